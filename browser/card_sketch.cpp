@@ -5,6 +5,7 @@
 #include "kit/curves.h"
 #include "kit/solvers.h"
 
+#include <cmath>
 #include <vector>
 
 POINT CardPixel(double x, double y) { return PixelPoint({CardX(x), CardY(y)}); }
@@ -34,6 +35,39 @@ void DrawCardPie(Pt topLeft, Pt bottomRight, Pt from, Pt to) {
 void DrawCardRectangle(Pt topLeft, Pt bottomRight) {
     const POINT a = CardPixel(topLeft), b = CardPixel(bottomRight);
     DrawRectangle(a.x, a.y, b.x, b.y);
+}
+
+void DrawCardLine(Pt from, Pt to) { DrawLine(CardX(from.x), CardY(from.y), CardX(to.x), CardY(to.y)); }
+
+void DrawCardPolygon(const Pt* corners, int n) {
+    std::vector<POINT> pixels;
+    for (int i = 0; i < n; ++i) pixels.push_back(CardPixel(corners[i]));
+    DrawPolygon(pixels);
+}
+
+void ClipToCardPolygon(const Pt* corners, int n) {
+    if (n < 2) return;
+    BeginClipPath();
+    const POINT first = CardPixel(corners[0]);
+    PathFrom(PixelPt(first));
+    for (int i = 1; i < n; ++i) PathTo(PixelPt(CardPixel(corners[i])));
+    PathTo(PixelPt(first));
+    ClipToPath();
+}
+
+void DrawCardCircleArc(Pt centre, double r, double k1, double k2, int which) {
+    DrawCircleArcBetweenSlopes(CardX(centre.x), CardY(centre.y), CardLength(r), k1, k2, which);
+}
+
+void CardTiltedEllipseCorners(Pt centre, double a, double b, double k, int n, POINT* into) {
+    EllipseToPoints(CardX(centre.x), CardY(centre.y), CardLength(a), CardLength(b), k, n, into);
+}
+
+POINT TurnedCardCorner(POINT corner, double axisX, double theta, double drop) {
+    const double ax = CardX(axisX), xp = corner.x, yp = corner.y;
+    const double w = yp - 0.577 * (ax - xp);
+    const double d = std::sqrt((xp - ax) * (xp - ax) + (yp - w) * (yp - w));
+    return PixelPoint({ax - 1.22 * d * std::cos(theta), w - 0.71 * d * std::sin(theta) - drop});
 }
 
 namespace {

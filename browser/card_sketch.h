@@ -143,6 +143,44 @@ void DrawCardPie(Pt topLeft, Pt bottomRight, Pt from, Pt to);
 // The rectangle between the design corners topLeft and bottomRight (each at
 // its CardPixel), in the pen and brush in force.
 void DrawCardRectangle(Pt topLeft, Pt bottomRight);
+// The segment between two design points of the grid (CardX and CardY of
+// each, truncated when drawn), in the pen in force.
+void DrawCardLine(Pt from, Pt to);
+// The polygon through design corners of the grid, each at its CardPixel,
+// in the pen and brush in force.
+void DrawCardPolygon(const Pt* corners, int n);
+template <int N>
+inline void DrawCardPolygon(const Pt (&corners)[N]) {
+    DrawCardPolygon(corners, N);
+}
+// The clip region narrowed to the closed polygon through design corners of
+// the grid, each at its CardPixel (a clip path, BeginClipPath ...
+// ClipToPath of kit/device_words.h); it stays until RemoveClip: a card's
+// figure hatched inside its outline.
+void ClipToCardPolygon(const Pt* corners, int n);
+template <int N>
+inline void ClipToCardPolygon(const Pt (&corners)[N]) {
+    ClipToCardPolygon(corners, N);
+}
+// The arc of the circle of radius r (design units, CardLength) about a
+// design point of the grid between two slopes from its centre
+// (DrawCircleArcBetweenSlopes of CardX and CardY of the centre), in the pen
+// in force.
+void DrawCardCircleArc(Pt centre, double r, double k1, double k2, int which);
+// The ellipse of semi-axes a and b (design units, a along slope k) about a
+// design point of the grid, sampled as EllipseToPoints samples it about
+// CardX and CardY of the centre and CardLength of the semi-axes: 2n + 1
+// corners at their whole pixels, into `into`; a curve a card keeps at whole
+// pixels to move and draw it later.
+void CardTiltedEllipseCorners(Pt centre, double a, double b, double k, int n, POINT* into);
+// A whole-pixel corner of such a curve turned by the angle theta (radians)
+// about the upright axis at design x axisX of the grid, as the card's
+// pictorial view shows a turn (the corner's level w its y less 0.577 of
+// its distance left of the axis; its distance d from the axis point at
+// that level; then d times 1.22 cos theta left of the axis and d times
+// 0.71 sin theta above w), lowered by `drop` whole pixels, at its whole
+// pixel: a generating curve carried round a screw surface.
+POINT TurnedCardCorner(POINT corner, double axisX, double theta, double drop);
 // Text at a design position of the unscrolled grid, in the font and colour
 // in force (a card's title or a word of its sketch).
 void CardTextAt(double x, double y, const char* text);

@@ -1,5 +1,6 @@
 #include "kit/space.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "kit/curves.h"
@@ -273,3 +274,56 @@ void ShiftTextPages(double dy) { TextShiftY = Trunc(Sy(dy)); }
 void RuleUnderShiftedPage(Pen pen, double x, double y, double shiftY) {
     ::LineToRightEdge(pen, {Sx(x), static_cast<double>(Trunc(Sy(y))) + Trunc(Sy(shiftY))});
 }
+
+// ---- words first needed by chapter 2, item 3.17 and chapter 8's sketched cards
+void View::RedDot(Pt p, double r) const { ::RedDot(Handed(OnDevice(p)), r); }
+
+void View::RectangleToBottomEdge(Pt topLeft, double right) const {
+    const POINT corner = ::PixelPoint(At(topLeft)), edge = ::PixelPoint(At(Pt{right, topLeft.y}));
+    DrawRectangle(corner.x, corner.y, edge.x, ScreenHeight);
+}
+
+void View::LineDown(double x) const { ::LineDown(At(Pt{x, 0}).x); }
+
+void View::TiltedEllipse(Pt centre, double a, double b, double k, int n, int first, int count) const {
+    const std::vector<POINT> corners = TiltedEllipseCorners(centre, a, b, k, n);
+    if (first < 0 || count < 0 || first + count > static_cast<int>(corners.size())) return;
+    DrawPointPath(corners.data() + first, count);
+}
+
+void View::LabelAfterInk(const PageFont& lineFont, Pt lineAt, const char* line, const PageFont& labelFont, double y,
+                         const char* label) const {
+    const double blank = TextInk(lineFont, 0, "n n").right - TextInk(lineFont, 0, "nn").right;
+    const double x = TextInk(lineFont, ::PixelPoint(At(lineAt)).x, line).right + blank -
+                     TextInk(labelFont, 0, label).left;
+    ::Label(x, At(Pt{0, y}).y, 0, 0, label);
+}
+
+void LineAcross(const View& fromView, int i, const View& toView, int j) {
+    ::Line(Handed(fromView.OnDevice(i)), Handed(toView.OnDevice(j)));
+}
+
+void LineAcross(Pen pen, const View& fromView, int i, const View& toView, int j) {
+    ::Line(pen, Handed(fromView.OnDevice(i)), Handed(toView.OnDevice(j)));
+}
+
+void LineAcross(Pen pen, const View& fromView, Pt a, const View& toView, Pt b) {
+    ::Line(pen, Handed(fromView.OnDevice(a)), Handed(toView.OnDevice(b)));
+}
+
+void ShadeUnderLink::Note(const View& from, const View& to, int i, COLORREF colour) {
+    rows_.clear();
+    colour_ = colour;
+    const DevicePoint a = from.OnDevice(i), b = to.OnDevice(i);
+    column_ = Trunc(a.x);
+    const int top = std::min(Trunc(a.y), Trunc(b.y)), bottom = std::max(Trunc(a.y), Trunc(b.y));
+    for (int y = top; y <= bottom; ++y)
+        if ((PixelColour(column_, y) & 0xFFFFFF) == colour) rows_.push_back(y);
+}
+
+void ShadeUnderLink::GiveBack() {
+    for (int y : rows_) PaintPixel(column_, y, colour_);
+    rows_.clear();
+}
+
+void NudgedView::LineToRightEdge(Pen pen, Pt from) const { ::LineToRightEdge(pen, Handed(OnDevice(from))); }

@@ -329,6 +329,36 @@ public:
     // in force.
     void DotsOnPixelColumns(std::initializer_list<Pt> points, double r = 3) const;
 
+    // ---- words first needed by chapter 2, item 3.17 and chapter 8's sketched cards
+    // A red mark (as RedDot of an entry) at a free point: a found point set
+    // a design unit off its entry.
+    void RedDot(Pt p, double r = 3) const;
+    // The rectangle from the design corner topLeft to design x right at the
+    // window's bottom edge (ScreenHeight), its corners at whole device
+    // pixels, in the pen and brush in force: a plane's region or a blank
+    // that runs down to the foot of the window.
+    void RectangleToBottomEdge(Pt topLeft, double right) const;
+    // An upright line at design x down the whole window, from its top edge
+    // to its bottom edge (::LineDown of the scaled x), in the pen in force.
+    void LineDown(double x) const;
+    // A part of the outline of TiltedEllipse(centre, a, b, k, n): its
+    // corners first to first + count - 1 of the 2n + 1, sampled about the
+    // scaled centre with both semi-axes scaled as a height is (as
+    // TiltedEllipseCorners samples them), drawn through in the pen in force.
+    void TiltedEllipse(Pt centre, double a, double b, double k, int n, int first, int count) const;
+    // A label written a word space after the ink of a line: `line` as it is
+    // written at the free point lineAt (its cell's corner at the point's
+    // whole device pixel) in lineFont, then `label`, in the font in force,
+    // at design height y, its ink (measured in labelFont) beginning the
+    // width of a blank of lineFont ("n n" less "nn") after the line's ink
+    // ends: a heading's italic letter after its words.
+    void LabelAfterInk(const PageFont& lineFont, Pt lineAt, const char* line, const PageFont& labelFont, double y,
+                       const char* label) const;
+    friend void LineAcross(const View& fromView, int i, const View& toView, int j);
+    friend void LineAcross(Pen pen, const View& fromView, int i, const View& toView, int j);
+    friend void LineAcross(Pen pen, const View& fromView, Pt a, const View& toView, Pt b);
+    friend class ShadeUnderLink;
+
 private:
     friend class NudgedView;
     // The device words of a Drawing, for the kit only.
@@ -361,6 +391,11 @@ public:
     // One label at a free point plus a design offset, in the font in force
     // (as View::Label): a label among others whose fonts a drawing sets.
     void Label(Pt p, double dx, double dy, const char* text) const;
+    // ---- words first needed by chapter 2, item 3.17 and chapter 8's sketched cards
+    // The horizontal line from a free point to the window's right edge (as
+    // View::LineToRightEdge), after selecting pen: a rule beside a page
+    // that a band of screens shifts by whole pixels.
+    void LineToRightEdge(Pen pen, Pt from) const;
 
 private:
     DevicePoint OnDevice(int i) const;
@@ -390,3 +425,30 @@ void ShiftTextPages(double dy);
 // design y as its lines take it (the y and the shift each in whole device
 // pixels), from design x to the window's right edge, in pen.
 void RuleUnderShiftedPage(Pen pen, double x, double y, double shiftY);
+
+// ---- words first needed by chapter 2, item 3.17 and chapter 8's sketched cards
+// The segment from entry i (or the free point a) of one view to entry j (or
+// the free point b) of another, in the pen in force or after selecting pen:
+// a link line between two entries that share their x (K'' down to L').
+void LineAcross(const View& fromView, int i, const View& toView, int j);
+void LineAcross(Pen pen, const View& fromView, int i, const View& toView, int j);
+void LineAcross(Pen pen, const View& fromView, Pt a, const View& toView, Pt b);
+
+// The pixels of a shade that a link line of entry i between two views is
+// about to cover, noted before the link is drawn and given back after it is
+// painted over in white, so that the erasure leaves no white stripe across
+// the shade (the lines the link crossed keep their gaps).  The link's
+// column is entry i's whole device pixel across in `from`, its rows those
+// from the whole pixel of one end to the other's.
+class ShadeUnderLink {
+public:
+    // Notes the pixels of the column that show `colour` (its low 24 bits).
+    void Note(const View& from, const View& to, int i, COLORREF colour);
+    // Paints the noted pixels in their colour again and forgets them.
+    void GiveBack();
+
+private:
+    int column_ = 0;
+    COLORREF colour_ = 0;
+    std::vector<int> rows_;
+};

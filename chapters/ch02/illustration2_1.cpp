@@ -7,29 +7,30 @@
 #include "browser/card_sketch.h"
 #include "chapters/ch02/ch02.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
 // The axis, at one design height in both problems.
 constexpr double AxisY = 250;
 
-// Each problem's points in design units, in a table of its own (X an
-// entry's x in both views, Y its y in the plan, Z in the front view).
+// Each problem's points in design units, in a table of its own (an
+// entry's x in both views, its y in the plan, its z in the front view).
 // Problem 1: the line m, whose plan is the point m' and whose front view
 // runs from m'' down to the axis; the line n from its start to its end; the
 // point A; and the points 1 and 2 where the sought line a meets n and m.
 namespace ProjectingLineScene {
 enum : int { M, NStart, NEnd, A, AOnN, AOnM, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace ProjectingLineScene
 // Problem 2: the point A, the lines m and n from start to end, the sought
 // horizontal h from start to end and the points 1 and 2 where it meets m
 // and n.
 namespace HorizontalScene {
 enum : int { A, MStart, MEnd, NStart, NEnd, HStart, HEnd, HOnM, HOnN, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace HorizontalScene
 
 // The front view's slope of the line n (step 2), on which step 3 finds
@@ -37,14 +38,14 @@ const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 // (step 9), on which step 10 finds the point's plan.
 double SlopeOfNFront, HorizontalPlanSlope;
 
-// A red disc with the brush that is still selected, about a device point.
-void FoundDiscKeepBrush(Pt p) {
+// A red disc with the brush that is still selected, about a point of a view.
+void FoundDiscKeepBrush(const View& view, Pt p) {
     Select(ThinPen(Red));
-    Dot(p, 3);
+    view.Dot(p, 3);
 }
 
 // The axis across the window, and its label.
-void AxisLabel(const Drawing& view) { view.Labels(20, Times, Regular, {{Pt{15, AxisY}, 0, -22, "X"}}); }
+void AxisLabel(const View& view) { view.Labels(20, Times, Regular, {{Pt{15, AxisY}, 0, -22, "X"}}); }
 
 }  // namespace
 
@@ -77,7 +78,7 @@ void FirstProblem() {
     Select(LinePen);
     plan.Line(NStart, NEnd);
     front.Line(NStart, NEnd);
-    front.Line(front.Stored(M), Pt{X[M], AxisY});
+    front.Line(front.Stored(M), Pt{P[M].x, AxisY});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
@@ -101,28 +102,28 @@ void PointOneOnN() {
     SlopeOfNFront = front.Slope(NStart, NEnd);
     HorizontalPlanSlope = plan.Slope(M, A);
     plan.Meet(AOnN, M, HorizontalPlanSlope, NStart, nPlan);
-    RedDot(plan.At(plan.Stored(AOnN) + Pt{1, 0}));
+    plan.RedDot(plan.Stored(AOnN) + Pt{1, 0});
     plan.Labels(16, Times, Regular, {{AOnN, 8, -21, "1'"}});
 }
 
 void FrontOfPointOne() {
     using namespace ProjectingLineScene;
-    Z[AOnN] = Z[NStart] + (X[AOnN] - X[NStart]) * SlopeOfNFront;
+    P[AOnN].z = P[NStart].z + (P[AOnN].x - P[NStart].x) * SlopeOfNFront;
     TwoViewLink(ThickLinkPen, plan, front, AOnN);
     // The red brush of step 2 is still selected.
-    FoundDiscKeepBrush(front.At(front.Stored(AOnN) + Pt{0, 1}));
-    FoundDiscKeepBrush(plan.At(plan.Stored(AOnN) + Pt{1, 0}));
+    FoundDiscKeepBrush(front, front.Stored(AOnN) + Pt{0, 1});
+    FoundDiscKeepBrush(plan, plan.Stored(AOnN) + Pt{1, 0});
     front.Labels(16, Times, Regular, {{AOnN, -2, -21, "1''"}});
 }
 
 void FrontOfLineA() {
     using namespace ProjectingLineScene;
     const double hFront = front.Slope(A, AOnN);
-    front.Set(AOnM, X[M], Z[A] + (X[M] - X[A]) * hFront);
+    front.Set(AOnM, P[M].x, P[A].z + (P[M].x - P[A].x) * hFront);
     Select(LinePen);
     front.Line(A, AOnM);
-    FoundDiscKeepBrush(front.At(AOnM));
-    FoundDiscKeepBrush(front.At(front.Stored(AOnN) + Pt{0, 1}));
+    FoundDiscKeepBrush(front, front.Stored(AOnM));
+    FoundDiscKeepBrush(front, front.Stored(AOnN) + Pt{0, 1});
     front.Labels(16, Times, Regular, {{AOnM, 5, -20, "2''"}});
     front.Labels(22, Times, Italic, {{AOnM, 75, -15, "a''"}});
 }
@@ -150,8 +151,8 @@ void SecondProblem() {
 
 void FrontOfHorizontal() {
     using namespace HorizontalScene;
-    front.Set(HStart, 20, Z[A]);
-    front.Set(HEnd, 450, Z[A]);
+    front.Set(HStart, 20, P[A].z);
+    front.Set(HEnd, 450, P[A].z);
     Select(LinePen);
     front.Line(HStart, HEnd);
     front.Labels(22, Times, Italic, {{HStart, 25, -22, "h''"}});
@@ -164,14 +165,14 @@ void HorizontalMeetsMAndN() {
     const double mPlan = plan.Slope(MStart, MEnd);
     const double nFront = front.Slope(NStart, NEnd);
     const double nPlan = plan.Slope(NStart, NEnd);
-    X[HOnM] = X[MStart] + (Z[A] - Z[MStart]) / mFront;
-    X[HOnN] = X[NStart] + (Z[A] - Z[NStart]) / nFront;
-    Y[HOnM] = Y[MStart] + (X[HOnM] - X[MStart]) * mPlan;
-    Y[HOnN] = Y[NStart] + (X[HOnN] - X[NStart]) * nPlan;
-    Z[HOnM] = Z[A];
-    Z[HOnN] = Z[A];
-    RedDot(front.At(HOnM));
-    RedDot(front.At(HOnN));
+    P[HOnM].x = P[MStart].x + (P[A].z - P[MStart].z) / mFront;
+    P[HOnN].x = P[NStart].x + (P[A].z - P[NStart].z) / nFront;
+    P[HOnM].y = P[MStart].y + (P[HOnM].x - P[MStart].x) * mPlan;
+    P[HOnN].y = P[NStart].y + (P[HOnN].x - P[NStart].x) * nPlan;
+    P[HOnM].z = P[A].z;
+    P[HOnN].z = P[A].z;
+    front.RedDot(HOnM);
+    front.RedDot(HOnN);
     front.Labels(16, Times, Regular, {{HOnM, -9, -18, "1''"}, {HOnN, 4, -18, "2''"}});
 }
 
@@ -180,28 +181,28 @@ void PlansOfMeetingPoints() {
     Select(ThickLinkPen);
     TwoViewLink(front, plan, HOnM);
     TwoViewLink(front, plan, HOnN);
-    FoundDiscKeepBrush(plan.At(HOnM));
-    FoundDiscKeepBrush(plan.At(HOnN));
-    FoundDiscKeepBrush(front.At(HOnM));
-    FoundDiscKeepBrush(front.At(HOnN));
+    FoundDiscKeepBrush(plan, plan.Stored(HOnM));
+    FoundDiscKeepBrush(plan, plan.Stored(HOnN));
+    FoundDiscKeepBrush(front, front.Stored(HOnM));
+    FoundDiscKeepBrush(front, front.Stored(HOnN));
     plan.Labels(16, Times, Regular, {{HOnM, -12, 6, "1'"}, {HOnN, -12, 6, "2'"}});
 }
 
 void PlanOfHorizontal() {
     using namespace HorizontalScene;
     HorizontalPlanSlope = plan.Slope(HOnM, HOnN);
-    Y[HStart] = Y[HOnM] + (X[HStart] - X[HOnM]) * HorizontalPlanSlope;
-    Y[HEnd] = Y[HOnM] + (X[HEnd] - X[HOnM]) * HorizontalPlanSlope;
+    P[HStart].y = P[HOnM].y + (P[HStart].x - P[HOnM].x) * HorizontalPlanSlope;
+    P[HEnd].y = P[HOnM].y + (P[HEnd].x - P[HOnM].x) * HorizontalPlanSlope;
     Select(LinePen);
     plan.Line(HStart, HEnd);
-    FoundDiscKeepBrush(plan.At(HOnM));
-    FoundDiscKeepBrush(plan.At(HOnN));
+    FoundDiscKeepBrush(plan, plan.Stored(HOnM));
+    FoundDiscKeepBrush(plan, plan.Stored(HOnN));
     plan.Labels(22, Times, Italic, {{HStart, 25, -32, "h'"}});
 }
 
 void PlanOfA() {
     using namespace HorizontalScene;
-    Y[A] = Y[HOnM] + (X[A] - X[HOnM]) * HorizontalPlanSlope;
+    P[A].y = P[HOnM].y + (P[A].x - P[HOnM].x) * HorizontalPlanSlope;
     TwoViewLink(LinkPen, front, plan, A);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     plan.Labels(22, Times, Italic, {{A, -5, 5, "A'"}});

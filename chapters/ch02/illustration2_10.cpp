@@ -6,16 +6,17 @@
 #include "browser/card_sketch.h"
 #include "chapters/ch02/ch02_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
-// The construction in design units (X the entries' x, Y the top view's y,
-// Z the front view's y): the corners A, B, C, D of the rectangle (AB and CD
+// The construction in design units (each entry's x in both views, its y in
+// the top view, its z in the front view): the corners A, B, C, D of the rectangle (AB and CD
 // parallel to the axis) and the points 1 and 2 where the diagonal AC meets
 // the horizontal and the frontal plane.
 enum : int { A, B, C, D, HTracePoint, FTracePoint, PointCount };
-CheckedArray<double, PointCount> X{120, 220, 220, 120}, Y{450, 450, 300, 300}, Z{210, 210, 110, 110};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P{{120, 450, 210}, {220, 450, 210}, {220, 300, 110}, {120, 300, 110}};
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The axis, and where it ends on the right.
 constexpr double AxisY = 240, AxisRight = 410;
 
@@ -54,21 +55,21 @@ void DrawVertexLabels() {
 
 // A trace: the level line of the plane from the window's left edge to the
 // axis's end, through the point where the diagonal meets it.
-void DrawTrace(const Drawing& view, int point) {
+void DrawTrace(const View& view, int point) {
     view.Line(PlanePen, Pt{0, view.Stored(point).y}, Pt{AxisRight, view.Stored(point).y});
 }
 void DrawHorizontalTrace() { DrawTrace(plan, HTracePoint); }
 void DrawFrontalTrace() { DrawTrace(front, FTracePoint); }
 void LabelHorizontalTrace() {
-    plan.Labels(22, Times, Italic, {{Pt{23, Y[HTracePoint]}, 0, 3, "h'"}});
-    plan.Labels(15, Times, Regular, {{Pt{35, Y[HTracePoint]}, 0, 13, "0"}});
+    plan.Labels(22, Times, Italic, {{Pt{23, P[HTracePoint].y}, 0, 3, "h'"}});
+    plan.Labels(15, Times, Regular, {{Pt{35, P[HTracePoint].y}, 0, 13, "0"}});
 }
 void LabelFrontalTrace() {
-    front.Labels(22, Times, Italic, {{Pt{23, Z[FTracePoint]}, 0, -27, "f''"}});
-    front.Labels(15, Times, Regular, {{Pt{30, Z[FTracePoint]}, 0, -17, "0"}});
+    front.Labels(22, Times, Italic, {{Pt{23, P[FTracePoint].z}, 0, -27, "f''"}});
+    front.Labels(15, Times, Regular, {{Pt{30, P[FTracePoint].z}, 0, -17, "0"}});
 }
 
-void NumberLabel(const Drawing& view, int point, double dx, double dy, const char* text) {
+void NumberLabel(const View& view, int point, double dx, double dy, const char* text) {
     SelectTextColour(BlackText);
     view.Labels(16, Times, Regular, {{point, dx, dy, text}});
 }
@@ -125,7 +126,7 @@ void Text2_10Page1() { PrintPage(Page1); }
 
 void Text2_10Page2() {
     if (!PrintPage(Page2)) return;
-    LineToRightEdge(ThinPen(DarkBlue), MovedByPixels(plan.At(Pt{440, 135}), Shift.Pixels(), 0));
+    plan.NudgedByPixels(Shift.Pixels(), 0).LineToRightEdge(ThinPen(DarkBlue), Pt{440, 135});
 }
 
 // The card: the axis in the thin pen, the two views of the projecting
@@ -153,9 +154,9 @@ void Given() {
 void DiagonalMeetsPlanFront() {
     DiagonalFrontSlope = front.Slope(A, C);
     DiagonalPlanSlope = plan.Slope(A, C);
-    Z[HTracePoint] = AxisY;
-    X[HTracePoint] = X[C] + (AxisY - Z[C]) / DiagonalFrontSlope;
-    Y[HTracePoint] = Y[C] + (X[HTracePoint] - X[C]) * DiagonalPlanSlope;
+    P[HTracePoint].z = AxisY;
+    P[HTracePoint].x = P[C].x + (AxisY - P[C].z) / DiagonalFrontSlope;
+    P[HTracePoint].y = P[C].y + (P[HTracePoint].x - P[C].x) * DiagonalPlanSlope;
     front.Line(Diagonal1Pen, C, HTracePoint);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A});
     front.Dots(ThinPen(Red), ColorBrush(Red), {HTracePoint});
@@ -181,9 +182,9 @@ void HorizontalTrace() {
 }
 
 void DiagonalMeetsFrontInPlan() {
-    Y[FTracePoint] = AxisY;
-    X[FTracePoint] = X[A] + (AxisY - Y[A]) / DiagonalPlanSlope;
-    Z[FTracePoint] = Z[A] + (X[FTracePoint] - X[A]) * DiagonalFrontSlope;
+    P[FTracePoint].y = AxisY;
+    P[FTracePoint].x = P[A].x + (AxisY - P[A].y) / DiagonalPlanSlope;
+    P[FTracePoint].z = P[A].z + (P[FTracePoint].x - P[A].x) * DiagonalFrontSlope;
     plan.Line(Diagonal2Pen, FTracePoint, C);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {FTracePoint});

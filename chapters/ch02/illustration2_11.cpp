@@ -6,13 +6,14 @@
 #include "browser/card_sketch.h"
 #include "chapters/ch02/ch02_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
-// The two views of a variant's own table: X the entries' x, Y the top
-// view's y, Z the front view's y, in design units.
+// The two views of a variant's own table of points in space: the plan
+// (x, y) and the front view (x, z), in design units.
 struct TwoViews {
-    Drawing plan, front;
+    View plan, front;
 };
 
 // Variant 1: the triangle ABC, the point M and the ends K and L of the
@@ -20,8 +21,8 @@ struct TwoViews {
 // the ends of the hidden parts of the sought triangle.
 namespace TriangleScene {
 enum : int { A, B, C, M, K, L, MKFrontOnBC, MKPlanOnBC, KLFrontOnBC, KLPlanOnBC, PointCount };
-CheckedArray<double, PointCount> X{70, 180, 320, 260}, Y{390, 340, 500, 360}, Z{70, 200, 110, 210};
-const TwoViews V = {Drawing(DesignUnits, X, Y), Drawing(DesignUnits, X, Z)};
+PointTable<PointCount> P{{70, 390, 70}, {180, 340, 200}, {320, 500, 110}, {260, 360, 210}};
+const TwoViews V = {View(DesignUnits, P, Projection::Plan), View(DesignUnits, P, Projection::Front)};
 }  // namespace TriangleScene
 // Variant 2: the parallels a and b from start to end, the point M, the
 // auxiliary line k (k' from KLineStart to KLineEnd, k'' from
@@ -53,17 +54,17 @@ enum : int {
     PlanCorner4,
     PointCount
 };
-CheckedArray<double, PointCount> X{120, 320, 150, 350, 80, 160, 340}, Y{320, 420, 400, 0, 440, 460, 330},
-    Z{90, 240, 40, 0, 180};
-const TwoViews V = {Drawing(DesignUnits, X, Y), Drawing(DesignUnits, X, Z)};
+PointTable<PointCount> P{{120, 320, 90}, {320, 420, 240}, {150, 400, 40}, {350, 0, 0},
+                         {80, 440, 180}, {160, 460, 0},   {340, 330, 0}};
+const TwoViews V = {View(DesignUnits, P, Projection::Plan), View(DesignUnits, P, Projection::Front)};
 }  // namespace ParallelsScene
 // Variant 3: the point of the axis where the traces meet, the traces' far
 // ends, the point M and the ends of the horizontal and the frontal
 // through M.
 namespace TracesScene {
 enum : int { TracesMeet, FTraceEnd, HTraceEnd, M, HEnd, FEnd, PointCount };
-CheckedArray<double, PointCount> X{150, 350, 330, 100}, Y{270, 0, 440, 390}, Z{270, 40, 0, 170};
-const TwoViews V = {Drawing(DesignUnits, X, Y), Drawing(DesignUnits, X, Z)};
+PointTable<PointCount> P{{150, 270, 270}, {350, 0, 40}, {330, 440, 0}, {100, 390, 170}};
+const TwoViews V = {View(DesignUnits, P, Projection::Plan), View(DesignUnits, P, Projection::Front)};
 }  // namespace TracesScene
 
 // The axis of the drawing.
@@ -104,7 +105,7 @@ void SegmentBoth(const TwoViews& v, int i, int j) {
 }
 
 // The triangle of three entries in one view, outlined in the line pen.
-void Triangle(const Drawing& view, Brush brush, int a, int b, int c) {
+void Triangle(const View& view, Brush brush, int a, int b, int c) {
     Select(LinePen);
     Select(brush);
     view.Polygon({a, b, c});
@@ -139,7 +140,7 @@ void ParallelThroughM(int into, int p, int q, double length, bool back, double& 
     slopePlan = V.plan.Slope(p, q);
     const Pt step = SlopeVector(slopeFront, length);
     V.front.Set(into, back ? V.front.Stored(M) - step : V.front.Stored(M) + step);
-    Y[into] = Y[M] + (X[into] - X[M]) * slopePlan;
+    P[into].y = P[M].y + (P[into].x - P[M].x) * slopePlan;
     SegmentBoth(V, M, into);
     WhiteMarks(V, into);
     SelectTextColour(BlackText);
@@ -196,19 +197,20 @@ void SecondVariant() {
     using namespace ParallelsScene;
     SlopeFirstLineFront = V.front.Slope(AStart, AEnd);
     SlopeFirstLinePlan = V.plan.Slope(AStart, AEnd);
-    Z[BEnd] = Z[BStart] + (X[BEnd] - X[BStart]) * SlopeFirstLineFront;
-    Y[BEnd] = Y[BStart] + (X[BEnd] - X[BStart]) * SlopeFirstLinePlan;
+    P[BEnd].z = P[BStart].z + (P[BEnd].x - P[BStart].x) * SlopeFirstLineFront;
+    P[BEnd].y = P[BStart].y + (P[BEnd].x - P[BStart].x) * SlopeFirstLinePlan;
 
     // The two parallelograms of the given plane.
-    V.front.Set(FrontCorner1, X[AStart] - 40, Z[AStart] - 10);
-    V.front.Set(FrontCorner2, X[AEnd] + 3, Z[AStart] + 3 + (X[AEnd] - X[AStart] + 28) * SlopeFirstLineFront);
-    V.front.Set(FrontCorner4, X[BStart], Z[BStart] - 20);
+    V.front.Set(FrontCorner1, P[AStart].x - 40, P[AStart].z - 10);
+    V.front.Set(FrontCorner2, P[AEnd].x + 3, P[AStart].z + 3 + (P[AEnd].x - P[AStart].x + 28) * SlopeFirstLineFront);
+    V.front.Set(FrontCorner4, P[BStart].x, P[BStart].z - 20);
     V.front.Set(FrontCorner3,
                 V.front.Stored(FrontCorner2) + V.front.Stored(FrontCorner4) - V.front.Stored(FrontCorner1));
-    V.plan.Set(PlanCorner1, X[AStart] - 40, Y[AStart] - 35);
-    V.plan.Set(PlanCorner2, X[AEnd] + 3, Y[AStart] - 35 + (X[AEnd] + 43 - X[AStart]) * SlopeFirstLinePlan);
-    V.plan.Set(PlanCorner4, X[BStart], Y[BStart] + 10);
-    V.plan.Set(PlanCorner3, X[FrontCorner3], Y[BStart] + 10 + (X[FrontCorner3] - X[BStart]) * SlopeFirstLinePlan);
+    V.plan.Set(PlanCorner1, P[AStart].x - 40, P[AStart].y - 35);
+    V.plan.Set(PlanCorner2, P[AEnd].x + 3, P[AStart].y - 35 + (P[AEnd].x + 43 - P[AStart].x) * SlopeFirstLinePlan);
+    V.plan.Set(PlanCorner4, P[BStart].x, P[BStart].y + 10);
+    V.plan.Set(PlanCorner3, P[FrontCorner3].x,
+               P[BStart].y + 10 + (P[FrontCorner3].x - P[BStart].x) * SlopeFirstLinePlan);
 
     ClearScreen();
     Select(ThinPen(White));
@@ -225,7 +227,7 @@ void SecondVariant() {
                    {V.plan.Stored(AEnd), -15, 2, "a'"},
                    {V.front.Stored(AEnd), -5, -27, "a''"},
                    {V.plan.Stored(BEnd), -15, -28, "b'"},
-                   {Pt{X[AEnd], Z[BEnd]}, -5, -10, "b''"}});
+                   {Pt{P[AEnd].x, P[BEnd].z}, -5, -10, "b''"}});
     Text2_11Page1();
 }
 
@@ -241,9 +243,9 @@ void LineKInPlan() {
 void LineKMeetsParallels() {
     using namespace ParallelsScene;
     V.plan.Meet(KLineOnA, AStart, SlopeFirstLinePlan, KLineStart, SlopeSecondLinePlan);
-    Z[KLineOnA] = Z[AStart] + (X[KLineOnA] - X[AStart]) * SlopeFirstLineFront;
+    P[KLineOnA].z = P[AStart].z + (P[KLineOnA].x - P[AStart].x) * SlopeFirstLineFront;
     V.plan.Meet(KLineOnB, BStart, SlopeFirstLinePlan, KLineStart, SlopeSecondLinePlan);
-    Z[KLineOnB] = Z[BStart] + (X[KLineOnB] - X[BStart]) * SlopeFirstLineFront;
+    P[KLineOnB].z = P[BStart].z + (P[KLineOnB].x - P[BStart].x) * SlopeFirstLineFront;
     SlopeSecondLineFront = V.front.Slope(KLineOnA, KLineOnB);
     Select(LinkPen);
     for (int k : {KLineOnA, KLineOnB}) V.plan.Line(V.front.Stored(k), V.plan.Stored(k));
@@ -271,7 +273,7 @@ void LineKInFront() {
 void LineLParallelToA() {
     using namespace ParallelsScene;
     V.plan.Set(L, V.plan.Stored(M) + SlopeVector(SlopeFirstLinePlan, 100));
-    Z[L] = Z[M] + (X[L] - X[M]) * SlopeFirstLineFront;
+    P[L].z = P[M].z + (P[L].x - P[M].x) * SlopeFirstLineFront;
     V.plan.Line(LinePen, M, L);
     V.front.Line(LinePen, M, L);
     WhiteMarks(V, L);
@@ -282,7 +284,7 @@ void LineLParallelToA() {
 void PointKOfLineK() {
     using namespace ParallelsScene;
     V.front.Set(K, V.front.Stored(L) - SlopeVector(SlopeSecondLineFront, 160));
-    Y[K] = Y[L] + (X[K] - X[L]) * SlopeSecondLinePlan;
+    P[K].y = P[L].y + (P[K].x - P[L].x) * SlopeSecondLinePlan;
     SegmentBoth(V, L, K);
     WhiteMarks(V, K);
     WhiteMarks(V, L);
@@ -324,10 +326,10 @@ void ThirdVariant() {
 
 void HorizontalThroughM() {
     using namespace TracesScene;
-    X[HEnd] = X[M] + 90;
-    Z[HEnd] = Z[M];
-    Y[HEnd] = Y[M] + 90 * SlopeFirstLinePlan;
-    V.front.Line(LinePen, V.front.Stored(M), Pt{X[HEnd] + 30, Z[M]});
+    P[HEnd].x = P[M].x + 90;
+    P[HEnd].z = P[M].z;
+    P[HEnd].y = P[M].y + 90 * SlopeFirstLinePlan;
+    V.front.Line(LinePen, V.front.Stored(M), Pt{P[HEnd].x + 30, P[M].z});
     V.plan.Line(LinePen, M, HEnd);
     SelectTextColour(BlackText);
     V.plan.Labels(21, Times, Italic, {{V.plan.Stored(HEnd), -40, -20, "h'"}, {V.front.Stored(HEnd), -40, 4, "h''"}});
@@ -336,23 +338,24 @@ void HorizontalThroughM() {
 
 void FrontalThroughM() {
     using namespace TracesScene;
-    X[FEnd] = X[M] + 120;
-    Y[FEnd] = Y[M];
-    Z[FEnd] = Z[M] + 120 * SlopeSecondLineFront;
-    V.plan.Line(V.plan.Stored(M), Pt{X[FEnd] + 40, Y[M]});
+    P[FEnd].x = P[M].x + 120;
+    P[FEnd].y = P[M].y;
+    P[FEnd].z = P[M].z + 120 * SlopeSecondLineFront;
+    V.plan.Line(V.plan.Stored(M), Pt{P[FEnd].x + 40, P[M].y});
     V.front.Line(M, FEnd);
     SelectTextColour(BlackText);
-    V.plan.Labels(19, Times, Italic, {{Pt{X[HEnd], Y[M]}, -12, -24, "f'"}, {Pt{X[HEnd], Z[FEnd]}, -18, 20, "f''"}});
+    V.plan.Labels(19, Times, Italic,
+                  {{Pt{P[HEnd].x, P[M].y}, -12, -24, "f'"}, {Pt{P[HEnd].x, P[FEnd].z}, -18, 20, "f''"}});
 }
 
 void ThirdVariantAnswer() {
     using namespace TracesScene;
     const Pt mPlan = V.plan.Stored(M), mFront = V.front.Stored(M);
-    PolygonOf(ThinPen(White), SoughtBrush, {V.plan.At(mPlan), V.plan.At(HEnd), V.plan.At(Pt{X[FEnd] + 40, Y[M]})});
-    PolygonOf({V.front.At(mFront), V.front.At(Pt{X[HEnd] + 30, Z[M]}), V.front.At(FEnd)});
-    V.front.Line(LinePen, mFront, Pt{X[HEnd] + 20, Z[M]});
+    V.plan.Polygon(ThinPen(White), SoughtBrush, {mPlan, V.plan.Stored(HEnd), Pt{P[FEnd].x + 40, P[M].y}});
+    V.front.Polygon({mFront, Pt{P[HEnd].x + 30, P[M].z}, V.front.Stored(FEnd)});
+    V.front.Line(LinePen, mFront, Pt{P[HEnd].x + 20, P[M].z});
     V.plan.Line(LinePen, M, HEnd);
-    V.plan.Line(LinePen, mPlan, Pt{X[FEnd] + 30, Y[M]});
+    V.plan.Line(LinePen, mPlan, Pt{P[FEnd].x + 30, P[M].y});
     V.front.Line(LinePen, M, FEnd);
     MarksM(V, M);
 }

@@ -7,6 +7,7 @@
 #include "browser/card_sketch.h"
 #include "chapters/ch02/ch02_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
@@ -16,8 +17,8 @@ namespace {
 // plane, h' of the horizontally projecting one).  X is a point's x in both
 // views, Y its y in the plan, Z its y in the front view.
 enum : int { TracesMeet, A, B, TraceEnd, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The axis, and where it and the drawing end on the right.
 constexpr double AxisY = 260, DrawingRight = 400;
 
@@ -47,24 +48,22 @@ double AxisCrossingX(Pt a, Pt b) { return (a.x * (b.y - AxisY) - b.x * (a.y - Ax
 
 
 // The drawing's half of the screen whitened, the page beside it kept.
-void ClearDrawing() {
-    DrawRectangle(ThinPen(White), ColorBrush(White), 0, 0, plan.PixelPoint({DrawingRight, 0}).x, ScreenHeight);
-}
+void ClearDrawing() { WhiteToBottomEdge(0, 0, DrawingRight); }
 
 void TraceLines(TraceSet set) {
     Select(ThickPen(Red));
     switch (set) {
     case FrontalSet:
-        front.Path({front.Stored(A), {X[TracesMeet], AxisY}, {X[TracesMeet], AxisY + 250}});
+        front.Path({front.Stored(A), {P[TracesMeet].x, AxisY}, {P[TracesMeet].x, AxisY + 250}});
         front.Line(B, TraceEnd);
         break;
     case HorizontalSet:
-        plan.Path({plan.Stored(A), {X[TracesMeet], AxisY}, {X[TracesMeet], 30}});
+        plan.Path({plan.Stored(A), {P[TracesMeet].x, AxisY}, {P[TracesMeet].x, 30}});
         plan.Line(B, TraceEnd);
         break;
     case LevelSet:
-        front.Line(front.Stored(A), {0, Z[A]});
-        front.Line(front.Stored(B), {DrawingRight, Z[B]});
+        front.Line(front.Stored(A), {0, P[A].z});
+        front.Line(front.Stored(B), {DrawingRight, P[B].z});
         break;
     case NoTraces: break;
     }
@@ -82,8 +81,8 @@ void LabelTraceSet(TraceSet set) {
         plan.Labels(15, Times, Regular, {{TraceEnd, 23, 0, "0"}});
         break;
     case LevelSet:
-        Labels(22, Italic, {LabelNear(front.At(Pt{355, Z[A]}), 0, -27, "f''")});
-        Labels(15, Regular, {LabelNear(front.At(Pt{362, Z[A]}), 0, -17, "0")});
+        front.Labels(22, Times, Italic, {{Pt{355, P[A].z}, 0, -27, "f''"}});
+        front.Labels(15, Times, Regular, {{Pt{362, P[A].z}, 0, -17, "0"}});
         break;
     case NoTraces: break;
     }
@@ -162,9 +161,9 @@ void GivenSegment() {
 
 // The frontally projecting plane through AB: its traces.
 void FrontalPlaneTraces() {
-    X[TracesMeet] = AxisCrossingX(front.Stored(A), front.Stored(B));
-    X[TraceEnd] = X[B] + 50;
-    Z[TraceEnd] = Z[A] + (X[TraceEnd] - X[A]) * SlopeOfABFront;
+    P[TracesMeet].x = AxisCrossingX(front.Stored(A), front.Stored(B));
+    P[TraceEnd].x = P[B].x + 50;
+    P[TraceEnd].z = P[A].z + (P[TraceEnd].x - P[A].x) * SlopeOfABFront;
     TraceLines(FrontalSet);
     LabelTraceSet(FrontalSet);
     MarksF();
@@ -172,8 +171,8 @@ void FrontalPlaneTraces() {
 
 // Steps 2-6: AB turned within that plane, redrawn with its traces.
 void TurnInFrontalPlane() {
-    Y[A] -= 10;
-    Y[B] += 10;
+    P[A].y -= 10;
+    P[B].y += 10;
     ClearDrawing();
     BasePicture(FrontalSet, false);
 }
@@ -188,9 +187,9 @@ void GivenSegmentAgain() {
 // The horizontally projecting plane through AB: its traces.
 void HorizontalPlaneTraces() {
     const double abPlan = plan.Slope(A, B);
-    X[TracesMeet] = AxisCrossingX(plan.Stored(A), plan.Stored(B));
-    X[TraceEnd] = X[B] + 50;
-    Y[TraceEnd] = Y[A] + (X[TraceEnd] - X[A]) * abPlan;
+    P[TracesMeet].x = AxisCrossingX(plan.Stored(A), plan.Stored(B));
+    P[TraceEnd].x = P[B].x + 50;
+    P[TraceEnd].y = P[A].y + (P[TraceEnd].x - P[A].x) * abPlan;
     TraceLines(HorizontalSet);
     LabelTraceSet(HorizontalSet);
     MarksH();
@@ -199,8 +198,8 @@ void HorizontalPlaneTraces() {
 
 // Steps 9-13: AB turned within that plane, redrawn with its traces.
 void TurnInHorizontalPlane() {
-    Z[A] -= 10;
-    Z[B] += 5;
+    P[A].z -= 10;
+    P[B].z += 5;
     ClearDrawing();
     BasePicture(HorizontalSet, false);
 }
@@ -225,8 +224,8 @@ void LevelPlaneTraces() {
 
 // Steps 16-19: the level segment moved within its plane.
 void MoveInLevelPlane() {
-    X[A] += 10;
-    Y[A] -= 3;
+    P[A].x += 10;
+    P[A].y -= 3;
     ClearDrawing();
     BasePicture(LevelSet, true);
 }

@@ -5,6 +5,7 @@
 #include "browser/card_sketch.h"
 #include "chapters/ch02/ch02_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
@@ -14,8 +15,8 @@ namespace {
 // on m'' the front views M'' and where m'' meets A''B''.  X is a point's x
 // in both views, Y its y in the plan, Z its y in the front view.
 enum : int { M, A, B, C, P1, P2, MFront, MOnAB, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The axis, and where the drawing ends on the right.
 constexpr double AxisY = 260, DrawingRight = 400;
 
@@ -37,14 +38,14 @@ void TriangleFigure() {
 void LineWithVisibility() {
     Select(LinePen);
     front.Line(M, MOnAB);
-    front.Line(front.Stored(MFront), {X[M], AxisY});
+    front.Line(front.Stored(MFront), {P[M].x, AxisY});
     Select(HiddenPen);
     front.Line(MOnAB, MFront);
 }
 
 void FrontalF() {
     Select(FrontalPen);
-    plan.Line(Pt{X[A] - 20, Y[M]}, Pt{X[C] + 20, Y[M]});
+    plan.Line(Pt{P[A].x - 20, P[M].y}, Pt{P[C].x + 20, P[M].y});
 }
 void FrontalFF() {
     Select(FrontalPen);
@@ -61,7 +62,7 @@ void LabelsM(double mHeight) {
     plan.Labels(22, Times, Italic, {{M, -5, 5, "m'"}});
 }
 void LabelMH() { plan.Labels(20, Times, Italic, {{M, -5, -24, "M'"}}); }
-void LabelFH() { Labels(20, Italic, {LabelNear(plan.At(Pt{X[C], Y[M]}), -5, 5, "f'")}); }
+void LabelFH() { plan.Labels(20, Times, Italic, {{Pt{P[C].x, P[M].y}, -5, 5, "f'"}}); }
 void LabelsH12() { plan.Labels(16, Times, Regular, {{P1, -10, 5, "1'"}, {P2, 4, 5, "2'"}}); }
 void LabelsF12() { front.Labels(16, Times, Regular, {{P1, -10, -21, "1''"}, {P2, 2, -21, "2''"}}); }
 void LabelFF() { front.Labels(20, Times, Italic, {{P1, 25, -10, "f''"}}); }
@@ -69,9 +70,7 @@ void LabelMF() { front.Labels(20, Times, Italic, {{MFront, 8, -2, "M''"}}); }
 
 
 // The drawing's half of the screen whitened, the page beside it kept.
-void ClearDrawing() {
-    DrawRectangle(ThinPen(White), ColorBrush(White), 0, 0, plan.PixelPoint({DrawingRight, 0}).x, ScreenHeight);
-}
+void ClearDrawing() { WhiteToBottomEdge(0, 0, DrawingRight); }
 
 const TextLine PageLines[] = {
     {470, 300, "Точку встречи проецирующей прямой"},
@@ -122,7 +121,7 @@ void Given() {
     front.Set(C, 320, 190);
     TriangleFigure();
     Select(LinePen);
-    front.Line(front.Stored(M), {X[M], AxisY});
+    front.Line(front.Stored(M), {P[M].x, AxisY});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     plan.Dot(M);
@@ -146,17 +145,17 @@ void FrontalMeetsEdgesInPlan() {
     const double abPlan = plan.Slope(A, B);
     const double cbPlan = plan.Slope(C, B);
     SlopeOfABFront = front.Slope(A, B);
-    plan.Set(P1, X[B] + (Y[M] - Y[B]) / abPlan, Y[M]);
-    plan.Set(P2, X[B] + (Y[M] - Y[B]) / cbPlan, Y[M]);
+    plan.Set(P1, P[B].x + (P[M].y - P[B].y) / abPlan, P[M].y);
+    plan.Set(P2, P[B].x + (P[M].y - P[B].y) / cbPlan, P[M].y);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {P1, P2});
     LabelsH12();
 }
 
 void LinksToEdges() {
-    Z[P1] = Z[B] + (X[P1] - X[B]) * SlopeOfABFront;
+    P[P1].z = P[B].z + (P[P1].x - P[B].x) * SlopeOfABFront;
     // 2'' in proportion to 2' along C'B': the slope through the plan's x
     // lands a rounding short of the whole pixel 2'' falls on at some sizes.
-    Z[P2] = Z[B] + (Y[M] - Y[B]) * (Z[B] - Z[C]) / (Y[B] - Y[C]);
+    P[P2].z = P[B].z + (P[M].y - P[B].y) * (P[B].z - P[C].z) / (P[B].y - P[C].y);
     Select(LinkPen);
     TwoViewLink(plan, front, P1);
     TwoViewLink(plan, front, P2);
@@ -173,13 +172,13 @@ void FrontalInFront() {
 
 void FrontOfM() {
     const double frontalFront = front.Slope(P1, P2);
-    front.Set(MFront, X[M], Z[P1] + (X[M] - X[P1]) * frontalFront);
+    front.Set(MFront, P[M].x, P[P1].z + (P[M].x - P[P1].x) * frontalFront);
     front.Dots(ThinPen(Red), ColorBrush(Red), {MFront});
     LabelMF();
 }
 
 void VisibilityOfM() {
-    front.Set(MOnAB, X[M], Z[P1] + (X[M] - X[P1]) * SlopeOfABFront);
+    front.Set(MOnAB, P[M].x, P[P1].z + (P[M].x - P[P1].x) * SlopeOfABFront);
     ClearDrawing();
     TriangleFigure();
     LineWithVisibility();

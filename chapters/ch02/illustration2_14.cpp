@@ -8,6 +8,7 @@
 #include "browser/card_sketch.h"
 #include "chapters/ch02/ch02_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <algorithm>
 #include <vector>
@@ -18,7 +19,7 @@ namespace {
 constexpr double AxisY = 260;
 
 // Every problem keeps its points in design units, in a table of its own
-// (X an entry's x in both views, Y its y in the plan, Z in the front
+// (an entry's x in both views, its y in the plan, its z in the front
 // view), over the line m, given from MStart to MEnd, which each table holds
 // first.
 enum : int { MStart, MEnd, LineEnds };
@@ -26,29 +27,29 @@ enum : int { MStart, MEnd, LineEnds };
 // FTraceEnd, h' down to HTraceEnd) and the point M.
 namespace FrontalPlaneScene {
 enum : int { FTraceEnd = LineEnds, HTraceEnd, M, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace FrontalPlaneScene
 // Problem 2: the horizontally projecting plane by its traces and the
 // point M.
 namespace HorizontalPlaneScene {
 enum : int { FTraceEnd = LineEnds, HTraceEnd, M, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace HorizontalPlaneScene
 // Problem 3: the horizontal level plane and the point M, whose z is first
 // set as the height of the plane's frontal trace.
 namespace LevelPlaneScene {
 enum : int { M = LineEnds, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace LevelPlaneScene
 // Problem 4: the frontally projecting triangle ABC, the point M and the
 // point where m' crosses B'C', which bounds the hidden part of m'.
 namespace TriangleScene {
 enum : int { A = LineEnds, B, C, M, MOnBC, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace TriangleScene
 
 // The sight arrow of a problem, in the front view's space: the x of its
@@ -70,7 +71,7 @@ constexpr COLORREF RegionColour = 16772075;  // of PaleLavenderBrush
 constexpr Pen ShaftPen = ThickPen(Red);
 constexpr Pen PointPen = ThinPen(DarkBlue);
 
-void DrawLineM(const Drawing& plan, const Drawing& front) {
+void DrawLineM(const View& plan, const View& front) {
     plan.Line(LinePen, MStart, MEnd);
     front.Line(LinePen, MStart, MEnd);
 }
@@ -79,11 +80,8 @@ void SelectRegion() {
     Select(RegionBrush);
 }
 // The window white from its left edge to x 400, from top to bottom.
-void BlankDrawing(const Drawing& view) {
-    DrawRectangle(ThinPen(White), ColorBrush(White), 0, 0, view.PixelPoint(Pt{400, 0}).x, ScreenHeight);
-}
-void SetLineM(const Drawing& plan, const Drawing& front, double x1, double y1, double z1, double x2, double y2,
-              double z2) {
+void BlankDrawing() { WhiteToBottomEdge(0, 0, 400); }
+void SetLineM(const View& plan, const View& front, double x1, double y1, double z1, double x2, double y2, double z2) {
     SetTwoViewPoint(plan, front, MStart, x1, y1, z1);
     SetTwoViewPoint(plan, front, MEnd, x2, y2, z2);
     SlopeOfMFront = front.Slope(MStart, MEnd);
@@ -91,7 +89,7 @@ void SetLineM(const Drawing& plan, const Drawing& front, double x1, double y1, d
 }
 
 // Labels in black.
-void Label20(const Drawing& view, int k, double dx, double dy, const char* text) {
+void Label20(const View& view, int k, double dx, double dy, const char* text) {
     SelectTextColour(BlackText);
     view.Labels(20, Times, Italic, {{k, dx, dy, text}});
 }
@@ -99,14 +97,14 @@ void Label20(const Drawing& view, int k, double dx, double dy, const char* text)
 // The sight arrow: an upright shaft from its tail to its tip and a full
 // head whose base lies 12 units from the tip, above it (side 0) or below
 // it (side 1).
-void SightArrowWithShaft(const Drawing& front, const Sight& s, int side) {
+void SightArrowWithShaft(const View& front, const Sight& s, int side) {
     front.Line(ShaftPen, Pt{s.x, s.tail}, Pt{s.x, s.tip});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     front.ArrowHead(Pt{s.x, s.tip}, 200, 12, side, 2);
 }
 
-void EraseSightArrow(const Drawing& front, const Sight& s, int side) {
+void EraseSightArrow(const View& front, const Sight& s, int side) {
     front.Line(ErasePen, Pt{s.x, s.tail}, Pt{s.x, s.tip});
     Select(ColorBrush(White));
     front.ArrowHead(Pt{s.x, s.tip}, 200, 12, side, 2);
@@ -116,25 +114,17 @@ void EraseSightArrow(const Drawing& front, const Sight& s, int side) {
 // leave a white stripe across the shade, so the link first notes which of
 // its pixels showed the shade, and the erasure gives those back (the lines
 // it crossed keep their white gaps).
-std::vector<int> ShadeUnderLink;
-int LinkColumn(const Drawing& view, int k) { return view.PixelPoint(view.Stored(k)).x; }
-void LinkKeepingShade(const Drawing& plan, const Drawing& front, int k) {
-    ShadeUnderLink.clear();
-    const int x = LinkColumn(plan, k);
-    const int frontY = front.PixelPoint(front.Stored(k)).y, planY = plan.PixelPoint(plan.Stored(k)).y;
-    for (int y = std::min(frontY, planY); y <= std::max(frontY, planY); ++y) {
-        if ((PixelColour(x, y) & 0xFFFFFF) == RegionColour) ShadeUnderLink.push_back(y);
-    }
+ShadeUnderLink ShadeUnderLinkM;
+void LinkKeepingShade(const View& plan, const View& front, int k) {
+    ShadeUnderLinkM.Note(plan, front, k, RegionColour);
     TwoViewLink(LinkPen, front, plan, k);
 }
-void EraseLink(const Drawing& plan, const Drawing& front, int k) {
+void EraseLink(const View& plan, const View& front, int k) {
     TwoViewLink(ThinPen(White), front, plan, k);
-    const int x = LinkColumn(plan, k);
-    for (int y : ShadeUnderLink) PaintPixel(x, y, RegionColour);
-    ShadeUnderLink.clear();
+    ShadeUnderLinkM.GiveBack();
 }
 // The red marks of M in both views.
-void MarksM(const Drawing& plan, const Drawing& front, int k) {
+void MarksM(const View& plan, const View& front, int k) {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     front.Dot(k);
@@ -155,13 +145,13 @@ void FirstProblem() {
     front.Set(FTraceEnd, 120, 40);
     plan.Set(HTraceEnd, 310, 540);
     // The traces meet on the axis below the end of h'.
-    const Pt tracesMeet = {X[HTraceEnd], AxisY};
+    const Pt tracesMeet = {P[HTraceEnd].x, AxisY};
     CuttingLineSlope = Slope(tracesMeet, front.Stored(FTraceEnd));
     SelectRegion();
-    plan.Rectangle(tracesMeet, Pt{0, Y[HTraceEnd]});
+    plan.Rectangle(tracesMeet, Pt{0, P[HTraceEnd].y});
     plan.ProjectionAxis(AxisY, 400, AxisPen);
     DrawLineM(plan, front);
-    Path({front.At(FTraceEnd), plan.At(tracesMeet), plan.At(HTraceEnd)});
+    plan.Path({front.Stored(FTraceEnd), tracesMeet, plan.Stored(HTraceEnd)});
     SelectTextColour(BlackText);
     plan.Labels(21, Times, Italic, {{MStart, -5, -24, "m'"}});
     front.Labels(21, Times, Italic, {{MStart, 8, -2, "m''"}});
@@ -175,7 +165,7 @@ void FirstProblem() {
 void FrontOfMOnTrace() {
     using namespace FrontalPlaneScene;
     front.Meet(M, MStart, SlopeOfMFront, FTraceEnd, CuttingLineSlope);
-    PointAtX(plan, M, MStart, SlopeOfMPlan, X[M]);
+    PointAtX(plan, M, MStart, SlopeOfMPlan, P[M].x);
     front.Dots(ThinPen(Red), ColorBrush(Red), {M});
     Label20(front, M, 15, -7, "M''");
 }
@@ -216,14 +206,14 @@ void SecondProblem() {
     plan.Set(HTraceEnd, 270, 510);
     front.Set(FTraceEnd, 50, 30);
     // The traces meet on the axis above the end of f''.
-    const Pt tracesMeet = {X[FTraceEnd], AxisY};
+    const Pt tracesMeet = {P[FTraceEnd].x, AxisY};
     CuttingLineSlope = Slope(tracesMeet, plan.Stored(HTraceEnd));
-    BlankDrawing(plan);
+    BlankDrawing();
     SelectRegion();
-    front.Rectangle(tracesMeet, Pt{400, Z[FTraceEnd]});
+    front.Rectangle(tracesMeet, Pt{400, P[FTraceEnd].z});
     plan.ProjectionAxis(AxisY, 400, AxisPen);
     DrawLineM(plan, front);
-    Path({plan.At(HTraceEnd), plan.At(tracesMeet), front.At(FTraceEnd)});
+    plan.Path({plan.Stored(HTraceEnd), tracesMeet, front.Stored(FTraceEnd)});
     SelectTextColour(BlackText);
     plan.Labels(20, Times, Italic, {{MEnd, -5, -24, "m'"}});
     front.Labels(20, Times, Italic, {{MEnd, 8, -2, "m''"}});
@@ -236,7 +226,7 @@ void SecondProblem() {
 void PlanOfMOnTrace() {
     using namespace HorizontalPlaneScene;
     plan.Meet(M, MStart, SlopeOfMPlan, HTraceEnd, CuttingLineSlope);
-    PointAtX(front, M, MStart, SlopeOfMFront, X[M]);
+    PointAtX(front, M, MStart, SlopeOfMFront, P[M].x);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {M});
     Label20(plan, M, 9, -18, "M'");
 }
@@ -278,25 +268,24 @@ void ThirdProblem() {
     using namespace LevelPlaneScene;
     SetLineM(plan, front, 80, 310, 210, 310, 510, 50);
     // The level plane, 120 units above the axis.
-    Z[M] = AxisY - 120;
-    BlankDrawing(plan);
+    P[M].z = AxisY - 120;
+    BlankDrawing();
     SelectRegion();
-    const POINT axisEnd = plan.PixelPoint(Pt{400, AxisY});
-    DrawRectangle(0, axisEnd.y, axisEnd.x, ScreenHeight);
+    plan.RectangleToBottomEdge(Pt{0, AxisY}, 400);
     plan.ProjectionAxis(AxisY, 400, AxisPen);
-    front.Line(LinePen, Pt{0, Z[M]}, Pt{400, Z[M]});
+    front.Line(LinePen, Pt{0, P[M].z}, Pt{400, P[M].z});
     DrawLineM(plan, front);
     SelectTextColour(BlackText);
     plan.Labels(20, Times, Italic, {{MEnd, -5, -27, "m'"}});
     front.Labels(20, Times, Italic, {{MEnd, 4, -2, "m''"}});
-    front.Labels(22, Times, Italic, {{Pt{362, Z[M]}, 0, -27, "f''"}});
-    front.Labels(14, Times, Regular, {{Pt{372, Z[M]}, 0, -17, "0"}});
+    front.Labels(22, Times, Italic, {{Pt{362, P[M].z}, 0, -27, "f''"}});
+    front.Labels(14, Times, Regular, {{Pt{372, P[M].z}, 0, -17, "0"}});
 }
 
 void FrontOfMOnLevelPlane() {
     using namespace LevelPlaneScene;
-    X[M] = X[MStart] + (Z[M] - Z[MStart]) / SlopeOfMFront;
-    PointAtX(plan, M, MStart, SlopeOfMPlan, X[M]);
+    P[M].x = P[MStart].x + (P[M].z - P[MStart].z) / SlopeOfMFront;
+    PointAtX(plan, M, MStart, SlopeOfMPlan, P[M].x);
     front.Dots(ThinPen(Red), ColorBrush(Red), {M});
     Label20(front, M, -20, -22, "M''");
 }
@@ -332,7 +321,7 @@ void FourthProblem() {
     SetTwoViewPoint(plan, front, B, 250, 510, 110);
     CuttingLineSlope = front.Slope(A, B);
     PointAtX(front, C, A, CuttingLineSlope, 340);
-    Y[C] = 340;
+    P[C].y = 340;
     SlopeOfBCPlan = plan.Slope(C, B);
     ClearScreen();
     Select(LinePen);
@@ -353,7 +342,7 @@ void FourthProblem() {
 void FrontOfMOnTriangle() {
     using namespace TriangleScene;
     front.Meet(M, MStart, SlopeOfMFront, A, CuttingLineSlope);
-    PointAtX(plan, M, MStart, SlopeOfMPlan, X[M]);
+    PointAtX(plan, M, MStart, SlopeOfMPlan, P[M].x);
     front.Dots(ThinPen(Red), ColorBrush(Red), {M});
     Label20(front, M, -2, -24, "M''");
 }
@@ -428,17 +417,17 @@ void Illustration2_14() { RunStep(Steps); }
 ill2_14::TwoViewPoint ill2_14::PointM(int problem) {
     switch (problem) {
     case 1:
-        return {FrontalPlaneScene::X[FrontalPlaneScene::M], FrontalPlaneScene::Y[FrontalPlaneScene::M],
-                FrontalPlaneScene::Z[FrontalPlaneScene::M]};
+        return {FrontalPlaneScene::P[FrontalPlaneScene::M].x, FrontalPlaneScene::P[FrontalPlaneScene::M].y,
+                FrontalPlaneScene::P[FrontalPlaneScene::M].z};
     case 2:
-        return {HorizontalPlaneScene::X[HorizontalPlaneScene::M], HorizontalPlaneScene::Y[HorizontalPlaneScene::M],
-                HorizontalPlaneScene::Z[HorizontalPlaneScene::M]};
+        return {HorizontalPlaneScene::P[HorizontalPlaneScene::M].x, HorizontalPlaneScene::P[HorizontalPlaneScene::M].y,
+                HorizontalPlaneScene::P[HorizontalPlaneScene::M].z};
     case 3:
-        return {LevelPlaneScene::X[LevelPlaneScene::M], LevelPlaneScene::Y[LevelPlaneScene::M],
-                LevelPlaneScene::Z[LevelPlaneScene::M]};
+        return {LevelPlaneScene::P[LevelPlaneScene::M].x, LevelPlaneScene::P[LevelPlaneScene::M].y,
+                LevelPlaneScene::P[LevelPlaneScene::M].z};
     default:
-        return {TriangleScene::X[TriangleScene::M], TriangleScene::Y[TriangleScene::M],
-                TriangleScene::Z[TriangleScene::M]};
+        return {TriangleScene::P[TriangleScene::M].x, TriangleScene::P[TriangleScene::M].y,
+                TriangleScene::P[TriangleScene::M].z};
     }
 }
 

@@ -5,6 +5,7 @@
 #include "browser/card_sketch.h"
 #include "chapters/ch02/ch02_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
@@ -12,8 +13,8 @@ namespace {
 // A'D' and B'C' in the plan.  X is an entry's x in both views, Y its y in
 // the plan, Z its y in the front view.
 enum : int { Crossing, A, B, C, D };
-CheckedArray<double, 200> X, Y, Z;
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<200> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The axis, and where it ends on the right.
 constexpr double AxisY = 280, AxisRight = 380;
 
@@ -40,7 +41,7 @@ void LabelsABCD() {
 }
 
 // The closed polyline A-B-D-C-A through one view.
-void DrawPatch(const Drawing& view) { view.Path({A, B, D, C, A}); }
+void DrawPatch(const View& view) { view.Path({A, B, D, C, A}); }
 
 const TextLine Page1Lines[] = {
     {410, 20, "Через любые три  точки  пространства можно"},
@@ -127,7 +128,7 @@ void LinesADAndBC() {
 
 void CompetingLink() {
     Select(ThickLinkPen);
-    plan.Line(plan.Stored(Crossing), Pt{X[Crossing], Z[C]});
+    plan.Line(plan.Stored(Crossing), Pt{P[Crossing].x, P[C].z});
 }
 
 void NonPlanarPatch() {

@@ -12,7 +12,7 @@
 
 namespace ill2_16 {
 
-void DrawFace(Pen pen, Brush brush, const Drawing& view, std::initializer_list<int> entries) {
+void DrawFace(Pen pen, Brush brush, const View& view, std::initializer_list<int> entries) {
     Select(pen);
     Select(brush);
     view.Polygon(entries);
@@ -29,20 +29,20 @@ void DropShadeBrush() {
     DeleteSlot(TemporaryBrush);
 }
 
-void Markers(const Drawing& view, std::initializer_list<int> entries) {
+void Markers(const View& view, std::initializer_list<int> entries) {
     view.Dots(ThinPen(DarkBlue), ColorBrush(White), entries);
 }
 
-void Markers(const Drawing& view, std::initializer_list<Pt> points) {
+void Markers(const View& view, std::initializer_list<Pt> points) {
     view.Dots(ThinPen(DarkBlue), ColorBrush(White), points);
 }
 
-void BlackLabels(const Drawing& view, double h, FontStyle style, std::initializer_list<TableLabel> labels) {
+void BlackLabels(const View& view, double h, FontStyle style, std::initializer_list<TableLabel> labels) {
     SelectTextColour(BlackText);
     view.Labels(h, Times, style, labels);
 }
 
-void BlackLabels(const Drawing& view, double h, FontStyle style, std::initializer_list<FreeLabel> labels) {
+void BlackLabels(const View& view, double h, FontStyle style, std::initializer_list<FreeLabel> labels) {
     SelectTextColour(BlackText);
     view.Labels(h, Times, style, labels);
 }
@@ -76,8 +76,8 @@ enum : int {
     PrismBottom5,
     PointCount
 };
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing picture(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View picture(DesignUnits, P, Projection::Plan);
 }  // namespace SolidsScene
 
 void Solids() {
@@ -115,8 +115,8 @@ void Solids() {
     picture.Path(EdgePen, {S, D});
     picture.Path(EdgePen, {A, B, C, D});
     Select(HiddenPen);
-    PathTo(picture.At(E));
-    PathTo(picture.At(A));
+    picture.PathTo(E);
+    picture.PathTo(A);
     picture.Path(HiddenPen, {S, E});
     picture.Path(HiddenPen, {PrismBottom1, PrismBottom5, PrismBottom4, PrismBottom3});
     picture.Path(HiddenPen, {PrismBottom4, PrismTop4});
@@ -129,8 +129,8 @@ void Solids() {
 // of base ABCDE and top A1B1C1D1E1, in the picture.
 namespace PyramidScene {
 enum : int { S, A, B, C, D, E, A1, B1, C1, D1, E1, PointCount };
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing picture(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View picture(DesignUnits, P, Projection::Plan);
 }  // namespace PyramidScene
 
 void PyramidLabels() {
@@ -176,7 +176,7 @@ void TruncatedPyramid() {
     WhiteRect(0, 0, 390, 200);
     const double k[5] = {0.65, 0.55, 0.43, 0.40, 0.60};
     for (int i = 0; i < 5; ++i) {
-        picture.Set(A1 + i, k[i] * X[S] + (1 - k[i]) * X[A + i], k[i] * Y[S] + (1 - k[i]) * Y[A + i]);
+        picture.Set(A1 + i, k[i] * P[S].x + (1 - k[i]) * P[A + i].x, k[i] * P[S].y + (1 - k[i]) * P[A + i].y);
     }
     DrawFace(ThinPen(DarkBlue), BoxFrontBrush, picture, {A1, A, B, B1});
     DrawFace(ThinPen(DarkBlue), MistBrush, picture, {B1, B, C, C1});
@@ -218,8 +218,8 @@ void PrismPicture() {
     // units right of the base and 170 above it.
     for (int i = 0; i < 5; ++i) {
         const int k = A + i, top = A1 + i;
-        picture.Set(k, X[k] - 30, Y[k] + (k == E ? 46 : 40));
-        picture.Set(top, X[k] + 60, Y[k] - 170);
+        picture.Set(k, P[k].x - 30, P[k].y + (k == E ? 46 : 40));
+        picture.Set(top, P[k].x + 60, P[k].y - 170);
     }
     WhiteToBottomEdge(0, 0, 390);
     picture.Path(EdgePen, {A, B, C, D, E, A});
@@ -252,8 +252,8 @@ void PrismFaces() {
 // (9, 6, 7, 8 in turn), numbered as the drawing numbers them.
 namespace PrismatoidScene {
 enum : int { Vertex1, Vertex2, Vertex3, Vertex4, Vertex5, Vertex6, Vertex7, Vertex8, Vertex9, PointCount };
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing picture(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View picture(DesignUnits, P, Projection::Plan);
 // The top square's corners in turn from the one straight ahead.
 constexpr int TopCorners[4] = {Vertex9, Vertex6, Vertex7, Vertex8};
 // The middle of the base and the y of the top's middle.

@@ -1,9 +1,9 @@
 // Illustration 2.16, polyhedra: the helpers that its four stages share
 // (illustration2_16.cpp, _prism.cpp, _profile.cpp, _cutout.cpp).
 //
-// Each scene keeps its points in design units, in a table of its own: X the
-// x, Y the y of the picture (pictorial views) or of the horizontal
-// projection, Z the y of the frontal projection; its Drawings scale them
+// Each scene keeps its points in design units, in a table of its own: an entry's
+// x, its y in the picture (pictorial views) or the horizontal
+// projection, its z the y of the frontal projection; its views scale them
 // when they draw.  Pens and brushes are the palette's.
 #pragma once
 
@@ -11,6 +11,7 @@
 
 #include "chapters/ch02/ch02_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace ill2_16 {
 
@@ -29,18 +30,18 @@ constexpr double RectanglesAxisY = 410;
 constexpr double TetrahedronAxisY = PrismAxisY + 45;
 
 // A face through entries of a view: outlined with pen, filled with brush.
-void DrawFace(Pen pen, Brush brush, const Drawing& view, std::initializer_list<int> entries);
+void DrawFace(Pen pen, Brush brush, const View& view, std::initializer_list<int> entries);
 // A face in a brush made from the base colour (r, g, b) times k, kept in
 // TemporaryBrush for the faces painted with it and deleted after them.
 void ShadeBrush(int r, int g, int b, double k);
 void DropShadeBrush();
 // Markers of entries or of free points of a view: thin blue outline with
 // the white brush, radius 3.
-void Markers(const Drawing& view, std::initializer_list<int> entries);
-void Markers(const Drawing& view, std::initializer_list<Pt> points);
+void Markers(const View& view, std::initializer_list<int> entries);
+void Markers(const View& view, std::initializer_list<Pt> points);
 // Labels in black at entries or free points of a view.
-void BlackLabels(const Drawing& view, double h, FontStyle style, std::initializer_list<TableLabel> labels);
-void BlackLabels(const Drawing& view, double h, FontStyle style, std::initializer_list<FreeLabel> labels);
+void BlackLabels(const View& view, double h, FontStyle style, std::initializer_list<TableLabel> labels);
+void BlackLabels(const View& view, double h, FontStyle style, std::initializer_list<FreeLabel> labels);
 
 // The steps of the later stages: the prism 8-21, the profile 22-28, the
 // cut-out 29-41.

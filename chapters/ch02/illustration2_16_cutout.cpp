@@ -19,12 +19,12 @@ namespace {
 // points on the far side of the cut share the x of K or of M.
 namespace CutoutScene {
 enum : int { S, A, B, C, K, M, LevelOnSC, LOnSAC, SKOnBase, KOnSBC, LOnSA, KOnSA, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y);
-const Drawing front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 // A point of a view on the upright through K or through M.
-Pt OnK(double y) { return {X[K], y}; }
-Pt OnM(double y) { return {X[M], y}; }
+Pt OnK(double y) { return {P[K].x, y}; }
+Pt OnM(double y) { return {P[M].x, y}; }
 // The upright through S, on which the lines parallel to A'C' end.
 constexpr double MiddleX = 200;
 // The slope of A'C' (step 31), to which the cut's lines in the plan run
@@ -54,8 +54,8 @@ void TetrahedronWithCutOut() {
     SetTwoViewPoint(plan, front, S, MiddleX, cy, baseZ - std::sqrt(2.0) * 160);
     SetTwoViewPoint(plan, front, A, MiddleX, cy + 160 - 15, baseZ);
     SetTwoViewPoint(plan, front, B, MiddleX + 160 * c30, cy - 160 * s30, baseZ);
-    SetTwoViewPoint(plan, front, C, MiddleX - 160 * c30, Y[B], baseZ);
-    const double cutMiddle = (2 * baseZ + Z[S]) / 3;
+    SetTwoViewPoint(plan, front, C, MiddleX - 160 * c30, P[B].y, baseZ);
+    const double cutMiddle = (2 * baseZ + P[S].z) / 3;
     front.Set(K, 160, cutMiddle - 40);
     front.Set(M, 240, cutMiddle + 40);
 
@@ -68,25 +68,25 @@ void TetrahedronWithCutOut() {
         Markers(front, {k});
         Markers(plan, {k});
     }
-    Markers(front, {front.Stored(K), OnK(Z[M]), OnM(Z[K]), front.Stored(M)});
+    Markers(front, {front.Stored(K), OnK(P[M].z), OnM(P[K].z), front.Stored(M)});
     BlackLabels(plan, 19, Italic, {{A, -4, 3, "A'"}, {B, 7, -12, "B'"}, {C, -27, -12, "C'"}, {S, 7, -2, "S'"}});
     front.Labels(19, Times, Italic,
                  {{A, -4, 4, "A''"}, {B, 7, -12, "B''"}, {C, -29, -12, "C''"}, {S, -4, -23, "S''"}, {K, 4, 3, "K''"}});
     front.Labels(19, Times, Italic,
-                 {{OnK(Z[M]), 4, -20, "L''"}, {front.Stored(M), -26, -20, "M''"}, {OnM(Z[K]), -24, 3, "N''"}});
+                 {{OnK(P[M].z), 4, -20, "L''"}, {front.Stored(M), -26, -20, "M''"}, {OnM(P[K].z), -24, 3, "N''"}});
     Text2_16Page12();
 }
 
 void LevelLineOnSBC() {
     using namespace CutoutScene;
-    const double scFront = (Z[C] - Z[S]) / (X[C] - X[S]);
-    X[LevelOnSC] = X[S] + (Z[M] - Z[S]) / scFront;
-    Z[LevelOnSC] = Z[M];
-    const double scPlan = (Y[C] - Y[S]) / (X[C] - X[S]);
-    Y[LevelOnSC] = Y[S] + (X[LevelOnSC] - X[S]) * scPlan;
-    front.Path(AuxPen, {OnK(Z[M]), front.Stored(LevelOnSC)});
+    const double scFront = (P[C].z - P[S].z) / (P[C].x - P[S].x);
+    P[LevelOnSC].x = P[S].x + (P[M].z - P[S].z) / scFront;
+    P[LevelOnSC].z = P[M].z;
+    const double scPlan = (P[C].y - P[S].y) / (P[C].x - P[S].x);
+    P[LevelOnSC].y = P[S].y + (P[LevelOnSC].x - P[S].x) * scPlan;
+    front.Path(AuxPen, {OnK(P[M].z), front.Stored(LevelOnSC)});
     TwoViewLink(ThickLinkPen, front, plan, LevelOnSC);
-    Markers(front, {OnK(Z[M])});
+    Markers(front, {OnK(P[M].z)});
     LeaderLine(plan.Stored(LevelOnSC), -30, 40, -50);
     front.Dots(ThinPen(Red), ColorBrush(Red), {LevelOnSC});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {LevelOnSC});
@@ -96,23 +96,23 @@ void LevelLineOnSBC() {
 
 void PlanOfLAndL1() {
     using namespace CutoutScene;
-    SlopeACPlan = (Y[C] - Y[A]) / (X[C] - X[A]);
-    SetTwoViewPoint(plan, front, LOnSAC, X[K], Y[LevelOnSC] + (X[K] - X[LevelOnSC]) * SlopeACPlan, Z[M]);
-    plan.Path(AuxPen, {plan.Stored(LevelOnSC), OnK(Y[LevelOnSC])});
+    SlopeACPlan = (P[C].y - P[A].y) / (P[C].x - P[A].x);
+    SetTwoViewPoint(plan, front, LOnSAC, P[K].x, P[LevelOnSC].y + (P[K].x - P[LevelOnSC].x) * SlopeACPlan, P[M].z);
+    plan.Path(AuxPen, {plan.Stored(LevelOnSC), OnK(P[LevelOnSC].y)});
     plan.Path(AuxPen, {LevelOnSC, LOnSAC});
     TwoViewLink(ThickLinkPen, front, plan, LOnSAC);
     Select(ThinPen(Red));
     plan.Dot(LevelOnSC, 3);
-    Markers(front, {OnK(Z[M])});
-    Markers(plan, {OnK(Y[LevelOnSC]), plan.Stored(LOnSAC)});
-    BlackLabels(plan, 19, Italic, {{OnK(Y[LevelOnSC]), 4, 2, "L'"}, {plan.Stored(LOnSAC), 6, -12, "L'"}});
-    plan.Labels(14, Times, Regular, {{OnK(Y[LevelOnSC]), 14, 12, "1"}});
+    Markers(front, {OnK(P[M].z)});
+    Markers(plan, {OnK(P[LevelOnSC].y), plan.Stored(LOnSAC)});
+    BlackLabels(plan, 19, Italic, {{OnK(P[LevelOnSC].y), 4, 2, "L'"}, {plan.Stored(LOnSAC), 6, -12, "L'"}});
+    plan.Labels(14, Times, Regular, {{OnK(P[LevelOnSC].y), 14, 12, "1"}});
 }
 
 void LineSKInFront() {
     using namespace CutoutScene;
-    const double skFront = (Z[K] - Z[S]) / (X[K] - X[S]);
-    front.Set(SKOnBase, X[S] + (Z[A] - Z[S]) / skFront, Z[A]);
+    const double skFront = (P[K].z - P[S].z) / (P[K].x - P[S].x);
+    front.Set(SKOnBase, P[S].x + (P[A].z - P[S].z) / skFront, P[A].z);
     front.Path(AuxPen, {S, SKOnBase});
     Markers(front, {S, K});
     front.Dots(ThinPen(Red), ColorBrush(Red), {SKOnBase});
@@ -121,9 +121,9 @@ void LineSKInFront() {
 
 void PointTwoOnBase() {
     using namespace CutoutScene;
-    Y[SKOnBase] = Y[A] + (X[SKOnBase] - X[A]) * SlopeACPlan;
+    P[SKOnBase].y = P[A].y + (P[SKOnBase].x - P[A].x) * SlopeACPlan;
     TwoViewLink(ThickLinkPen, front, plan, SKOnBase);
-    const Pt onBC = {X[SKOnBase], Y[B]};
+    const Pt onBC = {P[SKOnBase].x, P[B].y};
     plan.Dots(ThinPen(Red), ColorBrush(Red), {onBC});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {SKOnBase});
     front.Dots(ThinPen(Red), ColorBrush(Red), {SKOnBase});
@@ -133,7 +133,7 @@ void PointTwoOnBase() {
 
 void LineSKInPlan() {
     using namespace CutoutScene;
-    const Pt onBC = {X[SKOnBase], Y[B]};
+    const Pt onBC = {P[SKOnBase].x, P[B].y};
     plan.Path(AuxPen, {plan.Stored(S), onBC});
     plan.Path(AuxPen, {S, SKOnBase});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {onBC});
@@ -143,10 +143,10 @@ void LineSKInPlan() {
 
 void PlanOfKAndK1() {
     using namespace CutoutScene;
-    const double toC = (Y[B] - Y[S]) / (X[SKOnBase] - X[S]);
-    const double toNine = (Y[SKOnBase] - Y[S]) / (X[SKOnBase] - X[S]);
-    SetTwoViewPoint(plan, front, KOnSBC, X[K], Y[S] + (X[K] - X[S]) * toC, Z[K]);
-    Y[K] = Y[S] + (X[K] - X[S]) * toNine;
+    const double toC = (P[B].y - P[S].y) / (P[SKOnBase].x - P[S].x);
+    const double toNine = (P[SKOnBase].y - P[S].y) / (P[SKOnBase].x - P[S].x);
+    SetTwoViewPoint(plan, front, KOnSBC, P[K].x, P[S].y + (P[K].x - P[S].x) * toC, P[K].z);
+    P[K].y = P[S].y + (P[K].x - P[S].x) * toNine;
     LeaderLine(plan.Stored(KOnSBC), -100, 50, -125);
     Markers(plan, {K, KOnSBC});
     BlackLabels(plan, 19, Italic, {{KOnSBC, -120, 28, "K'"}, {K, -20, -18, "K'"}});
@@ -155,9 +155,9 @@ void PlanOfKAndK1() {
 
 void ProfileEdgesKL() {
     using namespace CutoutScene;
-    plan.Path(EdgePen, {plan.Stored(KOnSBC), OnK(Y[LevelOnSC])});
+    plan.Path(EdgePen, {plan.Stored(KOnSBC), OnK(P[LevelOnSC].y)});
     plan.Path(EdgePen, {LOnSAC, K});
-    Markers(plan, {plan.Stored(K), plan.Stored(KOnSBC), OnK(Y[LevelOnSC]), plan.Stored(LOnSAC)});
+    Markers(plan, {plan.Stored(K), plan.Stored(KOnSBC), OnK(P[LevelOnSC].y), plan.Stored(LOnSAC)});
 }
 
 void HiddenEdgeOfCutOut() {
@@ -169,18 +169,18 @@ void HiddenEdgeOfCutOut() {
 
 void EdgesThroughM() {
     using namespace CutoutScene;
-    plan.Path(EdgePen, {OnK(Y[LevelOnSC]), OnM(Y[LevelOnSC]), OnM(Y[KOnSBC]), plan.Stored(KOnSBC)});
-    Line(ThickLinkPen, front.At(OnM(Z[K])), plan.At(OnM(Y[LevelOnSC])));
-    LeaderLine(OnM(Y[KOnSBC]), 100, 50, 125);
-    Markers(plan, {OnK(Y[LevelOnSC]), plan.Stored(KOnSBC), OnM(Y[LevelOnSC]), OnM(Y[KOnSBC])});
-    BlackLabels(plan, 19, Italic, {{OnM(Y[LevelOnSC]), -25, 2, "M'"}, {OnM(Y[KOnSBC]), 105, 28, "N'"}});
-    plan.Labels(14, Times, Regular, {{OnM(Y[LevelOnSC]), -10, 12, "1"}, {OnM(Y[KOnSBC]), 117, 37, "1"}});
+    plan.Path(EdgePen, {OnK(P[LevelOnSC].y), OnM(P[LevelOnSC].y), OnM(P[KOnSBC].y), plan.Stored(KOnSBC)});
+    LineAcross(ThickLinkPen, front, OnM(P[K].z), plan, OnM(P[LevelOnSC].y));
+    LeaderLine(OnM(P[KOnSBC].y), 100, 50, 125);
+    Markers(plan, {OnK(P[LevelOnSC].y), plan.Stored(KOnSBC), OnM(P[LevelOnSC].y), OnM(P[KOnSBC].y)});
+    BlackLabels(plan, 19, Italic, {{OnM(P[LevelOnSC].y), -25, 2, "M'"}, {OnM(P[KOnSBC].y), 105, 28, "N'"}});
+    plan.Labels(14, Times, Regular, {{OnM(P[LevelOnSC].y), -10, 12, "1"}, {OnM(P[KOnSBC].y), 117, 37, "1"}});
 }
 
 void EdgesParallelToBaseThroughK() {
     using namespace CutoutScene;
-    plan.Set(LOnSA, MiddleX, Y[LevelOnSC] + (MiddleX - X[LevelOnSC]) * SlopeACPlan);
-    plan.Set(KOnSA, MiddleX, Y[K] + (MiddleX - X[K]) * SlopeACPlan);
+    plan.Set(LOnSA, MiddleX, P[LevelOnSC].y + (MiddleX - P[LevelOnSC].x) * SlopeACPlan);
+    plan.Set(KOnSA, MiddleX, P[K].y + (MiddleX - P[K].x) * SlopeACPlan);
     plan.Path(ErasePen, {KOnSA, LOnSA});
     plan.Path(EdgePen, {LOnSAC, LOnSA});
     plan.Path(EdgePen, {K, KOnSA});
@@ -189,12 +189,12 @@ void EdgesParallelToBaseThroughK() {
 
 void EdgesParallelToBaseThroughM() {
     using namespace CutoutScene;
-    plan.Path(EdgePen, {OnM(Y[LOnSAC]), plan.Stored(LOnSA)});
-    plan.Path(EdgePen, {OnM(Y[K]), plan.Stored(KOnSA)});
-    plan.Path(EdgePen, {OnM(Y[LOnSAC]), OnM(Y[K])});
-    plan.Path(HiddenPen, {OnM(Y[K]), OnM(Y[KOnSBC])});
-    Markers(plan, {OnM(Y[LOnSAC]), OnM(Y[K]), OnM(Y[KOnSBC])});
-    BlackLabels(plan, 19, Italic, {{OnM(Y[K]), 7, -15, "N'"}, {OnM(Y[LOnSAC]), -23, -12, "M'"}});
+    plan.Path(EdgePen, {OnM(P[LOnSAC].y), plan.Stored(LOnSA)});
+    plan.Path(EdgePen, {OnM(P[K].y), plan.Stored(KOnSA)});
+    plan.Path(EdgePen, {OnM(P[LOnSAC].y), OnM(P[K].y)});
+    plan.Path(HiddenPen, {OnM(P[K].y), OnM(P[KOnSBC].y)});
+    Markers(plan, {OnM(P[LOnSAC].y), OnM(P[K].y), OnM(P[KOnSBC].y)});
+    BlackLabels(plan, 19, Italic, {{OnM(P[K].y), 7, -15, "N'"}, {OnM(P[LOnSAC].y), -23, -12, "M'"}});
 }
 
 void FinishedDrawing() {
@@ -208,11 +208,11 @@ void FinishedDrawing() {
     front.Path(EdgePen, {B, C, S, B});
     front.Path(EdgePen, {S, A});
     Hole();
-    plan.Rectangle(OnK(Y[LevelOnSC]), OnM(Y[KOnSBC]));
-    plan.Path(EdgePen, {plan.Stored(K), plan.Stored(LOnSAC), plan.Stored(LOnSA), OnM(Y[LOnSAC]), OnM(Y[K]),
+    plan.Rectangle(OnK(P[LevelOnSC].y), OnM(P[KOnSBC].y));
+    plan.Path(EdgePen, {plan.Stored(K), plan.Stored(LOnSAC), plan.Stored(LOnSA), OnM(P[LOnSAC].y), OnM(P[K].y),
                         plan.Stored(KOnSA), plan.Stored(K)});
     plan.Path(HiddenPen, {K, KOnSBC});
-    plan.Path(HiddenPen, {OnM(Y[K]), OnM(Y[KOnSBC])});
+    plan.Path(HiddenPen, {OnM(P[K].y), OnM(P[KOnSBC].y)});
 }
 
 }  // namespace ill2_16

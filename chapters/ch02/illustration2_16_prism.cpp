@@ -15,8 +15,8 @@ namespace {
 // drawing.
 namespace CubeScene {
 enum : int { Corner1, Corner2, Corner3, Corner4, PointCount };
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing views(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View views(DesignUnits, P, Projection::Plan);
 }  // namespace CubeScene
 // The prism ABCDA1B1C1D1 and the points its stages construct: the meeting
 // of the base's diagonals; the competing points 2 (on CC1, with 2'' of
@@ -24,9 +24,9 @@ const Drawing views(DesignUnits, X, Y);
 // the face, and E and F, the ends of the segment through N.
 namespace PrismScene {
 enum : int { A, B, C, D, A1, B1, C1, D1, DiagonalsMeet, Second, SecondOnA1D1, Third, ThirdOnAA1, N, E, F, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y);
-const Drawing front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 }  // namespace PrismScene
 }  // namespace
 
@@ -65,7 +65,7 @@ void PrismLabels() {
 }
 
 // Draws an edge in thick white and then dashed: it has become hidden.
-void Hide(const Drawing& view, int a, int b) {
+void Hide(const View& view, int a, int b) {
     view.Path(ErasePen, {a, b});
     view.Path(HiddenPen, {a, b});
 }
@@ -79,8 +79,8 @@ void CubeInTwoViews() {
     }
     // The cube's height is its diagonal less three units.
     const double bottom = PictureGround - 105, top = bottom - (90 * std::sqrt(2.0) - 3);
-    auto onBottom = [&](int k) { return Pt{X[k], bottom}; };
-    auto onTop = [&](int k) { return Pt{X[k], top}; };
+    auto onBottom = [&](int k) { return Pt{P[k].x, bottom}; };
+    auto onTop = [&](int k) { return Pt{P[k].x, top}; };
     views.Path(EdgePen, {Corner1, Corner2, Corner3, Corner4, Corner1});
     views.Path(EdgePen, {onBottom(Corner1), onBottom(Corner3), onTop(Corner3), onTop(Corner1), onBottom(Corner1)});
     views.Line(onBottom(Corner2), onTop(Corner2));
@@ -116,12 +116,13 @@ void PrismInTwoViews() {
     // C' such that the base ABCD is plane: its diagonals cross on one link.
     const Pt diagonalsMeetFront = IntersectLines(front.Stored(A), front.Slope(A, C), front.Stored(B),
                                                  front.Slope(B, D));
-    X[DiagonalsMeet] = diagonalsMeetFront.x;
-    Z[DiagonalsMeet] = diagonalsMeetFront.y;
-    Y[DiagonalsMeet] = Y[B] + (X[DiagonalsMeet] - X[B]) * plan.Slope(B, D);
-    Y[C] = Y[A] + (X[C] - X[A]) * plan.Slope(A, DiagonalsMeet);
-    for (int i = 0; i < 4; ++i) SetTwoViewPoint(plan, front, A1 + i, X[A + i] + 200, Y[A + i] + 100, Z[A + i] - 70);
-    for (const Drawing* view : {&front, &plan}) {
+    P[DiagonalsMeet].x = diagonalsMeetFront.x;
+    P[DiagonalsMeet].z = diagonalsMeetFront.y;
+    P[DiagonalsMeet].y = P[B].y + (P[DiagonalsMeet].x - P[B].x) * plan.Slope(B, D);
+    P[C].y = P[A].y + (P[C].x - P[A].x) * plan.Slope(A, DiagonalsMeet);
+    for (int i = 0; i < 4; ++i)
+        SetTwoViewPoint(plan, front, A1 + i, P[A + i].x + 200, P[A + i].y + 100, P[A + i].z - 70);
+    for (const View* view : {&front, &plan}) {
         view->Path(EdgePen, {A, B, C, D, A});
         view->Path(EdgePen, {A1, B1, C1, D1, A1});
         for (int i = 0; i < 4; ++i) view->Path(EdgePen, {A + i, A1 + i});
@@ -138,7 +139,7 @@ void PrismInTwoViews() {
 
 void DiagonalsOfBases() {
     using namespace PrismScene;
-    for (const Drawing* view : {&plan, &front}) {
+    for (const View* view : {&plan, &front}) {
         view->Path(AuxPen, {A, C});
         view->Path(AuxPen, {B, D});
     }
@@ -153,14 +154,14 @@ void DiagonalsOfBases() {
 
 void DiagonalsErased() {
     using namespace PrismScene;
-    for (const Drawing* view : {&plan, &front}) {
+    for (const View* view : {&plan, &front}) {
         view->Path(ErasePen, {A, C});
         view->Path(ErasePen, {B, D});
     }
     Select(ErasePen);
     TwoViewLink(front, plan, DiagonalsMeet);
     Select(ColorBrush(White));
-    for (const Drawing* view : {&plan, &front}) view->RectangleAbout(view->Stored(DiagonalsMeet), -10, -30, 20, 20);
+    for (const View* view : {&plan, &front}) view->RectangleAbout(view->Stored(DiagonalsMeet), -10, -30, 20, 20);
     front.Path(EdgePen, {A, D});
     plan.Path(EdgePen, {A, D});
     front.Path(EdgePen, {A, A1});
@@ -171,10 +172,10 @@ void DiagonalsErased() {
 void CompetingPointsOnA1D1() {
     using namespace PrismScene;
     const Pt secondPlan = IntersectLines(plan.Stored(C), plan.Slope(C, C1), plan.Stored(A1), plan.Slope(A1, D1));
-    X[Second] = X[SecondOnA1D1] = secondPlan.x;
-    Y[Second] = secondPlan.y;
-    Z[Second] = Z[C] + (X[Second] - X[C]) * front.Slope(C, C1);
-    Z[SecondOnA1D1] = Z[A1] + (X[Second] - X[A1]) * front.Slope(A1, D1);
+    P[Second].x = P[SecondOnA1D1].x = secondPlan.x;
+    P[Second].y = secondPlan.y;
+    P[Second].z = P[C].z + (P[Second].x - P[C].x) * front.Slope(C, C1);
+    P[SecondOnA1D1].z = P[A1].z + (P[Second].x - P[A1].x) * front.Slope(A1, D1);
     Select(ThickLinkPen);
     TwoViewLink(front, plan, Second);
     plan.Dots(ThinPen(Red), ColorBrush(White), {Second});
@@ -197,11 +198,11 @@ void VisibleEdgeInFront() {
 void CompetingPointsInPlan() {
     using namespace PrismScene;
     const Pt thirdFront = IntersectLines(front.Stored(C), front.Slope(C, D), front.Stored(A), front.Slope(A, A1));
-    X[Third] = X[ThirdOnAA1] = thirdFront.x;
-    Z[Third] = thirdFront.y;
-    Y[Third] = Y[C] + (X[Third] - X[C]) * plan.Slope(C, D);
-    Y[ThirdOnAA1] = Y[A] + (X[Third] - X[A]) * plan.Slope(A, A1);
-    Line(ThickLinkPen, front.At(Third), plan.At(ThirdOnAA1));
+    P[Third].x = P[ThirdOnAA1].x = thirdFront.x;
+    P[Third].z = thirdFront.y;
+    P[Third].y = P[C].y + (P[Third].x - P[C].x) * plan.Slope(C, D);
+    P[ThirdOnAA1].y = P[A].y + (P[Third].x - P[A].x) * plan.Slope(A, A1);
+    LineAcross(ThickLinkPen, front, Third, plan, ThirdOnAA1);
     plan.Dots(ThinPen(Red), ColorBrush(White), {ThirdOnAA1});
     front.Dots(ThinPen(Red), ColorBrush(White), {Third});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {Third});
@@ -249,9 +250,9 @@ void PointOnFacePage() {
 // Point k at the share ta of the way from b to a, in both views.
 void Mix3(int k, int a, int b, double ta) {
     using namespace PrismScene;
-    X[k] = ta * X[a] + (1 - ta) * X[b];
-    Y[k] = ta * Y[a] + (1 - ta) * Y[b];
-    Z[k] = ta * Z[a] + (1 - ta) * Z[b];
+    P[k].x = ta * P[a].x + (1 - ta) * P[b].x;
+    P[k].y = ta * P[a].y + (1 - ta) * P[b].y;
+    P[k].z = ta * P[a].z + (1 - ta) * P[b].z;
 }
 
 void PlanOfN() {

@@ -10,13 +10,13 @@
 namespace ill2_16 {
 
 namespace {
-// Step 22: the opposite corners of the two rectangles (X, Z the frontal
-// one, X, Y the horizontal one).
+// Step 22: the opposite corners of the two rectangles (x, z the frontal
+// one, x, y the horizontal one).
 namespace RectanglesScene {
 enum : int { Corner1, Corner2, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y);
-const Drawing front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 }  // namespace RectanglesScene
 // Step 23, the three solids of the oblique view, sized by the rectangles of
 // step 22: the first wedge's back corner and its other corners, the second
@@ -48,8 +48,8 @@ enum : int {
     BoxRightFront,
     PointCount
 };
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing picture(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View picture(DesignUnits, P, Projection::Plan);
 }  // namespace SolidsScene
 // Steps 24-28: the prismatoid's base pentagon (vertices 1-5, on the axis in
 // front) and top square (6-9, at TopZ in front), numbered as the drawing
@@ -73,9 +73,9 @@ enum : int {
     Profile8,
     PointCount
 };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y);
-const Drawing front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 // The base's corners in turn from the one at 162 degrees, the top's from
 // the one at 45.
 constexpr int BaseCorners[5] = {Vertex2, Vertex3, Vertex4, Vertex5, Vertex1};
@@ -97,8 +97,8 @@ void TwoViewsNotEnough() {
     Select(ColorBrush(White));
     front.Rectangle(front.Stored(Corner1), front.Stored(Corner2));
     plan.Rectangle(plan.Stored(Corner1), plan.Stored(Corner2));
-    for (double y : {Y[Corner1], Y[Corner2]}) Markers(plan, {Pt{X[Corner1], y}, Pt{X[Corner2], y}});
-    for (double z : {Z[Corner1], Z[Corner2]}) Markers(front, {Pt{X[Corner1], z}, Pt{X[Corner2], z}});
+    for (double y : {P[Corner1].y, P[Corner2].y}) Markers(plan, {Pt{P[Corner1].x, y}, Pt{P[Corner2].x, y}});
+    for (double z : {P[Corner1].z, P[Corner2].z}) Markers(front, {Pt{P[Corner1].x, z}, Pt{P[Corner2].x, z}});
     Text2_16Page9(1);
 }
 
@@ -106,8 +106,8 @@ void TwoViewsNotEnough() {
 // receding axis runs down to the right at 45 degrees with the factor 0.4.
 void PossibleSolids() {
     using namespace SolidsScene;
-    const double w = RectanglesScene::X[RectanglesScene::Corner2] - RectanglesScene::X[RectanglesScene::Corner1];
-    const double d = RectanglesScene::Y[RectanglesScene::Corner2] - RectanglesScene::Y[RectanglesScene::Corner1];
+    const double w = RectanglesScene::P[RectanglesScene::Corner2].x - RectanglesScene::P[RectanglesScene::Corner1].x;
+    const double d = RectanglesScene::P[RectanglesScene::Corner2].y - RectanglesScene::P[RectanglesScene::Corner1].y;
     // The wedges (FirstWedgeBack is the back corner of the first).
     picture.Set(FirstWedgeBack, 370, 410);
     const double wedge1[5][2] = {{398, 438}, {370, 270}, {260, 270}, {288, 438}, {260, 410}};
@@ -117,26 +117,21 @@ void PossibleSolids() {
     // The box with a half-cylinder top.
     const double r = 0.6 * d;
     picture.Set(BoxLeftEnd, 620, 270 + r);
-    picture.Set(BoxRightEnd, X[BoxLeftEnd] + w, Y[BoxLeftEnd]);
+    picture.Set(BoxRightEnd, P[BoxLeftEnd].x + w, P[BoxLeftEnd].y);
     const double a = 1.07 * r, b = 0.33 * r, q = 0.5 * r / 1.41;
-    picture.Set(BoxLeftFrontFoot, X[BoxLeftEnd] + q, 410 + q);
-    picture.Set(BoxLeftBackFoot, X[BoxLeftEnd] - q, 410 - q);
-    picture.Set(BoxRightBackFoot, X[BoxLeftBackFoot] + w, Y[BoxLeftBackFoot]);
-    picture.Set(BoxRightFrontFoot, X[BoxLeftFrontFoot] + w, Y[BoxLeftFrontFoot]);
-    picture.Set(BoxLeftFront, X[BoxLeftFrontFoot], Y[BoxLeftEnd] + q);
-    picture.Set(BoxLeftBack, X[BoxLeftBackFoot], Y[BoxLeftEnd] - q);
-    picture.Set(BoxRightBack, X[BoxRightBackFoot], Y[BoxLeftEnd] - q);
-    picture.Set(BoxRightFront, X[BoxRightFrontFoot], Y[BoxLeftEnd] + q);
+    picture.Set(BoxLeftFrontFoot, P[BoxLeftEnd].x + q, 410 + q);
+    picture.Set(BoxLeftBackFoot, P[BoxLeftEnd].x - q, 410 - q);
+    picture.Set(BoxRightBackFoot, P[BoxLeftBackFoot].x + w, P[BoxLeftBackFoot].y);
+    picture.Set(BoxRightFrontFoot, P[BoxLeftFrontFoot].x + w, P[BoxLeftFrontFoot].y);
+    picture.Set(BoxLeftFront, P[BoxLeftFrontFoot].x, P[BoxLeftEnd].y + q);
+    picture.Set(BoxLeftBack, P[BoxLeftBackFoot].x, P[BoxLeftEnd].y - q);
+    picture.Set(BoxRightBack, P[BoxRightBackFoot].x, P[BoxLeftEnd].y - q);
+    picture.Set(BoxRightFront, P[BoxRightFrontFoot].x, P[BoxLeftEnd].y + q);
     const double tilt = std::tan(Radians(83.0));
 
     Select(EdgePen);
-    const Pt leftCentre = picture.At(BoxLeftEnd), rightCentre = picture.At(BoxRightEnd);
-    const std::vector<POINT> leftEnd = EllipsePoints(leftCentre.x, leftCentre.y, picture.Length(a), picture.Length(b),
-                                                     tilt, 200);
-    DrawPointPath(leftEnd.data() + 115, 220);
-    const std::vector<POINT> rightEnd = EllipsePoints(rightCentre.x, rightCentre.y, picture.Length(a),
-                                                      picture.Length(b), tilt, 200);
-    DrawPointPath(rightEnd.data() + 200, 131);
+    picture.TiltedEllipse(picture.Stored(BoxLeftEnd), a, b, tilt, 200, 115, 220);
+    picture.TiltedEllipse(picture.Stored(BoxRightEnd), a, b, tilt, 200, 200, 131);
     for (auto e : {std::pair{BoxLeftFrontFoot, BoxLeftBackFoot},
                    {BoxLeftFrontFoot, BoxRightFrontFoot},
                    {BoxLeftFrontFoot, BoxLeftFront},
@@ -144,7 +139,7 @@ void PossibleSolids() {
                    {BoxRightFrontFoot, BoxRightFront}})
         picture.Path(EdgePen, {e.first, e.second});
     Select(EdgePen);
-    picture.Line(Pt{X[BoxLeftEnd] - 6, Y[BoxLeftEnd] - a}, Pt{X[BoxRightEnd] - 4, Y[BoxLeftEnd] - a});
+    picture.Line(Pt{P[BoxLeftEnd].x - 6, P[BoxLeftEnd].y - a}, Pt{P[BoxRightEnd].x - 4, P[BoxLeftEnd].y - a});
     picture.Path(EdgePen, {FirstWedge1, FirstWedge2, FirstWedge3, FirstWedge4, FirstWedge5, FirstWedge3});
     picture.Path(EdgePen, {FirstWedge1, FirstWedge4});
     picture.Path(EdgePen,
@@ -156,8 +151,8 @@ void PossibleSolids() {
     for (int k : {BoxLeftBackFoot, BoxRightFrontFoot, BoxRightBack}) picture.Path(HiddenPen, {BoxRightBackFoot, k});
     // The hidden parts of the right end curve.
     Select(ThinPen(DarkBlue));
-    DrawPointPath(rightEnd.data() + 120, 21);
-    DrawPointPath(rightEnd.data() + 150, 29);
+    picture.TiltedEllipse(picture.Stored(BoxRightEnd), a, b, tilt, 200, 120, 21);
+    picture.TiltedEllipse(picture.Stored(BoxRightEnd), a, b, tilt, 200, 150, 29);
     Markers(picture, {FirstWedgeBack, FirstWedge1, FirstWedge2, FirstWedge3, FirstWedge4, FirstWedge5, SecondWedge1,
                       SecondWedge2, SecondWedge3, SecondWedge4, SecondWedge5, SecondWedge6, BoxLeftFrontFoot,
                       BoxLeftBackFoot, BoxRightBackFoot, BoxRightFrontFoot});
@@ -236,24 +231,24 @@ void SetProfilePoint(int k, double y, double z) {
 // the profile point.
 void ProfileLink(int k, int profile) {
     using namespace PrismatoidScene;
-    plan.Path(ThickLinkPen, {plan.Stored(k), Pt{X[profile], Y[k]}, front.Stored(profile)});
+    plan.Path(ThickLinkPen, {plan.Stored(k), Pt{P[profile].x, P[k].y}, front.Stored(profile)});
 }
 
 void MongeLine() {
     using namespace PrismatoidScene;
-    MongeX = X[Vertex5] + 20;
+    MongeX = P[Vertex5].x + 20;
     front.Path(MongePen, {Pt{MongeX, PrismAxisY}, Pt{MongeX + 260, PrismAxisY + 260}});
 }
 
 void ProfileOfBase() {
     using namespace PrismatoidScene;
-    SetProfilePoint(Profile1, Y[Vertex1], PrismAxisY);
-    SetProfilePoint(Profile2, Y[Vertex2], PrismAxisY);
-    SetProfilePoint(Profile3, Y[Vertex3], PrismAxisY);
+    SetProfilePoint(Profile1, P[Vertex1].y, PrismAxisY);
+    SetProfilePoint(Profile2, P[Vertex2].y, PrismAxisY);
+    SetProfilePoint(Profile3, P[Vertex3].y, PrismAxisY);
     ProfileLink(Vertex1, Profile1);
     ProfileLink(Vertex5, Profile2);
     ProfileLink(Vertex4, Profile3);
-    PathTo(front.At(Vertex4));
+    front.PathTo(Vertex4);
     front.Path(EdgePen, {Profile3, Profile1});
     Markers(front, {Profile2, Profile3, Profile1});
     Markers(plan, {Vertex5, Vertex1, Vertex4});
@@ -263,10 +258,10 @@ void ProfileOfBase() {
 
 void ProfileOfTop() {
     using namespace PrismatoidScene;
-    SetProfilePoint(Profile8, Y[Vertex8], TopZ);
-    SetProfilePoint(Profile7, Y[Vertex6], TopZ);
+    SetProfilePoint(Profile8, P[Vertex8].y, TopZ);
+    SetProfilePoint(Profile7, P[Vertex6].y, TopZ);
     ProfileLink(Vertex9, Profile8);
-    PathTo(front.At(Vertex9));
+    front.PathTo(Vertex9);
     ProfileLink(Vertex6, Profile7);
     front.Path(EdgePen, {Profile7, Profile8});
     Markers(front, {Profile7, Profile8});

@@ -17,8 +17,8 @@ namespace ill2_17 {
 namespace {
 
 // The sphere in design units.  Its pictorial view: the plane's corners, the
-// sphere's centre above the plane and its projection on it (X, Z).  Its
-// three views: the centre O (X, Y the top view, Z the front view), the
+// sphere's centre above the plane and its projection on it (x, z).  Its
+// three views: the centre O (x and y the top view, x and z the front view), the
 // points TestedA and B tested for lying on it, the point K, and the point A
 // whose top view is found; CompetingB is B', the point of the top view that
 // competes with A.
@@ -37,9 +37,10 @@ enum : int {
     CompetingB,
     PointCount
 };
-CheckedArray<double, PointCount> X{540, 760, 700, 480, 620, 620, 170, 100, 125, 210, 130},
-    Y{0, 0, 0, 0, 0, 0, 420, 390, 440}, Z{170, 170, 260, 260, 80, 215, 140, 30, 80, 50, 65};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z), picture(DesignUnits, X, Z);
+PointTable<PointCount> P{{540, 0, 170},   {760, 0, 170},  {700, 0, 260},  {480, 0, 260}, {620, 0, 80}, {620, 0, 215},
+                         {170, 420, 140}, {100, 390, 30}, {125, 440, 80}, {210, 0, 50},  {130, 0, 65}};
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front),
+    picture(DesignUnits, P, Projection::Front);
 
 // The sphere's radius, the parallel through the point of the step, and how
 // far the centre lines reach past the sphere's centre.
@@ -56,7 +57,7 @@ void SphereViews() {
     front.Circle(O, SphereRadius);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O});
     front.Dots({O});
-    for (const Drawing* view : {&plan, &front}) {
+    for (const View* view : {&plan, &front}) {
         const Pt o = view->Stored(O);
         view->Line(CentrePen, Pt{o.x - CentreLineReach, o.y}, Pt{o.x + CentreLineReach, o.y});
         view->Line(CentrePen, Pt{o.x, o.y - CentreLineReach}, Pt{o.x, o.y + CentreLineReach});
@@ -102,12 +103,12 @@ void SphereInThreeViews() {
     picture.Line(ProjectingPen, Pt{670, 80}, Pt{670, 215});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    const Pt arrowTip = picture.At(Pt{700, 40});
-    const double arrowLength = picture.Length(14);
-    DrawArrowHead(arrowTip.x, arrowTip.y, UprightSlope, arrowLength, 0, 2);
+    const Pt arrowTip = {700, 40};
+    const double arrowLength = 14;
+    picture.ArrowHead(arrowTip, UprightSlope, arrowLength, 0, 2);
     // The label s stands by the arrowhead's notch, three quarters of its
-    // length from the tip.
-    const Pt notch = PixelPt(PixelPoint(PointsAlong(arrowTip, UprightSlope, 0.75 * arrowLength).a));
+    // length from the tip, placed about the notch's whole pixel.
+    const Pt notch = PointsAlong(arrowTip, UprightSlope, 0.75 * arrowLength).a;
     picture.Line(Pt{700, 38}, Pt{700, 8});
     // The three views: circles of radius 95.
     const Pt views[3] = {{130, 395}, {130, 155}, {370, 155}};
@@ -119,9 +120,9 @@ void SphereInThreeViews() {
         plan.Line(CentrePen, Pt{view.x - 105, view.y}, Pt{view.x + 105, view.y});
         plan.Line(CentrePen, Pt{view.x, view.y - 105}, Pt{view.x, view.y + 105});
     }
-    LabelsIn(BlackText, 20, Times, Italic,
-             {LabelNear(plan.At(views[1]), 9, 4, "C''"), LabelNear(plan.At(views[0]), 9, 4, "C'"),
-              LabelNear(plan.At(views[2]), 9, 4, "C'''"), LabelNear(notch, 10, -20, "s")});
+    SelectTextColour(BlackText);
+    plan.Labels(20, Times, Italic, {{views[1], 9, 4, "C''"}, {views[0], 9, 4, "C'"}, {views[2], 9, 4, "C'''"}});
+    View(DesignUnitsOnPixels).Labels(20, Times, Italic, {{notch, 10, -20, "s"}});
     picture.Labels(22, Times, Regular, {{Pt{720, 240}, 0, 0, "П"}});
     Text2_17Page1();
 }
@@ -152,9 +153,9 @@ void CentreOfSphere() {
 // its top view.
 void SphereParallel(double h) {
     const double r = ParallelAt(h);
-    const double x = X[O] - r, y = Z[O] - h;
-    plan.Line(ThickLinkPen, Pt{x, y}, Pt{x, Y[O]});
-    front.Line(OutlinePen, Pt{x, y}, Pt{X[O] + r, y});
+    const double x = P[O].x - r, y = P[O].z - h;
+    plan.Line(ThickLinkPen, Pt{x, y}, Pt{x, P[O].y});
+    front.Line(OutlinePen, Pt{x, y}, Pt{P[O].x + r, y});
     ParallelInPlan(r);
 }
 
@@ -177,20 +178,20 @@ void SecondPointToTest() {
 }
 
 void ParallelThroughA() {
-    ParallelRadius = ParallelAt(Z[O] - Z[B]);
-    front.Line(OutlinePen, Pt{X[O] - ParallelRadius, Z[B]}, Pt{X[O] + ParallelRadius, Z[B]});
+    ParallelRadius = ParallelAt(P[O].z - P[B].z);
+    front.Line(OutlinePen, Pt{P[O].x - ParallelRadius, P[B].z}, Pt{P[O].x + ParallelRadius, P[B].z});
     front.Dots(ThinPen(Red), ColorBrush(Red), {B});
 }
 
 void ParallelThroughAInPlan() {
-    plan.Line(ThickLinkPen, Pt{X[O] - ParallelRadius, Z[B]}, Pt{X[O] - ParallelRadius, Y[O]});
+    plan.Line(ThickLinkPen, Pt{P[O].x - ParallelRadius, P[B].z}, Pt{P[O].x - ParallelRadius, P[O].y});
     ParallelInPlan(ParallelRadius);
     Text2_17Page3(3);
 }
 
 void PointK() {
-    ParallelRadius = ParallelAt(Z[O] - Z[K]);
-    Y[K] = Y[O] + HalfChordAt(ParallelRadius, X[K] - X[O]);
+    ParallelRadius = ParallelAt(P[O].z - P[K].z);
+    P[K].y = P[O].y + HalfChordAt(ParallelRadius, P[K].x - P[O].x);
     front.Dots(ThinPen(Red), ColorBrush(Red), {K});
     plan.Dots({K});
     SelectTextColour(BlackText);
@@ -198,9 +199,9 @@ void PointK() {
 }
 
 void ParallelThroughKInPlan() {
-    plan.Line(ThickLinkPen, Pt{X[O] + ParallelRadius, Z[K]}, Pt{X[O] + ParallelRadius, Y[O]});
+    plan.Line(ThickLinkPen, Pt{P[O].x + ParallelRadius, P[K].z}, Pt{P[O].x + ParallelRadius, P[O].y});
     ParallelInPlan(ParallelRadius);
-    front.Line(OutlinePen, Pt{X[O] - ParallelRadius, Z[K]}, Pt{X[O] + ParallelRadius, Z[K]});
+    front.Line(OutlinePen, Pt{P[O].x - ParallelRadius, P[K].z}, Pt{P[O].x + ParallelRadius, P[K].z});
     front.Dots(ThinPen(Red), ColorBrush(Red), {K});
     plan.Dots({K});
     Text2_17Page3(4);
@@ -221,13 +222,13 @@ void MissingProjectionPage() {
 }
 
 void HorizontalParallelInFront() {
-    ParallelRadius = ParallelAt(Z[O] - Z[A]);
-    front.Line(OutlinePen, Pt{X[O] - ParallelRadius, Z[A]}, Pt{X[O] + ParallelRadius, Z[A]});
+    ParallelRadius = ParallelAt(P[O].z - P[A].z);
+    front.Line(OutlinePen, Pt{P[O].x - ParallelRadius, P[A].z}, Pt{P[O].x + ParallelRadius, P[A].z});
     front.Dots(ThinPen(Red), ColorBrush(Red), {A});
 }
 
 void HorizontalParallelInPlan() {
-    plan.Line(ThickLinkPen, Pt{X[O] - ParallelRadius, Z[A]}, Pt{X[O] - ParallelRadius, Y[O]});
+    plan.Line(ThickLinkPen, Pt{P[O].x - ParallelRadius, P[A].z}, Pt{P[O].x - ParallelRadius, P[O].y});
     ParallelInPlan(ParallelRadius);
 }
 
@@ -242,9 +243,9 @@ void PlansOfAAndBMarked(double aDx, double aDy, double bDx, double bDy) {
 }
 
 void PlansOfAAndB() {
-    const double d = HalfChordAt(ParallelRadius, X[A] - X[O]);
-    Y[A] = Y[O] + d;
-    plan.Set(CompetingB, X[A], Y[O] - d);
+    const double d = HalfChordAt(ParallelRadius, P[A].x - P[O].x);
+    P[A].y = P[O].y + d;
+    plan.Set(CompetingB, P[A].x, P[O].y - d);
     PlansOfAAndBMarked(6, -19, 5, -2);
     Text2_17Page4(1);
     Text2_17Page4(2);
@@ -263,9 +264,9 @@ void FrontalParallel() {
 }
 
 void LinksToFrontalParallel() {
-    plan.Line(ThickLinkPen, Pt{85, Z[O]}, Pt{85, Y[A]});
-    plan.Line(OutlinePen, Pt{85, Y[A]}, Pt{255, Y[A]});
-    plan.Line(OutlinePen, Pt{85, Y[CompetingB]}, Pt{255, Y[CompetingB]});
+    plan.Line(ThickLinkPen, Pt{85, P[O].z}, Pt{85, P[A].y});
+    plan.Line(OutlinePen, Pt{85, P[A].y}, Pt{255, P[A].y});
+    plan.Line(OutlinePen, Pt{85, P[CompetingB].y}, Pt{255, P[CompetingB].y});
 }
 
 void PlansOfAAndBByFrontalParallel() {
@@ -291,7 +292,7 @@ void FrontalOutlineAndLink() {
 void ParallelsInFront() {
     for (double h : {100.0, 80.0, 40.0}) {
         const double r = ParallelAt(h);
-        front.Line(ThickPen(Magenta), Pt{X[O] - r, Z[O] + h}, Pt{X[O] + r, Z[O] + h});
+        front.Line(ThickPen(Magenta), Pt{P[O].x - r, P[O].z + h}, Pt{P[O].x + r, P[O].z + h});
     }
 }
 

@@ -2,13 +2,14 @@
 // parts share (illustration2_17.cpp, _cylinders.cpp, _cone.cpp).
 //
 // Each part keeps its points in design units, in tables of its own drawn
-// through Drawings; pens and brushes are the palette's (kit/palette.h).
+// through views; pens and brushes are the palette's (kit/palette.h).
 #pragma once
 
 #include <initializer_list>
 
 #include "chapters/ch02/ch02_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace ill2_17 {
 

@@ -11,10 +11,10 @@ namespace ill2_17 {
 namespace {
 
 // The first cone in design units: its apex S and the ends of its base in
-// the front view (X the entries' x, Z the front and profile views' y, Y the
-// top view's y: S' the centre of the base's circle), the profile view's
+// the front view (an entry's x, its z the front and profile views' y, its y
+// the top view's: S' the centre of the base's circle), the profile view's
 // entries its own; the base's centre and the apex of the pictorial view
-// beside them (X, Z).
+// beside them (x, z).
 namespace FirstConeScene {
 enum : int {
     S,
@@ -27,9 +27,10 @@ enum : int {
     PictorialApex,
     PointCount
 };
-CheckedArray<double, PointCount> X{130, 30, 230, 370, 270, 470, 650, 650}, Y{410},
-    Z{60, 270, 270, 60, 270, 270, 210, 20};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z), picture(DesignUnits, X, Z);
+PointTable<PointCount> P{{130, 410, 60}, {30, 0, 270},  {230, 0, 270}, {370, 0, 60},
+                         {270, 0, 270},  {470, 0, 270}, {650, 0, 210}, {650, 0, 20}};
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front),
+    picture(DesignUnits, P, Projection::Front);
 // The base's radius, and its level in the front and profile views.
 constexpr double BaseRadius = 100, BaseZ = 270;
 // The pictorial base's semi-axes.
@@ -51,8 +52,8 @@ double BaseSin(int j) { return BaseRadius * std::sin(-j * Radians(30)); }
 // in front of S' (A, Foot) or behind it (ABehind, FootBehind).
 namespace SecondConeScene {
 enum : int { S, A, ABehind, Foot, FootBehind, PointCount };
-CheckedArray<double, PointCount> X{190, 140, 140}, Y{410}, Z{20, 180, 0, 260};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P{{190, 410, 20}, {140, 0, 180}, {140, 0, 0}, {0, 0, 260}};
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 constexpr double BaseRadius = 120, BaseZ = 260;
 
 }  // namespace SecondConeScene
@@ -96,10 +97,10 @@ void ConeGenerators() {
     using namespace FirstConeScene;
     plan.Dots(ThinPen(White), ColorBrush(White), {S});
     Select(OutlinePen);
-    for (int j = 0; j < 12; ++j) plan.Line(Pt{X[S] + BaseCos(j), Y[S] + BaseSin(j)}, plan.Stored(S));
+    for (int j = 0; j < 12; ++j) plan.Line(Pt{P[S].x + BaseCos(j), P[S].y + BaseSin(j)}, plan.Stored(S));
     for (int j = 1; j <= 5; ++j) {
-        front.Line(Pt{X[S] + BaseCos(j), BaseZ}, front.Stored(S));
-        front.Line(Pt{X[ProfileS] + BaseCos(j), BaseZ}, front.Stored(ProfileS));
+        front.Line(Pt{P[S].x + BaseCos(j), BaseZ}, front.Stored(S));
+        front.Line(Pt{P[ProfileS].x + BaseCos(j), BaseZ}, front.Stored(ProfileS));
     }
     const Pt centre = picture.Stored(PictorialCentre), apex = picture.Stored(PictorialApex);
     for (int m = 0; m <= 10; ++m) {
@@ -112,9 +113,9 @@ void ConeGenerators() {
     // in the profile view, carried across at 45 degrees.
     Pt top[4], onFront[4], onProfile[4];
     for (int j = 0; j < 4; ++j) {
-        top[j] = {X[S] + BaseCos(j), Y[S] + BaseSin(j)};
+        top[j] = {P[S].x + BaseCos(j), P[S].y + BaseSin(j)};
         onFront[j] = {top[j].x, BaseZ};
-        onProfile[j] = {X[ProfileS] + top[j].y - Y[S], BaseZ};
+        onProfile[j] = {P[ProfileS].x + top[j].y - P[S].y, BaseZ};
     }
     Select(ThickLinkPen);
     for (int j = 0; j < 4; ++j) {
@@ -214,23 +215,23 @@ void SecondConeForGenerator() { SecondCone(5, -8); }
 void GeneratorThroughAInFrontOfCone() {
     using namespace SecondConeScene;
     // The generator S''A'' meets the base's level at 1''.
-    X[Foot] = X[S] + (Z[Foot] - Z[S]) / front.Slope(S, A);
+    P[Foot].x = P[S].x + (P[Foot].z - P[S].z) / front.Slope(S, A);
     front.Line(OutlinePen, S, Foot);
     front.Dots(ThinPen(Red), ColorBrush(Red), {A});
 }
 
 void GeneratorThroughAInPlanOfCone() {
     using namespace SecondConeScene;
-    const double halfChord = HalfChordAt(BaseRadius, X[Foot] - X[S]);
-    Y[Foot] = Y[S] + halfChord;
-    X[FootBehind] = X[Foot];
-    Y[FootBehind] = Y[S] - halfChord;
+    const double halfChord = HalfChordAt(BaseRadius, P[Foot].x - P[S].x);
+    P[Foot].y = P[S].y + halfChord;
+    P[FootBehind].x = P[Foot].x;
+    P[FootBehind].y = P[S].y - halfChord;
     TwoViewLink(ThickLinkPen, front, plan, Foot);
     plan.Line(OutlinePen, Foot, S);
     plan.Line(OutlinePen, FootBehind, S);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Foot});
     plan.Dots({Foot, FootBehind});
-    plan.Line(BarPen, Pt{99, Y[FootBehind] - 12}, Pt{110, Y[FootBehind] - 12});
+    plan.Line(BarPen, Pt{99, P[FootBehind].y - 12}, Pt{110, P[FootBehind].y - 12});
     front.Labels(16, Times, Regular, {{Foot, -13, -18, "1''"}});
     plan.Labels(16, Times, Regular, {{FootBehind, -15, -11, "1'"}, {Foot, -14, 3, "1'"}});
 }
@@ -238,11 +239,11 @@ void GeneratorThroughAInPlanOfCone() {
 void PlansOfAByGenerator() {
     using namespace SecondConeScene;
     // A' divides S'1' as A'' divides S''1''.
-    const double t = (X[A] - X[S]) / (X[Foot] - X[S]);
-    Y[A] = Y[S] + t * (Y[Foot] - Y[S]);
-    Y[ABehind] = Y[S] + t * (Y[FootBehind] - Y[S]);
+    const double t = (P[A].x - P[S].x) / (P[Foot].x - P[S].x);
+    P[A].y = P[S].y + t * (P[Foot].y - P[S].y);
+    P[ABehind].y = P[S].y + t * (P[FootBehind].y - P[S].y);
     MarkA();
-    plan.Line(BarPen, Pt{150, Y[ABehind] - 11}, Pt{163, Y[ABehind] - 11});
+    plan.Line(BarPen, Pt{150, P[ABehind].y - 11}, Pt{163, P[ABehind].y - 11});
     plan.Labels(19, Times, Italic, {{ABehind, 10, -11, "A'"}, {A, 4, -4, "A'"}});
 }
 
@@ -252,8 +253,8 @@ void ParallelThroughAInFrontOfCone() {
     using namespace SecondConeScene;
     // The parallel through A: its radius in proportion to its depth below
     // the apex.
-    const double parallelRadius = (Z[A] - Z[S]) * BaseRadius / (BaseZ - Z[S]);
-    front.Line(OutlinePen, Pt{X[S] - parallelRadius, Z[A]}, Pt{X[S] + parallelRadius, Z[A]});
+    const double parallelRadius = (P[A].z - P[S].z) * BaseRadius / (BaseZ - P[S].z);
+    front.Line(OutlinePen, Pt{P[S].x - parallelRadius, P[A].z}, Pt{P[S].x + parallelRadius, P[A].z});
     front.Dots(ThinPen(Red), ColorBrush(Red), {A});
 }
 
@@ -269,7 +270,7 @@ void ParallelThroughAInPlanOfCone() {
 void PlansOfAByParallel() {
     using namespace SecondConeScene;
     MarkA();
-    plan.Line(BarPen, Pt{147, Y[ABehind]}, Pt{160, Y[ABehind]});
+    plan.Line(BarPen, Pt{147, P[ABehind].y}, Pt{160, P[ABehind].y});
     plan.Labels(19, Times, Italic, {{ABehind, 7, 0, "A'"}, {A, 7, -17, "A'"}});
 }
 

@@ -11,14 +11,14 @@ namespace ill2_17 {
 
 namespace {
 
-// The upright cylinder in design units: the centre of its base (X, Y the
-// top view's circle, Z the base's level in the front view), and the point
+// The upright cylinder in design units: the centre of its base (its x and
+// y the top view's circle, its z the base's level in the front view), and the point
 // A with the two places of A' (A in front of the axis, ABehind behind it);
 // the front and profile views' rectangles and the profile view's axis.
 namespace UprightScene {
 enum : int { BaseCentre, A, ABehind, PointCount };
-CheckedArray<double, PointCount> X{110, 65, 65}, Y{377}, Z{250, 160, 160};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P{{110, 377, 250}, {65, 0, 160}, {65, 0, 160}};
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 constexpr double Radius = 77, TopZ = 50, ProfileAxisX = 304;
 // A's distance in front of and behind the axis, found with its generator.
 double ADepth;
@@ -27,7 +27,7 @@ double ADepth;
 // The inclined cylinder in design units: the corners of its front view
 // (the lower base from Corner1 to Corner2, the upper from Corner3 to
 // Corner4), the bases' centres, and A'' and B'' with the lower and upper
-// ends of their generators (X, Z the front view; Y the top view, the
+// ends of their generators (x, z the front view; y the top view, the
 // generator's ends in front of the axis); the same ends behind the axis in
 // the top view, and A' and B' behind it.
 namespace InclinedScene {
@@ -52,8 +52,8 @@ enum : int {
     BOnUpperBaseBehind,
     PointCount
 };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The axis of the two views.
 constexpr double AxisY = 310;
 // The slope of the cylinder's axis in the front view and the semi-axes of
@@ -64,8 +64,8 @@ double AxisSlope, BaseAxisX, BaseAxisY;
 // The top view of the point of the lower base at x: in front (sign +1) or
 // behind (-1).
 double LowerBaseY(double x, int sign) {
-    const double d = x - X[LowerCentre];
-    return Y[LowerCentre] + sign * BaseAxisY * std::sqrt(BaseAxisX * BaseAxisX - d * d) / BaseAxisX;
+    const double d = x - P[LowerCentre].x;
+    return P[LowerCentre].y + sign * BaseAxisY * std::sqrt(BaseAxisX * BaseAxisX - d * d) / BaseAxisX;
 }
 
 // The generator through entry p in the front view: its ends on the lower
@@ -74,11 +74,11 @@ double LowerBaseY(double x, int sign) {
 void CylinderGenerator(int p, int lower, int upper, int pBehind, int lowerBehind, int upperBehind) {
     front.Meet(lower, p, -1 / AxisSlope, Corner1, AxisSlope);
     front.Meet(upper, p, -1 / AxisSlope, Corner3, AxisSlope);
-    Y[lower] = Y[upper] = LowerBaseY(X[lower], 1);
-    Y[lowerBehind] = Y[upperBehind] = LowerBaseY(X[lower], -1);
-    X[lowerBehind] = X[lower];
-    X[upperBehind] = X[upper];
-    X[pBehind] = X[p];
+    P[lower].y = P[upper].y = LowerBaseY(P[lower].x, 1);
+    P[lowerBehind].y = P[upperBehind].y = LowerBaseY(P[lower].x, -1);
+    P[lowerBehind].x = P[lower].x;
+    P[upperBehind].x = P[upper].x;
+    P[pBehind].x = P[p].x;
 }
 }  // namespace InclinedScene
 
@@ -91,8 +91,8 @@ void UprightCylinder() {
     Select(OutlinePen);
     Select(ColorBrush(White));
     plan.Circle(BaseCentre, Radius);
-    front.Rectangle(Pt{X[BaseCentre] - Radius, Z[BaseCentre]}, Pt{X[BaseCentre] + Radius, TopZ});
-    front.Rectangle(Pt{ProfileAxisX - Radius, Z[BaseCentre]}, Pt{ProfileAxisX + Radius, TopZ});
+    front.Rectangle(Pt{P[BaseCentre].x - Radius, P[BaseCentre].z}, Pt{P[BaseCentre].x + Radius, TopZ});
+    front.Rectangle(Pt{ProfileAxisX - Radius, P[BaseCentre].z}, Pt{ProfileAxisX + Radius, TopZ});
     plan.Line(CentrePen, Pt{23, 377}, Pt{197, 377});
     plan.Line(Pt{110, 290}, Pt{110, 464});
     front.Line(Pt{110, 260}, Pt{110, 40});
@@ -112,19 +112,19 @@ void FrontOfAOnCylinder() {
 
 void GeneratorThroughAPage() {
     using namespace UprightScene;
-    ADepth = HalfChordAt(Radius, X[A] - X[BaseCentre]);
-    Y[A] = Y[BaseCentre] + ADepth;
-    Y[ABehind] = Y[BaseCentre] - ADepth;
-    front.Line(OutlinePen, Pt{X[A], TopZ}, Pt{X[A], Z[BaseCentre]});
+    ADepth = HalfChordAt(Radius, P[A].x - P[BaseCentre].x);
+    P[A].y = P[BaseCentre].y + ADepth;
+    P[ABehind].y = P[BaseCentre].y - ADepth;
+    front.Line(OutlinePen, Pt{P[A].x, TopZ}, Pt{P[A].x, P[BaseCentre].z});
     front.Dots(ThinPen(Red), ColorBrush(Red), {A});
     Text2_17Page6(1);
 }
 
 void PlansOfA() {
     using namespace UprightScene;
-    plan.Line(ThickLinkPen, Pt{X[A], Z[BaseCentre]}, plan.Stored(A));
+    plan.Line(ThickLinkPen, Pt{P[A].x, P[BaseCentre].z}, plan.Stored(A));
     plan.Dots(ThinPen(Red), ColorBrush(Red), {A, ABehind});
-    plan.Line(BarPen, Pt{46, Y[ABehind] - 16}, Pt{60, Y[ABehind] - 16});
+    plan.Line(BarPen, Pt{46, P[ABehind].y - 16}, Pt{60, P[ABehind].y - 16});
     SelectTextColour(BlackText);
     plan.Labels(20, Times, Italic, {{A, -20, 2, "A'"}, {ABehind, -20, -15, "A'"}});
 }
@@ -138,10 +138,10 @@ void ProfileLink() {
 void ProfileLinksOfA() {
     using namespace UprightScene;
     const double back = ProfileAxisX - ADepth, ahead = ProfileAxisX + ADepth;
-    plan.Path(ThickLinkPen, {plan.Stored(ABehind), Pt{back, Y[ABehind]}, Pt{back, Z[BaseCentre]}});
-    plan.Path({plan.Stored(A), Pt{ahead, Y[A]}, Pt{ahead, Z[BaseCentre]}});
-    front.Line(OutlinePen, Pt{back, Z[BaseCentre]}, Pt{back, TopZ});
-    front.Line(OutlinePen, Pt{ahead, Z[BaseCentre]}, Pt{ahead, TopZ});
+    plan.Path(ThickLinkPen, {plan.Stored(ABehind), Pt{back, P[ABehind].y}, Pt{back, P[BaseCentre].z}});
+    plan.Path({plan.Stored(A), Pt{ahead, P[A].y}, Pt{ahead, P[BaseCentre].z}});
+    front.Line(OutlinePen, Pt{back, P[BaseCentre].z}, Pt{back, TopZ});
+    front.Line(OutlinePen, Pt{ahead, P[BaseCentre].z}, Pt{ahead, TopZ});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {A, ABehind});
     Text2_17Page6(2);
 }
@@ -149,11 +149,11 @@ void ProfileLinksOfA() {
 void ProfilesOfA() {
     using namespace UprightScene;
     const double back = ProfileAxisX - ADepth, ahead = ProfileAxisX + ADepth;
-    front.Line(ThickLinkPen, front.Stored(A), Pt{ahead, Z[A]});
-    front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(A), Pt{back, Z[A]}, Pt{ahead, Z[A]}});
+    front.Line(ThickLinkPen, front.Stored(A), Pt{ahead, P[A].z});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(A), Pt{back, P[A].z}, Pt{ahead, P[A].z}});
     front.Line(BarPen, Pt{back + 6, 137}, Pt{back + 29, 137});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{Pt{ahead, Z[A]}, -26, -22, "A'''"}, {Pt{back, Z[A]}, 6, -22, "A'''"}});
+    front.Labels(20, Times, Italic, {{Pt{ahead, P[A].z}, -26, -22, "A'''"}, {Pt{back, P[A].z}, 6, -22, "A'''"}});
 }
 
 // ------------------------------------------------------------ inclined
@@ -163,27 +163,27 @@ void InclinedSetUp() {
     front.Set(Corner1, 60, 190);
     front.Set(Corner2, 160, 310);
     AxisSlope = front.Slope(Corner1, Corner2);
-    front.Set(Corner3, X[Corner2] + 210, Z[Corner2] - 210 / AxisSlope);
+    front.Set(Corner3, P[Corner2].x + 210, P[Corner2].z - 210 / AxisSlope);
     front.Meet(Corner4, Corner1, -1 / AxisSlope, Corner3, AxisSlope);
     SetMidpoint(front, LowerCentre, Corner1, Corner2);
     SetMidpoint(front, UpperCentre, Corner3, Corner4);
-    BaseAxisX = X[LowerCentre] - X[Corner1];
+    BaseAxisX = P[LowerCentre].x - P[Corner1].x;
     BaseAxisY = 0.5 * std::sqrt(100.0 * 100.0 + 120.0 * 120.0);
-    Y[LowerCentre] = Y[UpperCentre] = AxisY + BaseAxisY + 70;
+    P[LowerCentre].y = P[UpperCentre].y = AxisY + BaseAxisY + 70;
 
     front.Path(OutlinePen, {Corner1, Corner2, Corner3, Corner4, Corner1});
     const Pt lowerCentre = plan.Stored(LowerCentre);
     plan.EllipseArc(lowerCentre, BaseAxisX, BaseAxisY, -UprightSlope, UprightSlope, FirstToSecond);
     plan.Ellipse(UpperCentre, BaseAxisX, BaseAxisY);
-    plan.Line(Pt{X[LowerCentre], Y[LowerCentre] - BaseAxisY}, Pt{X[UpperCentre], Y[LowerCentre] - BaseAxisY});
-    plan.Line(Pt{X[LowerCentre], Y[LowerCentre] + BaseAxisY}, Pt{X[UpperCentre], Y[LowerCentre] + BaseAxisY});
+    plan.Line(Pt{P[LowerCentre].x, P[LowerCentre].y - BaseAxisY}, Pt{P[UpperCentre].x, P[LowerCentre].y - BaseAxisY});
+    plan.Line(Pt{P[LowerCentre].x, P[LowerCentre].y + BaseAxisY}, Pt{P[UpperCentre].x, P[LowerCentre].y + BaseAxisY});
     Select(HiddenPen);
     plan.EllipseArc(lowerCentre, BaseAxisX, BaseAxisY, -UprightSlope, UprightSlope, SecondToFirst);
-    plan.Line(CentrePen, Pt{X[Corner1] - 10, Y[LowerCentre]}, Pt{X[Corner3] + 10, Y[LowerCentre]});
-    front.Line(CentrePen, Pt{X[LowerCentre] - 10, Z[LowerCentre] + 10 / AxisSlope},
-               Pt{X[UpperCentre] + 10, Z[UpperCentre] - 10 / AxisSlope});
+    plan.Line(CentrePen, Pt{P[Corner1].x - 10, P[LowerCentre].y}, Pt{P[Corner3].x + 10, P[LowerCentre].y});
+    front.Line(CentrePen, Pt{P[LowerCentre].x - 10, P[LowerCentre].z + 10 / AxisSlope},
+               Pt{P[UpperCentre].x + 10, P[UpperCentre].z - 10 / AxisSlope});
     for (int k : {LowerCentre, UpperCentre})
-        plan.Line(CentrePen, Pt{X[k], Y[k] - BaseAxisY - 10}, Pt{X[k], Y[k] + BaseAxisY});
+        plan.Line(CentrePen, Pt{P[k].x, P[k].y - BaseAxisY - 10}, Pt{P[k].x, P[k].y + BaseAxisY});
     Text2_17Page7();
 }
 
@@ -208,8 +208,8 @@ void GeneratorEndsInPlan() {
     TwoViewLink(front, plan, AOnLowerBase);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {AOnLowerBase});
     plan.Dots({AOnLowerBase, AOnLowerBaseBehind});
-    plan.Line(BarPen, Pt{X[AOnLowerBase] - 17, Y[AOnLowerBaseBehind] - 18},
-              Pt{X[AOnLowerBase] - 5, Y[AOnLowerBaseBehind] - 18});
+    plan.Line(BarPen, Pt{P[AOnLowerBase].x - 17, P[AOnLowerBaseBehind].y - 18},
+              Pt{P[AOnLowerBase].x - 5, P[AOnLowerBaseBehind].y - 18});
     SelectTextColour(BlackText);
     front.Labels(16, Times, Regular,
                  {{front.Stored(AOnLowerBase), -4, -22, "1''"},
@@ -228,17 +228,17 @@ void GeneratorsInPlan() {
 // red marks of it and of both its top views.
 void MarkInBothViews(int p, int pBehind) {
     using namespace InclinedScene;
-    plan.Line(ThickLinkPen, {X[p], Z[p]}, {X[p], Y[p]});
+    plan.Line(ThickLinkPen, {P[p].x, P[p].z}, {P[p].x, P[p].y});
     front.Dots(ThinPen(Red), ColorBrush(Red), {p});
     plan.Dots({p, pBehind});
 }
 
 void PlansOfAOnInclinedCylinder() {
     using namespace InclinedScene;
-    Y[A] = Y[AOnLowerBase];
-    Y[ABehind] = Y[AOnLowerBaseBehind];
+    P[A].y = P[AOnLowerBase].y;
+    P[ABehind].y = P[AOnLowerBaseBehind].y;
     MarkInBothViews(A, ABehind);
-    plan.Line(BarPen, Pt{185, Y[ABehind] + 5}, Pt{202, Y[ABehind] + 5});
+    plan.Line(BarPen, Pt{185, P[ABehind].y + 5}, Pt{202, P[ABehind].y + 5});
     SelectTextColour(BlackText);
     plan.Labels(20, Times, Italic, {{A, 6, -21, "A'"}, {ABehind, 6, 4, "A'"}});
 }
@@ -264,8 +264,8 @@ void GeneratorEndsOfBInPlan() {
     TwoViewLink(front, plan, BOnLowerBase);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {BOnLowerBase});
     plan.Dots({BOnLowerBase, BOnLowerBaseBehind});
-    plan.Line(BarPen, Pt{X[BOnLowerBase] - 17, Y[BOnLowerBaseBehind] - 7},
-              Pt{X[BOnLowerBase] - 7, Y[BOnLowerBaseBehind] - 7});
+    plan.Line(BarPen, Pt{P[BOnLowerBase].x - 17, P[BOnLowerBaseBehind].y - 7},
+              Pt{P[BOnLowerBase].x - 7, P[BOnLowerBaseBehind].y - 7});
     SelectTextColour(BlackText);
     front.Labels(16, Times, Regular,
                  {{front.Stored(BOnLowerBase), -4, -23, "2''"},
@@ -282,10 +282,10 @@ void HiddenGeneratorsInPlan() {
 
 void PlansOfB() {
     using namespace InclinedScene;
-    Y[B] = Y[BOnLowerBase];
-    Y[BBehind] = Y[BOnLowerBaseBehind];
+    P[B].y = P[BOnLowerBase].y;
+    P[BBehind].y = P[BOnLowerBaseBehind].y;
     MarkInBothViews(B, BBehind);
-    plan.Line(BarPen, Pt{230, Y[BBehind] + 5}, Pt{244, Y[BBehind] + 5});
+    plan.Line(BarPen, Pt{230, P[BBehind].y + 5}, Pt{244, P[BBehind].y + 5});
     SelectTextColour(BlackText);
     plan.Labels(20, Times, Italic, {{B, -19, -20, "B'"}, {BBehind, -20, 4, "B'"}});
 }

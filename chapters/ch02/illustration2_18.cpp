@@ -10,6 +10,7 @@
 #include "chapters/ch02/ch02_part2.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 short ExerciseMode2_18 = 0;
 double quiz2_18::ShownPoints = 0;
@@ -106,7 +107,7 @@ const StatementRow Question2[8] = {
     MakeStatementRow(Q2Row6), MakeStatementRow(Q2Row7)};
 // clang-format on
 
-void DrawHeading(const char* text) { Labels(25, Times, Regular, {{0, 0, 40, 10, text}}); }
+void DrawHeading(const char* text) { View(DesignUnits).Labels(25, Times, Regular, {{Pt{40, 10}, 0, 0, text}}); }
 
 void DrawFirstQuestion() {
     SetCaption("    2.18  Вопросы  и  упражнения");
@@ -120,7 +121,7 @@ void DrawFirstQuestion() {
 
     // Row 4: the degree ring of "90"; row 5: the stroke across the parallel
     // sign and the sign of skew lines.  The rows in the layout's design units.
-    const Drawing layout(DesignUnits);
+    const View layout(DesignUnits);
     const Pt row4 = {0, Answers.rowTop[4]}, row5 = {0, Answers.rowTop[5]};
     Select(ThinPen(Black));
     Select(AnswerBandBrush);

@@ -4,7 +4,7 @@
 // Positions are design units relative to a box: x to the right of its left
 // edge, y below its middle line (the axis of the drawing where one is
 // drawn).  A point is the box origin plus (x, y), a design point drawn
-// through the boxes' Drawing; constructed points (ratios, intersections,
+// through the boxes' view; constructed points (ratios, intersections,
 // parallels) are computed from those in design units.  In each box thick lines and filled figures come first, then dashed
 // lines, thin lines, dots and labels.
 #include <vector>
@@ -12,11 +12,12 @@
 #include "chapters/ch02/ch02_part2.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
 // The boxes' drawings, in design units.
-const Drawing box(DesignUnits);
+const View box(DesignUnits);
 
 // The left edge of the box being drawn and its middle (the level of the axis).
 double BoxLeft = 0, BoxMiddleY = 0;
@@ -33,13 +34,7 @@ Pt PastPoint(Pt p, Pt q, double t) { return {p.x + t * (p.x - q.x), p.y + t * (p
 // The traces as one thick polyline: end of f0, the vanishing point X, end
 // of h0.
 void TracesFXH(Pt f, Pt x, Pt h) { box.Path(ThickPen(Black), {{f.x, f.y}, {x.x, x.y}, {h.x, h.y}}); }
-void FilledFigure(Pen pen, Brush brush, std::initializer_list<Pt> corners) {
-    Select(pen);
-    Select(brush);
-    std::vector<POINT> outline;
-    for (const Pt& p : corners) outline.push_back(box.PixelPoint(p));
-    DrawPolygon(outline.data(), static_cast<int>(outline.size()));
-}
+void FilledFigure(Pen pen, Brush brush, std::initializer_list<Pt> corners) { box.Polygon(pen, brush, corners); }
 // Thin stubs of a triangle's vertices toward the axis: down from the
 // frontal ones, up from the horizontal ones.
 void VertexStubs(const Pt* frontal, const Pt* horizontal, int n, double len) {
@@ -85,11 +80,8 @@ void Heading(const char* first, Pt secondAt, const char* second, double letterY,
     box.Label(firstAt, 0, 0, first);
     box.Label(secondAt, 0, 0, second);
     ReleaseFont();
-    const double blank = TextInk(words, 0, "n n").right - TextInk(words, 0, "nn").right;
-    const double letterX = TextInk(words, box.PixelPoint(firstAt).x, first).right + blank -
-                           TextInk(name, 0, letter).left;
     LabelFont(lh, Times, Italic);
-    Label(letterX, box.At(Pt{0, letterY}).y, 0, 0, letter);
+    box.LabelAfterInk(words, firstAt, first, name, letterY, letter);
     ReleaseFont();
 }
 

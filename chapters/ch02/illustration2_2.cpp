@@ -9,11 +9,12 @@
 #include "browser/card_sketch.h"
 #include "chapters/ch02/ch02.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
 // Every problem keeps its points in design units, in a table of its own
-// (X an entry's x in both views, Y its y in the plan, Z in the front view).
+// (an entry's x in both views, its y in the plan, its z in the front view).
 // The problems drawn in the plane of a triangle ABC hold its corners first.
 enum : int { A, B, C, TriangleCorners };
 
@@ -35,15 +36,15 @@ constexpr double AxisY = 250, LowerAxisY = 300;
 // MStart to MEnd, meets AB and AC at the points 1 and 2.
 namespace LineScene {
 enum : int { MStart = TriangleCorners, MEnd, MOnAB, MOnAC, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace LineScene
 // Problem 2: the point N of ABC, given by N', and the auxiliary line m
 // through it from MStart to MEnd, which meets AB at 2 and BC at 1.
 namespace PointScene {
 enum : int { N = TriangleCorners, MStart, MEnd, MOnAB, MOnBC, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace PointScene
 // Problem 3: the point N of the plane of the parallels a and b (each from
 // its start to its end) and the auxiliary line through N that meets a at
@@ -54,8 +55,8 @@ namespace ParallelsScene {
 enum : int { N, AStart, AEnd, BStart, BEnd, AuxOnA, AuxOnB, AuxFrontPastN, AuxFrontPastA, AuxPlanPastB,
              AuxPlanPastA, PointCount };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace ParallelsScene
 // Problem 4: the projecting plane ABC and its point N'.  The triangle's
 // horizontal projection A'B'C' is a line: its points keep the xs of A, B, C;
@@ -63,16 +64,16 @@ const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 // A'C' takes the place of those lines, and B' and N' lie on A'C'.
 namespace ProjectingScene {
 enum : int { N = TriangleCorners, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 constexpr double APlanY = 350, CPlanY = 440;
 }  // namespace ProjectingScene
 // Problems 5 and 6: three lines of ABC with parallel frontal projections,
 // each from its point on one side to its point on another.
 namespace ParallelLinesScene {
 enum : int { Line1OnAB = TriangleCorners, Line1OnCB, Line2OnAB, Line2OnCB, Line3OnCA, Line3OnCB, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace ParallelLinesScene
 // Problem 7: the profile lines KL and MN of ABC (K on AB, L and M on CA,
 // N on CB), the Monge line from its start on the axis to its end and the
@@ -82,8 +83,8 @@ namespace ProfileScene {
 enum : int { K = TriangleCorners, L, M, N, MongeStart, MongeEnd, KProfile, LProfile, MProfile, NProfile,
              PointCount };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // Each point of the profile lines with its profile projection.
 struct WithProfile {
     int point, profile;
@@ -96,20 +97,20 @@ constexpr Brush FieldBrush = ButtonBrush;
 constexpr Pen GivenPointPen = ThinPen(DarkBlue);
 constexpr Pen FoundPointPen = ThinPen(Red);
 
-void SetTriangle(const Drawing& plan, const Drawing& front, const Triangle& corners) {
+void SetTriangle(const View& plan, const View& front, const Triangle& corners) {
     for (int k : {A, B, C}) SetTwoViewPoint(plan, front, k, corners[k].x, corners[k].y, corners[k].z);
 }
 
 // Entry k at the share t of the way from entry `from` to entry `to`, in both
 // views, as the weighted sum (1 - t) from + t to (the kit's Lerp computes
 // from + t (to - from), which rounds otherwise).
-void PointAtShare(const Drawing& plan, const Drawing& front, int k, int from, int to, double t) {
+void PointAtShare(const View& plan, const View& front, int k, int from, int to, double t) {
     plan.Set(k, t * plan.Stored(to) + (1 - t) * plan.Stored(from));
     front.Set(k, t * front.Stored(to) + (1 - t) * front.Stored(from));
 }
 
 // The point of the side from p to q at the design x, in both views.
-void PointOnSide(const Drawing& plan, const Drawing& front, int into, int p, int q, double x) {
+void PointOnSide(const View& plan, const View& front, int into, int p, int q, double x) {
     PointAtX(front, into, p, front.Slope(p, q), x);
     PointAtX(plan, into, p, plan.Slope(p, q), x);
 }
@@ -120,7 +121,7 @@ Pt Beyond(Pt a, Pt b, double over) { return (1 + over) * a - over * b; }
 
 // The triangles A''B''C'' and (unless the plane projects onto a line in
 // the plan) A'B'C'.
-void DrawTriangles(const Drawing& plan, const Drawing& front, bool horizontal) {
+void DrawTriangles(const View& plan, const View& front, bool horizontal) {
     Select(LinePen);
     Select(PlaneBrush);
     front.Polygon({A, B, C});
@@ -134,7 +135,7 @@ struct TriangleLabels {
     double offset[6][2];
 };
 
-void LabelTriangle(const Drawing& plan, const Drawing& front, const TriangleLabels& t) {
+void LabelTriangle(const View& plan, const View& front, const TriangleLabels& t) {
     plan.Labels(22, Times, Italic,
                 {{A, t.offset[0][0], t.offset[0][1], t.text[0]},
                  {B, t.offset[1][0], t.offset[1][1], t.text[1]},
@@ -155,7 +156,7 @@ const TriangleLabels ProfileLabels = {{"A'", "B'", "C'", "A''", "B''", "C''"},
                                       {{-15, 3}, {-7, 3}, {-5, 3}, {-23, -15}, {-10, 3}, {8, -13}}};
 
 // The axis's name at its left end.
-void AxisName(const Drawing& plan, double axisY) { plan.Labels(22, Times, Regular, {{Pt{10, axisY}, 0, -25, "X"}}); }
+void AxisName(const View& plan, double axisY) { plan.Labels(22, Times, Regular, {{Pt{10, axisY}, 0, -25, "X"}}); }
 
 // The first line meets BA at the share 0.45 of the way from B to A and BC
 // at 0.3 of the way from B to C; the second and the third pass 40 and 80
@@ -170,7 +171,7 @@ void ParallelMeetsSide(int into, int p, int q, double above) {
     using namespace ParallelLinesScene;
     const double parallelFront = front.Slope(Line1OnAB, Line1OnCB);
     front.Set(into, Meet(front.Stored(p), front.Slope(q, p), front.Stored(Line1OnAB) - Pt{0, above}, parallelFront));
-    PointAtX(plan, into, p, plan.Slope(q, p), X[into]);
+    PointAtX(plan, into, p, plan.Slope(q, p), P[into].x);
 }
 
 // Steps 17 and 23: the ends of the three lines with parallel frontal
@@ -186,7 +187,7 @@ void ComputeParallelLines() {
 }
 
 // A line's name "m''" or "m'" with its index as a separate smaller label.
-void IndexedName(const Drawing& view, Pt at, Pt nameOffset, const char* name, Pt indexOffset, const char* index) {
+void IndexedName(const View& view, Pt at, Pt nameOffset, const char* name, Pt indexOffset, const char* index) {
     view.Labels(22, Times, Italic, {{at, nameOffset.x, nameOffset.y, name}});
     view.Labels(15, Times, Regular, {{at, indexOffset.x, indexOffset.y, index}});
 }
@@ -248,8 +249,8 @@ void LineMeetsSidesInFront() {
 
 void MeetingPointsInPlan() {
     using namespace LineScene;
-    PointAtX(plan, MOnAB, A, plan.Slope(A, B), X[MOnAB]);
-    PointAtX(plan, MOnAC, A, plan.Slope(A, C), X[MOnAC]);
+    PointAtX(plan, MOnAB, A, plan.Slope(A, B), P[MOnAB].x);
+    PointAtX(plan, MOnAC, A, plan.Slope(A, C), P[MOnAC].x);
     TwoViewLink(ThickLinkPen, front, plan, MOnAB);
     TwoViewLink(ThickLinkPen, front, plan, MOnAC);
     // The red brush of step 1 is still selected.
@@ -261,8 +262,8 @@ void MeetingPointsInPlan() {
 void PlanOfLineM() {
     using namespace LineScene;
     const double mPlan = plan.Slope(MOnAB, MOnAC);
-    PointAtX(plan, MStart, MOnAB, mPlan, X[MStart]);
-    PointAtX(plan, MEnd, MOnAB, mPlan, X[MEnd]);
+    PointAtX(plan, MStart, MOnAB, mPlan, P[MStart].x);
+    PointAtX(plan, MEnd, MOnAB, mPlan, P[MEnd].x);
     plan.Line(LinePen, MStart, MEnd);
     plan.Dots(FoundPointPen, NoBrush, {MOnAB, MOnAC});
     plan.Labels(22, Times, Italic, {{MEnd, -30, 5, "m'"}});
@@ -303,8 +304,8 @@ void AuxiliaryLineMeetsSidesInPlan() {
 
 void MeetingPointsOfAuxiliaryLineInFront() {
     using namespace PointScene;
-    PointAtX(front, MOnAB, A, front.Slope(A, B), X[MOnAB]);
-    PointAtX(front, MOnBC, B, front.Slope(B, C), X[MOnBC]);
+    PointAtX(front, MOnAB, A, front.Slope(A, B), P[MOnAB].x);
+    PointAtX(front, MOnBC, B, front.Slope(B, C), P[MOnBC].x);
     TwoViewLink(ThickLinkPen, plan, front, MOnAB);
     TwoViewLink(ThickLinkPen, plan, front, MOnBC);
     // The red brush of step 6 is still selected.
@@ -316,9 +317,9 @@ void MeetingPointsOfAuxiliaryLineInFront() {
 void FrontOfAuxiliaryLine() {
     using namespace PointScene;
     const double mFront = front.Slope(MOnAB, MOnBC);
-    PointAtX(front, N, MOnAB, mFront, X[N]);
-    PointAtX(front, MStart, MOnAB, mFront, X[MStart]);
-    PointAtX(front, MEnd, MOnAB, mFront, X[MEnd]);
+    PointAtX(front, N, MOnAB, mFront, P[N].x);
+    PointAtX(front, MStart, MOnAB, mFront, P[MStart].x);
+    PointAtX(front, MEnd, MOnAB, mFront, P[MEnd].x);
     front.Line(LinePen, MStart, MEnd);
     front.Dots(FoundPointPen, NoBrush, {MOnAB, MOnBC});
     front.Labels(22, Times, Italic, {{MStart, -25, -22, "m''"}});
@@ -347,11 +348,10 @@ void PlaneOfParallels() {
     // page 3, which begin at x 400, and up to x 400 beside them down to the
     // window's bottom edge, so the first letters of those lines stay whole.
     plan.Rectangle(Pt{0, 0}, Pt{405, 315});
-    const POINT besidePage = plan.PixelPoint(Pt{400, 315});
-    DrawRectangle(0, besidePage.y, besidePage.x, ScreenHeight);
+    plan.RectangleToBottomEdge(Pt{0, 315}, 400);
     Select(FieldBrush);
-    front.Rectangle(Pt{X[AStart] - 20, Z[BEnd] - 20}, Pt{X[BEnd] + 30, Z[BStart] + 20});
-    plan.Rectangle(Pt{X[AStart] - 20, Y[AStart] - 20}, Pt{X[BEnd] + 30, Y[BEnd] + 25});
+    front.Rectangle(Pt{P[AStart].x - 20, P[BEnd].z - 20}, Pt{P[BEnd].x + 30, P[BStart].z + 20});
+    plan.Rectangle(Pt{P[AStart].x - 20, P[AStart].y - 20}, Pt{P[BEnd].x + 30, P[BEnd].y + 25});
     plan.Line(LinePen, AStart, AEnd);
     front.Line(AStart, AEnd);
     plan.Line(BStart, BEnd);
@@ -373,7 +373,7 @@ void AuxiliaryLineMeetsParallelsInFront() {
     using namespace ParallelsScene;
     PointAtShare(plan, front, AuxOnA, AEnd, AStart, AuxShareOfA);
     front.Meet(AuxOnB, BStart, front.Slope(AStart, AEnd), N, front.Slope(N, AuxOnA));
-    PointAtX(plan, AuxOnB, BStart, plan.Slope(AStart, AEnd), X[AuxOnB]);
+    PointAtX(plan, AuxOnB, BStart, plan.Slope(AStart, AEnd), P[AuxOnB].x);
     front.Set(AuxFrontPastA, Beyond(front.Stored(AuxOnA), front.Stored(N), AuxFrontOverhang));
     front.Set(AuxFrontPastN, Beyond(front.Stored(N), front.Stored(AuxOnA), AuxFrontOverhang));
     front.Line(LinePen, AuxFrontPastA, AuxFrontPastN);
@@ -395,7 +395,7 @@ void AuxiliaryLineOfParallelsInPlan() {
     using namespace ParallelsScene;
     plan.Set(AuxPlanPastB, Beyond(plan.Stored(AuxOnB), plan.Stored(AuxOnA), AuxPlanOverhangPastB));
     plan.Set(AuxPlanPastA, Beyond(plan.Stored(AuxOnA), plan.Stored(AuxOnB), AuxPlanOverhangPastA));
-    PointAtX(plan, N, AuxPlanPastB, plan.Slope(AuxPlanPastB, AuxPlanPastA), X[N]);
+    PointAtX(plan, N, AuxPlanPastB, plan.Slope(AuxPlanPastB, AuxPlanPastA), P[N].x);
     plan.Line(LinePen, AuxPlanPastB, AuxPlanPastA);
     plan.Dots(FoundPointPen, ColorBrush(Red), {AuxOnA, AuxOnB});
 }
@@ -412,10 +412,10 @@ void PlanOfNOnParallels() {
 void ProjectingPlane() {
     using namespace ProjectingScene;
     SetTriangle(plan, front, FirstTriangle);
-    plan.Set(A, X[A], APlanY);
-    plan.Set(C, X[C], CPlanY);
+    plan.Set(A, P[A].x, APlanY);
+    plan.Set(C, P[C].x, CPlanY);
     const double planSlope = plan.Slope(A, C);
-    PointAtX(plan, B, A, planSlope, X[B]);
+    PointAtX(plan, B, A, planSlope, P[B].x);
     PointAtX(plan, N, A, planSlope, 220);
     ClearScreen();
     DrawTriangles(plan, front, false);
@@ -433,7 +433,7 @@ void ProjectingPlane() {
 
 void PlanOfNOnProjectingPlane() {
     using namespace ProjectingScene;
-    plan.Line(ThickLinkPen, plan.Stored(N), Pt{X[N], 20});
+    plan.Line(ThickLinkPen, plan.Stored(N), Pt{P[N].x, 20});
     plan.Dots(FoundPointPen, NoBrush, {N});
 }
 
@@ -457,32 +457,32 @@ void SecondFrontal() {
     using namespace ParallelLinesScene;
     front.Line(LinePen, Line2OnAB, Line2OnCB);
     front.Dots(GivenPointPen, NoBrush, {Line2OnAB, Line2OnCB});
-    IndexedName(front, Pt{X[Line1OnAB], Z[Line2OnAB]}, {60, 47}, "m''", {75, 57}, "2");
+    IndexedName(front, Pt{P[Line1OnAB].x, P[Line2OnAB].z}, {60, 47}, "m''", {75, 57}, "2");
 }
 
 void ThirdFrontal() {
     using namespace ParallelLinesScene;
     front.Line(LinePen, Line3OnCA, Line3OnCB);
     front.Dots(GivenPointPen, NoBrush, {Line3OnCA, Line3OnCB});
-    IndexedName(front, Pt{X[Line1OnAB], Z[Line3OnCA]}, {120, 45}, "m''", {135, 55}, "3");
+    IndexedName(front, Pt{P[Line1OnAB].x, P[Line3OnCA].z}, {120, 45}, "m''", {135, 55}, "3");
 }
 
 void PlanOfFirstFrontal() {
     using namespace ParallelLinesScene;
     CarryDown(Line1OnAB, Line1OnCB);
-    IndexedName(plan, Pt{X[Line1OnAB], Y[Line1OnCB]}, {44, 9}, "m'", {58, 19}, "1");
+    IndexedName(plan, Pt{P[Line1OnAB].x, P[Line1OnCB].y}, {44, 9}, "m'", {58, 19}, "1");
 }
 
 void PlanOfSecondFrontal() {
     using namespace ParallelLinesScene;
     CarryDown(Line2OnAB, Line2OnCB);
-    IndexedName(plan, Pt{X[Line1OnAB], Y[Line2OnCB]}, {60, 42}, "m'", {75, 52}, "2");
+    IndexedName(plan, Pt{P[Line1OnAB].x, P[Line2OnCB].y}, {60, 42}, "m'", {75, 52}, "2");
 }
 
 void PlanOfThirdFrontal() {
     using namespace ParallelLinesScene;
     CarryDown(Line3OnCA, Line3OnCB);
-    IndexedName(plan, Pt{X[Line3OnCA], Y[Line3OnCB]}, {63, 55}, "m'", {78, 65}, "3");
+    IndexedName(plan, Pt{P[Line3OnCA].x, P[Line3OnCB].y}, {63, 55}, "m'", {78, 65}, "3");
 }
 
 // ----------------------------- problem 6: the same in another plane
@@ -499,8 +499,8 @@ void ParallelFrontalsAgain() {
     front.Dots(GivenPointPen, ColorBrush(White), {Line1OnAB, Line1OnCB, Line2OnAB, Line2OnCB, Line3OnCA, Line3OnCB});
     LabelTriangle(plan, front, ParallelLabels6);
     IndexedName(front, front.Stored(Line1OnAB), {45, -10}, "m''", {60, 0}, "1");
-    IndexedName(front, Pt{X[Line1OnAB], Z[Line2OnAB]}, {60, -22}, "m''", {76, -12}, "2");
-    IndexedName(front, Pt{X[Line1OnAB], Z[Line3OnCA]}, {100, -21}, "m''", {115, -11}, "3");
+    IndexedName(front, Pt{P[Line1OnAB].x, P[Line2OnAB].z}, {60, -22}, "m''", {76, -12}, "2");
+    IndexedName(front, Pt{P[Line1OnAB].x, P[Line3OnCA].z}, {100, -21}, "m''", {115, -11}, "3");
     Text2_2Page5();
 }
 
@@ -509,19 +509,19 @@ void ParallelPlans() {
     CarryDown(Line1OnAB, Line1OnCB);
     CarryDown(Line2OnAB, Line2OnCB);
     CarryDown(Line3OnCA, Line3OnCB);
-    IndexedName(plan, Pt{X[Line1OnAB], Y[Line1OnCB]}, {50, -23}, "m'", {65, -13}, "1");
-    IndexedName(plan, Pt{X[Line1OnAB], Y[Line2OnCB]}, {60, -35}, "m'", {75, -25}, "2");
-    IndexedName(plan, Pt{X[Line3OnCA], Y[Line3OnCB]}, {65, -55}, "m'", {80, -45}, "3");
+    IndexedName(plan, Pt{P[Line1OnAB].x, P[Line1OnCB].y}, {50, -23}, "m'", {65, -13}, "1");
+    IndexedName(plan, Pt{P[Line1OnAB].x, P[Line2OnCB].y}, {60, -35}, "m'", {75, -25}, "2");
+    IndexedName(plan, Pt{P[Line3OnCA].x, P[Line3OnCB].y}, {65, -55}, "m'", {80, -45}, "3");
 }
 
 // --------------------------------------- problem 7: profile lines
 void ProfileLinesInFront() {
     using namespace ProfileScene;
     SetTriangle(plan, front, SecondTriangle);
-    PointOnSide(plan, front, K, A, B, X[A] + 100);
-    PointOnSide(plan, front, L, A, C, X[K]);
-    PointOnSide(plan, front, M, A, C, X[A] + 180);
-    PointOnSide(plan, front, N, B, C, X[M]);
+    PointOnSide(plan, front, K, A, B, P[A].x + 100);
+    PointOnSide(plan, front, L, A, C, P[K].x);
+    PointOnSide(plan, front, M, A, C, P[A].x + 180);
+    PointOnSide(plan, front, N, B, C, P[M].x);
     ClearScreen();
     plan.ProjectionAxis(LowerAxisY, 430, AxisPen);
     DrawTriangles(plan, front, true);
@@ -535,7 +535,7 @@ void ProfileLinesInFront() {
 void ProfileLinesInPlan() {
     using namespace ProfileScene;
     // K and L share their x: one link from K'' down to L'.
-    Line(ThickLinkPen, front.At(K), plan.At(L));
+    LineAcross(ThickLinkPen, front, K, plan, L);
     plan.Line(LinePen, K, L);
     plan.Dots(GivenPointPen, NoBrush, {K, L});
     front.Dots(GivenPointPen, NoBrush, {K, L});
@@ -568,7 +568,7 @@ void MongeLine() {
     const double mongeSlope = plan.Slope(MongeStart, MongeEnd);
     for (const WithProfile& p : Profiles) {
         plan.Meet(p.profile, p.point, 0, MongeStart, mongeSlope);
-        Z[p.profile] = Z[p.point];
+        P[p.profile].z = P[p.point].z;
     }
     plan.Line(MongePen, MongeStart, MongeEnd);
     plan.Labels(21, Times, Italic, {{MongeEnd, 10, -20, "прямая Монжа"}});
@@ -577,8 +577,7 @@ void MongeLine() {
 void ProfileProjections() {
     using namespace ProfileScene;
     Select(ThickLinkPen);
-    for (const WithProfile& p : Profiles)
-        Path({plan.At(p.point), plan.XOfYOf(p.profile, p.point), front.XOfYOf(p.profile, p.point), front.At(p.point)});
+    for (const WithProfile& p : Profiles) MongeLink(plan, front, p.point, P[p.profile].x);
     front.Line(LinePen, KProfile, LProfile);
     front.Line(MProfile, NProfile);
     front.Dots(GivenPointPen, ColorBrush(White), {KProfile, LProfile, MProfile, NProfile});

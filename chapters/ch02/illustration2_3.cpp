@@ -7,11 +7,12 @@
 #include "browser/card_sketch.h"
 #include "chapters/ch02/ch02.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
-// The problems in design units, each with its own table (X the entries' x,
-// Y the top view's y, Z the front view's y), the point of the axis where
+// The problems in design units, each with its own table (an entry's x
+// in both views, its y in the top view, its z in the front view), the point of the axis where
 // the plane's traces meet its first entry.  Problem 1: the ends of the
 // traces of Σ, the points A (on the horizontal trace) and B (on the frontal
 // trace) where m meets them, the ends and middle of m' and of m'' past A
@@ -31,16 +32,16 @@ enum : int {
     MFrontMiddle,
     PointCount
 };
-CheckedArray<double, PointCount> X{50, 250, 300, 0, 220}, Y{300, 0, 490, 0, 300}, Z{300, 100, 0, 300};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P{{50, 300, 300}, {250, 0, 100}, {300, 490, 0}, {0, 0, 300}, {220, 300, 0}};
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace SigmaScene
 // The picture in space (step 4), one view: the corner of Σ on the axis,
 // the ends of its traces, B and A on them, the feet of A and B on the axis
 // and the middle of m, where m's leader starts.
 namespace SpaceScene {
 enum : int { SigmaCorner, FTraceEnd, HTraceEnd, B, A, AOnAxis, BOnAxis, MMiddle, PointCount };
-CheckedArray<double, PointCount> X{460, 610, 660}, Y{190, 65, 270};
-const Drawing space(DesignUnits, X, Y);
+PointTable<PointCount> P{{460, 190}, {610, 65}, {660, 270}};
+const View space(DesignUnits, P, Projection::Plan);
 // The axis from its left end at AxisLeft, at the height AxisY.
 constexpr double AxisLeft = 410, SpaceAxisY = 190;
 }  // namespace SpaceScene
@@ -50,16 +51,16 @@ constexpr double AxisLeft = 410, SpaceAxisY = 190;
 // horizontal trace up to HTracePastB.
 namespace OmegaScene {
 enum : int { TracesMeet, FTraceEnd, HTraceEnd, A, MEnd, MPastA, MMiddle, B, HTracePastB, PointCount };
-CheckedArray<double, PointCount> X{170, 50, 370, 0, 320}, Y{300, 0, 450, 300}, Z{300, 80, 0, 0, 30};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P{{170, 300, 300}, {50, 0, 80}, {370, 450, 0}, {0, 300, 0}, {320, 0, 30}};
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace OmegaScene
 // Problem 3: the point M, the ends of the traces and the points 1 and 2
 // where the auxiliary line through M meets the frontal and horizontal
 // traces.
 namespace PointScene {
 enum : int { TracesMeet, M, FTraceEnd, HTraceEnd, AuxOnFTrace, AuxOnHTrace, PointCount };
-CheckedArray<double, PointCount> X{370, 170, 100, 50}, Y{300, 0, 0, 520, 300}, Z{300, 240, 100, 0, 0, 300};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P{{370, 300, 300}, {170, 0, 240}, {100, 0, 100}, {50, 520, 0}, {0, 300, 0}, {0, 0, 300}};
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace PointScene
 
 // The axis of the three two-view drawings.
@@ -71,7 +72,8 @@ constexpr Pen SpaceLinePen = ThickPen(Magenta);
 constexpr Pen SpaceLinkPen = ThinPen(Green);
 
 // A trace name of problem 1 at an absolute design position: the base, the
-// subscript "0" and, if any, "(S)" in the Symbol face.
+// subscript "0" subDx further right and 10 units lower and, if any, "(S)"
+// in the Symbol face planeDx further right.
 struct TraceName {
     double x, y;
     const char* base;
@@ -127,7 +129,11 @@ void FirstProblem() {
     plan.Path(LinePen, {front.Stored(FTraceEnd), plan.Stored(TracesMeet), plan.Stored(HTraceEnd)});
     plan.Line(LinePen, MPlanPastA, MPlanPastB);
     plan.Labels(20, Times, Italic, {{MPlanMiddle, -2, 4, "m'"}});
-    for (const TraceName& t : Sigma) TraceLabel(0, 0, t.x, t.y, t.base, t.subDx, t.plane, t.planeDx, 20, 15, 20);
+    for (const TraceName& t : Sigma) {
+        plan.Labels(20, Times, Italic, {{Pt{t.x, t.y}, 0, 0, t.base}});
+        plan.Labels(15, Times, Regular, {{Pt{t.x + t.subDx, t.y + 10}, 0, 0, "0"}});
+        if (t.plane) plan.Labels(20, Symbol, Regular, {{Pt{t.x + t.planeDx, t.y}, 0, 0, t.plane}});
+    }
     plan.Labels(20, Times, Regular, {{Pt{10, 278}, 0, 0, "X"}});
     Text2_3Page1();
 }
@@ -144,7 +150,7 @@ void PointsOnTracesInPlan() {
 
 void PointsOnTracesInFront() {
     using namespace SigmaScene;
-    Z[B] = Z[FTraceEnd] + (X[B] - X[FTraceEnd]) * front.Slope(TracesMeet, FTraceEnd);
+    P[B].z = P[FTraceEnd].z + (P[B].x - P[FTraceEnd].x) * front.Slope(TracesMeet, FTraceEnd);
     Lerp(front, MFrontPastA, A, B, -0.4);
     Lerp(front, MFrontPastB, A, B, 1.5);
     SetMidpoint(front, MFrontMiddle, A, B);
@@ -172,12 +178,12 @@ void SpatialPicture() {
     Lerp(space, B, SigmaCorner, FTraceEnd, 0.85);
     Lerp(space, A, SigmaCorner, HTraceEnd, 0.4);
     space.Meet(AOnAxis, SigmaCorner, 0, A, 1);
-    space.Set(BOnAxis, X[B], SpaceAxisY);
+    space.Set(BOnAxis, P[B].x, SpaceAxisY);
     SetMidpoint(space, MMiddle, B, A);
     Select(ThinPen(White));
     Select(PlanesBrush);
     space.Rectangle(Pt{410, 190}, Pt{690, 30});
-    PolygonOf({space.At(Pt{410, 190}), space.At(Pt{500, 280}), space.At(Pt{780, 280}), space.At(Pt{690, 190})});
+    space.Polygon({Pt{410, 190}, Pt{500, 280}, Pt{780, 280}, Pt{690, 190}});
     Select(SigmaBrush);
     space.Polygon({SigmaCorner, FTraceEnd, HTraceEnd});
     space.Line(AxisPen, Pt{AxisLeft, SpaceAxisY}, Pt{690, SpaceAxisY});
@@ -198,9 +204,9 @@ void SpatialPicture() {
 void SecondProblem() {
     using namespace OmegaScene;
     Lerp(front, A, TracesMeet, FTraceEnd, 0.35);
-    X[B] = X[MEnd] + (AxisY - Z[MEnd]) / front.Slope(MEnd, A);
-    Z[B] = AxisY;
-    Y[B] = AxisY + (X[B] - X[TracesMeet]) * plan.Slope(TracesMeet, HTraceEnd);
+    P[B].x = P[MEnd].x + (AxisY - P[MEnd].z) / front.Slope(MEnd, A);
+    P[B].z = AxisY;
+    P[B].y = AxisY + (P[B].x - P[TracesMeet].x) * plan.Slope(TracesMeet, HTraceEnd);
     Lerp(front, MPastA, A, MEnd, -0.6);
     SetMidpoint(front, MMiddle, A, MEnd);
     ClearScreen();
@@ -208,9 +214,13 @@ void SecondProblem() {
     plan.Path(LinePen, {front.Stored(FTraceEnd), plan.Stored(TracesMeet), plan.Stored(HTraceEnd)});
     front.Line(LinePen, MPastA, MEnd);
     front.Labels(20, Times, Italic, {{MMiddle, -15, -22, "m''"}});
-    const Pt fTrace = front.At(FTraceEnd), hTrace = plan.At(HTraceEnd);
-    TraceLabel(fTrace.x, fTrace.y, -15, -30, "f''", 9, "(W)", 21, 20, 15, 20);
-    TraceLabel(hTrace.x, hTrace.y, -30, 5, "h'", 11, "(W)", 19, 20, 15, 20);
+    // Each trace's name, its index "0" and its plane's name (W), shown as Ω.
+    front.Labels(20, Times, Italic, {{FTraceEnd, -15, -30, "f''"}});
+    front.Labels(15, Times, Regular, {{FTraceEnd, -6, -20, "0"}});
+    front.Labels(20, Symbol, Regular, {{FTraceEnd, 6, -30, "(W)"}});
+    plan.Labels(20, Times, Italic, {{HTraceEnd, -30, 5, "h'"}});
+    plan.Labels(15, Times, Regular, {{HTraceEnd, -19, 15, "0"}});
+    plan.Labels(20, Symbol, Regular, {{HTraceEnd, -11, 5, "(W)"}});
     Text2_3Page2();
 }
 
@@ -257,20 +267,20 @@ void PlanOfM() {
     using namespace OmegaScene;
     // m' runs from B' through A', its ends under those of m''.
     const double mPlan = plan.Slope(B, A);
-    for (int end : {MPastA, MEnd}) Y[end] = Y[A] + (X[end] - X[A]) * mPlan;
+    for (int end : {MPastA, MEnd}) P[end].y = P[A].y + (P[end].x - P[A].x) * mPlan;
     plan.Line(LinePen, A, MEnd);
     plan.Line(HiddenPen, A, MPastA);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
-    plan.Labels(20, Times, Italic, {{Pt{X[MMiddle], Y[MEnd]}, -5, -90, "m'"}});
+    plan.Labels(20, Times, Italic, {{Pt{P[MMiddle].x, P[MEnd].y}, -5, -90, "m'"}});
 }
 
 // -------------------------------- problem 3: point of a plane
 void ThirdProblem() {
     using namespace PointScene;
     SetMidpoint(front, AuxOnFTrace, FTraceEnd, TracesMeet);
-    X[AuxOnHTrace] = X[M] + (AxisY - Z[M]) / front.Slope(M, AuxOnFTrace);
-    Y[AuxOnHTrace] = AxisY + (X[AuxOnHTrace] - X[TracesMeet]) * plan.Slope(TracesMeet, HTraceEnd);
-    Y[M] = AxisY + (X[M] - X[AuxOnFTrace]) * plan.Slope(AuxOnHTrace, AuxOnFTrace);
+    P[AuxOnHTrace].x = P[M].x + (AxisY - P[M].z) / front.Slope(M, AuxOnFTrace);
+    P[AuxOnHTrace].y = AxisY + (P[AuxOnHTrace].x - P[TracesMeet].x) * plan.Slope(TracesMeet, HTraceEnd);
+    P[M].y = AxisY + (P[M].x - P[AuxOnFTrace].x) * plan.Slope(AuxOnHTrace, AuxOnFTrace);
     ClearScreen();
     plan.ProjectionAxis(AxisY, 400, AxisPen);
     plan.Path(LinePen, {front.Stored(FTraceEnd), plan.Stored(TracesMeet), plan.Stored(HTraceEnd)});

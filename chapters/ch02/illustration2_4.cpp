@@ -7,17 +7,17 @@
 #include "browser/card_sketch.h"
 #include "chapters/ch02/ch02.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
-// The construction in design units (X the entries' x, Y the top view's y,
-// Z the front view's y): the hexagon ABCDEF, given by its top view and the
+// The construction in design units (each entry's x in both views, its y in
+// the top view, its z in the front view): the hexagon ABCDEF, given by its top view and the
 // front views of A, B and F, and the auxiliary points 1-3 where AC, AD and
 // AE meet BF, each with the far end of the line from A'' through it.
 enum : int { A, B, C, D, E, F, Aux1, Aux1End, Aux2, Aux2End, Aux3, Aux3End, PointCount };
-CheckedArray<double, PointCount> X{50, 200, 330, 370, 260, 135}, Y{400, 510, 450, 375, 310, 310},
-    Z{160, 50, 0, 0, 0, 200};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P{{50, 400, 160}, {200, 510, 50}, {330, 450, 0}, {370, 375, 0}, {260, 310, 0}, {135, 310, 200}};
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The axis, where it ends on the right, and where the lines from A'' end.
 constexpr double AxisY = 250, AxisRight = 410, ThroughAEndX = 400;
 
@@ -69,27 +69,27 @@ void VertexRunStep(const Run& r, int part) {
         plan.Meet(k, A, plan.Slope(A, p), B, SlopeBFPlan);
         plan.Line(ThroughAPen, A, p);
         plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, p});
-        RedDot(plan.At(k));
+        plan.RedDot(k);
         plan.Labels(16, Times, Regular, {{k, r.kHdx, r.kHdy, r.kH}});
         break;
     case 1:
-        Z[k] = Z[B] + (X[k] - X[B]) * SlopeBFFront;
+        P[k].z = P[B].z + (P[k].x - P[B].x) * SlopeBFFront;
         Select(ThickLinkPen);
         TwoViewLink(plan, front, k);
-        RedDot(plan.At(k));
-        RedDot(front.At(k));
+        plan.RedDot(k);
+        front.RedDot(k);
         front.Labels(16, Times, Regular, {{k, r.kFdx, r.kFdy, r.kF}});
         break;
     case 2:
         SlopeThroughAFront = front.Slope(A, k);
-        X[end] = ThroughAEndX;
-        Z[end] = Z[A] + (X[end] - X[A]) * SlopeThroughAFront;
+        P[end].x = ThroughAEndX;
+        P[end].z = P[A].z + (P[end].x - P[A].x) * SlopeThroughAFront;
         front.Line(ThroughAPen, A, end);
-        RedDot(front.At(k));
+        front.RedDot(k);
         front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
         break;
     case 3:
-        Z[p] = Z[A] + (X[p] - X[A]) * SlopeThroughAFront;
+        P[p].z = P[A].z + (P[p].x - P[A].x) * SlopeThroughAFront;
         Select(ThickLinkPen);
         TwoViewLink(plan, front, p);
         front.Dots(ThinPen(DarkBlue), ColorBrush(White), {p});
@@ -168,8 +168,8 @@ void CompletedPolygon() {
         front.Line(A, r.end);
     }
     for (int k : {Aux1, Aux2, Aux3}) {
-        RedDot(plan.At(k));
-        RedDot(front.At(k));
+        plan.RedDot(k);
+        front.RedDot(k);
     }
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D, E, F});
     front.Dots({A, B, C, D, E, F});
@@ -232,5 +232,5 @@ void Text2_4Page1() { PrintPage(Page1); }
 void Text2_4Page2() {
     if (!PrintPage(Page2)) return;
     // A rule under the page's first lines, from x 455 to the right edge.
-    LineToRightEdge(ThinPen(DarkBlue), plan.At(Pt{455, 315}));
+    plan.LineToRightEdge(ThinPen(DarkBlue), Pt{455, 315});
 }

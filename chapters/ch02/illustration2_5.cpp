@@ -6,14 +6,15 @@
 #include "browser/card_sketch.h"
 #include "chapters/ch02/ch02.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
 // The axis.
 constexpr double AxisY = 300;
 
-// The points in design units (X an entry's x in both views, Y its y in the
-// plan, Z in the front view): the plane ABC in general position, the point
+// The points in design units (an entry's x in both views, its y in the
+// plan, its z in the front view): the plane ABC in general position, the point
 // 1 where its horizontal through C meets AB and the point 1 where its
 // frontal through A meets BC (its plan at the level of A'); the triangle of
 // the horizontally projecting plane (HProjA-HProjC, the frontal level plane
@@ -23,8 +24,8 @@ constexpr double AxisY = 300;
 enum : int { A, B, C, HorizontalOnAB, FrontalOnBC, HProjA, HProjB, HProjC, FProjA, FProjB, FProjC,
              PointCount };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The sides AB and BC of the plane ABC in both views, the plan of its
 // horizontal through C and the front view of its frontal through A, set
@@ -47,14 +48,9 @@ constexpr Triangle PlaneABC = {A, B, C}, HorizontallyProjecting = {HProjA, HProj
 // The clip region of the triangle in each of the views: one path holding
 // every outline, laid in with DrawLine and LineTo, intersected with the
 // (absent) clip; then the hatching pen.
-void ClipToTriangles(std::initializer_list<const Drawing*> views, const Triangle& t) {
+void ClipToTriangles(std::initializer_list<const View*> views, const Triangle& t) {
     BeginClipPath();
-    for (const Drawing* view : views) {
-        const Pt p = PixelPt(view->PixelPoint(view->Stored(t.p)));
-        const Pt q = PixelPt(view->PixelPoint(view->Stored(t.q)));
-        const Pt r = PixelPt(view->PixelPoint(view->Stored(t.r)));
-        Path({p, q, r, p});
-    }
+    for (const View* view : views) view->Path({t.p, t.q, t.r, t.p});
     ClipToPath();
     Select(HatchPen);
 }
@@ -107,9 +103,8 @@ void DrawPlane(const Triangle& t) {
 // The drawing half and the text below y 130 white; the paragraph at the top
 // of the text column stays.
 void BlankBelowParagraph() {
-    const Pt corner = plan.At(Pt{380, 130});
-    WhiteRectPx(0, 0, corner.x, ScreenHeight);
-    WhiteRectPx(corner.x, corner.y, ScreenWidth, ScreenHeight);
+    WhiteToBottomEdge(0, 0, 380);
+    WhiteToBottomRight(380, 130);
 }
 
 // The plane ABC (step 0): the point 1 where the horizontal through C meets
@@ -118,8 +113,8 @@ void BlankBelowParagraph() {
 void SetGeneralPlane() {
     SlopeABFront = front.Slope(A, B);
     SlopeABPlan = plan.Slope(A, B);
-    front.Set(HorizontalOnAB, X[A] + (Z[C] - Z[A]) / SlopeABFront, Z[C]);
-    PointAtX(plan, HorizontalOnAB, A, SlopeABPlan, X[HorizontalOnAB]);
+    front.Set(HorizontalOnAB, P[A].x + (P[C].z - P[A].z) / SlopeABFront, P[C].z);
+    PointAtX(plan, HorizontalOnAB, A, SlopeABPlan, P[HorizontalOnAB].x);
     SlopeHorizontalPlan = plan.Slope(HorizontalOnAB, C);
 }
 
@@ -128,7 +123,7 @@ void SetPlane3() {
     SetPoint(FProjA, 70, 220, 50);
     SetPoint(FProjB, 170, 40, 120);
     SetPoint(FProjC, 320, 170, 0);
-    PointAtX(front, FProjC, FProjA, front.Slope(FProjA, FProjB), X[FProjC]);
+    PointAtX(front, FProjC, FProjA, front.Slope(FProjA, FProjB), P[FProjC].x);
 }
 
 // Planes 2 and 5 (horizontally projecting): C' on A'B'.
@@ -136,14 +131,7 @@ void SetHorizontallyProjecting(double aAbove, double bAbove, double cAbove) {
     SetPoint(HProjA, 70, 50, aAbove);
     SetPoint(HProjB, 170, 100, bAbove);
     SetPoint(HProjC, 320, 0, cAbove);
-    PointAtX(plan, HProjC, HProjA, plan.Slope(HProjA, HProjB), X[HProjC]);
-}
-
-// The card's plane in the card's pixels: a triangle's corners and its clip.
-void ClipToCardTriangle(const POINT (&corners)[3]) {
-    BeginClipPath();
-    Path({PixelPt(corners[0]), PixelPt(corners[1]), PixelPt(corners[2]), PixelPt(corners[0])});
-    ClipToPath();
+    PointAtX(plan, HProjC, HProjA, plan.Slope(HProjA, HProjB), P[HProjC].x);
 }
 
 }  // namespace
@@ -157,12 +145,9 @@ void Card2_5() {
     // the hatching follows.
     const double xs[3] = {313, 353, 380}, hs[3] = {291, 354, 282}, fs[3] = {264, 219, 251};
     Pt planOf[3], frontOf[3];
-    POINT planCorners[3], frontCorners[3];
     for (int k = 0; k < 3; k++) {
-        planOf[k] = {CardX(xs[k]), CardY(hs[k])};
-        frontOf[k] = {CardX(xs[k]), CardY(fs[k])};
-        planCorners[k] = PixelPoint(planOf[k]);
-        frontCorners[k] = PixelPoint(frontOf[k]);
+        planOf[k] = {xs[k], hs[k]};
+        frontOf[k] = {xs[k], fs[k]};
     }
     const double abFront = Slope(frontOf[1], frontOf[0]), abPlan = Slope(planOf[1], planOf[0]);
     const double onABx = frontOf[0].x + (frontOf[2].y - frontOf[0].y) / abFront;
@@ -181,17 +166,17 @@ void Card2_5() {
     // clang-format on
     Select(ColorBrush(White));
     UseCardPen('T', HoverItem == 5);
-    DrawPolygon(planCorners, 3);
-    DrawPolygon(frontCorners, 3);
+    DrawCardPolygon(planOf);
+    DrawCardPolygon(frontOf);
     DrawCardStrokes(5, Lines, static_cast<int>(std::size(Lines)));
-    ClipToCardTriangle(frontCorners);
-    for (double y = 264; y > 219; y -= 4.5) DrawLine(0, CardY(y), CardX(380), CardY(y));
+    ClipToCardPolygon(frontOf);
+    for (double y = 264; y > 219; y -= 4.5) DrawCardLine({0, y}, {380, y});
     RemoveClip();
-    ClipToCardTriangle(planCorners);
+    ClipToCardPolygon(planOf);
     for (double y = 264; y > 219; y -= 4.5) {
-        const double x = frontOf[0].x + (CardY(y) - frontOf[0].y) / abFront;
+        const double x = frontOf[0].x + (y - frontOf[0].y) / abFront;
         const double py = planOf[0].y + (x - planOf[0].x) * abPlan;
-        DrawLine(x, py, CardX(380), py + (CardX(380) - x) * horizontalPlan);
+        DrawCardLine({x, py}, {380, py + (380 - x) * horizontalPlan});
     }
     RemoveClip();
 }
@@ -207,9 +192,9 @@ void GivenPlaneABC() {
     SetGeneralPlane();
     SlopeBCPlan = plan.Slope(B, C);
     SlopeBCFront = front.Slope(B, C);
-    X[FrontalOnBC] = X[B] + (Y[A] - Y[B]) / SlopeBCPlan;
-    Y[FrontalOnBC] = Y[A];
-    PointAtX(front, FrontalOnBC, C, SlopeBCFront, X[FrontalOnBC]);
+    P[FrontalOnBC].x = P[B].x + (P[A].y - P[B].y) / SlopeBCPlan;
+    P[FrontalOnBC].y = P[A].y;
+    PointAtX(front, FrontalOnBC, C, SlopeBCFront, P[FrontalOnBC].x);
     SlopeFrontalFront = front.Slope(FrontalOnBC, A);
     SelectTextColour(BlackText);
     DrawPlane1();
@@ -218,16 +203,16 @@ void GivenPlaneABC() {
 
 void LevelPlanesInFront() {
     ClipToTriangles({&front}, PlaneABC);
-    for (double z = Z[A] - 10; z > Z[B]; z -= 10) front.Line(Pt{0, z}, Pt{X[C], z});
+    for (double z = P[A].z - 10; z > P[B].z; z -= 10) front.Line(Pt{0, z}, Pt{P[C].x, z});
     RemoveClip();
 }
 
 void HorizontalsInPlan() {
     ClipToTriangles({&plan}, PlaneABC);
-    for (double z = Z[A] - 10; z > Z[B]; z -= 10) {
-        const double x = X[A] + (z - Z[A]) / SlopeABFront;
-        const double y = Y[A] + (x - X[A]) * SlopeABPlan;
-        plan.Line(Pt{x, y}, Pt{X[C], y + (X[C] - x) * SlopeHorizontalPlan});
+    for (double z = P[A].z - 10; z > P[B].z; z -= 10) {
+        const double x = P[A].x + (z - P[A].z) / SlopeABFront;
+        const double y = P[A].y + (x - P[A].x) * SlopeABPlan;
+        plan.Line(Pt{x, y}, Pt{P[C].x, y + (P[C].x - x) * SlopeHorizontalPlan});
     }
     RemoveClip();
     TwoViewLink(ThickLinkPen, front, plan, HorizontalOnAB);
@@ -249,7 +234,7 @@ void HorizontallyProjectingPlane() {
 
 void HorizontalsOfHorizontallyProjectingPlane() {
     ClipToTriangles({&front}, HorizontallyProjecting);
-    for (double z = Z[HProjB] - 10; z > Z[HProjA]; z -= 10) front.Line(Pt{0, z}, Pt{X[HProjC], z});
+    for (double z = P[HProjB].z - 10; z > P[HProjA].z; z -= 10) front.Line(Pt{0, z}, Pt{P[HProjC].x, z});
     RemoveClip();
 }
 
@@ -269,7 +254,7 @@ void FrontUpright(double x) { front.Line(Pt{x, 0}, Pt{x, AxisY}); }
 
 void HorizontalsOfFrontallyProjectingPlane() {
     ClipToTriangles({&plan}, FrontallyProjecting);
-    for (double x = X[FProjA] + 10; x < X[FProjC]; x += 10) PlanUpright(x);
+    for (double x = P[FProjA].x + 10; x < P[FProjC].x; x += 10) PlanUpright(x);
     RemoveClip();
 }
 
@@ -285,8 +270,8 @@ void HorizontalLevelPlane() {
 void HorizontalsOfLevelPlane() {
     // Every line of a horizontal level plane is a horizontal.
     ClipToTriangles({&plan}, FrontallyProjecting);
-    for (double x = X[FProjA] + 10; x < X[FProjC]; x += 70) PlanUpright(x);
-    for (double y = Y[FProjB] + 20; y < Y[FProjA]; y += 70) plan.Line(Pt{0, y}, Pt{X[FProjC], y});
+    for (double x = P[FProjA].x + 10; x < P[FProjC].x; x += 70) PlanUpright(x);
+    for (double y = P[FProjB].y + 20; y < P[FProjA].y; y += 70) plan.Line(Pt{0, y}, Pt{P[FProjC].x, y});
     plan.Line(Pt{0, 370}, Pt{380, 500});
     plan.Line(Pt{0, 600}, Pt{380, 320});
     plan.Line(Pt{0, 400}, Pt{380, 600});
@@ -302,16 +287,16 @@ void FrontalsOfPlaneABC() {
 
 void FrontalPlanesInPlan() {
     ClipToTriangles({&plan}, PlaneABC);
-    for (double y = Y[C]; y < Y[B]; y += 10) plan.Line(Pt{0, y}, Pt{X[C], y});
+    for (double y = P[C].y; y < P[B].y; y += 10) plan.Line(Pt{0, y}, Pt{P[C].x, y});
     RemoveClip();
 }
 
 void FrontalsInFront() {
     ClipToTriangles({&front}, PlaneABC);
-    for (double y = Y[C]; y < Y[B]; y += 10) {
-        const double x = X[B] + (y - Y[B]) / SlopeBCPlan;
-        const double z = Z[B] + (x - X[B]) * SlopeBCFront;
-        front.Line(Pt{x, z}, Pt{X[A], z + (X[A] - x) * SlopeFrontalFront});
+    for (double y = P[C].y; y < P[B].y; y += 10) {
+        const double x = P[B].x + (y - P[B].y) / SlopeBCPlan;
+        const double z = P[B].z + (x - P[B].x) * SlopeBCFront;
+        front.Line(Pt{x, z}, Pt{P[A].x, z + (P[A].x - x) * SlopeFrontalFront});
     }
     RemoveClip();
     TwoViewLink(ThickLinkPen, front, plan, FrontalOnBC);
@@ -332,7 +317,7 @@ void FrontallyProjectingPlaneAgain() {
 
 void FrontalsOfFrontallyProjectingPlane() {
     ClipToTriangles({&plan}, FrontallyProjecting);
-    for (double y = Y[FProjB] + 10; y < Y[FProjA]; y += 10) plan.Line(Pt{0, y}, Pt{380, y});
+    for (double y = P[FProjB].y + 10; y < P[FProjA].y; y += 10) plan.Line(Pt{0, y}, Pt{380, y});
     RemoveClip();
 }
 
@@ -345,13 +330,13 @@ void HorizontallyProjectingPlaneAgain() {
 
 void FrontalsOfHorizontallyProjectingPlane() {
     ClipToTriangles({&front}, HorizontallyProjecting);
-    for (double x = X[HProjA] + 10; x < X[HProjC]; x += 10) FrontUpright(x);
+    for (double x = P[HProjA].x + 10; x < P[HProjC].x; x += 10) FrontUpright(x);
     RemoveClip();
     front.Dots(PointPen, ColorBrush(White), {HProjB}, 2);
 }
 
 void FrontalLevelPlane() {
-    for (int k : {HProjA, HProjB, HProjC}) Y[k] = AxisY + 100;
+    for (int k : {HProjA, HProjB, HProjC}) P[k].y = AxisY + 100;
     ClearScreen();
     DrawPlane(HorizontallyProjecting);
     Text2_5Page8();
@@ -360,8 +345,8 @@ void FrontalLevelPlane() {
 void FrontalsOfLevelPlane() {
     // Every line of a frontal level plane is a frontal.
     ClipToTriangles({&front}, HorizontallyProjecting);
-    for (double x = X[HProjA] + 10; x < X[HProjC]; x += 70) FrontUpright(x);
-    for (double z = Z[HProjB] - 20; z > Z[HProjA]; z -= 70) front.Line(Pt{0, z}, Pt{X[HProjC], z});
+    for (double x = P[HProjA].x + 10; x < P[HProjC].x; x += 70) FrontUpright(x);
+    for (double z = P[HProjB].z - 20; z > P[HProjA].z; z -= 70) front.Line(Pt{0, z}, Pt{P[HProjC].x, z});
     front.Line(Pt{0, 230}, Pt{380, 100});
     front.Line(Pt{0, 0}, Pt{380, 280});
     front.Line(Pt{0, 200}, Pt{380, 0});
@@ -377,7 +362,7 @@ void ProfileLines() {
 
 void ProfileLinesOfPlaneABC() {
     ClipToTriangles({&plan, &front}, PlaneABC);
-    for (double x = X[A]; x < X[C]; x += 10) LineDown(plan.At(Pt{x, 0}).x);
+    for (double x = P[A].x; x < P[C].x; x += 10) plan.LineDown(x);
     RemoveClip();
 }
 

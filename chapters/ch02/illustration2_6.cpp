@@ -12,48 +12,57 @@
 #include "browser/card_sketch.h"
 #include "chapters/ch02/ch02.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
-// The point table, in design units.  Every plane: the point of the axis
-// where its traces meet (only its x), the traces' far ends, and the corners
-// of its pictorial view (plane 1 uses the first three).
+// The plane shown, in design units, in a table of its own: the point of the
+// axis where its traces meet (only its x), the traces' far ends, and the
+// corners of its pictorial view (plane 1 uses the first three).
 enum : int { TracesMeet, FTraceEnd, HTraceEnd, Corner1, Corner2, Corner3, Corner4, PlanePointCount };
-// Plane 1: the ends of a pictorial horizontal (step 1); the two-view level
-// lines, each with its start, its point on a trace (only its x) and its
-// other end (of a horizontal only the y of h''s end); and the profile
-// line's points B and A of the pictorial view (step 11).
+PointTable<PlanePointCount> PlanePoints;
+// Plane 1's own points: the ends of a pictorial horizontal (step 1); the
+// two-view level lines, each with its start, its point on a trace (only its
+// x) and its other end (of a horizontal only the y of h''s end); and the
+// profile line's points B and A of the pictorial view (step 11).
 namespace Plane1Scene {
 // clang-format off
-enum : int { HatchStart = PlanePointCount, HatchEnd, Level1, Level2, Level3, Level4, Level1OnTrace, Level2OnTrace,
+enum : int { HatchStart, HatchEnd, Level1, Level2, Level3, Level4, Level1OnTrace, Level2OnTrace,
              Level3OnTrace, Level4OnTrace, Level1End, Level2End, Level3End, Level4End, PictureB, PictureA,
              PointCount };
 // clang-format on
+PointTable<PointCount> P;
+const View front(DesignUnits, P, Projection::Front);
 }  // namespace Plane1Scene
-// Planes 2-6: plane 5's line AB in the two-view drawing (only their xs),
-// the runs of pictorial level lines (each an entry for its start and one
-// for its end, from PictureLine1 on), the runs of two-view level lines
-// (LevelLines on; a family that needs two entries a line takes them in
-// pairs), and plane 5's line AB in the pictorial view.
+// The own points of planes 2-6: plane 5's line AB in the two-view drawing
+// (only their xs) and in the pictorial view; and, each in a table of its
+// own, the run of pictorial level lines (an entry for each line's start and
+// one for its end) and the run of two-view level lines (a family that needs
+// two entries a line takes them in pairs).
 namespace LaterPlanesScene {
 constexpr int RunLength = 10;
-// clang-format off
-enum : int { B = Plane1Scene::PointCount, A, PictureLine1, LevelLines = PictureLine1 + RunLength,
-             PictureB = LevelLines + RunLength, PictureA, PointCount };
+enum : int { B, A, PictureB, PictureA, PointCount };
+PointTable<PointCount> P;
+PointTable<RunLength> PictureLines, LevelLines;
+const View pictureLines(DesignUnits, PictureLines, Projection::Plan);
 // The level lines the drawings letter, by their place in the run: plane
 // 2's horizontal h (step 14), frontal f (its entry pair, step 16) and
 // profile line w (step 18), and plane 4's horizontal h (step 23).
-constexpr int HOfPlane2 = LevelLines + 3, FOfPlane2 = LevelLines + 6, WOfPlane2 = LevelLines + 2,
-              HOfPlane4 = LevelLines + 1;
-// clang-format on
+constexpr int HOfPlane2 = 3, FOfPlane2 = 6, WOfPlane2 = 2, HOfPlane4 = 1;
 }  // namespace LaterPlanesScene
-CheckedArray<double, LaterPlanesScene::PointCount> X{}, Y{}, Z{};
-// The projection axis of the two-view drawings.
-constexpr double AxisY = 270;
+// The projection axis of the two-view drawings, from the window's left
+// edge to x AxisRight.
+constexpr double AxisY = 270, AxisRight = 410;
+// Where the two-view level lines of the planes end on the right, and where
+// those of planes 5 and 6 start on the left; the right end of plane 1's
+// animated level lines.
+constexpr double LevelLinesRight = 400, LevelLinesLeft = 30, SweepRight = 390;
+// The share of a pictorial side between two neighbouring level lines.
+constexpr double LevelLineShare = 0.141;
 
 // The pictorial view: its origin and the ends of its axes X and Y, set
 // with the plane.
-double PictureOriginX, PictureOriginY, AxisXEndX, AxisXEndY, AxisYEndX, AxisYEndY;
+Pt PictureOrigin, AxisXEnd, AxisYEnd;
 // The slopes of the plane's frontal and horizontal traces, set by the
 // step that finds them (step 2 for plane 1, step 12 for plane 2).
 double FrontalTraceSlope, HorizontalTraceSlope;
@@ -69,10 +78,10 @@ constexpr Pen EraseThickPen = ThickPen(White);
 // The repeat counter of steps 29 and 30 (the horizontals of plane 5).
 short RepeatJ = 0;
 
-// The whole sheet in design units: the entries as the pictorial view and
-// the plan keep them (x, y), the front views as free points (x, z) and the
-// lines and labels of both drawings.
-const Drawing sheet(DesignUnits, X, Y);
+// The whole sheet in design units: the plane's entries as the pictorial
+// view and the plan keep them (x, y), the front views as free points (x, z)
+// and the lines and labels of both drawings.
+const View sheet(DesignUnits, PlanePoints, Projection::Plan);
 
 // ------------------------------------------------------------ the planes
 
@@ -132,10 +141,10 @@ const BaseLabels PlaneLabels[7] = {
 int CurrentPlane = 1;
 
 // A letter and its subscript "0" at a point plus offsets.
-void NameWithZero(double x, double y, const Named& n, double h, double subH) {
+void NameWithZero(Pt at, const Named& n, double h, double subH) {
     if (!n.text) return;
-    sheet.Labels(h, Times, Italic, {{{x, y}, n.dx, n.dy, n.text}});
-    sheet.Labels(subH, Times, Regular, {{{x, y}, n.sdx, n.sdy, "0"}});
+    sheet.Labels(h, Times, Italic, {{at, n.dx, n.dy, n.text}});
+    sheet.Labels(subH, Times, Regular, {{at, n.sdx, n.sdy, "0"}});
 }
 
 // The trace names of the two-view drawing and the axis "X".
@@ -143,44 +152,46 @@ void LabelTraces(int plane) {
     const BaseLabels& b = PlaneLabels[plane];
     sheet.Labels(21, Times, Regular, {{{b.axisX, 248}, 0, 0, "X"}});
     if (b.absoluteTraces) {
-        NameWithZero(0, 0, b.h1, 22, 15);
-        NameWithZero(0, 0, b.f2, 22, 15);
+        NameWithZero({0, 0}, b.h1, 22, 15);
+        NameWithZero({0, 0}, b.f2, 22, 15);
     } else {
-        NameWithZero(X[HTraceEnd], Y[HTraceEnd], b.h1, 22, 15);
-        NameWithZero(X[FTraceEnd], Z[FTraceEnd], b.f2, 22, 15);
+        NameWithZero(sheet.Stored(HTraceEnd), b.h1, 22, 15);
+        NameWithZero({PlanePoints[FTraceEnd].x, PlanePoints[FTraceEnd].z}, b.f2, 22, 15);
     }
 }
 
 void LabelBase(int plane) {
     const BaseLabels& b = PlaneLabels[plane];
     SelectTextColour(BlackText);
-    sheet.Labels(18, Times, Regular,
-                 {{{AxisXEndX, AxisXEndY}, 0, 3, "X"},
-                  {{AxisYEndX, AxisYEndY}, -3, 3, "Y"},
-                  {{PictureOriginX, PictureOriginY}, 8, b.zDy, "Z"}});
+    sheet.Labels(18, Times, Regular, {{AxisXEnd, 0, 3, "X"}, {AxisYEnd, -3, 3, "Y"}, {PictureOrigin, 8, b.zDy, "Z"}});
     LabelTraces(plane);
-    NameWithZero(PictureOriginX, PictureOriginY, b.h, 20, 14);
-    NameWithZero(PictureOriginX, PictureOriginY, b.f, 20, 14);
-    NameWithZero(PictureOriginX, PictureOriginY, b.w, 20, 14);
+    NameWithZero(PictureOrigin, b.h, 20, 14);
+    NameWithZero(PictureOrigin, b.f, 20, 14);
+    NameWithZero(PictureOrigin, b.w, 20, 14);
 }
 
 void SetTraces(int plane) {
     const Plane& p = Planes[plane];
-    X[TracesMeet] = p.tracesMeetX;
-    X[FTraceEnd] = p.fTraceEndX;
-    Z[FTraceEnd] = p.fTraceEndZ;
-    X[HTraceEnd] = p.hTraceEndX;
-    Y[HTraceEnd] = p.hTraceEndY;
+    PlanePoints[TracesMeet].x = p.tracesMeetX;
+    PlanePoints[FTraceEnd].x = p.fTraceEndX;
+    PlanePoints[FTraceEnd].z = p.fTraceEndZ;
+    PlanePoints[HTraceEnd].x = p.hTraceEndX;
+    PlanePoints[HTraceEnd].y = p.hTraceEndY;
 }
 
 // The traces of plane 1-4 as one polyline through the axis point.
 void PlaneTraces(int plane) {
     Select(TracePen);
     if (plane <= 4) {
-        sheet.Path({{X[FTraceEnd], Z[FTraceEnd]}, {X[TracesMeet], AxisY}, {X[HTraceEnd], Y[HTraceEnd]}});
+        sheet.Path({{PlanePoints[FTraceEnd].x, PlanePoints[FTraceEnd].z},
+                    {PlanePoints[TracesMeet].x, AxisY},
+                    {PlanePoints[HTraceEnd].x, PlanePoints[HTraceEnd].y}});
     } else {
-        sheet.Line(Pt{X[FTraceEnd], Z[FTraceEnd]}, Pt{X[HTraceEnd], Z[FTraceEnd]});
-        if (plane == 5) sheet.Line(Pt{X[FTraceEnd], Y[HTraceEnd]}, Pt{X[HTraceEnd], Y[HTraceEnd]});
+        sheet.Line(Pt{PlanePoints[FTraceEnd].x, PlanePoints[FTraceEnd].z},
+                   Pt{PlanePoints[HTraceEnd].x, PlanePoints[FTraceEnd].z});
+        if (plane == 5)
+            sheet.Line(Pt{PlanePoints[FTraceEnd].x, PlanePoints[HTraceEnd].y},
+                       Pt{PlanePoints[HTraceEnd].x, PlanePoints[HTraceEnd].y});
     }
 }
 
@@ -189,30 +200,29 @@ void SetPlane1() {
     SetTraces(1);
     const double c7 = std::cos(Radians(7.17)), s7 = std::sin(Radians(7.17));
     const double c41 = std::cos(Radians(41.42)), s41 = std::sin(Radians(41.42));
-    PictureOriginX = 680;
-    PictureOriginY = 170;
-    AxisXEndX = PictureOriginX - 150 * c7;
-    AxisXEndY = PictureOriginY + 150 * s7;
-    AxisYEndX = PictureOriginX + 100 * c41;
-    AxisYEndY = PictureOriginY + 100 * s41;
-    X[Corner1] = PictureOriginX - 100 * c7;
-    Y[Corner1] = PictureOriginY + 100 * s7;
-    X[Corner2] = PictureOriginX + 55 * c41;
-    Y[Corner2] = PictureOriginY + 55 * s41;
-    X[Corner3] = PictureOriginX;
-    Y[Corner3] = PictureOriginY - 115;
+    PictureOrigin = {680, 170};
+    AxisXEnd.x = PictureOrigin.x - 150 * c7;
+    AxisXEnd.y = PictureOrigin.y + 150 * s7;
+    AxisYEnd.x = PictureOrigin.x + 100 * c41;
+    AxisYEnd.y = PictureOrigin.y + 100 * s41;
+    PlanePoints[Corner1].x = PictureOrigin.x - 100 * c7;
+    PlanePoints[Corner1].y = PictureOrigin.y + 100 * s7;
+    PlanePoints[Corner2].x = PictureOrigin.x + 55 * c41;
+    PlanePoints[Corner2].y = PictureOrigin.y + 55 * s41;
+    PlanePoints[Corner3].x = PictureOrigin.x;
+    PlanePoints[Corner3].y = PictureOrigin.y - 115;
 }
 
 void DrawBase1(bool labels) {
-    sheet.ProjectionAxis(AxisY, 410, AxisPen);
-    sheet.Line(Pt{PictureOriginX, PictureOriginY}, Pt{AxisXEndX, AxisXEndY});
-    sheet.Line(Pt{PictureOriginX, PictureOriginY}, Pt{PictureOriginX, 20});
-    sheet.Line(Pt{PictureOriginX, PictureOriginY}, Pt{AxisYEndX, AxisYEndY});
+    sheet.ProjectionAxis(AxisY, AxisRight, AxisPen);
+    sheet.Line(PictureOrigin, AxisXEnd);
+    sheet.Line(PictureOrigin, Pt{PictureOrigin.x, 20});
+    sheet.Line(PictureOrigin, AxisYEnd);
     Select(PaleGreenBrush);
     PlaneTraces(1);
     sheet.Polygon({Corner1, Corner2, Corner3});
     Select(DashedPen(Black));
-    for (int k = Corner1; k <= Corner3; k++) sheet.Line(Pt{X[k], Y[k]}, Pt{PictureOriginX, PictureOriginY});
+    for (int k = Corner1; k <= Corner3; k++) sheet.Line(sheet.Stored(k), PictureOrigin);
     SelectTextColour(BlackText);
     if (labels) LabelBase(1);
 }
@@ -221,15 +231,12 @@ void DrawBase1(bool labels) {
 void SetPlane(int plane) {
     CurrentPlane = plane;
     SetTraces(plane);
-    PictureOriginX = 680;
-    PictureOriginY = 155;
-    AxisXEndX = 530;
-    AxisXEndY = 155;
-    AxisYEndX = 750;
-    AxisYEndY = 225;
+    PictureOrigin = {680, 155};
+    AxisXEnd = {530, 155};
+    AxisYEnd = {750, 225};
     for (int k = 0; k < 4; k++) {
-        X[Corner1 + k] = PictureOriginX + Planes[plane].corner[k][0];
-        Y[Corner1 + k] = PictureOriginY + Planes[plane].corner[k][1];
+        PlanePoints[Corner1 + k].x = PictureOrigin.x + Planes[plane].corner[k][0];
+        PlanePoints[Corner1 + k].y = PictureOrigin.y + Planes[plane].corner[k][1];
     }
 }
 
@@ -238,15 +245,16 @@ void DrawBase(int plane) {
     Select(ThinPen(White));
     Select(PaleGreenBrush);
     sheet.Polygon({Corner1, Corner2, Corner3, Corner4});
-    if (plane == 6) sheet.Rectangle(Pt{X[FTraceEnd], AxisY}, Pt{X[HTraceEnd], Y[HTraceEnd]});
-    sheet.ProjectionAxis(AxisY, 410, AxisPen);
-    sheet.Line(Pt{PictureOriginX, PictureOriginY}, Pt{AxisXEndX, AxisXEndY});
-    sheet.Line(Pt{PictureOriginX, PictureOriginY}, Pt{PictureOriginX, 5});
-    sheet.Line(Pt{PictureOriginX, PictureOriginY}, Pt{AxisYEndX, AxisYEndY});
+    if (plane == 6)
+        sheet.Rectangle(Pt{PlanePoints[FTraceEnd].x, AxisY}, Pt{PlanePoints[HTraceEnd].x, PlanePoints[HTraceEnd].y});
+    sheet.ProjectionAxis(AxisY, AxisRight, AxisPen);
+    sheet.Line(PictureOrigin, AxisXEnd);
+    sheet.Line(PictureOrigin, Pt{PictureOrigin.x, 5});
+    sheet.Line(PictureOrigin, AxisYEnd);
     PlaneTraces(plane);
     const int* o = p.outline;
-    sheet.Line(Pt{X[o[0]], Y[o[0]]}, Pt{X[o[1]], Y[o[1]]});
-    for (int k = 2; k < p.outlineCount; k++) PathTo(sheet.At(Pt{X[o[k]], Y[o[k]]}));
+    sheet.Line(Pt{PlanePoints[o[0]].x, PlanePoints[o[0]].y}, Pt{PlanePoints[o[1]].x, PlanePoints[o[1]].y});
+    for (int k = 2; k < p.outlineCount; k++) sheet.PathTo(Pt{PlanePoints[o[k]].x, PlanePoints[o[k]].y});
     LabelBase(plane);
 }
 
@@ -257,49 +265,47 @@ void StartPlane(int plane) {
 }
 
 // x on plane 1's frontal or horizontal trace at height y.
-double OnFrontal1(double y) { return X[TracesMeet] + (y - AxisY) / FrontalTraceSlope; }
-double OnHorizontal1(double y) { return X[TracesMeet] + (y - AxisY) / HorizontalTraceSlope; }
+double OnFrontal1(double y) { return PlanePoints[TracesMeet].x + (y - AxisY) / FrontalTraceSlope; }
+double OnHorizontal1(double y) { return PlanePoints[TracesMeet].x + (y - AxisY) / HorizontalTraceSlope; }
 
 // The pictorial horizontals of step 1 and frontals of step 5 (lines only).
 void PictorialHorizontals() {
     for (int i = 1; i <= 6; i++)
-        sheet.Line(Pt{X[Corner1] + i * FirstStepX, Y[Corner1] + i * FirstStepY},
-                   Pt{X[Corner2] + i * SecondStepX, Y[Corner2] + i * SecondStepY});
+        sheet.Line(Pt{PlanePoints[Corner1].x + i * FirstStepX, PlanePoints[Corner1].y + i * FirstStepY},
+                   Pt{PlanePoints[Corner2].x + i * SecondStepX, PlanePoints[Corner2].y + i * SecondStepY});
 }
 void PictorialFrontals() {
     for (int i = 1; i <= 6; i++)
-        sheet.Line(Pt{X[Corner2] + i * FirstStepX, Y[Corner2] + i * FirstStepY},
-                   Pt{X[Corner2] + i * SecondStepX, Y[Corner2] + i * SecondStepY});
+        sheet.Line(Pt{PlanePoints[Corner2].x + i * FirstStepX, PlanePoints[Corner2].y + i * FirstStepY},
+                   Pt{PlanePoints[Corner2].x + i * SecondStepX, PlanePoints[Corner2].y + i * SecondStepY});
 }
 
 void StepVectors(int a, int b, int c, int d) {
-    FirstStepX = 0.141 * (X[b] - X[a]);
-    FirstStepY = 0.141 * (Y[b] - Y[a]);
-    SecondStepX = 0.141 * (X[d] - X[c]);
-    SecondStepY = 0.141 * (Y[d] - Y[c]);
+    FirstStepX = LevelLineShare * (PlanePoints[b].x - PlanePoints[a].x);
+    FirstStepY = LevelLineShare * (PlanePoints[b].y - PlanePoints[a].y);
+    SecondStepX = LevelLineShare * (PlanePoints[d].x - PlanePoints[c].x);
+    SecondStepY = LevelLineShare * (PlanePoints[d].y - PlanePoints[c].y);
 }
 
 // The two-view drawing of plane 1 alone, blanked up to design x `right`
 // and drawn again: axis, traces and their names.
 void RedrawTwoView1(double right) {
     WhiteToBottomEdge(0, 0, right);
-    sheet.ProjectionAxis(AxisY, 410, AxisPen);
+    sheet.ProjectionAxis(AxisY, AxisRight, AxisPen);
     PlaneTraces(1);
     LabelTraces(1);
 }
 
 // The number labels "1" ... "4" at four points plus one offset.
-void NumberLabels1to4(const double* xs, const double* ys, double dx, double dy) {
+void NumberLabels1to4(const Pt (&at)[4], double dx, double dy) {
     sheet.Labels(15, Times, Regular,
-                 {{{xs[0], ys[0]}, dx, dy, "1"},
-                  {{xs[1], ys[1]}, dx, dy, "2"},
-                  {{xs[2], ys[2]}, dx, dy, "3"},
-                  {{xs[3], ys[3]}, dx, dy, "4"}});
+                 {{at[0], dx, dy, "1"}, {at[1], dx, dy, "2"}, {at[2], dx, dy, "3"}, {at[3], dx, dy, "4"}});
 }
 
 void LabelsStep1() {
     sheet.Labels(16, Times, Regular,
-                 {{{X[Corner1], Y[Corner1]}, 0, -27, "1"}, {{X[Corner1], Y[Corner1]}, 13, -45, "2"}});
+                 {{{PlanePoints[Corner1].x, PlanePoints[Corner1].y}, 0, -27, "1"},
+                  {{PlanePoints[Corner1].x, PlanePoints[Corner1].y}, 13, -45, "2"}});
 }
 
 // ------------------------------------------------------------ plane 1
@@ -312,11 +318,11 @@ void Step1_Sweep(bool horizontals) {
         if (horizontals) {
             const double y = 70 + frame * frameStep;
             const double xf = OnFrontal1(y);
-            const double yh = AxisY + HorizontalTraceSlope * (390 - xf);
+            const double yh = AxisY + HorizontalTraceSlope * (SweepRight - xf);
             for (int pass = 0; pass < 2; pass++) {
                 Select(pass == 0 ? TracePen : EraseThickPen);
-                sheet.Line(Pt{390, y}, Pt{xf, y});
-                sheet.Line(Pt{xf, AxisY}, Pt{390, yh});
+                sheet.Line(Pt{SweepRight, y}, Pt{xf, y});
+                sheet.Line(Pt{xf, AxisY}, Pt{SweepRight, yh});
                 if (pass == 0) Select(LinkPen);
                 sheet.Line(Pt{xf, y}, Pt{xf, AxisY});
                 if (pass == 0) Sleep(20);
@@ -327,13 +333,13 @@ void Step1_Sweep(bool horizontals) {
             const double z = AxisY + FrontalTraceSlope * (320 - xh);
             sheet.Line(LinkPen, Pt{xh, y}, Pt{xh, AxisY});
             sheet.Line(TracePen, Pt{xh, AxisY}, Pt{320, z});
-            sheet.Line(Pt{390, y}, Pt{xh, y});
+            sheet.Line(Pt{SweepRight, y}, Pt{xh, y});
             Sleep(20);
             sheet.Line(EraseThickPen, Pt{xh, AxisY}, Pt{320, z});
-            sheet.Line(Pt{390, y}, Pt{xh, y});
+            sheet.Line(Pt{SweepRight, y}, Pt{xh, y});
             sheet.Line(Pt{xh, y}, Pt{xh, AxisY});
         }
-        sheet.ProjectionAxis(AxisY, 410, AxisPen);
+        sheet.ProjectionAxis(AxisY, AxisRight, AxisPen);
         PlaneTraces(1);
     }
 }
@@ -351,71 +357,72 @@ void HorizontalsSweep() {
     Select(MarkPen);
     Select(ColorBrush(White));
     for (int i = 1; i <= 6; i++) {
-        X[HatchStart] = X[Corner1] + i * FirstStepX;
-        Y[HatchStart] = Y[Corner1] + i * FirstStepY;
-        X[HatchEnd] = X[Corner2] + i * SecondStepX;
-        Y[HatchEnd] = Y[Corner2] + i * SecondStepY;
-        sheet.Line(Pt{X[HatchStart], Y[HatchStart]}, Pt{X[HatchEnd], Y[HatchEnd]});
-        sheet.Dots({Pt{X[HatchStart], Y[HatchStart]}}, 2);
+        P[HatchStart].x = PlanePoints[Corner1].x + i * FirstStepX;
+        P[HatchStart].y = PlanePoints[Corner1].y + i * FirstStepY;
+        P[HatchEnd].x = PlanePoints[Corner2].x + i * SecondStepX;
+        P[HatchEnd].y = PlanePoints[Corner2].y + i * SecondStepY;
+        sheet.Line(Pt{P[HatchStart].x, P[HatchStart].y}, Pt{P[HatchEnd].x, P[HatchEnd].y});
+        sheet.Dots({Pt{P[HatchStart].x, P[HatchStart].y}}, 2);
     }
     LabelsStep1();
 }
 
 void HorizontalsInFront() {
     using namespace Plane1Scene;
-    FrontalTraceSlope = (Z[FTraceEnd] - AxisY) / (X[FTraceEnd] - X[TracesMeet]);
-    HorizontalTraceSlope = (Y[HTraceEnd] - AxisY) / (X[HTraceEnd] - X[TracesMeet]);
+    FrontalTraceSlope = (PlanePoints[FTraceEnd].z - AxisY) / (PlanePoints[FTraceEnd].x - PlanePoints[TracesMeet].x);
+    HorizontalTraceSlope = (PlanePoints[HTraceEnd].y - AxisY) / (PlanePoints[HTraceEnd].x - PlanePoints[TracesMeet].x);
     for (int i = 0; i < 4; i++) {
         const int k = Level1 + i, onTrace = Level1OnTrace + i;
-        X[k] = 390 + 10 * i;
-        Z[k] = AxisY - (50 * (i + 1));
-        X[onTrace] = OnFrontal1(Z[k]);
-        sheet.Line(TracePen, Pt{X[k], Z[k]}, Pt{X[onTrace], Z[k]});
-        sheet.Dots(MarkPen, NoBrush, {{X[onTrace], Z[k]}});
-        sheet.Labels(22, Times, Italic, {{{X[k], Z[k]}, -25, 4, "h''"}});
+        P[k].x = SweepRight + 10 * i;
+        P[k].z = AxisY - (50 * (i + 1));
+        P[onTrace].x = OnFrontal1(P[k].z);
+        sheet.Line(TracePen, Pt{P[k].x, P[k].z}, Pt{P[onTrace].x, P[k].z});
+        sheet.Dots(MarkPen, NoBrush, {{P[onTrace].x, P[k].z}});
+        sheet.Labels(22, Times, Italic, {{{P[k].x, P[k].z}, -25, 4, "h''"}});
     }
-    NumberLabels1to4(&X[Level1], &Z[Level1], -14, 14);
-    sheet.Labels(18, Times, Regular,
-                 {{{X[Level1OnTrace], Z[Level1]}, -22, -12, "1''"}, {{X[Level2OnTrace], Z[Level2]}, -22, -12, "2''"}});
+    NumberLabels1to4({front.Stored(Level1), front.Stored(Level2), front.Stored(Level3), front.Stored(Level4)}, -14, 14);
+    sheet.Labels(
+        18, Times, Regular,
+        {{{P[Level1OnTrace].x, P[Level1].z}, -22, -12, "1''"}, {{P[Level2OnTrace].x, P[Level2].z}, -22, -12, "2''"}});
 }
 
 void HorizontalsInPlan() {
     using namespace Plane1Scene;
-    double xs[4], ys[4];
+    Pt numbers[4];
     for (int i = 0; i < 4; i++) {
         const int k = Level1 + i, onTrace = Level1OnTrace + i, end = Level1End + i;
-        Y[end] = AxisY + HorizontalTraceSlope * (400 - X[onTrace]);
-        sheet.Line(LinkPen, Pt{X[onTrace], Z[k]}, Pt{X[onTrace], AxisY});
-        sheet.Line(TracePen, Pt{X[onTrace], AxisY}, Pt{400, Y[end]});
-        sheet.Dots(MarkPen, NoBrush, {{X[onTrace], Z[k]}});
-        sheet.Dots({Pt{X[onTrace], AxisY}}, 3);
-        sheet.Labels(22, Times, Italic, {{{405, Y[end]}, 0, -6, "h'"}});
-        xs[i] = 416;
-        ys[i] = Y[end];
+        P[end].y = AxisY + HorizontalTraceSlope * (LevelLinesRight - P[onTrace].x);
+        sheet.Line(LinkPen, Pt{P[onTrace].x, P[k].z}, Pt{P[onTrace].x, AxisY});
+        sheet.Line(TracePen, Pt{P[onTrace].x, AxisY}, Pt{LevelLinesRight, P[end].y});
+        sheet.Dots(MarkPen, NoBrush, {{P[onTrace].x, P[k].z}});
+        sheet.Dots({Pt{P[onTrace].x, AxisY}}, 3);
+        sheet.Labels(22, Times, Italic, {{{405, P[end].y}, 0, -6, "h'"}});
+        numbers[i] = {416, P[end].y};
     }
-    NumberLabels1to4(xs, ys, 0, 4);
-    sheet.Labels(18, Times, Regular, {{{X[Level1OnTrace], 250}, 5, 0, "1'"}, {{X[Level2OnTrace], 250}, 5, 0, "2'"}});
+    NumberLabels1to4(numbers, 0, 4);
+    sheet.Labels(18, Times, Regular,
+                 {{{P[Level1OnTrace].x, 250}, 5, 0, "1'"}, {{P[Level2OnTrace].x, 250}, 5, 0, "2'"}});
 }
 
 void HorizontalsOfFirstPlane() {
     using namespace Plane1Scene;
     Step1_Sweep(true);
-    X[Level2] = 400;
-    Z[Level2] = 170;
-    X[Level2OnTrace] = OnFrontal1(Z[Level2]);
-    Y[Level2End] = AxisY + HorizontalTraceSlope * (400 - X[Level2OnTrace]);
+    P[Level2].x = LevelLinesRight;
+    P[Level2].z = 170;
+    P[Level2OnTrace].x = OnFrontal1(P[Level2].z);
+    P[Level2End].y = AxisY + HorizontalTraceSlope * (LevelLinesRight - P[Level2OnTrace].x);
     Select(ThinPen(Red));
     PictorialHorizontals();
-    sheet.Line(ThickPen(Red), Pt{400, Z[Level2]}, Pt{X[Level2OnTrace], Z[Level2]});
-    sheet.Line(Pt{X[Level2OnTrace], AxisY}, Pt{400, Y[Level2End]});
-    sheet.Line(LinkPen, Pt{X[Level2OnTrace], Z[Level2]}, Pt{X[Level2OnTrace], AxisY});
-    sheet.Dots(ThinPen(Red), NoBrush, {{X[Level2OnTrace], Z[Level2]}});
-    sheet.Dots({Pt{X[Level2OnTrace], AxisY}}, 3);
+    sheet.Line(ThickPen(Red), Pt{LevelLinesRight, P[Level2].z}, Pt{P[Level2OnTrace].x, P[Level2].z});
+    sheet.Line(Pt{P[Level2OnTrace].x, AxisY}, Pt{LevelLinesRight, P[Level2End].y});
+    sheet.Line(LinkPen, Pt{P[Level2OnTrace].x, P[Level2].z}, Pt{P[Level2OnTrace].x, AxisY});
+    sheet.Dots(ThinPen(Red), NoBrush, {{P[Level2OnTrace].x, P[Level2].z}});
+    sheet.Dots({Pt{P[Level2OnTrace].x, AxisY}}, 3);
     // "1" and "2" of step 1 printed again in white erase them.
     SelectTextColour(WhiteText);
     LabelsStep1();
     SelectTextColour(BlackText);
-    sheet.Labels(22, Times, Italic, {{{375, 174}, 0, 0, "h''"}, {{405, Y[Level2End]}, 0, -6, "h'"}});
+    sheet.Labels(22, Times, Italic, {{{375, 174}, 0, 0, "h''"}, {{405, P[Level2End].y}, 0, -6, "h'"}});
     Text2_6Page2();
 }
 
@@ -425,8 +432,8 @@ void FrontalsOfFirstPlanePage() {
     StepVectors(Corner2, Corner1, Corner2, Corner3);
     Select(MarkPen);
     for (int i = 1; i <= 6; i++) {
-        const double px = X[Corner2] + i * FirstStepX, py = Y[Corner2] + i * FirstStepY;
-        sheet.Line(Pt{px, py}, Pt{X[Corner2] + i * SecondStepX, Y[Corner2] + i * SecondStepY});
+        const double px = PlanePoints[Corner2].x + i * FirstStepX, py = PlanePoints[Corner2].y + i * FirstStepY;
+        sheet.Line(Pt{px, py}, Pt{PlanePoints[Corner2].x + i * SecondStepX, PlanePoints[Corner2].y + i * SecondStepY});
         sheet.Dots({Pt{px, py}}, 2);
     }
     LabelBase(1);
@@ -435,55 +442,53 @@ void FrontalsOfFirstPlanePage() {
 
 void FrontalsInPlan() {
     using namespace Plane1Scene;
-    double xs[4], ys[4];
+    Pt numbers[4];
     for (int i = 0; i < 4; i++) {
         const int k = Level1 + i, onTrace = Level1OnTrace + i;
-        X[k] = 400 + 15 * i;
-        Y[k] = AxisY + (50 * (i + 1));
-        X[onTrace] = OnHorizontal1(Y[k]);
-        sheet.Line(TracePen, Pt{X[k], Y[k]}, Pt{X[onTrace], Y[k]});
-        sheet.Dots(MarkPen, NoBrush, {{X[onTrace], Y[k]}});
-        sheet.Labels(22, Times, Italic, {{{X[k], Y[k]}, -25, 4, "f'"}});
-        xs[i] = X[k] - (i == 0 ? 16 : 17);
-        ys[i] = Y[k];
+        P[k].x = LevelLinesRight + 15 * i;
+        P[k].y = AxisY + (50 * (i + 1));
+        P[onTrace].x = OnHorizontal1(P[k].y);
+        sheet.Line(TracePen, Pt{P[k].x, P[k].y}, Pt{P[onTrace].x, P[k].y});
+        sheet.Dots(MarkPen, NoBrush, {{P[onTrace].x, P[k].y}});
+        sheet.Labels(22, Times, Italic, {{{P[k].x, P[k].y}, -25, 4, "f'"}});
+        numbers[i] = {P[k].x - (i == 0 ? 16 : 17), P[k].y};
     }
-    NumberLabels1to4(xs, ys, 0, 14);
+    NumberLabels1to4(numbers, 0, 14);
 }
 
 void FrontalsInFront() {
     using namespace Plane1Scene;
-    double xs[4], ys[4];
+    Pt numbers[4];
     for (int i = 0; i < 4; i++) {
         const int k = Level1 + i, onTrace = Level1OnTrace + i, end = Level1End + i;
-        X[end] = 360 + 10 * i;
-        Z[end] = AxisY + FrontalTraceSlope * (X[end] - X[onTrace]);
-        sheet.Line(LinkPen, Pt{X[onTrace], Y[k]}, Pt{X[onTrace], AxisY});
-        sheet.Line(TracePen, Pt{X[onTrace], AxisY}, Pt{X[end], Z[end]});
-        sheet.Dots(MarkPen, NoBrush, {{X[onTrace], Y[k]}});
-        sheet.Dots({Pt{X[onTrace], AxisY}}, 3);
-        sheet.Labels(22, Times, Italic, {{{X[end], Z[end]}, 7, -12, "f''"}});
-        xs[i] = X[end];
-        ys[i] = Z[end];
+        P[end].x = 360 + 10 * i;
+        P[end].z = AxisY + FrontalTraceSlope * (P[end].x - P[onTrace].x);
+        sheet.Line(LinkPen, Pt{P[onTrace].x, P[k].y}, Pt{P[onTrace].x, AxisY});
+        sheet.Line(TracePen, Pt{P[onTrace].x, AxisY}, Pt{P[end].x, P[end].z});
+        sheet.Dots(MarkPen, NoBrush, {{P[onTrace].x, P[k].y}});
+        sheet.Dots({Pt{P[onTrace].x, AxisY}}, 3);
+        sheet.Labels(22, Times, Italic, {{{P[end].x, P[end].z}, 7, -12, "f''"}});
+        numbers[i] = front.Stored(end);
     }
-    NumberLabels1to4(xs, ys, 15, -2);
+    NumberLabels1to4(numbers, 15, -2);
 }
 
 void FrontalsOfFirstPlane() {
     using namespace Plane1Scene;
     Step1_Sweep(false);
-    X[Level1] = 400;
-    Y[Level1] = 370;
-    X[Level1OnTrace] = OnHorizontal1(Y[Level1]);
-    X[Level1End] = 360;
-    Z[Level1End] = AxisY + FrontalTraceSlope * (X[Level1End] - X[Level1OnTrace]);
+    P[Level1].x = LevelLinesRight;
+    P[Level1].y = 370;
+    P[Level1OnTrace].x = OnHorizontal1(P[Level1].y);
+    P[Level1End].x = 360;
+    P[Level1End].z = AxisY + FrontalTraceSlope * (P[Level1End].x - P[Level1OnTrace].x);
     Select(ThinPen(Red));
     PictorialFrontals();
-    sheet.Line(ThickPen(Red), Pt{400, Y[Level1]}, Pt{X[Level1OnTrace], Y[Level1]});
-    sheet.Line(Pt{X[Level1OnTrace], AxisY}, Pt{X[Level1End], Z[Level1End]});
-    sheet.Line(LinkPen, Pt{X[Level1OnTrace], Y[Level1]}, Pt{X[Level1OnTrace], AxisY});
-    sheet.Dots(ThinPen(Red), NoBrush, {{X[Level1OnTrace], Y[Level1]}});
-    sheet.Dots({Pt{X[Level1OnTrace], AxisY}}, 3);
-    sheet.Labels(22, Times, Italic, {{{375, 374}, 0, 0, "f'"}, {{367, Z[Level1End]}, 0, -12, "f''"}});
+    sheet.Line(ThickPen(Red), Pt{LevelLinesRight, P[Level1].y}, Pt{P[Level1OnTrace].x, P[Level1].y});
+    sheet.Line(Pt{P[Level1OnTrace].x, AxisY}, Pt{P[Level1End].x, P[Level1End].z});
+    sheet.Line(LinkPen, Pt{P[Level1OnTrace].x, P[Level1].y}, Pt{P[Level1OnTrace].x, AxisY});
+    sheet.Dots(ThinPen(Red), NoBrush, {{P[Level1OnTrace].x, P[Level1].y}});
+    sheet.Dots({Pt{P[Level1OnTrace].x, AxisY}}, 3);
+    sheet.Labels(22, Times, Italic, {{{375, 374}, 0, 0, "f'"}, {{367, P[Level1End].z}, 0, -12, "f''"}});
     Text2_6Page4();
 }
 
@@ -493,8 +498,9 @@ void ProfileLinesPage() {
     StepVectors(Corner2, Corner1, Corner1, Corner3);
     Select(ColorBrush(White));
     for (int i = 1; i <= 6; i++) {
-        const double px = X[Corner2] + i * FirstStepX, py = Y[Corner2] + i * FirstStepY;
-        const double qx = X[Corner1] + (7 - i) * SecondStepX, qy = Y[Corner1] + (7 - i) * SecondStepY;
+        const double px = PlanePoints[Corner2].x + i * FirstStepX, py = PlanePoints[Corner2].y + i * FirstStepY;
+        const double qx = PlanePoints[Corner1].x + (7 - i) * SecondStepX,
+                     qy = PlanePoints[Corner1].y + (7 - i) * SecondStepY;
         sheet.Line(ThinPen(Red), Pt{px, py}, Pt{qx, qy});
         sheet.Dots(MarkPen, NoBrush, {{px, py}}, 2);
         sheet.Dots({Pt{qx, qy}}, 2);
@@ -505,45 +511,46 @@ void ProfileLinesPage() {
 
 void ProfileLinesOfFirstPlane() {
     using namespace Plane1Scene;
-    const double spacing = (X[HTraceEnd] - X[TracesMeet]) / 6 - 5;
-    double xs[4], zs[4], ys[4];
+    const double spacing = (PlanePoints[HTraceEnd].x - PlanePoints[TracesMeet].x) / 6 - 5;
+    Pt fronts[4], plans[4];
     for (int i = 1; i <= 4; i++) {
         const int k = Level1 + i - 1;
-        X[k] = X[TracesMeet] + i * spacing;
-        Z[k] = Z[FTraceEnd] + FrontalTraceSlope * (X[k] - X[FTraceEnd]);
-        Y[k] = Y[HTraceEnd] + HorizontalTraceSlope * (X[k] - X[HTraceEnd]);
-        sheet.Line(ThickPen(Red), Pt{X[k], Z[k]}, Pt{X[k], Y[k]});
-        sheet.Dots(MarkPen, NoBrush, {{X[k], Y[k]}});
-        sheet.Dots({Pt{X[k], Z[k]}}, 3);
-        sheet.Dots({Pt{X[k], AxisY}}, 3);
-        sheet.Labels(22, Times, Italic, {{{X[k], Z[k]}, 5, 10, "w''"}, {{X[k], Y[k]}, 5, -27, "w'"}});
-        xs[i - 1] = X[k];
-        zs[i - 1] = Z[k];
-        ys[i - 1] = Y[k];
+        P[k].x = PlanePoints[TracesMeet].x + i * spacing;
+        P[k].z = PlanePoints[FTraceEnd].z + FrontalTraceSlope * (P[k].x - PlanePoints[FTraceEnd].x);
+        P[k].y = PlanePoints[HTraceEnd].y + HorizontalTraceSlope * (P[k].x - PlanePoints[HTraceEnd].x);
+        sheet.Line(ThickPen(Red), Pt{P[k].x, P[k].z}, Pt{P[k].x, P[k].y});
+        sheet.Dots(MarkPen, NoBrush, {{P[k].x, P[k].y}});
+        sheet.Dots({Pt{P[k].x, P[k].z}}, 3);
+        sheet.Dots({Pt{P[k].x, AxisY}}, 3);
+        sheet.Labels(22, Times, Italic, {{{P[k].x, P[k].z}, 5, 10, "w''"}, {{P[k].x, P[k].y}, 5, -27, "w'"}});
+        fronts[i - 1] = front.Stored(k);
+        plans[i - 1] = {P[k].x, P[k].y};
     }
-    NumberLabels1to4(xs, zs, 15, 20);
-    NumberLabels1to4(xs, ys, 15, -17);
+    NumberLabels1to4(fronts, 15, 20);
+    NumberLabels1to4(plans, 15, -17);
 }
 
 void FirstPlaneAnswer() {
     using namespace Plane1Scene;
     // B on h0 (the second profile line of step 9), A its end on f0.
-    Lerp(sheet, PictureB, Corner2, Corner1, 2 * 0.141);
-    X[PictureA] = X[Corner1] + 5 * 0.141 * (X[Corner3] - X[Corner1]);
-    Y[PictureA] = Y[Corner1] + 5 * 0.141 * (Y[Corner3] - Y[Corner1]);
-    const double toOrigin = (PictureOriginY - Y[Corner1]) / (PictureOriginX - X[Corner1]);
-    const double footY = PictureOriginY + toOrigin * (X[PictureA] - PictureOriginX);
-    sheet.Path(ThickPen(Red), {{X[PictureA], Y[PictureA]}, {X[PictureA], footY}, {X[PictureB], Y[PictureB]}});
-    sheet.Dots(ThinPen(Red), NoBrush, {{X[PictureB], Y[PictureB]}}, 2);
-    sheet.Dots({Pt{X[PictureA], Y[PictureA]}}, 2);
-    sheet.Dots({Pt{X[PictureA], footY}}, 2);
+    const Pt pictureB = PointAt(sheet.Stored(Corner2), sheet.Stored(Corner1), 2 * LevelLineShare);
+    P[PictureB].x = pictureB.x;
+    P[PictureB].y = pictureB.y;
+    P[PictureA].x = PlanePoints[Corner1].x + 5 * LevelLineShare * (PlanePoints[Corner3].x - PlanePoints[Corner1].x);
+    P[PictureA].y = PlanePoints[Corner1].y + 5 * LevelLineShare * (PlanePoints[Corner3].y - PlanePoints[Corner1].y);
+    const double toOrigin = (PictureOrigin.y - PlanePoints[Corner1].y) / (PictureOrigin.x - PlanePoints[Corner1].x);
+    const double footY = PictureOrigin.y + toOrigin * (P[PictureA].x - PictureOrigin.x);
+    sheet.Path(ThickPen(Red), {{P[PictureA].x, P[PictureA].y}, {P[PictureA].x, footY}, {P[PictureB].x, P[PictureB].y}});
+    sheet.Dots(ThinPen(Red), NoBrush, {{P[PictureB].x, P[PictureB].y}}, 2);
+    sheet.Dots({Pt{P[PictureA].x, P[PictureA].y}}, 2);
+    sheet.Dots({Pt{P[PictureA].x, footY}}, 2);
     SelectTextColour(RedText);
     sheet.Labels(20, Times, Italic,
-                 {{{X[Level3], Z[Level3]}, -10, -25, "A''"},
-                  {{X[Level3], Y[Level3]}, -10, 5, "B'"},
-                  {{X[Level3], 248}, -25, 0, "A' = B''"}});
+                 {{{P[Level3].x, P[Level3].z}, -10, -25, "A''"},
+                  {{P[Level3].x, P[Level3].y}, -10, 5, "B'"},
+                  {{P[Level3].x, 248}, -25, 0, "A' = B''"}});
     sheet.Labels(18, Times, Italic,
-                 {{{X[PictureA], Y[PictureA]}, -10, -25, "A"}, {{X[PictureB], Y[PictureB]}, 0, 5, "B"}});
+                 {{{P[PictureA].x, P[PictureA].y}, -10, -25, "A"}, {{P[PictureB].x, P[PictureB].y}, 0, 5, "B"}});
 }
 
 // ----------------------------------------------------------- planes 2-6
@@ -562,19 +569,21 @@ void PictorialFamily(int a, int b, double k, Through side, Through last) {
     Select(ColorBrush(White));
     for (int i = 0; i < 5; i++) {
         const double f = 0.22 * (i + 1);
-        const int p = PictureLine1 + 2 * i;
-        Lerp(sheet, p, a, b, f);
-        const Pt onSide = IntersectLines({X[p], Y[p]}, k, {X[side.point], Y[side.point]}, side.slope);
-        X[p + 1] = onSide.x;
-        Y[p + 1] = onSide.y;
+        const int p = 2 * i;
+        pictureLines.Set(p, PointAt(sheet.Stored(a), sheet.Stored(b), f));
+        const Pt onSide = IntersectLines({PictureLines[p].x, PictureLines[p].y}, k,
+                                         {PlanePoints[side.point].x, PlanePoints[side.point].y}, side.slope);
+        PictureLines[p + 1].x = onSide.x;
+        PictureLines[p + 1].y = onSide.y;
         if (i == 4) {
-            const Pt onLastSide = IntersectLines({X[p], Y[p]}, k, {X[last.point], Y[last.point]}, last.slope);
-            X[p] = onLastSide.x;
-            Y[p] = onLastSide.y;
+            const Pt onLastSide = IntersectLines({PictureLines[p].x, PictureLines[p].y}, k,
+                                                 {PlanePoints[last.point].x, PlanePoints[last.point].y}, last.slope);
+            PictureLines[p].x = onLastSide.x;
+            PictureLines[p].y = onLastSide.y;
         }
-        sheet.Line(Pt{X[p], Y[p]}, Pt{X[p + 1], Y[p + 1]});
+        sheet.Line(Pt{PictureLines[p].x, PictureLines[p].y}, Pt{PictureLines[p + 1].x, PictureLines[p + 1].y});
     }
-    for (int i = 0; i < 4; i++) sheet.Dots({Pt{X[PictureLine1 + 2 * i], Y[PictureLine1 + 2 * i]}}, 3);
+    for (int i = 0; i < 4; i++) sheet.Dots({Pt{PictureLines[2 * i].x, PictureLines[2 * i].y}}, 3);
 }
 
 // "h'", "h''" and the like with their index "j" (22 and 16 italic).
@@ -585,8 +594,8 @@ void LevelName(Pt at, Pt nameOffset, const char* name, Pt indexOffset) {
 
 void SecondPlane() {
     StartPlane(2);
-    FrontalTraceSlope = (Z[FTraceEnd] - AxisY) / (X[FTraceEnd] - X[TracesMeet]);
-    HorizontalTraceSlope = (Y[HTraceEnd] - AxisY) / (X[HTraceEnd] - X[TracesMeet]);
+    FrontalTraceSlope = (PlanePoints[FTraceEnd].z - AxisY) / (PlanePoints[FTraceEnd].x - PlanePoints[TracesMeet].x);
+    HorizontalTraceSlope = (PlanePoints[HTraceEnd].y - AxisY) / (PlanePoints[HTraceEnd].x - PlanePoints[TracesMeet].x);
     Text2_6Page6(1);
 }
 
@@ -598,13 +607,14 @@ void LevelLinesInPicture() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     for (int i = 0; i < 4; i++) {
-        const int p = PictureLine1 + 2 * i;
-        Lerp(sheet, p, Corner1, Corner4, 0.2 * (i + 1));
-        const Pt onSide2To3 = IntersectLines({X[p], Y[p]}, side1To2, {X[Corner2], Y[Corner2]}, Side2To3);
-        X[p + 1] = onSide2To3.x;
-        Y[p + 1] = onSide2To3.y;
-        sheet.Line(Pt{X[p], Y[p]}, Pt{X[p + 1], Y[p + 1]});
-        sheet.Dots({Pt{X[p], Y[p]}}, 3);
+        const int p = 2 * i;
+        pictureLines.Set(p, PointAt(sheet.Stored(Corner1), sheet.Stored(Corner4), 0.2 * (i + 1)));
+        const Pt onSide2To3 = IntersectLines({PictureLines[p].x, PictureLines[p].y}, side1To2,
+                                             {PlanePoints[Corner2].x, PlanePoints[Corner2].y}, Side2To3);
+        PictureLines[p + 1].x = onSide2To3.x;
+        PictureLines[p + 1].y = onSide2To3.y;
+        sheet.Line(Pt{PictureLines[p].x, PictureLines[p].y}, Pt{PictureLines[p + 1].x, PictureLines[p + 1].y});
+        sheet.Dots({Pt{PictureLines[p].x, PictureLines[p].y}}, 3);
     }
 }
 
@@ -612,19 +622,19 @@ void HorizontalsOfSecondPlane() {
     using namespace LaterPlanesScene;
     for (int i = 0; i < 4; i++) {
         const double f = 0.2 * (i + 1);
-        const int k = LevelLines + i;
-        X[k] = X[TracesMeet] + f * (X[FTraceEnd] - X[TracesMeet]);
-        Z[k] = AxisY + f * (Z[FTraceEnd] - AxisY);
-        Y[k] = AxisY + HorizontalTraceSlope * (X[HTraceEnd] - X[k]);
+        const int k = i;
+        LevelLines[k].x = PlanePoints[TracesMeet].x + f * (PlanePoints[FTraceEnd].x - PlanePoints[TracesMeet].x);
+        LevelLines[k].z = AxisY + f * (PlanePoints[FTraceEnd].z - AxisY);
+        LevelLines[k].y = AxisY + HorizontalTraceSlope * (PlanePoints[HTraceEnd].x - LevelLines[k].x);
         Select(ThickPen(Red));
-        sheet.Line(Pt{X[k], Z[k]}, Pt{X[HTraceEnd], Z[k]});
-        sheet.Line(Pt{X[k], AxisY}, Pt{X[HTraceEnd], Y[k]});
-        sheet.Line(LinkPen, Pt{X[k], Z[k]}, Pt{X[k], AxisY});
-        sheet.Dots(ThinPen(Red), NoBrush, {{X[k], Z[k]}});
-        sheet.Dots({Pt{X[k], AxisY}}, 3);
+        sheet.Line(Pt{LevelLines[k].x, LevelLines[k].z}, Pt{PlanePoints[HTraceEnd].x, LevelLines[k].z});
+        sheet.Line(Pt{LevelLines[k].x, AxisY}, Pt{PlanePoints[HTraceEnd].x, LevelLines[k].y});
+        sheet.Line(LinkPen, Pt{LevelLines[k].x, LevelLines[k].z}, Pt{LevelLines[k].x, AxisY});
+        sheet.Dots(ThinPen(Red), NoBrush, {{LevelLines[k].x, LevelLines[k].z}});
+        sheet.Dots({Pt{LevelLines[k].x, AxisY}}, 3);
     }
-    LevelName({X[HOfPlane2], 400}, {140, 0}, "h'", {152, 10});
-    LevelName({X[HOfPlane2], Z[HOfPlane2]}, {140, -28}, "h''", {152, -18});
+    LevelName({LevelLines[HOfPlane2].x, 400}, {140, 0}, "h'", {152, 10});
+    LevelName({LevelLines[HOfPlane2].x, LevelLines[HOfPlane2].z}, {140, -28}, "h''", {152, -18});
 }
 
 void FrontalsOfSecondPlanePage() {
@@ -638,20 +648,21 @@ void FrontalsOfSecondPlane() {
     using namespace LaterPlanesScene;
     for (int i = 0; i < 4; i++) {
         const double f = 0.2 * (i + 1);
-        const int k = LevelLines + 2 * i;
-        X[k] = X[TracesMeet] + f * (X[HTraceEnd] - X[TracesMeet]);
-        Y[k] = AxisY + f * (Y[HTraceEnd] - AxisY);
-        const Pt onFrontalTrace = IntersectLines({X[k], AxisY}, FrontalTraceSlope, {0, Z[FTraceEnd]}, 0);
-        X[k + 1] = onFrontalTrace.x;
+        const int k = 2 * i;
+        LevelLines[k].x = PlanePoints[TracesMeet].x + f * (PlanePoints[HTraceEnd].x - PlanePoints[TracesMeet].x);
+        LevelLines[k].y = AxisY + f * (PlanePoints[HTraceEnd].y - AxisY);
+        const Pt onFrontalTrace = IntersectLines({LevelLines[k].x, AxisY}, FrontalTraceSlope,
+                                                 {0, PlanePoints[FTraceEnd].z}, 0);
+        LevelLines[k + 1].x = onFrontalTrace.x;
         Select(ThickPen(Red));
-        sheet.Line(Pt{X[k], Y[k]}, Pt{X[FTraceEnd], Y[k]});
-        sheet.Line(Pt{X[k], AxisY}, Pt{X[k + 1], Z[FTraceEnd]});
-        sheet.Line(LinkPen, Pt{X[k], Y[k]}, Pt{X[k], AxisY});
-        sheet.Dots(ThinPen(Red), NoBrush, {{X[k], Y[k]}});
-        sheet.Dots({Pt{X[k], AxisY}}, 3);
+        sheet.Line(Pt{LevelLines[k].x, LevelLines[k].y}, Pt{PlanePoints[FTraceEnd].x, LevelLines[k].y});
+        sheet.Line(Pt{LevelLines[k].x, AxisY}, Pt{LevelLines[k + 1].x, PlanePoints[FTraceEnd].z});
+        sheet.Line(LinkPen, Pt{LevelLines[k].x, LevelLines[k].y}, Pt{LevelLines[k].x, AxisY});
+        sheet.Dots(ThinPen(Red), NoBrush, {{LevelLines[k].x, LevelLines[k].y}});
+        sheet.Dots({Pt{LevelLines[k].x, AxisY}}, 3);
     }
-    LevelName({X[TracesMeet], Y[FOfPlane2]}, {40, 5}, "f'", {48, 15});
-    LevelName({X[FOfPlane2], 155}, {-40, 0}, "f''", {-32, 10});
+    LevelName({PlanePoints[TracesMeet].x, LevelLines[FOfPlane2].y}, {40, 5}, "f'", {48, 15});
+    LevelName({LevelLines[FOfPlane2].x, 155}, {-40, 0}, "f''", {-32, 10});
 }
 
 void ProfileLinesOfSecondPlanePage() {
@@ -663,24 +674,27 @@ void ProfileLinesOfSecondPlanePage() {
 void ProfileLinesOfSecondPlane() {
     using namespace LaterPlanesScene;
     for (int i = 0; i < 4; i++) {
-        const int k = LevelLines + i;
-        X[k] = X[FTraceEnd] + 0.22 * (i + 1) * (X[HTraceEnd] - X[FTraceEnd]);
-        if (X[k] < X[TracesMeet]) {
-            Y[k] = AxisY;
-            Z[k] = Z[FTraceEnd] + FrontalTraceSlope * (X[k] - X[FTraceEnd]);
+        const int k = i;
+        LevelLines[k].x = PlanePoints[FTraceEnd].x +
+                          0.22 * (i + 1) * (PlanePoints[HTraceEnd].x - PlanePoints[FTraceEnd].x);
+        if (LevelLines[k].x < PlanePoints[TracesMeet].x) {
+            LevelLines[k].y = AxisY;
+            LevelLines[k].z = PlanePoints[FTraceEnd].z +
+                              FrontalTraceSlope * (LevelLines[k].x - PlanePoints[FTraceEnd].x);
         } else {
-            Y[k] = Y[HTraceEnd] + HorizontalTraceSlope * (X[k] - X[HTraceEnd]);
-            Z[k] = AxisY;
+            LevelLines[k].y = PlanePoints[HTraceEnd].y +
+                              HorizontalTraceSlope * (LevelLines[k].x - PlanePoints[HTraceEnd].x);
+            LevelLines[k].z = AxisY;
         }
         Select(ThickPen(Red));
-        sheet.Line(Pt{X[k], Y[k]}, Pt{X[k], Y[HTraceEnd] + 50});
-        sheet.Line(Pt{X[k], Z[k]}, Pt{X[k], Z[FTraceEnd] - 20});
-        sheet.Line(LinkPen, Pt{X[k], Y[k]}, Pt{X[k], Z[k]});
-        sheet.Dots(ThinPen(Red), NoBrush, {{X[k], Y[k]}});
-        sheet.Dots({Pt{X[k], Z[k]}}, 3);
+        sheet.Line(Pt{LevelLines[k].x, LevelLines[k].y}, Pt{LevelLines[k].x, PlanePoints[HTraceEnd].y + 50});
+        sheet.Line(Pt{LevelLines[k].x, LevelLines[k].z}, Pt{LevelLines[k].x, PlanePoints[FTraceEnd].z - 20});
+        sheet.Line(LinkPen, Pt{LevelLines[k].x, LevelLines[k].y}, Pt{LevelLines[k].x, LevelLines[k].z});
+        sheet.Dots(ThinPen(Red), NoBrush, {{LevelLines[k].x, LevelLines[k].y}});
+        sheet.Dots({Pt{LevelLines[k].x, LevelLines[k].z}}, 3);
     }
-    LevelName({X[WOfPlane2], Z[WOfPlane2]}, {8, -140}, "w''", {19, -130});
-    LevelName({X[WOfPlane2], Y[WOfPlane2]}, {8, 70}, "w'", {19, 80});
+    LevelName({LevelLines[WOfPlane2].x, LevelLines[WOfPlane2].z}, {8, -140}, "w''", {19, -130});
+    LevelName({LevelLines[WOfPlane2].x, LevelLines[WOfPlane2].y}, {8, 70}, "w'", {19, 80});
 }
 
 // ----------------------------------- plane 3, horizontally projecting
@@ -693,8 +707,9 @@ void LevelLinesOfProjectingPlaneInPicture() {
     Select(MarkPen);
     Select(ColorBrush(White));
     for (int k = 1; k <= 6; k++) {
-        sheet.Line(Pt{X[Corner1], Y[Corner1] - 20 * k}, Pt{X[Corner2], Y[Corner2] - 20 * k});
-        sheet.Dots({Pt{X[Corner1], Y[Corner1] - 20 * k}}, 2);
+        sheet.Line(Pt{PlanePoints[Corner1].x, PlanePoints[Corner1].y - 20 * k},
+                   Pt{PlanePoints[Corner2].x, PlanePoints[Corner2].y - 20 * k});
+        sheet.Dots({Pt{PlanePoints[Corner1].x, PlanePoints[Corner1].y - 20 * k}}, 2);
     }
 }
 
@@ -717,21 +732,21 @@ void LevelLinesOfFrontallyProjectingPlane() {
     Select(MarkPen);
     Select(ColorBrush(White));
     for (int i = 1; i <= 5; i++) {
-        const int p = PictureLine1 + i - 1;
-        X[p] = (i * X[Corner1] + (6 - i) * X[Corner2]) / 6;
-        Y[p] = (i * Y[Corner1] + (6 - i) * Y[Corner2]) / 6;
-        sheet.Line(Pt{X[p], Y[p]}, Pt{X[p] + 105, Y[p] + 105});
-        sheet.Dots({Pt{X[p], Y[p]}}, 2);
+        const int p = i - 1;
+        PictureLines[p].x = (i * PlanePoints[Corner1].x + (6 - i) * PlanePoints[Corner2].x) / 6;
+        PictureLines[p].y = (i * PlanePoints[Corner1].y + (6 - i) * PlanePoints[Corner2].y) / 6;
+        sheet.Line(Pt{PictureLines[p].x, PictureLines[p].y}, Pt{PictureLines[p].x + 105, PictureLines[p].y + 105});
+        sheet.Dots({Pt{PictureLines[p].x, PictureLines[p].y}}, 2);
     }
     for (int i = 1; i <= 5; i++) {
-        const int k = LevelLines + i - 1;
-        X[k] = (i * X[TracesMeet] + (6 - i) * X[FTraceEnd]) / 6;
-        Z[k] = (i * AxisY + (6 - i) * Z[FTraceEnd]) / 6;
-        sheet.Line(TracePen, Pt{X[k], 540}, Pt{X[k], AxisY});
-        sheet.Dots(MarkPen, NoBrush, {{X[k], AxisY}});
-        sheet.Dots({Pt{X[k], Z[k]}}, 3);
+        const int k = i - 1;
+        LevelLines[k].x = (i * PlanePoints[TracesMeet].x + (6 - i) * PlanePoints[FTraceEnd].x) / 6;
+        LevelLines[k].z = (i * AxisY + (6 - i) * PlanePoints[FTraceEnd].z) / 6;
+        sheet.Line(TracePen, Pt{LevelLines[k].x, 540}, Pt{LevelLines[k].x, AxisY});
+        sheet.Dots(MarkPen, NoBrush, {{LevelLines[k].x, AxisY}});
+        sheet.Dots({Pt{LevelLines[k].x, LevelLines[k].z}}, 3);
     }
-    const double x2 = X[HOfPlane4], z2 = Z[HOfPlane4];
+    const double x2 = LevelLines[HOfPlane4].x, z2 = LevelLines[HOfPlane4].z;
     sheet.Path(AxisPen, {{x2, z2}, {x2 - 30, z2 - 30}, {x2 - 60, z2 - 30}});
     sheet.Dots(MarkPen, NoBrush, {{x2, z2}});
     LevelName({x2, z2}, {-55, -60}, "h''", {-43, -50});
@@ -747,76 +762,76 @@ void ProfileProjectingPlane() {
 void LineABInPicture() {
     using namespace LaterPlanesScene;
     // B on h0 and A on f0: the line AB of the plane.
-    X[PictureB] = 0.75 * X[Corner4] + 0.25 * X[Corner3];
-    Y[PictureB] = 0.75 * Y[Corner4] + 0.25 * Y[Corner3];
-    X[PictureA] = 0.25 * X[Corner1] + 0.75 * X[Corner2];
-    Y[PictureA] = 0.25 * Y[Corner1] + 0.75 * Y[Corner2];
+    P[PictureB].x = 0.75 * PlanePoints[Corner4].x + 0.25 * PlanePoints[Corner3].x;
+    P[PictureB].y = 0.75 * PlanePoints[Corner4].y + 0.25 * PlanePoints[Corner3].y;
+    P[PictureA].x = 0.25 * PlanePoints[Corner1].x + 0.75 * PlanePoints[Corner2].x;
+    P[PictureA].y = 0.25 * PlanePoints[Corner1].y + 0.75 * PlanePoints[Corner2].y;
     Select(MarkPen);
     Select(ColorBrush(White));
     for (int i = 1; i <= 5; i++) {
-        const int p = PictureLine1 + i - 1;
-        X[p] = (i * X[Corner2] + (6 - i) * X[Corner3]) / 6;
-        Y[p] = (i * Y[Corner2] + (6 - i) * Y[Corner3]) / 6;
-        sheet.Line(Pt{X[p], Y[p]}, Pt{X[p] - 155, Y[p]});
-        sheet.Dots({Pt{X[p], Y[p]}}, 2);
-        X[LevelLines + i - 1] = (i * X[PictureB] + (6 - i) * X[PictureA]) / 6;
-        Y[LevelLines + i - 1] = (i * Y[PictureB] + (6 - i) * Y[PictureA]) / 6;
+        const int p = i - 1;
+        PictureLines[p].x = (i * PlanePoints[Corner2].x + (6 - i) * PlanePoints[Corner3].x) / 6;
+        PictureLines[p].y = (i * PlanePoints[Corner2].y + (6 - i) * PlanePoints[Corner3].y) / 6;
+        sheet.Line(Pt{PictureLines[p].x, PictureLines[p].y}, Pt{PictureLines[p].x - 155, PictureLines[p].y});
+        sheet.Dots({Pt{PictureLines[p].x, PictureLines[p].y}}, 2);
+        LevelLines[i - 1].x = (i * P[PictureB].x + (6 - i) * P[PictureA].x) / 6;
+        LevelLines[i - 1].y = (i * P[PictureB].y + (6 - i) * P[PictureA].y) / 6;
     }
 }
 
 void FrontOfAB() {
     using namespace LaterPlanesScene;
-    X[B] = 0.7 * X[FTraceEnd] + 0.3 * X[HTraceEnd];
-    X[A] = 0.4 * X[FTraceEnd] + 0.6 * X[HTraceEnd];
+    P[B].x = 0.7 * PlanePoints[FTraceEnd].x + 0.3 * PlanePoints[HTraceEnd].x;
+    P[A].x = 0.4 * PlanePoints[FTraceEnd].x + 0.6 * PlanePoints[HTraceEnd].x;
     Select(ThickPen(Purple));
-    sheet.Line(Pt{X[B], AxisY}, Pt{X[A], Z[FTraceEnd]});
-    sheet.Line(Pt{X[PictureA], Y[PictureA]}, Pt{X[PictureB], Y[PictureB]});
-    sheet.Dots(MarkPen, NoBrush, {{X[A], Z[FTraceEnd]}});
-    sheet.Dots({Pt{X[B], AxisY}}, 3);
-    for (int i = 1; i <= 5; i++) sheet.Dots({Pt{X[LevelLines + i - 1], Y[LevelLines + i - 1]}}, 2);
-    sheet.Dots({Pt{X[PictureB], Y[PictureB]}}, 2);
-    sheet.Dots({Pt{X[PictureA], Y[PictureA]}}, 2);
-    sheet.Labels(20, Times, Italic, {{{X[A], 108}, -5, 0, "A''"}, {{X[B], 250}, -15, 0, "B''"}});
+    sheet.Line(Pt{P[B].x, AxisY}, Pt{P[A].x, PlanePoints[FTraceEnd].z});
+    sheet.Line(Pt{P[PictureA].x, P[PictureA].y}, Pt{P[PictureB].x, P[PictureB].y});
+    sheet.Dots(MarkPen, NoBrush, {{P[A].x, PlanePoints[FTraceEnd].z}});
+    sheet.Dots({Pt{P[B].x, AxisY}}, 3);
+    for (int i = 1; i <= 5; i++) sheet.Dots({Pt{LevelLines[i - 1].x, LevelLines[i - 1].y}}, 2);
+    sheet.Dots({Pt{P[PictureB].x, P[PictureB].y}}, 2);
+    sheet.Dots({Pt{P[PictureA].x, P[PictureA].y}}, 2);
+    sheet.Labels(20, Times, Italic, {{{P[A].x, 108}, -5, 0, "A''"}, {{P[B].x, 250}, -15, 0, "B''"}});
     sheet.Labels(17, Times, Italic,
-                 {{{X[PictureA], Y[PictureA]}, -2, -20, "A"}, {{X[PictureB], Y[PictureB]}, -5, 3, "B"}});
+                 {{{P[PictureA].x, P[PictureA].y}, -2, -20, "A"}, {{P[PictureB].x, P[PictureB].y}, -5, 3, "B"}});
 }
 
 void PlanOfAB() {
     using namespace LaterPlanesScene;
-    sheet.Line(LinkPen, Pt{X[B], Y[HTraceEnd]}, Pt{X[B], AxisY});
-    sheet.Line(Pt{X[A], AxisY}, Pt{X[A], Z[FTraceEnd]});
-    sheet.Dots(MarkPen, NoBrush, {{X[A], Z[FTraceEnd]}});
-    sheet.Dots({Pt{X[B], AxisY}}, 3);
-    sheet.Dots({Pt{X[A], AxisY}}, 3);
-    sheet.Dots({Pt{X[B], Y[HTraceEnd]}}, 3);
-    sheet.Labels(20, Times, Italic, {{{X[A], 250}, 5, 0, "A'"}, {{X[B], 474}, -5, 0, "B'"}});
+    sheet.Line(LinkPen, Pt{P[B].x, PlanePoints[HTraceEnd].y}, Pt{P[B].x, AxisY});
+    sheet.Line(Pt{P[A].x, AxisY}, Pt{P[A].x, PlanePoints[FTraceEnd].z});
+    sheet.Dots(MarkPen, NoBrush, {{P[A].x, PlanePoints[FTraceEnd].z}});
+    sheet.Dots({Pt{P[B].x, AxisY}}, 3);
+    sheet.Dots({Pt{P[A].x, AxisY}}, 3);
+    sheet.Dots({Pt{P[B].x, PlanePoints[HTraceEnd].y}}, 3);
+    sheet.Labels(20, Times, Italic, {{{P[A].x, 250}, 5, 0, "A'"}, {{P[B].x, 474}, -5, 0, "B'"}});
 }
 
 void LineAB() {
     using namespace LaterPlanesScene;
-    sheet.Line(ThickPen(Purple), Pt{X[B], Y[HTraceEnd]}, Pt{X[A], AxisY});
-    sheet.Dots(MarkPen, NoBrush, {{X[A], AxisY}});
-    sheet.Dots({Pt{X[B], Y[HTraceEnd]}}, 3);
+    sheet.Line(ThickPen(Purple), Pt{P[B].x, PlanePoints[HTraceEnd].y}, Pt{P[A].x, AxisY});
+    sheet.Dots(MarkPen, NoBrush, {{P[A].x, AxisY}});
+    sheet.Dots({Pt{P[B].x, PlanePoints[HTraceEnd].y}}, 3);
     RepeatJ = 1;
 }
 
 void HorizontalThroughABInFront() {
     using namespace LaterPlanesScene;
-    const int k = LevelLines + RepeatJ - 1;
-    X[k] = (RepeatJ * X[B] + (6 - RepeatJ) * X[A]) / 6;
-    Z[k] = (RepeatJ * AxisY + (6 - RepeatJ) * Z[FTraceEnd]) / 6;
-    Y[k] = (RepeatJ * Y[HTraceEnd] + (6 - RepeatJ) * AxisY) / 6;
-    sheet.Line(TracePen, Pt{30, Z[k]}, Pt{400, Z[k]});
-    sheet.Dots(MarkPen, NoBrush, {{X[k], Z[k]}});
+    const int k = RepeatJ - 1;
+    LevelLines[k].x = (RepeatJ * P[B].x + (6 - RepeatJ) * P[A].x) / 6;
+    LevelLines[k].z = (RepeatJ * AxisY + (6 - RepeatJ) * PlanePoints[FTraceEnd].z) / 6;
+    LevelLines[k].y = (RepeatJ * PlanePoints[HTraceEnd].y + (6 - RepeatJ) * AxisY) / 6;
+    sheet.Line(TracePen, Pt{LevelLinesLeft, LevelLines[k].z}, Pt{LevelLinesRight, LevelLines[k].z});
+    sheet.Dots(MarkPen, NoBrush, {{LevelLines[k].x, LevelLines[k].z}});
 }
 
 void HorizontalThroughABInPlanThenNext() {
     using namespace LaterPlanesScene;
-    const int k = LevelLines + RepeatJ - 1;
-    sheet.Line(TracePen, Pt{30, Y[k]}, Pt{400, Y[k]});
-    sheet.Line(LinkPen, Pt{X[k], Y[k]}, Pt{X[k], Z[k]});
-    sheet.Dots(MarkPen, NoBrush, {{X[k], Z[k]}});
-    sheet.Dots({Pt{X[k], Y[k]}}, 3);
+    const int k = RepeatJ - 1;
+    sheet.Line(TracePen, Pt{LevelLinesLeft, LevelLines[k].y}, Pt{LevelLinesRight, LevelLines[k].y});
+    sheet.Line(LinkPen, Pt{LevelLines[k].x, LevelLines[k].y}, Pt{LevelLines[k].x, LevelLines[k].z});
+    sheet.Dots(MarkPen, NoBrush, {{LevelLines[k].x, LevelLines[k].z}});
+    sheet.Dots({Pt{LevelLines[k].x, LevelLines[k].y}}, 3);
     // This step and the one before again for the next horizontal, five in all.
     if (RepeatJ < 5) {
         RepeatJ++;
@@ -836,9 +851,11 @@ void LinesOfLevelPlane() {
     static const double Ends[3][2] = {{0.2, 0.4}, {0.35, 0.9}, {0.75, 0.15}};
     Select(MarkPen);
     for (const auto& e : Ends) {
-        sheet.Line(Pt{30, AxisY + (270 * e[0])}, Pt{400, AxisY + (270 * e[1])});
-        sheet.Line(Pt{X[Corner1] + e[0] * (X[Corner4] - X[Corner1]), Y[Corner1] + e[0] * (Y[Corner4] - Y[Corner1])},
-                   Pt{X[Corner2] + e[1] * (X[Corner3] - X[Corner2]), Y[Corner2] + e[1] * (Y[Corner3] - Y[Corner2])});
+        sheet.Line(Pt{LevelLinesLeft, AxisY + (270 * e[0])}, Pt{LevelLinesRight, AxisY + (270 * e[1])});
+        sheet.Line(Pt{PlanePoints[Corner1].x + e[0] * (PlanePoints[Corner4].x - PlanePoints[Corner1].x),
+                      PlanePoints[Corner1].y + e[0] * (PlanePoints[Corner4].y - PlanePoints[Corner1].y)},
+                   Pt{PlanePoints[Corner2].x + e[1] * (PlanePoints[Corner3].x - PlanePoints[Corner2].x),
+                      PlanePoints[Corner2].y + e[1] * (PlanePoints[Corner3].y - PlanePoints[Corner2].y)});
     }
 }
 

@@ -11,6 +11,7 @@
 #include "browser/card_sketch.h"
 #include "chapters/ch02/ch02.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
@@ -40,8 +41,8 @@ enum : int {
     LastCirclePoint = FirstCirclePoint + 18,
     PointCount
 };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 constexpr Pen LevelPen = ThickPen(Red);
 constexpr Brush FigureBrush = PlaneQuadBrush;
@@ -58,7 +59,7 @@ double CircleRadius, AngleStep;
 // Entry i on the axis in both views, at x.
 void OnAxis(int i, double x) {
     plan.Set(i, x, AxisY);
-    Z[i] = AxisY;
+    P[i].z = AxisY;
 }
 
 void SetTraces(double fx, double fz, double hx, double hy) {
@@ -77,8 +78,8 @@ void TracesOverFigure() {
 }
 
 void LabelFrontalTrace(double dx) {
-    const Pt f = front.At(FTraceEnd);
-    TraceLabel(f.x, f.y, dx, -5, "f''", 7, nullptr, 0, 22, 15, 0);
+    front.Labels(22, Times, Italic, {{FTraceEnd, dx, -5, "f''"}});
+    front.Labels(15, Times, Regular, {{FTraceEnd, dx + 7, 5, "0"}});
 }
 
 
@@ -90,13 +91,13 @@ void DrawPlane() {
 }
 void LabelPlane(double fDx) {
     plan.Labels(21, Times, Regular, {{Pt{15, AxisY}, 0, -22, "X"}});
-    const Pt h = plan.At(HTraceEnd);
-    TraceLabel(h.x, h.y, -40, -15, "h'", 12, nullptr, 0, 22, 15, 0);
+    plan.Labels(22, Times, Italic, {{HTraceEnd, -40, -15, "h'"}});
+    plan.Labels(15, Times, Regular, {{HTraceEnd, -28, -5, "0"}});
     LabelFrontalTrace(fDx);
 }
 
 // The triangle of one view, in the figure's brush.
-void FillTriangle(const Drawing& view) {
+void FillTriangle(const View& view) {
     Select(TracePen);
     Select(FigureBrush);
     view.Polygon({A, B, C});
@@ -172,11 +173,11 @@ void PointOfCircle() {
     const int k = PointK;
     const double theta = StepRepeat() * AngleStep;
     plan.Set(k, plan.Stored(CircleCentre) + CircleRadius * Pt{std::cos(theta), std::sin(theta)});
-    plan.Set(FrontalFoot, X[TracesMeet] + (Y[k] - AxisY) / HorizontalTraceSlope, Y[k]);
-    Z[FrontalFoot] = AxisY;
+    plan.Set(FrontalFoot, P[TracesMeet].x + (P[k].y - AxisY) / HorizontalTraceSlope, P[k].y);
+    P[FrontalFoot].z = AxisY;
     front.Set(FrontalEnd, IntersectLines(front.Stored(FTraceEnd), -1 / FrontalTraceSlope, front.Stored(FrontalFoot),
                                          FrontalTraceSlope));
-    Z[k] = AxisY + (X[k] - X[FrontalFoot]) * FrontalTraceSlope;
+    P[k].z = AxisY + (P[k].x - P[FrontalFoot].x) * FrontalTraceSlope;
     DrawCirclePoint(k, LevelPen, LinkPen);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {k});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {FrontalFoot});
@@ -192,9 +193,9 @@ void FirstProblem() {
     front.Set(B, 300, 150);
     front.Set(C, 350, 190);
     for (int i = 0; i < 3; i++) {
-        OnAxis(Aux1 + i, X[TracesMeet] + (Z[A + i] - AxisY) / FrontalTraceSlope);
-        Z[Aux1 + i] = Z[A + i];
-        Y[A + i] = AxisY + (X[A + i] - X[Aux1 + i]) * HorizontalTraceSlope;
+        OnAxis(Aux1 + i, P[TracesMeet].x + (P[A + i].z - AxisY) / FrontalTraceSlope);
+        P[Aux1 + i].z = P[A + i].z;
+        P[A + i].y = AxisY + (P[A + i].x - P[Aux1 + i].x) * HorizontalTraceSlope;
     }
     SelectTextColour(BlackText);
     DrawPlane();
@@ -217,13 +218,13 @@ void SecondProblem() {
     ClearScreen();
     SetTraces(290, 30, 320, 520);
     plan.Set(A, 170, AxisY);
-    plan.Set(B, 270, AxisY + (270 - X[TracesMeet]) * HorizontalTraceSlope);
+    plan.Set(B, 270, AxisY + (270 - P[TracesMeet].x) * HorizontalTraceSlope);
     plan.Set(C, 350, 320);
-    Z[A] = AxisY + (X[A] - X[TracesMeet]) * FrontalTraceSlope;
-    Z[B] = AxisY;
-    plan.Set(Aux1, X[TracesMeet] + (Y[C] - AxisY) / HorizontalTraceSlope, Y[C]);
-    Z[Aux1] = AxisY;
-    Z[C] = AxisY + (X[C] - X[Aux1]) * FrontalTraceSlope;
+    P[A].z = AxisY + (P[A].x - P[TracesMeet].x) * FrontalTraceSlope;
+    P[B].z = AxisY;
+    plan.Set(Aux1, P[TracesMeet].x + (P[C].y - AxisY) / HorizontalTraceSlope, P[C].y);
+    P[Aux1].z = AxisY;
+    P[C].z = AxisY + (P[C].x - P[Aux1].x) * FrontalTraceSlope;
     DrawPlane();
     plan.Polygon({A, B, C});
     for (int i = 0; i < 3; i++) plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A + i});
@@ -293,18 +294,18 @@ void ThirdProblem() {
 void EllipseOfCircle() {
     const double angleStep = Radians(10);
     const Pt centre = plan.Stored(CircleCentre);
-    std::array<POINT, 36> outline;
+    std::array<Pt, 36> outline;
     for (int i = 0; i < 36; i++) {
         const Pt p = centre + CircleRadius * Pt{std::cos(i * angleStep), std::sin(i * angleStep)};
-        const double traceX = X[TracesMeet] + (p.y - AxisY) / HorizontalTraceSlope;
-        outline[i] = front.PixelPoint({p.x, AxisY + (p.x - traceX) * FrontalTraceSlope});
+        const double traceX = P[TracesMeet].x + (p.y - AxisY) / HorizontalTraceSlope;
+        outline[i] = {p.x, AxisY + (p.x - traceX) * FrontalTraceSlope};
     }
     Select(ThinPen(White));
     Select(ColorBrush(White));
     front.Rectangle(Pt{centre.x - CircleRadius - 10, AxisY - 5}, Pt{centre.x + CircleRadius + 10, 0});
     front.Line(TracePen, TracesMeet, FTraceEnd);
     Select(FigureBrush);
-    DrawPolygon(outline);
+    front.Polygon(outline.data(), static_cast<int>(outline.size()));
     LabelFrontalTrace(-50);
 }
 

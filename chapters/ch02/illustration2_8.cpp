@@ -8,30 +8,31 @@
 #include "browser/card_sketch.h"
 #include "chapters/ch02/ch02.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
 // The axis, at one design height in both parts.
 constexpr double AxisY = 250;
 
-// Each part keeps its points in design units, in a table of its own (X an
-// entry's x in both views, Y its y in the plan, Z in the front view).
+// Each part keeps its points in design units, in a table of its own (an
+// entry's x in both views, its y in the plan, its z in the front view).
 // Part one: the point of the axis where the traces meet, the traces' far
 // ends, the square ABCD and the points 1 and 2 where the horizontals of D
 // and C meet the frontal trace (1'' and 2'' in the front view, 1' and 2'
 // on the axis in the plan).
 namespace SquareScene {
 enum : int { TracesMeet, FTraceEnd, HTraceEnd, A, B, C, D, DLevelOnTrace, CLevelOnTrace, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace SquareScene
 // Part two: the point A with the ends of its frontal f and horizontal h in
 // both views, the triangle KLN and the point 1 where the line through K
 // parallel to f meets h.
 namespace TriangleScene {
 enum : int { A, FFrontEnd, HFrontEnd, FPlanEnd, HPlanEnd, K, L, N, KNOnH, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace TriangleScene
 
 // The slopes of the plane's frontal and horizontal traces (part one);
@@ -48,16 +49,16 @@ constexpr Brush FigureBrush = PlaneQuadBrush;
 const double FrontalNameOffset[5][2] = {{25, -13}, {20, -13}, {8, 10}, {0, 10}, {-7, 10}};
 
 // A trace's name at the end of the trace, entry i of the view.
-void NameTrace(const Drawing& view, int i, double dx, double dy, const char* name, double subDx) {
-    const Pt at = view.At(i);
-    TraceLabel(at.x, at.y, dx, dy, name, subDx, nullptr, 0, 22, 15, 0);
+void NameTrace(const View& view, int i, double dx, double dy, const char* name, double subDx) {
+    view.Labels(22, Times, Italic, {{i, dx, dy, name}});
+    view.Labels(15, Times, Regular, {{i, dx + subDx, dy + 10, "0"}});
 }
 
 // Part one's base drawing: axis, traces, the square A''B''C''D'' and labels.
 void DrawBase(int caseIndex) {
     using namespace SquareScene;
     plan.LineAcross(AxisPen, AxisY);
-    Path(TracePen, {front.At(FTraceEnd), front.At(TracesMeet), plan.At(HTraceEnd)});
+    front.Path(TracePen, {front.Stored(FTraceEnd), front.Stored(TracesMeet), plan.Stored(HTraceEnd)});
     Select(FigurePen);
     Select(FigureBrush);
     front.Polygon({A, B, C, D});
@@ -93,8 +94,8 @@ const Offsets ConstructionLabels[4] = {
 // plan on the axis.
 void LevelOnFrontalTrace(int into, int level) {
     using namespace SquareScene;
-    front.Set(into, X[TracesMeet] + (Z[level] - AxisY) / FrontalTraceSlope, Z[level]);
-    Y[into] = AxisY;
+    front.Set(into, P[TracesMeet].x + (P[level].z - AxisY) / FrontalTraceSlope, P[level].z);
+    P[into].y = AxisY;
 }
 
 // The horizontal projection A'B'C'D' through the horizontals of D (point 1)
@@ -103,12 +104,12 @@ void Construct(int which) {
     using namespace SquareScene;
     const bool throughC = which == 0;
     LevelOnFrontalTrace(DLevelOnTrace, D);
-    if (throughC) SetTwoViewPoint(plan, front, CLevelOnTrace, X[C], AxisY, Z[C]);
+    if (throughC) SetTwoViewPoint(plan, front, CLevelOnTrace, P[C].x, AxisY, P[C].z);
     else LevelOnFrontalTrace(CLevelOnTrace, C);
-    PointAtX(plan, A, DLevelOnTrace, HorizontalTraceSlope, X[A]);
-    PointAtX(plan, D, DLevelOnTrace, HorizontalTraceSlope, X[D]);
-    PointAtX(plan, B, CLevelOnTrace, HorizontalTraceSlope, X[B]);
-    PointAtX(plan, C, CLevelOnTrace, HorizontalTraceSlope, X[C]);
+    PointAtX(plan, A, DLevelOnTrace, HorizontalTraceSlope, P[A].x);
+    PointAtX(plan, D, DLevelOnTrace, HorizontalTraceSlope, P[D].x);
+    PointAtX(plan, B, CLevelOnTrace, HorizontalTraceSlope, P[B].x);
+    PointAtX(plan, C, CLevelOnTrace, HorizontalTraceSlope, P[C].x);
     Select(LevelPen);
     front.Line(D, DLevelOnTrace);
     plan.Line(DLevelOnTrace, D);
@@ -124,8 +125,8 @@ void Construct(int which) {
     if (!throughC) TwoViewLink(front, plan, CLevelOnTrace);
     // Vertex links down to the nearer horizontal projection on each vertical.
     if (which <= 1) {
-        Line(front.At(A), plan.XOfYOf(A, B));
-        Line(front.At(D), plan.XOfYOf(D, C));
+        plan.Line(front.Stored(A), Pt{P[A].x, P[B].y});
+        plan.Line(front.Stored(D), Pt{P[D].x, P[C].y});
     } else {
         TwoViewLink(front, plan, A);
         TwoViewLink(front, plan, D);
@@ -190,7 +191,7 @@ void GivenSquareAndTraces() {
     front.Set(D, 190, 230);
     // The frontal trace passes through C''.
     FrontalTraceSlope = front.Slope(TracesMeet, C);
-    PointAtX(front, FTraceEnd, TracesMeet, FrontalTraceSlope, X[TracesMeet] - 300);
+    PointAtX(front, FTraceEnd, TracesMeet, FrontalTraceSlope, P[TracesMeet].x - 300);
     DrawBase(0);
     Text2_8Page1();
 }
@@ -209,14 +210,14 @@ void SquareInPlanAgain() { Construct(1); }
 void FrontalTraceUpright() {
     using namespace SquareScene;
     // The frontal trace perpendicular to the axis.
-    front.Set(FTraceEnd, X[TracesMeet], Z[FTraceEnd] - 20);
+    front.Set(FTraceEnd, P[TracesMeet].x, P[FTraceEnd].z - 20);
     NewCase(2);
 }
 
 void SquareOnEdgeInPlan() {
     using namespace SquareScene;
-    PointAtX(plan, A, TracesMeet, HorizontalTraceSlope, X[A]);
-    PointAtX(plan, D, TracesMeet, HorizontalTraceSlope, X[D]);
+    PointAtX(plan, A, TracesMeet, HorizontalTraceSlope, P[A].x);
+    PointAtX(plan, D, TracesMeet, HorizontalTraceSlope, P[D].x);
     TwoViewLink(LinkPen, front, plan, A);
     TwoViewLink(front, plan, D);
     plan.Line(FigurePen, A, D);
@@ -227,7 +228,7 @@ void SquareOnEdgeInPlan() {
 
 void ThirdFrontalTrace() {
     using namespace SquareScene;
-    front.Set(FTraceEnd, X[TracesMeet] + 125, Z[FTraceEnd] + 5);
+    front.Set(FTraceEnd, P[TracesMeet].x + 125, P[FTraceEnd].z + 5);
     SetFrontalSlope();
     NewCase(3);
 }
@@ -237,9 +238,9 @@ void SquareInThirdPlane() { Construct(2); }
 void TracesInOneLine() {
     using namespace SquareScene;
     // The two traces on one straight line.
-    Z[FTraceEnd] += 5;
+    P[FTraceEnd].z += 5;
     FrontalTraceSlope = HorizontalTraceSlope;
-    X[FTraceEnd] = X[TracesMeet] + (Z[FTraceEnd] - AxisY) / HorizontalTraceSlope;
+    P[FTraceEnd].x = P[TracesMeet].x + (P[FTraceEnd].z - AxisY) / HorizontalTraceSlope;
     NewCase(4);
 }
 
@@ -280,9 +281,9 @@ void TriangleKLNInFront() {
     using namespace TriangleScene;
     SlopeOfHPlan = plan.Slope(A, HPlanEnd);
     SlopeOfFFront = front.Slope(A, FFrontEnd);
-    front.Set(K, X[FFrontEnd] - 60, Z[A] - 30);
-    front.Set(L, X[K], Z[A] - 110);
-    front.Set(N, X[K] + (Z[L] - Z[K]) / SlopeOfFFront, Z[L]);
+    front.Set(K, P[FFrontEnd].x - 60, P[A].z - 30);
+    front.Set(L, P[K].x, P[A].z - 110);
+    front.Set(N, P[K].x + (P[L].z - P[K].z) / SlopeOfFFront, P[L].z);
     Select(TracePen);
     Select(ColorBrush(White));
     front.Polygon({K, L, N});
@@ -293,16 +294,16 @@ void TriangleKLNInFront() {
 void TriangleKLNInPlan() {
     using namespace TriangleScene;
     front.Meet(KNOnH, K, SlopeOfFFront, A, 0);
-    PointAtX(plan, KNOnH, A, SlopeOfHPlan, X[KNOnH]);
-    Y[K] = Y[KNOnH];
-    Y[N] = Y[KNOnH];
-    Y[L] = Y[KNOnH] + (X[L] - X[N]) * SlopeOfHPlan;
+    PointAtX(plan, KNOnH, A, SlopeOfHPlan, P[KNOnH].x);
+    P[K].y = P[KNOnH].y;
+    P[N].y = P[KNOnH].y;
+    P[L].y = P[KNOnH].y + (P[L].x - P[N].x) * SlopeOfHPlan;
     front.Line(LevelPen, K, KNOnH);
     plan.Line(KNOnH, K);
     Select(LinkPen);
     TwoViewLink(front, plan, KNOnH);
     // K and L share their x: one link from K'' down to L'.
-    Line(front.At(K), plan.At(L));
+    LineAcross(front, K, plan, L);
     TwoViewLink(front, plan, N);
     // The white brush of step 11 is still selected.
     Select(TracePen);

@@ -6,6 +6,7 @@
 #include "browser/card_sketch.h"
 #include "chapters/ch02/ch02.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ constexpr double AxisY = 235;
 // and of the frontal trace f''.
 namespace FirstExample {
 enum : int { A, B, C, BCTrace, K, HTraceEnd, FTraceEnd, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace FirstExample
 // Example 2: the points 1 and 2 where AC and BC meet the horizontal plane,
 // the point K, the point 3 where the frontal through C meets AB, the ends
@@ -29,15 +30,15 @@ const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 // leader of h''s label leaves h'.
 namespace SecondExample {
 enum : int { A, B, C, ACTrace, BCTrace, K, FrontalOnAB, FTraceEnd, HTraceEnd, FrontalEnd, HLeaderStart, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace SecondExample
 // Example 3: the points 1, 2 and 3 where AC, BC and AB meet the frontal
 // plane, the point K and the ends of the traces.
 namespace ThirdExample {
 enum : int { A, B, C, ACTrace, BCTrace, K, ABTrace, FTraceEnd, HTraceEnd, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace ThirdExample
 
 // The slope of B''C'' (example 1, step 1), which step 5 takes again for
@@ -72,7 +73,7 @@ const Example Examples[3] = {
 
 // The axis and the triangle of example e, whose corners are the entries a,
 // b and c of the views.
-void DrawExample(int e, const Drawing& plan, const Drawing& front, int a, int b, int c) {
+void DrawExample(int e, const View& plan, const View& front, int a, int b, int c) {
     const Example& ex = Examples[e];
     const int corners[3] = {a, b, c};
     for (int k = 0; k < 3; k++) SetAxisPoint(plan, front, AxisY, corners[k], ex.v[k][0], ex.v[k][2], ex.v[k][1]);
@@ -94,7 +95,7 @@ void DrawExample(int e, const Drawing& plan, const Drawing& front, int a, int b,
 // Two short strokes beside each of two parallel lines: the stroke Q - P of
 // the first line, drawn at P and at M of the second, each shifted by its
 // offset.
-void ParallelMarks(const Drawing& view, Pt p, Pt q, Pt m, const double (&o)[4][2]) {
+void ParallelMarks(const View& view, Pt p, Pt q, Pt m, const double (&o)[4][2]) {
     const Pt stroke = q - p;
     Select(ThickPen(Black));
     for (int i = 0; i < 4; i++) {
@@ -104,9 +105,9 @@ void ParallelMarks(const Drawing& view, Pt p, Pt q, Pt m, const double (&o)[4][2
 }
 
 // The name of a trace (h' or f'') offset from entry i of the view.
-void NameTrace(const Drawing& view, int i, double dx, double dy, const char* base, double subDx) {
-    const Pt at = view.At(i);
-    TraceLabel(at.x, at.y, dx, dy, base, subDx, nullptr, 0, 22, 15, 0);
+void NameTrace(const View& view, int i, double dx, double dy, const char* base, double subDx) {
+    view.Labels(22, Times, Italic, {{i, dx, dy, base}});
+    view.Labels(15, Times, Regular, {{i, dx + subDx, dy + 10, "0"}});
 }
 
 }  // namespace
@@ -141,9 +142,9 @@ void FromOneTracePoint() {
 void TracePointOfBCInFront() {
     using namespace FirstExample;
     SlopeOfBCFront = front.Slope(B, C);
-    front.Set(BCTrace, X[C] + (AxisY - Z[C]) / SlopeOfBCFront, AxisY);
+    front.Set(BCTrace, P[C].x + (AxisY - P[C].z) / SlopeOfBCFront, AxisY);
     front.Line(ProlongPen, C, BCTrace);
-    RedDot(front.At(BCTrace));
+    front.RedDot(BCTrace);
     front.Dots(PointPen, PointBrush, {C});
     front.Labels(16, Times, Regular, {{BCTrace, -3, -22, "1''"}});
     Text2_9Page2(1);
@@ -151,26 +152,26 @@ void TracePointOfBCInFront() {
 
 void TracePointOfBCInPlan() {
     using namespace FirstExample;
-    Y[BCTrace] = Y[C];
+    P[BCTrace].y = P[C].y;
     plan.Line(ProlongPen, C, BCTrace);
     TwoViewLink(LinkPen, front, plan, BCTrace);
     plan.Dots(PointPen, PointBrush, {C});
-    RedDot(plan.At(BCTrace));
-    RedDot(front.At(BCTrace));
+    plan.RedDot(BCTrace);
+    front.RedDot(BCTrace);
     plan.Labels(16, Times, Regular, {{BCTrace, -3, 5, "1'"}});
 }
 
 void HorizontalTrace() {
     using namespace FirstExample;
     const double acPlan = plan.Slope(A, C);
-    SetAxisPoint(plan, front, AxisY, K, X[BCTrace] + (AxisY - Y[BCTrace]) / acPlan, 0, 0);
-    plan.Set(HTraceEnd, 70, Y[BCTrace] + (70 - X[BCTrace]) * acPlan);
+    SetAxisPoint(plan, front, AxisY, K, P[BCTrace].x + (AxisY - P[BCTrace].y) / acPlan, 0, 0);
+    plan.Set(HTraceEnd, 70, P[BCTrace].y + (70 - P[BCTrace].x) * acPlan);
     plan.Line(OutlinePen, HTraceEnd, K);
     static const double Offsets[4][2] = {{-11, 0}, {-3, 10}, {-11, -1}, {-3, 9}};
     const Pt end = plan.Stored(HTraceEnd), k = plan.Stored(K);
     ParallelMarks(plan, PointAt(end, k, 0.3), PointAt(end, k, 0.26), Midpoint(plan.Stored(A), plan.Stored(C)), Offsets);
-    RedDot(plan.At(K));
-    RedDot(plan.At(BCTrace));
+    plan.RedDot(K);
+    plan.RedDot(BCTrace);
     NameTrace(plan, HTraceEnd, 30, -17, "h'", 12);
     Text2_9Page1();
     Text2_9Page2(2);
@@ -185,13 +186,13 @@ void TracesMeetK() {
 
 void FrontalTraceByFrontal() {
     using namespace FirstExample;
-    front.Set(FTraceEnd, 160, AxisY + (160 - X[K]) * SlopeOfBCFront);
+    front.Set(FTraceEnd, 160, AxisY + (160 - P[K].x) * SlopeOfBCFront);
     front.Line(OutlinePen, K, FTraceEnd);
     static const double Offsets[4][2] = {{-11, 0}, {-3, -9}, {-11, -1}, {-4, -9}};
     const Pt k = front.Stored(K), end = front.Stored(FTraceEnd);
     ParallelMarks(front, PointAt(k, end, 0.4), PointAt(k, end, 0.45), Midpoint(front.Stored(B), front.Stored(C)),
                   Offsets);
-    RedDot(front.At(K));
+    front.RedDot(K);
     NameTrace(front, FTraceEnd, 48, 0, "f''", 7);
     Text2_9Page1();
     Text2_9Page2(4);
@@ -207,7 +208,7 @@ void FromTwoTracePoints() {
 
 // Entry `into` := where the line through p and q meets the horizontal
 // plane (its front view meets the axis), in both views.
-void HorizontalTracePoint(const Drawing& plan, const Drawing& front, int into, int p, int q) {
+void HorizontalTracePoint(const View& plan, const View& front, int into, int p, int q) {
     const double kFront = front.Slope(p, q), kPlan = plan.Slope(p, q);
     const Pt at = front.Stored(q);
     const double x = at.x + (AxisY - at.y) / kFront;
@@ -217,7 +218,7 @@ void HorizontalTracePoint(const Drawing& plan, const Drawing& front, int into, i
 
 // Entry `into` := where the line through p and q meets the frontal plane
 // (its plan meets the axis), in both views.
-void FrontalTracePoint(const Drawing& plan, const Drawing& front, int into, int p, int q) {
+void FrontalTracePoint(const View& plan, const View& front, int into, int p, int q) {
     const double kPlan = plan.Slope(p, q), kFront = front.Slope(p, q);
     const Pt at = plan.Stored(q);
     const double x = at.x + (AxisY - at.y) / kPlan;
@@ -229,7 +230,7 @@ void TracePointOfACInFront() {
     using namespace SecondExample;
     HorizontalTracePoint(plan, front, ACTrace, A, C);
     front.Line(ProlongPen, C, ACTrace);
-    RedDot(front.At(ACTrace));
+    front.RedDot(ACTrace);
     front.Dots(PointPen, PointBrush, {C});
     front.Labels(16, Times, Regular, {{ACTrace, -5, -21, "1''"}});
     Text2_9Page4(1);
@@ -239,8 +240,8 @@ void TracePointOfACInPlan() {
     using namespace SecondExample;
     plan.Line(ProlongPen, C, ACTrace);
     TwoViewLink(LinkPen, front, plan, ACTrace);
-    RedDot(plan.At(ACTrace));
-    RedDot(front.At(ACTrace));
+    plan.RedDot(ACTrace);
+    front.RedDot(ACTrace);
     plan.Dots(PointPen, PointBrush, {C});
     plan.Labels(16, Times, Regular, {{ACTrace, 8, -15, "1'"}});
 }
@@ -249,7 +250,7 @@ void SecondTracePointOfBCInFront() {
     using namespace SecondExample;
     HorizontalTracePoint(plan, front, BCTrace, B, C);
     front.Line(ProlongPen, C, BCTrace);
-    RedDot(front.At(BCTrace));
+    front.RedDot(BCTrace);
     front.Dots(PointPen, PointBrush, {C});
     front.Labels(16, Times, Regular, {{BCTrace, 2, -21, "2''"}});
 }
@@ -258,7 +259,7 @@ void SecondTracePointOfBCInPlan() {
     using namespace SecondExample;
     plan.Line(ProlongPen, C, BCTrace);
     TwoViewLink(LinkPen, front, plan, BCTrace);
-    RedDot(plan.At(BCTrace));
+    plan.RedDot(BCTrace);
     plan.Dots(PointPen, PointBrush, {C});
     plan.Labels(16, Times, Regular, {{BCTrace, 8, -15, "2'"}});
 }
@@ -266,14 +267,14 @@ void SecondTracePointOfBCInPlan() {
 void HorizontalTraceThroughTwoPoints() {
     using namespace SecondExample;
     const double tracePlan = plan.Slope(ACTrace, BCTrace);
-    SetAxisPoint(plan, front, AxisY, K, X[ACTrace] + (AxisY - Y[ACTrace]) / tracePlan, 0, 0);
+    SetAxisPoint(plan, front, AxisY, K, P[ACTrace].x + (AxisY - P[ACTrace].y) / tracePlan, 0, 0);
     plan.Set(HTraceEnd, plan.Stored(ACTrace) + SlopeVector(tracePlan, 40));
     const Pt leader = PointAt(plan.Stored(HTraceEnd), plan.Stored(K), 0.05);
     plan.Set(HLeaderStart, leader);
     plan.Line(OutlinePen, HTraceEnd, K);
-    RedDot(plan.At(K));
-    RedDot(plan.At(BCTrace));
-    RedDot(plan.At(ACTrace));
+    plan.RedDot(K);
+    plan.RedDot(BCTrace);
+    plan.RedDot(ACTrace);
     plan.Path(AxisPen, {leader, leader + Pt{-50, 40}, leader + Pt{-80, 40}});
     NameTrace(plan, HLeaderStart, -75, 15, "h'", 12);
     Text2_9Page3();
@@ -288,17 +289,17 @@ void SecondTracesMeetK() {
 void FrontalInPlan() {
     using namespace SecondExample;
     const double abPlan = plan.Slope(A, B), abFront = front.Slope(A, B);
-    const double x = X[A] + (Y[C] - Y[A]) / abPlan;
-    plan.Set(FrontalOnAB, x, Y[C]);
-    front.Set(FrontalOnAB, x, Z[A] + (x - X[A]) * abFront);
+    const double x = P[A].x + (P[C].y - P[A].y) / abPlan;
+    plan.Set(FrontalOnAB, x, P[C].y);
+    front.Set(FrontalOnAB, x, P[A].z + (x - P[A].x) * abFront);
     FrontalSlope = front.Slope(C, FrontalOnAB);
-    const double endX = X[A] - 20;
-    plan.Set(FrontalEnd, endX, Y[C]);
-    front.Set(FrontalEnd, endX, Z[C] + (endX - X[C]) * FrontalSlope);
+    const double endX = P[A].x - 20;
+    plan.Set(FrontalEnd, endX, P[C].y);
+    front.Set(FrontalEnd, endX, P[C].z + (endX - P[C].x) * FrontalSlope);
     plan.Line(FrontalPen, C, FrontalEnd);
     plan.Dots(PointPen, PointBrush, {C});
     plan.Dots(PointPen, PointBrush, {FrontalOnAB});
-    plan.Labels(19, Times, Italic, {{Pt{X[A], Y[C]}, 75, 4, "f'"}});
+    plan.Labels(19, Times, Italic, {{Pt{P[A].x, P[C].y}, 75, 4, "f'"}});
     plan.Labels(16, Times, Regular, {{FrontalOnAB, -10, 4, "3'"}});
     Text2_9Page3();
     Text2_9Page4(3);
@@ -329,7 +330,7 @@ void FrontalTraceParallelToFrontal() {
     ParallelMarks(front, PointAt(k, end, 0.5), PointAt(k, end, 0.58),
                   PointAt(front.Stored(C), front.Stored(FrontalEnd), 0.55), Offsets);
     front.Line(OutlinePen, K, FTraceEnd);
-    RedDot(front.At(K));
+    front.RedDot(K);
     NameTrace(front, FTraceEnd, 18, 25, "f''", 7);
 }
 
@@ -345,7 +346,7 @@ void ThirdTracePointOfACInPlan() {
     using namespace ThirdExample;
     FrontalTracePoint(plan, front, ACTrace, A, C);
     plan.Line(ProlongPen, C, ACTrace);
-    RedDot(plan.At(ACTrace));
+    plan.RedDot(ACTrace);
     plan.Dots(PointPen, PointBrush, {C});
     plan.Labels(16, Times, Regular, {{ACTrace, -5, 5, "1'"}});
     Text2_9Page6(1);
@@ -356,8 +357,8 @@ void ThirdTracePointOfACInFront() {
     front.Line(ProlongPen, C, ACTrace);
     TwoViewLink(LinkPen, plan, front, ACTrace);
     front.Dots(PointPen, PointBrush, {C});
-    RedDot(front.At(ACTrace));
-    RedDot(plan.At(ACTrace));
+    front.RedDot(ACTrace);
+    plan.RedDot(ACTrace);
     front.Labels(16, Times, Regular, {{ACTrace, 9, -5, "1''"}});
 }
 
@@ -365,7 +366,7 @@ void ThirdTracePointOfBCInPlan() {
     using namespace ThirdExample;
     FrontalTracePoint(plan, front, BCTrace, B, C);
     plan.Line(ProlongPen, C, BCTrace);
-    RedDot(plan.At(BCTrace));
+    plan.RedDot(BCTrace);
     plan.Dots(PointPen, PointBrush, {C});
     plan.Labels(16, Times, Regular, {{BCTrace, 2, 4, "2'"}});
 }
@@ -375,7 +376,7 @@ void ThirdTracePointOfBCInFront() {
     front.Line(ProlongPen, C, BCTrace);
     TwoViewLink(LinkPen, plan, front, BCTrace);
     front.Dots(PointPen, PointBrush, {C});
-    RedDot(front.At(BCTrace));
+    front.RedDot(BCTrace);
     front.Labels(16, Times, Regular, {{BCTrace, 9, -4, "2''"}});
 }
 
@@ -383,7 +384,7 @@ void TracePointOfABInFront() {
     using namespace ThirdExample;
     HorizontalTracePoint(plan, front, ABTrace, B, A);
     front.Line(ProlongPen, A, ABTrace);
-    RedDot(front.At(ABTrace));
+    front.RedDot(ABTrace);
     front.Dots(PointPen, PointBrush, {A});
     front.Labels(16, Times, Regular, {{ABTrace, 12, -18, "3''"}});
 }
@@ -393,20 +394,20 @@ void TracePointOfABInPlan() {
     plan.Line(ProlongPen, A, ABTrace);
     TwoViewLink(LinkPen, front, plan, ABTrace);
     plan.Dots(PointPen, PointBrush, {A});
-    RedDot(front.At(ABTrace));
-    RedDot(plan.At(ABTrace));
+    front.RedDot(ABTrace);
+    plan.RedDot(ABTrace);
     plan.Labels(16, Times, Regular, {{ABTrace, -20, -12, "3'"}});
 }
 
 void FrontalTraceThroughPoints() {
     using namespace ThirdExample;
     const double traceFront = front.Slope(ACTrace, BCTrace);
-    SetAxisPoint(plan, front, AxisY, K, X[ACTrace] + (AxisY - Z[ACTrace]) / traceFront, 0, 0);
+    SetAxisPoint(plan, front, AxisY, K, P[ACTrace].x + (AxisY - P[ACTrace].z) / traceFront, 0, 0);
     front.Set(FTraceEnd, front.Stored(ACTrace) + SlopeVector(traceFront, 75));
     front.Line(OutlinePen, FTraceEnd, K);
-    RedDot(front.At(K));
-    RedDot(front.At(BCTrace));
-    RedDot(front.At(ACTrace));
+    front.RedDot(K);
+    front.RedDot(BCTrace);
+    front.RedDot(ACTrace);
     NameTrace(front, FTraceEnd, -2, 5, "f''", 7);
     Text2_9Page5();
     Text2_9Page6(2);
@@ -420,11 +421,11 @@ void ThirdTracesMeetK() {
 void HorizontalTraceThroughK() {
     using namespace ThirdExample;
     const double tracePlan = plan.Slope(K, ABTrace);
-    const double endX = X[ABTrace] - 50;
-    plan.Set(HTraceEnd, endX, AxisY + (endX - X[K]) * tracePlan);
+    const double endX = P[ABTrace].x - 50;
+    plan.Set(HTraceEnd, endX, AxisY + (endX - P[K].x) * tracePlan);
     plan.Line(OutlinePen, K, HTraceEnd);
-    RedDot(plan.At(ABTrace));
-    RedDot(plan.At(K));
+    plan.RedDot(ABTrace);
+    plan.RedDot(K);
     NameTrace(plan, HTraceEnd, 3, 3, "h'", 12);
     Text2_9Page5();
     Text2_9Page6(3);

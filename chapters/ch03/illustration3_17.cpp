@@ -8,6 +8,7 @@
 // click handler and the score panel know the question on the screen.
 #include "chapters/ch03/ch03_part3.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 short ExerciseMode3_17 = 0;
 
@@ -62,7 +63,8 @@ void DrawQuestion1() {
     ClearScreen();
     DrawStatementBand(Answers.rowTop6.data(), 6);
     SelectTextColour(BlackText);
-    Labels(25, Times, Regular, {{0, 0, 40, 10, "1. Какие  из  утверждений  являются  правильными ?"}});
+    View(DesignUnits)
+        .Labels(25, Times, Regular, {{Pt{40, 10}, 0, 0, "1. Какие  из  утверждений  являются  правильными ?"}});
     for (int k = 1; k <= 6; ++k) DrawStatementRow(Question1[k], Answers.rowTop6[k]);
 }
 

@@ -4,27 +4,26 @@
 // A drawing stands in one answer box; its origin O is the box's left edge
 // on the box's middle line, which is the projection axis of the drawing
 // (drawn only where a drawing says so).  Positions are design offsets from
-// O: BoxPt(x, y) is the design point O + (x, y) on the device (the box's
-// drawing scales it), kept as doubles and truncated where drawn.  A point
-// of space (x; y''; y') has
-// its frontal projection at BoxPt(x, y'') above the axis and its horizontal
-// projection at BoxPt(x, y') below it.  Constructed points are computed on the
-// device values of the drawn points, so they keep their incidences on every
-// screen shape.
+// O: BoxPt(x, y) is the design point O + (x, y), drawn through the boxes'
+// view, which scales it.  A point of space (x; y''; y') has its frontal
+// projection at BoxPt(x, y'') above the axis and its horizontal projection
+// at BoxPt(x, y') below it.  Constructed points (crossings, points of
+// lines at an x or a y) are computed from the drawn points in design units.
 #pragma once
 
 #include <initializer_list>
 
 #include "chapters/ch03/ch03_part3.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace quiz3_17 {
 
 // The origin of the drawing being drawn, design units: its box's left edge
 // and middle line, as the answers' layout places the box.
 inline double BoxLeft = 0, BoxMiddleY = 0;
-// The boxes' drawing: their free design points on the device.
-inline const Drawing BoxDrawing(DesignUnits);
+// The boxes' view: their free design points, scaled when drawn.
+inline const View box(DesignUnits);
 
 inline void UseBox6(int k) {
     BoxLeft = Answers.slot6Left[k];
@@ -35,7 +34,7 @@ inline void UseBox4(int k) {
     BoxMiddleY = Answers.slot4MidY[k];
 }
 
-inline Pt BoxPt(double x, double y) { return BoxDrawing.At(Pt{BoxLeft + x, BoxMiddleY + y}); }
+inline Pt BoxPt(double x, double y) { return {BoxLeft + x, BoxMiddleY + y}; }
 inline Pt BoxOrigin() { return BoxPt(0, 0); }
 // A point of space: its frontal (f) and horizontal (h) projections.
 struct Sp {
@@ -48,10 +47,10 @@ inline Sp S3(double x, double yf, double yh) { return {BoxPt(x, yf), BoxPt(x, yh
 using ::Meet;
 // Line a1a2 (through a1) meets line b1b2 (through b1).
 inline Pt Meet(Pt a1, Pt a2, Pt b1, Pt b2) { return Meet(a1, Slope(a1, a2), b1, Slope(b1, b2)); }
-// The point at device x of the line ab (of the line through p of slope k:
+// The point at design x of the line ab (of the line through p of slope k:
 // the kit's PointAtX).
 inline Pt OnLineAtX(Pt a, Pt b, double x) { return PointAtX(a, Slope(a, b), x); }
-// The point at device y of the line ab (of the line through p of slope k:
+// The point at design y of the line ab (of the line through p of slope k:
 // the kit's PointAtY).
 inline Pt OnLineAtY(Pt a, Pt b, double y) { return PointAtY(a, Slope(a, b), y); }
 // ta * a + tb * b, coordinate by coordinate.
@@ -69,10 +68,10 @@ constexpr Brush Figure = PaleLavenderBrush;  // brush of plane figures
 constexpr Brush Section = ButtonBrush;       // brush of sections and overlaps
 
 // The axis of the drawing from design x1 to x2.
-inline void BoxAxis(double x1, double x2) { Line(BoxPt(x1, 0), BoxPt(x2, 0)); }
+inline void BoxAxis(double x1, double x2) { box.Line(BoxPt(x1, 0), BoxPt(x2, 0)); }
 
 // A label at a point plus a design offset.
-inline OffsetLabel BoxLabel(Pt p, double dx, double dy, const char* text) { return {p.x, p.y, dx, dy, text}; }
+inline FreeLabel BoxLabel(Pt p, double dx, double dy, const char* text) { return {p, dx, dy, text}; }
 
 // A trace name of three pieces, each at its own design offset from the
 // point p: the letter ("f" or "h") in italic, the subscript "0" in Times
@@ -87,9 +86,9 @@ struct TraceName {
 };
 inline void TraceNameLabels(double letterH, double subH, double planeH, std::initializer_list<TraceName> names) {
     for (const TraceName& n : names) {
-        Labels(letterH, Times, Italic, {BoxLabel(n.p, n.lx, n.ly, n.letter)});
-        Labels(subH, Times, Regular, {BoxLabel(n.p, n.zx, n.zy, "0")});
-        Labels(planeH, Symbol, Regular, {BoxLabel(n.p, n.px, n.py, n.plane)});
+        box.Labels(letterH, Times, Italic, {BoxLabel(n.p, n.lx, n.ly, n.letter)});
+        box.Labels(subH, Times, Regular, {BoxLabel(n.p, n.zx, n.zy, "0")});
+        box.Labels(planeH, Symbol, Regular, {BoxLabel(n.p, n.px, n.py, n.plane)});
     }
 }
 
@@ -97,7 +96,7 @@ inline void TraceNameLabels(double letterH, double subH, double planeH, std::ini
 // style, in black.
 inline void HeadingText(double x, double y, const char* text, FontStyle style = Regular) {
     SelectTextColour(BlackText);
-    BoxDrawing.Labels(25, Times, style, {FreeLabel{{x, y}, 0, 0, text}});
+    box.Labels(25, Times, style, {FreeLabel{{x, y}, 0, 0, text}});
 }
 
 }  // namespace quiz3_17

@@ -19,17 +19,17 @@ void Q2Drawing1() {
     const Pt aH = OnLineAtX(p.h, q, aF.x);
 
     Select(ThickPen(Black));
-    Path({f, x, h});
-    Line(p.h, q);
-    Line(p.f, BoxPt(25, -25));
+    box.Path({f, x, h});
+    box.Line(p.h, q);
+    box.Line(p.f, BoxPt(25, -25));
     Select(ThinPen(Black));
     BoxAxis(15, 190);
-    Line(aF, aH);
-    Dots({aF, aH}, 3);
-    Labels(20, Times, Italic,
-           {BoxLabel(f, 8, -4, "f"), BoxLabel(h, 15, -10, "h"), BoxLabel(p.h, -10, 5, "a'"),
-            BoxLabel(BoxOrigin(), 55, -47, "a''"), BoxLabel(aF, -10, -23, "A''"), BoxLabel(aH, -6, 5, "A'")});
-    Labels(14, Times, Regular, {BoxLabel(f, 15, 6, "0"), BoxLabel(h, 25, 0, "0")});
+    box.Line(aF, aH);
+    box.Dots({aF, aH}, 3);
+    box.Labels(20, Times, Italic,
+               {BoxLabel(f, 8, -4, "f"), BoxLabel(h, 15, -10, "h"), BoxLabel(p.h, -10, 5, "a'"),
+                BoxLabel(BoxOrigin(), 55, -47, "a''"), BoxLabel(aF, -10, -23, "A''"), BoxLabel(aH, -6, 5, "A'")});
+    box.Labels(14, Times, Regular, {BoxLabel(f, 15, 6, "0"), BoxLabel(h, 25, 0, "0")});
 }
 
 // Right: the plane is frontally projecting, so A'' lies where a'' crosses f0.
@@ -41,17 +41,17 @@ void Q2Drawing2() {
     const Pt aH = OnLineAtX(p.h, q.h, aF.x);
 
     Select(ThickPen(Black));
-    Path({f, x, h});
-    Line(p.h, q.h);
-    Line(p.f, q.f);
+    box.Path({f, x, h});
+    box.Line(p.h, q.h);
+    box.Line(p.f, q.f);
     Select(ThinPen(Black));
     BoxAxis(10, 195);
-    Line(aF, aH);
-    Dots({aF, aH}, 3);
-    Labels(20, Times, Italic,
-           {BoxLabel(f, 18, -19, "f"), BoxLabel(h, -23, -20, "h"), BoxLabel(q.h, -30, -28, "a'"),
-            BoxLabel(q.f, -40, 10, "a''"), BoxLabel(aH, -6, 5, "A'"), BoxLabel(aF, -6, -25, "A''")});
-    Labels(14, Times, Regular, {BoxLabel(f, 24, -7, "0"), BoxLabel(h, -13, -10, "0")});
+    box.Line(aF, aH);
+    box.Dots({aF, aH}, 3);
+    box.Labels(20, Times, Italic,
+               {BoxLabel(f, 18, -19, "f"), BoxLabel(h, -23, -20, "h"), BoxLabel(q.h, -30, -28, "a'"),
+                BoxLabel(q.f, -40, 10, "a''"), BoxLabel(aH, -6, 5, "A'"), BoxLabel(aF, -6, -25, "A''")});
+    box.Labels(14, Times, Regular, {BoxLabel(f, 24, -7, "0"), BoxLabel(h, -13, -10, "0")});
 }
 
 // Right: a is a horizontal line; the horizontal of the plane at its height
@@ -66,17 +66,17 @@ void Q2Drawing3() {
     const Pt aF = {aH.x, BoxPt(0, -30).y};
 
     Select(ThickPen(Black));
-    Path({f, x, h});
-    Line(p.f, q.f);
-    Line(p.h, q.h);
+    box.Path({f, x, h});
+    box.Line(p.f, q.f);
+    box.Line(p.h, q.h);
     Select(ThinPen(Black));
     BoxAxis(10, 195);
-    Path({nF, nH, aH, aF});
-    Dots({aF, aH}, 3);
-    Labels(20, Times, Italic,
-           {BoxLabel(f, -14, -2, "f"), BoxLabel(h, 18, -18, "h"), BoxLabel(AxisFoot(q.f), -20, -53, "a''"),
-            BoxLabel(q.h, -30, -30, "a'"), BoxLabel(aF, -23, 4, "A''"), BoxLabel(aH, -12, 4, "A'")});
-    Labels(14, Times, Regular, {BoxLabel(f, -7, 8, "0"), BoxLabel(h, 28, -8, "0")});
+    box.Path({nF, nH, aH, aF});
+    box.Dots({aF, aH}, 3);
+    box.Labels(20, Times, Italic,
+               {BoxLabel(f, -14, -2, "f"), BoxLabel(h, 18, -18, "h"), BoxLabel(AxisFoot(q.f), -20, -53, "a''"),
+                BoxLabel(q.h, -30, -30, "a'"), BoxLabel(aF, -23, 4, "A''"), BoxLabel(aH, -12, 4, "A'")});
+    box.Labels(14, Times, Regular, {BoxLabel(f, -7, 8, "0"), BoxLabel(h, 28, -8, "0")});
 }
 
 // The triangle SPQ filled in both views and the line a = UV, in ThickPen(Black);
@@ -84,10 +84,10 @@ void Q2Drawing3() {
 void TriangleAndLine(const Sp& s, const Sp& p, const Sp& q, const Sp& u, const Sp& v) {
     Select(ThickPen(Black));
     Select(Figure);
-    PolygonOf({s.f, p.f, q.f});
-    PolygonOf({s.h, p.h, q.h});
-    Line(u.f, v.f);
-    Line(u.h, v.h);
+    box.Polygon({s.f, p.f, q.f});
+    box.Polygon({s.h, p.h, q.h});
+    box.Line(u.f, v.f);
+    box.Line(u.h, v.h);
     Select(ThinPen(Black));
     Select(ColorBrush(White));
 }
@@ -106,15 +106,15 @@ void Q2Drawing4() {
     const Pt aF = OnLineAtX(u.f, v.f, aH.x);
 
     TriangleAndLine(s, p, q, u, v);
-    Path({oneF, oneH, twoH, twoF});
-    Line(aF, aH);
-    Dots({aH, aF}, 3);
-    Dots({s.h, s.f, p.h, p.f, q.h, q.f}, 2);
-    Labels(18, Times, Italic,
-           {BoxLabel(s.f, -20, -10, "S''"), BoxLabel(p.f, -3, 2, "P''"), BoxLabel(q.f, -5, 4, "Q''"),
-            BoxLabel(s.h, -17, -10, "S'"), BoxLabel(p.h, 12, -7, "P'"), BoxLabel(q.h, 5, -10, "Q'"),
-            BoxLabel(aF, -23, 0, "A''"), BoxLabel(aH, -17, 3, "A'")});
-    Labels(20, Times, Italic, {BoxLabel(u.f, 25, -10, "a''"), BoxLabel(u.h, 10, -2, "a'")});
+    box.Path({oneF, oneH, twoH, twoF});
+    box.Line(aF, aH);
+    box.Dots({aH, aF}, 3);
+    box.Dots({s.h, s.f, p.h, p.f, q.h, q.f}, 2);
+    box.Labels(18, Times, Italic,
+               {BoxLabel(s.f, -20, -10, "S''"), BoxLabel(p.f, -3, 2, "P''"), BoxLabel(q.f, -5, 4, "Q''"),
+                BoxLabel(s.h, -17, -10, "S'"), BoxLabel(p.h, 12, -7, "P'"), BoxLabel(q.h, 5, -10, "Q'"),
+                BoxLabel(aF, -23, 0, "A''"), BoxLabel(aH, -17, 3, "A'")});
+    box.Labels(20, Times, Italic, {BoxLabel(u.f, 25, -10, "a''"), BoxLabel(u.h, 10, -2, "a'")});
 }
 
 // Wrong: a is a frontal line; its frontal plane cuts the triangle along
@@ -132,15 +132,15 @@ void Q2Drawing5() {
     const Pt aH = {aF.x, y35};
 
     TriangleAndLine(s, p, q, u, v);
-    Path({oneH, oneF, twoF, twoH});
-    Path({oneF, aF, aH});
-    Dots({aF, aH}, 3);
-    Dots({s.h, s.f, p.h, p.f, q.h, q.f}, 2);
-    Labels(18, Times, Italic,
-           {BoxLabel(s.f, -23, -10, "S''"), BoxLabel(p.f, -3, 2, "P''"), BoxLabel(q.f, 6, -18, "Q''"),
-            BoxLabel(s.h, -19, -10, "S'"), BoxLabel(p.h, 10, -10, "P'"), BoxLabel(q.h, 6, -10, "Q'"),
-            BoxLabel(aF, -24, 1, "A''"), BoxLabel(aH, -13, 3, "A'")});
-    Labels(20, Times, Italic, {BoxLabel(BoxOrigin(), 175, -37, "a''"), BoxLabel(BoxOrigin(), 170, 37, "a'")});
+    box.Path({oneH, oneF, twoF, twoH});
+    box.Path({oneF, aF, aH});
+    box.Dots({aF, aH}, 3);
+    box.Dots({s.h, s.f, p.h, p.f, q.h, q.f}, 2);
+    box.Labels(18, Times, Italic,
+               {BoxLabel(s.f, -23, -10, "S''"), BoxLabel(p.f, -3, 2, "P''"), BoxLabel(q.f, 6, -18, "Q''"),
+                BoxLabel(s.h, -19, -10, "S'"), BoxLabel(p.h, 10, -10, "P'"), BoxLabel(q.h, 6, -10, "Q'"),
+                BoxLabel(aF, -24, 1, "A''"), BoxLabel(aH, -13, 3, "A'")});
+    box.Labels(20, Times, Italic, {BoxLabel(BoxOrigin(), 175, -37, "a''"), BoxLabel(BoxOrigin(), 170, 37, "a'")});
 }
 
 // Wrong: the triangle is frontally projecting (P'' is the midpoint of
@@ -153,20 +153,20 @@ void Q2Drawing6() {
 
     Select(ThickPen(Black));
     Select(Figure);
-    PolygonOf({s.h, p.h, q.h});
-    Line(s.f, q.f);
-    Line(u.h, v.h);
-    Line(u.f, v.f);
+    box.Polygon({s.h, p.h, q.h});
+    box.Line(s.f, q.f);
+    box.Line(u.h, v.h);
+    box.Line(u.f, v.f);
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    Line(a.f, a.h);
-    Dots({s.f, p.f, q.f, s.h, p.h, q.h}, 2);
-    Dots({a.h, a.f}, 3);
-    Labels(18, Times, Italic,
-           {BoxLabel(s.f, -23, -3, "S''"), BoxLabel(p.f, -5, -20, "P''"), BoxLabel(q.f, -20, 3, "Q''"),
-            BoxLabel(s.h, -19, -10, "S'"), BoxLabel(p.h, 12, -8, "P'"), BoxLabel(q.h, 6, -10, "Q'"),
-            BoxLabel(a.f, -23, 5, "A''"), BoxLabel(a.h, 8, -21, "A'")});
-    Labels(20, Times, Italic, {BoxLabel(u.f, 10, -23, "a''"), BoxLabel(u.h, 10, 0, "a'")});
+    box.Line(a.f, a.h);
+    box.Dots({s.f, p.f, q.f, s.h, p.h, q.h}, 2);
+    box.Dots({a.h, a.f}, 3);
+    box.Labels(18, Times, Italic,
+               {BoxLabel(s.f, -23, -3, "S''"), BoxLabel(p.f, -5, -20, "P''"), BoxLabel(q.f, -20, 3, "Q''"),
+                BoxLabel(s.h, -19, -10, "S'"), BoxLabel(p.h, 12, -8, "P'"), BoxLabel(q.h, 6, -10, "Q'"),
+                BoxLabel(a.f, -23, 5, "A''"), BoxLabel(a.h, 8, -21, "A'")});
+    box.Labels(20, Times, Italic, {BoxLabel(u.f, 10, -23, "a''"), BoxLabel(u.h, 10, 0, "a'")});
 }
 
 // The heading's two lines, each written in two pieces around a letter.
@@ -205,11 +205,11 @@ void quiz3_17::DrawQuestion2() {
     Q2Drawing6();
     DrawDoneButton(0);
     SelectTextColour(BlackText);
-    Labels(25, Times, Regular,
-           {{0, 0, 40, 9, HeadingStart},
-            {0, 0, 360, 9, HeadingEnd},
-            {0, 0, 200, 34, SecondStart},
-            {0, 0, 440, 34, SecondEnd}});
+    box.Labels(25, Times, Regular,
+               {{{40, 9}, 0, 0, HeadingStart},
+                {{360, 9}, 0, 0, HeadingEnd},
+                {{200, 34}, 0, 0, SecondStart},
+                {{440, 34}, 0, 0, SecondEnd}});
     // The letters A and a stand between the words before and after them,
     // a blank clear of each (at 335 and 420 they would touch the word
     // before them).

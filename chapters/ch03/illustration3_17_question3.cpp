@@ -19,25 +19,25 @@ void Q3Drawing1() {
 
     Select(ThickPen(Black));
     Select(Figure);
-    PolygonOf({a.f, b.f, c.f});
-    PolygonOf({a.h, b.h, c.h});
-    Line(f, kF);
-    Path({lF, x, h});
+    box.Polygon({a.f, b.f, c.f});
+    box.Polygon({a.h, b.h, c.h});
+    box.Line(f, kF);
+    box.Path({lF, x, h});
     Select(Result);
-    Line(kH, lH);
-    Line(kF, lF);
+    box.Line(kH, lH);
+    box.Line(kF, lF);
     Select(ThinPen(Black));
     Select(ColorBrush(White));
     BoxAxis(8, 200);
-    Line(kF, kH);
-    Line(lF, lH);
-    Dots({kF, lF, kH, lH}, 3);
-    Labels(19, Times, Italic,
-           {BoxLabel(a.f, -20, -8, "A''"), BoxLabel(b.f, 4, -6, "B''"), BoxLabel(c.f, 7, -9, "C''"),
-            BoxLabel(a.h, -18, -8, "A'"), BoxLabel(b.h, 4, -6, "B'"), BoxLabel(c.h, 9, -8, "C'"),
-            BoxLabel(f, 23, -10, "f"), BoxLabel(h, -40, -18, "h")});
-    Labels(13, Times, Regular, {BoxLabel(f, 28, 0, "0"), BoxLabel(h, -31, -8, "0")});
-    Labels(21, Symbol, Regular, {BoxLabel(f, 36, -11, "(S)"), BoxLabel(h, -24, -19, "(S)")});
+    box.Line(kF, kH);
+    box.Line(lF, lH);
+    box.Dots({kF, lF, kH, lH}, 3);
+    box.Labels(19, Times, Italic,
+               {BoxLabel(a.f, -20, -8, "A''"), BoxLabel(b.f, 4, -6, "B''"), BoxLabel(c.f, 7, -9, "C''"),
+                BoxLabel(a.h, -18, -8, "A'"), BoxLabel(b.h, 4, -6, "B'"), BoxLabel(c.h, 9, -8, "C'"),
+                BoxLabel(f, 23, -10, "f"), BoxLabel(h, -40, -18, "h")});
+    box.Labels(13, Times, Regular, {BoxLabel(f, 28, 0, "0"), BoxLabel(h, -31, -8, "0")});
+    box.Labels(21, Symbol, Regular, {BoxLabel(f, 36, -11, "(S)"), BoxLabel(h, -24, -19, "(S)")});
 }
 
 // Right: M'' = f0(Σ) x f0(Ω) and N' = h0(Σ) x h0(Ω) give the line MN.
@@ -55,24 +55,24 @@ void Q3Drawing2() {
     const Pt k = WeightedSum(0.45, nH, 0.55, xS);
 
     Select(ThickPen(Black));
-    Path({fS, xS, hS});
-    Path({fW, xW, hW});
+    box.Path({fS, xS, hS});
+    box.Path({fW, xW, hW});
     Select(Result);
-    Line(mF, nF);
-    Line(nH, mH);
+    box.Line(mF, nF);
+    box.Line(nH, mH);
     Select(Extension);
-    Line(eF, mF);
-    Line(eH, mH);
-    Line(nF, gF);
-    Line(nH, gH);
+    box.Line(eF, mF);
+    box.Line(eH, mH);
+    box.Line(nF, gF);
+    box.Line(nH, gH);
     Select(ThinPen(Black));
     Select(ColorBrush(White));
     BoxAxis(8, 200);
-    Line(mF, mH);
-    Line(nH, nF);
-    Dots({mF, nH, mH, nF}, 3);
-    Path({j, MovedBy(j, -15, -10), MovedBy(j, -55, -10)});
-    Path({k, MovedBy(k, 25, 30), MovedBy(k, 65, 30)});
+    box.Line(mF, mH);
+    box.Line(nH, nF);
+    box.Dots({mF, nH, mH, nF}, 3);
+    box.Path({j, (j + Pt{-15, -10}), (j + Pt{-55, -10})});
+    box.Path({k, (k + Pt{25, 30}), (k + Pt{65, 30})});
     TraceNameLabels(19, 13, 21,
                     {{fS, "f", -39, -5, -34, 5, "(S)", -26, -6},
                      {hW, "h", 5, -17, 14, -7, "(W)", 21, -18},
@@ -94,19 +94,19 @@ void Q3Drawing3() {
     const double slopePlan = Slope(xS, hS);
 
     Select(ThickPen(Black));
-    Path({fS, xS, hS});
-    Path({fW, xW, hW});
+    box.Path({fS, xS, hS});
+    box.Path({fW, xW, hW});
     Select(Result);
-    Line(nH, PointAtX(nH, slopePlan, BoxPt(190, 0).x));
-    Line(nF, {BoxPt(190, 0).x, nF.y});
+    box.Line(nH, PointAtX(nH, slopePlan, BoxPt(190, 0).x));
+    box.Line(nF, {BoxPt(190, 0).x, nF.y});
     Select(Extension);
-    Line(nF, MovedBy(nF, -45, 0));
-    Line(nH, PointAtX(nH, slopePlan, MovedBy(nH, -45, 0).x));
+    box.Line(nF, (nF + Pt{-45, 0}));
+    box.Line(nH, PointAtX(nH, slopePlan, (nH + Pt{-45, 0}).x));
     Select(ThinPen(Black));
     Select(ColorBrush(White));
     BoxAxis(8, 200);
-    Line(nF, nH);
-    Dots({nF, nH}, 3);
+    box.Line(nF, nH);
+    box.Dots({nF, nH}, 3);
     TraceNameLabels(19, 13, 21,
                     {{fS, "f", 19, -5, 24, 5, "(S)", 32, -6},
                      {fW, "f", 4, -3, 9, 7, "(W)", 17, -4},
@@ -131,49 +131,49 @@ void Q3Drawing4() {
 
     Select(ThinErasePen);
     Select(Figure);
-    PolygonOf({a.f, b.f, c.f});
-    PolygonOf({a.h, b.h, c.h});
-    PolygonOf({d.f, e.f, f.f});
-    PolygonOf({d.h, e.h, f.h});
+    box.Polygon({a.f, b.f, c.f});
+    box.Polygon({a.h, b.h, c.h});
+    box.Polygon({d.f, e.f, f.f});
+    box.Polygon({d.h, e.h, f.h});
     Select(Section);
-    PolygonOf({twoF, oneF, threeF, fourF});
-    PolygonOf({u, v, w, z});
+    box.Polygon({twoF, oneF, threeF, fourF});
+    box.Polygon({u, v, w, z});
     Select(ThickPen(Black));
-    Path({twoF, e.f, f.f, fourF});
-    Path({c.f, b.f, a.f, oneF});
-    Path({kF, d.f, lF});
-    Line(c.f, threeF);
-    Path({a.h, b.h, c.h, u});
-    Path({lH, f.h, e.h, kH});
-    Path({w, d.h, z});
-    Line(v, a.h);
+    box.Path({twoF, e.f, f.f, fourF});
+    box.Path({c.f, b.f, a.f, oneF});
+    box.Path({kF, d.f, lF});
+    box.Line(c.f, threeF);
+    box.Path({a.h, b.h, c.h, u});
+    box.Path({lH, f.h, e.h, kH});
+    box.Path({w, d.h, z});
+    box.Line(v, a.h);
     Select(DashedPen(Black));
-    Line(oneF, threeF);
-    Line(fourF, lF);
-    Line(twoF, kF);
-    Line(d.h, f.h);
-    Line(d.h, e.h);
-    Line(a.h, c.h);
+    box.Line(oneF, threeF);
+    box.Line(fourF, lF);
+    box.Line(twoF, kF);
+    box.Line(d.h, f.h);
+    box.Line(d.h, e.h);
+    box.Line(a.h, c.h);
     Select(Result);
-    Line(kH, lH);
-    Line(kF, lF);
+    box.Line(kH, lH);
+    box.Line(kF, lF);
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    Line(oneF, oneH);
-    Line(twoF, twoH);
-    Line(twoH, oneH);
-    Line(kF, kH);
-    Line(threeF, threeH);
-    Line(fourF, fourH);
-    Line(threeH, fourH);
-    Line(lF, lH);
-    Dots({oneF, twoF, oneH, twoH, threeF, fourF, threeH, fourH}, 2);
-    Dots({kH, kF, lH, lF}, 3);
-    Labels(18, Times, Italic,
-           {BoxLabel(a.f, -22, -10, "A''"), BoxLabel(b.f, -13, -15, "B''"), BoxLabel(c.f, 6, -8, "C''"),
-            BoxLabel(a.h, -17, -10, "A'"), BoxLabel(b.h, -22, -5, "B'"), BoxLabel(c.h, 4, -4, "C'"),
-            BoxLabel(d.f, -22, -10, "D''"), BoxLabel(e.f, 9, -10, "E''"), BoxLabel(f.f, -5, -21, "F''"),
-            BoxLabel(d.h, -18, -10, "D'"), BoxLabel(e.h, -4, -16, "E'"), BoxLabel(f.h, -5, -21, "F'")});
+    box.Line(oneF, oneH);
+    box.Line(twoF, twoH);
+    box.Line(twoH, oneH);
+    box.Line(kF, kH);
+    box.Line(threeF, threeH);
+    box.Line(fourF, fourH);
+    box.Line(threeH, fourH);
+    box.Line(lF, lH);
+    box.Dots({oneF, twoF, oneH, twoH, threeF, fourF, threeH, fourH}, 2);
+    box.Dots({kH, kF, lH, lF}, 3);
+    box.Labels(18, Times, Italic,
+               {BoxLabel(a.f, -22, -10, "A''"), BoxLabel(b.f, -13, -15, "B''"), BoxLabel(c.f, 6, -8, "C''"),
+                BoxLabel(a.h, -17, -10, "A'"), BoxLabel(b.h, -22, -5, "B'"), BoxLabel(c.h, 4, -4, "C'"),
+                BoxLabel(d.f, -22, -10, "D''"), BoxLabel(e.f, 9, -10, "E''"), BoxLabel(f.f, -5, -21, "F''"),
+                BoxLabel(d.h, -18, -10, "D'"), BoxLabel(e.h, -4, -16, "E'"), BoxLabel(f.h, -5, -21, "F'")});
 }
 
 // Wrong: the plane of the crossing lines a, b and the plane of the parallel
@@ -199,28 +199,28 @@ void Q3Drawing5() {
 
     Select(ThickPen(Black));
     Select(ColorBrush(White));
-    Path({a1.h, a2.h, a3.h});
-    Path({a1.f, a2.f, a3.f});
-    Line(m1.h, m2.h);
-    Line(m1.f, m2.f);
-    Line(n1.h, n2.h);
-    Line(n1.f, n2.f);
+    box.Path({a1.h, a2.h, a3.h});
+    box.Path({a1.f, a2.f, a3.f});
+    box.Line(m1.h, m2.h);
+    box.Line(m1.f, m2.f);
+    box.Line(n1.h, n2.h);
+    box.Line(n1.f, n2.f);
     Select(Result);
-    Line(e1, e2);
+    box.Line(e1, e2);
     Select(ThinPen(Black));
-    Line(BoxPt(10, 50), BoxPt(190, 50));
-    Line(BoxPt(10, 32), BoxPt(190, 32));
-    for (const Sp* p : {&pt1, &pt5, &pt2, &pt3, &pt4, &pt7}) Line(p->f, p->h);
-    Line(pt4.f, kF);
-    Line(pt1.f, kF);
-    Line(pt5.f, lF);
-    Line(pt7.f, lF);
-    Dots({pt1.f, pt1.h, pt5.f, pt5.h, pt2.f, pt2.h, pt3.f, pt3.h, pt4.f, pt4.h, pt7.h, pt7.f}, 2);
-    Dots({kF, lF}, 3);
-    Labels(18, Times, Italic,
-           {BoxLabel(a1.h, 10, 25, "a'"), BoxLabel(a3.h, -3, 17, "b'"), BoxLabel(a1.f, 10, -35, "a''"),
-            BoxLabel(a3.f, -10, 3, "b''"), BoxLabel(m2.f, -10, -17, "m''"), BoxLabel(n2.f, -10, -17, "n''"),
-            BoxLabel(m2.h, -29, -11, "m'"), BoxLabel(n2.h, -25, -11, "n'")});
+    box.Line(BoxPt(10, 50), BoxPt(190, 50));
+    box.Line(BoxPt(10, 32), BoxPt(190, 32));
+    for (const Sp* p : {&pt1, &pt5, &pt2, &pt3, &pt4, &pt7}) box.Line(p->f, p->h);
+    box.Line(pt4.f, kF);
+    box.Line(pt1.f, kF);
+    box.Line(pt5.f, lF);
+    box.Line(pt7.f, lF);
+    box.Dots({pt1.f, pt1.h, pt5.f, pt5.h, pt2.f, pt2.h, pt3.f, pt3.h, pt4.f, pt4.h, pt7.h, pt7.f}, 2);
+    box.Dots({kF, lF}, 3);
+    box.Labels(18, Times, Italic,
+               {BoxLabel(a1.h, 10, 25, "a'"), BoxLabel(a3.h, -3, 17, "b'"), BoxLabel(a1.f, 10, -35, "a''"),
+                BoxLabel(a3.f, -10, 3, "b''"), BoxLabel(m2.f, -10, -17, "m''"), BoxLabel(n2.f, -10, -17, "n''"),
+                BoxLabel(m2.h, -29, -11, "m'"), BoxLabel(n2.h, -25, -11, "n'")});
 }
 
 // Right: the frontal traces meet only on their extensions below the axis;
@@ -237,23 +237,23 @@ void Q3Drawing6() {
     const double x15 = BoxPt(15, 0).x, x190 = BoxPt(190, 0).x;
 
     Select(ThickPen(Black));
-    Path({fS, xS, hS});
-    Path({fW, xW, hW});
+    box.Path({fS, xS, hS});
+    box.Path({fW, xW, hW});
     Select(Result);
-    Line(nH, OnLineAtX(mH, nH, x190));
-    Line(nF, OnLineAtX(nF, mF, x190));
+    box.Line(nH, OnLineAtX(mH, nH, x190));
+    box.Line(nF, OnLineAtX(nF, mF, x190));
     Select(DashedPen(Black));
-    Line(mF, xW);
-    Line(mF, xS);
+    box.Line(mF, xW);
+    box.Line(mF, xS);
     Select(Extension);
-    Line(nH, OnLineAtX(mH, nH, x15));
-    Line(nF, OnLineAtX(nF, mF, x15));
+    box.Line(nH, OnLineAtX(mH, nH, x15));
+    box.Line(nF, OnLineAtX(nF, mF, x15));
     Select(ThinPen(Black));
     Select(ColorBrush(White));
     BoxAxis(8, 200);
-    Line(nH, nF);
-    Line(mF, mH);
-    Dots({nH, nF, mF, mH}, 3);
+    box.Line(nH, nF);
+    box.Line(mF, mH);
+    box.Dots({nH, nF, mF, mH}, 3);
     TraceNameLabels(19, 13, 21,
                     {{fS, "f", 19, -5, 24, 5, "(S)", 32, -6},
                      {fW, "f", -46, -10, -41, 0, "(W)", -33, -11},

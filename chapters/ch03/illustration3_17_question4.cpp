@@ -24,30 +24,30 @@ void Q4Drawing1() {
 
     Select(ThinErasePen);
     Select(Section);
-    PolygonOf({base[0], base[1], base[2]});
-    PolygonOf({cut[0], cut[1], cut[2]});
+    box.Polygon({base[0], base[1], base[2]});
+    box.Polygon({cut[0], cut[1], cut[2]});
     Select(ThickPen(Black));
-    Path({base[0], base[1], base[2], base[0]});
-    Path({cut[0], cut[1], cut[2]});
-    for (double ex : {55.0, 105.0, 150.0}) Line(BoxPt(ex, 0), BoxPt(ex, -85));
-    Line(BoxPt(55, 0), BoxPt(150, 0));
-    Line(BoxPt(55, -85), BoxPt(150, -85));
-    Line(f, fa);
-    Path({fc, x, h});
+    box.Path({base[0], base[1], base[2], base[0]});
+    box.Path({cut[0], cut[1], cut[2]});
+    for (double ex : {55.0, 105.0, 150.0}) box.Line(BoxPt(ex, 0), BoxPt(ex, -85));
+    box.Line(BoxPt(55, 0), BoxPt(150, 0));
+    box.Line(BoxPt(55, -85), BoxPt(150, -85));
+    box.Line(f, fa);
+    box.Path({fc, x, h});
     Select(DashedPen(Black));
-    Line(cut[0], cut[2]);
-    Line(fa, fc);
+    box.Line(cut[0], cut[2]);
+    box.Line(fa, fc);
     Select(ThinPen(Black));
     BoxAxis(10, 232);
-    for (int i = 0; i < 3; ++i) Path({base[i], t1[i], t0[i], cut[i]});
+    for (int i = 0; i < 3; ++i) box.Path({base[i], t1[i], t0[i], cut[i]});
     Select(ColorBrush(White));
-    Path({cut[2], MovedBy(cut[2], 30, -30), MovedBy(cut[2], 50, -30)});
-    Dots({t0[0], t0[1], t0[2], t1[0], t1[1], t1[2], base[0], base[1], base[2], cut[0], cut[1], cut[2]}, 2);
-    Labels(18, Times, Italic,
-           {BoxLabel(h, -21, -15, "h"), BoxLabel(f, 0, 6, "f"), BoxLabel(base[0], -17, -12, "A'"),
-            BoxLabel(base[1], -13, 2, "B'"), BoxLabel(base[2], -11, -19, "C'"), BoxLabel(cut[0], -23, -5, "A''"),
-            BoxLabel(cut[1], -23, 1, "B''"), BoxLabel(cut[2], 32, -47, "C''")});
-    Labels(13, Times, Regular, {BoxLabel(h, -11, -6, "0"), BoxLabel(f, 6, 16, "0")});
+    box.Path({cut[2], (cut[2] + Pt{30, -30}), (cut[2] + Pt{50, -30})});
+    box.Dots({t0[0], t0[1], t0[2], t1[0], t1[1], t1[2], base[0], base[1], base[2], cut[0], cut[1], cut[2]}, 2);
+    box.Labels(18, Times, Italic,
+               {BoxLabel(h, -21, -15, "h"), BoxLabel(f, 0, 6, "f"), BoxLabel(base[0], -17, -12, "A'"),
+                BoxLabel(base[1], -13, 2, "B'"), BoxLabel(base[2], -11, -19, "C'"), BoxLabel(cut[0], -23, -5, "A''"),
+                BoxLabel(cut[1], -23, 1, "B''"), BoxLabel(cut[2], 32, -47, "C''")});
+    box.Labels(13, Times, Regular, {BoxLabel(h, -11, -6, "0"), BoxLabel(f, 6, 16, "0")});
 }
 
 // Wrong: the same method on a quadrangular prism, but the frontal lines of
@@ -70,27 +70,27 @@ void Q4Drawing2() {
 
     Select(ThinErasePen);
     Select(Section);
-    PolygonOf({cut[0], cut[1], cut[2], cut[3]});
+    box.Polygon({cut[0], cut[1], cut[2], cut[3]});
     Select(ThickPen(Black));
-    PolygonOf({base[0], base[1], base[2], base[3]});
-    for (double ex : {40.0, 160.0, 80.0, 130.0}) Line(BoxPt(ex, 0), BoxPt(ex, -87));
-    Line(BoxPt(40, -87), BoxPt(160, -87));
-    Line(BoxPt(40, 0), BoxPt(160, 0));
-    Line(f, f1);
-    Path({f4, x, h});
-    Path({cut[0], cut[1], cut[2], cut[3]});
+    box.Polygon({base[0], base[1], base[2], base[3]});
+    for (double ex : {40.0, 160.0, 80.0, 130.0}) box.Line(BoxPt(ex, 0), BoxPt(ex, -87));
+    box.Line(BoxPt(40, -87), BoxPt(160, -87));
+    box.Line(BoxPt(40, 0), BoxPt(160, 0));
+    box.Line(f, f1);
+    box.Path({f4, x, h});
+    box.Path({cut[0], cut[1], cut[2], cut[3]});
     Select(DashedPen(Black));
-    Line(cut[0], cut[3]);
-    Line(f1, f4);
+    box.Line(cut[0], cut[3]);
+    box.Line(f1, f4);
     Select(ThinPen(Black));
     Select(ColorBrush(White));
     BoxAxis(10, 232);
-    for (int i = 0; i < 4; ++i) Path({base[i], t1[i], t0[i], cut[i]});
-    Dots({t0[0], t0[1], t0[2], t0[3], t1[0], t1[1], t1[2], t1[3], base[0], base[1], base[2], base[3], cut[0], cut[1],
-          cut[2], cut[3]},
-         2);
-    Labels(18, Times, Italic, {BoxLabel(h, 49, -48, "h"), BoxLabel(f, 0, 6, "f")});
-    Labels(13, Times, Regular, {BoxLabel(h, 59, -39, "0"), BoxLabel(f, 6, 16, "0")});
+    for (int i = 0; i < 4; ++i) box.Path({base[i], t1[i], t0[i], cut[i]});
+    box.Dots({t0[0], t0[1], t0[2], t0[3], t1[0], t1[1], t1[2], t1[3], base[0], base[1], base[2], base[3], cut[0],
+              cut[1], cut[2], cut[3]},
+             2);
+    box.Labels(18, Times, Italic, {BoxLabel(h, 49, -48, "h"), BoxLabel(f, 0, 6, "f")});
+    box.Labels(13, Times, Regular, {BoxLabel(h, 59, -39, "0"), BoxLabel(f, 6, 16, "0")});
 }
 
 // Wrong: a pyramid cut by a frontally projecting plane; 1'' and 2'' lie on
@@ -105,35 +105,35 @@ void Q4Drawing3() {
 
     Select(ThinErasePen);
     Select(Section);
-    PolygonOf({oneH, twoH, threeH});
+    box.Polygon({oneH, twoH, threeH});
     Select(ThickPen(Black));
-    Path({a.h, b.h, c.h, a.h});
-    Line(s.h, a.h);
-    Line(s.h, b.h);
-    Line(s.h, c.h);
-    Line(s.f, a.f);
-    Line(s.f, b.f);
-    Line(s.f, c.f);
-    Line(a.f, c.f);
-    Path({f, x, h});
-    Line(threeH, twoH);
+    box.Path({a.h, b.h, c.h, a.h});
+    box.Line(s.h, a.h);
+    box.Line(s.h, b.h);
+    box.Line(s.h, c.h);
+    box.Line(s.f, a.f);
+    box.Line(s.f, b.f);
+    box.Line(s.f, c.f);
+    box.Line(a.f, c.f);
+    box.Path({f, x, h});
+    box.Line(threeH, twoH);
     Select(DashedPen(Black));
-    Line(oneH, threeH);
-    Line(oneH, twoH);
+    box.Line(oneH, threeH);
+    box.Line(oneH, twoH);
     Select(ThinPen(Black));
     Select(ColorBrush(White));
     BoxAxis(10, 232);
-    Line(oneF, oneH);
-    Line(twoF, twoH);
-    Line(threeF, threeH);
-    Path({s.h, MovedBy(s.h, 20, 20), MovedBy(s.h, 40, 20)});
-    Dots({oneF, twoF, threeF, oneH, twoH, threeH}, 2);
-    Labels(18, Times, Italic,
-           {BoxLabel(BoxOrigin(), 26, 62, "h"), BoxLabel(f, 6, -10, "f"), BoxLabel(a.h, -16, -10, "A'"),
-            BoxLabel(BoxOrigin(), 52, 1, "A''"), BoxLabel(b.h, 6, -6, "B'"), BoxLabel(BoxOrigin(), 110, 1, "B''"),
-            BoxLabel(c.h, 5, -6, "C'"), BoxLabel(BoxOrigin(), 203, -18, "C''"), BoxLabel(s.f, 10, -6, "S''"),
-            BoxLabel(s.h, 25, 2, "S'")});
-    Labels(13, Times, Regular, {BoxLabel(BoxOrigin(), 36, 71, "0"), BoxLabel(f, 12, 0, "0")});
+    box.Line(oneF, oneH);
+    box.Line(twoF, twoH);
+    box.Line(threeF, threeH);
+    box.Path({s.h, (s.h + Pt{20, 20}), (s.h + Pt{40, 20})});
+    box.Dots({oneF, twoF, threeF, oneH, twoH, threeH}, 2);
+    box.Labels(18, Times, Italic,
+               {BoxLabel(BoxOrigin(), 26, 62, "h"), BoxLabel(f, 6, -10, "f"), BoxLabel(a.h, -16, -10, "A'"),
+                BoxLabel(BoxOrigin(), 52, 1, "A''"), BoxLabel(b.h, 6, -6, "B'"), BoxLabel(BoxOrigin(), 110, 1, "B''"),
+                BoxLabel(c.h, 5, -6, "C'"), BoxLabel(BoxOrigin(), 203, -18, "C''"), BoxLabel(s.f, 10, -6, "S''"),
+                BoxLabel(s.h, 25, 2, "S'")});
+    box.Labels(13, Times, Regular, {BoxLabel(BoxOrigin(), 36, 71, "0"), BoxLabel(f, 12, 0, "0")});
 }
 
 // Right: a quadrangular pyramid cut by a frontally projecting plane; the
@@ -154,33 +154,33 @@ void Q4Drawing4() {
 
     Select(ThinErasePen);
     Select(Section);
-    PolygonOf({p1H, p2H, p3H, p4H});
+    box.Polygon({p1H, p2H, p3H, p4H});
     Select(ThickPen(Black));
-    Path({v1.h, v2.h, v3.h, v4.h, v1.h});
-    Line(v1.h, v3.h);
-    Line(v2.h, v4.h);
-    Line(s.f, BoxPt(110, 0));
-    Path({s.f, v1.f, v3.f, s.f});
-    Path({f, x, h});
-    Path({p1H, p2H, p3H, p4H, p1H});
+    box.Path({v1.h, v2.h, v3.h, v4.h, v1.h});
+    box.Line(v1.h, v3.h);
+    box.Line(v2.h, v4.h);
+    box.Line(s.f, BoxPt(110, 0));
+    box.Path({s.f, v1.f, v3.f, s.f});
+    box.Path({f, x, h});
+    box.Path({p1H, p2H, p3H, p4H, p1H});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Dots({s.h}, 2);
+    box.Dots({s.h}, 2);
     Select(ColorBrush(White));
     BoxAxis(8, 232);
-    Line(p1F, p1H);
-    Line(p3F, p3H);
-    Line({BoxPt(14, 0).x, g}, {BoxPt(180, 0).x, g});
-    Line(oneF, oneH);
-    Line(oneH, p2H);
-    Line(oneH, p4H);
-    Dots({p1F, p3F, {BoxPt(110, 0).x, g}, p1H, p3H, oneF, oneH, p2H, p4H}, 2);
-    Labels(18, Times, Italic,
-           {BoxLabel(BoxOrigin(), 199, 62, "h"), BoxLabel(f, 26, -13, "f"), BoxLabel(s.f, 11, -6, "S''"),
-            BoxLabel(s.h, 5, 2, "S'"), BoxLabel({BoxOrigin().x, g}, 174, -17, "''")});
-    Labels(19, Times, Regular, {BoxLabel({BoxOrigin().x, g}, 164, -17, "Г")});
-    Labels(13, Times, Regular, {BoxLabel(BoxOrigin(), 209, 71, "0"), BoxLabel(f, 32, -3, "0")});
-    Labels(16, Times, Regular, {BoxLabel(oneF, -11, -16, "1''"), BoxLabel(oneH, -9, 2, "1'")});
+    box.Line(p1F, p1H);
+    box.Line(p3F, p3H);
+    box.Line({BoxPt(14, 0).x, g}, {BoxPt(180, 0).x, g});
+    box.Line(oneF, oneH);
+    box.Line(oneH, p2H);
+    box.Line(oneH, p4H);
+    box.Dots({p1F, p3F, {BoxPt(110, 0).x, g}, p1H, p3H, oneF, oneH, p2H, p4H}, 2);
+    box.Labels(18, Times, Italic,
+               {BoxLabel(BoxOrigin(), 199, 62, "h"), BoxLabel(f, 26, -13, "f"), BoxLabel(s.f, 11, -6, "S''"),
+                BoxLabel(s.h, 5, 2, "S'"), BoxLabel({BoxOrigin().x, g}, 174, -17, "''")});
+    box.Labels(19, Times, Regular, {BoxLabel({BoxOrigin().x, g}, 164, -17, "Г")});
+    box.Labels(13, Times, Regular, {BoxLabel(BoxOrigin(), 209, 71, "0"), BoxLabel(f, 32, -3, "0")});
+    box.Labels(16, Times, Regular, {BoxLabel(oneF, -11, -16, "1''"), BoxLabel(oneH, -9, 2, "1'")});
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ void Q5Drawing1() {
     const Pt fS = BoxPt(177, -85), xS = BoxPt(77, 0), hS = BoxPt(227, 75);
     const Pt fW = BoxPt(117, -85), xW = BoxPt(17, 0), hW = BoxPt(167, 75);
     Select(ThickPen(Black));
-    Path({fS, xS, hS});
-    Path({fW, xW, hW});
+    box.Path({fS, xS, hS});
+    box.Path({fW, xW, hW});
     Select(ThinPen(Black));
     BoxAxis(10, 230);
     TraceNameLabels(19, 14, 21,
@@ -28,10 +28,10 @@ void Q5Drawing1() {
 void Q5Drawing2() {
     UseBox4(2);
     Select(ThickPen(Black));
-    Line(BoxPt(20, -30), BoxPt(220, -30));
-    Line(BoxPt(20, 80), BoxPt(220, 80));
-    Line(BoxPt(30, -80), BoxPt(230, -80));
-    Line(BoxPt(30, 20), BoxPt(230, 20));
+    box.Line(BoxPt(20, -30), BoxPt(220, -30));
+    box.Line(BoxPt(20, 80), BoxPt(220, 80));
+    box.Line(BoxPt(30, -80), BoxPt(230, -80));
+    box.Line(BoxPt(30, 20), BoxPt(230, 20));
     Select(ThinPen(Black));
     BoxAxis(10, 230);
     const Pt o = BoxOrigin();
@@ -52,17 +52,17 @@ void Q5Drawing3() {
     const Sp c = {PointAtX(a.f, Slope(x, f), BoxPt(160, 0).x), BoxPt(160, 75)};
     Select(ThickPen(Black));
     Select(Figure);
-    Path({f, x, h});
-    PolygonOf({a.h, b.h, c.h});
-    PolygonOf({a.f, b.f, c.f});
+    box.Path({f, x, h});
+    box.Polygon({a.h, b.h, c.h});
+    box.Polygon({a.f, b.f, c.f});
     Select(ThinPen(Black));
     BoxAxis(10, 230);
-    Labels(19, Times, Italic,
-           {BoxLabel(f, -30, 20, "f"), BoxLabel(h, -10, -44, "h"), BoxLabel(a.f, -20, -12, "A''"),
-            BoxLabel(a.h, -18, -12, "A'"), BoxLabel(b.f, 8, -11, "B''"), BoxLabel(b.h, -4, -18, "B'"),
-            BoxLabel(c.f, 5, -8, "C''"), BoxLabel(c.h, 5, -12, "C'")});
-    Labels(14, Times, Regular, {BoxLabel(f, -23, 30, "0"), BoxLabel(h, 0, -34, "0")});
-    Labels(21, Symbol, Regular, {BoxLabel(f, -16, 17, "(S)"), BoxLabel(h, 7, -46, "(S)")});
+    box.Labels(19, Times, Italic,
+               {BoxLabel(f, -30, 20, "f"), BoxLabel(h, -10, -44, "h"), BoxLabel(a.f, -20, -12, "A''"),
+                BoxLabel(a.h, -18, -12, "A'"), BoxLabel(b.f, 8, -11, "B''"), BoxLabel(b.h, -4, -18, "B'"),
+                BoxLabel(c.f, 5, -8, "C''"), BoxLabel(c.h, 5, -12, "C'")});
+    box.Labels(14, Times, Regular, {BoxLabel(f, -23, 30, "0"), BoxLabel(h, 0, -34, "0")});
+    box.Labels(21, Symbol, Regular, {BoxLabel(f, -16, 17, "(S)"), BoxLabel(h, 7, -46, "(S)")});
 }
 
 // Wrong: DE is parallel to AB in both views, but EF is parallel to AC in
@@ -73,26 +73,26 @@ void Q5Drawing4() {
     const Sp a = S3(30, -30, 10), b = S3(75, -80, 85), c = S3(140, -15, 50);
     const Sp d = S3(85, -30, 0), e = S3(130, -80, 75);
     // F'' is 80 design units from E'' along A''C'', on the side of greater x.
-    const Crossings alongAC = PointsAlong(e.f, Slope(a.f, c.f), BoxDrawing.Length(80));
+    const Crossings alongAC = PointsAlong(e.f, Slope(a.f, c.f), 80);
     const Pt fF = {alongAC.b.x, alongAC.b.y};
     const Pt fH = PointAtX(e.h, Slope(b.h, c.h), fF.x);
     // The brush of plane figures is still selected from drawing 3.
     Select(ThickPen(Black));
     Select(Figure);
-    PolygonOf({d.f, e.f, fF});
-    PolygonOf({a.f, b.f, c.f});
-    PolygonOf({a.h, b.h, c.h});
-    PolygonOf({d.h, e.h, fH});
+    box.Polygon({d.f, e.f, fF});
+    box.Polygon({a.f, b.f, c.f});
+    box.Polygon({a.h, b.h, c.h});
+    box.Polygon({d.h, e.h, fH});
     Select(DashedPen(Black));
-    Line(a.h, c.h);
-    Line(b.h, c.h);
-    Line(e.f, d.f);
-    Line(fF, d.f);
-    Labels(19, Times, Italic,
-           {BoxLabel(a.f, -20, -10, "A''"), BoxLabel(a.h, -16, -10, "A'"), BoxLabel(b.f, -19, -13, "B''"),
-            BoxLabel(b.h, -21, -6, "B'"), BoxLabel(c.f, 5, -7, "C''"), BoxLabel(c.h, 5, -9, "C'"),
-            BoxLabel(d.f, -20, -15, "D''"), BoxLabel(d.h, -19, -10, "D'"), BoxLabel(e.f, -21, -10, "E''"),
-            BoxLabel(e.h, -5, 2, "E'"), BoxLabel(fF, 4, -10, "F''"), BoxLabel(fH, -5, 3, "F'")});
+    box.Line(a.h, c.h);
+    box.Line(b.h, c.h);
+    box.Line(e.f, d.f);
+    box.Line(fF, d.f);
+    box.Labels(19, Times, Italic,
+               {BoxLabel(a.f, -20, -10, "A''"), BoxLabel(a.h, -16, -10, "A'"), BoxLabel(b.f, -19, -13, "B''"),
+                BoxLabel(b.h, -21, -6, "B'"), BoxLabel(c.f, 5, -7, "C''"), BoxLabel(c.h, 5, -9, "C'"),
+                BoxLabel(d.f, -20, -15, "D''"), BoxLabel(d.h, -19, -10, "D'"), BoxLabel(e.f, -21, -10, "E''"),
+                BoxLabel(e.h, -5, 2, "E'"), BoxLabel(fF, 4, -10, "F''"), BoxLabel(fH, -5, 3, "F'")});
 }
 
 }  // namespace

@@ -18,7 +18,6 @@ void WhitePen() {
 void CardThin(int item) { Select(Hovered(item) ? ThinPen(Red) : ThinPen(Violet)); }
 void CardThick(int item) { Select(Hovered(item) ? ThickPen(Red) : ThickPen(Violet)); }
 void CardDashDot(int item) { Select(Hovered(item) ? DashDotPen(Red) : DashDotPen(Blue)); }
-void CardLine(double x1, double y1, double x2, double y2) { DrawLine(CardX(x1), CardY(y1), CardX(x2), CardY(y2)); }
 
 // ------------------------------------------------------------------ 8.7
 // clang-format off
@@ -125,68 +124,70 @@ void Card8_9() { DrawCard(9, 535, 372, "8.9  Коноиды,  цилиндрои
 
 void Card8_10() {
     if (!CardTitleFrame(10, 15, 552, "8.10  Три  направляющие", 0, 0, nullptr)) return;
-    const double ox = CardX(145), oy = CardY(665), zx = CardX(163), zy = CardY(683), R = CardLength(55.5);
-    const double ax = CardX(190), ay = CardY(710);
-    const double s2 = (oy - zy) / (ox - zx + R);
-    const double bx = ox + (ay - oy) / s2, by = ay;
-    const double s3 = (zy - R - ay) / (zx - ax);
-    const double dx = ox, dy = ay + (ox - ax) * s3;
-    const double ex = 0.7 * bx + 0.3 * ox, ey = 0.7 * by + 0.3 * oy;
-    const double off[4][2] = {{33.5, -35}, {56, -67}, {70, -100}, {72, -107}};
-    POINT face[8] = {PixelPoint({dx, dy}), PixelPoint({ax, ay}), PixelPoint({bx, by}), PixelPoint({ex, ey})};
-    for (int i = 0; i < 4; ++i) face[4 + i] = PixelPoint({ex + CardLength(off[i][0]), ey + CardLength(off[i][1])});
+    // The sketch on the card's grid: the upright directrix from O down to D,
+    // the quarter circle about Z of radius R and the directrix from A to B
+    // on the level of A; the generators run from points P of AB through the
+    // upright and the circle, the surface's face shaded white under them.
+    const Pt o = {145, 665}, z = {163, 683}, a = {190, 710};
+    const double R = 55.5;
+    const double s2 = (o.y - z.y) / (o.x - z.x + R);
+    const Pt b = {o.x + (a.y - o.y) / s2, a.y};
+    const double s3 = (z.y - R - a.y) / (z.x - a.x);
+    const Pt d = {o.x, a.y + (o.x - a.x) * s3};
+    const Pt e = {0.7 * b.x + 0.3 * o.x, 0.7 * b.y + 0.3 * o.y};
+    const Pt face[8] = {d, a, b, e, e + Pt{33.5, -35}, e + Pt{56, -67}, e + Pt{70, -100}, e + Pt{72, -107}};
     WhitePen();
-    DrawPolygon(face, 8);
-    const double step = (ax - bx) / 8;
+    DrawCardPolygon(face);
+    const double step = (a.x - b.x) / 8;
     for (int i = 0; i <= 8; ++i) {
-        const double px = ax - i * step, py = ay;
-        const double s4 = (oy - ay) / (ox - px);
-        const double x1 = px + (zy - ay) / s4;
-        const double qx = x1, qy = zy - ClampedRoot(R * R - (x1 - zx) * (x1 - zx));
-        const double s5 = (qy - ay) / (qx - px);
-        const double gx = ox, gy = ay + (ox - px) * s5;
+        const Pt p = {a.x - i * step, a.y};
+        const double s4 = (o.y - a.y) / (o.x - p.x);
+        const double x1 = p.x + (z.y - a.y) / s4;
+        const Pt q = {x1, z.y - ClampedRoot(R * R - (x1 - z.x) * (x1 - z.x))};
+        const double s5 = (q.y - a.y) / (q.x - p.x);
+        const Pt g = {o.x, a.y + (o.x - p.x) * s5};
         const double t = i == 6 ? 0.8 : i == 7 ? 0.55 : i == 8 ? 0.3 : 1;
-        const double vx = px + t * (gx - px), vy = py + t * (gy - py);
+        const Pt v = {p.x + t * (g.x - p.x), p.y + t * (g.y - p.y)};
         CardThin(10);
-        DrawLine(px, py, vx, vy);
+        DrawCardLine(p, v);
         if (i >= 6) {
             Select(Hovered(10) ? DottedPen(Red) : DottedPen(Blue));
-            DrawLine(vx, vy, gx, gy);
+            DrawCardLine(v, g);
         }
     }
     CardThick(10);
-    DrawCircleArcBetweenSlopes(zx, zy, R, -UprightSlope, 0, FirstToSecond);
-    DrawLine(ax, ay, bx, by);
-    DrawLine(ox, oy, dx, dy);
+    DrawCardCircleArc(z, R, -UprightSlope, 0, FirstToSecond);
+    DrawCardLine(a, b);
+    DrawCardLine(o, d);
 }
 
 void Card8_11() {
     if (!CardTitleFrame(11, 274, 552, "8.11  Геликоиды", 0, 0, nullptr)) return;
-    double outer[25], inner[25], y[25];
-    outer[0] = CardX(432);
-    inner[0] = CardX(409);
-    y[0] = CardY(710);
+    // The helicoid's generators about the axis x 392 on the card's grid:
+    // from the inner helix (radius 17) to the outer (radius 52), a twelfth
+    // of a turn and 6 units higher each, the first two on the level 710.
+    Pt outer[25], inner[25];
+    outer[0] = {432, 710};
+    inner[0] = {409, 710};
     for (int i = 1; i <= 24; ++i) {
-        const double a = i * Pi / 12;
-        outer[i] = CardX(392) + CardLength(52) * std::cos(a);
-        inner[i] = CardX(392) + CardLength(17) * std::cos(a);
-        y[i] = i == 1 ? CardY(710) : y[i - 1] - CardLength(6);
+        const double a = i * Pi / 12, y = i == 1 ? 710 : outer[i - 1].y - 6;
+        outer[i] = {392 + 52 * std::cos(a), y};
+        inner[i] = {392 + 17 * std::cos(a), y};
     }
     WhitePen();
     for (int i = 1; i <= 24; ++i) {
-        const POINT q[4] = {PixelPoint({outer[i - 1], y[i - 1]}), PixelPoint({inner[i - 1], y[i - 1]}),
-                            PixelPoint({inner[i], y[i]}), PixelPoint({outer[i], y[i]})};
-        DrawPolygon(q, 4);
+        const Pt strip[4] = {outer[i - 1], inner[i - 1], inner[i], outer[i]};
+        DrawCardPolygon(strip);
     }
     for (int i = 1; i <= 24; ++i) {
         CardThin(11);
-        DrawLine(inner[i], y[i], outer[i], y[i]);
+        DrawCardLine(inner[i], outer[i]);
         CardThick(11);
-        if (i >= 2) DrawLine(outer[i - 1], y[i - 1], outer[i], y[i]);
-        DrawLine(inner[i - 1], y[i - 1], inner[i], y[i]);
+        if (i >= 2) DrawCardLine(outer[i - 1], outer[i]);
+        DrawCardLine(inner[i - 1], inner[i]);
     }
     CardDashDot(11);
-    CardLine(392, 710, 392, 570);
+    DrawCardLine({392, 710}, {392, 570});
 }
 
 void Card8_13() { DrawCard(13, 15, 732, "8.13  Построить  конус", 0, 0, nullptr, Sketch13); }
@@ -241,25 +242,25 @@ void Card8_17() {
     Cut17(false, R, x1, y2, x2, y2);
     Cut17(false, R, x3, y3, x3, y4);
     Cut17(false, R, x4, y4, x4, y3);
-    CardLine(x1, y1, x1, y2);
-    CardLine(x2, y1, x2, y2);
-    CardLine(x3, y3, x5, y3);
-    CardLine(x3, y4, x5, y4);
-    CardLine(x4, y3, x6, y3);
-    CardLine(x4, y4, x6, y4);
+    DrawCardLine({x1, y1}, {x1, y2});
+    DrawCardLine({x2, y1}, {x2, y2});
+    DrawCardLine({x3, y3}, {x5, y3});
+    DrawCardLine({x3, y4}, {x5, y4});
+    DrawCardLine({x4, y3}, {x6, y3});
+    DrawCardLine({x4, y4}, {x6, y4});
     Cut17(false, r1, x1, y5, x1, y6);
     Cut17(false, r1, x2, y6, x2, y5);
     Cut17(false, r2, x1, y7, x7, y5);
     Cut17(false, r2, x7, y6, x1, y8);
     Cut17(false, r2, x2, y8, x8, y6);
     Cut17(false, r2, x8, y5, x2, y7);
-    CardLine(x1, y5, x7, y5);
-    CardLine(x2, y5, x8, y5);
-    CardLine(x1, y6, x7, y6);
-    CardLine(x2, y6, x8, y6);
+    DrawCardLine({x1, y5}, {x7, y5});
+    DrawCardLine({x2, y5}, {x8, y5});
+    DrawCardLine({x1, y6}, {x7, y6});
+    DrawCardLine({x2, y6}, {x8, y6});
     CardDashDot(17);
-    CardLine(cx - R - 10, cy, cx + R + 10, cy);
-    CardLine(cx, cy - R - 5, cx, cy + R + 5);
+    DrawCardLine({cx - R - 10, cy}, {cx + R + 10, cy});
+    DrawCardLine({cx, cy - R - 5}, {cx, cy + R + 5});
 }
 
 // ------------------------------------------------------------------ 8.12
@@ -275,13 +276,8 @@ std::array<POINT, 14> EndPath12;
 // The curve of position j: the ellipse points 25 to 75 turned about the
 // axis x 632 and lowered by 2j pixels, and its end point on the path.
 void Curve12(int j) {
-    const double theta = -0.781 - 0.13 * j, ax = CardX(632);
-    for (int p = 25; p <= 75; ++p) {
-        const double xp = Ellipse12[p].x, yp = Ellipse12[p].y;
-        const double w = yp - 0.577 * (ax - xp);
-        const double d = std::sqrt((xp - ax) * (xp - ax) + (yp - w) * (yp - w));
-        Curve12Points[p - 25] = PixelPoint({ax - 1.22 * d * std::cos(theta), w - 0.71 * d * std::sin(theta) - 2 * j});
-    }
+    const double theta = -0.781 - 0.13 * j;
+    for (int p = 25; p <= 75; ++p) Curve12Points[p - 25] = TurnedCardCorner(Ellipse12[p], 632, theta, 2 * j);
     EndPath12[1 + j / 2] = Curve12Points[50];
 }
 
@@ -296,7 +292,7 @@ void Card8_12() {
     Select(ColorBrush(LightGrey));
     const POINT grey[3] = {CardPixel(632, 571), CardPixel(607, 663), CardPixel(633, 610)};
     DrawPolygon(grey, 3);
-    EllipseToPoints(CardX(577), CardY(640), CardLength(78), CardLength(45), -1.732, 100, Ellipse12.data());
+    CardTiltedEllipseCorners({577, 640}, 78, 45, -1.732, 100, Ellipse12.data());
     for (int j = 0; j <= 24; j += 2) {
         Curve12(j);
         if (j == 0) FillPointPath(Curve12Points.data(), 41);
