@@ -24,11 +24,7 @@ constexpr double AxisY = 200;
 double SlopeAPlan, SlopeAFront, SlopeA1;
 
 // Point k of b at x, on b'' and b'.
-void OnB(int k, double x) {
-    P[k].x = x;
-    P[k].z = P[B1].z + (x - P[B1].x) * SlopeAFront;
-    P[k].y = P[B1].y + (x - P[B1].x) * SlopeAPlan;
-}
+void OnB(int k, double x) { P[k] = {x, P[B1].y + (x - P[B1].x) * SlopeAPlan, P[B1].z + (x - P[B1].x) * SlopeAFront}; }
 
 // The points carried to the first new view: (point, its foot, its new view).
 const int Carried[6][3] = {{A1, FootA1, NewA1}, {A2, FootA2, NewA2}, {B1, FootB1, NewB1},
@@ -56,17 +52,11 @@ namespace {
 
 void Given() {
     SetCaption("   5.12  Расстояние  между  параллельными  прямыми");
-    P[A1].x = 60;
-    P[A1].z = 175;
-    P[A1].y = 375;
-    P[A2].x = 210;
-    P[A2].z = 100;
-    P[A2].y = 250;
+    P[A1] = {60, 375, 175};
+    P[A2] = {210, 250, 100};
     SlopeAPlan = plan.Slope(A1, A2);
     SlopeAFront = front.Slope(A1, A2);
-    P[B1].x = 90;
-    P[B1].z = 100;
-    P[B1].y = 425;
+    P[B1] = {90, 425, 100};
     OnB(B2, 240);
     plan.Line(ThickPen(Black), Pt{10, AxisY}, Pt{330, AxisY});
     Select(LinePen);

@@ -150,9 +150,7 @@ void Given() {
     front.Set(WFTraceTop, 290, AxisY - 240);
     SetAxisPoint(plan, front, AxisY, WOnX, 480, 0, 0);
     plan.Set(WHTraceEnd, 380, AxisY + 250);
-    P[L].x = 220;
-    P[L].y = 375;
-    P[L].z = 255;
+    P[L] = {220, 375, 255};
     SlopeF0S = front.Slope(SOnX, SFTraceTop);
     SlopeH0S = plan.Slope(SOnX, SHTraceEnd);
     SlopeF0W = front.Slope(WOnX, WFTraceTop);

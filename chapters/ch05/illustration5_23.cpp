@@ -112,11 +112,7 @@ void Text5_23Page2() { PrintPage(Page2); }
 namespace {
 
 // Point k at x, its plan at height planY, its front view at frontY.
-void SetViews(int k, double x, double planY, double frontY) {
-    P[k].x = x;
-    P[k].y = planY;
-    P[k].z = frontY;
-}
+void SetViews(int k, double x, double planY, double frontY) { P[k] = Pt3{x, planY, frontY}; }
 
 void Given() {
     SetCaption("   5.23  Сечение  пирамиды");

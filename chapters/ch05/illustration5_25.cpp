@@ -203,9 +203,7 @@ void Given() {
     front.Set(GivenAlphaEnd, 550, P[GivenA].z - 25);
     front.Set(GivenBetaEnd, 550, P[GivenA].z + 50);
     front.Set(GivenB, P[GivenA].x + GivenLength, P[GivenA].z);
-    P[A].x = 190;
-    P[A].y = 410;
-    P[A].z = 130;
+    P[A] = {190, 410, 130};
     SlopeBeta = front.Slope(GivenA, GivenBetaEnd);
     SlopeAlpha = front.Slope(GivenA, GivenAlphaEnd);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {A});
@@ -228,13 +226,9 @@ void Given() {
 
 void SegmentsAtAlphaAndBeta() {
     const Crossings ends = PointsAlong(plan.Stored(A), SlopeBeta, GivenLength);
-    P[B1].x = ends.b.x;
-    P[B1].y = ends.a.y;
-    P[B1].z = P[A].z;
+    P[B1] = {ends.b.x, ends.a.y, P[A].z};
     const Crossings ends2 = PointsAlong(front.Stored(A), SlopeAlpha, GivenLength);
-    P[B2].x = ends2.b.x;
-    P[B2].z = ends2.a.y;
-    P[B2].y = P[A].y;
+    P[B2] = {ends2.b.x, P[A].y, ends2.a.y};
     Select(ThickPen(DarkBlue));
     plan.Line(A, B1);
     front.Line(A, B1);

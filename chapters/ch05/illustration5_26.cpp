@@ -139,9 +139,7 @@ void Given() {
     P[A].z = AxisY / 2;
     P[B].x = 305;
     P[B].z = P[A].z - HalfBC;
-    P[C].x = P[B].x;
-    P[C].z = P[A].z + HalfBC;
-    P[C].y = AxisY + 45;
+    P[C] = {P[B].x, AxisY + 45, P[A].z + HalfBC};
     P[D].x = P[B].x;
     P[D].z = P[A].z;
     plan.ProjectionAxis(AxisY, AxisRight);

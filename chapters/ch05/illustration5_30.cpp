@@ -102,9 +102,7 @@ namespace {
 void Given() {
     SetCaption("   5.30  В  плоскости  провести  прямую,  наклонённую  к ...");
     SetAxisPoint(plan, front, AxisY, HStart, 30, 30, 130);
-    P[HEnd].x = 450;
-    P[HEnd].y = AxisY + 280;
-    P[HEnd].z = P[HStart].z;
+    P[HEnd] = {450, AxisY + 280, P[HStart].z};
     SetAxisPoint(plan, front, AxisY, A, 330, 180, 10);
     Select(ThickPen(DarkBlue));
     front.Line(HStart, HEnd);

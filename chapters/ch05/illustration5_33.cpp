@@ -125,9 +125,7 @@ void ComputeQuestion2() {
     P[HTraceEnd].y = P[TracesMeet].z + 200;
     const double baseX[3] = {132, 187, 262}, baseY[3] = {20, 85, 32};
     for (int i = 0; i < 3; ++i) plan.Set(Edges[i].corner, baseX[i], P[TracesMeet].z + baseY[i]);
-    P[S].x = 210;
-    P[S].z = P[FTraceTop].z + 40;
-    P[S].y = P[TracesMeet].z + 50;
+    P[S] = {210, P[TracesMeet].z + 50, P[FTraceTop].z + 40};
     plan.Set(X1OnH, 0.35 * OnAxis(TracesMeet) + 0.65 * InPlan(HTraceEnd));
     SlopeNewAxis = Slope(OnAxis(TracesMeet), InPlan(HTraceEnd));
     plan.Set(X1End, AlongFrom(InPlan(X1OnH), -1 / SlopeNewAxis, 150, true));

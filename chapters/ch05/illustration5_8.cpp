@@ -126,9 +126,7 @@ void ComputeCycle(int cycle) {
     }
     if (cy.pair) {
         Restore(plan.Stored(MateCoincided));
-        P[Mate].x = P[K].x;
-        P[Mate].y = P[K].y;
-        P[Mate].z = P[K].z;
+        P[Mate] = P[K];
     }
     Restore(plan.Stored(KCoincided));
     StoreRestored(cy.j, KCoincided, K);
