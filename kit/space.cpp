@@ -5,6 +5,7 @@
 
 #include "kit/curves.h"
 #include "kit/drafting.h"
+#include "kit/right_triangle.h"
 #include "kit/signs.h"
 #include "kit/solvers.h"
 #include "kit/surface.h"
@@ -324,6 +325,47 @@ void ShadeUnderLink::Note(const View& from, const View& to, int i, COLORREF colo
 void ShadeUnderLink::GiveBack() {
     for (int y : rows_) PaintPixel(column_, y, colour_);
     rows_.clear();
+}
+
+// ---- words first needed by chapter 5
+void View::RightAngleSign(const RightAngleCorners& corners, Pt dotShift, double dotR, Pen pen, Brush brush) const {
+    ::RightAngleSign({Handed(OnDevice(corners.from)), Handed(OnDevice(corners.corner)), Handed(OnDevice(corners.to)),
+                      MovedBy(Handed(OnDevice(corners.dot)), dotShift.x, dotShift.y)},
+                     Length(dotR), pen, brush);
+}
+
+void View::TurnedLabel(double h, FontFace face, FontStyle style, int escapement, Pt at, double dx, double dy,
+                       const char* text) const {
+    ::TurnedLabel(h, face, style, escapement, Handed(OnDevice(at)), dx, dy, text);
+}
+
+void View::LineToRightEdge(Pen pen, Pt from, double shortBy) const {
+    const Pt start = Handed(OnDevice(from));
+    ::Line(pen, start, MovedBy(Pt{static_cast<double>(ScreenWidth), start.y}, -shortBy, 0));
+}
+
+void View::DeltaLabel(Pt at, const char* letter, double h) const { ::DeltaLabel(Handed(OnDevice(at)), letter, h); }
+
+void View::IndexedNames(Pt at, double dx, double dy, std::initializer_list<IndexedName> names, double h, double ih,
+                        double indexDy, double gap) const {
+    Pt place = ShiftedBy(Handed(OnDevice(at)), dx, dy);
+    for (const IndexedName& n : names) {
+        LabelFont(h, Times, Italic);
+        ::Label(place.x, place.y, 0, 0, n.name);
+        const SIZE nameSize = TextExtent(n.name);
+        ReleaseFont();
+        LabelFont(ih, Times, Regular);
+        const Pt indexPlace = ShiftedBy({place.x + nameSize.cx, place.y}, 0, indexDy);
+        ::Label(indexPlace.x, indexPlace.y, 0, 0, n.index);
+        const SIZE indexSize = TextExtent(n.index);
+        ReleaseFont();
+        place = ShiftedBy({indexPlace.x + indexSize.cx, place.y}, gap, 0);
+    }
+}
+
+void NudgedView::TurnedLabel(double h, FontFace face, FontStyle style, int escapement, Pt at, double dx, double dy,
+                             const char* text) const {
+    ::TurnedLabel(h, face, style, escapement, Handed(OnDevice(at)), dx, dy, text);
 }
 
 void NudgedView::LineToRightEdge(Pen pen, Pt from) const { ::LineToRightEdge(pen, Handed(OnDevice(from))); }

@@ -358,6 +358,39 @@ public:
     friend void LineAcross(Pen pen, const View& fromView, int i, const View& toView, int j);
     friend void LineAcross(Pen pen, const View& fromView, Pt a, const View& toView, Pt b);
     friend class ShadeUnderLink;
+    // ---- words first needed by chapter 5
+    // The sign of a right angle through design corners (as RightAngleSign
+    // above), its dot moved from `dot` by the design offset dotShift,
+    // scaled and added to the dot on the device: a dot set a unit off the
+    // middle of its sign.
+    void RightAngleSign(const RightAngleCorners& corners, Pt dotShift, double dotR, Pen pen = ThinPen(Black),
+                        Brush brush = ColorBrush(Black)) const;
+    // A label turned by `escapement` tenths of a degree (::TurnedLabel: a
+    // font of height h design units, face and style as Labels takes them),
+    // its turned top-left corner at the free point `at` plus the design
+    // offset (dx, dy), scaled and added on the device; the font released.
+    void TurnedLabel(double h, FontFace face, FontStyle style, int escapement, Pt at, double dx, double dy,
+                     const char* text) const;
+    // The horizontal line from a free point towards the window's right
+    // edge, in pen, stopping shortBy design units (scaled across) before the
+    // edge: a rule under a page that keeps clear of the window's border.
+    void LineToRightEdge(Pen pen, Pt from, double shortBy) const;
+    // The coordinate difference (::DeltaLabel: the delta glyph and its
+    // italic letter of height h) with its corner at a free point.
+    void DeltaLabel(Pt at, const char* letter, double h = 21) const;
+    // Names with small indices set one after another on one line ("B'1 =
+    // A'2"): the first name's top-left corner at the free point `at` plus
+    // the design offset (dx, dy), truncated as a label's place; each name in
+    // Times italic of height h, its index in Times upright of height ih at
+    // the name's advance and indexDy design units lower (truncated again),
+    // the next name `gap` design units after the index's advance.  Fonts
+    // released.
+    struct IndexedName {
+        const char* name;
+        const char* index;
+    };
+    void IndexedNames(Pt at, double dx, double dy, std::initializer_list<IndexedName> names, double h, double ih,
+                      double indexDy, double gap = 0) const;
 
 private:
     friend class NudgedView;
@@ -396,6 +429,12 @@ public:
     // View::LineToRightEdge), after selecting pen: a rule beside a page
     // that a band of screens shifts by whole pixels.
     void LineToRightEdge(Pen pen, Pt from) const;
+
+    // ---- words first needed by chapter 5
+    // A turned label (View::TurnedLabel) at a free point, moved by the
+    // view's whole pixels before its design offset is added.
+    void TurnedLabel(double h, FontFace face, FontStyle style, int escapement, Pt at, double dx, double dy,
+                     const char* text) const;
 
 private:
     DevicePoint OnDevice(int i) const;

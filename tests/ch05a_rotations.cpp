@@ -14,11 +14,13 @@ struct Shape {
 };
 class Rotations5Shapes : public testing::TestWithParam<Shape> {};
 
-// Every point of a table of N points in its three arrays is a number.
+// Every coordinate of every point of a table of N points is a number.
 template <size_t N>
-bool AllFinite(const CheckedArray<double, N>& x, const CheckedArray<double, N>& y, const CheckedArray<double, N>& z) {
-    for (size_t i = 0; i < N; ++i)
-        if (!std::isfinite(x[i]) || !std::isfinite(y[i]) || !std::isfinite(z[i])) return false;
+bool AllFinite(const PointTable<N>& table) {
+    for (size_t i = 0; i < N; ++i) {
+        const Pt3 p = table[i];
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;
+    }
     return true;
 }
 
@@ -28,31 +30,32 @@ bool AllFinite(const CheckedArray<double, N>& x, const CheckedArray<double, N>& 
 // The points are design units: the turned points lie where they lie at
 // 800x600 on every window.
 TEST_P(Rotations5Shapes, RotationsOf5_3KeepTheirRadii) {
-    const bool ran = bt::RunMorlin({[] {
-                                        bt::Driver({"open 5.3", "press 17"});
-                                    },
-                                    [] {
-                                        EXPECT_EQ(StepIndex, 18);
-                                        using namespace ill5_3::TrueLength;
-                                        EXPECT_TRUE(AllFinite(X, Y, Z));
-                                        EXPECT_NEAR(X[B1] - X[A], std::hypot(X[B] - X[A], Y[B] - Y[A]), 1e-9);
-                                        EXPECT_NEAR(Z[B] - Z[A2], std::hypot(X[A] - X[B1], Z[A] - Z[B]), 1e-9);
-                                        EXPECT_NEAR(X[B1], 326.205, 1e-3);
-                                        EXPECT_NEAR(Z[A2], 43.436, 1e-3);
-                                        bt::Driver({"press 10"});
-                                    },
-                                    [] {
-                                        EXPECT_EQ(StepIndex, 28);
-                                        using namespace ill5_3::TrueShape;
-                                        EXPECT_TRUE(AllFinite(X, Y, Z));
-                                        auto h = [](int i, int j) { return std::hypot(X[i] - X[j], Y[i] - Y[j]); };
-                                        EXPECT_NEAR(h(A, C1), h(A, C), 1e-6);  // A'C1' = A'C'
-                                        EXPECT_NEAR(h(A, B1), h(A, B), 1e-6);  // A'B1' = A'B'
-                                        EXPECT_NEAR(X[A2] - X[B1], std::hypot(X[B1] - X[A], Z[B] - Z[A]), 1e-9);
-                                        EXPECT_NEAR(X[C2], 424.58, 0.01);
-                                        EXPECT_NEAR(Y[B1], 364.38, 0.01);
-                                    }},
-                                   bt::Size(GetParam().width, GetParam().height));
+    const bool ran = bt::RunMorlin(
+        {[] {
+             bt::Driver({"open 5.3", "press 17"});
+         },
+         [] {
+             EXPECT_EQ(StepIndex, 18);
+             using namespace ill5_3::TrueLength;
+             EXPECT_TRUE(AllFinite(P));
+             EXPECT_NEAR(P[B1].x - P[A].x, std::hypot(P[B].x - P[A].x, P[B].y - P[A].y), 1e-9);
+             EXPECT_NEAR(P[B].z - P[A2].z, std::hypot(P[A].x - P[B1].x, P[A].z - P[B].z), 1e-9);
+             EXPECT_NEAR(P[B1].x, 326.205, 1e-3);
+             EXPECT_NEAR(P[A2].z, 43.436, 1e-3);
+             bt::Driver({"press 10"});
+         },
+         [] {
+             EXPECT_EQ(StepIndex, 28);
+             using namespace ill5_3::TrueShape;
+             EXPECT_TRUE(AllFinite(P));
+             auto h = [](int i, int j) { return std::hypot(P[i].x - P[j].x, P[i].y - P[j].y); };
+             EXPECT_NEAR(h(A, C1), h(A, C), 1e-6);  // A'C1' = A'C'
+             EXPECT_NEAR(h(A, B1), h(A, B), 1e-6);  // A'B1' = A'B'
+             EXPECT_NEAR(P[A2].x - P[B1].x, std::hypot(P[B1].x - P[A].x, P[B].z - P[A].z), 1e-9);
+             EXPECT_NEAR(P[C2].x, 424.58, 0.01);
+             EXPECT_NEAR(P[B1].y, 364.38, 0.01);
+         }},
+        bt::Size(GetParam().width, GetParam().height));
     EXPECT_TRUE(ran);
 }
 
@@ -66,17 +69,17 @@ TEST_P(Rotations5Shapes, RotationAboutATraceStaysFinite) {
                                         EXPECT_EQ(StepIndex, 26);
                                         using namespace ill5_5;
                                         for (int i = 0; i < Pyramid::PointCount; ++i)
-                                            for (double v : {Pyramid::X[i], Pyramid::Y[i], Pyramid::Z[i]})
+                                            for (double v : {Pyramid::P[i].x, Pyramid::P[i].y, Pyramid::P[i].z})
                                                 EXPECT_TRUE(std::isfinite(v));
                                         for (int i = 0; i < Cylinder::PointCount; ++i)
-                                            for (double v : {Cylinder::X[i], Cylinder::Y[i], Cylinder::Z[i]})
+                                            for (double v : {Cylinder::P[i].x, Cylinder::P[i].y, Cylinder::P[i].z})
                                                 EXPECT_TRUE(std::isfinite(v));
                                         for (double v : {CylinderRadius, Radius1, Radius3, Radius5, Radius7, Radius9})
                                             EXPECT_TRUE(std::isfinite(v));
                                         using Cylinder::One;
-                                        if (Cylinder::X[One] - CylinderX >= CylinderRadius)
-                                            EXPECT_EQ(Cylinder::Y[One], 0.0);
-                                        else EXPECT_GT(Cylinder::Y[One], 0.0);
+                                        if (Cylinder::P[One].x - CylinderX >= CylinderRadius)
+                                            EXPECT_EQ(Cylinder::P[One].y, 0.0);
+                                        else EXPECT_GT(Cylinder::P[One].y, 0.0);
                                     }},
                                    bt::Size(GetParam().width, GetParam().height));
     EXPECT_TRUE(ran);

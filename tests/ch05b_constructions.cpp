@@ -21,20 +21,26 @@ struct Expected {
     double value;
 };
 
-// An illustration, its presses, the points expected, and the arrays its
+// An entry of a construction's table of points.
+template <auto& Table>
+Pt3 EntryOf(int i) {
+    return Table[i];
+}
+
+// An illustration, its presses, the points expected, and the table its
 // points are kept in.
 struct Construction {
     const char* item;
     int presses;
     std::vector<Expected> points;
-    CheckedSpan<double> xs, ys, zs;
+    Pt3 (*entry)(int i);
 };
 
 double Value(const Construction& c, int index, Coord coord) {
     switch (coord) {
-    case X: return c.xs[index];
-    case Y: return c.ys[index];
-    case Z: return c.zs[index];
+    case X: return c.entry(index).x;
+    case Y: return c.entry(index).y;
+    case Z: return c.entry(index).z;
     case PlanLengthAB: return ill5_18::PlanLengthAB;
     case RadiusA: return ill5_19::RadiusA;
     case RadiusB: return ill5_19::RadiusB;
@@ -50,12 +56,12 @@ const Construction Constructions[] = {
     // true length gives.
     {"5.18", 6, {{0, PlanLengthAB, 262.49}, {ill5_18::BTurned, X, 362.49}, {ill5_18::A, Y, 325.0},
                  {ill5_18::BTurned, Z, 38.9}},
-     ill5_18::X, ill5_18::Y, ill5_18::Z},
+     EntryOf<ill5_18::P>},
     // 5.19: P' where A'B' meets the trace, the radii, A-bar' and B-bar'.
     {"5.19", 6, {{ill5_19::P, X, 317.4}, {ill5_19::P, Y, 265.0}, {0, RadiusA, 286.9}, {0, RadiusB, 90.4},
                  {ill5_19::ATurned, X, 488.4}, {ill5_19::ATurned, Y, 495.4}, {ill5_19::BTurned, X, 371.3},
                  {ill5_19::BTurned, Y, 337.6}},
-     ill5_19::X, ill5_19::Y, ill5_19::Z},
+     EntryOf<ill5_19::Points>},
 };
 // clang-format on
 
@@ -97,12 +103,13 @@ TEST(Angle5_20, TheTurnedTriangleShowsTheAngle) {
          [] {
              EXPECT_EQ(StepIndex, 16);
              namespace p = ill5_20;
-             const double ux = p::X[p::L] - p::X[p::MTurned], uy = p::Y[p::L] - p::Y[p::MTurned];
-             const double vx = p::X[p::N] - p::X[p::MTurned], vy = p::Y[p::N] - p::Y[p::MTurned];
+             const double ux = p::P[p::L].x - p::P[p::MTurned].x, uy = p::P[p::L].y - p::P[p::MTurned].y;
+             const double vx = p::P[p::N].x - p::P[p::MTurned].x, vy = p::P[p::N].y - p::P[p::MTurned].y;
              const double lmn = std::acos((ux * vx + uy * vy) / (std::hypot(ux, uy) * std::hypot(vx, vy)));
              EXPECT_NEAR(90 - lmn * 180 / Pi, 20.21, 0.1);
              // M-bar lies at R from O' on the perpendicular to L'N'.
-             EXPECT_NEAR(std::hypot(p::X[p::MTurned] - p::X[p::O], p::Y[p::MTurned] - p::Y[p::O]), p::RadiusM, 1e-6);
+             EXPECT_NEAR(std::hypot(p::P[p::MTurned].x - p::P[p::O].x, p::P[p::MTurned].y - p::P[p::O].y), p::RadiusM,
+                         1e-6);
          }});
     EXPECT_TRUE(ran);
 }
@@ -117,12 +124,12 @@ double AngleDeg(double ux, double uy, double vx, double vy) {
 
 // Entry i of 5.21's plan (and of the rabatted plane drawn over it) and of
 // its front view.
-Pt Plan5_21(int i) { return {ill5_21::X[i], ill5_21::Y[i]}; }
-Pt Front5_21(int i) { return {ill5_21::X[i], ill5_21::Z[i]}; }
+Pt Plan5_21(int i) { return {ill5_21::P[i].x, ill5_21::P[i].y}; }
+Pt Front5_21(int i) { return {ill5_21::P[i].x, ill5_21::P[i].z}; }
 // Entry i of 5.22's front view.
-Pt Front5_22(int i) { return {ill5_22::X[i], ill5_22::Z[i]}; }
+Pt Front5_22(int i) { return {ill5_22::P[i].x, ill5_22::P[i].z}; }
 // Entry i of 5.24's plan (and of the new views drawn over it).
-Pt Plan5_24(int i) { return {ill5_24::X[i], ill5_24::Y[i]}; }
+Pt Plan5_24(int i) { return {ill5_24::P[i].x, ill5_24::P[i].y}; }
 
 // 5.21: the rabatted triangle has its right angle at B-bar and its leg BC
 // 5 units longer than AB, as the figure lays it off; 5.22 and 5.24: the

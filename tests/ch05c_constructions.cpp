@@ -31,20 +31,20 @@ double AngleBetween(double k1, double k2) { return std::atan(std::fabs((k1 - k2)
 // clang-format off
 const Construction Constructions[] = {
     // 5.26: K, the difference of y and the horizontal projection.
-    {"5.26", 8, {{"Kx", [] { return ill5_26::X[ill5_26::K]; }, 76.2}, {"Ky", [] { return ill5_26::Z[ill5_26::K]; }, 240.5},
-                 {"dy", [] { return ill5_26::DepthDifference; }, 97.41}, {"A'y", [] { return ill5_26::Y[ill5_26::A]; }, 437.41},
-                 {"B'y", [] { return ill5_26::Y[ill5_26::B]; }, 534.82}, {"R", [] { return ill5_26::CircleRadius; }, 133.33},
+    {"5.26", 8, {{"Kx", [] { return ill5_26::P[ill5_26::K].x; }, 76.2}, {"Ky", [] { return ill5_26::P[ill5_26::K].z; }, 240.5},
+                 {"dy", [] { return ill5_26::DepthDifference; }, 97.41}, {"A'y", [] { return ill5_26::P[ill5_26::A].y; }, 437.41},
+                 {"B'y", [] { return ill5_26::P[ill5_26::B].y; }, 534.82}, {"R", [] { return ill5_26::CircleRadius; }, 133.33},
                  {"half side", [] { return ill5_26::HalfSide; }, 115.47}}},
     // 5.27: the rectangle of the base, the turned 1, C'', O, 2' and B'', D''.
-    {"5.27", 20, {{"B'y", [] { return ill5_27::Y[ill5_27::B]; }, 484.43}, {"A'y", [] { return ill5_27::Y[ill5_27::A]; }, 344.43},
-                  {"A''y", [] { return ill5_27::Z[ill5_27::A]; }, 38},
-                  {"1'x", [] { return ill5_27::X[ill5_27::OneTurned]; }, 85.93},
-                  {"1'y", [] { return ill5_27::Y[ill5_27::OneTurned]; }, 450.51},
+    {"5.27", 20, {{"B'y", [] { return ill5_27::P[ill5_27::B].y; }, 484.43}, {"A'y", [] { return ill5_27::P[ill5_27::A].y; }, 344.43},
+                  {"A''y", [] { return ill5_27::P[ill5_27::A].z; }, 38},
+                  {"1'x", [] { return ill5_27::P[ill5_27::OneTurned].x; }, 85.93},
+                  {"1'y", [] { return ill5_27::P[ill5_27::OneTurned].y; }, 450.51},
                   {"slope", [] { return ill5_27::SlopeACFront; }, -1.1270},
-                  {"C''y", [] { return ill5_27::Z[ill5_27::C]; }, 240.87}, {"O'x", [] { return ill5_27::X[ill5_27::O]; }, 200},
-                  {"O'y", [] { return ill5_27::Y[ill5_27::O]; }, 391.21}, {"O''y", [] { return ill5_27::Z[ill5_27::O]; }, 139.43},
-                  {"2'x", [] { return ill5_27::X[ill5_27::Two]; }, 248.46}, {"B''y", [] { return ill5_27::Z[ill5_27::B]; }, 60.95},
-                  {"D''y", [] { return ill5_27::Z[ill5_27::D]; }, 217.92}}},
+                  {"C''y", [] { return ill5_27::P[ill5_27::C].z; }, 240.87}, {"O'x", [] { return ill5_27::P[ill5_27::O].x; }, 200},
+                  {"O'y", [] { return ill5_27::P[ill5_27::O].y; }, 391.21}, {"O''y", [] { return ill5_27::P[ill5_27::O].z; }, 139.43},
+                  {"2'x", [] { return ill5_27::P[ill5_27::Two].x; }, 248.46}, {"B''y", [] { return ill5_27::P[ill5_27::B].z; }, 60.95},
+                  {"D''y", [] { return ill5_27::P[ill5_27::D].z; }, 217.92}}},
     // 5.30: the ends of the two solutions on h'.
     {"5.30", 2, {{"1x", [] { return ill5_30::OneX(); }, 330 - 150 * std::sqrt(3.0)}}},
     // 5.32: both solutions lie at 65 degrees to m in the true shape.
@@ -84,7 +84,7 @@ TEST(Rhombus5_27, SidesAreEqualAndTheDiagonalRisesAt45) {
          [] {
              // Corners in space: x, depth (horizontal y), height.
              namespace p = ill5_27;
-             auto at = [](int i) { return std::vector<double>{p::X[i], p::Y[i], p::AxisY - p::Z[i]}; };
+             auto at = [](int i) { return std::vector<double>{p::P[i].x, p::P[i].y, p::AxisY - p::P[i].z}; };
              const auto a = at(p::A), b = at(p::B), c = at(p::C), d = at(p::D);
              auto len = [](const std::vector<double>& p, const std::vector<double>& q) {
                  return std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]) +
@@ -111,16 +111,16 @@ TEST(Erasures5_27, NothingIsLeftWhiteUnderTheErasedLinks) {
          [] {
              namespace p = ill5_27;
              EXPECT_EQ(StepIndex, 11);
-             EXPECT_EQ(GetPixel(ScreenDC, DevX(p::X[p::O]), DevY(p::AxisY)), 0u);
+             EXPECT_EQ(GetPixel(ScreenDC, DevX(p::P[p::O].x), DevY(p::AxisY)), 0u);
              bt::Driver({"press 8"});
          },
          [] {
              namespace p = ill5_27;
              EXPECT_EQ(StepIndex, 19);
-             EXPECT_EQ(GetPixel(ScreenDC, DevX(p::X[p::Two]), DevY(p::AxisY)), 0u);
+             EXPECT_EQ(GetPixel(ScreenDC, DevX(p::P[p::Two].x), DevY(p::AxisY)), 0u);
              // The dot's inside is red along the erased column.
              for (int dy = -2; dy <= 2; ++dy)
-                 EXPECT_EQ(GetPixel(ScreenDC, DevX(p::X[p::Two]), DevY(p::Y[p::B]) + dy), 255u) << dy;
+                 EXPECT_EQ(GetPixel(ScreenDC, DevX(p::P[p::Two].x), DevY(p::P[p::B].y) + dy), 255u) << dy;
          }});
     EXPECT_TRUE(ran);
 }

@@ -4,6 +4,7 @@
 
 #include "browser/browser.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 #include "kit/kit.h"
 
 #include "platform/win.h"
@@ -50,7 +51,7 @@ void Illustration5_1();
 namespace ill5_1 {
 namespace Segment {
 enum : int { A, B, X1Start, X1End, AOnX1, BOnX1, A1, B1, X2Centre, X2Start, X2End, B1OnX2, A2, PointCount };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace Segment
 namespace Triangle {
 enum : int {
@@ -77,7 +78,7 @@ enum : int {
     C2,
     PointCount
 };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace Triangle
 }  // namespace ill5_1
 void Illustration5_2();
@@ -86,7 +87,7 @@ void Illustration5_2();
 // into the horizontally projecting A2B2 (both plans one point).
 namespace ill5_2 {
 enum : int { A, B, A1, B1, A2, B2, PointCount };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace ill5_2
 void Illustration5_3();
 // 5.3: each scene's points in design units (X in both views, Y in the plan
@@ -99,13 +100,13 @@ namespace ill5_3 {
 // plane).
 namespace UprightAxis {
 enum : int { A, AxisFront, Centre, PointCount };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace UprightAxis
 // The two-view drawings of the two turns (steps 4-5 and 10-11): the ends
 // of the axis X and the centre of the turn.
 namespace TwoViews {
 enum : int { XStart, XEnd, Centre, PointCount };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace TwoViews
 // A point A turning about an axis perpendicular to the frontal plane,
 // pictorially (steps 6-9): the circle's centre, where the axis meets the
@@ -114,7 +115,7 @@ extern CheckedArray<double, PointCount> X, Y, Z;
 // the plans lie on one line along X, drawn at free points).
 namespace FrontalAxis {
 enum : int { Centre, AxisFront, CircleBottom, A, PointCount };
-extern CheckedArray<double, PointCount> X, Z;
+extern PointTable<PointCount> P;
 }  // namespace FrontalAxis
 // The true length of AB (steps 12-17): B, A and B1, where the first turn
 // about the axis through A takes B (B1' level with A', B1'' with B'').  The
@@ -122,7 +123,7 @@ extern CheckedArray<double, PointCount> X, Z;
 // line (A2' = B1').
 namespace TrueLength {
 enum : int { B, A, B1, A2, PointCount };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace TrueLength
 // The true shape of ABC (steps 18-27): the triangle, the end of its
 // horizontal h on the upright through C and the point L where h meets BC;
@@ -132,7 +133,7 @@ extern CheckedArray<double, PointCount> X, Y, Z;
 // plan's y.
 namespace TrueShape {
 enum : int { A, B, C, HEnd, L, L1, C1, B1, A2, C2, PointCount };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace TrueShape
 }  // namespace ill5_3
 void Illustration5_4();
@@ -149,11 +150,11 @@ void Illustration5_4();
 namespace ill5_4 {
 namespace LevelLineTurn {
 enum : int { A, B, C, HEnd, Fixed1, O, ZLegEnd, C1, B1, BFootOnH, BPathEnd, LineThrough1End, ACMeetsB1C1, PointCount };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace LevelLineTurn
 namespace FrontalTurn {
 enum : int { A, B, C, D, B1, BPathEnd, C1, CPathEnd, BFootOnAxis, PointCount };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace FrontalTurn
 }  // namespace ill5_4
 void Illustration5_5();
@@ -189,11 +190,11 @@ enum : int {
     Turned5,
     PointCount
 };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace Pyramid
 namespace Cylinder {
 enum : int { One, Three, Five, Seven, Nine, PointCount };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace Cylinder
 extern double CylinderX, CylinderRadius;
 extern double Radius1, Radius3, Radius5, Radius7, Radius9;
@@ -211,7 +212,7 @@ void Illustration5_6();
 namespace ill5_6 {
 namespace FromPointOfTrace {
 enum : int { A, PathEnd, OA, HeightLegEnd, ACoincided, FTraceCoincidedEnd, PointCount };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace FromPointOfTrace
 namespace ByHorizontal {
 enum : int {
@@ -226,7 +227,7 @@ enum : int {
     CentreOfOne,
     PointCount
 };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace ByHorizontal
 }  // namespace ill5_6
 void Illustration5_7();
@@ -259,7 +260,7 @@ enum : int {
     ATurned,
     PointCount
 };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace ill5_7
 void Illustration5_8();
 // 5.8: its points in design units (X in both views, Y in the plan and the
@@ -291,7 +292,7 @@ enum : int {
     MateCoincided,
     PointCount
 };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace ill5_8
 void Illustration5_9();
 // 5.9: its two problems' points in design units (X in both views, Y in the
@@ -321,7 +322,7 @@ enum : int {
     PathEnd,
     PointCount
 };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace AboutFrontal
 // Problem 2: AB turns about the line n (from NStart to NEnd).  The first
 // new view (over X1) shows n, A and B from their feet on X1; the second
@@ -366,7 +367,7 @@ enum : int {
     B1,
     PointCount
 };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace AboutGeneralLine
 }  // namespace ill5_9
 void Illustration5_10();
@@ -405,7 +406,7 @@ enum : int {
     L,
     PointCount
 };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> Points;
 }  // namespace ill5_10
 void Illustration5_11();
 // 5.11: its points in design units (X in both views, Y in the plan and
@@ -458,7 +459,7 @@ enum : int {
     NewLineEnd,
     PointCount
 };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace ill5_11
 void Illustration5_12();
 // 5.12: its points in design units (X in both views, Y in the plan and
@@ -496,7 +497,7 @@ enum : int {
     NewB4,
     PointCount
 };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace ill5_12
 void Illustration5_13();
 // 5.13: its points in design units: plans in X/Y, front views in X/Z;
@@ -544,7 +545,7 @@ enum : int {
     SignDot,
     PointCount
 };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace ill5_13
 void Illustration5_14();
 // 5.14: its points in design units (X in both views, Y in the plan and the
@@ -586,7 +587,7 @@ enum : int {
     N1OnX1,
     PointCount
 };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace ill5_14
 void Illustration5_15();
 // 5.15: the given distance d between the planes, set by the first step,
@@ -624,7 +625,7 @@ enum : int {
     SignCorner,
     PointCount
 };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 extern double DistanceD;
 }  // namespace ill5_15
 void Illustration5_16();
@@ -663,7 +664,7 @@ enum : int {
     SignCorner,
     PointCount
 };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace ill5_16
 void Illustration5_17();
 
@@ -709,7 +710,7 @@ enum : int {
     SignCorner,
     PointCount
 };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace ill5_17
 
 // ------------------------------------------------------------ text pages
@@ -763,17 +764,17 @@ void Text5_17Page2();
 Pt UpwardNormal(double k, double r);
 // A point marker of radius 3 at entry i of a view: ThinPen(DarkBlue)
 // outline, ColorBrush brush fill.
-void MarkPoint(const Drawing& view, int i, Brush brush);
+void MarkPoint(const View& view, int i, Brush brush);
 // An open point at entry i of a view, or at a free point of it: a circle of
 // radius 3 design units in `pen`, filled with the white brush.
-void OpenPoint(const Drawing& view, int i, Pen pen = ThinPen(DarkBlue));
-void OpenPoint(const Drawing& view, Pt p, Pen pen = ThinPen(DarkBlue));
-// The corners on the device of the right-angle sign at the foot F (a point
-// of a view, in design units) on a line of slope k, for RightAngleSign: P =
+void OpenPoint(const View& view, int i, Pen pen = ThinPen(DarkBlue));
+void OpenPoint(const View& view, Pt p, Pen pen = ThinPen(DarkBlue));
+// The design corners of the right-angle sign at the foot F (a point of a
+// view) on a line of slope k, for the view's RightAngleSign: P =
 // F + v (or F - v when flip), Q = F - w, the corner R = P - w, v the normal
 // and w the line's vector of 13 units; the sign runs from P, lift units
 // higher, through R to Q, its dot midway between F and R.
-RightAngleCorners RightAngleCornersAtFoot(const Drawing& view, Pt foot, double k, bool flip, double lift);
+RightAngleCorners RightAngleCornersAtFoot(Pt foot, double k, bool flip, double lift);
 // How equal-length ticks cross their segment: slanted strokes across a
 // sloping segment, strokes for an upright one, or (a triple tick across a
 // steep segment) three level strokes.
@@ -781,4 +782,4 @@ enum class TickStrokes { Slanted, ForUpright, Level };
 // Equal-length ticks in the current pen at the middle of the segment a-b
 // of a view (in its units): count 1-3 strokes, laid as `strokes` says
 // (Level only for three).
-void EqualLengthTicks(const Drawing& view, Pt a, Pt b, int count, TickStrokes strokes);
+void EqualLengthTicks(const View& view, Pt a, Pt b, int count, TickStrokes strokes);

@@ -34,7 +34,7 @@ void Illustration5_19();
 // the middles of A'B' and of its turned position for their ticks.
 namespace ill5_18 {
 enum : int { A, B, BTurned, GivenStart, MidTurned, ArcEndMark, ArcStartMark, MidPlan, MidTurnedPlan, PointCount };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 extern double PlanLengthAB;
 }  // namespace ill5_18
 // 5.19: its points in design units (X in both views, Y in the plan, Z in
@@ -44,7 +44,7 @@ extern double PlanLengthAB;
 // the turns of A and B.
 namespace ill5_19 {
 enum : int { A, B, FTraceTop, HTraceEnd, P, ATurned, BTurned, PointCount };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> Points;
 extern double RadiusA, RadiusB;
 }  // namespace ill5_19
 void Illustration5_20();
@@ -63,7 +63,7 @@ enum : int {
     A, B, C, M, L, One, PerpPlanEnd, Two, PerpFrontEnd, N, O, ZLegEnd, MTurned, AngleSideEnd, FEnd, PointCount
 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 extern double RadiusM;
 }  // namespace ill5_20
 void Illustration5_21();
@@ -82,7 +82,7 @@ enum : int {
     PointCount
 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 extern double SlopeF0, RadiusB;
 }  // namespace ill5_21
 void Illustration5_22();
@@ -101,7 +101,7 @@ enum : int {
     O, YLegEnd, LTurned, AngleSideEnd, PointCount
 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace ill5_22
 void Illustration5_23();
 void Illustration5_24();
@@ -118,7 +118,7 @@ enum : int {
     X2Start, X2End, COnX2, DOnX2, A2, C2, D2, PointCount
 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace ill5_24
 void Illustration5_25();
 

@@ -13,7 +13,7 @@ void Illustration5_26();
 // O, half the side and the difference of the y of A and C.
 namespace ill5_26 {
 enum : int { A, B, C, D, O, BTurned, CTurned, K, PointCount };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 extern double CircleRadius, HalfSide, DepthDifference;
 }  // namespace ill5_26
 void Illustration5_27();
@@ -27,7 +27,7 @@ void Illustration5_27();
 // the projection axis, and the slope of A''C''.
 namespace ill5_27 {
 enum : int { C, B, D, A, O, One, OneTurned, Two, F1End, PointCount };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 constexpr double AxisY = 268;
 extern double SlopeACFront;
 // The given parallelepiped with its labels.
@@ -98,13 +98,11 @@ void DrawQuestion6();
 // slope k, its sides r units long (the view's units): Q1 on the line
 // (smaller x), Q2 on the normal (larger x), the corner Q3 off Q1 along the
 // normal and the dot's centre M midway between Q1 and Q2, kept in four named
-// entries of the view; drawn in ThinPen(Black) as the sign Q1, Q3, Q2 with
-// its dot at M moved down by dotLift design units (for RightAngleSign), the
-// corners returned on the device.
+// entries of the view; the sign Q1, Q3, Q2 with its dot at M, as design
+// corners for the view's RightAngleSign.
 struct SignEntries {
     int onLine, onNormal, corner, dot;
 };
-RightAngleCorners RightAngleCornersInto(const Drawing& view, SignEntries sign, int at, double k, double r,
-                                        double dotLift = 0);
-// The same sign at a free point `at` of the view, its corners not kept.
-RightAngleCorners RightAngleCornersAt(const Drawing& view, Pt at, double k, double r, double dotLift = 0);
+RightAngleCorners RightAngleCornersInto(const View& view, SignEntries sign, int at, double k, double r);
+// The same sign at a free point `at` (design units), its corners not kept.
+RightAngleCorners RightAngleCornersAt(Pt at, double k, double r);

@@ -3,6 +3,7 @@
 // of equal lengths.
 #include "chapters/ch05/ch05.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -12,27 +13,25 @@ Pt UpwardNormal(double k, double r) {
     return {s * normal.x, s * normal.y};
 }
 
-void MarkPoint(const Drawing& view, int i, Brush brush) { view.Dots(ThinPen(DarkBlue), brush, {i}, 3); }
+void MarkPoint(const View& view, int i, Brush brush) { view.Dots(ThinPen(DarkBlue), brush, {i}, 3); }
 
-void OpenPoint(const Drawing& view, int i, Pen pen) { view.Dots(pen, ColorBrush(White), {i}, 3); }
+void OpenPoint(const View& view, int i, Pen pen) { view.Dots(pen, ColorBrush(White), {i}, 3); }
 
-void OpenPoint(const Drawing& view, Pt p, Pen pen) { view.Dots(pen, ColorBrush(White), {p}, 3); }
+void OpenPoint(const View& view, Pt p, Pen pen) { view.Dots(pen, ColorBrush(White), {p}, 3); }
 
-RightAngleCorners RightAngleCornersAtFoot(const Drawing& view, Pt foot, double k, bool flip, double lift) {
+RightAngleCorners RightAngleCornersAtFoot(Pt foot, double k, bool flip, double lift) {
     const Pt v = flip ? -1 * SlopeVector(-1 / k, 13) : SlopeVector(-1 / k, 13);
     const Pt w = SlopeVector(k, 13);
     const Pt p = foot + v, r = p - w;
-    return {view.At(p - Pt{0, lift}), view.At(r), view.At(foot - w), view.At(Midpoint(foot, r))};
+    return {p - Pt{0, lift}, r, foot - w, Midpoint(foot, r)};
 }
 
 namespace {
 
-// The ticks about their middle, a device point.
-void TicksAbout(Pt middle, int count, TickStrokes strokes) {
+// The ticks about their middle, a point of the view.
+void TicksAbout(const View& view, Pt middle, int count, TickStrokes strokes) {
     const bool vertical = strokes == TickStrokes::ForUpright, level = strokes == TickStrokes::Level;
-    auto stroke = [&](double ax, double ay, double bx, double by) {
-        Line(MovedBy(middle, ax, ay), MovedBy(middle, bx, by));
-    };
+    auto stroke = [&](double ax, double ay, double bx, double by) { view.Tick(middle, ax, ay, bx, by); };
     if (count == 3 && level) {
         for (double dy : {-5.0, 1.0, 7.0}) stroke(-8, dy, 11, dy);
         return;
@@ -54,6 +53,6 @@ void TicksAbout(Pt middle, int count, TickStrokes strokes) {
 
 }  // namespace
 
-void EqualLengthTicks(const Drawing& view, Pt a, Pt b, int count, TickStrokes strokes) {
-    TicksAbout(view.At(Midpoint(a, b)), count, strokes);
+void EqualLengthTicks(const View& view, Pt a, Pt b, int count, TickStrokes strokes) {
+    TicksAbout(view, Midpoint(a, b), count, strokes);
 }

@@ -6,15 +6,16 @@
 // new horizontal plane parallel to it.
 #include "chapters/ch05/ch05.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace ill5_1 {
 namespace Segment {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace Segment
 namespace Triangle {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace Triangle
 }  // namespace ill5_1
 
@@ -24,8 +25,10 @@ namespace {
 
 // Each problem draws its own table: plans and the new views drawn over the
 // plan in X/Y, front views in X/Z.
-const Drawing segmentPlan(DesignUnits, Segment::X, Segment::Y), segmentFront(DesignUnits, Segment::X, Segment::Z);
-const Drawing trianglePlan(DesignUnits, Triangle::X, Triangle::Y), triangleFront(DesignUnits, Triangle::X, Triangle::Z);
+const View segmentPlan(DesignUnits, Segment::P, Projection::Plan),
+    segmentFront(DesignUnits, Segment::P, Projection::Front);
+const View trianglePlan(DesignUnits, Triangle::P, Projection::Plan),
+    triangleFront(DesignUnits, Triangle::P, Projection::Front);
 // The heights of the projection axis X in the two problems.
 constexpr double SegmentAxisY = 200, TriangleAxisY = 220;
 
@@ -52,7 +55,7 @@ const VertexViews TriangleVertices[] = {
     {Triangle::C, Triangle::COnX1, Triangle::C1, Triangle::C1OnX2, Triangle::C2},
 };
 
-void OpenDots(const Drawing& view, std::initializer_list<int> points) {
+void OpenDots(const View& view, std::initializer_list<int> points) {
     view.Dots(ThinPen(DarkBlue), ColorBrush(White), points, 3);
 }
 
@@ -121,18 +124,18 @@ namespace {
 
 void ComputeProblem1() {
     using namespace Segment;
-    const Drawing& plan = segmentPlan;
+    const View& plan = segmentPlan;
     SetAxisPoint(plan, segmentFront, SegmentAxisY, A, 60, 170, 190);
     SetAxisPoint(plan, segmentFront, SegmentAxisY, B, 150, 85, 60);
     SlopeSegmentH = plan.Slope(A, B);
-    X[X1Start] = X[A] + 25;
-    Y[X1Start] = SegmentAxisY + 260;
-    Y[X1End] = SegmentAxisY + 60;
-    X[X1End] = X[X1Start] + (Y[X1End] - Y[X1Start]) / SlopeSegmentH;
+    P[X1Start].x = P[A].x + 25;
+    P[X1Start].y = SegmentAxisY + 260;
+    P[X1End].y = SegmentAxisY + 60;
+    P[X1End].x = P[X1Start].x + (P[X1End].y - P[X1Start].y) / SlopeSegmentH;
     plan.Meet(AOnX1, A, -1 / SlopeSegmentH, X1Start, SlopeSegmentH);
     plan.Meet(BOnX1, B, -1 / SlopeSegmentH, X1Start, SlopeSegmentH);
-    PointAlong(plan, A1, AOnX1, -1 / SlopeSegmentH, SegmentAxisY - Z[A], LargerX);
-    PointAlong(plan, B1, BOnX1, -1 / SlopeSegmentH, SegmentAxisY - Z[B], LargerX);
+    PointAlong(plan, A1, AOnX1, -1 / SlopeSegmentH, SegmentAxisY - P[A].z, LargerX);
+    PointAlong(plan, B1, BOnX1, -1 / SlopeSegmentH, SegmentAxisY - P[B].z, LargerX);
     SlopeSegmentNew = plan.Slope(A1, B1);
     plan.Set(X2Centre, 300, SegmentAxisY + 40);
     PointAlong(plan, X2Start, X2Centre, -1 / SlopeSegmentNew, 80, SmallerX);
@@ -149,12 +152,12 @@ void ComputeProblem2() {
     SetAxisPoint(trianglePlan, triangleFront, TriangleAxisY, C, 210, 40, 175);
     SlopeTriangleABFront = triangleFront.Slope(A, B);
     SlopeTriangleABPlan = trianglePlan.Slope(A, B);
-    X[HEnd] = 40;
+    P[HEnd].x = 40;
 }
 
 void GivenSegment() {
     using namespace Segment;
-    const Drawing &plan = segmentPlan, &front = segmentFront;
+    const View &plan = segmentPlan, &front = segmentFront;
     SetCaption("   5.1  Замена  плоскостей  проекций");
     ComputeProblem1();
     SelectTextColour(BlackText);
@@ -178,7 +181,7 @@ void GivenSegment() {
 
 void FirstNewAxis() {
     using namespace Segment;
-    const Drawing& plan = segmentPlan;
+    const View& plan = segmentPlan;
     plan.Line(AxisPen, X1Start, X1End);
     plan.Labels(20, Times, Regular, {{X1Start, -11, 6, "X"}});
     plan.Labels(14, Times, Regular, {{X1Start, 3, 16, "1"}});
@@ -186,8 +189,8 @@ void FirstNewAxis() {
 
 void SegmentAsFrontal() {
     using namespace Segment;
-    const Drawing &plan = segmentPlan, &front = segmentFront;
-    const Pt aOnX{X[A], SegmentAxisY}, bOnX{X[B], SegmentAxisY};
+    const View &plan = segmentPlan, &front = segmentFront;
+    const Pt aOnX{P[A].x, SegmentAxisY}, bOnX{P[B].x, SegmentAxisY};
     Select(LinkPen);
     plan.Line(A, AOnX1);
     plan.Line(B, BOnX1);
@@ -204,14 +207,14 @@ void SegmentAsFrontal() {
     OpenDots(front, {A, B});
     OpenDots(plan, {A, B});
     OpenDots(plan, {A1, B1});
-    RightAngleSign(RightAngleCornersAtFoot(plan, plan.Stored(BOnX1), SlopeSegmentH, false, 0), plan.Length(2));
+    plan.RightAngleSign(RightAngleCornersAtFoot(plan.Stored(BOnX1), SlopeSegmentH, false, 0), 2);
     plan.Labels(22, Times, Italic, {{A1, 10, -12, "A''"}, {B1, 10, -12, "B''"}});
     plan.Labels(15, Times, Regular, {{A1, 23, -2, "1"}, {B1, 23, -2, "1"}});
 }
 
 void SecondNewAxis() {
     using namespace Segment;
-    const Drawing& plan = segmentPlan;
+    const View& plan = segmentPlan;
     plan.Line(AxisPen, X2Start, X2End);
     plan.Labels(20, Times, Regular, {{X2End, -11, -29, "X"}});
     plan.Labels(14, Times, Regular, {{X2End, 3, -19, "2"}});
@@ -219,7 +222,7 @@ void SecondNewAxis() {
 
 void SegmentAsPoint() {
     using namespace Segment;
-    const Drawing& plan = segmentPlan;
+    const View& plan = segmentPlan;
     plan.Line(LinkPen, B1, B1OnX2);
     Select(ThinPen(Teal));
     EqualLengthTicks(plan, plan.Stored(A), plan.Stored(AOnX1), 3, TickStrokes::Slanted);
@@ -229,14 +232,14 @@ void SegmentAsPoint() {
     plan.Line(B, BOnX1);
     plan.Line(B1OnX2, A2);
     MarkPoint(plan, A2, ColorBrush(DarkBlue));
-    RightAngleSign(RightAngleCornersAtFoot(plan, plan.Stored(B1OnX2), SlopeSegmentNew, false, 0), plan.Length(2));
+    plan.RightAngleSign(RightAngleCornersAtFoot(plan.Stored(B1OnX2), SlopeSegmentNew, false, 0), 2);
     plan.Labels(22, Times, Italic, {{A2, 14, -12, "A'  =  B'"}});
     plan.Labels(15, Times, Regular, {{A2, 27, -2, "2"}, {A2, 73, -2, "2"}});
 }
 
 void GivenTriangle() {
     using namespace Triangle;
-    const Drawing &plan = trianglePlan, &front = triangleFront;
+    const View &plan = trianglePlan, &front = triangleFront;
     ComputeProblem2();
     ClearScreen();
     plan.Line(AxisPen, Pt{10, TriangleAxisY}, Pt{250, TriangleAxisY});
@@ -261,13 +264,13 @@ void GivenTriangle() {
 
 void HorizontalOfTriangle() {
     using namespace Triangle;
-    const Drawing &plan = trianglePlan, &front = triangleFront;
+    const View &plan = trianglePlan, &front = triangleFront;
     // h meets AB one unit right of, and one unit below, the crossing.
-    X[HOnAB] = X[A] + (Z[C] - Z[A]) / SlopeTriangleABFront + 1;
-    Y[HOnAB] = Y[A] + SlopeTriangleABPlan * (X[HOnAB] - X[A]) + 1;
-    Z[HOnAB] = Z[HEnd] = Z[C];
+    P[HOnAB].x = P[A].x + (P[C].z - P[A].z) / SlopeTriangleABFront + 1;
+    P[HOnAB].y = P[A].y + SlopeTriangleABPlan * (P[HOnAB].x - P[A].x) + 1;
+    P[HOnAB].z = P[HEnd].z = P[C].z;
     SlopeH = plan.Slope(HOnAB, C);
-    Y[HEnd] = LineYAt(X[C], Y[C], SlopeH, X[HEnd]);
+    P[HEnd].y = LineYAt(P[C].x, P[C].y, SlopeH, P[HEnd].x);
     TwoViewLink(LinkPen, front, plan, HOnAB);
     Select(ThickPen(Teal));
     front.Line(C, HEnd);
@@ -281,13 +284,13 @@ void HorizontalOfTriangle() {
 
 void NewAxisNormalToH() {
     using namespace Triangle;
-    const Drawing& plan = trianglePlan;
+    const View& plan = trianglePlan;
     plan.Set(COnX1, plan.Stored(C) + SlopeVector(SlopeH, 65));
     const Pt normal = SlopeVector(-1 / SlopeH, 90);
     plan.Set(X1Start, plan.Stored(COnX1) + normal);
     plan.Set(X1End, plan.Stored(COnX1) - normal);
     plan.Line(AxisPen, X1Start, X1End);
-    RightAngleSign(RightAngleCornersAtFoot(plan, plan.Stored(COnX1), SlopeH, false, 0), plan.Length(2));
+    plan.RightAngleSign(RightAngleCornersAtFoot(plan.Stored(COnX1), SlopeH, false, 0), 2);
     plan.Line(ThickPen(Teal), C, COnX1);
     OpenDots(plan, {C});
     plan.Labels(20, Times, Regular, {{X1End, -25, -5, "X"}});
@@ -296,7 +299,7 @@ void NewAxisNormalToH() {
 
 void LinksToNewAxis() {
     using namespace Triangle;
-    const Drawing& plan = trianglePlan;
+    const View& plan = trianglePlan;
     plan.Meet(AOnX1, A, SlopeH, X1Start, -1 / SlopeH);
     plan.Meet(BOnX1, B, SlopeH, X1Start, -1 / SlopeH);
     plan.Line(LinkPen, A, AOnX1);
@@ -306,12 +309,12 @@ void LinksToNewAxis() {
 
 void TriangleOnEdge() {
     using namespace Triangle;
-    const Drawing &plan = trianglePlan, &front = triangleFront;
+    const View &plan = trianglePlan, &front = triangleFront;
     for (const VertexViews& v : TriangleVertices)
-        plan.Set(v.edgeView, plan.Stored(v.onX1) + SlopeVector(SlopeH, TriangleAxisY - Z[v.given]));
+        plan.Set(v.edgeView, plan.Stored(v.onX1) + SlopeVector(SlopeH, TriangleAxisY - P[v.given].z));
     Select(ThickPen(Red));
     for (const VertexViews& v : TriangleVertices) plan.Line(v.onX1, v.edgeView);
-    for (int i : {A, B, C}) front.Line(front.Stored(i), Pt{X[i], TriangleAxisY});
+    for (int i : {A, B, C}) front.Line(front.Stored(i), Pt{P[i].x, TriangleAxisY});
     plan.Line(GivenPen, A1, B1);
     OpenDots(plan, {A1, B1, C1});
     OpenDots(front, {B, C});
@@ -321,7 +324,7 @@ void TriangleOnEdge() {
 
 void AxisAlongEdge() {
     using namespace Triangle;
-    const Drawing& plan = trianglePlan;
+    const View& plan = trianglePlan;
     SlopeEdge = plan.Slope(A1, B1);
     const Pt toX2 = UpwardNormal(SlopeEdge, 180);
     for (const VertexViews& v : TriangleVertices) plan.Set(v.onX2, plan.Stored(v.edgeView) + toX2);
@@ -335,19 +338,18 @@ void AxisAlongEdge() {
 
 void LinksToSecondAxis() {
     using namespace Triangle;
-    const Drawing& plan = trianglePlan;
+    const View& plan = trianglePlan;
     Select(LinkPen);
     for (const VertexViews& v : TriangleVertices) plan.Line(v.edgeView, v.onX2);
     // The normal points up; the mark stands on the side away from it.
     const Pt up = UpwardNormal(SlopeEdge, 1);
     const Pt normal2 = SlopeVector(-1 / SlopeEdge, 1);
-    RightAngleSign(RightAngleCornersAtFoot(plan, plan.Stored(B1OnX2), SlopeEdge, (normal2.y > 0) == (up.y > 0), 1),
-                   plan.Length(2));
+    plan.RightAngleSign(RightAngleCornersAtFoot(plan.Stored(B1OnX2), SlopeEdge, (normal2.y > 0) == (up.y > 0), 1), 2);
 }
 
 void TrueShape() {
     using namespace Triangle;
-    const Drawing& plan = trianglePlan;
+    const View& plan = trianglePlan;
     for (const VertexViews& v : TriangleVertices)
         plan.Set(v.trueShape, plan.Stored(v.onX2) + UpwardNormal(SlopeEdge, Distance(plan, v.given, v.onX1)));
     Select(ThickPen(Purple));

@@ -6,11 +6,12 @@
 // shape; finally the foot L of the height is carried back.
 #include "chapters/ch05/ch05.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace ill5_10 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> Points;
 }  // namespace ill5_10
 
 using namespace ill5_10;
@@ -19,7 +20,7 @@ namespace {
 
 constexpr COLORREF CrimsonNoteText = 3276950;  // (150, 0, 50)
 
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 
 // The projection axis X's height, and the height of the second new axis X2
 // (15 above X): the second new view's projections stand on X2 and measure
@@ -46,16 +47,16 @@ const Carried Apex = {S, SOnX1, S1, "4"};
 const Carried Vertices[] = {Apex, {A, AOnX1, A1, "1"}, {B, BOnX1, B1, "2"}, {C, COnX1, C1, "3"}};
 
 // The end of h' at A's x, in the plan.
-Pt PlanEndOfH() { return PointAtX(plan.Stored(C), SlopeH, X[A]); }
+Pt PlanEndOfH() { return PointAtX(plan.Stored(C), SlopeH, Points[A].x); }
 // The end of h'' at A's x, in the front view.
-Pt FrontEndOfH() { return {X[A], Z[C]}; }
+Pt FrontEndOfH() { return {Points[A].x, Points[C].z}; }
 
 // A letter label (italic 20) with its subscript (normal 15) 11 right, 9 down.
-void SubLabel(const Drawing& view, Pt p, double dx, double dy, const char* text, const char* sub) {
+void SubLabel(const View& view, Pt p, double dx, double dy, const char* text, const char* sub) {
     view.Labels(20, Times, Italic, {FreeLabel{p, dx, dy, text}});
     view.Labels(15, Times, Regular, {FreeLabel{p, dx + 11, dy + 9, sub}});
 }
-void SubLabel(const Drawing& view, int i, double dx, double dy, const char* text, const char* sub) {
+void SubLabel(const View& view, int i, double dx, double dy, const char* text, const char* sub) {
     SubLabel(view, view.Stored(i), dx, dy, text, sub);
 }
 // Equal-length strokes in ThinPen(Red): n of them about `at`, stepping by
@@ -191,7 +192,7 @@ MORLIN_PAGE("5.10", Page4);
 
 void Text5_10Page1() {
     if (!PrintPage(Page1)) return;
-    LineToRightEdge(ThinPen(DarkBlue), plan.At(Pt{410, 310}));
+    plan.LineToRightEdge(ThinPen(DarkBlue), Pt{410, 310});
 }
 
 void Text5_10Page2() { PrintPage(Page2); }
@@ -227,9 +228,9 @@ void Given() {
 }
 
 void HorizontalOfBase() {
-    X[K] = X[A] + (Z[C] - Z[A]) / front.Slope(B, A);
-    PointAtX(plan, K, A, plan.Slope(B, A), X[K]);
-    Z[K] = Z[C];
+    Points[K].x = Points[A].x + (Points[C].z - Points[A].z) / front.Slope(B, A);
+    PointAtX(plan, K, A, plan.Slope(B, A), Points[K].x);
+    Points[K].z = Points[C].z;
     SlopeH = plan.Slope(K, C);
     Select(ThickPen(Teal));
     front.Line(front.Stored(C), FrontEndOfH());
@@ -248,10 +249,10 @@ void HorizontalOfBase() {
 }
 
 void NewAxis() {
-    plan.Set(P, X[C], AxisY);
-    plan.Set(X1End, X[P] + 110, AxisY - 110 / SlopeH);
+    plan.Set(P, Points[C].x, AxisY);
+    plan.Set(X1End, Points[P].x + 110, AxisY - 110 / SlopeH);
     Select(ThickAxisPen);
-    plan.Path({plan.Stored(X1End), plan.Stored(P), Pt{X[P], AxisY - 20}});
+    plan.Path({plan.Stored(X1End), plan.Stored(P), Pt{Points[P].x, AxisY - 20}});
     plan.Labels(20, Times, Regular, {{X1End, 4, -8, "X"}});
     plan.Labels(15, Times, Regular, {{X1End, 20, 2, "1"}});
 }
@@ -270,15 +271,15 @@ void LinksToNewAxis() {
 void NewAxisTurnedOntoX() {
     for (const Carried& v : Vertices) {
         const double radius = Distance(plan.Stored(v.onX1), plan.Stored(P));
-        plan.Set(v.turned, X[P] + radius, AxisY);
-        Z[v.turned] = Z[v.point];
+        plan.Set(v.turned, Points[P].x + radius, AxisY);
+        Points[v.turned].z = Points[v.point].z;
         Select(ThinLinkPen);
         plan.CircleArc(plan.Stored(P), radius, -1 / SlopeH, 0, FirstToFirst);
         plan.Dots(ThinPen(Red), ColorBrush(Red), {v.turned, v.onX1}, 2);
     }
     for (const Carried& v : {Vertices[1], Vertices[2], Vertices[3], Apex}) {
         plan.Labels(16, Times, Regular, {{v.turned, 7, -18, v.name}});
-        LabelBar(plan.At(v.turned), 7, 7 + 9, -18);
+        plan.LabelBar(v.turned, 7, 7 + 9, -18);
     }
 }
 
@@ -289,7 +290,7 @@ void NewFrontalView() {
     for (const Carried& v : Vertices) {
         TwoViewLink(ThinLinkPen, plan, front, v.turned);
         front.Line(TransferPen, v.point, v.turned);
-        Dots(ThinPen(Red), ColorBrush(Red), {front.At(v.turned), plan.At(v.turned)}, 2);
+        front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(v.turned), plan.Stored(v.turned)}, 2);
     }
     SubLabel(front, A1, -26, -24, "A''", "1");
     SubLabel(front, B1, 6, -6, "B''", "1");
@@ -300,7 +301,7 @@ void NewFrontalView() {
 void FootInNewView() {
     const double slopeBaseEdge = front.Slope(B1, A1);
     front.Set(L1, Meet(front.Stored(S1), -1 / slopeBaseEdge, front.Stored(A1), slopeBaseEdge));
-    Y[L1] = AxisY;
+    Points[L1].y = AxisY;
     front.Line(EdgePen, S1, L1);
     front.Dots(ThickPen(Red), ColorBrush(Red), {L1}, 2);
     SubLabel(front, L1, -22, 2, "L''", "1");
@@ -310,12 +311,12 @@ void FootInNewView() {
 // A''1B''1 and A''1L''1 from A2 along it (S2 stands over the foot of the
 // height, so its x is where L2 lies on X2).
 void SecondNewAxis() {
-    X[A2] = 520;
-    X[C2] = X[A2] + Distance(front.Stored(C1), front.Stored(A1));
-    X[B2] = X[A2] + Distance(front.Stored(B1), front.Stored(A1));
-    X[S2] = X[A2] + Distance(front.Stored(L1), front.Stored(A1));
-    for (int i : {A2, C2, B2, S2}) Y[i] = SecondAxisY;
-    plan.Line(ThickAxisPen, Pt{X[A2] - 30, SecondAxisY}, Pt{X[B2] + 80, SecondAxisY});
+    Points[A2].x = 520;
+    Points[C2].x = Points[A2].x + Distance(front.Stored(C1), front.Stored(A1));
+    Points[B2].x = Points[A2].x + Distance(front.Stored(B1), front.Stored(A1));
+    Points[S2].x = Points[A2].x + Distance(front.Stored(L1), front.Stored(A1));
+    for (int i : {A2, C2, B2, S2}) Points[i].y = SecondAxisY;
+    plan.Line(ThickAxisPen, Pt{Points[A2].x - 30, SecondAxisY}, Pt{Points[B2].x + 80, SecondAxisY});
     for (int i : {A2, C2, B2, S2}) plan.Dots(ThinPen(Red), ColorBrush(Red), {i}, 2);
     struct Named {
         int i;
@@ -325,7 +326,7 @@ void SecondNewAxis() {
     const Named names[] = {{A2, -22, "A''"}, {C2, 2, "C''"}, {B2, 2, "B''"}, {S2, -20, "L''"}};
     for (const Named& n : names) {
         SubLabel(plan, n.i, n.dx, -25, n.text, "1");
-        LabelBar(plan.At(n.i), n.dx + 1, n.dx + 1 + 20, -25);
+        plan.LabelBar(n.i, n.dx + 1, n.dx + 1 + 20, -25);
     }
     plan.Labels(20, Times, Regular, {{B2, 85, -22, "X"}});
     plan.Labels(15, Times, Regular, {{B2, 101, -12, "2"}});
@@ -338,13 +339,13 @@ double DepthFromX1(const Carried& v) { return Distance(plan.Stored(v.point), pla
 // (fraction t from the vertex) and on its link in the second view
 // (fraction u from its point of the true shape to X2).
 Pt OnLinkToX1(const Carried& v, double t) { return (1 - t) * plan.Stored(v.point) + t * plan.Stored(v.onX1); }
-Pt OnSecondLink(int i, double u) { return {X[i], (1 - u) * Z[i] + u * SecondAxisY}; }
+Pt OnSecondLink(int i, double u) { return {Points[i].x, (1 - u) * Points[i].z + u * SecondAxisY}; }
 
 void TrueShapeOfBase() {
-    Z[A2] = SecondAxisY - DepthFromX1(Vertices[1]);
-    Z[C2] = SecondAxisY - DepthFromX1(Vertices[3]);
-    Z[B2] = SecondAxisY - DepthFromX1(Vertices[2]);
-    Z[S2] = SecondAxisY - DepthFromX1(Apex);
+    Points[A2].z = SecondAxisY - DepthFromX1(Vertices[1]);
+    Points[C2].z = SecondAxisY - DepthFromX1(Vertices[3]);
+    Points[B2].z = SecondAxisY - DepthFromX1(Vertices[2]);
+    Points[S2].z = SecondAxisY - DepthFromX1(Apex);
     Select(CarryPen);
     for (int i : {A2, C2, B2}) TwoViewLink(plan, front, i);
     plan.Line(A, AOnX1);
@@ -381,17 +382,17 @@ void EdgesInSecondView() {
 // L''1 turned back with X1 to the point 5 on it; L' where the perpendicular
 // from S' to X1 meets the link from 5.
 void FootCarriedBack() {
-    const double radius = X[L1] - X[P];
+    const double radius = Points[L1].x - Points[P].x;
     const Crossings ends = PointsAlong(plan.Stored(P), -1 / SlopeH, radius);
     plan.Set(Five, ends.b);
     plan.Meet(L, S, -1 / SlopeH, Five, SlopeH);
     const Pt onLinkOfL = 0.52 * plan.Stored(L) + 0.48 * plan.Stored(Five);
     // The arrow on the arc, one unit right of its place between 5 and L1.
-    const Pt onArc = Pt{0.4 * X[Five] + 0.6 * X[L1] + 1, 0.4 * Y[Five] + 0.6 * AxisY + 14};
+    const Pt onArc = Pt{0.4 * Points[Five].x + 0.6 * Points[L1].x + 1, 0.4 * Points[Five].y + 0.6 * AxisY + 14};
     Select(ThinLinkPen);
     TwoViewLink(front, plan, L1);
     plan.CircleArc(plan.Stored(P), radius, -1 / SlopeH, 0, FirstToFirst);
-    Arrow(Pt{X[L1], 0.7 * AxisY + 0.3 * Z[L1]}, Pt{-4, -15}, Pt{4, -16});
+    Arrow(Pt{Points[L1].x, 0.7 * AxisY + 0.3 * Points[L1].z}, Pt{-4, -15}, Pt{4, -16});
     Arrow(onArc, Pt{4, -14}, Pt{4, -14});
     plan.Line(onArc + Pt{2, 0}, onArc + Pt{12, -11});
     plan.Line(CarryPen, Five, L);
@@ -401,19 +402,19 @@ void FootCarriedBack() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L}, 2);
     plan.Labels(20, Times, Italic, {{L, -20, -6, "L'"}});
     plan.Labels(16, Times, Regular, {{L1, -13, -18, "5"}, {Five, 0, -21, "5"}});
-    LabelBar(plan.At(L1), -13, -13 + 9, -18);
+    plan.LabelBar(L1, -13, -13 + 9, -18);
     Text5_10Page4();
 }
 
 void HeightInPlan() { plan.Line(EdgePen, L, S); }
 
 void FrontOfFoot() {
-    Z[L] = Z[L1];
+    Points[L].z = Points[L1].z;
     Select(ThinLinkPen);
     front.Line(L1, L);
     TwoViewLink(plan, front, L);
-    Arrow(Pt{X[L], 0.55 * Y[L] + 0.45 * Z[L1]}, Pt{-4, 15}, Pt{4, 16});
-    Arrow(Pt{0.3 * X[L] + 0.7 * X[L1], Z[L1]}, Pt{14, -4}, Pt{14, 4});
+    Arrow(Pt{Points[L].x, 0.55 * Points[L].y + 0.45 * Points[L1].z}, Pt{-4, 15}, Pt{4, 16});
+    Arrow(Pt{0.3 * Points[L].x + 0.7 * Points[L1].x, Points[L1].z}, Pt{14, -4}, Pt{14, 4});
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L}, 2);
     front.Labels(20, Times, Italic, {{L, -24, -6, "L''"}});
 }
@@ -423,16 +424,10 @@ void HeightInFront() { front.Line(EdgePen, L, S); }
 void Answer() {
     // The faces: light S''A''B'', S'A'B', A''1S''1B''1, A'2S'2B'2;
     // middle B''S''C'', C'2S'2B'2; dark A'S'C', A'2S'2C'2.
-    const Drawing* views[8] = {&front, &plan, &front, &front, &front, &front, &plan, &front};
-    const int faces[8][3] = {{A, S, B}, {A, S, B},    {A1, S1, B1}, {A2, S2, B2},
-                             {B, S, C}, {C2, S2, B2}, {A, S, C},    {A2, S2, C2}};
-    POINT corners[24];
-    for (int f = 0; f < 8; ++f)
-        for (int k = 0; k < 3; ++k) corners[3 * f + k] = views[f]->PixelPoint(views[f]->Stored(faces[f][k]));
     Select(ThinPen(DarkBlue));
-    FillFacesTemp(16119288, corners, {0, 3, 6, 9}, 3);
-    FillFacesTemp(15198187, corners, {12, 15}, 3);
-    FillFacesTemp(14277084, corners, {18, 21}, 3);
+    FillFacesTemp(16119288, {{front, {A, S, B}}, {plan, {A, S, B}}, {front, {A1, S1, B1}}, {front, {A2, S2, B2}}});
+    FillFacesTemp(15198187, {{front, {B, S, C}}, {front, {C2, S2, B2}}});
+    FillFacesTemp(14277084, {{plan, {A, S, C}}, {front, {A2, S2, C2}}});
     Select(EdgePen);
     front.Line(L, S);
     plan.Line(L, S);

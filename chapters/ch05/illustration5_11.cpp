@@ -4,16 +4,17 @@
 // to a''1) shows it as the point a'2, and a'2A'2 is the distance.
 #include "chapters/ch05/ch05.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace ill5_11 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace ill5_11
 
 using namespace ill5_11;
 
 namespace {
 
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 constexpr Pen ThickLinkPen = ThickPen(Green);
 constexpr Pen DistancePen = ThickPen(Red);
@@ -28,8 +29,8 @@ double SlopeA, SlopeA1;
 // The right-angle sign T1 -> T3 -> T2 at the foot f in the plan, its dot
 // midway between the foot and T3.
 void FootSign(int foot, int t1, int t2, int t3) {
-    RightAngleSign({plan.At(t1), plan.At(t3), plan.At(t2), Midpoint(plan.At(foot), plan.At(t3))}, plan.Length(2),
-                   AxisPen);
+    plan.RightAngleSign(
+        {plan.Stored(t1), plan.Stored(t3), plan.Stored(t2), Midpoint(plan.Stored(foot), plan.Stored(t3))}, 2, AxisPen);
 }
 
 const TextLine PageLines[] = {
@@ -78,7 +79,7 @@ void Given() {
 
 void FirstNewAxis() {
     PointAlong(plan, X1Point, P1, -1 / SlopeA, 85, LargerX);
-    PointAtX(plan, X1Start, X1Point, SlopeA, X[X1Point] - 50);
+    PointAtX(plan, X1Start, X1Point, SlopeA, P[X1Point].x - 50);
     PointAlong(plan, X1End, X1Point, SlopeA, 250, LargerX);
     Select(AxisPen);
     plan.Line(X1Start, X1End);
@@ -89,16 +90,16 @@ void FirstNewAxis() {
 void NewFrontalView() {
     plan.Meet(FootP2, P2, -1 / SlopeA, X1Point, SlopeA);
     plan.Meet(FootA, A, -1 / SlopeA, X1Point, SlopeA);
-    PointAlong(plan, NewP1, X1Point, -1 / SlopeA, AxisY - Z[P1], LargerX);
-    PointAlong(plan, NewP2, FootP2, -1 / SlopeA, AxisY - Z[P2], LargerX);
-    PointAlong(plan, NewA, FootA, -1 / SlopeA, AxisY - Z[A], LargerX);
+    PointAlong(plan, NewP1, X1Point, -1 / SlopeA, AxisY - P[P1].z, LargerX);
+    PointAlong(plan, NewP2, FootP2, -1 / SlopeA, AxisY - P[P2].z, LargerX);
+    PointAlong(plan, NewA, FootA, -1 / SlopeA, AxisY - P[A].z, LargerX);
     plan.Set(NewLineStart, 1.1 * plan.Stored(NewP1) - 0.1 * plan.Stored(NewP2));
     plan.Set(NewLineEnd, 1.1 * plan.Stored(NewP2) - 0.1 * plan.Stored(NewP1));
     Select(ThickLinkPen);
     const int feet[3][2] = {{P1, NewP1}, {P2, NewP2}, {A, NewA}};
     for (const auto& f : feet) {
         TwoViewLink(front, plan, f[0]);
-        PathTo(plan.At(f[1]));
+        plan.PathTo(f[1]);
     }
     Select(LinePen);
     plan.Line(NewLineStart, NewLineEnd);
@@ -109,30 +110,30 @@ void NewFrontalView() {
     front.Dots(ThinPen(Red), ColorBrush(Red), {P1, P2}, 2);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {P1, P2}, 2);
     // The equal-length strokes on the heights and on the new link lines.
-    front.Set(HeightTickP1, X[P1], 0.5 * Z[P1] + 0.5 * AxisY);
-    front.Set(HeightTickP2, X[P2], 0.5 * Z[P2] + 0.5 * AxisY);
-    front.Set(HeightTickA, X[A], 0.4 * Z[A] + 0.6 * AxisY);
+    front.Set(HeightTickP1, P[P1].x, 0.5 * P[P1].z + 0.5 * AxisY);
+    front.Set(HeightTickP2, P[P2].x, 0.5 * P[P2].z + 0.5 * AxisY);
+    front.Set(HeightTickA, P[A].x, 0.4 * P[A].z + 0.6 * AxisY);
     plan.Set(LinkTickP1, 0.8 * plan.Stored(NewP1) + 0.2 * plan.Stored(P1));
     plan.Set(LinkTickP2, 0.7 * plan.Stored(NewP2) + 0.3 * plan.Stored(P2));
     plan.Set(LinkTickA, 0.75 * plan.Stored(NewA) + 0.25 * plan.Stored(A));
     Select(AxisPen);
-    Tick(front.At(HeightTickP1), -6, -2, 6, 2);
-    Tick(plan.At(LinkTickP1), -7, 0, 7, 0);
-    Tick(front.At(HeightTickP2), -6, -5, 6, -1);
-    Tick(front.At(HeightTickP2), -6, 1, 6, 5);
-    Tick(plan.At(LinkTickP2), -7, 0, 7, 0);
-    Tick(plan.At(LinkTickP2), -11, -6, 3, -6);
-    Tick(front.At(HeightTickA), -6, -2, 6, 2);
-    Tick(front.At(HeightTickA), -6, 3, 6, 7);
-    Tick(front.At(HeightTickA), -6, 9, 6, 13);
-    Tick(plan.At(LinkTickA), -7, 0, 7, 0);
-    Tick(plan.At(LinkTickA), -11, -6, 3, -6);
-    Tick(plan.At(LinkTickA), -15, -12, -1, -12);
+    front.Tick(HeightTickP1, -6, -2, 6, 2);
+    plan.Tick(LinkTickP1, -7, 0, 7, 0);
+    front.Tick(HeightTickP2, -6, -5, 6, -1);
+    front.Tick(HeightTickP2, -6, 1, 6, 5);
+    plan.Tick(LinkTickP2, -7, 0, 7, 0);
+    plan.Tick(LinkTickP2, -11, -6, 3, -6);
+    front.Tick(HeightTickA, -6, -2, 6, 2);
+    front.Tick(HeightTickA, -6, 3, 6, 7);
+    front.Tick(HeightTickA, -6, 9, 6, 13);
+    plan.Tick(LinkTickA, -7, 0, 7, 0);
+    plan.Tick(LinkTickA, -11, -6, 3, -6);
+    plan.Tick(LinkTickA, -15, -12, -1, -12);
     // Beside 2 on the axis, and at F2 on X1.
     Select(AxisPen);
-    front.Path({Pt{X[P2], AxisY - 13}, Pt{X[P2] + 13, AxisY - 13}, Pt{X[P2] + 13, AxisY}});
+    front.Path({Pt{P[P2].x, AxisY - 13}, Pt{P[P2].x + 13, AxisY - 13}, Pt{P[P2].x + 13, AxisY}});
     Select(ColorBrush(Black));
-    front.Dots({Pt{X[P2] + 6.5, AxisY - 6.5}}, 2);
+    front.Dots({Pt{P[P2].x + 6.5, AxisY - 6.5}}, 2);
     PointAlong(plan, SignP2a, FootP2, SlopeA, 13, LargerX);
     PointAlong(plan, SignP2b, FootP2, -1 / SlopeA, 13, SmallerX);
     PointAlong(plan, SignP2c, SignP2b, SlopeA, 13, LargerX);
@@ -147,10 +148,10 @@ void NewFrontalView() {
 
 void SecondNewAxis() {
     SlopeA1 = plan.Slope(NewP2, NewP1);
-    PointAtX(plan, X2Point, NewP2, SlopeA1, X[NewP2] + 50);
+    PointAtX(plan, X2Point, NewP2, SlopeA1, P[NewP2].x + 50);
     // X2 runs down to 10 units above the window's bottom edge.
-    Y[X2End] = DesignY(ScreenHeight) - 10;
-    X[X2End] = X[X2Point] - (Y[X2End] - Y[X2Point]) * SlopeA1;
+    P[X2End].y = DesignY(ScreenHeight) - 10;
+    P[X2End].x = P[X2Point].x - (P[X2End].y - P[X2Point].y) * SlopeA1;
     PointAlong(plan, X2Start, X2Point, -1 / SlopeA1, 140, LargerX);
     Select(AxisPen);
     plan.Line(X2End, X2Start);

@@ -4,16 +4,17 @@
 // a''1) shows them as the points a'2 and b'2, whose distance is rho(a, b).
 #include "chapters/ch05/ch05.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace ill5_12 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace ill5_12
 
 using namespace ill5_12;
 
 namespace {
 
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The projection axis's height.
 constexpr double AxisY = 200;
@@ -23,11 +24,7 @@ constexpr double AxisY = 200;
 double SlopeAPlan, SlopeAFront, SlopeA1;
 
 // Point k of b at x, on b'' and b'.
-void OnB(int k, double x) {
-    X[k] = x;
-    Z[k] = Z[B1] + (x - X[B1]) * SlopeAFront;
-    Y[k] = Y[B1] + (x - X[B1]) * SlopeAPlan;
-}
+void OnB(int k, double x) { P[k] = {x, P[B1].y + (x - P[B1].x) * SlopeAPlan, P[B1].z + (x - P[B1].x) * SlopeAFront}; }
 
 // The points carried to the first new view: (point, its foot, its new view).
 const int Carried[6][3] = {{A1, FootA1, NewA1}, {A2, FootA2, NewA2}, {B1, FootB1, NewB1},
@@ -55,17 +52,11 @@ namespace {
 
 void Given() {
     SetCaption("   5.12  Расстояние  между  параллельными  прямыми");
-    X[A1] = 60;
-    Z[A1] = 175;
-    Y[A1] = 375;
-    X[A2] = 210;
-    Z[A2] = 100;
-    Y[A2] = 250;
+    P[A1] = {60, 375, 175};
+    P[A2] = {210, 250, 100};
     SlopeAPlan = plan.Slope(A1, A2);
     SlopeAFront = front.Slope(A1, A2);
-    X[B1] = 90;
-    Z[B1] = 100;
-    Y[B1] = 425;
+    P[B1] = {90, 425, 100};
     OnB(B2, 240);
     plan.Line(ThickPen(Black), Pt{10, AxisY}, Pt{330, AxisY});
     Select(LinePen);
@@ -94,16 +85,16 @@ void FirstNewAxis() {
 }
 
 void NewFrontalView() {
-    OnB(B3, X[B1] + 20);
-    OnB(B4, X[B2] - 12);
+    OnB(B3, P[B1].x + 20);
+    OnB(B4, P[B2].x - 12);
     for (const auto& carried : Carried) {
         plan.Meet(carried[1], carried[0], -1 / SlopeAPlan, X1Start, SlopeAPlan);
-        plan.Set(carried[2], plan.Stored(carried[1]) + SlopeVector(-1 / SlopeAPlan, AxisY - Z[carried[0]]));
+        plan.Set(carried[2], plan.Stored(carried[1]) + SlopeVector(-1 / SlopeAPlan, AxisY - P[carried[0]].z));
     }
     Select(LinkPen);
     for (const auto& point : Shown) {
         TwoViewLink(front, plan, point[0]);
-        PathTo(plan.At(point[1]));
+        plan.PathTo(point[1]);
     }
     Select(LinePen);
     plan.Line(NewA1, NewA2);
@@ -111,7 +102,7 @@ void NewFrontalView() {
     Select(ThickPen(DarkGreen));
     for (const auto& point : Shown) {
         plan.Line(point[1], point[2]);
-        front.Line(front.Stored(point[0]), Pt{X[point[0]], AxisY});
+        front.Line(front.Stored(point[0]), Pt{P[point[0]].x, AxisY});
     }
     for (const auto& point : Shown) plan.Dots(ThinPen(Red), ColorBrush(Red), {point[2]}, 2);
     for (const auto& point : Shown) front.Dots(ThinPen(Red), ColorBrush(Red), {point[0]}, 2);

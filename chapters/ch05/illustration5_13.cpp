@@ -4,18 +4,19 @@
 // the distance, and its ends A and B are carried back to the given views.
 #include "chapters/ch05/ch05.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace ill5_13 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace ill5_13
 
 using namespace ill5_13;
 
 namespace {
 
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The projection axis's height, and where it ends on the right.
 constexpr double AxisY = 170, AxisRight = 330;
@@ -42,7 +43,7 @@ RightAngleCorners SignCornersAt(int corner, double k, bool largerX) {
     PointAlong(plan, SignOtherSide, corner, -1 / k, 13, LargerX);
     plan.Set(SignCorner, plan.Stored(SignSide) + plan.Stored(SignOtherSide) - plan.Stored(corner));
     SetMidpoint(plan, SignDot, SignSide, SignOtherSide);
-    return {plan.At(SignSide), plan.At(SignCorner), plan.At(SignOtherSide), plan.At(SignDot)};
+    return {plan.Stored(SignSide), plan.Stored(SignCorner), plan.Stored(SignOtherSide), plan.Stored(SignDot)};
 }
 
 const TextLine PageLines[] = {
@@ -88,8 +89,8 @@ void Given() {
 void FirstNewAxis() {
     SlopeAPlan = plan.Slope(Point1, Point2);
     PointAlong(plan, X1Through, Point1, -1 / SlopeAPlan, 140, LargerX);
-    PointAtX(plan, X1Start, X1Through, SlopeAPlan, X[X1Through] - 50);
-    PointAtX(plan, X1End, X1Through, SlopeAPlan, X[X1Through] + 170);
+    PointAtX(plan, X1Start, X1Through, SlopeAPlan, P[X1Through].x - 50);
+    PointAtX(plan, X1End, X1Through, SlopeAPlan, P[X1Through].x + 170);
     plan.Line(ThickPen(Black), X1Start, X1End);
     plan.Labels(21, Times, Regular, {{X1Start, -20, -5, "X"}});
     plan.Labels(15, Times, Regular, {{X1Start, -6, 4, "1"}});
@@ -98,13 +99,13 @@ void FirstNewAxis() {
 void NewFrontalView() {
     for (const Carried& c : FirstCarried) {
         front.Set(c.foot, Meet(plan.Stored(c.point), -1 / SlopeAPlan, plan.Stored(X1Start), SlopeAPlan));
-        PointAlong(front, c.view, c.foot, -1 / SlopeAPlan, AxisY - Z[c.point], LargerX);
+        PointAlong(front, c.view, c.foot, -1 / SlopeAPlan, AxisY - P[c.point].z, LargerX);
         Select(ThinPen(Green));
-        Line(plan.At(c.point), front.At(c.foot));
-        plan.Line(plan.Stored(c.point), Pt{X[c.point], AxisY});
+        front.Line(plan.Stored(c.point), front.Stored(c.foot));
+        plan.Line(plan.Stored(c.point), Pt{P[c.point].x, AxisY});
         Select(ThickPen(DarkGreen));
         front.Line(c.view, c.foot);
-        front.Line(front.Stored(c.point), Pt{X[c.point], AxisY});
+        front.Line(front.Stored(c.point), Pt{P[c.point].x, AxisY});
     }
     Select(ThickPen(DarkBlue));
     front.Line(Point1View1, Point2View1);
@@ -132,12 +133,12 @@ void NewFrontalView() {
 
 void SecondNewAxis() {
     SlopeA1 = front.Slope(Point1View1, Point2View1);
-    X[X2OnA] = X[Point2View1] + 40;
-    Y[X2OnA] = Z[Point2View1] + (X[X2OnA] - X[Point2View1]) * SlopeA1;
-    X[X2Start] = X[X2OnA] - 10;
-    X[X2End] = X[X2OnA] + 15;
-    Y[X2Start] = Y[X2OnA] - (X[X2Start] - X[X2OnA]) / SlopeA1;
-    Y[X2End] = Y[X2OnA] - (X[X2End] - X[X2OnA]) / SlopeA1;
+    P[X2OnA].x = P[Point2View1].x + 40;
+    P[X2OnA].y = P[Point2View1].z + (P[X2OnA].x - P[Point2View1].x) * SlopeA1;
+    P[X2Start].x = P[X2OnA].x - 10;
+    P[X2End].x = P[X2OnA].x + 15;
+    P[X2Start].y = P[X2OnA].y - (P[X2Start].x - P[X2OnA].x) / SlopeA1;
+    P[X2End].y = P[X2OnA].y - (P[X2End].x - P[X2OnA].x) / SlopeA1;
     plan.Line(ThickPen(Black), X2Start, X2End);
     plan.Labels(21, Times, Regular, {{X2Start, -10, -27, "X"}});
     plan.Labels(15, Times, Regular, {{X2Start, 4, -18, "2"}});
@@ -153,14 +154,14 @@ void PointViewOfA() {
     PointAlong(plan, Point3View2, Point3OnX2, SlopeA1, depthB1, LargerX);
     PointAlong(plan, Point4View2, Point4OnX2, SlopeA1, depthB2, LargerX);
     Select(ThinPen(Green));
-    Line(front.At(Point3View1), plan.At(Point3OnX2));
-    Line(front.At(Point4View1), plan.At(Point4OnX2));
-    Line(front.At(Point2View1), plan.At(X2OnA));
+    plan.Line(front.Stored(Point3View1), plan.Stored(Point3OnX2));
+    plan.Line(front.Stored(Point4View1), plan.Stored(Point4OnX2));
+    plan.Line(front.Stored(Point2View1), plan.Stored(X2OnA));
     Select(ThickPen(Teal));
     plan.Line(X2OnA, AView2);
     plan.Line(Point3OnX2, Point3View2);
     plan.Line(Point4OnX2, Point4View2);
-    for (const Carried& c : FirstCarried) Line(plan.At(c.point), front.At(c.foot));
+    for (const Carried& c : FirstCarried) front.Line(plan.Stored(c.point), front.Stored(c.foot));
     plan.Line(ThickPen(DarkBlue), Point4View2, Point3View2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AView2});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {Point1, Point2, Point3, Point4}, 2);
@@ -179,7 +180,7 @@ void CommonPerpendicularD() {
     plan.Line(ThickPen(Red), AView2, B2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AView2});
     plan.Dots(ThinPen(Red), ColorBrush(White), {B2});
-    RightAngleSign(SignCornersAt(B2, slopeB2, true), plan.Length(2));
+    plan.RightAngleSign(SignCornersAt(B2, slopeB2, true), 2);
     plan.Labels(23, Times, Italic, {{AView2, -40, 17, "d"}});
 }
 
@@ -199,7 +200,7 @@ void FootBInNewFront() {
 
 void FootAInNewFront() {
     plan.Set(A1, Meet(plan.Stored(B1), -1 / SlopeA1, front.Stored(Point1View1), SlopeA1));
-    RightAngleSign(SignCornersAt(A1, SlopeA1, false), plan.Length(2));
+    plan.RightAngleSign(SignCornersAt(A1, SlopeA1, false), 2);
     plan.Line(ThickPen(Red), B1, A1);
     plan.Dots(ThinPen(Red), ColorBrush(White), {B1, A1});
     plan.Labels(21, Times, Italic, {{A1, -10, -27, "A''"}});
@@ -222,8 +223,8 @@ void PerpendicularInPlan() {
 void PerpendicularInFront() {
     const double slopeAFront = front.Slope(Point2, Point1);
     const double slopeBFront = front.Slope(Point4, Point3);
-    PointAtX(front, A, Point1, slopeAFront, X[A]);
-    PointAtX(front, B, Point3, slopeBFront, X[B]);
+    PointAtX(front, A, Point1, slopeAFront, P[A].x);
+    PointAtX(front, B, Point3, slopeBFront, P[B].x);
     Select(ThinPen(Green));
     TwoViewLink(plan, front, A);
     TwoViewLink(plan, front, B);

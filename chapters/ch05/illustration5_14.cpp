@@ -5,18 +5,19 @@
 // is carried back to both given views.
 #include "chapters/ch05/ch05.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace ill5_14 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace ill5_14
 
 using namespace ill5_14;
 
 namespace {
 
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The projection axis's height, and where it ends on the right.
 constexpr double AxisY = 225, AxisRight = 400;
@@ -79,9 +80,9 @@ void Given() {
 void Horizontal() {
     const double slopeABPlan = plan.Slope(C, B);
     const double slopeABFront = front.Slope(C, B);
-    X[One] = X[C] + (Z[A] - Z[C]) / slopeABFront;
-    Z[One] = Z[A];
-    PointAtX(plan, One, C, slopeABPlan, X[One]);
+    P[One].x = P[C].x + (P[A].z - P[C].z) / slopeABFront;
+    P[One].z = P[A].z;
+    PointAtX(plan, One, C, slopeABPlan, P[One].x);
     TwoViewLink(EmeraldPen, front, plan, One);
     Select(ThickPen(Teal));
     front.Line(A, One);
@@ -91,14 +92,14 @@ void Horizontal() {
     front.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
     plan.Dots({One}, 2);
     front.Labels(21, Times, Italic, {{One, 50, -22, "h''"}});
-    plan.Labels(21, Times, Italic, {{Pt{X[One], Y[B]}, 50, 68, "h'"}});
+    plan.Labels(21, Times, Italic, {{Pt{P[One].x, P[B].y}, 50, 68, "h'"}});
     front.Labels(16, Times, Regular, {{One, -20, -5, "1''"}});
     plan.Labels(16, Times, Regular, {{One, -19, -12, "1'"}});
 }
 
 void NewAxis() {
     SlopeH = plan.Slope(A, One);
-    PointAtX(plan, X1OnH, A, SlopeH, X[A] + 60);
+    PointAtX(plan, X1OnH, A, SlopeH, P[A].x + 60);
     PointAlong(plan, X1End, X1OnH, -1 / SlopeH, 130, LargerX);
     PointAlong(plan, X1Start, X1OnH, -1 / SlopeH, 100, SmallerX);
     plan.Line(ThickPen(Black), X1Start, X1End);
@@ -109,20 +110,20 @@ void NewAxis() {
 void PlaneOnEdge() {
     plan.Meet(BOnX1, X1OnH, -1 / SlopeH, B, SlopeH);
     plan.Meet(LOnX1, X1OnH, -1 / SlopeH, L, SlopeH);
-    PointAlong(plan, A1, X1OnH, SlopeH, AxisY - Z[A], LargerX);
-    PointAlong(plan, B1, BOnX1, SlopeH, AxisY - Z[B], LargerX);
-    PointAlong(plan, L1, LOnX1, SlopeH, AxisY - Z[L], LargerX);
+    PointAlong(plan, A1, X1OnH, SlopeH, AxisY - P[A].z, LargerX);
+    PointAlong(plan, B1, BOnX1, SlopeH, AxisY - P[B].z, LargerX);
+    PointAlong(plan, L1, LOnX1, SlopeH, AxisY - P[L].z, LargerX);
     SlopeEdge = plan.Slope(A1, B1);
     plan.Meet(EdgeStart, X1OnH, -1 / SlopeH, B1, SlopeEdge);
-    PointAtX(plan, EdgeEnd, A1, SlopeEdge, X[A1] + 30);
+    PointAtX(plan, EdgeEnd, A1, SlopeEdge, P[A1].x + 30);
     Select(EmeraldPen);
     const int links[3][2] = {{B, BOnX1}, {A, X1OnH}, {L, LOnX1}};
-    for (const auto& l : links) plan.Path({Pt{X[l[0]], AxisY}, plan.Stored(l[0]), plan.Stored(l[1])});
+    for (const auto& l : links) plan.Path({Pt{P[l[0]].x, AxisY}, plan.Stored(l[0]), plan.Stored(l[1])});
     Select(ThickPen(DarkGreen));
     plan.Line(BOnX1, B1);
     plan.Line(X1OnH, A1);
     plan.Line(LOnX1, L1);
-    for (int i : {B, A, L}) front.Line(Pt{X[i], AxisY}, front.Stored(i));
+    for (int i : {B, A, L}) front.Line(Pt{P[i].x, AxisY}, front.Stored(i));
     plan.Line(ThickPen(DarkBlue), EdgeStart, EdgeEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L});
     front.Dots({L});
@@ -143,8 +144,8 @@ void PerpendicularD() {
     PointAlong(plan, N1SignOtherSide, N1, SlopeEdge, 13, LargerX);
     PointAlong(plan, N1SignCorner, N1SignSide, SlopeEdge, 13, LargerX);
     SetMidpoint(plan, N1SignDot, N1, N1SignCorner);
-    RightAngleSign({plan.At(N1SignSide), plan.At(N1SignCorner), plan.At(N1SignOtherSide), plan.At(N1SignDot)},
-                   plan.Length(2));
+    plan.RightAngleSign(
+        {plan.Stored(N1SignSide), plan.Stored(N1SignCorner), plan.Stored(N1SignOtherSide), plan.Stored(N1SignDot)}, 2);
     plan.Labels(23, Times, Italic, {{L1, -40, 16, "d"}});
     plan.Labels(21, Times, Italic, {{N1, -28, 0, "N''"}});
     plan.Labels(14, Times, Regular, {{N1, -15, 11, "1"}});
@@ -162,18 +163,18 @@ void FootInPlan() {
     PointAlong(plan, NSignCorner, NSignOtherSide, SlopeH, 13, LargerX);
     // The sign's dot sits a unit right of the diagonal's middle.
     plan.Set(NSignDot, Midpoint(plan.Stored(N), plan.Stored(NSignCorner)) + Pt{1, 0});
-    RightAngleSign({plan.At(NSignSide), plan.At(NSignCorner), plan.At(NSignOtherSide), plan.At(NSignDot)},
-                   plan.Length(2));
+    plan.RightAngleSign(
+        {plan.Stored(NSignSide), plan.Stored(NSignCorner), plan.Stored(NSignOtherSide), plan.Stored(NSignDot)}, 2);
     plan.Labels(21, Times, Italic, {{N, -17, 3, "N'"}});
 }
 
 void FootInFront() {
     plan.Meet(N1OnX1, N1, SlopeH, X1Start, -1 / SlopeH);
-    Z[N] = AxisY - Distance(plan, N1, N1OnX1);
-    plan.Line(ThinPen(Green), plan.Stored(N), Pt{X[N], AxisY});
+    P[N].z = AxisY - Distance(plan, N1, N1OnX1);
+    plan.Line(ThinPen(Green), plan.Stored(N), Pt{P[N].x, AxisY});
     Select(ThickPen(Olive));
     plan.Line(N1OnX1, N1);
-    front.Line(Pt{X[N], AxisY}, front.Stored(N));
+    front.Line(Pt{P[N].x, AxisY}, front.Stored(N));
     front.Line(ThickPen(Red), L, N);
     plan.Dots(ThinPen(Red), ColorBrush(White), {N});
     front.Dots({N});

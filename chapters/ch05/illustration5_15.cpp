@@ -5,17 +5,18 @@
 // parallel to those of S.  The last step shows the result alone.
 #include "chapters/ch05/ch05.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace ill5_15 {
 double DistanceD;
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace ill5_15
 
 using namespace ill5_15;
 
 namespace {
 
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The projection axis's height, and where it ends on the right.
 constexpr double AxisY = 230, AxisRight = 410;
@@ -27,12 +28,10 @@ double SlopeF0, SlopeH0, SlopeEdge;
 // The trace names: a frontal one ("f''", "0" and the plane) about the end
 // of the trace, a horizontal one about its end on h'0.
 void FrontalName(Pt end, const char* plane) {
-    const Pt p = front.At(end);
-    DrawTracePieces(p.x, p.y, {"f''", -50, -25, plane, -25, -28, -42, -13}, 22, 24, 15);
+    DrawTracePieces(front, end, {"f''", -50, -25, plane, -25, -28, -42, -13}, 22, 24, 15);
 }
 void HorizontalName(Pt end, const char* plane) {
-    const Pt p = plan.At(end);
-    DrawTracePieces(p.x, p.y, {"h'", -45, -85, plane, -22, -88, -33, -75}, 22, 24, 15);
+    DrawTracePieces(plan, end, {"h'", -45, -85, plane, -22, -88, -33, -75}, 22, 24, 15);
 }
 
 // Axis, traces of S, the segment d with its end ticks and their labels.
@@ -40,11 +39,11 @@ void DrawGiven() {
     plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     front.Line(SFTraceTop, STracesMeet);
-    PathTo(plan.At(SHTraceEnd));
+    plan.PathTo(SHTraceEnd);
     Select(ThickPen(Teal));
     front.Line(DStart, DEnd);
-    front.Line(Pt{X[DStart], 25}, Pt{X[DStart], 36});
-    front.Line(Pt{X[DEnd], 25}, Pt{X[DEnd], 36});
+    front.Line(Pt{P[DStart].x, 25}, Pt{P[DStart].x, 36});
+    front.Line(Pt{P[DEnd].x, 25}, Pt{P[DEnd].x, 36});
     FrontalName(front.Stored(SFTraceTop), "(S)");
     HorizontalName(plan.Stored(SHTraceEnd), "(S)");
     plan.Labels(21, Times, Regular, {{Pt{7, 208}, 0, 0, "X"}});
@@ -58,8 +57,8 @@ RightAngleCorners SignCornersAt(Pt p, double k) {
     plan.Set(SignSide, PointAlong(p, k, 13, SmallerX));
     plan.Set(SignOtherSide, PointAlong(p, -1 / k, 13, SmallerX));
     PointAlong(plan, SignCorner, SignOtherSide, k, 13, SmallerX);
-    return {plan.At(SignSide), plan.At(SignCorner), plan.At(SignOtherSide),
-            plan.At(Midpoint(p, plan.Stored(SignCorner)))};
+    return {plan.Stored(SignSide), plan.Stored(SignCorner), plan.Stored(SignOtherSide),
+            Midpoint(p, plan.Stored(SignCorner))};
 }
 
 const TextLine Page1Lines[] = {
@@ -102,7 +101,7 @@ MORLIN_PAGE("5.15", Page2);
 
 void Text5_15Page1() {
     if (!PrintPage(Page1)) return;
-    LineToRightEdge(ThinPen(DarkBlue), plan.At(Pt{435, 100}));
+    plan.LineToRightEdge(ThinPen(DarkBlue), Pt{435, 100});
 }
 
 void Text5_15Page2() { PrintPage(Page2); }
@@ -112,14 +111,14 @@ namespace {
 void Given() {
     SetCaption("   5.15  Плоскость,  удаленная  от  заданной  на  расстояние  d");
     SetAxisPoint(plan, front, AxisY, STracesMeet, 160, 0, 0);
-    X[SFTraceTop] = 390;
-    Z[SFTraceTop] = 50;
-    X[SHTraceEnd] = 300;
-    Y[SHTraceEnd] = 410;
+    P[SFTraceTop].x = 390;
+    P[SFTraceTop].z = 50;
+    P[SHTraceEnd].x = 300;
+    P[SHTraceEnd].y = 410;
     DistanceD = 70;
-    X[DStart] = 60;
-    X[DEnd] = X[DStart] + DistanceD;
-    Z[DStart] = Z[DEnd] = 30;
+    P[DStart].x = 60;
+    P[DEnd].x = P[DStart].x + DistanceD;
+    P[DStart].z = P[DEnd].z = 30;
     SlopeF0 = front.Slope(STracesMeet, SFTraceTop);
     SlopeH0 = plan.Slope(STracesMeet, SHTraceEnd);
     SelectTextColour(BlackText);
@@ -128,17 +127,17 @@ void Given() {
 }
 
 void NewAxis() {
-    X[L] = X[STracesMeet] + 100;
-    Z[L] = LineYAt(X[STracesMeet], AxisY, SlopeF0, X[L]);
-    Y[L] = AxisY;
-    X[X1Start] = X[SHTraceEnd] + 120;
-    Y[X1Start] = LineYAt(X[SHTraceEnd], Y[SHTraceEnd], -1 / SlopeH0, X[X1Start]);
-    X[X1End] = X[SHTraceEnd] - 120;
-    Y[X1End] = LineYAt(X[SHTraceEnd], Y[SHTraceEnd], -1 / SlopeH0, X[X1End]);
+    P[L].x = P[STracesMeet].x + 100;
+    P[L].z = LineYAt(P[STracesMeet].x, AxisY, SlopeF0, P[L].x);
+    P[L].y = AxisY;
+    P[X1Start].x = P[SHTraceEnd].x + 120;
+    P[X1Start].y = LineYAt(P[SHTraceEnd].x, P[SHTraceEnd].y, -1 / SlopeH0, P[X1Start].x);
+    P[X1End].x = P[SHTraceEnd].x - 120;
+    P[X1End].y = LineYAt(P[SHTraceEnd].x, P[SHTraceEnd].y, -1 / SlopeH0, P[X1End].x);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     plan.Line(X1Start, X1End);
-    RightAngleSign(SignCornersAt(plan.Stored(SHTraceEnd), SlopeH0), plan.Length(2));
+    plan.RightAngleSign(SignCornersAt(plan.Stored(SHTraceEnd), SlopeH0), 2);
     plan.Labels(21, Times, Regular, {{X1End, -25, -3, "X"}});
     plan.Labels(15, Times, Regular, {{X1End, -9, 6, "1"}});
     Text5_15Page2();
@@ -147,7 +146,9 @@ void NewAxis() {
 void PointLOfS() {
     TwoViewLink(ThinPen(Green), front, plan, L);
     // L'' is marked a device pixel below its point.
-    Dots(ThinPen(Red), ColorBrush(Red), {MovedByPixels(front.At(L), 0, 1)}, 3);
+    Select(ThinPen(Red));
+    Select(ColorBrush(Red));
+    front.NudgedByPixels(0, 1).Dot(L, 3);
     plan.Dots({L}, 3);
     front.Labels(20, Times, Italic, {{L, -10, -24, "L''"}});
     plan.Labels(20, Times, Italic, {{L, 8, -22, "L'"}});
@@ -155,7 +156,7 @@ void PointLOfS() {
 
 void NewViewOfL() {
     plan.Set(LOnX1, Meet(plan.Stored(SHTraceEnd), -1 / SlopeH0, plan.Stored(L), SlopeH0));
-    PointAlong(plan, L1, LOnX1, SlopeH0, AxisY - Z[L], LargerX);
+    PointAlong(plan, L1, LOnX1, SlopeH0, AxisY - P[L].z, LargerX);
     plan.Line(ThinPen(Green), L, LOnX1);
     Select(ThickPen(DarkGreen));
     TwoViewLink(plan, front, L);
@@ -163,7 +164,7 @@ void NewViewOfL() {
     Select(ThinPen(Black));
     const Pt m = Midpoint(plan.Stored(LOnX1), plan.Stored(L1));
     plan.Line(m + Pt{-8, 4}, m + Pt{8, -4});
-    front.Set(MidLHeight, X[L], (AxisY + Z[L]) / 2);
+    front.Set(MidLHeight, P[L].x, (AxisY + P[L].z) / 2);
     front.Line(front.Stored(MidLHeight) + Pt{-8, 3}, front.Stored(MidLHeight) + Pt{8, -3});
     front.Dots(ThinPen(Red), ColorBrush(Red), {L}, 3);
     plan.Dots({L, L1}, 3);
@@ -173,14 +174,13 @@ void NewViewOfL() {
 
 void PlaneSOnEdge() {
     SlopeEdge = plan.Slope(SHTraceEnd, L1);
-    X[SEdgeEnd] = X[SHTraceEnd] + 230;
-    Y[SEdgeEnd] = LineYAt(X[SHTraceEnd], Y[SHTraceEnd], SlopeEdge, X[SEdgeEnd]);
+    P[SEdgeEnd].x = P[SHTraceEnd].x + 230;
+    P[SEdgeEnd].y = LineYAt(P[SHTraceEnd].x, P[SHTraceEnd].y, SlopeEdge, P[SEdgeEnd].x);
     plan.Line(ThickPen(DarkBlue), SHTraceEnd, SEdgeEnd);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {L1}, 3);
     const Pt end = plan.Stored(SEdgeEnd);
     plan.Line(ThinPen(Black), end + Pt{-20, 10}, end + Pt{0, 10});
-    const Pt p = plan.At(SEdgeEnd);
-    DrawTracePieces(p.x, p.y, {"f''", -20, 10, "(S)", 5, 7, -12, 22}, 22, 24, 15);
+    DrawTracePieces(plan, SEdgeEnd, {"f''", -20, 10, "(S)", 5, 7, -12, 22}, 22, 24, 15);
 }
 
 void ParallelAtDistanceD() {
@@ -188,14 +188,13 @@ void ParallelAtDistanceD() {
     PointAlong(plan, DTip, EdgeFoot, -1 / SlopeEdge, DistanceD, SmallerX);
     plan.Set(WEdgeEnd, plan.Stored(SEdgeEnd) + plan.Stored(DTip) - plan.Stored(EdgeFoot));
     plan.Meet(D, SHTraceEnd, -1 / SlopeH0, WEdgeEnd, SlopeEdge);
-    RightAngleSign(SignCornersAt(plan.Stored(EdgeFoot), SlopeEdge), plan.Length(2));
+    plan.RightAngleSign(SignCornersAt(plan.Stored(EdgeFoot), SlopeEdge), 2);
     plan.Line(ThickPen(DarkBlue), WEdgeEnd, D);
     plan.Line(ThickPen(Teal), EdgeFoot, DTip);
     const Pt end = plan.Stored(WEdgeEnd);
     plan.Line(ThinPen(Black), end + Pt{-20, 8}, end + Pt{0, 8});
     plan.Labels(22, Times, Italic, {{EdgeFoot, 5, 25, "d"}});
-    const Pt p = plan.At(WEdgeEnd);
-    DrawTracePieces(p.x, p.y, {"f''", -20, 8, "(W)", 5, 5, -12, 20}, 22, 24, 15);
+    DrawTracePieces(plan, WEdgeEnd, {"f''", -20, 8, "(W)", 5, 5, -12, 20}, 22, 24, 15);
 }
 
 void PointD() {
@@ -204,24 +203,24 @@ void PointD() {
 }
 
 void HorizontalTraceOfW() {
-    X[WTracesMeet] = X[D] + (AxisY - Y[D]) / SlopeH0;
-    Y[WTracesMeet] = Z[WTracesMeet] = AxisY;
+    P[WTracesMeet].x = P[D].x + (AxisY - P[D].y) / SlopeH0;
+    P[WTracesMeet].y = P[WTracesMeet].z = AxisY;
     plan.Line(ThickPen(DarkBlue), D, WTracesMeet);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {D}, 3);
     HorizontalName(plan.Stored(D), "(W)");
 }
 
 void FrontalTraceOfW() {
-    X[WFTraceTop] = X[WTracesMeet] + 250;
-    Z[WFTraceTop] = LineYAt(X[WTracesMeet], AxisY, SlopeF0, X[WFTraceTop]);
+    P[WFTraceTop].x = P[WTracesMeet].x + 250;
+    P[WFTraceTop].z = LineYAt(P[WTracesMeet].x, AxisY, SlopeF0, P[WFTraceTop].x);
     front.Line(ThickPen(DarkBlue), WTracesMeet, WFTraceTop);
     FrontalName(front.Stored(WFTraceTop), "(W)");
 }
 
 void Answer() {
     // The construction is wiped left of x 400 and below y 300, the page kept.
-    WhiteRectPx(plan.At(Pt{0, 0}), Pt{plan.At(Pt{400, 0}).x, static_cast<double>(ScreenHeight)});
-    WhiteRectPx(plan.At(Pt{0, 300}), PixelPt(ScreenWidth, ScreenHeight));
+    WhiteToBottomEdge(0, 0, 400);
+    WhiteToBottomRight(0, 300);
     DrawGiven();
     Select(ThickPen(DarkBlue));
     front.Line(WTracesMeet, WFTraceTop);

@@ -5,16 +5,17 @@
 // trace (parallel to h'); the frontal trace is parallel to the frontal AB.
 #include "chapters/ch05/ch05.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace ill5_16 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace ill5_16
 
 using namespace ill5_16;
 
 namespace {
 
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The projection axis's height, and where it ends on the right.
 constexpr double AxisY = 240, AxisRight = 400;
@@ -45,14 +46,8 @@ void DrawGiven() {
     front.Labels(20, Times, Italic, {{D, -26, -13, "D''"}});
     plan.Labels(20, Times, Italic, {{D, -26, -13, "D'"}});
 }
-void HorizontalName() {
-    const Pt p = plan.At(HTraceEnd);
-    DrawTracePieces(p.x, p.y, {"h'", -165, -85, "(S)", -142, -88, -153, -75}, 22, 24, 15);
-}
-void FrontalName() {
-    const Pt p = front.At(FTraceTop);
-    DrawTracePieces(p.x, p.y, {"f''", -70, -5, "(S)", -45, -8, -62, 7}, 22, 24, 15);
-}
+void HorizontalName() { DrawTracePieces(plan, HTraceEnd, {"h'", -165, -85, "(S)", -142, -88, -153, -75}, 22, 24, 15); }
+void FrontalName() { DrawTracePieces(front, FTraceTop, {"f''", -70, -5, "(S)", -45, -8, -62, 7}, 22, 24, 15); }
 
 const TextLine Page1Heading[] = {{440, 20, "Задача:"}};
 const TextLine Page1Lines[] = {
@@ -93,7 +88,7 @@ MORLIN_PAGE("5.16", Page2);
 
 void Text5_16Page1() {
     if (!PrintPage(Page1)) return;
-    LineToRightEdge(ThinPen(DarkBlue), plan.At(Pt{435, 90}));
+    plan.LineToRightEdge(ThinPen(DarkBlue), Pt{435, 90});
 }
 
 void Text5_16Page2() { PrintPage(Page2); }
@@ -103,9 +98,9 @@ namespace {
 void Given() {
     SetCaption("   5.16  Плоскость,  параллельная заданной");
     for (const GivenPoint& g : GivenPoints) {
-        X[g.point] = g.x;
-        Z[g.point] = g.frontY;
-        Y[g.point] = g.planY;
+        P[g.point].x = g.x;
+        P[g.point].z = g.frontY;
+        P[g.point].y = g.planY;
     }
     SelectTextColour(BlackText);
     DrawGiven();
@@ -115,16 +110,16 @@ void Given() {
 void HorizontalInFront() {
     const double slopeBCFront = front.Slope(B, C);
     const double slopeBCPlan = plan.Slope(B, C);
-    X[One] = X[B] + (Z[A] - Z[B]) / slopeBCFront;
-    Y[One] = LineYAt(X[B], Y[B], slopeBCPlan, X[One]);
-    Z[One] = Z[A];
+    P[One].x = P[B].x + (P[A].z - P[B].z) / slopeBCFront;
+    P[One].y = LineYAt(P[B].x, P[B].y, slopeBCPlan, P[One].x);
+    P[One].z = P[A].z;
     SlopeH = plan.Slope(A, One);
-    X[HOnX1] = X[C] + 50;
-    Y[HOnX1] = LineYAt(X[A], Y[A], SlopeH, X[HOnX1]);
-    front.Line(ThickPen(Olive), front.Stored(A), Pt{X[C] + 10, Z[A]});
+    P[HOnX1].x = P[C].x + 50;
+    P[HOnX1].y = LineYAt(P[A].x, P[A].y, SlopeH, P[HOnX1].x);
+    front.Line(ThickPen(Olive), front.Stored(A), Pt{P[C].x + 10, P[A].z});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     front.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
-    front.Labels(21, Times, Italic, {{Pt{X[C] + 20, Z[A]}, 0, -10, "h''"}});
+    front.Labels(21, Times, Italic, {{Pt{P[C].x + 20, P[A].z}, 0, -10, "h''"}});
     front.Labels(16, Times, Regular, {{One, 2, -18, "1''"}});
     Text5_16Page2();
 }
@@ -143,10 +138,10 @@ void NewAxis() {
     PointAlong(plan, SignSide, HOnX1, SlopeH, 13, SmallerX);
     PointAlong(plan, SignOtherSide, HOnX1, -1 / SlopeH, 13, LargerX);
     plan.Set(SignCorner, plan.Stored(SignSide) + plan.Stored(SignOtherSide) - plan.Stored(HOnX1));
-    X[X1Start] = X[HOnX1] - 70;
-    Y[X1Start] = LineYAt(X[HOnX1], Y[HOnX1], -1 / SlopeH, X[X1Start]);
-    X[X1End] = X[HOnX1] + 70;
-    Y[X1End] = LineYAt(X[HOnX1], Y[HOnX1], -1 / SlopeH, X[X1End]);
+    P[X1Start].x = P[HOnX1].x - 70;
+    P[X1Start].y = LineYAt(P[HOnX1].x, P[HOnX1].y, -1 / SlopeH, P[X1Start].x);
+    P[X1End].x = P[HOnX1].x + 70;
+    P[X1End].y = LineYAt(P[HOnX1].x, P[HOnX1].y, -1 / SlopeH, P[X1End].x);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     plan.Path({SignSide, SignCorner, SignOtherSide});
@@ -170,16 +165,16 @@ void LinksToNewAxis() {
 }
 
 void TriangleOnEdge() {
-    PointAlong(plan, D1, DOnX1, SlopeH, AxisY - Z[D], LargerX);
-    PointAlong(plan, A1, HOnX1, SlopeH, AxisY - Z[A], LargerX);
-    PointAlong(plan, B1, BOnX1, SlopeH, AxisY - Z[B], LargerX);
-    PointAlong(plan, C1, COnX1, SlopeH, AxisY - Z[C], LargerX);
+    PointAlong(plan, D1, DOnX1, SlopeH, AxisY - P[D].z, LargerX);
+    PointAlong(plan, A1, HOnX1, SlopeH, AxisY - P[A].z, LargerX);
+    PointAlong(plan, B1, BOnX1, SlopeH, AxisY - P[B].z, LargerX);
+    PointAlong(plan, C1, COnX1, SlopeH, AxisY - P[C].z, LargerX);
     Select(ThickPen(Magenta));
     plan.Line(DOnX1, D1);
     plan.Line(BOnX1, B1);
     plan.Line(COnX1, C1);
     plan.Line(HOnX1, A1);
-    for (int i : {D, B, C, A}) front.Line(front.Stored(i), Pt{X[i], AxisY});
+    for (int i : {D, B, C, A}) front.Line(front.Stored(i), Pt{P[i].x, AxisY});
     plan.Line(ThickPen(DarkBlue), B1, C1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1, B1, C1});
     front.Dots({A, B, C});
@@ -192,22 +187,22 @@ void TriangleOnEdge() {
 void ParallelThroughD() {
     const double slopeEdge = plan.Slope(B1, C1);
     plan.Meet(HTraceEnd, D1, slopeEdge, HOnX1, -1 / SlopeH);
-    X[SEdgeEnd] = X[B1];
-    Y[SEdgeEnd] = LineYAt(X[D1], Y[D1], slopeEdge, X[SEdgeEnd]);
+    P[SEdgeEnd].x = P[B1].x;
+    P[SEdgeEnd].y = LineYAt(P[D1].x, P[D1].y, slopeEdge, P[SEdgeEnd].x);
     plan.Line(ThickPen(DarkBlue), SEdgeEnd, HTraceEnd);
 }
 
 void HorizontalTraceOfS() {
-    X[TracesMeet] = X[HTraceEnd] + (AxisY - Y[HTraceEnd]) / SlopeH;
-    Y[TracesMeet] = Z[TracesMeet] = AxisY;
+    P[TracesMeet].x = P[HTraceEnd].x + (AxisY - P[HTraceEnd].y) / SlopeH;
+    P[TracesMeet].y = P[TracesMeet].z = AxisY;
     plan.Line(HTraceEnd, TracesMeet);
     HorizontalName();
 }
 
 void FrontalTraceOfS() {
     const double slopeABFront = front.Slope(B, A);
-    X[FTraceTop] = 200;
-    Z[FTraceTop] = LineYAt(X[TracesMeet], AxisY, slopeABFront, X[FTraceTop]);
+    P[FTraceTop].x = 200;
+    P[FTraceTop].z = LineYAt(P[TracesMeet].x, AxisY, slopeABFront, P[FTraceTop].x);
     Select(ThickPen(DarkBlue));
     front.Line(TracesMeet, FTraceTop);
     FrontalName();
@@ -218,7 +213,7 @@ void Answer() {
     DrawGiven();
     Select(ThickPen(DarkBlue));
     plan.Line(HTraceEnd, TracesMeet);
-    PathTo(front.At(FTraceTop));
+    front.PathTo(FTraceTop);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D});
     front.Dots({D});
     HorizontalName();

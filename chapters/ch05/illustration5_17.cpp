@@ -5,16 +5,17 @@
 // of the two lines is the distance d.
 #include "chapters/ch05/ch05.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace ill5_17 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace ill5_17
 
 using namespace ill5_17;
 
 namespace {
 
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The projection axis's height, and where it ends on the right.
 constexpr double AxisY = 260, AxisRight = 380;
@@ -54,7 +55,7 @@ void LeaderFrom(int g, double toX, double dy, double endX) {
 // `foot`, itself (at its height above the axis) into `image`.
 void Carry(int foot, int image, int point) {
     plan.Set(foot, Meet(plan.Stored(point), SlopeH, plan.Stored(COnX1), -1 / SlopeH));
-    PointAlong(plan, image, foot, SlopeH, AxisY - Z[point], LargerX);
+    PointAlong(plan, image, foot, SlopeH, AxisY - P[point].z, LargerX);
 }
 
 // clang-format off
@@ -115,18 +116,18 @@ namespace {
 void Given() {
     SetCaption("   5.17  Найти  расстояние  между  плоскостями");
     for (const GivenPoint& g : Triangle) {
-        X[g.point] = g.x;
-        Z[g.point] = g.frontY;
-        Y[g.point] = g.planY;
+        P[g.point].x = g.x;
+        P[g.point].z = g.frontY;
+        P[g.point].y = g.planY;
     }
     for (const SidePoint& p : SidePoints) {
         const double w = p.weight;
-        const double x = w * X[p.a] + (1 - w) * X[p.b];
-        const double fy = w * Z[p.a] + (1 - w) * Z[p.b];
-        const double hy = w * Y[p.a] + (1 - w) * Y[p.b];
-        X[p.point] = 1.9 * x - 120;
-        Z[p.point] = AxisY + 1.9 * (fy - AxisY) + 180;
-        Y[p.point] = AxisY + 1.9 * (hy - AxisY) - 200;
+        const double x = w * P[p.a].x + (1 - w) * P[p.b].x;
+        const double fy = w * P[p.a].z + (1 - w) * P[p.b].z;
+        const double hy = w * P[p.a].y + (1 - w) * P[p.b].y;
+        P[p.point].x = 1.9 * x - 120;
+        P[p.point].z = AxisY + 1.9 * (fy - AxisY) + 180;
+        P[p.point].y = AxisY + 1.9 * (hy - AxisY) - 200;
     }
     SlopeABFront = front.Slope(A, B);
     SlopeABPlan = plan.Slope(A, B);
@@ -150,28 +151,28 @@ void Given() {
 }
 
 void HorizontalOfABC() {
-    X[One] = X[A] + (Z[C] - Z[A]) / SlopeABFront;
-    Z[One] = Z[C];
-    Y[One] = LineYAt(X[A], Y[A], SlopeABPlan, X[One]);
+    P[One].x = P[A].x + (P[C].z - P[A].z) / SlopeABFront;
+    P[One].z = P[C].z;
+    P[One].y = LineYAt(P[A].x, P[A].y, SlopeABPlan, P[One].x);
     SlopeH = plan.Slope(C, One);
-    X[HEnd] = X[One] - 80;
-    Y[HEnd] = LineYAt(X[C], Y[C], SlopeH, X[HEnd]);
-    Z[HEnd] = Z[C];
+    P[HEnd].x = P[One].x - 80;
+    P[HEnd].y = LineYAt(P[C].x, P[C].y, SlopeH, P[HEnd].x);
+    P[HEnd].z = P[C].z;
     TwoViewLink(EmeraldPen, plan, front, One);
     Select(ThickPen(Teal));
     front.Line(HEnd, C);
     plan.Line(HEnd, C);
     front.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
-    front.Labels(20, Times, Italic, {{Pt{X[One] - 75, Z[C] - 22}, 0, 0, "h''"}});
+    front.Labels(20, Times, Italic, {{Pt{P[One].x - 75, P[C].z - 22}, 0, 0, "h''"}});
     plan.Labels(20, Times, Italic, {{HEnd, 5, 6, "h'"}});
     front.Labels(18, Times, Regular, {{One, -2, -20, "1''"}});
     plan.Labels(18, Times, Regular, {{One, -8, 4, "1'"}});
 }
 
 void NewAxis() {
-    X[COnX1] = X[C] + 100;
-    Y[COnX1] = LineYAt(X[C], Y[C], SlopeH, X[COnX1]);
+    P[COnX1].x = P[C].x + 100;
+    P[COnX1].y = LineYAt(P[C].x, P[C].y, SlopeH, P[COnX1].x);
     const Pt x1Start = PointAlong(plan.Stored(COnX1), -1 / SlopeH, 100, SmallerX);
     const Pt x1End = PointAlong(plan.Stored(COnX1), -1 / SlopeH, 165, LargerX);
     plan.Line(ThinPen(Black), x1Start, x1End);
@@ -180,31 +181,31 @@ void NewAxis() {
 }
 
 void NewViewsOfAAndC() {
-    PointAlong(plan, C1, COnX1, SlopeH, AxisY - Z[C], LargerX);
+    PointAlong(plan, C1, COnX1, SlopeH, AxisY - P[C].z, LargerX);
     Carry(AOnX1, A1, A);
     Select(EmeraldPen);
-    plan.Path({Pt{X[C], AxisY}, plan.Stored(C), plan.Stored(COnX1)});
-    plan.Path({Pt{X[A], AxisY}, plan.Stored(A), plan.Stored(AOnX1)});
+    plan.Path({Pt{P[C].x, AxisY}, plan.Stored(C), plan.Stored(COnX1)});
+    plan.Path({Pt{P[A].x, AxisY}, plan.Stored(A), plan.Stored(AOnX1)});
     Select(ThickPen(Olive));
-    front.Line(Pt{X[C], AxisY}, front.Stored(C));
-    front.Line(Pt{X[A], AxisY}, front.Stored(A));
+    front.Line(Pt{P[C].x, AxisY}, front.Stored(C));
+    front.Line(Pt{P[A].x, AxisY}, front.Stored(A));
     plan.Line(COnX1, C1);
     plan.Line(AOnX1, A1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C1, A1});
     plan.Labels(20, Times, Italic, {{C1, -2, 5, "C''"}, {A1, -2, 5, "A''"}});
-    LabelBar(plan.At(C1), 0, 23, 6);
-    LabelBar(plan.At(A1), -2, 16, 6);
+    plan.LabelBar(C1, 0, 23, 6);
+    plan.LabelBar(A1, -2, 16, 6);
 }
 
 void PlaneSOnEdge() {
     SlopeEdge = plan.Slope(A1, C1);
-    X[SStart] = X[C1] - 100;
-    Y[SStart] = LineYAt(X[C1], Y[C1], SlopeEdge, X[SStart]);
-    X[SEnd] = X[A1] + 120;
-    Y[SEnd] = LineYAt(X[C1], Y[C1], SlopeEdge, X[SEnd]);
+    P[SStart].x = P[C1].x - 100;
+    P[SStart].y = LineYAt(P[C1].x, P[C1].y, SlopeEdge, P[SStart].x);
+    P[SEnd].x = P[A1].x + 120;
+    P[SEnd].y = LineYAt(P[C1].x, P[C1].y, SlopeEdge, P[SEnd].x);
     WeighPoints(SLabelAt, SStart, 0.1, SEnd, 0.9);
     LeaderFrom(SLabelAt, 50, 45, 80);
-    LabelBar(plan.At(SLabelAt), 55, 75, 22);
+    plan.LabelBar(SLabelAt, 55, 75, 22);
     plan.Line(ThickPen(DarkBlue), SStart, SEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C1, A1});
     plan.Labels(23, Symbol, Regular, {{SLabelAt, 55, 21, "S"}});
@@ -215,27 +216,27 @@ void NewViewsOfDEF() {
     for (const Carried& c : DEF) {
         Carry(c.foot, c.view, c.point);
         Select(EmeraldPen);
-        plan.Path({Pt{X[c.point], AxisY}, plan.Stored(c.point), plan.Stored(c.foot)});
+        plan.Path({Pt{P[c.point].x, AxisY}, plan.Stored(c.point), plan.Stored(c.foot)});
     }
     Select(ThickPen(DarkGreen));
     for (const Carried& c : DEF) {
-        front.Line(Pt{X[c.point], AxisY}, front.Stored(c.point));
+        front.Line(Pt{P[c.point].x, AxisY}, front.Stored(c.point));
         plan.Line(c.foot, c.view);
     }
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D1, E1, F1});
     for (const Carried& c : DEF) {
-        LabelBar(plan.At(c.view), -2, 18, 5);
+        plan.LabelBar(c.view, -2, 18, 5);
         plan.Labels(20, Times, Italic, {{c.view, -2, 5, c.name}});
     }
 }
 
 void PlaneWOnEdge() {
     plan.Meet(WOnX1, D1, SlopeEdge, COnX1, -1 / SlopeH);
-    X[WEnd] = X[E1] + 70;
-    Y[WEnd] = LineYAt(X[E1], Y[E1], SlopeEdge, X[WEnd]);
+    P[WEnd].x = P[E1].x + 70;
+    P[WEnd].y = LineYAt(P[E1].x, P[E1].y, SlopeEdge, P[WEnd].x);
     WeighPoints(WLabelAt, WEnd, 0.95, WOnX1, 0.05);
     LeaderFrom(WLabelAt, 50, 30, 80);
-    LabelBar(plan.At(WLabelAt), 55, 80, 9);
+    plan.LabelBar(WLabelAt, 55, 80, 9);
     plan.Line(ThickPen(DarkBlue), WEnd, WOnX1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D1, E1, F1});
     plan.Labels(23, Symbol, Regular, {{WLabelAt, 55, 7, "W"}});

@@ -5,20 +5,21 @@
 // of B, and B'' follows on the link line of B'.
 #include "chapters/ch05/ch05_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace ill5_18 {
 double PlanLengthAB;
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace ill5_18
 
 using namespace ill5_18;
 
 namespace {
 
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The projection axis's height, and where it ends on the right.
 constexpr double AxisY = 285, AxisRight = 400;
@@ -87,7 +88,7 @@ MORLIN_PAGE("5.18", Page2);
 
 void Text5_18Page1() {
     if (!PrintPage(Page1)) return;
-    LineToRightEdge(ThinPen(DarkBlue), plan.At(Pt{460, 135}));
+    plan.LineToRightEdge(ThinPen(DarkBlue), Pt{460, 135});
 }
 
 void Text5_18Page2() { PrintPage(Page2); }
@@ -97,8 +98,8 @@ namespace {
 void Given() {
     SetCaption("   5.18  Достроить  проекцию  отрезка");
     SetAxisPoint(plan, front, AxisY, A, 100, 30, 40);
-    X[B] = 270;
-    Y[B] = AxisY + 240;
+    P[B].x = 270;
+    P[B].y = AxisY + 240;
     plan.Set(GivenStart, 420, 500);
     GivenLengthAB = 340;
     plan.ProjectionAxis(AxisY, AxisRight);
@@ -113,9 +114,9 @@ void Given() {
 }
 
 void TurnedFrontalInPlan() {
-    PlanLengthAB = std::hypot(Y[B] - Y[A], X[B] - X[A]);
+    PlanLengthAB = std::hypot(P[B].y - P[A].y, P[B].x - P[A].x);
     const double slopeABPlan = plan.Slope(A, B);
-    plan.Set(BTurned, X[A] + PlanLengthAB, Y[A]);
+    plan.Set(BTurned, P[A].x + PlanLengthAB, P[A].y);
     SetMidpoint(plan, MidPlan, A, B);
     SetMidpoint(plan, MidTurnedPlan, A, BTurned);
     plan.Line(ThickPen(DarkBlue), A, BTurned);
@@ -124,26 +125,26 @@ void TurnedFrontalInPlan() {
     plan.CircleArc(plan.Stored(A), PlanLengthAB, slopeABPlan, 0, FirstToFirst);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {A});
     front.Dots({A});
-    plan.Line(DashDotPen(Red), Pt{X[A], 50}, Pt{X[A], AxisY});
+    plan.Line(DashDotPen(Red), Pt{P[A].x, 50}, Pt{P[A].x, AxisY});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, BTurned});
     Select(ThinPen(Black));
     const Pt midPlan = plan.Stored(MidPlan), midTurned = plan.Stored(MidTurnedPlan);
     plan.Line(midPlan + Pt{-9, 2}, midPlan + Pt{9, -2});
     plan.Line(midTurned + Pt{-7, 6}, midTurned + Pt{7, -6});
-    LabelBar(plan.At(BTurned), 8, 23, -10);
+    plan.LabelBar(BTurned, 8, 23, -10);
     plan.Labels(21, Times, Italic, {{BTurned, 8, -10, "B'"}});
     Text5_18Page2();
 }
 
 void LinkOfTurnedB() {
-    plan.Line(EmeraldPen, plan.Stored(BTurned), Pt{X[BTurned], 5});
+    plan.Line(EmeraldPen, plan.Stored(BTurned), Pt{P[BTurned].x, 5});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {BTurned});
 }
 
 void TrueLengthInFront() {
     // A window much narrower than 4:3 makes A'B' longer than the given
     // length: the root then counts as zero.
-    Z[BTurned] = Z[A] - ClampedRoot(GivenLengthAB * GivenLengthAB - PlanLengthAB * PlanLengthAB);
+    P[BTurned].z = P[A].z - ClampedRoot(GivenLengthAB * GivenLengthAB - PlanLengthAB * PlanLengthAB);
     const double slopeABFront = front.Slope(A, BTurned);
     SetMidpoint(front, MidTurned, A, BTurned);
     const Crossings arcMarks = PointsAlong(front.Stored(BTurned), Quotient(-1, slopeABFront), 40);
@@ -157,13 +158,13 @@ void TrueLengthInFront() {
     front.CircleArc(front.Stored(A), GivenLengthAB + 1, slopeArcStart, slopeArcEnd, FirstToFirst);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {BTurned});
     front.Dots(ThinPen(Red), ColorBrush(Red), {A});
-    LabelBar(front.At(BTurned), 10, 28, -10);
-    TurnedLabel(21, Times, Italic, 380, front.At(MidTurned), -35, 30, "| AB |");
+    front.LabelBar(BTurned, 10, 28, -10);
+    front.TurnedLabel(21, Times, Italic, 380, front.Stored(MidTurned), -35, 30, "| AB |");
     front.Labels(21, Times, Italic, {{BTurned, 10, -10, "B''"}});
 }
 
 void HeightOfB() {
-    Z[B] = Z[BTurned];
+    P[B].z = P[BTurned].z;
     front.Line(ThinPen(Red), BTurned, B);
     TwoViewLink(EmeraldPen, plan, front, B);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
@@ -178,7 +179,7 @@ void FrontOfAB() {
 }
 
 void Answer() {
-    WhiteRectPx(plan.At(Pt{0, 0}), Pt{plan.At(Pt{AxisRight, 0}).x, static_cast<double>(ScreenHeight)});
+    WhiteToBottomEdge(0, 0, AxisRight);
     plan.ProjectionAxis(AxisY, AxisRight);
     front.Line(ThickPen(DarkBlue), A, B);
     plan.Line(ThickPen(DarkBlue), A, B);

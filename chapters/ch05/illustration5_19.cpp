@@ -4,17 +4,18 @@
 // horizontal trace of Σ while their heights stay.
 #include "chapters/ch05/ch05_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace ill5_19 {
 double RadiusA, RadiusB;
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> Points;
 }  // namespace ill5_19
 
 using namespace ill5_19;
 
 namespace {
 
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 // The axis, and where it ends on the right.
 constexpr double AxisY = 228, AxisRight = 500;
 
@@ -23,29 +24,32 @@ double SlopeTrace, SlopeAB;
 
 void Plane() {
     Select(ThickPen(Teal));
-    front.Line(front.Stored(FTraceTop), Pt{X[FTraceTop], AxisY});
-    PathTo(plan.At(HTraceEnd));
+    front.Line(front.Stored(FTraceTop), Pt{Points[FTraceTop].x, AxisY});
+    plan.PathTo(HTraceEnd);
 }
 void GivenLabels() {
     SelectTextColour(BlackText);
-    Labels(21, Italic,
-           {LabelNear(front.At(A), -5, -25, "A''"), LabelNear(front.At(B), -10, 5, "B''"),
-            LabelNear(plan.At(A), -10, -22, "A'"), LabelNear(plan.At(B), -10, -22, "B'"),
-            LabelNear(plan.At(HTraceEnd), 25, -20, "'"), LabelNear(front.At(FTraceTop), -55, 5, "f")});
-    Labels(22, Times, Regular, {LabelNear(front.At(Pt{0, AxisY}), 10, -22, "X")});
+    plan.Labels(21, Times, Italic,
+                {{front.Stored(A), -5, -25, "A''"},
+                 {front.Stored(B), -10, 5, "B''"},
+                 {plan.Stored(A), -10, -22, "A'"},
+                 {plan.Stored(B), -10, -22, "B'"},
+                 {plan.Stored(HTraceEnd), 25, -20, "'"},
+                 {front.Stored(FTraceTop), -55, 5, "f"}});
+    front.Labels(22, Times, Regular, {{Pt{0, AxisY}, 10, -22, "X"}});
     front.Labels(17, Times, Regular, {{FTraceTop, -47, 15, "0"}});
-    Labels(24, Symbol, Regular,
-           {LabelNear(plan.At(HTraceEnd), 10, -20, "S"), LabelNear(front.At(FTraceTop), -35, 2, "(S)")});
+    plan.Labels(24, Symbol, Regular,
+                {{plan.Stored(HTraceEnd), 10, -20, "S"}, {front.Stored(FTraceTop), -35, 2, "(S)"}});
 }
 // The turned points Ā', B̄' and their frontal projections: bars and labels.
 void TurnedLabels(bool frontal) {
     if (!frontal) {
-        LabelBar(plan.At(ATurned), 11, 26, -12);
-        LabelBar(plan.At(BTurned), 10, 25, -12);
+        plan.LabelBar(ATurned, 11, 26, -12);
+        plan.LabelBar(BTurned, 10, 25, -12);
         plan.Labels(21, Times, Italic, {{ATurned, 11, -12, "A'"}, {BTurned, 10, -12, "B'"}});
     } else {
-        LabelBar(front.At(ATurned), -5, 13, -25);
-        LabelBar(front.At(BTurned), 8, 26, 5);
+        front.LabelBar(ATurned, -5, 13, -25);
+        front.LabelBar(BTurned, 8, 26, 5);
         front.Labels(21, Times, Italic, {{ATurned, -5, -25, "A''"}, {BTurned, 8, 5, "B''"}});
     }
 }
@@ -105,7 +109,7 @@ MORLIN_PAGE("5.19", Page2);
 void Text5_19Page1() {
     if (!PrintPage(Page1)) return;
     Select(ThinPen(DarkBlue));
-    LineToRightEdge(front.At(Pt{535, 125}));
+    front.LineToRightEdge(Pt{535, 125});
 }
 
 void Text5_19Page2() { PrintPage(Page2); }
@@ -132,7 +136,7 @@ void Given() {
 }
 
 void MeetingPointP() {
-    SlopeTrace = (Y[HTraceEnd] - AxisY) / (X[HTraceEnd] - X[FTraceTop]);
+    SlopeTrace = (Points[HTraceEnd].y - AxisY) / (Points[HTraceEnd].x - Points[FTraceTop].x);
     SlopeAB = plan.Slope(A, B);
     plan.Meet(P, A, SlopeAB, HTraceEnd, SlopeTrace);
     plan.Line(ThinPen(Red), B, P);
@@ -144,8 +148,8 @@ void MeetingPointP() {
 
 void AxisOfTurn() {
     Select(DashDotPen(Red));
-    front.Line(Pt{X[P], 10}, Pt{X[P], AxisY});
-    Labels(21, Italic, {LabelNear(front.At(Pt{X[P], Z[FTraceTop]}), 10, 2, "p''")});
+    front.Line(Pt{Points[P].x, 10}, Pt{Points[P].x, AxisY});
+    front.Labels(21, Times, Italic, {{Pt{Points[P].x, Points[FTraceTop].z}, 10, 2, "p''"}});
 }
 
 void TurnedPlan() {
@@ -154,8 +158,8 @@ void TurnedPlan() {
     plan.Set(ATurned, PointsAlong(plan.Stored(P), SlopeTrace, RadiusA).b);
     plan.Set(BTurned, PointsAlong(plan.Stored(P), SlopeTrace, RadiusB).b);
     // The turned points keep the heights of A and B.
-    Z[ATurned] = Z[A];
-    Z[BTurned] = Z[B];
+    Points[ATurned].z = Points[A].z;
+    Points[BTurned].z = Points[B].z;
     Select(ThinPen(Red));
     plan.CircleArc(plan.Stored(P), RadiusA, SlopeAB, SlopeTrace, SecondToFirst);
     plan.CircleArc(plan.Stored(P), RadiusB, SlopeAB, SlopeTrace, SecondToFirst);
@@ -185,7 +189,7 @@ void TurnedFront() {
 }
 
 void Answer() {
-    ClearUpToPage(X[ATurned] + 10, 0);
+    ClearUpToPage(Points[ATurned].x + 10, 0);
     Plane();
     Select(ThickPen(DarkBlue));
     plan.Line(A, B);

@@ -5,11 +5,12 @@
 // and parallel to the frontal plane into a horizontally projecting line.
 #include "chapters/ch05/ch05.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace ill5_2 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace ill5_2
 
 namespace {
@@ -20,12 +21,12 @@ namespace {
 // their lengths.
 namespace Pictorial {
 enum : int { A, B, A1, B1, AVisibleEnd, A1VisibleEnd, MidAB, MidA1B1, PointCount };
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing picture(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View picture(DesignUnits, P, Projection::Plan);
 }  // namespace Pictorial
 
 // The two-view drawing (steps 5-9): ill5_2's table.
-const Drawing plan(DesignUnits, ill5_2::X, ill5_2::Y), front(DesignUnits, ill5_2::X, ill5_2::Z);
+const View plan(DesignUnits, ill5_2::P, Projection::Plan), front(DesignUnits, ill5_2::P, Projection::Front);
 // The projection axis's height in the two-view drawing.
 constexpr double AxisY = 335;
 
@@ -57,11 +58,9 @@ const PlanePolygon Planes[] = {
 
 void DrawPlanes() {
     for (const PlanePolygon& p : Planes) {
-        POINT corners[4];
-        for (int k = 0; k < p.n; ++k) corners[k] = Pictorial::picture.PixelPoint(p.corners[k]);
         Select(p.pen);
         Select(p.brush);
-        DrawPolygon(corners, p.n);
+        Pictorial::picture.Polygon(p.corners, p.n);
     }
 }
 
@@ -173,9 +172,9 @@ void SpatialPicture() {
     picture.Set(MidA1B1, Midpoint(picture.Stored(A1), picture.Stored(B1)));
     // Both horizontal projections pass behind the middle plane at its
     // height.
-    Y[AVisibleEnd] = Y[A1VisibleEnd] = 340;
-    X[AVisibleEnd] = X[A] + (Y[AVisibleEnd] - Y[A]) / SlopeFirstH;
-    X[A1VisibleEnd] = X[A1] + (Y[AVisibleEnd] - Y[A1]) / SlopeSecondH;
+    P[AVisibleEnd].y = P[A1VisibleEnd].y = 340;
+    P[AVisibleEnd].x = P[A].x + (P[AVisibleEnd].y - P[A].y) / SlopeFirstH;
+    P[A1VisibleEnd].x = P[A1].x + (P[AVisibleEnd].y - P[A1].y) / SlopeSecondH;
     DrawPlanes();
     Select(ThinPen(DarkBlue));
     picture.Line(Pt{370, 200}, Pt{20, 200});
@@ -265,9 +264,9 @@ void GivenSegment() {
 void PlanMovedToFrontal() {
     using namespace ill5_2;
     const double lengthAB = 1.2 * Distance(plan, A, B);
-    X[A1] = X[B] + 40;
-    Y[A1] = Y[B1] = AxisY + 50;
-    X[B1] = X[A1] + lengthAB;
+    P[A1].x = P[B].x + 40;
+    P[A1].y = P[B1].y = AxisY + 50;
+    P[B1].x = P[A1].x + lengthAB;
     plan.Line(SegmentPen, A1, B1);
     MarkPoint(plan, A1, ColorBrush(White));
     MarkPoint(plan, B1, ColorBrush(White));
@@ -277,8 +276,8 @@ void PlanMovedToFrontal() {
 
 void FrontOfFrontal() {
     using namespace ill5_2;
-    Z[A1] = Z[A];
-    Z[B1] = Z[B];
+    P[A1].z = P[A].z;
+    P[B1].z = P[B].z;
     front.Line(SegmentPen, A1, B1);
     Select(LinkPen);
     TwoViewLink(plan, front, A1);
@@ -299,9 +298,9 @@ void FrontOfFrontal() {
 void FrontOfProjectingLine() {
     using namespace ill5_2;
     const double trueLength = Distance(front, A1, B1);
-    X[A2] = X[B2] = X[B1] + 140;
-    Z[A2] = AxisY - 20;
-    Z[B2] = Z[A2] - trueLength;
+    P[A2].x = P[B2].x = P[B1].x + 140;
+    P[A2].z = AxisY - 20;
+    P[B2].z = P[A2].z - trueLength;
     front.Line(SegmentPen, A2, B2);
     MarkPoint(front, A2, ColorBrush(White));
     MarkPoint(front, B2, ColorBrush(White));
@@ -311,7 +310,7 @@ void FrontOfProjectingLine() {
 
 void PlanOfProjectingLine() {
     using namespace ill5_2;
-    Y[A2] = Y[A1];
+    P[A2].y = P[A1].y;
     TwoViewLink(LinkPen, front, plan, A2);
     plan.Line(DotPen, B1, A2);
     MarkPoint(front, A2, ColorBrush(White));

@@ -6,11 +6,12 @@
 // angle sought.
 #include "chapters/ch05/ch05_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace ill5_20 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 double RadiusM;
 }  // namespace ill5_20
 
@@ -18,7 +19,7 @@ using namespace ill5_20;
 
 namespace {
 
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The corners of the right-angle sign at the foot of a perpendicular to a
 // base line of slope k in the view, for RightAngleSign (a sign without a dot
@@ -27,13 +28,13 @@ const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
 // the first end moved along the line; `picks` names the crossings each takes.
 // The dot lies between the foot and the corner, or one unit below that.
 enum DotPlace { NoDot, DotAtMiddle, DotLower };
-RightAngleCorners SignAtFoot(const Drawing& view, Pt foot, double k, SignCornerPicks picks, DotPlace dot) {
+RightAngleCorners SignAtFoot(Pt foot, double k, SignCornerPicks picks, DotPlace dot) {
     constexpr double side = 13;
     const Pt from = PointAlong(foot, -1 / k, side, picks.from);
     const Pt to = PointAlong(foot, k, side, picks.to);
     const Pt corner = PointAlong(from, k, side, picks.corner);
-    RightAngleCorners sign = {view.At(from), view.At(corner), view.At(to), {}};
-    if (dot != NoDot) sign.dot = view.At(Midpoint(foot, corner) + Pt{0, dot == DotLower ? 1.0 : 0.0});
+    RightAngleCorners sign = {from, corner, to, {}};
+    if (dot != NoDot) sign.dot = Midpoint(foot, corner) + Pt{0, dot == DotLower ? 1.0 : 0.0};
     return sign;
 }
 // The radius of the signs' dots.
@@ -158,7 +159,7 @@ MORLIN_PAGE("5.20", Page3);
 
 void Text5_20Page1() {
     if (!PrintPage(Page1)) return;
-    LineToRightEdge(ThinPen(DarkBlue), plan.At(Pt{545, 105}));
+    plan.LineToRightEdge(ThinPen(DarkBlue), Pt{545, 105});
 }
 
 void Text5_20Page2() { PrintPage(Page2); }
@@ -187,11 +188,11 @@ void Given() {
 void HorizontalOfABC() {
     const double slopeABFront = front.Slope(A, B);
     const double slopeABPlan = plan.Slope(A, B);
-    Z[One] = Z[C];
-    X[One] = X[A] + (Z[C] - Z[A]) / slopeABFront;
-    PointAtX(plan, One, A, slopeABPlan, X[One]);
+    P[One].z = P[C].z;
+    P[One].x = P[A].x + (P[C].z - P[A].z) / slopeABFront;
+    PointAtX(plan, One, A, slopeABPlan, P[One].x);
     Select(ThickPen(Teal));
-    front.Line(front.Stored(C), Pt{X[One] - 50, Z[C]});
+    front.Line(front.Stored(C), Pt{P[One].x - 50, P[C].z});
     plan.Line(C, One);
     TwoViewLink(ThinPen(Green), plan, front, One);
     front.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
@@ -212,7 +213,7 @@ void PerpendicularInPlan() {
     plan.Line(ThickPen(Red), M, PerpPlanEnd);
     OpenPoint(plan, M);
     OpenPoint(front, M);
-    RightAngleSign(SignAtFoot(plan, foot, SlopeH, {LargerX, SmallerX, SmallerX}, DotLower), plan.Length(SignDotR));
+    plan.RightAngleSign(SignAtFoot(foot, SlopeH, {LargerX, SmallerX, SmallerX}, DotLower), SignDotR);
     plan.Labels(21, Times, Italic, {{PerpPlanEnd, -22, -17, "m'"}, {M, -5, -22, "M'"}});
     front.Labels(21, Times, Italic, {{M, -5, 3, "M''"}});
 }
@@ -220,15 +221,15 @@ void PerpendicularInPlan() {
 void FrontalOfABC() {
     const double slopeBAPlan = plan.Slope(C, B);
     const double slopeBAFront = front.Slope(C, B);
-    Y[Two] = Y[A];
-    X[Two] = X[B] + (Y[A] - Y[B]) / slopeBAPlan;
-    PointAtX(front, Two, B, slopeBAFront, X[Two]);
+    P[Two].y = P[A].y;
+    P[Two].x = P[B].x + (P[A].y - P[B].y) / slopeBAPlan;
+    PointAtX(front, Two, B, slopeBAFront, P[Two].x);
     SlopeF = front.Slope(A, Two);
-    X[FEnd] = X[Two] + 60;
-    PointAtX(front, FEnd, A, SlopeF, X[FEnd]);
+    P[FEnd].x = P[Two].x + 60;
+    PointAtX(front, FEnd, A, SlopeF, P[FEnd].x);
     Select(ThickPen(Olive));
     front.Line(A, FEnd);
-    plan.Line(plan.Stored(A), Pt{X[Two] + 40, Y[A]});
+    plan.Line(plan.Stored(A), Pt{P[Two].x + 40, P[A].y});
     TwoViewLink(ThinPen(Green), plan, front, Two);
     front.Dots(ThinPen(Red), ColorBrush(Red), {Two}, 2);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {Two}, 2);
@@ -245,12 +246,12 @@ void PerpendicularInFront() {
     const Pt foot = Meet(front.Stored(A), SlopeF, front.Stored(M), -1 / SlopeF);
     front.Line(ThickPen(Red), M, PerpFrontEnd);
     OpenPoint(front, M);
-    RightAngleSign(SignAtFoot(front, foot, SlopeF, {LargerX, LargerX, LargerX}, DotAtMiddle), front.Length(SignDotR));
+    front.RightAngleSign(SignAtFoot(foot, SlopeF, {LargerX, LargerX, LargerX}, DotAtMiddle), SignDotR);
     front.Labels(21, Times, Italic, {{PerpFrontEnd, 3, -20, "m''"}});
 }
 
 void PerpendicularM() {
-    ClearUpToPage(X[M] - 5, 0);
+    ClearUpToPage(P[M].x - 5, 0);
     BoxTriangles();
     GivenLine();
     Perpendiculars();
@@ -263,9 +264,9 @@ void PerpendicularM() {
 }
 
 void HorizontalLN() {
-    Z[N] = Z[L];
-    X[N] = X[M] - (Z[L] - Z[M]) * SlopeF;
-    Y[N] = Y[M] - (X[N] - X[M]) / SlopeH;
+    P[N].z = P[L].z;
+    P[N].x = P[M].x - (P[L].z - P[M].z) * SlopeF;
+    P[N].y = P[M].y - (P[N].x - P[M].x) / SlopeH;
     Select(DashDotPen(Red));
     front.Line(L, N);
     plan.Line(L, N);
@@ -318,9 +319,8 @@ void TriangleLMN() {
 void TurnCentreInPlan() {
     SlopeLN = plan.Slope(L, N);
     plan.Meet(O, M, -1 / SlopeLN, L, SlopeLN);
-    Z[O] = Z[L];
-    RightAngleSign(SignAtFoot(plan, plan.Stored(O), SlopeLN, {LargerX, SmallerX, SmallerX}, DotLower),
-                   plan.Length(SignDotR));
+    P[O].z = P[L].z;
+    plan.RightAngleSign(SignAtFoot(plan.Stored(O), SlopeLN, {LargerX, SmallerX, SmallerX}, DotLower), SignDotR);
     Select(ThinPen(Red));
     plan.Line(M, O);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
@@ -343,17 +343,17 @@ void TurnRadiusInFront() {
 
 void HeightDifferenceZ() {
     // The difference z of the heights of M and L, beside L''.
-    const Pt levelOfM = {X[L] - 35, Z[M]}, levelOfL = {X[L] - 35, Z[L]};
-    front.Line(ThinPen(Green), front.Stored(M), Pt{X[L] - 30, Z[M]});
+    const Pt levelOfM = {P[L].x - 35, P[M].z}, levelOfL = {P[L].x - 35, P[L].z};
+    front.Line(ThinPen(Green), front.Stored(M), Pt{P[L].x - 30, P[M].z});
     OpenPoint(front, M);
     front.Line(ThickPen(Magenta), levelOfM, levelOfL);
     Select(ThinPen(Black));
-    DrawTriangleSign(front.PixelPoint(Pt{X[L] - 27, Z[M] - 40}), front.Length(11));
-    front.Labels(21, Times, Italic, {FreeLabel{{X[L], Z[M]}, -9, -55, "z"}});
+    front.TriangleSign(Pt{P[L].x - 27, P[M].z - 40}, 11);
+    front.Labels(21, Times, Italic, {FreeLabel{{P[L].x, P[M].z}, -9, -55, "z"}});
 }
 
 void TurnRadiusR() {
-    PointAlong(plan, ZLegEnd, M, SlopeLN, Z[M] - Z[O], LargerX);
+    PointAlong(plan, ZLegEnd, M, SlopeLN, P[M].z - P[O].z, LargerX);
     RadiusM = Distance(plan, O, ZLegEnd);
     plan.Line(ThickPen(Magenta), ZLegEnd, M);
     Select(ThinPen(Red));
@@ -386,7 +386,7 @@ void TurnedM() {
 void TurnedTriangle() {
     plan.Line(ThickPen(Red), N, MTurned);
     Select(ThickPen(DarkBlue));
-    PathTo(plan.At(L));
+    plan.PathTo(L);
     OpenPoint(plan, MTurned);
     OpenPoint(plan, L);
     OpenPoint(plan, N);
@@ -399,7 +399,7 @@ void AngleAlpha() {
     Select(ThinPen(Black));
     plan.Line(MTurned, AngleSideEnd);
     plan.CircleArc(plan.Stored(MTurned), 50, slopeToN, -1 / slopeToL, SecondToSecond);
-    RightAngleSign(SignAtFoot(plan, plan.Stored(MTurned), slopeToL, {SmallerX, LargerX, LargerX}, NoDot), 0);
+    plan.RightAngleSign(SignAtFoot(plan.Stored(MTurned), slopeToL, {SmallerX, LargerX, LargerX}, NoDot), 0);
     Select(ThinPen(DarkBlue));
     plan.Dot(MTurned, 2);
     plan.Labels(20, Symbol, Regular, {{AngleSideEnd, 7, -9, "a"}});

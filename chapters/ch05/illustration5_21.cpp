@@ -4,11 +4,12 @@
 // there, and C is raised back into the plane by the frontal line through it.
 #include "chapters/ch05/ch05_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace ill5_21 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 double SlopeF0, RadiusB;
 }  // namespace ill5_21
 
@@ -16,7 +17,7 @@ using namespace ill5_21;
 
 namespace {
 
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The projection axis's height, and where it ends on the right.
 constexpr double AxisY = 357, AxisRight = 460;
@@ -25,11 +26,11 @@ constexpr double AxisY = 357, AxisRight = 460;
 double SlopeH0, SlopeH0Rabatted;
 
 // A point's projection on the axis X (A', B'', 1'').
-Pt OnAxis(int i) { return {X[i], AxisY}; }
+Pt OnAxis(int i) { return {P[i].x, AxisY}; }
 
 // B̄ lies left of X on 4:3 windows; on a window much wider, right of it.
 // The rabatted trace and the arcs that end on it take B̄'s side.
-bool RabattedLeft() { return X[BRabatted] < X[TracesMeet]; }
+bool RabattedLeft() { return P[BRabatted].x < P[TracesMeet].x; }
 
 void TracesInPen(Pen pen) {
     plan.Path(pen, {front.Stored(FTraceEnd), plan.Stored(TracesMeet), plan.Stored(HTraceEnd)});
@@ -87,20 +88,14 @@ void TicksAndMark() {
 void CornerPatch() {
     const Pt b = plan.Stored(BRabatted), c = plan.Stored(CRabatted), a = front.Stored(A);
     const Pt onBC = b + (c - b) * 0.08;
-    const POINT corners[4] = {plan.PixelPoint(b), plan.PixelPoint(onBC), plan.PixelPoint(onBC + Pt{5, 20}),
-                              plan.PixelPoint(b + (a - b) * 0.06)};
-    DrawPolygon(corners, 4);
+    plan.Polygon({b, onBC, onBC + Pt{5, 20}, b + (a - b) * 0.06});
 }
 // The triangle's projections A''B''C'' and A'B'C', in pen and the mist brush.
 void Projections(Pen pen) {
     Select(pen);
     Select(MistBrush);
-    const POINT frontCorners[3] = {plan.PixelPoint(front.Stored(A)), plan.PixelPoint(front.Stored(B)),
-                                   plan.PixelPoint(front.Stored(C))};
-    const POINT planCorners[3] = {plan.PixelPoint(plan.Stored(A)), plan.PixelPoint(plan.Stored(B)),
-                                  plan.PixelPoint(plan.Stored(C))};
-    DrawPolygon(frontCorners, 3);
-    DrawPolygon(planCorners, 3);
+    front.Polygon({A, B, C});
+    plan.Polygon({A, B, C});
 }
 
 // ------------------------------------------------------------- text pages
@@ -156,7 +151,7 @@ MORLIN_PAGE("5.21", Page2);
 
 void Text5_21Page1() {
     if (!PrintPage(Page1)) return;
-    LineToRightEdge(ThinPen(DarkBlue), plan.At(Pt{520, 125}));
+    plan.LineToRightEdge(ThinPen(DarkBlue), Pt{520, 125});
 }
 
 void Text5_21Page2() { PrintPage(Page2); }
@@ -165,15 +160,15 @@ namespace {
 
 void Given() {
     SetCaption("   5.21  Построить  равнобедренный  треугольник  в  плоскости");
-    X[FTraceEnd] = 450;
-    Z[FTraceEnd] = AxisY - 280;
+    P[FTraceEnd].x = 450;
+    P[FTraceEnd].z = AxisY - 280;
     plan.Set(TracesMeet, 150, AxisY);
     front.Set(TracesMeet, 150, AxisY);
     plan.Set(HTraceEnd, 400, AxisY + 190);
     front.Set(A, front.Stored(TracesMeet) + (front.Stored(FTraceEnd) - front.Stored(TracesMeet)) * 0.2);
-    Y[A] = AxisY;
+    P[A].y = AxisY;
     plan.Set(B, plan.Stored(TracesMeet) + (plan.Stored(HTraceEnd) - plan.Stored(TracesMeet)) * 0.78);
-    Z[B] = AxisY;
+    P[B].z = AxisY;
     plan.ProjectionAxis(AxisY, AxisRight);
     Select(EmeraldPen);
     TwoViewLink(front, plan, A);
@@ -199,7 +194,7 @@ void RabattedB() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {BRabatted});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    LabelBar(plan.At(BRabatted), -23, -10, -13);
+    plan.LabelBar(BRabatted, -23, -10, -13);
     plan.Labels(21, Times, Italic, {{BRabatted, -23, -12, "B"}});
     Text5_21Page2();
 }
@@ -214,14 +209,14 @@ void RabattedHorizontalTrace() {
     Select(ThinPen(Black));
     plan.Line(toB + Pt{-8, 4}, toB + Pt{8, -4});
     plan.Line(toBRabatted + Pt{-8, 2}, toBRabatted + Pt{8, -2});
-    LabelBar(plan.At(HTraceRabattedEnd), -15, -3, -30);
+    plan.LabelBar(HTraceRabattedEnd, -15, -3, -30);
     plan.Labels(21, Times, Italic, {{HTraceRabattedEnd, -15, -29, "h"}});
     plan.Labels(15, Times, Regular, {{HTraceRabattedEnd, -4, -18, "0"}});
     plan.Labels(24, Symbol, Regular, {{HTraceRabattedEnd, 5, -32, "(S)"}});
 }
 
 void PointAOnFrontalTrace() {
-    LabelBar(front.At(A), -58, -46, -11);
+    front.LabelBar(A, -58, -46, -11);
     front.Labels(21, Times, Italic, {{A, -60, -11, "A ="}});
 }
 
@@ -243,7 +238,7 @@ void LegBC() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {CRabatted, BRabatted});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     TicksAndMark();
-    LabelBar(plan.At(CRabatted), -23, -11, -14);
+    plan.LabelBar(CRabatted, -23, -11, -14);
     plan.Labels(21, Times, Italic, {{CRabatted, -23, -14, "C"}});
 }
 
@@ -256,9 +251,7 @@ void SideAC() {
 void TrueShape() {
     Select(ThickPen(DarkBlue));
     Select(MistBrush);
-    const POINT trueShape[3] = {plan.PixelPoint(plan.Stored(BRabatted)), plan.PixelPoint(front.Stored(A)),
-                                plan.PixelPoint(plan.Stored(CRabatted))};
-    DrawPolygon(trueShape, 3);
+    plan.Polygon({plan.Stored(BRabatted), front.Stored(A), plan.Stored(CRabatted)});
     plan.Line(ThinPen(Red), OnAxis(B), plan.Stored(BRabatted));
     RabatmentArc(RadiusB);
     Select(FaintCyanPen);
@@ -277,8 +270,8 @@ void RabattedFrontalThroughC() {
     plan.Meet(OneRabatted, CRabatted, SlopeF0, TracesMeet, SlopeH0Rabatted);
     plan.Line(ThickPen(Olive), CRabatted, OneRabatted);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {OneRabatted, CRabatted});
-    LabelBar(plan.At(CRabatted), -68, -51, 69);
-    LabelBar(plan.At(OneRabatted), -16, -8, -15);
+    plan.LabelBar(CRabatted, -68, -51, 69);
+    plan.LabelBar(OneRabatted, -16, -8, -15);
     plan.Labels(21, Times, Italic, {{CRabatted, -65, 70, "f"}});
     plan.Labels(16, Times, Regular, {{OneRabatted, -15, -15, "1"}});
 }
@@ -286,7 +279,7 @@ void RabattedFrontalThroughC() {
 void PlanOfPointOne() {
     const double radius1 = Distance(plan.Stored(TracesMeet), plan.Stored(OneRabatted));
     PointAlong(plan, One, TracesMeet, SlopeH0, radius1, LargerX);
-    Z[One] = AxisY;
+    P[One].z = AxisY;
     RabatmentArc(radius1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {One, OneRabatted});
     plan.Labels(16, Times, Regular, {{One, -4, 8, "1'"}});
@@ -300,9 +293,9 @@ void FrontOfPointOne() {
 }
 
 void FrontOfFrontal() {
-    X[FEnd] = X[FTraceEnd] + 50;
-    Z[FEnd] = AxisY + (X[FEnd] - X[One]) * SlopeF0;
-    Y[FEnd] = Y[One];
+    P[FEnd].x = P[FTraceEnd].x + 50;
+    P[FEnd].z = AxisY + (P[FEnd].x - P[One].x) * SlopeF0;
+    P[FEnd].y = P[One].y;
     front.Line(ThickPen(Olive), One, FEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
     front.Labels(21, Times, Italic, {{FEnd, -13, -20, "f''"}});
@@ -316,7 +309,7 @@ void PlanOfFrontal() {
 
 void FrontOfC() {
     front.Set(C, Meet(plan.Stored(CRabatted), -1 / SlopeF0, front.Stored(One), SlopeF0));
-    Y[C] = Y[One];
+    P[C].y = P[One].y;
     plan.Line(ThinPen(Red), plan.Stored(CRabatted), front.Stored(C));
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {CRabatted});

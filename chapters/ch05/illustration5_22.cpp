@@ -6,19 +6,20 @@
 // angle between the planes.
 #include "chapters/ch05/ch05_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace ill5_22 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace ill5_22
 
 using namespace ill5_22;
 
 namespace {
 
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The projection axis's height, and where it ends on the right.
 constexpr double AxisY = 295, AxisRight = 492;
@@ -36,14 +37,14 @@ struct MarkSides {
     bool a, b, c;
     double cdx, cdy, ddx, ddy;
 };
-RightAngleCorners CornersOfSides(const Drawing& view, Pt foot, double k, const MarkSides& s) {
+RightAngleCorners CornersOfSides(Pt foot, double k, const MarkSides& s) {
     constexpr double Side = 13;
     const Pt a = PointAlong(foot, -1 / k, Side, s.a), b = PointAlong(foot, k, Side, s.b);
     const Pt farCorner = PointAlong(a, k, Side, s.c) + Pt{s.cdx, s.cdy};
-    return {view.At(a), view.At(farCorner), view.At(b), view.At(Midpoint(foot, farCorner) + Pt{s.ddx, s.ddy})};
+    return {a, farCorner, b, Midpoint(foot, farCorner) + Pt{s.ddx, s.ddy}};
 }
-void SignAt(const Drawing& view, Pt foot, double k, const MarkSides& s) {
-    RightAngleSign(CornersOfSides(view, foot, k, s), view.Length(2));
+void SignAt(const View& view, Pt foot, double k, const MarkSides& s) {
+    view.RightAngleSign(CornersOfSides(foot, k, s), 2);
 }
 
 // Point marks in both views of entry i: the plan first.
@@ -54,20 +55,16 @@ void MarkInBoth(int i) {
 
 void TracesOfTwoPlanes() {
     Select(ThickPen(DarkBlue));
-    Path({front.At(SFTraceTop), plan.At(SOnX), plan.At(SHTraceEnd)});
-    Path({front.At(WFTraceTop), plan.At(WOnX), plan.At(WHTraceEnd)});
+    plan.Path({front.Stored(SFTraceTop), plan.Stored(SOnX), plan.Stored(SHTraceEnd)});
+    plan.Path({front.Stored(WFTraceTop), plan.Stored(WOnX), plan.Stored(WHTraceEnd)});
 }
 void TraceLabelsOfTwo() {
-    const Pt sf = front.At(SFTraceTop), sh = plan.At(SHTraceEnd), wf = front.At(WFTraceTop), wh = plan.At(WHTraceEnd);
-    Labels(21, Times, Italic,
-           {LabelNear(sf, -40, -27, "f"), LabelNear(sh, -30, 4, "h"), LabelNear(wf, 0, -27, "f"),
-            LabelNear(wh, 15, -21, "h")});
-    Labels(15, Times, Regular,
-           {LabelNear(sf, -32, -17, "0"), LabelNear(sh, -18, 15, "0"), LabelNear(wf, 8, -17, "0"),
-            LabelNear(wh, 27, -10, "0")});
-    Labels(24, Symbol, Regular,
-           {LabelNear(sf, -22, -30, "(S)"), LabelNear(sh, -9, 1, "(S)"), LabelNear(wf, 18, -30, "(W)"),
-            LabelNear(wh, 36, -24, "(W)")});
+    const Pt sf = front.Stored(SFTraceTop), sh = plan.Stored(SHTraceEnd), wf = front.Stored(WFTraceTop),
+             wh = plan.Stored(WHTraceEnd);
+    plan.Labels(21, Times, Italic, {{sf, -40, -27, "f"}, {sh, -30, 4, "h"}, {wf, 0, -27, "f"}, {wh, 15, -21, "h"}});
+    plan.Labels(15, Times, Regular, {{sf, -32, -17, "0"}, {sh, -18, 15, "0"}, {wf, 8, -17, "0"}, {wh, 27, -10, "0"}});
+    plan.Labels(24, Symbol, Regular,
+                {{sf, -22, -30, "(S)"}, {sh, -9, 1, "(S)"}, {wf, 18, -30, "(W)"}, {wh, 36, -24, "(W)"}});
 }
 void LLabels() {
     front.Labels(21, Times, Italic, {{L, -8, 5, "L''"}});
@@ -138,7 +135,7 @@ MORLIN_PAGE("5.22", Page2);
 
 void Text5_22Page1() {
     if (!PrintPage(Page1)) return;
-    LineToRightEdge(ThinPen(DarkBlue), plan.At(Pt{508, 78}));
+    plan.LineToRightEdge(ThinPen(DarkBlue), Pt{508, 78});
 }
 
 void Text5_22Page2() { PrintPage(Page2); }
@@ -153,9 +150,7 @@ void Given() {
     front.Set(WFTraceTop, 290, AxisY - 240);
     SetAxisPoint(plan, front, AxisY, WOnX, 480, 0, 0);
     plan.Set(WHTraceEnd, 380, AxisY + 250);
-    X[L] = 220;
-    Y[L] = 375;
-    Z[L] = 255;
+    P[L] = {220, 375, 255};
     SlopeF0S = front.Slope(SOnX, SFTraceTop);
     SlopeH0S = plan.Slope(SOnX, SHTraceEnd);
     SlopeF0W = front.Slope(WOnX, WFTraceTop);
@@ -206,7 +201,7 @@ void PerpendicularM() {
 void FrontalMNInPlan() {
     plan.Set(N, 0.3 * plan.Stored(L) + 0.7 * plan.Stored(PerpMPlan));
     // M' lies on the frontal through N: at N's y.
-    plan.Set(M, X[L] - (Y[N] - Y[L]) * SlopeH0S, Y[N]);
+    plan.Set(M, P[L].x - (P[N].y - P[L].y) * SlopeH0S, P[N].y);
     plan.Line(DashDotPen(Red), N, M);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
@@ -214,8 +209,8 @@ void FrontalMNInPlan() {
 }
 
 void FrontalMNInFront() {
-    Z[N] = Z[L] - (X[N] - X[L]) / SlopeF0W;
-    Z[M] = Z[L] - (X[M] - X[L]) / SlopeF0S;
+    P[N].z = P[L].z - (P[N].x - P[L].x) / SlopeF0W;
+    P[M].z = P[L].z - (P[M].x - P[L].x) / SlopeF0S;
     Select(EmeraldPen);
     TwoViewLink(plan, front, N);
     TwoViewLink(plan, front, M);
@@ -267,7 +262,7 @@ void TurnCentreInFront() {
 
 void TurnCentreInPlan() {
     // O' lies on the frontal M'N': at N's y.
-    Y[O] = Y[N];
+    P[O].y = P[N].y;
     plan.Line(EmeraldPen, front.Stored(O) + Pt{0, 20}, plan.Stored(O));
     plan.Line(ThinPen(Red), L, O);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
@@ -278,23 +273,23 @@ void TurnCentreInPlan() {
 void DifferenceOfY() {
     const Pt n = plan.Stored(N);
     Select(ThinPen(DarkGreen));
-    plan.Line(plan.Stored(L), Pt{X[N] + 70, Y[L]});
+    plan.Line(plan.Stored(L), Pt{P[N].x + 70, P[L].y});
     plan.Line(n, n + Pt{70, 0});
-    plan.Line(ThickPen(Magenta), n + Pt{65, 0}, Pt{X[N] + 65, Y[L]});
+    plan.Line(ThickPen(Magenta), n + Pt{65, 0}, Pt{P[N].x + 65, P[L].y});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, N});
     Select(ThinPen(Black));
-    DrawTriangleSign(plan.PixelPoint(n + Pt{75, -35}), plan.Length(11));
+    plan.TriangleSign(n + Pt{75, -35}, 11);
     plan.Labels(22, Times, Italic, {{N, 92, -50, "y"}});
 }
 
 void RightTriangleOfRadius() {
-    PointAlong(front, YLegEnd, L, SlopeMN, Y[N] - Y[L], LargerX);
+    PointAlong(front, YLegEnd, L, SlopeMN, P[N].y - P[L].y, LargerX);
     const Pt middle = Midpoint(front.Stored(L), front.Stored(YLegEnd));
     front.Line(ThickPen(Magenta), L, YLegEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     Select(ThinPen(Black));
     front.Path({middle, middle + Pt{30, 30}, middle + Pt{60, 30}});
-    DrawTriangleSign(front.PixelPoint(middle + Pt{35, 23}), front.Length(11));
+    front.TriangleSign(middle + Pt{35, 23}, 11);
     front.Labels(22, Times, Italic, {{middle, 52, 8, "y"}});
 }
 

@@ -5,6 +5,7 @@
 // section points, which are carried back to both given views.
 #include "chapters/ch05/ch05_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <utility>
 
@@ -26,8 +27,8 @@ enum : int {
     Section1New, Section2New, Section3New, Section1, Section2, Section3, FTraceOnSA, FTraceOnSC, PointCount
 };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The projection axis's height, where it ends on the right, and the x up to
 // which the answer clears the drawing.
@@ -69,7 +70,7 @@ void FrontSectionLabels() {
 }
 // The traces from the top of f0'' down to X and on to the end of h0', in
 // the pen in force; f0'' from `from`.
-void PlaneTraces(int from) { Path({front.At(from), front.At(TracesMeet), plan.At(HTraceEnd)}); }
+void PlaneTraces(int from) { plan.Path({front.Stored(from), front.Stored(TracesMeet), plan.Stored(HTraceEnd)}); }
 
 // ------------------------------------------------------------- text pages
 const TextLine Page1Heading[] = {{420, 250, "Задача:"}};
@@ -103,8 +104,7 @@ MORLIN_PAGE("5.23", Page2);
 
 void Text5_23Page1() {
     if (!PrintPage(Page1)) return;
-    const Pt ruleStart = plan.At(Pt{420, 300});
-    Line(ThinPen(DarkBlue), ruleStart, MovedBy(Pt{static_cast<double>(ScreenWidth), ruleStart.y}, -5, 0));
+    plan.LineToRightEdge(ThinPen(DarkBlue), Pt{420, 300}, 5);
 }
 
 void Text5_23Page2() { PrintPage(Page2); }
@@ -112,11 +112,7 @@ void Text5_23Page2() { PrintPage(Page2); }
 namespace {
 
 // Point k at x, its plan at height planY, its front view at frontY.
-void SetViews(int k, double x, double planY, double frontY) {
-    X[k] = x;
-    Y[k] = planY;
-    Z[k] = frontY;
-}
+void SetViews(int k, double x, double planY, double frontY) { P[k] = Pt3{x, planY, frontY}; }
 
 void Given() {
     SetCaption("   5.23  Сечение  пирамиды");
@@ -152,9 +148,9 @@ void Given() {
 
 void NewAxis() {
     SlopeH0 = plan.Slope(TracesMeet, HTraceEnd);
-    X[X1Start] = X[HTraceEnd] - 240;
-    X[X1End] = X[HTraceEnd] + 30;
-    for (const int end : {X1Start, X1End}) Y[end] = Y[HTraceEnd] - (X[end] - X[HTraceEnd]) / SlopeH0;
+    P[X1Start].x = P[HTraceEnd].x - 240;
+    P[X1End].x = P[HTraceEnd].x + 30;
+    for (const int end : {X1Start, X1End}) P[end].y = P[HTraceEnd].y - (P[end].x - P[HTraceEnd].x) / SlopeH0;
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     plan.Line(X1Start, X1End);
@@ -166,8 +162,8 @@ void NewAxis() {
     const Pt corner = PointsAlong(onX1, SlopeH0, 13).b;
     plan.Path({onH, corner, onX1});
     plan.Dots({Midpoint(hEnd, corner)}, 2);
-    TurnedLabel(20, Times, Regular, -300, plan.At(X1Start), 0, 3, "X");
-    TurnedLabel(15, Times, Regular, -300, plan.At(X1Start), 8, 19, "1");
+    plan.TurnedLabel(20, Times, Regular, -300, plan.Stored(X1Start), 0, 3, "X");
+    plan.TurnedLabel(15, Times, Regular, -300, plan.Stored(X1Start), 8, 19, "1");
     Text5_23Page2();
 }
 
@@ -175,8 +171,8 @@ void NewFrontalView() {
     for (const auto& [corner, onX1] : {std::pair{S, SOnX1}, std::pair{A, ANew}, std::pair{B, BNew}, std::pair{C, CNew}})
         plan.Set(onX1, Meet(plan.Stored(corner), SlopeH0, plan.Stored(HTraceEnd), -1 / SlopeH0));
     // The base lies on the horizontal plane: its new views are its feet on X1.
-    for (const Edge& e : Edges) Z[e.newView] = Y[e.newView];
-    front.Set(SNew, PointsAlong(plan.Stored(SOnX1), SlopeH0, AxisY - Z[S]).a);
+    for (const Edge& e : Edges) P[e.newView].z = P[e.newView].y;
+    front.Set(SNew, PointsAlong(plan.Stored(SOnX1), SlopeH0, AxisY - P[S].z).a);
     Select(ThinPen(DarkGreen));
     plan.Line(S, SOnX1);
     for (const Edge& e : Edges) plan.Line(e.corner, e.newView);
@@ -184,8 +180,8 @@ void NewFrontalView() {
     FillFacesTemp(FaceSAC, {{front, {ANew, CNew, SNew}}});
     front.Line(DashedPen(Blue), SNew, BNew);
     Select(ThickPen(Red));
-    Line(plan.At(SOnX1), front.At(SNew));
-    front.Line(Pt{X[S], AxisY}, front.Stored(S));
+    front.Line(plan.Stored(SOnX1), front.Stored(SNew));
+    front.Line(Pt{P[S].x, AxisY}, front.Stored(S));
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {S, A, B, C}, 2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {S, SNew}, 2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {ANew, BNew, CNew}, 2);
@@ -196,9 +192,9 @@ void NewFrontalView() {
 }
 
 void PointKOfFrontalTrace() {
-    X[K] = X[A] + 50;
-    Z[K] = (X[K] - X[TracesMeet]) * SlopeF0 + AxisY;
-    Y[K] = AxisY;
+    P[K].x = P[A].x + 50;
+    P[K].z = (P[K].x - P[TracesMeet].x) * SlopeF0 + AxisY;
+    P[K].y = AxisY;
     TwoViewLink(ThinPen(DarkGreen), front, plan, K);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
@@ -208,11 +204,11 @@ void PointKOfFrontalTrace() {
 
 void NewViewOfK() {
     plan.Set(KOnX1, Meet(plan.Stored(K), SlopeH0, plan.Stored(HTraceEnd), -1 / SlopeH0));
-    front.Set(KNew, PointsAlong(plan.Stored(KOnX1), SlopeH0, AxisY - Z[K]).a);
+    front.Set(KNew, PointsAlong(plan.Stored(KOnX1), SlopeH0, AxisY - P[K].z).a);
     plan.Line(ThinPen(DarkGreen), K, KOnX1);
     Select(ThickPen(Red));
     TwoViewLink(plan, front, K);
-    Line(front.At(KNew), plan.At(KOnX1));
+    plan.Line(front.Stored(KNew), plan.Stored(KOnX1));
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {KNew, K});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
     front.Labels(18, Times, Italic, {{KNew, -5, 5, "K''"}});
@@ -237,9 +233,9 @@ void SectionInPlan() {
     for (const Edge& e : Edges)
         plan.Set(e.section, Meet(plan.Stored(S), plan.Slope(S, e.corner), front.Stored(e.sectionNew), SlopeH0));
     // 2' stands a unit right of its place.
-    X[Section2] += 1;
+    P[Section2].x += 1;
     Select(ThinPen(DarkGreen));
-    for (const Edge& e : Edges) Line(front.At(e.sectionNew), plan.At(e.section));
+    for (const Edge& e : Edges) plan.Line(front.Stored(e.sectionNew), plan.Stored(e.section));
     Select(ThickPen(DarkBlue));
     plan.Path({Section1, Section2, Section3, Section1});
     for (const Edge& e : Edges) {
@@ -250,7 +246,8 @@ void SectionInPlan() {
 }
 
 void SectionInFront() {
-    for (const Edge& e : Edges) Z[e.section] = (X[e.section] - X[S]) * (Z[S] - AxisY) / (X[S] - X[e.corner]) + Z[S];
+    for (const Edge& e : Edges)
+        P[e.section].z = (P[e.section].x - P[S].x) * (P[S].z - AxisY) / (P[S].x - P[e.corner].x) + P[S].z;
     Select(ThinPen(DarkGreen));
     for (const Edge& e : Edges) TwoViewLink(front, plan, e.section);
     Select(ThickPen(DarkBlue));
@@ -264,7 +261,7 @@ void SectionInFront() {
 }
 
 void Answer() {
-    WhiteRectPx(plan.At(Pt{0, 0}), Pt{plan.At(Pt{DrawingRight, 0}).x, static_cast<double>(ScreenHeight)});
+    WhiteToBottomEdge(0, 0, DrawingRight);
     // The pyramid below the section: SAB and SBC in both views, SAC seen
     // from above; then the section in both views.
     Select(ThickPen(DarkBlue));

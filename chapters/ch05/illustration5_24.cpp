@@ -5,18 +5,19 @@
 // between their traces is the dihedral angle.
 #include "chapters/ch05/ch05_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace ill5_24 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace ill5_24
 
 using namespace ill5_24;
 
 namespace {
 
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The projection axis's height.
 constexpr double AxisY = 180;
@@ -75,7 +76,7 @@ const CornerOnX1 CornerA = {A, AOnX1, A1, {FrontA, 4, NewA, 4}}, CornerB = {B, B
 const CornerOnX1 Corners[] = {CornerA, CornerB, CornerC, CornerD};
 
 void FrontStrokes(const CornerOnX1& c) {
-    const Pt middle = {X[c.corner], (Z[c.corner] + AxisY) / 2};
+    const Pt middle = {P[c.corner].x, (P[c.corner].z + AxisY) / 2};
     Select(ThinPen(Red));
     for (int i = 0; i < c.strokes.frontCount; ++i)
         front.Line(middle + Pt{-8, c.strokes.front[i].startDy}, middle + Pt{8, c.strokes.front[i].endDy});
@@ -98,10 +99,10 @@ struct Tilde {
 // The marks about the middle of the segment from p to q, in green, turned by
 // esc tenths of a degree.
 void Tildes(int p, int q, int esc, std::initializer_list<Tilde> marks) {
-    const Pt middle = plan.At(Midpoint(plan.Stored(p), plan.Stored(q)));
+    const Pt middle = Midpoint(plan.Stored(p), plan.Stored(q));
     SelectTextColour(GreenText);
     for (const Tilde& t : marks)
-        TurnedLabel(32, Times, Italic, esc, MovedByPixels(middle, t.pixelsX, t.pixelsY), t.dx, t.dy, "~");
+        plan.NudgedByPixels(t.pixelsX, t.pixelsY).TurnedLabel(32, Times, Italic, esc, middle, t.dx, t.dy, "~");
 }
 
 // ------------------------------------------------------------- text page
@@ -163,10 +164,10 @@ void Given() {
 
 void FirstNewAxis() {
     SlopeABPlan = plan.Slope(A, B);
-    X[X1Start] = X[A] + 25;
-    Y[X1Start] = Y[A] + 140;
-    Y[X1End] = Y[B] + 55;
-    X[X1End] = X[X1Start] + (Y[X1End] - Y[X1Start]) / SlopeABPlan;
+    P[X1Start].x = P[A].x + 25;
+    P[X1Start].y = P[A].y + 140;
+    P[X1End].y = P[B].y + 55;
+    P[X1End].x = P[X1Start].x + (P[X1End].y - P[X1Start].y) / SlopeABPlan;
     plan.Line(ThinPen(Black), X1Start, X1End);
     plan.Labels(21, Times, Regular, {{X1Start, -10, 5, "X"}});
     plan.Labels(15, Times, Regular, {{X1Start, 6, 14, "1"}});
@@ -182,12 +183,12 @@ void LinksToFirstAxis() {
 
 void NewFrontalView() {
     for (const CornerOnX1& c : Corners) {
-        const Crossings ends = PointsAlong(plan.Stored(c.onX1), -1 / SlopeABPlan, AxisY - Z[c.corner]);
+        const Crossings ends = PointsAlong(plan.Stored(c.onX1), -1 / SlopeABPlan, AxisY - P[c.corner].z);
         plan.Set(c.newView, ends.b);
     }
     Select(ThickPen(Red));
     for (const CornerOnX1& c : Corners) {
-        front.Line(front.Stored(c.corner), Pt{X[c.corner], AxisY});
+        front.Line(front.Stored(c.corner), Pt{P[c.corner].x, AxisY});
         plan.Line(c.newView, c.onX1);
     }
     for (const CornerOnX1& c : Corners) {

@@ -5,6 +5,7 @@
 // points, four lines in all.
 #include "chapters/ch05/ch05_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -32,8 +33,8 @@ enum : int {
     MirrorOfOne,
     PointCount
 };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The projection axis's height, and where it ends on the right.
 constexpr double AxisY = 260, AxisRight = 400;
@@ -186,7 +187,7 @@ void Text5_25Page1() { PrintPage(Page1); }
 
 void Text5_25Page2() {
     if (TextHidden) return;
-    LineToRightEdge(ThinPen(DarkBlue), plan.At(Pt{450, 198}));
+    plan.LineToRightEdge(ThinPen(DarkBlue), Pt{450, 198});
     PrintPage(Page2);
 }
 
@@ -199,12 +200,10 @@ namespace {
 void Given() {
     SetCaption("   5.25  Построить  направленный  отрезок");
     front.Set(GivenA, 500, AxisY - 225);
-    front.Set(GivenAlphaEnd, 550, Z[GivenA] - 25);
-    front.Set(GivenBetaEnd, 550, Z[GivenA] + 50);
-    front.Set(GivenB, X[GivenA] + GivenLength, Z[GivenA]);
-    X[A] = 190;
-    Y[A] = 410;
-    Z[A] = 130;
+    front.Set(GivenAlphaEnd, 550, P[GivenA].z - 25);
+    front.Set(GivenBetaEnd, 550, P[GivenA].z + 50);
+    front.Set(GivenB, P[GivenA].x + GivenLength, P[GivenA].z);
+    P[A] = {190, 410, 130};
     SlopeBeta = front.Slope(GivenA, GivenBetaEnd);
     SlopeAlpha = front.Slope(GivenA, GivenAlphaEnd);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {A});
@@ -227,13 +226,9 @@ void Given() {
 
 void SegmentsAtAlphaAndBeta() {
     const Crossings ends = PointsAlong(plan.Stored(A), SlopeBeta, GivenLength);
-    X[B1] = ends.b.x;
-    Y[B1] = ends.a.y;
-    Z[B1] = Z[A];
+    P[B1] = {ends.b.x, ends.a.y, P[A].z};
     const Crossings ends2 = PointsAlong(front.Stored(A), SlopeAlpha, GivenLength);
-    X[B2] = ends2.b.x;
-    Z[B2] = ends2.a.y;
-    Y[B2] = Y[A];
+    P[B2] = {ends2.b.x, P[A].y, ends2.a.y};
     Select(ThickPen(DarkBlue));
     plan.Line(A, B1);
     front.Line(A, B1);
@@ -250,9 +245,9 @@ void SegmentsAtAlphaAndBeta() {
     // The length along AB1 stands ten pixels further up and right than its
     // design place.
     SelectTextColour(BlueText);
-    TurnedLabel(18, Times, Italic, 450, MovedByPixels(plan.At(A), 10, -10), 40, -40, "| AB |");
+    plan.NudgedByPixels(10, -10).TurnedLabel(18, Times, Italic, 450, plan.Stored(A), 40, -40, "| AB |");
     SelectTextColour(RedText);
-    TurnedLabel(18, Times, Italic, -270, front.At(A), 65, 7, "| AB |");
+    front.TurnedLabel(18, Times, Italic, -270, front.Stored(A), 65, 7, "| AB |");
     SelectTextColour(BlackText);
     front.Labels(21, Times, Italic, {{B1, 7, -12, "B''"}});
     plan.Labels(21, Times, Italic, {{B1, 10, -11, "B'"}});
@@ -268,7 +263,7 @@ void SegmentsAtAlphaAndBeta() {
 }
 
 void PathOfB1() {
-    const double radiusB1 = X[A] - X[B1];
+    const double radiusB1 = P[A].x - P[B1].x;
     Select(ThinPen(DarkBlue));
     front.EllipseOutline(front.Stored(A), std::fabs(radiusB1));
     plan.Line(plan.Stored(B1), plan.Stored(B1) + Pt{2 * radiusB1, 0});
@@ -276,25 +271,25 @@ void PathOfB1() {
 }
 
 void PathOfB2() {
-    RadiusB2 = X[A] - X[B2];
+    RadiusB2 = P[A].x - P[B2].x;
     Select(ThinPen(Red));
     plan.EllipseOutline(plan.Stored(A), std::fabs(RadiusB2));
-    front.Line(front.Stored(B2), Pt{X[A] + RadiusB2, Z[B2]});
+    front.Line(front.Stored(B2), Pt{P[A].x + RadiusB2, P[B2].z});
 }
 
 void EndsWherePathsMeet() {
     const Crossings endCrossings = IntersectLineCircle(plan.Stored(A), RadiusB2, plan.Stored(B1), 0);
-    X[EndTwo] = endCrossings.a.x;
-    X[EndOne] = endCrossings.b.x;
-    X[MirrorOfTwo] = X[EndOne];
-    X[MirrorOfOne] = X[EndTwo];
+    P[EndTwo].x = endCrossings.a.x;
+    P[EndOne].x = endCrossings.b.x;
+    P[MirrorOfTwo].x = P[EndOne].x;
+    P[MirrorOfOne].x = P[EndTwo].x;
     for (const int end : {EndTwo, EndOne}) {
-        Y[end] = Y[B1];
-        Z[end] = Z[B2];
+        P[end].y = P[B1].y;
+        P[end].z = P[B2].z;
     }
     for (const int mirror : {MirrorOfTwo, MirrorOfOne}) {
-        Y[mirror] = 2 * Y[A] - Y[B1];
-        Z[mirror] = 2 * Z[A] - Z[B2];
+        P[mirror].y = 2 * P[A].y - P[B1].y;
+        P[mirror].z = 2 * P[A].z - P[B2].z;
     }
     Select(EmeraldPen);
     TwoViewLink(plan, front, EndTwo);
@@ -317,7 +312,7 @@ void FirstTwoSolutions() {
 }
 
 void FourSolutions() {
-    WhiteRectPx(plan.At(Pt{0, 0}), Pt{plan.At(Pt{AxisRight, 0}).x, static_cast<double>(ScreenHeight)});
+    WhiteToBottomEdge(0, 0, AxisRight);
     plan.ProjectionAxis(AxisY, AxisRight);
     LinesM();
     Select(ColorBrush(White));

@@ -7,25 +7,26 @@
 // y of A and C.
 #include "chapters/ch05/ch05_part3.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace ill5_26 {
 double CircleRadius, HalfSide, DepthDifference;
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace ill5_26
 
 using namespace ill5_26;
 
 namespace {
 
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The projection axis's height, and where it ends on the right.
 constexpr double AxisY = 295, AxisRight = 400;
 
 // Point marks: ThinPen(DarkBlue) over the brush in force.
-void MarkAt(const Drawing& view, std::initializer_list<int> points) { view.Dots(ThinPen(DarkBlue), NoBrush, points); }
+void MarkAt(const View& view, std::initializer_list<int> points) { view.Dots(ThinPen(DarkBlue), NoBrush, points); }
 
 const TextLine Page1Heading[] = {{435, 61, "Задача:"}};
 const TextLine Page1Lines[] = {
@@ -134,15 +135,13 @@ void TriangleInPlan() {
 void Given() {
     SetCaption("  5.26  Построить  вторую  проекцию  равностороннего  треугольника");
     constexpr double HalfBC = 62;
-    X[A] = 105;
-    Z[A] = AxisY / 2;
-    X[B] = 305;
-    Z[B] = Z[A] - HalfBC;
-    X[C] = X[B];
-    Z[C] = Z[A] + HalfBC;
-    Y[C] = AxisY + 45;
-    X[D] = X[B];
-    Z[D] = Z[A];
+    P[A].x = 105;
+    P[A].z = AxisY / 2;
+    P[B].x = 305;
+    P[B].z = P[A].z - HalfBC;
+    P[C] = {P[B].x, AxisY + 45, P[A].z + HalfBC};
+    P[D].x = P[B].x;
+    P[D].z = P[A].z;
     plan.ProjectionAxis(AxisY, AxisRight);
     TriangleInFront();
     Select(ColorBrush(White));
@@ -162,11 +161,11 @@ void AltitudeAD() {
 }
 
 void CentreO() {
-    CircleRadius = 2 * (X[B] - X[A]) / 3;
+    CircleRadius = 2 * (P[B].x - P[A].x) / 3;
     HalfSide = std::sqrt(CircleRadius * CircleRadius - CircleRadius * CircleRadius * 0.25);
-    front.Set(O, X[A] + CircleRadius, Z[A]);
-    front.Set(BTurned, X[B], Z[A] - HalfSide);
-    front.Set(CTurned, X[B], Z[A] + HalfSide);
+    front.Set(O, P[A].x + CircleRadius, P[A].z);
+    front.Set(BTurned, P[B].x, P[A].z - HalfSide);
+    front.Set(CTurned, P[B].x, P[A].z + HalfSide);
     front.Dots(ThinPen(Red), ColorBrush(Red), {O});
     front.Labels(21, Times, Italic, {{O, 0, -22, "O"}});
     SelectTextColour(RedText);
@@ -208,7 +207,7 @@ void TurnedTriangle() {
 void TrueSideAB() { front.Labels(21, Times, Italic, {{O, -30, -102, "|AB|"}}); }
 
 void RightTriangleOnAC() {
-    const double lengthBC = Z[CTurned] - Z[BTurned];
+    const double lengthBC = P[CTurned].z - P[BTurned].z;
     const Crossings kCandidates = IntersectLineCircle(front.Stored(C), lengthBC, front.Stored(A),
                                                       Quotient(-1, front.Slope(A, C)));
     front.Set(K, kCandidates.a);
@@ -222,21 +221,21 @@ void RightTriangleOnAC() {
     const Pt midCK = Midpoint(front.Stored(C), k);
     front.Line(midCK + Pt{-5, -6}, midCK + Pt{5, 6});
     Select(ThinPen(Black));
-    DrawTriangleSign(front.PixelPoint(k + Pt{-21, -36}), front.Length(9));
+    front.TriangleSign(k + Pt{-21, -36}, 9);
     front.Labels(21, Times, Italic, {{K, -10, 3, "K"}, {K, -7, -50, "y"}});
     Text5_26Page3();
 }
 
 void DifferenceOfY() {
     DepthDifference = Distance(front, K, A);
-    Y[A] = Y[C] + DepthDifference;
-    Y[B] = Y[C] + 2 * DepthDifference;
-    Y[D] = Y[A];
+    P[A].y = P[C].y + DepthDifference;
+    P[B].y = P[C].y + 2 * DepthDifference;
+    P[D].y = P[A].y;
     plan.Line(ThickPen(DarkBlue), C, D);
     MarkAt(plan, {D, C});
     Select(ThinPen(Black));
     const Pt d = plan.Stored(D);
-    DrawTriangleSign(plan.PixelPoint(d + Pt{8, -50}), plan.Length(9));
+    plan.TriangleSign(d + Pt{8, -50}, 9);
     plan.Labels(21, Times, Italic, {{D, 24, -64, "y"}, {D, 8, -10, "D'"}});
 }
 
@@ -253,7 +252,7 @@ void PlanOfB() {
     MarkAt(plan, {B, C, A, D});
     Select(ThinPen(Black));
     const Pt d = plan.Stored(D);
-    DrawTriangleSign(plan.PixelPoint(d + Pt{8, 50}), plan.Length(9));
+    plan.TriangleSign(d + Pt{8, 50}, 9);
     plan.Labels(21, Times, Regular, {{B, 10, -5, "B'"}, {D, 24, 36, "y"}});
 }
 

@@ -7,9 +7,10 @@
 // AC (its horizontal h1 and frontal f1) meets the edges b and d in B and D.
 #include "chapters/ch05/ch05_part3.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace ill5_27 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 double SlopeACFront;
 }  // namespace ill5_27
 
@@ -17,7 +18,7 @@ using namespace ill5_27;
 
 namespace {
 
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The top of the box, 240 units over the axis; the right end of the axis
 // and of the erased drawing in the answer.
@@ -27,17 +28,17 @@ constexpr double BoxTop = AxisY - 240, AxisRight = 370, DrawingRight = 400;
 double SlopeACPlan;
 
 // Point marks: ThinPen(Red) over the brush in force.
-void MarkAt(const Drawing& view, int i) { view.Dots(ThinPen(Red), NoBrush, {i}); }
-void RedMarkAt(const Drawing& view, int i) { view.Dots(ThinPen(Red), ColorBrush(Red), {i}); }
-void WhiteMark(const Drawing& view, int i) { view.Dots(ThinPen(Red), ColorBrush(White), {i}); }
+void MarkAt(const View& view, int i) { view.Dots(ThinPen(Red), NoBrush, {i}); }
+void RedMarkAt(const View& view, int i) { view.Dots(ThinPen(Red), ColorBrush(Red), {i}); }
+void WhiteMark(const View& view, int i) { view.Dots(ThinPen(Red), ColorBrush(White), {i}); }
 
 // The point of the front view on the axis at the x of entry i.
-Pt OnAxis(int i) { return {X[i], AxisY}; }
+Pt OnAxis(int i) { return {P[i].x, AxisY}; }
 // The axis pixel right of where an erased link crossed it, at x of entry i:
 // the axis is whole again.
 void AxisPixelAgain(int i) {
-    const Pt crossing = front.At(OnAxis(i));
-    Line(ThinPen(Black), crossing, MovedByPixels(crossing, 1, 0));
+    Select(ThinPen(Black));
+    LineAcross(front.NudgedByPixels(0, 0), OnAxis(i), front.NudgedByPixels(1, 0), OnAxis(i));
 }
 
 // A rectangle of the front view between two free corners, each at its whole
@@ -208,23 +209,23 @@ MORLIN_PAGE("5.27", Page5);
 
 void ill5_27::DrawParallelepiped() {
     Select(ThinPen(White));
-    TempFilledRect(14145497, OnAxis(C), Pt{X[B], BoxTop});
-    TempFilledRect(15461358, OnAxis(B), Pt{X[A], BoxTop});
+    TempFilledRect(14145497, OnAxis(C), Pt{P[B].x, BoxTop});
+    TempFilledRect(15461358, OnAxis(B), Pt{P[A].x, BoxTop});
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(LightGrey));
-    for (int i : {C, B, A}) front.Line(OnAxis(i), Pt{X[i], BoxTop});
-    front.Line(Pt{X[C], BoxTop}, Pt{X[A], BoxTop});
+    for (int i : {C, B, A}) front.Line(OnAxis(i), Pt{P[i].x, BoxTop});
+    front.Line(Pt{P[C].x, BoxTop}, Pt{P[A].x, BoxTop});
     front.Line(OnAxis(C), OnAxis(A));
     plan.Polygon({C, D, A, B});
-    front.Line(DashedPen(Blue), OnAxis(D), Pt{X[D], BoxTop});
+    front.Line(DashedPen(Blue), OnAxis(D), Pt{P[D].x, BoxTop});
     front.ProjectionAxis(AxisY, AxisRight);
     SelectTextColour(BlackText);
     plan.Labels(21, Times, Italic, {{C, -19, -17, "C'"}, {B, -3, 3, "B'"}, {A, 10, -10, "A'"}, {D, 7, -17, "D'"}});
     front.Labels(21, Times, Italic,
-                 {FreeLabel{{X[C], BoxTop}, 0, -20, "c''"},
-                  {{X[B], BoxTop}, 0, -20, "b''"},
-                  {{X[A], BoxTop}, 0, -20, "a''"},
-                  {{X[D], BoxTop}, 0, -20, "d''"}});
+                 {FreeLabel{{P[C].x, BoxTop}, 0, -20, "c''"},
+                  {{P[B].x, BoxTop}, 0, -20, "b''"},
+                  {{P[A].x, BoxTop}, 0, -20, "a''"},
+                  {{P[D].x, BoxTop}, 0, -20, "d''"}});
 }
 
 // The pages with a degree ring leave the white brush selected, as the
@@ -250,12 +251,12 @@ namespace {
 void Given() {
     SetCaption("   5.27  Построить  ромбическое  сечение  параллелепипеда");
     const double edgeX[] = {110, 160, 240, 290};
-    for (int i : {C, B, D, A}) X[i] = edgeX[i - C];
-    Y[C] = AxisY + 170;
-    Y[D] = AxisY + 30;
+    for (int i : {C, B, D, A}) P[i].x = edgeX[i - C];
+    P[C].y = AxisY + 170;
+    P[D].y = AxisY + 30;
     const double slopeAC = plan.Slope(C, D);
-    Y[B] = Y[C] - (X[B] - X[C]) / slopeAC;
-    PointAtX(plan, A, B, slopeAC, X[A]);
+    P[B].y = P[C].y - (P[B].x - P[C].x) / slopeAC;
+    PointAtX(plan, A, B, slopeAC, P[A].x);
     DrawParallelepiped();
     Text5_27Page1();
 }
@@ -267,8 +268,8 @@ void SectionInPlan() {
 }
 
 void FrontOfA() {
-    SetTwoViewPoint(plan, front, One, 60, Y[A], AxisY);
-    Z[A] = AxisY - (X[A] - X[One]);
+    SetTwoViewPoint(plan, front, One, 60, P[A].y, AxisY);
+    P[A].z = AxisY - (P[A].x - P[One].x);
     RedMarkAt(front, A);
     front.Labels(21, Times, Italic, {{A, 10, -5, "A''"}});
 }
@@ -301,7 +302,7 @@ void PlanOfFrontal() {
 
 void FrontalTurnedAboutEdgeA() {
     SlopeACPlan = plan.Slope(C, A);
-    const double radius = X[A] - X[One];
+    const double radius = P[A].x - P[One].x;
     const Pt turned = PointsAlong(plan.Stored(A), SlopeACPlan, radius).a;
     SetTwoViewPoint(plan, front, OneTurned, turned.x, turned.y, AxisY);
     Select(ThinPen(DarkGreen));
@@ -311,7 +312,7 @@ void FrontalTurnedAboutEdgeA() {
     MarkAt(plan, C);
     WhiteMark(plan, OneTurned);
     MarkAt(plan, One);
-    LabelBar(plan.At(OneTurned), -3, 10, 9);
+    plan.LabelBar(OneTurned, -3, 10, 9);
     plan.Labels(16, Times, Regular, {{OneTurned, -3, 10, "1'"}});
 }
 
@@ -319,17 +320,17 @@ void FrontOfTurnedPoint() {
     TwoViewLink(ThinPen(DarkGreen), plan, front, OneTurned);
     WhiteMark(front, OneTurned);
     MarkAt(plan, OneTurned);
-    LabelBar(front.At(OneTurned), 4, 20, 6);
+    front.LabelBar(OneTurned, 4, 20, 6);
     front.Labels(16, Times, Regular, {{OneTurned, 4, 7, "1''"}});
 }
 
 void TurnedFrontal() {
     SlopeACFront = front.Slope(OneTurned, A);
-    Z[C] = AxisY + (X[C] - X[OneTurned]) * SlopeACFront;
+    P[C].z = AxisY + (P[C].x - P[OneTurned].x) * SlopeACFront;
     front.Line(ThickPen(Red), OneTurned, A);
     WhiteMark(front, OneTurned);
     MarkAt(plan, OneTurned);
-    LabelBar(front.At(OnAxis(C)), 68, 83, -95);
+    front.LabelBar(OnAxis(C), 68, 83, -95);
     front.Labels(21, Times, Italic, {FreeLabel{OnAxis(C), 66, -95, "f''"}});
 }
 
@@ -339,7 +340,7 @@ void FrontOfC() {
 }
 
 void MidpointO() {
-    SetTwoViewPoint(plan, front, O, (X[C] + X[A]) / 2, (Y[A] + Y[C]) / 2, (Z[C] + Z[A]) / 2);
+    SetTwoViewPoint(plan, front, O, (P[C].x + P[A].x) / 2, (P[A].y + P[C].y) / 2, (P[C].z + P[A].z) / 2);
     TwoViewLink(ThinPen(DarkGreen), front, plan, O);
     Select(ThinPen(Black));
     const Pt o = front.Stored(O);
@@ -367,11 +368,11 @@ void LinkOfO() {
 }
 
 void HorizontalThroughO() {
-    const double h1EndX = X[A] - 10;
-    const Pt h1End = {h1EndX, Y[O] - (h1EndX - X[O]) / SlopeACPlan};
-    RightAngleSign(RightAngleCornersAt(plan, plan.Stored(O), SlopeACPlan, 13, 1), plan.Length(2));
+    const double h1EndX = P[A].x - 10;
+    const Pt h1End = {h1EndX, P[O].y - (h1EndX - P[O].x) / SlopeACPlan};
+    plan.RightAngleSign(RightAngleCornersAt(plan.Stored(O), SlopeACPlan, 13), {0, 1}, 2);
     Select(ThickPen(Olive));
-    const Pt h1FrontEnd = {X[A], Z[O]};
+    const Pt h1FrontEnd = {P[A].x, P[O].z};
     front.Line(front.Stored(O), h1FrontEnd + Pt{40, 0});
     plan.Line(plan.Stored(O), h1End);
     RedMarkAt(front, O);
@@ -383,9 +384,9 @@ void HorizontalThroughO() {
 }
 
 void FrontalThroughO() {
-    const double f1EndX = X[A] + 30;
-    SetTwoViewPoint(plan, front, F1End, f1EndX, Y[O], Z[O] - (f1EndX - X[O]) / SlopeACFront);
-    RightAngleSign(RightAngleCornersAt(front, front.Stored(O), SlopeACFront, 13, 1), front.Length(2));
+    const double f1EndX = P[A].x + 30;
+    SetTwoViewPoint(plan, front, F1End, f1EndX, P[O].y, P[O].z - (f1EndX - P[O].x) / SlopeACFront);
+    front.RightAngleSign(RightAngleCornersAt(front.Stored(O), SlopeACFront, 13), {0, 1}, 2);
     Select(ThickPen(Teal));
     plan.Line(O, F1End);
     front.Line(O, F1End);
@@ -398,9 +399,9 @@ void FrontalThroughO() {
 }
 
 void PlanOfSecondFrontal() {
-    const Pt point2 = IntersectLines(plan.Stored(O), -1 / SlopeACPlan, {0, Y[B]}, 0);
-    SetTwoViewPoint(plan, front, Two, point2.x, Y[B], Z[O]);
-    const Pt f2PlanEnd = {X[F1End], Y[B]};
+    const Pt point2 = IntersectLines(plan.Stored(O), -1 / SlopeACPlan, {0, P[B].y}, 0);
+    SetTwoViewPoint(plan, front, Two, point2.x, P[B].y, P[O].z);
+    const Pt f2PlanEnd = {P[F1End].x, P[B].y};
     plan.Line(ThickPen(Teal), plan.Stored(B), f2PlanEnd);
     MarkAt(plan, B);
     plan.Labels(21, Times, Italic, {FreeLabel{f2PlanEnd, -20, -25, "f'"}});
@@ -428,7 +429,7 @@ void FrontOfSecondFrontal() {
 }
 
 void FrontOfB() {
-    Z[B] = Z[O] - (X[B] - X[Two]) / SlopeACFront;
+    P[B].z = P[O].z - (P[B].x - P[Two].x) / SlopeACFront;
     MarkAt(front, B);
     front.Labels(21, Times, Italic, {{B, 6, -22, "B''"}});
 }
@@ -436,12 +437,13 @@ void FrontOfB() {
 void PlanOfD() {
     TwoViewLink(ThinPen(White), plan, front, Two);
     front.Line(ThinPen(LightGrey), front.Stored(Two), OnAxis(Two));
-    plan.Line(OnAxis(Two) + Pt{0, 30}, Pt{X[Two], Y[O]});
+    plan.Line(OnAxis(Two) + Pt{0, 30}, Pt{P[Two].x, P[O].y});
     // What the erased link crossed: the axis pixel, the pixel of f1' at
     // its end, the red dot at 2' and the label of D' beside it.
     AxisPixelAgain(Two);
-    const Pt onF1 = plan.At(Pt{X[Two], Y[O]});
-    Line(ThickPen(Teal), MovedByPixels(onF1, -1, 0), MovedByPixels(onF1, 2, 0));
+    const Pt onF1{P[Two].x, P[O].y};
+    Select(ThickPen(Teal));
+    LineAcross(plan.NudgedByPixels(-1, 0), onF1, plan.NudgedByPixels(2, 0), onF1);
     MarkAt(plan, Two);
     plan.Labels(21, Times, Italic, {{D, 7, -17, "D'"}});
 }
@@ -454,7 +456,7 @@ void SidesCBAInFront() {
 }
 
 void FrontOfDAndSideCD() {
-    Z[D] = Z[C] + (X[D] - X[C]) * front.Slope(B, A);
+    P[D].z = P[C].z + (P[D].x - P[C].x) * front.Slope(B, A);
     front.Line(DashedPen(Blue), C, D);
     MarkAt(front, D);
     MarkAt(front, C);

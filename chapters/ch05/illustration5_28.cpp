@@ -6,6 +6,7 @@
 // them, copied beside the drawing, is the answer.
 #include "chapters/ch05/ch05_part3.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -37,8 +38,8 @@ enum : int {
     SignDot,
     PointCount
 };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The projection axis's height, and where it ends on the right.
 constexpr double AxisY = 260, AxisRight = 450;
@@ -46,15 +47,12 @@ constexpr double AxisY = 260, AxisRight = 450;
 // The slope of the horizontal h' (the axis of the turn).
 double SlopeH;
 
-void PointRing(Pen pen, const Drawing& view, int i) {
+void PointRing(Pen pen, const View& view, int i) {
     Select(pen);
     view.Dot(i, 3);
 }
 // The delta glyph and its letter at a design point.
-void DeltaLabelAt(Pt p, const char* letter) {
-    const Pt at = plan.At(p);
-    DeltaLabel(at.x, at.y, letter);
-}
+void DeltaLabelAt(Pt p, const char* letter) { plan.DeltaLabel(p, letter); }
 
 const TextLine PageLines[] = {
     {460, 20, "Угол  между  пересекающимися"},
@@ -98,11 +96,11 @@ void Given() {
 void HorizontalFront() {
     const double slopeAFront = front.Slope(AEnd, A);
     const double slopeAPlan = plan.Slope(AEnd, A);
-    Z[Two] = Z[One];
-    X[Two] = X[A] + (Z[Two] - Z[A]) / slopeAFront;
-    PointAtX(plan, Two, A, slopeAPlan, X[Two]);
-    X[HEnd] = X[Two] - 70;
-    Z[HEnd] = Z[Two];
+    P[Two].z = P[One].z;
+    P[Two].x = P[A].x + (P[Two].z - P[A].z) / slopeAFront;
+    PointAtX(plan, Two, A, slopeAPlan, P[Two].x);
+    P[HEnd].x = P[Two].x - 70;
+    P[HEnd].z = P[Two].z;
     front.Line(ThickPen(Teal), One, HEnd);
     PointRing(ThinPen(Red), front, One);
     PointRing(ThinPen(Red), front, Two);
@@ -112,7 +110,7 @@ void HorizontalFront() {
 
 void HorizontalPlan() {
     SlopeH = plan.Slope(Two, One);
-    PointAtX(plan, HEnd, One, SlopeH, X[HEnd]);
+    PointAtX(plan, HEnd, One, SlopeH, P[HEnd].x);
     TwoViewLink(EmeraldPen, front, plan, Two);
     plan.Line(ThickPen(Teal), One, HEnd);
     PointRing(ThinPen(Red), front, Two);
@@ -124,12 +122,12 @@ void HorizontalPlan() {
 
 void CentrePlan() {
     plan.Meet(O, A, -1 / SlopeH, One, SlopeH);
-    Z[O] = Z[Two];
+    P[O].z = P[Two].z;
     plan.Line(ThickPen(Purple), A, O);
     PointRing(ThinPen(Red), plan, O);
     PointRing(ThinPen(DarkBlue), plan, A);
-    RightAngleSign(RightAngleCornersInto(plan, {SignOnH, SignOnPerpendicular, SignCorner, SignDot}, O, SlopeH, 13),
-                   plan.Length(2));
+    plan.RightAngleSign(RightAngleCornersInto(plan, {SignOnH, SignOnPerpendicular, SignCorner, SignDot}, O, SlopeH, 13),
+                        2);
     plan.Labels(18, Times, Italic, {{O, -20, -17, "O'"}});
 }
 
@@ -144,13 +142,13 @@ void CentreFront() {
 }
 
 void HeightDifferenceFront() {
-    front.Line(ThickPen(DarkGreen), front.Stored(A), Pt{X[A], Z[Two]});
+    front.Line(ThickPen(DarkGreen), front.Stored(A), Pt{P[A].x, P[Two].z});
     PointRing(ThinPen(DarkBlue), front, A);
-    DeltaLabelAt(Pt{X[A] + 8, Z[Two] - 30}, "z");
+    DeltaLabelAt(Pt{P[A].x + 8, P[Two].z - 30}, "z");
 }
 
 void HeightDifferencePlan() {
-    const double heightDifference = Z[Two] - Z[A];
+    const double heightDifference = P[Two].z - P[A].z;
     plan.Set(ZLegEnd, PointsAlong(plan.Stored(A), SlopeH, heightDifference).b);
     plan.Line(ThickPen(DarkGreen), A, ZLegEnd);
     PointRing(ThinPen(DarkBlue), plan, A);
@@ -182,7 +180,7 @@ void TurnedA() {
 void TurnedLines() {
     // A' is named again beside a leader: its first label is wiped.
     const Pt a = plan.Stored(A);
-    WhiteRectPx(plan.At(a + Pt{-30, -5}), plan.At(a + Pt{-10, 10}));
+    plan.WhiteBox(a + Pt{-30, -5}, a + Pt{-10, 10});
     Select(ThinPen(Black));
     plan.Path({a, a + Pt{-30, 30}, a + Pt{-50, 30}});
     Select(ThickPen(DarkBlue));

@@ -8,6 +8,7 @@
 // the triangle in true size.
 #include "chapters/ch05/ch05_part3.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -21,18 +22,18 @@ namespace {
 // first displacement's depths); where the angle alpha is drawn on the edge
 // view.
 enum : int { A, B, C, One, A1, B1, C1, One1, HorizontalEnd1, B2, C2, A2, AlphaVertex, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The projection axis's height, where the edge view is laid level.
 constexpr double AxisY = 250;
 
 // The triangle's vertices: small dots in the current brush.
-void VertexDots(const Drawing& view, std::initializer_list<int> points) {
+void VertexDots(const View& view, std::initializer_list<int> points) {
     view.Dots(ThinPen(DarkBlue), NoBrush, points, 2);
 }
 // One view of the triangle, filled.
-void FillTriangle(const Drawing& view, int a, int b, int c) {
+void FillTriangle(const View& view, int a, int b, int c) {
     Select(ThickPen(DarkBlue));
     Select(TanBrush);
     view.Polygon({a, b, c});
@@ -84,15 +85,15 @@ void Given() {
 void HorizontalA1() {
     const double slopeBCFront = front.Slope(B, C);
     const double slopeBCPlan = plan.Slope(B, C);
-    Z[One] = Z[A];
-    X[One] = X[C] + (Z[A] - Z[C]) / slopeBCFront;
-    PointAtX(plan, One, C, slopeBCPlan, X[One]);
+    P[One].z = P[A].z;
+    P[One].x = P[C].x + (P[A].z - P[C].z) / slopeBCFront;
+    PointAtX(plan, One, C, slopeBCPlan, P[One].x);
     const double slopeH = plan.Slope(One, A);
-    const Pt hEnd = {X[C], Y[A] + (X[C] - X[A]) * slopeH};
+    const Pt hEnd = {P[C].x, P[A].y + (P[C].x - P[A].x) * slopeH};
     Select(ThickPen(DarkBlue));
-    front.Line(Pt{X[A], Z[A]}, Pt{X[C], Z[A]});
+    front.Line(Pt{P[A].x, P[A].z}, Pt{P[C].x, P[A].z});
     plan.Line(plan.Stored(A), hEnd);
-    Line(EmeraldPen, front.At(One), plan.At(One));
+    TwoViewLink(EmeraldPen, front, plan, One);
     front.Dots(ThinPen(Red), ColorBrush(White), {One});
     plan.Dots(ThinPen(Red), ColorBrush(White), {One});
     VertexDots(front, {A});
@@ -101,20 +102,20 @@ void HorizontalA1() {
 }
 
 void FirstDisplacementInPlan() {
-    SetAxisPoint(plan, front, AxisY, A1, 370, AxisY - Z[A], 280);
+    SetAxisPoint(plan, front, AxisY, A1, 370, AxisY - P[A].z, 280);
     const double lengthA1 = Distance(plan, One, A);
-    SetAxisPoint(plan, front, AxisY, One1, X[A1], AxisY - Z[A], Y[A1] - lengthA1 - AxisY);
-    SetAxisPoint(plan, front, AxisY, HorizontalEnd1, X[A1], AxisY - Z[A], Y[One1] - 40 - AxisY);
+    SetAxisPoint(plan, front, AxisY, One1, P[A1].x, AxisY - P[A].z, P[A1].y - lengthA1 - AxisY);
+    SetAxisPoint(plan, front, AxisY, HorizontalEnd1, P[A1].x, AxisY - P[A].z, P[One1].y - 40 - AxisY);
     const double lengthAB = Distance(plan, A, B);
     const double lengthAC = Distance(plan, A, C);
     const double length1C = Distance(plan, One, C);
     const double length1B = Distance(plan, One, B);
     const Crossings c1Crossings = IntersectCircles(plan.Stored(A1), lengthAC, plan.Stored(One1), length1C);
     plan.Set(C1, c1Crossings.b);
-    Z[C1] = Z[C];
+    P[C1].z = P[C].z;
     const Crossings b1Crossings = IntersectCircles(plan.Stored(A1), lengthAB, plan.Stored(One1), length1B);
     plan.Set(B1, b1Crossings.a);
-    Z[B1] = Z[B];
+    P[B1].z = P[B].z;
     FillTriangle(plan, A1, B1, C1);
     plan.Line(A1, HorizontalEnd1);
     Select(ColorBrush(White));
@@ -126,17 +127,17 @@ void FirstDisplacementInPlan() {
 }
 
 void EdgeViewAndInclination() {
-    const double slopeEdge = (Z[C] - Z[B]) / (X[C1] - X[B1]);
-    X[AlphaVertex] = 0.4 * X[C1] + 0.6 * X[B1];
-    Z[AlphaVertex] = 0.4 * Z[C] + 0.6 * Z[B];
+    const double slopeEdge = (P[C].z - P[B].z) / (P[C1].x - P[B1].x);
+    P[AlphaVertex].x = 0.4 * P[C1].x + 0.6 * P[B1].x;
+    P[AlphaVertex].z = 0.4 * P[C].z + 0.6 * P[B].z;
     Select(ThinPen(Red));
     front.Line(B, B1);
     front.Line(C, C1);
-    front.Line(Pt{X[C], Z[A]}, front.Stored(A1));
+    front.Line(Pt{P[C].x, P[A].z}, front.Stored(A1));
     Select(EmeraldPen);
-    Line(plan.At(B1), front.At(B1));
-    Line(plan.At(C1), front.At(C1));
-    Line(plan.At(HorizontalEnd1), front.At(HorizontalEnd1));
+    TwoViewLink(plan, front, B1);
+    TwoViewLink(plan, front, C1);
+    TwoViewLink(plan, front, HorizontalEnd1);
     front.Line(ThickPen(DarkBlue), B1, C1);
     VertexDots(plan, {B1, C1});
     VertexDots(front, {B1, C1, One1});
@@ -149,12 +150,12 @@ void EdgeViewAndInclination() {
 }
 
 void EdgeViewLaidLevel() {
-    const double edgeLength = std::hypot(Z[B] - Z[C], X[B1] - X[C1]);
-    X[C2] = 510;
-    X[B2] = X[C2] + edgeLength;
-    const double edgeRatio = (X[C1] - X[One1]) / (X[C1] - X[B1]);
-    X[A2] = X[C2] + edgeLength * edgeRatio;
-    Z[B2] = Z[C2] = Z[A2] = AxisY;
+    const double edgeLength = std::hypot(P[B].z - P[C].z, P[B1].x - P[C1].x);
+    P[C2].x = 510;
+    P[B2].x = P[C2].x + edgeLength;
+    const double edgeRatio = (P[C1].x - P[One1].x) / (P[C1].x - P[B1].x);
+    P[A2].x = P[C2].x + edgeLength * edgeRatio;
+    P[B2].z = P[C2].z = P[A2].z = AxisY;
     front.Line(ThickPen(DarkBlue), B2, C2);
     VertexDots(front, {B2, C2, A2});
     front.Labels(19, Times, Italic, {{A2, 5, 3, "A''"}, {B2, -24, 3, "B''"}, {C2, 5, 3, "C''"}});
@@ -162,16 +163,16 @@ void EdgeViewLaidLevel() {
 }
 
 void TrueSize() {
-    Y[C2] = Y[C1];
-    Y[B2] = Y[B1];
-    Y[A2] = Y[A1];
+    P[C2].y = P[C1].y;
+    P[B2].y = P[B1].y;
+    P[A2].y = P[A1].y;
     FillTriangle(plan, C2, B2, A2);
     Select(ThinPen(Red));
     plan.Line(B1, B2);
     plan.Line(C1, C2);
     plan.Line(A1, A2);
     Select(EmeraldPen);
-    for (int i : {B2, C2, A2}) Line(plan.At(i), front.At(i));
+    for (int i : {B2, C2, A2}) TwoViewLink(plan, front, i);
     Select(TanBrush);
     VertexDots(front, {B2, C2, A2});
     VertexDots(plan, {A1, B1, C1, B2, C2, A2});

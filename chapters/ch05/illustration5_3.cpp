@@ -5,34 +5,35 @@
 // true length and a triangle ABC its true shape by two rotations each.
 #include "chapters/ch05/ch05.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace ill5_3 {
 namespace UprightAxis {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace UprightAxis
 namespace TwoViews {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace TwoViews
 namespace FrontalAxis {
-CheckedArray<double, PointCount> X{}, Z{};
-const Drawing front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View front(DesignUnits, P, Projection::Front);
 // The height of the plan of the circle of rotation, a line along X.
 constexpr double PlanY = 490;
 // Above this height the frontal plane stands out over the plane of rotation.
 constexpr double TurnPlaneTop = 273;
 }  // namespace FrontalAxis
 namespace TrueLength {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 constexpr double AxisY = 300;  // the projection axis, halfway down
 }  // namespace TrueLength
 namespace TrueShape {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 constexpr double AxisY = 240;  // the projection axis
 }  // namespace TrueShape
 }  // namespace ill5_3
@@ -43,7 +44,7 @@ using namespace ill5_3;
 // The pictorial views' free points (the planes' corners, the leaders, the
 // places of the names) and the two-view drawings' free points, in design
 // units of the whole screen.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 // Pens and brushes of the scenes.
 constexpr Pen Pi1Pen = PlaneQuadPen;
@@ -89,29 +90,16 @@ void Fill(Pen pen, Brush brush, std::initializer_list<Pt> plane) {
     d.Polygon(plane);
 }
 
-// A label with a small index right after its text, its text's top-left
-// corner at the whole device pixel `place`: the label in Times italic of
-// height h, the index in Times upright of height ih after the label's
-// advance, 9 units lower.  Returns the device point where the index's
-// advance ends, on the label's line.
-Pt IndexedLabelAt(Pt place, const char* text, const char* index, double h, double ih) {
-    LabelFont(h, Times, Italic);
-    Label(place.x, place.y, 0, 0, text);
-    const SIZE size = TextExtent(text);
-    ReleaseFont();
-    LabelFont(ih, Times, Regular);
-    const Pt indexPlace = ShiftedBy({place.x + size.cx, place.y}, 0, 9);
-    Label(indexPlace.x, indexPlace.y, 0, 0, index);
-    const SIZE indexSize = TextExtent(index);
-    ReleaseFont();
-    return {indexPlace.x + indexSize.cx, place.y};
+// A label with a small index right after its text (View::IndexedNames),
+// at an entry of a view or at a free point plus a design offset: the label
+// in Times italic of height h, the index in Times upright of height ih
+// after the label's advance, 9 units lower.
+constexpr double IndexDrop = 9;
+void IndexedLabel(const View& view, const TableLabel& label, const char* index, double h = 21, double ih = 15) {
+    view.IndexedNames(view.Stored(label.point), label.dx, label.dy, {{label.text, index}}, h, ih, IndexDrop);
 }
-// The same at an entry of a view or at a free point, plus a design offset.
-Pt IndexedLabel(const Drawing& view, const TableLabel& label, const char* index, double h = 21, double ih = 15) {
-    return IndexedLabelAt(ShiftedBy(view.At(label.point), label.dx, label.dy), label.text, index, h, ih);
-}
-Pt IndexedLabel(const FreeLabel& label, const char* index, double h = 21, double ih = 15) {
-    return IndexedLabelAt(ShiftedBy(d.At(label.at), label.dx, label.dy), label.text, index, h, ih);
+void IndexedLabel(const FreeLabel& label, const char* index, double h = 21, double ih = 15) {
+    d.IndexedNames(label.at, label.dx, label.dy, {{label.text, index}}, h, ih, IndexDrop);
 }
 
 // A box between two design offsets (dx1, dy1) and (dx2, dy2) from a point.
@@ -140,13 +128,13 @@ void Scene1RotationCircle() {
     using namespace UprightAxis;
     Select(ThickPen(Red));
     Select(Pi2Brush);
-    DrawEllipse(front.BoxAbout(Centre, CircleSemiX, CircleSemiY));
+    front.FilledEllipse(front.Stored(Centre), CircleSemiX, CircleSemiY);
 }
 void Scene1HorizontalCircle() {
     using namespace UprightAxis;
     Select(ThickPen(Red));
     Select(Pi1Brush);
-    DrawEllipse(plan.BoxAbout(Centre, CircleSemiX, CircleSemiY));
+    plan.FilledEllipse(plan.Stored(Centre), CircleSemiX, CircleSemiY);
     // The circle's frontal view on the frontal trace of its plane.
     d.Line(ThickPen(Red), {100, 230}, {280, 230});
 }
@@ -174,7 +162,7 @@ void Scene1Axes() {
 // The moving point of step 3 and its projections (design units).
 struct Scene1Point {
     double x, y;
-    Pt At() const { return {x, y}; }
+    Pt Pictured() const { return {x, y}; }      // A itself
     Pt Plan() const { return {x, y + 170}; }    // A'
     Pt Front() const { return {x - 70, 230}; }  // A'', on the frontal trace
 };
@@ -182,10 +170,10 @@ struct Scene1Point {
 // the plane of rotation down to y 370, the frontal plane down to X, the
 // horizontal plane below.
 void PaintScene1Projector(const Scene1Point& p) {
-    d.Line(OverPi2Pen, p.At(), {p.x, 370});
+    d.Line(OverPi2Pen, p.Pictured(), {p.x, 370});
     d.Line(Pi2Pen, {p.x, 370}, {p.x, 400});
     d.Line(Pi1Pen, {p.x, 400}, p.Plan());
-    d.Line(OverPi2Pen, p.At(), p.Front());
+    d.Line(OverPi2Pen, p.Pictured(), p.Front());
 }
 // A dot on the frontal trace erased in the two colours either side of it.
 void EraseOnTrace(Pt p) {
@@ -193,7 +181,8 @@ void EraseOnTrace(Pt p) {
     ClearBox(OverPi2Pen, OverPi2Brush, p, {-4, 0, 5, 5});
 }
 void Scene1PointLabels(const Scene1Point& a) {
-    d.Labels(20, Times, Italic, {{a.Plan(), -22, -8, "A'"}, {a.Front(), -12, -24, "A''"}, {a.At(), -20, -12, "A"}});
+    d.Labels(20, Times, Italic,
+             {{a.Plan(), -22, -8, "A'"}, {a.Front(), -12, -24, "A''"}, {a.Pictured(), -20, -12, "A"}});
 }
 
 // ------------------------------------------------------- scene 2 pictures
@@ -222,7 +211,7 @@ void Scene2Circles(bool views) {
     d.EllipseOutline(front.Stored(Centre), r);
     if (views) {
         d.EllipseOutline(front.Stored(AxisFront), r);
-        d.Line({X[Centre] - r, PlanY}, {X[Centre] + r, PlanY});
+        d.Line({P[Centre].x - r, PlanY}, {P[Centre].x + r, PlanY});
     }
 }
 void Scene2X() {
@@ -230,7 +219,7 @@ void Scene2X() {
     const double r = TurnRadius;
     d.Line(ThinPen(DarkBlue), {20, 400}, {95, 400});
     d.Line(HiddenPen, {370, 400}, {95, 400});
-    d.Line(ThinPen(DarkBlue), {X[Centre] - r, 400}, {X[Centre] + r, 400});
+    d.Line(ThinPen(DarkBlue), {P[Centre].x - r, 400}, {P[Centre].x + r, 400});
 }
 void Scene2AxisLabels() {
     d.Labels(22, Times, Italic, {{{340, 298}, 0, 0, "i"}, {{200, 503}, 0, 0, "i'"}, {{250, 208}, 0, 0, "i''"}});
@@ -247,7 +236,7 @@ void Scene2Leaders() {
 void Scene2AxisPlan() { d.Line(DashDotAxisPen, {180, 400}, {270, 490}); }
 struct Scene2Point {
     double x, y;
-    Pt At() const { return {x, y}; }
+    Pt Pictured() const { return {x, y}; }               // A itself
     Pt Plan() const { return {x, FrontalAxis::PlanY}; }  // A'
     Pt Front() const { return {x - 90, y - 90}; }        // A''
 };
@@ -257,22 +246,22 @@ void PaintScene2Projectors(const Scene2Point& p) {
     using FrontalAxis::TurnPlaneTop;
     const double brk = 400;
     if (p.y < brk) {
-        d.Line(OverPi2Pen, p.At(), {p.x, brk});
+        d.Line(OverPi2Pen, p.Pictured(), {p.x, brk});
         d.Line(OverPi1Pen, {p.x, brk}, p.Plan());
     } else {
-        d.Line(OverPi1Pen, p.At(), p.Plan());
+        d.Line(OverPi1Pen, p.Pictured(), p.Plan());
     }
     // The projector to the frontal view runs at 45 degrees up to the left;
     // above y 273 it crosses the frontal plane outside the plane of
     // rotation.  The whole line is painted each time, so that every pixel
     // it set is met: first in the plane's colour, then, clipped to the
     // band above the plane, in the frontal plane's colour.
-    d.Line(OverPi2Pen, p.At(), p.Front());
+    d.Line(OverPi2Pen, p.Pictured(), p.Front());
     if (p.Front().y < TurnPlaneTop) {
         BeginClipPath();
         d.Rectangle({0, 0}, {800, TurnPlaneTop});
         ClipToPath();
-        d.Line(Pi2Pen, p.At(), p.Front());
+        d.Line(Pi2Pen, p.Pictured(), p.Front());
         RemoveClip();
     }
 }
@@ -282,7 +271,7 @@ void EraseScene2Dot(Pt p) {
     else d.Dots(OverPi1Pen, OverPi1Brush, {p}, 2);
 }
 void Scene2PointLabels(const Scene2Point& a) {
-    d.Labels(20, Times, Italic, {{a.At(), 6, -8, "A"}, {a.Plan(), -6, 4, "A'"}, {a.Front(), -24, -24, "A''"}});
+    d.Labels(20, Times, Italic, {{a.Pictured(), 6, -8, "A"}, {a.Plan(), -6, 4, "A'"}, {a.Front(), -24, -24, "A''"}});
 }
 
 // ------------------------------------------------- two-view drawings 1, 2
@@ -344,12 +333,12 @@ void Scene3X(Pen pen = ThinPen(Black)) { TrueLength::front.ProjectionAxis(TrueLe
 // The axis through A, from A'' down to X, and the leader of its name.
 void Scene3FirstAxis() {
     using namespace TrueLength;
-    d.Line(DashDotAxisPen, front.Stored(A), {X[A], AxisY});
-    d.Line(ThinPen(Black), {170, Z[A] + 90}, {90, Z[A] + 30});
+    d.Line(DashDotAxisPen, front.Stored(A), {P[A].x, AxisY});
+    d.Line(ThinPen(Black), {170, P[A].z + 90}, {90, P[A].z + 30});
 }
 // The shelf of the leader, drawn on from its end, and the axis's name.
-void Scene3FirstAxisShelf() { PathTo(d.At({60, TrueLength::Z[TrueLength::A] + 30})); }
-void Scene3FirstAxisName() { IndexedLabel({{70, TrueLength::Z[TrueLength::A]}, 0, 4, "i''"}, "1", 22, 15); }
+void Scene3FirstAxisShelf() { d.PathTo({60, TrueLength::P[TrueLength::A].z + 30}); }
+void Scene3FirstAxisName() { IndexedLabel({{70, TrueLength::P[TrueLength::A].z}, 0, 4, "i''"}, "1", 22, 15); }
 void Scene3GivenLabels() {
     using namespace TrueLength;
     plan.Labels(21, Times, Italic, {{B, -26, -10, "B'"}, {A, -24, -2, "A'"}});
@@ -368,14 +357,14 @@ void Scene3FirstLabels() {
 // The second axis, through B1'', from B1' up to X, and its name.
 void Scene3SecondAxis() {
     using namespace TrueLength;
-    d.Line(DashDotAxisPen, plan.Stored(B1), {X[B1], AxisY});
+    d.Line(DashDotAxisPen, plan.Stored(B1), {P[B1].x, AxisY});
 }
 void Scene3SecondAxisName() { IndexedLabel(TrueLength::plan, {TrueLength::B1, 12, -105, "i'"}, "2", 22, 15); }
 
 // ------------------------------------------------------ scene 4 pictures
 void Scene4X() { TrueShape::front.ProjectionAxis(TrueShape::AxisY, 440); }
 // A triangle of scene 4 through three entries of a view, filled.
-void FillTriangle(const Drawing& view, int a, int b, int c) {
+void FillTriangle(const View& view, int a, int b, int c) {
     Select(ThickPen(DarkBlue));
     Select(Pi1Brush);
     view.Polygon({a, b, c});
@@ -541,14 +530,14 @@ void PointAAndItsAxis() {
 
 void CircleOfAInHorizontalPlane() {
     using namespace UprightAxis;
-    const Scene1Point a{X[A], Z[A]};
+    const Scene1Point a{P[A].x, P[A].z};
     Scene1HorizontalCircle();
     TwoViewLink(DashDotAxisPen, front, plan, Centre);
     d.Line(ThinPen(Black), {260, 470}, {310, 430});
     plan.Dots(ThinPen(Black), ColorBrush(Black), {Centre}, 2);
     TwoViewLink(ThinPen(DarkGreen), front, plan, A);
-    d.Line(ThinPen(DarkGreen), a.At(), a.Front());
-    d.Dots(ThinPen(Red), ColorBrush(Red), {a.Plan(), a.Front(), a.At()});
+    d.Line(ThinPen(DarkGreen), a.Pictured(), a.Front());
+    d.Dots(ThinPen(Red), ColorBrush(Red), {a.Plan(), a.Front(), a.Pictured()});
     Scene1AxisLabels();
     Scene1PointLabels(a);
 }
@@ -556,23 +545,23 @@ void CircleOfAInHorizontalPlane() {
 void PointTurningAboutVerticalAxis() {
     using namespace UprightAxis;
     const double delta = Radians(AngleStepDeg);
-    const Scene1Point start{X[A], Z[A]};
+    const Scene1Point start{P[A].x, P[A].z};
     Scene1Point p = start;
     ClearBox(Pi1Pen, Pi1Brush, p.Plan(), {-24, -10, -4, 14});
     ClearBox(Pi2Pen, Pi2Brush, p.Front(), {-14, -26, 12, -5});
-    ClearBox(OverPi2Pen, OverPi2Brush, p.At(), {-22, -14, -5, 8});
+    ClearBox(OverPi2Pen, OverPi2Brush, p.Pictured(), {-22, -14, -5, 8});
     for (double a = delta; a < 25.12; a += delta) {
         PaintScene1Projector(p);
-        d.Dots(OverPi2Pen, OverPi2Brush, {p.At()});
+        d.Dots(OverPi2Pen, OverPi2Brush, {p.Pictured()});
         EraseOnTrace(p.Front());
         Scene1RotationCircle();
         d.Dots(Pi1Pen, Pi1Brush, {p.Plan()});
         Scene1HorizontalCircle();
         Scene1Axes();
-        p = {X[Centre] - CircleSemiX * std::cos(a), Z[Centre] - CircleSemiY * std::sin(a)};
-        d.Line(ThinPen(DarkGreen), p.At(), p.Plan());
-        d.Line(ThinPen(DarkGreen), p.At(), p.Front());
-        d.Dots(ThinPen(Red), ColorBrush(Red), {p.At(), p.Plan(), p.Front()});
+        p = {P[Centre].x - CircleSemiX * std::cos(a), P[Centre].z - CircleSemiY * std::sin(a)};
+        d.Line(ThinPen(DarkGreen), p.Pictured(), p.Plan());
+        d.Line(ThinPen(DarkGreen), p.Pictured(), p.Front());
+        d.Dots(ThinPen(Red), ColorBrush(Red), {p.Pictured(), p.Plan(), p.Front()});
         d.Line(ThinPen(DarkBlue), {20, 400}, {370, 400});
         d.Line(ThinPen(DarkBlue), {20, 230}, {100, 230});
         d.Line(ThinPen(DarkBlue), {280, 230}, {370, 230});
@@ -590,13 +579,13 @@ void TwoViewsOfVerticalTurn() {
     plan.Set(XEnd, 780, 340);
     SetTwoViewPoint(plan, front, Centre, 640, 440, 260);
     TurnRadius = 70;
-    const Pt a{X[Centre] - TurnRadius, Y[Centre]}, aFront{a.x, Z[Centre]};
+    const Pt a{P[Centre].x - TurnRadius, P[Centre].y}, aFront{a.x, P[Centre].z};
     d.Line(DashDotAxisPen, {640, 210}, {640, 340});
     TwoViewX(ThinPen(Black));
     plan.Dots(ThinPen(Black), ColorBrush(Black), {Centre}, 2);
     Select(ThickPen(Magenta));
     d.EllipseOutline(plan.Stored(Centre), TurnRadius);
-    d.Line(aFront, {X[Centre] + TurnRadius, Z[Centre]});
+    d.Line(aFront, {P[Centre].x + TurnRadius, P[Centre].z});
     d.Line(ThinPen(DarkGreen), aFront, a);
     d.Dots(ThinPen(Red), ColorBrush(Red), {a, aFront});
     LabelsOfA(false, a, aFront);
@@ -605,21 +594,21 @@ void TwoViewsOfVerticalTurn() {
 
 void TwoViewsTurning() {
     using namespace TwoViews;
-    const Pt a{X[Centre] - TurnRadius, Y[Centre]}, aFront{a.x, Z[Centre]};
+    const Pt a{P[Centre].x - TurnRadius, P[Centre].y}, aFront{a.x, P[Centre].z};
     ClearBox(ThinPen(White), ColorBrush(White), a, {-26, -6, -4, 18});
     ClearBox(ThinPen(White), ColorBrush(White), aFront, {-14, -26, 12, -5});
-    TwoViewAnimation(false, plan.Stored(Centre), TurnRadius, Z[Centre], 11.7);
+    TwoViewAnimation(false, plan.Stored(Centre), TurnRadius, P[Centre].z, 11.7);
 }
 
 // --------------------- scene 2: the turn about an axis across the frontal
 void PlanesForFrontalAxis() {
     using namespace FrontalAxis;
-    WhiteRectPx(d.At({500, 180}), PixelPt(ScreenWidth, ScreenHeight));
+    WhiteToBottomRight(500, 180);
     front.Set(Centre, 270, 380);
     front.Set(AxisFront, 180, 290);
     TurnRadius = 60;
-    front.Set(CircleBottom, X[Centre], Z[Centre] + TurnRadius);
-    front.Set(A, X[Centre] + TurnRadius, Z[Centre]);
+    front.Set(CircleBottom, P[Centre].x, P[Centre].z + TurnRadius);
+    front.Set(A, P[Centre].x + TurnRadius, P[Centre].z);
     // The old plane of rotation on the white ground goes first, with a
     // pen wide enough to take its border, then the two planes again.
     Fill(ThickPen(White), ColorBrush(White), TurnPlaneOnWhite);
@@ -647,14 +636,14 @@ void AxisPerpendicularToFrontalPlane() {
     Scene2LeaderOfPlan();
     Scene2AxisPlan();
     front.Dots(ThickPen(Black), ColorBrush(Black), {AxisFront}, 2);
-    d.Line(ThinPen(DarkGreen), front.Stored(Centre), {X[Centre], PlanY});
-    d.Line(ThinPen(DarkGreen), {X[AxisFront], 400}, front.Stored(AxisFront));
+    d.Line(ThinPen(DarkGreen), front.Stored(Centre), {P[Centre].x, PlanY});
+    d.Line(ThinPen(DarkGreen), {P[AxisFront].x, 400}, front.Stored(AxisFront));
     d.Labels(22, Times, Italic, {{{200, 503}, 0, 0, "i'"}, {{250, 208}, 0, 0, "i''"}});
     Sleep(600);
-    d.Line(Pi2Pen, front.Stored(Centre), {X[Centre], 400});
-    d.Line(Pi1Pen, {X[Centre], 400}, front.Stored(CircleBottom));
-    d.Line(OverPi1Pen, front.Stored(CircleBottom), {X[Centre], PlanY});
-    d.Line(OverPi2Pen, {X[AxisFront], 400}, front.Stored(AxisFront));
+    d.Line(Pi2Pen, front.Stored(Centre), {P[Centre].x, 400});
+    d.Line(Pi1Pen, {P[Centre].x, 400}, front.Stored(CircleBottom));
+    d.Line(OverPi1Pen, front.Stored(CircleBottom), {P[Centre].x, PlanY});
+    d.Line(OverPi2Pen, {P[AxisFront].x, 400}, front.Stored(AxisFront));
     // What the paint took of the lines it crossed is drawn again.
     Scene2Circles(false);
     Scene2X();
@@ -666,34 +655,34 @@ void AxisPerpendicularToFrontalPlane() {
 
 void CircleOfAInFrontalPlane() {
     using namespace FrontalAxis;
-    const Scene2Point a{X[A], Z[A]};
+    const Scene2Point a{P[A].x, P[A].z};
     Scene2Circles(true);
-    d.Line(ThinPen(DarkGreen), a.At(), a.Plan());
-    d.Line(ThinPen(DarkGreen), a.Front(), a.At());
-    d.Dots(ThinPen(Red), ColorBrush(Red), {a.Front(), a.Plan(), a.At()}, 2);
+    d.Line(ThinPen(DarkGreen), a.Pictured(), a.Plan());
+    d.Line(ThinPen(DarkGreen), a.Front(), a.Pictured());
+    d.Dots(ThinPen(Red), ColorBrush(Red), {a.Front(), a.Plan(), a.Pictured()}, 2);
     d.Labels(20, Times, Italic, {{a.Plan(), -6, 4, "A'"}, {a.Front(), 6, -10, "A''"}});
 }
 
 void PointTurningAboutFrontalAxis() {
     using namespace FrontalAxis;
     const double delta = Radians(AngleStepDeg);
-    Scene2Point p{X[A], Z[A]};
-    ClearBox(OverPi2Pen, OverPi2Brush, p.At(), {4, -10, 20, 14});
+    Scene2Point p{P[A].x, P[A].z};
+    ClearBox(OverPi2Pen, OverPi2Brush, p.Pictured(), {4, -10, 20, 14});
     ClearBox(OverPi2Pen, OverPi2Brush, p.Front(), {4, -12, 30, 12});
     ClearBox(Pi1Pen, Pi1Brush, p.Plan(), {-8, 4, 14, 26});
     Scene2Circles(true);
     for (double a = delta; a < 13.8; a += delta) {
         PaintScene2Projectors(p);
-        EraseScene2Dot(p.At());
+        EraseScene2Dot(p.Pictured());
         EraseScene2Dot(p.Front());
         d.Dots(OverPi1Pen, OverPi1Brush, {p.Plan()}, 2);
-        p = {X[Centre] + TurnRadius * std::cos(a), Z[Centre] + TurnRadius * std::sin(a)};
+        p = {P[Centre].x + TurnRadius * std::cos(a), P[Centre].z + TurnRadius * std::sin(a)};
         Scene2Disc();
         Scene2X();
         Scene2Circles(true);
-        d.Line(ThinPen(DarkGreen), p.At(), p.Plan());
-        d.Line(ThinPen(DarkGreen), p.At(), p.Front());
-        d.Dots(ThinPen(Red), ColorBrush(Red), {p.At(), p.Plan(), p.Front()}, 2);
+        d.Line(ThinPen(DarkGreen), p.Pictured(), p.Plan());
+        d.Line(ThinPen(DarkGreen), p.Pictured(), p.Front());
+        d.Dots(ThinPen(Red), ColorBrush(Red), {p.Pictured(), p.Plan(), p.Front()}, 2);
         front.Line(DashDotAxisPen, Centre, AxisFront);
         Scene2AxisPlan();
         Scene2Leaders();
@@ -708,13 +697,13 @@ void PointTurningAboutFrontalAxis() {
 void TwoViewsOfFrontalTurn() {
     using namespace TwoViews;
     TurnRadius = 60;
-    const Pt a{X[Centre] - TurnRadius, Z[Centre]}, aPlan{a.x, Y[Centre]};
+    const Pt a{P[Centre].x - TurnRadius, P[Centre].z}, aPlan{a.x, P[Centre].y};
     TwoViewX(ThickPen(Black));
     d.Line(DashDotAxisPen, {640, 480}, {640, 340});
     front.Dots(ThinPen(Black), ColorBrush(Black), {Centre}, 2);
     Select(ThickPen(Magenta));
     d.EllipseOutline(front.Stored(Centre), TurnRadius);
-    d.Line(aPlan, {X[Centre] + TurnRadius, Y[Centre]});
+    d.Line(aPlan, {P[Centre].x + TurnRadius, P[Centre].y});
     d.Line(ThinPen(DarkGreen), a, aPlan);
     d.Dots(ThinPen(Red), ColorBrush(Red), {a, aPlan});
     LabelsOfA(true, a, aPlan);
@@ -723,10 +712,10 @@ void TwoViewsOfFrontalTurn() {
 
 void TwoViewsTurningAboutFrontalAxis() {
     using namespace TwoViews;
-    const Pt a{X[Centre] - TurnRadius, Z[Centre]}, aPlan{a.x, Y[Centre]};
+    const Pt a{P[Centre].x - TurnRadius, P[Centre].z}, aPlan{a.x, P[Centre].y};
     ClearBox(ThinPen(White), ColorBrush(White), a, {-28, -22, -4, 2});
     ClearBox(ThinPen(White), ColorBrush(White), aPlan, {-24, 0, -2, 24});
-    TwoViewAnimation(true, front.Stored(Centre), TurnRadius, Y[Centre], 11.7);
+    TwoViewAnimation(true, front.Stored(Centre), TurnRadius, P[Centre].y, 11.7);
 }
 
 // ------------------------------------ scene 3: the true length of AB
@@ -752,12 +741,12 @@ void FirstAxisThroughA() {
 void SegmentTurnedToFrontal() {
     using namespace TrueLength;
     PlanTurnRadius = Distance(plan, B, A);
-    SetTwoViewPoint(plan, front, B1, X[A] + PlanTurnRadius, Y[A], Z[B]);
-    const double stepX = (X[B1] - X[B]) * 0.02;
+    SetTwoViewPoint(plan, front, B1, P[A].x + PlanTurnRadius, P[A].y, P[B].z);
+    const double stepX = (P[B1].x - P[B].x) * 0.02;
     for (int k = 1; k <= 50; ++k) {
-        const double px = X[B] + k * stepX;
-        const double py = Y[A] - HalfChordAt(PlanTurnRadius, px - X[A]);
-        const Pt bPlan{px, py}, bFront{px, Z[B]};
+        const double px = P[B].x + k * stepX;
+        const double py = P[A].y - HalfChordAt(PlanTurnRadius, px - P[A].x);
+        const Pt bPlan{px, py}, bFront{px, P[B].z};
         Select(ThickPen(Teal));
         plan.Line(plan.Stored(A), bPlan);
         front.Line(front.Stored(A), bFront);
@@ -799,12 +788,12 @@ void SecondAxisThroughB1() {
 void SegmentTurnedToProjecting() {
     using namespace TrueLength;
     FrontTurnRadius = Distance(front, A, B1);
-    SetTwoViewPoint(plan, front, A2, X[B1], Y[B1], Z[B1] - FrontTurnRadius);
-    const double stepX = (X[B1] - X[A]) * 0.02;
+    SetTwoViewPoint(plan, front, A2, P[B1].x, P[B1].y, P[B1].z - FrontTurnRadius);
+    const double stepX = (P[B1].x - P[A].x) * 0.02;
     for (int k = 1; k <= 50; ++k) {
-        const double px = X[A] + k * stepX;
-        const double py = Z[B1] - HalfChordAt(FrontTurnRadius, px - X[B1]);
-        const Pt aFront{px, py}, aPlan{px, Y[A]};
+        const double px = P[A].x + k * stepX;
+        const double py = P[B1].z - HalfChordAt(FrontTurnRadius, px - P[B1].x);
+        const Pt aFront{px, py}, aPlan{px, P[A].y};
         Select(ThickPen(Red));
         front.Line(front.Stored(B1), aFront);
         plan.Line(plan.Stored(B1), aPlan);
@@ -843,8 +832,7 @@ void SegmentTurnedToProjecting() {
     Scene3FirstAxisName();
     Scene3SecondAxisName();
     // "B'1" then "= A'2" after it: the segment's plan is one point.
-    const Pt afterB1 = IndexedLabel(plan, {B1, 8, -4, "B'"}, "1", 21, 16);
-    IndexedLabelAt(ShiftedBy(afterB1, 4, 0), "= A'", "2", 21, 16);
+    plan.IndexedNames(plan.Stored(B1), 8, -4, {{"B'", "1"}, {"= A'", "2"}}, 21, 16, IndexDrop, 4);
     IndexedLabel(front, {B1, 8, -4, "B''"}, "1", 21, 16);
     IndexedLabel(front, {A2, 8, -10, "A''"}, "2", 21, 16);
 }
@@ -866,9 +854,9 @@ void GivenTriangle() {
     SetTwoViewPoint(plan, front, C, 30, 460, 180);
     // The horizontal h through A meets BC at L; its plan runs on to the
     // upright through C.
-    X[L] = (Z[A] - Z[B]) / front.Slope(C, B) + X[B];
-    SetTwoViewPoint(plan, front, L, X[L], (X[L] - X[B]) * plan.Slope(C, B) + Y[B], Z[A]);
-    SetTwoViewPoint(plan, front, HEnd, X[C], (X[C] - X[A]) * plan.Slope(A, L) + Y[A], Z[A]);
+    P[L].x = (P[A].z - P[B].z) / front.Slope(C, B) + P[B].x;
+    SetTwoViewPoint(plan, front, L, P[L].x, (P[L].x - P[B].x) * plan.Slope(C, B) + P[B].y, P[A].z);
+    SetTwoViewPoint(plan, front, HEnd, P[C].x, (P[C].x - P[A].x) * plan.Slope(A, L) + P[A].y, P[A].z);
     ClearScreen();
     Scene4X();
     Scene4Triangles();
@@ -904,14 +892,14 @@ void HorizontalOfTriangle() {
 
 void AxisThroughA() {
     using namespace TrueShape;
-    d.Line(DashDotAxisPen, {X[A], Z[B] - 30}, {X[A], AxisY});
-    IndexedLabel({{215, Z[B]}, 0, -30, "i''"}, "1", 22, 15);
+    d.Line(DashDotAxisPen, {P[A].x, P[B].z - 30}, {P[A].x, AxisY});
+    IndexedLabel({{215, P[B].z}, 0, -30, "i''"}, "1", 22, 15);
 }
 
 void TurnedL() {
     using namespace TrueShape;
     RadiusL = Distance(plan, L, A);
-    SetTwoViewPoint(plan, front, L1, X[A], Y[A] - RadiusL, Z[A]);
+    SetTwoViewPoint(plan, front, L1, P[A].x, P[A].y - RadiusL, P[A].z);
     plan.Line(ThinPen(DarkBlue), A, L1);
     Select(ThinPen(Magenta));
     plan.Arc(plan.Stored(A), RadiusL, RadiusL, plan.Stored(L1), plan.Stored(L));
@@ -924,9 +912,9 @@ void TurnedTriangleInPlan() {
     RadiusC = Distance(plan, C, A);
     const double lengthCL = Distance(plan, C, L);
     plan.Set(C1, IntersectCircles(plan.Stored(A), RadiusC, plan.Stored(L1), lengthCL).b);
-    Z[C1] = Z[C];
+    P[C1].z = P[C].z;
     plan.Set(B1, IntersectLineCircle(plan.Stored(A), RadiusB, plan.Stored(C1), plan.Slope(L1, C1)).a);
-    Z[B1] = Z[B];
+    P[B1].z = P[B].z;
     FillTriangle(plan, A, C1, B1);
     plan.Line(ThinPen(DarkBlue), A, L1);
     Scene4FirstArcs();
@@ -960,16 +948,16 @@ void TurnedTriangleInFront() {
 
 void SecondAxis() {
     using namespace TrueShape;
-    d.Line(DashDotAxisPen, {X[B1], Y[A] + 30}, {X[B1], AxisY});
-    IndexedLabel({{X[B1], Y[A]}, 6, 8, "i'"}, "2", 22, 15);
+    d.Line(DashDotAxisPen, {P[B1].x, P[A].y + 30}, {P[B1].x, AxisY});
+    IndexedLabel({{P[B1].x, P[A].y}, 6, 8, "i'"}, "2", 22, 15);
 }
 
 void TriangleTurnedLevelInFront() {
     using namespace TrueShape;
     RadiusC2 = Distance(front, C1, B1);
     RadiusA2 = Distance(front, A, B1);
-    SetTwoViewPoint(plan, front, A2, X[B1] + RadiusA2, Y[A], Z[B1]);
-    SetTwoViewPoint(plan, front, C2, X[B1] + RadiusC2, Y[C1], Z[B1]);
+    SetTwoViewPoint(plan, front, A2, P[B1].x + RadiusA2, P[A].y, P[B1].z);
+    SetTwoViewPoint(plan, front, C2, P[B1].x + RadiusC2, P[C1].y, P[B1].z);
     front.Line(ThickPen(DarkBlue), B1, C2);
     Scene4SecondArcs();
     IndexedLabel(front, {A2, -14, -24, "A''"}, "2");
@@ -996,7 +984,7 @@ void TrueShapeAndInclination() {
     const double slopeB1C1 = front.Slope(C1, B1);
     TwoViewLink(ThinPen(White), front, plan, A2);
     TwoViewLink(ThinPen(White), front, plan, C2);
-    d.Line(Pi1Pen, {X[A2], Y[L1]}, plan.Stored(A2));
+    d.Line(Pi1Pen, {P[A2].x, P[L1].y}, plan.Stored(A2));
     plan.Line(ThickPen(DarkBlue), B1, C2);
     // The erased links crossed X, the paths and the arcs of the second
     // rotation and the edges of the true shape: all are drawn again.

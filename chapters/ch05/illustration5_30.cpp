@@ -5,6 +5,7 @@
 // AC are the two solutions.
 #include "chapters/ch05/ch05_part3.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -17,8 +18,8 @@ namespace {
 // the cone's base circle meets h' (B'' and C'' on h''), and the end of the
 // base circle's drawn arc.
 enum : int { HStart, HEnd, A, One, B, ArcEnd, C, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The projection axis's height; the radius of the angle's mark at 1''.
 constexpr double AxisY = 230;
@@ -101,14 +102,12 @@ namespace {
 void Given() {
     SetCaption("   5.30  В  плоскости  провести  прямую,  наклонённую  к ...");
     SetAxisPoint(plan, front, AxisY, HStart, 30, 30, 130);
-    X[HEnd] = 450;
-    Y[HEnd] = AxisY + 280;
-    Z[HEnd] = Z[HStart];
+    P[HEnd] = {450, AxisY + 280, P[HStart].z};
     SetAxisPoint(plan, front, AxisY, A, 330, 180, 10);
     Select(ThickPen(DarkBlue));
     front.Line(HStart, HEnd);
     plan.Line(HStart, HEnd);
-    Line(EmeraldPen, plan.At(A), front.At(A));
+    TwoViewLink(EmeraldPen, plan, front, A);
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     plan.Dots({A});
     SelectTextColour(BlackText);
@@ -123,7 +122,7 @@ void Given() {
 void SegmentAt30Degrees() {
     const double slope30 = -std::tan(Radians(30));
     const Pt oneFront = IntersectLines(front.Stored(A), slope30, front.Stored(HStart), 0);
-    SetAxisPoint(plan, front, AxisY, One, oneFront.x, AxisY - Z[HStart], Y[A] - AxisY);
+    SetAxisPoint(plan, front, AxisY, One, oneFront.x, AxisY - P[HStart].z, P[A].y - AxisY);
     Select(ThickPen(Teal));
     front.Line(A, One);
     plan.Line(A, One);
@@ -131,7 +130,7 @@ void SegmentAt30Degrees() {
     front.CircleArc(front.Stored(One), AngleMarkRadius, 0, slope30, FirstToFirst);
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     plan.Dots({A});
-    Line(EmeraldPen, plan.At(One), front.At(One));
+    TwoViewLink(EmeraldPen, plan, front, One);
     plan.Dots(ThinPen(Teal), ColorBrush(White), {One});
     front.Dots({One});
     plan.Labels(16, Times, Regular, {{One, 5, 3, "1'"}});
@@ -142,11 +141,11 @@ void SegmentAt30Degrees() {
 
 void ConeBaseMeetsH() {
     const double slopeH = plan.Slope(HStart, HEnd);
-    const double baseRadius = X[A] - X[One];
+    const double baseRadius = P[A].x - P[One].x;
     const Crossings bcPlan = IntersectLineCircle(plan.Stored(A), baseRadius, plan.Stored(HStart), slopeH);
     plan.Set(B, bcPlan.a);
     plan.Set(C, bcPlan.b);
-    Z[B] = Z[C] = Z[HStart];
+    P[B].z = P[C].z = P[HStart].z;
     const Crossings arcEndCrossings = IntersectLineCircle(plan.Stored(A), baseRadius,
                                                           plan.Stored(HStart) - Pt{0, AngleMarkRadius}, slopeH);
     plan.Set(ArcEnd, arcEndCrossings.b);
@@ -168,7 +167,7 @@ void SolutionsInPlan() {
 }
 
 void FrontOfB() {
-    Line(EmeraldPen, plan.At(B), front.At(B));
+    TwoViewLink(EmeraldPen, plan, front, B);
     plan.Dots(ThinPen(Red), ColorBrush(White), {B});
     front.Dots({B});
     front.Labels(19, Times, Italic, {{B, 6, 3, "B''"}});
@@ -182,7 +181,7 @@ void SolutionABInFront() {
 }
 
 void FrontOfC() {
-    Line(EmeraldPen, plan.At(C), front.At(C));
+    TwoViewLink(EmeraldPen, plan, front, C);
     plan.Dots(ThinPen(Red), ColorBrush(White), {C});
     front.Dots({C});
     front.Labels(19, Times, Italic, {{C, 6, 3, "C''"}});
@@ -195,7 +194,7 @@ void SolutionACInFront() {
 }
 
 void BothSolutions() {
-    ClearUpToPage(X[HEnd] + 5, 0);
+    ClearUpToPage(P[HEnd].x + 5, 0);
     DrawFinalPicture();
     plan.Labels(19, Times, Italic,
                 {{plan.Stored(A), 10, -12, "A'"},
@@ -215,4 +214,4 @@ const StepRoutine Steps[] = {Given,    SegmentAt30Degrees, ConeBaseMeetsH, Solut
 
 void Illustration5_30() { RunStep(Steps); }
 
-double ill5_30::OneX() { return X[One]; }
+double ill5_30::OneX() { return P[One].x; }

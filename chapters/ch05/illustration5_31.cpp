@@ -7,6 +7,7 @@
 // the frontal f and the horizontal h through A, normal to n'' and n'.
 #include "chapters/ch05/ch05_part3.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -38,8 +39,8 @@ enum : int {
     PlanSignDot,
     PointCount
 };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The projection axis's height.
 constexpr double AxisY = 280;
@@ -138,8 +139,8 @@ void SegmentsAtAlpha1AndBeta1() {
     front.Line(A, FrontalEnd);
     plan.Line(A, HorizontalEnd);
     Select(ThinPen(Red));
-    front.Line(front.Stored(FrontalEnd), Pt{2 * X[A] - X[FrontalEnd], Z[FrontalEnd]});
-    plan.Line(plan.Stored(HorizontalEnd), Pt{2 * X[A] - X[HorizontalEnd], Y[HorizontalEnd]});
+    front.Line(front.Stored(FrontalEnd), Pt{2 * P[A].x - P[FrontalEnd].x, P[FrontalEnd].z});
+    plan.Line(plan.Stored(HorizontalEnd), Pt{2 * P[A].x - P[HorizontalEnd].x, P[HorizontalEnd].y});
     Select(ThinPen(Black));
     front.CircleArc(front.Stored(FrontalEnd), 60, 0, slopeAlpha1, FirstToFirst);
     plan.CircleArc(plan.Stored(HorizontalEnd), 65, slopeBeta1, 0, FirstToFirst);
@@ -155,16 +156,16 @@ void SegmentsAtAlpha1AndBeta1() {
 }
 
 void FrontLengthOfNormal() {
-    FrontLength = X[A] - X[HorizontalEnd];
-    plan.Line(EmeraldPen, plan.Stored(HorizontalEnd), Pt{X[HorizontalEnd], Z[A]});
+    FrontLength = P[A].x - P[HorizontalEnd].x;
+    plan.Line(EmeraldPen, plan.Stored(HorizontalEnd), Pt{P[HorizontalEnd].x, P[A].z});
     Select(ThinPen(Red));
     front.EllipseOutline(front.Stored(A), FrontLength);
 }
 
 void FrontOfNormalEnd() {
-    X[One] = IntersectLineCircle(front.Stored(A), FrontLength, front.Stored(FrontalEnd), 0).a.x;
-    Z[One] = Z[FrontalEnd];
-    Y[One] = Y[HorizontalEnd];
+    P[One].x = IntersectLineCircle(front.Stored(A), FrontLength, front.Stored(FrontalEnd), 0).a.x;
+    P[One].z = P[FrontalEnd].z;
+    P[One].y = P[HorizontalEnd].y;
     front.Dots(ThinPen(Red), ColorBrush(White), {One});
     front.Labels(16, Times, Regular, {{One, -17, 3, "1''"}});
 }
@@ -195,26 +196,26 @@ void NormalN() {
 void FrontalF() {
     const double slopeNFront = front.Slope(A, One);
     SlopeNPlan = plan.Slope(A, One);
-    X[B] = X[A] + 140;
-    Z[B] = Z[A] - (X[B] - X[A]) / slopeNFront;
-    Y[B] = Y[A];
-    X[C] = X[A] + 200;
-    Y[C] = Y[A] - (X[C] - X[A]) / SlopeNPlan;
-    Z[C] = Z[A];
+    P[B].x = P[A].x + 140;
+    P[B].z = P[A].z - (P[B].x - P[A].x) / slopeNFront;
+    P[B].y = P[A].y;
+    P[C].x = P[A].x + 200;
+    P[C].y = P[A].y - (P[C].x - P[A].x) / SlopeNPlan;
+    P[C].z = P[A].z;
     Select(ThickPen(DarkBlue));
     front.Line(A, B);
     plan.Line(A, B);
-    RightAngleSign(RightAngleCornersInto(front, {FrontSignOnN, FrontSignOnNormal, FrontSignCorner, FrontSignDot}, A,
-                                         slopeNFront, 14),
-                   front.Length(2));
+    front.RightAngleSign(RightAngleCornersInto(front, {FrontSignOnN, FrontSignOnNormal, FrontSignCorner, FrontSignDot},
+                                               A, slopeNFront, 14),
+                         2);
     front.Labels(20, Times, Italic, {{B, -40, -57, "f''"}});
     plan.Labels(20, Times, Italic, {{B, -50, 3, "f'"}});
 }
 
 void HorizontalH() {
-    RightAngleSign(
+    plan.RightAngleSign(
         RightAngleCornersInto(plan, {PlanSignOnN, PlanSignOnNormal, PlanSignCorner, PlanSignDot}, A, SlopeNPlan, 14),
-        plan.Length(2));
+        2);
     Select(ThickPen(DarkBlue));
     plan.Line(A, C);
     front.Line(A, C);

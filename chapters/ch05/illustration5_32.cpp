@@ -6,6 +6,7 @@
 // back through the first new view to m'' and m'.
 #include "chapters/ch05/ch05_part3.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 #include <utility>
@@ -33,8 +34,8 @@ enum : int {
     MStart1OnX2, MEnd1OnX2, MStart2, MEnd2, A2, AFootOnM2, B2, C2, B1, C1, B, C, PointCount
 };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The projection axis's height, and where it ends on the right.
 constexpr double AxisY = 350, AxisRight = 250;
@@ -127,7 +128,7 @@ void Text5_32Page1() { PrintPage(Page1); }
 void Text5_32Page2() {
     const double shift = NarrowShift.Pixels();
     if (!PrintPage(Page2)) return;
-    LineToRightEdge(ThinPen(DarkBlue), MovedByPixels(plan.At(Pt{385, 70}), shift, 0));
+    plan.NudgedByPixels(shift, 0).LineToRightEdge(ThinPen(DarkBlue), Pt{385, 70});
 }
 
 namespace {
@@ -151,9 +152,9 @@ void Given() {
 void FrontalThroughA() {
     SlopeMFront = front.Slope(MStart, MEnd);
     SlopeMPlan = plan.Slope(MStart, MEnd);
-    Y[One] = Y[A];
-    X[One] = X[MStart] + (Y[A] - Y[MStart]) / SlopeMPlan;
-    PointAtX(front, One, MStart, SlopeMFront, X[One]);
+    P[One].y = P[A].y;
+    P[One].x = P[MStart].x + (P[A].y - P[MStart].y) / SlopeMPlan;
+    PointAtX(front, One, MStart, SlopeMFront, P[One].x);
     Select(ThickPen(Purple));
     front.Line(A, One);
     plan.Line(A, One);
@@ -180,15 +181,15 @@ void FirstNewAxis() {
 // on X1 and its view in the first new view: one path.
 void LinkToFirstNewView(int end, int onX1, int end1) {
     Select(EmeraldPen);
-    Path({plan.At(end), front.At(end), front.At(onX1), front.At(end1)});
+    front.Path({plan.Stored(end), front.Stored(end), front.Stored(onX1), front.Stored(end1)});
 }
 
 void PlaneOnEdge() {
     front.Meet(MStartOnX1, MStart, SlopeF, AOnX1, -1 / SlopeF);
     front.Meet(MEndOnX1, MEnd, SlopeF, AOnX1, -1 / SlopeF);
-    PointAlong(front, MStart1, MStartOnX1, SlopeF, Y[MStart] - AxisY, LargerX);
-    PointAlong(front, MEnd1, MEndOnX1, SlopeF, Y[MEnd] - AxisY, LargerX);
-    PointAlong(front, A1, AOnX1, SlopeF, Y[A] - AxisY, LargerX);
+    PointAlong(front, MStart1, MStartOnX1, SlopeF, P[MStart].y - AxisY, LargerX);
+    PointAlong(front, MEnd1, MEndOnX1, SlopeF, P[MEnd].y - AxisY, LargerX);
+    PointAlong(front, A1, AOnX1, SlopeF, P[A].y - AxisY, LargerX);
     LinkToFirstNewView(MStart, MStartOnX1, MStart1);
     LinkToFirstNewView(MEnd, MEndOnX1, MEnd1);
     front.Line(A, A1);
@@ -196,7 +197,7 @@ void PlaneOnEdge() {
     Select(ThickPen(DarkBlue));
     front.Line(MStart1, MEnd1);
     const Pt mEnd1 = front.Stored(MEnd1);
-    WhiteRectPx(front.At(mEnd1 + Pt{-40, -12}), front.At(mEnd1 + Pt{-12, 10}));
+    front.WhiteBox(mEnd1 + Pt{-40, -12}, mEnd1 + Pt{-12, 10});
     front.Labels(19, Times, Italic, {{A1, 10, -10, "A'"}, {MEnd1, -35, -12, "m'"}});
     front.Labels(14, Times, Regular, {{A1, 20, 0, "1"}, {MEnd1, -23, -2, "1"}});
 }
@@ -272,7 +273,7 @@ void SegmentsInFront() {
     // and down onto m'.
     for (const auto& [end, end1] : {std::pair{B, B1}, std::pair{C, C1}}) {
         front.Meet(end, end1, SlopeF, MStart, SlopeMFront);
-        Y[end] = Y[MStart] + (X[end] - X[MStart]) * SlopeMPlan;
+        P[end].y = P[MStart].y + (P[end].x - P[MStart].x) * SlopeMPlan;
     }
     Select(EmeraldPen);
     front.Line(B1, B);

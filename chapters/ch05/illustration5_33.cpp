@@ -5,6 +5,7 @@
 // random boxes of PrepareAnswerSlots; step 6 is the summary.
 #include "chapters/ch05/quiz5_33.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -13,7 +14,7 @@ short ExerciseMode5_33 = 0;
 namespace {
 
 // The page's texts, frames and boxes at their design places, scaled when drawn.
-const Drawing Page(DesignUnits);
+const View Page(DesignUnits);
 
 using namespace quiz5_33;
 
@@ -46,7 +47,7 @@ const char* const Options2[5] = {
 // Draws n keys and sorts them downwards, carrying the row tops along: the
 // rows come in a random order while option k keeps its slot.
 void ShuffleRows(int n) {
-    CheckedArray<double, 9> keys{};
+    decltype(Answers.rowTop) keys{};
     for (int k = 1; k <= n; ++k) keys[k] = RandomKey();
     for (int i = 1; i < n; ++i)
         for (int j = i + 1; j <= n; ++j)
@@ -94,13 +95,13 @@ enum : int {
     Section1True, Section2True, Section3True, PointCount
 };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan);
 // A point of the plan (and of the new view), of the frontal view, and the
 // frontal view's point on X below a point.
-Pt InPlan(int i) { return {X[i], Y[i]}; }
-Pt InFront(int i) { return {X[i], Z[i]}; }
-Pt OnAxis(int i) { return {X[i], Z[TracesMeet]}; }
+Pt InPlan(int i) { return {P[i].x, P[i].y}; }
+Pt InFront(int i) { return {P[i].x, P[i].z}; }
+Pt OnAxis(int i) { return {P[i].x, P[TracesMeet].z}; }
 // The corners, their feet on X1 and the section points on their edges.
 struct Edge {
     int corner, onX1, sectionNew, section, arcOnX1, sectionTrue;
@@ -116,17 +117,15 @@ const Edge Edges[] = {{A, AOnX1, Section1New, Section1, Arc1OnX1, Section1True},
 // section.
 void ComputeQuestion2() {
     using namespace Question2;
-    X[TracesMeet] = 45;
-    Z[TracesMeet] = Answers.top + 170;
-    X[FTraceTop] = 350;
-    Z[FTraceTop] = Z[TracesMeet] - 150;
-    X[HTraceEnd] = 300;
-    Y[HTraceEnd] = Z[TracesMeet] + 200;
+    P[TracesMeet].x = 45;
+    P[TracesMeet].z = Answers.top + 170;
+    P[FTraceTop].x = 350;
+    P[FTraceTop].z = P[TracesMeet].z - 150;
+    P[HTraceEnd].x = 300;
+    P[HTraceEnd].y = P[TracesMeet].z + 200;
     const double baseX[3] = {132, 187, 262}, baseY[3] = {20, 85, 32};
-    for (int i = 0; i < 3; ++i) plan.Set(Edges[i].corner, baseX[i], Z[TracesMeet] + baseY[i]);
-    X[S] = 210;
-    Z[S] = Z[FTraceTop] + 40;
-    Y[S] = Z[TracesMeet] + 50;
+    for (int i = 0; i < 3; ++i) plan.Set(Edges[i].corner, baseX[i], P[TracesMeet].z + baseY[i]);
+    P[S] = {210, P[TracesMeet].z + 50, P[FTraceTop].z + 40};
     plan.Set(X1OnH, 0.35 * OnAxis(TracesMeet) + 0.65 * InPlan(HTraceEnd));
     SlopeNewAxis = Slope(OnAxis(TracesMeet), InPlan(HTraceEnd));
     plan.Set(X1End, AlongFrom(InPlan(X1OnH), -1 / SlopeNewAxis, 150, true));
@@ -134,12 +133,12 @@ void ComputeQuestion2() {
     for (const Edge& e : Edges)
         plan.Set(e.onX1, Meet(InPlan(e.corner), SlopeNewAxis, InPlan(X1OnH), -1 / SlopeNewAxis));
     plan.Set(SOnX1, Meet(InPlan(S), SlopeNewAxis, InPlan(X1OnH), -1 / SlopeNewAxis));
-    plan.Set(S1, AlongFrom(InPlan(SOnX1), SlopeNewAxis, Z[TracesMeet] - Z[S], true));
+    plan.Set(S1, AlongFrom(InPlan(SOnX1), SlopeNewAxis, P[TracesMeet].z - P[S].z, true));
     const Pt one = 0.35 * InFront(TracesMeet) + 0.65 * InFront(FTraceTop);
-    X[One] = one.x;
-    Z[One] = one.y;
+    P[One].x = one.x;
+    P[One].z = one.y;
     plan.Set(OneOnX1, Meet(OnAxis(One), SlopeNewAxis, InPlan(X1OnH), -1 / SlopeNewAxis));
-    plan.Set(One1, AlongFrom(InPlan(OneOnX1), SlopeNewAxis, Z[TracesMeet] - Z[One], true));
+    plan.Set(One1, AlongFrom(InPlan(OneOnX1), SlopeNewAxis, P[TracesMeet].z - P[One].z, true));
     SlopeEdge = Slope(InPlan(X1OnH), InPlan(One1));
     for (const Edge& e : Edges)
         plan.Set(e.sectionNew, Meet(InPlan(X1OnH), SlopeEdge, InPlan(S1), Slope(InPlan(S1), InPlan(e.onX1))));
@@ -194,11 +193,11 @@ void DrawQuestion2Picture() {
     SelectTextColour(BlackText);
     Page.Labels(19, Times, Italic,
                 {{InFront(S), -5, -20, "S''"}, {InFront(FTraceTop), -5, 5, "f"}, {InPlan(S1), -2, 7, "S''"}});
-    LabelBar(Page.At(InPlan(S1)), -2, 13, 7);
+    Page.LabelBar(InPlan(S1), -2, 13, 7);
     Page.Line(midLink + Pt{-6, 7}, midLink + Pt{6, 13});
     Page.Labels(15, Times, Regular, {{InFront(FTraceTop), 2, 15, "0"}});
     Page.Labels(16, Times, Regular, {{InFront(One), -5, -20, "1''"}, {InPlan(One1), -10, 10, "1''"}});
-    LabelBar(Page.At(InPlan(One1)), -10, 3, 10);
+    Page.LabelBar(InPlan(One1), -10, 3, 10);
 }
 
 void DrawQuestion2() {

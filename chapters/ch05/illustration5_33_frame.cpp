@@ -3,7 +3,6 @@
 #include "chapters/ch05/quiz5_33.h"
 
 #include <cmath>
-#include <vector>
 
 namespace quiz5_33 {
 
@@ -28,10 +27,8 @@ Pt CircleMeet(Pt c1, double r1, Pt c2, double r2, bool first) {
 }
 
 void FillCorners(std::initializer_list<Pt> points) {
-    const Drawing box(DesignUnits);
-    std::vector<POINT> corners;
-    for (const Pt& p : points) corners.push_back(box.PixelPoint(p));
-    DrawPolygon(corners);
+    const View box(DesignUnits);
+    box.Polygon(points);
 }
 
 void Question(std::initializer_list<TextLine> lines) {

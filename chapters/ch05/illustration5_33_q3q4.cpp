@@ -10,7 +10,7 @@ using namespace quiz5_33;
 namespace {
 
 // The boxes' drawings, in design units.
-const Drawing box(DesignUnits);
+const View box(DesignUnits);
 
 
 // Question 3, box 1 (wrong): a level line meets a sphere.
@@ -94,10 +94,10 @@ void Q3Rabatment() {
     }
     box.Dots(ThinPen(Black), ColorBrush(White), {m[0], n[0], k[0]});
     box.Labels(16, Times, Regular, {{m[0], -3, -20, "1''"}, {{k[0].x, SlotV(-36)}, 5, 0, "1'"}, {n[0], -17, 4, "1''"}});
-    LabelBar(box.At(n[0]), -17, -6, 4);
+    box.LabelBar(n[0], -17, -6, 4);
     box.Labels(19, Times, Italic,
                {{SlotPoint(203, -85), 0, 0, "f"}, {SlotPoint(199, 60), 0, 0, "h"}, {f, -20, -20, "f"}});
-    LabelBar(box.At(f), -20, -8, -21);
+    box.LabelBar(f, -20, -8, -21);
     box.Labels(14, Times, Regular,
                {{SlotPoint(209, -75), 0, 0, "0"}, {SlotPoint(209, 70), 0, 0, "0"}, {f, -14, -10, "0"}});
 }

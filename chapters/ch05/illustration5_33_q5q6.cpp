@@ -10,7 +10,7 @@ using namespace quiz5_33;
 namespace {
 
 // The boxes' drawings, in design units.
-const Drawing box(DesignUnits);
+const View box(DesignUnits);
 
 // A label with a bar over it: the bar from p + (du1, dv) to p + (du2, dv),
 // the text at p + (du, dv) in the font in force.
@@ -20,7 +20,7 @@ struct Barred {
     const char* text;
 };
 void BarredTags(double h, FontStyle style, std::initializer_list<Barred> tags) {
-    for (const Barred& t : tags) LabelBar(box.At(t.p), t.du1, t.du2, t.dv);
+    for (const Barred& t : tags) box.LabelBar(t.p, t.du1, t.du2, t.dv);
     LabelFont(h, Times, style);
     for (const Barred& t : tags) box.Label(t.p, t.du, t.dv, t.text);
     ReleaseFont();
@@ -116,8 +116,8 @@ void Q5Move() {
                 {SlotPoint(164, 37), 0, 0, "d"},
                 {SlotPoint(105, -83), 0, 0, "f"},
                 {SlotPoint(87, 72), 0, 0, "h"}});
-    LabelBar(box.At(e), -23, -9, -16);
-    LabelBar(box.At(SlotPoint(130, 71)), 0, 14, 0);
+    box.LabelBar(e, -23, -9, -16);
+    box.LabelBar(SlotPoint(130, 71), 0, 14, 0);
     box.Labels(19, Times, Italic, {{e, -23, -15, "f"}, {SlotPoint(130, 72), 0, 0, "h"}});
     box.Labels(14, Times, Regular,
                {{SlotPoint(111, -73), 0, 0, "0"},

@@ -5,17 +5,18 @@
 // plane is frontal.
 #include "chapters/ch05/ch05.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace ill5_4 {
 namespace LevelLineTurn {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace LevelLineTurn
 namespace FrontalTurn {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace FrontalTurn
 }  // namespace ill5_4
 
@@ -37,7 +38,7 @@ double SlopeH, SlopeC1Through1;
 double SlopeAxisF, TurnRadius, ArcEndSlope, ArcStartSlope;
 
 // A face through entries of a view, outlined in pen and filled in brush.
-void Face(const Drawing& view, Pen pen, Brush brush, std::initializer_list<int> corners) {
+void Face(const View& view, Pen pen, Brush brush, std::initializer_list<int> corners) {
     Select(pen);
     Select(brush);
     view.Polygon(corners);
@@ -46,10 +47,10 @@ void Face(const Drawing& view, Pen pen, Brush brush, std::initializer_list<int> 
 // The right-angle sign at p between the rays toward q1 and q2 (points of a
 // view): 13-unit vectors a and b along them, strokes P+a -> P+a+b -> P+b and
 // a dot at the middle of the square moved dotDx units right.
-RightAngleCorners CornersTowards(const Drawing& view, int p, int q1, int q2, double dotDx) {
+RightAngleCorners CornersTowards(const View& view, int p, int q1, int q2, double dotDx) {
     const Pt at = view.Stored(p), toQ1 = view.Stored(q1) - at, toQ2 = view.Stored(q2) - at;
     const Pt a = 13 * toQ1 / Distance(toQ1, {0, 0}), b = 13 * toQ2 / Distance(toQ2, {0, 0});
-    return {view.At(at + a), view.At(at + a + b), view.At(at + b), view.At(at + (a + b) / 2 + Pt{dotDx, 0})};
+    return {at + a, at + a + b, at + b, at + (a + b) / 2 + Pt{dotDx, 0}};
 }
 
 // Labels of the given projections of example 1 (step 0 and the final
@@ -77,7 +78,7 @@ void RotationArrow(int a, int b) {
 }
 // The equal-length tick across the middle of the segment a-b of a view, 10
 // units to either side and dy up and down.
-void MidTick(const Drawing& view, int a, int b, double dy) {
+void MidTick(const View& view, int a, int b, double dy) {
     const Pt middle = Midpoint(view.Stored(a), view.Stored(b));
     view.Line(middle + Pt{-10, dy}, middle + Pt{10, -dy});
 }
@@ -239,7 +240,7 @@ void GivenTriangle() {
     SetAxisPoint(plan, front, TriangleAxisY, A, 50, 140, 100);
     SetAxisPoint(plan, front, TriangleAxisY, B, 180, 200, 180);
     SetAxisPoint(plan, front, TriangleAxisY, C, 340, 40, 130);
-    X[HEnd] = 360;
+    P[HEnd].x = 360;
     plan.ProjectionAxis(TriangleAxisY, 395, AxisPen);
     Face(plan, FacePen, CreamBrush, {A, B, C});
     Face(front, FacePen, CreamBrush, {A, B, C});
@@ -253,9 +254,9 @@ void GivenTriangle() {
 void HorizontalInFront() {
     using namespace LevelLineTurn;
     const double slopeBCFront = front.Slope(B, C);
-    X[Fixed1] = X[B] + (Z[A] - Z[B]) / slopeBCFront;
+    P[Fixed1].x = P[B].x + (P[A].z - P[B].z) / slopeBCFront;
     // The horizontal h and the points on it stand at A's height.
-    for (int i : {HEnd, Fixed1, O, C1, B1}) Z[i] = Z[A];
+    for (int i : {HEnd, Fixed1, O, C1, B1}) P[i].z = P[A].z;
     front.Line(AxisLinePen, A, HEnd);
     OpenPoint(front, Fixed1);
     OpenPoint(front, A);
@@ -266,9 +267,9 @@ void HorizontalInFront() {
 void HorizontalInPlan() {
     using namespace LevelLineTurn;
     const double slopeBCPlan = plan.Slope(B, C);
-    PointAtX(plan, Fixed1, B, slopeBCPlan, X[Fixed1]);
+    PointAtX(plan, Fixed1, B, slopeBCPlan, P[Fixed1].x);
     SlopeH = plan.Slope(A, Fixed1);
-    PointAtX(plan, HEnd, A, SlopeH, X[HEnd]);
+    PointAtX(plan, HEnd, A, SlopeH, P[HEnd].x);
     TwoViewLink(LinkPen, front, plan, Fixed1);
     plan.Line(AxisLinePen, A, HEnd);
     OpenPoint(plan, Fixed1);
@@ -282,7 +283,7 @@ void HorizontalInPlan() {
 void CentreOfCInPlan() {
     using namespace LevelLineTurn;
     plan.Meet(O, C, -1 / SlopeH, A, SlopeH);
-    RightAngleSign(CornersTowards(plan, O, C, A, 0), plan.Length(2));
+    plan.RightAngleSign(CornersTowards(plan, O, C, A, 0), 2);
     plan.Line(AxisLinePen, C, O);
     OpenPoint(plan, O, ThinPen(Red));
     OpenPoint(plan, C);
@@ -306,25 +307,25 @@ void RadiusOfCInFront() {
 
 void HeightDifferenceZ() {
     using namespace LevelLineTurn;
-    const double legX = X[HEnd] + 20;
+    const double legX = P[HEnd].x + 20;
     Select(LinkPen);
-    front.Line(front.Stored(C), Pt{legX, Z[C]});
-    front.Line(front.Stored(HEnd), Pt{legX, Z[A]});
-    front.Line(ThickPen(DarkGreen), Pt{legX, Z[C]}, Pt{legX, Z[A]});
+    front.Line(front.Stored(C), Pt{legX, P[C].z});
+    front.Line(front.Stored(HEnd), Pt{legX, P[A].z});
+    front.Line(ThickPen(DarkGreen), Pt{legX, P[C].z}, Pt{legX, P[A].z});
     OpenPoint(front, C);
     Select(ThinPen(Black));
-    DrawTriangleSign(front.PixelPoint(front.Stored(HEnd) + Pt{29, 55}), front.Length(10));
+    front.TriangleSign(front.Stored(HEnd) + Pt{29, 55}, 10);
     front.Labels(22, Times, Italic, {{HEnd, 45, 40, "z"}});
 }
 
 void RightTriangleLegZ() {
     using namespace LevelLineTurn;
-    plan.Set(ZLegEnd, plan.Stored(C) + SlopeVector(SlopeH, Z[C] - Z[A]));
+    plan.Set(ZLegEnd, plan.Stored(C) + SlopeVector(SlopeH, P[C].z - P[A].z));
     plan.Line(ThickPen(DarkGreen), C, ZLegEnd);
     OpenPoint(plan, C);
-    RightAngleSign(CornersTowards(plan, C, O, ZLegEnd, 0), plan.Length(2));
+    plan.RightAngleSign(CornersTowards(plan, C, O, ZLegEnd, 0), 2);
     Select(ThinPen(Black));
-    DrawTriangleSign(plan.PixelPoint(plan.Stored(ZLegEnd) + Pt{-36, -17}), plan.Length(10));
+    plan.TriangleSign(plan.Stored(ZLegEnd) + Pt{-36, -17}, 10);
     plan.Labels(22, Times, Italic, {{ZLegEnd, -20, -32, "z"}});
 }
 
@@ -347,7 +348,7 @@ void TurnedC() {
     plan.CircleArc(plan.Stored(O), radiusC, slopeOC, slopeOC1, FirstToFirst);
     OpenPoint(plan, C1);
     OpenPoint(plan, C);
-    LabelBar(plan.At(C1), -5, 17, -27);
+    plan.LabelBar(C1, -5, 17, -27);
     plan.Labels(21, Times, Italic, {{C1, -5, -25, "C'"}});
 }
 
@@ -360,7 +361,7 @@ void PathOfB() {
     Select(AxisLinePen);
     plan.Path({BFootOnH, B, B1, BPathEnd});
     OpenPoint(plan, B);
-    RightAngleSign(CornersTowards(plan, BFootOnH, B, A, 1), plan.Length(2));
+    plan.RightAngleSign(CornersTowards(plan, BFootOnH, B, A, 1), 2);
 }
 
 void TurnedB() {
@@ -371,7 +372,7 @@ void TurnedB() {
     OpenPoint(plan, C1, ThinPen(Teal));
     OpenPoint(plan, B1, ThinPen(Teal));
     OpenPoint(plan, Fixed1);
-    LabelBar(plan.At(B1), 8, 24, 5);
+    plan.LabelBar(B1, 8, 24, 5);
     plan.Labels(21, Times, Italic, {{B1, 5, 6, "B'"}});
 }
 
@@ -413,10 +414,10 @@ void TriangleInTrueShape() {
     OpenPoint(front, B1);
     OpenPoint(plan, Fixed1);
     OpenPoint(front, Fixed1);
-    LabelBar(plan.At(B1), 8, 24, 5);
-    LabelBar(plan.At(C1), -5, 17, -27);
-    LabelBar(front.At(C1), -10, 15, -27);
-    LabelBar(front.At(B1), -3, 15, -26);
+    plan.LabelBar(B1, 8, 24, 5);
+    plan.LabelBar(C1, -5, 17, -27);
+    front.LabelBar(C1, -10, 15, -27);
+    front.LabelBar(B1, -3, 15, -26);
     Example1Labels();
     plan.Labels(21, Times, Italic,
                 {{plan.Stored(HEnd), -15, 5, "h'"},
@@ -432,14 +433,14 @@ void GivenParallelogram() {
     ClearScreen();
     const double top = ParallelogramAxisY - 180;
     const double sideShift = 150;
-    X[A] = 120;
-    X[B] = 220;
-    X[C] = X[B] + sideShift;
-    X[D] = X[A] + sideShift;
-    Y[A] = Y[D] = ParallelogramAxisY + 50;
-    Y[B] = Y[C] = ParallelogramAxisY + 140;
-    Z[A] = Z[B] = ParallelogramAxisY;
-    Z[C] = Z[D] = top;
+    P[A].x = 120;
+    P[B].x = 220;
+    P[C].x = P[B].x + sideShift;
+    P[D].x = P[A].x + sideShift;
+    P[A].y = P[D].y = ParallelogramAxisY + 50;
+    P[B].y = P[C].y = ParallelogramAxisY + 140;
+    P[A].z = P[B].z = ParallelogramAxisY;
+    P[C].z = P[D].z = top;
     Parallelograms();
     for (int i : {A, B, C, D}) OpenPoint(front, i);
     for (int i : {A, D, C, B}) OpenPoint(plan, i);
@@ -458,7 +459,7 @@ void GivenParallelogram() {
 void PathsOfBAndC() {
     using namespace FrontalTurn;
     SlopeAxisF = front.Slope(A, D);
-    TurnRadius = std::hypot(X[A] - X[B], Y[A] - Y[C]);
+    TurnRadius = std::hypot(P[A].x - P[B].x, P[A].y - P[C].y);
     front.Set(B1, IntersectLineCircle(front.Stored(A), TurnRadius, front.Stored(B), -1 / SlopeAxisF).a);
     front.Set(C1, IntersectLineCircle(front.Stored(D), TurnRadius, front.Stored(C), -1 / SlopeAxisF).a);
     const Pt normal = SlopeVector(-1 / SlopeAxisF, 40);
@@ -472,7 +473,7 @@ void PathsOfBAndC() {
     RotationArrow(C, CPathEnd);
     OpenPoint(front, B);
     OpenPoint(front, C);
-    RightAngleSign(CornersTowards(front, BFootOnAxis, B, D, 0), front.Length(2));
+    front.RightAngleSign(CornersTowards(front, BFootOnAxis, B, D, 0), 2);
     Text5_4Page5();
 }
 
@@ -486,7 +487,7 @@ void TurnedParallelogramByRadius() {
     MidTick(plan, D, C, 3);
     Example2Ticks();
     const Pt onAB = 0.7 * plan.Stored(A) + 0.3 * plan.Stored(B);
-    plan.Path({onAB, Pt{110, Y[B]}, Pt{85, Y[B]}});
+    plan.Path({onAB, Pt{110, P[B].y}, Pt{85, P[B].y}});
     const Pt onAB1 = 0.7 * front.Stored(B1) + 0.3 * front.Stored(A);
     front.Path({onAB1, Pt{50, ParallelogramAxisY - 20}, Pt{25, ParallelogramAxisY - 20}});
     Select(ThinPen(Red));
@@ -499,7 +500,7 @@ void TurnedParallelogramByRadius() {
     front.Labels(20, Times, Italic,
                  {{front.Stored(B1), -13, -28, "B''"},
                   {front.Stored(C1), -8, -27, "C''"},
-                  {Pt{94, Y[B] - 22}, 0, 0, "R"},
+                  {Pt{94, P[B].y - 22}, 0, 0, "R"},
                   {Pt{34, ParallelogramAxisY - 42}, 0, 0, "R"}});
     front.Labels(14, Times, Regular, {{B1, -1, -19, "1"}, {C1, 6, -18, "1"}});
 }

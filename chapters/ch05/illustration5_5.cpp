@@ -5,17 +5,17 @@
 // the true shape of each section is outlined and filled.
 #include "chapters/ch05/ch05.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace ill5_5 {
 namespace Pyramid {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }
 namespace Cylinder {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }
 double CylinderX, CylinderRadius;
 double Radius1, Radius3, Radius5, Radius7, Radius9;
@@ -26,10 +26,12 @@ using namespace ill5_5;
 namespace {
 
 // Both scenes in design units: plans in X/Y, front views in X/Z.
-const Drawing pyramidPlan(DesignUnits, Pyramid::X, Pyramid::Y), pyramidFront(DesignUnits, Pyramid::X, Pyramid::Z);
-const Drawing cylinderPlan(DesignUnits, Cylinder::X, Cylinder::Y), cylinderFront(DesignUnits, Cylinder::X, Cylinder::Z);
+const View pyramidPlan(DesignUnits, Pyramid::P, Projection::Plan),
+    pyramidFront(DesignUnits, Pyramid::P, Projection::Front);
+const View cylinderPlan(DesignUnits, Cylinder::P, Projection::Plan),
+    cylinderFront(DesignUnits, Cylinder::P, Projection::Front);
 // The sheet both scenes draw their free points on.
-const Drawing& sheet = pyramidPlan;
+const View& sheet = pyramidPlan;
 
 // The projection axis' height and the x of the views' bottom.
 constexpr double AxisY = 285, TraceFootY = 540;
@@ -62,7 +64,7 @@ struct BarredLabel {
     const char* text;
 };
 void BarredLabels(std::initializer_list<BarredLabel> labels) {
-    for (const BarredLabel& l : labels) LabelBar(sheet.At(l.at), l.barFrom, l.barTo, l.dy);
+    for (const BarredLabel& l : labels) sheet.LabelBar(l.at, l.barFrom, l.barTo, l.dy);
     SelectTextColour(BlackText);
     LabelFont(16, Times, Regular);
     for (const BarredLabel& l : labels) sheet.Label(l.at, l.dx, l.dy, l.text);
@@ -71,7 +73,7 @@ void BarredLabels(std::initializer_list<BarredLabel> labels) {
 // A leader from a point to (dx1, dy1) and on to (dx2, dy2), thin black.
 void LeaderAt(Pt p, double dx1, double dy1, double dx2, double dy2) {
     sheet.Line(ThinPen(Black), p, p + Pt{dx1, dy1});
-    PathTo(sheet.At(p + Pt{dx2, dy2}));
+    sheet.PathTo(p + Pt{dx2, dy2});
 }
 // The arc of rotation about O'' from the frontal projection (along the
 // trace of slope k) down to the axis, radius r.
@@ -90,38 +92,33 @@ constexpr int Sections[] = {Pyramid::Section1, Pyramid::Section2, Pyramid::Secti
 constexpr int Turned[] = {Pyramid::Turned1, Pyramid::Turned2, Pyramid::Turned3, Pyramid::Turned4, Pyramid::Turned5};
 Pt SecF(int k) { return pyramidFront.Stored(Sections[k - 1]); }
 Pt SecH(int k) { return pyramidPlan.Stored(Sections[k - 1]); }
-Pt RotH(int k) { return {Pyramid::X[Turned[k - 1]], SecH(k).y}; }
+Pt RotH(int k) { return {Pyramid::P[Turned[k - 1]].x, SecH(k).y}; }
 
 // The polygon of the corners, each at its whole device pixel.
 template <std::size_t N>
 void PolygonOf(const Pt (&corners)[N]) {
-    std::array<POINT, N> pixels{};
-    for (std::size_t i = 0; i < N; ++i) pixels[i] = sheet.PixelPoint(corners[i]);
-    DrawPolygon(pixels);
+    sheet.Polygon(corners, static_cast<int>(N));
 }
 
 }  // namespace
 
 void DrawCutPyramid() {
     using namespace Pyramid;
-    sheet.ProjectionAxis(AxisY, X[E] + 25);
+    sheet.ProjectionAxis(AxisY, P[E].x + 25);
     Select(ThickPen(DarkBlue));
     // The faces SAB, SBC, SCD and SDE in both views (the front one seen on
     // the axis), each in its shade.
-    const int order[] = {A, S, B, S, C, S, D, S, E, S, A};
-    POINT corners[29];
-    for (int i = 0; i < 11; ++i) corners[i] = pyramidPlan.PixelPoint(pyramidPlan.Stored(order[i]));
-    for (int i = 0; i < 9; ++i) corners[20 + i] = pyramidFront.PixelPoint(pyramidFront.Stored(order[i]));
-    FillFacesTemp(16119288, corners, {0, 20}, 3);
-    FillFacesTemp(15461358, corners, {2, 8, 22}, 3);
-    FillFacesTemp(14342877, corners, {4, 24}, 3);
-    FillFacesTemp(14145497, corners, {6, 26}, 3);
+    const View &plan = pyramidPlan, &front = pyramidFront;
+    FillFacesTemp(16119288, {{plan, {A, S, B}}, {front, {A, S, B}}});
+    FillFacesTemp(15461358, {{plan, {B, S, C}}, {plan, {E, S, A}}, {front, {B, S, C}}});
+    FillFacesTemp(14342877, {{plan, {C, S, D}}, {front, {C, S, D}}});
+    FillFacesTemp(14145497, {{plan, {D, S, E}}, {front, {D, S, E}}});
     Select(ThickPen(DarkBlue));
     pyramidPlan.Line(E, A);
     pyramidPlan.Line(E, S);
     sheet.Path({TraceEnd(), Pivot(), {PivotX, TraceFootY}});
     SelectTextColour(BlackText);
-    const auto onAxis = [](int i) { return OnAxis(X[i]); };
+    const auto onAxis = [](int i) { return OnAxis(P[i].x); };
     const auto h = [](int i) { return pyramidPlan.Stored(i); };
     sheet.Labels(21, Times, Italic,
                  {{onAxis(A), -6, 2, "A''"},
@@ -145,7 +142,7 @@ void LabelFrontalSection() {
     LeaderAt(SecF(5), 28, -8, 46, -8);
     LabelFont(16, Times, Regular);
     sheet.Label(SecF(1), 5, -2, "1''");
-    sheet.Label({X[B], SecF(2).y}, 26, 0, "2''");
+    sheet.Label({P[B].x, SecF(2).y}, 26, 0, "2''");
     sheet.Label(SecF(3), 54, 11, "3''");
     sheet.Label(SecF(4), 38, 2, "4''");
     sheet.Label(SecF(5), 31, -24, "5''");
@@ -157,7 +154,7 @@ void LabelHorizontalSection() {
     LeaderAt(SecH(1), 30, -20, 45, -20);
     LabelFont(16, Times, Regular);
     sheet.Label(SecH(1), 32, -36, "1'");
-    sheet.Label({X[B], SecH(2).y}, 22, 3, "2'");
+    sheet.Label({P[B].x, SecH(2).y}, 22, 3, "2'");
     sheet.Label(SecH(3), 6, -4, "3'");
     sheet.Label(SecH(4), 7, -10, "4'");
     sheet.Label(SecH(5), 6, -2, "5'");
@@ -179,7 +176,7 @@ void Scene1CutAndSection() {
     using namespace Pyramid;
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    PolygonOf({Pt{X[S], 0}, SecF(1) - Pt{0, 1}, SecF(5), Pt{SecF(5).x, 0}, Pt{0, 0}});
+    PolygonOf({Pt{P[S].x, 0}, SecF(1) - Pt{0, 1}, SecF(5), Pt{SecF(5).x, 0}, Pt{0, 0}});
     Select(ThickPen(Red));
     sheet.Line(SecF(1), SecF(5));
     Select(SectionBrush);
@@ -213,8 +210,8 @@ void ShadeCylinder() {
         const COLORREF colour = RGB((shade + 5) % 256, shade % 256, (shade + 4) % 256);
         SelectTempBrush(colour);
         SelectTempPen(TemporaryPen, PS_SOLID, 1, colour);
-        sheet.Rectangle({left, AxisY}, {xl, Z[One]});
-        sheet.Rectangle({right, AxisY}, {xr, Z[One]});
+        sheet.Rectangle({left, AxisY}, {xl, P[One].z});
+        sheet.Rectangle({right, AxisY}, {xr, P[One].z});
         ReleaseTempBrush(ColorBrush(White));
         ReleaseTempPen(TemporaryPen, ThinPen(White));
         left = xl;
@@ -232,11 +229,11 @@ double LeftGeneratorX() { return CylinderX - CylinderRadius; }
 // The x of the section point 1 of scene 2 and the plans of 1 and 2.
 Pt OnePlan() {
     using namespace Cylinder;
-    return FarPlan(X[One], Y[One]);
+    return FarPlan(P[One].x, P[One].y);
 }
 Pt TwoPlan() {
     using namespace Cylinder;
-    return NearPlan(X[One], Y[One]);
+    return NearPlan(P[One].x, P[One].y);
 }
 
 // The true shape's ellipse and its outline from 1-bar to 2-bar.
@@ -249,10 +246,10 @@ void TrueShapeArc() {
 // the chord at PivotX - Radius1.
 void TrueShapeMarks() {
     using namespace Cylinder;
-    PointMark(NearPlan(PivotX - Radius9, Y[Nine]));
-    PointMark(FarPlan(PivotX - Radius9, Y[Nine]), 1);
-    PointMark(NearPlan(PivotX - Radius7, Y[Seven]));
-    PointMark(FarPlan(PivotX - Radius7, Y[Seven]), 1);
+    PointMark(NearPlan(PivotX - Radius9, P[Nine].y));
+    PointMark(FarPlan(PivotX - Radius9, P[Nine].y), 1);
+    PointMark(NearPlan(PivotX - Radius7, P[Seven].y));
+    PointMark(FarPlan(PivotX - Radius7, P[Seven].y), 1);
     PointMark(NearPlan(PivotX - Radius5, CylinderRadius));
     PointMark(FarPlan(PivotX - Radius5, CylinderRadius), 1);
     PointMark({PivotX - Radius3, CylinderPlanY});
@@ -288,7 +285,7 @@ void Scene2RotationLines() {
     Select(ThinPen(DarkGreen));
     // x, half chord, distance from O'' and the lift of the front line.
     const double rows[][4] = {
-        {X[Nine], Y[Nine], Radius9, 0}, {X[Seven], Y[Seven], Radius7, 1}, {X[One], Y[One], Radius1, 0}};
+        {P[Nine].x, P[Nine].y, Radius9, 0}, {P[Seven].x, P[Seven].y, Radius7, 1}, {P[One].x, P[One].y, Radius1, 0}};
     for (const auto& r : rows) {
         sheet.Line(NearPlan(r[0], r[1]), NearPlan(PivotX - r[2], r[1]));
         sheet.Line(FarPlan(r[0], r[1] - r[3]), FarPlan(PivotX - r[2], r[1] - r[3]));
@@ -328,15 +325,15 @@ void GivenPyramid() {
     using namespace Pyramid;
     SetCaption("   5.5  Поворот  вокруг  следа  проецирующей  плоскости");
     pyramidFront.Set(S, 425, AxisY - 255);
-    Y[S] = AxisY + 160;
+    P[S].y = AxisY + 160;
     const double base[5][2] = {{300, 60}, {380, 210}, {460, 255}, {505, 205}, {535, 105}};
     const int corners[] = {A, B, C, D, E};
     for (int k = 0; k < 5; ++k) {
         pyramidPlan.Set(corners[k], base[k][0], AxisY + base[k][1]);
-        Z[corners[k]] = AxisY;
+        P[corners[k]].z = AxisY;
     }
-    PivotX = X[A] - 20;
-    TraceEndX = X[D] - 15;
+    PivotX = P[A].x - 20;
+    TraceEndX = P[D].x - 15;
     TraceEndY = AxisY - 220;
     DrawCutPyramid();
     Text5_5Page1();
@@ -348,10 +345,10 @@ void SectionInFront() {
     TraceSlope = (TraceEndY - AxisY) / (TraceEndX - PivotX);
     for (int k = 0; k < 5; ++k) {
         const int corner = corners[k], section = Sections[k];
-        const double slopeEdgeF = (Z[S] - AxisY) / (X[S] - X[corner]);
+        const double slopeEdgeF = (P[S].z - AxisY) / (P[S].x - P[corner].x);
         const double slopeEdgeH = pyramidPlan.Slope(corner, S);
         pyramidFront.Set(section, Meet(Pivot(), TraceSlope, pyramidFront.Stored(S), slopeEdgeF));
-        PointAtX(pyramidPlan, section, S, slopeEdgeH, X[section]);
+        PointAtX(pyramidPlan, section, S, slopeEdgeH, P[section].x);
     }
     sheet.Line(ThickPen(White), TraceEnd(), Pivot());
     sheet.Line(ThickPen(DarkBlue), SecF(1), Pivot());
@@ -380,7 +377,7 @@ void CutAndSection() {
 
 void CutPyramid() {
     using namespace Pyramid;
-    ClearUpToPage(X[E] + 5, 0);
+    ClearUpToPage(P[E].x + 5, 0);
     DrawCutPyramid();
     LabelFrontalSection();
     LabelHorizontalSection();
@@ -393,7 +390,7 @@ void TurnedSectionPoint() {
     using namespace Pyramid;
     const int k = StepRepeat() + 1;
     const double radius = Distance(SecF(k), Pivot());
-    X[Turned[k - 1]] = PivotX - radius;
+    P[Turned[k - 1]].x = PivotX - radius;
     RotationArc(radius, TraceSlope);
     sheet.Line(SecH(k), RotH(k));
     sheet.Line(ThinPen(Green), OnAxis(RotH(k).x), RotH(k));
@@ -432,7 +429,7 @@ void TrueShapeOfSection() {
 void GivenCylinder() {
     using namespace Cylinder;
     CylinderRadius = 90;
-    Z[One] = AxisY - 220;
+    P[One].z = AxisY - 220;
     CylinderX = 410;
     CylinderPlanY = AxisY + 150;
     PivotX = LeftGeneratorX() - 20;
@@ -445,8 +442,7 @@ void GivenCylinder() {
     ShadeCylinder();
     Select(ThinPen(Black));
     SelectTempBrush(12631233);
-    const Pt centre = sheet.At(Pt{CylinderX, CylinderPlanY});
-    DrawCircle(centre.x, centre.y, sheet.Length(CylinderRadius));
+    sheet.FilledCircle({CylinderX, CylinderPlanY}, CylinderRadius);
     ReleaseTempBrush(ColorBrush(White));
     Select(ThickPen(DarkBlue));
     sheet.Path({TraceEnd(), Pivot(), {PivotX, TraceFootY}});
@@ -456,9 +452,9 @@ void GivenCylinder() {
 
 void SectionOfCylinderInFront() {
     using namespace Cylinder;
-    X[One] = (Z[One] - AxisY) / TraceSlope + PivotX;
-    Z[Three] = (LeftGeneratorX() - PivotX) * TraceSlope + AxisY;
-    X[Three] = LeftGeneratorX();
+    P[One].x = (P[One].z - AxisY) / TraceSlope + PivotX;
+    P[Three].z = (LeftGeneratorX() - PivotX) * TraceSlope + AxisY;
+    P[Three].x = LeftGeneratorX();
     sheet.Line(ThickPen(White), TraceEnd(), Pivot());
     sheet.Line(ThickPen(DarkBlue), TraceEnd(), CylF(One));
     sheet.Line(ThickPen(DarkBlue), CylF(Three), Pivot());
@@ -469,11 +465,11 @@ void SectionOfCylinderInFront() {
 
 void SectionOfCylinderInPlan() {
     using namespace Cylinder;
-    Y[One] = HalfChordAt(CylinderRadius, CylinderX - X[One]);
-    const double slopeChordEnd = Y[One] / (CylinderX - X[One]);
+    P[One].y = HalfChordAt(CylinderRadius, CylinderX - P[One].x);
+    const double slopeChordEnd = P[One].y / (CylinderX - P[One].x);
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    PolygonOf({CylF(Three), CylF(One), Pt{LeftGeneratorX(), Z[One]}});
+    PolygonOf({CylF(Three), CylF(One), Pt{LeftGeneratorX(), P[One].z}});
     sheet.Line(ThickPen(Red), CylF(Three), CylF(One));
     sheet.Line(LinkPen, CylF(One), TwoPlan());
     const Pt centre{CylinderX, CylinderPlanY};
@@ -494,7 +490,7 @@ void TurnedPointsOneAndTwo() {
     using namespace Cylinder;
     Radius1 = Distance(Pivot(), CylF(One));
     const double rx = PivotX - Radius1;
-    RotatePair(Radius1, X[One], Y[One], true, 0, 2);
+    RotatePair(Radius1, P[One].x, P[One].y, true, 0, 2);
     PointMark({rx, TwoPlan().y});
     PointMark({rx, OnePlan().y});
     PointMark(CylF(One));
@@ -528,8 +524,8 @@ void TurnedPointThree() {
 
 void PointsFiveAndSix() {
     using namespace Cylinder;
-    X[Five] = CylinderX;
-    Z[Five] = (CylinderX - X[One]) * TraceSlope + Z[One];
+    P[Five].x = CylinderX;
+    P[Five].z = (CylinderX - P[One].x) * TraceSlope + P[One].z;
     Radius5 = Distance(Pivot(), CylF(Five));
     sheet.Line(LinkPen, FarPlan(CylinderX, CylinderRadius), CylF(Five));
     PointMark(NearPlan(CylinderX, CylinderRadius));
@@ -556,40 +552,40 @@ void TurnedPointsFiveAndSix() {
 
 void PointsSevenAndEight() {
     using namespace Cylinder;
-    X[Seven] = (CylinderX + X[One]) / 2;
-    Z[Seven] = (Z[Five] + Z[One]) / 2;
-    Y[Seven] = HalfChordAt(CylinderRadius, CylinderX - X[Seven]);
+    P[Seven].x = (CylinderX + P[One].x) / 2;
+    P[Seven].z = (P[Five].z + P[One].z) / 2;
+    P[Seven].y = HalfChordAt(CylinderRadius, CylinderX - P[Seven].x);
     Radius7 = Distance(Pivot(), CylF(Seven));
-    sheet.Line(ThinPen(Green), FarPlan(X[Seven], Y[Seven]), CylF(Seven));
-    PointMark(NearPlan(X[Seven], Y[Seven]));
-    PointMark(FarPlan(X[Seven], Y[Seven]), 1);
+    sheet.Line(ThinPen(Green), FarPlan(P[Seven].x, P[Seven].y), CylF(Seven));
+    PointMark(NearPlan(P[Seven].x, P[Seven].y));
+    PointMark(FarPlan(P[Seven].x, P[Seven].y), 1);
     PointMark(CylF(Seven));
-    PointNumbers({{FarPlan(X[Seven], Y[Seven]), 1, 2, "7'"},
-                  {NearPlan(X[Seven], Y[Seven]), 4, -16, "8'"},
+    PointNumbers({{FarPlan(P[Seven].x, P[Seven].y), 1, 2, "7'"},
+                  {NearPlan(P[Seven].x, P[Seven].y), 4, -16, "8'"},
                   {CylF(Seven), -8, -21, "7''"}});
 }
 
 void TurnedPointsSevenAndEight() {
     using namespace Cylinder;
     const double rx = PivotX - Radius7;
-    RotatePair(Radius7, X[Seven], Y[Seven], true, 1, 2);
-    PointMark(NearPlan(rx, Y[Seven]));
-    PointMark(FarPlan(rx, Y[Seven]), 1);
-    PointMark(NearPlan(X[Seven], Y[Seven]));
-    PointMark(FarPlan(X[Seven], Y[Seven]), 1);
+    RotatePair(Radius7, P[Seven].x, P[Seven].y, true, 1, 2);
+    PointMark(NearPlan(rx, P[Seven].y));
+    PointMark(FarPlan(rx, P[Seven].y), 1);
+    PointMark(NearPlan(P[Seven].x, P[Seven].y));
+    PointMark(FarPlan(P[Seven].x, P[Seven].y), 1);
     PointMark(CylF(Seven));
-    BarredLabels({{FarPlan(rx, Y[Seven]), 0, 6, 0, 12, "7'"},
-                  {NearPlan(rx, Y[Seven]), 4, -16, 4, 16, "8'"},
+    BarredLabels({{FarPlan(rx, P[Seven].y), 0, 6, 0, 12, "7'"},
+                  {NearPlan(rx, P[Seven].y), 4, -16, 4, 16, "8'"},
                   {OnAxis(rx), -16, -18, -16, -3, "7''"}});
 }
 
 void PointsNineAndTenThenTurned() {
     using namespace Cylinder;
-    X[Nine] = CylinderX - CylinderRadius / 2;
-    Z[Nine] = (Z[Five] + Z[Three]) / 2;
-    Y[Nine] = HalfChordAt(CylinderRadius, CylinderX - X[Nine]);
+    P[Nine].x = CylinderX - CylinderRadius / 2;
+    P[Nine].z = (P[Five].z + P[Three].z) / 2;
+    P[Nine].y = HalfChordAt(CylinderRadius, CylinderX - P[Nine].x);
     Radius9 = Distance(Pivot(), CylF(Nine));
-    const Pt plan9 = FarPlan(X[Nine], Y[Nine]), plan10 = NearPlan(X[Nine], Y[Nine]);
+    const Pt plan9 = FarPlan(P[Nine].x, P[Nine].y), plan10 = NearPlan(P[Nine].x, P[Nine].y);
     if (StepRepeat() == 0) {
         sheet.Line(ThinPen(Green), plan9, CylF(Nine));
         PointMark(plan10);
@@ -599,13 +595,13 @@ void PointsNineAndTenThenTurned() {
         return;
     }
     const double rx = PivotX - Radius9;
-    const Pt turned9 = FarPlan(rx, Y[Nine]), turned10 = NearPlan(rx, Y[Nine]);
-    RotatePair(Radius9, X[Nine], Y[Nine], true, 0, 2);
+    const Pt turned9 = FarPlan(rx, P[Nine].y), turned10 = NearPlan(rx, P[Nine].y);
+    RotatePair(Radius9, P[Nine].x, P[Nine].y, true, 0, 2);
     LeaderAt(turned9, 25, 35, 40, 35);
     LeaderAt(turned10, 25, -25, 44, -25);
-    LabelBar(sheet.At(turned9), 27, 38, 19);
-    LabelBar(sheet.At(turned10), 27, 45, -41);
-    LabelBar(sheet.At(OnAxis(rx)), -16, -3, -18);
+    sheet.LabelBar(turned9, 27, 38, 19);
+    sheet.LabelBar(turned10, 27, 45, -41);
+    sheet.LabelBar(OnAxis(rx), -16, -3, -18);
     PointMark(turned10);
     PointMark(turned9, 1);
     PointMark(plan10);
@@ -633,14 +629,14 @@ void Answer() {
     sheet.Line(turned2, turned1);
     Scene2RotationLines();
     Select(ThinPen(Green));
-    sheet.Line(OnAxis(PivotX - Radius9), FarPlan(PivotX - Radius9, Y[Nine]));
-    sheet.Line(OnAxis(PivotX - Radius7), FarPlan(PivotX - Radius7, Y[Seven]));
+    sheet.Line(OnAxis(PivotX - Radius9), FarPlan(PivotX - Radius9, P[Nine].y));
+    sheet.Line(OnAxis(PivotX - Radius7), FarPlan(PivotX - Radius7, P[Seven].y));
     sheet.Line(OnAxis(PivotX - Radius5), FarPlan(PivotX - Radius5, CylinderRadius));
     TrueShapeMarks();
-    PointMark(NearPlan(X[Nine], Y[Nine]));
-    PointMark(FarPlan(X[Nine], Y[Nine]), 1);
-    PointMark(NearPlan(X[Seven], Y[Seven]));
-    PointMark(FarPlan(X[Seven], Y[Seven]), 1);
+    PointMark(NearPlan(P[Nine].x, P[Nine].y));
+    PointMark(FarPlan(P[Nine].x, P[Nine].y), 1);
+    PointMark(NearPlan(P[Seven].x, P[Seven].y));
+    PointMark(FarPlan(P[Seven].x, P[Seven].y), 1);
     PointMark(OnePlan(), 1);
     PointMark(TwoPlan());
     BarredLabels({{turned1, 4, -19, 4, 16, "1'"}, {turned2, 4, 5, 4, 16, "2'"}});

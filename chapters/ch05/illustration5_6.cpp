@@ -5,6 +5,7 @@
 // point A of the plane is brought down with a horizontal line h.
 #include "chapters/ch05/ch05.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -26,20 +27,20 @@ const double SlopeF0 = Slope(TracesMeet, FTraceTop), SlopeH0 = Slope(TracesMeet,
 double SlopeF0Turned, ArcRadius;
 
 // A point marked open in red.
-void OpenRed(const Drawing& view, int i) { OpenPoint(view, i, ThinPen(Red)); }
+void OpenRed(const View& view, int i) { OpenPoint(view, i, ThinPen(Red)); }
 
 // The right-angle sign at v: P1 along h0' (the point of larger or of
 // smaller x) and P2 along its perpendicular (the point of smaller x), both
 // 13 units from v; corner P1 + P2 - v; the dot one unit right of their
 // midpoint.
-RightAngleCorners CornersOnH0(const Drawing& view, Pt v, bool p1Larger) {
+RightAngleCorners CornersOnH0(Pt v, bool p1Larger) {
     const Pt p1 = PointAlong(v, SlopeH0, 13, p1Larger), p2 = PointAlong(v, -1 / SlopeH0, 13, SmallerX);
-    return {view.At(p1), view.At(p1 + p2 - v), view.At(p2), view.At(Midpoint(p1, p2) + Pt{1, 0})};
+    return {p1, p1 + p2 - v, p2, Midpoint(p1, p2) + Pt{1, 0}};
 }
 
 // The axis and both traces with their names; the index "0" of f''0 stands
 // subDx units left of the trace's end.
-void DrawTraces(const Drawing& view, double subDx) {
+void DrawTraces(const View& view, double subDx) {
     view.ProjectionAxis(AxisY, 410);
     Select(ThickPen(DarkBlue));
     view.Path({FTraceTop, TracesMeet, HTraceEnd});
@@ -52,12 +53,12 @@ void DrawTraces(const Drawing& view, double subDx) {
 
 namespace ill5_6 {
 namespace FromPointOfTrace {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace FromPointOfTrace
 namespace ByHorizontal {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace ByHorizontal
 }  // namespace ill5_6
 
@@ -70,9 +71,8 @@ namespace {
 void EqualSigns() {
     using namespace FromPointOfTrace;
     SelectTextColour(RedText);
-    TurnedLabel(40, Times, Regular, -300, front.At(Midpoint(TracesMeet, front.Stored(A)) + Pt{1, -25}), 0, 0, "~");
-    TurnedLabel(40, Times, Regular, -300, plan.At(Midpoint(TracesMeet, plan.Stored(ACoincided)) + Pt{5, -29}), 0, 0,
-                "~");
+    front.TurnedLabel(40, Times, Regular, -300, Midpoint(TracesMeet, front.Stored(A)) + Pt{1, -25}, 0, 0, "~");
+    plan.TurnedLabel(40, Times, Regular, -300, Midpoint(TracesMeet, plan.Stored(ACoincided)) + Pt{5, -29}, 0, 0, "~");
 }
 
 const TextLine Page1Heading[] = {{468, 25, "Совмещение"}};
@@ -145,9 +145,9 @@ void Given() {
 
 void PointAOfFrontalTrace() {
     using namespace FromPointOfTrace;
-    X[A] = TracesMeet.x + 115;
-    Y[A] = AxisY;
-    Z[A] = (X[A] - FTraceTop.x) * SlopeF0 + FTraceTop.y;
+    P[A].x = TracesMeet.x + 115;
+    P[A].y = AxisY;
+    P[A].z = (P[A].x - FTraceTop.x) * SlopeF0 + FTraceTop.y;
     TwoViewLink(ThickPen(Green), front, plan, A);
     OpenRed(front, A);
     OpenRed(plan, A);
@@ -157,28 +157,28 @@ void PointAOfFrontalTrace() {
 void TurnCentreOfA() {
     using namespace FromPointOfTrace;
     // The path ends one unit above the perpendicular from A' to h0'.
-    X[PathEnd] = TracesMeet.x - 90;
-    Y[PathEnd] = AxisY - (X[PathEnd] - X[A]) / SlopeH0 - 1;
+    P[PathEnd].x = TracesMeet.x - 90;
+    P[PathEnd].y = AxisY - (P[PathEnd].x - P[A].x) / SlopeH0 - 1;
     plan.Set(OA, Meet(TracesMeet, SlopeH0, plan.Stored(A), -1 / SlopeH0));
     plan.Path(ThickPen(Green), {A, OA, PathEnd});
     OpenRed(plan, OA);
     OpenRed(plan, A);
-    RightAngleSign(CornersOnH0(plan, plan.Stored(OA), SmallerX), plan.Length(2));
+    plan.RightAngleSign(CornersOnH0(plan.Stored(OA), SmallerX), 2);
     plan.Labels(19, Times, Italic, {{OA, -10, 7, "O"}});
     plan.Labels(15, Times, Regular, {{OA, 0, 16, "A"}});
 }
 
 void HeightOfA() {
     using namespace FromPointOfTrace;
-    const double height = AxisY - Z[A];
+    const double height = AxisY - P[A].z;
     plan.Set(HeightLegEnd, PointAlong(plan.Stored(A), SlopeH0, height, LargerX));
     plan.Line(ThickPen(Green), A, HeightLegEnd);
     plan.CircleArc(plan.Stored(A), height, SlopeH0, -20, FirstToFirst);
     OpenRed(plan, A);
     Select(ThickPen(Black));
-    Tick(front.At(Pt{X[A], (AxisY + Z[A]) / 2}), -9, 4, 9, -4);
-    Tick(plan.At(Midpoint(plan.Stored(A), plan.Stored(HeightLegEnd))), -9, 4, 9, -4);
-    RightAngleSign(CornersOnH0(plan, plan.Stored(A), LargerX), plan.Length(2));
+    front.Tick(Pt{P[A].x, (AxisY + P[A].z) / 2}, -9, 4, 9, -4);
+    plan.Tick(Midpoint(plan.Stored(A), plan.Stored(HeightLegEnd)), -9, 4, 9, -4);
+    plan.RightAngleSign(CornersOnH0(plan.Stored(A), LargerX), 2);
 }
 
 void TurnRadiusR() {
@@ -201,22 +201,22 @@ void CoincidedA() {
     // The ring stands one unit right of the coincided A here.
     OpenPoint(plan, plan.Stored(ACoincided) + Pt{1, 0}, ThinPen(Red));
     Select(ThickPen(Black));
-    Tick(plan.At(midR), 6, -7, -6, 7);
-    Tick(plan.At(midR), 14, -5, 2, 9);
-    Tick(plan.At(midRCoincided), 7, 6, -7, -6);
-    Tick(plan.At(midRCoincided), 12, 1, -2, -11);
-    Tick(plan.At(ACoincided), -9, -25, 3, -25);
+    plan.Tick(midR, 6, -7, -6, 7);
+    plan.Tick(midR, 14, -5, 2, 9);
+    plan.Tick(midRCoincided, 7, 6, -7, -6);
+    plan.Tick(midRCoincided, 12, 1, -2, -11);
+    plan.Tick(ACoincided, -9, -25, 3, -25);
     plan.Labels(21, Times, Italic, {{ACoincided, -10, -25, "A"}});
 }
 
 void CoincidedFrontalTrace() {
     using namespace FromPointOfTrace;
     SlopeF0Turned = Slope(TracesMeet, plan.Stored(ACoincided));
-    plan.Set(FTraceCoincidedEnd, PointAtX(TracesMeet, SlopeF0Turned, X[ACoincided] - 35));
+    plan.Set(FTraceCoincidedEnd, PointAtX(TracesMeet, SlopeF0Turned, P[ACoincided].x - 35));
     plan.Line(ThickPen(Teal), TracesMeet, plan.Stored(FTraceCoincidedEnd));
     OpenRed(plan, ACoincided);
     Select(ThinPen(Black));
-    Tick(plan.At(FTraceCoincidedEnd), 10, -7, 24, -7);
+    plan.Tick(FTraceCoincidedEnd, 10, -7, 24, -7);
     plan.Labels(21, Times, Italic, {{FTraceCoincidedEnd, 10, -7, "f"}});
     plan.Labels(15, Times, Regular, {{FTraceCoincidedEnd, 18, 3, "0"}});
 }
@@ -263,8 +263,8 @@ void CoincidedTraceByArc() {
 void PointAOfPlane() {
     using namespace ByHorizontal;
     ClearUpToPage(410, 0);
-    X[A] = TracesMeet.x + 155;
-    Z[A] = AxisY - 90;
+    P[A].x = TracesMeet.x + 155;
+    P[A].z = AxisY - 90;
     SelectTextColour(BlackText);
     DrawTraces(plan, -31);
     OpenPoint(front, A);
@@ -273,14 +273,14 @@ void PointAOfPlane() {
 
 void HorizontalThroughA() {
     using namespace ByHorizontal;
-    X[One] = (Z[A] - AxisY) / SlopeF0 + TracesMeet.x;
-    Y[One] = AxisY;
-    X[HEnd] = X[A] + 40;
-    Z[One] = Z[HEnd] = Z[A];
-    Y[A] = (X[A] - X[One]) * SlopeH0 + AxisY;
-    Y[HEnd] = (X[HEnd] - X[One]) * SlopeH0 + AxisY;
+    P[One].x = (P[A].z - AxisY) / SlopeF0 + TracesMeet.x;
+    P[One].y = AxisY;
+    P[HEnd].x = P[A].x + 40;
+    P[One].z = P[HEnd].z = P[A].z;
+    P[A].y = (P[A].x - P[One].x) * SlopeH0 + AxisY;
+    P[HEnd].y = (P[HEnd].x - P[One].x) * SlopeH0 + AxisY;
     Select(ThickPen(Magenta));
-    front.Line(Pt{X[HEnd] + 30, Z[A]}, front.Stored(One));
+    front.Line(Pt{P[HEnd].x + 30, P[A].z}, front.Stored(One));
     plan.Line(One, HEnd);
     Select(ThickPen(Green));
     TwoViewLink(front, plan, One);
@@ -300,23 +300,23 @@ void CoincidedHorizontalTracePoint() {
     const double radiusOne = Distance(TracesMeet, front.Stored(One));
     // The path ends a unit right and two units above the perpendicular from
     // 1' to h0'.
-    X[OnePathEnd] = TracesMeet.x - 80;
-    Y[OnePathEnd] = AxisY - ((X[OnePathEnd] - X[One]) - 1) / SlopeH0 - 2;
+    P[OnePathEnd].x = TracesMeet.x - 80;
+    P[OnePathEnd].y = AxisY - ((P[OnePathEnd].x - P[One].x) - 1) / SlopeH0 - 2;
     plan.Set(OneCoincided, IntersectLineCircle(TracesMeet, radiusOne, plan.Stored(One), -1 / SlopeH0).a);
     const double slopeF0Turned = Slope(TracesMeet, plan.Stored(OneCoincided));
-    plan.Set(FTraceCoincidedEnd, PointAtX(TracesMeet, slopeF0Turned, X[OneCoincided] - 30));
+    plan.Set(FTraceCoincidedEnd, PointAtX(TracesMeet, slopeF0Turned, P[OneCoincided].x - 30));
     plan.Set(CentreOfOne, Meet(plan.Stored(One), -1 / SlopeH0, TracesMeet, SlopeH0));
     const Pt midXOne = Midpoint(TracesMeet, front.Stored(One)),
              midXOneCoincided = Midpoint(TracesMeet, plan.Stored(OneCoincided));
-    RightAngleSign(CornersOnH0(plan, plan.Stored(CentreOfOne), LargerX), plan.Length(2));
+    plan.RightAngleSign(CornersOnH0(plan.Stored(CentreOfOne), LargerX), 2);
     plan.Line(ThickPen(Teal), TracesMeet, plan.Stored(FTraceCoincidedEnd));
     plan.Line(ThickPen(Green), One, OnePathEnd);
     Select(ThickPen(Red));
     // The arc runs one unit outside the point it turns.
     plan.CircleArc(TracesMeet, radiusOne + 1, SlopeF0, slopeF0Turned, FirstToSecond);
     Select(ThickPen(Black));
-    Tick(front.At(midXOne), -8, -4, 8, 4);
-    Tick(plan.At(midXOneCoincided), -8, -3, 9, 3);
+    front.Tick(midXOne, -8, -4, 8, 4);
+    plan.Tick(midXOneCoincided, -8, -3, 9, 3);
     OpenRed(plan, OneCoincided);
     OpenRed(front, One);
     OpenRed(plan, One);
@@ -327,12 +327,12 @@ void CoincidedHorizontalTracePoint() {
 
 void CoincidedHorizontal() {
     using namespace ByHorizontal;
-    PointAtX(plan, HCoincidedEnd, OneCoincided, SlopeH0, X[OneCoincided] + 130);
+    PointAtX(plan, HCoincidedEnd, OneCoincided, SlopeH0, P[OneCoincided].x + 130);
     plan.Meet(ACoincided, A, -1 / SlopeH0, OneCoincided, SlopeH0);
     plan.Line(ThickPen(Magenta), OneCoincided, HCoincidedEnd);
     OpenRed(plan, OneCoincided);
     Select(ThinPen(Black));
-    Tick(plan.At(HCoincidedEnd), 7, -5, 17, -5);
+    plan.Tick(HCoincidedEnd, 7, -5, 17, -5);
     plan.Labels(21, Times, Italic, {{HCoincidedEnd, 7, -5, "h"}});
 }
 
@@ -342,7 +342,7 @@ void CoincidedPointA() {
     OpenPoint(plan, ACoincided);
     OpenPoint(plan, A);
     Select(ThinPen(Black));
-    Tick(plan.At(ACoincided), -19, 3, -6, 3);
+    plan.Tick(ACoincided, -19, 3, -6, 3);
     plan.Labels(21, Times, Italic, {{ACoincided, -20, 2, "A"}});
 }
 

@@ -6,18 +6,19 @@
 // perpendicular to h0'.
 #include "chapters/ch05/ch05.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace ill5_7 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace ill5_7
 
 using namespace ill5_7;
 
 namespace {
 
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The projection axis's height, and where it ends on the right.
 constexpr double AxisY = 210, AxisRight = 400;
@@ -36,12 +37,12 @@ struct VertexLevel {
 };
 const VertexLevel Levels[] = {{A, One}, {B, Two}, {C, Three}};
 
-void FaceTriangle(const Drawing& view, int a, int b, int c) {
+void FaceTriangle(const View& view, int a, int b, int c) {
     Select(ThickPen(DarkBlue));
     Select(FaceBrush);
     view.Polygon({a, b, c});
 }
-void OpenDots(const Drawing& view, std::initializer_list<int> points) {
+void OpenDots(const View& view, std::initializer_list<int> points) {
     view.Dots(ThinPen(DarkBlue), ColorBrush(White), points, 3);
 }
 void RedDots(std::initializer_list<int> points) { plan.Dots(ThinPen(Red), ColorBrush(Red), points, 2); }
@@ -51,11 +52,11 @@ void RedDots(std::initializer_list<int> points) { plan.Dots(ThinPen(Red), ColorB
 void BarLabel(int p, double dx, double dy, const char* text, double bar) {
     const bool digit = text[0] >= '0' && text[0] <= '9';
     plan.Labels(digit ? 16 : 19, Times, digit ? Regular : Italic, {{p, dx, dy, text}});
-    LabelBar(plan.At(p), dx, dx + bar, dy);
+    plan.LabelBar(p, dx, dx + bar, dy);
 }
 // The end of a turned level line through point p, dx from where the traces
 // meet.
-void LevelEnd(int end, int p, double dx) { PointAtX(plan, end, p, SlopeH0, X[TracesMeet] + dx); }
+void LevelEnd(int end, int p, double dx) { PointAtX(plan, end, p, SlopeH0, P[TracesMeet].x + dx); }
 // The perpendiculars to h0' and the turned level lines of the final picture.
 const int Perpendiculars[][2] = {{A, ATurned}, {B, BTurned}, {C, CTurned}};
 
@@ -89,7 +90,7 @@ void Given() {
     plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     front.Line(FTraceTop, TracesMeet);
-    PathTo(plan.At(HTraceEnd));
+    plan.PathTo(HTraceEnd);
     FaceTriangle(plan, A, B, C);
     OpenDots(plan, {A, B, C});
     SelectTextColour(BlackText);
@@ -105,9 +106,9 @@ void FrontOfTriangle() {
     SlopeH0 = plan.Slope(TracesMeet, HTraceEnd);
     SlopeF0 = front.Slope(TracesMeet, FTraceTop);
     for (const VertexLevel& v : Levels) {
-        X[v.level] = X[v.vertex] + (AxisY - Y[v.vertex]) / SlopeH0;
-        Y[v.level] = AxisY;
-        Z[v.vertex] = Z[v.level] = AxisY + (X[v.level] - X[TracesMeet]) * SlopeF0;
+        P[v.level].x = P[v.vertex].x + (AxisY - P[v.vertex].y) / SlopeH0;
+        P[v.level].y = AxisY;
+        P[v.vertex].z = P[v.level].z = AxisY + (P[v.level].x - P[TracesMeet].x) * SlopeF0;
     }
     FaceTriangle(front, A, B, C);
     Select(LevelPen);
@@ -137,7 +138,7 @@ void TurnedPointThree() {
 }
 
 void TurnedFrontalTrace() {
-    PointAtX(plan, FTraceTurnedEnd, TracesMeet, SlopeF0Turned, X[TracesMeet] + 140);
+    PointAtX(plan, FTraceTurnedEnd, TracesMeet, SlopeF0Turned, P[TracesMeet].x + 140);
     plan.Line(ThickPen(Teal), TracesMeet, FTraceTurnedEnd);
     RedDots({ThreeTurned});
     BarLabel(FTraceTurnedEnd, -18, 2, "f", 12);

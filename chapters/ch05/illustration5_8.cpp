@@ -6,11 +6,12 @@
 // ellipses and the final picture.
 #include "chapters/ch05/ch05.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace ill5_8 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace ill5_8
 
 using namespace ill5_8;
@@ -19,8 +20,8 @@ namespace {
 
 // Plans and the coincided plane in X/Y, front views in X/Z; the restored
 // points' marks sit about the whole pixels of their points.
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
-const Drawing planOnPixels(DesignUnitsOnPixels, X, Y);
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+const View planOnPixels(DesignUnitsOnPixels, P, Projection::Plan);
 
 // The projection axis's height, and where it ends on the right.
 constexpr double AxisY = 210, AxisRight = 420;
@@ -45,16 +46,16 @@ RestoredPoint Restored[12];
 // for the final picture.
 Pt PlanEllipse[251], FrontEllipse[251];
 
-void RedDots(const Drawing& view, std::initializer_list<int> points) {
+void RedDots(const View& view, std::initializer_list<int> points) {
     view.Dots(ThinPen(Red), ColorBrush(Red), points, 3);
 }
-void OpenDots(const Drawing& view, std::initializer_list<int> points) {
+void OpenDots(const View& view, std::initializer_list<int> points) {
     view.Dots(ThinPen(DarkBlue), ColorBrush(White), points, 3);
 }
 
 void FrontalBarTrace() { plan.Line(ThickPen(Teal), TracesMeet, FTraceCoincidedEnd); }
 void FrontalBarLabel() {
-    LabelBar(plan.At(FTraceCoincidedEnd), -40, -27, -27);
+    plan.LabelBar(FTraceCoincidedEnd, -40, -27, -27);
     plan.Labels(21, Times, Italic, {{FTraceCoincidedEnd, -40, -27, "f"}});
     plan.Labels(15, Times, Regular, {{FTraceCoincidedEnd, -32, -17, "0"}});
 }
@@ -62,12 +63,12 @@ void TraceLines() {
     plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     front.Line(FTraceTop, TracesMeet);
-    PathTo(plan.At(HTraceEnd));
+    plan.PathTo(HTraceEnd);
 }
 void FilledCircle() {
     Select(CirclePen);
     Select(CircleBrush);
-    DrawEllipse(plan.BoxAbout(CircleCentre, CircleRadius, CircleRadius));
+    plan.FilledEllipse(plan.Stored(CircleCentre), CircleRadius, CircleRadius);
 }
 
 // The axis and the traces of the plane with their names.
@@ -83,11 +84,11 @@ void DrawPlaneTraces() {
 // N'' at K's height), the end of h' (h'' at K's height) and K itself.
 void Restore(Pt k) {
     plan.Set(NCoincided, Meet(plan.Stored(TracesMeet), SlopeF0Turned, k, SlopeH0));
-    X[N] = X[NCoincided] - (AxisY - Y[NCoincided]) * SlopeH0;
-    Y[N] = AxisY;
-    Z[K] = Z[N] = AxisY + (X[N] - X[TracesMeet]) * SlopeF0;
-    plan.Set(HEnd, Meet({X[N], AxisY}, SlopeH0, plan.Stored(HEndsLine), -1 / SlopeH0));
-    Z[HEnd] = Z[K];
+    P[N].x = P[NCoincided].x - (AxisY - P[NCoincided].y) * SlopeH0;
+    P[N].y = AxisY;
+    P[K].z = P[N].z = AxisY + (P[N].x - P[TracesMeet].x) * SlopeF0;
+    plan.Set(HEnd, Meet({P[N].x, AxisY}, SlopeH0, plan.Stored(HEndsLine), -1 / SlopeH0));
+    P[HEnd].z = P[K].z;
     plan.Set(K, Meet(k, -1 / SlopeH0, plan.Stored(HEnd), SlopeH0));
 }
 
@@ -125,9 +126,7 @@ void ComputeCycle(int cycle) {
     }
     if (cy.pair) {
         Restore(plan.Stored(MateCoincided));
-        X[Mate] = X[K];
-        Y[Mate] = Y[K];
-        Z[Mate] = Z[K];
+        P[Mate] = P[K];
     }
     Restore(plan.Stored(KCoincided));
     StoreRestored(cy.j, KCoincided, K);
@@ -198,18 +197,13 @@ void CyclePhase(int cycle, int phase) {
 
 // The ellipses through the restored points, filled, then outlined.
 void DrawEllipses() {
-    POINT planCorners[251], frontCorners[251];
-    for (int i = 0; i < 251; ++i) {
-        planCorners[i] = plan.PixelPoint(PlanEllipse[i]);
-        frontCorners[i] = front.PixelPoint(FrontEllipse[i]);
-    }
     Select(CirclePen);
     Select(CircleBrush);
-    FillPointPath(planCorners);
-    FillPointPath(frontCorners);
+    plan.FilledPointPath(PlanEllipse);
+    front.FilledPointPath(FrontEllipse);
     Select(CirclePen);
-    DrawPointPath(planCorners);
-    DrawPointPath(frontCorners);
+    plan.PointPath(PlanEllipse);
+    front.PointPath(FrontEllipse);
 }
 
 const TextLine Page1Heading[] = {{460, 30, "Задача:"}};
@@ -290,9 +284,9 @@ void Given() {
 }
 
 void PointAOfFrontalTrace() {
-    X[A] = X[TracesMeet] - 66;
-    Y[A] = AxisY;
-    Z[A] = AxisY + (X[A] - X[TracesMeet]) * SlopeF0;
+    P[A].x = P[TracesMeet].x - 66;
+    P[A].y = AxisY;
+    P[A].z = AxisY + (P[A].x - P[TracesMeet].x) * SlopeF0;
     TwoViewLink(PathPen, front, plan, A);
     RedDots(front, {A});
     RedDots(plan, {A});
@@ -301,17 +295,17 @@ void PointAOfFrontalTrace() {
 }
 
 void CoincidedA() {
-    const double radius = Distance(Pt{X[A], Z[A]}, plan.Stored(TracesMeet));
+    const double radius = Distance(Pt{P[A].x, P[A].z}, plan.Stored(TracesMeet));
     plan.Set(ACoincided, IntersectLineCircle(plan.Stored(TracesMeet), radius, plan.Stored(A), -1 / SlopeH0).b);
     SlopeF0Turned = plan.Slope(TracesMeet, ACoincided);
-    PointAtX(plan, FTraceCoincidedEnd, TracesMeet, SlopeF0Turned, X[ACoincided] + 140);
+    PointAtX(plan, FTraceCoincidedEnd, TracesMeet, SlopeF0Turned, P[ACoincided].x + 140);
     Select(PathPen);
     plan.CircleArc(plan.Stored(TracesMeet), radius, SlopeF0Turned, SlopeF0, FirstToSecond);
     plan.Line(A, ACoincided);
     RedDots(plan, {ACoincided});
     RedDots(front, {A});
     RedDots(plan, {A});
-    LabelBar(plan.At(ACoincided), 14, 25, -7);
+    plan.LabelBar(ACoincided, 14, 25, -7);
     plan.Labels(21, Times, Italic, {{ACoincided, 13, -8, "A"}});
 }
 
@@ -322,14 +316,14 @@ void CoincidedFrontalTrace() {
 }
 
 void TracesAgain() {
-    WhiteRect(X[A] - 20, Z[A] - 40, X[ACoincided] + 50, Y[ACoincided] + 20);
+    WhiteRect(P[A].x - 20, P[A].z - 40, P[ACoincided].x + 50, P[ACoincided].y + 20);
     TraceLines();
     FrontalBarTrace();
 }
 
 void GivenCircle() {
-    plan.Set(CircleCentre, X[TracesMeet], AxisY + 200);
-    plan.Set(HEndsLine, X[TracesMeet], AxisY + 385);
+    plan.Set(CircleCentre, P[TracesMeet].x, AxisY + 200);
+    plan.Set(HEndsLine, P[TracesMeet].x, AxisY + 385);
     FilledCircle();
     Text5_8Page3();
 }

@@ -5,6 +5,7 @@
 // each time the turned position is carried back to the given planes.
 #include "chapters/ch05/ch05.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <array>
 #include <cmath>
@@ -13,12 +14,12 @@
 
 namespace ill5_9 {
 namespace AboutFrontal {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace AboutFrontal
 namespace AboutGeneralLine {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 }  // namespace AboutGeneralLine
 }  // namespace ill5_9
 
@@ -56,39 +57,37 @@ enum class SignDot { BetweenEnds, OnDiagonal };
 // along k towards the larger x (LargerX) or the smaller (SmallerX), the
 // normal's towards the smaller x): the corner is the sum of the side ends
 // less v, the dot of radius 2 where `dot` says, moved by dotShift.
-void SignAtNormal(const Drawing& view, Pt v, double k, bool alongLarger, double side, SignDot dot, Pt dotShift = {}) {
+void SignAtNormal(const View& view, Pt v, double k, bool alongLarger, double side, SignDot dot, Pt dotShift = {}) {
     const Pt alongEnd = PointAlong(v, k, side, alongLarger), normalEnd = PointAlong(v, -1 / k, side, SmallerX);
     const Pt corner = alongEnd + normalEnd - v;
     const Pt mid = dot == SignDot::OnDiagonal ? Midpoint(corner, v) : Midpoint(alongEnd, normalEnd);
-    RightAngleSign({view.At(alongEnd), view.At(corner), view.At(normalEnd), view.At(mid + dotShift)}, view.Length(2));
+    view.RightAngleSign({alongEnd, corner, normalEnd, mid + dotShift}, 2);
 }
 
 // The arrowhead of problem 1 with its tip at the point tip of a view on a
 // line of slope k, its barbs 16 units back on the smaller- or larger-x
 // side, the last barb's end lastDy units lower.
-void Arrow(const Drawing& view, Pt tip, double k, bool largerX, double lastDy) {
+void Arrow(const View& view, Pt tip, double k, bool largerX, double lastDy) {
     const Pt barbsFoot = PointAlong(tip, k, 16, largerX);
     const Pt barb1 = PointAlong(barbsFoot, -1 / k, 4, SmallerX);
     const Pt barb2 = PointAlong(barbsFoot, -1 / k, 4, LargerX);
     view.Path(ThinPen(Black), {barb1, tip, barb2 + Pt{0, lastDy}});
 }
-void RedDots(const Drawing& view, std::initializer_list<int> points) {
+void RedDots(const View& view, std::initializer_list<int> points) {
     view.Dots(ThinPen(Red), ColorBrush(Red), points, 3);
 }
 // The fixed arrowheads of problem 2: two strokes from the tip (a point of
 // the plan's drawing).
 void ArrowDown(Pt tip) {
-    const Pt at = AboutGeneralLine::plan.At(tip);
-    Tick(at, 0, 0, 3, 15);
-    Tick(at, 0, 0, 11, 12);
+    AboutGeneralLine::plan.Tick(tip, 0, 0, 3, 15);
+    AboutGeneralLine::plan.Tick(tip, 0, 0, 11, 12);
 }
 void ArrowUp(Pt tip) {
-    const Pt at = AboutGeneralLine::plan.At(tip);
-    Tick(at, 0, 0, 4, 14);
-    Tick(at, 0, 0, -4, 14);
+    AboutGeneralLine::plan.Tick(tip, 0, 0, 4, 14);
+    AboutGeneralLine::plan.Tick(tip, 0, 0, -4, 14);
 }
 // Problem 2's open marks, in the given or the turned colour.
-void OpenDots(const Drawing& view, std::initializer_list<int> points, Pen pen = ThinPen(DarkBlue)) {
+void OpenDots(const View& view, std::initializer_list<int> points, Pen pen = ThinPen(DarkBlue)) {
     view.Dots(pen, ColorBrush(White), points, 3);
 }
 
@@ -167,7 +166,7 @@ MORLIN_PAGE("5.9", Page3);
 MORLIN_PAGE("5.9", Page4);
 MORLIN_PAGE("5.9", Page5);
 // The rule at y 198 from x under a task, in ThinPen(DarkBlue) (left selected).
-void TaskRule(double ruleX) { LineToRightEdge(ThinPen(DarkBlue), AboutFrontal::plan.At(Pt{ruleX, 198})); }
+void TaskRule(double ruleX) { AboutFrontal::plan.LineToRightEdge(ThinPen(DarkBlue), Pt{ruleX, 198}); }
 
 // Problem 2's given data and labels (steps 8 and 17).
 void DrawGiven2(double axisEnd) {
@@ -243,22 +242,22 @@ void GivenPointAndFrontal() {
 void NewAxisNormalToFrontal() {
     using namespace AboutFrontal;
     SlopeF = front.Slope(FStart, FEnd);
-    X[X1OnF] = X[FEnd] + 40;
-    Z[X1OnF] = Z[FEnd] + 40 * SlopeF;
-    X[X1Start] = X[X1OnF] - 70;
-    Z[X1Start] = Z[X1OnF] - (X[X1Start] - X[X1OnF]) / SlopeF;
-    X[X1End] = X[X1OnF] + 70;
-    Z[X1End] = Z[X1OnF] - (X[X1End] - X[X1OnF]) / SlopeF;
+    P[X1OnF].x = P[FEnd].x + 40;
+    P[X1OnF].z = P[FEnd].z + 40 * SlopeF;
+    P[X1Start].x = P[X1OnF].x - 70;
+    P[X1Start].z = P[X1OnF].z - (P[X1Start].x - P[X1OnF].x) / SlopeF;
+    P[X1End].x = P[X1OnF].x + 70;
+    P[X1End].z = P[X1OnF].z - (P[X1End].x - P[X1OnF].x) / SlopeF;
     front.Line(ThinPen(Black), X1Start, X1End);
-    LabelBar(front.At(X1Start), 14, 30, -7);
+    front.LabelBar(X1Start, 14, 30, -7);
     front.Labels(20, Times, Regular, {{X1Start, 15, -7, "X"}});
     Text5_9Page2();
 }
 
 void FrontalAsPoint() {
     using namespace AboutFrontal;
-    plan.Set(FNew, PointAlong(front.Stored(X1OnF), SlopeF, Y[FStart] - FrontalAxisY, LargerX));
-    const Pt fOnX{X[FStart], FrontalAxisY};
+    plan.Set(FNew, PointAlong(front.Stored(X1OnF), SlopeF, P[FStart].y - FrontalAxisY, LargerX));
+    const Pt fOnX{P[FStart].x, FrontalAxisY};
     const Pt middleOfNew = Midpoint(front.Stored(X1OnF), plan.Stored(FNew));
     Select(ThickPen(Green));
     front.Line(FEnd, X1OnF);
@@ -266,19 +265,19 @@ void FrontalAsPoint() {
     Select(ThickPen(Magenta));
     plan.Line(fOnX, plan.Stored(FStart));
     plan.Line(front.Stored(X1OnF), plan.Stored(FNew));
-    Tick(plan.At(Midpoint(fOnX, plan.Stored(FStart))), -9, -2, 9, 2);
-    Tick(plan.At(middleOfNew), -9, -4, 9, 4);
+    plan.Tick(Midpoint(fOnX, plan.Stored(FStart)), -9, -2, 9, 2);
+    plan.Tick(middleOfNew, -9, -4, 9, 4);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FNew}, 3);
     SignAtNormal(front, front.Stored(X1OnF), SlopeF, SmallerX, 13, SignDot::BetweenEnds, {0, 1});
-    LabelBar(plan.At(FNew), -8, 10, -30);
+    plan.LabelBar(FNew, -8, 10, -30);
     plan.Labels(20, Times, Italic, {{FNew, -7, -29, "f'"}});
 }
 
 void NewViewOfA() {
     using namespace AboutFrontal;
     front.Meet(AOnX1, A, SlopeF, X1OnF, -1 / SlopeF);
-    plan.Set(ANew, PointAlong(front.Stored(AOnX1), SlopeF, Y[A] - FrontalAxisY, LargerX));
-    const Pt aOnX{X[A], FrontalAxisY};
+    plan.Set(ANew, PointAlong(front.Stored(AOnX1), SlopeF, P[A].y - FrontalAxisY, LargerX));
+    const Pt aOnX{P[A].x, FrontalAxisY};
     const Pt arrowTip = 0.4 * front.Stored(A) + 0.6 * front.Stored(AOnX1);
     const Pt middleOfTurn = Midpoint(front.Stored(AOnX1), plan.Stored(ANew));
     const Pt middleOfDepth = Midpoint(plan.Stored(A), aOnX);
@@ -289,13 +288,13 @@ void NewViewOfA() {
     Select(ThickPen(Magenta));
     plan.Line(aOnX, plan.Stored(A));
     plan.Line(front.Stored(AOnX1), plan.Stored(ANew));
-    Tick(plan.At(middleOfDepth), -9, 1, 9, 5);
-    Tick(plan.At(middleOfDepth), -9, -5, 9, -1);
-    Tick(plan.At(middleOfTurn), -6, -6, 12, 2);
-    Tick(plan.At(middleOfTurn), -12, -2, 6, 6);
+    plan.Tick(middleOfDepth, -9, 1, 9, 5);
+    plan.Tick(middleOfDepth, -9, -5, 9, -1);
+    plan.Tick(middleOfTurn, -6, -6, 12, 2);
+    plan.Tick(middleOfTurn, -12, -2, 6, 6);
     RedDots(plan, {ANew, A});
     RedDots(front, {A});
-    LabelBar(plan.At(ANew), 0, 15, 6);
+    plan.LabelBar(ANew, 0, 15, 6);
     plan.Labels(20, Times, Italic, {{ANew, -2, 5, "A'"}});
 }
 
@@ -318,7 +317,7 @@ void TurnedAInNewView() {
     plan.Line(FNew, A1New);
     RedDots(plan, {A1New, ANew});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FNew}, 3);
-    LabelBar(plan.At(A1New), 11, 26, -10);
+    plan.LabelBar(A1New, 11, 26, -10);
     plan.Labels(20, Times, Italic, {{A1New, 9, -11, "A'"}});
     plan.Labels(14, Times, Regular, {{A1New, 21, -1, "1"}});
     SelectTextColour(RedText);
@@ -341,8 +340,8 @@ void FrontOfTurnedA() {
 void PlanOfTurnedA() {
     using namespace AboutFrontal;
     const double depth = Distance(plan.Stored(A1New), front.Stored(A1OnX1));
-    Y[A1] = FrontalAxisY + depth;
-    const Pt a1OnX{X[A1], FrontalAxisY};
+    P[A1].y = FrontalAxisY + depth;
+    const Pt a1OnX{P[A1].x, FrontalAxisY};
     const Pt middleOfDepth = Midpoint(plan.Stored(A1), a1OnX);
     const Pt onNewLink = 0.25 * plan.Stored(A1New) + 0.75 * front.Stored(A1OnX1);
     front.Line(EmeraldPen, front.Stored(A1), a1OnX);
@@ -350,10 +349,10 @@ void PlanOfTurnedA() {
     Select(ThickPen(Magenta));
     plan.Line(a1OnX, plan.Stored(A1));
     plan.Line(plan.Stored(A1New), front.Stored(A1OnX1));
-    for (double d : {3.0, -2.0, -7.0}) Tick(plan.At(middleOfDepth), -9, d, 9, d + 4);
-    Tick(plan.At(onNewLink), -6, -6, 12, 2);
-    Tick(plan.At(onNewLink), -12, -2, 6, 6);
-    Tick(plan.At(onNewLink), -18, 2, 0, 10);
+    for (double d : {3.0, -2.0, -7.0}) plan.Tick(middleOfDepth, -9, d, 9, d + 4);
+    plan.Tick(onNewLink, -6, -6, 12, 2);
+    plan.Tick(onNewLink, -12, -2, 6, 6);
+    plan.Tick(onNewLink, -18, 2, 0, 10);
     RedDots(plan, {A1});
     RedDots(front, {A1});
     RedDots(plan, {A1New});
@@ -384,9 +383,9 @@ void FirstNewAxis() {
     using namespace AboutGeneralLine;
     SlopeX1 = plan.Slope(NStart, NEnd);
     plan.Set(X1Start, plan.Stored(NStart) + Pt{-20, 60});
-    PointAtX(plan, X1End, X1Start, SlopeX1, X[NEnd] + 30);
+    PointAtX(plan, X1End, X1Start, SlopeX1, P[NEnd].x + 30);
     plan.Line(ThinPen(Black), X1Start, X1End);
-    LabelBar(plan.At(X1Start), -5, 8, -26);
+    plan.LabelBar(X1Start, -5, 8, -26);
     plan.Labels(20, Times, Regular, {{X1Start, -5, -26, "X"}});
 }
 
@@ -394,8 +393,8 @@ void NewFrontalView() {
     using namespace AboutGeneralLine;
     for (const FirstViews& p : GivenPoints) {
         plan.Meet(p.onX1, p.given, -1 / SlopeX1, X1Start, SlopeX1);
-        plan.Set(p.view1, PointAlong(plan.Stored(p.onX1), -1 / SlopeX1, LineAxisY - Z[p.given], LargerX));
-        const Pt onX{X[p.given], LineAxisY};
+        plan.Set(p.view1, PointAlong(plan.Stored(p.onX1), -1 / SlopeX1, LineAxisY - P[p.given].z, LargerX));
+        const Pt onX{P[p.given].x, LineAxisY};
         Select(ThinPen(DarkGreen));
         plan.Line(plan.Stored(p.given), onX);
         plan.Line(p.given, p.onX1);
@@ -409,9 +408,9 @@ void NewFrontalView() {
     OpenDots(plan, {A, B});
     OpenDots(front, {A, B});
     OpenDots(plan, {AView1, BView1});
-    LabelBar(plan.At(NStartView1), 12, 30, -6);
-    LabelBar(plan.At(BView1), -26, -10, -6);
-    LabelBar(plan.At(AView1), -13, 3, 6);
+    plan.LabelBar(NStartView1, 12, 30, -6);
+    plan.LabelBar(BView1, -26, -10, -6);
+    plan.LabelBar(AView1, -13, 3, 6);
     plan.Labels(20, Times, Italic, {{NStartView1, 12, -6, "n''"}});
     plan.Labels(19, Times, Italic, {{AView1, -15, 6, "A''"}, {BView1, -26, -6, "B''"}});
 }
@@ -419,12 +418,12 @@ void NewFrontalView() {
 void SecondNewAxis() {
     using namespace AboutGeneralLine;
     SlopeN1 = plan.Slope(NStartView1, NEndView1);
-    PointAtX(plan, X2OnN, NStartView1, SlopeN1, X[NEndView1] + 60);
+    PointAtX(plan, X2OnN, NStartView1, SlopeN1, P[NEndView1].x + 60);
     plan.Set(X2Start, PointAlong(plan.Stored(X2OnN), -1 / SlopeN1, 90, SmallerX));
     plan.Set(X2End, PointAlong(plan.Stored(X2OnN), -1 / SlopeN1, 90, LargerX));
     plan.Line(ThinPen(Black), X2Start, X2End);
-    LabelBar(plan.At(X2End), -2, 11, -25);
-    LabelBar(plan.At(X2End), -2, 11, -28);
+    plan.LabelBar(X2End, -2, 11, -25);
+    plan.LabelBar(X2End, -2, 11, -28);
     plan.Labels(20, Times, Regular, {{X2End, -2, -25, "X"}});
 }
 
@@ -453,9 +452,9 @@ void LineNAsPoint() {
     NPointMark();
     plan.Line(ThickPen(DarkBlue), AView2, BView2);
     OpenDots(plan, {AView2, BView2, AView1, BView1});
-    for (double dy : {-5.0, -8.0}) LabelBar(plan.At(NView2), -21, -10, dy);
-    for (double dy : {-19.0, -22.0}) LabelBar(plan.At(AView2), -1, 11, dy);
-    for (double dy : {-21.0, -24.0}) LabelBar(plan.At(BView2), -1, 11, dy);
+    for (double dy : {-5.0, -8.0}) plan.LabelBar(NView2, -21, -10, dy);
+    for (double dy : {-19.0, -22.0}) plan.LabelBar(AView2, -1, 11, dy);
+    for (double dy : {-21.0, -24.0}) plan.LabelBar(BView2, -1, 11, dy);
     plan.Labels(20, Times, Italic, {{NView2, -21, -6, "n'"}});
     plan.Labels(19, Times, Italic, {{AView2, -3, -20, "A'"}, {BView2, -3, -22, "B'"}});
 }
@@ -476,9 +475,9 @@ void TurnedSegmentInSecondView() {
     const double angle = Radians(-71);
     const double cosTurn = std::cos(angle), sinTurn = std::sin(angle);
     for (auto [view, turned] : {std::pair{AView2, A1View2}, std::pair{BView2, B1View2}}) {
-        const double dx = X[view] - X[NView2], dy = Y[view] - Y[NView2];
-        X[turned] = X[NView2] + dx * cosTurn + dy * sinTurn;
-        Y[turned] = Y[NView2] - dx * sinTurn + dy * cosTurn;
+        const double dx = P[view].x - P[NView2].x, dy = P[view].y - P[NView2].y;
+        P[turned].x = P[NView2].x + dx * cosTurn + dy * sinTurn;
+        P[turned].y = P[NView2].y - dx * sinTurn + dy * cosTurn;
     }
     const double slopeA = plan.Slope(NView2, AView2);
     const double slopeB = plan.Slope(NView2, BView2);
@@ -495,16 +494,16 @@ void TurnedSegmentInSecondView() {
     plan.CircleArc(plan.Stored(NView2), 20, slopeATurned, slopeA, FirstToFirst);
     plan.CircleArc(plan.Stored(NView2), 26, slopeBTurned, slopeB, FirstToSecond);
     for (int i : {AView2, BView2, A1View2, B1View2}) plan.Line(NView2, i);
-    Tick(plan.At(NView2), -5, -26, -5, -110);
-    PathTo(plan.At(plan.Stored(NView2) - Pt{25, 110}));
+    plan.Tick(NView2, -5, -26, -5, -110);
+    plan.PathTo(plan.Stored(NView2) - Pt{25, 110});
     OpenDots(plan, {A1View2, B1View2}, ThinPen(Teal));
     OpenDots(plan, {AView2, BView2});
     NPointMark();
     Select(ThinPen(Black));
-    Tick(plan.At(midAB), -7, -4, 7, 4);
-    Tick(plan.At(midA1B1), -8, 2, 9, -2);
-    for (double dy : {-19.0, -22.0}) LabelBar(plan.At(A1View2), 4, 17, dy);
-    for (double dy : {-20.0, -23.0}) LabelBar(plan.At(B1View2), 1, 15, dy);
+    plan.Tick(midAB, -7, -4, 7, 4);
+    plan.Tick(midA1B1, -8, 2, 9, -2);
+    for (double dy : {-19.0, -22.0}) plan.LabelBar(A1View2, 4, 17, dy);
+    for (double dy : {-20.0, -23.0}) plan.LabelBar(B1View2, 1, 15, dy);
     plan.Labels(19, Times, Italic, {{A1View2, 2, -19, "A'"}, {B1View2, -1, -20, "B'"}});
     plan.Labels(14, Times, Regular, {{A1View2, 13, -9, "1"}, {B1View2, 9, -10, "1"}});
     SelectTextColour(RedText);
@@ -518,8 +517,8 @@ void TurnedSegmentInFirstView() {
     plan.Line(A1View2, A1View1);
     plan.Line(B1View2, B1View1);
     for (const Pt tip : {A1ArrowOnLink(), B1ArrowOnLink()}) {
-        Tick(plan.At(tip), 0, 0, 3, -13);
-        Tick(plan.At(tip), 1, 0, 10, -9);
+        plan.Tick(tip, 0, 0, 3, -13);
+        plan.Tick(tip, 1, 0, 10, -9);
     }
     plan.Line(A1View2, B1View2);
     Select(ThinPen(Red));
@@ -528,8 +527,8 @@ void TurnedSegmentInFirstView() {
     OpenDots(plan, {A1View1, B1View1, A1View2, B1View2}, ThinPen(Teal));
     SignAtNormal(plan, plan.Stored(AFootOnN), SlopeN1, SmallerX, 11, SignDot::BetweenEnds, {1, 0});
     SignAtNormal(plan, plan.Stored(BFootOnN), SlopeN1, SmallerX, 11, SignDot::BetweenEnds);
-    LabelBar(plan.At(A1View1), 14, 30, -8);
-    LabelBar(plan.At(B1View1), 11, 28, -7);
+    plan.LabelBar(A1View1, 14, 30, -8);
+    plan.LabelBar(B1View1, 11, 28, -7);
     SelectTextColour(BlackText);
     plan.Labels(19, Times, Italic, {{A1View1, 12, -8, "A''"}, {B1View1, 10, -7, "B''"}});
     plan.Labels(14, Times, Regular, {{A1View1, 23, 2, "1"}, {B1View1, 20, 3, "1"}});
@@ -555,7 +554,7 @@ void PlanOfTurnedSegment() {
         plan.Meet(onX1, view1, -1 / SlopeX1, X1Start, SlopeX1);
         const double height = Distance(plan, view1, onX1);
         plan.Set(turned, PointAlong(plan.Stored(onX1), -1 / SlopeX1, depth, SmallerX));
-        Z[turned] = LineAxisY - height;
+        P[turned].z = LineAxisY - height;
     }
     Select(ThinPen(DarkGreen));
     plan.Line(A1OnX1, A1View1);
@@ -575,7 +574,7 @@ void PlanOfTurnedSegment() {
 
 void FrontOfTurnedSegment() {
     using namespace AboutGeneralLine;
-    const Pt a1OnX{X[A1], LineAxisY}, b1OnX{X[B1], LineAxisY};
+    const Pt a1OnX{P[A1].x, LineAxisY}, b1OnX{P[B1].x, LineAxisY};
     Select(EmeraldPen);
     plan.Line(plan.Stored(A1), a1OnX);
     plan.Line(plan.Stored(B1), b1OnX);
@@ -586,8 +585,8 @@ void FrontOfTurnedSegment() {
     plan.Line(B1OnX1, B1View1);
     ArrowDown(A1Arrow());
     ArrowDown(B1Arrow());
-    ArrowUp(Pt{X[A1], 0.5 * LineAxisY + 0.5 * Z[A1]});
-    ArrowUp(Pt{X[B1], 0.6 * LineAxisY + 0.4 * Z[B1]});
+    ArrowUp(Pt{P[A1].x, 0.5 * LineAxisY + 0.5 * P[A1].z});
+    ArrowUp(Pt{P[B1].x, 0.6 * LineAxisY + 0.4 * P[B1].z});
     front.Line(ThickPen(Teal), A1, B1);
     OpenDots(plan, {A1, B1}, ThinPen(Teal));
     OpenDots(front, {A1, B1}, ThinPen(Teal));
