@@ -6,13 +6,14 @@
 // construction is kept in design units and drawn through its Drawing.
 #include "chapters/ch07/ch07.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace {
 
 
-const Drawing Sphere(DesignUnits);
+const View Sphere(DesignUnits);
 
 constexpr double RadiusOfSphere = 125;
 const Pt SphereFront = {170, 142}, SpherePlan = {170, 422}, SphereProfile = {460, 142};
@@ -77,7 +78,7 @@ void GivenProjection() {
     Select(ThickPen(DarkBlue));
     Sphere.Path({Point1Front, Point2Front, Point3Front, Point4Front});
     for (Pt centre : {SphereFront, SphereProfile, SpherePlan})
-        EllipseOutline(Sphere.At(centre), Sphere.Length(RadiusOfSphere), Sphere.Length(RadiusOfSphere));
+        Sphere.EllipseOutline(centre, RadiusOfSphere, RadiusOfSphere);
 }
 
 void PointLeaders() {
@@ -161,7 +162,7 @@ void ParallelOfPoint2() {
     Select(ThickPen(Red));
     Sphere.Line(Point2Front, Pt{270, 67});
     Sphere.Line(Point3Front, Pt{70, 67});
-    EllipseOutline(Sphere.At(SpherePlan), Sphere.Length(RadiusOfParallel2), Sphere.Length(RadiusOfParallel2));
+    Sphere.EllipseOutline(SpherePlan, RadiusOfParallel2, RadiusOfParallel2);
     Select(ThinPen(DarkBlue));
     Sphere.Dots({Point2Front}, 3);
     Sphere.Dots({Point3Front}, 3);
@@ -177,7 +178,7 @@ void Points2And3InPlan() {
     Point3Plan = {126.25, 422 + d3};
     Point1Plan = {232.5, 422};
     Select(ThickPen(White));
-    EllipseOutline(Sphere.At(SpherePlan), Sphere.Length(RadiusOfParallel2), Sphere.Length(RadiusOfParallel2));
+    Sphere.EllipseOutline(SpherePlan, RadiusOfParallel2, RadiusOfParallel2);
     Select(ThinPen(White));
     Sphere.Line(Pt{270, 67}, Pt{270, 422});
     Select(LinkPen);
