@@ -5,15 +5,14 @@
 // the real axis and a point (35-46).  Design units, scaled where drawn.
 #include "chapters/ch07/ch07_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace {
 
-// The construction in design units, drawn through one Drawing.
-const Drawing Plane(DesignUnits);
-
-// Dots at design points in the red pen, filled red or white.
+// The construction in design units, drawn through one view.
+const View Plane(DesignUnits);
 
 // A label of a point plus an offset: italic (the name) or upright (an
 // index or an axis) of the given height, black.
@@ -57,9 +56,7 @@ void FocalArcs(Pt p, double d, double rs) {
         const Crossings arcEnds = IntersectCircles(p, rs, centres[i], radii[i]);
         Pt a = {arcEnds.a.x, arcEnds.a.y}, b = {arcEnds.b.x, arcEnds.b.y};
         if (b.x < a.x) std::swap(a, b);
-        const Pt centre = centres[i];
-        const double r = radii[i];
-        DrawArc(CurveBox::AboutDesign(centre, r, r), Plane.At(b), Plane.At(a));
+        Plane.ArcInDesignBox(centres[i], radii[i], b, a);
     }
 }
 
@@ -76,9 +73,8 @@ void Dimension(Pt from, double extensionY, double y) {
     Select(ColorBrush(Black));
     Plane.Line(from, Pt{from.x, extensionY});
     Plane.Line(Pt{from.x, y}, Pt{390, y});
-    const Pt left = Plane.At(Pt{from.x, y}), right = Plane.At(Pt{390, y});
-    DrawArrowHead(left.x, left.y, 0.01, Plane.Length(10), 0, 2);
-    DrawArrowHead(right.x, right.y, 0.01, Plane.Length(10), 1, 2);
+    Plane.ArrowHead(Pt{from.x, y}, 0.01, 10, 0, 2);
+    Plane.ArrowHead(Pt{390, y}, 0.01, 10, 1, 2);
 }
 
 void FociLabels() {
@@ -125,7 +121,7 @@ void FocalLabels(int n) {
 void Quarter(int count, Pt (*mirror)(Pt)) {
     const Pt v = mirror(V1);
     Plane.Line(v, mirror(HyperbolaPoints[1]));
-    for (int i = 2; i <= count; ++i) PathTo(Plane.At(mirror(HyperbolaPoints[i])));
+    for (int i = 2; i <= count; ++i) Plane.PathTo(mirror(HyperbolaPoints[i]));
 }
 Pt Same(Pt p) { return p; }
 Pt Both(Pt p) { return MirrorX(MirrorY(p)); }
@@ -471,8 +467,8 @@ namespace {
 
 void Foci() {
     SetCaption("    7.15  Гипербола");
-    RedDot(Plane.At(F1));
-    RedDot(Plane.At(F2));
+    Plane.RedDot(F1);
+    Plane.RedDot(F2);
     FociLabels();
     Text7_15Page1();
 }
@@ -480,8 +476,8 @@ void Foci() {
 void FocalDistance() {
     Axes1(false);
     Dimension(F1, 515, 510);
-    RedDot(Plane.At(F1));
-    RedDot(Plane.At(F2));
+    Plane.RedDot(F1);
+    Plane.RedDot(F2);
     HyperbolaLabels(18, Italic, {{O1, 6, 3, "O"}, {O1, 45, 106, "c"}});
     AxisNames();
 }
@@ -508,8 +504,8 @@ void FocalPoints() {
     Axes1(false);
     Dimension(F1, 515, 510);
     Dimension(V1, 475, 470);
-    RedDot(Plane.At(F1));
-    RedDot(Plane.At(F2));
+    Plane.RedDot(F1);
+    Plane.RedDot(F2);
     Plane.Dots(ThinPen(Red), ColorBrush(White), {V1});
     Plane.Dots(ThinPen(Red), ColorBrush(White), {V2});
     FocalConstruction(n);
@@ -550,8 +546,8 @@ void Hyperbola() {
     Branches(7);
     Select(ThickPen(Teal));
     Plane.Line(V1, V2);
-    RedDot(Plane.At(F1));
-    RedDot(Plane.At(F2));
+    Plane.RedDot(F1);
+    Plane.RedDot(F2);
     Plane.Dots(ThinPen(Red), ColorBrush(White), {V1});
     Plane.Dots(ThinPen(Red), ColorBrush(White), {V2});
     FociLabels();
@@ -565,10 +561,10 @@ void Hyperbola() {
 void ImaginaryAxis() {
     const Pt b1 = {390, 385 - SemiAxisB}, b2 = {390, 385 + SemiAxisB};
     Select(DottedPen(Red));
-    EllipseOutline(Plane.At(O1), Plane.Length(HalfFocalDistance), Plane.Length(HalfFocalDistance));
+    Plane.EllipseOutline(O1, HalfFocalDistance, HalfFocalDistance);
     Select(ThinPen(DarkBlue));
     Plane.Line(Pt{462, 331}, Pt{462, 439});
-    for (Pt p : {Pt{318, 439}, Pt{318, 331}, Pt{462, 331}}) PathTo(Plane.At(p));
+    for (Pt p : {Pt{318, 439}, Pt{318, 331}, Pt{462, 331}}) Plane.PathTo(p);
     Select(ThickPen(Teal));
     Plane.Line(b1, b2);
     Plane.Dots(ThinPen(Red), ColorBrush(White), {V1});
@@ -597,8 +593,8 @@ void PointM() {
     for (int i = 1; i <= 27; ++i) HyperbolaPoints[i] = FocalPoint(i <= 18 ? 2 * i : 36 + 19 * (i - 18));
     ClearScreen();
     Axes1(false);
-    RedDot(Plane.At(F1));
-    RedDot(Plane.At(F2));
+    Plane.RedDot(F1);
+    Plane.RedDot(F2);
     Select(ThickPen(DarkBlue));
     Branches(27);
     Plane.Dots(ThinPen(Red), ColorBrush(White), {HyperbolaPoints[18]});
@@ -651,7 +647,7 @@ void GivenAsymptotes() {
     Select(ThinPen(Black));
     Plane.Line(O2, Pt{750, 510});
     Plane.Line(O2, Pt{50, 250});
-    RedDot(Plane.At(M2));
+    Plane.RedDot(M2);
     Select(ThinPen(Olive));
     Select(ColorBrush(White));
     Plane.Dots({O2}, 2);
@@ -664,7 +660,7 @@ void GivenLines() {
     Select(ThickPen(Teal));
     Plane.Line(Pt{LevelLineLeftX, 400}, Pt{660, 400});
     Plane.Line(Pt{206.923, 250}, Pt{506.923, 510});
-    RedDot(Plane.At(M2));
+    Plane.RedDot(M2);
     HyperbolaLabels(19, Italic, {{{660, 375}, 0, 0, "l"}, {{216.923, 230}, 0, 0, "l"}});
     HyperbolaLabels(14, Regular, {{{666, 385}, 0, 0, "1"}, {{222.923, 240}, 0, 0, "2"}});
 }
@@ -672,9 +668,9 @@ void GivenLines() {
 void AsymptoteBranch() {
     Select(ThickPen(DarkBlue));
     Plane.Line(PointsOfRays[1], PointsOfRays[2]);
-    for (Pt p : {PointsOfRays[3], M2, PointsOfRays[4], PointsOfRays[5], PointsOfRays[6]}) PathTo(Plane.At(p));
+    for (Pt p : {PointsOfRays[3], M2, PointsOfRays[4], PointsOfRays[5], PointsOfRays[6]}) Plane.PathTo(p);
     for (int k = 1; k <= 6; ++k) Plane.Dots(ThinPen(Red), ColorBrush(White), {PointsOfRays[k]});
-    RedDot(Plane.At(M2));
+    Plane.RedDot(M2);
 }
 
 void GivenPointAndAxes() {
@@ -682,8 +678,8 @@ void GivenPointAndAxes() {
     Select(DashDotPen(Black));
     Plane.Line(Pt{40, 525}, Pt{700, 525});
     Plane.Line(Pt{92, 545}, Pt{92, 325});
-    RedDot(Plane.At(A3));
-    RedDot(Plane.At(M3));
+    Plane.RedDot(A3);
+    Plane.RedDot(M3);
     HyperbolaLabels(18, Italic, {{A3, -3, 3, "A"}, {O3, 6, 3, "O"}, {M3, 9, -10, "M"}});
     HyperbolaLabels(18, Regular, {{O3, -18, -190, "Y"}, {{682, 528}, 0, 0, "X"}});
     Text7_15Page5();
@@ -694,9 +690,9 @@ void RaysFromM() {
     Plane.Line(M3, B3);
     Plane.Line(M3, C3);
     Select(DottedPen(Blue));
-    PathTo(Plane.At(A3));
-    RedDot(Plane.At(A3));
-    RedDot(Plane.At(M3));
+    Plane.PathTo(A3);
+    Plane.RedDot(A3);
+    Plane.RedDot(M3);
     Plane.Dots(ThinPen(Red), ColorBrush(White), {B3}, 2);
     Plane.Dots(ThinPen(Red), ColorBrush(White), {C3}, 2);
     HyperbolaLabels(18, Italic, {{B3, -3, 3, "B"}, {C3, -18, -10, "C"}});
@@ -716,10 +712,10 @@ void RayDivisions() {
 void PointBranch() {
     Select(ThickPen(DarkBlue));
     Plane.Line(A3, P3[4]);
-    for (Pt p : {P3[3], P3[2], P3[1], M3}) PathTo(Plane.At(p));
-    RedDot(Plane.At(A3));
-    RedDot(Plane.At(M3));
-    for (int k = 1; k <= 4; ++k) RedDot(Plane.At(P3[k]));
+    for (Pt p : {P3[3], P3[2], P3[1], M3}) Plane.PathTo(p);
+    Plane.RedDot(A3);
+    Plane.RedDot(M3);
+    for (int k = 1; k <= 4; ++k) Plane.RedDot(P3[k]);
 }
 
 // Six presses of two: a ray of the pencil through M2, then its point.
@@ -733,14 +729,14 @@ void DivisionLines() {
     Select(ThickPen(Olive));
     Plane.Line(A3, OnMC(k));
     Plane.Line(O3, OnMB(k));
-    RedDot(Plane.At(A3));
+    Plane.RedDot(A3);
     Plane.Dots(ThinPen(Red), ColorBrush(White), {OnMC(k)});
     Plane.Dots(ThinPen(Red), ColorBrush(White), {OnMB(k)});
 }
 void DivisionMeet() {
     const int k = StepRepeat() + 1;
     P3[k] = IntersectLines(A3, Slope(A3, OnMC(k)), O3, Slope(O3, OnMB(k)));
-    RedDot(Plane.At(P3[k]));
+    Plane.RedDot(P3[k]);
 }
 
 // clang-format off

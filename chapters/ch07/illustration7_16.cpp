@@ -5,6 +5,7 @@
 // draw nothing.
 #include "chapters/ch07/ch07_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -16,15 +17,12 @@ Pt T[8];                  // figure 1: T[1..7] on the ray; figure 2: U[1..4] in 
 double HalfAB, LengthAN;  // golden section: half of AB, and |AN|
 // The figures are drawn through Figure; their letters and numerals stand at
 // the whole device pixels of their design places (Letters).
-const Drawing Figure(DesignUnits);
-const Drawing Letters(DesignUnitsOnPixels);
+const View Figure(DesignUnits);
+const View Letters(DesignUnitsOnPixels);
 
 // A text with its top-left corner at the whole pixel of a design point, in
 // the font selected.
-void TextAtDesign(Pt p, const char* text) {
-    const Pt at = Letters.At(p);
-    Label(at.x, at.y, 0, 0, text);
-}
+void TextAtDesign(Pt p, const char* text) { Letters.Label(p, 0, 0, text); }
 
 
 void DivisionLetters(std::initializer_list<TextLine> labels) {

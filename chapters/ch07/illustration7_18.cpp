@@ -9,6 +9,7 @@
 // score panel know the question shown.
 #include "chapters/ch07/ch07_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -17,7 +18,7 @@ short ExerciseMode7_18 = 0;
 namespace {
 
 // The page's texts, frames and boxes at their design places, scaled when drawn.
-const Drawing Page(DesignUnits);
+const View Page(DesignUnits);
 
 constexpr int StepCount = 5;
 
@@ -100,13 +101,14 @@ void ShadeCones() {
     const double r = 90;
     for (int i = 1; i <= 59; ++i) {
         const double w = std::pow(std::sin(Radians(3 * i + 1.8)), 0.65);
-        const COLORREF colour = RGB(Trunc(250 * w), Trunc(250 * w), Trunc(245 * w));
+        // The shade's channels, each cut to its whole level (w lies in 0..1).
+        const int grey = static_cast<int>(250 * w), blue = static_cast<int>(245 * w);
+        const COLORREF colour = RGB(grey, grey, blue);
         for (int f = 0; f < 3; ++f) {
             const Cone cone = ConeOf(f);
-            const POINT corners[3] = {Page.PixelPoint({cone.vx, cone.vy}),
-                                      Page.PixelPoint({cone.vx + r * std::cos(Radians((i - 1) * 3)), cone.by}),
-                                      Page.PixelPoint({cone.vx + r * std::cos(Radians(i * 3)), cone.by})};
-            DrawPolygonInColour(colour, corners, 3);
+            Page.PolygonInColour(colour, {{cone.vx, cone.vy},
+                                          {cone.vx + r * std::cos(Radians((i - 1) * 3)), cone.by},
+                                          {cone.vx + r * std::cos(Radians(i * 3)), cone.by}});
         }
     }
 }
