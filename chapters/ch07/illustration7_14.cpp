@@ -29,6 +29,12 @@ Pt FirstSegmentDivisions[30], SecondSegmentDivisions[30], ParabolaPointsR[30];
 Pt Kept[6];  // the six-part construction's points, whole design units
 // A point cut to whole design units, each coordinate towards zero.
 Pt WholeUnits(Pt p) { return {std::trunc(p.x), std::trunc(p.y)}; }
+// The focus F on the axis of the construction in force.
+Pt Focus() { return {FocusX, AxisY}; }
+// The axis X of the construction from the vertex O and a point M, and its
+// point at x.
+constexpr double XAxisY = 430;
+Pt OnXAxis(double x) { return {x, XAxisY}; }
 
 // The constructions are drawn through Parabola; the names, numerals and the
 // boxes that wipe them stand at the whole device pixels of their design
@@ -424,7 +430,7 @@ void ParabolaDefined() {
     DirectrixX = 2 * Ox - FocusX;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Parabola.Dot({FocusX, AxisY});
+    Parabola.Dot(Focus());
     Select(ThickPen(Red));
     Parabola.Line({DirectrixX, 212.5}, {DirectrixX, 540});
     SelectTextColour(RedText);
@@ -434,9 +440,9 @@ void ParabolaDefined() {
 
 void AxisOfTheParabola() {
     Select(ThinPen(Black));
-    Parabola.Line({50, 400}, {500, 400});
+    Parabola.Line({50, AxisY}, {500, AxisY});
     Select(ThinPen(Red));
-    Parabola.Dot({FocusX, AxisY});
+    Parabola.Dot(Focus());
     ParabolaNumerals({{485, 404, "X"}});
     Text7_14Page2();
 }
@@ -465,7 +471,7 @@ void PointsAtEqualDistances() {
     if (i == 0) Text7_14Page3();
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Parabola.Path({Pt{DirectrixX, FocusDirectrixPoints[i].y}, FocusDirectrixPoints[i], Pt{FocusX, AxisY}});
+    Parabola.Path({Pt{DirectrixX, FocusDirectrixPoints[i].y}, FocusDirectrixPoints[i], Focus()});
     Parabola.Dot(FocusDirectrixPoints[i]);
     if (ParabolaFrame < 8) {
         ParabolaFrame++;
@@ -497,10 +503,10 @@ void PointMAndTheDirectrix() {
     AxisY = 380;
     ClearScreen();
     Select(ThinPen(Black));
-    Parabola.Line({50, 380}, {500, 380});
+    Parabola.Line({50, AxisY}, {500, AxisY});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Parabola.Dot({FocusX, AxisY});
+    Parabola.Dot(Focus());
     Select(ThickPen(Red));
     Parabola.Line({DirectrixX, 212.5}, {DirectrixX, 520});
     SelectTextColour(RedText);
@@ -522,27 +528,27 @@ void PointMAndTheDirectrix() {
 void FocalRadiusAndPerpendicular() {
     D = {DirectrixX, M.y};
     Select(ThickPen(Teal));
-    Parabola.Path({D, M, Pt{FocusX, AxisY}});
+    Parabola.Path({D, M, Focus()});
     Select(ThinPen(Red));
     Parabola.Dot(M);
     Select(ColorBrush(Red));
-    Parabola.Dot({FocusX, AxisY});
+    Parabola.Dot(Focus());
 }
 
 void TangentAtM() {
-    K = Midpoint(D, {FocusX, AxisY});
+    K = Midpoint(D, Focus());
     TangentEnd = {2 * M.x - K.x, 2 * M.y - K.y};
     Select(ThinPen(Teal));
-    Parabola.Line(D, {FocusX, AxisY});
+    Parabola.Line(D, Focus());
     Select(ThickPen(Black));
-    for (Pt t : {Midpoint(D, K), Midpoint(K, {FocusX, AxisY})}) Parabola.Line({t.x - 6, t.y}, {t.x + 6, t.y});
+    for (Pt t : {Midpoint(D, K), Midpoint(K, Focus())}) Parabola.Line({t.x - 6, t.y}, {t.x + 6, t.y});
     Select(ThickPen(Magenta));
     Parabola.Line(K, TangentEnd);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     Parabola.Dot(M);
     Select(ColorBrush(Red));
-    Parabola.Dot({FocusX, AxisY});
+    Parabola.Dot(Focus());
     ParabolaNames({{TangentEnd.x - 55, TangentEnd.y - 10, "t (M)"}});
 }
 
@@ -565,10 +571,10 @@ void GivenAxisVertexAndPoint() {
     M = {500, 255};
     ClearScreen();
     Select(ThinPen(Black));
-    Parabola.Line({50, 430}, {675, 430});
+    Parabola.Line(OnXAxis(50), OnXAxis(675));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Parabola.Dot({Ox, 430});
+    Parabola.Dot(OnXAxis(Ox));
     Parabola.Dot(M);
     SelectTextColour(BlackText);
     ParabolaNames({{295, 434, "O"}, {507, 250, "M"}});
@@ -578,20 +584,20 @@ void GivenAxisVertexAndPoint() {
 
 void TangentAtTheVertex() {
     Select(ThinPen(Black));
-    Parabola.Line({300, 430}, {300, 242.5});
+    Parabola.Line(OnXAxis(Ox), {Ox, 242.5});
     Select(ThinPen(DarkBlue));
-    Parabola.Dot({Ox, 430});
+    Parabola.Dot(OnXAxis(Ox));
     ParabolaNumerals({{283, 246.5, "Y"}});
 }
 
 void FootOfMOnTheAxis() {
-    A = {M.x, 430};
+    A = OnXAxis(M.x);
     Select(ThickPen(Teal));
-    Parabola.Line({Ox, 430}, A);
+    Parabola.Line(OnXAxis(Ox), A);
     Select(EmeraldPen);
     Parabola.Line(M, A);
     Select(ThinPen(DarkBlue));
-    Parabola.Dot({Ox, 430});
+    Parabola.Dot(OnXAxis(Ox));
     Parabola.Dot(M);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
@@ -604,21 +610,23 @@ void FootOfMOnTheAxis() {
 }
 
 void PointBOppositeA() {
-    B = {2 * Ox - A.x, 430};
+    B = OnXAxis(2 * Ox - A.x);
     Select(ThickPen(Teal));
-    Parabola.Line({Ox, 430}, B);
+    Parabola.Line(OnXAxis(Ox), B);
     Select(ThickPen(Black));
-    for (double x : {400.0, 200.0}) Parabola.Line({x - 4, 436}, {x + 4, 424});
+    // The marks of the equal halves OA and OB.
+    for (Pt t : {Midpoint(OnXAxis(Ox), A), Midpoint(OnXAxis(Ox), B)})
+        Parabola.Line({t.x - 4, t.y + 6}, {t.x + 4, t.y - 6});
     Select(ThinPen(Red));
     Parabola.Dot(B);  // in the black brush of the right-angle dot
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Parabola.Dot({Ox, 430});
+    Parabola.Dot(OnXAxis(Ox));
     ParabolaNames({{95, 434, "B"}});
 }
 
 void TangentThroughB() {
-    SlopeOfTangent = (M.y - 430) / (M.x - B.x);
+    SlopeOfTangent = (M.y - XAxisY) / (M.x - B.x);
     C = {Ox, M.y + SlopeOfTangent * (Ox - M.x)};
     Select(ThickPen(Teal));
     Parabola.Line(B, M);
@@ -632,14 +640,14 @@ void TangentThroughB() {
 }
 
 void FocusFromTheTangent() {
-    const Pt fOnAxis = IntersectLines(C, -1 / SlopeOfTangent, {0, 430}, 0);
+    const Pt fOnAxis = IntersectLines(C, -1 / SlopeOfTangent, OnXAxis(0), 0);
     FocusX = fOnAxis.x;
     Select(EmeraldPen);
-    Parabola.Line(C, {FocusX, 430});
+    Parabola.Line(C, OnXAxis(FocusX));
     Select(ThinPen(Red));
     Parabola.Dot(C);
     Select(ColorBrush(Red));
-    Parabola.Dot({FocusX, 430});
+    Parabola.Dot(OnXAxis(FocusX));
     Parabola.RightAngleSign(CornersOf13(C, -1 / SlopeOfTangent, 1, SlopeOfTangent, 1), 2);
     ParabolaNames({{FocusX - 5, 434, "F"}});
 }

@@ -31,13 +31,15 @@ void HyperbolaLabels(double h, FontStyle style, std::initializer_list<Named> lab
 // ---------------------------------------------------- construction 1
 constexpr Pt O1 = {390, 385};
 constexpr double HalfFocalDistance = 90, SemiAxisA = 72;  // c and a
-constexpr Pt F1 = {480, 385}, F2 = {300, 385}, V1 = {462, 385}, V2 = {318, 385};
+constexpr Pt F1 = {O1.x + HalfFocalDistance, O1.y}, F2 = {O1.x - HalfFocalDistance, O1.y},
+             V1 = {O1.x + SemiAxisA, O1.y}, V2 = {O1.x - SemiAxisA, O1.y};
 double SemiAxisB;                  // b, from step 13
 Pt HyperbolaPoints[28];            // P1..P7 (steps 3-9), then Q1..Q27 (step 16)
 Pt TangentEndN, TangentEndNPrime;  // the tangent's ends N, N'
 
-Pt MirrorX(Pt p) { return {p.x, 770 - p.y}; }
-Pt MirrorY(Pt p) { return {780 - p.x, p.y}; }
+// Mirror images in the real axis X and in the imaginary axis Y.
+Pt MirrorX(Pt p) { return {p.x, 2 * O1.y - p.y}; }
+Pt MirrorY(Pt p) { return {2 * O1.x - p.x, p.y}; }
 
 // The point of the right branch above the axis at the distance d beyond
 // the vertex: the upper meeting point of the focal circles.
@@ -62,8 +64,8 @@ void FocalArcs(Pt p, double d, double rs) {
 
 void Axes1(bool solid) {
     solid ? Select(ThinPen(Black)) : Select(DashDotPen(Black));
-    Plane.Line(Pt{48, 385}, Pt{732, 385});
-    Plane.Line(Pt{390, 235}, Pt{390, 535});
+    Plane.Line(Pt{48, O1.y}, Pt{732, O1.y});
+    Plane.Line(Pt{O1.x, 235}, Pt{O1.x, 535});
 }
 
 // A dimension from the measured point down to the line at y and across to
@@ -72,9 +74,9 @@ void Dimension(Pt from, double extensionY, double y) {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     Plane.Line(from, Pt{from.x, extensionY});
-    Plane.Line(Pt{from.x, y}, Pt{390, y});
+    Plane.Line(Pt{from.x, y}, Pt{O1.x, y});
     Plane.ArrowHead(Pt{from.x, y}, 0.01, 10, 0, 2);
-    Plane.ArrowHead(Pt{390, y}, 0.01, 10, 1, 2);
+    Plane.ArrowHead(Pt{O1.x, y}, 0.01, 10, 1, 2);
 }
 
 void FociLabels() {
@@ -559,12 +561,13 @@ void Hyperbola() {
 }
 
 void ImaginaryAxis() {
-    const Pt b1 = {390, 385 - SemiAxisB}, b2 = {390, 385 + SemiAxisB};
+    const Pt b1 = {O1.x, O1.y - SemiAxisB}, b2 = {O1.x, O1.y + SemiAxisB};
     Select(DottedPen(Red));
     Plane.EllipseOutline(O1, HalfFocalDistance, HalfFocalDistance);
     Select(ThinPen(DarkBlue));
-    Plane.Line(Pt{462, 331}, Pt{462, 439});
-    for (Pt p : {Pt{318, 439}, Pt{318, 331}, Pt{462, 331}}) Plane.PathTo(p);
+    // The rectangle of the axes 2a and 2b about O.
+    Plane.Line(Pt{V1.x, b1.y}, Pt{V1.x, b2.y});
+    for (Pt p : {Pt{V2.x, b2.y}, Pt{V2.x, b1.y}, Pt{V1.x, b1.y}}) Plane.PathTo(p);
     Select(ThickPen(Teal));
     Plane.Line(b1, b2);
     Plane.Dots(ThinPen(Red), ColorBrush(White), {V1});
@@ -577,12 +580,12 @@ void ImaginaryAxis() {
 
 void Asymptotes() {
     const double x7 = HyperbolaPoints[7].x, k = SemiAxisB / SemiAxisA;
-    const Pt s1 = {x7 - 5, 385 - (x7 - 5 - 390) * k};
-    const double s2x = 780 - x7 + 8;
-    const Pt s2 = {s2x, 385 - (390 - s2x) * k};
+    const Pt s1 = {x7 - 5, O1.y - (x7 - 5 - O1.x) * k};
+    const double s2x = 2 * O1.x - x7 + 8;
+    const Pt s2 = {s2x, O1.y - (O1.x - s2x) * k};
     Select(ThickPen(Teal));
-    Plane.Line(s1, Pt{780 - s1.x, 770 - s1.y});
-    Plane.Line(s2, Pt{780 - s2.x, 770 - s2.y});
+    Plane.Line(s1, Both(s1));
+    Plane.Line(s2, Both(s2));
     Select(ThinPen(Teal));
     Plane.Dots({O1}, 2);
     HyperbolaLabels(18, Italic, {{s1, -67, 15, "k"}, {s2, 48, 15, "k"}});

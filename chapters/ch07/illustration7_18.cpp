@@ -19,6 +19,8 @@ namespace {
 
 // The page's texts, frames and boxes at their design places, scaled when drawn.
 const View Page(DesignUnits);
+// Where each question's title stands.
+constexpr Pt QuestionTitleAt = {40, 10};
 
 constexpr int StepCount = 5;
 
@@ -78,7 +80,7 @@ void Question1() {
     DrawStatementBand(Answers.rowTop.data(), 6);
     SelectTextColour(BlackText);
     TitleFont();
-    Page.Label({40, 10}, 0, 0, "1. Зачеркните  неправильные  высказывания");
+    Page.Label(QuestionTitleAt, 0, 0, "1. Зачеркните  неправильные  высказывания");
     ReleaseFont();
     for (int k = 1; k <= 6; ++k) quiz7_18::DrawStatement(k);
 }
@@ -154,7 +156,7 @@ void Question2() {
     }
     SelectTextColour(BlackText);
     TitleFont();
-    Page.Label({40, 10}, 0, 0, "2.  Назовите  конические  сечения");
+    Page.Label(QuestionTitleAt, 0, 0, "2.  Назовите  конические  сечения");
     for (int f = 0; f < 3; ++f) {
         const double x = Answers.namingFrameLeft[f] + 35;
         Page.Label({x, 372}, 0, 0, "парабола");
@@ -172,10 +174,10 @@ void DrawPictureQuestion(int q) {
     SelectTextColour(BlackText);
     TitleFont();
     if (q == 3) {
-        Page.Label({40, 10}, 0, 0, "3. Укажите чертежи,  где точка  A  принадлежит");
+        Page.Label(QuestionTitleAt, 0, 0, "3. Укажите чертежи,  где точка  A  принадлежит");
         Page.Label({320, 35}, 0, 0, "изображённой  окружности");
     } else {
-        Page.Label({40, 10}, 0, 0, "4.  На  каком  чертеже  плоскость  пересекает  поверхность");
+        Page.Label(QuestionTitleAt, 0, 0, "4.  На  каком  чертеже  плоскость  пересекает  поверхность");
         Page.Label({470, 35}, 0, 0, "по  окружности ?");
     }
     ReleaseFont();
