@@ -42,27 +42,23 @@ Pt OnXAxis(double x) { return {x, XAxisY}; }
 const View Parabola(DesignUnits);
 const View Letters(DesignUnitsOnPixels);
 
-// A text with its top-left corner at the whole pixel of a design point, in
-// the font selected.
-void TextAtDesign(Pt p, const char* text) { Letters.Label(p, 0, 0, text); }
-
 // Labels at design positions: italic for names, upright for axes and
 // numerals; the text colour in force.
 void ParabolaNames(std::initializer_list<TextLine> labels) {
     LabelFont(18, Times, Italic);
-    for (const TextLine& l : labels) TextAtDesign({l.x, l.y}, l.text);
+    for (const TextLine& l : labels) Letters.Label({l.x, l.y}, 0, 0, l.text);
     ReleaseFont();
 }
 void ParabolaNumerals(std::initializer_list<TextLine> labels) {
     LabelFont(18, Times, Regular);
-    for (const TextLine& l : labels) TextAtDesign({l.x, l.y}, l.text);
+    for (const TextLine& l : labels) Letters.Label({l.x, l.y}, 0, 0, l.text);
     ReleaseFont();
 }
 void Numeral(Pt at, double dx, double dy, int n) {
     char number[12];
     FormatText(number, "%i", n);
     LabelFont(18, Times, Regular);
-    TextAtDesign({at.x + dx, at.y + dy}, number);
+    Letters.Label({at.x + dx, at.y + dy}, 0, 0, number);
     ReleaseFont();
 }
 

@@ -20,20 +20,15 @@ double HalfAB, LengthAN;  // golden section: half of AB, and |AN|
 const View Figure(DesignUnits);
 const View Letters(DesignUnitsOnPixels);
 
-// A text with its top-left corner at the whole pixel of a design point, in
-// the font selected.
-void TextAtDesign(Pt p, const char* text) { Letters.Label(p, 0, 0, text); }
-
-
 void DivisionLetters(std::initializer_list<TextLine> labels) {
     SelectTextColour(BlackText);
     LabelFont(19, Times, Italic);
-    for (const TextLine& l : labels) TextAtDesign({l.x, l.y}, l.text);
+    for (const TextLine& l : labels) Letters.Label({l.x, l.y}, 0, 0, l.text);
     ReleaseFont();
 }
 void FigureCaption(double x, double y, const char* text) {
     LabelFont(20, Times, Regular);
-    TextAtDesign({x, y}, text);
+    Letters.Label({x, y}, 0, 0, text);
     ReleaseFont();
 }
 
@@ -53,7 +48,7 @@ void DivideRay(int n) {
     for (int i = 1; i <= n; ++i) {
         char number[12];
         FormatText(number, "%i", i);
-        TextAtDesign({T[i].x - 14, T[i].y - 9}, number);
+        Letters.Label({T[i].x - 14, T[i].y - 9}, 0, 0, number);
     }
     ReleaseFont();
 }
@@ -340,14 +335,14 @@ void ArcToK() {
     Figure.Dots({K});
     DivisionLetters({{K.x - 2, 514, "K"}});
     LabelFont(20, Times, Italic);
-    TextAtDesign({560, 510}, "| AK |");
-    TextAtDesign({672, 510}, "| AB |");
+    Letters.Label({560, 510}, 0, 0, "| AK |");
+    Letters.Label({672, 510}, 0, 0, "| AB |");
     ReleaseFont();
     LabelFont(20, Times, Regular);
-    TextAtDesign({630, 510}, "0.618");
+    Letters.Label({630, 510}, 0, 0, "0.618");
     ReleaseFont();
     LabelFont(26, Symbol, Regular);
-    TextAtDesign({610, 505}, "\x40");
+    Letters.Label({610, 505}, 0, 0, "\x40");
     ReleaseFont();
 }
 
