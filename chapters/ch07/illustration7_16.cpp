@@ -268,7 +268,7 @@ void SecondParallel() {
 
 void ThirdSegment() {
     A = {50, 510};
-    B = {A.x + 100 * 4.5, 510};
+    B = {A.x + 100 * 4.5, A.y};
     ClearScreen();
     Select(ThickPen(DarkBlue));
     Figure.Line(A, B);
@@ -280,11 +280,11 @@ void ThirdSegment() {
 }
 
 void MidpointC() {
-    C = {(A.x + B.x) / 2, 510};
+    C = Midpoint(A, B);
     Select(ThinPen(Red));
     Figure.Dots({C});
-    ThickTick(162.5 - 3, 515, 162.5 + 3, 505);
-    ThickTick(387.5 - 3, 515, 387.5 + 3, 505);
+    // The marks of the equal halves AC and CB.
+    for (Pt t : {Midpoint(A, C), Midpoint(C, B)}) ThickTick(t.x - 3, t.y + 5, t.x + 3, t.y - 5);
     DivisionLetters({{260, 490, "C"}});
 }
 
@@ -299,7 +299,8 @@ void PerpendicularBM() {
     Figure.Arc(B, HalfAB, HalfAB, M, C);
     Figure.Dots({C});
     Figure.Dots({M});
-    ThickTick(495, 400.5, 505, 394.5);
+    const Pt midBM = Midpoint(B, M);
+    ThickTick(midBM.x - 5, midBM.y + 3, midBM.x + 5, midBM.y - 3);
     DivisionLetters({{508, 275, "M"}});
 }
 
@@ -320,14 +321,14 @@ void PointNOnAM() {
     Select(ThinPen(Red));
     Figure.Arc(M, HalfAB, HalfAB, N, B);
     Figure.Dots({N});
-    const Pt mid = {(N.x + M.x) / 2, (N.y + M.y) / 2};
+    const Pt mid = Midpoint(N, M);
     ThickTick(mid.x + 5, mid.y + 3, mid.x - 5, mid.y - 3);
     DivisionLetters({{N.x - 10, N.y - 20, "N"}});
 }
 
 void ArcToK() {
     LengthAN = std::hypot(N.x - A.x, N.y - A.y);
-    K = {A.x + LengthAN, 510};
+    K = {A.x + LengthAN, A.y};
     Select(ThinPen(Red));
     Figure.Arc(A, LengthAN, LengthAN, K, N);
     Figure.Dots({N});
