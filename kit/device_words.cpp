@@ -137,12 +137,16 @@ void WhiteRectPx(Pen edge, Pt a, Pt b) {
 }
 
 void ClipToPolygon(std::initializer_list<Pt> corners) {
-    if (corners.size() < 2) return;
+    ClipToPolygon(corners.begin(), static_cast<int>(corners.size()));
+}
+
+void ClipToPolygon(const Pt* corners, int n) {
+    if (n < 2) return;
     BeginPath(ScreenDC);
-    const Pt* p = corners.begin();
+    const Pt* p = corners;
     DrawLine(p[0].x, p[0].y, p[1].x, p[1].y);
-    for (p += 2; p != corners.end(); ++p) LineTo(ScreenDC, Trunc(p->x), Trunc(p->y));
-    LineTo(ScreenDC, Trunc(corners.begin()->x), Trunc(corners.begin()->y));
+    for (p += 2; p != corners + n; ++p) LineTo(ScreenDC, Trunc(p->x), Trunc(p->y));
+    LineTo(ScreenDC, Trunc(corners->x), Trunc(corners->y));
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
 }

@@ -204,6 +204,7 @@ inline int MirroredPixel(double p, double axis) { return Trunc(2 * axis - p); }
 // The clip region narrowed to the closed polygon through device points
 // (a path), and the clip removed again.
 void ClipToPolygon(std::initializer_list<Pt> corners);
+void ClipToPolygon(const Pt* corners, int n);
 // The clip region narrowed to the client outside a page's box: the box from
 // design x pageLeft to the client's right edge and from its top down to
 // design y pageBottom.  What is drawn next passes behind the page.

@@ -369,3 +369,31 @@ void NudgedView::TurnedLabel(double h, FontFace face, FontStyle style, int escap
 }
 
 void NudgedView::LineToRightEdge(Pen pen, Pt from) const { ::LineToRightEdge(pen, Handed(OnDevice(from))); }
+// ---- words first needed by chapter 7
+void View::LineDown(Pt at) const { ::LineDown(OnDevice(at).x); }
+
+void View::MirroredPointPath(const Pt* points, int n, double axisY) const {
+    const double axis = OnDevice(Pt{0, axisY}).y;
+    std::vector<POINT> pixels;
+    for (int k = 0; k < n; ++k) {
+        const POINT p = ::PixelPoint(At(points[k]));
+        pixels.push_back({p.x, MirroredPixel(p.y, axis)});
+    }
+    DrawPointPath(pixels);
+}
+
+void View::PathDownToBottomEdge(Pt above) const { ::PathTo(PixelPt(::PixelPoint(At(above)).x, ScreenHeight)); }
+
+void NudgedView::Dot(Pt p, double r) const { ::Dot(Handed(OnDevice(p)), r); }
+
+void View::PolygonInColour(COLORREF colour, std::initializer_list<Pt> corners) const {
+    std::vector<POINT> pixels;
+    for (const Pt& p : corners) pixels.push_back(::PixelPoint(At(p)));
+    DrawPolygonInColour(colour, pixels.data(), static_cast<int>(pixels.size()));
+}
+
+void View::ClipToPolygon(std::initializer_list<NudgedCorner> corners) const {
+    std::vector<Pt> moved;
+    for (const NudgedCorner& c : corners) moved.push_back(MovedByPixels(Handed(OnDevice(c.at)), c.dx, c.dy));
+    ::ClipToPolygon(moved.data(), static_cast<int>(moved.size()));
+}

@@ -391,6 +391,37 @@ public:
     };
     void IndexedNames(Pt at, double dx, double dy, std::initializer_list<IndexedName> names, double h, double ih,
                       double indexDy, double gap = 0) const;
+    // ---- words first needed by chapter 7
+    // The upright line through a free point down the whole window, from its
+    // top edge to its bottom edge (::LineDown at the point's x on the
+    // device), in the pen in force.
+    void LineDown(Pt at) const;
+    // The mirror image of PointPath about the level line at design y axisY:
+    // each point at its whole device pixel, its y mirrored about the axis's
+    // y on the device and truncated again (MirroredPixel), so that the
+    // image is the path's pixels turned over, in the pen in force.
+    void MirroredPointPath(const Pt* points, int n, double axisY) const;
+    template <class Points>
+    void MirroredPointPath(const Points& points, double axisY) const {
+        MirroredPointPath(std::data(points), static_cast<int>(std::size(points)), axisY);
+    }
+    // The path on from the pen position straight down to the window's
+    // bottom edge, plumb under the whole device pixel of a free point: a
+    // curve run on off the screen.
+    void PathDownToBottomEdge(Pt above) const;
+    // A polygon through free points (each at its whole device pixel),
+    // outlined and filled in one colour of its own (DrawPolygonInColour: a
+    // solid pen and brush made for it, those selected before selected
+    // again): one shade of a graded surface.
+    void PolygonInColour(COLORREF colour, std::initializer_list<Pt> corners) const;
+    // The clip region narrowed to the closed polygon through free points,
+    // each moved by (dx, dy) whole device pixels after scaling (::ClipToPolygon
+    // of the moved points): a strip a few pixels about a line, redrawn.
+    struct NudgedCorner {
+        Pt at;
+        double dx, dy;
+    };
+    void ClipToPolygon(std::initializer_list<NudgedCorner> corners) const;
 
 private:
     friend class NudgedView;
@@ -435,6 +466,9 @@ public:
     // view's whole pixels before its design offset is added.
     void TurnedLabel(double h, FontFace face, FontStyle style, int escapement, Pt at, double dx, double dy,
                      const char* text) const;
+    // ---- words first needed by chapter 7
+    // A dot of radius r design units at a free point.
+    void Dot(Pt p, double r = 3) const;
 
 private:
     DevicePoint OnDevice(int i) const;

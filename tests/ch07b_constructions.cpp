@@ -73,7 +73,9 @@ TEST(Constructions7b, TheCissoidsTwoSegmentsAreEqual) {
                                        const double ox = 70 * sx, oy = 275 * sy;
                                        ASSERT_GT(CissoidLowerBranch.size(), 7u);
                                        ASSERT_GT(CissoidMirroredCircle.size(), 7u);
-                                       const POINT p7 = CissoidLowerBranch[7], m7 = CissoidMirroredCircle[7];
+                                       // The points' whole device pixels, as the segments are drawn.
+                                       const Pt p = CissoidLowerBranch[7], m = CissoidMirroredCircle[7];
+                                       const POINT p7 = {DevX(p.x), DevY(p.y)}, m7 = {DevX(m.x), DevY(m.y)};
                                        const double first = std::hypot(p7.x - ox, p7.y - oy);
                                        const double second = std::hypot(m7.x - 310 * sx, m7.y - (oy + 7 * 29 * sy));
                                        EXPECT_NEAR(first, second, 2.0);

@@ -200,8 +200,11 @@ void Card7_9() {
 
 void Card7_10() {
     if (!CardTitleFrame(10, 15, 552, "7.10  Эволюта,  эвольвента", 0, 0, nullptr)) return;
-    const double cx = CardX(148), cy = CardY(619), r = CardLength(15);
-    const std::vector<POINT> involute = InvoluteCardPoints(cx, cy, r);
+    constexpr Pt centre = {148, 619};
+    constexpr double radius = 15;
+    const double cx = CardX(centre.x), cy = CardY(centre.y), r = CardLength(radius);
+    std::vector<POINT> involute;
+    for (const Pt& p : InvoluteCardPoints(centre, radius)) involute.push_back(CardPixel(p));
     Select(ColorBrush(White));
     CardPen(10, true);
     DrawPointPath(involute);

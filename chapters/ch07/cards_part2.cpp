@@ -1,7 +1,8 @@
 // The cards of items 11 to 18 of chapter 7 in the chapter grid.  The
 // sketches of the conchoid and the strophoid are their constructions at a
-// third and a fifth of their size, computed in device pixels; the others
-// are tables of strokes drawn by the browser's card routine.
+// third and a fifth of their size, drawn at the whole pixels of their grid
+// places (CardPixel); the others are tables of strokes drawn by the
+// browser's card routine.
 #include "chapters/ch07/ch07_part2.h"
 #include "kit/drawing.h"
 
@@ -24,7 +25,7 @@ void Card7_11() {
     mirrorA.resize(rays);
     branchB.resize(rays + 1);
     mirrorB.resize(rays);
-    auto at = [&](double x, double y) { return PixelPoint({CardX(0.33 * x + 320), CardY(0.33 * y + 550)}); };
+    auto at = [&](double x, double y) { return CardPixel(0.33 * x + 320, 0.33 * y + 550); };
     for (int i = 0; i < rays; ++i) {
         const double k = std::tan(Radians(i));
         const Crossings qCrossings = IntersectLineCircle({cx, py}, r, {px, py}, k);
@@ -49,8 +50,8 @@ void Card7_12() {
     // its mirror image below the axis, one point after the other.
     std::vector<POINT> asym, asymMirror, loop, loopMirror;
     auto at = [&](std::vector<POINT>& piece, std::vector<POINT>& mirror, double x, double y) {
-        piece.push_back(PixelPoint({CardX(0.2 * x + 610), CardY(0.2 * y + 587)}));
-        mirror.push_back(PixelPoint({CardX(0.2 * x + 610), CardY(0.2 * (2 * oy - y) + 587)}));
+        piece.push_back(CardPixel(0.2 * x + 610, 0.2 * y + 587));
+        mirror.push_back(CardPixel(0.2 * x + 610, 0.2 * (2 * oy - y) + 587));
     };
     at(asym, asymMirror, ox, oy);
     at(loop, loopMirror, ox, oy);

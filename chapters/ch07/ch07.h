@@ -82,15 +82,15 @@ void Text7_9Page4();
 void Text7_9Page5();
 void Text7_10Page1();
 
-// The 42 points of the card's involute about (cx, cy), radius r (device
-// pixels).
-std::vector<POINT> InvoluteCardPoints(double cx, double cy, double r);
+// The 42 points of the card's involute about the centre, radius r (design
+// units of the chapter grid).
+std::vector<Pt> InvoluteCardPoints(Pt centre, double r);
 
 // ------------------------------------------------------ drawn curves
 // 7.8: the horizontal projection of the curve on the torus in its three
-// pieces, 81 device points each, as drawn from step 5 on: 1'-4' (hidden,
-// below the equator), 4'-2' and 3'-2'.
-using TorusCurvePiece = std::array<POINT, 81>;
+// pieces, 81 design points each, drawn at their whole device pixels from
+// step 5 on: 1'-4' (hidden, below the equator), 4'-2' and 3'-2'.
+using TorusCurvePiece = std::array<Pt, 81>;
 extern std::array<TorusCurvePiece, 3> TorusCurvePieces;
 
 // ------------------------------------------------- key-frame counters

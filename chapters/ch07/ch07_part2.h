@@ -42,12 +42,12 @@ extern short ParabolaFrame;      // 7.14: the key frame of steps 3, 21 and 24
 extern short ParabolaDivisions;  // 7.14: the equal parts of constructions 3 and 4
 
 // ------------------------------------------------------ computed points
-// 7.13: point n found on ray n (n = 0 at O), whole device pixels, one more
-// a press of step 1, as many as the screen's shape takes rays: the curve's
+// 7.13: point n found on ray n (n = 0 at O), design units, one more a
+// press of step 1, as many as the screen's shape takes rays: the curve's
 // upper branch, its mirror image the lower one, and the circle's points
 // mirrored below the axis (the other ends of the segments the rays lay off
 // below it; point 0 unused).
-extern std::vector<POINT> CissoidUpperBranch, CissoidLowerBranch, CissoidMirroredCircle;
+extern std::vector<Pt> CissoidUpperBranch, CissoidLowerBranch, CissoidMirroredCircle;
 
 // 7.11's card as last drawn, device pixels, in the order drawn: the
 // conchoid's branch of the near points over the rays at 0 to 89 degrees

@@ -6,6 +6,7 @@
 // points and the circle of curvature.
 #include "chapters/ch07/ch07.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <array>
 #include <cmath>
@@ -13,17 +14,13 @@
 
 namespace {
 
-// The drawing is kept in design units and drawn through its Drawing; the
+// The drawing is kept in design units and drawn through its view; the
 // curves are polylines through their design points, each point at its
 // whole device pixel.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 // The polyline through `count` points of a curve from `first` on.
-void CurvePath(const Pt* curve, int first, int count) {
-    std::vector<POINT> pixels;
-    for (int j = first; j < first + count; ++j) pixels.push_back(d.PixelPoint(curve[j]));
-    DrawPointPath(pixels);
-}
+void CurvePath(const Pt* curve, int first, int count) { d.PointPath(curve + first, count); }
 
 // ---------------------------------------------------------- scene 1
 // The spatial picture: the origin O and the axes' lengths (x to the left, z
@@ -175,11 +172,11 @@ void ThreePointCircle(double t1, double t2, double side, bool secondTowardsLarge
     d.Dots({Midpoint(q1, q2)}, 2);
     // Ticks of equal halves.
     for (Pt p : {Midpoint(MidMM1, M1), Midpoint(MidMM1, M)}) {
-        Tick(d.At(p), -7, 0, 7, 0);
-        Tick(d.At(p), -10, 5, 4, 5);
+        d.Tick(p, -7, 0, 7, 0);
+        d.Tick(p, -10, 5, 4, 5);
     }
     const double tx1 = tick == 0 ? 5 : 4, ty1 = tick == 0 ? -5 : -3, tx2 = tick == 0 ? -5 : -4, ty2 = tick == 0 ? 6 : 5;
-    for (Pt p : {Midpoint(MidMM2, M), Midpoint(MidMM2, M2)}) Tick(d.At(p), tx1, ty1, tx2, ty2);
+    for (Pt p : {Midpoint(MidMM2, M), Midpoint(MidMM2, M2)}) d.Tick(p, tx1, ty1, tx2, ty2);
     MLeader();
     SelectTextColour(BlackText);
     d.Labels(19, Times, Italic, {{M, -12, -22, "M"}, {M1, 8, -8, "M"}, {M2, -3, -22, "M"}, {CentreO, -3, 3, "O"}});

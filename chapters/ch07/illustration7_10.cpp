@@ -4,7 +4,9 @@
 // One tangent per press, then the polyline and the fine curve.
 #include "chapters/ch07/ch07.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
+#include <array>
 #include <cmath>
 
 short InvoluteFrame = 0;
@@ -12,13 +14,16 @@ short InvoluteFrame = 0;
 namespace {
 
 // The circle, design units, and the angle of the next tangent's point of
-// contact; the involute's points of the unwinding, one a press, whole
-// device pixels.
+// contact; the involute's points of the unwinding, one a press, drawn at
+// their whole device pixels.
 constexpr Pt Centre = {300, 190};
 constexpr double RadiusOfCircle = 57;
-const Drawing Involute(DesignUnits);
+const View Involute(DesignUnits);
+// The same points drawn at their whole device pixels: the dot at the fine
+// curve's first pixel.
+const View InvolutePixels(DesignUnitsOnPixels);
 double Theta;
-POINT Unwound[22];
+std::array<Pt, 22> Unwound;
 
 // A point of the involute and the point T of the circle its rolling line
 // touches.
@@ -68,12 +73,10 @@ void Text7_10Page1() {
 }
 
 // The involute about the card's circle, 42 points.
-std::vector<POINT> InvoluteCardPoints(double cx, double cy, double r) {
-    std::vector<POINT> points;
+std::vector<Pt> InvoluteCardPoints(Pt centre, double r) {
+    std::vector<Pt> points;
     double theta = 0.047 * Pi;
-    for (int i = 0; i < 42; ++i, theta += 0.047 * Pi) {
-        points.push_back(PixelPoint(InvolutePoint({cx, cy}, r, theta).point));
-    }
+    for (int i = 0; i < 42; ++i, theta += 0.047 * Pi) points.push_back(InvolutePoint(centre, r, theta).point);
     return points;
 }
 
@@ -82,8 +85,7 @@ namespace {
 void GivenCircle() {
     SetCaption("    7.10  Эволюта,  эвольвента");
     Select(ThinPen(DarkBlue));
-    const Pt centre = Involute.At(Centre);
-    DrawCircle(centre.x, centre.y, Involute.Length(RadiusOfCircle));
+    Involute.FilledCircle(Centre, RadiusOfCircle);
     Text7_10Page1();
     InvoluteFrame = 0;
     Theta = 0.09 * Pi;
@@ -92,7 +94,7 @@ void GivenCircle() {
 void UnwindingTangents() {
     const int n = InvoluteFrame;
     const InvolutePlace at = InvolutePoint(Centre, RadiusOfCircle, Theta);
-    Unwound[n] = Involute.PixelPoint(at.point);
+    Unwound[n] = at.point;
     Involute.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {at.touching}, 3);
     Involute.Line(at.touching, at.point);
     Involute.Dots({at.point}, 3);
@@ -105,22 +107,22 @@ void UnwindingTangents() {
 
 void InvolutePolyline() {
     Select(ThinPen(DarkBlue));
-    DrawPointPath(Unwound);
+    Involute.PointPath(Unwound);
 }
 
 void SmoothInvolute() {
     double theta = 0.023 * Pi;
-    std::vector<POINT> involute;
+    std::vector<Pt> involute;
     while (theta < 2 * Pi && involute.size() < 86) {
-        involute.push_back(Involute.PixelPoint(InvolutePoint(Centre, RadiusOfCircle, theta).point));
+        involute.push_back(InvolutePoint(Centre, RadiusOfCircle, theta).point);
         theta += 0.023 * Pi;
     }
-    WhiteRectPx({0, 0}, {Involute.At(Pt{430, 0}).x, static_cast<double>(ScreenHeight)});
+    WhiteToBottomEdge(0, 0, 430);
     Select(ThickPen(DarkBlue));
-    DrawPointPath(involute);
+    Involute.PointPath(involute);
     Involute.EllipseOutline(Centre, RadiusOfCircle);
     Select(ThinPen(DarkBlue));
-    Dot(PixelPt(involute[0]), 3);
+    InvolutePixels.Dot(involute[0], 3);
 }
 
 // clang-format off

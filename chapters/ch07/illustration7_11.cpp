@@ -4,6 +4,7 @@
 // and forty points of the circle.
 #include "chapters/ch07/ch07_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <array>
 #include <cmath>
@@ -44,16 +45,18 @@ enum : int {
     HalfStepQLast = HalfStepQ0 + 19,
     PointCount
 };
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan);
 
-// The branches of the conchoid of steps 0-4, whole device pixels: the inner
-// and outer points of the rays 0 (on the axis) to 14 above the axis, and
-// their mirror images below it, the inner one run on to the bottom of the
-// screen under its last point.
-CheckedArray<POINT, 15> InnerBranch, OuterBranch;
-std::array<POINT, 16> InnerMirror;
-std::array<POINT, 15> OuterMirror;
+// The same points drawn at their whole device pixels: the marks on the
+// branches.
+const View OnPixels(DesignUnitsOnPixels);
+
+// The branches of the conchoid of steps 0-4: the inner and outer points of
+// the rays 0 (on the axis) to 14 above the axis, drawn at their whole
+// device pixels, and their mirror images below it pixel for pixel, the
+// inner one run on to the bottom of the screen under its last point.
+CheckedArray<Pt, 15> InnerBranch, OuterBranch;
 
 // The inner and outer points of ray n, point n of `inner` and `outer`: the
 // meeting points of the ray with the circle of radius d about the ray's
@@ -63,35 +66,34 @@ void StoreRay(int n, Branch& inner, Branch& outer) {
     const double ky = Conchoid.oy - n * Conchoid.h;
     const double m = (ky - Conchoid.oy) / Conchoid.a;
     const Crossings innerOuter = IntersectLineCircle({Conchoid.xk, ky}, Conchoid.d, Pole(), m);
-    inner[n] = d.PixelPoint(innerOuter.a + Pt{0, 1});
-    outer[n] = d.PixelPoint(innerOuter.b + Pt{0, 1});
+    inner[n] = innerOuter.a + Pt{0, 1};
+    outer[n] = innerOuter.b + Pt{0, 1};
 }
 
 // Point 0 of both branches: on the axis, d either side of k.
 template <class Branch>
 void StoreAxisPoints(Branch& inner, Branch& outer) {
-    inner[0] = d.PixelPoint(AxisOnK() - Pt{Conchoid.d, 0});
-    outer[0] = d.PixelPoint(AxisOnK() + Pt{Conchoid.d, 0});
+    inner[0] = AxisOnK() - Pt{Conchoid.d, 0};
+    outer[0] = AxisOnK() + Pt{Conchoid.d, 0};
 }
 
-// The first `count` points of `from` mirrored about the axis into `to`,
-// pixel for pixel.
-void MirrorBranch(const POINT* from, POINT* to, int count) {
-    const double axis = d.At(Pole()).y;
-    for (int i = 0; i < count; ++i) to[i] = {from[i].x, Trunc(2 * axis - from[i].y)};
+// The inner branch's mirror image runs on to the bottom of the screen.
+void InnerMirror() {
+    d.MirroredPointPath(InnerBranch, Conchoid.oy);
+    d.PathDownToBottomEdge(InnerBranch[14]);
 }
 
 // The two lines through O: the vertical over the whole height and the axis
 // to x 400.
 void LinesThroughPole() {
     Select(ThickPen(Black));
-    LineDown(d.At(Pole()).x);
+    d.LineDown(Pole());
     d.Line(Pt{0, Conchoid.oy}, Pt{400, Conchoid.oy});
 }
 
 void LineK() {
     Select(ThickPen(Teal));
-    LineDown(d.At(AxisOnK()).x);
+    d.LineDown(AxisOnK());
 }
 
 // The dimension line of a with its two arrow heads.
@@ -111,7 +113,7 @@ void ConchoidLineLabels() {
 }
 
 // A point of a branch, marked.
-void BranchDot(POINT p, double r) { Dot(PixelPt(p), r); }
+void BranchDot(Pt p, double r) { OnPixels.Dot(p, r); }
 
 // ---------------------------------------------- the conchoid of a circle
 // Design units.
@@ -142,7 +144,7 @@ ConchoidPair ConchoidPoints(Pt p) {
 
 void CircleScene() {
     Select(ThinPen(Black));
-    LineDown(d.At(CirclePole).x);
+    d.LineDown(CirclePole);
     d.Line(Pt{0, PoleY}, Pt{420, PoleY});
     Select(ThickPen(Teal));
     d.EllipseOutline(Pt{CentreX, PoleY}, Radius, Radius);
@@ -175,7 +177,7 @@ void ClosedConchoid(int n, bool marks, Pen pen) {
     }
     Select(pen);
     d.Line(Q0, Q0 + 1);
-    for (int i = 2; i <= 2 * n; ++i) PathTo(d.At(Q0 + i % (2 * n)));
+    for (int i = 2; i <= 2 * n; ++i) d.PathTo(Q0 + i % (2 * n));
 }
 
 // ----------------------------------- the curve chord by chord, Q_j a press
@@ -402,8 +404,8 @@ void BranchesAboveTheAxis() {
     ConchoidRay++;
     StoreRay(ConchoidRay, InnerBranch, OuterBranch);
     Select(ThickPen(DarkBlue));
-    DrawPointPath(InnerBranch);
-    DrawPointPath(OuterBranch);
+    d.PointPath(InnerBranch);
+    d.PointPath(OuterBranch);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     for (int n = 0; n <= 13; ++n) {
@@ -413,12 +415,9 @@ void BranchesAboveTheAxis() {
 }
 
 void MirroredBranches() {
-    MirrorBranch(InnerBranch.data(), InnerMirror.data(), 15);
-    InnerMirror[15] = {InnerBranch[14].x, ScreenHeight};
-    MirrorBranch(OuterBranch.data(), OuterMirror.data(), 15);
     Select(ThickPen(DarkBlue));
-    DrawPointPath(InnerMirror);
-    DrawPointPath(OuterMirror);
+    InnerMirror();
+    d.MirroredPointPath(OuterBranch, Conchoid.oy);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     BranchDot(InnerBranch[0], 3);
@@ -426,7 +425,7 @@ void MirroredBranches() {
 }
 
 // The drawing left of x 400 in white, the client's whole height.
-void ClearLineConchoid() { WhiteRectPx(Pt{0, 0}, Pt{d.At(Pt{400, 0}).x, static_cast<double>(ScreenHeight)}); }
+void ClearLineConchoid() { WhiteToBottomEdge(0, 0, 400); }
 
 void ConchoidOfTheLine() {
     ClearLineConchoid();
@@ -434,10 +433,10 @@ void ConchoidOfTheLine() {
     DimensionOfA();
     LineK();
     Select(ThickPen(DarkBlue));
-    DrawPointPath(InnerBranch);
-    DrawPointPath(OuterBranch);
-    DrawPointPath(InnerMirror);
-    DrawPointPath(OuterMirror);
+    d.PointPath(InnerBranch);
+    d.PointPath(OuterBranch);
+    InnerMirror();
+    d.MirroredPointPath(OuterBranch, Conchoid.oy);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     BranchDot(InnerBranch[0], 3);
@@ -452,19 +451,17 @@ void ConchoidWithALoop() {
     Conchoid.d = 160;
     Conchoid.h = 2;
     // Its branches: the rays 0 to 249 above the axis, mirrored below it.
-    std::array<POINT, 250> inner, outer, innerMirror, outerMirror;
+    std::array<Pt, 250> inner, outer;
     StoreAxisPoints(inner, outer);
     for (int n = 1; n <= 249; ++n) StoreRay(n, inner, outer);
-    MirrorBranch(inner.data(), innerMirror.data(), 250);
-    MirrorBranch(outer.data(), outerMirror.data(), 250);
     ClearLineConchoid();
     LinesThroughPole();
     LineK();
     Select(ThickPen(DarkBlue));
-    DrawPointPath(inner);
-    DrawPointPath(outer);
-    DrawPointPath(innerMirror);
-    DrawPointPath(outerMirror);
+    d.PointPath(inner);
+    d.PointPath(outer);
+    d.MirroredPointPath(inner, Conchoid.oy);
+    d.MirroredPointPath(outer, Conchoid.oy);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     d.Dots({AxisOnK() - Pt{Conchoid.d, 0}, AxisOnK() + Pt{Conchoid.d, 0}});

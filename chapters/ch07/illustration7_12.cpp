@@ -5,18 +5,19 @@
 // Design units throughout; the branches are whole-pixel runs.
 #include "chapters/ch07/ch07_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 short StrophoidLine = 0;
 
 namespace {
 
-// The strophoid's runs, whole device pixels: the asymptotic branch (O, A_1
+// The strophoid's runs, drawn at their whole device pixels: the asymptotic branch (O, A_1
 // .. A_18) and the loop (O, B_1 .. B_18, ..., S), as far as the loop's
 // construction lines reach above the window.
-POINT Asymptotic[19];
-POINT LoopRun[1350];
+CheckedArray<Pt, 19> Asymptotic;
+CheckedArray<Pt, 1350> LoopRun;
 
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 constexpr Pt O = {185, 275};              // the origin O, the vertex of the curve
 constexpr double DistanceD = 165;         // |OS|
 constexpr Pt S = {O.x + DistanceD, O.y};  // the pole S on the X axis
@@ -25,10 +26,7 @@ int LoopLast;                             // the number of pieces of the loop ru
 
 double CrossY(int n) { return O.y - n * CrossingSpacing; }
 // An upright line at design x across the whole window.
-void UprightAcross(double x) {
-    const double at = d.At(Pt{x, 0}).x;
-    Line({at, 0}, {at, static_cast<double>(ScreenHeight)});
-}
+void UprightAcross(double x) { d.LineDown(Pt{x, 0}); }
 
 // The two marks of the line from S through (O.x, qy): A of smaller x
 // (beyond Q, the asymptotic branch) and B of larger x (the loop).
@@ -124,8 +122,8 @@ void CirclesOnTheLines() {
     const double qy = CrossY(n);
     const double r = O.y - qy;
     const Crossings marks = LineMarks(qy);
-    Asymptotic[n] = d.PixelPoint(marks.a);
-    LoopRun[n] = d.PixelPoint(marks.b);
+    Asymptotic[n] = marks.a;
+    LoopRun[n] = marks.b;
     Select(ThinPen(Teal));
     d.Line(S, {O.x - DistanceD, 2 * qy - O.y});
     d.EllipseOutline({O.x, qy}, r);
@@ -153,7 +151,7 @@ void StrophoidBranches() {
     d.Line(S, {O.x - DistanceD, 2 * qy - O.y});
     Select(ThickPen(Black));
     UprightAcross(O.x);
-    Asymptotic[0] = LoopRun[0] = d.PixelPoint(O);
+    Asymptotic[0] = LoopRun[0] = O;
     // The loop goes on with Q 20 pixels higher each time, to 2400 pixels
     // above the window's top, and ends at S.
     int count = 18;
@@ -161,14 +159,14 @@ void StrophoidBranches() {
     for (double q = qy - rise; q > last; q -= rise) {
         const Crossings marks = LineMarks(q);
         ++count;
-        LoopRun[count] = d.PixelPoint(marks.b);
+        LoopRun[count] = marks.b;
     }
     ++count;
-    LoopRun[count] = d.PixelPoint(S);
+    LoopRun[count] = S;
     LoopLast = count;
     Select(ThickPen(DarkBlue));
-    DrawPointPath(Asymptotic);
-    DrawPointPath(LoopRun, LoopLast + 1);
+    d.PointPath(Asymptotic);
+    d.PointPath(LoopRun.data(), LoopLast + 1);
     Select(ThinPen(Red));
     d.Dots({S}, 3);
     Select(ColorBrush(Red));
@@ -179,14 +177,11 @@ void FinishedStrophoid() {
     ClearScreen();
     StrophoidAxes(ThinPen(Black));
     Select(ThickPen(DarkBlue));
-    DrawPointPath(Asymptotic);
-    DrawPointPath(LoopRun, LoopLast + 1);
-    // Mirrored pixel for pixel about the X axis's device row.
-    const double axisRow = d.At(O).y;
-    for (POINT& p : Asymptotic) p.y = Trunc(2 * axisRow - p.y);
-    for (int i = 0; i <= LoopLast; ++i) LoopRun[i].y = Trunc(2 * axisRow - LoopRun[i].y);
-    DrawPointPath(Asymptotic);
-    DrawPointPath(LoopRun, LoopLast + 1);
+    d.PointPath(Asymptotic);
+    d.PointPath(LoopRun.data(), LoopLast + 1);
+    // Mirrored pixel for pixel about the X axis.
+    d.MirroredPointPath(Asymptotic, O.y);
+    d.MirroredPointPath(LoopRun.data(), LoopLast + 1, O.y);
     Select(ThinPen(Red));
     d.Dots({S}, 3);
     StrophoidAxisLabels(false);

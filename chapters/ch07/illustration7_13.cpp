@@ -3,16 +3,17 @@
 // the ray.  Rays one a press until the points leave the top of the screen,
 // then the two branches, one ray's two equal segments, the clean picture
 // and the asymptote p.  The construction is kept in design units and drawn
-// through its Drawing; the branches are kept as the whole pixels they are
-// drawn at.
+// through its view; the branches are kept as design points, drawn at their
+// whole device pixels.
 #include "chapters/ch07/ch07_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 #include <vector>
 
 short CissoidRay = 0;
-std::vector<POINT> CissoidUpperBranch, CissoidLowerBranch, CissoidMirroredCircle;
+std::vector<Pt> CissoidUpperBranch, CissoidLowerBranch, CissoidMirroredCircle;
 
 namespace {
 
@@ -26,7 +27,7 @@ constexpr double LineP = Pole.x + 2 * RadiusOfQ;
 constexpr double RaySpacing = 29;
 // The right edge of the drawing's side and the end of its level axis.
 constexpr double DrawingRight = 400;
-const Drawing Cissoid(DesignUnits);
+const View Cissoid(DesignUnits);
 
 // A point's mirror image in the level axis through O.
 Pt Mirrored(Pt p) { return {p.x, 2 * Pole.y - p.y}; }
@@ -34,19 +35,19 @@ Pt Mirrored(Pt p) { return {p.x, 2 * Pole.y - p.y}; }
 void CircleAndLine() {
     Select(ThickPen(Teal));
     Cissoid.EllipseOutline(CentreOfQ, RadiusOfQ);
-    LineDown(Cissoid.At(Pt{LineP, 0}).x);
+    Cissoid.LineDown(Pt{LineP, 0});
 }
 
 void Axes() {
-    LineDown(Cissoid.At(Pole).x);
+    Cissoid.LineDown(Pole);
     Cissoid.Line({0, Pole.y}, {DrawingRight, Pole.y});
 }
 
 void CissoidLabels(bool withQ) {
     SelectTextColour(BlackText);
-    const Pt p = Cissoid.At(Pt{LineP, 0});
-    Labels(20, Times, Italic, {LabelNear(Cissoid.At(Pole), -19, 2, "O"), LabelNear(p, 8, 48, "p")});
-    if (withQ) Labels(20, Times, Italic, {LabelNear(p, -50, 152, "q")});
+    constexpr Pt onP = {LineP, 0};
+    Cissoid.Labels(20, Times, Italic, {{Pole, -19, 2, "O"}, {onP, 8, 48, "p"}});
+    if (withQ) Cissoid.Labels(20, Times, Italic, {{onP, -50, 152, "q"}});
 }
 
 const TextLine PageLines[] = {
@@ -93,9 +94,9 @@ namespace {
 
 void GivenCircleAndLine() {
     SetCaption("    7.13  Циссоида");
-    CissoidUpperBranch = {Cissoid.PixelPoint(Pole)};
-    CissoidLowerBranch = {Cissoid.PixelPoint(Pole)};
-    CissoidMirroredCircle = {POINT{}};
+    CissoidUpperBranch = {Pole};
+    CissoidLowerBranch = {Pole};
+    CissoidMirroredCircle = {Pt{}};
     Select(ThickPen(Black));
     Axes();
     CircleAndLine();
@@ -114,11 +115,11 @@ void RaysAndTheirPoints() {
     const double k = Slope(Pole, t);
     const Pt m = IntersectLineCircle(CentreOfQ, RadiusOfQ, t, k).b;
     const Pt p = PointsAlong(Pole, k, Distance(t, m)).b;
-    for (std::vector<POINT>* points : {&CissoidUpperBranch, &CissoidLowerBranch, &CissoidMirroredCircle})
+    for (std::vector<Pt>* points : {&CissoidUpperBranch, &CissoidLowerBranch, &CissoidMirroredCircle})
         points->resize(n + 1);
-    CissoidUpperBranch[n] = Cissoid.PixelPoint(p);
-    CissoidLowerBranch[n] = Cissoid.PixelPoint(Mirrored(p));
-    CissoidMirroredCircle[n] = Cissoid.PixelPoint(Mirrored(m));
+    CissoidUpperBranch[n] = p;
+    CissoidLowerBranch[n] = Mirrored(p);
+    CissoidMirroredCircle[n] = Mirrored(m);
     Select(ThinPen(DarkBlue));
     Cissoid.Line(Pole, t);
     Cissoid.Line(Pole, Mirrored(t));
@@ -126,12 +127,12 @@ void RaysAndTheirPoints() {
     // the drawing has always set them.
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(MovedByPixels(Cissoid.At(t), 0, 1), 2);
-    Dot(MovedByPixels(Cissoid.At(m), 1, 1), 2);
+    Cissoid.NudgedByPixels(0, 1).Dot(t, 2);
+    Cissoid.NudgedByPixels(1, 1).Dot(m, 2);
     Cissoid.Dots({Mirrored(t), Mirrored(m)}, 2);
     Cissoid.Dots({Pole}, 3);
     Select(ColorBrush(Red));
-    Dot(MovedByPixels(Cissoid.At(p), 0, 1), 2);
+    Cissoid.NudgedByPixels(0, 1).Dot(p, 2);
     Cissoid.Dots({Mirrored(p)}, 2);
     if (p.y > 0) {
         CissoidRay++;
@@ -141,31 +142,31 @@ void RaysAndTheirPoints() {
 
 void CissoidBranches() {
     Select(ThinPen(Red));
-    DrawPointPath(CissoidUpperBranch);
-    DrawPointPath(CissoidLowerBranch);
+    Cissoid.PointPath(CissoidUpperBranch);
+    Cissoid.PointPath(CissoidLowerBranch);
 }
 
 void EqualSegmentsOnARay() {
     // The seventh ray below the axis: |OP'| = |T'M'|.
     Select(ThickPen(Red));
-    Line(Cissoid.At(Pole), PixelPt(CissoidLowerBranch[7]));
-    Line(Cissoid.At(Pt{LineP, Pole.y + 7 * RaySpacing}), PixelPt(CissoidMirroredCircle[7]));
+    Cissoid.Line(Pole, CissoidLowerBranch[7]);
+    Cissoid.Line(Pt{LineP, Pole.y + 7 * RaySpacing}, CissoidMirroredCircle[7]);
 }
 
 void FinishedCissoid() {
-    WhiteRectPx({0, 0}, {Cissoid.At(Pt{DrawingRight, 0}).x, static_cast<double>(ScreenHeight)});
+    WhiteToBottomEdge(0, 0, DrawingRight);
     Select(ThinPen(Black));
     Axes();
     CircleAndLine();
     Select(ThickPen(DarkBlue));
-    DrawPointPath(CissoidUpperBranch);
-    DrawPointPath(CissoidLowerBranch);
+    Cissoid.PointPath(CissoidUpperBranch);
+    Cissoid.PointPath(CissoidLowerBranch);
     CissoidLabels(true);
 }
 
 void Asymptote() {
     Select(ThickPen(Red));
-    LineDown(Cissoid.At(Pt{LineP, 0}).x);
+    Cissoid.LineDown(Pt{LineP, 0});
 }
 
 const StepRoutine Steps[] = {GivenCircleAndLine,  RaysAndTheirPoints, CissoidBranches,

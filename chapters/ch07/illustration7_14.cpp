@@ -7,6 +7,7 @@
 // parabola's Drawing.
 #include "chapters/ch07/ch07_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -26,37 +27,38 @@ Pt FocusDirectrixPoints[160];  // points of the parabola of construction 1
 Pt Vertex, B3, YAxisEnd;
 Pt FirstSegmentDivisions[30], SecondSegmentDivisions[30], ParabolaPointsR[30];
 Pt Kept[6];  // the six-part construction's points, whole design units
+// A point cut to whole design units, each coordinate towards zero.
+Pt WholeUnits(Pt p) { return {std::trunc(p.x), std::trunc(p.y)}; }
+// The focus F on the axis of the construction in force.
+Pt Focus() { return {FocusX, AxisY}; }
+// The axis X of the construction from the vertex O and a point M, and its
+// point at x.
+constexpr double XAxisY = 430;
+Pt OnXAxis(double x) { return {x, XAxisY}; }
 
 // The constructions are drawn through Parabola; the names, numerals and the
 // boxes that wipe them stand at the whole device pixels of their design
 // places (Letters).
-const Drawing Parabola(DesignUnits);
-const Drawing Letters(DesignUnitsOnPixels);
-
-// A text with its top-left corner at the whole pixel of a design point, in
-// the font selected.
-void TextAtDesign(Pt p, const char* text) {
-    const Pt at = Letters.At(p);
-    Label(at.x, at.y, 0, 0, text);
-}
+const View Parabola(DesignUnits);
+const View Letters(DesignUnitsOnPixels);
 
 // Labels at design positions: italic for names, upright for axes and
 // numerals; the text colour in force.
 void ParabolaNames(std::initializer_list<TextLine> labels) {
     LabelFont(18, Times, Italic);
-    for (const TextLine& l : labels) TextAtDesign({l.x, l.y}, l.text);
+    for (const TextLine& l : labels) Letters.Label({l.x, l.y}, 0, 0, l.text);
     ReleaseFont();
 }
 void ParabolaNumerals(std::initializer_list<TextLine> labels) {
     LabelFont(18, Times, Regular);
-    for (const TextLine& l : labels) TextAtDesign({l.x, l.y}, l.text);
+    for (const TextLine& l : labels) Letters.Label({l.x, l.y}, 0, 0, l.text);
     ReleaseFont();
 }
 void Numeral(Pt at, double dx, double dy, int n) {
     char number[12];
     FormatText(number, "%i", n);
     LabelFont(18, Times, Regular);
-    TextAtDesign({at.x + dx, at.y + dy}, number);
+    Letters.Label({at.x + dx, at.y + dy}, 0, 0, number);
     ReleaseFont();
 }
 
@@ -67,12 +69,11 @@ Pt At13(Pt v, double k, int side) {
     return side == 0 ? Pt{alongK.a.x, alongK.a.y} : Pt{alongK.b.x, alongK.b.y};
 }
 // The corners of the right-angle sign at v between the directions (ku, su)
-// and (kw, sw); the last one in whole pixels, as the path was drawn to it.
+// and (kw, sw), its dot midway between the ends of its sides.
 RightAngleCorners CornersOf13(Pt v, double ku, int su, double kw, int sw) {
     const Pt u = At13(v, ku, su), w = At13(v, kw, sw);
     const Pt z = At13(u, kw, sw);
-    const Pt m = Midpoint(u, w);
-    return {Parabola.At(u), Parabola.At(z), Letters.At(w), Parabola.At(m)};
+    return {u, z, w, Midpoint(u, w)};
 }
 
 // The points of the parabola of focus FocusX and directrix DirectrixX on the
@@ -92,7 +93,7 @@ void ParabolaLine(int count, bool mirrored) {
                         : FocusDirectrixPoints[i];
     };
     Parabola.Line(o, at(0));
-    for (int i = 1; i < count; ++i) PathTo(Parabola.At(at(i)));
+    for (int i = 1; i < count; ++i) Parabola.PathTo(at(i));
 }
 
 // Step 3's labels of point i: two red "R" at the point plus these offsets.
@@ -101,8 +102,7 @@ const double RLabels[9][4] = {{-36, -19, 18, 18},  {-32, -19, 8, 25},   {-40, -1
                               {-85, -19, -45, 70}, {-95, -19, -50, 70}, {-100, -19, -53, 70}};
 void EraseLabel(double x, double y) {
     Select(ThinPen(White));
-    const POINT a = Letters.PixelPoint({x - 1, y}), b = Letters.PixelPoint({x + 10, y + 15});
-    DrawRectangle(a.x, a.y, b.x, b.y);
+    Letters.Rectangle({x - 1, y}, {x + 10, y + 15});
 }
 void EraseRLabels(int i) {
     EraseLabel(FocusDirectrixPoints[i].x + RLabels[i][0], FocusDirectrixPoints[i].y + RLabels[i][1]);
@@ -128,8 +128,8 @@ void PointR(int i) {
 void Curve3() {
     const int n = ParabolaDivisions;
     Parabola.Line(Vertex, ParabolaPointsR[n - 1]);
-    for (int i = n - 2; i >= 1; --i) PathTo(Parabola.At(ParabolaPointsR[i]));
-    PathTo(Parabola.At(M));
+    for (int i = n - 2; i >= 1; --i) Parabola.PathTo(ParabolaPointsR[i]);
+    Parabola.PathTo(M);
 }
 void Scene3(bool withYAxis) {
     Select(ThinPen(Black));
@@ -148,8 +148,8 @@ void DivisionNumerals(int n) {
 void DivisionMarks(int n) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (int j = 1; j < n; ++j) Dot(Parabola.At(FirstSegmentDivisions[j]));
-    for (int j = 1; j < n; ++j) Dot(Parabola.At(SecondSegmentDivisions[j]));
+    for (int j = 1; j < n; ++j) Parabola.Dot(FirstSegmentDivisions[j]);
+    for (int j = 1; j < n; ++j) Parabola.Dot(SecondSegmentDivisions[j]);
 }
 // The key frame of the rays: ray i of n with its parallel and its point.
 void RayFrame(int i, const double (*offsets)[2]) {
@@ -159,10 +159,10 @@ void RayFrame(int i, const double (*offsets)[2]) {
     Select(ColorBrush(White));
     Parabola.Line(FirstSegmentDivisions[n - i], ParabolaPointsR[i]);
     Parabola.Line(SecondSegmentDivisions[i], Vertex);
-    Dot(Parabola.At(FirstSegmentDivisions[n - i]));
-    Dot(Parabola.At(SecondSegmentDivisions[i]));
+    Parabola.Dot(FirstSegmentDivisions[n - i]);
+    Parabola.Dot(SecondSegmentDivisions[i]);
     Select(ThinPen(Red));
-    Dot(Parabola.At(ParabolaPointsR[i]));
+    Parabola.Dot(ParabolaPointsR[i]);
     SelectTextColour(RedText);
     Numeral(ParabolaPointsR[i], offsets[i][0], offsets[i][1], n - i);
 }
@@ -426,7 +426,7 @@ void ParabolaDefined() {
     DirectrixX = 2 * Ox - FocusX;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Parabola.At({FocusX, AxisY}));
+    Parabola.Dot(Focus());
     Select(ThickPen(Red));
     Parabola.Line({DirectrixX, 212.5}, {DirectrixX, 540});
     SelectTextColour(RedText);
@@ -436,9 +436,9 @@ void ParabolaDefined() {
 
 void AxisOfTheParabola() {
     Select(ThinPen(Black));
-    Parabola.Line({50, 400}, {500, 400});
+    Parabola.Line({50, AxisY}, {500, AxisY});
     Select(ThinPen(Red));
-    Dot(Parabola.At({FocusX, AxisY}));
+    Parabola.Dot(Focus());
     ParabolaNumerals({{485, 404, "X"}});
     Text7_14Page2();
 }
@@ -451,7 +451,7 @@ void FocusAndDirectrix() {
     Parabola.Line({175, 212.5}, {175, 540});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Dot(Parabola.At({Ox, AxisY}));
+    Parabola.Dot({Ox, AxisY});
     Select(ColorBrush(White));
     ParabolaNames({{158, 379, "O"}, {145, 404, "p/2"}, {183, 404, "p/2"}});
     ParabolaNumerals({{159, 216.5, "Y"}});
@@ -467,9 +467,8 @@ void PointsAtEqualDistances() {
     if (i == 0) Text7_14Page3();
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Path({Parabola.At(Pt{DirectrixX, FocusDirectrixPoints[i].y}), Parabola.At(FocusDirectrixPoints[i]),
-          Parabola.At(Pt{FocusX, AxisY})});
-    Dot(Parabola.At(FocusDirectrixPoints[i]));
+    Parabola.Path({Pt{DirectrixX, FocusDirectrixPoints[i].y}, FocusDirectrixPoints[i], Focus()});
+    Parabola.Dot(FocusDirectrixPoints[i]);
     if (ParabolaFrame < 8) {
         ParabolaFrame++;
         HoldStep();
@@ -481,7 +480,7 @@ void ParabolaThroughNinePoints() {
     Select(ThickPen(DarkBlue));
     ParabolaLine(9, false);
     Select(ThinPen(Red));
-    for (int i = 0; i < 9; ++i) Dot(Parabola.At(FocusDirectrixPoints[i]));
+    for (int i = 0; i < 9; ++i) Parabola.Dot(FocusDirectrixPoints[i]);
 }
 
 void ParabolaThroughNinetyPoints() {
@@ -491,7 +490,7 @@ void ParabolaThroughNinetyPoints() {
     Select(ThickPen(DarkBlue));
     ParabolaLine(90, false);
     Select(ThinPen(Red));
-    for (int i = 9; i < 90; i += 10) Dot(Parabola.At(FocusDirectrixPoints[i]));
+    for (int i = 9; i < 90; i += 10) Parabola.Dot(FocusDirectrixPoints[i]);
 }
 
 void PointMAndTheDirectrix() {
@@ -500,10 +499,10 @@ void PointMAndTheDirectrix() {
     AxisY = 380;
     ClearScreen();
     Select(ThinPen(Black));
-    Parabola.Line({50, 380}, {500, 380});
+    Parabola.Line({50, AxisY}, {500, AxisY});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Parabola.At({FocusX, AxisY}));
+    Parabola.Dot(Focus());
     Select(ThickPen(Red));
     Parabola.Line({DirectrixX, 212.5}, {DirectrixX, 520});
     SelectTextColour(RedText);
@@ -517,7 +516,7 @@ void PointMAndTheDirectrix() {
     ParabolaLine(140, true);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(Parabola.At(M));
+    Parabola.Dot(M);
     ParabolaNames({{M.x + 11, M.y - 4, "M"}});
     Text7_14Page4();
 }
@@ -525,27 +524,27 @@ void PointMAndTheDirectrix() {
 void FocalRadiusAndPerpendicular() {
     D = {DirectrixX, M.y};
     Select(ThickPen(Teal));
-    Path({Parabola.At(D), Parabola.At(M), Parabola.At(Pt{FocusX, AxisY})});
+    Parabola.Path({D, M, Focus()});
     Select(ThinPen(Red));
-    Dot(Parabola.At(M));
+    Parabola.Dot(M);
     Select(ColorBrush(Red));
-    Dot(Parabola.At({FocusX, AxisY}));
+    Parabola.Dot(Focus());
 }
 
 void TangentAtM() {
-    K = Midpoint(D, {FocusX, AxisY});
+    K = Midpoint(D, Focus());
     TangentEnd = {2 * M.x - K.x, 2 * M.y - K.y};
     Select(ThinPen(Teal));
-    Parabola.Line(D, {FocusX, AxisY});
+    Parabola.Line(D, Focus());
     Select(ThickPen(Black));
-    for (Pt t : {Midpoint(D, K), Midpoint(K, {FocusX, AxisY})}) Parabola.Line({t.x - 6, t.y}, {t.x + 6, t.y});
+    for (Pt t : {Midpoint(D, K), Midpoint(K, Focus())}) Parabola.Line({t.x - 6, t.y}, {t.x + 6, t.y});
     Select(ThickPen(Magenta));
     Parabola.Line(K, TangentEnd);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(Parabola.At(M));
+    Parabola.Dot(M);
     Select(ColorBrush(Red));
-    Dot(Parabola.At({FocusX, AxisY}));
+    Parabola.Dot(Focus());
     ParabolaNames({{TangentEnd.x - 55, TangentEnd.y - 10, "t (M)"}});
 }
 
@@ -558,8 +557,8 @@ void NormalAtM() {
     Parabola.Line(NormalEnd1, NormalEnd2);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(Parabola.At(M));
-    RightAngleSign(CornersOf13(M, -1 / SlopeOfTangent, 0, SlopeOfTangent, 1), Parabola.Length(2));
+    Parabola.Dot(M);
+    Parabola.RightAngleSign(CornersOf13(M, -1 / SlopeOfTangent, 0, SlopeOfTangent, 1), 2);
     ParabolaNames({{NormalEnd1.x - 45, NormalEnd1.y + 5, "n (M)"}});
 }
 
@@ -568,11 +567,11 @@ void GivenAxisVertexAndPoint() {
     M = {500, 255};
     ClearScreen();
     Select(ThinPen(Black));
-    Parabola.Line({50, 430}, {675, 430});
+    Parabola.Line(OnXAxis(50), OnXAxis(675));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Dot(Parabola.At({Ox, 430}));
-    Dot(Parabola.At(M));
+    Parabola.Dot(OnXAxis(Ox));
+    Parabola.Dot(M);
     SelectTextColour(BlackText);
     ParabolaNames({{295, 434, "O"}, {507, 250, "M"}});
     ParabolaNumerals({{660, 434, "X"}});
@@ -581,69 +580,71 @@ void GivenAxisVertexAndPoint() {
 
 void TangentAtTheVertex() {
     Select(ThinPen(Black));
-    Parabola.Line({300, 430}, {300, 242.5});
+    Parabola.Line(OnXAxis(Ox), {Ox, 242.5});
     Select(ThinPen(DarkBlue));
-    Dot(Parabola.At({Ox, 430}));
+    Parabola.Dot(OnXAxis(Ox));
     ParabolaNumerals({{283, 246.5, "Y"}});
 }
 
 void FootOfMOnTheAxis() {
-    A = {M.x, 430};
+    A = OnXAxis(M.x);
     Select(ThickPen(Teal));
-    Parabola.Line({Ox, 430}, A);
+    Parabola.Line(OnXAxis(Ox), A);
     Select(EmeraldPen);
     Parabola.Line(M, A);
     Select(ThinPen(DarkBlue));
-    Dot(Parabola.At({Ox, 430}));
-    Dot(Parabola.At(M));
+    Parabola.Dot(OnXAxis(Ox));
+    Parabola.Dot(M);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(Parabola.At(A));
+    Parabola.Dot(A);
     Select(ThinPen(Black));
-    Path({Parabola.At(Pt{A.x + 13, A.y}), Parabola.At(Pt{A.x + 13, A.y - 13}), Parabola.At(Pt{A.x, A.y - 13})});
+    Parabola.Path({Pt{A.x + 13, A.y}, Pt{A.x + 13, A.y - 13}, Pt{A.x, A.y - 13}});
     Select(ColorBrush(Black));
-    Dot(Parabola.At(Pt{A.x + 6.5, A.y - 6.5}), 2);
+    Parabola.Dot(Pt{A.x + 6.5, A.y - 6.5}, 2);
     ParabolaNames({{495, 434, "A"}});
 }
 
 void PointBOppositeA() {
-    B = {2 * Ox - A.x, 430};
+    B = OnXAxis(2 * Ox - A.x);
     Select(ThickPen(Teal));
-    Parabola.Line({Ox, 430}, B);
+    Parabola.Line(OnXAxis(Ox), B);
     Select(ThickPen(Black));
-    for (double x : {400.0, 200.0}) Parabola.Line({x - 4, 436}, {x + 4, 424});
+    // The marks of the equal halves OA and OB.
+    for (Pt t : {Midpoint(OnXAxis(Ox), A), Midpoint(OnXAxis(Ox), B)})
+        Parabola.Line({t.x - 4, t.y + 6}, {t.x + 4, t.y - 6});
     Select(ThinPen(Red));
-    Dot(Parabola.At(B));  // in the black brush of the right-angle dot
+    Parabola.Dot(B);  // in the black brush of the right-angle dot
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Dot(Parabola.At({Ox, 430}));
+    Parabola.Dot(OnXAxis(Ox));
     ParabolaNames({{95, 434, "B"}});
 }
 
 void TangentThroughB() {
-    SlopeOfTangent = (M.y - 430) / (M.x - B.x);
+    SlopeOfTangent = (M.y - XAxisY) / (M.x - B.x);
     C = {Ox, M.y + SlopeOfTangent * (Ox - M.x)};
     Select(ThickPen(Teal));
     Parabola.Line(B, M);
     Select(ThinPen(DarkBlue));
-    Dot(Parabola.At(M));
+    Parabola.Dot(M);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Dot(Parabola.At(B));
-    Dot(Parabola.At(C));
+    Parabola.Dot(B);
+    Parabola.Dot(C);
     ParabolaNames({{285, 325.5, "C"}});
 }
 
 void FocusFromTheTangent() {
-    const Pt fOnAxis = IntersectLines(C, -1 / SlopeOfTangent, {0, 430}, 0);
+    const Pt fOnAxis = IntersectLines(C, -1 / SlopeOfTangent, OnXAxis(0), 0);
     FocusX = fOnAxis.x;
     Select(EmeraldPen);
-    Parabola.Line(C, {FocusX, 430});
+    Parabola.Line(C, OnXAxis(FocusX));
     Select(ThinPen(Red));
-    Dot(Parabola.At(C));
+    Parabola.Dot(C);
     Select(ColorBrush(Red));
-    Dot(Parabola.At({FocusX, 430}));
-    RightAngleSign(CornersOf13(C, -1 / SlopeOfTangent, 1, SlopeOfTangent, 1), Parabola.Length(2));
+    Parabola.Dot(OnXAxis(FocusX));
+    Parabola.RightAngleSign(CornersOf13(C, -1 / SlopeOfTangent, 1, SlopeOfTangent, 1), 2);
     ParabolaNames({{FocusX - 5, 434, "F"}});
 }
 
@@ -661,8 +662,8 @@ void VertexAxisAndPointM() {
     Scene3(false);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Parabola.At(Vertex));
-    Dot(Parabola.At(M));
+    Parabola.Dot(Vertex);
+    Parabola.Dot(M);
     SelectTextColour(BlackText);
     ParabolaNames({{109, 541, "O"}, {538, 165, "M"}});
     ParabolaNumerals({{570, 426, "X"}});
@@ -675,12 +676,12 @@ void RectangleOfMAndTheVertex() {
     YAxisEnd = {1.3 * B3.x - 0.3 * Vertex.x, 1.3 * B3.y - 0.3 * Vertex.y};
     Scene3(true);
     Select(ThinPen(Red));
-    Dot(Parabola.At(Vertex));
-    Dot(Parabola.At(M));
+    Parabola.Dot(Vertex);
+    Parabola.Dot(M);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Dot(Parabola.At(B3));
-    RightAngleSign(CornersOf13(Vertex, AxisSlope, 0, -1 / AxisSlope, 0), Parabola.Length(2));
+    Parabola.Dot(B3);
+    Parabola.RightAngleSign(CornersOf13(Vertex, AxisSlope, 0, -1 / AxisSlope, 0), 2);
     ParabolaNames({{B3.x + 4, B3.y - 25, "B"}});
     ParabolaNumerals({{YAxisEnd.x + 8, YAxisEnd.y, "Y"}});
 }
@@ -689,12 +690,12 @@ void FirstSideDivided() {
     Divide3(5);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (int j = 1; j < 5; ++j) Dot(Parabola.At(FirstSegmentDivisions[j]));
+    for (int j = 1; j < 5; ++j) Parabola.Dot(FirstSegmentDivisions[j]);
     for (int j = 1; j < 5; ++j) Numeral(FirstSegmentDivisions[j], -16, -8, j);
 }
 
 void SecondSideDivided() {
-    for (int j = 1; j < 5; ++j) Dot(Parabola.At(SecondSegmentDivisions[j]));
+    for (int j = 1; j < 5; ++j) Parabola.Dot(SecondSegmentDivisions[j]);
     for (int j = 1; j < 5; ++j) Numeral(SecondSegmentDivisions[j], -12, -19, 5 - j);
     ParabolaFrame = 1;
 }
@@ -713,10 +714,10 @@ void CurveThroughTheDivisions() {
     Curve3();
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    for (int i = 1; i < ParabolaDivisions; ++i) Dot(Parabola.At(ParabolaPointsR[i]));
+    for (int i = 1; i < ParabolaDivisions; ++i) Parabola.Dot(ParabolaPointsR[i]);
     Select(ColorBrush(Red));
-    Dot(Parabola.At(Vertex));
-    Dot(Parabola.At(M));
+    Parabola.Dot(Vertex);
+    Parabola.Dot(M);
 }
 
 void SixDivisions() {
@@ -725,16 +726,16 @@ void SixDivisions() {
     Scene3(true);
     DivisionMarks(6);
     Select(ThinPen(DarkBlue));
-    Dot(Parabola.At(B3));
+    Parabola.Dot(B3);
     ParabolaFrame = 1;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Parabola.At(Vertex));
-    Dot(Parabola.At(M));
+    Parabola.Dot(Vertex);
+    Parabola.Dot(M);
     SelectTextColour(BlackText);
     ParabolaNames({{109, 541, "O"}, {538, 165, "M"}, {B3.x + 4, B3.y - 25, "B"}});
     ParabolaNumerals({{570, 426, "X"}, {YAxisEnd.x + 8, YAxisEnd.y, "Y"}});
-    RightAngleSign(CornersOf13(Vertex, AxisSlope, 0, -1 / AxisSlope, 0), Parabola.Length(2));
+    Parabola.RightAngleSign(CornersOf13(Vertex, AxisSlope, 0, -1 / AxisSlope, 0), 2);
     DivisionNumerals(6);
     Text7_14Page6();
 }
@@ -742,7 +743,7 @@ void SixDivisions() {
 void RaysOfSixDivisions() {
     static const double Offsets[6][2] = {{0, 0}, {1, 3}, {2, 3}, {2, 2}, {3, 0}, {-11, -19}};
     RayFrame(ParabolaFrame, Offsets);
-    Kept[ParabolaFrame] = {std::trunc(ParabolaPointsR[ParabolaFrame].x), std::trunc(ParabolaPointsR[ParabolaFrame].y)};
+    Kept[ParabolaFrame] = WholeUnits(ParabolaPointsR[ParabolaFrame]);
     if (ParabolaFrame < ParabolaDivisions - 1) {
         ParabolaFrame++;
         HoldStep();
@@ -758,10 +759,10 @@ void CurveOf25Divisions() {
     Curve3();
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    for (int i = 1; i <= 5; ++i) Dot(Parabola.At(Kept[i]));
+    for (int i = 1; i <= 5; ++i) Parabola.Dot(Kept[i]);
     Select(ColorBrush(Red));
-    Dot(Parabola.At(Vertex));
-    Dot(Parabola.At(M));
+    Parabola.Dot(Vertex);
+    Parabola.Dot(M);
 }
 
 void TangentsAndTheirCorner() {
@@ -769,13 +770,13 @@ void TangentsAndTheirCorner() {
     B4 = PointAt(E2, C4, 0.1);
     ClearScreen();
     Select(ThickPen(Teal));
-    Path({Parabola.At(E2), Parabola.At(C4), Parabola.At(E1)});
+    Parabola.Path({E2, C4, E1});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Parabola.At(A4));
-    Dot(Parabola.At(B4));
+    Parabola.Dot(A4);
+    Parabola.Dot(B4);
     Select(ColorBrush(White));
-    Dot(Parabola.At(C4));
+    Parabola.Dot(C4);
     SelectTextColour(RedText);
     ParabolaNames({{158.2, 503, "A"}, {583.2, 119.4, "B"}, {448, 503, "C"}});
     Text7_14Page7();
@@ -786,8 +787,8 @@ void TangentsDivided() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     for (int j = 1; j < 5; ++j) {
-        Dot(Parabola.At(FirstSegmentDivisions[j]));
-        Dot(Parabola.At(SecondSegmentDivisions[j]));
+        Parabola.Dot(FirstSegmentDivisions[j]);
+        Parabola.Dot(SecondSegmentDivisions[j]);
     }
     SelectTextColour(BlackText);
     for (int j = 1; j < 5; ++j) {
@@ -799,8 +800,8 @@ void TangentsDivided() {
 void LinksOfTheDivisions() {
     for (int j = 1; j < 5; ++j) {
         Parabola.Line(FirstSegmentDivisions[j], SecondSegmentDivisions[j]);
-        Dot(Parabola.At(FirstSegmentDivisions[j]));
-        Dot(Parabola.At(SecondSegmentDivisions[j]));
+        Parabola.Dot(FirstSegmentDivisions[j]);
+        Parabola.Dot(SecondSegmentDivisions[j]);
     }
 }
 
@@ -820,22 +821,19 @@ void CurveOf27Divisions() {
     t[28] = B4;
     // The tangents' meeting points in whole units, and the midpoints of the
     // polygon's sides that the curve runs through.
-    CheckedArray<POINT, 29> corners;
-    CheckedArray<POINT, 29> midpoints;
-    for (int i = 0; i <= 28; ++i) corners[i] = {Trunc(t[i].x), Trunc(t[i].y)};
+    CheckedArray<Pt, 29> corners;
+    CheckedArray<Pt, 29> midpoints;
+    for (int i = 0; i <= 28; ++i) corners[i] = WholeUnits(t[i]);
     midpoints[0] = corners[0];
-    for (int j = 1; j <= 28; ++j)
-        midpoints[j] = {(corners[j - 1].x + corners[j].x) / 2, (corners[j - 1].y + corners[j].y) / 2};
+    for (int j = 1; j <= 28; ++j) midpoints[j] = WholeUnits(Midpoint(corners[j - 1], corners[j]));
     Select(ThickPen(DarkBlue));
-    Line(Parabola.At(Pt{static_cast<double>(midpoints[0].x), static_cast<double>(midpoints[0].y)}),
-         Parabola.At(Pt{static_cast<double>(midpoints[1].x), static_cast<double>(midpoints[1].y)}));
-    for (int j = 2; j <= 28; ++j)
-        PathTo(Parabola.At({static_cast<double>(midpoints[j].x), static_cast<double>(midpoints[j].y)}));
-    PathTo(Parabola.At(B4));
+    Parabola.Line(midpoints[0], midpoints[1]);
+    for (int j = 2; j <= 28; ++j) Parabola.PathTo(midpoints[j]);
+    Parabola.PathTo(B4);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dot(Parabola.At(A4));
-    Dot(Parabola.At(B4));
+    Parabola.Dot(A4);
+    Parabola.Dot(B4);
 }
 
 // clang-format off

@@ -5,15 +5,14 @@
 // the real axis and a point (35-46).  Design units, scaled where drawn.
 #include "chapters/ch07/ch07_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace {
 
-// The construction in design units, drawn through one Drawing.
-const Drawing Plane(DesignUnits);
-
-// Dots at design points in the red pen, filled red or white.
+// The construction in design units, drawn through one view.
+const View Plane(DesignUnits);
 
 // A label of a point plus an offset: italic (the name) or upright (an
 // index or an axis) of the given height, black.
@@ -32,13 +31,15 @@ void HyperbolaLabels(double h, FontStyle style, std::initializer_list<Named> lab
 // ---------------------------------------------------- construction 1
 constexpr Pt O1 = {390, 385};
 constexpr double HalfFocalDistance = 90, SemiAxisA = 72;  // c and a
-constexpr Pt F1 = {480, 385}, F2 = {300, 385}, V1 = {462, 385}, V2 = {318, 385};
+constexpr Pt F1 = {O1.x + HalfFocalDistance, O1.y}, F2 = {O1.x - HalfFocalDistance, O1.y},
+             V1 = {O1.x + SemiAxisA, O1.y}, V2 = {O1.x - SemiAxisA, O1.y};
 double SemiAxisB;                  // b, from step 13
 Pt HyperbolaPoints[28];            // P1..P7 (steps 3-9), then Q1..Q27 (step 16)
 Pt TangentEndN, TangentEndNPrime;  // the tangent's ends N, N'
 
-Pt MirrorX(Pt p) { return {p.x, 770 - p.y}; }
-Pt MirrorY(Pt p) { return {780 - p.x, p.y}; }
+// Mirror images in the real axis X and in the imaginary axis Y.
+Pt MirrorX(Pt p) { return {p.x, 2 * O1.y - p.y}; }
+Pt MirrorY(Pt p) { return {2 * O1.x - p.x, p.y}; }
 
 // The point of the right branch above the axis at the distance d beyond
 // the vertex: the upper meeting point of the focal circles.
@@ -57,16 +58,14 @@ void FocalArcs(Pt p, double d, double rs) {
         const Crossings arcEnds = IntersectCircles(p, rs, centres[i], radii[i]);
         Pt a = {arcEnds.a.x, arcEnds.a.y}, b = {arcEnds.b.x, arcEnds.b.y};
         if (b.x < a.x) std::swap(a, b);
-        const Pt centre = centres[i];
-        const double r = radii[i];
-        DrawArc(CurveBox::AboutDesign(centre, r, r), Plane.At(b), Plane.At(a));
+        Plane.ArcInDesignBox(centres[i], radii[i], b, a);
     }
 }
 
 void Axes1(bool solid) {
     solid ? Select(ThinPen(Black)) : Select(DashDotPen(Black));
-    Plane.Line(Pt{48, 385}, Pt{732, 385});
-    Plane.Line(Pt{390, 235}, Pt{390, 535});
+    Plane.Line(Pt{48, O1.y}, Pt{732, O1.y});
+    Plane.Line(Pt{O1.x, 235}, Pt{O1.x, 535});
 }
 
 // A dimension from the measured point down to the line at y and across to
@@ -75,10 +74,9 @@ void Dimension(Pt from, double extensionY, double y) {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     Plane.Line(from, Pt{from.x, extensionY});
-    Plane.Line(Pt{from.x, y}, Pt{390, y});
-    const Pt left = Plane.At(Pt{from.x, y}), right = Plane.At(Pt{390, y});
-    DrawArrowHead(left.x, left.y, 0.01, Plane.Length(10), 0, 2);
-    DrawArrowHead(right.x, right.y, 0.01, Plane.Length(10), 1, 2);
+    Plane.Line(Pt{from.x, y}, Pt{O1.x, y});
+    Plane.ArrowHead(Pt{from.x, y}, 0.01, 10, 0, 2);
+    Plane.ArrowHead(Pt{O1.x, y}, 0.01, 10, 1, 2);
 }
 
 void FociLabels() {
@@ -125,7 +123,7 @@ void FocalLabels(int n) {
 void Quarter(int count, Pt (*mirror)(Pt)) {
     const Pt v = mirror(V1);
     Plane.Line(v, mirror(HyperbolaPoints[1]));
-    for (int i = 2; i <= count; ++i) PathTo(Plane.At(mirror(HyperbolaPoints[i])));
+    for (int i = 2; i <= count; ++i) Plane.PathTo(mirror(HyperbolaPoints[i]));
 }
 Pt Same(Pt p) { return p; }
 Pt Both(Pt p) { return MirrorX(MirrorY(p)); }
@@ -471,8 +469,8 @@ namespace {
 
 void Foci() {
     SetCaption("    7.15  Гипербола");
-    RedDot(Plane.At(F1));
-    RedDot(Plane.At(F2));
+    Plane.RedDot(F1);
+    Plane.RedDot(F2);
     FociLabels();
     Text7_15Page1();
 }
@@ -480,8 +478,8 @@ void Foci() {
 void FocalDistance() {
     Axes1(false);
     Dimension(F1, 515, 510);
-    RedDot(Plane.At(F1));
-    RedDot(Plane.At(F2));
+    Plane.RedDot(F1);
+    Plane.RedDot(F2);
     HyperbolaLabels(18, Italic, {{O1, 6, 3, "O"}, {O1, 45, 106, "c"}});
     AxisNames();
 }
@@ -508,8 +506,8 @@ void FocalPoints() {
     Axes1(false);
     Dimension(F1, 515, 510);
     Dimension(V1, 475, 470);
-    RedDot(Plane.At(F1));
-    RedDot(Plane.At(F2));
+    Plane.RedDot(F1);
+    Plane.RedDot(F2);
     Plane.Dots(ThinPen(Red), ColorBrush(White), {V1});
     Plane.Dots(ThinPen(Red), ColorBrush(White), {V2});
     FocalConstruction(n);
@@ -550,8 +548,8 @@ void Hyperbola() {
     Branches(7);
     Select(ThickPen(Teal));
     Plane.Line(V1, V2);
-    RedDot(Plane.At(F1));
-    RedDot(Plane.At(F2));
+    Plane.RedDot(F1);
+    Plane.RedDot(F2);
     Plane.Dots(ThinPen(Red), ColorBrush(White), {V1});
     Plane.Dots(ThinPen(Red), ColorBrush(White), {V2});
     FociLabels();
@@ -563,12 +561,13 @@ void Hyperbola() {
 }
 
 void ImaginaryAxis() {
-    const Pt b1 = {390, 385 - SemiAxisB}, b2 = {390, 385 + SemiAxisB};
+    const Pt b1 = {O1.x, O1.y - SemiAxisB}, b2 = {O1.x, O1.y + SemiAxisB};
     Select(DottedPen(Red));
-    EllipseOutline(Plane.At(O1), Plane.Length(HalfFocalDistance), Plane.Length(HalfFocalDistance));
+    Plane.EllipseOutline(O1, HalfFocalDistance, HalfFocalDistance);
     Select(ThinPen(DarkBlue));
-    Plane.Line(Pt{462, 331}, Pt{462, 439});
-    for (Pt p : {Pt{318, 439}, Pt{318, 331}, Pt{462, 331}}) PathTo(Plane.At(p));
+    // The rectangle of the axes 2a and 2b about O.
+    Plane.Line(Pt{V1.x, b1.y}, Pt{V1.x, b2.y});
+    for (Pt p : {Pt{V2.x, b2.y}, Pt{V2.x, b1.y}, Pt{V1.x, b1.y}}) Plane.PathTo(p);
     Select(ThickPen(Teal));
     Plane.Line(b1, b2);
     Plane.Dots(ThinPen(Red), ColorBrush(White), {V1});
@@ -581,12 +580,12 @@ void ImaginaryAxis() {
 
 void Asymptotes() {
     const double x7 = HyperbolaPoints[7].x, k = SemiAxisB / SemiAxisA;
-    const Pt s1 = {x7 - 5, 385 - (x7 - 5 - 390) * k};
-    const double s2x = 780 - x7 + 8;
-    const Pt s2 = {s2x, 385 - (390 - s2x) * k};
+    const Pt s1 = {x7 - 5, O1.y - (x7 - 5 - O1.x) * k};
+    const double s2x = 2 * O1.x - x7 + 8;
+    const Pt s2 = {s2x, O1.y - (O1.x - s2x) * k};
     Select(ThickPen(Teal));
-    Plane.Line(s1, Pt{780 - s1.x, 770 - s1.y});
-    Plane.Line(s2, Pt{780 - s2.x, 770 - s2.y});
+    Plane.Line(s1, Both(s1));
+    Plane.Line(s2, Both(s2));
     Select(ThinPen(Teal));
     Plane.Dots({O1}, 2);
     HyperbolaLabels(18, Italic, {{s1, -67, 15, "k"}, {s2, 48, 15, "k"}});
@@ -597,8 +596,8 @@ void PointM() {
     for (int i = 1; i <= 27; ++i) HyperbolaPoints[i] = FocalPoint(i <= 18 ? 2 * i : 36 + 19 * (i - 18));
     ClearScreen();
     Axes1(false);
-    RedDot(Plane.At(F1));
-    RedDot(Plane.At(F2));
+    Plane.RedDot(F1);
+    Plane.RedDot(F2);
     Select(ThickPen(DarkBlue));
     Branches(27);
     Plane.Dots(ThinPen(Red), ColorBrush(White), {HyperbolaPoints[18]});
@@ -651,7 +650,7 @@ void GivenAsymptotes() {
     Select(ThinPen(Black));
     Plane.Line(O2, Pt{750, 510});
     Plane.Line(O2, Pt{50, 250});
-    RedDot(Plane.At(M2));
+    Plane.RedDot(M2);
     Select(ThinPen(Olive));
     Select(ColorBrush(White));
     Plane.Dots({O2}, 2);
@@ -664,7 +663,7 @@ void GivenLines() {
     Select(ThickPen(Teal));
     Plane.Line(Pt{LevelLineLeftX, 400}, Pt{660, 400});
     Plane.Line(Pt{206.923, 250}, Pt{506.923, 510});
-    RedDot(Plane.At(M2));
+    Plane.RedDot(M2);
     HyperbolaLabels(19, Italic, {{{660, 375}, 0, 0, "l"}, {{216.923, 230}, 0, 0, "l"}});
     HyperbolaLabels(14, Regular, {{{666, 385}, 0, 0, "1"}, {{222.923, 240}, 0, 0, "2"}});
 }
@@ -672,9 +671,9 @@ void GivenLines() {
 void AsymptoteBranch() {
     Select(ThickPen(DarkBlue));
     Plane.Line(PointsOfRays[1], PointsOfRays[2]);
-    for (Pt p : {PointsOfRays[3], M2, PointsOfRays[4], PointsOfRays[5], PointsOfRays[6]}) PathTo(Plane.At(p));
+    for (Pt p : {PointsOfRays[3], M2, PointsOfRays[4], PointsOfRays[5], PointsOfRays[6]}) Plane.PathTo(p);
     for (int k = 1; k <= 6; ++k) Plane.Dots(ThinPen(Red), ColorBrush(White), {PointsOfRays[k]});
-    RedDot(Plane.At(M2));
+    Plane.RedDot(M2);
 }
 
 void GivenPointAndAxes() {
@@ -682,8 +681,8 @@ void GivenPointAndAxes() {
     Select(DashDotPen(Black));
     Plane.Line(Pt{40, 525}, Pt{700, 525});
     Plane.Line(Pt{92, 545}, Pt{92, 325});
-    RedDot(Plane.At(A3));
-    RedDot(Plane.At(M3));
+    Plane.RedDot(A3);
+    Plane.RedDot(M3);
     HyperbolaLabels(18, Italic, {{A3, -3, 3, "A"}, {O3, 6, 3, "O"}, {M3, 9, -10, "M"}});
     HyperbolaLabels(18, Regular, {{O3, -18, -190, "Y"}, {{682, 528}, 0, 0, "X"}});
     Text7_15Page5();
@@ -694,9 +693,9 @@ void RaysFromM() {
     Plane.Line(M3, B3);
     Plane.Line(M3, C3);
     Select(DottedPen(Blue));
-    PathTo(Plane.At(A3));
-    RedDot(Plane.At(A3));
-    RedDot(Plane.At(M3));
+    Plane.PathTo(A3);
+    Plane.RedDot(A3);
+    Plane.RedDot(M3);
     Plane.Dots(ThinPen(Red), ColorBrush(White), {B3}, 2);
     Plane.Dots(ThinPen(Red), ColorBrush(White), {C3}, 2);
     HyperbolaLabels(18, Italic, {{B3, -3, 3, "B"}, {C3, -18, -10, "C"}});
@@ -716,10 +715,10 @@ void RayDivisions() {
 void PointBranch() {
     Select(ThickPen(DarkBlue));
     Plane.Line(A3, P3[4]);
-    for (Pt p : {P3[3], P3[2], P3[1], M3}) PathTo(Plane.At(p));
-    RedDot(Plane.At(A3));
-    RedDot(Plane.At(M3));
-    for (int k = 1; k <= 4; ++k) RedDot(Plane.At(P3[k]));
+    for (Pt p : {P3[3], P3[2], P3[1], M3}) Plane.PathTo(p);
+    Plane.RedDot(A3);
+    Plane.RedDot(M3);
+    for (int k = 1; k <= 4; ++k) Plane.RedDot(P3[k]);
 }
 
 // Six presses of two: a ray of the pencil through M2, then its point.
@@ -733,14 +732,14 @@ void DivisionLines() {
     Select(ThickPen(Olive));
     Plane.Line(A3, OnMC(k));
     Plane.Line(O3, OnMB(k));
-    RedDot(Plane.At(A3));
+    Plane.RedDot(A3);
     Plane.Dots(ThinPen(Red), ColorBrush(White), {OnMC(k)});
     Plane.Dots(ThinPen(Red), ColorBrush(White), {OnMB(k)});
 }
 void DivisionMeet() {
     const int k = StepRepeat() + 1;
     P3[k] = IntersectLines(A3, Slope(A3, OnMC(k)), O3, Slope(O3, OnMB(k)));
-    RedDot(Plane.At(P3[k]));
+    Plane.RedDot(P3[k]);
 }
 
 // clang-format off

@@ -5,6 +5,7 @@
 // draw nothing.
 #include "chapters/ch07/ch07_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -16,26 +17,18 @@ Pt T[8];                  // figure 1: T[1..7] on the ray; figure 2: U[1..4] in 
 double HalfAB, LengthAN;  // golden section: half of AB, and |AN|
 // The figures are drawn through Figure; their letters and numerals stand at
 // the whole device pixels of their design places (Letters).
-const Drawing Figure(DesignUnits);
-const Drawing Letters(DesignUnitsOnPixels);
-
-// A text with its top-left corner at the whole pixel of a design point, in
-// the font selected.
-void TextAtDesign(Pt p, const char* text) {
-    const Pt at = Letters.At(p);
-    Label(at.x, at.y, 0, 0, text);
-}
-
+const View Figure(DesignUnits);
+const View Letters(DesignUnitsOnPixels);
 
 void DivisionLetters(std::initializer_list<TextLine> labels) {
     SelectTextColour(BlackText);
     LabelFont(19, Times, Italic);
-    for (const TextLine& l : labels) TextAtDesign({l.x, l.y}, l.text);
+    for (const TextLine& l : labels) Letters.Label({l.x, l.y}, 0, 0, l.text);
     ReleaseFont();
 }
 void FigureCaption(double x, double y, const char* text) {
     LabelFont(20, Times, Regular);
-    TextAtDesign({x, y}, text);
+    Letters.Label({x, y}, 0, 0, text);
     ReleaseFont();
 }
 
@@ -55,7 +48,7 @@ void DivideRay(int n) {
     for (int i = 1; i <= n; ++i) {
         char number[12];
         FormatText(number, "%i", i);
-        TextAtDesign({T[i].x - 14, T[i].y - 9}, number);
+        Letters.Label({T[i].x - 14, T[i].y - 9}, 0, 0, number);
     }
     ReleaseFont();
 }
@@ -275,7 +268,7 @@ void SecondParallel() {
 
 void ThirdSegment() {
     A = {50, 510};
-    B = {A.x + 100 * 4.5, 510};
+    B = {A.x + 100 * 4.5, A.y};
     ClearScreen();
     Select(ThickPen(DarkBlue));
     Figure.Line(A, B);
@@ -287,11 +280,11 @@ void ThirdSegment() {
 }
 
 void MidpointC() {
-    C = {(A.x + B.x) / 2, 510};
+    C = Midpoint(A, B);
     Select(ThinPen(Red));
     Figure.Dots({C});
-    ThickTick(162.5 - 3, 515, 162.5 + 3, 505);
-    ThickTick(387.5 - 3, 515, 387.5 + 3, 505);
+    // The marks of the equal halves AC and CB.
+    for (Pt t : {Midpoint(A, C), Midpoint(C, B)}) ThickTick(t.x - 3, t.y + 5, t.x + 3, t.y - 5);
     DivisionLetters({{260, 490, "C"}});
 }
 
@@ -306,7 +299,8 @@ void PerpendicularBM() {
     Figure.Arc(B, HalfAB, HalfAB, M, C);
     Figure.Dots({C});
     Figure.Dots({M});
-    ThickTick(495, 400.5, 505, 394.5);
+    const Pt midBM = Midpoint(B, M);
+    ThickTick(midBM.x - 5, midBM.y + 3, midBM.x + 5, midBM.y - 3);
     DivisionLetters({{508, 275, "M"}});
 }
 
@@ -327,14 +321,14 @@ void PointNOnAM() {
     Select(ThinPen(Red));
     Figure.Arc(M, HalfAB, HalfAB, N, B);
     Figure.Dots({N});
-    const Pt mid = {(N.x + M.x) / 2, (N.y + M.y) / 2};
+    const Pt mid = Midpoint(N, M);
     ThickTick(mid.x + 5, mid.y + 3, mid.x - 5, mid.y - 3);
     DivisionLetters({{N.x - 10, N.y - 20, "N"}});
 }
 
 void ArcToK() {
     LengthAN = std::hypot(N.x - A.x, N.y - A.y);
-    K = {A.x + LengthAN, 510};
+    K = {A.x + LengthAN, A.y};
     Select(ThinPen(Red));
     Figure.Arc(A, LengthAN, LengthAN, K, N);
     Figure.Dots({N});
@@ -342,14 +336,14 @@ void ArcToK() {
     Figure.Dots({K});
     DivisionLetters({{K.x - 2, 514, "K"}});
     LabelFont(20, Times, Italic);
-    TextAtDesign({560, 510}, "| AK |");
-    TextAtDesign({672, 510}, "| AB |");
+    Letters.Label({560, 510}, 0, 0, "| AK |");
+    Letters.Label({672, 510}, 0, 0, "| AB |");
     ReleaseFont();
     LabelFont(20, Times, Regular);
-    TextAtDesign({630, 510}, "0.618");
+    Letters.Label({630, 510}, 0, 0, "0.618");
     ReleaseFont();
     LabelFont(26, Symbol, Regular);
-    TextAtDesign({610, 505}, "\x40");
+    Letters.Label({610, 505}, 0, 0, "\x40");
     ReleaseFont();
 }
 

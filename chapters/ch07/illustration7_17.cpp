@@ -5,6 +5,7 @@
 // ways at once (26-32).  Design units, drawn through the figure's Drawing.
 #include "chapters/ch07/ch07_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 #include <vector>
@@ -23,7 +24,7 @@ Pt ApothemFoot;           // the heptagon's apothem foot
 double Side;              // a7 or a9
 Pt TickA[10], TickB[10];  // the nonagon's ticks
 // The constructions are kept in design units and drawn through Figure.
-const Drawing Figure(DesignUnits);
+const View Figure(DesignUnits);
 
 Pt CirclePointAt(Pt centre, double r, double degrees) {
     return {centre.x + r * std::cos(Radians(degrees)), centre.y + r * std::sin(Radians(degrees))};
@@ -61,10 +62,7 @@ struct Named {
 };
 void PolygonNames(double h, FontFace face, FontStyle style, std::initializer_list<Named> labels) {
     LabelFont(h, face, style);
-    for (const Named& l : labels) {
-        const Pt at = Figure.At(l.at);
-        Label(at.x, at.y, l.dx, l.dy, l.text);
-    }
+    for (const Named& l : labels) Figure.Label(l.at, l.dx, l.dy, l.text);
     ReleaseFont();
 }
 void PolygonNames(std::initializer_list<Named> labels) { PolygonNames(20, Times, Italic, labels); }
@@ -74,28 +72,21 @@ void PolygonNumbers(std::initializer_list<Named> labels) { PolygonNames(16, Time
 // arrow head at X and the name "R".
 void RadiusLeader(Pt x, Pt x2) {
     Select(ThinPen(Black));
-    Path({Figure.At(x), Figure.At(x2), Figure.At(Pt{x2.x - 25, x2.y})});
+    Figure.Path({x, x2, Pt{x2.x - 25, x2.y}});
     Select(ColorBrush(Black));
-    const Pt tip = Figure.At(x);
-    DrawArrowHead(tip.x, tip.y, Slope(x, x2), Figure.Length(10), 0, 2);
+    Figure.ArrowHead(x, Slope(x, x2), 10, 0, 2);
     PolygonNames({{x2, -18, -20, "R"}});
 }
 
 // The polygon through the points, outlined in ThickPen(DarkBlue) and filled pale
 // blue over what lay inside.
 void ShadedPolygon(std::initializer_list<Pt> corners) {
-    std::vector<POINT> outline;
-    for (const Pt& corner : corners) outline.push_back(Figure.PixelPoint(corner));
-    Select(ThickPen(DarkBlue));
-    Select(PaleLavenderBrush);
-    DrawPolygon(outline.data(), static_cast<int>(outline.size()));
+    Figure.Polygon(ThickPen(DarkBlue), PaleLavenderBrush, corners);
 }
 void FillVertices(int n) {
-    std::vector<POINT> outline;
-    for (int i = 1; i <= n; ++i) outline.push_back(Figure.PixelPoint(V[i]));
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
-    DrawPolygon(outline.data(), n);
+    Figure.Polygon(&V[1], n);
 }
 
 // The two meeting points of the circles, A of smaller x.
@@ -370,7 +361,7 @@ void GivenCircle() {
 void PointPOnTheCircle() {
     PointP = CirclePointAt(O, R, -130);
     MeetCircles(O, R, PointP, R, &A, &B);
-    RedDot(Figure.At(PointP));
+    Figure.RedDot(PointP);
     PolygonNames({{PointP, -18, -20, "P"}});
 }
 
@@ -438,8 +429,8 @@ void SecondCircle() {
 void EndsOfTheDiameter() {
     A = {O.x, O.y - R};
     D = {O.x, O.y + R};
-    RedDot(Figure.At(A));
-    RedDot(Figure.At(D));
+    Figure.RedDot(A);
+    Figure.RedDot(D);
     PolygonNames({{A, 9, -23, "A"}, {D, 8, 4, "D"}});
 }
 
@@ -459,8 +450,8 @@ void CirclesAboutTheEnds() {
 void HexagonSides() {
     Select(ThickPen(DarkBlue));
     Figure.Path({A, B, C, D, E, F, A});
-    RedDot(Figure.At(A));
-    RedDot(Figure.At(D));
+    Figure.RedDot(A);
+    Figure.RedDot(D);
     for (Pt p : {B, F, C, E}) Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {p});
 }
 
@@ -488,12 +479,12 @@ void ThirdCircle() {
 void PointsAAndK() {
     A = {O.x - R, O.y};
     K = {O.x - R / 2, O.y};
-    RedDot(Figure.At(A));
+    Figure.RedDot(A);
     PolygonNames({{A, -17, 3, "A"}});
 }
 
 void MidpointK() {
-    RedDot(Figure.At(K));
+    Figure.RedDot(K);
     PolygonNames({{K, -15, -22, "K"}});
 }
 
@@ -505,8 +496,8 @@ void ArcToM() {
     ArcOf(K, LengthKB, M, {K.x, K.y - LengthKB});
     Select(ThickPen(Red));
     Figure.Line(K, B);
-    RedDot(Figure.At(B));
-    RedDot(Figure.At(M));
+    Figure.RedDot(B);
+    Figure.RedDot(M);
     PolygonNames({{B, 8, -20, "B"}, {M, -8, 3, "M"}});
 }
 
@@ -514,8 +505,8 @@ void SideMB() {
     PentagonSide = std::hypot(M.x - O.x, R);
     Select(ThickPen(Teal));
     Figure.Line(M, B);
-    RedDot(Figure.At(B));
-    RedDot(Figure.At(M));
+    Figure.RedDot(B);
+    Figure.RedDot(M);
 }
 
 void ArcOfTheSide() {
@@ -524,7 +515,7 @@ void ArcOfTheSide() {
     ArcOf(B, PentagonSide, F, C);
     Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {F});
-    RedDot(Figure.At(M));
+    Figure.RedDot(M);
 }
 
 void SidesBCAndBF() {
@@ -533,8 +524,8 @@ void SidesBCAndBF() {
     Figure.Line(B, F);
     Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {F});
-    RedDot(Figure.At(M));
-    RedDot(Figure.At(B));
+    Figure.RedDot(M);
+    Figure.RedDot(B);
 }
 
 void VertexDE() {
@@ -631,7 +622,7 @@ void NonagonVertices() {
     }
     ClearScreen();
     TheCircle();
-    RedDot(Figure.At(V[1]));
+    Figure.RedDot(V[1]);
     CircleCentreCross();
     PolygonNames(19, Times, Italic, {{O, 8, 3, "O"}});
     PolygonNumbers({{V[1], 7, -18, "1"}});
@@ -645,7 +636,7 @@ void FirstTicks() {
     Select(ThickPen(DarkBlue));
     Figure.Line(V[1], V[2]);
     Figure.Line(V[1], V[9]);
-    RedDot(Figure.At(V[1]));
+    Figure.RedDot(V[1]);
     Figure.Dots(ThinPen(Red), ColorBrush(White), {V[2]});
     Figure.Dots(ThinPen(Red), ColorBrush(White), {V[9]});
     PolygonNames({{V[1], -52, 16, "a"}});
@@ -678,7 +669,7 @@ void Nonagon() {
     Select(DashDotPen(Black));
     Figure.Line({O.x, O.y - R - 10}, {O.x, O.y + R + 10});
     CircleCentreCross();
-    RedDot(Figure.At(V[1]));
+    Figure.RedDot(V[1]);
     for (int i = 2; i <= 9; ++i) Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {V[i]});
     PolygonNames(19, Times, Italic, {{O, 8, 3, "O"}});
     PolygonNames({{V[1], -52, 16, "a"}});

@@ -9,6 +9,7 @@
 // score panel know the question shown.
 #include "chapters/ch07/ch07_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -17,7 +18,9 @@ short ExerciseMode7_18 = 0;
 namespace {
 
 // The page's texts, frames and boxes at their design places, scaled when drawn.
-const Drawing Page(DesignUnits);
+const View Page(DesignUnits);
+// Where each question's title stands.
+constexpr Pt QuestionTitleAt = {40, 10};
 
 constexpr int StepCount = 5;
 
@@ -77,7 +80,7 @@ void Question1() {
     DrawStatementBand(Answers.rowTop.data(), 6);
     SelectTextColour(BlackText);
     TitleFont();
-    Page.Label({40, 10}, 0, 0, "1. Зачеркните  неправильные  высказывания");
+    Page.Label(QuestionTitleAt, 0, 0, "1. Зачеркните  неправильные  высказывания");
     ReleaseFont();
     for (int k = 1; k <= 6; ++k) quiz7_18::DrawStatement(k);
 }
@@ -100,13 +103,14 @@ void ShadeCones() {
     const double r = 90;
     for (int i = 1; i <= 59; ++i) {
         const double w = std::pow(std::sin(Radians(3 * i + 1.8)), 0.65);
-        const COLORREF colour = RGB(Trunc(250 * w), Trunc(250 * w), Trunc(245 * w));
+        // The shade's channels, each cut to its whole level (w lies in 0..1).
+        const int grey = static_cast<int>(250 * w), blue = static_cast<int>(245 * w);
+        const COLORREF colour = RGB(grey, grey, blue);
         for (int f = 0; f < 3; ++f) {
             const Cone cone = ConeOf(f);
-            const POINT corners[3] = {Page.PixelPoint({cone.vx, cone.vy}),
-                                      Page.PixelPoint({cone.vx + r * std::cos(Radians((i - 1) * 3)), cone.by}),
-                                      Page.PixelPoint({cone.vx + r * std::cos(Radians(i * 3)), cone.by})};
-            DrawPolygonInColour(colour, corners, 3);
+            Page.PolygonInColour(colour, {{cone.vx, cone.vy},
+                                          {cone.vx + r * std::cos(Radians((i - 1) * 3)), cone.by},
+                                          {cone.vx + r * std::cos(Radians(i * 3)), cone.by}});
         }
     }
 }
@@ -152,7 +156,7 @@ void Question2() {
     }
     SelectTextColour(BlackText);
     TitleFont();
-    Page.Label({40, 10}, 0, 0, "2.  Назовите  конические  сечения");
+    Page.Label(QuestionTitleAt, 0, 0, "2.  Назовите  конические  сечения");
     for (int f = 0; f < 3; ++f) {
         const double x = Answers.namingFrameLeft[f] + 35;
         Page.Label({x, 372}, 0, 0, "парабола");
@@ -170,10 +174,10 @@ void DrawPictureQuestion(int q) {
     SelectTextColour(BlackText);
     TitleFont();
     if (q == 3) {
-        Page.Label({40, 10}, 0, 0, "3. Укажите чертежи,  где точка  A  принадлежит");
+        Page.Label(QuestionTitleAt, 0, 0, "3. Укажите чертежи,  где точка  A  принадлежит");
         Page.Label({320, 35}, 0, 0, "изображённой  окружности");
     } else {
-        Page.Label({40, 10}, 0, 0, "4.  На  каком  чертеже  плоскость  пересекает  поверхность");
+        Page.Label(QuestionTitleAt, 0, 0, "4.  На  каком  чертеже  плоскость  пересекает  поверхность");
         Page.Label({470, 35}, 0, 0, "по  окружности ?");
     }
     ReleaseFont();

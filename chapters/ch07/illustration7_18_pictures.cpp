@@ -3,6 +3,7 @@
 // box's left edge L and vertical middle M, in design units.
 #include "chapters/ch07/ch07_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 #include <vector>
@@ -10,11 +11,9 @@
 namespace {
 
 // The pictures' points are free design points, scaled when drawn.
-const Drawing pic(DesignUnits);
+const View pic(DesignUnits);
 
-void EllipseBox(double cx, double cy, double a, double b) {
-    DrawEllipse(CurveBox::AboutDevice(pic.At(Pt{cx, cy}), pic.Length(a), pic.Length(b)));
-}
+void EllipseBox(double cx, double cy, double a, double b) { pic.FilledEllipse(Pt{cx, cy}, a, b); }
 void HollowMarker(Pt p, double r) {
     Select(ThinPen(Black));
     Select(ColorBrush(White));
@@ -134,10 +133,8 @@ double MinorSemiAxis(Pt centre, double r, double endX, double k) {
 void FilledEllipse(double cx, double cy, double a, double b, double k) {
     std::vector<Pt> points(201);
     EllipseToPoints(cx, cy, a, b, k, 100, points.data());
-    std::vector<POINT> outline;
-    for (const Pt& q : points) outline.push_back(pic.PixelPoint(q));
-    DrawPolygon(outline);
-    DrawPointPath(outline);
+    pic.Polygon(points.data(), static_cast<int>(points.size()));
+    pic.PointPath(points);
 }
 
 // 4: a circle in general position, both views inclined ellipses, A on

@@ -1,6 +1,7 @@
 // The ten text pages of illustration 7.1: the equations of a curve, its
 // projections, plane and space curves, the tangent and the curvature.
 #include "chapters/ch07/ch07.h"
+#include "kit/space.h"
 
 namespace {
 
@@ -294,7 +295,7 @@ void Text7_1Page1() { PrintPage(Page1); }
 
 void Text7_1Page2() {
     if (!PrintPage(Page2)) return;
-    const Drawing page(DesignUnits);
+    const View page(DesignUnits);
     Select(ThinPen(DarkBlue));
     page.Line(Pt{520, 216}, Pt{520, 268});
     page.Line(Pt{515, 216}, Pt{515, 268});

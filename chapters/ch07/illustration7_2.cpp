@@ -2,10 +2,11 @@
 // cones cut at different inclinations name the ellipse, the parabola and the
 // hyperbola; then each section is built in a three-view drawing of one cone,
 // the cutting plane perpendicular to the front view, and shown shaded in the
-// cut cone.  Design units, drawn through the file's Drawing; the sections'
-// outlines are kept as the whole pixels they are drawn and shaded at.
+// cut cone.  Design units, drawn through the file's view; the sections'
+// outlines are drawn and shaded at the whole pixels of their points.
 #include "chapters/ch07/ch07.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <array>
 #include <cmath>
@@ -16,7 +17,7 @@ constexpr Brush ShadeBrush = LavenderGreyBrush;
 constexpr int HyperbolaLevels = 42;
 
 // The drawing's points, lengths and offsets are design units.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 // The white box from p + (dx1, dy1) to p + (dx2, dy2) that clears a label's
 // place.
@@ -107,17 +108,17 @@ struct LevelCircle {
 LevelCircle LevelThrough6, LevelThrough8;
 
 // Each section's outline in the top and the profile view, in two halves
-// from the vertex 1 to the ends 2 and 3 on the base, device pixels: the
-// curve's points up to the end, then the points that close the half for
+// from the vertex 1 to the ends 2 and 3 on the base, design points drawn
+// and shaded at their whole device pixels: the curve's points up to the end, then the points that close the half for
 // shading (across the base to the axis and back to the vertex for the
 // parabola, a point past the axis for the hyperbola).
 constexpr int ParabolaArcEnd = 80;
 // The share of the parabola's run (across in the top view, down in the
 // profile view) between two of its points: 1 / 80, the double 0.0125.
 constexpr double ParabolaStepShare = 1.0 / ParabolaArcEnd;
-using ParabolaHalf = std::array<POINT, ParabolaArcEnd + 3>;
+using ParabolaHalf = std::array<Pt, ParabolaArcEnd + 3>;
 ParabolaHalf ParabolaTopTo3, ParabolaTopTo2, ParabolaProfileTo3, ParabolaProfileTo2;
-using HyperbolaHalf = std::array<POINT, HyperbolaLevels + 2>;
+using HyperbolaHalf = std::array<Pt, HyperbolaLevels + 2>;
 HyperbolaHalf HyperbolaTopTo2, HyperbolaTopTo3, HyperbolaProfileTo3, HyperbolaProfileTo2;
 // In the order they are drawn and shaded.
 const HyperbolaHalf* const HyperbolaHalves[] = {&HyperbolaTopTo2, &HyperbolaTopTo3, &HyperbolaProfileTo3,
@@ -329,8 +330,8 @@ enum : int {
     HyperbolaCutOnAxis,
     ConePointCount
 };
-CheckedArray<double, ConePointCount> ConesX{}, ConesY{};
-const Drawing cones(DesignUnits, ConesX, ConesY);
+PointTable<ConePointCount> P;
+const View cones(DesignUnits, P, Projection::Plan);
 
 // The point of the outline right (side 1) or left (side -1) of the cone's
 // axis at x, where the generator through the apex falls by slope k.
@@ -344,7 +345,7 @@ void ThreeCones() {
     const double ellipseCut = cones.Slope(EllipseCutLow, EllipseCutHigh);
     cones.Set(EllipseCutOnAxis, PointAtX(cones.Stored(EllipseCutHigh), ellipseCut, EllipseAxis));
     cones.Set(ParabolaCutTop, OnGenerator(ParabolaAxis, ParabolaAxis + 30, k0, 1));
-    cones.Set(ParabolaCutBase, ConesX[ParabolaCutTop] + (BaseY - ConesY[ParabolaCutTop]) / k0, BaseY);
+    cones.Set(ParabolaCutBase, P[ParabolaCutTop].x + (BaseY - P[ParabolaCutTop].y) / k0, BaseY);
     cones.Set(ParabolaCutOnAxis, PointAtX(cones.Stored(ParabolaCutTop), k0, ParabolaAxis));
     cones.Set(HyperbolaCutBase, HyperbolaAxis - ConeRadius + 78, BaseY);
     cones.Set(HyperbolaCutTop, OnGenerator(HyperbolaAxis, HyperbolaAxis + 18, k0, 1));
@@ -605,54 +606,54 @@ void AxisPointInTop() { AxisPointToTop(); }
 void ParabolaInTop() {
     const double q = Vertex1Front.x - ConeAxisX, xq = Vertex1Front.x + q,
                  delta = (Vertex1Front.x - Base2Front.x) * ParabolaStepShare;
-    ParabolaTopTo3[0] = d.PixelPoint(Point1Top());
-    ParabolaTopTo2[0] = d.PixelPoint(Point1Top());
-    ParabolaTopTo3[ParabolaArcEnd] = d.PixelPoint(Point3Top());
-    ParabolaTopTo2[ParabolaArcEnd] = d.PixelPoint(Point2Top());
+    ParabolaTopTo3[0] = Point1Top();
+    ParabolaTopTo2[0] = Point1Top();
+    ParabolaTopTo3[ParabolaArcEnd] = Point3Top();
+    ParabolaTopTo2[ParabolaArcEnd] = Point2Top();
     double rho = q;
     for (int i = 1; i < ParabolaArcEnd; ++i) {
         rho += delta;
         const Crossings onLevelCircle = IntersectLineCircle({ConeAxisX, TopCentreLineY}, rho,
                                                             {xq - rho, TopCentreLineY}, 200);
-        ParabolaTopTo3[i] = d.PixelPoint({onLevelCircle.a.x, onLevelCircle.a.y});
-        ParabolaTopTo2[i] = d.PixelPoint({onLevelCircle.b.x, onLevelCircle.b.y});
+        ParabolaTopTo3[i] = onLevelCircle.a;
+        ParabolaTopTo2[i] = onLevelCircle.b;
     }
     Select(ThickPen(DarkBlue));
-    DrawPointPath(ParabolaTopTo3.data(), ParabolaArcEnd + 1);
-    DrawPointPath(ParabolaTopTo2.data(), ParabolaArcEnd + 1);
+    d.PointPath(ParabolaTopTo3.data(), ParabolaArcEnd + 1);
+    d.PointPath(ParabolaTopTo2.data(), ParabolaArcEnd + 1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1Top(), Point5Top(), Point4Top(), Point3Top(), Point2Top()});
 }
 
 void ParabolaInProfile() {
     const double g = ((Parallel45Y - Vertex1Front.y) / RadiusOfParallel45) / RadiusOfParallel45,
                  delta = (ProjectionAxisY - Vertex1Front.y) * ParabolaStepShare;
-    ParabolaProfileTo3[0] = d.PixelPoint(Point1Profile());
-    ParabolaProfileTo2[0] = d.PixelPoint(Point1Profile());
-    ParabolaProfileTo3[ParabolaArcEnd] = d.PixelPoint(Point3Profile());
-    ParabolaProfileTo2[ParabolaArcEnd] = d.PixelPoint(Point2Profile());
+    ParabolaProfileTo3[0] = Point1Profile();
+    ParabolaProfileTo2[0] = Point1Profile();
+    ParabolaProfileTo3[ParabolaArcEnd] = Point3Profile();
+    ParabolaProfileTo2[ParabolaArcEnd] = Point2Profile();
     double z = 0;
     for (int i = 1; i < ParabolaArcEnd; ++i) {
         z += delta;
         const double w = ClampedRoot(z / g);
-        ParabolaProfileTo3[i] = d.PixelPoint({ProfileX - w, Vertex1Front.y + z});
-        ParabolaProfileTo2[i] = d.PixelPoint({ProfileX + w, Vertex1Front.y + z});
+        ParabolaProfileTo3[i] = Pt{ProfileX - w, Vertex1Front.y + z};
+        ParabolaProfileTo2[i] = Pt{ProfileX + w, Vertex1Front.y + z};
     }
     Select(ThickPen(DarkBlue));
-    DrawPointPath(ParabolaProfileTo3.data(), ParabolaArcEnd + 1);
-    DrawPointPath(ParabolaProfileTo2.data(), ParabolaArcEnd + 1);
+    d.PointPath(ParabolaProfileTo3.data(), ParabolaArcEnd + 1);
+    d.PointPath(ParabolaProfileTo2.data(), ParabolaArcEnd + 1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {Point1Profile(), Point4Profile(), Point5Profile(), Point2Profile(), Point3Profile()});
 }
 
 void ParabolasClosed() {
-    ParabolaTopTo3[ParabolaArcEnd + 1] = d.PixelPoint({Base2Front.x, TopCentreLineY});
-    ParabolaTopTo3[ParabolaArcEnd + 2] = d.PixelPoint(Point1Top());
-    ParabolaTopTo2[ParabolaArcEnd + 1] = d.PixelPoint({Base2Front.x, TopCentreLineY});
-    ParabolaTopTo2[ParabolaArcEnd + 2] = d.PixelPoint(Point1Top());
-    ParabolaProfileTo3[ParabolaArcEnd + 1] = d.PixelPoint({ProfileX, ProjectionAxisY});
-    ParabolaProfileTo3[ParabolaArcEnd + 2] = d.PixelPoint(Point1Profile());
-    ParabolaProfileTo2[ParabolaArcEnd + 1] = d.PixelPoint({ProfileX, ProjectionAxisY});
-    ParabolaProfileTo2[ParabolaArcEnd + 2] = d.PixelPoint(Point1Profile());
+    ParabolaTopTo3[ParabolaArcEnd + 1] = Pt{Base2Front.x, TopCentreLineY};
+    ParabolaTopTo3[ParabolaArcEnd + 2] = Point1Top();
+    ParabolaTopTo2[ParabolaArcEnd + 1] = Pt{Base2Front.x, TopCentreLineY};
+    ParabolaTopTo2[ParabolaArcEnd + 2] = Point1Top();
+    ParabolaProfileTo3[ParabolaArcEnd + 1] = Pt{ProfileX, ProjectionAxisY};
+    ParabolaProfileTo3[ParabolaArcEnd + 2] = Point1Profile();
+    ParabolaProfileTo2[ParabolaArcEnd + 1] = Pt{ProfileX, ProjectionAxisY};
+    ParabolaProfileTo2[ParabolaArcEnd + 2] = Point1Profile();
     ClearScreen();
     const double m = HalfChord / (ConeAxisX - Base2Front.x);
     Select(ThinPen(DarkBlue));
@@ -666,8 +667,8 @@ void ParabolasClosed() {
     d.Path({Point2Profile(), {ProfileX + RadiusOfBase, ProjectionAxisY}, Point4Profile()});
     Select(ShadeBrush);
     for (const ParabolaHalf* half : {&ParabolaTopTo3, &ParabolaTopTo2, &ParabolaProfileTo3, &ParabolaProfileTo2}) {
-        FillPointPath(*half);
-        DrawPointPath(half->data(), ParabolaArcEnd + 1);
+        d.FilledPointPath(*half);
+        d.PointPath(half->data(), ParabolaArcEnd + 1);
     }
     ConeCentreLines();
     Select(ThinPen(DarkBlue));
@@ -763,21 +764,21 @@ void HyperbolaBranches() {
         const Pt onTrace = IntersectLines({0, y}, 0, {Base2Front.x, ProjectionAxisY}, SlopeOfTrace);
         const double xs = onTrace.x;
         const double w = ClampedRoot(rho * rho - (xs - ConeAxisX) * (xs - ConeAxisX));
-        HyperbolaTopTo2[i] = d.PixelPoint({xs, TopCentreLineY + w});
-        HyperbolaTopTo3[i] = d.PixelPoint({xs, TopCentreLineY - w});
-        HyperbolaProfileTo3[i] = d.PixelPoint({ProfileX - w, y});
-        HyperbolaProfileTo2[i] = d.PixelPoint({ProfileX + w, y});
+        HyperbolaTopTo2[i] = Pt{xs, TopCentreLineY + w};
+        HyperbolaTopTo3[i] = Pt{xs, TopCentreLineY - w};
+        HyperbolaProfileTo3[i] = Pt{ProfileX - w, y};
+        HyperbolaProfileTo2[i] = Pt{ProfileX + w, y};
     }
-    HyperbolaTopTo2[0] = d.PixelPoint(Point1Top());
-    HyperbolaTopTo3[0] = d.PixelPoint(Point1Top());
-    HyperbolaProfileTo3[0] = d.PixelPoint(Point1Profile());
-    HyperbolaProfileTo2[0] = d.PixelPoint(Point1Profile());
-    HyperbolaTopTo2[n] = d.PixelPoint(Point2Top());
-    HyperbolaTopTo3[n] = d.PixelPoint(Point3Top());
-    HyperbolaProfileTo3[n] = d.PixelPoint(Point3Profile());
-    HyperbolaProfileTo2[n] = d.PixelPoint(Point2Profile());
+    HyperbolaTopTo2[0] = Point1Top();
+    HyperbolaTopTo3[0] = Point1Top();
+    HyperbolaProfileTo3[0] = Point1Profile();
+    HyperbolaProfileTo2[0] = Point1Profile();
+    HyperbolaTopTo2[n] = Point2Top();
+    HyperbolaTopTo3[n] = Point3Top();
+    HyperbolaProfileTo3[n] = Point3Profile();
+    HyperbolaProfileTo2[n] = Point2Profile();
     Select(ThickPen(DarkBlue));
-    for (const HyperbolaHalf* half : HyperbolaHalves) DrawPointPath(half->data(), n + 1);
+    for (const HyperbolaHalf* half : HyperbolaHalves) d.PointPath(half->data(), n + 1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {Point1Top(),
             Point1Profile(),
@@ -801,15 +802,15 @@ void HyperbolaBranches() {
 
 void HyperbolasClosed() {
     constexpr int n = HyperbolaLevels;
-    HyperbolaTopTo2[n + 1] = d.PixelPoint({Base2Front.x, TopCentreLineY - 5});
-    HyperbolaTopTo3[n + 1] = d.PixelPoint({Base2Front.x, TopCentreLineY + 5});
-    HyperbolaProfileTo3[n + 1] = d.PixelPoint({ProfileX + 5, ProjectionAxisY});
-    HyperbolaProfileTo2[n + 1] = d.PixelPoint({ProfileX - 5, ProjectionAxisY});
+    HyperbolaTopTo2[n + 1] = Pt{Base2Front.x, TopCentreLineY - 5};
+    HyperbolaTopTo3[n + 1] = Pt{Base2Front.x, TopCentreLineY + 5};
+    HyperbolaProfileTo3[n + 1] = Pt{ProfileX + 5, ProjectionAxisY};
+    HyperbolaProfileTo2[n + 1] = Pt{ProfileX - 5, ProjectionAxisY};
     ClearScreen();
     Select(ShadeBrush);
-    for (const HyperbolaHalf* half : HyperbolaHalves) FillPointPath(*half);
+    for (const HyperbolaHalf* half : HyperbolaHalves) d.FilledPointPath(*half);
     Select(ThickPen(DarkBlue));
-    for (const HyperbolaHalf* half : HyperbolaHalves) DrawPointPath(half->data(), n + 1);
+    for (const HyperbolaHalf* half : HyperbolaHalves) d.PointPath(half->data(), n + 1);
     d.Path({Base2Front, {ConeAxisX + RadiusOfBase, ProjectionAxisY}, Vertex1Front, Base2Front});
     d.Arc(ApexTop, RadiusOfBase, RadiusOfBase, Point2Top(), Point3Top());
     d.Path({Point5Profile(), {ProfileX - RadiusOfBase, ProjectionAxisY}, Point3Profile()});

@@ -8,6 +8,7 @@
 // into it with their proportions, by way of an auxiliary segment C'P.
 #include "chapters/ch07/ch07.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <array>
 #include <cmath>
@@ -17,7 +18,7 @@ short EllipsePointCount = 0;
 namespace {
 
 // The drawing is kept in design units and drawn through its Drawing.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 // First construction: the centre O, the radii of the two circles, the angle
 // of the ray, and the current A, B and the place of A's name.
@@ -129,7 +130,7 @@ void DrawFamilyLinks(int f) {
 // the touching points on A'D' and B'C' to those on A'B' and C'D'.
 void FourArcEllipse() {
     constexpr int N = 40;
-    std::array<POINT, N + 1> arcs[4];
+    std::array<Pt, N + 1> arcs[4];
     const Pt half = (Touch1 - Touch2) / (2 * N);
     for (int i = 1; i < N; ++i) {
         const double h = i * HalfSide / N;
@@ -139,21 +140,21 @@ void FourArcEllipse() {
         const Pt qb = Meet(levelCrossings.b, SlopePD, CImage, SlopeAB);
         const Pt u = OImage + i * half;
         const Pt v = OImage - i * half;
-        arcs[0][i] = d.PixelPoint(Meet(qb, SlopeAD, u, SlopeAB));
-        arcs[1][i] = d.PixelPoint(Meet(qb, SlopeAD, v, SlopeAB));
-        arcs[2][i] = d.PixelPoint(Meet(qa, SlopeAD, u, SlopeAB));
-        arcs[3][i] = d.PixelPoint(Meet(qa, SlopeAD, v, SlopeAB));
+        arcs[0][i] = Meet(qb, SlopeAD, u, SlopeAB);
+        arcs[1][i] = Meet(qb, SlopeAD, v, SlopeAB);
+        arcs[2][i] = Meet(qa, SlopeAD, u, SlopeAB);
+        arcs[3][i] = Meet(qa, SlopeAD, v, SlopeAB);
     }
-    arcs[0][0] = d.PixelPoint(Touch4);
-    arcs[1][0] = d.PixelPoint(Touch4);
-    arcs[2][0] = d.PixelPoint(Touch3);
-    arcs[3][0] = d.PixelPoint(Touch3);
-    arcs[0][N] = d.PixelPoint(Touch1);
-    arcs[1][N] = d.PixelPoint(Touch2);
-    arcs[2][N] = d.PixelPoint(Touch1);
-    arcs[3][N] = d.PixelPoint(Touch2);
+    arcs[0][0] = Touch4;
+    arcs[1][0] = Touch4;
+    arcs[2][0] = Touch3;
+    arcs[3][0] = Touch3;
+    arcs[0][N] = Touch1;
+    arcs[1][N] = Touch2;
+    arcs[2][N] = Touch1;
+    arcs[3][N] = Touch2;
     Select(ThickPen(DarkBlue));
-    for (const auto& arc : arcs) DrawPointPath(arc);
+    for (const auto& arc : arcs) d.PointPath(arc);
 }
 
 // ------------------------------------------------------------ text pages
@@ -333,7 +334,7 @@ void TouchPoints() {
 }
 
 // An equal-length mark across a line at p.
-void EqualityTick(Pt p) { Tick(d.At(p), -5, 3, 5, -3); }
+void EqualityTick(Pt p) { d.Tick(p, -5, 3, 5, -3); }
 
 void QuarterLines() {
     Select(ThinPen(Red));

@@ -5,6 +5,7 @@
 // as key frames, one rolling position per press.
 #include "chapters/ch07/ch07.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 #include <iterator>
@@ -24,13 +25,13 @@ double SecondRadius;
 // laid off along the base line, the same divisions A'_0 to A'_20 of the
 // circle of the second radius, and the anchor of the shelf leader.
 enum : int { A0, A20 = A0 + 20, B0, B20 = B0 + 20, SecondA0, SecondA20 = SecondA0 + 20, LeaderAnchor, PointCount };
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan);
 
 // Point j of the cycloid: A_(20-j) carried over to the circle rolled to B_j;
 // the same of the second radius.
-Pt CurvePoint(int j) { return {X[A20 - j] + X[B0 + j] - CentreX, Y[A20 - j]}; }
-Pt SecondCurvePoint(int j) { return {X[SecondA20 - j] - CentreX + X[B0 + j], Y[SecondA20 - j]}; }
+Pt CurvePoint(int j) { return {P[A20 - j].x + P[B0 + j].x - CentreX, P[A20 - j].y}; }
+Pt SecondCurvePoint(int j) { return {P[SecondA20 - j].x - CentreX + P[B0 + j].x, P[SecondA20 - j].y}; }
 
 void BaseLine() { d.LineAcross(ThinPen(Black), AxisY); }
 
@@ -63,8 +64,9 @@ void ShelfLabels(bool withDelta) {
     SelectTextColour(CrimsonText);
     // "R / n" follows the measured pi, which is wider in the Symbol face
     // than the shelf's fixed place for it allows.
-    PrintSetLabel(MovedBy(d.At(d.Stored(LeaderAnchor)), -92, -50),
-                  {{LabelRunFont(20, Symbol, Regular), 0, "D = 2p"}, {LabelRunFont(19, Times, Italic), 1, "R / n", 1}});
+    d.SetLabelAbout(
+        d.Stored(LeaderAnchor), -92, -50,
+        {{LabelRunFont(20, Symbol, Regular), 0, "D = 2p"}, {LabelRunFont(19, Times, Italic), 1, "R / n", 1}});
     if (withDelta) {
         LabelFont(20, Symbol, Regular);
         d.Label(d.Stored(B0 + 9), 10, 3, "D");
@@ -91,13 +93,13 @@ void FixedCircles() {
 // The continuous curve of radius rho from a = -pi over 800 points.
 void ContinuousCurve(double rho) {
     Select(ThickPen(DarkBlue));
-    CurvePolyline(-Pi, Pi / 200, 800, [rho](double a) {
-        return d.At(Pt{CentreX + 1.05 * R * a - rho * std::sin(a), CentreY + rho * std::cos(a)});
+    CurvePolyline(d, -Pi, Pi / 200, 800, [rho](double a) {
+        return Pt{CentreX + 1.05 * R * a - rho * std::sin(a), CentreY + rho * std::cos(a)};
     });
 }
 
 // The centre of the circle rolled to B_k.
-Pt RolledCentre(int k) { return {X[B0 + k], CentreY}; }
+Pt RolledCentre(int k) { return {P[B0 + k].x, CentreY}; }
 
 void RollingPosition(int k) {
     if (k > 1) {
@@ -127,7 +129,7 @@ void RollingPosition(int k) {
     if (k == 20) {
         Select(ThickPen(DarkBlue));
         d.Line(CurvePoint(20), CurvePoint(19));
-        for (int j = 18; j >= 0; --j) PathTo(d.At(CurvePoint(j)));
+        for (int j = 18; j >= 0; --j) d.PathTo(CurvePoint(j));
     }
 }
 
@@ -175,7 +177,7 @@ void KeyFrame(bool curtate) {
 void QPolyline() {
     Select(ThickPen(DarkBlue));
     d.Line(SecondCurvePoint(0), SecondCurvePoint(1));
-    for (int j = 2; j <= 20; ++j) PathTo(d.At(SecondCurvePoint(j)));
+    for (int j = 2; j <= 20; ++j) d.PathTo(SecondCurvePoint(j));
 }
 
 // ------------------------------------------------------------ text pages

@@ -6,6 +6,7 @@
 // construction stage per press; each curve ends as a continuous trace.
 #include "chapters/ch07/ch07.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <array>
 #include <cmath>
@@ -24,8 +25,8 @@ Pt Polar(Pt p, double len, double a) { return {p.x + len * std::cos(a), p.y - le
 // (the tracing point's start, where the circles touch); the hypocycloid's
 // O', P' and S'.
 enum : int { P, O, T, HypoO, HypoP, HypoS, PointCount };
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnits, X, Y);
+PointTable<PointCount> Points;
+const View d(DesignUnits, Points, Projection::Plan);
 
 // The division points, design units: the epicycloid's D_j on the rolling
 // circle and G_j on the guiding one, the hypocycloid's D'_k and G'_j.
@@ -40,19 +41,22 @@ void DivisionMarks(const std::array<Pt, N>& points, std::size_t first = 0) {
     for (std::size_t j = first; j < N; ++j) d.Dots(ThinPen(Red), ColorBrush(White), {points[j]});
 }
 
+// The same points at their whole device pixels: the curve points' marks.
+const View OnPixels(DesignUnitsOnPixels);
 // A red mark about the whole device pixel of a curve point.
-void CurveMark(POINT p) { RedDot(PixelPt(p)); }
+void CurveMark(Pt p) { OnPixels.RedDot(p); }
 
 // The drawing's left part, where the figures roll, whitened from the top
 // of the window to its bottom up to design x `right`.
 void WhiteFigureArea(double right) { WhiteRect(0, 0, right, DesignY(ScreenHeight)); }
 
 // ------------------------------------------------------------ epicycloid
-// The curve points in CurvePoints, whole device pixels (the hypocycloid's
-// too).
-CheckedArray<POINT, 100> CurvePoints;
-// The continuous traces of the two curves, whole device pixels.
-std::array<POINT, 401> EpiTracePoints, HypoTracePoints;
+// The curve points in CurvePoints, design units, marked at their whole
+// device pixels (the hypocycloid's too).
+CheckedArray<Pt, 100> CurvePoints;
+// The continuous traces of the two curves, drawn through their whole device
+// pixels.
+std::array<Pt, 401> EpiTracePoints, HypoTracePoints;
 double EpiRollingRadius, EpiGuideRadius, Theta0, DeltaPsi;
 // Position i of the epicycloid: the rolling circle's centre C_i, the
 // division D_i of its start position and the curve's point E_i.
@@ -65,7 +69,7 @@ void EpiPosition(int i) {
     StartCircleD = Polar(d.Stored(P), EpiRollingRadius, Theta0 - alpha);
     CurvePointE = Polar(CentreC, EpiRollingRadius, Theta0 - alpha - psi);
     RadiusOfConnection = Distance(d.Stored(O), StartCircleD);
-    CurvePoints[i] = d.PixelPoint(CurvePointE);
+    CurvePoints[i] = CurvePointE;
 }
 
 // The path of the centre so far: the arc about O from C_i to P, and O-C_i.
@@ -94,7 +98,7 @@ void EpiFirstFrame() {
     d.Line(ThinPen(White), O, P);
     EpiPosition(1);
     RollingCircle();
-    RedDot(d.At(T));
+    d.RedDot(T);
     // G_11, where the rolling circle touches the guiding one after its first roll.
     d.Dots(ThinPen(Red), ColorBrush(White), {EpiGuideDivisions[1]});
 }
@@ -113,7 +117,7 @@ void EpiFrame() {
 void EpiConnection() {
     Select(ThinPen(DarkGreen));
     d.CircleArcFromTo(d.Stored(O), RadiusOfConnection, CurvePointE, StartCircleD);
-    RedDot(d.At(CurvePointE));
+    d.RedDot(CurvePointE);
     d.Dots(ThinPen(Red), ColorBrush(White), {StartCircleD});
 }
 
@@ -130,7 +134,7 @@ void EpiTrace() {
         const double a = k * DeltaPsi / 20;
         const Pt rollingCentre = Polar(d.Stored(O), EpiGuideRadius + EpiRollingRadius, Theta0 + Pi - a);
         const Pt e = Polar(rollingCentre, EpiRollingRadius, Theta0 - a - k * Pi / 100);
-        EpiTracePoints[k - 1] = d.PixelPoint(e);
+        EpiTracePoints[k - 1] = e;
     }
 }
 
@@ -147,7 +151,7 @@ void HypoPosition(int i) {
     HypoStartCircleD = Polar(d.Stored(HypoP), HypoRollingRadius, -i * Pi / 5);
     HypoCurvePointE = Polar(HypoCentreC, HypoRollingRadius, psi - i * Pi / 5);
     HypoRadiusOfConnection = Distance(d.Stored(HypoO), HypoStartCircleD);
-    CurvePoints[i] = d.PixelPoint(HypoCurvePointE);
+    CurvePoints[i] = HypoCurvePointE;
 }
 
 // The circle of connection about O' from the direction of D'_i
@@ -162,8 +166,7 @@ void HypoConnection() {
 void HypoFigure() {
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
-    const Pt centre = d.At(HypoO);
-    DrawCircle(centre.x, centre.y, d.Length(HypoGuideRadius));
+    d.FilledCircle(d.Stored(HypoO), HypoGuideRadius);
     d.EllipseOutline(d.Stored(HypoP), HypoRollingRadius);
     Select(DashDotPen(Black));
     d.EllipseOutline(d.Stored(HypoO), HypoGuideRadius - HypoRollingRadius);
@@ -174,7 +177,7 @@ void HypoTrace() {
     for (int k = 0; k <= 400; ++k) {
         const Pt rollingCentre = Polar(d.Stored(HypoO), HypoGuideRadius - HypoRollingRadius, psi);
         const Pt e = Polar(rollingCentre, HypoRollingRadius, psi - 4 * psi);
-        HypoTracePoints[k] = d.PixelPoint(e);
+        HypoTracePoints[k] = e;
         psi += Pi / 200;
     }
 }
@@ -341,8 +344,8 @@ void EpiDivisions() {
     for (std::size_t j = 0; j < EpiRollingDivisions.size(); ++j)
         EpiRollingDivisions[j] = Polar(d.Stored(P), EpiRollingRadius, Theta0 - static_cast<double>(j) * Pi / 5);
     DivisionMarks(EpiRollingDivisions);
-    RedDot(d.At(T));
-    CurvePoints[0] = d.PixelPoint(d.Stored(T));
+    d.RedDot(T);
+    CurvePoints[0] = d.Stored(T);
 }
 
 void GuideDivisions() {
@@ -380,8 +383,8 @@ void EpiCurve() {
     EpiTrace();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    DrawPointPath(EpiTracePoints);
-    RedDot(d.At(T));
+    d.PointPath(EpiTracePoints);
+    d.RedDot(T);
 }
 
 void Epicycloid() {
@@ -389,8 +392,8 @@ void Epicycloid() {
     EpiOutlines();
     Select(ThickPen(Red));
     Select(ColorBrush(Red));
-    DrawPointPath(EpiTracePoints);
-    RedDot(d.At(T));
+    d.PointPath(EpiTracePoints);
+    d.RedDot(T);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O, P}, 2);
 }
 
@@ -398,12 +401,12 @@ void HypoGiven() {
     d.Set(HypoO, 240, 270);
     HypoGuideRadius = 220;
     HypoRollingRadius = HypoGuideRadius / 4;
-    d.Set(HypoP, X[HypoO] + HypoGuideRadius - HypoRollingRadius, Y[HypoO]);
-    d.Set(HypoS, X[HypoO] + HypoGuideRadius, Y[HypoO]);
+    d.Set(HypoP, Points[HypoO].x + HypoGuideRadius - HypoRollingRadius, Points[HypoO].y);
+    d.Set(HypoS, Points[HypoO].x + HypoGuideRadius, Points[HypoO].y);
     ClearScreen();
     HypoFigure();
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoO, HypoP}, 2);
-    RedDot(d.At(HypoS));
+    d.RedDot(HypoS);
     Text7_5Page2();
 }
 
@@ -416,7 +419,7 @@ void HypoDivisions() {
         HypoGuideDivisions[j] = Polar(d.Stored(HypoO), HypoGuideRadius, a);
     DivisionMarks(HypoRollingDivisions);
     DivisionMarks(HypoGuideDivisions);
-    CurvePoints[0] = d.PixelPoint(d.Stored(HypoS));
+    CurvePoints[0] = d.Stored(HypoS);
     RollingFrame = 1;
 }
 
@@ -429,7 +432,7 @@ void HypoFirstFrame() {
     Select(ThinPen(DarkBlue));
     d.EllipseOutline(HypoCentreC, HypoRollingRadius);
     d.Dots(ThinPen(Red), ColorBrush(White), {HypoStartCircleD, HypoGuideK});
-    RedDot(d.At(HypoCurvePointE));
+    d.RedDot(HypoCurvePointE);
 }
 
 void HypoCurve() {
@@ -438,7 +441,7 @@ void HypoCurve() {
     d.Line(d.Stored(HypoO), HypoGuideK);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoO, HypoP}, 2);
     Select(ThinPen(Red));
-    DrawPointPath(HypoTracePoints);
+    d.PointPath(HypoTracePoints);
 }
 
 void Hypocycloid() {
@@ -446,8 +449,8 @@ void Hypocycloid() {
     HypoFigure();
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoO, HypoP}, 2);
     Select(ThickPen(Red));
-    DrawPointPath(HypoTracePoints);
-    RedDot(d.At(HypoS));
+    d.PointPath(HypoTracePoints);
+    d.RedDot(HypoS);
     Text7_5Page2();
 }
 

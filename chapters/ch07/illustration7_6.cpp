@@ -3,19 +3,28 @@
 // arcs (in a profile plane, on a parallel and in a frontal-projecting plane);
 // its horizontal and profile projections are built point by point with
 // parallels, sections and connection lines, hidden parts dashed.  The
-// construction is kept in design units and drawn through its Drawing.
+// construction is kept in design units and drawn through its view.
 #include "chapters/ch07/ch07.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace {
 
 
-const Drawing Sphere(DesignUnits);
+const View Sphere(DesignUnits);
 
 constexpr double RadiusOfSphere = 125;
-const Pt SphereFront = {170, 142}, SpherePlan = {170, 422}, SphereProfile = {460, 142};
+// The sphere's centres in the three views: its axis at AxisX in the front
+// and the plan and at ProfileAxisX in the profile, its equator at EquatorY
+// in the front and the profile, its centre at PlanCentreY in the plan.
+constexpr double AxisX = 170, ProfileAxisX = 460, EquatorY = 142, PlanCentreY = 422;
+constexpr Pt SphereFront = {AxisX, EquatorY}, SpherePlan = {AxisX, PlanCentreY},
+             SphereProfile = {ProfileAxisX, EquatorY};
+// The level of 2'' and 3'' in the front and the profile: the parallel
+// through point 2.
+constexpr double LevelOf2Y = 67;
 // The points 1..5 and O in the three views; a "Behind" point is the twin
 // behind the plane of symmetry.
 Pt Point1Front, Point2Front, Point3Front, Point4Front, Point5Front, Point1Plan, Point2Plan, Point2PlanBehind,
@@ -77,7 +86,7 @@ void GivenProjection() {
     Select(ThickPen(DarkBlue));
     Sphere.Path({Point1Front, Point2Front, Point3Front, Point4Front});
     for (Pt centre : {SphereFront, SphereProfile, SpherePlan})
-        EllipseOutline(Sphere.At(centre), Sphere.Length(RadiusOfSphere), Sphere.Length(RadiusOfSphere));
+        Sphere.EllipseOutline(centre, RadiusOfSphere, RadiusOfSphere);
 }
 
 void PointLeaders() {
@@ -139,12 +148,12 @@ namespace {
 
 void GivenCurveOnTheSphere() {
     SetCaption("    7.6   Достроить  проекции  кривой  на  сфере");
-    Point1Front = {170 + 0.5 * RadiusOfSphere,
-                   142 - std::sqrt(RadiusOfSphere * RadiusOfSphere - 0.25 * RadiusOfSphere * RadiusOfSphere)};
-    Point2Front = {232.5, 142 - 0.6 * RadiusOfSphere};
-    Point3Front = {170 - 0.35 * RadiusOfSphere, Point2Front.y};
-    Point4Front = {170 - std::sqrt(RadiusOfSphere * RadiusOfSphere - 0.55 * 0.55 * RadiusOfSphere * RadiusOfSphere),
-                   142 + 0.55 * RadiusOfSphere};
+    Point1Front = {AxisX + 0.5 * RadiusOfSphere,
+                   EquatorY - std::sqrt(RadiusOfSphere * RadiusOfSphere - 0.25 * RadiusOfSphere * RadiusOfSphere)};
+    Point2Front = {232.5, EquatorY - 0.6 * RadiusOfSphere};
+    Point3Front = {AxisX - 0.35 * RadiusOfSphere, Point2Front.y};
+    Point4Front = {AxisX - std::sqrt(RadiusOfSphere * RadiusOfSphere - 0.55 * 0.55 * RadiusOfSphere * RadiusOfSphere),
+                   EquatorY + 0.55 * RadiusOfSphere};
     GivenProjection();
     Select(ThinPen(DarkBlue));
     Sphere.Dots({Point1Front, Point2Front, Point3Front, Point4Front}, 3);
@@ -155,13 +164,13 @@ void GivenCurveOnTheSphere() {
 }
 
 void ParallelOfPoint2() {
-    RadiusOfParallel2 = std::sqrt(RadiusOfSphere * RadiusOfSphere - (142 - 67.0) * (142 - 67.0));
+    RadiusOfParallel2 = std::sqrt(RadiusOfSphere * RadiusOfSphere - (EquatorY - LevelOf2Y) * (EquatorY - LevelOf2Y));
     Select(LinkPen);
-    Sphere.Line(Pt{270, 67}, Pt{270, 422});
+    Sphere.Line(Pt{AxisX + RadiusOfParallel2, LevelOf2Y}, Pt{AxisX + RadiusOfParallel2, PlanCentreY});
     Select(ThickPen(Red));
-    Sphere.Line(Point2Front, Pt{270, 67});
-    Sphere.Line(Point3Front, Pt{70, 67});
-    EllipseOutline(Sphere.At(SpherePlan), Sphere.Length(RadiusOfParallel2), Sphere.Length(RadiusOfParallel2));
+    Sphere.Line(Point2Front, Pt{AxisX + RadiusOfParallel2, LevelOf2Y});
+    Sphere.Line(Point3Front, Pt{AxisX - RadiusOfParallel2, LevelOf2Y});
+    Sphere.EllipseOutline(SpherePlan, RadiusOfParallel2, RadiusOfParallel2);
     Select(ThinPen(DarkBlue));
     Sphere.Dots({Point2Front}, 3);
     Sphere.Dots({Point3Front}, 3);
@@ -169,17 +178,19 @@ void ParallelOfPoint2() {
 }
 
 void Points2And3InPlan() {
-    const double d2 = std::sqrt(RadiusOfParallel2 * RadiusOfParallel2 - (170 - 232.5) * (170 - 232.5));
-    const double d3 = std::sqrt(RadiusOfParallel2 * RadiusOfParallel2 - (170 - 126.25) * (170 - 126.25));
-    Point2PlanBehind = {232.5, 422 - d2};
-    Point2Plan = {232.5, 422 + d2};
-    Point3PlanBehind = {126.25, 422 - d3};
-    Point3Plan = {126.25, 422 + d3};
-    Point1Plan = {232.5, 422};
+    const double d2 = std::sqrt(RadiusOfParallel2 * RadiusOfParallel2 -
+                                (AxisX - Point2Front.x) * (AxisX - Point2Front.x));
+    const double d3 = std::sqrt(RadiusOfParallel2 * RadiusOfParallel2 -
+                                (AxisX - Point3Front.x) * (AxisX - Point3Front.x));
+    Point2PlanBehind = {Point2Front.x, PlanCentreY - d2};
+    Point2Plan = {Point2Front.x, PlanCentreY + d2};
+    Point3PlanBehind = {Point3Front.x, PlanCentreY - d3};
+    Point3Plan = {Point3Front.x, PlanCentreY + d3};
+    Point1Plan = {Point2Front.x, PlanCentreY};
     Select(ThickPen(White));
-    EllipseOutline(Sphere.At(SpherePlan), Sphere.Length(RadiusOfParallel2), Sphere.Length(RadiusOfParallel2));
+    Sphere.EllipseOutline(SpherePlan, RadiusOfParallel2, RadiusOfParallel2);
     Select(ThinPen(White));
-    Sphere.Line(Pt{270, 67}, Pt{270, 422});
+    Sphere.Line(Pt{AxisX + RadiusOfParallel2, LevelOf2Y}, Pt{AxisX + RadiusOfParallel2, PlanCentreY});
     Select(LinkPen);
     Sphere.Line(Point2Front, Point2PlanBehind);
     Sphere.Line(Point3Front, Point3PlanBehind);
@@ -198,8 +209,8 @@ void Points2And3InPlan() {
 
 void Points2And3Marked() {
     Select(ThickPen(White));
-    Sphere.Line(Point2Front, Pt{270, 67});
-    Sphere.Line(Point3Front, Pt{70, 67});
+    Sphere.Line(Point2Front, Pt{AxisX + RadiusOfParallel2, LevelOf2Y});
+    Sphere.Line(Point3Front, Pt{AxisX - RadiusOfParallel2, LevelOf2Y});
     Select(ThinPen(DarkBlue));
     Sphere.Dots({Point2Front}, 3);
     Sphere.Dots({Point3Front}, 3);
@@ -207,11 +218,11 @@ void Points2And3Marked() {
 
 void Point5OnTheEquator() {
     Slope34Front = (Point3Front.y - Point4Front.y) / (Point3Front.x - Point4Front.x);
-    Point5Front = {Point4Front.x + (142 - Point4Front.y) / Slope34Front, 142};
-    const double d5 = std::sqrt(RadiusOfSphere * RadiusOfSphere - (170 - Point5Front.x) * (170 - Point5Front.x));
-    Point5PlanBehind = {Point5Front.x, 422 - d5};
-    Point5Plan = {Point5Front.x, 422 + d5};
-    Point4Plan = {Point4Front.x, 422};
+    Point5Front = {Point4Front.x + (EquatorY - Point4Front.y) / Slope34Front, EquatorY};
+    const double d5 = std::sqrt(RadiusOfSphere * RadiusOfSphere - (AxisX - Point5Front.x) * (AxisX - Point5Front.x));
+    Point5PlanBehind = {Point5Front.x, PlanCentreY - d5};
+    Point5Plan = {Point5Front.x, PlanCentreY + d5};
+    Point4Plan = {Point4Front.x, PlanCentreY};
     Select(LinkPen);
     Sphere.Line(Point4Front, Point4Plan);
     Sphere.Line(Point5Front, Point5PlanBehind);
@@ -227,7 +238,7 @@ void CentreOfCircle345() {
     const Crossings eCrossings = IntersectLineCircle(SphereFront, RadiusOfSphere, Point4Front, Slope34Front);
     EFront = {eCrossings.b.x, eCrossings.b.y};
     OFront = {(Point4Front.x + EFront.x) / 2, (Point4Front.y + EFront.y) / 2};
-    OPlan = {OFront.x, 422};
+    OPlan = {OFront.x, PlanCentreY};
     Select(ThickPen(Red));
     Sphere.Line(Point3Front, EFront);
     Select(LinkPen);
@@ -252,11 +263,12 @@ void EllipseInPlan() {
 }
 
 void Points1And2InProfile() {
-    RadiusOfProfileArc = 142 - Point1Front.y;
-    const double d = std::sqrt(RadiusOfProfileArc * RadiusOfProfileArc - (67 - 142.0) * (67 - 142.0));
-    Point2ProfileBehind = {460 - d, 67};
-    Point2Profile = {460 + d, 67};
-    Point1Profile = {460, Point1Front.y};
+    RadiusOfProfileArc = EquatorY - Point1Front.y;
+    const double d = std::sqrt(RadiusOfProfileArc * RadiusOfProfileArc -
+                               (LevelOf2Y - EquatorY) * (LevelOf2Y - EquatorY));
+    Point2ProfileBehind = {ProfileAxisX - d, LevelOf2Y};
+    Point2Profile = {ProfileAxisX + d, LevelOf2Y};
+    Point1Profile = {ProfileAxisX, Point1Front.y};
     Select(LinkPen);
     Sphere.Line(Point2Front, Point2ProfileBehind);
     Sphere.Line(Point1Front, Point1Profile);
@@ -274,14 +286,14 @@ void Point3InProfile() {
     Select(ThinPen(White));
     Sphere.Line(Point2Front, Point2ProfileBehind);
     Sphere.Line(Point1Front, Point1Profile);
-    Point3ProfileBehind = {460 - (422 - Point3PlanBehind.y), 67};
-    Point3Profile = {460 + (422 - Point3PlanBehind.y), 67};
+    Point3ProfileBehind = {ProfileAxisX - (PlanCentreY - Point3PlanBehind.y), LevelOf2Y};
+    Point3Profile = {ProfileAxisX + (PlanCentreY - Point3PlanBehind.y), LevelOf2Y};
     Select(DashedPen(Blue));
-    Sphere.Line(Point2ProfileBehind, Pt{360, 67});
-    Sphere.Line(Point2Profile, Pt{560, 67});
+    Sphere.Line(Point2ProfileBehind, Pt{ProfileAxisX - RadiusOfParallel2, LevelOf2Y});
+    Sphere.Line(Point2Profile, Pt{ProfileAxisX + RadiusOfParallel2, LevelOf2Y});
     Select(ThickPen(DarkBlue));
-    Sphere.Line(Pt{360, 67}, Point3ProfileBehind);
-    Sphere.Line(Pt{560, 67}, Point3Profile);
+    Sphere.Line(Pt{ProfileAxisX - RadiusOfParallel2, LevelOf2Y}, Point3ProfileBehind);
+    Sphere.Line(Pt{ProfileAxisX + RadiusOfParallel2, LevelOf2Y}, Point3Profile);
     PointLeaders();
     Select(ThinPen(Red));
     Sphere.Dots({Point3ProfileBehind, Point3Profile, Point2ProfileBehind, Point2Profile}, 3);
@@ -289,8 +301,8 @@ void Point3InProfile() {
 }
 
 void Point4AndCentreInProfile() {
-    OProfile = {460, OFront.y};
-    Point4Profile = {460, Point4Front.y};
+    OProfile = {ProfileAxisX, OFront.y};
+    Point4Profile = {ProfileAxisX, Point4Front.y};
     Select(LinkPen);
     Sphere.Line(OFront, OProfile);
     Sphere.Line(Point4Front, Point4Profile);
@@ -313,22 +325,22 @@ void EllipseInProfile() {
 }
 
 void Answer() {
-    Point5ProfileBehind = {460 - (422 - Point5PlanBehind.y), 142};
-    Point5Profile = {460 + (422 - Point5PlanBehind.y), 142};
+    Point5ProfileBehind = {ProfileAxisX - (PlanCentreY - Point5PlanBehind.y), EquatorY};
+    Point5Profile = {ProfileAxisX + (PlanCentreY - Point5PlanBehind.y), EquatorY};
     ClearScreen();
     ViewCentreLines();
     GivenProjection();
     Sphere.Arc(SpherePlan, RadiusOfParallel2, RadiusOfParallel2, Point3Plan, Point2Plan);
     Sphere.Arc(SpherePlan, RadiusOfParallel2, RadiusOfParallel2, Point2PlanBehind, Point3PlanBehind);
     Sphere.Line(Point2PlanBehind, Point2Plan);
-    Sphere.Line(Pt{360, 67}, Point3ProfileBehind);
-    Sphere.Line(Pt{560, 67}, Point3Profile);
+    Sphere.Line(Pt{ProfileAxisX - RadiusOfParallel2, LevelOf2Y}, Point3ProfileBehind);
+    Sphere.Line(Pt{ProfileAxisX + RadiusOfParallel2, LevelOf2Y}, Point3Profile);
     ProfileEllipse();
     HorizontalEllipse(ThickPen(DarkBlue), DashedPen(Blue));
     Sphere.Arc(SphereProfile, RadiusOfProfileArc, RadiusOfProfileArc, Point2Profile, Point2ProfileBehind);
     Select(DottedPen(Blue));
-    Sphere.Line(Point2ProfileBehind, Pt{360, 67});
-    Sphere.Line(Point2Profile, Pt{560, 67});
+    Sphere.Line(Point2ProfileBehind, Pt{ProfileAxisX - RadiusOfParallel2, LevelOf2Y});
+    Sphere.Line(Point2Profile, Pt{ProfileAxisX + RadiusOfParallel2, LevelOf2Y});
     PointLeaders();
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));

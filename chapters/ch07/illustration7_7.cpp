@@ -4,6 +4,7 @@
 // line, until it has climbed a turn and a quarter.
 #include "chapters/ch07/ch07.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -18,15 +19,15 @@ constexpr double AxisX = 180, RadiusOfCylinder = 125, FrontBottomY = 280, FrontT
                  RisePerDivision = 10;
 
 // The twenty divisions of the circle, design units: division i at
-// (DivisionX[i], DivisionY[i]) in the horizontal view, and HelixY[i] the
+// (P[i].x, P[i].y) in the horizontal view, and P[i].z the
 // frontal height of the helix's point last placed above it.
-enum : int { FirstDivision = 0, LastDivision = 19, DivisionCount = 20 };
-CheckedArray<double, DivisionCount> DivisionX{}, DivisionY{}, HelixY{};
-const Drawing plan(DesignUnits, DivisionX, DivisionY);
-const Drawing front(DesignUnits, DivisionX, HelixY);
+enum : int { FirstDivision, LastDivision = FirstDivision + 19, DivisionCount };
+PointTable<DivisionCount> P;
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 // Division i's generator at the foot of the frontal view.
-Pt OnBottom(int i) { return {DivisionX[i], FrontBottomY}; }
+Pt OnBottom(int i) { return {P[i].x, FrontBottomY}; }
 
 // The dash-dot axis of the cylinder through both views and the plan's
 // horizontal centre line.
@@ -51,14 +52,14 @@ void HelixViews(bool thickRectangle) {
 }
 
 // The helix's point over division i after `rises` rises.
-Pt HelixPoint(int i, int rises) { return {DivisionX[i], FrontBottomY - rises * RisePerDivision}; }
+Pt HelixPoint(int i, int rises) { return {P[i].x, FrontBottomY - rises * RisePerDivision}; }
 
 // The division marks on the circle and the generators through divisions 1
 // to 9 (those of 11 to 19 coincide with them, those of 0 and 10 with the
 // outline's sides), in the pen in force.
 void DivisionMarks() {
     for (int i = FirstDivision; i < DivisionCount; ++i) plan.Dots({i});
-    for (int i = 1; i <= 9; ++i) front.Line(OnBottom(i), Pt{DivisionX[i], FrontTopY});
+    for (int i = 1; i <= 9; ++i) front.Line(OnBottom(i), Pt{P[i].x, FrontTopY});
 }
 
 // All that stays drawn once the helix's points 0 to `last` are placed and
@@ -88,9 +89,8 @@ void WhatStays(int last) {
 void EraseLink(int i, int last) {
     Select(ThinPen(White));
     plan.Line(plan.Stored(i), OnBottom(i));
-    const Pt mark = plan.At(i), foot = plan.At(OnBottom(i));
-    ClipToPolygon({MovedByPixels(foot, -2, -2), MovedByPixels(foot, 2, -2), MovedByPixels(mark, 2, 2),
-                   MovedByPixels(mark, -2, 2)});
+    const Pt mark = plan.Stored(i), foot = OnBottom(i);
+    plan.ClipToPolygon({{foot, -2, -2}, {foot, 2, -2}, {mark, 2, 2}, {mark, -2, 2}});
     WhatStays(last);
     RemoveClip();
 }
@@ -148,15 +148,15 @@ void Given() {
 
 void Divisions() {
     for (int i = FirstDivision; i < DivisionCount; ++i) {
-        DivisionX[i] = AxisX + RadiusOfCylinder * std::cos(i * Pi * 0.1);
-        DivisionY[i] = CentreY - RadiusOfCylinder * std::sin(i * Pi * 0.1);
+        P[i].x = AxisX + RadiusOfCylinder * std::cos(i * Pi * 0.1);
+        P[i].y = CentreY - RadiusOfCylinder * std::sin(i * Pi * 0.1);
     }
     Select(ThinPen(DarkBlue));
     DivisionMarks();
 }
 
 void FirstPoint() {
-    HelixY[FirstDivision] = FrontBottomY;
+    P[FirstDivision].z = FrontBottomY;
     Select(ThinPen(Red));
     plan.Dots({FirstDivision});
     front.Dots({FirstDivision});
@@ -172,12 +172,12 @@ void NextPoint() {
     Select(ThinPen(DarkBlue));
     front.Dots({prev});
     plan.Dots({prev});
-    HelixY[i] = FrontBottomY - n * RisePerDivision;
+    P[i].z = FrontBottomY - n * RisePerDivision;
     Select(ThinPen(Red));
     front.Dots({i});
     plan.Dots({i});
     Select(ThinPen(DarkBlue));
-    front.Line(Pt{AxisX - RadiusOfCylinder, HelixY[i]}, Pt{AxisX + RadiusOfCylinder, HelixY[i]});
+    front.Line(Pt{AxisX - RadiusOfCylinder, P[i].z}, Pt{AxisX + RadiusOfCylinder, P[i].z});
     Select(ThinPen(Green));
     plan.Line(plan.Stored(i), OnBottom(i));
     Select(ThinPen(Red));
@@ -190,8 +190,8 @@ void Helix() {
     HelixViews(false);
     Select(ThickPen(DarkBlue));
     front.Line(Pt{AxisX + RadiusOfCylinder, FrontBottomY}, HelixPoint(FirstDivision + 1, 1));
-    for (int i = FirstDivision + 2; i < DivisionCount; ++i) PathTo(front.At(HelixPoint(i, i)));
-    for (int i = 0; i <= 5; ++i) PathTo(front.At(HelixPoint(i, i + DivisionCount)));
+    for (int i = FirstDivision + 2; i < DivisionCount; ++i) front.PathTo(HelixPoint(i, i));
+    for (int i = 0; i <= 5; ++i) front.PathTo(HelixPoint(i, i + DivisionCount));
     Select(ThinPen(DarkBlue));
     for (int i = FirstDivision; i < DivisionCount; ++i) plan.Dots({i});
     for (int i = FirstDivision; i < DivisionCount; ++i) front.Dots({i});

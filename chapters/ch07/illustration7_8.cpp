@@ -5,6 +5,7 @@
 // parallels, and drawn at last as three polylines, hidden below the equator.
 #include "chapters/ch07/ch07.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -13,7 +14,7 @@ std::array<TorusCurvePiece, 3> TorusCurvePieces;
 namespace {
 
 // The construction in design units, drawn through one Drawing.
-const Drawing Torus(DesignUnits);
+const View Torus(DesignUnits);
 
 // The geometry of step 0: the generating circle's radius and centre, the
 // axis, the centre of the horizontal view; the points of the curve in both
@@ -135,12 +136,12 @@ void SampleCurve() {
     const Pt starts[3] = {PlanOf[1], PlanOf[4], PlanOf[3]};
     for (int piece = 0; piece < 3; ++piece) {
         TorusCurvePiece& points = TorusCurvePieces[piece];
-        points[0] = Torus.PixelPoint(starts[piece]);
+        points[0] = starts[piece];
         for (int i = 1; i <= CurveSteps; ++i) {
             const double z = piece == 0 ? FrontOf[1].y - i * step1 : GeneratingCentreY - i * step2;
             const double x = piece == 2 ? OnInner(z) : OnOuter(z);
             const double rho = piece == 2 ? AxisX - RightAt(z) : AxisX - LeftAt(z);
-            points[i] = Torus.PixelPoint({x, TorusFrontY(rho, x)});
+            points[i] = {x, TorusFrontY(rho, x)};
         }
     }
 }
@@ -187,7 +188,7 @@ MORLIN_PAGE("7.8", Page2);
 // The separator under the statement.
 void Text7_8Page1() {
     if (!PrintPage(Page1)) return;
-    LineToRightEdge(ThinPen(DarkBlue), Torus.At(Pt{410, 65}));
+    Torus.LineToRightEdge(ThinPen(DarkBlue), Pt{410, 65});
 }
 void Text7_8Page2() { PrintPage(Page2); }
 
@@ -257,10 +258,10 @@ void PointsOnSecondParallel() { TorusParallels(0.75 * RadiusOfGeneratingCircle, 
 void CurveInPlan() {
     SampleCurve();
     Select(DashedPen(Red));
-    DrawPointPath(TorusCurvePieces[0]);
+    Torus.PointPath(TorusCurvePieces[0]);
     Select(ThickPen(Red));
-    DrawPointPath(TorusCurvePieces[1]);
-    DrawPointPath(TorusCurvePieces[2]);
+    Torus.PointPath(TorusCurvePieces[1]);
+    Torus.PointPath(TorusCurvePieces[2]);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     for (int i = 1; i <= 3; ++i) Torus.Dots({PlanOf[i]}, 3);
@@ -270,10 +271,10 @@ void Answer() {
     ClearScreen();
     QuarterTorusOutline();
     Select(DashedPen(Blue));
-    DrawPointPath(TorusCurvePieces[0]);
+    Torus.PointPath(TorusCurvePieces[0]);
     Select(ThickPen(DarkBlue));
-    DrawPointPath(TorusCurvePieces[1]);
-    DrawPointPath(TorusCurvePieces[2]);
+    Torus.PointPath(TorusCurvePieces[1]);
+    Torus.PointPath(TorusCurvePieces[2]);
     FinalMarks();
     CurvePointLabels(1, 4);
     Text7_8Page1();

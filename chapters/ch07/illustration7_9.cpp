@@ -6,13 +6,14 @@
 // so that every circle is true on the screen.
 #include "chapters/ch07/ch07.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace {
 
 constexpr Brush OvoidBrush = LavenderGreyBrush;
-const Drawing Ovals(DesignUnits);
+const View Ovals(DesignUnits);
 
 Pt Combination(Pt p, double wp, Pt q, double wq) { return {wp * p.x + wq * q.x, wp * p.y + wq * q.y}; }
 // A leader from p to p + (dx1, dy1) and on to p + (dx2, dy1).
@@ -276,9 +277,8 @@ void SecondOvalAxis() {
     Ovals.Line(O2, Pt{O2.x, O2.y + 140});
     const double y = Axis + 135;
     Ovals.Line(Pt{O1.x, y}, Pt{O2.x, y});
-    const Pt left = Ovals.At(Pt{O1.x, y}), right = Ovals.At(Pt{O2.x, y});
-    DrawArrowHead(left.x, left.y, 0.001, Ovals.Length(12), 1, 2);
-    DrawArrowHead(right.x, right.y, 0.001, Ovals.Length(12), 0, 2);
+    Ovals.ArrowHead(Pt{O1.x, y}, 0.001, 12, 1, 2);
+    Ovals.ArrowHead(Pt{O2.x, y}, 0.001, 12, 0, 2);
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
     Ovals.EllipseOutline(O1, SmallR);
@@ -470,7 +470,7 @@ void ThirdSmallArcs() {
 void EllipseOfTheSameAxes() {
     LeadEllipse = {O.x + HalfA * std::cos(Radians(40)), Axis + HalfB * std::sin(Radians(40))};
     Select(ThickPen(Teal));
-    EllipseOutline(Ovals.At(O), Ovals.Length(HalfA), Ovals.Length(HalfB));
+    Ovals.EllipseOutline(O, HalfA, HalfB);
     Select(ThinPen(Teal));
     ArcLeader(LeadEllipse, 40, 40, 112);
     Ovals.Dots(ThinPen(Red), NoBrush, {PC, PD, A, B}, 3);
@@ -571,15 +571,11 @@ void Ovoid() {
     // joins leave no white lines inside the ovoid.
     SelectTempPen(SecondTemporaryPen, PS_SOLID, 1, 15656678);
     Select(OvoidBrush);
-    const Pt o1 = Ovals.At(O1), o2 = Ovals.At(O2);
-    const double r = Ovals.Length(LengthAB);
-    DrawCircle(o1.x, o1.y, Ovals.Length(R1));
-    DrawCircle(o2.x, o2.y, Ovals.Length(SmallR));
-    DrawChord(CurveBox::AboutDevice(Ovals.At(C1), r, r), Ovals.At(P1Mirrored), Ovals.At(PD));
-    DrawChord(CurveBox::AboutDevice(Ovals.At(C2), r, r), Ovals.At(PC), Ovals.At(P1));
-    const POINT middle[4] = {Ovals.PixelPoint(P1), Ovals.PixelPoint(P1Mirrored), Ovals.PixelPoint(PD),
-                             Ovals.PixelPoint(PC)};
-    DrawPolygon(middle, 4);
+    Ovals.FilledCircle(O1, R1);
+    Ovals.FilledCircle(O2, SmallR);
+    Ovals.Chord(C1, LengthAB, LengthAB, P1Mirrored, PD);
+    Ovals.Chord(C2, LengthAB, LengthAB, PC, P1);
+    Ovals.Polygon({P1, P1Mirrored, PD, PC});
     ReleaseTempPen(SecondTemporaryPen, ThinPen(White));
     OvoidArcs();
     AxisLine(20);
