@@ -223,6 +223,60 @@ void View::DotsOnPixelColumns(std::initializer_list<Pt> points, double r) const 
     }
 }
 
+// ------------------------------------------------------------ nudged views
+DevicePoint NudgedView::OnDevice(int i) const {
+    const DevicePoint p = view_.OnDevice(i);
+    return {p.x + dx_, p.y + dy_};
+}
+
+DevicePoint NudgedView::OnDevice(Pt at) const {
+    const DevicePoint p = view_.OnDevice(at);
+    return {p.x + dx_, p.y + dy_};
+}
+
+void NudgedView::Dot(int i, double r) const { ::Dot(Handed(OnDevice(i)), r); }
+
+void NudgedView::Line(int i, int j) const { ::Line(Handed(OnDevice(i)), Handed(OnDevice(j))); }
+void NudgedView::Line(Pt a, Pt b) const { ::Line(Handed(OnDevice(a)), Handed(OnDevice(b))); }
+
+void NudgedView::Tick(Pt p, double dx1, double dy1, double dx2, double dy2) const {
+    ::Tick(Handed(OnDevice(p)), dx1, dy1, dx2, dy2);
+}
+
+void NudgedView::LabelBar(Pt p, double dx1, double dx2, double dy) const {
+    ::LabelBar(Handed(OnDevice(p)), dx1, dx2, dy);
+}
+
+void NudgedView::Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const {
+    LabelFont(h, face, style);
+    for (const FreeLabel& l : labels) {
+        const DevicePoint p = OnDevice(l.at);
+        ::Label(p.x, p.y, l.dx, l.dy, l.text);
+    }
+    ReleaseFont();
+}
+
+void NudgedView::Label(Pt p, double dx, double dy, const char* text) const {
+    const DevicePoint at = OnDevice(p);
+    ::Label(at.x, at.y, dx, dy, text);
+}
+
+void TwoViewLink(Pen pen, const NudgedView& from, const NudgedView& to, int i) {
+    ::Line(pen, Handed(from.OnDevice(i)), Handed(to.OnDevice(i)));
+}
+
+void LineAcross(const NudgedView& fromView, Pt a, const NudgedView& toView, Pt b) {
+    ::Line(Handed(fromView.OnDevice(a)), Handed(toView.OnDevice(b)));
+}
+
+void FillClipRegion() { DrawRectangle(0, 0, ScreenWidth, ScreenHeight); }
+// ------------------------------------------------- pages shifted by whole pixels
+void ShiftTextPages(double dy) { TextShiftY = Trunc(Sy(dy)); }
+
+void RuleUnderShiftedPage(Pen pen, double x, double y, double shiftY) {
+    ::LineToRightEdge(pen, {Sx(x), static_cast<double>(Trunc(Sy(y))) + Trunc(Sy(shiftY))});
+}
+
 // ---- words first needed by chapter 4
 void View::RightAngleSign(const SignAlongSlopes& sign, double dotR, Pen pen, Brush brush) const {
     ::RightAngleSign(CornersAlongSlopes(Handed(OnDevice(sign.vertex)), sign.kn, sign.kw, sign.su, sign.sw, sign.side,
@@ -288,45 +342,6 @@ void View::TurnedLabel(double h, FontFace face, FontStyle style, int escapement,
     ::TurnedLabel(h, face, style, escapement, Handed(OnDevice(i)), dx, dy, text);
 }
 
-// ------------------------------------------------------------ nudged views
-DevicePoint NudgedView::OnDevice(int i) const {
-    const DevicePoint p = view_.OnDevice(i);
-    return {p.x + dx_, p.y + dy_};
-}
-
-DevicePoint NudgedView::OnDevice(Pt at) const {
-    const DevicePoint p = view_.OnDevice(at);
-    return {p.x + dx_, p.y + dy_};
-}
-
-void NudgedView::Dot(int i, double r) const { ::Dot(Handed(OnDevice(i)), r); }
-
-void NudgedView::Line(int i, int j) const { ::Line(Handed(OnDevice(i)), Handed(OnDevice(j))); }
-void NudgedView::Line(Pt a, Pt b) const { ::Line(Handed(OnDevice(a)), Handed(OnDevice(b))); }
-
-void NudgedView::Tick(Pt p, double dx1, double dy1, double dx2, double dy2) const {
-    ::Tick(Handed(OnDevice(p)), dx1, dy1, dx2, dy2);
-}
-
-void NudgedView::LabelBar(Pt p, double dx1, double dx2, double dy) const {
-    ::LabelBar(Handed(OnDevice(p)), dx1, dx2, dy);
-}
-
-void NudgedView::Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const {
-    LabelFont(h, face, style);
-    for (const FreeLabel& l : labels) {
-        const DevicePoint p = OnDevice(l.at);
-        ::Label(p.x, p.y, l.dx, l.dy, l.text);
-    }
-    ReleaseFont();
-}
-
-void NudgedView::Label(Pt p, double dx, double dy, const char* text) const {
-    const DevicePoint at = OnDevice(p);
-    ::Label(at.x, at.y, dx, dy, text);
-}
-
-// ---- words first needed by chapter 4
 void NudgedView::PathTo(Pt p) const { ::PathTo(Handed(OnDevice(p))); }
 
 void NudgedView::Dot(Pt p, double r) const { ::Dot(Handed(OnDevice(p)), r); }
@@ -338,20 +353,4 @@ void NudgedView::TriangleSign(Pt at, double size) const {
 void NudgedView::PerpSign(Pt at, double size) const {
     const DevicePoint p = OnDevice(at);
     DrawPerpSign(p.x, p.y, view_.Length(size));
-}
-
-void TwoViewLink(Pen pen, const NudgedView& from, const NudgedView& to, int i) {
-    ::Line(pen, Handed(from.OnDevice(i)), Handed(to.OnDevice(i)));
-}
-
-void LineAcross(const NudgedView& fromView, Pt a, const NudgedView& toView, Pt b) {
-    ::Line(Handed(fromView.OnDevice(a)), Handed(toView.OnDevice(b)));
-}
-
-void FillClipRegion() { DrawRectangle(0, 0, ScreenWidth, ScreenHeight); }
-// ------------------------------------------------- pages shifted by whole pixels
-void ShiftTextPages(double dy) { TextShiftY = Trunc(Sy(dy)); }
-
-void RuleUnderShiftedPage(Pen pen, double x, double y, double shiftY) {
-    ::LineToRightEdge(pen, {Sx(x), static_cast<double>(Trunc(Sy(y))) + Trunc(Sy(shiftY))});
 }

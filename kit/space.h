@@ -117,6 +117,7 @@ struct SignOnAxes {
     double size, dotDx, dotDy;
 };
 
+// ---- words first needed by chapter 4
 // The sign of a right angle along two slopes at a vertex (CornersAlongSlopes
 // about the vertex on the device): sides of `side` design units along kn
 // and kw, taken su and sw times (+1 or -1), the corner raised by `lift`
@@ -389,6 +390,10 @@ public:
                         Brush brush = ColorBrush(Black)) const;
     void RightAngleSign(const SignOfPixelSides& sign, Pixels dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
+    // The sign of a right angle through design corners, its corner moved by
+    // whole device pixels, its dot of radius dotR design units.
+    void RightAngleSign(const CornerNudgedByPixels& sign, double dotR, Pen pen = ThinPen(Black),
+                        Brush brush = ColorBrush(Black)) const;
     // The sign of perpendicularity (DrawPerpSign) at a free point, `size`
     // design units (times ScaleY), in the pen in force.
     void PerpSign(Pt at, double size) const;
@@ -400,15 +405,12 @@ public:
     // with its corner at a free point, the italic letter of height h beside
     // it).
     void DeltaLabel(Pt at, const char* letter, double h = 21) const;
-    // The sign of a right angle through design corners, its corner moved by
-    // whole device pixels, its dot of radius dotR design units.
-    void RightAngleSign(const CornerNudgedByPixels& sign, double dotR, Pen pen = ThinPen(Black),
-                        Brush brush = ColorBrush(Black)) const;
     // Labels each in its own font, set as a formula's pieces: the first at
-    // its place, the rest moved right together, on the device, as far as it takes for the ink of the second to stand `gap` design units
-    // (times ScaleY) clear of the ink of the first, both inks measured from
-    // the whole pixels their labels are written at; none moved where the
-    // second stands clear already.
+    // its place, the rest moved right together on the device as far as it
+    // takes for the ink of the second to stand `gap` design units (times
+    // ScaleY) clear of the ink of the first, both inks measured from the
+    // whole pixels their labels are written at; none moved where the second
+    // stands clear already.
     void LabelsClearOfInk(const FontLabel* labels, int n, double gap) const;
     template <std::size_t N>
     void LabelsClearOfInk(const FontLabel (&labels)[N], double gap) const {

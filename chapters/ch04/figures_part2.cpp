@@ -15,9 +15,9 @@ Pt AlongSide(Pt p, double k, double r, int towards) {
     return {p.x + s * r / n, p.y + s * k * r / n};
 }
 
-RightAngleCorners CornersAlong(Pt v, SignSide first, SignSide second, double side, SignNudges nudges) {
-    const Pt a = AlongSide(v, first.slope, side, first.towards);
-    const Pt b = AlongSide(v, second.slope, side, second.towards);
+RightAngleCorners CornersAlong(Pt v, SideOnSlope first, SideOnSlope second, double side, SignNudges nudges) {
+    const Pt a = AlongSide(v, first.slope, side, first.sense);
+    const Pt b = AlongSide(v, second.slope, side, second.sense);
     const Pt corner = a + b - v;
     return {a, corner + Pt{nudges.cornerDx, nudges.cornerDy}, b, Midpoint(v, corner) + Pt{nudges.dotDx, nudges.dotDy}};
 }

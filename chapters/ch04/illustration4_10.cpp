@@ -10,12 +10,12 @@
 
 namespace {
 
-// The drawing in design units: the triangle ABC; 1 and 2, where the
-// horizontal h and the frontal f through A cross BC; the line of greatest
-// slope MN (to the horizontal plane) and LK (to the frontal plane); the ends
-// of the right triangles' legs, on the plan for MN and on the frontal view
-// for LK; the ends of h on the plan and f on the frontal view.  x with the
-// plan's Y and the frontal view's Z.
+// The drawing in design units: the triangle ABC; 1 and 2, where the horizontal
+// h and the frontal f through A cross BC; the line of greatest slope MN (to the
+// horizontal plane) and LK (to the frontal plane); the ends of the right
+// triangles' legs, on the plan for MN and on the frontal view for LK; the ends
+// of h on the plan and f on the frontal view.  Points in space: (x, y) in the
+// plan, (x, z) in the frontal view.
 enum : int { A, B, C, One, Two, M, N, L, K, HeightLegEnd, DepthLegEnd, HEnd, FEnd, PointCount };
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);

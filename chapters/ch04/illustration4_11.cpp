@@ -12,12 +12,12 @@
 
 namespace {
 
-// The construction's points in design units: x with Y in the plan, with Z
-// in the front view.  Example 1: the triangle ABC, the points 1 and 2 of BC
-// on the frontal f and the horizontal h through A, the right ends of f and
-// h, and the end of the perpendicular a from A.  Example 2: the traces'
-// common point on the axis and their far ends, the given point A and the
-// far ends of the perpendicular from it in the plan and in the front view
+// The construction's points in design units: points in space, (x, y) in the
+// plan and (x, z) in the front view.  Example 1: the triangle ABC, the points 1
+// and 2 of BC on the frontal f and the horizontal h through A, the right ends
+// of f and h, and the end of the perpendicular a from A.  Example 2: the
+// traces' common point on the axis and their far ends, the given point A and
+// the far ends of the perpendicular from it in the plan and in the front view
 // (each its own x).
 enum : int {
     A,

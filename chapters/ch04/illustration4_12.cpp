@@ -9,9 +9,9 @@
 
 namespace {
 
-// The construction's points in design units: x with Y in the plan, with Z
-// in the front view.  HEnd and FEnd are the right end of h and the left end
-// of f; OnAC1 and OnAC2 the points of AC on the links of 1 and 2.
+// The construction's points in design units: points in space, (x, y) in the
+// plan and (x, z) in the front view.  HEnd and FEnd are the right end of h and
+// the left end of f; OnAC1 and OnAC2 the points of AC on the links of 1 and 2.
 enum : int { A, B, C, M1, M2, One, Two, OnAC1, OnAC2, K, HEnd, FEnd, PointCount };
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);

@@ -10,11 +10,11 @@
 
 namespace {
 
-// The construction's points in design units: x with Y in the plan, with Z
-// in the front view.  HEnd and FEnd are the right end of h and the left end
-// of f, OnAC1 and OnAC2 the points of AC on the links of 1 and 2; FrontEnd
-// and PlanEnd the far ends of n'' and n', HeightLegEnd the end of the leg
-// of the height difference set off from M'.
+// The construction's points in design units: points in space, (x, y) in the
+// plan and (x, z) in the front view.  HEnd and FEnd are the right end of h and
+// the left end of f, OnAC1 and OnAC2 the points of AC on the links of 1 and 2;
+// FrontEnd and PlanEnd the far ends of n'' and n', HeightLegEnd the end of the
+// leg of the height difference set off from M'.
 enum : int { A, B, C, M, One, Two, OnAC1, OnAC2, P3, P4, N, HEnd, FEnd, FrontEnd, PlanEnd, HeightLegEnd, PointCount };
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);

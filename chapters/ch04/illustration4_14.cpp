@@ -9,11 +9,11 @@
 
 namespace {
 
-// The construction's points in design units: x with y for the frontal and
-// the horizontal projection; the ends of a, M, the ends of the level lines
-// h and f through M, where a' meets the axis, the points 1 and 2 of the
-// plane's line on the projecting plane, the meeting point N and the end of
-// the depth leg on the frontal view.
+// The construction's points in design units: points in space, (x, z) in the
+// frontal and (x, y) in the horizontal projection; the ends of a, M, the ends
+// of the level lines h and f through M, where a' meets the axis, the points 1
+// and 2 of the plane's line on the projecting plane, the meeting point N and
+// the end of the depth leg on the frontal view.
 namespace Construction {
 enum : int { E1, E2, M, HEnd, FEnd, AxisMeet, One, Two, N, DepthLegEnd, PointCount };
 PointTable<PointCount> P;

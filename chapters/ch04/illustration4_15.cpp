@@ -9,11 +9,11 @@
 
 namespace {
 
-// The construction's points in design units: x with y for the frontal and
-// the horizontal projection; the vertices, the midpoints 1 and 2 of AB and
-// BC, the centre of gravity N, the points 3 and 4 where h and f through N
-// cross BC (3a and 4a: AB), the ends of h and f, and the ends of the normal
-// n in each view (left and right).
+// The construction's points in design units: points in space, (x, z) in the
+// frontal and (x, y) in the horizontal projection; the vertices, the midpoints
+// 1 and 2 of AB and BC, the centre of gravity N, the points 3 and 4 where h and
+// f through N cross BC (3a and 4a: AB), the ends of h and f, and the ends of
+// the normal n in each view (left and right).
 namespace Gravity {
 enum : int {
     A,

@@ -10,10 +10,10 @@
 
 namespace {
 
-// The construction's points in design units: x with y for the frontal and
-// the horizontal projection; the ends of a (P1, P2) and of b (Q1, Q2), their
-// crossing K, the point A of a, the points 1 and 2 of the plane's line, the
-// point S of a; the end of the frontal f'' through A.
+// The construction's points in design units: points in space, (x, z) in the
+// frontal and (x, y) in the horizontal projection; the ends of a (P1, P2) and
+// of b (Q1, Q2), their crossing K, the point A of a, the points 1 and 2 of the
+// plane's line, the point S of a; the end of the frontal f'' through A.
 namespace Test {
 enum : int { P1, P2, Q1, Q2, K, A, One, Two, S, FEnd, PointCount };
 PointTable<PointCount> P;

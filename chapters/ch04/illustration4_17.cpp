@@ -9,9 +9,10 @@
 
 namespace {
 
-// The construction's points in design units: x with y for the frontal and
-// the horizontal projection; A, the ends of m and h, the points 1 and 2 of
-// the plane's line, B, and the ends of a, of h1 and of the line 1-2.
+// The construction's points in design units: points in space, (x, z) in the
+// frontal and (x, y) in the horizontal projection; A, the ends of m and h, the
+// points 1 and 2 of the plane's line, B, and the ends of a, of h1 and of the
+// line 1-2.
 namespace Pair {
 enum : int { A, M1, M2, H1, H2, One, Two, B, LineAEnd, H1End, Line12End, PointCount };
 PointTable<PointCount> P;

@@ -12,11 +12,11 @@
 
 namespace {
 
-// The construction in design units.  The spatial picture: C, its
-// projection C' and the ends A, B of the angle's sides in П, and the
-// corners of the plane П (X, Y).  A two-view drawing: the frontal f from
-// FStart to FEnd, the vertex C on it and the far end of the line a (X, Y
-// the top view, Z the front view).
+// The construction in design units.  The spatial picture: C, its projection C'
+// and the ends A, B of the angle's sides in П, and the corners of the plane П
+// (x, y).  A two-view drawing: the frontal f from FStart to FEnd, the vertex C
+// on it and the far end of the line a ((x, y) the top view, (x, z) the front
+// view).
 enum : int {
     C,
     CPrime,

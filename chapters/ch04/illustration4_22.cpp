@@ -11,9 +11,9 @@ using namespace ch04b;
 
 namespace {
 
-// The construction in design units: X is a point's x in both views, Y
-// its y in the plan, Z its y in the front view.  MStart and MEnd are the
-// ends of the line m in both views.
+// The construction in design units: each point in space shows as (x, y) in the
+// plan and as (x, z) in the front view.  MStart and MEnd are the ends of the
+// line m in both views.
 enum : int { A, B, L, P1, P2, TraceOnAxis, MStart, MEnd, PointCount };
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);

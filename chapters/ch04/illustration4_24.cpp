@@ -14,9 +14,9 @@ using namespace ch04b;
 
 namespace {
 
-// The construction in design units: X is a point's x in both views, Y
-// its y in the plan, Z its y in the front view.  U1, U2 and V1, V2 carry
-// the parallel marks on N'B' and K'K1'.
+// The construction in design units: each point in space shows as (x, y) in the
+// plan and as (x, z) in the front view.  U1, U2 and V1, V2 carry the parallel
+// marks on N'B' and K'K1'.
 enum : int { T, T0, A, B, K, L, K1, N, U1, U2, V1, V2, PointCount };
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
@@ -43,8 +43,9 @@ void AuxiliaryFigure() {
     Select(ThickPen(Red));
     front.Path({a, n, b});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {a, b, k, l, n});
-    front.RightAngleSign({Pt{498 + 13, 510}, Pt{498 + 13, 497}, Pt{498, 497}, Pt{498 + 7, 504}}, 2);
-    front.RightAngleSign({Pt{738 - 13, 510}, Pt{738 - 13, 497}, Pt{738, 497}, Pt{738 - 6, 504}}, 2);
+    // The right angles at the feet K and L, their sides 13 units long.
+    front.RightAngleSign({k + Pt{13, 0}, k + Pt{13, -13}, k + Pt{0, -13}, k + Pt{7, -6}}, 2);
+    front.RightAngleSign({l + Pt{-13, 0}, l + Pt{-13, -13}, l + Pt{0, -13}, l + Pt{-6, -6}}, 2);
     const double slopeNA = Slope(n, a);
     const double slopeNB = Slope(n, b);
     front.CircleArc(n, 25, slopeNA, 0, SecondToSecond);

@@ -14,9 +14,9 @@ using namespace ch04b;
 
 namespace {
 
-// Each problem keeps its points in design units, in a table of its own: X
-// is a point's x in both views, Y its y in the plan, Z its y in the front
-// view.  Both stand on one axis.
+// Each problem keeps its points in design units, in a table of its own: each
+// point in space shows as (x, y) in the plan and as (x, z) in the front view.
+// Both stand on one axis.
 constexpr double AxisY = 285;
 
 // Problem 1: the plane's traces (F on the frontal trace, their meeting

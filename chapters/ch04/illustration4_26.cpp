@@ -13,12 +13,12 @@ using namespace ch04b;
 
 namespace {
 
-// The construction in design units: X is a point's x in both views, Y
-// its y in the plan, Z its y in the front view.  P3-P5 are the feet on a
-// of the perpendiculars from A, B, C to the plane's frontal, P6-P8 those on
-// b; FootA-FootC the feet on the line 3'6' of the perpendiculars to h';
-// A1-C1 the images of A, B and C; each vertex has a tick on its way to the
-// foot and one on the foot's way to the image.
+// The construction in design units: each point in space shows as (x, y) in the
+// plan and as (x, z) in the front view.  P3-P5 are the feet on a of the
+// perpendiculars from A, B, C to the plane's frontal, P6-P8 those on b;
+// FootA-FootC the feet on the line 3'6' of the perpendiculars to h'; A1-C1 the
+// images of A, B and C; each vertex has a tick on its way to the foot and one
+// on the foot's way to the image.
 enum : int {
     A,
     B,

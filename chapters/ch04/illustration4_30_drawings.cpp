@@ -1,11 +1,11 @@
-// Exercise 4.30: the four small two-view drawings of each of questions 2 to
-// 8, drawing k in answer box k wherever the layout has put that box.  A point
+// Exercise 4.30: the four small two-view drawings of each of questions 2 to 8,
+// drawing k in answer box k wherever the layout has put that box.  A point
 // (x, h, d) of a drawing has its frontal projection at (BoxLeft + x,
 // AxisY - h) and its horizontal projection at (BoxLeft + x, AxisY + d),
 // BoxLeft the left edge of the box and AxisY its middle (the level of the
-// drawing's axis), all in design units.  Each drawing keeps its points in a
-// table of its own (x with Y in the plan, with Z in the front view), set
-// afresh whenever it is drawn.
+// drawing's axis), all in design units.  Each drawing keeps its points in a table of its own (points in
+// space, (x, y) in the plan, (x, z) in the front view), set afresh whenever it
+// is drawn.
 #include <cmath>
 #include <initializer_list>
 

@@ -10,9 +10,9 @@
 
 namespace {
 
-// The square's points in design units: x with y for the frontal and the
-// horizontal projection; the ends of h, the vertices and the end of the
-// depth leg on the frontal view.
+// The square's points in design units: points in space, (x, z) in the frontal
+// and (x, y) in the horizontal projection; the ends of h, the vertices and the
+// end of the depth leg on the frontal view.
 namespace Square {
 enum : int { HStart, HEnd, A, B, C, D, DepthLegEnd, PointCount };
 PointTable<PointCount> P;

@@ -10,11 +10,11 @@
 
 namespace {
 
-// The construction's points in design units: x with y for the frontal and
-// the horizontal projection; the ends of a (both views over one x range),
-// A, B and C on it, the end of the height leg at C', B laid off on the
-// true-length hypotenuse, the feet of the leaders of |AC| and |AB|, and the
-// ends of the given length in the text column.
+// The construction's points in design units: points in space, (x, z) in the
+// frontal and (x, y) in the horizontal projection; the ends of a (both views
+// over one x range), A, B and C on it, the end of the height leg at C', B laid
+// off on the true-length hypotenuse, the feet of the leaders of |AC| and |AB|,
+// and the ends of the given length in the text column.
 namespace Along {
 enum : int {
     LineStart,
