@@ -1,9 +1,11 @@
 #include "kit/space.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "kit/curves.h"
+#include "kit/right_triangle.h"
 #include "kit/drafting.h"
 #include "kit/right_triangle.h"
 #include "kit/signs.h"
@@ -344,6 +346,46 @@ void View::LineToRightEdge(Pen pen, Pt from, double shortBy) const {
     ::Line(pen, start, MovedBy(Pt{static_cast<double>(ScreenWidth), start.y}, -shortBy, 0));
 }
 
+// ---- words first needed by chapter 4
+void View::RightAngleSign(const SignAlongSlopes& sign, double dotR, Pen pen, Brush brush) const {
+    ::RightAngleSign(CornersAlongSlopes(Handed(OnDevice(sign.vertex)), sign.kn, sign.kw, sign.su, sign.sw, sign.side,
+                                        sign.lift, sign.dotDx, sign.dotDy),
+                     Length(dotR), pen, brush);
+}
+
+void View::RightAngleSign(const SignOfSlopeVectors& sign, double dotR, Pen pen, Brush brush) const {
+    ::RightAngleSign(
+        CornersOfSlopeVectors(Handed(OnDevice(sign.vertex)), sign.u, sign.w, sign.side, sign.dotDx, sign.dotDy),
+        Length(dotR), pen, brush);
+}
+
+void View::RightAngleSign(const SignOfPixelSides& sign, Pixels dotR, Pen pen, Brush brush) const {
+    // Each side end along its slope from the vertex on the device, then the
+    // corner as the two ends summed less the vertex, all in device pixels.
+    const auto along = [](Pt p, SideOnSlope s, double r) {
+        const double n = std::sqrt(s.slope * s.slope + 1);
+        const double sense = s.sense > 0 ? 1.0 : -1.0;
+        return Pt{p.x + sense * r / n, p.y + sense * s.slope * r / n};
+    };
+    const Pt v = Handed(OnDevice(sign.vertex));
+    const Pt a = along(v, sign.first, sign.side.n), b = along(v, sign.second, sign.side.n);
+    const double cx = a.x + b.x - v.x, cy = a.y + b.y - v.y;
+    ::RightAngleSign({a, {cx, cy}, b, MovedBy({(v.x + cx) / 2, (v.y + cy) / 2}, sign.dotDx, sign.dotDy)}, dotR.n, pen,
+                     brush);
+}
+
+void View::PerpSign(Pt at, double size) const {
+    const DevicePoint p = OnDevice(at);
+    DrawPerpSign(p.x, p.y, Length(size));
+}
+
+void View::RightAngleSign(const CornerNudgedByPixels& sign, double dotR, Pen pen, Brush brush) const {
+    const RightAngleCorners& c = sign.corners;
+    ::RightAngleSign({Handed(OnDevice(c.from)), MovedByPixels(Handed(OnDevice(c.corner)), sign.dx, sign.dy),
+                      Handed(OnDevice(c.to)), Handed(OnDevice(c.dot))},
+                     Length(dotR), pen, brush);
+}
+
 void View::DeltaLabel(Pt at, const char* letter, double h) const { ::DeltaLabel(Handed(OnDevice(at)), letter, h); }
 
 void View::IndexedNames(Pt at, double dx, double dy, std::initializer_list<IndexedName> names, double h, double ih,
@@ -396,4 +438,38 @@ void View::ClipToPolygon(std::initializer_list<NudgedCorner> corners) const {
     std::vector<Pt> moved;
     for (const NudgedCorner& c : corners) moved.push_back(MovedByPixels(Handed(OnDevice(c.at)), c.dx, c.dy));
     ::ClipToPolygon(moved.data(), static_cast<int>(moved.size()));
+}
+
+void View::LabelsClearOfInk(const FontLabel* labels, int n, double gap) const {
+    if (n < 1) return;
+    double shift = 0;
+    if (n > 1) {
+        const FontLabel &first = labels[0], &second = labels[1];
+        const double firstInk =
+            TextInk(LabelPageFont(first.h, first.face, first.style), ::PixelPoint(At(first.at)).x, first.text).right;
+        const double secondInk = TextInk(LabelPageFont(second.h, second.face, second.style),
+                                         ::PixelPoint(At(second.at)).x, second.text)
+                                     .left;
+        shift = std::max(0.0, firstInk + Length(gap) - secondInk);
+    }
+    for (int k = 0; k < n; ++k) {
+        const FontLabel& l = labels[k];
+        ::Labels(l.h, l.face, l.style, {LabelNear(MovedByPixels(At(l.at), k == 0 ? 0 : shift, 0), 0, 0, l.text)});
+    }
+}
+
+void View::TurnedLabel(double h, FontFace face, FontStyle style, int escapement, int i, double dx, double dy,
+                       const char* text) const {
+    ::TurnedLabel(h, face, style, escapement, Handed(OnDevice(i)), dx, dy, text);
+}
+
+void NudgedView::PathTo(Pt p) const { ::PathTo(Handed(OnDevice(p))); }
+
+void NudgedView::TriangleSign(Pt at, double size) const {
+    DrawTriangleSign(::PixelPoint(Handed(OnDevice(at))), view_.Length(size));
+}
+
+void NudgedView::PerpSign(Pt at, double size) const {
+    const DevicePoint p = OnDevice(at);
+    DrawPerpSign(p.x, p.y, view_.Length(size));
 }

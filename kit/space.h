@@ -117,6 +117,55 @@ struct SignOnAxes {
     double size, dotDx, dotDy;
 };
 
+// ---- words first needed by chapter 4
+// The sign of a right angle along two slopes at a vertex (CornersAlongSlopes
+// about the vertex on the device): sides of `side` design units along kn
+// and kw, taken su and sw times (+1 or -1), the corner raised by `lift`
+// units, the dot midway between the side ends moved by (dotDx, dotDy).
+struct SignAlongSlopes {
+    Pt vertex;
+    double kn, kw;
+    int su, sw;
+    double side, lift = 0, dotDx = 0, dotDy = 0;
+};
+// The sign of a right angle along the vectors of two sides at a vertex
+// (CornersOfSlopeVectors about the vertex on the device): each side
+// `side` design units long, as a height is scaled, its dot moved by
+// (dotDx, dotDy) design units.
+struct SignOfSlopeVectors {
+    Pt vertex;
+    SideOnSlope u, w;
+    double side, dotDx = 0, dotDy = 0;
+};
+// The sign of a right angle whose sides are fixed on the screen: from the
+// vertex on the device, sides of `side` device pixels along the two slopes
+// in their senses, the corner at their sum less the vertex; the dot midway
+// between the vertex and the corner, moved by (dotDx, dotDy) design units.
+struct SignOfPixelSides {
+    Pt vertex;
+    SideOnSlope first, second;
+    Pixels side;
+    double dotDx = 0, dotDy = 0;
+};
+// The corners of a right-angle sign in design units (as View::RightAngleSign
+// takes them), its corner then moved by (dx, dy) whole device pixels: a
+// sign whose corner its drawing sets a pixel off.
+struct CornerNudgedByPixels {
+    CornerNudgedByPixels(const RightAngleCorners& c, double cornerDx, double cornerDy)
+        : corners(c), dx(cornerDx), dy(cornerDy) {}
+    RightAngleCorners corners;
+    double dx, dy;
+};
+// A label in a font of its own: its place (the text's top-left corner),
+// the font's face, style and height in design units, the text.
+struct FontLabel {
+    Pt at;
+    FontFace face;
+    FontStyle style;
+    double h;
+    const char* text;
+};
+
 class NudgedView;
 
 // One view of a construction's table, or of free points only (a view made
@@ -422,6 +471,40 @@ public:
         double dx, dy;
     };
     void ClipToPolygon(std::initializer_list<NudgedCorner> corners) const;
+    // ---- words first needed by chapter 4
+    // The sign of a right angle along two slopes or along the vectors of
+    // two sides at a design vertex, its corners found about the vertex on
+    // the device (CornersAlongSlopes, CornersOfSlopeVectors), its dot of
+    // radius dotR design units (times ScaleY, not truncated); or with sides
+    // and a dot fixed on the screen (SignOfPixelSides, Pixels).
+    void RightAngleSign(const SignAlongSlopes& sign, double dotR, Pen pen = ThinPen(Black),
+                        Brush brush = ColorBrush(Black)) const;
+    void RightAngleSign(const SignOfSlopeVectors& sign, double dotR, Pen pen = ThinPen(Black),
+                        Brush brush = ColorBrush(Black)) const;
+    void RightAngleSign(const SignOfPixelSides& sign, Pixels dotR, Pen pen = ThinPen(Black),
+                        Brush brush = ColorBrush(Black)) const;
+    // The sign of a right angle through design corners, its corner moved by
+    // whole device pixels, its dot of radius dotR design units.
+    void RightAngleSign(const CornerNudgedByPixels& sign, double dotR, Pen pen = ThinPen(Black),
+                        Brush brush = ColorBrush(Black)) const;
+    // The sign of perpendicularity (DrawPerpSign) at a free point, `size`
+    // design units (times ScaleY), in the pen in force.
+    void PerpSign(Pt at, double size) const;
+    // A label turned by `escapement` tenths of a degree (::TurnedLabel) at
+    // entry i plus the design offset (dx, dy), in a font of height h.
+    void TurnedLabel(double h, FontFace face, FontStyle style, int escapement, int i, double dx, double dy,
+                     const char* text) const;
+    // Labels each in its own font, set as a formula's pieces: the first at
+    // its place, the rest moved right together on the device as far as it
+    // takes for the ink of the second to stand `gap` design units (times
+    // ScaleY) clear of the ink of the first, both inks measured from the
+    // whole pixels their labels are written at; none moved where the second
+    // stands clear already.
+    void LabelsClearOfInk(const FontLabel* labels, int n, double gap) const;
+    template <std::size_t N>
+    void LabelsClearOfInk(const FontLabel (&labels)[N], double gap) const {
+        LabelsClearOfInk(labels, static_cast<int>(N), gap);
+    }
 
 private:
     friend class NudgedView;
@@ -469,6 +552,16 @@ public:
     // ---- words first needed by chapter 7
     // A dot of radius r design units at a free point.
     void Dot(Pt p, double r = 3) const;
+    // ---- words first needed by chapter 4
+    // The path on from the pen position to a free point (as View::PathTo)
+    // and the sign of perpendicularity at a free point (as View::PerpSign),
+    // each moved by the view's pixels: a leader whose bends lie a fixed
+    // number of pixels from its point, a sign set a pixel shift across.
+    void PathTo(Pt p) const;
+    void PerpSign(Pt at, double size) const;
+    // The triangle sign (as View::TriangleSign) at a free point, moved by
+    // the view's pixels.
+    void TriangleSign(Pt at, double size) const;
 
 private:
     DevicePoint OnDevice(int i) const;

@@ -1864,6 +1864,48 @@ TEST_F(KitSurface, ArcInDesignBoxCutsItsBoxAtTheDesignSums) {
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
 
+namespace {
+
+// The box of every pixel that is not white, as left, top, right, bottom.
+std::array<int, 4> InkBox(HDC dc) {
+    std::array<int, 4> box{800, 600, -1, -1};
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+            if (GetPixel(dc, x, y) != 16777215u)
+                box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x), std::max(box[3], y)};
+    return box;
+}
+
+}  // namespace
+
+// A right-angle sign whose sides and dot are given in pixels is as large on
+// every window, about the vertex wherever the scale puts it; a sign given in
+// design units grows with the scale.
+TEST_F(KitSurface, SignOfPixelSidesKeepsItsSizeAtEveryScale) {
+    const View v(DesignUnits);
+    const Pt vertex{200.4, 150.6};
+    // Sides 20 long at 45 degrees up and down to the right: the sign runs
+    // from 14 right of the vertex to its corner 28 right, 28 from top to
+    // bottom, its dot of radius 2 about the point 14 right of the vertex.
+    for (const float scale : {1.0f, 1.73f, 2.5f}) {
+        ScaleX = ScaleY = TextScaleY = scale;
+        ClearScreen();
+        v.RightAngleSign(SignOfPixelSides{vertex, {1, 1}, {-1, 1}, Pixels{20}}, Pixels{2});
+        const std::array<int, 4> pixels = InkBox(dc);
+        EXPECT_NEAR(pixels[0], Sx(vertex.x) + 12, 2) << scale;
+        EXPECT_NEAR(pixels[2] - pixels[0], 16, 2) << scale;
+        EXPECT_NEAR(pixels[3] - pixels[1], 28, 2) << scale;
+
+        ClearScreen();
+        v.RightAngleSign(SignAlongSlopes{vertex, 1, -1, 1, 1, 20}, 2);
+        const std::array<int, 4> design = InkBox(dc);
+        EXPECT_NEAR(design[0], Sx(vertex.x) + 12 * scale, 2) << scale;
+        EXPECT_NEAR(design[2] - design[0], 16 * scale, 3) << scale;
+        EXPECT_NEAR(design[3] - design[1], 28 * scale, 3) << scale;
+    }
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+}
+
 // A tilted ellipse is the outline a filled one fills: its points sampled on
 // the device about the scaled centre, drawn through; and a nudged view's
 // label stands the whole pixels off the label at its point.

@@ -5,6 +5,7 @@
 
 #include "browser/browser.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 #include "kit/kit.h"
 
 #include "platform/win.h"
@@ -102,30 +103,21 @@ namespace ch04b {
 constexpr Pen LinkPen = EmeraldPen;
 // The link line of entry i of a drawing's own two views, from the front
 // view down to the plan, moved dx across (the views' units).
-void Connect(const Drawing& front, const Drawing& plan, int i, double dx = 0);
+void Connect(const View& front, const View& plan, int i, double dx = 0);
 
-// The point at distance r (device pixels) from p along slope k, on the side
-// of larger x (towards > 0) or smaller x (towards < 0).
+// The point at distance r from p along slope k, on the side of larger x
+// (towards > 0) or smaller x (towards < 0), in p's units.
 Pt AlongSide(Pt p, double k, double r, int towards);
-// One side of a right-angle sign: its slope, and the way it runs from the
-// vertex (+1 towards larger x, -1 towards smaller x).
-struct SignSide {
-    double slope;
-    int towards;
-};
 // How a sign's dot and corner are moved off their places, design units.
 struct SignNudges {
     double dotDx = 0, dotDy = 0, cornerDx = 0, cornerDy = 0;
 };
-// The corners of a right-angle sign at the vertex v, for RightAngleSign:
-// sides of `side` device pixels along its two sides (see AlongSide), the
-// corner at their sum less the vertex, moved by the corner's nudge; the dot
-// midway between the vertex and the unmoved corner, moved by the dot's.
-RightAngleCorners CornersAlong(Pt v, SignSide first, SignSide second, double side, SignNudges nudges = {});
-// The same in a drawing's units: the vertex, side and nudges in the view's
-// units, the corners found there and each put on the device.
-RightAngleCorners CornersAlong(const Drawing& view, Pt v, SignSide first, SignSide second, double side,
-                               SignNudges nudges = {});
+// The corners of a right-angle sign at the design vertex v, for a view's
+// RightAngleSign: sides of `side` design units along its two sides, each
+// given by its slope and the way it runs from the vertex (see AlongSide),
+// the corner at their sum less the vertex, moved by the corner's nudge; the
+// dot midway between the vertex and the unmoved corner, moved by the dot's.
+RightAngleCorners CornersAlong(Pt v, SideOnSlope first, SideOnSlope second, double side, SignNudges nudges = {});
 // The midpoint of two points.
 inline double Mid(double a, double b) { return (a + b) / 2; }
 

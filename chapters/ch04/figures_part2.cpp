@@ -5,6 +5,7 @@
 
 #include "chapters/ch04/ch04_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace ch04b {
 
@@ -14,30 +15,19 @@ Pt AlongSide(Pt p, double k, double r, int towards) {
     return {p.x + s * r / n, p.y + s * k * r / n};
 }
 
-RightAngleCorners CornersAlong(Pt v, SignSide first, SignSide second, double side, SignNudges nudges) {
-    const Pt a = AlongSide(v, first.slope, side, first.towards);
-    const Pt b = AlongSide(v, second.slope, side, second.towards);
-    const double cx = a.x + b.x - v.x;
-    const double cy = a.y + b.y - v.y;
-    return {a, MovedBy({cx, cy}, nudges.cornerDx, nudges.cornerDy), b,
-            MovedBy({Mid(v.x, cx), Mid(v.y, cy)}, nudges.dotDx, nudges.dotDy)};
-}
-
-RightAngleCorners CornersAlong(const Drawing& view, Pt v, SignSide first, SignSide second, double side,
-                               SignNudges nudges) {
-    const Pt a = AlongSide(v, first.slope, side, first.towards);
-    const Pt b = AlongSide(v, second.slope, side, second.towards);
+RightAngleCorners CornersAlong(Pt v, SideOnSlope first, SideOnSlope second, double side, SignNudges nudges) {
+    const Pt a = AlongSide(v, first.slope, side, first.sense);
+    const Pt b = AlongSide(v, second.slope, side, second.sense);
     const Pt corner = a + b - v;
-    return {view.At(a), view.At(corner + Pt{nudges.cornerDx, nudges.cornerDy}), view.At(b),
-            view.At(Midpoint(v, corner) + Pt{nudges.dotDx, nudges.dotDy})};
+    return {a, corner + Pt{nudges.cornerDx, nudges.cornerDy}, b, Midpoint(v, corner) + Pt{nudges.dotDx, nudges.dotDy}};
 }
 
 void RuleToRightEdge(double x, double y) {
-    const Drawing page(DesignUnits);
-    LineToRightEdge(ThinPen(DarkBlue), page.At(Pt{x, y}));
+    const View page(DesignUnits);
+    page.LineToRightEdge(ThinPen(DarkBlue), Pt{x, y});
 }
 
-void Connect(const Drawing& front, const Drawing& plan, int i, double dx) {
+void Connect(const View& front, const View& plan, int i, double dx) {
     front.Line(LinkPen, front.Stored(i) + Pt{dx, 0}, plan.Stored(i) + Pt{dx, 0});
 }
 

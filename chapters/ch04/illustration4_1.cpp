@@ -11,13 +11,14 @@
 
 #include "chapters/ch04/ch04.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
 constexpr COLORREF PlumText = 6566555;  // (155, 50, 100)
 
 // The drawing is in design units, its points the construction's own.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 // A point of the two-view drawing: its x, the y of its frontal projection
 // (P'') and the y of its horizontal projection (P').
@@ -75,45 +76,29 @@ void TrueLength(Pt p, Pt q, double dx, double dy) {
 // The sign of the right angle at v between the leg (along the normal) and
 // the projection.
 void LegCorner(Pt v, double slope, int su, int sw, double lift = 0, double dotDx = 1, double dotDy = 1) {
-    RightAngleSign(CornersAlongSlopes(d.At(v), -1 / slope, slope, su, sw, CornerSide, lift, dotDx, dotDy),
-                   d.Length(CornerDotRadius));
+    d.RightAngleSign(SignAlongSlopes{v, -1 / slope, slope, su, sw, CornerSide, lift, dotDx, dotDy}, CornerDotRadius);
 }
 
-// A piece of a formula at a design position.
-struct FormulaPiece {
-    double x, y;
-    FontFace face;
-    FontStyle style;
-    double h;
-    const char* text;
-};
 // The formula of an angle with a projection plane: letter = angle(AB, Pi_n).
 void AngleFormula(const char* letter, double letterH, double y, const char* index) {
     // The Symbol face shows the byte 0xD0, the letter Р, as the angle sign.
     const char* angle = "Р";
     // clang-format off
-    const FormulaPiece pieces[] = {
-        {50, y, Symbol, Italic, letterH, letter},
-        {78, y, Symbol, Regular, 24, angle},
-        {96, y + 2, Times, Regular, 21, "("},
-        {103, y, Symbol, Italic, 21, "AB,"},
-        {136, y - 2, Symbol, Regular, 24, "P"},
-        {154, y + 9, Times, Regular, 15, index},
-        {163, y, Times, Regular, 21, ")"},
+    const FontLabel pieces[] = {
+        {{50, y}, Symbol, Italic, letterH, letter},
+        {{78, y}, Symbol, Regular, 24, angle},
+        {{96, y + 2}, Times, Regular, 21, "("},
+        {{103, y}, Symbol, Italic, 21, "AB,"},
+        {{136, y - 2}, Symbol, Regular, 24, "P"},
+        {{154, y + 9}, Times, Regular, 15, index},
+        {{163, y}, Times, Regular, 21, ")"},
     };
     // clang-format on
     // The angle sign keeps a word space (5 units) from the ink of the "="
     // before it: where its own x is nearer, it and the pieces after it move
     // right as far as that.  Both inks are measured from the whole pixels
     // their pieces are written at.
-    const double equalsInk =
-        TextInk(LabelPageFont(letterH, Symbol, Italic), d.PixelPoint({pieces[0].x, y}).x, letter).right;
-    const double angleInk = TextInk(LabelPageFont(24, Symbol, Regular), d.PixelPoint({pieces[1].x, y}).x, angle).left;
-    const double shift = std::max(0.0, equalsInk + d.Length(5) - angleInk);
-    for (const FormulaPiece& p : pieces) {
-        const Pt at = d.At(Pt{p.x, p.y});
-        Labels(p.h, p.face, p.style, {LabelNear(MovedByPixels(at, &p == pieces ? 0 : shift, 0), 0, 0, p.text)});
-    }
+    d.LabelsClearOfInk(pieces, 5);
 }
 
 // Step 0 page: the method, the theorem of Pythagoras and the three rules.
@@ -199,7 +184,7 @@ void Given() {
 
 void DepthDifferenceOnPlan() {
     DepthDifference();
-    DeltaLabel(d.At(Pt{MeasureX - 36, B.planY - 75}), "y");
+    d.DeltaLabel(Pt{MeasureX - 36, B.planY - 75}, "y");
 }
 
 void DepthLeg() {
@@ -208,7 +193,7 @@ void DepthLeg() {
     d.Line(ThickPen(Red), Front(B), DepthLegEndFront);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Front(B)});
     LegCorner(Front(B), SlopeF, -1, -1);
-    DeltaLabel(d.At(Midpoint(Front(B), DepthLegEndFront) + Pt{14, -12}), "y");
+    d.DeltaLabel(Midpoint(Front(B), DepthLegEndFront) + Pt{14, -12}, "y");
 }
 
 void TrueLengthAndBeta() {
@@ -228,7 +213,7 @@ void HeightDifferenceOnFrontal() {
     d.Line(Front(B), {MeasureX, B.frontY});
     d.Line(ThickPen(Magenta), {MeasureX, A.frontY}, {MeasureX, B.frontY});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Front(A), Front(B)});
-    DeltaLabel(d.At(Pt{MeasureX - 36, B.frontY + 50}), "z", 22);
+    d.DeltaLabel(Pt{MeasureX - 36, B.frontY + 50}, "z", 22);
 }
 
 void HeightLeg() {
@@ -236,7 +221,7 @@ void HeightLeg() {
     HeightLegEndPlan = Plan(A) - SlopeVector(-1 / SlopeH, A.frontY - B.frontY);
     d.Line(ThickPen(Magenta), Plan(A), HeightLegEndPlan);
     LegCorner(Plan(A), SlopeH, -1, 1);
-    DeltaLabel(d.At(Midpoint(Plan(A), HeightLegEndPlan) + Pt{-26, -12}), "z", 22);
+    d.DeltaLabel(Midpoint(Plan(A), HeightLegEndPlan) + Pt{-26, -12}, "z", 22);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Plan(A)});
 }
 
@@ -265,7 +250,7 @@ void SecondSegment() {
 void SecondDepthDifference() {
     MeasureX = 70;
     DepthDifference();
-    DeltaLabel(d.At(Pt{MeasureX + 9, B.planY - 75}), "y");
+    d.DeltaLabel(Pt{MeasureX + 9, B.planY - 75}, "y");
 }
 
 void SecondDepthLeg() {
@@ -274,7 +259,7 @@ void SecondDepthLeg() {
     d.Line(ThickPen(Red), Front(B), DepthLegEndFront);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Front(B)});
     LegCorner(Front(B), SlopeF, 1, -1, 1, 1, 0);
-    DeltaLabel(d.At(Midpoint(Front(B), DepthLegEndFront) + Pt{14, 0}), "y");
+    d.DeltaLabel(Midpoint(Front(B), DepthLegEndFront) + Pt{14, 0}, "y");
 }
 
 void SecondTrueLength() {
@@ -329,7 +314,7 @@ void SumOfTheHeights() {
     d.Line(ThickPen(Red), {MeasureX, A.frontY}, {MeasureX, B.frontY});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Front(A), Front(B)});
     SelectTextColour(BlackText);
-    DeltaLabel(d.At(Pt{MeasureX + 9, B.frontY - 95}), "z");
+    d.DeltaLabel(Pt{MeasureX + 9, B.frontY - 95}, "z");
 }
 
 void HeightSumLeg() {
@@ -337,7 +322,7 @@ void HeightSumLeg() {
     d.Line(ThickPen(Red), Plan(A), HeightLegEndPlan);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Plan(A)});
     LegCorner(Plan(A), SlopeH, 1, 1, 1, 1, 0);
-    DeltaLabel(d.At(Midpoint(Plan(A), HeightLegEndPlan) + Pt{4, -5}), "z");
+    d.DeltaLabel(Midpoint(Plan(A), HeightLegEndPlan) + Pt{4, -5}, "z");
 }
 
 void ThirdTrueLengthAndAlpha() {

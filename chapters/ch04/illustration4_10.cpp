@@ -6,19 +6,20 @@
 // drawing, step 14 the whole final picture with its three pages.
 #include "chapters/ch04/ch04.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
-// The drawing in design units: the triangle ABC; 1 and 2, where the
-// horizontal h and the frontal f through A cross BC; the line of greatest
-// slope MN (to the horizontal plane) and LK (to the frontal plane); the ends
-// of the right triangles' legs, on the plan for MN and on the frontal view
-// for LK; the ends of h on the plan and f on the frontal view.  x with the
-// plan's Y and the frontal view's Z.
+// The drawing in design units: the triangle ABC; 1 and 2, where the horizontal
+// h and the frontal f through A cross BC; the line of greatest slope MN (to the
+// horizontal plane) and LK (to the frontal plane); the ends of the right
+// triangles' legs, on the plan for MN and on the frontal view for LK; the ends
+// of h on the plan and f on the frontal view.  Points in space: (x, y) in the
+// plan, (x, z) in the frontal view.
 enum : int { A, B, C, One, Two, M, N, L, K, HeightLegEnd, DepthLegEnd, HEnd, FEnd, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y);
-const Drawing front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 constexpr double AxisY = 252;
 
 double SlopeBCFront() { return front.Slope(B, C); }
@@ -27,7 +28,7 @@ double SlopeBCPlan() { return plan.Slope(B, C); }
 double SlopeH() { return plan.Slope(A, One); }
 double SlopeF() { return front.Slope(A, Two); }
 // Where the depth difference of LK is measured, right of C.
-double MeasureX() { return X[C] + 30; }
+double MeasureX() { return P[C].x + 30; }
 
 void ViewTriangles() {
     Select(ThickPen(DarkBlue));
@@ -71,14 +72,14 @@ void LabelsLK() {
 }
 void LabelH() {
     SelectTextColour(BlackText);
-    plan.Labels(20, Times, Italic, {FreeLabel{{X[C], Y[HEnd]}, -40, 10, "h'"}});
+    plan.Labels(20, Times, Italic, {FreeLabel{{P[C].x, P[HEnd].y}, -40, 10, "h'"}});
 }
 
 // The sign of a difference at the free point sign (its left base corner),
 // the coordinate's letter at the free point letterAt.
-void DeltaLabel2(const Drawing& view, Pt sign, Pt letterAt, const char* letter) {
+void DeltaLabel2(const View& view, Pt sign, Pt letterAt, const char* letter) {
     Select(ThinPen(Black));
-    DrawTriangleSign(view.PixelPoint(sign), view.Length(10));
+    view.TriangleSign(sign, 10);
     SelectTextColour(BlackText);
     view.Labels(22, Times, Italic, {FreeLabel{letterAt, 0, 0, letter}});
 }
@@ -93,7 +94,7 @@ void ArcBeta() {
 }
 
 // A link line of point p from the plan to the frontal view.
-void Link(int p) { Line(plan.At(p), front.At(p)); }
+void Link(int p) { TwoViewLink(plan, front, p); }
 
 // ------------------------------------------------------------ text pages
 const TextLine Page1Lines[] = {
@@ -192,9 +193,9 @@ namespace {
 
 void Given() {
     SetCaption("   4.10  Наклон  плоскости  +");
-    X[A] = 60, Z[A] = AxisY - 175, Y[A] = AxisY + 230;
-    X[B] = 240, Z[B] = AxisY - 230, Y[B] = AxisY + 35;
-    X[C] = 330, Z[C] = AxisY - 35, Y[C] = AxisY + 285;
+    P[A].x = 60, P[A].z = AxisY - 175, P[A].y = AxisY + 230;
+    P[B].x = 240, P[B].z = AxisY - 230, P[B].y = AxisY + 35;
+    P[C].x = 330, P[C].z = AxisY - 35, P[C].y = AxisY + 285;
     plan.ProjectionAxis(AxisY, 410);
     ViewTriangles();
     VertexMarks();
@@ -204,19 +205,19 @@ void Given() {
 
 // ------------------------------------------------------------- alpha
 void HorizontalOfABC() {
-    X[One] = X[B] + (Z[A] - Z[B]) / SlopeBCFront();
-    Z[One] = Z[A];
-    Y[One] = Y[B] + (X[One] - X[B]) * SlopeBCPlan();
-    X[HEnd] = X[C] - 25;
-    Y[HEnd] = Y[A] + (X[HEnd] - X[A]) * SlopeH();
+    P[One].x = P[B].x + (P[A].z - P[B].z) / SlopeBCFront();
+    P[One].z = P[A].z;
+    P[One].y = P[B].y + (P[One].x - P[B].x) * SlopeBCPlan();
+    P[HEnd].x = P[C].x - 25;
+    P[HEnd].y = P[A].y + (P[HEnd].x - P[A].x) * SlopeH();
     Select(ThickPen(Teal));
-    front.Line(front.Stored(A), Pt{X[HEnd], Z[A]});
+    front.Line(front.Stored(A), Pt{P[HEnd].x, P[A].z});
     plan.Line(A, HEnd);
     Select(EmeraldPen);
-    Line(plan.At(One), front.At(One));
+    TwoViewLink(plan, front, One);
     PointMarks({A, One});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {FreeLabel{{X[C], Z[A]}, -44, 3, "h''"}});
+    front.Labels(20, Times, Italic, {FreeLabel{{P[C].x, P[A].z}, -44, 3, "h''"}});
     LabelH();
     Text4_10Page2();
 }
@@ -231,8 +232,8 @@ void LineOfFallOnPlan() {
 }
 
 void LineOfFallOnFrontal() {
-    Z[M] = Z[A] + (X[M] - X[A]) * front.Slope(A, C);
-    Z[N] = Z[A] + (X[N] - X[A]) * front.Slope(A, B);
+    P[M].z = P[A].z + (P[M].x - P[A].x) * front.Slope(A, C);
+    P[N].z = P[A].z + (P[N].x - P[A].x) * front.Slope(A, B);
     Select(EmeraldPen);
     Link(N);
     Link(M);
@@ -243,21 +244,21 @@ void LineOfFallOnFrontal() {
 }
 
 void HeightDifference() {
-    plan.Set(HeightLegEnd, plan.Stored(M) + SlopeVector(SlopeH(), Z[M] - Z[N]));
-    const double measureX = X[C] + 10;
+    plan.Set(HeightLegEnd, plan.Stored(M) + SlopeVector(SlopeH(), P[M].z - P[N].z));
+    const double measureX = P[C].x + 10;
     Select(EmeraldPen);
-    front.Line(front.Stored(M), Pt{measureX, Z[M]});
-    front.Line(front.Stored(N), Pt{measureX, Z[N]});
-    front.Line(ThickPen(Magenta), Pt{measureX, Z[M]}, Pt{measureX, Z[N]});
+    front.Line(front.Stored(M), Pt{measureX, P[M].z});
+    front.Line(front.Stored(N), Pt{measureX, P[N].z});
+    front.Line(ThickPen(Magenta), Pt{measureX, P[M].z}, Pt{measureX, P[N].z});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, N});
-    DeltaLabel2(front, {X[C] + 19, Z[M] - 35}, {X[C] + 35, Z[M] - 50}, "z");
+    DeltaLabel2(front, {P[C].x + 19, P[M].z - 35}, {P[C].x + 35, P[M].z - 50}, "z");
 }
 
 void HeightLeg() {
     plan.Line(ThickPen(Magenta), M, HeightLegEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
     Select(ThinPen(Black));
-    front.Line(Pt{X[C] + 3, Z[M] - 48}, Pt{X[C] + 17, Z[M] - 52});
+    front.Line(Pt{P[C].x + 3, P[M].z - 48}, Pt{P[C].x + 17, P[M].z - 52});
     const Pt middle = Midpoint(plan.Stored(M), plan.Stored(HeightLegEnd));
     plan.Line(middle + Pt{-7, -3}, middle + Pt{7, 3});
 }
@@ -291,24 +292,24 @@ void AlphaAlone() {
 
 // -------------------------------------------------------------- beta
 void FrontalOfABC() {
-    X[Two] = X[B] + (Y[A] - Y[B]) / SlopeBCPlan();
-    Y[Two] = Y[A];
-    Z[Two] = Z[B] + (X[Two] - X[B]) * SlopeBCFront();
-    X[FEnd] = X[C] + 20;
-    Z[FEnd] = Z[A] + (X[FEnd] - X[A]) * SlopeF();
+    P[Two].x = P[B].x + (P[A].y - P[B].y) / SlopeBCPlan();
+    P[Two].y = P[A].y;
+    P[Two].z = P[B].z + (P[Two].x - P[B].x) * SlopeBCFront();
+    P[FEnd].x = P[C].x + 20;
+    P[FEnd].z = P[A].z + (P[FEnd].x - P[A].x) * SlopeF();
     Select(ThickPen(Olive));
-    plan.Line(plan.Stored(A), Pt{X[FEnd], Y[A]});
+    plan.Line(plan.Stored(A), Pt{P[FEnd].x, P[A].y});
     front.Line(A, FEnd);
     Select(EmeraldPen);
-    Line(plan.At(Two), front.At(Two));
+    TwoViewLink(plan, front, Two);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     front.Dots({A});
     plan.Dots({A, Two});
     front.Dots({Two});
     SelectTextColour(BlackText);
-    front.Labels(19, Times, Italic, {FreeLabel{{X[C], Z[FEnd]}, 6, -29, "f''"}});
-    plan.Labels(19, Times, Italic, {FreeLabel{{X[C], Y[A]}, 5, 3, "f'"}});
+    front.Labels(19, Times, Italic, {FreeLabel{{P[C].x, P[FEnd].z}, 6, -29, "f''"}});
+    plan.Labels(19, Times, Italic, {FreeLabel{{P[C].x, P[A].y}, 5, 3, "f'"}});
     Text4_10Page3();
 }
 
@@ -322,8 +323,8 @@ void LineOfSlopeToFrontalOnFrontal() {
 }
 
 void LineOfSlopeToFrontalOnPlan() {
-    Y[L] = 0.43 * Y[A] + 0.57 * Y[C];
-    Y[K] = Y[B] + (X[K] - X[B]) * SlopeBCPlan();
+    P[L].y = 0.43 * P[A].y + 0.57 * P[C].y;
+    P[K].y = P[B].y + (P[K].x - P[B].x) * SlopeBCPlan();
     Select(EmeraldPen);
     Link(L);
     Link(K);
@@ -338,17 +339,17 @@ void LineOfSlopeToFrontalOnPlan() {
 
 void DepthDifference() {
     Select(EmeraldPen);
-    plan.Line(plan.Stored(L), Pt{MeasureX(), Y[L]});
-    plan.Line(plan.Stored(K), Pt{MeasureX(), Y[K]});
-    plan.Line(ThickPen(Magenta), Pt{MeasureX(), Y[L]}, Pt{MeasureX(), Y[K]});
+    plan.Line(plan.Stored(L), Pt{MeasureX(), P[L].y});
+    plan.Line(plan.Stored(K), Pt{MeasureX(), P[K].y});
+    plan.Line(ThickPen(Magenta), Pt{MeasureX(), P[L].y}, Pt{MeasureX(), P[K].y});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, K});
-    DeltaLabel2(plan, {MeasureX() + 9, Y[L] - 80}, {MeasureX() + 25, Y[L] - 95}, "y");
+    DeltaLabel2(plan, {MeasureX() + 9, P[L].y - 80}, {MeasureX() + 25, P[L].y - 95}, "y");
 }
 
 void DepthLeg() {
-    const double depthDifference = Y[L] - Y[K];
+    const double depthDifference = P[L].y - P[K].y;
     front.Set(DepthLegEnd, front.Stored(K) + SlopeVector(SlopeF(), depthDifference));
-    const double depthTickY = Y[L] - 0.65 * depthDifference;
+    const double depthTickY = P[L].y - 0.65 * depthDifference;
     front.Line(ThickPen(Magenta), K, DepthLegEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
     Select(ThinPen(Black));
@@ -390,8 +391,8 @@ void BothAngles() {
     ArcAlpha();
     ArcBeta();
     Select(ThinPen(Black));
-    DrawTriangleSign(plan.PixelPoint(plan.Stored(HeightLegEnd) + Pt{-42, 38}), plan.Length(10));
-    DrawTriangleSign(front.PixelPoint(front.Stored(DepthLegEnd) + Pt{-100, -45}), front.Length(10));
+    plan.TriangleSign(plan.Stored(HeightLegEnd) + Pt{-42, 38}, 10);
+    front.TriangleSign(front.Stored(DepthLegEnd) + Pt{-100, -45}, 10);
     plan.Labels(20, Symbol, Italic, {{N, 31, 15, "a"}});
     front.Labels(20, Symbol, Italic, {{L, 25, -36, "b"}});
     SelectTextColour(BlackText);
@@ -399,7 +400,7 @@ void BothAngles() {
     front.Labels(22, Times, Italic, {{DepthLegEnd, -87, -60, "y"}});
     VertexLabels();
     LabelH();
-    front.Labels(20, Times, Italic, {FreeLabel{{X[C], Z[FEnd]}, 6, -29, "f''"}});
+    front.Labels(20, Times, Italic, {FreeLabel{{P[C].x, P[FEnd].z}, 6, -29, "f''"}});
     LabelsMN();
     LabelsLK();
     Text4_10Page1();

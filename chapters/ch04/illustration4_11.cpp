@@ -8,15 +8,16 @@
 
 #include "chapters/ch04/ch04.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
-// The construction's points in design units: x with Y in the plan, with Z
-// in the front view.  Example 1: the triangle ABC, the points 1 and 2 of BC
-// on the frontal f and the horizontal h through A, the right ends of f and
-// h, and the end of the perpendicular a from A.  Example 2: the traces'
-// common point on the axis and their far ends, the given point A and the
-// far ends of the perpendicular from it in the plan and in the front view
+// The construction's points in design units: points in space, (x, y) in the
+// plan and (x, z) in the front view.  Example 1: the triangle ABC, the points 1
+// and 2 of BC on the frontal f and the horizontal h through A, the right ends
+// of f and h, and the end of the perpendicular a from A.  Example 2: the
+// traces' common point on the axis and their far ends, the given point A and
+// the far ends of the perpendicular from it in the plan and in the front view
 // (each its own x).
 enum : int {
     A,
@@ -35,8 +36,8 @@ enum : int {
     FrontPerpendicularEnd,
     PointCount
 };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 constexpr double AxisY = 250;
 double SlopeBCPlan, SlopeBCFront, SlopeF, SlopeH;
@@ -132,14 +133,11 @@ const PageDescription Page5 = {.height = TwoLevelHeight(21, 20),
 MORLIN_PAGE("4.11", Page5);
 
 // The signs of the pages' formulas are drawn at design places of the page.
-const Drawing page(DesignUnits);
+const View page(DesignUnits);
 
 // The perpendicular's sign with its base's left end at the design point p,
 // moved `shift` device pixels across.
-void Perp(Pt p, double shift = 0) {
-    const Pt at = MovedByPixels(page.At(p), shift, 0);
-    DrawPerpSign(static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(page.Length(14)));
-}
+void Perp(Pt p, double shift = 0) { page.NudgedByPixels(shift, 0).PerpSign(p, 14); }
 
 }  // namespace
 
@@ -196,7 +194,7 @@ void Given() {
 }
 
 void FrontalOnPlan() {
-    plan.Set(FEnd, X[C], Y[A]);
+    plan.Set(FEnd, P[C].x, P[A].y);
     Select(ThickPen(Teal));
     plan.Line(A, FEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
@@ -205,12 +203,12 @@ void FrontalOnPlan() {
 }
 
 void FrontalOnFrontal() {
-    SlopeBCPlan = (Y[B] - Y[C]) / (X[B] - X[C]);
-    SlopeBCFront = (Z[B] - Z[C]) / (X[B] - X[C]);
+    SlopeBCPlan = (P[B].y - P[C].y) / (P[B].x - P[C].x);
+    SlopeBCFront = (P[B].z - P[C].z) / (P[B].x - P[C].x);
     const Pt onePlan = IntersectLines(plan.Stored(B), SlopeBCPlan, plan.Stored(A), 0);
-    SetTwoViewPoint(plan, front, One, onePlan.x, Y[A], (onePlan.x - X[B]) * SlopeBCFront + Z[B]);
-    SlopeF = (Z[A] - Z[One]) / (X[A] - X[One]);
-    front.Set(FEnd, X[C], Z[A] + (X[C] - X[A]) * SlopeF);
+    SetTwoViewPoint(plan, front, One, onePlan.x, P[A].y, (onePlan.x - P[B].x) * SlopeBCFront + P[B].z);
+    SlopeF = (P[A].z - P[One].z) / (P[A].x - P[One].x);
+    front.Set(FEnd, P[C].x, P[A].z + (P[C].x - P[A].x) * SlopeF);
     TwoViewLink(EmeraldPen, plan, front, One);
     Select(ThickPen(Teal));
     front.Line(A, FEnd);
@@ -223,7 +221,7 @@ void FrontalOnFrontal() {
 }
 
 void HorizontalOnFrontal() {
-    front.Set(HEnd, X[C], Z[A]);
+    front.Set(HEnd, P[C].x, P[A].z);
     Select(ThickPen(Olive));
     front.Line(A, HEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
@@ -233,9 +231,9 @@ void HorizontalOnFrontal() {
 
 void HorizontalOnPlan() {
     const Pt twoFront = IntersectLines(front.Stored(B), SlopeBCFront, front.Stored(A), 0);
-    SetTwoViewPoint(plan, front, Two, twoFront.x, (twoFront.x - X[B]) * SlopeBCPlan + Y[B], Z[A]);
-    SlopeH = (Y[A] - Y[Two]) / (X[A] - X[Two]);
-    plan.Set(HEnd, X[C], Y[A] + (X[C] - X[A]) * SlopeH);
+    SetTwoViewPoint(plan, front, Two, twoFront.x, (twoFront.x - P[B].x) * SlopeBCPlan + P[B].y, P[A].z);
+    SlopeH = (P[A].y - P[Two].y) / (P[A].x - P[Two].x);
+    plan.Set(HEnd, P[C].x, P[A].y + (P[C].x - P[A].x) * SlopeH);
     TwoViewLink(EmeraldPen, front, plan, Two);
     Select(ThickPen(Olive));
     plan.Line(A, HEnd);
@@ -249,10 +247,10 @@ void HorizontalOnPlan() {
 
 void PerpendicularOnFrontal() {
     // a ends 50 units left of A.
-    const double endX = X[A] - 50;
-    front.Set(LineAEnd, endX, Z[A] - (endX - X[A]) / SlopeF);
-    RightAngleSign(CornersOfSlopeVectors(front.At(A), {-1 / SlopeF, -1}, {SlopeF, 1}, 17, 1, 1), front.Length(2),
-                   ThinPen(Red), ColorBrush(Red));
+    const double endX = P[A].x - 50;
+    front.Set(LineAEnd, endX, P[A].z - (endX - P[A].x) / SlopeF);
+    front.RightAngleSign(SignOfSlopeVectors{front.Stored(A), {-1 / SlopeF, -1}, {SlopeF, 1}, 17, 1, 1}, 2, ThinPen(Red),
+                         ColorBrush(Red));
     Select(ThickPen(Red));
     front.Line(A, LineAEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
@@ -261,9 +259,9 @@ void PerpendicularOnFrontal() {
 }
 
 void PerpendicularOnPlan() {
-    plan.Set(LineAEnd, X[LineAEnd], Y[A] - (X[LineAEnd] - X[A]) / SlopeH);
-    RightAngleSign(CornersOfSlopeVectors(plan.At(A), {-1 / SlopeH, -1}, {SlopeH, 1}, 17, 1, 1), plan.Length(2),
-                   ThinPen(Red), ColorBrush(Red));
+    plan.Set(LineAEnd, P[LineAEnd].x, P[A].y - (P[LineAEnd].x - P[A].x) / SlopeH);
+    plan.RightAngleSign(SignOfSlopeVectors{plan.Stored(A), {-1 / SlopeH, -1}, {SlopeH, 1}, 17, 1, 1}, 2, ThinPen(Red),
+                        ColorBrush(Red));
     Select(ThickPen(Red));
     plan.Line(A, LineAEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
@@ -305,11 +303,10 @@ void PerpendicularToTheTraces() {
                                        slopePlanTrace);
     const Pt frontFoot = IntersectLines(front.Stored(GivenA), -1 / slopeFrontTrace, front.Stored(FTraceEnd),
                                         slopeFrontTrace);
-    RightAngleSign(CornersOfSlopeVectors(plan.At(planFoot), {-1 / slopePlanTrace, 1}, {slopePlanTrace, 1}, 15, 1, 1),
-                   plan.Length(2), ThinPen(Red), ColorBrush(Red));
-    RightAngleSign(
-        CornersOfSlopeVectors(front.At(frontFoot), {-1 / slopeFrontTrace, 1}, {slopeFrontTrace, 1}, 15, 1, 1),
-        front.Length(2), ThinPen(Red), ColorBrush(Red));
+    plan.RightAngleSign(SignOfSlopeVectors{planFoot, {-1 / slopePlanTrace, 1}, {slopePlanTrace, 1}, 15, 1, 1}, 2,
+                        ThinPen(Red), ColorBrush(Red));
+    front.RightAngleSign(SignOfSlopeVectors{frontFoot, {-1 / slopeFrontTrace, 1}, {slopeFrontTrace, 1}, 15, 1, 1}, 2,
+                         ThinPen(Red), ColorBrush(Red));
     Select(ThickPen(Red));
     plan.Line(GivenA, PlanPerpendicularEnd);
     front.Line(GivenA, FrontPerpendicularEnd);

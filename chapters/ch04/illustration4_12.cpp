@@ -5,15 +5,16 @@
 #include "chapters/ch04/ch04.h"
 #include "chapters/ch04/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
-// The construction's points in design units: x with Y in the plan, with Z
-// in the front view.  HEnd and FEnd are the right end of h and the left end
-// of f; OnAC1 and OnAC2 the points of AC on the links of 1 and 2.
+// The construction's points in design units: points in space, (x, y) in the
+// plan and (x, z) in the front view.  HEnd and FEnd are the right end of h and
+// the left end of f; OnAC1 and OnAC2 the points of AC on the links of 1 and 2.
 enum : int { A, B, C, M1, M2, One, Two, OnAC1, OnAC2, K, HEnd, FEnd, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 constexpr double AxisY = 280;
 double SlopeH, SlopeF;
@@ -47,9 +48,11 @@ void RemoveLink(int p, int onAC) {
 // The marks of 1 and 2, one unit off the points where they would cover the
 // lines through them.
 void MarksOf1() {
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{X[One], Y[One] + 1}, Pt{X[One] + 1, Z[One] + 1}});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{P[One].x, P[One].y + 1}, Pt{P[One].x + 1, P[One].z + 1}});
 }
-void MarksOf2() { plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{X[Two], Z[Two]}, Pt{X[Two] + 1, Y[Two]}}); }
+void MarksOf2() {
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{P[Two].x, P[Two].z}, Pt{P[Two].x + 1, P[Two].y}});
+}
 
 // ------------------------------------------------------------ text pages
 
@@ -135,13 +138,13 @@ void Given() {
 }
 
 void HorizontalOfABC() {
-    const double slopeBCFront = (Z[B] - Z[C]) / (X[B] - X[C]);
-    const double slopeBCPlan = (Y[B] - Y[C]) / (X[B] - X[C]);
-    const double oneX = X[B] + (Z[A] - Z[B]) / slopeBCFront;
-    SetTwoViewPoint(plan, front, One, oneX, Y[B] + (oneX - X[B]) * slopeBCPlan, Z[A]);
-    SlopeH = (Y[One] - Y[A]) / (X[One] - X[A]);
-    SetTwoViewPoint(plan, front, HEnd, X[C], Y[A] + (X[C] - X[A]) * SlopeH, Z[A]);
-    PointOfLineAt(plan, front, OnAC1, A, C, X[One]);
+    const double slopeBCFront = (P[B].z - P[C].z) / (P[B].x - P[C].x);
+    const double slopeBCPlan = (P[B].y - P[C].y) / (P[B].x - P[C].x);
+    const double oneX = P[B].x + (P[A].z - P[B].z) / slopeBCFront;
+    SetTwoViewPoint(plan, front, One, oneX, P[B].y + (oneX - P[B].x) * slopeBCPlan, P[A].z);
+    SlopeH = (P[One].y - P[A].y) / (P[One].x - P[A].x);
+    SetTwoViewPoint(plan, front, HEnd, P[C].x, P[A].y + (P[C].x - P[A].x) * SlopeH, P[A].z);
+    PointOfLineAt(plan, front, OnAC1, A, C, P[One].x);
     Select(ThickPen(Teal));
     front.Line(A, HEnd);
     plan.Line(A, HEnd);
@@ -163,10 +166,10 @@ void LinkOfPointOneGoes() {
 
 void FrontalOfABC() {
     FrontalPointOnAB(plan, front, Two, A, B, C);
-    SlopeF = (Z[Two] - Z[C]) / (X[Two] - X[C]);
+    SlopeF = (P[Two].z - P[C].z) / (P[Two].x - P[C].x);
     constexpr double FEndX = 105;
-    SetTwoViewPoint(plan, front, FEnd, FEndX, Y[C], Z[C] + (FEndX - X[C]) * SlopeF);
-    PointOfLineAt(plan, front, OnAC2, A, C, X[Two]);
+    SetTwoViewPoint(plan, front, FEnd, FEndX, P[C].y, P[C].z + (FEndX - P[C].x) * SlopeF);
+    PointOfLineAt(plan, front, OnAC2, A, C, P[Two].x);
     Select(ThickPen(Olive));
     front.Line(C, FEnd);
     plan.Line(C, FEnd);
@@ -205,9 +208,9 @@ void PerpendicularN() {
     const Pt f1 = kFront - SlopeVector(-1 / SlopeF, 150), f2 = kFront + SlopeVector(-1 / SlopeF, 60);
     const Pt h1 = kPlan - SlopeVector(-1 / SlopeH, 135), h2 = kPlan + SlopeVector(-1 / SlopeH, 60);
     const Pt foot = IntersectLines(kFront, -1 / SlopeF, front.Stored(C), SlopeF);
-    RightAngleSign(CornersOfSlopeVectors(front.At(foot), {-1 / SlopeF, -1}, {SlopeF, 1}, 13, 1, 1), front.Length(2));
+    front.RightAngleSign(SignOfSlopeVectors{foot, {-1 / SlopeF, -1}, {SlopeF, 1}, 13, 1, 1}, 2);
     const Pt foot2 = IntersectLines(kPlan, -1 / SlopeH, plan.Stored(A), SlopeH);
-    RightAngleSign(CornersOfSlopeVectors(plan.At(foot2), {-1 / SlopeH, 1}, {SlopeH, -1}, 13), plan.Length(2));
+    plan.RightAngleSign(SignOfSlopeVectors{foot2, {-1 / SlopeH, 1}, {SlopeH, -1}, 13}, 2);
     Select(ThickPen(DarkBlue));
     front.Line(f2, f1);
     plan.Line(h2, h1);

@@ -6,17 +6,18 @@
 #include "chapters/ch04/ch04.h"
 #include "chapters/ch04/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
-// The construction's points in design units: x with Y in the plan, with Z
-// in the front view.  HEnd and FEnd are the right end of h and the left end
-// of f, OnAC1 and OnAC2 the points of AC on the links of 1 and 2; FrontEnd
-// and PlanEnd the far ends of n'' and n', HeightLegEnd the end of the leg
-// of the height difference set off from M'.
+// The construction's points in design units: points in space, (x, y) in the
+// plan and (x, z) in the front view.  HEnd and FEnd are the right end of h and
+// the left end of f, OnAC1 and OnAC2 the points of AC on the links of 1 and 2;
+// FrontEnd and PlanEnd the far ends of n'' and n', HeightLegEnd the end of the
+// leg of the height difference set off from M'.
 enum : int { A, B, C, M, One, Two, OnAC1, OnAC2, P3, P4, N, HEnd, FEnd, FrontEnd, PlanEnd, HeightLegEnd, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 constexpr double AxisY = 280;
 double SlopeBCFront, SlopeBCPlan, SlopeH, SlopeF, SlopeACFront, SlopeACPlan, SlopeMN;
@@ -63,7 +64,7 @@ void RemoveLink(int p, int onAC) {
 // The marks of 1, one unit off the point where they would cover the lines
 // through it.
 void MarksOf1() {
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{X[One], Y[One] + 1}, Pt{X[One] + 1, Z[One] + 1}});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{P[One].x, P[One].y + 1}, Pt{P[One].x + 1, P[One].z + 1}});
 }
 
 void LabelsOfABCAndM(double h) {
@@ -109,11 +110,11 @@ void Given() {
 }
 
 void HorizontalOnFrontal() {
-    SlopeBCFront = (Z[B] - Z[C]) / (X[B] - X[C]);
-    SlopeBCPlan = (Y[B] - Y[C]) / (X[B] - X[C]);
-    const double oneX = X[B] + (Z[A] - Z[B]) / SlopeBCFront;
-    SetTwoViewPoint(plan, front, One, oneX, Y[B] + (oneX - X[B]) * SlopeBCPlan, Z[A]);
-    front.Set(HEnd, 305, Z[A]);
+    SlopeBCFront = (P[B].z - P[C].z) / (P[B].x - P[C].x);
+    SlopeBCPlan = (P[B].y - P[C].y) / (P[B].x - P[C].x);
+    const double oneX = P[B].x + (P[A].z - P[B].z) / SlopeBCFront;
+    SetTwoViewPoint(plan, front, One, oneX, P[B].y + (oneX - P[B].x) * SlopeBCPlan, P[A].z);
+    front.Set(HEnd, 305, P[A].z);
     Select(ThickPen(Teal));
     front.Line(A, HEnd);
     SelectTextColour(BlackText);
@@ -129,13 +130,13 @@ void LinkOfPointOne() {
 }
 
 void HorizontalOnPlan() {
-    SlopeH = (Y[One] - Y[A]) / (X[One] - X[A]);
-    plan.Set(HEnd, 305, Y[A] + (305 - X[A]) * SlopeH);
-    PointOfLineAt(plan, front, OnAC1, A, C, X[One]);
+    SlopeH = (P[One].y - P[A].y) / (P[One].x - P[A].x);
+    plan.Set(HEnd, 305, P[A].y + (305 - P[A].x) * SlopeH);
+    PointOfLineAt(plan, front, OnAC1, A, C, P[One].x);
     Select(ThickPen(Teal));
     plan.Line(A, HEnd);
     HDrawn = true;
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{X[One], Y[One] + 1}, plan.Stored(A)});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{P[One].x, P[One].y + 1}, plan.Stored(A)});
     plan.Labels(21, Times, Italic, {{HEnd, 0, 0, "h'"}});
     Sleep(500);
     RemoveLink(One, OnAC1);
@@ -145,7 +146,7 @@ void HorizontalOnPlan() {
 
 void FrontalOnPlan() {
     FrontalPointOnAB(plan, front, Two, A, B, C);
-    plan.Set(FEnd, 105, Y[C]);
+    plan.Set(FEnd, 105, P[C].y);
     Select(ThickPen(Olive));
     plan.Line(C, FEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
@@ -160,9 +161,9 @@ void LinkOfPointTwo() {
 }
 
 void FrontalOnFrontal() {
-    SlopeF = (Z[Two] - Z[C]) / (X[Two] - X[C]);
-    front.Set(FEnd, 105, Z[C] + (105 - X[C]) * SlopeF);
-    PointOfLineAt(plan, front, OnAC2, A, C, X[Two]);
+    SlopeF = (P[Two].z - P[C].z) / (P[Two].x - P[C].x);
+    front.Set(FEnd, 105, P[C].z + (105 - P[C].x) * SlopeF);
+    PointOfLineAt(plan, front, OnAC2, A, C, P[Two].x);
     Select(ThickPen(Olive));
     front.Line(C, FEnd);
     FDrawn = true;
@@ -180,7 +181,7 @@ void PerpendicularOnFrontal() {
     front.Line(M, FrontEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
     const Pt foot = IntersectLines(front.Stored(C), SlopeF, front.Stored(M), -1 / SlopeF);
-    RightAngleSign(CornersAlongSlopes(front.At(foot), -1 / SlopeF, SlopeF, 1, 1, 11), front.Length(2));
+    front.RightAngleSign(SignAlongSlopes{foot, -1 / SlopeF, SlopeF, 1, 1, 11}, 2);
 }
 
 void PerpendicularOnPlan() {
@@ -189,25 +190,25 @@ void PerpendicularOnPlan() {
     plan.Line(M, PlanEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
     const Pt foot = IntersectLines(plan.Stored(A), SlopeH, plan.Stored(M), -1 / SlopeH);
-    RightAngleSign(CornersAlongSlopes(plan.At(foot), -1 / SlopeH, SlopeH, 1, 1, 11), plan.Length(2));
+    plan.RightAngleSign(SignAlongSlopes{foot, -1 / SlopeH, SlopeH, 1, 1, 11}, 2);
     Select(ColorBrush(White));
 }
 
 void FrontallyProjectingPlane() {
-    const Pt onAxis = {X[M] - (AxisY - Z[M]) * SlopeF, AxisY};
+    const Pt onAxis = {P[M].x - (AxisY - P[M].z) * SlopeF, AxisY};
     Select(ThickPen(Red));
     front.Line(front.Stored(FrontEnd), onAxis);
-    PathTo(front.At(onAxis + Pt{0, 30}));
+    front.PathTo(onAxis + Pt{0, 30});
 }
 
 void PointsThreeFourOnFrontal() {
-    SlopeACFront = (Z[A] - Z[C]) / (X[A] - X[C]);
-    SlopeACPlan = (Y[A] - Y[C]) / (X[A] - X[C]);
+    SlopeACFront = (P[A].z - P[C].z) / (P[A].x - P[C].x);
+    SlopeACPlan = (P[A].y - P[C].y) / (P[A].x - P[C].x);
     const Pt foot = IntersectLines(front.Stored(M), -1 / SlopeF, front.Stored(A), SlopeACFront);
-    SetTwoViewPoint(plan, front, P4, foot.x, Y[A] + (foot.x - X[A]) * SlopeACPlan, foot.y);
+    SetTwoViewPoint(plan, front, P4, foot.x, P[A].y + (foot.x - P[A].x) * SlopeACPlan, foot.y);
     const Pt foot2 = IntersectLines(front.Stored(M), -1 / SlopeF, front.Stored(B), SlopeBCFront);
-    SetTwoViewPoint(plan, front, P3, foot2.x, Y[B] + (foot2.x - X[B]) * SlopeBCPlan, foot2.y);
-    front.Dots(ThinPen(Red), ColorBrush(Red), {Pt{X[P3] + 1, Z[P3] + 1}, front.Stored(P4)});
+    SetTwoViewPoint(plan, front, P3, foot2.x, P[B].y + (foot2.x - P[B].x) * SlopeBCPlan, foot2.y);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {Pt{P[P3].x + 1, P[P3].z + 1}, front.Stored(P4)});
     front.Labels(16, Times, Regular, {{P3, 10, -7, "3''"}, {P4, -9, -21, "4''"}});
 }
 
@@ -215,26 +216,26 @@ void PointsThreeFourOnPlan() {
     TwoViewLink(LinkPen, front, plan, P3);
     TwoViewLink(LinkPen, front, plan, P4);
     plan.Dots(ThinPen(Red), ColorBrush(Red),
-              {Pt{X[P3], Y[P3] + 1}, plan.Stored(P4), Pt{X[P3] + 1, Z[P3] + 1}, front.Stored(P4)});
+              {Pt{P[P3].x, P[P3].y + 1}, plan.Stored(P4), Pt{P[P3].x + 1, P[P3].z + 1}, front.Stored(P4)});
     plan.Labels(16, Times, Regular, {{P3, -6, 4, "3'"}, {P4, 5, -17, "4'"}});
 }
 
 void LineThreeFour() {
-    const double slopeP3P4 = (Y[P3] - Y[P4]) / (X[P3] - X[P4]);
+    const double slopeP3P4 = (P[P3].y - P[P4].y) / (P[P3].x - P[P4].x);
     const Pt foot = IntersectLines(plan.Stored(M), -1 / SlopeH, plan.Stored(P4), slopeP3P4);
-    SetTwoViewPoint(plan, front, N, foot.x, foot.y, Z[M] - (foot.x - X[M]) / SlopeF);
+    SetTwoViewPoint(plan, front, N, foot.x, foot.y, P[M].z - (foot.x - P[M].x) / SlopeF);
     Select(ThickPen(Red));
     plan.Line(P4, P3);
 }
 
 void FootOnPlan() {
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{X[N] + 1, Y[N] + 1}});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{P[N].x + 1, P[N].y + 1}});
     plan.Labels(19, Times, Italic, {{N, -25, -8, "N'"}});
 }
 
 void FootOnFrontal() {
-    front.Line(LinkPen, Pt{X[N] + 1, Y[N]}, Pt{X[N] + 1, Z[N]});
-    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{X[N] + 1, Z[N] + 1}});
+    front.Line(LinkPen, Pt{P[N].x + 1, P[N].y}, Pt{P[N].x + 1, P[N].z});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{P[N].x + 1, P[N].z + 1}});
     front.Labels(19, Times, Italic, {{N, -25, -15, "N''"}});
 }
 
@@ -254,27 +255,27 @@ void SegmentMN() {
 
 void HeightDifference() {
     // The leg of the height difference 35 units right of M''.
-    const double legX = X[M] + 35;
+    const double legX = P[M].x + 35;
     Select(EmeraldPen);
-    front.Line(front.Stored(M), Pt{legX, Z[M]});
-    front.Line(front.Stored(N), Pt{legX, Z[N]});
+    front.Line(front.Stored(M), Pt{legX, P[M].z});
+    front.Line(front.Stored(N), Pt{legX, P[N].z});
     Select(ThickPen(Magenta));
-    front.Line(Pt{legX, Z[N]}, Pt{legX, Z[M]});
+    front.Line(Pt{legX, P[N].z}, Pt{legX, P[M].z});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, N});
     Select(ThinPen(Black));
-    DrawTriangleSign(front.PixelPoint(Pt{X[M] - 2, Z[N] - 45}), front.Length(10));
-    front.Labels(22, Times, Italic, {{Pt{X[M], Z[N]}, 13, -60, "z"}});
+    front.TriangleSign(Pt{P[M].x - 2, P[N].z - 45}, 10);
+    front.Labels(22, Times, Italic, {{Pt{P[M].x, P[N].z}, 13, -60, "z"}});
 }
 
 void HeightLeg() {
-    SlopeMN = (Y[N] - Y[M]) / (X[N] - X[M]);
-    plan.Set(HeightLegEnd, plan.Stored(M) + SlopeVector(-1 / SlopeMN, Z[N] - Z[M]));
+    SlopeMN = (P[N].y - P[M].y) / (P[N].x - P[M].x);
+    plan.Set(HeightLegEnd, plan.Stored(M) + SlopeVector(-1 / SlopeMN, P[N].z - P[M].z));
     Select(ThickPen(Magenta));
     plan.Line(M, HeightLegEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
-    RightAngleSign(CornersAlongSlopes(plan.At(M), -1 / SlopeMN, SlopeMN, 1, -1, 11, 0, 1, 1), plan.Length(2));
+    plan.RightAngleSign(SignAlongSlopes{plan.Stored(M), -1 / SlopeMN, SlopeMN, 1, -1, 11, 0, 1, 1}, 2);
     Select(ThinPen(Black));
-    DrawTriangleSign(plan.PixelPoint(plan.Stored(M) + Pt{38, 20}), plan.Length(10));
+    plan.TriangleSign(plan.Stored(M) + Pt{38, 20}, 10);
     plan.Labels(22, Times, Italic, {{M, 53, 5, "z"}});
 }
 

@@ -5,20 +5,20 @@
 // method with the depth difference.
 #include "chapters/ch04/ch04.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
-// The construction's points in design units: x with y for the frontal and
-// the horizontal projection; the ends of a, M, the ends of the level lines
-// h and f through M, where a' meets the axis, the points 1 and 2 of the
-// plane's line on the projecting plane, the meeting point N and the end of
-// the depth leg on the frontal view.
+// The construction's points in design units: points in space, (x, z) in the
+// frontal and (x, y) in the horizontal projection; the ends of a, M, the ends
+// of the level lines h and f through M, where a' meets the axis, the points 1
+// and 2 of the plane's line on the projecting plane, the meeting point N and
+// the end of the depth leg on the frontal view.
 namespace Construction {
-enum : int { E1, E2, M, HEnd, FEnd, AxisMeet, One, Two, N, DepthLegEnd };
-CheckedArray<double, 200> X, FrontY, PlanY;
+enum : int { E1, E2, M, HEnd, FEnd, AxisMeet, One, Two, N, DepthLegEnd, PointCount };
+PointTable<PointCount> P;
 }  // namespace Construction
-const Drawing front(DesignUnits, Construction::X, Construction::FrontY),
-    plan(DesignUnits, Construction::X, Construction::PlanY);
+const View front(DesignUnits, Construction::P, Projection::Front), plan(DesignUnits, Construction::P, Projection::Plan);
 // The axis's design y; the slopes of a'' and a'.
 constexpr double AxisY = 250;
 double SlopeAFront, SlopeAPlan;
@@ -72,16 +72,17 @@ namespace {
 void Given() {
     using namespace Construction;
     SetCaption("   4.14  Расстояние  от  точки  до  прямой");
-    X[E1] = 80, FrontY[E1] = AxisY - 40, PlanY[E1] = AxisY + 185;
-    X[E2] = 280, FrontY[E2] = AxisY - 220, PlanY[E2] = AxisY + 70;
-    X[M] = 165, FrontY[M] = AxisY - 190, PlanY[M] = AxisY + 215;
+    P[E1].x = 80, P[E1].z = AxisY - 40, P[E1].y = AxisY + 185;
+    P[E2].x = 280, P[E2].z = AxisY - 220, P[E2].y = AxisY + 70;
+    P[M].x = 165, P[M].z = AxisY - 190, P[M].y = AxisY + 215;
     front.ProjectionAxis(AxisY, 410);
     LineA(ThickPen(DarkBlue));
     MarksOfM(DarkBlue);
     SelectTextColour(BlackText);
-    Labels(22, Italic,
-           {LabelNear(plan.At(E1), -22, -15, "a'"), LabelNear(front.At(E1), -30, -15, "a''"),
-            LabelNear(plan.At(M), -38, -10, "M'"), LabelNear(front.At(M), -15, -24, "M''")});
+    plan.Labels(22, Times, Italic, {{E1, -22, -15, "a'"}});
+    front.Labels(22, Times, Italic, {{E1, -30, -15, "a''"}});
+    plan.Labels(22, Times, Italic, {{M, -38, -10, "M'"}});
+    front.Labels(22, Times, Italic, {{M, -15, -24, "M''"}});
     Text4_14Page1();
 }
 
@@ -89,27 +90,29 @@ void HorizontalThroughM() {
     using namespace Construction;
     SlopeAFront = front.Slope(E1, E2);
     SlopeAPlan = plan.Slope(E1, E2);
-    PlanY[HEnd] = AxisY + 10;
-    X[HEnd] = X[M] - (PlanY[HEnd] - PlanY[M]) * SlopeAPlan;
-    FrontY[HEnd] = FrontY[M];
-    plan.Set(AxisMeet, X[E1] + (AxisY - PlanY[E1]) / SlopeAPlan, AxisY);
+    P[HEnd].y = AxisY + 10;
+    P[HEnd].x = P[M].x - (P[HEnd].y - P[M].y) * SlopeAPlan;
+    P[HEnd].z = P[M].z;
+    plan.Set(AxisMeet, P[E1].x + (AxisY - P[E1].y) / SlopeAPlan, AxisY);
     Select(ThickPen(DarkBlue));
     plan.Line(M, HEnd);
     front.Line(M, HEnd);
     MarksOfM(White);
-    Labels(22, Italic, {LabelNear(front.At(HEnd), 12, -23, "h''"), LabelNear(plan.At(HEnd), 12, 57, "h'")});
+    front.Labels(22, Times, Italic, {{HEnd, 12, -23, "h''"}});
+    plan.Labels(22, Times, Italic, {{HEnd, 12, 57, "h'"}});
 }
 
 void FrontalThroughM() {
     using namespace Construction;
-    FrontY[FEnd] = AxisY - 40;
-    X[FEnd] = X[M] - (FrontY[FEnd] - FrontY[M]) * SlopeAFront;
-    PlanY[FEnd] = PlanY[M];
+    P[FEnd].z = AxisY - 40;
+    P[FEnd].x = P[M].x - (P[FEnd].z - P[M].z) * SlopeAFront;
+    P[FEnd].y = P[M].y;
     Select(ThickPen(DarkBlue));
     front.Line(M, FEnd);
     plan.Line(M, FEnd);
     MarksOfM(White);
-    Labels(19, Italic, {LabelNear(front.At(FEnd), -20, -52, "f''"), LabelNear(plan.At(FEnd), -20, 5, "f'")});
+    front.Labels(19, Times, Italic, {{FEnd, -20, -52, "f''"}});
+    plan.Labels(19, Times, Italic, {{FEnd, -20, 5, "f'"}});
 }
 
 void PerpendicularPlane() {
@@ -126,7 +129,7 @@ void PerpendicularPlane() {
 void ProjectingPlaneThroughA() {
     using namespace Construction;
     Select(ThickPen(Red));
-    plan.Path({plan.Stored(E2), plan.Stored(AxisMeet), {X[AxisMeet], AxisY - 20}});
+    plan.Path({plan.Stored(E2), plan.Stored(AxisMeet), {P[AxisMeet].x, AxisY - 20}});
 }
 
 void PointsOneTwoOnPlan() {
@@ -134,38 +137,40 @@ void PointsOneTwoOnPlan() {
     const double kH = plan.Slope(HEnd, FEnd);
     const double kF = front.Slope(HEnd, FEnd);
     plan.Meet(One, M, -1 / SlopeAPlan, E1, SlopeAPlan);
-    FrontY[One] = FrontY[M];
+    P[One].z = P[M].z;
     plan.Meet(Two, HEnd, kH, E1, SlopeAPlan);
-    FrontY[Two] = FrontY[FEnd] + (X[Two] - X[FEnd]) * kF;
-    Dots(ThinPen(Red), ColorBrush(Red), {plan.At(One), plan.At(Two)});
-    Labels(16, Regular, {LabelNear(plan.At(One), -9, 8, "1'"), LabelNear(plan.At(Two), 15, -7, "2'")});
+    P[Two].z = P[FEnd].z + (P[Two].x - P[FEnd].x) * kF;
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {One, Two});
+    plan.Labels(16, Times, Regular, {{One, -9, 8, "1'"}, {Two, 15, -7, "2'"}});
 }
 
 void PointsOneTwoOnFrontal() {
     using namespace Construction;
     Select(LinkPen);
-    Line(plan.At(One), front.At(One));
-    Line(plan.At(Two), front.At({X[Two], FrontY[Two] + 25}));
-    Dots(ThinPen(Red), ColorBrush(Red), {front.At(One), front.At(Two), plan.At(One), plan.At(Two)});
-    Labels(16, Regular, {LabelNear(front.At(One), -18, -18, "1''"), LabelNear(front.At(Two), -7, 6, "2''")});
+    TwoViewLink(plan, front, One);
+    plan.Line(plan.Stored(Two), {P[Two].x, P[Two].z + 25});
+    front.Dots(ThinPen(Red), ColorBrush(Red), {One, Two});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {One, Two});
+    front.Labels(16, Times, Regular, {{One, -18, -18, "1''"}, {Two, -7, 6, "2''"}});
 }
 
 void MeetingPointN() {
     using namespace Construction;
     front.Meet(N, E1, SlopeAFront, One, front.Slope(One, Two));
-    PlanY[N] = PlanY[One] + (X[N] - X[One]) * plan.Slope(One, Two);
+    P[N].y = P[One].y + (P[N].x - P[One].x) * plan.Slope(One, Two);
     Select(ThickPen(Red));
     front.Line(Two, One);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    Labels(21, Italic, {LabelNear(front.At(N), 12, -8, "N''")});
+    front.Labels(21, Times, Italic, {{N, 12, -8, "N''"}});
 }
 
 void NOnPlan() {
     using namespace Construction;
     Select(LinkPen);
-    Line(front.At(N), plan.At(N));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(N), front.At(N)});
-    Labels(21, Italic, {LabelNear(plan.At(N), -27, -15, "N'")});
+    TwoViewLink(front, plan, N);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    plan.Labels(21, Times, Italic, {{N, -27, -15, "N'"}});
 }
 
 void SegmentMN() {
@@ -173,7 +178,8 @@ void SegmentMN() {
     Select(ThickPen(Violet));
     front.Line(N, M);
     plan.Line(N, M);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(N), front.At(N)});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     MarksOfM(White);
 }
 
@@ -185,38 +191,41 @@ void SegmentMNAlone() {
     front.Line(N, M);
     plan.Line(N, M);
     MarksOfM(White);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(N), plan.At(N)});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     SelectTextColour(BlackText);
-    Labels(22, Italic, {LabelNear(plan.At(E1), -22, -15, "a'"), LabelNear(front.At(E1), -30, -15, "a''")});
-    Labels(20, Italic,
-           {LabelNear(plan.At(M), -32, -10, "M'"), LabelNear(front.At(M), -15, -24, "M''"),
-            LabelNear(plan.At(N), -10, -24, "N'"), LabelNear(front.At(N), -10, 10, "N''")});
+    plan.Labels(22, Times, Italic, {{E1, -22, -15, "a'"}});
+    front.Labels(22, Times, Italic, {{E1, -30, -15, "a''"}});
+    plan.Labels(20, Times, Italic, {{M, -32, -10, "M'"}});
+    front.Labels(20, Times, Italic, {{M, -15, -24, "M''"}});
+    plan.Labels(20, Times, Italic, {{N, -10, -24, "N'"}});
+    front.Labels(20, Times, Italic, {{N, -10, 10, "N''"}});
 }
 
 void DepthDifference() {
     using namespace Construction;
-    const double x = X[E2] + 20;
+    const double x = P[E2].x + 20;
     Select(EmeraldPen);
-    plan.Line(plan.Stored(N), {x, PlanY[N]});
-    plan.Line(plan.Stored(M), {x, PlanY[M]});
+    plan.Line(plan.Stored(N), {x, P[N].y});
+    plan.Line(plan.Stored(M), {x, P[M].y});
     Select(ThickPen(Magenta));
-    plan.Line({x, PlanY[M]}, {x, PlanY[N]});
+    plan.Line({x, P[M].y}, {x, P[N].y});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, N});
     Select(ThinPen(Black));
-    DrawTriangleSign(plan.PixelPoint({X[E2] - 13, PlanY[M] - 40}), plan.Length(10));
-    Labels(22, Italic, {LabelNear(plan.At({X[E2], PlanY[M]}), 3, -55, "y")});
+    plan.TriangleSign({P[E2].x - 13, P[M].y - 40}, 10);
+    plan.Labels(22, Times, Italic, {{{P[E2].x, P[M].y}, 3, -55, "y"}});
 }
 
 void DepthLeg() {
     using namespace Construction;
     const double slopeMNFront = front.Slope(M, N);
-    front.Set(DepthLegEnd, front.Stored(M) - SlopeVector(-1 / slopeMNFront, PlanY[M] - PlanY[N]));
+    front.Set(DepthLegEnd, front.Stored(M) - SlopeVector(-1 / slopeMNFront, P[M].y - P[N].y));
     Select(ThickPen(Magenta));
     front.Line(M, DepthLegEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
     Select(ThinPen(Black));
-    DrawTriangleSign(front.PixelPoint({X[DepthLegEnd] + 17, FrontY[M] - 5}), front.Length(10));
-    Labels(22, Italic, {LabelNear(front.At({X[DepthLegEnd], FrontY[M]}), 33, -20, "y")});
+    front.TriangleSign({P[DepthLegEnd].x + 17, P[M].z - 5}, 10);
+    front.Labels(22, Times, Italic, {{{P[DepthLegEnd].x, P[M].z}, 33, -20, "y"}});
 }
 
 void TrueLengthMN() {
@@ -224,7 +233,7 @@ void TrueLengthMN() {
     Select(ThickPen(Teal));
     front.Line(N, DepthLegEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    Labels(19, Italic, {LabelNear(front.At(DepthLegEnd), 0, 27, "| M N |")});
+    front.Labels(19, Times, Italic, {{DepthLegEnd, 0, 27, "| M N |"}});
 }
 
 // clang-format off

@@ -5,14 +5,15 @@
 // behind the triangle is drawn dashed in each view.
 #include "chapters/ch04/ch04.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
-// The construction's points in design units: x with y for the frontal and
-// the horizontal projection; the vertices, the midpoints 1 and 2 of AB and
-// BC, the centre of gravity N, the points 3 and 4 where h and f through N
-// cross BC (3a and 4a: AB), the ends of h and f, and the ends of the normal
-// n in each view (left and right).
+// The construction's points in design units: points in space, (x, z) in the
+// frontal and (x, y) in the horizontal projection; the vertices, the midpoints
+// 1 and 2 of AB and BC, the centre of gravity N, the points 3 and 4 where h and
+// f through N cross BC (3a and 4a: AB), the ends of h and f, and the ends of
+// the normal n in each view (left and right).
 namespace Gravity {
 enum : int {
     A,
@@ -32,11 +33,12 @@ enum : int {
     NormalPlanLeft,
     NormalPlanRight,
     NormalFrontLeft,
-    NormalFrontRight
+    NormalFrontRight,
+    PointCount
 };
-CheckedArray<double, 200> X, FrontY, PlanY;
+PointTable<PointCount> P;
 }  // namespace Gravity
-const Drawing front(DesignUnits, Gravity::X, Gravity::FrontY), plan(DesignUnits, Gravity::X, Gravity::PlanY);
+const View front(DesignUnits, Gravity::P, Projection::Front), plan(DesignUnits, Gravity::P, Projection::Plan);
 // The axis's design y; the slopes of AB and BC in both views, of h' and of
 // f''.
 constexpr double AxisY = 280;
@@ -53,16 +55,17 @@ void Base() {
 
 void VertexDots() {
     using namespace Gravity;
-    for (const int v : {A, B, C}) Dots(ThinPen(DarkBlue), NoBrush, {plan.At(v), front.At(v)});
+    for (const int v : {A, B, C}) {
+        plan.Dots(ThinPen(DarkBlue), NoBrush, {v});
+        front.Dots(ThinPen(DarkBlue), NoBrush, {v});
+    }
 }
 
 void VertexLabels() {
     using namespace Gravity;
     SelectTextColour(BlackText);
-    Labels(22, Italic,
-           {LabelNear(plan.At(A), -16, -20, "A'"), LabelNear(plan.At(B), 6, -6, "B'"),
-            LabelNear(plan.At(C), 8, -13, "C'"), LabelNear(front.At(A), -27, -6, "A''"),
-            LabelNear(front.At(B), -17, -20, "B''"), LabelNear(front.At(C), 8, -10, "C''")});
+    plan.Labels(22, Times, Italic, {{A, -16, -20, "A'"}, {B, 6, -6, "B'"}, {C, 8, -13, "C'"}});
+    front.Labels(22, Times, Italic, {{A, -27, -6, "A''"}, {B, -17, -20, "B''"}, {C, 8, -10, "C''"}});
 }
 
 void ClearAndBase() {
@@ -73,7 +76,8 @@ void ClearAndBase() {
 
 void MidpointDots() {
     using namespace Gravity;
-    Dots(ThinPen(DarkBlue), NoBrush, {front.At(P1), front.At(P2), plan.At(P1), plan.At(plan.Stored(P2) + Pt{1, 1})});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {P1, P2});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {plan.Stored(P1), plan.Stored(P2) + Pt{1, 1}});
 }
 
 const TextLine Page1Lines[] = {
@@ -125,9 +129,9 @@ namespace {
 void Given() {
     using namespace Gravity;
     SetCaption("   4.15  Центр  тяжести");
-    X[A] = 60, FrontY[A] = 145, PlanY[A] = 330;
-    X[B] = 190, FrontY[B] = 35, PlanY[B] = 540;
-    X[C] = 345, FrontY[C] = 230, PlanY[C] = 355;
+    P[A].x = 60, P[A].z = 145, P[A].y = 330;
+    P[B].x = 190, P[B].z = 35, P[B].y = 540;
+    P[C].x = 345, P[C].z = 230, P[C].y = 355;
     Base();
     VertexDots();
     VertexLabels();
@@ -142,24 +146,24 @@ void MidpointsOnFrontal() {
     }
     front.Dots(ThinPen(DarkBlue), NoBrush, {P1, P2});
     Select(ThinPen(Black));
-    for (const int end : {B, A}) Tick(front.At(Midpoint(front.Stored(P1), front.Stored(end))), -8, -3, 8, 3);
+    for (const int end : {B, A}) front.Tick(Midpoint(front.Stored(P1), front.Stored(end)), -8, -3, 8, 3);
     for (const int end : {B, C}) {
-        const Pt t = front.At(Midpoint(front.Stored(P2), front.Stored(end)));
-        Tick(t, -10, 0, 6, -6);
-        Tick(t, -5, 6, 11, 0);
+        const Pt t = Midpoint(front.Stored(P2), front.Stored(end));
+        front.Tick(t, -10, 0, 6, -6);
+        front.Tick(t, -5, 6, 11, 0);
     }
-    Labels(16, Regular, {LabelNear(front.At(P1), -15, -17, "1''"), LabelNear(front.At(P2), 10, -12, "2''")});
+    front.Labels(16, Times, Regular, {{P1, -15, -17, "1''"}, {P2, 10, -12, "2''"}});
     Text4_15Page2();
 }
 
 void MidpointsOnPlan() {
     using namespace Gravity;
     Select(LinkPen);
-    Line(front.At(P1), plan.At(P1));
-    Line(front.At(P2), plan.At(P2));
+    TwoViewLink(front, plan, P1);
+    TwoViewLink(front, plan, P2);
     Select(BoxFrontBrush);
     MidpointDots();
-    Labels(16, Regular, {LabelNear(plan.At(P1), -20, -5, "1'"), LabelNear(plan.At(P2), 10, -5, "2'")});
+    plan.Labels(16, Times, Regular, {{P1, -20, -5, "1'"}, {P2, 10, -5, "2'"}});
 }
 
 void Medians() {
@@ -177,21 +181,25 @@ void Medians() {
 void CentreOfGravityN() {
     using namespace Gravity;
     front.Meet(N, A, front.Slope(A, P2), C, front.Slope(C, P1));
-    PlanY[N] = Meet(plan.Stored(A), plan.Slope(A, P2), plan.Stored(C), plan.Slope(C, P1)).y;
+    P[N].y = Meet(plan.Stored(A), plan.Slope(A, P2), plan.Stored(C), plan.Slope(C, P1)).y;
     Select(LinkPen);
-    Line(front.At(N), plan.At(N));
+    TwoViewLink(front, plan, N);
     Select(BoxFrontBrush);
-    Dots(ThinPen(DarkBlue), NoBrush, {plan.At(N), front.At(N)});
-    Labels(19, Italic, {LabelNear(front.At(N), -5, -22, "N''"), LabelNear(plan.At(N), -10, 5, "N'")});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {N});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {N});
+    front.Labels(19, Times, Italic, {{N, -5, -22, "N''"}});
+    plan.Labels(19, Times, Italic, {{N, -10, 5, "N'"}});
 }
 
 void CentreOfGravityAlone() {
     using namespace Gravity;
     ClearAndBase();
-    Dots(ThinPen(DarkBlue), NoBrush, {front.At(N), plan.At(N)});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {N});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {N});
     VertexDots();
     VertexLabels();
-    Labels(19, Italic, {LabelNear(front.At(N), 7, -20, "N''"), LabelNear(plan.At(N), -5, 8, "N'")});
+    front.Labels(19, Times, Italic, {{N, 7, -20, "N''"}});
+    plan.Labels(19, Times, Italic, {{N, -5, 8, "N'"}});
 }
 
 void HorizontalOnFrontal() {
@@ -200,30 +208,33 @@ void HorizontalOnFrontal() {
     SlopeABPlan = plan.Slope(B, A);
     SlopeBCFront = front.Slope(C, B);
     SlopeBCPlan = plan.Slope(C, B);
-    X[P3a] = X[B] + (FrontY[N] - FrontY[B]) / SlopeABFront, FrontY[P3a] = FrontY[N];
-    X[P3] = X[B] + (FrontY[N] - FrontY[B]) / SlopeBCFront, FrontY[P3] = FrontY[N];
-    X[HStart] = X[P3a] - 50, X[HEnd] = X[P3] + 90;
-    FrontY[HStart] = FrontY[HEnd] = FrontY[N];
+    P[P3a].x = P[B].x + (P[N].z - P[B].z) / SlopeABFront, P[P3a].z = P[N].z;
+    P[P3].x = P[B].x + (P[N].z - P[B].z) / SlopeBCFront, P[P3].z = P[N].z;
+    P[HStart].x = P[P3a].x - 50, P[HEnd].x = P[P3].x + 90;
+    P[HStart].z = P[HEnd].z = P[N].z;
     Select(ThickPen(Olive));
     front.Line(HStart, HEnd);
     front.Dots(ThinPen(DarkBlue), NoBrush, {P3a, P3, N});
-    Labels(22, Italic, {LabelNear(front.At(HEnd), -10, -22, "h''")});
+    front.Labels(22, Times, Italic, {{HEnd, -10, -22, "h''"}});
 }
 
 void HorizontalOnPlan() {
     using namespace Gravity;
-    PlanY[P3a] = PlanY[B] + (X[P3a] - X[B]) * SlopeABPlan;
-    PlanY[P3] = PlanY[B] + (X[P3] - X[B]) * SlopeBCPlan;
+    P[P3a].y = P[B].y + (P[P3a].x - P[B].x) * SlopeABPlan;
+    P[P3].y = P[B].y + (P[P3].x - P[B].x) * SlopeBCPlan;
     SlopeH = plan.Slope(P3a, P3);
-    for (const int end : {HStart, HEnd}) PlanY[end] = PlanY[N] + (X[end] - X[N]) * SlopeH;
+    for (const int end : {HStart, HEnd}) P[end].y = P[N].y + (P[end].x - P[N].x) * SlopeH;
     Select(LinkPen);
-    Line(front.At(P3a), plan.At(P3a));
-    Line(front.At(P3), plan.At(P3));
+    TwoViewLink(front, plan, P3a);
+    TwoViewLink(front, plan, P3);
     Select(ThickPen(Olive));
     plan.Line(HStart, HEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {plan.At(P3a), plan.At(P3), front.At(P3a), front.At(P3), front.At(N), plan.At(N)});
-    Labels(16, Regular, {LabelNear(front.At(P3), 3, -20, "3''"), LabelNear(plan.At(P3), 1, 5, "3'")});
-    Labels(22, Italic, {LabelNear(plan.At(HEnd), -10, -25, "h'")});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {P3a, P3});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {P3a, P3, N});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {N});
+    front.Labels(16, Times, Regular, {{P3, 3, -20, "3''"}});
+    plan.Labels(16, Times, Regular, {{P3, 1, 5, "3'"}});
+    plan.Labels(22, Times, Italic, {{HEnd, -10, -25, "h'"}});
 }
 
 void NormalOnPlan() {
@@ -231,40 +242,42 @@ void NormalOnPlan() {
     const Crossings ends = PointsAlong(plan.Stored(N), -1 / SlopeH, 130);
     plan.Set(NormalPlanLeft, ends.a);
     plan.Set(NormalPlanRight, ends.b);
-    RightAngleSign(CornersOfSlopeVectors(plan.At(N), {-1 / SlopeH, 1}, {SlopeH, -1}, 13), plan.Length(2));
+    plan.RightAngleSign(SignOfSlopeVectors{plan.Stored(N), {-1 / SlopeH, 1}, {SlopeH, -1}, 13}, 2);
     Select(ColorBrush(White));
     Select(ThickPen(DarkBlue));
     plan.Line(NormalPlanLeft, NormalPlanRight);
     plan.Dots(ThinPen(DarkBlue), NoBrush, {N});
-    Labels(22, Italic, {LabelNear(plan.At(NormalPlanLeft), -10, -30, "n'")});
+    plan.Labels(22, Times, Italic, {{NormalPlanLeft, -10, -30, "n'"}});
 }
 
 void FrontalOnPlan() {
     using namespace Gravity;
-    X[P4a] = X[B] + (PlanY[N] - PlanY[B]) / SlopeABPlan, PlanY[P4a] = PlanY[N];
-    X[P4] = X[B] + (PlanY[N] - PlanY[B]) / SlopeBCPlan, PlanY[P4] = PlanY[N];
-    FrontY[P4a] = FrontY[B] + (X[P4a] - X[B]) * SlopeABFront;
-    FrontY[P4] = FrontY[B] + (X[P4] - X[B]) * SlopeBCFront;
-    X[FStart] = X[P4a] - 50, X[FEnd] = X[P4] + 90;
-    PlanY[FStart] = PlanY[FEnd] = PlanY[N];
+    P[P4a].x = P[B].x + (P[N].y - P[B].y) / SlopeABPlan, P[P4a].y = P[N].y;
+    P[P4].x = P[B].x + (P[N].y - P[B].y) / SlopeBCPlan, P[P4].y = P[N].y;
+    P[P4a].z = P[B].z + (P[P4a].x - P[B].x) * SlopeABFront;
+    P[P4].z = P[B].z + (P[P4].x - P[B].x) * SlopeBCFront;
+    P[FStart].x = P[P4a].x - 50, P[FEnd].x = P[P4].x + 90;
+    P[FStart].y = P[FEnd].y = P[N].y;
     Select(ThickPen(Teal));
     plan.Line(FStart, FEnd);
     plan.Dots(ThinPen(DarkBlue), NoBrush, {P4, N});
-    Labels(16, Regular, {LabelNear(plan.At(P4), 1, 5, "4'")});
-    Labels(21, Italic, {LabelNear(plan.At(FEnd), -12, 4, "f'")});
+    plan.Labels(16, Times, Regular, {{P4, 1, 5, "4'"}});
+    plan.Labels(21, Times, Italic, {{FEnd, -12, 4, "f'"}});
 }
 
 void FrontalOnFrontal() {
     using namespace Gravity;
     SlopeF = front.Slope(P4a, P4);
-    for (const int end : {FStart, FEnd}) FrontY[end] = FrontY[N] + (X[end] - X[N]) * SlopeF;
+    for (const int end : {FStart, FEnd}) P[end].z = P[N].z + (P[end].x - P[N].x) * SlopeF;
     Select(LinkPen);
-    Line(plan.At(P4), front.At(P4));
+    TwoViewLink(plan, front, P4);
     Select(ThickPen(Teal));
     front.Line(FStart, FEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {front.At(P4), plan.At(P4), front.At(N)});
-    Labels(16, Regular, {LabelNear(front.At(P4), 3, -20, "4''")});
-    Labels(21, Italic, {LabelNear(front.At(FEnd), -15, -30, "f''")});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {P4});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {P4});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {N});
+    front.Labels(16, Times, Regular, {{P4, 3, -20, "4''"}});
+    front.Labels(21, Times, Italic, {{FEnd, -15, -30, "f''"}});
 }
 
 void NormalOnFrontal() {
@@ -272,12 +285,12 @@ void NormalOnFrontal() {
     const Crossings ends = PointsAlong(front.Stored(N), -1 / SlopeF, 130);
     front.Set(NormalFrontLeft, ends.a);
     front.Set(NormalFrontRight, ends.b);
-    RightAngleSign(CornersOfSlopeVectors(front.At(N), {-1 / SlopeF, -1}, {SlopeF, 1}, 13), front.Length(2));
+    front.RightAngleSign(SignOfSlopeVectors{front.Stored(N), {-1 / SlopeF, -1}, {SlopeF, 1}, 13}, 2);
     Select(ColorBrush(White));
     Select(ThickPen(DarkBlue));
     front.Line(NormalFrontLeft, NormalFrontRight);
     front.Dots(ThinPen(DarkBlue), NoBrush, {N});
-    Labels(22, Italic, {LabelNear(front.At(NormalFrontRight), 0, 10, "n''")});
+    front.Labels(22, Times, Italic, {{NormalFrontRight, 0, 10, "n''"}});
 }
 
 void NormalThroughN() {
@@ -286,12 +299,14 @@ void NormalThroughN() {
     Select(ThickPen(DarkBlue));
     plan.Line(NormalPlanLeft, NormalPlanRight);
     front.Line(NormalFrontLeft, NormalFrontRight);
-    Dots(ThinPen(DarkBlue), NoBrush, {front.At(N), plan.At(N)});
+    front.Dots(ThinPen(DarkBlue), NoBrush, {N});
+    plan.Dots(ThinPen(DarkBlue), NoBrush, {N});
     VertexDots();
     VertexLabels();
-    Labels(22, Italic,
-           {LabelNear(plan.At(NormalPlanLeft), -10, -30, "n'"), LabelNear(front.At(NormalFrontRight), 0, 10, "n''")});
-    Labels(21, Italic, {LabelNear(front.At(N), 8, -19, "N''"), LabelNear(plan.At(N), 10, -7, "N'")});
+    plan.Labels(22, Times, Italic, {{NormalPlanLeft, -10, -30, "n'"}});
+    front.Labels(22, Times, Italic, {{NormalFrontRight, 0, 10, "n''"}});
+    front.Labels(21, Times, Italic, {{N, 8, -19, "N''"}});
+    plan.Labels(21, Times, Italic, {{N, 10, -7, "N'"}});
 }
 
 void HiddenPartOnFrontal() {

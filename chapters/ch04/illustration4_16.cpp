@@ -6,18 +6,19 @@
 // plane, so the lines are not perpendicular.
 #include "chapters/ch04/ch04.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
-// The construction's points in design units: x with y for the frontal and
-// the horizontal projection; the ends of a (P1, P2) and of b (Q1, Q2), their
-// crossing K, the point A of a, the points 1 and 2 of the plane's line, the
-// point S of a; the end of the frontal f'' through A.
+// The construction's points in design units: points in space, (x, z) in the
+// frontal and (x, y) in the horizontal projection; the ends of a (P1, P2) and
+// of b (Q1, Q2), their crossing K, the point A of a, the points 1 and 2 of the
+// plane's line, the point S of a; the end of the frontal f'' through A.
 namespace Test {
-enum : int { P1, P2, Q1, Q2, K, A, One, Two, S, FEnd };
-CheckedArray<double, 200> X, FrontY, PlanY;
+enum : int { P1, P2, Q1, Q2, K, A, One, Two, S, FEnd, PointCount };
+PointTable<PointCount> P;
 }  // namespace Test
-const Drawing front(DesignUnits, Test::X, Test::FrontY), plan(DesignUnits, Test::X, Test::PlanY);
+const View front(DesignUnits, Test::P, Projection::Front), plan(DesignUnits, Test::P, Projection::Plan);
 // The axis's design y and its right end; the slopes of a and b in both
 // views.
 constexpr double AxisY = 270, AxisRight = 400;
@@ -26,7 +27,7 @@ double SlopeAFront, SlopeBFront, SlopeAPlan, SlopeBPlan;
 // The link line of point i between its views.
 void LinkOf(int i) {
     Select(LinkPen);
-    Line(front.At(i), plan.At(i));
+    TwoViewLink(front, plan, i);
 }
 
 const TextLine Page1Lines[] = {{475, 53, "взаимную  перпендикулярность."}};
@@ -98,17 +99,17 @@ namespace {
 void Given() {
     using namespace Test;
     SetCaption("   4.16  Тест  на  перпендикулярность");
-    X[P1] = 60, FrontY[P1] = 235, PlanY[P1] = 505;
-    X[P2] = 380, FrontY[P2] = 30, PlanY[P2] = 335;
-    X[Q1] = 80, FrontY[Q1] = 40, PlanY[Q1] = 346;
-    X[Q2] = 255, FrontY[Q2] = 247;
+    P[P1].x = 60, P[P1].z = 235, P[P1].y = 505;
+    P[P2].x = 380, P[P2].z = 30, P[P2].y = 335;
+    P[Q1].x = 80, P[Q1].z = 40, P[Q1].y = 346;
+    P[Q2].x = 255, P[Q2].z = 247;
     SlopeAFront = front.Slope(P1, P2);
     SlopeBFront = front.Slope(Q1, Q2);
     SlopeAPlan = plan.Slope(P1, P2);
     front.Meet(K, P1, SlopeAFront, Q1, SlopeBFront);
-    PlanY[K] = PlanY[P1] + (X[K] - X[P1]) * SlopeAPlan;
+    P[K].y = P[P1].y + (P[K].x - P[P1].x) * SlopeAPlan;
     SlopeBPlan = plan.Slope(Q1, K);
-    PlanY[Q2] = PlanY[Q1] + (X[Q2] - X[Q1]) * SlopeBPlan;
+    P[Q2].y = P[Q1].y + (P[Q2].x - P[Q1].x) * SlopeBPlan;
     front.ProjectionAxis(AxisY, AxisRight);
     LinkOf(K);
     Select(ThickPen(DarkBlue));
@@ -119,24 +120,26 @@ void Given() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     // The crossing's rings, a unit right of K (and below K').
-    for (const Pt ring : {front.At(front.Stored(K) + Pt{1, 0}), plan.At(plan.Stored(K) + Pt{1, 1})})
-        DrawCircle(ring.x, ring.y, front.Length(3));
+    for (const Pt ring : {front.Stored(K) + Pt{1, 0}, plan.Stored(K) + Pt{1, 1}}) front.FilledCircle(ring, 3);
     SelectTextColour(BlackText);
-    Labels(21, Italic,
-           {LabelNear(front.At(P1), 20, -10, "a''"), LabelNear(plan.At(P1), 20, -10, "a'"),
-            LabelNear(front.At(Q1), 27, 0, "b''"), LabelNear(plan.At(Q1), 30, 0, "b'")});
+    front.Labels(21, Times, Italic, {{P1, 20, -10, "a''"}});
+    plan.Labels(21, Times, Italic, {{P1, 20, -10, "a'"}});
+    front.Labels(21, Times, Italic, {{Q1, 27, 0, "b''"}});
+    plan.Labels(21, Times, Italic, {{Q1, 30, 0, "b'"}});
     Text4_16Page1();
 }
 
 void PointA() {
     using namespace Test;
-    X[A] = 355;
-    FrontY[A] = FrontY[P1] + (X[A] - X[P1]) * SlopeAFront;
-    PlanY[A] = PlanY[P1] + (X[A] - X[P1]) * SlopeAPlan;
+    P[A].x = 355;
+    P[A].z = P[P1].z + (P[A].x - P[P1].x) * SlopeAFront;
+    P[A].y = P[P1].y + (P[A].x - P[P1].x) * SlopeAPlan;
     Select(ThinPen(Green));
-    Line(front.At(A), plan.At(A));
-    Dots(ThinPen(Red), ColorBrush(White), {front.At(A), plan.At(A)});
-    Labels(21, Italic, {LabelNear(front.At(A), 9, -5, "A''"), LabelNear(plan.At(A), 9, -3, "A'")});
+    TwoViewLink(front, plan, A);
+    front.Dots(ThinPen(Red), ColorBrush(White), {A});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {A});
+    front.Labels(21, Times, Italic, {{A, 9, -5, "A''"}});
+    plan.Labels(21, Times, Italic, {{A, 9, -3, "A'"}});
     Text4_16Page2();
 }
 
@@ -144,60 +147,67 @@ void FrontalThroughA() {
     using namespace Test;
     front.Set(FEnd, front.Stored(A) - SlopeVector(-1 / SlopeBFront, 223));
     const Pt foot = Meet(front.Stored(A), -1 / SlopeBFront, front.Stored(Q1), SlopeBFront);
-    RightAngleSign(CornersOfSlopeVectors(front.At(foot), {-1 / SlopeBFront, 1}, {SlopeBFront, 1}, 13), front.Length(2));
+    front.RightAngleSign(SignOfSlopeVectors{foot, {-1 / SlopeBFront, 1}, {SlopeBFront, 1}, 13}, 2);
     Select(ThickPen(Red));
     front.Line(A, FEnd);
-    plan.Line(plan.Stored(A), {X[FEnd], PlanY[A]});
-    Dots(ThinPen(Red), ColorBrush(White), {front.At(A), plan.At(A)});
-    const Pt m = {0.4 * X[A] + 0.6 * X[FEnd], 0.4 * FrontY[A] + 0.6 * FrontY[FEnd]};
-    Labels(21, Italic, {LabelNear(front.At(m), -15, 12, "f''"), LabelNear(plan.At({m.x, PlanY[A]}), -20, -20, "f'")});
+    plan.Line(plan.Stored(A), {P[FEnd].x, P[A].y});
+    front.Dots(ThinPen(Red), ColorBrush(White), {A});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {A});
+    const Pt m = {0.4 * P[A].x + 0.6 * P[FEnd].x, 0.4 * P[A].z + 0.6 * P[FEnd].z};
+    front.Labels(21, Times, Italic, {{m, -15, 12, "f''"}});
+    plan.Labels(21, Times, Italic, {{{m.x, P[A].y}, -20, -20, "f'"}});
 }
 
 void HorizontalThroughA() {
     using namespace Test;
     const Pt normal = SlopeVector(-1 / SlopeBPlan, 236);
-    X[One] = X[A] - normal.x, FrontY[One] = FrontY[A], PlanY[One] = PlanY[A] - normal.y;
+    P[One].x = P[A].x - normal.x, P[One].z = P[A].z, P[One].y = P[A].y - normal.y;
     const Pt foot = Meet(plan.Stored(A), -1 / SlopeBPlan, plan.Stored(Q1), SlopeBPlan);
-    RightAngleSign(CornersOfSlopeVectors(plan.At(foot), {-1 / SlopeBPlan, 1}, {SlopeBPlan, 1}, 13), plan.Length(2));
+    plan.RightAngleSign(SignOfSlopeVectors{foot, {-1 / SlopeBPlan, 1}, {SlopeBPlan, 1}, 13}, 2);
     Select(ThickPen(Red));
     plan.Line(A, One);
     front.Line(A, One);
-    Dots(ThinPen(Red), ColorBrush(White), {front.At(A), plan.At(A)});
-    const Pt m = {0.4 * X[A] + 0.6 * X[One], 0.4 * PlanY[A] + 0.6 * PlanY[One]};
-    Labels(21, Italic, {LabelNear(plan.At(m), 0, 3, "h'"), LabelNear(front.At({m.x, FrontY[A]}), -20, -23, "h''")});
+    front.Dots(ThinPen(Red), ColorBrush(White), {A});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {A});
+    const Pt m = {0.4 * P[A].x + 0.6 * P[One].x, 0.4 * P[A].y + 0.6 * P[One].y};
+    plan.Labels(21, Times, Italic, {{m, 0, 3, "h'"}});
+    front.Labels(21, Times, Italic, {{{m.x, P[A].z}, -20, -23, "h''"}});
 }
 
 void LineOneTwoOfThePlane() {
     using namespace Test;
-    X[S] = (X[A] + X[K]) / 2, FrontY[S] = (FrontY[A] + FrontY[K]) / 2;
+    P[S].x = (P[A].x + P[K].x) / 2, P[S].z = (P[A].z + P[K].z) / 2;
     const double k1S = front.Slope(One, S);
     const Pt foot = Meet(front.Stored(One), k1S, front.Stored(A), -1 / SlopeBFront);
-    X[Two] = foot.x, FrontY[Two] = foot.y, PlanY[Two] = PlanY[A];
+    P[Two].x = foot.x, P[Two].z = foot.y, P[Two].y = P[A].y;
     LinkOf(One);
     LinkOf(Two);
     Select(ThickPen(Red));
     plan.Line(One, Two);
     front.Line(One, Two);
-    Dots(ThinPen(Red), ColorBrush(White), {plan.At(One), front.At(Two), front.At(One), plan.At(Two)});
-    Labels(16, Regular,
-           {LabelNear(front.At(Two), 6, 0, "2''"), LabelNear(front.At(One), -8, -21, "1''"),
-            LabelNear(plan.At(Two), 5, -19, "2'"), LabelNear(plan.At(One), -8, 5, "1'")});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {One});
+    front.Dots(ThinPen(Red), ColorBrush(White), {Two, One});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {Two});
+    front.Labels(16, Times, Regular, {{Two, 6, 0, "2''"}, {One, -8, -21, "1''"}});
+    plan.Labels(16, Times, Regular, {{Two, 5, -19, "2'"}, {One, -8, 5, "1'"}});
 }
 
 void PointS() {
     using namespace Test;
     const Pt sPoint = Meet(plan.Stored(One), plan.Slope(One, Two), plan.Stored(A), SlopeAPlan);
-    PlanY[S] = sPoint.y;
+    P[S].y = sPoint.y;
     // S' where a' meets the line 1'2', off the link line of S''.
-    Dots(ThinPen(Red), ColorBrush(White), {front.At(S), plan.At(sPoint + Pt{0, 1})});
-    Labels(21, Italic, {LabelNear(front.At(S), -4, -25, "S''"), LabelNear(plan.At(sPoint), -40, -18, "(?)S'")});
+    front.Dots(ThinPen(Red), ColorBrush(White), {S});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {sPoint + Pt{0, 1}});
+    front.Labels(21, Times, Italic, {{S, -4, -25, "S''"}});
+    plan.Labels(21, Times, Italic, {{sPoint, -40, -18, "(?)S'"}});
     Text4_16Page3();
 }
 
 void LinkOfS() {
     using namespace Test;
     Select(LinkPen);
-    Line(front.At(S), plan.At({X[S], PlanY[S] + 10}));
+    front.Line(front.Stored(S), {P[S].x, P[S].y + 10});
     front.Dots(ThinPen(Red), ColorBrush(White), {S});
 }
 

@@ -5,17 +5,19 @@
 // that plane by a line 1-2 of it, which gives B'' and with it a''.
 #include "chapters/ch04/ch04.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
-// The construction's points in design units: x with y for the frontal and
-// the horizontal projection; A, the ends of m and h, the points 1 and 2 of
-// the plane's line, B, and the ends of a, of h1 and of the line 1-2.
+// The construction's points in design units: points in space, (x, z) in the
+// frontal and (x, y) in the horizontal projection; A, the ends of m and h, the
+// points 1 and 2 of the plane's line, B, and the ends of a, of h1 and of the
+// line 1-2.
 namespace Pair {
-enum : int { A, M1, M2, H1, H2, One, Two, B, LineAEnd, H1End, Line12End };
-CheckedArray<double, 200> X, FrontY, PlanY;
+enum : int { A, M1, M2, H1, H2, One, Two, B, LineAEnd, H1End, Line12End, PointCount };
+PointTable<PointCount> P;
 }  // namespace Pair
-const Drawing front(DesignUnits, Pair::X, Pair::FrontY), plan(DesignUnits, Pair::X, Pair::PlanY);
+const View front(DesignUnits, Pair::P, Projection::Front), plan(DesignUnits, Pair::P, Projection::Plan);
 // The axis's design y and its right end; the slopes of h' and of m in both
 // views.
 constexpr double AxisY = 290, AxisRight = 430;
@@ -34,10 +36,12 @@ void GivenLinesMH() {
 void LabelsOfAAndLinesMH() {
     using namespace Pair;
     SelectTextColour(BlackText);
-    Labels(21, Italic,
-           {LabelNear(front.At(A), 12, -15, "A''"), LabelNear(plan.At(A), 12, -10, "A'"),
-            LabelNear(front.At(M1), 0, 0, "m''"), LabelNear(plan.At(M1), 0, 0, "m'"),
-            LabelNear(front.At(H1), 15, -22, "h''"), LabelNear(plan.At(H1), 15, 5, "h'")});
+    front.Labels(21, Times, Italic, {{A, 12, -15, "A''"}});
+    plan.Labels(21, Times, Italic, {{A, 12, -10, "A'"}});
+    front.Labels(21, Times, Italic, {{M1, 0, 0, "m''"}});
+    plan.Labels(21, Times, Italic, {{M1, 0, 0, "m'"}});
+    front.Labels(21, Times, Italic, {{H1, 15, -22, "h''"}});
+    plan.Labels(21, Times, Italic, {{H1, 15, 5, "h'"}});
 }
 
 // ------------------------------------------------------------ text pages
@@ -129,13 +133,14 @@ namespace {
 void Given() {
     using namespace Pair;
     SetCaption("   4.17  Перпендикуляр  к паре  прямых");
-    X[A] = 234, FrontY[A] = 136, PlanY[A] = 518;
-    X[M1] = 28, FrontY[M1] = 182, PlanY[M1] = 494;
-    X[M2] = 190, FrontY[M2] = 50, PlanY[M2] = 314;
-    X[H1] = 310, FrontY[H1] = 152, PlanY[H1] = 398;
-    X[H2] = 418, FrontY[H2] = 152, PlanY[H2] = 362;
+    P[A].x = 234, P[A].z = 136, P[A].y = 518;
+    P[M1].x = 28, P[M1].z = 182, P[M1].y = 494;
+    P[M2].x = 190, P[M2].z = 50, P[M2].y = 314;
+    P[H1].x = 310, P[H1].z = 152, P[H1].y = 398;
+    P[H2].x = 418, P[H2].z = 152, P[H2].y = 362;
     GivenLinesMH();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(A), plan.At(A)});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     LabelsOfAAndLinesMH();
     Text4_17Page1();
 }
@@ -147,7 +152,7 @@ void PlanProjectionOfLineA() {
     Select(ThickPen(Red));
     plan.Line(A, LineAEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    Labels(21, Italic, {LabelNear(plan.At(LineAEnd), 37, 72, "a'")});
+    plan.Labels(21, Times, Italic, {{LineAEnd, 37, 72, "a'"}});
     Text4_17Page2();
 }
 
@@ -155,16 +160,18 @@ void HorizontalH1() {
     using namespace Pair;
     SlopeM1M2Plan = plan.Slope(M1, M2);
     plan.Set(H1End, plan.Stored(A) - SlopeVector(-1 / SlopeM1M2Plan, 250));
-    FrontY[H1End] = FrontY[A];
+    P[H1End].z = P[A].z;
     const Pt foot = Meet(plan.Stored(A), -1 / SlopeM1M2Plan, plan.Stored(M1), SlopeM1M2Plan);
-    RightAngleSign(CornersOfSlopeVectors(plan.At(foot), {-1 / SlopeM1M2Plan, 1}, {SlopeM1M2Plan, 1}, 13),
-                   plan.Length(2));
+    plan.RightAngleSign(SignOfSlopeVectors{foot, {-1 / SlopeM1M2Plan, 1}, {SlopeM1M2Plan, 1}, 13}, 2);
     Select(ThickPen(Teal));
     plan.Line(A, H1End);
     front.Line(A, H1End);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(A), front.At(A)});
-    Labels(21, Italic, {LabelNear(plan.At(H1End), 18, -8, "h'"), LabelNear(front.At(H1End), 5, -26, "h''")});
-    Labels(15, Regular, {LabelNear(plan.At(H1End), 28, 2, "1"), LabelNear(front.At(H1End), 16, -17, "1")});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Labels(21, Times, Italic, {{H1End, 18, -8, "h'"}});
+    front.Labels(21, Times, Italic, {{H1End, 5, -26, "h''"}});
+    plan.Labels(15, Times, Regular, {{H1End, 28, 2, "1"}});
+    front.Labels(15, Times, Regular, {{H1End, 16, -17, "1"}});
     Text4_17Page3();
 }
 
@@ -172,43 +179,45 @@ void FrontalF1() {
     using namespace Pair;
     SlopeM1M2Front = front.Slope(M1, M2);
     front.Set(One, front.Stored(A) - SlopeVector(-1 / SlopeM1M2Front, 160));
-    PlanY[One] = PlanY[A];
+    P[One].y = P[A].y;
     const Pt foot = Meet(front.Stored(A), -1 / SlopeM1M2Front, front.Stored(M1), SlopeM1M2Front);
-    RightAngleSign(CornersOfSlopeVectors(front.At(foot), {-1 / SlopeM1M2Front, 1}, {SlopeM1M2Front, 1}, 13, 0, 1),
-                   front.Length(2));
+    front.RightAngleSign(SignOfSlopeVectors{foot, {-1 / SlopeM1M2Front, 1}, {SlopeM1M2Front, 1}, 13, 0, 1}, 2);
     Select(ThickPen(Teal));
     front.Line(A, One);
     plan.Line(A, One);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(A), front.At(A)});
-    Labels(21, Italic, {LabelNear(front.At(One), 30, 8, "f''"), LabelNear(plan.At(One), 30, 3, "f'")});
-    Labels(15, Regular, {LabelNear(front.At(One), 37, 19, "1"), LabelNear(plan.At(One), 37, 14, "1")});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Labels(21, Times, Italic, {{One, 30, 8, "f''"}});
+    plan.Labels(21, Times, Italic, {{One, 30, 3, "f'"}});
+    front.Labels(15, Times, Regular, {{One, 37, 19, "1"}});
+    plan.Labels(15, Times, Regular, {{One, 37, 14, "1"}});
 }
 
 void LineOneTwoAndB() {
     using namespace Pair;
-    PlanY[B] = AxisY + 144;
-    X[B] = X[A] - (PlanY[B] - PlanY[A]) * SlopeH;
+    P[B].y = AxisY + 144;
+    P[B].x = P[A].x - (P[B].y - P[A].y) * SlopeH;
     plan.Meet(Two, B, plan.Slope(One, B), A, -1 / SlopeM1M2Plan);
-    FrontY[Two] = FrontY[A];
+    P[Two].z = P[A].z;
     front.Set(Line12End, front.Stored(One) + SlopeVector(front.Slope(One, Two), 260));
     Select(ThickPen(Teal));
     plan.Line(One, B);
     // The dots of B' and 2' a unit right of their points.
-    Dots(ThinPen(Teal), ColorBrush(White),
-         {plan.At(One), plan.At(plan.Stored(B) + Pt{1, 0}), plan.At(plan.Stored(Two) + Pt{1, 0})});
-    Labels(21, Italic, {LabelNear(plan.At(B), 10, -20, "B'")});
-    Labels(16, Regular, {LabelNear(plan.At(One), -15, 3, "1'"), LabelNear(plan.At(Two), -5, 7, "2'")});
+    plan.Dots(ThinPen(Teal), ColorBrush(White),
+              {plan.Stored(One), plan.Stored(B) + Pt{1, 0}, plan.Stored(Two) + Pt{1, 0}});
+    plan.Labels(21, Times, Italic, {{B, 10, -20, "B'"}});
+    plan.Labels(16, Times, Regular, {{One, -15, 3, "1'"}, {Two, -5, 7, "2'"}});
     Text4_17Page4();
 }
 
 void LinksOfOneTwo() {
     using namespace Pair;
     Select(LinkPen);
-    Line(plan.At(One), front.At(One));
-    Line(plan.At(Two), front.At(Two));
-    Dots(ThinPen(Teal), ColorBrush(White),
-         {front.At(One), front.At(Two), plan.At(One), plan.At(plan.Stored(Two) + Pt{1, 0})});
-    Labels(16, Regular, {LabelNear(front.At(One), -22, -2, "1''"), LabelNear(front.At(Two), -18, 4, "2''")});
+    TwoViewLink(plan, front, One);
+    TwoViewLink(plan, front, Two);
+    front.Dots(ThinPen(Teal), ColorBrush(White), {One, Two});
+    plan.Dots(ThinPen(Teal), ColorBrush(White), {plan.Stored(One), plan.Stored(Two) + Pt{1, 0}});
+    front.Labels(16, Times, Regular, {{One, -22, -2, "1''"}, {Two, -18, 4, "2''"}});
 }
 
 void LineOneTwoOnFrontal() {
@@ -220,21 +229,21 @@ void LineOneTwoOnFrontal() {
 
 void BOnFrontal() {
     using namespace Pair;
-    FrontY[B] = FrontY[One] + (X[B] - X[One]) * (FrontY[Two] - FrontY[One]) / (X[Two] - X[One]);
+    P[B].z = P[One].z + (P[B].x - P[One].x) * (P[Two].z - P[One].z) / (P[Two].x - P[One].x);
     Select(LinkPen);
-    Line(plan.At(B), front.At(B));
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {front.At(front.Stored(B) + Pt{1, 1}), plan.At(plan.Stored(B) + Pt{1, 0})});
-    Labels(21, Italic, {LabelNear(front.At(B), 10, -10, "B''")});
+    TwoViewLink(plan, front, B);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(B) + Pt{1, 1}});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.Stored(B) + Pt{1, 0}});
+    front.Labels(21, Times, Italic, {{B, 10, -10, "B''"}});
 }
 
 void FrontalProjectionOfLineA() {
     using namespace Pair;
-    FrontY[LineAEnd] = FrontY[A] + (X[LineAEnd] - X[A]) * front.Slope(A, B);
+    P[LineAEnd].z = P[A].z + (P[LineAEnd].x - P[A].x) * front.Slope(A, B);
     Select(ThickPen(Red));
     front.Line(A, LineAEnd);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(front.Stored(B) + Pt{1, 1}), front.At(A)});
-    Labels(21, Italic, {LabelNear(front.At(A), -5, 27, "a''")});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(B) + Pt{1, 1}, front.Stored(A)});
+    front.Labels(21, Times, Italic, {{A, -5, 27, "a''"}});
 }
 
 void FinishedLineA() {
@@ -244,9 +253,11 @@ void FinishedLineA() {
     Select(ThickPen(Red));
     front.Line(A, LineAEnd);
     plan.Line(A, LineAEnd);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(A), plan.At(A)});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     LabelsOfAAndLinesMH();
-    Labels(21, Italic, {LabelNear(plan.At(LineAEnd), 37, 72, "a'"), LabelNear(front.At(A), -5, 27, "a''")});
+    plan.Labels(21, Times, Italic, {{LineAEnd, 37, 72, "a'"}});
+    front.Labels(21, Times, Italic, {{A, -5, 27, "a''"}});
 }
 
 const StepRoutine Steps[] = {

@@ -7,16 +7,17 @@
 
 #include "chapters/ch04/ch04_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 using namespace ch04b;
 
 namespace {
 
-// The construction in design units: X is a point's x in both views, Y
-// its y in the plan, Z its y in the front view.
+// The construction in design units: each point in space shows as (x, y) in the
+// plan and as (x, z) in the front view.
 enum : int { A, B, LegEndAtB, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The axis, and where it ends on the right.
 constexpr double AxisY = 295, AxisRight = 380;
 // The slopes of A''B'' and of the hypotenuse at 40 degrees to it.
@@ -91,8 +92,8 @@ namespace {
 void Given() {
     SetCaption("   4.18  Достроить  проекцию  и  найти  длину  отрезка");
     SetAxisPoint(plan, front, AxisY, A, 90, 30, 40);
-    X[B] = X[A] + 240;
-    Z[B] = Z[A] - 50;
+    P[B].x = P[A].x + 240;
+    P[B].z = P[A].z - 50;
     plan.ProjectionAxis(AxisY, AxisRight);
     front.Line(ThickPen(DarkBlue), A, B);
     TwoViewLink(LinkPen, front, plan, A);
@@ -124,24 +125,23 @@ void DepthDifferenceLeg() {
     front.Meet(LegEndAtB, A, SlopeHypotenuse, B, -1 / SlopeAB);
     front.Line(ThickPen(Magenta), B, LegEndAtB);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    RightAngleSign(
-        CornersAlong(front, front.Stored(B), {SlopeAB, -1}, {-1 / SlopeAB, -1}, 15, {.dotDx = 1, .dotDy = 1}),
-        front.Length(2));
+    front.RightAngleSign(CornersAlong(front.Stored(B), {SlopeAB, -1}, {-1 / SlopeAB, -1}, 15, {.dotDx = 1, .dotDy = 1}),
+                         2);
 }
 
 void TrueLengthAndDifference() {
     front.Dots(ThinPen(Red), ColorBrush(White), {LegEndAtB});
     const Pt legMiddle = Midpoint(front.Stored(B), front.Stored(LegEndAtB));
     Select(ThinPen(Black));
-    DrawTriangleSign(front.PixelPoint(legMiddle + Pt{10, 0}), front.PixelLength(12));
+    front.TriangleSign(legMiddle + Pt{10, 0}, 12);
     front.Labels(21, Times, Italic,
                  {{legMiddle, 28, -15, "y"}, {Midpoint(front.Stored(A), front.Stored(LegEndAtB)), -50, -20, "| AB |"}});
 }
 
 void BOnPlan() {
     const double depthDifference = Distance(front, B, LegEndAtB);
-    Y[B] = Y[A] + depthDifference;
-    const Pt bLevelWithA = {X[B], Y[A]};
+    P[B].y = P[A].y + depthDifference;
+    const Pt bLevelWithA = {P[B].x, P[A].y};
     plan.Line(ThickPen(Magenta), bLevelWithA, plan.Stored(B));
     front.Line(LinkPen, front.Stored(B), bLevelWithA);
     plan.Line(LinkPen, plan.Stored(A), bLevelWithA);
@@ -149,7 +149,7 @@ void BOnPlan() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     const Pt depthMiddle = bLevelWithA + Pt{0, depthDifference / 2};
     Select(ThinPen(Black));
-    DrawTriangleSign(plan.PixelPoint(depthMiddle + Pt{10, 0}), plan.PixelLength(12));
+    plan.TriangleSign(depthMiddle + Pt{10, 0}, 12);
     plan.Labels(21, Times, Italic, {{plan.Stored(B), 12, -7, "B'"}, {depthMiddle, 28, -15, "y"}});
 }
 

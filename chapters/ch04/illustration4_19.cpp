@@ -6,16 +6,17 @@
 
 #include "chapters/ch04/ch04_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 using namespace ch04b;
 
 namespace {
 
-// The construction in design units: X is a point's x in both views, Y
-// its y in the plan, Z its y in the front view.
+// The construction in design units: each point in space shows as (x, y) in the
+// plan and as (x, z) in the front view.
 enum : int { H1, H2, A, P, K, S, T, E, B, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> Points;
+const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 // The axis, and where it ends on the right (where the page begins).
 constexpr double AxisY = 225, AxisRight = 400;
 // The given distance |Ah| = 20 as drawn, the left end of its segment, and
@@ -124,8 +125,8 @@ void Given() {
     SetCaption("   4.19  Достроить  проекцию  точки");
     SetAxisPoint(plan, front, AxisY, H1, 40, 135, 195);
     SetAxisPoint(plan, front, AxisY, H2, 375, 135, 40);
-    X[A] = 145;
-    Z[A] = AxisY - 40;
+    Points[A].x = 145;
+    Points[A].z = AxisY - 40;
     plan.ProjectionAxis(AxisY, AxisRight);
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     const Pt right = GivenSegmentLeft + Pt{GivenDistance, 0};
@@ -144,9 +145,9 @@ void Given() {
 }
 
 void Hypotenuse() {
-    const Crossings pCrossings = IntersectLineCircle(front.Stored(A), GivenDistance, {0, Z[H1]}, 0);
-    X[P] = pCrossings.b.x;
-    Z[P] = Z[H1];
+    const Crossings pCrossings = IntersectLineCircle(front.Stored(A), GivenDistance, {0, Points[H1].z}, 0);
+    Points[P].x = pCrossings.b.x;
+    Points[P].z = Points[H1].z;
     front.Line(ThickPen(Red), A, P);
     front.Line(ThinPen(Black), Pt{100, 46}, Pt{108, 34});
     // The tick at the middle of the hypotenuse A''P.
@@ -160,13 +161,13 @@ void Hypotenuse() {
 }
 
 void HeightDifference() {
-    X[K] = X[A];
-    Z[K] = Z[H1];
-    const Pt heightMiddle = {X[A], Mid(Z[H1], Z[A])};
+    Points[K].x = Points[A].x;
+    Points[K].z = Points[H1].z;
+    const Pt heightMiddle = {Points[A].x, Mid(Points[H1].z, Points[A].z)};
     front.Line(ThickPen(Olive), A, K);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
     Select(ThinPen(Black));
-    DrawTriangleSign(front.PixelPoint(heightMiddle + Pt{5, 0}), front.PixelLength(10));
+    front.TriangleSign(heightMiddle + Pt{5, 0}, 10);
     front.Labels(22, Times, Italic, {{heightMiddle, 20, -15, "z"}});
     front.Labels(21, Times, Italic, {{K, -9, -25, "K"}});
 }
@@ -174,21 +175,21 @@ void HeightDifference() {
 void PlanLengthOfThePerpendicular() {
     front.Line(ThickPen(Teal), K, P);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K, P});
-    front.Labels(21, Times, Italic, {{Pt{Mid(X[A], X[P]), Z[H1]}, -40, -22, "| A' h' |"}});
+    front.Labels(21, Times, Italic, {{Pt{Mid(Points[A].x, Points[P].x), Points[H1].z}, -40, -22, "| A' h' |"}});
 }
 
 void ParallelAtThatLength() {
     SlopeH = plan.Slope(H1, H2);
-    X[S] = X[H2] - 90;
-    Y[S] = LineYAt(X[H1], Y[H1], SlopeH, X[S]);
-    const Crossings tCrossings = PointsAlong(plan.Stored(S), -1 / SlopeH, X[P] - X[A]);
+    Points[S].x = Points[H2].x - 90;
+    Points[S].y = LineYAt(Points[H1].x, Points[H1].y, SlopeH, Points[S].x);
+    const Crossings tCrossings = PointsAlong(plan.Stored(S), -1 / SlopeH, Points[P].x - Points[A].x);
     plan.Set(T, tCrossings.b);
     // The mark's sides (13 pixels) and dot (radius 2) are whole pixels at
     // every window size.
-    RightAngleSign(CornersAlong(plan.At(S), {SlopeH, 1}, {-1 / SlopeH, 1}, 13, {.dotDx = 1}), 2);
+    plan.RightAngleSign(SignOfPixelSides{plan.Stored(S), {SlopeH, 1}, {-1 / SlopeH, 1}, Pixels{13}, 1}, Pixels{2});
     Select(ThinPen(Black));
-    front.Line(Pt{X[P] - 35, Z[H1] - 6}, Pt{X[P] - 39, Z[H1] + 6});
-    front.Line(Pt{X[P] - 30, Z[H1] - 6}, Pt{X[P] - 34, Z[H1] + 6});
+    front.Line(Pt{Points[P].x - 35, Points[H1].z - 6}, Pt{Points[P].x - 39, Points[H1].z + 6});
+    front.Line(Pt{Points[P].x - 30, Points[H1].z - 6}, Pt{Points[P].x - 34, Points[H1].z + 6});
     // The double tick at the middle of ST, equal to KP.
     const Pt st = Midpoint(plan.Stored(S), plan.Stored(T));
     plan.Line(st + Pt{-6, 0}, st + Pt{6, 0});
@@ -207,7 +208,7 @@ void LineM() {
 Pt MarkPlace(int i) { return plan.Stored(i) + Pt{1, 1}; }
 
 void APlanOnM() {
-    PointAtX(plan, A, T, SlopeH, X[A]);
+    PointAtX(plan, A, T, SlopeH, Points[A].x);
     TwoViewLink(LinkPen, front, plan, A);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MarkPlace(A)});
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
@@ -216,7 +217,7 @@ void APlanOnM() {
 
 void PerpendicularOnPlan() {
     plan.Set(B, IntersectLines(plan.Stored(H1), SlopeH, plan.Stored(A), -1 / SlopeH));
-    Z[B] = Z[H1];
+    Points[B].z = Points[H1].z;
     plan.Line(ThickPen(Teal), A, B);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MarkPlace(A)});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkPlace(B)});
@@ -252,12 +253,16 @@ void FinishedDrawing() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkPlace(B)});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     SelectTextColour(BlackText);
+    front.Labels(21, Times, Italic,
+                 {{Pt{0, 0}, 90, 15, "20"},
+                  {front.Stored(H2), -30, -20, "h''"},
+                  {plan.Stored(H2), -30, -10, "h'"},
+                  {front.Stored(A), 10, 0, "A''"},
+                  {plan.Stored(A), 5, 0, "A'"},
+                  {plan.Stored(B), -20, -15, "B'"},
+                  {front.Stored(B), -20, -20, "B''"}});
     // The closing line's x is 100 pixels at every window size.
-    Labels(21, Times, Italic,
-           {LabelNear(front.At(Pt{0, 0}), 90, 15, "20"), LabelNear(front.At(H2), -30, -20, "h''"),
-            LabelNear(plan.At(H2), -30, -10, "h'"), LabelNear(front.At(A), 10, 0, "A''"),
-            LabelNear(plan.At(A), 5, 0, "A'"), LabelNear(plan.At(B), -20, -15, "B'"),
-            LabelNear(front.At(B), -20, -20, "B''"), LabelNear(PixelPt(100, 0), 0, 250, "| AB | = 20")});
+    front.NudgedByPixels(100, 0).Labels(21, Times, Italic, {{Pt{0, 0}, 0, 250, "| AB | = 20"}});
 }
 
 const StepRoutine Steps[] = {

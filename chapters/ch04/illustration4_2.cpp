@@ -8,14 +8,15 @@
 
 #include "chapters/ch04/ch04.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
-// The construction in design units.  The spatial picture: C, its
-// projection C' and the ends A, B of the angle's sides in П, and the
-// corners of the plane П (X, Y).  A two-view drawing: the frontal f from
-// FStart to FEnd, the vertex C on it and the far end of the line a (X, Y
-// the top view, Z the front view).
+// The construction in design units.  The spatial picture: C, its projection C'
+// and the ends A, B of the angle's sides in П, and the corners of the plane П
+// (x, y).  A two-view drawing: the frontal f from FStart to FEnd, the vertex C
+// on it and the far end of the line a ((x, y) the top view, (x, z) the front
+// view).
 enum : int {
     C,
     CPrime,
@@ -31,8 +32,9 @@ enum : int {
     LineAEnd,
     PointCount
 };
-CheckedArray<double, PointCount> X{370, 370, 100, 230, 0, 570, 435}, Y{150, 370, 390, 460, 500, 500, 350, 350}, Z{};
-const Drawing picture(DesignUnits, X, Y), plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P{{370, 150}, {370, 370}, {100, 390}, {230, 460}, {0, 500}, {570, 500}, {435, 350}, {0, 350}};
+const View picture(DesignUnits, P, Projection::Plan), plan(DesignUnits, P, Projection::Plan),
+    front(DesignUnits, P, Projection::Front);
 // The axis of the two-view drawings.
 constexpr double AxisY = 280;
 // The slopes of the sides CA, CB and of their projections C'A, C'B; the
@@ -42,8 +44,8 @@ double SlopeCA, SlopeCB, SlopeCPrimeA, SlopeCPrimeB, SlopeOfFFront;
 // The plane's outline from its near left corner at x0 and its far left
 // corner at x3: drawn by one step, wiped by the next.
 void PlaneCorners(double x0, double x3) {
-    X[PlaneNearLeft] = x0;
-    X[PlaneFarLeft] = x3;
+    P[PlaneNearLeft].x = x0;
+    P[PlaneFarLeft].x = x3;
 }
 void PlaneOutline() { picture.Polygon({PlaneNearLeft, PlaneNearRight, PlaneFarRight, PlaneFarLeft}); }
 
@@ -52,10 +54,10 @@ void PlaneOutline() { picture.Polygon({PlaneNearLeft, PlaneNearRight, PlaneFarRi
 void GivenFrontal(Pt start, Pt end, double planY, double vertexX) {
     front.Set(FStart, start);
     front.Set(FEnd, end);
-    Y[FStart] = Y[FEnd] = planY;
+    P[FStart].y = P[FEnd].y = planY;
     SlopeOfFFront = front.Slope(FStart, FEnd);
     front.Set(Vertex, vertexX, start.y + (vertexX - start.x) * SlopeOfFFront);
-    Y[Vertex] = planY;
+    P[Vertex].y = planY;
 }
 
 // The frontal f and the line a in both views, with their names.
@@ -308,7 +310,7 @@ void Consequences() {
 void ObliqueAngleWithFrontal() {
     GivenFrontal({50, 210}, {150, 80}, 360, 110);
     plan.Set(LineAEnd, 80, AxisY + 180);
-    Z[LineAEnd] = AxisY - 220;
+    P[LineAEnd].z = AxisY - 220;
     Select(ThickPen(White));
     Select(ColorBrush(White));
     PlaneOutline();
@@ -334,9 +336,9 @@ void ObliqueAngleWithFrontal() {
 
 void RightAngleWithFrontal() {
     GivenFrontal({210, 200}, {390, 120}, 340, 310);
-    X[LineAEnd] = 260;
-    Z[LineAEnd] = Z[Vertex] - (X[LineAEnd] - X[Vertex]) / SlopeOfFFront;
-    Y[LineAEnd] = 460;
+    P[LineAEnd].x = 260;
+    P[LineAEnd].z = P[Vertex].z - (P[LineAEnd].x - P[Vertex].x) / SlopeOfFFront;
+    P[LineAEnd].y = 460;
     LinesOfDrawing();
     Select(ThinPen(Black));
     const Pt vertexFront = front.Stored(Vertex), vertexPlan = plan.Stored(Vertex), axis = {0, AxisY};
@@ -346,8 +348,7 @@ void RightAngleWithFrontal() {
         22, Times, Italic,
         {{vertexFront, -26, -21, "''"}, {vertexPlan, -20, 4, "'"}, {axis, 290, -90, "a"}, {axis, 330, -90, "f"}});
     Select(ThinPen(Black));
-    const Pt sign = front.At(Pt{307, AxisY - 75});
-    DrawPerpSign(sign.x, sign.y, front.Length(14));
+    front.PerpSign(Pt{307, AxisY - 75}, 14);
     front.Labels(24, Symbol, Italic, {{vertexFront, -40, -20, "q"}, {vertexPlan, -34, 5, "q"}});
     front.Labels(15, Times, Regular, {{vertexFront, -27, -6, "2"}, {vertexPlan, -21, 19, "2"}});
 }

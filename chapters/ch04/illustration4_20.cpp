@@ -7,16 +7,17 @@
 
 #include "chapters/ch04/ch04_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 using namespace ch04b;
 
 namespace {
 
-// The construction in design units: X is a point's x in both views, Y
-// its y in the plan, Z its y in the front view.
+// The construction in design units: each point in space shows as (x, y) in the
+// plan and as (x, z) in the front view.
 enum : int { F1, F2, A, B, W, P1, L, K, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The axis, and where it ends on the right.
 constexpr double AxisY = 300, AxisRight = 425;
 // The slope of f''; the depth difference of A and f (the leg BW); the
@@ -89,8 +90,8 @@ const TextLine Page3Italic[] = {
 // line through A'', the sphere's outlines and the section circle.
 void RedrawCrossed(bool withSection) {
     plan.ProjectionAxis(AxisY, AxisRight);
-    plan.Line(ThickPen(Olive), Pt{0, Y[F1]}, Pt{400, Y[F1]});
-    front.Line(DashDotPen(Black), Pt{0, Z[A]}, Pt{405, Z[A]});
+    plan.Line(ThickPen(Olive), Pt{0, P[F1].y}, Pt{400, P[F1].y});
+    front.Line(DashDotPen(Black), Pt{0, P[A].z}, Pt{405, P[A].z});
     Select(ThickPen(Red));
     front.CircleArc(front.Stored(A), SphereRadius, 0, 0, SecondToFirst);
     plan.CircleArc(plan.Stored(A), SphereRadius + 1, 0, 0, SecondToFirst);
@@ -218,8 +219,7 @@ Pt BFrontMark() { return front.Stored(B) + Pt{1, 1}; }
 void FootBOnFrontal() {
     SlopeF = front.Slope(F1, F2);
     front.Set(B, IntersectLines(front.Stored(A), -1 / SlopeF, front.Stored(F1), SlopeF));
-    RightAngleSign(CornersAlong(front, front.Stored(B), {SlopeF, -1}, {-1 / SlopeF, -1}, 13, {.dotDx = 1}),
-                   front.Length(2));
+    front.RightAngleSign(CornersAlong(front.Stored(B), {SlopeF, -1}, {-1 / SlopeF, -1}, 13, {.dotDx = 1}), 2);
     front.Line(ThickPen(Teal), A, B);
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {BFrontMark()});
@@ -227,7 +227,7 @@ void FootBOnFrontal() {
 }
 
 void PerpendicularOnPlan() {
-    Y[B] = Y[F1];
+    P[B].y = P[F1].y;
     plan.Line(ThickPen(Teal), A, B);
     TwoViewLink(LinkPen, front, plan, B);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
@@ -244,14 +244,14 @@ void LinkOfBGoes() {
 }
 
 void DepthDifferenceOfAAndF() {
-    DepthDifference = Y[F1] - Y[A];
-    const double legX = X[B] + 30;
-    plan.Line(LinkPen, plan.Stored(A), Pt{legX, Y[A]});
-    plan.Line(ThickPen(Magenta), Pt{legX, Y[F1]}, Pt{legX, Y[A]});
+    DepthDifference = P[F1].y - P[A].y;
+    const double legX = P[B].x + 30;
+    plan.Line(LinkPen, plan.Stored(A), Pt{legX, P[A].y});
+    plan.Line(ThickPen(Magenta), Pt{legX, P[F1].y}, Pt{legX, P[A].y});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     Select(ThinPen(Black));
-    DrawTriangleSign(plan.PixelPoint(Pt{X[B] + 36, Y[F1] - 20}), plan.PixelLength(10));
-    plan.Labels(21, Times, Italic, {{Pt{X[B], Y[F1]}, 51, -34, "y"}});
+    plan.TriangleSign(Pt{P[B].x + 36, P[F1].y - 20}, 10);
+    plan.Labels(21, Times, Italic, {{Pt{P[B].x, P[F1].y}, 51, -34, "y"}});
 }
 
 void DepthLeg() {
@@ -259,7 +259,7 @@ void DepthLeg() {
     front.Line(ThickPen(Magenta), B, W);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {BFrontMark()});
     Select(ThinPen(Magenta));
-    plan.Line(Pt{X[B] + 24, Y[F1] - 33}, Pt{X[B] + 36, Y[F1] - 37});
+    plan.Line(Pt{P[B].x + 24, P[F1].y - 33}, Pt{P[B].x + 36, P[F1].y - 37});
     const Pt legMiddle = Midpoint(front.Stored(B), front.Stored(W));
     front.Line(legMiddle + Pt{-6, -3}, legMiddle + Pt{6, 3});
 }
@@ -269,8 +269,9 @@ void DistanceToTheFrontal() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     // The leader keeps its pixel lengths at every window size.
     const Pt middle = Midpoint(front.Stored(A), front.Stored(W));
-    const Pt n = front.At(middle);
-    Path(ThinPen(Black), {n, MovedByPixels(n, -20, -50), MovedByPixels(n, -55, -50)});
+    Select(ThinPen(Black));
+    LineAcross(front.NudgedByPixels(0, 0), middle, front.NudgedByPixels(-20, -50), middle);
+    front.NudgedByPixels(-55, -50).PathTo(middle);
     front.Labels(19, Times, Italic, {{middle, -54, -72, "| A f |"}});
 }
 
@@ -280,8 +281,8 @@ void SphereOfRadiusR() {
     front.CircleArc(front.Stored(A), SphereRadius, 0.1, -0.1, SecondToFirst);
     plan.CircleArc(plan.Stored(A), SphereRadius + 1, 0.1, -0.1, SecondToFirst);
     const Pt offset = {std::cos(Radians(50)) * SphereRadius, std::sin(Radians(50)) * SphereRadius};
-    for (double y : {Z[A], Y[A]}) {
-        const Pt p = Pt{X[A], y} + offset;
+    for (double y : {P[A].z, P[A].y}) {
+        const Pt p = Pt{P[A].x, y} + offset;
         Select(ThinPen(Black));
         front.Path({p, p + Pt{20, 30}, p + Pt{40, 30}});
         front.Labels(21, Times, Italic, {{p, 25, 8, "R"}});
@@ -289,12 +290,12 @@ void SphereOfRadiusR() {
 }
 
 void ProjectingPlaneThroughF() {
-    const Crossings p1Crossings = IntersectLineCircle(plan.Stored(A), SphereRadius, {0, Y[F1]}, 0);
-    X[P1] = p1Crossings.b.x;
-    Y[P1] = Y[F1];
-    Z[P1] = Z[A];
-    SectionRadius = X[P1] - X[A];
-    plan.Line(ThickPen(Olive), Pt{0, Y[F1]}, Pt{400, Y[F1]});
+    const Crossings p1Crossings = IntersectLineCircle(plan.Stored(A), SphereRadius, {0, P[F1].y}, 0);
+    P[P1].x = p1Crossings.b.x;
+    P[P1].y = P[F1].y;
+    P[P1].z = P[A].z;
+    SectionRadius = P[P1].x - P[A].x;
+    plan.Line(ThickPen(Olive), Pt{0, P[F1].y}, Pt{400, P[F1].y});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, B});
     plan.Labels(16, Times, Regular, {{P1, 3, 4, "1'"}});
 }
@@ -303,7 +304,7 @@ void ProjectingPlaneThroughF() {
 void CentreLink(Pen pen) { plan.Line(pen, plan.Stored(P1) + Pt{1, 0}, front.Stored(P1) + Pt{1, 0}); }
 
 void CentreOfTheSection() {
-    front.Line(DashDotPen(Black), Pt{0, Z[A]}, Pt{405, Z[A]});
+    front.Line(DashDotPen(Black), Pt{0, P[A].z}, Pt{405, P[A].z});
     CentreLink(LinkPen);
     Select(ThinPen(Black));
     front.Path({front.Stored(P1), front.Stored(P1) + Pt{25, 25}, front.Stored(P1) + Pt{50, 25}});
@@ -322,8 +323,8 @@ void PointsLKOnFrontal() {
     const Crossings lk = IntersectLineCircle(front.Stored(A), SectionRadius, front.Stored(F1), SlopeF);
     front.Set(L, lk.a);
     front.Set(K, lk.b);
-    Y[L] = Y[F1];
-    Y[K] = Y[F1];
+    P[L].y = P[F1].y;
+    P[K].y = P[F1].y;
     front.Dots(ThinPen(Red), ColorBrush(Red), {L});
     front.Dots(ThinPen(Red), ColorBrush(Red), {K});
     front.Labels(20, Times, Italic, {{L, 15, -12, "L''"}, {K, 6, -4, "K''"}});

@@ -5,13 +5,14 @@
 // horizontal h', and B' lies on n' on the link line of B''.
 #include "chapters/ch04/ch04_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 using namespace ch04b;
 
 namespace {
 
-// The construction in design units: X is a point's x in both views, Y
-// its y in the plan, Z its y in the front view.
+// The construction in design units: each point in space shows as (x, y) in the
+// plan and as (x, z) in the front view.
 enum : int {
     K,
     L,
@@ -31,8 +32,8 @@ enum : int {
     FootOnH,
     PointCount
 };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The axis, and where it ends on the right.
 constexpr double AxisY = 275, AxisRight = 450;
 constexpr Brush PlaneBrush = PlaneQuadBrush;
@@ -79,7 +80,7 @@ const SetLine Page2SetLines[] = {
 };
 // clang-format on
 
-void FillTriangle(Brush brush, int a, int b, int c, const Drawing& view) {
+void FillTriangle(Brush brush, int a, int b, int c, const View& view) {
     Select(ThickPen(DarkBlue));
     Select(brush);
     view.Polygon({a, b, c});
@@ -152,12 +153,12 @@ void Given() {
 void HorizontalOfKLMOnPlan() {
     const double slopeLMPlan = plan.Slope(L, M);
     const double slopeLMFront = front.Slope(L, M);
-    X[P1] = X[L] + (Y[K] - Y[L]) / slopeLMPlan;
-    Y[P1] = Y[K];
-    PointAtX(front, P1, L, slopeLMFront, X[P1]);
+    P[P1].x = P[L].x + (P[K].y - P[L].y) / slopeLMPlan;
+    P[P1].y = P[K].y;
+    PointAtX(front, P1, L, slopeLMFront, P[P1].x);
     SlopeF = front.Slope(K, P1);
-    X[FEnd] = X[P1] + 150;
-    PointAtX(front, FEnd, K, SlopeF, X[FEnd]);
+    P[FEnd].x = P[P1].x + 150;
+    PointAtX(front, FEnd, K, SlopeF, P[FEnd].x);
     plan.Line(ThickPen(Olive), K, P1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, K});
     plan.Labels(16, Times, Regular, {{P1, 8, -13, "1'"}});
@@ -177,12 +178,12 @@ void FrontalOfKLM() {
 void HorizontalOfKLMOnFrontal() {
     const double slopeKLFront = front.Slope(K, L);
     const double slopeKLPlan = plan.Slope(K, L);
-    X[P2] = X[L] + (Z[M] - Z[L]) / slopeKLFront;
-    Z[P2] = Z[M];
-    PointAtX(plan, P2, L, slopeKLPlan, X[P2]);
+    P[P2].x = P[L].x + (P[M].z - P[L].z) / slopeKLFront;
+    P[P2].z = P[M].z;
+    PointAtX(plan, P2, L, slopeKLPlan, P[P2].x);
     SlopeH = plan.Slope(P2, M);
-    X[HEnd] = X[M] + 100;
-    PointAtX(plan, HEnd, P2, SlopeH, X[HEnd]);
+    P[HEnd].x = P[M].x + 100;
+    PointAtX(plan, HEnd, P2, SlopeH, P[HEnd].x);
     front.Line(ThickPen(Teal), M, P2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2, M});
     front.Labels(16, Times, Regular, {{P2, -15, -15, "2''"}});
@@ -206,9 +207,9 @@ void PerpendicularNOnFrontal() {
     SlopeACPlan = plan.Slope(A, C);
     front.Set(P3, IntersectLines(front.Stored(B), -1 / SlopeF, front.Stored(A), slopeACFront));
     front.Set(FootOnF, IntersectLines(front.Stored(B), -1 / SlopeF, front.Stored(K), SlopeF));
-    X[NFrontEnd] = X[FootOnF] - 17;
-    Z[NFrontEnd] = Z[B] - (X[NFrontEnd] - X[B]) / SlopeF;
-    RightAngleSign(CornersAlong(front, front.Stored(FootOnF), {-1 / SlopeF, -1}, {SlopeF, -1}, 13), front.Length(2));
+    P[NFrontEnd].x = P[FootOnF].x - 17;
+    P[NFrontEnd].z = P[B].z - (P[NFrontEnd].x - P[B].x) / SlopeF;
+    front.RightAngleSign(CornersAlong(front.Stored(FootOnF), {-1 / SlopeF, -1}, {SlopeF, -1}, 13), 2);
     front.Line(ThickPen(Red), B, NFrontEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3, B});
     front.Labels(16, Times, Regular, {{P3, 2, -19, "3''"}});
@@ -216,7 +217,7 @@ void PerpendicularNOnFrontal() {
 }
 
 void PointThreeOnPlan() {
-    PointAtX(plan, P3, A, SlopeACPlan, X[P3]);
+    PointAtX(plan, P3, A, SlopeACPlan, P[P3].x);
     TwoViewLink(LinkPen, front, plan, P3);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
@@ -229,12 +230,12 @@ void PerpendicularNOnPlan() {
     plan.Set(FootOnH, IntersectLines(plan.Stored(P3), -1 / SlopeH, plan.Stored(M), SlopeH));
     plan.Line(ThickPen(Red), NPlanFarEnd, NPlanEndPastB);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
-    RightAngleSign(CornersAlong(plan, plan.Stored(FootOnH), {-1 / SlopeH, -1}, {SlopeH, 1}, 13), plan.Length(2));
+    plan.RightAngleSign(CornersAlong(plan.Stored(FootOnH), {-1 / SlopeH, -1}, {SlopeH, 1}, 13), 2);
     plan.Labels(21, Times, Italic, {{P3, 30, -60, "n'"}});
 }
 
 void BOnPlan() {
-    Y[B] = Y[P3] - (X[B] - X[P3]) / SlopeH;
+    P[B].y = P[P3].y - (P[B].x - P[P3].x) / SlopeH;
     TwoViewLink(LinkPen, front, plan, B);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});

@@ -5,17 +5,18 @@
 // pierce S give the line m.
 #include "chapters/ch04/ch04_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 using namespace ch04b;
 
 namespace {
 
-// The construction in design units: X is a point's x in both views, Y
-// its y in the plan, Z its y in the front view.  MStart and MEnd are the
-// ends of the line m in both views.
+// The construction in design units: each point in space shows as (x, y) in the
+// plan and as (x, z) in the front view.  MStart and MEnd are the ends of the
+// line m in both views.
 enum : int { A, B, L, P1, P2, TraceOnAxis, MStart, MEnd, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The axis, and where it ends on the right.
 constexpr double AxisY = 295, AxisRight = 450;
 // The lower end of the trace of the plane S on the horizontal plane.
@@ -47,9 +48,9 @@ const TextLine Page2Lines[] = {
 
 // The line through L'' or L' of slope k from x = L.x + from to L.x + to.
 void LineThroughL(double y, double k, double from, double to) {
-    const double x1 = X[L] + from;
-    const double x2 = X[L] + to;
-    front.Line(ThickPen(Teal), Pt{x1, y + (x1 - X[L]) * k}, Pt{x2, y + (x2 - X[L]) * k});
+    const double x1 = P[L].x + from;
+    const double x2 = P[L].x + to;
+    front.Line(ThickPen(Teal), Pt{x1, y + (x1 - P[L].x) * k}, Pt{x2, y + (x2 - P[L].x) * k});
 }
 
 const TextLine Page1Sigma[] = {{616, 16, "S"}};
@@ -97,14 +98,14 @@ namespace {
 
 void Given() {
     SetCaption("   4.22  Множество  равноудалённых  точек");
-    X[A] = 35;
-    Z[A] = 220;
-    Y[A] = 335;
-    X[B] = 315;
-    Z[B] = 50;
-    Y[B] = 505;
-    X[TraceOnAxis] = 415;
-    Y[TraceOnAxis] = AxisY;
+    P[A].x = 35;
+    P[A].z = 220;
+    P[A].y = 335;
+    P[B].x = 315;
+    P[B].z = 50;
+    P[B].y = 505;
+    P[TraceOnAxis].x = 415;
+    P[TraceOnAxis].y = AxisY;
     Select(ThinPen(White));
     Select(FieldBrush);
     front.Rectangle(Pt{0, 0}, Pt{415, AxisY});
@@ -134,9 +135,9 @@ void MidpointL() {
     TwoViewLink(LinkPen, plan, front, L);
     Select(ThinPen(Black));
     for (int end : {A, B}) {
-        const double mx = Mid(X[L], X[end]);
-        const double my = Mid(Y[L], Y[end]);
-        const double mz = Mid(Z[L], Z[end]);
+        const double mx = Mid(P[L].x, P[end].x);
+        const double my = Mid(P[L].y, P[end].y);
+        const double mz = Mid(P[L].z, P[end].z);
         plan.Line(Pt{mx - 9, my + 5}, Pt{mx + 9, my - 5});
         plan.Line(Pt{mx - 2, my + 9}, Pt{mx + 16, my - 1});
         front.Line(Pt{mx - 9, mz - 5}, Pt{mx + 9, mz + 5});
@@ -151,33 +152,32 @@ void MidpointL() {
 void FrontalThroughL() {
     SlopeABPlan = plan.Slope(A, B);
     SlopeABFront = front.Slope(A, B);
-    LineThroughL(Z[L], -1 / SlopeABFront, -70, 90);
-    LineThroughL(Y[L], 0, -120, 130);
-    RightAngleSign(CornersAlong(front, front.Stored(L), {-1 / SlopeABFront, -1}, {SlopeABFront, 1}, 15),
-                   front.Length(2));
+    LineThroughL(P[L].z, -1 / SlopeABFront, -70, 90);
+    LineThroughL(P[L].y, 0, -120, 130);
+    front.RightAngleSign(CornersAlong(front.Stored(L), {-1 / SlopeABFront, -1}, {SlopeABFront, 1}, 15), 2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    front.Labels(21, Times, Italic, {{Pt{X[L] - 70, Z[L] + 70 / SlopeABFront}, 23, -5, "f''"}});
+    front.Labels(21, Times, Italic, {{Pt{P[L].x - 70, P[L].z + 70 / SlopeABFront}, 23, -5, "f''"}});
     plan.Labels(21, Times, Italic, {{L, -140, -13, "f'"}});
 }
 
 void HorizontalThroughL() {
-    RightAngleSign(CornersAlong(plan, plan.Stored(L), {-1 / SlopeABPlan, -1}, {SlopeABPlan, 1}, 15), plan.Length(2));
-    LineThroughL(Y[L], -1 / SlopeABPlan, -75, 65);
-    LineThroughL(Z[L], 0, -115, 135);
+    plan.RightAngleSign(CornersAlong(plan.Stored(L), {-1 / SlopeABPlan, -1}, {SlopeABPlan, 1}, 15), 2);
+    LineThroughL(P[L].y, -1 / SlopeABPlan, -75, 65);
+    LineThroughL(P[L].z, 0, -115, 135);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     front.Labels(22, Times, Italic, {{L, 145, -10, "h''"}});
-    plan.Labels(22, Times, Italic, {{Pt{X[L] - 75, Y[L] + 75 / SlopeABPlan}, 18, -20, "h'"}});
+    plan.Labels(22, Times, Italic, {{Pt{P[L].x - 75, P[L].y + 75 / SlopeABPlan}, 18, -20, "h'"}});
 }
 
 void PiercingPointsOnPlan() {
     SlopeS = Slope(TraceLowEnd, plan.Stored(TraceOnAxis));
-    Y[P1] = Y[L];
-    X[P1] = X[TraceOnAxis] + (Y[P1] - Y[TraceOnAxis]) / SlopeS;
-    Z[P1] = Z[L] - (X[P1] - X[L]) / SlopeABFront;
+    P[P1].y = P[L].y;
+    P[P1].x = P[TraceOnAxis].x + (P[P1].y - P[TraceOnAxis].y) / SlopeS;
+    P[P1].z = P[L].z - (P[P1].x - P[L].x) / SlopeABFront;
     plan.Set(P2, IntersectLines(plan.Stored(L), -1 / SlopeABPlan, plan.Stored(TraceOnAxis), SlopeS));
-    Z[P2] = Z[L];
+    P[P2].z = P[L].z;
     plan.Dots(ThinPen(Red), ColorBrush(White), {P1});
     plan.Dots(ThinPen(Red), ColorBrush(White), {P2});
     plan.Labels(16, Times, Regular, {{P1, 0, 3, "1'"}, {P2, 1, 3, "2'"}});
@@ -195,10 +195,10 @@ void PiercingPointsOnFrontal() {
 
 void LineMOnFrontal() {
     const double slopeMFront = front.Slope(P2, P1);
-    X[MStart] = X[P2] - 70;
-    X[MEnd] = X[P1] + 56;
-    Z[MStart] = LineYAt(X[P2], Z[P2], slopeMFront, X[MStart]);
-    Z[MEnd] = LineYAt(X[P2], Z[P2], slopeMFront, X[MEnd]);
+    P[MStart].x = P[P2].x - 70;
+    P[MEnd].x = P[P1].x + 56;
+    P[MStart].z = LineYAt(P[P2].x, P[P2].z, slopeMFront, P[MStart].x);
+    P[MEnd].z = LineYAt(P[P2].x, P[P2].z, slopeMFront, P[MEnd].x);
     front.Line(ThickPen(Red), MStart, MEnd);
     front.Dots(ThinPen(Red), ColorBrush(White), {P1});
     front.Dots(ThinPen(Red), ColorBrush(White), {P2});
@@ -208,8 +208,8 @@ void LineMOnFrontal() {
 }
 
 void LineMOnPlan() {
-    Y[MStart] = LineYAt(X[TraceOnAxis], Y[TraceOnAxis], SlopeS, X[MStart]);
-    Y[MEnd] = LineYAt(X[TraceOnAxis], Y[TraceOnAxis], SlopeS, X[MEnd]);
+    P[MStart].y = LineYAt(P[TraceOnAxis].x, P[TraceOnAxis].y, SlopeS, P[MStart].x);
+    P[MEnd].y = LineYAt(P[TraceOnAxis].x, P[TraceOnAxis].y, SlopeS, P[MEnd].x);
     plan.Line(ThickPen(Red), MStart, MEnd);
     plan.Dots(ThinPen(Red), ColorBrush(White), {P2});
     plan.Dots(ThinPen(Red), ColorBrush(White), {P1});

@@ -9,13 +9,14 @@
 
 #include "chapters/ch04/ch04_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 using namespace ch04b;
 
 namespace {
 
-// The construction in design units: X is a point's x in both views, Y
-// its y in the plan, Z its y in the front view.
+// The construction in design units: each point in space shows as (x, y) in the
+// plan and as (x, z) in the front view.
 enum : int {
     B,
     A,
@@ -45,8 +46,8 @@ enum : int {
     M,
     PointCount
 };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The axis.
 constexpr double AxisY = 330;
 constexpr Brush TriangleBrush = BoxFrontBrush;
@@ -81,14 +82,14 @@ void LabelsOfMAndABC(double aDx) {
 // The names of the bisector, each beside the end of its other view's line.
 void BisectorLabels(double h) {
     front.Labels(h, Times, Italic,
-                 {{Pt{X[BisectorPlanEnd] - 16, Z[BisectorFrontEnd]}, 0, -20, "b''"},
-                  {Pt{X[BisectorFrontEnd] - 23, Y[BisectorPlanEnd]}, 0, -12, "b'"}});
+                 {{Pt{P[BisectorPlanEnd].x - 16, P[BisectorFrontEnd].z}, 0, -20, "b''"},
+                  {Pt{P[BisectorFrontEnd].x - 23, P[BisectorPlanEnd].y}, 0, -12, "b'"}});
 }
 
 // The marks of the equal halves BL and LC, turned along the base.
 void Tildes() {
-    TurnedLabel(30, Times, Italic, 320, front.At(TildeOnBL), -15, -14, "~");
-    TurnedLabel(30, Times, Italic, 320, front.At(TildeOnLC), -30, -34, "~");
+    front.TurnedLabel(30, Times, Italic, 320, TildeOnBL, -15, -14, "~");
+    front.TurnedLabel(30, Times, Italic, 320, TildeOnLC, -30, -34, "~");
 }
 
 // The isosceles triangle BAK in both views.
@@ -288,10 +289,10 @@ void Given() {
 }
 
 void DepthDifferenceOfAB() {
-    const double legBX = X[B] - 35;
-    plan.Line(LinkPen, plan.Stored(B), Pt{legBX, Y[B]});
-    plan.Line(LinkPen, plan.Stored(A), Pt{legBX, Y[A]});
-    plan.Line(ThickPen(Magenta), Pt{legBX, Y[A]}, Pt{legBX, Y[B]});
+    const double legBX = P[B].x - 35;
+    plan.Line(LinkPen, plan.Stored(B), Pt{legBX, P[B].y});
+    plan.Line(LinkPen, plan.Stored(A), Pt{legBX, P[A].y});
+    plan.Line(ThickPen(Magenta), Pt{legBX, P[A].y}, Pt{legBX, P[B].y});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     Text4_23Page3(0);
@@ -299,17 +300,17 @@ void DepthDifferenceOfAB() {
 
 void TrueLengthOfAB() {
     const double slopeABFront = front.Slope(B, A);
-    front.Set(DepthLegEndAtB, PointsAlong(front.Stored(B), -1 / slopeABFront, Y[B] - Y[A]).a);
+    front.Set(DepthLegEndAtB, PointsAlong(front.Stored(B), -1 / slopeABFront, P[B].y - P[A].y).a);
     TrueLengthAB = Distance(front, DepthLegEndAtB, A);
     front.Line(ThickPen(Magenta), B, DepthLegEndAtB);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     const Pt legMiddle = Midpoint(front.Stored(B), front.Stored(DepthLegEndAtB));
     front.Line(legMiddle + Pt{-7, 0}, legMiddle + Pt{7, 0});
-    const double linkLegMiddleY = Mid(Y[B], Y[A]);
-    plan.Line(Pt{X[B] - 42, linkLegMiddleY - 2}, Pt{X[B] - 28, linkLegMiddleY + 2});
-    RightAngleSign(CornersAlong(front, front.Stored(B), {-1 / slopeABFront, -1}, {slopeABFront, 1}, 13, {.dotDx = 1}),
-                   front.Length(2));
+    const double linkLegMiddleY = Mid(P[B].y, P[A].y);
+    plan.Line(Pt{P[B].x - 42, linkLegMiddleY - 2}, Pt{P[B].x - 28, linkLegMiddleY + 2});
+    front.RightAngleSign(CornersAlong(front.Stored(B), {-1 / slopeABFront, -1}, {slopeABFront, 1}, 13, {.dotDx = 1}),
+                         2);
     front.Line(ThickPen(Olive), A, DepthLegEndAtB);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
@@ -317,17 +318,17 @@ void TrueLengthOfAB() {
 }
 
 void DepthDifferenceOfAC() {
-    const double legCX = X[C] + 30;
-    plan.Line(LinkPen, plan.Stored(C), Pt{legCX, Y[C]});
-    plan.Line(LinkPen, plan.Stored(A), Pt{legCX, Y[A]});
-    plan.Line(ThickPen(Magenta), Pt{legCX, Y[A]}, Pt{legCX, Y[C]});
+    const double legCX = P[C].x + 30;
+    plan.Line(LinkPen, plan.Stored(C), Pt{legCX, P[C].y});
+    plan.Line(LinkPen, plan.Stored(A), Pt{legCX, P[A].y});
+    plan.Line(ThickPen(Magenta), Pt{legCX, P[A].y}, Pt{legCX, P[C].y});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
 }
 
 void TrueLengthOfAC() {
     SlopeACFront = front.Slope(A, C);
-    front.Set(DepthLegEndAtC, PointsAlong(front.Stored(C), -1 / SlopeACFront, Y[C] - Y[A]).b);
+    front.Set(DepthLegEndAtC, PointsAlong(front.Stored(C), -1 / SlopeACFront, P[C].y - P[A].y).b);
     Lerp(front, TrueACLabelPoint, A, DepthLegEndAtC, 0.88);
     front.Line(ThickPen(Magenta), C, DepthLegEndAtC);
     front.Line(ThickPen(Teal), A, DepthLegEndAtC);
@@ -336,11 +337,11 @@ void TrueLengthOfAC() {
     const Pt legMiddle = Midpoint(front.Stored(C), front.Stored(DepthLegEndAtC));
     front.Line(legMiddle + Pt{-4, -5}, legMiddle + Pt{10, 1});
     front.Line(legMiddle + Pt{-10, -1}, legMiddle + Pt{4, 5});
-    const double linkLegMiddleY = Mid(Y[C], Y[A]);
-    plan.Line(Pt{X[C] + 23, linkLegMiddleY - 5}, Pt{X[C] + 37, linkLegMiddleY - 1});
-    plan.Line(Pt{X[C] + 23, linkLegMiddleY + 1}, Pt{X[C] + 37, linkLegMiddleY + 5});
-    RightAngleSign(CornersAlong(front, front.Stored(C), {-1 / SlopeACFront, 1}, {SlopeACFront, -1}, 13, {.dotDx = 1}),
-                   front.Length(2));
+    const double linkLegMiddleY = Mid(P[C].y, P[A].y);
+    plan.Line(Pt{P[C].x + 23, linkLegMiddleY - 5}, Pt{P[C].x + 37, linkLegMiddleY - 1});
+    plan.Line(Pt{P[C].x + 23, linkLegMiddleY + 1}, Pt{P[C].x + 37, linkLegMiddleY + 5});
+    front.RightAngleSign(CornersAlong(front.Stored(C), {-1 / SlopeACFront, 1}, {SlopeACFront, -1}, 13, {.dotDx = 1}),
+                         2);
     const Pt labelPoint = front.Stored(TrueACLabelPoint);
     front.Path(ThinPen(Black), {labelPoint, labelPoint + Pt{-50, -100}, labelPoint + Pt{-2, -100}});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
@@ -366,7 +367,7 @@ void PointKOnFrontal() {
 
 void PointKOnPlan() {
     SlopeACPlan = plan.Slope(A, C);
-    PointAtX(plan, K, A, SlopeACPlan, X[K]);
+    PointAtX(plan, K, A, SlopeACPlan, P[K].x);
     TwoViewLink(LinkPen, front, plan, K);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
@@ -437,14 +438,14 @@ void BisectorAlone() {
 }
 
 void HorizontalThroughB() {
-    Z[P1] = Z[B];
-    X[P1] = X[A] + (Z[B] - Z[A]) / SlopeACFront;
+    P[P1].z = P[B].z;
+    P[P1].x = P[A].x + (P[B].z - P[A].z) / SlopeACFront;
     SlopeACPlan = plan.Slope(A, C);
-    PointAtX(plan, P1, A, SlopeACPlan, X[P1]);
+    PointAtX(plan, P1, A, SlopeACPlan, P[P1].x);
     SlopeH = plan.Slope(B, P1);
-    X[H] = X[P1] + 80;
-    Z[H] = Z[B];
-    PointAtX(plan, H, B, SlopeH, X[H]);
+    P[H].x = P[P1].x + 80;
+    P[H].z = P[B].z;
+    PointAtX(plan, H, B, SlopeH, P[H].x);
     TwoViewLink(LinkPen, front, plan, P1);
     front.Line(ThinPen(DarkBlue), B, H);
     plan.Line(B, H);
@@ -452,18 +453,18 @@ void HorizontalThroughB() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, B});
     front.Labels(16, Times, Regular, {{P1, 4, -19, "1''"}});
     plan.Labels(16, Times, Regular, {{P1, 4, -20, "1'"}});
-    front.Labels(20, Times, Italic, {{Pt{X[H] - 10, Z[B]}, 0, -22, "h''"}});
+    front.Labels(20, Times, Italic, {{Pt{P[H].x - 10, P[B].z}, 0, -22, "h''"}});
     plan.Labels(20, Times, Italic, {{H, -5, 4, "h'"}});
 }
 
 void FrontalThroughB() {
-    Y[P2] = Y[B];
-    X[P2] = X[A] + (Y[B] - Y[A]) / SlopeACPlan;
-    PointAtX(front, P2, A, SlopeACFront, X[P2]);
+    P[P2].y = P[B].y;
+    P[P2].x = P[A].x + (P[B].y - P[A].y) / SlopeACPlan;
+    PointAtX(front, P2, A, SlopeACFront, P[P2].x);
     SlopeF = front.Slope(B, P2);
-    X[F] = X[P2] + 90;
-    Y[F] = Y[B];
-    PointAtX(front, F, B, SlopeF, X[F]);
+    P[F].x = P[P2].x + 90;
+    P[F].y = P[B].y;
+    PointAtX(front, F, B, SlopeF, P[F].x);
     TwoViewLink(LinkPen, front, plan, P2);
     plan.Line(ThinPen(DarkBlue), B, F);
     front.Line(B, F);
@@ -471,15 +472,14 @@ void FrontalThroughB() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2, B});
     front.Labels(16, Times, Regular, {{P2, 4, -18, "2''"}});
     plan.Labels(16, Times, Regular, {{P2, 4, -18, "2'"}});
-    plan.Labels(20, Times, Italic, {{Pt{X[F] - 10, Y[B]}, 0, 4, "f'"}});
+    plan.Labels(20, Times, Italic, {{Pt{P[F].x - 10, P[B].y}, 0, 4, "f'"}});
     front.Labels(20, Times, Italic, {{F, -10, 3, "f''"}});
 }
 
 void PerpendicularOnFrontal() {
     front.Set(LineAFrontEnd, PointsAlong(front.Stored(A), -1 / SlopeF, 170).a);
     front.Set(FootOnF, IntersectLines(front.Stored(A), -1 / SlopeF, front.Stored(B), SlopeF));
-    RightAngleSign(CornersAlong(front, front.Stored(FootOnF), {-1 / SlopeF, 1}, {SlopeF, 1}, 13, {.dotDx = 1}),
-                   front.Length(2));
+    front.RightAngleSign(CornersAlong(front.Stored(FootOnF), {-1 / SlopeF, 1}, {SlopeF, 1}, 13, {.dotDx = 1}), 2);
     front.Line(ThickPen(Red), A, LineAFrontEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     front.Labels(21, Times, Italic, {{LineAFrontEnd, 8, -15, "a''"}});
@@ -489,9 +489,8 @@ void PerpendicularOnPlan() {
     plan.Set(LineAPlanEnd, PointsAlong(plan.Stored(A), -1 / SlopeH, 185).b);
     plan.Set(FootOnH, IntersectLines(plan.Stored(A), -1 / SlopeH, plan.Stored(B), SlopeH));
     plan.Line(ThickPen(Red), A, LineAPlanEnd);
-    RightAngleSign(
-        CornersAlong(plan, plan.Stored(FootOnH), {-1 / SlopeH, 1}, {SlopeH, -1}, 13, {.dotDx = 1, .dotDy = 1}),
-        plan.Length(2));
+    plan.RightAngleSign(
+        CornersAlong(plan.Stored(FootOnH), {-1 / SlopeH, 1}, {SlopeH, -1}, 13, {.dotDx = 1, .dotDy = 1}), 2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     plan.Labels(21, Times, Italic, {{LineAPlanEnd, 8, -15, "a'"}});
 }
@@ -517,9 +516,9 @@ void PointsThreeFourOnPlan() {
     SlopeMPlan = plan.Slope(M1, M2);
     SlopeMFront = front.Slope(M1, M2);
     plan.Set(P3, IntersectLines(plan.Stored(A), -1 / SlopeH, plan.Stored(M1), SlopeMPlan));
-    Z[P3] = Z[A] - (X[P3] - X[A]) / SlopeF;
+    P[P3].z = P[A].z - (P[P3].x - P[A].x) / SlopeF;
     plan.Set(P4, IntersectLines(plan.Stored(A), SlopeLineAPlan, plan.Stored(M1), SlopeMPlan));
-    PointAtX(front, P4, A, SlopeLineAFront, X[P4]);
+    PointAtX(front, P4, A, SlopeLineAFront, P[P4].x);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3, P4});
     plan.Labels(16, Times, Regular, {{P3, 5, -18, "3'"}});
     plan.Labels(16, Times, Regular, {{P4, -16, -19, "4'"}});
@@ -537,7 +536,7 @@ void PointsThreeFourOnFrontal() {
 void PointMOnFrontal() {
     const double slope34 = front.Slope(P4, P3);
     front.Set(M, IntersectLines(front.Stored(M1), SlopeMFront, front.Stored(P3), slope34));
-    PointAtX(plan, M, M1, SlopeMPlan, X[M]);
+    PointAtX(plan, M, M1, SlopeMPlan, P[M].x);
     front.Line(ThickPen(Magenta), P4, P3);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
     front.Labels(20, Times, Italic, {{M, -28, -21, "M''"}});

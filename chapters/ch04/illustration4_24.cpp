@@ -8,17 +8,18 @@
 
 #include "chapters/ch04/ch04_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 using namespace ch04b;
 
 namespace {
 
-// The construction in design units: X is a point's x in both views, Y
-// its y in the plan, Z its y in the front view.  U1, U2 and V1, V2 carry
-// the parallel marks on N'B' and K'K1'.
+// The construction in design units: each point in space shows as (x, y) in the
+// plan and as (x, z) in the front view.  U1, U2 and V1, V2 carry the parallel
+// marks on N'B' and K'K1'.
 enum : int { T, T0, A, B, K, L, K1, N, U1, U2, V1, V2, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The axis, and where it ends on the right.
 constexpr double AxisY = 200, AxisRight = 400;
 constexpr Brush FieldBrush = BoxFrontBrush;
@@ -42,12 +43,9 @@ void AuxiliaryFigure() {
     Select(ThickPen(Red));
     front.Path({a, n, b});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {a, b, k, l, n});
-    RightAngleSign(
-        {front.At(Pt{498 + 13, 510}), front.At(Pt{498 + 13, 497}), front.At(Pt{498, 497}), front.At(Pt{498 + 7, 504})},
-        front.Length(2));
-    RightAngleSign(
-        {front.At(Pt{738 - 13, 510}), front.At(Pt{738 - 13, 497}), front.At(Pt{738, 497}), front.At(Pt{738 - 6, 504})},
-        front.Length(2));
+    // The right angles at the feet K and L, their sides 13 units long.
+    front.RightAngleSign({k + Pt{13, 0}, k + Pt{13, -13}, k + Pt{0, -13}, k + Pt{7, -6}}, 2);
+    front.RightAngleSign({l + Pt{-13, 0}, l + Pt{-13, -13}, l + Pt{0, -13}, l + Pt{-6, -6}}, 2);
     const double slopeNA = Slope(n, a);
     const double slopeNB = Slope(n, b);
     front.CircleArc(n, 25, slopeNA, 0, SecondToSecond);
@@ -173,11 +171,9 @@ void FeetKLOnPlan() {
     SlopeTrace = plan.Slope(T, T0);
     plan.Set(K, IntersectLines(plan.Stored(T), SlopeTrace, plan.Stored(A), -1 / SlopeTrace));
     plan.Set(L, IntersectLines(plan.Stored(T), SlopeTrace, plan.Stored(B), -1 / SlopeTrace));
-    RightAngleSign(
-        CornersAlong(plan, plan.Stored(K), {-1 / SlopeTrace, 1}, {SlopeTrace, -1}, 15, {.dotDx = 1, .dotDy = 1}),
-        plan.Length(2));
-    RightAngleSign(CornersAlong(plan, plan.Stored(L), {-1 / SlopeTrace, 1}, {SlopeTrace, 1}, 15, {.dotDy = 1}),
-                   plan.Length(2));
+    plan.RightAngleSign(
+        CornersAlong(plan.Stored(K), {-1 / SlopeTrace, 1}, {SlopeTrace, -1}, 15, {.dotDx = 1, .dotDy = 1}), 2);
+    plan.RightAngleSign(CornersAlong(plan.Stored(L), {-1 / SlopeTrace, 1}, {SlopeTrace, 1}, 15, {.dotDy = 1}), 2);
     plan.Line(ThickPen(Teal), B, L);
     plan.Line(ThickPen(Teal), A, K);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
@@ -188,8 +184,8 @@ void FeetKLOnPlan() {
 }
 
 void FeetKLOnFrontal() {
-    Z[K] = Z[A];
-    Z[L] = Z[B];
+    P[K].z = P[A].z;
+    P[L].z = P[B].z;
     TwoViewLink(LinkPen, plan, front, K);
     TwoViewLink(LinkPen, plan, front, L);
     front.Line(ThickPen(Teal), K, A);
@@ -256,7 +252,7 @@ void TraceKLOnFrontal() {
 }
 
 void NOnFrontal() {
-    Z[N] = Z[K] + (X[N] - X[K]) * (Z[K] - Z[L]) / (X[K] - X[L]);
+    P[N].z = P[K].z + (P[N].x - P[K].x) * (P[K].z - P[L].z) / (P[K].x - P[L].x);
     TwoViewLink(LinkPen, plan, front, N);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});

@@ -8,14 +8,15 @@
 // is laid off beyond N at the distance LN.
 #include "chapters/ch04/ch04_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 using namespace ch04b;
 
 namespace {
 
-// Each problem keeps its points in design units, in a table of its own: X
-// is a point's x in both views, Y its y in the plan, Z its y in the front
-// view.  Both stand on one axis.
+// Each problem keeps its points in design units, in a table of its own: each
+// point in space shows as (x, y) in the plan and as (x, z) in the front view.
+// Both stand on one axis.
 constexpr double AxisY = 285;
 
 // Problem 1: the plane's traces (F on the frontal trace, their meeting
@@ -23,8 +24,8 @@ constexpr double AxisY = 285;
 // A1 and the far end P of the perpendicular.
 namespace point_image {
 enum : int { F, TracesMeet, H, A, K, A1, P, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> Points;
+const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 // The slope of the plane's frontal trace.
 double SlopeTrace;
 }  // namespace point_image
@@ -34,8 +35,8 @@ double SlopeTrace;
 // N, the image L1 and the places T1, T2 of the equal-length ticks.
 namespace triangle_image {
 enum : int { A, B, C, L, P1, NormalPlanEnd, P2, NormalFrontEnd, P3, P4, N, L1, T1, T2, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> Points;
+const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 // The slopes of A'B', A''B'', A'C', A''C'', of the horizontal h' and the
 // frontal f''.
 double SlopeABPlan, SlopeABFront, SlopeACPlan, SlopeACFront, SlopeH, SlopeF;
@@ -204,11 +205,11 @@ void Given() {
 
 void PerpendicularFromA() {
     front.Set(K, IntersectLines(front.Stored(A), -1 / SlopeTrace, front.Stored(F), SlopeTrace));
-    Y[K] = Y[A];
+    Points[K].y = Points[A].y;
     front.Set(P, PointsAlong(front.Stored(A), -1 / SlopeTrace, 265).b);
-    RightAngleSign(CornersAlong(front, front.Stored(K), {-1 / SlopeTrace, -1}, {SlopeTrace, 1}, 13), front.Length(2));
+    front.RightAngleSign(CornersAlong(front.Stored(K), {-1 / SlopeTrace, -1}, {SlopeTrace, 1}, 13), 2);
     front.Line(ThickPen(Red), A, P);
-    plan.Line(plan.Stored(A), Pt{X[P], Y[A]});
+    plan.Line(plan.Stored(A), Pt{Points[P].x, Points[A].y});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     Text4_25Page2();
@@ -216,10 +217,10 @@ void PerpendicularFromA() {
 
 void SymmetricPointOnFrontal() {
     front.Set(A1, 2 * front.Stored(K) - front.Stored(A));
-    Y[A1] = Y[A];
+    Points[A1].y = Points[A].y;
     Select(ThinPen(Black));
-    Tick(front.At(Midpoint(front.Stored(A), front.Stored(K))), -8, 2, 8, -2);
-    Tick(front.At(Midpoint(front.Stored(K), front.Stored(A1))), -8, 2, 8, -2);
+    front.Tick(Midpoint(front.Stored(A), front.Stored(K)), -8, 2, 8, -2);
+    front.Tick(Midpoint(front.Stored(K), front.Stored(A1)), -8, 2, 8, -2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1});
     front.Labels(22, Times, Italic, {{A1, 5, -26, "A''"}});
     front.Labels(16, Times, Regular, {{A1, 18, -16, "1"}});
@@ -315,15 +316,15 @@ void SecondProblemGiven() {
 void HorizontalOfABC() {
     SlopeABFront = front.Slope(A, B);
     SlopeABPlan = plan.Slope(A, B);
-    Z[P1] = Z[C];
-    X[P1] = X[A] + (Z[P1] - Z[A]) / SlopeABFront;
-    PointAtX(plan, P1, A, SlopeABPlan, X[P1]);
+    Points[P1].z = Points[C].z;
+    Points[P1].x = Points[A].x + (Points[P1].z - Points[A].z) / SlopeABFront;
+    PointAtX(plan, P1, A, SlopeABPlan, Points[P1].x);
     Connect(front, plan, P1);
     plan.Line(ThickPen(Teal), C, P1);
-    front.Line(front.Stored(C), Pt{X[A] - 10, Z[C]});
+    front.Line(front.Stored(C), Pt{Points[A].x - 10, Points[C].z});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
-    front.Labels(22, Times, Italic, {{Pt{X[A] - 1, Z[P1]}, 0, -25, "h''"}});
+    front.Labels(22, Times, Italic, {{Pt{Points[A].x - 1, Points[P1].z}, 0, -25, "h''"}});
     plan.Labels(22, Times, Italic, {{P1, 58, 30, "h'"}});
     front.Labels(16, Times, Regular, {{P1, -7, -20, "1''"}});
     plan.Labels(16, Times, Regular, {{P1, 5, -18, "1'"}});
@@ -333,7 +334,7 @@ void PerpendicularOnPlan() {
     SlopeH = plan.Slope(P1, C);
     plan.Set(NormalPlanEnd, PointsAlong(plan.Stored(L), -1 / SlopeH, 280).b);
     const Pt foot = IntersectLines(plan.Stored(L), -1 / SlopeH, plan.Stored(C), SlopeH);
-    RightAngleSign(CornersAlong(plan, foot, {-1 / SlopeH, 1}, {SlopeH, 1}, 13), plan.Length(2));
+    plan.RightAngleSign(CornersAlong(foot, {-1 / SlopeH, 1}, {SlopeH, 1}, 13), 2);
     Perpendiculars();
     plan.Labels(22, Times, Italic, {{NormalPlanEnd, -5, 7, "n'"}});
 }
@@ -351,15 +352,15 @@ void PerpendicularOnPlanAlone() {
 void FrontalOfABC() {
     SlopeACFront = front.Slope(A, C);
     SlopeACPlan = plan.Slope(A, C);
-    Y[P2] = Y[B];
-    X[P2] = X[A] + (Y[P2] - Y[A]) / SlopeACPlan;
-    PointAtX(front, P2, A, SlopeACFront, X[P2]);
+    Points[P2].y = Points[B].y;
+    Points[P2].x = Points[A].x + (Points[P2].y - Points[A].y) / SlopeACPlan;
+    PointAtX(front, P2, A, SlopeACFront, Points[P2].x);
     Connect(front, plan, P2, 1);
-    plan.Line(ThickPen(Teal), plan.Stored(B), Pt{X[A] - 20, Y[P2]});
+    plan.Line(ThickPen(Teal), plan.Stored(B), Pt{Points[A].x - 20, Points[P2].y});
     front.Line(B, P2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2});
-    plan.Labels(21, Times, Italic, {{Pt{X[A] - 15, Y[P2]}, 0, 5, "f'"}});
+    plan.Labels(21, Times, Italic, {{Pt{Points[A].x - 15, Points[P2].y}, 0, 5, "f'"}});
     front.Labels(21, Times, Italic, {{P2, 40, -50, "f''"}});
     front.Labels(16, Times, Regular, {{P2, 6, 3, "2''"}});
     plan.Labels(16, Times, Regular, {{P2, -5, 5, "2'"}});
@@ -369,7 +370,7 @@ void PerpendicularOnFrontal() {
     SlopeF = front.Slope(P2, B);
     front.Set(NormalFrontEnd, PointsAlong(front.Stored(L), -1 / SlopeF, 250).b);
     const Pt foot = IntersectLines(front.Stored(L), -1 / SlopeF, front.Stored(B), SlopeF);
-    RightAngleSign(CornersAlong(front, foot, {-1 / SlopeF, 1}, {SlopeF, -1}, 13), front.Length(2));
+    front.RightAngleSign(CornersAlong(foot, {-1 / SlopeF, 1}, {SlopeF, -1}, 13), 2);
     front.Line(ThickPen(Red), L, NormalFrontEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     front.Labels(22, Times, Italic, {{NormalFrontEnd, -30, -5, "n''"}});
@@ -389,9 +390,9 @@ void PerpendicularAlone() {
 
 void PointsThreeFourOnFrontal() {
     front.Set(P3, IntersectLines(front.Stored(L), -1 / SlopeF, front.Stored(A), SlopeACFront));
-    Y[P3] = (X[P3] - X[C]) * SlopeACPlan + Y[C];
+    Points[P3].y = (Points[P3].x - Points[C].x) * SlopeACPlan + Points[C].y;
     front.Set(P4, IntersectLines(front.Stored(L), -1 / SlopeF, front.Stored(A), SlopeABFront));
-    Y[P4] = (X[P4] - X[A]) * SlopeABPlan + Y[A];
+    Points[P4].y = (Points[P4].x - Points[A].x) * SlopeABPlan + Points[A].y;
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P4});
     front.Labels(16, Times, Regular, {{P3, -2, -22, "3''"}, {P4, -5, -23, "4''"}});
@@ -410,7 +411,7 @@ void PointsThreeFourOnPlan() {
 void MeetingPointNOnPlan() {
     const double slope34 = plan.Slope(P4, P3);
     plan.Set(N, IntersectLines(plan.Stored(L), -1 / SlopeH, plan.Stored(P3), slope34));
-    Z[N] = Z[L] - (X[N] - X[L]) / SlopeF;
+    Points[N].z = Points[L].z - (Points[N].x - Points[L].x) / SlopeF;
     plan.Line(ThickPen(DarkBlue), P4, P3);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P4});
@@ -440,15 +441,15 @@ void SegmentLN() {
 }
 
 void ImageOfLOnFrontal() {
-    for (const Drawing& view : {plan, front}) {
+    for (const View& view : {plan, front}) {
         view.Set(L1, 2 * view.Stored(N) - view.Stored(L));
         Lerp(view, T1, N, L, 0.4);
         Lerp(view, T2, N, L1, 0.6);
     }
     front.Line(ThickPen(Red), L1, N);
     Select(ThinPen(Black));
-    Tick(front.At(T1), -8, 2, 8, -2);
-    Tick(front.At(T2), -8, 2, 8, -2);
+    front.Tick(T1, -8, 2, 8, -2);
+    front.Tick(T2, -8, 2, 8, -2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1});
     front.Dots(ThinPen(Red), ColorBrush(White), {N});
     front.Labels(21, Times, Italic, {{L1, 10, -11, "L''"}});

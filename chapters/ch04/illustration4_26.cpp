@@ -7,17 +7,18 @@
 // on the horizontal view, its frontal projection taken by its x alone.
 #include "chapters/ch04/ch04_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 using namespace ch04b;
 
 namespace {
 
-// The construction in design units: X is a point's x in both views, Y
-// its y in the plan, Z its y in the front view.  P3-P5 are the feet on a
-// of the perpendiculars from A, B, C to the plane's frontal, P6-P8 those on
-// b; FootA-FootC the feet on the line 3'6' of the perpendiculars to h';
-// A1-C1 the images of A, B and C; each vertex has a tick on its way to the
-// foot and one on the foot's way to the image.
+// The construction in design units: each point in space shows as (x, y) in the
+// plan and as (x, z) in the front view.  P3-P5 are the feet on a of the
+// perpendiculars from A, B, C to the plane's frontal, P6-P8 those on b;
+// FootA-FootC the feet on the line 3'6' of the perpendiculars to h'; A1-C1 the
+// images of A, B and C; each vertex has a tick on its way to the foot and one
+// on the foot's way to the image.
 enum : int {
     A,
     B,
@@ -50,8 +51,8 @@ enum : int {
     TickToImageC,
     PointCount
 };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 constexpr int Vertices[] = {A, B, C}, CutsOnA[] = {P3, P4, P5}, CutsOnB[] = {P6, P7, P8},
               Feet[] = {FootA, FootB, FootC}, Images[] = {A1, B1, C1},
               TicksToFoot[] = {TickToFootA, TickToFootB, TickToFootC},
@@ -69,7 +70,7 @@ void LowAxis() { plan.ProjectionAxis(AxisY, AxisRight); }
 
 void Erase() { ClearUpToPage(AxisRight, 0); }
 
-void FilledTriangle(const Drawing& view, int a, int b, int c) {
+void FilledTriangle(const View& view, int a, int b, int c) {
     Select(ThickPen(DarkBlue));
     Select(TriangleBrush);
     view.Polygon({a, b, c});
@@ -206,9 +207,9 @@ void Given() {
     SetAxisPoint(plan, front, AxisY, LineBStart, 114, 68, 110);
     SlopeParallelsFront = front.Slope(LineAStart, LineAEnd);
     SlopeParallelsPlan = plan.Slope(LineAStart, LineAEnd);
-    X[LineBEnd] = 279;
-    PointAtX(front, LineBEnd, LineBStart, SlopeParallelsFront, X[LineBEnd]);
-    PointAtX(plan, LineBEnd, LineBStart, SlopeParallelsPlan, X[LineBEnd]);
+    P[LineBEnd].x = 279;
+    PointAtX(front, LineBEnd, LineBStart, SlopeParallelsFront, P[LineBEnd].x);
+    PointAtX(plan, LineBEnd, LineBStart, SlopeParallelsPlan, P[LineBEnd].x);
     LowAxis();
     FilledTriangle(plan, A, B, C);
     FilledTriangle(front, A, B, C);
@@ -219,18 +220,18 @@ void Given() {
 }
 
 void HorizontalOfThePlane() {
-    Z[P1] = Z[LineBEnd];
-    X[P1] = (Z[P1] - Z[LineAStart]) / SlopeParallelsFront + X[LineAStart];
-    Y[P1] = (X[P1] - X[LineAStart]) * SlopeParallelsPlan + Y[LineAStart];
+    P[P1].z = P[LineBEnd].z;
+    P[P1].x = (P[P1].z - P[LineAStart].z) / SlopeParallelsFront + P[LineAStart].x;
+    P[P1].y = (P[P1].x - P[LineAStart].x) * SlopeParallelsPlan + P[LineAStart].y;
     SlopeH = plan.Slope(LineBEnd, P1);
-    X[HEnd] = X[P1] - 30;
-    Y[HEnd] = (X[HEnd] - X[P1]) * SlopeH + Y[P1];
-    front.Line(ThickPen(Teal), Pt{X[HEnd], Z[P1]}, front.Stored(LineBEnd));
+    P[HEnd].x = P[P1].x - 30;
+    P[HEnd].y = (P[HEnd].x - P[P1].x) * SlopeH + P[P1].y;
+    front.Line(ThickPen(Teal), Pt{P[HEnd].x, P[P1].z}, front.Stored(LineBEnd));
     plan.Line(HEnd, LineBEnd);
     Connect(front, plan, P1);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
     plan.Dots({P1});
-    front.Labels(21, Times, Italic, {{Pt{X[HEnd], Z[P1]}, 0, -22, "h''"}});
+    front.Labels(21, Times, Italic, {{Pt{P[HEnd].x, P[P1].z}, 0, -22, "h''"}});
     plan.Labels(21, Times, Italic, {{HEnd, 3, -20, "h'"}});
     front.Labels(16, Times, Regular, {{P1, 4, 3, "1''"}});
     plan.Labels(16, Times, Regular, {{P1, -10, 3, "1'"}});
@@ -238,19 +239,19 @@ void HorizontalOfThePlane() {
 }
 
 void FrontalOfThePlane() {
-    Y[P2] = Y[LineAEnd];
-    X[P2] = (Y[P2] - Y[LineBStart]) / SlopeParallelsPlan + X[LineBStart];
-    Z[P2] = (X[P2] - X[LineBStart]) * SlopeParallelsFront + Z[LineBStart];
+    P[P2].y = P[LineAEnd].y;
+    P[P2].x = (P[P2].y - P[LineBStart].y) / SlopeParallelsPlan + P[LineBStart].x;
+    P[P2].z = (P[P2].x - P[LineBStart].x) * SlopeParallelsFront + P[LineBStart].z;
     SlopeF = front.Slope(LineAEnd, P2);
-    X[FEnd] = X[P2] - 35;
-    Z[FEnd] = (X[FEnd] - X[P2]) * SlopeF + Z[P2];
-    plan.Line(ThickPen(Olive), Pt{X[FEnd], Y[P2]}, plan.Stored(LineAEnd));
+    P[FEnd].x = P[P2].x - 35;
+    P[FEnd].z = (P[FEnd].x - P[P2].x) * SlopeF + P[P2].z;
+    plan.Line(ThickPen(Olive), Pt{P[FEnd].x, P[P2].y}, plan.Stored(LineAEnd));
     front.Line(FEnd, LineAEnd);
     Connect(front, plan, P2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2});
     plan.Dots({P2});
     front.Labels(19, Times, Italic, {{FEnd, -6, 2, "f''"}});
-    plan.Labels(19, Times, Italic, {{Pt{X[FEnd] - 4, Y[P2]}, 0, 4, "f'"}});
+    plan.Labels(19, Times, Italic, {{Pt{P[FEnd].x - 4, P[P2].y}, 0, 4, "f'"}});
     front.Labels(16, Times, Regular, {{P2, -8, -19, "2''"}});
     plan.Labels(16, Times, Regular, {{P2, 5, -19, "2'"}});
 }
@@ -262,24 +263,22 @@ void PerpendicularsOnPlan() {
                   IntersectLines(plan.Stored(LineBStart), SlopeParallelsPlan, plan.Stored(v), -1 / SlopeH));
     const Pt foot3 = IntersectLines(plan.Stored(LineBEnd), SlopeH, plan.Stored(A), -1 / SlopeH);
     // The small sign at the foot: size 9, its dot of radius 1.
-    RightAngleSign(CornersAlong(plan, foot3, {SlopeH, 1}, {-1 / SlopeH, -1}, 9, {.dotDx = 1, .dotDy = 1}),
-                   plan.Length(1));
+    plan.RightAngleSign(CornersAlong(foot3, {SlopeH, 1}, {-1 / SlopeH, -1}, 9, {.dotDx = 1, .dotDy = 1}), 1);
 }
 
 void PerpendicularsOnFrontal() {
     for (int k = 0; k < 3; ++k) {
         const int v = Vertices[k], onA = CutsOnA[k], onB = CutsOnB[k];
         front.Set(onA, IntersectLines(front.Stored(LineAStart), SlopeParallelsFront, front.Stored(v), -1 / SlopeF));
-        Y[onA] = (X[onA] - X[LineAStart]) * SlopeParallelsPlan + Y[LineAStart];
+        P[onA].y = (P[onA].x - P[LineAStart].x) * SlopeParallelsPlan + P[LineAStart].y;
         front.Set(onB, IntersectLines(front.Stored(LineBStart), SlopeParallelsFront, front.Stored(v), -1 / SlopeF));
-        Y[onB] = (X[onB] - X[LineBStart]) * SlopeParallelsPlan + Y[LineBStart];
+        P[onB].y = (P[onB].x - P[LineBStart].x) * SlopeParallelsPlan + P[LineBStart].y;
         front.Line(ThickPen(Red), v, onA);
     }
     const Pt foot4 = IntersectLines(front.Stored(LineAEnd), SlopeF, front.Stored(C), -1 / SlopeF);
     // The small sign at the foot, its corner moved by (1, -1).
-    RightAngleSign(
-        CornersAlong(front, foot4, {SlopeF, 1}, {-1 / SlopeF, -1}, 9, {.dotDx = 1, .cornerDx = 1, .cornerDy = -1}),
-        front.Length(1));
+    front.RightAngleSign(
+        CornersAlong(foot4, {SlopeF, 1}, {-1 / SlopeF, -1}, 9, {.dotDx = 1, .cornerDx = 1, .cornerDy = -1}), 1);
 }
 
 void CutPointsOnFrontal() {
@@ -339,7 +338,7 @@ void SymmetricVerticesOnPlan() {
     for (int k = 0; k < 3; ++k) {
         const int v = Vertices[k], image = Images[k];
         plan.Set(image, 2 * plan.Stored(Feet[k]) - plan.Stored(v));
-        Z[image] = Z[v] - (X[image] - X[v]) / SlopeF;
+        P[image].z = P[v].z - (P[image].x - P[v].x) / SlopeF;
     }
     // The tick points on the horizontal view: one on the way from each
     // vertex to its foot, one on the way from the foot to the image.

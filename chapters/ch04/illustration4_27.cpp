@@ -5,13 +5,14 @@
 // the line from B to the point symmetric to A about the plane crosses KL.
 #include "chapters/ch04/ch04_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 using namespace ch04b;
 
 namespace {
 
-// The construction in design units: X is a point's x in both views, Y
-// its y in the plan, Z its y in the front view.
+// The construction in design units: each point in space shows as (x, y) in the
+// plan and as (x, z) in the front view.
 enum : int {
     A,
     B,
@@ -40,8 +41,8 @@ enum : int {
     HLeaderPoint,
     PointCount
 };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The axis, and where it ends on the right.
 constexpr double AxisY = 305, AxisRight = 400;
 // The slopes of the lines a and b in both views, of the plane's horizontal
@@ -167,18 +168,18 @@ void Given() {
     SlopeAFront = front.Slope(A1, A2);
     SlopeBFront = front.Slope(B1, B2);
     front.Set(S, IntersectLines(front.Stored(A1), SlopeAFront, front.Stored(B1), SlopeBFront));
-    PointAtX(plan, S, A1, SlopeAPlan, X[S]);
+    PointAtX(plan, S, A1, SlopeAPlan, P[S].x);
     SlopeBPlan = plan.Slope(B1, S);
-    PointAtX(plan, B2, B1, SlopeBPlan, X[B2]);
+    PointAtX(plan, B2, B1, SlopeBPlan, P[B2].x);
     plan.ProjectionAxis(AxisY, AxisRight);
     GivenLinesAB(-20, 4, -22, -22);
     Text4_27Page1();
 }
 
 void FrontalOfThePlane() {
-    Y[F] = Y[B2];
-    X[F] = X[A1] + (Y[B2] - Y[A1]) / SlopeAPlan;
-    PointAtX(front, F, A1, SlopeAFront, X[F]);
+    P[F].y = P[B2].y;
+    P[F].x = P[A1].x + (P[B2].y - P[A1].y) / SlopeAPlan;
+    PointAtX(front, F, A1, SlopeAFront, P[F].x);
     SetMidpoint(front, FLeaderPoint, F, B2);
     Connect(front, plan, F);
     BothViews(ThickPen(Teal), F, B2);
@@ -195,9 +196,9 @@ void FrontalOfThePlane() {
 }
 
 void HorizontalOfThePlane() {
-    Z[H] = Z[A1];
-    X[H] = X[B1] + (Z[A1] - Z[B1]) / SlopeBFront;
-    PointAtX(plan, H, B1, SlopeBPlan, X[H]);
+    P[H].z = P[A1].z;
+    P[H].x = P[B1].x + (P[A1].z - P[B1].z) / SlopeBFront;
+    PointAtX(plan, H, B1, SlopeBPlan, P[H].x);
     Lerp(plan, HLeaderPoint, A1, H, 0.3);
     Connect(front, plan, H);
     BothViews(ThickPen(Magenta), H, A1);
@@ -219,7 +220,7 @@ void PerpendicularsOnPlan() {
     plan.Set(LineKPlanEnd, PointsAlong(plan.Stored(A), -1 / SlopeH, 155).b);
     plan.Set(LineLPlanEnd, PointsAlong(plan.Stored(B), -1 / SlopeH, 135).b);
     const Pt foot = IntersectLines(plan.Stored(A), -1 / SlopeH, plan.Stored(A1), SlopeH);
-    RightAngleSign(CornersAlong(plan, foot, {-1 / SlopeH, 1}, {SlopeH, -1}, 13), plan.Length(2));
+    plan.RightAngleSign(CornersAlong(foot, {-1 / SlopeH, 1}, {SlopeH, -1}, 13), 2);
     plan.Line(ThickPen(Red), A, LineKPlanEnd);
     plan.Line(B, LineLPlanEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
@@ -231,7 +232,7 @@ void PerpendicularsOnFrontal() {
     front.Set(LineKFrontEnd, PointsAlong(front.Stored(A), -1 / SlopeF, 205).b);
     front.Set(LineLFrontEnd, PointsAlong(front.Stored(B), -1 / SlopeF, 185).b);
     const Pt foot = IntersectLines(front.Stored(A), -1 / SlopeF, front.Stored(B2), SlopeF);
-    RightAngleSign(CornersAlong(front, foot, {-1 / SlopeF, -1}, {SlopeF, 1}, 13, {.dotDy = 1}), front.Length(2));
+    front.RightAngleSign(CornersAlong(foot, {-1 / SlopeF, -1}, {SlopeF, 1}, 13, {.dotDy = 1}), 2);
     front.Line(ThickPen(Red), A, LineKFrontEnd);
     front.Line(B, LineLFrontEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
@@ -245,7 +246,7 @@ void CutsOnFrontal() {
     // line through ref of slope kh.
     const auto pointOnNormal = [](int p, int through, double k, int ref, double kh, int onto) {
         front.Set(p, IntersectLines(front.Stored(through), k, front.Stored(onto), -1 / SlopeF));
-        PointAtX(plan, p, ref, kh, X[p]);
+        PointAtX(plan, p, ref, kh, P[p].x);
     };
     pointOnNormal(R, A1, SlopeAFront, A1, SlopeAPlan, A);
     pointOnNormal(P3, B1, SlopeBFront, B1, SlopeBPlan, A);
@@ -277,9 +278,9 @@ void CutsOnPlan() {
 void FeetKLOnPlan() {
     const double slopeCut = plan.Slope(P3, R);
     plan.Set(K, IntersectLines(plan.Stored(R), slopeCut, plan.Stored(A), -1 / SlopeH));
-    Z[K] = Z[A] - (X[K] - X[A]) / SlopeF;
+    P[K].z = P[A].z - (P[K].x - P[A].x) / SlopeF;
     plan.Set(L, IntersectLines(plan.Stored(P4), slopeCut, plan.Stored(B), -1 / SlopeH));
-    Z[L] = Z[B] - (X[L] - X[B]) / SlopeF;
+    P[L].z = P[B].z - (P[L].x - P[B].x) / SlopeF;
     plan.Line(ThickPen(Red), P3, K);
     plan.Line(P5, L);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
@@ -323,7 +324,7 @@ void PerpendicularsAndKLAlone() {
 }
 
 void PointSymmetricToA() {
-    for (const Drawing& view : {plan, front}) {
+    for (const View& view : {plan, front}) {
         view.Set(ABar, 2 * view.Stored(K) - view.Stored(A));
         SetMidpoint(view, TickOnAK, A, K);
         SetMidpoint(view, TickOnKABar, K, ABar);
@@ -349,7 +350,7 @@ void PointSymmetricToA() {
 
 void BreakPointN() {
     plan.Set(N, IntersectLines(plan.Stored(K), plan.Slope(K, L), plan.Stored(ABar), plan.Slope(ABar, B)));
-    Z[N] = IntersectLines(front.Stored(K), front.Slope(K, L), front.Stored(ABar), front.Slope(ABar, B)).y;
+    P[N].z = IntersectLines(front.Stored(K), front.Slope(K, L), front.Stored(ABar), front.Slope(ABar, B)).y;
     BothViews(ThickPen(Purple), B, ABar);
     for (int i : {K, ABar, N}) {
         plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});

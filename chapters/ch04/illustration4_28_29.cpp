@@ -7,6 +7,7 @@
 // beyond C gives the second.
 #include "chapters/ch04/ch04_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 using namespace ch04b;
 
@@ -17,8 +18,8 @@ namespace ill4_28 {
 // S and W; A and B, the feet of their perpendiculars on the faces and their
 // mirror points; the break points L and K of the ray.
 enum : int { E, S, W, A, B, FootOfA, ABar, FootOfB, BBar, L, K, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 constexpr double AxisY = 340;
 }  // namespace ill4_28
 
@@ -28,8 +29,8 @@ namespace ill4_29 {
 // D-bar beyond C, the foot of its perpendicular on W and its mirror D; the
 // ends of the second reflected ray in the front view and in the plan.
 enum : int { S, E, W, A, B, F, ABar, C, DBar, FootOfD, D, MirrorRayEnd, MirrorRayPlanEnd, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 constexpr double AxisY = 320;
 }  // namespace ill4_29
 
@@ -45,7 +46,7 @@ double SlopeS, SlopeW;
 // The frontal traces from the far end of one face through the edge point to
 // the far end of the other, and the horizontal projection of the edge, down
 // from the axis to 10 units above the window's bottom edge.
-void TracesAtEdge(const Drawing& front, double axisY, int farS, int edge, int farW) {
+void TracesAtEdge(const View& front, double axisY, int farS, int edge, int farW) {
     Select(ThickPen(DarkBlue));
     front.Path({farS, edge, farW});
     const double x = front.Stored(edge).x;
@@ -53,7 +54,7 @@ void TracesAtEdge(const Drawing& front, double axisY, int farS, int edge, int fa
 }
 
 // "f", its subscript "0" and the plane's name in brackets at both far ends.
-void NamesOfFarTraces(const Drawing& front, int farS, int farW) {
+void NamesOfFarTraces(const View& front, int farS, int farW) {
     front.Labels(21, Times, Italic, {{farS, -10, -30, "f"}, {farW, -10, -30, "f"}});
     front.Labels(15, Times, Regular, {{farS, -4, -18, "0"}, {farW, -4, -18, "0"}});
     front.Labels(24, Symbol, Regular, {{farS, 5, -33, "(S)"}, {farW, 5, -33, "(W)"}});
@@ -61,7 +62,7 @@ void NamesOfFarTraces(const Drawing& front, int farS, int farW) {
 
 // The mirror point m of point p in the face through `on` of slope k, with
 // the foot f of the perpendicular (frontal view).
-void Mirror(const Drawing& front, int p, int on, double k, int f, int m) {
+void Mirror(const View& front, int p, int on, double k, int f, int m) {
     const Pt foot = IntersectLines(front.Stored(p), -1 / k, front.Stored(on), k);
     front.Set(f, foot);
     front.Set(m, 2 * foot - front.Stored(p));
@@ -70,7 +71,7 @@ void Mirror(const Drawing& front, int p, int on, double k, int f, int m) {
 // The equality strokes on the halves of the mirror segment p - f - m (at
 // their middles): one stroke on each half, or two with the second ones
 // slanting apart.
-void EqualHalves(const Drawing& front, int p, int f, int m, bool doubled) {
+void EqualHalves(const View& front, int p, int f, int m, bool doubled) {
     const Pt nearHalf = Midpoint(front.Stored(p), front.Stored(f));
     const Pt farHalf = Midpoint(front.Stored(f), front.Stored(m));
     Select(ThinPen(Black));
@@ -86,7 +87,7 @@ void EqualHalves(const Drawing& front, int p, int f, int m, bool doubled) {
 
 // The overbar of a mirror point's label: a thin black line from entry i
 // plus (dx, dy) to the right by length design units.
-void Overbar(const Drawing& view, int i, double dx, double dy, double length) {
+void Overbar(const View& view, int i, double dx, double dy, double length) {
     const Pt start = view.Stored(i) + Pt{dx, dy};
     view.Line(ThinPen(Black), start, start + Pt{length, 0});
 }
@@ -100,7 +101,7 @@ void NamesOfTracesAndOfAB() {
     plan.Labels(20, Times, Italic, {{A, -3, -22, "A'"}, {B, -8, 3, "B'"}});
 }
 // The ray from A broken at L and at K to B, in one view.
-void RayThroughBreakPoints(const Drawing& view) {
+void RayThroughBreakPoints(const View& view) {
     using namespace ill4_28;
     Select(ThickPen(Red));
     view.Path({A, L, K, B});
@@ -209,12 +210,12 @@ void Given() {
     front.Set(E, 240, 325);
     front.Set(S, 40, 175);
     front.Set(W, 390, 35);
-    X[A] = 145;
-    Z[A] = 175;
-    Y[A] = 400;
-    X[B] = 220;
-    Z[B] = 115;
-    Y[B] = 500;
+    P[A].x = 145;
+    P[A].z = 175;
+    P[A].y = 400;
+    P[B].x = 220;
+    P[B].z = 115;
+    P[B].y = 500;
     SlopeS = front.Slope(E, S);
     SlopeW = front.Slope(E, W);
     TracesAtEdge(front, AxisY, S, E, W);
@@ -236,8 +237,8 @@ void MirrorPointsOnFrontal() {
     Overbar(front, BBar, -5, -25, 20);
     EqualHalves(front, A, FootOfA, ABar, false);
     EqualHalves(front, B, FootOfB, BBar, true);
-    RightAngleSign(CornersAlong(front, front.Stored(FootOfA), {-1 / SlopeS, 1}, {SlopeS, -1}, 13), front.Length(2));
-    RightAngleSign(CornersAlong(front, front.Stored(FootOfB), {-1 / SlopeW, 1}, {SlopeW, 1}, 13), front.Length(2));
+    front.RightAngleSign(CornersAlong(front.Stored(FootOfA), {-1 / SlopeS, 1}, {SlopeS, -1}, 13), 2);
+    front.RightAngleSign(CornersAlong(front.Stored(FootOfB), {-1 / SlopeW, 1}, {SlopeW, 1}, 13), 2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, FootOfA, FootOfB, ABar, BBar});
     front.Labels(20, Times, Italic, {{ABar, -27, -10, "A''"}, {BBar, -5, -25, "B''"}});
     Text4_28Page2();
@@ -260,8 +261,8 @@ void RayOnFrontal() {
 }
 
 void MirrorPointsOnPlan() {
-    Y[ABar] = Y[A];
-    Y[BBar] = Y[B];
+    P[ABar].y = P[A].y;
+    P[BBar].y = P[B].y;
     plan.Line(ThickPen(Teal), A, ABar);
     plan.Line(B, BBar);
     TwoViewLink(LinkThick, front, plan, ABar);
@@ -276,9 +277,9 @@ void MirrorPointsOnPlan() {
 }
 
 void LineOfMirrorPointsOnPlan() {
-    const double slopeRayH = (Y[B] - Y[A]) / (X[BBar] - X[ABar]);
-    Y[L] = Y[A] + (X[L] - X[ABar]) * slopeRayH;
-    Y[K] = Y[A] + (X[K] - X[ABar]) * slopeRayH;
+    const double slopeRayH = (P[B].y - P[A].y) / (P[BBar].x - P[ABar].x);
+    P[L].y = P[A].y + (P[L].x - P[ABar].x) * slopeRayH;
+    P[K].y = P[A].y + (P[K].x - P[ABar].x) * slopeRayH;
     plan.Line(ThickPen(Teal), ABar, BBar);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar, BBar});
 }
@@ -341,11 +342,11 @@ void Given() {
     front.Set(S, 60, AxisY - 280);
     front.Set(E, 200, AxisY - 30);
     front.Set(W, 380, AxisY - 270);
-    X[A] = 150;
-    Z[A] = AxisY - 260;
-    Y[A] = AxisY + 170;
+    P[A].x = 150;
+    P[A].z = AxisY - 260;
+    P[A].y = AxisY + 170;
     front.Set(B, 0.6 * front.Stored(S) + 0.4 * front.Stored(E));
-    Y[B] = AxisY + 140;
+    P[B].y = AxisY + 140;
     SlopeS = front.Slope(E, S);
     SlopeW = front.Slope(E, W);
     plan.ProjectionAxis(AxisY, AxisRight);
@@ -370,7 +371,7 @@ void MirrorPointOfAOnFrontal() {
     front.Line(ThickPen(Teal), A, ABar);
     Overbar(front, ABar, -3, -22, 20);
     EqualHalves(front, A, F, ABar, false);
-    RightAngleSign(CornersAlong(front, front.Stored(F), {-1 / SlopeS, 1}, {SlopeS, -1}, 13), front.Length(2));
+    front.RightAngleSign(CornersAlong(front.Stored(F), {-1 / SlopeS, 1}, {SlopeS, -1}, 13), 2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {ABar, A});
     front.Labels(20, Times, Italic, {{ABar, -3, -22, "A''"}});
     Text4_29Page2();
@@ -401,7 +402,7 @@ void MirrorPointDOnFrontal() {
     Mirror(front, DBar, E, SlopeW, FootOfD, D);
     front.Line(ThickPen(Teal), DBar, D);
     EqualHalves(front, DBar, FootOfD, D, true);
-    RightAngleSign(CornersAlong(front, front.Stored(FootOfD), {-1 / SlopeW, 1}, {SlopeW, 1}, 13), front.Length(2));
+    front.RightAngleSign(CornersAlong(front.Stored(FootOfD), {-1 / SlopeW, 1}, {SlopeW, 1}, 13), 2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {DBar, D});
     front.Labels(20, Times, Italic, {{D, 0, -22, "D''"}});
 }
@@ -414,7 +415,7 @@ void SecondReflectedRayOnFrontal() {
 }
 
 void MirrorPointOfAOnPlan() {
-    Y[ABar] = Y[A];
+    P[ABar].y = P[A].y;
     TwoViewLink(LinkThick, front, plan, ABar);
     plan.Line(ThickPen(Teal), A, ABar);
     Overbar(plan, ABar, -3, 6, 15);
@@ -430,8 +431,8 @@ void ReflectedLineOnPlan() {
 }
 
 void FirstReflectedRayOnPlan() {
-    SlopeRayH = (Y[B] - Y[A]) / (X[B] - X[ABar]);
-    Y[C] = Y[A] + (X[C] - X[ABar]) * SlopeRayH;
+    SlopeRayH = (P[B].y - P[A].y) / (P[B].x - P[ABar].x);
+    P[C].y = P[A].y + (P[C].x - P[ABar].x) * SlopeRayH;
     TwoViewLink(LinkThick, front, plan, C);
     plan.Line(ThickPen(Red), B, C);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
@@ -441,7 +442,7 @@ void FirstReflectedRayOnPlan() {
 }
 
 void PointBeyondCOnPlan() {
-    Y[DBar] = Y[A] + (X[DBar] - X[ABar]) * SlopeRayH;
+    P[DBar].y = P[A].y + (P[DBar].x - P[ABar].x) * SlopeRayH;
     TwoViewLink(LinkThick, front, plan, DBar);
     plan.Line(ThickPen(Teal), C, DBar);
     Overbar(plan, DBar, -5, 6, 15);
@@ -452,7 +453,7 @@ void PointBeyondCOnPlan() {
 }
 
 void MirrorPointDOnPlan() {
-    Y[D] = Y[DBar];
+    P[D].y = P[DBar].y;
     TwoViewLink(LinkThick, front, plan, D);
     plan.Line(ThickPen(Teal), DBar, D);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {D});

@@ -5,6 +5,7 @@
 // horizontal projection follows by lines of connection.
 #include "chapters/ch04/ch04.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
@@ -26,25 +27,26 @@ enum : int {
     BPlan,
     CPlan,
     MidBD,
-    MidDC
+    MidDC,
+    PointCount
 };
-CheckedArray<double, 200> X, Y;
+PointTable<PointCount> P;
 }  // namespace Isosceles
-const Drawing d(DesignUnits, Isosceles::X, Isosceles::Y);
+const View d(DesignUnits, Isosceles::P, Projection::Plan);
 // The axis's design y, half the base's length, the slope of f''.
 constexpr double AxisY = 280, HalfBase = 130;
 double SlopeF;
 
 void RightAngleAtD() {
     using namespace Isosceles;
-    RightAngleSign(CornersAlongSlopes(d.At(DFront), SlopeF, -1 / SlopeF, 1, 1, 13, 0, 1, 1), d.Length(2));
+    d.RightAngleSign(SignAlongSlopes{d.Stored(DFront), SlopeF, -1 / SlopeF, 1, 1, 13, 0, 1, 1}, 2);
 }
 
 void HalvesTicks() {
     using namespace Isosceles;
     Select(ThickPen(Red));
-    Tick(d.At(MidBD), -9, -3, 9, 3);
-    Tick(d.At(MidDC), -9, -3, 9, 3);
+    d.Tick(MidBD, -9, -3, 9, 3);
+    d.Tick(MidDC, -9, -3, 9, 3);
 }
 
 // Each page opens with its heading in blue; the text follows in black, the
@@ -175,8 +177,8 @@ void FrontalTriangle() {
 
 void BaseOnPlan() {
     using namespace Isosceles;
-    d.Set(BPlan, X[BFront], Y[FStartPlan]);
-    d.Set(CPlan, X[CFront], Y[FStartPlan]);
+    d.Set(BPlan, P[BFront].x, P[FStartPlan].y);
+    d.Set(CPlan, P[CFront].x, P[FStartPlan].y);
     Select(ThinPen(Green));
     d.Line(BFront, BPlan);
     d.Line(CFront, CPlan);

@@ -8,6 +8,7 @@
 // know the question shown.
 #include "chapters/ch04/ch04_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 short ExerciseMode4_30 = 0;
 
@@ -18,7 +19,7 @@ const int quiz4_30::Divisor[9] = {1, 4, 2, 2, 3, 2, 2, 2, 2};
 namespace {
 
 // The page's texts, frames and boxes at their design places, scaled when drawn.
-const Drawing Page(DesignUnits);
+const View Page(DesignUnits);
 
 constexpr int StepCount = 10;
 

@@ -1,23 +1,24 @@
-// Exercise 4.30: the four small two-view drawings of each of questions 2 to
-// 8, drawing k in answer box k wherever the layout has put that box.  A point
+// Exercise 4.30: the four small two-view drawings of each of questions 2 to 8,
+// drawing k in answer box k wherever the layout has put that box.  A point
 // (x, h, d) of a drawing has its frontal projection at (BoxLeft + x,
 // AxisY - h) and its horizontal projection at (BoxLeft + x, AxisY + d),
 // BoxLeft the left edge of the box and AxisY its middle (the level of the
-// drawing's axis), all in design units.  Each drawing keeps its points in a
-// table of its own (x with Y in the plan, with Z in the front view), set
-// afresh whenever it is drawn.
+// drawing's axis), all in design units.  Each drawing keeps its points in a table of its own (points in
+// space, (x, y) in the plan, (x, z) in the front view), set afresh whenever it
+// is drawn.
 #include <cmath>
 #include <initializer_list>
 
 #include "chapters/ch04/ch04_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 using namespace ch04b;
 
 namespace {
 
 // Free points of the boxes, in design units.
-const Drawing Box(DesignUnits);
+const View Box(DesignUnits);
 
 constexpr Pen ObjectPen = ThickPen(Black);
 
@@ -35,7 +36,7 @@ Pt Down(double x, double d) { return {BoxLeft + x, AxisY + d}; }
 
 // Point i of a drawing x units from the box's left edge, h above the axis in
 // the front view and d below it in the plan.
-void PlacePoint(const Drawing& plan, const Drawing& front, int i, double x, double h, double d) {
+void PlacePoint(const View& plan, const View& front, int i, double x, double h, double d) {
     SetAxisPoint(plan, front, AxisY, i, SlotX(x), h, d);
 }
 
@@ -45,17 +46,17 @@ void SlotAxis(double from = 10, double to = -10) {
 void ShortAxis() { SlotAxis(15, 225); }
 
 // Link ticks from both projections of i towards the axis, len units long.
-void LinkTicks(const Drawing& plan, const Drawing& front, int i, double len = 10) {
+void LinkTicks(const View& plan, const View& front, int i, double len = 10) {
     Box.Line(ThinPen(Black), front.Stored(i), front.Stored(i) + Pt{0, len});
     Box.Line(ThinPen(Black), plan.Stored(i), plan.Stored(i) - Pt{0, len});
 }
 
 // Hollow marks (white, or the brush given) at points of one view, and at both
 // projections of i.
-void Hollow(const Drawing& view, std::initializer_list<int> points, Brush brush = ColorBrush(White), double r = 2) {
+void Hollow(const View& view, std::initializer_list<int> points, Brush brush = ColorBrush(White), double r = 2) {
     view.Dots(ThinPen(Black), brush, points, r);
 }
-void HollowBoth(const Drawing& plan, const Drawing& front, int i, Brush brush = ColorBrush(White), double r = 2) {
+void HollowBoth(const View& plan, const View& front, int i, Brush brush = ColorBrush(White), double r = 2) {
     Hollow(front, {i}, brush, r);
     Hollow(plan, {i}, brush, r);
 }
@@ -77,13 +78,13 @@ void RightAngleTowards(Pt f, Pt a, Pt b, bool dotAtP1 = false) {
     if (la <= 0 || lb <= 0) return;
     const Pt p1 = f + (a - f) / la * Side, p3 = f + (b - f) / lb * Side;
     const Pt p2 = p1 + p3 - f;
-    RightAngleSign({Box.At(p1), Box.At(p2), Box.At(p3), Box.At(Midpoint(p1, p3))}, Box.Length(1.5));
+    Box.RightAngleSign({p1, p2, p3, Midpoint(p1, p3)}, 1.5);
     if (dotAtP1) Box.Dots(ThinPen(Black), ColorBrush(Black), {p1}, 1.5);
 }
 
 
 // A face through points of one view, outlined in pen and filled in brush.
-void Face(const Drawing& view, std::initializer_list<int> corners, Pen pen, Brush brush) {
+void Face(const View& view, std::initializer_list<int> corners, Pen pen, Brush brush) {
     Select(pen);
     Select(brush);
     view.Polygon(corners);
@@ -109,8 +110,8 @@ void PlaneName(Pt at, const char* plane, const char* primes) {
 // Every drawing of question 2 shows a segment AB.
 namespace SegmentAB {
 enum : int { A, B, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> Points;
+const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 }  // namespace SegmentAB
 
 // The segment AB in both views over the axis, the ticks of its ends and their
@@ -173,21 +174,21 @@ void Q2(int k) {
 // its left and right ends.
 namespace TwoLinesAB {
 enum : int { ALeft, ARight, BLeft, BRight, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> Points;
+const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 }  // namespace TwoLinesAB
 // Two lines m and n perpendicular to the horizontal plane (drawing 2): each
 // point is a line's upper end, whose horizontal projection is the whole line.
 namespace UprightLinesMN {
 enum : int { MTop, NTop, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> Points;
+const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 }  // namespace UprightLinesMN
 // Two horizontal lines m and n (drawing 3), each by its left and right ends.
 namespace LevelLinesMN {
 enum : int { MLeft, MRight, NLeft, NRight, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> Points;
+const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 }  // namespace LevelLinesMN
 
 void Q3(int k) {
@@ -263,15 +264,15 @@ void Q3(int k) {
 // drawn from K perpendicular to h' (drawing 1).
 namespace HorizontalHAndB {
 enum : int { HLeft, HRight, K, BEnd, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> Points;
+const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 }  // namespace HorizontalHAndB
 // The line a by its ends, the point where b crosses it and the end of b,
 // whose both views are perpendicular to a's (drawing 3).
 namespace LinesAAndB {
 enum : int { ALeft, ARight, Crossing, BEnd, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> Points;
+const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 }  // namespace LinesAAndB
 
 void Q4(int k) {
@@ -359,22 +360,22 @@ void Q4(int k) {
 // labelled end.
 namespace LineAAndTracedPlane {
 enum : int { LineAStart, LineAEnd, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> Points;
+const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 }  // namespace LineAAndTracedPlane
 // The triangle ABC and the line a (drawings 2 and 3), whose start carries
 // its label.
 namespace LineAAndTriangle {
 enum : int { A, B, C, LineAStart, LineAEnd, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> Points;
+const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 }  // namespace LineAAndTriangle
 // The plane of the parallel lines a and b, each by its left and right ends,
 // and the line m (drawing 4).
 namespace LineMAndPlaneAB {
 enum : int { ALeft, ARight, BLeft, BRight, MStart, MEnd, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> Points;
+const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 }  // namespace LineMAndPlaneAB
 
 void Q5(int k) {
@@ -487,21 +488,21 @@ void Q5(int k) {
 // The lines a and b from their common point (drawing 1).
 namespace LinesFromVertex {
 enum : int { Vertex, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> Points;
+const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 }  // namespace LinesFromVertex
 // The frontal f and the horizontal h from their common point, by their far
 // ends (drawing 3).
 namespace FrontalAndHorizontal {
 enum : int { Vertex, FEnd, HEnd, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> Points;
+const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 }  // namespace FrontalAndHorizontal
 // The frontal f by its left and right ends (drawing 4).
 namespace FrontalF {
 enum : int { FLeft, FRight, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> Points;
+const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 }  // namespace FrontalF
 
 void Q6(int k) {
@@ -574,29 +575,29 @@ void Q6(int k) {
 // (drawing 1).
 namespace PointOnLineA {
 enum : int { ALeft, ARight, Point1, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> Points;
+const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 }  // namespace PointOnLineA
 // The point P (drawing 2).
 namespace PointP {
 enum : int { P, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> Points;
+const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 }  // namespace PointP
 // The line a by its ends, the point P, the points 1 = a x h, 2 = a x f and
 // 3 = a' x 1'2', and the end of the leg of the depth difference set off
 // from P'' (drawing 3).
 namespace PointPAndLineA {
 enum : int { ALeft, ARight, P, Point1, Point2, Point3, DepthLegEnd, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> Points;
+const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 }  // namespace PointPAndLineA
 // The horizontal h by its ends, the point P and the foot 1 of the
 // perpendicular from P' to h' (drawing 4).
 namespace PointPAndHorizontalH {
 enum : int { HLeft, HRight, P, Point1, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> Points;
+const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 }  // namespace PointPAndHorizontalH
 
 void Q7(int k) {
@@ -728,15 +729,15 @@ void Q7(int k) {
 // perpendicular to those and its third corner (drawing 2).
 namespace TrianglesSAndQ {
 enum : int { SVertex, SHorizontalEnd, SFrontalEnd, NormalStart, NormalEnd, QApex, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> Points;
+const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 }  // namespace TrianglesSAndQ
 // The triangle S by its vertex and the ends of its horizontal and its
 // frontal from it, beside the plane Q given by its traces (drawing 3).
 namespace TriangleSAndTracedQ {
 enum : int { SVertex, SHorizontalEnd, SFrontalEnd, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> Points;
+const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 }  // namespace TriangleSAndTracedQ
 // The parallelogram S by a side and the opposite side, that side moved, and
 // the parallelogram Q the same way (drawing 4).
@@ -752,8 +753,8 @@ enum : int {
     QOppositeEnd,
     PointCount
 };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing plan(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> Points;
+const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 }  // namespace ParallelogramsSAndQ
 
 void Q8(int k) {

@@ -6,27 +6,28 @@
 // the finished square on a cleared drawing.
 #include "chapters/ch04/ch04.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
-// The square's points in design units: x with y for the frontal and the
-// horizontal projection; the ends of h, the vertices and the end of the
-// depth leg on the frontal view.
+// The square's points in design units: points in space, (x, z) in the frontal
+// and (x, y) in the horizontal projection; the ends of h, the vertices and the
+// end of the depth leg on the frontal view.
 namespace Square {
-enum : int { HStart, HEnd, A, B, C, D, DepthLegEnd };
-CheckedArray<double, 200> X, FrontY, PlanY;
+enum : int { HStart, HEnd, A, B, C, D, DepthLegEnd, PointCount };
+PointTable<PointCount> P;
 }  // namespace Square
-const Drawing front(DesignUnits, Square::X, Square::FrontY), plan(DesignUnits, Square::X, Square::PlanY);
+const View front(DesignUnits, Square::P, Projection::Front), plan(DesignUnits, Square::P, Projection::Plan);
 // The axis's design y and its right end; the slopes of h' and A''B'', the
 // true length of the side.
 constexpr double AxisY = 240, AxisRight = 420;
 double SlopeH, SlopeAB, TrueLengthAB;
 
-void TrueLengthLabel(Pt at, double dx, double dy) { Labels(20, Times, Italic, {LabelNear(at, dx, dy, "| AB |")}); }
-
-void RightAngleAtB() {
-    RightAngleSign(CornersAlongSlopes(plan.At(Square::B), -1 / SlopeH, SlopeH, 1, 1, 15), plan.Length(2));
+void TrueLengthLabel(const View& view, int i, double dx, double dy) {
+    view.Labels(20, Times, Italic, {{i, dx, dy, "| AB |"}});
 }
+
+void RightAngleAtB() { plan.RightAngleSign(SignAlongSlopes{plan.Stored(Square::B), -1 / SlopeH, SlopeH, 1, 1, 15}, 2); }
 
 const TextLine Page1Lines[] = {
     {513, 292, "Построить квадрат  ABCD,  сто-"},
@@ -83,18 +84,21 @@ namespace {
 void Given() {
     using namespace Square;
     SetCaption("   4.4  Построить  квадрат");
-    X[HStart] = 60, PlanY[HStart] = AxisY + 45;
-    X[HEnd] = 350, PlanY[HEnd] = AxisY + 300;
-    FrontY[HStart] = FrontY[HEnd] = AxisY - 60;
-    X[A] = 240, FrontY[A] = AxisY - 190, PlanY[A] = AxisY + 35;
+    P[HStart].x = 60, P[HStart].y = AxisY + 45;
+    P[HEnd].x = 350, P[HEnd].y = AxisY + 300;
+    P[HStart].z = P[HEnd].z = AxisY - 60;
+    P[A].x = 240, P[A].z = AxisY - 190, P[A].y = AxisY + 35;
     front.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     front.Line(HStart, HEnd);
     plan.Line(HStart, HEnd);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(A), plan.At(A)});
-    LabelsIn(BlackText, 22, Times, Italic,
-             {LabelNear(plan.At(HStart), 1, 20, "h'"), LabelNear(front.At(HStart), 5, 5, "h''"),
-              LabelNear(plan.At(A), 11, -21, "A'"), LabelNear(front.At(A), -4, -25, "A''")});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    SelectTextColour(BlackText);
+    plan.Labels(22, Times, Italic, {{HStart, 1, 20, "h'"}});
+    front.Labels(22, Times, Italic, {{HStart, 5, 5, "h''"}});
+    plan.Labels(22, Times, Italic, {{A, 11, -21, "A'"}});
+    front.Labels(22, Times, Italic, {{A, -4, -25, "A''"}});
     Text4_4Page1();
 }
 
@@ -102,7 +106,7 @@ void FootBOnPlan() {
     using namespace Square;
     SlopeH = plan.Slope(HStart, HEnd);
     plan.Meet(B, A, -1 / SlopeH, HStart, SlopeH);
-    FrontY[B] = FrontY[HStart];
+    P[B].z = P[HStart].z;
     Select(ThickPen(DarkBlue));
     plan.Line(A, B);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
@@ -115,8 +119,9 @@ void FootBOnPlan() {
 void BOnFrontal() {
     using namespace Square;
     Select(ThinPen(Green));
-    Line(front.At(B), plan.At(B));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(B), front.At(B)});
+    TwoViewLink(front, plan, B);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     SelectTextColour(BlackText);
     front.Labels(22, Times, Italic, {{B, 9, 4, "B''"}});
 }
@@ -131,24 +136,22 @@ void SideABOnFrontal() {
 void DepthDifference() {
     using namespace Square;
     Select(ThinPen(Green));
-    plan.Line(plan.Stored(A), {X[B], PlanY[A]});
+    plan.Line(plan.Stored(A), {P[B].x, P[A].y});
     Select(ThickPen(Red));
-    plan.Line(plan.Stored(B), {X[B], PlanY[A]});
+    plan.Line(plan.Stored(B), {P[B].x, P[A].y});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
-    const Pt delta = plan.At({X[B] - 31, PlanY[A] + 45});
-    DeltaLabel(delta.x, delta.y, "y", 22);
+    plan.DeltaLabel({P[B].x - 31, P[A].y + 45}, "y", 22);
 }
 
 void DepthLeg() {
     using namespace Square;
     SlopeAB = front.Slope(B, A);
-    front.Set(DepthLegEnd, front.Stored(B) - SlopeVector(-1 / SlopeAB, PlanY[B] - PlanY[A]));
+    front.Set(DepthLegEnd, front.Stored(B) - SlopeVector(-1 / SlopeAB, P[B].y - P[A].y));
     Select(ThickPen(Red));
     front.Line(B, DepthLegEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    RightAngleSign(CornersAlongSlopes(front.At(B), -1 / SlopeAB, SlopeAB, -1, 1, 15), front.Length(2));
-    const Pt delta = front.At(front.Stored(DepthLegEnd) + Pt{11, 37});
-    DeltaLabel(delta.x, delta.y, "y", 22);
+    front.RightAngleSign(SignAlongSlopes{front.Stored(B), -1 / SlopeAB, SlopeAB, -1, 1, 15}, 2);
+    front.DeltaLabel(front.Stored(DepthLegEnd) + Pt{11, 37}, "y", 22);
 }
 
 void TrueLengthOfSide() {
@@ -156,14 +159,14 @@ void TrueLengthOfSide() {
     Select(ThickPen(Teal));
     front.Line(A, DepthLegEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
-    TrueLengthLabel(front.At(DepthLegEnd), 35, -62);
+    TrueLengthLabel(front, DepthLegEnd, 35, -62);
 }
 
 void SideBCOnPlan() {
     using namespace Square;
     TrueLengthAB = Distance(front.Stored(A), front.Stored(DepthLegEnd));
     plan.Set(C, plan.Stored(B) + SlopeVector(SlopeH, TrueLengthAB));
-    FrontY[C] = FrontY[HStart];
+    P[C].z = P[HStart].z;
     Select(ThickPen(White));
     plan.Line(HStart, HEnd);
     Select(ThickPen(DarkBlue));
@@ -172,7 +175,7 @@ void SideBCOnPlan() {
     Select(ThickPen(Teal));
     plan.Line(B, C);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, B});
-    TrueLengthLabel(plan.At(B), 20, 60);
+    TrueLengthLabel(plan, B, 20, 60);
     SelectTextColour(BlackText);
     plan.Labels(22, Times, Italic, {{C, -22, 7, "C'"}});
 }
@@ -180,8 +183,9 @@ void SideBCOnPlan() {
 void COnFrontal() {
     using namespace Square;
     Select(ThinPen(Green));
-    Line(plan.At(C), front.At(C));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(C), plan.At(C)});
+    TwoViewLink(plan, front, C);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     SelectTextColour(BlackText);
     front.Labels(22, Times, Italic, {{C, 9, 4, "C''"}});
 }
@@ -189,7 +193,7 @@ void COnFrontal() {
 void SideCDOnPlan() {
     using namespace Square;
     plan.Meet(D, C, -1 / SlopeH, A, SlopeH);
-    FrontY[D] = FrontY[A];
+    P[D].z = P[A].z;
     Select(ThickPen(DarkBlue));
     plan.Path({C, D, A});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D, C, A});
@@ -202,15 +206,16 @@ void DOnFrontal() {
     Select(ThickPen(DarkBlue));
     front.Path({C, D, A});
     Select(ThinPen(Green));
-    Line(plan.At(D), front.At(D));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(A), front.At(D), front.At(C), plan.At(D)});
+    TwoViewLink(plan, front, D);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, D, C});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D});
     SelectTextColour(BlackText);
     front.Labels(22, Times, Italic, {{D, -4, -25, "D''"}});
 }
 
 void FinishedSquare() {
     using namespace Square;
-    WhiteRectPx({0, 0}, {front.At({AxisRight, 0}).x, static_cast<double>(ScreenHeight)});
+    WhiteToBottomEdge(0, 0, AxisRight);
     front.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     front.Line(HStart, HEnd);
@@ -218,19 +223,25 @@ void FinishedSquare() {
     Select(PlaneQuadBrush);
     plan.Polygon({A, B, C, D});
     front.Polygon({A, B, C, D});
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {front.At(A), front.At(D), front.At(C), front.At(B), plan.At(D), plan.At(B), plan.At(C), plan.At(A)});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, D, C, B});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D, B, C, A});
     // The names of B'' and C'' stand 10 and 20 device pixels left of their
     // places of the steps before, clear of the square's filled side.
-    LabelsIn(BlackText, 22, Times, Italic,
-             {LabelNear(plan.At(HStart), 1, 20, "h'"), LabelNear(front.At(HStart), 5, 5, "h''"),
-              LabelNear(plan.At(A), 11, -21, "A'"), LabelNear(plan.At(B), -22, 7, "B'"),
-              LabelNear(plan.At(C), -22, 7, "C'"), LabelNear(plan.At(D), -5, 5, "D'"),
-              LabelNear(front.At(A), -4, -25, "A''"), LabelNear(front.At(D), -4, -25, "D''"),
-              LabelNear(front.At(B) - Pt{10, 0}, 9, 4, "B''"), LabelNear(front.At(C) - Pt{20, 0}, 9, 4, "C''")});
-    TrueLengthLabel(plan.At(B), 20, 60);
+    SelectTextColour(BlackText);
+    plan.Labels(22, Times, Italic,
+                {{plan.Stored(HStart), 1, 20, "h'"},
+                 {front.Stored(HStart), 5, 5, "h''"},
+                 {plan.Stored(A), 11, -21, "A'"},
+                 {plan.Stored(B), -22, 7, "B'"},
+                 {plan.Stored(C), -22, 7, "C'"},
+                 {plan.Stored(D), -5, 5, "D'"},
+                 {front.Stored(A), -4, -25, "A''"},
+                 {front.Stored(D), -4, -25, "D''"}});
+    front.NudgedByPixels(-10, 0).Labels(22, Times, Italic, {{front.Stored(B), 9, 4, "B''"}});
+    front.NudgedByPixels(-20, 0).Labels(22, Times, Italic, {{front.Stored(C), 9, 4, "C''"}});
+    TrueLengthLabel(plan, B, 20, 60);
     RightAngleAtB();
-    Labels(21, Times, Regular, {LabelNear(front.At({10, AxisY}), 0, -22, "X")});
+    front.Labels(21, Times, Regular, {{{10, AxisY}, 0, -22, "X"}});
 }
 
 // clang-format off

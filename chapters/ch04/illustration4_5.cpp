@@ -6,19 +6,33 @@
 // a' is parallel to the second leg); B'' by a line of connection.
 #include "chapters/ch04/ch04.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
-// The construction's points in design units: x with y for the frontal and
-// the horizontal projection; the ends of a (both views over one x range),
-// A, B and C on it, the end of the height leg at C', B laid off on the
-// true-length hypotenuse, the feet of the leaders of |AC| and |AB|, and the
-// ends of the given length in the text column.
+// The construction's points in design units: points in space, (x, z) in the
+// frontal and (x, y) in the horizontal projection; the ends of a (both views
+// over one x range), A, B and C on it, the end of the height leg at C', B laid
+// off on the true-length hypotenuse, the feet of the leaders of |AC| and |AB|,
+// and the ends of the given length in the text column.
 namespace Along {
-enum : int { LineStart, LineEnd, A, B, C, HeightLegEnd, BOnTrueAC, TrueACLeader, TrueABLeader, GivenStart, GivenEnd };
-CheckedArray<double, 200> X, FrontY, PlanY;
+enum : int {
+    LineStart,
+    LineEnd,
+    A,
+    B,
+    C,
+    HeightLegEnd,
+    BOnTrueAC,
+    TrueACLeader,
+    TrueABLeader,
+    GivenStart,
+    GivenEnd,
+    PointCount
+};
+PointTable<PointCount> P;
 }  // namespace Along
-const Drawing front(DesignUnits, Along::X, Along::FrontY), plan(DesignUnits, Along::X, Along::PlanY);
+const View front(DesignUnits, Along::P, Projection::Front), plan(DesignUnits, Along::P, Projection::Plan);
 // The axis's design y; the slopes of a'', a' and of the true length of AC.
 constexpr double AxisY = 280;
 double SlopeF, SlopeH, SlopeTrueAC;
@@ -34,7 +48,7 @@ void GivenLength() {
     Select(ThickPen(Red));
     front.Line(GivenStart, GivenEnd);
     Select(ThinPen(Red));
-    for (const int end : {GivenStart, GivenEnd}) front.Line({X[end], FrontY[end] - 3}, {X[end], FrontY[end] + 3});
+    for (const int end : {GivenStart, GivenEnd}) front.Line({P[end].x, P[end].z - 3}, {P[end].x, P[end].z + 3});
 }
 
 // A leader from the point q of the horizontal view up to the right, and
@@ -42,7 +56,8 @@ void GivenLength() {
 void LeaderWithText(int q, const char* text) {
     Select(ThinPen(Black));
     plan.Path({plan.Stored(q), plan.Stored(q) + Pt{30, -50}, plan.Stored(q) + Pt{80, -50}});
-    LabelsIn(BlackText, 22, Times, Italic, {LabelNear(plan.At(q), 35, -75, text)});
+    SelectTextColour(BlackText);
+    plan.Labels(22, Times, Italic, {{q, 35, -75, text}});
 }
 
 const TextLine Page1Lines[] = {{430, 223, "длиной  | AB |."}};
@@ -97,18 +112,18 @@ namespace {
 void Given() {
     using namespace Along;
     SetCaption("   4.5  Отрезок  вдоль  заданной  прямой");
-    X[LineStart] = 80, X[LineEnd] = 340;
-    FrontY[LineStart] = AxisY - 50, FrontY[LineEnd] = AxisY - 200;
-    PlanY[LineStart] = AxisY + 30, PlanY[LineEnd] = AxisY + 260;
+    P[LineStart].x = 80, P[LineEnd].x = 340;
+    P[LineStart].z = AxisY - 50, P[LineEnd].z = AxisY - 200;
+    P[LineStart].y = AxisY + 30, P[LineEnd].y = AxisY + 260;
     front.Set(GivenStart, 70, AxisY - 230);
     front.Set(GivenEnd, 240, AxisY - 230);
     Select(ThickPen(Violet));
     front.Line(LineStart, LineEnd);
     plan.Line(LineStart, LineEnd);
     GivenLength();
-    LabelsIn(BlackText, 22, Times, Italic,
-             {LabelNear(plan.At(LineStart), -22, -15, "a'"), LabelNear(front.At(LineStart), -30, -15, "a''"),
-              LabelNear(front.At(GivenStart), 40, -27, "| AB |")});
+    SelectTextColour(BlackText);
+    plan.Labels(22, Times, Italic, {{LineStart, -22, -15, "a'"}});
+    front.Labels(22, Times, Italic, {{LineStart, -30, -15, "a''"}, {GivenStart, 40, -27, "| AB |"}});
     Text4_5Page1();
 }
 
@@ -118,10 +133,12 @@ void PointA() {
     SlopeH = plan.Slope(LineStart, LineEnd);
     OnLineA(A, 120);
     Select(ThinPen(Green));
-    Line(front.At(A), plan.At(A));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(A), plan.At(A)});
-    LabelsIn(BlackText, 22, Times, Italic,
-             {LabelNear(front.At(A), -22, -18, "A''"), LabelNear(plan.At(A), -25, -3, "A'")});
+    TwoViewLink(front, plan, A);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    SelectTextColour(BlackText);
+    front.Labels(22, Times, Italic, {{A, -22, -18, "A''"}});
+    plan.Labels(22, Times, Italic, {{A, -25, -3, "A'"}});
     Text4_5Page2();
 }
 
@@ -129,37 +146,39 @@ void PointC() {
     using namespace Along;
     OnLineA(C, 290);
     Select(ThinPen(Green));
-    Line(front.At(C), plan.At(C));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(C), plan.At(C)});
-    LabelsIn(BlackText, 22, Times, Italic,
-             {LabelNear(front.At(C), -22, -18, "C''"), LabelNear(plan.At(C), -27, 3, "C'")});
+    TwoViewLink(front, plan, C);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    SelectTextColour(BlackText);
+    front.Labels(22, Times, Italic, {{C, -22, -18, "C''"}});
+    plan.Labels(22, Times, Italic, {{C, -27, 3, "C'"}});
 }
 
 void HeightDifference() {
     using namespace Along;
     Select(ThinPen(Green));
-    front.Line(front.Stored(A), {X[C], FrontY[A]});
+    front.Line(front.Stored(A), {P[C].x, P[A].z});
     Select(ThickPen(Magenta));
-    front.Line({X[C], FrontY[A]}, front.Stored(C));
+    front.Line({P[C].x, P[A].z}, front.Stored(C));
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A});
     Select(ThinPen(Black));
-    DrawTriangleSign(front.PixelPoint({297, FrontY[A] - 40}), front.Length(10));
-    LabelsIn(BlackText, 22, Times, Italic, {LabelNear(front.At({0, FrontY[A]}), 315, -56, "z")});
+    front.TriangleSign({297, P[A].z - 40}, 10);
+    SelectTextColour(BlackText);
+    front.Labels(22, Times, Italic, {{{0, P[A].z}, 315, -56, "z"}});
 }
 
 void HeightLeg() {
     using namespace Along;
-    plan.Set(HeightLegEnd, plan.Stored(C) + SlopeVector(-1 / SlopeH, FrontY[A] - FrontY[C]));
+    plan.Set(HeightLegEnd, plan.Stored(C) + SlopeVector(-1 / SlopeH, P[A].z - P[C].z));
     Select(ThickPen(Magenta));
     plan.Line(C, HeightLegEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    DrawTriangleSign(plan.PixelPoint(plan.Stored(HeightLegEnd) + Pt{-25, 40}), plan.Length(10));
-    RightAngleSign(CornersOfVectors(plan.At(C), SlopeVector(-1 / SlopeH, plan.Length(13)),
-                                    SlopeVector(SlopeH, plan.Length(13)), 0, 0),
-                   plan.Length(2));
-    LabelsIn(BlackText, 22, Times, Italic, {LabelNear(plan.At(HeightLegEnd), -7, 24, "z")});
+    plan.TriangleSign(plan.Stored(HeightLegEnd) + Pt{-25, 40}, 10);
+    plan.RightAngleSign(SignOfSlopeVectors{plan.Stored(C), {-1 / SlopeH, 1}, {SlopeH, 1}, 13}, 2);
+    SelectTextColour(BlackText);
+    plan.Labels(22, Times, Italic, {{HeightLegEnd, -7, 24, "z"}});
 }
 
 void TrueLengthAC() {
@@ -174,7 +193,7 @@ void TrueLengthAC() {
 
 void GivenLengthOnHypotenuse() {
     using namespace Along;
-    plan.Set(BOnTrueAC, plan.Stored(A) + SlopeVector(SlopeTrueAC, X[GivenEnd] - X[GivenStart]));
+    plan.Set(BOnTrueAC, plan.Stored(A) + SlopeVector(SlopeTrueAC, P[GivenEnd].x - P[GivenStart].x));
     plan.Set(TrueABLeader, Midpoint(plan.Stored(A), plan.Stored(BOnTrueAC)));
     Select(ThickPen(White));
     plan.Line(A, HeightLegEnd);
@@ -191,7 +210,7 @@ void GivenLengthOnHypotenuse() {
 void BOnPlan() {
     using namespace Along;
     plan.Meet(B, BOnTrueAC, -1 / SlopeH, A, SlopeH);
-    FrontY[B] = FrontY[A] + (X[B] - X[A]) * SlopeF;
+    P[B].z = P[A].z + (P[B].x - P[A].x) * SlopeF;
     Select(ThickPen(Magenta));
     plan.Line(BOnTrueAC, B);
     Select(ThickPen(White));
@@ -202,15 +221,18 @@ void BOnPlan() {
     Select(ThickPen(Red));
     plan.Line(A, B);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {BOnTrueAC, B, C, A});
-    LabelsIn(BlackText, 22, Times, Italic, {LabelNear(plan.At(B), -18, 5, "B'")});
+    SelectTextColour(BlackText);
+    plan.Labels(22, Times, Italic, {{B, -18, 5, "B'"}});
 }
 
 void BOnFrontal() {
     using namespace Along;
     Select(ThinPen(Green));
-    Line(plan.At(B), front.At(B));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {front.At(B), plan.At(B)});
-    LabelsIn(BlackText, 22, Times, Italic, {LabelNear(front.At(B), -10, -25, "B''")});
+    TwoViewLink(plan, front, B);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    SelectTextColour(BlackText);
+    front.Labels(22, Times, Italic, {{B, -10, -25, "B''"}});
 }
 
 void SegmentAB() {
@@ -228,7 +250,7 @@ void SegmentAB() {
 
 void FinishedSegment() {
     using namespace Along;
-    WhiteRectPx({0, 0}, {front.At({400, 0}).x, static_cast<double>(ScreenHeight)});
+    WhiteToBottomEdge(0, 0, 400);
     Select(ThickPen(Violet));
     front.Line(LineStart, A);
     plan.Line(LineStart, A);
@@ -238,12 +260,15 @@ void FinishedSegment() {
     Select(ThickPen(Red));
     plan.Line(A, B);
     front.Line(A, B);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(B), front.At(B), front.At(A), plan.At(A)});
-    LabelsIn(BlackText, 22, Times, Italic,
-             {LabelNear(plan.At(LineStart), -22, -15, "a'"), LabelNear(front.At(LineStart), -30, -15, "a''"),
-              LabelNear(front.At(GivenStart), 50, -27, "| AB |"), LabelNear(front.At(A), -22, -18, "A''"),
-              LabelNear(plan.At(A), -30, 3, "A'"), LabelNear(plan.At(B), -18, 5, "B'"),
-              LabelNear(front.At(B), -10, -25, "B''")});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    SelectTextColour(BlackText);
+    plan.Labels(22, Times, Italic, {{LineStart, -22, -15, "a'"}});
+    front.Labels(22, Times, Italic,
+                 {{LineStart, -30, -15, "a''"}, {GivenStart, 50, -27, "| AB |"}, {A, -22, -18, "A''"}});
+    plan.Labels(22, Times, Italic, {{A, -30, 3, "A'"}, {B, -18, 5, "B'"}});
+    front.Labels(22, Times, Italic, {{B, -10, -25, "B''"}});
 }
 
 const StepRoutine Steps[] = {

@@ -4,6 +4,7 @@
 // isosceles, and the bisector passes through A and the midpoint D of BC.
 #include "chapters/ch04/ch04.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
@@ -12,10 +13,10 @@ namespace {
 // the depth leg on the frontal view, the midpoint D of BC and the ends of
 // the bisector b in both views.
 namespace Bisect {
-enum : int { A, BFront, BPlan, DepthLegEnd, C, DFront, DPlan, BisectorFrontEnd, BisectorPlanEnd };
-CheckedArray<double, 200> X, Y;
+enum : int { A, BFront, BPlan, DepthLegEnd, C, DFront, DPlan, BisectorFrontEnd, BisectorPlanEnd, PointCount };
+PointTable<PointCount> P;
 }  // namespace Bisect
-const Drawing d(DesignUnits, Bisect::X, Bisect::Y);
+const View d(DesignUnits, Bisect::P, Projection::Plan);
 // The axis's design y; the slope of A''B'', the true length |AB|.
 constexpr double AxisY = 320;
 double SlopeAB, TrueLengthAB;
@@ -24,7 +25,7 @@ double SlopeAB, TrueLengthAB;
 void DepthSign() {
     using namespace Bisect;
     Select(ThinPen(Black));
-    DrawTriangleSign(d.PixelPoint({X[BPlan] - 32, AxisY + 120}), d.Length(10));
+    d.TriangleSign({P[BPlan].x - 32, AxisY + 120}, 10);
 }
 
 const TextLine Page1Lines[] = {
@@ -79,28 +80,27 @@ void Given() {
 void DepthDifference() {
     using namespace Bisect;
     Select(ThickPen(Magenta));
-    d.Line(d.Stored(BPlan), {X[BPlan], AxisY});
+    d.Line(d.Stored(BPlan), {P[BPlan].x, AxisY});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BPlan});
     DepthSign();
-    LabelsIn(BlackText, 22, Times, Italic, {LabelNear(d.At({X[BPlan], AxisY}), -16, 105, "y")});
+    SelectTextColour(BlackText);
+    d.Labels(22, Times, Italic, {{{P[BPlan].x, AxisY}, -16, 105, "y"}});
     Text4_6Page2();
 }
 
 void DepthLegOnFrontal() {
     using namespace Bisect;
     SlopeAB = d.Slope(A, BFront);
-    d.Set(DepthLegEnd, d.Stored(BFront) - SlopeVector(-1 / SlopeAB, Y[BPlan] - AxisY));
+    d.Set(DepthLegEnd, d.Stored(BFront) - SlopeVector(-1 / SlopeAB, P[BPlan].y - AxisY));
     Select(ThickPen(Magenta));
     d.Line(BFront, DepthLegEnd);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BFront});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    DrawTriangleSign(d.PixelPoint(d.Stored(BFront) + Pt{-52, -105}), d.Length(10));
+    d.TriangleSign(d.Stored(BFront) + Pt{-52, -105}, 10);
     SelectTextColour(BlackText);
     d.Labels(22, Times, Italic, {{BFront, -36, -120, "y"}});
-    RightAngleSign(CornersOfVectors(d.At(BFront), -1.0 * SlopeVector(-1 / SlopeAB, d.Length(13)),
-                                    -1.0 * SlopeVector(SlopeAB, d.Length(13)), 0, 0),
-                   d.Length(2));
+    d.RightAngleSign(SignOfSlopeVectors{d.Stored(BFront), {-1 / SlopeAB, -1}, {SlopeAB, -1}, 13}, 2);
 }
 
 void TrueLength() {
@@ -115,7 +115,7 @@ void TrueLength() {
 void TrueLengthAlongAxis() {
     using namespace Bisect;
     TrueLengthAB = Distance(d.Stored(A), d.Stored(DepthLegEnd));
-    d.Set(C, X[A] + TrueLengthAB, AxisY);
+    d.Set(C, P[A].x + TrueLengthAB, AxisY);
     Select(ThickPen(Red));
     d.Line(A, C);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A});
@@ -144,12 +144,13 @@ void Rhombus() {
     d.Line(A, BFront);
     d.Line(A, BPlan);
     Select(ThickPen(Magenta));
-    d.Line(d.Stored(BPlan), {X[BPlan], AxisY});
+    d.Line(d.Stored(BPlan), {P[BPlan].x, AxisY});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A, BPlan, BFront});
     DepthSign();
     SelectTextColour(RedText);
     d.Labels(22, Times, Italic, {{C, -200, 5, "| AB |"}});
-    LabelsIn(BlackText, 22, Times, Italic, {LabelNear(d.At({X[BPlan], AxisY}), -16, 105, "y")});
+    SelectTextColour(BlackText);
+    d.Labels(22, Times, Italic, {{{P[BPlan].x, AxisY}, -16, 105, "y"}});
 }
 
 void MidpointOfBC() {

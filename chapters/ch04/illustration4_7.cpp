@@ -7,6 +7,7 @@
 // (steps 0-9, 10-19, 20-29), then a frontally projecting plane (step 30).
 #include "chapters/ch04/ch04.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ const PlaneSpec Planes[3] = {
 // clang-format on
 
 // The drawing is in design units, its points the construction's own.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 // The state of the plane on the drawing.
 const PlaneSpec* P = &Planes[0];
@@ -108,21 +109,21 @@ void NamesOfTraces(const Offset& hName, const Offset& hZero, const Offset& hSigm
     Sigma({{FrontTraceEnd, 45, -28, "(S)"}, {PlanTraceEnd, hSigma.dx, hSigma.dy, "(S)"}});
 }
 
-void TickAt(Pt p, const Stroke& s) { Tick(d.At(p), s.x1, s.y1, s.x2, s.y2); }
+void TickAt(Pt p, const Stroke& s) { d.Tick(p, s.x1, s.y1, s.x2, s.y2); }
 
 // The triangle's sign of the height difference with its left base corner at
-// the device point sign, its z at the design point zAt.
-void DeltaZ(Pt sign, Pt zAt) {
+// the point sign moved signPx whole device pixels across, its z at zAt.
+void DeltaZ(Pt sign, double signPx, Pt zAt) {
     Select(ThinPen(Black));
-    DrawTriangleSign(PixelPoint(sign), d.Length(10));
+    d.NudgedByPixels(signPx, 0).TriangleSign(sign, 10);
     PointLabels({{zAt, 0, 0, "z"}});
 }
 
 void ProjectionsFilled() {
     Select(ThickPen(DarkBlue));
     Select(CreamBrush);
-    PolygonOf({d.At(A), d.At(BFront), d.At(OnAxis(CPlan))});
-    PolygonOf({d.At(A), d.At(CPlan), d.At(OnAxis(BFront))});
+    d.Polygon({A, BFront, OnAxis(CPlan)});
+    d.Polygon({A, CPlan, OnAxis(BFront)});
 }
 
 // Steps k = 0..9 of plane n (0..2).
@@ -159,10 +160,10 @@ void PlaneStep(int n, int k) {
         TrueLengthAC = Distance(A, CPlan);
         d.Dots(ThinPen(Red), ColorBrush(Red), {BFront, CPlan, A});
         // The "A" of the third plane stands a few device pixels off its place.
-        LabelsIn(BlackText, 22, Times, Italic,
-                 {LabelNear(MovedByPixels(d.At(A), P->aFirstPx.dx, P->aFirstPx.dy), P->aFirst.dx, P->aFirst.dy, "A"),
-                  LabelNear(d.At(BFront), -65, -17, "B = B''"),
-                  LabelNear(d.At(CPlan), P->cLabel.dx, P->cLabel.dy, "C = C'")});
+        SelectTextColour(BlackText);
+        d.NudgedByPixels(P->aFirstPx.dx, P->aFirstPx.dy)
+            .Labels(22, Times, Italic, {{A, P->aFirst.dx, P->aFirst.dy, "A"}});
+        d.Labels(22, Times, Italic, {{BFront, -65, -17, "B = B''"}, {CPlan, P->cLabel.dx, P->cLabel.dy, "C = C'"}});
         if (n == 0) Text4_7Page2(0);
         break;
     case 2:
@@ -185,8 +186,7 @@ void PlaneStep(int n, int k) {
     case 4:
         d.Line(ThickPen(Magenta), BFront, OnAxis(BFront));
         // The sign of the second plane stands three device pixels left.
-        DeltaZ(MovedByPixels(d.At(Pt{BFront.x + P->sign4Dx, AxisY + P->sign4Dy}), P->sign4Px, 0),
-               {BFront.x + P->z4Dx, AxisY + P->z4Dy});
+        DeltaZ({BFront.x + P->sign4Dx, AxisY + P->sign4Dy}, P->sign4Px, {BFront.x + P->z4Dx, AxisY + P->z4Dy});
         break;
     case 5: {
         const Pt bPlan = OnAxis(BFront);
@@ -195,8 +195,8 @@ void PlaneStep(int n, int k) {
         d.Line(ThickPen(Magenta), bPlan, HeightLegEnd);
         Select(ThinPen(Black));
         Select(ColorBrush(Black));
-        DeltaZ(d.At(bPlan + Pt{P->sign5.dx, P->sign5.dy}), bPlan + Pt{P->z5.dx, P->z5.dy});
-        RightAngleSign(CornersAlongSlopes(d.At(bPlan), -1 / slopeBC, slopeBC, 1, -1, 13), d.Length(2));
+        DeltaZ(bPlan + Pt{P->sign5.dx, P->sign5.dy}, 0, bPlan + Pt{P->z5.dx, P->z5.dy});
+        d.RightAngleSign(SignAlongSlopes{bPlan, -1 / slopeBC, slopeBC, 1, -1, 13}, 2);
         break;
     }
     case 6:
@@ -217,7 +217,7 @@ void PlaneStep(int n, int k) {
         const Pt tickAB = Midpoint(A, BFront), tickAC = Midpoint(A, CPlan);
         Select(ThickPen(Red));
         Select(CreamBrush);
-        PolygonOf({d.At(BTrue), d.At(CTrue), d.At(ATrue)});
+        d.Polygon({BTrue, CTrue, ATrue});
         Select(ThickPen(DarkBlue));
         d.Line(BTrue, ATrue);
         d.Line(CTrue, ATrue);

@@ -6,6 +6,7 @@
 // right-triangle method.
 #include "chapters/ch04/ch04.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
@@ -14,16 +15,16 @@ namespace {
 // z on the plane's traces; the line of greatest slope AB and the
 // projections of A and B.
 enum : int { O, E1, E2, E3, E4, XAxisEnd, YAxisEnd, ZAxisEnd, A, B, AProjected, BProjected, PictorialCount };
-CheckedArray<double, PictorialCount> PictorialX{}, PictorialY{};
-const Drawing pictorial(DesignUnits, PictorialX, PictorialY);
+PointTable<PictorialCount> PictorialPoints;
+const View pictorial(DesignUnits, PictorialPoints, Projection::Plan);
 
 // A two-view drawing, design units: the traces meet on the axis at
 // TracesMeet and end at HEnd and FEnd; AB in both views, and the right
 // triangle on AB with its leg (the difference of heights or depths) from B
 // to LegEnd.
 enum : int { TracesMeet, HEnd, FEnd, APlan, AFront, BPlan, BFront, LegEnd, ViewCount };
-CheckedArray<double, ViewCount> ViewX{}, ViewY{};
-const Drawing views(DesignUnits, ViewX, ViewY);
+PointTable<ViewCount> ViewPoints;
+const View views(DesignUnits, ViewPoints, Projection::Plan);
 constexpr double AxisY = 410;
 
 void PiLabel(double x, double y, double sx, double sy, const char* index) {
@@ -35,8 +36,9 @@ void PictorialView() {
     Select(PlaneQuadPen);
     Select(PlaneQuadBrush);
     pictorial.Polygon({O, E1, E2, E3});
-    PolygonOf(ThickCreamPen, CreamBrush,
-              {pictorial.At(E3), pictorial.XOfYOf(O, E3), pictorial.At(E4), pictorial.XOfYOf(E3, E4)});
+    pictorial.Polygon(ThickCreamPen, CreamBrush,
+                      {pictorial.Stored(E3), Pt{PictorialPoints[O].x, PictorialPoints[E3].y}, pictorial.Stored(E4),
+                       Pt{PictorialPoints[E3].x, PictorialPoints[E4].y}});
     Select(KhakiPen);
     Select(KhakiBrush);
     pictorial.Polygon({XAxisEnd, ZAxisEnd, O});
@@ -72,8 +74,8 @@ void TracesDrawing(double tracesMeetX, Pt hEnd, Pt fEnd) {
 // (dx2, dy2) whole pixels from the middle: the marks of equal segments keep
 // their pixel size at every scale.
 void EqualSegmentMark(int p, int q, double dx1, double dy1, double dx2, double dy2) {
-    const Pt m = views.At(Midpoint(views.Stored(p), views.Stored(q)));
-    Line(MovedByPixels(m, dx1, dy1), MovedByPixels(m, dx2, dy2));
+    const Pt middle = Midpoint(views.Stored(p), views.Stored(q));
+    LineAcross(views.NudgedByPixels(dx1, dy1), middle, views.NudgedByPixels(dx2, dy2), middle);
 }
 
 // clang-format off
@@ -116,9 +118,9 @@ void Given() {
     pictorial.Set(E1, pictorial.Stored(O) + Pt{150, 150});
     pictorial.Set(E2, pictorial.Stored(E1) - Pt{370, 0});
     pictorial.Set(E3, pictorial.Stored(E2) + Pt{-130, -150});
-    pictorial.Set(E4, PictorialX[O], PictorialY[E3] - 150 * 1.35);
+    pictorial.Set(E4, PictorialPoints[O].x, PictorialPoints[E3].y - 150 * 1.35);
     pictorial.Set(XAxisEnd, pictorial.Stored(E3) + Pt{60, 0});
-    pictorial.Set(ZAxisEnd, PictorialX[O], PictorialY[E4] + 20);
+    pictorial.Set(ZAxisEnd, PictorialPoints[O].x, PictorialPoints[E4].y + 20);
     pictorial.Set(YAxisEnd, pictorial.Stored(E1) - Pt{20, 20});
     PictorialView();
     SelectTextColour(BlackText);
@@ -135,9 +137,10 @@ void LineOfSlopeToTrace(int traceEnd, double a, int otherEnd, double b) {
     Lerp(pictorial, A, XAxisEnd, traceEnd, a);
     Lerp(pictorial, B, XAxisEnd, otherEnd, b);
     pictorial.Line(ThickPen(Red), A, B);
-    RightAngleSign(CornersOfSlopeVectors(pictorial.At(A), {pictorial.Slope(XAxisEnd, traceEnd), -1},
-                                         {pictorial.Slope(A, B), 1}, 15),
-                   pictorial.Length(2));
+    pictorial.RightAngleSign(
+        SignOfSlopeVectors{
+            pictorial.Stored(A), {pictorial.Slope(XAxisEnd, traceEnd), -1}, {pictorial.Slope(A, B), 1}, 15},
+        2);
 }
 
 void LineOfFall() {
@@ -147,7 +150,7 @@ void LineOfFall() {
 }
 
 void ProjectionOfB() {
-    pictorial.Set(BProjected, PictorialX[B], PictorialY[XAxisEnd]);
+    pictorial.Set(BProjected, PictorialPoints[B].x, PictorialPoints[XAxisEnd].y);
     pictorial.Line(EmeraldPen, B, BProjected);
     pictorial.Line(ThickPen(Red), A, BProjected);
     SelectTextColour(BlackText);
@@ -155,13 +158,15 @@ void ProjectionOfB() {
 }
 
 void RightAngleOnPlan() {
-    RightAngleSign(CornersOfSlopeVectors(pictorial.At(A), {pictorial.Slope(XAxisEnd, YAxisEnd), 1},
-                                         {pictorial.Slope(A, BProjected), 1}, 15),
-                   pictorial.Length(2));
+    pictorial.RightAngleSign(
+        SignOfSlopeVectors{
+            pictorial.Stored(A), {pictorial.Slope(XAxisEnd, YAxisEnd), 1}, {pictorial.Slope(A, BProjected), 1}, 15},
+        2);
 }
 
 void ProjectionOfA() {
-    pictorial.Set(AProjected, PictorialX[A] - (PictorialY[A] - PictorialY[XAxisEnd]), PictorialY[XAxisEnd]);
+    pictorial.Set(AProjected, PictorialPoints[A].x - (PictorialPoints[A].y - PictorialPoints[XAxisEnd].y),
+                  PictorialPoints[XAxisEnd].y);
     pictorial.Line(EmeraldPen, A, AProjected);
     pictorial.Line(ThinPen(Red), AProjected, B);
     SelectTextColour(BlackText);
@@ -178,11 +183,11 @@ void AngleAlpha() {
 // ------------------------------------------- the line of fall, two views
 void TracesAndPlanOfAB() {
     TracesDrawing(550, {680, 550}, {750, 330});
-    views.Set(APlan, ViewX[TracesMeet] + 70, AxisY + 70 * SlopeH());
-    views.Set(AFront, ViewX[APlan], AxisY);
-    views.Set(BPlan, ViewX[APlan] - SlopeH() * (AxisY - ViewY[APlan]), AxisY);
-    views.Set(BFront, ViewX[BPlan], AxisY + (ViewX[BPlan] - ViewX[TracesMeet]) * SlopeF());
-    views.Set(LegEnd, views.Stored(BPlan) + SlopeVector(SlopeH(), AxisY - ViewY[BFront]));
+    views.Set(APlan, ViewPoints[TracesMeet].x + 70, AxisY + 70 * SlopeH());
+    views.Set(AFront, ViewPoints[APlan].x, AxisY);
+    views.Set(BPlan, ViewPoints[APlan].x - SlopeH() * (AxisY - ViewPoints[APlan].y), AxisY);
+    views.Set(BFront, ViewPoints[BPlan].x, AxisY + (ViewPoints[BPlan].x - ViewPoints[TracesMeet].x) * SlopeF());
+    views.Set(LegEnd, views.Stored(BPlan) + SlopeVector(SlopeH(), AxisY - ViewPoints[BFront].y));
     views.Line(ThickPen(Red), APlan, BPlan);
     SelectTextColour(BlackText);
     views.Labels(17, Times, Italic, {{APlan, -20, 0, "A'"}, {BPlan, 5, -20, "B'"}});
@@ -221,21 +226,24 @@ void LineOfGreatestSlopeToFrontal() {
 }
 
 void ProjectionOfBOnFrontal() {
-    pictorial.Set(BProjected, PictorialX[B] - (PictorialY[B] - PictorialY[O]), PictorialY[O]);
+    pictorial.Set(BProjected, PictorialPoints[B].x - (PictorialPoints[B].y - PictorialPoints[O].y),
+                  PictorialPoints[O].y);
     pictorial.Line(EmeraldPen, B, BProjected);
     pictorial.Line(ThickPen(Red), BProjected, A);
     SelectTextColour(BlackText);
-    pictorial.Labels(21, Times, Italic, {FreeLabel{{PictorialX[BProjected], PictorialY[XAxisEnd]}, -5, -20, "B''"}});
+    pictorial.Labels(21, Times, Italic,
+                     {FreeLabel{{PictorialPoints[BProjected].x, PictorialPoints[XAxisEnd].y}, -5, -20, "B''"}});
 }
 
 void RightAngleOnFrontal() {
-    RightAngleSign(CornersOfSlopeVectors(pictorial.At(A), {pictorial.Slope(XAxisEnd, ZAxisEnd), 1},
-                                         {pictorial.Slope(A, BProjected), 1}, 15),
-                   pictorial.Length(2));
+    pictorial.RightAngleSign(
+        SignOfSlopeVectors{
+            pictorial.Stored(A), {pictorial.Slope(XAxisEnd, ZAxisEnd), 1}, {pictorial.Slope(A, BProjected), 1}, 15},
+        2);
 }
 
 void ProjectionOfAOnFrontal() {
-    pictorial.Set(AProjected, PictorialX[A], PictorialY[XAxisEnd]);
+    pictorial.Set(AProjected, PictorialPoints[A].x, PictorialPoints[XAxisEnd].y);
     pictorial.Line(EmeraldPen, A, AProjected);
     pictorial.Line(ThinPen(Red), B, AProjected);
     SelectTextColour(BlackText);
@@ -252,11 +260,11 @@ void AngleBeta() {
 // --------------------- the line to the frontal plane on two views
 void TracesAndFrontalOfAB() {
     TracesDrawing(540, {670, 550}, {740, 320});
-    views.Set(AFront, ViewX[TracesMeet] + 100, AxisY + 100 * SlopeF());
-    views.Set(APlan, ViewX[AFront], AxisY);
-    views.Set(BFront, ViewX[AFront] - SlopeF() * (AxisY - ViewY[AFront]), AxisY);
-    views.Set(BPlan, ViewX[BFront], AxisY + (ViewX[BFront] - ViewX[TracesMeet]) * SlopeH());
-    views.Set(LegEnd, views.Stored(BFront) + SlopeVector(SlopeF(), ViewY[BPlan] - AxisY));
+    views.Set(AFront, ViewPoints[TracesMeet].x + 100, AxisY + 100 * SlopeF());
+    views.Set(APlan, ViewPoints[AFront].x, AxisY);
+    views.Set(BFront, ViewPoints[AFront].x - SlopeF() * (AxisY - ViewPoints[AFront].y), AxisY);
+    views.Set(BPlan, ViewPoints[BFront].x, AxisY + (ViewPoints[BFront].x - ViewPoints[TracesMeet].x) * SlopeH());
+    views.Set(LegEnd, views.Stored(BFront) + SlopeVector(SlopeF(), ViewPoints[BPlan].y - AxisY));
     views.Line(ThickPen(Red), AFront, BFront);
     SelectTextColour(BlackText);
     views.Labels(17, Times, Italic, {{AFront, -15, -18, "A''"}, {BFront, 7, 3, "B''"}});

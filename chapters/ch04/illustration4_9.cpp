@@ -6,11 +6,12 @@
 // (step 32).
 #include "chapters/ch04/ch04.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
 // The drawing is in design units, its points the construction's own.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 double AxisY;                                // the projection axis
 Pt TracesMeet, FrontTraceEnd, PlanTraceEnd;  // the traces: their common point and ends
@@ -58,16 +59,16 @@ struct CornerNudges {
 
 // The right-angle corner at v between the perpendicular to h0' and h0':
 // P1 = V + su u + its nudge, P2 = P1 + sw w + its nudge, P3 = V + sw w, the
-// dot at the midpoint of P1 and P3 plus its nudge; returned on the device.
+// dot at the midpoint of P1 and P3 plus its nudge; P2 then moved its whole
+// pixels down.  Returns the corners in design units, P2 unmoved.
 RightAngleCorners RightAngleOnH(Pt v, int su, int sw, CornerNudges nudge = {}) {
     const Pt u = SlopeVector(-1 / SlopeH, CornerSide), w = SlopeVector(SlopeH, CornerSide);
     const Pt onNormal = v + su * u + Pt{nudge.first, nudge.first};
     const Pt outer = onNormal + sw * w + Pt{nudge.cornerX, 0};
     const Pt onH = v + sw * w;
     const Pt dot = Midpoint(onNormal, onH) + Pt{nudge.dot, nudge.dot};
-    const RightAngleCorners corner = {d.At(onNormal), MovedByPixels(d.At(outer), 0, nudge.cornerPx), d.At(onH),
-                                      d.At(dot)};
-    RightAngleSign(corner, d.Length(CornerDotRadius));
+    const RightAngleCorners corner = {onNormal, outer, onH, dot};
+    d.RightAngleSign(CornerNudgedByPixels{corner, 0, nudge.cornerPx}, CornerDotRadius);
     return corner;
 }
 
@@ -75,7 +76,7 @@ RightAngleCorners RightAngleOnH(Pt v, int su, int sw, CornerNudges nudge = {}) {
 // g, and its z at zAt.
 void DeltaZ(Pt g, Pt zAt, double h) {
     Select(ThinPen(Black));
-    DrawTriangleSign(d.PixelPoint(g), d.Length(10));
+    d.TriangleSign(g, 10);
     PointLabels(h, {{zAt, 0, 0, "z"}});
 }
 
@@ -237,7 +238,7 @@ void HeightLeg() {
 
 void TrueLength() {
     SlopeHypotenuse = Slope(APlan, HeightLegEnd);
-    RightAngleSign(CornerAtA, d.Length(CornerDotRadius), ThinPen(White), ColorBrush(White));
+    d.RightAngleSign(CornerAtA, CornerDotRadius, ThinPen(White), ColorBrush(White));
     // The erased corner touched A'B' and h0'.
     PlaneTraces();
     d.Line(APlan, BPlan);
@@ -371,7 +372,11 @@ void LinkOfA() {
 }
 
 // The dots at 1' stand one pixel right of the point.
-void DotAtOne(Pt p) { Dots(ThinPen(DarkBlue), ColorBrush(White), {MovedByPixels(d.At(p), 1, 0)}); }
+void DotAtOne(Pt p) {
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
+    d.NudgedByPixels(1, 0).Dot(p);
+}
 
 void FrontalThroughBOnPlan() {
     OnePlan = {(BPlan.y - AxisY) / SlopeH + TracesMeet.x, BPlan.y};
