@@ -7,6 +7,7 @@
 #include "kit/signs.h"
 #include "kit/solvers.h"
 #include "kit/surface.h"
+#include "kit/text_page.h"
 
 namespace {
 // The device routines of kit/drawing.h still take their device points as
@@ -272,4 +273,46 @@ void ShiftTextPages(double dy) { TextShiftY = Trunc(Sy(dy)); }
 
 void RuleUnderShiftedPage(Pen pen, double x, double y, double shiftY) {
     ::LineToRightEdge(pen, {Sx(x), static_cast<double>(Trunc(Sy(y))) + Trunc(Sy(shiftY))});
+}
+
+// ---- words first needed by chapters 6 and 12
+void View::CircleArc(Pt centre, Pixels r, double k1, double k2, int which) const {
+    const DevicePoint c = OnDevice(centre);
+    DrawCircleArcBetweenSlopes(c.x, c.y, r.n, k1, k2, which);
+}
+
+namespace {
+Pt CornerOnDevice(const AboutCorner& p) { return MovedBy(PixelPt(p.corner), p.offset.x, p.offset.y); }
+}  // namespace
+
+// As ::Path draws: the first piece a line, then on from the pen position.
+void View::Path(Pen pen, std::initializer_list<AboutCorner> points) const {
+    if (points.size() < 2) return;
+    const AboutCorner* p = points.begin();
+    ::Line(pen, CornerOnDevice(p[0]), CornerOnDevice(p[1]));
+    for (p += 2; p != points.end(); ++p) ::PathTo(CornerOnDevice(*p));
+}
+
+void View::Line(Pen pen, AboutCorner a, AboutCorner b) const { ::Line(pen, CornerOnDevice(a), CornerOnDevice(b)); }
+
+void View::Dots(std::initializer_list<AboutCorner> points, double r) const {
+    for (const AboutCorner& p : points) ::Dot(CornerOnDevice(p), r);
+}
+
+double View::LabelHeightFitting(double h, FontFace face, FontStyle style, double x, const char* text,
+                                double right) const {
+    return ::LabelHeightFitting(h, face, style, OnDevice(Pt{x, 0}).x, text, OnDevice(Pt{right, 0}).x);
+}
+
+void NudgedView::LineToRightEdge(Pt from) const { ::LineToRightEdge(Handed(OnDevice(from))); }
+
+void BarOverPageLetters(const PageDescription& page, const TextLine& line, double fontH, std::size_t at,
+                        std::size_t len) {
+    const double x = Trunc(PageTextX(page, line.x, line.y)), y = Trunc(Sy(line.y));
+    SelectFont(0, fontH, Times, Regular);
+    const SIZE head = TextExtent(line.text, static_cast<int>(at));
+    const SIZE upTo = TextExtent(line.text, static_cast<int>(at + len));
+    ReleaseFont();
+    Select(ThinPen(Black));
+    DrawLine(x + head.cx, y, x + upTo.cx, y);
 }
