@@ -299,12 +299,42 @@ void View::Dots(std::initializer_list<AboutCorner> points, double r) const {
     for (const AboutCorner& p : points) ::Dot(CornerOnDevice(p), r);
 }
 
+void View::PathFrom(Pt p) const { ::PathFrom(Handed(OnDevice(p))); }
+
+void View::WindowLine(WindowPoint from, WindowPoint to) const {
+    const auto onDevice = [this](const WindowPoint& p) {
+        const DevicePoint o = OnDevice(p.offset);
+        return Pt{p.fraction.x * ScreenWidth + o.x, p.fraction.y * ScreenHeight + o.y};
+    };
+    ::Line(onDevice(from), onDevice(to));
+}
+
+void View::HatchLines(Pt a, Pt b, double spacing, int sense, double reachX) const {
+    HatchLines(a, b, spacing, sense, Pixels{OnDevice(Pt{reachX, 0}).x});
+}
+
+void View::HatchLines(Pt a, Pt b, double spacing, int sense, Pixels reach) const {
+    const DevicePoint from = OnDevice(a), to = OnDevice(b);
+    for (int i = 0; i <= reach.n;) {
+        ::Line({from.x + sense * i, from.y}, {to.x + sense * i, to.y});
+        const int next = i + PixelLength(spacing);
+        i = next > i ? next : i + 1;
+    }
+}
+
+POINT View::CornerPixel(Pt p) const { return PixelPoint(p); }
+
+void View::Dots(std::initializer_list<DotBeside> dots, double r) const {
+    for (const DotBeside& p : dots) ::Dot(MovedBy(Handed(OnDevice(p.point)), p.dx, p.dy), r);
+}
+
 double View::LabelHeightFitting(double h, FontFace face, FontStyle style, double x, const char* text,
                                 double right) const {
     return ::LabelHeightFitting(h, face, style, OnDevice(Pt{x, 0}).x, text, OnDevice(Pt{right, 0}).x);
 }
 
 void NudgedView::LineToRightEdge(Pt from) const { ::LineToRightEdge(Handed(OnDevice(from))); }
+void NudgedView::Dot(Pt p, double r) const { ::Dot(Handed(OnDevice(p)), r); }
 
 void BarOverPageLetters(const PageDescription& page, const TextLine& line, double fontH, std::size_t at,
                         std::size_t len) {

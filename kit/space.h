@@ -356,6 +356,40 @@ public:
     void Path(Pen pen, std::initializer_list<AboutCorner> points) const;
     void Line(Pen pen, AboutCorner a, AboutCorner b) const;
     void Dots(std::initializer_list<AboutCorner> points, double r = 3) const;
+    // The pen position moved to a free point without drawing (::PathFrom):
+    // the start of a path that PathTo runs on, or of a clip path's figure.
+    void PathFrom(Pt p) const;
+    // A point of the window: a fraction of its width and of its height
+    // (ScreenWidth, ScreenHeight: {1, 1} the bottom-right corner) moved by a
+    // design offset, scaled and added on the device.
+    struct WindowPoint {
+        Pt fraction;
+        Pt offset;
+    };
+    // The line between two points of the window, in the pen in force: a
+    // hatch line across the window, which the clip in force cuts to a face.
+    void WindowLine(WindowPoint from, WindowPoint to) const;
+    // Hatch lines parallel to the segment from a to b (free points), the
+    // first on it and each next moved the way of sense (+1 right, -1 left)
+    // by `spacing` design units taken in whole device pixels (at least one
+    // pixel further, on the smallest clients), as long as the move is at
+    // most the device x of design x `reachX`, or at most `reach` pixels; in
+    // the pen in force, which the clip in force cuts to a face.
+    void HatchLines(Pt a, Pt b, double spacing, int sense, double reachX) const;
+    void HatchLines(Pt a, Pt b, double spacing, int sense, Pixels reach) const;
+    // The whole device pixel a polygon's corner at the free point is drawn
+    // at: a corner the drawing hands on to a test of its picture.
+    POINT CornerPixel(Pt p) const;
+    // Dots of radius r design units at entries moved by design offsets,
+    // each offset scaled and added to the entry on the device (not
+    // truncated), in the pen and brush in force: a dot set a unit or two off
+    // its point, clear of the lines through it.
+    struct DotBeside {
+        DotBeside(int i, double x, double y) : point(i), dx(x), dy(y) {}
+        int point;
+        double dx, dy;
+    };
+    void Dots(std::initializer_list<DotBeside> dots, double r = 3) const;
     // The largest label height, from h down by whole units, at which text
     // written at design x in the face and style (::LabelHeightFitting) ends
     // its ink at or before design x `right`: a line kept inside its box.
@@ -399,6 +433,9 @@ public:
     // edge (as View::LineToRightEdge), in the pen in force: a rule under a
     // page that follows the page's lines by their shift in whole pixels.
     void LineToRightEdge(Pt from) const;
+    // A dot of radius r design units at a free point, moved, in the pen and
+    // brush in force.
+    void Dot(Pt p, double r = 3) const;
 
 private:
     DevicePoint OnDevice(int i) const;

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "browser/browser.h"
-#include "kit/drawing.h"
 #include "kit/space.h"
 #include "kit/kit.h"
 

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include "kit/drawing.h"
 #include "kit/space.h"
 
 namespace {

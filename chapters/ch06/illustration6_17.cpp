@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include "kit/drawing.h"
 #include "kit/space.h"
 
 namespace {
