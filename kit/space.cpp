@@ -11,6 +11,7 @@
 #include "kit/signs.h"
 #include "kit/solvers.h"
 #include "kit/surface.h"
+#include "kit/text_page.h"
 
 namespace {
 // The device routines of kit/drawing.h still take their device points as
@@ -411,6 +412,7 @@ void NudgedView::TurnedLabel(double h, FontFace face, FontStyle style, int escap
 }
 
 void NudgedView::LineToRightEdge(Pen pen, Pt from) const { ::LineToRightEdge(pen, Handed(OnDevice(from))); }
+
 // ---- words first needed by chapter 7
 void View::LineDown(Pt at) const { ::LineDown(OnDevice(at).x); }
 
@@ -472,4 +474,75 @@ void NudgedView::TriangleSign(Pt at, double size) const {
 void NudgedView::PerpSign(Pt at, double size) const {
     const DevicePoint p = OnDevice(at);
     DrawPerpSign(p.x, p.y, view_.Length(size));
+}
+
+// ---- words first needed by chapters 6 and 12
+void View::CircleArc(Pt centre, Pixels r, double k1, double k2, int which) const {
+    const DevicePoint c = OnDevice(centre);
+    DrawCircleArcBetweenSlopes(c.x, c.y, r.n, k1, k2, which);
+}
+
+namespace {
+Pt CornerOnDevice(const AboutCorner& p) { return MovedBy(PixelPt(p.corner), p.offset.x, p.offset.y); }
+}  // namespace
+
+// As ::Path draws: the first piece a line, then on from the pen position.
+void View::Path(Pen pen, std::initializer_list<AboutCorner> points) const {
+    if (points.size() < 2) return;
+    const AboutCorner* p = points.begin();
+    ::Line(pen, CornerOnDevice(p[0]), CornerOnDevice(p[1]));
+    for (p += 2; p != points.end(); ++p) ::PathTo(CornerOnDevice(*p));
+}
+
+void View::Line(Pen pen, AboutCorner a, AboutCorner b) const { ::Line(pen, CornerOnDevice(a), CornerOnDevice(b)); }
+
+void View::Dots(std::initializer_list<AboutCorner> points, double r) const {
+    for (const AboutCorner& p : points) ::Dot(CornerOnDevice(p), r);
+}
+
+void View::PathFrom(Pt p) const { ::PathFrom(Handed(OnDevice(p))); }
+
+void View::WindowLine(WindowPoint from, WindowPoint to) const {
+    const auto onDevice = [this](const WindowPoint& p) {
+        const DevicePoint o = OnDevice(p.offset);
+        return Pt{p.fraction.x * ScreenWidth + o.x, p.fraction.y * ScreenHeight + o.y};
+    };
+    ::Line(onDevice(from), onDevice(to));
+}
+
+void View::HatchLines(Pt a, Pt b, double spacing, int sense, double reachX) const {
+    HatchLines(a, b, spacing, sense, Pixels{OnDevice(Pt{reachX, 0}).x});
+}
+
+void View::HatchLines(Pt a, Pt b, double spacing, int sense, Pixels reach) const {
+    const DevicePoint from = OnDevice(a), to = OnDevice(b);
+    for (int i = 0; i <= reach.n;) {
+        ::Line({from.x + sense * i, from.y}, {to.x + sense * i, to.y});
+        const int next = i + PixelLength(spacing);
+        i = next > i ? next : i + 1;
+    }
+}
+
+POINT View::CornerPixel(Pt p) const { return PixelPoint(p); }
+
+void View::Dots(std::initializer_list<DotBeside> dots, double r) const {
+    for (const DotBeside& p : dots) ::Dot(MovedBy(Handed(OnDevice(p.point)), p.dx, p.dy), r);
+}
+
+double View::LabelHeightFitting(double h, FontFace face, FontStyle style, double x, const char* text,
+                                double right) const {
+    return ::LabelHeightFitting(h, face, style, OnDevice(Pt{x, 0}).x, text, OnDevice(Pt{right, 0}).x);
+}
+
+void NudgedView::LineToRightEdge(Pt from) const { ::LineToRightEdge(Handed(OnDevice(from))); }
+
+void BarOverPageLetters(const PageDescription& page, const TextLine& line, double fontH, std::size_t at,
+                        std::size_t len) {
+    const double x = Trunc(PageTextX(page, line.x, line.y)), y = Trunc(Sy(line.y));
+    SelectFont(0, fontH, Times, Regular);
+    const SIZE head = TextExtent(line.text, static_cast<int>(at));
+    const SIZE upTo = TextExtent(line.text, static_cast<int>(at + len));
+    ReleaseFont();
+    Select(ThinPen(Black));
+    DrawLine(x + head.cx, y, x + upTo.cx, y);
 }

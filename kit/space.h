@@ -51,6 +51,8 @@ constexpr Pt3 operator-(Pt3 a, Pt3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}
 constexpr Pt3 operator*(double k, Pt3 a) { return {k * a.x, k * a.y, k * a.z}; }
 
 class View;
+struct PageDescription;
+struct TextLine;
 
 // A construction's named points: N points in space, indexed by its enum,
 // all at the origin until set.  P[A] = {x, y, z} sets an entry, P[A].z
@@ -167,6 +169,15 @@ struct FontLabel {
 };
 
 class NudgedView;
+
+// A point of a sketch drawn about the whole-pixel corner of a sampled curve
+// (View::TiltedEllipseCorners): the corner moved by a design offset, scaled
+// and added on the device.
+struct AboutCorner {
+    AboutCorner(POINT c, Pt o = {0, 0}) : corner(c), offset(o) {}
+    POINT corner;
+    Pt offset;
+};
 
 // One view of a construction's table, or of free points only (a view made
 // from its rounding alone, every entry outside it).
@@ -505,6 +516,60 @@ public:
     void LabelsClearOfInk(const FontLabel (&labels)[N], double gap) const {
         LabelsClearOfInk(labels, static_cast<int>(N), gap);
     }
+    // ---- words first needed by chapters 6 and 12
+    // An arc of the circle about a free point between two slopes from its
+    // centre (as CircleArc), its radius fixed on the screen in device
+    // pixels: the angle mark of a figure, the same size at every scale.
+    void CircleArc(Pt centre, Pixels r, double k1, double k2, int which) const;
+    // The path through points of a sketch set about the whole-pixel corners
+    // of its sampled curves (TiltedEllipseCorners), each a corner moved by a
+    // design offset scaled and added on the device, not truncated; a segment
+    // between two of them; dots of radius r design units at them; in the pen
+    // in force or after selecting pen (and brush).
+    using Drawing::Dots;
+    using Drawing::Line;
+    using Drawing::Path;
+    void Path(Pen pen, std::initializer_list<AboutCorner> points) const;
+    void Line(Pen pen, AboutCorner a, AboutCorner b) const;
+    void Dots(std::initializer_list<AboutCorner> points, double r = 3) const;
+    // The pen position moved to a free point without drawing (::PathFrom):
+    // the start of a path that PathTo runs on, or of a clip path's figure.
+    void PathFrom(Pt p) const;
+    // A point of the window: a fraction of its width and of its height
+    // (ScreenWidth, ScreenHeight: {1, 1} the bottom-right corner) moved by a
+    // design offset, scaled and added on the device.
+    struct WindowPoint {
+        Pt fraction;
+        Pt offset;
+    };
+    // The line between two points of the window, in the pen in force: a
+    // hatch line across the window, which the clip in force cuts to a face.
+    void WindowLine(WindowPoint from, WindowPoint to) const;
+    // Hatch lines parallel to the segment from a to b (free points), the
+    // first on it and each next moved the way of sense (+1 right, -1 left)
+    // by `spacing` design units taken in whole device pixels (at least one
+    // pixel further, on the smallest clients), as long as the move is at
+    // most the device x of design x `reachX`, or at most `reach` pixels; in
+    // the pen in force, which the clip in force cuts to a face.
+    void HatchLines(Pt a, Pt b, double spacing, int sense, double reachX) const;
+    void HatchLines(Pt a, Pt b, double spacing, int sense, Pixels reach) const;
+    // The whole device pixel a polygon's corner at the free point is drawn
+    // at: a corner the drawing hands on to a test of its picture.
+    POINT CornerPixel(Pt p) const;
+    // Dots of radius r design units at entries moved by design offsets,
+    // each offset scaled and added to the entry on the device (not
+    // truncated), in the pen and brush in force: a dot set a unit or two off
+    // its point, clear of the lines through it.
+    struct DotBeside {
+        DotBeside(int i, double x, double y) : point(i), dx(x), dy(y) {}
+        int point;
+        double dx, dy;
+    };
+    void Dots(std::initializer_list<DotBeside> dots, double r = 3) const;
+    // The largest label height, from h down by whole units, at which text
+    // written at design x in the face and style (::LabelHeightFitting) ends
+    // its ink at or before design x `right`: a line kept inside its box.
+    double LabelHeightFitting(double h, FontFace face, FontStyle style, double x, const char* text, double right) const;
 
 private:
     friend class NudgedView;
@@ -563,6 +628,12 @@ public:
     // the view's pixels.
     void TriangleSign(Pt at, double size) const;
 
+    // ---- words first needed by chapters 6 and 12
+    // The horizontal line from a free point, moved, to the window's right
+    // edge (as View::LineToRightEdge), in the pen in force: a rule under a
+    // page that follows the page's lines by their shift in whole pixels.
+    void LineToRightEdge(Pt from) const;
+
 private:
     DevicePoint OnDevice(int i) const;
     DevicePoint OnDevice(Pt p) const;
@@ -582,6 +653,15 @@ void LineAcross(const NudgedView& fromView, Pt a, const NudgedView& toView, Pt b
 // clip in force (ClipToPath, ClipToPolygon) cuts to its region: a clipped
 // figure filled before it is hatched.
 void FillClipRegion();
+
+// ---- words first needed by chapters 6 and 12
+// A bar in ThinPen(Black) along the top of the letters [at, at + len) (bytes)
+// of a page's line, written in Times of height fontH design units: from the
+// line's x as the page writes it (PageTextX) and its top, each truncated to
+// its whole device pixel, across the extent of the letters before and of
+// those barred: the bar over a letter of a formula the page sets.
+void BarOverPageLetters(const PageDescription& page, const TextLine& line, double fontH, std::size_t at,
+                        std::size_t len);
 
 // ---- pages shifted by whole pixels
 // The text pages printed next stand dy design units lower (higher for a
