@@ -273,3 +273,6 @@ void ShiftTextPages(double dy) { TextShiftY = Trunc(Sy(dy)); }
 void RuleUnderShiftedPage(Pen pen, double x, double y, double shiftY) {
     ::LineToRightEdge(pen, {Sx(x), static_cast<double>(Trunc(Sy(y))) + Trunc(Sy(shiftY))});
 }
+
+// ---- words first needed by chapter 16
+void View::DotAbout(int i, double dx, double dy, double r) const { ::Dot(ShiftedBy(Handed(OnDevice(i)), dx, dy), r); }

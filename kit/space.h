@@ -329,6 +329,13 @@ public:
     // in force.
     void DotsOnPixelColumns(std::initializer_list<Pt> points, double r = 3) const;
 
+    // ---- words first needed by chapter 16
+    // A dot of radius r design units whose centre is entry i plus the
+    // design offset (dx, dy), scaled and added on the device and truncated
+    // as a label's place is, in the pen and brush in force: a disc that
+    // wipes a label standing at that offset.
+    void DotAbout(int i, double dx, double dy, double r) const;
+
 private:
     friend class NudgedView;
     // The device words of a Drawing, for the kit only.

@@ -59,15 +59,14 @@ const LitTrianglePoint LitTrianglePoints[] = {
 };
 
 TEST(Shadows16_21, LitTriangleFindsItsPoints) {
-    const bool ran = bt::RunMorlin(
-        {[] { bt::Driver({"open 16.21"}); },
-         [] {
-             for (const LitTrianglePoint& c : LitTrianglePoints) {
-                 EXPECT_NEAR(lit_triangle::PointX[c.point], c.x, 0.15) << "point " << c.point;
-                 EXPECT_NEAR(lit_triangle::PointY[c.point], c.y, 0.15) << "point " << c.point;
-             }
-         }},
-        bt::Size(800, 600));
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 16.21"}); },
+                                    [] {
+                                        for (const LitTrianglePoint& c : LitTrianglePoints) {
+                                            EXPECT_NEAR(lit_triangle::P[c.point].x, c.x, 0.15) << "point " << c.point;
+                                            EXPECT_NEAR(lit_triangle::P[c.point].y, c.y, 0.15) << "point " << c.point;
+                                        }
+                                    }},
+                                   bt::Size(800, 600));
     EXPECT_TRUE(ran);
 }
 

@@ -34,8 +34,8 @@ void Text16_23Page3();
 // (As, Bs, Cs), the competing points 1 = 2 (P12) and their secondary
 // projections P1_1 (on the ray L1-B1) and P2_1 (on the side A1C1).
 namespace lit_triangle {
-enum Point : int { H, L, L1, A, B, C, A1, B1, C1, As, Bs, Cs, P12, P1_1, P2_1 };
-extern CheckedArray<double, 200> PointX, PointY;
+enum Point : int { H, L, L1, A, B, C, A1, B1, C1, As, Bs, Cs, P12, P1_1, P2_1, PointCount };
+extern PointTable<PointCount> P;
 }  // namespace lit_triangle
 
 // ============================================ illustration 16.22

@@ -6,6 +6,7 @@
 #include "browser/browser.h"
 #include "kit/drawing.h"
 #include "kit/kit.h"
+#include "kit/space.h"
 #include "kit/text_page.h"
 
 // ===================================== shadows of points, figures, 16.1-16.5
