@@ -275,4 +275,30 @@ void RuleUnderShiftedPage(Pen pen, double x, double y, double shiftY) {
 }
 
 // ---- words first needed by chapter 16
-void View::DotAbout(int i, double dx, double dy, double r) const { ::Dot(ShiftedBy(Handed(OnDevice(i)), dx, dy), r); }
+void View::DotAbout(int i, double dx, double dy, double r) const { ::Dot(MovedBy(Handed(OnDevice(i)), dx, dy), r); }
+
+void View::DotAbout(int i, LabelOffset offset, double r) const {
+    ::Dot(ShiftedBy(Handed(OnDevice(i)), offset.dx, offset.dy), r);
+}
+
+void View::PathAbout(Pt at, std::initializer_list<Pt> offsets) const {
+    const Pt start = Handed(OnDevice(at));
+    bool first = true;
+    for (const Pt& o : offsets) {
+        const Pt to = MovedBy(start, o.x, o.y);
+        if (first) ::Line(start, to);
+        else ::PathTo(to);
+        first = false;
+    }
+}
+
+void View::LinePartway(Pen pen, int from, int toward, double f) const {
+    const DevicePoint a = OnDevice(from), b = OnDevice(toward);
+    ::Line(pen, Handed(a), {(1 - f) * a.x + f * b.x, (1 - f) * a.y + f * b.y});
+}
+
+void View::LineToAbout(int i, int j, double dx, double dy) const {
+    ::Line(Handed(OnDevice(i)), MovedBy(Handed(OnDevice(j)), dx, dy));
+}
+
+Pt WholeDesignUnits(Pt p) { return {static_cast<double>(Trunc(p.x)), static_cast<double>(Trunc(p.y))}; }

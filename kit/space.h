@@ -119,6 +119,13 @@ struct SignOnAxes {
 
 class NudgedView;
 
+// A design offset from a point that a drawing takes to the device as a
+// label's place is taken: scaled, added to the point on the device and
+// truncated to whole pixels.
+struct LabelOffset {
+    double dx, dy;
+};
+
 // One view of a construction's table, or of free points only (a view made
 // from its rounding alone, every entry outside it).
 class View : public Drawing {
@@ -331,10 +338,23 @@ public:
 
     // ---- words first needed by chapter 16
     // A dot of radius r design units whose centre is entry i plus the
-    // design offset (dx, dy), scaled and added on the device and truncated
-    // as a label's place is, in the pen and brush in force: a disc that
-    // wipes a label standing at that offset.
+    // design offset (dx, dy) scaled and added on the device, or plus a
+    // label's offset (scaled, added and truncated to the pixel, as a label's
+    // place is), in the pen and brush in force: a disc that wipes a label.
     void DotAbout(int i, double dx, double dy, double r) const;
+    void DotAbout(int i, LabelOffset offset, double r) const;
+    // A polyline from a free point through points at design offsets from
+    // it, each offset scaled and added to the point on the device, in the
+    // pen in force: a leader from a point to its label.
+    void PathAbout(Pt at, std::initializer_list<Pt> offsets) const;
+    // The segment from entry `from` the fraction f of the way to entry
+    // `toward`, the fraction taken between the two places on the device, in
+    // pen: a construction line drawn part of its length.
+    void LinePartway(Pen pen, int from, int toward, double f) const;
+    // The segment from entry i to entry j plus the design offset (dx, dy),
+    // the offset scaled and added on the device, in the pen in force: a line
+    // run a little past or short of the point it ends at.
+    void LineToAbout(int i, int j, double dx, double dy) const;
 
 private:
     friend class NudgedView;
@@ -397,3 +417,8 @@ void ShiftTextPages(double dy);
 // design y as its lines take it (the y and the shift each in whole device
 // pixels), from design x to the window's right edge, in pen.
 void RuleUnderShiftedPage(Pen pen, double x, double y, double shiftY);
+
+// ---- words first needed by chapter 16
+// The design point truncated toward zero to whole design units: the points
+// of a curve sampled on the design grid, each then scaled to its pixel.
+Pt WholeDesignUnits(Pt p);

@@ -118,25 +118,18 @@ void TraceClosed(std::initializer_list<Pt> corners) {
 }  // namespace practice
 
 // ========================================== illustrations 16.21 to 16.23
-void SceneLines(const Drawing& d, Pen pen, std::initializer_list<SceneSegment> segments) {
+void SceneLines(const View& d, Pen pen, std::initializer_list<SceneSegment> segments) {
     Select(pen);
     for (const SceneSegment& s : segments) d.Line(s.from, s.to);
 }
 
-void ScenePath(const Drawing& d, Pen pen, std::initializer_list<int> points) {
-    POINT p[32];
-    int n = 0;
-    for (int i : points)
-        if (n < 32) p[n++] = PixelPoint(d.At(i));
-    Select(pen);
-    DrawPolyline(p, n);
-}
+void ScenePath(const View& d, Pen pen, std::initializer_list<int> points) { d.Path(pen, points); }
 
-void LinkTick(const Drawing& d, int i, int dir) {
+void LinkTick(const View& d, int i, int dir) {
     Select(ThinPen(DarkGreen));
-    Tick(d.At(i), 0, 0, 0, 15 * dir);
+    d.Tick(i, 0, 0, 0, 15 * dir);
 }
 
-void PointShadow(const Drawing& d, int into, int light, int a, int light1, int a1) {
+void PointShadow(const View& d, int into, int light, int a, int light1, int a1) {
     d.Meet(into, light, d.Slope(light, a), light1, d.Slope(light1, a1));
 }

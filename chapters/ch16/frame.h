@@ -154,11 +154,11 @@ struct SceneSegment {
 // Segments between entries of a drawing in the palette pen given, a
 // polyline through its entries, and a vertical tick of 15 units from an
 // entry up (dir -1) or down (dir 1) in the green ThinPen(DarkGreen).
-void SceneLines(const Drawing& d, Pen pen, std::initializer_list<SceneSegment> segments);
-void ScenePath(const Drawing& d, Pen pen, std::initializer_list<int> points);
-void LinkTick(const Drawing& d, int i, int dir);
+void SceneLines(const View& d, Pen pen, std::initializer_list<SceneSegment> segments);
+void ScenePath(const View& d, Pen pen, std::initializer_list<int> points);
+void LinkTick(const View& d, int i, int dir);
 // The shadow of a point on the object plane: entry into := where the line
 // from the light's perspective `light` through the point `a` meets the line
 // from the light's secondary projection `light1` through the point's
 // secondary projection `a1`.
-void PointShadow(const Drawing& d, int into, int light, int a, int light1, int a1);
+void PointShadow(const View& d, int into, int light, int a, int light1, int a1);
