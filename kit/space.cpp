@@ -297,8 +297,23 @@ void View::LinePartway(Pen pen, int from, int toward, double f) const {
     ::Line(pen, Handed(a), {(1 - f) * a.x + f * b.x, (1 - f) * a.y + f * b.y});
 }
 
-void View::LineToAbout(int i, int j, double dx, double dy) const {
-    ::Line(Handed(OnDevice(i)), MovedBy(Handed(OnDevice(j)), dx, dy));
+void View::LineAbout(int i, double dxi, double dyi, int j, double dxj, double dyj) const {
+    ::Line(MovedBy(Handed(OnDevice(i)), dxi, dyi), MovedBy(Handed(OnDevice(j)), dxj, dyj));
 }
 
 Pt WholeDesignUnits(Pt p) { return {static_cast<double>(Trunc(p.x)), static_cast<double>(Trunc(p.y))}; }
+
+void View::ShadowNames(double nameH, double indexH, std::initializer_list<ShadowName> names) const {
+    LabelFont(nameH, Times, Italic);
+    for (const ShadowName& n : names) {
+        const DevicePoint p = OnDevice(n.p);
+        ::Label(p.x, p.y, n.dx, n.dy, n.name);
+    }
+    ReleaseFont();
+    LabelFont(indexH, Times, Regular);
+    for (const ShadowName& n : names) {
+        const DevicePoint p = OnDevice(n.p);
+        if (n.index && *n.index) ::Label(p.x, p.y, n.ix, n.iy, n.index);
+    }
+    ReleaseFont();
+}

@@ -351,10 +351,15 @@ public:
     // `toward`, the fraction taken between the two places on the device, in
     // pen: a construction line drawn part of its length.
     void LinePartway(Pen pen, int from, int toward, double f) const;
-    // The segment from entry i to entry j plus the design offset (dx, dy),
-    // the offset scaled and added on the device, in the pen in force: a line
-    // run a little past or short of the point it ends at.
-    void LineToAbout(int i, int j, double dx, double dy) const;
+    // The segment from entry i plus the design offset (dxi, dyi) to entry j
+    // plus (dxj, dyj), each offset scaled and added on the device, in the
+    // pen in force: a line run a little past or short of its points, a link
+    // line broken for a label.
+    void LineAbout(int i, double dxi, double dyi, int j, double dxj, double dyj) const;
+    // The names of shadow points (::ShadowNames: the letters in Times
+    // italic of height nameH, then the indices in Times upright of height
+    // indexH), each name's point a design point of the view.
+    void ShadowNames(double nameH, double indexH, std::initializer_list<ShadowName> names) const;
 
 private:
     friend class NudgedView;
