@@ -282,14 +282,11 @@ void View::DotAbout(int i, LabelOffset offset, double r) const {
 }
 
 void View::PathAbout(Pt at, std::initializer_list<Pt> offsets) const {
-    const Pt start = Handed(OnDevice(at));
-    bool first = true;
-    for (const Pt& o : offsets) {
-        const Pt to = MovedBy(start, o.x, o.y);
-        if (first) ::Line(start, to);
-        else ::PathTo(to);
-        first = false;
-    }
+    const Pt p = Handed(OnDevice(at));
+    if (offsets.size() < 2) return;
+    const Pt* o = offsets.begin();
+    ::Line(MovedBy(p, o[0].x, o[0].y), MovedBy(p, o[1].x, o[1].y));
+    for (o += 2; o != offsets.end(); ++o) ::PathTo(MovedBy(p, o->x, o->y));
 }
 
 void View::LinePartway(Pen pen, int from, int toward, double f) const {

@@ -343,9 +343,10 @@ public:
     // place is), in the pen and brush in force: a disc that wipes a label.
     void DotAbout(int i, double dx, double dy, double r) const;
     void DotAbout(int i, LabelOffset offset, double r) const;
-    // A polyline from a free point through points at design offsets from
-    // it, each offset scaled and added to the point on the device, in the
-    // pen in force: a leader from a point to its label.
+    // A polyline through points at design offsets from a free point (the
+    // point itself at {0, 0}), each offset scaled and added to the point on
+    // the device, in the pen in force: a leader from a point to its label,
+    // the head of an arrow.
     void PathAbout(Pt at, std::initializer_list<Pt> offsets) const;
     // The segment from entry `from` the fraction f of the way to entry
     // `toward`, the fraction taken between the two places on the device, in

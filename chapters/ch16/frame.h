@@ -47,20 +47,20 @@ enum PatchPoint {
 };
 // clang-format on
 // The given points; E'' lies eLift times the scale above D''.
-void BuildPatchGiven(const Drawing& d, double eLift);
+void BuildPatchGiven(const View& d, double eLift);
 // Where a ray meets the planes: the shadow on П1 of the point with plan h
 // and frontal projection f into entry `into`, its frontal projection on the
 // axis into `onAxis`; the same on П2 (its plan on the axis).
-void ShadowOnHorizontal(const Drawing& d, int into, int onAxis, int h, int f);
-void ShadowOnFrontal(const Drawing& d, int into, int onAxis, int h, int f);
+void ShadowOnHorizontal(const View& d, int into, int onAxis, int h, int f);
+void ShadowOnFrontal(const View& d, int into, int onAxis, int h, int f);
 // The light sign (ThickPen(Red)), the triangle's two views filled white and
 // the segment's (ThickPen(DarkBlue)), then, when `marks`, the marks of the ten
 // given points (ThinPen(DarkBlue), white).
-void DrawPatchGiven(const Drawing& d, bool marks);
+void DrawPatchGiven(const View& d, bool marks);
 // The labels of the given points (italic 17), "s''", "s'" (italic 18) and
 // "X" (16): C' at C' + cp, C'' at C'' + cpp, s' at the lower stroke's end
 // + (2, sy); the text colour black.
-void PatchGivenLabels(const Drawing& d, Pt cp, Pt cpp, double sy);
+void PatchGivenLabels(const View& d, Pt cp, Pt cpp, double sy);
 
 }  // namespace patch
 
