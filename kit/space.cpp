@@ -314,3 +314,8 @@ void View::ShadowNames(double nameH, double indexH, std::initializer_list<Shadow
     }
     ReleaseFont();
 }
+
+void View::ArcInDesignBox(Pt centre, double r, Pt from, int to, LabelOffset toOffset) const {
+    DrawArc(CurveBox::AboutDesign(centre, r, r), Handed(OnDevice(from)),
+            ShiftedBy(Handed(OnDevice(to)), toOffset.dx, toOffset.dy));
+}

@@ -361,6 +361,11 @@ public:
     // italic of height nameH, then the indices in Times upright of height
     // indexH), each name's point a design point of the view.
     void ShadowNames(double nameH, double indexH, std::initializer_list<ShadowName> names) const;
+    // The arc of ArcInDesignBox (the circle of radius r about a free point,
+    // its box cut at the design sums) from the ray to `from` to the ray to
+    // entry `to` plus a label's offset (scaled, added on the device and
+    // truncated): an arc that ends on a line drawn through the entry.
+    void ArcInDesignBox(Pt centre, double r, Pt from, int to, LabelOffset toOffset) const;
 
 private:
     friend class NudgedView;
