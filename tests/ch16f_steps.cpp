@@ -28,22 +28,7 @@ struct PointCase {
 
 // The points each scene finds, against values worked out by hand: a
 // shadow is where the ray meets its secondary projection.
-// The points are read from the scene's table (xs, ys).
-void ExpectPoints(const char* open, int presses, CheckedSpan<double> xs, CheckedSpan<double> ys,
-                  const std::vector<PointCase>& cases) {
-    const bool ran = bt::RunMorlin({[open, presses] {
-                                        bt::Driver({open, "press " + std::to_string(presses)});
-                                    },
-                                    [open, xs, ys, cases] {
-                                        for (const PointCase& c : cases) {
-                                            EXPECT_NEAR(xs[c.slot], c.x, 0.06) << open << " " << c.name;
-                                            EXPECT_NEAR(ys[c.slot], c.y, 0.06) << open << " " << c.name;
-                                        }
-                                    }});
-    EXPECT_TRUE(ran);
-}
-
-// The same read from the scene's table of points.
+// The points are read from the scene's table of points.
 template <std::size_t N>
 void ExpectPoints(const char* open, int presses, const PointTable<N>& table, const std::vector<PointCase>& cases) {
     const bool ran = bt::RunMorlin({[open, presses] {
@@ -79,7 +64,7 @@ TEST(Illustration16_18, ShadowsOfTheLamps) {
 
 TEST(Illustration16_19, ConstructedPoints) {
     using namespace figure_in_perspective;
-    ExpectPoints("open 16.19", 1, X, Y,
+    ExpectPoints("open 16.19", 1, P,
                  {{AShadow, 455.8, 370.0, "A*"},
                   {F, 84, 285, "F"},
                   {NShadow, 307.1, 336.0, "N*"},
