@@ -281,6 +281,13 @@ void View::DotAbout(int i, LabelOffset offset, double r) const {
     ::Dot(ShiftedBy(Handed(OnDevice(i)), offset.dx, offset.dy), r);
 }
 
+void View::DotAbout(Pt p, double dx, double dy, double r) const { ::Dot(MovedBy(Handed(OnDevice(p)), dx, dy), r); }
+
+void View::WhiteBoxAbout(Pt p, double left, double top, double right, double bottom) const {
+    const Pt at = Handed(OnDevice(p));
+    WhiteRectPx(MovedBy(at, left, top), MovedBy(at, right, bottom));
+}
+
 void View::PathAbout(Pt at, std::initializer_list<Pt> offsets) const {
     const Pt p = Handed(OnDevice(at));
     if (offsets.size() < 2) return;

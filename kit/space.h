@@ -343,6 +343,9 @@ public:
     // place is), in the pen and brush in force: a disc that wipes a label.
     void DotAbout(int i, double dx, double dy, double r) const;
     void DotAbout(int i, LabelOffset offset, double r) const;
+    void DotAbout(Pt p, double dx, double dy, double r) const;
+    // WhiteBoxAbout about a free point.
+    void WhiteBoxAbout(Pt p, double left, double top, double right, double bottom) const;
     // A polyline through points at design offsets from a free point (the
     // point itself at {0, 0}), each offset scaled and added to the point on
     // the device, in the pen in force: a leader from a point to its label,
