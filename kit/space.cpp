@@ -326,3 +326,11 @@ void View::ArcInDesignBox(Pt centre, double r, Pt from, int to, LabelOffset toOf
     DrawArc(CurveBox::AboutDesign(centre, r, r), Handed(OnDevice(from)),
             ShiftedBy(Handed(OnDevice(to)), toOffset.dx, toOffset.dy));
 }
+
+void View::PathAbout(std::initializer_list<EntryAbout> points) const {
+    if (points.size() < 2) return;
+    const auto at = [this](const EntryAbout& e) { return MovedBy(Handed(OnDevice(e.entry)), e.dx, e.dy); };
+    const EntryAbout* p = points.begin();
+    ::Line(at(p[0]), at(p[1]));
+    for (p += 2; p != points.end(); ++p) ::PathTo(at(*p));
+}

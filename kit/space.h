@@ -126,6 +126,13 @@ struct LabelOffset {
     double dx, dy;
 };
 
+// An entry of a view and a design offset from it, taken to the device as
+// View::PathAbout takes its offsets.
+struct EntryAbout {
+    int entry;
+    double dx, dy;
+};
+
 // One view of a construction's table, or of free points only (a view made
 // from its rounding alone, every entry outside it).
 class View : public Drawing {
@@ -344,6 +351,9 @@ public:
     void DotAbout(int i, double dx, double dy, double r) const;
     void DotAbout(int i, LabelOffset offset, double r) const;
     void DotAbout(Pt p, double dx, double dy, double r) const;
+    // A polyline through entries each plus a design offset, scaled and added
+    // on the device (as PathAbout takes its offsets), in the pen in force.
+    void PathAbout(std::initializer_list<EntryAbout> points) const;
     // WhiteBoxAbout about a free point.
     void WhiteBoxAbout(Pt p, double left, double top, double right, double bottom) const;
     // A polyline through points at design offsets from a free point (the
