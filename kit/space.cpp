@@ -305,6 +305,10 @@ void View::LineAbout(int i, double dxi, double dyi, int j, double dxj, double dy
     ::Line(MovedBy(Handed(OnDevice(i)), dxi, dyi), MovedBy(Handed(OnDevice(j)), dxj, dyj));
 }
 
+void View::LineAbout(Pt a, double dxa, double dya, Pt b, double dxb, double dyb) const {
+    ::Line(MovedBy(Handed(OnDevice(a)), dxa, dya), MovedBy(Handed(OnDevice(b)), dxb, dyb));
+}
+
 Pt WholeDesignUnits(Pt p) { return {static_cast<double>(Trunc(p.x)), static_cast<double>(Trunc(p.y))}; }
 
 void View::ShadowNames(double nameH, double indexH, std::initializer_list<ShadowName> names) const {
@@ -333,4 +337,11 @@ void View::PathAbout(std::initializer_list<EntryAbout> points) const {
     const EntryAbout* p = points.begin();
     ::Line(at(p[0]), at(p[1]));
     for (p += 2; p != points.end(); ++p) ::PathTo(at(*p));
+}
+
+void View::PolygonAbout(std::initializer_list<EntryAbout> corners) const {
+    std::vector<POINT> pixels;
+    for (const EntryAbout& c : corners)
+        pixels.push_back(::PixelPoint(ShiftedBy(Handed(OnDevice(c.entry)), c.dx, c.dy)));
+    DrawPolygon(pixels);
 }

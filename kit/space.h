@@ -354,6 +354,10 @@ public:
     // A polyline through entries each plus a design offset, scaled and added
     // on the device (as PathAbout takes its offsets), in the pen in force.
     void PathAbout(std::initializer_list<EntryAbout> points) const;
+    // A polygon through entries each plus a design offset, scaled, added on
+    // the device and truncated (as PolygonAbout takes its offsets), in the
+    // pen and brush in force.
+    void PolygonAbout(std::initializer_list<EntryAbout> corners) const;
     // WhiteBoxAbout about a free point.
     void WhiteBoxAbout(Pt p, double left, double top, double right, double bottom) const;
     // A polyline through points at design offsets from a free point (the
@@ -370,6 +374,7 @@ public:
     // pen in force: a line run a little past or short of its points, a link
     // line broken for a label.
     void LineAbout(int i, double dxi, double dyi, int j, double dxj, double dyj) const;
+    void LineAbout(Pt a, double dxa, double dya, Pt b, double dxb, double dyb) const;
     // The names of shadow points (::ShadowNames: the letters in Times
     // italic of height nameH, then the indices in Times upright of height
     // indexH), each name's point a design point of the view.
