@@ -345,3 +345,7 @@ void View::PolygonAbout(std::initializer_list<EntryAbout> corners) const {
         pixels.push_back(::PixelPoint(ShiftedBy(Handed(OnDevice(c.entry)), c.dx, c.dy)));
     DrawPolygon(pixels);
 }
+
+void View::PieInDesignBox(Pt centre, double r, Pt from, Pt to) const {
+    DrawPie(CurveBox::AboutDesign(centre, r, r), Handed(OnDevice(from)), Handed(OnDevice(to)));
+}

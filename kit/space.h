@@ -384,6 +384,10 @@ public:
     // entry `to` plus a label's offset (scaled, added on the device and
     // truncated): an arc that ends on a line drawn through the entry.
     void ArcInDesignBox(Pt centre, double r, Pt from, int to, LabelOffset toOffset) const;
+    // The pie of the circle of radius r about a free point, its box cut at
+    // the design sums as ArcInDesignBox cuts it, from the ray to `from` to
+    // the ray to `to` (DrawPie), in the pen and brush in force.
+    void PieInDesignBox(Pt centre, double r, Pt from, Pt to) const;
 
 private:
     friend class NudgedView;
