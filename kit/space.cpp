@@ -546,3 +546,79 @@ void BarOverPageLetters(const PageDescription& page, const TextLine& line, doubl
     Select(ThinPen(Black));
     DrawLine(x + head.cx, y, x + upTo.cx, y);
 }
+
+// ---- words first needed by chapter 16
+void View::DotAbout(int i, double dx, double dy, double r) const { ::Dot(MovedBy(Handed(OnDevice(i)), dx, dy), r); }
+
+void View::DotAbout(int i, LabelOffset offset, double r) const {
+    ::Dot(ShiftedBy(Handed(OnDevice(i)), offset.dx, offset.dy), r);
+}
+
+void View::DotAbout(Pt p, double dx, double dy, double r) const { ::Dot(MovedBy(Handed(OnDevice(p)), dx, dy), r); }
+
+void View::WhiteBoxAbout(Pt p, double left, double top, double right, double bottom) const {
+    const Pt at = Handed(OnDevice(p));
+    WhiteRectPx(MovedBy(at, left, top), MovedBy(at, right, bottom));
+}
+
+void View::PathAbout(Pt at, std::initializer_list<Pt> offsets) const {
+    const Pt p = Handed(OnDevice(at));
+    if (offsets.size() < 2) return;
+    const Pt* o = offsets.begin();
+    ::Line(MovedBy(p, o[0].x, o[0].y), MovedBy(p, o[1].x, o[1].y));
+    for (o += 2; o != offsets.end(); ++o) ::PathTo(MovedBy(p, o->x, o->y));
+}
+
+void View::LinePartway(Pen pen, int from, int toward, double f) const {
+    const DevicePoint a = OnDevice(from), b = OnDevice(toward);
+    ::Line(pen, Handed(a), {(1 - f) * a.x + f * b.x, (1 - f) * a.y + f * b.y});
+}
+
+void View::LineAbout(int i, double dxi, double dyi, int j, double dxj, double dyj) const {
+    ::Line(MovedBy(Handed(OnDevice(i)), dxi, dyi), MovedBy(Handed(OnDevice(j)), dxj, dyj));
+}
+
+void View::LineAbout(Pt a, double dxa, double dya, Pt b, double dxb, double dyb) const {
+    ::Line(MovedBy(Handed(OnDevice(a)), dxa, dya), MovedBy(Handed(OnDevice(b)), dxb, dyb));
+}
+
+Pt WholeDesignUnits(Pt p) { return {static_cast<double>(Trunc(p.x)), static_cast<double>(Trunc(p.y))}; }
+
+void View::ShadowNames(double nameH, double indexH, std::initializer_list<ShadowName> names) const {
+    LabelFont(nameH, Times, Italic);
+    for (const ShadowName& n : names) {
+        const DevicePoint p = OnDevice(n.p);
+        ::Label(p.x, p.y, n.dx, n.dy, n.name);
+    }
+    ReleaseFont();
+    LabelFont(indexH, Times, Regular);
+    for (const ShadowName& n : names) {
+        const DevicePoint p = OnDevice(n.p);
+        if (n.index && *n.index) ::Label(p.x, p.y, n.ix, n.iy, n.index);
+    }
+    ReleaseFont();
+}
+
+void View::ArcInDesignBox(Pt centre, double r, Pt from, int to, LabelOffset toOffset) const {
+    DrawArc(CurveBox::AboutDesign(centre, r, r), Handed(OnDevice(from)),
+            ShiftedBy(Handed(OnDevice(to)), toOffset.dx, toOffset.dy));
+}
+
+void View::PathAbout(std::initializer_list<EntryAbout> points) const {
+    if (points.size() < 2) return;
+    const auto at = [this](const EntryAbout& e) { return MovedBy(Handed(OnDevice(e.entry)), e.dx, e.dy); };
+    const EntryAbout* p = points.begin();
+    ::Line(at(p[0]), at(p[1]));
+    for (p += 2; p != points.end(); ++p) ::PathTo(at(*p));
+}
+
+void View::PolygonAbout(std::initializer_list<EntryAbout> corners) const {
+    std::vector<POINT> pixels;
+    for (const EntryAbout& c : corners)
+        pixels.push_back(::PixelPoint(ShiftedBy(Handed(OnDevice(c.entry)), c.dx, c.dy)));
+    DrawPolygon(pixels);
+}
+
+void View::PieInDesignBox(Pt centre, double r, Pt from, Pt to) const {
+    DrawPie(CurveBox::AboutDesign(centre, r, r), Handed(OnDevice(from)), Handed(OnDevice(to)));
+}

@@ -179,6 +179,20 @@ struct AboutCorner {
     Pt offset;
 };
 
+// A design offset from a point that a drawing takes to the device as a
+// label's place is taken: scaled, added to the point on the device and
+// truncated to whole pixels.
+struct LabelOffset {
+    double dx, dy;
+};
+
+// An entry of a view and a design offset from it, taken to the device as
+// View::PathAbout takes its offsets.
+struct EntryAbout {
+    int entry;
+    double dx, dy;
+};
+
 // One view of a construction's table, or of free points only (a view made
 // from its rounding alone, every entry outside it).
 class View : public Drawing {
@@ -570,6 +584,51 @@ public:
     // written at design x in the face and style (::LabelHeightFitting) ends
     // its ink at or before design x `right`: a line kept inside its box.
     double LabelHeightFitting(double h, FontFace face, FontStyle style, double x, const char* text, double right) const;
+    // ---- words first needed by chapter 16
+    // A dot of radius r design units whose centre is entry i plus the
+    // design offset (dx, dy) scaled and added on the device, or plus a
+    // label's offset (scaled, added and truncated to the pixel, as a label's
+    // place is), in the pen and brush in force: a disc that wipes a label.
+    void DotAbout(int i, double dx, double dy, double r) const;
+    void DotAbout(int i, LabelOffset offset, double r) const;
+    void DotAbout(Pt p, double dx, double dy, double r) const;
+    // A polyline through entries each plus a design offset, scaled and added
+    // on the device (as PathAbout takes its offsets), in the pen in force.
+    void PathAbout(std::initializer_list<EntryAbout> points) const;
+    // A polygon through entries each plus a design offset, scaled, added on
+    // the device and truncated (as PolygonAbout takes its offsets), in the
+    // pen and brush in force.
+    void PolygonAbout(std::initializer_list<EntryAbout> corners) const;
+    // WhiteBoxAbout about a free point.
+    void WhiteBoxAbout(Pt p, double left, double top, double right, double bottom) const;
+    // A polyline through points at design offsets from a free point (the
+    // point itself at {0, 0}), each offset scaled and added to the point on
+    // the device, in the pen in force: a leader from a point to its label,
+    // the head of an arrow.
+    void PathAbout(Pt at, std::initializer_list<Pt> offsets) const;
+    // The segment from entry `from` the fraction f of the way to entry
+    // `toward`, the fraction taken between the two places on the device, in
+    // pen: a construction line drawn part of its length.
+    void LinePartway(Pen pen, int from, int toward, double f) const;
+    // The segment from entry i plus the design offset (dxi, dyi) to entry j
+    // plus (dxj, dyj), each offset scaled and added on the device, in the
+    // pen in force: a line run a little past or short of its points, a link
+    // line broken for a label.
+    void LineAbout(int i, double dxi, double dyi, int j, double dxj, double dyj) const;
+    void LineAbout(Pt a, double dxa, double dya, Pt b, double dxb, double dyb) const;
+    // The names of shadow points (::ShadowNames: the letters in Times
+    // italic of height nameH, then the indices in Times upright of height
+    // indexH), each name's point a design point of the view.
+    void ShadowNames(double nameH, double indexH, std::initializer_list<ShadowName> names) const;
+    // The arc of ArcInDesignBox (the circle of radius r about a free point,
+    // its box cut at the design sums) from the ray to `from` to the ray to
+    // entry `to` plus a label's offset (scaled, added on the device and
+    // truncated): an arc that ends on a line drawn through the entry.
+    void ArcInDesignBox(Pt centre, double r, Pt from, int to, LabelOffset toOffset) const;
+    // The pie of the circle of radius r about a free point, its box cut at
+    // the design sums as ArcInDesignBox cuts it, from the ray to `from` to
+    // the ray to `to` (DrawPie), in the pen and brush in force.
+    void PieInDesignBox(Pt centre, double r, Pt from, Pt to) const;
 
 private:
     friend class NudgedView;
@@ -698,3 +757,7 @@ private:
     COLORREF colour_ = 0;
     std::vector<int> rows_;
 };
+// ---- words first needed by chapter 16
+// The design point truncated toward zero to whole design units: the points
+// of a curve sampled on the design grid, each then scaled to its pixel.
+Pt WholeDesignUnits(Pt p);
