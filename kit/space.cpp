@@ -273,3 +273,15 @@ void ShiftTextPages(double dy) { TextShiftY = Trunc(Sy(dy)); }
 void RuleUnderShiftedPage(Pen pen, double x, double y, double shiftY) {
     ::LineToRightEdge(pen, {Sx(x), static_cast<double>(Trunc(Sy(y))) + Trunc(Sy(shiftY))});
 }
+
+// ---- words first needed by chapter 10
+void View::RedDot(Pt p, double r) const { ::RedDot(Handed(OnDevice(p)), r); }
+
+void NudgedView::ArrowHead(Pt tip, double k, double length, int side, int form) const {
+    const DevicePoint t = OnDevice(tip);
+    DrawArrowHead(t.x, t.y, k, view_.Length(length), side, form);
+}
+
+void WhiteToBottomEdge(double x1, double y1, double x2, Pixels beyond) {
+    WhiteRectPx(Sx(x1), Sy(y1), Sx(x2) + beyond.n, ScreenHeight);
+}

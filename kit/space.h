@@ -329,6 +329,10 @@ public:
     // in force.
     void DotsOnPixelColumns(std::initializer_list<Pt> points, double r = 3) const;
 
+    // ---- words first needed by chapter 10
+    // A red mark (as RedDot of an entry) about a free point.
+    void RedDot(Pt p, double r = 3) const;
+
 private:
     friend class NudgedView;
     // The device words of a Drawing, for the kit only.
@@ -361,6 +365,10 @@ public:
     // One label at a free point plus a design offset, in the font in force
     // (as View::Label): a label among others whose fonts a drawing sets.
     void Label(Pt p, double dx, double dy, const char* text) const;
+    // ---- words first needed by chapter 10
+    // The arrowhead of View::ArrowHead with its tip at the nudged place of
+    // the free point `tip`: a dimension line's end a pixel inside an outline.
+    void ArrowHead(Pt tip, double k, double length, int side, int form) const;
 
 private:
     DevicePoint OnDevice(int i) const;
@@ -390,3 +398,10 @@ void ShiftTextPages(double dy);
 // design y as its lines take it (the y and the shift each in whole device
 // pixels), from design x to the window's right edge, in pen.
 void RuleUnderShiftedPage(Pen pen, double x, double y, double shiftY);
+
+// ---- words first needed by chapter 10
+// The white strip (as WhiteRectPx) from the design corner (x1, y1) to
+// design x2 and `beyond` device pixels more, down to the window's bottom
+// edge (WhiteToBottomEdge run on past x2): a drawing's side cleared up to
+// a pixel past its last column.
+void WhiteToBottomEdge(double x1, double y1, double x2, Pixels beyond);

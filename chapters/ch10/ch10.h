@@ -5,6 +5,7 @@
 
 #include "browser/browser.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 #include "kit/kit.h"
 
 #include "platform/win.h"
@@ -144,7 +145,7 @@ enum : int {
     LastTrace, P1, P2, Cross1M, Cross2M, P5, P6, P3, P4, Cross53, Cross54, Cross63, Cross64, PointCount,
 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y;
+extern PointTable<PointCount> P;
 }  // namespace TwoCones
 // A cone and a cylinder: the cone's vertex Apex and its contour generators'
 // feet; the cylinder's contour generators' ends on its base and its top; K,
@@ -162,7 +163,7 @@ enum : int {
     P5Top, P6Top, PointCount,
 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y;
+extern PointTable<PointCount> P;
 }  // namespace ConeCylinder
 // Two cylinders: their contour generators' ends on the bases and the tops;
 // L, the point the lines parallel to both cylinders run through, and K1, K2
@@ -180,7 +181,7 @@ enum : int {
     CrossM2, P4, P3, P4Top, P3Top, P6, P5, P6Top, P5Top, Cross46, Cross45, Cross36, Cross35, PointCount,
 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y;
+extern PointTable<PointCount> P;
 }  // namespace TwoCylinders
 }  // namespace ill10_11
 
@@ -198,7 +199,8 @@ extern const Drawing Plan, Front;
 // the highest point.  The fraction of the cone's axis from the apex at which
 // that section lies.  The line's two branches (through the first and the
 // second crossing of each level's section circles) as its last pass left
-// them, device pixels: the pass's points from 1 on, the highest point at 0.
+// them, front view, design units drawn at their whole device pixels: the
+// pass's points from 1 on, the highest point at 0.
 namespace ill10_3 {
 enum : int {
     CylinderAxis,
@@ -217,10 +219,10 @@ enum : int {
     HighestPoint,
     PointCount,
 };
-extern const Drawing Plan, Front;
+extern const View Plan, Front;
 extern double TouchFraction;
 constexpr int BranchPoints = 102;
-extern std::array<POINT, BranchPoints> BranchA, BranchB;
+extern std::array<Pt, BranchPoints> BranchA, BranchB;
 }  // namespace ill10_3
 
 // Illustration 10.4: its table of points, design units (X, Y the plan, Z
@@ -231,8 +233,8 @@ extern std::array<POINT, BranchPoints> BranchA, BranchB;
 // of the six stretches of the line; where the plan tangents from the apex to
 // the circle meet the base (the contour generators' feet) and the tops of
 // those generators (7'', 8'').  The points of the line's six stretches as its
-// last pass left them, device pixels (each stretch from its first point at
-// 0).
+// last pass left them, front view, design units drawn at their whole device
+// pixels (each stretch from its first point at 0).
 namespace ill10_4 {
 enum : int {
     Apex,
@@ -261,9 +263,9 @@ enum : int {
     ContourTop2,
     PointCount,
 };
-extern const Drawing Plan, Front;
+extern const View Plan, Front;
 constexpr int StretchCapacity = 100;
-extern std::array<std::array<POINT, StretchCapacity>, 6> StretchLines;
+extern std::array<std::array<Pt, StretchCapacity>, 6> StretchLines;
 }  // namespace ill10_4
 
 // Illustration 10.2: the values its steps set and read.
@@ -278,9 +280,10 @@ extern CheckedArray<Pt, 22> SectionPoints;
 constexpr double CutHalfLength = 130;
 }  // namespace ill10_2
 
-// Illustration 10.10: the points of the line's two branches, device pixels,
-// each from its first point at 0 (a branch holds at most BranchRoom).
+// Illustration 10.10: the points of the line's two branches, design units
+// drawn at their whole device pixels, each from its first point at 0 (a
+// branch holds at most BranchRoom).
 namespace ill10_10 {
 constexpr int BranchRoom = 150;
-extern CheckedArray<POINT, BranchRoom> Branch1Points, Branch2Points;
+extern CheckedArray<Pt, BranchRoom> Branch1Points, Branch2Points;
 }  // namespace ill10_10

@@ -10,6 +10,7 @@
 
 #include "chapters/ch10/ch10_part3.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 CheckedArray<CheckedArray<CheckedArray<int, 30>, 30>, 7> CubeFaces = {};
 CubeNetLines CubeNet;
@@ -17,7 +18,7 @@ CubeNetLines CubeNet;
 namespace {
 
 // The net is drawn in design units.
-const Drawing NetView(DesignUnits);
+const View NetView(DesignUnits);
 
 // Sticker [i][j] of face f in its colour (ThickPen(Black) selected by the caller).
 void DrawCubeSticker(int face, int i, int j);
