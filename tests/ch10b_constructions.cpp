@@ -260,26 +260,26 @@ TEST(Quadrics10_17, SecondConicAndItsPlan) {
                                     },
                                     [] {
                                         const double expected[][2] = {
-                                            {ill10_17::X[ill10_17::Point1], 193.67},
-                                            {ill10_17::Y[ill10_17::Point1], 177.93},
-                                            {ill10_17::X[ill10_17::Point2], 302.41},
-                                            {ill10_17::Y[ill10_17::Point2], 370.92},
-                                            {ill10_17::X[ill10_17::TraceB], 219.63},
-                                            {ill10_17::X[ill10_17::Point3], 248.04},
-                                            {ill10_17::Front[ill10_17::Point3], 274.42},
-                                            {ill10_17::X[ill10_17::Point4], 271.38},
-                                            {ill10_17::Y[ill10_17::Point4], 361.93},
-                                            {ill10_17::Y[ill10_17::Point3], 341.55},
+                                            {ill10_17::P[ill10_17::Point1].x, 193.67},
+                                            {ill10_17::P[ill10_17::Point1].y, 177.93},
+                                            {ill10_17::P[ill10_17::Point2].x, 302.41},
+                                            {ill10_17::P[ill10_17::Point2].y, 370.92},
+                                            {ill10_17::P[ill10_17::TraceB].x, 219.63},
+                                            {ill10_17::P[ill10_17::Point3].x, 248.04},
+                                            {ill10_17::P[ill10_17::Point3].z, 274.42},
+                                            {ill10_17::P[ill10_17::Point4].x, 271.38},
+                                            {ill10_17::P[ill10_17::Point4].y, 361.93},
+                                            {ill10_17::P[ill10_17::Point3].y, 341.55},
                                             {ill10_17::ConicA, 54.37},
                                             {ill10_17::ConicB, 106.45},
-                                            {ill10_17::X[ill10_17::Common1], 219.63},
-                                            {ill10_17::Y[ill10_17::Common1], 357.24},
-                                            {ill10_17::X[ill10_17::Common2], 283.89},
-                                            {ill10_17::Y[ill10_17::Common2], 367.97},
+                                            {ill10_17::P[ill10_17::Common1].x, 219.63},
+                                            {ill10_17::P[ill10_17::Common1].y, 357.24},
+                                            {ill10_17::P[ill10_17::Common2].x, 283.89},
+                                            {ill10_17::P[ill10_17::Common2].y, 367.97},
                                             {ill10_17::ConicEndSlope, -2.2321},
-                                            {ill10_17::X[ill10_17::Tangent1a], 194.18},
-                                            {ill10_17::Y[ill10_17::Tangent1a], 366.27},
-                                            {ill10_17::X[ill10_17::Tangent2a], 302.08},
+                                            {ill10_17::P[ill10_17::Tangent1a].x, 194.18},
+                                            {ill10_17::P[ill10_17::Tangent1a].y, 366.27},
+                                            {ill10_17::P[ill10_17::Tangent2a].x, 302.08},
                                         };
                                         for (const auto& e : expected) EXPECT_NEAR(e[0], e[1], 0.01);
                                     },
@@ -347,15 +347,15 @@ TEST(CircularSections10_20, SectionsTracesAndJoint) {
                                     },
                                     [] {
                                         EXPECT_EQ(StepIndex, 8);
-                                        using ill10_20::X, ill10_20::Y;
-                                        EXPECT_NEAR(Y[ill10_20::UpperLevel], 77.888, 0.001);
-                                        EXPECT_NEAR(Y[ill10_20::LowerLevel], 229.112, 0.001);
+                                        using ill10_20::P;
+                                        EXPECT_NEAR(P[ill10_20::UpperLevel].y, 77.888, 0.001);
+                                        EXPECT_NEAR(P[ill10_20::LowerLevel].y, 229.112, 0.001);
                                         EXPECT_NEAR(ill10_20::CircleSlope, 1.37477, 1e-5);
-                                        EXPECT_NEAR(X[ill10_20::TraceFoot], 247.015, 0.001);
-                                        EXPECT_NEAR(Y[ill10_20::TraceEnd], 36.644, 0.001);
+                                        EXPECT_NEAR(P[ill10_20::TraceFoot].x, 247.015, 0.001);
+                                        EXPECT_NEAR(P[ill10_20::TraceEnd].y, 36.644, 0.001);
                                         // Half a section is the sphere's radius.
                                         EXPECT_NEAR(std::hypot(ill10_20::AxisX - ill10_20::CylinderLeft,
-                                                               ill10_20::SphereCentreY - Y[ill10_20::UpperLevel]),
+                                                               ill10_20::SphereCentreY - P[ill10_20::UpperLevel].y),
                                                     ill10_20::MajorSemiAxis, 1e-9);
                                         // The sketch's corners, in design units (the
                                         // section at 0.42 shifted by (240, 350), the

@@ -237,7 +237,7 @@ enum : int {
     LabelOnA, LeaderOnB, PointCount,
 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Front;
+extern PointTable<PointCount> P;
 }  // namespace ill10_17
 
 // Illustration 10.18: the values its steps set and read.
@@ -324,7 +324,7 @@ extern CheckedArray<Pt, 10> JointCorners;
 // the outlines; where the plane S1 meets the axis x, and the end of its
 // trace beside the sign S.
 enum : int { UpperLevel, LowerLevel, TraceFoot, TraceEnd, PointCount };
-extern CheckedArray<double, PointCount> X, Y;
+extern PointTable<PointCount> P;
 }  // namespace ill10_20
 
 // Illustration 10.21: the values its steps set and read.
