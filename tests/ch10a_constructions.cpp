@@ -87,7 +87,7 @@ const Construction Constructions[] = {
       {ill10_9::OutlineD, X, 300.97}, {ill10_9::OutlineD, Z, 58.89}, {ill10_9::Visibility1, X, 171.39},
       {ill10_9::Visibility1, Y, 348.98}, {ill10_9::Visibility2, X, 311.69}, {ill10_9::Visibility2, Y, 338.05},
       {ill10_9::SmallestTouch, X, 323.74}, {ill10_9::SmallestTouch, Z, 89.18}},
-     {.x = ill10_9::X, .y = ill10_9::Y, .z = ill10_9::Z}},
+     {.table = [](int i) -> Pt3 { return ill10_9::P[i]; }}},
     // 10.11: the points of each sub-figure's two planes.
     {"10.11", 6,
      {{ill10_11::TwoCones::P1, X, 424.4}, {ill10_11::TwoCones::P1, Y, 492.5}, {ill10_11::TwoCones::P2, X, 350.4}, {ill10_11::TwoCones::P2, Y, 498.3},
@@ -282,31 +282,32 @@ TEST_P(Shapes10, ConeAndCylinderLastPlaneHasFourRealPoints) {
 // 10.9: each branch of the line starts at C'' or A'' and keeps inside its
 // own stretches; on every shape no stored point is without a value.
 TEST_P(Shapes10, ConcentricSpheresBranchesStayRealAndApart) {
-    const bool ran = bt::RunMorlin({[] {
-                                        bt::Driver({"open 10.9", "press 30"});
-                                    },
-                                    [] {
-                                        EXPECT_EQ(StepIndex, 31);
-                                        using ill10_9::Branch1, ill10_9::Branch2;
-                                        using ill10_9::OutlineA, ill10_9::OutlineC;
-                                        // The branches start at the pixels of C'' and A''
-                                        // (the table is in design units).
-                                        const Drawing front(DesignUnits, ill10_9::X, ill10_9::Z);
-                                        const POINT c = front.PixelPoint(front.Stored(OutlineC));
-                                        const POINT a = front.PixelPoint(front.Stored(OutlineA));
-                                        EXPECT_EQ(Branch1.frontal[0].x, c.x);
-                                        EXPECT_EQ(Branch1.frontal[0].y, c.y);
-                                        EXPECT_EQ(Branch2.frontal[0].x, a.x);
-                                        EXPECT_EQ(Branch2.frontal[0].y, a.y);
-                                        for (const ill10_9::LineBranch* b : {&Branch1, &Branch2})
-                                            for (const auto* stretch : {&b->frontal, &b->upper, &b->lower})
-                                                for (int i = 0; i < ill10_9::StretchPoints; ++i)
-                                                    for (const int v : {(*stretch)[i].x, (*stretch)[i].y}) {
-                                                        EXPECT_NE(v, DeviceFarOff) << i;
-                                                        EXPECT_LT(std::abs(v), 20000) << i;
-                                                    }
-                                    }},
-                                   bt::Size(GetParam().width, GetParam().height));
+    const bool ran = bt::RunMorlin(
+        {[] {
+             bt::Driver({"open 10.9", "press 30"});
+         },
+         [] {
+             EXPECT_EQ(StepIndex, 31);
+             using ill10_9::Branch1, ill10_9::Branch2;
+             using ill10_9::OutlineA, ill10_9::OutlineC;
+             // The branches start at the pixels of C'' and A''
+             // (the table is in design units).
+             const Pt3 outlineC = ill10_9::P[OutlineC], outlineA = ill10_9::P[OutlineA];
+             const POINT c = Pixel({outlineC.x, outlineC.z});
+             const POINT a = Pixel({outlineA.x, outlineA.z});
+             EXPECT_EQ(Pixel(Branch1.frontal[0]).x, c.x);
+             EXPECT_EQ(Pixel(Branch1.frontal[0]).y, c.y);
+             EXPECT_EQ(Pixel(Branch2.frontal[0]).x, a.x);
+             EXPECT_EQ(Pixel(Branch2.frontal[0]).y, a.y);
+             for (const ill10_9::LineBranch* b : {&Branch1, &Branch2})
+                 for (const auto* stretch : {&b->frontal, &b->upper, &b->lower})
+                     for (int i = 0; i < ill10_9::StretchPoints; ++i)
+                         for (const int v : {Pixel((*stretch)[i]).x, Pixel((*stretch)[i]).y}) {
+                             EXPECT_NE(v, DeviceFarOff) << i;
+                             EXPECT_LT(std::abs(v), 20000) << i;
+                         }
+         }},
+        bt::Size(GetParam().width, GetParam().height));
     EXPECT_TRUE(ran);
 }
 
