@@ -1,5 +1,6 @@
 #include "kit/space.h"
 
+#include <cmath>
 #include <vector>
 
 #include "kit/curves.h"
@@ -277,11 +278,62 @@ void RuleUnderShiftedPage(Pen pen, double x, double y, double shiftY) {
 // ---- words first needed by chapter 10
 void View::RedDot(Pt p, double r) const { ::RedDot(Handed(OnDevice(p)), r); }
 
+void View::ArcBetweenScreenAngles(Pt centre, double rx, double ry, double a1, double a2) const {
+    const Pt c = Handed(OnDevice(centre));
+    const double t1 = Radians(a1), t2 = Radians(a2);
+    DrawArc(CurveBox::AboutDevice(c, Length(rx), Length(ry)), {c.x + 100 * std::cos(t1), c.y - 100 * std::sin(t1)},
+            {c.x + 100 * std::cos(t2), c.y - 100 * std::sin(t2)});
+}
+
 void NudgedView::ArrowHead(Pt tip, double k, double length, int side, int form) const {
     const DevicePoint t = OnDevice(tip);
     DrawArrowHead(t.x, t.y, k, view_.Length(length), side, form);
 }
 
+void NudgedView::Dot(Pt p, double r) const { ::Dot(Handed(OnDevice(p)), r); }
+
 void WhiteToBottomEdge(double x1, double y1, double x2, Pixels beyond) {
     WhiteRectPx(Sx(x1), Sy(y1), Sx(x2) + beyond.n, ScreenHeight);
+}
+
+DevicePoint View::MirroredPixelOf(Pt p, PixelMirror mirror) const {
+    const POINT pixel = ::PixelPoint(At(p));
+    const Pt axis = At(Pt{mirror.at, mirror.at});
+    if (mirror.line == PixelMirror::Upright)
+        return {MirroredPixel(pixel.x, axis.x) - Sx(mirror.lift), static_cast<double>(pixel.y)};
+    return {static_cast<double>(pixel.x), MirroredPixel(pixel.y, axis.y) - Sy(mirror.lift)};
+}
+
+void View::PointRun(const Pt* points, int first, int last, RunStart start) const {
+    const int step = last >= first ? 1 : -1;
+    int k = first;
+    if (start == RunStart::AtFirst) {
+        if (first == last) return;
+        ::Line(Handed(OnDevice(points[k])), Handed(OnDevice(points[k + step])));
+        k += 2 * step;
+    }
+    for (; step > 0 ? k <= last : k >= last; k += step) ::PathTo(Handed(OnDevice(points[k])));
+}
+
+void View::PointRun(const Pt* points, int first, int last, RunStart start, PixelMirror mirror) const {
+    const int step = last >= first ? 1 : -1;
+    int k = first;
+    if (start == RunStart::AtFirst) {
+        if (first == last) return;
+        ::Line(Handed(MirroredPixelOf(points[k], mirror)), Handed(MirroredPixelOf(points[k + step], mirror)));
+        k += 2 * step;
+    }
+    for (; step > 0 ? k <= last : k >= last; k += step) ::PathTo(Handed(MirroredPixelOf(points[k], mirror)));
+}
+
+Pt View::OnWholePixel(Pt p) const {
+    const POINT pixel = ::PixelPoint(At(p));
+    return {DesignX(pixel.x), DesignY(pixel.y)};
+}
+
+void View::Dot(Pt p, double r, PixelMirror mirror) const { ::Dot(Handed(MirroredPixelOf(p, mirror)), r); }
+
+void View::ArcToMirror(Pt centre, double r, Pt from, PixelMirror mirror) const {
+    DrawArc(CurveBox::AboutDevice(Handed(OnDevice(centre)), Length(r), Length(r)), Handed(OnDevice(from)),
+            Handed(MirroredPixelOf(from, mirror)));
 }

@@ -117,6 +117,23 @@ struct SignOnAxes {
     double size, dotDx, dotDy;
 };
 
+// ---- words first needed by chapter 10
+// A sampled line's mirror image as its drawing takes it in whole device
+// pixels: each point's whole pixel mirrored about the device place of the
+// design line x = at (Upright) or y = at (Level), as MirroredPixel mirrors
+// it, then moved back across that line by `lift` design units (scaled, not
+// truncated): the other half of a symmetric curve drawn from the pixels of
+// the half computed.
+struct PixelMirror {
+    enum Line { Upright, Level } line;
+    double at;
+    double lift = 0;
+};
+// Where the path through a run of sampled points begins: at the run's first
+// point (a line to the next, as PointPath begins) or on from the pen's
+// position (PathTo).
+enum class RunStart { AtFirst, FromPen };
+
 class NudgedView;
 
 // One view of a construction's table, or of free points only (a view made
@@ -332,6 +349,34 @@ public:
     // ---- words first needed by chapter 10
     // A red mark (as RedDot of an entry) about a free point.
     void RedDot(Pt p, double r = 3) const;
+    // The arc of the ellipse of radii rx, ry (design units, each times
+    // ScaleY as a length is) boxed about a free point on the device
+    // (CurveBox::AboutDevice), counterclockwise on the screen from the ray
+    // at screen angle a1 to the ray at a2 (degrees from +x, upward first),
+    // each ray taken through the device point 100 pixels out from the
+    // centre; equal angles draw the whole outline.  In the pen in force.
+    void ArcBetweenScreenAngles(Pt centre, double rx, double ry, double a1, double a2) const;
+    // The path through the sampled points first..last (either direction) of
+    // a line, each at its whole device pixel or, given a mirror, at that
+    // pixel's mirror image (PixelMirror), begun as `start` says, in the pen
+    // in force.
+    void PointRun(const Pt* points, int first, int last, RunStart start) const;
+    void PointRun(const Pt* points, int first, int last, RunStart start, PixelMirror mirror) const;
+    // A dot of radius r design units about the mirror image of a free
+    // point's whole device pixel (PixelMirror), in the pen and brush in
+    // force: a mark of the mirrored half of a sampled line.
+    void Dot(Pt p, double r, PixelMirror mirror) const;
+    // The arc of the circle of radius r design units (times ScaleY, as a
+    // length is) about a free point, boxed about the centre on the device
+    // (CurveBox::AboutDevice), counterclockwise on the
+    // screen from the ray to the whole pixel of `from` to the ray to that
+    // pixel's mirror image (PixelMirror), in the pen in force: an arc that
+    // closes a sampled line on its mirrored half.
+    void ArcToMirror(Pt centre, double r, Pt from, PixelMirror mirror) const;
+    // A free point cut to the whole device pixel it is drawn at, back in
+    // design units (each coordinate its pixel divided by the scale): a
+    // construction that goes on from the pixel of a sampled point.
+    Pt OnWholePixel(Pt p) const;
 
 private:
     friend class NudgedView;
@@ -347,6 +392,8 @@ private:
     using Drawing::Y;
     DevicePoint OnDevice(int i) const;
     DevicePoint OnDevice(Pt p) const;
+    // The mirror image of a free point's whole device pixel (PixelMirror).
+    DevicePoint MirroredPixelOf(Pt p, PixelMirror mirror) const;
 };
 
 // A view whose points are moved by whole device pixels (View::NudgedByPixels):
@@ -369,6 +416,9 @@ public:
     // The arrowhead of View::ArrowHead with its tip at the nudged place of
     // the free point `tip`: a dimension line's end a pixel inside an outline.
     void ArrowHead(Pt tip, double k, double length, int side, int form) const;
+    // A dot of radius r design units about the nudged place of a free point,
+    // in the pen and brush in force.
+    void Dot(Pt p, double r = 3) const;
 
 private:
     DevicePoint OnDevice(int i) const;

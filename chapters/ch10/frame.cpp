@@ -3,6 +3,8 @@
 #include "kit/drawing.h"
 #include "kit/kit.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace ch10 {
@@ -44,7 +46,11 @@ void WipeEndLinks(const Drawing& plan, const Drawing& front) {
     TwoViewLink(ThinPen(White), front, plan, ContourB);
 }
 
-void SortRowsByKeys(CheckedArray<double, 9>& keys, int n) {
+void ShuffleRowsByKeys(int n, int drawn) {
+    std::array<double, 9> keys{};
+    n = std::clamp(n, 0, 8);
+    drawn = std::clamp(drawn, 0, 8);
+    for (int k = 1; k <= drawn; ++k) keys[k] = RandomKey();
     for (int i = 1; i < n; ++i)
         for (int j = i + 1; j <= n; ++j)
             if (keys[i] < keys[j]) {

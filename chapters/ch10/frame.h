@@ -42,6 +42,8 @@ void SectionPointDots(const Drawing& d, std::span<const Pt> points);
 // views down to the plan.
 void WipeEndLinks(const Drawing& plan, const Drawing& front);
 
-// The answer rows 1 to n in the order of their keys keys[1..n], the
-// largest first: keys and Answers.rowTop swapped pairwise.
-void SortRowsByKeys(CheckedArray<double, 9>& keys, int n);
+// The answer rows 1 to n (at most 8) dealt in a random order: `drawn`
+// fresh keys (at least n, at most 8) drawn for the rows 1, 2, ..., and the
+// rows 1 to n sorted by their keys, the largest first (Answers.rowTop
+// swapped pairwise with the keys).
+void ShuffleRowsByKeys(int n, int drawn);

@@ -36,9 +36,7 @@ const char* const Options5[7] = {nullptr,
 // uses five of them); the band, the tick squares and the drawing's frame.
 void OptionPage(int n, double first) {
     for (int k = 1; k <= n; ++k) Answers.rowTop[k] = Answers.top + first + 60 * (k - 1);
-    CheckedArray<double, 9> keys{};
-    for (int k = 1; k <= 6; ++k) keys[k] = RandomKey();
-    SortRowsByKeys(keys, n);
+    ShuffleRowsByKeys(n, 6);
     ClearScreen();
     DrawAnswerBand(DarkRed);
     Select(ThinPen(DarkRed));
