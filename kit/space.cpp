@@ -331,6 +331,12 @@ Pt View::OnWholePixel(Pt p) const {
     return {DesignX(pixel.x), DesignY(pixel.y)};
 }
 
+void View::LineToMirror(Pt from, Pt to, PixelMirror mirror) const {
+    ::Line(Handed(OnDevice(from)), Handed(MirroredPixelOf(to, mirror)));
+}
+
+void View::LineDown(double x) const { ::LineDown(OnDevice(Pt{x, x}).x); }
+
 void View::Dot(Pt p, double r, PixelMirror mirror) const { ::Dot(Handed(MirroredPixelOf(p, mirror)), r); }
 
 void View::ArcToMirror(Pt centre, double r, Pt from, PixelMirror mirror) const {

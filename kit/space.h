@@ -377,6 +377,13 @@ public:
     // design units (each coordinate its pixel divided by the scale): a
     // construction that goes on from the pixel of a sampled point.
     Pt OnWholePixel(Pt p) const;
+    // The segment from a free point to the mirror image of another's whole
+    // device pixel (PixelMirror), in the pen in force: an outline that ends
+    // on the mirrored half of a sampled line.
+    void LineToMirror(Pt from, Pt to, PixelMirror mirror) const;
+    // An upright line at design x down the whole window (::LineDown at that
+    // x on the device), in the pen in force: a trace across both views.
+    void LineDown(double x) const;
 
 private:
     friend class NudgedView;
