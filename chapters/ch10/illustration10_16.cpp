@@ -11,7 +11,7 @@
 // base, LevelPlaneCut draws the whole line and the next press shows the
 // finished picture alone.
 //
-// All values are design units, drawn through the figure's Drawing.
+// All values are design units, drawn through the figure's view.
 #include "chapters/ch10/ch10_part2.h"
 #include "kit/drawing.h"
 #include "kit/space.h"

@@ -12,8 +12,8 @@
 // FieldLeft/FieldTop and FieldRight/FieldBottom the field's corners,
 // HunterX/HunterY the hunter's corner within the limits
 // HunterMinX/HunterMinY and HunterMaxX/HunterMaxY, PreyX/PreyY the
-// prey's corner, PreyJump the prey's jump, all drawn through a design-unit
-// Drawing.  The corners of the four buttons are kept in ButtonCorners, four
+// prey's corner, PreyJump the prey's jump, all drawn through a view of
+// design units.  The corners of the four buttons are kept in ButtonCorners, four
 // a button (top right, top left, bottom left, bottom right), and each arrow
 // is drawn about the whole device pixel of its button's corner.
 #include <cmath>
