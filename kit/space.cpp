@@ -299,9 +299,12 @@ void WhiteToBottomEdge(double x1, double y1, double x2, Pixels beyond) {
 DevicePoint View::MirroredPixelOf(Pt p, PixelMirror mirror) const {
     const POINT pixel = ::PixelPoint(At(p));
     const Pt axis = At(Pt{mirror.at, mirror.at});
+    const auto reflected = [&mirror](int coordinate, double line) {
+        return mirror.cut ? MirroredPixel(coordinate, line) : 2 * line - coordinate;
+    };
     if (mirror.line == PixelMirror::Upright)
-        return {MirroredPixel(pixel.x, axis.x) - Sx(mirror.lift), static_cast<double>(pixel.y)};
-    return {static_cast<double>(pixel.x), MirroredPixel(pixel.y, axis.y) - Sy(mirror.lift)};
+        return {reflected(pixel.x, axis.x) - Sx(mirror.lift), static_cast<double>(pixel.y)};
+    return {static_cast<double>(pixel.x), reflected(pixel.y, axis.y) - Sy(mirror.lift)};
 }
 
 void View::PointRun(const Pt* points, int first, int last, RunStart start) const {
@@ -329,6 +332,37 @@ void View::PointRun(const Pt* points, int first, int last, RunStart start, Pixel
 Pt View::OnWholePixel(Pt p) const {
     const POINT pixel = ::PixelPoint(At(p));
     return {DesignX(pixel.x), DesignY(pixel.y)};
+}
+
+Pt View::OnWholePixel(Pt p, PixelMirror mirror) const {
+    const DevicePoint pixel = MirroredPixelOf(p, mirror);
+    return {DesignX(pixel.x), DesignY(pixel.y)};
+}
+
+void View::PathFrom(int i) const { ::PathFrom(Handed(OnDevice(i))); }
+
+void View::Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels,
+                  PixelMirror mirror) const {
+    LabelFont(h, face, style);
+    for (const FreeLabel& l : labels) {
+        const DevicePoint p = MirroredPixelOf(l.at, mirror);
+        ::Label(p.x, p.y, l.dx, l.dy, l.text);
+    }
+    ReleaseFont();
+}
+
+void View::LabelBar(Pt p, double dx1, double dx2, double dy, PixelMirror mirror) const {
+    ::LabelBar(Handed(MirroredPixelOf(p, mirror)), dx1, dx2, dy);
+}
+
+void View::LabelsOnPixelColumns(double h, FontFace face, FontStyle style,
+                                std::initializer_list<FreeLabel> labels) const {
+    LabelFont(h, face, style);
+    for (const FreeLabel& l : labels) {
+        const DevicePoint p = OnDevice(l.at);
+        ::Label(Trunc(p.x), p.y, l.dx, l.dy, l.text);
+    }
+    ReleaseFont();
 }
 
 void View::LineToMirror(Pt from, Pt to, PixelMirror mirror) const {

@@ -123,11 +123,13 @@ struct SignOnAxes {
 // design line x = at (Upright) or y = at (Level), as MirroredPixel mirrors
 // it, then moved back across that line by `lift` design units (scaled, not
 // truncated): the other half of a symmetric curve drawn from the pixels of
-// the half computed.
+// the half computed.  Not `cut`, the mirror image is left as reflected
+// (twice the axis less the pixel, not truncated): the place of a label.
 struct PixelMirror {
     enum Line { Upright, Level } line;
     double at;
     double lift = 0;
+    bool cut = true;
 };
 // Where the path through a run of sampled points begins: at the run's first
 // point (a line to the next, as PointPath begins) or on from the pen's
@@ -377,6 +379,23 @@ public:
     // design units (each coordinate its pixel divided by the scale): a
     // construction that goes on from the pixel of a sampled point.
     Pt OnWholePixel(Pt p) const;
+    // The same for the mirror image of a free point's whole pixel
+    // (PixelMirror): the place of a point of a line's mirrored half.
+    Pt OnWholePixel(Pt p, PixelMirror mirror) const;
+    // The pen moved to entry i without drawing (::PathFrom): the start of a
+    // path drawn on piece by piece (PathTo, PointRun from the pen).
+    void PathFrom(int i) const;
+    // Labels (as Labels) and the bar over a label (as LabelBar) about the
+    // mirror images of free points' whole pixels (PixelMirror): the names of
+    // the points of a line's mirrored half.
+    using Drawing::Labels;
+    void Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels,
+                PixelMirror mirror) const;
+    void LabelBar(Pt p, double dx1, double dx2, double dy, PixelMirror mirror) const;
+    // Labels (as Labels) whose points stand at the whole device pixel of
+    // their x and at their y as scaled, as DotsOnPixelColumns places dots:
+    // names plumb under the pixels of a sampled line.
+    void LabelsOnPixelColumns(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const;
     // The segment from a free point to the mirror image of another's whole
     // device pixel (PixelMirror), in the pen in force: an outline that ends
     // on the mirrored half of a sampled line.

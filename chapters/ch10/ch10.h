@@ -187,7 +187,7 @@ extern PointTable<PointCount> P;
 
 // Illustration 10.1: the plan and the front view of its table of points.
 namespace ill10_1 {
-extern const Drawing Plan, Front;
+extern const View Plan, Front;
 }  // namespace ill10_1
 
 // Illustration 10.3: its table of points, design units (X, Y the plan, Z
