@@ -339,6 +339,13 @@ Pt View::OnWholePixel(Pt p, PixelMirror mirror) const {
     return {DesignX(pixel.x), DesignY(pixel.y)};
 }
 
+void View::DotsOnPixelColumns(std::initializer_list<Pt> points, double r, Pt offset) const {
+    for (const Pt& p : points) {
+        const DevicePoint c = OnDevice(p);
+        ::Dot(MovedBy(Pt{static_cast<double>(Trunc(c.x)), c.y}, offset.x, offset.y), r);
+    }
+}
+
 void View::PathFrom(int i) const { ::PathFrom(Handed(OnDevice(i))); }
 
 void View::Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels,

@@ -347,6 +347,9 @@ public:
     // the pixels of a curve sampled at whole pixels), in the pen and brush
     // in force.
     void DotsOnPixelColumns(std::initializer_list<Pt> points, double r = 3) const;
+    // The same with each centre moved by a design offset, scaled and added on
+    // the device: a dot set a unit off a sampled pixel.
+    void DotsOnPixelColumns(std::initializer_list<Pt> points, double r, Pt offset) const;
 
     // ---- words first needed by chapter 10
     // A red mark (as RedDot of an entry) about a free point.

@@ -1,6 +1,6 @@
 // Chapter 10, the intersection of surfaces: the cards, step functions and
-// text pages of illustrations 10.1 to 10.13, and the few figures several of
-// them draw.
+// text pages of illustrations 10.1 to 10.13, and the pen roles and values
+// several of them share.
 #pragma once
 
 #include "browser/browser.h"
@@ -70,32 +70,6 @@ void Text10_12Page2();
 void Text10_13Page1();
 void Text10_13Page2();
 void Text10_13Page3();
-
-// ------------------------------------------------- figures of the chapter
-// The samples first..last (in either direction) of a sampled line (sample
-// k at samples[k], device pixels).
-struct SampleRun10 {
-    std::span<const POINT> samples;
-    int first, last;
-};
-// How a run's y are taken: as stored, or mirrored about the level `axis`
-// (each y taken as trunc(2 * axis - y) - lift).
-struct SampleView10 {
-    bool mirror;
-    double axis, lift;
-};
-constexpr SampleView10 AsStored10 = {false, 0, 0};
-// The polyline through a run in the current pen: starting at its first
-// sample (DrawSampleRun), or continuing from the pen's position
-// (ContinueSampleRun).
-void DrawSampleRun(SampleRun10 run, SampleView10 view = AsStored10);
-void ContinueSampleRun(SampleRun10 run, SampleView10 view = AsStored10);
-// Sample k of a sampled line as a device point, its y taken as `view` takes
-// it.
-Pt SamplePoint10(std::span<const POINT> samples, int k, SampleView10 view = AsStored10);
-// The x and y of sample k of a sampled line.
-double SampleX10(std::span<const POINT> samples, int k);
-double SampleY10(std::span<const POINT> samples, int k);
 
 // ------------------------------------------------------------ pen roles
 // Axes and centre lines.
@@ -271,7 +245,7 @@ extern std::array<std::array<Pt, StretchCapacity>, 6> StretchLines;
 // Illustration 10.2: the values its steps set and read.
 namespace ill10_2 {
 // The plan and the front view of its table of points.
-extern const Drawing Plan, Front;
+extern const View Plan, Front;
 // The points of the shown planes, design units (two per plane: the plan
 // point and its mirror image; the right branch's pair at 20, 21).
 extern CheckedArray<Pt, 22> SectionPoints;

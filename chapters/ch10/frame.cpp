@@ -13,7 +13,7 @@ double LeftGeneratorSlope = 0, RightGeneratorSlope = 0;
 
 using namespace ch10;
 
-void PlaceConeAndContourPoints(const Drawing& plan, const Drawing& front, double axisY) {
+void PlaceConeAndContourPoints(const View& plan, const View& front, double axisY) {
     plan.Set(Apex, 180, axisY + 150);
     front.Set(Apex, 180, axisY - 230);
     front.Set(BaseLeft, 180 - ConeRadius, axisY);
@@ -32,16 +32,16 @@ void PlaceConeAndContourPoints(const Drawing& plan, const Drawing& front, double
     plan.Set(ContourB, contourAAndB.b.x, plan.Stored(Apex).y);
 }
 
-void ContourPointDots(const Drawing& plan, const Drawing& front) {
+void ContourPointDots(const View& plan, const View& front) {
     front.Dots({ContourA, ContourB});
     plan.Dots({ContourA, ContourB});
 }
 
-void SectionPointDots(const Drawing& d, std::span<const Pt> points) {
+void SectionPointDots(const View& d, std::span<const Pt> points) {
     for (const Pt& p : points) d.Dots({p});
 }
 
-void WipeEndLinks(const Drawing& plan, const Drawing& front) {
+void WipeEndLinks(const View& plan, const View& front) {
     TwoViewLink(ThinPen(White), front, plan, ContourA);
     TwoViewLink(ThinPen(White), front, plan, ContourB);
 }
