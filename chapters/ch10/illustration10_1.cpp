@@ -174,8 +174,7 @@ void SolveLevelPlane() {
     const double h = Level;
     P[ParallelLeft].x = (h - P[Apex].z) / LeftGeneratorSlope + P[Apex].x;
     P[ParallelRight].x = (h - P[Apex].z) / RightGeneratorSlope + P[Apex].x;
-    P[ParallelCentre].x = (P[ParallelLeft].x + P[ParallelRight].x) / 2;
-    P[ParallelCentre].y = P[Apex].y;
+    Plan.Set(ParallelCentre, (P[ParallelLeft].x + P[ParallelRight].x) / 2, P[Apex].y);
     ConeParallelRadius = std::fabs(P[ParallelRight].x - P[ParallelLeft].x) / 2;
     SphereParallelRadius = HalfChordAt(SurfaceRadius, P[SurfaceCentre].z - h);
     // Two parallels that do not meet (only on clients far from 4:3) give
@@ -223,7 +222,7 @@ void DrawFigure(int mode) {
     const double planSlopeCMirror = Slope(centrePlan, Pt{equatorC.x, equatorCMirror.y});
     const Crossings baseCrossings = IntersectCircles(apexPlan, ConeRadius, centrePlan, SurfaceRadius);
     const double baseSlopeNear = Slope(apexPlan, baseCrossings.a);
-    const double baseSlopeMirror = Slope(apexPlan, XOfYOf(baseCrossings.a, baseCrossings.b));
+    const double baseSlopeMirror = Slope(apexPlan, Pt{baseCrossings.a.x, baseCrossings.b.y});
     Select(DashedPen(Blue));
     Front.CircleArc(centreFront, SurfaceRadius, frontSlopeA, frontSlopeB, SecondToFirst);
     Front.Line(ContourA, ContourB);

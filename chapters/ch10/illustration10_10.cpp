@@ -247,8 +247,7 @@ void GivenConeAndTorus() {
     SetCaption("10.10  Способ  эксцентрических  сфер");
     P[Apex].x = AxisX;
     P[Apex].z = BaseLineY - 420;
-    P[TorusCentre].x = 515;
-    P[TorusCentre].y = BaseLineY;
+    d.Set(TorusCentre, 515, BaseLineY);
     TorusInnerRadius = 85;
     TorusOuterRadius = 380;
     TorusAxialRadius = (TorusOuterRadius + TorusInnerRadius) / 2;

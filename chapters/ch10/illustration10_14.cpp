@@ -535,8 +535,7 @@ void LimitingPlanes() {
 }
 
 void LimitingTracesClean() {
-    P[TraceM].x = P[TraceK1].x + 65;
-    P[TraceM].y = AxisY + 285;
+    d.Set(TraceM, P[TraceK1].x + 65, AxisY + 285);
     P[TraceMEnd].x = P[TraceK2].x + 155;
     P[TraceMEnd].y = P[TraceM].y + (P[TraceMEnd].x - P[TraceM].x) * TraceSlope;
     WhiteToBottomEdge(0, 0, DrawingRight);

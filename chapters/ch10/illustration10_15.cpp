@@ -350,9 +350,7 @@ void LevelPlaneTrace() {
     P[Common1].x = auxBaseOnBase.a.x, P[Common1].y = auxBaseOnBase.a.y;
     if (CommonPoints == 2) P[Common2].x = auxBaseOnBase.b.x, P[Common2].y = auxBaseOnBase.b.y;
     P[GeneratorTop].x = P[Common1].x - LowerBaseCentre.y / GeneratorSlope;
-    P[i].x = P[Common1].x + (PlaneY - LowerBaseCentre.y) / GeneratorSlope;
-    P[i].z = PlaneY;
-    P[i].y = P[Common1].y;
+    P[i] = {P[Common1].x + (PlaneY - LowerBaseCentre.y) / GeneratorSlope, P[Common1].y, PlaneY};
     Select(ThickPen(Teal));
     PlaneTrace();
 }

@@ -89,8 +89,7 @@ void PointsOneTwo() {
 
 // The leader of "b''" from the point of 1''2'' at the fraction f from 1''.
 void LeaderOfB(double f) {
-    P[LeaderOnB].x = (1 - f) * P[Point1].x + f * P[Point2].x;
-    P[LeaderOnB].y = (1 - f) * P[Point1].y + f * P[Point2].y;
+    d.Set(LeaderOnB, (1 - f) * P[Point1].x + f * P[Point2].x, (1 - f) * P[Point1].y + f * P[Point2].y);
     Select(ThinPen(Black));
     const Pt leader = d.Stored(LeaderOnB);
     d.Path({leader, {leader.x + 15, leader.y - 140}, {leader.x - 10, leader.y - 140}});
@@ -170,8 +169,7 @@ void PrepareFigure() {
     const double outline1Slope = (P[Apex1].y - BaseY) / (P[Apex1].x - BaseRight);
     const double outline2Slope = (P[Apex2].y - BaseY) / (P[Apex2].x - BaseLeft);
     d.Set(Point1, IntersectLines({BaseRight, BaseY}, outline1Slope, {BaseLeft, BaseY}, outline2Slope));
-    P[LabelOnA].x = BaseCentreX + BaseRadius * std::cos(Pi / 9);
-    P[LabelOnA].y = PlanCentreY + BaseRadius * std::sin(Pi / 9);
+    d.Set(LabelOnA, BaseCentreX + BaseRadius * std::cos(Pi / 9), PlanCentreY + BaseRadius * std::sin(Pi / 9));
 }
 
 void DrawFigure() {

@@ -87,8 +87,7 @@ void CommonSection() {
     const double h = Level;
     P[ParallelLeft].x = (h - P[Apex].z) / LeftGeneratorSlope + P[Apex].x;
     P[ParallelRight].x = (h - P[Apex].z) / RightGeneratorSlope + P[Apex].x;
-    P[ParallelCentre].x = (P[ParallelLeft].x + P[ParallelRight].x) / 2;
-    P[ParallelCentre].y = P[Apex].y;
+    Plan.Set(ParallelCentre, (P[ParallelLeft].x + P[ParallelRight].x) / 2, P[Apex].y);
     ConeParallelRadius = std::fabs(P[ParallelLeft].x - P[ParallelRight].x) / 2;
     CylinderHalfWidth = P[SurfaceCentre].z + SurfaceRadius == h ? 0
                                                                 : HalfChordAt(SurfaceRadius, P[SurfaceCentre].z - h);

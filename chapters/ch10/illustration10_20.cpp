@@ -287,8 +287,7 @@ void CircularSectionPlanes() {
     CircleSlope = Slope(Point1(), Point4());
     const double mirrorSlope = -CircleSlope;
     P[TraceFoot].x = IntersectLines({0, AxisY}, 0, Point1(), CircleSlope).x;
-    P[TraceEnd].x = CylinderRight + 30;
-    P[TraceEnd].y = P[UpperLevel].y + 30 * mirrorSlope;
+    d.Set(TraceEnd, CylinderRight + 30, P[UpperLevel].y + 30 * mirrorSlope);
     FourPoints();
     EndLabels();
     Text10_20Page2();

@@ -241,9 +241,8 @@ void SolveTangentLevels() {
         const double t = roots[n];
         if (t <= 0 || t > 1) continue;
         TouchFraction = t;
-        P[TouchCentre].x = (1 - t) * P[Apex].x + t * P[BaseCentre].x;
-        P[TouchCentre].y = (1 - t) * P[Apex].y + t * P[BaseCentre].y;
-        P[TouchCentre].z = (1 - t) * P[Apex].z + t * AxisY;
+        P[TouchCentre] = {(1 - t) * P[Apex].x + t * P[BaseCentre].x, (1 - t) * P[Apex].y + t * P[BaseCentre].y,
+                          (1 - t) * P[Apex].z + t * AxisY};
         return;
     }
 }

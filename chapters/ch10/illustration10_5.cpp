@@ -74,10 +74,8 @@ void SectionAtLevel(double y) {
     P[Section1Centre].y = (P[Section1Centre].x - Centre1.x) * Axis1PlanSlope + Centre1.y;
     P[Section2Centre].x = (y - AxisY) / Axis2FrontSlope + Centre2.x;
     P[Section2Centre].y = (P[Section2Centre].x - Centre2.x) * Axis2PlanSlope + Centre2.y;
-    P[Section1Left].x = (y - AxisY) / Left1Slope + 30;
-    P[Section1Left].y = P[Section1Centre].y;
-    P[Section2Right].x = (y - AxisY) / Right2Slope + 355;
-    P[Section2Right].y = P[Section2Centre].y;
+    d.Set(Section1Left, (y - AxisY) / Left1Slope + 30, P[Section1Centre].y);
+    d.Set(Section2Right, (y - AxisY) / Right2Slope + 355, P[Section2Centre].y);
     Section1Radius = P[Section1Centre].x - P[Section1Left].x;
     Section2Radius = P[Section2Right].x - P[Section2Centre].x;
 }
@@ -212,10 +210,8 @@ void GivenCones() {
 
 void BasesMeetInPlan() {
     const Crossings basePoints = IntersectCircles(Centre1, Radius1, Centre2, Radius2);
-    P[Base1].x = basePoints.a.x;
-    P[Base1].y = basePoints.a.y;
-    P[Base2].x = basePoints.b.x;
-    P[Base2].y = basePoints.b.y;
+    d.Set(Base1, basePoints.a);
+    d.Set(Base2, basePoints.b);
     PlanFirst[0] = {P[Base1].x, P[Base1].y};
     PlanSecond[0] = {P[Base2].x, P[Base2].y};
     FrontFirst[0] = {P[Base1].x, AxisY};
@@ -294,8 +290,7 @@ void SectionCircles() {
 void SectionsMeet() {
     const int k = PlaneK;
     const Crossings sections = MeetSections();
-    P[k].x = sections.a.x;
-    P[k].y = sections.a.y;
+    d.Set(k, sections.a);
     P[k + 1].x = sections.b.x;
     P[k + 1].y = sections.b.y;
     Select(ThinPen(Red));
@@ -343,10 +338,8 @@ void DenserPlanes() {
     for (int j = 1; j <= 18; ++j) {
         SectionAtLevel(PlaneLevel);
         const Crossings sections = MeetSections();
-        P[DensePointA].x = sections.a.x;
-        P[DensePointA].y = sections.a.y;
-        P[DensePointB].x = sections.b.x;
-        P[DensePointB].y = sections.b.y;
+        d.Set(DensePointA, sections.a);
+        d.Set(DensePointB, sections.b);
         const int first = P[DensePointB].y < P[DensePointA].y ? DensePointA : DensePointB;
         const int second = DensePointA + DensePointB - first;
         PlanFirst[j] = {P[first].x, P[first].y};

@@ -323,10 +323,8 @@ void ProfileView() { DrawProfile(0); }
 void OutlineCrossings() {
     const Crossings outlinePoints = IntersectCircles({CylinderProfileX, CylinderFrontY}, CylinderRadius,
                                                      {SphereProfileX, SphereFrontY}, SphereRadius);
-    P[Outline1].x = outlinePoints.a.x;
-    P[Outline1].y = outlinePoints.a.y;
-    P[Outline2].x = outlinePoints.b.x;
-    P[Outline2].y = outlinePoints.b.y;
+    d.Set(Outline1, outlinePoints.a);
+    d.Set(Outline2, outlinePoints.b);
     DrawProfile(1);
 }
 

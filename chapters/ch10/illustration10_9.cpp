@@ -393,10 +393,8 @@ void SolveOutlinePoints() {
     BaseUnderCone = PlanCentreY - ConeLeftRadius + (DomeAxisX - ConeLeftX) * farContourSlope < PlanCentreY;
     SlopeE = SlopeF = 0;
     if (BaseCrossed) {
-        P[PlanCross1].x = farContourOnBase.a.x;
-        P[PlanCross1].y = farContourOnBase.a.y;
-        P[PlanCross2].x = farContourOnBase.b.x;
-        P[PlanCross2].y = farContourOnBase.b.y;
+        d.Set(PlanCross1, farContourOnBase.a);
+        d.Set(PlanCross2, farContourOnBase.b);
         SlopeE = (P[PlanCross1].y - PlanCentreY) / (P[PlanCross1].x - DomeAxisX);
         SlopeF = (P[PlanCross2].y - PlanCentreY) / (P[PlanCross2].x - DomeAxisX);
     }
@@ -539,10 +537,8 @@ void VisibilityPointsFront() {
                                                             UpperGeneratorSlope);
     VisibilityFound = contourOnParallel.count > 0;
     if (VisibilityFound) {
-        P[Visibility1].x = contourOnParallel.a.x;
-        P[Visibility1].y = contourOnParallel.a.y;
-        P[Visibility2].x = contourOnParallel.b.x;
-        P[Visibility2].y = contourOnParallel.b.y;
+        d.Set(Visibility1, contourOnParallel.a);
+        d.Set(Visibility2, contourOnParallel.b);
         P[Visibility1].z = P[Visibility2].z = SpheresCentreY;
     }
     VisibilityMarks(3, false);
