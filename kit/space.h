@@ -347,11 +347,12 @@ public:
     // the pixels of a curve sampled at whole pixels), in the pen and brush
     // in force.
     void DotsOnPixelColumns(std::initializer_list<Pt> points, double r = 3) const;
-    // The same with each centre moved by a design offset, scaled and added on
-    // the device: a dot set a unit off a sampled pixel.
-    void DotsOnPixelColumns(std::initializer_list<Pt> points, double r, Pt offset) const;
 
     // ---- words first needed by chapter 10
+    // Dots as DotsOnPixelColumns places them, each centre moved by a design
+    // offset, scaled and added on the device: a dot set a unit off a
+    // sampled pixel.
+    void DotsOnPixelColumns(std::initializer_list<Pt> points, double r, Pt offset) const;
     // A red mark (as RedDot of an entry) about a free point.
     void RedDot(Pt p, double r = 3) const;
     // The arc of the ellipse of radii rx, ry (design units, each times
@@ -373,10 +374,10 @@ public:
     void Dot(Pt p, double r, PixelMirror mirror) const;
     // The arc of the circle of radius r design units (times ScaleY, as a
     // length is) about a free point, boxed about the centre on the device
-    // (CurveBox::AboutDevice), counterclockwise on the
-    // screen from the ray to the whole pixel of `from` to the ray to that
-    // pixel's mirror image (PixelMirror), in the pen in force: an arc that
-    // closes a sampled line on its mirrored half.
+    // (CurveBox::AboutDevice), counterclockwise on the screen from the ray
+    // to the whole pixel of `from` to the ray to that pixel's mirror image
+    // (PixelMirror), in the pen in force: an arc that closes a sampled line
+    // on its mirrored half.
     void ArcToMirror(Pt centre, double r, Pt from, PixelMirror mirror) const;
     // A free point cut to the whole device pixel it is drawn at, back in
     // design units (each coordinate its pixel divided by the scale): a
