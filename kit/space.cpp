@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cmath>
 #include <vector>
 
 #include "kit/curves.h"
@@ -621,4 +622,111 @@ void View::PolygonAbout(std::initializer_list<EntryAbout> corners) const {
 
 void View::PieInDesignBox(Pt centre, double r, Pt from, Pt to) const {
     DrawPie(CurveBox::AboutDesign(centre, r, r), Handed(OnDevice(from)), Handed(OnDevice(to)));
+}
+
+// ---- words first needed by chapter 10
+
+void View::ArcBetweenScreenAngles(Pt centre, double rx, double ry, double a1, double a2) const {
+    const Pt c = Handed(OnDevice(centre));
+    const double t1 = Radians(a1), t2 = Radians(a2);
+    DrawArc(CurveBox::AboutDevice(c, Length(rx), Length(ry)), {c.x + 100 * std::cos(t1), c.y - 100 * std::sin(t1)},
+            {c.x + 100 * std::cos(t2), c.y - 100 * std::sin(t2)});
+}
+
+void NudgedView::ArrowHead(Pt tip, double k, double length, int side, int form) const {
+    const DevicePoint t = OnDevice(tip);
+    DrawArrowHead(t.x, t.y, k, view_.Length(length), side, form);
+}
+
+
+void WhiteToBottomEdge(double x1, double y1, double x2, Pixels beyond) {
+    WhiteRectPx(Sx(x1), Sy(y1), Sx(x2) + beyond.n, ScreenHeight);
+}
+
+DevicePoint View::MirroredPixelOf(Pt p, PixelMirror mirror) const {
+    const POINT pixel = ::PixelPoint(At(p));
+    const Pt axis = At(Pt{mirror.at, mirror.at});
+    const auto reflected = [&mirror](int coordinate, double line) {
+        return mirror.cut ? MirroredPixel(coordinate, line) : 2 * line - coordinate;
+    };
+    if (mirror.line == PixelMirror::Upright)
+        return {reflected(pixel.x, axis.x) - Sx(mirror.lift), static_cast<double>(pixel.y)};
+    return {static_cast<double>(pixel.x), reflected(pixel.y, axis.y) - Sy(mirror.lift)};
+}
+
+void View::PointRun(const Pt* points, int first, int last, RunStart start) const {
+    const int step = last >= first ? 1 : -1;
+    int k = first;
+    if (start == RunStart::AtFirst) {
+        if (first == last) return;
+        ::Line(Handed(OnDevice(points[k])), Handed(OnDevice(points[k + step])));
+        k += 2 * step;
+    }
+    for (; step > 0 ? k <= last : k >= last; k += step) ::PathTo(Handed(OnDevice(points[k])));
+}
+
+void View::PointRun(const Pt* points, int first, int last, RunStart start, PixelMirror mirror) const {
+    const int step = last >= first ? 1 : -1;
+    int k = first;
+    if (start == RunStart::AtFirst) {
+        if (first == last) return;
+        ::Line(Handed(MirroredPixelOf(points[k], mirror)), Handed(MirroredPixelOf(points[k + step], mirror)));
+        k += 2 * step;
+    }
+    for (; step > 0 ? k <= last : k >= last; k += step) ::PathTo(Handed(MirroredPixelOf(points[k], mirror)));
+}
+
+Pt View::OnWholePixel(Pt p) const {
+    const POINT pixel = ::PixelPoint(At(p));
+    return {DesignX(pixel.x), DesignY(pixel.y)};
+}
+
+Pt View::OnWholePixel(Pt p, PixelMirror mirror) const {
+    const DevicePoint pixel = MirroredPixelOf(p, mirror);
+    return {DesignX(pixel.x), DesignY(pixel.y)};
+}
+
+void View::DotsOnPixelColumns(std::initializer_list<Pt> points, double r, Pt offset) const {
+    for (const Pt& p : points) {
+        const DevicePoint c = OnDevice(p);
+        ::Dot(MovedBy(Pt{static_cast<double>(Trunc(c.x)), c.y}, offset.x, offset.y), r);
+    }
+}
+
+void View::PathFrom(int i) const { ::PathFrom(Handed(OnDevice(i))); }
+
+void View::Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels,
+                  PixelMirror mirror) const {
+    LabelFont(h, face, style);
+    for (const FreeLabel& l : labels) {
+        const DevicePoint p = MirroredPixelOf(l.at, mirror);
+        ::Label(p.x, p.y, l.dx, l.dy, l.text);
+    }
+    ReleaseFont();
+}
+
+void View::LabelBar(Pt p, double dx1, double dx2, double dy, PixelMirror mirror) const {
+    ::LabelBar(Handed(MirroredPixelOf(p, mirror)), dx1, dx2, dy);
+}
+
+void View::LabelsOnPixelColumns(double h, FontFace face, FontStyle style,
+                                std::initializer_list<FreeLabel> labels) const {
+    LabelFont(h, face, style);
+    for (const FreeLabel& l : labels) {
+        const DevicePoint p = OnDevice(l.at);
+        ::Label(Trunc(p.x), p.y, l.dx, l.dy, l.text);
+    }
+    ReleaseFont();
+}
+
+void View::LineToMirror(Pt from, Pt to, PixelMirror mirror) const {
+    ::Line(Handed(OnDevice(from)), Handed(MirroredPixelOf(to, mirror)));
+}
+
+
+void View::Dot(Pt p, double r, PixelMirror mirror) const { ::Dot(Handed(MirroredPixelOf(p, mirror)), r); }
+
+void View::ArcToMirror(Pt centre, double r, Pt from, PixelMirror mirror) const {
+    DrawArc(CurveBox::AboutDevice(Handed(OnDevice(centre)), Length(r), Length(r)), Handed(OnDevice(from)),
+            Handed(MirroredPixelOf(from, mirror)));
 }

@@ -167,6 +167,24 @@ struct FontLabel {
     double h;
     const char* text;
 };
+// ---- words first needed by chapter 10
+// A sampled line's mirror image as its drawing takes it in whole device
+// pixels: each point's whole pixel mirrored about the device place of the
+// design line x = at (Upright) or y = at (Level), as MirroredPixel mirrors
+// it, then moved back across that line by `lift` design units (scaled, not
+// truncated): the other half of a symmetric curve drawn from the pixels of
+// the half computed.  Not `cut`, the mirror image is left as reflected
+// (twice the axis less the pixel, not truncated): the place of a label.
+struct PixelMirror {
+    enum Line { Upright, Level } line;
+    double at;
+    double lift = 0;
+    bool cut = true;
+};
+// Where the path through a run of sampled points begins: at the run's first
+// point (a line to the next, as PointPath begins) or on from the pen's
+// position (PathTo).
+enum class RunStart { AtFirst, FromPen };
 
 class NudgedView;
 
@@ -629,6 +647,60 @@ public:
     // the design sums as ArcInDesignBox cuts it, from the ray to `from` to
     // the ray to `to` (DrawPie), in the pen and brush in force.
     void PieInDesignBox(Pt centre, double r, Pt from, Pt to) const;
+    // ---- words first needed by chapter 10
+    // Dots as DotsOnPixelColumns places them, each centre moved by a design
+    // offset, scaled and added on the device: a dot set a unit off a
+    // sampled pixel.
+    void DotsOnPixelColumns(std::initializer_list<Pt> points, double r, Pt offset) const;
+    // The arc of the ellipse of radii rx, ry (design units, each times
+    // ScaleY as a length is) boxed about a free point on the device
+    // (CurveBox::AboutDevice), counterclockwise on the screen from the ray
+    // at screen angle a1 to the ray at a2 (degrees from +x, upward first),
+    // each ray taken through the device point 100 pixels out from the
+    // centre; equal angles draw the whole outline.  In the pen in force.
+    void ArcBetweenScreenAngles(Pt centre, double rx, double ry, double a1, double a2) const;
+    // The path through the sampled points first..last (either direction) of
+    // a line, each at its whole device pixel or, given a mirror, at that
+    // pixel's mirror image (PixelMirror), begun as `start` says, in the pen
+    // in force.
+    void PointRun(const Pt* points, int first, int last, RunStart start) const;
+    void PointRun(const Pt* points, int first, int last, RunStart start, PixelMirror mirror) const;
+    // A dot of radius r design units about the mirror image of a free
+    // point's whole device pixel (PixelMirror), in the pen and brush in
+    // force: a mark of the mirrored half of a sampled line.
+    void Dot(Pt p, double r, PixelMirror mirror) const;
+    // The arc of the circle of radius r design units (times ScaleY, as a
+    // length is) about a free point, boxed about the centre on the device
+    // (CurveBox::AboutDevice), counterclockwise on the screen from the ray
+    // to the whole pixel of `from` to the ray to that pixel's mirror image
+    // (PixelMirror), in the pen in force: an arc that closes a sampled line
+    // on its mirrored half.
+    void ArcToMirror(Pt centre, double r, Pt from, PixelMirror mirror) const;
+    // A free point cut to the whole device pixel it is drawn at, back in
+    // design units (each coordinate its pixel divided by the scale): a
+    // construction that goes on from the pixel of a sampled point.
+    Pt OnWholePixel(Pt p) const;
+    // The same for the mirror image of a free point's whole pixel
+    // (PixelMirror): the place of a point of a line's mirrored half.
+    Pt OnWholePixel(Pt p, PixelMirror mirror) const;
+    // The pen moved to entry i without drawing (::PathFrom): the start of a
+    // path drawn on piece by piece (PathTo, PointRun from the pen).
+    void PathFrom(int i) const;
+    // Labels (as Labels) and the bar over a label (as LabelBar) about the
+    // mirror images of free points' whole pixels (PixelMirror): the names of
+    // the points of a line's mirrored half.
+    using Drawing::Labels;
+    void Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels,
+                PixelMirror mirror) const;
+    void LabelBar(Pt p, double dx1, double dx2, double dy, PixelMirror mirror) const;
+    // Labels (as Labels) whose points stand at the whole device pixel of
+    // their x and at their y as scaled, as DotsOnPixelColumns places dots:
+    // names plumb under the pixels of a sampled line.
+    void LabelsOnPixelColumns(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const;
+    // The segment from a free point to the mirror image of another's whole
+    // device pixel (PixelMirror), in the pen in force: an outline that ends
+    // on the mirrored half of a sampled line.
+    void LineToMirror(Pt from, Pt to, PixelMirror mirror) const;
 
 private:
     friend class NudgedView;
@@ -644,6 +716,8 @@ private:
     using Drawing::Y;
     DevicePoint OnDevice(int i) const;
     DevicePoint OnDevice(Pt p) const;
+    // The mirror image of a free point's whole device pixel (PixelMirror).
+    DevicePoint MirroredPixelOf(Pt p, PixelMirror mirror) const;
 };
 
 // A view whose points are moved by whole device pixels (View::NudgedByPixels):
@@ -692,6 +766,10 @@ public:
     // edge (as View::LineToRightEdge), in the pen in force: a rule under a
     // page that follows the page's lines by their shift in whole pixels.
     void LineToRightEdge(Pt from) const;
+    // ---- words first needed by chapter 10
+    // The arrowhead of View::ArrowHead with its tip at the nudged place of
+    // the free point `tip`: a dimension line's end a pixel inside an outline.
+    void ArrowHead(Pt tip, double k, double length, int side, int form) const;
 
 private:
     DevicePoint OnDevice(int i) const;
@@ -761,3 +839,9 @@ private:
 // The design point truncated toward zero to whole design units: the points
 // of a curve sampled on the design grid, each then scaled to its pixel.
 Pt WholeDesignUnits(Pt p);
+// ---- words first needed by chapter 10
+// The white strip (as WhiteRectPx) from the design corner (x1, y1) to
+// design x2 and `beyond` device pixels more, down to the window's bottom
+// edge (WhiteToBottomEdge run on past x2): a drawing's side cleared up to
+// a pixel past its last column.
+void WhiteToBottomEdge(double x1, double y1, double x2, Pixels beyond);
