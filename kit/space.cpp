@@ -526,10 +526,6 @@ void View::HatchLines(Pt a, Pt b, double spacing, int sense, Pixels reach) const
 
 POINT View::CornerPixel(Pt p) const { return PixelPoint(p); }
 
-void View::Dots(std::initializer_list<DotBeside> dots, double r) const {
-    for (const DotBeside& p : dots) ::Dot(MovedBy(Handed(OnDevice(p.point)), p.dx, p.dy), r);
-}
-
 double View::LabelHeightFitting(double h, FontFace face, FontStyle style, double x, const char* text,
                                 double right) const {
     return ::LabelHeightFitting(h, face, style, OnDevice(Pt{x, 0}).x, text, OnDevice(Pt{right, 0}).x);

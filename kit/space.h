@@ -588,16 +588,6 @@ public:
     // The whole device pixel a polygon's corner at the free point is drawn
     // at: a corner the drawing hands on to a test of its picture.
     POINT CornerPixel(Pt p) const;
-    // Dots of radius r design units at entries moved by design offsets,
-    // each offset scaled and added to the entry on the device (not
-    // truncated), in the pen and brush in force: a dot set a unit or two off
-    // its point, clear of the lines through it.
-    struct DotBeside {
-        DotBeside(int i, double x, double y) : point(i), dx(x), dy(y) {}
-        int point;
-        double dx, dy;
-    };
-    void Dots(std::initializer_list<DotBeside> dots, double r = 3) const;
     // The largest label height, from h down by whole units, at which text
     // written at design x in the face and style (::LabelHeightFitting) ends
     // its ink at or before design x `right`: a line kept inside its box.
