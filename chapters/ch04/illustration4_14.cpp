@@ -224,7 +224,7 @@ void TrueLengthMN() {
     Select(ThickPen(Teal));
     front.Line(N, DepthLegEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    Labels(19, Italic, {LabelNear(front.At(DepthLegEnd), 0, 27, "| M N |")});
+    Labels(19, Italic, {LabelNear(front.At(DepthLegEnd), 0, 27, "|M N|")});
 }
 
 // clang-format off

@@ -22,7 +22,7 @@ const Drawing front(DesignUnits, Square::X, Square::FrontY), plan(DesignUnits, S
 constexpr double AxisY = 240, AxisRight = 420;
 double SlopeH, SlopeAB, TrueLengthAB;
 
-void TrueLengthLabel(Pt at, double dx, double dy) { Labels(20, Times, Italic, {LabelNear(at, dx, dy, "| AB |")}); }
+void TrueLengthLabel(Pt at, double dx, double dy) { Labels(20, Times, Italic, {LabelNear(at, dx, dy, "|AB|")}); }
 
 void RightAngleAtB() {
     RightAngleSign(CornersAlongSlopes(plan.At(Square::B), -1 / SlopeH, SlopeH, 1, 1, 15), plan.Length(2));
@@ -34,7 +34,7 @@ const TextLine Page1Lines[] = {
 };
 const TextLine Page2Lines[] = {
     {445, 388, "угол  между  AB  и  горизонталью  h"},  {445, 411, "проецируется  без  искажения."},
-    {470, 434, "Найдя  точку  B,  определяем  сто-"},   {445, 457, "рону  квадрата  | AB |  способом  прямо-"},
+    {470, 434, "Найдя  точку  B,  определяем  сто-"},   {445, 457, "рону  квадрата  |AB|  способом  прямо-"},
     {445, 480, "угольного  треугольника.  Остальные"},  {445, 503, "вершины  строим,  пользуясь  тем,  что"},
     {445, 526, "параллельность  сторон  сохраняется."},
 };

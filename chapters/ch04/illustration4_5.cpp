@@ -45,7 +45,7 @@ void LeaderWithText(int q, const char* text) {
     LabelsIn(BlackText, 22, Times, Italic, {LabelNear(plan.At(q), 35, -75, text)});
 }
 
-const TextLine Page1Lines[] = {{430, 223, "длиной  | AB |."}};
+const TextLine Page1Lines[] = {{430, 223, "длиной  |AB|."}};
 // clang-format off
 const TextLine Page2Lines[] = {
     {510, 255, "Чтобы построить отрезок  задан-"},
@@ -53,7 +53,7 @@ const TextLine Page2Lines[] = {
     {427, 301, "ней  произвольный  отрезок  AC,  най-"},
     {424, 324, "дём  его  длину  способом  прямоуголь-"},
     {425, 347, "ного  треугольника,  отложим  на  гипо-"},
-    {425, 370, "тенузе  | AB |  и  воспользуемся  сохра-"},
+    {425, 370, "тенузе  |AB|  и  воспользуемся  сохра-"},
     {425, 393, "нением  пропорций  при  проецировании."},
 };
 // clang-format on
@@ -108,7 +108,7 @@ void Given() {
     GivenLength();
     LabelsIn(BlackText, 22, Times, Italic,
              {LabelNear(plan.At(LineStart), -22, -15, "a'"), LabelNear(front.At(LineStart), -30, -15, "a''"),
-              LabelNear(front.At(GivenStart), 40, -27, "| AB |")});
+              LabelNear(front.At(GivenStart), 40, -27, "|AB|")});
     Text4_5Page1();
 }
 
@@ -169,7 +169,7 @@ void TrueLengthAC() {
     Select(ThickPen(Teal));
     plan.Line(A, HeightLegEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    LeaderWithText(TrueACLeader, "| AC |");
+    LeaderWithText(TrueACLeader, "|AC|");
 }
 
 void GivenLengthOnHypotenuse() {
@@ -185,7 +185,7 @@ void GivenLengthOnHypotenuse() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {BOnTrueAC});
     // The erased hypotenuse crossed a' at A'.
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    LeaderWithText(TrueABLeader, "| AB |");
+    LeaderWithText(TrueABLeader, "|AB|");
 }
 
 void BOnPlan() {
@@ -241,7 +241,7 @@ void FinishedSegment() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.At(B), front.At(B), front.At(A), plan.At(A)});
     LabelsIn(BlackText, 22, Times, Italic,
              {LabelNear(plan.At(LineStart), -22, -15, "a'"), LabelNear(front.At(LineStart), -30, -15, "a''"),
-              LabelNear(front.At(GivenStart), 50, -27, "| AB |"), LabelNear(front.At(A), -22, -18, "A''"),
+              LabelNear(front.At(GivenStart), 50, -27, "|AB|"), LabelNear(front.At(A), -22, -18, "A''"),
               LabelNear(plan.At(A), -30, 3, "A'"), LabelNear(plan.At(B), -18, 5, "B'"),
               LabelNear(front.At(B), -10, -25, "B''")});
 }

@@ -103,7 +103,7 @@ void ProjectionLengths() {
     Select(ThickPen(Teal));
     h.Line(Pa, A0);
     h.Line(Pb, A0);
-    h.Labels(19, Times, Italic, {{Ma, 33, 10, "| O'A' |"}, {Mb, 43, -50, "| O''A'' |"}});
+    h.Labels(19, Times, Italic, {{Ma, 33, 10, "|O'A'|"}, {Mb, 43, -50, "|O''A''|"}});
     h.Labels(20, Times, Regular, {{Mz, -40, 11, "z"}});
     h.Labels(20, Symbol, Regular, {{Mz, -55, 10, "D"}});
 }
@@ -126,7 +126,7 @@ void ProjectionCircles() {
     Select(ThickPen(Teal));
     h.Circle(O, Lambda1);
     v.Circle(O, Lambda2);
-    h.Labels(19, Times, Italic, {{G2, -48, -20, "| O'A' |"}, {G4, -55, -20, "| O''A'' |"}});
+    h.Labels(19, Times, Italic, {{G2, -48, -20, "|O'A'|"}, {G4, -55, -20, "|O''A''|"}});
 }
 
 void PointA() {

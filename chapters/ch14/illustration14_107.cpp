@@ -294,7 +294,7 @@ const SetLine Page2Lines[] = {
                                 {RunFont::Symbol, 5, "F (", -2},
                                 {RunFont::Italic, 2, "O, R"},
                                 {RunFont::Symbol, 2, ")", -2},
-                                {RunFont::Italic, 1, ", R = | OA |."}}},
+                                {RunFont::Italic, 1, ", R = |OA|."}}},
     {491, 491, 220, BlackText, {{RunFont::Body, 0, "В  момент  совмещения  точка"}, {RunFont::Italic, 5, "A"}}},
     {470, 470, 240, BlackText, {{RunFont::Body, 0, "попадает  на  окружность  радиуса"},
                                 {RunFont::Italic, 5, "r"},

@@ -61,7 +61,7 @@ const SetLine Page2Runs[] = {
                                 WithinBlanks(RunFont::Italic, " O  =  AC"), WithinBlanks(RunFont::Symbol, " З", -2),
                                 WithinBlanks(RunFont::Italic, " BD"), WithinBlanks(RunFont::Body, " и диамет-")}},
     {465, 465, 180, BlackText, {{RunFont::Body, 0, "ром"},
-                                WithinBlanks(RunFont::Italic, " d  =  | BD |  =  | B'D' |.")}},
+                                WithinBlanks(RunFont::Italic, " d  =  |BD|  =  |B'D'|.")}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
