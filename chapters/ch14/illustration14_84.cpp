@@ -175,8 +175,8 @@ void Outline() {
     for (int first : {0, 7, 14, 21}) DrawBezier(&curves[first], 7);
     front.Dots(MarkPen, ColorBrush(White), {A, C});
     plan.Dots(MarkPen, ColorBrush(White), {B, D});
-    front.Labels(20, Symbol, Regular, {{{PointX[Gen1End], PointZ[Gen1End]}, -35, 5, "F"}});
-    plan.Labels(20, Symbol, Regular, {{{c, d - 22}, 0, 0, "F"}});
+    front.Labels(20, Times, Regular, {{{PointX[Gen1End], PointZ[Gen1End]}, -35, 5, "Ф"}});
+    plan.Labels(20, Times, Regular, {{{c, d - 22}, 0, 0, "Ф"}});
     front.Labels(20, Times, Italic, {{{PointX[Gen1End], PointZ[Gen1End]}, -23, 5, "''"}});
     plan.Labels(20, Times, Italic, {{{c + 12, d - 22}, 0, 0, "'"}});
 }

@@ -59,7 +59,7 @@ const SetLine Page2Items[] = {
                                 BarOverLetters(9, 2),
                                 BarOverLetters(14, 2)}},
     {500, 500, 280, BlackText, {{RunFont::Body, 0, "3)"},
-                                {RunFont::Body, 8, "Ф"},
+                                {RunFont::Symbol, 8, "F", -2},
                                 {RunFont::Italic, 0.5, "'"},
                                 BarOverRuns(2, 0),
                                 {RunFont::Italic, 8, "=>"},
