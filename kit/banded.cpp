@@ -24,11 +24,12 @@ constexpr double MiddleBandsFit = 0.95;
 // to its margin or the window's edge at 800x600 (15.3's, 1.3's) keeps inside
 // it at every client from 640x480 up.
 constexpr double SmallClientShrink = 1.0 / 4;
-// The smallest height a fitted font takes below 800x600 (unless it is
-// smaller at 800x600 already): under 10 pixels the faces' letters and
-// digits shrink to specks of four or five rows, so that an index of 13
-// pixels at 800x600, 9 at 640x480, stood as a dot at its letter's foot.
+// The smallest height a fitted font takes at 640x480 (unless it is smaller
+// at 800x600 already), scaled by ScaleY below it: under 10 pixels the faces'
+// letters and digits shrink to specks of four or five rows, so that an index
+// of 13 pixels at 800x600, 9 at 640x480, stood as a dot at its letter's foot.
 constexpr int SmallestReadableHeight = 10;
+constexpr double ScaleYAt640 = 0.8;
 constexpr Banded FitByBand = {{InPixels(1), InPixels(1), InPixels(1), InPixels(1), InPixels(MiddleBandsFit),
                                InPixels(MiddleBandsFit), InPixels(1)}};
 
@@ -57,7 +58,7 @@ double Banded::Pixels() const {
     // same fit) shrink alike, and a name keeps the body's size and baseline;
     // an index or a small name keeps a readable height.
     if (fitted && Sy() < 1) {
-        const int readable = std::min(SmallestReadableHeight, Trunc(at[UpTo1].v));
+        const int readable = std::min(Trunc(SmallestReadableHeight * Sy() / ScaleYAt640), Trunc(at[UpTo1].v));
         return std::max(readable, Trunc(at[UpTo1].v * Sy() * PageFit()));
     }
     double v = EntryPixels(at[ScreenBand()]);
