@@ -1,5 +1,7 @@
 #include "kit/banded.h"
 
+#include <algorithm>
+
 #include "kit/device.h"
 #include "kit/globals.h"
 
@@ -22,6 +24,12 @@ constexpr double MiddleBandsFit = 0.95;
 // to its margin or the window's edge at 800x600 (15.3's, 1.3's) keeps inside
 // it at every client from 640x480 up.
 constexpr double SmallClientShrink = 1.0 / 4;
+// The smallest height a fitted font takes at 640x480 (unless it is smaller
+// at 800x600 already), scaled by ScaleY below it: under 10 pixels the faces'
+// letters and digits shrink to specks of four or five rows, so that an index
+// of 13 pixels at 800x600, 9 at 640x480, stood as a dot at its letter's foot.
+constexpr int SmallestReadableHeight = 10;
+constexpr double ScaleYAt640 = 0.8;
 constexpr Banded FitByBand = {{InPixels(1), InPixels(1), InPixels(1), InPixels(1), InPixels(MiddleBandsFit),
                                InPixels(MiddleBandsFit), InPixels(1)}};
 
@@ -47,8 +55,12 @@ double Banded::Pixels() const {
     // and the fit, whether the band gives it in pixels or as a product of
     // the scale, truncated once: so a page's body, its names, signs and
     // indices and the places of the pieces at their own x (PageX, by the
-    // same fit) shrink alike, and a name keeps the body's size and baseline.
-    if (fitted && Sy() < 1) return Trunc(at[UpTo1].v * Sy() * PageFit());
+    // same fit) shrink alike, and a name keeps the body's size and baseline;
+    // an index or a small name keeps a readable height.
+    if (fitted && Sy() < 1) {
+        const int readable = std::min(Trunc(SmallestReadableHeight * Sy() / ScaleYAt640), Trunc(at[UpTo1].v));
+        return std::max(readable, Trunc(at[UpTo1].v * Sy() * PageFit()));
+    }
     double v = EntryPixels(at[ScreenBand()]);
     if (whole) v = Trunc(v);
     if (fitted) v = Trunc(v * PageFit());

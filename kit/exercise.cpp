@@ -1,5 +1,8 @@
 #include "kit/exercise.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "kit/device.h"
 #include "kit/drawing.h"
 #include "kit/format.h"
@@ -50,7 +53,13 @@ void DrawStatementRow(const StatementRow& row, double rowTop) {
             const StatementPiece& b = row.pieces[i - 1];
             const double end = TextInk(FontOf(b.font), beforeX, b.text).right;
             const double lead = TextInk(FontOf(p.font), 0, p.text).left;
-            if (x + lead < end + Sx()) x = end + Sx() - lead;
+            // Below 800x600 the pieces' inks shrink faster than their places,
+            // so that a stop, comma or bracket at its own x would stand a
+            // blank from the piece before: there it keeps a design unit (and
+            // at least a pixel) clear of that piece's ink.
+            const bool mark = p.text[0] && std::strchr(".,:;)", p.text[0]);
+            if (mark && ScaleX < 1.0) x = end + std::max(Sx(), 1.0) - lead;
+            else if (x + lead < end + Sx()) x = end + Sx() - lead;
         }
         if (p.font == PieceFont::SubZero && ScaleX > 1.0) x -= 3.0;  // a device nudge of 3 pixels
         if (p.font == PieceFont::SubLast) {

@@ -143,12 +143,18 @@ bool BelowDesignSize() { return ScreenBand() == UpTo1 && TextScale() < Sx(); }
 
 // ------------------------------------------------------------------- lines
 namespace {
-// The lines of a page (in its rows) or alone.
+double XAfterMarker(PageRows rows, const PageDescription& page, const TextLine& line, const PageFont& font, double x);
+
+// The lines of a page (in its rows) or alone; the body lines of `page`, if
+// given, after the markers written into their opening blanks.
 void WriteLines(PageRows rows, const TextLine* lines, int count, int height, FontFace face, FontStyle style,
-                double shift) {
+                double shift, const PageDescription* page = nullptr) {
     SelectFont(0, height, face, style);
-    for (int i = 0; i < count; ++i)
-        PageTextAt(WrittenPixel(RowX(rows, lines[i].x, lines[i].y) + shift), Trunc(lines[i].y * Sy()), lines[i].text);
+    for (int i = 0; i < count; ++i) {
+        double x = RowX(rows, lines[i].x, lines[i].y) + shift;
+        if (page) x = XAfterMarker(rows, *page, lines[i], {height, face, style}, x);
+        PageTextAt(WrittenPixel(x), Trunc(lines[i].y * Sy()), lines[i].text);
+    }
     ReleaseFont();
 }
 
@@ -254,9 +260,9 @@ double RingAfterNumberInLine(double lineX, const char* line, const char* number,
 // ------------------------------------------------------ page descriptions
 namespace {
 void PrintBlock(PageRows rows, int height, COLORREF colour, const PageItems<TextLine>& lines, FontFace face,
-                FontStyle style, double shift) {
+                FontStyle style, double shift, const PageDescription* page = nullptr) {
     SetTextColor(ScreenDC, colour);
-    if (lines.count) WriteLines(rows, lines.items, lines.count, height, face, style, shift);
+    if (lines.count) WriteLines(rows, lines.items, lines.count, height, face, style, shift, page);
 }
 }  // namespace
 
@@ -277,6 +283,37 @@ bool RowHoldsOtherText(const PageDescription& page, const TextLine& own) {
     for (int i = 0; i < page.setLines.count; ++i)
         if (onRow(page.setLines.items[i].y)) return true;
     return false;
+}
+
+PageHeights HeightsOf(const PageDescription& page, const PageDescription* owner = nullptr);
+
+// A line that keeps blanks at its start for a marker written into them (an
+// item's "1)" in a heading or block of the page, at the line's place on its
+// row).  Below 800x600 a blank's advance shrinks faster than the marker's
+// ink (to 3 pixels at 640x480, where four blanks left "1)" a pixel from the
+// item's first word): there the line's words begin one to two blanks after
+// the marker's ink (their own x where that lies in the room).  From 800x600
+// up the blanks hold the marker as the page was set.
+double XAfterMarker(PageRows rows, const PageDescription& page, const TextLine& line, const PageFont& font, double x) {
+    if (line.text[0] != ' ' || !rows || !BelowDesignSize()) return x;
+    const PageHeights fit = HeightsOf(page);
+    const PageFont body = {fit.body, page.face, page.style};
+    const auto marks = [&](const TextLine& m) {
+        return &m != &line && m.x == line.x && std::fabs(m.y - line.y) < HeadingRowTolerance && m.text[0] != ' ';
+    };
+    const auto after = [&](const PageFont& markFont, const TextLine& m, double markShift) {
+        const double ink = TextInk(markFont, WrittenPixel(RowX(rows, m.x, m.y) + markShift), m.text).right;
+        return XWithinBlanks(ink, body, font, line.text, x);
+    };
+    for (int h = 0; h < page.heading.count; ++h)
+        if (marks(page.heading.items[h])) return after(body, page.heading.items[h], 0);
+    for (int b = 0; b < page.runs.count; ++b) {
+        const PageBlock& block = page.runs.items[b];
+        const PageFont markFont = {fit.Of(block.height.Height()), block.face, block.style};
+        for (int i = 0; i < block.lines.count; ++i)
+            if (marks(block.lines.items[i])) return after(markFont, block.lines.items[i], block.shift.Pixels());
+    }
+    return x;
 }
 
 // The body of a page with a heading.  A body line on a heading's row, right
@@ -304,7 +341,7 @@ void PrintHeadedBody(const PageDescription& page, const PageFont& body) {
             const double headingInk = TextInk(body, RowX(rows, heading->x, heading->y), heading->text).right;
             WritePiece(body, XWithinBlanks(headingInk, body, body, line.text, x), y, line.text);
         } else {
-            WritePiece(body, x, y, line.text);
+            WritePiece(body, XAfterMarker(rows, page, line, body, x), y, line.text);
         }
     }
 }
@@ -344,6 +381,8 @@ void PrintBlockAfterBody(PageRows rows, const PageDescription& page, const PageB
         if (before) {
             const double ink = TextInk(body, Trunc(RowX(rows, before->x, before->y) + bodyShift), before->text).right;
             x = XWithinBlanks(ink, body, font, line.text, x);
+        } else {
+            x = XAfterMarker(rows, page, line, font, x);
         }
         WritePiece(font, x, line.y * Sy(), line.text);
     }
@@ -393,7 +432,7 @@ constexpr int MaxFitDrop = 2;
 // page printed shifted (PrintPage(page, shiftY)) is measured as a moved
 // copy and kept by the address of the page it moves (`owner`): the fit
 // looks at rows and ink across, which a shift down leaves as they are.
-PageHeights HeightsOf(const PageDescription& page, const PageDescription* owner = nullptr) {
+PageHeights HeightsOf(const PageDescription& page, const PageDescription* owner) {
     struct Fit {
         float scaleX = 0, scaleY = 0;
         PageHeights heights;
@@ -434,7 +473,7 @@ bool PrintPageAs(const PageDescription& page, const PageDescription& owner, int 
         PrintBlock(rows, body, page.headingColour, page.heading, page.face, page.style, 0);
         PrintHeadedBody(page, {body, page.face, page.style});
     } else {
-        PrintBlock(rows, body, page.colour, page.lines, page.face, page.style, page.shift.Pixels());
+        PrintBlock(rows, body, page.colour, page.lines, page.face, page.style, page.shift.Pixels(), &page);
     }
     for (int i = 0; i < page.runs.count; ++i) {
         const PageBlock& run = page.runs.items[i];

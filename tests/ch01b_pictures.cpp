@@ -77,8 +77,8 @@ struct IndexedRelationCase {
 TEST(Pictures1_13, SubscriptOfPiStandsClearOfIt) {
     // clang-format off
     const IndexedRelationCase cases[] = {
-        {5, "W ^ P", -100, -30, -20}, {9, "Q ^ P", -120, -40, -30}, {17, "L | | P", -40, -35, -25},
-        {19, "G | | P", -160, -80, -70}, {21, "F | | P", -140, -60, -50}};
+        {5, "W ^ P", -100, -30, -20}, {9, "Q ^ P", -120, -40, -30}, {17, "L || P", -40, -35, -25},
+        {19, "G || P", -160, -80, -70}, {21, "F || P", -140, -60, -50}};
     // clang-format on
     for (bt::Options size : {bt::Size(800, 600), bt::Size(1600, 1200)}) {
         for (const IndexedRelationCase& c : cases) {

@@ -19,7 +19,7 @@ struct InlineLetter {
 
 const InlineLetter Cases[] = {
     {"8.14", 0, "центра  и  одна  точка", "A"},
-    {"8.14", 1, "угольника  находим  длину", "| OA |."},
+    {"8.14", 1, "угольника  находим  длину", "|OA|."},
 };
 
 TEST(InlineGaps, WordsRunUpToTheLetterSetAfterThem) {

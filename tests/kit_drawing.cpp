@@ -1390,7 +1390,9 @@ TEST(PageRules, BandedValuesChangeJustAboveTheirThresholds) {
 // index given as a product of the scale come out at one size for one design
 // height (16.1's names were 12 pixels in its 15-pixel lines at 640x480, top-
 // aligned and so raised), and a piece at its own x into a line follows the
-// same fit.  At 800x600 they stand as the bands give them.
+// same fit.  An index keeps a readable height: 10 pixels at 640x480 (at 9
+// the face draws its digits as specks), scaled below it.  At 800x600 they
+// stand as the bands give them.
 TEST(PageRules, HeightsShrinkAlikeBelow800x600) {
     struct Case {
         int width, height;
@@ -1398,7 +1400,8 @@ TEST(PageRules, HeightsShrinkAlikeBelow800x600) {
     };
     // clang-format off
     const Case cases[] = {
-        {640, 480, 15, 14, 9},
+        {320, 240, 7, 6, 5},
+        {640, 480, 15, 14, 10},
         {704, 528, 17, 16, 11},
         {768, 576, 19, 18, 12},
         {800, 600, 21, 19, 13},

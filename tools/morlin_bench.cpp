@@ -243,7 +243,7 @@ std::vector<std::pair<int, int>> Spread(const std::vector<std::pair<int, int>>& 
 // The text's ink, found by writing it alone in its font and colour on a new
 // bitmap (white) of its ink box.  A sign drawn as a shape (face "sign") has no font:
 // its ink is what the screen shows in its box now, where that differs from
-// the box's commonest colour.  Every inked pixel of the box goes to
+// the paper's colour (the box's commonest, or a ring's or dot's round it).  Every inked pixel of the box goes to
 // `inked` (one flag a pixel, row by row), the samples to the text.
 ShownText SampleText(const headless::TextRecord& t, const plat::Framebuffer* screen, std::vector<bool>* inked) {
     ShownText s;
@@ -256,10 +256,20 @@ ShownText SampleText(const headless::TextRecord& t, const plat::Framebuffer* scr
     };
     std::vector<std::pair<int, int>> ink, paper;
     if (t.face == "sign") {
+        // The paper is the commonest colour of the box; for a ring or a dot,
+        // of the pixels just outside its box (a small filled dot inks its
+        // whole box).
+        const auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < screen->width && y < screen->height; };
         std::map<uint32_t, int> count;
-        for (int y = t.inkTop; y < t.inkBottom; ++y)
-            for (int x = t.inkLeft; x < t.inkRight; ++x)
-                if (x >= 0 && y >= 0 && x < screen->width && y < screen->height) ++count[plat::PixelAt(screen, x, y)];
+        if (t.text == "°" || t.text == "·")
+            for (int y = t.inkTop - 1; y <= t.inkBottom; ++y)
+                for (int x = t.inkLeft - 1; x <= t.inkRight; ++x)
+                    if ((y < t.inkTop || y == t.inkBottom || x < t.inkLeft || x == t.inkRight) && inside(x, y))
+                        ++count[plat::PixelAt(screen, x, y)];
+        if (count.empty())
+            for (int y = t.inkTop; y < t.inkBottom; ++y)
+                for (int x = t.inkLeft; x < t.inkRight; ++x)
+                    if (inside(x, y)) ++count[plat::PixelAt(screen, x, y)];
         uint32_t common = 0;
         int most = -1;
         for (const auto& [colour, n] : count)

@@ -628,7 +628,7 @@ const TextLine Page5Lines[] = {
     {405, 490, "лежит на  AB, то есть отрезки пересекаются."},
 };
 const TextLine Page5Proportion[] = {
-    {440, 445, "| A' N' | : | N' B' | = | A'' N'' | : | N'' B'' |,"},
+    {440, 445, "|A' N'| : |N' B'| = |A'' N''| : |N'' B''|,"},
 };
 const TextLine Page6Lines[] = {
     {423, 280, "Если даны два отрезка, один из которых парал-"},
@@ -642,7 +642,7 @@ const TextLine Page6Lines[] = {
     {396, 470, "Проверим это известным приёмом. "},
 };
 const TextLine Page6Proportion[] = {
-    {431, 445, "| A' N' | : | N' B' | = | A'' N'' | : | N'' B'' |."},
+    {431, 445, "|A' N'| : |N' B'| = |A'' N''| : |N'' B''|."},
 };
 const TextLine Page7Lines[] = {
     {435, 490, "Оказывается, точка  N  лежит лишь на отрезке"},

@@ -681,7 +681,7 @@ void PointNOfABC() {
 // ----------------------------------------------------------------- Λ
 void LambdaRelation() {
     using namespace LambdaScene;
-    IndexedRelation(d, LambdaFarX, {21, {-40, -35}, "L | | P"}, {14, {2 + SubscriptShift(4), -25}, "1"});
+    IndexedRelation(d, LambdaFarX, {21, {-40, -35}, "L || P"}, {14, {2 + SubscriptShift(4), -25}, "1"});
 }
 
 void LambdaInSketch() {
@@ -740,7 +740,7 @@ void LambdaOnTwoViews() {
 // ----------------------------------------------------------------- Γ
 void GammaRelation() {
     using namespace GammaScene;
-    IndexedRelation(d, GammaOnY, {21, {-160, -80}, "G | | P"}, {14, {-119 + SubscriptShift(5), -70}, "2"});
+    IndexedRelation(d, GammaOnY, {21, {-160, -80}, "G || P"}, {14, {-119 + SubscriptShift(5), -70}, "2"});
 }
 
 void GammaInSketch() {
@@ -818,7 +818,7 @@ void PhiLevelPlane() {
     d.Dots(ThinPen(Red), ColorBrush(Red), {d.Stored(PhiOnX), Pt{P[TracesTop].x, AxisY}}, 2);
     DrawingLetters(true);
     SketchLetters();
-    IndexedRelation(d, PhiOnX, {21, {-140, -60}, "F | | P"}, {14, {-96 + SubscriptShift(5), -50}, "3"});
+    IndexedRelation(d, PhiOnX, {21, {-140, -60}, "F || P"}, {14, {-96 + SubscriptShift(5), -50}, "3"});
     Text1_13Page13();
 }
 

@@ -365,11 +365,11 @@ constexpr SetRun Perpendicular = SignRun(SignShape::Perpendicular, 5, 15, 16);
 // clang-format off
 const SetLine Page1Formulas[] = {
     {490, 490, 389, BlackText, {{RunFont::Italic, 0, "a, b"}, Perpendicular, {RunFont::Body, 5, "П"},
-                                {PlaneIndex, 1, "1", 7}, {RunFont::Italic, 5, "=>  a | | b"}}},
+                                {PlaneIndex, 1, "1", 7}, {RunFont::Italic, 5, "=>  a || b"}}},
     {490, 490, 412, BlackText, {{RunFont::Italic, 0, "a, b"}, Perpendicular, {RunFont::Body, 5, "П"},
-                                {PlaneIndex, 1, "2", 7}, {RunFont::Italic, 5, "=>  a | | b"}}},
+                                {PlaneIndex, 1, "2", 7}, {RunFont::Italic, 5, "=>  a || b"}}},
     {490, 490, 435, BlackText, {{RunFont::Italic, 0, "a, b"}, Perpendicular, {RunFont::Body, 5, "П"},
-                                {PlaneIndex, 1, "3", 7}, {RunFont::Italic, 5, "=>  a | | b"}}},
+                                {PlaneIndex, 1, "3", 7}, {RunFont::Italic, 5, "=>  a || b"}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = FixedHeight(21),
@@ -393,17 +393,17 @@ constexpr SetFont Formula = SetFont(FixedHeight(22), Times, Italic);
 constexpr SetFont FormulaIndex = SetFont(FixedHeight(15), Times, Regular);
 // clang-format off
 const SetLine Page2Formulas[] = {
-    {485, 485, 435, BlackText, {{Formula, 0, "h'"}, {FormulaIndex, 1, "1", 10}, {Formula, 5, "| |"},
+    {485, 485, 435, BlackText, {{Formula, 0, "h'"}, {FormulaIndex, 1, "1", 10}, {Formula, 5, "||"},
                                 {Formula, 5, "h'"}, {FormulaIndex, 1, "2", 10}, {Formula, 8, "<=>"},
-                                {Formula, 8, "h"}, {FormulaIndex, 1, "1", 10}, {Formula, 5, "| |"},
+                                {Formula, 8, "h"}, {FormulaIndex, 1, "1", 10}, {Formula, 5, "||"},
                                 {Formula, 5, "h"}, {FormulaIndex, 1, "2", 10}}},
-    {485, 485, 462, BlackText, {{Formula, 0, "f''"}, {FormulaIndex, 1, "1", 10}, {Formula, 5, "| |"},
+    {485, 485, 462, BlackText, {{Formula, 0, "f''"}, {FormulaIndex, 1, "1", 10}, {Formula, 5, "||"},
                                 {Formula, 5, "f''"}, {FormulaIndex, 1, "2", 10}, {Formula, 8, "<=>"},
-                                {Formula, 8, "f"}, {FormulaIndex, 1, "1", 10}, {Formula, 5, "| |"},
+                                {Formula, 8, "f"}, {FormulaIndex, 1, "1", 10}, {Formula, 5, "||"},
                                 {Formula, 5, "f"}, {FormulaIndex, 1, "2", 10}}},
-    {485, 485, 489, BlackText, {{Formula, 0, "w'''"}, {FormulaIndex, 1, "1", 10}, {Formula, 5, "| |"},
+    {485, 485, 489, BlackText, {{Formula, 0, "w'''"}, {FormulaIndex, 1, "1", 10}, {Formula, 5, "||"},
                                 {Formula, 5, "w'''"}, {FormulaIndex, 1, "2", 10}, {Formula, 8, "<=>"},
-                                {Formula, 8, "w"}, {FormulaIndex, 1, "1", 10}, {Formula, 5, "| |"},
+                                {Formula, 8, "w"}, {FormulaIndex, 1, "1", 10}, {Formula, 5, "||"},
                                 {Formula, 5, "w"}, {FormulaIndex, 1, "2", 10}}},
 };
 // clang-format on
@@ -421,9 +421,9 @@ const TextLine Page5Lines[] = {
     {375, 394, "лельны между собой изображения этих отрезков:"},
 };
 const TextLine Page5Formulas[] = {
-    {390, 420, "A' B' | | C' D',  A'' B'' | | C'' D''  <=> AB | | CD"},
-    {390, 445, "A''' B''' | | C''' D''',  A'' B'' | | C'' D'' <=>"},
-    {650, 465, "<=> AB | | CD"},
+    {390, 420, "A' B' || C' D',  A'' B'' || C'' D''  <=> AB || CD"},
+    {390, 445, "A''' B''' || C''' D''',  A'' B'' || C'' D'' <=>"},
+    {650, 465, "<=> AB || CD"},
 };
 const PageBlock Page5Runs[] = {
     {.height = FixedHeight(19), .colour = BlackText, .lines = Page5Formulas},

@@ -387,14 +387,14 @@ const TextLine Page2Lines[] = {
     {470, 300, "Искомую  плоскость определим дву-"},
     {440, 320, "мя  пересекающимися  прямыми:"},
 };
-const TextLine Page2Formula[] = {{520, 345, "MK | | AB,  ML | | BC."}};
+const TextLine Page2Formula[] = {{520, 345, "MK || AB,  ML || BC."}};
 const TextLine Page3Lines[] = {
     {470, 300, "В данной плоскости проведём произ-"},
     {440, 320, "вольную прямую  k. Затем определим ис-"},
     {440, 340, "комую плоскость двумя пересекающими-"},
     {440, 360, "ся  прямыми:"},
 };
-const TextLine Page3Formula[] = {{540, 385, "MK | | k,  ML | | b."}};
+const TextLine Page3Formula[] = {{540, 385, "MK || k,  ML || b."}};
 const TextLine Page4Lines[] = {
     {470, 300, "В данном случае удобно определить"},
     {440, 320, "искомую плоскость  фронталью и гори-"},
@@ -408,8 +408,8 @@ constexpr SetFont Index = LabelRunFont(15, Times, Regular);
 constexpr SetFont PlaneName = LabelRunFont(25, Symbol, Regular);
 // clang-format off
 const SetLine Page4Formulas[] = {
-    {560, 560, 365, BlackText, {{Letter, 0, "f  | |  f"}, {Index, 1, "0", 9}, {PlaneName, 1, "(S)", -2}}},
-    {560, 560, 387, BlackText, {{Letter, 0, "h  | |  h"}, {Index, 1, "0", 9}, {PlaneName, 1, "(S)", -2}}},
+    {560, 560, 365, BlackText, {{Letter, 0, "f  ||  f"}, {Index, 1, "0", 9}, {PlaneName, 1, "(S)", -2}}},
+    {560, 560, 387, BlackText, {{Letter, 0, "h  ||  h"}, {Index, 1, "0", 9}, {PlaneName, 1, "(S)", -2}}},
 };
 // clang-format on
 

@@ -52,13 +52,13 @@ constexpr StatementPiece Q1Row4[] = {
 // clang-format on
 // clang-format off
 constexpr StatementPiece Q1Row5[] = {
-    {100, 0, Plain, "Если"}, {157, 0, Italic, "a  | |  b"}, {200, 0, Plain, ",  то", true},
+    {100, 0, Plain, "Если"}, {157, 0, Italic, "a  ||  b"}, {200, 0, Plain, ",  то", true},
     {270, 0, Italic, "a"}, {323, 0, Italic, "b"}};
 // clang-format on
 // clang-format off
 constexpr StatementPiece Q1Row6[] = {
     {100, 0, Plain, "Если"}, {157, 0, Italic, "AB"}, {213, 0, Italic, "h"}, {200, 0, Plain, ",  то", true},
-    {274, 0, Italic, "| A'B' | = | AB |"}, {190, -3, Sign, "М"}};
+    {274, 0, Italic, "|A'B'| = |AB|"}, {190, -3, Sign, "М"}};
 // clang-format on
 // clang-format off
 constexpr StatementPiece Q1Row7[] = {
@@ -79,8 +79,8 @@ constexpr StatementPiece Q2Row3[] = {
 // clang-format on
 // clang-format off
 constexpr StatementPiece Q2Row4[] = {
-    {100, 0, Plain, "Если"}, {160, 0, Italic, "f"}, {179, -3, Sign, "(S)"}, {213, 0, Italic, "| | h"},
-    {240, 12, Sub, "0", true}, {260, -3, Sign, "(S)"}, {294, 0, Italic, "| | OX"}, {340, 0, Plain, ",  то", true},
+    {100, 0, Plain, "Если"}, {160, 0, Italic, "f"}, {179, -3, Sign, "(S)"}, {216, 0, Italic, "|| h"},
+    {240, 12, Sub, "0", true}, {257, -3, Sign, "(S)"}, {294, 0, Italic, "|| OX"}, {340, 0, Plain, ",  то", true},
     {399, -3, Sign, "S  ^  P"}, {170, 12, SubZero, "0"}, {471, 12, SubLast, "3"}};
 // clang-format on
 constexpr StatementPiece Q2Row5[] = {{100, 0, Plain, "Все прямые горизонтальной плоскости уровня – горизонтали"}};

@@ -66,11 +66,11 @@ void DepthDifference() {
 
 void ClearLeft400() { WhiteToBottomEdge(0, 0, 400); }
 
-// "| AB |" in the black italic of the point names, about the middle of the
+// "|AB|" in the black italic of the point names, about the middle of the
 // hypotenuse from p to q.
 void TrueLength(Pt p, Pt q, double dx, double dy) {
     SelectTextColour(BlackText);
-    d.Labels(21, Times, Italic, {{Midpoint(p, q), dx, dy, "| AB |"}});
+    d.Labels(21, Times, Italic, {{Midpoint(p, q), dx, dy, "|AB|"}});
 }
 
 // The sign of the right angle at v between the leg (along the normal) and
@@ -111,13 +111,13 @@ const TextLine Page1Lines[] = {
     {430, 145, "резка.  Так,  например,  из  теоремы"},
     {430, 168, "Пифагора  следует:"},
     {470, 260, "Отсюда  графический способ  нахожде-"},
-    {430, 283, "ния  величины  | A B |:"},
+    {430, 283, "ния  величины  |A B|:"},
     {430, 310, "1)  измеряем  разность  координат"},
     {450, 333, "концов  отрезка  на  одной  проекции;"},
     {430, 356, "2)  пристраиваем  её  катетом  под"},
     {450, 379, "прямым  углом  к  другой  проекции;"},
     {430, 402, "3)  гипотенуза  этого  треугольника"},
-    {450, 425, "и есть  | A B |."},
+    {450, 425, "и есть  |A B|."},
 };
 
 const TextLine Page2Lines[] = {
@@ -133,12 +133,12 @@ constexpr SetFont Square = SetFont(FixedHeight(16), Times, Regular);
 constexpr SetRun Delta = SignRun(SignShape::Triangle, 3, 10, 15);
 // clang-format off
 const SetLine Page1Formulas[] = {
-    {500, 500, 200, BlackText, {{RunFont::Body, 0, "| A B |"}, {Square, 1, "2", -5},
-                                OwnX(562, RunFont::Body, 5, "= | A' B' |"), {Square, 1, "2", -5},
+    {500, 500, 200, BlackText, {{RunFont::Body, 0, "|A B|"}, {Square, 1, "2", -5},
+                                OwnX(562, RunFont::Body, 5, "= |A' B'|"), {Square, 1, "2", -5},
                                 {RunFont::Body, 10, "+ ("}, Delta, {RunFont::Body, 3, "z)"}, {Square, 1, "2", -5},
                                 {RunFont::Body, 1, ","}}},
-    {500, 500, 230, BlackText, {{RunFont::Body, 0, "| A B |"}, {Square, 1, "2", -5},
-                                OwnX(562, RunFont::Body, 5, "= | A'' B'' |"), {Square, 1, "2", -5},
+    {500, 500, 230, BlackText, {{RunFont::Body, 0, "|A B|"}, {Square, 1, "2", -5},
+                                OwnX(562, RunFont::Body, 5, "= |A'' B''|"), {Square, 1, "2", -5},
                                 {RunFont::Body, 10, "+ ("}, Delta, {RunFont::Body, 3, "y)"}, {Square, 1, "2", -5},
                                 {RunFont::Body, 1, "."}}},
 };

@@ -32,7 +32,7 @@ const TextLine Page2Lines[] = {
     {420, 158, "отрезка AB строим прямоугольный тре-"},
     {420, 204, "между этим катетом и гипотенузой."},
     {440, 227, "В этом треугольнике гипотенуза равна"},
-    {420, 250, "| AB |, а второй катет равен разности"},
+    {420, 250, "|AB|, а второй катет равен разности"},
     {420, 296, "разности находим B'."},
     {438, 320, "Задача имеет два решения: B' можно"},
     {420, 343, "отложить ''выше'' или ''ниже'' A'."},
@@ -135,7 +135,7 @@ void TrueLengthAndDifference() {
     Select(ThinPen(Black));
     front.TriangleSign(legMiddle + Pt{10, 0}, 12);
     front.Labels(21, Times, Italic,
-                 {{legMiddle, 28, -15, "y"}, {Midpoint(front.Stored(A), front.Stored(LegEndAtB)), -50, -20, "| AB |"}});
+                 {{legMiddle, 28, -15, "y"}, {Midpoint(front.Stored(A), front.Stored(LegEndAtB)), -50, -20, "|AB|"}});
 }
 
 void BOnPlan() {

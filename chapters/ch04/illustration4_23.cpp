@@ -121,7 +121,7 @@ const TextLine Page2Lines[] = {
 
 const TextLine Page3Lines[] = {
     {479, 200, "На сторонах угла откладываем один"},
-    {478, 220, "и тот же отрезок | AB |. В полученном"},
+    {478, 220, "и тот же отрезок |AB|. В полученном"},
     {478, 240, "равнобедренном треугольнике ABK"},
     {478, 260, "биссектриса проходит через середину"},
     {478, 280, "основания BK."},
@@ -314,7 +314,7 @@ void TrueLengthOfAB() {
     front.Line(ThickPen(Olive), A, DepthLegEndAtB);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    front.Labels(20, Times, Italic, {{DepthLegEndAtB, 50, -15, "| AB |"}});
+    front.Labels(20, Times, Italic, {{DepthLegEndAtB, 50, -15, "|AB|"}});
 }
 
 void DepthDifferenceOfAC() {
@@ -346,7 +346,7 @@ void TrueLengthOfAC() {
     front.Path(ThinPen(Black), {labelPoint, labelPoint + Pt{-50, -100}, labelPoint + Pt{-2, -100}});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
-    front.Labels(20, Times, Italic, {{TrueACLabelPoint, -47, -122, "| AC |"}});
+    front.Labels(20, Times, Italic, {{TrueACLabelPoint, -47, -122, "|AC|"}});
 }
 
 void ABLaidOffOnAC() {
@@ -354,7 +354,7 @@ void ABLaidOffOnAC() {
     front.Set(BOnTrueAC, PointsAlong(front.Stored(A), slopeTrueAC, TrueLengthAB).b);
     front.Line(ThickPen(Olive), A, BOnTrueAC);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    front.Labels(20, Times, Italic, {{BOnTrueAC, -80, -63, "| AB |"}});
+    front.Labels(20, Times, Italic, {{BOnTrueAC, -80, -63, "|AB|"}});
 }
 
 void PointKOnFrontal() {

@@ -149,7 +149,7 @@ const SetLine Page1Heading[] = {
     {440, 440, 28, BlackText, {{RunFont::Body, 0, "Задача:", 0, HeadingBlue},
                                {Words, 5, "Построить треугольник, симмет-", 2}}},
     {440, 440, 76, BlackText, {{Words, 0, "общего положения"}, {Sigma, 5, "S", -4}, {Words, 3, "("},
-                               {Names, 1, "a | | b"}, {Words, 1, ")."}}},
+                               {Names, 1, "a || b"}, {Words, 1, ")."}}},
 };
 // clang-format on
 const PageBlock Page1Text[] = {

@@ -58,7 +58,7 @@ const TextLine Page1Lines[] = {{515, 302, "Построить  равнобед�
 const SetLine Page1SetLines[] = {
     {445, 445, 325, BlackText, {{RunFont::Body, 0, "угольник"}, {Symbols, 5, "ABC", -1},
                                 {RunFont::Body, 1, ", основание которого имеет"}}},
-    {445, 445, 348, BlackText, {{RunFont::Body, 0, "длину"}, {Symbols, 5, "| BC |", -2},
+    {445, 445, 348, BlackText, {{RunFont::Body, 0, "длину"}, {Symbols, 5, "|BC|", -2},
                                 {RunFont::Body, 5, "и  лежит на фронтали"}, {Name, 5, "f."}}},
 };
 // clang-format on
@@ -70,7 +70,7 @@ const TextLine Page2Lines[] = {
     {445, 403, "лярна  основанию BC  и  проецируется"},
     {445, 426, "на  фронтальную плоскость без искаже-"},
     {445, 449, "ния  прямого  угла.  А  так  как  BC  || f,"},
-    {445, 472, "то  | B''C'' | = | BC |."},
+    {445, 472, "то  |B''C''| = |BC|."},
 };
 const SetLine Page2SetLines[] = {
     {530,
@@ -129,7 +129,7 @@ void Given() {
     d.Line({510, 57}, {510, 63});
     d.Line({770, 57}, {770, 63});
     SelectTextColour(BlackText);
-    Labels(21, Times, Regular, {{0, 0, 615, 35, "| BC |"}});
+    Labels(21, Times, Regular, {{0, 0, 615, 35, "|BC|"}});
     d.Labels(
         21, Times, Italic,
         {{AFront, -10, 5, "A''"}, {APlan, -10, 5, "A'"}, {FStartPlan, -10, 5, "f'"}, {FStartFront, -10, 5, "f''"}});
@@ -165,7 +165,7 @@ void BaseAlongFrontal() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BFront, CFront, DFront});
     HalvesTicks();
     SelectTextColour(BlackText);
-    d.Labels(21, Times, Italic, {{BFront, -20, -20, "B''"}, {CFront, -20, -20, "C''"}, {DFront, -50, -25, "| BC |"}});
+    d.Labels(21, Times, Italic, {{BFront, -20, -20, "B''"}, {CFront, -20, -20, "C''"}, {DFront, -50, -25, "|BC|"}});
 }
 
 void FrontalTriangle() {

@@ -49,7 +49,7 @@ using enum PieceFont;
 
 constexpr StatementPiece Row1[] = {{100, 0, Plain, "Если"},        {157, 0, Italic, "AB"},
                                    {190, -3, Sign, "М"},           {213, 0, Italic, "f"},
-                                   {213, 0, Plain, ",  то", true}, {281, 0, Italic, "| A'B' | = | AB |"}};
+                                   {213, 0, Plain, ",  то", true}, {281, 0, Italic, "|A'B'| = |AB|"}};
 // clang-format off
 constexpr StatementPiece Row2[] = {{100, 0, Plain, "Если"},  {160, 0, Italic, "f''"}, {190, -2, Sign, "^"},
                                    {217, 0, Italic, "a''"},  {240, 0, Plain, ",  то"}, {292, 0, Italic, "f"},
@@ -64,25 +64,25 @@ constexpr StatementPiece Row3[] = {{100, 0, Plain, "Если"},  {160, 0, Italic
 // blanks give them at 800x600: runs of blanks come out narrower on larger
 // windows, which would pull the signs onto their indices.
 // clang-format off
-constexpr StatementPiece Row4[] = {{100, 0, Italic, "| AB |"}, {169, 0, Italic, "="},
-                                   {196, 0, Italic, "| A'B' |"}, {275, 0, Italic, "+"},
-                                   {296, 0, Italic, "("},       {309, 0, Italic, "z"},
-                                   {336, 0, Italic, "-"},       {349, 0, Italic, "z"},
-                                   {376, 0, Italic, ")"},       {153, -2, Sub, "2"},
-                                   {259, -2, Sub, "2"},         {385, -3, Sub, "2"},
-                                   {320, 12, Sub, "A"},         {360, 12, Sub, "B"}};
+constexpr StatementPiece Row4[] = {{100, 0, Italic, "|AB|"}, {158, 0, Italic, "="},
+                                   {185, 0, Italic, "|A'B'|"}, {253, 0, Italic, "+"},
+                                   {274, 0, Italic, "("},       {287, 0, Italic, "z"},
+                                   {314, 0, Italic, "-"},       {327, 0, Italic, "z"},
+                                   {354, 0, Italic, ")"},       {142, -2, Sub, "2"},
+                                   {237, -2, Sub, "2"},         {363, -3, Sub, "2"},
+                                   {298, 12, Sub, "A"},         {338, 12, Sub, "B"}};
 // clang-format on
-constexpr StatementPiece Row5[] = {{100, 0, Plain, "Если"},        {157, 0, Italic, "AB  | |"},
+constexpr StatementPiece Row5[] = {{100, 0, Plain, "Если"},        {157, 0, Italic, "AB  ||"},
                                    {220, -3, Sign, "P"},           {239, 11, Sub, "1", true},
-                                   {249, 0, Plain, ",  то", true}, {300, 0, Italic, "| A'B' | = | AB |"}};
+                                   {249, 0, Plain, ",  то", true}, {300, 0, Italic, "|A'B'| = |AB|"}};
 // clang-format off
-constexpr StatementPiece Row6[] = {{100, 0, Italic, "| AB |"}, {169, 0, Italic, "="},
-                                   {196, 0, Italic, "| A'B' |"}, {275, 0, Italic, "+"},
-                                   {296, 0, Italic, "("},       {309, 0, Italic, "y"},
-                                   {337, 0, Italic, "-"},       {350, 0, Italic, "y"},
-                                   {378, 0, Italic, ")"},       {153, -2, Sub, "2"},
-                                   {259, -2, Sub, "2"},         {387, -3, Sub, "2"},
-                                   {321, 12, Sub, "A"},         {362, 12, Sub, "B"}};
+constexpr StatementPiece Row6[] = {{100, 0, Italic, "|AB|"}, {158, 0, Italic, "="},
+                                   {185, 0, Italic, "|A'B'|"}, {253, 0, Italic, "+"},
+                                   {274, 0, Italic, "("},       {287, 0, Italic, "y"},
+                                   {315, 0, Italic, "-"},       {328, 0, Italic, "y"},
+                                   {356, 0, Italic, ")"},       {142, -2, Sub, "2"},
+                                   {237, -2, Sub, "2"},         {365, -3, Sub, "2"},
+                                   {299, 12, Sub, "A"},         {340, 12, Sub, "B"}};
 // clang-format on
 // clang-format off
 constexpr StatementPiece Row7[] = {{100, 0, Plain, "Если"}, {160, 0, Italic, "n"},  {182, -3, Sign, "^  S"},

@@ -24,7 +24,7 @@ constexpr double AxisY = 240, AxisRight = 420;
 double SlopeH, SlopeAB, TrueLengthAB;
 
 void TrueLengthLabel(const View& view, int i, double dx, double dy) {
-    view.Labels(20, Times, Italic, {{i, dx, dy, "| AB |"}});
+    view.Labels(20, Times, Italic, {{i, dx, dy, "|AB|"}});
 }
 
 void RightAngleAtB() { plan.RightAngleSign(SignAlongSlopes{plan.Stored(Square::B), -1 / SlopeH, SlopeH, 1, 1, 15}, 2); }
@@ -35,7 +35,7 @@ const TextLine Page1Lines[] = {
 };
 const TextLine Page2Lines[] = {
     {445, 388, "угол  между  AB  и  горизонталью  h"},  {445, 411, "проецируется  без  искажения."},
-    {470, 434, "Найдя  точку  B,  определяем  сто-"},   {445, 457, "рону  квадрата  | AB |  способом  прямо-"},
+    {470, 434, "Найдя  точку  B,  определяем  сто-"},   {445, 457, "рону  квадрата  |AB|  способом  прямо-"},
     {445, 480, "угольного  треугольника.  Остальные"},  {445, 503, "вершины  строим,  пользуясь  тем,  что"},
     {445, 526, "параллельность  сторон  сохраняется."},
 };

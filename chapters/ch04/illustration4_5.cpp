@@ -60,7 +60,7 @@ void LeaderWithText(int q, const char* text) {
     plan.Labels(22, Times, Italic, {{q, 35, -75, text}});
 }
 
-const TextLine Page1Lines[] = {{430, 223, "длиной  | AB |."}};
+const TextLine Page1Lines[] = {{430, 223, "длиной  |AB|."}};
 // clang-format off
 const TextLine Page2Lines[] = {
     {510, 255, "Чтобы построить отрезок  задан-"},
@@ -68,7 +68,7 @@ const TextLine Page2Lines[] = {
     {427, 301, "ней  произвольный  отрезок  AC,  най-"},
     {424, 324, "дём  его  длину  способом  прямоуголь-"},
     {425, 347, "ного  треугольника,  отложим  на  гипо-"},
-    {425, 370, "тенузе  | AB |  и  воспользуемся  сохра-"},
+    {425, 370, "тенузе  |AB|  и  воспользуемся  сохра-"},
     {425, 393, "нением  пропорций  при  проецировании."},
 };
 // clang-format on
@@ -123,7 +123,7 @@ void Given() {
     GivenLength();
     SelectTextColour(BlackText);
     plan.Labels(22, Times, Italic, {{LineStart, -22, -15, "a'"}});
-    front.Labels(22, Times, Italic, {{LineStart, -30, -15, "a''"}, {GivenStart, 40, -27, "| AB |"}});
+    front.Labels(22, Times, Italic, {{LineStart, -30, -15, "a''"}, {GivenStart, 40, -27, "|AB|"}});
     Text4_5Page1();
 }
 
@@ -188,7 +188,7 @@ void TrueLengthAC() {
     Select(ThickPen(Teal));
     plan.Line(A, HeightLegEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    LeaderWithText(TrueACLeader, "| AC |");
+    LeaderWithText(TrueACLeader, "|AC|");
 }
 
 void GivenLengthOnHypotenuse() {
@@ -204,7 +204,7 @@ void GivenLengthOnHypotenuse() {
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {BOnTrueAC});
     // The erased hypotenuse crossed a' at A'.
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    LeaderWithText(TrueABLeader, "| AB |");
+    LeaderWithText(TrueABLeader, "|AB|");
 }
 
 void BOnPlan() {
@@ -266,7 +266,7 @@ void FinishedSegment() {
     SelectTextColour(BlackText);
     plan.Labels(22, Times, Italic, {{LineStart, -22, -15, "a'"}});
     front.Labels(22, Times, Italic,
-                 {{LineStart, -30, -15, "a''"}, {GivenStart, 50, -27, "| AB |"}, {A, -22, -18, "A''"}});
+                 {{LineStart, -30, -15, "a''"}, {GivenStart, 50, -27, "|AB|"}, {A, -22, -18, "A''"}});
     plan.Labels(22, Times, Italic, {{A, -30, 3, "A'"}, {B, -18, 5, "B'"}});
     front.Labels(22, Times, Italic, {{B, -10, -25, "B''"}});
 }

@@ -109,7 +109,7 @@ void TrueLength() {
     d.Line(A, DepthLegEnd);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     SelectTextColour(RedText);
-    d.Labels(22, Times, Italic, {{DepthLegEnd, -87, 130, "| AB |"}});
+    d.Labels(22, Times, Italic, {{DepthLegEnd, -87, 130, "|AB|"}});
 }
 
 void TrueLengthAlongAxis() {
@@ -120,7 +120,7 @@ void TrueLengthAlongAxis() {
     d.Line(A, C);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A});
     SelectTextColour(RedText);
-    d.Labels(22, Times, Italic, {{C, -200, 5, "| AB |"}});
+    d.Labels(22, Times, Italic, {{C, -200, 5, "|AB|"}});
     SelectTextColour(BlackText);
     d.Labels(22, Times, Italic, {{C, 5, 5, "C=C''=C'"}});
 }
@@ -148,7 +148,7 @@ void Rhombus() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A, BPlan, BFront});
     DepthSign();
     SelectTextColour(RedText);
-    d.Labels(22, Times, Italic, {{C, -200, 5, "| AB |"}});
+    d.Labels(22, Times, Italic, {{C, -200, 5, "|AB|"}});
     SelectTextColour(BlackText);
     d.Labels(22, Times, Italic, {{{P[BPlan].x, AxisY}, -16, 105, "y"}});
 }

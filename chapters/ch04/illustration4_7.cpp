@@ -201,13 +201,13 @@ void PlaneStep(int n, int k) {
     }
     case 6:
         d.Line(ThickPen(Red), CPlan, HeightLegEnd);
-        PointLabels({{Midpoint(CPlan, HeightLegEnd), 10, 0, "| BC |"}});
+        PointLabels({{Midpoint(CPlan, HeightLegEnd), 10, 0, "|BC|"}});
         break;
     case 7:
         BTrue = {P->baseX, P->baseY};
         CTrue = {BTrue.x + Distance(CPlan, HeightLegEnd), BTrue.y};
         d.Line(ThickPen(Red), BTrue, CTrue);
-        PointLabels({{BTrue, P->bcAtBase.dx, P->bcAtBase.dy, "| BC |"}});
+        PointLabels({{BTrue, P->bcAtBase.dx, P->bcAtBase.dy, "|BC|"}});
         break;
     case 8: {
         ATrue = IntersectCircles(BTrue, TrueLengthAB, CTrue, TrueLengthAC).b;
@@ -228,8 +228,8 @@ void PlaneStep(int n, int k) {
         TickAt(tickTrueCA, P->t2b);
         TickAt(tickAC, P->m2a);
         TickAt(tickAC, P->m2b);
-        PointLabels({{ATrue, P->ca.dx, P->ca.dy, "| CA |"}, {ATrue, P->ba.dx, P->ba.dy, "| BA |"}});
-        if (n == 0) PointLabels({{BTrue, P->bcAtBase.dx, P->bcAtBase.dy, "| BC |"}});
+        PointLabels({{ATrue, P->ca.dx, P->ca.dy, "|CA|"}, {ATrue, P->ba.dx, P->ba.dy, "|BA|"}});
+        if (n == 0) PointLabels({{BTrue, P->bcAtBase.dx, P->bcAtBase.dy, "|BC|"}});
         break;
     }
     case 9: {
@@ -267,7 +267,7 @@ const TextLine Page2Lines[] = {
     {457, 353, "ABC:  A – точка  схода  следов,  B –"},
     {457, 376, "точка  фронтального,  C – точка  гори-"},
     {457, 399, "зонтального  следа.  AB  и  AC  видны"},
-    {457, 422, "без  искажения,  | BC |  находим  спо-"},
+    {457, 422, "без  искажения,  |BC|  находим  спо-"},
     {457, 445, "собом  прямоугольного  треугольника."},
     {480, 468, "Построив  натуральный  вид  тре-"},
     {457, 491, "угольника  по  трём  сторонам,  полу-"},

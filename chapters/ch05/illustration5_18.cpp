@@ -34,7 +34,7 @@ void GivenLength() {
     Select(ThinPen(DarkBlue));
     plan.Line(start + Pt{0, -5}, start + Pt{0, 6});
     plan.Line(end + Pt{0, -5}, end + Pt{0, 6});
-    plan.Labels(21, Times, Italic, {{start, 155, -25, "| AB |"}});
+    plan.Labels(21, Times, Italic, {{start, 155, -25, "|AB|"}});
 }
 
 // ------------------------------------------------------------- text pages
@@ -51,7 +51,7 @@ constexpr SetFont Name = SetFont(FixedHeight(21), Times, Italic);
 // clang-format off
 const SetLine Page1SetLines[] = {
     {460, 460, 50, BlackText, {{RunFont::Body, 0, "ция"}, {Name, 10, "A'B'"}, {RunFont::Body, 10, "и  длина"},
-                               {Name, 10, "| AB |."}}},
+                               {Name, 10, "|AB|."}}},
 };
 // clang-format on
 
@@ -159,7 +159,7 @@ void TrueLengthInFront() {
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {BTurned});
     front.Dots(ThinPen(Red), ColorBrush(Red), {A});
     front.LabelBar(BTurned, 10, 28, -10);
-    front.TurnedLabel(21, Times, Italic, 380, front.Stored(MidTurned), -35, 30, "| AB |");
+    front.TurnedLabel(21, Times, Italic, 380, front.Stored(MidTurned), -35, 30, "|AB|");
     front.Labels(21, Times, Italic, {{BTurned, 10, -10, "B''"}});
 }
 

@@ -89,8 +89,8 @@ constexpr SetFont Index1 = SetFont(FixedHeight(16), Times, Regular);
 constexpr SetFont Index4 = SetFont(FixedHeight(14), Times, Regular);
 // clang-format off
 const SetLine Page1SetLines[] = {
-    {420, 420, 173, BlackText, {{Words, 0, "есть  | A' B' | = | A'"}, {Index1, 1, "1", 10}, {Words, 1, "B'"},
-                                {Index1, 1, "1", 10}, {Words, 5, "|."}}},
+    {420, 420, 173, BlackText, {{Words, 0, "есть  |A' B'| = |A'"}, {Index1, 1, "1", 10}, {Words, 1, "B'"},
+                                {Index1, 1, "1", 10}, {Words, 1, "|."}}},
 };
 // clang-format on
 
@@ -198,8 +198,8 @@ void SpatialPicture() {
                     {B, 1, -25, "B"},
                     {A1, 12, -10, "A"},
                     {B1, 10, -20, "B"},
-                    {MidAB, -45, -74, "| AB |"},
-                    {MidA1B1, 45, -89, "| AB |"}});
+                    {MidAB, -45, -74, "|AB|"},
+                    {MidA1B1, 45, -89, "|AB|"}});
     picture.Labels(16, Times, Regular, {{A1, 25, 0, "1"}, {B1, 23, -10, "1"}});
     Text5_2Page1();
 }

@@ -73,7 +73,7 @@ void LineLabels() {
 const TextLine Page1Heading[] = {{460, 100, "Задача:"}};
 const TextLine Page1Lines[] = {
     {522, 100, "через  точку  A  провести  от-"},
-    {460, 123, "резок  длины  | AB |  под  углами  к"},
+    {460, 123, "резок  длины  |AB|  под  углами  к"},
     {460, 146, "плоскостям  проекций:"},
 };
 // The runs of the set lines: a Π, an angle or a Greek letter in the Symbol
@@ -100,8 +100,8 @@ const SetLine Page2SetLines[] = {
     {470, 470, 206, BlackText, {{RunFont::Body, 0, "Проводим  горизонталь  AB"}, {Index15, 1, "1", 8}}},
     {470, 470, 229, BlackText, {{RunFont::Body, 0, "и  фронталь  AB"}, {Index15, 1, "2", 8},
                                 {RunFont::Body, WordGap, "так,  чтобы"}}},
-    {470, 470, 252, BlackText, {{RunFont::Body, 0, "| A' B'"}, {Index15, 1, "1", 8}, {RunFont::Body, 5, "| = | AB |,  | A'' B''"},
-                                {Index15, 1, "2", 8}, {RunFont::Body, 5, "| = | AB |,"}}},
+    {470, 470, 252, BlackText, {{RunFont::Body, 0, "|A' B'"}, {Index15, 1, "1", 8}, {RunFont::Body, 1, "| = |AB|,  |A'' B''"},
+                                {Index15, 1, "2", 8}, {RunFont::Body, 1, "| = |AB|,"}}},
     {470, 470, 275, BlackText, {{Sign23, 0, "Р", -2}, {RunFont::Body, 2, "(A'' B''"}, {Index15, 1, "2", 8},
                                 {RunFont::Body, 1, ", OX) ="}, {Sign23, 5, "a,", -4}, {Sign23, WordGap, "Р", -2},
                                 {RunFont::Body, 2, "(A' B'"}, {Index15, 1, "1", 8}, {RunFont::Body, 1, ", OX) ="},
@@ -245,9 +245,9 @@ void SegmentsAtAlphaAndBeta() {
     // The length along AB1 stands ten pixels further up and right than its
     // design place.
     SelectTextColour(BlueText);
-    plan.NudgedByPixels(10, -10).TurnedLabel(18, Times, Italic, 450, plan.Stored(A), 40, -40, "| AB |");
+    plan.NudgedByPixels(10, -10).TurnedLabel(18, Times, Italic, 450, plan.Stored(A), 40, -40, "|AB|");
     SelectTextColour(RedText);
-    front.TurnedLabel(18, Times, Italic, -270, front.Stored(A), 65, 7, "| AB |");
+    front.TurnedLabel(18, Times, Italic, -270, front.Stored(A), 65, 7, "|AB|");
     SelectTextColour(BlackText);
     front.Labels(21, Times, Italic, {{B1, 7, -12, "B''"}});
     plan.Labels(21, Times, Italic, {{B1, 10, -11, "B'"}});

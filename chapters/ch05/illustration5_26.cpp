@@ -32,7 +32,7 @@ const TextLine Page1Heading[] = {{435, 61, "Задача:"}};
 const TextLine Page1Lines[] = {
     {500, 60, "Построить  вторую  проекцию"},
     {435, 83, "равностороннего  треугольника  ABC,"},
-    {435, 106, "| A'' B'' | = | A'' C'' |."},
+    {435, 106, "|A'' B''| = |A'' C''|."},
 };
 
 // The rows of the solution: the words at their own x, the names, the Π
@@ -169,7 +169,7 @@ void CentreO() {
     front.Dots(ThinPen(Red), ColorBrush(Red), {O});
     front.Labels(21, Times, Italic, {{O, 0, -22, "O"}});
     SelectTextColour(RedText);
-    front.Labels(19, Times, Italic, {{O, 12, 12, "| A'' O | = 2 | O D'' |"}});
+    front.Labels(19, Times, Italic, {{O, 12, 12, "|A'' O| = 2 |O D''|"}});
 }
 
 void CircleThroughBAndC() {

@@ -842,7 +842,7 @@ void TrueLengthAndInclination() {
     const double slopeTrue = front.Slope(B1, A);
     Select(ThinPen(Black));
     front.CircleArc(front.Stored(B1), 30, slopeTrue, 0, SecondToSecond);
-    front.Labels(21, Times, Italic, {{B1, -80, -100, "| AB |"}});
+    front.Labels(21, Times, Italic, {{B1, -80, -100, "|AB|"}});
     front.Labels(21, Symbol, Regular, {{B1, -46, -27, "a"}});
 }
 

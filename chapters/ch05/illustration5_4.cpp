@@ -135,7 +135,7 @@ const TextLine Page3Lines[] = {
     {445, 360, "способом  прямоугольного  треуголь-"},
     {445, 383, "ника.  Новое  положение  точки  C'"},
     {445, 406, "после  поворота  определяем,  ис-"},
-    {445, 429, "ходим из того, что  | O' C' | = | OC | = R,"},
+    {445, 429, "ходим из того, что  |O' C'| = |OC| = R,"},
     {465, 475, "точки  B'  получаем,  учитывая,  что"},
     {445, 498, "она  перемещается  перпендикулярно  h',"},
     {445, 521, "а  точка  1'  неподвижна."},
@@ -171,12 +171,12 @@ const TextLine Page5Lines[] = {
 };
 // clang-format off
 const SetLine Page5SetLines[] = {
-    {445, 445, 248, BlackText, {{RunFont::Body, 0, "когда  ABCD | | П"},
+    {445, 445, 248, BlackText, {{RunFont::Body, 0, "когда  ABCD || П"},
                                 {SetFont(FixedHeight(16), Times, Regular), 1, "2", 9},
                                 {RunFont::Body, 1, ", выполняется"}}},
-    {500, 500, 275, BlackText, {{RunFont::Body, 0, "R = | AB | = | A' B' | = | A'' B''"},
+    {500, 500, 275, BlackText, {{RunFont::Body, 0, "R = |AB| = |A' B'| = |A'' B''"},
                                 {SetFont(FixedHeight(16), Times, Regular), 1, "1", 10},
-                                {RunFont::Body, 3, "|."}}},
+                                {RunFont::Body, 1, "|."}}},
 };
 // clang-format on
 

@@ -63,9 +63,9 @@ const SetLine Page3SetLines[] = {
                                 {RhoFont, 10, "r"}, {RunFont::Body, 1, "(A, B) > R"}, {Sub, 1, "1", 9},
                                 {RunFont::Body, 5, "+ R"}, {Sub, 1, "2", 9},
                                 {RunFont::Body, 10, "или"},
-                                {RhoFont, 10, "r"}, {RunFont::Body, 1, "(A, B) < | R"}, {Sub, 1, "1", 9},
+                                {RhoFont, 10, "r"}, {RunFont::Body, 1, "(A, B) < |R"}, {Sub, 1, "1", 9},
                                 {RunFont::Body, 5, "- R"}, {Sub, 1, "2", 9},
-                                {RunFont::Body, 5, "|,  решений нет,"}}},
+                                {RunFont::Body, 1, "|,  решений нет,"}}},
 };
 // clang-format on
 const TextLine Page1Heading[] = {{450, 250, "Задача:"}};

@@ -136,7 +136,7 @@ const SetLine Page1SetLines[] = {
     {420, 420, 140, BlackText, {{RunFont::Body, 0, "Через точку"},
                                 {RunFont::Italic, 5, "M", 0, BlueText},
                                 {RunFont::Body, 5, "проводим"},
-                                {RunFont::Italic, 5, "k  | |  NB,", 0, BlueText}}},
+                                {RunFont::Italic, 5, "k  ||  NB,", 0, BlueText}}},
     {400, 400, 160, BlackText, {{RunFont::Body, 0, "получая точку"},
                                 {RunFont::Italic, 5, "K", 0, BlueText},
                                 {RunFont::Body, 1, ":"},
@@ -336,8 +336,8 @@ void ArcToK() {
     Figure.Dots({K});
     DivisionLetters({{K.x - 2, 514, "K"}});
     LabelFont(20, Times, Italic);
-    Letters.Label({560, 510}, 0, 0, "| AK |");
-    Letters.Label({672, 510}, 0, 0, "| AB |");
+    Letters.Label({560, 510}, 0, 0, "|AK|");
+    Letters.Label({672, 510}, 0, 0, "|AB|");
     ReleaseFont();
     LabelFont(20, Times, Regular);
     Letters.Label({630, 510}, 0, 0, "0.618");

@@ -162,14 +162,14 @@ const TextLine Page2Lines[] = {
     {510, 245, "Методом  прямоугольного  тре-"},
     {510, 285, "Это  и  есть  радиус  сферы."},
 };
-// The solution two blanks after the ink of its heading; "| OA |." a word
+// The solution two blanks after the ink of its heading; "|OA|." a word
 // space (5 units) after the words of its line, within two blanks of them at
 // every size.
 const SetLine Page2Length[] = {
     {485, 485, 185, BlackText, {{RunFont::Body, 0, "Решение:", 0, NavyText},
                                 {RunFont::Body, 10, "ортогональные  проекции"}}},
     {488, 488, 265, BlackText, {{RunFont::Body, 0, "угольника  находим  длину"},
-                                {RunFont::Italic, 5, "| OA |.", 0, BlueText}}},
+                                {RunFont::Italic, 5, "|OA|.", 0, BlueText}}},
 };
 // clang-format on
 const PageBlock Page2Runs[] = {

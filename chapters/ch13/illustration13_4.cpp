@@ -81,7 +81,7 @@ void CircleThroughPair() {
     d.Line(Leader, ArrowBarb1);
     d.Line(Leader, ArrowBarb2);
     DotsAA();
-    d.Labels(21, Times, Italic, {{Leader, 30, -64, "R = | OA |"}});
+    d.Labels(21, Times, Italic, {{Leader, 30, -64, "R = |OA|"}});
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ const SetLine Page7Named[] = {
                                {Sign24, 3, "З", -3},
                                {Italic22, 5, "m = M'  =>  M'A',"}}},
     {450, 450, 79, BlackText, {{RunFont::Body, 0, "2)"},
-                               {Italic22, 5, "BB' | | AA'  =>  B' = M'A'"},
+                               {Italic22, 5, "BB' || AA'  =>  B' = M'A'"},
                                {Sign24, 3, "З", -3},
                                {Italic22, 3, "BB',"}}},
     {450, 450, 102, BlackText, {{RunFont::Body, 0, "на  их  пересечении  получим  точку"},

@@ -40,7 +40,7 @@ const TextLine Page2Upright[] = {
     {617, 95, "1"},
 };
 const TextLine Page2Italic[] = {
-    {500, 75, "A' B' | | AC | | m  =>  A' C' | | m"},
+    {500, 75, "A' B' || AC || m  =>  A' C' || m"},
     {511, 95, "= BC"},
     {568, 95, "m  =>"},
     {645, 95, "B' C'"},
@@ -67,7 +67,7 @@ const SetLine Page3Lines[] = {
                                  {RunFont::Italic, 5, "A',"},
                                  {RunFont::Body, 5, "не изменяя направления"}}},
     {440, 440, 145, PageColour, {{RunFont::Body, 0, "родства. По-прежнему"},
-                                 {RunFont::Italic, 5, "| A' C' | = | A C |,"},
+                                 {RunFont::Italic, 5, "|A' C'| = |A C|,"},
                                  {RunFont::Body, 5, "но"}}},
     {440, 440, 165, PageColour, {{RunFont::Body, 0, "углы в"},
                                  {RunFont::Italic, 5, "A' B' C'"},

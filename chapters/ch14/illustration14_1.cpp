@@ -107,7 +107,7 @@ const SetLine Page4Lines[] = {
     {48, 48, 315, BlackText, {{RunFont::Body, 0, "по окружности. Выбрав новую фронтальную"}}},
     {48, 48, 335, BlackText, {{RunFont::Body, 0, "плоскость проекций, параллельную этой"}}},
     {48, 48, 355, BlackText, {{RunFont::Body, 0, "секущей плоскости (X"}, {RunFont::Index, 0.5, "1", 9},
-                              WithinBlanks(RunFont::Italic, " | |  a'", -1), {RunFont::Body, 0.5, "),"}}},
+                              WithinBlanks(RunFont::Italic, " ||  a'", -1), {RunFont::Body, 0.5, "),"}}},
     {48, 48, 375, BlackText, {{RunFont::Body, 0, "найдём на ней искомые точки C."}}},
 };
 // clang-format on

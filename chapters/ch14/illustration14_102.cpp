@@ -298,7 +298,7 @@ const SetLine Page1Lines[] = {
     {470, 470, 30, BlackText, {{RunFont::Body, 0, "плоскость"},
                                {RunFont::Symbol, 5, "S", -2, GivenBlue},
                                {RunFont::Body, 1, ", пересекающую конус"},
-                               {RunFont::Symbol, 5, "F", -2, GivenBlue},
+                               {RunFont::Body, 5, "Ф", 0, GivenBlue},
                                {RunFont::Body, 5, "по"}}},
     {470, 470, 50, BlackText, {{RunFont::Body, 0, "эллипсу  с  отношением  осей"},
                                {RunFont::Body, 5, "1 : 2.", 0, GivenBlue}}},
@@ -317,7 +317,7 @@ MORLIN_PAGE("14.102", Page1);
 const SetLine Page2Lines[] = {
     {493, 493, 80, BlackText, {{RunFont::Body, 0, "Для построения искомой плоскости"}}},
     {470, 470, 100, BlackText, {{RunFont::Body, 0, "построим  на  поверхности  конуса"},
-                                {RunFont::Symbol, 5, "F", -2}}},
+                                {RunFont::Body, 5, "Ф"}}},
     {470, 470, 120, BlackText, {{RunFont::Body, 0, "любой из эллипсов с заданным от-"}}},
     {470, 470, 140, BlackText, {{RunFont::Body, 0, "ношением осей: он определит на-"}}},
     {470, 470, 160, BlackText, {{RunFont::Body, 0, "клон секущей плоскости к плоско-"}}},

@@ -103,7 +103,7 @@ void ProjectionLengths() {
     Select(ThickPen(Teal));
     h.Line(Pa, A0);
     h.Line(Pb, A0);
-    h.Labels(19, Times, Italic, {{Ma, 33, 10, "| O'A' |"}, {Mb, 43, -50, "| O''A'' |"}});
+    h.Labels(19, Times, Italic, {{Ma, 33, 10, "|O'A'|"}, {Mb, 43, -50, "|O''A''|"}});
     h.Labels(20, Times, Regular, {{Mz, -40, 11, "z"}});
     h.Labels(20, Symbol, Regular, {{Mz, -55, 10, "D"}});
 }
@@ -126,7 +126,7 @@ void ProjectionCircles() {
     Select(ThickPen(Teal));
     h.Circle(O, Lambda1);
     v.Circle(O, Lambda2);
-    h.Labels(19, Times, Italic, {{G2, -48, -20, "| O'A' |"}, {G4, -55, -20, "| O''A'' |"}});
+    h.Labels(19, Times, Italic, {{G2, -48, -20, "|O'A'|"}, {G4, -55, -20, "|O''A''|"}});
 }
 
 void PointA() {
@@ -294,7 +294,8 @@ const SetLine Page2Lines[] = {
                                 {RunFont::Body, 1, ","}}},
     {475, 475, 160, BlackText, {{RunFont::Body, 0, "получим  точку"},
                                 {RunFont::Italic, 5, "N = n"},
-                                {RunFont::Symbol, 4, "З F", -2},
+                                {RunFont::Symbol, 4, "З", -2},
+                                WithinBlanks(RunFont::Body, " Ф"),
                                 {RunFont::Body, 1, ","}}},
     {475, 475, 180, BlackText, {{RunFont::Body, 0, "принадлежащую  плоскости"}, {RunFont::Symbol, 5, "Q.", -2}}},
     {507, 507, 200, BlackText, {{RunFont::Body, 0, "Так  как  возможны  четыре  поло-"}}},
@@ -323,7 +324,8 @@ const SetLine Page2Lines[] = {
                                 {RunFont::Italic, 8, "O"},
                                 {RunFont::Symbol, 5, "О", -2},
                                 {RunFont::Italic, 5, "n  =>  N = n"},
-                                {RunFont::Symbol, 4, "З F", -2},
+                                {RunFont::Symbol, 4, "З", -2},
+                                WithinBlanks(RunFont::Body, " Ф"),
                                 {RunFont::Italic, 5, "=>"},
                                 {RunFont::Symbol, 5, "Q (", -2},
                                 {RunFont::Italic, 2, "h, f"},

@@ -83,7 +83,7 @@ const TextLine Page3Number[] = {{458, 200, "1)"}};
 // clang-format off
 const SetLine Page3Lines[] = {
     {480, 480, 200, BlackText, {{RunFont::Body, 0, "X"}, {RunFont::Index, 0.5, "1", 9},
-                                WithinBlanks(RunFont::Body, " | |"), WithinBlanks(RunFont::Italic, " a''"),
+                                WithinBlanks(RunFont::Body, " ||"), WithinBlanks(RunFont::Italic, " a''"),
                                 WithinBlanks(RunFont::Body, " =>"), WithinBlanks(RunFont::Italic, " a'"),
                                 BarOverRuns(1, 0, 0)}},
 };

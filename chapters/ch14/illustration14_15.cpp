@@ -61,7 +61,7 @@ const SetLine Page1Lines[] = {
                              WithinBlanks(RunFont::Body, " Найти  центр  шара  в")}},
     {20, 20, 50, BlackText, {{RunFont::Body, 0, "момент касания плоскости"},
                              WithinBlanks(RunFont::SymbolOn, " G", -1, GivenBlue),
-                             {RunFont::Italic, 1, "(a | | b).", 0, GivenBlue}}},
+                             {RunFont::Italic, 1, "(a || b).", 0, GivenBlue}}},
 };
 // clang-format on
 constexpr RunFonts Page1Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 1};

@@ -92,7 +92,7 @@ MORLIN_PAGE("14.20", Page2);
 // clang-format off
 const SetLine Page3Runs[] = {
     {450, 450, 260, BlackText, {{RunFont::Body, 0, "2)"}, WithinBlanks(RunFont::Symbol, " Х", -2),
-                                {RunFont::Index2, 1, "4", 10}, WithinBlanks(RunFont::Symbol, " | | S =>", -2),
+                                {RunFont::Index2, 1, "4", 10}, WithinBlanks(RunFont::Symbol, " || S =>", -2),
                                 WithinBlanks(RunFont::Italic, " B''"), BarOverRuns(1, 0, 0),
                                 WithinBlanks(RunFont::Italic, " ="), WithinBlanks(RunFont::Italic, " i''"),
                                 BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, " A''"),
@@ -119,9 +119,9 @@ const SetLine Page4Runs[] = {
                                 BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Italic, " B''"), BarOverRuns(1, 0, 0),
                                 {RunFont::Italic, 1, "."}}},
     {470, 470, 335, BlackText, {{RunFont::Body, 0, "Кроме того,"}, WithinBlanks(RunFont::Italic, " |"),
-                                WithinBlanks(RunFont::Italic, " B''"), BarOverRuns(1, 0, 0),
+                                {RunFont::Italic, 1, "B''"}, BarOverRuns(1, 0, 0),
                                 WithinBlanks(RunFont::Italic, " C''"), BarOverRuns(1, 0, 0),
-                                WithinBlanks(RunFont::Italic, " | = | BC | = | AB |,")}},
+                                {RunFont::Italic, 1, "| = |BC| = |AB|,"}}},
     {530, 530, 357, BlackText, {{RunFont::Body, 0, "т.е. равно образующей конуса."}}},
 };
 // clang-format on

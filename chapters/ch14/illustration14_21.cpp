@@ -85,7 +85,7 @@ MORLIN_PAGE("14.21", Page2);
 const SetLine Page3Runs[] = {
     {460, 460, 290, BlackText, {{RunFont::Body, 0, "1) "}, WithinBlanks(RunFont::Italic, "M"),
                                 WithinBlanks(RunFont::Symbol, " О", -2),
-                                WithinBlanks(RunFont::Italic, " AB, | AM | = | MB |")}},
+                                WithinBlanks(RunFont::Italic, " AB, |AM| = |MB|")}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Ch14Body,

@@ -40,7 +40,7 @@ const SetLine Page1Runs[] = {
                                WithinBlanks(RunFont::Body, " Достроить горизонтальную про-", 0, BlackText)}},
     {470, 470, 30, BlackText, {{RunFont::Body, 0, "екцию  равностороннего  треугольника"}}},
     {472, 472, 50, GivenBlue, {{RunFont::Italic, 0, "ABC"}, {RunFont::Body, 1, ",  если", 0, BlackText},
-                               WithinBlanks(RunFont::Italic, " | A''B'' |  =  | A''C'' |.")}},
+                               WithinBlanks(RunFont::Italic, " |A''B''|  =  |A''C''|.")}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
@@ -55,11 +55,11 @@ MORLIN_PAGE("14.23", Page1);
 // clang-format off
 const SetLine Page2Runs[] = {
     {480, 480, 80, BlackText, {{RunFont::Body, 0, "Так как"},
-                               WithinBlanks(RunFont::Italic, " | A''B'' |  =  | A''C'' |"),
+                               WithinBlanks(RunFont::Italic, " |A''B''|  =  |A''C''|"),
                                {RunFont::Body, 1, ",  то  плос-"}}},
     {460, 460, 100, BlackText, {{RunFont::Body, 0, "кость треугольника перпендикулярна"},
                                 WithinBlanks(RunFont::Symbol, " P", -2), {RunFont::IndexSymbol, 1, "1", 10}}},
-    {460, 460, 120, BlackText, {{RunFont::Body, 0, "и"}, WithinBlanks(RunFont::Italic, " | B''C'' |  =  | BC |.")}},
+    {460, 460, 120, BlackText, {{RunFont::Body, 0, "и"}, WithinBlanks(RunFont::Italic, " |B''C''|  =  |BC|.")}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,

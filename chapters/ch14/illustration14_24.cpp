@@ -75,8 +75,8 @@ const SetLine Page3Runs[] = {
     {460, 460, 150, BlackText, {{RunFont::Body, 0, "2) найдем величину"}, WithinBlanks(RunFont::Italic, " |CD|"),
                                 WithinBlanks(RunFont::Body, " как катет пря-")}},
     {480, 480, 170, BlackText, {{RunFont::Body, 0, "моугольного треугольника  с  гипоте-"}}},
-    {480, 480, 190, BlackText, {{RunFont::Body, 0, "нузой"}, WithinBlanks(RunFont::Italic, " | AB|"),
-                                WithinBlanks(RunFont::Body, " и  катетом"), WithinBlanks(RunFont::Italic, " 0.5| AB|")}},
+    {480, 480, 190, BlackText, {{RunFont::Body, 0, "нузой"}, WithinBlanks(RunFont::Italic, " |AB|"),
+                                WithinBlanks(RunFont::Body, " и  катетом"), WithinBlanks(RunFont::Italic, " 0.5|AB|")}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
@@ -188,7 +188,7 @@ void TrueLengthAB() {
     HalfAB = 0.5 * std::sqrt(DepthDifference * DepthDifference + std::pow(X[A] - X[B], 2) + std::pow(Z[A] - Z[B], 2));
     f.Line(ThickPen(Red), A, E);
     f.Dots(PointPen, ColorBrush(White), {A});
-    f.Labels(20, Times, Italic, {{A, 120, -15, "| AB|"}});
+    f.Labels(20, Times, Italic, {{A, 120, -15, "|AB|"}});
 }
 
 void ApexK() {
@@ -203,7 +203,7 @@ void ApexK() {
             f.XOfYOf(ArcEnd, ArcEnd));
     f.Dots(ThinPen(Red), ColorBrush(White), {O}, 2);
     f.Line(ThickPen(Red), E, K);
-    f.Labels(20, Times, Italic, {{Pt{X[A] + 160, Z[K] - 70}, 0, 0, "0.5 | AB|"}});
+    f.Labels(20, Times, Italic, {{Pt{X[A] + 160, Z[K] - 70}, 0, 0, "0.5 |AB|"}});
     Text14_24Page3();
 }
 

@@ -116,7 +116,7 @@ MORLIN_PAGE("14.25", Page3);
 const SetLine Page4Runs[] = {
     {460, 460, 290, BlackText, {{RunFont::Body, 0, "3)  чтобы  найти  вершину  квадрата"},
                                 WithinBlanks(RunFont::Italic, " D,")}},
-    {470, 470, 310, BlackText, {{RunFont::Body, 0, "получим  длину"}, WithinBlanks(RunFont::Italic, " | AB |"),
+    {470, 470, 310, BlackText, {{RunFont::Body, 0, "получим  длину"}, WithinBlanks(RunFont::Italic, " |AB|"),
                                 WithinBlanks(RunFont::Body, " и  отложим  её")}},
     {470, 470, 330, BlackText, {{RunFont::Body, 0, "вдоль направления"}, WithinBlanks(RunFont::Italic, " AL")}},
 };
@@ -133,7 +133,7 @@ MORLIN_PAGE("14.25", Page4);
 const SetLine Page5Runs[] = {
     {460, 460, 355, BlackText, {{RunFont::Body, 0, "4)  вершина"}, WithinBlanks(RunFont::Italic, " C"),
                                 WithinBlanks(RunFont::Body, " определится из условия")}},
-    {500, 500, 380, BlackText, {{RunFont::Italic, 0, "BC | | AD,  CD | | AB"}}},
+    {500, 500, 380, BlackText, {{RunFont::Italic, 0, "BC || AD,  CD || AB"}}},
 };
 // clang-format on
 const PageDescription Page5 = {.height = Ch14Body,
@@ -374,7 +374,7 @@ void TrueLengthAB() {
     Path({h.At(ABLabelAnchor), h.At(Pt{X[ABLabelAnchor] + 40, Y[ABLabelAnchor] - 50}),
           h.At(Pt{X[ABLabelAnchor] + 85, Y[ABLabelAnchor] - 50})});
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(B)});
-    h.Labels(20, Times, Italic, {{Pt{X[ABLabelAnchor] + 45, Y[ABLabelAnchor] - 72}, 0, 0, "| AB |"}});
+    h.Labels(20, Times, Italic, {{Pt{X[ABLabelAnchor] + 45, Y[ABLabelAnchor] - 72}, 0, 0, "|AB|"}});
 }
 
 void DeltaOfAL() {

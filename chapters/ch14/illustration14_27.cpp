@@ -99,7 +99,7 @@ const SetLine Page4Runs[] = {
                                 WithinBlanks(RunFont::Symbol, " S", -2), {RunFont::Body, 1, ",  прохо-"}}},
     {460, 460, 290, BlackText, {{RunFont::Body, 0, "дящая  через  точку"}, WithinBlanks(RunFont::Italic, " O"),
                                 {RunFont::Body, 1, ":"}}},
-    {460, 460, 315, BlackText, {{RunFont::Italic, 0, "O'B' || h',  | O'B' | = | AO |,  O''B'' || h''"}}},
+    {460, 460, 315, BlackText, {{RunFont::Italic, 0, "O'B' || h',  |O'B'| = |AO|,  O''B'' || h''"}}},
     {660, 660, 338, BlackText, {{RunFont::Italic, 0, "=>  B (B', B'')"}}},
 };
 // clang-format on
@@ -215,7 +215,7 @@ void TrueLengthAO() {
     h.Line(ThickPen(Purple), O, T);
     Dots(ThinPen(Red), ColorBrush(Red), {h.At(O)});
     Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(A)});
-    h.Labels(19, Times, Italic, {{T, 15, -25, "| AO |"}});
+    h.Labels(19, Times, Italic, {{T, 15, -25, "|AO|"}});
 }
 
 void PlanOfB() {

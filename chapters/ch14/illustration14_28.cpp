@@ -133,7 +133,7 @@ void Given() {
     Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), h.At(A), h.At(C)});
     SelectTextColour(BlackText);
     f.Labels(20, Times, Italic, {{A, 10, -3, "A''"}});
-    h.Labels(20, Times, Italic, {{A, 10, -17, "A'"}, {C, -5, 4, "C'"}, {SideStart, 58, 4, "| AB |"}});
+    h.Labels(20, Times, Italic, {{A, 10, -17, "A'"}, {C, -5, 4, "C'"}, {SideStart, 58, 4, "|AB|"}});
     Text14_28Page1();
 }
 
@@ -150,7 +150,7 @@ void Diagonals() {
     Path({h.At(Pt{X[DiagonalEnd] - 13, Y[SideStart]}), h.At(Pt{X[DiagonalEnd] - 13, Y[SideStart] - 13}),
           h.At(Pt{X[DiagonalEnd], Y[SideStart] - 13})});
     Dots({h.At(Pt{X[DiagonalEnd] - 6.5, Y[SideStart] - 6.5})}, 2);
-    h.Labels(20, Times, Italic, {{SideStart, -75, -95, "2R = | BD | = | AC |"}});
+    h.Labels(20, Times, Italic, {{SideStart, -75, -95, "2R = |BD| = |AC|"}});
     Text14_28Page2();
 }
 

@@ -74,7 +74,7 @@ MORLIN_PAGE("14.31", Page2);
 const SetLine Page3Runs[] = {
     {450, 450, 160, BlackText, {{RunFont::Body, 0, "1)"}, WithinBlanks(RunFont::Italic, " C"),
                                 WithinBlanks(RunFont::SymbolBodyUp, " О", -3),
-                                WithinBlanks(RunFont::Italic, " AB,  | AC | = | BC |")}},
+                                WithinBlanks(RunFont::Italic, " AB,  |AC| = |BC|")}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Ch14Body,

@@ -50,9 +50,9 @@ const SetLine Page1Runs[] = {
                                WithinBlanks(RunFont::Italic, " C", 0, GivenBlue),
                                WithinBlanks(RunFont::Body, " так,  чтобы  вы-")}},
     {430, 430, 50, BlackText, {{RunFont::Body, 0, "полнялось"},
-                               WithinBlanks(RunFont::Italic, " | BC |  =", 0, GivenBlue),
+                               WithinBlanks(RunFont::Italic, " |BC|  =", 0, GivenBlue),
                                WithinBlanks(RunFont::Body, " 3", 0, GivenBlue),
-                               WithinBlanks(RunFont::Italic, " | AB |.", 0, GivenBlue)}},
+                               WithinBlanks(RunFont::Italic, " |AB|.", 0, GivenBlue)}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,

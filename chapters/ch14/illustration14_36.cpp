@@ -96,10 +96,10 @@ const SetLine Page4Runs[] = {
     {460, 460, 200, BlackText, {{RunFont::Body, 0, "2)"}, WithinBlanks(RunFont::Italic, " M"),
                                 {RunFont::Index, 1, "0", 10}, WithinBlanks(RunFont::Symbol, " О", -2),
                                 WithinBlanks(RunFont::Italic, " n"), {RunFont::Index, 1, "0", 10},
-                                {RunFont::Body, 1, ":"}, WithinBlanks(RunFont::Italic, " | N"),
+                                {RunFont::Body, 1, ":"}, WithinBlanks(RunFont::Italic, " |N"),
                                 {RunFont::Index, 1, "0", 10}, {RunFont::Italic, 1, "M"}, {RunFont::Index, 1, "0", 10},
-                                WithinBlanks(RunFont::Italic, " | = | A''N"), {RunFont::Index, 1, "0", 10},
-                                WithinBlanks(RunFont::Italic, " |")}},
+                                {RunFont::Italic, 1, "| = |A''N"}, {RunFont::Index, 1, "0", 10},
+                                {RunFont::Italic, 1, "|"}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Ch14Body,

@@ -75,7 +75,7 @@ const SetLine Page4[] = {
     {460, 460, 232, BlackText, {{RunFont::Italic, 0, "FA"}, WithinBlanks(RunFont::Body, "  длины  "),
                                 WithinBlanks(RunFont::Italic, "d"), {RunFont::Body, 1, ",  проводим  отрезки"}}},
     {460, 460, 254, BlackText, {{RunFont::Italic, 0, "FB || h,"}, WithinBlanks(RunFont::Italic, "  FC || a "),
-                                WithinBlanks(RunFont::Body, "  ("), {RunFont::Italic, 1, "| FB |  =  | FC |  =  d"},
+                                WithinBlanks(RunFont::Body, "  ("), {RunFont::Italic, 1, "|FB|  =  |FC|  =  d"},
                                 {RunFont::Body, 1, ")."}}},
     {465, 465, 275, BlackText, {{RunFont::Body, 0, "Возможны  восемь  вариантов  взаим-"}}},
     {465, 465, 295, BlackText, {{RunFont::Body, 0, "ного  расположения  отрезков."}}},

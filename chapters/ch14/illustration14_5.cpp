@@ -86,7 +86,7 @@ const SetLine Page2Lines[] = {
     {435, 435, 269, BlackText, {{RunFont::Body, 0, "костей уровня — фронтальной и горизон-"}}},
     {435, 435, 292, BlackText, {{RunFont::Body, 0, "тальной, проходящих через точку B)."}}},
     {455, 455, 315, BlackText, {{RunFont::Body, 0, "Построим плоскость"},
-                                WithinBlanks(RunFont::SymbolOn, " Q :  Q | | W", -3), {RunFont::Body, 1, ", A"},
+                                WithinBlanks(RunFont::SymbolOn, " Q :  Q || W", -3), {RunFont::Body, 1, ", A"},
                                 WithinBlanks(RunFont::SymbolOn, " О Q,", -3)}},
     {435, 435, 338, BlackText, {{RunFont::Body, 0, "тогда получим искомую точку D ="},
                                 WithinBlanks(RunFont::Italic, " m"), WithinBlanks(RunFont::SymbolOn, " З Q.", -3)}},

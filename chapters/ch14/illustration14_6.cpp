@@ -591,7 +591,7 @@ void PointCOnSecondView() {
     Select(ThinPen(Black));
     for (const int i : {TickAB, TickBC}) h.Line(h.Stored(i) + Pt{3, -5}, h.Stored(i) + Pt{-3, 5});
     TwoNameBarsAt(CNew2, 10, -10, 18);
-    h.Labels(19, Times, Italic, {{ABNew2, 18, -15, "| BC |"}, {CNew2, 10, -10, "C'"}});
+    h.Labels(19, Times, Italic, {{ABNew2, 18, -15, "|BC|"}, {CNew2, 10, -10, "C'"}});
 }
 
 void PointCOnFirstView() {

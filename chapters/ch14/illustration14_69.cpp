@@ -109,7 +109,7 @@ void TrueLengthAB() {
     plan.Dots({PA, PB});
     front.Labels(20, Symbol, Regular, {{PA, -30, 80, "D"}});
     front.Labels(20, Times, Italic, {{PA, -16, 80, "z"}});
-    plan.Labels(20, Times, Italic, {{Leg, -90, -15, "| AB |"}});
+    plan.Labels(20, Times, Italic, {{Leg, -90, -15, "|AB|"}});
 }
 
 // C' on h' at the distance |AB| from B', left of A; h' is drawn again to B'.

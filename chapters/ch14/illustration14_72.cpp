@@ -55,7 +55,7 @@ void Given() {
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{A, 80, -45, "a''"}, {B2, 30, -20, "b''"}, {A, 9, 0, "A''"}});
     plan.Labels(20, Times, Italic, {{A, 80, 25, "a'"}, {B2, 30, -5, "b'"}, {A, 9, -20, "A'"}});
-    front.Labels(20, Times, Italic, {{{590, 477}, 0, 0, "| AC | ="}});
+    front.Labels(20, Times, Italic, {{{590, 477}, 0, 0, "|AC| ="}});
     front.Labels(20, Times, Regular, {{{654, 477}, 0, 0, "40"}});
     Text14_72Page1();
 }
@@ -188,7 +188,7 @@ void LengthAC() {
     const Pt f = plan.Stored(LeaderFoot);
     Path(SignPen, {plan.At(LeaderFoot), front.At(Pt{f.x - 10, f.y - 30}), front.At(Pt{f.x - 50, f.y - 30})});
     plan.Dots(ThinPen(Red), NoBrush, {OnTrue});
-    plan.Labels(20, Times, Italic, {{LeaderFoot, -48, -50, "| AC |"}});
+    plan.Labels(20, Times, Italic, {{LeaderFoot, -48, -50, "|AC|"}});
 }
 
 // C' on A'C1'.

@@ -94,7 +94,7 @@ void TrueLengthABOnPi4() {
     LabelBar(view.At(B4), -12, 7, 7);
     LabelBar(view.At(A4), 9, 28, -3);
     view.Labels(20, Times, Italic, {{B4, -13, 7, "B''"}, {A4, 9, -4, "A''"}});
-    view.Labels(19, Times, Italic, {{A4, -10, 40, "| AB |"}});
+    view.Labels(19, Times, Italic, {{A4, -10, 40, "|AB|"}});
 }
 
 // n̄'' ⊥ Ā''B̄'': the right angle ABC shows true on Π4.
@@ -181,7 +181,7 @@ void VertexCFront() {
     front.Dots(ThinPen(Red), NoBrush, {OnTrue17});
     front.Dots({Leg16}, 2);
     front.Dots(DotPen, NoBrush, {B, C});
-    front.Labels(19, Times, Italic, {{N, -55, -30, "| AB |"}});
+    front.Labels(19, Times, Italic, {{N, -55, -30, "|AB|"}});
     front.Labels(20, Times, Italic, {{C, 8, -10, "C''"}});
 }
 
@@ -332,7 +332,7 @@ void VertexFPlan() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     Dot(view.X(F) + view.Length(15), view.Y(F) + view.Length(-12), 12);
-    view.Labels(19, Times, Italic, {{Leg33, -45, -15, "| AB |"}});
+    view.Labels(19, Times, Italic, {{Leg33, -45, -15, "|AB|"}});
     view.Labels(20, Times, Italic, {{F, 8, -20, "F'"}});
 }
 

@@ -79,7 +79,7 @@ const SetLine Page2Runs[] = {
     {465, 465, 225, BlackText, {{RunFont::Body, 0, "1)"}, WithinBlanks(RunFont::Italic, " M"),
                                 WithinBlanks(RunFont::Symbol, " О", -2), WithinBlanks(RunFont::Italic, " a,  OM"),
                                 WithinBlanks(RunFont::Symbol, " ^", -2), WithinBlanks(RunFont::Italic, " a")}},
-    {465, 465, 245, BlackText, {{RunFont::Body, 0, "2)"}, WithinBlanks(RunFont::Italic, " | OM |  =  | AB | /"),
+    {465, 465, 245, BlackText, {{RunFont::Body, 0, "2)"}, WithinBlanks(RunFont::Italic, " |OM|  =  |AB| /"),
                                 {RunFont::Body, 1, "2"}, WithinBlanks(RunFont::Italic, " =>  A, B"),
                                 WithinBlanks(RunFont::Symbol, " О", -2), WithinBlanks(RunFont::Italic, " a")}},
     {465, 465, 265, BlackText, {{RunFont::Body, 0, "3)"}, WithinBlanks(RunFont::Italic, " BC,  AD  ||  OM  =>  ABCD")}},
@@ -104,7 +104,7 @@ void HeightBarEnds() {
     for (int i : {BarLeft, BarRight}) plan.Line(Pt{PointX[i], 495}, Pt{PointX[i], 505});
 }
 void HeightBarLegend() {
-    plan.Labels(20, Times, Italic, {{{602, 505}, 0, 0, "| OS | ="}});
+    plan.Labels(20, Times, Italic, {{{602, 505}, 0, 0, "|OS| ="}});
     plan.Labels(20, Times, Regular, {{{665, 505}, 0, 0, "60"}});
 }
 
@@ -301,7 +301,7 @@ void TrueLengthOM() {
     const Pt w = plan.At(SlopeVector(PlanSlopeOM, 7));
     RightAngleSign(CornersOfVectors(plan.At(O), u, w, 1, 0), plan.Length(1), ThinPen(Black), ColorBrush(White));
     plan.Dots(MarkPen, ColorBrush(White), {M, O});
-    TurnedLabel(19, Times, Italic, 565, plan.At(O), 27, -5, "| OM |");
+    TurnedLabel(19, Times, Italic, 565, plan.At(O), 27, -5, "|OM|");
 }
 
 // The difference of the heights of L and M.
@@ -510,7 +510,7 @@ void HeightOnHypotenuse() {
     plan.Line(ThickPen(Red), O, HeightEnd);
     plan.Dots(ThinPen(Red), ColorBrush(White), {HeightEnd}, 2);
     plan.Dots(MarkPen, ColorBrush(White), {O});
-    Labels(20, Italic, {{leaderFoot.x, leaderFoot.y, 65, -52, "| OS |"}});
+    Labels(20, Italic, {{leaderFoot.x, leaderFoot.y, 65, -52, "|OS|"}});
 }
 
 // S' where the line through the height's end parallel to the leg meets n'.

@@ -67,7 +67,7 @@ const SetLine Page2Runs[] = {
                                 WithinBlanks(RunFont::Body, " пересекает рёбра пирамиды в")}},
     {470, 470, 120, BlackText, {{RunFont::Body, 0, "точках"}, WithinBlanks(RunFont::Italic, " A"),
                                 WithinBlanks(RunFont::Body, " и"),
-                                WithinBlanks(RunFont::Italic, " C,  | AB |  =  | BC |.")}},
+                                WithinBlanks(RunFont::Italic, " C,  |AB|  =  |BC|.")}},
     {500, 500, 140, BlackText, {{RunFont::Body, 0, "Решений – два."}}},
 };
 // clang-format on

@@ -44,9 +44,9 @@ const SetLine Page1Runs[] = {
                               WithinBlanks(RunFont::Italic, " SABC")}},
     {465, 465, 23, BlackText, {{RunFont::Body, 0, "при заданном  её основании"},
                                WithinBlanks(RunFont::Italic, " ABC", 0, GivenBlue), {RunFont::Body, 1, ",  если"}}},
-    {465, 465, 43, GivenBlue, {{RunFont::Italic, 0, "| AS | ="}, WithinBlanks(RunFont::Body, " 40"),
-                               {RunFont::Italic, 1, ",  | BS | ="}, WithinBlanks(RunFont::Body, " 60"),
-                               {RunFont::Italic, 1, ",  | CS | ="}, WithinBlanks(RunFont::Body, " 45.")}},
+    {465, 465, 43, GivenBlue, {{RunFont::Italic, 0, "|AS| ="}, WithinBlanks(RunFont::Body, " 40"),
+                               {RunFont::Italic, 1, ",  |BS| ="}, WithinBlanks(RunFont::Body, " 60"),
+                               {RunFont::Italic, 1, ",  |CS| ="}, WithinBlanks(RunFont::Body, " 45.")}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,

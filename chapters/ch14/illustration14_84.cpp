@@ -61,7 +61,7 @@ const SetLine Page2Runs[] = {
                                 WithinBlanks(RunFont::Italic, " O  =  AC"), WithinBlanks(RunFont::Symbol, " З", -2),
                                 WithinBlanks(RunFont::Italic, " BD"), WithinBlanks(RunFont::Body, " и диамет-")}},
     {465, 465, 180, BlackText, {{RunFont::Body, 0, "ром"},
-                                WithinBlanks(RunFont::Italic, " d  =  | BD |  =  | B'D' |.")}},
+                                WithinBlanks(RunFont::Italic, " d  =  |BD|  =  |B'D'|.")}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
@@ -175,8 +175,8 @@ void Outline() {
     for (int first : {0, 7, 14, 21}) DrawBezier(&curves[first], 7);
     front.Dots(MarkPen, ColorBrush(White), {A, C});
     plan.Dots(MarkPen, ColorBrush(White), {B, D});
-    front.Labels(20, Symbol, Regular, {{{PointX[Gen1End], PointZ[Gen1End]}, -35, 5, "F"}});
-    plan.Labels(20, Symbol, Regular, {{{c, d - 22}, 0, 0, "F"}});
+    front.Labels(20, Times, Regular, {{{PointX[Gen1End], PointZ[Gen1End]}, -35, 5, "Ф"}});
+    plan.Labels(20, Times, Regular, {{{c, d - 22}, 0, 0, "Ф"}});
     front.Labels(20, Times, Italic, {{{PointX[Gen1End], PointZ[Gen1End]}, -23, 5, "''"}});
     plan.Labels(20, Times, Italic, {{{c + 12, d - 22}, 0, 0, "'"}});
 }

@@ -76,7 +76,7 @@ const SetLine Page2Runs[] = {
                                 WithinBlanks(RunFont::Italic, " A'', B''  =>  O''  =>  A', B', O'")}},
     {470, 470, 250, BlackText, {{RunFont::Body, 0, "2)"}, WithinBlanks(RunFont::Italic, " O''"),
                                 WithinBlanks(RunFont::Symbol, " О", -2),
-                                WithinBlanks(RunFont::Italic, " k'' =>  k' =>  C'D', R = | C'D' |")}},
+                                WithinBlanks(RunFont::Italic, " k'' =>  k' =>  C'D', R = |C'D'|")}},
     {470, 470, 275, BlackText, {{RunFont::Body, 0, "3)  Ф'', Ф'"}, WithinBlanks(RunFont::Italic, " =>  n'', n'")}},
 };
 // clang-format on

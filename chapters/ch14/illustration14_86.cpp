@@ -66,10 +66,10 @@ const SetLine Page2Runs[] = {
     {470, 470, 200, BlackText, {{RunFont::Body, 0, "которых  находятся  на  параллельных"}}},
     {470, 470, 220, BlackText, {{RunFont::Body, 0, "прямых,  делит отрезки в равных  про-"}}},
     {470, 470, 240, BlackText, {{RunFont::Body, 0, "порциях."}}},
-    {470, 470, 265, BlackText, {{RunFont::Body, 0, "1)"}, WithinBlanks(RunFont::Italic, " | m n | ="),
+    {470, 470, 265, BlackText, {{RunFont::Body, 0, "1)"}, WithinBlanks(RunFont::Italic, " |m n| ="),
                                 WithinBlanks(RunFont::Body, " 15"), WithinBlanks(RunFont::Italic, " =>  m''  =>  m'")}},
     {470, 470, 290, BlackText, {{RunFont::Body, 0, "2)"},
-                                WithinBlanks(RunFont::Italic, " | AB | = R  =>  A', B', O'  =>  O''")}},
+                                WithinBlanks(RunFont::Italic, " |AB| = R  =>  A', B', O'  =>  O''")}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
@@ -84,8 +84,8 @@ MORLIN_PAGE("14.86", Page2);
 const SetLine Page3Runs[] = {
     {470, 470, 315, BlackText, {{RunFont::Body, 0, "3)  2"}, {RunFont::Italic, 1, "''"},
                                 WithinBlanks(RunFont::Symbol, " О", -2), WithinBlanks(RunFont::Italic, " m'', |"),
-                                {RunFont::Body, 1, "1"}, {RunFont::Italic, 1, "''O'' | = |"},
-                                WithinBlanks(RunFont::Body, " 2"), {RunFont::Italic, 1, "''O'' |  =>"}}},
+                                {RunFont::Body, 1, "1"}, {RunFont::Italic, 1, "''O''| = |"},
+                                {RunFont::Body, 1, "2"}, {RunFont::Italic, 1, "''O''|  =>"}}},
     {550, 550, 338, BlackText, {{RunFont::Italic, 0, "=>  l'' || k'',"}, WithinBlanks(RunFont::Body, " 2"),
                                 {RunFont::Italic, 1, "''"}, WithinBlanks(RunFont::Symbol, " О", -2),
                                 WithinBlanks(RunFont::Italic, " l''  =>  C''")}},

@@ -104,7 +104,7 @@ const SetLine Page3Lines[] = {
                                 WithinBlanks(RunFont::Italic, " a", -2), {RunFont::Body, 1, ":"}}},
     // The chain X̄ ∥ a' ⇒ ā' ⇒ ĀC̄ ⇒ C'', C' after the axis sign, its bars
     // over X, the second a' and AC at the row of the axis sign.
-    {453, 453, 354, BlackText, {{RunFont::Body, 0, "X  | |"}, BarOverLetters(0, 1),
+    {453, 453, 354, BlackText, {{RunFont::Body, 0, "X  ||"}, BarOverLetters(0, 1),
                                 {RunFont::Italic, 5, "a'  =>  a'  =>  AC  =>  C'', C'", -1},
                                 BarOverLetters(8, 1), BarOverLetters(16, 2)}},
 };
@@ -336,7 +336,7 @@ void TrueLengthOfAC() {
     h.Line(f.Stored(AOnXbar), h.Stored(CTurnedNew));
     f.Dots(ThinPen(Red), ColorBrush(Red), {CTurned});
     h.Dots({CTurnedNew});
-    h.Labels(21, Times, Italic, {{ACLabelAt, -18, 5, "| AC |"}});
+    h.Labels(21, Times, Italic, {{ACLabelAt, -18, 5, "|AC|"}});
     f.Labels(21, Times, Italic, {{CTurned, -35, -7, "C''"}});
     h.Labels(21, Times, Italic, {{CTurnedNew, -8, 9, "C'"}});
     LabelBar(f.At(CTurned), -35, -10, -6);
@@ -357,8 +357,8 @@ void EdgeLaidOffOnA() {
     h.Line(a + Pt{0, -5}, a + Pt{0, 5});
     h.Line(b + Pt{0, -5}, b + Pt{0, 5});
     h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(BNew) + Pt{0, 1}});
-    f.Labels(21, Times, Italic, {{AOnXbar, 0, -70, "| AB |"}});
-    h.Labels(21, Times, Italic, {FreeLabel{a, 60, 5, "| AB |"}});
+    f.Labels(21, Times, Italic, {{AOnXbar, 0, -70, "|AB|"}});
+    h.Labels(21, Times, Italic, {FreeLabel{a, 60, 5, "|AB|"}});
     h.Labels(21, Times, Italic, {{BNew, 4, -22, "B'"}});
     LabelBar(h.At(BNew), 5, 18, -22);
 }
@@ -513,7 +513,7 @@ void EdgeOnTrueLength() {
     f.Dots(ThinPen(Red), ColorBrush(Red), {A1OnTrueLength});
     const Pt l = f.Stored(TrueLengthLeaderAt);
     f.Path(ThinPen(Black), {l, l + Pt{-30, -50}, l + Pt{-75, -50}});
-    f.Labels(21, Times, Italic, {{TrueLengthLeaderAt, -72, -73, "| AB |"}});
+    f.Labels(21, Times, Italic, {{TrueLengthLeaderAt, -72, -73, "|AB|"}});
 }
 
 void FrontOfA1() {

@@ -55,7 +55,7 @@ MORLIN_PAGE("14.93", Page1);
 // clang-format off
 const SetLine Page2Runs[] = {
     {495, 495, 80, BlackText, {{RunFont::Body, 0, "Искомая плоскость касается сферы"}}},
-    {470, 470, 100, BlackText, {{RunFont::Symbol, 0, "F (", -2}, {RunFont::Italic, 1, "O, R + d"},
+    {470, 470, 100, BlackText, {{RunFont::Body, 0, "Ф"}, {RunFont::Symbol, 2, "(", -2}, {RunFont::Italic, 1, "O, R + d"},
                                 {RunFont::Symbol, 1, ")", -2}, {RunFont::Body, 1, ".  Пересечение прямой"},
                                 WithinBlanks(RunFont::Italic, " m,")}},
     {470, 470, 120, BlackText, {{RunFont::Body, 0, "параллельной"}, WithinBlanks(RunFont::Italic, " n"),

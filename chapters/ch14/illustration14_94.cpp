@@ -40,7 +40,7 @@ const SetLine Page1Runs[] = {
     {470, 470, 30, BlackText, {{RunFont::Body, 0, "отрезка"}, WithinBlanks(RunFont::Italic, " AB", 0, GivenBlue),
                                {RunFont::Body, 1, ",  если"}, WithinBlanks(RunFont::Italic, " AB", 0, GivenBlue),
                                WithinBlanks(RunFont::Body, " касается сферы")}},
-    {470, 470, 50, GivenBlue, {{RunFont::Symbol, 0, "F,  Р (", -2}, {RunFont::Italic, 1, "AB"},
+    {470, 470, 50, GivenBlue, {{RunFont::Body, 0, "Ф,"}, WithinBlanks(RunFont::Symbol, " Р (", -2), {RunFont::Italic, 1, "AB"},
                                {RunFont::Symbol, 1, ", P", -2}, {RunFont::Index, 1, "2", 10},
                                {RunFont::Symbol, 1, ")", -2}, WithinBlanks(RunFont::Body, " =  30"),
                                FilledRingRun(1, 4), WithinBlanks(RunFont::Body, " и точка", 0, BlackText),

@@ -53,7 +53,7 @@ MORLIN_PAGE("14.96", Page1);
 const SetLine Page2Runs[] = {
     {495, 495, 100, BlackText, {{RunFont::Body, 0, "По  принадлежности  точки"}, WithinBlanks(RunFont::Italic, " A"),
                                 WithinBlanks(RunFont::Body, " по-")}},
-    {470, 470, 120, BlackText, {{RunFont::Body, 0, "верхности сферы"}, WithinBlanks(RunFont::Symbol, " F", -2),
+    {470, 470, 120, BlackText, {{RunFont::Body, 0, "верхности сферы"}, WithinBlanks(RunFont::Body, " Ф"),
                                 {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Symbol, " (", -2),
                                 {RunFont::Italic, 1, "O, R + d"}, {RunFont::Symbol, 1, ")", -2},
                                 WithinBlanks(RunFont::Body, " нахо-")}},

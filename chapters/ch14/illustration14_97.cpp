@@ -354,7 +354,7 @@ const SetLine Page2Lines[] = {
     {470, 470, 120, BlackText, {{RunFont::Body, 0, "комая  плоскость  проецируется  в  пря-"}}},
     {470, 470, 140, BlackText, {{RunFont::Body, 0, "мую,  касательную  к  очерку  сферы  Ф."}}},
     {470, 470, 165, BlackText, {{RunFont::Body, 0, "1)"},
-                                {RunFont::Italic, 10, "| AB | = | AD |  =>  b"},
+                                {RunFont::Italic, 10, "|AB| = |AD|  =>  b"},
                                 {RunFont::Body, 6, "– биссектриса"}}},
     {470, 470, 190, BlackText, {{RunFont::Body, 0, "2) П"},
                                 {RunFont::Face1, 1, "4", 10},

@@ -90,7 +90,7 @@ void RightTriangleOnAB() {
 void TrueLengthAB() {
     Line(ThickPen(Purple), v.At(A), h.At(T));
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, 3);
-    v.Labels(19, Times, Italic, {{A, -35, -120, "| AB |"}});
+    v.Labels(19, Times, Italic, {{A, -35, -120, "|AB|"}});
 }
 
 void PointDFront() {
@@ -302,7 +302,7 @@ const SetLine Page2Lines[] = {
                                 {RunFont::Body, 1, ",  перпендикулярно  плоско-"}}},
     {468, 468, 140, BlackText, {{RunFont::Body, 0, "сти  угла."}}},
     {468, 468, 165, BlackText, {{RunFont::Body, 0, "1)"},
-                                {RunFont::Italic, 10, "| AD | = | AB |  =>  b"},
+                                {RunFont::Italic, 10, "|AD| = |AB|  =>  b"},
                                 {RunFont::Body, 6, "– биссектриса"}}},
     {468, 468, 190, BlackText, {{RunFont::Body, 0, "2)"},
                                 {RunFont::Italic, 10, "A"},
@@ -336,8 +336,8 @@ const SetLine Page3Lines[] = {
     {470, 470, 265, BlackText, {{RunFont::Body, 0, "5)  4''"},
                                 {RunFont::Italic, 5, "= m''"},
                                 {RunFont::Symbol, 4, "З", -2},
-                                {RunFont::Italic, 4, "A''D''  =>  R = | O''"},
-                                {RunFont::Body, 4, "4'' |"}}},
+                                {RunFont::Italic, 4, "A''D''  =>  R = |O''"},
+                                {RunFont::Body, 4, "4''|"}}},
     {675, 675, 288, BlackText, {{RunFont::Body, 0, "=>  Ф'',  Ф''"}}},
 };
 // clang-format on

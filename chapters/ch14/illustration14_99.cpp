@@ -354,7 +354,8 @@ const SetLine Page2Lines[] = {
                                 {RunFont::Body, 1, "."}}},
     {485, 485, 200, BlackText, {{RunFont::Body, 0, "Точка"},
                                 {RunFont::Italic, 5, "A =  n"},
-                                {RunFont::Symbol, 4, "З F", -2},
+                                {RunFont::Symbol, 4, "З", -2},
+                                WithinBlanks(RunFont::Body, " Ф"),
                                 {RunFont::Body, 5, "–  искомая"}}},
     {485, 485, 220, BlackText, {{RunFont::Body, 0, "ближайшая  к  прямой  точка."}}},
     // Item 1: the plane's edge and its bar, then the centre on П4 with its bar.

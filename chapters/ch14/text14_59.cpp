@@ -64,7 +64,7 @@ const SetLine Page2Runs1[] = {
 // clang-format off
 const TextLine Page2Names[] = {
     {503, 190, "E"}, {538, 190, "AC"}, {503, 235, "M  =  AB"},
-    {503, 255, "R  =  | AM |"},
+    {503, 255, "R  =  |AM|"},
 };
 // clang-format on
 const TextLine Page2Signs[] = {

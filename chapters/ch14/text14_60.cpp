@@ -44,14 +44,14 @@ const PageDescription Page1 = {.height = Ch14Body,
 MORLIN_PAGE("14.60", Page1);
 
 // ------------------------------------------------------ the idea, item 1
-const TextLine Page2Lines[] = {
-    {450, 165, "параболоиду  вращения  Ф  с  фокусом  в"},
-};
 // Item 1: each index and prime close after its letter, the comma close
 // after the primes, the images on П4 under their bars.
 constexpr SetFont Ch14Sign = {Ch14Greek, Symbol, Regular};
 // clang-format off
 const SetLine Page2Item1[] = {
+    {450, 450, 165, BlackText, {{RunFont::Body, 0, "параболоиду  вращения"},
+                                WithinBlanks(RunFont::Symbol, " F", -2),
+                                WithinBlanks(RunFont::Body, " с  фокусом  в")}},
     {500, 500, 250, BlackText, {{RunFont::Body, 0, "1)"},
                                 OwnX(523, Ch14Sign, 5, "P", -2),
                                 {RunFont::Index, 0.5, "4", 8},
@@ -83,7 +83,7 @@ const SetLine Page2Item1[] = {
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
-                               .lines = Page2Lines,
+                               .lines = {},
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .setLines = Page2Item1};

@@ -50,7 +50,7 @@ constexpr SetFont Page2Sign = {Ch14Greek, Symbol, Regular};
 // clang-format off
 const SetLine Page2Items[] = {
     {500, 500, 210, BlackText, {{RunFont::Body, 0, "1)  находим"},
-                                {RunFont::Italic, 8, "R  =  | AB |"},
+                                {RunFont::Italic, 8, "R  =  |AB|"},
                                 {RunFont::Body, 8, "способом"}}},
     {500, 500, 255, BlackText, {{RunFont::Body, 0, "2)  X"},
                                 {RunFont::Index, 0.5, "1", 10},
@@ -59,7 +59,7 @@ const SetLine Page2Items[] = {
                                 BarOverLetters(9, 2),
                                 BarOverLetters(14, 2)}},
     {500, 500, 280, BlackText, {{RunFont::Body, 0, "3)"},
-                                {RunFont::Body, 8, "Ф"},
+                                {RunFont::Symbol, 8, "F", -2},
                                 {RunFont::Italic, 0.5, "'"},
                                 BarOverRuns(2, 0),
                                 {RunFont::Italic, 8, "=>"},
@@ -92,7 +92,7 @@ const SetLine Page2Items[] = {
                                 {RunFont::Italic, 5, "A'"},
                                 BarOverRuns(1, 1)}},
     {470, 470, 184, BlackText, {{RunFont::Body, 0, "и  радиусом"},
-                                {RunFont::Italic, 5, "R  =  | AB |."}}},
+                                {RunFont::Italic, 5, "R  =  |AB|."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,

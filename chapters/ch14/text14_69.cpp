@@ -55,8 +55,8 @@ const TextLine Page2Lines[] = {
 };
 // clang-format off
 const TextLine Page2Names[] = {
-    {528, 250, "B  =  h"}, {610, 250, "b"}, {528, 275, "A'B'"}, {585, 275, "h'  =>  A'  =>  | AB |"},
-    {528, 300, "BC"}, {580, 300, "h  =>  | B'C' | = | AB |"}, {660, 320, "=>  C'  =>  C''"},
+    {528, 250, "B  =  h"}, {610, 250, "b"}, {528, 275, "A'B'"}, {585, 275, "h'  =>  A'  =>  |AB|"},
+    {528, 300, "BC"}, {580, 300, "h  =>  |B'C'| = |AB|"}, {660, 320, "=>  C'  =>  C''"},
 };
 // clang-format on
 const TextLine Page2Signs[] = {{588, 248, "З"}, {565, 273, "^"}, {559, 298, "М"}};
@@ -79,7 +79,7 @@ const SetLine Page2Flow[] = {
                                 {RunFont::Italic, 5, "A"},
                                 {RunFont::Body, 5, "и  длину"}}},
     {470, 470, 205, BlackText, {{RunFont::Body, 0, "отрезка"},
-                                {RunFont::Italic, 5, "| AB |"},
+                                {RunFont::Italic, 5, "|AB|"},
                                 {RunFont::Italic, 0.5, ","},
                                 {RunFont::Body, 5, "после  чего  строим"}}},
     {470, 470, 225, BlackText, {{RunFont::Body, 0, "катет"},

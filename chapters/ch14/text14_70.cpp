@@ -62,7 +62,7 @@ const SetLine Page2Flow[] = {
                                 {RunFont::Italic, 5, "O"},
                                 {RunFont::Body, 5, "-"}}},
     {460, 460, 200, BlackText, {{RunFont::Body, 0, "середина"},
-                                {RunFont::Italic, 5, "AB,  R = | AB | /"},
+                                {RunFont::Italic, 5, "AB,  R = |AB| /"},
                                 {RunFont::Body, 5, "2."}}},
 };
 // clang-format on

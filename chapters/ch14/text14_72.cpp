@@ -51,7 +51,7 @@ const TextLine Page2Lines[] = {
 // clang-format off
 const TextLine Page2Names[] = {
     {560, 170, "B"}, {496, 195, "B"}, {541, 195, "k  ||  b"}, 
-    {496, 245, "C"}, {520, 245, "=  k"}, {528, 290, "| AC |  =>  C  =>  B"},
+    {496, 245, "C"}, {520, 245, "=  k"}, {528, 290, "|AC|  =>  C  =>  B"},
 };
 // clang-format on
 const TextLine Page2Signs[] = {{521, 193, "О"}, {558, 243, "З  S"}};

@@ -61,9 +61,9 @@ const SetLine Page2Item3[] = {
                                 {RunFont::Italic, 5, "||  A'B'  =>  A''B'',"},
                                 BarOverLetters(14, 3),
                                 BarOverLetters(17, 3)}},
-    {640, 640, 190, BlackText, {{RunFont::Italic, 0, "| A''B'' |  =  | AB |"},
-                                BarOverLetters(2, 3),
-                                BarOverLetters(5, 3)}},
+    {640, 640, 190, BlackText, {{RunFont::Italic, 0, "|A''B''|  =  |AB|"},
+                                BarOverLetters(1, 3),
+                                BarOverLetters(4, 3)}},
     {470, 470, 215, BlackText, {{RunFont::Body, 0, "2)"},
                                 OwnX(495, RunFont::Italic, 5, "n''"),
                                 BarOverLetters(0, 3),
@@ -74,7 +74,7 @@ const SetLine Page2Item3[] = {
                                 {RunFont::Symbol, 5, "О", -2},
                                 {RunFont::Italic, 5, "n  =>  N''  =>  n''"}}},
     {470, 470, 240, BlackText, {{RunFont::Body, 0, "3)"},
-                                OwnX(495, RunFont::Italic, 5, "| BN |"),
+                                OwnX(495, RunFont::Italic, 5, "|BN|"),
                                 {RunFont::Body, 5, "(способ прямоугольного тре-"}}},
     {495, 495, 265, BlackText, {{RunFont::Body, 0, "угольника)"}, {RunFont::Italic, 5, "=>  C',  C''"}}},
 };
@@ -109,7 +109,7 @@ const SetLine Page3Items[] = {
                                 {Page3Sign, 1, ")", -2},
                                 {RunFont::Italic, 8, "=>  m"},
                                 {Page3Sign, 5, "^ S", -2}}},
-    {535, 535, 315, BlackText, {{RunFont::Italic, 0, "m  =>  | BM |  =>  F',  F''"},
+    {535, 535, 315, BlackText, {{RunFont::Italic, 0, "m  =>  |BM|  =>  F',  F''"},
                                 {RunFont::Body, 8, "(спо-"}}},
 };
 // clang-format on

@@ -411,7 +411,7 @@ void S1Turned() {
     Line(MovedBy(d.At(STurned), 115, 0), MovedBy(d.XOfYOf(STurned, S1), 115, 0));
     Line(MovedBy(d.At(STurned), 115, -60), MovedBy(d.At(STurned), 175, -60));
     Labels(PointLabelHeight, Times, Italic,
-           {LabelNear(d.At(STurned), -20, -8, "S"), LabelNear(d.At(STurned), 130, -85, "| PP |")});
+           {LabelNear(d.At(STurned), -20, -8, "S"), LabelNear(d.At(STurned), 130, -85, "|PP|")});
     Labels(IndexHeight, Times, Regular, {LabelNear(d.At(STurned), 156, -75, "1")});
 }
 

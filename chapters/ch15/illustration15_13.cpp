@@ -344,7 +344,7 @@ void PlanAndPicture() {
     d.Labels(PointLabelHeight, Times, Italic,
              {{Pt{770, Y[P]}, 0, 4, "h"}, {Pt{770, Y[PlanP1]}, 0, 4, "k"}, {Pt{X[B], Y[PlanP1]}, 20, 4, "k"}});
     Labels(PointLabelHeight, Times, Italic,
-           {LabelNear(d.At(D), -3, -22, "D"), LabelNear(d.At(P), -3, -22, "P"), LabelNear(d.At(P), 62, -22, "| SP |"),
+           {LabelNear(d.At(D), -3, -22, "D"), LabelNear(d.At(P), -3, -22, "P"), LabelNear(d.At(P), 62, -22, "|SP|"),
             LabelNear(d.At(PictureP1), -3, 4, "P"), LabelNear(d.At(PlanP1), -3, 4, "P")});
     Labels(IndexHeight, Times, Regular, {LabelNear(d.At(PictureP1), 7, 14, "1"), LabelNear(d.At(PlanP1), 7, 14, "1")});
     Text15_13Page3();

@@ -186,7 +186,7 @@ void LettersHKDP() {
               {Pt{770, Y[BaseLevel]}, 0, 4, "k"},
               {Pt{315 + 20, Y[BaseLevel]}, 0, 4, "k"}});
     Labels(PointLabelHeight, Times, Italic,
-           {LabelNear(d.At(D), -3, -22, "D"), LabelNear(d.At(P), -3, -22, "P"), LabelNear(d.At(P), 62, -22, "| SP |"),
+           {LabelNear(d.At(D), -3, -22, "D"), LabelNear(d.At(P), -3, -22, "P"), LabelNear(d.At(P), 62, -22, "|SP|"),
             LabelNear(d.At(P1Image), -5, 4, "P"), LabelNear(d.At(P1), -5, 4, "P")});
     Labels(IndexHeight, Times, Regular, {LabelNear(d.At(P1Image), 3, 14, "1"), LabelNear(d.At(P1), 3, 14, "1")});
 }
@@ -294,8 +294,7 @@ void DiagonalsToD2() {
     Select(ColorBrush(DarkBlue));
     for (int j = 1; j <= 4; ++j) d.Line(RightEnd[j], D2);
     d.Dots({D2});
-    Labels(PointLabelHeight, Times, Italic,
-           {LabelNear(d.At(D2), -3, -22, "D"), LabelNear(d.At(P), -100, -22, "| SP |")});
+    Labels(PointLabelHeight, Times, Italic, {LabelNear(d.At(D2), -3, -22, "D"), LabelNear(d.At(P), -100, -22, "|SP|")});
 }
 
 // The triangle C4, G3, B2 on the plan's grid and its perspective, each a

@@ -485,9 +485,9 @@ void LinesInParticularPositions() {
         const char *sign, *index;
         double indexDy;
     };
-    const Relation relations[] = {{a, -143, "| | P", "0", -142},
-                                  {c, -143, "| | P", "0", -142},
-                                  {c, -123, "| | P", "1", -112},
+    const Relation relations[] = {{a, -143, "|| P", "0", -142},
+                                  {c, -143, "|| P", "0", -142},
+                                  {c, -123, "|| P", "1", -112},
                                   {e, -142, "^ P", "1", -131}};
     constexpr SetFont sign = LabelRunFont(22, Symbol, Regular), index = LabelRunFont(13, Times, Regular);
     for (const Relation& r : relations) {

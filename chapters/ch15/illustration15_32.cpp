@@ -549,7 +549,7 @@ void Case7Given() {
     HorizonLabel(Y[P]);
     Labels(18, Italic,
            {LabelNear(d.At(P), -8, -22, "P"), LabelNear(d.At(D), -9, -22, "D"), LabelNear(d.At(DBar), 2, -22, "D"),
-            LabelNear({0, 0}, 655, Y[P] - 90, "| SP |"), LabelNear({0, 0}, 655, Y[P] + 80, "| SP |"),
+            LabelNear({0, 0}, 655, Y[P] - 90, "|SP|"), LabelNear({0, 0}, 655, Y[P] + 80, "|SP|"),
             LabelNear({0, 0}, 425, Y[P] + 72, "M")});
     Labels(16, Times, Regular, {LabelNear(d.At(One), -9, 4, "1"), LabelNear(d.At(Two), 0, -22, "2")});
     Text15_32Page13();

@@ -109,7 +109,7 @@ void TrueLengthOfAB() {
     d.Line(ThickPen(DarkBlue), Point1, Point2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, L, Point1, Point2});
     Labels(19, Regular, {LabelNear({0, 0}, 65, 377, "2")});
-    Labels(19, Italic, {LabelNear({0, 0}, 25, 430, "| AB |")});
+    Labels(19, Italic, {LabelNear({0, 0}, 25, 430, "|AB|")});
 }
 
 void LevelThroughC() {
@@ -127,7 +127,7 @@ void SegmentCEEqualAB() {
     d.Line(ThinPen(DarkBlue), ALineAtC, E);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, E});
     Labels(20, Italic, {LabelNear({0, 0}, 237, 303, "E")});
-    Labels(19, Italic, {LabelNear({0, 0}, 200, 415, "| CE | = | AB |")});
+    Labels(19, Italic, {LabelNear({0, 0}, 200, 415, "|CE| = |AB|")});
 }
 
 void GivenLength34() {
@@ -135,7 +135,7 @@ void GivenLength34() {
     d.Line(ThickPen(DarkBlue), Point3, Point4);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3, Point4});
     Labels(19, Regular, {LabelNear({0, 0}, 385, 504, "3"), LabelNear({0, 0}, 385, 227, "4")});
-    Labels(19, Italic, {LabelNear({0, 0}, 400, 330, "| DF |")});
+    Labels(19, Italic, {LabelNear({0, 0}, 400, 330, "|DF|")});
 }
 
 void LineFrom3ToN() {
@@ -211,7 +211,7 @@ void LengthOnBaseLine() {
     d.Dots(ThinPen(Red), ColorBrush(White), {Point1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P1});
-    Labels(19, Italic, {LabelNear({0, 0}, 160, 522, "| AB |")});
+    Labels(19, Italic, {LabelNear({0, 0}, 160, 522, "|AB|")});
     Labels(18, Regular, {LabelNear({0, 0}, 275, 494, "1")});
     Text15_6Page4();
 }
@@ -241,7 +241,7 @@ void SecondLength23() {
     Dimension(Point2, Point3);
     d.Line(ThickPen(Red), Point2, Point3);
     d.Dots(ThinPen(Red), ColorBrush(White), {Point3, Point2});
-    Labels(19, Italic, {LabelNear({0, 0}, 377, 522, "| EF |")});
+    Labels(19, Italic, {LabelNear({0, 0}, 377, 522, "|EF|")});
     Labels(18, Regular, {LabelNear({0, 0}, 461, 494, "3")});
 }
 
@@ -270,7 +270,7 @@ void SegmentToC() {
     d.Line(ThinPen(DarkBlue), Point4, C);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point4, C});
     Labels(19, Italic, {LabelNear({0, 0}, 95, 431, "C")});
-    Labels(15, Regular, {LabelNear({0, 0}, 12, 390, "| AC | : | BC | = 1 : 2")});
+    Labels(15, Regular, {LabelNear({0, 0}, 12, 390, "|AC| : |BC| = 1 : 2")});
 }
 
 const StepRoutine Steps[] = {VerticalSegmentAB, LineThroughBToL,  TrueLengthOfAB, LevelThroughC, LevelAcross,

@@ -93,7 +93,7 @@ const PageDescription Page4 = {.height = Banded12Height(19, 19, 20, 19),
                                .setLines = Page4Runs};
 MORLIN_PAGE("15.10", Page4);
 
-// "| SS1 | ctg 60°." with its subscript and ring.
+// "|SS1| ctg 60°." with its subscript and ring.
 // clang-format off
 const SetLine Page5Runs[] = {
     {413, 413, 10, BlueText, {{RunFont::Body, 0, "1)"}, WithinBlanks(RunFont::Body, " Зададимся точками", 0, BlackText),
@@ -105,8 +105,8 @@ const SetLine Page5Runs[] = {
                                WithinBlanks(RunFont::Face1, " S"), {RunFont::Body, 1, "), отстоящими"}}},
     {420, 420, 70, BlackText, {{RunFont::Body, 0, "от"}, WithinBlanks(RunFont::Face1, " S"),
                                {RunFont::Index, 1, "1", 9}, WithinBlanks(RunFont::Body, " на расстояние"),
-                               WithinBlanks(RunFont::Face1, " | SS"), {RunFont::Index, 1, "1", 9},
-                               WithinBlanks(RunFont::Face1, "  | ctg 60"), FilledRingRun(1, 6),
+                               WithinBlanks(RunFont::Face1, " |SS"), {RunFont::Index, 1, "1", 9},
+                               {RunFont::Face1, 1, "| ctg 60"}, FilledRingRun(1, 6),
                                {RunFont::Face1, 1, "."}}},
     {440, 440, 90, BlackText, {{RunFont::Body, 0, "Для  этого  совместим  точку"},
                                WithinBlanks(RunFont::Face1, " S", 1), WithinBlanks(RunFont::Body, " с  предметной")}},

@@ -105,7 +105,7 @@ const char* const SideBC[] = {"жим сторону", " BC", " до перес�
 // clang-format off
 const char* const Ratio[] = {
     "С помощью произвольной точки", " K", " горизонта найдём",
-    "отношение", " | BC | : | C1 |", " в натуре.  Отложим его от", " B'",
+    "отношение", " |BC| : |C1|", " в натуре.  Отложим его от", " B'",
     "в любом направлении и получим точку", " 1',", " так как", " C'",
     "делит отрезок", " B'1'", " в том же отношении.",
 };
@@ -367,7 +367,7 @@ const SetLine Page13Runs[] = {
     {375, 375, 30, BlackText, {{RunFont::Body, 0, "которой является эллипс.  Будем считать,"}}},
     {375, 375, 50, BlackText, {{RunFont::Body, 0, "что сторона квадрата"}, WithinBlanks(RunFont::Face1, " E'C'"),
                                WithinBlanks(RunFont::Body, " лежит на основании")}},
-    {375, 375, 70, BlackText, {{RunFont::Body, 0, "картины:"}, WithinBlanks(RunFont::Face1, " | E'C' | = | EC |."),
+    {375, 375, 70, BlackText, {{RunFont::Body, 0, "картины:"}, WithinBlanks(RunFont::Face1, " |E'C'| = |EC|."),
                                WithinBlanks(RunFont::Body, " Отметим"), WithinBlanks(RunFont::Face1, " P"),
                                BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Body, " и найдём"),
                                WithinBlanks(RunFont::Face1, " S"), {RunFont::Index, 1, "1", 9},

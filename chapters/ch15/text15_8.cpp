@@ -65,9 +65,9 @@ const SetLine Page3Runs[] = {
                                 {RunFont::Body, 1, ":"}}},
     {500, 500, 265, BlackText, {{RunFont::Face1, 0, "L'"}, {RunFont::Index, 1, "1", 9},
                                 WithinBlanks(RunFont::Face1, "  => L"), {RunFont::Index, 1, "1", 9},
-                                WithinBlanks(RunFont::Face1, "  => R =| L"), {RunFont::Index, 1, "1", 9},
+                                WithinBlanks(RunFont::Face1, "  => R =|L"), {RunFont::Index, 1, "1", 9},
                                 WithinBlanks(RunFont::Face1, "  S"), {RunFont::Index, 1, "1", 9},
-                                WithinBlanks(RunFont::Face1, "  | => N"), {RunFont::Index, 1, "1", 9},
+                                {RunFont::Face1, 1, "| => N"}, {RunFont::Index, 1, "1", 9},
                                 WithinBlanks(RunFont::Face1, "  => N")}},
 };
 // clang-format on
@@ -106,8 +106,8 @@ const SetLine Page5Runs[] = {
     {462, 462, 363, BlackText, {{RunFont::Body, 0, "Найдём натуральную величину отрезка"},
                                 WithinBlanks(RunFont::Face1, " AB"), {RunFont::Body, 1, ":"}}},
     {500, 500, 383, BlackText, {{RunFont::Face1, 0, "NA' =>"}, WithinBlanks(RunFont::Body, " 3"),
-                                {RunFont::Face1, 1, ", NB' =>"}, WithinBlanks(RunFont::Body, " 4  => | 3-4 |"),
-                                WithinBlanks(RunFont::Face1, " = | AB |")}},
+                                {RunFont::Face1, 1, ", NB' =>"}, WithinBlanks(RunFont::Body, " 4  => |3-4|"),
+                                WithinBlanks(RunFont::Face1, " = |AB|")}},
     {440, 440, 403, BlackText, {{RunFont::Body, 0, "(отрезки  1-3 и 2-4  равны высоте точек"},
                                 WithinBlanks(RunFont::Face1, " A"), WithinBlanks(RunFont::Body, " и"),
                                 WithinBlanks(RunFont::Face1, " B")}},
