@@ -327,3 +327,18 @@ void ShadeUnderLink::GiveBack() {
 }
 
 void NudgedView::LineToRightEdge(Pen pen, Pt from) const { ::LineToRightEdge(pen, Handed(OnDevice(from))); }
+
+// ---- words first needed by items 15.1 to 15.19
+void View::OffsetLine(Pt a, double adx, double ady, Pt b, double bdx, double bdy) const {
+    ::Line(MovedBy(Handed(OnDevice(a)), adx, ady), MovedBy(Handed(OnDevice(b)), bdx, bdy));
+}
+
+void View::WhiteBoxFromNudged(Pt a, double dx, double dy, Pt b) const {
+    WhiteRectPx(MovedByPixels(Handed(OnDevice(a)), dx, dy), Handed(OnDevice(b)));
+}
+
+void NudgedView::Dot(Pt p, double r) const { ::Dot(Handed(OnDevice(p)), r); }
+
+void NudgedView::WhiteBox(Pt a, Pt b) const { WhiteRectPx(Handed(OnDevice(a)), Handed(OnDevice(b))); }
+
+void ShiftTextPagesAcross(const Banded& shift) { TextShiftX = Trunc(shift.Pixels()); }

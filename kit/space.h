@@ -35,6 +35,7 @@
 #include <iterator>
 #include <vector>
 
+#include "kit/banded.h"
 #include "kit/checked.h"
 #include "kit/device_point.h"
 #include "kit/drawing.h"
@@ -354,6 +355,17 @@ public:
     // ends: a heading's italic letter after its words.
     void LabelAfterInk(const PageFont& lineFont, Pt lineAt, const char* line, const PageFont& labelFont, double y,
                        const char* label) const;
+    // ---- words first needed by items 15.1 to 15.19
+    // A white box (as WhiteBox) from the design corner a moved by (dx, dy)
+    // whole device pixels after scaling to the design corner b as it
+    // scales: a page's lines cleared from a left edge shifted with the page.
+    void WhiteBoxFromNudged(Pt a, double dx, double dy, Pt b) const;
+    // The segment from the free point a moved by the design offset (adx,
+    // ady) to the free point b moved by (bdx, bdy), each offset scaled and
+    // added on the device to its point as the view places it (not
+    // truncated: the line takes whole pixels): a dimension line, an
+    // extension line or a rule set a design length off its points.
+    void OffsetLine(Pt a, double adx, double ady, Pt b, double bdx, double bdy) const;
     friend void LineAcross(const View& fromView, int i, const View& toView, int j);
     friend void LineAcross(Pen pen, const View& fromView, int i, const View& toView, int j);
     friend void LineAcross(Pen pen, const View& fromView, Pt a, const View& toView, Pt b);
@@ -396,6 +408,13 @@ public:
     // View::LineToRightEdge), after selecting pen: a rule beside a page
     // that a band of screens shifts by whole pixels.
     void LineToRightEdge(Pen pen, Pt from) const;
+    // ---- words first needed by items 15.1 to 15.19
+    // A dot of radius r design units at a free point (as View::Dot), in the
+    // pen and brush in force: a bullet shifted with its page.
+    void Dot(Pt p, double r = 3) const;
+    // A white box (as View::WhiteBox) from the corner a to the corner b, both
+    // moved: a page's band cleared with the page's shift.
+    void WhiteBox(Pt a, Pt b) const;
 
 private:
     DevicePoint OnDevice(int i) const;
@@ -452,3 +471,9 @@ private:
     COLORREF colour_ = 0;
     std::vector<int> rows_;
 };
+
+// ---- words first needed by items 15.1 to 15.19
+// The text pages printed next stand `shift` to the right (TextShiftX), the
+// banded shift in whole device pixels, truncated: a page's lines taken back
+// with the shift of the page printed next.
+void ShiftTextPagesAcross(const Banded& shift);

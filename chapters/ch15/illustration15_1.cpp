@@ -103,8 +103,8 @@ void SketchPlanes() {
 
 void SketchPlaneNames() {
     using namespace ApparatusAndViews;
-    PlaneName(d.At(PictureTopStart), -30, 0, "0", -12, 2);
-    PlaneName(d.At(PlaneFarCorner), -25, 12, "1", -8, 26);
+    PlaneName(d, d.Stored(PictureTopStart), -30, 0, "0", -12, 2);
+    PlaneName(d, d.Stored(PlaneFarCorner), -25, 12, "1", -8, 26);
 }
 
 // Steps 3 to 8 on the sketch of either scene: P1, A, its projections.

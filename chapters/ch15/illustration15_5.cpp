@@ -12,8 +12,8 @@ namespace {
 
 // Room for the points of the larger problem.
 constexpr int PointCount = 30;
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 // Problem 1: points given by their perspectives and secondary projections
 // (the table Problem1 in this order), and the ends of the lines through
@@ -77,8 +77,8 @@ const DesignPoint Problem2[] = {
 template <int N>
 void StoreGivenPoints(const DesignPoint (&points)[N]) {
     for (int i = 0; i < N; ++i) {
-        X[i] = points[i].x;
-        Y[i] = points[i].y;
+        P[i].x = points[i].x;
+        P[i].y = points[i].y;
     }
 }
 
@@ -182,9 +182,9 @@ void GivenPointsOfProblem1() {
     using namespace GivenPoints;
     SetCaption("    15.5  Примеры построения прямых");
     StoreGivenPoints(Problem1);
-    const Pt nImage = IntersectLines({X[EImage1], Y[EImage1]}, 0, {X[EImage], Y[EImage]}, 1);
-    X[NImage] = nImage.x;
-    Y[NImage] = nImage.y;
+    const Pt nImage = IntersectLines({P[EImage1].x, P[EImage1].y}, 0, {P[EImage].x, P[EImage].y}, 1);
+    P[NImage].x = nImage.x;
+    P[NImage].y = nImage.y;
     Lines1(0);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AImage1, AImage, BImage1, BImage, CImage, EImage1, EImage});
     SelectTextColour(BlackText);

@@ -111,8 +111,8 @@ void Sketch() {
     d.CircleArc(d.Stored(A), 12, kSlope, aSlope, FirstToFirst);
     d.CircleArc(d.Stored(L), 12, kSlope, aSlope, SecondToSecond);
     SelectTextColour(BlackText);
-    PlaneName(d.At(PictureTopStart), -30, 0, "0", -12, 2);
-    PlaneName(d.At(PlaneFarCorner), -55, 22, "1", -38, 36);
+    PlaneName(d, d.Stored(PictureTopStart), -30, 0, "0", -12, 2);
+    PlaneName(d, d.Stored(PlaneFarCorner), -55, 22, "1", -38, 36);
     // a = a1 along the line, turned by 5 degrees.
     TurnedLabel(19, Times, Italic, 50, d.At(FarOfA), -80, -20, "a = a");
     d.Labels(13, Times, Regular, {{FarOfA, -41, -10, "1"}});
