@@ -333,6 +333,17 @@ void View::OffsetLine(Pt a, double adx, double ady, Pt b, double bdx, double bdy
     ::Line(MovedBy(Handed(OnDevice(a)), adx, ady), MovedBy(Handed(OnDevice(b)), bdx, bdy));
 }
 
+void View::WhiteBoxToBottomRight(Pt a, double dx, double dy) const {
+    WhiteRectPx(MovedBy(Handed(OnDevice(a)), dx, dy),
+                {static_cast<double>(ScreenWidth), static_cast<double>(ScreenHeight)});
+}
+
+void View::Polyline(const Pt* corners, int n) const {
+    std::vector<POINT> pixels;
+    for (int i = 0; i < n; ++i) pixels.push_back(::PixelPoint(At(corners[i])));
+    DrawPolyline(pixels);
+}
+
 void View::WhiteBoxFromNudged(Pt a, double dx, double dy, Pt b) const {
     WhiteRectPx(MovedByPixels(Handed(OnDevice(a)), dx, dy), Handed(OnDevice(b)));
 }

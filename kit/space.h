@@ -366,6 +366,15 @@ public:
     // truncated: the line takes whole pixels): a dimension line, an
     // extension line or a rule set a design length off its points.
     void OffsetLine(Pt a, double adx, double ady, Pt b, double bdx, double bdy) const;
+    // A white box (as WhiteBox) from the free point a moved by the design
+    // offset (dx, dy), scaled and added on the device to the point as the
+    // view places it, to the window's bottom right corner: a picture cleared
+    // from a little above and left of a point.
+    void WhiteBoxToBottomRight(Pt a, double dx, double dy) const;
+    // The polyline through n design corners in order, each at its whole
+    // device pixel, stroked as one figure (DrawPolyline: its corners joined,
+    // where PointPath strokes a chain of segments), in the pen in force.
+    void Polyline(const Pt* corners, int n) const;
     friend void LineAcross(const View& fromView, int i, const View& toView, int j);
     friend void LineAcross(Pen pen, const View& fromView, int i, const View& toView, int j);
     friend void LineAcross(Pen pen, const View& fromView, Pt a, const View& toView, Pt b);
