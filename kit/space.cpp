@@ -344,6 +344,11 @@ void View::Polyline(const Pt* corners, int n) const {
     DrawPolyline(pixels);
 }
 
+void View::TurnedLabel(double h, FontFace face, FontStyle style, int escapement, Pt p, double dx, double dy,
+                       const char* text) const {
+    ::TurnedLabel(h, face, style, escapement, Handed(OnDevice(p)), dx, dy, text);
+}
+
 void View::WhiteBoxFromNudged(Pt a, double dx, double dy, Pt b) const {
     WhiteRectPx(MovedByPixels(Handed(OnDevice(a)), dx, dy), Handed(OnDevice(b)));
 }

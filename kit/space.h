@@ -375,6 +375,12 @@ public:
     // device pixel, stroked as one figure (DrawPolyline: its corners joined,
     // where PointPath strokes a chain of segments), in the pen in force.
     void Polyline(const Pt* corners, int n) const;
+    // A label turned by `escapement` tenths of a degree (::TurnedLabel: a
+    // font of height h design units, face and style as Labels takes them),
+    // its turned top-left corner at the free point p plus the design offset
+    // (dx, dy); the font is released: a line's name written along it.
+    void TurnedLabel(double h, FontFace face, FontStyle style, int escapement, Pt p, double dx, double dy,
+                     const char* text) const;
     friend void LineAcross(const View& fromView, int i, const View& toView, int j);
     friend void LineAcross(Pen pen, const View& fromView, int i, const View& toView, int j);
     friend void LineAcross(Pen pen, const View& fromView, Pt a, const View& toView, Pt b);

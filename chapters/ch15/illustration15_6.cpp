@@ -88,9 +88,9 @@ void VerticalSegmentAB() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {C, D});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
     SelectTextColour(BlackText);
-    Labels(20, Italic,
-           {LabelNear({0, 0}, 20, 180, "h"), LabelNear({0, 0}, 20, 480, "k"), LabelNear({0, 0}, 92, 335, "A"),
-            LabelNear({0, 0}, 101, 444, "B"), LabelNear({0, 0}, 238, 394, "C"), LabelNear({0, 0}, 310, 373, "D")});
+    d.Labels(20, Times, Italic,
+             {FreeLabel{{20, 180}, 0, 0, "h"}, FreeLabel{{20, 480}, 0, 0, "k"}, FreeLabel{{92, 335}, 0, 0, "A"},
+              FreeLabel{{101, 444}, 0, 0, "B"}, FreeLabel{{238, 394}, 0, 0, "C"}, FreeLabel{{310, 373}, 0, 0, "D"}});
     Text15_6Page1();
 }
 
@@ -98,8 +98,8 @@ void LineThroughBToL() {
     using namespace VerticalSegments;
     d.Line(ThinPen(DarkBlue), Point1, L);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, Point1, L});
-    Labels(20, Italic, {LabelNear({0, 0}, 217, 177, "L")});
-    Labels(19, Regular, {LabelNear({0, 0}, 67, 504, "1")});
+    d.Labels(20, Times, Italic, {FreeLabel{{217, 177}, 0, 0, "L"}});
+    d.Labels(19, Times, Regular, {FreeLabel{{67, 504}, 0, 0, "1"}});
     Text15_6Page2();
 }
 
@@ -108,8 +108,8 @@ void TrueLengthOfAB() {
     d.Line(ThinPen(DarkBlue), L, Point2);
     d.Line(ThickPen(DarkBlue), Point1, Point2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, L, Point1, Point2});
-    Labels(19, Regular, {LabelNear({0, 0}, 65, 377, "2")});
-    Labels(19, Italic, {LabelNear({0, 0}, 25, 430, "| AB |")});
+    d.Labels(19, Times, Regular, {FreeLabel{{65, 377}, 0, 0, "2"}});
+    d.Labels(19, Times, Italic, {FreeLabel{{25, 430}, 0, 0, "| AB |"}});
 }
 
 void LevelThroughC() {
@@ -126,23 +126,23 @@ void SegmentCEEqualAB() {
     d.Line(ThickPen(DarkBlue), C, E);
     d.Line(ThinPen(DarkBlue), ALineAtC, E);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, E});
-    Labels(20, Italic, {LabelNear({0, 0}, 237, 303, "E")});
-    Labels(19, Italic, {LabelNear({0, 0}, 200, 415, "| CE | = | AB |")});
+    d.Labels(20, Times, Italic, {FreeLabel{{237, 303}, 0, 0, "E"}});
+    d.Labels(19, Times, Italic, {FreeLabel{{200, 415}, 0, 0, "| CE | = | AB |"}});
 }
 
 void GivenLength34() {
     using namespace VerticalSegments;
     d.Line(ThickPen(DarkBlue), Point3, Point4);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3, Point4});
-    Labels(19, Regular, {LabelNear({0, 0}, 385, 504, "3"), LabelNear({0, 0}, 385, 227, "4")});
-    Labels(19, Italic, {LabelNear({0, 0}, 400, 330, "| DF |")});
+    d.Labels(19, Times, Regular, {FreeLabel{{385, 504}, 0, 0, "3"}, FreeLabel{{385, 227}, 0, 0, "4"}});
+    d.Labels(19, Times, Italic, {FreeLabel{{400, 330}, 0, 0, "| DF |"}});
 }
 
 void LineFrom3ToN() {
     using namespace VerticalSegments;
     d.Line(ThinPen(DarkBlue), Point3, N);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3, N, D});
-    Labels(20, Italic, {LabelNear({0, 0}, 237, 177, "N")});
+    d.Labels(20, Times, Italic, {FreeLabel{{237, 177}, 0, 0, "N"}});
 }
 
 void LineFromNTo4() {
@@ -155,7 +155,7 @@ void SegmentDF() {
     using namespace VerticalSegments;
     d.Line(ThickPen(DarkBlue), D, F);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {D, F});
-    Labels(20, Italic, {LabelNear({0, 0}, 327, 207, "F")});
+    d.Labels(20, Times, Italic, {FreeLabel{{327, 207}, 0, 0, "F"}});
 }
 
 void TwoLinesGiven() {
@@ -196,11 +196,11 @@ void TwoLinesGiven() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D, P1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, E});
     SelectTextColour(BlackText);
-    Labels(20, Italic,
-           {LabelNear({0, 0}, 227, 177, "P"), LabelNear({0, 0}, 47, 177, "D"), LabelNear({0, 0}, 226, 494, "P"),
-            LabelNear({0, 0}, 182, 255, "a"), LabelNear({0, 0}, 488, 380, "b"), LabelNear({0, 0}, 78, 467, "A"),
-            LabelNear({0, 0}, 298, 393, "E")});
-    Labels(13, Regular, {LabelNear({0, 0}, 236, 504, "1")});
+    d.Labels(20, Times, Italic,
+             {FreeLabel{{227, 177}, 0, 0, "P"}, FreeLabel{{47, 177}, 0, 0, "D"}, FreeLabel{{226, 494}, 0, 0, "P"},
+              FreeLabel{{182, 255}, 0, 0, "a"}, FreeLabel{{488, 380}, 0, 0, "b"}, FreeLabel{{78, 467}, 0, 0, "A"},
+              FreeLabel{{298, 393}, 0, 0, "E"}});
+    d.Labels(13, Times, Regular, {FreeLabel{{236, 504}, 0, 0, "1"}});
     Text15_6Page3();
 }
 
@@ -211,8 +211,8 @@ void LengthOnBaseLine() {
     d.Dots(ThinPen(Red), ColorBrush(White), {Point1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P1});
-    Labels(19, Italic, {LabelNear({0, 0}, 160, 522, "| AB |")});
-    Labels(18, Regular, {LabelNear({0, 0}, 275, 494, "1")});
+    d.Labels(19, Times, Italic, {FreeLabel{{160, 522}, 0, 0, "| AB |"}});
+    d.Labels(18, Times, Regular, {FreeLabel{{275, 494}, 0, 0, "1"}});
     Text15_6Page4();
 }
 
@@ -225,15 +225,15 @@ void AngleAtPoint1() {
     d.Line(ThinPen(DarkBlue), Point1, D);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
     d.Dots(ThinPen(Red), ColorBrush(White), {Point1});
-    Labels(19, Italic, {LabelNear({0, 0}, 170, 335, "B")});
+    d.Labels(19, Times, Italic, {FreeLabel{{170, 335}, 0, 0, "B"}});
 }
 
 void LineToL() {
     using namespace GivenLengths;
     d.Line(ThinPen(DarkBlue), L, Point2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, E, Point2});
-    Labels(19, Italic, {LabelNear({0, 0}, 257, 177, "L")});
-    Labels(18, Regular, {LabelNear({0, 0}, 324, 494, "2")});
+    d.Labels(19, Times, Italic, {FreeLabel{{257, 177}, 0, 0, "L"}});
+    d.Labels(18, Times, Regular, {FreeLabel{{324, 494}, 0, 0, "2"}});
 }
 
 void SecondLength23() {
@@ -241,8 +241,8 @@ void SecondLength23() {
     Dimension(Point2, Point3);
     d.Line(ThickPen(Red), Point2, Point3);
     d.Dots(ThinPen(Red), ColorBrush(White), {Point3, Point2});
-    Labels(19, Italic, {LabelNear({0, 0}, 377, 522, "| EF |")});
-    Labels(18, Regular, {LabelNear({0, 0}, 461, 494, "3")});
+    d.Labels(19, Times, Italic, {FreeLabel{{377, 522}, 0, 0, "| EF |"}});
+    d.Labels(18, Times, Regular, {FreeLabel{{461, 494}, 0, 0, "3"}});
 }
 
 void Line3ToL() {
@@ -256,21 +256,21 @@ void SegmentEF() {
     using namespace GivenLengths;
     d.Line(ThickPen(Red), E, F);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F});
-    Labels(19, Italic, {LabelNear({0, 0}, 376, 394, "F")});
+    d.Labels(19, Times, Italic, {FreeLabel{{376, 394}, 0, 0, "F"}});
 }
 
 void FourthPoint() {
     using namespace GivenLengths;
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point4});
-    Labels(18, Regular, {LabelNear({0, 0}, 148, 494, "4")});
+    d.Labels(18, Times, Regular, {FreeLabel{{148, 494}, 0, 0, "4"}});
 }
 
 void SegmentToC() {
     using namespace GivenLengths;
     d.Line(ThinPen(DarkBlue), Point4, C);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point4, C});
-    Labels(19, Italic, {LabelNear({0, 0}, 95, 431, "C")});
-    Labels(15, Regular, {LabelNear({0, 0}, 12, 390, "| AC | : | BC | = 1 : 2")});
+    d.Labels(19, Times, Italic, {FreeLabel{{95, 431}, 0, 0, "C"}});
+    d.Labels(15, Times, Regular, {FreeLabel{{12, 390}, 0, 0, "| AC | : | BC | = 1 : 2"}});
 }
 
 const StepRoutine Steps[] = {VerticalSegmentAB, LineThroughBToL,  TrueLengthOfAB, LevelThroughC, LevelAcross,
