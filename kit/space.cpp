@@ -349,6 +349,26 @@ void View::TurnedLabel(double h, FontFace face, FontStyle style, int escapement,
     ::TurnedLabel(h, face, style, escapement, Handed(OnDevice(p)), dx, dy, text);
 }
 
+void View::PathAbout(Pt at, std::initializer_list<Pt> offsets) const {
+    const Pt c = Handed(OnDevice(at));
+    PathFrom(c);
+    for (const Pt& o : offsets) ::PathTo(ShiftedBy(c, o.x, o.y));
+}
+
+void View::PathAbout(Pen pen, Pt at, std::initializer_list<Pt> offsets) const {
+    Select(pen);
+    PathAbout(at, offsets);
+}
+
+double View::SetLabelBeside(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const {
+    const Pt p = Handed(OnDevice(at));
+    return PrintSetLabel(ShiftedBy(p, dx, 0).x, p.y + Sy(dy), runs);
+}
+
+void View::DotAbout(Pt at, double dx, double dy, double r) const { ::Dot(ShiftedBy(Handed(OnDevice(at)), dx, dy), r); }
+
+void View::DotMovedBy(Pt at, double dx, double dy, double r) const { ::Dot(MovedBy(Handed(OnDevice(at)), dx, dy), r); }
+
 void View::WhiteBoxFromNudged(Pt a, double dx, double dy, Pt b) const {
     WhiteRectPx(MovedByPixels(Handed(OnDevice(a)), dx, dy), Handed(OnDevice(b)));
 }

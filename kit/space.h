@@ -381,6 +381,27 @@ public:
     // (dx, dy); the font is released: a line's name written along it.
     void TurnedLabel(double h, FontFace face, FontStyle style, int escapement, Pt p, double dx, double dy,
                      const char* text) const;
+    // The path from the free point `at` through points at design offsets
+    // from it, each offset scaled and added to the point on the device and
+    // the sum truncated as a label's place is (as PolygonAbout's corners), in
+    // the pen in force or after selecting pen: a leader from a point to its
+    // name.
+    void PathAbout(Pt at, std::initializer_list<Pt> offsets) const;
+    void PathAbout(Pen pen, Pt at, std::initializer_list<Pt> offsets) const;
+    // A label of runs (as SetLabelAbout) placed at the free point `at` plus
+    // the design offset (dx, dy), scaled and added on the device, its x then
+    // truncated as a label's place is and its y not: a relation written
+    // after a sign at a whole pixel across.
+    double SetLabelBeside(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const;
+    // A dot of radius r design units at the free point `at` moved by the
+    // design offset (dx, dy), scaled and added to the point on the device
+    // and the sum truncated as a label's place is, in the pen and brush in
+    // force: a mark set a design length off a point, on a whole pixel.
+    void DotAbout(Pt at, double dx, double dy, double r = 3) const;
+    // The same dot with its centre at the point moved by the design offset
+    // (dx, dy) scaled and not truncated (a centre between whole pixels): a
+    // mark set half a unit off a point.
+    void DotMovedBy(Pt at, double dx, double dy, double r = 3) const;
     friend void LineAcross(const View& fromView, int i, const View& toView, int j);
     friend void LineAcross(Pen pen, const View& fromView, int i, const View& toView, int j);
     friend void LineAcross(Pen pen, const View& fromView, Pt a, const View& toView, Pt b);
