@@ -46,12 +46,6 @@ std::vector<Pt> EntryRun(const Drawing& d, int first, int n) {
     return points;
 }
 
-std::vector<POINT> DeviceCorners(const Drawing& d, int first, int n) {
-    std::vector<POINT> corners;
-    for (int i = first; i < first + n; ++i) corners.push_back(PixelPoint(d.At(i)));
-    return corners;
-}
-
 void MeetLevel(const Drawing& d, int into, int i, double k, double y) {
     d.Set(into, IntersectLines({0, y}, 0, d.Stored(i), k));
 }

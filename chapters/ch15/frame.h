@@ -83,9 +83,6 @@ void ClearShiftedPage(double x, double shift, double right, double bottom);
 // polygons, paths and curves a view draws through them (each at its whole
 // device pixel).
 std::vector<Pt> EntryRun(const Drawing& d, int first, int n);
-// The same as corners in whole device pixels, for the illustrations that
-// still draw them as such.
-std::vector<POINT> DeviceCorners(const Drawing& d, int first, int n);
 
 // ------------------------------------------- pens, brushes, text colours
 // Pens by the role they play in the constructions that use them.
