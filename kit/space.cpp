@@ -553,6 +553,10 @@ void View::DotAbout(int i, LabelOffset offset, double r) const {
 
 void View::DotAbout(Pt p, double dx, double dy, double r) const { ::Dot(MovedBy(Handed(OnDevice(p)), dx, dy), r); }
 
+void View::DotAbout(Pt p, LabelOffset offset, double r) const {
+    ::Dot(ShiftedBy(Handed(OnDevice(p)), offset.dx, offset.dy), r);
+}
+
 void View::WhiteBoxAbout(Pt p, double left, double top, double right, double bottom) const {
     const Pt at = Handed(OnDevice(p));
     WhiteRectPx(MovedBy(at, left, top), MovedBy(at, right, bottom));
@@ -726,3 +730,43 @@ void View::ArcToMirror(Pt centre, double r, Pt from, PixelMirror mirror) const {
     DrawArc(CurveBox::AboutDevice(Handed(OnDevice(centre)), Length(r), Length(r)), Handed(OnDevice(from)),
             Handed(MirroredPixelOf(from, mirror)));
 }
+
+// ---- words first needed by items 15.1 to 15.19
+void View::OffsetLine(Pt a, double adx, double ady, Pt b, double bdx, double bdy) const {
+    ::Line(MovedBy(Handed(OnDevice(a)), adx, ady), MovedBy(Handed(OnDevice(b)), bdx, bdy));
+}
+
+void View::WhiteBoxToBottomRight(Pt a, double dx, double dy) const {
+    WhiteRectPx(MovedBy(Handed(OnDevice(a)), dx, dy),
+                {static_cast<double>(ScreenWidth), static_cast<double>(ScreenHeight)});
+}
+
+void View::Polyline(const Pt* corners, int n) const {
+    std::vector<POINT> pixels;
+    for (int i = 0; i < n; ++i) pixels.push_back(::PixelPoint(At(corners[i])));
+    DrawPolyline(pixels);
+}
+
+void View::LeaderFrom(Pt at, std::initializer_list<Pt> offsets) const {
+    const Pt c = Handed(OnDevice(at));
+    ::PathFrom(c);
+    for (const Pt& o : offsets) ::PathTo(ShiftedBy(c, o.x, o.y));
+}
+
+void View::LeaderFrom(Pen pen, Pt at, std::initializer_list<Pt> offsets) const {
+    Select(pen);
+    LeaderFrom(at, offsets);
+}
+
+double View::SetLabelBeside(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const {
+    const Pt p = Handed(OnDevice(at));
+    return PrintSetLabel(ShiftedBy(p, dx, 0).x, p.y + Sy(dy), runs);
+}
+
+void View::WhiteBoxFromNudged(Pt a, double dx, double dy, Pt b) const {
+    WhiteRectPx(MovedByPixels(Handed(OnDevice(a)), dx, dy), Handed(OnDevice(b)));
+}
+
+void NudgedView::WhiteBox(Pt a, Pt b) const { WhiteRectPx(Handed(OnDevice(a)), Handed(OnDevice(b))); }
+
+void ShiftTextPagesAcross(const Banded& shift) { TextShiftX = Trunc(shift.Pixels()); }

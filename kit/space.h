@@ -35,6 +35,7 @@
 #include <iterator>
 #include <vector>
 
+#include "kit/banded.h"
 #include "kit/checked.h"
 #include "kit/device_point.h"
 #include "kit/drawing.h"
@@ -446,6 +447,38 @@ public:
     // ends: a heading's italic letter after its words.
     void LabelAfterInk(const PageFont& lineFont, Pt lineAt, const char* line, const PageFont& labelFont, double y,
                        const char* label) const;
+    // ---- words first needed by items 15.1 to 15.19
+    // A white box (as WhiteBox) from the design corner a moved by (dx, dy)
+    // whole device pixels after scaling to the design corner b as it
+    // scales: a page's lines cleared from a left edge shifted with the page.
+    void WhiteBoxFromNudged(Pt a, double dx, double dy, Pt b) const;
+    // The segment from the free point a moved by the design offset (adx,
+    // ady) to the free point b moved by (bdx, bdy), each offset scaled and
+    // added on the device to its point as the view places it (not
+    // truncated: the line takes whole pixels): a dimension line, an
+    // extension line or a rule set a design length off its points.
+    void OffsetLine(Pt a, double adx, double ady, Pt b, double bdx, double bdy) const;
+    // A white box (as WhiteBox) from the free point a moved by the design
+    // offset (dx, dy), scaled and added on the device to the point as the
+    // view places it, to the window's bottom right corner: a picture cleared
+    // from a little above and left of a point.
+    void WhiteBoxToBottomRight(Pt a, double dx, double dy) const;
+    // The polyline through n design corners in order, each at its whole
+    // device pixel, stroked as one figure (DrawPolyline: its corners joined,
+    // where PointPath strokes a chain of segments), in the pen in force.
+    void Polyline(const Pt* corners, int n) const;
+    // The path from the free point `at` through points at design offsets
+    // from it, each offset scaled and added to the point on the device and
+    // the sum truncated as a label's place is (as PolygonAbout's corners), in
+    // the pen in force or after selecting pen: a leader from a point to its
+    // name.
+    void LeaderFrom(Pt at, std::initializer_list<Pt> offsets) const;
+    void LeaderFrom(Pen pen, Pt at, std::initializer_list<Pt> offsets) const;
+    // A label of runs (as SetLabelAbout) placed at the free point `at` plus
+    // the design offset (dx, dy), scaled and added on the device, its x then
+    // truncated as a label's place is and its y not: a relation written
+    // after a sign at a whole pixel across.
+    double SetLabelBeside(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const;
     friend void LineAcross(const View& fromView, int i, const View& toView, int j);
     friend void LineAcross(Pen pen, const View& fromView, int i, const View& toView, int j);
     friend void LineAcross(Pen pen, const View& fromView, Pt a, const View& toView, Pt b);
@@ -600,6 +633,7 @@ public:
     void DotAbout(int i, double dx, double dy, double r) const;
     void DotAbout(int i, LabelOffset offset, double r) const;
     void DotAbout(Pt p, double dx, double dy, double r) const;
+    void DotAbout(Pt p, LabelOffset offset, double r) const;
     // A polyline through entries each plus a design offset, scaled and added
     // on the device (as PathAbout takes its offsets), in the pen in force.
     void PathAbout(std::initializer_list<EntryAbout> points) const;
@@ -731,6 +765,10 @@ public:
     // View::LineToRightEdge), after selecting pen: a rule beside a page
     // that a band of screens shifts by whole pixels.
     void LineToRightEdge(Pen pen, Pt from) const;
+    // ---- words first needed by items 15.1 to 15.19
+    // A white box (as View::WhiteBox) from the corner a to the corner b, both
+    // moved: a page's band cleared with the page's shift.
+    void WhiteBox(Pt a, Pt b) const;
 
     // ---- words first needed by chapter 5
     // A turned label (View::TurnedLabel) at a free point, moved by the
@@ -835,3 +873,9 @@ Pt WholeDesignUnits(Pt p);
 // edge (WhiteToBottomEdge run on past x2): a drawing's side cleared up to
 // a pixel past its last column.
 void WhiteToBottomEdge(double x1, double y1, double x2, Pixels beyond);
+
+// ---- words first needed by items 15.1 to 15.19
+// The text pages printed next stand `shift` to the right (TextShiftX), the
+// banded shift in whole device pixels, truncated: a page's lines taken back
+// with the shift of the page printed next.
+void ShiftTextPagesAcross(const Banded& shift);

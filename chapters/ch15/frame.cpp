@@ -8,18 +8,16 @@
 
 bool PrintShiftedPage(const PageDescription& page) {
     if (TextHidden) return false;
-    TextShiftX = Trunc(page.shift.Pixels());
+    ShiftTextPagesAcross(page.shift);
     return PrintPage(page);
 }
 
 void ShiftedPageRule(double x, double shift, double bottom) {
-    const Drawing page(DesignUnits);
-    Line(MovedByPixels(page.At(Pt{x, 0}), shift, 0), MovedByPixels(page.At(Pt{x, bottom}), shift, 0));
+    View(DesignUnits).NudgedByPixels(shift, 0).Line(Pt{x, 0}, Pt{x, bottom});
 }
 
 void ClearShiftedPage(double x, double shift, double right, double bottom) {
-    const Drawing page(DesignUnits);
-    WhiteRectPx(MovedByPixels(page.At(Pt{x, 0}), shift, 0), page.At(Pt{right, bottom}));
+    View(DesignUnits).WhiteBoxFromNudged(Pt{x, 0}, shift, 0, Pt{right, bottom});
 }
 
 void BuildApparatus(const Drawing& d, const Apparatus& a) {
@@ -42,25 +40,25 @@ void BuildApparatus(const Drawing& d, const Apparatus& a) {
     d.Set(HorizonEnd, d.Stored(BaseEnd) - Pt{0, a.eye});
 }
 
-std::vector<POINT> DeviceCorners(const Drawing& d, int first, int n) {
-    std::vector<POINT> corners;
-    for (int i = first; i < first + n; ++i) corners.push_back(PixelPoint(d.At(i)));
-    return corners;
+std::vector<Pt> EntryRun(const Drawing& d, int first, int n) {
+    std::vector<Pt> points;
+    for (int i = first; i < first + n; ++i) points.push_back(d.Stored(i));
+    return points;
 }
 
 void MeetLevel(const Drawing& d, int into, int i, double k, double y) {
     d.Set(into, IntersectLines({0, y}, 0, d.Stored(i), k));
 }
 
-void PlaneName(Pt p, double dx, double dy, const char* index, double idx, double idy) {
-    Labels(25, Symbol, Regular, {LabelNear(p, dx, dy, "P")});
-    Labels(14, Times, Regular, {LabelNear(p, idx, idy, index)});
+void PlaneName(const Drawing& d, Pt p, double dx, double dy, const char* index, double idx, double idy) {
+    d.Labels(25, Symbol, Regular, {{p, dx, dy, "P"}});
+    d.Labels(14, Times, Regular, {{p, idx, idy, index}});
 }
 
 void PictureAndObjectPlaneNames(const Drawing& d, double dx1, double dy1, double idx1, double idy1) {
     using namespace ApparatusPoints;
-    PlaneName(d.At(PictureTopStart), -30, 0, "0", -12, 2);
-    PlaneName(d.At(PlaneFarCorner), dx1, dy1, "1", idx1, idy1);
+    PlaneName(d, d.Stored(PictureTopStart), -30, 0, "0", -12, 2);
+    PlaneName(d, d.Stored(PlaneFarCorner), dx1, dy1, "1", idx1, idy1);
 }
 
 void PageRule(double x1, double y1, double x2, double y2) {

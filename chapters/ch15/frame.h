@@ -9,6 +9,7 @@
 
 #include "kit/drawing.h"
 #include "kit/kit.h"
+#include "kit/space.h"
 
 // ------------------------------------------------------------------ bands
 // The pages are banded by the kit's ScaleBand12 (1 up to a scale of 1.2, 2
@@ -78,9 +79,10 @@ void ClearShiftedPage(double x, double shift, double right, double bottom);
 // ---------------------------------------------------------- scene points
 // The scenes compute their points in design units into tables of their own
 // and draw each at its whole device pixel (a Drawing of DesignUnitsOnPixels).
-// The n entries of a drawing from entry first on, as corners (whole pixels)
-// for the polygons and polylines through them.
-std::vector<POINT> DeviceCorners(const Drawing& d, int first, int n);
+// The n entries of a drawing from entry first on, as design points for the
+// polygons, paths and curves a view draws through them (each at its whole
+// device pixel).
+std::vector<Pt> EntryRun(const Drawing& d, int first, int n);
 
 // ------------------------------------------- pens, brushes, text colours
 // Pens by the role they play in the constructions that use them.
@@ -130,9 +132,9 @@ void BuildApparatus(const Drawing& d, const Apparatus& a);
 // horizontal line at design y.
 void MeetLevel(const Drawing& d, int into, int i, double k, double y);
 
-// The name of a plane, П in the Symbol face (25) at p + (dx, dy) with its
-// index (Times, 14) at p + (idx, idy).
-void PlaneName(Pt p, double dx, double dy, const char* index, double idx, double idy);
+// The name of a plane, П in the Symbol face (25) at the design point p of
+// the drawing plus (dx, dy) with its index (Times, 14) at p plus (idx, idy).
+void PlaneName(const Drawing& d, Pt p, double dx, double dy, const char* index, double idx, double idy);
 
 // The names П0 of the picture (at PictureTopStart) and П1 of the object
 // plane (at PlaneFarCorner): the object plane's letter at (dx1, dy1), its index at (idx1,

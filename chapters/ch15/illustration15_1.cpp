@@ -15,8 +15,8 @@ namespace {
 // device pixel, its marks and labels about that pixel.
 // Room for the points of the largest of its constructions.
 constexpr int PointCount = 45;
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> Points;
+const View d(DesignUnitsOnPixels, Points, Projection::Plan);
 
 constexpr Brush PlaneBrush = TanBrush;
 
@@ -45,50 +45,55 @@ void BuildSketch(double ox, double oy, double u) {
     using namespace ApparatusAndViews;
     Unit = u;
     BuildApparatus(d, {{ox, oy}, {110 * u, -50 * u}, {50 * u, 30 * u}, 0.4, 100 * u, {40 * u, 10 * u}, 80 * u});
-    d.Set(A, X[PlaneDepthEnd] - 3, Y[PlaneDepthEnd] + 40);                      // A
-    d.Set(AImage, 0.6 * X[A] + 0.4 * X[S], 0.6 * Y[A] + 0.4 * Y[S]);            // A'
-    PointAtX(d, AImageBar, BaseStart, d.Slope(BaseStart, BaseEnd), X[AImage]);  // A' with a bar, on k
-    PointAtX(d, A1, S1, d.Slope(S1, AImageBar), X[A]);                          // A1
-    PointAtX(d, AImage1, S, d.Slope(S, A1), X[AImage]);                         // A'1
+    d.Set(A, Points[PlaneDepthEnd].x - 3, Points[PlaneDepthEnd].y + 40);                          // A
+    d.Set(AImage, 0.6 * Points[A].x + 0.4 * Points[S].x, 0.6 * Points[A].y + 0.4 * Points[S].y);  // A'
+    PointAtX(d, AImageBar, BaseStart, d.Slope(BaseStart, BaseEnd), Points[AImage].x);             // A' with a bar, on k
+    PointAtX(d, A1, S1, d.Slope(S1, AImageBar), Points[A].x);                                     // A1
+    PointAtX(d, AImage1, S, d.Slope(S, A1), Points[AImage].x);                                    // A'1
 }
 
 // The plan and the perspective view beside the sketch of scene 2: points
 // 19-44.
 void BuildViews() {
     using namespace ApparatusAndViews;
-    const double w = std::hypot(X[PlaneDepthEnd] - X[PlaneFarCorner], Y[PlaneDepthEnd] - Y[PlaneFarCorner]) + 25;  // w
-    const double e = std::hypot(X[PlaneOrigin] - X[BaseStart], Y[PlaneOrigin] - Y[BaseStart]);                     // e
+    const double w = std::hypot(Points[PlaneDepthEnd].x - Points[PlaneFarCorner].x,
+                                Points[PlaneDepthEnd].y - Points[PlaneFarCorner].y) +
+                     25;  // w
+    const double e = std::hypot(Points[PlaneOrigin].x - Points[BaseStart].x,
+                                Points[PlaneOrigin].y - Points[BaseStart].y);  // e
     d.Set(PlanBaseLeft, 445, 400);
-    d.Set(PlanBaseRight, X[PlanBaseLeft] + w, 400);
-    d.Set(ViewBaseLeft, X[PlanBaseRight] + 20, 400);
-    d.Set(ViewBaseRight, X[ViewBaseLeft] + w, 400);
-    d.Set(ViewTopRight, X[ViewBaseRight], Y[ViewBaseRight] - 100 * Unit);
-    d.Set(ViewTopLeft, X[ViewBaseLeft], Y[ViewTopRight]);  // 21-24: the perspective view
-    d.Set(PlanNearLeft, X[PlanBaseLeft], 400 + e);
-    d.Set(PlanNearRight, X[PlanBaseRight], Y[PlanNearLeft]);
-    d.Set(PlanFarRight, X[PlanBaseRight], Y[ViewTopRight]);
-    d.Set(PlanFarLeft, X[PlanBaseLeft], Y[ViewTopRight]);                                   // 25-28: the plan
-    d.Set(PlanS1, 0.53 * X[PlanNearLeft] + 0.47 * X[PlanNearRight], Y[PlanNearLeft] - 30);  // S1 in the plan
-    d.Set(PlanAImageBar, 0.58 * X[PlanS1] + 0.42 * X[PlanNearRight], 400);                  // A' with a bar
-    d.Set(PlanP1, X[PlanS1], 400);                                                          // P1
-    const double raySlope = (Y[PlanAImageBar] - Y[PlanS1]) / (X[PlanAImageBar] - X[PlanS1]);
-    const double a1Y = 400 - 0.78 * (Y[PlanS1] - 400);                  // the y of A1
-    d.Set(PlanA1, X[PlanS1] + (a1Y - Y[PlanS1]) / raySlope, a1Y);       // A1
-    d.Set(ViewP1, X[PlanS1] - X[PlanBaseLeft] + X[ViewBaseLeft], 400);  // P1 in the perspective
-    d.Set(ViewHorizonLeft, X[ViewBaseLeft],
-          Y[ViewTopRight] + (Y[HorizonStart] - Y[PictureTopStart]));                  // the horizon's left end
-    d.Set(ViewAImageBar, X[PlanAImageBar] - X[PlanBaseLeft] + X[ViewBaseLeft], 400);  // A' with a bar
-    d.Set(ViewAImage1, X[ViewAImageBar], 400 + (Y[AImage1] - Y[AImageBar]));          // A'1
-    d.Set(ViewAImage, X[ViewAImageBar], 400 + (Y[AImage] - Y[AImageBar]));            // A'
+    d.Set(PlanBaseRight, Points[PlanBaseLeft].x + w, 400);
+    d.Set(ViewBaseLeft, Points[PlanBaseRight].x + 20, 400);
+    d.Set(ViewBaseRight, Points[ViewBaseLeft].x + w, 400);
+    d.Set(ViewTopRight, Points[ViewBaseRight].x, Points[ViewBaseRight].y - 100 * Unit);
+    d.Set(ViewTopLeft, Points[ViewBaseLeft].x, Points[ViewTopRight].y);  // 21-24: the perspective view
+    d.Set(PlanNearLeft, Points[PlanBaseLeft].x, 400 + e);
+    d.Set(PlanNearRight, Points[PlanBaseRight].x, Points[PlanNearLeft].y);
+    d.Set(PlanFarRight, Points[PlanBaseRight].x, Points[ViewTopRight].y);
+    d.Set(PlanFarLeft, Points[PlanBaseLeft].x, Points[ViewTopRight].y);  // 25-28: the plan
+    d.Set(PlanS1, 0.53 * Points[PlanNearLeft].x + 0.47 * Points[PlanNearRight].x,
+          Points[PlanNearLeft].y - 30);                                                   // S1 in the plan
+    d.Set(PlanAImageBar, 0.58 * Points[PlanS1].x + 0.42 * Points[PlanNearRight].x, 400);  // A' with a bar
+    d.Set(PlanP1, Points[PlanS1].x, 400);                                                 // P1
+    const double raySlope = (Points[PlanAImageBar].y - Points[PlanS1].y) / (Points[PlanAImageBar].x - Points[PlanS1].x);
+    const double a1Y = 400 - 0.78 * (Points[PlanS1].y - 400);                                // the y of A1
+    d.Set(PlanA1, Points[PlanS1].x + (a1Y - Points[PlanS1].y) / raySlope, a1Y);              // A1
+    d.Set(ViewP1, Points[PlanS1].x - Points[PlanBaseLeft].x + Points[ViewBaseLeft].x, 400);  // P1 in the perspective
+    d.Set(ViewHorizonLeft, Points[ViewBaseLeft].x,
+          Points[ViewTopRight].y + (Points[HorizonStart].y - Points[PictureTopStart].y));  // the horizon's left end
+    d.Set(ViewAImageBar, Points[PlanAImageBar].x - Points[PlanBaseLeft].x + Points[ViewBaseLeft].x,
+          400);                                                                                    // A' with a bar
+    d.Set(ViewAImage1, Points[ViewAImageBar].x, 400 + (Points[AImage1].y - Points[AImageBar].y));  // A'1
+    d.Set(ViewAImage, Points[ViewAImageBar].x, 400 + (Points[AImage].y - Points[AImageBar].y));    // A'
     // D at the principal distance of the plan less 12 units.
-    d.Set(ViewD, X[ViewP1] + (Y[PlanS1] - Y[PlanP1]) - 12, Y[ViewHorizonLeft]);
-    d.Set(ViewTick, (X[ViewP1] + X[ViewD]) / 2, Y[ViewHorizonLeft]);
-    d.Set(PlanTick, X[PlanS1], (Y[PlanP1] + Y[PlanS1]) / 2);
-    d.Set(TickOnS1P1, 0.45 * X[S1] + 0.55 * X[P1], 0.45 * Y[S1] + 0.55 * Y[P1]);
-    d.Set(TickOnSP, (X[S] + X[P]) / 2, (Y[S] + Y[P]) / 2);
-    d.Set(D, 0.93 * X[HorizonStart] + 0.07 * X[HorizonEnd],
-          0.93 * Y[HorizonStart] + 0.07 * Y[HorizonEnd]);  // D in the sketch
-    d.Set(TickOnPD, (X[D] + X[P]) / 2, (Y[D] + Y[P]) / 2);
+    d.Set(ViewD, Points[ViewP1].x + (Points[PlanS1].y - Points[PlanP1].y) - 12, Points[ViewHorizonLeft].y);
+    d.Set(ViewTick, (Points[ViewP1].x + Points[ViewD].x) / 2, Points[ViewHorizonLeft].y);
+    d.Set(PlanTick, Points[PlanS1].x, (Points[PlanP1].y + Points[PlanS1].y) / 2);
+    d.Set(TickOnS1P1, 0.45 * Points[S1].x + 0.55 * Points[P1].x, 0.45 * Points[S1].y + 0.55 * Points[P1].y);
+    d.Set(TickOnSP, (Points[S].x + Points[P].x) / 2, (Points[S].y + Points[P].y) / 2);
+    d.Set(D, 0.93 * Points[HorizonStart].x + 0.07 * Points[HorizonEnd].x,
+          0.93 * Points[HorizonStart].y + 0.07 * Points[HorizonEnd].y);  // D in the sketch
+    d.Set(TickOnPD, (Points[D].x + Points[P].x) / 2, (Points[D].y + Points[P].y) / 2);
 }
 
 // The two planes of the sketch, the edge PlaneOrigin-PlaneDepthEnd again over
@@ -97,14 +102,14 @@ void SketchPlanes() {
     using namespace ApparatusAndViews;
     Select(ThinPen(DarkBlue));
     Select(PlaneBrush);
-    DrawPolygon(DeviceCorners(d, PlaneOrigin, 4));
-    DrawPolygon(DeviceCorners(d, BaseStart, 4));
+    d.Polygon(EntryRun(d, PlaneOrigin, 4).data(), 4);
+    d.Polygon(EntryRun(d, BaseStart, 4).data(), 4);
 }
 
 void SketchPlaneNames() {
     using namespace ApparatusAndViews;
-    PlaneName(d.At(PictureTopStart), -30, 0, "0", -12, 2);
-    PlaneName(d.At(PlaneFarCorner), -25, 12, "1", -8, 26);
+    PlaneName(d, d.Stored(PictureTopStart), -30, 0, "0", -12, 2);
+    PlaneName(d, d.Stored(PlaneFarCorner), -25, 12, "1", -8, 26);
 }
 
 // Steps 3 to 8 on the sketch of either scene: P1, A, its projections.
@@ -113,7 +118,7 @@ void PrincipalFoot(double indexDx) {
     d.Dots(ThinPen(DarkBlue), NoBrush, {P1});
     d.Line(S1, P1);
     Select(ThinPen(Green));
-    PathTo(d.At(P));
+    d.PathTo(P);
     d.Labels(21, Times, Italic, {{P1, 5, -25, "P"}});
     d.Labels(14, Times, Regular, {{P1, indexDx, -14, "1"}});
 }
@@ -143,7 +148,7 @@ void SecondaryOfA() {
 
 void BarredA() {
     using namespace ApparatusAndViews;
-    LabelBar(d.At(AImageBar), 8, 19, -24);
+    d.LabelBar(AImageBar, 8, 19, -24);
     d.Labels(21, Times, Italic, {{AImageBar, 7, -24, "A'"}});
 }
 
@@ -165,7 +170,7 @@ void FootAndPrincipalPoint() {
     using namespace ApparatusAndViews;
     d.Line(ThinPen(Green), S1, S);
     Select(ThinPen(DarkBlue));
-    PathTo(d.At(P));
+    d.PathTo(P);
     d.Dots(ThinPen(DarkBlue), NoBrush, {S1, P});
     d.Labels(21, Times, Italic, {{S1, -22, -10, "S"}, {P, 0, -25, "P"}});
     d.Labels(14, Times, Regular, {{S1, -13, 0, "1"}});
@@ -213,10 +218,8 @@ void BarredPerspectiveOfA() {
 void PagesCleared() {
     using namespace ApparatusAndViews;
     // The pages of steps 6 and 8, below and right of the sketch.
-    WhiteRectPx(ShiftedBy(d.At(PlaneFarCorner), 5, 7).x, ShiftedBy(d.At(PlaneFarCorner), 5, 7).y, ScreenWidth,
-                ScreenHeight);
-    WhiteRectPx(ShiftedBy(d.At(PlaneFarCorner), -100, 50).x, ShiftedBy(d.At(PlaneFarCorner), -100, 50).y, ScreenWidth,
-                ScreenHeight);
+    d.WhiteBoxToBottomRight(d.Stored(PlaneFarCorner), 5, 7);
+    d.WhiteBoxToBottomRight(d.Stored(PlaneFarCorner), -100, 50);
     Text15_1Page7();
 }
 
@@ -226,41 +229,43 @@ void SketchBesidePlanAndView() {
     BuildViews();
     ClearScreen();
     SketchPlanes();
-    DrawPolygon(DeviceCorners(d, ViewBaseLeft, 4));
-    DrawPolygon(DeviceCorners(d, PlanNearLeft, 4));
+    d.Polygon(EntryRun(d, ViewBaseLeft, 4).data(), 4);
+    d.Polygon(EntryRun(d, PlanNearLeft, 4).data(), 4);
     d.Line(ThickPen(DarkBlue), PlanBaseLeft, PlanBaseRight);
     d.Line(ViewBaseLeft, ViewBaseRight);
     d.Line(ThinPen(DarkBlue), PlaneOrigin, PlaneDepthEnd);
     d.Line(PlanS1, PlanA1);
     d.Line(PlanS1, PlanP1);
-    const Pt p = XOfYOf(d.At(ViewP1), d.At(ViewHorizonLeft));  // P of the perspective view
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-         {d.At(S), d.At(PlanS1), d.At(PlanAImageBar), d.At(PlanP1), d.At(PlanA1), d.At(ViewP1), p, d.At(ViewAImageBar),
-          d.At(ViewAImage1), d.At(ViewAImage)});
+    const Pt p{Points[ViewP1].x, Points[ViewHorizonLeft].y};  // P of the perspective view
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
+           {d.Stored(S), d.Stored(PlanS1), d.Stored(PlanAImageBar), d.Stored(PlanP1), d.Stored(PlanA1),
+            d.Stored(ViewP1), p, d.Stored(ViewAImageBar), d.Stored(ViewAImage1), d.Stored(ViewAImage)});
     d.Line(ThickPen(DarkBlue), BaseStart, BaseEnd);
-    Line(XOfYOf(d.At(ViewBaseLeft), d.At(ViewHorizonLeft)), XOfYOf(d.At(ViewBaseRight), d.At(ViewHorizonLeft)));
+    d.Line(Pt{Points[ViewBaseLeft].x, Points[ViewHorizonLeft].y},
+           Pt{Points[ViewBaseRight].x, Points[ViewHorizonLeft].y});
     SelectTextColour(BlackText);
-    Labels(25, Symbol, Regular,
-           {LabelNear(d.At(PictureTopStart), -30, 0, "P"), LabelNear(d.At(PlaneFarCorner), -25, 12, "P"),
-            LabelNear(XOfYOf(d.At(PlanBaseLeft), d.At(PlanFarLeft)), 8, 2, "P"),
-            LabelNear(XOfYOf(d.At(ViewBaseLeft), d.At(PlanFarLeft)), 8, 2, "P")});
-    Labels(14, Times, Regular,
-           {LabelNear(d.At(PictureTopStart), -12, 2, "0"), LabelNear(d.At(PlaneFarCorner), -8, 26, "1"),
-            LabelNear(XOfYOf(d.At(ViewBaseLeft), d.At(PlanFarLeft)), 25, 4, "0"),
-            LabelNear(XOfYOf(d.At(PlanBaseLeft), d.At(PlanFarLeft)), 25, 16, "1")});
-    Labels(21, Times, Italic,
-           {LabelNear(d.At(S), -20, -10, "S"), LabelNear(d.At(BaseEnd), 5, 3, "k"),
-            LabelNear(d.At(PlanBaseLeft), 10, -20, "k"), LabelNear(d.At(ViewBaseLeft), 10, -20, "k"),
-            LabelNear(XOfYOf(d.At(ViewBaseLeft), d.At(ViewHorizonLeft)), 10, 3, "h")});
+    d.Labels(25, Symbol, Regular,
+             {FreeLabel{d.Stored(PictureTopStart), -30, 0, "P"}, FreeLabel{d.Stored(PlaneFarCorner), -25, 12, "P"},
+              FreeLabel{Pt{Points[PlanBaseLeft].x, Points[PlanFarLeft].y}, 8, 2, "P"},
+              FreeLabel{Pt{Points[ViewBaseLeft].x, Points[PlanFarLeft].y}, 8, 2, "P"}});
+    d.Labels(14, Times, Regular,
+             {FreeLabel{d.Stored(PictureTopStart), -12, 2, "0"}, FreeLabel{d.Stored(PlaneFarCorner), -8, 26, "1"},
+              FreeLabel{Pt{Points[ViewBaseLeft].x, Points[PlanFarLeft].y}, 25, 4, "0"},
+              FreeLabel{Pt{Points[PlanBaseLeft].x, Points[PlanFarLeft].y}, 25, 16, "1"}});
+    d.Labels(21, Times, Italic,
+             {FreeLabel{d.Stored(S), -20, -10, "S"}, FreeLabel{d.Stored(BaseEnd), 5, 3, "k"},
+              FreeLabel{d.Stored(PlanBaseLeft), 10, -20, "k"}, FreeLabel{d.Stored(ViewBaseLeft), 10, -20, "k"},
+              FreeLabel{Pt{Points[ViewBaseLeft].x, Points[ViewHorizonLeft].y}, 10, 3, "h"}});
     d.Line(ThinPen(Green), ViewAImageBar, ViewAImage);
-    Line(d.At(ViewP1), p);
+    d.Line(d.Stored(ViewP1), p);
     d.Line(S1, S);
     Select(ThinPen(DarkBlue));
-    PathTo(d.At(P));
+    d.PathTo(P);
     d.Dots(ThinPen(DarkBlue), NoBrush, {S1, P});
-    Labels(21, Times, Italic,
-           {LabelNear(d.At(S1), -22, -10, "S"), LabelNear(d.At(PlanS1), -22, -10, "S"), LabelNear(d.At(P), 0, -25, "P"),
-            LabelNear(d.At(PlanP1), -7, -28, "P"), LabelNear(d.At(ViewP1), -18, -28, "P"), LabelNear(p, -5, -25, "P")});
+    d.Labels(21, Times, Italic,
+             {FreeLabel{d.Stored(S1), -22, -10, "S"}, FreeLabel{d.Stored(PlanS1), -22, -10, "S"},
+              FreeLabel{d.Stored(P), 0, -25, "P"}, FreeLabel{d.Stored(PlanP1), -7, -28, "P"},
+              FreeLabel{d.Stored(ViewP1), -18, -28, "P"}, FreeLabel{p, -5, -25, "P"}});
     d.Labels(14, Times, Regular,
              {{S1, -13, 0, "1"}, {PlanS1, -12, 0, "1"}, {PlanP1, 2, -18, "1"}, {ViewP1, -9, -18, "1"}});
     d.Line(ThickPen(DarkBlue), HorizonStart, HorizonEnd);
@@ -269,23 +274,23 @@ void SketchBesidePlanAndView() {
     MarkPointA();
     RaysOfA();
     SecondaryOfA();
-    Labels(21, Times, Italic,
-           {LabelNear(d.At(PlanAImageBar), 12, -25, "A'"), LabelNear(d.At(PlanA1), -10, -27, "A"),
-            LabelNear(XOfYOf(d.At(ViewAImageBar), d.At(ViewP1)), 8, -24, "A'"),
-            LabelNear(d.At(ViewAImage1), 10, -10, "A'"),
-            LabelNear(XOfYOf(d.At(ViewAImage1), d.At(ViewAImage)), 10, -10, "A'")});
+    d.Labels(21, Times, Italic,
+             {FreeLabel{d.Stored(PlanAImageBar), 12, -25, "A'"}, FreeLabel{d.Stored(PlanA1), -10, -27, "A"},
+              FreeLabel{Pt{Points[ViewAImageBar].x, Points[ViewP1].y}, 8, -24, "A'"},
+              FreeLabel{d.Stored(ViewAImage1), 10, -10, "A'"},
+              FreeLabel{Pt{Points[ViewAImage1].x, Points[ViewAImage].y}, 10, -10, "A'"}});
     d.Labels(14, Times, Regular, {{PlanA1, 1, -17, "1"}, {ViewAImage1, 22, 0, "1"}});
     d.Line(ThinPen(Green), AImage, AImage1);
     d.Line(AImage1, AImageBar);
     d.Line(ThinPen(DarkBlue), S1, A1);
     d.Dots(ThinPen(DarkBlue), NoBrush, {AImageBar});
-    LabelBar(XOfYOf(d.At(ViewAImageBar), d.At(ViewP1)), 8, 19, -23);
-    LabelBar(d.At(PlanAImageBar), 14, 25, -25);
+    d.LabelBar(Pt{Points[ViewAImageBar].x, Points[ViewP1].y}, 8, 19, -23);
+    d.LabelBar(PlanAImageBar, 14, 25, -25);
     BarredA();
     d.Labels(20, Times, Italic, {{PlanBaseLeft, 20, 110, "план"}, {ViewBaseLeft, 20, 0, "перспектива"}});
-    Labels(16, Times, Regular,
-           {LabelNear(XOfYOf(d.At(PlanBaseLeft), d.At(PlanFarLeft)), 5, -20, "предметная плоскость"),
-            LabelNear(XOfYOf(d.At(ViewBaseLeft), d.At(PlanFarLeft)), 5, -20, "картинная  плоскость")});
+    d.Labels(16, Times, Regular,
+             {FreeLabel{Pt{Points[PlanBaseLeft].x, Points[PlanFarLeft].y}, 5, -20, "предметная плоскость"},
+              FreeLabel{Pt{Points[ViewBaseLeft].x, Points[PlanFarLeft].y}, 5, -20, "картинная  плоскость"}});
     Text15_1Page8();
 }
 
@@ -293,11 +298,11 @@ void DistancePoint() {
     using namespace ApparatusAndViews;
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ViewD, D});
     Select(ThickPen(Black));
-    Tick(d.At(ViewTick), -3, -5, 3, 5);
-    Tick(d.At(PlanTick), -5, -3, 5, 3);
-    Tick(d.At(TickOnS1P1), -3, -5, 3, 5);
-    Tick(d.At(TickOnSP), -3, -5, 3, 5);
-    Tick(d.At(TickOnPD), 3, -5, -3, 5);
+    d.Tick(ViewTick, -3, -5, 3, 5);
+    d.Tick(PlanTick, -5, -3, 5, 3);
+    d.Tick(TickOnS1P1, -3, -5, 3, 5);
+    d.Tick(TickOnSP, -3, -5, 3, 5);
+    d.Tick(TickOnPD, 3, -5, -3, 5);
     d.Labels(19, Times, Italic, {{ViewD, -5, -25, "D"}, {D, 5, -20, "D"}});
     Text15_1Page9();
 }
@@ -309,22 +314,28 @@ void PerspectiveAlone() {
     WhiteToBottomRight(390, 0);
     WhiteToBottomEdge(0, 370, 499);
     WhiteRect(250, 0, 499, 122);
-    Line(ThickPen(Black), XOfYOf(ShiftedBy(d.At(PlanP1), -50, 0), d.At(PlanP1)),
-         XOfYOf(ShiftedBy(d.At(ViewAImageBar), 20, 0), d.At(PlanP1)));
-    Line(XOfYOf(ShiftedBy(d.At(PlanP1), -50, 0), d.At(ViewTick)),
-         XOfYOf(ShiftedBy(d.At(ViewAImageBar), 20, 0), d.At(ViewTick)));
-    const Pt a1 = ShiftedBy(d.At(ViewAImage1), -155, 0);
-    const Pt a = XOfYOf(a1, d.At(ViewAImage));
-    Line(EmeraldPen, a1, a);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-         {XOfYOf(ShiftedBy(d.At(ViewD), -135, 0), d.At(ViewD)), XOfYOf(ShiftedBy(d.At(ViewP1), -150, 0), d.At(ViewD)),
-          a1, a});
-    Labels(21, Times, Italic,
-           {LabelNear(XOfYOf(d.At(ViewP1), d.At(ViewD)), -153, 3, "P"), LabelNear(d.At(ViewD), -138, 3, "D"),
-            LabelNear(XOfYOf(d.At(ViewAImageBar), d.At(ViewD)), 0, 3, "h"),
-            LabelNear(XOfYOf(d.At(ViewAImageBar), d.At(PlanP1)), 0, -20, "k"),
-            LabelNear(d.At(ViewAImage1), -145, -10, "A'"),
-            LabelNear(XOfYOf(d.At(ViewAImage1), d.At(ViewAImage)), -145, -10, "A'")});
+    // k and h of the perspective alone, from 50 units left of P1 to 20
+    // right of A' with a bar.
+    Select(ThickPen(Black));
+    d.OffsetLine(d.Stored(PlanP1), -50, 0, Pt{Points[ViewAImageBar].x, Points[PlanP1].y}, 20, 0);
+    d.OffsetLine(Pt{Points[PlanP1].x, Points[ViewTick].y}, -50, 0, Pt{Points[ViewAImageBar].x, Points[ViewTick].y}, 20,
+                 0);
+    // A'1 and A' carried 155 units left.
+    const Pt a1 = d.Stored(ViewAImage1), a{Points[ViewAImage1].x, Points[ViewAImage].y};
+    Select(EmeraldPen);
+    d.OffsetLine(a1, -155, 0, a, -155, 0);
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(DarkBlue));
+    d.DotAbout(d.Stored(ViewD), LabelOffset{-135, 0}, 3);
+    d.DotAbout(Pt{Points[ViewP1].x, Points[ViewD].y}, LabelOffset{-150, 0}, 3);
+    d.DotAbout(a1, LabelOffset{-155, 0}, 3);
+    d.DotAbout(a, LabelOffset{-155, 0}, 3);
+    d.Labels(21, Times, Italic,
+             {FreeLabel{Pt{Points[ViewP1].x, Points[ViewD].y}, -153, 3, "P"}, FreeLabel{d.Stored(ViewD), -138, 3, "D"},
+              FreeLabel{Pt{Points[ViewAImageBar].x, Points[ViewD].y}, 0, 3, "h"},
+              FreeLabel{Pt{Points[ViewAImageBar].x, Points[PlanP1].y}, 0, -20, "k"},
+              FreeLabel{d.Stored(ViewAImage1), -145, -10, "A'"},
+              FreeLabel{Pt{Points[ViewAImage1].x, Points[ViewAImage].y}, -145, -10, "A'"}});
     d.Labels(13, Times, Regular, {{ViewAImage1, -134, 0, "1"}});
     Text15_1Page10();
 }

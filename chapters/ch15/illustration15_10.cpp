@@ -14,8 +14,8 @@ namespace {
 // device pixel, its marks and labels about that pixel.
 // Room for the points of the largest of its constructions.
 constexpr int PointCount = 50;
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> Points;
+const View d(DesignUnitsOnPixels, Points, Projection::Plan);
 
 // Pens and brushes of the palette.
 constexpr Brush PlaneBrush = TanBrush;
@@ -79,30 +79,36 @@ void ComputeSketch() {
     const double L3 = 110 * m * 1.1, L4 = 50 * m, L5 = 30 * m * 1.5, L6 = 100 * m, L7 = 30 * m, L8 = 12 * m,
                  L9 = 80 * m;
     d.Set(PlaneOrigin, 10, 440);
-    d.Set(PlaneDepthEnd, X[PlaneOrigin] + L3, Y[PlaneOrigin] - L4);
-    d.Set(PlaneFarCorner, X[PlaneDepthEnd] + L4, Y[PlaneDepthEnd] + L5);
-    d.Set(PlaneSideEnd, X[PlaneFarCorner] - L3, Y[PlaneFarCorner] + L4);
-    d.Set(BaseStart, 0.6 * X[PlaneOrigin] + 0.4 * X[PlaneDepthEnd], 0.6 * Y[PlaneOrigin] + 0.4 * Y[PlaneDepthEnd]);
-    d.Set(BaseEnd, 0.6 * X[PlaneSideEnd] + 0.4 * X[PlaneFarCorner], 0.6 * Y[PlaneSideEnd] + 0.4 * Y[PlaneFarCorner]);
-    d.Set(PictureTopEnd, X[BaseEnd], Y[BaseEnd] - L6);
-    d.Set(PictureTopStart, X[PictureTopEnd] - L4, Y[PictureTopEnd] - L5);
-    d.Set(S1, X[PlaneOrigin] + L7, Y[PlaneOrigin] + L8);
-    d.Set(S, X[S1], Y[S1] - L9);
+    d.Set(PlaneDepthEnd, Points[PlaneOrigin].x + L3, Points[PlaneOrigin].y - L4);
+    d.Set(PlaneFarCorner, Points[PlaneDepthEnd].x + L4, Points[PlaneDepthEnd].y + L5);
+    d.Set(PlaneSideEnd, Points[PlaneFarCorner].x - L3, Points[PlaneFarCorner].y + L4);
+    d.Set(BaseStart, 0.6 * Points[PlaneOrigin].x + 0.4 * Points[PlaneDepthEnd].x,
+          0.6 * Points[PlaneOrigin].y + 0.4 * Points[PlaneDepthEnd].y);
+    d.Set(BaseEnd, 0.6 * Points[PlaneSideEnd].x + 0.4 * Points[PlaneFarCorner].x,
+          0.6 * Points[PlaneSideEnd].y + 0.4 * Points[PlaneFarCorner].y);
+    d.Set(PictureTopEnd, Points[BaseEnd].x, Points[BaseEnd].y - L6);
+    d.Set(PictureTopStart, Points[PictureTopEnd].x - L4, Points[PictureTopEnd].y - L5);
+    d.Set(S1, Points[PlaneOrigin].x + L7, Points[PlaneOrigin].y + L8);
+    d.Set(S, Points[S1].x, Points[S1].y - L9);
     const double dk = d.Slope(PlaneOrigin, PlaneDepthEnd);  // perpendicular to the picture plane
     const double s = d.Slope(BaseEnd, BaseStart);           // along k
     d.Meet(P1, BaseStart, s, S1, dk);
-    d.Set(P, X[P1], Y[P1] - L9);
-    d.Set(HorizonStart, X[BaseStart], Y[BaseStart] - L9);
-    d.Set(HorizonEnd, X[BaseEnd], Y[BaseEnd] - L9);
-    d.Set(L, 0.4 * X[HorizonStart] + 0.6 * X[HorizonEnd], 0.4 * Y[HorizonStart] + 0.6 * Y[HorizonEnd]);
-    d.Set(Point1, 0.4 * X[BaseStart] + 0.6 * X[BaseEnd], 0.4 * Y[BaseStart] + 0.6 * Y[BaseEnd]);
-    d.Set(Sigma1Corner, X[S] + 2.4 * (X[L] - X[S]), Y[S] + 2.4 * (Y[L] - Y[S]));
-    d.Set(A, X[S1] + 2.4 * (X[Point1] - X[S1]), Y[S1] + 2.4 * (Y[Point1] - Y[S1]));
+    d.Set(P, Points[P1].x, Points[P1].y - L9);
+    d.Set(HorizonStart, Points[BaseStart].x, Points[BaseStart].y - L9);
+    d.Set(HorizonEnd, Points[BaseEnd].x, Points[BaseEnd].y - L9);
+    d.Set(L, 0.4 * Points[HorizonStart].x + 0.6 * Points[HorizonEnd].x,
+          0.4 * Points[HorizonStart].y + 0.6 * Points[HorizonEnd].y);
+    d.Set(Point1, 0.4 * Points[BaseStart].x + 0.6 * Points[BaseEnd].x,
+          0.4 * Points[BaseStart].y + 0.6 * Points[BaseEnd].y);
+    d.Set(Sigma1Corner, Points[S].x + 2.4 * (Points[L].x - Points[S].x),
+          Points[S].y + 2.4 * (Points[L].y - Points[S].y));
+    d.Set(A, Points[S1].x + 2.4 * (Points[Point1].x - Points[S1].x),
+          Points[S1].y + 2.4 * (Points[Point1].y - Points[S1].y));
     d.Meet(AOnS1Line, A, dk, S1, s);
     const double e = d.Slope(AOnS1Line, S);
     d.Meet(Sigma2Corner, A, e, S, dk);
     d.Meet(Point2, A, dk, BaseStart, s);
-    d.Set(AImage, X[Point1], Y[Point2] + e * (X[Point1] - X[Point2]));
+    d.Set(AImage, Points[Point1].x, Points[Point2].y + e * (Points[Point1].x - Points[Point2].x));
 }
 
 void SpatialSketchOfA() {
@@ -120,8 +126,8 @@ void SpatialSketchOfA() {
     d.Line(S, Sigma1Corner);
     d.Line(ThinPen(Red), S, A);
     d.Line(EmeraldPen, S, S1);
-    Line(d.At(P), MovedBy(d.At(P), 0, 40));
-    Line(d.At(P1), MovedBy(d.At(P1), 0, -40));
+    d.Tick(P, 0, 0, 0, 40);
+    d.Tick(P1, 0, 0, 0, -40);
     d.Line(ThickPen(DarkBlue), BaseStart, BaseEnd);
     d.Line(HorizonStart, HorizonEnd);
     d.Line(L, Point1);
@@ -137,24 +143,26 @@ void SpatialSketchOfA() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S, S1, P1, P});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, Point1, A, Point2, AImage}, 2);
     SelectTextColour(BlackText);
-    Labels(PiHeight, Symbol, Regular,
-           {LabelNear(d.At(PictureTopStart), -30, 0, "P"), LabelNear(d.At(PlaneFarCorner), -75, 32, "P")});
-    Labels(PlaneIndexHeight, Times, Regular,
-           {LabelNear(d.At(PictureTopStart), -12, 2, "0"), LabelNear(d.At(PlaneFarCorner), -58, 45, "1")});
-    Labels(
-        PointLabelHeight, Times, Italic,
-        {LabelNear(d.At(AOnS1Line), 25, -32, "a"), LabelNear(d.At(AOnS1Line), 3, -62, "b"),
-         LabelNear(d.At(P), 3, -22, "P"), LabelNear(d.At(S), -16, -10, "S"), LabelNear(d.At(BaseEnd), 3, 2, "k"),
-         LabelNear(d.At(HorizonEnd), 6, -8, "h"), LabelNear(d.At(S1), -17, -7, "S"), LabelNear(d.At(P1), 6, -17, "P"),
-         LabelNear(d.At(A), 8, -12, "A"), LabelNear(d.At(L), 0, -22, "L"), LabelNear(d.At(AImage), 24, 50, "a'"),
-         LabelNear(d.At(AImage), -16, 35, "b'"), LabelNear(d.At(AImage), 9, -16, "A'")});
-    Labels(SigmaHeight, Symbol, Regular,
-           {LabelNear(d.At(Sigma2Corner), -17, 15, "S"), LabelNear(d.At(Sigma1Corner), -25, 16, "S")});
-    Labels(IndexHeight, Times, Regular,
-           {LabelNear(d.At(S1), -8, 3, "1"), LabelNear(d.At(P1), 14, -7, "1"),
-            LabelNear(d.At(Sigma2Corner), -6, 25, "2"), LabelNear(d.At(Sigma1Corner), -14, 26, "1")});
-    Labels(PointNumberHeight, Times, Regular,
-           {LabelNear(d.At(Point2), -17, -9, "2"), LabelNear(d.At(Point1), -4, 4, "1")});
+    d.Labels(PiHeight, Symbol, Regular, {{PictureTopStart, -30, 0, "P"}, {PlaneFarCorner, -75, 32, "P"}});
+    d.Labels(PlaneIndexHeight, Times, Regular, {{PictureTopStart, -12, 2, "0"}, {PlaneFarCorner, -58, 45, "1"}});
+    d.Labels(PointLabelHeight, Times, Italic,
+             {{AOnS1Line, 25, -32, "a"},
+              {AOnS1Line, 3, -62, "b"},
+              {P, 3, -22, "P"},
+              {S, -16, -10, "S"},
+              {BaseEnd, 3, 2, "k"},
+              {HorizonEnd, 6, -8, "h"},
+              {S1, -17, -7, "S"},
+              {P1, 6, -17, "P"},
+              {A, 8, -12, "A"},
+              {L, 0, -22, "L"},
+              {AImage, 24, 50, "a'"},
+              {AImage, -16, 35, "b'"},
+              {AImage, 9, -16, "A'"}});
+    d.Labels(SigmaHeight, Symbol, Regular, {{Sigma2Corner, -17, 15, "S"}, {Sigma1Corner, -25, 16, "S"}});
+    d.Labels(IndexHeight, Times, Regular,
+             {{S1, -8, 3, "1"}, {P1, 14, -7, "1"}, {Sigma2Corner, -6, 25, "2"}, {Sigma1Corner, -14, 26, "1"}});
+    d.Labels(PointNumberHeight, Times, Regular, {{Point2, -17, -9, "2"}, {Point1, -4, 4, "1"}});
     Text15_10Page1();
 }
 
@@ -162,26 +170,26 @@ void SpatialSketchOfA() {
 void ComputePlanOfAB() {
     using namespace PlanOfAB;
     d.Set(PlanBaseLeft, 20, 430);
-    d.Set(PlanBaseRight, X[PlanBaseLeft] + 350, Y[PlanBaseLeft]);
-    d.Set(PictureBaseLeft, X[PlanBaseRight] + 50, Y[PlanBaseRight]);
-    d.Set(PictureBaseRight, X[PictureBaseLeft] + 350, Y[PictureBaseLeft]);
-    d.Set(S1, X[PlanBaseLeft] + 170, Y[PlanBaseLeft] + 105);
-    d.Set(PlanP1, X[S1], Y[PlanBaseLeft]);
-    d.Set(PictureP1, X[PictureBaseLeft] + 170, Y[PlanBaseLeft]);
-    d.Set(P, X[PictureP1], Y[PictureP1] - 200);
-    d.Set(A, X[PlanP1] + 80, Y[PictureP1] - 150);
-    const double carry = X[PictureP1] - X[S1];
-    d.Set(Plan1, X[S1] + (Y[PlanBaseLeft] - Y[S1]) / d.Slope(S1, A), Y[PlanBaseLeft]);
-    d.Set(Plan2, X[A], Y[PlanBaseLeft]);
-    d.Set(Picture1, X[Plan1] + carry, Y[Plan1]);
-    d.Set(Picture2, X[Plan2] + carry, Y[Plan2]);
-    d.Set(AImage, X[Picture1], Y[P] + d.Slope(P, Picture2) * (X[Picture1] - X[P]));
-    d.Set(B1, X[S1] - 90, Y[PlanBaseLeft] - 110);
-    d.Set(Plan3, X[S1] + (Y[PlanBaseLeft] - Y[S1]) / d.Slope(S1, B1), Y[PlanBaseLeft]);
-    d.Set(RaisedBaseEnd, X[P] + 20, Y[PlanBaseLeft] - 80);
-    d.Set(Picture3, X[Plan3] + carry, Y[RaisedBaseEnd]);
-    d.Set(Picture4, X[B1] + carry, Y[RaisedBaseEnd]);
-    d.Set(BImage, X[Picture3], Y[P] + d.Slope(P, Picture4) * (X[Picture3] - X[P]));
+    d.Set(PlanBaseRight, Points[PlanBaseLeft].x + 350, Points[PlanBaseLeft].y);
+    d.Set(PictureBaseLeft, Points[PlanBaseRight].x + 50, Points[PlanBaseRight].y);
+    d.Set(PictureBaseRight, Points[PictureBaseLeft].x + 350, Points[PictureBaseLeft].y);
+    d.Set(S1, Points[PlanBaseLeft].x + 170, Points[PlanBaseLeft].y + 105);
+    d.Set(PlanP1, Points[S1].x, Points[PlanBaseLeft].y);
+    d.Set(PictureP1, Points[PictureBaseLeft].x + 170, Points[PlanBaseLeft].y);
+    d.Set(P, Points[PictureP1].x, Points[PictureP1].y - 200);
+    d.Set(A, Points[PlanP1].x + 80, Points[PictureP1].y - 150);
+    const double carry = Points[PictureP1].x - Points[S1].x;
+    d.Set(Plan1, Points[S1].x + (Points[PlanBaseLeft].y - Points[S1].y) / d.Slope(S1, A), Points[PlanBaseLeft].y);
+    d.Set(Plan2, Points[A].x, Points[PlanBaseLeft].y);
+    d.Set(Picture1, Points[Plan1].x + carry, Points[Plan1].y);
+    d.Set(Picture2, Points[Plan2].x + carry, Points[Plan2].y);
+    d.Set(AImage, Points[Picture1].x, Points[P].y + d.Slope(P, Picture2) * (Points[Picture1].x - Points[P].x));
+    d.Set(B1, Points[S1].x - 90, Points[PlanBaseLeft].y - 110);
+    d.Set(Plan3, Points[S1].x + (Points[PlanBaseLeft].y - Points[S1].y) / d.Slope(S1, B1), Points[PlanBaseLeft].y);
+    d.Set(RaisedBaseEnd, Points[P].x + 20, Points[PlanBaseLeft].y - 80);
+    d.Set(Picture3, Points[Plan3].x + carry, Points[RaisedBaseEnd].y);
+    d.Set(Picture4, Points[B1].x + carry, Points[RaisedBaseEnd].y);
+    d.Set(BImage, Points[Picture3].x, Points[P].y + d.Slope(P, Picture4) * (Points[Picture3].x - Points[P].x));
 }
 
 void PlanAndPictureFrame() {
@@ -190,23 +198,25 @@ void PlanAndPictureFrame() {
     ComputePlanOfAB();
     d.Line(ThickPen(Black), PlanBaseLeft, PlanBaseRight);
     d.Line(PictureBaseLeft, PictureBaseRight);
-    Line(d.XOfYOf(PictureBaseLeft, P), d.XOfYOf(PictureBaseRight, P));
+    d.Line(Pt{Points[PictureBaseLeft].x, Points[P].y}, Pt{Points[PictureBaseRight].x, Points[P].y});
     d.Line(ThinPen(DarkBlue), S1, PlanP1);
     Select(ColorBrush(DarkBlue));
-    Line(d.At(PictureP1), MovedBy(d.At(PictureP1), 0, -25));
-    Line(d.At(P), MovedBy(d.At(P), 0, 25));
+    d.Tick(PictureP1, 0, 0, 0, -25);
+    d.Tick(P, 0, 0, 0, 25);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1, PlanP1, PictureP1, P});
     d.Dots(ThinPen(Red), ColorBrush(Red), {A});
-    const Pt h = d.XOfYOf(PictureBaseLeft, P);
-    Labels(
-        PointLabelHeight, Times, Italic,
-        {LabelNear(d.At(PlanBaseLeft), 8, 2, "k"), LabelNear(d.At(PictureBaseLeft), 12, 2, "k"),
-         LabelNear(d.At(S1), 10, -8, "S"), LabelNear(d.At(PlanP1), -4, -25, "P"), LabelNear(d.At(A), -6, -25, "A = A"),
-         LabelNear(d.At(PictureP1), -4, 4, "P"), LabelNear(d.At(P), -4, -23, "P")});
-    Labels(PointLabelHeight, Times, Italic, {LabelNear(h, 6, -20, "h")});
-    Labels(IndexHeight, Times, Regular,
-           {LabelNear(d.At(S1), 20, 2, "1"), LabelNear(d.At(PlanP1), 6, -15, "1"), LabelNear(d.At(A), 35, -15, "1"),
-            LabelNear(d.At(PictureP1), 6, 14, "1")});
+    const Pt h{Points[PictureBaseLeft].x, Points[P].y};
+    d.Labels(PointLabelHeight, Times, Italic,
+             {{PlanBaseLeft, 8, 2, "k"},
+              {PictureBaseLeft, 12, 2, "k"},
+              {S1, 10, -8, "S"},
+              {PlanP1, -4, -25, "P"},
+              {A, -6, -25, "A = A"},
+              {PictureP1, -4, 4, "P"},
+              {P, -4, -23, "P"}});
+    d.Labels(PointLabelHeight, Times, Italic, {FreeLabel{h, 6, -20, "h"}});
+    d.Labels(IndexHeight, Times, Regular,
+             {{S1, 20, 2, "1"}, {PlanP1, 6, -15, "1"}, {A, 35, -15, "1"}, {PictureP1, 6, 14, "1"}});
     Text15_10Page1();
 }
 
@@ -216,81 +226,78 @@ void RayFromAToS1() {
     d.Line(A, Plan2);
     d.Dots(ThinPen(Red), ColorBrush(Red), {A});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Plan1, Plan2});
-    Labels(PointLabelHeight, Times, Italic, {LabelNear(d.At(A), -35, 60, "a"), LabelNear(d.At(A), 8, 60, "b")});
-    Labels(PointNumberHeight, Times, Regular, {LabelNear(d.At(Plan1), 4, 3, "1"), LabelNear(d.At(Plan2), 4, 3, "2")});
+    d.Labels(PointLabelHeight, Times, Italic, {{A, -35, 60, "a"}, {A, 8, 60, "b"}});
+    d.Labels(PointNumberHeight, Times, Regular, {{Plan1, 4, 3, "1"}, {Plan2, 4, 3, "2"}});
 }
 
 void Points1And2() {
     using namespace PlanOfAB;
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture1, Picture2});
-    Labels(PointNumberHeight, Times, Regular,
-           {LabelNear(d.At(Picture1), 4, 3, "1"), LabelNear(d.At(Picture2), 4, 3, "2")});
+    d.Labels(PointNumberHeight, Times, Regular, {{Picture1, 4, 3, "1"}, {Picture2, 4, 3, "2"}});
 }
 
 void PerspectiveOfA() {
     using namespace PlanOfAB;
     Select(ThickPen(DarkBlue));
-    Line(d.At(Picture1), d.XOfYOf(Picture1, P));
+    d.Line(d.Stored(Picture1), Pt{Points[Picture1].x, Points[P].y});
     d.Line(Picture2, P);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture1, Picture2});
     d.Dots(ThinPen(Red), ColorBrush(Red), {AImage});
-    Labels(PointLabelHeight, Times, Italic,
-           {LabelNear(d.At(Picture1), -17, -50, "a'"), LabelNear(d.At(Picture2), -7, -50, "b'"),
-            LabelNear(d.At(AImage), 10, -12, "A'")});
+    d.Labels(PointLabelHeight, Times, Italic,
+             {{Picture1, -17, -50, "a'"}, {Picture2, -7, -50, "b'"}, {AImage, 10, -12, "A'"}});
 }
 
 void PointB1() {
     using namespace PlanOfAB;
     d.Dots(ThinPen(Red), ColorBrush(Red), {B1});
-    Labels(PointLabelHeight, Times, Italic, {LabelNear(d.At(B1), -4, -25, "B")});
-    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(B1), 7, -15, "1")});
+    d.Labels(PointLabelHeight, Times, Italic, {{B1, -4, -25, "B"}});
+    d.Labels(IndexHeight, Times, Regular, {{B1, 7, -15, "1"}});
     Text15_10Page2();
 }
 
 void RayFromB1() {
     using namespace PlanOfAB;
-    const Pt four = d.XOfYOf(B1, PlanBaseLeft);
+    const Pt four{Points[B1].x, Points[PlanBaseLeft].y};
     Select(ThickPen(DarkBlue));
-    Line(d.At(B1), four);
+    d.Line(d.Stored(B1), four);
     d.Line(S1, B1);
     d.Dots(ThinPen(Red), ColorBrush(Red), {B1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Plan3});
-    Dot(four);
-    Labels(PointLabelHeight, Times, Italic, {LabelNear(d.At(B1), 33, 50, "c"), LabelNear(d.At(B1), -15, 50, "d")});
-    Labels(PointNumberHeight, Times, Regular, {LabelNear(four, -8, 3, "4"), LabelNear(d.At(Plan3), -8, 3, "3")});
+    d.Dot(four);
+    d.Labels(PointLabelHeight, Times, Italic, {{B1, 33, 50, "c"}, {B1, -15, 50, "d"}});
+    d.Labels(PointNumberHeight, Times, Regular, {FreeLabel{four, -8, 3, "4"}, FreeLabel{d.Stored(Plan3), -8, 3, "3"}});
 }
 
 void RaisedBaseLine() {
     using namespace PlanOfAB;
-    const Pt kbar = d.XOfYOf(PictureBaseLeft, RaisedBaseEnd);
+    const Pt kbar{Points[PictureBaseLeft].x, Points[RaisedBaseEnd].y};
     Select(ThinPen(Black));
-    Line(kbar, d.At(RaisedBaseEnd));
-    Line(MovedBy(d.At(RaisedBaseEnd), -40, 6), MovedBy(d.At(RaisedBaseEnd), -30, 6));
-    Line(MovedBy(d.XOfYOf(PictureBaseLeft, PlanBaseLeft), 5, 0),
-         MovedBy(d.XOfYOf(PictureBaseLeft, RaisedBaseEnd), 5, 0));
-    Line(MovedBy(kbar, 11, -20), MovedBy(kbar, 21, -20));
+    d.Line(kbar, d.Stored(RaisedBaseEnd));
+    d.Tick(RaisedBaseEnd, -40, 6, -30, 6);
+    d.OffsetLine(Pt{Points[PictureBaseLeft].x, Points[PlanBaseLeft].y}, 5, 0,
+                 Pt{Points[PictureBaseLeft].x, Points[RaisedBaseEnd].y}, 5, 0);
+    d.Tick(kbar, 11, -20, 21, -20);
     Select(ThinPen(DarkBlue));
-    Line(d.At(PictureP1), MovedBy(d.XOfYOf(PictureP1, RaisedBaseEnd), 0, -25));
+    d.OffsetLine(d.Stored(PictureP1), 0, 0, Pt{Points[PictureP1].x, Points[RaisedBaseEnd].y}, 0, -25);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture3, Picture4});
     Select(ColorBrush(DarkBlue));
-    Dot(d.XOfYOf(P, RaisedBaseEnd));
-    Labels(PointNumberHeight, Times, Regular,
-           {LabelNear(d.At(Picture3), -4, 3, "3"), LabelNear(d.At(Picture4), -4, 3, "4")});
-    const Pt n = d.XOfYOf(PictureBaseLeft, PlanBaseLeft);
-    Labels(PointLabelHeight, Times, Italic,
-           {LabelNear(d.At(RaisedBaseEnd), -40, 6, "P"), LabelNear(n, -8, -50, "n"), LabelNear(kbar, 12, -20, "k")});
-    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(RaisedBaseEnd), -30, 16, "1")});
+    d.Dot(Pt{Points[P].x, Points[RaisedBaseEnd].y});
+    d.Labels(PointNumberHeight, Times, Regular, {{Picture3, -4, 3, "3"}, {Picture4, -4, 3, "4"}});
+    const Pt n{Points[PictureBaseLeft].x, Points[PlanBaseLeft].y};
+    d.Labels(
+        PointLabelHeight, Times, Italic,
+        {FreeLabel{d.Stored(RaisedBaseEnd), -40, 6, "P"}, FreeLabel{n, -8, -50, "n"}, FreeLabel{kbar, 12, -20, "k"}});
+    d.Labels(IndexHeight, Times, Regular, {{RaisedBaseEnd, -30, 16, "1"}});
 }
 
 void PerspectiveOfB() {
     using namespace PlanOfAB;
     d.Line(ThickPen(DarkBlue), Picture4, P);
-    Line(d.At(Picture3), d.XOfYOf(Picture3, P));
+    d.Line(d.Stored(Picture3), Pt{Points[Picture3].x, Points[P].y});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture3, Picture4});
     d.Dots(ThinPen(Red), ColorBrush(Red), {BImage});
-    Labels(PointLabelHeight, Times, Italic,
-           {LabelNear(d.At(BImage), 8, 20, "c'"), LabelNear(d.At(BImage), -40, 20, "d'"),
-            LabelNear(d.At(BImage), -20, -10, "B'")});
+    d.Labels(PointLabelHeight, Times, Italic,
+             {{BImage, 8, 20, "c'"}, {BImage, -40, 20, "d'"}, {BImage, -20, -10, "B'"}});
 }
 
 void FarHorizonPage() {
@@ -310,53 +317,53 @@ void ComputeFarHorizon() {
     const double ss1 = 170, delta = 0.23 * 170;
     const double t = ss1 / std::tan(Radians(60));
     d.Set(PlanBaseLeft, 20, 290);
-    d.Set(PlanBaseRight, X[PlanBaseLeft] + 350, Y[PlanBaseLeft]);
-    d.Set(PictureBaseLeft, X[PlanBaseRight] + 50, Y[PlanBaseLeft] + 200);
-    d.Set(PictureBaseRight, X[PictureBaseLeft] + 350, Y[PictureBaseLeft]);
-    d.Set(S1, X[PlanBaseLeft] + 170, Y[PlanBaseLeft] + 75);
-    d.Set(PlanP1, X[S1], Y[PlanBaseLeft]);
-    d.Set(PictureP1, X[PictureBaseLeft] + 170, Y[PictureBaseLeft]);
-    d.Set(A1, X[PlanBaseRight] - 30, Y[PlanBaseLeft] - 70);
-    d.Set(B1, X[PlanBaseLeft] + 60, Y[PlanBaseLeft] - 110);
-    d.Set(C1, X[S1] + 20, Y[PlanBaseLeft] - 130);
-    d.Set(STurned, X[S1], Y[S1] + ss1);
-    d.Set(N, X[S1] + t, Y[S1]);
-    d.Set(M, X[S1] - t, Y[S1]);
-    const double carry = X[PictureP1] - X[S1];
-    // Where the line through i and j meets k (y = Y[PlanBaseLeft]).
+    d.Set(PlanBaseRight, Points[PlanBaseLeft].x + 350, Points[PlanBaseLeft].y);
+    d.Set(PictureBaseLeft, Points[PlanBaseRight].x + 50, Points[PlanBaseLeft].y + 200);
+    d.Set(PictureBaseRight, Points[PictureBaseLeft].x + 350, Points[PictureBaseLeft].y);
+    d.Set(S1, Points[PlanBaseLeft].x + 170, Points[PlanBaseLeft].y + 75);
+    d.Set(PlanP1, Points[S1].x, Points[PlanBaseLeft].y);
+    d.Set(PictureP1, Points[PictureBaseLeft].x + 170, Points[PictureBaseLeft].y);
+    d.Set(A1, Points[PlanBaseRight].x - 30, Points[PlanBaseLeft].y - 70);
+    d.Set(B1, Points[PlanBaseLeft].x + 60, Points[PlanBaseLeft].y - 110);
+    d.Set(C1, Points[S1].x + 20, Points[PlanBaseLeft].y - 130);
+    d.Set(STurned, Points[S1].x, Points[S1].y + ss1);
+    d.Set(N, Points[S1].x + t, Points[S1].y);
+    d.Set(M, Points[S1].x - t, Points[S1].y);
+    const double carry = Points[PictureP1].x - Points[S1].x;
+    // Where the line through i and j meets k (y = Points[PlanBaseLeft].y).
     auto onK = [](int into, int i, int j) {
         d.Meet(into, i, d.Slope(i, j), PlanBaseLeft, 0);
-        Y[into] = Y[PlanBaseLeft];
+        Points[into].y = Points[PlanBaseLeft].y;
     };
     // The upper meet of the circles of radius |a b| about a and b.
     auto apex = [](int into, int a, int b) {
-        const double r = X[a] - X[b];
-        const Crossings intoCrossings = IntersectCircles({X[a], Y[a]}, r, {X[b], Y[b]}, r);
+        const double r = Points[a].x - Points[b].x;
+        const Crossings intoCrossings = IntersectCircles({Points[a].x, Points[a].y}, r, {Points[b].x, Points[b].y}, r);
         d.Set(into, intoCrossings.b);
         return r;
     };
     onK(Plan2, A1, N);
     onK(Plan1, A1, M);
-    d.Set(Picture2, X[Plan2] + carry, Y[PictureBaseLeft]);
-    d.Set(Picture1, X[Plan1] + carry, Y[PictureBaseLeft]);
+    d.Set(Picture2, Points[Plan2].x + carry, Points[PictureBaseLeft].y);
+    d.Set(Picture1, Points[Plan1].x + carry, Points[PictureBaseLeft].y);
     ArcRadius12 = apex(AImage, Picture2, Picture1);
-    d.Set(ArcGuide, X[AImage] - 20, Y[AImage]);
+    d.Set(ArcGuide, Points[AImage].x - 20, Points[AImage].y);
     onK(Plan4, B1, N);
     onK(Plan3, B1, M);
-    d.Set(Picture4, X[Plan4] + carry, Y[PictureBaseLeft]);
-    d.Set(Picture3, X[Plan3] + carry, Y[PictureBaseLeft]);
+    d.Set(Picture4, Points[Plan4].x + carry, Points[PictureBaseLeft].y);
+    d.Set(Picture3, Points[Plan3].x + carry, Points[PictureBaseLeft].y);
     ArcRadius34 = apex(BImage, Picture4, Picture3);
-    d.Set(DeltaMark, X[S1], 0.23 * Y[S1] + 0.77 * Y[STurned]);
+    d.Set(DeltaMark, Points[S1].x, 0.23 * Points[S1].y + 0.77 * Points[STurned].y);
     SidelineSlope = d.Slope(STurned, N);
     d.Meet(NBar, DeltaMark, SidelineSlope, S1, 0);
-    Y[NBar] = Y[S1];
-    d.Set(MBar, 2 * X[S1] - X[NBar], Y[S1]);
+    Points[NBar].y = Points[S1].y;
+    d.Set(MBar, 2 * Points[S1].x - Points[NBar].x, Points[S1].y);
     onK(Plan6, C1, NBar);
     onK(Plan5, C1, MBar);
-    d.Set(Picture6, X[Plan6] + carry, Y[PictureBaseLeft] - delta);
-    d.Set(Picture5, X[Plan5] + carry, Y[PictureBaseLeft] - delta);
+    d.Set(Picture6, Points[Plan6].x + carry, Points[PictureBaseLeft].y - delta);
+    d.Set(Picture5, Points[Plan5].x + carry, Points[PictureBaseLeft].y - delta);
     ArcRadius56 = apex(CImage, Picture6, Picture5);
-    d.Set(PictureDelta, X[PictureBaseLeft] + 40, Y[PictureBaseLeft] - 8);
+    d.Set(PictureDelta, Points[PictureBaseLeft].x + 40, Points[PictureBaseLeft].y - 8);
     QSlope = d.Slope(Picture1, ArcGuide);
 }
 
@@ -365,9 +372,9 @@ void ComputeFarHorizon() {
 // running on to the lines of slope -+q (QSlope).
 void CompassArcs(int q1, int q2, double r) {
     Select(ThinPen(DarkBlue));
-    const Pt a = d.At(q2), b = d.At(q1);
-    DrawEllipseArcBetweenSlopes(a.x, a.y, d.Length(r), d.Length(r), -QSlope, 0, FirstToSecond);
-    DrawEllipseArcBetweenSlopes(b.x, b.y, d.Length(r), d.Length(r), 0, QSlope, FirstToFirst);
+    const Pt a = d.Stored(q2), b = d.Stored(q1);
+    d.EllipseArc(a, r, r, -QSlope, 0, FirstToSecond);
+    d.EllipseArc(b, r, r, 0, QSlope, FirstToFirst);
 }
 
 void FarHorizonFrame() {
@@ -380,24 +387,31 @@ void FarHorizonFrame() {
     Select(ColorBrush(DarkBlue));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1, PlanP1, PictureP1});
     d.Dots(ThinPen(Red), ColorBrush(Red), {A1, B1, C1});
-    Labels(PointLabelHeight, Times, Italic,
-           {LabelNear(d.At(PlanBaseLeft), 8, 3, "k"), LabelNear(d.At(PictureBaseLeft), 8, 3, "k"),
-            LabelNear(d.At(A1), -3, -25, "A"), LabelNear(d.At(B1), -3, -25, "B"), LabelNear(d.At(C1), -3, -25, "C"),
-            LabelNear(d.At(S1), 7, 3, "S"), LabelNear(d.At(PlanP1), -19, 2, "P"),
-            LabelNear(d.At(PictureP1), -13, 4, "P")});
-    Labels(IndexHeight, Times, Regular,
-           {LabelNear(d.At(A1), 8, -15, "1"), LabelNear(d.At(B1), 8, -15, "1"), LabelNear(d.At(C1), 8, -15, "1"),
-            LabelNear(d.At(S1), 17, 13, "1"), LabelNear(d.At(PlanP1), -10, 12, "1"),
-            LabelNear(d.At(PictureP1), -4, 14, "1")});
+    d.Labels(PointLabelHeight, Times, Italic,
+             {{PlanBaseLeft, 8, 3, "k"},
+              {PictureBaseLeft, 8, 3, "k"},
+              {A1, -3, -25, "A"},
+              {B1, -3, -25, "B"},
+              {C1, -3, -25, "C"},
+              {S1, 7, 3, "S"},
+              {PlanP1, -19, 2, "P"},
+              {PictureP1, -13, 4, "P"}});
+    d.Labels(IndexHeight, Times, Regular,
+             {{A1, 8, -15, "1"},
+              {B1, 8, -15, "1"},
+              {C1, 8, -15, "1"},
+              {S1, 17, 13, "1"},
+              {PlanP1, -10, 12, "1"},
+              {PictureP1, -4, 14, "1"}});
     Text15_10Page4();
 }
 
 void PlanLineP() {
     using namespace FarHorizon;
     Select(ThickPen(DarkBlue));
-    Line(d.XOfYOf(PlanBaseLeft, S1), d.XOfYOf(PlanBaseRight, S1));
-    const Pt p = d.XOfYOf(PlanBaseLeft, S1);
-    Labels(PointLabelHeight, Times, Italic, {LabelNear(p, 8, 0, "p")});
+    d.Line(Pt{Points[PlanBaseLeft].x, Points[S1].y}, Pt{Points[PlanBaseRight].x, Points[S1].y});
+    const Pt p{Points[PlanBaseLeft].x, Points[S1].y};
+    d.Labels(PointLabelHeight, Times, Italic, {FreeLabel{p, 8, 0, "p"}});
     Text15_10Page5();
 }
 
@@ -406,25 +420,24 @@ void S1Turned() {
     d.Line(ThinPen(DarkBlue), S1, STurned);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {STurned});
     Select(ThinPen(Black));
-    Line(MovedBy(d.At(STurned), -20, -8), MovedBy(d.At(STurned), -10, -8));
-    Line(d.At(STurned), MovedBy(d.At(STurned), 122, 0));
-    Line(MovedBy(d.At(STurned), 115, 0), MovedBy(d.XOfYOf(STurned, S1), 115, 0));
-    Line(MovedBy(d.At(STurned), 115, -60), MovedBy(d.At(STurned), 175, -60));
-    Labels(PointLabelHeight, Times, Italic,
-           {LabelNear(d.At(STurned), -20, -8, "S"), LabelNear(d.At(STurned), 130, -85, "|PP|")});
-    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(STurned), 156, -75, "1")});
+    d.Tick(STurned, -20, -8, -10, -8);
+    d.Tick(STurned, 0, 0, 122, 0);
+    d.OffsetLine(d.Stored(STurned), 115, 0, Pt{Points[STurned].x, Points[S1].y}, 115, 0);
+    d.Tick(STurned, 115, -60, 175, -60);
+    d.Labels(PointLabelHeight, Times, Italic, {{STurned, -20, -8, "S"}, {STurned, 130, -85, "|PP|"}});
+    d.Labels(IndexHeight, Times, Regular, {{STurned, 156, -75, "1"}});
 }
 
 void AnglesAtNAndM() {
     using namespace FarHorizon;
     Select(ThickPen(Black));
-    const Pt n = d.At(N), m = d.At(M);
-    DrawEllipseArcBetweenSlopes(n.x, n.y, d.Length(12), d.Length(12), 0, SidelineSlope, SecondToSecond);
-    DrawEllipseArcBetweenSlopes(m.x, m.y, d.Length(12), d.Length(12), -SidelineSlope, 0, SecondToFirst);
+    const Pt n = d.Stored(N), m = d.Stored(M);
+    d.EllipseArc(n, 12, 12, 0, SidelineSlope, SecondToSecond);
+    d.EllipseArc(m, 12, 12, -SidelineSlope, 0, SecondToFirst);
     d.Line(ThinPen(DarkBlue), STurned, N);
     d.Line(STurned, M);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N, M});
-    Labels(PointLabelHeight, Times, Italic, {LabelNear(d.At(M), -17, 2, "M"), LabelNear(d.At(N), 1, 2, "N")});
+    d.Labels(PointLabelHeight, Times, Italic, {{M, -17, 2, "M"}, {N, 1, 2, "N"}});
 }
 
 void LineA1ToN() {
@@ -433,16 +446,14 @@ void LineA1ToN() {
     d.Line(A1, M);
     d.Dots(ThinPen(Red), ColorBrush(Red), {A1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N, M, Plan2, Plan1});
-    Labels(PointNumberHeight, Times, Regular,
-           {LabelNear(d.At(Plan2), -7, -17, "2"), LabelNear(d.At(Plan1), -7, -17, "1")});
+    d.Labels(PointNumberHeight, Times, Regular, {{Plan2, -7, -17, "2"}, {Plan1, -7, -17, "1"}});
     Text15_10Page6();
 }
 
 void Points1And2OnPicture() {
     using namespace FarHorizon;
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture2, Picture1});
-    Labels(PointNumberHeight, Times, Regular,
-           {LabelNear(d.At(Picture2), -2, 3, "2"), LabelNear(d.At(Picture1), -2, 3, "1")});
+    d.Labels(PointNumberHeight, Times, Regular, {{Picture2, -2, 3, "2"}, {Picture1, -2, 3, "1"}});
 }
 
 void CompassArcs12() {
@@ -450,7 +461,7 @@ void CompassArcs12() {
     CompassArcs(Picture1, Picture2, ArcRadius12);
     d.Dots(ThinPen(Red), ColorBrush(Red), {AImage});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture2, Picture1});
-    Labels(PointLabelHeight, Times, Italic, {LabelNear(d.At(AImage), -3, -22, "A'")});
+    d.Labels(PointLabelHeight, Times, Italic, {{AImage, -3, -22, "A'"}});
 }
 
 void LineB1ToN() {
@@ -459,15 +470,13 @@ void LineB1ToN() {
     d.Line(B1, M);
     d.Dots(ThinPen(Red), ColorBrush(Red), {B1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N, M, Plan4, Plan3});
-    Labels(PointNumberHeight, Times, Regular,
-           {LabelNear(d.At(Plan4), -2, -18, "4"), LabelNear(d.At(Plan3), 5, -17, "3")});
+    d.Labels(PointNumberHeight, Times, Regular, {{Plan4, -2, -18, "4"}, {Plan3, 5, -17, "3"}});
 }
 
 void Points3And4OnPicture() {
     using namespace FarHorizon;
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture4, Picture3});
-    Labels(PointNumberHeight, Times, Regular,
-           {LabelNear(d.At(Picture4), -1, 3, "4"), LabelNear(d.At(Picture3), -2, 3, "3")});
+    d.Labels(PointNumberHeight, Times, Regular, {{Picture4, -1, 3, "4"}, {Picture3, -2, 3, "3"}});
 }
 
 void CompassArcs34() {
@@ -475,30 +484,30 @@ void CompassArcs34() {
     CompassArcs(Picture3, Picture4, ArcRadius34);
     d.Dots(ThinPen(Red), ColorBrush(Red), {BImage});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture4, Picture3});
-    Labels(PointLabelHeight, Times, Italic, {LabelNear(d.At(BImage), -3, -22, "B'")});
+    d.Labels(PointLabelHeight, Times, Italic, {{BImage, -3, -22, "B'"}});
 }
 
 void DistanceDelta() {
     using namespace FarHorizon;
     Select(ThinPen(Black));
-    Line(d.At(DeltaMark), MovedBy(d.At(DeltaMark), 60, 0));
-    Line(MovedBy(d.At(DeltaMark), 53, 0), MovedBy(d.XOfYOf(DeltaMark, STurned), 53, 0));
-    Line(MovedBy(d.XOfYOf(DeltaMark, STurned), 53, -15), MovedBy(d.XOfYOf(DeltaMark, STurned), 80, -15));
+    d.Tick(DeltaMark, 0, 0, 60, 0);
+    d.OffsetLine(d.Stored(DeltaMark), 53, 0, Pt{Points[DeltaMark].x, Points[STurned].y}, 53, 0);
+    d.OffsetLine(Pt{Points[DeltaMark].x, Points[STurned].y}, 53, -15, Pt{Points[DeltaMark].x, Points[STurned].y}, 80,
+                 -15);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {DeltaMark});
-    const Pt at = d.XOfYOf(DeltaMark, STurned);
-    Labels(DeltaHeight, Symbol, Regular, {LabelNear(at, 65, -35, "D")});
+    const Pt at{Points[DeltaMark].x, Points[STurned].y};
+    d.Labels(DeltaHeight, Symbol, Regular, {FreeLabel{at, 65, -35, "D"}});
     Text15_10Page7();
 }
 
 void BarredM() {
     using namespace FarHorizon;
-    LabelBar(d.At(MBar), 16, 32, 4);
-    LabelBar(d.At(NBar), -22, -8, 4);
+    d.LabelBar(MBar, 16, 32, 4);
+    d.LabelBar(NBar, -22, -8, 4);
     d.Line(ThinPen(DarkBlue), DeltaMark, NBar);
     d.Line(DeltaMark, MBar);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {DeltaMark, NBar, MBar});
-    Labels(NewPlaneLetterHeight, Times, Italic,
-           {LabelNear(d.At(MBar), 16, 4, "M"), LabelNear(d.At(NBar), -22, 4, "N")});
+    d.Labels(NewPlaneLetterHeight, Times, Italic, {{MBar, 16, 4, "M"}, {NBar, -22, 4, "N"}});
 }
 
 void LineC1ToNBar() {
@@ -507,24 +516,23 @@ void LineC1ToNBar() {
     d.Line(C1, MBar);
     d.Dots(ThinPen(Red), ColorBrush(Red), {C1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {NBar, MBar, Plan6, Plan5});
-    Labels(PointNumberHeight, Times, Regular, {LabelNear(d.At(Plan6), -9, 3, "6"), LabelNear(d.At(Plan5), 2, 3, "5")});
+    d.Labels(PointNumberHeight, Times, Regular, {{Plan6, -9, 3, "6"}, {Plan5, 2, 3, "5"}});
 }
 
 void DeltaOnPicture() {
     using namespace FarHorizon;
     Select(ThinPen(Black));
-    Line(d.XOfYOf(PictureDelta, PictureBaseLeft), d.XOfYOf(PictureDelta, Picture5));
-    Line(d.At(PictureDelta), MovedBy(d.At(PictureDelta), -30, 0));
+    d.Line(Pt{Points[PictureDelta].x, Points[PictureBaseLeft].y}, Pt{Points[PictureDelta].x, Points[Picture5].y});
+    d.Tick(PictureDelta, 0, 0, -30, 0);
     Select(ThickPen(Black));
-    Line(d.XOfYOf(PictureBaseLeft, Picture5), d.XOfYOf(PictureBaseRight, Picture5));
+    d.Line(Pt{Points[PictureBaseLeft].x, Points[Picture5].y}, Pt{Points[PictureBaseRight].x, Points[Picture5].y});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Line(d.At(PictureP1), d.XOfYOf(PictureP1, Picture5));
-    Dot(d.XOfYOf(PictureP1, Picture5), 1);
+    d.Line(d.Stored(PictureP1), Pt{Points[PictureP1].x, Points[Picture5].y});
+    d.Dot(Pt{Points[PictureP1].x, Points[Picture5].y}, 1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture6, Picture5});
-    Labels(PointNumberHeight, Times, Regular,
-           {LabelNear(d.At(Picture6), -3, 3, "6"), LabelNear(d.At(Picture5), -3, 3, "5")});
-    Labels(DeltaHeight, Symbol, Regular, {LabelNear(d.At(PictureDelta), -25, -20, "D")});
+    d.Labels(PointNumberHeight, Times, Regular, {{Picture6, -3, 3, "6"}, {Picture5, -3, 3, "5"}});
+    d.Labels(DeltaHeight, Symbol, Regular, {{PictureDelta, -25, -20, "D"}});
 }
 
 void CompassArcs56() {
@@ -532,7 +540,7 @@ void CompassArcs56() {
     CompassArcs(Picture5, Picture6, ArcRadius56);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture6, Picture5});
     d.Dots(ThinPen(Red), ColorBrush(Red), {CImage});
-    Labels(PointLabelHeight, Times, Italic, {LabelNear(d.At(CImage), -5, -22, "C'")});
+    d.Labels(PointLabelHeight, Times, Italic, {{CImage, -5, -22, "C'"}});
     Text15_10Page8();
 }
 

@@ -14,8 +14,8 @@ namespace {
 // device pixel, its marks and labels about that pixel.
 // Room for the points of the largest of its constructions.
 constexpr int PointCount = 50;
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 constexpr double PointLabelHeight = 19;   // letters of points and lines, Times italic
 constexpr double GreekLetterHeight = 20;  // Δ and Σ, Symbol
@@ -54,19 +54,19 @@ enum : int {
 void ComputeFrame() {
     using namespace BareFrame;
     d.Set(BaseLeft, 20, 450);
-    d.Set(BaseRight, 480, Y[BaseLeft]);
-    d.Set(HorizonLeft, X[BaseLeft], Y[BaseLeft] - 300);
-    d.Set(HorizonRight, X[BaseRight], Y[HorizonLeft]);
-    d.Set(AImage1, X[BaseLeft] + 170, Y[BaseLeft] - 130);
-    d.Set(BImage1, X[BaseRight] - 100, Y[BaseLeft] - 90);
-    d.Set(L, X[BaseLeft] + 270, Y[HorizonLeft]);
-    d.Set(LOfB, X[L], Y[L]);
+    d.Set(BaseRight, 480, P[BaseLeft].y);
+    d.Set(HorizonLeft, P[BaseLeft].x, P[BaseLeft].y - 300);
+    d.Set(HorizonRight, P[BaseRight].x, P[HorizonLeft].y);
+    d.Set(AImage1, P[BaseLeft].x + 170, P[BaseLeft].y - 130);
+    d.Set(BImage1, P[BaseRight].x - 100, P[BaseLeft].y - 90);
+    d.Set(L, P[BaseLeft].x + 270, P[HorizonLeft].y);
+    d.Set(LOfB, P[L].x, P[L].y);
     d.Meet(Point1, L, d.Slope(AImage1, L), BaseLeft, 0);
     d.Meet(Point2, LOfB, d.Slope(BImage1, LOfB), BaseLeft, 0);
-    d.Set(Point3, X[Point1], Y[Point1] - 150);
-    d.Set(Point4, X[Point2], Y[Point2] + 70);
-    d.Set(AImage, X[AImage1], Y[Point3] + d.Slope(Point3, L) * (X[AImage1] - X[Point3]));
-    d.Set(BImage, X[BImage1], Y[Point4] + d.Slope(Point4, LOfB) * (X[BImage1] - X[Point4]));
+    d.Set(Point3, P[Point1].x, P[Point1].y - 150);
+    d.Set(Point4, P[Point2].x, P[Point2].y + 70);
+    d.Set(AImage, P[AImage1].x, P[Point3].y + d.Slope(Point3, L) * (P[AImage1].x - P[Point3].x));
+    d.Set(BImage, P[BImage1].x, P[Point4].y + d.Slope(Point4, LOfB) * (P[BImage1].x - P[Point4].x));
 }
 
 void GivenFrame() {
@@ -78,10 +78,9 @@ void GivenFrame() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AImage1, BImage1});
     // The labels are black whatever colour the chapter grid left selected.
     SelectTextColour(BlackText);
-    Labels(PointLabelHeight, Times, Italic,
-           {LabelNear(d.At(BaseLeft), 8, 3, "k"), LabelNear(d.At(HorizonLeft), 8, 3, "h"),
-            LabelNear(d.At(AImage1), 8, -12, "A'"), LabelNear(d.At(BImage1), 8, -12, "B'")});
-    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(AImage1), 18, -2, "1"), LabelNear(d.At(BImage1), 18, -2, "1")});
+    d.Labels(PointLabelHeight, Times, Italic,
+             {{BaseLeft, 8, 3, "k"}, {HorizonLeft, 8, 3, "h"}, {AImage1, 8, -12, "A'"}, {BImage1, 8, -12, "B'"}});
+    d.Labels(IndexHeight, Times, Regular, {{AImage1, 18, -2, "1"}, {BImage1, 18, -2, "1"}});
     Text15_11Page1();
 }
 
@@ -90,7 +89,7 @@ void LinesToVanishingPoints() {
     d.Line(ThickPen(DarkBlue), Point1, L);
     d.Line(Point2, LOfB);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, LOfB, Point1, Point2});
-    Labels(PointLabelHeight, Times, Italic, {LabelNear(d.At(L), -3, -22, "L")});
+    d.Labels(PointLabelHeight, Times, Italic, {{L, -3, -22, "L"}});
     d.Labels(15, Times, Regular, {{Point1, -2, 5, "1"}, {Point2, 4, 5, "2"}});
     Text15_11Page2();
 }
@@ -100,9 +99,8 @@ void TrueHeightsOnPicture() {
     d.Line(ThickPen(Red), Point1, Point3);
     d.Line(Point2, Point4);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1, Point2, Point3, Point4});
-    Labels(GreekLetterHeight, Symbol, Regular,
-           {LabelNear(d.At(Point1), -22, -90, "D"), LabelNear(d.At(Point2), 7, 30, "D")});
-    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(Point1), -11, -80, "1"), LabelNear(d.At(Point2), 19, 40, "2")});
+    d.Labels(GreekLetterHeight, Symbol, Regular, {{Point1, -22, -90, "D"}, {Point2, 7, 30, "D"}});
+    d.Labels(IndexHeight, Times, Regular, {{Point1, -11, -80, "1"}, {Point2, 19, 40, "2"}});
     d.Labels(15, Times, Regular, {{Point3, -2, -21, "3"}, {Point4, -2, 5, "4"}});
 }
 
@@ -118,57 +116,56 @@ void PerspectivesAAndB() {
     d.Line(LinkPen, AImage1, AImage);
     d.Line(BImage1, BImage);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AImage, BImage});
-    Labels(PointLabelHeight, Times, Italic,
-           {LabelNear(d.At(AImage), -5, -25, "A'"), LabelNear(d.At(BImage), -18, 2, "B'")});
+    d.Labels(PointLabelHeight, Times, Italic, {{AImage, -5, -25, "A'"}, {BImage, -18, 2, "B'"}});
 }
 
 // ----------------------------------------------- the second construction
 void ComputeProblem() {
     using namespace TwoViewProblem;
     d.Set(AxisLeft, 20, 250);
-    d.Set(AxisRight, 300, Y[AxisLeft]);
-    d.Set(PlanBaseLeft, X[AxisLeft], 440);
-    d.Set(PlanBaseRight, X[AxisRight], Y[PlanBaseLeft]);
-    d.Set(A1, X[AxisLeft] + 30, Y[PlanBaseLeft]);
-    d.Set(A1LineEnd, X[A1] + 80, Y[AxisLeft] + 40);
+    d.Set(AxisRight, 300, P[AxisLeft].y);
+    d.Set(PlanBaseLeft, P[AxisLeft].x, 440);
+    d.Set(PlanBaseRight, P[AxisRight].x, P[PlanBaseLeft].y);
+    d.Set(A1, P[AxisLeft].x + 30, P[PlanBaseLeft].y);
+    d.Set(A1LineEnd, P[A1].x + 80, P[AxisLeft].y + 40);
     const double m1 = d.Slope(A1, A1LineEnd);
-    d.Set(B1, X[A1] + 65, Y[PlanBaseLeft]);
-    d.Set(B1LineEnd, X[B1] + 80, Y[B1] + m1 * 80);
-    d.Set(A2, X[A1], Y[AxisLeft] - 30);
-    d.Set(A2LineMid, X[A1LineEnd], Y[AxisLeft] - 160);
+    d.Set(B1, P[A1].x + 65, P[PlanBaseLeft].y);
+    d.Set(B1LineEnd, P[B1].x + 80, P[B1].y + m1 * 80);
+    d.Set(A2, P[A1].x, P[AxisLeft].y - 30);
+    d.Set(A2LineMid, P[A1LineEnd].x, P[AxisLeft].y - 160);
     const double m2 = d.Slope(A2, A2LineMid);
-    d.Set(B2, X[B1], Y[AxisLeft] - 40);
-    d.Set(B2LineMid, X[B1LineEnd], Y[B2] + m2 * (X[B1LineEnd] - X[B2]));
-    d.Set(A2LineEnd, 1.4 * X[A2LineMid] - 0.4 * X[A2], 1.4 * Y[A2LineMid] - 0.4 * Y[A2]);
-    d.Set(B2LineEnd, 1.4 * X[B2LineMid] - 0.4 * X[B2], 1.4 * Y[B2LineMid] - 0.4 * Y[B2]);
-    d.Set(PlanP1, X[PlanBaseLeft] + 140, Y[PlanBaseLeft]);
-    d.Set(S1, X[PlanP1], Y[PlanP1] + 70);
-    d.Set(PictureBaseLeft, X[AxisRight] + 150, Y[PlanBaseLeft] + 85);
-    d.Set(PictureBaseRight, X[PictureBaseLeft] + 300, Y[PictureBaseLeft]);
-    d.Set(PictureP1, X[PictureBaseLeft] + 150, Y[PictureBaseLeft]);
-    d.Set(PictureHorizonLeft, X[PictureBaseLeft], Y[PictureBaseLeft] - 145);
-    d.Set(PictureHorizonRight, X[PictureBaseRight], Y[PictureHorizonLeft]);
-    d.Set(BImage1, X[PictureP1] - (X[PlanP1] - X[B1]), Y[PictureBaseLeft]);
-    d.Set(AImage1, X[PictureP1] - (X[PlanP1] - X[A1]), Y[PictureBaseLeft]);
-    d.Set(BImage, X[BImage1], Y[BImage1] - (Y[AxisLeft] - Y[B2]));
-    d.Set(AImage, X[AImage1], Y[AImage1] - (Y[AxisLeft] - Y[A2]));
+    d.Set(B2, P[B1].x, P[AxisLeft].y - 40);
+    d.Set(B2LineMid, P[B1LineEnd].x, P[B2].y + m2 * (P[B1LineEnd].x - P[B2].x));
+    d.Set(A2LineEnd, 1.4 * P[A2LineMid].x - 0.4 * P[A2].x, 1.4 * P[A2LineMid].y - 0.4 * P[A2].y);
+    d.Set(B2LineEnd, 1.4 * P[B2LineMid].x - 0.4 * P[B2].x, 1.4 * P[B2LineMid].y - 0.4 * P[B2].y);
+    d.Set(PlanP1, P[PlanBaseLeft].x + 140, P[PlanBaseLeft].y);
+    d.Set(S1, P[PlanP1].x, P[PlanP1].y + 70);
+    d.Set(PictureBaseLeft, P[AxisRight].x + 150, P[PlanBaseLeft].y + 85);
+    d.Set(PictureBaseRight, P[PictureBaseLeft].x + 300, P[PictureBaseLeft].y);
+    d.Set(PictureP1, P[PictureBaseLeft].x + 150, P[PictureBaseLeft].y);
+    d.Set(PictureHorizonLeft, P[PictureBaseLeft].x, P[PictureBaseLeft].y - 145);
+    d.Set(PictureHorizonRight, P[PictureBaseRight].x, P[PictureHorizonLeft].y);
+    d.Set(BImage1, P[PictureP1].x - (P[PlanP1].x - P[B1].x), P[PictureBaseLeft].y);
+    d.Set(AImage1, P[PictureP1].x - (P[PlanP1].x - P[A1].x), P[PictureBaseLeft].y);
+    d.Set(BImage, P[BImage1].x, P[BImage1].y - (P[AxisLeft].y - P[B2].y));
+    d.Set(AImage, P[AImage1].x, P[AImage1].y - (P[AxisLeft].y - P[A2].y));
     // The trace of the horizon plane: a horizontal, given by its height.
-    d.Set(HorizonPlaneLevel, 0, Y[AxisLeft] - 145);
+    d.Set(HorizonPlaneLevel, 0, P[AxisLeft].y - 145);
     d.Meet(Mark2Front, B2, m2, HorizonPlaneLevel, 0);
     d.Meet(Mark1Front, A2, m2, HorizonPlaneLevel, 0);
-    d.Set(Mark2Plan, X[Mark2Front], Y[B1] + m1 * (X[Mark2Front] - X[B1]));
-    d.Set(Mark1Plan, X[Mark1Front], Y[A1] + m1 * (X[Mark1Front] - X[A1]));
+    d.Set(Mark2Plan, P[Mark2Front].x, P[B1].y + m1 * (P[Mark2Front].x - P[B1].x));
+    d.Set(Mark1Plan, P[Mark1Front].x, P[A1].y + m1 * (P[Mark1Front].x - P[A1].x));
     d.Meet(Mark2OnBase, S1, d.Slope(S1, Mark2Plan), PlanBaseLeft, 0);
-    Y[Mark2OnBase] = Y[PlanBaseLeft];
+    P[Mark2OnBase].y = P[PlanBaseLeft].y;
     d.Meet(Mark1OnBase, S1, d.Slope(S1, Mark1Plan), PlanBaseLeft, 0);
-    Y[Mark1OnBase] = Y[PlanBaseLeft];
-    d.Set(PictureMark2, X[Mark2OnBase] - X[PlanP1] + X[PictureP1], Y[PictureP1]);
-    d.Set(PictureMark1, X[Mark1OnBase] - X[PlanP1] + X[PictureP1], Y[PictureP1]);
-    d.Set(Mark2Image, X[PictureMark2], Y[PictureHorizonRight]);
-    d.Set(Mark1Image, X[PictureMark1], Y[PictureHorizonRight]);
+    P[Mark1OnBase].y = P[PlanBaseLeft].y;
+    d.Set(PictureMark2, P[Mark2OnBase].x - P[PlanP1].x + P[PictureP1].x, P[PictureP1].y);
+    d.Set(PictureMark1, P[Mark1OnBase].x - P[PlanP1].x + P[PictureP1].x, P[PictureP1].y);
+    d.Set(Mark2Image, P[PictureMark2].x, P[PictureHorizonRight].y);
+    d.Set(Mark1Image, P[PictureMark1].x, P[PictureHorizonRight].y);
     d.Meet(LImage, BImage, d.Slope(BImage, Mark2Image), AImage, d.Slope(AImage, Mark1Image));
-    d.Set(LImage1, X[LImage], Y[PictureHorizonRight]);
-    d.Set(L, X[LImage1] - X[PictureP1] + X[PlanP1], Y[A1]);
+    d.Set(LImage1, P[LImage].x, P[PictureHorizonRight].y);
+    d.Set(L, P[LImage1].x - P[PictureP1].x + P[PlanP1].x, P[A1].y);
 }
 
 void GivenViews() {
@@ -184,27 +181,40 @@ void GivenViews() {
     d.Line(A2, A2LineEnd);
     d.Line(B2, B2LineEnd);
     Select(LinkPen);
-    Line(d.At(A1), MovedBy(d.At(A1), 0, -35));
-    Line(d.At(A2), MovedBy(d.At(A2), 0, 45));
-    Line(d.At(B1), MovedBy(d.At(B1), 0, -35));
-    Line(d.At(B2), MovedBy(d.At(B2), 0, 55));
+    d.Tick(A1, 0, 0, 0, -35);
+    d.Tick(A2, 0, 0, 0, 45);
+    d.Tick(B1, 0, 0, 0, -35);
+    d.Tick(B2, 0, 0, 0, 55);
     d.Line(ThinPen(DarkBlue), PlanP1, S1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanP1, S1, PictureP1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1, B1, A2, B2});
-    Labels(PointLabelHeight, Times, Italic,
-           {LabelNear(d.At(A1), -5, 4, "A"), LabelNear(d.At(B1), -5, 4, "B"),
-            LabelNear(d.At(PlanBaseRight), -10, -20, "k"), LabelNear(d.At(PictureBaseRight), -10, -20, "k"),
-            LabelNear(d.At(PictureHorizonRight), -10, 4, "h"), LabelNear(d.At(S1), -5, 4, "S"),
-            LabelNear(d.At(PlanP1), -9, -26, "P"), LabelNear(d.At(PictureP1), -8, 3, "P"),
-            LabelNear(d.At(A2), -23, -15, "A"), LabelNear(d.At(B2), -23, -15, "B"),
-            LabelNear(d.At(A1LineEnd), -58, 60, "a"), LabelNear(d.At(B1LineEnd), -54, 55, "b"),
-            LabelNear(d.At(A2LineEnd), -35, 5, "a"), LabelNear(d.At(B2LineEnd), -35, 10, "b")});
-    Labels(IndexHeight, Times, Regular,
-           {LabelNear(d.At(A1), 5, 14, "1"), LabelNear(d.At(B1), 5, 14, "1"), LabelNear(d.At(S1), 4, 14, "1"),
-            LabelNear(d.At(PlanP1), -1, -16, "1"), LabelNear(d.At(PictureP1), 0, 13, "1"),
-            LabelNear(d.At(A2), -12, -5, "2"), LabelNear(d.At(B2), -12, -5, "2"),
-            LabelNear(d.At(A1LineEnd), -48, 70, "1"), LabelNear(d.At(B1LineEnd), -46, 65, "1"),
-            LabelNear(d.At(A2LineEnd), -25, 15, "2"), LabelNear(d.At(B2LineEnd), -27, 20, "2")});
+    d.Labels(PointLabelHeight, Times, Italic,
+             {{A1, -5, 4, "A"},
+              {B1, -5, 4, "B"},
+              {PlanBaseRight, -10, -20, "k"},
+              {PictureBaseRight, -10, -20, "k"},
+              {PictureHorizonRight, -10, 4, "h"},
+              {S1, -5, 4, "S"},
+              {PlanP1, -9, -26, "P"},
+              {PictureP1, -8, 3, "P"},
+              {A2, -23, -15, "A"},
+              {B2, -23, -15, "B"},
+              {A1LineEnd, -58, 60, "a"},
+              {B1LineEnd, -54, 55, "b"},
+              {A2LineEnd, -35, 5, "a"},
+              {B2LineEnd, -35, 10, "b"}});
+    d.Labels(IndexHeight, Times, Regular,
+             {{A1, 5, 14, "1"},
+              {B1, 5, 14, "1"},
+              {S1, 4, 14, "1"},
+              {PlanP1, -1, -16, "1"},
+              {PictureP1, 0, 13, "1"},
+              {A2, -12, -5, "2"},
+              {B2, -12, -5, "2"},
+              {A1LineEnd, -48, 70, "1"},
+              {B1LineEnd, -46, 65, "1"},
+              {A2LineEnd, -25, 15, "2"},
+              {B2LineEnd, -27, 20, "2"}});
     Text15_11Page3();
 }
 
@@ -214,9 +224,8 @@ void SecondaryProjectionOfA() {
     d.Line(PlanP1, A1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanP1, PictureP1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1, B1, BImage1, AImage1});
-    Labels(PointLabelHeight, Times, Italic,
-           {LabelNear(d.At(BImage1), -8, 4, "B'"), LabelNear(d.At(AImage1), -8, 4, "A'")});
-    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(BImage1), 3, 14, "1"), LabelNear(d.At(AImage1), 3, 14, "1")});
+    d.Labels(PointLabelHeight, Times, Italic, {{BImage1, -8, 4, "B'"}, {AImage1, -8, 4, "A'"}});
+    d.Labels(IndexHeight, Times, Regular, {{BImage1, 3, 14, "1"}, {AImage1, 3, 14, "1"}});
     Text15_11Page4();
 }
 
@@ -224,27 +233,29 @@ void PerspectivesOverSecondary() {
     using namespace TwoViewProblem;
     d.Line(ThickPen(DarkGreen), BImage1, BImage);
     d.Line(AImage1, AImage);
-    Line(d.At(A2), d.XOfYOf(A2, AxisLeft));
-    Line(d.At(B2), d.XOfYOf(B2, AxisLeft));
+    d.Line(d.Stored(A2), Pt{P[A2].x, P[AxisLeft].y});
+    d.Line(d.Stored(B2), Pt{P[B2].x, P[AxisLeft].y});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BImage1, AImage1, BImage, AImage, A2, B2});
     d.Labels(18, Times, Italic, {{BImage, -18, -8, "B'"}, {AImage, -18, -10, "A'"}});
 }
 
 void HorizonPlane() {
     using namespace TwoViewProblem;
-    const double horizonPlaneY = d.At(HorizonPlaneLevel).y;
+    const double horizonPlaneY = P[HorizonPlaneLevel].y;
+    const Pt axisRightOnPlane{P[AxisRight].x, horizonPlaneY};
     Select(ThinPen(Black));
-    Line(MovedBy(d.At(AxisRight), -70, 0), MovedBy(d.XOfYOf(AxisRight, HorizonPlaneLevel), -70, 0));
-    Line(MovedBy(d.At(AxisRight), -70, -60), MovedBy(d.At(AxisRight), -20, -60));
+    d.OffsetLine(d.Stored(AxisRight), -70, 0, axisRightOnPlane, -70, 0);
+    d.Tick(AxisRight, -70, -60, -20, -60);
     Select(ThickPen(Black));
-    Line({d.At(AxisLeft).x, horizonPlaneY}, {d.At(AxisRight).x, horizonPlaneY});
+    const Pt axisLeftOnPlane{P[AxisLeft].x, horizonPlaneY};
+    d.Line(axisLeftOnPlane, axisRightOnPlane);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Mark2Front, Mark1Front});
-    const Pt two = d.XOfYOf(Mark2Front, HorizonPlaneLevel), one = d.XOfYOf(Mark1Front, HorizonPlaneLevel);
-    Labels(GreekLetterHeight, Symbol, Regular, {{d.At(AxisLeft).x, horizonPlaneY, 10, -22, "S"}});
-    Labels(PointLabelHeight, Times, Italic, {LabelNear(d.At(AxisRight), -50, -85, "PP")});
-    Labels(16, Times, Regular, {LabelNear(two, 5, 3, "2"), LabelNear(one, 5, 3, "1")});
-    Labels(IndexHeight, Times, Regular,
-           {LabelNear(two, 13, 10, "2"), LabelNear(one, 13, 10, "2"), LabelNear(d.At(AxisRight), -32, -75, "1")});
+    const Pt two{P[Mark2Front].x, horizonPlaneY}, one{P[Mark1Front].x, horizonPlaneY};
+    d.Labels(GreekLetterHeight, Symbol, Regular, {FreeLabel{axisLeftOnPlane, 10, -22, "S"}});
+    d.Labels(PointLabelHeight, Times, Italic, {{AxisRight, -50, -85, "PP"}});
+    d.Labels(16, Times, Regular, {FreeLabel{two, 5, 3, "2"}, FreeLabel{one, 5, 3, "1"}});
+    d.Labels(IndexHeight, Times, Regular,
+             {FreeLabel{two, 13, 10, "2"}, FreeLabel{one, 13, 10, "2"}, FreeLabel{d.Stored(AxisRight), -32, -75, "1"}});
 }
 
 void MarksLinked() {
@@ -253,8 +264,7 @@ void MarksLinked() {
     d.Line(Mark1Front, Mark1Plan);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Mark2Front, Mark1Front, Mark2Plan, Mark1Plan});
     d.Labels(16, Times, Regular, {{Mark2Plan, 5, 0, "2"}, {Mark1Plan, 7, -5, "1"}});
-    Labels(IndexHeight, Times, Regular,
-           {LabelNear(d.At(Mark2Plan), 14, 7, "1"), LabelNear(d.At(Mark1Plan), 15, 5, "1")});
+    d.Labels(IndexHeight, Times, Regular, {{Mark2Plan, 14, 7, "1"}, {Mark1Plan, 15, 5, "1"}});
 }
 
 void RaysFromS1() {
@@ -284,9 +294,8 @@ void LinesToL() {
     d.Line(ThickPen(DarkBlue), BImage, LImage);
     d.Line(AImage, LImage);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BImage, AImage, Mark2Image, Mark1Image, LImage});
-    Labels(PointLabelHeight, Times, Italic,
-           {LabelNear(d.At(AImage), 23, -60, "a'"), LabelNear(d.At(LImage), -16, 37, "b'"),
-            LabelNear(d.At(LImage), 9, -12, "L'")});
+    d.Labels(PointLabelHeight, Times, Italic,
+             {{AImage, 23, -60, "a'"}, {LImage, -16, 37, "b'"}, {LImage, 9, -12, "L'"}});
 }
 
 void SecondaryLineToL1() {
@@ -295,28 +304,25 @@ void SecondaryLineToL1() {
     d.Line(ThickPen(DarkBlue), BImage1, LImage1);
     d.Line(AImage1, LImage1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BImage1, AImage1, LImage1});
-    Labels(PointLabelHeight, Times, Italic,
-           {LabelNear(d.At(AImage1), 52, -90, "a'"), LabelNear(d.At(PictureP1), -9, -60, "b'"),
-            LabelNear(d.At(LImage1), 5, 3, "L'")});
-    Labels(IndexHeight, Times, Regular,
-           {LabelNear(d.At(LImage1), 15, 13, "1"), LabelNear(d.At(AImage1), 62, -80, "1"),
-            LabelNear(d.At(PictureP1), -1, -50, "1")});
+    d.Labels(PointLabelHeight, Times, Italic,
+             {{AImage1, 52, -90, "a'"}, {PictureP1, -9, -60, "b'"}, {LImage1, 5, 3, "L'"}});
+    d.Labels(IndexHeight, Times, Regular, {{LImage1, 15, 13, "1"}, {AImage1, 62, -80, "1"}, {PictureP1, -1, -50, "1"}});
 }
 
 void L1OnBase() {
     using namespace TwoViewProblem;
-    const Pt l = d.XOfYOf(LImage1, PictureBaseLeft);
-    Line(d.At(LImage1), l);
+    const Pt l{P[LImage1].x, P[PictureBaseLeft].y};
+    d.Line(d.Stored(LImage1), l);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {LImage1});
-    Dot(l);
-    Labels(PointLabelHeight, Times, Italic, {LabelNear(l, 2, 3, "L")});
+    d.Dot(l);
+    d.Labels(PointLabelHeight, Times, Italic, {FreeLabel{l, 2, 3, "L"}});
 }
 
 void VanishingPointL() {
     using namespace TwoViewProblem;
     d.Line(S1, L);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    Labels(PointLabelHeight, Times, Italic, {LabelNear(d.At(L), 2, 3, "L")});
+    d.Labels(PointLabelHeight, Times, Italic, {{L, 2, 3, "L"}});
 }
 
 const StepRoutine Steps[] = {GivenFrame,

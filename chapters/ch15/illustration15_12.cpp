@@ -14,8 +14,8 @@ namespace {
 // device pixel, its marks and labels about that pixel.
 // Room for the points of the largest of its constructions.
 constexpr int PointCount = 70;
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 constexpr Brush FigureBrush = PaleGreenBrush;
 
@@ -50,12 +50,12 @@ enum Picture {
 // the slots of Plan up to Point8.
 void ComputeFigurePlan(double s, double m) {
     d.Set(A, 30, 20);
-    d.Set(B, X[A] + 100 * s, Y[A]);
-    d.Set(C, X[B], Y[B] + 40 * s);
-    d.Set(D, X[C] - 64 * s, Y[C]);
-    d.Set(E, X[D], Y[D] + 22 * s);
-    d.Set(F, X[E] - 18 * s, Y[E] + 15 * s);
-    d.Set(G, X[A], Y[E]);
+    d.Set(B, P[A].x + 100 * s, P[A].y);
+    d.Set(C, P[B].x, P[B].y + 40 * s);
+    d.Set(D, P[C].x - 64 * s, P[C].y);
+    d.Set(E, P[D].x, P[D].y + 22 * s);
+    d.Set(F, P[E].x - 18 * s, P[E].y + 15 * s);
+    d.Set(G, P[A].x, P[E].y);
     const double gf = d.Slope(G, F);
     const double kk = -1 / gf;  // k is perpendicular to GF
     PointAlong(d, Point2, F, gf, 48 * s, LargerX);
@@ -76,7 +76,7 @@ void ComputeFigurePlan(double s, double m) {
     PointAlong(d, Point1MarkK, Point1, kk, m, SmallerX);
     PointAlong(d, Point1MarkCorner, Point1MarkK, gf, m, SmallerX);
     Lerp(d, Point1MarkDot, Point1MarkSide, Point1MarkK, 0.5);
-    auto onKAtX = [&](int into, int from) { d.Set(into, X[from], Y[Point2] + kk * (X[from] - X[Point2])); };
+    auto onKAtX = [&](int into, int from) { d.Set(into, P[from].x, P[Point2].y + kk * (P[from].x - P[Point2].x)); };
     onKAtX(L, S1);
     d.Meet(N, Point2, kk, S1, 0);
     onKAtX(Point4, C);
@@ -100,30 +100,30 @@ void ComputeBaseLine() {
     // clang-format on
     for (const auto& p : fromLower) d.Set(p[0], 270 + Distance(d, KLower, p[1]), 520);
     const int fromUpper[][2] = {{BaseL, L}, {Base1, Point1}, {Base3, Point3}, {Base4, Point4}};
-    for (const auto& p : fromUpper) d.Set(p[0], X[PictureBaseEnd] - Distance(d, KUpper, p[1]), 520);
-    d.Set(BelowP1, X[BaseP1], 520 + 70);
+    for (const auto& p : fromUpper) d.Set(p[0], P[PictureBaseEnd].x - Distance(d, KUpper, p[1]), 520);
+    d.Set(BelowP1, P[BaseP1].x, 520 + 70);
 }
 
 // The principal point P on the horizon (no slot of its own).
-Pt PrincipalPoint() { return d.XOfYOf(BaseP1, HorizonLeft); }
+Pt PrincipalPoint() { return {P[BaseP1].x, P[HorizonLeft].y}; }
 
-// The perspective's corners C'D'E'F'G'A'B' as step 7 converted them (whole
-// pixels).
-POINT PerspectiveFigure[7];
+// The perspective's corners C'D'E'F'G'A'B' as step 7 found them (design
+// points, kept as that step found them).
+Pt PerspectiveFigure[7];
 
 // The horizon and the perspective from the base line: the slots from
 // HorizonLeft on.
 void ComputePerspective() {
     d.Set(HorizonLeft, 270, 520 - 160);
-    d.Set(HorizonRight, X[PictureBaseEnd], Y[HorizonLeft]);
-    d.Set(VanishL, X[BaseL], Y[HorizonLeft]);
-    d.Set(VanishN, X[BaseN], Y[HorizonLeft]);
-    const Pt p = {X[BaseP1], Y[HorizonLeft]};
+    d.Set(HorizonRight, P[PictureBaseEnd].x, P[HorizonLeft].y);
+    d.Set(VanishL, P[BaseL].x, P[HorizonLeft].y);
+    d.Set(VanishN, P[BaseN].x, P[HorizonLeft].y);
+    const Pt p = {P[BaseP1].x, P[HorizonLeft].y};
     auto slopeToP = [&](int i) { return Slope(d.Stored(i), p); };
     d.Meet(CImage, Base3, d.Slope(Base3, VanishN), Base4, d.Slope(Base4, VanishL));
     d.Meet(BImage, Base1, slopeToP(Base1), Base4, d.Slope(Base4, VanishL));
     d.Meet(DImage, Base6, d.Slope(Base6, VanishL), Base3, d.Slope(Base3, VanishN));
-    d.Set(EImage, X[Base7], Y[Base6] + d.Slope(Base6, VanishL) * (X[Base7] - X[Base6]));
+    d.Set(EImage, P[Base7].x, P[Base6].y + d.Slope(Base6, VanishL) * (P[Base7].x - P[Base6].x));
     d.Meet(GImage, EImage, d.Slope(EImage, VanishN), Base2, slopeToP(Base2));
     d.Meet(FImage, Base5, d.Slope(Base5, VanishN), Base2, slopeToP(Base2));
     d.Meet(AImage, GImage, d.Slope(GImage, VanishL), BImage, d.Slope(BImage, VanishN));
@@ -131,11 +131,11 @@ void ComputePerspective() {
 
 // The three right-angle marks of the plan (at P1, at 2 and at 1).
 void RightAngleMarks(double dotR) {
-    RightAngleSign({d.At(P1MarkSide), d.At(P1MarkCorner), d.At(P1MarkK), d.At(P1MarkDot)}, d.Length(dotR));
-    RightAngleSign({d.At(Point2MarkSide), d.At(Point2MarkCorner), d.At(Point2MarkK), d.At(Point2MarkDot)},
-                   d.Length(dotR));
-    RightAngleSign({d.At(Point1MarkSide), d.At(Point1MarkCorner), d.At(Point1MarkK), d.At(Point1MarkDot)},
-                   d.Length(dotR));
+    d.RightAngleSign({d.Stored(P1MarkSide), d.Stored(P1MarkCorner), d.Stored(P1MarkK), d.Stored(P1MarkDot)}, dotR);
+    d.RightAngleSign(
+        {d.Stored(Point2MarkSide), d.Stored(Point2MarkCorner), d.Stored(Point2MarkK), d.Stored(Point2MarkDot)}, dotR);
+    d.RightAngleSign(
+        {d.Stored(Point1MarkSide), d.Stored(Point1MarkCorner), d.Stored(Point1MarkK), d.Stored(Point1MarkDot)}, dotR);
 }
 
 // The names of the figure's points A to G, italic of height h.
@@ -153,7 +153,8 @@ void FigureNames(double h) {
 void FilledFigure() {
     Select(ThickPen(DarkBlue));
     Select(FigureBrush);
-    DrawPolygon(DeviceCorners(d, 0, 7));
+    const std::vector<Pt> figure = EntryRun(d, 0, 7);
+    d.Polygon(figure.data(), 7);
 }
 
 void FigurePlan() {
@@ -171,11 +172,9 @@ void FigurePlan() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P1, S1});
     SelectTextColour(BlackText);
     FigureNames(19);
-    Labels(PointLabelHeight, Times, Italic,
-           {LabelNear(d.At(S1), -10, 5, "S"), LabelNear(d.At(P1), -22, -18, "P"), LabelNear(d.At(KLower), 2, 3, "k")});
-    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(S1), 0, 15, "1"), LabelNear(d.At(P1), -12, -8, "1")});
-    Labels(PointNumberHeight, Times, Regular,
-           {LabelNear(d.At(Point2), 8, -3, "2"), LabelNear(d.At(Point1), 8, -3, "1")});
+    d.Labels(PointLabelHeight, Times, Italic, {{S1, -10, 5, "S"}, {P1, -22, -18, "P"}, {KLower, 2, 3, "k"}});
+    d.Labels(IndexHeight, Times, Regular, {{S1, 0, 15, "1"}, {P1, -12, -8, "1"}});
+    d.Labels(PointNumberHeight, Times, Regular, {{Point2, 8, -3, "2"}, {Point1, 8, -3, "1"}});
     Text15_12Page1();
 }
 
@@ -183,27 +182,26 @@ void DirectionsToLAndN() {
     d.Line(ThinPen(DarkBlue), S1, L);
     d.Line(S1, N);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, N});
-    Labels(PointLabelHeight, Times, Italic, {LabelNear(d.At(L), -12, -20, "L"), LabelNear(d.At(N), 2, 2, "N")});
+    d.Labels(PointLabelHeight, Times, Italic, {{L, -12, -20, "L"}, {N, 2, 2, "N"}});
 }
 
 void LinesThroughC() {
     d.Line(ThinPen(DarkBlue), C, Point4);
     d.Line(C, Point3);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, Point4, Point3});
-    Labels(PointNumberHeight, Times, Regular,
-           {LabelNear(d.At(Point4), 8, -3, "4"), LabelNear(d.At(Point3), 8, -3, "3")});
+    d.Labels(PointNumberHeight, Times, Regular, {{Point4, 8, -3, "4"}, {Point3, 8, -3, "3"}});
 }
 
 void LineThroughF() {
     d.Line(ThinPen(DarkBlue), F, Point5);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F, Point5});
-    Labels(PointNumberHeight, Times, Regular, {LabelNear(d.At(Point5), 8, -3, "5")});
+    d.Labels(PointNumberHeight, Times, Regular, {{Point5, 8, -3, "5"}});
 }
 
 void LineThroughE() {
     d.Line(ThinPen(DarkBlue), E, Point6);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {E, Point6});
-    Labels(PointNumberHeight, Times, Regular, {LabelNear(d.At(Point6), 8, -3, "6")});
+    d.Labels(PointNumberHeight, Times, Regular, {{Point6, 8, -3, "6"}});
 }
 
 void LinesFromE() {
@@ -211,37 +209,41 @@ void LinesFromE() {
     d.Line(E, S1);
     d.Line(G, S1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {E, G, Point7, Point8});
-    Labels(PointNumberHeight, Times, Regular, {LabelNear(d.At(Point7), 2, 4, "7"), LabelNear(d.At(Point8), 2, 4, "8")});
+    d.Labels(PointNumberHeight, Times, Regular, {{Point7, 2, 4, "7"}, {Point8, 2, 4, "8"}});
 }
 
 void PictureBaseLine() {
     Select(ThickPen(Black));
-    Line(MovedBy(d.At(PictureBaseStart), -10, 0), d.At(PictureBaseEnd));
+    d.OffsetLine(d.Stored(PictureBaseStart), -10, 0, d.Stored(PictureBaseEnd), 0, 0);
     d.Dots(ThinPen(DarkBlue), NoBrush, {Base6, BaseN, Base2, Base8, Base7, Base5, BaseL, Base1, Base3, Base4});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BaseP1, BelowP1});
-    Labels(PointLabelHeight, Times, Italic,
-           {LabelNear(d.At(BaseN), -7, 4, "N"), LabelNear(d.At(BaseL), -5, 4, "L"), LabelNear(d.At(BaseP1), 5, 4, "P"),
-            LabelNear(d.At(PictureBaseStart), -2, -18, "k")});
-    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(BaseP1), 14, 14, "1")});
-    Labels(PointNumberHeight, Times, Regular,
-           {LabelNear(d.At(Base6), -3, 4, "6"), LabelNear(d.At(Base2), -2, 4, "2"), LabelNear(d.At(Base8), -2, 4, "8"),
-            LabelNear(d.At(Base7), -2, 4, "7"), LabelNear(d.At(Base5), -2, 4, "5"), LabelNear(d.At(Base4), -2, 4, "4"),
-            LabelNear(d.At(Base3), -2, 4, "3"), LabelNear(d.At(Base1), -2, 4, "1")});
+    d.Labels(PointLabelHeight, Times, Italic,
+             {{BaseN, -7, 4, "N"}, {BaseL, -5, 4, "L"}, {BaseP1, 5, 4, "P"}, {PictureBaseStart, -2, -18, "k"}});
+    d.Labels(IndexHeight, Times, Regular, {{BaseP1, 14, 14, "1"}});
+    d.Labels(PointNumberHeight, Times, Regular,
+             {{Base6, -3, 4, "6"},
+              {Base2, -2, 4, "2"},
+              {Base8, -2, 4, "8"},
+              {Base7, -2, 4, "7"},
+              {Base5, -2, 4, "5"},
+              {Base4, -2, 4, "4"},
+              {Base3, -2, 4, "3"},
+              {Base1, -2, 4, "1"}});
 }
 
 void PlanAndHorizon() {
     ComputeFigurePlan(1.6, 11);
     ComputePerspective();
     const int corners[7] = {CImage, DImage, EImage, FImage, GImage, AImage, BImage};
-    for (int i = 0; i < 7; ++i) PerspectiveFigure[i] = PixelPoint(d.At(corners[i]));
+    for (int i = 0; i < 7; ++i) PerspectiveFigure[i] = d.Stored(corners[i]);
     WhiteToRightEdge(0, 0, 480);
     FilledFigure();
     d.Line(ThickPen(Black), KLower, KUpper);
-    Line(MovedBy(d.At(HorizonLeft), -10, 0), d.At(HorizonRight));
+    d.OffsetLine(d.Stored(HorizonLeft), -10, 0, d.Stored(HorizonRight), 0, 0);
     RightAngleMarks(1.5);
     Select(LinkPen);
-    for (int i : {BaseP1, BaseN, BaseL}) Line(d.At(i), MovedBy(d.At(i), 0, -20));
-    for (const Pt& h : {PrincipalPoint(), d.At(VanishN), d.At(VanishL)}) Line(h, MovedBy(h, 0, 20));
+    for (int i : {BaseP1, BaseN, BaseL}) d.Tick(i, 0, 0, 0, -20);
+    for (const Pt& h : {PrincipalPoint(), d.Stored(VanishN), d.Stored(VanishL)}) d.Tick(h, 0, 0, 0, 20);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     // clang-format off
@@ -253,42 +255,44 @@ void PlanAndHorizon() {
         ThinPen(DarkBlue), ColorBrush(White),
         {A, B, C, D, E, F, G, Point2, Point1, L, N, Point4, Point3, Point5, Point6, Point7, Point8, VanishL, VanishN});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P1, S1});
-    Dot(PrincipalPoint());
+    d.Dot(PrincipalPoint());
     FigureNames(17);
-    Labels(SecondFigureLetterHeight, Times, Italic,
-           {LabelNear(d.At(S1), 10, -5, "S"), LabelNear(d.At(P1), -22, -18, "P"), LabelNear(d.At(L), -12, -19, "L"),
-            LabelNear(d.At(N), 1, 2, "N")});
-    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(S1), 19, 5, "1"), LabelNear(d.At(P1), -13, -8, "1")});
-    Labels(
-        IndexHeight, Times, Regular,
-        {LabelNear(d.At(Point2), 8, -3, "2"), LabelNear(d.At(Point1), 7, -3, "1"), LabelNear(d.At(Point4), 7, -3, "4"),
-         LabelNear(d.At(Point3), 7, -3, "3"), LabelNear(d.At(Point5), 7, -3, "5"), LabelNear(d.At(Point6), 7, -3, "6"),
-         LabelNear(d.At(Point7), 1, 3, "7"), LabelNear(d.At(Point8), 1, 4, "8")});
+    d.Labels(SecondFigureLetterHeight, Times, Italic,
+             {{S1, 10, -5, "S"}, {P1, -22, -18, "P"}, {L, -12, -19, "L"}, {N, 1, 2, "N"}});
+    d.Labels(IndexHeight, Times, Regular, {{S1, 19, 5, "1"}, {P1, -13, -8, "1"}});
+    d.Labels(IndexHeight, Times, Regular,
+             {{Point2, 8, -3, "2"},
+              {Point1, 7, -3, "1"},
+              {Point4, 7, -3, "4"},
+              {Point3, 7, -3, "3"},
+              {Point5, 7, -3, "5"},
+              {Point6, 7, -3, "6"},
+              {Point7, 1, 3, "7"},
+              {Point8, 1, 4, "8"}});
     const Pt p = PrincipalPoint();
-    Labels(PointLabelHeight, Times, Italic,
-           {LabelNear(d.At(HorizonLeft), -2, -18, "h"), LabelNear(d.At(VanishL), -5, -25, "L'"),
-            LabelNear(d.At(VanishN), -5, -25, "N'")});
-    Labels(PointLabelHeight, Times, Italic, {LabelNear(p, -2, -22, "P")});
-    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(VanishL), 5, -15, "1"), LabelNear(d.At(VanishN), 5, -15, "1")});
+    d.Labels(PointLabelHeight, Times, Italic,
+             {{HorizonLeft, -2, -18, "h"}, {VanishL, -5, -25, "L'"}, {VanishN, -5, -25, "N'"}});
+    d.Labels(PointLabelHeight, Times, Italic, {FreeLabel{p, -2, -22, "P"}});
+    d.Labels(IndexHeight, Times, Regular, {{VanishL, 5, -15, "1"}, {VanishN, 5, -15, "1"}});
     Text15_12Page2();
 }
 
 // A mark at P in the pen and brush in force.
-void MarkP() { Dot(PrincipalPoint()); }
+void MarkP() { d.Dot(PrincipalPoint()); }
 
 void LinesToVanishingPoints() {
     d.Line(ThinPen(DarkBlue), Base3, VanishN);
     d.Line(Base4, VanishL);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Base3, Base4, VanishL, VanishN, CImage});
-    Labels(PointLabelHeight, Times, Italic, {LabelNear(d.At(CImage), 10, -12, "C'")});
+    d.Labels(PointLabelHeight, Times, Italic, {{CImage, 10, -12, "C'"}});
 }
 
 void LineToP() {
-    Line(d.At(Base1), PrincipalPoint());
+    d.Line(d.Stored(Base1), PrincipalPoint());
     d.Dots({Base1});
     MarkP();
     d.Dots({BImage});
-    Labels(PointLabelHeight, Times, Italic, {LabelNear(d.At(BImage), 10, -12, "B'")});
+    d.Labels(PointLabelHeight, Times, Italic, {{BImage, 10, -12, "B'"}});
 }
 
 void SideCB() {
@@ -320,7 +324,7 @@ void SideDE() {
 
 void LinesThroughEImage() {
     d.Line(EImage, VanishN);
-    Line(d.At(Base2), PrincipalPoint());
+    d.Line(d.Stored(Base2), PrincipalPoint());
     d.Dots({VanishN, EImage, Base2});
     MarkP();
     d.Dots({GImage});
@@ -353,7 +357,7 @@ void SidesGAB() {
 void FigureFilled() {
     Select(ThickPen(DarkBlue));
     Select(FigureBrush);
-    DrawPolygon(PerspectiveFigure);
+    d.Polygon(PerspectiveFigure, 7);
     d.Line(ThinPen(DarkBlue), VanishN, DImage);
     d.Line(VanishN, EImage);
     d.Line(VanishL, DImage);

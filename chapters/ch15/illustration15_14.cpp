@@ -47,11 +47,11 @@ enum : int {
 // clang-format on
 // The construction's points in design units; each is drawn at its whole
 // device pixel, its marks and labels about that pixel.
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> Points;
+const View d(DesignUnitsOnPixels, Points, Projection::Plan);
 // The same points scaled, not cut to their pixels: the marks and letters
 // set about a point's exact place.
-const Drawing scaled(DesignUnits, X, Y);
+const View scaled(DesignUnits, Points, Projection::Plan);
 constexpr int ColumnCount = 6;
 const char* const ColumnNames[ColumnCount] = {"A", "B", "C", "E", "G", "H"};
 const double ColumnLabelDx[ColumnCount] = {-2, -2, -2, 1, 0, 0};
@@ -68,17 +68,17 @@ Pt RayAt(double baseX, double y) {
     const Pt p = d.Stored(P);
     return {p.x + (y - p.y) / Slope(p, {baseX, Base}), y};
 }
-Pt NodePicture(int i, int j) { return RayAt(ColumnX(i) + Shift, Y[LeftEnd[j]]); }
+Pt NodePicture(int i, int j) { return RayAt(ColumnX(i) + Shift, Points[LeftEnd[j]].y); }
 
 void ComputeGrid() {
     d.Set(BaseLevel, 10, Base);
     d.Set(P1, 0.45 * 95 + 0.55 * 205, Base);
     d.Set(HorizonLeft, 315 + 100, Base - 260);
-    d.Set(HorizonRight, X[HorizonLeft] + 370, Y[HorizonLeft]);
-    d.Set(P1Image, X[HorizonLeft] + 150, Base);
-    d.Set(P, X[P1Image], Y[HorizonLeft]);
-    d.Set(D, X[P] + 160, Y[P]);
-    d.Set(D2, 2 * X[P] - X[D], Y[P]);
+    d.Set(HorizonRight, Points[HorizonLeft].x + 370, Points[HorizonLeft].y);
+    d.Set(P1Image, Points[HorizonLeft].x + 150, Base);
+    d.Set(P, Points[P1Image].x, Points[HorizonLeft].y);
+    d.Set(D, Points[P].x + 160, Points[P].y);
+    d.Set(D2, 2 * Points[P].x - Points[D].x, Points[P].y);
     static const double Controls[13][2] = {{-40, 300}, {-50, 305}, {-70, 315}, {-30, 345}, {-10, 370},
                                            {20, 340},  {30, 320},  {35, 300},  {50, 220},  {20, 250},
                                            {20, 270},  {-45, 300}, {-40, 300}};
@@ -92,25 +92,26 @@ void ComputeGrid() {
     const double diagonal1 = d.Slope(BasePoints, D);
     for (int j = 1; j <= 5; ++j) {
         const Pt depth = Meet(d.Stored(P), d.Slope(P, BasePoints + j), d.Stored(D), diagonal1);
-        d.Set(LeftEnd[j], RayAt(X[BasePoints], depth.y));
-        d.Set(RightEnd[j], j == 5 ? depth : RayAt(X[BasePoints + 5], depth.y));
+        d.Set(LeftEnd[j], RayAt(Points[BasePoints].x, depth.y));
+        d.Set(RightEnd[j], j == 5 ? depth : RayAt(Points[BasePoints + 5].x, depth.y));
     }
     const double diagonal2 = d.Slope(LeftEnd[2], D);
     for (int j = 6; j <= 7; ++j) {
         const Pt depth = Meet(d.Stored(P), d.Slope(P, BasePoints + j - 2), d.Stored(D), diagonal2);
-        d.Set(LeftEnd[j], RayAt(X[BasePoints], depth.y));
-        d.Set(RightEnd[j], j == 7 ? depth : RayAt(X[BasePoints + 5], depth.y));
+        d.Set(LeftEnd[j], RayAt(Points[BasePoints].x, depth.y));
+        d.Set(RightEnd[j], j == 7 ? depth : RayAt(Points[BasePoints + 5].x, depth.y));
     }
 }
 
 // ------------------------------------------------ the drawing groups
-Pt PlanBase(int i) { return d.XOfYOf(Columns + i, BaseLevel); }
-// Entry i's column on row 7, on the device.
-Pt OnRow7(int i) { return d.At(Pt{X[i], Row7}); }
+// Column i's foot on the plan's base line.
+Pt PlanBase(int i) { return {Points[Columns + i].x, Points[BaseLevel].y}; }
+// Entry i's column on row 7.
+Pt OnRow7(int i) { return {Points[i].x, Row7}; }
 
 void BrokenBaseAndHorizon() {
     Select(ThickPen(Black));
-    d.Line(Pt{0, Y[BaseLevel]}, Pt{345, Base});
+    d.Line(Pt{0, Points[BaseLevel].y}, Pt{345, Base});
     d.Line(Pt{415, Base}, Pt{785, Base});
     d.Line(HorizonLeft, HorizonRight);
 }
@@ -119,15 +120,16 @@ void Marks() { d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P1, P1Image, P, 
 
 void Curve() {
     Select(ThickPen(DarkBlue));
-    DrawBezier(DeviceCorners(d, Control, 7).data(), 7);
-    DrawBezier(DeviceCorners(d, Control + 6, 7).data(), 7);
+    const std::vector<Pt> curve = EntryRun(d, Control, 13);
+    d.Bezier(curve.data(), 7);
+    d.Bezier(curve.data() + 6, 7);
 }
 
 void ColumnLines() {
     Select(ColorBrush(White));
     for (int i = 0; i < ColumnCount; ++i) {
-        Line(PlanBase(i), OnRow7(Columns + i));
-        Dot(PlanBase(i));
+        d.Line(PlanBase(i), OnRow7(Columns + i));
+        d.Dot(PlanBase(i));
     }
 }
 
@@ -140,8 +142,8 @@ void Rays() {
 
 void Rows(int last) {
     for (int j = 1; j <= 6 && j <= last; ++j)
-        Line(d.XOfYOf(Columns, Columns + j - 1), d.XOfYOf(Columns + 5, Columns + j - 1));
-    if (last >= 7) Line(OnRow7(Columns), OnRow7(Columns + 5));
+        d.Line(Pt{Points[Columns].x, Points[Columns + j - 1].y}, Pt{Points[Columns + 5].x, Points[Columns + j - 1].y});
+    if (last >= 7) d.Line(OnRow7(Columns), OnRow7(Columns + 5));
 }
 
 void Transversals(int first, int last) {
@@ -150,17 +152,13 @@ void Transversals(int first, int last) {
 
 void TransversalNumber(int j) {
     static const char* const GridNumbers[] = {"", "1", "2", "3", "4", "5", "6"};
-    Labels(TransversalNumberHeight, Times, Regular,
-           {LabelNear(d.At(LeftEnd[j]), -12, j == 6 ? -9.0 : -8.0, GridNumbers[j])});
+    d.Labels(TransversalNumberHeight, Times, Regular, {{LeftEnd[j], -12, j == 6 ? -9.0 : -8.0, GridNumbers[j]}});
 }
 
 void ColumnLetters() {
     LabelFont(18, Times, Italic);
-    for (int i = 0; i < ColumnCount; ++i) Label(PlanBase(i).x, PlanBase(i).y, ColumnLabelDx[i], 4, ColumnNames[i]);
-    for (int i = 0; i < ColumnCount; ++i) {
-        const Pt p = d.At(BasePoints + i);
-        Label(p.x, p.y, ColumnLabelDx[i], 4, ColumnNames[i]);
-    }
+    for (int i = 0; i < ColumnCount; ++i) d.Label(PlanBase(i), ColumnLabelDx[i], 4, ColumnNames[i]);
+    for (int i = 0; i < ColumnCount; ++i) d.Label(d.Stored(BasePoints + i), ColumnLabelDx[i], 4, ColumnNames[i]);
     ReleaseFont();
 }
 
@@ -168,8 +166,7 @@ void RowNumbers() {
     static const char* const GridNumbers[] = {"1", "2", "3", "4", "5", "6"};
     LabelFont(RowNumberHeight, Times, Regular);
     for (int j = 0; j < 6; ++j) {
-        const Pt p = d.XOfYOf(Columns, Columns + j);
-        Label(p.x, p.y, -12, -8, GridNumbers[j]);
+        d.Label(Pt{Points[Columns].x, Points[Columns + j].y}, -12, -8, GridNumbers[j]);
     }
     ReleaseFont();
 }
@@ -182,13 +179,12 @@ void GridNumbers() {
 
 void LettersHKDP() {
     d.Labels(PointLabelHeight, Times, Italic,
-             {{Pt{770, Y[HorizonLeft]}, 0, 4, "h"},
-              {Pt{770, Y[BaseLevel]}, 0, 4, "k"},
-              {Pt{315 + 20, Y[BaseLevel]}, 0, 4, "k"}});
-    Labels(PointLabelHeight, Times, Italic,
-           {LabelNear(d.At(D), -3, -22, "D"), LabelNear(d.At(P), -3, -22, "P"), LabelNear(d.At(P), 62, -22, "|SP|"),
-            LabelNear(d.At(P1Image), -5, 4, "P"), LabelNear(d.At(P1), -5, 4, "P")});
-    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(P1Image), 3, 14, "1"), LabelNear(d.At(P1), 3, 14, "1")});
+             {{Pt{770, Points[HorizonLeft].y}, 0, 4, "h"},
+              {Pt{770, Points[BaseLevel].y}, 0, 4, "k"},
+              {Pt{315 + 20, Points[BaseLevel].y}, 0, 4, "k"}});
+    d.Labels(PointLabelHeight, Times, Italic,
+             {{D, -3, -22, "D"}, {P, -3, -22, "P"}, {P, 62, -22, "|SP|"}, {P1Image, -5, 4, "P"}, {P1, -5, 4, "P"}});
+    d.Labels(IndexHeight, Times, Regular, {{P1Image, 3, 14, "1"}, {P1, 3, 14, "1"}});
 }
 
 // The whole grid again on a cleared screen.
@@ -232,9 +228,9 @@ void RowsOfPlan() {
 
 void PlanDiagonal() {
     Select(ThickPen(DarkGreen));
-    Line(PlanBase(0), d.XOfYOf(Columns + 5, Columns + 4));  // A0 to H5
+    d.Line(PlanBase(0), Pt{Points[Columns + 5].x, Points[Columns + 4].y});  // A0 to H5
     Select(ThinPen(DarkBlue));
-    Dot(PlanBase(0));
+    d.Dot(PlanBase(0));
 }
 
 void DiagonalToD() {
@@ -255,7 +251,7 @@ void TransversalRow5() { Transversal(5); }
 
 void DiagonalOnRow7() {
     Select(ThickPen(DarkGreen));
-    Line(d.XOfYOf(Columns, Columns + 1), OnRow7(Columns + 5));
+    d.Line(Pt{Points[Columns].x, Points[Columns + 1].y}, OnRow7(Columns + 5));
 }
 
 void SecondDiagonalToD() {
@@ -289,12 +285,12 @@ void DiagonalsToD2() {
         d.Dots({BasePoints + i});
     }
     Select(ThickPen(Black));
-    Line(d.At(HorizonLeft), MovedBy(d.At(D2), -15, 0));
+    d.OffsetLine(d.Stored(HorizonLeft), 0, 0, d.Stored(D2), -15, 0);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     for (int j = 1; j <= 4; ++j) d.Line(RightEnd[j], D2);
     d.Dots({D2});
-    Labels(PointLabelHeight, Times, Italic, {LabelNear(d.At(D2), -3, -22, "D"), LabelNear(d.At(P), -100, -22, "|SP|")});
+    d.Labels(PointLabelHeight, Times, Italic, {{D2, -3, -22, "D"}, {P, -100, -22, "|SP|"}});
 }
 
 // The triangle C4, G3, B2 on the plan's grid and its perspective, each a
@@ -305,8 +301,7 @@ void GridTriangles() {
 }
 
 void PictureCleared() {
-    WhiteRectPx(MovedBy(d.XOfYOf(D2, P), -20, -20),
-                {static_cast<double>(ScreenWidth), static_cast<double>(ScreenHeight)});
+    d.WhiteBoxToBottomRight(Pt{Points[D2].x, Points[P].y}, -20, -20);
     Select(ThickPen(Black));
     d.Line(Pt{415, Base}, Pt{785, Base});
     d.Line(HorizonLeft, HorizonRight);
@@ -326,10 +321,7 @@ void PictureCleared() {
         scaled.Dots({p});
     for (int j = 1; j <= 6; ++j) TransversalNumber(j);
     LabelFont(18, Times, Italic);
-    for (int i = 0; i < ColumnCount; ++i) {
-        const Pt p = d.At(BasePoints + i);
-        Label(p.x, p.y, ColumnLabelDx[i], 4, ColumnNames[i]);
-    }
+    for (int i = 0; i < ColumnCount; ++i) d.Label(d.Stored(BasePoints + i), ColumnLabelDx[i], 4, ColumnNames[i]);
     ReleaseFont();
     LettersHKDP();
     Text15_14Page1();
@@ -354,8 +346,8 @@ void TriangleCarried() {
     d.Set(CellDiagonal1End, Meet(d.Stored(P), d.Slope(P, c0), d.Stored(D), d.Slope(b0, D)));
     d.Set(CellDiagonal2End, Meet(d.Stored(P), d.Slope(P, b0), d.Stored(D2), d.Slope(c0, D2)));
     d.Set(CellCentre, Meet(d.Stored(b0), d.Slope(b0, D), d.Stored(c0), d.Slope(c0, D2)));
-    d.Set(CellRowLeft, RayAt(X[b0], Y[CellCentre]));
-    d.Set(CellRowRight, 2 * X[CellCentre] - X[CellRowLeft], Y[CellCentre]);
+    d.Set(CellRowLeft, RayAt(Points[b0].x, Points[CellCentre].y));
+    d.Set(CellRowRight, 2 * Points[CellCentre].x - Points[CellRowLeft].x, Points[CellCentre].y);
     Lerp(d, CellBaseMiddle, b0, c0, 0.5);
     Select(ThinPen(DarkBlue));
     d.Line(d.Stored(b0), d.Stored(CellDiagonal1End));
@@ -366,7 +358,7 @@ void TriangleCarried() {
 }
 
 void RefinedCell() {
-    d.Set(CellMiddleOnRow1, RayAt(X[CellBaseMiddle], Y[LeftEnd[1]]));
+    d.Set(CellMiddleOnRow1, RayAt(Points[CellBaseMiddle].x, Points[LeftEnd[1]].y));
     Select(ThinPen(White));
     d.Line(d.Stored(BasePoints + 1), d.Stored(CellDiagonal1End));
     d.Line(d.Stored(BasePoints + 2), d.Stored(CellDiagonal2End));
@@ -392,9 +384,9 @@ void ThreePointsInPlan() {
 }
 
 void PointsOnBase() {
-    d.Set(R0Image, X[R] + Shift, Base);
-    d.Set(T0Image, X[T] + Shift, Base);
-    const Pt r0 = {X[R], Base}, t0 = {X[T], Base};
+    d.Set(R0Image, Points[R].x + Shift, Base);
+    d.Set(T0Image, Points[T].x + Shift, Base);
+    const Pt r0 = {Points[R].x, Base}, t0 = {Points[T].x, Base};
     Select(ThinPen(DarkBlue));
     d.Line(d.Stored(R), r0);
     d.Line(d.Stored(T), t0);
@@ -409,7 +401,7 @@ void PointsOnBase() {
 }
 
 void ThreePointsInPicture() {
-    d.Set(RImage, RayAt(X[R0Image], Y[LeftEnd[3]]));
+    d.Set(RImage, RayAt(Points[R0Image].x, Points[LeftEnd[3]].y));
     d.Set(E3Image, NodePicture(3, 3));
     d.Set(G4Image, NodePicture(4, 4));
     d.Set(TImage, Meet(d.Stored(P), d.Slope(P, T0Image), d.Stored(E3Image), d.Slope(E3Image, G4Image)));
@@ -423,8 +415,8 @@ void ThreePointsInPicture() {
 
 void PointK() {
     d.Set(K, ColumnX(2), 0.68 * RowY(1) + 0.32 * RowY(2));
-    d.Set(K0, X[K] - (Base - Y[K]), Base);
-    d.Set(K0Image, X[K0] + Shift, Base);
+    d.Set(K0, Points[K].x - (Base - Points[K].y), Base);
+    d.Set(K0Image, Points[K0].x + Shift, Base);
     Select(ThinPen(DarkBlue));
     d.Line(d.Stored(K0), d.Stored(K));
     Select(ThinPen(Red));
@@ -476,10 +468,10 @@ void ComputeCurvePoints() {
         const double ray = d.Slope(P, Foot);
         Pt picture = {0, 0};
         switch (curvePoint.on) {
-        case 'r': picture = RayAt(X[Foot], Y[LeftEnd[curvePoint.row]]); break;
+        case 'r': picture = RayAt(Points[Foot].x, Points[LeftEnd[curvePoint.row]].y); break;
         case 'c':
             d.Set(CurveK0, plan.x - (Base - plan.y), Base);
-            d.Set(CurveK0Image, X[CurveK0] + Shift, Base);
+            d.Set(CurveK0Image, Points[CurveK0].x + Shift, Base);
             picture = Meet(d.Stored(P), d.Slope(P, BasePoints + curvePoint.column), d.Stored(D),
                            d.Slope(CurveK0Image, D));
             break;
@@ -514,7 +506,7 @@ void PointsOfCurve() {
 
 void CurveInPlan() {
     Select(ThickPen(Red));
-    DrawPolyline(DeviceCorners(d, CurvePlan, 24));
+    d.Polyline(EntryRun(d, CurvePlan, 24).data(), 24);
     Select(ThinPen(DarkBlue));
     PlanCurveDots();
 }
@@ -526,14 +518,14 @@ void CurvePointsInPicture() {
 
 void CurveInPicture() {
     Select(ThickPen(DarkBlue));
-    DrawPolyline(DeviceCorners(d, CurvePicture, 24));
+    d.Polyline(EntryRun(d, CurvePicture, 24).data(), 24);
     Select(ThinPen(DarkBlue));
     PictureCurveDots();
 }
 
 void PlanCurveWiped() {
     Select(ThickPen(White));
-    DrawPolyline(DeviceCorners(d, CurvePlan, 24));
+    d.Polyline(EntryRun(d, CurvePlan, 24).data(), 24);
     Curve();
     Select(ThinPen(DarkBlue));
     PlanCurveDots();

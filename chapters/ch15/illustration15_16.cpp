@@ -16,8 +16,8 @@ namespace {
 // device pixel, its marks and labels about that pixel.
 // Room for the points of the largest of its constructions.
 constexpr int PointCount = 100;
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 constexpr double NumberHeight = 15;  // the scale's numbers and the equation, Times
 
@@ -47,68 +47,68 @@ const char* const Digits[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10",
 const int FeetOf[6] = {Window1SillLeft, Window1SillRight, DoorLeftFoot,
                        DoorRightFoot,   Window2SillLeft,  Window2SillRight};
 
-Pt Scale(int k) { return d.XOfYOf(S2 + k - 2, S2); }         // Sk, k = 2..7
-Pt FootF(int k) { return d.XOfYOf(FeetOf[k - 2], A); }       // Fk, k = 2..7
-Pt NearEdge(int k) { return d.XOfYOf(EImage, V9 + k - 9); }  // Vk, k = 9..12
-Pt FacadeHeight(int k) {                                     // Hk, k = 9..12
+Pt Scale(int k) { return Pt{P[S2 + k - 2].x, P[S2].y}; }         // Sk, k = 2..7
+Pt FootF(int k) { return Pt{P[FeetOf[k - 2]].x, P[A].y}; }       // Fk, k = 2..7
+Pt NearEdge(int k) { return Pt{P[EImage].x, P[V9 + k - 9].y}; }  // Vk, k = 9..12
+Pt FacadeHeight(int k) {                                         // Hk, k = 9..12
     static const int From[] = {PlinthRight, Window1SillLeft, Window1TopRight, DoorRightTop};
-    return d.XOfYOf(PlinthRight, From[k - 9]);
+    return Pt{P[PlinthRight].x, P[From[k - 9]].y};
 }
 
 void ComputeWallAndScale() {
     d.Set(A, 30, 520);
-    d.Set(PlinthRight, X[A] + 300, Y[A] - 30);
-    d.Set(B, X[A], Y[A] - 220);
-    d.Set(C, X[PlinthRight], Y[B]);
-    d.Set(Window1SillLeft, X[A] + 50, Y[PlinthRight] - 35);
-    d.Set(Window1SillRight, X[Window1SillLeft] + 40, Y[Window1SillLeft]);
-    d.Set(Window1TopRight, X[Window1SillRight], Y[Window1SillRight] - 80);
-    d.Set(Window1TopLeft, X[Window1SillLeft], Y[Window1TopRight]);
-    d.Set(Window2SillRight, X[PlinthRight] - 50, Y[Window1SillLeft]);
-    d.Set(Window2SillLeft, X[Window2SillRight] - 40, Y[Window1SillLeft]);
-    d.Set(Window2TopLeft, X[Window2SillLeft], Y[Window2SillLeft] - 80);
-    d.Set(Window2TopRight, X[Window2SillRight], Y[Window2TopLeft]);
-    d.Set(DoorRightFoot, X[Window2SillLeft] - 30, Y[PlinthRight]);
-    d.Set(DoorRightTop, X[DoorRightFoot], Y[DoorRightFoot] - 145);
-    d.Set(DoorLeftTop, X[Window1SillRight] + 30, Y[DoorRightTop]);
-    d.Set(DoorLeftFoot, X[DoorLeftTop], Y[PlinthRight]);
-    d.Set(HorizonLeft, X[PlinthRight] + 60, Y[B] - 30);
-    X[HorizonRight] = 785;
-    d.Set(L, X[HorizonLeft] + 40, Y[HorizonLeft]);
-    d.Set(EImage, X[L] + 270, Y[HorizonLeft] + 250);
-    d.Set(CImage, X[EImage], Y[EImage] - 0.9 * (Y[A] - Y[B]));
-    PointAtX(d, AImage, L, d.Slope(L, EImage), X[EImage] - 135);
-    PointAtX(d, BImage, L, d.Slope(L, CImage), X[AImage]);
-    d.Set(S1, X[EImage] - (X[PlinthRight] - X[A]), Y[EImage]);
-    for (int k = 0; k < 6; ++k) X[S2 + k] = X[EImage] - (X[PlinthRight] - X[FeetOf[k]]);
-    Y[S2] = Y[EImage];
-    d.Meet(N, S1, (Y[S1] - Y[AImage]) / (X[S1] - X[AImage]), L, 0);
+    d.Set(PlinthRight, P[A].x + 300, P[A].y - 30);
+    d.Set(B, P[A].x, P[A].y - 220);
+    d.Set(C, P[PlinthRight].x, P[B].y);
+    d.Set(Window1SillLeft, P[A].x + 50, P[PlinthRight].y - 35);
+    d.Set(Window1SillRight, P[Window1SillLeft].x + 40, P[Window1SillLeft].y);
+    d.Set(Window1TopRight, P[Window1SillRight].x, P[Window1SillRight].y - 80);
+    d.Set(Window1TopLeft, P[Window1SillLeft].x, P[Window1TopRight].y);
+    d.Set(Window2SillRight, P[PlinthRight].x - 50, P[Window1SillLeft].y);
+    d.Set(Window2SillLeft, P[Window2SillRight].x - 40, P[Window1SillLeft].y);
+    d.Set(Window2TopLeft, P[Window2SillLeft].x, P[Window2SillLeft].y - 80);
+    d.Set(Window2TopRight, P[Window2SillRight].x, P[Window2TopLeft].y);
+    d.Set(DoorRightFoot, P[Window2SillLeft].x - 30, P[PlinthRight].y);
+    d.Set(DoorRightTop, P[DoorRightFoot].x, P[DoorRightFoot].y - 145);
+    d.Set(DoorLeftTop, P[Window1SillRight].x + 30, P[DoorRightTop].y);
+    d.Set(DoorLeftFoot, P[DoorLeftTop].x, P[PlinthRight].y);
+    d.Set(HorizonLeft, P[PlinthRight].x + 60, P[B].y - 30);
+    P[HorizonRight].x = 785;
+    d.Set(L, P[HorizonLeft].x + 40, P[HorizonLeft].y);
+    d.Set(EImage, P[L].x + 270, P[HorizonLeft].y + 250);
+    d.Set(CImage, P[EImage].x, P[EImage].y - 0.9 * (P[A].y - P[B].y));
+    PointAtX(d, AImage, L, d.Slope(L, EImage), P[EImage].x - 135);
+    PointAtX(d, BImage, L, d.Slope(L, CImage), P[AImage].x);
+    d.Set(S1, P[EImage].x - (P[PlinthRight].x - P[A].x), P[EImage].y);
+    for (int k = 0; k < 6; ++k) P[S2 + k].x = P[EImage].x - (P[PlinthRight].x - P[FeetOf[k]].x);
+    P[S2].y = P[EImage].y;
+    d.Meet(N, S1, (P[S1].y - P[AImage].y) / (P[S1].x - P[AImage].x), L, 0);
     for (int k = 0; k < 6; ++k) {
-        d.Meet(W2 + k, N, (Y[S2] - Y[N]) / (X[S2 + k] - X[N]), L, d.Slope(L, EImage));
-        PointAtX(d, T2 + k, L, d.Slope(L, CImage), X[W2 + k]);
+        d.Meet(W2 + k, N, (P[S2].y - P[N].y) / (P[S2 + k].x - P[N].x), L, d.Slope(L, EImage));
+        PointAtX(d, T2 + k, L, d.Slope(L, CImage), P[W2 + k].x);
     }
     const double scaleSlope = std::tan(Radians(70));
-    const Crossings pointsToI8 = PointsAlong({X[CImage], Y[CImage]}, scaleSlope, Y[A] - Y[B]);
+    const Crossings pointsToI8 = PointsAlong({P[CImage].x, P[CImage].y}, scaleSlope, P[A].y - P[B].y);
     d.Set(I8, pointsToI8.b);
-    const double heights[4] = {Y[A] - Y[PlinthRight], Y[A] - Y[Window1SillLeft], Y[A] - Y[Window1TopRight],
-                               Y[A] - Y[DoorRightTop]};
+    const double heights[4] = {P[A].y - P[PlinthRight].y, P[A].y - P[Window1SillLeft].y, P[A].y - P[Window1TopRight].y,
+                               P[A].y - P[DoorRightTop].y};
     for (int k = 0; k < 4; ++k) {
-        const Crossings heightOnScale = PointsAlong({X[I8], Y[I8]}, scaleSlope, heights[k]);
+        const Crossings heightOnScale = PointsAlong({P[I8].x, P[I8].y}, scaleSlope, heights[k]);
         d.Set(I8 + 1 + k, heightOnScale.a);
     }
     const double m = d.Slope(I8, EImage);
-    for (int k = 0; k < 4; ++k) Y[V9 + k] = Y[I8 + 1 + k] + (X[EImage] - X[I8 + 1 + k]) * m;
+    for (int k = 0; k < 4; ++k) P[V9 + k].y = P[I8 + 1 + k].y + (P[EImage].x - P[I8 + 1 + k].x) * m;
     // The lines from L through the heights on the near edge, at an x.
-    auto fromL = [](int v, double x) { return Y[L] + (Y[v] - Y[L]) / (X[EImage] - X[L]) * (x - X[L]); };
-    Y[PlinthFar] = fromL(V9, X[AImage]);
+    auto fromL = [](int v, double x) { return P[L].y + (P[v].y - P[L].y) / (P[EImage].x - P[L].x) * (x - P[L].x); };
+    P[PlinthFar].y = fromL(V9, P[AImage].x);
     const int windowEdges[4] = {W2, W2 + 1, W2 + 4, W2 + 5};
     for (int k = 0; k < 4; ++k) {
-        Y[SillsAt + k] = fromL(V9 + 1, X[windowEdges[k]]);
-        Y[TopsAt + k] = fromL(V9 + 2, X[windowEdges[k]]);
+        P[SillsAt + k].y = fromL(V9 + 1, P[windowEdges[k]].x);
+        P[TopsAt + k].y = fromL(V9 + 2, P[windowEdges[k]].x);
     }
     for (int k = 0; k < 2; ++k) {
-        Y[DoorFoot + k] = fromL(V9, X[W2 + 2 + k]);
-        Y[DoorTop + k] = fromL(V9 + 3, X[W2 + 2 + k]);
+        P[DoorFoot + k].y = fromL(V9, P[W2 + 2 + k].x);
+        P[DoorTop + k].y = fromL(V9 + 3, P[W2 + 2 + k].x);
     }
 }
 
@@ -116,13 +116,13 @@ void ComputeWallAndScale() {
 void Facade() {
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
-    Line(d.At(A), d.XOfYOf(PlinthRight, A));
-    Line(d.XOfYOf(A, PlinthRight), d.At(PlinthRight));
+    d.Line(d.Stored(A), Pt{P[PlinthRight].x, P[A].y});
+    d.Line(Pt{P[A].x, P[PlinthRight].y}, d.Stored(PlinthRight));
     d.Line(A, B);
-    Line(d.XOfYOf(PlinthRight, A), d.At(C));
+    d.Line(Pt{P[PlinthRight].x, P[A].y}, d.Stored(C));
     d.Line(B, C);
-    DrawPolygon(DeviceCorners(d, Window1SillLeft, 4));
-    DrawPolygon(DeviceCorners(d, Window2SillRight, 4));
+    d.Polygon(EntryRun(d, Window1SillLeft, 4).data(), 4);
+    d.Polygon(EntryRun(d, Window2SillRight, 4).data(), 4);
     d.Path(ThickPen(DarkBlue), {DoorRightFoot, DoorRightTop, DoorLeftTop, DoorLeftFoot});
 }
 
@@ -134,14 +134,14 @@ void WallPerspective() {
 
 void HorizonAndL() {
     Select(ThickPen(Black));
-    Line(d.At(HorizonLeft), d.XOfYOf(HorizonRight, HorizonLeft));
+    d.Line(d.Stored(HorizonLeft), Pt{P[HorizonRight].x, P[HorizonLeft].y});
     d.Line(ThinPen(DarkBlue), L, AImage);
     d.Line(L, BImage);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L}, 2);
 }
 
 void Labels0() {
-    const Pt h = d.XOfYOf(HorizonRight, HorizonLeft), e = d.XOfYOf(PlinthRight, A);
+    const Pt h{P[HorizonRight].x, P[HorizonLeft].y}, e{P[PlinthRight].x, P[A].y};
     d.Labels(18, Times, Italic,
              {{A, -13, 2, "A"},
               {B, -5, -19, "B"},
@@ -151,18 +151,18 @@ void Labels0() {
               {CImage, -4, -19, "C"},
               {EImage, -2, 3, "E"},
               {L, -3, -20, "L"}});
-    Labels(18, Times, Italic, {LabelNear(e, 0, 2, "E"), LabelNear(h, -10, -18, "h")});
+    d.Labels(18, Times, Italic, {FreeLabel{e, 0, 2, "E"}, FreeLabel{h, -10, -18, "h"}});
 }
 
 void Results() {
     Select(ThickPen(DarkBlue));
     const int w[4] = {W2, W2 + 1, W2 + 4, W2 + 5};
-    Path({d.XOfYOf(w[0], SillsAt), d.XOfYOf(w[1], SillsAt + 1), d.XOfYOf(w[1], TopsAt + 1), d.XOfYOf(w[0], TopsAt),
-          d.XOfYOf(w[0], SillsAt)});
-    Path({d.XOfYOf(w[2], SillsAt + 2), d.XOfYOf(w[3], SillsAt + 3), d.XOfYOf(w[3], TopsAt + 3),
-          d.XOfYOf(w[2], TopsAt + 2), d.XOfYOf(w[2], SillsAt + 2)});
-    Path({d.XOfYOf(W2 + 3, DoorFoot + 1), d.XOfYOf(W2 + 3, DoorTop + 1), d.XOfYOf(W2 + 2, DoorTop),
-          d.XOfYOf(W2 + 2, DoorFoot)});
+    d.Path({Pt{P[w[0]].x, P[SillsAt].y}, Pt{P[w[1]].x, P[SillsAt + 1].y}, Pt{P[w[1]].x, P[TopsAt + 1].y},
+            Pt{P[w[0]].x, P[TopsAt].y}, Pt{P[w[0]].x, P[SillsAt].y}});
+    d.Path({Pt{P[w[2]].x, P[SillsAt + 2].y}, Pt{P[w[3]].x, P[SillsAt + 3].y}, Pt{P[w[3]].x, P[TopsAt + 3].y},
+            Pt{P[w[2]].x, P[TopsAt + 2].y}, Pt{P[w[2]].x, P[SillsAt + 2].y}});
+    d.Path({Pt{P[W2 + 3].x, P[DoorFoot + 1].y}, Pt{P[W2 + 3].x, P[DoorTop + 1].y}, Pt{P[W2 + 2].x, P[DoorTop].y},
+            Pt{P[W2 + 2].x, P[DoorFoot].y}});
 }
 
 void FacadeAndWall() {
@@ -178,17 +178,17 @@ void FacadeAndWall() {
 
 void FacadeFeetLinked() {
     Select(LinkPen);
-    for (int k = 2; k <= 7; ++k) Line(d.At(FeetOf[k - 2]), FootF(k));
+    for (int k = 2; k <= 7; ++k) d.Line(d.Stored(FeetOf[k - 2]), FootF(k));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     LabelFont(NumberHeight, Times, Regular);
-    const Pt a = d.At(A), e = d.XOfYOf(PlinthRight, A);
-    Label(a.x, a.y, -2, 4, "= 1");
+    const Pt a = d.Stored(A), e{P[PlinthRight].x, P[A].y};
+    d.Label(a, -2, 4, "= 1");
     for (int k = 2; k <= 7; ++k) {
-        Dot(FootF(k), 2);
-        Label(FootF(k).x, FootF(k).y, -2, 4, Digits[k - 1]);
+        d.Dot(FootF(k), 2);
+        d.Label(FootF(k), -2, 4, Digits[k - 1]);
     }
-    Label(e.x, e.y, -20, 4, "8 =");
+    d.Label(e, -20, 4, "8 =");
     ReleaseFont();
     Text15_16Page2();
 }
@@ -196,16 +196,16 @@ void FacadeFeetLinked() {
 void ScaleMarks(int from) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    if (from == 1) Dot(d.At(S1), 2);
-    for (int k = 2; k <= 7; ++k) Dot(Scale(k), 2);
+    if (from == 1) d.Dot(S1, 2);
+    for (int k = 2; k <= 7; ++k) d.Dot(Scale(k), 2);
 }
 
 void NaturalScale() {
     d.Line(ThinPen(DarkBlue), EImage, S1);
     ScaleMarks(1);
     LabelFont(NumberHeight, Times, Regular);
-    Label(d.At(S1).x, d.At(S1).y, -2, 4, "1");
-    for (int k = 2; k <= 7; ++k) Label(Scale(k).x, Scale(k).y, -2, 4, Digits[k - 1]);
+    d.Label(d.Stored(S1), -2, 4, "1");
+    for (int k = 2; k <= 7; ++k) d.Label(Scale(k), -2, 4, Digits[k - 1]);
     ReleaseFont();
 }
 
@@ -217,7 +217,7 @@ void MeasuringPointN() {
 }
 
 void ScaleToN() {
-    for (int k = 2; k <= 7; ++k) Line(Scale(k), d.At(N));
+    for (int k = 2; k <= 7; ++k) d.Line(Scale(k), d.Stored(N));
 }
 
 void ScaleToMeasuringPoint() {
@@ -237,7 +237,7 @@ void ScaleRaysWiped() {
     // The white lines cross the letter of CImage: it is printed again.
     d.Labels(18, Times, Italic, {{CImage, -4, -19, "C"}});
     Select(ThinPen(Red));
-    for (int k = 2; k <= 7; ++k) Line(Scale(k), d.At(W2 + k - 2));
+    for (int k = 2; k <= 7; ++k) d.Line(Scale(k), d.Stored(W2 + k - 2));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {N}, 2);
     ScaleMarks(2);
     WallBaseMarks();
@@ -250,15 +250,15 @@ void WidthsOnWallBase() {
 
 void FacadeHeightsAcross() {
     Select(LinkPen);
-    Line(d.At(Window2SillLeft), FacadeHeight(10));
-    Line(d.At(Window2TopLeft), FacadeHeight(11));
-    Line(d.At(DoorRightTop), FacadeHeight(12));
+    d.Line(d.Stored(Window2SillLeft), FacadeHeight(10));
+    d.Line(d.Stored(Window2TopLeft), FacadeHeight(11));
+    d.Line(d.Stored(DoorRightTop), FacadeHeight(12));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     LabelFont(NumberHeight, Times, Regular);
     for (int k = 9; k <= 12; ++k) {
-        Dot(FacadeHeight(k), k == 10 ? 3 : 2);
-        Label(FacadeHeight(k).x, FacadeHeight(k).y, 7, -7, Digits[k - 1]);
+        d.Dot(FacadeHeight(k), k == 10 ? 3 : 2);
+        d.Label(FacadeHeight(k), 7, -7, Digits[k - 1]);
     }
     ReleaseFont();
     Text15_16Page3();
@@ -269,9 +269,9 @@ void InclinedMarks() { d.Dots(ThinPen(DarkBlue), ColorBrush(White), {I8, I8 + 1,
 void InclinedHeightScale() {
     d.Line(ThinPen(DarkBlue), CImage, I8);
     InclinedMarks();
-    Labels(NumberHeight, Times, Regular,
-           {LabelNear(d.At(I8), 7, -7, "8"), LabelNear(d.At(I8 + 1), 7, -7, "9"), LabelNear(d.At(I8 + 2), 7, -7, "10"),
-            LabelNear(d.At(I8 + 3), 7, -7, "11"), LabelNear(d.At(I8 + 4), 7, -7, "12")});
+    d.Labels(
+        NumberHeight, Times, Regular,
+        {{I8, 7, -7, "8"}, {I8 + 1, 7, -7, "9"}, {I8 + 2, 7, -7, "10"}, {I8 + 3, 7, -7, "11"}, {I8 + 4, 7, -7, "12"}});
 }
 
 void InclinedScaleClosed() {
@@ -282,36 +282,35 @@ void InclinedScaleClosed() {
 void NearEdgeMarks() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (int k = 9; k <= 12; ++k) Dot(NearEdge(k), 2);
+    for (int k = 9; k <= 12; ++k) d.Dot(NearEdge(k), 2);
 }
 
 void HeightsOntoNearEdge() {
     Select(ThinPen(Red));
-    for (int k = 9; k <= 12; ++k) Line(d.At(I8 + k - 8), NearEdge(k));
+    for (int k = 9; k <= 12; ++k) d.Line(d.Stored(I8 + k - 8), NearEdge(k));
     InclinedMarks();
     NearEdgeMarks();
 }
 
 void HeightLinesFromL() {
-    for (int k = 9; k <= 12; ++k) Line(d.At(L), NearEdge(k));
+    for (int k = 9; k <= 12; ++k) d.Line(d.Stored(L), NearEdge(k));
     NearEdgeMarks();
 }
 
 void Plinth() {
     Select(ThickPen(DarkBlue));
-    Line(NearEdge(9), d.XOfYOf(AImage, PlinthFar));
+    d.Line(NearEdge(9), Pt{P[AImage].x, P[PlinthFar].y});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Dot(NearEdge(9), 2);
+    d.Dot(NearEdge(9), 2);
 }
 
 void ResultAlone() {
-    WhiteRectPx(MovedBy({0, d.At(HorizonLeft).y}, 0, -30),
-                {static_cast<double>(ScreenWidth), static_cast<double>(ScreenHeight)});
+    d.WhiteBoxToBottomRight(Pt{0, P[HorizonLeft].y}, 0, -30);
     Facade();
     WallPerspective();
     Results();
-    Line(NearEdge(9), d.XOfYOf(AImage, PlinthFar));
+    d.Line(NearEdge(9), Pt{P[AImage].x, P[PlinthFar].y});
     HorizonAndL();
     Labels0();
 }

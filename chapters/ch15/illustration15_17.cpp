@@ -20,8 +20,8 @@ constexpr int StepCount = 48;
 // device pixel, its marks and labels about that pixel.
 // Room for the points of the largest of its constructions.
 constexpr int PointCount = 100;
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> Points;
+const View d(DesignUnitsOnPixels, Points, Projection::Plan);
 
 
 constexpr double ImageLabelHeight = 15;   // names of the images, Times italic
@@ -66,7 +66,7 @@ enum : int {
     OnDiagonal1, OnDiagonal2, OnDiagonal3, OnDiagonal4,
 };
 // clang-format on
-Pt StoredOnHorizon(int i) { return {X[i], Y[P]}; }
+Pt StoredOnHorizon(int i) { return {Points[i].x, Points[P].y}; }
 
 // The end K of the 45-degree line through E2; the radii of the swings of
 // L1 and N1 about S1 onto the picture plane; the circle's radius and the
@@ -76,17 +76,17 @@ double SwingRadiusL, SwingRadiusN, CircleRadius, SquareSideSlope;
 
 void ComputeInclinedPlane() {
     d.Set(A1, 15, 380);
-    d.Set(E1, X[A1] + 110, Y[A1]);
-    d.Set(C1, X[E1], Y[E1] - 80);
-    d.Set(B1, X[A1], Y[C1]);
-    d.Set(A2, X[A1], Y[C1] - 50);
-    d.Set(E2, X[E1], Y[A2]);
-    d.Set(C2, X[E1], Y[E2] - 60);
-    d.Set(B2, X[A1], Y[C2]);
+    d.Set(E1, Points[A1].x + 110, Points[A1].y);
+    d.Set(C1, Points[E1].x, Points[E1].y - 80);
+    d.Set(B1, Points[A1].x, Points[C1].y);
+    d.Set(A2, Points[A1].x, Points[C1].y - 50);
+    d.Set(E2, Points[E1].x, Points[A2].y);
+    d.Set(C2, Points[E1].x, Points[E2].y - 60);
+    d.Set(B2, Points[A1].x, Points[C2].y);
     // The end K of the 45-degree line through E2, and the profile view.
-    KEnd = {X[E2] + 200 * std::cos(Radians(45)), Y[E2] + 200 * std::sin(Radians(45))};
-    X[A3] = KEnd.x + (Y[A1] - KEnd.y);
-    X[B3] = KEnd.x + (Y[C1] - KEnd.y);
+    KEnd = {Points[E2].x + 200 * std::cos(Radians(45)), Points[E2].y + 200 * std::sin(Radians(45))};
+    Points[A3].x = KEnd.x + (Points[A1].y - KEnd.y);
+    Points[B3].x = KEnd.x + (Points[C1].y - KEnd.y);
     // The trace k of the picture plane, P1 and S1.
     const Pt g1 = {20, 540}, g2 = {355, 210};
     const double m = Slope(g1, g2), n = -1 / m;
@@ -97,31 +97,32 @@ void ComputeInclinedPlane() {
     PointAlong(d, SignOnTrace, P1, m, 13, SmallerX);
     PointAlong(d, SignOnAxis, P1, n, 13, LargerX);
     PointAlong(d, SignCorner, SignOnAxis, m, 13, SmallerX);
-    d.Set(SignDot, (X[SignOnTrace] + X[SignOnAxis]) / 2, (Y[SignOnTrace] + Y[SignOnAxis]) / 2 + 0.5);
-    PointAtX(d, L1, P1, m, X[S1]);
+    d.Set(SignDot, (Points[SignOnTrace].x + Points[SignOnAxis].x) / 2,
+          (Points[SignOnTrace].y + Points[SignOnAxis].y) / 2 + 0.5);
+    PointAtX(d, L1, P1, m, Points[S1].x);
     d.Meet(N1, P1, m, S1, 0);
     d.Meet(Trace4, A1, d.Slope(S1, A1), P1, m);
     d.Meet(Trace1, C1, d.Slope(S1, C1), P1, m);
     d.Meet(Trace3, E1, n, P1, m);
-    PointAtX(d, Trace2, P1, m, X[E1]);
+    PointAtX(d, Trace2, P1, m, Points[E1].x);
     // The picture: base line, P, and the points of k laid off from P1.
     d.Set(Base, 350, 500);
-    d.Set(P, X[Base] + 230, Y[Base] - 250);
-    X[LColumn] = X[P] + Distance(d, P1, L1);
-    X[NColumn] = X[P] - Distance(d, P1, N1);
-    X[One] = X[P] + Distance(d, P1, Trace1);
-    X[Two] = X[P] - Distance(d, P1, Trace4);
-    d.Set(Three, X[P] - Distance(d, P1, Trace3), Y[Base]);
-    d.Set(Four, X[P] - Distance(d, P1, Trace2), Y[Base]);
+    d.Set(P, Points[Base].x + 230, Points[Base].y - 250);
+    Points[LColumn].x = Points[P].x + Distance(d, P1, L1);
+    Points[NColumn].x = Points[P].x - Distance(d, P1, N1);
+    Points[One].x = Points[P].x + Distance(d, P1, Trace1);
+    Points[Two].x = Points[P].x - Distance(d, P1, Trace4);
+    d.Set(Three, Points[P].x - Distance(d, P1, Trace3), Points[Base].y);
+    d.Set(Four, Points[P].x - Distance(d, P1, Trace2), Points[Base].y);
     const Pt l1 = StoredOnHorizon(LColumn), n1 = StoredOnHorizon(NColumn);
-    d.Set(C1Image, PointAtX(l1, Slope(l1, d.Stored(Four)), X[One]));
+    d.Set(C1Image, PointAtX(l1, Slope(l1, d.Stored(Four)), Points[One].x));
     d.Set(E1Image, Meet(d.Stored(P), d.Slope(P, Three), l1, Slope(l1, d.Stored(Four))));
-    d.Set(A1Image, PointAtX(n1, Slope(n1, d.Stored(E1Image)), X[Two]));
+    d.Set(A1Image, PointAtX(n1, Slope(n1, d.Stored(E1Image)), Points[Two].x));
     d.Set(B1Image, Meet(l1, Slope(l1, d.Stored(A1Image)), n1, Slope(n1, d.Stored(C1Image))));
-    d.Set(DeltaTop, Meet(n1, Slope(n1, d.Stored(C1Image)), {0, Y[Base]}, 0));
-    Y[DeltaTop] = Y[Base] - (Y[A2] - Y[C2]);
-    d.Set(CImage, PointAtX(n1, Slope(n1, d.Stored(DeltaTop)), X[C1Image]));
-    d.Set(BImage, PointAtX(n1, Slope(n1, d.Stored(DeltaTop)), X[B1Image]));
+    d.Set(DeltaTop, Meet(n1, Slope(n1, d.Stored(C1Image)), {0, Points[Base].y}, 0));
+    Points[DeltaTop].y = Points[Base].y - (Points[A2].y - Points[C2].y);
+    d.Set(CImage, PointAtX(n1, Slope(n1, d.Stored(DeltaTop)), Points[C1Image].x));
+    d.Set(BImage, PointAtX(n1, Slope(n1, d.Stored(DeltaTop)), Points[B1Image].x));
     d.Meet(LImage, BImage, d.Slope(A1Image, BImage), CImage, d.Slope(E1Image, CImage));
 
     // The circle: the measuring points, the sides brought onto the
@@ -130,20 +131,22 @@ void ComputeInclinedPlane() {
     SwingRadiusN = Distance(d, N1, S1);
     CircleRadius = 37;
     const double r = CircleRadius;
-    const Crossings pointsToU1 = IntersectLineCircle({X[L1], Y[L1]}, SwingRadiusL, {X[P1], Y[P1]}, m);
+    const Crossings pointsToU1 = IntersectLineCircle({Points[L1].x, Points[L1].y}, SwingRadiusL,
+                                                     {Points[P1].x, Points[P1].y}, m);
     d.Set(U1, pointsToU1.a);
-    const Crossings pointsToV1 = IntersectLineCircle({X[N1], Y[N1]}, SwingRadiusN, {X[P1], Y[P1]}, m);
+    const Crossings pointsToV1 = IntersectLineCircle({Points[N1].x, Points[N1].y}, SwingRadiusN,
+                                                     {Points[P1].x, Points[P1].y}, m);
     d.Set(V1, pointsToV1.b);
-    d.Set(UImage, X[P] - Distance(d, P1, U1), Y[P]);
-    d.Set(VImage, X[P] + Distance(d, P1, V1), Y[P]);
+    d.Set(UImage, Points[P].x - Distance(d, P1, U1), Points[P].y);
+    d.Set(VImage, Points[P].x + Distance(d, P1, V1), Points[P].y);
     d.Meet(RectangleCentre, E1Image, d.Slope(E1Image, BImage), A1Image, d.Slope(A1Image, CImage));
     d.Set(CentreOnAE, Meet(d.Stored(LImage), d.Slope(LImage, RectangleCentre), n1, Slope(n1, d.Stored(A1Image))));
     d.Meet(CircleCentreOnBase, VImage, d.Slope(VImage, CentreOnAE), Base, 0);
-    X[E0] = Meet(d.Stored(UImage), d.Slope(UImage, E1Image), d.Stored(Base), 0).x;
+    Points[E0].x = Meet(d.Stored(UImage), d.Slope(UImage, E1Image), d.Stored(Base), 0).x;
     d.Meet(C0, UImage, d.Slope(UImage, CImage), DeltaTop, 0);
-    d.Set(SideMiddle, (X[E0] + X[C0]) / 2, (Y[Base] + Y[C0]) / 2);
-    SquareSideSlope = (Y[C0] - Y[Base]) / (X[C0] - X[E0]);
-    const Crossings sideCircle1And2 = PointsAlong({X[SideMiddle], Y[SideMiddle]}, SquareSideSlope, r);
+    d.Set(SideMiddle, (Points[E0].x + Points[C0].x) / 2, (Points[Base].y + Points[C0].y) / 2);
+    SquareSideSlope = (Points[C0].y - Points[Base].y) / (Points[C0].x - Points[E0].x);
+    const Crossings sideCircle1And2 = PointsAlong({Points[SideMiddle].x, Points[SideMiddle].y}, SquareSideSlope, r);
     d.Set(SideCircle1, sideCircle1And2.a);
     d.Set(SideCircle2, sideCircle1And2.b);
     for (int k = 0; k < 3; ++k)
@@ -151,11 +154,11 @@ void ComputeInclinedPlane() {
     for (int k = 0; k < 3; ++k)
         d.Set(OppositeMiddle + k, Meet(d.Stored(A1Image), d.Slope(A1Image, BImage), d.Stored(EdgeMiddle + k),
                                        Slope(n1, d.Stored(EdgeMiddle + k))));
-    d.Set(BaseCircleLeft, X[CircleCentreOnBase] - r, Y[Base]);
-    d.Set(BaseCircleRight, X[CircleCentreOnBase] + r, Y[Base]);
+    d.Set(BaseCircleLeft, Points[CircleCentreOnBase].x - r, Points[Base].y);
+    d.Set(BaseCircleRight, Points[CircleCentreOnBase].x + r, Points[Base].y);
     d.Meet(AECircleLeft, A1Image, d.Slope(A1Image, E1Image), BaseCircleLeft, d.Slope(VImage, BaseCircleLeft));
     d.Meet(AECircleRight, A1Image, d.Slope(A1Image, E1Image), BaseCircleRight, d.Slope(VImage, BaseCircleRight));
-    Y[BelowBase] = Y[Base] + r;
+    Points[BelowBase].y = Points[Base].y + r;
     d.Meet(SquareLeft1, LImage, d.Slope(LImage, AECircleLeft), EdgeCircle1, d.Slope(OppositeCircle1, EdgeCircle1));
     d.Meet(SquareLeft2, LImage, d.Slope(LImage, AECircleLeft), EdgeCircle2, d.Slope(OppositeCircle2, EdgeCircle2));
     d.Meet(SquareRight1, LImage, d.Slope(LImage, AECircleRight), EdgeCircle1, d.Slope(OppositeCircle1, EdgeCircle1));
@@ -164,12 +167,14 @@ void ComputeInclinedPlane() {
     d.Meet(TouchLeft, LImage, d.Slope(LImage, AECircleLeft), EdgeMiddle, d.Slope(OppositeMiddle, EdgeMiddle));
     d.Meet(Touch1, LImage, d.Slope(LImage, CentreOnAE), EdgeCircle1, d.Slope(OppositeCircle1, EdgeCircle1));
     d.Meet(Touch2, LImage, d.Slope(LImage, CentreOnAE), EdgeCircle2, d.Slope(OppositeCircle2, EdgeCircle2));
-    const Crossings diagonal1Crossings = PointsAlong({X[CircleCentreOnBase], Y[CircleCentreOnBase]}, 1, r);
+    const Crossings diagonal1Crossings = PointsAlong({Points[CircleCentreOnBase].x, Points[CircleCentreOnBase].y}, 1,
+                                                     r);
     d.Set(Diagonal1, diagonal1Crossings.b);
-    const Crossings diagonal2Crossings = PointsAlong({X[CircleCentreOnBase], Y[CircleCentreOnBase]}, -1, r);
+    const Crossings diagonal2Crossings = PointsAlong({Points[CircleCentreOnBase].x, Points[CircleCentreOnBase].y}, -1,
+                                                     r);
     d.Set(Diagonal2, diagonal2Crossings.a);
     for (int k = 0; k < 2; ++k) {
-        const Pt foot = {X[Diagonal1 + k], Y[Base]};
+        const Pt foot = {Points[Diagonal1 + k].x, Points[Base].y};
         d.Set(DiagonalFoot1 + k,
               Meet(d.Stored(A1Image), d.Slope(A1Image, E1Image), foot, Slope(d.Stored(VImage), foot)));
     }
@@ -180,20 +185,20 @@ void ComputeInclinedPlane() {
 }
 
 // ------------------------------------------------------------ figures
-Pt ProfileA() { return d.XOfYOf(A3, E2); }
-Pt ProfileB() { return d.XOfYOf(B3, C2); }
-Pt Five() { return d.XOfYOf(DeltaTop, Base); }
+Pt ProfileA() { return Pt{Points[A3].x, Points[E2].y}; }
+Pt ProfileB() { return Pt{Points[B3].x, Points[C2].y}; }
+Pt Five() { return Pt{Points[DeltaTop].x, Points[Base].y}; }
 
 void GivenRectangleViews() {
     Select(ThickPen(DarkBlue));
     d.Polygon({A1, E1, C1, B1});
     d.Polygon({A2, E2, C2, B2});
-    Line(ProfileA(), ProfileB());
+    d.Line(ProfileA(), ProfileB());
 }
 
 void ProfileLinks() {
-    Path({d.At(E1), d.XOfYOf(A3, A1), ProfileA()});
-    Path({d.At(C1), d.XOfYOf(B3, C1), ProfileB()});
+    d.Path({d.Stored(E1), Pt{Points[A3].x, Points[A1].y}, ProfileA()});
+    d.Path({d.Stored(C1), Pt{Points[B3].x, Points[C1].y}, ProfileB()});
     d.Line(d.Stored(E2), KEnd);
 }
 
@@ -208,14 +213,19 @@ void LabelsOfThreeViews() {
               {B2, 6, 3, "B"},
               {C2, -19, 3, "C"},
               {E2, -19, -22, "E"}});
-    Labels(18, Times, Italic, {LabelNear(b3, 10, -13, "B  = C"), LabelNear(a3, -5, -25, "A  = E")});
-    Labels(IndexHeight, Times, Regular,
-           {LabelNear(d.At(A1), 16, -14, "1"), LabelNear(d.At(B1), 16, 11, "1"), LabelNear(d.At(C1), -9, 11, "1"),
-            LabelNear(d.At(E1), -9, -14, "1"), LabelNear(d.At(A2), 16, -14, "2"), LabelNear(d.At(B2), 16, 11, "2"),
-            LabelNear(d.At(C2), -9, 11, "2"), LabelNear(d.At(E2), -9, -14, "2")});
-    Labels(IndexHeight, Times, Regular,
-           {LabelNear(b3, 20, -4, "3"), LabelNear(b3, 51, -4, "3"), LabelNear(a3, 4, -17, "3"),
-            LabelNear(a3, 35, -17, "3")});
+    d.Labels(18, Times, Italic, {FreeLabel{b3, 10, -13, "B  = C"}, FreeLabel{a3, -5, -25, "A  = E"}});
+    d.Labels(IndexHeight, Times, Regular,
+             {{A1, 16, -14, "1"},
+              {B1, 16, 11, "1"},
+              {C1, -9, 11, "1"},
+              {E1, -9, -14, "1"},
+              {A2, 16, -14, "2"},
+              {B2, 16, 11, "2"},
+              {C2, -9, 11, "2"},
+              {E2, -9, -14, "2"}});
+    d.Labels(IndexHeight, Times, Regular,
+             {FreeLabel{b3, 20, -4, "3"}, FreeLabel{b3, 51, -4, "3"}, FreeLabel{a3, 4, -17, "3"},
+              FreeLabel{a3, 35, -17, "3"}});
 }
 
 
@@ -226,15 +236,14 @@ void BaseAndHorizonLines() {
 }
 
 void LettersHK() {
-    const Pt h = MovedBy(d.XOfYOf(Base, P), 6, 0);
-    Labels(18, Times, Italic, {LabelNear(h, 0, 3, "h")});
+    d.Labels(18, Times, Italic, {FreeLabel{Pt{Points[Base].x, Points[P].y}, 6, 3, "h"}});
     d.Labels(18, Times, Italic, {{Base, 6, 3, "k"}});
 }
 
 void DeltaZLabels() {
     const Pt five = Five();
-    Labels(DeltaHeight, Symbol, Regular, {LabelNear(five, 6, -38, "D"), LabelNear(d.At(E2), 6, -38, "D")});
-    Labels(ImageLabelHeight, Times, Italic, {LabelNear(five, 18, -38, "z"), LabelNear(d.At(E2), 18, -38, "z")});
+    d.Labels(DeltaHeight, Symbol, Regular, {FreeLabel{five, 6, -38, "D"}, FreeLabel{d.Stored(E2), 6, -38, "D"}});
+    d.Labels(ImageLabelHeight, Times, Italic, {FreeLabel{five, 18, -38, "z"}, FreeLabel{d.Stored(E2), 18, -38, "z"}});
 }
 
 // ------------------------------------------------------------- stage 1
@@ -245,8 +254,8 @@ void RectangleGiven() {
     Select(ThinPen(Black));
     d.Line(d.Stored(E2), KEnd);
     Select(LinkPen);
-    Path({d.At(E1), d.XOfYOf(A3, A1), ProfileA()});
-    Path({d.At(C1), d.XOfYOf(B3, C1), ProfileB()});
+    d.Path({d.Stored(E1), Pt{Points[A3].x, Points[A1].y}, ProfileA()});
+    d.Path({d.Stored(C1), Pt{Points[B3].x, Points[C1].y}, ProfileB()});
     SelectTextColour(BlackText);
     LabelsOfThreeViews();
     Text15_17Page1();
@@ -259,11 +268,11 @@ void ProfileLinksWiped() {
 
 void PictureTraceAndStandpoint() {
     d.Line(ThickPen(Black), TraceKStart, TraceKEnd);
-    RightAngleSign({d.At(SignOnTrace), d.At(SignCorner), d.At(SignOnAxis), d.At(SignDot)}, d.Length(1.8));
+    d.RightAngleSign({d.Stored(SignOnTrace), d.Stored(SignCorner), d.Stored(SignOnAxis), d.Stored(SignDot)}, 1.8);
     d.Line(ThinPen(DarkBlue), S1, P1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1, P1});
     d.Labels(18, Times, Italic, {{TraceKEnd, -17, -8, "k"}, {S1, 10, -5, "S"}, {P1, -22, -15, "P"}});
-    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(S1), 20, 3, "1"), LabelNear(d.At(P1), -12, -7, "1")});
+    d.Labels(IndexHeight, Times, Regular, {{S1, 20, 3, "1"}, {P1, -12, -7, "1"}});
     Text15_17Page2();
 }
 
@@ -274,101 +283,104 @@ void RaysToTraceK() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L1, N1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Trace4, Trace1, Trace3, Trace2});
     d.Labels(18, Times, Italic, {{L1, 9, -5, "L"}, {N1, 2, 3, "N"}});
-    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(L1), 19, 3, "1"), LabelNear(d.At(N1), 12, 11, "1")});
-    Labels(PointNumberHeight, Times, Regular,
-           {LabelNear(d.At(Trace1), 9, -5, "1"), LabelNear(d.At(Trace4), -18, -5, "4"),
-            LabelNear(d.At(Trace3), 0, 2, "3"), LabelNear(d.At(Trace2), 5, -2, "2")});
+    d.Labels(IndexHeight, Times, Regular, {{L1, 19, 3, "1"}, {N1, 12, 11, "1"}});
+    d.Labels(PointNumberHeight, Times, Regular,
+             {{Trace1, 9, -5, "1"}, {Trace4, -18, -5, "4"}, {Trace3, 0, 2, "3"}, {Trace2, 5, -2, "2"}});
 }
 
 void BaseLineAndHorizon() {
     BaseAndHorizonLines();
     Select(LinkPen);
-    for (const Pt& b : {d.XOfYOf(P, Base), d.XOfYOf(LColumn, Base), d.XOfYOf(NColumn, Base)})
-        Line(b, MovedBy(b, 0, -20));
-    Line(d.At(P), MovedBy(d.At(P), 0, 50));
-    for (const Pt& h : {d.XOfYOf(LColumn, P), d.XOfYOf(NColumn, P)}) Line(h, MovedBy(h, 0, 20));
+    for (const Pt& b : {Pt{Points[P].x, Points[Base].y}, Pt{Points[LColumn].x, Points[Base].y},
+                        Pt{Points[NColumn].x, Points[Base].y}})
+        d.Tick(b, 0, 0, 0, -20);
+    d.Tick(P, 0, 0, 0, 50);
+    for (const Pt& h : {Pt{Points[LColumn].x, Points[P].y}, Pt{Points[NColumn].x, Points[P].y}}) d.Tick(h, 0, 0, 0, 20);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    for (const Pt& p : {d.XOfYOf(P, Base), d.XOfYOf(LColumn, Base), d.XOfYOf(NColumn, Base), d.At(P),
-                        d.XOfYOf(LColumn, P), d.XOfYOf(NColumn, P)})
-        Dot(p);
+    for (const Pt& p :
+         {Pt{Points[P].x, Points[Base].y}, Pt{Points[LColumn].x, Points[Base].y}, Pt{Points[NColumn].x, Points[Base].y},
+          d.Stored(P), Pt{Points[LColumn].x, Points[P].y}, Pt{Points[NColumn].x, Points[P].y}})
+        d.Dot(p);
     Select(ColorBrush(White));
-    for (const Pt& p : {d.XOfYOf(One, Base), d.XOfYOf(Two, Base), d.At(Three), d.At(Four)}) Dot(p);
+    for (const Pt& p :
+         {Pt{Points[One].x, Points[Base].y}, Pt{Points[Two].x, Points[Base].y}, d.Stored(Three), d.Stored(Four)})
+        d.Dot(p);
     LettersHK();
-    const Pt l1 = d.XOfYOf(LColumn, Base), n1 = d.XOfYOf(NColumn, Base), lh = d.XOfYOf(LColumn, P),
-             nh = d.XOfYOf(NColumn, P), p1 = d.XOfYOf(P, Base);
-    Labels(18, Times, Italic,
-           {LabelNear(l1, -3, 4, "L"), LabelNear(n1, -3, 4, "N"), LabelNear(lh, 3, -22, "L'"),
-            LabelNear(nh, -22, -25, "N'"), LabelNear(p1, -5, 4, "P")});
+    const Pt l1{Points[LColumn].x, Points[Base].y}, n1{Points[NColumn].x, Points[Base].y},
+        lh{Points[LColumn].x, Points[P].y}, nh = Pt{Points[NColumn].x, Points[P].y}, p1{Points[P].x, Points[Base].y};
+    d.Labels(18, Times, Italic,
+             {FreeLabel{l1, -3, 4, "L"}, FreeLabel{n1, -3, 4, "N"}, FreeLabel{lh, 3, -22, "L'"},
+              FreeLabel{nh, -22, -25, "N'"}, FreeLabel{p1, -5, 4, "P"}});
     d.Labels(18, Times, Italic, {{P, -3, -21, "P"}});
-    Labels(IndexHeight, Times, Regular,
-           {LabelNear(l1, 7, 12, "1"), LabelNear(n1, 8, 12, "1"), LabelNear(lh, 13, -14, "1"),
-            LabelNear(nh, -13, -16, "1"), LabelNear(p1, 5, 12, "1")});
-    const Pt one = d.XOfYOf(One, Base), two = d.XOfYOf(Two, Base), three = d.At(Three), four = d.At(Four);
-    Labels(PointNumberHeight, Times, Regular,
-           {LabelNear(one, 1, 3, "1"), LabelNear(two, 1, 3, "2"), LabelNear(three, -2, 3, "3"),
-            LabelNear(four, -6, 3, "4")});
+    d.Labels(IndexHeight, Times, Regular,
+             {FreeLabel{l1, 7, 12, "1"}, FreeLabel{n1, 8, 12, "1"}, FreeLabel{lh, 13, -14, "1"},
+              FreeLabel{nh, -13, -16, "1"}, FreeLabel{p1, 5, 12, "1"}});
+    const Pt one{Points[One].x, Points[Base].y}, two{Points[Two].x, Points[Base].y}, three = d.Stored(Three),
+                                                                                     four = d.Stored(Four);
+    d.Labels(PointNumberHeight, Times, Regular,
+             {FreeLabel{one, 1, 3, "1"}, FreeLabel{two, 1, 3, "2"}, FreeLabel{three, -2, 3, "3"},
+              FreeLabel{four, -6, 3, "4"}});
 }
 
 void ImageOfC() {
     Select(ThinPen(DarkBlue));
-    Line(d.At(Four), d.XOfYOf(LColumn, P));
-    Line(d.XOfYOf(One, Base), d.At(C1Image));
+    d.Line(d.Stored(Four), Pt{Points[LColumn].x, Points[P].y});
+    d.Line(Pt{Points[One].x, Points[Base].y}, d.Stored(C1Image));
     d.Dots({C1Image}, 2);
-    Dot(d.XOfYOf(One, Base));
+    d.Dot(Pt{Points[One].x, Points[Base].y});
     d.Dots({Four});
-    Labels(ImageLabelHeight, Times, Italic, {LabelNear(d.At(C1Image), 8, -7, "C'")});
-    Labels(ImageIndexHeight, Times, Regular, {LabelNear(d.At(C1Image), 16, 2, "1")});
+    d.Labels(ImageLabelHeight, Times, Italic, {{C1Image, 8, -7, "C'"}});
+    d.Labels(ImageIndexHeight, Times, Regular, {{C1Image, 16, 2, "1"}});
 }
 
 void ImageOfE() {
     d.Line(Three, P);
     d.Dots({E1Image}, 2);
     d.Dots({Three});
-    Labels(ImageLabelHeight, Times, Italic, {LabelNear(d.At(E1Image), 8, -7, "E'")});
-    Labels(ImageIndexHeight, Times, Regular, {LabelNear(d.At(E1Image), 16, 2, "1")});
+    d.Labels(ImageLabelHeight, Times, Italic, {{E1Image, 8, -7, "E'"}});
+    d.Labels(ImageIndexHeight, Times, Regular, {{E1Image, 16, 2, "1"}});
 }
 
 void ImageOfA() {
-    Line(d.At(E1Image), d.XOfYOf(NColumn, P));
-    Line(d.XOfYOf(Two, Base), d.At(A1Image));
+    d.Line(d.Stored(E1Image), Pt{Points[NColumn].x, Points[P].y});
+    d.Line(Pt{Points[Two].x, Points[Base].y}, d.Stored(A1Image));
     d.Dots({A1Image, E1Image}, 2);
-    Dot(d.XOfYOf(Two, Base));
-    Labels(ImageLabelHeight, Times, Italic, {LabelNear(d.At(A1Image), 8, -7, "A'")});
-    Labels(ImageIndexHeight, Times, Regular, {LabelNear(d.At(A1Image), 16, 2, "1")});
+    d.Dot(Pt{Points[Two].x, Points[Base].y});
+    d.Labels(ImageLabelHeight, Times, Italic, {{A1Image, 8, -7, "A'"}});
+    d.Labels(ImageIndexHeight, Times, Regular, {{A1Image, 16, 2, "1"}});
 }
 
 void ImageOfB() {
-    Line(d.At(A1Image), d.XOfYOf(LColumn, P));
-    Line(d.At(C1Image), d.XOfYOf(NColumn, P));
+    d.Line(d.Stored(A1Image), Pt{Points[LColumn].x, Points[P].y});
+    d.Line(d.Stored(C1Image), Pt{Points[NColumn].x, Points[P].y});
     d.Dots({A1Image, C1Image, B1Image}, 2);
-    Labels(ImageLabelHeight, Times, Italic, {LabelNear(d.At(B1Image), -7, 5, "B'")});
-    Labels(ImageIndexHeight, Times, Regular, {LabelNear(d.At(B1Image), 1, 14, "1")});
+    d.Labels(ImageLabelHeight, Times, Italic, {{B1Image, -7, 5, "B'"}});
+    d.Labels(ImageIndexHeight, Times, Regular, {{B1Image, 1, 14, "1"}});
 }
 
 void HeightLineToFive() {
-    Line(d.At(C1Image), Five());
+    d.Line(d.Stored(C1Image), Five());
     d.Dots({C1Image}, 2);
-    Dot(Five());
-    Labels(PointNumberHeight, Times, Regular, {{Five().x, Five().y, -2, 3, "5"}});
+    d.Dot(Five());
+    d.Labels(PointNumberHeight, Times, Regular, {FreeLabel{Five(), -2, 3, "5"}});
 }
 
 void HeightDeltaZ() {
     Select(ThickPen(Purple));
-    Line(Five(), d.At(DeltaTop));
+    d.Line(Five(), d.Stored(DeltaTop));
     Select(ThinPen(DarkBlue));
-    Dot(Five());
+    d.Dot(Five());
     DeltaZLabels();
 }
 
 void RaisedCAndB() {
     Select(ThinPen(DarkBlue));
-    Line(d.At(DeltaTop), d.XOfYOf(NColumn, P));
+    d.Line(d.Stored(DeltaTop), Pt{Points[NColumn].x, Points[P].y});
     d.Line(ThickPen(Purple), C1Image, CImage);
     d.Line(B1Image, BImage);
     d.Dots(ThinPen(DarkBlue), NoBrush, {C1Image, B1Image}, 2);
-    Labels(ImageLabelHeight, Times, Italic,
-           {LabelNear(d.At(CImage), 7, -10, "C'"), LabelNear(d.At(BImage), -5, -17, "B'")});
+    d.Labels(ImageLabelHeight, Times, Italic, {{CImage, 7, -10, "C'"}, {BImage, -5, -17, "B'"}});
 }
 
 void Perspective() { d.Path(ThickPen(DarkBlue), {CImage, BImage, A1Image, E1Image, CImage}); }
@@ -383,27 +395,27 @@ void VanishingPointL() {
     d.Line(ThinPen(DarkBlue), CImage, LImage);
     d.Line(BImage, LImage);
     d.Dots({LImage}, 2);
-    const Pt nh = d.XOfYOf(NColumn, P);
+    const Pt nh{Points[NColumn].x, Points[P].y};
     d.Labels(18, Times, Italic, {{LImage, 7, -10, "L'"}});
-    Labels(18, Times, Italic, {LabelNear(nh, -2, -25, "= N'")});
+    d.Labels(18, Times, Italic, {FreeLabel{nh, -2, -25, "= N'"}});
     Text15_17Page3();
 }
 
 void LOverN() {
     Select(LinkPen);
-    Line(d.At(LImage), d.XOfYOf(LImage, Base));
+    d.Line(d.Stored(LImage), Pt{Points[LImage].x, Points[Base].y});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     d.Dots({LImage}, 2);
-    Dot(d.XOfYOf(NColumn, P), 2);
-    Dot(d.XOfYOf(NColumn, Base), 2);
+    d.Dot(Pt{Points[NColumn].x, Points[P].y}, 2);
+    d.Dot(Pt{Points[NColumn].x, Points[Base].y}, 2);
 }
 
 void VanishingLineLN() {
     Select(ThickPen(Red));
-    Line(d.At(LImage), d.XOfYOf(NColumn, P));
+    d.Line(d.Stored(LImage), Pt{Points[NColumn].x, Points[P].y});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {LImage}, 2);
-    Dot(d.XOfYOf(NColumn, P), 2);
+    d.Dot(Pt{Points[NColumn].x, Points[P].y}, 2);
 }
 
 void InclinedPlaneRedrawn() {
@@ -413,43 +425,40 @@ void InclinedPlaneRedrawn() {
     d.Line(ThickPen(Black), TraceKStart, TraceKEnd);
     BaseAndHorizonLines();
     Select(LinkPen);
-    for (const Pt& p : {d.At(LImage), d.XOfYOf(NColumn, P), d.At(P)}) Line(p, MovedBy(p, 0, 20));
+    for (const Pt& p : {d.Stored(LImage), Pt{Points[NColumn].x, Points[P].y}, d.Stored(P)}) d.Tick(p, 0, 0, 0, 20);
     Select(ThickPen(Red));
-    Line(d.At(LImage), d.XOfYOf(NColumn, P));
-    RightAngleSign({d.At(SignOnTrace), d.At(SignCorner), d.At(SignOnAxis), d.At(SignDot)}, d.Length(1.8));
+    d.Line(d.Stored(LImage), Pt{Points[NColumn].x, Points[P].y});
+    d.RightAngleSign({d.Stored(SignOnTrace), d.Stored(SignCorner), d.Stored(SignOnAxis), d.Stored(SignDot)}, 1.8);
     Select(ThickPen(Purple));
-    Line(Five(), d.At(DeltaTop));
+    d.Line(Five(), d.Stored(DeltaTop));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    const Pt nh = d.XOfYOf(NColumn, P);
+    const Pt nh{Points[NColumn].x, Points[P].y};
     d.Line(S1, P1);
     d.Line(S1, L1);
     d.Line(S1, N1);
-    Line(d.At(E1Image), nh);
-    Line(d.At(BImage), nh);
+    d.Line(d.Stored(E1Image), nh);
+    d.Line(d.Stored(BImage), nh);
     d.Line(CImage, LImage);
     d.Line(BImage, LImage);
     d.Line(DeltaTop, CImage);
     d.Dots({S1, P1, L1, N1, P});
-    Dot(nh);
+    d.Dot(nh);
     d.Dots({LImage}, 2);
     Select(ColorBrush(White));
-    Dot(Five());
+    d.Dot(Five());
     d.Labels(18, Times, Italic, {{LImage, 7, -10, "L'"}});
     LabelsOfThreeViews();
     d.Labels(18, Times, Italic,
              {{TraceKEnd, -17, -8, "k"}, {S1, 10, -5, "S"}, {P1, -22, -15, "P"}, {L1, 9, -5, "L"}, {N1, 2, 3, "N"}});
     LettersHK();
-    Labels(18, Times, Italic, {LabelNear(nh, -12, -20, "N'")});
+    d.Labels(18, Times, Italic, {FreeLabel{nh, -12, -20, "N'"}});
     d.Labels(18, Times, Italic, {{P, -3, -21, "P"}});
-    Labels(IndexHeight, Times, Regular,
-           {LabelNear(d.At(S1), 20, 3, "1"), LabelNear(d.At(P1), -12, -7, "1"), LabelNear(d.At(L1), 19, 3, "1"),
-            LabelNear(d.At(N1), 12, 11, "1")});
+    d.Labels(IndexHeight, Times, Regular, {{S1, 20, 3, "1"}, {P1, -12, -7, "1"}, {L1, 19, 3, "1"}, {N1, 12, 11, "1"}});
     DeltaZLabels();
-    Labels(ImageLabelHeight, Times, Italic,
-           {LabelNear(d.At(CImage), 7, -10, "C'"), LabelNear(d.At(BImage), -5, -17, "B'"),
-            LabelNear(d.At(E1Image), -15, -2, "E'"), LabelNear(d.At(A1Image), -15, -2, "A'")});
-    Labels(PointNumberHeight, Times, Regular, {{Five().x, Five().y, -2, 3, "5"}});
+    d.Labels(ImageLabelHeight, Times, Italic,
+             {{CImage, 7, -10, "C'"}, {BImage, -5, -17, "B'"}, {E1Image, -15, -2, "E'"}, {A1Image, -15, -2, "A'"}});
+    d.Labels(PointNumberHeight, Times, Regular, {FreeLabel{Five(), -2, 3, "5"}});
     Text15_17Page4();
 }
 
@@ -465,8 +474,8 @@ void RectangleDiagonals() {
 // The arc about c of radius r from the direction of a
 // counterclockwise to that of b.
 void SwingArc(int c, double r, int a, int b) {
-    const Pt o = d.At(c), from = d.At(a), to = d.At(b);
-    DrawArc(CurveBox::AboutDevice({o.x, o.y}, d.Length(r), d.Length(r)), {from.x, from.y}, {to.x, to.y});
+    const Pt o = d.Stored(c), from = d.Stored(a), to = d.Stored(b);
+    d.Arc(o, r, r, from, to);
 }
 
 void MeasuringPointU() {
@@ -476,7 +485,7 @@ void MeasuringPointU() {
     d.Dots({U1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1});
     d.Labels(18, Times, Italic, {{U1, -5, 6, "U"}});
-    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(U1), 5, 16, "1")});
+    d.Labels(IndexHeight, Times, Regular, {{U1, 5, 16, "1"}});
 }
 
 void MeasuringPointV() {
@@ -486,36 +495,35 @@ void MeasuringPointV() {
     d.Dots({V1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1});
     d.Labels(18, Times, Italic, {{V1, 10, -7, "V"}});
-    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(V1), 18, 3, "1")});
+    d.Labels(IndexHeight, Times, Regular, {{V1, 18, 3, "1"}});
 }
 
 void MeasuringPointImages() {
     Select(ThinPen(Black));
-    Path({d.At(VImage), MovedBy(d.At(VImage), 30, 30), MovedBy(d.At(VImage), 50, 30)});
+    d.LeaderFrom(d.Stored(VImage), {{30, 30}, {50, 30}});
     d.Dots(ThinPen(Red), ColorBrush(Red), {UImage, VImage});
     d.Labels(18, Times, Italic, {{UImage, -5, -20, "U'"}, {VImage, 35, 11, "V'"}});
 }
 
 // E brought onto the picture plane, on the base line.
-Pt E0OnBase() { return d.XOfYOf(E0, Base); }
+Pt E0OnBase() { return Pt{Points[E0].x, Points[Base].y}; }
 
 void SideOnPicturePlane() {
     Select(ThinPen(Red));
-    Line(d.At(UImage), E0OnBase());
+    d.Line(d.Stored(UImage), E0OnBase());
     d.Line(UImage, C0);
     Select(ThinPen(DarkBlue));
-    PathTo(d.At(DeltaTop));
+    d.PathTo(DeltaTop);
     Select(ThickPen(DarkBlue));
-    Line(E0OnBase(), d.At(C0));
+    d.Line(E0OnBase(), d.Stored(C0));
     d.Dots(ThinPen(Red), NoBrush, {UImage});
 }
 
 void CircleOnSide() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    const Pt o = d.At(SideMiddle);
-    DrawEllipseArcBetweenSlopes(o.x, o.y, d.Length(CircleRadius), d.Length(CircleRadius), SquareSideSlope,
-                                SquareSideSlope, SecondToFirst);
+    const Pt o = d.Stored(SideMiddle);
+    d.EllipseArc(o, CircleRadius, CircleRadius, SquareSideSlope, SquareSideSlope, SecondToFirst);
     d.Dots({SideMiddle, SideCircle1, SideCircle2}, 2);
 }
 
@@ -527,10 +535,10 @@ void SidePointsToU() {
 
 void SidePointsToEdge() {
     Select(ThinPen(White));
-    Line(d.At(UImage), E0OnBase());
+    d.Line(d.Stored(UImage), E0OnBase());
     for (int i : {SideMiddle, SideCircle1, SideCircle2}) d.Line(i, UImage);
     // The white lines cross the letter of B': it is printed again.
-    Labels(ImageLabelHeight, Times, Italic, {LabelNear(d.At(BImage), -5, -17, "B'")});
+    d.Labels(ImageLabelHeight, Times, Italic, {{BImage, -5, -17, "B'"}});
     Select(ThinPen(Red));
     for (int k = 0; k < 3; ++k) d.Line(SideMiddle + k, EdgeMiddle + k);
     d.Dots(ThinPen(DarkBlue), NoBrush, {SideMiddle, SideCircle1, SideCircle2}, 2);
@@ -538,13 +546,13 @@ void SidePointsToEdge() {
 
 void EdgePointsToN() {
     Select(ThinPen(DarkBlue));
-    for (int i : {EdgeMiddle, EdgeCircle1, EdgeCircle2}) Line(d.At(i), d.XOfYOf(NColumn, P));
+    for (int i : {EdgeMiddle, EdgeCircle1, EdgeCircle2}) d.Line(d.Stored(i), Pt{Points[NColumn].x, Points[P].y});
     d.Dots(ThinPen(DarkBlue), NoBrush, {RectangleCentre}, 2);
 }
 
 void EdgeChords() {
     Select(ThinPen(White));
-    for (int i : {EdgeMiddle, EdgeCircle1, EdgeCircle2}) Line(d.At(i), d.XOfYOf(NColumn, P));
+    for (int i : {EdgeMiddle, EdgeCircle1, EdgeCircle2}) d.Line(d.Stored(i), Pt{Points[NColumn].x, Points[P].y});
     Select(ThinPen(DarkBlue));
     for (int k = 0; k < 3; ++k) d.Line(EdgeMiddle + k, OppositeMiddle + k);
     d.Dots(ThinPen(DarkBlue), NoBrush, {RectangleCentre}, 2);
@@ -569,8 +577,8 @@ void CentreOnBase() {
 
 void CircleOnBase() {
     Select(ThinPen(DarkBlue));
-    const Pt o = d.At(CircleCentreOnBase);
-    DrawEllipseArcBetweenSlopes(o.x, o.y, d.Length(CircleRadius), d.Length(CircleRadius), 0, 0, SecondToFirst);
+    const Pt o = d.Stored(CircleCentreOnBase);
+    d.EllipseArc(o, CircleRadius, CircleRadius, 0, 0, SecondToFirst);
     d.Dots({CircleCentreOnBase, BaseCircleLeft, BaseCircleRight}, 2);
 }
 
@@ -598,37 +606,37 @@ void CircumscribedSquare() {
     d.Line(CImage, A1Image);
     d.Path(ThickPen(DarkGreen), {SquareLeft1, SquareLeft2, SquareRight2, SquareRight1, SquareLeft1});
     d.Dots(ThinPen(DarkBlue), NoBrush, {RectangleCentre, TouchRight}, 2);
-    for (int i : {TouchLeft, Touch1, Touch2}) Dot(MovedBy(d.At(i), 0.5, 0), 2);
+    for (int i : {TouchLeft, Touch1, Touch2}) d.DotAbout(d.Stored(i), 0.5, 0, 2);
 }
 
-Pt Low(int i) { return d.XOfYOf(i, BelowBase); }
+Pt Low(int i) { return Pt{Points[i].x, Points[BelowBase].y}; }
 
 void DiagonalsOnBase() {
     Select(LinkPen);
-    Path({d.At(BaseCircleLeft), Low(BaseCircleLeft), Low(BaseCircleRight), d.At(BaseCircleRight)});
+    d.Path({d.Stored(BaseCircleLeft), Low(BaseCircleLeft), Low(BaseCircleRight), d.Stored(BaseCircleRight)});
     Select(ThinPen(DarkBlue));
-    Line(d.At(CircleCentreOnBase), Low(BaseCircleLeft));
-    Line(d.At(CircleCentreOnBase), Low(BaseCircleRight));
+    d.Line(d.Stored(CircleCentreOnBase), Low(BaseCircleLeft));
+    d.Line(d.Stored(CircleCentreOnBase), Low(BaseCircleRight));
     d.Dots({CircleCentreOnBase, BaseCircleLeft, BaseCircleRight, Diagonal1, Diagonal2}, 2);
 }
 
 void DiagonalPointsToV() {
     Select(LinkPen);
-    Line(d.At(Diagonal1), d.XOfYOf(Diagonal1, Base));
-    Line(d.At(Diagonal2), d.XOfYOf(Diagonal2, Base));
+    d.Line(d.Stored(Diagonal1), Pt{Points[Diagonal1].x, Points[Base].y});
+    d.Line(d.Stored(Diagonal2), Pt{Points[Diagonal2].x, Points[Base].y});
     Select(ThinPen(Red));
-    Line(d.XOfYOf(Diagonal1, Base), d.At(VImage));
-    Line(d.XOfYOf(Diagonal2, Base), d.At(VImage));
+    d.Line(Pt{Points[Diagonal1].x, Points[Base].y}, d.Stored(VImage));
+    d.Line(Pt{Points[Diagonal2].x, Points[Base].y}, d.Stored(VImage));
     d.Dots(ThinPen(DarkBlue), NoBrush, {Diagonal1, Diagonal2}, 2);
 }
 
 void DiagonalFeetOnAE() {
     Select(ThinPen(White));
-    Line(d.XOfYOf(Diagonal1, Base), d.At(VImage));
-    Line(d.XOfYOf(Diagonal2, Base), d.At(VImage));
+    d.Line(Pt{Points[Diagonal1].x, Points[Base].y}, d.Stored(VImage));
+    d.Line(Pt{Points[Diagonal2].x, Points[Base].y}, d.Stored(VImage));
     Select(ThinPen(Red));
-    Line(d.XOfYOf(Diagonal1, Base), d.At(DiagonalFoot1));
-    Line(d.XOfYOf(Diagonal2, Base), d.At(DiagonalFoot2));
+    d.Line(Pt{Points[Diagonal1].x, Points[Base].y}, d.Stored(DiagonalFoot1));
+    d.Line(Pt{Points[Diagonal2].x, Points[Base].y}, d.Stored(DiagonalFoot2));
 }
 
 void SquareDiagonals() {
@@ -640,10 +648,10 @@ void SquareDiagonals() {
 void CirclePointsOnDiagonals() {
     d.Line(ThinPen(DarkBlue), DiagonalFoot1, LImage);
     d.Line(DiagonalFoot2, LImage);
-    Dot(MovedBy(d.At(OnDiagonal1), 0.5, 0), 2);
-    Dot(MovedBy(d.At(OnDiagonal2), 0, 0.5), 2);
-    Dot(MovedBy(d.At(OnDiagonal3), 0.5, 0.5), 2);
-    Dot(MovedBy(d.At(OnDiagonal4), 0.5, 0.5), 2);
+    d.DotAbout(d.Stored(OnDiagonal1), 0.5, 0, 2);
+    d.DotAbout(d.Stored(OnDiagonal2), 0, 0.5, 2);
+    d.DotAbout(d.Stored(OnDiagonal3), 0.5, 0.5, 2);
+    d.DotAbout(d.Stored(OnDiagonal4), 0.5, 0.5, 2);
 }
 
 // clang-format off

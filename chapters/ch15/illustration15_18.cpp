@@ -14,8 +14,8 @@ namespace {
 // device pixel, its marks and labels about that pixel.
 // Room for the points of the largest of its constructions.
 constexpr int PointCount = 100;
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 constexpr Brush PlaneBrush = BoxFrontBrush;
 constexpr Brush AuxiliaryBrush = MistBrush;
@@ -52,20 +52,20 @@ enum : int {
 void ComputeVertical() {
     using namespace VerticalPlane;
     d.Set(HorizonStart, 20, 280);
-    d.Set(HorizonEnd, X[HorizonStart] + 400, Y[HorizonStart]);
-    d.Set(L, X[HorizonStart] + 50, Y[HorizonStart]);
-    d.Set(PlaneNearFoot, X[HorizonStart] + 320, Y[HorizonStart] + 220);
-    d.Set(PlaneFarFoot, 0.6 * X[L] + 0.4 * X[PlaneNearFoot], 0.6 * Y[L] + 0.4 * Y[PlaneNearFoot]);
-    d.Set(PlaneFarTop, X[PlaneFarFoot], Y[PlaneFarFoot] - 140);
-    PointAtX(d, PlaneNearTop, L, d.Slope(L, PlaneFarTop), X[PlaneNearFoot]);
-    d.Set(LineStart, X[PlaneFarTop] - 10, Y[PlaneNearTop] - 20);
-    d.Set(LineEnd, X[PlaneNearFoot] + 30, Y[PlaneNearFoot] - 90);
-    d.Set(Line1Start, X[LineStart], Y[PlaneNearFoot] - 100);
-    d.Set(Line1End, X[LineEnd], Y[PlaneNearFoot] - 30);
+    d.Set(HorizonEnd, P[HorizonStart].x + 400, P[HorizonStart].y);
+    d.Set(L, P[HorizonStart].x + 50, P[HorizonStart].y);
+    d.Set(PlaneNearFoot, P[HorizonStart].x + 320, P[HorizonStart].y + 220);
+    d.Set(PlaneFarFoot, 0.6 * P[L].x + 0.4 * P[PlaneNearFoot].x, 0.6 * P[L].y + 0.4 * P[PlaneNearFoot].y);
+    d.Set(PlaneFarTop, P[PlaneFarFoot].x, P[PlaneFarFoot].y - 140);
+    PointAtX(d, PlaneNearTop, L, d.Slope(L, PlaneFarTop), P[PlaneNearFoot].x);
+    d.Set(LineStart, P[PlaneFarTop].x - 10, P[PlaneNearTop].y - 20);
+    d.Set(LineEnd, P[PlaneNearFoot].x + 30, P[PlaneNearFoot].y - 90);
+    d.Set(Line1Start, P[LineStart].x, P[PlaneNearFoot].y - 100);
+    d.Set(Line1End, P[LineEnd].x, P[PlaneNearFoot].y - 30);
     d.Meet(A1Image, Line1Start, d.Slope(Line1Start, Line1End), PlaneNearFoot, d.Slope(PlaneFarFoot, PlaneNearFoot));
-    PointAtX(d, AImage, LineStart, d.Slope(LineStart, LineEnd), X[A1Image]);
-    PointAtX(d, Line1AtPlaneEdge, Line1Start, d.Slope(Line1Start, Line1End), X[PlaneNearFoot]);
-    PointAtX(d, LineAtPlaneEdge, LineStart, d.Slope(LineStart, LineEnd), X[PlaneNearFoot]);
+    PointAtX(d, AImage, LineStart, d.Slope(LineStart, LineEnd), P[A1Image].x);
+    PointAtX(d, Line1AtPlaneEdge, Line1Start, d.Slope(Line1Start, Line1End), P[PlaneNearFoot].x);
+    PointAtX(d, LineAtPlaneEdge, LineStart, d.Slope(LineStart, LineEnd), P[PlaneNearFoot].x);
 }
 
 void LineAndVerticalPlane() {
@@ -73,25 +73,26 @@ void LineAndVerticalPlane() {
     SetCaption("    15.18    Взаимное  положение  фигур");
     ComputeVertical();
     Select(ThickPen(Black));
-    Line(d.At(HorizonStart), d.XOfYOf(HorizonEnd, HorizonStart));
+    d.Line(d.Stored(HorizonStart), Pt{P[HorizonEnd].x, P[HorizonStart].y});
     Select(ThickPen(DarkBlue));
     Select(PlaneBrush);
     d.Polygon({PlaneNearFoot, PlaneFarFoot, PlaneFarTop, PlaneNearTop});
     d.Line(LineStart, LineEnd);
     d.Line(Line1Start, Line1End);
     Select(ThinPen(Black));
-    Line(d.At(HorizonStart), d.XOfYOf(HorizonEnd, HorizonStart));
+    d.Line(d.Stored(HorizonStart), Pt{P[HorizonEnd].x, P[HorizonStart].y});
     d.Line(ThinPen(DarkBlue), L, PlaneFarFoot);
     d.Line(L, PlaneFarTop);
     SelectTextColour(BlackText);
-    Labels(PointLabelHeight, Times, Italic,
-           {LabelNear(d.At(HorizonStart), 10, 3, "h"), LabelNear(d.At(LineStart), -5, 15, "a'"),
-            LabelNear(d.At(Line1Start), 5, 10, "a'"), LabelNear(d.At(L), -5, -20, "L"),
-            LabelNear(d.At(PlaneNearTop), -9, 14, "'"), LabelNear(d.At(PlaneFarFoot), 32, -6, "'")});
-    Labels(PlaneLetterHeight, Symbol, Regular,
-           {LabelNear(d.At(PlaneNearTop), -20, 15, "W"), LabelNear(d.At(PlaneFarFoot), 20, -5, "W")});
-    Labels(IndexHeight, Times, Regular,
-           {LabelNear(d.At(Line1Start), 14, 20, "1"), LabelNear(d.At(PlaneFarFoot), 33, 5, "1")});
+    d.Labels(PointLabelHeight, Times, Italic,
+             {{HorizonStart, 10, 3, "h"},
+              {LineStart, -5, 15, "a'"},
+              {Line1Start, 5, 10, "a'"},
+              {L, -5, -20, "L"},
+              {PlaneNearTop, -9, 14, "'"},
+              {PlaneFarFoot, 32, -6, "'"}});
+    d.Labels(PlaneLetterHeight, Symbol, Regular, {{PlaneNearTop, -20, 15, "W"}, {PlaneFarFoot, 20, -5, "W"}});
+    d.Labels(IndexHeight, Times, Regular, {{Line1Start, 14, 20, "1"}, {PlaneFarFoot, 33, 5, "1"}});
     Text15_18Page1();
 }
 
@@ -99,7 +100,7 @@ void MeetOfSecondaryProjections() {
     using namespace VerticalPlane;
     d.Dots(ThinPen(Red), ColorBrush(Red), {A1Image});
     d.Labels(18, Times, Italic, {{A1Image, -8, 7, "A'"}});
-    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(A1Image), 2, 17, "1")});
+    d.Labels(IndexHeight, Times, Regular, {{A1Image, 2, 17, "1"}});
 }
 
 void MeetingPointA() {
@@ -140,23 +141,23 @@ enum : int {
 void ComputeInclined() {
     using namespace InclinedPlane;
     d.Set(HorizonStart, 20, 240);
-    d.Set(BaseEnd, X[HorizonStart] + 450, Y[HorizonStart] + 300);
-    d.Set(AImage, X[HorizonStart] + 120, Y[HorizonStart] + 90);
-    d.Set(BImage, X[AImage] + 200, Y[HorizonStart] - 40);
-    d.Set(CImage, X[AImage] + 85, Y[AImage] + 80);
-    d.Set(A1Image, X[AImage], Y[AImage] + 130);
-    d.Set(B1Image, X[BImage], Y[BImage] + 205);
-    d.Set(C1Image, X[CImage], Y[CImage] + 112);
-    d.Set(LineStart, X[AImage] - 30, Y[HorizonStart] + 20);
-    d.Set(LineEnd, X[BImage] + 40, Y[CImage] - 20);
-    d.Set(Line1End, X[LineEnd], Y[B1Image] + 22);
-    d.Set(Line1Start, X[LineStart], Y[A1Image] + 20);
+    d.Set(BaseEnd, P[HorizonStart].x + 450, P[HorizonStart].y + 300);
+    d.Set(AImage, P[HorizonStart].x + 120, P[HorizonStart].y + 90);
+    d.Set(BImage, P[AImage].x + 200, P[HorizonStart].y - 40);
+    d.Set(CImage, P[AImage].x + 85, P[AImage].y + 80);
+    d.Set(A1Image, P[AImage].x, P[AImage].y + 130);
+    d.Set(B1Image, P[BImage].x, P[BImage].y + 205);
+    d.Set(C1Image, P[CImage].x, P[CImage].y + 112);
+    d.Set(LineStart, P[AImage].x - 30, P[HorizonStart].y + 20);
+    d.Set(LineEnd, P[BImage].x + 40, P[CImage].y - 20);
+    d.Set(Line1End, P[LineEnd].x, P[B1Image].y + 22);
+    d.Set(Line1Start, P[LineStart].x, P[A1Image].y + 20);
     d.Meet(One1Image, C1Image, d.Slope(A1Image, C1Image), Line1End, d.Slope(Line1End, Line1Start));
     d.Meet(Two1Image, C1Image, d.Slope(B1Image, C1Image), Line1End, d.Slope(Line1End, Line1Start));
-    PointAtX(d, OneImage, CImage, d.Slope(CImage, AImage), X[One1Image]);
-    PointAtX(d, TwoImage, CImage, d.Slope(CImage, BImage), X[Two1Image]);
+    PointAtX(d, OneImage, CImage, d.Slope(CImage, AImage), P[One1Image].x);
+    PointAtX(d, TwoImage, CImage, d.Slope(CImage, BImage), P[Two1Image].x);
     d.Meet(NImage, LineStart, d.Slope(LineStart, LineEnd), OneImage, d.Slope(OneImage, TwoImage));
-    PointAtX(d, N1Image, Line1End, d.Slope(Line1End, Line1Start), X[NImage]);
+    PointAtX(d, N1Image, Line1End, d.Slope(Line1End, Line1Start), P[NImage].x);
 }
 
 void PlaneTriangles() {
@@ -172,24 +173,27 @@ void LineAndInclinedPlane() {
     ComputeInclined();
     ClearScreen();
     Select(ThickPen(Black));
-    Line(d.At(HorizonStart), d.XOfYOf(BaseEnd, HorizonStart));
-    Line(d.XOfYOf(HorizonStart, BaseEnd), d.At(BaseEnd));
+    d.Line(d.Stored(HorizonStart), Pt{P[BaseEnd].x, P[HorizonStart].y});
+    d.Line(Pt{P[HorizonStart].x, P[BaseEnd].y}, d.Stored(BaseEnd));
     PlaneTriangles();
     Select(ThinPen(Black));
-    Line(d.At(HorizonStart), d.XOfYOf(BaseEnd, HorizonStart));
+    d.Line(d.Stored(HorizonStart), Pt{P[BaseEnd].x, P[HorizonStart].y});
     d.Line(ThickPen(DarkBlue), LineStart, LineEnd);
     d.Line(Line1Start, Line1End);
-    const Pt k = d.XOfYOf(HorizonStart, BaseEnd);
-    Labels(PointLabelHeight, Times, Italic,
-           {LabelNear(d.At(HorizonStart), 10, 3, "h"), LabelNear(d.At(AImage), -18, -10, "A'"),
-            LabelNear(d.At(BImage), 7, -10, "B'"), LabelNear(d.At(CImage), 9, -10, "C'"),
-            LabelNear(d.At(A1Image), -20, -10, "A'"), LabelNear(d.At(B1Image), 7, -10, "B'"),
-            LabelNear(d.At(C1Image), 11, -8, "C'"), LabelNear(d.At(LineEnd), -35, -38, "a'"),
-            LabelNear(d.At(Line1End), -20, 4, "a'")});
-    Labels(PointLabelHeight, Times, Italic, {LabelNear(k, 10, -20, "k")});
-    Labels(IndexHeight, Times, Regular,
-           {LabelNear(d.At(A1Image), -10, 0, "1"), LabelNear(d.At(B1Image), 17, 0, "1"),
-            LabelNear(d.At(C1Image), 21, 2, "1"), LabelNear(d.At(Line1End), -10, 14, "1")});
+    const Pt k{P[HorizonStart].x, P[BaseEnd].y};
+    d.Labels(PointLabelHeight, Times, Italic,
+             {{HorizonStart, 10, 3, "h"},
+              {AImage, -18, -10, "A'"},
+              {BImage, 7, -10, "B'"},
+              {CImage, 9, -10, "C'"},
+              {A1Image, -20, -10, "A'"},
+              {B1Image, 7, -10, "B'"},
+              {C1Image, 11, -8, "C'"},
+              {LineEnd, -35, -38, "a'"},
+              {Line1End, -20, 4, "a'"}});
+    d.Labels(PointLabelHeight, Times, Italic, {FreeLabel{k, 10, -20, "k"}});
+    d.Labels(IndexHeight, Times, Regular,
+             {{A1Image, -10, 0, "1"}, {B1Image, 17, 0, "1"}, {C1Image, 21, 2, "1"}, {Line1End, -10, 14, "1"}});
     Text15_18Page2();
 }
 
@@ -202,23 +206,22 @@ void AuxiliaryVerticalPlane() {
     d.Line(ThickPen(DarkBlue), LineStart, LineEnd);
     d.Line(Line1Start, Line1End);
     Select(ThinPen(Black));
-    Line(d.At(HorizonStart), d.XOfYOf(BaseEnd, HorizonStart));
-    Labels(PointLabelHeight, Times, Italic,
-           {LabelNear(d.At(AImage), -18, -10, "A'"), LabelNear(d.At(CImage), 9, -10, "C'"),
-            LabelNear(d.At(A1Image), -20, -10, "A'"), LabelNear(d.At(B1Image), 7, -10, "B'"),
-            LabelNear(d.At(LineEnd), -35, -38, "a'"), LabelNear(d.At(Line1End), -20, 4, "a'")});
-    Labels(IndexHeight, Times, Regular,
-           {LabelNear(d.At(A1Image), -10, 0, "1"), LabelNear(d.At(B1Image), 17, 0, "1"),
-            LabelNear(d.At(Line1End), -10, 14, "1")});
+    d.Line(d.Stored(HorizonStart), Pt{P[BaseEnd].x, P[HorizonStart].y});
+    d.Labels(PointLabelHeight, Times, Italic,
+             {{AImage, -18, -10, "A'"},
+              {CImage, 9, -10, "C'"},
+              {A1Image, -20, -10, "A'"},
+              {B1Image, 7, -10, "B'"},
+              {LineEnd, -35, -38, "a'"},
+              {Line1End, -20, 4, "a'"}});
+    d.Labels(IndexHeight, Times, Regular, {{A1Image, -10, 0, "1"}, {B1Image, 17, 0, "1"}, {Line1End, -10, 14, "1"}});
 }
 
 void SecondaryPoints12() {
     using namespace InclinedPlane;
     d.Dots(ThinPen(Red), ColorBrush(Red), {One1Image, Two1Image});
-    Labels(ImageNumberHeight, Times, Regular,
-           {LabelNear(d.At(One1Image), -5, 5, "1'"), LabelNear(d.At(Two1Image), 2, 4, "2'")});
-    Labels(IndexHeight, Times, Regular,
-           {LabelNear(d.At(One1Image), 2, 13, "1"), LabelNear(d.At(Two1Image), 11, 12, "1")});
+    d.Labels(ImageNumberHeight, Times, Regular, {{One1Image, -5, 5, "1'"}, {Two1Image, 2, 4, "2'"}});
+    d.Labels(IndexHeight, Times, Regular, {{One1Image, 2, 13, "1"}, {Two1Image, 11, 12, "1"}});
 }
 
 void Points12() {
@@ -226,8 +229,7 @@ void Points12() {
     d.Line(LinkPen, One1Image, OneImage);
     d.Line(Two1Image, TwoImage);
     d.Dots(ThinPen(Red), ColorBrush(Red), {One1Image, Two1Image, OneImage, TwoImage});
-    Labels(ImageNumberHeight, Times, Regular,
-           {LabelNear(d.At(OneImage), -14, 2, "1'"), LabelNear(d.At(TwoImage), 6, -2, "2'")});
+    d.Labels(ImageNumberHeight, Times, Regular, {{OneImage, -14, 2, "1'"}, {TwoImage, 6, -2, "2'"}});
 }
 
 void MeetingPointN() {
@@ -242,7 +244,7 @@ void SecondaryProjectionOfN() {
     d.Line(LinkPen, NImage, N1Image);
     d.Dots(ThinPen(Red), ColorBrush(Red), {NImage, N1Image});
     d.Labels(18, Times, Italic, {{N1Image, -5, 4, "N'"}});
-    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(N1Image), 5, 14, "1")});
+    d.Labels(IndexHeight, Times, Regular, {{N1Image, 5, 14, "1"}});
 }
 
 // ------------------------------------------------------- two planes
@@ -257,18 +259,18 @@ enum : int { HorizonStart, HorizonEnd, L, F, U, V, E, H, A, G, C, K, B, T, N, Q,
 void ComputeTwoPlanes() {
     using namespace TwoPlanes;
     d.Set(HorizonStart, 20, 310);
-    d.Set(HorizonEnd, X[HorizonStart] + 600, Y[HorizonStart]);
-    d.Set(L, X[HorizonStart] + 60, Y[HorizonStart]);
-    d.Set(F, X[HorizonEnd] - 90, Y[HorizonStart]);
-    d.Set(U, X[L] + 120, Y[HorizonStart] - 90);
-    d.Set(V, X[F] - 100, Y[HorizonStart] - 110);
-    d.Set(E, X[HorizonStart] + 290, 540);
-    d.Set(H, X[E] - 80, 520);
+    d.Set(HorizonEnd, P[HorizonStart].x + 600, P[HorizonStart].y);
+    d.Set(L, P[HorizonStart].x + 60, P[HorizonStart].y);
+    d.Set(F, P[HorizonEnd].x - 90, P[HorizonStart].y);
+    d.Set(U, P[L].x + 120, P[HorizonStart].y - 90);
+    d.Set(V, P[F].x - 100, P[HorizonStart].y - 110);
+    d.Set(E, P[HorizonStart].x + 290, 540);
+    d.Set(H, P[E].x - 80, 520);
     Lerp(d, A, E, L, 0.5);
-    d.Set(C, 0.6 * X[E] + 0.4 * X[V], 0.6 * Y[E] + 0.4 * Y[V]);
+    d.Set(C, 0.6 * P[E].x + 0.4 * P[V].x, 0.6 * P[E].y + 0.4 * P[V].y);
     d.Meet(B, L, d.Slope(L, C), V, d.Slope(V, A));
-    d.Set(G, 0.65 * X[H] + 0.35 * X[U], 0.65 * Y[H] + 0.35 * Y[U]);
-    d.Set(K, 0.43 * X[H] + 0.57 * X[F], 0.43 * Y[H] + 0.57 * Y[F]);
+    d.Set(G, 0.65 * P[H].x + 0.35 * P[U].x, 0.65 * P[H].y + 0.35 * P[U].y);
+    d.Set(K, 0.43 * P[H].x + 0.57 * P[F].x, 0.43 * P[H].y + 0.57 * P[F].y);
     d.Meet(T, F, d.Slope(F, G), U, d.Slope(U, K));
     d.Meet(N, L, d.Slope(L, E), F, d.Slope(F, H));
     d.Meet(Q, L, d.Slope(L, V), F, d.Slope(F, U));
@@ -288,7 +290,7 @@ void TwoPlanesGiven() {
     ComputeTwoPlanes();
     ClearScreen();
     Select(ThickPen(Black));
-    Line(d.At(HorizonStart), d.XOfYOf(HorizonEnd, HorizonStart));
+    d.Line(d.Stored(HorizonStart), Pt{P[HorizonEnd].x, P[HorizonStart].y});
     VanishingDots();
     Select(ThinPen(DarkBlue));
     const int toVanishing[][2] = {{L, E}, {V, E}, {F, H}, {U, H}, {C, L}, {A, V}, {G, F}, {K, U}};

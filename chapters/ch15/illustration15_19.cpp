@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
@@ -19,8 +20,8 @@ namespace {
 // device pixel, its marks and labels about that pixel.
 // Room for the points of the largest of its constructions.
 constexpr int PointCount = 100;
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 #define Sym18 18, Symbol, Regular
 #define R15 15, Times, Regular
@@ -47,21 +48,21 @@ enum Slot {
     Seven, DepthFoot, DepthTop, Four = 61, Three = 71
 };
 // clang-format on
-Pt StoredOnBase(int i) { return {X[i], Y[BaseLeft]}; }
-Pt StoredOnHorizon(int i) { return {X[i], Y[HorizonRight]}; }
-Pt PyramidApex() { return d.XOfYOf(T1Image, DepthTop); }
+Pt StoredOnBase(int i) { return {P[i].x, P[BaseLeft].y}; }
+Pt StoredOnHorizon(int i) { return {P[i].x, P[HorizonRight].y}; }
+Pt PyramidApex() { return Pt{P[T1Image].x, P[DepthTop].y}; }
 
 void ComputePyramid() {
     d.Set(A2, 40, 190);
-    d.Set(B2, X[A2] + 40, Y[A2]);
-    d.Set(B1, X[B2], Y[A2] + 210);
-    d.Set(A1, X[A2], Y[B1] - ClampedRoot(90 * 90 - (X[A2] - X[B1]) * (X[A2] - X[B1])));
+    d.Set(B2, P[A2].x + 40, P[A2].y);
+    d.Set(B1, P[B2].x, P[A2].y + 210);
+    d.Set(A1, P[A2].x, P[B1].y - ClampedRoot(90 * 90 - (P[A2].x - P[B1].x) * (P[A2].x - P[B1].x)));
     const double m = d.Slope(A1, B1);
     PointAlong(d, E1, A1, -1 / m, 90, LargerX);
     PointAlong(d, C1, E1, m, 90, LargerX);
-    d.Set(T2, X[E1] - 5, Y[A2] - 150);
-    d.Set(T1, X[T2], Y[A2] + 20);
-    const double p = Slope(d.Stored(C1), {0.6 * X[A1] + 0.4 * X[E1], 0.6 * Y[A1] + 0.4 * Y[E1]});
+    d.Set(T2, P[E1].x - 5, P[A2].y - 150);
+    d.Set(T1, P[T2].x, P[A2].y + 20);
+    const double p = Slope(d.Stored(C1), {0.6 * P[A1].x + 0.4 * P[E1].x, 0.6 * P[A1].y + 0.4 * P[E1].y});
     const double kk = -1 / p;  // the trace k
     PointAlong(d, P1, C1, p, 30, LargerX);
     PointAlong(d, KStart, P1, kk, 200, SmallerX);
@@ -79,9 +80,9 @@ void ComputePyramid() {
     PointAlong(d, MarkCorner, MarkOnK, p, 11, SmallerX);
     Lerp(d, MarkDot, MarkOnK, MarkOnRay, 0.5);
     // The picture: k', h, and the points of k laid off from P1, enlarged.
-    d.Set(BaseLeft, X[S1] + 30, 520);
-    d.Set(HorizonRight, 790, Y[BaseLeft] - 270);
-    X[Principal] = X[HorizonRight] - 178;
+    d.Set(BaseLeft, P[S1].x + 30, 520);
+    d.Set(HorizonRight, 790, P[BaseLeft].y - 270);
+    P[Principal].x = P[HorizonRight].x - 178;
     const struct {
         int into, from;
         double side;
@@ -89,47 +90,47 @@ void ComputePyramid() {
                    {One, PlanPoint1, 1},   {Two, PlanPoint2, 1},
                    {Three, PlanPoint3, 1}, {Four, PlanPoint4, -1},
                    {Five, PlanPoint5, -1}};
-    for (const auto& c : carried) X[c.into] = X[Principal] + c.side * Enlarged * Distance(d, P1, c.from);
+    for (const auto& c : carried) P[c.into].x = P[Principal].x + c.side * Enlarged * Distance(d, P1, c.from);
     const Pt f = StoredOnHorizon(Fx), l = StoredOnHorizon(Lx);
-    d.Set(T1Image, PointAtX(StoredOnBase(One), Slope(StoredOnBase(One), StoredOnHorizon(Principal)), X[Two]));
+    d.Set(T1Image, PointAtX(StoredOnBase(One), Slope(StoredOnBase(One), StoredOnHorizon(Principal)), P[Two].x));
     const double toL = Slope(StoredOnBase(Four), l);
-    d.Set(CImage, PointAtX(StoredOnBase(Four), toL, X[Principal]));
-    d.Set(EImage, PointAtX(StoredOnBase(Four), toL, X[Three]));
+    d.Set(CImage, PointAtX(StoredOnBase(Four), toL, P[Principal].x));
+    d.Set(EImage, PointAtX(StoredOnBase(Four), toL, P[Three].x));
     const double fiveToL = Slope(StoredOnBase(Five), l);
     d.Set(BImage, Meet(f, Slope(f, d.Stored(CImage)), StoredOnBase(Five), fiveToL));
     d.Set(AImage, Meet(f, Slope(f, d.Stored(EImage)), StoredOnBase(Five), fiveToL));
-    d.Set(Top, X[BaseLeft] + 60, Y[BaseLeft] - 150 * Enlarged);
-    X[Seven] = X[Top] + 70;
+    d.Set(Top, P[BaseLeft].x + 60, P[BaseLeft].y - 150 * Enlarged);
+    P[Seven].x = P[Top].x + 70;
     const Pt six = StoredOnBase(Top), seven = StoredOnHorizon(Seven);
-    d.Set(DepthFoot, Meet(six, Slope(six, seven), {0, Y[T1Image]}, 0));
-    d.Set(DepthTop, PointAtX(d.Stored(Top), Slope(d.Stored(Top), seven), X[DepthFoot]));
+    d.Set(DepthFoot, Meet(six, Slope(six, seven), {0, P[T1Image].y}, 0));
+    d.Set(DepthTop, PointAtX(d.Stored(Top), Slope(d.Stored(Top), seven), P[DepthFoot].x));
 }
 
-Pt PointC2() { return d.XOfYOf(C1, A2); }
-Pt E2() { return d.XOfYOf(E1, A2); }
+Pt PointC2() { return Pt{P[C1].x, P[A2].y}; }
+Pt E2() { return Pt{P[E1].x, P[A2].y}; }
 
 void PlanAndFrontView() {
     SetCaption("    15.19    Перспектива  гранного  тела");
     ComputePyramid();
     Select(ThickPen(DarkBlue));
-    Line(d.At(A2), PointC2());
+    d.Line(d.Stored(A2), PointC2());
     d.Line(T2, A2);
     d.Line(T2, B2);
-    Line(d.At(T2), PointC2());
+    d.Line(d.Stored(T2), PointC2());
     d.Line(B1, A1);
     d.Line(T1, B1);
     d.Line(T1, A1);
     d.Path({T1, C1, B1});
     Select(HiddenPen);
-    Line(d.At(T2), E2());
+    d.Line(d.Stored(T2), E2());
     d.Path({A1, E1, C1});
     d.Line(T1, E1);
     Select(ThinPen(Black));
-    const double x = d.At(C1).x, y0 = d.At(A2).y, y4 = d.At(T2).y;
-    Line({x, y0}, MovedBy({x, y0}, 50, 0));
-    Line(d.At(T2), MovedBy({x, y4}, 50, 0));
-    Line(MovedBy({x, y4}, 45, 0), MovedBy({x, y0}, 45, 0));
-    Line(MovedBy({x, y4}, 45, 75), MovedBy({x, y4}, 20, 75));
+    const double x = d.Stored(C1).x, y0 = d.Stored(A2).y, y4 = d.Stored(T2).y;
+    d.Tick(Pt{x, y0}, 0, 0, 50, 0);
+    d.OffsetLine(d.Stored(T2), 0, 0, {x, y4}, 50, 0);
+    d.OffsetLine({x, y4}, 45, 0, {x, y0}, 45, 0);
+    d.Tick(Pt{x, y4}, 45, 75, 20, 75);
     SelectTextColour(BlackText);
     const Pt c2 = PointC2(), e2 = E2();
     d.Labels(18, Times, Italic,
@@ -141,12 +142,17 @@ void PlanAndFrontView() {
               {A2, -18, -23, "A"},
               {B2, -18, -23, "B"},
               {T2, -22, -10, "T"}});
-    Labels(18, Times, Italic, {LabelNear(c2, 5, -23, "C"), LabelNear(e2, 4, -23, "E")});
-    Labels(R13, {LabelNear(d.At(A1), -6, 1, "1"), LabelNear(d.At(B1), -8, 1, "1"), LabelNear(d.At(C1), -14, -9, "1"),
-                 LabelNear(d.At(E1), 1, 15, "1"), LabelNear(d.At(T1), -14, -1, "1"), LabelNear(d.At(A2), -8, -14, "2"),
-                 LabelNear(d.At(B2), -8, -14, "2"), LabelNear(d.At(T2), -14, -1, "2")});
-    Labels(R13, {LabelNear(c2, 15, -14, "2"), LabelNear(e2, 14, -14, "2")});
-    Labels(Sym18, {{x, y4, 26, 56, "D"}});
+    d.Labels(18, Times, Italic, {FreeLabel{c2, 5, -23, "C"}, FreeLabel{e2, 4, -23, "E"}});
+    d.Labels(R13, {{A1, -6, 1, "1"},
+                   {B1, -8, 1, "1"},
+                   {C1, -14, -9, "1"},
+                   {E1, 1, 15, "1"},
+                   {T1, -14, -1, "1"},
+                   {A2, -8, -14, "2"},
+                   {B2, -8, -14, "2"},
+                   {T2, -14, -1, "2"}});
+    d.Labels(R13, {FreeLabel{c2, 15, -14, "2"}, FreeLabel{e2, 14, -14, "2"}});
+    d.Labels(Sym18, {FreeLabel{{x, y4}, 26, 56, "D"}});
     Text15_19Page1();
 }
 
@@ -155,7 +161,7 @@ void BaseLineAndStation() {
     d.Line(ThinPen(DarkBlue), S1, C1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1, P1}, 2);
     d.Labels(18, Times, Italic, {{KStart, -12, -17, "k"}, {S1, -2, 4, "S"}, {P1, -14, -24, "P"}});
-    Labels(R13, {LabelNear(d.At(S1), 7, 14, "1"), LabelNear(d.At(P1), -5, -15, "1")});
+    d.Labels(R13, {{S1, 7, 14, "1"}, {P1, -5, -15, "1"}});
 }
 
 void RaysToVanishingPoints() {
@@ -163,7 +169,7 @@ void RaysToVanishingPoints() {
     d.Line(S1, L1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F1, L1});
     d.Labels(18, Times, Italic, {{F1, 7, -1, "F"}, {L1, 8, -10, "L"}});
-    Labels(R13, {LabelNear(d.At(L1), 18, -2, "1"), LabelNear(d.At(F1), 16, 7, "1")});
+    d.Labels(R13, {{L1, 18, -2, "1"}, {F1, 16, 7, "1"}});
 }
 
 void VisualRaysAndTraces() {
@@ -172,33 +178,35 @@ void VisualRaysAndTraces() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PlanPoint1, PlanPoint2, PlanPoint5, PlanPoint4, PlanPoint3});
     d.Path(ThinPen(Black), {MarkOnK, MarkCorner, MarkOnRay});
     d.Dots(ThinPen(Black), ColorBrush(Black), {MarkDot}, 1.5);
-    Labels(R15, {LabelNear(d.At(PlanPoint1), 6, -3, "1"), LabelNear(d.At(PlanPoint2), -2, 8, "2"),
-                 LabelNear(d.At(PlanPoint3), -1, 6, "3"), LabelNear(d.At(PlanPoint4), 6, -2, "4"),
-                 LabelNear(d.At(PlanPoint5), 6, -2, "5")});
+    d.Labels(R15, {{PlanPoint1, 6, -3, "1"},
+                   {PlanPoint2, -2, 8, "2"},
+                   {PlanPoint3, -1, 6, "3"},
+                   {PlanPoint4, 6, -2, "4"},
+                   {PlanPoint5, 6, -2, "5"}});
 }
 
 // The ticks between k' and h at the x of slot i.
 void LinkTicksAt(int i) {
     Select(LinkPen);
-    const Pt b = d.XOfYOf(i, BaseLeft), h = d.XOfYOf(i, HorizonRight);
-    Line(b, MovedBy(b, 0, -20));
-    Line(h, MovedBy(h, 0, 20));
+    const Pt b{P[i].x, P[BaseLeft].y}, h{P[i].x, P[HorizonRight].y};
+    d.Tick(b, 0, 0, 0, -20);
+    d.Tick(h, 0, 0, 0, 20);
 }
 
 void PerspectiveFrame() {
     Select(ThickPen(Black));
-    Line(d.At(BaseLeft), d.XOfYOf(HorizonRight, BaseLeft));
-    Line(d.XOfYOf(BaseLeft, HorizonRight), d.At(HorizonRight));
+    d.Line(d.Stored(BaseLeft), Pt{P[HorizonRight].x, P[BaseLeft].y});
+    d.Line(Pt{P[BaseLeft].x, P[HorizonRight].y}, d.Stored(HorizonRight));
     LinkTicksAt(Principal);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Dot(d.XOfYOf(Principal, BaseLeft), 2);
-    Dot(d.XOfYOf(Principal, HorizonRight), 2);
-    const Pt k = d.At(BaseLeft), h = d.XOfYOf(BaseLeft, HorizonRight), p1 = d.XOfYOf(Principal, BaseLeft),
-             p = d.XOfYOf(Principal, HorizonRight);
-    Labels(18, Times, Italic,
-           {LabelNear(k, 6, 3, "k"), LabelNear(h, 6, 3, "h"), LabelNear(p1, -2, 4, "P"), LabelNear(p, -2, -20, "P")});
-    Labels(R13, {LabelNear(p1, 8, 13, "1")});
+    d.Dot(Pt{P[Principal].x, P[BaseLeft].y}, 2);
+    d.Dot(Pt{P[Principal].x, P[HorizonRight].y}, 2);
+    const Pt k = d.Stored(BaseLeft), h{P[BaseLeft].x, P[HorizonRight].y}, p1{P[Principal].x, P[BaseLeft].y},
+             p = Pt{P[Principal].x, P[HorizonRight].y};
+    d.Labels(18, Times, Italic,
+             {FreeLabel{k, 6, 3, "k"}, FreeLabel{h, 6, 3, "h"}, FreeLabel{p1, -2, 4, "P"}, FreeLabel{p, -2, -20, "P"}});
+    d.Labels(R13, {FreeLabel{p1, 8, 13, "1"}});
 }
 
 void TracesOnBaseLine() {
@@ -208,12 +216,12 @@ void TracesOnBaseLine() {
         int slot;
         const char* digit;
     } points[] = {{Five, "5"}, {Two, "2"}, {One, "1"}, {Four, "4"}, {Three, "3"}};
-    for (int i : {Fx, Lx, Two, One, Five, Four, Three}) Dot(d.XOfYOf(i, BaseLeft));
-    for (const auto& p : points) Label(d.XOfYOf(p.slot, BaseLeft).x, d.XOfYOf(p.slot, BaseLeft).y, -2, 4, p.digit);
+    for (int i : {Fx, Lx, Two, One, Five, Four, Three}) d.Dot(Pt{P[i].x, P[BaseLeft].y});
+    for (const auto& p : points) d.Label(Pt{P[p.slot].x, P[BaseLeft].y}, -2, 4, p.digit);
     ReleaseFont();
-    const Pt f = d.XOfYOf(Fx, BaseLeft), l = d.XOfYOf(Lx, BaseLeft);
-    Labels(18, Times, Italic, {LabelNear(f, -2, 4, "F"), LabelNear(l, -2, 4, "L")});
-    Labels(R13, {LabelNear(f, 8, 13, "1"), LabelNear(l, 8, 13, "1")});
+    const Pt f{P[Fx].x, P[BaseLeft].y}, l{P[Lx].x, P[BaseLeft].y};
+    d.Labels(18, Times, Italic, {FreeLabel{f, -2, 4, "F"}, FreeLabel{l, -2, 4, "L"}});
+    d.Labels(R13, {FreeLabel{f, 8, 13, "1"}, FreeLabel{l, 8, 13, "1"}});
 }
 
 void VanishingPointsFAndL() {
@@ -221,101 +229,101 @@ void VanishingPointsFAndL() {
     LinkTicksAt(Lx);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (const Pt& p :
-         {d.XOfYOf(Fx, BaseLeft), d.XOfYOf(Lx, BaseLeft), d.XOfYOf(Fx, HorizonRight), d.XOfYOf(Lx, HorizonRight)})
-        Dot(p);
-    const Pt f = d.XOfYOf(Fx, HorizonRight), l = d.XOfYOf(Lx, HorizonRight);
-    Labels(18, Times, Italic, {LabelNear(f, -2, -20, "F"), LabelNear(l, -2, -20, "L")});
+    for (const Pt& p : {Pt{P[Fx].x, P[BaseLeft].y}, Pt{P[Lx].x, P[BaseLeft].y}, Pt{P[Fx].x, P[HorizonRight].y},
+                        Pt{P[Lx].x, P[HorizonRight].y}})
+        d.Dot(p);
+    const Pt f{P[Fx].x, P[HorizonRight].y}, l{P[Lx].x, P[HorizonRight].y};
+    d.Labels(18, Times, Italic, {FreeLabel{f, -2, -20, "F"}, FreeLabel{l, -2, -20, "L"}});
 }
 
 void VertexT1() {
     Select(ThinPen(DarkBlue));
-    Line(d.XOfYOf(Two, BaseLeft), d.At(T1Image));
-    Line(d.XOfYOf(One, BaseLeft), d.XOfYOf(Principal, HorizonRight));
+    d.Line(Pt{P[Two].x, P[BaseLeft].y}, d.Stored(T1Image));
+    d.Line(Pt{P[One].x, P[BaseLeft].y}, Pt{P[Principal].x, P[HorizonRight].y});
     d.Dots({T1Image}, 2);
     d.Labels(18, Times, Italic, {{T1Image, 5, -15, "T'"}});
-    Labels(R13, {LabelNear(d.At(T1Image), 14, -6, "1")});
+    d.Labels(R13, {{T1Image, 14, -6, "1"}});
 }
 
 void VertexC() {
-    Line(d.XOfYOf(Four, BaseLeft), d.XOfYOf(Lx, HorizonRight));
-    Line(d.XOfYOf(Principal, BaseLeft), d.At(CImage));
+    d.Line(Pt{P[Four].x, P[BaseLeft].y}, Pt{P[Lx].x, P[HorizonRight].y});
+    d.Line(Pt{P[Principal].x, P[BaseLeft].y}, d.Stored(CImage));
     d.Dots({CImage}, 2);
     d.Labels(18, Times, Italic, {{CImage, 5, -3, "C'"}});
 }
 
 void VertexB() {
-    Line(d.At(CImage), d.XOfYOf(Fx, HorizonRight));
-    Line(d.XOfYOf(Five, BaseLeft), d.XOfYOf(Lx, HorizonRight));
+    d.Line(d.Stored(CImage), Pt{P[Fx].x, P[HorizonRight].y});
+    d.Line(Pt{P[Five].x, P[BaseLeft].y}, Pt{P[Lx].x, P[HorizonRight].y});
     d.Dots({CImage, BImage}, 2);
     d.Labels(18, Times, Italic, {{BImage, -8, 6, "B'"}});
 }
 
 void VertexE() {
-    Line(d.XOfYOf(Three, BaseLeft), d.At(EImage));
-    Dot(d.XOfYOf(Three, BaseLeft));
+    d.Line(Pt{P[Three].x, P[BaseLeft].y}, d.Stored(EImage));
+    d.Dot(Pt{P[Three].x, P[BaseLeft].y});
     d.Dots({EImage}, 2);
     d.Labels(18, Times, Italic, {{EImage, 5, -3, "E'"}});
 }
 
 void VertexA() {
-    Line(d.At(EImage), d.XOfYOf(Fx, HorizonRight));
+    d.Line(d.Stored(EImage), Pt{P[Fx].x, P[HorizonRight].y});
     d.Dots({EImage, AImage}, 2);
     d.Labels(18, Times, Italic, {{AImage, -6, 6, "A'"}});
 }
 
 void HeightOnPicture() {
     Select(ThickPen(Purple));
-    Line(d.XOfYOf(Top, BaseLeft), d.At(Top));
+    d.Line(Pt{P[Top].x, P[BaseLeft].y}, d.Stored(Top));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Dot(d.XOfYOf(Top, BaseLeft));
+    d.Dot(Pt{P[Top].x, P[BaseLeft].y});
     Select(ThinPen(Black));
-    Line(MovedBy(d.At(Top), -20, 120), MovedBy(d.At(Top), 0, 120));
-    Labels(Sym18, {LabelNear(d.At(Top), -15, 100, "D")});
-    const Pt six = d.XOfYOf(Top, BaseLeft);
-    Labels(R15, {LabelNear(six, -2, 4, "6")});
+    d.Tick(Top, -20, 120, 0, 120);
+    d.Labels(Sym18, {{Top, -15, 100, "D"}});
+    const Pt six{P[Top].x, P[BaseLeft].y};
+    d.Labels(R15, {FreeLabel{six, -2, 4, "6"}});
 }
 
 void HeightToHorizonPoint7() {
     Select(ThinPen(DarkBlue));
-    Line(d.XOfYOf(Top, BaseLeft), d.XOfYOf(Seven, HorizonRight));
-    Line(d.At(Top), d.XOfYOf(Seven, HorizonRight));
-    Dot(d.XOfYOf(Top, BaseLeft));
-    Dot(d.XOfYOf(Seven, HorizonRight));
-    const Pt seven = d.XOfYOf(Seven, HorizonRight);
-    Labels(R15, {LabelNear(seven, -2, -20, "7")});
+    d.Line(Pt{P[Top].x, P[BaseLeft].y}, Pt{P[Seven].x, P[HorizonRight].y});
+    d.Line(d.Stored(Top), Pt{P[Seven].x, P[HorizonRight].y});
+    d.Dot(Pt{P[Top].x, P[BaseLeft].y});
+    d.Dot(Pt{P[Seven].x, P[HorizonRight].y});
+    const Pt seven{P[Seven].x, P[HorizonRight].y};
+    d.Labels(R15, {FreeLabel{seven, -2, -20, "7"}});
 }
 
 void HeightAtDepth() {
-    Line(d.At(T1Image), MovedBy(d.At(T1Image), -50, 0));
-    Line(d.At(DepthFoot), MovedBy(d.At(DepthFoot), 50, 0));
+    d.Tick(T1Image, 0, 0, -50, 0);
+    d.Tick(DepthFoot, 0, 0, 50, 0);
     d.Line(ThickPen(Purple), DepthFoot, DepthTop);
 }
 
 void Apex() {
-    Line(d.At(T1Image), PyramidApex());
+    d.Line(d.Stored(T1Image), PyramidApex());
     Select(ThinPen(DarkBlue));
-    Line(d.At(DepthTop), MovedBy(d.At(DepthTop), 50, 0));
-    Line(PyramidApex(), MovedBy(PyramidApex(), -50, 0));
+    d.Tick(DepthTop, 0, 0, 50, 0);
+    d.Tick(PyramidApex(), 0, 0, -50, 0);
     d.Dots({T1Image}, 2);
-    Dot(PyramidApex(), 2);
-    Labels(18, Times, Italic, {{PyramidApex().x, PyramidApex().y, 3, -7, "T'"}});
+    d.Dot(PyramidApex(), 2);
+    d.Labels(18, Times, Italic, {FreeLabel{PyramidApex(), 3, -7, "T'"}});
 }
 
 void HiddenLinesWiped() {
     Select(ThinPen(White));
-    Line(d.XOfYOf(Fx, HorizonRight), d.At(EImage));
-    Line(d.XOfYOf(Lx, HorizonRight), d.XOfYOf(Five, BaseLeft));
+    d.Line(Pt{P[Fx].x, P[HorizonRight].y}, d.Stored(EImage));
+    d.Line(Pt{P[Lx].x, P[HorizonRight].y}, Pt{P[Five].x, P[BaseLeft].y});
     Select(ColorBrush(White));
-    Dot(PyramidApex(), 2);
+    d.Dot(PyramidApex(), 2);
     d.Dots({CImage, BImage, EImage, AImage}, 2);
     Select(ThickPen(DarkBlue));
-    for (int i : {CImage, BImage, EImage}) Line(PyramidApex(), d.At(i));
+    for (int i : {CImage, BImage, EImage}) d.Line(PyramidApex(), d.Stored(i));
     d.Line(CImage, BImage);
     d.Line(CImage, EImage);
     Select(HiddenPen);
-    Line(PyramidApex(), d.At(AImage));
+    d.Line(PyramidApex(), d.Stored(AImage));
     d.Path({BImage, AImage, EImage});
 }
 

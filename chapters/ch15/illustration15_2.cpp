@@ -17,8 +17,8 @@ namespace {
 // device pixel, its marks and labels about that pixel.
 // Room for the points of the largest of its constructions.
 constexpr int PointCount = 80;
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> Points;
+const View d(DesignUnitsOnPixels, Points, Projection::Plan);
 
 constexpr Brush PlaneBrush = TanBrush;
 
@@ -120,102 +120,107 @@ void BuildScene1() {
     using namespace LineInSpace;
     BuildOblique(10, 320, 2.5, 28, 15);
     const double s = Scale;
-    d.Set(A, X[PlaneDepthEnd] + 12 * s, Y[PlaneDepthEnd] - 65 * s);  // A
-    d.Set(B, X[PlaneDepthEnd] - 15 * s, Y[PlaneDepthEnd] + 20 * s);  // B
-    d.Set(A1, X[A], Y[A] + 100 * s);                                 // A1
-    d.Set(B1, X[B], Y[B] + 43 * s);                                  // B1
-    const double kSlope = (Y[BaseEnd] - Y[BaseStart]) / (X[BaseEnd] - X[BaseStart]);
-    const Pt a1OnBase = IntersectLines({X[BaseStart], Y[BaseStart]}, kSlope, {X[S1], Y[S1]},
-                                       (Y[A1] - Y[S1]) / (X[A1] - X[S1]));
+    d.Set(A, Points[PlaneDepthEnd].x + 12 * s, Points[PlaneDepthEnd].y - 65 * s);  // A
+    d.Set(B, Points[PlaneDepthEnd].x - 15 * s, Points[PlaneDepthEnd].y + 20 * s);  // B
+    d.Set(A1, Points[A].x, Points[A].y + 100 * s);                                 // A1
+    d.Set(B1, Points[B].x, Points[B].y + 43 * s);                                  // B1
+    const double kSlope = (Points[BaseEnd].y - Points[BaseStart].y) / (Points[BaseEnd].x - Points[BaseStart].x);
+    const Pt a1OnBase = IntersectLines({Points[BaseStart].x, Points[BaseStart].y}, kSlope, {Points[S1].x, Points[S1].y},
+                                       (Points[A1].y - Points[S1].y) / (Points[A1].x - Points[S1].x));
     d.Set(A1OnBase, a1OnBase.x, a1OnBase.y);
-    const Pt b1OnBase = IntersectLines({X[BaseStart], Y[BaseStart]}, kSlope, {X[S1], Y[S1]},
-                                       (Y[B1] - Y[S1]) / (X[B1] - X[S1]));
+    const Pt b1OnBase = IntersectLines({Points[BaseStart].x, Points[BaseStart].y}, kSlope, {Points[S1].x, Points[S1].y},
+                                       (Points[B1].y - Points[S1].y) / (Points[B1].x - Points[S1].x));
     d.Set(B1OnBase, b1OnBase.x, b1OnBase.y);
-    PointAtX(d, AImage1, S, d.Slope(S, A1), X[A1OnBase]);  // A'1
-    PointAtX(d, BImage1, S, d.Slope(S, B1), X[B1OnBase]);  // B'1
-    PointAtX(d, AImage, S, d.Slope(S, A), X[A1OnBase]);    // A'
-    PointAtX(d, BImage, S, d.Slope(S, B), X[B1OnBase]);    // B'
-    PointAtX(d, HorizonAboveA, HorizonStart, d.Slope(HorizonStart, HorizonEnd), X[A1OnBase]);
-    PointAtX(d, HorizonAboveB, HorizonStart, d.Slope(HorizonStart, HorizonEnd), X[B1OnBase]);
+    PointAtX(d, AImage1, S, d.Slope(S, A1), Points[A1OnBase].x);  // A'1
+    PointAtX(d, BImage1, S, d.Slope(S, B1), Points[B1OnBase].x);  // B'1
+    PointAtX(d, AImage, S, d.Slope(S, A), Points[A1OnBase].x);    // A'
+    PointAtX(d, BImage, S, d.Slope(S, B), Points[B1OnBase].x);    // B'
+    PointAtX(d, HorizonAboveA, HorizonStart, d.Slope(HorizonStart, HorizonEnd), Points[A1OnBase].x);
+    PointAtX(d, HorizonAboveB, HorizonStart, d.Slope(HorizonStart, HorizonEnd), Points[B1OnBase].x);
     // The picture view: the horizon at y 380, the base line the eye height
     // lower, heights carried over from scene 1's horizon.
-    d.Set(ViewHorizonLeft, X[PlaneFarCorner] + 30, 380);
-    d.Set(ViewHorizonRight, X[ViewHorizonLeft] + 310, 380);
-    const double base = 380 - (Y[S] - Y[S1]);
-    d.Set(ViewBaseLeft, X[ViewHorizonLeft], base);
-    d.Set(ViewBaseRight, X[ViewHorizonRight], base);
-    d.Set(ViewAImage, X[ViewHorizonLeft] + 150, 380 + (Y[AImage] - Y[HorizonAboveA]) - 2);
-    d.Set(ViewBImage, X[ViewAImage] + std::hypot(X[BImage] - X[AImage], Y[BImage] - Y[AImage]) - 10,
-          380 + (Y[BImage] - Y[HorizonAboveB]) + 2);
-    d.Set(ViewAImage1, X[ViewAImage], 380 + (Y[AImage1] - Y[HorizonAboveA]) + 5);
-    d.Set(ViewBImage1, X[ViewBImage], 380 + (Y[BImage1] - Y[HorizonAboveA]) - 7);
-    const double rayLSlope = (Y[ViewBImage1] - Y[ViewAImage1]) / (X[ViewBImage1] - X[ViewAImage1]);
-    d.Set(ViewLImage1, X[ViewAImage1] + (380 - Y[ViewAImage1]) / rayLSlope, 380);          // L'1
-    PointAtX(d, ViewLImage, ViewAImage, d.Slope(ViewAImage, ViewBImage), X[ViewLImage1]);  // L'
-    d.Set(ViewNImage1, X[ViewAImage1] + (base - Y[ViewAImage1]) / rayLSlope, base);        // N'1
-    PointAtX(d, ViewNImage, ViewAImage, d.Slope(ViewAImage, ViewBImage), X[ViewNImage1]);  // N'
-    d.Set(ViewP, X[ViewAImage] - 20, 380);                                                 // P
-    d.Set(ViewD, X[ViewP] - std::hypot(X[P1] - X[S1], Y[P1] - Y[S1]), 380);                // D
-    d.Set(TickOnSP, 0.45 * X[S] + 0.55 * X[P], 0.45 * Y[S] + 0.55 * Y[P]);
-    d.Set(D, 0.92 * X[HorizonStart] + 0.08 * X[P], 0.92 * Y[HorizonStart] + 0.08 * Y[P]);
-    d.Set(TickOnPD, (X[D] + X[P]) / 2, (Y[D] + Y[P]) / 2);
-    d.Set(ViewTickOnPD, 0.6 * X[ViewP] + 0.4 * X[ViewD], 0.6 * Y[ViewP] + 0.4 * Y[ViewD]);
+    d.Set(ViewHorizonLeft, Points[PlaneFarCorner].x + 30, 380);
+    d.Set(ViewHorizonRight, Points[ViewHorizonLeft].x + 310, 380);
+    const double base = 380 - (Points[S].y - Points[S1].y);
+    d.Set(ViewBaseLeft, Points[ViewHorizonLeft].x, base);
+    d.Set(ViewBaseRight, Points[ViewHorizonRight].x, base);
+    d.Set(ViewAImage, Points[ViewHorizonLeft].x + 150, 380 + (Points[AImage].y - Points[HorizonAboveA].y) - 2);
+    d.Set(ViewBImage,
+          Points[ViewAImage].x + std::hypot(Points[BImage].x - Points[AImage].x, Points[BImage].y - Points[AImage].y) -
+              10,
+          380 + (Points[BImage].y - Points[HorizonAboveB].y) + 2);
+    d.Set(ViewAImage1, Points[ViewAImage].x, 380 + (Points[AImage1].y - Points[HorizonAboveA].y) + 5);
+    d.Set(ViewBImage1, Points[ViewBImage].x, 380 + (Points[BImage1].y - Points[HorizonAboveA].y) - 7);
+    const double rayLSlope = (Points[ViewBImage1].y - Points[ViewAImage1].y) /
+                             (Points[ViewBImage1].x - Points[ViewAImage1].x);
+    d.Set(ViewLImage1, Points[ViewAImage1].x + (380 - Points[ViewAImage1].y) / rayLSlope, 380);                 // L'1
+    PointAtX(d, ViewLImage, ViewAImage, d.Slope(ViewAImage, ViewBImage), Points[ViewLImage1].x);                // L'
+    d.Set(ViewNImage1, Points[ViewAImage1].x + (base - Points[ViewAImage1].y) / rayLSlope, base);               // N'1
+    PointAtX(d, ViewNImage, ViewAImage, d.Slope(ViewAImage, ViewBImage), Points[ViewNImage1].x);                // N'
+    d.Set(ViewP, Points[ViewAImage].x - 20, 380);                                                               // P
+    d.Set(ViewD, Points[ViewP].x - std::hypot(Points[P1].x - Points[S1].x, Points[P1].y - Points[S1].y), 380);  // D
+    d.Set(TickOnSP, 0.45 * Points[S].x + 0.55 * Points[P].x, 0.45 * Points[S].y + 0.55 * Points[P].y);
+    d.Set(D, 0.92 * Points[HorizonStart].x + 0.08 * Points[P].x, 0.92 * Points[HorizonStart].y + 0.08 * Points[P].y);
+    d.Set(TickOnPD, (Points[D].x + Points[P].x) / 2, (Points[D].y + Points[P].y) / 2);
+    d.Set(ViewTickOnPD, 0.6 * Points[ViewP].x + 0.4 * Points[ViewD].x, 0.6 * Points[ViewP].y + 0.4 * Points[ViewD].y);
 }
 
 // Scene 2 at step 4: a line in general position.
 void BuildScene2() {
     using namespace GeneralLine;
     d.Set(BaseLeft, PictureLeft, 450);
-    d.Set(BaseRight, X[BaseLeft] + 340, Y[BaseLeft]);
-    d.Set(HorizonLeft, X[BaseLeft], Y[BaseLeft] - 150);
-    d.Set(HorizonRight, X[BaseRight], Y[HorizonLeft]);
-    d.Set(AImage, X[HorizonLeft] + 80, Y[HorizonLeft] - 60);  // A'
-    d.Set(BImage, X[AImage] + 100, Y[HorizonLeft] + 20);      // B'
-    d.Set(AImage1, X[AImage], Y[BaseLeft] - 15);              // A'1
-    d.Set(BImage1, X[BImage], Y[BaseLeft] - 75);              // B'1
-    const Pt mImage = IntersectLines({X[AImage], Y[AImage]}, (Y[BImage] - Y[AImage]) / (X[BImage] - X[AImage]),
-                                     {X[AImage1], Y[AImage1]}, (Y[BImage1] - Y[AImage1]) / (X[BImage1] - X[AImage1]));
-    d.Set(MImage, mImage.x, mImage.y);                                          // M' = M'1
-    MeetLevel(d, NImage1, AImage1, d.Slope(AImage1, BImage1), Y[BaseLeft]);     // N'1
-    MeetLevel(d, LImage1, AImage1, d.Slope(AImage1, BImage1), Y[HorizonLeft]);  // L'1
-    PointAtX(d, NImage, AImage, d.Slope(AImage, BImage), X[NImage1]);           // N'
-    PointAtX(d, LImage, AImage, d.Slope(AImage, BImage), X[LImage1]);           // L'
+    d.Set(BaseRight, Points[BaseLeft].x + 340, Points[BaseLeft].y);
+    d.Set(HorizonLeft, Points[BaseLeft].x, Points[BaseLeft].y - 150);
+    d.Set(HorizonRight, Points[BaseRight].x, Points[HorizonLeft].y);
+    d.Set(AImage, Points[HorizonLeft].x + 80, Points[HorizonLeft].y - 60);  // A'
+    d.Set(BImage, Points[AImage].x + 100, Points[HorizonLeft].y + 20);      // B'
+    d.Set(AImage1, Points[AImage].x, Points[BaseLeft].y - 15);              // A'1
+    d.Set(BImage1, Points[BImage].x, Points[BaseLeft].y - 75);              // B'1
+    const Pt mImage = IntersectLines({Points[AImage].x, Points[AImage].y},
+                                     (Points[BImage].y - Points[AImage].y) / (Points[BImage].x - Points[AImage].x),
+                                     {Points[AImage1].x, Points[AImage1].y},
+                                     (Points[BImage1].y - Points[AImage1].y) / (Points[BImage1].x - Points[AImage1].x));
+    d.Set(MImage, mImage.x, mImage.y);                                                 // M' = M'1
+    MeetLevel(d, NImage1, AImage1, d.Slope(AImage1, BImage1), Points[BaseLeft].y);     // N'1
+    MeetLevel(d, LImage1, AImage1, d.Slope(AImage1, BImage1), Points[HorizonLeft].y);  // L'1
+    PointAtX(d, NImage, AImage, d.Slope(AImage, BImage), Points[NImage1].x);           // N'
+    PointAtX(d, LImage, AImage, d.Slope(AImage, BImage), Points[LImage1].x);           // L'
 }
 
 // Scene 2 at step 5: a horizontal line, and the line n perpendicular to
 // the picture.
 void ChangeScene2() {
     using namespace HorizontalLine;
-    d.Set(AImage, X[AImage] - 50, Y[HorizonLeft] - 110);                    // A'
-    d.Set(BImage, X[BImage] - 50, Y[HorizonLeft] - 30);                     // B'
-    MeetLevel(d, LImage, AImage, d.Slope(AImage, BImage), Y[HorizonLeft]);  // L' = L'1
-    d.Set(BImage1, X[BImage], Y[LImage] + 36);                              // B'1
-    PointAtX(d, AImage1, BImage1, d.Slope(BImage1, LImage), X[AImage]);     // A'1
-    d.Set(NImage1, X[BaseRight] - 15, Y[BaseLeft]);                         // N'1
-    d.Set(P, X[LImage] + 65, Y[HorizonLeft]);                               // P
-    d.Set(NImage, X[NImage1], Y[HorizonLeft] - 80);                         // N'
+    d.Set(AImage, Points[AImage].x - 50, Points[HorizonLeft].y - 110);             // A'
+    d.Set(BImage, Points[BImage].x - 50, Points[HorizonLeft].y - 30);              // B'
+    MeetLevel(d, LImage, AImage, d.Slope(AImage, BImage), Points[HorizonLeft].y);  // L' = L'1
+    d.Set(BImage1, Points[BImage].x, Points[LImage].y + 36);                       // B'1
+    PointAtX(d, AImage1, BImage1, d.Slope(BImage1, LImage), Points[AImage].x);     // A'1
+    d.Set(NImage1, Points[BaseRight].x - 15, Points[BaseLeft].y);                  // N'1
+    d.Set(P, Points[LImage].x + 65, Points[HorizonLeft].y);                        // P
+    d.Set(NImage, Points[NImage1].x, Points[HorizonLeft].y - 80);                  // N'
 }
 
 // Scene 3: lines in particular positions.
 void BuildScene3() {
     using namespace ParticularLines;
     d.Set(BaseLeft, PictureLeft, 400);
-    d.Set(BaseRight, X[BaseLeft] + 370, 400);
-    d.Set(HorizonLeft, X[BaseLeft], Y[BaseLeft] - 180);
-    d.Set(HorizonRight, X[BaseRight], Y[BaseRight] - 180);
-    const double h = Y[HorizonLeft];
-    d.Set(AImage, X[HorizonLeft] + 40, Y[HorizonLeft] - 60);  // A'
-    d.Set(BImage, X[AImage] + 90, h + 30);                    // B'
-    d.Set(AImage1, X[AImage], h + 70);                        // A'1
-    d.Set(BImage1, X[BImage], h + 70);                        // B'1
-    d.Set(CImage, X[BImage] + 40, h - 30);                    // C'
-    d.Set(DImage, X[CImage] + 100, Y[CImage]);                // D'
-    d.Set(CImage1, X[CImage], h + 45);                        // C'1
-    d.Set(DImage1, X[DImage], Y[CImage1]);                    // D'1
-    d.Set(EImage, X[DImage1] + 40, h - 80);                   // E'
-    d.Set(KeptAImage, X[AImage], Y[AImage]);
-    d.Set(KeptBImage, X[BImage], Y[BImage]);
-    Y[KeptAImage1] = Y[AImage1];
+    d.Set(BaseRight, Points[BaseLeft].x + 370, 400);
+    d.Set(HorizonLeft, Points[BaseLeft].x, Points[BaseLeft].y - 180);
+    d.Set(HorizonRight, Points[BaseRight].x, Points[BaseRight].y - 180);
+    const double h = Points[HorizonLeft].y;
+    d.Set(AImage, Points[HorizonLeft].x + 40, Points[HorizonLeft].y - 60);  // A'
+    d.Set(BImage, Points[AImage].x + 90, h + 30);                           // B'
+    d.Set(AImage1, Points[AImage].x, h + 70);                               // A'1
+    d.Set(BImage1, Points[BImage].x, h + 70);                               // B'1
+    d.Set(CImage, Points[BImage].x + 40, h - 30);                           // C'
+    d.Set(DImage, Points[CImage].x + 100, Points[CImage].y);                // D'
+    d.Set(CImage1, Points[CImage].x, h + 45);                               // C'1
+    d.Set(DImage1, Points[DImage].x, Points[CImage1].y);                    // D'1
+    d.Set(EImage, Points[DImage1].x + 40, h - 80);                          // E'
+    d.Set(KeptAImage, Points[AImage].x, Points[AImage].y);
+    d.Set(KeptBImage, Points[BImage].x, Points[BImage].y);
+    Points[KeptAImage1].y = Points[AImage1].y;
 }
 
 // Scene 4: a segment parallel to the picture, divided in a ratio.
@@ -223,21 +228,27 @@ void BuildScene4() {
     using namespace RatioSegment;
     BuildOblique(440, 450, 2, 22, 12);
     const double s = Scale;
-    d.Set(A1OnBase, 0.75 * X[BaseStart] + 0.25 * X[BaseEnd], 0.75 * Y[BaseStart] + 0.25 * Y[BaseEnd]);
-    d.Set(B1OnBase, 0.45 * X[BaseStart] + 0.55 * X[BaseEnd], 0.45 * Y[BaseStart] + 0.55 * Y[BaseEnd]);
-    const double k = (Y[A1OnBase] - Y[S1]) / (X[A1OnBase] - X[S1]);
-    const Crossings a1Crossings = IntersectLineCircle({X[A1OnBase], Y[A1OnBase]}, 54 * s, {X[S1], Y[S1]}, k);
+    d.Set(A1OnBase, 0.75 * Points[BaseStart].x + 0.25 * Points[BaseEnd].x,
+          0.75 * Points[BaseStart].y + 0.25 * Points[BaseEnd].y);
+    d.Set(B1OnBase, 0.45 * Points[BaseStart].x + 0.55 * Points[BaseEnd].x,
+          0.45 * Points[BaseStart].y + 0.55 * Points[BaseEnd].y);
+    const double k = (Points[A1OnBase].y - Points[S1].y) / (Points[A1OnBase].x - Points[S1].x);
+    const Crossings a1Crossings = IntersectLineCircle({Points[A1OnBase].x, Points[A1OnBase].y}, 54 * s,
+                                                      {Points[S1].x, Points[S1].y}, k);
     d.Set(A1, a1Crossings.b.x, a1Crossings.b.y);  // A1
-    d.Set(B1, IntersectLines({X[A1], Y[A1]}, (Y[BaseEnd] - Y[BaseStart]) / (X[BaseEnd] - X[BaseStart]), {X[S1], Y[S1]},
-                             (Y[B1OnBase] - Y[S1]) / (X[B1OnBase] - X[S1])));             // B1
-    d.Set(A, X[A1], Y[A1] - 80 * s);                                                      // A
-    d.Set(B, X[B1], Y[B1] - 50 * s);                                                      // B
-    PointAtX(d, AImage, S, d.Slope(S, A), X[A1OnBase]);                                   // A'
-    PointAtX(d, BImage, S, d.Slope(S, B), X[B1OnBase]);                                   // B'
-    d.Set(TImage, 0.7 * X[AImage] + 0.3 * X[BImage], 0.7 * Y[AImage] + 0.3 * Y[BImage]);  // T'
-    d.Set(T, 0.7 * X[A] + 0.3 * X[B], 0.7 * Y[A] + 0.3 * Y[B]);                           // T
-    d.Set(TImageOnScene3, 0.7 * X[KeptAImage] + 0.3 * X[KeptBImage],
-          0.7 * Y[KeptAImage] + 0.3 * Y[KeptBImage]);  // T' on scene 3
+    d.Set(B1, IntersectLines({Points[A1].x, Points[A1].y},
+                             (Points[BaseEnd].y - Points[BaseStart].y) / (Points[BaseEnd].x - Points[BaseStart].x),
+                             {Points[S1].x, Points[S1].y},
+                             (Points[B1OnBase].y - Points[S1].y) / (Points[B1OnBase].x - Points[S1].x)));  // B1
+    d.Set(A, Points[A1].x, Points[A1].y - 80 * s);                                                         // A
+    d.Set(B, Points[B1].x, Points[B1].y - 50 * s);                                                         // B
+    PointAtX(d, AImage, S, d.Slope(S, A), Points[A1OnBase].x);                                             // A'
+    PointAtX(d, BImage, S, d.Slope(S, B), Points[B1OnBase].x);                                             // B'
+    d.Set(TImage, 0.7 * Points[AImage].x + 0.3 * Points[BImage].x,
+          0.7 * Points[AImage].y + 0.3 * Points[BImage].y);                                  // T'
+    d.Set(T, 0.7 * Points[A].x + 0.3 * Points[B].x, 0.7 * Points[A].y + 0.3 * Points[B].y);  // T
+    d.Set(TImageOnScene3, 0.7 * Points[KeptAImage].x + 0.3 * Points[KeptBImage].x,
+          0.7 * Points[KeptAImage].y + 0.3 * Points[KeptBImage].y);  // T' on scene 3
 }
 
 void RayPlaneThroughAB() {
@@ -250,8 +261,8 @@ void RayPlaneThroughAB() {
     d.Polygon({S, A1, B1});
     Select(ThinPen(DarkBlue));
     Select(PlaneBrush);
-    DrawPolygon(DeviceCorners(d, PlaneOrigin, 4));
-    DrawPolygon(DeviceCorners(d, BaseStart, 4));
+    d.Polygon(EntryRun(d, PlaneOrigin, 4).data(), 4);
+    d.Polygon(EntryRun(d, BaseStart, 4).data(), 4);
     d.Line(PlaneOrigin, PlaneDepthEnd);
     d.Line(S1, A1);
     d.Line(S1, B1);
@@ -272,8 +283,8 @@ void RayPlaneThroughAB() {
     d.Line(AImage1, BImage1);
     d.Line(AImage, BImage);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AImage1, BImage1, AImage, BImage}, 2);
-    Path(ThinPen(Black), {d.At(BImage), ShiftedBy(d.At(BImage), 10, -20), ShiftedBy(d.At(BImage), 27, -20)});
-    Path({d.At(AImage1), ShiftedBy(d.At(AImage1), -15, 45), ShiftedBy(d.At(AImage1), -35, 45)});
+    d.LeaderFrom(ThinPen(Black), d.Stored(BImage), {{10, -20}, {27, -20}});
+    d.LeaderFrom(d.Stored(AImage1), {{-15, 45}, {-35, 45}});
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(d, -25, 12, -8, 26);
     d.Labels(19, Times, Italic,
@@ -312,9 +323,9 @@ void PerspectiveAndSecondaryProjection() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {ViewAImage, ViewBImage, ViewAImage1, ViewBImage1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ViewP, ViewD, D});
     Select(ThickPen(Black));
-    Tick(d.At(TickOnSP), -3, -5, 3, 5);
-    Tick(d.At(TickOnPD), -3, 5, 3, -5);
-    Tick(d.At(ViewTickOnPD), -3, 4, 3, -4);
+    d.Tick(TickOnSP, -3, -5, 3, 5);
+    d.Tick(TickOnPD, -3, 5, 3, -5);
+    d.Tick(ViewTickOnPD, -3, 4, 3, -4);
     SelectTextColour(BlackText);
     d.Labels(19, Times, Italic,
              {{ViewP, -5, -22, "P"},
@@ -405,7 +416,7 @@ void LineInGeneralPosition() {
 void HorizontalLineInPicture() {
     using namespace HorizontalLine;
     ChangeScene2();
-    WhiteRectPx(0, 0, d.At(BaseRight).x, ScreenHeight);
+    WhiteToBottomEdge(0, 0, Points[BaseRight].x);
     PictureLines(5);
     Select(EmeraldPen);
     d.Line(AImage, AImage1);
@@ -443,40 +454,41 @@ void LinesInParticularPositions() {
     using namespace ParticularLines;
     BuildScene3();
     ClearScreen();
-    const Pt f = XOfYOf(d.At(EImage), ShiftedBy(d.At(BaseLeft), 0, -100));  // F'
-    const Pt e1 = XOfYOf(d.At(EImage), ShiftedBy(d.At(BaseLeft), 0, -40));  // E'1 = F'1
+    const Pt f{Points[EImage].x, Points[BaseLeft].y - 100};  // F'
+    const Pt e1{Points[EImage].x, Points[BaseLeft].y - 40};  // E'1 = F'1
     PictureLines(5);
     Select(ThickPen(DarkBlue));
     d.Line(CImage, DImage);
     d.Line(CImage1, DImage1);
-    Line(d.At(EImage), f);
+    d.Line(d.Stored(EImage), f);
     Select(EmeraldPen);
     d.Line(AImage, AImage1);
     d.Line(BImage, BImage1);
     d.Line(CImage, CImage1);
     d.Line(DImage, DImage1);
-    Line(e1, f);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {d.At(AImage), d.At(BImage), d.At(AImage1), d.At(BImage1), d.At(CImage), d.At(DImage), d.At(CImage1),
-          d.At(DImage1), d.At(EImage), f},
-         2);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {e1});
-    Labels(19, Times, Italic,
-           {LabelNear(d.At(AImage), 0, -22, "A'"), LabelNear(d.At(BImage), -20, -3, "B'"),
-            LabelNear(d.At(AImage1), -5, 4, "A'"), LabelNear(d.At(BImage1), -8, 4, "B'"),
-            LabelNear(d.At(CImage), -2, -22, "C'"), LabelNear(d.At(DImage), -9, -22, "D'"),
-            LabelNear(d.At(CImage1), -2, 4, "C'"), LabelNear(d.At(DImage1), -10, 4, "D'"),
-            LabelNear(d.At(EImage), 10, -10, "E'"), LabelNear(f, 10, -10, "F'"), LabelNear(e1, -22, 5, "E'  = F'")});
-    Labels(13, Times, Regular,
-           {LabelNear(d.At(AImage1), 5, 14, "1"), LabelNear(d.At(BImage1), 2, 14, "1"),
-            LabelNear(d.At(CImage1), 8, 14, "1"), LabelNear(d.At(DImage1), 2, 14, "1"), LabelNear(e1, -12, 15, "1"),
-            LabelNear(e1, 25, 15, "1")});
+    d.Line(e1, f);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {d.Stored(AImage), d.Stored(BImage), d.Stored(AImage1), d.Stored(BImage1), d.Stored(CImage),
+            d.Stored(DImage), d.Stored(CImage1), d.Stored(DImage1), d.Stored(EImage), f},
+           2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {e1});
+    d.Labels(
+        19, Times, Italic,
+        {FreeLabel{d.Stored(AImage), 0, -22, "A'"}, FreeLabel{d.Stored(BImage), -20, -3, "B'"},
+         FreeLabel{d.Stored(AImage1), -5, 4, "A'"}, FreeLabel{d.Stored(BImage1), -8, 4, "B'"},
+         FreeLabel{d.Stored(CImage), -2, -22, "C'"}, FreeLabel{d.Stored(DImage), -9, -22, "D'"},
+         FreeLabel{d.Stored(CImage1), -2, 4, "C'"}, FreeLabel{d.Stored(DImage1), -10, 4, "D'"},
+         FreeLabel{d.Stored(EImage), 10, -10, "E'"}, FreeLabel{f, 10, -10, "F'"}, FreeLabel{e1, -22, 5, "E'  = F'"}});
+    d.Labels(13, Times, Regular,
+             {FreeLabel{d.Stored(AImage1), 5, 14, "1"}, FreeLabel{d.Stored(BImage1), 2, 14, "1"},
+              FreeLabel{d.Stored(CImage1), 8, 14, "1"}, FreeLabel{d.Stored(DImage1), 2, 14, "1"},
+              FreeLabel{e1, -12, 15, "1"}, FreeLabel{e1, 25, 15, "1"}});
     // The legend: AB ∥ П0, CD ∥ П0, CD ∥ П1, EF ⊥ П1.
-    const Pt a = XOfYOf(d.At(AImage), d.At(HorizonLeft)), c = XOfYOf(d.At(CImage), d.At(HorizonLeft)),
-             e = XOfYOf(d.At(DImage1), d.At(HorizonLeft));
-    Labels(19, Times, Italic,
-           {LabelNear(a, 10, -140, "AB"), LabelNear(c, 10, -140, "CD"), LabelNear(c, 10, -120, "CD"),
-            LabelNear(e, 15, -140, "EF")});
+    const Pt a{Points[AImage].x, Points[HorizonLeft].y}, c{Points[CImage].x, Points[HorizonLeft].y},
+        e = Pt{Points[DImage1].x, Points[HorizonLeft].y};
+    d.Labels(19, Times, Italic,
+             {FreeLabel{a, 10, -140, "AB"}, FreeLabel{c, 10, -140, "CD"}, FreeLabel{c, 10, -120, "CD"},
+              FreeLabel{e, 15, -140, "EF"}});
     // Each sign's subscript after the ink of its П: one unit below the
     // sign's top for П0, eleven for П1.
     struct Relation {
@@ -491,8 +503,7 @@ void LinesInParticularPositions() {
                                   {e, -142, "^ P", "1", -131}};
     constexpr SetFont sign = LabelRunFont(22, Symbol, Regular), index = LabelRunFont(13, Times, Regular);
     for (const Relation& r : relations) {
-        const Pt place = ShiftedBy(r.at, 37, 0);
-        PrintSetLabel(place.x, r.at.y + Sy(r.dy), {{sign, 0, r.sign}, {index, 0.5, r.index, r.indexDy - r.dy}});
+        d.SetLabelBeside(r.at, 37, r.dy, {{sign, 0, r.sign}, {index, 0.5, r.index, r.indexDy - r.dy}});
     }
     Text15_2Page7();
 }
@@ -500,21 +511,21 @@ void LinesInParticularPositions() {
 void SegmentParallelToPicture() {
     using namespace RatioSegment;
     BuildScene4();
-    const Pt t1 = XOfYOf(d.At(TImageOnScene3), d.At(KeptAImage1));  // T'1 on scene 3
+    const Pt t1{Points[TImageOnScene3].x, Points[KeptAImage1].y};  // T'1 on scene 3
     Select(ThinPen(White));
     Select(RayPlaneBrush);
     d.Polygon({S, A, B});
     Select(ThinPen(DarkBlue));
     Select(PlaneBrush);
-    DrawPolygon(DeviceCorners(d, PlaneOrigin, 4));
-    DrawPolygon(DeviceCorners(d, BaseStart, 4));
+    d.Polygon(EntryRun(d, PlaneOrigin, 4).data(), 4);
+    d.Polygon(EntryRun(d, BaseStart, 4).data(), 4);
     Select(EmeraldPen);
     d.Line(S, S1);
     d.Line(A1, A);
     d.Line(B1, B);
     d.Line(A1OnBase, AImage);
     d.Line(B1OnBase, BImage);
-    Line(d.At(TImageOnScene3), t1);
+    d.Line(d.Stored(TImageOnScene3), t1);
     Select(ThinPen(Red));
     d.Line(S, A);
     d.Line(S, B);
@@ -528,34 +539,34 @@ void SegmentParallelToPicture() {
     d.Line(PlaneOrigin, PlaneDepthEnd);
     d.Line(S1, A1);
     d.Line(S1, B1);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {d.At(S), d.At(S1), d.At(A1), d.At(B1), d.At(A), d.At(B), d.At(AImage), d.At(BImage), d.At(TImage), d.At(T),
-          d.At(TImageOnScene3), t1},
-         2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {d.Stored(S), d.Stored(S1), d.Stored(A1), d.Stored(B1), d.Stored(A), d.Stored(B), d.Stored(AImage),
+            d.Stored(BImage), d.Stored(TImage), d.Stored(T), d.Stored(TImageOnScene3), t1},
+           2);
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(d, -25, 12, -8, 26);
-    Labels(19, Times, Italic,
-           {LabelNear(d.At(BaseEnd), 5, 3, "k"), LabelNear(d.At(S), -15, -10, "S"), LabelNear(d.At(S1), 5, 2, "S"),
-            LabelNear(d.At(A), 10, -10, "A"), LabelNear(d.At(B), 8, -10, "B"), LabelNear(d.At(AImage), -10, -20, "A'"),
-            LabelNear(d.At(BImage), 6, 2, "B'"), LabelNear(d.At(T), 8, -10, "T"), LabelNear(d.At(TImage), 10, -5, "T'"),
-            LabelNear(d.At(TImageOnScene3), -2, -23, "T'"), LabelNear(t1, -2, 3, "T'"),
-            LabelNear(d.At(A1), 8, -15, "A"), LabelNear(d.At(B1), 6, -25, "B")});
-    Labels(13, Times, Regular,
-           {LabelNear(t1, 7, 13, "1"), LabelNear(d.At(S1), 15, 12, "1"), LabelNear(d.At(A1), 18, -5, "1"),
-            LabelNear(d.At(B1), 16, -15, "1")});
+    d.Labels(19, Times, Italic,
+             {FreeLabel{d.Stored(BaseEnd), 5, 3, "k"}, FreeLabel{d.Stored(S), -15, -10, "S"},
+              FreeLabel{d.Stored(S1), 5, 2, "S"}, FreeLabel{d.Stored(A), 10, -10, "A"},
+              FreeLabel{d.Stored(B), 8, -10, "B"}, FreeLabel{d.Stored(AImage), -10, -20, "A'"},
+              FreeLabel{d.Stored(BImage), 6, 2, "B'"}, FreeLabel{d.Stored(T), 8, -10, "T"},
+              FreeLabel{d.Stored(TImage), 10, -5, "T'"}, FreeLabel{d.Stored(TImageOnScene3), -2, -23, "T'"},
+              FreeLabel{t1, -2, 3, "T'"}, FreeLabel{d.Stored(A1), 8, -15, "A"}, FreeLabel{d.Stored(B1), 6, -25, "B"}});
+    d.Labels(13, Times, Regular,
+             {FreeLabel{t1, 7, 13, "1"}, FreeLabel{d.Stored(S1), 15, 12, "1"}, FreeLabel{d.Stored(A1), 18, -5, "1"},
+              FreeLabel{d.Stored(B1), 16, -15, "1"}});
     // The ratio, its last group the secondary projections (A'1T'1 : T'1B'1):
     // each subscript after its letter's ink, each prime at its letter.
     constexpr SetFont letters = LabelRunFont(19, Times, Italic), index = LabelRunFont(13, Times, Regular);
-    const POINT ratioAt = d.PixelPoint(Pt{50, 450});
-    PrintSetLabel(ratioAt.x, ratioAt.y,
-                  {{letters, 0, "A T : T B = A' T' : T' B' = A'"},
-                   {index, 0.5, "1", 10},
-                   {letters, 5, "T'"},
-                   {index, 0.5, "1", 10},
-                   {letters, 1, ": T'"},
-                   {index, 0.5, "1", 10},
-                   {letters, 5, "B'"},
-                   {index, 0.5, "1", 10}});
+    d.SetLabelAbout(Pt{50, 450}, 0, 0,
+                    {{letters, 0, "A T : T B = A' T' : T' B' = A'"},
+                     {index, 0.5, "1", 10},
+                     {letters, 5, "T'"},
+                     {index, 0.5, "1", 10},
+                     {letters, 1, ": T'"},
+                     {index, 0.5, "1", 10},
+                     {letters, 5, "B'"},
+                     {index, 0.5, "1", 10}});
     Text15_2Page8();
 }
 

@@ -13,8 +13,8 @@ namespace {
 // device pixel, its marks and labels about that pixel.
 // Room for the points of the largest of its constructions.
 constexpr int PointCount = 21;
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> Points;
+const View d(DesignUnitsOnPixels, Points, Projection::Plan);
 
 constexpr Brush PlaneBrush = TanBrush;
 
@@ -86,20 +86,21 @@ void BuildSketch() {
     using namespace Sketch;
     const double u = 2.5;
     d.Set(PictureTopLeft, PictureLeft, PictureTop);
-    d.Set(PictureBottomLeft, X[PictureTopLeft], Y[PictureTopLeft] + 150 * u);
-    d.Set(PictureBottomRight, X[PictureTopLeft] + 70 * u, Y[PictureBottomLeft] - 40 * u);
-    d.Set(PictureTopRight, X[PictureBottomRight], Y[PictureBottomRight] - 150 * u);  // 0-3: the picture
-    d.Set(HorizonLeft, X[PictureTopLeft], 0.53 * Y[PictureTopLeft] + 0.47 * Y[PictureBottomLeft]);
-    d.Set(HorizonRight, X[PictureBottomRight],
-          0.53 * Y[PictureTopRight] + 0.47 * Y[PictureBottomRight]);                           // the horizon
-    d.Set(P, (X[HorizonLeft] + X[HorizonRight]) / 2, (Y[HorizonLeft] + Y[HorizonRight]) / 2);  // P
-    const double groundLineSlope = (Y[PictureBottomRight] - Y[PictureBottomLeft]) /
-                                   (X[PictureBottomRight] - X[PictureBottomLeft]);
+    d.Set(PictureBottomLeft, Points[PictureTopLeft].x, Points[PictureTopLeft].y + 150 * u);
+    d.Set(PictureBottomRight, Points[PictureTopLeft].x + 70 * u, Points[PictureBottomLeft].y - 40 * u);
+    d.Set(PictureTopRight, Points[PictureBottomRight].x, Points[PictureBottomRight].y - 150 * u);  // 0-3: the picture
+    d.Set(HorizonLeft, Points[PictureTopLeft].x, 0.53 * Points[PictureTopLeft].y + 0.47 * Points[PictureBottomLeft].y);
+    d.Set(HorizonRight, Points[PictureBottomRight].x,
+          0.53 * Points[PictureTopRight].y + 0.47 * Points[PictureBottomRight].y);  // the horizon
+    d.Set(P, (Points[HorizonLeft].x + Points[HorizonRight].x) / 2,
+          (Points[HorizonLeft].y + Points[HorizonRight].y) / 2);  // P
+    const double groundLineSlope = (Points[PictureBottomRight].y - Points[PictureBottomLeft].y) /
+                                   (Points[PictureBottomRight].x - Points[PictureBottomLeft].x);
     PointAlong(d, S, P, -groundLineSlope, 80 * u, LargerX);  // S
-    d.Set(AStart, X[PictureTopLeft] - 30 * u, Y[PictureTopLeft] - 25 * u);
-    d.Set(AEnd, X[PictureTopLeft] - 5 * u, Y[PictureTopLeft] + 20 * u);
-    const double abSlope = (Y[AEnd] - Y[AStart]) / (X[AEnd] - X[AStart]);  // of a and b
-    d.Set(BStart, X[AStart] + 15 * u, Y[AStart] - 25 * u);
+    d.Set(AStart, Points[PictureTopLeft].x - 30 * u, Points[PictureTopLeft].y - 25 * u);
+    d.Set(AEnd, Points[PictureTopLeft].x - 5 * u, Points[PictureTopLeft].y + 20 * u);
+    const double abSlope = (Points[AEnd].y - Points[AStart].y) / (Points[AEnd].x - Points[AStart].x);  // of a and b
+    d.Set(BStart, Points[AStart].x + 15 * u, Points[AStart].y - 25 * u);
     PointAlong(d, BEnd, BStart, abSlope, 45 * u, LargerX);
     PointAlong(d, AImage, AEnd, abSlope, 55 * u, LargerX);   // A'
     PointAlong(d, BImage, BEnd, abSlope, 100 * u, LargerX);  // B'
@@ -112,7 +113,7 @@ void TwoParallelLinesInSpace() {
     BuildSketch();
     Select(ThinPen(DarkBlue));
     Select(PlaneBrush);
-    DrawPolygon(DeviceCorners(d, PictureTopLeft, 4));
+    d.Polygon(EntryRun(d, PictureTopLeft, 4).data(), 4);
     Select(ThickPen(DarkBlue));
     d.Line(HorizonLeft, HorizonRight);
     d.Line(AStart, AEnd);
@@ -174,21 +175,23 @@ void GeneralParallels() {
     d.Set(AImageLineEnd, 215, 235);
     d.Set(BImageLineStart, 200, 310);
     d.Set(BImageLineEnd, 280, 210);
-    const double aSlope = (Y[AImageLineEnd] - Y[AImageLineStart]) / (X[AImageLineEnd] - X[AImageLineStart]);
-    const double bSlope = (Y[BImageLineEnd] - Y[BImageLineStart]) / (X[BImageLineEnd] - X[BImageLineStart]);
-    const Pt lImage = IntersectLines({X[AImageLineStart], Y[AImageLineStart]}, aSlope,
-                                     {X[BImageLineStart], Y[BImageLineStart]}, bSlope);
-    d.Set(LImage, lImage.x, lImage.y);                                 // L'
-    MeetLevel(d, AImage, AImageLineEnd, aSlope, Y[HorizonLeft] + 12);  // A'
-    d.Set(AImage1, X[AImage], Y[BaseLeft]);                            // A'1
-    MeetLevel(d, BImage, BImageLineEnd, bSlope, Y[HorizonLeft] + 30);  // B'
-    d.Set(BImage1, X[BImage], Y[BaseLeft]);                            // B'1
-    d.Set(LImage1, X[LImage], Y[HorizonLeft]);                         // L'1
-    PointAtX(d, AImage1LineStart, LImage1, d.Slope(LImage1, AImage1), X[AImageLineStart]);
-    PointAtX(d, AImage1LineEnd, LImage1, d.Slope(LImage1, AImage1), X[AImageLineEnd]);
-    PointAtX(d, BImage1LineStart, LImage1, d.Slope(LImage1, BImage1), X[BImageLineStart]);
-    PointAtX(d, BImage1LineEnd, LImage1, d.Slope(LImage1, BImage1), X[BImageLineEnd]);
-    const Pt l1 = XOfYOf(d.At(LImage), d.At(HorizonLeft));
+    const double aSlope = (Points[AImageLineEnd].y - Points[AImageLineStart].y) /
+                          (Points[AImageLineEnd].x - Points[AImageLineStart].x);
+    const double bSlope = (Points[BImageLineEnd].y - Points[BImageLineStart].y) /
+                          (Points[BImageLineEnd].x - Points[BImageLineStart].x);
+    const Pt lImage = IntersectLines({Points[AImageLineStart].x, Points[AImageLineStart].y}, aSlope,
+                                     {Points[BImageLineStart].x, Points[BImageLineStart].y}, bSlope);
+    d.Set(LImage, lImage.x, lImage.y);                                        // L'
+    MeetLevel(d, AImage, AImageLineEnd, aSlope, Points[HorizonLeft].y + 12);  // A'
+    d.Set(AImage1, Points[AImage].x, Points[BaseLeft].y);                     // A'1
+    MeetLevel(d, BImage, BImageLineEnd, bSlope, Points[HorizonLeft].y + 30);  // B'
+    d.Set(BImage1, Points[BImage].x, Points[BaseLeft].y);                     // B'1
+    d.Set(LImage1, Points[LImage].x, Points[HorizonLeft].y);                  // L'1
+    PointAtX(d, AImage1LineStart, LImage1, d.Slope(LImage1, AImage1), Points[AImageLineStart].x);
+    PointAtX(d, AImage1LineEnd, LImage1, d.Slope(LImage1, AImage1), Points[AImageLineEnd].x);
+    PointAtX(d, BImage1LineStart, LImage1, d.Slope(LImage1, BImage1), Points[BImageLineStart].x);
+    PointAtX(d, BImage1LineEnd, LImage1, d.Slope(LImage1, BImage1), Points[BImageLineEnd].x);
+    const Pt l1{Points[LImage].x, Points[HorizonLeft].y};
     ClearScreen();
     SelectTextColour(BlackText);
     BaseAndHorizon(20);
@@ -198,7 +201,7 @@ void GeneralParallels() {
     d.Line(AImage1LineStart, AImage1LineEnd);
     d.Line(BImage1LineStart, BImage1LineEnd);
     Select(EmeraldPen);
-    Line(d.At(LImage), l1);
+    d.Line(d.Stored(LImage), l1);
     d.Line(AImage, AImage1);
     d.Line(BImage, BImage1);
     Select(ThinPen(DarkBlue));
@@ -206,35 +209,39 @@ void GeneralParallels() {
     d.Line(BImageLineEnd, LImage);
     d.Line(LImage, AImage);
     d.Line(LImage, BImage);
-    Line(l1, d.At(AImage1));
-    Line(l1, d.At(BImage1));
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {d.At(LImage), l1, d.At(AImage), d.At(AImage1), d.At(BImage), d.At(BImage1)});
-    Labels(20, Times, Italic,
-           {LabelNear(d.At(AImageLineStart), 40, -60, "a'"), LabelNear(d.At(BImageLineStart), 45, -50, "b'"),
-            LabelNear(d.At(AImage1LineStart), 50, -68, "a'"), LabelNear(d.At(BImage1LineStart), 45, -40, "b'"),
-            LabelNear(d.At(AImage), 7, -5, "A'"), LabelNear(d.At(BImage), 8, -7, "B'"),
-            LabelNear(d.At(AImage1), -3, 4, "A'"), LabelNear(d.At(BImage1), -3, 4, "B'"),
-            LabelNear(d.At(LImage), -20, -12, "L'"), LabelNear(l1, -3, 5, "L'")});
-    Labels(13, Times, Regular,
-           {LabelNear(d.At(AImage1LineStart), 60, -58, "1"), LabelNear(d.At(BImage1LineStart), 55, -30, "1"),
-            LabelNear(d.At(AImage1), 9, 13, "1"), LabelNear(d.At(BImage1), 9, 13, "1"), LabelNear(l1, 7, 15, "1")});
+    d.Line(l1, d.Stored(AImage1));
+    d.Line(l1, d.Stored(BImage1));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {d.Stored(LImage), l1, d.Stored(AImage), d.Stored(AImage1), d.Stored(BImage), d.Stored(BImage1)});
+    d.Labels(
+        20, Times, Italic,
+        {FreeLabel{d.Stored(AImageLineStart), 40, -60, "a'"}, FreeLabel{d.Stored(BImageLineStart), 45, -50, "b'"},
+         FreeLabel{d.Stored(AImage1LineStart), 50, -68, "a'"}, FreeLabel{d.Stored(BImage1LineStart), 45, -40, "b'"},
+         FreeLabel{d.Stored(AImage), 7, -5, "A'"}, FreeLabel{d.Stored(BImage), 8, -7, "B'"},
+         FreeLabel{d.Stored(AImage1), -3, 4, "A'"}, FreeLabel{d.Stored(BImage1), -3, 4, "B'"},
+         FreeLabel{d.Stored(LImage), -20, -12, "L'"}, FreeLabel{l1, -3, 5, "L'"}});
+    d.Labels(13, Times, Regular,
+             {FreeLabel{d.Stored(AImage1LineStart), 60, -58, "1"}, FreeLabel{d.Stored(BImage1LineStart), 55, -30, "1"},
+              FreeLabel{d.Stored(AImage1), 9, 13, "1"}, FreeLabel{d.Stored(BImage1), 9, 13, "1"},
+              FreeLabel{l1, 7, 15, "1"}});
     Text15_3Page3();
 }
 
 void PerpendicularsToPicture() {
     using namespace PerpendicularLines;
-    const double h = Y[HorizonLeft];
-    d.Set(AImageLineStart, X[BaseLeft] + 40, h - 160);
-    d.Set(AImageLineEnd, X[AImageLineStart] + 100, h - 45);
-    MeetLevel(d, P, AImageLineStart, (Y[AImageLineEnd] - Y[AImageLineStart]) / (X[AImageLineEnd] - X[AImageLineStart]),
-              h);  // P
-    d.Set(BImageLineStart, X[P] + 50, Y[AImageLineEnd] + 10);
-    PointAtX(d, BImageLineEnd, P, d.Slope(P, BImageLineStart), X[BImageLineStart] + 100);
-    d.Set(AImage1LineStart, X[AImageLineEnd], h + 35);
-    PointAtX(d, AImage1LineEnd, P, d.Slope(P, AImage1LineStart), X[AImageLineStart]);
-    d.Set(BImage1LineStart, X[BImageLineStart], h + 20);
-    PointAtX(d, BImage1LineEnd, P, d.Slope(P, BImage1LineStart), X[BImageLineEnd]);
+    const double h = Points[HorizonLeft].y;
+    d.Set(AImageLineStart, Points[BaseLeft].x + 40, h - 160);
+    d.Set(AImageLineEnd, Points[AImageLineStart].x + 100, h - 45);
+    MeetLevel(
+        d, P, AImageLineStart,
+        (Points[AImageLineEnd].y - Points[AImageLineStart].y) / (Points[AImageLineEnd].x - Points[AImageLineStart].x),
+        h);  // P
+    d.Set(BImageLineStart, Points[P].x + 50, Points[AImageLineEnd].y + 10);
+    PointAtX(d, BImageLineEnd, P, d.Slope(P, BImageLineStart), Points[BImageLineStart].x + 100);
+    d.Set(AImage1LineStart, Points[AImageLineEnd].x, h + 35);
+    PointAtX(d, AImage1LineEnd, P, d.Slope(P, AImage1LineStart), Points[AImageLineStart].x);
+    d.Set(BImage1LineStart, Points[BImageLineStart].x, h + 20);
+    PointAtX(d, BImage1LineEnd, P, d.Slope(P, BImage1LineStart), Points[BImageLineEnd].x);
     ClearScreen();
     SelectTextColour(BlackText);
     BaseAndHorizon(20);
@@ -258,104 +265,109 @@ void PerpendicularsToPicture() {
            {AImageLineStart, AImageLineEnd, AImage1LineStart, AImage1LineEnd, BImageLineStart, BImageLineEnd,
             BImage1LineStart, BImage1LineEnd},
            2);
-    Labels(20, Times, Italic,
-           {LabelNear(XOfYOf(d.At(P), d.At(HorizonLeft)), 0, -25, "P"), LabelNear(d.At(AImageLineStart), 40, 20, "a'"),
-            LabelNear(d.At(BImageLineStart), 35, -50, "b'"),
-            LabelNear(XOfYOf(d.At(AImageLineStart), d.At(AImage1LineStart)), 40, 52, "a'"),
-            LabelNear(XOfYOf(d.At(BImageLineStart), d.At(BImage1LineStart)), 35, 22, "b'")});
-    Labels(13, Times, Regular,
-           {LabelNear(XOfYOf(d.At(AImageLineStart), d.At(AImage1LineStart)), 50, 62, "1"),
-            LabelNear(XOfYOf(d.At(BImageLineStart), d.At(BImage1LineStart)), 45, 32, "1")});
+    d.Labels(20, Times, Italic,
+             {FreeLabel{Pt{Points[P].x, Points[HorizonLeft].y}, 0, -25, "P"},
+              FreeLabel{d.Stored(AImageLineStart), 40, 20, "a'"}, FreeLabel{d.Stored(BImageLineStart), 35, -50, "b'"},
+              FreeLabel{Pt{Points[AImageLineStart].x, Points[AImage1LineStart].y}, 40, 52, "a'"},
+              FreeLabel{Pt{Points[BImageLineStart].x, Points[BImage1LineStart].y}, 35, 22, "b'"}});
+    d.Labels(13, Times, Regular,
+             {FreeLabel{Pt{Points[AImageLineStart].x, Points[AImage1LineStart].y}, 50, 62, "1"},
+              FreeLabel{Pt{Points[BImageLineStart].x, Points[BImage1LineStart].y}, 45, 32, "1"}});
     Text15_3Page3();
 }
 
 void ParallelsToPicture() {
     using namespace LinesParallelToPicture;
-    const double h = Y[HorizonLeft];
-    d.Set(AImage, X[BaseLeft] + 40, h - 160);                                                         // A'
-    d.Set(BImage, X[AImage] + 90, h + 30);                                                            // B' = B'1
-    d.Set(CImage, X[AImage] + 50, Y[AImage] + 15);                                                    // C'
-    MeetLevel(d, DImage, CImage, (Y[BImage] - Y[AImage]) / (X[BImage] - X[AImage]), Y[BImage] + 60);  // D'
-    Y[CDImage1Level] = Y[DImage] + 20;       // the y of C'1 D'1
-    d.Set(EImage, X[DImage] + 70, h - 160);  // E'
-    d.Set(FImage, X[EImage], h + 30);        // F'
-    d.Set(GImage, X[EImage] + 70, h - 130);  // G'
-    d.Set(HImage, X[GImage], h + 50);        // H'
-    Y[EFImage1Level] = 420;                  // E'1 = F'1
-    Y[GHImage1Level] = Y[HImage] + 50;       // G'1 = H'1
-    const Pt a1 = XOfYOf(d.At(AImage), d.At(BImage)), c1 = XOfYOf(d.At(CImage), d.At(CDImage1Level)),
-             d1 = XOfYOf(d.At(DImage), d.At(CDImage1Level));
-    const Pt e1 = XOfYOf(d.At(FImage), d.At(EFImage1Level)), g1 = XOfYOf(d.At(HImage), d.At(GHImage1Level));
+    const double h = Points[HorizonLeft].y;
+    d.Set(AImage, Points[BaseLeft].x + 40, h - 160);              // A'
+    d.Set(BImage, Points[AImage].x + 90, h + 30);                 // B' = B'1
+    d.Set(CImage, Points[AImage].x + 50, Points[AImage].y + 15);  // C'
+    MeetLevel(d, DImage, CImage, (Points[BImage].y - Points[AImage].y) / (Points[BImage].x - Points[AImage].x),
+              Points[BImage].y + 60);                 // D'
+    Points[CDImage1Level].y = Points[DImage].y + 20;  // the y of C'1 D'1
+    d.Set(EImage, Points[DImage].x + 70, h - 160);    // E'
+    d.Set(FImage, Points[EImage].x, h + 30);          // F'
+    d.Set(GImage, Points[EImage].x + 70, h - 130);    // G'
+    d.Set(HImage, Points[GImage].x, h + 50);          // H'
+    Points[EFImage1Level].y = 420;                    // E'1 = F'1
+    Points[GHImage1Level].y = Points[HImage].y + 50;  // G'1 = H'1
+    const Pt a1{Points[AImage].x, Points[BImage].y}, c1{Points[CImage].x, Points[CDImage1Level].y},
+        d1 = Pt{Points[DImage].x, Points[CDImage1Level].y};
+    const Pt e1{Points[FImage].x, Points[EFImage1Level].y}, g1{Points[HImage].x, Points[GHImage1Level].y};
     ClearScreen();
     SelectTextColour(BlackText);
     BaseAndHorizon(19);
     Select(ThickPen(DarkBlue));
     d.Line(AImage, BImage);
-    Line(d.At(BImage), a1);
+    d.Line(d.Stored(BImage), a1);
     d.Line(CImage, DImage);
-    Line(c1, d1);
+    d.Line(c1, d1);
     d.Line(EImage, FImage);
     d.Line(GImage, HImage);
     Select(EmeraldPen);
-    Line(d.At(AImage), ShiftedBy(d.At(AImage), 0, 25));
-    Line(a1, ShiftedBy(a1, 0, -25));
-    Line(d.At(CImage), ShiftedBy(d.At(CImage), 0, 25));
-    Line(c1, ShiftedBy(c1, 0, -25));
-    Line(d.At(DImage), d1);
-    Line(d.At(FImage), e1);
-    Line(d.At(HImage), g1);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {e1, g1});
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {d.At(AImage), d.At(BImage), d.At(CImage), d.At(DImage), a1, c1, d1, d.At(EImage), d.At(FImage), d.At(GImage),
-          d.At(HImage)},
-         2);
-    Labels(
-        19, Times, Italic,
-        {LabelNear(d.At(AImage), -3, -23, "A'"), LabelNear(d.At(BImage), -30, 3, "B' = B'"), LabelNear(a1, -4, 3, "A'"),
-         LabelNear(d.At(CImage), -3, -23, "C'"), LabelNear(d.At(DImage), 3, -25, "D'"), LabelNear(c1, -5, 3, "C'"),
-         LabelNear(d1, -5, 3, "D'"), LabelNear(d.At(EImage), -3, -23, "E'"), LabelNear(d.At(FImage), -24, -10, "F'"),
-         LabelNear(d.At(GImage), -3, -23, "G'"), LabelNear(d.At(HImage), -24, -10, "H'"),
-         LabelNear(e1, -24, 4, "E' = F'"), LabelNear(XOfYOf(d.At(GImage), d.At(GHImage1Level)), -24, 4, "G' = H'")});
-    Labels(13, Times, Regular,
-           {LabelNear(d.At(BImage), 14, 13, "1"), LabelNear(a1, 7, 13, "1"), LabelNear(c1, 5, 13, "1"),
-            LabelNear(d1, 6, 13, "1"), LabelNear(e1, -14, 14, "1"), LabelNear(e1, 20, 14, "1"),
-            LabelNear(XOfYOf(d.At(GImage), d.At(GHImage1Level)), -13, 14, "1"),
-            LabelNear(XOfYOf(d.At(GImage), d.At(GHImage1Level)), 22, 14, "1")});
+    d.Tick(AImage, 0, 0, 0, 25);
+    d.Tick(a1, 0, 0, 0, -25);
+    d.Tick(CImage, 0, 0, 0, 25);
+    d.Tick(c1, 0, 0, 0, -25);
+    d.Line(d.Stored(DImage), d1);
+    d.Line(d.Stored(FImage), e1);
+    d.Line(d.Stored(HImage), g1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {e1, g1});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {d.Stored(AImage), d.Stored(BImage), d.Stored(CImage), d.Stored(DImage), a1, c1, d1, d.Stored(EImage),
+            d.Stored(FImage), d.Stored(GImage), d.Stored(HImage)},
+           2);
+    d.Labels(19, Times, Italic,
+             {FreeLabel{d.Stored(AImage), -3, -23, "A'"}, FreeLabel{d.Stored(BImage), -30, 3, "B' = B'"},
+              FreeLabel{a1, -4, 3, "A'"}, FreeLabel{d.Stored(CImage), -3, -23, "C'"},
+              FreeLabel{d.Stored(DImage), 3, -25, "D'"}, FreeLabel{c1, -5, 3, "C'"}, FreeLabel{d1, -5, 3, "D'"},
+              FreeLabel{d.Stored(EImage), -3, -23, "E'"}, FreeLabel{d.Stored(FImage), -24, -10, "F'"},
+              FreeLabel{d.Stored(GImage), -3, -23, "G'"}, FreeLabel{d.Stored(HImage), -24, -10, "H'"},
+              FreeLabel{e1, -24, 4, "E' = F'"},
+              FreeLabel{Pt{Points[GImage].x, Points[GHImage1Level].y}, -24, 4, "G' = H'"}});
+    d.Labels(13, Times, Regular,
+             {FreeLabel{d.Stored(BImage), 14, 13, "1"}, FreeLabel{a1, 7, 13, "1"}, FreeLabel{c1, 5, 13, "1"},
+              FreeLabel{d1, 6, 13, "1"}, FreeLabel{e1, -14, 14, "1"}, FreeLabel{e1, 20, 14, "1"},
+              FreeLabel{Pt{Points[GImage].x, Points[GHImage1Level].y}, -13, 14, "1"},
+              FreeLabel{Pt{Points[GImage].x, Points[GHImage1Level].y}, 22, 14, "1"}});
     Text15_3Page4();
 }
 
 void CrossingAndSkew() {
     using namespace CrossingLines;
-    const double h = Y[HorizonLeft];
-    d.Set(NImage1, X[BaseLeft] + 50, Y[BaseLeft]);                                                     // N'1
-    d.Set(LImage1, X[NImage1] + 110, h);                                                               // L'1
-    Y[NLevel] = h - 70;                                                                                // n'
-    d.Set(EImage1, 0.45 * X[NImage1] + 0.55 * X[LImage1], 0.45 * Y[NImage1] + 0.55 * Y[LImage1] + 1);  // E'1
-    d.Set(MImageStart, X[NImage1] + 10, Y[NLevel] - 40);
-    d.Set(EImage, X[EImage1], Y[NLevel]);  // E', for the line m'
-    PointAtX(d, MImageEnd, MImageStart, d.Slope(MImageStart, EImage), X[LImage1] + 15);
-    d.Set(MImage1Start, X[MImageStart], Y[EImage1] - 20);
-    PointAtX(d, MImage1End, MImage1Start, d.Slope(MImage1Start, EImage1), X[MImageEnd]);
-    d.Set(BImageLineStart, X[LImage1] + 70, h - 30);
-    d.Set(BImageLineEnd, X[BImageLineStart] + 110, Y[BImageLineStart] - 30);  // b'
-    d.Set(AImageLineStart, X[BImageLineStart] - 5, Y[BImageLineStart] - 80);
-    d.Set(AImageLineEnd, X[BImageLineEnd] + 10, Y[BImageLineStart] + 15);  // a'
-    d.Set(AImage1LineStart, X[AImageLineStart], Y[BaseLeft] - 60);
-    d.Set(AImage1LineEnd, X[AImageLineEnd], Y[BaseLeft] - 120);  // a'1
-    d.Set(BImage1LineStart, X[BImageLineStart], Y[BaseLeft] - 100);
-    d.Set(BImage1LineEnd, X[BImageLineEnd], Y[BaseLeft] - 40);  // b'1
-    d.Set(ABMeet, IntersectLines({X[BImageLineStart], Y[BImageLineStart]},
-                                 (Y[BImageLineEnd] - Y[BImageLineStart]) / (X[BImageLineEnd] - X[BImageLineStart]),
-                                 {X[AImageLineStart], Y[AImageLineStart]},
-                                 (Y[AImageLineEnd] - Y[AImageLineStart]) / (X[AImageLineEnd] - X[AImageLineStart])));
-    const Pt n = XOfYOf(d.At(NImage1), d.At(NLevel)), l = XOfYOf(d.At(LImage1), d.At(NLevel)),
-             e = XOfYOf(d.At(EImage1), d.At(NLevel));
+    const double h = Points[HorizonLeft].y;
+    d.Set(NImage1, Points[BaseLeft].x + 50, Points[BaseLeft].y);  // N'1
+    d.Set(LImage1, Points[NImage1].x + 110, h);                   // L'1
+    Points[NLevel].y = h - 70;                                    // n'
+    d.Set(EImage1, 0.45 * Points[NImage1].x + 0.55 * Points[LImage1].x,
+          0.45 * Points[NImage1].y + 0.55 * Points[LImage1].y + 1);  // E'1
+    d.Set(MImageStart, Points[NImage1].x + 10, Points[NLevel].y - 40);
+    d.Set(EImage, Points[EImage1].x, Points[NLevel].y);  // E', for the line m'
+    PointAtX(d, MImageEnd, MImageStart, d.Slope(MImageStart, EImage), Points[LImage1].x + 15);
+    d.Set(MImage1Start, Points[MImageStart].x, Points[EImage1].y - 20);
+    PointAtX(d, MImage1End, MImage1Start, d.Slope(MImage1Start, EImage1), Points[MImageEnd].x);
+    d.Set(BImageLineStart, Points[LImage1].x + 70, h - 30);
+    d.Set(BImageLineEnd, Points[BImageLineStart].x + 110, Points[BImageLineStart].y - 30);  // b'
+    d.Set(AImageLineStart, Points[BImageLineStart].x - 5, Points[BImageLineStart].y - 80);
+    d.Set(AImageLineEnd, Points[BImageLineEnd].x + 10, Points[BImageLineStart].y + 15);  // a'
+    d.Set(AImage1LineStart, Points[AImageLineStart].x, Points[BaseLeft].y - 60);
+    d.Set(AImage1LineEnd, Points[AImageLineEnd].x, Points[BaseLeft].y - 120);  // a'1
+    d.Set(BImage1LineStart, Points[BImageLineStart].x, Points[BaseLeft].y - 100);
+    d.Set(BImage1LineEnd, Points[BImageLineEnd].x, Points[BaseLeft].y - 40);  // b'1
+    d.Set(ABMeet, IntersectLines({Points[BImageLineStart].x, Points[BImageLineStart].y},
+                                 (Points[BImageLineEnd].y - Points[BImageLineStart].y) /
+                                     (Points[BImageLineEnd].x - Points[BImageLineStart].x),
+                                 {Points[AImageLineStart].x, Points[AImageLineStart].y},
+                                 (Points[AImageLineEnd].y - Points[AImageLineStart].y) /
+                                     (Points[AImageLineEnd].x - Points[AImageLineStart].x)));
+    const Pt n{Points[NImage1].x, Points[NLevel].y}, l{Points[LImage1].x, Points[NLevel].y},
+        e = Pt{Points[EImage1].x, Points[NLevel].y};
     ClearScreen();
     SelectTextColour(BlackText);
     BaseAndHorizon(19);
     Select(ThickPen(DarkBlue));
     d.Line(NImage1, LImage1);
-    Line(n, l);
+    d.Line(n, l);
     d.Line(MImageStart, MImageEnd);
     d.Line(MImage1Start, MImage1End);
     d.Line(BImageLineStart, BImageLineEnd);
@@ -363,27 +375,29 @@ void CrossingAndSkew() {
     d.Line(AImage1LineStart, AImage1LineEnd);
     d.Line(BImage1LineStart, BImage1LineEnd);
     Select(EmeraldPen);
-    Line(d.At(NImage1), n);
-    Line(d.At(LImage1), l);
-    Line(d.At(EImage1), e);
-    Line(d.At(ABMeet), XOfYOf(d.At(ABMeet), ShiftedBy(d.At(BaseLeft), 0, -20)));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {d.At(EImage1), e});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(NImage1), d.At(LImage1), n, l}, 2);
-    Labels(19, Times, Italic,
-           {LabelNear(n, 15, 3, "n'"), LabelNear(d.At(MImageStart), 5, -18, "m'"), LabelNear(n, -20, -10, "N'"),
-            LabelNear(l, -3, -22, "L'"), LabelNear(e, -2, -23, "E'"),
-            LabelNear(XOfYOf(d.At(NImage1), d.At(BaseLeft)), -5, 3, "N'"),
-            LabelNear(XOfYOf(d.At(LImage1), d.At(HorizonLeft)), 2, 3, "L'"),
-            LabelNear(XOfYOf(d.At(NImage1), d.At(BaseLeft)), 34, -50, "n'"),
-            LabelNear(XOfYOf(d.At(MImageStart), d.At(EImage1)), 5, -9, "m'"), LabelNear(d.At(EImage1), -2, 8, "E'"),
-            LabelNear(d.At(AImageLineStart), 5, -17, "a'"), LabelNear(d.At(AImage1LineStart), 5, -4, "a'"),
-            LabelNear(d.At(BImageLineStart), 5, -22, "b'"), LabelNear(d.At(BImage1LineStart), 5, -22, "b'")});
-    Labels(13, Times, Regular,
-           {LabelNear(XOfYOf(d.At(NImage1), d.At(BaseLeft)), 5, 13, "1"),
-            LabelNear(XOfYOf(d.At(LImage1), d.At(HorizonLeft)), 12, 13, "1"),
-            LabelNear(XOfYOf(d.At(NImage1), d.At(BaseLeft)), 44, -40, "1"),
-            LabelNear(XOfYOf(d.At(MImageStart), d.At(EImage1)), 17, 1, "1"), LabelNear(d.At(EImage1), 8, 18, "1"),
-            LabelNear(d.At(AImage1LineStart), 15, 6, "1"), LabelNear(d.At(BImage1LineStart), 14, -12, "1")});
+    d.Line(d.Stored(NImage1), n);
+    d.Line(d.Stored(LImage1), l);
+    d.Line(d.Stored(EImage1), e);
+    d.OffsetLine(d.Stored(ABMeet), 0, 0, Pt{Points[ABMeet].x, Points[BaseLeft].y}, 0, -20);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {d.Stored(EImage1), e});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(NImage1), d.Stored(LImage1), n, l}, 2);
+    d.Labels(19, Times, Italic,
+             {FreeLabel{n, 15, 3, "n'"}, FreeLabel{d.Stored(MImageStart), 5, -18, "m'"}, FreeLabel{n, -20, -10, "N'"},
+              FreeLabel{l, -3, -22, "L'"}, FreeLabel{e, -2, -23, "E'"},
+              FreeLabel{Pt{Points[NImage1].x, Points[BaseLeft].y}, -5, 3, "N'"},
+              FreeLabel{Pt{Points[LImage1].x, Points[HorizonLeft].y}, 2, 3, "L'"},
+              FreeLabel{Pt{Points[NImage1].x, Points[BaseLeft].y}, 34, -50, "n'"},
+              FreeLabel{Pt{Points[MImageStart].x, Points[EImage1].y}, 5, -9, "m'"},
+              FreeLabel{d.Stored(EImage1), -2, 8, "E'"}, FreeLabel{d.Stored(AImageLineStart), 5, -17, "a'"},
+              FreeLabel{d.Stored(AImage1LineStart), 5, -4, "a'"}, FreeLabel{d.Stored(BImageLineStart), 5, -22, "b'"},
+              FreeLabel{d.Stored(BImage1LineStart), 5, -22, "b'"}});
+    d.Labels(
+        13, Times, Regular,
+        {FreeLabel{Pt{Points[NImage1].x, Points[BaseLeft].y}, 5, 13, "1"},
+         FreeLabel{Pt{Points[LImage1].x, Points[HorizonLeft].y}, 12, 13, "1"},
+         FreeLabel{Pt{Points[NImage1].x, Points[BaseLeft].y}, 44, -40, "1"},
+         FreeLabel{Pt{Points[MImageStart].x, Points[EImage1].y}, 17, 1, "1"}, FreeLabel{d.Stored(EImage1), 8, 18, "1"},
+         FreeLabel{d.Stored(AImage1LineStart), 15, 6, "1"}, FreeLabel{d.Stored(BImage1LineStart), 14, -12, "1"}});
     Text15_3Page5();
 }
 

@@ -216,8 +216,8 @@ void FillApparatus() {
     using namespace ApparatusPoints;
     Select(ThinPen(White));
     Select(PlaneBrush);
-    DrawPolygon(DeviceCorners(d, PlaneOrigin, 4));
-    DrawPolygon(DeviceCorners(d, BaseStart, 4));
+    d.Polygon({PlaneOrigin, PlaneDepthEnd, PlaneFarCorner, PlaneSideEnd});
+    d.Polygon({BaseStart, BaseEnd, PictureTopEnd, PictureTopStart});
 }
 
 // The first count planes of the pencil, white outlined, then П1 and П0
@@ -254,8 +254,8 @@ void PanelFrames(Pen pen) {
     using namespace PanelFrame;
     Select(pen);
     Select(PlaneBrush);
-    DrawPolygon(DeviceCorners(d, PlanBottomLeft, 4));
-    DrawPolygon(DeviceCorners(d, FrontBottomLeft, 4));
+    d.Polygon({PlanBottomLeft, PlanBottomRight, PlanTopRight, PlanTopLeft});
+    d.Polygon({FrontBottomLeft, FrontBottomRight, FrontTopRight, FrontTopLeft});
     Select(ThickPen(DarkBlue));
     d.Line(FrontBottomLeft, FrontBottomRight);
     Line(XOfYOf(d.At(PlanBottomLeft), d.At(FrontBottomLeft)), XOfYOf(d.At(PlanBottomRight), d.At(FrontBottomLeft)));

@@ -12,8 +12,8 @@ namespace {
 
 // Room for the points of the larger problem.
 constexpr int PointCount = 30;
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 // Problem 1: points given by their perspectives and secondary projections
 // (the table Problem1 in this order), and the ends of the lines through
@@ -77,8 +77,8 @@ const DesignPoint Problem2[] = {
 template <int N>
 void StoreGivenPoints(const DesignPoint (&points)[N]) {
     for (int i = 0; i < N; ++i) {
-        X[i] = points[i].x;
-        Y[i] = points[i].y;
+        P[i].x = points[i].x;
+        P[i].y = points[i].y;
     }
 }
 
@@ -121,8 +121,8 @@ void PointNamesOfStep(int step) {
     const bool plain = step == 8;
     for (const PointName& n : Names1) {
         if (!plain && n.step != step) continue;
-        Labels(plain ? 19 : n.h, Times, Italic, {{0, 0, n.x, n.y, plain ? n.plain : n.primed}});
-        if (n.sx != 0) Labels(13, Times, Regular, {{0, 0, plain ? n.plainSx : n.sx, n.sy, "1"}});
+        d.Labels(plain ? 19 : n.h, Times, Italic, {FreeLabel{{n.x, n.y}, 0, 0, plain ? n.plain : n.primed}});
+        if (n.sx != 0) d.Labels(13, Times, Regular, {FreeLabel{{plain ? n.plainSx : n.sx, n.sy}, 0, 0, "1"}});
     }
 }
 
@@ -176,15 +176,15 @@ void Lines1(int step) {
     }
 }
 
-void AlphaLabel() { Labels(19, Symbol, Regular, {{0, 0, 273, 405, "a"}}); }
+void AlphaLabel() { d.Labels(19, Symbol, Regular, {FreeLabel{{273, 405}, 0, 0, "a"}}); }
 
 void GivenPointsOfProblem1() {
     using namespace GivenPoints;
     SetCaption("    15.5  Примеры построения прямых");
     StoreGivenPoints(Problem1);
-    const Pt nImage = IntersectLines({X[EImage1], Y[EImage1]}, 0, {X[EImage], Y[EImage]}, 1);
-    X[NImage] = nImage.x;
-    Y[NImage] = nImage.y;
+    const Pt nImage = IntersectLines({P[EImage1].x, P[EImage1].y}, 0, {P[EImage].x, P[EImage].y}, 1);
+    P[NImage].x = nImage.x;
+    P[NImage].y = nImage.y;
     Lines1(0);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AImage1, AImage, BImage1, BImage, CImage, EImage1, EImage});
     SelectTextColour(BlackText);
@@ -276,15 +276,12 @@ void GivenAscendingLine() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AImage, AImage1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {LImage1, LImage});
     SelectTextColour(BlackText);
-    Labels(20, Times, Italic,
-           {{0, 0, 20, 280, "h"},
-            {0, 0, 298, 220, "a"},
-            {0, 0, 282, 405, "a"},
-            {0, 0, 68, 335, "A"},
-            {0, 0, 57, 414, "A"},
-            {0, 0, 400, 113, "L"},
-            {0, 0, 394, 304, "L"}});
-    Labels(13, Times, Regular, {{0, 0, 292, 415, "1"}, {0, 0, 68, 424, "1"}, {0, 0, 405, 314, "1"}});
+    d.Labels(20, Times, Italic,
+             {FreeLabel{{20, 280}, 0, 0, "h"}, FreeLabel{{298, 220}, 0, 0, "a"}, FreeLabel{{282, 405}, 0, 0, "a"},
+              FreeLabel{{68, 335}, 0, 0, "A"}, FreeLabel{{57, 414}, 0, 0, "A"}, FreeLabel{{400, 113}, 0, 0, "L"},
+              FreeLabel{{394, 304}, 0, 0, "L"}});
+    d.Labels(13, Times, Regular,
+             {FreeLabel{{292, 415}, 0, 0, "1"}, FreeLabel{{68, 424}, 0, 0, "1"}, FreeLabel{{405, 314}, 0, 0, "1"}});
     Text15_5Page6();
 }
 
@@ -294,8 +291,8 @@ void ParallelToAscendingLine() {
     d.Line(AImage, LImage);
     d.Line(AImage1, LImage1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AImage, AImage1, LImage1, LImage});
-    Labels(20, Times, Italic, {{0, 0, 180, 233, "b"}, {0, 0, 180, 340, "b"}});
-    Labels(13, Times, Regular, {{0, 0, 190, 350, "1"}});
+    d.Labels(20, Times, Italic, {FreeLabel{{180, 233}, 0, 0, "b"}, FreeLabel{{180, 340}, 0, 0, "b"}});
+    d.Labels(13, Times, Regular, {FreeLabel{{190, 350}, 0, 0, "1"}});
     Text15_5Page7();
 }
 

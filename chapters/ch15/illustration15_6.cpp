@@ -14,8 +14,8 @@ namespace {
 // device pixel, its marks and labels about that pixel.
 // Room for the points of the largest of its constructions.
 constexpr int PointCount = 30;
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> Points;
+const View d(DesignUnitsOnPixels, Points, Projection::Plan);
 
 // The left end of the horizon h in both constructions, and its level.
 constexpr double LeftX = 10, HorizonY = 200;
@@ -52,45 +52,45 @@ double LineASlope, LineDSlope;
 // the dimension line 55 below the base line.
 void Dimension(int i, int j) {
     Select(ThinPen(Black));
-    Line(d.At(i), ShiftedBy(d.At(i), 0, 60));
-    Line(d.At(j), ShiftedBy(d.At(j), 0, 60));
-    Line(ShiftedBy(d.At(i), 0, 55), ShiftedBy(d.At(j), 0, 55));
+    d.Tick(i, 0, 0, 0, 60);
+    d.Tick(j, 0, 0, 0, 60);
+    d.OffsetLine(d.Stored(i), 0, 55, d.Stored(j), 0, 55);
 }
 
 void VerticalSegmentAB() {
     using namespace VerticalSegments;
     SetCaption("    15.6  Отрезки  заданной  длины");
     d.Set(HorizonLeft, LeftX, HorizonY);
-    d.Set(HorizonRight, X[HorizonLeft] + 440, Y[HorizonLeft]);  // h
-    d.Set(BaseLeft, X[HorizonLeft], Y[HorizonLeft] + 300);
-    d.Set(BaseRight, X[HorizonRight], Y[BaseLeft]);  // k
-    d.Set(B, X[BaseLeft] + 90, Y[BaseLeft] - 60);    // B
-    d.Set(A, X[B], Y[B] - 80);                       // A
-    d.Set(C, X[B] + 140, Y[B] - 50);                 // C
-    d.Set(D, X[HorizonRight] - 120, Y[C] - 10);      // D
-    d.Set(Point1, X[BaseLeft] + 60, Y[BaseLeft]);    // 1
+    d.Set(HorizonRight, Points[HorizonLeft].x + 440, Points[HorizonLeft].y);  // h
+    d.Set(BaseLeft, Points[HorizonLeft].x, Points[HorizonLeft].y + 300);
+    d.Set(BaseRight, Points[HorizonRight].x, Points[BaseLeft].y);  // k
+    d.Set(B, Points[BaseLeft].x + 90, Points[BaseLeft].y - 60);    // B
+    d.Set(A, Points[B].x, Points[B].y - 80);                       // A
+    d.Set(C, Points[B].x + 140, Points[B].y - 50);                 // C
+    d.Set(D, Points[HorizonRight].x - 120, Points[C].y - 10);      // D
+    d.Set(Point1, Points[BaseLeft].x + 60, Points[BaseLeft].y);    // 1
     const double slopeThroughB = d.Slope(Point1, B);
     d.Meet(L, HorizonLeft, 0, Point1, slopeThroughB);  // L
     const double slopeThroughA = d.Slope(L, A);
-    d.Set(Point2, X[Point1], Y[A] + slopeThroughA * (X[Point1] - X[A]));  // 2
-    MeetLevel(d, BLineAtC, Point1, slopeThroughB, Y[C]);
-    d.Set(ALineAtC, X[BLineAtC], Y[A] + slopeThroughA * (X[BLineAtC] - X[A]));
-    d.Set(E, X[C], Y[ALineAtC]);                       // E
-    d.Set(Point3, X[HorizonRight] - 60, Y[BaseLeft]);  // 3
-    d.Set(Point4, X[Point3], Y[Point3] - 250);         // 4
+    d.Set(Point2, Points[Point1].x, Points[A].y + slopeThroughA * (Points[Point1].x - Points[A].x));  // 2
+    MeetLevel(d, BLineAtC, Point1, slopeThroughB, Points[C].y);
+    d.Set(ALineAtC, Points[BLineAtC].x, Points[A].y + slopeThroughA * (Points[BLineAtC].x - Points[A].x));
+    d.Set(E, Points[C].x, Points[ALineAtC].y);                       // E
+    d.Set(Point3, Points[HorizonRight].x - 60, Points[BaseLeft].y);  // 3
+    d.Set(Point4, Points[Point3].x, Points[Point3].y - 250);         // 4
     const double slopeThroughD = d.Slope(Point3, D);
     d.Meet(N, HorizonLeft, 0, Point3, slopeThroughD);  // N
     const double slopeThrough4 = d.Slope(N, Point4);
-    d.Set(F, X[D], Y[N] + slopeThrough4 * (X[D] - X[N]));  // F
+    d.Set(F, Points[D].x, Points[N].y + slopeThrough4 * (Points[D].x - Points[N].x));  // F
     ClearScreen();
     BaseLineAndHorizon(d);
     d.Line(ThickPen(DarkBlue), A, B);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {C, D});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
     SelectTextColour(BlackText);
-    Labels(20, Italic,
-           {LabelNear({0, 0}, 20, 180, "h"), LabelNear({0, 0}, 20, 480, "k"), LabelNear({0, 0}, 92, 335, "A"),
-            LabelNear({0, 0}, 101, 444, "B"), LabelNear({0, 0}, 238, 394, "C"), LabelNear({0, 0}, 310, 373, "D")});
+    d.Labels(20, Times, Italic,
+             {FreeLabel{{20, 180}, 0, 0, "h"}, FreeLabel{{20, 480}, 0, 0, "k"}, FreeLabel{{92, 335}, 0, 0, "A"},
+              FreeLabel{{101, 444}, 0, 0, "B"}, FreeLabel{{238, 394}, 0, 0, "C"}, FreeLabel{{310, 373}, 0, 0, "D"}});
     Text15_6Page1();
 }
 
@@ -98,8 +98,8 @@ void LineThroughBToL() {
     using namespace VerticalSegments;
     d.Line(ThinPen(DarkBlue), Point1, L);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, Point1, L});
-    Labels(20, Italic, {LabelNear({0, 0}, 217, 177, "L")});
-    Labels(19, Regular, {LabelNear({0, 0}, 67, 504, "1")});
+    d.Labels(20, Times, Italic, {FreeLabel{{217, 177}, 0, 0, "L"}});
+    d.Labels(19, Times, Regular, {FreeLabel{{67, 504}, 0, 0, "1"}});
     Text15_6Page2();
 }
 
@@ -108,8 +108,8 @@ void TrueLengthOfAB() {
     d.Line(ThinPen(DarkBlue), L, Point2);
     d.Line(ThickPen(DarkBlue), Point1, Point2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, L, Point1, Point2});
-    Labels(19, Regular, {LabelNear({0, 0}, 65, 377, "2")});
-    Labels(19, Italic, {LabelNear({0, 0}, 25, 430, "|AB|")});
+    d.Labels(19, Times, Regular, {FreeLabel{{65, 377}, 0, 0, "2"}});
+    d.Labels(19, Times, Italic, {FreeLabel{{25, 430}, 0, 0, "|AB|"}});
 }
 
 void LevelThroughC() {
@@ -126,23 +126,23 @@ void SegmentCEEqualAB() {
     d.Line(ThickPen(DarkBlue), C, E);
     d.Line(ThinPen(DarkBlue), ALineAtC, E);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, E});
-    Labels(20, Italic, {LabelNear({0, 0}, 237, 303, "E")});
-    Labels(19, Italic, {LabelNear({0, 0}, 200, 415, "|CE| = |AB|")});
+    d.Labels(20, Times, Italic, {FreeLabel{{237, 303}, 0, 0, "E"}});
+    d.Labels(19, Times, Italic, {FreeLabel{{200, 415}, 0, 0, "|CE| = |AB|"}});
 }
 
 void GivenLength34() {
     using namespace VerticalSegments;
     d.Line(ThickPen(DarkBlue), Point3, Point4);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3, Point4});
-    Labels(19, Regular, {LabelNear({0, 0}, 385, 504, "3"), LabelNear({0, 0}, 385, 227, "4")});
-    Labels(19, Italic, {LabelNear({0, 0}, 400, 330, "|DF|")});
+    d.Labels(19, Times, Regular, {FreeLabel{{385, 504}, 0, 0, "3"}, FreeLabel{{385, 227}, 0, 0, "4"}});
+    d.Labels(19, Times, Italic, {FreeLabel{{400, 330}, 0, 0, "|DF|"}});
 }
 
 void LineFrom3ToN() {
     using namespace VerticalSegments;
     d.Line(ThinPen(DarkBlue), Point3, N);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3, N, D});
-    Labels(20, Italic, {LabelNear({0, 0}, 237, 177, "N")});
+    d.Labels(20, Times, Italic, {FreeLabel{{237, 177}, 0, 0, "N"}});
 }
 
 void LineFromNTo4() {
@@ -155,36 +155,36 @@ void SegmentDF() {
     using namespace VerticalSegments;
     d.Line(ThickPen(DarkBlue), D, F);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {D, F});
-    Labels(20, Italic, {LabelNear({0, 0}, 327, 207, "F")});
+    d.Labels(20, Times, Italic, {FreeLabel{{327, 207}, 0, 0, "F"}});
 }
 
 void TwoLinesGiven() {
     using namespace GivenLengths;
     d.Set(HorizonLeft, LeftX, HorizonY);
-    d.Set(HorizonRight, X[HorizonLeft] + 400, Y[HorizonLeft]);  // h
-    d.Set(BaseLeft, X[HorizonLeft], Y[HorizonLeft] + 290);
-    d.Set(BaseRight, X[HorizonLeft] + 500, Y[BaseLeft]);  // k
-    d.Set(A, X[BaseLeft] + 80, Y[BaseLeft]);              // A
-    d.Set(P, X[A] + 140, Y[HorizonLeft]);                 // P
-    d.Set(BLineStart, X[P] + 50, Y[BaseLeft] - 100);
-    d.Set(BLineEnd, X[BLineStart] + 200, Y[BLineStart]);  // b
-    d.Set(D, X[HorizonLeft] + 40, Y[HorizonLeft]);        // D
-    d.Set(Point1, X[A] + 180, Y[A]);                      // 1
-    d.Set(E, X[BLineStart] + 30, Y[BLineStart]);          // E
+    d.Set(HorizonRight, Points[HorizonLeft].x + 400, Points[HorizonLeft].y);  // h
+    d.Set(BaseLeft, Points[HorizonLeft].x, Points[HorizonLeft].y + 290);
+    d.Set(BaseRight, Points[HorizonLeft].x + 500, Points[BaseLeft].y);  // k
+    d.Set(A, Points[BaseLeft].x + 80, Points[BaseLeft].y);              // A
+    d.Set(P, Points[A].x + 140, Points[HorizonLeft].y);                 // P
+    d.Set(BLineStart, Points[P].x + 50, Points[BaseLeft].y - 100);
+    d.Set(BLineEnd, Points[BLineStart].x + 200, Points[BLineStart].y);  // b
+    d.Set(D, Points[HorizonLeft].x + 40, Points[HorizonLeft].y);        // D
+    d.Set(Point1, Points[A].x + 180, Points[A].y);                      // 1
+    d.Set(E, Points[BLineStart].x + 30, Points[BLineStart].y);          // E
     LineASlope = d.Slope(A, P);
     LineDSlope = d.Slope(D, Point1);
-    d.Meet(B, D, LineDSlope, A, LineASlope);       // B
-    d.Set(L, X[BaseRight] - 250, Y[HorizonLeft]);  // L
+    d.Meet(B, D, LineDSlope, A, LineASlope);                     // B
+    d.Set(L, Points[BaseRight].x - 250, Points[HorizonLeft].y);  // L
     const double slopeFromE = d.Slope(E, L);
-    MeetLevel(d, Point2, L, slopeFromE, Y[BaseLeft]);  // 2
-    d.Set(Point3, X[Point2] + 120, Y[BaseLeft]);       // 3
+    MeetLevel(d, Point2, L, slopeFromE, Points[BaseLeft].y);    // 2
+    d.Set(Point3, Points[Point2].x + 120, Points[BaseLeft].y);  // 3
     const double slopeFrom3 = d.Slope(L, Point3);
-    MeetLevel(d, F, Point3, slopeFrom3, Y[BLineStart]);         // F
-    d.Set(Point4, X[A] + (X[Point1] - X[A]) / 3, Y[BaseLeft]);  // 4
-    d.Meet(C, A, LineASlope, Point4, LineDSlope);               // C
-    d.Set(P1, X[P], Y[BaseLeft]);                               // P1
-    d.Set(BelowP, X[P], Y[P] + 35);
-    d.Set(AboveP1, X[P1], Y[P1] - 35);
+    MeetLevel(d, F, Point3, slopeFrom3, Points[BLineStart].y);                              // F
+    d.Set(Point4, Points[A].x + (Points[Point1].x - Points[A].x) / 3, Points[BaseLeft].y);  // 4
+    d.Meet(C, A, LineASlope, Point4, LineDSlope);                                           // C
+    d.Set(P1, Points[P].x, Points[BaseLeft].y);                                             // P1
+    d.Set(BelowP, Points[P].x, Points[P].y + 35);
+    d.Set(AboveP1, Points[P1].x, Points[P1].y - 35);
     ClearScreen();
     BaseLineAndHorizon(d);
     Select(ThickPen(DarkBlue));
@@ -196,11 +196,11 @@ void TwoLinesGiven() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D, P1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, E});
     SelectTextColour(BlackText);
-    Labels(20, Italic,
-           {LabelNear({0, 0}, 227, 177, "P"), LabelNear({0, 0}, 47, 177, "D"), LabelNear({0, 0}, 226, 494, "P"),
-            LabelNear({0, 0}, 182, 255, "a"), LabelNear({0, 0}, 488, 380, "b"), LabelNear({0, 0}, 78, 467, "A"),
-            LabelNear({0, 0}, 298, 393, "E")});
-    Labels(13, Regular, {LabelNear({0, 0}, 236, 504, "1")});
+    d.Labels(20, Times, Italic,
+             {FreeLabel{{227, 177}, 0, 0, "P"}, FreeLabel{{47, 177}, 0, 0, "D"}, FreeLabel{{226, 494}, 0, 0, "P"},
+              FreeLabel{{182, 255}, 0, 0, "a"}, FreeLabel{{488, 380}, 0, 0, "b"}, FreeLabel{{78, 467}, 0, 0, "A"},
+              FreeLabel{{298, 393}, 0, 0, "E"}});
+    d.Labels(13, Times, Regular, {FreeLabel{{236, 504}, 0, 0, "1"}});
     Text15_6Page3();
 }
 
@@ -211,8 +211,8 @@ void LengthOnBaseLine() {
     d.Dots(ThinPen(Red), ColorBrush(White), {Point1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P1});
-    Labels(19, Italic, {LabelNear({0, 0}, 160, 522, "|AB|")});
-    Labels(18, Regular, {LabelNear({0, 0}, 275, 494, "1")});
+    d.Labels(19, Times, Italic, {FreeLabel{{160, 522}, 0, 0, "|AB|"}});
+    d.Labels(18, Times, Regular, {FreeLabel{{275, 494}, 0, 0, "1"}});
     Text15_6Page4();
 }
 
@@ -225,15 +225,15 @@ void AngleAtPoint1() {
     d.Line(ThinPen(DarkBlue), Point1, D);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
     d.Dots(ThinPen(Red), ColorBrush(White), {Point1});
-    Labels(19, Italic, {LabelNear({0, 0}, 170, 335, "B")});
+    d.Labels(19, Times, Italic, {FreeLabel{{170, 335}, 0, 0, "B"}});
 }
 
 void LineToL() {
     using namespace GivenLengths;
     d.Line(ThinPen(DarkBlue), L, Point2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, E, Point2});
-    Labels(19, Italic, {LabelNear({0, 0}, 257, 177, "L")});
-    Labels(18, Regular, {LabelNear({0, 0}, 324, 494, "2")});
+    d.Labels(19, Times, Italic, {FreeLabel{{257, 177}, 0, 0, "L"}});
+    d.Labels(18, Times, Regular, {FreeLabel{{324, 494}, 0, 0, "2"}});
 }
 
 void SecondLength23() {
@@ -241,8 +241,8 @@ void SecondLength23() {
     Dimension(Point2, Point3);
     d.Line(ThickPen(Red), Point2, Point3);
     d.Dots(ThinPen(Red), ColorBrush(White), {Point3, Point2});
-    Labels(19, Italic, {LabelNear({0, 0}, 377, 522, "|EF|")});
-    Labels(18, Regular, {LabelNear({0, 0}, 461, 494, "3")});
+    d.Labels(19, Times, Italic, {FreeLabel{{377, 522}, 0, 0, "|EF|"}});
+    d.Labels(18, Times, Regular, {FreeLabel{{461, 494}, 0, 0, "3"}});
 }
 
 void Line3ToL() {
@@ -256,21 +256,21 @@ void SegmentEF() {
     using namespace GivenLengths;
     d.Line(ThickPen(Red), E, F);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F});
-    Labels(19, Italic, {LabelNear({0, 0}, 376, 394, "F")});
+    d.Labels(19, Times, Italic, {FreeLabel{{376, 394}, 0, 0, "F"}});
 }
 
 void FourthPoint() {
     using namespace GivenLengths;
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point4});
-    Labels(18, Regular, {LabelNear({0, 0}, 148, 494, "4")});
+    d.Labels(18, Times, Regular, {FreeLabel{{148, 494}, 0, 0, "4"}});
 }
 
 void SegmentToC() {
     using namespace GivenLengths;
     d.Line(ThinPen(DarkBlue), Point4, C);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point4, C});
-    Labels(19, Italic, {LabelNear({0, 0}, 95, 431, "C")});
-    Labels(15, Regular, {LabelNear({0, 0}, 12, 390, "|AC| : |BC| = 1 : 2")});
+    d.Labels(19, Times, Italic, {FreeLabel{{95, 431}, 0, 0, "C"}});
+    d.Labels(15, Times, Regular, {FreeLabel{{12, 390}, 0, 0, "|AC| : |BC| = 1 : 2"}});
 }
 
 const StepRoutine Steps[] = {VerticalSegmentAB, LineThroughBToL,  TrueLengthOfAB, LevelThroughC, LevelAcross,

@@ -15,8 +15,8 @@ namespace {
 // device pixel, its marks and labels about that pixel.
 // Room for the points of the largest of its constructions.
 constexpr int PointCount = 80;
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> Points;
+const View d(DesignUnitsOnPixels, Points, Projection::Plan);
 
 constexpr Brush PlaneBrush = TanBrush;
 
@@ -41,6 +41,9 @@ enum : int {
 };
 // clang-format on
 }  // namespace MeasuringLine
+
+// The mark of B, a design unit right of its entry.
+Pt BMark() { return {Points[MeasuringLine::BImage].x + 1, Points[MeasuringLine::BImage].y}; }
 
 void Task() {
     using namespace MeasuringLine;
@@ -82,8 +85,8 @@ void Sketch() {
     Select(RayPlaneBrush);
     d.Polygon({S, SigmaNear, FarOfA, SigmaTop});
     Select(PlaneBrush);
-    DrawPolygon(DeviceCorners(d, PlaneOrigin, 4));
-    DrawPolygon(DeviceCorners(d, BaseStart, 4));
+    d.Polygon(EntryRun(d, PlaneOrigin, 4).data(), 4);
+    d.Polygon(EntryRun(d, BaseStart, 4).data(), 4);
     Select(ThinPen(DarkBlue));
     d.Line(S, SigmaNear);
     d.Line(FarOfA, SigmaTop);
@@ -96,8 +99,8 @@ void Sketch() {
     Select(EmeraldPen);
     d.Line(S, S1);
     d.Line(L, L1);
-    Line(d.At(P), ShiftedBy(d.At(P), 0, 40));
-    Line(d.At(P1), ShiftedBy(d.At(P1), 0, -40));
+    d.Tick(P, 0, 0, 0, 40);
+    d.Tick(P1, 0, 0, 0, -40);
     d.Line(ThinPen(Red), S, SigmaOverMark);
     Select(ThickPen(DarkBlue));
     d.Line(BaseStart, BaseEnd);
@@ -111,10 +114,10 @@ void Sketch() {
     d.CircleArc(d.Stored(A), 12, kSlope, aSlope, FirstToFirst);
     d.CircleArc(d.Stored(L), 12, kSlope, aSlope, SecondToSecond);
     SelectTextColour(BlackText);
-    PlaneName(d.At(PictureTopStart), -30, 0, "0", -12, 2);
-    PlaneName(d.At(PlaneFarCorner), -55, 22, "1", -38, 36);
+    PlaneName(d, d.Stored(PictureTopStart), -30, 0, "0", -12, 2);
+    PlaneName(d, d.Stored(PlaneFarCorner), -55, 22, "1", -38, 36);
     // a = a1 along the line, turned by 5 degrees.
-    TurnedLabel(19, Times, Italic, 50, d.At(FarOfA), -80, -20, "a = a");
+    d.TurnedLabel(19, Times, Italic, 50, d.Stored(FarOfA), -80, -20, "a = a");
     d.Labels(13, Times, Regular, {{FarOfA, -41, -10, "1"}});
     d.Labels(19, Times, Italic,
              {{A, -22, -100, "a'  = a'"},
@@ -137,30 +140,30 @@ void Sketch() {
 
 void Plan() {
     using namespace MeasuringLine;
-    d.Set(PlanBaseLeft, X[PlaneFarCorner] + 50, 435);
-    d.Set(PlanBaseRight, X[PlanBaseLeft] + 310, 435);
-    d.Set(PlanP1, X[PlanBaseLeft] + 118, 435);  // P1
-    d.Set(S1Image, X[PlanP1], Y[PlanP1] + 100);
-    d.Set(AImage, X[PlanBaseLeft] + 90, 435);
-    d.Set(ALineEnd, X[PlanBaseLeft] + 235, 435 - 145);
+    d.Set(PlanBaseLeft, Points[PlaneFarCorner].x + 50, 435);
+    d.Set(PlanBaseRight, Points[PlanBaseLeft].x + 310, 435);
+    d.Set(PlanP1, Points[PlanBaseLeft].x + 118, 435);  // P1
+    d.Set(S1Image, Points[PlanP1].x, Points[PlanP1].y + 100);
+    d.Set(AImage, Points[PlanBaseLeft].x + 90, 435);
+    d.Set(ALineEnd, Points[PlanBaseLeft].x + 235, 435 - 145);
     PlanLineSlope = d.Slope(AImage, ALineEnd);
     d.Meet(L1Image, S1Image, PlanLineSlope, PlanBaseLeft, 0);
-    TurnRadius = std::hypot(X[L1Image] - X[S1Image], Y[L1Image] - Y[S1Image]);
+    TurnRadius = std::hypot(Points[L1Image].x - Points[S1Image].x, Points[L1Image].y - Points[S1Image].y);
     PointAlong(d, Two, AImage, PlanLineSlope, 90, LargerX);
-    d.Set(One, X[AImage] + 90, 435);
-    d.Set(Three, X[AImage] + 150, 435);
-    d.Set(Four, X[Three] + 40, 435);
+    d.Set(One, Points[AImage].x + 90, 435);
+    d.Set(Three, Points[AImage].x + 150, 435);
+    d.Set(Four, Points[Three].x + 40, 435);
     PointAlong(d, BImage, AImage, PlanLineSlope, 150, LargerX);
     PointAlong(d, Five, AImage, PlanLineSlope, 190, LargerX);
-    d.Set(N1Image, X[L1Image] - TurnRadius, 435);
-    Lerp(d, SketchN1, BaseStart, P1, 0.4);                 // N1 in the sketch
-    d.Set(SketchN, X[SketchN1], Y[SketchN1] - EyeHeight);  // N in the sketch
-    d.Set(BeyondN, 2 * X[SketchN] - X[S], 2 * Y[SketchN] - Y[S]);
-    d.Set(HorizonLeft, X[PlanBaseLeft], Y[PlanBaseLeft] - EyeHeight);
-    d.Set(HorizonRight, X[PlanBaseRight], Y[HorizonLeft]);
-    d.Set(LImage, X[L1Image], Y[HorizonLeft]);
-    d.Set(PImage, X[PlanP1], Y[HorizonLeft]);
-    d.Set(NImage, X[N1Image], Y[HorizonLeft]);
+    d.Set(N1Image, Points[L1Image].x - TurnRadius, 435);
+    Lerp(d, SketchN1, BaseStart, P1, 0.4);                               // N1 in the sketch
+    d.Set(SketchN, Points[SketchN1].x, Points[SketchN1].y - EyeHeight);  // N in the sketch
+    d.Set(BeyondN, 2 * Points[SketchN].x - Points[S].x, 2 * Points[SketchN].y - Points[S].y);
+    d.Set(HorizonLeft, Points[PlanBaseLeft].x, Points[PlanBaseLeft].y - EyeHeight);
+    d.Set(HorizonRight, Points[PlanBaseRight].x, Points[HorizonLeft].y);
+    d.Set(LImage, Points[L1Image].x, Points[HorizonLeft].y);
+    d.Set(PImage, Points[PlanP1].x, Points[HorizonLeft].y);
+    d.Set(NImage, Points[N1Image].x, Points[HorizonLeft].y);
     const double pictureLineSlope = d.Slope(AImage, LImage);
     d.Meet(OneOnA, AImage, pictureLineSlope, NImage, d.Slope(NImage, One));
     d.Meet(ThreeOnA, AImage, pictureLineSlope, NImage, d.Slope(NImage, Three));
@@ -169,11 +172,12 @@ void Plan() {
     Select(ThickPen(Black));
     d.Line(PlanBaseLeft, PlanBaseRight);
     d.CircleArc(d.Stored(AImage), 15, 0, PlanLineSlope, FirstToFirst);
-    Line(EmeraldPen, d.At(L1Image), ShiftedBy(d.At(L1Image), 0, -35));
+    Select(EmeraldPen);
+    d.Tick(L1Image, 0, 0, 0, -35);
     d.Line(ThickPen(DarkBlue), AImage, ALineEnd);
     d.Line(ThinPen(DarkBlue), PlanP1, S1Image);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanP1, S1Image});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(AImage), d.At(L1Image), ShiftedBy(d.At(BImage), 1, 0)});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(AImage), d.Stored(L1Image), BMark()});
     d.Labels(19, Times, Italic,
              {{PlanBaseLeft, 10, 3, "k"},
               {ALineEnd, 6, -5, "a"},
@@ -205,7 +209,7 @@ void LengthCarriedToA() {
     WhiteOver(AImage, ALineEnd);
     d.Line(ThickPen(DarkBlue), Two, ALineEnd);
     d.Line(ThickPen(Red), AImage, Two);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(Two), d.At(AImage), ShiftedBy(d.At(BImage), 1, 0)});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(Two), d.Stored(AImage), BMark()});
     Numbered(Two, -15, -12, "2");
 }
 
@@ -218,7 +222,7 @@ void Direction12() {
 void Point3() {
     using namespace MeasuringLine;
     d.Line(ThinPen(DarkBlue), Three, BImage);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(Three), ShiftedBy(d.At(BImage), 1, 0)});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(Three), BMark()});
     Numbered(Three, 4, -17, "3");
 }
 
@@ -238,7 +242,7 @@ void LineAInPlan() {
     d.Line(Five, ALineEnd);
     d.Line(ThickPen(Red), BImage, Five);
     d.Line(ThinPen(DarkBlue), Four, Five);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(Two), ShiftedBy(d.At(BImage), 1, 0), d.At(Five), d.At(Four)});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(Two), BMark(), d.Stored(Five), d.Stored(Four)});
     Numbered(Five, -14, -11, "5");
 }
 
@@ -254,8 +258,7 @@ void RadiusL1S1() {
 // The turn of S1 about L1 onto k, in the pen selected.
 void TurnOfS1() {
     using namespace MeasuringLine;
-    DrawEllipseArcBetweenSlopes(d.At(L1Image).x, d.At(L1Image).y, d.Length(TurnRadius), d.Length(TurnRadius), 0,
-                                PlanLineSlope, SecondToSecond);
+    d.EllipseArc(d.Stored(L1Image), TurnRadius, TurnRadius, 0, PlanLineSlope, SecondToSecond);
 }
 
 void S1TurnedOntoK() {
@@ -272,9 +275,9 @@ void N1InSketch() {
     using namespace MeasuringLine;
     d.Line(DottedPen(Blue), S1, SketchN1);
     Select(EmeraldPen);
-    Line(d.At(N1Image), ShiftedBy(d.At(N1Image), 0, -35));
-    Line(d.At(SketchN1), ShiftedBy(d.At(SketchN1), 0, -35));
-    Line(d.At(SketchN), ShiftedBy(d.At(SketchN), 0, 35));
+    d.Tick(N1Image, 0, 0, 0, -35);
+    d.Tick(SketchN1, 0, 0, 0, -35);
+    d.Tick(SketchN, 0, 0, 0, 35);
     d.Line(ThinPen(Red), S, BeyondN);
     d.Dots({N1Image}, 2);  // still the red brush of the plan's N1
     d.Dots(ThinPen(Red), ColorBrush(White), {SketchN1, SketchN}, 2);
@@ -289,19 +292,19 @@ void Perspective() {
     d.Line(PlanBaseLeft, PlanBaseRight);
     d.Line(HorizonLeft, HorizonRight);
     Select(EmeraldPen);
-    Line(d.At(L1Image), XOfYOf(d.At(L1Image), d.At(HorizonLeft)));
-    Line(d.At(PImage), ShiftedBy(d.At(PImage), 0, 25));
-    Line(d.At(PlanP1), ShiftedBy(d.At(PlanP1), 0, -20));
+    d.Line(d.Stored(L1Image), Pt{Points[L1Image].x, Points[HorizonLeft].y});
+    d.Tick(PImage, 0, 0, 0, 25);
+    d.Tick(PlanP1, 0, 0, 0, -20);
     d.Line(ThickPen(DarkBlue), AImage, LImage);
     d.Line(ThinPen(DarkBlue), PlanP1, S1Image);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanP1, S1Image, PImage});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AImage, L1Image, LImage});
-    Labels(
-        19, Italic,
-        {LabelNear(d.At(PlanBaseLeft), 10, 3, "k"), LabelNear(d.At(HorizonLeft), 10, 3, "h"),
-         LabelNear(XOfYOf(d.At(L1Image), d.At(LImage)), -40, 20, "a'"), LabelNear(d.At(PImage), 8, 3, "P"),
-         LabelNear(d.At(PlanP1), 8, 3, "P"), LabelNear(d.At(S1Image), 8, -7, "S"), LabelNear(d.At(LImage), 8, 3, "L"),
-         LabelNear(d.At(L1Image), 0, 3, "L"), LabelNear(d.At(AImage), -1, 3, "A")});
+    d.Labels(19, Times, Italic,
+             {FreeLabel{d.Stored(PlanBaseLeft), 10, 3, "k"}, FreeLabel{d.Stored(HorizonLeft), 10, 3, "h"},
+              FreeLabel{Pt{Points[L1Image].x, Points[LImage].y}, -40, 20, "a'"}, FreeLabel{d.Stored(PImage), 8, 3, "P"},
+              FreeLabel{d.Stored(PlanP1), 8, 3, "P"}, FreeLabel{d.Stored(S1Image), 8, -7, "S"},
+              FreeLabel{d.Stored(LImage), 8, 3, "L"}, FreeLabel{d.Stored(L1Image), 0, 3, "L"},
+              FreeLabel{d.Stored(AImage), -1, 3, "A"}});
     d.Labels(13, Times, Regular, {{PlanP1, 17, 13, "1"}, {S1Image, 18, 3, "1"}, {L1Image, 10, 13, "1"}});
     Text15_7Page3();
 }
@@ -324,7 +327,8 @@ void LengthsOnK() {
     d.Line(Three, Four);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AImage, One, Three, Four});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanP1});
-    LabelsIn(RedText, 18, Times, Italic, {LabelNear(d.At(One), -38, -17, "n"), LabelNear(d.At(Four), -25, 0, "m")});
+    SelectTextColour(RedText);
+    d.Labels(18, Times, Italic, {{One, -38, -17, "n"}, {Four, -25, 0, "m"}});
     // Colour 5, next to black, as the numbers of the perspective have it.
     constexpr COLORREF NumberBlack = 5;
     SelectTextColour(NumberBlack);
@@ -345,15 +349,16 @@ void LengthsOnA() {
     Select(ThickPen(Red));
     d.Line(AImage, OneOnA);
     d.Line(ThreeOnA, FourOnA);
-    Line(ThinPen(Red), d.At(ThreeFourMiddle), ShiftedBy(d.At(ThreeFourMiddle), 40, 0));
+    Select(ThinPen(Red));
+    d.Tick(ThreeFourMiddle, 0, 0, 40, 0);
     Select(ThickPen(DarkBlue));
     d.Line(OneOnA, ThreeOnA);
     d.Line(FourOnA, LImage);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AImage, OneOnA, ThreeOnA, FourOnA, LImage});
-    LabelsIn(RedText, 18, Times, Italic,
-             {LabelNear(d.At(AImage), 15, -50, "n"), LabelNear(d.At(ThreeFourMiddle), 20, -15, "m")});
-    LabelsIn(BlackText, 14, Times, Regular,
-             {LabelNear(d.At(OneOnA), -13, -8, "4"), LabelNear(d.At(FourOnA), -2, -18, "5")});
+    SelectTextColour(RedText);
+    d.Labels(18, Times, Italic, {{AImage, 15, -50, "n"}, {ThreeFourMiddle, 20, -15, "m"}});
+    SelectTextColour(BlackText);
+    d.Labels(14, Times, Regular, {{OneOnA, -13, -8, "4"}, {FourOnA, -2, -18, "5"}});
     d.Labels(18, Times, Italic, {{ThreeOnA, -16, -8, "B"}});
 }
 

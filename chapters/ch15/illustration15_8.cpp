@@ -15,8 +15,8 @@ namespace {
 // device pixel, its marks and labels about that pixel.
 // Room for the points of the largest of its constructions.
 constexpr int PointCount = 30;
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> Points;
+const View d(DesignUnitsOnPixels, Points, Projection::Plan);
 
 // The left end of the base line k and its level.
 constexpr double LeftX = 15, BaseY = 350;
@@ -37,43 +37,43 @@ void GivenLine() {
     using namespace PictureFrame;
     SetCaption("    15.8  Определить  длину  отрезка");
     d.Set(BaseLeft, LeftX, BaseY);
-    d.Set(BaseRight, X[BaseLeft] + 390, Y[BaseLeft]);  // k
-    d.Set(HorizonLeft, X[BaseLeft], Y[BaseLeft] - 240);
-    d.Set(HorizonRight, X[BaseRight], Y[HorizonLeft]);  // h
-    d.Set(P, X[HorizonRight] - 110, Y[HorizonRight]);
-    d.Set(P1, X[P], Y[BaseLeft]);
-    d.Set(S1, X[P], Y[BaseLeft] + 190);
-    d.Set(A1, X[BaseLeft] + 80, Y[BaseLeft] - 30);
-    d.Set(A, X[A1], Y[A1] - 25);
-    d.Set(L1Image, X[BaseRight] - 40, Y[HorizonLeft]);  // L'1
-    d.Set(LImage, X[L1Image], Y[L1Image] - 100);        // L'
-    d.Set(B, 0.55 * X[A] + 0.45 * X[LImage], 0.55 * Y[A] + 0.45 * Y[LImage]);
-    d.Set(L1, X[L1Image], Y[BaseLeft]);
+    d.Set(BaseRight, Points[BaseLeft].x + 390, Points[BaseLeft].y);  // k
+    d.Set(HorizonLeft, Points[BaseLeft].x, Points[BaseLeft].y - 240);
+    d.Set(HorizonRight, Points[BaseRight].x, Points[HorizonLeft].y);  // h
+    d.Set(P, Points[HorizonRight].x - 110, Points[HorizonRight].y);
+    d.Set(P1, Points[P].x, Points[BaseLeft].y);
+    d.Set(S1, Points[P].x, Points[BaseLeft].y + 190);
+    d.Set(A1, Points[BaseLeft].x + 80, Points[BaseLeft].y - 30);
+    d.Set(A, Points[A1].x, Points[A1].y - 25);
+    d.Set(L1Image, Points[BaseRight].x - 40, Points[HorizonLeft].y);  // L'1
+    d.Set(LImage, Points[L1Image].x, Points[L1Image].y - 100);        // L'
+    d.Set(B, 0.55 * Points[A].x + 0.45 * Points[LImage].x, 0.55 * Points[A].y + 0.45 * Points[LImage].y);
+    d.Set(L1, Points[L1Image].x, Points[BaseLeft].y);
     TurnSlope = d.Slope(S1, L1);
-    TurnRadius = std::hypot(X[L1] - X[S1], Y[L1] - Y[S1]);
-    d.Set(N1, X[L1] - TurnRadius, Y[BaseLeft]);
-    d.Set(N, X[N1], Y[HorizonLeft]);
+    TurnRadius = std::hypot(Points[L1].x - Points[S1].x, Points[L1].y - Points[S1].y);
+    d.Set(N1, Points[L1].x - TurnRadius, Points[BaseLeft].y);
+    d.Set(N, Points[N1].x, Points[HorizonLeft].y);
     const double secondarySlope = d.Slope(A1, L1Image);
-    d.Set(B1, X[B], Y[A1] + (X[B] - X[A1]) * secondarySlope);
+    d.Set(B1, Points[B].x, Points[A1].y + (Points[B].x - Points[A1].x) * secondarySlope);
     MeetLevel(d, One, N, d.Slope(N, A1), BaseY);
     MeetLevel(d, Two, N, d.Slope(N, B1), BaseY);
     const double slopeToA = d.Slope(N, A);
-    d.Set(Three, X[One], Y[N] + (X[One] - X[N]) * slopeToA);
+    d.Set(Three, Points[One].x, Points[N].y + (Points[One].x - Points[N].x) * slopeToA);
     const double slopeToB = d.Slope(N, B);
-    d.Set(Four, X[Two], Y[N] + (X[Two] - X[N]) * slopeToB);
+    d.Set(Four, Points[Two].x, Points[N].y + (Points[Two].x - Points[N].x) * slopeToB);
     TrueLengthSlope = d.Slope(Three, Four);
     MeetLevel(d, Vertex, Four, TrueLengthSlope, BaseY);
-    d.Set(Five, 0.45 * X[Three] + 0.55 * X[Four], 0.45 * Y[Three] + 0.55 * Y[Four]);
+    d.Set(Five, 0.45 * Points[Three].x + 0.55 * Points[Four].x, 0.45 * Points[Three].y + 0.55 * Points[Four].y);
     const double aSlope = d.Slope(A, LImage);
-    const Pt pointC = IntersectLines({X[A], Y[A]}, aSlope, {X[N], Y[N]}, d.Slope(N, Five));
+    const Pt pointC = IntersectLines({Points[A].x, Points[A].y}, aSlope, {Points[N].x, Points[N].y}, d.Slope(N, Five));
     d.Set(C, pointC.x, pointC.y);
-    d.Set(C1, X[C], Y[A1] + (X[C] - X[A1]) * secondarySlope);
-    d.Set(Foot, 0.45 * X[One] + 0.55 * X[Two], Y[BaseLeft]);
+    d.Set(C1, Points[C].x, Points[A1].y + (Points[C].x - Points[A1].x) * secondarySlope);
+    d.Set(Foot, 0.45 * Points[One].x + 0.55 * Points[Two].x, Points[BaseLeft].y);
     BaseLineAndHorizon(d);
     Select(EmeraldPen);
     d.Line(A1, A);
-    Line(d.At(P), ShiftedBy(d.At(P), 0, 30));
-    Line(d.At(P1), ShiftedBy(d.At(P1), 0, -30));
+    d.Tick(P, 0, 0, 0, 30);
+    d.Tick(P1, 0, 0, 0, -30);
     d.Line(ThinPen(DarkBlue), A, LImage);
     d.Line(ThickPen(DarkBlue), A, B);
     d.Line(ThinPen(DarkBlue), P1, S1);
@@ -134,7 +134,7 @@ void RadiusL1S1() {
 
 void MeasuringPointN() {
     d.Line(ThinPen(Red), L1, S1);
-    DrawCircleArcBetweenSlopes(d.At(L1).x, d.At(L1).y, d.Length(TurnRadius), 0, TurnSlope, SecondToSecond);
+    d.CircleArc(d.Stored(L1), TurnRadius, 0, TurnSlope, SecondToSecond);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1, N1});
     d.Labels(18, Times, Italic, {{N1, 7, 3, "N"}});
     d.Labels(13, Times, Regular, {{N1, 17, 13, "1"}});
@@ -142,8 +142,8 @@ void MeasuringPointN() {
 
 void MeasuringPointOnK() {
     Select(EmeraldPen);
-    Line(d.At(N1), ShiftedBy(d.At(N1), 0, -40));
-    Line(d.At(N), ShiftedBy(d.At(N), 0, 40));
+    d.Tick(N1, 0, 0, 0, -40);
+    d.Tick(N, 0, 0, 0, 40);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N1, N});
     d.Labels(18, Times, Italic, {{N, -2, -22, "N"}});
     Text15_8Page4();

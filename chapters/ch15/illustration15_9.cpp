@@ -13,16 +13,17 @@ namespace {
 // device pixel, its marks and labels about that pixel.
 // Room for the points of the largest of its constructions.
 constexpr int PointCount = 30;
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 // The left end of the horizon h, which the three scenes share, and its level.
 constexpr double LeftX = 20, HorizonY = 210;
 
 constexpr COLORREF RatioRed = 195;
 
-void Ratio(std::initializer_list<OffsetLabel> labels) {
-    LabelsIn(RatioRed, 19, Times, Italic, labels);
+void Ratio(std::initializer_list<TableLabel> labels) {
+    SelectTextColour(RatioRed);
+    d.Labels(19, Times, Italic, labels);
     SelectTextColour(BlackText);
 }
 
@@ -37,21 +38,21 @@ enum { AImage = 2, BImage = 3, EImage = 4, DImage = 5, KImage = 6, NImage = 7, T
 
 void SegmentsParallelToPicture() {
     d.Set(HorizonLeft, LeftX, HorizonY);
-    d.Set(HorizonRight, X[HorizonLeft] + 750, Y[HorizonLeft]);
-    d.Set(AImage, X[HorizonLeft] + 30, Y[HorizonLeft] + 70);
-    d.Set(BImage, X[AImage] + 170, Y[AImage]);
-    d.Set(EImage, X[BImage] + 130, HorizonY + 60);
-    d.Set(DImage, X[EImage], Y[EImage] + 220);
-    d.Set(KImage, X[DImage] + 160, HorizonY + 240);
-    d.Set(NImage, X[KImage] + 150, HorizonY + 90);
-    d.Set(Two1, X[BImage] + 20, Y[BImage] + 120);
+    d.Set(HorizonRight, P[HorizonLeft].x + 750, P[HorizonLeft].y);
+    d.Set(AImage, P[HorizonLeft].x + 30, P[HorizonLeft].y + 70);
+    d.Set(BImage, P[AImage].x + 170, P[AImage].y);
+    d.Set(EImage, P[BImage].x + 130, HorizonY + 60);
+    d.Set(DImage, P[EImage].x, P[EImage].y + 220);
+    d.Set(KImage, P[DImage].x + 160, HorizonY + 240);
+    d.Set(NImage, P[KImage].x + 150, HorizonY + 90);
+    d.Set(Two1, P[BImage].x + 20, P[BImage].y + 120);
     Lerp(d, One1, AImage, Two1, 0.7);
     Lerp(d, CImage, AImage, BImage, 0.7);
-    d.Set(Four1, X[EImage] + 80, Y[DImage] + 50);
+    d.Set(Four1, P[EImage].x + 80, P[DImage].y + 50);
     Lerp(d, Three1, EImage, Four1, 0.7);
-    d.Set(FImage, X[EImage], 0.3 * Y[EImage] + 0.7 * Y[DImage]);
-    d.Set(Six1, X[NImage] + 90, Y[KImage]);
-    d.Set(Five1, 0.3 * X[KImage] + 0.7 * X[Six1], Y[KImage]);
+    d.Set(FImage, P[EImage].x, 0.3 * P[EImage].y + 0.7 * P[DImage].y);
+    d.Set(Six1, P[NImage].x + 90, P[KImage].y);
+    d.Set(Five1, 0.3 * P[KImage].x + 0.7 * P[Six1].x, P[KImage].y);
     const double ratioLineSlope = d.Slope(NImage, Six1);
     MeetLevel(d, LImage, Six1, ratioLineSlope, HorizonY);
     const double slopeFrom5 = d.Slope(Five1, LImage);
@@ -78,7 +79,7 @@ void SegmentsParallelToPicture() {
 void RatioLineFromA() {
     d.Line(ThinPen(DarkBlue), AImage, Two1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AImage, Two1, One1});
-    Ratio({LabelNear(d.At(One1), -70, -38, "m"), LabelNear(d.At(Two1), -38, -20, "n")});
+    Ratio({{One1, -70, -38, "m"}, {Two1, -38, -20, "n"}});
     d.Labels(15, Times, Regular, {{One1, -5, 4, "1"}, {Two1, -5, 4, "2"}});
 }
 
@@ -90,14 +91,14 @@ void ParallelThrough2() {
 void DivisionPointC() {
     d.Line(ThinPen(Red), One1, CImage);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {One1, CImage});
-    Ratio({LabelNear(d.At(AImage), 70, -38, "m : n")});
+    Ratio({{AImage, 70, -38, "m : n"}});
     d.Labels(19, Times, Italic, {{CImage, -2, -22, "C'"}});
 }
 
 void RatioLineFromE() {
     d.Line(ThinPen(DarkBlue), EImage, Four1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {EImage, Four1, Three1});
-    Ratio({LabelNear(d.At(Four1), -5, -55, "n"), LabelNear(d.At(Three1), -18, -100, "m")});
+    Ratio({{Four1, -5, -55, "n"}, {Three1, -18, -100, "m"}});
     d.Labels(15, Times, Regular, {{Four1, 6, -6, "4"}, {Three1, 7, -6, "3"}});
 }
 
@@ -109,14 +110,14 @@ void ParallelThrough4() {
 void DivisionPointF() {
     d.Line(ThinPen(Red), Three1, FImage);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Three1, FImage});
-    Ratio({LabelNear(d.At(EImage), -45, 100, "m : n")});
+    Ratio({{EImage, -45, 100, "m : n"}});
     d.Labels(19, Times, Italic, {{FImage, -25, -10, "F'"}});
 }
 
 void RatioLineFromK() {
     d.Line(ThinPen(DarkBlue), KImage, Six1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {KImage, Six1, Five1});
-    Ratio({LabelNear(d.At(Six1), -40, 2, "n"), LabelNear(d.At(Five1), -100, 2, "m")});
+    Ratio({{Six1, -40, 2, "n"}, {Five1, -100, 2, "m"}});
     d.Labels(15, Times, Regular, {{Six1, -2, 4, "6"}, {Five1, -2, 4, "5"}});
 }
 
@@ -129,7 +130,7 @@ void ParallelThrough6() {
 void DivisionPointsMN() {
     d.Line(ThinPen(Red), LImage, Five1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Five1, LImage, MImage});
-    Ratio({LabelNear(d.At(MImage), -80, 20, "m : n")});
+    Ratio({{MImage, -80, 20, "m : n"}});
     d.Labels(19, Times, Italic, {{MImage, -25, -10, "M'"}});
 }
 
@@ -137,20 +138,20 @@ void DivisionPointsMN() {
 enum { A1 = 2, B1 = 3, A2 = 4, B2 = 5, Two2 = 6, One2 = 7, L2 = 8, C1 = 9, C2 = 10 };
 
 void SegmentOfObjectPlane() {
-    d.Set(HorizonRight, X[HorizonLeft] + 400, Y[HorizonLeft]);
+    d.Set(HorizonRight, P[HorizonLeft].x + 400, P[HorizonLeft].y);
     d.Set(A1, LeftX + 140, HorizonY + 90);
-    d.Set(B1, X[A1] + 190, HorizonY + 200);
-    d.Set(A2, X[A1], Y[A1] - 160);
-    d.Set(B2, X[B1], Y[B1] - 50);
-    d.Set(Two2, X[A1] - 110, Y[B1]);
-    d.Set(One2, 0.65 * X[Two2] + 0.35 * X[B1], Y[B1]);
+    d.Set(B1, P[A1].x + 190, HorizonY + 200);
+    d.Set(A2, P[A1].x, P[A1].y - 160);
+    d.Set(B2, P[B1].x, P[B1].y - 50);
+    d.Set(Two2, P[A1].x - 110, P[B1].y);
+    d.Set(One2, 0.65 * P[Two2].x + 0.35 * P[B1].x, P[B1].y);
     const double ratioLineSlope = d.Slope(Two2, A1);
     MeetLevel(d, L2, Two2, ratioLineSlope, HorizonY);
     const double slopeFrom1 = d.Slope(L2, One2);
     const double secondarySlope = d.Slope(A1, B1);
     d.Meet(C1, L2, slopeFrom1, A1, secondarySlope);
     const double segmentSlope = d.Slope(A2, B2);
-    d.Set(C2, X[C1], Y[A2] + (X[C1] - X[A2]) * segmentSlope);
+    d.Set(C2, P[C1].x, P[A2].y + (P[C1].x - P[A2].x) * segmentSlope);
     ClearScreen();
     d.Line(ThickPen(Black), HorizonLeft, HorizonRight);
     Select(ThickPen(DarkBlue));
@@ -198,31 +199,31 @@ void C1CarriedUpToC() {
 enum { B3 = 2, A3 = 3, L3 = 4, One3 = 5, A13 = 6, Two3 = 7, Four3 = 8, Five3 = 9, Seven3 = 10, Ten3 = 11,
        Three3 = 12, Six3 = 13, Eight3 = 14, Nine3 = 15 };
 // clang-format on
-// The two quadrilaterals shaded at the end, four corners each (whole pixels,
-// as the figure's first step converted them).
-POINT ShadedFaces[8];
+// The two quadrilaterals shaded at the end, four corners each (design
+// points, as the figure's first step found them).
+Pt ShadedFaces[8];
 
 void SegmentOfAscendingLine() {
-    d.Set(B3, X[HorizonRight] - 100, HorizonY + 220);
-    d.Set(A3, X[B3] - 150, Y[B3] - 280);
-    d.Set(L3, X[A3] - 100, HorizonY);
-    PointAtX(d, One3, L3, d.Slope(L3, A3), X[B3]);
-    PointAtX(d, A13, L3, d.Slope(L3, B3), X[A3]);
+    d.Set(B3, P[HorizonRight].x - 100, HorizonY + 220);
+    d.Set(A3, P[B3].x - 150, P[B3].y - 280);
+    d.Set(L3, P[A3].x - 100, HorizonY);
+    PointAtX(d, One3, L3, d.Slope(L3, A3), P[B3].x);
+    PointAtX(d, A13, L3, d.Slope(L3, B3), P[A3].x);
     const double diagonalSlope = d.Slope(One3, A13);
     const double segmentSlope = d.Slope(A3, B3);
     d.Meet(Two3, A3, segmentSlope, One3, diagonalSlope);
-    PointAtX(d, Four3, L3, d.Slope(L3, Two3), X[B3]);
-    PointAtX(d, Five3, L3, d.Slope(L3, B3), X[Two3]);
+    PointAtX(d, Four3, L3, d.Slope(L3, Two3), P[B3].x);
+    PointAtX(d, Five3, L3, d.Slope(L3, B3), P[Two3].x);
     const double secondDiagonalSlope = d.Slope(Four3, Five3);
     d.Meet(Seven3, Four3, secondDiagonalSlope, A3, segmentSlope);
-    PointAtX(d, Ten3, L3, d.Slope(L3, B3), X[Seven3]);
-    PointAtX(d, Three3, L3, d.Slope(L3, Two3), X[A3]);
-    PointAtX(d, Six3, L3, d.Slope(L3, A3), X[Two3]);
+    PointAtX(d, Ten3, L3, d.Slope(L3, B3), P[Seven3].x);
+    PointAtX(d, Three3, L3, d.Slope(L3, Two3), P[A3].x);
+    PointAtX(d, Six3, L3, d.Slope(L3, A3), P[Two3].x);
     const double thirdDiagonalSlope = d.Slope(Three3, Six3);
     d.Meet(Eight3, Three3, thirdDiagonalSlope, A3, segmentSlope);
-    PointAtX(d, Nine3, L3, d.Slope(L3, B3), X[Eight3]);
+    PointAtX(d, Nine3, L3, d.Slope(L3, B3), P[Eight3].x);
     const int shaded[] = {A3, Six3, Two3, Three3, Two3, Four3, B3, Five3};
-    for (int k = 0; k < 8; ++k) ShadedFaces[k] = PixelPoint(d.At(shaded[k]));
+    for (int k = 0; k < 8; ++k) ShadedFaces[k] = d.Stored(shaded[k]);
     ClearScreen();
     d.Line(ThickPen(Black), HorizonLeft, HorizonRight);
     Select(ThickPen(DarkBlue));
@@ -271,8 +272,8 @@ void DivisionCarriedUp() {
 void PerspectiveRectangle() {
     Select(FaintPinkBrush);
     Select(ThinPen(White));
-    DrawPolygon(ShadedFaces, 4);
-    DrawPolygon(ShadedFaces + 4, 4);
+    d.Polygon(ShadedFaces, 4);
+    d.Polygon(ShadedFaces + 4, 4);
     Select(ThickPen(DarkBlue));
     d.Line(B3, A3);
     d.Line(B3, A13);

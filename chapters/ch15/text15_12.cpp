@@ -10,8 +10,8 @@ namespace {
 void Bullets(std::initializer_list<Pt> at) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    const Drawing page(DesignUnits);
-    for (const Pt& p : at) Dot(MovedByPixels(page.At(p), TextShiftX, 0), 4);
+    const NudgedView page = View(DesignUnits).NudgedByPixels(TextShiftX, 0);
+    for (const Pt& p : at) page.Dot(p, 4);
 }
 
 // clang-format off
@@ -107,7 +107,7 @@ MORLIN_PAGE("15.12", Page4);
 
 void Text15_12Page1() {
     if (!PrintShiftedPage(Page1)) return;
-    const Drawing page(DesignUnits);
+    const View page(DesignUnits);
     page.Line(ThinPen(DarkBlue), Pt{440, 155}, Pt{800, 155});
     Bullets({{445, 172}, {445, 212}, {445, 252}});
 }

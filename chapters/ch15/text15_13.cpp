@@ -133,10 +133,7 @@ MORLIN_PAGE("15.13", Page6);
 
 // The white rectangle over the top right text band, x from the page's
 // shift in force.
-void EraseTextBand() {
-    const Drawing page(DesignUnits);
-    WhiteRectPx(MovedByPixels(page.At(Pt{400, 0}), TextShiftX, 0), MovedByPixels(page.At(Pt{800, 180}), TextShiftX, 0));
-}
+void EraseTextBand() { View(DesignUnits).NudgedByPixels(TextShiftX, 0).WhiteBox(Pt{400, 0}, Pt{800, 180}); }
 
 }  // namespace
 
@@ -162,7 +159,7 @@ void Text15_13Page5() {
 
 void Text15_13Page6() {
     if (TextHidden) return;
-    TextShiftX = Trunc(Page6.shift.Pixels());
+    ShiftTextPagesAcross(Page6.shift);
     EraseTextBand();
     PrintShiftedPage(Page6);
 }

@@ -106,7 +106,7 @@ void Text15_14Page2() {
 // Takes page 2's lines back first (not its rule).
 void Text15_14Page3() {
     if (TextHidden) return;
-    TextShiftX = Trunc(Page3.shift.Pixels());
+    ShiftTextPagesAcross(Page3.shift);
     ClearShiftedPage(405, TextShiftX, 800, 100);
     PrintShiftedPage(Page3);
 }

@@ -154,9 +154,11 @@ const PageDescription Page7 = {.height = Banded12Height(19, 19, 20, 19),
 MORLIN_PAGE("15.15", Page7);
 
 // Pages 3 to 7 first whiten the right text area down to design y bottom,
-// from the rule on, with the page's own shift.
+// from the rule on, with the page's own shift (taken now, as printing the
+// page takes it next).
 void WhitenPrevious(const PageDescription& page, double bottom) {
-    ClearShiftedPage(403, Trunc(page.shift.Pixels()), 800, bottom);
+    ShiftTextPagesAcross(page.shift);
+    ClearShiftedPage(403, TextShiftX, 800, bottom);
 }
 
 }  // namespace

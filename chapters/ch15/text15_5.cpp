@@ -10,9 +10,8 @@ constexpr COLORREF RemarkRed = CrimsonText;
 // A rule of ThinPen(DarkBlue) above a solution, from design (x, y) to the window's
 // right edge and beyond, shifted as the page's lines.
 void SolutionRule(double x, double y) {
-    const double shift = Shift.Pixels();
-    const Drawing page(DesignUnits);
-    Line(ThinPen(DarkBlue), MovedByPixels(page.At(Pt{x, y}), shift, 0), MovedByPixels(page.At(Pt{800, y}), shift, 0));
+    Select(ThinPen(DarkBlue));
+    View(DesignUnits).NudgedByPixels(Shift.Pixels(), 0).Line(Pt{x, y}, Pt{800, y});
 }
 
 // clang-format off

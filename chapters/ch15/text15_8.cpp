@@ -183,7 +183,7 @@ MORLIN_PAGE("15.8", Page8);
 
 void Text15_8Page1() {
     if (TextHidden) return;
-    const Drawing page(DesignUnits);
+    const View page(DesignUnits);
     page.Line(ThinPen(DarkBlue), Pt{435, 152}, Pt{800, 152});
     PrintPage(Page1);
 }
