@@ -369,3 +369,47 @@ void NudgedView::TurnedLabel(double h, FontFace face, FontStyle style, int escap
 }
 
 void NudgedView::LineToRightEdge(Pen pen, Pt from) const { ::LineToRightEdge(pen, Handed(OnDevice(from))); }
+
+// ---- words first needed by items 15.20 to 15.33
+DevicePoint View::OnDevice(Offset p) const {
+    const DevicePoint at = p.i >= 0 ? OnDevice(p.i) : OnDevice(p.at);
+    return {at.x + Sx(p.dx), at.y + Sy(p.dy)};
+}
+
+void View::Line(Offset a, Offset b) const { ::Line(Handed(OnDevice(a)), Handed(OnDevice(b))); }
+
+void View::Line(Pen pen, Offset a, Offset b) const {
+    Select(pen);
+    Line(a, b);
+}
+
+void View::Path(std::initializer_list<Offset> points) const {
+    std::vector<Pt> corners;
+    for (const Offset& p : points) corners.push_back(Handed(OnDevice(p)));
+    if (corners.size() < 2) return;
+    DrawLine(corners[0].x, corners[0].y, corners[1].x, corners[1].y);
+    for (std::size_t k = 2; k < corners.size(); ++k) LineTo(ScreenDC, Trunc(corners[k].x), Trunc(corners[k].y));
+}
+
+void View::Path(Pen pen, std::initializer_list<Offset> points) const {
+    Select(pen);
+    Path(points);
+}
+
+void View::Dot(Offset p, double r) const { ::Dot(Handed(OnDevice(p)), r); }
+
+void View::WhiteBox(Offset a, Offset b) const { WhiteRectPx(Handed(OnDevice(a)), Handed(OnDevice(b))); }
+
+void View::WhiteBoxToRightEdge(Offset topLeft, Offset bottom) const {
+    const DevicePoint a = OnDevice(topLeft), b = OnDevice(bottom);
+    WhiteRectPx(a.x, a.y, ScreenWidth, b.y);
+}
+
+void View::WhiteBoxToRightEdge(Offset left) const { WhiteRectPx(OnDevice(left).x, 0, ScreenWidth, ScreenHeight); }
+
+void View::FilledCircle(Offset centre, double r) const {
+    const DevicePoint c = OnDevice(centre);
+    DrawCircle(c.x, c.y, Length(r));
+}
+
+Pt InWholeUnits(Pt p) { return {static_cast<double>(Trunc(p.x)), static_cast<double>(Trunc(p.y))}; }

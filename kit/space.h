@@ -134,6 +134,8 @@ public:
     // RoundRectangle, RectangleAbout, ProjectionAxis, LineAcross,
     // ArrowHead, Arc, Chord, Pie, FilledEllipse; and these:
     using Drawing::Dot;
+    using Drawing::Line;
+    using Drawing::Path;
     using Drawing::Polygon;
 
     // A dot of radius r design units at a free point.
@@ -392,6 +394,38 @@ public:
     void IndexedNames(Pt at, double dx, double dy, std::initializer_list<IndexedName> names, double h, double ih,
                       double indexDy, double gap = 0) const;
 
+    // ---- words first needed by items 15.20 to 15.33
+    // An entry or a free point moved by a design offset (dx, dy), the offset
+    // scaled and added to the point on the device, not truncated (as a
+    // Tick's ends are): the end of a line, a dot or a white box set a given
+    // way off its point; an offset of (0, 0) is the point itself.
+    struct Offset {
+        Offset(int entry, double odx, double ody) : i(entry), dx(odx), dy(ody) {}
+        Offset(Pt point, double odx, double ody) : i(-1), at(point), dx(odx), dy(ody) {}
+        int i;
+        Pt at{};
+        double dx, dy;
+    };
+    // The segment between two such points, the polyline through them, a dot
+    // of radius r design units at one, and a white box (as WhiteBox) from
+    // the corner a to the corner b, in the pen (and brush) in force or after
+    // selecting pen; the device sums truncated only by the drawing call.
+    void Line(Offset a, Offset b) const;
+    void Line(Pen pen, Offset a, Offset b) const;
+    void Path(std::initializer_list<Offset> points) const;
+    void Path(Pen pen, std::initializer_list<Offset> points) const;
+    void Dot(Offset p, double r = 3) const;
+    void WhiteBox(Offset a, Offset b) const;
+    // A white box (as WhiteBox) from the corner topLeft to the window's
+    // right edge at the height of `bottom`, or from the x of `left` to the
+    // right edge over the window's whole height: a picture cleared beside
+    // its page.
+    void WhiteBoxToRightEdge(Offset topLeft, Offset bottom) const;
+    void WhiteBoxToRightEdge(Offset left) const;
+    // The filled circle of radius r design units (as FilledCircle) about
+    // such a point, in the pen and brush in force.
+    void FilledCircle(Offset centre, double r) const;
+
 private:
     friend class NudgedView;
     // The device words of a Drawing, for the kit only.
@@ -406,6 +440,7 @@ private:
     using Drawing::Y;
     DevicePoint OnDevice(int i) const;
     DevicePoint OnDevice(Pt p) const;
+    DevicePoint OnDevice(Offset p) const;
 };
 
 // A view whose points are moved by whole device pixels (View::NudgedByPixels):
@@ -450,6 +485,12 @@ void TwoViewLink(Pen pen, const NudgedView& from, const NudgedView& to, int i);
 // in another, in the pen in force: a line run on past its points by a
 // different number of whole pixels at each end.
 void LineAcross(const NudgedView& fromView, Pt a, const NudgedView& toView, Pt b);
+
+// ---- words first needed by items 15.20 to 15.33
+// The design point with each coordinate truncated toward zero to whole
+// design units (a NaN far off, as a device pixel is): the points of a
+// sampled outline a construction keeps in whole units.
+Pt InWholeUnits(Pt p);
 
 // The rectangle of the whole window in the pen and brush in force, which the
 // clip in force (ClipToPath, ClipToPolygon) cuts to its region: a clipped
