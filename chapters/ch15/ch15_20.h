@@ -26,7 +26,7 @@ void Illustration15_21();
 void Illustration15_22();
 // Its construction's own points, as the tests read them.
 namespace ill15_22 {
-const Drawing& Points();
+const View& Points();
 }  // namespace ill15_22
 void Illustration15_23();
 void Illustration15_24();
