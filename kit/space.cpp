@@ -413,3 +413,9 @@ void View::FilledCircle(Offset centre, double r) const {
 }
 
 Pt InWholeUnits(Pt p) { return {static_cast<double>(Trunc(p.x)), static_cast<double>(Trunc(p.y))}; }
+
+void View::Dots(Pen pen, Brush brush, std::initializer_list<Offset> points, double r) const {
+    Select(pen);
+    if (brush != NoBrush) Select(brush);
+    for (const Offset& p : points) Dot(p, r);
+}

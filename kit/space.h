@@ -134,6 +134,7 @@ public:
     // RoundRectangle, RectangleAbout, ProjectionAxis, LineAcross,
     // ArrowHead, Arc, Chord, Pie, FilledEllipse; and these:
     using Drawing::Dot;
+    using Drawing::Dots;
     using Drawing::Line;
     using Drawing::Path;
     using Drawing::Polygon;
@@ -425,6 +426,10 @@ public:
     // The filled circle of radius r design units (as FilledCircle) about
     // such a point, in the pen and brush in force.
     void FilledCircle(Offset centre, double r) const;
+    // Dots of radius r design units at such points, after selecting pen
+    // and brush (NoBrush keeps the brush in force): marks set a unit off
+    // their points among marks at their points.
+    void Dots(Pen pen, Brush brush, std::initializer_list<Offset> points, double r = 3) const;
 
 private:
     friend class NudgedView;

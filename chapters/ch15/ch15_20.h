@@ -42,7 +42,7 @@ void Illustration15_26();
 namespace sphere15_24 {
 extern std::vector<POINT> SphereOutline;
 // Its construction's own points, as the tests read them.
-const Drawing& Points();
+const View& Points();
 }  // namespace sphere15_24
 
 // ------------------------------------------------------------ text pages
