@@ -419,3 +419,10 @@ void View::Dots(Pen pen, Brush brush, std::initializer_list<Offset> points, doub
     if (brush != NoBrush) Select(brush);
     for (const Offset& p : points) Dot(p, r);
 }
+
+void View::ArcBoxedAtLeft(int leftAt, int centre, double r, int from, int to) const {
+    const DevicePoint c = OnDevice(centre), left = OnDevice(leftAt);
+    const Pt radii = Radii(r, r);
+    DrawArc(CurveBox::Pixels(Trunc(left.x), Trunc(c.y - radii.y), Trunc(c.x + radii.x), Trunc(c.y + radii.y)),
+            Handed(OnDevice(from)), Handed(OnDevice(to)));
+}

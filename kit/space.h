@@ -430,6 +430,13 @@ public:
     // and brush (NoBrush keeps the brush in force): marks set a unit off
     // their points among marks at their points.
     void Dots(Pen pen, Brush brush, std::initializer_list<Offset> points, double r = 3) const;
+    // The arc of the circle of radius r design units about entry `centre`
+    // from the ray to entry `from` to the ray to entry `to` (DrawArc), its
+    // box cut on the device with its left side at entry leftAt's pixel and
+    // its other sides at the centre less and plus the radius (as a curve
+    // takes it), each truncated: an arc whose box closes on a point of the
+    // circle found by construction, a pixel off the scaled radius.
+    void ArcBoxedAtLeft(int leftAt, int centre, double r, int from, int to) const;
 
 private:
     friend class NudgedView;
