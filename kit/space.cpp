@@ -770,3 +770,59 @@ void View::WhiteBoxFromNudged(Pt a, double dx, double dy, Pt b) const {
 void NudgedView::WhiteBox(Pt a, Pt b) const { WhiteRectPx(Handed(OnDevice(a)), Handed(OnDevice(b))); }
 
 void ShiftTextPagesAcross(const Banded& shift) { TextShiftX = Trunc(shift.Pixels()); }
+
+// ---- words first needed by items 15.20 to 15.33
+DevicePoint View::OnDevice(Offset p) const {
+    const DevicePoint at = p.i >= 0 ? OnDevice(p.i) : OnDevice(p.at);
+    return {at.x + Sx(p.dx), at.y + Sy(p.dy)};
+}
+
+void View::Line(Offset a, Offset b) const { ::Line(Handed(OnDevice(a)), Handed(OnDevice(b))); }
+
+void View::Line(Pen pen, Offset a, Offset b) const {
+    Select(pen);
+    Line(a, b);
+}
+
+void View::Path(std::initializer_list<Offset> points) const {
+    std::vector<Pt> corners;
+    for (const Offset& p : points) corners.push_back(Handed(OnDevice(p)));
+    if (corners.size() < 2) return;
+    DrawLine(corners[0].x, corners[0].y, corners[1].x, corners[1].y);
+    for (std::size_t k = 2; k < corners.size(); ++k) LineTo(ScreenDC, Trunc(corners[k].x), Trunc(corners[k].y));
+}
+
+void View::Path(Pen pen, std::initializer_list<Offset> points) const {
+    Select(pen);
+    Path(points);
+}
+
+void View::Dot(Offset p, double r) const { ::Dot(Handed(OnDevice(p)), r); }
+
+void View::WhiteBox(Offset a, Offset b) const { WhiteRectPx(Handed(OnDevice(a)), Handed(OnDevice(b))); }
+
+void View::WhiteBoxToRightEdge(Offset topLeft, Offset bottom) const {
+    const DevicePoint a = OnDevice(topLeft), b = OnDevice(bottom);
+    WhiteRectPx(a.x, a.y, ScreenWidth, b.y);
+}
+
+void View::WhiteBoxToRightEdge(Offset left) const { WhiteRectPx(OnDevice(left).x, 0, ScreenWidth, ScreenHeight); }
+
+void View::FilledCircle(Offset centre, double r) const {
+    const DevicePoint c = OnDevice(centre);
+    DrawCircle(c.x, c.y, Length(r));
+}
+
+
+void View::Dots(Pen pen, Brush brush, std::initializer_list<Offset> points, double r) const {
+    Select(pen);
+    if (brush != NoBrush) Select(brush);
+    for (const Offset& p : points) Dot(p, r);
+}
+
+void View::ArcBoxedAtLeft(int leftAt, int centre, double r, int from, int to) const {
+    const DevicePoint c = OnDevice(centre), left = OnDevice(leftAt);
+    const Pt radii = Radii(r, r);
+    DrawArc(CurveBox::Pixels(Trunc(left.x), Trunc(c.y - radii.y), Trunc(c.x + radii.x), Trunc(c.y + radii.y)),
+            Handed(OnDevice(from)), Handed(OnDevice(to)));
+}

@@ -227,6 +227,9 @@ public:
     // RoundRectangle, RectangleAbout, ProjectionAxis, LineAcross,
     // ArrowHead, Arc, Chord, Pie, FilledEllipse; and these:
     using Drawing::Dot;
+    using Drawing::Dots;
+    using Drawing::Line;
+    using Drawing::Path;
     using Drawing::Polygon;
 
     // A dot of radius r design units at a free point.
@@ -591,9 +594,6 @@ public:
     // design offset scaled and added on the device, not truncated; a segment
     // between two of them; dots of radius r design units at them; in the pen
     // in force or after selecting pen (and brush).
-    using Drawing::Dots;
-    using Drawing::Line;
-    using Drawing::Path;
     void Path(Pen pen, std::initializer_list<AboutCorner> points) const;
     void Line(Pen pen, AboutCorner a, AboutCorner b) const;
     void Dots(std::initializer_list<AboutCorner> points, double r = 3) const;
@@ -726,6 +726,49 @@ public:
     // on the mirrored half of a sampled line.
     void LineToMirror(Pt from, Pt to, PixelMirror mirror) const;
 
+    // ---- words first needed by items 15.20 to 15.33
+    // An entry or a free point moved by a design offset (dx, dy), the offset
+    // scaled and added to the point on the device, not truncated (as a
+    // Tick's ends are): the end of a line, a dot or a white box set a given
+    // way off its point; an offset of (0, 0) is the point itself.
+    struct Offset {
+        Offset(int entry, double odx, double ody) : i(entry), dx(odx), dy(ody) {}
+        Offset(Pt point, double odx, double ody) : i(-1), at(point), dx(odx), dy(ody) {}
+        int i;
+        Pt at{};
+        double dx, dy;
+    };
+    // The segment between two such points, the polyline through them, a dot
+    // of radius r design units at one, and a white box (as WhiteBox) from
+    // the corner a to the corner b, in the pen (and brush) in force or after
+    // selecting pen; the device sums truncated only by the drawing call.
+    void Line(Offset a, Offset b) const;
+    void Line(Pen pen, Offset a, Offset b) const;
+    void Path(std::initializer_list<Offset> points) const;
+    void Path(Pen pen, std::initializer_list<Offset> points) const;
+    void Dot(Offset p, double r = 3) const;
+    void WhiteBox(Offset a, Offset b) const;
+    // A white box (as WhiteBox) from the corner topLeft to the window's
+    // right edge at the height of `bottom`, or from the x of `left` to the
+    // right edge over the window's whole height: a picture cleared beside
+    // its page.
+    void WhiteBoxToRightEdge(Offset topLeft, Offset bottom) const;
+    void WhiteBoxToRightEdge(Offset left) const;
+    // The filled circle of radius r design units (as FilledCircle) about
+    // such a point, in the pen and brush in force.
+    void FilledCircle(Offset centre, double r) const;
+    // Dots of radius r design units at such points, after selecting pen
+    // and brush (NoBrush keeps the brush in force): marks set a unit off
+    // their points among marks at their points.
+    void Dots(Pen pen, Brush brush, std::initializer_list<Offset> points, double r = 3) const;
+    // The arc of the circle of radius r design units about entry `centre`
+    // from the ray to entry `from` to the ray to entry `to` (DrawArc), its
+    // box cut on the device with its left side at entry leftAt's pixel and
+    // its other sides at the centre less and plus the radius (as a curve
+    // takes it), each truncated: an arc whose box closes on a point of the
+    // circle found by construction, a pixel off the scaled radius.
+    void ArcBoxedAtLeft(int leftAt, int centre, double r, int from, int to) const;
+
 private:
     friend class NudgedView;
     // The device words of a Drawing, for the kit only.
@@ -742,6 +785,7 @@ private:
     DevicePoint OnDevice(Pt p) const;
     // The mirror image of a free point's whole device pixel (PixelMirror).
     DevicePoint MirroredPixelOf(Pt p, PixelMirror mirror) const;
+    DevicePoint OnDevice(Offset p) const;
 };
 
 // A view whose points are moved by whole device pixels (View::NudgedByPixels):
@@ -813,6 +857,8 @@ void TwoViewLink(Pen pen, const NudgedView& from, const NudgedView& to, int i);
 // in another, in the pen in force: a line run on past its points by a
 // different number of whole pixels at each end.
 void LineAcross(const NudgedView& fromView, Pt a, const NudgedView& toView, Pt b);
+
+// ---- words first needed by items 15.20 to 15.33
 
 // The rectangle of the whole window in the pen and brush in force, which the
 // clip in force (ClipToPath, ClipToPolygon) cuts to its region: a clipped

@@ -5,6 +5,7 @@
 #include "browser/browser.h"
 #include "chapters/ch15/frame.h"
 #include "kit/kit.h"
+#include "kit/space.h"
 
 #include "platform/win.h"
 
@@ -25,7 +26,7 @@ void Illustration15_21();
 void Illustration15_22();
 // Its construction's own points, as the tests read them.
 namespace ill15_22 {
-const Drawing& Points();
+const View& Points();
 }  // namespace ill15_22
 void Illustration15_23();
 void Illustration15_24();
@@ -41,7 +42,7 @@ void Illustration15_26();
 namespace sphere15_24 {
 extern std::vector<POINT> SphereOutline;
 // Its construction's own points, as the tests read them.
-const Drawing& Points();
+const View& Points();
 }  // namespace sphere15_24
 
 // ------------------------------------------------------------ text pages

@@ -6,6 +6,7 @@
 #include "browser/browser.h"
 #include "chapters/ch15/frame.h"
 #include "kit/kit.h"
+#include "kit/space.h"
 
 #include "platform/win.h"
 

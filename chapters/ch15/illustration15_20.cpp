@@ -44,8 +44,8 @@ enum : int {
 // clang-format on
 // The construction's points in design units; each is drawn at its whole
 // device pixel, its marks and labels about that pixel.
-CheckedArray<double, SlotCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<SlotCount> Points;
+const View d(DesignUnitsOnPixels, Points, Projection::Plan);
 
 // ------------------------------------------------------- the construction
 // A right-angle mark at the foot: the corner 11 along k1 towards smaller
@@ -54,7 +54,7 @@ const Drawing d(DesignUnitsOnPixels, X, Y);
 void SetRightAngleCorners(int into, int foot, bool towardsLargerX) {
     const double u = 11 / std::sqrt(2.0);
     const double sx = towardsLargerX ? u : -u, sy = towardsLargerX ? -u : u;
-    const double x = X[foot], y = Y[foot];
+    const double x = Points[foot].x, y = Points[foot].y;
     d.Set(into, x + sx, y + sy);
     d.Set(into + 1, x + sx - u, y + sy - u);
     d.Set(into + 2, x - u, y - u);
@@ -65,9 +65,9 @@ void SetRightAngleCorners(int into, int foot, bool towardsLargerX) {
 // the top line at the same x gives the height (top), carried back to the
 // base point's vertical (into).
 void GaugeHeight(int meet, int top, int into, int base, int foot, int gaugeTop, int vanishing) {
-    MeetLevel(d, meet, foot, d.Slope(foot, vanishing), Y[base]);
-    PointAtX(d, top, gaugeTop, d.Slope(gaugeTop, vanishing), X[meet]);
-    d.Set(into, X[base], Y[top]);
+    MeetLevel(d, meet, foot, d.Slope(foot, vanishing), Points[base].y);
+    PointAtX(d, top, gaugeTop, d.Slope(gaugeTop, vanishing), Points[meet].x);
+    d.Set(into, Points[base].x, Points[top].y);
 }
 
 void ComputeBuilding() {
@@ -75,78 +75,78 @@ void ComputeBuilding() {
     // the front view
     d.Set(O2, 30, 240);
     d.Set(A2, 30 + 27 * m, 240 - 9 * m);
-    d.Set(C2, 30 + 5 * m, Y[A2]);
+    d.Set(C2, 30 + 5 * m, Points[A2].y);
     d.Set(TowerTL, 30, 240 - (9 + 2 + 14) * m);
-    d.Set(TowerTR, 30 + 12 * m, Y[TowerTL]);
-    d.Set(M2, X[TowerTR], Y[A2] - 2 * m);
-    d.Set(V2, (X[TowerTL] + X[TowerTR]) / 2, Y[TowerTL] - 7.2 * m);
-    d.Set(E2, X[A2] - 5 * m, Y[A2] - 4 * m);
-    d.Set(H2, X[C2] + 5 * m, Y[E2]);
-    d.Set(N2, X[TowerTR], Y[E2]);
-    MeetLevel(d, K2, C2, -0.8, Y[M2]);
-    d.Set(A2Foot, X[A2], 240);
-    d.Set(C2Foot, X[C2], 240);
+    d.Set(TowerTR, 30 + 12 * m, Points[TowerTL].y);
+    d.Set(M2, Points[TowerTR].x, Points[A2].y - 2 * m);
+    d.Set(V2, (Points[TowerTL].x + Points[TowerTR].x) / 2, Points[TowerTL].y - 7.2 * m);
+    d.Set(E2, Points[A2].x - 5 * m, Points[A2].y - 4 * m);
+    d.Set(H2, Points[C2].x + 5 * m, Points[E2].y);
+    d.Set(N2, Points[TowerTR].x, Points[E2].y);
+    MeetLevel(d, K2, C2, -0.8, Points[M2].y);
+    d.Set(A2Foot, Points[A2].x, 240);
+    d.Set(C2Foot, Points[C2].x, 240);
     // the plan
     d.Set(T1, 30, 240 + 17 * m);
-    d.Set(M1, X[TowerTR], Y[T1]);
-    d.Set(Q1, X[M1], Y[T1] - 12 * m);
-    d.Set(U1, X[T1], Y[Q1]);
-    d.Set(V1, (X[T1] + X[M1]) / 2, (Y[T1] + Y[Q1]) / 2);
-    d.Set(C1, X[C2], Y[T1] + 3 * m);
-    d.Set(A1, X[A2], Y[C1]);
-    d.Set(B1, X[A1], Y[A1] - 12.7 * m);
-    const double ridge = (Y[A1] + Y[B1]) / 2;
-    d.Set(E1, X[E2], ridge);
-    d.Set(N1, X[M1], ridge);
-    d.Set(H1, X[H2], ridge);
-    d.Set(K1, X[K2], Y[T1]);
-    d.Set(WingLeft, X[C1], Y[T1]);
-    d.Set(WingBack, X[M1], Y[B1]);
+    d.Set(M1, Points[TowerTR].x, Points[T1].y);
+    d.Set(Q1, Points[M1].x, Points[T1].y - 12 * m);
+    d.Set(U1, Points[T1].x, Points[Q1].y);
+    d.Set(V1, (Points[T1].x + Points[M1].x) / 2, (Points[T1].y + Points[Q1].y) / 2);
+    d.Set(C1, Points[C2].x, Points[T1].y + 3 * m);
+    d.Set(A1, Points[A2].x, Points[C1].y);
+    d.Set(B1, Points[A1].x, Points[A1].y - 12.7 * m);
+    const double ridge = (Points[A1].y + Points[B1].y) / 2;
+    d.Set(E1, Points[E2].x, ridge);
+    d.Set(N1, Points[M1].x, ridge);
+    d.Set(H1, Points[H2].x, ridge);
+    d.Set(K1, Points[K2].x, Points[T1].y);
+    d.Set(WingLeft, Points[C1].x, Points[T1].y);
+    d.Set(WingBack, Points[M1].x, Points[B1].y);
     // the picture plane: k1 perpendicular to the wing's front wall's diagonal
     PointAlong(d, G, A1, 1, 3.5 * m, LargerX);
     PointAlong(d, K1Low, G, -1, 206, SmallerX);
     PointAlong(d, K1High, G, -1, 140, LargerX);
-    MeetLevel(d, Point1, G, -1, Y[A1]);
-    PointAtX(d, P1, K1Low, d.Slope(K1Low, K1High), X[A1]);
+    MeetLevel(d, Point1, G, -1, Points[A1].y);
+    PointAtX(d, P1, K1Low, d.Slope(K1Low, K1High), Points[A1].x);
     PointAlong(d, S1, P1, 1, 17 * m, LargerX);
-    MeetLevel(d, L1, G, -1, Y[S1]);
-    PointAtX(d, F1, K1Low, d.Slope(K1Low, K1High), X[S1]);
+    MeetLevel(d, L1, G, -1, Points[S1].y);
+    PointAtX(d, F1, K1Low, d.Slope(K1Low, K1High), Points[S1].x);
     d.Meet(Point2, K1Low, d.Slope(K1Low, K1High), C1, d.Slope(C1, S1));
     d.Meet(Point3, G, -1, B1, 1);
     SetRightAngleCorners(Mark3, Point3, false);
     // the picture's layout
-    d.Set(KLeft, X[K1High] + 20, 530);
+    d.Set(KLeft, Points[K1High].x + 20, 530);
     d.Set(KRight, 790, 530);
-    d.Set(HLeft, X[KLeft], 530 - 120);
-    d.Set(HRight, 790, Y[HLeft]);
-    d.Set(P1Image, X[KLeft] + 200, 530);
-    d.Set(P, X[P1Image], Y[HLeft]);
-    d.Set(L, X[P] - Distance(d, P1, L1), Y[P]);
-    d.Set(F, X[P] + Distance(d, P1, F1), Y[P]);
+    d.Set(HLeft, Points[KLeft].x, 530 - 120);
+    d.Set(HRight, 790, Points[HLeft].y);
+    d.Set(P1Image, Points[KLeft].x + 200, 530);
+    d.Set(P, Points[P1Image].x, Points[HLeft].y);
+    d.Set(L, Points[P].x - Distance(d, P1, L1), Points[P].y);
+    d.Set(F, Points[P].x + Distance(d, P1, F1), Points[P].y);
     auto carry = [](int n, int planPoint, double side) {
-        d.Set(Base1 + n - 1, X[P1Image] + side * Distance(d, P1, planPoint), 530);
+        d.Set(Base1 + n - 1, Points[P1Image].x + side * Distance(d, P1, planPoint), 530);
     };
     carry(1, Point1, 1);
     carry(2, Point2, -1);
     carry(3, Point3, 1);
     // the wing's base
     d.Meet(A1Image, Base1, d.Slope(Base1, L), P1Image, d.Slope(P1Image, F));
-    PointAtX(d, C1Image, Base1, d.Slope(Base1, L), X[Base1 + 1]);
+    PointAtX(d, C1Image, Base1, d.Slope(Base1, L), Points[Base1 + 1].x);
     d.Meet(B1Image, P1Image, d.Slope(P1Image, F), Base1 + 2, d.Slope(Base1 + 2, P));
     d.Meet(D1Image, L, d.Slope(L, B1Image), F, d.Slope(F, C1Image));
     Lerp(d, MidCD, C1Image, D1Image, 0.5);
     Lerp(d, MidAB, A1Image, B1Image, 0.5);
-    PointAtX(d, Point4, K1Low, d.Slope(K1Low, K1High), X[E1]);
-    PointAtX(d, Point5, K1Low, d.Slope(K1Low, K1High), X[H1]);
+    PointAtX(d, Point4, K1Low, d.Slope(K1Low, K1High), Points[E1].x);
+    PointAtX(d, Point5, K1Low, d.Slope(K1Low, K1High), Points[H1].x);
     carry(4, Point4, -1);
     carry(5, Point5, -1);
     d.Meet(E1Image, Base1 + 3, d.Slope(Base1 + 3, F), MidCD, d.Slope(MidCD, MidAB));
     d.Meet(H1Image, Base1 + 4, d.Slope(Base1 + 4, F), MidCD, d.Slope(MidCD, MidAB));
     // the feet of the ridge, half a unit right and down (in design units)
-    d.Set(E1Image, X[E1Image] + 0.5, Y[E1Image] + 0.5);
-    d.Set(H1Image, X[H1Image] + 0.5, Y[H1Image] + 0.5);
+    d.Set(E1Image, Points[E1Image].x + 0.5, Points[E1Image].y + 0.5);
+    d.Set(H1Image, Points[H1Image].x + 0.5, Points[H1Image].y + 0.5);
     // the tower's base
-    PointAtX(d, Point6, K1Low, d.Slope(K1Low, K1High), X[M1]);
+    PointAtX(d, Point6, K1Low, d.Slope(K1Low, K1High), Points[M1].x);
     d.Meet(Point7, G, -1, T1, 1);
     SetRightAngleCorners(Mark7, Point7, true);
     d.Meet(Point8, G, -1, U1, 1);
@@ -160,43 +160,43 @@ void ComputeBuilding() {
     d.Meet(Q1Image, Base1 + 5, d.Slope(Base1 + 5, F), U1Image, d.Slope(U1Image, L));
     d.Meet(O1Image, M1Image, d.Slope(M1Image, U1Image), T1Image, d.Slope(T1Image, Q1Image));
     // the gauges
-    d.Set(Gauge1Foot, X[F] + 80, 530);
-    d.Set(Gauge1Top, X[Gauge1Foot], 530 - (240 - Y[A2]));
-    d.Set(Gauge2Foot, X[KLeft] + 30, 530);
-    d.Set(Gauge2Top, X[Gauge2Foot], 530 - 13 * m);
-    d.Set(Gauge3Top, X[Gauge1Foot], 530 - 25 * m);
-    d.Set(Gauge4Top, X[Gauge2Foot], 530 - (240 - Y[V2]));
+    d.Set(Gauge1Foot, Points[F].x + 80, 530);
+    d.Set(Gauge1Top, Points[Gauge1Foot].x, 530 - (240 - Points[A2].y));
+    d.Set(Gauge2Foot, Points[KLeft].x + 30, 530);
+    d.Set(Gauge2Top, Points[Gauge2Foot].x, 530 - 13 * m);
+    d.Set(Gauge3Top, Points[Gauge1Foot].x, 530 - 25 * m);
+    d.Set(Gauge4Top, Points[Gauge2Foot].x, 530 - (240 - Points[V2].y));
     GaugeHeight(EaveFoot, EaveTop, A, A1Image, Gauge1Foot, Gauge1Top, F);
-    PointAtX(d, C, L, d.Slope(L, A), X[C1Image]);
-    PointAtX(d, B, F, d.Slope(F, A), X[B1Image]);
+    PointAtX(d, C, L, d.Slope(L, A), Points[C1Image].x);
+    PointAtX(d, B, F, d.Slope(F, A), Points[B1Image].x);
     d.Meet(D, L, d.Slope(L, B), F, d.Slope(F, C));
     GaugeHeight(RidgeFoot, RidgeTop, E, E1Image, Gauge2Foot, Gauge2Top, L);
-    PointAtX(d, H, L, d.Slope(L, E), X[H1Image]);
+    PointAtX(d, H, L, d.Slope(L, E), Points[H1Image].x);
     GaugeHeight(TowerFoot, TowerTop, MTop, M1Image, Gauge1Foot, Gauge3Top, F);
-    PointAtX(d, TTop, L, d.Slope(L, MTop), X[T1Image]);
-    PointAtX(d, QTop, F, d.Slope(F, MTop), X[Q1Image]);
+    PointAtX(d, TTop, L, d.Slope(L, MTop), Points[T1Image].x);
+    PointAtX(d, QTop, F, d.Slope(F, MTop), Points[Q1Image].x);
     d.Meet(UTop, L, d.Slope(L, QTop), F, d.Slope(F, TTop));
     GaugeHeight(ApexFoot, ApexTop, V, O1Image, Gauge2Foot, Gauge4Top, L);
     // the front roof slope meeting the tower's walls
     d.Meet(R1Image, M1Image, d.Slope(M1Image, Q1Image), A1Image, d.Slope(A1Image, C1Image));
     d.Meet(N1Image, E1Image, d.Slope(E1Image, H1Image), M1Image, d.Slope(M1Image, Q1Image));
-    PointAtX(d, R, A, d.Slope(A, C), X[R1Image]);
-    PointAtX(d, N, E, d.Slope(E, H), X[N1Image]);
-    PointAtX(d, M, R, d.Slope(R, N), X[M1Image]);
+    PointAtX(d, R, A, d.Slope(A, C), Points[R1Image].x);
+    PointAtX(d, N, E, d.Slope(E, H), Points[N1Image].x);
+    PointAtX(d, M, R, d.Slope(R, N), Points[M1Image].x);
     d.Meet(K, C, d.Slope(C, H), L, d.Slope(L, M));
-    PointAtX(d, QOnEH, E, d.Slope(E, H), X[Q1Image]);
-    d.Set(QOnEH, X[QOnEH], Y[QOnEH] - 1);
-    PointAtX(d, TOnCH, C, d.Slope(C, H), X[T1Image]);
+    PointAtX(d, QOnEH, E, d.Slope(E, H), Points[Q1Image].x);
+    d.Set(QOnEH, Points[QOnEH].x, Points[QOnEH].y - 1);
+    PointAtX(d, TOnCH, C, d.Slope(C, H), Points[T1Image].x);
     // the true heights beside the front view
-    const double x0 = X[A2];
+    const double x0 = Points[A2].x;
     d.Set(True1Foot, x0 + 30, 240);
-    d.Set(True1Top, x0 + 30, Y[A2]);
+    d.Set(True1Top, x0 + 30, Points[A2].y);
     d.Set(True2Foot, x0 + 50, 240);
-    d.Set(True2Top, x0 + 50, Y[E2]);
+    d.Set(True2Top, x0 + 50, Points[E2].y);
     d.Set(True3Foot, x0 + 70, 240);
-    d.Set(True3Top, x0 + 70, Y[TowerTL]);
+    d.Set(True3Top, x0 + 70, Points[TowerTL].y);
     d.Set(True4Foot, x0 + 90, 240);
-    d.Set(True4Top, x0 + 90, Y[V2]);
+    d.Set(True4Top, x0 + 90, Points[V2].y);
 }
 
 // ------------------------------------------------------------- the labels
@@ -221,15 +221,13 @@ template <int N>
 void DrawNamed(const Named (&table)[N]) {
     LabelFont(16, Times, Italic);
     for (const Named& n : table) {
-        const Pt p = d.At(n.slot);
-        Label(p.x, p.y, n.dx, n.dy, n.letter);
+        d.Label(d.Stored(n.slot), n.dx, n.dy, n.letter);
     }
     ReleaseFont();
     LabelFont(12, Times, Regular);
     for (const Named& n : table) {
         if (!n.index) continue;
-        const Pt p = d.At(n.slot);
-        Label(p.x, p.y, n.ix, n.iy, n.index);
+        d.Label(d.Stored(n.slot), n.ix, n.iy, n.index);
     }
     ReleaseFont();
 }
@@ -238,8 +236,7 @@ template <int N>
 void DrawNumbered(double h, FontStyle style, const Numbered (&table)[N]) {
     LabelFont(h, Times, style);
     for (const Numbered& n : table) {
-        const Pt p = d.At(n.slot);
-        Label(p.x, p.y, n.dx, n.dy, n.text);
+        d.Label(d.Stored(n.slot), n.dx, n.dy, n.text);
     }
     ReleaseFont();
 }
@@ -336,12 +333,9 @@ void DrawKH() {
     d.Line(ThickPen(Black), KLeft, KRight);
     d.Line(HLeft, HRight);
 }
-Pt ScreenCorner() { return {static_cast<double>(ScreenWidth), static_cast<double>(ScreenHeight)}; }
 // The area of the picture over the horizon (from rise above h) to k.
 void ErasePicture(double rise) {
-    const Pt from = MovedBy(d.At(KLeft), 20, 0);
-    WhiteRectPx({from.x, MovedBy(d.At(HLeft), 0, -rise).y},
-                {static_cast<double>(ScreenWidth), MovedBy(d.At(KLeft), 0, 2).y});
+    d.WhiteBoxToRightEdge(View::Offset(Pt{Points[KLeft].x, Points[HLeft].y}, 20, -rise), View::Offset(KLeft, 0, 2));
 }
 // The wing in perspective, hidden lines dotted.
 void DrawWing() {
@@ -399,10 +393,10 @@ void PicturePlaneInPlan() {
     d.Line(C1, S1);
     d.Line(B1, Point3);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B1, C1, A1}, 2);
-    Dot(MovedBy(d.At(Point1), 1, 0), 2);
+    d.Dot(View::Offset(Point1, 1, 0), 2);
     d.Dots({L1, F1, Point2, Point3}, 2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P1, S1}, 2);
-    RightAngleSign({d.At(Mark3), d.At(Mark3 + 1), d.At(Mark3 + 2), d.At(Mark3 + 3)}, d.Length(1.5));
+    d.RightAngleSign({d.Stored(Mark3), d.Stored(Mark3 + 1), d.Stored(Mark3 + 2), d.Stored(Mark3 + 3)}, 1.5);
     DrawNamed(SetUpLabels);
     DrawNumbered(18, Italic, LineLetterK1);
     DrawNumbered(15, Regular, PlanNumbers);
@@ -411,17 +405,16 @@ void PicturePlaneInPlan() {
 void PictureAndVanishingPoints() {
     DrawKH();
     Select(EmeraldPen);
-    Line(d.At(P1Image), MovedBy(d.At(P1Image), 0, -10));
-    for (int i : {P, L, F}) Line(d.At(i), MovedBy(d.At(i), 0, 10));
+    d.Tick(P1Image, 0, 0, 0, -10);
+    for (int i : {P, L, F}) d.Tick(i, 0, 0, 0, 10);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P1Image, P}, 2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, F, Base1, Base1 + 1, Base1 + 2}, 2);
     Select(ThinPen(Black));
     d.EllipseArc(d.Stored(L1), 20, 20, 0, -1, FirstToFirst);
     Select(ColorBrush(White));
-    const Pt ring = MovedBy(d.At(L1), 42, -16);
-    DrawCircle(ring.x, ring.y, d.Length(2.3));
-    Line(MovedBy(d.At(L1), 43, -35), MovedBy(d.At(L1), 37, -45));
-    Line(MovedBy(d.At(S1), -52, -45), MovedBy(d.At(S1), -48, -55));
+    d.FilledCircle(View::Offset(L1, 42, -16), 2.3);
+    d.Tick(L1, 43, -35, 37, -45);
+    d.Tick(S1, -52, -45, -48, -55);
     DrawNumbered(14, Regular, BaseNumbers);
     DrawNumbered(18, Italic, LineLettersKH);
     DrawNamed(PictureLabels);
@@ -467,8 +460,8 @@ void TowerGiven() {
     SelectTextColour(BlackText);
     DrawViews();
     d.Path(ThickPen(DarkBlue), {A1Image, C1Image, D1Image, B1Image, A1Image});
-    RightAngleSign({d.At(Mark7), d.At(Mark7 + 1), d.At(Mark7 + 2), d.At(Mark7 + 3)}, d.Length(1.5));
-    RightAngleSign({d.At(Mark8), d.At(Mark8 + 1), d.At(Mark8 + 2), d.At(Mark8 + 3)}, d.Length(1.5));
+    d.RightAngleSign({d.Stored(Mark7), d.Stored(Mark7 + 1), d.Stored(Mark7 + 2), d.Stored(Mark7 + 3)}, 1.5);
+    d.RightAngleSign({d.Stored(Mark8), d.Stored(Mark8 + 1), d.Stored(Mark8 + 2), d.Stored(Mark8 + 3)}, 1.5);
     d.Line(ThickPen(Black), K1Low, K1High);
     DrawKH();
     d.Path(ThinPen(DarkBlue), {K1, H1, N1});
@@ -525,7 +518,7 @@ void TowerBase() {
     d.Line(Base1 + 7, P);
     d.Line(Base1 + 5, F);
     d.Dots({Q1Image, U1Image, T1Image, M1Image, Base1 + 7, Base1 + 6, Base1 + 5}, 2);
-    WhiteRectPx(MovedBy(d.At(Base1 + 5), -3, -3), MovedBy(d.At(Base1 + 7), 5, 30));
+    d.WhiteBox(View::Offset(Base1 + 5, -3, -3), View::Offset(Base1 + 7, 5, 30));
     d.Line(ThickPen(Black), KLeft, KRight);
     d.Path(ThickPen(DarkBlue), {M1Image, T1Image, U1Image, Q1Image, M1Image});
 }
@@ -686,14 +679,14 @@ void AuxiliaryLinesWiped() {
     d.Line(M1, Point6);
     d.Line(T1, Point7);
     d.Line(U1, Point8);
-    RightAngleSign({d.At(Mark7), d.At(Mark7 + 1), d.At(Mark7 + 2), d.At(Mark7 + 3)}, d.Length(1.5), ThinPen(White),
-                   ColorBrush(White));
-    RightAngleSign({d.At(Mark8), d.At(Mark8 + 1), d.At(Mark8 + 2), d.At(Mark8 + 3)}, d.Length(1.5), ThinPen(White),
-                   ColorBrush(White));
+    d.RightAngleSign({d.Stored(Mark7), d.Stored(Mark7 + 1), d.Stored(Mark7 + 2), d.Stored(Mark7 + 3)}, 1.5,
+                     ThinPen(White), ColorBrush(White));
+    d.RightAngleSign({d.Stored(Mark8), d.Stored(Mark8 + 1), d.Stored(Mark8 + 2), d.Stored(Mark8 + 3)}, 1.5,
+                     ThinPen(White), ColorBrush(White));
     d.Dots({Point6, Point7, Point8}, 2);
-    WhiteRectPx(MovedBy(d.At(Point6), 4, -3), MovedBy(d.At(Point6), 13, 11));
-    WhiteRectPx(MovedBy(d.At(Point7), 6, -6), MovedBy(d.At(Point7), 16, 8));
-    WhiteRectPx(MovedBy(d.At(Point8), 5, -3), MovedBy(d.At(Point8), 16, 11));
+    d.WhiteBoxAbout(Point6, 4, -3, 13, 11);
+    d.WhiteBoxAbout(Point7, 6, -6, 16, 8);
+    d.WhiteBoxAbout(Point8, 5, -3, 16, 11);
     d.Line(ThinPen(White), A2Foot, True4Foot);
     d.Line(A2, True1Top);
     d.Line(E2, True2Top);
@@ -748,9 +741,9 @@ void VisibleOutline() {
 }
 
 void OutlineEnlarged() {
-    WhiteRectPx({MovedBy(d.At(KLeft), -25, 0).x, 0}, ScreenCorner());
+    d.WhiteBoxToRightEdge(View::Offset(KLeft, -25, 0));
     for (int i : {A1Image, C1Image, B1Image, A, C, B, K, M, N, E, QOnEH, TOnCH, MTop, TTop, QTop, V}) {
-        d.Set(i, 2 * X[i] - 550, 2 * Y[i] - 600);
+        d.Set(i, 2 * Points[i].x - 550, 2 * Points[i].y - 600);
     }
     DrawOutline();
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, C, B, E, N, M, K, V}, 1.5);

@@ -14,12 +14,6 @@ namespace {
 
 // The construction's points in design units; each is drawn at its whole
 // device pixel, its marks and labels about that pixel.
-// Room for the points of the largest of its constructions.
-constexpr int PointCount = 100;
-// Z: the first flight's heights in the scheme, beside Y's second flight.
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
-const Drawing firstFlight(DesignUnitsOnPixels, X, Z);
 
 // The entries of the file's point table: the horizon's ends, L, the first
 // flight's outer side ABCE, L' and the rises 1-5 on CE (the fifth is E's
@@ -35,14 +29,18 @@ const Drawing firstFlight(DesignUnitsOnPixels, X, Z);
 // L L' and L L''.
 // clang-format off
 enum : int {
-    H0, H1, L, C, E, A, B, LPrime, Rise1, N5 = 14, N6, N7, OuterTread1, OuterTread2, OuterTread3, OuterTread4,
+    H0, H1, L, C, E, A, B, LPrime, Rise1, Rise2, Rise3, Rise4, Rise5, N5, N6, N7, OuterTread1, OuterTread2, OuterTread3, OuterTread4,
     F, G, InnerGuideOnCF, InnerC, InnerRise1, InnerTread1, Inner5, InnerTread2, Inner6, InnerTread3, Inner7, InnerTread4,
-    LDoublePrime, N8, H, Upper9, SecondTread1 = 40, SecondNosing1, SecondTread2, SecondNosing2, SecondTread3, SecondNosing3, SecondTread4,
+    LDoublePrime, N8, H, Upper9, Upper10, Upper11, Upper12, SecondTread1, SecondNosing1, SecondTread2, SecondNosing2, SecondTread3, SecondNosing3, SecondTread4,
     K, LandingInner, InnerOnBase, WidthOnBase, SecondWidthCorner, SecondWidthTop, BOnBase, LandingOnBase, FirstLandingOnBase,
     LandingCorner, LandingA, LandingG,
-    Scheme0 = 70, Scheme1, Scheme2, Scheme3, Scheme4, Scheme5, Scheme6, TickLPrime = 80, TickLDoublePrime, WidthMark,
+    Scheme0, Scheme1, Scheme2, Scheme3, Scheme4, Scheme5, Scheme6, TickLPrime, TickLDoublePrime, WidthMark,
+    PointCount
 };
 // clang-format on
+// Z: the first flight's heights in the scheme, beside Y's second flight.
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 // The staircase's lengths are drawn at 0.92 of their size.
 constexpr double DrawingScale = 0.92;
 // The heights 1 to 4 on CE, and 9 to 12 over 8.
@@ -52,29 +50,29 @@ constexpr int Upper(int j) { return Upper9 + j - 9; }
 void ComputeStaircase() {
     d.Set(H0, 20, 300);
     d.Set(H1, 790, 300);
-    d.Set(L, X[H0] + 210, 300);
-    d.Set(C, X[L] + 180 * DrawingScale, Y[L] + 250 * DrawingScale);
-    d.Set(E, X[C], Y[C] - 150 * DrawingScale);
-    d.Set(A, 0.35 * X[L] + 0.65 * X[E], 0.35 * Y[L] + 0.65 * Y[E]);
-    d.Set(B, 0.35 * X[L] + 0.65 * X[C], 0.35 * Y[L] + 0.65 * Y[C]);
-    d.Set(F, X[L] + 550 * DrawingScale, 300);
-    d.Set(G, 0.8 * X[A] + 0.2 * X[F], 0.8 * Y[A] + 0.2 * Y[F]);
-    const double r = 0.2 * (Y[C] - Y[E]);
-    for (int i = Rise1; i <= Rise(5); ++i) d.Set(i, X[C], Y[C] - (i - Rise1 + 1) * r);
+    d.Set(L, P[H0].x + 210, 300);
+    d.Set(C, P[L].x + 180 * DrawingScale, P[L].y + 250 * DrawingScale);
+    d.Set(E, P[C].x, P[C].y - 150 * DrawingScale);
+    d.Set(A, 0.35 * P[L].x + 0.65 * P[E].x, 0.35 * P[L].y + 0.65 * P[E].y);
+    d.Set(B, 0.35 * P[L].x + 0.65 * P[C].x, 0.35 * P[L].y + 0.65 * P[C].y);
+    d.Set(F, P[L].x + 550 * DrawingScale, 300);
+    d.Set(G, 0.8 * P[A].x + 0.2 * P[F].x, 0.8 * P[A].y + 0.2 * P[F].y);
+    const double r = 0.2 * (P[C].y - P[E].y);
+    for (int i = Rise1; i <= Rise(5); ++i) d.Set(i, P[C].x, P[C].y - (i - Rise1 + 1) * r);
     const double s1 = d.Slope(Rise(1), A);
-    d.Set(LPrime, X[L], Y[Rise(1)] + s1 * (X[L] - X[Rise(1)]));
+    d.Set(LPrime, P[L].x, P[Rise(1)].y + s1 * (P[L].x - P[Rise(1)].x));
     d.Meet(N5, L, d.Slope(L, Rise(2)), LPrime, s1);
     d.Meet(N6, L, d.Slope(L, Rise(3)), LPrime, s1);
     d.Meet(N7, L, d.Slope(L, Rise(4)), LPrime, s1);
-    PointAtX(d, OuterTread1, L, d.Slope(L, Rise(1)), X[N5]);
-    PointAtX(d, OuterTread2, L, d.Slope(L, Rise(2)), X[N6]);
-    PointAtX(d, OuterTread3, L, d.Slope(L, Rise(3)), X[N7]);
-    PointAtX(d, OuterTread4, L, d.Slope(L, Rise(4)), X[A]);
+    PointAtX(d, OuterTread1, L, d.Slope(L, Rise(1)), P[N5].x);
+    PointAtX(d, OuterTread2, L, d.Slope(L, Rise(2)), P[N6].x);
+    PointAtX(d, OuterTread3, L, d.Slope(L, Rise(3)), P[N7].x);
+    PointAtX(d, OuterTread4, L, d.Slope(L, Rise(4)), P[A].x);
     // the inner side
     const double sG = d.Slope(LPrime, G);
     d.Meet(InnerGuideOnCF, LPrime, sG, C, d.Slope(C, F));
     d.Meet(InnerRise1, LPrime, sG, F, d.Slope(F, Rise(1)));
-    PointAtX(d, InnerC, C, d.Slope(C, F), X[InnerRise1]);
+    PointAtX(d, InnerC, C, d.Slope(C, F), P[InnerRise1].x);
     d.Meet(InnerTread1, OuterTread1, d.Slope(OuterTread1, F), InnerRise1, d.Slope(L, InnerRise1));
     d.Meet(Inner5, LPrime, sG, F, d.Slope(F, N5));
     d.Meet(InnerTread2, OuterTread2, d.Slope(OuterTread2, F), Inner5, d.Slope(L, Inner5));
@@ -83,105 +81,110 @@ void ComputeStaircase() {
     d.Meet(Inner7, LPrime, sG, F, d.Slope(F, N7));
     d.Meet(InnerTread4, OuterTread4, d.Slope(OuterTread4, F), Inner7, d.Slope(L, Inner7));
     // the second flight
-    d.Set(LDoublePrime, X[L], 2 * Y[H0] - Y[LPrime]);
-    d.Set(N8, X[G], 2 * Y[G] - Y[InnerTread4]);
+    d.Set(LDoublePrime, P[L].x, 2 * P[H0].y - P[LPrime].y);
+    d.Set(N8, P[G].x, 2 * P[G].y - P[InnerTread4].y);
     const double s2 = d.Slope(LDoublePrime, N8);
-    d.Set(H, X[InnerC], Y[LDoublePrime] + s2 * (X[InnerC] - X[LDoublePrime]));
-    const double r2 = Y[G] - Y[N8];
-    for (int j = 1; j <= 4; ++j) d.Set(Upper(8 + j), X[N8], Y[N8] - j * r2);
-    auto onDescent = [&](int into, double x) { d.Set(into, x, Y[LDoublePrime] + s2 * (x - X[LDoublePrime])); };
-    PointAtX(d, SecondTread1, L, d.Slope(L, N8), X[Inner7]);
-    onDescent(SecondNosing1, X[SecondTread1]);
-    PointAtX(d, SecondTread2, L, d.Slope(L, SecondNosing1), X[Inner6]);
-    onDescent(SecondNosing2, X[SecondTread2]);
-    PointAtX(d, SecondTread3, L, d.Slope(L, SecondNosing2), X[Inner5]);
-    onDescent(SecondNosing3, X[SecondTread3]);
-    PointAtX(d, SecondTread4, L, d.Slope(L, SecondNosing3), X[InnerRise1]);
+    d.Set(H, P[InnerC].x, P[LDoublePrime].y + s2 * (P[InnerC].x - P[LDoublePrime].x));
+    const double r2 = P[G].y - P[N8].y;
+    for (int j = 1; j <= 4; ++j) d.Set(Upper(8 + j), P[N8].x, P[N8].y - j * r2);
+    auto onDescent = [&](int into, double x) { d.Set(into, x, P[LDoublePrime].y + s2 * (x - P[LDoublePrime].x)); };
+    PointAtX(d, SecondTread1, L, d.Slope(L, N8), P[Inner7].x);
+    onDescent(SecondNosing1, P[SecondTread1].x);
+    PointAtX(d, SecondTread2, L, d.Slope(L, SecondNosing1), P[Inner6].x);
+    onDescent(SecondNosing2, P[SecondTread2].x);
+    PointAtX(d, SecondTread3, L, d.Slope(L, SecondNosing2), P[Inner5].x);
+    onDescent(SecondNosing3, P[SecondTread3].x);
+    PointAtX(d, SecondTread4, L, d.Slope(L, SecondNosing3), P[InnerRise1].x);
     // the landings and the second flight's width
-    const Crossings kCrossings = PointsAlong({X[H], Y[H]}, d.Slope(L, H), 50 * DrawingScale);
+    const Crossings kCrossings = PointsAlong({P[H].x, P[H].y}, d.Slope(L, H), 50 * DrawingScale);
     d.Set(K, kCrossings.b.x, kCrossings.b.y);
-    PointAtX(d, LandingInner, L, d.Slope(L, InnerC), X[K]);
-    MeetLevel(d, InnerOnBase, L, d.Slope(L, InnerC), Y[C]);
-    d.Set(WidthOnBase, 2 * X[InnerOnBase] - X[C], Y[C]);
-    const double widthRaySlope = Slope(d.Stored(L), {X[WidthOnBase], Y[C]});
+    PointAtX(d, LandingInner, L, d.Slope(L, InnerC), P[K].x);
+    MeetLevel(d, InnerOnBase, L, d.Slope(L, InnerC), P[C].y);
+    d.Set(WidthOnBase, 2 * P[InnerOnBase].x - P[C].x, P[C].y);
+    const double widthRaySlope = Slope(d.Stored(L), {P[WidthOnBase].x, P[C].y});
     d.Meet(SecondWidthCorner, L, widthRaySlope, F, d.Slope(F, LandingInner));
-    d.Set(SecondWidthCorner, X[SecondWidthCorner], Y[SecondWidthCorner] + 1);
+    d.Set(SecondWidthCorner, P[SecondWidthCorner].x, P[SecondWidthCorner].y + 1);
     d.Meet(WidthMark, L, widthRaySlope, F, d.Slope(F, InnerC));
-    d.Set(WidthMark, X[WidthMark], Y[WidthMark] + 1);
-    PointAtX(d, SecondWidthTop, F, d.Slope(F, K), X[SecondWidthCorner]);
-    MeetLevel(d, BOnBase, F, d.Slope(F, B), Y[C]);
-    MeetLevel(d, LandingOnBase, F, d.Slope(F, LandingInner), Y[C]);
-    d.Set(FirstLandingOnBase, X[BOnBase] - (X[LandingOnBase] - X[C]), Y[C]);
-    d.Meet(LandingCorner, F, Slope(d.Stored(F), {X[FirstLandingOnBase], Y[C]}), L, d.Slope(L, C));
-    d.Set(LandingCorner, X[LandingCorner] + 1, Y[LandingCorner] + 0.5);
-    PointAtX(d, LandingA, L, d.Slope(L, A), X[LandingCorner]);
-    PointAtX(d, LandingG, F, d.Slope(F, LandingA), X[G]);
+    d.Set(WidthMark, P[WidthMark].x, P[WidthMark].y + 1);
+    PointAtX(d, SecondWidthTop, F, d.Slope(F, K), P[SecondWidthCorner].x);
+    MeetLevel(d, BOnBase, F, d.Slope(F, B), P[C].y);
+    MeetLevel(d, LandingOnBase, F, d.Slope(F, LandingInner), P[C].y);
+    d.Set(FirstLandingOnBase, P[BOnBase].x - (P[LandingOnBase].x - P[C].x), P[C].y);
+    d.Meet(LandingCorner, F, Slope(d.Stored(F), {P[FirstLandingOnBase].x, P[C].y}), L, d.Slope(L, C));
+    d.Set(LandingCorner, P[LandingCorner].x + 1, P[LandingCorner].y + 0.5);
+    PointAtX(d, LandingA, L, d.Slope(L, A), P[LandingCorner].x);
+    PointAtX(d, LandingG, F, d.Slope(F, LandingA), P[G].x);
     // the scheme
     const double m = 0.85;
-    X[Scheme0] = 15;
-    Y[Scheme0] = 120;
-    Z[Scheme0] = 120;
-    X[Scheme1] = X[Scheme0] + 40 * m;
-    Y[Scheme1] = Y[Scheme0] - 20 * m;
-    Z[Scheme1] = Z[Scheme0] + 20 * m;
+    P[Scheme0].x = 15;
+    P[Scheme0].y = 120;
+    P[Scheme0].z = 120;
+    P[Scheme1].x = P[Scheme0].x + 40 * m;
+    P[Scheme1].y = P[Scheme0].y - 20 * m;
+    P[Scheme1].z = P[Scheme0].z + 20 * m;
     for (int i = Scheme2; i <= Scheme5; ++i) {
-        X[i] = X[i - 1] + 25 * m;
-        Y[i] = Y[i - 1] - 20 * m;
-        Z[i] = Z[i - 1] + 20 * m;
+        P[i].x = P[i - 1].x + 25 * m;
+        P[i].y = P[i - 1].y - 20 * m;
+        P[i].z = P[i - 1].z + 20 * m;
     }
-    X[Scheme6] = X[Scheme5] + 40 * m;
-    Y[Scheme6] = Y[Scheme5];
-    d.Set(TickLPrime, X[L], (Y[L] + Y[LPrime]) / 2);
-    d.Set(TickLDoublePrime, X[L], (Y[L] + Y[LDoublePrime]) / 2);
+    P[Scheme6].x = P[Scheme5].x + 40 * m;
+    P[Scheme6].y = P[Scheme5].y;
+    d.Set(TickLPrime, P[L].x, (P[L].y + P[LPrime].y) / 2);
+    d.Set(TickLDoublePrime, P[L].x, (P[L].y + P[LDoublePrime].y) / 2);
 }
 
 // ----------------------------------------------------------- the scheme
 // A scheme vertex: x of entry i, the second flight's y of entry j (Y) or
 // the first flight's (Z).
-Pt SecondFlightAt(int i, int j) { return d.XOfYOf(i, j); }
-Pt FirstFlightAt(int i, int j) { return firstFlight.XOfYOf(i, j); }
+Pt SecondFlightAt(int i, int j) { return {P[i].x, P[j].y}; }
+Pt FirstFlightAt(int i, int j) { return {P[i].x, P[j].z}; }
 
 void DrawScheme() {
     Select(ThickPen(DarkBlue));
-    Path({SecondFlightAt(Scheme0, Scheme0), SecondFlightAt(Scheme1, Scheme0), SecondFlightAt(Scheme1, Scheme1),
-          SecondFlightAt(Scheme2, Scheme1), SecondFlightAt(Scheme2, Scheme2), SecondFlightAt(Scheme3, Scheme2),
-          SecondFlightAt(Scheme3, Scheme3), SecondFlightAt(Scheme4, Scheme3), SecondFlightAt(Scheme4, Scheme4),
-          SecondFlightAt(Scheme5, Scheme4), SecondFlightAt(Scheme5, Scheme5), SecondFlightAt(Scheme6, Scheme5)});
-    Path({FirstFlightAt(Scheme1, Scheme0), FirstFlightAt(Scheme1, Scheme1), FirstFlightAt(Scheme2, Scheme1),
-          FirstFlightAt(Scheme2, Scheme2), FirstFlightAt(Scheme3, Scheme2), FirstFlightAt(Scheme3, Scheme3),
-          FirstFlightAt(Scheme4, Scheme3), FirstFlightAt(Scheme4, Scheme4), FirstFlightAt(Scheme5, Scheme4),
-          FirstFlightAt(Scheme5, Scheme5), FirstFlightAt(Scheme6, Scheme5)});
+    d.Path({SecondFlightAt(Scheme0, Scheme0), SecondFlightAt(Scheme1, Scheme0), SecondFlightAt(Scheme1, Scheme1),
+            SecondFlightAt(Scheme2, Scheme1), SecondFlightAt(Scheme2, Scheme2), SecondFlightAt(Scheme3, Scheme2),
+            SecondFlightAt(Scheme3, Scheme3), SecondFlightAt(Scheme4, Scheme3), SecondFlightAt(Scheme4, Scheme4),
+            SecondFlightAt(Scheme5, Scheme4), SecondFlightAt(Scheme5, Scheme5), SecondFlightAt(Scheme6, Scheme5)});
+    d.Path({FirstFlightAt(Scheme1, Scheme0), FirstFlightAt(Scheme1, Scheme1), FirstFlightAt(Scheme2, Scheme1),
+            FirstFlightAt(Scheme2, Scheme2), FirstFlightAt(Scheme3, Scheme2), FirstFlightAt(Scheme3, Scheme3),
+            FirstFlightAt(Scheme4, Scheme3), FirstFlightAt(Scheme4, Scheme4), FirstFlightAt(Scheme5, Scheme4),
+            FirstFlightAt(Scheme5, Scheme5), FirstFlightAt(Scheme6, Scheme5)});
     Select(ThinPen(DarkBlue));
-    Path({FirstFlightAt(Scheme1, Scheme0), FirstFlightAt(Scheme5, Scheme4), FirstFlightAt(Scheme5, Scheme0),
-          FirstFlightAt(Scheme1, Scheme0)});
-    Path({FirstFlightAt(Scheme1, Scheme1), FirstFlightAt(Scheme1, Scheme5), FirstFlightAt(Scheme5, Scheme5)});
-    Line(FirstFlightAt(Scheme5, Scheme3), FirstFlightAt(Scheme4, Scheme3));
-    Line(FirstFlightAt(Scheme5, Scheme2), FirstFlightAt(Scheme3, Scheme2));
-    Line(FirstFlightAt(Scheme5, Scheme1), FirstFlightAt(Scheme2, Scheme1));
-    Path({FirstFlightAt(Scheme5, Scheme1), SecondFlightAt(Scheme5, Scheme5), SecondFlightAt(Scheme1, Scheme5),
-          SecondFlightAt(Scheme1, Scheme1), SecondFlightAt(Scheme5, Scheme5)});
-    Line(SecondFlightAt(Scheme1, Scheme2), SecondFlightAt(Scheme2, Scheme2));
-    Line(SecondFlightAt(Scheme1, Scheme3), SecondFlightAt(Scheme3, Scheme3));
-    Line(SecondFlightAt(Scheme1, Scheme4), SecondFlightAt(Scheme4, Scheme4));
+    d.Path({FirstFlightAt(Scheme1, Scheme0), FirstFlightAt(Scheme5, Scheme4), FirstFlightAt(Scheme5, Scheme0),
+            FirstFlightAt(Scheme1, Scheme0)});
+    d.Path({FirstFlightAt(Scheme1, Scheme1), FirstFlightAt(Scheme1, Scheme5), FirstFlightAt(Scheme5, Scheme5)});
+    d.Line(FirstFlightAt(Scheme5, Scheme3), FirstFlightAt(Scheme4, Scheme3));
+    d.Line(FirstFlightAt(Scheme5, Scheme2), FirstFlightAt(Scheme3, Scheme2));
+    d.Line(FirstFlightAt(Scheme5, Scheme1), FirstFlightAt(Scheme2, Scheme1));
+    d.Path({FirstFlightAt(Scheme5, Scheme1), SecondFlightAt(Scheme5, Scheme5), SecondFlightAt(Scheme1, Scheme5),
+            SecondFlightAt(Scheme1, Scheme1), SecondFlightAt(Scheme5, Scheme5)});
+    d.Line(SecondFlightAt(Scheme1, Scheme2), SecondFlightAt(Scheme2, Scheme2));
+    d.Line(SecondFlightAt(Scheme1, Scheme3), SecondFlightAt(Scheme3, Scheme3));
+    d.Line(SecondFlightAt(Scheme1, Scheme4), SecondFlightAt(Scheme4, Scheme4));
     SelectTextColour(BlackText);
-    auto at = [](Pt p, double dx, double dy, const char* text) { return OffsetLabel{p.x, p.y, dx, dy, text}; };
-    Labels(16, Times, Italic,
-           {at(SecondFlightAt(Scheme1, Scheme0), -13, 2, "A"), at(FirstFlightAt(Scheme5, Scheme0), 5, -8, "E"),
-            at(FirstFlightAt(Scheme5, Scheme5), -4, 3, "C"), at(FirstFlightAt(Scheme1, Scheme5), -5, 3, "B"),
-            at(SecondFlightAt(Scheme5, Scheme5), -3, -17, "H"), at(SecondFlightAt(Scheme5, Scheme5), 30, -17, "K")});
-    Labels(14, Times, Regular,
-           {at(FirstFlightAt(Scheme5, Scheme4), 5, -5, "1"), at(FirstFlightAt(Scheme5, Scheme3), 5, -5, "2"),
-            at(FirstFlightAt(Scheme5, Scheme2), 5, -5, "3"), at(FirstFlightAt(Scheme5, Scheme1), 5, -5, "4"),
-            at(SecondFlightAt(Scheme1, Scheme1), -10, -5, "8"), at(SecondFlightAt(Scheme1, Scheme2), -10, -5, "9"),
-            at(SecondFlightAt(Scheme1, Scheme3), -16, -5, "10"), at(SecondFlightAt(Scheme1, Scheme4), -16, -5, "11"),
-            at(SecondFlightAt(Scheme1, Scheme5), -16, -5, "12")});
+    d.Labels(16, Times, Italic,
+             {{SecondFlightAt(Scheme1, Scheme0), -13, 2, "A"},
+              {FirstFlightAt(Scheme5, Scheme0), 5, -8, "E"},
+              {FirstFlightAt(Scheme5, Scheme5), -4, 3, "C"},
+              {FirstFlightAt(Scheme1, Scheme5), -5, 3, "B"},
+              {SecondFlightAt(Scheme5, Scheme5), -3, -17, "H"},
+              {SecondFlightAt(Scheme5, Scheme5), 30, -17, "K"}});
+    d.Labels(14, Times, Regular,
+             {{FirstFlightAt(Scheme5, Scheme4), 5, -5, "1"},
+              {FirstFlightAt(Scheme5, Scheme3), 5, -5, "2"},
+              {FirstFlightAt(Scheme5, Scheme2), 5, -5, "3"},
+              {FirstFlightAt(Scheme5, Scheme1), 5, -5, "4"},
+              {SecondFlightAt(Scheme1, Scheme1), -10, -5, "8"},
+              {SecondFlightAt(Scheme1, Scheme2), -10, -5, "9"},
+              {SecondFlightAt(Scheme1, Scheme3), -16, -5, "10"},
+              {SecondFlightAt(Scheme1, Scheme4), -16, -5, "11"},
+              {SecondFlightAt(Scheme1, Scheme5), -16, -5, "12"}});
 }
 
 // ------------------------------------------------------------- helpers
-Pt LowerRightCorner() { return {static_cast<double>(ScreenWidth), static_cast<double>(ScreenHeight)}; }
 void StaircaseHorizon() {
     Select(ThickPen(Black));
-    Line(d.At(H0), d.XOfYOf(H1, H0));
+    d.Line(d.Stored(H0), Pt{P[H1].x, P[H0].y});
 }
 void OuterProfile() {
     d.Path(ThickPen(DarkBlue), {C, Rise(1), OuterTread1, N5, OuterTread2, N6, OuterTread3, N7, OuterTread4, A});
@@ -265,7 +268,7 @@ void FirstFlightProfile() {
 }
 
 void SchemeCleared() {
-    WhiteRectPx(d.At(Pt{0, Y[H0] - 50}), LowerRightCorner());
+    WhiteToBottomRight(0, P[H0].y - 50);
     StaircaseHorizon();
     OuterProfile();
     d.Line(B, C);
@@ -316,15 +319,15 @@ void CrossEdgesDrawn() {
 }
 
 void FlightEdgeG8() {
-    WhiteRectPx(MovedBy(d.At(G), 3, -18), MovedBy(d.At(G), 15, -4));
+    d.WhiteBoxAbout(G, 3, -18, 15, -4);
     d.Line(ThickPen(DarkBlue), G, N8);
     d.Line(EmeraldPen, L, LDoublePrime);
     Select(ThinPen(Black));
-    Line(MovedBy(d.At(G), -3, 8), MovedBy(d.At(G), 3, 8));
-    Line(MovedBy(d.At(G), -3, -8), MovedBy(d.At(G), 3, -8));
+    d.Tick(G, -3, 8, 3, 8);
+    d.Tick(G, -3, -8, 3, -8);
     for (int mid : {TickLPrime, TickLDoublePrime}) {
-        Line(MovedBy(d.At(mid), -5, -3), MovedBy(d.At(mid), 5, 3));
-        Line(MovedBy(d.At(mid), -5, 2), MovedBy(d.At(mid), 5, 8));
+        d.Tick(mid, -5, -3, 5, 3);
+        d.Tick(mid, -5, 2, 5, 8);
     }
     Select(ThinPen(DarkBlue));
     d.Dots({L}, 3);
@@ -344,8 +347,8 @@ void LineToLDoublePrime() {
 }
 
 void Label8Cleared() {
-    const Pt p8 = d.At(N8), h = d.At(H0);
-    WhiteRectPx(MovedBy(XOfYOf(p8, h), -15, -3), MovedBy(XOfYOf(p8, h), 20, 3));
+    const Pt level8 = {P[N8].x, P[H0].y};
+    d.WhiteBox(View::Offset(level8, -15, -3), View::Offset(level8, 20, 3));
     d.Line(ThinPen(DarkBlue), N8, Upper(12));
     d.Dots({N8, Upper(9), Upper(10), Upper(11), Upper(12)}, 2);
     d.Labels(
@@ -375,7 +378,7 @@ void LandingLinesToF() {
     d.Line(K, F);
     d.Line(L, InnerC);
     d.Path(ThickPen(DarkBlue), {K, LandingInner, InnerC});
-    WhiteRectPx(MovedBy(d.At(A), -15, 0), MovedBy(d.At(A), -2, 15));
+    d.WhiteBoxAbout(A, -15, 0, -2, 15);
     // The erase left the white pen: the dots take the construction pen.
     Select(ThinPen(DarkBlue));
     d.Dots({K}, 2);
@@ -384,10 +387,9 @@ void LandingLinesToF() {
 }
 
 void SecondFlightLabels() {
-    const Pt p8 = d.At(N8), p12 = d.At(Upper(12));
     // The labels 9 to 12; the area stops above the label 8, which stays
     // whole.
-    WhiteRectPx(MovedBy(p8, -10, -12), MovedBy(XOfYOf(p8, p12), 16, -20));
+    d.WhiteBox(View::Offset(N8, -10, -12), View::Offset(Pt{P[N8].x, P[Upper(12)].y}, 16, -20));
     Select(ThinPen(White));
     const int pairs[][2] = {{L, SecondTread1}, {Inner7, SecondNosing1}, {L, SecondTread2}, {Inner6, SecondNosing2},
                             {L, SecondTread3}, {Inner5, SecondNosing3}, {L, SecondTread4}, {L, H},
@@ -411,28 +413,29 @@ void InnerCornerOnBase() {
 void WidthOnBaseLine() {
     d.Line(ThickPen(DarkGreen), InnerOnBase, WidthOnBase);
     Select(ThickPen(Black));
-    for (int i : {C, InnerOnBase}) Line(MovedBy(d.At(i), 98, -4), MovedBy(d.At(i), 102, 4));
+    for (int i : {C, InnerOnBase}) d.Tick(i, 98, -4, 102, 4);
 }
 
 void WidthRayToL() {
     d.Line(ThinPen(Red), L, WidthOnBase);
     Select(ThinPen(DarkBlue));
-    Dot(MovedBy(d.At(WidthMark), 0, -0.5), 2);
+    d.Dot(View::Offset(WidthMark, 0, -0.5), 2);
     d.Dots({L}, 3);
 }
 
 void SecondFlightWidth() {
     Select(ThickPen(DarkBlue));
-    Path({d.At(LandingInner), MovedBy(d.At(SecondWidthCorner), 0, -0.5), d.At(SecondWidthTop), d.At(K)});
+    d.Path({View::Offset(LandingInner, 0, 0), View::Offset(SecondWidthCorner, 0, -0.5),
+            View::Offset(SecondWidthTop, 0, 0), View::Offset(K, 0, 0)});
 }
 
 void WidthRaysWiped() {
     d.Line(ThinPen(White), L, WidthOnBase);
     d.Line(LandingInner, InnerOnBase);
-    Dot(MovedBy(d.At(WidthMark), 0, -0.5), 2);
+    d.Dot(View::Offset(WidthMark, 0, -0.5), 2);
     d.Line(ThickPen(White), InnerOnBase, WidthOnBase);
     d.Line(C, InnerOnBase);
-    for (int i : {C, InnerOnBase}) Line(MovedBy(d.At(i), 98, -4), MovedBy(d.At(i), 102, 4));
+    for (int i : {C, InnerOnBase}) d.Tick(i, 98, -4, 102, 4);
     d.Line(ThinPen(DarkBlue), F, InnerC);
     d.Dots({F}, 3);
 }
@@ -454,7 +457,7 @@ void BOnBaseLine() {
 void FirstLandingLaidOff() {
     d.Line(ThickPen(Red), BOnBase, FirstLandingOnBase);
     Select(ThickPen(Black));
-    for (int i : {C, FirstLandingOnBase}) Line(MovedBy(d.At(i), 50, -4), MovedBy(d.At(i), 52, 4));
+    for (int i : {C, FirstLandingOnBase}) d.Tick(i, 50, -4, 52, 4);
 }
 
 void FirstLandingToF() {
@@ -465,7 +468,7 @@ void FirstLandingToF() {
 }
 
 void FirstLandingDrawn() {
-    WhiteRectPx(MovedBy(d.At(A), -15, 0), MovedBy(d.At(A), -2, 15));
+    d.WhiteBoxAbout(A, -15, 0, -2, 15);
     d.Path(ThickPen(DarkBlue), {B, LandingCorner, LandingA, LandingG});
     d.Line(A, LandingA);
     Select(ThinPen(DarkBlue));

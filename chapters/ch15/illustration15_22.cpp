@@ -18,8 +18,10 @@ namespace {
 // device pixel, its marks and labels about that pixel.
 // Room for the points of the largest of its constructions.
 constexpr int PointCount = 100;
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> Table;
+const View d(DesignUnitsOnPixels, Table, Projection::Plan);
+// The point plumb with entry i at the level of entry j.
+Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 
 // ------------------------------------------------ figure 1: the cylinder
 // The horizon's start and the base line's end; the front side's middle and
@@ -40,13 +42,13 @@ constexpr double Radius = 50;
 // The quarters of the base's and the top's ellipses, ten vertices each in
 // whole design units.
 constexpr int BaseFL = 0, BaseFR = 1, BaseBL = 2, BaseBR = 3, TopFL = 4, TopFR = 5, TopBL = 6, TopBR = 7;
-std::array<std::array<POINT, 10>, 8> EllipseQuarters;
+std::array<std::array<Pt, 10>, 8> EllipseQuarters;
 
 // The line from P through the point of the front side at design x.
 double FromP(double x) { return Slope(d.Stored(P), {x, 470}); }
 
-void StoreVertex(int quarter, int v, Pt p) { EllipseQuarters[quarter][v] = {Trunc(p.x), Trunc(p.y)}; }
-Pt StoredVertex(int quarter, int v) { return PixelPt(EllipseQuarters[quarter][v]); }
+void StoreVertex(int quarter, int v, Pt p) { EllipseQuarters[quarter][v] = WholeDesignUnits(p); }
+Pt StoredVertex(int quarter, int v) { return EllipseQuarters[quarter][v]; }
 
 // The height scale: the top's y over a point of the object plane at depth y.
 double TopOf(double y) {
@@ -65,7 +67,7 @@ void RadialVertex(int v) {
     const double xM = Meet({0, 520}, 0, o, Slope(o, m)).x;
     const Pt fl = Meet(p, FromP(m.x), c, Slope(c, {xM, 470}));
     const Pt fr = Meet({0, fl.y}, 0, p, FromP(360 - m.x));
-    const Pt mBack = Meet({0, Y[BackLeft]}, 0, p, FromP(xM));
+    const Pt mBack = Meet({0, Table[BackLeft].y}, 0, p, FromP(xM));
     const Pt bl = Meet(p, FromP(m.x), c, Slope(c, mBack));
     const Pt br = Meet({0, bl.y}, 0, p, FromP(360 - m.x));
     const Pt base[] = {fl, fr, bl, br};
@@ -78,40 +80,40 @@ void RadialVertex(int v) {
 void ComputeStandingCylinder() {
     d.Set(HLeft, 20, 280);
     d.Set(KRight, 790, 530);
-    d.Set(Front, 180, Y[KRight] - 60);
-    d.Set(B1, X[Front] - 50, Y[Front]);
-    d.Set(A1, X[Front] + 50, Y[Front]);
-    d.Set(P, X[HLeft] + 300, Y[HLeft]);
-    d.Set(D, X[HLeft] + 100, Y[HLeft]);
-    d.Set(Dprime, 2 * X[P] - X[D], Y[HLeft]);
-    d.Set(ScaleTop, X[KRight] - 100, Y[HLeft] - 80);
-    d.Set(ScaleV, X[ScaleTop] - 120, Y[HLeft]);
+    d.Set(Front, 180, Table[KRight].y - 60);
+    d.Set(B1, Table[Front].x - 50, Table[Front].y);
+    d.Set(A1, Table[Front].x + 50, Table[Front].y);
+    d.Set(P, Table[HLeft].x + 300, Table[HLeft].y);
+    d.Set(D, Table[HLeft].x + 100, Table[HLeft].y);
+    d.Set(Dprime, 2 * Table[P].x - Table[D].x, Table[HLeft].y);
+    d.Set(ScaleTop, Table[KRight].x - 100, Table[HLeft].y - 80);
+    d.Set(ScaleV, Table[ScaleTop].x - 120, Table[HLeft].y);
     d.Meet(BackLeft, B1, d.Slope(B1, P), A1, d.Slope(A1, D));
     d.Meet(BackRight, A1, d.Slope(A1, P), B1, d.Slope(B1, Dprime));
     d.Meet(Centre, B1, d.Slope(B1, Dprime), A1, d.Slope(A1, D));
-    d.Set(BackTouch, (X[BackLeft] + X[BackRight]) / 2, Y[BackLeft]);
-    MeetLevel(d, LeftTouch, B1, d.Slope(B1, P), Y[Centre]);
-    MeetLevel(d, RightTouch, A1, d.Slope(A1, P), Y[Centre]);
-    d.Set(Lower, X[Front], Y[Front] + 50);
-    const Crossings turnedDiagonal1Crossings = PointsAlong({X[Front], Y[Front]}, 1.0, Radius);
+    d.Set(BackTouch, (Table[BackLeft].x + Table[BackRight].x) / 2, Table[BackLeft].y);
+    MeetLevel(d, LeftTouch, B1, d.Slope(B1, P), Table[Centre].y);
+    MeetLevel(d, RightTouch, A1, d.Slope(A1, P), Table[Centre].y);
+    d.Set(Lower, Table[Front].x, Table[Front].y + 50);
+    const Crossings turnedDiagonal1Crossings = PointsAlong({Table[Front].x, Table[Front].y}, 1.0, Radius);
     d.Set(TurnedDiagonal1, turnedDiagonal1Crossings.b);
-    d.Set(TurnedDiagonal2, 360 - X[TurnedDiagonal1], Y[TurnedDiagonal1]);
-    const double kTurned1 = FromP(X[TurnedDiagonal1]), kTurned2 = FromP(X[TurnedDiagonal2]);
+    d.Set(TurnedDiagonal2, 360 - Table[TurnedDiagonal1].x, Table[TurnedDiagonal1].y);
+    const double kTurned1 = FromP(Table[TurnedDiagonal1].x), kTurned2 = FromP(Table[TurnedDiagonal2].x);
     d.Meet(OnDiagonal1, P, kTurned1, A1, d.Slope(A1, D));
     d.Meet(OnDiagonal2, P, kTurned2, B1, d.Slope(B1, Dprime));
     d.Meet(OnDiagonal3, P, kTurned1, B1, d.Slope(B1, Dprime));
     d.Meet(OnDiagonal4, P, kTurned2, A1, d.Slope(A1, D));
     const double kFoot = Slope(d.Stored(ScaleV), {690, 530});
-    MeetLevel(d, ScaleFrontFoot, ScaleV, kFoot, Y[A1]);
-    PointAtX(d, ScaleFrontTop, ScaleV, d.Slope(ScaleV, ScaleTop), X[ScaleFrontFoot]);
-    MeetLevel(d, ScaleBackFoot, ScaleV, kFoot, Y[BackRight]);
-    PointAtX(d, ScaleBackTop, ScaleV, d.Slope(ScaleV, ScaleTop), X[ScaleBackFoot]);
+    MeetLevel(d, ScaleFrontFoot, ScaleV, kFoot, Table[A1].y);
+    PointAtX(d, ScaleFrontTop, ScaleV, d.Slope(ScaleV, ScaleTop), Table[ScaleFrontFoot].x);
+    MeetLevel(d, ScaleBackFoot, ScaleV, kFoot, Table[BackRight].y);
+    PointAtX(d, ScaleBackTop, ScaleV, d.Slope(ScaleV, ScaleTop), Table[ScaleBackFoot].x);
     const double kB = d.Slope(B1, Dprime), kA = d.Slope(A1, D);
     PointAlong(d, CentreMarkB1, Centre, kB, 10, SmallerX);
     d.Set(CentreMarkB2, PointAlong(d.Stored(Centre), kB, 10, LargerX));
     PointAlong(d, CentreMarkA1, Centre, kA, 10, SmallerX);
     d.Set(CentreMarkA2, PointAlong(d.Stored(Centre), kA, 10, LargerX));
-    const Pt topB = {X[B1], Y[ScaleFrontTop]}, topA = {X[A1], Y[ScaleFrontTop]};
+    const Pt topB = {Table[B1].x, Table[ScaleFrontTop].y}, topA = {Table[A1].x, Table[ScaleFrontTop].y};
     const double kTopB = Slope(topB, d.Stored(Dprime)), kTopA = Slope(topA, d.Stored(D));
     d.Set(TopCentre, Meet(topB, kTopB, topA, kTopA));
     PointAlong(d, TopMarkB1, TopCentre, kTopB, 10, SmallerX);
@@ -124,11 +126,11 @@ void ComputeStandingCylinder() {
     for (int quarter : {BaseFR, BaseBR}) StoreVertex(quarter, 0, d.Stored(RightTouch));
     for (int quarter : {BaseFL, BaseFR}) StoreVertex(quarter, 9, d.Stored(Front));
     for (int quarter : {BaseBL, BaseBR}) StoreVertex(quarter, 9, d.Stored(BackTouch));
-    const double sideTop = TopOf(Y[LeftTouch]);
-    for (int quarter : {TopFL, TopBL}) StoreVertex(quarter, 0, {X[LeftTouch], sideTop});
-    for (int quarter : {TopFR, TopBR}) StoreVertex(quarter, 0, {X[RightTouch], sideTop});
-    for (int quarter : {TopFL, TopFR}) StoreVertex(quarter, 9, {X[Front], Y[ScaleFrontTop]});
-    for (int quarter : {TopBL, TopBR}) StoreVertex(quarter, 9, {X[BackTouch], Y[ScaleBackTop]});
+    const double sideTop = TopOf(Table[LeftTouch].y);
+    for (int quarter : {TopFL, TopBL}) StoreVertex(quarter, 0, {Table[LeftTouch].x, sideTop});
+    for (int quarter : {TopFR, TopBR}) StoreVertex(quarter, 0, {Table[RightTouch].x, sideTop});
+    for (int quarter : {TopFL, TopFR}) StoreVertex(quarter, 9, {Table[Front].x, Table[ScaleFrontTop].y});
+    for (int quarter : {TopBL, TopBR}) StoreVertex(quarter, 9, {Table[BackTouch].x, Table[ScaleBackTop].y});
 }
 
 // ------------------------------------------------ figure 2: the cylinder
@@ -151,24 +153,28 @@ constexpr GeneratorAt Generators[] = {
     {GeneratorPoints + 10, 158}, {GeneratorPoints + 12, 170}, {GeneratorPoints + 14, 182}, {GeneratorPoints + 16, 194}};
 
 void ComputeFrontCylinder() {
-    d.Set(FrontCentre, 600, Y[KRight] - FrontRadius);
-    d.Set(FrontFoot, 600, Y[KRight]);
-    const Crossings frontTangents = TangentPointsFromPoint({X[FrontCentre], Y[FrontCentre]}, FrontRadius, {X[P], Y[P]});
+    d.Set(FrontCentre, 600, Table[KRight].y - FrontRadius);
+    d.Set(FrontFoot, 600, Table[KRight].y);
+    const Crossings frontTangents = TangentPointsFromPoint({Table[FrontCentre].x, Table[FrontCentre].y}, FrontRadius,
+                                                           {Table[P].x, Table[P].y});
     d.Set(FrontTangent1, frontTangents.a);
     d.Set(FrontTangent2, frontTangents.b);
-    d.Set(LengthOnK, 600 - 260, Y[KRight]);
+    d.Set(LengthOnK, 600 - 260, Table[KRight].y);
     d.Meet(BackFoot, FrontFoot, d.Slope(FrontFoot, P), LengthOnK, d.Slope(LengthOnK, Dprime));
-    PointAtX(d, BackCentre, FrontCentre, d.Slope(FrontCentre, P), X[BackFoot]);
-    BackRadius = Y[BackFoot] - Y[BackCentre] + 1;
-    const Crossings backTangents = TangentPointsFromPoint({X[BackCentre], Y[BackCentre]}, BackRadius, {X[P], Y[P]});
+    PointAtX(d, BackCentre, FrontCentre, d.Slope(FrontCentre, P), Table[BackFoot].x);
+    BackRadius = Table[BackFoot].y - Table[BackCentre].y + 1;
+    const Crossings backTangents = TangentPointsFromPoint({Table[BackCentre].x, Table[BackCentre].y}, BackRadius,
+                                                          {Table[P].x, Table[P].y});
     d.Set(BackTangent1, backTangents.a);
     d.Set(BackTangent2, backTangents.b);
     Lerp(d, AxisBack, FrontCentre, BackCentre, 1.1);
     Lerp(d, AxisFront, BackCentre, FrontCentre, 1.2);
     for (const GeneratorAt& g : Generators) {
         const double a = Radians(g.degrees);
-        d.Set(g.front, X[FrontCentre] + FrontRadius * std::cos(a), Y[FrontCentre] + FrontRadius * std::sin(a));
-        d.Set(g.front + 1, X[BackCentre] + BackRadius * std::cos(a), Y[BackCentre] + BackRadius * std::sin(a));
+        d.Set(g.front, Table[FrontCentre].x + FrontRadius * std::cos(a),
+              Table[FrontCentre].y + FrontRadius * std::sin(a));
+        d.Set(g.front + 1, Table[BackCentre].x + BackRadius * std::cos(a),
+              Table[BackCentre].y + BackRadius * std::sin(a));
     }
 }
 
@@ -191,12 +197,13 @@ constexpr int CoarseVertical = 16, CoarseVanishing = 29, FineVertical = 30, Fine
 constexpr Conoid Coarse = {10, CoarseVertical, CoarseVanishing}, Fine = {20, FineVertical, FineVanishing};
 
 int VerticalEnd(const Conoid& conoid, int i) { return conoid.vertical + conoid.n - i; }  // the generator's upper end
-double FootX(int i) { return X[Arc0 + i]; }
+double FootX(int i) { return Table[Arc0 + i].x; }
 // The x where the line through the vertical's foot, parallel to the
 // secondary projection of generator i, meets h.
 double HorizonX(int i) {
-    const Pt onHorizon = IntersectLines({X[VerticalFoot], Y[VerticalFoot]},
-                                        (Y[VerticalFoot] - Y[KRight]) / (X[VerticalFoot] - FootX(i)), {0, Y[HLeft]}, 0);
+    const Pt onHorizon = IntersectLines({Table[VerticalFoot].x, Table[VerticalFoot].y},
+                                        (Table[VerticalFoot].y - Table[KRight].y) / (Table[VerticalFoot].x - FootX(i)),
+                                        {0, Table[HLeft].y}, 0);
     return onHorizon.x;
 }
 
@@ -204,17 +211,17 @@ void ComputeConoid(const Conoid& conoid) {
     d.Set(HLeft, 20, 290);
     d.Set(KRight, 790, 540);
     d.Set(HalfCentre, 300, 540);
-    d.Set(VerticalFoot, 530, 0.67 * Y[HLeft] + 0.33 * Y[KRight]);
-    d.Set(VerticalTop, 530, Y[VerticalFoot] - 190);
+    d.Set(VerticalFoot, 530, 0.67 * Table[HLeft].y + 0.33 * Table[KRight].y);
+    d.Set(VerticalTop, 530, Table[VerticalFoot].y - 190);
     for (int i = 0; i <= conoid.n; ++i) {
         const double a = i * Pi / conoid.n;
         d.Set(Arc0 + i, 300 + HalfRadius * std::cos(a), 540 - HalfRadius * std::sin(a));
-        d.Set(conoid.vertical + i, 530, Y[VerticalFoot] - 190.0 / conoid.n * i);
+        d.Set(conoid.vertical + i, 530, Table[VerticalFoot].y - 190.0 / conoid.n * i);
     }
     for (int i = 0; i <= conoid.n; ++i) {
         const int m = Arc0 + i, t = VerticalEnd(conoid, i);
         const double x = HorizonX(i);
-        d.Set(conoid.vanishing + i, x, Y[m] + d.Slope(m, t) * (x - X[m]));
+        d.Set(conoid.vanishing + i, x, Table[m].y + d.Slope(m, t) * (x - Table[m].x));
     }
 }
 
@@ -225,12 +232,12 @@ void EqualLengthTicks() {
 }
 void HorizonAndBaseFrom(double from = -1) {
     Select(ThickPen(Black));
-    const double x0 = d.At(Pt{from < 0 ? X[HLeft] : from, 0}).x;
-    Line({x0, d.At(HLeft).y}, d.XOfYOf(KRight, HLeft));
-    Line({x0, d.At(KRight).y}, d.At(KRight));
+    const double x0 = from < 0 ? Table[HLeft].x : from;
+    d.Line(Pt{x0, Table[HLeft].y}, PlumbAt(KRight, HLeft));
+    d.Line(Pt{x0, Table[KRight].y}, d.Stored(KRight));
 }
 void LabelsKBA() {
-    Labels(16, Italic, {LabelNear(d.XOfYOf(HLeft, KRight), 10, 2, "k")});
+    d.Labels(16, Times, Italic, {{PlumbAt(HLeft, KRight), 10, 2, "k"}});
     d.Labels(16, Times, Italic, {{B1, -17, 2, "B"}, {A1, 4, 2, "A"}});
     d.Labels(12, Times, Regular, {{B1, -8, 9, "1"}, {A1, 12, 9, "1"}});
 }
@@ -240,10 +247,10 @@ void LabelsHPD() {
 // Rings of radius r about entries moved by a design offset.
 void RingsAt(Pen pen, std::initializer_list<int> points, double dx, double dy, double r = 2) {
     Select(pen);
-    for (int i : points) Dot(MovedBy(d.At(i), dx, dy), r);
+    for (int i : points) d.Dot(View::Offset(i, dx, dy), r);
 }
 // The polyline through vertices a to b of a quarter, scaled.
-void QuarterRange(int quarter, int a, int b) { DrawPointPathScaled(&EllipseQuarters[quarter][a], b - a + 1); }
+void QuarterRange(int quarter, int a, int b) { d.PointPath(&EllipseQuarters[quarter][a], b - a + 1); }
 void Quarters(Pen pen, int first) {
     Select(pen);
     for (int quarter = first; quarter < first + 4; ++quarter) QuarterRange(quarter, 0, 9);
@@ -260,16 +267,13 @@ void ContourGenerators() {
 // The axis: the vertical through the base's centre from 20 below it to 15
 // above the top face's front side.
 void CylinderAxis() {
-    Line(DashDotPen(Black), MovedBy(d.At(Centre), 0, 20), XOfYOf(d.At(Centre), MovedBy(d.At(ScaleFrontTop), 0, -15)));
+    d.Line(DashDotPen(Black), View::Offset(Centre, 0, 20), View::Offset(PlumbAt(Centre, ScaleFrontTop), 0, -15));
 }
 const Pt HalfSquareLowerLeft = {130, 520}, HalfSquareLowerRight = {230, 520};
-Pt TopB() { return d.XOfYOf(B1, ScaleFrontTop); }
-Pt TopA() { return d.XOfYOf(A1, ScaleFrontTop); }
-void BackArc(Pt from, Pt to) { DrawArc(d.BoxAbout(BackCentre, BackRadius, BackRadius), from, to); }
-void CylinderCircleArc(int centre, double r, int which) {
-    const Pt middle = d.At(centre);
-    DrawEllipseArcBetweenSlopes(middle.x, middle.y, d.Length(r), d.Length(r), 0, 0, which);
-}
+Pt TopB() { return PlumbAt(B1, ScaleFrontTop); }
+Pt TopA() { return PlumbAt(A1, ScaleFrontTop); }
+void BackArc(Pt from, Pt to) { d.Arc(d.Stored(BackCentre), BackRadius, BackRadius, from, to); }
+void CylinderCircleArc(int centre, double r, int which) { d.EllipseArc(d.Stored(centre), r, r, 0, 0, which); }
 
 // ------------------------------------------------------ figure 1's steps
 void SquareFrontGiven() {
@@ -322,8 +326,8 @@ void TurnedDiagonals() {
 
 void DiagonalPointsCarried() {
     Select(ThinPen(DarkBlue));
-    Path({d.At(TurnedDiagonal1), d.XOfYOf(TurnedDiagonal1, Front), d.At(P)});
-    Path({d.At(TurnedDiagonal2), d.XOfYOf(TurnedDiagonal2, Front), d.At(P)});
+    d.Path({d.Stored(TurnedDiagonal1), PlumbAt(TurnedDiagonal1, Front), d.Stored(P)});
+    d.Path({d.Stored(TurnedDiagonal2), PlumbAt(TurnedDiagonal2, Front), d.Stored(P)});
     RingsAt(ThinPen(Red), {TurnedDiagonal2, OnDiagonal2, TurnedDiagonal1, OnDiagonal1}, 1, 0);
     RingsAt(ThinPen(Red), {OnDiagonal4, OnDiagonal3}, 1, 1);
 }
@@ -335,7 +339,7 @@ void BaseEllipse() {
 }
 
 void BaseRedrawn() {
-    WhiteToBottomRight(0, Y[HLeft] - 5);
+    WhiteToBottomRight(0, Table[HLeft].y - 5);
     HorizonAndBaseFrom();
     EqualLengthTicks();
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D, Dprime}, 3);
@@ -352,44 +356,44 @@ void BaseRedrawn() {
 }
 
 void HeightScale() {
-    const Pt foot = d.XOfYOf(ScaleTop, KRight);
-    Line(ThickPen(Red), foot, d.At(ScaleTop));
+    const Pt foot = PlumbAt(ScaleTop, KRight);
+    d.Line(ThickPen(Red), foot, d.Stored(ScaleTop));
     d.Line(ThinPen(DarkBlue), ScaleTop, ScaleV);
-    Line(foot, d.At(ScaleV));
-    Labels(18, Symbol, Regular, {LabelNear(foot, 8, -200, "D")});
+    d.Line(foot, d.Stored(ScaleV));
+    d.Labels(18, Symbol, Regular, {{foot, 8, -200, "D"}});
     Text15_22Page3();
 }
 
 void FrontHeightOnScale() {
-    Line(ThinPen(DarkBlue), d.At(A1), d.XOfYOf(ScaleFrontFoot, A1));
+    d.Line(ThinPen(DarkBlue), d.Stored(A1), PlumbAt(ScaleFrontFoot, A1));
     d.Line(ThickPen(Red), ScaleFrontFoot, ScaleFrontTop);
 }
 
 void HeightOfTopA() {
-    Line(ThinPen(DarkBlue), d.At(ScaleFrontTop), TopA());
-    Line(ThickPen(Red), d.At(A1), TopA());
-    Labels(16, Italic, {LabelNear(TopA(), 4, -18, "A")});
+    d.Line(ThinPen(DarkBlue), d.Stored(ScaleFrontTop), TopA());
+    d.Line(ThickPen(Red), d.Stored(A1), TopA());
+    d.Labels(16, Times, Italic, {{TopA(), 4, -18, "A"}});
 }
 
 void TopSquareFront() {
     Select(ThinPen(DarkBlue));
-    Path({TopA(), TopB(), d.At(P)});
-    Line(TopA(), d.At(P));
-    Line(TopB(), d.At(B1));
-    Line(TopA(), d.At(D));
-    Line(TopB(), d.At(Dprime));
+    d.Path({TopA(), TopB(), d.Stored(P)});
+    d.Line(TopA(), d.Stored(P));
+    d.Line(TopB(), d.Stored(B1));
+    d.Line(TopA(), d.Stored(D));
+    d.Line(TopB(), d.Stored(Dprime));
 }
 
 void TopSquareBack() {
     Select(ThinPen(DarkBlue));
-    Line(d.At(BackLeft), d.XOfYOf(BackLeft, ScaleBackTop));
-    Path({d.At(BackRight), d.XOfYOf(BackRight, ScaleBackTop), d.XOfYOf(BackLeft, ScaleBackTop)});
+    d.Line(d.Stored(BackLeft), PlumbAt(BackLeft, ScaleBackTop));
+    d.Path({d.Stored(BackRight), PlumbAt(BackRight, ScaleBackTop), PlumbAt(BackLeft, ScaleBackTop)});
 }
 
 void TopEllipse() {
     Quarters(ThickPen(DarkBlue), TopFL);
     Select(ColorBrush(White));
-    Dot(d.At(ScaleBackFoot), 3);
+    d.Dot(ScaleBackFoot, 3);
 }
 
 // The standing cylinder's visibility: the visible and the hidden vertex ranges of each
@@ -403,7 +407,7 @@ constexpr Visibility Visible[] = {
 };
 
 void StandingCylinder() {
-    WhiteToBottomRight(0, Y[HLeft] - 80);
+    WhiteToBottomRight(0, Table[HLeft].y - 80);
     HorizonAndBaseFrom();
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D, Dprime}, 3);
     Select(ThickPen(DarkBlue));
@@ -423,34 +427,36 @@ void StandingCylinder() {
     for (int v : {6, 7, 8, 9}) GeneratorLine(BaseFL, v);
     GeneratorLine(BaseBR, 0);
     for (int v : {2, 4}) GeneratorLine(BaseFR, v);
-    Labels(16, Italic, {LabelNear(d.XOfYOf(HLeft, KRight), 10, 2, "k")});
+    d.Labels(16, Times, Italic, {{PlumbAt(HLeft, KRight), 10, 2, "k"}});
     LabelsHPD();
 }
 
 // ------------------------------------------------------ figure 2's steps
-Pt FrontFootPt() { return d.At(FrontFoot); }
+Pt FrontFootPt() { return d.Stored(FrontFoot); }
 
 void FrontBaseCircle() {
     ComputeFrontCylinder();
-    WhiteToRightEdge(0, 0, Y[HLeft] - 80);
-    Line(ThickPen(Red), FrontFootPt(), d.At(FrontCentre));
+    WhiteToRightEdge(0, 0, Table[HLeft].y - 80);
+    d.Line(ThickPen(Red), FrontFootPt(), d.Stored(FrontCentre));
     Select(ThickPen(DarkBlue));
     CylinderCircleArc(FrontCentre, FrontRadius, 0);
-    Line(ThinPen(Black), MovedBy(d.At(FrontCentre), -10, 0), MovedBy(d.At(FrontCentre), 10, 0));
+    Select(ThinPen(Black));
+    d.Tick(FrontCentre, -10, 0, 10, 0);
     Select(ThinPen(DarkBlue));
-    Line(FrontFootPt(), d.At(P));
+    d.Line(FrontFootPt(), d.Stored(P));
     d.Line(FrontCentre, P);
-    Dot(FrontFootPt(), 2);
-    Labels(16, Italic, {LabelNear(FrontFootPt(), 7, -45, "R")});
+    d.Dot(FrontFootPt(), 2);
+    d.Labels(16, Times, Italic, {{FrontFootPt(), 7, -45, "R"}});
     Text15_22Page4();
 }
 
 void CylinderLengthOnK() {
     d.Line(ThickPen(Red), LengthOnK, FrontFoot);
     Select(ThinPen(DarkBlue));
-    Dot(FrontFootPt(), 2);
-    Line(ThinPen(Black), MovedBy(d.At(LengthOnK), 0, 10), MovedBy(d.At(LengthOnK), 0, -10));
-    Labels(18, Symbol, Regular, {LabelNear(FrontFootPt(), -140, -20, "D")});
+    d.Dot(FrontFootPt(), 2);
+    Select(ThinPen(Black));
+    d.Tick(LengthOnK, 0, 10, 0, -10);
+    d.Labels(18, Symbol, Regular, {{FrontFootPt(), -140, -20, "D"}});
     Text15_22Page5();
 }
 
@@ -482,21 +488,21 @@ void OutlineGenerators() {
 void FrontCylinderAxis() { d.Line(DashDotPen(Black), FrontCentre, BackCentre); }
 
 void FrontCylinder() {
-    WhiteToBottomRight(X[P] - 10, Y[HLeft] - 20);
-    HorizonAndBaseFrom(X[P] - 10);
+    WhiteToBottomRight(Table[P].x - 10, Table[HLeft].y - 20);
+    HorizonAndBaseFrom(Table[P].x - 10);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, Dprime}, 3);
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
-    BackArc(d.At(BackTangent1), d.At(BackTangent2));
+    BackArc(d.Stored(BackTangent1), d.Stored(BackTangent2));
     CylinderCircleArc(FrontCentre, FrontRadius, 0);
     d.Line(FrontTangent1, BackTangent1);
     d.Line(FrontTangent2, BackTangent2);
     Select(DashedPen(Blue));
-    BackArc(d.At(BackTangent2), d.At(BackTangent1));
+    BackArc(d.Stored(BackTangent2), d.Stored(BackTangent1));
     Select(ThinPen(Black));
     for (int c : {FrontCentre, BackCentre}) {
-        Line(MovedBy(d.At(c), -8, 0), MovedBy(d.At(c), 8, 0));
-        Line(MovedBy(d.At(c), 0, -8), MovedBy(d.At(c), 0, 8));
+        d.Tick(c, -8, 0, 8, 0);
+        d.Tick(c, 0, -8, 0, 8);
     }
     d.Line(DashDotPen(Black), AxisBack, AxisFront);
     Select(ThinPen(DarkBlue));
@@ -508,17 +514,17 @@ void FrontCylinder() {
 // h, k, the half-circle and the vertical directrix, with their letters.
 void Directrices() {
     Select(ThickPen(Black));
-    Line(MovedBy(d.At(HLeft), -10, 0), d.XOfYOf(KRight, HLeft));
-    Line(ShiftedBy(d.XOfYOf(HLeft, KRight), -10, 0), d.At(KRight));
+    d.Line(View::Offset(HLeft, -10, 0), View::Offset(PlumbAt(KRight, HLeft), 0, 0));
+    d.Line(View::Offset(PlumbAt(HLeft, KRight), -10, 0), View::Offset(KRight, 0, 0));
     Select(ThickPen(DarkBlue));
     CylinderCircleArc(HalfCentre, HalfRadius, 1);
     d.Line(VerticalFoot, VerticalTop);
 }
 void ConoidLetters() {
-    Labels(18, Italic, {LabelNear(d.XOfYOf(HLeft, KRight), 10, -18, "k"), LabelNear(d.At(HLeft), 10, 3, "h")});
+    d.Labels(18, Times, Italic, {{PlumbAt(HLeft, KRight), 10, -18, "k"}, {d.Stored(HLeft), 10, 3, "h"}});
 }
-Pt Footing(int i) { return d.XOfYOf(Arc0 + i, KRight); }
-Pt OnHorizon(int i) { return d.XOfYOf(Coarse.vanishing + i, HLeft); }
+Pt Footing(int i) { return PlumbAt(Arc0 + i, KRight); }
+Pt OnHorizon(int i) { return PlumbAt(Coarse.vanishing + i, HLeft); }
 
 void ConoidDirectrices() {
     ComputeConoid(Coarse);
@@ -536,9 +542,9 @@ void DirectrixPoints() {
 
 // Generator j of the coarse construction and the rings at its ends, in pen.
 void CoarseGenerator(Pen pen, int j) {
-    Line(ThinPen(DarkBlue), d.At(Arc0 + j), d.At(VerticalEnd(Coarse, j)));
+    d.Line(ThinPen(DarkBlue), Arc0 + j, VerticalEnd(Coarse, j));
     Select(pen);
-    Dots({d.At(Arc0 + j), d.At(VerticalEnd(Coarse, j))}, 2);
+    d.Dots({Arc0 + j, VerticalEnd(Coarse, j)}, 2);
 }
 
 void OuterGenerators() {
@@ -558,28 +564,28 @@ void GeneratorNine() {
 
 void FootingsOnK() {
     Select(ThinPen(DarkGreen));
-    for (int i = 1; i <= 9; ++i) Line(d.At(Arc0 + i), Footing(i));
+    for (int i = 1; i <= 9; ++i) d.Line(d.Stored(Arc0 + i), Footing(i));
     Select(ThinPen(Red));
-    for (int i = 0; i <= 9; ++i) Line(Footing(i), d.At(VerticalFoot));
+    for (int i = 0; i <= 9; ++i) d.Line(Footing(i), d.Stored(VerticalFoot));
     for (int i = Arc0 + 1; i < Arc0 + Coarse.n; ++i) d.Dots({i}, 2);
 }
 
 void FootingsToHorizon() {
     Select(ThinPen(Red));
-    for (int i = 0; i <= 9; ++i) Line(OnHorizon(i), d.At(VerticalFoot));
+    for (int i = 0; i <= 9; ++i) d.Line(OnHorizon(i), d.Stored(VerticalFoot));
 }
 
 void VanishingPointsOfGenerators() {
     Select(ThinPen(DarkGreen));
-    for (int i = 0; i <= 9; ++i) Line(OnHorizon(i), d.At(Coarse.vanishing + i));
+    for (int i = 0; i <= 9; ++i) d.Line(OnHorizon(i), d.Stored(Coarse.vanishing + i));
     Select(ThinPen(DarkBlue));
-    for (int i = 0; i <= 10; ++i) Line(d.At(VerticalEnd(Coarse, i)), d.At(Coarse.vanishing + i));
+    for (int i = 0; i <= 10; ++i) d.Line(VerticalEnd(Coarse, i), Coarse.vanishing + i);
 }
 
 void VanishingCurve(const Conoid& conoid) {
     Select(ThickPen(DarkBlue));
     d.Line(conoid.vanishing, conoid.vanishing + 1);
-    for (int i = 2; i <= conoid.n; ++i) PathTo(d.At(conoid.vanishing + i));
+    for (int i = 2; i <= conoid.n; ++i) d.PathTo(conoid.vanishing + i);
 }
 
 void CurveOfVanishingPoints() { VanishingCurve(Coarse); }
@@ -617,6 +623,6 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-const Drawing& ill15_22::Points() { return d; }
+const View& ill15_22::Points() { return d; }
 
 void Illustration15_22() { RunStep(Steps); }

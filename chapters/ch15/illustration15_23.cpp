@@ -17,8 +17,8 @@ namespace {
 // device pixel, its marks and labels about that pixel.
 // Room for the points of the largest of its constructions.
 constexpr int PointCount = 100;
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> Points;
+const View d(DesignUnitsOnPixels, Points, Projection::Plan);
 
 // The entries of the file's point table.  The cylinder's (step 0):
 constexpr int HLeft = 0, KRight = 1, O = 2, Corner3 = 3, Corner4 = 4, P = 5, D = 6, Dbar = 7, Back8 = 8, Back9 = 9,
@@ -49,9 +49,9 @@ double TopOf(double y) {
 // The cylinder's outline as eight quarter arcs of 16 points each (0 and 15
 // the ends), whole design units.
 enum OutlineArc : int { BaseFL, BaseFR, BaseBL, BaseBR, TopFL, TopFR, TopBL, TopBR };
-std::array<std::array<POINT, 16>, 8> OutlineArcs;
-void StoreArcPoint(int arc, int j, Pt p) { OutlineArcs[arc][j] = PixelPoint(p); }
-Pt ArcPoint(int arc, int j) { return PixelPt(OutlineArcs[arc][j]); }
+std::array<std::array<Pt, 16>, 8> OutlineArcs;
+void StoreArcPoint(int arc, int j, Pt p) { OutlineArcs[arc][j] = WholeDesignUnits(p); }
+Pt ArcPoint(int arc, int j) { return OutlineArcs[arc][j]; }
 
 // The four perspective points of the circle's point at angle j * pi / 30.
 struct Quarter {
@@ -65,7 +65,7 @@ Quarter CirclePoints(int j) {
     Quarter w;
     w.fl = MeetPt(p, Slope(p, {m.x, 480}), op, Slope(op, {xF, 480}));
     w.fr = MeetLevelPt(p, Slope(p, {2 * o.x - m.x, 480}), w.fl.y);
-    const Pt g = MeetLevelPt(p, Slope(p, {xF, 480}), Y[Back8]);
+    const Pt g = MeetLevelPt(p, Slope(p, {xF, 480}), Points[Back8].y);
     w.bl = MeetPt(p, Slope(p, {m.x, 480}), op, Slope(op, g));
     w.br = MeetLevelPt(p, Slope(p, {2 * o.x - m.x, 480}), w.bl.y);
     return w;
@@ -74,25 +74,25 @@ Quarter CirclePoints(int j) {
 void ComputeCylinderAndLine() {
     d.Set(HLeft, 20, 250);
     d.Set(KRight, 790, 530);
-    d.Set(P, X[HLeft] + 330, Y[HLeft]);
-    d.Set(D, X[P] - 200, Y[P]);
-    d.Set(Dbar, X[P] + 200, Y[P]);
-    d.Set(O, 190, Y[KRight] - 50);
-    d.Set(Corner3, X[O] - R, Y[O]);
-    d.Set(Corner4, X[O] + R, Y[O]);
+    d.Set(P, Points[HLeft].x + 330, Points[HLeft].y);
+    d.Set(D, Points[P].x - 200, Points[P].y);
+    d.Set(Dbar, Points[P].x + 200, Points[P].y);
+    d.Set(O, 190, Points[KRight].y - 50);
+    d.Set(Corner3, Points[O].x - R, Points[O].y);
+    d.Set(Corner4, Points[O].x + R, Points[O].y);
     d.Meet(Back8, P, d.Slope(Corner3, P), D, d.Slope(Corner4, D));
     d.Meet(Back9, P, d.Slope(Corner4, P), Dbar, d.Slope(Corner3, Dbar));
     d.Meet(Oprime, Corner3, d.Slope(Corner3, Dbar), Corner4, d.Slope(Corner4, D));
-    d.Set(BackTangent, (X[Back8] + X[Back9]) / 2, Y[Back8]);
-    MeetLevel(d, LeftTangent, P, d.Slope(Corner3, P), Y[Oprime]);
-    MeetLevel(d, RightTangent, P, d.Slope(Corner4, P), Y[Oprime]);
-    d.Set(ScaleTop, X[KRight] - 100, Y[HLeft] - 80);
-    d.Set(V, X[ScaleTop] - 120, Y[HLeft]);
+    d.Set(BackTangent, (Points[Back8].x + Points[Back9].x) / 2, Points[Back8].y);
+    MeetLevel(d, LeftTangent, P, d.Slope(Corner3, P), Points[Oprime].y);
+    MeetLevel(d, RightTangent, P, d.Slope(Corner4, P), Points[Oprime].y);
+    d.Set(ScaleTop, Points[KRight].x - 100, Points[HLeft].y - 80);
+    d.Set(V, Points[ScaleTop].x - 120, Points[HLeft].y);
     const double sV = Slope(d.Stored(V), {690, 530}), sW = d.Slope(V, ScaleTop);
-    MeetLevel(d, ScaleFootFront, V, sV, Y[Corner4]);
-    PointAtX(d, ScaleTopFront, V, d.Slope(V, ScaleTop), X[ScaleFootFront]);
-    MeetLevel(d, ScaleFootBack, V, sV, Y[Back9]);
-    d.Set(ScaleTopBack, X[ScaleFootBack], Y[V] + sW * (X[ScaleFootBack] - X[V]));
+    MeetLevel(d, ScaleFootFront, V, sV, Points[Corner4].y);
+    PointAtX(d, ScaleTopFront, V, d.Slope(V, ScaleTop), Points[ScaleFootFront].x);
+    MeetLevel(d, ScaleFootBack, V, sV, Points[Back9].y);
+    d.Set(ScaleTopBack, Points[ScaleFootBack].x, Points[V].y + sW * (Points[ScaleFootBack].x - Points[V].x));
     for (int j = 1; j <= 14; ++j) {
         const Quarter w = CirclePoints(j);
         StoreArcPoint(BaseFL, j, w.fl);
@@ -107,22 +107,22 @@ void ComputeCylinderAndLine() {
         StoreArcPoint(TopBL, j, {w.bl.x, TopOf(w.bl.y)});
         StoreArcPoint(TopBR, j, {w.br.x, TopOf(w.bl.y)});
     }
-    const double sideTop = TopOf(Y[LeftTangent]);
-    for (int b : {BaseFL, BaseBL}) StoreArcPoint(b, 0, {X[LeftTangent], Y[LeftTangent]});
-    for (int b : {BaseFR, BaseBR}) StoreArcPoint(b, 0, {X[RightTangent], Y[RightTangent]});
-    for (int b : {BaseFL, BaseFR}) StoreArcPoint(b, 15, {X[O], Y[O]});
-    for (int b : {BaseBL, BaseBR}) StoreArcPoint(b, 15, {X[BackTangent], Y[BackTangent]});
-    for (int b : {TopFL, TopBL}) StoreArcPoint(b, 0, {X[LeftTangent], sideTop});
-    for (int b : {TopFR, TopBR}) StoreArcPoint(b, 0, {X[RightTangent], sideTop});
-    for (int b : {TopFL, TopFR}) StoreArcPoint(b, 15, {X[O], Y[ScaleTopFront]});
-    for (int b : {TopBL, TopBR}) StoreArcPoint(b, 15, {X[BackTangent], Y[ScaleTopBack]});
+    const double sideTop = TopOf(Points[LeftTangent].y);
+    for (int b : {BaseFL, BaseBL}) StoreArcPoint(b, 0, {Points[LeftTangent].x, Points[LeftTangent].y});
+    for (int b : {BaseFR, BaseBR}) StoreArcPoint(b, 0, {Points[RightTangent].x, Points[RightTangent].y});
+    for (int b : {BaseFL, BaseFR}) StoreArcPoint(b, 15, {Points[O].x, Points[O].y});
+    for (int b : {BaseBL, BaseBR}) StoreArcPoint(b, 15, {Points[BackTangent].x, Points[BackTangent].y});
+    for (int b : {TopFL, TopBL}) StoreArcPoint(b, 0, {Points[LeftTangent].x, sideTop});
+    for (int b : {TopFR, TopBR}) StoreArcPoint(b, 0, {Points[RightTangent].x, sideTop});
+    for (int b : {TopFL, TopFR}) StoreArcPoint(b, 15, {Points[O].x, Points[ScaleTopFront].y});
+    for (int b : {TopBL, TopBR}) StoreArcPoint(b, 15, {Points[BackTangent].x, Points[ScaleTopBack].y});
     d.Set(B1, ArcPoint(BaseFR, 7));
     d.Set(A1, ArcPoint(BaseBL, 1));
-    d.Set(Trace, 2.5 * X[A1] - 1.5 * X[B1], 2.5 * Y[A1] - 1.5 * Y[B1]);
-    d.Set(A1End, 2.1 * X[B1] - 1.1 * X[A1], 2.1 * Y[B1] - 1.1 * Y[A1]);
-    d.Set(AEnd, X[A1End] + 20, Y[A1End] - 310);
-    PointAtX(d, Acyl, Trace, d.Slope(Trace, AEnd), X[A1]);
-    PointAtX(d, Bcyl, Trace, d.Slope(Trace, AEnd), X[B1]);
+    d.Set(Trace, 2.5 * Points[A1].x - 1.5 * Points[B1].x, 2.5 * Points[A1].y - 1.5 * Points[B1].y);
+    d.Set(A1End, 2.1 * Points[B1].x - 1.1 * Points[A1].x, 2.1 * Points[B1].y - 1.1 * Points[A1].y);
+    d.Set(AEnd, Points[A1End].x + 20, Points[A1End].y - 310);
+    PointAtX(d, Acyl, Trace, d.Slope(Trace, AEnd), Points[A1].x);
+    PointAtX(d, Bcyl, Trace, d.Slope(Trace, AEnd), Points[B1].x);
     const double leftmost = ArcPoint(BaseFL, 7).x;
     PointAtX(d, BehindA, Trace, d.Slope(Trace, AEnd), leftmost);
     PointAtX(d, BehindA1, Trace, d.Slope(Trace, A1End), leftmost);
@@ -130,18 +130,20 @@ void ComputeCylinderAndLine() {
 
 void ComputeConeAndLine() {
     d.Set(Centre, 610, 470);
-    d.Set(T, 750, Y[HLeft] - 40);
-    const Crossings tangentPoints = EllipseTangentsFromPoint(X[Centre], Y[Centre], SemiX, SemiY, X[T], Y[T]);
+    d.Set(T, 750, Points[HLeft].y - 40);
+    const Crossings tangentPoints = EllipseTangentsFromPoint(Points[Centre].x, Points[Centre].y, SemiX, SemiY,
+                                                             Points[T].x, Points[T].y);
     d.Set(TangentR, tangentPoints.a.x, tangentPoints.a.y);
     d.Set(TangentL, tangentPoints.b.x, tangentPoints.b.y);
-    d.Set(T1, X[T], Y[TangentR] - 72);
-    d.Set(C, X[T] - 3, Y[TangentR] - 20);
-    d.Set(ConeA1End, X[Centre] - SemiX - 10, Y[Centre] - SemiY - 90);
-    d.Set(ConeAEnd, X[ConeA1End] + 50, Y[HLeft] - 60);
-    d.Set(Acone, 0.35 * X[C] + 0.65 * X[ConeAEnd], 0.35 * Y[C] + 0.65 * Y[ConeAEnd]);
-    PointAtX(d, A1cone, C, d.Slope(C, ConeA1End), X[Acone]);
+    d.Set(T1, Points[T].x, Points[TangentR].y - 72);
+    d.Set(C, Points[T].x - 3, Points[TangentR].y - 20);
+    d.Set(ConeA1End, Points[Centre].x - SemiX - 10, Points[Centre].y - SemiY - 90);
+    d.Set(ConeAEnd, Points[ConeA1End].x + 50, Points[HLeft].y - 60);
+    d.Set(Acone, 0.35 * Points[C].x + 0.65 * Points[ConeAEnd].x, 0.35 * Points[C].y + 0.65 * Points[ConeAEnd].y);
+    PointAtX(d, A1cone, C, d.Slope(C, ConeA1End), Points[Acone].x);
     d.Meet(Bcone, T, d.Slope(T, Acone), T1, d.Slope(T1, A1cone));
-    const Crossings baseCuts = IntersectLineEllipse(X[Centre], Y[Centre], SemiX, SemiY, X[C], Y[C], d.Slope(C, Bcone));
+    const Crossings baseCuts = IntersectLineEllipse(Points[Centre].x, Points[Centre].y, SemiX, SemiY, Points[C].x,
+                                                    Points[C].y, d.Slope(C, Bcone));
     d.Set(Cut1, baseCuts.a.x, baseCuts.a.y);
     d.Set(Cut2, baseCuts.b.x, baseCuts.b.y);
     const double sA = d.Slope(C, ConeAEnd), sA1 = d.Slope(C, ConeA1End);
@@ -151,22 +153,19 @@ void ComputeConeAndLine() {
     d.Meet(A1L, T, d.Slope(T, TangentL), C, sA1);
     d.Meet(AR, T, d.Slope(T, TangentR), C, sA);
     d.Meet(AL, T, d.Slope(T, TangentL), C, sA);
-    d.Set(K1, X[K], Y[C] + sA1 * (X[K] - X[C]));
-    d.Set(L1, X[L], Y[C] + sA1 * (X[L] - X[C]));
+    d.Set(K1, Points[K].x, Points[C].y + sA1 * (Points[K].x - Points[C].x));
+    d.Set(L1, Points[L].x, Points[C].y + sA1 * (Points[L].x - Points[C].x));
 }
 
 // ----------------------------------------------------------- drawing
 // The points a to b of an arc of the outline, scaled.
-void ArcRange(int arc, int a, int b) { DrawPointPathScaled(&OutlineArcs[arc][a], b - a + 1); }
+void ArcRange(int arc, int a, int b) { d.PointPath(&OutlineArcs[arc][a], b - a + 1); }
 // The generator through point j of a base arc and of the top arc over it.
 void CylinderGenerator(int base, int top, int j) {
     const Pt a = ArcPoint(base, j), b = ArcPoint(top, j);
     d.Line(a, b);
 }
-void ConeArc(int from, int to) {
-    const Pt centre = d.At(Centre);
-    DrawArc(CurveBox::AboutDevice(centre, d.Length(SemiX), d.Length(SemiY)), d.At(from), d.At(to));
-}
+void ConeArc(int from, int to) { d.Arc(d.Stored(Centre), SemiX, SemiY, d.Stored(from), d.Stored(to)); }
 
 void CylinderAndLine() {
     SetCaption("    15.23    Пересечение  прямой  с  поверхностью");
@@ -191,15 +190,18 @@ void CylinderAndLine() {
     d.Line(Trace, A1End);
     d.Line(Trace, AEnd);
     Select(ThickPen(Black));
-    Line(d.At(HLeft), d.XOfYOf(KRight, HLeft));
-    Line(d.XOfYOf(HLeft, KRight), d.At(KRight));
+    const Pt hRight = {Points[KRight].x, Points[HLeft].y}, kLeft = {Points[HLeft].x, Points[KRight].y};
+    d.Line(d.Stored(HLeft), hRight);
+    d.Line(kLeft, d.Stored(KRight));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D, Dbar}, 3);
-    Line(ThinPen(Black), MovedBy(d.At(Dbar), -4, -20), MovedBy(d.At(Dbar), 7, -20));
+    d.Line(ThinPen(Black), View::Offset(Dbar, -4, -20), View::Offset(Dbar, 7, -20));
     SelectTextColour(BlackText);
-    const Pt kLeft = d.XOfYOf(HLeft, KRight);
-    Labels(16, Times, Italic,
-           {LabelNear(d.At(HLeft), 10, -18, "h"), LabelNear(kLeft, 10, 2, "k"), LabelNear(d.At(P), -4, -20, "P"),
-            LabelNear(d.At(D), -6, -20, "D"), LabelNear(d.At(Dbar), -4, -20, "D")});
+    d.Labels(16, Times, Italic,
+             {{d.Stored(HLeft), 10, -18, "h"},
+              {kLeft, 10, 2, "k"},
+              {d.Stored(P), -4, -20, "P"},
+              {d.Stored(D), -6, -20, "D"},
+              {d.Stored(Dbar), -4, -20, "D"}});
     d.Labels(18, Times, Italic, {{AEnd, -20, -9, "a"}, {A1End, -20, -6, "a"}});
     d.Labels(13, Times, Regular, {{A1End, -11, 3, "1"}});
     Text15_23Page1();
@@ -235,7 +237,7 @@ void ConeAndLine() {
     Select(ThickPen(DarkBlue));
     ConeArc(TangentL, TangentR);
     d.Line(T, TangentR);
-    Line(d.At(T), MovedBy(d.At(TangentL), -1, 0));
+    d.Line(View::Offset(T, 0, 0), View::Offset(TangentL, -1, 0));
     d.Line(C, ConeA1End);
     d.Line(C, ConeAEnd);
     Select(DashedPen(Blue));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace sphere15_24 {
 std::vector<POINT> SphereOutline;
@@ -26,11 +27,13 @@ using sphere15_24::SphereOutline;
 // device pixel, its marks and labels about that pixel.
 // Room for the points of the largest of its constructions.
 constexpr int PointCount = 100;
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> Table;
+const View d(DesignUnitsOnPixels, Table, Projection::Plan);
 // The same points scaled, not cut to their pixels: the section's circle and
 // lines about the plan's centre.
-const Drawing scaled(DesignUnits, X, Y);
+const View scaled(DesignUnits, Table, Projection::Plan);
+// The point plumb with entry i at the level of entry j.
+Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 
 // ------------------------------------------------------ the sphere stage
 constexpr int KLeft = 0, KRight = 1, P = 2, D = 3, O = 4, O1 = 5, K = 6, TrueCentre = 7, CentreOnK = 8, RearOnK = 9,
@@ -76,40 +79,40 @@ double TrueRadius(double f) { return R * ClampedRoot(1 - f * f); }
 void ComputeSphere() {
     d.Set(KLeft, 300, 280);
     d.Set(KRight, 790, 530);
-    d.Set(P, X[KLeft] + 180, Y[KLeft]);
-    d.Set(D, X[KLeft] + 400, Y[KLeft]);
+    d.Set(P, Table[KLeft].x + 180, Table[KLeft].y);
+    d.Set(D, Table[KLeft].x + 400, Table[KLeft].y);
     d.Set(O, 560, 370);
-    d.Set(O1, X[O], Y[O] + CentreRadius);
+    d.Set(O1, Table[O].x, Table[O].y + CentreRadius);
     const double plan = d.Slope(P, O1);
-    MeetLevel(d, K, P, plan, Y[KRight]);
-    PointAtX(d, TrueCentre, P, d.Slope(P, O), X[K]);
-    MeetLevel(d, CentreOnK, D, d.Slope(D, O1), Y[KRight]);
-    X[CentreOnK] -= 1;
-    R = Y[K] - Y[TrueCentre];
-    d.Set(RearOnK, X[CentreOnK] - R, Y[KRight]);
-    d.Set(FrontOnK, X[CentreOnK] + R, Y[KRight]);
+    MeetLevel(d, K, P, plan, Table[KRight].y);
+    PointAtX(d, TrueCentre, P, d.Slope(P, O), Table[K].x);
+    MeetLevel(d, CentreOnK, D, d.Slope(D, O1), Table[KRight].y);
+    Table[CentreOnK].x -= 1;
+    R = Table[K].y - Table[TrueCentre].y;
+    d.Set(RearOnK, Table[CentreOnK].x - R, Table[KRight].y);
+    d.Set(FrontOnK, Table[CentreOnK].x + R, Table[KRight].y);
     d.Meet(RearPlan, P, plan, D, d.Slope(D, RearOnK));
-    PointAtX(d, RearPole, P, d.Slope(P, O), X[RearPlan]);
-    Y[RearPole] += 1;
+    PointAtX(d, RearPole, P, d.Slope(P, O), Table[RearPlan].x);
+    Table[RearPole].y += 1;
     d.Meet(FrontPlan, P, plan, D, d.Slope(D, FrontOnK));
-    PointAtX(d, FrontPole, P, d.Slope(P, O), X[FrontPlan]);
-    Y[FrontPole] += 1;
-    d.Set(TrueEnd, X[TrueCentre] + R, Y[TrueCentre]);
+    PointAtX(d, FrontPole, P, d.Slope(P, O), Table[FrontPlan].x);
+    Table[FrontPole].y += 1;
+    d.Set(TrueEnd, Table[TrueCentre].x + R, Table[TrueCentre].y);
     for (const Section& s : Sections) {
-        d.Set(s.onK, X[CentreOnK] + s.f * R, Y[KRight]);
+        d.Set(s.onK, Table[CentreOnK].x + s.f * R, Table[KRight].y);
         d.Meet(s.plan, D, d.Slope(D, s.onK), P, plan);
-        PointAtX(d, s.centre, P, d.Slope(P, O), X[s.plan]);
-        d.Set(s.carrier, X[TrueCentre], Y[TrueCentre] + TrueRadius(s.f));
-        PointAtX(d, s.over, P, d.Slope(P, s.carrier), X[s.plan]);
-        Rho[s.centre] = Y[s.over] - Y[s.centre];
+        PointAtX(d, s.centre, P, d.Slope(P, O), Table[s.plan].x);
+        d.Set(s.carrier, Table[TrueCentre].x, Table[TrueCentre].y + TrueRadius(s.f));
+        PointAtX(d, s.over, P, d.Slope(P, s.carrier), Table[s.plan].x);
+        Rho[s.centre] = Table[s.over].y - Table[s.centre].y;
     }
 }
 
 // The lower end of the vertical carrying the true radius of the sections
 // at f R (f R right of TrueCentre), and its upper end on the horizontal
 // radius from TrueCentre to TrueEnd.
-Pt TrueTop(double f) { return scaled.At(Pt{X[TrueCentre] + f * R, Y[TrueCentre]}); }
-Pt TrueFoot(double f) { return scaled.At(Pt{X[TrueCentre] + f * R, Y[TrueCentre] + TrueRadius(f)}); }
+Pt TrueTop(double f) { return {Table[TrueCentre].x + f * R, Table[TrueCentre].y}; }
+Pt TrueFoot(double f) { return {Table[TrueCentre].x + f * R, Table[TrueCentre].y + TrueRadius(f)}; }
 
 // ------------------------------------------------------------ drawing
 // Marks: given points blue (ThinPen(DarkBlue) on ColorBrush(DarkBlue)), constructed ones
@@ -118,17 +121,19 @@ Pt TrueFoot(double f) { return scaled.At(Pt{X[TrueCentre] + f * R, Y[TrueCentre]
 void SectionCircles(std::initializer_list<int> centres) {
     for (int c : centres) d.Ellipse(c, Rho[c], Rho[c]);
 }
-Pt MarkPlaceOf(int i) { return MovedBy(d.At(i), 1, 0); }  // a mark one unit right of its point
+View::Offset MarkPlaceOf(int i) { return View::Offset(i, 1, 0); }  // a mark one unit right of its point
 
 void SphereHK() {
     Select(ThickPen(Black));
-    Line(MovedBy(d.At(KLeft), 100, 0), d.XOfYOf(KRight, KLeft));
-    Line(d.XOfYOf(KLeft, KRight), d.At(KRight));
+    d.Line(View::Offset(KLeft, 100, 0), View::Offset(PlumbAt(KRight, KLeft), 0, 0));
+    d.Line(PlumbAt(KLeft, KRight), d.Stored(KRight));
 }
 void SphereLabels() {
-    Labels(16, Italic,
-           {LabelNear(d.At(P), -4, -20, "P"), LabelNear(d.At(D), -4, -20, "D"),
-            LabelNear(d.XOfYOf(KRight, KLeft), -15, 3, "h"), LabelNear(d.At(KRight), -15, -18, "k")});
+    d.Labels(16, Times, Italic,
+             {{d.Stored(P), -4, -20, "P"},
+              {d.Stored(D), -4, -20, "D"},
+              {PlumbAt(KRight, KLeft), -15, 3, "h"},
+              {d.Stored(KRight), -15, -18, "k"}});
 }
 // The true radius turned about TrueCentre onto the horizontal: the
 // diameter on k, K to TrueCentre, TrueCentre to the end given and the lower
@@ -138,19 +143,18 @@ void TrueSizeGroup() {
     d.Line(RearOnK, FrontOnK);
     d.Line(K, TrueCentre);
     d.Line(TrueCentre, TrueEnd);
-    const Pt trueCentre = d.At(TrueCentre);
-    DrawArc(CurveBox::AboutDevice(trueCentre, d.Length(R), d.Length(R)), d.At(K), d.At(TrueEnd));
+    d.Arc(d.Stored(TrueCentre), R, R, d.Stored(K), d.Stored(TrueEnd));
 }
 void TrueRLabel() { d.Labels(16, Times, Italic, {{TrueEnd, -5, 40, "R"}}); }
 // The equal-length ticks of steps 3 and 7, in the pen in force.
 void EqualLengthTicks() {
-    Tick(d.At(RearOnK), 38, -5, 42, 5);
-    Tick(d.At(FrontOnK), -42, -5, -38, 5);
-    Tick(d.XOfYOf(TrueCentre, KRight), -5, -58, 5, -52);
+    d.Tick(RearOnK, 38, -5, 42, 5);
+    d.Tick(FrontOnK, -42, -5, -38, 5);
+    d.Tick(PlumbAt(TrueCentre, KRight), -5, -58, 5, -52);
 }
-void RadiusTick() { Tick(d.At(TrueCentre), 38, -5, 42, 5); }
+void RadiusTick() { d.Tick(TrueCentre, 38, -5, 42, 5); }
 // The vertical carrying the true radius of the sections at f R.
-void TrueVertical(double f) { Line(ThickPen(DarkGreen), TrueTop(f), TrueFoot(f)); }
+void TrueVertical(double f) { d.Line(ThickPen(DarkGreen), TrueTop(f), TrueFoot(f)); }
 // The picture of the sphere redrawn after a region clear, over h, k and the
 // true radius: the marks of P, D, O and the poles, the lines from P and the
 // circles drawn so far.
@@ -169,7 +173,7 @@ void SphereGiven() {
     SetCaption("    15.24    Перспектива  поверхностей  второго  порядка");
     ComputeSphere();
     SphereHK();
-    Line(ThinPen(Red), MovedBy(d.At(O), -1, 0), MovedBy(d.At(O1), -1, 0));
+    d.Line(ThinPen(Red), View::Offset(O, -1, 0), View::Offset(O1, -1, 0));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D}, 3);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O}, 1.8);
     Select(ThinPen(DarkBlue));
@@ -207,15 +211,16 @@ void SphereDiameterOnK() {
 void DiameterEndsToD() {
     d.Line(ThinPen(DarkBlue), RearOnK, D);
     d.Line(FrontOnK, D);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {d.At(RearOnK), d.At(FrontOnK), MarkPlaceOf(RearPlan), MarkPlaceOf(FrontPlan)}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {View::Offset(RearOnK, 0, 0), View::Offset(FrontOnK, 0, 0), MarkPlaceOf(RearPlan), MarkPlaceOf(FrontPlan)},
+           2);
 }
 
 void SectionPolesOnAxis() {
     d.Line(ThinPen(DarkBlue), RearPlan, RearPole);
     d.Line(FrontPlan, FrontPole);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkPlaceOf(RearPlan), MarkPlaceOf(FrontPlan)}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MarkPlaceOf(RearPole), MarkPlaceOf(FrontPole)}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkPlaceOf(RearPlan), MarkPlaceOf(FrontPlan)}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MarkPlaceOf(RearPole), MarkPlaceOf(FrontPole)}, 2);
 }
 
 void AuxiliaryLinesWiped() {
@@ -226,12 +231,13 @@ void AuxiliaryLinesWiped() {
     d.Line(FrontOnK, D);
     d.Line(FrontPlan, FrontPole);
     d.Line(O, O1);
-    Dots(ThinPen(White), ColorBrush(White), {MarkPlaceOf(RearPlan), MarkPlaceOf(FrontPlan), d.At(O1)}, 2);
-    WhiteRectPx(MovedBy(d.At(O1), 7, 0).x, MovedBy(d.At(O1), 7, 0).y, MovedBy(d.At(O1), 24, 16).x,
-                MovedBy(d.At(O1), 24, 16).y);
-    Line(ThinPen(Red), MovedBy(d.At(O), -1, 0), MovedBy(d.At(O1), -1, 0));
+    d.Dots(ThinPen(White), ColorBrush(White), {MarkPlaceOf(RearPlan), MarkPlaceOf(FrontPlan), View::Offset(O1, 0, 0)},
+           2);
+    d.WhiteBoxAbout(O1, 7, 0, 24, 16);
+    d.Line(ThinPen(Red), View::Offset(O, -1, 0), View::Offset(O1, -1, 0));
     d.Line(ThinPen(DarkBlue), P, K);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MarkPlaceOf(RearPole), MarkPlaceOf(FrontPole), d.At(O)}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
+           {MarkPlaceOf(RearPole), MarkPlaceOf(FrontPole), View::Offset(O, 0, 0)}, 2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D}, 3);
     Select(ThinPen(DarkBlue));
     d.Ellipse(O, CentreRadius, CentreRadius);
@@ -239,12 +245,10 @@ void AuxiliaryLinesWiped() {
 }
 
 void TrueRadiusArc() {
-    WhiteRectPx(MovedBy(d.At(K), 10, -50).x, MovedBy(d.At(K), 10, -50).y, MovedBy(d.At(K), 25, -35).x,
-                MovedBy(d.At(K), 25, -35).y);
+    d.WhiteBoxAbout(K, 10, -50, 25, -35);
     Select(ThickPen(Red));
-    Line(d.At(TrueCentre), MovedBy(d.At(TrueEnd), -1, 0));
-    const Pt trueCentre = d.At(TrueCentre);
-    DrawArc(CurveBox::AboutDevice(trueCentre, d.Length(R), d.Length(R)), d.At(K), d.At(TrueEnd));
+    d.Line(View::Offset(TrueCentre, 0, 0), View::Offset(TrueEnd, -1, 0));
+    d.Arc(d.Stored(TrueCentre), R, R, d.Stored(K), d.Stored(TrueEnd));
     Select(ThinPen(Black));
     RadiusTick();
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {K}, 2);
@@ -257,29 +261,31 @@ void HalfSectionsToD() {
     RadiusTick();
     d.Line(ThinPen(DarkBlue), OnKBackHalf, D);
     d.Line(OnKFrontHalf, D);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {d.At(OnKBackHalf), d.At(OnKFrontHalf), MarkPlaceOf(PlanBackHalf), MarkPlaceOf(PlanFrontHalf)}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {View::Offset(OnKBackHalf, 0, 0), View::Offset(OnKFrontHalf, 0, 0), MarkPlaceOf(PlanBackHalf),
+            MarkPlaceOf(PlanFrontHalf)},
+           2);
 }
 
 void HalfSectionCentres() {
     d.Line(ThinPen(DarkBlue), PlanBackHalf, CentreBackHalf);
     d.Line(PlanFrontHalf, CentreFrontHalf);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkPlaceOf(PlanBackHalf), MarkPlaceOf(PlanFrontHalf)}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkPlaceOf(CentreBackHalf), MarkPlaceOf(CentreFrontHalf)}, 1.8);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkPlaceOf(PlanBackHalf), MarkPlaceOf(PlanFrontHalf)}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkPlaceOf(CentreBackHalf), MarkPlaceOf(CentreFrontHalf)}, 1.8);
 }
 
 void HalfSectionHeight() {
     TrueVertical(0.5);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {TrueTop(0.5)}, 2);
+    scaled.Dots(ThinPen(DarkBlue), ColorBrush(White), {TrueTop(0.5)}, 2);
 }
 
 void HalfSectionRadii() {
     d.Line(ThickPen(DarkGreen), CentreBackHalf, OverBackHalf);
     d.Line(CentreFrontHalf, OverFrontHalf);
     Select(ThinPen(DarkBlue));
-    Line(TrueFoot(0.5), d.At(CarrierHalf));
+    d.Line(TrueFoot(0.5), d.Stored(CarrierHalf));
     d.Line(CarrierHalf, P);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkPlaceOf(CentreBackHalf), MarkPlaceOf(CentreFrontHalf)}, 1.8);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkPlaceOf(CentreBackHalf), MarkPlaceOf(CentreFrontHalf)}, 1.8);
 }
 
 void HalfSectionCircles() {
@@ -293,15 +299,15 @@ void SphereRedrawnWithHalfSections() {
     TrueSizeGroup();
     RedrawSphere({CentreBackHalf, CentreFrontHalf}, 1.8, 1.5);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CentreBackHalf, CentreFrontHalf}, 1.8);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {d.At(CentreOnK), d.At(OnKBackHalf), d.At(OnKFrontHalf), d.At(RearOnK), d.At(FrontOnK), TrueTop(0.5)}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CentreOnK, OnKBackHalf, OnKFrontHalf, RearOnK, FrontOnK}, 2);
+    scaled.Dots(ThinPen(DarkBlue), ColorBrush(White), {TrueTop(0.5)}, 2);
     SphereLabels();
     TrueRLabel();
 }
 
 void ThreeQuarterSectionsToD() {
     TrueVertical(0.75);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {TrueTop(0.75)}, 2);
+    scaled.Dots(ThinPen(DarkBlue), ColorBrush(White), {TrueTop(0.75)}, 2);
     d.Line(ThinPen(DarkBlue), OnKFrontThreeQuarters, D);
     d.Line(OnKBackThreeQuarters, D);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
@@ -319,7 +325,7 @@ void ThreeQuarterSectionRadii() {
     d.Line(ThickPen(DarkGreen), CentreFrontThreeQuarters, OverFrontThreeQuarters);
     d.Line(CentreBackThreeQuarters, OverBackThreeQuarters);
     Select(ThinPen(DarkBlue));
-    Line(TrueFoot(0.75), d.At(CarrierThreeQuarters));
+    d.Line(TrueFoot(0.75), d.Stored(CarrierThreeQuarters));
     d.Line(CarrierThreeQuarters, P);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CentreFrontThreeQuarters, CentreBackThreeQuarters}, 1.8);
 }
@@ -328,7 +334,7 @@ void ThreeQuarterSectionCircles() {
     // Circles about their centres' pixels, radius rho scaled, until step 18
     // redraws them as the design circles the others are.
     Select(ThickPen(DarkGreen));
-    for (int c : {CentreFrontThreeQuarters, CentreBackThreeQuarters}) EllipseOutline(d.XOfYOf(c, c), d.Length(Rho[c]));
+    for (int c : {CentreFrontThreeQuarters, CentreBackThreeQuarters}) d.EllipseOutline(d.Stored(c), Rho[c]);
 }
 
 void SphereRedrawnWithThreeQuarterSections() {
@@ -338,10 +344,9 @@ void SphereRedrawnWithThreeQuarterSections() {
     RedrawSphere({CentreBackHalf, CentreFrontHalf, CentreFrontThreeQuarters, CentreBackThreeQuarters}, 1.8, 1.8);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {CentreBackHalf, CentreFrontHalf, CentreFrontThreeQuarters, CentreBackThreeQuarters}, 1.8);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {d.At(CentreOnK), d.At(OnKBackHalf), d.At(OnKFrontHalf), d.At(OnKFrontThreeQuarters),
-          d.At(OnKBackThreeQuarters), d.At(RearOnK), d.At(FrontOnK), TrueTop(0.5), TrueTop(0.75)},
-         2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {CentreOnK, OnKBackHalf, OnKFrontHalf, OnKFrontThreeQuarters, OnKBackThreeQuarters, RearOnK, FrontOnK}, 2);
+    scaled.Dots(ThinPen(DarkBlue), ColorBrush(White), {TrueTop(0.5), TrueTop(0.75)}, 2);
     SphereLabels();
     TrueRLabel();
 }
@@ -353,20 +358,21 @@ void QuarterSectionCentres() {
     d.Line(OnKBackQuarter, D);
     d.Line(PlanFrontQuarter, CentreFrontQuarter);
     d.Line(PlanBackQuarter, CentreBackQuarter);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(OnKFrontQuarter), d.At(OnKBackQuarter), TrueTop(0.25)}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnKFrontQuarter, OnKBackQuarter}, 2);
+    scaled.Dots(ThinPen(DarkBlue), ColorBrush(White), {TrueTop(0.25)}, 2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CentreFrontQuarter, CentreBackQuarter}, 1.8);
 }
 
 void QuarterSectionRadii() {
     Select(ThinPen(DarkBlue));
-    Line(XOfYOf(TrueTop(0.25), d.At(CarrierQuarter)), d.At(CarrierQuarter));
+    d.Line(Pt{TrueTop(0.25).x, Table[CarrierQuarter].y}, d.Stored(CarrierQuarter));
     d.Line(CarrierQuarter, P);
     d.Line(ThickPen(DarkGreen), CentreFrontQuarter, OverFrontQuarter);
     d.Line(CentreBackQuarter, OverBackQuarter);
 }
 
 void QuarterSectionCircles() {
-    Line(XOfYOf(TrueTop(0.25), d.At(CarrierQuarter)), d.At(CarrierQuarter));
+    d.Line(Pt{TrueTop(0.25).x, Table[CarrierQuarter].y}, d.Stored(CarrierQuarter));
     SectionCircles({CentreFrontQuarter, CentreBackQuarter});
 }
 
@@ -387,15 +393,15 @@ void SphereSections() {
 
 void SphereOutlineEllipse() {
     const double axis = d.Slope(P, O);
-    const Crossings frontQuarterOnAxis = PointsAlong({X[CentreFrontThreeQuarters], Y[CentreFrontThreeQuarters]}, axis,
-                                                     Rho[CentreFrontThreeQuarters]);
+    const Crossings frontQuarterOnAxis = PointsAlong(
+        {Table[CentreFrontThreeQuarters].x, Table[CentreFrontThreeQuarters].y}, axis, Rho[CentreFrontThreeQuarters]);
     const Pt majorEnd1 = frontQuarterOnAxis.b;
-    const Crossings backQuarterOnAxis = PointsAlong({X[CentreBackQuarter], Y[CentreBackQuarter]}, axis,
+    const Crossings backQuarterOnAxis = PointsAlong({Table[CentreBackQuarter].x, Table[CentreBackQuarter].y}, axis,
                                                     Rho[CentreBackQuarter]);
     const Pt majorEnd2 = backQuarterOnAxis.a;
     const Pt outlineCentre = {(majorEnd1.x + majorEnd2.x) / 2, (majorEnd1.y + majorEnd2.y) / 2};
     const double a = std::hypot(majorEnd1.x - outlineCentre.x, majorEnd1.y - outlineCentre.y);
-    const Crossings minorCrossings = IntersectLineCircle({X[CentreFrontQuarter], Y[CentreFrontQuarter]},
+    const Crossings minorCrossings = IntersectLineCircle({Table[CentreFrontQuarter].x, Table[CentreFrontQuarter].y},
                                                          Rho[CentreFrontQuarter], outlineCentre, -1 / axis);
     const double b = std::hypot(minorCrossings.a.x - outlineCentre.x, minorCrossings.a.y - outlineCentre.y);
     SphereOutline = EllipsePoints(outlineCentre.x, outlineCentre.y, a, b, axis, 700);
@@ -433,19 +439,21 @@ void ComputeViews(double s) {
     V.L = 55 * s;
     V.H = 140 * s;
     d.Set(GroundLeft, x0, 330);
-    d.Set(GroundRight, x0 + (enlarged ? 240 : 230) * s, Y[GroundLeft]);
-    d.Set(Vertex, x0 + 70 * s, Y[GroundLeft] - V.H);
-    d.Set(PlanCentre, X[Vertex], Y[GroundLeft] + V.L + 50);
-    d.Set(S1, X[GroundRight] - (enlarged ? 10 : 0), Y[PlanCentre]);
-    d.Set(S2, X[S1], Y[GroundLeft] - 40 * s);
-    V.trace = X[PlanCentre] + V.L - (enlarged ? 0 : 1);
-    const Crossings planTangents = TangentPointsFromPoint({X[PlanCentre], Y[PlanCentre]}, V.L, {X[S1], Y[S1]});
+    d.Set(GroundRight, x0 + (enlarged ? 240 : 230) * s, Table[GroundLeft].y);
+    d.Set(Vertex, x0 + 70 * s, Table[GroundLeft].y - V.H);
+    d.Set(PlanCentre, Table[Vertex].x, Table[GroundLeft].y + V.L + 50);
+    d.Set(S1, Table[GroundRight].x - (enlarged ? 10 : 0), Table[PlanCentre].y);
+    d.Set(S2, Table[S1].x, Table[GroundLeft].y - 40 * s);
+    V.trace = Table[PlanCentre].x + V.L - (enlarged ? 0 : 1);
+    const Crossings planTangents = TangentPointsFromPoint({Table[PlanCentre].x, Table[PlanCentre].y}, V.L,
+                                                          {Table[S1].x, Table[S1].y});
     d.Set(PlanTangent1, planTangents.a);
-    if (!enlarged) Y[PlanTangent1] += 1;
-    d.Set(PlanTangent2, planTangents.a.x, 2 * Y[PlanCentre] - Y[PlanTangent1]);
+    if (!enlarged) Table[PlanTangent1].y += 1;
+    d.Set(PlanTangent2, planTangents.a.x, 2 * Table[PlanCentre].y - Table[PlanTangent1].y);
     PointAtX(d, TracePoint4, S1, d.Slope(S1, PlanTangent1), V.trace);
-    d.Set(TracePoint3, V.trace, 2 * Y[PlanCentre] - Y[TracePoint4]);
-    const Crossings contourTangent = ParabolaTangentsFromPoint(X[Vertex], Y[Vertex], V.L, V.H, X[S2], Y[S2]);
+    d.Set(TracePoint3, V.trace, 2 * Table[PlanCentre].y - Table[TracePoint4].y);
+    const Crossings contourTangent = ParabolaTangentsFromPoint(Table[Vertex].x, Table[Vertex].y, V.L, V.H, Table[S2].x,
+                                                               Table[S2].y);
     d.Set(ContourTouch, contourTangent.a);
     d.Set(ContourOnTrace, contourTangent.b);
     PointAtX(d, ContourOnTrace, S2, d.Slope(S2, ContourTouch), V.trace);
@@ -453,25 +461,25 @@ void ComputeViews(double s) {
 
 void ComputePicture() {
     d.Set(KStart, 400, 510);
-    d.Set(HRight, 790, Y[KStart] - (Y[GroundLeft] - Y[S2]));
-    d.Set(PictureP, (400 + 790) / 2.0, Y[HRight]);
-    const double dist = (X[S1] - X[PlanCentre]) - V.L;
-    d.Set(PictureD, X[PictureP] - dist, Y[HRight]);
-    d.Set(PictureDBar, X[PictureP] + dist, Y[HRight]);
-    d.Set(Corner1, X[PictureP] - V.L, 510);
-    d.Set(Corner2, X[PictureP] + V.L, 510);
+    d.Set(HRight, 790, Table[KStart].y - (Table[GroundLeft].y - Table[S2].y));
+    d.Set(PictureP, (400 + 790) / 2.0, Table[HRight].y);
+    const double dist = (Table[S1].x - Table[PlanCentre].x) - V.L;
+    d.Set(PictureD, Table[PictureP].x - dist, Table[HRight].y);
+    d.Set(PictureDBar, Table[PictureP].x + dist, Table[HRight].y);
+    d.Set(Corner1, Table[PictureP].x - V.L, 510);
+    d.Set(Corner2, Table[PictureP].x + V.L, 510);
     d.Meet(FarLeft, PictureP, d.Slope(PictureP, Corner1), PictureD, d.Slope(PictureD, Corner2));
     d.Meet(FarRight, PictureP, d.Slope(PictureP, Corner2), PictureDBar, d.Slope(PictureDBar, Corner1));
     d.Meet(SquareCentre, PictureD, d.Slope(PictureD, Corner2), PictureDBar, d.Slope(PictureDBar, Corner1));
-    const double w = std::fabs(Y[TracePoint4] - Y[S1]);
-    d.Set(Side3, X[PictureP] - w, Y[KStart]);
-    d.Set(Side4, X[PictureP] + w, Y[KStart]);
-    d.Set(BaseCentre, X[PictureP] + 1, (Y[KStart] + Y[FarRight]) / 2 + 0.25);
-    Pic.a = X[PictureP] - X[Side3];
-    Pic.b = (Y[KStart] - Y[FarRight]) / 2;
-    const double hA = Y[GroundLeft] - Y[ContourOnTrace];
-    d.Set(Apex, X[SquareCentre], Y[SquareCentre] - hA);
-    Pic.contourHeight = Y[BaseCentre] - Y[Apex];
+    const double w = std::fabs(Table[TracePoint4].y - Table[S1].y);
+    d.Set(Side3, Table[PictureP].x - w, Table[KStart].y);
+    d.Set(Side4, Table[PictureP].x + w, Table[KStart].y);
+    d.Set(BaseCentre, Table[PictureP].x + 1, (Table[KStart].y + Table[FarRight].y) / 2 + 0.25);
+    Pic.a = Table[PictureP].x - Table[Side3].x;
+    Pic.b = (Table[KStart].y - Table[FarRight].y) / 2;
+    const double hA = Table[GroundLeft].y - Table[ContourOnTrace].y;
+    d.Set(Apex, Table[SquareCentre].x, Table[SquareCentre].y - hA);
+    Pic.contourHeight = Table[BaseCentre].y - Table[Apex].y;
 }
 
 void ComputeParaboloid(double s) {
@@ -489,31 +497,32 @@ struct SectionData {
 SectionData Cut = {};
 
 void ComputeSection(double sectionY, double e1, double e2) {
-    Cut.rho = V.L * ClampedRoot((sectionY - Y[Vertex]) / V.H);
-    d.Set(SectionLeft, X[Vertex] - Cut.rho, sectionY);
-    d.Set(SectionRight, X[Vertex] + Cut.rho, sectionY);
-    const Crossings sectionTangents = TangentPointsFromPoint({X[PlanCentre], Y[PlanCentre]}, Cut.rho, {X[S1], Y[S1]});
+    Cut.rho = V.L * ClampedRoot((sectionY - Table[Vertex].y) / V.H);
+    d.Set(SectionLeft, Table[Vertex].x - Cut.rho, sectionY);
+    d.Set(SectionRight, Table[Vertex].x + Cut.rho, sectionY);
+    const Crossings sectionTangents = TangentPointsFromPoint({Table[PlanCentre].x, Table[PlanCentre].y}, Cut.rho,
+                                                             {Table[S1].x, Table[S1].y});
     d.Set(SectionTangent1, sectionTangents.a);
     d.Set(SectionTangent2, sectionTangents.b);
-    PointAtX(d, SectionTraceNear, S1, d.Slope(S1, SectionTangent1), X[PlanCentre] + V.L - 1);
-    d.Set(SectionTraceFar, X[SectionTraceNear], 2 * Y[PlanCentre] - Y[SectionTraceNear]);
+    PointAtX(d, SectionTraceNear, S1, d.Slope(S1, SectionTangent1), Table[PlanCentre].x + V.L - 1);
+    d.Set(SectionTraceFar, Table[SectionTraceNear].x, 2 * Table[PlanCentre].y - Table[SectionTraceNear].y);
     const Pt s2 = d.Stored(S2);
-    const double traceX = X[SectionTraceNear];
-    const double centreRayY = PointAtX(s2, Slope(s2, {X[Vertex], sectionY}), traceX).y;
+    const double traceX = Table[SectionTraceNear].x;
+    const double centreRayY = PointAtX(s2, Slope(s2, {Table[Vertex].x, sectionY}), traceX).y;
     const double leftRayY = PointAtX(s2, d.Slope(S2, SectionLeft), traceX).y;
     const double rightRayY = PointAtX(s2, d.Slope(S2, SectionRight), traceX).y;
     d.Set(SectionCentreOnTrace, traceX, centreRayY);
     d.Set(SectionLeftOnTrace, traceX, leftRayY);
     d.Set(SectionRightOnTrace, traceX, rightRayY);
     d.Set(SectionMiddleOnTrace, traceX, (leftRayY + rightRayY) / 2);
-    Cut.onAxisY = Y[SquareCentre] - 2 * (Y[GroundLeft] - centreRayY) + e1;
-    Cut.centreY = Y[SquareCentre] - 2 * (Y[GroundLeft] - Y[SectionMiddleOnTrace]) + e1;
-    Cut.a = (Y[SectionTraceFar] - Y[SectionTraceNear]) - e2;
+    Cut.onAxisY = Table[SquareCentre].y - 2 * (Table[GroundLeft].y - centreRayY) + e1;
+    Cut.centreY = Table[SquareCentre].y - 2 * (Table[GroundLeft].y - Table[SectionMiddleOnTrace].y) + e1;
+    Cut.a = (Table[SectionTraceFar].y - Table[SectionTraceNear].y) - e2;
     Cut.b = leftRayY - rightRayY;
 }
 
 // A point of the picture plane's trace.
-Pt PictureTraceAt(double y) { return scaled.At(Pt{V.trace, y}); }
+Pt PictureTraceAt(double y) { return {V.trace, y}; }
 
 // The two branches of a parabola of 802 points (design units), each from
 // the vertex on.
@@ -522,87 +531,85 @@ void Branches(const std::vector<POINT>& parabola) {
     DrawPointPathScaled(parabola.data() + 401, 401);
 }
 void ContourParabola(Pen pen) {
-    const std::vector<POINT> contour = ParabolaPoints(X[Apex], Y[Apex], Pic.a, Pic.contourHeight, 400);
+    const std::vector<POINT> contour = ParabolaPoints(Table[Apex].x, Table[Apex].y, Pic.a, Pic.contourHeight, 400);
     Select(pen);
     Branches(contour);
 }
 // Half (1 the upper, 2 the lower) or the whole (0) of an ellipse of design
 // semi-axes about a design point.
 void EllipseAbout(double x, double y, double a, double b, int which) { scaled.EllipseArc({x, y}, a, b, 0, 0, which); }
-void BaseEllipseHalf(int which) { EllipseAbout(X[BaseCentre], Y[BaseCentre], Pic.a, Pic.b, which); }
+void BaseEllipseHalf(int which) { EllipseAbout(Table[BaseCentre].x, Table[BaseCentre].y, Pic.a, Pic.b, which); }
 // The italic labels of the stage (17 high unless given).
 // Where the plan's principal ray meets the picture plane's trace.
-Pt PicturePrincipalRayTick() { return PictureTraceAt(Y[S1]); }
+Pt PicturePrincipalRayTick() { return PictureTraceAt(Table[S1].y); }
 
 void ParaboloidGiven() {
     ComputeParaboloid(1.25);
-    const std::vector<POINT> meridian = ParabolaPoints(X[Vertex], Y[Vertex], V.L, V.H, 400);
+    const std::vector<POINT> meridian = ParabolaPoints(Table[Vertex].x, Table[Vertex].y, V.L, V.H, 400);
     ClearScreen();
     Select(ThinPen(Black));
-    Line(d.At(GroundLeft), MovedBy(d.At(GroundRight), 20, 0));
-    d.Line(Pt{V.trace, Y[Vertex] + 15}, Pt{V.trace + 25, Y[Vertex] + 15});
+    d.Line(View::Offset(GroundLeft, 0, 0), View::Offset(GroundRight, 20, 0));
+    d.Line(Pt{V.trace, Table[Vertex].y + 15}, Pt{V.trace + 25, Table[Vertex].y + 15});
     Select(DashDotPen(Black));
-    Line(MovedBy(d.At(Vertex), 0, -10), scaled.At(Pt{X[Vertex], Y[PlanCentre] + V.L + 10}));
-    d.Line(Pt{X[PlanCentre] - V.L - 10, Y[PlanCentre]}, Pt{X[PlanCentre] + V.L + 10, Y[PlanCentre]});
+    d.Line(View::Offset(Vertex, 0, -10), View::Offset(Pt{Table[Vertex].x, Table[PlanCentre].y + V.L + 10}, 0, 0));
+    d.Line(Pt{Table[PlanCentre].x - V.L - 10, Table[PlanCentre].y},
+           Pt{Table[PlanCentre].x + V.L + 10, Table[PlanCentre].y});
     d.Line(ThinPen(DarkGreen), S1, S2);
     Select(ThickPen(DarkBlue));
     d.Ellipse(PlanCentre, V.L, V.L);
     Branches(meridian);
-    d.Line(Pt{X[Vertex] - V.L, Y[GroundLeft]}, Pt{X[Vertex] + V.L, Y[GroundLeft]});
+    d.Line(Pt{Table[Vertex].x - V.L, Table[GroundLeft].y}, Pt{Table[Vertex].x + V.L, Table[GroundLeft].y});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1, S2}, 3);
     Select(ThinPen(DarkBlue));
-    Line(PictureTraceAt(Y[PlanCentre] + 100), PictureTraceAt(Y[PlanCentre] - 90));
-    Line(PictureTraceAt(Y[GroundLeft]), PictureTraceAt(Y[Vertex] - 20));
+    d.Line(PictureTraceAt(Table[PlanCentre].y + 100), PictureTraceAt(Table[PlanCentre].y - 90));
+    d.Line(PictureTraceAt(Table[GroundLeft].y), PictureTraceAt(Table[Vertex].y - 20));
     SelectTextColour(BlackText);
-    Labels(17, Italic,
-           {LabelNear(d.At(S1), -4, 5, "S"), LabelNear(d.At(S2), 8, -7, "S"),
-            LabelNear(PictureTraceAt(Y[PlanCentre]), 8, 85, "k")});
-    Labels(18, Symbol, Regular, {LabelNear(PictureTraceAt(Y[Vertex]), 8, -5, "P")});
+    d.Labels(17, Times, Italic, {{d.Stored(S1), -4, 5, "S"}, {d.Stored(S2), 8, -7, "S"}});
+    scaled.Labels(17, Times, Italic, {{PictureTraceAt(Table[PlanCentre].y), 8, 85, "k"}});
+    scaled.Labels(18, Symbol, Regular, {{PictureTraceAt(Table[Vertex].y), 8, -5, "P"}});
     d.Labels(13, Times, Regular, {{S1, 5, 12, "1"}, {S2, 17, 0, "2"}});
-    Labels(12, Regular, {LabelNear(PictureTraceAt(Y[Vertex]), 21, -5, "0")});
+    scaled.Labels(12, Times, Regular, {{PictureTraceAt(Table[Vertex].y), 21, -5, "0"}});
     Text15_24Page4();
 }
 
 // The principal ray from S1 or S2 to the picture plane's trace.
-void PrincipalRay(int s) { d.Line(d.Stored(s), Pt{X[PlanCentre] + V.L - 1, Y[s]}); }
+void PrincipalRay(int s) { d.Line(d.Stored(s), Pt{Table[PlanCentre].x + V.L - 1, Table[s].y}); }
 
 void PrincipalRays() {
     Select(ThinPen(DarkBlue));
-    const double xP = X[PlanCentre] + V.L;
+    const double xP = Table[PlanCentre].x + V.L;
     PrincipalRay(S1);
     PrincipalRay(S2);
-    scaled.Dots({Pt{xP, Y[S1]}, Pt{xP, Y[S2]}}, 2.5);
-    scaled.Labels(17, Times, Italic, {{Pt{xP, Y[S1]}, 6, 5, "P"}, {Pt{xP, Y[S2]}, 6, 5, "P"}});
-    scaled.Labels(12, Times, Regular, {{Pt{xP, Y[S1]}, 15, 13, "1"}, {Pt{xP, Y[S2]}, 15, 13, "2"}});
+    scaled.Dots({Pt{xP, Table[S1].y}, Pt{xP, Table[S2].y}}, 2.5);
+    scaled.Labels(17, Times, Italic, {{Pt{xP, Table[S1].y}, 6, 5, "P"}, {Pt{xP, Table[S2].y}, 6, 5, "P"}});
+    scaled.Labels(12, Times, Regular, {{Pt{xP, Table[S1].y}, 15, 13, "1"}, {Pt{xP, Table[S2].y}, 15, 13, "2"}});
     Text15_24Page5();
 }
 
 void HorizonAndDistancePoints() {
     Select(ThinPen(Black));
-    d.Line(d.Stored(KStart), Pt{790, Y[KStart]});
-    d.Line(Pt{400, Y[HRight]}, d.Stored(HRight));
-    LabelBar(d.At(PictureDBar), 4, 15, -19);
+    d.Line(d.Stored(KStart), Pt{790, Table[KStart].y});
+    d.Line(Pt{400, Table[HRight].y}, d.Stored(HRight));
+    d.LabelBar(PictureDBar, 4, 15, -19);
     Select(ThickPen(Black));
-    Tick(d.At(PictureDBar), -52, -5, -48, 5);
-    Tick(d.At(PictureD), 48, -5, 52, 5);
-    Tick(PicturePrincipalRayTick(), 58, -5, 62, 5);
+    d.Tick(PictureDBar, -52, -5, -48, 5);
+    d.Tick(PictureD, 48, -5, 52, 5);
+    scaled.Tick(PicturePrincipalRayTick(), 58, -5, 62, 5);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PictureP, PictureD, PictureDBar}, 3);
-    Labels(17, Italic,
-           {LabelNear(scaled.At(Pt{775, Y[HRight]}), 0, -15, "h"), LabelNear(scaled.At(Pt{775, Y[KStart]}), 0, 4, "k"),
-            LabelNear(d.At(PictureP), 4, -18, "P"), LabelNear(d.At(PictureD), -6, -19, "D"),
-            LabelNear(d.At(PictureDBar), 3, -19, "D")});
+    scaled.Labels(17, Times, Italic, {{Pt{775, Table[HRight].y}, 0, -15, "h"}, {Pt{775, Table[KStart].y}, 0, 4, "k"}});
+    d.Labels(
+        17, Times, Italic,
+        {{d.Stored(PictureP), 4, -18, "P"}, {d.Stored(PictureD), -6, -19, "D"}, {d.Stored(PictureDBar), 3, -19, "D"}});
 }
 
 void SquareInPlan() {
     Select(ThinPen(DarkBlue));
-    const double y3 = Y[PlanCentre], x3 = X[PlanCentre], l = V.L;
-    Path(
-        {PictureTraceAt(y3 + l), scaled.At(Pt{x3 - l, y3 + l}), scaled.At(Pt{x3 - l, y3 - l}), PictureTraceAt(y3 - l)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {d.At(Corner1), d.At(Corner2), PictureTraceAt(y3 + l), PictureTraceAt(y3 - l)}, 2.5);
-    Labels(15, Regular,
-           {LabelNear(PictureTraceAt(y3 + l), -10, 3, "1"), LabelNear(PictureTraceAt(y3 - l), -10, -17, "2"),
-            LabelNear(d.XOfYOf(Corner1, KStart), -3, 4, "1"), LabelNear(d.XOfYOf(Corner2, KStart), -3, 4, "2")});
+    const double y3 = Table[PlanCentre].y, x3 = Table[PlanCentre].x, l = V.L;
+    scaled.Path({PictureTraceAt(y3 + l), Pt{x3 - l, y3 + l}, Pt{x3 - l, y3 - l}, PictureTraceAt(y3 - l)});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Corner1, Corner2}, 2.5);
+    scaled.Dots({PictureTraceAt(y3 + l), PictureTraceAt(y3 - l)}, 2.5);
+    scaled.Labels(15, Times, Regular, {{PictureTraceAt(y3 + l), -10, 3, "1"}, {PictureTraceAt(y3 - l), -10, -17, "2"}});
+    d.Labels(15, Times, Regular, {{PlumbAt(Corner1, KStart), -3, 4, "1"}, {PlumbAt(Corner2, KStart), -3, 4, "2"}});
 }
 
 void SquareSidesToP() {
@@ -617,7 +624,7 @@ void SquareDiagonalsToD() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Corner1, Corner2}, 2.5);
 }
 
-void SquareBackSide() { Line(ThinPen(DarkBlue), d.At(FarLeft), d.XOfYOf(FarRight, FarLeft)); }
+void SquareBackSide() { d.Line(ThinPen(DarkBlue), d.Stored(FarLeft), PlumbAt(FarRight, FarLeft)); }
 
 void TangentsFromS1() {
     d.Line(ThinPen(DarkBlue), PlanTangent1, S1);
@@ -627,7 +634,7 @@ void TangentsFromS1() {
 }
 
 void Verticals() {
-    for (int i : {Side3, Side4}) Line(d.At(i), d.XOfYOf(i, HRight));
+    for (int i : {Side3, Side4}) d.Line(d.Stored(i), PlumbAt(i, HRight));
 }
 
 void TangentPointsInPicture() {
@@ -639,11 +646,12 @@ void TangentPointsInPicture() {
 
 void BaseEllipse() {
     Select(ThinPen(Red));
-    EllipseAbout(X[PictureP] + 0.5, Y[BaseCentre], Pic.a, Pic.b, 0);
-    Dots(ThinPen(Red), ColorBrush(Red),
-         {d.XOfYOf(Side4, BaseCentre), scaled.At(Pt{X[Side3] + 0.5, Y[BaseCentre]}), d.XOfYOf(PictureP, FarLeft),
-          d.XOfYOf(PictureP, KStart), d.XOfYOf(PictureP, BaseCentre)},
-         1.6);
+    EllipseAbout(Table[PictureP].x + 0.5, Table[BaseCentre].y, Pic.a, Pic.b, 0);
+    d.Dots(ThinPen(Red), ColorBrush(Red),
+           {PlumbAt(Side4, BaseCentre), PlumbAt(PictureP, FarLeft), PlumbAt(PictureP, KStart),
+            PlumbAt(PictureP, BaseCentre)},
+           1.6);
+    scaled.Dots(ThinPen(Red), ColorBrush(Red), {Pt{Table[Side3].x + 0.5, Table[BaseCentre].y}}, 1.6);
 }
 
 void ContourTangentFromS2() {
@@ -652,12 +660,12 @@ void ContourTangentFromS2() {
     Text15_24Page6();
 }
 
-Pt Contour11Foot() { return d.XOfYOf(ContourOnTrace, GroundLeft); }
+Pt Contour11Foot() { return PlumbAt(ContourOnTrace, GroundLeft); }
 
 void ContourOnPicturePlane() {
     d.Dots(ThinPen(Red), ColorBrush(Red), {ContourOnTrace}, 2);
-    Line(ThickPen(Red), d.At(ContourOnTrace), Contour11Foot());
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PictureTraceAt(Y[S2])}, 3);
+    d.Line(ThickPen(Red), d.Stored(ContourOnTrace), Contour11Foot());
+    scaled.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PictureTraceAt(Table[S2].y)}, 3);
     d.Labels(17, Times, Italic, {{ContourOnTrace, 6, -16, "A"}});
     d.Labels(12, Times, Regular, {{ContourOnTrace, 17, -9, "2"}});
 }
@@ -675,9 +683,9 @@ void ContourInPicture() {
 }
 
 void ParaboloidEnlarged() {
-    Line(ThickPen(White), d.At(ContourOnTrace), Contour11Foot());
-    Tick(PicturePrincipalRayTick(), 58, -5, 62, 5);
-    Line(ThinPen(DarkBlue), d.At(ContourOnTrace), Contour11Foot());
+    d.Line(ThickPen(White), d.Stored(ContourOnTrace), Contour11Foot());
+    scaled.Tick(PicturePrincipalRayTick(), 58, -5, 62, 5);
+    d.Line(ThinPen(DarkBlue), d.Stored(ContourOnTrace), Contour11Foot());
     // The erased tick crossed the principal ray of the plan: the ray again,
     // so that it keeps no notch.
     PrincipalRay(S1);
@@ -685,12 +693,12 @@ void ParaboloidEnlarged() {
     ComputeParaboloid(2.5);
     WhiteToBottomRight(400, 300);
     Select(ThinPen(Black));
-    Line(scaled.At(Pt{X[PictureD] + 20, Y[KStart]}), {static_cast<double>(ScreenWidth), d.At(KStart).y});
-    Line(scaled.At(Pt{X[PictureD] - 7, Y[HRight]}), {static_cast<double>(ScreenWidth), d.At(HRight).y});
+    d.LineToRightEdge(Pt{Table[PictureD].x + 20, Table[KStart].y});
+    d.LineToRightEdge(Pt{Table[PictureD].x - 7, Table[HRight].y});
     Select(DashedPen(Blue));
     BaseEllipseHalf(1);
     d.Line(DashDotPen(Black), SquareCentre, Apex);
-    Dots(ThinPen(Red), ColorBrush(Red), {d.XOfYOf(PictureP, Apex), d.XOfYOf(PictureP, BaseCentre)}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {PlumbAt(PictureP, Apex), PlumbAt(PictureP, BaseCentre)}, 2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PictureP, PictureD}, 2);
     Select(ThinPen(DarkBlue));
     Verticals();
@@ -701,20 +709,24 @@ void ParaboloidEnlarged() {
     BaseEllipseHalf(2);
     ContourParabola(ThinPen(DarkBlue));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Corner1, Corner2, Side3, Side4}, 2);
-    Labels(17, Italic,
-           {LabelNear(d.At(PictureP), 5, -18, "P"), LabelNear(d.At(PictureD), -2, -19, "D"),
-            LabelNear(d.XOfYOf(PictureP, Apex), -3, -20, "A"), LabelNear(scaled.At(Pt{780, Y[KStart]}), 0, 4, "k"),
-            LabelNear(scaled.At(Pt{780, Y[HRight]}), 0, -18, "h"), LabelNear(scaled.At(Pt{700, Y[Apex]}), 0, 20, "M")});
+    d.Labels(17, Times, Italic,
+             {{d.Stored(PictureP), 5, -18, "P"},
+              {d.Stored(PictureD), -2, -19, "D"},
+              {PlumbAt(PictureP, Apex), -3, -20, "A"}});
+    scaled.Labels(17, Times, Italic,
+                  {{Pt{780, Table[KStart].y}, 0, 4, "k"},
+                   {Pt{780, Table[HRight].y}, 0, -18, "h"},
+                   {Pt{700, Table[Apex].y}, 0, 20, "M"}});
     d.Labels(15, Times, Regular,
              {{Corner1, -3, 4, "1"}, {Corner2, -3, 4, "2"}, {Side3, -4, 4, "3"}, {Side4, -4, 4, "4"}});
-    scaled.Labels(17, Times, Regular, {{Pt{715, Y[Apex]}, 0, 20, "(2 : 1)"}});
+    scaled.Labels(17, Times, Regular, {{Pt{715, Table[Apex].y}, 0, 20, "(2 : 1)"}});
 }
 
 void ParaboloidOutline() {
     Select(ThickPen(DarkBlue));
     BaseEllipseHalf(2);
     ContourParabola(ThickPen(DarkBlue));
-    Dots(ThinPen(Red), ColorBrush(Red), {d.XOfYOf(PictureP, Apex)}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {PlumbAt(PictureP, Apex)}, 2);
 }
 
 // The section of the step: its height in the front view and its two
@@ -727,7 +739,7 @@ constexpr SectionStep FirstCut = {0.4, 0.6, 2, 1}, SecondCut = {0.6, 0.4, 2, 2},
                       FourthCut = {0.85, 0.15, 0, 0};
 void Recompute(const SectionStep& s) {
     ComputeViews(1.25);
-    ComputeSection(s.ground * Y[GroundLeft] + s.vertex * Y[Vertex], s.e1, s.e2);
+    ComputeSection(s.ground * Table[GroundLeft].y + s.vertex * Table[Vertex].y, s.e1, s.e2);
 }
 
 void SectionGiven() {
@@ -735,8 +747,8 @@ void SectionGiven() {
     WhiteToRightEdge(400, 0, 170);
     Select(ThickPen(DarkBlue));
     scaled.Line(SectionLeft, SectionRight);
-    EllipseOutline(scaled.At(PlanCentre), d.Length(Cut.rho), d.Length(Cut.rho));
-    scaled.Dots(ThinPen(Red), ColorBrush(Red), {Pt{X[Vertex], Y[SectionLeft]}}, 2);
+    scaled.EllipseOutline(scaled.Stored(PlanCentre), Cut.rho, Cut.rho);
+    scaled.Dots(ThinPen(Red), ColorBrush(Red), {Pt{Table[Vertex].x, Table[SectionLeft].y}}, 2);
     Text15_24Page7();
 }
 
@@ -744,8 +756,8 @@ void SectionWidthInPlan() {
     Select(ThinPen(Red));
     scaled.Line(S1, SectionTangent1);
     scaled.Line(S1, SectionTangent2);
-    Dots(ThinPen(Red), ColorBrush(Red), {scaled.At(SectionTraceNear), scaled.At(SectionTraceFar)}, 2);
-    const double x = X[SectionTraceNear], y = Y[SectionTraceNear];
+    scaled.Dots(ThinPen(Red), ColorBrush(Red), {SectionTraceNear, SectionTraceFar}, 2);
+    const double x = Table[SectionTraceNear].x, y = Table[SectionTraceNear].y;
     Select(ThinPen(Black));
     d.Path({Pt{x, y + 8}, Pt{x + 50, y - 12}, Pt{x + 70, y - 12}});
     scaled.Labels(18, Times, Italic, {{Pt{x, y}, 56, -30, "a"}});
@@ -755,25 +767,26 @@ void SectionDepthInFront() {
     Select(ThinPen(Red));
     scaled.Line(S2, SectionLeft);
     scaled.Line(S2, SectionRight);
-    Line(scaled.At(S2), scaled.At(Pt{X[Vertex], Y[SectionLeft]}));
-    Dots(ThinPen(Red), ColorBrush(Red), {scaled.At(SectionLeftOnTrace), scaled.At(SectionRightOnTrace)}, 2);
-    const double x = X[SectionTraceNear], y = Y[SectionLeftOnTrace];
+    scaled.Line(scaled.Stored(S2), Pt{Table[Vertex].x, Table[SectionLeft].y});
+    scaled.Dots(ThinPen(Red), ColorBrush(Red), {SectionLeftOnTrace, SectionRightOnTrace}, 2);
+    const double x = Table[SectionTraceNear].x, y = Table[SectionLeftOnTrace].y;
     Select(ThinPen(Black));
     d.Path({Pt{x, y - 11}, Pt{x + 55, y - 30}, Pt{x + 80, y - 30}});
-    Labels(18, Italic, {LabelNear(scaled.At(SectionLeftOnTrace), 60, -48, "2b")});
+    scaled.Labels(18, Times, Italic, {{SectionLeftOnTrace, 60, -48, "2b"}});
 }
 
 void SectionEllipse() {
-    scaled.Dots(ThinPen(Red), ColorBrush(Red), {Pt{X[PictureP], Cut.centreY}}, 2);
+    scaled.Dots(ThinPen(Red), ColorBrush(Red), {Pt{Table[PictureP].x, Cut.centreY}}, 2);
     Select(ThickPen(DarkBlue));
-    EllipseAbout(X[PictureP], Cut.centreY, Cut.a, Cut.b, 1);
+    EllipseAbout(Table[PictureP].x, Cut.centreY, Cut.a, Cut.b, 1);
     Select(DashedPen(Blue));
-    EllipseAbout(X[PictureP], Cut.centreY, Cut.a, Cut.b, 2);
-    d.Line(Pt{X[PictureP], Cut.onAxisY}, Pt{X[PictureP] + 5, Cut.onAxisY});
+    EllipseAbout(Table[PictureP].x, Cut.centreY, Cut.a, Cut.b, 2);
+    d.Line(Pt{Table[PictureP].x, Cut.onAxisY}, Pt{Table[PictureP].x + 5, Cut.onAxisY});
 }
 
 void SectionOnHorizon() {
-    d.Line(ThickPen(DarkBlue), Pt{X[PictureP] - 85, Y[HRight]}, Pt{X[PictureP] + 85, Y[HRight]});
+    d.Line(ThickPen(DarkBlue), Pt{Table[PictureP].x - 85, Table[HRight].y},
+           Pt{Table[PictureP].x + 85, Table[HRight].y});
 }
 
 void SecondSection() {
@@ -789,12 +802,12 @@ void ThirdSection() {
 void FourthSection() {
     Recompute(FourthCut);
     const double y = Cut.onAxisY + 21, b = std::fabs(Cut.b);
-    scaled.Dots(ThinPen(Red), ColorBrush(Red), {Pt{X[PictureP], y}}, 2);
+    scaled.Dots(ThinPen(Red), ColorBrush(Red), {Pt{Table[PictureP].x, y}}, 2);
     Select(ThickPen(DarkBlue));
-    EllipseAbout(X[PictureP] - 1, y, Cut.a, b, 2);
+    EllipseAbout(Table[PictureP].x - 1, y, Cut.a, b, 2);
     Select(DashedPen(Blue));
-    EllipseAbout(X[PictureP] - 1, y, Cut.a, b, 1);
-    d.Line(Pt{X[PictureP], Cut.onAxisY}, Pt{X[PictureP] + 5, Cut.onAxisY});
+    EllipseAbout(Table[PictureP].x - 1, y, Cut.a, b, 1);
+    d.Line(Pt{Table[PictureP].x, Cut.onAxisY}, Pt{Table[PictureP].x + 5, Cut.onAxisY});
 }
 
 // clang-format off
@@ -820,6 +833,6 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-const Drawing& sphere15_24::Points() { return d; }
+const View& sphere15_24::Points() { return d; }
 
 void Illustration15_24() { RunStep(Steps); }

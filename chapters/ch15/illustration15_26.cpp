@@ -24,8 +24,8 @@ enum : int {
 // clang-format on
 // The construction's points in design units; each is drawn at its whole
 // device pixel, its marks and labels about that pixel.
-CheckedArray<double, SlotCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<SlotCount> Points;
+const View d(DesignUnitsOnPixels, Points, Projection::Plan);
 constexpr int HeightEntry(int i) { return Height0 + i - 1; }
 constexpr int Width(int i) { return Width0 + i - 1; }
 constexpr int Diag(int i) { return Diag0 + i - 1; }
@@ -50,51 +50,53 @@ void ComputeAxonometry() {
     d.Set(XEnd, 115 + (530 - 140), 530);
     for (int i = 1; i <= 8; ++i) d.Meet(Diag(i), D, d.Slope(O, D), P, d.Slope(P, Width(i)));
     for (int i = 1; i <= 8; ++i) {
-        FromPAtLevel(Depth(i), O, Y[Diag(i)]);
-        d.Set(TopEntry(i), X[Depth(i)], Y[P] + (X[Depth(i)] - X[P]) * d.Slope(P, HeightEntry(8)));
-        if (i < 8) FromPAtLevel(RightEntry(i), Width(8), Y[Diag(i)]);
-        else d.Set(RightEntry(8), X[Diag(8)], Y[Diag(8)]);
+        FromPAtLevel(Depth(i), O, Points[Diag(i)].y);
+        d.Set(TopEntry(i), Points[Depth(i)].x,
+              Points[P].y + (Points[Depth(i)].x - Points[P].x) * d.Slope(P, HeightEntry(8)));
+        if (i < 8) FromPAtLevel(RightEntry(i), Width(8), Points[Diag(i)].y);
+        else d.Set(RightEntry(8), Points[Diag(8)].x, Points[Diag(8)].y);
     }
-    d.Set(YNear, X[O] * 1.1 - X[P] * 0.1, Y[O] * 1.1 - Y[P] * 0.1);
+    d.Set(YNear, Points[O].x * 1.1 - Points[P].x * 0.1, Points[O].y * 1.1 - Points[P].y * 0.1);
     FromPAtLevel(HorizonFar, O, 350);
-    const double farEdge = X[HorizonFar];
+    const double farEdge = Points[HorizonFar].x;
     for (int i = 1; i <= 7; ++i) {
         FromPAtLevel(Floor(i), Width(i), 350);
-        d.Set(WallEntry(i), farEdge, Y[P] + (farEdge - X[P]) * d.Slope(P, HeightEntry(i)));
+        d.Set(WallEntry(i), farEdge, Points[P].y + (farEdge - Points[P].x) * d.Slope(P, HeightEntry(i)));
     }
-    d.Set(DPrime, X[P], 240 - (X[D] - X[P]));
-    d.Set(HalfPD, (X[P] + X[D]) / 2, 240);
-    d.Set(HalfPDPrime, X[P], 240 - (X[D] - X[P]) / 2);
-    FromPAtLevel(NearL, Width(5), Y[Diag(1)]);
-    FromPAtLevel(NearR, Width(6), Y[Diag(1)]);
-    FromPAtLevel(FarL, Width(5), Y[Diag(2)]);
-    FromPAtLevel(FarR, Width(6), Y[Diag(2)]);
-    d.Set(NearMid, (X[NearL] + X[NearR]) / 2, Y[NearL]);
-    d.Set(FarMid, (X[FarL] + X[FarR]) / 2, Y[FarL]);
+    d.Set(DPrime, Points[P].x, 240 - (Points[D].x - Points[P].x));
+    d.Set(HalfPD, (Points[P].x + Points[D].x) / 2, 240);
+    d.Set(HalfPDPrime, Points[P].x, 240 - (Points[D].x - Points[P].x) / 2);
+    FromPAtLevel(NearL, Width(5), Points[Diag(1)].y);
+    FromPAtLevel(NearR, Width(6), Points[Diag(1)].y);
+    FromPAtLevel(FarL, Width(5), Points[Diag(2)].y);
+    FromPAtLevel(FarR, Width(6), Points[Diag(2)].y);
+    d.Set(NearMid, (Points[NearL].x + Points[NearR].x) / 2, Points[NearL].y);
+    d.Set(FarMid, (Points[FarL].x + Points[FarR].x) / 2, Points[FarL].y);
     d.Meet(Centre, NearL, d.Slope(NearL, FarR), NearR, d.Slope(NearR, FarL));
-    FromPAtLevel(MidL, Width(5), Y[Centre]);
-    FromPAtLevel(MidR, Width(6), Y[Centre]);
-    d.Set(A, X[Centre] + 30, Y[Centre]);
-    const double unit = X[MidR] - X[MidL];
-    d.Set(LeftOfA, X[A] - 4 * unit, Y[A]);
-    FromPAtLevel(Cell2NL, Width(2), Y[Diag(4)]);
-    FromPAtLevel(Cell2NR, Width(3), Y[Diag(4)]);
-    FromPAtLevel(Cell2FL, Width(2), Y[Diag(5)]);
-    FromPAtLevel(Cell2FR, Width(3), Y[Diag(5)]);
+    FromPAtLevel(MidL, Width(5), Points[Centre].y);
+    FromPAtLevel(MidR, Width(6), Points[Centre].y);
+    d.Set(A, Points[Centre].x + 30, Points[Centre].y);
+    const double unit = Points[MidR].x - Points[MidL].x;
+    d.Set(LeftOfA, Points[A].x - 4 * unit, Points[A].y);
+    FromPAtLevel(Cell2NL, Width(2), Points[Diag(4)].y);
+    FromPAtLevel(Cell2NR, Width(3), Points[Diag(4)].y);
+    FromPAtLevel(Cell2FL, Width(2), Points[Diag(5)].y);
+    FromPAtLevel(Cell2FR, Width(3), Points[Diag(5)].y);
     d.Meet(Centre2, Cell2NR, d.Slope(Cell2NR, Cell2FL), Cell2NL, d.Slope(Cell2NL, Cell2FR));
-    FromPAtLevel(FootB, LeftOfA, Y[Centre2]);
-    FromPAtLevel(WallB, O, Y[Centre2]);
-    const double heightUnit = Y[WallB] - (Y[P] + (X[WallB] - X[P]) * d.Slope(P, HeightEntry(1)));
-    d.Set(B, X[FootB], Y[WallB] - 5 * heightUnit);
-    d.Set(WallAtB, X[WallB], Y[B]);
+    FromPAtLevel(FootB, LeftOfA, Points[Centre2].y);
+    FromPAtLevel(WallB, O, Points[Centre2].y);
+    const double heightUnit = Points[WallB].y -
+                              (Points[P].y + (Points[WallB].x - Points[P].x) * d.Slope(P, HeightEntry(1)));
+    d.Set(B, Points[FootB].x, Points[WallB].y - 5 * heightUnit);
+    d.Set(WallAtB, Points[WallB].x, Points[B].y);
     d.Set(HLeft, 20, 240);
     d.Set(HRight, 790, 240);
     d.Set(KLeft, 20, 530);
     d.Set(KRight, 790, 530);
-    d.Set(HorizonNear, X[Diag(8)], 240);
+    d.Set(HorizonNear, Points[Diag(8)].x, 240);
     d.Set(HorizonFar, farEdge, 240);
     d.Set(HorizonO, 115, 240);
-    d.Set(XEnd2, X[XEnd] + 2, 530);
+    d.Set(XEnd2, Points[XEnd].x + 2, 530);
 }
 
 // ------------------------------------------------------------ labels
@@ -102,10 +104,10 @@ void LettersXYZ() { d.Labels(18, Times, Regular, {{ZTop, -15, -2, "Z"}, {YNear, 
 const char* const Numerals[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
 void ScaleNumerals() {
     LabelFont(15, Times, Regular);
-    Label(d.At(O).x, d.At(O).y, -12, -17, "0");
+    d.Label(d.Stored(O), -12, -17, "0");
     for (int i = 1; i <= 8; ++i) {
-        Label(d.At(HeightEntry(i)).x, d.At(HeightEntry(i)).y, -10, -6, Numerals[i - 1]);
-        Label(d.At(Width(i)).x, d.At(Width(i)).y, -2, 3, Numerals[i - 1]);
+        d.Label(d.Stored(HeightEntry(i)), -10, -6, Numerals[i - 1]);
+        d.Label(d.Stored(Width(i)), -2, 3, Numerals[i - 1]);
     }
     ReleaseFont();
 }
@@ -196,9 +198,9 @@ void HeightLinesWiped() {
 void DistancePointDPrime() {
     WhiteToRightEdge(0, 0, 130);
     Select(ThinPen(Black));
-    Line(MovedBy(d.At(HalfPD), 2, 5), MovedBy(d.At(HalfPD), -2, -5));
-    Line(MovedBy(d.At(HalfPDPrime), 5, 2), MovedBy(d.At(HalfPDPrime), -5, -2));
-    Line(ThinPen(DarkBlue), MovedBy(d.At(P), 0, 60), d.At(DPrime));
+    d.Tick(HalfPD, 2, 5, -2, -5);
+    d.Tick(HalfPDPrime, 5, 2, -5, -2);
+    d.Line(ThinPen(DarkBlue), View::Offset(P, 0, 60), View::Offset(DPrime, 0, 0));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DPrime}, 3);
     d.Labels(16, Times, Italic, {{DPrime, -26, -10, "D'"}});
     Text15_26Page2();
@@ -245,8 +247,8 @@ void PointA() {
     LettersXYZ();
     ScaleNumerals();
     LabelFont(15, Times, Regular);
-    for (int i = 1; i <= 7; ++i) Label(d.At(RightEntry(i)).x, d.At(RightEntry(i)).y, 8, -7, Numerals[i - 1]);
-    Label(d.At(Diag(8)).x, d.At(Diag(8)).y, 6, -10, "8");
+    for (int i = 1; i <= 7; ++i) d.Label(d.Stored(RightEntry(i)), 8, -7, Numerals[i - 1]);
+    d.Label(d.Stored(Diag(8)), 6, -10, "8");
     ReleaseFont();
     Text15_26Page4();
 }

@@ -9,6 +9,8 @@
 // is computed at step 0, into the file's own table.
 #include "chapters/ch15/ch15_29.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double MarkR = 2.5;
@@ -17,8 +19,8 @@ constexpr double MarkR = 2.5;
 // device pixel, its marks and labels about that pixel.
 // Room for the points of the largest of its constructions.
 constexpr int PointCount = 100;
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 #define I17 17
 
@@ -52,24 +54,24 @@ constexpr double PictureP = 590, BaseY = 520, HorizonY = 400;
 
 // The x of a point of k carried onto the base line: its distance from P1
 // laid off from P to the left or right.
-double Carried(int i) { return X[i] < X[P1] ? PictureP - Distance(d, P1, i) : PictureP + Distance(d, P1, i); }
+double Carried(int i) { return P[i].x < P[P1].x ? PictureP - Distance(d, P1, i) : PictureP + Distance(d, P1, i); }
 
 void ComputeInclinedRectangle() {
     d.Set(BPlan, 50, 290);
     d.Set(EPlan, 50 + 90 * Unit, 290 + 60 * Unit);
     d.Set(GFront, 50, 290 - 30 * Unit);
-    d.Set(CFront, X[EPlan], 290 - 90 * Unit);
-    d.Set(TraceMiddle, X[EPlan] + 20 * Unit, Y[EPlan] + 20 * Unit);
+    d.Set(CFront, P[EPlan].x, 290 - 90 * Unit);
+    d.Set(TraceMiddle, P[EPlan].x + 20 * Unit, P[EPlan].y + 20 * Unit);
     // The trial plan and level of A.
-    d.Set(ATrialPlan, X[EPlan] - 12 * Unit, Y[BPlan] + 20 * Unit);
-    d.Set(AHeight, X[ATrialPlan], Y[CFront] + 8 * Unit);
+    d.Set(ATrialPlan, P[EPlan].x - 12 * Unit, P[BPlan].y + 20 * Unit);
+    d.Set(AHeight, P[ATrialPlan].x, P[CFront].y + 8 * Unit);
     // The trace k of the picture plane.
     const double k = -1;
     PointAlong(d, TraceStart, TraceMiddle, k, 170 * Unit, SmallerX);
     PointAlong(d, TraceEnd, TraceMiddle, k, 170 * Unit, LargerX);
-    PointAtX(d, Ref6Plan, TraceMiddle, k, X[ATrialPlan]);
+    PointAtX(d, Ref6Plan, TraceMiddle, k, P[ATrialPlan].x);
     d.Meet(Ref7Plan, TraceMiddle, k, ATrialPlan, 0);
-    X[Ref7Plan] += 1;
+    P[Ref7Plan].x += 1;
     // P1, S1 and the right-angle sign at P1.
     PointAlong(d, P1, TraceMiddle, k, 25 * Unit, LargerX);
     const double kSlope = d.Slope(TraceStart, TraceEnd);
@@ -78,73 +80,76 @@ void ComputeInclinedRectangle() {
     PointAlong(d, SignOnTrace, P1, kSlope, 13, LargerX);
     PointAlong(d, SignOnRay, P1, n, 13, LargerX);
     PointAlong(d, SignCorner, SignOnRay, kSlope, 13, LargerX);
-    d.Set(SignDot, (X[SignOnTrace] + X[SignOnRay]) / 2 + 0.5, (Y[SignOnTrace] + Y[SignOnRay]) / 2 + 0.5);
+    d.Set(SignDot, (P[SignOnTrace].x + P[SignOnRay].x) / 2 + 0.5, (P[SignOnTrace].y + P[SignOnRay].y) / 2 + 0.5);
     // L1, F1, the reference points 1-4 of the plan, the sign at 4.
     d.Meet(L1, TraceMiddle, kSlope, S1, 0);
-    X[L1] += 1;
-    PointAtX(d, F1, TraceMiddle, kSlope, X[S1]);
-    PointAtX(d, Ref1Plan, TraceMiddle, kSlope, X[EPlan]);
+    P[L1].x += 1;
+    PointAtX(d, F1, TraceMiddle, kSlope, P[S1].x);
+    PointAtX(d, Ref1Plan, TraceMiddle, kSlope, P[EPlan].x);
     d.Meet(Ref2Plan, TraceMiddle, kSlope, EPlan, d.Slope(EPlan, S1));
     d.Meet(Ref3Plan, TraceMiddle, kSlope, BPlan, 0);
-    d.Set(Ref4Plan, Meet(d.Stored(TraceMiddle), kSlope, {X[BPlan], Y[EPlan]}, n));
+    d.Set(Ref4Plan, Meet(d.Stored(TraceMiddle), kSlope, {P[BPlan].x, P[EPlan].y}, n));
     PointAlong(d, Sign4OnTrace, Ref4Plan, kSlope, 13, SmallerX);
     PointAlong(d, Sign4OnRay, Ref4Plan, n, 13, SmallerX);
     PointAlong(d, Sign4Corner, Sign4OnRay, kSlope, 13, SmallerX);
-    d.Set(Sign4Dot, (X[Sign4OnTrace] + X[Sign4OnRay]) / 2, (Y[Sign4OnTrace] + Y[Sign4OnRay]) / 2 + 0.5);
+    d.Set(Sign4Dot, (P[Sign4OnTrace].x + P[Sign4OnRay].x) / 2, (P[Sign4OnTrace].y + P[Sign4OnRay].y) / 2 + 0.5);
     // The picture: base line, horizon, P and the carried points.
     d.Set(BaseStart, 380, BaseY);
     d.Set(HorizonStart, 380, HorizonY);
-    X[PColumn] = PictureP;
-    X[LColumn] = Carried(L1);
-    X[FColumn] = Carried(F1);
-    X[Ref1Column] = Carried(Ref1Plan);
-    X[Ref2Column] = Carried(Ref2Plan);
-    d.Set(Ref3Raised, Carried(Ref3Plan), BaseY - (Y[GFront] - Y[CFront]));
-    X[Ref4Column] = Carried(Ref4Plan);
-    const Pt l = {X[LColumn], HorizonY}, f = {X[FColumn], HorizonY}, p = {PictureP, HorizonY};
-    const Pt one = {X[Ref1Column], BaseY}, three = {X[Ref3Raised], BaseY}, four = {X[Ref4Column], BaseY};
+    P[PColumn].x = PictureP;
+    P[LColumn].x = Carried(L1);
+    P[FColumn].x = Carried(F1);
+    P[Ref1Column].x = Carried(Ref1Plan);
+    P[Ref2Column].x = Carried(Ref2Plan);
+    d.Set(Ref3Raised, Carried(Ref3Plan), BaseY - (P[GFront].y - P[CFront].y));
+    P[Ref4Column].x = Carried(Ref4Plan);
+    const Pt l = {P[LColumn].x, HorizonY}, f = {P[FColumn].x, HorizonY}, p = {PictureP, HorizonY};
+    const Pt one = {P[Ref1Column].x, BaseY}, three = {P[Ref3Raised].x, BaseY}, four = {P[Ref4Column].x, BaseY};
     const double k1F = Slope(one, f), k3L = Slope(three, l);
-    d.Set(E, PointAtX(one, k1F, X[Ref2Column]));
+    d.Set(E, PointAtX(one, k1F, P[Ref2Column].x));
     d.Set(CPlanImage, Meet(one, k1F, three, k3L));
     d.Set(G, Meet(d.Stored(E), Slope(d.Stored(E), l), four, Slope(four, p)));
     d.Set(BPlanImage, Meet(d.Stored(G), Slope(d.Stored(G), f), three, k3L));
     const double kBC = Slope(l, d.Stored(Ref3Raised));
-    d.Set(C, PointAtX(l, kBC, X[CPlanImage]));
-    d.Set(B, PointAtX(l, kBC, X[BPlanImage]));
+    d.Set(C, PointAtX(l, kBC, P[CPlanImage].x));
+    d.Set(B, PointAtX(l, kBC, P[BPlanImage].x));
     d.Meet(FBar, E, d.Slope(E, C), G, d.Slope(G, B));
     // A: its perspective from the trial position, then reconstructed.
-    X[Ref6Column] = Carried(Ref6Plan);
-    X[Ref7Column] = Carried(Ref7Plan);
-    const Pt trial6 = {X[Ref6Column], BaseY}, trial7 = {X[Ref7Column], BaseY};
+    P[Ref6Column].x = Carried(Ref6Plan);
+    P[Ref7Column].x = Carried(Ref7Plan);
+    const Pt trial6 = {P[Ref6Column].x, BaseY}, trial7 = {P[Ref7Column].x, BaseY};
     d.Set(A1, Meet(l, Slope(l, trial7), f, Slope(f, trial6)));
-    d.Set(AHeightTop, X[Ref7Column], BaseY - (Y[GFront] - Y[AHeight]));
-    d.Set(A, PointAtX(l, Slope(l, d.Stored(AHeightTop)), X[A1]));
+    d.Set(AHeightTop, P[Ref7Column].x, BaseY - (P[GFront].y - P[AHeight].y));
+    d.Set(A, PointAtX(l, Slope(l, d.Stored(AHeightTop)), P[A1].x));
     d.Set(Ref5, Meet(d.Stored(E), Slope(d.Stored(E), l), d.Stored(FBar), d.Slope(FBar, A)));
-    X[Ref6Column] = Meet(f, Slope(f, d.Stored(Ref5)), {0, BaseY}, 0).x;
-    const Pt six = {X[Ref6Column], BaseY};
-    d.Set(A1, PointAtX(six, Slope(six, f), X[A]));
-    X[Ref7Column] = Meet(l, Slope(l, d.Stored(A1)), {0, BaseY}, 0).x;
-    d.Set(AHeightTop, PointAtX(l, Slope(l, d.Stored(A)), X[Ref7Column]));
-    PointAlong(d, Ref6Plan, P1, kSlope, PictureP - X[Ref6Column], SmallerX);
-    PointAlong(d, Ref7Plan, P1, kSlope, X[Ref7Column] - PictureP, LargerX);
-    Y[AHeight] = Y[GFront] - (BaseY - Y[AHeightTop]);
+    P[Ref6Column].x = Meet(f, Slope(f, d.Stored(Ref5)), {0, BaseY}, 0).x;
+    const Pt six = {P[Ref6Column].x, BaseY};
+    d.Set(A1, PointAtX(six, Slope(six, f), P[A].x));
+    P[Ref7Column].x = Meet(l, Slope(l, d.Stored(A1)), {0, BaseY}, 0).x;
+    d.Set(AHeightTop, PointAtX(l, Slope(l, d.Stored(A)), P[Ref7Column].x));
+    PointAlong(d, Ref6Plan, P1, kSlope, PictureP - P[Ref6Column].x, SmallerX);
+    PointAlong(d, Ref7Plan, P1, kSlope, P[Ref7Column].x - PictureP, LargerX);
+    P[AHeight].y = P[GFront].y - (BaseY - P[AHeightTop].y);
 }
 
 // ------------------------------------------------------------ figures
-Pt LOnHorizon() { return d.XOfYOf(LColumn, HorizonStart); }
-Pt FOnHorizon() { return d.XOfYOf(FColumn, HorizonStart); }
-Pt POnHorizon() { return d.XOfYOf(PColumn, HorizonStart); }
-Pt PointP1() { return d.XOfYOf(PColumn, BaseStart); }
+// The point plumb with entry i at the level of entry j.
+Pt PlumbAt(int i, int j) { return {P[i].x, P[j].y}; }
+Pt LOnHorizon() { return PlumbAt(LColumn, HorizonStart); }
+Pt FOnHorizon() { return PlumbAt(FColumn, HorizonStart); }
+Pt POnHorizon() { return PlumbAt(PColumn, HorizonStart); }
+Pt PointP1() { return PlumbAt(PColumn, BaseStart); }
 // The front view's top of HA, 40 units right of E''.
-Pt HeightFoot() { return MovedBy(d.XOfYOf(EPlan, GFront), 40, 0); }
-Pt HeightTop() { return MovedBy(d.XOfYOf(EPlan, AHeight), 40, 0); }
-Pt PlanA() { return d.XOfYOf(Ref6Plan, Ref7Plan); }
-Pt FrontA() { return d.XOfYOf(Ref6Plan, AHeight); }
+View::Offset HeightFoot() { return View::Offset(PlumbAt(EPlan, GFront), 40, 0); }
+View::Offset HeightTop() { return View::Offset(PlumbAt(EPlan, AHeight), 40, 0); }
+Pt PlanA() { return PlumbAt(Ref6Plan, Ref7Plan); }
+Pt FrontA() { return PlumbAt(Ref6Plan, AHeight); }
 
-// A rectangle between two device corners, whichever way round they come.
-void RectBetween(Pt a, Pt b) {
-    DrawRectangle(Trunc(a.x < b.x ? a.x : b.x), Trunc(a.y < b.y ? a.y : b.y), Trunc(a.x < b.x ? b.x : a.x),
-                  Trunc(a.y < b.y ? b.y : a.y));
+// A rectangle between two entries as opposite corners, whichever way round
+// they come.
+void RectBetween(int i, int j) {
+    const Pt a = d.Stored(i), b = d.Stored(j);
+    d.Rectangle({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
 }
 
 // Trace k, axis X, base line, horizon and the sign at P1 (ThinPen(Black), black
@@ -153,57 +158,62 @@ void TraceAxisAndLines() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     d.Line(TraceStart, TraceEnd);
-    const double axisY = MovedBy(d.At(GFront), 0, -1).y;
-    Line(MovedBy({0, axisY}, 5, 0), {d.At(GFront).x, axisY});
-    Line({d.At(CFront).x, axisY}, MovedBy({d.At(CFront).x, axisY}, 70, 0));
-    LineToRightEdge(d.At(BaseStart));
-    LineToRightEdge(d.At(HorizonStart));
-    RightAngleSign({d.At(SignOnTrace), d.At(SignCorner), d.At(SignOnRay), d.At(SignDot)}, d.Length(2));
+    // The axis X a unit above the front view's base, broken about the view.
+    d.Line(View::Offset(Pt{0, P[GFront].y}, 5, -1), View::Offset(GFront, 0, -1));
+    d.Tick(Pt{P[CFront].x, P[GFront].y}, 0, -1, 70, -1);
+    d.LineToRightEdge(d.Stored(BaseStart));
+    d.LineToRightEdge(d.Stored(HorizonStart));
+    d.RightAngleSign({d.Stored(SignOnTrace), d.Stored(SignCorner), d.Stored(SignOnRay), d.Stored(SignDot)}, 2);
 }
 
 // The plan B'C'E'G' and the front view (ThickPen(DarkBlue) on white).
 void GivenViews() {
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
-    RectBetween(d.At(BPlan), d.At(EPlan));
-    RectBetween(d.At(GFront), d.At(CFront));
+    RectBetween(BPlan, EPlan);
+    RectBetween(GFront, CFront);
 }
 
 void GivenCorners() {
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {d.At(BPlan), d.XOfYOf(BPlan, EPlan), d.At(EPlan), d.XOfYOf(EPlan, BPlan), d.At(GFront),
-          d.XOfYOf(GFront, CFront), d.At(CFront), d.XOfYOf(CFront, GFront)},
-         MarkR);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {d.Stored(BPlan), PlumbAt(BPlan, EPlan), d.Stored(EPlan), PlumbAt(EPlan, BPlan), d.Stored(GFront),
+            PlumbAt(GFront, CFront), d.Stored(CFront), PlumbAt(CFront, GFront)},
+           MarkR);
 }
 
-void FBarBar() { Line(ThinPen(Black), MovedBy(d.At(FBar), 9, -5), MovedBy(d.At(FBar), 21, -5)); }
+void FBarBar() { d.Line(ThinPen(Black), View::Offset(FBar, 9, -5), View::Offset(FBar, 21, -5)); }
 
 // The labels of the data, at step 0 and again at step 16.
 void DataLabels(bool again) {
-    Labels(18, Regular, {LabelNear(d.XOfYOf(CFront, GFront), 60, -20, "X")});
-    Labels(
-        18, Italic,
-        {LabelNear(d.XOfYOf(GFront, CFront), -24, -8, "B''"), LabelNear(d.At(BPlan), -21, -10, "B'"),
-         LabelNear(d.At(CFront), 6, -8, "C''"), LabelNear(d.XOfYOf(EPlan, BPlan), 6, again ? -10 : 3, "C'"),
-         LabelNear(d.XOfYOf(CFront, GFront), 6, -20, "E''"), LabelNear(d.At(EPlan), 7, -15, "E'"),
-         LabelNear(d.At(GFront), -24, -20, "G''"), LabelNear(d.XOfYOf(BPlan, EPlan), -22, -10, "G'"),
-         LabelNear(d.At(TraceStart), -10, -20, "k"), LabelNear(d.At(S1), -4, 5, "S"), LabelNear(d.At(P1), -5, 7, "P"),
-         LabelNear(d.At(BaseStart), 5, 3, "k"), LabelNear(d.XOfYOf(BaseStart, HorizonStart), 5, 3, "h"),
-         LabelNear(POnHorizon(), again ? -7 : -5, again ? 5 : 6, "P"), LabelNear(PointP1(), -5, 6, "P")});
+    d.Labels(18, Times, Regular, {{PlumbAt(CFront, GFront), 60, -20, "X"}});
+    d.Labels(18, Times, Italic,
+             {{PlumbAt(GFront, CFront), -24, -8, "B''"},
+              {d.Stored(BPlan), -21, -10, "B'"},
+              {d.Stored(CFront), 6, -8, "C''"},
+              {PlumbAt(EPlan, BPlan), 6, again ? -10.0 : 3.0, "C'"},
+              {PlumbAt(CFront, GFront), 6, -20, "E''"},
+              {d.Stored(EPlan), 7, -15, "E'"},
+              {d.Stored(GFront), -24, -20, "G''"},
+              {PlumbAt(BPlan, EPlan), -22, -10, "G'"},
+              {d.Stored(TraceStart), -10, -20, "k"},
+              {d.Stored(S1), -4, 5, "S"},
+              {d.Stored(P1), -5, 7, "P"},
+              {d.Stored(BaseStart), 5, 3, "k"},
+              {PlumbAt(BaseStart, HorizonStart), 5, 3, "h"},
+              {POnHorizon(), again ? -7.0 : -5.0, again ? 5.0 : 6.0, "P"},
+              {PointP1(), -5, 6, "P"}});
     if (again)
-        Labels(18, Italic,
-               {LabelNear(LOnHorizon(), -5, -20, "L"), LabelNear(FOnHorizon(), 7, -20, "F"),
-                LabelNear(d.At(FBar), 8, -5, "F")});
-    Labels(13, Regular,
-           {LabelNear(d.At(S1), 6, 15, "1"), LabelNear(d.At(P1), 4, 17, "1"), LabelNear(PointP1(), 5, 16, "1")});
+        d.Labels(18, Times, Italic,
+                 {{LOnHorizon(), -5, -20, "L"}, {FOnHorizon(), 7, -20, "F"}, {d.Stored(FBar), 8, -5, "F"}});
+    d.Labels(13, Times, Regular, {{d.Stored(S1), 6, 15, "1"}, {d.Stored(P1), 4, 17, "1"}, {PointP1(), 5, 16, "1"}});
     if (again) d.Labels(I17, Times, Italic, {{B, -15, -10, "B"}, {C, 7, -6, "C"}, {E, 2, 2, "E"}, {G, -11, 4, "G"}});
 }
 
 // The green connectors of L1 and F1 between base line and horizon.
 void Connectors() {
     for (int i : {LColumn, FColumn}) {
-        Line(d.XOfYOf(i, BaseStart), ShiftedBy(d.XOfYOf(i, BaseStart), 0, -15));
-        Line(d.XOfYOf(i, HorizonStart), ShiftedBy(d.XOfYOf(i, HorizonStart), 0, 15));
+        d.Line(View::Offset(PlumbAt(i, BaseStart), 0, 0), View::Offset(PlumbAt(i, BaseStart), 0, -15));
+        d.Line(View::Offset(PlumbAt(i, HorizonStart), 0, 0), View::Offset(PlumbAt(i, HorizonStart), 0, 15));
     }
 }
 
@@ -214,7 +224,7 @@ void RectangleInTwoViews() {
     TraceAxisAndLines();
     GivenViews();
     d.Line(ThinPen(DarkBlue), S1, P1);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(P1), d.At(S1), PointP1(), POnHorizon()}, MarkR);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(P1), d.Stored(S1), PointP1(), POnHorizon()}, MarkR);
     GivenCorners();
     SelectTextColour(BlackText);
     DataLabels(false);
@@ -226,47 +236,53 @@ void ViewsLinked() {
     Connectors();
     d.Line(ThinPen(DarkBlue), S1, L1);
     d.Line(S1, F1);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {d.At(S1), d.At(L1), d.At(F1), d.XOfYOf(LColumn, BaseStart), d.XOfYOf(FColumn, BaseStart), LOnHorizon(),
-          FOnHorizon()},
-         MarkR);
-    Labels(18, Italic,
-           {LabelNear(d.At(L1), -4, 7, "L"), LabelNear(d.At(F1), -23, -15, "F"),
-            LabelNear(d.XOfYOf(LColumn, BaseStart), -5, 6, "L"), LabelNear(d.XOfYOf(FColumn, BaseStart), -5, 6, "F"),
-            LabelNear(LOnHorizon(), -5, -20, "L"), LabelNear(FOnHorizon(), 7, -20, "F")});
-    Labels(13, Regular,
-           {LabelNear(d.At(L1), 7, 16, "1"), LabelNear(d.At(F1), -13, -5, "1"),
-            LabelNear(d.XOfYOf(LColumn, BaseStart), 6, 15, "1"), LabelNear(d.XOfYOf(FColumn, BaseStart), 5, 16, "1")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {d.Stored(S1), d.Stored(L1), d.Stored(F1), PlumbAt(LColumn, BaseStart), PlumbAt(FColumn, BaseStart),
+            LOnHorizon(), FOnHorizon()},
+           MarkR);
+    d.Labels(18, Times, Italic,
+             {{d.Stored(L1), -4, 7, "L"},
+              {d.Stored(F1), -23, -15, "F"},
+              {PlumbAt(LColumn, BaseStart), -5, 6, "L"},
+              {PlumbAt(FColumn, BaseStart), -5, 6, "F"},
+              {LOnHorizon(), -5, -20, "L"},
+              {FOnHorizon(), 7, -20, "F"}});
+    d.Labels(13, Times, Regular,
+             {{d.Stored(L1), 7, 16, "1"},
+              {d.Stored(F1), -13, -5, "1"},
+              {PlumbAt(LColumn, BaseStart), 6, 15, "1"},
+              {PlumbAt(FColumn, BaseStart), 5, 16, "1"}});
     Text15_29Page2();
 }
 
 void RaysFromS1() {
     d.Line(ThinPen(DarkBlue), EPlan, Ref1Plan);
     d.Line(EPlan, S1);
-    Dots(
-        ThinPen(DarkBlue), ColorBrush(White),
-        {d.At(EPlan), d.At(Ref1Plan), d.At(Ref2Plan), d.XOfYOf(Ref1Column, BaseStart), d.XOfYOf(Ref2Column, BaseStart)},
-        MarkR);
-    Labels(16, Regular,
-           {LabelNear(d.At(Ref1Plan), -2, 5, "1"), LabelNear(d.XOfYOf(Ref1Column, BaseStart), -2, 5, "1"),
-            LabelNear(d.At(Ref2Plan), -2, 5, "2"), LabelNear(d.XOfYOf(Ref2Column, BaseStart), -2, 5, "2")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {d.Stored(EPlan), d.Stored(Ref1Plan), d.Stored(Ref2Plan), PlumbAt(Ref1Column, BaseStart),
+            PlumbAt(Ref2Column, BaseStart)},
+           MarkR);
+    d.Labels(16, Times, Regular,
+             {{d.Stored(Ref1Plan), -2, 5, "1"},
+              {PlumbAt(Ref1Column, BaseStart), -2, 5, "1"},
+              {d.Stored(Ref2Plan), -2, 5, "2"},
+              {PlumbAt(Ref2Column, BaseStart), -2, 5, "2"}});
 }
 
 void ReferencePoint3() {
-    Line(ThinPen(DarkBlue), d.XOfYOf(EPlan, BPlan), d.XOfYOf(Ref3Plan, BPlan));
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {d.XOfYOf(EPlan, BPlan), d.At(Ref3Plan), d.XOfYOf(Ref3Raised, BaseStart)}, MarkR);
-    Labels(16, Regular,
-           {LabelNear(d.XOfYOf(Ref3Plan, BPlan), -2, 5, "3"), LabelNear(d.XOfYOf(Ref3Raised, BaseStart), -2, 5, "3")});
+    d.Line(ThinPen(DarkBlue), PlumbAt(EPlan, BPlan), PlumbAt(Ref3Plan, BPlan));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {PlumbAt(EPlan, BPlan), d.Stored(Ref3Plan), PlumbAt(Ref3Raised, BaseStart)}, MarkR);
+    d.Labels(16, Times, Regular,
+             {{PlumbAt(Ref3Plan, BPlan), -2, 5, "3"}, {PlumbAt(Ref3Raised, BaseStart), -2, 5, "3"}});
 }
 
 void ReferencePoint4() {
-    RightAngleSign({d.At(Sign4OnTrace), d.At(Sign4Corner), d.At(Sign4OnRay), d.At(Sign4Dot)}, d.Length(2));
-    Line(ThinPen(DarkBlue), d.XOfYOf(BPlan, EPlan), d.At(Ref4Plan));
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {d.XOfYOf(BPlan, EPlan), d.At(Ref4Plan), d.XOfYOf(Ref4Column, BaseStart)}, MarkR);
-    Labels(16, Regular,
-           {LabelNear(d.At(Ref4Plan), -2, 5, "4"), LabelNear(d.XOfYOf(Ref4Column, BaseStart), -2, 5, "4")});
+    d.RightAngleSign({d.Stored(Sign4OnTrace), d.Stored(Sign4Corner), d.Stored(Sign4OnRay), d.Stored(Sign4Dot)}, 2);
+    d.Line(ThinPen(DarkBlue), PlumbAt(BPlan, EPlan), d.Stored(Ref4Plan));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {PlumbAt(BPlan, EPlan), d.Stored(Ref4Plan), PlumbAt(Ref4Column, BaseStart)}, MarkR);
+    d.Labels(16, Times, Regular, {{d.Stored(Ref4Plan), -2, 5, "4"}, {PlumbAt(Ref4Column, BaseStart), -2, 5, "4"}});
 }
 
 // L1 and F1 leave the base line with their labels and connectors; the base
@@ -274,40 +290,40 @@ void ReferencePoint4() {
 void PlanPageCleared() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    Dots({d.XOfYOf(LColumn, BaseStart), d.XOfYOf(FColumn, BaseStart)}, MarkR);
+    d.Dots({PlumbAt(LColumn, BaseStart), PlumbAt(FColumn, BaseStart)}, MarkR);
     Connectors();
     for (int i : {LColumn, FColumn})
-        RectBetween(ShiftedBy(d.XOfYOf(i, BaseStart), -5, 6), ShiftedBy(d.XOfYOf(i, BaseStart), 12, 27));
-    LineToRightEdge(ThinPen(Black), d.At(BaseStart));
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {LOnHorizon(), FOnHorizon(), PointP1(), d.XOfYOf(Ref1Column, BaseStart), d.XOfYOf(Ref2Column, BaseStart),
-          d.XOfYOf(Ref3Raised, BaseStart), d.XOfYOf(Ref4Column, BaseStart)},
-         MarkR);
+        d.WhiteBox(View::Offset(PlumbAt(i, BaseStart), -5, 6), View::Offset(PlumbAt(i, BaseStart), 12, 27));
+    d.LineToRightEdge(ThinPen(Black), d.Stored(BaseStart));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {LOnHorizon(), FOnHorizon(), PointP1(), PlumbAt(Ref1Column, BaseStart), PlumbAt(Ref2Column, BaseStart),
+            PlumbAt(Ref3Raised, BaseStart), PlumbAt(Ref4Column, BaseStart)},
+           MarkR);
 }
 
 void LinesToFAndE() {
-    Line(ThinPen(DarkBlue), d.XOfYOf(Ref1Column, BaseStart), FOnHorizon());
-    Line(d.XOfYOf(Ref2Column, BaseStart), d.At(E));
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {d.XOfYOf(Ref1Column, BaseStart), d.XOfYOf(Ref2Column, BaseStart), FOnHorizon(), d.At(E)}, MarkR);
+    d.Line(ThinPen(DarkBlue), PlumbAt(Ref1Column, BaseStart), FOnHorizon());
+    d.Line(PlumbAt(Ref2Column, BaseStart), d.Stored(E));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {PlumbAt(Ref1Column, BaseStart), PlumbAt(Ref2Column, BaseStart), FOnHorizon(), d.Stored(E)}, MarkR);
 }
 
 void LineFrom3ToL() {
-    Line(ThinPen(DarkBlue), d.XOfYOf(Ref3Raised, BaseStart), LOnHorizon());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.XOfYOf(Ref3Raised, BaseStart), LOnHorizon(), d.At(CPlanImage)},
-         MarkR);
+    d.Line(ThinPen(DarkBlue), PlumbAt(Ref3Raised, BaseStart), LOnHorizon());
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PlumbAt(Ref3Raised, BaseStart), LOnHorizon(), d.Stored(CPlanImage)},
+           MarkR);
 }
 
 void LinesToPAndL() {
-    Line(ThinPen(DarkBlue), d.XOfYOf(Ref4Column, BaseStart), POnHorizon());
-    Line(d.At(E), LOnHorizon());
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {d.XOfYOf(Ref4Column, BaseStart), POnHorizon(), LOnHorizon(), d.At(E), d.At(G)}, MarkR);
+    d.Line(ThinPen(DarkBlue), PlumbAt(Ref4Column, BaseStart), POnHorizon());
+    d.Line(d.Stored(E), LOnHorizon());
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {PlumbAt(Ref4Column, BaseStart), POnHorizon(), LOnHorizon(), d.Stored(E), d.Stored(G)}, MarkR);
 }
 
 void LineFromGToF() {
-    Line(ThinPen(DarkBlue), d.At(G), FOnHorizon());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(BPlanImage), d.At(G), FOnHorizon()}, MarkR);
+    d.Line(ThinPen(DarkBlue), d.Stored(G), FOnHorizon());
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(BPlanImage), d.Stored(G), FOnHorizon()}, MarkR);
 }
 
 void PlanOfRectangleInPicture() {
@@ -317,16 +333,17 @@ void PlanOfRectangleInPicture() {
 }
 
 void TrueHeightAt3() {
-    Line(ThickPen(Purple), d.XOfYOf(Ref3Raised, BaseStart), d.At(Ref3Raised));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.XOfYOf(Ref3Raised, BaseStart), d.At(Ref3Raised)}, MarkR);
+    d.Line(ThickPen(Purple), PlumbAt(Ref3Raised, BaseStart), d.Stored(Ref3Raised));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PlumbAt(Ref3Raised, BaseStart), d.Stored(Ref3Raised)}, MarkR);
 }
 
 void HeightsOfCAndB() {
     d.Line(ThinPen(Purple), CPlanImage, C);
     d.Line(BPlanImage, B);
-    Line(ThinPen(DarkBlue), d.At(Ref3Raised), LOnHorizon());
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {d.At(Ref3Raised), LOnHorizon(), d.At(CPlanImage), d.At(BPlanImage), d.At(C), d.At(B)}, MarkR);
+    d.Line(ThinPen(DarkBlue), d.Stored(Ref3Raised), LOnHorizon());
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {d.Stored(Ref3Raised), LOnHorizon(), d.Stored(CPlanImage), d.Stored(BPlanImage), d.Stored(C), d.Stored(B)},
+           MarkR);
 }
 
 void RectanglePerspective() {
@@ -340,8 +357,8 @@ void RisingSidesToFBar() {
 }
 
 void FBarOverF() {
-    Line(ThinPen(DarkGreen), d.At(FBar), FOnHorizon());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(FBar), FOnHorizon()}, MarkR);
+    d.Line(ThinPen(DarkGreen), d.Stored(FBar), FOnHorizon());
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(FBar), FOnHorizon()}, MarkR);
     FBarBar();
     d.Labels(18, Times, Italic, {{FBar, 8, -5, "F"}});
 }
@@ -354,20 +371,20 @@ void PointAGiven() {
     GivenViews();
     d.Path(ThickPen(DarkBlue), {E, C, B, G, E});
     Select(ThinPen(DarkGreen));
-    Line(d.At(FBar), ShiftedBy(d.At(FBar), 0, 15));
-    Line(FOnHorizon(), ShiftedBy(FOnHorizon(), 0, -15));
+    d.Line(View::Offset(FBar, 0, 0), View::Offset(FBar, 0, 15));
+    d.Line(View::Offset(FOnHorizon(), 0, 0), View::Offset(FOnHorizon(), 0, -15));
     d.Line(ThinPen(DarkBlue), S1, P1);
-    Line(d.At(G), LOnHorizon());
+    d.Line(d.Stored(G), LOnHorizon());
     d.Line(B, FBar);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {d.At(FBar), d.At(P1), d.At(S1), PointP1(), POnHorizon(), LOnHorizon(), FOnHorizon()}, MarkR);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {d.Stored(FBar), d.Stored(P1), d.Stored(S1), PointP1(), POnHorizon(), LOnHorizon(), FOnHorizon()}, MarkR);
     GivenCorners();
     DataLabels(true);
     Text15_29Page1();
 }
 
 void PointA() {
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MovedBy(d.At(A), 1, 0)}, MarkR);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {View::Offset(A, 1, 0)}, MarkR);
     d.Labels(18, Times, Italic, {{A, -18, -3, "A"}});
     Text15_29Page3();
 }
@@ -382,10 +399,10 @@ void LineFromFBarTo5() {
 }
 
 void LineFrom6ToF() {
-    Line(d.XOfYOf(Ref6Column, BaseStart), FOnHorizon());
+    d.Line(PlumbAt(Ref6Column, BaseStart), FOnHorizon());
     Select(ColorBrush(White));
-    Dots({d.At(Ref5), d.XOfYOf(Ref6Column, BaseStart), FOnHorizon()}, MarkR);
-    Labels(16, Regular, {LabelNear(d.XOfYOf(Ref6Column, BaseStart), -2, 4, "6")});
+    d.Dots({d.Stored(Ref5), PlumbAt(Ref6Column, BaseStart), FOnHorizon()}, MarkR);
+    d.Labels(16, Times, Regular, {{PlumbAt(Ref6Column, BaseStart), -2, 4, "6"}});
 }
 
 void SecondaryProjectionOfA() {
@@ -396,16 +413,16 @@ void SecondaryProjectionOfA() {
 }
 
 void LineFromLTo7() {
-    Line(LOnHorizon(), d.XOfYOf(Ref7Column, BaseStart));
+    d.Line(LOnHorizon(), PlumbAt(Ref7Column, BaseStart));
     Select(ColorBrush(White));
-    Dots({d.XOfYOf(Ref7Column, BaseStart), LOnHorizon()}, MarkR);
-    Labels(16, Regular, {LabelNear(d.XOfYOf(Ref7Column, BaseStart), -2, 4, "7")});
+    d.Dots({PlumbAt(Ref7Column, BaseStart), LOnHorizon()}, MarkR);
+    d.Labels(16, Times, Regular, {{PlumbAt(Ref7Column, BaseStart), -2, 4, "7"}});
 }
 
 void TrueHeightOfA() {
-    Line(ThickPen(Purple), d.XOfYOf(Ref7Column, BaseStart), d.At(AHeightTop));
-    Line(ThinPen(DarkBlue), LOnHorizon(), d.At(AHeightTop));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {LOnHorizon(), d.XOfYOf(Ref7Column, BaseStart)}, MarkR);
+    d.Line(ThickPen(Purple), PlumbAt(Ref7Column, BaseStart), d.Stored(AHeightTop));
+    d.Line(ThinPen(DarkBlue), LOnHorizon(), d.Stored(AHeightTop));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {LOnHorizon(), PlumbAt(Ref7Column, BaseStart)}, MarkR);
     d.Labels(18, Times, Italic, {{AHeightTop, 8, 15, "H"}});
     d.Labels(13, Times, Italic, {{AHeightTop, 19, 25, "A"}});
 }
@@ -416,26 +433,26 @@ void ReferencePoints6And7() {
 }
 
 void PlanOfA() {
-    Line(ThinPen(DarkBlue), d.At(Ref6Plan), PlanA());
-    Line(d.At(Ref7Plan), PlanA());
+    d.Line(ThinPen(DarkBlue), d.Stored(Ref6Plan), PlanA());
+    d.Line(d.Stored(Ref7Plan), PlanA());
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ref6Plan, Ref7Plan}, MarkR);
     Select(ColorBrush(DarkBlue));
-    Dot(PlanA(), MarkR);
-    Labels(18, Italic, {LabelNear(PlanA(), -20, -10, "A'")});
+    d.Dot(PlanA(), MarkR);
+    d.Labels(18, Times, Italic, {{PlanA(), -20, -10, "A'"}});
 }
 
 void HeightOfA() {
-    Line(ThickPen(Purple), HeightFoot(), HeightTop());
-    const Pt e = d.XOfYOf(EPlan, AHeight);
-    Labels(18, Italic, {LabelNear(e, 48, 10, "H")});
-    Labels(13, Italic, {LabelNear(e, 59, 20, "A")});
+    d.Line(ThickPen(Purple), HeightFoot(), HeightTop());
+    const Pt e = PlumbAt(EPlan, AHeight);
+    d.Labels(18, Times, Italic, {{e, 48, 10, "H"}});
+    d.Labels(13, Times, Italic, {{e, 59, 20, "A"}});
 }
 
 void FrontViewOfA() {
-    Line(ThinPen(DarkGreen), PlanA(), FrontA());
-    Line(ThinPen(DarkBlue), HeightTop(), FrontA());
-    Dot(FrontA(), MarkR);
-    Labels(18, Italic, {LabelNear(FrontA(), -25, -10, "A''")});
+    d.Line(ThinPen(DarkGreen), PlanA(), FrontA());
+    d.Line(ThinPen(DarkBlue), HeightTop(), View::Offset(FrontA(), 0, 0));
+    d.Dot(FrontA(), MarkR);
+    d.Labels(18, Times, Italic, {{FrontA(), -25, -10, "A''"}});
 }
 
 const StepRoutine Steps[] = {

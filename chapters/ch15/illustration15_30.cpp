@@ -18,8 +18,10 @@ constexpr double MarkR = 2.5;
 // device pixel, its marks and labels about that pixel.
 // Room for the points of the largest of its constructions.
 constexpr int PointCount = 100;
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
+// The point plumb with entry i at the level of entry j.
+Pt PlumbAt(int i, int j) { return {P[i].x, P[j].y}; }
 // Where the plan trace starts on its way to the right edge.
 constexpr Pt PlanTraceStart{450, 55};
 
@@ -45,131 +47,140 @@ void ComputeLength() {
     d.Set(D1, 315 - 210 * s, 315);
     d.Set(A1, 315 - 40 * s, 315 + 102 * s);
     d.Set(B1, 315 + 60 * s, 315 + 150 * s);
-    d.Set(A, X[A1], Y[A1] - 150 * s);
-    d.Set(B, X[B1], Y[A1] - 200 * s);
-    Y[Base] = 315 + 200 * s;
-    const double kPlan = (Y[A1] - Y[B1]) / (X[A1] - X[B1]);
-    const Pt horizon = {0, Y[P1]}, base = {0, Y[Base]};
-    X[FU] = Meet(d.Stored(A1), kPlan, horizon, 0).x;
-    Y[FU] = Y[P1] - (X[P1] - X[D1]) - 35;
-    MeasureRadius = std::sqrt((X[FU] - X[P1]) * (X[FU] - X[P1]) + (Y[FU] - Y[P1]) * (Y[FU] - Y[P1])) + 1;
-    X[Mx] = X[FU] + MeasureRadius;
-    Y[Mx] = Y[P1];
+    d.Set(A, P[A1].x, P[A1].y - 150 * s);
+    d.Set(B, P[B1].x, P[A1].y - 200 * s);
+    P[Base].y = 315 + 200 * s;
+    const double kPlan = (P[A1].y - P[B1].y) / (P[A1].x - P[B1].x);
+    const Pt horizon = {0, P[P1].y}, base = {0, P[Base].y};
+    P[FU].x = Meet(d.Stored(A1), kPlan, horizon, 0).x;
+    P[FU].y = P[P1].y - (P[P1].x - P[D1].x) - 35;
+    MeasureRadius = std::sqrt((P[FU].x - P[P1].x) * (P[FU].x - P[P1].x) + (P[FU].y - P[P1].y) * (P[FU].y - P[P1].y)) +
+                    1;
+    P[Mx].x = P[FU].x + MeasureRadius;
+    P[Mx].y = P[P1].y;
     const Pt m = d.Stored(Mx);
     for (int k = 0; k < 2; ++k) {
         const int plan = A1 + k, space = A + k, into = A0 + k;
-        X[into] = Meet(m, (Y[P1] - Y[plan]) / (m.x - X[plan]), base, 0).x;
-        Y[into] = Y[P1] + (X[into] - m.x) * (Y[P1] - Y[space]) / (m.x - X[space]);
+        P[into].x = Meet(m, (P[P1].y - P[plan].y) / (m.x - P[plan].x), base, 0).x;
+        P[into].y = P[P1].y + (P[into].x - m.x) * (P[P1].y - P[space].y) / (m.x - P[space].x);
     }
-    X[Ax] = Meet(d.Stored(A1), kPlan, base, 0).x;
+    P[Ax].x = Meet(d.Stored(A1), kPlan, base, 0).x;
     const double kAB = d.Slope(A, B);
-    Y[Ax] = Y[A] + kAB * (X[Ax] - X[A]);
+    P[Ax].y = P[A].y + kAB * (P[Ax].x - P[A].x);
     // The feet of the arrows on A1B1, AB and A0B0 at the x of M.
-    d.Set(ArrowFootPlan, m.x, Y[A1] + kPlan * (m.x - X[A1]));
-    d.Set(ArrowFootAB, m.x, Y[A] + kAB * (m.x - X[A]));
-    d.Set(ArrowFootA0B0, m.x, Y[A0] + d.Slope(A0, B0) * (m.x - X[A0]));
+    d.Set(ArrowFootPlan, m.x, P[A1].y + kPlan * (m.x - P[A1].x));
+    d.Set(ArrowFootAB, m.x, P[A].y + kAB * (m.x - P[A].x));
+    d.Set(ArrowFootA0B0, m.x, P[A0].y + d.Slope(A0, B0) * (m.x - P[A0].x));
 }
 
-Pt PointP() { return d.At(P1); }
-Pt PointD() { return d.XOfYOf(D1, P1); }
-Pt PointFU() { return d.XOfYOf(FU, P1); }
-Pt PointU() { return d.XOfYOf(P1, FU); }
-Pt PointMx() { return d.XOfYOf(Mx, P1); }
+Pt PointP() { return d.Stored(P1); }
+Pt PointD() { return PlumbAt(D1, P1); }
+Pt PointFU() { return PlumbAt(FU, P1); }
+Pt PointU() { return PlumbAt(P1, FU); }
+Pt PointMx() { return PlumbAt(Mx, P1); }
 
 void SegmentGiven() {
     SetCaption("    15.30  Метрические  задачи");
     ComputeLength();
     ClearScreen();
     Select(ThinPen(Black));
-    LineAcross(PointP().y);
-    LineAcross(d.At(Base).y);
+    d.LineAcross(PointP().y);
+    d.LineAcross(P[Base].y);
     d.Line(ThickPen(DarkBlue), A1, B1);
     d.Line(A, B);
     d.Line(ThinPen(DarkGreen), A1, A);
     d.Line(B1, B);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PointP(), PointD()}, MarkR);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PointP(), PointD()}, MarkR);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1, B1, A, B}, MarkR);
     SelectTextColour(BlackText);
-    Labels(18, Italic,
-           {LabelNear(Pt{0, PointP().y}, 5, 3, "h"), LabelNear(Pt{0, d.At(Base).y}, 5, -20, "k"),
-            LabelNear(d.At(P1), -15, -20, "P"), LabelNear(PointD(), -15, -20, "D"), LabelNear(d.At(A1), -2, 5, "A"),
-            LabelNear(d.At(B1), 2, 5, "B"), LabelNear(d.At(A), -7, -22, "A"), LabelNear(d.At(B), 3, -22, "B")});
+    d.Labels(18, Times, Italic,
+             {{Pt{0, PointP().y}, 5, 3, "h"},
+              {Pt{0, P[Base].y}, 5, -20, "k"},
+              {d.Stored(P1), -15, -20, "P"},
+              {PointD(), -15, -20, "D"},
+              {d.Stored(A1), -2, 5, "A"},
+              {d.Stored(B1), 2, 5, "B"},
+              {d.Stored(A), -7, -22, "A"},
+              {d.Stored(B), 3, -22, "B"}});
     d.Labels(15, Times, Regular, {{A1, 8, 15, "1"}, {B1, 12, 15, "1"}});
     Text15_30Page1();
 }
 
 void PlanTraceToFU() {
-    LineToRightEdge(ThinPen(DarkBlue), d.At(PlanTraceStart));
-    Line(d.At(A1), PointFU());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {PointFU(), d.At(A1)}, MarkR);
-    Labels(18, Italic, {LabelNear(PointFU(), -10, -20, "F")});
+    d.LineToRightEdge(ThinPen(DarkBlue), PlanTraceStart);
+    d.Line(d.Stored(A1), PointFU());
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PointFU(), d.Stored(A1)}, MarkR);
+    d.Labels(18, Times, Italic, {{PointFU(), -10, -20, "F"}});
     Text15_30Page2();
 }
 
 void VanishingPointFU() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Line(PointP(), PointU());
-    Dot(PointU(), MarkR);
+    d.Line(PointP(), PointU());
+    d.Dot(PointU(), MarkR);
     Select(ThinPen(Black));
-    Line(ShiftedBy(PointD(), 98, -6), ShiftedBy(PointD(), 102, 6));
-    Line(MovedBy(XOfYOf(PointP(), PointU()), -6, 92), MovedBy(XOfYOf(PointP(), PointU()), 6, 88));
-    Labels(18, Italic, {LabelNear(PointU(), -20, -11, "U")});
+    d.Line(View::Offset(PointD(), 98, -6), View::Offset(PointD(), 102, 6));
+    d.Line(View::Offset(Pt{PointP().x, PointU().y}, -6, 92), View::Offset(Pt{PointP().x, PointU().y}, 6, 88));
+    d.Labels(18, Times, Italic, {{PointU(), -20, -11, "U"}});
 }
 
 void RayFromFUToU() {
-    Line(ThinPen(Red), PointFU(), PointU());
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PointU()}, MarkR);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {PointFU()}, MarkR);
-    Labels(18, Italic, {LabelNear(Pt{PointP().x, PointU().y}, -93, 60, "R")});
+    d.Line(ThinPen(Red), PointFU(), PointU());
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PointU()}, MarkR);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PointFU()}, MarkR);
+    d.Labels(18, Times, Italic, {{Pt{PointP().x, PointU().y}, -93, 60, "R"}});
 }
 
 void MeasuringArc() {
     Select(ThinPen(Red));
-    DrawArc(CurveBox::AboutDevice(PointFU(), d.Length(MeasureRadius), d.Length(MeasureRadius)), PointMx(), PointU());
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PointU()}, MarkR);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {PointMx()}, MarkR);
-    Labels(18, Italic, {LabelNear(PointMx(), 8, -20, "E")});
+    d.Arc(PointFU(), MeasureRadius, MeasureRadius, PointMx(), PointU());
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PointU()}, MarkR);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PointMx()}, MarkR);
+    d.Labels(18, Times, Italic, {{PointMx(), 8, -20, "E"}});
 }
 
 void TrueLengthOnBase() {
-    Line(ThickPen(DarkBlue), d.XOfYOf(A0, Base), d.XOfYOf(B0, Base));
+    d.Line(ThickPen(DarkBlue), PlumbAt(A0, Base), PlumbAt(B0, Base));
     Select(ThinPen(DarkBlue));
-    Line(PointMx(), d.XOfYOf(A0, Base));
-    Line(PointMx(), d.XOfYOf(B0, Base));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {PointMx(), d.XOfYOf(A0, Base), d.XOfYOf(B0, Base), d.At(A1), d.At(B1)},
-         MarkR);
-    Labels(18, Italic, {LabelNear(d.XOfYOf(A0, Base), -3, 5, "A"), LabelNear(d.XOfYOf(B0, Base), -3, 5, "B")});
-    Labels(14, Regular,
-           {LabelNear(d.XOfYOf(A0, Base), 8, 15, "1"), LabelNear(d.XOfYOf(B0, Base), 8, 15, "1"),
-            LabelNear(d.XOfYOf(A0, Base), 8, 3, "0"), LabelNear(d.XOfYOf(B0, Base), 8, 3, "0")});
+    d.Line(PointMx(), PlumbAt(A0, Base));
+    d.Line(PointMx(), PlumbAt(B0, Base));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {PointMx(), PlumbAt(A0, Base), PlumbAt(B0, Base), d.Stored(A1), d.Stored(B1)}, MarkR);
+    d.Labels(18, Times, Italic, {{PlumbAt(A0, Base), -3, 5, "A"}, {PlumbAt(B0, Base), -3, 5, "B"}});
+    d.Labels(14, Times, Regular,
+             {{PlumbAt(A0, Base), 8, 15, "1"},
+              {PlumbAt(B0, Base), 8, 15, "1"},
+              {PlumbAt(A0, Base), 8, 3, "0"},
+              {PlumbAt(B0, Base), 8, 3, "0"}});
 }
 
 void TrueLengthA0B0() {
     d.Line(ThickPen(DarkBlue), A0, B0);
     Select(ThinPen(DarkGreen));
-    Line(d.XOfYOf(A0, Base), d.At(A0));
-    Line(d.XOfYOf(B0, Base), d.At(B0));
+    d.Line(PlumbAt(A0, Base), d.Stored(A0));
+    d.Line(PlumbAt(B0, Base), d.Stored(B0));
     Select(ThinPen(DarkBlue));
-    Line(PointMx(), d.At(A0));
-    Line(PointMx(), d.At(B0));
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {PointMx(), d.XOfYOf(A0, Base), d.XOfYOf(B0, Base), d.At(A0), d.At(B0), d.At(A), d.At(B)}, MarkR);
+    d.Line(PointMx(), d.Stored(A0));
+    d.Line(PointMx(), d.Stored(B0));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {PointMx(), PlumbAt(A0, Base), PlumbAt(B0, Base), d.Stored(A0), d.Stored(B0), d.Stored(A), d.Stored(B)},
+           MarkR);
     d.Labels(18, Times, Italic, {{A0, -6, -22, "A"}, {B0, -6, -21, "B"}});
     d.Labels(14, Times, Regular, {{A0, 5, -24, "0"}, {B0, 6, -23, "0"}});
     Text15_30Page3();
 }
 
 void TraceOfPlanAx() {
-    Line(ThinPen(DarkBlue), d.At(B1), d.XOfYOf(Ax, Base));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(B1), d.XOfYOf(Ax, Base)}, MarkR);
-    Labels(16, Regular, {LabelNear(d.XOfYOf(Ax, Base), -2, 4, "1")});
+    d.Line(ThinPen(DarkBlue), d.Stored(B1), PlumbAt(Ax, Base));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(B1), PlumbAt(Ax, Base)}, MarkR);
+    d.Labels(16, Times, Regular, {{PlumbAt(Ax, Base), -2, 4, "1"}});
 }
 
 void AxRaised() {
-    Line(ThickPen(Teal), d.XOfYOf(Ax, Base), MovedBy(d.At(Ax), 0, -25));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.XOfYOf(Ax, Base)}, MarkR);
-    Labels(18, Italic, {LabelNear(d.XOfYOf(Ax, Base), -12, -150, "l")});
+    d.Line(ThickPen(Teal), View::Offset(PlumbAt(Ax, Base), 0, 0), View::Offset(Ax, 0, -25));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PlumbAt(Ax, Base)}, MarkR);
+    d.Labels(18, Times, Italic, {{PlumbAt(Ax, Base), -12, -150, "l"}});
 }
 
 void LineFromBToAx() {
@@ -185,10 +196,10 @@ void LineFromB0ToAx() {
 
 void ArrowsAtMx() {
     Select(ThinPen(DarkBlue));
-    Line(d.XOfYOf(Mx, Base), d.XOfYOf(Mx, ArrowFootPlan));
-    Line(d.XOfYOf(Mx, ArrowFootAB), d.XOfYOf(Mx, ArrowFootA0B0));
-    DrawCircleNeedle(X[Mx], Y[ArrowFootA0B0], 10, 1000, 1);
-    DrawCircleNeedle(X[Mx], Y[Base], 12, 1000, 0);
+    d.Line(PlumbAt(Mx, Base), PlumbAt(Mx, ArrowFootPlan));
+    d.Line(PlumbAt(Mx, ArrowFootAB), PlumbAt(Mx, ArrowFootA0B0));
+    DrawCircleNeedle(P[Mx].x, P[ArrowFootA0B0].y, 10, 1000, 1);
+    DrawCircleNeedle(P[Mx].x, P[Base].y, 12, 1000, 0);
 }
 
 // ---------------------------------------------- problem 2: a plane angle
@@ -219,26 +230,26 @@ double PrincipalDistance, AngleArcRadius, SArcRadius;
 void ComputeAngle() {
     const double s = 0.9, g = 0.75;
     d.Set(P2, 330, 390);
-    d.Set(D2, X[P2] - 180, 390);
-    PrincipalDistance = X[P2] - X[D2];
-    d.Set(A12, X[P2] + 150 * s, Y[P2] + 160 * s);
-    d.Set(B12, X[A12] - 100 * s, Y[A12] - 40 * s);
-    d.Set(C12, X[B12] + 15 * s, Y[B12] - 30 * s);
-    d.Set(A2, X[A12], Y[P2] - 100 * s);
-    d.Set(B2, X[B12], Y[A2] + 20 * s);
-    d.Set(C2, X[C12], Y[A2] - 40 * s);
+    d.Set(D2, P[P2].x - 180, 390);
+    PrincipalDistance = P[P2].x - P[D2].x;
+    d.Set(A12, P[P2].x + 150 * s, P[P2].y + 160 * s);
+    d.Set(B12, P[A12].x - 100 * s, P[A12].y - 40 * s);
+    d.Set(C12, P[B12].x + 15 * s, P[B12].y - 30 * s);
+    d.Set(A2, P[A12].x, P[P2].y - 100 * s);
+    d.Set(B2, P[B12].x, P[A2].y + 20 * s);
+    d.Set(C2, P[C12].x, P[A2].y - 40 * s);
     const double kPB = d.Slope(A12, B12), kPC = d.Slope(A12, C12);
     AngleArcRadius = 30;
     PointAlong(d, AngleArcPlanB, A12, kPB, AngleArcRadius, SmallerX);
     PointAlong(d, AngleArcPlanC, A12, kPC, AngleArcRadius, SmallerX);
-    const Pt horizon = {0, Y[P2]};
-    X[E2] = Meet(d.Stored(A12), kPB, horizon, 0).x;
-    X[F2] = Meet(d.Stored(A12), kPC, horizon, 0).x;
+    const Pt horizon = {0, P[P2].y};
+    P[E2].x = Meet(d.Stored(A12), kPB, horizon, 0).x;
+    P[F2].x = Meet(d.Stored(A12), kPC, horizon, 0).x;
     const double kB = d.Slope(A2, B2), kC = d.Slope(A2, C2);
     PointAlong(d, AngleArcB, A2, kB, AngleArcRadius, SmallerX);
     PointAlong(d, AngleArcC, A2, kC, AngleArcRadius, SmallerX);
-    Y[E2] = Y[A2] + kB * (X[E2] - X[A2]);
-    Y[F2] = Y[A2] + kC * (X[F2] - X[A2]);
+    P[E2].y = P[A2].y + kB * (P[E2].x - P[A2].x);
+    P[F2].y = P[A2].y + kC * (P[F2].x - P[A2].x);
     const Pt e = d.Stored(E2), f = d.Stored(F2);
     d.Set(MStart2, e.x + 0.1 * (e.x - f.x), e.y + 0.1 * (e.y - f.y));
     d.Set(MEnd2, f.x + 0.1 * (f.x - e.x), f.y + 0.1 * (f.y - e.y));
@@ -250,8 +261,8 @@ void ComputeAngle() {
     PointAlong(d, SignP2OnNormal, P2, kN, 12, SmallerX);
     PointAlong(d, SignP2Corner, SignP2OnNormal, kEF, 12, SmallerX);
     PointAlong(d, SignP2OnM, P2, kEF, 12, SmallerX);
-    d.Set(SwingArrow2, X[P2] + PrincipalDistance * std::cos(Radians(155)),
-          Y[P2] + PrincipalDistance * std::sin(Radians(155)));
+    d.Set(SwingArrow2, P[P2].x + PrincipalDistance * std::cos(Radians(155)),
+          P[P2].y + PrincipalDistance * std::sin(Radians(155)));
     PointAlong(d, SBar, P2, kEF, PrincipalDistance, SmallerX);
     PointAlong(d, SBar2, M2, kN, Distance(d, M2, SBar) - 17, SmallerX);
     SArcRadius = 40;
@@ -259,58 +270,62 @@ void ComputeAngle() {
     PointAlong(d, SArcEnd2, SBar2, d.Slope(SBar2, F2), SArcRadius, LargerX);
     // The sketch of the space at the lower right.
     d.Set(ObjectPlane0, 550, 500);
-    d.Set(ObjectPlane1, X[ObjectPlane0] + 200 * g, Y[ObjectPlane0] - 100 * g);
-    d.Set(ObjectPlane2, X[ObjectPlane1] + 110 * g, Y[ObjectPlane1] + 45 * g);
-    d.Set(ObjectPlane3, X[ObjectPlane2] - X[ObjectPlane1] + X[ObjectPlane0],
-          Y[ObjectPlane2] - Y[ObjectPlane1] + Y[ObjectPlane0]);
+    d.Set(ObjectPlane1, P[ObjectPlane0].x + 200 * g, P[ObjectPlane0].y - 100 * g);
+    d.Set(ObjectPlane2, P[ObjectPlane1].x + 110 * g, P[ObjectPlane1].y + 45 * g);
+    d.Set(ObjectPlane3, P[ObjectPlane2].x - P[ObjectPlane1].x + P[ObjectPlane0].x,
+          P[ObjectPlane2].y - P[ObjectPlane1].y + P[ObjectPlane0].y);
     Lerp(d, PicturePlane0, ObjectPlane0, ObjectPlane1, 0.6);
     Lerp(d, PicturePlane1, ObjectPlane3, ObjectPlane2, 0.6);
-    d.Set(PicturePlane2, X[PicturePlane1], Y[PicturePlane1] - 180 * s);
-    d.Set(PicturePlane3, X[PicturePlane0], Y[PicturePlane0] - 180 * s);
-    d.Set(SketchHorizonStart, X[PicturePlane0], Y[PicturePlane0] - 80 * s);
-    d.Set(SketchHorizonEnd, X[PicturePlane1], Y[PicturePlane1] - 80 * s);
+    d.Set(PicturePlane2, P[PicturePlane1].x, P[PicturePlane1].y - 180 * s);
+    d.Set(PicturePlane3, P[PicturePlane0].x, P[PicturePlane0].y - 180 * s);
+    d.Set(SketchHorizonStart, P[PicturePlane0].x, P[PicturePlane0].y - 80 * s);
+    d.Set(SketchHorizonEnd, P[PicturePlane1].x, P[PicturePlane1].y - 80 * s);
     d.Set(SketchSFoot,
-          (X[ObjectPlane0] + 0.1 * (X[ObjectPlane1] - X[ObjectPlane0]) + X[ObjectPlane3] +
-           0.1 * (X[ObjectPlane2] - X[ObjectPlane3])) /
+          (P[ObjectPlane0].x + 0.1 * (P[ObjectPlane1].x - P[ObjectPlane0].x) + P[ObjectPlane3].x +
+           0.1 * (P[ObjectPlane2].x - P[ObjectPlane3].x)) /
               2,
-          (Y[ObjectPlane0] + 0.1 * (Y[ObjectPlane1] - Y[ObjectPlane0]) + Y[ObjectPlane3] +
-           0.1 * (Y[ObjectPlane2] - Y[ObjectPlane3])) /
+          (P[ObjectPlane0].y + 0.1 * (P[ObjectPlane1].y - P[ObjectPlane0].y) + P[ObjectPlane3].y +
+           0.1 * (P[ObjectPlane2].y - P[ObjectPlane3].y)) /
               2);
-    d.Set(SketchS, X[SketchSFoot], Y[SketchSFoot] - 80 * s);
+    d.Set(SketchS, P[SketchSFoot].x, P[SketchSFoot].y - 80 * s);
     Lerp(d, SketchP, SketchHorizonStart, SketchHorizonEnd, 0.5);
     Lerp(d, SketchPFoot, PicturePlane0, PicturePlane1, 0.5);
-    d.Set(SketchMStart, X[PicturePlane3], Y[PicturePlane3] + 50 * s);
-    d.Set(SketchMEnd, X[PicturePlane2], Y[PicturePlane2] + 10 * s);
+    d.Set(SketchMStart, P[PicturePlane3].x, P[PicturePlane3].y + 50 * s);
+    d.Set(SketchMEnd, P[PicturePlane2].x, P[PicturePlane2].y + 10 * s);
     Lerp(d, SketchE, SketchMStart, SketchMEnd, 0.15);
     Lerp(d, SketchF, SketchMStart, SketchMEnd, 0.6);
     Lerp(d, SketchM, SketchE, SketchF, 0.6);
-    d.Set(SketchA, X[ObjectPlane1] + 50, Y[ObjectPlane1] - 10);
+    d.Set(SketchA, P[ObjectPlane1].x + 50, P[ObjectPlane1].y - 10);
     PointAlong(d, SketchB, SketchA, d.Slope(SketchS, SketchE), 40, LargerX);
     PointAlong(d, SketchC, SketchA, d.Slope(SketchS, SketchF), 50, LargerX);
 }
 
-Pt E1() { return d.XOfYOf(E2, P2); }
-Pt F1() { return d.XOfYOf(F2, P2); }
+Pt E1() { return PlumbAt(E2, P2); }
+Pt F1() { return PlumbAt(F2, P2); }
 
 void AngleGiven() {
     ComputeAngle();
     ClearScreen();
     Select(ThinPen(Black));
-    Line({0, d.At(P2).y}, MovedBy({0, d.At(P2).y}, 500, 0));
-    DrawArc(CurveBox::AboutDevice(d.At(A12), d.Length(AngleArcRadius), d.Length(AngleArcRadius)), d.At(AngleArcPlanC),
-            d.At(AngleArcPlanB));
-    DrawArc(CurveBox::AboutDevice(d.At(A2), d.Length(AngleArcRadius), d.Length(AngleArcRadius)), d.At(AngleArcC),
-            d.At(AngleArcB));
+    d.Tick(Pt{0, P[P2].y}, 0, 0, 500, 0);
+    d.Arc(d.Stored(A12), AngleArcRadius, AngleArcRadius, d.Stored(AngleArcPlanC), d.Stored(AngleArcPlanB));
+    d.Arc(d.Stored(A2), AngleArcRadius, AngleArcRadius, d.Stored(AngleArcC), d.Stored(AngleArcB));
     d.Path(ThickPen(DarkBlue), {B12, A12, C12});
     d.Path(ThickPen(DarkBlue), {B2, A2, C2});
     Select(ThinPen(DarkGreen));
     for (int k = 0; k < 3; ++k) d.Line(A12 + k, A2 + k);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P2, D2}, MarkR);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A12, B12, C12, A2, B2, C2}, MarkR);
-    Labels(18, Italic,
-           {LabelNear(Pt{0, d.At(P2).y}, 7, 4, "h"), LabelNear(d.At(P2), 4, -20, "P"), LabelNear(d.At(D2), 4, -20, "D"),
-            LabelNear(d.At(A12), 8, -6, "A"), LabelNear(d.At(B12), -4, 5, "B"), LabelNear(d.At(C12), 6, -14, "C"),
-            LabelNear(d.At(A2), 8, -6, "A"), LabelNear(d.At(B2), -14, 4, "B"), LabelNear(d.At(C2), 3, -18, "C")});
+    d.Labels(18, Times, Italic,
+             {{Pt{0, P[P2].y}, 7, 4, "h"},
+              {d.Stored(P2), 4, -20, "P"},
+              {d.Stored(D2), 4, -20, "D"},
+              {d.Stored(A12), 8, -6, "A"},
+              {d.Stored(B12), -4, 5, "B"},
+              {d.Stored(C12), 6, -14, "C"},
+              {d.Stored(A2), 8, -6, "A"},
+              {d.Stored(B2), -14, 4, "B"},
+              {d.Stored(C2), 3, -18, "C"}});
     d.Labels(14, Times, Regular, {{A12, 18, 3, "1"}, {B12, 6, 14, "1"}, {C12, 16, -5, "1"}});
     Text15_30Page4();
 }
@@ -352,11 +367,11 @@ void AnglePlane() {
 void VanishingLineOfPlane() {
     WhiteToRightEdge(0, 0, 170);
     Select(ThinPen(DarkBlue));
-    Line(d.At(B12), E1());
-    Line(d.At(C12), F1());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(B12), d.At(C12), E1(), F1()}, MarkR);
-    Labels(18, Italic, {LabelNear(E1(), -10, 4, "E"), LabelNear(F1(), -18, -24, "F")});
-    Labels(14, Regular, {LabelNear(E1(), 0, 13, "1"), LabelNear(F1(), -9, -14, "1")});
+    d.Line(d.Stored(B12), E1());
+    d.Line(d.Stored(C12), F1());
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(B12), d.Stored(C12), E1(), F1()}, MarkR);
+    d.Labels(18, Times, Italic, {{E1(), -10, 4, "E"}, {F1(), -18, -24, "F"}});
+    d.Labels(14, Times, Regular, {{E1(), 0, 13, "1"}, {F1(), -9, -14, "1"}});
     Text15_30Page4();
     Text15_30Page6();
 }
@@ -367,9 +382,10 @@ void LinesToVanishingLine() {
     d.Line(B2, E2);
     d.Line(C2, F2);
     Select(ThinPen(DarkGreen));
-    Line(E1(), d.At(E2));
-    Line(F1(), d.At(F2));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {E1(), F1(), d.At(E2), d.At(F2), d.At(B2), d.At(C2)}, MarkR);
+    d.Line(E1(), d.Stored(E2));
+    d.Line(F1(), d.Stored(F2));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {E1(), F1(), d.Stored(E2), d.Stored(F2), d.Stored(B2), d.Stored(C2)},
+           MarkR);
     d.Labels(18, Times, Italic, {{E2, -18, -15, "E"}, {F2, -6, -22, "F"}});
 }
 
@@ -389,12 +405,12 @@ void NormalFromP() {
 void RightAngleAtP() {
     d.Path(ThinPen(Black), {SignP2OnNormal, SignP2Corner, SignP2OnM});
     Select(ThinPen(Red));
-    const Pt p = d.At(P2), dd = d.At(D2), r = d.Radii(PrincipalDistance, PrincipalDistance);
-    DrawArc(CurveBox::Pixels(Trunc(dd.x), Trunc(p.y - r.y), Trunc(p.x + r.x), Trunc(p.y + r.y)), dd, d.At(SBar));
-    DrawCircleNeedle(X[SwingArrow2], Y[SwingArrow2], 13, -1 / std::tan(Radians(155)) + 0.46, 0);
+    // The arc from D swung about P onto the normal, its box closed on D.
+    d.ArcBoxedAtLeft(D2, P2, PrincipalDistance, D2, SBar);
+    DrawCircleNeedle(P[SwingArrow2].x, P[SwingArrow2].y, 13, -1 / std::tan(Radians(155)) + 0.46, 0);
     d.Line(ThinPen(DarkBlue), P2, SBar);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SBar}, MarkR);
-    Line(ThinPen(Black), MovedBy(d.At(SBar), -5, 8), MovedBy(d.At(SBar), 7, 8));
+    d.Line(ThinPen(Black), View::Offset(SBar, -5, 8), View::Offset(SBar, 7, 8));
     d.Labels(18, Times, Italic, {{SBar, -5, 8, "S"}});
 }
 
@@ -408,15 +424,14 @@ void StationRotatedAgain() {
     d.Line(ThickPen(Red), M2, SBar2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {M2, SBar, SBar2}, MarkR);
     Select(ThinPen(Black));
-    Line(MovedBy(d.At(SBar2), -20, -10), MovedBy(d.At(SBar2), -7, -10));
-    Line(MovedBy(d.At(SBar2), -20, -13), MovedBy(d.At(SBar2), -7, -13));
+    d.Line(View::Offset(SBar2, -20, -10), View::Offset(SBar2, -7, -10));
+    d.Line(View::Offset(SBar2, -20, -13), View::Offset(SBar2, -7, -13));
     d.Labels(18, Times, Italic, {{SBar2, -20, -10, "S"}, {SBar2, 70, 100, "R"}});
 }
 
 void TrueAngle() {
     Select(ThinPen(Black));
-    DrawArc(CurveBox::AboutDevice(d.At(SBar2), d.Length(SArcRadius), d.Length(SArcRadius)), d.At(SArcStart2),
-            d.At(SArcEnd2));
+    d.Arc(d.Stored(SBar2), SArcRadius, SArcRadius, d.Stored(SArcStart2), d.Stored(SArcEnd2));
     d.Path(ThickPen(DarkBlue), {E2, SBar2, F2});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SBar2, E2, F2}, MarkR);
     d.Labels(18, Symbol, Italic, {{SBar2, 15, 32, "j"}});
@@ -437,17 +452,17 @@ enum : int {
 void ComputeSquare() {
     const double s = 0.9;
     d.Set(P3, 280, 330);
-    d.Set(DU, X[P3] - 140, Y[P3] - 152);
-    d.Set(A3, X[P3] - 120 * s, Y[P3] + 230 * s);
-    d.Set(B3, X[A3] + 170 * s, Y[A3] - 100 * s);
-    const Pt horizon = {0, Y[P3]}, u = {X[P3], Y[DU]};
-    X[E3] = Meet(d.Stored(A3), d.Slope(A3, B3), horizon, 0).x;
-    const double kUE = (u.y - Y[P3]) / (X[P3] - X[E3]);
-    X[F3] = Meet(u, -1 / kUE, horizon, 0).x;
-    const Pt e = {X[E3], Y[P3]}, f = {X[F3], Y[P3]};
+    d.Set(DU, P[P3].x - 140, P[P3].y - 152);
+    d.Set(A3, P[P3].x - 120 * s, P[P3].y + 230 * s);
+    d.Set(B3, P[A3].x + 170 * s, P[A3].y - 100 * s);
+    const Pt horizon = {0, P[P3].y}, u = {P[P3].x, P[DU].y};
+    P[E3].x = Meet(d.Stored(A3), d.Slope(A3, B3), horizon, 0).x;
+    const double kUE = (u.y - P[P3].y) / (P[P3].x - P[E3].x);
+    P[F3].x = Meet(u, -1 / kUE, horizon, 0).x;
+    const Pt e = {P[E3].x, P[P3].y}, f = {P[F3].x, P[P3].y};
     const double ue = std::hypot(e.x - u.x, e.y - u.y), uf = std::hypot(f.x - u.x, f.y - u.y);
-    X[K3] = f.x + (e.x - f.x) * uf / (uf + ue);
-    Y[E3] = Y[F3] = Y[K3] = Y[P3];
+    P[K3].x = f.x + (e.x - f.x) * uf / (uf + ue);
+    P[E3].y = P[F3].y = P[K3].y = P[P3].y;
     d.Meet(C3, K3, d.Slope(K3, A3), F3, d.Slope(F3, B3));
     d.Meet(G3, E3, d.Slope(E3, C3), F3, d.Slope(F3, A3));
     d.Set(U3, u);
@@ -461,20 +476,24 @@ void ComputeSquare() {
     PointAlong(d, SignU3Corner, SignU3OnF, kUE, 16, LargerX);
 }
 
-Pt PointP3() { return d.At(P3); }
-Pt PointD3() { return d.XOfYOf(DU, P3); }
-Pt PointU3() { return d.XOfYOf(P3, DU); }
+Pt PointP3() { return d.Stored(P3); }
+Pt PointD3() { return PlumbAt(DU, P3); }
+Pt PointU3() { return PlumbAt(P3, DU); }
 
 void SquareSideGiven() {
     ComputeSquare();
     ClearScreen();
-    Line(ThinPen(Black), {0, PointP3().y}, MovedBy({0, PointP3().y}, 560, 0));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PointP3(), PointD3()}, MarkR);
+    Select(ThinPen(Black));
+    d.Tick(Pt{0, PointP3().y}, 0, 0, 560, 0);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PointP3(), PointD3()}, MarkR);
     d.Line(ThickPen(DarkBlue), A3, B3);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A3, B3}, MarkR);
-    Labels(18, Italic,
-           {LabelNear(Pt{0, PointP3().y}, 10, 3, "h"), LabelNear(d.At(P3), -15, -20, "P"),
-            LabelNear(d.At(A3), -18, -8, "A"), LabelNear(d.At(B3), -2, 4, "B"), LabelNear(PointD3(), 6, -20, "D")});
+    d.Labels(18, Times, Italic,
+             {{Pt{0, PointP3().y}, 10, 3, "h"},
+              {d.Stored(P3), -15, -20, "P"},
+              {d.Stored(A3), -18, -8, "A"},
+              {d.Stored(B3), -2, 4, "B"},
+              {PointD3(), 6, -20, "D"}});
     Text15_30Page7();
 }
 
@@ -488,21 +507,21 @@ void SideToVanishingPoint() {
 void VerticalDistancePointU() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Line(PointP3(), PointU3());
-    Line(ShiftedBy(PointP3(), -60, -5), ShiftedBy(PointP3(), -64, 5));
-    Line(ShiftedBy(PointP3(), -5, -66), ShiftedBy(PointP3(), 5, -70));
-    Dot(PointU3(), MarkR);
-    Labels(18, Italic, {LabelNear(PointU3(), -21, -8, "U")});
+    d.Line(PointP3(), PointU3());
+    d.Line(View::Offset(PointP3(), -60, -5), View::Offset(PointP3(), -64, 5));
+    d.Line(View::Offset(PointP3(), -5, -66), View::Offset(PointP3(), 5, -70));
+    d.Dot(PointU3(), MarkR);
+    d.Labels(18, Times, Italic, {{PointU3(), -21, -8, "U"}});
 }
 
 void DiagonalFromU() {
     Select(ColorBrush(White));
-    Line(ThinPen(DarkBlue), PointU3(), d.At(E3));
+    d.Line(ThinPen(DarkBlue), PointU3(), d.Stored(E3));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {E3}, MarkR);
 }
 
 void SecondDiagonalFromU() {
-    Line(ThinPen(DarkBlue), PointU3(), d.At(F3));
+    d.Line(ThinPen(DarkBlue), PointU3(), d.Stored(F3));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F3}, MarkR);
     d.Path(ThinPen(Black), {SignU3OnE, SignU3Corner, SignU3OnF});
     d.Labels(18, Times, Italic, {{F3, -12, -20, "F"}});
@@ -515,13 +534,13 @@ void SidesToF() {
 }
 
 void LineFromUToK() {
-    Line(ThinPen(DarkBlue), PointU3(), d.At(K3));
+    d.Line(ThinPen(DarkBlue), PointU3(), d.Stored(K3));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {K3}, MarkR);
     Select(ThinPen(Black));
-    DrawArc(CurveBox::AboutDevice(PointU3(), d.Length(50), d.Length(50)), d.At(Arc45End3), d.At(Arc45Start3));
-    DrawArc(CurveBox::AboutDevice(PointU3(), d.Length(60), d.Length(60)), d.At(ArcRestEnd3), d.At(ArcRestStart3));
+    d.Arc(PointU3(), 50, 50, d.Stored(Arc45End3), d.Stored(Arc45Start3));
+    d.Arc(PointU3(), 60, 60, d.Stored(ArcRestEnd3), d.Stored(ArcRestStart3));
     Select(ColorBrush(White));
-    Dot(MovedBy(d.At(Arc45Start3), 0, 20), 2.5);
+    d.Dot(View::Offset(Arc45Start3, 0, 20), 2.5);
     d.Labels(18, Times, Italic, {{K3, 8, -20, "K"}});
     d.Labels(16, Times, Regular, {{Arc45Start3, -18, 17, "45"}});
 }

@@ -263,7 +263,7 @@ void Text15_32Page13() { PrintPage(Sheet13); }
 // The task, with a blue rule under it from design x 20 to 725.
 void Text15_32Page14() {
     if (!PrintPage(Sheet14)) return;
-    const Drawing d(DesignUnits);
+    const View d(DesignUnits);
     d.Line(ThinPen(DarkBlue), Pt{20, 30}, Pt{725, 30});
 }
 
