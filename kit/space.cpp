@@ -397,3 +397,13 @@ void View::ClipToPolygon(std::initializer_list<NudgedCorner> corners) const {
     for (const NudgedCorner& c : corners) moved.push_back(MovedByPixels(Handed(OnDevice(c.at)), c.dx, c.dy));
     ::ClipToPolygon(moved.data(), static_cast<int>(moved.size()));
 }
+
+// ---- words first needed by items 14.1 to 14.37
+void View::RightAngleSign(const SignOnRoots& sign, double dotR, Pen pen, Brush brush) const {
+    const Pt v = Handed(OnDevice(sign.vertex));
+    const double side = Length(sign.side);
+    const Pt from = PointAlong(v, sign.k1, side, sign.picks.from);
+    const Pt to = PointAlong(v, sign.k2, side, sign.picks.to);
+    const Pt corner = PointAlong(from, sign.k2, side, sign.picks.corner);
+    ::RightAngleSign({from, corner, to, {(corner.x + v.x) / 2, (corner.y + v.y) / 2}}, Length(dotR), pen, brush);
+}

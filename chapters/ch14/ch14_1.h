@@ -218,7 +218,7 @@ extern CheckedArray<double, PointCount> X, Y, Z;
 // plane through K and a on Γ (in the plan).
 namespace sphere_on_cylinder14_4 {
 enum Point : int { LineAStart, LineAEnd, K, One, Two, Three, Four, Five, O1, O2, TraceAtLeft, PointCount };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace sphere_on_cylinder14_4
 
 // ============================================ illustration 14.7: its named points, in design units
@@ -230,7 +230,7 @@ namespace equidistant_point14_7 {
 enum Point : int { H1Start, H1End, H2Start, H2End, LineAStart, LineAEnd, FEnd, L, H3End, BEnd, LineAFrontEnd, One, Two,
                    M, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace equidistant_point14_7
 
 // ============================================ illustration 14.5: its named points, in design units
@@ -265,7 +265,7 @@ enum Point : int { MStart, MEnd, BStart, BEnd, AStart, AEnd, M, One, Two, Four, 
                    BStartFoot2, BEndFoot2, AStartFoot2, AEndFoot2, BStartNew2, BEndNew2, AStartNew2, AEndNew2,
                    TickAB, TickBC, ABNew2, BNew1, ANew1, CNew2, CNew1, A, B, C, D, N, SigmaHorizontalEnd, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace square_on_skew_lines14_6
 
 // ============================================ illustration 14.8: its named points, in design units
@@ -309,7 +309,7 @@ extern CheckedArray<double, PointCount> X, Y, Z;
 // end and the centre of m2'', and O''.
 namespace oblique_cylinder14_2 {
 enum Point : int { BaseLeft, BaseRight, TopLeft, TopRight, AxisTop, N, M2End, M2Centre, OFront, PointCount };
-extern CheckedArray<double, PointCount> X, Y;
+extern PointTable<PointCount> P;
 }  // namespace oblique_cylinder14_2
 
 // ============================================ illustration 14.3: its named points, in design units
@@ -322,7 +322,7 @@ namespace cone_circle14_3 {
 enum Point : int { S, BaseUpper, BaseLower, T1, T2, AxisStart, AxisEnd, C, UpperNear, UpperFar, LowerNear, LowerFar, One,
                    Two, OnePlan, ThreePlan, TwoPlan, FourPlan, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace cone_circle14_3
 
 // ============================================ illustration 14.13: its named points, in design units

@@ -8,6 +8,7 @@
 #include "browser/browser.h"
 #include "kit/drawing.h"
 #include "kit/kit.h"
+#include "kit/space.h"
 #include "kit/text_page.h"
 
 // ------------------------------------------------------------ the pages
