@@ -209,7 +209,7 @@ namespace right_triangle14_1 {
 enum Point : int { LineAStart, LineAEnd, A, B, O, ONew, LineAStartNew, LineAEndNew, SectionEndNew, SectionStartNew,
                    SectionStart, SectionEnd, C2New, C1New, C1, C2, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace right_triangle14_1
 
 // ============================================ illustration 14.4: its named points, in design units
@@ -282,7 +282,7 @@ enum Point : int { A, B, C, M, AOnX1, BOnX1, COnX1, MOnX1, ANew1, BNew1, CNew1, 
                    SecondNew, LevelOnX2, LevelOnX1, SecondInPlan, FirstInPlan, FirstPlanEnd, SecondPlanEnd,
                    PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace horizontal_at_angle14_8
 
 // ============================================ illustration 14.12: its named points, in design units
