@@ -20,6 +20,10 @@ struct Table {
     CheckedSpan<double> x, y, z;
 };
 P3 Space(const Table& t, int ix, int iy, int iz) { return {t.x[ix], t.y[iy], -t.z[iz]}; }
+template <std::size_t N>
+P3 Space(const PointTable<N>& t, int ix, int iy, int iz) {
+    return {t[ix].x, t[iy].y, -t[iz].z};
+}
 double Dist(P3 a, P3 b) { return std::sqrt(std::pow(a.x - b.x, 2) + std::pow(a.y - b.y, 2) + std::pow(a.z - b.z, 2)); }
 double Dot(P3 a, P3 b, P3 c) {  // (a - b) . (c - b)
     return (a.x - b.x) * (c.x - b.x) + (a.y - b.y) * (c.y - b.y) + (a.z - b.z) * (c.z - b.z);
@@ -61,14 +65,14 @@ const Case Cases[] = {
      [] {
          using namespace cone14_18;
          EXPECT_NEAR(cone14_18::Found().sphereRadius, 52.13, 0.01);   // R
-         EXPECT_NEAR(X[O], 243.90, 0.01);
-         EXPECT_NEAR(Y[O], 432.32, 0.01);
-         EXPECT_NEAR(Z[O], 177.87, 0.01);
-         EXPECT_NEAR(X[Four], 218.88, 0.01);   // 4''
-         EXPECT_NEAR(Z[Four], 132.13, 0.01);
-         EXPECT_NEAR(Y[DEnd], 334.64, 0.01);
-         EXPECT_NEAR(Z[CEnd], 160.28, 0.01);
-         EXPECT_NEAR(Z[AEnd], 131.00, 0.01);
+         EXPECT_NEAR(P[O].x, 243.90, 0.01);
+         EXPECT_NEAR(P[O].y, 432.32, 0.01);
+         EXPECT_NEAR(P[O].z, 177.87, 0.01);
+         EXPECT_NEAR(P[Four].x, 218.88, 0.01);   // 4''
+         EXPECT_NEAR(P[Four].z, 132.13, 0.01);
+         EXPECT_NEAR(P[DEnd].y, 334.64, 0.01);
+         EXPECT_NEAR(P[CEnd].z, 160.28, 0.01);
+         EXPECT_NEAR(P[AEnd].z, 131.00, 0.01);
      }},
     // B, the apex, is as far from A as from C.
     {"14.19", 15,
@@ -92,8 +96,8 @@ const Case Cases[] = {
     {"14.21", 13,
      [] {
          using namespace meeting_point14_21;
-         const Table t{X, Y, Z};
-         EXPECT_NEAR(X[C], 202.62, 0.01);
+         const auto& t = P;
+         EXPECT_NEAR(P[C].x, 202.62, 0.01);
          EXPECT_NEAR(Dist(Space(t, C, C, C), Space(t, A, A, A)), Dist(Space(t, C, C, C), Space(t, B, B, B)), 1e-6);
      }},
     {"14.22", 11,
@@ -168,10 +172,10 @@ const Case Cases[] = {
     {"14.31", 6,
      [] {
          using namespace equidistant_frontal14_31;
-         const Table t{X, Y, Z};
+         const auto& t = P;
          const P3 d = {1, 0, -equidistant_frontal14_31::Found().frontF};
          EXPECT_NEAR(PointLine(Space(t, A, A, A), Space(t, K, K, K), d), PointLine(Space(t, B, B, B), Space(t, K, K, K), d), 1e-6);
-         EXPECT_NEAR(Y[K], 492.54, 0.01);
+         EXPECT_NEAR(P[K].y, 492.54, 0.01);
      }},
     // The frontal through 1₁ is as far from a as from b.
     {"14.32", 10,

@@ -4,6 +4,7 @@
 
 #include "browser/browser.h"
 #include "kit/kit.h"
+#include "kit/space.h"
 
 #include "platform/win.h"
 
@@ -177,7 +178,7 @@ namespace cone14_18 {
 enum Point : int { K, BEnd, CEnd, AEnd, One = 5, Two, TickKOne, TickKTwo, O = 10, Four = 12, DEnd, SignAtOne = 60,
              SignAtTwo = 64, RPlanArrowTip = 68, RPlanLeaderEnd, RFrontArrowTip, RFrontLeaderEnd, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace cone14_18
 
 // ============================================ illustration 14.19: its named points, in design units
@@ -205,7 +206,7 @@ enum Point : int { A, B, S1PlanEnd, S2FrontEnd, M = 5, FPlanEnd, FFrontEnd, HFro
              SignAtMFront = 20, SignAtMPlan = 25, ArrowS1Plan = 30, ArrowS2Plan = 35, ArrowS1Front = 40,
              ArrowS2Front = 45, PointCount = ArrowS2Front + 4 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace meeting_point14_21
 
 // ============================================ illustration 14.22: its named points, in design units
@@ -308,9 +309,11 @@ extern CheckedArray<double, PointCount> X, Y, Z;
 // PlanSign on (four each).
 namespace equidistant_frontal14_31 {
 // clang-format off
-enum Point : int { A, B, FStart, FEnd, C = 5, K, TickA = 10, TickB, FrontSign, PlanSign = 16, PointCount = PlanSign + 4 };
+enum Point : int { A, B, FStart, FEnd, C, K, TickA, TickB,
+                   FrontSign, FrontSignCorner, FrontSignEnd, FrontSignDot,  // its right-angle sign's corners
+                   PlanSign, PlanSignCorner, PlanSignEnd, PlanSignDot, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace equidistant_frontal14_31
 
 // ============================================ illustration 14.33: its named points, in design units

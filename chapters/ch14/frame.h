@@ -81,6 +81,11 @@ RightAngleCorners CornersIntoTable(const Drawing& view, int v, SignLeg first, Si
 // sign).
 RightAngleCorners CornersIntoTable(const Drawing& view, int v, SignLeg first, SignLeg second, int into, double side1,
                                    double side2);
+// The same for a view of a table of points in space: the corners come back
+// in design units, for the view's RightAngleSign.
+RightAngleCorners CornersIntoTable(const View& view, int v, SignLeg first, SignLeg second, int into, double side);
+RightAngleCorners CornersIntoTable(const View& view, int v, SignLeg first, SignLeg second, int into, double side1,
+                                   double side2);
 
 // ------------------------------------------------- leaders with a shelf
 // A leader from the device point p to p + (dx1, dy1) and on to
