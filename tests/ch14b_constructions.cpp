@@ -103,7 +103,7 @@ const Case Cases[] = {
     {"14.22", 11,
      [] {
          using namespace equilateral_bisector14_22;
-         const Table t{X, Y, Z};
+         const auto& t = P;
          const P3 a = Space(t, A, A, A), b = Space(t, B, M, B), c = Space(t, C, M, C);
          EXPECT_NEAR(Dist(a, b), equilateral_bisector14_22::Found().side, 1e-6);
          EXPECT_NEAR(Dist(a, c), equilateral_bisector14_22::Found().side, 1e-6);
@@ -112,7 +112,7 @@ const Case Cases[] = {
     {"14.23", 6,
      [] {
          using namespace equilateral_plan14_23;
-         const Table t{X, Y, Z};
+         const auto& t = P;
          const P3 a = Space(t, A, A, A), b = Space(t, B, B, B), c = Space(t, B, B, C);
          EXPECT_NEAR(Dist(a, b), 245, 1e-6);
          EXPECT_NEAR(Dist(a, c), 245, 1e-6);
@@ -191,7 +191,7 @@ const Case Cases[] = {
     {"14.33", 10,
      [] {
          using namespace parallel_crossing14_33;
-         const Table t{X, Y, Z};
+         const auto& t = P;
          const P3 n = Space(t, N, N, N), a = Minus(Space(t, LineAEnd, LineAEnd, LineAEnd), Space(t, LineAStart, LineAStart, LineAStart));
          EXPECT_NEAR(LineLine(n, a, Space(t, LineMStart, LineMStart, LineMStart), Minus(Space(t, LineMEnd, LineMEnd, LineMEnd), Space(t, LineMStart, LineMStart, LineMStart))), 0, 1e-6);
          EXPECT_NEAR(PointLine(n, Space(t, LineNStart, LineNStart, LineNStart), Minus(Space(t, LineNEnd, LineNEnd, LineNEnd), Space(t, LineNStart, LineNStart, LineNStart))), 0, 1e-6);
@@ -211,7 +211,7 @@ const Case Cases[] = {
     {"14.35", 7,
      [] {
          using namespace angle_front14_35;
-         const Table t{X, Y, Z};
+         const auto& t = P;
          const P3 a = Space(t, A, A, A), b = Space(t, B, B, B), c = Space(t, C, C, C), d = Space(t, D, D, D);
          EXPECT_NEAR(Angle(a, b, d), Angle(d, b, c), 1e-9);
      }},

@@ -244,7 +244,7 @@ namespace parallelogram14_5 {
 enum Point : int { SigmaCorner, LineHEnd, LineFEnd, OmegaCorner, LineBEnd, LineAEnd, A, B, PPlanOnAxis, PFrontOnAxis,
                    FrontalOnP, One, HorizontalOnP, Two, Three, Four, D, C, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace parallelogram14_5
 
 // ============================================ illustration 14.6: its named points, in design units

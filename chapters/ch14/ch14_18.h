@@ -217,7 +217,7 @@ namespace equilateral_bisector14_22 {
 // clang-format off
 enum Point : int { A, B, NEnd, M, C, K, SignAtM = 20, SignAtA = 25, TickBM = 30, TickMC, RArrowTip = 40, RLeaderFoot, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace equilateral_bisector14_22
 
 // ============================================ illustration 14.23: its named points, in design units
@@ -229,7 +229,7 @@ namespace equilateral_plan14_23 {
 // clang-format off
 enum Point : int { A, B, C, Turned = 5, PathArrow, ArcArrowBack, ArcArrowTip, MidAB = 10, MidAC, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace equilateral_plan14_23
 
 // ============================================ illustration 14.24: its named points, in design units
@@ -325,7 +325,7 @@ namespace parallel_crossing14_33 {
 enum Point : int { LineAStart, LineAEnd, LineMStart, LineMEnd, LineNStart, LineNEnd, A = 10, DFrontEnd, DPlanEnd, One, Two,
              N, BFrontStart, BFrontEnd, BPlanStart, BPlanEnd, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace parallel_crossing14_33
 
 // ============================================ illustration 14.35: its named points, in design units
@@ -337,7 +337,7 @@ namespace angle_front14_35 {
 // clang-format off
 enum Point : int { B, A, C, D, E = 5, One, Two, SignAtE = 10, ArcOnBA = 20, ArcOnBC, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace angle_front14_35
 
 // ============================================ illustration 14.36: its named points, in design units
