@@ -121,7 +121,7 @@ const Case Cases[] = {
     {"14.24", 11,
      [] {
          using namespace equilateral_altitude14_24;
-         const Table t{X, Y, Z};
+         const auto& t = P;
          const P3 a = Space(t, A, A, A), b = Space(t, B, B, B), c = Space(t, C, C, D);
          EXPECT_NEAR(Dist(a, b), 281.17, 0.01);
          EXPECT_NEAR(Dist(a, c), Dist(a, b), 1e-6);
@@ -141,7 +141,7 @@ const Case Cases[] = {
      }},
     {"14.27", 11, [] {
          using namespace square_on_diagonal14_27;
-         const Table t{X, Y, Z};
+         const auto& t = P;
          ExpectRhombus(Space(t, A, A, A), Space(t, B, B, B), Space(t, C, C, C), Space(t, D, D, D), true); }},
     {"14.28", 10,
      [] {
@@ -181,8 +181,8 @@ const Case Cases[] = {
     {"14.32", 10,
      [] {
          using namespace equidistant_frontal14_32;
-         const Table t{X, Y, Z};
-         const P3 p = {X[One], Y[FEnd], -Z[One]}, d = {1, 0, -equidistant_frontal14_32::Found().frontF};
+         const auto& t = P;
+         const P3 p = {P[One].x, P[FEnd].y, -P[One].z}, d = {1, 0, -equidistant_frontal14_32::Found().frontF};
          const double toA = LineLine(p, d, Space(t, One, One, One), Minus(Space(t, AEnd, AEnd, AEnd), Space(t, One, One, One)));
          const double toB = LineLine(p, d, Space(t, Two, Two, Two), Minus(Space(t, BEnd, BEnd, BEnd), Space(t, Two, Two, Two)));
          EXPECT_NEAR(toA, toB, 1e-6);
@@ -226,11 +226,11 @@ const Case Cases[] = {
     {"14.37", 10,
      [] {
          using namespace equally_inclined14_37;
-         const Table t{X, Y, Z};
+         const auto& t = P;
          const P3 ab = Minus(Space(t, B, B, B), Space(t, A, A, A));
          EXPECT_NEAR(std::fabs(ab.y), std::fabs(ab.z), 1e-6);
-         P3 a0 = {X[LineAStart], Y[LineAStart], -Z[LineAStart]};
-         P3 a1 = {X[LineAFrontEnd], Y[LineAStart] + equally_inclined14_37::Found().planA * (X[LineAFrontEnd] - X[LineAStart]), -Z[LineAFrontEnd]};
+         P3 a0 = {P[LineAStart].x, P[LineAStart].y, -P[LineAStart].z};
+         P3 a1 = {P[LineAFrontEnd].x, P[LineAStart].y + equally_inclined14_37::Found().planA * (P[LineAFrontEnd].x - P[LineAStart].x), -P[LineAFrontEnd].z};
          EXPECT_NEAR(PointLine(Space(t, B, B, B), a0, Minus(a1, a0)), 0, 1e-6);
      }},
 };

@@ -356,7 +356,7 @@ namespace cylinder_section14_16 {
 // clang-format off
 enum Point : int { OutlineTop, OutlineBottom, Axis, A, LineAEnd, B, C, BaseLeft = 9, BaseRight, One, Two, LineBEnd, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace cylinder_section14_16
 
 // ============================================ illustration 14.17: its named points, in design units

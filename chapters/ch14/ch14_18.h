@@ -243,7 +243,7 @@ namespace equilateral_altitude14_24 {
 enum Point : int { HStart, HEnd, D, A, B, E = 6, O, K, C, ArcStart = 12, ArcEnd, SignAtB = 20, TickE = 25,
              TicksPlanCD = 30, TicksTrueCD = 32, SignAtD = 34, PointCount = SignAtD + 4 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace equilateral_altitude14_24
 
 // ============================================ illustration 14.27: its named points, in design units
@@ -257,7 +257,7 @@ namespace square_on_diagonal14_27 {
 enum Point : int { HFMeet, FEnd, HEnd, HFrontEnd, FPlanEnd, LineAStart, LineAFrontEnd, LineAPlanEnd, A = 10, O, T, B, D, C,
              SignCorner = 100, SignCorners, PointCount = SignCorners + 4 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace square_on_diagonal14_27
 
 // ============================================ illustration 14.28: its named points, in design units
@@ -363,7 +363,7 @@ namespace equally_inclined14_37 {
 // clang-format off
 enum Point : int { LineAStart, LineAFrontEnd, LineAPlanEnd, A, V = 5, One, Two, B, BEnd, BStart, ArcOnQ = 20, ArcOnAxis, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace equally_inclined14_37
 
 // ============================================ illustration 14.26: its named points, in design units
@@ -397,7 +397,7 @@ namespace equidistant_frontal14_32 {
 enum Point : int { One, AEnd, Two, BEnd, FStart, FEnd, FOnX1, X1Start, X1End, OneOnX1, OneNew, TwoOnX1, TwoNew, BEndOnX1,
              BEndNew, K, ArcOnA, ArcOnB, OnBisector, K1End = 20, K1Start, K2End, K2Start, FNew = 25, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace equidistant_frontal14_32
 
 // ============================================ illustration 14.34: its named points, in design units
