@@ -826,3 +826,13 @@ void View::ArcBoxedAtLeft(int leftAt, int centre, double r, int from, int to) co
     DrawArc(CurveBox::Pixels(Trunc(left.x), Trunc(c.y - radii.y), Trunc(c.x + radii.x), Trunc(c.y + radii.y)),
             Handed(OnDevice(from)), Handed(OnDevice(to)));
 }
+
+// ---- words first needed by items 14.1 to 14.37
+void View::RightAngleSign(const SignOnRoots& sign, double dotR, Pen pen, Brush brush) const {
+    const Pt v = Handed(OnDevice(sign.vertex));
+    const double side = Length(sign.side);
+    const Pt from = PointAlong(v, sign.k1, side, sign.picks.from);
+    const Pt to = PointAlong(v, sign.k2, side, sign.picks.to);
+    const Pt corner = PointAlong(from, sign.k2, side, sign.picks.corner);
+    ::RightAngleSign({from, corner, to, {(corner.x + v.x) / 2, (corner.y + v.y) / 2}}, Length(dotR), pen, brush);
+}

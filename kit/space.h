@@ -187,6 +187,19 @@ struct PixelMirror {
 // position (PathTo).
 enum class RunStart { AtFirst, FromPen };
 
+// ---- words first needed by items 14.1 to 14.37
+// The sign of a right angle at a vertex between the slopes k1 and k2 (its
+// sides `side` design units long): the end of its first side on the line
+// of slope k1 through the vertex, the end of its second on the line of
+// slope k2, its corner on the line of slope k2 through the first end, each
+// the crossing of larger or smaller x that picks names; its dot midway
+// between the vertex and the corner.
+struct SignOnRoots {
+    Pt vertex;
+    double k1, k2, side;
+    SignCornerPicks picks;
+};
+
 class NudgedView;
 
 // A point of a sketch drawn about the whole-pixel corner of a sampled curve
@@ -768,6 +781,13 @@ public:
     // takes it), each truncated: an arc whose box closes on a point of the
     // circle found by construction, a pixel off the scaled radius.
     void ArcBoxedAtLeft(int leftAt, int centre, double r, int from, int to) const;
+    // ---- words first needed by items 14.1 to 14.37
+    // The sign of a right angle between two slopes at a vertex (SignOnRoots),
+    // its corners found on the device about the scaled vertex with the side
+    // scaled as a height is, each truncated when drawn; its dot of radius
+    // dotR design units.
+    void RightAngleSign(const SignOnRoots& sign, double dotR, Pen pen = ThinPen(Black),
+                        Brush brush = ColorBrush(Black)) const;
 
 private:
     friend class NudgedView;

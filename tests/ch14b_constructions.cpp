@@ -20,6 +20,10 @@ struct Table {
     CheckedSpan<double> x, y, z;
 };
 P3 Space(const Table& t, int ix, int iy, int iz) { return {t.x[ix], t.y[iy], -t.z[iz]}; }
+template <std::size_t N>
+P3 Space(const PointTable<N>& t, int ix, int iy, int iz) {
+    return {t[ix].x, t[iy].y, -t[iz].z};
+}
 double Dist(P3 a, P3 b) { return std::sqrt(std::pow(a.x - b.x, 2) + std::pow(a.y - b.y, 2) + std::pow(a.z - b.z, 2)); }
 double Dot(P3 a, P3 b, P3 c) {  // (a - b) . (c - b)
     return (a.x - b.x) * (c.x - b.x) + (a.y - b.y) * (c.y - b.y) + (a.z - b.z) * (c.z - b.z);
@@ -61,14 +65,14 @@ const Case Cases[] = {
      [] {
          using namespace cone14_18;
          EXPECT_NEAR(cone14_18::Found().sphereRadius, 52.13, 0.01);   // R
-         EXPECT_NEAR(X[O], 243.90, 0.01);
-         EXPECT_NEAR(Y[O], 432.32, 0.01);
-         EXPECT_NEAR(Z[O], 177.87, 0.01);
-         EXPECT_NEAR(X[Four], 218.88, 0.01);   // 4''
-         EXPECT_NEAR(Z[Four], 132.13, 0.01);
-         EXPECT_NEAR(Y[DEnd], 334.64, 0.01);
-         EXPECT_NEAR(Z[CEnd], 160.28, 0.01);
-         EXPECT_NEAR(Z[AEnd], 131.00, 0.01);
+         EXPECT_NEAR(P[O].x, 243.90, 0.01);
+         EXPECT_NEAR(P[O].y, 432.32, 0.01);
+         EXPECT_NEAR(P[O].z, 177.87, 0.01);
+         EXPECT_NEAR(P[Four].x, 218.88, 0.01);   // 4''
+         EXPECT_NEAR(P[Four].z, 132.13, 0.01);
+         EXPECT_NEAR(P[DEnd].y, 334.64, 0.01);
+         EXPECT_NEAR(P[CEnd].z, 160.28, 0.01);
+         EXPECT_NEAR(P[AEnd].z, 131.00, 0.01);
      }},
     // B, the apex, is as far from A as from C.
     {"14.19", 15,
@@ -92,14 +96,14 @@ const Case Cases[] = {
     {"14.21", 13,
      [] {
          using namespace meeting_point14_21;
-         const Table t{X, Y, Z};
-         EXPECT_NEAR(X[C], 202.62, 0.01);
+         const auto& t = P;
+         EXPECT_NEAR(P[C].x, 202.62, 0.01);
          EXPECT_NEAR(Dist(Space(t, C, C, C), Space(t, A, A, A)), Dist(Space(t, C, C, C), Space(t, B, B, B)), 1e-6);
      }},
     {"14.22", 11,
      [] {
          using namespace equilateral_bisector14_22;
-         const Table t{X, Y, Z};
+         const auto& t = P;
          const P3 a = Space(t, A, A, A), b = Space(t, B, M, B), c = Space(t, C, M, C);
          EXPECT_NEAR(Dist(a, b), equilateral_bisector14_22::Found().side, 1e-6);
          EXPECT_NEAR(Dist(a, c), equilateral_bisector14_22::Found().side, 1e-6);
@@ -108,7 +112,7 @@ const Case Cases[] = {
     {"14.23", 6,
      [] {
          using namespace equilateral_plan14_23;
-         const Table t{X, Y, Z};
+         const auto& t = P;
          const P3 a = Space(t, A, A, A), b = Space(t, B, B, B), c = Space(t, B, B, C);
          EXPECT_NEAR(Dist(a, b), 245, 1e-6);
          EXPECT_NEAR(Dist(a, c), 245, 1e-6);
@@ -117,7 +121,7 @@ const Case Cases[] = {
     {"14.24", 11,
      [] {
          using namespace equilateral_altitude14_24;
-         const Table t{X, Y, Z};
+         const auto& t = P;
          const P3 a = Space(t, A, A, A), b = Space(t, B, B, B), c = Space(t, C, C, D);
          EXPECT_NEAR(Dist(a, b), 281.17, 0.01);
          EXPECT_NEAR(Dist(a, c), Dist(a, b), 1e-6);
@@ -137,7 +141,7 @@ const Case Cases[] = {
      }},
     {"14.27", 11, [] {
          using namespace square_on_diagonal14_27;
-         const Table t{X, Y, Z};
+         const auto& t = P;
          ExpectRhombus(Space(t, A, A, A), Space(t, B, B, B), Space(t, C, C, C), Space(t, D, D, D), true); }},
     {"14.28", 10,
      [] {
@@ -168,17 +172,17 @@ const Case Cases[] = {
     {"14.31", 6,
      [] {
          using namespace equidistant_frontal14_31;
-         const Table t{X, Y, Z};
+         const auto& t = P;
          const P3 d = {1, 0, -equidistant_frontal14_31::Found().frontF};
          EXPECT_NEAR(PointLine(Space(t, A, A, A), Space(t, K, K, K), d), PointLine(Space(t, B, B, B), Space(t, K, K, K), d), 1e-6);
-         EXPECT_NEAR(Y[K], 492.54, 0.01);
+         EXPECT_NEAR(P[K].y, 492.54, 0.01);
      }},
     // The frontal through 1₁ is as far from a as from b.
     {"14.32", 10,
      [] {
          using namespace equidistant_frontal14_32;
-         const Table t{X, Y, Z};
-         const P3 p = {X[One], Y[FEnd], -Z[One]}, d = {1, 0, -equidistant_frontal14_32::Found().frontF};
+         const auto& t = P;
+         const P3 p = {P[One].x, P[FEnd].y, -P[One].z}, d = {1, 0, -equidistant_frontal14_32::Found().frontF};
          const double toA = LineLine(p, d, Space(t, One, One, One), Minus(Space(t, AEnd, AEnd, AEnd), Space(t, One, One, One)));
          const double toB = LineLine(p, d, Space(t, Two, Two, Two), Minus(Space(t, BEnd, BEnd, BEnd), Space(t, Two, Two, Two)));
          EXPECT_NEAR(toA, toB, 1e-6);
@@ -187,7 +191,7 @@ const Case Cases[] = {
     {"14.33", 10,
      [] {
          using namespace parallel_crossing14_33;
-         const Table t{X, Y, Z};
+         const auto& t = P;
          const P3 n = Space(t, N, N, N), a = Minus(Space(t, LineAEnd, LineAEnd, LineAEnd), Space(t, LineAStart, LineAStart, LineAStart));
          EXPECT_NEAR(LineLine(n, a, Space(t, LineMStart, LineMStart, LineMStart), Minus(Space(t, LineMEnd, LineMEnd, LineMEnd), Space(t, LineMStart, LineMStart, LineMStart))), 0, 1e-6);
          EXPECT_NEAR(PointLine(n, Space(t, LineNStart, LineNStart, LineNStart), Minus(Space(t, LineNEnd, LineNEnd, LineNEnd), Space(t, LineNStart, LineNStart, LineNStart))), 0, 1e-6);
@@ -207,7 +211,7 @@ const Case Cases[] = {
     {"14.35", 7,
      [] {
          using namespace angle_front14_35;
-         const Table t{X, Y, Z};
+         const auto& t = P;
          const P3 a = Space(t, A, A, A), b = Space(t, B, B, B), c = Space(t, C, C, C), d = Space(t, D, D, D);
          EXPECT_NEAR(Angle(a, b, d), Angle(d, b, c), 1e-9);
      }},
@@ -222,11 +226,11 @@ const Case Cases[] = {
     {"14.37", 10,
      [] {
          using namespace equally_inclined14_37;
-         const Table t{X, Y, Z};
+         const auto& t = P;
          const P3 ab = Minus(Space(t, B, B, B), Space(t, A, A, A));
          EXPECT_NEAR(std::fabs(ab.y), std::fabs(ab.z), 1e-6);
-         P3 a0 = {X[LineAStart], Y[LineAStart], -Z[LineAStart]};
-         P3 a1 = {X[LineAFrontEnd], Y[LineAStart] + equally_inclined14_37::Found().planA * (X[LineAFrontEnd] - X[LineAStart]), -Z[LineAFrontEnd]};
+         P3 a0 = {P[LineAStart].x, P[LineAStart].y, -P[LineAStart].z};
+         P3 a1 = {P[LineAFrontEnd].x, P[LineAStart].y + equally_inclined14_37::Found().planA * (P[LineAFrontEnd].x - P[LineAStart].x), -P[LineAFrontEnd].z};
          EXPECT_NEAR(PointLine(Space(t, B, B, B), a0, Minus(a1, a0)), 0, 1e-6);
      }},
 };

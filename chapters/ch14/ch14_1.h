@@ -209,7 +209,7 @@ namespace right_triangle14_1 {
 enum Point : int { LineAStart, LineAEnd, A, B, O, ONew, LineAStartNew, LineAEndNew, SectionEndNew, SectionStartNew,
                    SectionStart, SectionEnd, C2New, C1New, C1, C2, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace right_triangle14_1
 
 // ============================================ illustration 14.4: its named points, in design units
@@ -218,7 +218,7 @@ extern CheckedArray<double, PointCount> X, Y, Z;
 // plane through K and a on Γ (in the plan).
 namespace sphere_on_cylinder14_4 {
 enum Point : int { LineAStart, LineAEnd, K, One, Two, Three, Four, Five, O1, O2, TraceAtLeft, PointCount };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace sphere_on_cylinder14_4
 
 // ============================================ illustration 14.7: its named points, in design units
@@ -230,7 +230,7 @@ namespace equidistant_point14_7 {
 enum Point : int { H1Start, H1End, H2Start, H2End, LineAStart, LineAEnd, FEnd, L, H3End, BEnd, LineAFrontEnd, One, Two,
                    M, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace equidistant_point14_7
 
 // ============================================ illustration 14.5: its named points, in design units
@@ -244,7 +244,7 @@ namespace parallelogram14_5 {
 enum Point : int { SigmaCorner, LineHEnd, LineFEnd, OmegaCorner, LineBEnd, LineAEnd, A, B, PPlanOnAxis, PFrontOnAxis,
                    FrontalOnP, One, HorizontalOnP, Two, Three, Four, D, C, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace parallelogram14_5
 
 // ============================================ illustration 14.6: its named points, in design units
@@ -265,7 +265,7 @@ enum Point : int { MStart, MEnd, BStart, BEnd, AStart, AEnd, M, One, Two, Four, 
                    BStartFoot2, BEndFoot2, AStartFoot2, AEndFoot2, BStartNew2, BEndNew2, AStartNew2, AEndNew2,
                    TickAB, TickBC, ABNew2, BNew1, ANew1, CNew2, CNew1, A, B, C, D, N, SigmaHorizontalEnd, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace square_on_skew_lines14_6
 
 // ============================================ illustration 14.8: its named points, in design units
@@ -282,7 +282,7 @@ enum Point : int { A, B, C, M, AOnX1, BOnX1, COnX1, MOnX1, ANew1, BNew1, CNew1, 
                    SecondNew, LevelOnX2, LevelOnX1, SecondInPlan, FirstInPlan, FirstPlanEnd, SecondPlanEnd,
                    PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace horizontal_at_angle14_8
 
 // ============================================ illustration 14.12: its named points, in design units
@@ -309,7 +309,7 @@ extern CheckedArray<double, PointCount> X, Y, Z;
 // end and the centre of m2'', and O''.
 namespace oblique_cylinder14_2 {
 enum Point : int { BaseLeft, BaseRight, TopLeft, TopRight, AxisTop, N, M2End, M2Centre, OFront, PointCount };
-extern CheckedArray<double, PointCount> X, Y;
+extern PointTable<PointCount> P;
 }  // namespace oblique_cylinder14_2
 
 // ============================================ illustration 14.3: its named points, in design units
@@ -322,7 +322,7 @@ namespace cone_circle14_3 {
 enum Point : int { S, BaseUpper, BaseLower, T1, T2, AxisStart, AxisEnd, C, UpperNear, UpperFar, LowerNear, LowerFar, One,
                    Two, OnePlan, ThreePlan, TwoPlan, FourPlan, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace cone_circle14_3
 
 // ============================================ illustration 14.13: its named points, in design units
@@ -356,7 +356,7 @@ namespace cylinder_section14_16 {
 // clang-format off
 enum Point : int { OutlineTop, OutlineBottom, Axis, A, LineAEnd, B, C, BaseLeft = 9, BaseRight, One, Two, LineBEnd, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace cylinder_section14_16
 
 // ============================================ illustration 14.17: its named points, in design units

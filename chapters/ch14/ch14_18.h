@@ -4,6 +4,7 @@
 
 #include "browser/browser.h"
 #include "kit/kit.h"
+#include "kit/space.h"
 
 #include "platform/win.h"
 
@@ -177,7 +178,7 @@ namespace cone14_18 {
 enum Point : int { K, BEnd, CEnd, AEnd, One = 5, Two, TickKOne, TickKTwo, O = 10, Four = 12, DEnd, SignAtOne = 60,
              SignAtTwo = 64, RPlanArrowTip = 68, RPlanLeaderEnd, RFrontArrowTip, RFrontLeaderEnd, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace cone14_18
 
 // ============================================ illustration 14.19: its named points, in design units
@@ -205,7 +206,7 @@ enum Point : int { A, B, S1PlanEnd, S2FrontEnd, M = 5, FPlanEnd, FFrontEnd, HFro
              SignAtMFront = 20, SignAtMPlan = 25, ArrowS1Plan = 30, ArrowS2Plan = 35, ArrowS1Front = 40,
              ArrowS2Front = 45, PointCount = ArrowS2Front + 4 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace meeting_point14_21
 
 // ============================================ illustration 14.22: its named points, in design units
@@ -216,7 +217,7 @@ namespace equilateral_bisector14_22 {
 // clang-format off
 enum Point : int { A, B, NEnd, M, C, K, SignAtM = 20, SignAtA = 25, TickBM = 30, TickMC, RArrowTip = 40, RLeaderFoot, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace equilateral_bisector14_22
 
 // ============================================ illustration 14.23: its named points, in design units
@@ -228,7 +229,7 @@ namespace equilateral_plan14_23 {
 // clang-format off
 enum Point : int { A, B, C, Turned = 5, PathArrow, ArcArrowBack, ArcArrowTip, MidAB = 10, MidAC, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace equilateral_plan14_23
 
 // ============================================ illustration 14.24: its named points, in design units
@@ -242,7 +243,7 @@ namespace equilateral_altitude14_24 {
 enum Point : int { HStart, HEnd, D, A, B, E = 6, O, K, C, ArcStart = 12, ArcEnd, SignAtB = 20, TickE = 25,
              TicksPlanCD = 30, TicksTrueCD = 32, SignAtD = 34, PointCount = SignAtD + 4 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace equilateral_altitude14_24
 
 // ============================================ illustration 14.27: its named points, in design units
@@ -256,7 +257,7 @@ namespace square_on_diagonal14_27 {
 enum Point : int { HFMeet, FEnd, HEnd, HFrontEnd, FPlanEnd, LineAStart, LineAFrontEnd, LineAPlanEnd, A = 10, O, T, B, D, C,
              SignCorner = 100, SignCorners, PointCount = SignCorners + 4 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace square_on_diagonal14_27
 
 // ============================================ illustration 14.28: its named points, in design units
@@ -308,9 +309,11 @@ extern CheckedArray<double, PointCount> X, Y, Z;
 // PlanSign on (four each).
 namespace equidistant_frontal14_31 {
 // clang-format off
-enum Point : int { A, B, FStart, FEnd, C = 5, K, TickA = 10, TickB, FrontSign, PlanSign = 16, PointCount = PlanSign + 4 };
+enum Point : int { A, B, FStart, FEnd, C, K, TickA, TickB,
+                   FrontSign, FrontSignCorner, FrontSignEnd, FrontSignDot,  // its right-angle sign's corners
+                   PlanSign, PlanSignCorner, PlanSignEnd, PlanSignDot, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace equidistant_frontal14_31
 
 // ============================================ illustration 14.33: its named points, in design units
@@ -322,7 +325,7 @@ namespace parallel_crossing14_33 {
 enum Point : int { LineAStart, LineAEnd, LineMStart, LineMEnd, LineNStart, LineNEnd, A = 10, DFrontEnd, DPlanEnd, One, Two,
              N, BFrontStart, BFrontEnd, BPlanStart, BPlanEnd, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace parallel_crossing14_33
 
 // ============================================ illustration 14.35: its named points, in design units
@@ -334,7 +337,7 @@ namespace angle_front14_35 {
 // clang-format off
 enum Point : int { B, A, C, D, E = 5, One, Two, SignAtE = 10, ArcOnBA = 20, ArcOnBC, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace angle_front14_35
 
 // ============================================ illustration 14.36: its named points, in design units
@@ -360,7 +363,7 @@ namespace equally_inclined14_37 {
 // clang-format off
 enum Point : int { LineAStart, LineAFrontEnd, LineAPlanEnd, A, V = 5, One, Two, B, BEnd, BStart, ArcOnQ = 20, ArcOnAxis, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace equally_inclined14_37
 
 // ============================================ illustration 14.26: its named points, in design units
@@ -394,7 +397,7 @@ namespace equidistant_frontal14_32 {
 enum Point : int { One, AEnd, Two, BEnd, FStart, FEnd, FOnX1, X1Start, X1End, OneOnX1, OneNew, TwoOnX1, TwoNew, BEndOnX1,
              BEndNew, K, ArcOnA, ArcOnB, OnBisector, K1End = 20, K1Start, K2End, K2Start, FNew = 25, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace equidistant_frontal14_32
 
 // ============================================ illustration 14.34: its named points, in design units

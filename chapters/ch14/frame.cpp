@@ -23,19 +23,36 @@ RightAngleCorners CornersOnRoots(Pt v, double k1, double k2, double side, SignCo
     return {p1, p3, p2, {(p3.x + v.x) / 2, (p3.y + v.y) / 2}};
 }
 
-RightAngleCorners CornersIntoTable(const Drawing& view, int v, SignLeg first, SignLeg second, int into, double side) {
-    return CornersIntoTable(view, v, first, second, into, side, side);
-}
-
-RightAngleCorners CornersIntoTable(const Drawing& view, int v, SignLeg first, SignLeg second, int into, double side1,
-                                   double side2) {
+namespace {
+// The corners of the sign at entry v, set into entries into .. into + 3.
+void SetSignCorners(const Drawing& view, int v, SignLeg first, SignLeg second, int into, double side1, double side2) {
     PointAlong(view, into, v, first.slope, side1, first.largerX);
     PointAlong(view, into + 1, v, second.slope, side2, second.largerX);
     PointAlong(view, into + 2, into, second.slope, side2, second.largerX);
     const Pt p = view.Stored(v);
     const Pt p3 = view.Stored(into + 2);
     view.Set(into + 3, (p.x + p3.x) / 2, (p.y + p3.y) / 2);
+}
+}  // namespace
+
+RightAngleCorners CornersIntoTable(const Drawing& view, int v, SignLeg first, SignLeg second, int into, double side) {
+    return CornersIntoTable(view, v, first, second, into, side, side);
+}
+
+RightAngleCorners CornersIntoTable(const Drawing& view, int v, SignLeg first, SignLeg second, int into, double side1,
+                                   double side2) {
+    SetSignCorners(view, v, first, second, into, side1, side2);
     return {view.At(into), view.At(into + 2), view.At(into + 1), view.At(into + 3)};
+}
+
+RightAngleCorners CornersIntoTable(const View& view, int v, SignLeg first, SignLeg second, int into, double side) {
+    return CornersIntoTable(view, v, first, second, into, side, side);
+}
+
+RightAngleCorners CornersIntoTable(const View& view, int v, SignLeg first, SignLeg second, int into, double side1,
+                                   double side2) {
+    SetSignCorners(view, v, first, second, into, side1, side2);
+    return {view.Stored(into), view.Stored(into + 2), view.Stored(into + 1), view.Stored(into + 3)};
 }
 
 // ------------------------------------------------- leaders with a shelf

@@ -8,6 +8,7 @@
 #include "browser/browser.h"
 #include "kit/drawing.h"
 #include "kit/kit.h"
+#include "kit/space.h"
 #include "kit/text_page.h"
 
 // ------------------------------------------------------------ the pages
@@ -79,6 +80,11 @@ RightAngleCorners CornersIntoTable(const Drawing& view, int v, SignLeg first, Si
 // The same with the side along the second leg of its own length (an oblong
 // sign).
 RightAngleCorners CornersIntoTable(const Drawing& view, int v, SignLeg first, SignLeg second, int into, double side1,
+                                   double side2);
+// The same for a view of a table of points in space: the corners come back
+// in design units, for the view's RightAngleSign.
+RightAngleCorners CornersIntoTable(const View& view, int v, SignLeg first, SignLeg second, int into, double side);
+RightAngleCorners CornersIntoTable(const View& view, int v, SignLeg first, SignLeg second, int into, double side1,
                                    double side2);
 
 // ------------------------------------------------- leaders with a shelf

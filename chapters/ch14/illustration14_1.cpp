@@ -10,11 +10,12 @@
 // (X, Z).
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace right_triangle14_1 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace right_triangle14_1
 using namespace right_triangle14_1;
 
@@ -127,8 +128,8 @@ MORLIN_PAGE("14.1", Page4);
 constexpr double AxisY = 185;
 // The two views of the problem's points: the plan (X, Y) and the frontal
 // view (X, Z).
-const Drawing h(DesignUnits, X, Y);
-const Drawing f(DesignUnits, X, Z);
+const View h(DesignUnits, P, Projection::Plan);
+const View f(DesignUnits, P, Projection::Front);
 
 // Where the line through the point p perpendicular to X1 meets X1.
 Pt FootOnX1(Pt p) { return IntersectLines(p, -1 / PlanSlopeA, AxisStart, PlanSlopeA); }
@@ -136,9 +137,9 @@ Pt FootOnX1(Pt p) { return IntersectLines(p, -1 / PlanSlopeA, AxisStart, PlanSlo
 // (the side of smaller x), at the height of frontal y z above the axis X.
 void NewView(int into, Pt foot, double z) { h.Set(into, PointAlong(foot, -1 / PlanSlopeA, AxisY - z, SmallerX)); }
 // The foot on the axis X of the link line of point i.
-Pt OnAxisX(int i) { return {X[i], AxisY}; }
+Pt OnAxisX(int i) { return {P[i].x, AxisY}; }
 
-void AxisX() { LineToRightEdge(ThinPen(Black), h.At(Pt{470, AxisY})); }
+void AxisX() { h.LineToRightEdge(ThinPen(Black), Pt{470, AxisY}); }
 void LineA() {
     f.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
     h.Line(LineAStart, LineAEnd);
@@ -209,7 +210,7 @@ void MidpointO() {
 
 // The height difference of A and B, carried to the right at x 770.
 void HeightDifference() {
-    const Pt a = {770, Z[A]}, b = {770, Z[B]};
+    const Pt a = {770, P[A].z}, b = {770, P[B].z};
     f.Line(ThinPen(DarkGreen), f.Stored(A), a);
     f.Line(f.Stored(B), b);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
@@ -222,9 +223,9 @@ void HeightDifference() {
 void TrueLengthAB() {
     const double k = h.Slope(A, B);
     const Pt b = h.Stored(B), a = h.Stored(A);
-    const Pt bStar = PointAlong(b, -1 / k, Z[A] - Z[B], LargerX);
+    const Pt bStar = PointAlong(b, -1 / k, P[A].z - P[B].z, LargerX);
     SphereRadius = Distance(bStar, a) / 2;
-    const Pt heightTick = {770, (Z[A] + Z[B]) / 2};
+    const Pt heightTick = {770, (P[A].z + P[B].z) / 2};
     const Pt lengthTick = 0.35 * b + 0.65 * bStar;
     // The right-angle sign at B': its ends on both legs, its corner, its dot.
     const Pt signStart = PointAlong(b, -1 / k, 11, LargerX);
@@ -235,8 +236,8 @@ void TrueLengthAB() {
     h.Line(ThickPen(Magenta), b, bStar);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Tick(f.At(heightTick), -8, -3, 8, 3);
-    Tick(h.At(lengthTick), -6, 2, 8, -2);
+    f.Tick(heightTick, -8, -3, 8, 3);
+    h.Tick(lengthTick, -6, 2, 8, -2);
     h.Path({signStart, signCorner, signEnd});
     h.Dots({signDot}, 2);
     h.Path({m, m + Pt{50, 50}, m + Pt{90, 50}});
@@ -259,8 +260,8 @@ void NewAxisX1() {
     AxisStart = {460, AxisY + 140};
     AxisEnd = {(480 - AxisStart.y) / PlanSlopeA + AxisStart.x, 480};
     h.Line(ThinPen(Black), AxisStart, AxisEnd);
-    TurnedLabel(21, Times, Regular, -205, h.At(AxisStart), 0, -1, "X");
-    TurnedLabel(15, Times, Regular, -205, h.At(AxisStart), 9, 13, "1");
+    h.TurnedLabel(21, Times, Regular, -205, AxisStart, 0, -1, "X");
+    h.TurnedLabel(15, Times, Regular, -205, AxisStart, 9, 13, "1");
     Text14_1Page4();
 }
 
@@ -273,12 +274,12 @@ void LinksOfO() {
 }
 void NewLabelO(const char* name) {
     h.Labels(20, Times, Italic, {{ONew, -27, -18, name}});
-    LabelBar(h.At(ONew), -28, -3, -19);
+    h.LabelBar(ONew, -28, -3, -19);
 }
 
 void LinksOfCentre() {
     FootO = FootOnX1(h.Stored(O));
-    NewView(ONew, FootO, Z[O]);
+    NewView(ONew, FootO, P[O].z);
     h.Line(ThinPen(Green), h.Stored(O), OnAxisX(O));
     h.Line(h.Stored(O), FootO);
     f.Line(ThinPen(Red), f.Stored(O), OnAxisX(O));
@@ -292,12 +293,10 @@ void LinksOfCentre() {
 // The sphere in the new view; the band along X1 where it crosses the axis
 // is wiped and X1 drawn again.
 void SphereOnNewView() {
-    // The band along X1 that the sphere's circle crossed.
-    const POINT band[4] = {h.PixelPoint(AxisStart), h.PixelPoint(AxisEnd), h.PixelPoint(AxisEnd - Pt{0, 10}),
-                           h.PixelPoint(AxisStart - Pt{0, 10})};
     Select(ThickPen(Teal));
     h.Circle(ONew, SphereRadius);
-    DrawPolygon(ThinPen(White), ColorBrush(White), band);
+    // The band along X1 that the sphere's circle crossed.
+    h.Polygon(ThinPen(White), ColorBrush(White), {AxisStart, AxisEnd, AxisEnd - Pt{0, 10}, AxisStart - Pt{0, 10}});
     h.Line(ThinPen(Green), h.Stored(O), FootO);
     h.Dots(ThinPen(Red), ColorBrush(White), {O});
     h.Line(ThinPen(Black), AxisStart, AxisEnd);
@@ -311,9 +310,9 @@ void LinksWiped() {
 // The new projection of a from the new projections of its two ends.
 void LineAOnNewView() {
     const Pt foot0 = FootOnX1(h.Stored(LineAStart));
-    NewView(LineAStartNew, foot0, Z[LineAStart]);
+    NewView(LineAStartNew, foot0, P[LineAStart].z);
     const Pt foot1 = FootOnX1(h.Stored(LineAEnd));
-    NewView(LineAEndNew, foot1, Z[LineAEnd]);
+    NewView(LineAEndNew, foot1, P[LineAEnd].z);
     h.Line(ThinPen(Green), h.Stored(LineAEnd), OnAxisX(LineAEnd));
     h.Line(h.Stored(LineAEnd), foot1);
     h.Line(h.Stored(LineAStart), OnAxisX(LineAStart));
@@ -326,7 +325,7 @@ void LineAOnNewView() {
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAStart, LineAEnd}, 2);
     h.Dots({LineAStart, LineAEnd, LineAStartNew, LineAEndNew}, 2);
     h.Labels(21, Times, Italic, {{LineAStartNew, -7, 17, "a''"}});
-    LabelBar(h.At(LineAStartNew), -8, 9, 17);
+    h.LabelBar(LineAStartNew, -8, 9, 17);
 }
 
 // The circle cut by the projecting plane of a, in true size in the new view.
@@ -360,8 +359,8 @@ void VerticesOnNewView() {
     h.Dots({h.Stored(C1New) - Pt{1, 1}, h.Stored(C2New) + Pt{1, 1}});
     h.Labels(20, Times, Italic, {{C1New, 6, -20, "C''"}, {C2New, 9, -17, "C''"}});
     h.Labels(14, Times, Regular, {{C1New, 17, -12, "1"}, {C2New, 21, -8, "2"}});
-    LabelBar(h.At(C1New), 8, 25, -20);
-    LabelBar(h.At(C2New), 11, 28, -17);
+    h.LabelBar(C1New, 8, 25, -20);
+    h.LabelBar(C2New, 11, 28, -17);
 }
 
 // C1 and C2 carried back: on a' along the link perpendicular to X1, then up
@@ -371,11 +370,13 @@ void VerticesBack() {
     for (const int c : {C1New, C2New}) {
         const int into = c == C1New ? C1 : C2;
         h.Meet(into, c, -1 / PlanSlopeA, LineAStart, PlanSlopeA);
-        Z[into] = (X[into] - X[LineAStart]) * FrontSlopeA + Z[LineAStart];
+        P[into].z = (P[into].x - P[LineAStart].x) * FrontSlopeA + P[LineAStart].z;
     }
     Select(EmeraldPen);
-    Path({h.At(C1New), h.At(C1), f.At(C1)});
-    Path({h.At(C2New), h.At(C2), f.At(C2)});
+    h.Line(C1New, C1);
+    f.PathTo(C1);
+    h.Line(C2New, C2);
+    f.PathTo(C2);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {C1});
     f.Dots({C1});
     h.Dots({C2});

@@ -8,6 +8,7 @@
 // drawn.
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -112,28 +113,31 @@ enum : int { S, BaseLeft, BaseRight, ArcOnGenerator, ArcOnBase, N, FEnd, FStart,
              TickSN, PointCount };
 // clang-format on
 
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing h(DesignUnits, X, Y);
-const Drawing f(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View h(DesignUnits, P, Projection::Plan);
+const View f(DesignUnits, P, Projection::Front);
 
-void MarksS() { Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(S), f.At(S)}); }
+void MarksS() {
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {S});
+    f.Dots({S});
+}
 
 void Given() {
     SetCaption("    14.10  Равнонаклонённая  к  плоскостям  проекций  касательная  к  конусу  плоскость");
     BaseRadius = 95;
-    X[S] = 150;
-    Z[S] = 110;
-    Y[S] = GroundY + BaseRadius + 30;
-    X[BaseLeft] = X[S] - BaseRadius;
-    Z[BaseLeft] = GroundY;
-    X[BaseRight] = X[S] + BaseRadius;
+    P[S].x = 150;
+    P[S].z = 110;
+    P[S].y = GroundY + BaseRadius + 30;
+    P[BaseLeft].x = P[S].x - BaseRadius;
+    P[BaseLeft].z = GroundY;
+    P[BaseRight].x = P[S].x + BaseRadius;
     Select(ThickPen(DarkBlue));
-    Path({f.At(S), f.At(BaseLeft), f.XOfYOf(BaseRight, BaseLeft), f.At(S)});
+    f.Path({f.Stored(S), f.Stored(BaseLeft), Pt{P[BaseRight].x, P[BaseLeft].z}, f.Stored(S)});
     h.EllipseOutline(h.Stored(S), BaseRadius);
     Select(DashDotPen(Black));
-    h.Line(Pt{X[BaseLeft] - 10, Y[S]}, Pt{X[BaseRight] + 10, Y[S]});
-    f.Line(Pt{X[S], Z[S] - 2}, Pt{X[S], Z[BaseLeft] + 10});
-    h.Line(Pt{X[S], Y[S] - BaseRadius - 10}, Pt{X[S], Y[S] + BaseRadius + 10});
+    h.Line(Pt{P[BaseLeft].x - 10, P[S].y}, Pt{P[BaseRight].x + 10, P[S].y});
+    f.Line(Pt{P[S].x, P[S].z - 2}, Pt{P[S].x, P[BaseLeft].z + 10});
+    h.Line(Pt{P[S].x, P[S].y - BaseRadius - 10}, Pt{P[S].x, P[S].y + BaseRadius + 10});
     SelectTextColour(BlackText);
     f.Labels(19, Times, Italic, {{S, -25, -17, "S''"}});
     h.Labels(19, Times, Italic, {{S, -18, -20, "S'"}});
@@ -149,10 +153,11 @@ void AngleAndRadius() {
     Select(ColorBrush(Black));
     f.Arc(f.Stored(BaseLeft), 25, 25, f.Stored(ArcOnBase), f.Stored(ArcOnGenerator));
     const double cosine = std::cos(Radians(45)), s = std::sin(Radians(45));
-    h.Set(RArrowTip, X[S] - BaseRadius * cosine, Y[S] + BaseRadius * s);
-    h.Set(RLeaderBend, X[S] - (BaseRadius + 25) * cosine, Y[S] + (BaseRadius + 25) * s);
-    Path({h.At(S), h.At(RLeaderBend), MovedBy(h.At(RLeaderBend), -20, 0)});
-    DrawArrowHead(h.X(RArrowTip), h.Y(RArrowTip), -1, h.Length(9), 1, 2);
+    h.Set(RArrowTip, P[S].x - BaseRadius * cosine, P[S].y + BaseRadius * s);
+    h.Set(RLeaderBend, P[S].x - (BaseRadius + 25) * cosine, P[S].y + (BaseRadius + 25) * s);
+    h.Line(S, RLeaderBend);
+    h.Tick(RLeaderBend, 0, 0, -20, 0);
+    h.ArrowHead(h.Stored(RArrowTip), -1, 9, 1, 2);
     h.Labels(19, Times, Italic, {{RLeaderBend, -15, -18, "R"}});
     f.Labels(21, Symbol, Regular, {{BaseLeft, 27, -29, "a"}});
     Text14_10Page2();
@@ -160,33 +165,35 @@ void AngleAndRadius() {
 
 // The normal's frontal view: as long as h, its end R above S''.
 void NormalFront() {
-    NormalLength = Z[BaseLeft] - Z[S];
-    f.Set(N, IntersectLineCircle(f.Stored(S), NormalLength, {0, Z[S] - BaseRadius}, 0).b);
-    Y[N] = Y[S] + BaseRadius;
-    f.Set(TickSN, (X[S] + X[N]) / 2, (Z[S] + Z[N]) / 2);
+    NormalLength = P[BaseLeft].z - P[S].z;
+    f.Set(N, IntersectLineCircle(f.Stored(S), NormalLength, {0, P[S].z - BaseRadius}, 0).b);
+    P[N].y = P[S].y + BaseRadius;
+    f.Set(TickSN, (P[S].x + P[N].x) / 2, (P[S].z + P[N].z) / 2);
     f.Line(ThickPen(DarkBlue), S, N);
     Select(ThinPen(Black));
-    const double dx = X[S] - 55;
-    const Pt top = f.At(Pt{dx, Z[S]}), bottom = f.At(Pt{dx, Z[N]});
-    Line(top, bottom);
-    f.Line(Pt{X[S] - 60, Z[S]}, f.Stored(S));
-    f.Line(Pt{X[S] - 60, Z[N]}, f.Stored(N));
-    DrawArrowHead(top.x, top.y, 200, f.Length(9), 0, 2);
-    DrawArrowHead(bottom.x, bottom.y, 200, f.Length(9), 1, 2);
-    DrawArc(CurveBox::AboutDesign(f.Stored(S), NormalLength, NormalLength), f.XOfYOf(S, BaseLeft), f.At(N));
-    f.Line(Pt{X[S] - 6, Z[S] + 123}, Pt{X[S] + 6, Z[S] + 120});
-    Line(MovedBy(f.At(TickSN), -6, -5), MovedBy(f.At(TickSN), 6, 5));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(S), f.At(N)});
-    TurnedLabel(19, Times, Italic, 900, f.At(S), -75, -40, "R");
+    const double dx = P[S].x - 55;
+    const Pt top = {dx, P[S].z}, bottom = {dx, P[N].z};
+    f.Line(top, bottom);
+    f.Line(Pt{P[S].x - 60, P[S].z}, f.Stored(S));
+    f.Line(Pt{P[S].x - 60, P[N].z}, f.Stored(N));
+    f.ArrowHead(top, 200, 9, 0, 2);
+    f.ArrowHead(bottom, 200, 9, 1, 2);
+    f.ArcInDesignBox(f.Stored(S), NormalLength, Pt{P[S].x, P[BaseLeft].z}, f.Stored(N));
+    f.Line(Pt{P[S].x - 6, P[S].z + 123}, Pt{P[S].x + 6, P[S].z + 120});
+    f.Tick(TickSN, -6, -5, 6, 5);
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {S, N});
+    f.TurnedLabel(19, Times, Italic, 900, f.Stored(S), -75, -40, "R");
     f.Labels(19, Times, Italic, {{N, 8, -10, "N''"}});
     Text14_10Page3();
 }
 
 void NormalPlan() {
     h.Line(ThickPen(DarkBlue), S, N);
-    Line(ThinPen(DarkGreen), f.At(N), h.At(N));
+    TwoViewLink(ThinPen(DarkGreen), f, h, N);
     Select(ThinPen(DarkBlue));
-    Dots({h.At(S), f.At(N), h.At(N)});
+    h.Dots({S});
+    f.Dots({N});
+    h.Dots({N});
     h.Labels(19, Times, Italic, {{N, 8, -10, "N'"}});
 }
 
@@ -196,13 +203,13 @@ void FrontalThroughS() {
     PlanSlopeNormal = h.Slope(S, N);
     f.Set(FStart, PointAlong(f.Stored(S), -1 / FrontSlopeNormal, 50, SmallerX));
     f.Set(FEnd, PointAlong(f.Stored(S), -1 / FrontSlopeNormal, NormalLength - 15, LargerX));
-    RightAngleSign(CornersOnRoots(f.At(S), -1 / FrontSlopeNormal, FrontSlopeNormal, 13, {SmallerX, LargerX, LargerX}),
-                   f.Length(2));
+    f.RightAngleSign(
+        SignOnRoots{f.Stored(S), -1 / FrontSlopeNormal, FrontSlopeNormal, 13, {SmallerX, LargerX, LargerX}}, 2);
     f.Line(ThickPen(Red), FStart, FEnd);
-    h.Line(Pt{X[FStart] - 30, Y[S]}, Pt{X[FEnd] + 30, Y[S]});
+    h.Line(Pt{P[FStart].x - 30, P[S].y}, Pt{P[FEnd].x + 30, P[S].y});
     MarksS();
     f.Labels(19, Times, Italic, {{FEnd, -10, -55, "f''"}});
-    h.Labels(19, Times, Italic, {{Pt{X[FEnd] + 20, Y[S] - 22}, 0, 0, "f'"}});
+    h.Labels(19, Times, Italic, {{Pt{P[FEnd].x + 20, P[S].y - 22}, 0, 0, "f'"}});
     Text14_10Page4();
 }
 
@@ -210,12 +217,12 @@ void FrontalThroughS() {
 void HorizontalThroughS() {
     h.Set(HStart, PointAlong(h.Stored(S), -1 / PlanSlopeNormal, 80, SmallerX));
     h.Set(HEnd, PointAlong(h.Stored(S), -1 / PlanSlopeNormal, BaseRadius + 20, LargerX));
-    RightAngleSign(CornersOnRoots(h.At(S), -1 / PlanSlopeNormal, PlanSlopeNormal, 13, {SmallerX, LargerX, LargerX}),
-                   h.Length(2));
+    h.RightAngleSign(SignOnRoots{h.Stored(S), -1 / PlanSlopeNormal, PlanSlopeNormal, 13, {SmallerX, LargerX, LargerX}},
+                     2);
     h.Line(ThickPen(Red), HStart, HEnd);
-    f.Line(Pt{X[HStart], Z[S]}, Pt{X[HEnd] + 50, Z[S]});
+    f.Line(Pt{P[HStart].x, P[S].z}, Pt{P[HEnd].x + 50, P[S].z});
     MarksS();
-    f.Labels(19, Times, Italic, {{Pt{X[HEnd] + 40, Z[S] - 20}, 0, 0, "h''"}});
+    f.Labels(19, Times, Italic, {{Pt{P[HEnd].x + 40, P[S].z - 20}, 0, 0, "h''"}});
     h.Labels(19, Times, Italic, {{HEnd, -15, 35, "h'"}});
 }
 

@@ -8,6 +8,7 @@
 // Z; the auxiliary view's points are (X, Y).
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -148,14 +149,14 @@ enum : int { LineAStart, Two, One, LineAPlanStart, HStart, HEnd, M, OneNew, X1St
              TwoNew, SigmaStart, SigmaEnd, GammaEnd, GammaStart, K, OnGamma, OnSigma, BisectorEnd, Touch, O,
              OFoot, SigmaLeader, GammaLeader, TickHeightO, PointCount };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 
-const Drawing h(DesignUnits, X, Y);  // horizontal and auxiliary views
-const Drawing f(DesignUnits, X, Z);  // frontal view
+const View h(DesignUnits, P, Projection::Plan);   // horizontal and auxiliary views
+const View f(DesignUnits, P, Projection::Front);  // frontal view
 
 constexpr double AxisY = 215;  // the axis X of the two given views
 
-double HPrimeY(double x) { return Y[One] - (x - X[One]) / PlanSlopeA; }
+double HPrimeY(double x) { return P[One].y - (x - P[One].x) / PlanSlopeA; }
 // The foot on X1 of the link from p, and the point beyond it at distance d.
 void ToAuxiliary(int foot, int into, Pt p, double d) {
     h.Set(foot, Meet(p, -1 / PlanSlopeA, h.Stored(OneNew), PlanSlopeA));
@@ -166,39 +167,39 @@ void ToAuxiliary(int foot, int into, Pt p, double d) {
 void NameOfPlaneWithLeader(int from, double leadDy, double nameDy, const char* letter) {
     const Pt start = h.Stored(from);
     h.Path(ThinPen(Black), {start, Pt{start.x + 80, start.y + leadDy}, Pt{start.x + 105, start.y + leadDy}});
-    LabelBar(h.At(from), 85, 105, nameDy);
+    h.LabelBar(from, 85, 105, nameDy);
     h.Labels(20, Symbol, Regular, {{from, 85, nameDy, letter}});
     h.Labels(20, Times, Regular, {{from, 97, nameDy, "''"}});
 }
 
 void Given() {
     SetCaption("    14.11  Сфера,  касательная  заданной  плоскости");
-    X[LineAStart] = 100;
-    Z[LineAStart] = AxisY - 10;
-    X[Two] = X[LineAStart] + 110;
-    Y[Two] = AxisY + 10;
-    Z[Two] = Z[LineAStart] - 100;
-    X[One] = 0.7 * X[LineAStart] + 0.3 * X[Two];
-    Y[One] = AxisY + 70;
-    Z[One] = 0.7 * Z[LineAStart] + 0.3 * Z[Two];
-    X[LineAPlanStart] = -0.2 * X[Two] + 1.2 * X[One];
-    Y[LineAPlanStart] = -0.2 * Y[Two] + 1.2 * Y[One];
+    P[LineAStart].x = 100;
+    P[LineAStart].z = AxisY - 10;
+    P[Two].x = P[LineAStart].x + 110;
+    P[Two].y = AxisY + 10;
+    P[Two].z = P[LineAStart].z - 100;
+    P[One].x = 0.7 * P[LineAStart].x + 0.3 * P[Two].x;
+    P[One].y = AxisY + 70;
+    P[One].z = 0.7 * P[LineAStart].z + 0.3 * P[Two].z;
+    P[LineAPlanStart].x = -0.2 * P[Two].x + 1.2 * P[One].x;
+    P[LineAPlanStart].y = -0.2 * P[Two].y + 1.2 * P[One].y;
     PlanSlopeA = h.Slope(One, Two);
-    X[HStart] = X[LineAPlanStart] - 15;
-    Y[HStart] = HPrimeY(X[HStart]);
-    X[HEnd] = X[Two] - 50;
-    Y[HEnd] = HPrimeY(X[HEnd]);
-    X[M] = X[LineAStart] + 20;
-    Y[M] = Y[HEnd] - 5;
-    Z[M] = Z[Two] - 65;
+    P[HStart].x = P[LineAPlanStart].x - 15;
+    P[HStart].y = HPrimeY(P[HStart].x);
+    P[HEnd].x = P[Two].x - 50;
+    P[HEnd].y = HPrimeY(P[HEnd].x);
+    P[M].x = P[LineAStart].x + 20;
+    P[M].y = P[HEnd].y - 5;
+    P[M].z = P[Two].z - 65;
     Select(ThickPen(DarkBlue));
     f.Line(LineAStart, Two);
-    f.Line(Pt{X[LineAStart], Z[One]}, Pt{X[Two], Z[One]});
+    f.Line(Pt{P[LineAStart].x, P[One].z}, Pt{P[Two].x, P[One].z});
     h.Line(LineAPlanStart, Two);
     h.Line(HStart, HEnd);
     Select(ThinPen(DarkGreen));
-    Line(f.At(M), h.At(M));
-    Line(f.At(One), h.At(One));
+    TwoViewLink(f, h, M);
+    TwoViewLink(f, h, One);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     f.Dot(One);
@@ -210,7 +211,7 @@ void Given() {
     LabelFont(20, Times, Italic);
     f.Label(f.Stored(One), 20, -50, "a''");
     h.Label(h.Stored(Two), -31, -7, "a'");
-    f.Label(Pt{X[Two] - 30, Z[One] - 20}, 0, 0, "h''");
+    f.Label(Pt{P[Two].x - 30, P[One].z - 20}, 0, 0, "h''");
     h.Label(h.Stored(HEnd), 0, -25, "h'");
     f.Label(f.Stored(M), -10, -25, "M''");
     h.Label(h.Stored(M), -25, 4, "M'");
@@ -222,32 +223,32 @@ void Given() {
 
 // X1 perpendicular to h', through 1̄ on h' extended.
 void NewAxisX1() {
-    h.Set(OneNew, -2.2 * X[One] + 3.2 * X[HEnd], -2.2 * Y[One] + 3.2 * Y[HEnd]);
+    h.Set(OneNew, -2.2 * P[One].x + 3.2 * P[HEnd].x, -2.2 * P[One].y + 3.2 * P[HEnd].y);
     const Crossings x1StartAndEnd = PointsAlong(h.Stored(OneNew), PlanSlopeA, 130);
     h.Set(X1Start, x1StartAndEnd.a);
     h.Set(X1End, x1StartAndEnd.b);
     h.Line(ThinPen(DarkGreen), HEnd, OneNew);
     Select(ThinPen(Black));
-    f.Line(Pt{X[LineAStart] - 80, Z[One]}, Pt{X[LineAStart], Z[One]});
-    f.Line(Pt{X[Two], Z[One]}, Pt{X[Two] + 80, Z[One]});
+    f.Line(Pt{P[LineAStart].x - 80, P[One].z}, Pt{P[LineAStart].x, P[One].z});
+    f.Line(Pt{P[Two].x, P[One].z}, Pt{P[Two].x + 80, P[One].z});
     h.Line(X1Start, X1End);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {OneNew});
-    f.Labels(20, Times, Regular, {FreeLabel{Pt{X[LineAStart] - 70, Z[One] - 21}, 0, 0, "X"}});
+    f.Labels(20, Times, Regular, {FreeLabel{Pt{P[LineAStart].x - 70, P[One].z - 21}, 0, 0, "X"}});
     // X1's name turned along it.
-    TurnedLabel(20, Times, Regular, 400, h.At(X1Start), -10, -30, "X");
-    TurnedLabel(14, Times, Regular, 450, h.At(X1Start), 8, -28, "1");
+    h.TurnedLabel(20, Times, Regular, 400, h.Stored(X1Start), -10, -30, "X");
+    h.TurnedLabel(14, Times, Regular, 450, h.Stored(X1Start), 8, -28, "1");
     h.Labels(16, Times, Regular, {{OneNew, -3, -23, "1''"}});
-    LabelBar(h.At(OneNew), -3, 9, -23);
+    h.LabelBar(OneNew, -3, 9, -23);
     Text14_11Page2();
 }
 
 // M and 2 carried to the auxiliary view at their heights above h.
 void PointsOnNewView() {
-    ToAuxiliary(MFoot, MNew, h.Stored(M), Z[One] - Z[M]);
-    ToAuxiliary(TwoFoot, TwoNew, h.Stored(Two), Z[One] - Z[Two]);
+    ToAuxiliary(MFoot, MNew, h.Stored(M), P[One].z - P[M].z);
+    ToAuxiliary(TwoFoot, TwoNew, h.Stored(Two), P[One].z - P[Two].z);
     Select(ThinPen(DarkGreen));
     h.Line(M, MNew);
-    Line(f.At(Two), h.At(Two));
+    TwoViewLink(f, h, Two);
     h.Line(Two, TwoNew);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
@@ -257,18 +258,18 @@ void PointsOnNewView() {
     f.Labels(16, Times, Regular, {{Two, -3, -21, "2''"}});
     h.Labels(16, Times, Regular, {{Two, 6, -15, "2'"}, {TwoNew, -3, -23, "2''"}});
     h.Labels(20, Times, Italic, {{MNew, -3, 8, "M''"}});
-    LabelBar(h.At(TwoNew), -3, 9, -23);
-    LabelBar(h.At(MNew), -2, 23, 8);
+    h.LabelBar(TwoNew, -3, 9, -23);
+    h.LabelBar(MNew, -2, 23, 8);
     Text14_11Page3();
 }
 
 // Σ projecting: the line through 1̄ and 2̄.
 void PlaneSigmaEdgeOn() {
     NewSlopeSigma = h.Slope(OneNew, TwoNew);
-    X[SigmaStart] = X[OneNew] - 40;
-    Y[SigmaStart] = LineYAt(X[OneNew], Y[OneNew], NewSlopeSigma, X[SigmaStart]);
-    X[SigmaEnd] = X[TwoNew] + 20;
-    Y[SigmaEnd] = LineYAt(X[OneNew], Y[OneNew], NewSlopeSigma, X[SigmaEnd]);
+    P[SigmaStart].x = P[OneNew].x - 40;
+    P[SigmaStart].y = LineYAt(P[OneNew].x, P[OneNew].y, NewSlopeSigma, P[SigmaStart].x);
+    P[SigmaEnd].x = P[TwoNew].x + 20;
+    P[SigmaEnd].y = LineYAt(P[OneNew].x, P[OneNew].y, NewSlopeSigma, P[SigmaEnd].x);
     h.Line(ThickPen(DarkBlue), SigmaStart, SigmaEnd);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {OneNew, TwoNew});
     h.Set(SigmaLeader, Midpoint(h.Stored(SigmaStart), h.Stored(SigmaEnd)));
@@ -277,10 +278,10 @@ void PlaneSigmaEdgeOn() {
 
 // Γ, the level plane through M, parallel to X1.
 void LevelPlaneGamma() {
-    X[GammaStart] = X[MNew] - 30;
-    Y[GammaStart] = LineYAt(X[MNew], Y[MNew], PlanSlopeA, X[GammaStart]);
-    X[GammaEnd] = X[MNew] + 150;
-    Y[GammaEnd] = LineYAt(X[MNew], Y[MNew], PlanSlopeA, X[GammaEnd]);
+    P[GammaStart].x = P[MNew].x - 30;
+    P[GammaStart].y = LineYAt(P[MNew].x, P[MNew].y, PlanSlopeA, P[GammaStart].x);
+    P[GammaEnd].x = P[MNew].x + 150;
+    P[GammaEnd].y = LineYAt(P[MNew].x, P[MNew].y, PlanSlopeA, P[GammaEnd].x);
     h.Line(ThickPen(DarkBlue), GammaStart, GammaEnd);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {MNew});
     h.Set(GammaLeader, Midpoint(h.Stored(GammaEnd), h.Stored(GammaStart)));
@@ -294,7 +295,7 @@ void CrossingK() {
     h.Line(GammaEnd, K);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
     h.Labels(20, Times, Italic, {{K, 6, -8, "k''"}});
-    LabelBar(h.At(K), 8, 29, -8);
+    h.LabelBar(K, 8, 29, -8);
     Text14_11Page4();
 }
 
@@ -314,10 +315,9 @@ void CentreO() {
     SphereRadius = Distance(h.Stored(O), h.Stored(MNew));
     h.Line(ThickPen(Red), MNew, O);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {MNew, O});
-    RightAngleSign(CornersOnRoots(h.At(MNew), -1 / PlanSlopeA, PlanSlopeA, 13, {SmallerX, LargerX, LargerX}),
-                   h.Length(2));
+    h.RightAngleSign(SignOnRoots{h.Stored(MNew), -1 / PlanSlopeA, PlanSlopeA, 13, {SmallerX, LargerX, LargerX}}, 2);
     h.Labels(20, Times, Italic, {{O, -17, 10, "O''"}});
-    LabelBar(h.At(O), -16, 4, 10);
+    h.LabelBar(O, -16, 4, 10);
     Text14_11Page5();
 }
 
@@ -342,10 +342,10 @@ void SpherePlan() {
 void SphereFront() {
     h.Set(OFoot, Meet(h.Stored(O), -1 / PlanSlopeA, h.Stored(OneNew), PlanSlopeA));
     HeightO = Distance(h.Stored(OFoot), h.Stored(O));
-    Z[O] = Z[One] - HeightO;
-    const Pt o = {X[M], Z[O]};
+    P[O].z = P[One].z - HeightO;
+    const Pt o = {P[M].x, P[O].z};
     h.Set(TickHeightO, Midpoint(h.Stored(MFoot), h.Stored(O)));
-    Z[TickHeightO] = Z[One] - HeightO / 2;
+    P[TickHeightO].z = P[One].z - HeightO / 2;
     Select(ThickPen(Red));
     f.EllipseOutline(o, SphereRadius);
     Select(ThinPen(DarkBlue));
@@ -357,7 +357,7 @@ void SphereFront() {
     Select(ThinPen(Black));
     const Pt tick = h.Stored(TickHeightO);
     h.Line(Pt{tick.x - 8, tick.y}, Pt{tick.x + 8, tick.y});
-    f.Line(Pt{X[M] - 8, Z[TickHeightO] + 2}, Pt{X[M] + 8, Z[TickHeightO] - 2});
+    f.Line(Pt{P[M].x - 8, P[TickHeightO].z + 2}, Pt{P[M].x + 8, P[TickHeightO].z - 2});
     f.Labels(20, Times, Italic, {FreeLabel{o, -28, -11, "O''"}});
 }
 

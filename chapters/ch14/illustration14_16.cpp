@@ -7,11 +7,12 @@
 // Design units: X the x, Z the frontal y, Y the horizontal y; no axis.
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace cylinder_section14_16 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace cylinder_section14_16
 using namespace cylinder_section14_16;
 
@@ -107,11 +108,11 @@ MORLIN_PAGE("14.16", Page4);
 
 // ---------------------------------------------------------------- drawing
 
-const Drawing h(DesignUnits, X, Y);
-const Drawing f(DesignUnits, X, Z);
+const View h(DesignUnits, P, Projection::Plan);
+const View f(DesignUnits, P, Projection::Front);
 
-Pt BSecond() { return {275, Z[B]}; }
-Pt CSecond() { return {395, Z[C]}; }
+Pt BSecond() { return {275, P[B].z}; }
+Pt CSecond() { return {395, P[C].z}; }
 // The angle θ, drawn for 30 degrees at a point, and its letter.
 void Theta(Pt at) {
     Select(ThinPen(Black));
@@ -126,62 +127,64 @@ void Given() {
     SetCaption("    14.16  Сечение  цилиндра");
     const double u = 2;  // design units per unit of the construction
     Radius = 30 * u;
-    X[OutlineTop] = 275;
-    Z[OutlineTop] = GroundY - 180;
-    Y[OutlineTop] = GroundY + Radius + 40 * u;
-    X[OutlineBottom] = 275 + 2 * Radius;
-    Z[OutlineBottom] = GroundY;
-    X[Axis] = 275 + Radius;
-    X[A] = 145;
-    Z[A] = 20 + 50 * u;
-    Y[A] = Y[OutlineTop] - 10 * u;
-    X[LineAEnd] = 145 + 60 * u;
-    Z[LineAEnd] = Z[A] - 20 * u;
-    Y[LineAEnd] = Y[OutlineTop] + Radius;
+    P[OutlineTop].x = 275;
+    P[OutlineTop].z = GroundY - 180;
+    P[OutlineTop].y = GroundY + Radius + 40 * u;
+    P[OutlineBottom].x = 275 + 2 * Radius;
+    P[OutlineBottom].z = GroundY;
+    P[Axis].x = 275 + Radius;
+    P[A].x = 145;
+    P[A].z = 20 + 50 * u;
+    P[A].y = P[OutlineTop].y - 10 * u;
+    P[LineAEnd].x = 145 + 60 * u;
+    P[LineAEnd].z = P[A].z - 20 * u;
+    P[LineAEnd].y = P[OutlineTop].y + Radius;
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
     h.Rectangle(Pt{275, 20}, Pt{395, 200});
-    Dot(h.XOfYOf(Axis, OutlineTop), Radius);
+    h.Dot(Pt{P[Axis].x, P[OutlineTop].y}, Radius);
     f.Line(A, LineAEnd);
     h.Line(A, LineAEnd);
-    Line(ThinPen(DarkGreen), h.At(A), f.At(A));
+    TwoViewLink(ThinPen(DarkGreen), h, f, A);
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), h.At(A)});
+    f.Dots(ThinPen(DarkBlue), NoBrush, {f.Stored(A), h.Stored(A)});
     Select(DashDotPen(Black));
-    Line(h.At(Pt{335, 10}), h.At(Pt{335, 410}));
-    Line(h.At(Pt{265, 340}), h.At(Pt{405, 340}));
+    h.Line(Pt{335, 10}, Pt{335, 410});
+    h.Line(Pt{265, 340}, Pt{405, 340});
     SelectTextColour(BlackText);
-    Labels(19, Italic,
-           {LabelNear(f.At(A), 80, -53, "a''"), LabelNear(h.At(A), 80, 73, "a'"), LabelNear(f.At(A), -5, -25, "A''"),
-            LabelNear(h.At(A), -7, 8, "A'")});
+    f.Labels(19, Times, Italic,
+             {{f.Stored(A), 80, -53, "a''"},
+              {h.Stored(A), 80, 73, "a'"},
+              {f.Stored(A), -5, -25, "A''"},
+              {h.Stored(A), -7, 8, "A'"}});
     Text14_16Page1();
 }
 
 // B on the left outline generator, at 0.6 of its height.
 void PointB() {
-    Z[B] = 0.4 * 20 + 0.6 * 200;
-    Dots(ThinPen(Red), NoBrush, {h.At(BSecond())});
-    Labels(19, Italic, {LabelNear(h.At(BSecond()), 5, 3, "B''")});
+    P[B].z = 0.4 * 20 + 0.6 * 200;
+    h.Dots(ThinPen(Red), NoBrush, {BSecond()});
+    h.Labels(19, Times, Italic, {{BSecond(), 5, 3, "B''"}});
     Text14_16Page2();
 }
 
 // The section edge-on: the rise across the width 2R is R·√5/2.
 void SectionEdgeOn() {
-    Z[B] = 0.4 * 20 + 0.6 * 200;
-    Z[C] = Z[B] - Radius * std::sqrt(5.0) / 2;
-    Line(ThickPen(Red), h.At(BSecond()), h.At(CSecond()));
-    Dots(ThinPen(Red), NoBrush, {h.At(BSecond()), h.At(CSecond())});
-    Labels(19, Italic, {LabelNear(h.At(CSecond()), 5, 3, "C''")});
+    P[B].z = 0.4 * 20 + 0.6 * 200;
+    P[C].z = P[B].z - Radius * std::sqrt(5.0) / 2;
+    h.Line(ThickPen(Red), BSecond(), CSecond());
+    h.Dots(ThinPen(Red), NoBrush, {BSecond(), CSecond()});
+    h.Labels(19, Times, Italic, {{CSecond(), 5, 3, "C''"}});
     SelectTextColour(GivenBlue);
-    Labels(16, Regular, {LabelNear(h.At(Pt{345, 182}), 0, 0, "2")});
+    h.Labels(16, Times, Regular, {{Pt{345, 182}, 0, 0, "2"}});
     SelectTextColour(RedText);
-    Labels(16, Regular, {LabelNear(h.At(Pt{345, 91}), 0, 0, "3")});
+    h.Labels(16, Times, Regular, {{Pt{345, 91}, 0, 0, "3"}});
 }
 
 void AngleTheta() {
-    Line(ThinPen(Black), h.At(BSecond()), f.At(Pt{275 + 52, Z[B]}));
+    h.Line(ThinPen(Black), BSecond(), Pt{275 + 52, P[B].z});
     Theta(BSecond());
-    Dots(ThinPen(Red), NoBrush, {h.At(BSecond())});
+    h.Dots(ThinPen(Red), NoBrush, {BSecond()});
     ThetaLetter(BSecond());
 }
 
@@ -189,14 +192,14 @@ void AngleTheta() {
 void ConeAboutA() {
     Generator = Slope(BSecond(), CSecond());
     f.Set(BaseLeft, Meet(f.Stored(A), Generator, {0, 160}, 0));
-    BaseHalf = 145 - X[BaseLeft];
+    BaseHalf = 145 - P[BaseLeft].x;
     f.Set(BaseRight, 145 + BaseHalf, 160);
     Select(ThickPen(DarkBlue));
     f.Line(A, BaseLeft);
     f.Line(A, BaseRight);
     h.EllipseOutline(h.Stored(A), BaseHalf);
     f.Line(BaseLeft, BaseRight);
-    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A)});
+    f.Dots(ThinPen(DarkBlue), NoBrush, {A});
     Theta(f.Stored(BaseLeft));
     ThetaLetter(f.Stored(BaseLeft));
     Text14_16Page3();
@@ -207,36 +210,36 @@ void PointOne() {
     FrontSlopeA = f.Slope(A, LineAEnd);
     PlanSlopeA = h.Slope(A, LineAEnd);
     f.Set(One, Meet(f.Stored(A), FrontSlopeA, f.Stored(BaseLeft), 0));
-    PointAtX(h, One, A, PlanSlopeA, X[One]);
+    PointAtX(h, One, A, PlanSlopeA, P[One].x);
     Select(ThickPen(DarkBlue));
     f.Line(A, One);
     h.Line(A, One);
-    Line(ThinPen(DarkGreen), h.At(One), f.At(One));
-    Dots(ThinPen(DarkBlue), NoBrush, {f.At(One), h.At(One), f.At(A), h.At(A)}, 3);
-    Labels(16, Regular, {LabelNear(f.At(One), 0, -20, "1''"), LabelNear(h.At(One), 5, -18, "1'")});
+    TwoViewLink(ThinPen(DarkGreen), h, f, One);
+    f.Dots(ThinPen(DarkBlue), NoBrush, {f.Stored(One), h.Stored(One), f.Stored(A), h.Stored(A)}, 3);
+    f.Labels(16, Times, Regular, {{f.Stored(One), 0, -20, "1''"}, {h.Stored(One), 5, -18, "1'"}});
 }
 
 // b: through 1, tangent to the base circle at 2 (the larger-x tangent).
 void LineB() {
-    const Crossings contact = EllipseTangentsFromPoint(X[A], Y[A], BaseHalf, BaseHalf, X[One], Y[One]);
-    X[Two] = contact.a.x;
-    Y[Two] = contact.a.y;
-    Z[Two] = 160;
-    X[LineBEnd] = X[One] + 1.8 * (X[Two] - X[One]);
-    Y[LineBEnd] = Y[One] + 1.8 * (Y[Two] - Y[One]);
-    Z[LineBEnd] = 160;
+    const Crossings contact = EllipseTangentsFromPoint(P[A].x, P[A].y, BaseHalf, BaseHalf, P[One].x, P[One].y);
+    P[Two].x = contact.a.x;
+    P[Two].y = contact.a.y;
+    P[Two].z = 160;
+    P[LineBEnd].x = P[One].x + 1.8 * (P[Two].x - P[One].x);
+    P[LineBEnd].y = P[One].y + 1.8 * (P[Two].y - P[One].y);
+    P[LineBEnd].z = 160;
     Select(ThickPen(Teal));
     h.Line(One, LineBEnd);
     f.Line(One, LineBEnd);
-    Line(ThinPen(DarkGreen), h.At(Two), f.At(Two));
-    Dots(ThinPen(DarkBlue), NoBrush, {f.At(One), h.At(One)});
-    Dots(ThinPen(Teal), NoBrush, {h.At(Two), f.At(Two)});
-    Labels(16, Regular, {LabelNear(f.At(Two), 0, -20, "2''"), LabelNear(h.At(Two), 5, -18, "2'")});
+    TwoViewLink(ThinPen(DarkGreen), h, f, Two);
+    f.Dots(ThinPen(DarkBlue), NoBrush, {f.Stored(One), h.Stored(One)});
+    h.Dots(ThinPen(Teal), NoBrush, {h.Stored(Two), f.Stored(Two)});
+    f.Labels(16, Times, Regular, {{f.Stored(Two), 0, -20, "2''"}, {h.Stored(Two), 5, -18, "2'"}});
 }
 
 void Result() {
-    Labels(19, Italic,
-           {LabelNear(h.At(Pt{X[LineBEnd] - 10, 160 - 22}), 0, 0, "b''"), LabelNear(h.At(LineBEnd), -10, -23, "b'")});
+    h.Labels(19, Times, Italic,
+             {{Pt{P[LineBEnd].x - 10, 160 - 22}, 0, 0, "b''"}, {h.Stored(LineBEnd), -10, -23, "b'"}});
     Text14_16Page4();
 }
 

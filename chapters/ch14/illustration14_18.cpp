@@ -7,11 +7,12 @@
 #include "chapters/ch14/ch14_18.h"
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace cone14_18 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace cone14_18
 using namespace cone14_18;
 
@@ -31,8 +32,8 @@ double FrontSlopeA;   // a'' (SecondView)
 
 // X, Y: the horizontal view; X, Z: the frontal view.
 
-const Drawing h(DesignUnits, X, Y);
-const Drawing f(DesignUnits, X, Z);
+const View h(DesignUnits, P, Projection::Plan);
+const View f(DesignUnits, P, Projection::Front);
 
 constexpr Pen DarkBlueLinePen = ThickPen(DarkBlue);  // the lines of the cone
 constexpr Pen OutlinePen = ThickPen(Teal);           // the sphere's outlines
@@ -89,7 +90,7 @@ MORLIN_PAGE("14.18", Page2);
 
 // A point on the circle of radius r about entry c of a view, at angle a
 // (degrees, a positive sine pointing down the screen).
-Pt AtAngle(const Drawing& v, int c, double r, double a) {
+Pt AtAngle(const View& v, int c, double r, double a) {
     const double t = Radians(a);
     return {v.Stored(c).x + r * std::cos(t), v.Stored(c).y + r * std::sin(t)};
 }
@@ -97,42 +98,43 @@ Pt AtAngle(const Drawing& v, int c, double r, double a) {
 // The radius leader from the circle at the angle a (degrees) with its arrow
 // head on the circle, its shelf 20 units long, and the circle itself; the
 // leader's ends go to entries near and far of the view.
-void RadiusAndOutline(const Drawing& v, int near, int far, double a) {
+void RadiusAndOutline(const View& v, int near, int far, double a) {
     v.Set(near, AtAngle(v, O, R, a));
     v.Set(far, AtAngle(v, O, LeaderLength, a));
-    const Pt shelf = h.At(Pt{v.Stored(far).x + 20, v.Stored(far).y});
-    Path(ThinPen(Black), {v.At(near), v.At(far), shelf});
+    const Pt shelf = {v.Stored(far).x + 20, v.Stored(far).y};
+    v.Path(ThinPen(Black), {v.Stored(near), v.Stored(far), shelf});
     Select(ColorBrush(Black));
-    DrawArrowHead(v.X(near), v.Y(near), std::tan(Radians(a)), h.Length(9), 1, 2);
+    v.ArrowHead(v.Stored(near), std::tan(Radians(a)), 9, 1, 2);
     Select(OutlinePen);
     v.EllipseOutline(v.Stored(O), R);
 }
 
 // The dash-dot centre line through the centre of a view: half-length R + 5
 // to either side, taken across.
-void CentreLineThrough(const Drawing& v) {
-    Line(CentreLine, MovedBy(v.At(O), -(R + 5), 0), MovedBy(v.At(O), R + 5, 0));
+void CentreLineThrough(const View& v) {
+    Select(CentreLine);
+    v.Tick(O, -(R + 5), 0, R + 5, 0);
 }
 
 void Given() {
     SetCaption("    14.18   Построить  конус  по  образующим");
     const double u = 2.5;  // design units per unit of the construction
-    X[K] = 40;
-    Z[K] = GroundY;
-    Y[K] = GroundY + 120 * u;
-    X[BEnd] = X[K] + 150 * u;
-    X[CEnd] = X[BEnd] - 35 * u;
-    Y[CEnd] = Y[K] - 25 * u;
-    X[AEnd] = X[BEnd] - 20 * u;
-    Y[AEnd] = Y[K] - 105 * u;
-    Line(DarkBlueLinePen, f.At(K), f.XOfYOf(BEnd, K));  // b''
-    h.Line(K, CEnd);                                    // c'
-    h.Line(K, AEnd);                                    // a'
-    Line(ThinLink, f.At(K), h.At(K));
+    P[K].x = 40;
+    P[K].z = GroundY;
+    P[K].y = GroundY + 120 * u;
+    P[BEnd].x = P[K].x + 150 * u;
+    P[CEnd].x = P[BEnd].x - 35 * u;
+    P[CEnd].y = P[K].y - 25 * u;
+    P[AEnd].x = P[BEnd].x - 20 * u;
+    P[AEnd].y = P[K].y - 105 * u;
+    f.Line(DarkBlueLinePen, f.Stored(K), Pt{P[BEnd].x, P[K].z});  // b''
+    h.Line(K, CEnd);                                              // c'
+    h.Line(K, AEnd);                                              // a'
+    TwoViewLink(ThinLink, f, h, K);
     f.Dots(PointPen, ColorBrush(White), {K});
     h.Dots({K});
     SelectTextColour(BlackText);
-    f.Labels(22, Times, Italic, {{Pt{X[BEnd], Z[K]}, -20, -22, "b''"}});
+    f.Labels(22, Times, Italic, {{Pt{P[BEnd].x, P[K].z}, -20, -22, "b''"}});
     h.Labels(22, Times, Italic, {{CEnd, -20, 5, "c'"}, {AEnd, -25, -13, "a'"}});
     Text14_18Page1();
 }
@@ -140,24 +142,22 @@ void Given() {
 void PointsOneTwo() {
     PlanSlopeC = h.Slope(K, CEnd);
     PlanSlopeA = h.Slope(K, AEnd);
-    h.Set(One, PointAlong({X[K], Y[K]}, PlanSlopeC, 220, LargerX));
-    h.Set(Two, PointAlong({X[K], Y[K]}, PlanSlopeA, 220, LargerX));
-    h.Set(TickKOne, (X[K] + X[One]) / 2, (Y[K] + Y[One]) / 2);
-    h.Set(TickKTwo, (X[K] + X[Two]) / 2, (Y[K] + Y[Two]) / 2);
+    h.Set(One, PointAlong({P[K].x, P[K].y}, PlanSlopeC, 220, LargerX));
+    h.Set(Two, PointAlong({P[K].x, P[K].y}, PlanSlopeA, 220, LargerX));
+    h.Set(TickKOne, (P[K].x + P[One].x) / 2, (P[K].y + P[One].y) / 2);
+    h.Set(TickKTwo, (P[K].x + P[Two].x) / 2, (P[K].y + P[Two].y) / 2);
     h.Dots(PointPen, ColorBrush(White), {One, Two});
     Select(TickPen);
-    Tick(h.At(TickKOne), -8, -4, 8, 4);
-    Tick(h.At(TickKTwo), -8, -4, 8, 4);
+    h.Tick(TickKOne, -8, -4, 8, 4);
+    h.Tick(TickKTwo, -8, -4, 8, 4);
     h.Labels(16, Times, Regular, {{One, -2, 5, "1'"}, {Two, -20, -12, "2'"}});
     Text14_18Page2();
 }
 
 void CentrePlan() {
     h.Meet(O, One, -1 / PlanSlopeC, Two, -1 / PlanSlopeA);  // O'
-    RightAngleSign(CornersIntoTable(h, One, {PlanSlopeC, SmallerX}, {-1 / PlanSlopeC, SmallerX}, SignAtOne, 11),
-                   h.Length(2));
-    RightAngleSign(CornersIntoTable(h, Two, {PlanSlopeA, SmallerX}, {-1 / PlanSlopeA, LargerX}, SignAtTwo, 11),
-                   h.Length(2));
+    h.RightAngleSign(CornersIntoTable(h, One, {PlanSlopeC, SmallerX}, {-1 / PlanSlopeC, SmallerX}, SignAtOne, 11), 2);
+    h.RightAngleSign(CornersIntoTable(h, Two, {PlanSlopeA, SmallerX}, {-1 / PlanSlopeA, LargerX}, SignAtTwo, 11), 2);
     h.Line(ThinPen(Red), One, O);
     h.Line(Two, O);
     h.Dots(ThinPen(Red), ColorBrush(White), {O});
@@ -166,7 +166,7 @@ void CentrePlan() {
 
 void PlanOfB() {
     PlanSlopeB = h.Slope(K, O);
-    PointAtX(h, BEnd, K, PlanSlopeB, X[BEnd]);
+    PointAtX(h, BEnd, K, PlanSlopeB, P[BEnd].x);
     h.Line(DarkBlueLinePen, K, BEnd);  // b'
     h.Dots(PointPen, ColorBrush(White), {K});
     h.Dots(ThinPen(Red), ColorBrush(White), {O});
@@ -174,38 +174,42 @@ void PlanOfB() {
 }
 
 void RadiusPlan() {
-    R = std::hypot(X[O] - X[One], Y[O] - Y[One]);  // R
+    R = std::hypot(P[O].x - P[One].x, P[O].y - P[One].y);  // R
     LeaderLength = R + 35;
     RadiusAndOutline(h, RPlanArrowTip, RPlanLeaderEnd, 18);
     h.Dots(PointPen, ColorBrush(White), {One, Two});
-    LabelsIn(RedText, 19, Times, Italic, {{h.X(O), h.Y(O), -20, 8, "O'"}});
+    SelectTextColour(RedText);
+    h.Labels(19, Times, Italic, {{O, -20, 8, "O'"}});
     SelectTextColour(BlackText);
     h.Labels(19, Times, Italic, {{RPlanLeaderEnd, 5, -20, "R"}});
 }
 
 void CentreFront() {
-    Z[O] = Z[K] - R;  // O''
-    Line(ThinLink, h.At(O), f.At(O));
+    P[O].z = P[K].z - R;  // O''
+    TwoViewLink(ThinLink, h, f, O);
     h.Dots(ThinPen(Red), ColorBrush(White), {O});
     f.Dots({O});
-    const Pt p3 = f.XOfYOf(O, K);  // 3'', where b'' touches the outline
-    Dots(PointPen, ColorBrush(White), {p3});
-    LabelsIn(RedText, 19, Times, Italic, {{f.X(O), f.Y(O), -22, 5, "O''"}});
+    const Pt p3 = {P[O].x, P[K].z};  // 3'', where b'' touches the outline
+    f.Dots(PointPen, ColorBrush(White), {p3});
+    SelectTextColour(RedText);
+    f.Labels(19, Times, Italic, {{O, -22, 5, "O''"}});
     SelectTextColour(BlackText);
-    Labels(16, Times, Regular, {{p3.x, p3.y, -17, 4, "3''"}});
+    f.Labels(16, Times, Regular, {{p3, -17, 4, "3''"}});
 }
 
 void RadiusFront() {
     RadiusAndOutline(f, RFrontArrowTip, RFrontLeaderEnd, 25);
-    Dots(PointPen, ColorBrush(White), {f.XOfYOf(O, K)});
+    f.Dots(PointPen, ColorBrush(White), {Pt{P[O].x, P[K].z}});
     f.Labels(19, Times, Italic, {{RFrontLeaderEnd, 5, -20, "R"}});
 }
 
 void GeneratorDFront() {
-    f.Set(Four, EllipseTangentsFromPoint(X[O], Z[O], R, R, X[K], Z[K]).b);  // 4'': the tangent point with the smaller x
-    X[DEnd] = 2 * X[Four] - X[K];
-    Z[DEnd] = 2 * Z[Four] - Z[K];
-    Y[DEnd] = 2 * Y[O] - Y[K];
+    f.Set(
+        Four,
+        EllipseTangentsFromPoint(P[O].x, P[O].z, R, R, P[K].x, P[K].z).b);  // 4'': the tangent point with the smaller x
+    P[DEnd].x = 2 * P[Four].x - P[K].x;
+    P[DEnd].z = 2 * P[Four].z - P[K].z;
+    P[DEnd].y = 2 * P[O].y - P[K].y;
     f.Line(DarkBlueLinePen, K, DEnd);  // d''
     f.Dots(PointPen, ColorBrush(White), {K, Four});
     f.Labels(22, Times, Italic, {{DEnd, -20, 10, "d''"}});
@@ -215,35 +219,35 @@ void GeneratorDFront() {
 }
 
 void PointFourPlan() {
-    const Pt p4 = h.XOfYOf(Four, O);  // 4'
-    Line(ThinLink, f.At(Four), p4);
+    const Pt p4 = {P[Four].x, P[O].y};  // 4'
+    f.Line(ThinLink, f.Stored(Four), p4);
     CentreLineThrough(h);
-    Dots(PointPen, ColorBrush(White), {p4, f.At(Four)});
+    f.Dots(PointPen, ColorBrush(White), {p4, f.Stored(Four)});
     h.Dots(ThinPen(Red), ColorBrush(White), {O});
-    Labels(16, Times, Regular, {{p4.x, p4.y, -14, -20, "4'"}});
+    h.Labels(16, Times, Regular, {{p4, -14, -20, "4'"}});
 }
 
 void GeneratorDPlan() {
     h.Line(DarkBlueLinePen, K, DEnd);  // d'
     h.Dots(PointPen, ColorBrush(White), {K});
-    Dots({h.XOfYOf(Four, O)});
+    h.Dots({Pt{P[Four].x, P[O].y}});
     h.Labels(22, Times, Italic, {{DEnd, -20, -15, "d'"}});
 }
 
 // c'' (a'') through K'' and 1'' (2''), which lie on the horizontal great
 // circle through O''; its far end at the x of the given end of c' (a').
 void SecondView(int end, int touch, double& slope, const char* line, const PointLabel& point) {
-    const Pt t = f.XOfYOf(touch, O);
-    slope = (Z[O] - Z[K]) / (X[touch] - X[K]);
-    PointAtX(f, end, K, slope, X[end]);
+    const Pt t = {P[touch].x, P[O].z};
+    slope = (P[O].z - P[K].z) / (P[touch].x - P[K].x);
+    PointAtX(f, end, K, slope, P[end].x);
     f.Line(DarkBlueLinePen, K, end);
     if (end == CEnd) CentreLineThrough(f);
-    Line(ThinLink, h.At(touch), t);
+    h.Line(ThinLink, h.Stored(touch), t);
     h.Dots(PointPen, ColorBrush(White), {touch});
-    Dots({t});
+    f.Dots({t});
     f.Dots({K});
     f.Labels(22, Times, Italic, {{end, 5, -15, line}});
-    Labels(16, Times, Regular, {LabelNear(t, point.dx, point.dy, point.text)});
+    f.Labels(16, Times, Regular, {{t, point.dx, point.dy, point.text}});
 }
 
 void FrontOfC() { SecondView(CEnd, One, FrontSlopeC, "c''", {6, 3, "1''"}); }

@@ -9,11 +9,12 @@
 // free points on the bases' centre line.
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace oblique_cylinder14_2 {
-CheckedArray<double, PointCount> X{}, Y{};
+PointTable<PointCount> P;
 }  // namespace oblique_cylinder14_2
 using namespace oblique_cylinder14_2;
 
@@ -83,7 +84,7 @@ const PageDescription Page2 = {.height = Body2,
 MORLIN_PAGE("14.2", Page2);
 
 // ---------------------------------------------------------------- drawing
-const Drawing d(DesignUnits, X, Y);  // the frontal view's points; the plan's are free points
+const View d(DesignUnits, P, Projection::Plan);  // the frontal view's points; the plan's are free points
 
 Pt APrime() { return {AX, PlanCentreY}; }
 Pt ASecond() { return {AX, AFrontY}; }
@@ -102,12 +103,12 @@ void Given() {
     SetCaption("    14.2  Сфера,  пересекающая  цилиндр  по  окружности");
     d.Set(BaseLeft, LowerBaseX - BaseRadius, BaseY);
     d.Set(BaseRight, LowerBaseX + BaseRadius, BaseY);
-    d.Set(TopLeft, X[BaseLeft] + BaseShift, BaseY - 230);
-    d.Set(TopRight, X[BaseRight] + BaseShift, BaseY - 230);
+    d.Set(TopLeft, P[BaseLeft].x + BaseShift, BaseY - 230);
+    d.Set(TopRight, P[BaseRight].x + BaseShift, BaseY - 230);
     AxisSlope = d.Slope(BaseLeft, TopLeft);
-    AFrontY = (AX - X[BaseRight]) * AxisSlope + Y[BaseRight];
-    Y[AxisTop] = BaseY - 255;
-    X[AxisTop] = (Y[AxisTop] - BaseY) / AxisSlope + LowerBaseX;
+    AFrontY = (AX - P[BaseRight].x) * AxisSlope + P[BaseRight].y;
+    P[AxisTop].y = BaseY - 255;
+    P[AxisTop].x = (P[AxisTop].y - BaseY) / AxisSlope + LowerBaseX;
 
     d.ProjectionAxis(BaseY, 350);
     d.Line(EmeraldPen, ASecond(), APrime());
@@ -125,7 +126,7 @@ void Given() {
     d.Arc(lowerBase, BaseRadius, BaseRadius, lowerBottom, lowerTop);
     Select(DashDotPen(Black));
     d.Line(Pt{LowerBaseX, BaseY}, d.Stored(AxisTop));
-    d.Line(Pt{X[BaseLeft] - 12, PlanCentreY}, Pt{X[TopRight] + 15, PlanCentreY});
+    d.Line(Pt{P[BaseLeft].x - 12, PlanCentreY}, Pt{P[TopRight].x + 15, PlanCentreY});
     d.Line(Pt{LowerBaseX, PlanTop - 10}, Pt{LowerBaseX, PlanBottom + 10});
     d.Line(Pt{UpperBaseX, PlanTop - 10}, Pt{UpperBaseX, PlanBottom + 10});
     d.Dots(ThinPen(Red), ColorBrush(Red), {OPrime()});
@@ -151,21 +152,21 @@ void SectionM1() {
 // The perpendicular from A'' to the left generator, its foot N.
 void FootN() {
     d.Set(N, Meet(ASecond(), -1 / AxisSlope, d.Stored(BaseLeft), AxisSlope));
-    RightAngleSign(CornersOnRoots(d.At(N), AxisSlope, -1 / AxisSlope, 13, {LargerX, LargerX, LargerX}), d.Length(2));
+    d.RightAngleSign(SignOnRoots{d.Stored(N), AxisSlope, -1 / AxisSlope, 13, {LargerX, LargerX, LargerX}}, 2);
     d.Line(ThickPen(Teal), ASecond(), d.Stored(N));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {ASecond()});
 }
 
 // m2: the left end of m1'' reflected through N, and its centre.
 void SectionM2() {
-    d.Set(M2End, 2 * X[N] - ESecond().x, 2 * Y[N] - AFrontY);
+    d.Set(M2End, 2 * P[N].x - ESecond().x, 2 * P[N].y - AFrontY);
     d.Set(M2Centre, Midpoint(ASecond(), d.Stored(M2End)));
     FrontSlopeM2 = Slope(ASecond(), d.Stored(M2End));
     d.Line(ThickPen(Red), ASecond(), d.Stored(M2End));
     // m2' a unit right of its centre's link line.
-    d.EllipseOutline(Pt{X[M2Centre] + 1, PlanCentreY}, (AX - X[M2End]) / 2, BaseRadius);
+    d.EllipseOutline(Pt{P[M2Centre].x + 1, PlanCentreY}, (AX - P[M2End].x) / 2, BaseRadius);
     MarksA(true);
-    const Pt m2Plan = {X[M2Centre], PlanBottom};
+    const Pt m2Plan = {P[M2Centre].x, PlanBottom};
     d.Labels(21, Times, Italic, {{M2End, 10, 2, "m''"}});
     d.Labels(21, Times, Italic, {FreeLabel{m2Plan, 12, -25, "m'"}});
     d.Labels(14, Times, Regular, {{M2End, 24, 13, "2"}});
@@ -180,13 +181,13 @@ void CentreOfM2() { d.Dots(ThinPen(Red), ColorBrush(White), {M2Centre}); }
 // O'': where the perpendicular to m2'' through its centre meets the link
 // line of O'.
 void CentreO() {
-    d.Set(OFront, OX, Y[M2Centre] - (OX - X[M2Centre]) / FrontSlopeM2);
+    d.Set(OFront, OX, P[M2Centre].y - (OX - P[M2Centre].x) / FrontSlopeM2);
     d.Line(EmeraldPen, OPrime(), d.Stored(OFront));
     d.Line(ThickPen(Olive), M2Centre, OFront);
     d.Dots(ThinPen(Red), ColorBrush(White), {M2Centre});
     d.Dots(ThinPen(Red), ColorBrush(Red), {d.Stored(OFront), OPrime()});
-    RightAngleSign(CornersOnRoots(d.At(M2Centre), -1 / FrontSlopeM2, FrontSlopeM2, 13, {LargerX, LargerX, LargerX}),
-                   d.Length(2));
+    d.RightAngleSign(SignOnRoots{d.Stored(M2Centre), -1 / FrontSlopeM2, FrontSlopeM2, 13, {LargerX, LargerX, LargerX}},
+                     2);
     d.Labels(21, Times, Italic, {{OFront, 5, 0, "O''"}});
 }
 

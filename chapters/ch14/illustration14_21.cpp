@@ -7,9 +7,10 @@
 #include "chapters/ch14/ch14_18.h"
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace meeting_point14_21 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace meeting_point14_21
 using namespace meeting_point14_21;
 
@@ -30,8 +31,8 @@ double FrontSlopeS1;      // s1'' = A''C''
 
 constexpr Pen OliveLevelPen = ThickPen(Olive);  // h
 
-const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view
-const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
+const View h(DesignUnits, P, Projection::Plan);   // X, Y: the horizontal view
+const View f(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
 
 // clang-format off
 const SetLine Page1Runs[] = {
@@ -131,8 +132,8 @@ MORLIN_PAGE("14.21", Page5);
 
 // The path letter with its index digit 10 right of and 12 below it.
 void PathName(Pt p, double dx, double dy, const char* letter, const char* index) {
-    Labels(25, Times, Italic, {{p.x, p.y, dx, dy, letter}});
-    Labels(14, Times, Regular, {{p.x, p.y, dx + 10, dy + 12, index}});
+    h.Labels(25, Times, Italic, {{p, dx, dy, letter}});
+    h.Labels(14, Times, Regular, {{p, dx + 10, dy + 12, index}});
 }
 
 void RedMidpoints() {
@@ -147,7 +148,7 @@ struct PlaceBetween {
     int p, q;
     double t;
 };
-void ArrowHeadOnLine(const Drawing& v, PlaceBetween at, double k, bool tipA, int into) {
+void ArrowHeadOnLine(const View& v, PlaceBetween at, double k, bool tipA, int into) {
     const int s = at.p, c = at.q;
     const double t = at.t;
     v.Set(into, v.Stored(s).x + t * (v.Stored(c).x - v.Stored(s).x),
@@ -161,18 +162,18 @@ void ArrowHeadOnLine(const Drawing& v, PlaceBetween at, double k, bool tipA, int
 void Given() {
     SetCaption("    14.21  Подвижные  точки");
     const double q = 1.75;  // design units per unit of the construction
-    X[A] = LeftX;
-    Y[A] = GroundY;
-    Z[A] = GroundY - 40 * q;
-    X[B] = X[A] + 140 * q;
-    Y[B] = Y[A] + 55 * q;
-    Z[B] = Y[B] - 240 * q;
-    X[S1PlanEnd] = X[A] + 100 * q;
-    Y[S1PlanEnd] = Y[A] - 45 * q;
-    X[S2FrontEnd] = X[B] - 140 * q;
-    Z[S2FrontEnd] = Z[B] + 20 * q;
-    Line(ThickLinkPen, h.At(A), f.At(A));
-    Line(h.At(B), f.At(B));
+    P[A].x = LeftX;
+    P[A].y = GroundY;
+    P[A].z = GroundY - 40 * q;
+    P[B].x = P[A].x + 140 * q;
+    P[B].y = P[A].y + 55 * q;
+    P[B].z = P[B].y - 240 * q;
+    P[S1PlanEnd].x = P[A].x + 100 * q;
+    P[S1PlanEnd].y = P[A].y - 45 * q;
+    P[S2FrontEnd].x = P[B].x - 140 * q;
+    P[S2FrontEnd].z = P[B].z + 20 * q;
+    TwoViewLink(ThickLinkPen, h, f, A);
+    TwoViewLink(h, f, B);
     h.Line(GivenPen, A, S1PlanEnd);  // s1'
     f.Line(B, S2FrontEnd);           // s2''
     h.Dots(PointPen, ColorBrush(White), {A, B});
@@ -180,8 +181,8 @@ void Given() {
     SelectTextColour(BlackText);
     h.Labels(20, Times, Italic, {{B, 8, -10, "B'"}, {A, -7, 4, "A'"}});
     f.Labels(20, Times, Italic, {{B, -2, -26, "B''"}, {A, -25, 0, "A''"}});
-    PathName(h.At(A), 90, -75, "s'", "1");
-    PathName(f.At(B), -120, -14, "s''", "2");
+    PathName(h.Stored(A), 90, -75, "s'", "1");
+    PathName(f.Stored(B), -120, -14, "s''", "2");
     Text14_21Page1();
 }
 
@@ -194,9 +195,9 @@ void Idea() {
 }
 
 void MidpointM() {
-    X[M] = (X[A] + X[B]) / 2;
-    Y[M] = (Y[A] + Y[B]) / 2;
-    Z[M] = (Z[A] + Z[B]) / 2;
+    P[M].x = (P[A].x + P[B].x) / 2;
+    P[M].y = (P[A].y + P[B].y) / 2;
+    P[M].z = (P[A].z + P[B].z) / 2;
     RedMidpoints();
     SelectTextColour(BlackText);
     h.Labels(20, Times, Italic, {{M, -14, 5, "M'"}});
@@ -206,13 +207,13 @@ void MidpointM() {
 
 void FrontalThroughM() {
     FrontSlopeAB = f.Slope(A, B);
-    h.Set(FPlanEnd, X[M] + 100, Y[M]);
+    h.Set(FPlanEnd, P[M].x + 100, P[M].y);
     PointAlong(f, FFrontEnd, M, -1 / FrontSlopeAB, 100, LargerX);
     h.Line(TealFrontalPen, M, FPlanEnd);
     f.Line(M, FFrontEnd);
     RedMidpoints();
-    RightAngleSign(CornersIntoTable(f, M, {-1 / FrontSlopeAB, LargerX}, {FrontSlopeAB, SmallerX}, SignAtMFront, 13),
-                   h.Length(2));
+    f.RightAngleSign(CornersIntoTable(f, M, {-1 / FrontSlopeAB, LargerX}, {FrontSlopeAB, SmallerX}, SignAtMFront, 13),
+                     2);
     SelectTextColour(BlackText);
     h.Labels(20, Times, Italic, {{FPlanEnd, -4, -25, "f'"}});
     f.Labels(20, Times, Italic, {{FFrontEnd, 8, -6, "f''"}});
@@ -221,56 +222,56 @@ void FrontalThroughM() {
 
 void HorizontalThroughM() {
     PlanSlopeAB = h.Slope(A, B);
-    f.Set(HFrontEnd, X[M] + 100, Z[M]);
+    f.Set(HFrontEnd, P[M].x + 100, P[M].z);
     PointAlong(h, HPlanEnd, M, -1 / PlanSlopeAB, 100, LargerX);
     f.Line(OliveLevelPen, M, HFrontEnd);
     h.Line(M, HPlanEnd);
     RedMidpoints();
-    RightAngleSign(CornersIntoTable(h, M, {-1 / PlanSlopeAB, LargerX}, {PlanSlopeAB, SmallerX}, SignAtMPlan, 13),
-                   h.Length(2));
+    h.RightAngleSign(CornersIntoTable(h, M, {-1 / PlanSlopeAB, LargerX}, {PlanSlopeAB, SmallerX}, SignAtMPlan, 13), 2);
     SelectTextColour(BlackText);
     f.Labels(20, Times, Italic, {{HFrontEnd, -4, -22, "h''"}});
     h.Labels(20, Times, Italic, {{HPlanEnd, 8, -6, "h'"}});
 }
 
-Pt TwoPlan() { return h.XOfYOf(Two, M); }
+Pt TwoPlan() { return {P[Two].x, P[M].y}; }
+Pt OneFront() { return {P[One].x, P[M].z}; }
 
 void PointsOneTwoPlan() {
     PlanSlopeS1 = h.Slope(A, S1PlanEnd);
     h.Meet(One, A, PlanSlopeS1, M, -1 / PlanSlopeAB);  // 1'
-    X[Two] = X[A] + (Y[M] - Y[A]) / PlanSlopeS1;
+    P[Two].x = P[A].x + (P[M].y - P[A].y) / PlanSlopeS1;
     h.Line(OliveLevelPen, M, One);
-    Line(TealFrontalPen, h.At(M), TwoPlan());
-    Line(GivenPen, TwoPlan(), h.At(One));
+    h.Line(TealFrontalPen, h.Stored(M), TwoPlan());
+    h.Line(GivenPen, TwoPlan(), h.Stored(One));
     h.Dots(PointPen, ColorBrush(White), {A});
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(One), h.At(M), TwoPlan()});
+    h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(One), h.Stored(M), TwoPlan()});
     SelectTextColour(BlackText);
     h.Labels(16, Times, Regular, {{One, 8, -10, "1'"}});
-    Labels(16, Times, Regular, {{TwoPlan().x, TwoPlan().y, -5, 4, "2'"}});
+    h.Labels(16, Times, Regular, {{TwoPlan(), -5, 4, "2'"}});
     Text14_21Page5();
 }
 
 void PointOneFront() {
-    Line(ThickLinkPen, h.At(One), f.XOfYOf(One, M));
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(One), f.XOfYOf(One, M)});
+    h.Line(ThickLinkPen, h.Stored(One), OneFront());
+    h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(One), OneFront()});
     SelectTextColour(BlackText);
-    Labels(16, Times, Regular, {{f.XOfYOf(One, M).x, f.XOfYOf(One, M).y, 7, 3, "1''"}});
+    f.Labels(16, Times, Regular, {{OneFront(), 7, 3, "1''"}});
 }
 
 void PointTwoFront() {
-    Z[Two] = Z[M] - (X[Two] - X[M]) / FrontSlopeAB;
-    Line(ThickLinkPen, TwoPlan(), f.XOfYOf(Two, Two));
-    Line(TealFrontalPen, f.At(M), f.XOfYOf(Two, Two));
-    Dots(ThinPen(Red), ColorBrush(Red), {f.XOfYOf(Two, Two), f.At(M), TwoPlan()});
+    P[Two].z = P[M].z - (P[Two].x - P[M].x) / FrontSlopeAB;
+    h.Line(ThickLinkPen, TwoPlan(), f.Stored(Two));
+    f.Line(TealFrontalPen, M, Two);
+    f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(Two), f.Stored(M), TwoPlan()});
     SelectTextColour(BlackText);
-    Labels(16, Times, Regular, {{f.XOfYOf(Two, Two).x, f.XOfYOf(Two, Two).y, -18, -10, "2''"}});
+    f.Labels(16, Times, Regular, {{Two, -18, -10, "2''"}});
 }
 
-void LineOneTwoFront() { Line(ThickPen(Red), f.XOfYOf(Two, Two), f.XOfYOf(One, M)); }
+void LineOneTwoFront() { f.Line(ThickPen(Red), f.Stored(Two), OneFront()); }
 
 void FrontOfC() {
-    FrontSlopeOneTwo = (Z[Two] - Z[M]) / (X[Two] - X[One]);
-    FrontSlopeS2 = (Z[S2FrontEnd] - Z[B]) / (X[S2FrontEnd] - X[B]);
+    FrontSlopeOneTwo = (P[Two].z - P[M].z) / (P[Two].x - P[One].x);
+    FrontSlopeS2 = (P[S2FrontEnd].z - P[B].z) / (P[S2FrontEnd].x - P[B].x);
     f.Meet(C, Two, FrontSlopeOneTwo, B, FrontSlopeS2);  // C''
     f.Dots(PointPen, ColorBrush(White), {C});
     SelectTextColour(BlackText);
@@ -278,8 +279,8 @@ void FrontOfC() {
 }
 
 void PlanOfC() {
-    Y[C] = Y[A] + (X[C] - X[A]) * PlanSlopeS1;  // C'
-    Line(ThickLinkPen, f.At(C), h.At(C));
+    P[C].y = P[A].y + (P[C].x - P[A].x) * PlanSlopeS1;  // C'
+    TwoViewLink(ThickLinkPen, f, h, C);
     Select(PointPen);
     f.Dots({C});
     h.Dots({C});
@@ -304,8 +305,8 @@ void Triangle() {
     ArrowHeadOnLine(f, {A, C, 0.45}, FrontSlopeS1, false, ArrowS1Front);
     ArrowHeadOnLine(f, {B, C, 0.35}, FrontSlopeS2, true, ArrowS2Front);
     SelectTextColour(BlackText);
-    PathName(f.At(A), -14, -75, "s''", "1");
-    PathName(h.At(ArrowS2Plan + 3), -15, -34, "s'", "2");
+    PathName(f.Stored(A), -14, -75, "s''", "1");
+    PathName(h.Stored(ArrowS2Plan + 3), -15, -34, "s'", "2");
 }
 
 const StepRoutine Steps[] = {Given,

@@ -6,11 +6,12 @@
 #include "chapters/ch14/ch14_18.h"
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace equilateral_bisector14_22 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace equilateral_bisector14_22
 using namespace equilateral_bisector14_22;
 
@@ -27,8 +28,8 @@ double FrontSlopeN;   // n''
 double FrontSlopeAB;  // A''B''
 
 
-const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view
-const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
+const View h(DesignUnits, P, Projection::Plan);   // X, Y: the horizontal view
+const View f(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
 
 constexpr Pen FirstLink = EmeraldPen;
 constexpr Pen ThickArcPen = ThickPen(Olive);  // the arc R and B''K
@@ -121,38 +122,38 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .setLines = Page4Runs};
 MORLIN_PAGE("14.22", Page4);
 
-// "y   - y" with the indices B and A, at a device point plus an offset.
+// "y   - y" with the indices B and A, at a point plus a design offset.
 void DepthLabel(Pt p, double dx, double dy) {
-    Labels(20, Times, Italic, {{p.x, p.y, dx, dy, "y   - y"}});
-    Labels(15, Times, Italic, {{p.x, p.y, dx + 8, dy + 10, "B"}, {p.x, p.y, dx + 38, dy + 10, "A"}});
+    h.Labels(20, Times, Italic, {{p, dx, dy, "y   - y"}});
+    h.Labels(15, Times, Italic, {{p, dx + 8, dy + 10, "B"}, {p, dx + 38, dy + 10, "A"}});
 }
 
-Pt DepthEnd() { return h.XOfYOf(A, M); }
+Pt DepthEnd() { return Pt{P[A].x, P[M].y}; }
 
 void TicksOnFront() {
     Select(TickPen);
-    Tick(f.At(TickBM), -6, 6, 6, -6);
-    Tick(f.At(TickMC), -6, 6, 6, -6);
+    f.Tick(TickBM, -6, 6, 6, -6);
+    f.Tick(TickMC, -6, 6, 6, -6);
 }
 
-void NLabel() { h.Labels(22, Times, Italic, {{Pt{X[NEnd] - 40, Y[M] - 30}, 0, 0, "n'"}}); }
+void NLabel() { h.Labels(22, Times, Italic, {{Pt{P[NEnd].x - 40, P[M].y - 30}, 0, 0, "n'"}}); }
 
 void Given() {
     SetCaption("    14.22  Равносторонний  треугольник");
     const double q = 1.4;  // design units per unit of the construction
-    X[A] = LeftX;
-    Y[A] = GroundY;
-    Z[A] = GroundY - 100 * q;
-    X[B] = LeftX + 130 * q;
-    Z[B] = GroundY - 180 * q;
-    X[NEnd] = LeftX + 50 * q;
-    Z[NEnd] = GroundY - 230 * q;
+    P[A].x = LeftX;
+    P[A].y = GroundY;
+    P[A].z = GroundY - 100 * q;
+    P[B].x = LeftX + 130 * q;
+    P[B].z = GroundY - 180 * q;
+    P[NEnd].x = LeftX + 50 * q;
+    P[NEnd].z = GroundY - 230 * q;
     f.Line(SidePen, A, B);
     f.Line(BisectorPen, A, NEnd);
-    Line(FirstLink, f.At(A), h.At(A));
+    TwoViewLink(FirstLink, f, h, A);
     Select(PointPen);
     Select(ColorBrush(White));
-    Dots({f.At(A), h.At(A), f.At(B)});
+    f.Dots({f.Stored(A), h.Stored(A), f.Stored(B)});
     SelectTextColour(BlackText);
     f.Labels(20, Times, Italic, {{A, -25, -10, "A''"}, {B, 8, -10, "B''"}});
     h.Labels(20, Times, Italic, {{A, -23, -10, "A'"}});
@@ -162,20 +163,19 @@ void Given() {
 
 void FrontalBC() {
     FrontSlopeN = f.Slope(A, NEnd);
-    f.Meet(M, B, -1 / FrontSlopeN, A, FrontSlopeN);  // M''
-    f.Set(C, 2 * X[M] - X[B], 2 * Z[M] - Z[B]);      // C''
+    f.Meet(M, B, -1 / FrontSlopeN, A, FrontSlopeN);      // M''
+    f.Set(C, 2 * P[M].x - P[B].x, 2 * P[M].z - P[B].z);  // C''
     f.Line(SidePen, B, M);
     f.Dots(PointPen, ColorBrush(White), {B, M});
-    RightAngleSign(CornersIntoTable(f, M, {-1 / FrontSlopeN, LargerX}, {FrontSlopeN, SmallerX}, SignAtM, 13),
-                   h.Length(2));
+    f.RightAngleSign(CornersIntoTable(f, M, {-1 / FrontSlopeN, LargerX}, {FrontSlopeN, SmallerX}, SignAtM, 13), 2);
     f.Labels(20, Times, Italic, {{M, 10, -19, "M''"}});
     Text14_22Page2();
     Text14_22Page3();
 }
 
 void FrontOfC() {
-    f.Set(TickBM, (X[B] + X[M]) / 2, (Z[B] + Z[M]) / 2);
-    f.Set(TickMC, (X[M] + X[C]) / 2, (Z[M] + Z[C]) / 2);
+    f.Set(TickBM, (P[B].x + P[M].x) / 2, (P[B].z + P[M].z) / 2);
+    f.Set(TickMC, (P[M].x + P[C].x) / 2, (P[M].z + P[C].z) / 2);
     f.Line(SidePen, M, C);
     f.Dots(PointPen, ColorBrush(White), {C, M});
     TicksOnFront();
@@ -188,19 +188,19 @@ void SideAC() {
 }
 
 void TrueSide() {
-    R = std::hypot(X[C] - X[B], Z[C] - Z[B]);  // R
+    R = std::hypot(P[C].x - P[B].x, P[C].z - P[B].z);  // R
     const double a = Radians(80);
-    f.Set(RArrowTip, X[B] + R * std::cos(a), Z[B] + R * std::sin(a));
+    f.Set(RArrowTip, P[B].x + R * std::cos(a), P[B].z + R * std::sin(a));
     LeaderSlope = std::tan(a);
-    f.Set(RLeaderFoot, 0.8 * X[B] + 0.2 * X[RArrowTip], 0.8 * Z[B] + 0.2 * Z[RArrowTip]);
+    f.Set(RLeaderFoot, 0.8 * P[B].x + 0.2 * P[RArrowTip].x, 0.8 * P[B].z + 0.2 * P[RArrowTip].z);
     Select(ThickArcPen);
-    DrawArc(CurveBox::AboutDesign({X[B], Z[B]}, R, R), f.XOfYOf(C, C), f.XOfYOf(RArrowTip, RArrowTip));
+    f.ArcInDesignBox(Pt{P[B].x, P[B].z}, R, Pt{P[C].x, P[C].z}, Pt{P[RArrowTip].x, P[RArrowTip].z});
     f.Line(ThinPen(Black), B, RArrowTip);
     Select(ColorBrush(Black));
-    DrawArrowHead(f.X(RArrowTip), f.Y(RArrowTip), LeaderSlope, h.Length(12), 0, 2);
-    const Pt foot = f.At(RLeaderFoot);
-    Path(ThinPen(Black), {foot, f.At(Pt{X[RLeaderFoot] + 70, Z[RLeaderFoot] - 110}),
-                          f.At(Pt{X[RLeaderFoot] - 70, Z[RLeaderFoot] - 110})});
+    f.ArrowHead(f.Stored(RArrowTip), LeaderSlope, 12, 0, 2);
+    const Pt foot = f.Stored(RLeaderFoot);
+    f.Path(ThinPen(Black), {foot, Pt{P[RLeaderFoot].x + 70, P[RLeaderFoot].z - 110},
+                            Pt{P[RLeaderFoot].x - 70, P[RLeaderFoot].z - 110}});
     f.Dots(PointPen, ColorBrush(White), {C});
     f.Labels(20, Times, Italic, {{RLeaderFoot, -65, -133, "R = |B''C''| = |BC|"}});
     Text14_22Page4();
@@ -208,64 +208,61 @@ void TrueSide() {
 
 void RightTriangle() {
     FrontSlopeAB = f.Slope(A, B);
-    f.Set(K, IntersectLineCircle({X[B], Z[B]}, R, {X[A], Z[A]}, -1 / FrontSlopeAB).b);  // K
-    RightAngleSign(CornersIntoTable(f, A, {-1 / FrontSlopeAB, LargerX}, {FrontSlopeAB, LargerX}, SignAtA, 13),
-                   h.Length(2));
+    f.Set(K, IntersectLineCircle({P[B].x, P[B].z}, R, {P[A].x, P[A].z}, -1 / FrontSlopeAB).b);  // K
+    f.RightAngleSign(CornersIntoTable(f, A, {-1 / FrontSlopeAB, LargerX}, {FrontSlopeAB, LargerX}, SignAtA, 13), 2);
     f.Line(ThickArcPen, B, K);
     f.Line(RedDepthPen, A, K);
     f.Dots(PointPen, ColorBrush(White), {B, A});
-    DepthLabel(f.At(A), 40, 30);
+    DepthLabel(f.Stored(A), 40, 30);
 }
 
 void DepthOfMidpoint() {
-    DepthOfM = std::hypot(Z[K] - Z[A], X[K] - X[A]);
-    Y[M] = Y[A] + DepthOfM;
-    Line(RedDepthPen, h.At(A), DepthEnd());
+    DepthOfM = std::hypot(P[K].z - P[A].z, P[K].x - P[A].x);
+    P[M].y = P[A].y + DepthOfM;
+    h.Line(RedDepthPen, h.Stored(A), DepthEnd());
     h.Dots(PointPen, ColorBrush(White), {A});
-    DepthLabel(h.At(A), 8, 60);
+    DepthLabel(h.Stored(A), 8, 60);
 }
 
 void PlansOfBC() {
-    Line(ThickLinkPen, f.At(C), h.XOfYOf(C, M));
-    Line(f.At(B), h.XOfYOf(B, M));
-    Line(SidePen, h.XOfYOf(C, M), h.XOfYOf(B, M));
-    Dots(PointPen, ColorBrush(White), {h.XOfYOf(C, M), h.XOfYOf(B, M), f.At(B), f.At(C)});
-    Labels(20, Times, Italic,
-           {{h.XOfYOf(B, M).x, h.XOfYOf(B, M).y, -4, 4, "B'"}, {h.XOfYOf(C, M).x, h.XOfYOf(C, M).y, -7, 4, "C'"}});
+    f.Line(ThickLinkPen, f.Stored(C), Pt{P[C].x, P[M].y});
+    f.Line(f.Stored(B), Pt{P[B].x, P[M].y});
+    h.Line(SidePen, Pt{P[C].x, P[M].y}, Pt{P[B].x, P[M].y});
+    f.Dots(PointPen, ColorBrush(White), {Pt{P[C].x, P[M].y}, Pt{P[B].x, P[M].y}, f.Stored(B), f.Stored(C)});
+    h.Labels(20, Times, Italic, {{Pt{P[B].x, P[M].y}, -4, 4, "B'"}, {Pt{P[C].x, P[M].y}, -7, 4, "C'"}});
 }
 
 void TrianglePlan() {
-    Path(SidePen, {h.XOfYOf(C, M), h.At(A), h.XOfYOf(B, M)});
-    Dots(PointPen, ColorBrush(White), {h.XOfYOf(C, M), h.XOfYOf(B, M), h.At(A)});
+    h.Path(SidePen, {Pt{P[C].x, P[M].y}, h.Stored(A), Pt{P[B].x, P[M].y}});
+    h.Dots(PointPen, ColorBrush(White), {Pt{P[C].x, P[M].y}, Pt{P[B].x, P[M].y}, h.Stored(A)});
 }
 
 void PlanOfM() {
-    Line(ThickLinkPen, f.At(Pt{X[M], Z[M] + 20}), h.XOfYOf(M, M));
-    Line(BisectorPen, h.At(A), h.XOfYOf(M, M));
-    Dots(PointPen, ColorBrush(White), {h.XOfYOf(M, M), f.At(M)});
-    Labels(20, Times, Italic, {{h.XOfYOf(M, M).x, h.XOfYOf(M, M).y, -4, 4, "M'"}});
+    f.Line(ThickLinkPen, Pt{P[M].x, P[M].z + 20}, Pt{P[M].x, P[M].y});
+    h.Line(BisectorPen, h.Stored(A), Pt{P[M].x, P[M].y});
+    f.Dots(PointPen, ColorBrush(White), {Pt{P[M].x, P[M].y}, f.Stored(M)});
+    h.Labels(20, Times, Italic, {{Pt{P[M].x, P[M].y}, -4, 4, "M'"}});
     NLabel();
 }
 
 void Triangle() {
     // The triangle's frontal view (0-2) and plan (3-5).
-    POINT faces[6];
-    const Pt corners[] = {f.At(A), f.At(B), f.At(C), h.At(A), h.XOfYOf(B, M), h.XOfYOf(C, M)};
-    for (int k = 0; k < 6; ++k) faces[k] = PixelPoint(corners[k]);
+    const Pt corners[] = {f.Stored(A), f.Stored(B), f.Stored(C), h.Stored(A), Pt{P[B].x, P[M].y}, Pt{P[C].x, P[M].y}};
     Select(SidePen);
     Select(FaceBrush);
-    DrawPolygon(&faces[0], 3);
-    DrawPolygon(&faces[3], 3);
-    Line(BisectorPen, h.At(A), h.XOfYOf(M, M));
+    f.Polygon(&corners[0], 3);
+    h.Polygon(&corners[3], 3);
+    h.Line(BisectorPen, h.Stored(A), Pt{P[M].x, P[M].y});
     f.Line(A, M);
-    Line(RedDepthPen, h.At(A), DepthEnd());
-    Line(ThickLinkPen, f.At(M), h.XOfYOf(M, M));
-    Dots(PointPen, ColorBrush(White),
-         {h.XOfYOf(C, M), h.XOfYOf(B, M), h.At(A), f.At(C), f.At(B), f.At(A), h.XOfYOf(M, M), f.At(M)}, 3);
-    RightAngleSign(CornersIntoTable(f, M, {-1 / FrontSlopeN, SmallerX}, {FrontSlopeN, SmallerX}, SignAtM, 13),
-                   h.Length(2));
+    h.Line(RedDepthPen, h.Stored(A), DepthEnd());
+    f.Line(ThickLinkPen, f.Stored(M), Pt{P[M].x, P[M].y});
+    h.Dots(PointPen, ColorBrush(White),
+           {Pt{P[C].x, P[M].y}, Pt{P[B].x, P[M].y}, h.Stored(A), f.Stored(C), f.Stored(B), f.Stored(A),
+            Pt{P[M].x, P[M].y}, f.Stored(M)},
+           3);
+    f.RightAngleSign(CornersIntoTable(f, M, {-1 / FrontSlopeN, SmallerX}, {FrontSlopeN, SmallerX}, SignAtM, 13), 2);
     TicksOnFront();
-    DepthLabel(h.At(A), 8, 60);
+    DepthLabel(h.Stored(A), 8, 60);
     NLabel();
 }
 

@@ -7,12 +7,13 @@
 #include "chapters/ch14/ch14_18.h"
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace equilateral_plan14_23 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace equilateral_plan14_23
 using namespace equilateral_plan14_23;
 
@@ -27,8 +28,8 @@ double Rise30;         // the line at 30 degrees
 double ArcArrowSlope;  // the arrowhead on the path back, in the plan
 
 
-const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view
-const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
+const View h(DesignUnits, P, Projection::Plan);   // X, Y: the horizontal view
+const View f(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
 
 constexpr Brush FaceBrush = PaleLavenderBrush;
 constexpr Pen PathPen = ThinPen(Red);      // the paths of the rotation
@@ -121,42 +122,40 @@ const PageDescription Page5 = {.height = Ch14Body,
                                .setLines = Page5Runs};
 MORLIN_PAGE("14.23", Page5);
 
-Pt TurnedB() { return f.XOfYOf(Turned, B); }  // B̄''
-Pt TurnedC() { return f.XOfYOf(Turned, C); }  // C̄''
-Pt TurnedH() { return h.XOfYOf(Turned, A); }  // B̄' = C̄'
-Pt FoundH() { return h.XOfYOf(B, B); }        // B' = C'
+Pt TurnedB() { return Pt{P[Turned].x, P[B].z}; }  // B̄''
+Pt TurnedC() { return Pt{P[Turned].x, P[C].z}; }  // C̄''
+Pt TurnedH() { return Pt{P[Turned].x, P[A].y}; }  // B̄' = C̄'
+Pt FoundH() { return Pt{P[B].x, P[B].y}; }        // B' = C'
 
 // A label of a rotated position with its bars (offsets from the label's
 // own place) along its top edge.
 void LabelWithBars(Pt p, double dx, double dy, const char* text, std::initializer_list<Pt> bars) {
-    Labels(20, Times, Italic, {{p.x, p.y, dx, dy, text}});
+    h.Labels(20, Times, Italic, {{p, dx, dy, text}});
     Select(ThinPen(Black));
-    for (const Pt& b : bars) LabelBar(p, dx + b.x, dx + b.y, dy);
+    for (const Pt& b : bars) h.LabelBar(p, dx + b.x, dx + b.y, dy);
 }
 
 void Given() {
-    POINT triangle[3];
     SetCaption("    14.23  Достроить  проекцию  равностороннего  треугольника");
     const double q = 3.5;  // design units per unit of the construction
-    X[A] = 35 * q;
-    Z[A] = GroundY - 20 * q;
-    Y[A] = GroundY + 85 * q;
-    X[B] = X[A] + 30 * q;
-    Z[B] = Z[A] - 35 * q;
-    X[C] = X[B];
-    Z[C] = Z[A] + 35 * q;
-    for (int k = A; k <= C; ++k) triangle[k - A] = f.PixelPoint(f.Stored(k));
-    X[MidAB] = (X[A] + X[B]) / 2;
-    Z[MidAB] = (Z[A] + Z[B]) / 2;
-    Z[MidAC] = (Z[A] + Z[C]) / 2;
+    P[A].x = 35 * q;
+    P[A].z = GroundY - 20 * q;
+    P[A].y = GroundY + 85 * q;
+    P[B].x = P[A].x + 30 * q;
+    P[B].z = P[A].z - 35 * q;
+    P[C].x = P[B].x;
+    P[C].z = P[A].z + 35 * q;
+    P[MidAB].x = (P[A].x + P[B].x) / 2;
+    P[MidAB].z = (P[A].z + P[B].z) / 2;
+    P[MidAC].z = (P[A].z + P[C].z) / 2;
     Select(FigurePen);
     Select(FaceBrush);
-    DrawPolygon(&triangle[0], 3);
-    Line(ThickLinkPen, f.At(A), h.At(A));
+    f.Polygon({A, B, C});
+    TwoViewLink(ThickLinkPen, f, h, A);
     Select(TickPen);
-    Tick(f.At(MidAB), -7, 0, 7, 0);
-    Tick(f.XOfYOf(MidAB, MidAC), -7, 0, 7, 0);
-    Dots(PointPen, ColorBrush(White), {f.At(A), f.At(B), f.At(C), h.At(A)});
+    f.Tick(MidAB, -7, 0, 7, 0);
+    f.Tick(Pt{P[MidAB].x, P[MidAC].z}, -7, 0, 7, 0);
+    f.Dots(PointPen, ColorBrush(White), {f.Stored(A), f.Stored(B), f.Stored(C), h.Stored(A)});
     SelectTextColour(BlackText);
     f.Labels(20, Times, Italic, {{A, -25, -10, "A''"}, {B, 5, -22, "B''"}, {C, 5, 2, "C''"}});
     h.Labels(20, Times, Italic, {{A, -24, -10, "A'"}});
@@ -166,9 +165,9 @@ void Given() {
 void Idea() { Text14_23Page2(); }
 
 void AxisI() {
-    Line(ThickPen(White), f.At(A), h.At(A));
-    Line(AxisPen, f.At(A), h.At(A));
-    Dots(PointPen, ColorBrush(White), {f.At(A), h.At(A)});
+    TwoViewLink(ThickPen(White), f, h, A);
+    TwoViewLink(AxisPen, f, h, A);
+    f.Dots(PointPen, ColorBrush(White), {f.Stored(A), h.Stored(A)});
     f.Labels(20, Times, Italic, {{A, -63, -10, "i'' ="}});
     h.Labels(20, Times, Italic, {{A, -54, -10, "i' ="}});
     Text14_23Page3();
@@ -176,49 +175,49 @@ void AxisI() {
 
 void TriangleTurned() {
     Rise30 = -std::tan(Pi / 6);
-    X[Turned] = IntersectLines({X[A], Z[A]}, Rise30, {X[B], Z[B]}, 0).x;
-    X[PathArrow] = 0.4 * X[B] + 0.6 * X[Turned];
+    P[Turned].x = IntersectLines({P[A].x, P[A].z}, Rise30, {P[B].x, P[B].z}, 0).x;
+    P[PathArrow].x = 0.4 * P[B].x + 0.6 * P[Turned].x;
     Select(PathPen);
     Select(ColorBrush(Red));
-    Line(f.At(B), TurnedB());
-    Line(f.At(C), TurnedC());
-    const Pt onB = f.XOfYOf(PathArrow, B), onC = f.XOfYOf(PathArrow, C);
-    DrawArrowHead(onB.x, onB.y, 0.01, h.Length(12), 0, 2);
-    DrawArrowHead(onC.x, onC.y, 0.01, h.Length(12), 0, 2);
-    Path(TurnedPen, {f.At(A), TurnedB(), TurnedC(), f.At(A)});
-    Dots(PointPen, ColorBrush(White), {f.At(A), f.At(B), f.At(C), TurnedB(), TurnedC()});
+    f.Line(f.Stored(B), TurnedB());
+    f.Line(f.Stored(C), TurnedC());
+    const Pt onB = Pt{P[PathArrow].x, P[B].z}, onC = Pt{P[PathArrow].x, P[C].z};
+    f.ArrowHead(onB, 0.01, 12, 0, 2);
+    f.ArrowHead(onC, 0.01, 12, 0, 2);
+    f.Path(TurnedPen, {f.Stored(A), TurnedB(), TurnedC(), f.Stored(A)});
+    f.Dots(PointPen, ColorBrush(White), {f.Stored(A), f.Stored(B), f.Stored(C), TurnedB(), TurnedC()});
     Select(ThinPen(Black));
-    DrawCircleArcBetweenSlopes(f.X(A), f.Y(A), h.Length(30), -Rise30, Rise30, FirstToFirst);
+    f.CircleArc(f.Stored(A), 30, -Rise30, Rise30, FirstToFirst);
     f.Labels(20, Times, Regular, {{A, 36, -10, "60"}});
-    f.EllipseOutline(Pt{X[A] + 58, Z[A] - 6}, 3);
+    f.EllipseOutline(Pt{P[A].x + 58, P[A].z - 6}, 3);
     LabelWithBars(TurnedB(), 6, -22, "B''", {{0, 18}});
     LabelWithBars(TurnedC(), 6, 2, "C''", {{0, 18}});
     Text14_23Page4();
 }
 
 void TurnedPlan() {
-    Line(TurnedPen, h.At(A), TurnedH());
-    Line(ThickLinkPen, TurnedC(), TurnedH());
-    Dots(PointPen, ColorBrush(White), {h.At(A), TurnedH(), TurnedC()});
+    h.Line(TurnedPen, h.Stored(A), TurnedH());
+    h.Line(ThickLinkPen, TurnedC(), TurnedH());
+    h.Dots(PointPen, ColorBrush(White), {h.Stored(A), TurnedH(), TurnedC()});
     LabelWithBars(TurnedH(), 10, -10, "B' = C'", {{0, 15}, {36, 51}});
 }
 
 void PlansOfBC() {
-    R = X[Turned] - X[A];  // R
-    const double run = X[B] - X[A];
-    Y[B] = Y[A] - ClampedRoot(R * R - run * run);
+    R = P[Turned].x - P[A].x;  // R
+    const double run = P[B].x - P[A].x;
+    P[B].y = P[A].y - ClampedRoot(R * R - run * run);
     const double a = Radians(30);
-    h.Set(ArcArrowBack, X[A] + R * std::cos(a), Y[A] - R * std::sin(a));
-    h.Set(ArcArrowTip, IntersectCircles({X[ArcArrowBack], Y[ArcArrowBack]}, 12, {X[A], Y[A]}, R).a);
+    h.Set(ArcArrowBack, P[A].x + R * std::cos(a), P[A].y - R * std::sin(a));
+    h.Set(ArcArrowTip, IntersectCircles({P[ArcArrowBack].x, P[ArcArrowBack].y}, 12, {P[A].x, P[A].y}, R).a);
     ArcArrowSlope = h.Slope(ArcArrowBack, ArcArrowTip);
     Select(PathPen);
-    DrawArc(CurveBox::AboutDesign({X[A], Y[A]}, R, R), h.XOfYOf(Turned, A), h.XOfYOf(B, B));
+    h.ArcInDesignBox(Pt{P[A].x, P[A].y}, R, Pt{P[Turned].x, P[A].y}, Pt{P[B].x, P[B].y});
     Select(ColorBrush(Red));
-    DrawArrowHead(h.X(ArcArrowTip), h.Y(ArcArrowTip), ArcArrowSlope, h.Length(12), 1, 2);
-    Line(FigurePen, h.At(A), FoundH());
-    Line(ThickLinkPen, f.At(C), FoundH());
-    Dots(PointPen, ColorBrush(White), {h.At(A), FoundH(), TurnedH(), f.At(C)});
-    Labels(20, Times, Italic, {{FoundH().x, FoundH().y, 9, -19, "B' = C'"}});
+    h.ArrowHead(h.Stored(ArcArrowTip), ArcArrowSlope, 12, 1, 2);
+    h.Line(FigurePen, h.Stored(A), FoundH());
+    f.Line(ThickLinkPen, f.Stored(C), FoundH());
+    h.Dots(PointPen, ColorBrush(White), {h.Stored(A), FoundH(), TurnedH(), f.Stored(C)});
+    h.Labels(20, Times, Italic, {{FoundH(), 9, -19, "B' = C'"}});
     Text14_23Page5();
 }
 

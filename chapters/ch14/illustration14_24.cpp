@@ -6,11 +6,12 @@
 #include "chapters/ch14/ch14_18.h"
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace equilateral_altitude14_24 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace equilateral_altitude14_24
 using namespace equilateral_altitude14_24;
 
@@ -27,8 +28,8 @@ double FrontSlopeAB;     // A''B''
 double PlanSlopeAB;      // A'B'
 
 
-const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view
-const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
+const View h(DesignUnits, P, Projection::Plan);   // X, Y: the horizontal view
+const View f(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
 
 constexpr Brush FaceBrush = PaleLavenderBrush;
 constexpr Pen AltitudePen = ThickPen(Teal);  // h'' and the lines |CD|
@@ -108,13 +109,13 @@ MORLIN_PAGE("14.24", Page4);
 
 // Two ticks at the shares 0.5 and 0.47 of the way from a to b, into the
 // entries into and into + 1.
-void DoubleTick(const Drawing& v, int a, int b, int into) {
+void DoubleTick(const View& v, int a, int b, int into) {
     for (int k = 0; k < 2; ++k) {
         const double t = k == 0 ? 0.5 : 0.47;
         v.Set(into + k, v.Stored(a).x + t * (v.Stored(b).x - v.Stored(a).x),
               v.Stored(a).y + t * (v.Stored(b).y - v.Stored(a).y));
         Select(TickPen);
-        Tick(v.At(into + k), -4, 7, 4, -7);
+        v.Tick(into + k, -4, 7, 4, -7);
     }
 }
 
@@ -128,98 +129,95 @@ void MarkAtD() {
 void Given() {
     SetCaption("    14.24  Построить  равносторонний  треугольник");
     const double q = 2.4;  // design units per unit of the construction
-    X[A] = LeftX;
-    Z[A] = GroundY + 30 * q;
-    Y[A] = Z[A] + 155 * q;
-    X[B] = LeftX + 90 * q;
-    Z[B] = GroundY - 15 * q;
-    Y[B] = Z[B] + 140 * q;
-    X[D] = (X[A] + X[B]) / 2;
-    Z[D] = (Z[A] + Z[B]) / 2;
-    Y[D] = (Y[A] + Y[B]) / 2;
+    P[A].x = LeftX;
+    P[A].z = GroundY + 30 * q;
+    P[A].y = P[A].z + 155 * q;
+    P[B].x = LeftX + 90 * q;
+    P[B].z = GroundY - 15 * q;
+    P[B].y = P[B].z + 140 * q;
+    P[D].x = (P[A].x + P[B].x) / 2;
+    P[D].z = (P[A].z + P[B].z) / 2;
+    P[D].y = (P[A].y + P[B].y) / 2;
     // h'' starts 5 units right of A.
-    X[HStart] = X[A] + 5;
-    X[HEnd] = X[B] - 5 * q;
+    P[HStart].x = P[A].x + 5;
+    P[HEnd].x = P[B].x - 5 * q;
     FrontSlopeAB = f.Slope(A, B);
     PlanSlopeAB = h.Slope(A, B);
-    Line(AltitudePen, f.XOfYOf(HStart, D), f.XOfYOf(HEnd, D));
+    h.Line(AltitudePen, Pt{P[HStart].x, P[D].z}, Pt{P[HEnd].x, P[D].z});
     f.Line(SidePen, A, B);
     h.Line(A, B);
-    Dots(PointPen, ColorBrush(White), {f.At(D), h.At(D), h.At(A), h.At(B), f.At(A), f.At(B)});
+    f.Dots(PointPen, ColorBrush(White), {f.Stored(D), h.Stored(D), h.Stored(A), h.Stored(B), f.Stored(A), f.Stored(B)});
     SelectTextColour(BlackText);
     f.Labels(20, Times, Italic, {{A, 2, -27, "A''"}, {B, 10, -12, "B''"}, {D, 2, 3, "D''"}});
     h.Labels(20, Times, Italic, {{A, -8, 4, "A'"}, {B, 10, -20, "B'"}, {D, 2, 3, "D'"}});
-    f.Labels(20, Times, Italic, {{Pt{X[HEnd], Z[D]}, -10, 3, "h''"}});
+    f.Labels(20, Times, Italic, {{Pt{P[HEnd].x, P[D].z}, -10, 3, "h''"}});
     Text14_24Page1();
 }
 
 void DifferenceOfDepths() {
-    DepthDifference = Y[A] - Y[B];
-    const double x = X[B] + 35;
-    Line(ExtensionPen, h.At(A), h.At(Pt{X[B] + 40, Y[A]}));
-    Line(h.At(B), h.At(Pt{X[B] + 40, Y[B]}));
-    Line(DimensionPen, h.At(Pt{x, Y[A]}), h.At(Pt{x, Y[B]}));
+    DepthDifference = P[A].y - P[B].y;
+    const double x = P[B].x + 35;
+    h.Line(ExtensionPen, h.Stored(A), Pt{P[B].x + 40, P[A].y});
+    h.Line(h.Stored(B), Pt{P[B].x + 40, P[B].y});
+    h.Line(DimensionPen, Pt{x, P[A].y}, Pt{x, P[B].y});
     h.Dots(PointPen, ColorBrush(White), {A, B});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    const Pt atA = h.At(Pt{x, Y[A]}), atB = h.At(Pt{x, Y[B]});
-    DrawArrowHead(atA.x, atA.y, 200, h.Length(12), 0, 2);
-    DrawArrowHead(atB.x, atB.y, 200, h.Length(12), 1, 2);
-    const Pt at = h.At(Pt{X[B] - 30, Y[D] + 4});
-    Labels(20, Times, Italic, {{at.x, at.y, 0, 0, "y   -  y"}});
-    Labels(15, Times, Italic, {{at.x, at.y, 7, 10, "A"}, {at.x, at.y, 45, 10, "B"}});
+    h.ArrowHead(Pt{x, P[A].y}, 200, 12, 0, 2);
+    h.ArrowHead(Pt{x, P[B].y}, 200, 12, 1, 2);
+    const Pt at = {P[B].x - 30, P[D].y + 4};
+    h.Labels(20, Times, Italic, {{at, 0, 0, "y   -  y"}});
+    h.Labels(15, Times, Italic, {{at, 7, 10, "A"}, {at, 45, 10, "B"}});
     Text14_24Page2();
 }
 
 void PointE() {
-    f.Set(E, PointAlong({X[B], Z[B]}, -1 / FrontSlopeAB, DepthDifference, LargerX));  // E
-    f.Set(TickE, (X[B] + X[E]) / 2, (Z[B] + Z[E]) / 2);
+    f.Set(E, PointAlong({P[B].x, P[B].z}, -1 / FrontSlopeAB, DepthDifference, LargerX));  // E
+    f.Set(TickE, (P[B].x + P[E].x) / 2, (P[B].z + P[E].z) / 2);
     f.Line(DimensionPen, B, E);
     f.Dots(PointPen, ColorBrush(White), {B});
     Select(TickPen);
-    Tick(f.At(TickE), -7, 0, 7, 0);
-    const double x = X[B] + 35;
-    Line(h.At(Pt{x - 7, Y[D] - 2}), h.At(Pt{x + 7, Y[D] + 2}));
-    RightAngleSign(CornersIntoTable(f, B, {FrontSlopeAB, SmallerX}, {-1 / FrontSlopeAB, LargerX}, SignAtB, 13),
-                   h.Length(2));
+    f.Tick(TickE, -7, 0, 7, 0);
+    const double x = P[B].x + 35;
+    h.Line(Pt{x - 7, P[D].y - 2}, Pt{x + 7, P[D].y + 2});
+    f.RightAngleSign(CornersIntoTable(f, B, {FrontSlopeAB, SmallerX}, {-1 / FrontSlopeAB, LargerX}, SignAtB, 13), 2);
 }
 
 void TrueLengthAB() {
-    HalfAB = 0.5 * std::sqrt(DepthDifference * DepthDifference + std::pow(X[A] - X[B], 2) + std::pow(Z[A] - Z[B], 2));
+    HalfAB = 0.5 *
+             std::sqrt(DepthDifference * DepthDifference + std::pow(P[A].x - P[B].x, 2) + std::pow(P[A].z - P[B].z, 2));
     f.Line(ThickPen(Red), A, E);
     f.Dots(PointPen, ColorBrush(White), {A});
     f.Labels(20, Times, Italic, {{A, 120, -15, "|AB|"}});
 }
 
 void ApexK() {
-    f.Set(O, (X[A] + X[E]) / 2, (Z[A] + Z[E]) / 2);                            // O
-    f.Set(K, IntersectCircles({X[O], Z[O]}, HalfAB, {X[E], Z[E]}, HalfAB).a);  // K
-    const Crossings common = IntersectCircles({X[K], Z[K]}, 40, {X[E], Z[E]}, HalfAB);
+    f.Set(O, (P[A].x + P[E].x) / 2, (P[A].z + P[E].z) / 2);                            // O
+    f.Set(K, IntersectCircles({P[O].x, P[O].z}, HalfAB, {P[E].x, P[E].z}, HalfAB).a);  // K
+    const Crossings common = IntersectCircles({P[K].x, P[K].z}, 40, {P[E].x, P[E].z}, HalfAB);
     f.Set(ArcStart, common.a);
     f.Set(ArcEnd, common.b);
     Select(ThinPen(Red));
-    DrawArc(CurveBox::AboutDesign({X[O], Z[O]}, HalfAB, HalfAB), f.XOfYOf(A, A), f.XOfYOf(E, E));
-    DrawArc(CurveBox::AboutDesign({X[E], Z[E]}, HalfAB, HalfAB), f.XOfYOf(ArcStart, ArcStart),
-            f.XOfYOf(ArcEnd, ArcEnd));
+    f.ArcInDesignBox(Pt{P[O].x, P[O].z}, HalfAB, Pt{P[A].x, P[A].z}, Pt{P[E].x, P[E].z});
+    f.ArcInDesignBox(Pt{P[E].x, P[E].z}, HalfAB, Pt{P[ArcStart].x, P[ArcStart].z}, Pt{P[ArcEnd].x, P[ArcEnd].z});
     f.Dots(ThinPen(Red), ColorBrush(White), {O}, 2);
     f.Line(ThickPen(Red), E, K);
-    f.Labels(20, Times, Italic, {{Pt{X[A] + 160, Z[K] - 70}, 0, 0, "0.5 |AB|"}});
+    f.Labels(20, Times, Italic, {{Pt{P[A].x + 160, P[K].z - 70}, 0, 0, "0.5 |AB|"}});
     Text14_24Page3();
 }
 
 void TrueHeightCD() {
-    TrueCD = std::hypot(X[A] - X[K], Z[A] - Z[K]);  // |CD|
+    TrueCD = std::hypot(P[A].x - P[K].x, P[A].z - P[K].z);  // |CD|
     f.Line(AltitudePen, A, K);
     f.Dots(PointPen, ColorBrush(White), {A});
 }
 
 void PlanOfC() {
-    h.Set(C, PointAlong({X[D], Y[D]}, -1 / PlanSlopeAB, TrueCD, SmallerX));  // C'
+    h.Set(C, PointAlong({P[D].x, P[D].y}, -1 / PlanSlopeAB, TrueCD, SmallerX));  // C'
     h.Line(AltitudePen, D, C);
     DoubleTick(h, D, C, TicksPlanCD);
     DoubleTick(f, A, K, TicksTrueCD);
-    RightAngleSign(CornersIntoTable(h, D, {PlanSlopeAB, SmallerX}, {-1 / PlanSlopeAB, SmallerX}, SignAtD, 13),
-                   h.Length(2));
+    h.RightAngleSign(CornersIntoTable(h, D, {PlanSlopeAB, SmallerX}, {-1 / PlanSlopeAB, SmallerX}, SignAtD, 13), 2);
     h.Dots(PointPen, ColorBrush(White), {D, C});
     h.Labels(20, Times, Italic, {{C, -23, -12, "C'"}});
     LabelCD();
@@ -232,33 +230,33 @@ void TrianglePlan() {
 }
 
 void FrontOfC() {
-    Line(ThickLinkPen, h.At(C), f.XOfYOf(C, D));
-    Line(AltitudePen, f.XOfYOf(HStart, D), f.XOfYOf(C, D));
-    Dots(PointPen, ColorBrush(White), {f.XOfYOf(C, D), h.At(C)});
-    Labels(20, Times, Italic, {{f.XOfYOf(C, D).x, f.XOfYOf(C, D).y, -23, -12, "C''"}});
+    h.Line(ThickLinkPen, h.Stored(C), Pt{P[C].x, P[D].z});
+    h.Line(AltitudePen, Pt{P[HStart].x, P[D].z}, Pt{P[C].x, P[D].z});
+    h.Dots(PointPen, ColorBrush(White), {Pt{P[C].x, P[D].z}, h.Stored(C)});
+    h.Labels(20, Times, Italic, {{Pt{P[C].x, P[D].z}, -23, -12, "C''"}});
 }
 
 void TriangleFront() {
-    Path(SidePen, {f.At(A), f.XOfYOf(C, D), f.At(B)});
-    Dots(PointPen, ColorBrush(White), {f.XOfYOf(C, D), f.At(A), f.At(B)});
+    f.Path(SidePen, {f.Stored(A), Pt{P[C].x, P[D].z}, f.Stored(B)});
+    f.Dots(PointPen, ColorBrush(White), {Pt{P[C].x, P[D].z}, f.Stored(A), f.Stored(B)});
 }
 
 void Triangle() {
     // The triangle's frontal view (0-2) and plan (3-5).
-    POINT faces[6];
-    const Pt corners[] = {f.At(A), f.At(B), f.XOfYOf(C, D), h.At(A), h.At(B), h.At(C)};
-    for (int k = 0; k < 6; ++k) faces[k] = PixelPoint(corners[k]);
+    const Pt corners[] = {f.Stored(A), f.Stored(B), Pt{P[C].x, P[D].z}, h.Stored(A), h.Stored(B), h.Stored(C)};
     Select(SidePen);
     Select(FaceBrush);
-    DrawPolygon(&faces[0], 3);
-    DrawPolygon(&faces[3], 3);
-    Line(AltitudePen, f.At(D), f.XOfYOf(C, D));
+    f.Polygon(&corners[0], 3);
+    h.Polygon(&corners[3], 3);
+    f.Line(AltitudePen, f.Stored(D), Pt{P[C].x, P[D].z});
     h.Line(D, C);
     Select(TickPen);
-    Tick(h.At(TicksPlanCD), -4, 7, 4, -7);
-    Tick(h.At(TicksPlanCD + 1), -4, 7, 4, -7);
+    h.Tick(TicksPlanCD, -4, 7, 4, -7);
+    h.Tick(TicksPlanCD + 1, -4, 7, 4, -7);
     MarkAtD();
-    Dots(PointPen, ColorBrush(White), {f.XOfYOf(C, D), f.At(A), f.At(B), f.At(D), h.At(C), h.At(A), h.At(B), h.At(D)});
+    f.Dots(PointPen, ColorBrush(White),
+           {Pt{P[C].x, P[D].z}, f.Stored(A), f.Stored(B), f.Stored(D), h.Stored(C), h.Stored(A), h.Stored(B),
+            h.Stored(D)});
     LabelCD();
     // The label of A'' stands inside the frontal triangle: the fill would
     // leave the vertex unnamed.

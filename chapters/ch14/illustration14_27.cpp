@@ -6,11 +6,12 @@
 #include "chapters/ch14/ch14_18.h"
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace square_on_diagonal14_27 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace square_on_diagonal14_27
 using namespace square_on_diagonal14_27;
 
@@ -27,8 +28,8 @@ double PlanSlopeH;   // h', to which a' is perpendicular
 double PlanSlopeA;   // a'
 
 
-const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view
-const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
+const View h(DesignUnits, P, Projection::Plan);   // X, Y: the horizontal view
+const View f(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
 
 
 // clang-format off
@@ -128,84 +129,84 @@ const PageDescription Page5 = {.height = Ch14Body,
                                .setLines = Page5Runs};
 MORLIN_PAGE("14.27", Page5);
 
-Pt OnePlan() { return h.XOfYOf(A, O); }  // 1'
-Pt Above() { return f.XOfYOf(O, A); }    // O's link at the level of A
+Pt OnePlan() { return Pt{P[A].x, P[O].y}; }  // 1'
+Pt Above() { return Pt{P[O].x, P[A].z}; }    // O's link at the level of A
 
 void Given() {
     SetCaption("    14.27  Построить  квадрат");
     const double s = 0.97;  // design units per unit of the construction
-    X[HFMeet] = LeftX;
-    Z[HFMeet] = GroundY;
-    Y[HFMeet] = GroundY + 110 * s;
-    X[FEnd] = X[HFMeet] + 170 * s;
-    Z[FEnd] = Z[HFMeet] - 145 * s;
-    X[HEnd] = X[HFMeet] + 110 * s;
-    Y[HEnd] = Y[HFMeet] + 175 * s;
-    X[HFrontEnd] = X[HFMeet] + 200 * s;
-    X[FPlanEnd] = X[HFMeet] + 210 * s;
-    X[LineAStart] = X[HFMeet] + 40 * s;
-    Z[LineAStart] = Z[HFMeet] + 20 * s;
-    Y[LineAStart] = Y[HEnd] + 5 * s;
-    FrontSlopeF = (Z[HFMeet] - Z[FEnd]) / (X[HFMeet] - X[FEnd]);
-    PlanSlopeH = (Y[HFMeet] - Y[HEnd]) / (X[HFMeet] - X[HEnd]);
-    X[LineAFrontEnd] = X[FEnd] + 20 * s;
-    PointAtX(f, LineAFrontEnd, LineAStart, FrontSlopeF, X[LineAFrontEnd]);
-    X[LineAPlanEnd] = X[HFrontEnd] + 20 * s;
-    Y[LineAPlanEnd] = Y[LineAStart] - (X[LineAPlanEnd] - X[LineAStart]) / PlanSlopeH;
-    PlanSlopeA = (Y[LineAStart] - Y[LineAPlanEnd]) / (X[LineAStart] - X[LineAPlanEnd]);
-    X[A] = X[LineAStart] + (Z[HFMeet] - Z[LineAStart]) / FrontSlopeF;
-    Z[A] = Z[HFMeet];
-    PointAtX(h, A, LineAStart, PlanSlopeA, X[A]);
+    P[HFMeet].x = LeftX;
+    P[HFMeet].z = GroundY;
+    P[HFMeet].y = GroundY + 110 * s;
+    P[FEnd].x = P[HFMeet].x + 170 * s;
+    P[FEnd].z = P[HFMeet].z - 145 * s;
+    P[HEnd].x = P[HFMeet].x + 110 * s;
+    P[HEnd].y = P[HFMeet].y + 175 * s;
+    P[HFrontEnd].x = P[HFMeet].x + 200 * s;
+    P[FPlanEnd].x = P[HFMeet].x + 210 * s;
+    P[LineAStart].x = P[HFMeet].x + 40 * s;
+    P[LineAStart].z = P[HFMeet].z + 20 * s;
+    P[LineAStart].y = P[HEnd].y + 5 * s;
+    FrontSlopeF = (P[HFMeet].z - P[FEnd].z) / (P[HFMeet].x - P[FEnd].x);
+    PlanSlopeH = (P[HFMeet].y - P[HEnd].y) / (P[HFMeet].x - P[HEnd].x);
+    P[LineAFrontEnd].x = P[FEnd].x + 20 * s;
+    PointAtX(f, LineAFrontEnd, LineAStart, FrontSlopeF, P[LineAFrontEnd].x);
+    P[LineAPlanEnd].x = P[HFrontEnd].x + 20 * s;
+    P[LineAPlanEnd].y = P[LineAStart].y - (P[LineAPlanEnd].x - P[LineAStart].x) / PlanSlopeH;
+    PlanSlopeA = (P[LineAStart].y - P[LineAPlanEnd].y) / (P[LineAStart].x - P[LineAPlanEnd].x);
+    P[A].x = P[LineAStart].x + (P[HFMeet].z - P[LineAStart].z) / FrontSlopeF;
+    P[A].z = P[HFMeet].z;
+    PointAtX(h, A, LineAStart, PlanSlopeA, P[A].x);
     Select(GivenPen);
-    Path({f.At(FEnd), f.At(HFMeet), f.XOfYOf(HFrontEnd, HFMeet)});
-    Path({h.At(HEnd), h.At(HFMeet), h.XOfYOf(FPlanEnd, HFMeet)});
+    f.Path({f.Stored(FEnd), f.Stored(HFMeet), Pt{P[HFrontEnd].x, P[HFMeet].z}});
+    h.Path({h.Stored(HEnd), h.Stored(HFMeet), Pt{P[FPlanEnd].x, P[HFMeet].y}});
     f.Line(LineAStart, LineAFrontEnd);
     h.Line(LineAStart, LineAPlanEnd);
-    Line(ThickLinkPen, h.At(HFMeet), f.At(HFMeet));
-    Line(h.At(A), f.At(A));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(HFMeet), f.At(HFMeet), f.At(A), h.At(A)});
+    TwoViewLink(ThickLinkPen, h, f, HFMeet);
+    TwoViewLink(h, f, A);
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(HFMeet), f.Stored(HFMeet), f.Stored(A), h.Stored(A)});
     // The right-angle sign between a' and h'.
     h.Meet(SignCorner, HFMeet, PlanSlopeH, LineAStart, -1 / PlanSlopeH);
-    RightAngleSign(CornersIntoTable(h, SignCorner, {PlanSlopeH, SmallerX}, {-1 / PlanSlopeH, LargerX}, SignCorners, 13),
-                   h.Length(2));
+    h.RightAngleSign(
+        CornersIntoTable(h, SignCorner, {PlanSlopeH, SmallerX}, {-1 / PlanSlopeH, LargerX}, SignCorners, 13), 2);
     SelectTextColour(BlackText);
     f.Labels(20, Times, Italic, {{FEnd, -20, -15, "f''"}, {LineAFrontEnd, -70, 28, "a''"}, {A, 9, 4, "A''"}});
-    h.Labels(20, Times, Italic, {{Pt{X[FPlanEnd], Y[HFMeet]}, -10, -25, "f'"}});
-    f.Labels(20, Times, Italic, {{Pt{X[HFrontEnd], Z[HFMeet]}, -5, -22, "h''"}});
+    h.Labels(20, Times, Italic, {{Pt{P[FPlanEnd].x, P[HFMeet].y}, -10, -25, "f'"}});
+    f.Labels(20, Times, Italic, {{Pt{P[HFrontEnd].x, P[HFMeet].z}, -5, -22, "h''"}});
     h.Labels(20, Times, Italic, {{HEnd, 7, -18, "h'"}, {LineAPlanEnd, -100, 60, "a'"}, {A, -23, -14, "A'"}});
     Text14_27Page1();
 }
 
 void PointOnePlan() {
-    Y[O] = Y[HFMeet] + (X[A] - X[HFMeet]) * PlanSlopeH;  // 1', on h' below A''
+    P[O].y = P[HFMeet].y + (P[A].x - P[HFMeet].x) * PlanSlopeH;  // 1', on h' below A''
     Select(ThickPen(Teal));
-    Line(OnePlan(), h.XOfYOf(FPlanEnd, O));
+    h.Line(OnePlan(), Pt{P[FPlanEnd].x, P[O].y});
     f.Line(LineAStart, LineAFrontEnd);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {OnePlan(), f.At(A)});
-    Labels(16, Times, Regular, {{OnePlan().x, OnePlan().y, -20, -8, "1'"}});
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnePlan(), f.Stored(A)});
+    h.Labels(16, Times, Regular, {{OnePlan(), -20, -8, "1'"}});
     Text14_27Page2();
 }
 
 void CentrePlan() {
-    X[O] = X[LineAStart] - (Y[O] - Y[LineAStart]) * PlanSlopeH;  // O'
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O)});
+    P[O].x = P[LineAStart].x - (P[O].y - P[LineAStart].y) * PlanSlopeH;  // O'
+    h.Dots(ThinPen(Red), ColorBrush(Red), {O});
     h.Labels(19, Times, Italic, {{O, 3, -24, "O'"}});
 }
 
 void CentreFront() {
-    Z[O] = Z[LineAStart] + (X[O] - X[LineAStart]) * FrontSlopeF;  // O''
-    Line(ThickLinkPen, h.At(O), f.At(O));
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(O), h.At(O)});
+    P[O].z = P[LineAStart].z + (P[O].x - P[LineAStart].x) * FrontSlopeF;  // O''
+    TwoViewLink(ThickLinkPen, h, f, O);
+    f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(O), h.Stored(O)});
     f.Labels(19, Times, Italic, {{O, 5, 2, "O''"}});
     Text14_27Page3();
 }
 
 void HeightDifference() {
-    DeltaZ = Z[A] - Z[O];                                             // Δz
-    h.Set(T, PointAlong({X[A], Y[A]}, PlanSlopeH, DeltaZ, LargerX));  // T
-    Line(ThickPen(White), Above(), f.At(O));
-    Line(ThickPen(Olive), Above(), f.At(O));
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(O)});
+    DeltaZ = P[A].z - P[O].z;                                             // Δz
+    h.Set(T, PointAlong({P[A].x, P[A].y}, PlanSlopeH, DeltaZ, LargerX));  // T
+    f.Line(ThickPen(White), Above(), f.Stored(O));
+    f.Line(ThickPen(Olive), Above(), f.Stored(O));
+    f.Dots(ThinPen(Red), ColorBrush(Red), {O});
     f.Labels(19, Symbol, Regular, {{O, 5, 40, "D"}});
     f.Labels(20, Times, Italic, {{O, 20, 40, "z"}});
 }
@@ -213,32 +214,32 @@ void HeightDifference() {
 void TrueLengthAO() {
     h.Line(ThickPen(Olive), A, T);
     h.Line(ThickPen(Purple), O, T);
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(A)});
+    h.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     h.Labels(19, Times, Italic, {{T, 15, -25, "|AO|"}});
 }
 
 void PlanOfB() {
-    TrueAO = std::hypot(Y[T] - Y[O], X[T] - X[O]);  // |AO|
-    const Crossings pointsDAndB = PointsAlong({X[O], Y[O]}, PlanSlopeH, TrueAO);
+    TrueAO = std::hypot(P[T].y - P[O].y, P[T].x - P[O].x);  // |AO|
+    const Crossings pointsDAndB = PointsAlong({P[O].x, P[O].y}, PlanSlopeH, TrueAO);
     h.Set(B, pointsDAndB.b);
     h.Set(D, pointsDAndB.a);
     Select(ThinPen(Purple));
-    DrawArc(CurveBox::AboutDesign({X[O], Y[O]}, TrueAO, TrueAO), h.XOfYOf(T, T), h.XOfYOf(B, B));
+    h.ArcInDesignBox(Pt{P[O].x, P[O].y}, TrueAO, Pt{P[T].x, P[T].y}, Pt{P[B].x, P[B].y});
     h.Line(GivenPen, O, B);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(B)});
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O)});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    h.Dots(ThinPen(Red), ColorBrush(Red), {O});
     h.Labels(19, Times, Italic, {{B, 8, -10, "B'"}});
     Text14_27Page4();
 }
 
 void FrontOfB() {
-    Z[B] = Z[O];
-    Z[D] = Z[O];
-    Line(ThickLinkPen, h.At(B), f.At(B));
+    P[B].z = P[O].z;
+    P[D].z = P[O].z;
+    TwoViewLink(ThickLinkPen, h, f, B);
     f.Line(GivenPen, O, B);
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(O)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(B), f.At(B)});
+    f.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(B), f.Stored(B)});
     f.Labels(19, Times, Italic, {{B, 8, -10, "B''"}});
     Text14_27Page5();
 }
@@ -246,24 +247,24 @@ void FrontOfB() {
 void VertexD() {
     f.Line(GivenPen, O, D);
     h.Line(O, D);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(D), f.At(D)});
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(O), h.At(O)});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(D), f.Stored(D)});
+    f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(O), h.Stored(O)});
     f.Labels(20, Times, Italic, {{D, -28, -12, "D''"}});
     h.Labels(20, Times, Italic, {{D, -11, -22, "D'"}});
 }
 
 void VertexC() {
-    X[C] = 2 * X[O] - X[A];
-    Z[C] = 2 * Z[O] - Z[A];
-    Y[C] = 2 * Y[O] - Y[A];
+    P[C].x = 2 * P[O].x - P[A].x;
+    P[C].z = 2 * P[O].z - P[A].z;
+    P[C].y = 2 * P[O].y - P[A].y;
     Select(ThickPen(White));
     f.Line(LineAStart, LineAFrontEnd);
     h.Line(LineAStart, LineAPlanEnd);
     Select(GivenPen);
     f.Line(LineAStart, C);
     h.Line(LineAStart, C);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(A), f.At(A), h.At(C), f.At(C)});
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(O), h.At(O)});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(A), f.Stored(A), h.Stored(C), f.Stored(C)});
+    f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(O), h.Stored(O)});
     f.Labels(20, Times, Italic, {{C, 8, -12, "C''"}});
     h.Labels(20, Times, Italic, {{C, 8, -12, "C'"}});
 }
@@ -271,8 +272,8 @@ void VertexC() {
 void Square() {
     f.Path(SquarePen, {A, B, C, D, A});
     h.Path({A, B, C, D, A});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(A), f.At(A), h.At(C), f.At(C), h.At(B), f.At(B), h.At(D), f.At(D)},
-         3);
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {h.Stored(A), f.Stored(A), h.Stored(C), f.Stored(C), h.Stored(B), f.Stored(B), h.Stored(D), f.Stored(D)}, 3);
 }
 
 const StepRoutine Steps[] = {Given,    PointOnePlan, CentrePlan, CentreFront, HeightDifference, TrueLengthAO, PlanOfB,

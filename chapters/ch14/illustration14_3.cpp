@@ -8,12 +8,13 @@
 // horizontal view (X, Y).
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace cone_circle14_3 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace cone_circle14_3
 using namespace cone_circle14_3;
 
@@ -84,27 +85,27 @@ const PageDescription Page2 = {.height = Ch14BodyWide,
 MORLIN_PAGE("14.3", Page2);
 
 // ---------------------------------------------------------------- drawing
-const Drawing f(DesignUnits, X, Z);  // the frontal view
-const Drawing h(DesignUnits, X, Y);  // the horizontal view
+const View f(DesignUnits, P, Projection::Front);  // the frontal view
+const View h(DesignUnits, P, Projection::Plan);   // the horizontal view
 
 // The circle lies at the height of the base's upper end.
-double CircleLevel() { return Z[BaseUpper]; }
+double CircleLevel() { return P[BaseUpper].z; }
 
-Pt ApexPlan() { return {X[S], PlanAxisY}; }  // S'
-Pt OPrime() { return {X[C], PlanAxisY}; }
-Pt OSecond() { return {X[C], CircleLevel()}; }
+Pt ApexPlan() { return {P[S].x, PlanAxisY}; }  // S'
+Pt OPrime() { return {P[C].x, PlanAxisY}; }
+Pt OSecond() { return {P[C].x, CircleLevel()}; }
 
 // The base's horizontal view: B1 from T1 round the side away from the apex
 // to T2, B2 the rest.
 void BaseArc(int which) {
     h.EllipseArc(Pt{BaseCentreX, PlanAxisY}, BaseSemiA, BaseSemiB, PlanSlopeBaseCentreT1, PlanSlopeBaseCentreT2, which);
 }
-void CircleFrontal() { f.Line(Pt{X[C] - CircleRadius, CircleLevel()}, Pt{X[C] + CircleRadius, CircleLevel()}); }
+void CircleFrontal() { f.Line(Pt{P[C].x - CircleRadius, CircleLevel()}, Pt{P[C].x + CircleRadius, CircleLevel()}); }
 void CircleWhole() { h.EllipseOutline(OPrime(), CircleRadius); }
 void ConeCentreLines() {
     Select(DashDotPen(Black));
-    h.Line(Pt{BaseCentreX, Y[T1] - 15}, Pt{BaseCentreX, Y[T2] + 15});
-    h.Line(Pt{X[BaseUpper] - 15, PlanAxisY}, Pt{X[S] + 15, PlanAxisY});
+    h.Line(Pt{BaseCentreX, P[T1].y - 15}, Pt{BaseCentreX, P[T2].y + 15});
+    h.Line(Pt{P[BaseUpper].x - 15, PlanAxisY}, Pt{P[S].x + 15, PlanAxisY});
     f.Line(AxisEnd, AxisStart);
 }
 void ConeOutline() {
@@ -113,7 +114,7 @@ void ConeOutline() {
     f.Path({S, BaseUpper, BaseLower, S});
 }
 void VisibleArcs() {
-    f.Line(Pt{X[One], CircleLevel()}, Pt{X[Two], CircleLevel()});
+    f.Line(Pt{P[One].x, CircleLevel()}, Pt{P[Two].x, CircleLevel()});
     h.CircleArc(OPrime(), CircleRadius, PlanSlopeO1, PlanSlopeO2, SecondToFirst);
     h.CircleArc(OPrime(), CircleRadius, PlanSlopeO4, PlanSlopeO3, FirstToSecond);
 }
@@ -140,21 +141,23 @@ void NamesOfO(double dxPlan, double dyPlan, const char* planName) {
 
 void Given() {
     SetCaption("    14.3   Пересечение  окружности  с  конусом");
-    X[S] = 368;
-    Z[S] = AxisY - 274;
+    P[S].x = 368;
+    P[S].z = AxisY - 274;
     f.Set(BaseUpper, 57, AxisY - 220);
-    BaseCentreX = X[BaseUpper] + BaseSemiA;
-    const Crossings contact2 = EllipseTangentsFromPoint(BaseCentreX, PlanAxisY, BaseSemiA, BaseSemiB, X[S], PlanAxisY);
+    BaseCentreX = P[BaseUpper].x + BaseSemiA;
+    const Crossings contact2 = EllipseTangentsFromPoint(BaseCentreX, PlanAxisY, BaseSemiA, BaseSemiB, P[S].x,
+                                                        PlanAxisY);
     h.Set(T1, contact2.a);
     h.Set(T2, contact2.a.x, contact2.b.y);
     PlanSlopeBaseCentreT1 = Slope({BaseCentreX, PlanAxisY}, h.Stored(T1));
     PlanSlopeBaseCentreT2 = Slope({BaseCentreX, PlanAxisY}, h.Stored(T2));
     Generator = Distance(f.Stored(S), f.Stored(BaseUpper));
-    X[BaseLower] = X[BaseUpper] + BaseSemiB;
-    Z[BaseLower] = Z[S] + ClampedRoot(Generator * Generator - (X[S] - X[BaseLower]) * (X[S] - X[BaseLower]));
-    BaseCentreY = (Z[BaseUpper] + Z[BaseLower]) / 2;
-    AxisSlope = (Z[S] - BaseCentreY) / (X[S] - BaseCentreX);
-    X[C] = BaseCentreX + CircleRadius + 4;
+    P[BaseLower].x = P[BaseUpper].x + BaseSemiB;
+    P[BaseLower].z = P[S].z +
+                     ClampedRoot(Generator * Generator - (P[S].x - P[BaseLower].x) * (P[S].x - P[BaseLower].x));
+    BaseCentreY = (P[BaseUpper].z + P[BaseLower].z) / 2;
+    AxisSlope = (P[S].z - BaseCentreY) / (P[S].x - BaseCentreX);
+    P[C].x = BaseCentreX + CircleRadius + 4;
     f.Set(AxisStart, PointAlong({BaseCentreX, BaseCentreY}, AxisSlope, 20, SmallerX));
     f.Set(AxisEnd, PointAlong(f.Stored(S), AxisSlope, 20, LargerX));
 
@@ -175,8 +178,8 @@ void Given() {
 
 // C'' on the axis above O''; C' coincides with O'.
 void CentreC() {
-    Z[C] = (X[C] - X[S]) * AxisSlope + Z[S];
-    Line(ThinPen(Green), h.At(OPrime()), f.At(C));
+    P[C].z = (P[C].x - P[S].x) * AxisSlope + P[S].z;
+    LineAcross(ThinPen(Green), h, OPrime(), f, f.Stored(C));
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     h.Dots({OPrime()});
     LabelFont(19, Times, Italic);
@@ -189,8 +192,8 @@ void CentreC() {
 // The sphere's radius, from C'' to the circle's frontal view; its letter
 // is red, and the text colour stays red until the points are named.
 void RadiusOfSphere() {
-    SphereRadius = std::hypot(CircleRadius, Z[C] - CircleLevel());
-    f.Line(ThickPen(Red), f.Stored(C), Pt{X[C] - CircleRadius, CircleLevel()});
+    SphereRadius = std::hypot(CircleRadius, P[C].z - CircleLevel());
+    f.Line(ThickPen(Red), f.Stored(C), Pt{P[C].x - CircleRadius, CircleLevel()});
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     SelectTextColour(RedText);
     f.Labels(19, Times, Italic, {{C, -20, -35, "R"}});
@@ -228,14 +231,14 @@ void PointsOneTwoFront() {
 
 // The points on the circle's horizontal view, on the links from 1'' and 2''.
 void PointsOnCirclePlan() {
-    const double halfChordOne = HalfChordAt(CircleRadius, X[One] - X[C]);
-    const double halfChordTwo = HalfChordAt(CircleRadius, X[Two] - X[C]);
-    h.Set(OnePlan, X[One], PlanAxisY + halfChordOne);
-    h.Set(ThreePlan, X[One], PlanAxisY - halfChordOne);
-    h.Set(TwoPlan, X[Two], PlanAxisY + halfChordTwo);
-    h.Set(FourPlan, X[Two], PlanAxisY - halfChordTwo);
-    Line(ThinPen(Green), f.At(One), h.At(OnePlan));
-    Line(f.At(Two), h.At(TwoPlan));
+    const double halfChordOne = HalfChordAt(CircleRadius, P[One].x - P[C].x);
+    const double halfChordTwo = HalfChordAt(CircleRadius, P[Two].x - P[C].x);
+    h.Set(OnePlan, P[One].x, PlanAxisY + halfChordOne);
+    h.Set(ThreePlan, P[One].x, PlanAxisY - halfChordOne);
+    h.Set(TwoPlan, P[Two].x, PlanAxisY + halfChordTwo);
+    h.Set(FourPlan, P[Two].x, PlanAxisY - halfChordTwo);
+    LineAcross(ThinPen(Green), f, One, h, OnePlan);
+    LineAcross(f, Two, h, TwoPlan);
     PointMarks();
     LabelsOf1234(-15);
 }
@@ -261,7 +264,9 @@ void HiddenAndVisibleArcs() {
 
 // The result alone, without the sphere: the drawing wiped up to the axis's end.
 void Result() {
-    WhiteRectPx(Pt{0, 0}, Pt{f.X(AxisEnd), static_cast<double>(ScreenHeight)});
+    Select(ThinPen(White));
+    Select(ColorBrush(White));
+    f.RectangleToBottomEdge(Pt{0, 0}, P[AxisEnd].x);
     ConeCentreLines();
     Select(ThickPen(DarkBlue));
     ConeOutline();

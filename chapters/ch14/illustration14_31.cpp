@@ -7,9 +7,10 @@
 #include "chapters/ch14/ch14_18.h"
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace equidistant_frontal14_31 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace equidistant_frontal14_31
 using namespace equidistant_frontal14_31;
 
@@ -23,8 +24,8 @@ double FrontSlopeF;  // f''
 double PlanSlopeAB;  // A'B'
 
 
-const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view
-const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
+const View h(DesignUnits, P, Projection::Plan);   // X, Y: the horizontal view
+const View f(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
 
 
 // clang-format off
@@ -125,18 +126,18 @@ MORLIN_PAGE("14.31", Page5);
 void Given() {
     SetCaption("    14.31  Найти  равноудалённую  фронталь");
     const double s = 2;  // design units per unit of the construction
-    X[A] = LeftX + 40 * s;
-    Z[A] = GroundY - 100 * s;
-    Y[A] = GroundY + 50 * s;
-    X[B] = LeftX + 120 * s;
-    Z[B] = Z[A];
-    Y[B] = GroundY + 30 * s;
-    X[FStart] = X[A] - 40 * s;
-    Z[FStart] = Z[A] + 80 * s;
-    X[FEnd] = X[B] + 50 * s;
-    Z[FEnd] = Z[A] + 10 * s;
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), f.At(B), h.At(A), h.At(B)});
-    f.Line(GivenPen, 2, 3);
+    P[A].x = LeftX + 40 * s;
+    P[A].z = GroundY - 100 * s;
+    P[A].y = GroundY + 50 * s;
+    P[B].x = LeftX + 120 * s;
+    P[B].z = P[A].z;
+    P[B].y = GroundY + 30 * s;
+    P[FStart].x = P[A].x - 40 * s;
+    P[FStart].z = P[A].z + 80 * s;
+    P[FEnd].x = P[B].x + 50 * s;
+    P[FEnd].z = P[A].z + 10 * s;
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(A), f.Stored(B), h.Stored(A), h.Stored(B)});
+    f.Line(GivenPen, FStart, FEnd);
     SelectTextColour(BlackText);
     f.Labels(20, Times, Italic, {{A, -27, -12, "A''"}, {B, 12, -12, "B''"}, {FStart, 12, -1, "f''"}});
     h.Labels(20, Times, Italic, {{A, -22, -10, "A'"}, {B, 12, -12, "B'"}});
@@ -147,20 +148,20 @@ void SegmentAB() {
     f.Line(ThickPen(Teal), A, B);
     h.Line(A, B);
     Select(ThinPen(DarkBlue));
-    Dots({f.At(A), f.At(B), h.At(A), h.At(B)});
+    f.Dots({f.Stored(A), f.Stored(B), h.Stored(A), h.Stored(B)});
     Text14_31Page2();
 }
 
 void MidpointC() {
-    X[C] = (X[A] + X[B]) / 2;
-    Z[C] = (Z[A] + Z[B]) / 2;
-    Y[C] = (Y[A] + Y[B]) / 2;
-    f.Set(TickA, (X[A] + X[C]) / 2, (Z[A] + Z[C]) / 2);
-    f.Set(TickB, (X[B] + X[C]) / 2, (Z[B] + Z[C]) / 2);
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(C), h.At(C)});
+    P[C].x = (P[A].x + P[B].x) / 2;
+    P[C].z = (P[A].z + P[B].z) / 2;
+    P[C].y = (P[A].y + P[B].y) / 2;
+    f.Set(TickA, (P[A].x + P[C].x) / 2, (P[A].z + P[C].z) / 2);
+    f.Set(TickB, (P[B].x + P[C].x) / 2, (P[B].z + P[C].z) / 2);
+    f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(C), h.Stored(C)});
     Select(TickPen);
-    Tick(f.At(TickA), -3, 6, 3, -6);
-    Tick(f.At(TickB), -3, 6, 3, -6);
+    f.Tick(TickA, -3, 6, 3, -6);
+    f.Tick(TickB, -3, 6, 3, -6);
     f.Labels(20, Times, Italic, {{C, -7, -24, "C''"}});
     h.Labels(20, Times, Italic, {{C, -7, -24, "C'"}});
     Text14_31Page3();
@@ -172,29 +173,27 @@ void FootKFront() {
     f.Line(ThickPen(Purple), C, K);
     Select(ThinPen(Red));
     f.Dots({C, K});
-    RightAngleSign(CornersIntoTable(f, K, {FrontSlopeF, SmallerX}, {-1 / FrontSlopeF, SmallerX}, FrontSign, 13),
-                   h.Length(2));
+    f.RightAngleSign(CornersIntoTable(f, K, {FrontSlopeF, SmallerX}, {-1 / FrontSlopeF, SmallerX}, FrontSign, 13), 2);
     f.Labels(20, Times, Italic, {{K, 7, 2, "K''"}});
     Text14_31Page4();
 }
 
 void FootKPlan() {
     PlanSlopeAB = h.Slope(A, B);
-    Y[K] = Y[C] - (X[K] - X[C]) / PlanSlopeAB;  // K'
-    Line(ThickLinkPen, f.At(K), h.At(K));
+    P[K].y = P[C].y - (P[K].x - P[C].x) / PlanSlopeAB;  // K'
+    TwoViewLink(ThickLinkPen, f, h, K);
     h.Line(ThickPen(Purple), C, K);
-    RightAngleSign(CornersIntoTable(h, C, {PlanSlopeAB, SmallerX}, {-1 / PlanSlopeAB, LargerX}, PlanSign, 13),
-                   h.Length(2));
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(C), h.At(K), f.At(K)});
+    h.RightAngleSign(CornersIntoTable(h, C, {PlanSlopeAB, SmallerX}, {-1 / PlanSlopeAB, LargerX}, PlanSign, 13), 2);
+    h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(C), h.Stored(K), f.Stored(K)});
     h.Labels(20, Times, Italic, {{K, 7, 2, "K'"}});
     Text14_31Page5();
 }
 
 void FrontalPlan() {
-    Line(GivenPen, h.XOfYOf(FStart, K), h.XOfYOf(FEnd, K));
+    h.Line(GivenPen, Pt{P[FStart].x, P[K].y}, Pt{P[FEnd].x, P[K].y});
     Select(ThinPen(Red));
     h.Dots({K});
-    h.Labels(20, Times, Italic, {{Pt{X[FStart] + 10, Y[K] + 4}, 0, 0, "f'"}});
+    h.Labels(20, Times, Italic, {{Pt{P[FStart].x + 10, P[K].y + 4}, 0, 0, "f'"}});
 }
 
 const StepRoutine Steps[] = {Given, SegmentAB, MidpointC, FootKFront, FootKPlan, FrontalPlan};

@@ -7,11 +7,12 @@
 #include "chapters/ch14/ch14_18.h"
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace equidistant_frontal14_32 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace equidistant_frontal14_32
 using namespace equidistant_frontal14_32;
 
@@ -32,8 +33,8 @@ double NewSlopeK1;   // the bisector k1 on П4
 
 // The axis X runs at the plan y of 1 (1' lies on it).
 
-const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view and П4
-const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
+const View h(DesignUnits, P, Projection::Plan);   // X, Y: the horizontal view and П4
+const View f(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
 
 
 // clang-format off
@@ -101,41 +102,41 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .setLines = Page3Runs};
 MORLIN_PAGE("14.32", Page3);
 
-// A label of П4 under its bar, both at offsets from the device point p.
-void BarredLabelAt(Pt p, const PointLabel& label, double b0, double b1, FontStyle style, double height) {
-    LabelBar(p, b0, b1, label.dy);
-    Labels(height, Times, style, {LabelNear(p, label.dx, label.dy, label.text)});
+// A label of П4 under its bar, both at design offsets from entry i of the plan.
+void BarredLabelAt(int i, const PointLabel& label, double b0, double b1, FontStyle style, double height) {
+    h.LabelBar(i, b0, b1, label.dy);
+    h.Labels(height, Times, style, {{i, label.dx, label.dy, label.text}});
 }
 
 // The new projection of the point i: the foot on X1 of the link line from
 // its frontal projection into the entry foot, the projection (its depth
 // below X laid off from X1) into the entry into.
 void NewProjection(int i, int foot, int into) {
-    h.Set(foot, IntersectLines({X[X1Start], Y[X1Start]}, -1 / FrontSlopeF, {X[i], Z[i]}, FrontSlopeF));
-    const double d = Y[i] - Y[One];
-    h.Set(into, PointAlong({X[foot], Y[foot]}, FrontSlopeF, d, SmallerX));
+    h.Set(foot, IntersectLines({P[X1Start].x, P[X1Start].y}, -1 / FrontSlopeF, {P[i].x, P[i].z}, FrontSlopeF));
+    const double d = P[i].y - P[One].y;
+    h.Set(into, PointAlong({P[foot].x, P[foot].y}, FrontSlopeF, d, SmallerX));
 }
 
 void Given() {
     SetCaption("    14.32  Достроить  недостающую  проекцию  фронтали");
     const double s = 2.4;  // design units per unit of the construction
-    X[One] = LeftX;
-    Z[One] = GroundY - 30 * s;
-    Y[One] = GroundY + 40 * s;
-    X[AEnd] = X[One] + 45 * s;
-    Z[AEnd] = Z[One] - 45 * s;
-    Y[AEnd] = Y[One] + 10 * s;
-    X[Two] = X[One] + 30 * s;
-    Z[Two] = Z[One] - 15 * s;
-    Y[Two] = Y[One] + 40 * s;
-    X[BEnd] = X[Two] + 60 * s;
-    Z[BEnd] = Z[Two] - 15 * s;
-    Y[BEnd] = Y[Two] - 35 * s;
-    X[FStart] = X[AEnd] - 5 * s;
-    Z[FStart] = GroundY;
+    P[One].x = LeftX;
+    P[One].z = GroundY - 30 * s;
+    P[One].y = GroundY + 40 * s;
+    P[AEnd].x = P[One].x + 45 * s;
+    P[AEnd].z = P[One].z - 45 * s;
+    P[AEnd].y = P[One].y + 10 * s;
+    P[Two].x = P[One].x + 30 * s;
+    P[Two].z = P[One].z - 15 * s;
+    P[Two].y = P[One].y + 40 * s;
+    P[BEnd].x = P[Two].x + 60 * s;
+    P[BEnd].z = P[Two].z - 15 * s;
+    P[BEnd].y = P[Two].y - 35 * s;
+    P[FStart].x = P[AEnd].x - 5 * s;
+    P[FStart].z = GroundY;
     FrontSlopeF = f.Slope(One, FStart);
-    X[FEnd] = X[One] - 10 * s;
-    PointAtX(f, FEnd, FStart, FrontSlopeF, X[FEnd]);
+    P[FEnd].x = P[One].x - 10 * s;
+    PointAtX(f, FEnd, FStart, FrontSlopeF, P[FEnd].x);
     Select(GivenPen);
     f.Line(One, AEnd);
     h.Line(One, AEnd);
@@ -143,9 +144,9 @@ void Given() {
     h.Line(Two, BEnd);
     f.Line(FStart, FEnd);
     Select(ThinLink);
-    Line(f.At(One), h.At(One));
-    Line(f.At(Two), h.At(Two));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(One), h.At(One), f.At(Two), h.At(Two)});
+    TwoViewLink(f, h, One);
+    TwoViewLink(f, h, Two);
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(One), h.Stored(One), f.Stored(Two), h.Stored(Two)});
     SelectTextColour(BlackText);
     f.Labels(20, Times, Italic, {{AEnd, -45, 10, "a''"}, {BEnd, -50, -12, "b''"}, {FStart, -60, -25, "f''"}});
     h.Labels(20, Times, Italic, {{AEnd, -65, -8, "a'"}, {BEnd, -50, 2, "b'"}});
@@ -155,56 +156,56 @@ void Given() {
 }
 
 void GivenAxis() {
-    Line(ThinPen(Black), h.At(Pt{X[FEnd] - 30, Y[One]}), h.At(Pt{X[BEnd] + 20, Y[One]}));
+    h.Line(ThinPen(Black), Pt{P[FEnd].x - 30, P[One].y}, Pt{P[BEnd].x + 20, P[One].y});
     Select(ThinPen(DarkBlue));
     h.Dots({One});
-    h.Labels(20, Times, Regular, {{Pt{X[FEnd] - 25, Y[One] + 3}, 0, 0, "X"}});
+    h.Labels(20, Times, Regular, {{Pt{P[FEnd].x - 25, P[One].y + 3}, 0, 0, "X"}});
     Text14_32Page2();
 }
 
 void NewAxisX1() {
-    X[FOnX1] = X[FEnd] - 15;
-    Y[FOnX1] = Z[FStart] + (X[FOnX1] - X[FStart]) * FrontSlopeF;  // Q
-    h.Set(X1Start, PointAlong({X[FOnX1], Y[FOnX1]}, -1 / FrontSlopeF, 90, SmallerX));
-    h.Set(X1End, PointAlong({X[FOnX1], Y[FOnX1]}, -1 / FrontSlopeF, 220, LargerX));
+    P[FOnX1].x = P[FEnd].x - 15;
+    P[FOnX1].y = P[FStart].z + (P[FOnX1].x - P[FStart].x) * FrontSlopeF;  // Q
+    h.Set(X1Start, PointAlong({P[FOnX1].x, P[FOnX1].y}, -1 / FrontSlopeF, 90, SmallerX));
+    h.Set(X1End, PointAlong({P[FOnX1].x, P[FOnX1].y}, -1 / FrontSlopeF, 220, LargerX));
     h.Line(ThinPen(Black), X1Start, X1End);
-    TurnedLabel(20, Times, Regular, 600, h.At(X1Start), -25, -15, "X");
-    TurnedLabel(15, Times, Regular, 600, h.At(X1Start), -8, -22, "1");
+    h.TurnedLabel(20, Times, Regular, 600, h.Stored(X1Start), -25, -15, "X");
+    h.TurnedLabel(15, Times, Regular, 600, h.Stored(X1Start), -8, -22, "1");
     Text14_32Page3();
 }
 
 void ImageOfA() {
     NewProjection(AEnd, OneOnX1, OneNew);
-    DepthAEnd = Y[AEnd] - Y[One];
+    DepthAEnd = P[AEnd].y - P[One].y;
     Select(ThinLink);
-    Path({h.XOfYOf(AEnd, One), f.At(AEnd), h.At(OneOnX1)});
-    Line(f.At(FEnd), h.At(FOnX1));
+    f.Path({Pt{P[AEnd].x, P[One].y}, f.Stored(AEnd), h.Stored(OneOnX1)});
+    f.Line(f.Stored(FEnd), h.Stored(FOnX1));
     Select(ThickLinkPen);
     h.Line(OneOnX1, OneNew);
-    Line(h.At(AEnd), h.XOfYOf(AEnd, One));
+    h.Line(h.Stored(AEnd), Pt{P[AEnd].x, P[One].y});
     h.Line(GivenPen, FOnX1, OneNew);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(FOnX1)});
-    BarredLabelAt(h.At(FOnX1), {-3, -45, "a'"}, -3, 14, Italic, 20);
-    BarredLabelAt(h.At(FOnX1), {-20, 0, "1'"}, -21, -8, Regular, 17);
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {FOnX1});
+    BarredLabelAt(FOnX1, {-3, -45, "a'"}, -3, 14, Italic, 20);
+    BarredLabelAt(FOnX1, {-20, 0, "1'"}, -21, -8, Regular, 17);
 }
 
 void ImagesOfB() {
     NewProjection(Two, TwoOnX1, TwoNew);
     NewProjection(BEnd, BEndOnX1, BEndNew);
-    DepthTwo = Y[Two] - Y[One];
-    DepthBEnd = Y[BEnd] - Y[One];
+    DepthTwo = P[Two].y - P[One].y;
+    DepthBEnd = P[BEnd].y - P[One].y;
     Select(ThinLink);
-    Path({h.XOfYOf(Two, One), f.At(Two), h.At(TwoOnX1)});
-    Path({h.XOfYOf(BEnd, One), f.At(BEnd), h.At(BEndOnX1)});
+    f.Path({Pt{P[Two].x, P[One].y}, f.Stored(Two), h.Stored(TwoOnX1)});
+    f.Path({Pt{P[BEnd].x, P[One].y}, f.Stored(BEnd), h.Stored(BEndOnX1)});
     Select(ThickLinkPen);
     h.Line(TwoOnX1, TwoNew);
-    Line(h.At(Two), h.XOfYOf(Two, One));
+    h.Line(h.Stored(Two), Pt{P[Two].x, P[One].y});
     h.Line(BEndOnX1, BEndNew);
-    Line(h.At(BEnd), h.XOfYOf(BEnd, One));
+    h.Line(h.Stored(BEnd), Pt{P[BEnd].x, P[One].y});
     h.Line(GivenPen, TwoNew, BEndNew);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(Two), h.At(Two), h.At(TwoNew)});
-    BarredLabelAt(h.At(TwoNew), {20, -30, "b'"}, 20, 37, Italic, 20);
-    Line(ThinPen(Black), h.At(Pt{X[TwoNew] - 20, Y[TwoNew] - 4}), h.At(Pt{X[TwoNew] - 7, Y[TwoNew] - 4}));
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(Two), h.Stored(Two), h.Stored(TwoNew)});
+    BarredLabelAt(TwoNew, {20, -30, "b'"}, 20, 37, Italic, 20);
+    h.Line(ThinPen(Black), Pt{P[TwoNew].x - 20, P[TwoNew].y - 4}, Pt{P[TwoNew].x - 7, P[TwoNew].y - 4});
     h.Labels(17, Times, Regular, {{TwoNew, -19, -4, "2'"}});
 }
 
@@ -215,22 +216,22 @@ void CrossingK() {
     h.Line(GivenPen, OneNew, K);
     Select(ThinPen(Red));
     h.Dots({K});
-    BarredLabelAt(h.At(K), {-5, -28, "K'"}, -5, 13, Italic, 20);
+    BarredLabelAt(K, {-5, -28, "K'"}, -5, 13, Italic, 20);
 }
 
 void Bisectors() {
-    h.Set(ArcOnA, PointAlong({X[K], Y[K]}, NewSlopeA, 30, SmallerX));          // U
-    h.Set(ArcOnB, PointAlong({X[K], Y[K]}, NewSlopeB, 30, SmallerX));          // V
-    h.Meet(OnBisector, ArcOnA, -1 / NewSlopeA, ArcOnB, -1 / NewSlopeB);        // W, on the bisector
-    h.Set(K1End, 7 * X[OnBisector] - 6 * X[K], 7 * Y[OnBisector] - 6 * Y[K]);  // E
-    h.Set(K1Start, 2 * X[K] - X[OnBisector], 2 * Y[K] - Y[OnBisector]);
-    NewSlopeK1 = (Y[K1End] - Y[K1Start]) / (X[K1End] - X[K1Start]);
-    h.Set(K2End, PointAlong({X[K], Y[K]}, -1 / NewSlopeK1, 100, SmallerX));  // G
-    h.Set(K2Start, PointAlong({X[K], Y[K]}, -1 / NewSlopeK1, 40, LargerX));
+    h.Set(ArcOnA, PointAlong({P[K].x, P[K].y}, NewSlopeA, 30, SmallerX));              // U
+    h.Set(ArcOnB, PointAlong({P[K].x, P[K].y}, NewSlopeB, 30, SmallerX));              // V
+    h.Meet(OnBisector, ArcOnA, -1 / NewSlopeA, ArcOnB, -1 / NewSlopeB);                // W, on the bisector
+    h.Set(K1End, 7 * P[OnBisector].x - 6 * P[K].x, 7 * P[OnBisector].y - 6 * P[K].y);  // E
+    h.Set(K1Start, 2 * P[K].x - P[OnBisector].x, 2 * P[K].y - P[OnBisector].y);
+    NewSlopeK1 = (P[K1End].y - P[K1Start].y) / (P[K1End].x - P[K1Start].x);
+    h.Set(K2End, PointAlong({P[K].x, P[K].y}, -1 / NewSlopeK1, 100, SmallerX));  // G
+    h.Set(K2Start, PointAlong({P[K].x, P[K].y}, -1 / NewSlopeK1, 40, LargerX));
     Select(ThinPen(Black));
-    DrawArc(CurveBox::AboutDesign({X[K], Y[K]}, 30, 30), h.XOfYOf(ArcOnB, ArcOnB), h.XOfYOf(ArcOnA, ArcOnA));
-    Line(h.At(Pt{X[K1End] + 5, Y[K1End] + 2}), h.At(Pt{X[K1End] + 22, Y[K1End] + 2}));
-    Line(h.At(Pt{X[K2End] + 25, Y[K2End] + 4}), h.At(Pt{X[K2End] + 41, Y[K2End] + 4}));
+    h.ArcInDesignBox(Pt{P[K].x, P[K].y}, 30, Pt{P[ArcOnB].x, P[ArcOnB].y}, Pt{P[ArcOnA].x, P[ArcOnA].y});
+    h.Line(Pt{P[K1End].x + 5, P[K1End].y + 2}, Pt{P[K1End].x + 22, P[K1End].y + 2});
+    h.Line(Pt{P[K2End].x + 25, P[K2End].y + 4}, Pt{P[K2End].x + 41, P[K2End].y + 4});
     h.Line(ThickPen(Red), K1Start, K1End);
     h.Line(K2End, K2Start);
     Select(ThinPen(Red));
@@ -241,30 +242,30 @@ void Bisectors() {
 
 void FrontalOnPi4() {
     h.Meet(FNew, FOnX1, FrontSlopeF, K1End, NewSlopeK1);  // f on П4
-    Line(ThinLink, f.At(FEnd), h.At(FOnX1));
+    f.Line(ThinLink, f.Stored(FEnd), h.Stored(FOnX1));
     h.Line(ThickLinkPen, FOnX1, FNew);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(FNew)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(FOnX1)});
-    BarredLabelAt(h.At(FNew), {-20, -12, "f'"}, -20, -3, Italic, 20);
+    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FNew});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {FOnX1});
+    BarredLabelAt(FNew, {-20, -12, "f'"}, -20, -3, Italic, 20);
 }
 
 void DepthOfF() {
-    DistanceF = std::hypot(X[FNew] - X[FOnX1], Y[FNew] - Y[FOnX1]);
-    Y[FEnd] = Y[One] + DistanceF;  // 1₁'
-    const Pt p = h.XOfYOf(One, FEnd);
-    Line(ThickLinkPen, h.At(One), p);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {p, h.At(One)});
-    Line(ThinPen(Black), h.At(Pt{X[FNew] - 53, Y[FNew] - 11}), h.At(Pt{X[FNew] - 38, Y[FNew] - 11}));
-    Labels(17, Times, Regular, {{p.x, p.y, -5, 5, "1'"}});
+    DistanceF = std::hypot(P[FNew].x - P[FOnX1].x, P[FNew].y - P[FOnX1].y);
+    P[FEnd].y = P[One].y + DistanceF;  // 1₁'
+    const Pt p = Pt{P[One].x, P[FEnd].y};
+    h.Line(ThickLinkPen, h.Stored(One), p);
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {p, h.Stored(One)});
+    h.Line(ThinPen(Black), Pt{P[FNew].x - 53, P[FNew].y - 11}, Pt{P[FNew].x - 38, P[FNew].y - 11});
+    h.Labels(17, Times, Regular, {{p, -5, 5, "1'"}});
     h.Labels(17, Times, Regular, {{FNew, -52, -11, "1'  ="}});
-    Labels(14, Times, Regular, {{p.x, p.y, 2, 14, "1"}});
+    h.Labels(14, Times, Regular, {{p, 2, 14, "1"}});
     h.Labels(14, Times, Regular, {{FNew, -45, -2, "1"}});
 }
 
 void PlanOfF() {
-    Line(GivenPen, h.At(Pt{X[One] - 30, Y[FEnd]}), h.At(Pt{X[BEnd] - 20, Y[FEnd]}));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.XOfYOf(One, FEnd)});
-    h.Labels(20, Times, Italic, {{Pt{X[One], Y[FEnd]}, 30, 4, "f'"}});
+    h.Line(GivenPen, Pt{P[One].x - 30, P[FEnd].y}, Pt{P[BEnd].x - 20, P[FEnd].y});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{P[One].x, P[FEnd].y}});
+    h.Labels(20, Times, Italic, {{Pt{P[One].x, P[FEnd].y}, 30, 4, "f'"}});
 }
 
 const StepRoutine Steps[] = {Given,     GivenAxis, NewAxisX1,    ImageOfA, ImagesOfB,

@@ -6,9 +6,10 @@
 #include "chapters/ch14/ch14_18.h"
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace parallel_crossing14_33 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace parallel_crossing14_33
 using namespace parallel_crossing14_33;
 
@@ -29,8 +30,8 @@ double PlanSlopeOneTwo;  // 1'2'
 double PlanSlopeN;       // n'
 
 
-const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view
-const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
+const View h(DesignUnits, P, Projection::Plan);   // X, Y: the horizontal view
+const View f(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
 
 
 // clang-format off
@@ -115,24 +116,24 @@ MORLIN_PAGE("14.33", Page4);
 void Given() {
     SetCaption("    14.33  Построить  прямую,  удовлетворяющую  условиям");
     const double s = 1.85;  // design units per unit of the construction
-    X[LineAStart] = LeftX;
-    Z[LineAStart] = GroundY;
-    Y[LineAStart] = GroundY + 120 * s;
-    X[LineAEnd] = X[LineAStart] + 60 * s;
-    Z[LineAEnd] = Z[LineAStart] - 45 * s;
-    Y[LineAEnd] = Y[LineAStart] - 70 * s;
-    X[LineMStart] = X[LineAEnd] + 5 * s;
-    Z[LineMStart] = Z[LineAStart] - 20 * s;
-    Y[LineMStart] = Y[LineAStart] + 5 * s;
-    X[LineMEnd] = X[LineMStart] + 70 * s;
-    Z[LineMEnd] = Z[LineMStart] + 35 * s;
-    Y[LineMEnd] = Y[LineMStart] + 45 * s;
-    X[LineNStart] = X[LineMEnd] - 15 * s;
-    Z[LineNStart] = Z[LineMEnd] - 40 * s;
-    Y[LineNStart] = Y[LineMEnd] - 20 * s;
-    X[LineNEnd] = X[LineNStart] + 55 * s;
-    Z[LineNEnd] = Z[LineNStart] + 50 * s;
-    Y[LineNEnd] = Y[LineNStart] - 25 * s;
+    P[LineAStart].x = LeftX;
+    P[LineAStart].z = GroundY;
+    P[LineAStart].y = GroundY + 120 * s;
+    P[LineAEnd].x = P[LineAStart].x + 60 * s;
+    P[LineAEnd].z = P[LineAStart].z - 45 * s;
+    P[LineAEnd].y = P[LineAStart].y - 70 * s;
+    P[LineMStart].x = P[LineAEnd].x + 5 * s;
+    P[LineMStart].z = P[LineAStart].z - 20 * s;
+    P[LineMStart].y = P[LineAStart].y + 5 * s;
+    P[LineMEnd].x = P[LineMStart].x + 70 * s;
+    P[LineMEnd].z = P[LineMStart].z + 35 * s;
+    P[LineMEnd].y = P[LineMStart].y + 45 * s;
+    P[LineNStart].x = P[LineMEnd].x - 15 * s;
+    P[LineNStart].z = P[LineMEnd].z - 40 * s;
+    P[LineNStart].y = P[LineMEnd].y - 20 * s;
+    P[LineNEnd].x = P[LineNStart].x + 55 * s;
+    P[LineNEnd].z = P[LineNStart].z + 50 * s;
+    P[LineNEnd].y = P[LineNStart].y - 25 * s;
     Select(GivenPen);
     for (int k : {LineAStart, LineMStart, LineNStart}) {
         f.Line(k, k + 1);
@@ -146,11 +147,11 @@ void Given() {
 }
 
 void PointA() {
-    X[A] = 0.1 * X[LineMEnd] + 0.9 * X[LineMStart];
-    Z[A] = 0.1 * Z[LineMEnd] + 0.9 * Z[LineMStart];
-    Y[A] = 0.1 * Y[LineMEnd] + 0.9 * Y[LineMStart];
-    Line(ThinLink, f.At(A), h.At(A));
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(A), h.At(A)});
+    P[A].x = 0.1 * P[LineMEnd].x + 0.9 * P[LineMStart].x;
+    P[A].z = 0.1 * P[LineMEnd].z + 0.9 * P[LineMStart].z;
+    P[A].y = 0.1 * P[LineMEnd].y + 0.9 * P[LineMStart].y;
+    TwoViewLink(ThinLink, f, h, A);
+    f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(A), h.Stored(A)});
     f.Labels(20, Times, Italic, {{A, -7, -25, "A''"}});
     h.Labels(20, Times, Italic, {{A, -9, 5, "A'"}});
     Text14_33Page2();
@@ -159,14 +160,14 @@ void PointA() {
 void LineD() {
     FrontSlopeA = f.Slope(LineAStart, LineAEnd);
     PlanSlopeA = h.Slope(LineAStart, LineAEnd);
-    f.Set(DFrontEnd, PointAlong({X[A], Z[A]}, FrontSlopeA, 120, LargerX));  // D''
-    const Crossings dPlanEndCrossings = PointsAlong({X[A], Y[A]}, PlanSlopeA, 130);
-    X[DPlanEnd] = dPlanEndCrossings.b.x;
-    Y[DPlanEnd] = dPlanEndCrossings.b.y;  // D'
+    f.Set(DFrontEnd, PointAlong({P[A].x, P[A].z}, FrontSlopeA, 120, LargerX));  // D''
+    const Crossings dPlanEndCrossings = PointsAlong({P[A].x, P[A].y}, PlanSlopeA, 130);
+    P[DPlanEnd].x = dPlanEndCrossings.b.x;
+    P[DPlanEnd].y = dPlanEndCrossings.b.y;  // D'
     f.Line(ThickPen(Purple), A, DFrontEnd);
     h.Line(A, DPlanEnd);
     Select(ThinPen(Red));
-    Dots({f.At(A), h.At(A)});
+    f.Dots({f.Stored(A), h.Stored(A)});
     f.Labels(20, Times, Italic, {{DFrontEnd, -7, -23, "d''"}});
     h.Labels(20, Times, Italic, {{DPlanEnd, -7, -23, "d'"}});
     Text14_33Page3();
@@ -177,17 +178,17 @@ void PointOneFront() {
     FrontSlopeD = f.Slope(DFrontEnd, A);
     f.Meet(One, LineNEnd, FrontSlopeN, A, FrontSlopeD);  // 1''
     f.Line(GivenPen, LineNStart, One);
-    Dots(ThinPen(Red), ColorBrush(White), {f.At(One)});
+    f.Dots(ThinPen(Red), ColorBrush(White), {One});
     f.Labels(20, Times, Regular, {{One, -7, -23, "1''"}});
     Text14_33Page4();
 }
 
 void PointOnePlan() {
     PlanSlopeD = h.Slope(DPlanEnd, A);
-    Y[One] = Y[A] + (X[One] - X[A]) * PlanSlopeD;  // 1'
-    Line(ThickLinkPen, f.At(One), h.At(One));
+    P[One].y = P[A].y + (P[One].x - P[A].x) * PlanSlopeD;  // 1'
+    TwoViewLink(ThickLinkPen, f, h, One);
     Select(ThinPen(Red));
-    Dots({f.At(One), h.At(One)});
+    f.Dots({f.Stored(One), h.Stored(One)});
     h.Labels(20, Times, Regular, {{One, -20, -10, "1'"}});
 }
 
@@ -198,17 +199,17 @@ void PointTwoFront() {
     f.Line(LineMEnd, Two);
     f.Line(LineNEnd, Two);
     Select(ThinPen(Red));
-    Dots({f.At(Two)});
+    f.Dots({Two});
     f.Labels(20, Times, Regular, {{Two, -20, 0, "2''"}});
 }
 
 void PointTwoPlan() {
     PlanSlopeM = h.Slope(LineMStart, LineMEnd);
-    Y[Two] = Y[LineMStart] + (X[Two] - X[LineMStart]) * PlanSlopeM;  // 2'
+    P[Two].y = P[LineMStart].y + (P[Two].x - P[LineMStart].x) * PlanSlopeM;  // 2'
     h.Line(GivenPen, LineMEnd, Two);
-    Line(ThickLinkPen, f.At(Two), h.At(Two));
+    TwoViewLink(ThickLinkPen, f, h, Two);
     Select(ThinPen(Red));
-    Dots({f.At(Two), h.At(Two)});
+    f.Dots({f.Stored(Two), h.Stored(Two)});
     h.Labels(20, Times, Regular, {{Two, 8, -12, "2'"}});
 }
 
@@ -218,31 +219,31 @@ void PointNPlan() {
     h.Meet(N, LineNEnd, PlanSlopeN, One, PlanSlopeOneTwo);  // N'
     h.Line(ThickPen(Red), One, Two);
     Select(ThinPen(Red));
-    Dots({h.At(Two), h.At(One)});
+    h.Dots({Two, One});
     Select(ThinPen(Teal));
-    Dots({h.At(N)});
+    h.Dots({N});
     h.Labels(20, Times, Italic, {{N, -11, 11, "N'"}});
 }
 
 void PointNFront() {
-    Z[N] = Z[LineNEnd] + (X[N] - X[LineNEnd]) * FrontSlopeN;  // N''
-    Line(ThickLinkPen, h.At(N), f.At(N));
+    P[N].z = P[LineNEnd].z + (P[N].x - P[LineNEnd].x) * FrontSlopeN;  // N''
+    TwoViewLink(ThickLinkPen, h, f, N);
     Select(ThinPen(Teal));
-    Dots({h.At(N), f.At(N)});
+    h.Dots({h.Stored(N), f.Stored(N)});
     f.Labels(20, Times, Italic, {{N, -5, -27, "N''"}});
 }
 
 void LineB() {
-    const Crossings bFrontStartAndEnd = PointsAlong({X[N], Z[N]}, FrontSlopeA, 120);
+    const Crossings bFrontStartAndEnd = PointsAlong({P[N].x, P[N].z}, FrontSlopeA, 120);
     f.Set(BFrontStart, bFrontStartAndEnd.a);
     f.Set(BFrontEnd, bFrontStartAndEnd.b);
-    const Crossings bPlanStartAndEnd = PointsAlong({X[N], Y[N]}, PlanSlopeA, 120);
+    const Crossings bPlanStartAndEnd = PointsAlong({P[N].x, P[N].y}, PlanSlopeA, 120);
     h.Set(BPlanStart, bPlanStartAndEnd.a);
     h.Set(BPlanEnd, bPlanStartAndEnd.b);
     f.Line(ThickPen(Teal), BFrontStart, BFrontEnd);
     h.Line(BPlanStart, BPlanEnd);
     Select(ThinPen(Teal));
-    Dots({h.At(N), f.At(N)});
+    h.Dots({h.Stored(N), f.Stored(N)});
     f.Labels(20, Times, Italic, {{BFrontEnd, -40, 5, "b''"}});
     h.Labels(20, Times, Italic, {{BPlanEnd, -30, 5, "b'"}});
 }

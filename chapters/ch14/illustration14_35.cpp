@@ -7,11 +7,12 @@
 #include "chapters/ch14/ch14_18.h"
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace angle_front14_35 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace angle_front14_35
 using namespace angle_front14_35;
 
@@ -28,8 +29,8 @@ double FrontSlopeBA;  // B''A'' (over the x of 1)
 double FrontSlopeBC;  // B''C'' (over the x of 2)
 
 
-const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view
-const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
+const View h(DesignUnits, P, Projection::Plan);   // X, Y: the horizontal view
+const View f(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
 
 
 // clang-format off
@@ -107,104 +108,107 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .setLines = Page4Runs};
 MORLIN_PAGE("14.35", Page4);
 
-Pt DFront() { return f.XOfYOf(A, D); }  // D''
+Pt DFront() { return Pt{P[A].x, P[D].z}; }  // D''
 
 void Given() {
     SetCaption("    14.35  Достроить  вторую  проекцию  угла");
     const double s = 2.55;  // design units per unit of the construction
-    X[B] = LeftX;
-    Z[B] = GroundY;
-    Y[B] = GroundY + 130 * s;
-    X[D] = X[B] + 90 * s;
-    X[C] = X[D];
-    X[A] = X[D];
-    Y[A] = Y[B] - 130 * s;
-    Y[C] = Y[B];
-    Z[D] = GroundY - 50 * s;
+    P[B].x = LeftX;
+    P[B].z = GroundY;
+    P[B].y = GroundY + 130 * s;
+    P[D].x = P[B].x + 90 * s;
+    P[C].x = P[D].x;
+    P[A].x = P[D].x;
+    P[A].y = P[B].y - 130 * s;
+    P[C].y = P[B].y;
+    P[D].z = GroundY - 50 * s;
     PlanSlopeBA = h.Slope(B, A);
     Bisector = std::tan(0.5 * std::atan(PlanSlopeBA));
-    Y[D] = Y[B] + Bisector * (X[D] - X[B]);
+    P[D].y = P[B].y + Bisector * (P[D].x - P[B].x);
     MarkRadius = 20 * s;
-    h.Set(ArcOnBA, PointAlong({X[B], Y[B]}, PlanSlopeBA, MarkRadius, LargerX));
-    h.Set(ArcOnBC, X[B] + MarkRadius, Y[B]);
+    h.Set(ArcOnBA, PointAlong({P[B].x, P[B].y}, PlanSlopeBA, MarkRadius, LargerX));
+    h.Set(ArcOnBC, P[B].x + MarkRadius, P[B].y);
     Select(ThinPen(Black));
-    DrawArc(CurveBox::AboutDesign({X[B], Y[B]}, MarkRadius, MarkRadius), h.XOfYOf(ArcOnBC, ArcOnBC),
-            h.XOfYOf(ArcOnBA, ArcOnBA));
-    Line(h.At(Pt{X[ArcOnBA] + 4, Y[ArcOnBA] + 10}), h.At(Pt{X[ArcOnBA] + 18, Y[ArcOnBA] + 10}));
-    Line(h.At(Pt{X[ArcOnBC] - 9, Y[ArcOnBC] - 10}), h.At(Pt{X[ArcOnBC] + 5, Y[ArcOnBC] - 10}));
+    h.ArcInDesignBox(Pt{P[B].x, P[B].y}, MarkRadius, Pt{P[ArcOnBC].x, P[ArcOnBC].y}, Pt{P[ArcOnBA].x, P[ArcOnBA].y});
+    h.Line(Pt{P[ArcOnBA].x + 4, P[ArcOnBA].y + 10}, Pt{P[ArcOnBA].x + 18, P[ArcOnBA].y + 10});
+    h.Line(Pt{P[ArcOnBC].x - 9, P[ArcOnBC].y - 10}, Pt{P[ArcOnBC].x + 5, P[ArcOnBC].y - 10});
     Select(GivenPen);
     h.Line(B, A);
     h.Line(B, D);
-    Line(h.At(B), h.XOfYOf(A, C));
-    Line(f.At(B), DFront());
+    h.Line(h.Stored(B), Pt{P[A].x, P[C].y});
+    f.Line(f.Stored(B), DFront());
     Select(LinkPen);
-    Line(h.At(B), f.At(B));
-    Line(h.XOfYOf(A, B), DFront());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(B), h.At(B), h.XOfYOf(A, C), h.At(A), h.At(D), DFront()}, 3);
+    TwoViewLink(h, f, B);
+    h.Line(Pt{P[A].x, P[B].y}, DFront());
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {f.Stored(B), h.Stored(B), Pt{P[A].x, P[C].y}, h.Stored(A), h.Stored(D), DFront()}, 3);
     SelectTextColour(BlackText);
-    f.Labels(20, Times, Italic, {{Pt{X[B] - 25, Z[B] - 12}, 0, 0, "B''"}, {Pt{X[A] + 9, Z[D] - 12}, 0, 0, "D''"}});
+    f.Labels(20, Times, Italic,
+             {{Pt{P[B].x - 25, P[B].z - 12}, 0, 0, "B''"}, {Pt{P[A].x + 9, P[D].z - 12}, 0, 0, "D''"}});
     h.Labels(20, Times, Italic,
-             {{Pt{X[B] - 22, Y[B] - 12}, 0, 0, "B'"},
-              {Pt{X[A] + 9, Y[D] - 12}, 0, 0, "D'"},
-              {Pt{X[A] + 9, Y[A] - 12}, 0, 0, "A'"},
-              {Pt{X[A] + 9, Y[C] - 12}, 0, 0, "C'"}});
+             {{Pt{P[B].x - 22, P[B].y - 12}, 0, 0, "B'"},
+              {Pt{P[A].x + 9, P[D].y - 12}, 0, 0, "D'"},
+              {Pt{P[A].x + 9, P[A].y - 12}, 0, 0, "A'"},
+              {Pt{P[A].x + 9, P[C].y - 12}, 0, 0, "C'"}});
     Text14_35Page1();
 }
 
 void PointE() {
-    X[E] = 0.3 * X[B] + 0.7 * X[D];
-    Y[E] = 0.3 * Y[B] + 0.7 * Y[D];
-    Z[E] = 0.3 * Z[B] + 0.7 * Z[D];
-    Line(ThickLinkPen, h.At(E), f.At(E));
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(E), h.At(E)});
-    f.Labels(20, Times, Italic, {{Pt{X[E] - 13, Z[E] - 22}, 0, 0, "E''"}});
-    h.Labels(20, Times, Italic, {{Pt{X[E] + 10, Y[E] - 6}, 0, 0, "E'"}});
+    P[E].x = 0.3 * P[B].x + 0.7 * P[D].x;
+    P[E].y = 0.3 * P[B].y + 0.7 * P[D].y;
+    P[E].z = 0.3 * P[B].z + 0.7 * P[D].z;
+    TwoViewLink(ThickLinkPen, h, f, E);
+    f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(E), h.Stored(E)});
+    f.Labels(20, Times, Italic, {{Pt{P[E].x - 13, P[E].z - 22}, 0, 0, "E''"}});
+    h.Labels(20, Times, Italic, {{Pt{P[E].x + 10, P[E].y - 6}, 0, 0, "E'"}});
     Text14_35Page2();
 }
 
 void HorizontalPlan() {
     h.Meet(One, E, -1 / Bisector, B, PlanSlopeBA);  // 1'
-    Z[Two] = Z[E];
-    Z[One] = Z[Two];
-    X[Two] = X[E] - (Y[B] - Y[E]) * Bisector;
-    Y[Two] = Y[B];  // 2'
+    P[Two].z = P[E].z;
+    P[One].z = P[Two].z;
+    P[Two].x = P[E].x - (P[B].y - P[E].y) * Bisector;
+    P[Two].y = P[B].y;  // 2'
     h.Line(LevelPen, One, Two);
-    RightAngleSign(CornersIntoTable(h, E, {-1 / Bisector, SmallerX}, {Bisector, SmallerX}, SignAtE, 13), h.Length(2));
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(E)});
-    Dots(ThinPen(Red), ColorBrush(White), {h.At(One), h.At(Two)});
-    h.Labels(20, Times, Italic, {{Pt{X[E] + 2, Y[E] + 35}, 0, 0, "h'"}});
+    h.RightAngleSign(CornersIntoTable(h, E, {-1 / Bisector, SmallerX}, {Bisector, SmallerX}, SignAtE, 13), 2);
+    h.Dots(ThinPen(Red), ColorBrush(Red), {E});
+    h.Dots(ThinPen(Red), ColorBrush(White), {One, Two});
+    h.Labels(20, Times, Italic, {{Pt{P[E].x + 2, P[E].y + 35}, 0, 0, "h'"}});
     h.Labels(17, Times, Regular,
-             {{Pt{X[One] - 16, Y[One] - 12}, 0, 0, "1'"}, {Pt{X[Two] - 3, Y[Two] + 4}, 0, 0, "2'"}});
+             {{Pt{P[One].x - 16, P[One].y - 12}, 0, 0, "1'"}, {Pt{P[Two].x - 3, P[Two].y + 4}, 0, 0, "2'"}});
     Text14_35Page3();
 }
 
 void HorizontalFront() {
-    Line(LevelPen, f.At(Pt{X[B] + 10, Z[E]}), f.At(Pt{X[A] + 20, Z[E]}));
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(E)});
-    f.Labels(20, Times, Italic, {{Pt{X[B] + 30, Z[E] - 22}, 0, 0, "h''"}});
+    f.Line(LevelPen, Pt{P[B].x + 10, P[E].z}, Pt{P[A].x + 20, P[E].z});
+    f.Dots(ThinPen(Red), ColorBrush(Red), {E});
+    f.Labels(20, Times, Italic, {{Pt{P[B].x + 30, P[E].z - 22}, 0, 0, "h''"}});
     Text14_35Page4();
 }
 
 void PointsOneTwo() {
     Select(ThickLinkPen);
-    Line(h.At(One), f.XOfYOf(One, E));
-    Line(h.At(Two), f.XOfYOf(Two, E));
-    Dots(ThinPen(Red), ColorBrush(White), {h.At(One), h.At(Two), f.XOfYOf(One, E), f.XOfYOf(Two, E)}, 3);
-    f.Labels(17, Times, Regular, {{Pt{X[One] - 10, Z[E] - 18}, 0, 0, "1''"}, {Pt{X[Two] + 5, Z[E] + 3}, 0, 0, "2''"}});
+    h.Line(h.Stored(One), Pt{P[One].x, P[E].z});
+    h.Line(h.Stored(Two), Pt{P[Two].x, P[E].z});
+    h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(One), h.Stored(Two), Pt{P[One].x, P[E].z}, Pt{P[Two].x, P[E].z}},
+           3);
+    f.Labels(17, Times, Regular,
+             {{Pt{P[One].x - 10, P[E].z - 18}, 0, 0, "1''"}, {Pt{P[Two].x + 5, P[E].z + 3}, 0, 0, "2''"}});
 }
 
 void SidesFront() {
-    FrontSlopeBA = (Z[E] - Z[B]) / (X[One] - X[B]);
-    FrontSlopeBC = (Z[E] - Z[B]) / (X[Two] - X[B]);
-    Z[A] = Z[B] + FrontSlopeBA * (X[A] - X[B]);  // A''
-    Z[C] = Z[B] + FrontSlopeBC * (X[A] - X[B]);  // C''
-    const Pt a2 = f.XOfYOf(A, A), c2 = f.XOfYOf(A, C);
-    Line(LinkPen, DFront(), a2);
+    FrontSlopeBA = (P[E].z - P[B].z) / (P[One].x - P[B].x);
+    FrontSlopeBC = (P[E].z - P[B].z) / (P[Two].x - P[B].x);
+    P[A].z = P[B].z + FrontSlopeBA * (P[A].x - P[B].x);  // A''
+    P[C].z = P[B].z + FrontSlopeBC * (P[A].x - P[B].x);  // C''
+    const Pt a2 = Pt{P[A].x, P[A].z}, c2 = Pt{P[A].x, P[C].z};
+    h.Line(LinkPen, DFront(), a2);
     Select(GivenPen);
-    Line(f.At(B), a2);
-    Line(f.At(B), c2);
-    Dots(ThinPen(Red), ColorBrush(White), {f.XOfYOf(One, E), f.XOfYOf(Two, E)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {a2, c2, f.At(B), DFront()});
+    f.Line(f.Stored(B), a2);
+    f.Line(f.Stored(B), c2);
+    h.Dots(ThinPen(Red), ColorBrush(White), {Pt{P[One].x, P[E].z}, Pt{P[Two].x, P[E].z}});
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {a2, c2, f.Stored(B), DFront()});
 }
 
 // Step 6 is an idle press.

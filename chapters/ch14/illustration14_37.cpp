@@ -7,9 +7,10 @@
 #include "chapters/ch14/ch14_18.h"
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace equally_inclined14_37 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace equally_inclined14_37
 using namespace equally_inclined14_37;
 
@@ -26,8 +27,8 @@ double PlanSlopeA;       // a'
 double PlanSlopeOneTwo;  // 1'2'
 
 
-const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view
-const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
+const View h(DesignUnits, P, Projection::Plan);   // X, Y: the horizontal view
+const View f(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
 
 
 // clang-format off
@@ -87,23 +88,24 @@ MORLIN_PAGE("14.37", Page2);
 void Given() {
     SetCaption("    14.37  Равнонаклонённая  прямая,  пересекающая  данную");
     const double s = 1.7;  // design units per unit of the construction
-    X[LineAStart] = LeftX;
-    Z[LineAStart] = GroundY - 30 * s;
-    Y[LineAStart] = GroundY + 100 * s;
-    X[LineAFrontEnd] = X[LineAStart] + 120 * s;
-    Z[LineAFrontEnd] = Z[LineAStart] - 70 * s;
-    X[LineAPlanEnd] = X[LineAStart] + 70 * s;
-    Y[LineAPlanEnd] = Y[LineAStart] + 90 * s;
-    X[A] = X[LineAFrontEnd] + 5 * s;
-    Z[A] = Z[LineAStart] - 5 * s;
-    Y[A] = Y[LineAStart] + 45 * s;
+    P[LineAStart].x = LeftX;
+    P[LineAStart].z = GroundY - 30 * s;
+    P[LineAStart].y = GroundY + 100 * s;
+    P[LineAFrontEnd].x = P[LineAStart].x + 120 * s;
+    P[LineAFrontEnd].z = P[LineAStart].z - 70 * s;
+    P[LineAPlanEnd].x = P[LineAStart].x + 70 * s;
+    P[LineAPlanEnd].y = P[LineAStart].y + 90 * s;
+    P[A].x = P[LineAFrontEnd].x + 5 * s;
+    P[A].z = P[LineAStart].z - 5 * s;
+    P[A].y = P[LineAStart].y + 45 * s;
     Select(GivenPen);
     f.Line(LineAStart, LineAFrontEnd);
     h.Line(LineAStart, LineAPlanEnd);
     Select(ThinLink);
-    Line(f.At(LineAStart), h.At(LineAStart));
-    Line(f.At(A), h.At(A));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(LineAStart), h.At(LineAStart), f.At(A), h.At(A)});
+    TwoViewLink(f, h, LineAStart);
+    TwoViewLink(f, h, A);
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {f.Stored(LineAStart), h.Stored(LineAStart), f.Stored(A), h.Stored(A)});
     SelectTextColour(BlackText);
     h.Labels(20, Times, Italic, {{A, 6, 3, "A'"}, {LineAPlanEnd, -20, -2, "a'"}});
     f.Labels(20, Times, Italic, {{A, 8, -22, "A''"}, {LineAFrontEnd, 10, -15, "a''"}});
@@ -111,63 +113,61 @@ void Given() {
 }
 
 void AuxiliaryLineQ() {
-    h.Set(V, X[A] + 50, (Z[A] + Y[A]) / 2);  // V: q meets the axis
-    Line(ThinPen(Black), h.At(Pt{X[LineAStart] - 55, Y[V]}), h.At(Pt{X[V] + 30, Y[V]}));
+    h.Set(V, P[A].x + 50, (P[A].z + P[A].y) / 2);  // V: q meets the axis
+    h.Line(ThinPen(Black), Pt{P[LineAStart].x - 55, P[V].y}, Pt{P[V].x + 30, P[V].y});
     h.Labels(22, Symbol, Regular,
-             {{Pt{X[LineAStart] - 50, Y[V] + 3}, 0, 0, "P"}, {Pt{X[LineAStart] - 50, Y[V] - 25}, 0, 0, "P"}});
+             {{Pt{P[LineAStart].x - 50, P[V].y + 3}, 0, 0, "P"}, {Pt{P[LineAStart].x - 50, P[V].y - 25}, 0, 0, "P"}});
     h.Labels(15, Times, Regular,
-             {{Pt{X[LineAStart] - 35, Y[V] + 13}, 0, 0, "1"}, {Pt{X[LineAStart] - 35, Y[V] - 15}, 0, 0, "2"}});
+             {{Pt{P[LineAStart].x - 35, P[V].y + 13}, 0, 0, "1"}, {Pt{P[LineAStart].x - 35, P[V].y - 15}, 0, 0, "2"}});
     Text14_37Page2();
 }
 
 void AnglePlan() {
     PlanSlopeQ = h.Slope(V, A);
     MarkRadius = 25;
-    h.Set(ArcOnQ, PointAlong({X[V], Y[V]}, PlanSlopeQ, MarkRadius, SmallerX));
-    Z[ArcOnQ] = 2 * Y[V] - Y[ArcOnQ];
-    h.Set(ArcOnAxis, X[V] - MarkRadius, Y[V]);
-    Line(ThickPen(Teal), h.At(V), h.At(A));
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(A), h.At(V)});
+    h.Set(ArcOnQ, PointAlong({P[V].x, P[V].y}, PlanSlopeQ, MarkRadius, SmallerX));
+    P[ArcOnQ].z = 2 * P[V].y - P[ArcOnQ].y;
+    h.Set(ArcOnAxis, P[V].x - MarkRadius, P[V].y);
+    h.Line(ThickPen(Teal), V, A);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {A, V});
     Select(ThinPen(Black));
-    DrawArc(CurveBox::AboutDesign({X[V], Y[V]}, MarkRadius, MarkRadius), h.XOfYOf(ArcOnAxis, ArcOnAxis),
-            h.XOfYOf(ArcOnQ, ArcOnQ));
-    h.Labels(22, Symbol, Regular, {{Pt{X[V] - 36, Y[V] + 7}, 0, 0, "a"}});
-    h.Labels(20, Times, Italic, {{Pt{X[V] - 22, Y[V] + 80}, 0, 0, "q'"}});
+    h.ArcInDesignBox(Pt{P[V].x, P[V].y}, MarkRadius, Pt{P[ArcOnAxis].x, P[ArcOnAxis].y}, Pt{P[ArcOnQ].x, P[ArcOnQ].y});
+    h.Labels(22, Symbol, Regular, {{Pt{P[V].x - 36, P[V].y + 7}, 0, 0, "a"}});
+    h.Labels(20, Times, Italic, {{Pt{P[V].x - 22, P[V].y + 80}, 0, 0, "q'"}});
 }
 
 void AngleFront() {
-    Line(ThickPen(Teal), f.At(A), h.At(V));
-    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), h.At(V)});
+    f.Line(ThickPen(Teal), f.Stored(A), h.Stored(V));
+    f.Dots(ThinPen(DarkBlue), NoBrush, {f.Stored(A), h.Stored(V)});
     Select(ThinPen(Black));
-    DrawArc(CurveBox::AboutDesign({X[V], Y[V]}, MarkRadius, MarkRadius), f.XOfYOf(ArcOnQ, ArcOnQ),
-            h.XOfYOf(ArcOnAxis, ArcOnAxis));
-    h.Labels(22, Symbol, Regular, {{Pt{X[V] - 36, Y[V] - 33}, 0, 0, "a"}});
-    h.Labels(20, Times, Italic, {{Pt{X[V] - 17, Y[V] - 90}, 0, 0, "q''"}});
+    h.ArcInDesignBox(Pt{P[V].x, P[V].y}, MarkRadius, Pt{P[ArcOnQ].x, P[ArcOnQ].z}, Pt{P[ArcOnAxis].x, P[ArcOnAxis].y});
+    h.Labels(22, Symbol, Regular, {{Pt{P[V].x - 36, P[V].y - 33}, 0, 0, "a"}});
+    h.Labels(20, Times, Italic, {{Pt{P[V].x - 17, P[V].y - 90}, 0, 0, "q''"}});
 }
 
 void LevelLinesThroughA() {
     Select(ThickPen(Teal));
-    Line(f.At(Pt{X[A] - 50, Z[A]}), f.At(Pt{X[V] + 30, Z[A]}));
-    Line(h.At(Pt{X[A] - 50, Y[A]}), h.At(Pt{X[V] + 30, Y[A]}));
-    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), h.At(A)});
-    f.Labels(20, Times, Italic, {{Pt{X[V] + 15, Z[A] - 25}, 0, 0, "p''"}});
-    h.Labels(20, Times, Italic, {{Pt{X[V] + 13, Y[A] + 2}, 0, 0, "p'"}});
+    f.Line(Pt{P[A].x - 50, P[A].z}, Pt{P[V].x + 30, P[A].z});
+    h.Line(Pt{P[A].x - 50, P[A].y}, Pt{P[V].x + 30, P[A].y});
+    f.Dots(ThinPen(DarkBlue), NoBrush, {f.Stored(A), h.Stored(A)});
+    f.Labels(20, Times, Italic, {{Pt{P[V].x + 15, P[A].z - 25}, 0, 0, "p''"}});
+    h.Labels(20, Times, Italic, {{Pt{P[V].x + 13, P[A].y + 2}, 0, 0, "p'"}});
 }
 
 void PointsOneTwoFront() {
     FrontSlopeA = f.Slope(LineAStart, LineAFrontEnd);
-    const Pt one = IntersectLines({X[LineAStart], Z[LineAStart]}, FrontSlopeA, {0, Z[A]}, 0);
-    X[One] = one.x;
-    Z[One] = one.y;  // 1''
-    Y[One] = Y[A];   // 1'
-    const Pt two = IntersectLines({X[LineAStart], Z[LineAStart]}, FrontSlopeA, {X[A], Z[A]}, -PlanSlopeQ);
-    X[Two] = two.x;
-    Z[Two] = two.y;                                // 2''
-    Y[Two] = Y[A] + PlanSlopeQ * (X[Two] - X[A]);  // 2'
+    const Pt one = IntersectLines({P[LineAStart].x, P[LineAStart].z}, FrontSlopeA, {0, P[A].z}, 0);
+    P[One].x = one.x;
+    P[One].z = one.y;   // 1''
+    P[One].y = P[A].y;  // 1'
+    const Pt two = IntersectLines({P[LineAStart].x, P[LineAStart].z}, FrontSlopeA, {P[A].x, P[A].z}, -PlanSlopeQ);
+    P[Two].x = two.x;
+    P[Two].z = two.y;                                      // 2''
+    P[Two].y = P[A].y + PlanSlopeQ * (P[Two].x - P[A].x);  // 2'
     Select(ThickPen(Teal));
     f.Line(A, One);
     f.Line(A, Two);
-    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), f.At(One), f.At(Two)});
+    f.Dots(ThinPen(DarkBlue), NoBrush, {A, One, Two});
     f.Labels(18, Times, Regular, {{One, -10, -20, "1''"}, {Two, -13, -18, "2''"}});
 }
 
@@ -176,39 +176,39 @@ void PointsOneTwoPlan() {
     h.Line(A, One);
     h.Line(A, Two);
     Select(ThickLinkPen);
-    Line(h.At(One), f.At(One));
-    Line(h.At(Two), f.At(Two));
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(A), f.At(One), f.At(Two), h.At(One), h.At(Two)});
+    TwoViewLink(h, f, One);
+    TwoViewLink(h, f, Two);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {h.Stored(A), f.Stored(One), f.Stored(Two), h.Stored(One), h.Stored(Two)});
     h.Labels(18, Times, Regular, {{One, -18, -10, "1'"}, {Two, 10, -10, "2'"}});
 }
 
 void CrossingBPlan() {
     PlanSlopeA = h.Slope(LineAStart, LineAPlanEnd);
     PlanSlopeOneTwo = h.Slope(One, Two);
-    h.Meet(B, LineAStart, PlanSlopeA, One, PlanSlopeOneTwo);      // B'
-    Z[B] = Z[LineAStart] + FrontSlopeA * (X[B] - X[LineAStart]);  // B''
+    h.Meet(B, LineAStart, PlanSlopeA, One, PlanSlopeOneTwo);              // B'
+    P[B].z = P[LineAStart].z + FrontSlopeA * (P[B].x - P[LineAStart].x);  // B''
     h.Line(ThickPen(Red), One, Two);
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(One), h.At(Two), h.At(B)});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {One, Two, B});
     h.Labels(20, Times, Italic, {{B, 6, -24, "B'"}});
 }
 
 void CrossingBFront() {
-    Line(ThickLinkPen, h.At(B), f.At(B));
-    Dots(ThinPen(DarkBlue), NoBrush, {f.At(B), h.At(B)});
+    TwoViewLink(ThickLinkPen, h, f, B);
+    f.Dots(ThinPen(DarkBlue), NoBrush, {f.Stored(B), h.Stored(B)});
     f.Labels(20, Times, Italic, {{B, -3, -25, "B''"}});
 }
 
 void LineB() {
-    X[BEnd] = 1.8 * X[B] - 0.8 * X[A];
-    Y[BEnd] = 1.8 * Y[B] - 0.8 * Y[A];
-    Z[BEnd] = 1.8 * Z[B] - 0.8 * Z[A];
-    X[BStart] = 1.2 * X[A] - 0.2 * X[B];
-    Y[BStart] = 1.2 * Y[A] - 0.2 * Y[B];
-    Z[BStart] = 1.2 * Z[A] - 0.2 * Z[B];
+    P[BEnd].x = 1.8 * P[B].x - 0.8 * P[A].x;
+    P[BEnd].y = 1.8 * P[B].y - 0.8 * P[A].y;
+    P[BEnd].z = 1.8 * P[B].z - 0.8 * P[A].z;
+    P[BStart].x = 1.2 * P[A].x - 0.2 * P[B].x;
+    P[BStart].y = 1.2 * P[A].y - 0.2 * P[B].y;
+    P[BStart].z = 1.2 * P[A].z - 0.2 * P[B].z;
     Select(GivenPen);
     f.Line(BStart, BEnd);
     h.Line(BStart, BEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {f.At(B), h.At(B), f.At(A), h.At(A)});
+    f.Dots(ThinPen(DarkBlue), NoBrush, {f.Stored(B), h.Stored(B), f.Stored(A), h.Stored(A)});
     f.Labels(20, Times, Italic, {{BEnd, 12, -19, "b''"}});
     h.Labels(20, Times, Italic, {{BEnd, 10, -28, "b'"}});
 }

@@ -9,9 +9,10 @@
 // (X, Z).
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace sphere_on_cylinder14_4 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace sphere_on_cylinder14_4
 using namespace sphere_on_cylinder14_4;
 
@@ -110,8 +111,8 @@ constexpr double GammaY = CylinderTop + 156;
 
 // The two views of the problem's points: the plan (X, Y) and the frontal
 // view (X, Z).
-const Drawing h(DesignUnits, X, Y);
-const Drawing f(DesignUnits, X, Z);
+const View h(DesignUnits, P, Projection::Plan);
+const View f(DesignUnits, P, Projection::Front);
 
 void GammaLabel() {
     SelectTextColour(BlackText);
@@ -149,12 +150,12 @@ void LabelsOfO1O2(double indexHeight) {
 
 void Given() {
     SetCaption("    14.4  Цилиндр,  плоскость  и  сфера");
-    X[LineAStart] = 26;
-    Z[LineAStart] = CylinderBottom - 182;
-    Y[LineAStart] = PlanAxisY + CylinderRadius + 6;
-    X[LineAEnd] = CylinderRight + 91;
-    Z[LineAEnd] = GammaY + 13;
-    Y[LineAEnd] = PlanAxisY + CylinderRadius + 39;
+    P[LineAStart].x = 26;
+    P[LineAStart].z = CylinderBottom - 182;
+    P[LineAStart].y = PlanAxisY + CylinderRadius + 6;
+    P[LineAEnd].x = CylinderRight + 91;
+    P[LineAEnd].z = GammaY + 13;
+    P[LineAEnd].y = PlanAxisY + CylinderRadius + 39;
     Select(ThickPen(DarkBlue));
     CylinderInBothViews();
     Select(ThickPen(Red));
@@ -167,9 +168,9 @@ void Given() {
 // The cone of the points equidistant from Γ and the cylinder: its apex K one
 // radius below Γ on the axis.
 void ConeOfEqualDistance() {
-    X[K] = AxisX;
-    Y[K] = PlanAxisY;
-    Z[K] = GammaY + CylinderRadius;
+    P[K].x = AxisX;
+    P[K].y = PlanAxisY;
+    P[K].z = GammaY + CylinderRadius;
     const Pt k = f.Stored(K);
     const Pt e1 = PointAlong(k, 1.0, 280, SmallerX);
     const Pt e2 = PointAlong(k, -1.0, 245, LargerX);
@@ -186,14 +187,14 @@ void ConeOfEqualDistance() {
 void PointOneFront() {
     PlanSlopeA = h.Slope(LineAStart, LineAEnd);
     FrontSlopeA = f.Slope(LineAStart, LineAEnd);
-    X[One] = (GammaY - Z[LineAStart]) / FrontSlopeA + X[LineAStart];
-    Z[One] = GammaY;
+    P[One].x = (GammaY - P[LineAStart].z) / FrontSlopeA + P[LineAStart].x;
+    P[One].z = GammaY;
     f.Dots(ThinPen(Red), ColorBrush(White), {One});
     f.Labels(16, Times, Regular, {{One, 0, -18, "1''"}});
 }
 
 void PointOnePlan() {
-    Y[One] = (X[One] - X[LineAStart]) * PlanSlopeA + Y[LineAStart];
+    P[One].y = (P[One].x - P[LineAStart].x) * PlanSlopeA + P[LineAStart].y;
     TwoViewLink(ThinPen(Green), f, h, One);
     h.Dots(ThinPen(Red), ColorBrush(White), {One});
     f.Dots({One});
@@ -202,15 +203,15 @@ void PointOnePlan() {
 
 // Point 2 of a, joined to the apex.
 void PointTwoFront() {
-    X[Two] = (CylinderLeft + AxisX) / 2;
-    Z[Two] = (X[Two] - X[LineAStart]) * FrontSlopeA + Z[LineAStart];
+    P[Two].x = (CylinderLeft + AxisX) / 2;
+    P[Two].z = (P[Two].x - P[LineAStart].x) * FrontSlopeA + P[LineAStart].z;
     f.Line(ThickPen(Magenta), K, Two);
     f.Dots(ThinPen(Purple), ColorBrush(White), {Two, K});
     f.Labels(16, Times, Regular, {{Two, 0, -18, "2''"}});
 }
 
 void PointTwoPlan() {
-    Y[Two] = (X[Two] - X[LineAStart]) * PlanSlopeA + Y[LineAStart];
+    P[Two].y = (P[Two].x - P[LineAStart].x) * PlanSlopeA + P[LineAStart].y;
     TwoViewLink(ThinPen(Green), f, h, Two);
     h.Dots(ThinPen(Purple), ColorBrush(White), {Two});
     f.Dots({Two});
@@ -226,8 +227,8 @@ void GeneratorK2() {
 void PointThreeFront() {
     FrontSlopeK2 = f.Slope(K, Two);
     PlanSlopeK2 = h.Slope(K, Two);
-    X[Three] = (GammaY - Z[K]) / FrontSlopeK2 + AxisX;
-    Z[Three] = GammaY;
+    P[Three].x = (GammaY - P[K].z) / FrontSlopeK2 + AxisX;
+    P[Three].z = GammaY;
     const Pt p = f.Stored(Three);
     f.Path(ThinPen(Black), {p, p + Pt{-55, 50}, p + Pt{-78, 50}});
     f.Dots(ThinPen(Red), ColorBrush(White), {Three});
@@ -235,7 +236,7 @@ void PointThreeFront() {
 }
 
 void PointThreePlan() {
-    Y[Three] = (X[Three] - AxisX) * PlanSlopeK2 + PlanAxisY;
+    P[Three].y = (P[Three].x - AxisX) * PlanSlopeK2 + PlanAxisY;
     const Pt p = h.Stored(Three);
     TwoViewLink(ThinPen(Green), f, h, Three);
     h.Path(ThinPen(Black), {p, p + Pt{-40, 25}, p + Pt{-57, 25}});
@@ -247,7 +248,7 @@ void PointThreePlan() {
 // The trace on Γ of the plane through K and a, from 1' to the left edge.
 void TraceOfPlaneKA() {
     TraceOnGamma = h.Slope(One, Three);
-    h.Set(TraceAtLeft, 0, Y[One] - X[One] * TraceOnGamma);
+    h.Set(TraceAtLeft, 0, P[One].y - P[One].x * TraceOnGamma);
     h.Line(ThickPen(Red), One, TraceAtLeft);
     h.Dots(ThinPen(Red), ColorBrush(White), {Three, One});
 }
@@ -277,8 +278,8 @@ void CentresPlan() {
 }
 
 void CentresFront() {
-    Z[O1] = (X[O1] - X[LineAStart]) * FrontSlopeA + Z[LineAStart];
-    Z[O2] = (X[O2] - X[LineAStart]) * FrontSlopeA + Z[LineAStart];
+    P[O1].z = (P[O1].x - P[LineAStart].x) * FrontSlopeA + P[LineAStart].z;
+    P[O2].z = (P[O2].x - P[LineAStart].x) * FrontSlopeA + P[LineAStart].z;
     TwoViewLink(ThinPen(Green), h, f, O1);
     TwoViewLink(h, f, O2);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O2});
@@ -289,8 +290,8 @@ void CentresFront() {
 
 // The spheres: each radius is its centre's height above Γ.
 void Spheres() {
-    Radius1 = GammaY - Z[O1];
-    Radius2 = GammaY - Z[O2];
+    Radius1 = GammaY - P[O1].z;
+    Radius2 = GammaY - P[O2].z;
     Select(ThickPen(DarkBlue));
     SpheresAboutO1O2();
     MarksFourFive();

@@ -7,9 +7,10 @@
 // own, in design units: a point's plan is (X, Y), its frontal view (X, Z).
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace parallelogram14_5 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace parallelogram14_5
 using namespace parallelogram14_5;
 
@@ -108,12 +109,12 @@ MORLIN_PAGE("14.5", Page2);
 constexpr double AxisY = 220;
 // The two views of the problem's points: the plan (X, Y) and the frontal
 // view (X, Z).
-const Drawing h(DesignUnits, X, Y);
-const Drawing f(DesignUnits, X, Z);
+const View h(DesignUnits, P, Projection::Plan);
+const View f(DesignUnits, P, Projection::Front);
 
-// The end of the frontal level plane's trace through B': 30 pixels short of
-// f''s end on the screen.
-Pt TraceEnd() { return MovedByPixels(h.At(LineFEnd), -30, 0); }
+// The frontal level plane's trace through B', in the pen in force: it ends
+// 30 pixels short of f''s end on the screen.
+void TraceThroughB() { LineAcross(h.NudgedByPixels(0, 0), h.Stored(B), h.NudgedByPixels(-30, 0), h.Stored(LineFEnd)); }
 // The point of the axis X at x.
 Pt OnAxis(double x) { return {x, AxisY}; }
 
@@ -124,13 +125,19 @@ void LinesP() {
 }
 void LabelsOfPlaneAndPointA(const char* b1, const char* b2) {
     SelectTextColour(BlackText);
-    Labels(20, Italic,
-           {LabelNear(h.At(A), 10, -8, "A'"), LabelNear(f.At(A), 10, -15, "A''"), LabelNear(h.At(B), 2, -25, b1),
-            LabelNear(f.At(B), -2, 4, b2), LabelNear(h.At(LineFEnd), -12, -25, "f'"),
-            LabelNear(f.At(LineFEnd), 13, -13, "f''"), LabelNear(h.At(LineHEnd), 0, 3, "h'"),
-            LabelNear(f.At(LineHEnd), 0, 3, "h''"), LabelNear(h.At(LineAEnd), -15, 3, "a'"),
-            LabelNear(f.At(LineAEnd), -30, -3, "a''"), LabelNear(h.At(LineBEnd), 15, 0, "b'"),
-            LabelNear(f.At(LineBEnd), 12, -5, "b''")});
+    h.Labels(20, Times, Italic,
+             {{h.Stored(A), 10, -8, "A'"},
+              {f.Stored(A), 10, -15, "A''"},
+              {h.Stored(B), 2, -25, b1},
+              {f.Stored(B), -2, 4, b2},
+              {h.Stored(LineFEnd), -12, -25, "f'"},
+              {f.Stored(LineFEnd), 13, -13, "f''"},
+              {h.Stored(LineHEnd), 0, 3, "h'"},
+              {f.Stored(LineHEnd), 0, 3, "h''"},
+              {h.Stored(LineAEnd), -15, 3, "a'"},
+              {f.Stored(LineAEnd), -30, -3, "a''"},
+              {h.Stored(LineBEnd), 15, 0, "b'"},
+              {f.Stored(LineBEnd), 12, -5, "b''"}});
 }
 // The given data: the axis, h, f, a, b and the side AB; it leaves ThickPen(DarkBlue)
 // selected.
@@ -175,7 +182,7 @@ void PerpendicularP() {
     Select(ThinPen(Red));
     LinesP();
     SelectTextColour(RedText);
-    Labels(21, Italic, {LabelNear(h.At(A), -10, -45, "p'"), LabelNear(f.At(A), -45, 5, "p''")});
+    h.Labels(21, Times, Italic, {{h.Stored(A), -10, -45, "p'"}, {f.Stored(A), -45, 5, "p''"}});
     Text14_5Page2();
 }
 
@@ -183,10 +190,10 @@ void PerpendicularP() {
 // plan of the point of p on Γ's frontal through B.
 void FrontalLevelPlane() {
     h.Set(FrontalOnP, Meet(h.Stored(A), -1 / PlanSlopeH, h.Stored(B), 0));
-    Z[FrontalOnP] = Z[A] - (X[FrontalOnP] - X[A]) / FrontSlopeF;
+    P[FrontalOnP].z = P[A].z - (P[FrontalOnP].x - P[A].x) / FrontSlopeF;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Line(h.At(B), TraceEnd());
+    TraceThroughB();
     f.Line(SigmaCorner, LineFEnd);
     h.Dots({FrontalOnP, B});
 }
@@ -200,7 +207,7 @@ void LinkOfFrontalPoint() {
 void PointOneFront() {
     FrontSlopeGammaFrontal = f.Slope(B, FrontalOnP);
     f.Set(One, Meet(f.Stored(B), FrontSlopeGammaFrontal, f.Stored(SigmaCorner), FrontSlopeF));
-    Y[One] = Y[SigmaCorner];
+    P[One].y = P[SigmaCorner].y;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     f.Line(B, One);
@@ -217,24 +224,24 @@ void PointOnePlan() {
 }
 
 void FrontalLinkWiped() {
-    Dots(ThinPen(White), ColorBrush(White), {h.At(FrontalOnP), f.At(FrontalOnP), h.At(B), f.At(B)});
+    h.Dots(ThinPen(White), ColorBrush(White), {h.Stored(FrontalOnP), f.Stored(FrontalOnP), h.Stored(B), f.Stored(B)});
     TwoViewLink(h, f, FrontalOnP);
     f.Line(B, One);
     TwoViewLink(f, h, One);
-    Line(h.At(B), TraceEnd());
+    TraceThroughB();
     f.Line(SigmaCorner, LineFEnd);
     GivenLinesAndSideAB();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     LinesP();
-    Dots({f.At(One), h.At(One)});
+    f.Dots({f.Stored(One), h.Stored(One)});
 }
 
 // The horizontal level plane through B: its trace through B'' meets p'' in
 // the frontal view of the point of p on Γ's horizontal through B.
 void HorizontalLevelPlane() {
     f.Set(HorizontalOnP, Meet(f.Stored(A), -1 / FrontSlopeF, f.Stored(B), 0));
-    Y[HorizontalOnP] = Y[A] - (X[HorizontalOnP] - X[A]) / PlanSlopeH;
+    P[HorizontalOnP].y = P[A].y - (P[HorizontalOnP].x - P[A].x) / PlanSlopeH;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     f.Line(B, LineHEnd);
@@ -252,7 +259,7 @@ void LinkOfHorizontalPoint() {
 void PointTwoPlan() {
     PlanSlopeGammaHorizontal = h.Slope(B, HorizontalOnP);
     h.Set(Two, Meet(h.Stored(B), PlanSlopeGammaHorizontal, h.Stored(SigmaCorner), PlanSlopeH));
-    Z[Two] = Z[SigmaCorner];
+    P[Two].z = P[SigmaCorner].z;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     h.Line(SigmaCorner, Two);
@@ -270,7 +277,8 @@ void PointTwoFront() {
 }
 
 void HorizontalLinkWiped() {
-    Dots(ThinPen(White), ColorBrush(White), {h.At(HorizontalOnP), f.At(HorizontalOnP), h.At(B), f.At(B)});
+    h.Dots(ThinPen(White), ColorBrush(White),
+           {h.Stored(HorizontalOnP), f.Stored(HorizontalOnP), h.Stored(B), f.Stored(B)});
     f.Line(B, SigmaCorner);
     TwoViewLink(h, f, HorizontalOnP);
     TwoViewLink(h, f, Two);
@@ -280,7 +288,7 @@ void HorizontalLinkWiped() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     LinesP();
-    Dots({h.At(Two), f.At(Two)});
+    h.Dots({h.Stored(Two), f.Stored(Two)});
 }
 
 // m through 1 and 2, up to the axis.
@@ -293,15 +301,15 @@ void LineM() {
     f.Line(f.Stored(One), OnAxis(MFrontOnAxis));
     h.Line(h.Stored(One), OnAxis(MPlanOnAxis));
     SelectTextColour(RedText);
-    Labels(21, Italic, {LabelNear(h.At(One), 60, -25, "m'"), LabelNear(f.At(One), 65, 15, "m''")});
+    h.Labels(21, Times, Italic, {{h.Stored(One), 60, -25, "m'"}, {f.Stored(One), 65, 15, "m''"}});
 }
 
 // Θ through A: a1 parallel to a, b1 parallel to b.
 void PlaneTheta() {
     A1X = Meet(f.Stored(A), FrontSlopeLineA, OnAxis(0), 0).x;
     B1X = Meet(f.Stored(A), FrontSlopeLineB, OnAxis(0), 0).x;
-    B1PlanY = (B1X - X[A]) * PlanSlopeLineB + Y[A];
-    const Pt a1Front = OnAxis(A1X), b1Front = OnAxis(B1X), a1Plan = {A1X, Y[A]}, b1Plan = {B1X, B1PlanY};
+    B1PlanY = (B1X - P[A].x) * PlanSlopeLineB + P[A].y;
+    const Pt a1Front = OnAxis(A1X), b1Front = OnAxis(B1X), a1Plan = {A1X, P[A].y}, b1Plan = {B1X, B1PlanY};
     Select(ThinPen(Magenta));
     f.Line(f.Stored(A), a1Front);
     f.Line(f.Stored(A), b1Front);
@@ -330,8 +338,8 @@ void PointsThreeFourFront() {
 }
 
 void PointsThreeFourPlan() {
-    Y[Three] = Y[A];
-    Y[Four] = (X[Four] - X[A]) * PlanSlopeLineB + Y[A];
+    P[Three].y = P[A].y;
+    P[Four].y = (P[Four].x - P[A].x) * PlanSlopeLineB + P[A].y;
     TwoViewLink(ThinPen(Green), f, h, Three);
     TwoViewLink(f, h, Four);
     h.Dots(ThinPen(Magenta), ColorBrush(Magenta), {Three, Four});
@@ -343,7 +351,7 @@ void PointsThreeFourPlan() {
 void PointDPlan() {
     PlanSlopeThreeFour = h.Slope(Three, Four);
     h.Set(D, Meet(h.Stored(Four), PlanSlopeThreeFour, h.Stored(One), PlanSlopeM));
-    Z[D] = (X[D] - X[One]) * FrontSlopeM + Z[One];
+    P[D].z = (P[D].x - P[One].x) * FrontSlopeM + P[One].z;
     h.Line(ThinPen(Magenta), Four, D);
     h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D});
     SelectTextColour(BlackText);
@@ -374,14 +382,14 @@ void VertexC() {
     PlanSlopeAD = h.Slope(A, D);
     FrontSlopeAD = f.Slope(A, D);
     h.Set(C, Meet(h.Stored(D), PlanSlopeAB, h.Stored(B), PlanSlopeAD));
-    Z[C] = Meet(f.Stored(D), FrontSlopeAB, f.Stored(B), FrontSlopeAD).y;
+    P[C].z = Meet(f.Stored(D), FrontSlopeAB, f.Stored(B), FrontSlopeAD).y;
     Select(ThickPen(DarkBlue));
     h.Line(B, C);
     h.Line(D, C);
     f.Line(B, C);
     f.Line(D, C);
     SelectTextColour(BlackText);
-    Labels(20, Italic, {LabelNear(h.At(C), -5, -20, "C'"), LabelNear(f.At(C), -25, 0, "C''")});
+    h.Labels(20, Times, Italic, {{h.Stored(C), -5, -20, "C'"}, {f.Stored(C), -25, 0, "C''"}});
 }
 
 // The result: both projections of ABCD filled.
@@ -393,9 +401,11 @@ void Result() {
     f.Polygon({A, D, C, B});
     GivenLinesAndSideAB();
     LabelsOfPlaneAndPointA("B'", "B''");
-    Labels(20, Italic,
-           {LabelNear(h.At(C), -5, -20, "C'"), LabelNear(f.At(C), -25, 0, "C''"), LabelNear(h.At(D), -25, -18, "D'"),
-            LabelNear(f.At(D), 0, -23, "D''")});
+    h.Labels(20, Times, Italic,
+             {{h.Stored(C), -5, -20, "C'"},
+              {f.Stored(C), -25, 0, "C''"},
+              {h.Stored(D), -25, -18, "D'"},
+              {f.Stored(D), 0, -23, "D''"}});
 }
 
 // clang-format off

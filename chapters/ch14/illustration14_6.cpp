@@ -10,11 +10,12 @@
 // design units.
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace square_on_skew_lines14_6 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace square_on_skew_lines14_6
 using namespace square_on_skew_lines14_6;
 
@@ -200,8 +201,8 @@ const PageDescription Page7 = {.height = PageBody, .colour = BlackText, .lines =
 MORLIN_PAGE("14.6", Page7);
 
 // ---------------------------------------------------------------- drawing
-const Drawing h(DesignUnits, X, Y);  // horizontal view, and the auxiliary views
-const Drawing f(DesignUnits, X, Z);  // frontal view
+const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and the auxiliary views
+const View f(DesignUnits, P, Projection::Front);  // frontal view
 
 // A given end of b or a and its images: its foot on X1, its first new view,
 // its foot on X2, its second new view.
@@ -288,19 +289,19 @@ void LabelsAuxLines() {
 // A point of the plan and the frontal view: its height z.
 void SetBoth(int i, double x, double y, double z) {
     h.Set(i, x, y);
-    Z[i] = z;
+    P[i].z = z;
 }
 
 void Given() {
     SetCaption("    14.6  Квадрат  на  скрещивающихся  прямых");
     const double s = 1.1;  // design units per unit of the construction
     SetBoth(MStart, LeftX, AxisY + 100 * s, AxisY - 70 * s);
-    SetBoth(MEnd, LeftX + 85 * s, AxisY + 120 * s, Z[MStart]);
+    SetBoth(MEnd, LeftX + 85 * s, AxisY + 120 * s, P[MStart].z);
     SetBoth(BStart, LeftX + 15 * s, AxisY + 50 * s, AxisY - 140 * s);
     SetBoth(BEnd, LeftX + 125 * s, AxisY + 100 * s, AxisY - 60 * s);
-    SetBoth(AStart, X[MEnd], AxisY + 60 * s, AxisY - 25 * s);
+    SetBoth(AStart, P[MEnd].x, AxisY + 60 * s, AxisY - 25 * s);
     SetBoth(AEnd, LeftX + 50 * s, AxisY + 140 * s, AxisY - 80 * s);
-    SetBoth(M, LeftX + 65 * s, Y[BStart], AxisY - 120 * s);
+    SetBoth(M, LeftX + 65 * s, P[BStart].y, AxisY - 120 * s);
     h.ProjectionAxis(AxisY, 300);
     DotsOfM();
     GivenLinesMAB();
@@ -313,7 +314,8 @@ void Idea() { Text14_6Page2(); }
 
 // N on b beyond its second point.
 void PointN() {
-    SetBoth(N, 1.15 * X[BEnd] - 0.15 * X[BStart], 1.15 * Y[BEnd] - 0.15 * Y[BStart], 1.15 * Z[BEnd] - 0.15 * Z[BStart]);
+    SetBoth(N, 1.15 * P[BEnd].x - 0.15 * P[BStart].x, 1.15 * P[BEnd].y - 0.15 * P[BStart].y,
+            1.15 * P[BEnd].z - 0.15 * P[BStart].z);
     h.Line(ThickPen(DarkBlue), BEnd, N);
     f.Line(BEnd, N);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
@@ -335,8 +337,7 @@ void FrontalOfOmega() {
     FrontSlopeB = f.Slope(BStart, BEnd);
     FrontalEnd = {IntersectLines(f.Stored(N), -1 / FrontSlopeB, {0, AxisY - 140}, 0).x, AxisY - 140};
     HorizontalEnd = {IntersectLines(h.Stored(N), -1 / PlanSlopeB, {0, AxisY + 30}, 0).x, AxisY + 30};
-    RightAngleSign(CornersOnRoots(f.At(N), -1 / FrontSlopeB, FrontSlopeB, 11, {LargerX, SmallerX, SmallerX}),
-                   f.Length(2));
+    f.RightAngleSign(SignOnRoots{f.Stored(N), -1 / FrontSlopeB, FrontSlopeB, 11, {LargerX, SmallerX, SmallerX}}, 2);
     h.Line(ThickPen(Teal), h.Stored(N), h.Stored(N) + Pt{85, 0});
     f.Line(f.Stored(N), FrontalEnd);
     DotsOfN();
@@ -346,8 +347,7 @@ void FrontalOfOmega() {
 
 // The horizontal h of Ω: h' perpendicular to b', h'' parallel to the axis.
 void HorizontalOfOmega() {
-    RightAngleSign(CornersOnRoots(h.At(N), -1 / PlanSlopeB, PlanSlopeB, 11, {LargerX, SmallerX, SmallerX}),
-                   h.Length(2));
+    h.RightAngleSign(SignOnRoots{h.Stored(N), -1 / PlanSlopeB, PlanSlopeB, 11, {LargerX, SmallerX, SmallerX}}, 2);
     f.Line(ThickPen(Teal), f.Stored(N), f.Stored(N) + Pt{85, 0});
     h.Line(h.Stored(N), HorizontalEnd);
     DotsOfN();
@@ -367,16 +367,16 @@ void LevelPlaneName(double z, const char* index) {
 // Г1 through M: point 1 on f, point 2 where the horizontals of Σ and Ω
 // through it meet.
 void LevelPlaneThroughM() {
-    const Pt one = IntersectLines(f.Stored(N), -1 / FrontSlopeB, {0, Z[M]}, 0);
-    SetBoth(One, one.x, Y[N], one.y);
+    const Pt one = IntersectLines(f.Stored(N), -1 / FrontSlopeB, {0, P[M].z}, 0);
+    SetBoth(One, one.x, P[N].y, one.y);
     PlanSlopeM = h.Slope(MStart, MEnd);
     LinkOneEnd = IntersectLines(h.Stored(One), -1 / PlanSlopeB, {0, AxisY + 30}, 0).x;
     MeetAt(Two, h.Stored(M), PlanSlopeM, h.Stored(One), -1 / PlanSlopeB);
-    Z[Two] = Z[M];
-    LevelPlaneTrace(Z[M], M);
+    P[Two].z = P[M].z;
+    LevelPlaneTrace(P[M].z, M);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
     f.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M});
-    LevelPlaneName(Z[M], "1");
+    LevelPlaneName(P[M].z, "1");
     f.Labels(16, Times, Regular, {{One, -12, -18, "1''"}});
 }
 
@@ -388,7 +388,7 @@ void PointOnePlan() {
 }
 
 void HorizontalsOfSigmaOmega() {
-    h.Set(SigmaHorizontalEnd, 1.15 * X[Two] - 0.15 * X[M], 1.15 * Y[Two] - 0.15 * Y[M]);
+    h.Set(SigmaHorizontalEnd, 1.15 * P[Two].x - 0.15 * P[M].x, 1.15 * P[Two].y - 0.15 * P[M].y);
     h.Line(ThickPen(Purple), M, SigmaHorizontalEnd);
     h.Line(ThickPen(Teal), h.Stored(One), Pt{LinkOneEnd, AxisY + 30});
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
@@ -406,32 +406,32 @@ void PointTwoFront() {
 
 // Г2 through m: point 3 on f.
 void LevelPlaneThroughLineM() {
-    ThreeX = IntersectLines({0, Z[MEnd]}, 0, f.Stored(N), -1 / FrontSlopeB).x;
-    LevelPlaneTrace(Z[MEnd], MEnd);
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{ThreeX, Z[MEnd]}});
-    LevelPlaneName(Z[MEnd], "2");
-    f.Labels(16, Times, Regular, {FreeLabel{{ThreeX + 12, Z[MEnd] - 16}, 0, 0, "3''"}});
+    ThreeX = IntersectLines({0, P[MEnd].z}, 0, f.Stored(N), -1 / FrontSlopeB).x;
+    LevelPlaneTrace(P[MEnd].z, MEnd);
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{ThreeX, P[MEnd].z}});
+    LevelPlaneName(P[MEnd].z, "2");
+    f.Labels(16, Times, Regular, {FreeLabel{{ThreeX + 12, P[MEnd].z - 16}, 0, 0, "3''"}});
 }
 
 void PointThreePlan() {
-    const Pt threeFront = {ThreeX, Z[MEnd]}, threePlan = {ThreeX, Y[N]};
+    const Pt threeFront = {ThreeX, P[MEnd].z}, threePlan = {ThreeX, P[N].y};
     f.Line(EmeraldPen, threeFront, threePlan);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {threeFront, threePlan});
-    h.Labels(16, Times, Regular, {FreeLabel{{ThreeX + 9, Y[N] - 18}, 0, 0, "3'"}});
+    h.Labels(16, Times, Regular, {FreeLabel{{ThreeX + 9, P[N].y - 18}, 0, 0, "3'"}});
 }
 
 // Point 4: m met by the horizontal of Ω through 3.
 void PointFourPlan() {
-    const Crossings end2Crossings = PointsAlong({ThreeX, Y[N]}, -1 / PlanSlopeB, 50);
+    const Crossings end2Crossings = PointsAlong({ThreeX, P[N].y}, -1 / PlanSlopeB, 50);
     const Pt end1 = {end2Crossings.a.x, end2Crossings.a.y}, end2 = {end2Crossings.b.x, end2Crossings.b.y};
-    const double endY = Y[MEnd] + (220 - X[MEnd]) * PlanSlopeM;
+    const double endY = P[MEnd].y + (220 - P[MEnd].x) * PlanSlopeM;
     MeetAt(Four, end1, -1 / PlanSlopeB, h.Stored(MEnd), PlanSlopeM);
-    Z[Four] = Z[MEnd];
+    P[Four].z = P[MEnd].z;
     h.Line(ThickPen(Teal), end1, end2);
     h.Line(ThickPen(Purple), h.Stored(MEnd), Pt{220, endY});
     Select(ColorBrush(White));
     h.Dots(ThinPen(Red), NoBrush, {Four});
-    h.Dots(ThinPen(DarkBlue), NoBrush, {Pt{ThreeX, Y[N]}});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {Pt{ThreeX, P[N].y}});
     h.Labels(16, Times, Regular, {{Four, 1, 3, "4'"}});
 }
 
@@ -445,8 +445,8 @@ void PointFourFront() {
 // k through 4 and 2, drawn on beyond 2.
 void LineKThroughTwoFour() {
     PlanSlopeK = h.Slope(Four, Two);
-    SetBoth(KStart, X[Four], Y[Four], Z[Four]);
-    SetBoth(KEnd, 1.5 * X[Two] - 0.5 * X[Four], 1.5 * Y[Two] - 0.5 * Y[Four], 1.5 * Z[Two] - 0.5 * Z[Four]);
+    SetBoth(KStart, P[Four].x, P[Four].y, P[Four].z);
+    SetBoth(KEnd, 1.5 * P[Two].x - 0.5 * P[Four].x, 1.5 * P[Two].y - 0.5 * P[Four].y, 1.5 * P[Two].z - 0.5 * P[Four].z);
     LineK();
     f.Dots(ThinPen(Red), ColorBrush(White), {Four});
     h.Dots({Four, Two});
@@ -456,7 +456,8 @@ void LineKThroughTwoFour() {
 
 // A clean drawing of the given data and k, and the pages so far.
 void GivenWithK() {
-    SetBoth(KStart, 0.9 * X[Four] + 0.1 * X[KEnd], 0.9 * Y[Four] + 0.1 * Y[KEnd], 0.9 * Z[Four] + 0.1 * Z[KEnd]);
+    SetBoth(KStart, 0.9 * P[Four].x + 0.1 * P[KEnd].x, 0.9 * P[Four].y + 0.1 * P[KEnd].y,
+            0.9 * P[Four].z + 0.1 * P[KEnd].z);
     ClearScreen();
     h.ProjectionAxis(AxisY, 300);
     DotsOfM();
@@ -484,7 +485,7 @@ void NewAxisX1() {
 void LinesOnFirstView() {
     for (const EndImages& e : GivenEnds) {
         MeetAt(e.foot1, h.Stored(e.given), -1 / PlanSlopeK, h.Stored(X1Through), PlanSlopeK);
-        FarPointAlong(e.new1, e.foot1, AxisY - Z[e.given], -1 / PlanSlopeK);
+        FarPointAlong(e.new1, e.foot1, AxisY - P[e.given].z, -1 / PlanSlopeK);
     }
     Select(EmeraldPen);
     for (const EndImages& e : GivenEnds) h.Line(e.given, e.foot1);
@@ -512,7 +513,7 @@ void NewAxisX2() {
 void LinesOnSecondView() {
     for (const EndImages& e : GivenEnds) {
         MeetAt(e.foot2, h.Stored(e.new1), -1 / View1SlopeB, h.Stored(X2Through), View1SlopeB);
-        const double dx = X[e.given] - X[e.foot1], dy = Y[e.given] - Y[e.foot1];
+        const double dx = P[e.given].x - P[e.foot1].x, dy = P[e.given].y - P[e.foot1].y;
         FarPointAlong(e.new2, e.foot2, std::hypot(dx, dy), -1 / View1SlopeB);
     }
     Select(EmeraldPen);
@@ -582,10 +583,10 @@ void TrueLengthAB() {
 
 // C on b at |AB| from B in the second auxiliary view.
 void PointCOnSecondView() {
-    Side = std::hypot(X[ANew1] - X[BNew1], Y[ANew1] - Y[BNew1]);
+    Side = std::hypot(P[ANew1].x - P[BNew1].x, P[ANew1].y - P[BNew1].y);
     FarPointAlong(CNew2, ABNew2, Side, View2SlopeB);
-    h.Set(TickAB, (X[BNew1] + X[ANew1]) / 2, (Y[BNew1] + Y[ANew1]) / 2);
-    h.Set(TickBC, (X[ABNew2] + X[CNew2]) / 2, (Y[ABNew2] + Y[CNew2]) / 2);
+    h.Set(TickAB, (P[BNew1].x + P[ANew1].x) / 2, (P[BNew1].y + P[ANew1].y) / 2);
+    h.Set(TickBC, (P[ABNew2].x + P[CNew2].x) / 2, (P[ABNew2].y + P[CNew2].y) / 2);
     h.Line(ThickPen(Red), ABNew2, CNew2);
     h.Dots(ThinPen(Red), NoBrush, {CNew2});
     Select(ThinPen(Black));
@@ -628,9 +629,9 @@ void PlanOfC() {
 void FrontalProjections() {
     FrontSlopeA = f.Slope(AEnd, AStart);
     FrontSlopeBC = f.Slope(BEnd, BStart);
-    PointAtX(f, A, AStart, FrontSlopeA, X[A]);
-    PointAtX(f, B, BStart, FrontSlopeBC, X[B]);
-    PointAtX(f, C, BStart, FrontSlopeBC, X[C]);
+    PointAtX(f, A, AStart, FrontSlopeA, P[A].x);
+    PointAtX(f, B, BStart, FrontSlopeBC, P[B].x);
+    PointAtX(f, C, BStart, FrontSlopeBC, P[C].x);
     Select(EmeraldPen);
     for (const int i : {A, B, C}) TwoViewLink(h, f, i);
     f.Path(ThickPen(Red), {A, B, C});
@@ -646,7 +647,7 @@ void VertexD() {
     PlanSlopeAB = h.Slope(B, A);
     FrontSlopeAB = f.Slope(B, A);
     MeetAt(D, h.Stored(A), PlanSlopeBC, h.Stored(C), PlanSlopeAB);
-    PointAtX(f, D, C, FrontSlopeAB, X[D]);
+    PointAtX(f, D, C, FrontSlopeAB, P[D].x);
     h.Path(ThickPen(Red), {A, D, C});
     f.Path({A, D, C});
     Select(ThinPen(Red));

@@ -8,10 +8,11 @@
 // (X, Z).
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 
 namespace equidistant_point14_7 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace equidistant_point14_7
 using namespace equidistant_point14_7;
 
@@ -184,12 +185,12 @@ MORLIN_PAGE("14.7", Page5);
 constexpr double AxisY = 250;
 // The two views of the problem's points: the plan (X, Y) and the frontal
 // view (X, Z).
-const Drawing h(DesignUnits, X, Y);
-const Drawing f(DesignUnits, X, Z);
+const View h(DesignUnits, P, Projection::Plan);
+const View f(DesignUnits, P, Projection::Front);
 
 void GivenThreeLines() {
     Select(ThickPen(DarkBlue));
-    for (const Drawing* view : {&h, &f}) {
+    for (const View* view : {&h, &f}) {
         view->Line(H1Start, H1End);
         view->Line(H2Start, H2End);
         view->Line(LineAStart, LineAEnd);
@@ -212,7 +213,7 @@ void Given() {
     PlanSlopeH1 = h.Slope(H1Start, H1End);
     // h2 parallel to h1 in the plan.
     SetAxisPoint(h, f, AxisY, H2End, 200, 85, 0);
-    Y[H2End] = (X[H2End] - X[H2Start]) * PlanSlopeH1 + Y[H2Start];
+    P[H2End].y = (P[H2End].x - P[H2Start].x) * PlanSlopeH1 + P[H2Start].y;
     SetAxisPoint(h, f, AxisY, LineAStart, 230, 140, 55);
     SetAxisPoint(h, f, AxisY, LineAEnd, 350, 35, 200);
     h.ProjectionAxis(AxisY, 400);
@@ -231,9 +232,9 @@ void Method() { Text14_7Page3(); }
 // f: from the first end of h2 across to h1, parallel to the axis in the
 // horizontal view.
 void FrontalFPlan() {
-    X[FEnd] = (Y[H2Start] - Y[H1End]) / PlanSlopeH1 + X[H1End];
-    Y[FEnd] = Y[H2Start];
-    Z[FEnd] = Z[H1Start];
+    P[FEnd].x = (P[H2Start].y - P[H1End].y) / PlanSlopeH1 + P[H1End].x;
+    P[FEnd].y = P[H2Start].y;
+    P[FEnd].z = P[H1Start].z;
     h.Line(ThickPen(Teal), H2Start, FEnd);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {H2Start, FEnd});
     h.Labels(20, Times, Italic, {{H2Start, 3, 3, "f'"}});
@@ -262,9 +263,9 @@ void MidpointL() {
 // h3 through L, parallel to the horizontals; b's end drawn on the plan's
 // level y 560.
 void HorizontalH3() {
-    X[H3End] = 350;
-    Y[H3End] = (350 - X[L]) * PlanSlopeH1 + Y[L];
-    Z[H3End] = Z[L];
+    P[H3End].x = 350;
+    P[H3End].y = (350 - P[L].x) * PlanSlopeH1 + P[L].y;
+    P[H3End].z = P[L].z;
     h.Set(BEnd, Meet(h.Stored(L), -1 / PlanSlopeH1, Pt{0, 560}, 0));
     h.Line(ThickPen(Red), L, H3End);
     f.Line(L, H3End);
@@ -282,8 +283,7 @@ void PerpendicularBPlan() {
     const Pt q = Meet(h.Stored(H1Start), PlanSlopeH1, h.Stored(L), -1 / PlanSlopeH1);
     h.Line(ThickPen(Magenta), BEnd, L);
     h.Dots(ThinPen(Red), ColorBrush(White), {L});
-    RightAngleSign(CornersOnRoots(h.At(q), -1 / PlanSlopeH1, PlanSlopeH1, 13, {LargerX, LargerX, LargerX}),
-                   h.Length(2));
+    h.RightAngleSign(SignOnRoots{q, -1 / PlanSlopeH1, PlanSlopeH1, 13, {LargerX, LargerX, LargerX}}, 2);
     h.Labels(21, Times, Italic, {{L, 30, 70, "b'"}});
 }
 
@@ -291,7 +291,7 @@ void PerpendicularBPlan() {
 // square's middle.
 void PerpendicularBFront() {
     FrontSlopeF = f.Slope(H2Start, FEnd);
-    Z[BEnd] = Z[L] - (X[BEnd] - X[L]) / FrontSlopeF;
+    P[BEnd].z = P[L].z - (P[BEnd].x - P[L].x) / FrontSlopeF;
     const Pt l = f.Stored(L);
     const Pt signStart = PointAlong(l, -1 / FrontSlopeF, 13, LargerX);
     const Pt signCorner = PointAlong(signStart, FrontSlopeF, 13, SmallerX);
@@ -311,18 +311,18 @@ void PerpendicularBFront() {
 void PointsOneTwoFront() {
     FrontSlopeA = f.Slope(LineAStart, LineAEnd);
     f.Set(One, Meet(f.Stored(L), -1 / FrontSlopeF, f.Stored(LineAStart), FrontSlopeA));
-    X[LineAFrontEnd] = X[One] - 20;
-    Z[LineAFrontEnd] = (X[LineAFrontEnd] - X[One]) * FrontSlopeA + Z[One];
-    X[Two] = (Z[L] - Z[LineAStart]) / FrontSlopeA + X[LineAStart];
-    Z[Two] = Z[L];
+    P[LineAFrontEnd].x = P[One].x - 20;
+    P[LineAFrontEnd].z = (P[LineAFrontEnd].x - P[One].x) * FrontSlopeA + P[One].z;
+    P[Two].x = (P[L].z - P[LineAStart].z) / FrontSlopeA + P[LineAStart].x;
+    P[Two].z = P[L].z;
     f.Line(ThickPen(DarkBlue), LineAStart, LineAFrontEnd);
     f.Dots(ThinPen(Red), ColorBrush(White), {One, Two});
     f.Labels(16, Times, Regular, {{One, 11, -11, "1''"}, {Two, 5, -18, "2''"}});
 }
 
 void PointsOneTwoPlan() {
-    Y[One] = (X[One] - X[L]) * (-1 / PlanSlopeH1) + Y[L];
-    Y[Two] = (X[Two] - X[L]) * PlanSlopeH1 + Y[L];
+    P[One].y = (P[One].x - P[L].x) * (-1 / PlanSlopeH1) + P[L].y;
+    P[Two].y = (P[Two].x - P[L].x) * PlanSlopeH1 + P[L].y;
     Select(ThinPen(Green));
     TwoViewLink(f, h, One);
     TwoViewLink(f, h, Two);
@@ -343,7 +343,7 @@ void PointMPlan() {
 }
 
 void PointMFront() {
-    Z[M] = (X[M] - X[LineAStart]) * FrontSlopeA + Z[LineAStart];
+    P[M].z = (P[M].x - P[LineAStart].x) * FrontSlopeA + P[LineAStart].z;
     TwoViewLink(EmeraldPen, h, f, M);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
     f.Dots({M});

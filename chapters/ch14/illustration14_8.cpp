@@ -11,11 +11,12 @@
 // plan (X, Y).
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace horizontal_at_angle14_8 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace horizontal_at_angle14_8
 using namespace horizontal_at_angle14_8;
 
@@ -148,8 +149,8 @@ MORLIN_PAGE("14.8", Page6);
 constexpr double AxisY = 180;
 // The plan (X, Y), with both auxiliary views kept in it, and the frontal
 // view (X, Z) of the problem's points.
-const Drawing h(DesignUnits, X, Y);
-const Drawing f(DesignUnits, X, Z);
+const View h(DesignUnits, P, Projection::Plan);
+const View f(DesignUnits, P, Projection::Front);
 
 // A given point and its places in the auxiliary views: its foot on X1, its
 // first new view, its foot on X2, its second new view.
@@ -185,10 +186,15 @@ void LabelAlpha() {
     SelectTextColour(BlackText);
 }
 void LabelsOfABCM() {
-    Labels(19, Italic,
-           {LabelNear(f.At(A), -5, -20, "A''"), LabelNear(h.At(A), -16, -12, "A'"), LabelNear(f.At(B), 0, -20, "B''"),
-            LabelNear(h.At(B), -5, 4, "B'"), LabelNear(f.At(C), -31, -3, "C''"), LabelNear(h.At(C), -12, 2, "C'"),
-            LabelNear(f.At(M), -5, -22, "M''"), LabelNear(h.At(M), -8, 3, "M'")});
+    f.Labels(19, Times, Italic,
+             {{f.Stored(A), -5, -20, "A''"},
+              {h.Stored(A), -16, -12, "A'"},
+              {f.Stored(B), 0, -20, "B''"},
+              {h.Stored(B), -5, 4, "B'"},
+              {f.Stored(C), -31, -3, "C''"},
+              {h.Stored(C), -12, 2, "C'"},
+              {f.Stored(M), -5, -22, "M''"},
+              {h.Stored(M), -8, 3, "M'"}});
 }
 void LabelsOfViewX1() {
     h.Labels(19, Times, Italic, {{BNew1, 6, -2, "A''"}, {CNew1, 4, -1, "C''"}, {MNew1, -5, 3, "M''"}});
@@ -212,7 +218,7 @@ void Given() {
     SetAxisPoint(h, f, AxisY, C, 75, 30, 100);
     PlanSlopeCB = h.Slope(C, B);
     SetAxisPoint(h, f, AxisY, M, 105, 150, 0);
-    Y[M] = (X[M] - X[B]) * PlanSlopeCB + Y[B];
+    P[M].y = (P[M].x - P[B].x) * PlanSlopeCB + P[B].y;
     h.ProjectionAxis(AxisY, 300);
     ShadedTriangles(false);
     Select(ColorBrush(DarkBlue));
@@ -228,7 +234,7 @@ void Idea() { Text14_8Page2(); }
 // X1 perpendicular to A'B', through the point 50 units right of B'.
 void NewAxisX1() {
     PlanSlopeAB = h.Slope(A, B);
-    X1Through = {X[B] + 50, Y[B] + 50 * PlanSlopeAB};
+    X1Through = {P[B].x + 50, P[B].y + 50 * PlanSlopeAB};
     const Crossings e1AndX1End = PointsAlong(X1Through, -1 / PlanSlopeAB, 110);
     E1 = e1AndX1End.a;
     X1End = e1AndX1End.b;
@@ -246,13 +252,13 @@ void FirstAuxiliaryView() {
         if (p.point == A) continue;
         const int i = p.point;
         h.Set(p.onX1, Meet(h.Stored(i), PlanSlopeAB, X1Through, -1 / PlanSlopeAB));
-        h.Set(p.new1, IntersectLineCircle(h.Stored(p.onX1), AxisY - Z[i], h.Stored(i), PlanSlopeAB).b);
+        h.Set(p.new1, IntersectLineCircle(h.Stored(p.onX1), AxisY - P[i].z, h.Stored(i), PlanSlopeAB).b);
         Select(DottedPen(Red));
         h.Line(i, p.onX1);
-        h.Line(h.Stored(i), Pt{X[i], AxisY});
+        h.Line(h.Stored(i), Pt{P[i].x, AxisY});
         Select(ThinPen(DarkGreen));
         h.Line(p.new1, p.onX1);
-        f.Line(f.Stored(i), Pt{X[i], AxisY});
+        f.Line(f.Stored(i), Pt{P[i].x, AxisY});
     }
     h.Set(ANew1, h.Stored(BNew1));
     h.Set(AOnX1, h.Stored(BOnX1));
@@ -331,7 +337,7 @@ void BothAuxiliaryViews() {
     EdgeLine();
     ConeAboutEdge();
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {BNew1, CNew1}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(M), f.At(M), h.At(MNew2), h.At(MNew1)});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.Stored(M), f.Stored(M), h.Stored(MNew2), h.Stored(MNew1)});
     LabelAlpha();
     SelectTextColour(BlackText);
     LabelsOfABCM();
@@ -375,7 +381,7 @@ void HorizontalThroughM() {
     LevelPoint = Meet(h.Stored(MNew1), -1 / PlanSlopeAB, BasePoint, View1SlopeABC);
     h.Set(H1End, PointAlong(h.Stored(MNew1), -1 / PlanSlopeAB, 120, LargerX));
     Select(ThickPen(Red));
-    f.Line(Pt{X[A] - 5, Z[M]}, Pt{X[B] + 10, Z[M]});
+    f.Line(Pt{P[A].x - 5, P[M].z}, Pt{P[B].x + 10, P[M].z});
     h.Line(MNew1, H1End);
     h.Dots(ThinPen(Red), ColorBrush(White), {LevelPoint}, 2);
     h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MNew1});
@@ -400,7 +406,7 @@ void TwoSolutions() {
     h.Line(ThinPen(DarkGreen), LevelPoint, h.Stored(SecondNew));
     h.Dots(ThinPen(Red), ColorBrush(White), {LevelPoint, h.Stored(FirstNew), h.Stored(SecondNew)}, 2);
     h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MNew2});
-    LabelBar(h.At(FirstNew), 20, 34, -25);
+    h.LabelBar(FirstNew, 20, 34, -25);
     h.Labels(19, Times, Italic, {{FirstNew, 19, -25, "h''"}, {SecondNew, 15, -10, "h''"}});
     h.Labels(15, Times, Regular, {{FirstNew, 29, -15, "2"}, {SecondNew, 25, 0, "2"}});
     Text14_8Page6();
@@ -432,19 +438,21 @@ void SolutionsInMainViews() {
     h.Line(M, FirstPlanEnd);
     h.Line(M, SecondPlanEnd);
     // h'' on the level of M'', from M'' to the x of the second h''s end.
-    const Pt firstFront = {X[FirstPlanEnd], Z[M]}, secondFront = {X[SecondPlanEnd], Z[M]};
+    const Pt firstFront = {P[FirstPlanEnd].x, P[M].z}, secondFront = {P[SecondPlanEnd].x, P[M].z};
     f.Line(f.Stored(M), secondFront);
     h.Dots(ThinPen(Red), ColorBrush(White),
            {LevelPoint, h.Stored(FirstNew), h.Stored(SecondNew), h.Stored(SecondInPlan), h.Stored(FirstInPlan)}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(M), f.At(M)});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.Stored(M), f.Stored(M)});
     // The bars over the names of the second solution.
     Select(ThinPen(Black));
     const Pt secondPlan = h.Stored(SecondPlanEnd);
     h.Line(secondPlan + Pt{-5, -17}, secondPlan + Pt{8, -17});
     f.Line(secondFront + Pt{-15, -20}, secondFront + Pt{0, -20});
-    Labels(19, Italic,
-           {LabelNear(h.At(SecondPlanEnd), -5, -17, "h'"), LabelNear(h.At(FirstPlanEnd), 9, -4, "h'"),
-            LabelNear(f.At(firstFront), -45, -20, "h''"), LabelNear(f.At(secondFront), -15, -20, "h''")});
+    h.Labels(19, Times, Italic,
+             {{h.Stored(SecondPlanEnd), -5, -17, "h'"},
+              {h.Stored(FirstPlanEnd), 9, -4, "h'"},
+              {firstFront, -45, -20, "h''"},
+              {secondFront, -15, -20, "h''"}});
 }
 
 // clang-format off
