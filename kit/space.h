@@ -88,6 +88,13 @@ public:
         return {x_[i], y_[i], z_[i]};
     }
     static constexpr std::size_t size() { return N; }
+    // ---- words first needed by items 14.79 to 14.113
+    // The table's x, y or z coordinates as a checked span of its N
+    // entries: the table handed whole to a reader that takes it apart by
+    // coordinate (a problem's points as its tests read them).
+    CheckedSpan<double> Xs() { return x_; }
+    CheckedSpan<double> Ys() { return y_; }
+    CheckedSpan<double> Zs() { return z_; }
 
 private:
     friend class View;
@@ -518,8 +525,9 @@ private:
     using Drawing::X;
     using Drawing::XOfYOf;
     using Drawing::Y;
-    DevicePoint OnDevice(int i) const;
-    DevicePoint OnDevice(Pt p) const;
+    // (struct: a chapter's routine of that name may be declared before.)
+    struct DevicePoint OnDevice(int i) const;
+    struct DevicePoint OnDevice(Pt p) const;
 };
 
 // A view whose points are moved by whole device pixels (View::NudgedByPixels):
@@ -564,8 +572,9 @@ public:
     void TriangleSign(Pt at, double size) const;
 
 private:
-    DevicePoint OnDevice(int i) const;
-    DevicePoint OnDevice(Pt p) const;
+    // (struct: a chapter's routine of that name may be declared before.)
+    struct DevicePoint OnDevice(int i) const;
+    struct DevicePoint OnDevice(Pt p) const;
     const View& view_;
     double dx_, dy_;
 };
