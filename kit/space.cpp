@@ -473,3 +473,17 @@ void NudgedView::PerpSign(Pt at, double size) const {
     const DevicePoint p = OnDevice(at);
     DrawPerpSign(p.x, p.y, view_.Length(size));
 }
+
+// ---- words first needed by items 14.79 to 14.113
+void LineAcross(const View& fromView, Pt a, const View& toView, Pt b) {
+    ::Line(Handed(fromView.OnDevice(a)), Handed(toView.OnDevice(b)));
+}
+
+void View::LabelsByRightEdge(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const {
+    LabelFont(h, face, style);
+    for (const FreeLabel& l : labels) {
+        const DevicePoint p = OnDevice(Pt{0, l.at.y});
+        ::Label(ScreenWidth - Length(l.at.x), p.y, l.dx, l.dy, l.text);
+    }
+    ReleaseFont();
+}

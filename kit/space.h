@@ -512,6 +512,14 @@ public:
     void LabelsClearOfInk(const FontLabel (&labels)[N], double gap) const {
         LabelsClearOfInk(labels, static_cast<int>(N), gap);
     }
+    // ---- words first needed by items 14.79 to 14.113
+    friend void LineAcross(const View& fromView, Pt a, const View& toView, Pt b);
+    // Labels by the window's right edge (an axis's name at the end of a
+    // line run to the edge): each label's x is its design distance left of
+    // the edge (scaled as a length is, subtracted from ScreenWidth on the
+    // device), its y a design y of the view; then its design offset, as
+    // Labels places a label, in a font of height h.
+    void LabelsByRightEdge(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const;
 
 private:
     friend class NudgedView;
@@ -627,3 +635,9 @@ private:
     COLORREF colour_ = 0;
     std::vector<int> rows_;
 };
+
+// ---- words first needed by items 14.79 to 14.113
+// The segment from the free point a of one view to the free point b of
+// another, in the pen in force: a link line from a point of one view to a
+// free point of the other.
+void LineAcross(const View& fromView, Pt a, const View& toView, Pt b);
