@@ -9,6 +9,7 @@
 #include <vector>
 
 POINT CardPixel(double x, double y) { return PixelPoint({CardX(x), CardY(y)}); }
+POINT CardPixel(double x, double y, double dx) { return PixelPoint({CardX(x) + dx, CardY(y)}); }
 
 namespace {
 

@@ -132,6 +132,9 @@ inline double CardLength(double r) { return r * ScaleY; }
 // place) is drawn at: CardX and CardY truncated.
 POINT CardPixel(double x, double y);
 inline POINT CardPixel(Pt p) { return CardPixel(p.x, p.y); }
+// The same with CardX moved by dx client pixels before it is truncated: a
+// corner of a hand-drawn part that a band correction moves across.
+POINT CardPixel(double x, double y, double dx);
 // The arc, chord and pie of the ellipse in the box between the design
 // corners topLeft and bottomRight (each corner at its CardPixel),
 // counter-clockwise from the ray through the design point `from` to the ray

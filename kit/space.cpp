@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cmath>
 #include <vector>
 
 #include "kit/curves.h"
@@ -11,6 +12,7 @@
 #include "kit/signs.h"
 #include "kit/solvers.h"
 #include "kit/surface.h"
+#include "kit/text_page.h"
 
 namespace {
 // The device routines of kit/drawing.h still take their device points as
@@ -411,6 +413,7 @@ void NudgedView::TurnedLabel(double h, FontFace face, FontStyle style, int escap
 }
 
 void NudgedView::LineToRightEdge(Pen pen, Pt from) const { ::LineToRightEdge(pen, Handed(OnDevice(from))); }
+
 // ---- words first needed by chapter 7
 void View::LineDown(Pt at) const { ::LineDown(OnDevice(at).x); }
 
@@ -472,6 +475,260 @@ void NudgedView::TriangleSign(Pt at, double size) const {
 void NudgedView::PerpSign(Pt at, double size) const {
     const DevicePoint p = OnDevice(at);
     DrawPerpSign(p.x, p.y, view_.Length(size));
+}
+
+// ---- words first needed by chapters 6 and 12
+void View::CircleArc(Pt centre, Pixels r, double k1, double k2, int which) const {
+    const DevicePoint c = OnDevice(centre);
+    DrawCircleArcBetweenSlopes(c.x, c.y, r.n, k1, k2, which);
+}
+
+namespace {
+Pt CornerOnDevice(const AboutCorner& p) { return MovedBy(PixelPt(p.corner), p.offset.x, p.offset.y); }
+}  // namespace
+
+// As ::Path draws: the first piece a line, then on from the pen position.
+void View::Path(Pen pen, std::initializer_list<AboutCorner> points) const {
+    if (points.size() < 2) return;
+    const AboutCorner* p = points.begin();
+    ::Line(pen, CornerOnDevice(p[0]), CornerOnDevice(p[1]));
+    for (p += 2; p != points.end(); ++p) ::PathTo(CornerOnDevice(*p));
+}
+
+void View::Line(Pen pen, AboutCorner a, AboutCorner b) const { ::Line(pen, CornerOnDevice(a), CornerOnDevice(b)); }
+
+void View::Dots(std::initializer_list<AboutCorner> points, double r) const {
+    for (const AboutCorner& p : points) ::Dot(CornerOnDevice(p), r);
+}
+
+void View::PathFrom(Pt p) const { ::PathFrom(Handed(OnDevice(p))); }
+
+void View::WindowLine(WindowPoint from, WindowPoint to) const {
+    const auto onDevice = [this](const WindowPoint& p) {
+        const DevicePoint o = OnDevice(p.offset);
+        return Pt{p.fraction.x * ScreenWidth + o.x, p.fraction.y * ScreenHeight + o.y};
+    };
+    ::Line(onDevice(from), onDevice(to));
+}
+
+void View::HatchLines(Pt a, Pt b, double spacing, int sense, double reachX) const {
+    HatchLines(a, b, spacing, sense, Pixels{OnDevice(Pt{reachX, 0}).x});
+}
+
+void View::HatchLines(Pt a, Pt b, double spacing, int sense, Pixels reach) const {
+    const DevicePoint from = OnDevice(a), to = OnDevice(b);
+    for (int i = 0; i <= reach.n;) {
+        ::Line({from.x + sense * i, from.y}, {to.x + sense * i, to.y});
+        const int next = i + PixelLength(spacing);
+        i = next > i ? next : i + 1;
+    }
+}
+
+POINT View::CornerPixel(Pt p) const { return PixelPoint(p); }
+
+void View::Dots(std::initializer_list<DotBeside> dots, double r) const {
+    for (const DotBeside& p : dots) ::Dot(MovedBy(Handed(OnDevice(p.point)), p.dx, p.dy), r);
+}
+
+double View::LabelHeightFitting(double h, FontFace face, FontStyle style, double x, const char* text,
+                                double right) const {
+    return ::LabelHeightFitting(h, face, style, OnDevice(Pt{x, 0}).x, text, OnDevice(Pt{right, 0}).x);
+}
+
+void NudgedView::LineToRightEdge(Pt from) const { ::LineToRightEdge(Handed(OnDevice(from))); }
+
+void BarOverPageLetters(const PageDescription& page, const TextLine& line, double fontH, std::size_t at,
+                        std::size_t len) {
+    const double x = Trunc(PageTextX(page, line.x, line.y)), y = Trunc(Sy(line.y));
+    SelectFont(0, fontH, Times, Regular);
+    const SIZE head = TextExtent(line.text, static_cast<int>(at));
+    const SIZE upTo = TextExtent(line.text, static_cast<int>(at + len));
+    ReleaseFont();
+    Select(ThinPen(Black));
+    DrawLine(x + head.cx, y, x + upTo.cx, y);
+}
+
+// ---- words first needed by chapter 16
+void View::DotAbout(int i, double dx, double dy, double r) const { ::Dot(MovedBy(Handed(OnDevice(i)), dx, dy), r); }
+
+void View::DotAbout(int i, LabelOffset offset, double r) const {
+    ::Dot(ShiftedBy(Handed(OnDevice(i)), offset.dx, offset.dy), r);
+}
+
+void View::DotAbout(Pt p, double dx, double dy, double r) const { ::Dot(MovedBy(Handed(OnDevice(p)), dx, dy), r); }
+
+void View::WhiteBoxAbout(Pt p, double left, double top, double right, double bottom) const {
+    const Pt at = Handed(OnDevice(p));
+    WhiteRectPx(MovedBy(at, left, top), MovedBy(at, right, bottom));
+}
+
+void View::PathAbout(Pt at, std::initializer_list<Pt> offsets) const {
+    const Pt p = Handed(OnDevice(at));
+    if (offsets.size() < 2) return;
+    const Pt* o = offsets.begin();
+    ::Line(MovedBy(p, o[0].x, o[0].y), MovedBy(p, o[1].x, o[1].y));
+    for (o += 2; o != offsets.end(); ++o) ::PathTo(MovedBy(p, o->x, o->y));
+}
+
+void View::LinePartway(Pen pen, int from, int toward, double f) const {
+    const DevicePoint a = OnDevice(from), b = OnDevice(toward);
+    ::Line(pen, Handed(a), {(1 - f) * a.x + f * b.x, (1 - f) * a.y + f * b.y});
+}
+
+void View::LineAbout(int i, double dxi, double dyi, int j, double dxj, double dyj) const {
+    ::Line(MovedBy(Handed(OnDevice(i)), dxi, dyi), MovedBy(Handed(OnDevice(j)), dxj, dyj));
+}
+
+void View::LineAbout(Pt a, double dxa, double dya, Pt b, double dxb, double dyb) const {
+    ::Line(MovedBy(Handed(OnDevice(a)), dxa, dya), MovedBy(Handed(OnDevice(b)), dxb, dyb));
+}
+
+Pt WholeDesignUnits(Pt p) { return {static_cast<double>(Trunc(p.x)), static_cast<double>(Trunc(p.y))}; }
+
+void View::ShadowNames(double nameH, double indexH, std::initializer_list<ShadowName> names) const {
+    LabelFont(nameH, Times, Italic);
+    for (const ShadowName& n : names) {
+        const DevicePoint p = OnDevice(n.p);
+        ::Label(p.x, p.y, n.dx, n.dy, n.name);
+    }
+    ReleaseFont();
+    LabelFont(indexH, Times, Regular);
+    for (const ShadowName& n : names) {
+        const DevicePoint p = OnDevice(n.p);
+        if (n.index && *n.index) ::Label(p.x, p.y, n.ix, n.iy, n.index);
+    }
+    ReleaseFont();
+}
+
+void View::ArcInDesignBox(Pt centre, double r, Pt from, int to, LabelOffset toOffset) const {
+    DrawArc(CurveBox::AboutDesign(centre, r, r), Handed(OnDevice(from)),
+            ShiftedBy(Handed(OnDevice(to)), toOffset.dx, toOffset.dy));
+}
+
+void View::PathAbout(std::initializer_list<EntryAbout> points) const {
+    if (points.size() < 2) return;
+    const auto at = [this](const EntryAbout& e) { return MovedBy(Handed(OnDevice(e.entry)), e.dx, e.dy); };
+    const EntryAbout* p = points.begin();
+    ::Line(at(p[0]), at(p[1]));
+    for (p += 2; p != points.end(); ++p) ::PathTo(at(*p));
+}
+
+void View::PolygonAbout(std::initializer_list<EntryAbout> corners) const {
+    std::vector<POINT> pixels;
+    for (const EntryAbout& c : corners)
+        pixels.push_back(::PixelPoint(ShiftedBy(Handed(OnDevice(c.entry)), c.dx, c.dy)));
+    DrawPolygon(pixels);
+}
+
+void View::PieInDesignBox(Pt centre, double r, Pt from, Pt to) const {
+    DrawPie(CurveBox::AboutDesign(centre, r, r), Handed(OnDevice(from)), Handed(OnDevice(to)));
+}
+
+// ---- words first needed by chapter 10
+
+void View::ArcBetweenScreenAngles(Pt centre, double rx, double ry, double a1, double a2) const {
+    const Pt c = Handed(OnDevice(centre));
+    const double t1 = Radians(a1), t2 = Radians(a2);
+    DrawArc(CurveBox::AboutDevice(c, Length(rx), Length(ry)), {c.x + 100 * std::cos(t1), c.y - 100 * std::sin(t1)},
+            {c.x + 100 * std::cos(t2), c.y - 100 * std::sin(t2)});
+}
+
+void NudgedView::ArrowHead(Pt tip, double k, double length, int side, int form) const {
+    const DevicePoint t = OnDevice(tip);
+    DrawArrowHead(t.x, t.y, k, view_.Length(length), side, form);
+}
+
+
+void WhiteToBottomEdge(double x1, double y1, double x2, Pixels beyond) {
+    WhiteRectPx(Sx(x1), Sy(y1), Sx(x2) + beyond.n, ScreenHeight);
+}
+
+DevicePoint View::MirroredPixelOf(Pt p, PixelMirror mirror) const {
+    const POINT pixel = ::PixelPoint(At(p));
+    const Pt axis = At(Pt{mirror.at, mirror.at});
+    const auto reflected = [&mirror](int coordinate, double line) {
+        return mirror.cut ? MirroredPixel(coordinate, line) : 2 * line - coordinate;
+    };
+    if (mirror.line == PixelMirror::Upright)
+        return {reflected(pixel.x, axis.x) - Sx(mirror.lift), static_cast<double>(pixel.y)};
+    return {static_cast<double>(pixel.x), reflected(pixel.y, axis.y) - Sy(mirror.lift)};
+}
+
+void View::PointRun(const Pt* points, int first, int last, RunStart start) const {
+    const int step = last >= first ? 1 : -1;
+    int k = first;
+    if (start == RunStart::AtFirst) {
+        if (first == last) return;
+        ::Line(Handed(OnDevice(points[k])), Handed(OnDevice(points[k + step])));
+        k += 2 * step;
+    }
+    for (; step > 0 ? k <= last : k >= last; k += step) ::PathTo(Handed(OnDevice(points[k])));
+}
+
+void View::PointRun(const Pt* points, int first, int last, RunStart start, PixelMirror mirror) const {
+    const int step = last >= first ? 1 : -1;
+    int k = first;
+    if (start == RunStart::AtFirst) {
+        if (first == last) return;
+        ::Line(Handed(MirroredPixelOf(points[k], mirror)), Handed(MirroredPixelOf(points[k + step], mirror)));
+        k += 2 * step;
+    }
+    for (; step > 0 ? k <= last : k >= last; k += step) ::PathTo(Handed(MirroredPixelOf(points[k], mirror)));
+}
+
+Pt View::OnWholePixel(Pt p) const {
+    const POINT pixel = ::PixelPoint(At(p));
+    return {DesignX(pixel.x), DesignY(pixel.y)};
+}
+
+Pt View::OnWholePixel(Pt p, PixelMirror mirror) const {
+    const DevicePoint pixel = MirroredPixelOf(p, mirror);
+    return {DesignX(pixel.x), DesignY(pixel.y)};
+}
+
+void View::DotsOnPixelColumns(std::initializer_list<Pt> points, double r, Pt offset) const {
+    for (const Pt& p : points) {
+        const DevicePoint c = OnDevice(p);
+        ::Dot(MovedBy(Pt{static_cast<double>(Trunc(c.x)), c.y}, offset.x, offset.y), r);
+    }
+}
+
+void View::PathFrom(int i) const { ::PathFrom(Handed(OnDevice(i))); }
+
+void View::Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels,
+                  PixelMirror mirror) const {
+    LabelFont(h, face, style);
+    for (const FreeLabel& l : labels) {
+        const DevicePoint p = MirroredPixelOf(l.at, mirror);
+        ::Label(p.x, p.y, l.dx, l.dy, l.text);
+    }
+    ReleaseFont();
+}
+
+void View::LabelBar(Pt p, double dx1, double dx2, double dy, PixelMirror mirror) const {
+    ::LabelBar(Handed(MirroredPixelOf(p, mirror)), dx1, dx2, dy);
+}
+
+void View::LabelsOnPixelColumns(double h, FontFace face, FontStyle style,
+                                std::initializer_list<FreeLabel> labels) const {
+    LabelFont(h, face, style);
+    for (const FreeLabel& l : labels) {
+        const DevicePoint p = OnDevice(l.at);
+        ::Label(Trunc(p.x), p.y, l.dx, l.dy, l.text);
+    }
+    ReleaseFont();
+}
+
+void View::LineToMirror(Pt from, Pt to, PixelMirror mirror) const {
+    ::Line(Handed(OnDevice(from)), Handed(MirroredPixelOf(to, mirror)));
+}
+
+
+void View::Dot(Pt p, double r, PixelMirror mirror) const { ::Dot(Handed(MirroredPixelOf(p, mirror)), r); }
+
+void View::ArcToMirror(Pt centre, double r, Pt from, PixelMirror mirror) const {
+    DrawArc(CurveBox::AboutDevice(Handed(OnDevice(centre)), Length(r), Length(r)), Handed(OnDevice(from)),
+            Handed(MirroredPixelOf(from, mirror)));
 }
 
 // ---- words first needed by items 14.79 to 14.113

@@ -51,6 +51,8 @@ constexpr Pt3 operator-(Pt3 a, Pt3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}
 constexpr Pt3 operator*(double k, Pt3 a) { return {k * a.x, k * a.y, k * a.z}; }
 
 class View;
+struct PageDescription;
+struct TextLine;
 
 // A construction's named points: N points in space, indexed by its enum,
 // all at the origin until set.  P[A] = {x, y, z} sets an entry, P[A].z
@@ -172,8 +174,49 @@ struct FontLabel {
     double h;
     const char* text;
 };
+// ---- words first needed by chapter 10
+// A sampled line's mirror image as its drawing takes it in whole device
+// pixels: each point's whole pixel mirrored about the device place of the
+// design line x = at (Upright) or y = at (Level), as MirroredPixel mirrors
+// it, then moved back across that line by `lift` design units (scaled, not
+// truncated): the other half of a symmetric curve drawn from the pixels of
+// the half computed.  Not `cut`, the mirror image is left as reflected
+// (twice the axis less the pixel, not truncated): the place of a label.
+struct PixelMirror {
+    enum Line { Upright, Level } line;
+    double at;
+    double lift = 0;
+    bool cut = true;
+};
+// Where the path through a run of sampled points begins: at the run's first
+// point (a line to the next, as PointPath begins) or on from the pen's
+// position (PathTo).
+enum class RunStart { AtFirst, FromPen };
 
 class NudgedView;
+
+// A point of a sketch drawn about the whole-pixel corner of a sampled curve
+// (View::TiltedEllipseCorners): the corner moved by a design offset, scaled
+// and added on the device.
+struct AboutCorner {
+    AboutCorner(POINT c, Pt o = {0, 0}) : corner(c), offset(o) {}
+    POINT corner;
+    Pt offset;
+};
+
+// A design offset from a point that a drawing takes to the device as a
+// label's place is taken: scaled, added to the point on the device and
+// truncated to whole pixels.
+struct LabelOffset {
+    double dx, dy;
+};
+
+// An entry of a view and a design offset from it, taken to the device as
+// View::PathAbout takes its offsets.
+struct EntryAbout {
+    int entry;
+    double dx, dy;
+};
 
 // One view of a construction's table, or of free points only (a view made
 // from its rounding alone, every entry outside it).
@@ -512,6 +555,159 @@ public:
     void LabelsClearOfInk(const FontLabel (&labels)[N], double gap) const {
         LabelsClearOfInk(labels, static_cast<int>(N), gap);
     }
+    // ---- words first needed by chapters 6 and 12
+    // An arc of the circle about a free point between two slopes from its
+    // centre (as CircleArc), its radius fixed on the screen in device
+    // pixels: the angle mark of a figure, the same size at every scale.
+    void CircleArc(Pt centre, Pixels r, double k1, double k2, int which) const;
+    // The path through points of a sketch set about the whole-pixel corners
+    // of its sampled curves (TiltedEllipseCorners), each a corner moved by a
+    // design offset scaled and added on the device, not truncated; a segment
+    // between two of them; dots of radius r design units at them; in the pen
+    // in force or after selecting pen (and brush).
+    using Drawing::Dots;
+    using Drawing::Line;
+    using Drawing::Path;
+    void Path(Pen pen, std::initializer_list<AboutCorner> points) const;
+    void Line(Pen pen, AboutCorner a, AboutCorner b) const;
+    void Dots(std::initializer_list<AboutCorner> points, double r = 3) const;
+    // The pen position moved to a free point without drawing (::PathFrom):
+    // the start of a path that PathTo runs on, or of a clip path's figure.
+    void PathFrom(Pt p) const;
+    // A point of the window: a fraction of its width and of its height
+    // (ScreenWidth, ScreenHeight: {1, 1} the bottom-right corner) moved by a
+    // design offset, scaled and added on the device.
+    struct WindowPoint {
+        Pt fraction;
+        Pt offset;
+    };
+    // The line between two points of the window, in the pen in force: a
+    // hatch line across the window, which the clip in force cuts to a face.
+    void WindowLine(WindowPoint from, WindowPoint to) const;
+    // Hatch lines parallel to the segment from a to b (free points), the
+    // first on it and each next moved the way of sense (+1 right, -1 left)
+    // by `spacing` design units taken in whole device pixels (at least one
+    // pixel further, on the smallest clients), as long as the move is at
+    // most the device x of design x `reachX`, or at most `reach` pixels; in
+    // the pen in force, which the clip in force cuts to a face.
+    void HatchLines(Pt a, Pt b, double spacing, int sense, double reachX) const;
+    void HatchLines(Pt a, Pt b, double spacing, int sense, Pixels reach) const;
+    // The whole device pixel a polygon's corner at the free point is drawn
+    // at: a corner the drawing hands on to a test of its picture.
+    POINT CornerPixel(Pt p) const;
+    // Dots of radius r design units at entries moved by design offsets,
+    // each offset scaled and added to the entry on the device (not
+    // truncated), in the pen and brush in force: a dot set a unit or two off
+    // its point, clear of the lines through it.
+    struct DotBeside {
+        DotBeside(int i, double x, double y) : point(i), dx(x), dy(y) {}
+        int point;
+        double dx, dy;
+    };
+    void Dots(std::initializer_list<DotBeside> dots, double r = 3) const;
+    // The largest label height, from h down by whole units, at which text
+    // written at design x in the face and style (::LabelHeightFitting) ends
+    // its ink at or before design x `right`: a line kept inside its box.
+    double LabelHeightFitting(double h, FontFace face, FontStyle style, double x, const char* text, double right) const;
+    // ---- words first needed by chapter 16
+    // A dot of radius r design units whose centre is entry i plus the
+    // design offset (dx, dy) scaled and added on the device, or plus a
+    // label's offset (scaled, added and truncated to the pixel, as a label's
+    // place is), in the pen and brush in force: a disc that wipes a label.
+    void DotAbout(int i, double dx, double dy, double r) const;
+    void DotAbout(int i, LabelOffset offset, double r) const;
+    void DotAbout(Pt p, double dx, double dy, double r) const;
+    // A polyline through entries each plus a design offset, scaled and added
+    // on the device (as PathAbout takes its offsets), in the pen in force.
+    void PathAbout(std::initializer_list<EntryAbout> points) const;
+    // A polygon through entries each plus a design offset, scaled, added on
+    // the device and truncated (as PolygonAbout takes its offsets), in the
+    // pen and brush in force.
+    void PolygonAbout(std::initializer_list<EntryAbout> corners) const;
+    // WhiteBoxAbout about a free point.
+    void WhiteBoxAbout(Pt p, double left, double top, double right, double bottom) const;
+    // A polyline through points at design offsets from a free point (the
+    // point itself at {0, 0}), each offset scaled and added to the point on
+    // the device, in the pen in force: a leader from a point to its label,
+    // the head of an arrow.
+    void PathAbout(Pt at, std::initializer_list<Pt> offsets) const;
+    // The segment from entry `from` the fraction f of the way to entry
+    // `toward`, the fraction taken between the two places on the device, in
+    // pen: a construction line drawn part of its length.
+    void LinePartway(Pen pen, int from, int toward, double f) const;
+    // The segment from entry i plus the design offset (dxi, dyi) to entry j
+    // plus (dxj, dyj), each offset scaled and added on the device, in the
+    // pen in force: a line run a little past or short of its points, a link
+    // line broken for a label.
+    void LineAbout(int i, double dxi, double dyi, int j, double dxj, double dyj) const;
+    void LineAbout(Pt a, double dxa, double dya, Pt b, double dxb, double dyb) const;
+    // The names of shadow points (::ShadowNames: the letters in Times
+    // italic of height nameH, then the indices in Times upright of height
+    // indexH), each name's point a design point of the view.
+    void ShadowNames(double nameH, double indexH, std::initializer_list<ShadowName> names) const;
+    // The arc of ArcInDesignBox (the circle of radius r about a free point,
+    // its box cut at the design sums) from the ray to `from` to the ray to
+    // entry `to` plus a label's offset (scaled, added on the device and
+    // truncated): an arc that ends on a line drawn through the entry.
+    void ArcInDesignBox(Pt centre, double r, Pt from, int to, LabelOffset toOffset) const;
+    // The pie of the circle of radius r about a free point, its box cut at
+    // the design sums as ArcInDesignBox cuts it, from the ray to `from` to
+    // the ray to `to` (DrawPie), in the pen and brush in force.
+    void PieInDesignBox(Pt centre, double r, Pt from, Pt to) const;
+    // ---- words first needed by chapter 10
+    // Dots as DotsOnPixelColumns places them, each centre moved by a design
+    // offset, scaled and added on the device: a dot set a unit off a
+    // sampled pixel.
+    void DotsOnPixelColumns(std::initializer_list<Pt> points, double r, Pt offset) const;
+    // The arc of the ellipse of radii rx, ry (design units, each times
+    // ScaleY as a length is) boxed about a free point on the device
+    // (CurveBox::AboutDevice), counterclockwise on the screen from the ray
+    // at screen angle a1 to the ray at a2 (degrees from +x, upward first),
+    // each ray taken through the device point 100 pixels out from the
+    // centre; equal angles draw the whole outline.  In the pen in force.
+    void ArcBetweenScreenAngles(Pt centre, double rx, double ry, double a1, double a2) const;
+    // The path through the sampled points first..last (either direction) of
+    // a line, each at its whole device pixel or, given a mirror, at that
+    // pixel's mirror image (PixelMirror), begun as `start` says, in the pen
+    // in force.
+    void PointRun(const Pt* points, int first, int last, RunStart start) const;
+    void PointRun(const Pt* points, int first, int last, RunStart start, PixelMirror mirror) const;
+    // A dot of radius r design units about the mirror image of a free
+    // point's whole device pixel (PixelMirror), in the pen and brush in
+    // force: a mark of the mirrored half of a sampled line.
+    void Dot(Pt p, double r, PixelMirror mirror) const;
+    // The arc of the circle of radius r design units (times ScaleY, as a
+    // length is) about a free point, boxed about the centre on the device
+    // (CurveBox::AboutDevice), counterclockwise on the screen from the ray
+    // to the whole pixel of `from` to the ray to that pixel's mirror image
+    // (PixelMirror), in the pen in force: an arc that closes a sampled line
+    // on its mirrored half.
+    void ArcToMirror(Pt centre, double r, Pt from, PixelMirror mirror) const;
+    // A free point cut to the whole device pixel it is drawn at, back in
+    // design units (each coordinate its pixel divided by the scale): a
+    // construction that goes on from the pixel of a sampled point.
+    Pt OnWholePixel(Pt p) const;
+    // The same for the mirror image of a free point's whole pixel
+    // (PixelMirror): the place of a point of a line's mirrored half.
+    Pt OnWholePixel(Pt p, PixelMirror mirror) const;
+    // The pen moved to entry i without drawing (::PathFrom): the start of a
+    // path drawn on piece by piece (PathTo, PointRun from the pen).
+    void PathFrom(int i) const;
+    // Labels (as Labels) and the bar over a label (as LabelBar) about the
+    // mirror images of free points' whole pixels (PixelMirror): the names of
+    // the points of a line's mirrored half.
+    using Drawing::Labels;
+    void Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels,
+                PixelMirror mirror) const;
+    void LabelBar(Pt p, double dx1, double dx2, double dy, PixelMirror mirror) const;
+    // Labels (as Labels) whose points stand at the whole device pixel of
+    // their x and at their y as scaled, as DotsOnPixelColumns places dots:
+    // names plumb under the pixels of a sampled line.
+    void LabelsOnPixelColumns(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const;
+    // The segment from a free point to the mirror image of another's whole
+    // device pixel (PixelMirror), in the pen in force: an outline that ends
+    // on the mirrored half of a sampled line.
+    void LineToMirror(Pt from, Pt to, PixelMirror mirror) const;
     // ---- words first needed by items 14.79 to 14.113
     friend void LineAcross(const View& fromView, Pt a, const View& toView, Pt b);
     // Labels by the window's right edge (an axis's name at the end of a
@@ -536,6 +732,8 @@ private:
     // (struct: a chapter's routine of that name may be declared before.)
     struct DevicePoint OnDevice(int i) const;
     struct DevicePoint OnDevice(Pt p) const;
+    // The mirror image of a free point's whole device pixel (PixelMirror).
+    struct DevicePoint MirroredPixelOf(Pt p, PixelMirror mirror) const;
 };
 
 // A view whose points are moved by whole device pixels (View::NudgedByPixels):
@@ -579,6 +777,16 @@ public:
     // the view's pixels.
     void TriangleSign(Pt at, double size) const;
 
+    // ---- words first needed by chapters 6 and 12
+    // The horizontal line from a free point, moved, to the window's right
+    // edge (as View::LineToRightEdge), in the pen in force: a rule under a
+    // page that follows the page's lines by their shift in whole pixels.
+    void LineToRightEdge(Pt from) const;
+    // ---- words first needed by chapter 10
+    // The arrowhead of View::ArrowHead with its tip at the nudged place of
+    // the free point `tip`: a dimension line's end a pixel inside an outline.
+    void ArrowHead(Pt tip, double k, double length, int side, int form) const;
+
 private:
     // (struct: a chapter's routine of that name may be declared before.)
     struct DevicePoint OnDevice(int i) const;
@@ -599,6 +807,15 @@ void LineAcross(const NudgedView& fromView, Pt a, const NudgedView& toView, Pt b
 // clip in force (ClipToPath, ClipToPolygon) cuts to its region: a clipped
 // figure filled before it is hatched.
 void FillClipRegion();
+
+// ---- words first needed by chapters 6 and 12
+// A bar in ThinPen(Black) along the top of the letters [at, at + len) (bytes)
+// of a page's line, written in Times of height fontH design units: from the
+// line's x as the page writes it (PageTextX) and its top, each truncated to
+// its whole device pixel, across the extent of the letters before and of
+// those barred: the bar over a letter of a formula the page sets.
+void BarOverPageLetters(const PageDescription& page, const TextLine& line, double fontH, std::size_t at,
+                        std::size_t len);
 
 // ---- pages shifted by whole pixels
 // The text pages printed next stand dy design units lower (higher for a
@@ -635,6 +852,16 @@ private:
     COLORREF colour_ = 0;
     std::vector<int> rows_;
 };
+// ---- words first needed by chapter 16
+// The design point truncated toward zero to whole design units: the points
+// of a curve sampled on the design grid, each then scaled to its pixel.
+Pt WholeDesignUnits(Pt p);
+// ---- words first needed by chapter 10
+// The white strip (as WhiteRectPx) from the design corner (x1, y1) to
+// design x2 and `beyond` device pixels more, down to the window's bottom
+// edge (WhiteToBottomEdge run on past x2): a drawing's side cleared up to
+// a pixel past its last column.
+void WhiteToBottomEdge(double x1, double y1, double x2, Pixels beyond);
 
 // ---- words first needed by items 14.79 to 14.113
 // The segment from the free point a of one view to the free point b of

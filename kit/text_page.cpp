@@ -388,15 +388,19 @@ constexpr int MaxFitDrop = 2;
 // line left of the margin.  (The bands' heights grow by steps, faster than
 // the positions just above a threshold: at 960x720 a line of 3.14's first
 // page inked past the window.)
-PageHeights HeightsOf(const PageDescription& page) {
+//
+// Measured once for each page at each scale, kept by the page's address; a
+// page printed shifted (PrintPage(page, shiftY)) is measured as a moved
+// copy and kept by the address of the page it moves (`owner`): the fit
+// looks at rows and ink across, which a shift down leaves as they are.
+PageHeights HeightsOf(const PageDescription& page, const PageDescription* owner = nullptr) {
     struct Fit {
         float scaleX = 0, scaleY = 0;
         PageHeights heights;
     };
-    // Measured once for each page at each scale.
     static std::map<const PageDescription*, Fit> fits;
     const int banded = page.height.Height();
-    Fit& fit = fits[&page];
+    Fit& fit = fits[owner ? owner : &page];
     if (fit.scaleX == ScaleX && fit.scaleY == ScaleY && fit.heights.banded == banded) return fit.heights;
     const PageRows rows = &RowsOf(page);
     PageHeights heights = {banded, banded};
@@ -408,7 +412,11 @@ PageHeights HeightsOf(const PageDescription& page) {
 
 PageFont PageBodyFont(const PageDescription& page) { return {HeightsOf(page).body, page.face, page.style}; }
 
-bool PrintPage(const PageDescription& page) {
+namespace {
+// PrintPage of a page whose fit is kept as that of `owner` (the page itself,
+// or the page a moved copy moves) and whose rule stands `ruleDown` pixels
+// lower than its design y.
+bool PrintPageAs(const PageDescription& page, const PageDescription& owner, int ruleDown) {
     if (TextHidden && !page.shownWhenHidden) return false;
     const PageRows rows = &RowsOf(page);
     if (page.box.pen != NoPen) {
@@ -419,7 +427,7 @@ bool PrintPage(const PageDescription& page) {
         if (page.box.brushAfter != NoBrush) Select(page.box.brushAfter);
     }
     if (page.title.text) PrintTitle(page.title.x, page.title.y, page.title.text, page.title.h, page.title.colour);
-    const PageHeights heights = HeightsOf(page);
+    const PageHeights heights = HeightsOf(page, &owner);
     const int body = heights.body;
     if (page.setsTextFontHeight) TextFontHeight = static_cast<short>(body);
     if (page.heading.count) {
@@ -439,10 +447,32 @@ bool PrintPage(const PageDescription& page) {
         PrintSetLines(rows, page, {body, page.face, page.style}, page.shift.Pixels(), 0, 0, heights);
     if (page.rule.pen != NoPen) {
         Select(page.rule.pen);
-        DrawLine(page.rule.x0 * Sx(), page.rule.y * Sy(), ScreenWidth, page.rule.y * Sy());
+        const double ruleY = page.rule.y * Sy() + ruleDown;
+        DrawLine(page.rule.x0 * Sx(), ruleY, ScreenWidth, ruleY);
     }
     if (page.colourAfter != KeepColour) SetTextColor(ScreenDC, page.colourAfter);
     return true;
+}
+}  // namespace
+
+bool PrintPage(const PageDescription& page) { return PrintPageAs(page, page, 0); }
+
+bool PrintPage(const PageDescription& page, double shiftY) {
+    // The texts' design y move by the whole pixels over the scale, the
+    // quotient in float: each is then scaled as the page's own are.
+    const int down = static_cast<int>(static_cast<float>(shiftY) * ScaleY);
+    const double dy = down / ScaleY;
+    std::vector<TextLine> heading(page.heading.items, page.heading.items + page.heading.count);
+    std::vector<TextLine> lines(page.lines.items, page.lines.items + page.lines.count);
+    std::vector<SetLine> setLines(page.setLines.items, page.setLines.items + page.setLines.count);
+    for (TextLine& l : heading) l.y += dy;
+    for (TextLine& l : lines) l.y += dy;
+    for (SetLine& l : setLines) l.y += dy;
+    PageDescription moved = page;
+    moved.heading.items = heading.data();
+    moved.lines.items = lines.data();
+    moved.setLines.items = setLines.data();
+    return PrintPageAs(moved, page, down);
 }
 
 // ------------------------------------------------------- the page registry

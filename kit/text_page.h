@@ -684,6 +684,12 @@ struct PageDescription {
 // shownWhenHidden).  Every font it selects is released; pen and brush are
 // untouched.
 bool PrintPage(const PageDescription& page);
+// The same page printed shiftY design units lower (higher for a negative
+// one), moved as whole device pixels: trunc(shiftY * ScaleY, the product
+// taken in float as the scale is); its heading, body and set lines and its
+// rule all move by those pixels, its fit is the page's own.  A page that a
+// later stage of its drawing prints again higher.
+bool PrintPage(const PageDescription& page, double shiftY);
 // The set lines of a page alone, outside the page (a column printed again
 // elsewhere): every line moved by design (dx, dy), its first run by shift
 // device pixels (in place of the page's shift), in the page's body and run

@@ -16,7 +16,7 @@ using namespace exercise_test;
 
 // The middle of the left (statement) or right (answer) box of row k, in
 // design units.
-double RowMidY(int k) { return MatchRowTop[k] - 5 + MatchRowHeight / 2; }
+double RowMidY(int k) { return MatchRowTop(k) - 5 + MatchRowHeight / 2; }
 void ClickLeft(int k) { bt::Click(210, RowMidY(k)); }
 void ClickRight(int k) { bt::Click(600, RowMidY(k)); }
 

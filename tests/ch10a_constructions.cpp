@@ -19,14 +19,15 @@ struct Expected {
 };
 
 // The illustration's own plan and front view, or its own arrays of x, plan
-// y and front y, or neither for the items that keep their points in the
-// shared table.
+// y and front y, or its own table of points in space (x, y, z), or none for
+// the items that keep their points in the shared table.
 struct Views {
     const Drawing* plan = nullptr;
     const Drawing* front = nullptr;
     const double* x = nullptr;
     const double* y = nullptr;
     const double* z = nullptr;
+    Pt3 (*table)(int) = nullptr;
 };
 
 struct Construction {
@@ -40,9 +41,16 @@ double Value(const Views& v, int index, Coord c) {
     if (v.plan != nullptr)
         return c == X ? v.front->Stored(index).x : c == Y ? v.plan->Stored(index).y : v.front->Stored(index).y;
     if (v.x != nullptr) return c == X ? v.x[index] : c == Y ? v.y[index] : v.z[index];
+    if (v.table != nullptr) {
+        const Pt3 p = v.table(index);
+        return c == X ? p.x : c == Y ? p.y : p.z;
+    }
     ADD_FAILURE() << "a construction case names no table of its own";
     return 0;
 }
+
+// The whole device pixel a design point of a sampled line is drawn at.
+POINT Pixel(Pt p) { return {DevX(p.x), DevY(p.y)}; }
 
 void PrintTo(const Construction& c, std::ostream* os) { *os << c.item << " after " << c.presses; }
 
@@ -79,7 +87,7 @@ const Construction Constructions[] = {
       {ill10_9::OutlineD, X, 300.97}, {ill10_9::OutlineD, Z, 58.89}, {ill10_9::Visibility1, X, 171.39},
       {ill10_9::Visibility1, Y, 348.98}, {ill10_9::Visibility2, X, 311.69}, {ill10_9::Visibility2, Y, 338.05},
       {ill10_9::SmallestTouch, X, 323.74}, {ill10_9::SmallestTouch, Z, 89.18}},
-     {.x = ill10_9::X, .y = ill10_9::Y, .z = ill10_9::Z}},
+     {.table = [](int i) -> Pt3 { return ill10_9::P[i]; }}},
     // 10.11: the points of each sub-figure's two planes.
     {"10.11", 6,
      {{ill10_11::TwoCones::P1, X, 424.4}, {ill10_11::TwoCones::P1, Y, 492.5}, {ill10_11::TwoCones::P2, X, 350.4}, {ill10_11::TwoCones::P2, Y, 498.3},
@@ -87,19 +95,19 @@ const Construction Constructions[] = {
       {ill10_11::TwoCones::Cross2M, Y, 308.8}, {ill10_11::TwoCones::Cross53, X, 459.7}, {ill10_11::TwoCones::Cross53, Y, 327.1},
       {ill10_11::TwoCones::Cross54, X, 454.6}, {ill10_11::TwoCones::Cross54, Y, 379.2}, {ill10_11::TwoCones::Cross63, X, 404.9},
       {ill10_11::TwoCones::Cross63, Y, 288.2}, {ill10_11::TwoCones::Cross64, X, 396.4}, {ill10_11::TwoCones::Cross64, Y, 311.8}},
-     {.x = ill10_11::TwoCones::X, .y = ill10_11::TwoCones::Y, .z = ill10_11::TwoCones::Y}},
+     {.table = [](int i) -> Pt3 { return ill10_11::TwoCones::P[i]; }}},
     {"10.11", 14,
      {{ill10_11::ConeCylinder::Cross1M, X, 455.9}, {ill10_11::ConeCylinder::Cross1M, Y, 351.3}, {ill10_11::ConeCylinder::Cross2M, X, 371.4},
       {ill10_11::ConeCylinder::Cross2M, Y, 268.9}, {ill10_11::ConeCylinder::Cross53, X, 472.7}, {ill10_11::ConeCylinder::Cross53, Y, 326.4},
       {ill10_11::ConeCylinder::Cross54, X, 451.1}, {ill10_11::ConeCylinder::Cross54, Y, 380.0}, {ill10_11::ConeCylinder::Cross63, X, 371.4},
       {ill10_11::ConeCylinder::Cross63, Y, 248.8}, {ill10_11::ConeCylinder::Cross64, X, 360.9}, {ill10_11::ConeCylinder::Cross64, Y, 275.0}},
-     {.x = ill10_11::ConeCylinder::X, .y = ill10_11::ConeCylinder::Y, .z = ill10_11::ConeCylinder::Y}},
+     {.table = [](int i) -> Pt3 { return ill10_11::ConeCylinder::P[i]; }}},
     {"10.11", 24,
      {{ill10_11::TwoCylinders::CrossM1, X, 443.1}, {ill10_11::TwoCylinders::CrossM1, Y, 371.7}, {ill10_11::TwoCylinders::CrossM2, X, 433.8},
       {ill10_11::TwoCylinders::CrossM2, Y, 385.1}, {ill10_11::TwoCylinders::Cross46, X, 474.5}, {ill10_11::TwoCylinders::Cross46, Y, 364.9},
       {ill10_11::TwoCylinders::Cross45, X, 445.4}, {ill10_11::TwoCylinders::Cross45, Y, 407.4}, {ill10_11::TwoCylinders::Cross36, X, 426.7},
       {ill10_11::TwoCylinders::Cross36, Y, 339.9}, {ill10_11::TwoCylinders::Cross35, X, 397.6}, {ill10_11::TwoCylinders::Cross35, Y, 382.4}},
-     {.x = ill10_11::TwoCylinders::X, .y = ill10_11::TwoCylinders::Y, .z = ill10_11::TwoCylinders::Y}},
+     {.table = [](int i) -> Pt3 { return ill10_11::TwoCylinders::P[i]; }}},
 };
 // clang-format on
 
@@ -214,11 +222,11 @@ TEST_P(Sweeps10, CylinderAndConeHasItsNinePlanesAndFineLine) {
                                         using namespace ill10_3;
                                         EXPECT_EQ(StepIndex, 13);
                                         EXPECT_NEAR(TouchFraction, 0.3762, 0.0005);
-                                        const POINT base1 = Front.PixelPoint(Front.Stored(BasePoint1));
-                                        const POINT base2 = Front.PixelPoint(Front.Stored(BasePoint2));
-                                        EXPECT_EQ(BranchA[63].x, base1.x);
-                                        EXPECT_EQ(BranchA[63].y, base1.y);
-                                        EXPECT_EQ(BranchB[63].x, base2.x);
+                                        const POINT base1 = Pixel(Front.Stored(BasePoint1));
+                                        const POINT base2 = Pixel(Front.Stored(BasePoint2));
+                                        EXPECT_EQ(Pixel(BranchA[63]).x, base1.x);
+                                        EXPECT_EQ(Pixel(BranchA[63]).y, base1.y);
+                                        EXPECT_EQ(Pixel(BranchB[63]).x, base2.x);
                                     },
                                     [] { bt::Driver({"press 1"}); }, [] { EXPECT_EQ(StepIndex, 14); }},
                                    bt::Size(GetParam().width, GetParam().height));
@@ -237,9 +245,9 @@ TEST_P(Sweeps10, PyramidAndCylinderClosesEveryStretch) {
                                         const int end[6] = {43, 73, 95, 43, 95, 73};
                                         const int touch[6] = {Touch12, Touch12, Touch13, Touch13, Touch23, Touch23};
                                         for (int s = 0; s < 6; ++s) {
-                                            const POINT touching = Front.PixelPoint(Front.Stored(touch[s]));
-                                            EXPECT_EQ(StretchLines[s][end[s]].x, touching.x) << "stretch " << s;
-                                            EXPECT_EQ(StretchLines[s][end[s]].y, touching.y) << "stretch " << s;
+                                            const POINT touching = Pixel(Front.Stored(touch[s]));
+                                            EXPECT_EQ(Pixel(StretchLines[s][end[s]]).x, touching.x) << "stretch " << s;
+                                            EXPECT_EQ(Pixel(StretchLines[s][end[s]]).y, touching.y) << "stretch " << s;
                                         }
                                     },
                                     [] { bt::Driver({"press 1"}); }, [] { EXPECT_EQ(StepIndex, 20); }},
@@ -274,31 +282,32 @@ TEST_P(Shapes10, ConeAndCylinderLastPlaneHasFourRealPoints) {
 // 10.9: each branch of the line starts at C'' or A'' and keeps inside its
 // own stretches; on every shape no stored point is without a value.
 TEST_P(Shapes10, ConcentricSpheresBranchesStayRealAndApart) {
-    const bool ran = bt::RunMorlin({[] {
-                                        bt::Driver({"open 10.9", "press 30"});
-                                    },
-                                    [] {
-                                        EXPECT_EQ(StepIndex, 31);
-                                        using ill10_9::Branch1, ill10_9::Branch2;
-                                        using ill10_9::OutlineA, ill10_9::OutlineC;
-                                        // The branches start at the pixels of C'' and A''
-                                        // (the table is in design units).
-                                        const Drawing front(DesignUnits, ill10_9::X, ill10_9::Z);
-                                        const POINT c = front.PixelPoint(front.Stored(OutlineC));
-                                        const POINT a = front.PixelPoint(front.Stored(OutlineA));
-                                        EXPECT_EQ(Branch1.frontal[0].x, c.x);
-                                        EXPECT_EQ(Branch1.frontal[0].y, c.y);
-                                        EXPECT_EQ(Branch2.frontal[0].x, a.x);
-                                        EXPECT_EQ(Branch2.frontal[0].y, a.y);
-                                        for (const ill10_9::LineBranch* b : {&Branch1, &Branch2})
-                                            for (const auto* stretch : {&b->frontal, &b->upper, &b->lower})
-                                                for (int i = 0; i < ill10_9::StretchPoints; ++i)
-                                                    for (const int v : {(*stretch)[i].x, (*stretch)[i].y}) {
-                                                        EXPECT_NE(v, DeviceFarOff) << i;
-                                                        EXPECT_LT(std::abs(v), 20000) << i;
-                                                    }
-                                    }},
-                                   bt::Size(GetParam().width, GetParam().height));
+    const bool ran = bt::RunMorlin(
+        {[] {
+             bt::Driver({"open 10.9", "press 30"});
+         },
+         [] {
+             EXPECT_EQ(StepIndex, 31);
+             using ill10_9::Branch1, ill10_9::Branch2;
+             using ill10_9::OutlineA, ill10_9::OutlineC;
+             // The branches start at the pixels of C'' and A''
+             // (the table is in design units).
+             const Pt3 outlineC = ill10_9::P[OutlineC], outlineA = ill10_9::P[OutlineA];
+             const POINT c = Pixel({outlineC.x, outlineC.z});
+             const POINT a = Pixel({outlineA.x, outlineA.z});
+             EXPECT_EQ(Pixel(Branch1.frontal[0]).x, c.x);
+             EXPECT_EQ(Pixel(Branch1.frontal[0]).y, c.y);
+             EXPECT_EQ(Pixel(Branch2.frontal[0]).x, a.x);
+             EXPECT_EQ(Pixel(Branch2.frontal[0]).y, a.y);
+             for (const ill10_9::LineBranch* b : {&Branch1, &Branch2})
+                 for (const auto* stretch : {&b->frontal, &b->upper, &b->lower})
+                     for (int i = 0; i < ill10_9::StretchPoints; ++i)
+                         for (const int v : {Pixel((*stretch)[i]).x, Pixel((*stretch)[i]).y}) {
+                             EXPECT_NE(v, DeviceFarOff) << i;
+                             EXPECT_LT(std::abs(v), 20000) << i;
+                         }
+         }},
+        bt::Size(GetParam().width, GetParam().height));
     EXPECT_TRUE(ran);
 }
 

@@ -20,6 +20,9 @@ std::string SizeName(const testing::TestParamInfo<Size>& info) {
     return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
 }
 
+// The whole device pixel a design point of a sampled line is drawn at.
+POINT Pixel(Pt p) { return {DevX(p.x), DevY(p.y)}; }
+
 // 10.14: the directing trace through K1 and K2 and the two limiting points
 // on the second base, then the auxiliary planes: plane 1 one fifth of the
 // band below the first limiting plane, planes 2-5 twelve units short of an
@@ -30,30 +33,30 @@ TEST(TwoCylinders10_14, DirectingTraceLimitingPointsAndPlanes) {
              bt::Driver({"open 10.14", "press 6"});
          },
          [] {
-             EXPECT_NEAR(ill10_14::X[ill10_14::TraceK1], 153.8, 0.05);
-             EXPECT_NEAR(ill10_14::Y[ill10_14::TraceK1], 445.44, 0.05);
-             EXPECT_NEAR(ill10_14::X[ill10_14::TraceK2], 289.8, 0.05);
-             EXPECT_NEAR(ill10_14::Y[ill10_14::TraceK2], 430.4, 0.05);
+             EXPECT_NEAR(ill10_14::P[ill10_14::TraceK1].x, 153.8, 0.05);
+             EXPECT_NEAR(ill10_14::P[ill10_14::TraceK1].y, 445.44, 0.05);
+             EXPECT_NEAR(ill10_14::P[ill10_14::TraceK2].x, 289.8, 0.05);
+             EXPECT_NEAR(ill10_14::P[ill10_14::TraceK2].y, 430.4, 0.05);
              EXPECT_NEAR(ill10_14::TraceSlope, -0.110588, 1e-5);
-             EXPECT_NEAR(ill10_14::X[ill10_14::Limit1Touch], 363.40, 0.01);
-             EXPECT_NEAR(ill10_14::Y[ill10_14::Limit1Touch], 270.36, 0.01);
-             EXPECT_NEAR(ill10_14::X[ill10_14::Limit2Touch], 376.60, 0.01);
-             EXPECT_NEAR(ill10_14::Y[ill10_14::Limit2Touch], 389.64, 0.01);
+             EXPECT_NEAR(ill10_14::P[ill10_14::Limit1Touch].x, 363.40, 0.01);
+             EXPECT_NEAR(ill10_14::P[ill10_14::Limit1Touch].y, 270.36, 0.01);
+             EXPECT_NEAR(ill10_14::P[ill10_14::Limit2Touch].x, 376.60, 0.01);
+             EXPECT_NEAR(ill10_14::P[ill10_14::Limit2Touch].y, 389.64, 0.01);
              // 1 below 2 on the screen at both limiting traces.
-             EXPECT_GT(ill10_14::Y[ill10_14::Limit1Point1], ill10_14::Y[ill10_14::Limit1Point2]);
-             EXPECT_GT(ill10_14::Y[ill10_14::Limit2Point1], ill10_14::Y[ill10_14::Limit2Point2]);
+             EXPECT_GT(ill10_14::P[ill10_14::Limit1Point1].y, ill10_14::P[ill10_14::Limit1Point2].y);
+             EXPECT_GT(ill10_14::P[ill10_14::Limit2Point1].y, ill10_14::P[ill10_14::Limit2Point2].y);
          },
          [] { bt::Driver({"press 5"}); },
          [] {
-             const double w = (ill10_14::Y[ill10_14::Limit2Touch] - ill10_14::Y[ill10_14::Limit1Touch]) / 5;
-             EXPECT_NEAR(ill10_14::TraceY, ill10_14::Y[ill10_14::Limit1Touch] + w, 1e-9);
-             EXPECT_GT(ill10_14::Y[ill10_14::Plane3], ill10_14::Y[ill10_14::Plane4]);
-             EXPECT_GT(ill10_14::Y[ill10_14::Plane1], ill10_14::Y[ill10_14::Plane2]);
+             const double w = (ill10_14::P[ill10_14::Limit2Touch].y - ill10_14::P[ill10_14::Limit1Touch].y) / 5;
+             EXPECT_NEAR(ill10_14::TraceY, ill10_14::P[ill10_14::Limit1Touch].y + w, 1e-9);
+             EXPECT_GT(ill10_14::P[ill10_14::Plane3].y, ill10_14::P[ill10_14::Plane4].y);
+             EXPECT_GT(ill10_14::P[ill10_14::Plane1].y, ill10_14::P[ill10_14::Plane2].y);
          },
          [] { bt::Driver({"press 12"}); },
          [] {
-             const double w = (ill10_14::Y[ill10_14::Limit2Touch] - ill10_14::Y[ill10_14::Limit1Touch]) / 5;
-             EXPECT_NEAR(ill10_14::TraceY, ill10_14::Y[ill10_14::Limit1Touch] + 5 * w - 12, 1e-9);
+             const double w = (ill10_14::P[ill10_14::Limit2Touch].y - ill10_14::P[ill10_14::Limit1Touch].y) / 5;
+             EXPECT_NEAR(ill10_14::TraceY, ill10_14::P[ill10_14::Limit1Touch].y + 5 * w - 12, 1e-9);
          }});
     EXPECT_TRUE(ran);
 }
@@ -76,16 +79,15 @@ TEST_P(Cylinders10_14, DenseLineEndsOnTheSecondLimitingPlane) {
                  const bool frontal = c % 2 == 0;
                  const ill10_14::SectionChain& chain = ill10_14::ChainLines[c / 2];
                  const auto& line = frontal ? chain.front : chain.plan;
-                 const auto& x = ill10_14::X;
-                 const auto& y = frontal ? ill10_14::Z : ill10_14::Y;
-                 EXPECT_EQ(line[0].x, Trunc(x[first] * ScaleX)) << c;
-                 EXPECT_EQ(line[0].y, Trunc(y[first] * ScaleY)) << c;
-                 EXPECT_EQ(line[183].x, Trunc(x[last] * ScaleX)) << c;
-                 EXPECT_EQ(line[183].y, Trunc(y[last] * ScaleY)) << c;
+                 const Pt3 start = ill10_14::P[first], end = ill10_14::P[last];
+                 EXPECT_EQ(Pixel(line[0]).x, Trunc(start.x * ScaleX)) << c;
+                 EXPECT_EQ(Pixel(line[0]).y, Trunc((frontal ? start.z : start.y) * ScaleY)) << c;
+                 EXPECT_EQ(Pixel(line[183]).x, Trunc(end.x * ScaleX)) << c;
+                 EXPECT_EQ(Pixel(line[183]).y, Trunc((frontal ? end.z : end.y) * ScaleY)) << c;
                  // Every point of the chain is near the previous one.
                  for (int i = 1; i <= 183; ++i) {
-                     EXPECT_LT(std::abs(line[i].x - line[i - 1].x), 12 * ScaleY) << c << " " << i;
-                     EXPECT_LT(std::abs(line[i].y - line[i - 1].y), 12 * ScaleY) << c << " " << i;
+                     EXPECT_LT(std::abs(Pixel(line[i]).x - Pixel(line[i - 1]).x), 12 * ScaleY) << c << " " << i;
+                     EXPECT_LT(std::abs(Pixel(line[i]).y - Pixel(line[i - 1]).y), 12 * ScaleY) << c << " " << i;
                  }
              }
          },
@@ -128,9 +130,9 @@ TEST(AuxiliaryCylinders10_15, EightPassesFindTheTabledPoints) {
             EXPECT_NEAR(ill10_15::PlaneY, passes[p].plane, 0.01) << i;
             EXPECT_NEAR(ill10_15::AuxBaseX, passes[p].centre, 0.01) << i;
             EXPECT_NEAR(ill10_15::AuxBaseRadius, passes[p].radius, 0.01) << i;
-            EXPECT_NEAR(ill10_15::X[i], passes[p].x, 0.01) << i;
-            EXPECT_NEAR(ill10_15::Z[i], passes[p].plane, 0.01) << i;
-            EXPECT_NEAR(ill10_15::Y[i], passes[p].plan, 0.01) << i;
+            EXPECT_NEAR(ill10_15::P[i].x, passes[p].x, 0.01) << i;
+            EXPECT_NEAR(ill10_15::P[i].z, passes[p].plane, 0.01) << i;
+            EXPECT_NEAR(ill10_15::P[i].y, passes[p].plan, 0.01) << i;
         });
         steps.push_back([] { bt::Driver({"press 1"}); });
     }
@@ -156,12 +158,12 @@ TEST_P(Cylinders10_15, FinalLineRunsFromAToB) {
                  const auto& run = r == 0 ? ill10_15::FrontRun : r == 1 ? ill10_15::UpperRun : ill10_15::LowerRun;
                  const bool front = r == 0;
                  const double endY = front ? ill10_15::PointB.y : ill10_15::PlanAxisY;
-                 EXPECT_EQ(run[0].x, Trunc(ill10_15::PointA.x * ScaleX)) << r;
-                 EXPECT_EQ(run[101].x, Trunc(ill10_15::PointB.x * ScaleX)) << r;
-                 EXPECT_EQ(run[101].y, Trunc(endY * ScaleY)) << r;
+                 EXPECT_EQ(Pixel(run[0]).x, Trunc(ill10_15::PointA.x * ScaleX)) << r;
+                 EXPECT_EQ(Pixel(run[101]).x, Trunc(ill10_15::PointB.x * ScaleX)) << r;
+                 EXPECT_EQ(Pixel(run[101]).y, Trunc(endY * ScaleY)) << r;
                  // Every point lies on the spheroid between A and B.
                  for (int k = 1; k <= 101; ++k) {
-                     const int x = run[k].x, y = run[k].y;
+                     const int x = Pixel(run[k]).x, y = Pixel(run[k]).y;
                      EXPECT_GE(x, Trunc(ill10_15::PointA.x * ScaleX) - 1) << r << " " << k;
                      EXPECT_LE(x, Trunc(ill10_15::PointB.x * ScaleX) + 1) << r << " " << k;
                      if (front) {
@@ -173,8 +175,8 @@ TEST_P(Cylinders10_15, FinalLineRunsFromAToB) {
                      }
                  }
              }
-             EXPECT_LE(ill10_15::UpperRun[50].y, Trunc(ill10_15::PlanAxisY * ScaleY));
-             EXPECT_GE(ill10_15::LowerRun[50].y, Trunc(ill10_15::PlanAxisY * ScaleY));
+             EXPECT_LE(Pixel(ill10_15::UpperRun[50]).y, Trunc(ill10_15::PlanAxisY * ScaleY));
+             EXPECT_GE(Pixel(ill10_15::LowerRun[50]).y, Trunc(ill10_15::PlanAxisY * ScaleY));
          },
          [] { bt::Driver({"press 1"}); }, [] { EXPECT_EQ(StepIndex, 14); }},
         bt::Size(GetParam().width, GetParam().height));
@@ -214,29 +216,29 @@ TEST(AuxiliaryCones10_16, NinePassesAndTheTwoBranches) {
             const int i = 10 + p;
             EXPECT_EQ(ill10_16::CurvePoint, i);
             EXPECT_GT(ill10_16::CommonPoints, 0) << i;
-            using ill10_16::X, ill10_16::Y, ill10_16::Z;
-            EXPECT_NEAR(Y[ill10_16::Level], passes[p].plane, 0.01) << i;
+            using ill10_16::P;
+            EXPECT_NEAR(P[ill10_16::Level].y, passes[p].plane, 0.01) << i;
             EXPECT_NEAR(ill10_16::ParallelRadius, passes[p].radius, 0.01) << i;
-            EXPECT_NEAR(X[ill10_16::AuxBaseCentre], passes[p].centre, 0.01) << i;
+            EXPECT_NEAR(P[ill10_16::AuxBaseCentre].x, passes[p].centre, 0.01) << i;
             EXPECT_NEAR(ill10_16::AuxBaseRadius, passes[p].baseRadius, 0.01) << i;
-            EXPECT_NEAR(X[i], passes[p].x, 0.01) << i;
-            EXPECT_NEAR(Z[i], passes[p].plane, 0.01) << i;
-            EXPECT_NEAR(Y[i], passes[p].plan, 0.01) << i;
+            EXPECT_NEAR(P[i].x, passes[p].x, 0.01) << i;
+            EXPECT_NEAR(P[i].z, passes[p].plane, 0.01) << i;
+            EXPECT_NEAR(P[i].y, passes[p].plan, 0.01) << i;
         });
         steps.push_back([] { bt::Driver({"press 8"}); });
     }
     steps.push_back([] { bt::Driver({"press 1"}); });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 14);
-        EXPECT_EQ(ill10_16::FrontRun[36].x, ill10_16::FrontRun[152].x);
-        EXPECT_EQ(ill10_16::FrontRun[36].y, ill10_16::FrontRun[152].y);
-        EXPECT_EQ(ill10_16::UpperRun[36].y, ill10_16::UpperRun[152].y);
-        EXPECT_EQ(ill10_16::FrontRun[0].x, Trunc(ill10_16::PointB.x));
-        EXPECT_EQ(ill10_16::FrontRun[0].y, Trunc(ill10_16::PointB.y));
+        EXPECT_EQ(Pixel(ill10_16::FrontRun[36]).x, Pixel(ill10_16::FrontRun[152]).x);
+        EXPECT_EQ(Pixel(ill10_16::FrontRun[36]).y, Pixel(ill10_16::FrontRun[152]).y);
+        EXPECT_EQ(Pixel(ill10_16::UpperRun[36]).y, Pixel(ill10_16::UpperRun[152]).y);
+        EXPECT_EQ(Pixel(ill10_16::FrontRun[0]).x, Trunc(ill10_16::PointB.x));
+        EXPECT_EQ(Pixel(ill10_16::FrontRun[0]).y, Trunc(ill10_16::PointB.y));
         // The second branch's first plane passes through B'', where the
         // parallel touches the generator: its plan point is B' itself.
-        EXPECT_NEAR(ill10_16::UpperRun[1].y, ill10_16::PlanCentreY, 1);
-        EXPECT_NEAR(ill10_16::UpperRun[1].x, ill10_16::PointB.x, 1);
+        EXPECT_NEAR(Pixel(ill10_16::UpperRun[1]).y, ill10_16::PlanCentreY, 1);
+        EXPECT_NEAR(Pixel(ill10_16::UpperRun[1]).x, ill10_16::PointB.x, 1);
     });
     // The closing repaint, then nothing more.
     steps.push_back([] { bt::Driver({"press 1"}); });
@@ -258,26 +260,26 @@ TEST(Quadrics10_17, SecondConicAndItsPlan) {
                                     },
                                     [] {
                                         const double expected[][2] = {
-                                            {ill10_17::X[ill10_17::Point1], 193.67},
-                                            {ill10_17::Y[ill10_17::Point1], 177.93},
-                                            {ill10_17::X[ill10_17::Point2], 302.41},
-                                            {ill10_17::Y[ill10_17::Point2], 370.92},
-                                            {ill10_17::X[ill10_17::TraceB], 219.63},
-                                            {ill10_17::X[ill10_17::Point3], 248.04},
-                                            {ill10_17::Front[ill10_17::Point3], 274.42},
-                                            {ill10_17::X[ill10_17::Point4], 271.38},
-                                            {ill10_17::Y[ill10_17::Point4], 361.93},
-                                            {ill10_17::Y[ill10_17::Point3], 341.55},
+                                            {ill10_17::P[ill10_17::Point1].x, 193.67},
+                                            {ill10_17::P[ill10_17::Point1].y, 177.93},
+                                            {ill10_17::P[ill10_17::Point2].x, 302.41},
+                                            {ill10_17::P[ill10_17::Point2].y, 370.92},
+                                            {ill10_17::P[ill10_17::TraceB].x, 219.63},
+                                            {ill10_17::P[ill10_17::Point3].x, 248.04},
+                                            {ill10_17::P[ill10_17::Point3].z, 274.42},
+                                            {ill10_17::P[ill10_17::Point4].x, 271.38},
+                                            {ill10_17::P[ill10_17::Point4].y, 361.93},
+                                            {ill10_17::P[ill10_17::Point3].y, 341.55},
                                             {ill10_17::ConicA, 54.37},
                                             {ill10_17::ConicB, 106.45},
-                                            {ill10_17::X[ill10_17::Common1], 219.63},
-                                            {ill10_17::Y[ill10_17::Common1], 357.24},
-                                            {ill10_17::X[ill10_17::Common2], 283.89},
-                                            {ill10_17::Y[ill10_17::Common2], 367.97},
+                                            {ill10_17::P[ill10_17::Common1].x, 219.63},
+                                            {ill10_17::P[ill10_17::Common1].y, 357.24},
+                                            {ill10_17::P[ill10_17::Common2].x, 283.89},
+                                            {ill10_17::P[ill10_17::Common2].y, 367.97},
                                             {ill10_17::ConicEndSlope, -2.2321},
-                                            {ill10_17::X[ill10_17::Tangent1a], 194.18},
-                                            {ill10_17::Y[ill10_17::Tangent1a], 366.27},
-                                            {ill10_17::X[ill10_17::Tangent2a], 302.08},
+                                            {ill10_17::P[ill10_17::Tangent1a].x, 194.18},
+                                            {ill10_17::P[ill10_17::Tangent1a].y, 366.27},
+                                            {ill10_17::P[ill10_17::Tangent2a].x, 302.08},
                                         };
                                         for (const auto& e : expected) EXPECT_NEAR(e[0], e[1], 0.01);
                                     },
@@ -311,11 +313,11 @@ TEST(Contact10_18, BlackLabelsAndThePipesJoint) {
          },
          [] {
              using namespace ill10_18;
-             EXPECT_NEAR(std::hypot(X[EndLower] - X[EndUpper], Y[EndLower] - Y[EndUpper]), 120, 1e-9);
-             EXPECT_NEAR(X[UpperJoin], 220, 1e-9);
-             EXPECT_NEAR(Y[UpperJoin], 107.2, 1e-9);
+             EXPECT_NEAR(std::hypot(P[EndLower].x - P[EndUpper].x, P[EndLower].y - P[EndUpper].y), 120, 1e-9);
+             EXPECT_NEAR(P[UpperJoin].x, 220, 1e-9);
+             EXPECT_NEAR(P[UpperJoin].y, 107.2, 1e-9);
              EXPECT_NEAR(ill10_18::PointAY, 252.1, 0.05);
-             EXPECT_NEAR(Y[LowerJoin], Y[EndLower] + (X[EndLower] - 220), 1e-9);
+             EXPECT_NEAR(P[LowerJoin].y, P[EndLower].y + (P[EndLower].x - 220), 1e-9);
          },
          [] { bt::Driver({"press 10"}); }, [] { EXPECT_EQ(StepIndex, 15); }});
     EXPECT_TRUE(ran);
@@ -345,15 +347,15 @@ TEST(CircularSections10_20, SectionsTracesAndJoint) {
                                     },
                                     [] {
                                         EXPECT_EQ(StepIndex, 8);
-                                        using ill10_20::X, ill10_20::Y;
-                                        EXPECT_NEAR(Y[ill10_20::UpperLevel], 77.888, 0.001);
-                                        EXPECT_NEAR(Y[ill10_20::LowerLevel], 229.112, 0.001);
+                                        using ill10_20::P;
+                                        EXPECT_NEAR(P[ill10_20::UpperLevel].y, 77.888, 0.001);
+                                        EXPECT_NEAR(P[ill10_20::LowerLevel].y, 229.112, 0.001);
                                         EXPECT_NEAR(ill10_20::CircleSlope, 1.37477, 1e-5);
-                                        EXPECT_NEAR(X[ill10_20::TraceFoot], 247.015, 0.001);
-                                        EXPECT_NEAR(Y[ill10_20::TraceEnd], 36.644, 0.001);
+                                        EXPECT_NEAR(P[ill10_20::TraceFoot].x, 247.015, 0.001);
+                                        EXPECT_NEAR(P[ill10_20::TraceEnd].y, 36.644, 0.001);
                                         // Half a section is the sphere's radius.
                                         EXPECT_NEAR(std::hypot(ill10_20::AxisX - ill10_20::CylinderLeft,
-                                                               ill10_20::SphereCentreY - Y[ill10_20::UpperLevel]),
+                                                               ill10_20::SphereCentreY - P[ill10_20::UpperLevel].y),
                                                     ill10_20::MajorSemiAxis, 1e-9);
                                         // The sketch's corners, in design units (the
                                         // section at 0.42 shifted by (240, 350), the
@@ -385,28 +387,28 @@ TEST(ConeSections10_21, SecondCircleAndPointsOfContact) {
                                         const double expected[][2] = {
                                             {ill10_21::Tangent1.x, 216.125},
                                             {ill10_21::Tangent1.y, 340.912},
-                                            {X[Point3], 236.974},
-                                            {Z[Point3], 119.703},
-                                            {X[Point4], 279.259},
-                                            {Z[Point4], 238.063},
-                                            {X[SecondCentre], 258.117},
-                                            {Z[SecondCentre], 178.883},
-                                            {X[LevelLeft], 162.408},
-                                            {X[LevelRight], 299.380},
+                                            {P[Point3].x, 236.974},
+                                            {P[Point3].z, 119.703},
+                                            {P[Point4].x, 279.259},
+                                            {P[Point4].z, 238.063},
+                                            {P[SecondCentre].x, 258.117},
+                                            {P[SecondCentre].z, 178.883},
+                                            {P[LevelLeft].x, 162.408},
+                                            {P[LevelRight].x, 299.380},
                                             {ill10_21::LevelCircleRadius, 68.486},
                                             {ill10_21::PlanSemiAxis, 62.843},
-                                            {X[TouchPlan1], 262.981},
-                                            {Y[TouchPlan1], 373.843},
-                                            {Y[TouchPlan2], 496.157},
-                                            {X[TraceFoot], 294.241},
-                                            {X[TraceEnd], 211.974},
-                                            {Z[TraceEnd], 49.724},
+                                            {P[TouchPlan1].x, 262.981},
+                                            {P[TouchPlan1].y, 373.843},
+                                            {P[TouchPlan2].y, 496.157},
+                                            {P[TraceFoot].x, 294.241},
+                                            {P[TraceEnd].x, 211.974},
+                                            {P[TraceEnd].z, 49.724},
                                         };
                                         for (const auto& e : expected) EXPECT_NEAR(e[0], e[1], 0.001);
                                         // A'' on the chord at the parallel's height has the tangent points' x.
-                                        const double x = X[Point3] + (ill10_21::ParallelCentre.y - Z[Point3]) /
-                                                                         ill10_21::ChordSlope;
-                                        EXPECT_NEAR(x, X[TouchPlan1], 1e-6);
+                                        const double x = P[Point3].x + (ill10_21::ParallelCentre.y - P[Point3].z) /
+                                                                           ill10_21::ChordSlope;
+                                        EXPECT_NEAR(x, P[TouchPlan1].x, 1e-6);
                                     },
                                     [] { bt::Driver({"press 3"}); }, [] { EXPECT_EQ(StepIndex, 11); }});
     EXPECT_TRUE(ran);
@@ -423,19 +425,22 @@ TEST(Monge10_19, ChordsOfContactAndConics) {
          [] {
              using namespace ill10_19;
              const double expected[][2] = {
-                 {X[Touch1a], 356.4},      {Y[Touch1a], 302.9},      {X[Touch1b], 195.3},     {Y[Touch1b], 170.3},
-                 {X[End1a], 290.9},        {Y[End1a], 502.5},        {X[End1b], 12.0},        {Y[End1b], 272.8},
-                 {X[Touch2a], 309.8},      {Y[Touch2a], 173.3},      {X[Touch2b], 302.0},     {Y[Touch2b], 367.2},
-                 {X[End2a], 99.3},         {Y[End2a], 40.4},         {X[End2b], 81.5},        {Y[End2b], 482.8},
-                 {X[Base1Centre], 151.5},  {Y[Base1Centre], 387.6},  {X[Base2Centre], 90.4},  {Y[Base2Centre], 261.6},
-                 {X[PointA], 306.3},       {Y[PointA], 261.6},       {X[Point1], 253.5},      {Y[Point1], 137.7},
-                 {X[Point2], 342.2},       {Y[Point2], 346.1},       {X[Point3], 383.7},      {Y[Point3], 219.9},
-                 {X[Chord3End], 120.2},    {Y[Chord3End], 361.8},    {X[Gen1bOnBase2], 91.8}, {Y[Gen1bOnBase2], 228.2},
-                 {X[Gen2bOnBase1], 194.9}, {Y[Gen2bOnBase1], 423.4}, {X[BasesCross], 87.5},   {Y[BasesCross], 334.9},
+                 {P[Touch1a].x, 356.4},      {P[Touch1a].y, 302.9},      {P[Touch1b].x, 195.3},
+                 {P[Touch1b].y, 170.3},      {P[End1a].x, 290.9},        {P[End1a].y, 502.5},
+                 {P[End1b].x, 12.0},         {P[End1b].y, 272.8},        {P[Touch2a].x, 309.8},
+                 {P[Touch2a].y, 173.3},      {P[Touch2b].x, 302.0},      {P[Touch2b].y, 367.2},
+                 {P[End2a].x, 99.3},         {P[End2a].y, 40.4},         {P[End2b].x, 81.5},
+                 {P[End2b].y, 482.8},        {P[Base1Centre].x, 151.5},  {P[Base1Centre].y, 387.6},
+                 {P[Base2Centre].x, 90.4},   {P[Base2Centre].y, 261.6},  {P[PointA].x, 306.3},
+                 {P[PointA].y, 261.6},       {P[Point1].x, 253.5},       {P[Point1].y, 137.7},
+                 {P[Point2].x, 342.2},       {P[Point2].y, 346.1},       {P[Point3].x, 383.7},
+                 {P[Point3].y, 219.9},       {P[Chord3End].x, 120.2},    {P[Chord3End].y, 361.8},
+                 {P[Gen1bOnBase2].x, 91.8},  {P[Gen1bOnBase2].y, 228.2}, {P[Gen2bOnBase1].x, 194.9},
+                 {P[Gen2bOnBase1].y, 423.4}, {P[BasesCross].x, 87.5},    {P[BasesCross].y, 334.9},
              };
              for (const auto& e : expected) EXPECT_NEAR(e[0], e[1], 0.06);
-             const double k = (Y[Point2] - Y[Point1]) / (X[Point2] - X[Point1]);
-             EXPECT_NEAR(Y[Point1] + k * (X[PointA] - X[Point1]), Y[PointA], 0.05);
+             const double k = (P[Point2].y - P[Point1].y) / (P[Point2].x - P[Point1].x);
+             EXPECT_NEAR(P[Point1].y + k * (P[PointA].x - P[Point1].x), P[PointA].y, 0.05);
          },
          [] { bt::Driver({"press 3"}); }, [] { EXPECT_EQ(StepIndex, 10); }});
     EXPECT_TRUE(ran);
@@ -446,23 +451,23 @@ class Cones10_16 : public testing::TestWithParam<Size> {};
 // At every size the cycle makes nine passes, and every point of the whole
 // line lies inside the spheroid's plan and between the heights of A and B.
 TEST_P(Cones10_16, NinePassesAndARealLine) {
-    const bool ran = bt::RunMorlin({[] {
-                                        bt::Driver({"open 10.16", "press 85"});
-                                    },
-                                    [] {
-                                        EXPECT_EQ(StepIndex, 14);
-                                        EXPECT_EQ(ill10_16::CurvePoint, 19);
-                                        // The runs are whole device pixels, the figure's values design
-                                        // units.
-                                        using namespace ill10_16;
-                                        for (int k = 0; k <= 36; ++k) {
-                                            EXPECT_LE(std::abs(UpperRun[k].y - Sy(PlanCentreY)), Sy(SpheroidA) + 1)
-                                                << k;
-                                            EXPECT_GE(FrontRun[k].y, DevY(PointA.y) - 1) << k;
-                                            EXPECT_LE(FrontRun[k].y, DevY(SpheroidCentre.y + SpheroidB)) << k;
-                                        }
-                                    }},
-                                   bt::Size(GetParam().width, GetParam().height));
+    const bool ran = bt::RunMorlin(
+        {[] {
+             bt::Driver({"open 10.16", "press 85"});
+         },
+         [] {
+             EXPECT_EQ(StepIndex, 14);
+             EXPECT_EQ(ill10_16::CurvePoint, 19);
+             // The runs are drawn at their whole device pixels, the figure's
+             // values design units.
+             using namespace ill10_16;
+             for (int k = 0; k <= 36; ++k) {
+                 EXPECT_LE(std::abs(Pixel(UpperRun[k]).y - Sy(PlanCentreY)), Sy(SpheroidA) + 1) << k;
+                 EXPECT_GE(Pixel(FrontRun[k]).y, DevY(PointA.y) - 1) << k;
+                 EXPECT_LE(Pixel(FrontRun[k]).y, DevY(SpheroidCentre.y + SpheroidB)) << k;
+             }
+         }},
+        bt::Size(GetParam().width, GetParam().height));
     EXPECT_TRUE(ran);
 }
 

@@ -105,13 +105,13 @@ TEST(Illustration12_10, BothFacesProjectIntoTranslatesMeetingAtT) {
                                         [&] {
                                             ASSERT_EQ(StepIndex, 8);
                                             namespace pp = parallelepiped;
-                                            const Drawing d(DesignUnitsOnPixels, pp::X, pp::Y);
+                                            const View d(DesignUnitsOnPixels, pp::P, Projection::Plan);
                                             const Pt t = d.Stored(pp::T);
                                             for (pp::Point onT : {pp::B1, pp::H1}) {
-                                                EXPECT_NEAR(pp::X[onT], t.x, 1e-9) << onT;
-                                                EXPECT_NEAR(pp::Y[onT], t.y, 1e-9) << onT;
-                                                EXPECT_EQ(d.PixelPoint(d.Stored(onT)).x, d.PixelPoint(t).x) << onT;
-                                                EXPECT_EQ(d.PixelPoint(d.Stored(onT)).y, d.PixelPoint(t).y) << onT;
+                                                EXPECT_NEAR(pp::P[onT].x, t.x, 1e-9) << onT;
+                                                EXPECT_NEAR(pp::P[onT].y, t.y, 1e-9) << onT;
+                                                EXPECT_EQ(d.CornerPixel(d.Stored(onT)).x, d.CornerPixel(t).x) << onT;
+                                                EXPECT_EQ(d.CornerPixel(d.Stored(onT)).y, d.CornerPixel(t).y) << onT;
                                             }
                                             for (int i = 0; i < 8; ++i) {
                                                 const Pt given = d.Stored(pp::A + i), image = d.Stored(pp::A1 + i);

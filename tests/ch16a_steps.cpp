@@ -93,7 +93,7 @@ std::string DifferOutside(const std::vector<COLORREF>& a, const std::vector<COLO
 std::vector<Box> KeptDots(int first, int last) {
     std::vector<Box> boxes;
     for (int i = first; i <= last; ++i) {
-        const POINT dot = ill16_5::ShadowDots[i];
+        const Pt dot = ill16_5::ShadowDots[i];
         const double x = dot.x * static_cast<double>(ScaleX), y = dot.y * static_cast<double>(ScaleY);
         const double r = 2 * static_cast<double>(ScaleY) + 2;
         boxes.push_back({Trunc(x - r), Trunc(y - r), Trunc(x + r), Trunc(y + r)});

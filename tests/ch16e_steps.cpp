@@ -236,8 +236,8 @@ TEST(Illustration16_17, ShadowPoints) {
                                     [&points] {
                                         for (const Expected& p : points) {
                                             SCOPED_TRACE(testing::Message() << "entry " << p.entry);
-                                            EXPECT_NEAR(building::X[p.entry], p.x, 0.06);
-                                            EXPECT_NEAR(building::Y[p.entry], p.y, 0.06);
+                                            EXPECT_NEAR(building::P[p.entry].x, p.x, 0.06);
+                                            EXPECT_NEAR(building::P[p.entry].y, p.y, 0.06);
                                         }
                                     }},
                                    bt::Size(800, 600));

@@ -28,16 +28,16 @@ struct PointCase {
 
 // The points each scene finds, against values worked out by hand: a
 // shadow is where the ray meets its secondary projection.
-// The points are read from the scene's table (xs, ys).
-void ExpectPoints(const char* open, int presses, CheckedSpan<double> xs, CheckedSpan<double> ys,
-                  const std::vector<PointCase>& cases) {
+// The points are read from the scene's table of points.
+template <std::size_t N>
+void ExpectPoints(const char* open, int presses, const PointTable<N>& table, const std::vector<PointCase>& cases) {
     const bool ran = bt::RunMorlin({[open, presses] {
                                         bt::Driver({open, "press " + std::to_string(presses)});
                                     },
-                                    [open, xs, ys, cases] {
+                                    [open, &table, cases] {
                                         for (const PointCase& c : cases) {
-                                            EXPECT_NEAR(xs[c.slot], c.x, 0.06) << open << " " << c.name;
-                                            EXPECT_NEAR(ys[c.slot], c.y, 0.06) << open << " " << c.name;
+                                            EXPECT_NEAR(table[c.slot].x, c.x, 0.06) << open << " " << c.name;
+                                            EXPECT_NEAR(table[c.slot].y, c.y, 0.06) << open << " " << c.name;
                                         }
                                     }});
     EXPECT_TRUE(ran);
@@ -45,7 +45,7 @@ void ExpectPoints(const char* open, int presses, CheckedSpan<double> xs, Checked
 
 TEST(Illustration16_18, ShadowsOfTheFirstThreeScenes) {
     using namespace sources_in_perspective;
-    ExpectPoints("open 16.18", 1, X, Y,
+    ExpectPoints("open 16.18", 1, P,
                  {{A1Shadow, 31, 512, "A* of the sun in front"},
                   {A2Shadow, 405.86, 433.79, "A* of the sun behind"},
                   {A3Shadow, 760, 460, "A* of the parallel rays"},
@@ -55,7 +55,7 @@ TEST(Illustration16_18, ShadowsOfTheFirstThreeScenes) {
 
 TEST(Illustration16_18, ShadowsOfTheLamps) {
     using namespace sources_in_perspective;
-    ExpectPoints("open 16.18", 9, X, Y,
+    ExpectPoints("open 16.18", 9, P,
                  {{AShadow, 94.41, 519.41, "A*"},
                   {CShadow, 231.67, 376.67, "C*"},
                   {BShadow, 45, 470, "B* level with L1"},
@@ -64,7 +64,7 @@ TEST(Illustration16_18, ShadowsOfTheLamps) {
 
 TEST(Illustration16_19, ConstructedPoints) {
     using namespace figure_in_perspective;
-    ExpectPoints("open 16.19", 1, X, Y,
+    ExpectPoints("open 16.19", 1, P,
                  {{AShadow, 455.8, 370.0, "A*"},
                   {F, 84, 285, "F"},
                   {NShadow, 307.1, 336.0, "N*"},
@@ -91,7 +91,7 @@ TEST(Illustration16_19, ConstructedPoints) {
 // at the first step) and the second, with the landing (at step 49).
 TEST(Illustration16_20, ShadowsOnTheStairs) {
     using namespace stairs_in_perspective;
-    ExpectPoints("open 16.20", 1, X, Y,
+    ExpectPoints("open 16.20", 1, P,
                  {{P8, 290.9, 373.9, "P8"},
                   {P22, 518.2, 346.7, "P22"},
                   {B, 258.75, 482.0, "B"},
@@ -107,7 +107,7 @@ TEST(Illustration16_20, ShadowsOnTheStairs) {
 
 TEST(Illustration16_20, ShadowOfTheSegmentNotParallelToTheRisers) {
     using namespace stairs_in_perspective;
-    ExpectPoints("open 16.20", 50, X, Y,
+    ExpectPoints("open 16.20", 50, P,
                  {{A1s, 258.1, 452.8, "A1"},
                   {As, 258.1, 164.8, "A"},
                   {Bs, 349, 536, "B"},

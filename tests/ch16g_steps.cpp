@@ -17,10 +17,15 @@ namespace solids = simple_solids;
 // against, to a tenth).
 struct SolidPoint {
     int presses;
-    CheckedSpan<double> xs, ys;
+    Pt3 (*stored)(int);  // the entry of the scene's table
     int point;
     double x, y;
 };
+// An entry of a scene's table of points.
+template <auto& Table>
+Pt3 EntryOf(int i) {
+    return Table[i];
+}
 
 // clang-format off
 namespace sun = solids::sun_behind;
@@ -28,22 +33,22 @@ namespace side = solids::side_lit;
 namespace cyl = solids::cylinder_about_p;
 const SolidPoint SimpleSolidsPoints[] = {
     // scene 1: the hidden corners and the shadows of the top corners
-    {0, sun::X, sun::Y, sun::BackBase, 162.6, 389.5},     {0, sun::X, sun::Y, sun::BackTop, 162.6, 322.4},
-    {0, sun::X, sun::Y, sun::NearShadow, 239.0, 412.0},   {0, sun::X, sun::Y, sun::RightShadow, 253.6, 383.4},
-    {0, sun::X, sun::Y, sun::BackShadow, 205.0, 369.3},   {0, sun::X, sun::Y, sun::ShadowBehindEdge, 217.35, 372.9},
+    {0, EntryOf<sun::Points>, sun::BackBase, 162.6, 389.5},     {0, EntryOf<sun::Points>, sun::BackTop, 162.6, 322.4},
+    {0, EntryOf<sun::Points>, sun::NearShadow, 239.0, 412.0},   {0, EntryOf<sun::Points>, sun::RightShadow, 253.6, 383.4},
+    {0, EntryOf<sun::Points>, sun::BackShadow, 205.0, 369.3},   {0, EntryOf<sun::Points>, sun::ShadowBehindEdge, 217.35, 372.9},
     // scene 2: rays parallel to the picture plane
-    {6, side::X, side::Y, side::NearShadow, 767, 476},    {6, side::X, side::Y, side::RightShadow, 763.15, 414.4},
-    {6, side::X, side::Y, side::BackShadow, 689.7, 389.5},
+    {6, EntryOf<side::Points>, side::NearShadow, 767, 476},    {6, EntryOf<side::Points>, side::RightShadow, 763.15, 414.4},
+    {6, EntryOf<side::Points>, side::BackShadow, 689.7, 389.5},
     // the cylinder
-    {12, cyl::X, cyl::Y, cyl::BaseTangent1, 286.3, 432},  {12, cyl::X, cyl::Y, cyl::BaseTangent2, 133.7, 432},
-    {12, cyl::X, cyl::Y, cyl::SquareFront1, 319.0, 510},  {12, cyl::X, cyl::Y, cyl::SquareBack2, 151.3, 390},
-    {12, cyl::X, cyl::Y, cyl::PrismBack1, 268.7, 201.5},  {12, cyl::X, cyl::Y, cyl::T1, 264.8, 492.7},
-    {12, cyl::X, cyl::Y, cyl::T2, 177.3, 395.2},          {12, cyl::X, cyl::Y, cyl::Top1, 264.8, 165.6},
-    {12, cyl::X, cyl::Y, cyl::Top2, 177.3, 199.7},        {12, cyl::X, cyl::Y, cyl::Shadow1, 450.8, 361.9},
-    {12, cyl::X, cyl::Y, cyl::Shadow2, 355.2, 335.5},     {12, cyl::X, cyl::Y, cyl::Base3, 252.4, 399.1},
-    {12, cyl::X, cyl::Y, cyl::Top3, 252.4, 198.4},        {12, cyl::X, cyl::Y, cyl::Shadow3, 401.7, 336.8},
-    {12, cyl::X, cyl::Y, cyl::RightContour, 289.4, 357.6}, {12, cyl::X, cyl::Y, cyl::BaseBackAtT1, 264.8, 406.3},
-    {12, cyl::X, cyl::Y, cyl::TopBackAtT1, 264.8, 195.9}, {12, cyl::X, cyl::Y, cyl::TopTangent1, 286.3, 187},
+    {12, EntryOf<cyl::Points>, cyl::BaseTangent1, 286.3, 432},  {12, EntryOf<cyl::Points>, cyl::BaseTangent2, 133.7, 432},
+    {12, EntryOf<cyl::Points>, cyl::SquareFront1, 319.0, 510},  {12, EntryOf<cyl::Points>, cyl::SquareBack2, 151.3, 390},
+    {12, EntryOf<cyl::Points>, cyl::PrismBack1, 268.7, 201.5},  {12, EntryOf<cyl::Points>, cyl::T1, 264.8, 492.7},
+    {12, EntryOf<cyl::Points>, cyl::T2, 177.3, 395.2},          {12, EntryOf<cyl::Points>, cyl::Top1, 264.8, 165.6},
+    {12, EntryOf<cyl::Points>, cyl::Top2, 177.3, 199.7},        {12, EntryOf<cyl::Points>, cyl::Shadow1, 450.8, 361.9},
+    {12, EntryOf<cyl::Points>, cyl::Shadow2, 355.2, 335.5},     {12, EntryOf<cyl::Points>, cyl::Base3, 252.4, 399.1},
+    {12, EntryOf<cyl::Points>, cyl::Top3, 252.4, 198.4},        {12, EntryOf<cyl::Points>, cyl::Shadow3, 401.7, 336.8},
+    {12, EntryOf<cyl::Points>, cyl::RightContour, 289.4, 357.6}, {12, EntryOf<cyl::Points>, cyl::BaseBackAtT1, 264.8, 406.3},
+    {12, EntryOf<cyl::Points>, cyl::TopBackAtT1, 264.8, 195.9}, {12, EntryOf<cyl::Points>, cyl::TopTangent1, 286.3, 187},
 };
 // clang-format on
 
@@ -59,15 +64,14 @@ const LitTrianglePoint LitTrianglePoints[] = {
 };
 
 TEST(Shadows16_21, LitTriangleFindsItsPoints) {
-    const bool ran = bt::RunMorlin(
-        {[] { bt::Driver({"open 16.21"}); },
-         [] {
-             for (const LitTrianglePoint& c : LitTrianglePoints) {
-                 EXPECT_NEAR(lit_triangle::PointX[c.point], c.x, 0.15) << "point " << c.point;
-                 EXPECT_NEAR(lit_triangle::PointY[c.point], c.y, 0.15) << "point " << c.point;
-             }
-         }},
-        bt::Size(800, 600));
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 16.21"}); },
+                                    [] {
+                                        for (const LitTrianglePoint& c : LitTrianglePoints) {
+                                            EXPECT_NEAR(lit_triangle::P[c.point].x, c.x, 0.15) << "point " << c.point;
+                                            EXPECT_NEAR(lit_triangle::P[c.point].y, c.y, 0.15) << "point " << c.point;
+                                        }
+                                    }},
+                                   bt::Size(800, 600));
     EXPECT_TRUE(ran);
 }
 
@@ -86,8 +90,8 @@ TEST(Shadows16_22, ConstructionsFindTheirPoints) {
              },
              [cases] {
                  for (const SolidPoint& c : cases) {
-                     EXPECT_NEAR(c.xs[c.point], c.x, 0.15) << "point " << c.point;
-                     EXPECT_NEAR(c.ys[c.point], c.y, 0.15) << "point " << c.point;
+                     EXPECT_NEAR(c.stored(c.point).x, c.x, 0.15) << "point " << c.point;
+                     EXPECT_NEAR(c.stored(c.point).y, c.y, 0.15) << "point " << c.point;
                  }
              }},
             bt::Size(800, 600));
@@ -135,8 +139,8 @@ TEST(Illustration16_23, ConstructionFindsItsPoints) {
         {[] { bt::Driver({"open 16.23"}); },
          [] {
              for (const SolidsPoint& c : SolidsPoints) {
-                 EXPECT_NEAR(solids_in_perspective::X[c.point], c.x, 0.15) << "point " << c.point;
-                 EXPECT_NEAR(solids_in_perspective::Y[c.point], c.y, 0.15) << "point " << c.point;
+                 EXPECT_NEAR(solids_in_perspective::P[c.point].x, c.x, 0.15) << "point " << c.point;
+                 EXPECT_NEAR(solids_in_perspective::P[c.point].y, c.y, 0.15) << "point " << c.point;
              }
          }},
         bt::Size(800, 600));
@@ -158,20 +162,20 @@ TEST(Illustration16_22, ShadowOfTheTopCircleRunsFrom1StarTo2Star) {
                  ASSERT_EQ(StepIndex, 25);
                  EXPECT_NEAR(cyl::TopMinorAxis, -20.77, 0.01);
                  const auto& contour = cyl::ShadowContour;
-                 EXPECT_NEAR(contour[1].x, cyl::X[cyl::Shadow1], 3);
-                 EXPECT_NEAR(contour[1].y, cyl::Y[cyl::Shadow1], 3);
-                 EXPECT_NEAR(contour[159].x, cyl::X[cyl::Shadow2], 6);  // the lines turn fast near the tangent
-                 EXPECT_NEAR(contour[159].y, cyl::Y[cyl::Shadow2], 6);
+                 EXPECT_NEAR(contour[1].x, cyl::Points[cyl::Shadow1].x, 3);
+                 EXPECT_NEAR(contour[1].y, cyl::Points[cyl::Shadow1].y, 3);
+                 EXPECT_NEAR(contour[159].x, cyl::Points[cyl::Shadow2].x, 6);  // the lines turn fast near the tangent
+                 EXPECT_NEAR(contour[159].y, cyl::Points[cyl::Shadow2].y, 6);
                  double nearest3 = 1e9;
                  for (int i = 0; i <= 160; ++i) {
                      EXPECT_GT(contour[i].x, 300) << i;
                      EXPECT_LT(contour[i].x, 500) << i;
-                     nearest3 = std::min(nearest3, std::hypot(contour[i].x - cyl::X[cyl::Shadow3],
-                                                              contour[i].y - cyl::Y[cyl::Shadow3]));
+                     nearest3 = std::min(nearest3, std::hypot(contour[i].x - cyl::Points[cyl::Shadow3].x,
+                                                              contour[i].y - cyl::Points[cyl::Shadow3].y));
                  }
                  EXPECT_LT(nearest3, 2);
-                 EXPECT_EQ(contour[161].x, Trunc(cyl::X[cyl::RightContour]));
-                 EXPECT_EQ(contour[163].x, Trunc(cyl::X[cyl::T1]));
+                 EXPECT_EQ(contour[161].x, Trunc(cyl::Points[cyl::RightContour].x));
+                 EXPECT_EQ(contour[163].x, Trunc(cyl::Points[cyl::T1].x));
              }},
             size);
         EXPECT_TRUE(ran);
@@ -187,8 +191,7 @@ TEST(Illustration16_22, WipedCentreMarkLeavesNoRing) {
                                         },
                                         [] {
                                             ASSERT_EQ(StepIndex, 17);
-                                            const Drawing cylinder(DesignUnitsOnPixels, cyl::X, cyl::Y);
-                                            const POINT o = PixelPoint(cylinder.At(cyl::O));
+                                            const POINT o = {DevX(cyl::Points[cyl::O].x), DevY(cyl::Points[cyl::O].y)};
                                             const int r = Trunc(3 * ScaleY) + 2;
                                             for (int y = o.y - r; y <= o.y + r; ++y)
                                                 for (int x = o.x - r; x <= o.x + r; ++x)
@@ -252,19 +255,19 @@ TEST(Illustration16_23, ErasedLineToF1LeavesNoNotch) {
              [] {
                  ASSERT_EQ(StepIndex, 14);
                  using namespace solids_in_perspective;
-                 const Drawing drawn(DesignUnitsOnPixels, X, Y);
+                 // An entry at its whole device pixel, as the drawing places it.
+                 const auto at = [](int i) { return POINT{DevX(P[i].x), DevY(P[i].y)}; };
                  auto inked = [](int x, int y) { return GetPixel(ScreenDC, x, y) != RGB(255, 255, 255); };
                  // The edges: the column of the device corner, rows clear of
                  // the marks at their ends.
                  for (int edge : {A, C}) {
                      const int bottom = edge == A ? B : N;
-                     const int x = PixelPoint(drawn.At(edge)).x;
-                     for (int y = PixelPoint(drawn.At(edge)).y + Trunc(4 * ScaleY);
-                          y < PixelPoint(drawn.At(bottom)).y - Trunc(4 * ScaleY); ++y)
+                     const int x = at(edge).x;
+                     for (int y = at(edge).y + Trunc(4 * ScaleY); y < at(bottom).y - Trunc(4 * ScaleY); ++y)
                          EXPECT_TRUE(inked(x, y)) << "edge " << edge << " at " << x << "," << y;
                  }
                  // The line from A into F1, outside the marks at its ends.
-                 const POINT a = PixelPoint(drawn.At(A)), f = PixelPoint(drawn.At(F1));
+                 const POINT a = at(A), f = at(F1);
                  for (int x = a.x + Trunc(6 * ScaleX); x < f.x - Trunc(6 * ScaleX); ++x) {
                      const int y = Trunc(a.y + double(f.y - a.y) * (x - a.x) / (f.x - a.x));
                      EXPECT_TRUE(inked(x, y) || inked(x, y - 1) || inked(x, y + 1)) << "A-F1 at " << x << "," << y;

@@ -13,11 +13,12 @@ struct Expected {
     double tolerance = 0.06;  // the values are rounded to 0.1
 };
 
-// The points of a drawing's table (xs, ys).
-void ExpectPoints(CheckedSpan<double> xs, CheckedSpan<double> ys, const std::vector<Expected>& points) {
+// The points of a drawing's table of points (x, y).
+template <std::size_t N>
+void ExpectPoints(const PointTable<N>& table, const std::vector<Expected>& points) {
     for (const Expected& p : points) {
-        EXPECT_NEAR(xs[p.slot], p.x, p.tolerance) << "point " << p.slot;
-        EXPECT_NEAR(ys[p.slot], p.y, p.tolerance) << "point " << p.slot;
+        EXPECT_NEAR(table[p.slot].x, p.x, p.tolerance) << "point " << p.slot;
+        EXPECT_NEAR(table[p.slot].y, p.y, p.tolerance) << "point " << p.slot;
     }
 }
 
@@ -31,34 +32,33 @@ TEST(Illustration16_24, FindsThePointsOfTheConstruction) {
                                     },
                                     [] {
                                         ASSERT_EQ(StepIndex, 8);
-                                        ExpectPoints(balcony::X, balcony::Y,
-                                                     {
-                                                         {balcony::WallNearLow, 360.5, 506},
-                                                         {balcony::WallFarLow, 103, 390.8},
-                                                         {balcony::WallFarHigh, 103, 184.8},
-                                                         {balcony::WallNearHigh, 360.5, 38.7},
-                                                         {balcony::EndLow, 401.7, 490.3},
-                                                         {balcony::EndHigh, 401.7, 58.6},
-                                                         {balcony::K1, 283.3, 471.4},
-                                                         {balcony::K, 283.3, 337.5},
-                                                         {balcony::N, 170.0, 326.4},
-                                                         {balcony::AboveN, 170.0, 244.0},
-                                                         {balcony::C, 283.3, 220.6},
-                                                         {balcony::B, 226.6, 213.3},
-                                                         {balcony::A, 226.6, 341.0},
-                                                         {balcony::H, 124.0, 328.1},
-                                                         {balcony::AboveH, 124.0, 240.5},
-                                                         {balcony::A1, 226.6, 487.2},
-                                                         {balcony::Point1, 345.7, 499.4},
-                                                         {balcony::AStar, 345.7, 408.9},
-                                                         {balcony::BStar, 345.7, 272.8},
-                                                         {balcony::HStar, 199.5, 373.2},
-                                                         {balcony::LeavesBalcony, 175.1, 334.5},
-                                                         {balcony::Arrow1, 80, 472.2},
-                                                         {balcony::ArrowA, 70, 251.7},
-                                                         {balcony::ArrowB, 70, 135.0},
-                                                         {balcony::ArrowH, 50, 284.0},
-                                                     });
+                                        ExpectPoints(balcony::P, {
+                                                                     {balcony::WallNearLow, 360.5, 506},
+                                                                     {balcony::WallFarLow, 103, 390.8},
+                                                                     {balcony::WallFarHigh, 103, 184.8},
+                                                                     {balcony::WallNearHigh, 360.5, 38.7},
+                                                                     {balcony::EndLow, 401.7, 490.3},
+                                                                     {balcony::EndHigh, 401.7, 58.6},
+                                                                     {balcony::K1, 283.3, 471.4},
+                                                                     {balcony::K, 283.3, 337.5},
+                                                                     {balcony::N, 170.0, 326.4},
+                                                                     {balcony::AboveN, 170.0, 244.0},
+                                                                     {balcony::C, 283.3, 220.6},
+                                                                     {balcony::B, 226.6, 213.3},
+                                                                     {balcony::A, 226.6, 341.0},
+                                                                     {balcony::H, 124.0, 328.1},
+                                                                     {balcony::AboveH, 124.0, 240.5},
+                                                                     {balcony::A1, 226.6, 487.2},
+                                                                     {balcony::Point1, 345.7, 499.4},
+                                                                     {balcony::AStar, 345.7, 408.9},
+                                                                     {balcony::BStar, 345.7, 272.8},
+                                                                     {balcony::HStar, 199.5, 373.2},
+                                                                     {balcony::LeavesBalcony, 175.1, 334.5},
+                                                                     {balcony::Arrow1, 80, 472.2},
+                                                                     {balcony::ArrowA, 70, 251.7},
+                                                                     {balcony::ArrowB, 70, 135.0},
+                                                                     {balcony::ArrowH, 50, 284.0},
+                                                                 });
                                     }});
     EXPECT_TRUE(ran);
 }
@@ -70,36 +70,35 @@ TEST(Illustration16_25, FindsThePointsOfTheConstruction) {
     const bool ran = bt::RunMorlin({[] { bt::Driver({"open 16.25"}); },
                                     [] {
                                         ASSERT_EQ(StepIndex, 1);
-                                        EXPECT_NEAR(abacus::X[abacus::F], -620, 0.06);
-                                        EXPECT_NEAR(abacus::X[abacus::E], 628, 0.06);
-                                        ExpectPoints(abacus::X, abacus::Y,
-                                                     {
-                                                         {abacus::A, 180, 260},
-                                                         {abacus::B, 340, 228},
-                                                         {abacus::RightLow, 436, 292},
-                                                         {abacus::LeftHigh, 180, 220},
-                                                         {abacus::NearHigh, 340, 180},
-                                                         {abacus::RightHigh, 436, 260},
-                                                         {abacus::FarLow, 311.8, 307.1},
-                                                         {abacus::Centre, 322.2, 277.8},
-                                                         {abacus::TopLeft, 219.8, 265.0},
-                                                         {abacus::TopNear, 334.3, 243.8},
-                                                         {abacus::TopFar, 314.0, 300.8},
-                                                         {abacus::TopRight, 409.0, 288.6},
-                                                         {abacus::FootLeft, 219.8, 521.0},
-                                                         {abacus::FootNear, 334.3, 534.7},
-                                                         {abacus::FootRight, 409.0, 505.6},
-                                                         {abacus::Point1, 305.7, 249.1},
-                                                         {abacus::L, -1669, -1680, 1},
-                                                         {abacus::SecondaryArrow, 41.7, 272.0},
-                                                         {abacus::AStar, 305.7, 391.9},
-                                                         {abacus::RayArrow, 41.7, 114.9},
-                                                         {abacus::Point3, 202.8, 268.1},
-                                                         {abacus::Point2, 334.3, 391.0},
-                                                         {abacus::Point4, 219.8, 288.6},
-                                                         {abacus::BackLeftEnd, 219.8, 274.2},
-                                                         {abacus::BackRightEnd, 409.0, 295.3},
-                                                     });
+                                        EXPECT_NEAR(abacus::P[abacus::F].x, -620, 0.06);
+                                        EXPECT_NEAR(abacus::P[abacus::E].x, 628, 0.06);
+                                        ExpectPoints(abacus::P, {
+                                                                    {abacus::A, 180, 260},
+                                                                    {abacus::B, 340, 228},
+                                                                    {abacus::RightLow, 436, 292},
+                                                                    {abacus::LeftHigh, 180, 220},
+                                                                    {abacus::NearHigh, 340, 180},
+                                                                    {abacus::RightHigh, 436, 260},
+                                                                    {abacus::FarLow, 311.8, 307.1},
+                                                                    {abacus::Centre, 322.2, 277.8},
+                                                                    {abacus::TopLeft, 219.8, 265.0},
+                                                                    {abacus::TopNear, 334.3, 243.8},
+                                                                    {abacus::TopFar, 314.0, 300.8},
+                                                                    {abacus::TopRight, 409.0, 288.6},
+                                                                    {abacus::FootLeft, 219.8, 521.0},
+                                                                    {abacus::FootNear, 334.3, 534.7},
+                                                                    {abacus::FootRight, 409.0, 505.6},
+                                                                    {abacus::Point1, 305.7, 249.1},
+                                                                    {abacus::L, -1669, -1680, 1},
+                                                                    {abacus::SecondaryArrow, 41.7, 272.0},
+                                                                    {abacus::AStar, 305.7, 391.9},
+                                                                    {abacus::RayArrow, 41.7, 114.9},
+                                                                    {abacus::Point3, 202.8, 268.1},
+                                                                    {abacus::Point2, 334.3, 391.0},
+                                                                    {abacus::Point4, 219.8, 288.6},
+                                                                    {abacus::BackLeftEnd, 219.8, 274.2},
+                                                                    {abacus::BackRightEnd, 409.0, 295.3},
+                                                                });
                                     }});
     EXPECT_TRUE(ran);
 }
@@ -262,8 +261,8 @@ TEST(Illustration16_25, CastShadowKeepsItsEdgeLinesWhole) {
                                             using namespace abacus;
                                             for (const Edge& e : {Edge{Point4, AStar}, Edge{AStar, Point2}})
                                                 for (double t = 0.2; t < 0.85; t += 0.1) {
-                                                    const double x = X[e.from] + t * (X[e.to] - X[e.from]);
-                                                    const double y = Y[e.from] + t * (Y[e.to] - Y[e.from]);
+                                                    const double x = P[e.from].x + t * (P[e.to].x - P[e.from].x);
+                                                    const double y = P[e.from].y + t * (P[e.to].y - P[e.from].y);
                                                     EXPECT_TRUE(ColourNear(x, y, DarkBlue))
                                                         << e.from << "-" << e.to << " at " << t;
                                                 }

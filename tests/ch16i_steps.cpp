@@ -17,8 +17,8 @@ struct Expected {
 // The points of the lit room of 16.27; the values are rounded to 0.01.
 void ExpectPoints(const std::vector<Expected>& points, double tolerance = 0.006) {
     for (const Expected& p : points) {
-        EXPECT_NEAR(lit_room::X[p.slot], p.x, tolerance) << "point " << p.slot;
-        EXPECT_NEAR(lit_room::Y[p.slot], p.y, tolerance) << "point " << p.slot;
+        EXPECT_NEAR(lit_room::P[p.slot].x, p.x, tolerance) << "point " << p.slot;
+        EXPECT_NEAR(lit_room::P[p.slot].y, p.y, tolerance) << "point " << p.slot;
     }
 }
 
@@ -185,7 +185,7 @@ TEST(Illustration16_27, FindsThePointsOfTheConstruction) {
                  {lit_room::P4, 167.43, 329.52},
                  {lit_room::ShadowEnd, 153.74, 324.57},
              });
-             EXPECT_NEAR(lit_room::X[lit_room::Back], -505.8, 0.06);
+             EXPECT_NEAR(lit_room::P[lit_room::Back].x, -505.8, 0.06);
          },
          [] { bt::Driver({"press 13"}); },
          [] {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "browser/browser.h"
-#include "kit/drawing.h"
+#include "kit/space.h"
 #include "kit/kit.h"
 
 #include "platform/win.h"
@@ -138,7 +138,7 @@ void Text6_17Page2();
 void Text6_17Page3();
 
 // --------------------------------------------- constructions of the chapter
-// The points of the constructions are the kit's Pt, in device pixels.
+// The points of the constructions are the kit's Pt, in design units.
 // The point where the line through p of slope k meets the circle about centre of
 // radius r: the one of larger x when larger, else the one of smaller x.
 // Where they miss, the point of the line nearest the centre (the touching
@@ -152,25 +152,24 @@ Pt PolarPoint(Pt p, double rx, double ry, double degrees);
 // q, its side `side` design units: the first corner along p from v, the
 // second along q from the first, the third along q from v, each the
 // crossing `picks` names; the dot at the middle of the first and third
-// corners, moved dx design units across (for RightAngleSign).
-RightAngleCorners SignCornersOnCircles(const Drawing& view, Pt v, double side, double p, double q,
-                                       SignCornerPicks picks, double dx = 0);
+// corners, moved dx design units across (for a view's RightAngleSign).
+RightAngleCorners SignCornersOnCircles(Pt v, double side, double p, double q, SignCornerPicks picks, double dx = 0);
 // The corners of the right-angle sign of size 9 design units at m on the
 // line of slope k: a1 along k and a2 along the normal from m, the corner a3
 // from a2 along k, each the crossing `picks` names; the sign runs a1, a3, a2
 // and has no dot.
-RightAngleCorners SignCornersAlongNormal(const Drawing& view, Pt m, double k, SignCornerPicks picks);
+RightAngleCorners SignCornersAlongNormal(Pt m, double k, SignCornerPicks picks);
 // A leader from the point `inner` on a figure out to `outer`, continued
 // 20 units to the right, with an arrow head at inner along the slope of the
 // leader: ThinPen(Black) and ColorBrush(Black) (both stay selected).
-void LeaderWithArrow(const Drawing& view, Pt inner, Pt outer);
+void LeaderWithArrow(const View& view, Pt inner, Pt outer);
 // Where a drawing sets the name of a new axis: "X" in Times of height h at
-// (dx, dy) design units from the axis point, its digit in Times of height 15
-// at (digitDx, digitDy).
+// (dx, dy) design units from the axis point p of the view, its digit in
+// Times of height 15 at (digitDx, digitDy).
 struct AxisNamePlace {
     double dx, dy, h, digitDx, digitDy;
 };
-void AxisName(Pt p, const char* digit, const AxisNamePlace& place);
+void AxisName(const View& view, Pt p, const char* digit, const AxisNamePlace& place);
 // The body of most pages of the chapter.
 constexpr Banded Body6 = TwoLevelHeight(21.5, 20);
 // The body of the pages of 6.14 to 6.17.

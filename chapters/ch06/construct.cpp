@@ -18,34 +18,30 @@ Pt PolarPoint(Pt p, double rx, double ry, double degrees) {
     return {p.x + rx * std::cos(a), p.y - ry * std::sin(a)};
 }
 
-RightAngleCorners SignCornersOnCircles(const Drawing& view, Pt vertex, double side, double p, double q,
-                                       SignCornerPicks picks, double dx) {
-    const Pt v = view.At(vertex);
-    const double s = view.Length(side);
-    const Pt a = LineCircleCrossing(v, s, v, p, picks.from);
-    const Pt corner = LineCircleCrossing(a, s, a, q, picks.corner);
-    const Pt b = LineCircleCrossing(v, s, v, q, picks.to);
+RightAngleCorners SignCornersOnCircles(Pt vertex, double side, double p, double q, SignCornerPicks picks, double dx) {
+    const Pt a = LineCircleCrossing(vertex, side, vertex, p, picks.from);
+    const Pt corner = LineCircleCrossing(a, side, a, q, picks.corner);
+    const Pt b = LineCircleCrossing(vertex, side, vertex, q, picks.to);
     const Pt middle = PointAt(a, b, 0.5);
-    return {a, corner, b, dx == 0 ? middle : MovedBy(middle, dx, 0)};
+    return {a, corner, b, middle + Pt{dx, 0}};
 }
 
-RightAngleCorners SignCornersAlongNormal(const Drawing& view, Pt middle, double k, SignCornerPicks picks) {
-    const Pt m = view.At(middle);
-    const double s = view.Length(9);
-    const Pt a1 = LineCircleCrossing(m, s, m, k, picks.from);
-    const Pt a2 = LineCircleCrossing(m, s, m, -1 / k, picks.to);
+RightAngleCorners SignCornersAlongNormal(Pt middle, double k, SignCornerPicks picks) {
+    const double s = 9;
+    const Pt a1 = LineCircleCrossing(middle, s, middle, k, picks.from);
+    const Pt a2 = LineCircleCrossing(middle, s, middle, -1 / k, picks.to);
     const Pt a3 = LineCircleCrossing(a2, s, a2, k, picks.corner);
     return {a1, a3, a2, {}};
 }
 
-void LeaderWithArrow(const Drawing& view, Pt inner, Pt outer) {
+void LeaderWithArrow(const View& view, Pt inner, Pt outer) {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     view.Path({inner, outer, outer + Pt{20, 0}});
     view.ArrowHead(inner, Slope(inner, outer), 10, 1, 2);
 }
 
-void AxisName(Pt p, const char* digit, const AxisNamePlace& place) {
-    Labels(place.h, Regular, {LabelNear(p, place.dx, place.dy, "X")});
-    Labels(15, Regular, {LabelNear(p, place.digitDx, place.digitDy, digit)});
+void AxisName(const View& view, Pt p, const char* digit, const AxisNamePlace& place) {
+    view.Labels(place.h, Times, Regular, {{p, place.dx, place.dy, "X"}});
+    view.Labels(15, Times, Regular, {{p, place.digitDx, place.digitDy, digit}});
 }

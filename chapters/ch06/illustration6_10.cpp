@@ -20,7 +20,7 @@ const double GivenH[4] = {310, 340, 400, 310};
 
 // The construction in design units, drawn through one Drawing; the axis X
 // at AxisY.
-const Drawing Views(DesignUnits);
+const View Views(DesignUnits);
 constexpr double AxisY = 280;
 
 double SlopeHPlan, SlopeANewFront, SlopeANewPlan, SlopeHNewPlan, SlopeNNewPlan, AEnd1ToX1, AEnd2ToX1, LengthHPlan,
@@ -48,7 +48,7 @@ RightAngleCorners CornersAlongANewFront(Pt v, bool acrossLarger, double dotDy) {
     const Pt q1 = LineCircleCrossing(v, s, v, SlopeANewFront, false);
     const Pt q2 = LineCircleCrossing(v, s, v, -1 / SlopeANewFront, acrossLarger);
     const Pt q3 = LineCircleCrossing(q1, s, q1, -1 / SlopeANewFront, acrossLarger);
-    return {Views.At(q1), Views.At(q3), Views.At(q2), Views.At(Midpoint(q1, q2) + Pt{0, dotDy})};
+    return {q1, q3, q2, Midpoint(q1, q2) + Pt{0, dotDy}};
 }
 
 // The link lines of each step that carries points, in the dotted pen and
@@ -224,7 +224,7 @@ void GivenLines() {
         FrontOf[i] = {GivenX[i], GivenV[i]};
         PlanOf[i] = {GivenX[i], GivenH[i]};
     }
-    LineToRightEdge(ThinPen(Black), Views.At(Pt{440, AxisY}));
+    Views.LineToRightEdge(ThinPen(Black), Pt{440, AxisY});
     Views.Line(ThickPen(DarkBlue), FrontOf[0], FrontOf[1]);
     Views.Line(ThickPen(DarkBlue), PlanOf[0], PlanOf[1]);
     Views.Line(ThickPen(DarkBlue), FrontOf[2], FrontOf[3]);
@@ -280,7 +280,7 @@ void PerpendicularInNewFront() {
     Views.Line(ThickPen(Red), ANewFront, BNewFront);
     Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ANewFront}, 3);
     Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {BNewFront}, 3);
-    RightAngleSign(CornersAlongANewFront(BNewFront, LargerX, 0), Views.Length(2));
+    Views.RightAngleSign(CornersAlongANewFront(BNewFront, LargerX, 0), 2);
     NameA1();
     Named(BNewFront, {6, -21, "B''"}, 21, {18, -12, "1"}, 15);
 }
@@ -299,7 +299,7 @@ void LineNInNewFront() {
     NNewFrontFarEnd = LineCircleCrossing(CNewFront, 70, CNewFront, SlopeANewFront, true);
     Views.Line(ThickPen(Red), NNewFront1, NNewFrontFarEnd);
     Views.Dots(ThinPen(Red), ColorBrush(White), {CNewFront}, 3);
-    RightAngleSign(CornersAlongANewFront(CNewFront, SmallerX, 1), Views.Length(2));
+    Views.RightAngleSign(CornersAlongANewFront(CNewFront, SmallerX, 1), 2);
     Named(NNewFront1, {-20, -30, "n''"}, 21, {-9, -21, "1"}, 15);
 }
 
@@ -362,8 +362,7 @@ void BisectorInNewPlan() {
     Views.Dots(ThinPen(Red), ColorBrush(White), {CNewPlan}, 3);
     Select(ThinPen(Black));
     // The arc radius is in device pixels, as the angle mark of a figure.
-    const Pt c = Views.At(CNewPlan);
-    DrawCircleArcBetweenSlopes(c.x, c.y, 25, SlopeHNewPlan, SlopeANewPlan, SecondToSecond);
+    Views.CircleArc(CNewPlan, Pixels{25}, SlopeHNewPlan, SlopeANewPlan, SecondToSecond);
     Views.Line(ThinPen(Black), BisectorLeaderStart, NNewPlan1 + Pt{10, 50});
     Named(NNewPlan1, {20, -39, "n'"}, 21, {30, -30, "2"}, 15);
     Views.Labels(19, Times, Italic, {{NNewPlan1, -20, 50, "биссектриса"}});

@@ -9,12 +9,14 @@
 
 namespace {
 
-// The ends of the given lines: A, B on m, C, D on n, in design units.
+// The ends of the given lines in space: A, B on m, C, D on n, in design
+// units (x, y in the plan, z in the front view); the drawing is the front
+// view, the plan's points are taken by PlanOf.
 enum : int { A, B, C, D, PointCount };
-CheckedArray<double, PointCount> X{55, 273, 208, 351}, FrontY{221, 294, 227, 297}, PlanY{364, 442, 533, 468};
-const Drawing d(DesignUnits, X, FrontY);
-Pt FrontOf(int i) { return {X[i], FrontY[i]}; }
-Pt PlanOf(int i) { return {X[i], PlanY[i]}; }
+PointTable<PointCount> P{{55, 364, 221}, {273, 442, 294}, {208, 533, 227}, {351, 468, 297}};
+const View d(DesignUnits, P, Projection::Front);
+Pt FrontOf(int i) { return {P[i].x, P[i].z}; }
+Pt PlanOf(int i) { return {P[i].x, P[i].y}; }
 
 // The plane's traces meet the axis at O; everything found is in design
 // units, carried from step to step.
@@ -180,7 +182,7 @@ void PointOneLinks(Pen pen1, Pen pen2) {
 void Text6_11Page1() { PrintPage(Page1); }
 void Text6_11Page2() {
     if (TextHidden) return;
-    LineToRightEdge(ThinPen(DarkBlue), d.At(Pt{468, 265}));
+    d.LineToRightEdge(ThinPen(DarkBlue), Pt{468, 265});
     PrintPage(Page2);
 }
 void Text6_11Page3() { PrintPage(Page3); }
@@ -215,7 +217,7 @@ void NewAxisAcrossTheTrace() {
     d.Path({r1, r3, r2});
     Select(ColorBrush(Black));
     d.Dots({Midpoint(r1, r2)}, 2);
-    LabelBar(d.At(NewAxisStart), -21, -5, 5);
+    d.LabelBar(NewAxisStart, -21, -5, 5);
     SelectTextColour(BlackText);
     d.Labels(22, Times, Regular, {{NewAxisStart, -20, 5, "X"}});
     Text6_11Page3();
@@ -236,7 +238,7 @@ void Point1InNewPlan() {
     NewPlanTraceEnd = LineCircleCrossing(SFront, 300, SFront, SlopeNewPlanTrace, true);
     PointOneLinks(DottedPen(Red), ThinPen(DarkGreen));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1NewPlan, Point1Plan}, 3);
-    LabelBar(d.At(Point1NewPlan), -5, 8, -24);
+    d.LabelBar(Point1NewPlan, -5, 8, -24);
     SelectTextColour(BlackText);
     d.Labels(19, Times, Regular, {{Point1NewPlan, -5, -24, "1'"}});
 }
@@ -244,7 +246,7 @@ void Point1InNewPlan() {
 void NewPlanTrace() {
     d.Line(ThickPen(DarkBlue), SFront, NewPlanTraceEnd);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1NewPlan}, 3);
-    LabelBar(d.At(NewPlanTraceEnd), -10, 36, 9);
+    d.LabelBar(NewPlanTraceEnd, -10, 36, 9);
     NewTraceLabel();
 }
 
@@ -252,18 +254,18 @@ void NewPlansOfMThenN() {
     const int p = StepRepeat() == 0 ? A : C;
     for (int i : {p, p + 1}) {
         NewAxisFootOf[i] = Meet(SFront, -1 / SlopeFrontTrace, FrontOf(i), SlopeFrontTrace);
-        NewPlanOf[i] = LineCircleCrossing(NewAxisFootOf[i], PlanY[i] - O.y, NewAxisFootOf[i], SlopeFrontTrace, true);
+        NewPlanOf[i] = LineCircleCrossing(NewAxisFootOf[i], P[i].y - O.y, NewAxisFootOf[i], SlopeFrontTrace, true);
     }
     PairLinks(p, DottedPen(Red), ThinPen(DarkGreen));
     d.Line(ThickPen(DarkBlue), NewPlanOf[p], NewPlanOf[p + 1]);
-    if (p == A) LabelBar(d.At(NewPlanOf[A]), 28, 45, -3);
-    else LabelBar(d.At(NewPlanOf[C]), 15, 29, 7);
+    if (p == A) d.LabelBar(NewPlanOf[A], 28, 45, -3);
+    else d.LabelBar(NewPlanOf[C], 15, 29, 7);
     NewLineLabels(p == C);
 }
 
 void LinksWiped() {
-    WhiteRectPx(d.At(Point1NewPlan + Pt{-5, -24}), d.At(Point1NewPlan + Pt{13, -6}));
-    WhiteRectPx(d.At(Point1Plan + Pt{-20, -8}), d.At(Point1Plan + Pt{-2, 10}));
+    d.WhiteBox(Point1NewPlan + Pt{-5, -24}, Point1NewPlan + Pt{13, -6});
+    d.WhiteBox(Point1Plan + Pt{-20, -8}, Point1Plan + Pt{-2, 10});
     PairLinks(C, ThinPen(White), ThinPen(White));
     PairLinks(A, ThinPen(White), ThinPen(White));
     PointOneLinks(ThinPen(White), ThinPen(White));
@@ -289,7 +291,7 @@ void NewProjectionsMeet() {
     d.Line(ThinPen(Red), NewPlanOf[D], Point2NewPlan);
     Select(ColorBrush(White));
     d.Dots({Point2NewPlan}, 3);
-    LabelBar(d.At(Point2NewPlan), -5, 5, 7);
+    d.LabelBar(Point2NewPlan, -5, 5, 7);
     SelectTextColour(BlackText);
     d.Labels(16, Times, Regular, {{Point2NewPlan, -5, 7, "2'"}});
 }
@@ -300,7 +302,7 @@ void Bisector() {
     Select(ThinPen(Black));
     d.CircleArc(Point2NewPlan, 38, Slope(NewPlanOf[C], NewPlanOf[D]), Slope(NewPlanOf[A], NewPlanOf[B]),
                 SecondToSecond);
-    LabelBar(d.At(BisectorEnd), 3, 18, -21);
+    d.LabelBar(BisectorEnd, 3, 18, -21);
     SelectTextColour(BlackText);
     d.Labels(21, Times, Italic, {{BisectorEnd, 3, -20, "b'"}});
 }
@@ -310,8 +312,8 @@ void FrontalInNewPlan() {
     const Pt q = FNewPlan + Pt{-50, -20};
     d.Path(ThinPen(Black), {FNewPlan, q, q - Pt{28, 0}});
     // The bar over the name: 15 device pixels long at every size.
-    const Pt b = d.At(FNewPlan + Pt{-67, -44});
-    Line(b, MovedByPixels(b, 15, 0));
+    const Pt bar = FNewPlan + Pt{-67, -44};
+    LineAcross(d.NudgedByPixels(0, 0), bar, d.NudgedByPixels(15, 0), bar);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {FNewPlan}, 3);
     SelectTextColour(BlackText);
     d.Labels(20, Times, Italic, {{FNewPlan, -67, -44, "f'"}});

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr COLORREF SalmonText = 0x7878d2;  // (210, 120, 120)
 
 
 // The drawing: its views' points in design units, drawn as free points.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 double Axis, RadiusOfBase, SlopeAKPlan, SlopeGeneratorNewFront, R, RadiusOfParallelM;
 Pt KPlan, KFront, AFront, APlan, BFront, BaseCentreNewFront, X1Start, X1End, BaseEndNewFront1, BaseEndNewFront2,
@@ -64,28 +64,17 @@ const TextLine Page5Lines[] = {
     {490, 470, "ни  одного;  здесь  их  два."},
 };
 
-void PageRule() { LineToRightEdge(ThinPen(DarkBlue), d.At(Pt{455, 103})); }
-// A bar in ThinPen(Black) along the top of the letters at byte `at` (len bytes)
-// of a line written at device lineX in the page font.
-void BarOver(double lineX, double y, const char* line, std::size_t at, std::size_t len) {
-    SelectFont(0, PageBody.Height(), Times, Regular);
-    const SIZE head = TextExtent(line, static_cast<int>(at));
-    const SIZE upTo = TextExtent(line, static_cast<int>(at + len));
-    ReleaseFont();
-    Select(ThinPen(Black));
-    DrawLine(lineX + head.cx, y, lineX + upTo.cx, y);
-}
-
+void PageRule() { d.LineToRightEdge(ThinPen(DarkBlue), Pt{455, 103}); }
 // A label in Times of height h at its offset from p, with a bar along its
 // top edge from barFrom to barTo design units across.
 void BarLabel(Pt p, const PointLabel& label, double h, FontStyle style, double barFrom, double barTo) {
     d.Labels(h, Times, style, {{p, label.dx, label.dy, label.text}});
-    LabelBar(d.At(p), barFrom, barTo, label.dy);
+    d.LabelBar(p, barFrom, barTo, label.dy);
 }
 void DottedLinks(Pen pen) {
     Select(pen);
     d.Line(Pt{KPlan.x, Axis}, Pt{KPlan.x, KPlan.y});
-    PathTo(d.At(Pt{BaseCentreNewFront.x, BaseCentreNewFront.y}));
+    d.PathTo(Pt{BaseCentreNewFront.x, BaseCentreNewFront.y});
     d.Line(Pt{BaseEndPlan1.x, BaseEndPlan1.y}, Pt{BaseEndNewFront1.x, BaseEndNewFront1.y});
     d.Line(Pt{BaseEndPlan2.x, BaseEndPlan2.y}, Pt{BaseEndNewFront2.x, BaseEndNewFront2.y});
 }
@@ -98,7 +87,7 @@ void VerticalCentre() { d.Line(CentrePen, {KPlan.x, KFront.y - 8}, {KPlan.x, KPl
 void ALinks(Pen dotted, Pen green) {
     Select(dotted);
     d.Line(Pt{APlan.x, Axis}, Pt{APlan.x, APlan.y});
-    PathTo(d.At(Pt{X1FootA.x, X1FootA.y}));
+    d.PathTo(Pt{X1FootA.x, X1FootA.y});
     d.Line(green, AFront, {AFront.x, Axis});
     d.Line(green, X1FootA, ANewFront);
 }
@@ -164,14 +153,12 @@ void Text6_12Page3() {
     if (TextHidden) return;
     PageRule();
     PrintPage(Page3);
-    const char* f = Page3Formula[0].text;
-    // The bars follow the formula's letters from the whole pixel its line is
-    // written at, on its row's top.
-    const double x = Trunc(PageTextX(Page3, Page3Formula[0].x, Page3Formula[0].y)),
-                 y = Trunc(d.At(Pt{0, Page3Formula[0].y}).y);
-    BarOver(x, y, f, 0, 1);
-    BarOver(x, y, f, std::strstr(f, "A''") - f, 3);
-    BarOver(x, y, f, std::strstr(f, "Ф''") - f, 4);
+    const TextLine& formula = Page3Formula[0];
+    const char* f = formula.text;
+    const double h = PageBody.Height();
+    BarOverPageLetters(Page3, formula, h, 0, 1);
+    BarOverPageLetters(Page3, formula, h, std::strstr(f, "A''") - f, 3);
+    BarOverPageLetters(Page3, formula, h, std::strstr(f, "Ф''") - f, 4);
 }
 void Text6_12Page4() { PrintPage(Page4); }
 // Prints in its own colour and leaves it.
@@ -195,8 +182,8 @@ void GivenConeAndPoints() {
     d.Dots({KPlan}, 2);
     Select(ThickPen(DarkBlue));
     d.Line(Pt{KPlan.x - RadiusOfBase, Axis}, Pt{KPlan.x + RadiusOfBase, Axis});
-    PathTo(d.At(Pt{KFront.x, KFront.y}));
-    PathTo(d.At(Pt{KPlan.x - RadiusOfBase, Axis}));
+    d.PathTo(Pt{KFront.x, KFront.y});
+    d.PathTo(Pt{KPlan.x - RadiusOfBase, Axis});
     d.EllipseOutline({KPlan.x, KPlan.y}, RadiusOfBase);
     SelectTextColour(BlackText);
     d.Labels(20, Times, Italic,
@@ -242,8 +229,8 @@ void ConeInNewFront() {
     Heights(ThinPen(DarkGreen));
     Select(ThickPen(DarkBlue));
     d.Line(Pt{BaseEndNewFront1.x, BaseEndNewFront1.y}, Pt{BaseEndNewFront2.x, BaseEndNewFront2.y});
-    PathTo(d.At(Pt{KNewFront.x, KNewFront.y}));
-    PathTo(d.At(Pt{BaseEndNewFront1.x, BaseEndNewFront1.y}));
+    d.PathTo(Pt{KNewFront.x, KNewFront.y});
+    d.PathTo(Pt{BaseEndNewFront1.x, BaseEndNewFront1.y});
     SelectTextColour(BlackText);
     BarLabel(KNewFront, {12, 0, "K''"}, 20, Italic, 12, 35);
     BarLabel(KNewFront, {-70, -140, "Ф''"}, 22, Regular, -70, -48);
@@ -285,7 +272,7 @@ void DistanceToGenerator() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     d.Line(Pt{w1.x, w1.y}, Pt{w3.x, w3.y});
-    PathTo(d.At(Pt{w2.x, w2.y}));
+    d.PathTo(Pt{w2.x, w2.y});
     d.Dots({PointAt(w1, w2, 0.5) + Pt{1, 0}}, 2);
     d.Line(ThickPen(Red), ANewFront, GeneratorFootNewFront);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ANewFront});
@@ -310,7 +297,7 @@ void ParallelInFront() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BFront});
     Select(ThinPen(Black));
     d.Line(Pt{MFrontEnd1X + 55, BFront.y}, Pt{MFrontEnd1X + 25, BFront.y - 35});
-    PathTo(d.At(Pt{MFrontEnd1X + 5, BFront.y - 35}));
+    d.PathTo(Pt{MFrontEnd1X + 5, BFront.y - 35});
     SelectTextColour(BlackText);
     d.Labels(20, Times, Italic, {{{MFrontEnd1X, BFront.y}, 8, -55, "m''"}});
 }
@@ -324,7 +311,7 @@ void ParallelInPlan() {
     d.EllipseOutline(APlan, RadiusOfParallelM);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BFront});
     d.Line(Pt{MPlanLeaderStart.x, MPlanLeaderStart.y}, Pt{MPlanLeaderStart.x + 25, MPlanLeaderStart.y + 40});
-    PathTo(d.At(Pt{MPlanLeaderStart.x + 42, MPlanLeaderStart.y + 40}));
+    d.PathTo(Pt{MPlanLeaderStart.x + 42, MPlanLeaderStart.y + 40});
     SelectTextColour(BlackText);
     d.Labels(20, Times, Italic, {{MPlanLeaderStart, 28, 20, "m'"}});
 }

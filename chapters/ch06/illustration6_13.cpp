@@ -9,7 +9,7 @@ namespace {
 
 
 // The construction in design units, drawn through one Drawing.
-const Drawing Views(DesignUnits);
+const View Views(DesignUnits);
 
 Pt M0Front, M1Front, M0Plan, M1Plan, AFront, APlan, BFront, BPlan, CFront, CPlan, FFrontEnd, HPlanEnd, P1Front, P1Plan,
     P2Front, P2Plan, NPlan, NFront;

@@ -21,7 +21,7 @@ const double GivenF[Ends] = {200, 90, 80, 170, 140, 185};
 const double GivenH[Ends] = {275, 440, 365, 0, 410, 295};
 
 // The construction in design units, drawn through one Drawing.
-const Drawing Views(DesignUnits);
+const View Views(DesignUnits);
 
 double AxisY, SlopeHPlan, SlopeSigmaNewFront;
 Pt FrontView[Ends], PlanView[Ends], X1FootOf[Ends], NewFrontOf[Ends], X2FootOf[Ends], NewPlanOf[Ends];
@@ -86,8 +86,8 @@ void ViewsPicture(bool withA) {
     }
     Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {PFront, PPlan, PNewPlan}, 3);
     LabelsOfMNAP();
-    AxisName(Views.At(X1Start), "1", AxisNames);
-    AxisName(Views.At(X2End), "2", AxisNames);
+    AxisName(Views, X1Start, "1", AxisNames);
+    AxisName(Views, X2End, "2", AxisNames);
     LabelsOfView2MN();
     if (withA) {
         ANewFrontLineLabel();
@@ -247,7 +247,7 @@ void FirstNewAxis() {
     X1End = LineCircleCrossing(q, 190, q, -1 / SlopeHPlan, true);
     Views.Line(ThinPen(Black), X1Start, X1End);
     SelectTextColour(BlackText);
-    AxisName(Views.At(X1Start), "1", AxisNames);
+    AxisName(Views, X1Start, "1", AxisNames);
 }
 
 void NewFrontalViews() {
@@ -266,7 +266,7 @@ void SecondNewAxis() {
     X2End = LineCircleCrossing(q, 40, q, SlopeSigmaNewFront, true);
     Views.Line(ThinPen(Black), X2Start, X2End);
     SelectTextColour(BlackText);
-    AxisName(Views.At(X2End), "2", AxisNames);
+    AxisName(Views, X2End, "2", AxisNames);
 }
 
 void NewPlanViews() {

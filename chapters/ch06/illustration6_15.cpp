@@ -15,7 +15,7 @@ enum { B, A, C, U, V, Count };
 
 // The construction in design units, drawn through one Drawing; the
 // projection axis at AxisY.
-const Drawing Views(DesignUnits);
+const View Views(DesignUnits);
 constexpr double AxisY = 210;
 
 double DistanceD, SlopeMPlan, SlopeMNewFront;
@@ -108,7 +108,7 @@ void ShelfLeader(Pt p, double dx, double dy, double dx2) {
     Select(ThinPen(Black));
     const Pt q = p + Pt{dx, dy};
     Views.Line(p, q);
-    PathTo(Views.At(q + Pt{dx2, 0}));
+    Views.PathTo(q + Pt{dx2, 0});
 }
 
 }  // namespace
@@ -117,7 +117,7 @@ void Text6_15Page1() {
     if (!PrintPage(Page1)) return;
     Select(ThinPen(DarkBlue));
     // The rule under the task follows the page's lines by their shift.
-    LineToRightEdge(MovedByPixels(Views.At(Pt{489, 75}), PageShift.Pixels(), 0));
+    Views.NudgedByPixels(PageShift.Pixels(), 0).LineToRightEdge(Pt{489, 75});
 }
 void Text6_15Page2() { PrintPage(Page2); }
 void Text6_15Page3() { PrintPage(Page3); }

@@ -25,7 +25,7 @@ Pt O, AxisEnd, X1FootOf[Count], NewFrontOf[Count], X2FootOf[Count], NewPlanOf[Co
     DLeaderStart, SectionDiameterEnd1, SectionDiameterEnd2, T1, T2, S2, S3, S2NewFront, S3NewFront;
 double AlongX1Of[Count], DepthFromX1Of[Count];
 // The drawing: its views' points in design units, drawn as free points.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 // Labels in black at free points of the drawing.
 void BlackLabels(double h, FontStyle style, std::initializer_list<FreeLabel> labels) {
@@ -122,8 +122,8 @@ MORLIN_PAGE("6.16", Page3);
 void FaceTriangles() {
     Select(ThickPen(DarkBlue));
     Select(FaceBrush);
-    PolygonOf({d.At(P[B].H()), d.At(P[C].H()), d.At(P[A].H())});
-    PolygonOf({d.At(P[B].F()), d.At(P[C].F()), d.At(P[A].F())});
+    d.Polygon({P[B].H(), P[C].H(), P[A].H()});
+    d.Polygon({P[B].F(), P[C].F(), P[A].F()});
 }
 void LabelsOfQuadABCD(bool final) {
     BlackLabels(19, Italic,
@@ -176,7 +176,7 @@ void Result() {
 
 void Text6_16Page1() {
     if (!PrintPage(Page1)) return;
-    LineToRightEdge(ThinPen(DarkBlue), d.At(Pt{441, 73}));
+    d.LineToRightEdge(ThinPen(DarkBlue), Pt{441, 73});
 }
 void Text6_16Page2() { PrintPage(Page2); }
 void Text6_16Page3() { PrintPage(Page3); }
@@ -278,7 +278,7 @@ void NewPlanViews() {
     for (int i = 0; i < Count; ++i) d.Line(Pt{P[i].x, P[i].h}, Pt{X1FootOf[i].x, X1FootOf[i].y});
     Select(ThickPen(DarkBlue));
     Select(FaceBrush);
-    PolygonOf({d.At(NewPlanOf[0]), d.At(NewPlanOf[1]), d.At(NewPlanOf[2])});
+    d.Polygon({NewPlanOf[0], NewPlanOf[1], NewPlanOf[2]});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewPlanOf[D]}, 3);
     d.Dots(
         ThinPen(DarkBlue), ColorBrush(White),
@@ -302,7 +302,7 @@ void SphereOfRadiusD() {
     d.EllipseOutline(NewFrontOf[D], DistanceD);
     Select(ThinPen(Black));
     d.Line(Pt{DLeaderStart.x, DLeaderStart.y}, Pt{DLeaderStart.x - 30, DLeaderStart.y + 40});
-    PathTo(d.At(Pt{DLeaderStart.x - 50, DLeaderStart.y + 40}));
+    d.PathTo(Pt{DLeaderStart.x - 50, DLeaderStart.y + 40});
     BlackLabels(19, Italic, {{{DLeaderStart.x, DLeaderStart.y}, -45, 22, "d"}});
 }
 
@@ -352,7 +352,7 @@ void PointsInNewFront() {
     d.Line(LinkPen, S3, {S3.x, y});
     Select(ThinPen(Black));
     d.Line(Pt{S2NewFront.x, S2NewFront.y}, Pt{S2NewFront.x - 20, S2NewFront.y - 20});
-    PathTo(d.At(Pt{S2NewFront.x - 40, S2NewFront.y - 20}));
+    d.PathTo(Pt{S2NewFront.x - 40, S2NewFront.y - 20});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S2, S3, {S2.x, y}, {S3.x, y}, S2NewFront, S3NewFront}, 3);
     BlackLabels(16, Regular,
                 {{{S2.x, 0}, -10, 533, "2''"},

@@ -9,12 +9,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
 // The construction in design units, drawn through one Drawing.
-const Drawing Views(DesignUnits);
+const View Views(DesignUnits);
 
 double R1, R2, A1B1PlanLength, PlanMinorSemiAxis, A2B2FrontLength, FrontMinorSemiAxis, RadiusOfCircle, SlopeABFront,
     SlopeABPlan, SlopeA2B2Plan;
@@ -94,17 +94,14 @@ MORLIN_PAGE("6.17", Page3);
 void ShelfLeaderInPen(Pt p, double dx1, double dy1, double dx2) {
     const Pt q = p + Pt{dx1, dy1};
     Views.Line(p, q);
-    PathTo(Views.At(q + Pt{dx2, 0}));
+    Views.PathTo(q + Pt{dx2, 0});
 }
 void LabelsOfAB() {
     SelectTextColour(BlackText);
     Views.Labels(19, Times, Italic,
                  {{AFront, -23, -12, "A''"}, {APlan, -18, -12, "A'"}, {BFront, -17, -16, "B''"}, {BPlan, -6, 3, "B'"}});
 }
-void TiltedEllipse(Pt centre, double a, double b, double k) {
-    const Pt c = Views.At(centre);
-    DrawPointPath(EllipsePoints(c.x, c.y, Views.Length(a), Views.Length(b), k, 100));
-}
+void TiltedEllipse(Pt centre, double a, double b, double k) { Views.TiltedEllipse(centre, a, b, k, 100); }
 
 // The ends of the common chord of the circles about a (r1) and b (r2), the
 // one of smaller x first.  Where the circles miss, the half chord is taken
@@ -131,7 +128,7 @@ void CommonChord(Pt a, double r1, Pt b, double r2) {
 void Text6_17Page1() {
     if (!PrintPage(Page1)) return;
     Select(ThinPen(DarkBlue));
-    LineToRightEdge(Views.At(Pt{450, 315}));
+    Views.LineToRightEdge(Pt{450, 315});
 }
 void Text6_17Page2() { PrintPage(Page2); }
 void Text6_17Page3() { PrintPage(Page3); }
@@ -254,8 +251,7 @@ void RadiusOfTheCircle() {
 
 void EllipseInDisplacedPlan() {
     Select(ThickPen(Red));
-    EllipseOutline(Views.At(Pt{FirstCentreFront.x, A1Plan.y}), Views.Length(PlanMinorSemiAxis),
-                   Views.Length(RadiusOfCircle));
+    Views.EllipseOutline(Pt{FirstCentreFront.x, A1Plan.y}, PlanMinorSemiAxis, RadiusOfCircle);
     Views.Dots(ThinPen(Red), ColorBrush(White), {{FirstCircleEdgeEnd1.x, A1Plan.y}, {FirstCircleEdgeEnd2.x, A1Plan.y}},
                2);
 }
@@ -324,8 +320,7 @@ void EllipseInDisplacedFront() {
     Views.Line(ThickPen(Red), {SecondCentrePlan.x, A2Front.y - RadiusOfCircle},
                {SecondCentrePlan.x, A2Front.y + RadiusOfCircle});
     Views.Line(ThickPen(Red), Pt{SecondCircleEdgeEnd2.x, A2Front.y}, Pt{SecondCircleEdgeEnd1.x, A2Front.y});
-    EllipseOutline(Views.At(Pt{SecondCentrePlan.x, A2Front.y}), Views.Length(FrontMinorSemiAxis),
-                   Views.Length(RadiusOfCircle));
+    Views.EllipseOutline(Pt{SecondCentrePlan.x, A2Front.y}, FrontMinorSemiAxis, RadiusOfCircle);
     Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {{SecondCentrePlan.x, A2Front.y}});
     Views.Dots(ThinPen(Red), ColorBrush(White),
                {SecondCircleEdgeEnd1,

@@ -12,14 +12,14 @@
 #include <utility>
 
 short ExerciseMode6_18 = 0;
-CheckedArray<double, 10> MatchRowTop;
+double MatchRowTop(int k) { return Answers.top + 65 * (k - 1); }
 double MatchRowHeight;
 short MatchSelectedRow, MatchSelectedAnswer;
 
 namespace {
 
 // The page's texts, frames and boxes at their design places, scaled when drawn.
-const Drawing Page(DesignUnits);
+const View Page(DesignUnits);
 
 // A line of a row: design x and its offset below the row top.
 struct RowLine {
@@ -122,10 +122,10 @@ const MatchTask Tasks[5] = {
 // The box of row k from design x1 to x2, white or light yellow.
 void RowBox(short highlight, int k, double x1, double x2) {
     Select(highlight == 0 ? ColorBrush(White) : HighlightBrush);
-    const double top = MatchRowTop[k] - 5;
+    const double top = MatchRowTop(k) - 5;
     Page.RoundRectangle({x1, top}, {x2, top + MatchRowHeight}, 20);
 }
-void RowText(const RowLine& line, int k) { Page.Label({line.x, MatchRowTop[k] + line.dy}, 0, 0, line.text); }
+void RowText(const RowLine& line, int k) { Page.Label({line.x, MatchRowTop(k) + line.dy}, 0, 0, line.text); }
 
 // Deals a task: its entries a random arrangement of 1..n in which no answer
 // stands in its own row (keys sorted down with the entries, dealt again
@@ -218,9 +218,7 @@ int quiz6_18::RightRow(int task, short highlight, int k) {
         // letters grow wider than the scale its font is made smaller.
         double h = row.answerHeight;
         for (const RowLine& line : row.right)
-            if (line.text)
-                h = LabelHeightFitting(h, Times, Regular, Page.At(Pt{line.x, 0}).x, line.text,
-                                       Page.At(Pt{AnswerTextRight, 0}).x);
+            if (line.text) h = Page.LabelHeightFitting(h, Times, Regular, line.x, line.text, AnswerTextRight);
         LabelFont(h, Times, Regular);
         for (const RowLine& line : row.right)
             if (line.text) RowText(line, k);
@@ -243,7 +241,6 @@ void FirstTask() {
     ExerciseMode6_18 = 1;
     PrepareAnswerSlots();
     MatchRowHeight = 60;
-    for (int k = 1; k <= 9; ++k) MatchRowTop[k] = Answers.top + 65 * (k - 1);
     DrawTask(1);
 }
 

@@ -54,10 +54,10 @@ void Quiz6_18Click(LPARAM position) {
     const int task = QuestionOnScreen();
     if (ExerciseMode6_18 != 1 || task < 1 || task > 4) return;
     const int n = quiz6_18::Rows(task);
-    const double bottomN = MatchRowTop[n] - 5 + MatchRowHeight;
+    const double bottomN = MatchRowTop(n) - 5 + MatchRowHeight;
     Select(ThinPen(DarkRed));
     for (int k = 1; k <= n; ++k) {
-        const double top = MatchRowTop[k] - 5, bottom = top + MatchRowHeight;
+        const double top = MatchRowTop(k) - 5, bottom = top + MatchRowHeight;
         if (InsideStrict(x, y, 20, top, 400, bottom)) {
             if (k == MatchSelectedRow) return;
             if (MatchSelectedRow != 0) DrawRowPair(task, 0, MatchSelectedRow);
@@ -93,7 +93,7 @@ void quiz6_18::Score() {
     for (int e = 0; e < n; ++e) {
         if (AnswerFlags[first + e] == e + 1) continue;
         ++wrong;
-        WrongMarkAt(402, MatchRowTop[e + 1] + 15);
+        WrongMarkAt(402, MatchRowTop(e + 1) + 15);
     }
     ReleaseFont();
     const int right = n - wrong;

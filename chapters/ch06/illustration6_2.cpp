@@ -9,7 +9,7 @@
 namespace {
 
 // The construction in design units, drawn through one Drawing.
-const Drawing Views(DesignUnits);
+const View Views(DesignUnits);
 
 // Points and lengths of the construction, kept from step to step.
 // The new frontal plane has axis X1 parallel to k'; "NewFront" is a point's
@@ -143,12 +143,11 @@ void ChordInPlan() {
     RadiusOfSection = Distance(ChordEnd1Plan, ChordEnd2Plan) / 2;
     Select(ThinPen(Red));
     Views.Line(QPlan, KPlanOnAxis);
-    PathTo(Views.At(Pt{KPlanOnAxis.x, Axis - 40}));
+    Views.PathTo(Pt{KPlanOnAxis.x, Axis - 40});
     Views.Line(ThickPen(Red), ChordEnd1Plan, ChordEnd2Plan);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    RightAngleSign(CornersOnAxes(Views.At(Pt{KPlanOnAxis.x, Axis}), -1, -1, 13, -6, -6), Views.Length(2), NoPen,
-                   NoBrush);
+    Views.RightAngleSign(SignOnAxes{{KPlanOnAxis.x, Axis}, -1, -1, 13, -6, -6}, 2, NoPen, NoBrush);
     Text6_2Page3();
 }
 
@@ -173,7 +172,7 @@ void NewFrontalViews() {
         Views.Line(feet[i], carried[i]);
         Select(LinkPen);
         Views.Line(OnLevel(horizontal[i], Axis), horizontal[i]);
-        PathTo(Views.At(feet[i]));
+        Views.PathTo(feet[i]);
     }
     Select(ThickPen(Teal));
     Views.EllipseOutline(ANewFront, DistanceD);

@@ -17,7 +17,7 @@ constexpr AxisNamePlace AxisNames = {-2, 3, 20, 11, 13};
 constexpr int StepCount = 22;
 
 // The construction in design units, drawn through one Drawing.
-const Drawing Views(DesignUnits);
+const View Views(DesignUnits);
 
 // Points of the construction, kept from step to step; index 1-4 is the
 // point's number.
@@ -64,8 +64,8 @@ void MarksOf(Pen pen, const Pt* points) {
 void OutlineOfTriangle234(Pen pen, const Pt* p) {
     Select(pen);
     Views.Line(p[2], p[3]);
-    PathTo(Views.At(p[4]));
-    PathTo(Views.At(p[2]));
+    Views.PathTo(p[4]);
+    Views.PathTo(p[2]);
 }
 
 void LabelsOfPoints1To4() {
@@ -172,7 +172,7 @@ void FirstNewAxis() {
         NewFrontOf[i] = LineCircleCrossing(X1FootOf[i], Axis - FrontOf[i].y, PlanOf[i], SlopeHPlan, true);
     }
     Views.Line(ThinPen(Black), X1Start, X1End);
-    AxisName(Views.At(X1Start), "1", AxisNames);
+    AxisName(Views, X1Start, "1", AxisNames);
 }
 
 void NewFrontalViews() {
@@ -201,7 +201,7 @@ void SecondNewAxis() {
                                           -1 / SlopeEdgeNewFront, true);
     }
     Views.Line(ThinPen(Black), X2Start, X2End);
-    AxisName(Views.At(X2Start), "2", AxisNames);
+    AxisName(Views, X2Start, "2", AxisNames);
 }
 
 void NewPlanViews() {
@@ -232,8 +232,8 @@ void ViewsOnNewPlanes() {
     Views.Line(ThinPen(Black), X2Start, X2End);
     Views.Line(ThinPen(Black), X1Start, X1End);
     SelectTextColour(BlackText);
-    AxisName(Views.At(X1Start), "1", AxisNames);
-    AxisName(Views.At(X2Start), "2", AxisNames);
+    AxisName(Views, X1Start, "1", AxisNames);
+    AxisName(Views, X2Start, "2", AxisNames);
     LabelsOfPoints1To4();
     NewViewLabels1();
     NewViewLabels2(true);
@@ -255,14 +255,14 @@ void CentreOfTheCircle() {
     Views.Dots(ThinPen(DarkBlue), NoBrush, {M23, M24}, 2);
     Views.Dots(ThinPen(DarkBlue), NoBrush, {NewPlanOf[2], NewPlanOf[3], NewPlanOf[4]}, 3);
     Select(ThinPen(Black));
-    for (double t : {0.75, 0.25}) Tick(Views.At(PointAt(NewPlanOf[2], NewPlanOf[4], t)), -7, 3, 7, -3);
+    for (double t : {0.75, 0.25}) Views.Tick(PointAt(NewPlanOf[2], NewPlanOf[4], t), -7, 3, 7, -3);
     for (double t : {0.75, 0.25}) {
         const Pt s = PointAt(NewPlanOf[2], NewPlanOf[3], t);
-        Tick(Views.At(s), -7, 0, 7, -6);
-        Tick(Views.At(s), -7, 6, 7, 0);
+        Views.Tick(s, -7, 0, 7, -6);
+        Views.Tick(s, -7, 6, 7, 0);
     }
-    RightAngleSign(SignCornersAlongNormal(Views, M24, k24, {SmallerX, SmallerX, LargerX}), 0);
-    RightAngleSign(SignCornersAlongNormal(Views, M23, k23, {SmallerX, SmallerX, SmallerX}), 0);
+    Views.RightAngleSign(SignCornersAlongNormal(M24, k24, {SmallerX, SmallerX, LargerX}), 0);
+    Views.RightAngleSign(SignCornersAlongNormal(M23, k23, {SmallerX, SmallerX, SmallerX}), 0);
     Views.Labels(18, Times, Italic, {{ONewPlan, -3, 3, "O'"}});
     Views.Labels(14, Times, Regular, {{ONewPlan, 9, 11, "2"}});
 }
@@ -317,7 +317,7 @@ void CentreInNewFront() {
     for (double t : {0.13, 0.6}) {
         Views.CircleArc(PointAt(C2NewFront, D2NewFront, t) + Pt{0, 2}, 12, 1.0, -0.5, FirstToFirst);
     }
-    RightAngleSign(SignCornersAlongNormal(Views, MidChordCD2, slopeChordCD2, {LargerX, LargerX, SmallerX}), 0);
+    Views.RightAngleSign(SignCornersAlongNormal(MidChordCD2, slopeChordCD2, {LargerX, LargerX, SmallerX}), 0);
     Views.Labels(18, Times, Italic, {{ONewFront, 8, -10, "O''"}});
     Views.Labels(14, Times, Regular, {{ONewFront, 21, -2, "1"}});
 }

@@ -16,7 +16,7 @@ constexpr AxisNamePlace AxisNames = {-10, 3, 21, 5, 11};
 enum { A, B, C, D, Count };
 
 // The construction in design units, drawn through one Drawing.
-const Drawing Views(DesignUnits);
+const View Views(DesignUnits);
 
 double Axis, SlopeABPlan, SlopeABNewFront, RadiusOfCylinder;
 Pt FrontOf[Count], PlanOf[Count], NewFrontOf[Count], NewPlanOf[Count], X1FootOf[Count],
@@ -89,40 +89,33 @@ void AxisX1() { Views.Line(ThinPen(Black), X1Start, X1End); }
 void AxisX2() { Views.Line(ThinPen(Black), X2Start, X2End); }
 void TrueTriangle() { Views.Path(ThickPen(Magenta), {NewPlanOf[B], NewPlanOf[C], NewPlanOf[D], NewPlanOf[B]}); }
 void MLabels() { Views.Labels(20, Times, Italic, {{MPlanEnd2, 36, -55, "m'"}, {MFrontEnd2, 25, 0, "m''"}}); }
-// One of the sketch's ellipses about the design point (x, y): its 301
-// points on the device, drawn.
+// One of the sketch's ellipses about the design point (x, y), drawn: its
+// 301 corners in whole device pixels, which the sketch's lines start from.
 std::vector<POINT> SketchEllipse(double x, double y) {
-    const Pt centre = Views.At(Pt{x, y});
-    std::vector<POINT> outline = EllipsePoints(centre.x, centre.y, Views.Length(45), Views.Length(25), -1, 150);
-    DrawPointPath(outline);
-    return outline;
-}
-Pt PointOf(const std::vector<POINT>& outline, int j) {
-    return {static_cast<double>(outline[j].x), static_cast<double>(outline[j].y)};
+    Views.TiltedEllipse(Pt{x, y}, 45, 25, -1, 150);
+    return Views.TiltedEllipseCorners(Pt{x, y}, 45, 25, -1, 150);
 }
 
 // The spatial sketch of the cylinder through the four points: the points
-// taken from the ellipses' outlines are device points, moved by design
+// taken from the ellipses' outlines are their corners, moved by design
 // offsets.
 void Sketch() {
     Select(ThinPen(DarkBlue));
-    const Pt saved = PointOf(SketchEllipse(630, 110), 60);
+    const POINT saved = SketchEllipse(630, 110)[60];
     SketchEllipse(570, 50);
     const std::vector<POINT> last = SketchEllipse(685, 165);
-    const Pt q30 = PointOf(last, 30), q108 = PointOf(last, 108), q240 = PointOf(last, 240);
+    const POINT q30 = last[30], q108 = last[108], q240 = last[240];
     Select(ThinPen(DarkBlue));
     const double lines[4][4] = {{662, 78, 602, 18}, {598, 142, 538, 82}, {740, 50, 580, 210}, {580, 210, 608, 238}};
     for (const auto& l : lines) Views.Line(Pt{l[0], l[1]}, Pt{l[2], l[3]});
-    Path(ThickPen(Magenta), {q30, q108, q240, q30});
-    Line(DottedPen(Red), MovedBy(q240, -90, -90), saved);
-    Line(ThinPen(DarkGreen), q240, saved);
-    Line(ThinPen(DarkGreen), q30, MovedBy(q30, -80, -80));
-    Line(ThinPen(DarkGreen), q108, MovedBy(q108, -60, -60));
-    Line(ThickPen(DarkBlue), MovedBy(q108, -100, -100), MovedBy(q108, -60, -60));
+    Views.Path(ThickPen(Magenta), {q30, q108, q240, q30});
+    Views.Line(DottedPen(Red), {q240, {-90, -90}}, saved);
+    Views.Line(ThinPen(DarkGreen), q240, saved);
+    Views.Line(ThinPen(DarkGreen), q30, {q30, {-80, -80}});
+    Views.Line(ThinPen(DarkGreen), q108, {q108, {-60, -60}});
+    Views.Line(ThickPen(DarkBlue), {q108, {-100, -100}}, {q108, {-60, -60}});
     Select(ThinPen(DarkBlue));
-    for (const Pt& p : {q30, MovedBy(q30, -80, -80), q108, MovedBy(q108, -60, -60), MovedBy(q108, -100, -100), q240,
-                        MovedBy(q240, -90, -90)})
-        Dot(p, 3);
+    Views.Dots({q30, {q30, {-80, -80}}, q108, {q108, {-60, -60}}, {q108, {-100, -100}}, q240, {q240, {-90, -90}}}, 3);
     Views.Line(ThickPen(Red), Pt{685, 165}, Pt{570, 50});
     SelectTextColour(RedText);
     Views.Labels(21, Times, Italic, {{{612, 105}, 0, 0, "m"}});
@@ -198,7 +191,7 @@ void FirstNewAxis() {
     X1End = {X1Start.x + 95, X1Start.y + 95 * SlopeABPlan};
     AxisX1();
     SelectTextColour(BlackText);
-    AxisName(Views.At(X1Start), "1", AxisNames);
+    AxisName(Views, X1Start, "1", AxisNames);
     Text6_4Page3();
 }
 
@@ -244,7 +237,7 @@ void SecondNewAxis() {
     X2Start = LineCircleCrossing(ABNewFrontBeyondB, 100, ABNewFrontBeyondB, -1 / SlopeABNewFront, false);
     X2End = LineCircleCrossing(ABNewFrontBeyondB, 90, ABNewFrontBeyondB, -1 / SlopeABNewFront, true);
     AxisX2();
-    AxisName(Views.At(X2End), "2", AxisNames);
+    AxisName(Views, X2End, "2", AxisNames);
 }
 
 void NewPlanViews() {
@@ -298,13 +291,13 @@ void CentreOfTheCircle() {
     Views.Dots({MidBDNewPlan}, 2);
     Select(ThinPen(Black));
     for (double t : {0.25, 0.75}) {
-        const Pt p = Views.At(PointAt(NewPlanOf[B], NewPlanOf[C], t));
-        Tick(p, -5, -4, 5, 4);
-        Tick(p, -8, 2, 2, 10);
+        const Pt p = PointAt(NewPlanOf[B], NewPlanOf[C], t);
+        Views.Tick(p, -5, -4, 5, 4);
+        Views.Tick(p, -8, 2, 2, 10);
     }
-    for (double t : {0.2, 0.75}) Tick(Views.At(PointAt(NewPlanOf[B], NewPlanOf[D], t)), -3, 5, 3, -5);
-    RightAngleSign(SignCornersAlongNormal(Views, MidBCNewPlan, kbc, {SmallerX, SmallerX, SmallerX}), 0);
-    RightAngleSign(SignCornersAlongNormal(Views, MidBDNewPlan, kbd, {SmallerX, SmallerX, LargerX}), 0);
+    for (double t : {0.2, 0.75}) Views.Tick(PointAt(NewPlanOf[B], NewPlanOf[D], t), -3, 5, 3, -5);
+    Views.RightAngleSign(SignCornersAlongNormal(MidBCNewPlan, kbc, {SmallerX, SmallerX, SmallerX}), 0);
+    Views.RightAngleSign(SignCornersAlongNormal(MidBDNewPlan, kbd, {SmallerX, SmallerX, LargerX}), 0);
     Views.Labels(20, Times, Italic, {{MNewPlan, -4, -25, "m'"}});
     Views.Labels(14, Times, Regular, {{MNewPlan, 10, -15, "2"}});
 }

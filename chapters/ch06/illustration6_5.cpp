@@ -11,7 +11,7 @@ namespace {
 enum { Cc, Dd, Aa, Bb, Count };
 
 // The construction in design units, drawn through one Drawing.
-const Drawing Views(DesignUnits);
+const View Views(DesignUnits);
 
 double Axis, DistanceD, SlopeCDPlan, SlopeCDNewFront;
 Pt FrontOf[Count], PlanOf[Count], NewFrontOf[Count], NewPlanOf[Count], X1FootOf[Count], X2FootOf[Count];
@@ -96,7 +96,7 @@ void Text6_5Page1() {
     if (TextHidden) return;
     Select(ThinPen(DarkBlue));
     // The rule under the task follows the page's lines by their shift.
-    LineToRightEdge(MovedByPixels(Views.At(Pt{435, 70}), Page1LinesShift.Pixels(), 0));
+    Views.NudgedByPixels(Page1LinesShift.Pixels(), 0).LineToRightEdge(Pt{435, 70});
     PrintPage(Page1);
 }
 void Text6_5Page2() { PrintPage(Page2); }

@@ -10,7 +10,7 @@
 namespace {
 
 // The construction in design units, drawn through one Drawing.
-const Drawing Views(DesignUnits);
+const View Views(DesignUnits);
 
 double Axis, RadiusOfBase, RadiusOfRightCone, SlopeBaseT1, SlopeBaseT2;
 int Alpha;
@@ -85,8 +85,8 @@ MORLIN_PAGE("6.6", Page3);
 
 void FrontalTriangle() {
     Views.Line(Pt{BaseCentre.x - RadiusOfBase, Axis}, Pt{BaseCentre.x + RadiusOfBase, Axis});
-    PathTo(Views.At(SFront));
-    PathTo(Views.At(Pt{BaseCentre.x - RadiusOfBase, Axis}));
+    Views.PathTo(SFront);
+    Views.PathTo(Pt{BaseCentre.x - RadiusOfBase, Axis});
 }
 void VisibleBase() { Views.CircleArc(BaseCentre, RadiusOfBase, SlopeBaseT1, SlopeBaseT2, FirstToFirst); }
 void HiddenBase() { Views.CircleArc(BaseCentre, RadiusOfBase, SlopeBaseT2, SlopeBaseT1, FirstToFirst); }
@@ -117,7 +117,7 @@ void Text6_6Page1() {
     if (TextHidden) return;
     TextFontHeight = static_cast<short>(BodyHeight.Height());
     Select(ThinPen(DarkBlue));
-    LineToRightEdge(Views.At(Pt{485, 93}));
+    Views.LineToRightEdge(Pt{485, 93});
     PrintPage(Page1);
 }
 void Text6_6Page2() {
@@ -163,8 +163,8 @@ void AuxiliaryConeOfTheAngle() {
     RightConeBaseEnd = {SFront.x + RadiusOfRightCone, Axis};
     Select(ThinPen(Red));
     Views.Line(SFront, Pt{SFront.x - RadiusOfRightCone, Axis});
-    PathTo(Views.At(RightConeBaseEnd));
-    PathTo(Views.At(SFront));
+    Views.PathTo(RightConeBaseEnd);
+    Views.PathTo(SFront);
     AngleArc();
     Views.EllipseOutline(SPlan, RadiusOfRightCone);
     Views.Dots({SPlan}, 2);
@@ -228,7 +228,7 @@ void Answer() {
     Views.Dots({P1Front, P2Front, P1, P2}, 3);
     Select(ThinPen(Red));
     Views.Line(M, RightConeBaseEnd);
-    PathTo(Views.At(Pt{RightConeBaseEnd.x - 60, Axis}));
+    Views.PathTo(Pt{RightConeBaseEnd.x - 60, Axis});
     AngleArc();
     AlphaLabel();
     ApexLabels();

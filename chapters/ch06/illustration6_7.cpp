@@ -6,16 +6,15 @@
 // bisectors of the frontal SK and the horizontal LK.
 #include "chapters/ch06/ch06.h"
 
-#include <vector>
-
 namespace {
 
 // The drawing: the two views' points in design units (x, frontal y f, plan y
 // h), drawn as free points.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
-// The y shift in pixels of pages 1, 2 and 4 (0, then -85 units from step 12).
-int PageShiftY = 0;
+// How far pages 1, 2 and 4 stand lower, in design units (0, then 85 units
+// higher from step 12), moved as whole pixels by the page printer.
+double PageShift = 0;
 
 V6 A, Pl, Ql, Ps, Qs, Pk, Qk;
 double SlopeLFront, SlopeLPlan, SlopeSPlan, SlopeKFront, SlopeKPlan;
@@ -102,7 +101,8 @@ const PageDescription Page1 = {.height = Body6,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
-                               .headingColour = BlueText};
+                               .headingColour = BlueText,
+                               .rule = {470, 285, ThinPen(DarkBlue)}};
 const PageDescription Page2 = {.height = Body6,
                                .colour = BlackText,
                                .lines = Page2Lines,
@@ -132,23 +132,6 @@ MORLIN_PAGE("6.7", Page2);
 MORLIN_PAGE("6.7", Page3);
 MORLIN_PAGE("6.7", ItemOnePage);
 MORLIN_PAGE("6.7", Page5);
-
-// From step 1 on the pages stand higher by PageShiftY pixels: a page is
-// printed with the design y of its heading and lines moved by shift /
-// ScaleY (false and nothing while the text is hidden).
-bool PrintMoved(const PageDescription& page, int shift) {
-    std::vector<TextLine> heading(page.heading.items, page.heading.items + page.heading.count);
-    std::vector<TextLine> lines(page.lines.items, page.lines.items + page.lines.count);
-    for (TextLine& l : heading) l.y += shift / ScaleY;
-    for (TextLine& l : lines) l.y += shift / ScaleY;
-    std::vector<SetLine> setLines(page.setLines.items, page.setLines.items + page.setLines.count);
-    for (SetLine& l : setLines) l.y += shift / ScaleY;
-    PageDescription moved = page;
-    moved.heading.items = heading.data();
-    moved.lines.items = lines.data();
-    moved.setLines.items = setLines.data();
-    return PrintPage(moved);
-}
 
 // Lines of the two views in the pen of a slot.
 void Both(Pen pen, const V6& a, const V6& b) {
@@ -235,19 +218,17 @@ double PlanYOnParallelThroughA(double x, double m) { return A.h + (x - A.x) * m;
 
 }  // namespace
 
-// The rule under the task goes first.
+// The rule under the task moves with it.
 void Text6_7Page1() {
     if (TextHidden) return;
-    const int s = PageShiftY;
-    LineToRightEdge(ThinPen(DarkBlue), MovedByPixels(d.At(Pt{470, 285}), 0, s));
-    PrintMoved(Page1, s);
+    PrintPage(Page1, PageShift);
 }
 
-void Text6_7Page2() { PrintMoved(Page2, PageShiftY); }
+void Text6_7Page2() { PrintPage(Page2, PageShift); }
 
 void Text6_7Page3() { PrintPage(Page3); }
 
-void Text6_7Page4() { PrintMoved(ItemOnePage, PageShiftY); }
+void Text6_7Page4() { PrintPage(ItemOnePage, PageShift); }
 
 void Text6_7Page5() { PrintPage(Page5); }
 
@@ -264,7 +245,7 @@ void GivenLinesAndPoint() {
     Pk = {316.8, 55, 500.5};
     Qk = {379.5, 225.5, 319};
     SlopeLFront = (Ql.f - Pl.f) / (Ql.x - Pl.x);
-    PageShiftY = 0;
+    PageShift = 0;
     BasePicture();
     Text6_7Page1();
 }
@@ -321,8 +302,7 @@ void HeightDifferences() {
     Select(ThinPen(Black));
     const double y = P1.h + 60;
     for (const double x : {P1.x - 30, P2.x - 100, P3.x + 59}) {
-        const POINT at = d.PixelPoint({x, y});
-        DrawTriangleSign(at.x, at.y, d.PixelLength(9));
+        d.TriangleSign({x, y}, 9);
     }
     d.Labels(20, Times, Italic,
              {{{P1.x, P1.h}, -17, 45, "y"}, {{P2.x, P1.h}, -87, 45, "y"}, {{P3.x, P1.h}, 72, 45, "y"}});
@@ -339,25 +319,25 @@ void TrueLengthEnds() {
     d.Line(ThickPen(Magenta), P3.F(), E3);
     Select(ThinPen(Purple));
     const Pt t2 = PointAt(P2.F(), E2, 0.4), t1 = PointAt(P1.F(), E1, 0.5), t3 = PointAt(P3.F(), E3, 0.5);
-    Tick(d.At(t2), -6, 2, 6, -2);
-    Tick(d.At(t1), -6, 2, 6, -2);
-    Tick(d.At(t1), -1, 7, 11, 3);
-    Tick(d.At(t3), -6, -4, 6, 4);
-    Tick(d.At(t3), -11, -2, 1, 6);
-    Tick(d.At(t3), -1, -6, 11, 2);
+    d.Tick(t2, -6, 2, 6, -2);
+    d.Tick(t1, -6, 2, 6, -2);
+    d.Tick(t1, -1, 7, 11, 3);
+    d.Tick(t3, -6, -4, 6, 4);
+    d.Tick(t3, -11, -2, 1, 6);
+    d.Tick(t3, -1, -6, 11, 2);
     const Pt d1 = {P1.x, 0.5 * (A.h + P1.h)};
     const Pt d2 = {P2.x - 70, 0.5 * (A.h + P2.h)};
     const Pt d3 = {P3.x + 50, 0.5 * (A.h + P3.h)};
-    Tick(d.At(d1), -5, 2, 5, -2);
-    Tick(d.At(d1), -5, 8, 5, 4);
-    Tick(d.At(d2), -5, 12, 5, 8);
-    Tick(d.At(d3), -5, -2, 5, 2);
-    Tick(d.At(d3), -5, 4, 5, 8);
-    Tick(d.At(d3), -5, -8, 5, -4);
-    RightAngleSign(SignCornersOnCircles(d, P1.F(), 11, -1 / SlopeLFront, SlopeLFront, {LargerX, SmallerX, SmallerX}, 0),
-                   d.Length(2));
-    RightAngleSign(SignCornersOnCircles(d, P3.F(), 11, -1 / SlopeKFront, SlopeKFront, {LargerX, LargerX, LargerX}, 0),
-                   d.Length(2));
+    d.Tick(d1, -5, 2, 5, -2);
+    d.Tick(d1, -5, 8, 5, 4);
+    d.Tick(d2, -5, 12, 5, 8);
+    d.Tick(d3, -5, -2, 5, 2);
+    d.Tick(d3, -5, 4, 5, 8);
+    d.Tick(d3, -5, -8, 5, -4);
+    d.RightAngleSign(SignCornersOnCircles(P1.F(), 11, -1 / SlopeLFront, SlopeLFront, {LargerX, SmallerX, SmallerX}, 0),
+                     2);
+    d.RightAngleSign(SignCornersOnCircles(P3.F(), 11, -1 / SlopeKFront, SlopeKFront, {LargerX, LargerX, LargerX}, 0),
+                     2);
 }
 
 void TrueLengths() {
@@ -420,7 +400,7 @@ void EqualSegmentsSummed() {
     LskLabels();
     ParallelLabels(20);
     Equal();
-    PageShiftY = static_cast<int>(-85 * ScaleY);
+    PageShift = -85;
     Text6_7Page1();
     Text6_7Page2();
     Text6_7Page4();
@@ -436,8 +416,8 @@ void MidpointOfSK() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     d.Dots({P4.F()}, 2);
-    Tick(d.At(PointAt(P4.F(), S.F(), 0.5)), -2, -5, 2, 5);
-    Tick(d.At(PointAt(P4.F(), K.F(), 0.5)), -2, -5, 2, 5);
+    d.Tick(PointAt(P4.F(), S.F(), 0.5), -2, -5, 2, 5);
+    d.Tick(PointAt(P4.F(), K.F(), 0.5), -2, -5, 2, 5);
     d.Labels(16, Times, Regular, {{P4.F(), 2, -18, "4''"}});
 }
 
@@ -461,9 +441,8 @@ void BisectorOfSKInFront() {
     BisectorSKFrontEnd = Meet(P4.F(), -1 / SlopeSKFront, {0, AxisY - 20}, 0);
     Slope4DFront = Slope(P4.F(), BisectorSKFrontEnd);
     d.Line(ThinPen(Red), P4.F(), BisectorSKFrontEnd);
-    RightAngleSign(
-        SignCornersOnCircles(d, P4.F(), 9, -1 / SlopeSKFront, SlopeSKFront, {SmallerX, SmallerX, SmallerX}, 1),
-        d.Length(2));
+    d.RightAngleSign(
+        SignCornersOnCircles(P4.F(), 9, -1 / SlopeSKFront, SlopeSKFront, {SmallerX, SmallerX, SmallerX}, 1), 2);
 }
 
 void Point5() {
@@ -508,16 +487,16 @@ void MidpointOfLK() {
     Select(ColorBrush(White));
     d.Dots({P6.H()}, 2);
     for (const Pt tickAt : {PointAt(P6.H(), L.H(), 0.4), PointAt(P6.H(), K.H(), 0.5)}) {
-        Tick(d.At(tickAt), -2, -5, 2, 5);
-        Tick(d.At(tickAt), 3, -6, 7, 4);
+        d.Tick(tickAt, -2, -5, 2, 5);
+        d.Tick(tickAt, 3, -6, 7, 4);
     }
     d.Labels(16, Times, Regular, {{P6.H(), -14, -15, "6'"}});
 }
 
 void BisectorOfLKInPlan() {
     d.Line(ThinPen(Red), P6.H(), BisectorLKPlanEnd);
-    RightAngleSign(SignCornersOnCircles(d, P6.H(), 9, -1 / SlopeLKPlan, SlopeLKPlan, {LargerX, SmallerX, SmallerX}, 0),
-                   d.Length(2));
+    d.RightAngleSign(SignCornersOnCircles(P6.H(), 9, -1 / SlopeLKPlan, SlopeLKPlan, {LargerX, SmallerX, SmallerX}, 0),
+                     2);
 }
 
 void CentreInPlan() {

@@ -11,7 +11,7 @@ namespace {
 // The construction's points in design units (x, frontal y, plan y), drawn
 // through one Drawing; the slopes of h' (shared by h1', h2', h3'), of f''
 // and of m''.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 constexpr V6 H1Start = {70, 185, 440}, H1End = {170, 185, 365};
 constexpr double SlopeHPlan = (H1End.h - H1Start.h) / (H1End.x - H1Start.x);
 constexpr V6 H2Start = {40, 125, 390}, H2End = {140, 125, H2Start.h + (140 - H2Start.x) * SlopeHPlan};
@@ -205,7 +205,7 @@ void AnswerLabels() { d.Labels(20, Times, Italic, {{M.H(), 12, -10, "M'"}, {M.F(
 // The rule under the task goes first.
 void Text6_8Page1() {
     if (TextHidden) return;
-    LineToRightEdge(ThinPen(DarkBlue), d.At(Pt{430, 80}));
+    d.LineToRightEdge(ThinPen(DarkBlue), Pt{430, 80});
     PrintPage(Page1);
 }
 
@@ -257,8 +257,8 @@ void LinkWiped() {
 void MidpointL() {
     d.Dots(ThinPen(Red), NoBrush, {L.F(), L.H()});
     Select(ThinPen(Black));
-    Tick(d.At(PointAt(H2Start.H(), Point2.H(), 0.3)), -2, 6, 2, -6);
-    Tick(d.At(PointAt(H2Start.H(), Point2.H(), 0.75)), -2, 6, 2, -6);
+    d.Tick(PointAt(H2Start.H(), Point2.H(), 0.3), -2, 6, 2, -6);
+    d.Tick(PointAt(H2Start.H(), Point2.H(), 0.75), -2, 6, 2, -6);
     d.Labels(19, Times, Italic, {{L.H(), -14, 3, "L'"}, {L.F(), -12, 3, "L''"}});
 }
 
@@ -276,16 +276,14 @@ void PerpendicularInPlan() {
     d.Line(ThickPen(Red), L.H(), Meet(L.H(), -1 / SlopeHPlan, {0, NPlanEndY}, 0));
     d.Line(ThickPen(White), L.H(), L.H() + Pt{16, 0});
     d.Dots(ThinPen(Red), NoBrush, {L.H()});
-    RightAngleSign(SignCornersOnCircles(d, L.H(), 11, -1 / SlopeHPlan, SlopeHPlan, {LargerX, LargerX, LargerX}),
-                   d.Length(2));
+    d.RightAngleSign(SignCornersOnCircles(L.H(), 11, -1 / SlopeHPlan, SlopeHPlan, {LargerX, LargerX, LargerX}), 2);
     d.Labels(20, Times, Italic, {{L.H(), 30, 70, "n'"}});
 }
 
 void PerpendicularInFront() {
     d.Line(ThickPen(Red), L.F(), Meet(L.F(), -1 / SlopeFFront, {0, NFrontEndY}, 0));
     d.Dots(ThinPen(Red), ColorBrush(White), {L.F()}, 3);
-    RightAngleSign(SignCornersOnCircles(d, L.F(), 11, -1 / SlopeFFront, SlopeFFront, {LargerX, SmallerX, SmallerX}),
-                   d.Length(2));
+    d.RightAngleSign(SignCornersOnCircles(L.F(), 11, -1 / SlopeFFront, SlopeFFront, {LargerX, SmallerX, SmallerX}), 2);
     d.Labels(20, Times, Italic, {{L.F(), 25, -90, "n''"}});
     Text6_8Page4(1);
     Text6_8Page5();

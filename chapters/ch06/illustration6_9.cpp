@@ -83,7 +83,7 @@ const TextLine Page6Lines[] = {
 };
 
 // The drawing: every view's points in design units, drawn as free points.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 // Labels in black at free points of the drawing.
 void BlackLabels(double h, FontStyle style, std::initializer_list<FreeLabel> labels) {
@@ -95,7 +95,7 @@ void BlackLabels(double h, FontStyle style, std::initializer_list<FreeLabel> lab
 void FaceOfTriangle(const Pt* v) {
     Select(ThickPen(DarkBlue));
     Select(FaceBrush);
-    PolygonOf({d.At(v[0]), d.At(v[1]), d.At(v[2])});
+    d.Polygon({v[0], v[1], v[2]});
 }
 // The link lines of step 3 (B, C and M into view 1) in one pen pair.
 void View1Links(Pen dotted, Pen green) {
@@ -254,7 +254,7 @@ MORLIN_PAGE("6.9", Page5Grey);
 // Leaves the red of its α.
 void Text6_9Page1() {
     if (TextHidden) return;
-    LineToRightEdge(ThinPen(DarkBlue), d.At(Pt{430, 110}));
+    d.LineToRightEdge(ThinPen(DarkBlue), Pt{430, 110});
     PrintPage(Page1);
 }
 void Text6_9Page2(int flag) { PrintPage(flag == 0 ? Page2 : Page2Grey); }
@@ -338,7 +338,7 @@ void ConeOfTheAngleInNewFront() {
     SlopeGeneratorNewFront = Slope(NewFrontOf[Mm], BaseEndNewFront1);
     d.Line(ThickPen(Magenta), NewFrontOf[Mm], BaseEndNewFront1);
     d.Line(Pt{NewFrontOf[Mm].x, NewFrontOf[Mm].y}, Pt{BaseEndNewFront2.x, BaseEndNewFront2.y});
-    PathTo(d.At(Pt{NewFrontOf[A].x, NewFrontOf[A].y}));
+    d.PathTo(Pt{NewFrontOf[A].x, NewFrontOf[A].y});
     d.Dots(ThinPen(Magenta), ColorBrush(White), {BaseEndNewFront1, BaseEndNewFront2}, 2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {NewFrontOf[A]});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewFrontOf[Mm]}, 3);

@@ -1,10 +1,11 @@
 // Chapter 10, the intersection of surfaces: the cards, step functions and
-// text pages of illustrations 10.1 to 10.13, and the few figures several of
-// them draw.
+// text pages of illustrations 10.1 to 10.13, and the pen roles and values
+// several of them share.
 #pragma once
 
 #include "browser/browser.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 #include "kit/kit.h"
 
 #include "platform/win.h"
@@ -70,32 +71,6 @@ void Text10_13Page1();
 void Text10_13Page2();
 void Text10_13Page3();
 
-// ------------------------------------------------- figures of the chapter
-// The samples first..last (in either direction) of a sampled line (sample
-// k at samples[k], device pixels).
-struct SampleRun10 {
-    std::span<const POINT> samples;
-    int first, last;
-};
-// How a run's y are taken: as stored, or mirrored about the level `axis`
-// (each y taken as trunc(2 * axis - y) - lift).
-struct SampleView10 {
-    bool mirror;
-    double axis, lift;
-};
-constexpr SampleView10 AsStored10 = {false, 0, 0};
-// The polyline through a run in the current pen: starting at its first
-// sample (DrawSampleRun), or continuing from the pen's position
-// (ContinueSampleRun).
-void DrawSampleRun(SampleRun10 run, SampleView10 view = AsStored10);
-void ContinueSampleRun(SampleRun10 run, SampleView10 view = AsStored10);
-// Sample k of a sampled line as a device point, its y taken as `view` takes
-// it.
-Pt SamplePoint10(std::span<const POINT> samples, int k, SampleView10 view = AsStored10);
-// The x and y of sample k of a sampled line.
-double SampleX10(std::span<const POINT> samples, int k);
-double SampleY10(std::span<const POINT> samples, int k);
-
 // ------------------------------------------------------------ pen roles
 // Axes and centre lines.
 constexpr Pen AxisPen = DashDotPen(Black);
@@ -144,7 +119,7 @@ enum : int {
     LastTrace, P1, P2, Cross1M, Cross2M, P5, P6, P3, P4, Cross53, Cross54, Cross63, Cross64, PointCount,
 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y;
+extern PointTable<PointCount> P;
 }  // namespace TwoCones
 // A cone and a cylinder: the cone's vertex Apex and its contour generators'
 // feet; the cylinder's contour generators' ends on its base and its top; K,
@@ -162,7 +137,7 @@ enum : int {
     P5Top, P6Top, PointCount,
 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y;
+extern PointTable<PointCount> P;
 }  // namespace ConeCylinder
 // Two cylinders: their contour generators' ends on the bases and the tops;
 // L, the point the lines parallel to both cylinders run through, and K1, K2
@@ -180,13 +155,13 @@ enum : int {
     CrossM2, P4, P3, P4Top, P3Top, P6, P5, P6Top, P5Top, Cross46, Cross45, Cross36, Cross35, PointCount,
 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y;
+extern PointTable<PointCount> P;
 }  // namespace TwoCylinders
 }  // namespace ill10_11
 
 // Illustration 10.1: the plan and the front view of its table of points.
 namespace ill10_1 {
-extern const Drawing Plan, Front;
+extern const View Plan, Front;
 }  // namespace ill10_1
 
 // Illustration 10.3: its table of points, design units (X, Y the plan, Z
@@ -198,7 +173,8 @@ extern const Drawing Plan, Front;
 // the highest point.  The fraction of the cone's axis from the apex at which
 // that section lies.  The line's two branches (through the first and the
 // second crossing of each level's section circles) as its last pass left
-// them, device pixels: the pass's points from 1 on, the highest point at 0.
+// them, front view, design units drawn at their whole device pixels: the
+// pass's points from 1 on, the highest point at 0.
 namespace ill10_3 {
 enum : int {
     CylinderAxis,
@@ -217,10 +193,10 @@ enum : int {
     HighestPoint,
     PointCount,
 };
-extern const Drawing Plan, Front;
+extern const View Plan, Front;
 extern double TouchFraction;
 constexpr int BranchPoints = 102;
-extern std::array<POINT, BranchPoints> BranchA, BranchB;
+extern std::array<Pt, BranchPoints> BranchA, BranchB;
 }  // namespace ill10_3
 
 // Illustration 10.4: its table of points, design units (X, Y the plan, Z
@@ -231,8 +207,8 @@ extern std::array<POINT, BranchPoints> BranchA, BranchB;
 // of the six stretches of the line; where the plan tangents from the apex to
 // the circle meet the base (the contour generators' feet) and the tops of
 // those generators (7'', 8'').  The points of the line's six stretches as its
-// last pass left them, device pixels (each stretch from its first point at
-// 0).
+// last pass left them, front view, design units drawn at their whole device
+// pixels (each stretch from its first point at 0).
 namespace ill10_4 {
 enum : int {
     Apex,
@@ -261,15 +237,15 @@ enum : int {
     ContourTop2,
     PointCount,
 };
-extern const Drawing Plan, Front;
+extern const View Plan, Front;
 constexpr int StretchCapacity = 100;
-extern std::array<std::array<POINT, StretchCapacity>, 6> StretchLines;
+extern std::array<std::array<Pt, StretchCapacity>, 6> StretchLines;
 }  // namespace ill10_4
 
 // Illustration 10.2: the values its steps set and read.
 namespace ill10_2 {
 // The plan and the front view of its table of points.
-extern const Drawing Plan, Front;
+extern const View Plan, Front;
 // The points of the shown planes, design units (two per plane: the plan
 // point and its mirror image; the right branch's pair at 20, 21).
 extern CheckedArray<Pt, 22> SectionPoints;
@@ -278,9 +254,10 @@ extern CheckedArray<Pt, 22> SectionPoints;
 constexpr double CutHalfLength = 130;
 }  // namespace ill10_2
 
-// Illustration 10.10: the points of the line's two branches, device pixels,
-// each from its first point at 0 (a branch holds at most BranchRoom).
+// Illustration 10.10: the points of the line's two branches, design units
+// drawn at their whole device pixels, each from its first point at 0 (a
+// branch holds at most BranchRoom).
 namespace ill10_10 {
 constexpr int BranchRoom = 150;
-extern CheckedArray<POINT, BranchRoom> Branch1Points, Branch2Points;
+extern CheckedArray<Pt, BranchRoom> Branch1Points, Branch2Points;
 }  // namespace ill10_10

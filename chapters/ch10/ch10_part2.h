@@ -5,6 +5,7 @@
 #include "browser/browser.h"
 #include "chapters/ch10/ch10.h"
 #include "kit/kit.h"
+#include "kit/space.h"
 
 #include "platform/win.h"
 
@@ -65,12 +66,12 @@ extern double TraceSlope;
 extern double TraceY, TraceSpacing, FirstTraceY, LastTraceY;
 // The dense line: four chains of crossings (the first cylinder's generator
 // through point 1 or 2 with the second's through point 3 or 4), each in the
-// front view and in the plan, whole device pixels: point 0 on the first
-// limiting plane, points 1 to DensePlanes on the dense planes, the last on
-// the second limiting plane.
+// front view and in the plan, design units drawn at their whole device
+// pixels: point 0 on the first limiting plane, points 1 to DensePlanes on
+// the dense planes, the last on the second limiting plane.
 constexpr int DensePlanes = 182;
 struct SectionChain {
-    std::array<POINT, DensePlanes + 2> front, plan;
+    std::array<Pt, DensePlanes + 2> front, plan;
 };
 extern std::array<SectionChain, 4> ChainLines;
 // The drawing's points: the centres of the first cylinder's lower base
@@ -126,7 +127,7 @@ enum : int {
     Run2End = Run2Start + 20,
     PointCount,
 };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace ill10_14
 
 // Illustration 10.15: the values its steps set and read.
@@ -147,11 +148,12 @@ extern double SlopeToA, SlopeToB;
 // that base meets the cylinder's, and the index of the last point found.
 extern double PlaneY, PlaneSpacing, AuxBaseX, AuxBaseRadius;
 extern int CommonPoints, LastCurvePoint;
-// The final line in whole device pixels, from A (point 0) to B: its front
-// view, its plan, and the plan's mirror image about the plan axis (the
-// other half of the spheroid).  A run holds at most RunRoom points.
+// The final line, design units drawn at their whole device pixels, from A
+// (point 0) to B: its front view, its plan, and the plan's mirror image
+// about the plan axis (the other half of the spheroid).  A run holds at
+// most RunRoom points.
 constexpr int RunRoom = 150;
-extern std::array<POINT, RunRoom> FrontRun, UpperRun, LowerRun;
+extern std::array<Pt, RunRoom> FrontRun, UpperRun, LowerRun;
 // The drawing's points (x in X, plan y in Y, front y in Z): the ends of the
 // parallel shown last, carried along the generators to the lower plane
 // (ShadowRight, ShadowLeft; Y holds their x on the upper plane); the common
@@ -170,7 +172,7 @@ enum : int {
     FirstCurvePoint,
     PointCount = FirstCurvePoint + CurveRoom,
 };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace ill10_15
 
 // Illustration 10.16: the values its steps set and read, design units.
@@ -194,13 +196,13 @@ extern int CurvePoint;
 // the base.
 extern int CommonPoints;
 extern short FinishedShown;
-// The line of the finished picture in whole device pixels: its front view,
-// its plan, and the plan's mirror image about the plan's centre line.  The
-// branch through A is stored from point 0 and drawn, then the branch
-// through B over it from point 0, closed on the first branch's end; a run
-// holds at most RunRoom points.
+// The line of the finished picture, design units drawn at their whole
+// device pixels: its front view, its plan, and the plan's mirror image
+// about the plan's centre line.  The branch through A is stored from point
+// 0 and drawn, then the branch through B over it from point 0, closed on
+// the first branch's end; a run holds at most RunRoom points.
 constexpr int RunRoom = 200;
-extern std::array<POINT, RunRoom> FrontRun, UpperRun, LowerRun;
+extern std::array<Pt, RunRoom> FrontRun, UpperRun, LowerRun;
 // The drawing's own table of points, design units (X, Y the plan, Z the
 // front view): the level of the plane shown last (Y); the ends of its
 // parallel; where the auxiliary cone's generators through the parallel's
@@ -213,7 +215,7 @@ enum : int { Level = 1, ParallelRight, ParallelLeft, AuxBaseEdge, AuxBaseCentre,
 constexpr int FirstCurvePoint = 10;
 constexpr int LastCurvePoint = 60;
 constexpr int PointCount = LastCurvePoint + 1;
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace ill10_16
 
 // Illustration 10.17: the values its steps set and read.
@@ -235,7 +237,7 @@ enum : int {
     LabelOnA, LeaderOnB, PointCount,
 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Front;
+extern PointTable<PointCount> P;
 }  // namespace ill10_17
 
 // Illustration 10.18: the values its steps set and read.
@@ -266,7 +268,7 @@ enum : int {
     DimensionMiddle,
     PointCount,
 };
-extern CheckedArray<double, PointCount> X, Y;
+extern PointTable<PointCount> P;
 }  // namespace ill10_18
 
 // Illustration 10.19: its points in design units.
@@ -302,7 +304,7 @@ enum : int {
     BasesCross,
     PointCount
 };
-extern CheckedArray<double, PointCount> X, Y;
+extern PointTable<PointCount> P;
 }  // namespace ill10_19
 
 // Illustration 10.20: the values its steps set and read.
@@ -322,7 +324,7 @@ extern CheckedArray<Pt, 10> JointCorners;
 // the outlines; where the plane S1 meets the axis x, and the end of its
 // trace beside the sign S.
 enum : int { UpperLevel, LowerLevel, TraceFoot, TraceEnd, PointCount };
-extern CheckedArray<double, PointCount> X, Y;
+extern PointTable<PointCount> P;
 }  // namespace ill10_20
 
 // Illustration 10.21: the values its steps set and read.
@@ -360,5 +362,5 @@ enum : int {
     TraceEnd,
     PointCount,
 };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace ill10_21

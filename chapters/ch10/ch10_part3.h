@@ -46,12 +46,17 @@ void CubeGameClick(LPARAM lParam);
 // the layer a click there would turn hatched.
 void CubeGameHover(LPARAM lParam);
 
-// The grid lines of the net while the game runs, in design units, from
-// the outer edge of each run of faces (entries 0 to CubeSize): x across
-// faces 1-3 (leftward) and of faces 4, 5 (rightward) and 6 (leftward); y down
-// face 1, up face 3 and up the middle row.
+// One run of grid lines of the net, in design units: line k (0 to
+// CubeSize) at start + k * step, from the run's outer edge.
+struct GridRun {
+    double start = 0, step = 0;
+    double operator[](int k) const { return start + k * step; }
+};
+// The grid lines of the net while the game runs: x across faces 1-3
+// (leftward) and of faces 4, 5 (rightward) and 6 (leftward); y down face 1,
+// up face 3 and up the middle row.
 struct CubeNetLines {
-    CheckedArray<double, 5> acrossX, face4X, face5X, face6X, face1Y, face3Y, middleY;
+    GridRun acrossX, face4X, face5X, face6X, face1Y, face3Y, middleY;
 };
 extern CubeNetLines CubeNet;
 

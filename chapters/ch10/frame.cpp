@@ -3,6 +3,8 @@
 #include "kit/drawing.h"
 #include "kit/kit.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace ch10 {
@@ -11,7 +13,7 @@ double LeftGeneratorSlope = 0, RightGeneratorSlope = 0;
 
 using namespace ch10;
 
-void PlaceConeAndContourPoints(const Drawing& plan, const Drawing& front, double axisY) {
+void PlaceConeAndContourPoints(const View& plan, const View& front, double axisY) {
     plan.Set(Apex, 180, axisY + 150);
     front.Set(Apex, 180, axisY - 230);
     front.Set(BaseLeft, 180 - ConeRadius, axisY);
@@ -30,21 +32,25 @@ void PlaceConeAndContourPoints(const Drawing& plan, const Drawing& front, double
     plan.Set(ContourB, contourAAndB.b.x, plan.Stored(Apex).y);
 }
 
-void ContourPointDots(const Drawing& plan, const Drawing& front) {
+void ContourPointDots(const View& plan, const View& front) {
     front.Dots({ContourA, ContourB});
     plan.Dots({ContourA, ContourB});
 }
 
-void SectionPointDots(const Drawing& d, std::span<const Pt> points) {
+void SectionPointDots(const View& d, std::span<const Pt> points) {
     for (const Pt& p : points) d.Dots({p});
 }
 
-void WipeEndLinks(const Drawing& plan, const Drawing& front) {
+void WipeEndLinks(const View& plan, const View& front) {
     TwoViewLink(ThinPen(White), front, plan, ContourA);
     TwoViewLink(ThinPen(White), front, plan, ContourB);
 }
 
-void SortRowsByKeys(CheckedArray<double, 9>& keys, int n) {
+void ShuffleRowsByKeys(int n, int drawn) {
+    std::array<double, 9> keys{};
+    n = std::clamp(n, 0, 8);
+    drawn = std::clamp(drawn, 0, 8);
+    for (int k = 1; k <= drawn; ++k) keys[k] = RandomKey();
     for (int i = 1; i < n; ++i)
         for (int j = i + 1; j <= n; ++j)
             if (keys[i] < keys[j]) {

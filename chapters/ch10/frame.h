@@ -1,12 +1,12 @@
 // The frame of the chapter: for its cone problems 10.1 and 10.2 the cone,
 // the centre of the surface it meets, the points where that surface's
 // contour meets the cone's right generator and the dots of the points found;
-// the samples of the lines of intersection in whole device pixels; for its
-// exercise 10.24 the shuffle of the answer rows.
+// for its exercise 10.24 the shuffle of the answer rows.
 #pragma once
 
 #include "kit/checked.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <span>
 #include "platform/win.h"
@@ -28,20 +28,22 @@ extern double LeftGeneratorSlope, RightGeneratorSlope;
 // The cone and the centre of the second surface placed in a two-view table
 // (plan and front share their x) over the axis at design height axisY, the
 // slopes of the cone's generators and the contour points A and B.
-void PlaceConeAndContourPoints(const Drawing& plan, const Drawing& front, double axisY);
+void PlaceConeAndContourPoints(const View& plan, const View& front, double axisY);
 
 // Dots of 3 design units in the current pen and brush at the contour points
 // A and B in both views.
-void ContourPointDots(const Drawing& plan, const Drawing& front);
+void ContourPointDots(const View& plan, const View& front);
 
 // Dots of 3 design units in the current pen and brush at section points
 // (free design points of either view).
-void SectionPointDots(const Drawing& d, std::span<const Pt> points);
+void SectionPointDots(const View& d, std::span<const Pt> points);
 
 // The link lines of A and B taken away (ThinPen(White)) from their frontal
 // views down to the plan.
-void WipeEndLinks(const Drawing& plan, const Drawing& front);
+void WipeEndLinks(const View& plan, const View& front);
 
-// The answer rows 1 to n in the order of their keys keys[1..n], the
-// largest first: keys and Answers.rowTop swapped pairwise.
-void SortRowsByKeys(CheckedArray<double, 9>& keys, int n);
+// The answer rows 1 to n (at most 8) dealt in a random order: `drawn`
+// fresh keys (at least n, at most 8) drawn for the rows 1, 2, ..., and the
+// rows 1 to n sorted by their keys, the largest first (Answers.rowTop
+// swapped pairwise with the keys).
+void ShuffleRowsByKeys(int n, int drawn);

@@ -7,6 +7,7 @@
 #include "chapters/ch10/ch10.h"
 #include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <array>
 #include <cmath>
@@ -23,18 +24,18 @@ enum : int { ParallelCentre = ConeEntries, ParallelLeft, ParallelRight, SectionP
 }  // namespace
 
 namespace ill10_1 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing Plan(DesignUnits, X, Y);
-const Drawing Front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View Plan(DesignUnits, P, Projection::Plan);
+const View Front(DesignUnits, P, Projection::Front);
 }  // namespace ill10_1
 
-using ill10_1::X, ill10_1::Y, ill10_1::Z, ill10_1::Plan, ill10_1::Front;
+using ill10_1::P, ill10_1::Plan, ill10_1::Front;
 
 namespace {
 
 // The section points of the shown planes are marked at their whole device
 // pixels, and the plan's outlines end at those pixels.
-const Drawing OnPixels(DesignUnitsOnPixels, X, Y);
+const View OnPixels(DesignUnitsOnPixels, P, Projection::Plan);
 
 // The projection axis: the level of the cone's base in the front view.
 constexpr double AxisY = 270;
@@ -57,10 +58,11 @@ double SphereParallelRadius = 0;
 // How many of SectionPoints the shown planes have filled.
 int StoredPoints = 0;
 
-// The dense line's samples 1..DenseCount in whole device pixels: plan of the
-// first point, plan of its mirror image, front projection.
+// The dense line's samples 1..DenseCount, design units drawn at their whole
+// device pixels: plan of the first point, plan of its mirror image, front
+// projection.
 constexpr int DenseCount = 198;
-std::array<POINT, DenseCount + 1> FirstPlan{}, SecondPlan{}, FrontProjection{};
+std::array<Pt, DenseCount + 1> FirstPlan{}, SecondPlan{}, FrontProjection{};
 
 void ApexAndCentreLabels(double h) {
     Front.Labels(h, Times, Italic, {{Apex, -10, -26, "S''"}, {SurfaceCentre, 8, 3, "O''"}});
@@ -72,12 +74,12 @@ void PlanEndLabels() { Plan.Labels(20, Times, Italic, {{ContourA, 5, -20, "A'"},
 // The level of plane j of the shown ones (PlaneSpacing is set at plane 0).
 double PlaneLevel(int j, double previous) {
     switch (j) {
-    case 0: return Z[SurfaceCentre];
-    case 1: return Z[ContourA] + 0.4 * PlaneSpacing;
-    case 2: return Z[ContourA] + 1.7 * PlaneSpacing;
-    case 3: return Z[ContourA] + 2.3 * PlaneSpacing;
-    case 4: return Z[SurfaceCentre] + 1.4 * PlaneSpacing;
-    case 5: return Z[SurfaceCentre] + 2 * PlaneSpacing;
+    case 0: return P[SurfaceCentre].z;
+    case 1: return P[ContourA].z + 0.4 * PlaneSpacing;
+    case 2: return P[ContourA].z + 1.7 * PlaneSpacing;
+    case 3: return P[ContourA].z + 2.3 * PlaneSpacing;
+    case 4: return P[SurfaceCentre].z + 1.4 * PlaneSpacing;
+    case 5: return P[SurfaceCentre].z + 2 * PlaneSpacing;
     case 6: return previous + PlaneSpacing;
     default: return previous + 0.6 * PlaneSpacing;
     }
@@ -85,48 +87,50 @@ double PlaneLevel(int j, double previous) {
 
 // The dense line: 198 levels from A down towards B.
 void SampleSectionLine() {
-    PlaneSpacing = std::fabs(Z[ContourA] - Z[ContourB]) / 200;
-    Level = Z[ContourA];
+    PlaneSpacing = std::fabs(P[ContourA].z - P[ContourB].z) / 200;
+    Level = P[ContourA].z;
     for (int k = 1; k <= DenseCount; ++k) {
         Level += PlaneSpacing;
         SolveLevelPlane();
-        FirstPlan[k] = Plan.PixelPoint(Plan.Stored(SectionPoint));
-        SecondPlan[k] = Plan.PixelPoint(Plan.Stored(SectionMirror));
-        FrontProjection[k] = Front.PixelPoint(Front.Stored(SectionMirror));
+        FirstPlan[k] = Plan.Stored(SectionPoint);
+        SecondPlan[k] = Plan.Stored(SectionMirror);
+        FrontProjection[k] = Front.Stored(SectionMirror);
     }
 }
 
 void FrontLine() {
-    PathFrom(Front.At(ContourA));
-    ContinueSampleRun({FrontProjection, 1, DenseCount});
-    PathTo(Front.At(ContourB));
+    Front.PathFrom(ContourA);
+    Front.PointRun(FrontProjection.data(), 1, DenseCount, RunStart::FromPen);
+    Front.PathTo(ContourB);
 }
 
 // One plan branch by its visibility: thick to the equator, thin runs with
 // gaps for the hidden part below it.
 void PlanBranch(bool mirror) {
-    // The plan is mirrored about the pixel row of the axis of the plan; the
+    // The plan is mirrored pixel for pixel about the axis of the plan; the
     // mirrored branch's hidden runs from sample 101 to 179 are drawn a unit
     // higher.
-    const double axis = Plan.Y(Apex);
-    const SampleView10 view = {mirror, axis, 0};
-    const SampleView10 lifted = {mirror, axis, mirror ? Plan.Length(1) : 0};
+    const auto run = [mirror](int first, int last, RunStart start, double lift) {
+        if (mirror) Plan.PointRun(FirstPlan.data(), first, last, start, {PixelMirror::Level, P[Apex].y, lift});
+        else Plan.PointRun(FirstPlan.data(), first, last, start);
+    };
     Select(ThickPen(DarkBlue));
-    PathFrom(Plan.At(ContourA));
-    ContinueSampleRun({FirstPlan, 1, 99}, view);
+    Plan.PathFrom(ContourA);
+    run(1, 99, RunStart::FromPen, 0);
     Select(ThinPen(DarkBlue));
-    ContinueSampleRun({FirstPlan, 101, 139}, lifted);
-    DrawSampleRun({FirstPlan, 149, 161}, lifted);
-    DrawSampleRun({FirstPlan, 165, 179}, lifted);
-    DrawSampleRun({FirstPlan, 182, 191}, view);
-    DrawSampleRun({FirstPlan, 193, 196}, view);
-    DrawSampleRun({FirstPlan, 197, 198}, view);
+    run(101, 139, RunStart::FromPen, 1);
+    run(149, 161, RunStart::AtFirst, 1);
+    run(165, 179, RunStart::AtFirst, 1);
+    run(182, 191, RunStart::AtFirst, 0);
+    run(193, 196, RunStart::AtFirst, 0);
+    run(197, 198, RunStart::AtFirst, 0);
     // The run's end joined to a point 2 units left of B' and 5 units lower
-    // (the mirrored branch) or higher; from B' a stroke of 10 units the other
-    // way.
-    const Pt runEnd = SamplePoint10(FirstPlan, 198, view);
+    // (the mirrored branch) or higher than the end's pixel; from B' a stroke
+    // of 10 units the other way.
     const double down = mirror ? 1 : -1;
-    Line(runEnd, XOfYOf(MovedBy(Plan.At(ContourB), -2, 0), MovedBy(runEnd, 0, 5 * down)));
+    const Pt runEnd = mirror ? Plan.OnWholePixel(FirstPlan[198], {PixelMirror::Level, P[Apex].y})
+                             : Plan.OnWholePixel(FirstPlan[198]);
+    Plan.PathTo(Pt{P[ContourB].x - 2, runEnd.y + 5 * down});
     Plan.Line(Plan.Stored(ContourB), Plan.Stored(ContourB) - Pt{0, 10 * down});
 }
 
@@ -168,24 +172,23 @@ namespace {
 
 void SolveLevelPlane() {
     const double h = Level;
-    X[ParallelLeft] = (h - Z[Apex]) / LeftGeneratorSlope + X[Apex];
-    X[ParallelRight] = (h - Z[Apex]) / RightGeneratorSlope + X[Apex];
-    X[ParallelCentre] = (X[ParallelLeft] + X[ParallelRight]) / 2;
-    Y[ParallelCentre] = Y[Apex];
-    ConeParallelRadius = std::fabs(X[ParallelRight] - X[ParallelLeft]) / 2;
-    SphereParallelRadius = HalfChordAt(SurfaceRadius, Z[SurfaceCentre] - h);
+    P[ParallelLeft].x = (h - P[Apex].z) / LeftGeneratorSlope + P[Apex].x;
+    P[ParallelRight].x = (h - P[Apex].z) / RightGeneratorSlope + P[Apex].x;
+    Plan.Set(ParallelCentre, (P[ParallelLeft].x + P[ParallelRight].x) / 2, P[Apex].y);
+    ConeParallelRadius = std::fabs(P[ParallelRight].x - P[ParallelLeft].x) / 2;
+    SphereParallelRadius = HalfChordAt(SurfaceRadius, P[SurfaceCentre].z - h);
     // Two parallels that do not meet (only on clients far from 4:3) give
     // the point on the sphere's parallel nearest the cone's.
     Crossings parallels = IntersectCircles(Plan.Stored(ParallelCentre), ConeParallelRadius, Plan.Stored(SurfaceCentre),
                                            SphereParallelRadius);
     if (parallels.count == 0) {
-        parallels.a.x = X[ParallelCentre] +
-                        (X[SurfaceCentre] > X[ParallelCentre] ? ConeParallelRadius : -ConeParallelRadius);
-        parallels.a.y = Y[Apex];
+        parallels.a.x = P[ParallelCentre].x +
+                        (P[SurfaceCentre].x > P[ParallelCentre].x ? ConeParallelRadius : -ConeParallelRadius);
+        parallels.a.y = P[Apex].y;
     }
     Plan.Set(SectionPoint, parallels.a);
-    Plan.Set(SectionMirror, parallels.a.x, 2 * Y[Apex] - parallels.a.y);
-    Z[SectionMirror] = h;
+    Plan.Set(SectionMirror, parallels.a.x, 2 * P[Apex].y - parallels.a.y);
+    P[SectionMirror].z = h;
 }
 
 void DrawFigure(int mode) {
@@ -195,7 +198,7 @@ void DrawFigure(int mode) {
     Front.Line(Pt{apexPlan.x, AxisY + 5}, apexFront - Pt{0, 10});
     Plan.Line(apexPlan - Pt{0, ConeRadius + 5}, apexPlan + Pt{0, ConeRadius + 5});
     Front.Line(centreFront - Pt{SurfaceRadius + 5, 0}, centreFront + Pt{SurfaceRadius + 5, 0});
-    Plan.Line(Pt{X[BaseLeft] - 5, centrePlan.y}, centrePlan + Pt{SurfaceRadius + 5, 0});
+    Plan.Line(Pt{P[BaseLeft].x - 5, centrePlan.y}, centrePlan + Pt{SurfaceRadius + 5, 0});
     Front.Line(centreFront - Pt{0, SurfaceRadius + 5}, centreFront + Pt{0, SurfaceRadius + 5});
     Plan.Line(centrePlan - Pt{0, SurfaceRadius + 5}, centrePlan + Pt{0, SurfaceRadius + 5});
     if (mode == 0) {
@@ -214,12 +217,12 @@ void DrawFigure(int mode) {
     // the points where the plan outlines meet.
     const double frontSlopeA = Front.Slope(SurfaceCentre, ContourA);
     const double frontSlopeB = Front.Slope(SurfaceCentre, ContourB);
-    const Pt equatorC = OnPixels.At(SectionPoints[0]), equatorCMirror = OnPixels.At(SectionPoints[1]);
-    const double planSlopeC = Slope(Plan.At(SurfaceCentre), equatorC);
-    const double planSlopeCMirror = Slope(Plan.At(SurfaceCentre), XOfYOf(equatorC, equatorCMirror));
+    const Pt equatorC = Plan.OnWholePixel(SectionPoints[0]), equatorCMirror = Plan.OnWholePixel(SectionPoints[1]);
+    const double planSlopeC = Slope(centrePlan, equatorC);
+    const double planSlopeCMirror = Slope(centrePlan, Pt{equatorC.x, equatorCMirror.y});
     const Crossings baseCrossings = IntersectCircles(apexPlan, ConeRadius, centrePlan, SurfaceRadius);
     const double baseSlopeNear = Slope(apexPlan, baseCrossings.a);
-    const double baseSlopeMirror = Slope(apexPlan, XOfYOf(baseCrossings.a, baseCrossings.b));
+    const double baseSlopeMirror = Slope(apexPlan, Pt{baseCrossings.a.x, baseCrossings.b.y});
     Select(DashedPen(Blue));
     Front.CircleArc(centreFront, SurfaceRadius, frontSlopeA, frontSlopeB, SecondToFirst);
     Front.Line(ContourA, ContourB);
@@ -271,14 +274,14 @@ void LevelPlanes() {
     // Where the level meets the cone's left generator and the sphere's
     // parallel's right end, in the front view and in the plan; the level's
     // trace from the cone's base to 30 units beyond the sphere.
-    const auto coneOnLevel = [](double level) { return Pt{X[ParallelLeft], level}; };
-    const auto sphereOnLevel = [](double level) { return Pt{X[SurfaceCentre] + SphereParallelRadius, level}; };
+    const auto coneOnLevel = [](double level) { return Pt{P[ParallelLeft].x, level}; };
+    const auto sphereOnLevel = [](double level) { return Pt{P[SurfaceCentre].x + SphereParallelRadius, level}; };
     const auto trace = [](double level) {
-        Front.Line(Pt{X[BaseLeft], level}, Pt{X[SurfaceCentre] + SurfaceRadius + 30, level});
+        Front.Line(Pt{P[BaseLeft].x, level}, Pt{P[SurfaceCentre].x + SurfaceRadius + 30, level});
     };
     switch (press % 4) {
     case 0: {
-        if (j == 0) PlaneSpacing = (Z[ContourB] - Z[ContourA]) / 8;
+        if (j == 0) PlaneSpacing = (P[ContourB].z - P[ContourA].z) / 8;
         Level = PlaneLevel(j, Level);
         SolveLevelPlane();
         const double level = Level;
@@ -288,17 +291,17 @@ void LevelPlanes() {
         StoredPoints = 3 * (j + 1);
         Select(ThickPen(Teal));
         Select(PaleGreenBrush);
-        DrawEllipse(Plan.BoxAbout(ParallelCentre, ConeParallelRadius, ConeParallelRadius));
-        DrawEllipse(Plan.BoxAbout(SurfaceCentre, SphereParallelRadius, SphereParallelRadius));
+        Plan.FilledEllipse(Plan.Stored(ParallelCentre), ConeParallelRadius, ConeParallelRadius);
+        Plan.FilledEllipse(Plan.Stored(SurfaceCentre), SphereParallelRadius, SphereParallelRadius);
         Plan.EllipseOutline(Plan.Stored(ParallelCentre), ConeParallelRadius);
         Plan.EllipseOutline(Plan.Stored(SurfaceCentre), SphereParallelRadius);
         trace(level);
         DrawFigure(0);
         Select(ThinPen(DarkGreen));
-        Front.Line(coneOnLevel(level), coneOnLevel(Y[Apex]));
-        Front.Line(sphereOnLevel(level), sphereOnLevel(Y[Apex]));
+        Front.Line(coneOnLevel(level), coneOnLevel(P[Apex].y));
+        Front.Line(sphereOnLevel(level), sphereOnLevel(P[Apex].y));
         Front.Dots(ThinPen(Red), ColorBrush(Red),
-                   {coneOnLevel(level), sphereOnLevel(level), coneOnLevel(Y[Apex]), sphereOnLevel(Y[Apex])});
+                   {coneOnLevel(level), sphereOnLevel(level), coneOnLevel(P[Apex].y), sphereOnLevel(P[Apex].y)});
         ContourPointDots(Plan, Front);
         SectionPointDots(OnPixels, std::span(SectionPoints.items).first(3 * j));
         break;
@@ -313,14 +316,14 @@ void LevelPlanes() {
     default:
         Select(ThickPen(White));
         Select(ColorBrush(White));
-        DrawEllipse(Plan.BoxAbout(ParallelCentre, ConeParallelRadius, ConeParallelRadius));
-        DrawEllipse(Plan.BoxAbout(SurfaceCentre, SphereParallelRadius, SphereParallelRadius));
+        Plan.FilledEllipse(Plan.Stored(ParallelCentre), ConeParallelRadius, ConeParallelRadius);
+        Plan.FilledEllipse(Plan.Stored(SurfaceCentre), SphereParallelRadius, SphereParallelRadius);
         trace(h);
-        Front.Line(coneOnLevel(h), coneOnLevel(Y[Apex]));
-        Front.Line(sphereOnLevel(h), sphereOnLevel(Y[Apex]));
+        Front.Line(coneOnLevel(h), coneOnLevel(P[Apex].y));
+        Front.Line(sphereOnLevel(h), sphereOnLevel(P[Apex].y));
         Front.Line(Front.Stored(SectionMirror), Plan.Stored(SectionMirror));
         Select(ThinPen(White));
-        Front.Dots({coneOnLevel(Y[Apex]), sphereOnLevel(Y[Apex]), coneOnLevel(h), sphereOnLevel(h)});
+        Front.Dots({coneOnLevel(P[Apex].y), sphereOnLevel(P[Apex].y), coneOnLevel(h), sphereOnLevel(h)});
         DrawFigure(0);
         Select(ThinPen(Red));
         Select(ColorBrush(Red));
@@ -338,11 +341,11 @@ void WholeLineAndVisibility() {
     ClearUpToPage(450, 0);
     DrawFigure(wholeLine ? 0 : 1);
     if (wholeLine) {
-        PathFrom(Plan.At(ContourA));
-        ContinueSampleRun({FirstPlan, 1, DenseCount});
-        PathTo(Plan.At(ContourB));
-        ContinueSampleRun({SecondPlan, DenseCount, 1});
-        PathTo(Plan.At(ContourA));
+        Plan.PathFrom(ContourA);
+        Plan.PointRun(FirstPlan.data(), 1, DenseCount, RunStart::FromPen);
+        Plan.PathTo(ContourB);
+        Plan.PointRun(SecondPlan.data(), DenseCount, 1, RunStart::FromPen);
+        Plan.PathTo(ContourA);
         FrontLine();
     } else {
         PlanBranch(false);
@@ -360,12 +363,12 @@ void WholeLineAndVisibility() {
         PlanEndLabels();
         // C, where the plan crosses the sphere's equator: its plan, the
         // mirror image about the axis of the plan (barred), its front view.
-        const Pt c = SamplePoint10(FirstPlan, 101);
-        const Pt mirrored = {c.x, 2 * Plan.Y(Apex) - c.y};
-        Labels(20, Italic,
-               {LabelNear(c, -28, -10, "C'"), LabelNear(mirrored, -25, -10, "C'"),
-                LabelNear(XOfYOf(c, Front.At(SurfaceCentre)), -21, 5, "C''")});
-        LabelBar(mirrored, -25, -10, -10);
+        const Pt c = FirstPlan[101];
+        const PixelMirror mirrored = {PixelMirror::Level, P[Apex].y, 0, false};
+        OnPixels.Labels(20, Times, Italic, {FreeLabel{c, -28, -10, "C'"}});
+        Plan.Labels(20, Times, Italic, {FreeLabel{c, -25, -10, "C'"}}, mirrored);
+        Plan.LabelsOnPixelColumns(20, Times, Italic, {FreeLabel{{c.x, P[SurfaceCentre].z}, -21, 5, "C''"}});
+        Plan.LabelBar(c, -25, -10, -10, mirrored);
     }
 }
 

@@ -6,11 +6,12 @@
 // where a parallel crosses the section lies a point of the line.
 #include "chapters/ch10/ch10.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace ill10_10 {
-CheckedArray<POINT, BranchRoom> Branch1Points, Branch2Points;
+CheckedArray<Pt, BranchRoom> Branch1Points, Branch2Points;
 }  // namespace ill10_10
 
 using namespace ill10_10;
@@ -26,8 +27,10 @@ constexpr double BaseLineY = 500;
 // heights Z, with their right ends X and left ends Y; the points where the
 // section meets them.
 enum : int { Apex, TorusCentre, Parallel1, Parallel2, Point1, Point2, PointCount };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing d(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan);
+// The branches' marks stand about the whole device pixels of their points.
+const View OnPixels(DesignUnitsOnPixels);
 
 void DrawFigure();
 
@@ -57,10 +60,10 @@ int Phase = 2;
 void TorusArc(double r, double qx, double qy, double ex, double ey) {
     d.Arc(d.Stored(TorusCentre), r, r, {qx, qy}, {ex, ey});
 }
-double StartX(double r) { return X[TorusCentre] - r / 4; }
-double StartY(double r) { return Y[TorusCentre] - r * std::sqrt(3.0) / 2; }
+double StartX(double r) { return P[TorusCentre].x - r / 4; }
+double StartY(double r) { return P[TorusCentre].y - r * std::sqrt(3.0) / 2; }
 void TorusArcTo(double r, double ex, double ey) { TorusArc(r, StartX(r), StartY(r), ex, ey); }
-void TorusArcToEnd(double r) { TorusArcTo(r, X[TorusCentre] - r, Y[TorusCentre]); }
+void TorusArcToEnd(double r) { TorusArcTo(r, P[TorusCentre].x - r, P[TorusCentre].y); }
 
 void TorusAxisLines() {
     Select(AxisPen);
@@ -70,21 +73,21 @@ void TorusAxisLines() {
 
 void Rays() {
     Select(ThickPen(Magenta));
-    d.Line(Pt{X[TorusCentre], Y[TorusCentre]}, PointA);
-    d.Line(Pt{X[TorusCentre], Y[TorusCentre]}, PointB);
+    d.Line(Pt{P[TorusCentre].x, P[TorusCentre].y}, PointA);
+    d.Line(Pt{P[TorusCentre].x, P[TorusCentre].y}, PointB);
 }
 
 void BranchMarks() {
-    for (int i = 0; i < Branch1Count; ++i) Dot(PixelPt(Branch1Points[i]), 3);
-    for (int i = 0; i < Branch2Count; ++i) Dot(PixelPt(Branch2Points[i]), 3);
+    for (int i = 0; i < Branch1Count; ++i) OnPixels.Dot(Branch1Points[i], 3);
+    for (int i = 0; i < Branch2Count; ++i) OnPixels.Dot(Branch2Points[i], 3);
 }
 
 // A'', the points of branch 1, those of branch 2 back to the first, B''.
 void IntersectionLine() {
-    Line(d.At(PointA), PixelPt(Branch1Points[0]));
-    for (int i = 1; i < Branch1Count; ++i) PathTo(PixelPt(Branch1Points[i]));
-    for (int i = Branch2Count - 1; i >= 0; --i) PathTo(PixelPt(Branch2Points[i]));
-    PathTo(d.At(PointB));
+    d.Line(PointA, Branch1Points[0]);
+    for (int i = 1; i < Branch1Count; ++i) d.PathTo(Branch1Points[i]);
+    for (int i = Branch2Count - 1; i >= 0; --i) d.PathTo(Branch2Points[i]);
+    d.PathTo(PointB);
 }
 void LineMarks() {
     Select(ThinPen(DarkBlue));
@@ -94,13 +97,13 @@ void LineMarks() {
     d.Dots({PointB}, 3);
 }
 
-void LabelS() { d.Label({X[Apex], Z[Apex]}, -15, -20, "S''"); }
+void LabelS() { d.Label({P[Apex].x, P[Apex].z}, -15, -20, "S''"); }
 void LabelA() { d.Label(PointA, 1, -28, "A''"); }
 void LabelB(double dx, double dy) { d.Label(PointB, dx, dy, "B''"); }
-void LabelOfCentreO() { d.Label({X[TorusCentre], Y[TorusCentre]}, -5, 3, "O''"); }
+void LabelOfCentreO() { d.Label({P[TorusCentre].x, P[TorusCentre].y}, -5, 3, "O''"); }
 
-void Append(CheckedArray<POINT, BranchRoom>& branch, int& count, double x, double y) {
-    branch[count] = d.PixelPoint({x, y});
+void Append(CheckedArray<Pt, BranchRoom>& branch, int& count, double x, double y) {
+    branch[count] = {x, y};
     ++count;
 }
 
@@ -108,15 +111,15 @@ void SpherePhase(int phase) {
     switch (phase) {
     case 3: {
         Guide = Guide - GuideStep;
-        SectionSlope = (Guide.y - Y[TorusCentre]) / (Guide.x - X[TorusCentre]);
-        const Crossings sectionOuterCrossings = PointsAlong({X[TorusCentre], Y[TorusCentre]}, SectionSlope,
+        SectionSlope = (Guide.y - P[TorusCentre].y) / (Guide.x - P[TorusCentre].x);
+        const Crossings sectionOuterCrossings = PointsAlong({P[TorusCentre].x, P[TorusCentre].y}, SectionSlope,
                                                             TorusOuterRadius);
         SectionOuter = sectionOuterCrossings.a;
-        const Crossings sectionInnerCrossings = PointsAlong({X[TorusCentre], Y[TorusCentre]}, SectionSlope,
+        const Crossings sectionInnerCrossings = PointsAlong({P[TorusCentre].x, P[TorusCentre].y}, SectionSlope,
                                                             TorusInnerRadius);
         SectionInner = sectionInnerCrossings.a;
         Select(ThinPen(DarkGreen));
-        d.Line(Pt{X[TorusCentre], Y[TorusCentre]}, SectionOuter);
+        d.Line(Pt{P[TorusCentre].x, P[TorusCentre].y}, SectionOuter);
         Select(ThickPen(Teal));
         d.Line(SectionOuter, SectionInner);
         Select(ThinPen(Teal));
@@ -124,7 +127,7 @@ void SpherePhase(int phase) {
         d.Dots({SectionOuter}, 3);
         d.Dots({SectionInner}, 3);
         Select(ThinPen(Red));
-        d.Dots({{X[TorusCentre], Y[TorusCentre]}}, 3);
+        d.Dots({{P[TorusCentre].x, P[TorusCentre].y}}, 3);
         break;
     }
     case 4:
@@ -152,33 +155,33 @@ void SpherePhase(int phase) {
         d.Dots({SectionInner}, 3);
         break;
     case 6: {
-        const Crossings parallel1And2 = IntersectLineCircle({AxisX, SphereCentreY}, SphereRadius, {X[Apex], Z[Apex]},
-                                                            GeneratorSlope);
-        X[Parallel1] = parallel1And2.a.x;
-        Z[Parallel1] = parallel1And2.a.y;
-        X[Parallel2] = parallel1And2.b.x;
-        Z[Parallel2] = parallel1And2.b.y;
-        Y[Parallel1] = 2 * AxisX - X[Parallel1];
-        Y[Parallel2] = 2 * AxisX - X[Parallel2];
+        const Crossings parallel1And2 = IntersectLineCircle({AxisX, SphereCentreY}, SphereRadius,
+                                                            {P[Apex].x, P[Apex].z}, GeneratorSlope);
+        P[Parallel1].x = parallel1And2.a.x;
+        P[Parallel1].z = parallel1And2.a.y;
+        P[Parallel2].x = parallel1And2.b.x;
+        P[Parallel2].z = parallel1And2.b.y;
+        P[Parallel1].y = 2 * AxisX - P[Parallel1].x;
+        P[Parallel2].y = 2 * AxisX - P[Parallel2].x;
         Select(ThickPen(Teal));
-        d.Line(Pt{X[Parallel1], Z[Parallel1]}, Pt{Y[Parallel1], Z[Parallel1]});
-        d.Line(Pt{X[Parallel2], Z[Parallel2]}, Pt{Y[Parallel2], Z[Parallel2]});
+        d.Line(Pt{P[Parallel1].x, P[Parallel1].z}, Pt{P[Parallel1].y, P[Parallel1].z});
+        d.Line(Pt{P[Parallel2].x, P[Parallel2].z}, Pt{P[Parallel2].y, P[Parallel2].z});
         Select(ThinPen(Teal));
-        d.Dots({{X[Parallel1], Z[Parallel1]}}, 3);
-        d.Dots({{Y[Parallel1], Z[Parallel1]}}, 3);
-        d.Dots({{X[Parallel2], Z[Parallel2]}}, 3);
-        d.Dots({{Y[Parallel2], Z[Parallel2]}}, 3);
+        d.Dots({{P[Parallel1].x, P[Parallel1].z}}, 3);
+        d.Dots({{P[Parallel1].y, P[Parallel1].z}}, 3);
+        d.Dots({{P[Parallel2].x, P[Parallel2].z}}, 3);
+        d.Dots({{P[Parallel2].y, P[Parallel2].z}}, 3);
         break;
     }
     case 7:
-        X[Point1] = SectionOuter.x + (Z[Parallel1] - SectionOuter.y) / SectionSlope;
-        X[Point2] = SectionOuter.x + (Z[Parallel2] - SectionOuter.y) / SectionSlope;
-        if (PointWithinSegmentBox(SectionOuter.x, SectionOuter.y, SectionInner.x, SectionInner.y, X[Point1],
-                                  Z[Parallel1]))
-            Append(Branch1Points, Branch1Count, X[Point1], Z[Parallel1]);
-        if (PointWithinSegmentBox(SectionOuter.x, SectionOuter.y, SectionInner.x, SectionInner.y, X[Point2],
-                                  Z[Parallel2]))
-            Append(Branch2Points, Branch2Count, X[Point2], Z[Parallel2]);
+        P[Point1].x = SectionOuter.x + (P[Parallel1].z - SectionOuter.y) / SectionSlope;
+        P[Point2].x = SectionOuter.x + (P[Parallel2].z - SectionOuter.y) / SectionSlope;
+        if (PointWithinSegmentBox(SectionOuter.x, SectionOuter.y, SectionInner.x, SectionInner.y, P[Point1].x,
+                                  P[Parallel1].z))
+            Append(Branch1Points, Branch1Count, P[Point1].x, P[Parallel1].z);
+        if (PointWithinSegmentBox(SectionOuter.x, SectionOuter.y, SectionInner.x, SectionInner.y, P[Point2].x,
+                                  P[Parallel2].z))
+            Append(Branch2Points, Branch2Count, P[Point2].x, P[Parallel2].z);
         Select(ThinPen(Red));
         Select(ColorBrush(Red));
         BranchMarks();
@@ -191,7 +194,7 @@ void SpherePhase(int phase) {
         Select(ColorBrush(Red));
         d.Dots({PointA}, 3);
         d.Dots({PointB}, 3);
-        d.Dots({{X[TorusCentre], Y[TorusCentre]}}, 3);
+        d.Dots({{P[TorusCentre].x, P[TorusCentre].y}}, 3);
         BranchMarks();
         LabelFont(20, Times, Italic);
         LabelS();
@@ -236,16 +239,15 @@ void DrawFigure() {
     Select(ThickPen(DarkBlue));
     TorusArcToEnd(TorusInnerRadius);
     TorusArcToEnd(TorusOuterRadius);
-    d.Path({Pt{X[Apex], Z[Apex]}, Pt{25, BaseLineY}, Pt{465, BaseLineY}, Pt{X[Apex], Z[Apex]}});
+    d.Path({Pt{P[Apex].x, P[Apex].z}, Pt{25, BaseLineY}, Pt{465, BaseLineY}, Pt{P[Apex].x, P[Apex].z}});
     TorusAxisLines();
 }
 
 void GivenConeAndTorus() {
     SetCaption("10.10  Способ  эксцентрических  сфер");
-    X[Apex] = AxisX;
-    Z[Apex] = BaseLineY - 420;
-    X[TorusCentre] = 515;
-    Y[TorusCentre] = BaseLineY;
+    P[Apex].x = AxisX;
+    P[Apex].z = BaseLineY - 420;
+    d.Set(TorusCentre, 515, BaseLineY);
     TorusInnerRadius = 85;
     TorusOuterRadius = 380;
     TorusAxialRadius = (TorusOuterRadius + TorusInnerRadius) / 2;
@@ -262,11 +264,11 @@ void GivenConeAndTorus() {
 
 void PointsAAndB() {
     GeneratorSlope = (500.0 - 80) / 220;
-    const Crossings pointACrossings = IntersectLineCircle({X[TorusCentre], Y[TorusCentre]}, TorusOuterRadius,
-                                                          {X[Apex], Z[Apex]}, GeneratorSlope);
+    const Crossings pointACrossings = IntersectLineCircle({P[TorusCentre].x, P[TorusCentre].y}, TorusOuterRadius,
+                                                          {P[Apex].x, P[Apex].z}, GeneratorSlope);
     PointA = pointACrossings.a;
-    const Crossings pointBCrossings = IntersectLineCircle({X[TorusCentre], Y[TorusCentre]}, TorusInnerRadius,
-                                                          {X[Apex], Z[Apex]}, GeneratorSlope);
+    const Crossings pointBCrossings = IntersectLineCircle({P[TorusCentre].x, P[TorusCentre].y}, TorusInnerRadius,
+                                                          {P[Apex].x, P[Apex].z}, GeneratorSlope);
     PointB = pointBCrossings.a;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
@@ -279,8 +281,9 @@ void PointsAAndB() {
 }
 
 void RaysFromO() {
-    const Crossings outerBCrossings = PointsAlong(
-        {X[TorusCentre], Y[TorusCentre]}, (PointB.y - Y[TorusCentre]) / (PointB.x - X[TorusCentre]), TorusOuterRadius);
+    const Crossings outerBCrossings = PointsAlong({P[TorusCentre].x, P[TorusCentre].y},
+                                                  (PointB.y - P[TorusCentre].y) / (PointB.x - P[TorusCentre].x),
+                                                  TorusOuterRadius);
     const double outerBX = outerBCrossings.a.x;
     const double outerBY = outerBCrossings.a.y;
     GuideStep.x = 0.15 * (PointA.x - outerBX);
@@ -294,7 +297,7 @@ void RaysFromO() {
     d.Dots({PointA}, 3);
     d.Dots({PointB}, 3);
     Select(ColorBrush(White));
-    d.Dots({{X[TorusCentre], Y[TorusCentre]}}, 3);
+    d.Dots({{P[TorusCentre].x, P[TorusCentre].y}}, 3);
     LabelFont(20, Times, Italic);
     LabelOfCentreO();
     ReleaseFont();
@@ -311,12 +314,12 @@ void CleanResult() {
     Select(ThickPen(DarkBlue));
     TorusArcTo(TorusInnerRadius, PointB.x, PointB.y);
     TorusArcTo(TorusOuterRadius, PointA.x, PointA.y);
-    d.Line(Pt{X[Apex], Z[Apex]}, PointA);
-    d.Path({PointB, Pt{465, BaseLineY}, Pt{25, BaseLineY}, Pt{X[Apex], Z[Apex]}});
+    d.Line(Pt{P[Apex].x, P[Apex].z}, PointA);
+    d.Path({PointB, Pt{465, BaseLineY}, Pt{25, BaseLineY}, Pt{P[Apex].x, P[Apex].z}});
     Select(DashedPen(Blue));
     d.Line(PointA, PointB);
-    TorusArc(TorusInnerRadius, PointB.x, PointB.y, X[TorusCentre] - TorusInnerRadius, Y[TorusCentre]);
-    TorusArc(TorusOuterRadius, PointA.x, PointA.y, X[TorusCentre] - TorusOuterRadius, Y[TorusCentre]);
+    TorusArc(TorusInnerRadius, PointB.x, PointB.y, P[TorusCentre].x - TorusInnerRadius, P[TorusCentre].y);
+    TorusArc(TorusOuterRadius, PointA.x, PointA.y, P[TorusCentre].x - TorusOuterRadius, P[TorusCentre].y);
     TorusAxisLines();
     Select(ThickPen(DarkBlue));
     IntersectionLine();

@@ -7,22 +7,23 @@
 // cylinders.
 #include "chapters/ch10/ch10.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <initializer_list>
 
 namespace ill10_11 {
 namespace TwoCones {
-CheckedArray<double, PointCount> X{}, Y{};
+PointTable<PointCount> P;
 // The sub-figure's table as it is drawn.
-const Drawing Figure(DesignUnits, X, Y);
+const View Figure(DesignUnits, P, Projection::Plan);
 }  // namespace TwoCones
 namespace ConeCylinder {
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing Figure(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View Figure(DesignUnits, P, Projection::Plan);
 }  // namespace ConeCylinder
 namespace TwoCylinders {
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing Figure(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View Figure(DesignUnits, P, Projection::Plan);
 }  // namespace TwoCylinders
 }  // namespace ill10_11
 
@@ -74,64 +75,64 @@ double ConeCylinderTraceSlope = 0;
 
 // Entry `at` of the figure := where the line through p of slope k crosses
 // the back edge of `plane`.
-void OnBackEdge(const Drawing& figure, int at, Pt p, double k, const BasePlaneEdges& plane) {
+void OnBackEdge(const View& figure, int at, Pt p, double k, const BasePlaneEdges& plane) {
     figure.Set(at, PointAtY(p, k, plane.backY));
 }
 // Entries first and second of the figure := where the line through
 // `through` of slope k crosses the ellipse (the first crossing only when
 // second is negative).
-void LineEllipse(const Drawing& figure, int first, int second, const EllipseOnPlane& e, Pt through, double k) {
+void LineEllipse(const View& figure, int first, int second, const EllipseOnPlane& e, Pt through, double k) {
     const Crossings crossings = IntersectLineEllipse(e.centre.x, e.centre.y, e.a, e.b, through.x, through.y, k);
     figure.Set(first, crossings.a);
     if (second >= 0) figure.Set(second, crossings.b);
 }
 // Entries first and second := the two points where the tangents from
 // `from` touch the ellipse.
-void TangentsFromPoint(const Drawing& figure, int first, int second, const EllipseOnPlane& e, Pt from) {
+void TangentsFromPoint(const View& figure, int first, int second, const EllipseOnPlane& e, Pt from) {
     const Crossings contacts = EllipseTangentsFromPoint(e.centre.x, e.centre.y, e.a, e.b, from.x, from.y);
     figure.Set(first, contacts.a);
     figure.Set(second, contacts.b);
 }
 // Entries first and second := the two points of the ellipse where its
 // tangent has the slope k.
-void SlopePoints(const Drawing& figure, int first, int second, const EllipseOnPlane& e, double k) {
+void SlopePoints(const View& figure, int first, int second, const EllipseOnPlane& e, double k) {
     const Crossings slopePoints = EllipsePointsWithSlope(e.centre.x, e.centre.y, e.a, e.b, k);
     figure.Set(first, slopePoints.a);
     figure.Set(second, slopePoints.b);
 }
 // Entry `to` of the figure := entry `from` moved by `by`.
-void Moved(const Drawing& figure, int to, int from, Pt by) { figure.Set(to, figure.Stored(from) + by); }
+void Moved(const View& figure, int to, int from, Pt by) { figure.Set(to, figure.Stored(from) + by); }
 
 // The arc of the ellipse from the ray to entry `from` to the ray to entry
 // `to` (their slopes from its centre), in the current pen.
-void EllipseArcBetween(const Drawing& figure, const EllipseOnPlane& e, int from, int to, int which) {
+void EllipseArcBetween(const View& figure, const EllipseOnPlane& e, int from, int to, int which) {
     figure.EllipseArc(e.centre, e.a, e.b, Slope(e.centre, figure.Stored(from)), Slope(e.centre, figure.Stored(to)),
                       which);
 }
-void Outline(const Drawing& figure, const EllipseOnPlane& e) { figure.EllipseOutline(e.centre, e.a, e.b); }
+void Outline(const View& figure, const EllipseOnPlane& e) { figure.EllipseOutline(e.centre, e.a, e.b); }
 
 // A polygon of the point table's corners in the current pen, filled with
 // the brush of slot `brush`.
-void FilledPolygonOf(const Drawing& figure, std::initializer_list<int> ids, Brush brush) {
+void FilledPolygonOf(const View& figure, std::initializer_list<int> ids, Brush brush) {
     Select(brush);
     figure.Polygon(ids);
 }
 // The triangle of a plane through a vertex and two base points, in the
 // current pen, filled with `brush`.
-void PlaneTriangle(const Drawing& figure, int vertex, int first, int second, Brush brush) {
+void PlaneTriangle(const View& figure, int vertex, int first, int second, Brush brush) {
     Select(brush);
     figure.Polygon({vertex, first, second});
 }
 
 // The white rectangle that takes a label away, at its labelled point.
-void EraseLabel(const Drawing& figure, int labelled) {
+void EraseLabel(const View& figure, int labelled) {
     const Pt p = figure.Stored(labelled);
-    WhiteRectPx(figure.At(p + Pt{0, -5}), figure.At(p + Pt{10, 25}));
+    figure.WhiteBox(p + Pt{0, -5}, p + Pt{10, 25});
 }
 
 // The base plane: its edges, the hidden piece of the back edge (between the
 // figure's entries HiddenLeft and HiddenRight) and its name.
-void BasePlane(const Drawing& figure, const BasePlaneEdges& plane, int hiddenLeft, int hiddenRight, bool setBlack) {
+void BasePlane(const View& figure, const BasePlaneEdges& plane, int hiddenLeft, int hiddenRight, bool setBlack) {
     const Pt backLeft{plane.leftX, plane.backY}, backRight{plane.rightX, plane.backY};
     Select(DashedPen(Blue));
     figure.Line(hiddenLeft, hiddenRight);
@@ -140,10 +141,10 @@ void BasePlane(const Drawing& figure, const BasePlaneEdges& plane, int hiddenLef
     figure.Line(figure.Stored(hiddenRight), backRight);
     // The front edge's left corner lies five pixels further left than the
     // skew takes it, at every size.
-    const Pt frontLeft = MovedByPixels(figure.At(Pt{plane.leftX - plane.skew, plane.frontY}), -5, 0);
-    const Pt frontRight{plane.rightX - plane.skew, plane.frontY};
-    Line(frontLeft, figure.At(frontRight));
-    Line(figure.At(backLeft), frontLeft);
+    const Pt frontLeft{plane.leftX - plane.skew, plane.frontY}, frontRight{plane.rightX - plane.skew, plane.frontY};
+    const NudgedView onFigure = figure.NudgedByPixels(0, 0), furtherLeft = figure.NudgedByPixels(-5, 0);
+    LineAcross(furtherLeft, frontLeft, onFigure, frontRight);
+    LineAcross(onFigure, backLeft, furtherLeft, frontLeft);
     figure.Line(backRight, frontRight);
     if (setBlack) SelectTextColour(BlackText);
     LabelFont(28, Symbol, Regular);
@@ -390,7 +391,7 @@ void CylindersPlaneLabels() {
     using namespace TwoCylinders;
     Figure.Labels(18, Times, Regular, {{P4, -5, -22, "4"}, {P3, -5, -22, "3"}, {P6, -3, -22, "6"}, {P5, -2, -22, "5"}});
 }
-void NumberLabels(const Drawing& figure, int a, int b) {
+void NumberLabels(const View& figure, int a, int b) {
     figure.Labels(18, Times, Regular, {{a, 0, 5, "1"}, {b, 0, 5, "2"}});
 }
 // M is drawn, with the chord from it, one unit above its place.
@@ -453,8 +454,8 @@ void GeneratorsOfTwoCones() {
     Select(ThinPen(Red));
     PlaneTriangle(Figure, Apex1, P1, P2, PlaneQuadBrush);
     Figure.Line(M, Apex2);
-    RedDot(Figure.At(Cross1M));
-    RedDot(Figure.At(Cross2M));
+    Figure.RedDot(Cross1M);
+    Figure.RedDot(Cross2M);
     Figure.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
     Figure.Dots(ThinPen(Red), ColorBrush(White), {M, Apex2, Apex1});
 }
@@ -533,8 +534,8 @@ void ConeCylinderGenerators() {
     Select(ThickPen(DarkBlue));
     Outline(Figure, Cylinder.Top());
     Figure.Dots(ThinPen(Red), ColorBrush(White), {P1, P2, M, Apex});
-    RedDot(Figure.At(Cross1M));
-    RedDot(Figure.At(Cross2M));
+    Figure.RedDot(Cross1M);
+    Figure.RedDot(Cross2M);
 }
 
 void ConeCylinderPlaneErased() {
@@ -551,8 +552,8 @@ void ConeCylinderPlaneErased() {
     Figure.Line(K, M);
     Figure.Line(K, N);
     Figure.Dots(ThinPen(Red), ColorBrush(White), {Apex, K, M, N});
-    RedDot(Figure.At(Cross1M));
-    RedDot(Figure.At(Cross2M));
+    Figure.RedDot(Cross1M);
+    Figure.RedDot(Cross2M);
 }
 
 void ConeCylinderNextPlanes() {
@@ -582,7 +583,7 @@ void GivenTwoCylinders() {
 
 void PointL() {
     using namespace TwoCylinders;
-    RedDot(Figure.At(L));
+    Figure.RedDot(L);
     Figure.Labels(20, Times, Italic, {{L, 5, -25, "T"}});
 }
 
@@ -636,8 +637,8 @@ void CylindersGenerators() {
     Select(ThinPen(Red));
     FilledPolygonOf(Figure, {P1, P2, P2Top, P1Top}, GridBrush);
     Figure.Line(M, MTop);
-    RedDot(Figure.At(CrossM1));
-    RedDot(Figure.At(CrossM2));
+    Figure.RedDot(CrossM1);
+    Figure.RedDot(CrossM2);
     Figure.Dots(ThinPen(Red), ColorBrush(White), {P1, P2});
     Figure.Dots(ThinPen(Red), ColorBrush(White), {RaisedM()});
 }
@@ -653,8 +654,8 @@ void CylindersPlaneErased() {
     Figure.Dots(ThinPen(White), ColorBrush(White), {P1, P2});
     DrawTwoCylinders();
     RaisedChords();
-    RedDot(Figure.At(CrossM1));
-    RedDot(Figure.At(CrossM2));
+    Figure.RedDot(CrossM1);
+    Figure.RedDot(CrossM2);
     Figure.Dots(ThinPen(Red), ColorBrush(White), {N});
     Figure.Dots(ThinPen(Red), ColorBrush(White), {RaisedM()});
 }

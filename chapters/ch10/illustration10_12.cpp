@@ -5,6 +5,7 @@
 // vertical generators, which cross in points of the line.
 #include "chapters/ch10/ch10.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -30,7 +31,7 @@ void DrawFigure(int mode);
 
 // Every point, length and radius of the figure is in design units; the kit
 // scales them when it draws.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 // The projection axis x: its height.
 double AxisY = 0;
 
@@ -79,23 +80,19 @@ double AX() { return CylinderCentreX - CylinderA; }
 
 // A branch of the line through its CurvePoints points, each at its whole
 // device pixel, in the pen in force.
-void BranchPath(const std::array<Pt, BranchRoom>& branch) {
-    std::array<POINT, BranchRoom> corners{};
-    for (int i = 0; i < CurvePoints; ++i) corners[i] = d.PixelPoint(branch[i]);
-    DrawPointPath(corners.data(), CurvePoints);
-}
+void BranchPath(const std::array<Pt, BranchRoom>& branch) { d.PointPath(branch.data(), CurvePoints); }
 double CFrontX() { return Branch1[0].x; }
 double CFrontY() { return Branch1[0].y; }
 
 // The red dots of the key points, C' from its copy.
 void KeyDots() {
-    RedDot(d.At(Pt{CFrontX(), CFrontY()}));
-    RedDot(d.At(Pt{PointBX, PointBFrontY}));
-    RedDot(d.At(Pt{AX(), PointAFrontY}));
-    RedDot(d.At(Pt{AX(), PlanAxisY}));
-    RedDot(d.At(PointC));
-    RedDot(d.At(Pt{PointBX, PointBPlanY}));
-    RedDot(d.At(Pt{PointBX, PointBMirrorY}));
+    d.RedDot(Pt{CFrontX(), CFrontY()});
+    d.RedDot(Pt{PointBX, PointBFrontY});
+    d.RedDot(Pt{AX(), PointAFrontY});
+    d.RedDot(Pt{AX(), PlanAxisY});
+    d.RedDot(PointC);
+    d.RedDot(Pt{PointBX, PointBPlanY});
+    d.RedDot(Pt{PointBX, PointBMirrorY});
 }
 void LabelCFront() { d.Labels(20, Times, Regular, {FreeLabel{{PointC.x - 27, CFrontY()}, 0, 0, "C''"}}); }
 void LabelsS() {
@@ -234,15 +231,15 @@ void GivenConeAndCylinder() {
 }
 
 void PointAViews() {
-    RedDot(d.At(Pt{AX(), PointAFrontY}));
-    RedDot(d.At(Pt{AX(), PlanAxisY}));
+    d.RedDot(Pt{AX(), PointAFrontY});
+    d.RedDot(Pt{AX(), PlanAxisY});
     d.Labels(20, Times, Italic, {FreeLabel{{AX(), PointAFrontY}, 7, -20, "A''"}});
     d.Labels(20, Times, Italic, {FreeLabel{{AX(), PlanAxisY}, 7, -20, "A'"}});
 }
 
 void PointBPlan() {
-    RedDot(d.At(Pt{PointBX, PointBPlanY}));
-    RedDot(d.At(Pt{PointBX, PointBMirrorY}));
+    d.RedDot(Pt{PointBX, PointBPlanY});
+    d.RedDot(Pt{PointBX, PointBMirrorY});
     LabelFont(20, Times, Italic);
     d.Label({PointBX, PointBPlanY}, 10, -15, "B'");
     d.Label({PointBX, PointBMirrorY}, 10, 2, "B'");
@@ -260,9 +257,9 @@ void PointBLink() {
         Select(ThinPen(White));
         d.Line(Pt{PointBX, PointBMirrorY}, Pt{PointBX, PointBFrontY});
     }
-    RedDot(d.At(Pt{PointBX, PointBFrontY}));
-    RedDot(d.At(Pt{PointBX, PointBPlanY}));
-    RedDot(d.At(Pt{PointBX, PointBMirrorY}));
+    d.RedDot(Pt{PointBX, PointBFrontY});
+    d.RedDot(Pt{PointBX, PointBPlanY});
+    d.RedDot(Pt{PointBX, PointBMirrorY});
     if (drawn) d.Labels(20, Times, Italic, {FreeLabel{{PointBX, PointBFrontY}, 8, -20, "B''"}});
 }
 
@@ -272,7 +269,7 @@ void FirstPlaneInPlan() {
     d.Dots(ThinPen(Teal), ColorBrush(White), {ConeFoot});
     Select(ThinPen(Black));
     d.Path({CylinderPoint1, CylinderPoint1 + Pt{-30, 30}, CylinderPoint1 + Pt{-50, 30}});
-    RedDot(d.At(CylinderPoint1));
+    d.RedDot(CylinderPoint1);
     d.Labels(20, Times, Regular, {FreeLabel{CylinderPoint1, -47, 11, "C'"}});
     d.Labels(16, Times, Regular, {FreeLabel{ConeFoot, 2, 2, "1'"}});
     Text10_12Page2();
@@ -289,14 +286,14 @@ void GeneratorFootFront() {
 void PointCFront() {
     PointC = CylinderPoint1;
     LinkLine(CylinderPoint1.x, CylinderPoint1.y, CFrontY());
-    RedDot(d.At(Pt{CFrontX(), CFrontY()}));
-    RedDot(d.At(CylinderPoint1));
+    d.RedDot(Pt{CFrontX(), CFrontY()});
+    d.RedDot(CylinderPoint1);
     LabelCFront();
 }
 
 void FirstPlaneErased() {
-    WhiteRectPx(d.At(Pt{ConeFoot.x, AxisY} + Pt{5, -2}), d.At(Pt{ConeFoot.x, AxisY} + Pt{17, 18}));
-    WhiteRectPx(d.At(ConeFoot + Pt{2, -3}), d.At(ConeFoot + Pt{14, 17}));
+    d.WhiteBox(Pt{ConeFoot.x, AxisY} + Pt{5, -2}, Pt{ConeFoot.x, AxisY} + Pt{17, 18});
+    d.WhiteBox(ConeFoot + Pt{2, -3}, ConeFoot + Pt{14, 17});
     d.Line(Pt{ConeFoot.x, AxisY}, Pt{ApexX, ApexFrontY});
     d.Line(Pt{ApexX, PlanAxisY}, ConeFoot);
     d.Line(ConeFoot, Pt{ConeFoot.x, AxisY});
@@ -326,17 +323,17 @@ void NextGeneratorFront() {
 }
 
 void CylinderPointsOfPlane() {
-    RedDot(d.At(CylinderPoint1));
-    RedDot(d.At(CylinderPoint2));
+    d.RedDot(CylinderPoint1);
+    d.RedDot(CylinderPoint2);
 }
 
 void CurvePointsOfPlane() {
     LinkLine(CylinderPoint1.x, CylinderPoint1.y, Front1.y);
     LinkLine(CylinderPoint2.x, CylinderPoint2.y, Front2.y);
-    RedDot(d.At(Front1));
-    RedDot(d.At(Front2));
-    RedDot(d.At(CylinderPoint1));
-    RedDot(d.At(CylinderPoint2));
+    d.RedDot(Front1);
+    d.RedDot(Front2);
+    d.RedDot(CylinderPoint1);
+    d.RedDot(CylinderPoint2);
 }
 
 void PlaneErased() {
@@ -352,8 +349,8 @@ void PlaneErased() {
     d.Dots({{ConeFoot.x, AxisY}}, 3);
     d.Dots({ConeFoot}, 3);
     DrawFigure(1);
-    RedDot(d.At(Front1));
-    RedDot(d.At(Front2));
+    d.RedDot(Front1);
+    d.RedDot(Front2);
     KeyDots();
     LabelCFront();
 }
@@ -377,8 +374,8 @@ void DensePlanes() {
     BranchPath(Branch1);
     BranchPath(Branch2);
     KeyDots();
-    RedDot(d.At(Front1));
-    RedDot(d.At(Front2));
+    d.RedDot(Front1);
+    d.RedDot(Front2);
 }
 
 void LineWithVisibility() {

@@ -6,6 +6,7 @@
 // which meet in points of the line.
 #include "chapters/ch10/ch10.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <array>
 #include <cmath>
@@ -22,7 +23,9 @@ void SetUpFigure();
 void DrawFigure();
 
 // The drawing's free design points, scaled when drawn.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
+// The branches' marks stand about the whole device pixels of their points.
+const View OnPixels(DesignUnitsOnPixels);
 
 // E1, where the first limiting trace meets the base of S2.
 Pt Limit1{};
@@ -49,12 +52,12 @@ constexpr double S2X = 211, S2FrontY = 88, S2PlanY = 406;  // S2'' = (211, 88), 
 
 // The line's two branches (A and B, on the generators of S1 through the
 // trace's two points on its base), each in the plan and in the front view,
-// as whole device pixels: point 0 on the first limiting plane, points 1 to 5
+// design points drawn at their whole device pixels: point 0 on the first limiting plane, points 1 to 5
 // on the five planes shown, point 6 on the second limiting plane; the sweep
 // then writes points 1 to its count n, and B closes at n + 1 on A's last
 // point.
 constexpr int BranchRoom = SweepLines + 2;
-using Branch = std::array<POINT, BranchRoom>;
+using Branch = std::array<Pt, BranchRoom>;
 Branch PlanA, FrontA, PlanB, FrontB;
 
 Pt ChordStep{};       // d, the step between chord points
@@ -88,7 +91,7 @@ void LabelsAgain() {
     KLabels();
 }
 
-void StorePx(Branch& branch, int j, double x, double y) { branch[j] = d.PixelPoint({x, y}); }
+void StorePoint(Branch& branch, int j, double x, double y) { branch[j] = {x, y}; }
 
 // The point of the curve on a limiting plane touching S1 along the
 // generator to T, whose trace meets the base of S2 at E.
@@ -102,10 +105,10 @@ void TangentPoint(double tX, double eX, double eY) {
     LimitPlanY = (LimitX - S2X) * planSlope2 + S2PlanY;
 }
 void StoreTangentPoint(int j) {
-    StorePx(PlanA, j, LimitX, LimitPlanY);
-    StorePx(FrontA, j, LimitX, LimitFrontY);
-    StorePx(PlanB, j, LimitX, LimitPlanY);
-    StorePx(FrontB, j, LimitX, LimitFrontY);
+    StorePoint(PlanA, j, LimitX, LimitPlanY);
+    StorePoint(FrontA, j, LimitX, LimitFrontY);
+    StorePoint(PlanB, j, LimitX, LimitPlanY);
+    StorePoint(FrontB, j, LimitX, LimitFrontY);
 }
 
 // The points of the trace through K' and P; F, G and H as chosen.  Returns
@@ -131,10 +134,10 @@ bool TracePoints(int j, Choice f, bool sortGH) {
     const double ax = pointA.x, ay = pointA.y;
     const Pt pointB = IntersectLines({S2X, S2PlanY}, planSlope2, {S1X, S1PlanY}, planSlope1a);
     const double bx = pointB.x, by = pointB.y;
-    StorePx(PlanA, j, ax, ay);
-    StorePx(FrontA, j, ax, S2FrontY + (ax - S2X) * frontSlope2);
-    StorePx(PlanB, j, bx, by);
-    StorePx(FrontB, j, bx, S2FrontY + (bx - S2X) * frontSlope2);
+    StorePoint(PlanA, j, ax, ay);
+    StorePoint(FrontA, j, ax, S2FrontY + (ax - S2X) * frontSlope2);
+    StorePoint(PlanB, j, bx, by);
+    StorePoint(FrontB, j, bx, S2FrontY + (bx - S2X) * frontSlope2);
     return true;
 }
 
@@ -199,7 +202,7 @@ void LimitingStep(int phase, double tX, double tY, double eX, double eY) {
 void SlotDots(int last) {
     for (int j = 0; j <= last; ++j)
         for (const Branch* branch : {&PlanA, &FrontA, &PlanB, &FrontB})
-            Dots(ThinPen(Red), ColorBrush(Red), {PixelPt((*branch)[j])}, 3);
+            OnPixels.Dots(ThinPen(Red), ColorBrush(Red), {(*branch)[j]});
 }
 
 // The six steps of auxiliary plane k (1-5).
@@ -238,15 +241,15 @@ void PlaneStep(int k, int phase) {
         d.Line(Pt{S1X, S1PlanY}, TraceOn1b);
         HollowPointDot(TraceOn1a.x, TraceOn1a.y);
         HollowPointDot(TraceOn1b.x, TraceOn1b.y);
-        Dots(ThinPen(Red), ColorBrush(Red), {PixelPt(PlanA[k])}, 3);
-        Dots(ThinPen(Red), ColorBrush(Red), {PixelPt(PlanB[k])}, 3);
+        OnPixels.Dots(ThinPen(Red), ColorBrush(Red), {PlanA[k]});
+        OnPixels.Dots(ThinPen(Red), ColorBrush(Red), {PlanB[k]});
         break;
     case 4:
         Select(ThinPen(DarkGreen));
-        DrawLine(PlanA[k].x, PlanA[k].y, FrontA[k].x, FrontA[k].y);
-        DrawLine(PlanB[k].x, PlanB[k].y, FrontB[k].x, FrontB[k].y);
+        d.Line(PlanA[k], FrontA[k]);
+        d.Line(PlanB[k], FrontB[k]);
         for (const Branch* branch : {&PlanA, &FrontA, &PlanB, &FrontB})
-            Dots(ThinPen(Red), ColorBrush(Red), {PixelPt((*branch)[k])}, 3);
+            OnPixels.Dots(ThinPen(Red), ColorBrush(Red), {(*branch)[k]});
         break;
     default:
         Select(ThinPen(White));
@@ -262,13 +265,13 @@ void PlaneStep(int k, int phase) {
         Select(ThinPen(White));
         d.Line(Pt{S1X, S1PlanY}, TraceOn1a);
         d.Line(Pt{S1X, S1PlanY}, TraceOn1b);
-        Dots(ThinPen(White), ColorBrush(White), {PixelPt(PlanA[k])}, 3);
-        Dots(ThinPen(White), ColorBrush(White), {PixelPt(PlanB[k])}, 3);
+        OnPixels.Dots(ThinPen(White), ColorBrush(White), {PlanA[k]});
+        OnPixels.Dots(ThinPen(White), ColorBrush(White), {PlanB[k]});
         Select(ThinPen(White));
-        DrawLine(PlanA[k].x, PlanA[k].y, FrontA[k].x, FrontA[k].y);
-        DrawLine(PlanB[k].x, PlanB[k].y, FrontB[k].x, FrontB[k].y);
-        Dots(ThinPen(White), ColorBrush(White), {PixelPt(FrontA[k])}, 3);
-        Dots(ThinPen(White), ColorBrush(White), {PixelPt(FrontB[k])}, 3);
+        d.Line(PlanA[k], FrontA[k]);
+        d.Line(PlanB[k], FrontB[k]);
+        OnPixels.Dots(ThinPen(White), ColorBrush(White), {FrontA[k]});
+        OnPixels.Dots(ThinPen(White), ColorBrush(White), {FrontB[k]});
         DrawFigure();
         RedPointDot(K.x, BaseY);
         RedPointDot(K.x, K.y);
@@ -496,10 +499,10 @@ void DenseSweep() {
     Sweep();
     const int n = SweepCount;
     Select(ThinPen(Red));
-    DrawPointPath(PlanA.data(), n + 1);
-    DrawPointPath(PlanB.data(), n + 2);
-    DrawPointPath(FrontA.data(), n + 1);
-    DrawPointPath(FrontB.data(), n + 2);
+    d.PointPath(PlanA.data(), n + 1);
+    d.PointPath(PlanB.data(), n + 2);
+    d.PointPath(FrontA.data(), n + 1);
+    d.PointPath(FrontB.data(), n + 2);
 }
 
 void CleanResult() {
@@ -507,13 +510,13 @@ void CleanResult() {
     ClearScreen();
     DrawFigure();
     Select(ThickPen(DarkBlue));
-    DrawPointPath(PlanA.data(), n + 1);
-    DrawPointPath(PlanB.data(), n + 2);
-    DrawPointPath(&FrontA[HiddenPoints], n + 1 - HiddenPoints);
-    DrawPointPath(&FrontB[HiddenPoints], n + 2 - HiddenPoints);
+    d.PointPath(PlanA.data(), n + 1);
+    d.PointPath(PlanB.data(), n + 2);
+    d.PointPath(&FrontA[HiddenPoints], n + 1 - HiddenPoints);
+    d.PointPath(&FrontB[HiddenPoints], n + 2 - HiddenPoints);
     Select(DashedPen(Blue));
-    DrawPointPath(FrontA.data(), HiddenPoints + 1);
-    DrawPointPath(FrontB.data(), HiddenPoints + 1);
+    d.PointPath(FrontA.data(), HiddenPoints + 1);
+    d.PointPath(FrontB.data(), HiddenPoints + 1);
     Select(AxisPen);
     d.Line(Pt{S2X, BaseY}, Pt{S2X, 81});
     d.Line(Pt{S1X, BaseY}, Pt{S1X, -4});

@@ -12,6 +12,7 @@
 // in device pixels.
 #include "chapters/ch10/ch10_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace ill10_14 {
 // The slope of the directing plane's trace, which every auxiliary plane's
@@ -22,7 +23,7 @@ double TraceSlope = 0;
 // the two limiting planes there.
 double TraceY = 0, TraceSpacing = 0, FirstTraceY = 0, LastTraceY = 0;
 std::array<SectionChain, 4> ChainLines;
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace ill10_14
 
 using namespace ill10_14;
@@ -33,7 +34,7 @@ namespace {
 // stand, and the right edge of the drawing's side.
 constexpr double AxisY = 260, DrawingRight = 455;
 
-const Drawing d(DesignUnits, X, Y);
+const View d(DesignUnits, P, Projection::Plan);
 
 void DrawCylinders();
 void LimitingPoints();
@@ -47,23 +48,25 @@ double Cylinder1PlanSlope = 0, Cylinder1FrontSlope = 0, Cylinder2PlanSlope = 0, 
 constexpr double A1 = 82, B1 = 70, R2 = 60;
 
 // Marks at slot k: frontal view, horizontal view, or the foot on the axis.
-enum View { Frontal, Horizontal, Foot };
-double ViewY(int k, View v) { return v == Frontal ? Z[k] : v == Horizontal ? Y[k] : AxisY; }
+enum Seen { Frontal, Horizontal, Foot };
+double ViewY(int k, Seen v) { return v == Frontal ? P[k].z : v == Horizontal ? P[k].y : AxisY; }
 
-// Point k in the view, in device pixels.
-Pt PointInView(int k, View v) { return d.At({X[k], ViewY(k, v)}); }
+// Point k in the view, design units.
+Pt PointInView(int k, Seen v) { return {P[k].x, ViewY(k, v)}; }
 void RedDotsInBothViews(int k, double r = 3) {
-    RedDot(PointInView(k, Frontal), r);
-    RedDot(PointInView(k, Horizontal), r);
+    d.RedDot(PointInView(k, Frontal), r);
+    d.RedDot(PointInView(k, Horizontal), r);
 }
-void HollowDotInView(int k, View v) { Dots(ThinPen(Red), ColorBrush(White), {PointInView(k, v)}, 3); }
-void HSegment(int a, int b) { d.Line(Pt{X[a], Y[a]}, Pt{X[b], Y[b]}); }
-void FootLink(int k) { d.Line(Pt{X[k], Y[k]}, Pt{X[k], AxisY}); }
+void HollowDotInView(int k, Seen v) { d.Dots(ThinPen(Red), ColorBrush(White), {PointInView(k, v)}, 3); }
+void HSegment(int a, int b) { d.Line(Pt{P[a].x, P[a].y}, Pt{P[b].x, P[b].y}); }
+void FootLink(int k) { d.Line(Pt{P[k].x, P[k].y}, Pt{P[k].x, AxisY}); }
 
-void LabelInView(int k, View v, double dx, double dy, const char* text) { d.Label({X[k], ViewY(k, v)}, dx, dy, text); }
+void LabelInView(int k, Seen v, double dx, double dy, const char* text) {
+    d.Label({P[k].x, ViewY(k, v)}, dx, dy, text);
+}
 struct SlotLabel {
     int slot;
-    View view;
+    Seen view;
     double dx, dy;
     const char* text;
 };
@@ -79,25 +82,26 @@ struct SpacePoint {
     double x, front, plan;
 };
 SpacePoint Crossing(int a, int b) {
-    const Pt generatorsCross = IntersectLines({X[a], AxisY}, Cylinder1FrontSlope, {X[b], AxisY}, Cylinder2FrontSlope);
-    return {generatorsCross.x, generatorsCross.y, Y[a] + (generatorsCross.x - X[a]) * Cylinder1PlanSlope};
+    const Pt generatorsCross = IntersectLines({P[a].x, AxisY}, Cylinder1FrontSlope, {P[b].x, AxisY},
+                                              Cylinder2FrontSlope);
+    return {generatorsCross.x, generatorsCross.y, P[a].y + (generatorsCross.x - P[a].x) * Cylinder1PlanSlope};
 }
 void CrossGenerators(int s, int a, int b) {
     const SpacePoint p = Crossing(a, b);
-    X[s] = p.x, Z[s] = p.front, Y[s] = p.plan;
+    P[s].x = p.x, P[s].z = p.front, P[s].y = p.plan;
 }
 
-// The auxiliary plane whose trace crosses x = X[Limit1Touch] at TraceY: its
+// The auxiliary plane whose trace crosses x = P[Limit1Touch].x at TraceY: its
 // points on the first base (50 below 51) and on the second (70 below 71).
 void CutBases() {
-    const Crossings traceOnBase1 = IntersectLineEllipse(X[Base1Centre], Y[Base1Centre], A1, B1, X[Limit1Touch], TraceY,
-                                                        TraceSlope);
-    X[Plane1] = traceOnBase1.b.x, Y[Plane1] = traceOnBase1.b.y;
-    X[Plane2] = traceOnBase1.a.x, Y[Plane2] = traceOnBase1.a.y;
-    const Crossings traceOnBase2 = IntersectLineEllipse(X[Base2Centre], Y[Base2Centre], R2, R2, X[Limit1Touch], TraceY,
-                                                        TraceSlope);
-    X[Plane3] = traceOnBase2.b.x, Y[Plane3] = traceOnBase2.b.y;
-    X[Plane4] = traceOnBase2.a.x, Y[Plane4] = traceOnBase2.a.y;
+    const Crossings traceOnBase1 = IntersectLineEllipse(P[Base1Centre].x, P[Base1Centre].y, A1, B1, P[Limit1Touch].x,
+                                                        TraceY, TraceSlope);
+    P[Plane1].x = traceOnBase1.b.x, P[Plane1].y = traceOnBase1.b.y;
+    P[Plane2].x = traceOnBase1.a.x, P[Plane2].y = traceOnBase1.a.y;
+    const Crossings traceOnBase2 = IntersectLineEllipse(P[Base2Centre].x, P[Base2Centre].y, R2, R2, P[Limit1Touch].x,
+                                                        TraceY, TraceSlope);
+    P[Plane3].x = traceOnBase2.b.x, P[Plane3].y = traceOnBase2.b.y;
+    P[Plane4].x = traceOnBase2.a.x, P[Plane4].y = traceOnBase2.a.y;
 }
 
 void LimitingTraces() {
@@ -125,10 +129,10 @@ void FirstLimitingMarks() {
 // or the second's (from 11 to 10).  Its upper end goes to slot `top` when
 // that is not 0.
 void GeneratorThrough(int k, int from, int to, int top) {
-    const double x = X[k] + X[to] - X[from], y = Y[k] + Y[to] - Y[from];
-    if (top > 0) X[top] = x, Y[top] = y;
-    d.Line(Pt{X[k], Y[k]}, Pt{x, y});
-    d.Line(Pt{X[k], AxisY}, Pt{x, Z[Top1Centre]});
+    const double x = P[k].x + P[to].x - P[from].x, y = P[k].y + P[to].y - P[from].y;
+    if (top > 0) P[top].x = x, P[top].y = y;
+    d.Line(Pt{P[k].x, P[k].y}, Pt{x, y});
+    d.Line(Pt{P[k].x, AxisY}, Pt{x, P[Top1Centre].z});
 }
 void FirstGenerator(int k, int top = 0) { GeneratorThrough(k, Base1Centre, Top1Centre, top); }
 void SecondGenerator(int k, int top = 0) { GeneratorThrough(k, Base2Centre, Top2Centre, top); }
@@ -216,10 +220,10 @@ void BothPages() {
 // ------------------------------------------------------------ dense line
 
 void StoreSectionPoint(SectionChain& chain, int i, const SpacePoint& p) {
-    chain.front[i] = d.PixelPoint({p.x, p.front});
-    chain.plan[i] = d.PixelPoint({p.x, p.plan});
+    chain.front[i] = {p.x, p.front};
+    chain.plan[i] = {p.x, p.plan};
 }
-SpacePoint SlotPoint(int s) { return {X[s], Z[s], Y[s]}; }
+SpacePoint SlotPoint(int s) { return {P[s].x, P[s].z, P[s].y}; }
 
 // The four chains of crossings: point 1 x point 3, point 2 x point 3,
 // point 1 x point 4, point 2 x point 4, and the slots of their end points.
@@ -274,20 +278,20 @@ void OutlinePieces(const Outline& o, bool solid) {
 
 // Small marks of the finished line in both views, current pen and brush.
 void TwoViewMarksAt(int s) {
-    d.Dots({{X[s], Z[s]}}, 2);
-    d.Dots({{X[s], Y[s]}}, 2);
+    d.Dots({{P[s].x, P[s].z}}, 2);
+    d.Dots({{P[s].x, P[s].y}}, 2);
 }
 
 void DrawVisibility() {
     const Outline outlines[6] = {
-        {X[Base1Centre] - A1, Z[Base1Centre], X[Top1Centre] - A1, Z[Top1Centre], true, {0.58, 0.87}, 2},
-        {X[Base1Centre] + A1, Z[Base1Centre], X[Top1Centre] + A1, Z[Top1Centre], true, {0.2, 0.48}, 2},
-        {X[Top2Centre] - R2, Z[Top2Centre], X[Base2Centre] - R2, Z[Base2Centre], true, {0.42, 0.8}, 2},
+        {P[Base1Centre].x - A1, P[Base1Centre].z, P[Top1Centre].x - A1, P[Top1Centre].z, true, {0.58, 0.87}, 2},
+        {P[Base1Centre].x + A1, P[Base1Centre].z, P[Top1Centre].x + A1, P[Top1Centre].z, true, {0.2, 0.48}, 2},
+        {P[Top2Centre].x - R2, P[Top2Centre].z, P[Base2Centre].x - R2, P[Base2Centre].z, true, {0.42, 0.8}, 2},
         // The right outline of the second cylinder leaves the first one
         // about a seventh of the way down from its upper base.
-        {X[Top2Centre] + R2, Z[Top2Centre], X[Base2Centre] + R2, Z[Base2Centre], true, {0.14, 0.52}, 2},
-        {X[Base2A], Y[Base2A], X[Top2A], Y[Top2A], true, {0.36, 0.586}, 2},
-        {X[Base1B], Y[Base1B], X[Top1B], Y[Top1B], false, {0.73}, 1},
+        {P[Top2Centre].x + R2, P[Top2Centre].z, P[Base2Centre].x + R2, P[Base2Centre].z, true, {0.14, 0.52}, 2},
+        {P[Base2A].x, P[Base2A].y, P[Top2A].x, P[Top2A].y, true, {0.36, 0.586}, 2},
+        {P[Base1B].x, P[Base1B].y, P[Top1B].x, P[Top1B].y, false, {0.73}, 1},
     };
     Select(ThickPen(White));
     for (const Outline& o : outlines) d.Line(Pt{o.x1, o.y1}, Pt{o.x2, o.y2});
@@ -295,16 +299,16 @@ void DrawVisibility() {
     for (const Outline& o : outlines) OutlinePieces(o, true);
     // Each chain's front view is visible up to its point 100, the first
     // chain's plan up to point 10 and the third's up to point 160.
-    for (const SectionChain& c : ChainLines) DrawPointPath(c.front.data(), 101);
-    DrawPointPath(ChainLines[0].plan.data(), 11);
-    DrawPointPath(ChainLines[2].plan.data(), 161);
+    for (const SectionChain& c : ChainLines) d.PointPath(c.front.data(), 101);
+    d.PointPath(ChainLines[0].plan.data(), 11);
+    d.PointPath(ChainLines[2].plan.data(), 161);
     Select(DashedPen(Blue));
     for (const Outline& o : outlines) OutlinePieces(o, false);
-    DrawPointPath(ChainLines[3].plan);
-    DrawPointPath(ChainLines[1].plan);
-    DrawPointPath(&ChainLines[2].plan[160], DensePlanes + 2 - 160);
-    DrawPointPath(&ChainLines[0].plan[10], DensePlanes + 2 - 10);
-    for (const SectionChain& c : ChainLines) DrawPointPath(&c.front[100], DensePlanes + 2 - 100);
+    d.PointPath(ChainLines[3].plan);
+    d.PointPath(ChainLines[1].plan);
+    d.PointPath(&ChainLines[2].plan[160], DensePlanes + 2 - 160);
+    d.PointPath(&ChainLines[0].plan[10], DensePlanes + 2 - 10);
+    for (const SectionChain& c : ChainLines) d.PointPath(&c.front[100], DensePlanes + 2 - 100);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     for (int s = Run1Start; s <= Run1Start + 10; ++s) TwoViewMarksAt(s);
@@ -314,12 +318,12 @@ void DrawVisibility() {
     Select(AxisPen);
     HSegment(Base1Centre, Top1Centre);
     HSegment(Top2Centre, Base2Centre);
-    d.Line(Pt{X[Base1Centre], Z[Base1Centre]}, Pt{X[Top1Centre], Z[Top1Centre]});
-    d.Line(Pt{X[Top2Centre], Z[Top2Centre]}, Pt{X[Base2Centre], Z[Base2Centre]});
+    d.Line(Pt{P[Base1Centre].x, P[Base1Centre].z}, Pt{P[Top1Centre].x, P[Top1Centre].z});
+    d.Line(Pt{P[Top2Centre].x, P[Top2Centre].z}, Pt{P[Base2Centre].x, P[Base2Centre].z});
     Select(ThinPen(Black));
     for (int k : {0, 1, 10, 11}) {
-        d.Line(Pt{X[k] - 5, Y[k]}, Pt{X[k] + 5, Y[k]});
-        d.Line(Pt{X[k], Y[k] - 5}, Pt{X[k], Y[k] + 5});
+        d.Line(Pt{P[k].x - 5, P[k].y}, Pt{P[k].x + 5, P[k].y});
+        d.Line(Pt{P[k].x, P[k].y - 5}, Pt{P[k].x, P[k].y + 5});
     }
 }
 
@@ -375,18 +379,18 @@ void DrawCylinders() {
     // First cylinder: the lower base's far half, the upper base, the frontal
     // parallelogram and the horizontal outlines.
     d.EllipseArc(d.Stored(Base1Centre), A1, B1, k1, k1, FirstToSecond);
-    d.EllipseOutline({X[Top1Centre], Y[Top1Centre]}, A1, B1);
-    d.Path({Pt{X[Base1Centre] - A1, Z[Base1Centre]}, Pt{X[Top1Centre] - A1, Z[Top1Centre]},
-            Pt{X[Top1Centre] + A1, Z[Top1Centre]}, Pt{X[Base1Centre] + A1, Z[Base1Centre]},
-            Pt{X[Base1Centre] - A1, Z[Base1Centre]}});
+    d.EllipseOutline({P[Top1Centre].x, P[Top1Centre].y}, A1, B1);
+    d.Path({Pt{P[Base1Centre].x - A1, P[Base1Centre].z}, Pt{P[Top1Centre].x - A1, P[Top1Centre].z},
+            Pt{P[Top1Centre].x + A1, P[Top1Centre].z}, Pt{P[Base1Centre].x + A1, P[Base1Centre].z},
+            Pt{P[Base1Centre].x - A1, P[Base1Centre].z}});
     HSegment(Base1A, Top1A);
     HSegment(Base1B, Top1B);
     // Second cylinder.
     d.EllipseArc(d.Stored(Base2Centre), R2, R2, k2, k2, SecondToFirst);
-    d.EllipseOutline({X[Top2Centre], Y[Top2Centre]}, R2, R2);
-    d.Path({Pt{X[Base2Centre] - R2, Z[Base2Centre]}, Pt{X[Top2Centre] - R2, Z[Top2Centre]},
-            Pt{X[Top2Centre] + R2, Z[Top2Centre]}, Pt{X[Base2Centre] + R2, Z[Base2Centre]},
-            Pt{X[Base2Centre] - R2, Z[Base2Centre]}});
+    d.EllipseOutline({P[Top2Centre].x, P[Top2Centre].y}, R2, R2);
+    d.Path({Pt{P[Base2Centre].x - R2, P[Base2Centre].z}, Pt{P[Top2Centre].x - R2, P[Top2Centre].z},
+            Pt{P[Top2Centre].x + R2, P[Top2Centre].z}, Pt{P[Base2Centre].x + R2, P[Base2Centre].z},
+            Pt{P[Base2Centre].x - R2, P[Base2Centre].z}});
     HSegment(Top2A, Base2A);
     HSegment(Top2B, ContourCross);
     HSegment(Base2B, Top1Cross);
@@ -399,49 +403,49 @@ void DrawCylinders() {
 }
 
 void LimitingPoints() {
-    const Crossings slopePoints = EllipsePointsWithSlope(X[Base2Centre], Y[Base2Centre], R2, R2, TraceSlope);
-    X[Limit1Touch] = slopePoints.a.x, Y[Limit1Touch] = slopePoints.a.y;
-    X[Limit2Touch] = slopePoints.b.x, Y[Limit2Touch] = slopePoints.b.y;
-    Z[Limit1Touch] = Z[Limit2Touch] = AxisY;
+    const Crossings slopePoints = EllipsePointsWithSlope(P[Base2Centre].x, P[Base2Centre].y, R2, R2, TraceSlope);
+    P[Limit1Touch].x = slopePoints.a.x, P[Limit1Touch].y = slopePoints.a.y;
+    P[Limit2Touch].x = slopePoints.b.x, P[Limit2Touch].y = slopePoints.b.y;
+    P[Limit1Touch].z = P[Limit2Touch].z = AxisY;
 }
 
 void GivenCylinders() {
     SetCaption("10.14  Два  цилиндра");
-    X[Base1Centre] = 145, Y[Base1Centre] = 352, Z[Base1Centre] = AxisY;
-    X[Top1Centre] = 280, Y[Top1Centre] = 460, Z[Top1Centre] = 10;
-    X[Top2Centre] = 80, Y[Top2Centre] = 485, Z[Top2Centre] = Z[Top1Centre];
-    X[Base2Centre] = 370, Y[Base2Centre] = 330, Z[Base2Centre] = AxisY;
-    Cylinder1PlanSlope = (Y[Top1Centre] - Y[Base1Centre]) / (X[Top1Centre] - X[Base1Centre]);
-    Cylinder1FrontSlope = (Z[Top1Centre] - Z[Base1Centre]) / (X[Top1Centre] - X[Base1Centre]);
-    Cylinder2PlanSlope = (Y[Top2Centre] - Y[Base2Centre]) / (X[Top2Centre] - X[Base2Centre]);
-    Cylinder2FrontSlope = (Z[Top2Centre] - Z[Base2Centre]) / (X[Top2Centre] - X[Base2Centre]);
+    P[Base1Centre].x = 145, P[Base1Centre].y = 352, P[Base1Centre].z = AxisY;
+    P[Top1Centre].x = 280, P[Top1Centre].y = 460, P[Top1Centre].z = 10;
+    P[Top2Centre].x = 80, P[Top2Centre].y = 485, P[Top2Centre].z = P[Top1Centre].z;
+    P[Base2Centre].x = 370, P[Base2Centre].y = 330, P[Base2Centre].z = AxisY;
+    Cylinder1PlanSlope = (P[Top1Centre].y - P[Base1Centre].y) / (P[Top1Centre].x - P[Base1Centre].x);
+    Cylinder1FrontSlope = (P[Top1Centre].z - P[Base1Centre].z) / (P[Top1Centre].x - P[Base1Centre].x);
+    Cylinder2PlanSlope = (P[Top2Centre].y - P[Base2Centre].y) / (P[Top2Centre].x - P[Base2Centre].x);
+    Cylinder2FrontSlope = (P[Top2Centre].z - P[Base2Centre].z) / (P[Top2Centre].x - P[Base2Centre].x);
     // The contour points of each rim: its centre and the points A and B.
     struct Rim {
         int centre, a, b;
     };
     for (const Rim& r : {Rim{Base1Centre, Base1A, Base1B}, Rim{Top1Centre, Top1A, Top1B}}) {
-        const Crossings rimEnds = IntersectLineEllipse(X[r.centre], Y[r.centre], A1, B1, X[r.centre], Y[r.centre],
-                                                       -1 / Cylinder1PlanSlope);
-        X[r.a] = rimEnds.a.x, Y[r.a] = rimEnds.a.y;
-        X[r.b] = rimEnds.b.x, Y[r.b] = rimEnds.b.y;
+        const Crossings rimEnds = IntersectLineEllipse(P[r.centre].x, P[r.centre].y, A1, B1, P[r.centre].x,
+                                                       P[r.centre].y, -1 / Cylinder1PlanSlope);
+        P[r.a].x = rimEnds.a.x, P[r.a].y = rimEnds.a.y;
+        P[r.b].x = rimEnds.b.x, P[r.b].y = rimEnds.b.y;
     }
     for (const Rim& r : {Rim{Top2Centre, Top2A, Top2B}, Rim{Base2Centre, Base2A, Base2B}}) {
-        const Crossings rimEnds = PointsAlong({X[r.centre], Y[r.centre]}, -1 / Cylinder2PlanSlope, R2);
-        X[r.a] = rimEnds.a.x, Y[r.a] = rimEnds.a.y;
-        X[r.b] = rimEnds.b.x, Y[r.b] = rimEnds.b.y;
+        const Crossings rimEnds = PointsAlong({P[r.centre].x, P[r.centre].y}, -1 / Cylinder2PlanSlope, R2);
+        P[r.a].x = rimEnds.a.x, P[r.a].y = rimEnds.a.y;
+        P[r.b].x = rimEnds.b.x, P[r.b].y = rimEnds.b.y;
     }
-    const Pt contourCross = IntersectLines({X[Top2B], Y[Top2B]}, Cylinder2PlanSlope, {X[Base1B], Y[Base1B]},
+    const Pt contourCross = IntersectLines({P[Top2B].x, P[Top2B].y}, Cylinder2PlanSlope, {P[Base1B].x, P[Base1B].y},
                                            Cylinder1PlanSlope);
-    X[ContourCross] = contourCross.x, Y[ContourCross] = contourCross.y;
-    const Crossings top1Cross = IntersectLineEllipse(X[Top1Centre], Y[Top1Centre], A1, B1, X[Top2B], Y[Top2B],
+    P[ContourCross].x = contourCross.x, P[ContourCross].y = contourCross.y;
+    const Crossings top1Cross = IntersectLineEllipse(P[Top1Centre].x, P[Top1Centre].y, A1, B1, P[Top2B].x, P[Top2B].y,
                                                      Cylinder2PlanSlope);
-    X[Top1Cross] = top1Cross.a.x, Y[Top1Cross] = top1Cross.a.y;
+    P[Top1Cross].x = top1Cross.a.x, P[Top1Cross].y = top1Cross.a.y;
     DrawCylinders();
     Text10_14Page1();
 }
 
 void PointLViews() {
-    X[PointL] = 197, Z[PointL] = AxisY - 80, Y[PointL] = AxisY + 220;
+    P[PointL].x = 197, P[PointL].z = AxisY - 80, P[PointL].y = AxisY + 220;
     RedDotsInBothViews(PointL);
     SelectTextColour(BlackText);
     LabelFont(20, Times, Italic);
@@ -451,15 +455,15 @@ void PointLViews() {
 }
 
 void GeneratorLinesThroughL() {
-    X[TraceK1] = X[PointL] + (AxisY - Z[PointL]) / Cylinder1FrontSlope;
-    X[TraceK2] = X[PointL] + (AxisY - Z[PointL]) / Cylinder2FrontSlope;
+    P[TraceK1].x = P[PointL].x + (AxisY - P[PointL].z) / Cylinder1FrontSlope;
+    P[TraceK2].x = P[PointL].x + (AxisY - P[PointL].z) / Cylinder2FrontSlope;
     Select(ThickPen(Purple));
-    d.Line(Pt{X[PointL], Z[PointL]}, Pt{X[TraceK1], AxisY});
-    d.Line(Pt{X[PointL], Z[PointL]}, Pt{X[TraceK2], AxisY});
-    RedDot(PointInView(TraceK1, Foot));
-    RedDot(PointInView(TraceK2, Foot));
-    RedDot(PointInView(PointL, Frontal));
-    d.Dots(ThinPen(White), ColorBrush(White), {Pt{X[TraceK2] + 6, AxisY - 12}}, 12);
+    d.Line(Pt{P[PointL].x, P[PointL].z}, Pt{P[TraceK1].x, AxisY});
+    d.Line(Pt{P[PointL].x, P[PointL].z}, Pt{P[TraceK2].x, AxisY});
+    d.RedDot(PointInView(TraceK1, Foot));
+    d.RedDot(PointInView(TraceK2, Foot));
+    d.RedDot(PointInView(PointL, Frontal));
+    d.Dots(ThinPen(White), ColorBrush(White), {Pt{P[TraceK2].x + 6, AxisY - 12}}, 12);
     LabelFont(20, Times, Italic);
     LabelInView(TraceK1, Foot, -18, -25, "K''");
     LabelInView(TraceK2, Foot, -2, -25, "K''");
@@ -471,9 +475,9 @@ void GeneratorLinesThroughL() {
 }
 
 void TracesOfLinesThroughL() {
-    Y[TraceK1] = Y[PointL] + (X[TraceK1] - X[PointL]) * Cylinder1PlanSlope;
-    Y[TraceK2] = Y[PointL] + (X[TraceK2] - X[PointL]) * Cylinder2PlanSlope;
-    TraceSlope = (Y[TraceK2] - Y[TraceK1]) / (X[TraceK2] - X[TraceK1]);
+    P[TraceK1].y = P[PointL].y + (P[TraceK1].x - P[PointL].x) * Cylinder1PlanSlope;
+    P[TraceK2].y = P[PointL].y + (P[TraceK2].x - P[PointL].x) * Cylinder2PlanSlope;
+    TraceSlope = (P[TraceK2].y - P[TraceK1].y) / (P[TraceK2].x - P[TraceK1].x);
     Select(ThickPen(Green));
     FootLink(TraceK1);
     FootLink(TraceK2);
@@ -481,10 +485,10 @@ void TracesOfLinesThroughL() {
     HSegment(PointL, TraceK1);
     HSegment(PointL, TraceK2);
     for (int k : {17, 18}) {
-        RedDot(PointInView(k, Horizontal));
-        RedDot(PointInView(k, Foot));
+        d.RedDot(PointInView(k, Horizontal));
+        d.RedDot(PointInView(k, Foot));
     }
-    RedDot(PointInView(PointL, Horizontal));
+    d.RedDot(PointInView(PointL, Horizontal));
     LabelFont(20, Times, Italic);
     LabelInView(TraceK1, Horizontal, 4, -24, "K'");
     LabelInView(TraceK2, Horizontal, 6, -24, "K'");
@@ -500,44 +504,41 @@ void DirectingPlaneTrace() {
     if (StepRepeat() == 0) {
         Select(ThickPen(Purple));
         HSegment(TraceK1, TraceK2);
-        d.Line(Pt{X[TraceK1], AxisY}, Pt{X[TraceK2], AxisY});
+        d.Line(Pt{P[TraceK1].x, AxisY}, Pt{P[TraceK2].x, AxisY});
     } else {
         Select(ThickPen(White));
         FootLink(TraceK1);
         FootLink(TraceK2);
     }
     for (int k : {17, 18}) {
-        RedDot(PointInView(k, Horizontal));
-        RedDot(PointInView(k, Foot));
+        d.RedDot(PointInView(k, Horizontal));
+        d.RedDot(PointInView(k, Foot));
     }
 }
 
 void LimitingPlanes() {
     LimitingPoints();
-    TraceSpacing = 0.2 * (Y[Limit2Touch] - Y[Limit1Touch]);
-    FirstTraceY = TraceY = Y[Limit1Touch];
-    LastTraceY = Y[Limit2Touch];
-    const Crossings limit1OnBase1 = IntersectLineEllipse(X[Base1Centre], Y[Base1Centre], A1, B1, X[Limit1Touch],
-                                                         Y[Limit1Touch], TraceSlope);
-    X[Limit1Point1] = limit1OnBase1.b.x, Y[Limit1Point1] = limit1OnBase1.b.y;
-    X[Limit1Point2] = limit1OnBase1.a.x, Y[Limit1Point2] = limit1OnBase1.a.y;
-    const Crossings limit2OnBase1 = IntersectLineEllipse(X[Base1Centre], Y[Base1Centre], A1, B1, X[Limit2Touch],
-                                                         Y[Limit2Touch], TraceSlope);
-    X[Limit2Point1] = limit2OnBase1.b.x, Y[Limit2Point1] = limit2OnBase1.b.y;
-    X[Limit2Point2] = limit2OnBase1.a.x, Y[Limit2Point2] = limit2OnBase1.a.y;
+    TraceSpacing = 0.2 * (P[Limit2Touch].y - P[Limit1Touch].y);
+    FirstTraceY = TraceY = P[Limit1Touch].y;
+    LastTraceY = P[Limit2Touch].y;
+    const Crossings limit1OnBase1 = IntersectLineEllipse(P[Base1Centre].x, P[Base1Centre].y, A1, B1, P[Limit1Touch].x,
+                                                         P[Limit1Touch].y, TraceSlope);
+    P[Limit1Point1].x = limit1OnBase1.b.x, P[Limit1Point1].y = limit1OnBase1.b.y;
+    P[Limit1Point2].x = limit1OnBase1.a.x, P[Limit1Point2].y = limit1OnBase1.a.y;
+    const Crossings limit2OnBase1 = IntersectLineEllipse(P[Base1Centre].x, P[Base1Centre].y, A1, B1, P[Limit2Touch].x,
+                                                         P[Limit2Touch].y, TraceSlope);
+    P[Limit2Point1].x = limit2OnBase1.b.x, P[Limit2Point1].y = limit2OnBase1.b.y;
+    P[Limit2Point2].x = limit2OnBase1.a.x, P[Limit2Point2].y = limit2OnBase1.a.y;
     LimitingTraces();
     FirstLimitingMarks();
     Text10_14Page2();
 }
 
 void LimitingTracesClean() {
-    X[TraceM] = X[TraceK1] + 65;
-    Y[TraceM] = AxisY + 285;
-    X[TraceMEnd] = X[TraceK2] + 155;
-    Y[TraceMEnd] = Y[TraceM] + (X[TraceMEnd] - X[TraceM]) * TraceSlope;
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    DrawRectangle(0, 0, d.PixelPoint({DrawingRight, 0}).x, ScreenHeight);
+    d.Set(TraceM, P[TraceK1].x + 65, AxisY + 285);
+    P[TraceMEnd].x = P[TraceK2].x + 155;
+    P[TraceMEnd].y = P[TraceM].y + (P[TraceMEnd].x - P[TraceM].x) * TraceSlope;
+    WhiteToBottomEdge(0, 0, DrawingRight);
     DrawCylinders();
     Select(ThickPen(Purple));
     HSegment(TraceM, TraceMEnd);

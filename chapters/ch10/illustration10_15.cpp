@@ -14,6 +14,7 @@
 // All values are design units; every drawing call scales them.
 #include "chapters/ch10/ch10_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -34,15 +35,15 @@ double SlopeToA = 0, SlopeToB = 0;
 // that base meets the cylinder's, and the index of the last point found.
 double PlaneY = 0, PlaneSpacing = 0, AuxBaseX = 0, AuxBaseRadius = 0;
 int CommonPoints = 0, LastCurvePoint = 0;
-std::array<POINT, RunRoom> FrontRun, UpperRun, LowerRun;
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+std::array<Pt, RunRoom> FrontRun, UpperRun, LowerRun;
+PointTable<PointCount> P;
 }  // namespace ill10_15
 
 using namespace ill10_15;
 
 namespace {
 
-const Drawing d(DesignUnits, X, Y);
+const View d(DesignUnits, P, Projection::Plan);
 
 void PrepareFigure();
 void DrawFigure();
@@ -66,11 +67,11 @@ void PlanLabelsOfAandB() {
 }
 
 void EndPoints(bool plan) {
-    RedDot(d.At(PointA));
-    RedDot(d.At(PointB));
+    d.RedDot(PointA);
+    d.RedDot(PointB);
     if (!plan) return;
-    RedDot(d.At({PointA.x, PlanAxisY}));
-    RedDot(d.At({PointB.x, PlanAxisY}));
+    d.RedDot({PointA.x, PlanAxisY});
+    d.RedDot({PointB.x, PlanAxisY});
 }
 
 void EndLinks() {
@@ -84,40 +85,42 @@ void EndLinks() {
 void ParallelAt(double y) {
     const Crossings parallelEnds = IntersectLineEllipse(SpheroidCentre.x, SpheroidCentre.y, SpheroidA, SpheroidB, 0, y,
                                                         0);
-    X[ParallelRight] = parallelEnds.a.x;
-    X[ParallelLeft] = parallelEnds.b.x;
-    Y[ShadowRight] = X[ParallelRight] - y / GeneratorSlope;
-    Y[ShadowLeft] = X[ParallelLeft] - y / GeneratorSlope;
-    X[ShadowRight] = X[ParallelRight] + (LowerBaseCentre.y - y) / GeneratorSlope;
-    X[ShadowLeft] = X[ParallelLeft] + (LowerBaseCentre.y - y) / GeneratorSlope;
-    AuxBaseX = (X[ShadowRight] + X[ShadowLeft]) / 2;
-    AuxBaseRadius = std::fabs(X[ParallelLeft] - X[ParallelRight]) / 2;
+    P[ParallelRight].x = parallelEnds.a.x;
+    P[ParallelLeft].x = parallelEnds.b.x;
+    P[ShadowRight].y = P[ParallelRight].x - y / GeneratorSlope;
+    P[ShadowLeft].y = P[ParallelLeft].x - y / GeneratorSlope;
+    P[ShadowRight].x = P[ParallelRight].x + (LowerBaseCentre.y - y) / GeneratorSlope;
+    P[ShadowLeft].x = P[ParallelLeft].x + (LowerBaseCentre.y - y) / GeneratorSlope;
+    AuxBaseX = (P[ShadowRight].x + P[ShadowLeft].x) / 2;
+    AuxBaseRadius = std::fabs(P[ParallelLeft].x - P[ParallelRight].x) / 2;
 }
 
 // Steps 4-11 draw these; the end of a pass draws them again in white.
-void PlaneTrace() { d.Line(Pt{X[ParallelRight], PlaneY}, Pt{X[ParallelLeft], PlaneY}); }
+void PlaneTrace() { d.Line(Pt{P[ParallelRight].x, PlaneY}, Pt{P[ParallelLeft].x, PlaneY}); }
 void AuxiliaryOutlines() {
-    d.Line(Pt{Y[ShadowRight], 0}, Pt{X[ShadowRight], LowerBaseCentre.y});
-    d.Line(Pt{Y[ShadowLeft], 0}, Pt{X[ShadowLeft], LowerBaseCentre.y});
+    d.Line(Pt{P[ShadowRight].y, 0}, Pt{P[ShadowRight].x, LowerBaseCentre.y});
+    d.Line(Pt{P[ShadowLeft].y, 0}, Pt{P[ShadowLeft].x, LowerBaseCentre.y});
 }
 void AuxiliaryLinks() {
-    d.Line(Pt{X[ShadowRight], LowerBaseCentre.y}, Pt{X[ShadowRight], PlanAxisY});
-    d.Line(Pt{X[ShadowLeft], LowerBaseCentre.y}, Pt{X[ShadowLeft], PlanAxisY});
+    d.Line(Pt{P[ShadowRight].x, LowerBaseCentre.y}, Pt{P[ShadowRight].x, PlanAxisY});
+    d.Line(Pt{P[ShadowLeft].x, LowerBaseCentre.y}, Pt{P[ShadowLeft].x, PlanAxisY});
 }
 void AuxiliaryBase() { d.EllipseOutline({AuxBaseX, PlanAxisY}, AuxBaseRadius, AuxBaseRadius); }
 void BasePointMarks() {
-    d.Dots(ThinPen(Red), ColorBrush(White), {Pt{X[Common1], Y[Common1]}, Pt{X[Common1], MirroredY(Y[Common1])}});
+    d.Dots(ThinPen(Red), ColorBrush(White),
+           {Pt{P[Common1].x, P[Common1].y}, Pt{P[Common1].x, MirroredY(P[Common1].y)}});
     if (CommonPoints == 2) {
-        d.Dots(ThinPen(Red), ColorBrush(White), {Pt{X[Common2], Y[Common2]}, Pt{X[Common2], MirroredY(Y[Common2])}});
+        d.Dots(ThinPen(Red), ColorBrush(White),
+               {Pt{P[Common2].x, P[Common2].y}, Pt{P[Common2].x, MirroredY(P[Common2].y)}});
     }
 }
 void BasePointLinks() {
-    d.Line(Pt{X[Common1], Y[Common1]}, Pt{X[Common1], LowerBaseCentre.y});
-    if (CommonPoints == 2) d.Line(Pt{X[Common2], Y[Common2]}, Pt{X[Common2], LowerBaseCentre.y});
+    d.Line(Pt{P[Common1].x, P[Common1].y}, Pt{P[Common1].x, LowerBaseCentre.y});
+    if (CommonPoints == 2) d.Line(Pt{P[Common2].x, P[Common2].y}, Pt{P[Common2].x, LowerBaseCentre.y});
 }
-void FrontGenerator() { d.Line(Pt{X[Common1], LowerBaseCentre.y}, Pt{X[GeneratorTop], 0}); }
-void PlanGenerator(int i) { d.Line(Pt{X[Common1], Y[Common1]}, Pt{X[i], Y[i]}); }
-void CurvePointLink(int i) { d.Line(Pt{X[i], Z[i]}, Pt{X[i], Y[i]}); }
+void FrontGenerator() { d.Line(Pt{P[Common1].x, LowerBaseCentre.y}, Pt{P[GeneratorTop].x, 0}); }
+void PlanGenerator(int i) { d.Line(Pt{P[Common1].x, P[Common1].y}, Pt{P[i].x, P[i].y}); }
+void CurvePointLink(int i) { d.Line(Pt{P[i].x, P[i].z}, Pt{P[i].x, P[i].y}); }
 
 void EraseOnePass(int i) {
     Select(ThickPen(White));
@@ -132,21 +135,21 @@ void EraseOnePass(int i) {
     BasePointLinks();
     for (int k : {Common1, Common2}) {
         if (k == Common2 && CommonPoints != 2) continue;
-        d.Dots({{X[k], Y[k]}}, 3);
-        d.Dots({{X[k], MirroredY(Y[k])}}, 3);
+        d.Dots({{P[k].x, P[k].y}}, 3);
+        d.Dots({{P[k].x, MirroredY(P[k].y)}}, 3);
     }
-    d.Dots({{X[Common1], LowerBaseCentre.y}}, 3);
+    d.Dots({{P[Common1].x, LowerBaseCentre.y}}, 3);
 }
 
 // One point of the final line, stored scaled in the three runs.
 void StoreRunPoint(int k, double x, double front, double plan) {
-    FrontRun[k] = d.PixelPoint({x, front});
-    UpperRun[k] = d.PixelPoint({x, plan});
-    LowerRun[k] = d.PixelPoint({x, MirroredY(plan)});
+    FrontRun[k] = {x, front};
+    UpperRun[k] = {x, plan};
+    LowerRun[k] = {x, MirroredY(plan)};
 }
 
 // The run's points from..to in the current pen.
-void RunPiece(const std::array<POINT, RunRoom>& run, int from, int to) { DrawPointPath(&run[from], to - from + 1); }
+void RunPiece(const std::array<Pt, RunRoom>& run, int from, int to) { d.PointPath(&run[from], to - from + 1); }
 
 void FinalCurve() {
     const short divisions = 100;
@@ -181,9 +184,9 @@ void FinalCurve() {
     }
     Select(ColorBrush(White));
     for (int i = FirstCurvePoint; i <= LastCurvePoint; ++i) {
-        d.Dots({{X[i], Y[i]}}, 3);
-        d.Dots({{X[i], MirroredY(Y[i])}}, 3);
-        d.Dots({{X[i], Z[i]}}, 3);
+        d.Dots({{P[i].x, P[i].y}}, 3);
+        d.Dots({{P[i].x, MirroredY(P[i].y)}}, 3);
+        d.Dots({{P[i].x, P[i].z}}, 3);
     }
     for (double y : {PointA.y, PlanAxisY}) d.Dots({{PointA.x, y}}, 3);
     for (double y : {PointB.y, PlanAxisY}) d.Dots({{PointB.x, y}}, 3);
@@ -344,12 +347,10 @@ void LevelPlaneTrace() {
         GoToStep(FinalCurve);
         return;
     }
-    X[Common1] = auxBaseOnBase.a.x, Y[Common1] = auxBaseOnBase.a.y;
-    if (CommonPoints == 2) X[Common2] = auxBaseOnBase.b.x, Y[Common2] = auxBaseOnBase.b.y;
-    X[GeneratorTop] = X[Common1] - LowerBaseCentre.y / GeneratorSlope;
-    X[i] = X[Common1] + (PlaneY - LowerBaseCentre.y) / GeneratorSlope;
-    Z[i] = PlaneY;
-    Y[i] = Y[Common1];
+    P[Common1].x = auxBaseOnBase.a.x, P[Common1].y = auxBaseOnBase.a.y;
+    if (CommonPoints == 2) P[Common2].x = auxBaseOnBase.b.x, P[Common2].y = auxBaseOnBase.b.y;
+    P[GeneratorTop].x = P[Common1].x - LowerBaseCentre.y / GeneratorSlope;
+    P[i] = {P[Common1].x + (PlaneY - LowerBaseCentre.y) / GeneratorSlope, P[Common1].y, PlaneY};
     Select(ThickPen(Teal));
     PlaneTrace();
 }
@@ -372,18 +373,18 @@ void BasePointsFront() {
     Select(ThinPen(DarkGreen));
     BasePointLinks();
     BasePointMarks();
-    d.Dots(ThinPen(Red), ColorBrush(White), {Pt{X[Common1], LowerBaseCentre.y}});
+    d.Dots(ThinPen(Red), ColorBrush(White), {Pt{P[Common1].x, LowerBaseCentre.y}});
 }
 
 void GeneratorFront() {
     Select(ThinPen(Magenta));
     FrontGenerator();
-    d.Dots(ThinPen(Red), ColorBrush(White), {Pt{X[Common1], LowerBaseCentre.y}});
+    d.Dots(ThinPen(Red), ColorBrush(White), {Pt{P[Common1].x, LowerBaseCentre.y}});
 }
 
 void CurvePointFront() {
     const int i = LastCurvePoint;
-    RedDot(d.At({X[i], Z[i]}));
+    d.RedDot({P[i].x, P[i].z});
 }
 
 void CurvePointPlan() {
@@ -392,9 +393,9 @@ void CurvePointPlan() {
     PlanGenerator(i);
     Select(ThinPen(DarkGreen));
     CurvePointLink(i);
-    RedDot(d.At({X[i], Y[i]}));
-    RedDot(d.At({X[i], Z[i]}));
-    d.Dots(ThinPen(Red), ColorBrush(White), {Pt{X[Common1], Y[Common1]}});
+    d.RedDot({P[i].x, P[i].y});
+    d.RedDot({P[i].x, P[i].z});
+    d.Dots(ThinPen(Red), ColorBrush(White), {Pt{P[Common1].x, P[Common1].y}});
 }
 
 void PassErased() {
@@ -407,8 +408,8 @@ void PassErased() {
     FrontLabelsOfAandB();
     PlanLabelsOfAandB();
     for (int k = FirstCurvePoint; k <= i; ++k) {
-        RedDot(d.At({X[k], Y[k]}));
-        RedDot(d.At({X[k], Z[k]}));
+        d.RedDot({P[k].x, P[k].y});
+        d.RedDot({P[k].x, P[k].z});
     }
     Text10_15Page2();
     if (PointB.y - PlaneSpacing > PlaneY) {

@@ -11,9 +11,10 @@
 // base, LevelPlaneCut draws the whole line and the next press shows the
 // finished picture alone.
 //
-// All values are design units, drawn through the figure's Drawing.
+// All values are design units, drawn through the figure's view.
 #include "chapters/ch10/ch10_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -37,8 +38,8 @@ int CurvePoint = 0;
 // the base.
 int CommonPoints = 0;
 short FinishedShown = 0;
-std::array<POINT, RunRoom> FrontRun, UpperRun, LowerRun;
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+std::array<Pt, RunRoom> FrontRun, UpperRun, LowerRun;
+PointTable<PointCount> P;
 }  // namespace ill10_16
 
 using namespace ill10_16;
@@ -46,7 +47,7 @@ using namespace ill10_16;
 namespace {
 
 // The figure's points and lengths are design units, scaled when drawn.
-const Drawing Figure(DesignUnits, X, Y);
+const View Figure(DesignUnits, P, Projection::Plan);
 
 
 void SetFigure();
@@ -107,13 +108,13 @@ int CutAt(double y) {
     const Crossings parallelEnds = IntersectLineEllipse(SpheroidCentre.x, SpheroidCentre.y, SpheroidA, SpheroidB, 0, y,
                                                         0);
     if (parallelEnds.count == 0) return 0;
-    X[ParallelRight] = parallelEnds.a.x;
-    X[ParallelLeft] = parallelEnds.b.x;
-    ParallelRadius = SpheroidCentre.x - X[ParallelLeft];
-    X[AuxBaseEdge] = Apex.x + (BasePlaneY - Apex.y) * (X[ParallelLeft] - Apex.x) / (y - Apex.y);
-    X[AuxBaseCentre] = Apex.x + (BasePlaneY - Apex.y) * (SpheroidCentre.x - Apex.x) / (y - Apex.y);
-    AuxBaseRadius = X[AuxBaseCentre] - X[AuxBaseEdge];
-    BaseCut = IntersectEllipseCircle(BaseCentreX, PlanCentreY, BaseA, BaseB, X[AuxBaseCentre], AuxBaseRadius);
+    P[ParallelRight].x = parallelEnds.a.x;
+    P[ParallelLeft].x = parallelEnds.b.x;
+    ParallelRadius = SpheroidCentre.x - P[ParallelLeft].x;
+    P[AuxBaseEdge].x = Apex.x + (BasePlaneY - Apex.y) * (P[ParallelLeft].x - Apex.x) / (y - Apex.y);
+    P[AuxBaseCentre].x = Apex.x + (BasePlaneY - Apex.y) * (SpheroidCentre.x - Apex.x) / (y - Apex.y);
+    AuxBaseRadius = P[AuxBaseCentre].x - P[AuxBaseEdge].x;
+    BaseCut = IntersectEllipseCircle(BaseCentreX, PlanCentreY, BaseA, BaseB, P[AuxBaseCentre].x, AuxBaseRadius);
     const int n = BaseCut.count;
     return n > 0 ? n : 0;
 }
@@ -127,12 +128,12 @@ double CurvePlanY(double x) {
 }
 
 void StoreRunPoint(int k, double x, double front, double plan) {
-    FrontRun[k] = Figure.PixelPoint(Pt{x, front});
-    UpperRun[k] = Figure.PixelPoint(Pt{x, plan});
-    LowerRun[k] = Figure.PixelPoint(Pt{x, MirroredY(plan)});
+    FrontRun[k] = {x, front};
+    UpperRun[k] = {x, plan};
+    LowerRun[k] = {x, MirroredY(plan)};
 }
-void RunPiece(const std::array<POINT, RunRoom>& run, int from, int to) {
-    if (to > from) DrawPointPath(&run[from], to - from + 1);
+void RunPiece(const std::array<Pt, RunRoom>& run, int from, int to) {
+    if (to > from) Figure.PointPath(&run[from], to - from + 1);
 }
 
 // The whole line: the branch through A from the first base point of each
@@ -319,7 +320,7 @@ void EndLinksErased() {
     EndLinks();
     EndPoints();
     PlaneSpacing = 0.12 * (PointB.y - PointA.y);
-    Y[Level] = PointA.y;
+    P[Level].y = PointA.y;
     CurvePoint = FirstCurvePoint - 1;
     FinishedShown = 0;
 }
@@ -327,9 +328,9 @@ void EndLinksErased() {
 void FinishedPictureAlone();
 
 void LevelPlaneCut() {
-    Y[Level] += PlaneSpacing;
+    P[Level].y += PlaneSpacing;
     ++CurvePoint;
-    CommonPoints = CurvePoint > LastCurvePoint ? 0 : CutAt(Y[Level]);
+    CommonPoints = CurvePoint > LastCurvePoint ? 0 : CutAt(P[Level].y);
     if (CommonPoints == 0) {
         // The base circle misses the base: the whole line, now.
         GoToStep(FinishedPictureAlone);
@@ -337,72 +338,72 @@ void LevelPlaneCut() {
         return;
     }
     const int k = CurvePoint;
-    X[Common] = BaseCut.a.x, Y[Common] = BaseCut.a.y;
-    X[CommonMirror] = BaseCut.a.x, Y[CommonMirror] = MirroredY(BaseCut.a.y);
-    X[k] = CurveX(Y[Level], X[Common]);
-    Z[k] = Y[Level];
-    Y[k] = CurvePlanY(X[k]);
+    P[Common].x = BaseCut.a.x, P[Common].y = BaseCut.a.y;
+    P[CommonMirror].x = BaseCut.a.x, P[CommonMirror].y = MirroredY(BaseCut.a.y);
+    P[k].x = CurveX(P[Level].y, P[Common].x);
+    P[k].z = P[Level].y;
+    P[k].y = CurvePlanY(P[k].x);
     Select(ThinPen(DarkGreen));
-    Figure.Line(Pt{X[ParallelRight], Y[Level]}, Pt{X[ParallelRight], SpheroidPlanY});
+    Figure.Line(Pt{P[ParallelRight].x, P[Level].y}, Pt{P[ParallelRight].x, SpheroidPlanY});
     Select(ThickPen(Teal));
-    Figure.Line(Pt{X[ParallelRight], Y[Level]}, Pt{X[ParallelLeft], Y[Level]});
+    Figure.Line(Pt{P[ParallelRight].x, P[Level].y}, Pt{P[ParallelLeft].x, P[Level].y});
     Figure.EllipseOutline(Pt{SpheroidCentre.x, SpheroidPlanY}, ParallelRadius);
 }
 
 void AuxiliaryConeFront() {
-    Figure.Line(Apex, Pt{X[AuxBaseEdge], BasePlaneY});
+    Figure.Line(Apex, Pt{P[AuxBaseEdge].x, BasePlaneY});
     Select(AxisPen);
-    Figure.Line(Apex, Pt{X[AuxBaseCentre], BasePlaneY});
-    Figure.Line(Pt{Apex.x, PlanCentreY}, Pt{X[AuxBaseCentre], PlanCentreY});
+    Figure.Line(Apex, Pt{P[AuxBaseCentre].x, BasePlaneY});
+    Figure.Line(Pt{Apex.x, PlanCentreY}, Pt{P[AuxBaseCentre].x, PlanCentreY});
     Figure.Dots(ThinPen(Red), ColorBrush(White),
-                {{X[ParallelLeft], Y[Level]},
-                 {SpheroidCentre.x, Y[Level]},
-                 {X[AuxBaseEdge], BasePlaneY},
-                 {X[AuxBaseCentre], BasePlaneY}});
+                {{P[ParallelLeft].x, P[Level].y},
+                 {SpheroidCentre.x, P[Level].y},
+                 {P[AuxBaseEdge].x, BasePlaneY},
+                 {P[AuxBaseCentre].x, BasePlaneY}});
 }
 
 void AuxiliaryBaseCircle() {
     Select(ThinPen(DarkGreen));
-    Figure.Line(Pt{X[AuxBaseCentre], BasePlaneY}, Pt{X[AuxBaseCentre], PlanCentreY});
-    Figure.Line(Pt{X[AuxBaseEdge], BasePlaneY}, Pt{X[AuxBaseEdge], PlanCentreY});
+    Figure.Line(Pt{P[AuxBaseCentre].x, BasePlaneY}, Pt{P[AuxBaseCentre].x, PlanCentreY});
+    Figure.Line(Pt{P[AuxBaseEdge].x, BasePlaneY}, Pt{P[AuxBaseEdge].x, PlanCentreY});
     Select(ThickPen(Teal));
-    Figure.CircleArc(Pt{X[AuxBaseCentre], PlanCentreY}, AuxBaseRadius, -UprightSlope, UprightSlope, FirstToFirst);
-    Figure.Dots(ThinPen(Red), ColorBrush(White), {{X[AuxBaseCentre], PlanCentreY}, {X[AuxBaseEdge], PlanCentreY}});
+    Figure.CircleArc(Pt{P[AuxBaseCentre].x, PlanCentreY}, AuxBaseRadius, -UprightSlope, UprightSlope, FirstToFirst);
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {{P[AuxBaseCentre].x, PlanCentreY}, {P[AuxBaseEdge].x, PlanCentreY}});
     LabelFont(19, Times, Italic);
-    Figure.Label(Pt{X[AuxBaseCentre], PlanCentreY}, 6, 3, "K'");
+    Figure.Label(Pt{P[AuxBaseCentre].x, PlanCentreY}, 6, 3, "K'");
     ReleaseFont();
 }
 
 void BasesCross() {
-    Figure.Dots(ThinPen(Red), ColorBrush(White), {{X[Common], Y[Common]}, {X[CommonMirror], Y[CommonMirror]}});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {{P[Common].x, P[Common].y}, {P[CommonMirror].x, P[CommonMirror].y}});
 }
 
 void CommonBasePointsFront() {
     const int i = CurvePoint;
     if (i > FirstCurvePoint) {
         Select(ThinPen(DarkGreen));
-        Figure.Line(Pt{X[CommonMirror], Y[CommonMirror]}, Pt{X[CommonMirror], BasePlaneY});
+        Figure.Line(Pt{P[CommonMirror].x, P[CommonMirror].y}, Pt{P[CommonMirror].x, BasePlaneY});
     }
-    Figure.Dots(ThinPen(Red), ColorBrush(White), {{X[Common], BasePlaneY}, {X[CommonMirror], Y[CommonMirror]}});
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {{P[Common].x, BasePlaneY}, {P[CommonMirror].x, P[CommonMirror].y}});
 }
 
 void CommonGeneratorFront() {
     Select(ThickPen(Teal));
-    Figure.Line(Pt{X[Common], BasePlaneY}, Apex);
-    Figure.Dots(ThinPen(Red), ColorBrush(White), {{X[Common], BasePlaneY}});
+    Figure.Line(Pt{P[Common].x, BasePlaneY}, Apex);
+    Figure.Dots(ThinPen(Red), ColorBrush(White), {{P[Common].x, BasePlaneY}});
 }
 
 void CurvePointFront() {
     const int i = CurvePoint;
-    Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{X[i], Z[i]}});
+    Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{P[i].x, P[i].z}});
 }
 
 void CurvePointPlan() {
     const int i = CurvePoint;
     Select(ThinPen(DarkGreen));
-    Figure.Line(Pt{X[i], Z[i]}, Pt{X[i], MirroredY(Y[i])});
-    Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{X[i], Y[i]}});
-    Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{X[i], MirroredY(Y[i])}});
+    Figure.Line(Pt{P[i].x, P[i].z}, Pt{P[i].x, MirroredY(P[i].y)});
+    Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{P[i].x, P[i].y}});
+    Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{P[i].x, MirroredY(P[i].y)}});
 }
 
 void PassErased() {
@@ -412,9 +413,9 @@ void PassErased() {
     DrawFigure();
     EndPoints();
     for (int k = FirstCurvePoint; k <= i; ++k) {
-        Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{X[k], Z[k]}}, 2);
-        Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{X[k], Y[k]}}, 2);
-        Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{X[k], MirroredY(Y[k])}}, 2);
+        Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{P[k].x, P[k].z}}, 2);
+        Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{P[k].x, P[k].y}}, 2);
+        Figure.Dots(ThinPen(Red), ColorBrush(Red), {Pt{P[k].x, MirroredY(P[k].y)}}, 2);
     }
     LabelsOfSet(VertexLabels | FrontLabels);
     FinishedShown = 0;

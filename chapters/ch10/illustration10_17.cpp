@@ -9,6 +9,7 @@
 // Design units; every drawing call scales them.
 #include "chapters/ch10/ch10_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <array>
 #include <cmath>
@@ -17,14 +18,14 @@ namespace ill10_17 {
 // The plan b' of the second conic: its semi-axes, and the slope from its
 // centre to where it meets the base circle.
 double ConicA = 0, ConicB = 0, ConicEndSlope = 0;
-CheckedArray<double, PointCount> X{}, Y{}, Front{};
+PointTable<PointCount> P;
 }  // namespace ill10_17
 
 using namespace ill10_17;
 
 namespace {
 
-const Drawing d(DesignUnits, X, Y);
+const View d(DesignUnits, P, Projection::Plan);
 
 void PrepareFigure();
 void DrawFigure();
@@ -38,7 +39,7 @@ void DrawCommonConic(bool inRed);
 constexpr double BaseLeft = 145, BaseRight = 330, BaseY = 224, PlanCentreY = 448;
 constexpr double BaseRadius = (BaseRight - BaseLeft) / 2, BaseCentreX = (BaseRight + BaseLeft) / 2;
 // A vertex's plan.
-Pt PlanOf(int apex) { return {X[apex], PlanCentreY}; }
+Pt PlanOf(int apex) { return {P[apex].x, PlanCentreY}; }
 
 // Labels: point names (normal 21), names of lines (italic 22), each at its
 // point plus a design offset.
@@ -70,34 +71,33 @@ void ApexLabelsOfCones(bool both) {
 // the centre line.
 void VisibleArcsOfA() {
     const Pt centre = {BaseCentreX, PlanCentreY};
-    d.Arc(centre, BaseRadius, BaseRadius, {X[Tangent1a], Y[Tangent1b]}, {X[Tangent2a], Y[Tangent2b]});
+    d.Arc(centre, BaseRadius, BaseRadius, {P[Tangent1a].x, P[Tangent1b].y}, {P[Tangent2a].x, P[Tangent2b].y});
     d.Arc(centre, BaseRadius, BaseRadius, d.Stored(Tangent2a), d.Stored(Tangent1a));
 }
 void WholeA() { d.EllipseArc({BaseCentreX, PlanCentreY}, BaseRadius, BaseRadius, 0, 0, FirstToFirst); }
 
 void LinkLines() {
-    d.Line(d.Stored(Point1), Pt{X[Point1], PlanCentreY});
-    d.Line(Pt{X[Point2], Y[Point2]}, Pt{X[Point2], PlanCentreY});
+    d.Line(d.Stored(Point1), Pt{P[Point1].x, PlanCentreY});
+    d.Line(Pt{P[Point2].x, P[Point2].y}, Pt{P[Point2].x, PlanCentreY});
 }
 void PointsOneTwo() {
-    RedDot(d.At(Point1));
-    RedDot(d.At(Pt{X[Point2], Y[Point2]}));
-    RedDot(d.At(Pt{X[Point1], PlanCentreY}));
-    RedDot(d.At(Pt{X[Point2], PlanCentreY}));
+    d.RedDot(Point1);
+    d.RedDot(Pt{P[Point2].x, P[Point2].y});
+    d.RedDot(Pt{P[Point1].x, PlanCentreY});
+    d.RedDot(Pt{P[Point2].x, PlanCentreY});
 }
 
 // The leader of "b''" from the point of 1''2'' at the fraction f from 1''.
 void LeaderOfB(double f) {
-    X[LeaderOnB] = (1 - f) * X[Point1] + f * X[Point2];
-    Y[LeaderOnB] = (1 - f) * Y[Point1] + f * Y[Point2];
+    d.Set(LeaderOnB, (1 - f) * P[Point1].x + f * P[Point2].x, (1 - f) * P[Point1].y + f * P[Point2].y);
     Select(ThinPen(Black));
     const Pt leader = d.Stored(LeaderOnB);
     d.Path({leader, {leader.x + 15, leader.y - 140}, {leader.x - 10, leader.y - 140}});
-    LineName(X[LeaderOnB] - 6, Y[LeaderOnB] - 161, "b''");
+    LineName(P[LeaderOnB].x - 6, P[LeaderOnB].y - 161, "b''");
 }
 
 void VisibleArcOfB() {
-    d.EllipseArc({X[Point3], PlanCentreY}, ConicA, ConicB, 1 - ConicEndSlope, ConicEndSlope - 1, FirstToSecond);
+    d.EllipseArc({P[Point3].x, PlanCentreY}, ConicA, ConicB, 1 - ConicEndSlope, ConicEndSlope - 1, FirstToSecond);
 }
 
 const TextLine Page1Lines[] = {
@@ -161,21 +161,20 @@ void PrepareFigure() {
     d.Set(Apex1, {40, 126});
     d.Set(Apex2, {370, 11});
     for (const auto [apex, a, b] : {std::array{Apex1, Tangent1a, Tangent1b}, std::array{Apex2, Tangent2a, Tangent2b}}) {
-        const Crossings contacts = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, X[apex],
+        const Crossings contacts = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, P[apex].x,
                                                             PlanCentreY);
         d.Set(a, contacts.a);
         d.Set(b, contacts.b);
     }
-    const double outline1Slope = (Y[Apex1] - BaseY) / (X[Apex1] - BaseRight);
-    const double outline2Slope = (Y[Apex2] - BaseY) / (X[Apex2] - BaseLeft);
+    const double outline1Slope = (P[Apex1].y - BaseY) / (P[Apex1].x - BaseRight);
+    const double outline2Slope = (P[Apex2].y - BaseY) / (P[Apex2].x - BaseLeft);
     d.Set(Point1, IntersectLines({BaseRight, BaseY}, outline1Slope, {BaseLeft, BaseY}, outline2Slope));
-    X[LabelOnA] = BaseCentreX + BaseRadius * std::cos(Pi / 9);
-    Y[LabelOnA] = PlanCentreY + BaseRadius * std::sin(Pi / 9);
+    d.Set(LabelOnA, BaseCentreX + BaseRadius * std::cos(Pi / 9), PlanCentreY + BaseRadius * std::sin(Pi / 9));
 }
 
 void DrawFigure() {
     Select(AxisPen);
-    d.Line(Pt{25, PlanCentreY}, Pt{X[Apex2] + 20, PlanCentreY});
+    d.Line(Pt{25, PlanCentreY}, Pt{P[Apex2].x + 20, PlanCentreY});
     d.Line(Pt{BaseCentreX, PlanCentreY - BaseRadius - 10}, Pt{BaseCentreX, PlanCentreY + BaseRadius + 10});
     Select(DashedPen(Blue));
     WholeA();
@@ -204,7 +203,7 @@ void DrawCommonConic(bool inRed) {
     d.Line(Pt{BaseLeft, BaseY}, Pt{BaseRight, BaseY});
     VisibleArcsOfA();
     d.Labels(22, Times, Italic,
-             {{{BaseRight - 30, BaseY + 2}, 0, 0, "a''"}, {{X[LabelOnA] + 42, Y[LabelOnA] + 28}, 0, 0, "a'"}});
+             {{{BaseRight - 30, BaseY + 2}, 0, 0, "a''"}, {{P[LabelOnA].x + 42, P[LabelOnA].y + 28}, 0, 0, "a'"}});
 }
 
 }  // namespace
@@ -220,7 +219,7 @@ void GivenCones() {
     PrepareFigure();
     DrawFigure();
     Select(ThinPen(Black));
-    d.Line(Pt{0, BaseY}, Pt{X[Apex2], BaseY});
+    d.Line(Pt{0, BaseY}, Pt{P[Apex2].x, BaseY});
     SelectTextColour(BlackText);
     ApexLabelsOfCones(true);
     Text10_17Page1();
@@ -229,28 +228,28 @@ void GivenCones() {
 void CommonConicA() { DrawCommonConic(true); }
 
 void OutlineGenerators() {
-    const double outline1Slope = (Y[Apex1] - BaseY) / (X[Apex1] - BaseLeft);
-    const double outline2Slope = (Y[Apex2] - BaseY) / (X[Apex2] - BaseRight);
+    const double outline1Slope = (P[Apex1].y - BaseY) / (P[Apex1].x - BaseLeft);
+    const double outline2Slope = (P[Apex2].y - BaseY) / (P[Apex2].x - BaseRight);
     const Pt point2 = IntersectLines({BaseLeft, BaseY}, outline1Slope, {BaseRight, BaseY}, outline2Slope);
-    X[Point2] = point2.x, Y[Point2] = point2.y;
+    P[Point2].x = point2.x, P[Point2].y = point2.y;
     Select(DashedPen(Blue));
-    d.Line(Pt{BaseLeft, BaseY}, Pt{X[Point2], Y[Point2]});
-    d.Line(Pt{BaseRight, BaseY}, Pt{X[Point2], Y[Point2]});
+    d.Line(Pt{BaseLeft, BaseY}, Pt{P[Point2].x, P[Point2].y});
+    d.Line(Pt{BaseRight, BaseY}, Pt{P[Point2].x, P[Point2].y});
 }
 
 void Points1And2Front() {
-    RedDot(d.At(Point1));
-    RedDot(d.At(Pt{X[Point2], Y[Point2]}));
-    PointName(X[Point1], Y[Point1], -8, -23, "1''");
-    PointName(X[Point2], Y[Point2], 9, -6, "2''");
+    d.RedDot(Point1);
+    d.RedDot(Pt{P[Point2].x, P[Point2].y});
+    PointName(P[Point1].x, P[Point1].y, -8, -23, "1''");
+    PointName(P[Point2].x, P[Point2].y, 9, -6, "2''");
 }
 
 void ConicBFront() {
-    X[TraceB] = X[Point1] + (BaseY - Y[Point1]) * (X[Point2] - X[Point1]) / (Y[Point2] - Y[Point1]);
+    P[TraceB].x = P[Point1].x + (BaseY - P[Point1].y) * (P[Point2].x - P[Point1].x) / (P[Point2].y - P[Point1].y);
     Select(DashedPen(Red));
-    d.Line(Pt{X[Point2], Y[Point2]}, Pt{X[TraceB], BaseY});
+    d.Line(Pt{P[Point2].x, P[Point2].y}, Pt{P[TraceB].x, BaseY});
     Select(ThickPen(Red));
-    d.Line(d.Stored(Point1), Pt{X[TraceB], BaseY});
+    d.Line(d.Stored(Point1), Pt{P[TraceB].x, BaseY});
     LeaderOfB(0.32);
 }
 
@@ -258,8 +257,8 @@ void Points1And2Plan() {
     Select(ThickPen(Green));
     LinkLines();
     PointsOneTwo();
-    PointName(X[Point1] - 17, PlanCentreY + 3, 0, 0, "1'");
-    PointName(X[Tangent2b] + 4, PlanCentreY + 3, 0, 0, "2'");
+    PointName(P[Point1].x - 17, PlanCentreY + 3, 0, 0, "1'");
+    PointName(P[Tangent2b].x + 4, PlanCentreY + 3, 0, 0, "2'");
     Text10_17Page2();
 }
 
@@ -270,82 +269,80 @@ void LinksErased() {
 }
 
 void Point3Front() {
-    X[Point3] = (X[Point1] + X[Point2]) / 2;
-    Front[Point3] = (Y[Point1] + Y[Point2]) / 2;
-    RedDot(d.At(Pt{X[Point3], Front[Point3]}));
-    PointName(X[Point3], Front[Point3], -25, -6, "3''");
+    P[Point3].x = (P[Point1].x + P[Point2].x) / 2;
+    P[Point3].z = (P[Point1].y + P[Point2].y) / 2;
+    d.RedDot(Pt{P[Point3].x, P[Point3].z});
+    PointName(P[Point3].x, P[Point3].z, -25, -6, "3''");
 }
 
 void AuxiliaryGeneratorFront() {
-    X[Point4] = X[Apex2] + (BaseY - Y[Apex2]) * (X[Point3] - X[Apex2]) / (Front[Point3] - Y[Apex2]);
-    Y[Point4] = PlanCentreY -
-                ClampedRoot(BaseRadius * BaseRadius - (X[Point4] - BaseCentreX) * (X[Point4] - BaseCentreX));
-    Y[Point3] = PlanCentreY + (Y[Point4] - PlanCentreY) * (X[Point3] - X[Apex2]) / (X[Point4] - X[Apex2]);
-    ConicA = (X[Point2] - X[Point1]) / 2;
-    ConicB = PlanCentreY - Y[Point3];
-    const Crossings commonPoints = IntersectEllipseCircle(X[Point3], PlanCentreY, ConicA, ConicB, BaseCentreX,
+    P[Point4].x = P[Apex2].x + (BaseY - P[Apex2].y) * (P[Point3].x - P[Apex2].x) / (P[Point3].z - P[Apex2].y);
+    P[Point4].y = PlanCentreY -
+                  ClampedRoot(BaseRadius * BaseRadius - (P[Point4].x - BaseCentreX) * (P[Point4].x - BaseCentreX));
+    P[Point3].y = PlanCentreY + (P[Point4].y - PlanCentreY) * (P[Point3].x - P[Apex2].x) / (P[Point4].x - P[Apex2].x);
+    ConicA = (P[Point2].x - P[Point1].x) / 2;
+    ConicB = PlanCentreY - P[Point3].y;
+    const Crossings commonPoints = IntersectEllipseCircle(P[Point3].x, PlanCentreY, ConicA, ConicB, BaseCentreX,
                                                           BaseRadius);
-    X[Common1] = commonPoints.a.x, Y[Common1] = commonPoints.a.y;
-    X[Common2] = commonPoints.b.x, Y[Common2] = commonPoints.b.y;
-    ConicEndSlope = (Y[Common2] - PlanCentreY) / (X[Common2] - X[Point3]);
+    P[Common1].x = commonPoints.a.x, P[Common1].y = commonPoints.a.y;
+    P[Common2].x = commonPoints.b.x, P[Common2].y = commonPoints.b.y;
+    ConicEndSlope = (P[Common2].y - PlanCentreY) / (P[Common2].x - P[Point3].x);
     Select(ThickPen(Teal));
-    d.Line(d.Stored(Apex2), Pt{X[Point3], Front[Point3]});
-    RedDot(d.At(Pt{X[Point3], Front[Point3]}));
-    LineName(X[Apex2] - 75, Y[Apex2] + 100, "k''");
+    d.Line(d.Stored(Apex2), Pt{P[Point3].x, P[Point3].z});
+    d.RedDot(Pt{P[Point3].x, P[Point3].z});
+    LineName(P[Apex2].x - 75, P[Apex2].y + 100, "k''");
 }
 
 void Point4Front() {
-    RedDot(d.At(Pt{X[Point4], BaseY}));
-    PointName(X[Point4], BaseY, -17, -20, "4''");
+    d.RedDot(Pt{P[Point4].x, BaseY});
+    PointName(P[Point4].x, BaseY, -17, -20, "4''");
 }
 
 void Point4Plan() {
     Select(ThickPen(Green));
-    d.Line(Pt{X[Point4], BaseY}, Pt{X[Point4], Y[Point4]});
-    RedDot(d.At(Pt{X[Point4], BaseY}));
-    RedDot(d.At(Pt{X[Point4], Y[Point4]}));
-    PointName(X[Point4], Y[Point4], -9, 3, "4'");
+    d.Line(Pt{P[Point4].x, BaseY}, Pt{P[Point4].x, P[Point4].y});
+    d.RedDot(Pt{P[Point4].x, BaseY});
+    d.RedDot(Pt{P[Point4].x, P[Point4].y});
+    PointName(P[Point4].x, P[Point4].y, -9, 3, "4'");
 }
 
 void AuxiliaryGeneratorPlan() {
     Select(ThickPen(Teal));
-    d.Line(PlanOf(Apex2), Pt{X[Point4], Y[Point4]});
-    RedDot(d.At(Pt{X[Point4], Y[Point4]}));
-    LineName(X[Apex2] - 26, PlanCentreY - 47, "k'");
+    d.Line(PlanOf(Apex2), Pt{P[Point4].x, P[Point4].y});
+    d.RedDot(Pt{P[Point4].x, P[Point4].y});
+    LineName(P[Apex2].x - 26, PlanCentreY - 47, "k'");
 }
 
 void Point3Plan() {
     Select(ThickPen(Teal));
-    d.Line(Pt{X[Point3], Y[Point3]}, Pt{X[Point4], Y[Point4]});
+    d.Line(Pt{P[Point3].x, P[Point3].y}, Pt{P[Point4].x, P[Point4].y});
     Select(ThickPen(Green));
-    d.Line(Pt{X[Point3], Front[Point3]}, Pt{X[Point3], Y[Point3]});
-    RedDot(d.At(Pt{X[Point4], Y[Point4]}));
-    RedDot(d.At(Pt{X[Point3], Y[Point3]}));
-    PointName(X[Point3], Y[Point3], -19, -17, "3'");
+    d.Line(Pt{P[Point3].x, P[Point3].z}, Pt{P[Point3].x, P[Point3].y});
+    d.RedDot(Pt{P[Point4].x, P[Point4].y});
+    d.RedDot(Pt{P[Point3].x, P[Point3].y});
+    PointName(P[Point3].x, P[Point3].y, -19, -17, "3'");
 }
 
 void ConicBPlan() {
     Select(DashedPen(Red));
-    d.EllipseArc({X[Point3], PlanCentreY}, ConicA, ConicB, 0, 0, FirstToFirst);
+    d.EllipseArc({P[Point3].x, PlanCentreY}, ConicA, ConicB, 0, 0, FirstToFirst);
     Select(ThickPen(Red));
     VisibleArcOfB();
-    LineName(X[Point1] + 11, PlanCentreY + 25, "b'");
+    LineName(P[Point1].x + 11, PlanCentreY + 25, "b'");
 }
 
 void DefaultStep() {
     // The finished picture: the drawing side cleared up to the second
     // vertex, whose labels and the pages stay.
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    DrawRectangle(0, 0, d.PixelPoint({X[Apex2], 0}).x, ScreenHeight);
+    WhiteToBottomEdge(0, 0, P[Apex2].x);
     LeaderOfB(0.15);
     Select(ThinPen(Black));
-    d.Line(Pt{0, BaseY}, Pt{X[Apex2], BaseY});
+    d.Line(Pt{0, BaseY}, Pt{P[Apex2].x, BaseY});
     DrawFigure();
     DrawCommonConic(false);
-    d.Line(d.Stored(Point1), Pt{X[Common1], BaseY});
+    d.Line(d.Stored(Point1), Pt{P[Common1].x, BaseY});
     VisibleArcOfB();
-    LineName(X[Point1] + 11, PlanCentreY + 25, "b'");
+    LineName(P[Point1].x + 11, PlanCentreY + 25, "b'");
     ApexLabelsOfCones(false);
 }
 

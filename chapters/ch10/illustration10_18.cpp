@@ -10,10 +10,11 @@
 // draws.
 #include "chapters/ch10/ch10_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace ill10_18 {
 double PointAY = 0;
-CheckedArray<double, PointCount> X{}, Y{};
+PointTable<PointCount> P;
 }  // namespace ill10_18
 
 using namespace ill10_18;
@@ -23,7 +24,7 @@ namespace {
 // The page heading: dark red (140, 0, 0).
 constexpr COLORREF HeadingRed = 140;
 
-const Drawing d(DesignUnits, X, Y);
+const View d(DesignUnits, P, Projection::Plan);
 
 // A rectangle's outline by its four sides from the corner a to the corner
 // b, so that a later white line over a side erases exactly its pixels.
@@ -107,7 +108,7 @@ void SetSecondFigure() {
     d.Set(LowerLeft, PointAtX(d.Stored(EndLower), InclinedSlope, PipeLeft));
     d.Set(UpperLeft, PointAtX(d.Stored(EndUpper), InclinedSlope, PipeLeft));
     d.Set(EndCentre, Midpoint(d.Stored(EndUpper), d.Stored(EndLower)));
-    d.Set(AxisLeft, PipeLeft, (Y[LowerLeft] + Y[UpperLeft]) / 2);
+    d.Set(AxisLeft, PipeLeft, (P[LowerLeft].y + P[UpperLeft].y) / 2);
     d.Set(AxisFrom, PointAt(d.Stored(AxisLeft), d.Stored(EndCentre), 1.05));
     d.Set(AxisTo, PointAt(d.Stored(EndCentre), d.Stored(AxisLeft), 1.05));
     // The dimension of the inclined pipe: extension lines 35 long, the
@@ -127,7 +128,7 @@ void InclinedAxis() { d.Line(AxisFrom, AxisTo); }
 void VerticalAxis() { d.Line(Pt{PipeAxisX, PipeBase + 10}, Pt{PipeAxisX, PipeTop - 10}); }
 void JointSegments() {
     d.Line(PointA(), d.Stored(UpperJoin));
-    d.Line(PointA(), Pt{PipeRight, Y[LowerJoin]});
+    d.Line(PointA(), Pt{PipeRight, P[LowerJoin].y});
 }
 
 // A diameter sign at p plus the design offset (dx, dy): a circle of radius
@@ -143,9 +144,9 @@ void DrawSecondFigure() {
     d.Path({d.Stored(UpperJoin),
             d.Stored(EndUpper),
             d.Stored(EndLower),
-            {PipeRight, Y[LowerJoin]},
-            {PipeLeft, Y[LowerLeft]}});
-    d.Line(d.Stored(UpperJoin), Pt{PipeLeft, Y[UpperLeft]});
+            {PipeRight, P[LowerJoin].y},
+            {PipeLeft, P[LowerLeft].y}});
+    d.Line(d.Stored(UpperJoin), Pt{PipeLeft, P[UpperLeft].y});
     Select(AxisPen);
     InclinedAxis();
     VerticalAxis();
@@ -162,14 +163,14 @@ void DrawSecondFigure() {
     // The vertical pipe's diameter: extension lines up from its top and the
     // dimension line between them; the right one a pixel inside the right
     // outline, on the outline's last column.
-    const Pt topLeft{PipeLeft, PipeTop};
-    const Pt topRight = MovedByPixels(d.At(Pt{PipeRight, PipeTop}), -1, 0);
+    const Pt topLeft{PipeLeft, PipeTop}, topRight{PipeRight, PipeTop};
+    const NudgedView inside = d.NudgedByPixels(-1, 0);
     d.Line(topLeft, topLeft + Pt{0, -35});
-    Line(topRight, MovedBy(topRight, 0, -35));
-    const Pt dimensionLeft = topLeft + Pt{0, -30}, dimensionRight = MovedBy(topRight, 0, -30);
-    Line(d.At(dimensionLeft), dimensionRight);
+    inside.Tick(topRight, 0, 0, 0, -35);
+    const Pt dimensionLeft = topLeft + Pt{0, -30}, dimensionRight = topRight + Pt{0, -30};
+    LineAcross(d.NudgedByPixels(0, 0), dimensionLeft, inside, dimensionRight);
     d.ArrowHead(dimensionLeft, 0.001, 10, 1, 2);
-    DrawArrowHead(dimensionRight.x, dimensionRight.y, 0.001, d.Length(10), 0, 2);
+    inside.ArrowHead(dimensionRight, 0.001, 10, 0, 2);
     DiameterSign({PipeAxisX, PipeTop}, -10, -40);
     LabelFont(20, Times, Italic);
     d.Label(middle, 58, -50, "D");
@@ -320,9 +321,9 @@ void CleanJoint() {
     Select(ThickPen(White));
     Select(ColorBrush(White));
     d.RectangleAbout(PointA(), -30, -20, 20, 10);
-    d.Line(d.Stored(UpperJoin), Pt{PipeLeft, Y[UpperLeft]});
-    d.Line(Pt{PipeRight, Y[LowerJoin]}, Pt{PipeLeft, Y[LowerLeft]});
-    d.Line(d.Stored(UpperJoin), Pt{PipeRight, Y[LowerJoin]});
+    d.Line(d.Stored(UpperJoin), Pt{PipeLeft, P[UpperLeft].y});
+    d.Line(Pt{PipeRight, P[LowerJoin].y}, Pt{PipeLeft, P[LowerLeft].y});
+    d.Line(d.Stored(UpperJoin), Pt{PipeRight, P[LowerJoin].y});
     InclinedAxis();
     VerticalAxis();
     Select(ThickPen(DarkBlue));

@@ -7,9 +7,10 @@
 // The figure sits ten device pixels left of its design place (FigureNudge).
 #include "chapters/ch10/ch10_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace ill10_19 {
-CheckedArray<double, PointCount> X{}, Y{};
+PointTable<PointCount> P;
 }  // namespace ill10_19
 
 using namespace ill10_19;
@@ -19,7 +20,7 @@ namespace {
 void PrepareFigure();
 void DrawFigure();
 
-const Drawing d(DesignUnits, X, Y);
+const View d(DesignUnits, P, Projection::Plan);
 // The sphere's radius; the radii about its centre on which the first and
 // the second cone's bases cut their contour generators.
 constexpr double SphereRadius = 112, Base1Reach = 238, Base2Reach = 273;
@@ -28,7 +29,7 @@ constexpr double SphereRadius = 112, Base1Reach = 238, Base2Reach = 273;
 double Generator1aSlope = 0, Generator1bSlope = 0, Generator2aSlope = 0, Generator2bSlope = 0;
 double Base1Slope = 0;
 
-Pt At(int i) { return {X[i], Y[i]}; }
+Pt At(int i) { return {P[i].x, P[i].y}; }
 // Ten device pixels in design units: the whole figure is drawn that much
 // left of the x its design gives.
 double FigureNudge() { return DesignX(10); }
@@ -126,8 +127,8 @@ void TangentPoints(int apex, int a, int b) {
 // generators' ends.
 void BaseCentre(int into, int apex, int endA, int endB) {
     const double axisSlope = d.Slope(Sphere, apex);
-    const double x = (X[endA] + X[endB]) / 2;
-    d.Set(into, x, Y[Sphere] + axisSlope * (x - X[Sphere]));
+    const double x = (P[endA].x + P[endB].x) / 2;
+    d.Set(into, x, P[Sphere].y + axisSlope * (x - P[Sphere].x));
 }
 
 void PrepareFigure() {
@@ -138,7 +139,7 @@ void PrepareFigure() {
     Generator1bSlope = d.Slope(Apex1, Touch1b);
     GeneratorEnd(End1a, Apex1, Generator1aSlope, Base1Reach);
     GeneratorEnd(End1b, Apex1, Generator1bSlope, Base1Reach);
-    d.Set(Apex2, 484 - FigureNudge(), Y[Sphere] + 9);
+    d.Set(Apex2, 484 - FigureNudge(), P[Sphere].y + 9);
     TangentPoints(Apex2, Touch2a, Touch2b);
     Generator2aSlope = d.Slope(Apex2, Touch2a);
     Generator2bSlope = d.Slope(Apex2, Touch2b);
@@ -250,10 +251,8 @@ void OutlineGenerators() {
 }
 
 void VisibleResult() {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
     // The strip left of design x 420 cleared over the window's whole height.
-    DrawRectangle(0, 0, d.PixelPoint({420, 0}).x, ScreenHeight);
+    WhiteToBottomEdge(0, 0, 420);
     Select(ThickPen(DarkBlue));
     VisibleParts();
     d.Line(End2a, End2b);

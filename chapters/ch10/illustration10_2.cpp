@@ -6,6 +6,7 @@
 #include "chapters/ch10/ch10.h"
 #include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <array>
 #include <cmath>
@@ -33,9 +34,9 @@ enum : int {
 }  // namespace
 
 namespace ill10_2 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing Plan(DesignUnits, X, Y);
-const Drawing Front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View Plan(DesignUnits, P, Projection::Plan);
+const View Front(DesignUnits, P, Projection::Front);
 CheckedArray<Pt, 22> SectionPoints;
 }  // namespace ill10_2
 
@@ -45,7 +46,7 @@ namespace {
 
 // The section points of the shown planes are marked and named at their
 // whole device pixels, and the plan's outlines end at those pixels.
-const Drawing OnPixels(DesignUnitsOnPixels, X, Y);
+const View OnPixels(DesignUnitsOnPixels, P, Projection::Plan);
 
 // The projection axis: the level of the cone's base in the front view.
 constexpr double AxisY = 260;
@@ -65,13 +66,13 @@ double CylinderHalfWidth = 0;
 // How many of SectionPoints the shown planes have filled.
 int StoredPoints = 0;
 
-// The dense line's plan in whole device pixels, sampled from the contour
-// points A (LeftCount samples of each branch) and B (RightCount): each branch
-// and its mirror.
+// The dense line's plan, design units drawn at their whole device pixels,
+// sampled from the contour points A (LeftCount samples of each branch) and B
+// (RightCount): each branch and its mirror.
 constexpr int LeftCount = 200;
 constexpr int RightCount = 100;
-std::array<POINT, LeftCount> LeftFirst{}, LeftSecond{};
-std::array<POINT, RightCount> RightFirst{}, RightSecond{};
+std::array<Pt, LeftCount> LeftFirst{}, LeftSecond{};
+std::array<Pt, RightCount> RightFirst{}, RightSecond{};
 
 void ApexFrontAndPlanLabels() {
     Front.Labels(20, Times, Italic, {{Apex, -10, -26, "S''"}});
@@ -84,28 +85,28 @@ void LabelB() { Front.Labels(20, Times, Italic, {{ContourB, 11, -7, "B''"}}); }
 // The cone's parallel and the cylinder's section at the level Level.
 void CommonSection() {
     const double h = Level;
-    X[ParallelLeft] = (h - Z[Apex]) / LeftGeneratorSlope + X[Apex];
-    X[ParallelRight] = (h - Z[Apex]) / RightGeneratorSlope + X[Apex];
-    X[ParallelCentre] = (X[ParallelLeft] + X[ParallelRight]) / 2;
-    Y[ParallelCentre] = Y[Apex];
-    ConeParallelRadius = std::fabs(X[ParallelLeft] - X[ParallelRight]) / 2;
-    CylinderHalfWidth = Z[SurfaceCentre] + SurfaceRadius == h ? 0 : HalfChordAt(SurfaceRadius, Z[SurfaceCentre] - h);
+    P[ParallelLeft].x = (h - P[Apex].z) / LeftGeneratorSlope + P[Apex].x;
+    P[ParallelRight].x = (h - P[Apex].z) / RightGeneratorSlope + P[Apex].x;
+    Plan.Set(ParallelCentre, (P[ParallelLeft].x + P[ParallelRight].x) / 2, P[Apex].y);
+    ConeParallelRadius = std::fabs(P[ParallelLeft].x - P[ParallelRight].x) / 2;
+    CylinderHalfWidth = P[SurfaceCentre].z + SurfaceRadius == h ? 0
+                                                                : HalfChordAt(SurfaceRadius, P[SurfaceCentre].z - h);
 }
 
 // The right section line's points at the level solved last.
 void RightPoints() {
-    Y[RightCutUpper] = Y[Apex] - HalfChordAt(ConeParallelRadius, X[RightCutUpper] - X[ParallelCentre]);
-    Y[RightCutLower] = 2 * Y[Apex] - Y[RightCutUpper];
+    P[RightCutUpper].y = P[Apex].y - HalfChordAt(ConeParallelRadius, P[RightCutUpper].x - P[ParallelCentre].x);
+    P[RightCutLower].y = 2 * P[Apex].y - P[RightCutUpper].y;
 }
 
 double PlaneLevel(int j, double previous) {
     switch (j) {
-    case 0: return Z[SurfaceCentre];
-    case 1: return Z[SurfaceCentre] + SurfaceRadius;
-    case 2: return Z[ContourA] + 5;
-    case 3: return Z[ContourA] + PlaneSpacing;
+    case 0: return P[SurfaceCentre].z;
+    case 1: return P[SurfaceCentre].z + SurfaceRadius;
+    case 2: return P[ContourA].z + 5;
+    case 3: return P[ContourA].z + PlaneSpacing;
     case 4: return previous + PlaneSpacing;
-    case 5: return Z[SurfaceCentre] + 1.8 * PlaneSpacing;
+    case 5: return P[SurfaceCentre].z + 1.8 * PlaneSpacing;
     case 6:
     case 7: return previous + PlaneSpacing;
     default: return previous + 0.5 * PlaneSpacing;
@@ -113,40 +114,40 @@ double PlaneLevel(int j, double previous) {
 }
 
 void SampleSectionLine() {
-    PlaneSpacing = std::fabs(Z[ContourA] - Z[SurfaceCentre] - SurfaceRadius) / 200;
-    Level = Z[ContourA];
+    PlaneSpacing = std::fabs(P[ContourA].z - P[SurfaceCentre].z - SurfaceRadius) / 200;
+    Level = P[ContourA].z;
     // The last sample of each run lies on the lowest generator, where the
     // section has no real width; it is never drawn, so it is not computed.
     for (int k = 0; k < LeftCount - 1; ++k) {
         Level += PlaneSpacing;
         SolveLeftLevelPlane();
-        LeftFirst[k] = Plan.PixelPoint(Plan.Stored(LeftCutUpper));
-        LeftSecond[k] = Plan.PixelPoint(Plan.Stored(LeftCutLower));
+        LeftFirst[k] = Plan.Stored(LeftCutUpper);
+        LeftSecond[k] = Plan.Stored(LeftCutLower);
     }
-    PlaneSpacing = std::fabs(Z[ContourB] - Z[SurfaceCentre] - SurfaceRadius) / 100;
-    Level = Z[ContourB];
+    PlaneSpacing = std::fabs(P[ContourB].z - P[SurfaceCentre].z - SurfaceRadius) / 100;
+    Level = P[ContourB].z;
     for (int k = 0; k < RightCount - 1; ++k) {
         Level += PlaneSpacing;
         SolveRightLevelPlane();
-        RightFirst[k] = Plan.PixelPoint(Plan.Stored(RightCutUpper));
-        RightSecond[k] = Plan.PixelPoint(Plan.Stored(RightCutLower));
+        RightFirst[k] = Plan.Stored(RightCutUpper);
+        RightSecond[k] = Plan.Stored(RightCutLower);
     }
 }
 
 // Joining polylines 1-4: the plan of the line, closed through the points D.
 // Polylines 1 and 2 switch to pen `lowerPen` at sample `split`.
-void LeftBranch(std::span<const POINT> line, Pen upperPen, Pen lowerPen, int split) {
+void LeftBranch(std::span<const Pt> line, Pen upperPen, Pen lowerPen, int split) {
     Select(upperPen);
-    PathFrom(Plan.At(ContourA));
-    ContinueSampleRun({line, 0, split});
+    Plan.PathFrom(ContourA);
+    Plan.PointRun(line.data(), 0, split, RunStart::FromPen);
     Select(lowerPen);
-    ContinueSampleRun({line, split, 198});
+    Plan.PointRun(line.data(), split, 198, RunStart::FromPen);
 }
-void RightBranch(std::span<const POINT> line, int d, std::span<const POINT> leftLine) {
-    PathFrom(Plan.At(ContourB));
-    ContinueSampleRun({line, 0, 98});
-    PathTo(OnPixels.At(SectionPoints[d]));
-    PathTo(SamplePoint10(leftLine, 198));
+void RightBranch(std::span<const Pt> line, int d, std::span<const Pt> leftLine) {
+    Plan.PathFrom(ContourB);
+    Plan.PointRun(line.data(), 0, 98, RunStart::FromPen);
+    OnPixels.PathTo(SectionPoints[d]);
+    Plan.PathTo(leftLine[198]);
 }
 
 const TextLine PageLines[] = {
@@ -176,16 +177,16 @@ namespace {
 
 void SolveLeftLevelPlane() {
     CommonSection();
-    const double leftX = X[SurfaceCentre] - CylinderHalfWidth;
-    const double upperY = Y[Apex] - HalfChordAt(ConeParallelRadius, leftX - X[ParallelCentre]);
+    const double leftX = P[SurfaceCentre].x - CylinderHalfWidth;
+    const double upperY = P[Apex].y - HalfChordAt(ConeParallelRadius, leftX - P[ParallelCentre].x);
     Plan.Set(LeftCutUpper, leftX, upperY);
-    Plan.Set(LeftCutLower, leftX, 2 * Y[Apex] - upperY);
-    X[RightCutUpper] = X[RightCutLower] = X[SurfaceCentre] + CylinderHalfWidth;
+    Plan.Set(LeftCutLower, leftX, 2 * P[Apex].y - upperY);
+    P[RightCutUpper].x = P[RightCutLower].x = P[SurfaceCentre].x + CylinderHalfWidth;
 }
 
 void SolveRightLevelPlane() {
     CommonSection();
-    X[RightCutUpper] = X[RightCutLower] = X[SurfaceCentre] + CylinderHalfWidth;
+    P[RightCutUpper].x = P[RightCutLower].x = P[SurfaceCentre].x + CylinderHalfWidth;
     RightPoints();
 }
 
@@ -196,7 +197,7 @@ void DrawFigure(int mode) {
     Front.Line(Pt{apexPlan.x, AxisY + 5}, apexFront - Pt{0, 10});
     Plan.Line(apexPlan - Pt{0, ConeRadius + 5}, apexPlan + Pt{0, ConeRadius + 5});
     Front.Line(centreFront - Pt{SurfaceRadius + 8, 0}, centreFront + Pt{SurfaceRadius + 10, 0});
-    Plan.Line(Pt{X[BaseLeft] - 8, apexPlan.y}, Pt{X[BaseRight] + 10, apexPlan.y});
+    Plan.Line(Pt{P[BaseLeft].x - 8, apexPlan.y}, Pt{P[BaseRight].x + 10, apexPlan.y});
     Front.Line(centreFront - Pt{0, SurfaceRadius + 8}, centreFront + Pt{0, SurfaceRadius + 8});
     Plan.Line(centrePlan - Pt{0, CutHalfLength + 5}, centrePlan + Pt{0, CutHalfLength + 5});
     // The cylinder's plan: the rectangle of its outline generators.
@@ -214,10 +215,10 @@ void DrawFigure(int mode) {
         // The slopes from the base centre to the points where the base
         // meets the plan line of the cylinder's outline through C', at C''s
         // pixel.
-        const Pt c = OnPixels.At(SectionPoints[0]), apex = Plan.At(Apex);
-        const double halfChord = HalfChordAt(Plan.Length(ConeRadius), apex.x - c.x);
-        const double baseSlopeNear = Slope(apex, Pt{c.x, apex.y - halfChord});
-        const double baseSlopeMirror = Slope(apex, Pt{c.x, apex.y + halfChord});
+        const Pt c = Plan.OnWholePixel(SectionPoints[0]);
+        const double halfChord = HalfChordAt(ConeRadius, apexPlan.x - c.x);
+        const double baseSlopeNear = Slope(apexPlan, Pt{c.x, apexPlan.y - halfChord});
+        const double baseSlopeMirror = Slope(apexPlan, Pt{c.x, apexPlan.y + halfChord});
         Front.Line(Apex, BaseLeft);
         Front.Path({Apex, BaseRight, BaseLeft});
         Front.EllipseOutline(centreFront, SurfaceRadius);
@@ -266,12 +267,12 @@ void LevelPlanes() {
     // The level's trace from the cone's base to 20 units beyond the
     // cylinder; the cylinder's generators of the section in the plan.
     const auto trace = [](double level) {
-        Front.Line(Pt{X[BaseLeft], level}, Pt{X[SurfaceCentre] + SurfaceRadius + 20, level});
+        Front.Line(Pt{P[BaseLeft].x, level}, Pt{P[SurfaceCentre].x + SurfaceRadius + 20, level});
     };
-    const double top = Y[Apex] - CutHalfLength, bottom = Y[Apex] + CutHalfLength;
+    const double top = P[Apex].y - CutHalfLength, bottom = P[Apex].y + CutHalfLength;
     const auto generators = [top, bottom] {
-        Plan.Line(Pt{X[LeftCutUpper], top}, Pt{X[LeftCutUpper], bottom});
-        Plan.Line(Pt{X[RightCutUpper], top}, Pt{X[RightCutUpper], bottom});
+        Plan.Line(Pt{P[LeftCutUpper].x, top}, Pt{P[LeftCutUpper].x, bottom});
+        Plan.Line(Pt{P[RightCutUpper].x, top}, Pt{P[RightCutUpper].x, bottom});
     };
     switch (press % 3) {
     case 0: {
@@ -291,12 +292,12 @@ void LevelPlanes() {
             StoredPoints = 20;
         }
         Select(EmeraldPen);
-        Front.Line(Pt{X[ParallelLeft], level}, Pt{X[ParallelLeft], Y[Apex]});
-        Front.Line(Pt{X[RightCutUpper], level}, Pt{X[RightCutUpper], top});
+        Front.Line(Pt{P[ParallelLeft].x, level}, Pt{P[ParallelLeft].x, P[Apex].y});
+        Front.Line(Pt{P[RightCutUpper].x, level}, Pt{P[RightCutUpper].x, top});
         Select(PaleGreenPen);
         Select(PaleGreenBrush);
-        Plan.Rectangle(Pt{X[LeftCutUpper], top}, Pt{X[RightCutUpper], bottom});
-        DrawEllipse(Plan.BoxAbout(ParallelCentre, ConeParallelRadius, ConeParallelRadius));
+        Plan.Rectangle(Pt{P[LeftCutUpper].x, top}, Pt{P[RightCutUpper].x, bottom});
+        Plan.FilledEllipse(Plan.Stored(ParallelCentre), ConeParallelRadius, ConeParallelRadius);
         generators();
         DrawFigure(0);
         Select(ThickPen(Teal));
@@ -306,7 +307,7 @@ void LevelPlanes() {
         Select(ThinPen(Red));
         Select(ColorBrush(Red));
         SectionPointDots(OnPixels, std::span(SectionPoints.items).first(StoredPoints - 2));
-        Front.Dots({Pt{X[ParallelLeft], level}, Pt{X[RightCutUpper], level}});
+        Front.Dots({Pt{P[ParallelLeft].x, level}, Pt{P[RightCutUpper].x, level}});
         Plan.Dots({ContourA, ContourB});
         Front.Dots({ContourA, ContourB});
         LabelB();
@@ -315,21 +316,21 @@ void LevelPlanes() {
     case 1: {
         // The plane's plan points, on the upright of the pixel of the last
         // point stored.
-        const Pt stored = OnPixels.At(SectionPoints[StoredPoints - 1]);
-        Dots({XOfYOf(stored, Plan.At(LeftCutUpper)), XOfYOf(stored, Plan.At(LeftCutLower))});
+        const double storedX = SectionPoints[StoredPoints - 1].x;
+        Plan.DotsOnPixelColumns({{storedX, P[LeftCutUpper].y}, {storedX, P[LeftCutLower].y}});
         if (StoredPoints == 20) Plan.Dots({RightCutUpper, RightCutLower});
         break;
     }
     default:
         Select(ThickPen(White));
         Select(ColorBrush(White));
-        Plan.Rectangle(Pt{X[SurfaceCentre] - SurfaceRadius, top}, Pt{X[SurfaceCentre] + SurfaceRadius, bottom});
-        DrawEllipse(Plan.BoxAbout(ParallelCentre, ConeParallelRadius, ConeParallelRadius));
-        Front.Line(Pt{X[ParallelLeft], h}, Pt{X[ParallelLeft], Y[Apex]});
-        Front.Line(Pt{X[RightCutUpper], h}, Pt{X[RightCutUpper], top});
+        Plan.Rectangle(Pt{P[SurfaceCentre].x - SurfaceRadius, top}, Pt{P[SurfaceCentre].x + SurfaceRadius, bottom});
+        Plan.FilledEllipse(Plan.Stored(ParallelCentre), ConeParallelRadius, ConeParallelRadius);
+        Front.Line(Pt{P[ParallelLeft].x, h}, Pt{P[ParallelLeft].x, P[Apex].y});
+        Front.Line(Pt{P[RightCutUpper].x, h}, Pt{P[RightCutUpper].x, top});
         trace(h);
         Select(ThinPen(White));
-        Front.Dots({Pt{X[ParallelLeft], h}, Pt{X[RightCutUpper], h}});
+        Front.Dots({Pt{P[ParallelLeft].x, h}, Pt{P[RightCutUpper].x, h}});
         DrawFigure(0);
         if (StoredPoints == 20) StoredPoints = 22;
         Select(ThinPen(Red));
@@ -365,13 +366,13 @@ void WholeLineAndVisibility() {
         Select(ThinPen(White));
         Select(ColorBrush(White));
         struct Gap {
-            std::span<const POINT> line;
+            std::span<const Pt> line;
             int sample;
         };
         const Gap gaps[] = {{LeftFirst, 198},  {LeftSecond, 198}, {RightFirst, 90},  {RightFirst, 60},
                             {RightFirst, 20},  {RightFirst, 1},   {RightSecond, 90}, {RightSecond, 60},
                             {RightSecond, 23}, {RightSecond, 3}};
-        for (const Gap& g : gaps) Dot(SamplePoint10(g.line, g.sample), 4);
+        for (const Gap& g : gaps) OnPixels.Dot(g.line[g.sample], 4);
         Select(ThinPen(DarkBlue));
     }
     SectionPointDots(OnPixels, std::span(SectionPoints.items));
@@ -379,22 +380,28 @@ void WholeLineAndVisibility() {
     // C'' on the cylinder's axis and D'' on its lowest generator, each
     // above its plan's pixel (C'' a unit right of it, D'' a unit above the
     // generator).
-    const Pt cOnAxis = XOfYOf(OnPixels.At(SectionPoints[0]), Front.At(SurfaceCentre));
-    const Pt dOnGenerator = XOfYOf(OnPixels.At(SectionPoints[2]), Front.At(Pt{0, Z[SurfaceCentre] + SurfaceRadius}));
-    if (!wholeLine) Dots({MovedBy(cOnAxis, 1, 0), MovedBy(dOnGenerator, 0, -1)});
+    const Pt cOnAxis{SectionPoints[0].x, P[SurfaceCentre].z};
+    const Pt dOnGenerator{SectionPoints[2].x, P[SurfaceCentre].z + SurfaceRadius};
+    if (!wholeLine) {
+        Plan.DotsOnPixelColumns({cOnAxis}, 3, {1, 0});
+        Plan.DotsOnPixelColumns({dOnGenerator}, 3, {0, -1});
+    }
     ApexFrontAndPlanLabels();
     FrontEndLabels();
     FinalPlanLabels();
     if (!wholeLine) {
-        const Pt cPlan = SamplePoint10(LeftFirst, 112);
-        const Pt cMirror = {cPlan.x, 2 * Plan.Y(Apex) - cPlan.y};
-        const Pt dPlan = OnPixels.At(SectionPoints[2]), dMirror = OnPixels.At(SectionPoints[3]);
-        Labels(20, Italic,
-               {LabelNear(cOnAxis, -24, 2, "C''"), LabelNear(cPlan, -24, 2, "C'"), LabelNear(cMirror, -24, -24, "C'"),
-                LabelNear(dOnGenerator, 5, -22, "D''"), LabelNear(dPlan, -20, 3, "D'"),
-                LabelNear(dMirror, -20, -15, "D'")});
-        LabelBar(cPlan, -24, -9, 2);
-        LabelBar(dPlan, -20, -5, 3);
+        // C' at the pixel of its sample, its mirror image about the axis of
+        // the plan; D' and its mirror at the pixels of their section points.
+        const Pt cPlan = LeftFirst[112];
+        const PixelMirror mirrored = {PixelMirror::Level, P[Apex].y, 0, false};
+        Plan.LabelsOnPixelColumns(20, Times, Italic, {FreeLabel{cOnAxis, -24, 2, "C''"}});
+        OnPixels.Labels(20, Times, Italic, {FreeLabel{cPlan, -24, 2, "C'"}});
+        Plan.Labels(20, Times, Italic, {FreeLabel{cPlan, -24, -24, "C'"}}, mirrored);
+        Plan.LabelsOnPixelColumns(20, Times, Italic, {FreeLabel{dOnGenerator, 5, -22, "D''"}});
+        OnPixels.Labels(20, Times, Italic,
+                        {FreeLabel{SectionPoints[2], -20, 3, "D'"}, FreeLabel{SectionPoints[3], -20, -15, "D'"}});
+        OnPixels.LabelBar(cPlan, -24, -9, 2);
+        OnPixels.LabelBar(SectionPoints[2], -20, -5, 3);
     }
 }
 

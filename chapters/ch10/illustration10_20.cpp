@@ -9,6 +9,7 @@
 // scales them when it draws.
 #include "chapters/ch10/ch10_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 #include <cstring>
@@ -24,14 +25,14 @@ double SphereCentreY = 0, CircleSlope = 0;
 // The corners of the pipe joint's sketch: 0-3 the section, 5, 6, 8, 9 the
 // ends of the pipe's edges behind it.
 CheckedArray<Pt, 10> JointCorners;
-CheckedArray<double, PointCount> X{}, Y{};
+PointTable<PointCount> P;
 }  // namespace ill10_20
 
 using namespace ill10_20;
 
 namespace {
 
-const Drawing d(DesignUnits, X, Y);
+const View d(DesignUnits, P, Projection::Plan);
 
 // The figure's lengths are given at FigureScale.
 double FigureScale = 0;
@@ -43,10 +44,10 @@ constexpr COLORREF HeadingViolet = 10485860;
 
 // The points 1'', 2'' (upper) and 3'', 4'' (lower) where the circles meet
 // the outlines.
-Pt Point1() { return {CylinderLeft, Y[UpperLevel]}; }
-Pt Point2() { return {CylinderRight, Y[UpperLevel]}; }
-Pt Point3() { return {CylinderLeft, Y[LowerLevel]}; }
-Pt Point4() { return {CylinderRight, Y[LowerLevel]}; }
+Pt Point1() { return {CylinderLeft, P[UpperLevel].y}; }
+Pt Point2() { return {CylinderRight, P[UpperLevel].y}; }
+Pt Point3() { return {CylinderLeft, P[LowerLevel].y}; }
+Pt Point4() { return {CylinderRight, P[LowerLevel].y}; }
 void FourPoints() {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
@@ -65,8 +66,7 @@ struct PlacedLabel {
 void RaisedLabels(double h, FontFace face, FontStyle style, std::initializer_list<PlacedLabel> labels) {
     LabelFont(h, face, style);
     for (const PlacedLabel& l : labels) {
-        const Pt at = MovedByPixels(d.At(Pt{l.x, l.y}), 0, -l.up);
-        Label(at.x, at.y, 0, 0, l.text);
+        d.NudgedByPixels(0, -l.up).Label({l.x, l.y}, 0, 0, l.text);
     }
     ReleaseFont();
 }
@@ -75,10 +75,10 @@ void ContactLabels() {
 }
 void EndLabels() {
     RaisedLabels(16, Times, Regular,
-                 {{80, Y[UpperLevel] + 1, 11, "1''"},
-                  {80, Y[LowerLevel] - 4, 0, "3''"},
-                  {219, Y[UpperLevel] + 1, 12, "2''"},
-                  {219, Y[LowerLevel] - 6, 0, "4''"}});
+                 {{80, P[UpperLevel].y + 1, 11, "1''"},
+                  {80, P[LowerLevel].y - 4, 0, "3''"},
+                  {219, P[UpperLevel].y + 1, 12, "2''"},
+                  {219, P[LowerLevel].y - 6, 0, "4''"}});
 }
 
 void AxisBesideGap() {
@@ -113,7 +113,7 @@ void PipeJoint() {
     c[0] = shift + sketchScale * Point1();
     c[1] = shift + sketchScale * Point4();
     c[2] = c[1] + Pt{0, depthY};
-    c[3] = Pt{c[0].x, shift.y + sketchScale * (2 * Y[LowerLevel] - Y[UpperLevel]) + depthY};
+    c[3] = Pt{c[0].x, shift.y + sketchScale * (2 * P[LowerLevel].y - P[UpperLevel].y) + depthY};
     // A section the sphere only touches (a client much wider than 4:3) is
     // level: the rise is infinite and its corners go off the screen.
     const double rise = Quotient(depthX, CircleSlope);
@@ -123,8 +123,7 @@ void PipeJoint() {
     c[5] = c[3] + Pt{depthX, rise};
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
-    const POINT section[] = {d.PixelPoint(c[0]), d.PixelPoint(c[1]), d.PixelPoint(c[2]), d.PixelPoint(c[3])};
-    DrawPolygon(section);
+    d.Polygon(c, 4);
     d.Line(c[3], c[5]);
     d.Line(c[2], c[6]);
     d.Line(c[1], c[8]);
@@ -283,13 +282,12 @@ void SphereOfMajorSemiAxis() {
 
 void CircularSectionPlanes() {
     const double h = ClampedRoot(MajorSemiAxis * MajorSemiAxis - MinorSemiAxis * MinorSemiAxis);
-    Y[UpperLevel] = SphereCentreY - h;
-    Y[LowerLevel] = SphereCentreY + h;
+    P[UpperLevel].y = SphereCentreY - h;
+    P[LowerLevel].y = SphereCentreY + h;
     CircleSlope = Slope(Point1(), Point4());
     const double mirrorSlope = -CircleSlope;
-    X[TraceFoot] = IntersectLines({0, AxisY}, 0, Point1(), CircleSlope).x;
-    X[TraceEnd] = CylinderRight + 30;
-    Y[TraceEnd] = Y[UpperLevel] + 30 * mirrorSlope;
+    P[TraceFoot].x = IntersectLines({0, AxisY}, 0, Point1(), CircleSlope).x;
+    d.Set(TraceEnd, CylinderRight + 30, P[UpperLevel].y + 30 * mirrorSlope);
     FourPoints();
     EndLabels();
     Text10_20Page2();
@@ -308,9 +306,7 @@ void SectionsAndTouchPoints() {
 void SphereArc(int which) { d.CircleArc({AxisX, SphereCentreY}, MajorSemiAxis, CircleSlope, -CircleSlope, which); }
 
 void CylinderCutByPlanes() {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    DrawRectangle(0, 0, d.PixelPoint({AxisRight, 0}).x, ScreenHeight);
+    WhiteToBottomEdge(0, 0, AxisRight);
     Select(ThickPen(DarkBlue));
     d.Path({Point1(), {CylinderLeft, CylinderTop}, {CylinderRight, CylinderTop}, Point2()});
     d.Path({Point3(), {CylinderLeft, AxisY}, {CylinderRight, AxisY}, Point4()});
@@ -341,17 +337,17 @@ void PlaneTraces() {
     Select(ThickPen(DarkBlue));
     // The traces of S1 and S2: from their ends above the figure to the
     // axis x, then down across it; S2 is S1 mirrored about the axis.
-    const Pt foot1{X[TraceFoot], AxisY}, foot2{2 * AxisX - X[TraceFoot], AxisY};
-    d.Path({{2 * AxisX - X[TraceEnd], Y[TraceEnd]}, foot1, foot1 + Pt{0, 30}});
+    const Pt foot1{P[TraceFoot].x, AxisY}, foot2{2 * AxisX - P[TraceFoot].x, AxisY};
+    d.Path({{2 * AxisX - P[TraceEnd].x, P[TraceEnd].y}, foot1, foot1 + Pt{0, 30}});
     d.Path({d.Stored(TraceEnd), foot2, foot2 + Pt{0, 30}});
     FourPoints();
     Select(ColorBrush(Red));
     d.Dots({{AxisX, SphereCentreY}});
     // The right-angle signs where the traces leave the axis.
-    RightAngleSign(CornersOnAxes(d.At(foot1), 1, 1, 13, 6.5, 6.5), d.Length(2));
-    RightAngleSign(CornersOnAxes(d.At(foot2), -1, 1, 13, -6.5, 6.5), d.Length(2));
-    RaisedLabels(22, Symbol, Regular, {{50, Y[TraceEnd], 0, "S"}, {245, Y[TraceEnd], 0, "S"}});
-    RaisedLabels(15, Times, Regular, {{61, Y[TraceEnd] + 11, 0, "1"}, {257, Y[TraceEnd] + 11, 0, "2"}});
+    d.RightAngleSign(SignOnAxes{foot1, 1, 1, 13, 6.5, 6.5}, 2);
+    d.RightAngleSign(SignOnAxes{foot2, -1, 1, 13, -6.5, 6.5}, 2);
+    RaisedLabels(22, Symbol, Regular, {{50, P[TraceEnd].y, 0, "S"}, {245, P[TraceEnd].y, 0, "S"}});
+    RaisedLabels(15, Times, Regular, {{61, P[TraceEnd].y + 11, 0, "1"}, {257, P[TraceEnd].y + 11, 0, "2"}});
 }
 
 void SlopeOfSections() {

@@ -10,6 +10,7 @@
 // them when it draws.
 #include "chapters/ch10/ch10_part2.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -26,7 +27,7 @@ double ParallelRadius = 0;
 double SecondCircleRadius = 0, LevelCircleRadius = 0, PlanSemiAxis = 0, EllipseTangentSlope = 0;
 // The slope of the second circle's chord (the trace of S2) in the front view.
 double ChordSlope = 0;
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace ill10_21
 
 using namespace ill10_21;
@@ -35,7 +36,7 @@ namespace {
 
 // Free points of both views and the table's plan (X, Y); the front view's
 // entries are at (X, Z).
-const Drawing d(DesignUnits, X, Y);
+const View d(DesignUnits, P, Projection::Plan);
 
 // The projection axis x: its height, and its right end beyond the cone.
 double AxisY = 0, AxisRight = 0;
@@ -60,11 +61,11 @@ void ParallelNearArc() {
     d.CircleArc({ParallelCentre.x, PlanCentreY}, ParallelRadius, -TangentSlope, TangentSlope, FirstToFirst);
 }
 void EllipseFarArc() {
-    d.EllipseArc({X[SecondCentre], PlanCentreY}, SecondCircleRadius, PlanSemiAxis, EllipseTangentSlope,
+    d.EllipseArc({P[SecondCentre].x, PlanCentreY}, SecondCircleRadius, PlanSemiAxis, EllipseTangentSlope,
                  -EllipseTangentSlope, FirstToSecond);
 }
 void EllipseNearArc() {
-    d.EllipseArc({X[SecondCentre], PlanCentreY}, SecondCircleRadius, PlanSemiAxis, EllipseTangentSlope,
+    d.EllipseArc({P[SecondCentre].x, PlanCentreY}, SecondCircleRadius, PlanSemiAxis, EllipseTangentSlope,
                  -EllipseTangentSlope, SecondToFirst);
 }
 void TangentGenerators() {
@@ -86,8 +87,8 @@ void VertexMarks() {
 void ApexLabelsOfSurfaces() {
     d.Labels(20, Times, Italic, {FreeLabel{{345, 8}, 0, 0, "S''"}, {{357, 425}, 0, 0, "S'"}});
 }
-void Chord() { d.Line(Pt{X[Point3], Z[Point3]}, Pt{X[Point4], Z[Point4]}); }
-void TracesOfS2() { d.Path({{X[TraceEnd], Z[TraceEnd]}, {X[TraceFoot], AxisY}, {X[TraceFoot], 330}}); }
+void Chord() { d.Line(Pt{P[Point3].x, P[Point3].z}, Pt{P[Point4].x, P[Point4].z}); }
+void TracesOfS2() { d.Path({{P[TraceEnd].x, P[TraceEnd].z}, {P[TraceFoot].x, AxisY}, {P[TraceFoot].x, 330}}); }
 // A leader from (x, y) to the corner (cx, cy) and a shelf on to (ex, cy).
 void ShelfLeader(double x, double y, double cx, double cy, double ex) { d.Path({{x, y}, {cx, cy}, {ex, cy}}); }
 
@@ -201,83 +202,87 @@ void SecondCircleChord() {
     RightGeneratorSlope = (Apex.y - AxisY) / (Apex.x - BaseRight);
     const Crossings leftGeneratorOnParallel = IntersectLineCircle(ParallelCentre, ParallelRadius, Apex,
                                                                   LeftGeneratorSlope);
-    X[Point3] = leftGeneratorOnParallel.b.x, Z[Point3] = leftGeneratorOnParallel.b.y;
+    P[Point3].x = leftGeneratorOnParallel.b.x, P[Point3].z = leftGeneratorOnParallel.b.y;
     const Crossings rightGeneratorOnParallel = IntersectLineCircle(ParallelCentre, ParallelRadius, Apex,
                                                                    RightGeneratorSlope);
-    X[Point4] = rightGeneratorOnParallel.a.x, Z[Point4] = rightGeneratorOnParallel.a.y;
+    P[Point4].x = rightGeneratorOnParallel.a.x, P[Point4].z = rightGeneratorOnParallel.a.y;
     Select(ThinPen(White));
     d.Line(ParallelCentre, Pt{ParallelCentre.x, PlanCentreY});
     Select(ThickPen(Red));
     Chord();
     Select(ThinPen(Red));
-    d.Dots({{X[Point3], Z[Point3]}}, 3);
-    d.Dots({{X[Point4], Z[Point4]}}, 3);
+    d.Dots({{P[Point3].x, P[Point3].z}}, 3);
+    d.Dots({{P[Point4].x, P[Point4].z}}, 3);
     d.Labels(16, Times, Regular,
-             {FreeLabel{{X[Point3] - 1, Z[Point3] - 20}, 0, 0, "3''"}, {{X[Point4] + 7, Z[Point4] - 6}, 0, 0, "4''"}});
+             {FreeLabel{{P[Point3].x - 1, P[Point3].z - 20}, 0, 0, "3''"},
+              {{P[Point4].x + 7, P[Point4].z - 6}, 0, 0, "4''"}});
 }
 
 void SecondCircleCentre() {
-    SecondCircleRadius = (X[Point4] - X[Point3]) / 2;
-    X[SecondCentre] = (X[Point3] + X[Point4]) / 2, Z[SecondCentre] = (Z[Point3] + Z[Point4]) / 2;
-    const Pt levelLeft = IntersectLines({BaseLeft, AxisY}, LeftGeneratorSlope, {0, Z[SecondCentre]}, 0);
-    X[LevelLeft] = levelLeft.x;
-    const Pt levelRight = IntersectLines({BaseRight, AxisY}, RightGeneratorSlope, {0, Z[SecondCentre]}, 0);
-    X[LevelRight] = levelRight.x;
-    LevelCircleRadius = (X[LevelRight] - X[LevelLeft]) / 2;
-    X[LevelCentre] = (X[LevelRight] + X[LevelLeft]) / 2;
-    X[HalfMark1] = 0.55 * X[Point3] + 0.45 * X[SecondCentre], Z[HalfMark1] = 0.55 * Z[Point3] + 0.45 * Z[SecondCentre];
-    X[HalfMark2] = 0.6 * X[Point4] + 0.4 * X[SecondCentre], Z[HalfMark2] = 0.6 * Z[Point4] + 0.4 * Z[SecondCentre];
+    SecondCircleRadius = (P[Point4].x - P[Point3].x) / 2;
+    P[SecondCentre].x = (P[Point3].x + P[Point4].x) / 2, P[SecondCentre].z = (P[Point3].z + P[Point4].z) / 2;
+    const Pt levelLeft = IntersectLines({BaseLeft, AxisY}, LeftGeneratorSlope, {0, P[SecondCentre].z}, 0);
+    P[LevelLeft].x = levelLeft.x;
+    const Pt levelRight = IntersectLines({BaseRight, AxisY}, RightGeneratorSlope, {0, P[SecondCentre].z}, 0);
+    P[LevelRight].x = levelRight.x;
+    LevelCircleRadius = (P[LevelRight].x - P[LevelLeft].x) / 2;
+    P[LevelCentre].x = (P[LevelRight].x + P[LevelLeft].x) / 2;
+    P[HalfMark1].x = 0.55 * P[Point3].x + 0.45 * P[SecondCentre].x,
+    P[HalfMark1].z = 0.55 * P[Point3].z + 0.45 * P[SecondCentre].z;
+    P[HalfMark2].x = 0.6 * P[Point4].x + 0.4 * P[SecondCentre].x,
+    P[HalfMark2].z = 0.6 * P[Point4].z + 0.4 * P[SecondCentre].z;
     Select(ThinPen(Black));
-    ShelfLeader(X[SecondCentre], Z[SecondCentre], X[SecondCentre] + 80, Z[SecondCentre] - 50, X[SecondCentre] + 105);
-    for (int k : {HalfMark1, HalfMark2}) d.Line(Pt{X[k] - 7, Z[k] + 2}, Pt{X[k] + 7, Z[k] - 2});
-    ShelfLeader(X[SecondCentre], PlanCentreY, X[SecondCentre] + 80, 495, X[SecondCentre] + 105);
+    ShelfLeader(P[SecondCentre].x, P[SecondCentre].z, P[SecondCentre].x + 80, P[SecondCentre].z - 50,
+                P[SecondCentre].x + 105);
+    for (int k : {HalfMark1, HalfMark2}) d.Line(Pt{P[k].x - 7, P[k].z + 2}, Pt{P[k].x + 7, P[k].z - 2});
+    ShelfLeader(P[SecondCentre].x, PlanCentreY, P[SecondCentre].x + 80, 495, P[SecondCentre].x + 105);
     Select(EmeraldPen);
-    d.Line(Pt{X[SecondCentre], Z[SecondCentre]}, Pt{X[SecondCentre], PlanCentreY});
+    d.Line(Pt{P[SecondCentre].x, P[SecondCentre].z}, Pt{P[SecondCentre].x, PlanCentreY});
     Select(ThinPen(DarkBlue));
-    d.Dots({{X[SecondCentre], Z[SecondCentre]}}, 2);
-    d.Dots({{X[SecondCentre], PlanCentreY}}, 2);
+    d.Dots({{P[SecondCentre].x, P[SecondCentre].z}}, 2);
+    d.Dots({{P[SecondCentre].x, PlanCentreY}}, 2);
     d.Labels(20, Times, Italic,
-             {FreeLabel{{X[SecondCentre] + 85, Z[SecondCentre] - 73}, 0, 0, "O''"},
-              {{X[SecondCentre] + 85, 472}, 0, 0, "O'"}});
-    d.Labels(
-        14, Times, Regular,
-        {FreeLabel{{X[SecondCentre] + 98, Z[SecondCentre] - 63}, 0, 0, "2"}, {{X[SecondCentre] + 98, 482}, 0, 0, "2"}});
+             {FreeLabel{{P[SecondCentre].x + 85, P[SecondCentre].z - 73}, 0, 0, "O''"},
+              {{P[SecondCentre].x + 85, 472}, 0, 0, "O'"}});
+    d.Labels(14, Times, Regular,
+             {FreeLabel{{P[SecondCentre].x + 98, P[SecondCentre].z - 63}, 0, 0, "2"},
+              {{P[SecondCentre].x + 98, 482}, 0, 0, "2"}});
 }
 
 void LevelThroughCentre() {
     Select(ThickPen(Purple));
-    d.Line(Pt{X[LevelLeft], Z[SecondCentre]}, Pt{X[LevelRight], Z[SecondCentre]});
+    d.Line(Pt{P[LevelLeft].x, P[SecondCentre].z}, Pt{P[LevelRight].x, P[SecondCentre].z});
     Select(ThinPen(DarkBlue));
-    d.Dots({{X[SecondCentre], Z[SecondCentre]}}, 2);
-    d.Dots({{X[SecondCentre], PlanCentreY}}, 2);
+    d.Dots({{P[SecondCentre].x, P[SecondCentre].z}}, 2);
+    d.Dots({{P[SecondCentre].x, PlanCentreY}}, 2);
 }
 
 void LevelCirclePlan() {
     Select(EmeraldPen);
-    d.Line(Pt{X[LevelCentre], Z[SecondCentre]}, Pt{X[LevelCentre], PlanCentreY});
+    d.Line(Pt{P[LevelCentre].x, P[SecondCentre].z}, Pt{P[LevelCentre].x, PlanCentreY});
     Select(ThickPen(Purple));
-    d.EllipseOutline({X[LevelCentre], PlanCentreY}, LevelCircleRadius);
+    d.EllipseOutline({P[LevelCentre].x, PlanCentreY}, LevelCircleRadius);
     Select(ThinPen(Purple));
-    d.Dots({{X[LevelCentre], Z[SecondCentre]}}, 2);
-    d.Dots({{X[LevelCentre], PlanCentreY}}, 2);
+    d.Dots({{P[LevelCentre].x, P[SecondCentre].z}}, 2);
+    d.Dots({{P[LevelCentre].x, PlanCentreY}}, 2);
 }
 
 void SecondCirclePlanAxes() {
     PlanSemiAxis = ClampedRoot(LevelCircleRadius * LevelCircleRadius -
-                               (X[SecondCentre] - X[LevelCentre]) * (X[SecondCentre] - X[LevelCentre]));
-    const Crossings touchesInPlan = EllipseTangentsFromPoint(X[SecondCentre], PlanCentreY, SecondCircleRadius,
+                               (P[SecondCentre].x - P[LevelCentre].x) * (P[SecondCentre].x - P[LevelCentre].x));
+    const Crossings touchesInPlan = EllipseTangentsFromPoint(P[SecondCentre].x, PlanCentreY, SecondCircleRadius,
                                                              PlanSemiAxis, Apex.x, PlanCentreY);
-    X[TouchPlan1] = touchesInPlan.a.x, Y[TouchPlan1] = touchesInPlan.a.y;
-    X[TouchPlan2] = touchesInPlan.b.x, Y[TouchPlan2] = touchesInPlan.b.y;
-    EllipseTangentSlope = (Y[TouchPlan1] - PlanCentreY) / (X[TouchPlan1] - X[SecondCentre]);
+    P[TouchPlan1].x = touchesInPlan.a.x, P[TouchPlan1].y = touchesInPlan.a.y;
+    P[TouchPlan2].x = touchesInPlan.b.x, P[TouchPlan2].y = touchesInPlan.b.y;
+    EllipseTangentSlope = (P[TouchPlan1].y - PlanCentreY) / (P[TouchPlan1].x - P[SecondCentre].x);
     Select(EmeraldPen);
-    d.Line(Pt{X[SecondCentre], PlanCentreY - PlanSemiAxis}, Pt{X[SecondCentre], PlanCentreY + PlanSemiAxis});
+    d.Line(Pt{P[SecondCentre].x, PlanCentreY - PlanSemiAxis}, Pt{P[SecondCentre].x, PlanCentreY + PlanSemiAxis});
     Select(ThinPen(Red));
-    d.Dots({{X[SecondCentre], PlanCentreY - PlanSemiAxis + 1}}, 2);
-    d.Dots({{X[SecondCentre], PlanCentreY + PlanSemiAxis}}, 2);
+    d.Dots({{P[SecondCentre].x, PlanCentreY - PlanSemiAxis + 1}}, 2);
+    d.Dots({{P[SecondCentre].x, PlanCentreY + PlanSemiAxis}}, 2);
     d.Labels(16, Times, Regular,
-             {FreeLabel{{X[SecondCentre] + 4, PlanCentreY - PlanSemiAxis - 17}, 0, 0, "6'"},
-              {{X[SecondCentre] - 3, PlanCentreY + PlanSemiAxis + 4}, 0, 0, "5'"}});
+             {FreeLabel{{P[SecondCentre].x + 4, PlanCentreY - PlanSemiAxis - 17}, 0, 0, "6'"},
+              {{P[SecondCentre].x - 3, PlanCentreY + PlanSemiAxis + 4}, 0, 0, "5'"}});
 }
 
 void SecondCirclePlan() {
@@ -286,47 +291,46 @@ void SecondCirclePlan() {
     Select(DashedPen(Red));
     EllipseNearArc();
     Select(ThinPen(Black));
-    ShelfLeader(X[Point4], PlanCentreY, X[Point4] + 30, 385, X[Point4] + 45);
-    ShelfLeader(X[Point3], PlanCentreY, X[Point3] - 20, 410, X[Point3] - 35);
+    ShelfLeader(P[Point4].x, PlanCentreY, P[Point4].x + 30, 385, P[Point4].x + 45);
+    ShelfLeader(P[Point3].x, PlanCentreY, P[Point3].x - 20, 410, P[Point3].x - 35);
     Select(ThinPen(Red));
-    d.Dots({{X[SecondCentre], PlanCentreY - PlanSemiAxis + 1}}, 2);
-    d.Dots({{X[SecondCentre], PlanCentreY + PlanSemiAxis}}, 2);
-    d.Dots({{X[Point3], PlanCentreY}}, 3);
-    d.Dots({{X[Point4], PlanCentreY}}, 3);
-    d.Labels(16, Times, Regular, {FreeLabel{{X[Point3] - 30, 393}, 0, 0, "3'"}, {{X[Point4] + 35, 369}, 0, 0, "4'"}});
+    d.Dots({{P[SecondCentre].x, PlanCentreY - PlanSemiAxis + 1}}, 2);
+    d.Dots({{P[SecondCentre].x, PlanCentreY + PlanSemiAxis}}, 2);
+    d.Dots({{P[Point3].x, PlanCentreY}}, 3);
+    d.Dots({{P[Point4].x, PlanCentreY}}, 3);
+    d.Labels(16, Times, Regular,
+             {FreeLabel{{P[Point3].x - 30, 393}, 0, 0, "3'"}, {{P[Point4].x + 35, 369}, 0, 0, "4'"}});
 }
 
 void PlaneS2() {
-    ChordSlope = (Z[Point4] - Z[Point3]) / (X[Point4] - X[Point3]);
-    X[TraceFoot] = X[Point3] + (AxisY - Z[Point3]) / ChordSlope;
-    X[TraceEnd] = X[Point3] - 25;
-    Z[TraceEnd] = Z[Point3] - 25 * ChordSlope;
+    ChordSlope = (P[Point4].z - P[Point3].z) / (P[Point4].x - P[Point3].x);
+    P[TraceFoot].x = P[Point3].x + (AxisY - P[Point3].z) / ChordSlope;
+    P[TraceEnd].x = P[Point3].x - 25;
+    P[TraceEnd].z = P[Point3].z - 25 * ChordSlope;
     Select(ThickPen(DarkBlue));
     TracesOfS2();
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    RightAngleSign(CornersOnAxes(d.At(Pt{X[TraceFoot], AxisY}), 1, 1, 13, 6.5, 6.5), d.Length(2), NoPen, NoBrush);
+    d.RightAngleSign(SignOnAxes{{P[TraceFoot].x, AxisY}, 1, 1, 13, 6.5, 6.5}, 2, NoPen, NoBrush);
     Select(ThickPen(Red));
     Chord();
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    d.Dots({{X[Point3], Z[Point3]}}, 3);
-    d.Dots({{X[Point4], Z[Point4]}}, 3);
+    d.Dots({{P[Point3].x, P[Point3].z}}, 3);
+    d.Dots({{P[Point4].x, P[Point4].z}}, 3);
     Select(ThinPen(DarkBlue));
-    d.Dots({{X[SecondCentre], Z[SecondCentre]}}, 2);
-    d.Labels(22, Symbol, Regular, {FreeLabel{{X[TraceEnd] - 15, Z[TraceEnd] + 2}, 0, 0, "S"}});
+    d.Dots({{P[SecondCentre].x, P[SecondCentre].z}}, 2);
+    d.Labels(22, Symbol, Regular, {FreeLabel{{P[TraceEnd].x - 15, P[TraceEnd].z + 2}, 0, 0, "S"}});
 }
 
 void DefaultStep() {
-    const double chordEndSlope2 = (Z[Point4] - ParallelCentre.y) / (X[Point4] - ParallelCentre.x);
-    const double chordEndSlope1 = (Z[Point3] - ParallelCentre.y) / (X[Point3] - ParallelCentre.x);
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    DrawRectangle(0, 0, d.PixelPoint({AxisRight, 0}).x, ScreenHeight);
+    const double chordEndSlope2 = (P[Point4].z - ParallelCentre.y) / (P[Point4].x - ParallelCentre.x);
+    const double chordEndSlope1 = (P[Point3].z - ParallelCentre.y) / (P[Point3].x - ParallelCentre.x);
+    WhiteToBottomEdge(0, 0, AxisRight);
     Select(ThickPen(DarkBlue));
     BaseFarArc();
-    d.Path({{Point1X(), ParallelCentre.y}, {BaseLeft, AxisY}, {BaseRight, AxisY}, {X[Point4], Z[Point4]}});
-    d.Path({{X[Point3], Z[Point3]}, Apex, {Point2X(), ParallelCentre.y}});
+    d.Path({{Point1X(), ParallelCentre.y}, {BaseLeft, AxisY}, {BaseRight, AxisY}, {P[Point4].x, P[Point4].z}});
+    d.Path({{P[Point3].x, P[Point3].z}, Apex, {Point2X(), ParallelCentre.y}});
     TangentGenerators();
     d.Line(Pt{Point1X() - 70, ParallelCentre.y}, Pt{Point2X() + 40, ParallelCentre.y});
     ParallelFarArc();
@@ -341,36 +345,36 @@ void DefaultStep() {
     EllipseNearArc();
     Select(AxisPen);
     ConeAxes();
-    d.Line(Pt{X[Point3], Z[Point3]}, Pt{Point1X(), ParallelCentre.y});
-    d.Line(Pt{X[Point4], Z[Point4]}, Pt{Point2X(), ParallelCentre.y});
+    d.Line(Pt{P[Point3].x, P[Point3].z}, Pt{Point1X(), ParallelCentre.y});
+    d.Line(Pt{P[Point4].x, P[Point4].z}, Pt{Point2X(), ParallelCentre.y});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     VertexMarks();
-    d.Dots({{X[Point3], Z[Point3]}}, 3);
-    d.Dots({{X[Point4], Z[Point4]}}, 3);
+    d.Dots({{P[Point3].x, P[Point3].z}}, 3);
+    d.Dots({{P[Point4].x, P[Point4].z}}, 3);
     d.Dots({{Point1X(), ParallelCentre.y}}, 3);
     d.Dots({{Point2X(), ParallelCentre.y}}, 3);
-    d.Dots({{X[TouchPlan1], Y[TouchPlan1]}}, 3);
-    d.Dots({{X[TouchPlan2], Y[TouchPlan2]}}, 3);
-    d.Dots({{X[TouchPlan1], ParallelCentre.y}}, 3);
+    d.Dots({{P[TouchPlan1].x, P[TouchPlan1].y}}, 3);
+    d.Dots({{P[TouchPlan2].x, P[TouchPlan2].y}}, 3);
+    d.Dots({{P[TouchPlan1].x, ParallelCentre.y}}, 3);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     AxisBesideGap();
-    RightAngleSign(CornersOnAxes(d.At(Pt{X[TraceFoot], AxisY}), 1, 1, 13, 6.5, 6.5), d.Length(2), NoPen, NoBrush);
+    d.RightAngleSign(SignOnAxes{{P[TraceFoot].x, AxisY}, 1, 1, 13, 6.5, 6.5}, 2, NoPen, NoBrush);
     ApexLabelsOfSurfaces();
     d.Labels(20, Times, Italic,
-             {FreeLabel{{X[TouchPlan1] - 2, Y[TouchPlan2] + 1}, 0, 0, "A'"},
-              {{X[TouchPlan1] - 2, Y[TouchPlan1] - 22}, 0, 0, "B'"},
-              {{X[TouchPlan1] - 22, 194.5}, 0, 0, "A''"}});
+             {FreeLabel{{P[TouchPlan1].x - 2, P[TouchPlan2].y + 1}, 0, 0, "A'"},
+              {{P[TouchPlan1].x - 2, P[TouchPlan1].y - 22}, 0, 0, "B'"},
+              {{P[TouchPlan1].x - 22, 194.5}, 0, 0, "A''"}});
     d.Labels(16, Times, Regular,
-             {FreeLabel{{X[Point3], Z[Point3] - 21}, 0, 0, "3''"},
-              {{X[Point4] + 7, Z[Point4] - 6}, 0, 0, "4''"},
+             {FreeLabel{{P[Point3].x, P[Point3].z - 21}, 0, 0, "3''"},
+              {{P[Point4].x + 7, P[Point4].z - 6}, 0, 0, "4''"},
               {{129.25, 174.5}, 0, 0, "1''"},
               {{302.75, 174.5}, 0, 0, "2''"}});
     d.Labels(22, Symbol, Regular,
-             {FreeLabel{{X[TraceEnd] - 16, Z[TraceEnd] + 2}, 0, 0, "S"}, {{75.25, 194.5}, 0, 0, "S"}});
+             {FreeLabel{{P[TraceEnd].x - 16, P[TraceEnd].z + 2}, 0, 0, "S"}, {{75.25, 194.5}, 0, 0, "S"}});
     d.Labels(15, Times, Regular,
-             {FreeLabel{{X[TraceEnd] - 3, Z[TraceEnd] + 13}, 0, 0, "2"}, {{87.25, 205.5}, 0, 0, "1"}});
+             {FreeLabel{{P[TraceEnd].x - 3, P[TraceEnd].z + 13}, 0, 0, "2"}, {{87.25, 205.5}, 0, 0, "1"}});
 }
 
 const StepRoutine Steps[] = {

@@ -15,6 +15,7 @@
 
 #include "chapters/ch10/ch10_part3.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 #include "kit/format.h"
 
 short ExerciseMode10_22 = 0;
@@ -32,7 +33,7 @@ constexpr double SecondsPerDay = 24 * 3600;
 constexpr const char* Title = "10.22  Кубик-головоломка";
 
 // The size page, the net's strips and the panel's texts, in design units.
-const Drawing Board(DesignUnits);
+const View Board(DesignUnits);
 
 // The device position (x, y), taken into design units, strictly inside the
 // design rectangle x1 < x < x2, y1 < y < y2.

@@ -5,11 +5,12 @@
 // The net is a cross of squares of side 172 with gaps of 10: faces 6, 2, 5
 // and 4 form the middle row from left to right, face 3 lies above face 2
 // and face 1 below it.  The grid lines of the stickers are kept in CubeNet
-// while a game runs, in design units, and drawn through a Drawing.
+// while a game runs, in design units, and drawn through a view.
 #include <cstdio>
 
 #include "chapters/ch10/ch10_part3.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 CheckedArray<CheckedArray<CheckedArray<int, 30>, 30>, 7> CubeFaces = {};
 CubeNetLines CubeNet;
@@ -17,7 +18,7 @@ CubeNetLines CubeNet;
 namespace {
 
 // The net is drawn in design units.
-const Drawing NetView(DesignUnits);
+const View NetView(DesignUnits);
 
 // Sticker [i][j] of face f in its colour (ThickPen(Black) selected by the caller).
 void DrawCubeSticker(int face, int i, int j);
@@ -88,15 +89,13 @@ void BuildCube() {
     const int n = CubeSize;
     if (n < 2 || n > 4) return;
     const double stickerSize = 172.0 / n;
-    for (int k = 0; k <= n; ++k) {
-        CubeNet.acrossX[k] = 402 - k * stickerSize;
-        CubeNet.face4X[k] = 594 + k * stickerSize;
-        CubeNet.face5X[k] = 412 + k * stickerSize;
-        CubeNet.face6X[k] = 220 - k * stickerSize;
-        CubeNet.face1Y[k] = 380 + k * stickerSize;
-        CubeNet.face3Y[k] = 188 - k * stickerSize;
-        CubeNet.middleY[k] = 370 - k * stickerSize;
-    }
+    CubeNet = {.acrossX = {402, -stickerSize},
+               .face4X = {594, stickerSize},
+               .face5X = {412, stickerSize},
+               .face6X = {220, -stickerSize},
+               .face1Y = {380, stickerSize},
+               .face3Y = {188, -stickerSize},
+               .middleY = {370, -stickerSize}};
     for (int f = 1; f <= 6; ++f) {
         for (int i = 0; i < n; ++i) {
             for (int j = 0; j < n; ++j) CubeFaces[f][i][j] = SolvedColour[f];

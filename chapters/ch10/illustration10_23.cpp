@@ -12,14 +12,15 @@
 // FieldLeft/FieldTop and FieldRight/FieldBottom the field's corners,
 // HunterX/HunterY the hunter's corner within the limits
 // HunterMinX/HunterMinY and HunterMaxX/HunterMaxY, PreyX/PreyY the
-// prey's corner, PreyJump the prey's jump, all drawn through a design-unit
-// Drawing.  The corners of the four buttons are kept at their whole device
-// pixels in ButtonCorners, four a button (top right, top left, bottom left,
-// bottom right), and each arrow is drawn about its button's corner pixel.
+// prey's corner, PreyJump the prey's jump, all drawn through a view of
+// design units.  The corners of the four buttons are kept in ButtonCorners, four
+// a button (top right, top left, bottom left, bottom right), and each arrow
+// is drawn about the whole device pixel of its button's corner.
 #include <cmath>
 
 #include "chapters/ch10/ch10_part3.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 short ExerciseMode10_23 = 0;
 double HunterX = 0, HunterY = 0, PreyX = 0, PreyY = 0;
@@ -33,13 +34,15 @@ constexpr double FieldCentreX = 400, FieldCentreY = 280;
 void DrawArrowButtons();
 
 // The field's corners, the hunter's limits, the prey's jump; the corners of
-// the four arrow buttons in device pixels.
+// the four arrow buttons, design units.
 double FieldLeft = 0, FieldTop = 0, FieldRight = 0, FieldBottom = 0;
 double HunterMinX = 0, HunterMinY = 0, HunterMaxX = 0, HunterMaxY = 0;
 double PreyJump = 0;
-POINT ButtonCorners[4][4] = {};
+Pt ButtonCorners[4][4] = {};
 
-const Drawing Field(DesignUnits);
+const View Field(DesignUnits);
+// The arrows stand about the whole device pixels of their buttons' corners.
+const View OnPixels(DesignUnitsOnPixels);
 
 constexpr const char* Title = "10.23  Поймай  меня";
 constexpr double HunterSize = 12, PreySize = 8, HunterStep = 3;
@@ -64,28 +67,27 @@ constexpr double ButtonTop[4] = {190, 220, 250, 280};
 void Square(double x, double y, double size) { Field.Rectangle({x, y}, {x + size, y + size}); }
 
 void DrawArrow(int b) {
-    const Pt corner = PixelPt(ButtonCorners[b][0]);
-    for (const auto& l : Arrows[b].lines) Line(MovedBy(corner, l[0], l[1]), MovedBy(corner, l[2], l[3]));
+    for (const auto& l : Arrows[b].lines) OnPixels.Tick(ButtonCorners[b][0], l[0], l[1], l[2], l[3]);
 }
 
 void ComputeButtonCorners() {
     constexpr double right = 90, left = right - 30;
     for (int b = 0; b < 4; ++b) {
         const double top = ButtonTop[b], bottom = top + 30;
-        ButtonCorners[b][0] = Field.PixelPoint({right, top});
-        ButtonCorners[b][1] = Field.PixelPoint({left, top});
-        ButtonCorners[b][2] = Field.PixelPoint({left, bottom});
-        ButtonCorners[b][3] = Field.PixelPoint({right, bottom});
+        ButtonCorners[b][0] = {right, top};
+        ButtonCorners[b][1] = {left, top};
+        ButtonCorners[b][2] = {left, bottom};
+        ButtonCorners[b][3] = {right, bottom};
     }
 }
 
 // A filled face of the frame's box look, corners in design units.
 void BoxFace(Brush brush, std::initializer_list<double> xy) {
-    POINT corners[4];
+    Pt corners[4];
     int k = 0;
-    for (auto p = xy.begin(); p != xy.end() && k < 4; p += 2, ++k) corners[k] = Field.PixelPoint({p[0], p[1]});
+    for (auto p = xy.begin(); p != xy.end() && k < 4; p += 2, ++k) corners[k] = {p[0], p[1]};
     Select(brush);
-    DrawPolygon(corners, 4);
+    Field.Polygon(corners, 4);
 }
 
 void DrawFrame() {
@@ -123,7 +125,7 @@ bool OnButton(int b) {
 void DrawArrowButtons() {
     Select(ThickPen(Red));
     Select(ColorBrush(White));
-    for (int b = 0; b < 4; ++b) DrawPolygon(&ButtonCorners[b][0], 4);
+    for (int b = 0; b < 4; ++b) Field.Polygon(&ButtonCorners[b][0], 4);
     Select(ThickPen(DarkBlue));
     for (int b = 0; b < 4; ++b) DrawArrow(b);
 }

@@ -27,7 +27,7 @@ using namespace quiz10_24;
 namespace {
 
 // The page's texts, frames and boxes at their design places, scaled when drawn.
-const Drawing Page(DesignUnits);
+const View Page(DesignUnits);
 
 constexpr int StepCount = 10;
 
@@ -96,9 +96,7 @@ void PrintLine(const StatementLine& line, int k) {
 // a random order, with their tick squares at design x 60.
 void StatementPage(int n, double first) {
     for (int k = 1; k <= n; ++k) Answers.rowTop[k] = Answers.top + first + 60 * (k - 1);
-    CheckedArray<double, 9> keys{};
-    for (int k = 1; k <= n; ++k) keys[k] = RandomKey();
-    SortRowsByKeys(keys, n);
+    ShuffleRowsByKeys(n, n);
     ClearScreen();
     DrawAnswerBand(DarkRed);
     Select(ColorBrush(White));

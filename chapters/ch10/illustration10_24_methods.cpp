@@ -22,20 +22,12 @@ using namespace quiz10_24;
 namespace {
 
 // The drawings' points are free design points, scaled when drawn.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 double L = 0, M = 0;  // the box's left edge and middle, design units
 
 double FrameX(double dx) { return L + dx; }
 double FrameY(double dy) { return M + dy; }
-
-// The mirror image of the polyline `from` in the vertical line x = axis (a
-// design x), into `to`: pixel for pixel about the axis's device x.
-template <std::size_t N>
-void MirrorRun(const std::array<POINT, N>& from, std::array<POINT, N>& to, double axis) {
-    const double axisPixel = d.At(Pt{axis, 0}).x;
-    for (std::size_t i = 0; i < N; ++i) to[i] = {MirroredPixel(from[i].x, axisPixel), from[i].y};
-}
 
 // ------------------------------------------------------------ question 7
 
@@ -119,27 +111,26 @@ void ConeEllipsoid7() {
     };
     const double endX = curveX(rho0);
     // The line's two branches from Q and from P to the sphere that touches
-    // the cone, and their mirror images in the axis.
-    std::array<POINT, 101> fromQ, fromP, mirrorQ, mirrorP;
-    fromQ[0] = d.PixelPoint({qx, qy});
-    fromP[0] = d.PixelPoint({px, py});
+    // the cone; their mirror images in the axis are drawn pixel for pixel
+    // about the axis.
+    std::array<Pt, 101> fromQ, fromP;
+    fromQ[0] = {qx, qy};
+    fromP[0] = {px, py};
     const double stepQ = (rhoQ - rho0) * 0.01, stepP = (rhoP - rho0) * 0.01;
     for (int j = 1; j <= 99; ++j) {
         const double r = rhoQ - j * stepQ;
         const double cx = curveX(r);
         const Crossings sphereOnGeneratrix = IntersectLineCircle({ox, oy}, r, {vx, vy}, k);
-        fromQ[j] = d.PixelPoint({cx, sphereOnGeneratrix.a.y});
+        fromQ[j] = {cx, sphereOnGeneratrix.a.y};
     }
     for (int j = 0; j <= 98; ++j) {
         const double r = rhoP - j * stepP;
         const double cx = curveX(r);
         const Crossings sphereOnGeneratrix = IntersectLineCircle({ox, oy}, r, {vx, vy}, k);
-        fromP[j + 1] = d.PixelPoint({cx, sphereOnGeneratrix.b.y});
+        fromP[j + 1] = {cx, sphereOnGeneratrix.b.y};
     }
-    fromQ[100] = d.PixelPoint({endX, fy});
-    fromP[100] = d.PixelPoint({endX, fy});
-    MirrorRun(fromQ, mirrorQ, ox);
-    MirrorRun(fromP, mirrorP, ox);
+    fromQ[100] = {endX, fy};
+    fromP[100] = {endX, fy};
 
     Select(Visible);
     ArcDeg(d, {ox, oy}, a, b, 0, 0);
@@ -149,7 +140,9 @@ void ConeEllipsoid7() {
     Select(Visible);
     d.Path({{px, py}, {vx, vy}, {2 * ox - px, py}});
     d.Path({{qx, qy}, {b0x, by}, {b1x, by}, {2 * ox - qx, qy}});
-    for (const auto* branch : {&fromQ, &fromP, &mirrorQ, &mirrorP}) DrawPointPath(*branch);
+    for (const auto* branch : {&fromQ, &fromP}) d.PointPath(*branch);
+    for (const auto* branch : {&fromQ, &fromP})
+        d.PointRun(branch->data(), 0, 100, RunStart::AtFirst, {PixelMirror::Upright, ox});
     Select(Hidden);
     d.Line({px, py}, {qx, qy});
     d.Line({2 * ox - px, py}, {2 * ox - qx, qy});
@@ -206,18 +199,18 @@ void TorusCylinder7() {
     const double yoL = oy - HalfChordAt(ro, xc - r - ox), yoR = oy - HalfChordAt(ro, xc + r - ox);
     // Four polylines of 101 points: the outer circle with the left and the
     // right line, the inner one likewise.
-    std::array<POINT, 101> outerLeft, outerRight, innerLeft, innerRight;
-    for (auto* line : {&outerLeft, &outerRight, &innerLeft, &innerRight}) (*line)[0] = d.PixelPoint({xc, oy - m});
+    std::array<Pt, 101> outerLeft, outerRight, innerLeft, innerRight;
+    for (auto* line : {&outerLeft, &outerRight, &innerLeft, &innerRight}) (*line)[0] = {xc, oy - m};
     for (int j = 1; j <= 100; ++j) {
         const double y = n + r - j * r / 100;
         const Crossings planeOnTube = IntersectLineCircle({ox - m, n}, r, {0, y}, 0);
         const double x1 = planeOnTube.a.x, x2 = planeOnTube.b.x;
         const double rOut = ox - x1, rIn = ox - x2, cylinderLineOffset = (ox - m) - x1;
         const double xl = xc - cylinderLineOffset, xr = xc + cylinderLineOffset;
-        outerLeft[j] = d.PixelPoint({xl, oy - HalfChordAt(rOut, xl - ox)});
-        outerRight[j] = d.PixelPoint({xr, oy - HalfChordAt(rOut, xr - ox)});
-        innerLeft[j] = d.PixelPoint({xl, oy - HalfChordAt(rIn, xl - ox)});
-        innerRight[j] = d.PixelPoint({xr, oy - HalfChordAt(rIn, xr - ox)});
+        outerLeft[j] = {xl, oy - HalfChordAt(rOut, xl - ox)};
+        outerRight[j] = {xr, oy - HalfChordAt(rOut, xr - ox)};
+        innerLeft[j] = {xl, oy - HalfChordAt(rIn, xl - ox)};
+        innerRight[j] = {xr, oy - HalfChordAt(rIn, xr - ox)};
     }
     Select(Visible);
     ArcDeg(d, {ox, oy}, ro, ro, 0, 180);
@@ -235,7 +228,7 @@ void TorusCylinder7() {
     WholeCircle(d, {xc, n}, r);
     d.Path({{xc - r, yoL}, {xc - r, yt}, {xc + r, yt}, {xc + r, yoR}});
     d.Path({{xc - r, yiL}, {xc - r, oy}, {xc + r, oy}, {xc + r, yiR}});
-    for (const auto* line : {&outerLeft, &outerRight, &innerLeft, &innerRight}) DrawPointPath(*line);
+    for (const auto* line : {&outerLeft, &outerRight, &innerLeft, &innerRight}) d.PointPath(*line);
     Select(Hidden);
     ArcDeg(d, {ox, oy}, ro, ro, 0, 180);
     ArcDeg(d, {ox, oy}, ri, ri, 0, 180);
@@ -286,21 +279,21 @@ void ConeCylinder7() {
     const double kx = kPoint.x, ky = kPoint.y;
     const double h2y = raise(hx, kx);
     // The line's two branches from H, one to E and one to G.
-    std::array<POINT, 101> branchToE, branchToG;
-    branchToE[0] = d.PixelPoint({hx, h2y});
-    branchToG[0] = d.PixelPoint({hx, h2y});
+    std::array<Pt, 101> branchToE, branchToG;
+    branchToE[0] = {hx, h2y};
+    branchToG[0] = {hx, h2y};
     for (int j = 1; j <= 99; ++j) {
         const double py = hy + j * (n - hy) / 100;
         const double baseX = farBase(hx, py).x;
         const Crossings frontPlaneOnEllipse = IntersectLineEllipse(ex, n, ea, eb, sx, n, Slope(sx, n, hx, py));
-        branchToE[j] = d.PixelPoint({frontPlaneOnEllipse.b.x, raise(frontPlaneOnEllipse.b.x, baseX)});
+        branchToE[j] = {frontPlaneOnEllipse.b.x, raise(frontPlaneOnEllipse.b.x, baseX)};
         const double py2 = ky + j * (gy - ky) / 100;
         const double baseX2 = farBase(kx, py2).x;
         const Crossings backPlaneOnEllipse = IntersectLineEllipse(ex, n, ea, eb, sx, n, Slope(sx, n, kx, py2));
-        branchToG[j] = d.PixelPoint({backPlaneOnEllipse.a.x, raise(backPlaneOnEllipse.a.x, baseX2)});
+        branchToG[j] = {backPlaneOnEllipse.a.x, raise(backPlaneOnEllipse.a.x, baseX2)};
     }
-    branchToE[100] = d.PixelPoint({eX, eY});
-    branchToG[100] = d.PixelPoint({gx, b});
+    branchToE[100] = {eX, eY};
+    branchToG[100] = {gx, b};
 
     Select(Visible);
     WholeCircle(d, {cx, n}, q);
@@ -319,8 +312,8 @@ void ConeCylinder7() {
             {eX, eY}});
     d.Line({sx, n}, {t1x, t1y});
     d.Line({sx, n}, {t2x, t2y});
-    DrawPointPath(branchToE);
-    DrawPointPath(branchToG);
+    d.PointPath(branchToE);
+    d.PointPath(branchToG);
     Select(Hidden);
     d.Line({eX, eY}, {FrameX(139), b});
     d.Line({eX, eY}, {FrameX(71), b});
@@ -349,20 +342,20 @@ void TwoConics7() {
     // The tilted ellipse point by point, drawn through their pixels.
     std::array<Pt, 401> outline{};
     EllipseToPoints(qx, qy, 65, 39.5, k, 200, outline.data());
-    std::array<POINT, 401> outlinePixels{};
-    for (std::size_t i = 0; i < outline.size(); ++i) outlinePixels[i] = d.PixelPoint(outline[i]);
+    std::array<Pt, 401> outlinePixels{};
+    for (std::size_t i = 0; i < outline.size(); ++i) outlinePixels[i] = outline[i];
     const Pt i1 = outline[78], i2 = outline[310], i3 = outline[142], i4 = outline[344];
     const Pt pointZ = Meet(i1, Slope(i1, i2), i3, Slope(i3, i4));
     const Crossings chordZ = IntersectLineCircle({ox, oy}, a, pointZ, k);
     const double z1x = chordZ.a.x, z1y = chordZ.a.y, z2x = chordZ.b.x, z2y = chordZ.b.y;
 
     Select(Visible);
-    DrawPointPath(outlinePixels);
+    d.PointPath(outlinePixels);
     Select(ThinPen(White));
     Select(ColorBrush(White));
     FilledEllipse(d, {ox, oy}, a, b);
     Select(Hidden);
-    DrawPointPath(outlinePixels);
+    d.PointPath(outlinePixels);
     ArcDeg(d, {ox, oy}, a, b, 0, 0);
     Select(Visible);
     d.Arc({ox, oy}, a, b, i3, i1);
@@ -423,13 +416,13 @@ void ConeTorus8() {
     // at every size: the geometry scales with the box, and meridians further
     // on turn the curve back across the cone in a spike.
     constexpr int last = 1099;
-    std::array<POINT, last + 2> curve;
-    curve[0] = d.PixelPoint({ax, ay});
+    std::array<Pt, last + 2> curve;
+    curve[0] = {ax, ay};
     for (int j = 1; j <= 1299; ++j) {
         const Meridian w = meridian(0.001 * j);
-        if (j <= last) curve[j] = d.PixelPoint({w.px, w.py});
+        if (j <= last) curve[j] = {w.px, w.py};
     }
-    curve[last + 1] = d.PixelPoint({bx, by});
+    curve[last + 1] = {bx, by};
     const Meridian example = meridian(0.38);
 
     Select(Visible);
@@ -437,7 +430,7 @@ void ConeTorus8() {
     d.Arc({tX, tY}, ro, ro, {tX, tY - ro}, {ax, ay});
     d.Arc({tX, tY}, ri, ri, {tX, tY - ri}, {bx, by});
     d.Line({tX, tY - ri}, {tX, tY - ro});
-    DrawPointPath(curve);
+    d.PointPath(curve);
     Select(Hidden);
     d.Line({ax, ay}, {bx, by});
     d.Arc({tX, tY}, ro, ro, {ax, ay}, {tX - ro, tY});
@@ -474,30 +467,30 @@ void Cylinders8() {
     // The line's four arcs in the front view of one half of the vertical
     // cylinder: on its left line below and above the axis, on its right
     // line below and above it.
-    using Arcs = std::array<std::array<POINT, 51>, 4>;
+    using Arcs = std::array<std::array<Pt, 51>, 4>;
     auto plane = [&](double u, int i, Arcs& arcs) {
         const Crossings planeTrace = IntersectLineCircle({x0, n}, verticalRadius, {0, n + r + u}, 0);
         const double xp = planeTrace.a.x, hh = HalfChordAt(r, u);
-        arcs[0][i] = d.PixelPoint({xp, h + hh});
-        arcs[1][i] = d.PixelPoint({xp, h - hh});
-        arcs[2][i] = d.PixelPoint({2 * x0 - xp, h + hh});
-        arcs[3][i] = d.PixelPoint({2 * x0 - xp, h - hh});
+        arcs[0][i] = {xp, h + hh};
+        arcs[1][i] = {xp, h - hh};
+        arcs[2][i] = {2 * x0 - xp, h + hh};
+        arcs[3][i] = {2 * x0 - xp, h - hh};
     };
     // The front half and the back half.
     Arcs front, back;
-    front[0][0] = d.PixelPoint({entryLeftX, h + r});
-    front[1][0] = d.PixelPoint({entryLeftX, h - r});
-    front[2][0] = d.PixelPoint({entryRightX, h + r});
-    front[3][0] = d.PixelPoint({entryRightX, h - r});
+    front[0][0] = {entryLeftX, h + r};
+    front[1][0] = {entryLeftX, h - r};
+    front[2][0] = {entryRightX, h + r};
+    front[3][0] = {entryRightX, h - r};
     for (int j = 1; j <= 49; ++j) plane(j * r / 50, j, front);
-    for (auto& arc : front) arc[50] = d.PixelPoint({x0, h});
-    for (int a = 0; a < 2; ++a) back[a][0] = d.PixelPoint({FrameX(45), h});
-    for (int a = 2; a < 4; ++a) back[a][0] = d.PixelPoint({FrameX(135), h});
+    for (auto& arc : front) arc[50] = {x0, h};
+    for (int a = 0; a < 2; ++a) back[a][0] = {FrameX(45), h};
+    for (int a = 2; a < 4; ++a) back[a][0] = {FrameX(135), h};
     for (int j = 1; j <= 49; ++j) plane(-r + j * r / 50, j, back);
-    back[0][50] = d.PixelPoint({entryLeftX, h + r});
-    back[1][50] = d.PixelPoint({entryLeftX, h - r});
-    back[2][50] = d.PixelPoint({entryRightX, h + r});
-    back[3][50] = d.PixelPoint({entryRightX, h - r});
+    back[0][50] = {entryLeftX, h + r};
+    back[1][50] = {entryLeftX, h - r};
+    back[2][50] = {entryRightX, h + r};
+    back[3][50] = {entryRightX, h - r};
     const Crossings exampleTrace = IntersectLineCircle({x0, n}, verticalRadius, {0, n + 1.7 * r}, 0);
     const double exampleX = exampleTrace.b.x, exampleY = h + std::sqrt(0.51) * r;
 
@@ -513,11 +506,11 @@ void Cylinders8() {
     d.Path({{entryLeftX, h - r}, {FrameX(25), h - r}, {FrameX(25), h + r}, {entryLeftX, h + r}});
     d.Path({{entryRightX, h - r}, {FrameX(155), h - r}, {FrameX(155), h + r}, {entryRightX, h + r}});
     WholeCircle(d, {x2, h}, r + 0.5);
-    for (const auto& arc : front) DrawPointPath(arc);
+    for (const auto& arc : front) d.PointPath(arc);
     Select(Hidden);
     d.Line({entryLeftX, h - r}, {entryRightX, h - r});
     d.Line({entryLeftX, h + r}, {entryRightX, h + r});
-    for (const auto& arc : back) DrawPointPath(arc);
+    for (const auto& arc : back) d.PointPath(arc);
     d.Dots(ThinPen(White), ColorBrush(White), {{FrameX(45), h}}, 4);
     d.Dots({{FrameX(135), h}}, 4);
     Select(AxisPen);
@@ -571,25 +564,25 @@ void CylinderEllipsoid8() {
     const double levelStep = (qy - py) / 200;
     // The line from P to Q in the front view, and the first 115 of its
     // points in the plan (the base's level n) and mirrored about it.
-    std::array<POINT, 229> frontLine;
-    std::array<POINT, 115> planLine, planMirror;
-    frontLine[0] = d.PixelPoint({px, py});
-    planLine[0] = d.PixelPoint({px, n});
-    planMirror[0] = d.PixelPoint({px, n});
+    std::array<Pt, 229> frontLine;
+    std::array<Pt, 115> planLine, planMirror;
+    frontLine[0] = {px, py};
+    planLine[0] = {px, n};
+    planMirror[0] = {px, n};
     double lastLevelX = px;
     for (int j = 1; j <= 227; ++j) {
         const double z = py + j * levelStep, w = halfWidth(z);
         const Pt nOnBase = backPoint(sx + (wy - z) / k, w);
         const double nx = nOnBase.x, ny = nOnBase.y;
         const double x = nx + (z - wy) / k;
-        frontLine[j] = d.PixelPoint({x, z});
+        frontLine[j] = {x, z};
         if (j <= 114) {
-            planLine[j] = d.PixelPoint({x, ny});
-            planMirror[j] = d.PixelPoint({x, 2 * n - ny});
+            planLine[j] = {x, ny};
+            planMirror[j] = {x, 2 * n - ny};
         }
         lastLevelX = x;
     }
-    frontLine[228] = d.PixelPoint({qx, qy});
+    frontLine[228] = {qx, qy};
     const double z = py + 10, w = halfWidth(z);
     const double e2x = sx + w, e1x = sx - w, e2px = e2x + (wy - z) / k;
     const Pt exampleN = backPoint(e2px - w, w);
@@ -610,9 +603,9 @@ void CylinderEllipsoid8() {
     d.EllipseArc({wx, n}, ea, eb, UprightSlope, UprightSlope, SecondToFirst);
     d.Path({{px, py}, {ux + ea, uy}, {ux - ea, uy}, {wx - ea, wy}, {wx + ea, wy}, {qx, qy}});
     d.CircleArc({sx, n}, a + 1, -sigma, sigma, SecondToSecond);
-    DrawPointPath(frontLine);
-    DrawPointPath(planLine);
-    DrawPointPath(planMirror);
+    d.PointPath(frontLine);
+    d.PointPath(planLine);
+    d.PointPath(planMirror);
     Select(Hidden);
     d.EllipseArc({wx, n}, ea, eb, UprightSlope, UprightSlope, FirstToSecond);
     ArcDeg(d, {sx, sy}, a, bb, 0, 0);
@@ -632,16 +625,17 @@ void CylinderEllipsoid8() {
     d.Path({{e2x, z}, {e2px, wy}, {e2px, n}});
     WholeCircle(d, {e2px - w, n}, w);
     // N's level half a pixel lower, so that its row is the nearest one.
-    auto atLevelOfN = [&](double x) { return MovedByPixels(d.At(Pt{x, exampleNY}), 0, 0.5); };
-    Path({atLevelOfN(exampleNX), d.At(Pt{exampleNX, wy}), d.At(Pt{gTop, uy})});
-    Line(d.At(Pt{xe, z}), atLevelOfN(xe));
-    Line(atLevelOfN(gTop), atLevelOfN(exampleNX));
+    const NudgedView onLevelOfN = d.NudgedByPixels(0, 0.5), asDrawn = d.NudgedByPixels(0, 0);
+    LineAcross(onLevelOfN, {exampleNX, exampleNY}, asDrawn, {exampleNX, wy});
+    d.PathTo(Pt{gTop, uy});
+    LineAcross(asDrawn, {xe, z}, onLevelOfN, {xe, exampleNY});
+    onLevelOfN.Line(Pt{gTop, exampleNY}, Pt{exampleNX, exampleNY});
     Select(ThinPen(Black));
     d.Line({FrameX(5), wy}, {FrameX(245), wy});
     d.Dots({{px, py}}, 2.4);
     d.Dots({{qx, qy}}, 2.4);
     d.Dots({{xe, z}}, 2.4);
-    Dot(atLevelOfN(xe), 2.4);
+    onLevelOfN.Dot(Pt{xe, exampleNY}, 2.4);
 }
 
 // A surface of revolution and a sphere, by horizontal level planes.  The
@@ -689,20 +683,20 @@ void RevolutionSphere8() {
     const double levelStep = (p2y - p1y) / 200;
     // The line from P1 to P2 in the front view, and in the top view its
     // halves on either side of the centre line n.
-    std::array<POINT, 201> frontLine, topPlus, topMinus;
-    frontLine[0] = d.PixelPoint({p1x, p1y});
-    topPlus[0] = d.PixelPoint({p1x, n});
-    topMinus[0] = d.PixelPoint({p1x, n});
+    std::array<Pt, 201> frontLine, topPlus, topMinus;
+    frontLine[0] = {p1x, p1y};
+    topPlus[0] = {p1x, n};
+    topMinus[0] = {p1x, n};
     for (int j = 1; j <= 199; ++j) {
         const double z = p1y + j * levelStep;
         const Level v = level(z);
-        frontLine[j] = d.PixelPoint({v.x, z});
-        topPlus[j] = d.PixelPoint({v.x, v.yPlus});
-        topMinus[j] = d.PixelPoint({v.x, v.yMinus});
+        frontLine[j] = {v.x, z};
+        topPlus[j] = {v.x, v.yPlus};
+        topMinus[j] = {v.x, v.yMinus};
     }
-    frontLine[200] = d.PixelPoint({p2x, p2y});
-    topPlus[200] = d.PixelPoint({p2x, n});
-    topMinus[200] = d.PixelPoint({p2x, n});
+    frontLine[200] = {p2x, p2y};
+    topPlus[200] = {p2x, n};
+    topMinus[200] = {p2x, n};
     const double ez = p1y + 8;
     const Level example = level(ez);
 
@@ -719,17 +713,17 @@ void RevolutionSphere8() {
     d.Arc({kx, ky}, s, s, {p2x, p2y}, {p1x, p1y});
     d.Arc({kx, n}, s + 0.5, s + 0.5, {y5x, y5y}, {y5x, 2 * n - y5y});
     // The top view is visible up to its point 105.
-    DrawPointPath(frontLine);
-    DrawPointPath(topPlus.data(), 106);
-    DrawPointPath(topMinus.data(), 106);
+    d.PointPath(frontLine);
+    d.PointPath(topPlus.data(), 106);
+    d.PointPath(topMinus.data(), 106);
     WholeCircle(d, {ax, n}, t);
     Select(Hidden);
     d.Arc({rcx, mc}, rc, rc, {ab, bottom}, {at, top});
     d.Arc({kx, ky}, s, s, {p1x, p1y}, {p2x, p2y});
     d.Arc({ax, n}, b, b, {y1x, y1y}, {y2x, y2y});
     d.Arc({kx, n}, s, s, {y5x, 2 * n - y5y}, {y5x, y5y});
-    DrawPointPath(&topPlus[105], 96);
-    DrawPointPath(&topMinus[105], 96);
+    d.PointPath(&topPlus[105], 96);
+    d.PointPath(&topMinus[105], 96);
     Select(AxisPen);
     d.Line({ax, FrameY(-91)}, {ax, n + b + 8});
     d.Line({ab + 20, n}, {2 * ax - ab - 10, n});

@@ -17,7 +17,7 @@ using namespace quiz10_24;
 namespace {
 
 // The page's points are free design points, scaled when drawn.
-const Drawing view(DesignUnits);
+const View view(DesignUnits);
 
 // clang-format off
 const char* const Options2[6] = {nullptr, "кривая  четвёртого  порядка", "окружность", "парабола", "гипербола",
@@ -36,9 +36,7 @@ const char* const Options5[7] = {nullptr,
 // uses five of them); the band, the tick squares and the drawing's frame.
 void OptionPage(int n, double first) {
     for (int k = 1; k <= n; ++k) Answers.rowTop[k] = Answers.top + first + 60 * (k - 1);
-    CheckedArray<double, 9> keys{};
-    for (int k = 1; k <= 6; ++k) keys[k] = RandomKey();
-    SortRowsByKeys(keys, n);
+    ShuffleRowsByKeys(n, 6);
     ClearScreen();
     DrawAnswerBand(DarkRed);
     Select(ThinPen(DarkRed));
@@ -92,9 +90,9 @@ void DrawingOfOption5() {
     // The line in the front view from 1'' to 2'', and in the top view its
     // two halves, on either side of the centre line.
     const double h = (y2 - y1) / 150;
-    std::array<POINT, 151> frontLine, topFirst, topSecond;
-    frontLine[0] = view.PixelPoint({x1, y1});
-    topFirst[0] = topSecond[0] = view.PixelPoint({x1, ty0});
+    std::array<Pt, 151> frontLine, topFirst, topSecond;
+    frontLine[0] = {x1, y1};
+    topFirst[0] = topSecond[0] = {x1, ty0};
     for (int m = 1; m <= 149; ++m) {
         const double ym = y1 + m * h;
         const Pt generatrixAtLevel = IntersectLines({sx, sy}, k, {0, ym}, 0);
@@ -102,12 +100,12 @@ void DrawingOfOption5() {
         const Crossings sphereAtLevel = IntersectLineCircle({cx, cy}, rs, {0, ym}, 0);
         const double rm = sphereAtLevel.b.x - cx;
         const Crossings levelCircles = IntersectCircles({sx, ty0}, rc, {cx, ty0}, rm);
-        frontLine[m] = view.PixelPoint({levelCircles.a.x, ym});
-        topFirst[m] = view.PixelPoint({levelCircles.a.x, levelCircles.a.y});
-        topSecond[m] = view.PixelPoint({levelCircles.b.x, levelCircles.b.y});
+        frontLine[m] = {levelCircles.a.x, ym};
+        topFirst[m] = {levelCircles.a.x, levelCircles.a.y};
+        topSecond[m] = {levelCircles.b.x, levelCircles.b.y};
     }
-    frontLine[150] = view.PixelPoint({x2, y2});
-    topFirst[150] = topSecond[150] = view.PixelPoint({x2, ty0});
+    frontLine[150] = {x2, y2};
+    topFirst[150] = topSecond[150] = {x2, ty0};
     // Point 3 on the sphere's equator.
     const Pt generatrixAtEquator = IntersectLines({sx, sy}, k, {0, cy}, 0);
     const Crossings point3Plan = IntersectCircles({sx, ty0}, generatrixAtEquator.x - sx, {cx, ty0}, rs);
@@ -122,16 +120,16 @@ void DrawingOfOption5() {
     view.Arc({cx, cy}, rs, rs, {x2, y2}, {x1, y1});
     view.Arc({cx, ty0}, rs, rs, {x3, y31}, {x3, y32});
     // The top view is visible up to its point 75.
-    DrawPointPath(frontLine);
-    DrawPointPath(topFirst.data(), 76);
-    DrawPointPath(topSecond.data(), 76);
+    view.PointPath(frontLine);
+    view.PointPath(topFirst.data(), 76);
+    view.PointPath(topSecond.data(), 76);
     Select(Hidden);
     view.Line({x1, y1}, {x2, y2});
     view.Arc({cx, cy}, rs, rs, {x1, y1}, {x2, y2});
     view.Arc({cx, ty0}, rs, rs, {x3, y32}, {x3, y31});
     view.Arc({sx, ty0}, rb, rb, {bx, byLow}, {bx, byUp});
-    DrawPointPath(&topFirst[75], 76);
-    DrawPointPath(&topSecond[75], 76);
+    view.PointPath(&topFirst[75], 76);
+    view.PointPath(&topSecond[75], 76);
     Select(AxisPen);
     view.Line({sx, 125}, {sx, ty0 + 102});
     view.Line({sx - 102, ty0}, {cx + 83, ty0});

@@ -17,7 +17,7 @@ using namespace quiz10_24;
 namespace {
 
 // The drawings' points are free design points, scaled when drawn.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 double L = 0, M = 0;  // the box's left edge and middle, design units
 
@@ -164,8 +164,8 @@ void ConeCylinder4() {
     const double eTop = ts - HalfChordAt(fx - x, ex - x);
     // Six polylines of 51 points: the two front branches, their top views
     // and the mirrors of those.
-    std::array<POINT, 51> front1, front2, top1, top2, mirror1, mirror2;
-    auto put = [](std::array<POINT, 51>& line, int m, double px, double py) { line[m] = d.PixelPoint({px, py}); };
+    std::array<Pt, 51> front1, front2, top1, top2, mirror1, mirror2;
+    auto put = [](std::array<Pt, 51>& line, int m, double px, double py) { line[m] = {px, py}; };
     put(front1, 0, p1x, p1y);
     put(front2, 0, p2x, p2y);
     put(top1, 0, p1x, ts);
@@ -205,13 +205,13 @@ void ConeCylinder4() {
     ArcDeg(d, {xe, ts}, ea, 25, 0, 0);
     d.Line({xe, ts - 24}, {FrameX(132), ts - 24});
     d.Line({xe, ts + 25}, {FrameX(132), ts + 25});
-    DrawPointPath(front1);
-    DrawPointPath(front2);
-    DrawPointPath(top1);
-    DrawPointPath(mirror1);
+    d.PointPath(front1);
+    d.PointPath(front2);
+    d.PointPath(top1);
+    d.PointPath(mirror1);
     Select(Hidden);
-    DrawPointPath(top2);
-    DrawPointPath(mirror2);
+    d.PointPath(top2);
+    d.PointPath(mirror2);
     d.Line({p1x, p1y}, {p2x, p2y});
     d.Arc({x, ts}, 47, 47, {coveredSectorX, ts + 25}, {coveredSectorX, ts - 25});
     Select(AxisPen);
@@ -347,18 +347,18 @@ void SphereCylinder4() {
     const double ya = ty0 - HalfChordAt(rs, x - left), yb = 2 * ty0 - ya;
     const double theta0 = -std::atan((i1y - fy) / (i1x - xc));
     // The line in the top view, above and below the centre line.
-    std::array<POINT, 51> upperHalf, lowerHalf;
+    std::array<Pt, 51> upperHalf, lowerHalf;
     for (int m = 0; m <= 50; ++m) {
         const double t = theta0 - m * Pi / 100;
         const double px = xc + rc * std::cos(t), py = fy + rc * std::sin(t);
         const double rho = HalfChordAt(rs, py - fy);
         const double yTop = ty0 - HalfChordAt(rho, px - x);
-        upperHalf[m] = d.PixelPoint({px, yTop});
-        lowerHalf[m] = d.PixelPoint({px, 2 * ty0 - yTop});
+        upperHalf[m] = Pt{px, yTop};
+        lowerHalf[m] = Pt{px, 2 * ty0 - yTop};
     }
-    upperHalf[0] = lowerHalf[0] = d.PixelPoint({i2x, ty0});
-    upperHalf[50] = d.PixelPoint({left, ya});
-    lowerHalf[50] = d.PixelPoint({left, yb});
+    upperHalf[0] = lowerHalf[0] = Pt{i2x, ty0};
+    upperHalf[50] = Pt{left, ya};
+    lowerHalf[50] = Pt{left, yb};
 
     Select(Visible);
     d.Arc({x, fy}, rs, rs, {i2x, i2y}, {i1x, i1y});
@@ -366,8 +366,8 @@ void SphereCylinder4() {
     WholeCircle(d, {xc, fy}, rc);
     d.Path(
         {{left, ya}, {left, FrameY(-3)}, {xc + rc, FrameY(-3)}, {xc + rc, FrameY(88)}, {left, FrameY(88)}, {left, yb}});
-    DrawPointPath(upperHalf);
-    DrawPointPath(lowerHalf);
+    d.PointPath(upperHalf);
+    d.PointPath(lowerHalf);
     Select(Hidden);
     d.Line({left, ya}, {left, yb});
     d.Arc({x, ty0}, rs, rs, {left, yb}, {left, ya});

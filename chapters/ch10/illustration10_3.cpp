@@ -13,20 +13,24 @@
 #include "chapters/ch10/ch10.h"
 #include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace ill10_3 {
-std::array<POINT, BranchPoints> BranchA{}, BranchB{};
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing Plan(DesignUnits, X, Y);
-const Drawing Front(DesignUnits, X, Z);
+std::array<Pt, BranchPoints> BranchA{}, BranchB{};
+PointTable<PointCount> P;
+const View Plan(DesignUnits, P, Projection::Plan);
+const View Front(DesignUnits, P, Projection::Front);
 double TouchFraction = 0;
 }  // namespace ill10_3
 
 using namespace ill10_3;
 
 namespace {
+
+// The pass's dots stand about the whole device pixels of their points.
+const View OnPixels(DesignUnitsOnPixels);
 
 // The projection axis: the level of the common base plane in the front
 // view.
@@ -66,7 +70,7 @@ void CrossAtCentre(Pt centre, bool downOnly) {
 }
 
 // The drawing's side cleared up to a pixel past design x `right`.
-void ClearDrawingSide(double right) { WhiteRectPx(0, 0, MovedByPixels(Front.At(Pt{right, 0}), 1, 0).x, ScreenHeight); }
+void ClearDrawingSide(double right) { WhiteToBottomEdge(0, 0, right, Pixels{1}); }
 
 void ApexFrontAndPlanLabels() {
     Front.Labels(20, Times, Italic, {{Apex, -10, -20, "S''"}});
@@ -91,16 +95,16 @@ void BasePoints() {
     if (!BasePointsFound) return;
     Plan.Set(BasePoint1, basePoints.a);
     Plan.Set(BasePoint2, basePoints.b);
-    Z[BasePoint1] = Z[BasePoint2] = AxisY;
+    P[BasePoint1].z = P[BasePoint2].z = AxisY;
 }
 
 // The centre (plan, and front at the level w) and the radius of the cone's
 // section at the level w.
 void SectionCircle(double w) {
-    X[SectionCentre] = X[Apex] + (w - Z[Apex]) / AxisFrontSlope;
-    Y[SectionCentre] = Y[Apex] + (X[SectionCentre] - X[Apex]) * AxisPlanSlope;
-    Z[SectionCentre] = w;
-    SectionRadius = (w - Z[Apex]) * BaseRadius / (AxisY - Z[Apex]);
+    P[SectionCentre].x = P[Apex].x + (w - P[Apex].z) / AxisFrontSlope;
+    P[SectionCentre].y = P[Apex].y + (P[SectionCentre].x - P[Apex].x) * AxisPlanSlope;
+    P[SectionCentre].z = w;
+    SectionRadius = (w - P[Apex].z) * BaseRadius / (AxisY - P[Apex].z);
 }
 
 // Whether the level's section circle meets the cylinder's in two points,
@@ -111,7 +115,7 @@ bool LevelCirclesMeet() {
     return LevelCut.count == 2;
 }
 
-double FirstLevel() { return std::fmax(Z[CylinderAxis], Z[Apex]); }
+double FirstLevel() { return std::fmax(P[CylinderAxis].z, P[Apex].z); }
 
 // One pass of levels from the first one down; the fine pass closes both
 // branches with the base points.
@@ -122,13 +126,13 @@ void Pass(int levels, double spacing, bool fine) {
         Level = FirstLevel() + k * PlaneSpacing;
         SectionCircle(Level);
         if (!LevelCirclesMeet()) continue;
-        BranchA[index / 2] = Front.PixelPoint(Pt{LevelCut.a.x, Level});
-        BranchB[index / 2] = Front.PixelPoint(Pt{LevelCut.b.x, Level});
+        BranchA[index / 2] = {LevelCut.a.x, Level};
+        BranchB[index / 2] = {LevelCut.b.x, Level};
         index += 2;
     }
     if (fine && BasePointsFound) {
-        BranchA[index / 2] = Front.PixelPoint(Front.Stored(BasePoint1));
-        BranchB[index / 2] = Front.PixelPoint(Front.Stored(BasePoint2));
+        BranchA[index / 2] = Front.Stored(BasePoint1);
+        BranchB[index / 2] = Front.Stored(BasePoint2);
     } else if (fine) {
         // No base points: each branch ends at its last point.
         BranchA[index / 2] = BranchA[index / 2 - 1];
@@ -141,7 +145,7 @@ void ConeAndCylinderAxes() {
     Select(AxisPen);
     Front.Line(Apex, BaseCentre);
     Plan.Line(Apex, BaseCentre);
-    Front.Line(Front.Stored(CylinderAxis), Pt{X[CylinderAxis], AxisY});
+    Front.Line(Front.Stored(CylinderAxis), Pt{P[CylinderAxis].x, AxisY});
 }
 
 // The roots t of one touching condition, appended to the list.
@@ -223,8 +227,8 @@ void Text10_3Page1() { PrintPage(Page); }
 namespace {
 
 void SolveTangentLevels() {
-    const double axisDX = X[CylinderAxis] - X[Apex], axisDY = Y[CylinderAxis] - Y[Apex];
-    const double baseDX = X[BaseCentre] - X[Apex], baseDY = Y[BaseCentre] - Y[Apex];
+    const double axisDX = P[CylinderAxis].x - P[Apex].x, axisDY = P[CylinderAxis].y - P[Apex].y;
+    const double baseDX = P[BaseCentre].x - P[Apex].x, baseDY = P[BaseCentre].y - P[Apex].y;
     const double r = CylinderRadius, R = BaseRadius;
     const double e = R * R - baseDX * baseDX - baseDY * baseDY;
     const double g = r * r - axisDX * axisDX - axisDY * axisDY;
@@ -237,9 +241,8 @@ void SolveTangentLevels() {
         const double t = roots[n];
         if (t <= 0 || t > 1) continue;
         TouchFraction = t;
-        X[TouchCentre] = (1 - t) * X[Apex] + t * X[BaseCentre];
-        Y[TouchCentre] = (1 - t) * Y[Apex] + t * Y[BaseCentre];
-        Z[TouchCentre] = (1 - t) * Z[Apex] + t * AxisY;
+        P[TouchCentre] = {(1 - t) * P[Apex].x + t * P[BaseCentre].x, (1 - t) * P[Apex].y + t * P[BaseCentre].y,
+                          (1 - t) * P[Apex].z + t * AxisY};
         return;
     }
 }
@@ -250,10 +253,10 @@ void DrawFigure() {
     CrossAtCentre(Plan.Stored(BaseCentre), false);
     ConeAndCylinderAxes();
     Select(ThickPen(DarkBlue));
-    Front.Path({{X[CylinderLeft], AxisY},
-                {X[CylinderLeft], Z[CylinderAxis]},
-                {X[CylinderRight], Z[CylinderAxis]},
-                {X[CylinderRight], AxisY}});
+    Front.Path({{P[CylinderLeft].x, AxisY},
+                {P[CylinderLeft].x, P[CylinderAxis].z},
+                {P[CylinderRight].x, P[CylinderAxis].z},
+                {P[CylinderRight].x, AxisY}});
     Plan.EllipseOutline(Plan.Stored(CylinderAxis), CylinderRadius);
     Front.Path({Apex, BaseLeft, BaseRight, Apex});
     Plan.EllipseOutline(Plan.Stored(BaseCentre), BaseRadius);
@@ -265,19 +268,19 @@ void DrawFigure() {
 void GivenConeAndCylinder() {
     SetCaption("10.3  Цилиндр  и  конус");
     Plan.Set(CylinderAxis, 190, AxisY + 220);
-    Z[CylinderAxis] = AxisY - 220;
-    X[CylinderLeft] = X[CylinderAxis] - CylinderRadius;
-    X[CylinderRight] = X[CylinderAxis] + CylinderRadius;
+    P[CylinderAxis].z = AxisY - 220;
+    P[CylinderLeft].x = P[CylinderAxis].x - CylinderRadius;
+    P[CylinderRight].x = P[CylinderAxis].x + CylinderRadius;
     Plan.Set(Apex, 300, AxisY + 120);
-    Z[Apex] = AxisY - 200;
+    P[Apex].z = AxisY - 200;
     Plan.Set(BaseCentre, 210, AxisY + 150);
-    Z[BaseCentre] = AxisY;
-    Front.Set(BaseLeft, X[BaseCentre] - BaseRadius, AxisY);
-    Front.Set(BaseRight, X[BaseCentre] + BaseRadius, AxisY);
+    P[BaseCentre].z = AxisY;
+    Front.Set(BaseLeft, P[BaseCentre].x - BaseRadius, AxisY);
+    Front.Set(BaseRight, P[BaseCentre].x + BaseRadius, AxisY);
     AxisFrontSlope = Front.Slope(BaseCentre, Apex);
     AxisPlanSlope = Plan.Slope(Apex, BaseCentre);
-    LevelLineLeft = std::fmin(X[CylinderLeft], X[BaseLeft]) - 10;
-    LevelLineRight = std::fmax(X[CylinderRight], X[BaseRight]) + 10;
+    LevelLineLeft = std::fmin(P[CylinderLeft].x, P[BaseLeft].x) - 10;
+    LevelLineRight = std::fmax(P[CylinderRight].x, P[BaseRight].x) + 10;
     PlanesShown = 0;
     PlaneHasPoints = false;
     DrawFigure();
@@ -340,7 +343,7 @@ void LevelCirclesCross() {
     if (LevelCirclesMeet()) {
         Plan.Set(LevelPoint1, LevelCut.a);
         Plan.Set(LevelPoint2, LevelCut.b);
-        Z[LevelPoint1] = Z[LevelPoint2] = Level;
+        P[LevelPoint1].z = P[LevelPoint2].z = Level;
         Plan.Dots(ThinPen(Red), ColorBrush(Red), {LevelPoint1, LevelPoint2}, 2);
         PlaneHasPoints = true;
     } else {
@@ -368,7 +371,7 @@ void TouchingLevel() {
     CrossAtCentre(Plan.Stored(TouchCentre), true);
     Select(ThickPen(Teal));
     Select(ColorBrush(White));
-    LevelLine(Z[TouchCentre]);
+    LevelLine(P[TouchCentre].z);
     Plan.EllipseOutline(Plan.Stored(TouchCentre), SectionRadius);
     Plan.EllipseOutline(Plan.Stored(CylinderAxis), CylinderRadius);
     Select(ThinPen(Red));
@@ -381,7 +384,7 @@ void HighestPointPlan() {
     const Crossings highestPointCrossings = IntersectLineCircle(Plan.Stored(CylinderAxis), CylinderRadius,
                                                                 Plan.Stored(TouchCentre), centreLineSlope);
     Plan.Set(HighestPoint, highestPointCrossings.b);
-    Z[HighestPoint] = Z[TouchCentre];
+    P[HighestPoint].z = P[TouchCentre].z;
     Plan.Dots(ThinPen(Red), ColorBrush(Red), {HighestPoint}, 2);
 }
 
@@ -391,11 +394,12 @@ void HighestPointFront() {
     Front.Dots({HighestPoint}, 2);
 }
 
-// Dots of radius 2 at the pass's points from the first, whole pixels.
+// Dots of radius 2 at the pass's points from the first, about their whole
+// pixels.
 void PassDots(int first) {
     for (int i = first; i <= PassEnd - 2; i += 2) {
-        Dot(PixelPt(BranchA[i / 2]), 2);
-        Dot(PixelPt(BranchB[i / 2]), 2);
+        OnPixels.Dot(BranchA[i / 2], 2);
+        OnPixels.Dot(BranchB[i / 2], 2);
     }
 }
 
@@ -416,13 +420,13 @@ void FinePass() {
 }
 
 void WholeLine() {
-    BranchA[0] = BranchB[0] = Front.PixelPoint(Front.Stored(HighestPoint));
+    BranchA[0] = BranchB[0] = Front.Stored(HighestPoint);
     Pass(FineLevels, 2, true);
     ClearDrawingSide(400);
     DrawFigure();
     Select(ThickPen(DarkBlue));
-    DrawPointPath(BranchA.data(), PassEnd / 2 + 1);
-    DrawPointPath(BranchB.data(), PassEnd / 2 + 1);
+    Front.PointPath(BranchA.data(), PassEnd / 2 + 1);
+    Front.PointPath(BranchB.data(), PassEnd / 2 + 1);
     Pass(CoarseLevels, 20, false);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
@@ -435,37 +439,37 @@ void LineWithVisibility() {
     const int end = PassEnd;
     // Where the cone's left generator crosses the cylinder's outlines.
     const double leftGeneratorSlope = Front.Slope(BaseLeft, Apex);
-    Z[CylinderLeft] = Z[Apex] + (X[CylinderLeft] - X[Apex]) * leftGeneratorSlope;
-    Z[CylinderRight] = Z[Apex] + (X[CylinderRight] - X[Apex]) * leftGeneratorSlope;
+    P[CylinderLeft].z = P[Apex].z + (P[CylinderLeft].x - P[Apex].x) * leftGeneratorSlope;
+    P[CylinderRight].z = P[Apex].z + (P[CylinderRight].x - P[Apex].x) * leftGeneratorSlope;
     ClearDrawingSide(420);
     Select(ThinPen(Black));
     CrossAtCentre(Plan.Stored(CylinderAxis), false);
     CrossAtCentre(Plan.Stored(BaseCentre), false);
     ConeAndCylinderAxes();
     Plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Apex}, 2);
-    Front.Line(Pt{X[CylinderLeft], AxisY}, Pt{X[CylinderLeft], AxisY - 8});
+    Front.Line(Pt{P[CylinderLeft].x, AxisY}, Pt{P[CylinderLeft].x, AxisY - 8});
     Select(ThickPen(DarkBlue));
-    Front.Path({{X[CylinderLeft], AxisY - 8},
-                {X[CylinderLeft], Z[CylinderAxis]},
-                {X[CylinderRight], Z[CylinderAxis]},
-                {X[CylinderRight], AxisY - 58}});
+    Front.Path({{P[CylinderLeft].x, AxisY - 8},
+                {P[CylinderLeft].x, P[CylinderAxis].z},
+                {P[CylinderRight].x, P[CylinderAxis].z},
+                {P[CylinderRight].x, AxisY - 58}});
     Plan.EllipseOutline(Plan.Stored(CylinderAxis), CylinderRadius);
     Plan.EllipseOutline(Plan.Stored(BaseCentre), BaseRadius);
     Front.Path({CylinderLeft, BaseLeft, BaseRight, Apex, CylinderRight});
     // The last ten stretches of the pass; on a client so tall that the
     // pass found fewer levels, as many as it found.
     const int from = std::max(2, end - 20);
-    if (end > from) DrawPointPath(BranchA.data() + from / 2, (end - from) / 2 + 1);
+    if (end > from) Front.PointPath(BranchA.data() + from / 2, (end - from) / 2 + 1);
     // The second branch's last 32 segments; as many as the pass found
     // where it found fewer.
     const int secondFrom = std::max(0, end / 2 - 32);
-    DrawPointPath(BranchB.data() + secondFrom, end / 2 - secondFrom + 1);
+    Front.PointPath(BranchB.data() + secondFrom, end / 2 - secondFrom + 1);
     Select(DashedPen(Blue));
-    Front.Line(Pt{X[CylinderRight], AxisY}, Pt{X[CylinderRight], AxisY - 58});
+    Front.Line(Pt{P[CylinderRight].x, AxisY}, Pt{P[CylinderRight].x, AxisY - 58});
     Front.Line(CylinderRight, CylinderLeft);
     Select(ThinPen(DarkBlue));
     for (const HiddenDash& dash : HiddenDashes)
-        DrawPointPath((dash.second ? BranchB : BranchA).data() + dash.first, dash.segments + 1);
+        Front.PointPath((dash.second ? BranchB : BranchA).data() + dash.first, dash.segments + 1);
     ApexFrontAndPlanLabels();
 }
 

@@ -9,19 +9,23 @@
 #include "chapters/ch10/ch10.h"
 #include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace ill10_4 {
-std::array<std::array<POINT, StretchCapacity>, 6> StretchLines{};
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing Plan(DesignUnits, X, Y);
-const Drawing Front(DesignUnits, X, Z);
+std::array<std::array<Pt, StretchCapacity>, 6> StretchLines{};
+PointTable<PointCount> P;
+const View Plan(DesignUnits, P, Projection::Plan);
+const View Front(DesignUnits, P, Projection::Front);
 }  // namespace ill10_4
 
 using namespace ill10_4;
 
 namespace {
+
+// The stretches' dots stand about the whole device pixels of their points.
+const View OnPixels(DesignUnitsOnPixels);
 
 // The projection axis (the level of the pyramid's base in the front view)
 // and the right edge of the drawing, beside the page.
@@ -61,20 +65,21 @@ int StretchIndex[6] = {2, 2, 2, 2, 2, 2};
 int PlanesShown = 0;
 bool FoundNow[6] = {};
 
-double CircleLeft() { return X[CylinderCentre] - CylinderRadius; }
-double CircleRight() { return X[CylinderCentre] + CylinderRadius; }
+double CircleLeft() { return P[CylinderCentre].x - CylinderRadius; }
+double CircleRight() { return P[CylinderCentre].x + CylinderRadius; }
 
 // The foot of the perpendicular from the centre to the side through corner
 // of slope k, on the base.
 void FootFromCentre(int slot, int corner, double k) {
     Plan.Set(slot, IntersectLines(Plan.Stored(CylinderCentre), -1 / k, Plan.Stored(corner), k));
-    Z[slot] = AxisY;
+    P[slot].z = AxisY;
 }
 
 void Pierce(int slot, int vertex, double slope) {
     const Crossings piercings = IntersectLineCircle(Plan.Stored(CylinderCentre), CylinderRadius, Plan.Stored(Apex),
                                                     slope);
-    const bool first = PointWithinSegmentBox(X[vertex], Y[vertex], X[Apex], Y[Apex], piercings.a.x, piercings.a.y);
+    const bool first = PointWithinSegmentBox(P[vertex].x, P[vertex].y, P[Apex].x, P[Apex].y, piercings.a.x,
+                                             piercings.a.y);
     Plan.Set(slot, first ? piercings.a : piercings.b);
 }
 
@@ -84,20 +89,20 @@ void ResetStretches() {
 
 // The section triangle of the level w.
 void SectionTriangle(double w) {
-    X[EdgeAtLevel1] = (w - AxisY) / FrontEdgeSlope1 + X[Corner1];
-    X[EdgeAtLevel2] = (w - AxisY) / FrontEdgeSlope2 + X[Corner2];
-    X[EdgeAtLevel3] = (w - AxisY) / FrontEdgeSlope3 + X[Corner3];
-    Y[EdgeAtLevel1] = (X[EdgeAtLevel1] - X[Corner1]) * PlanEdgeSlope1 + Y[Corner1];
-    Y[EdgeAtLevel2] = (X[EdgeAtLevel2] - X[Corner2]) * PlanEdgeSlope2 + Y[Corner2];
-    Y[EdgeAtLevel3] = (X[EdgeAtLevel3] - X[Corner3]) * PlanEdgeSlope3 + Y[Corner3];
-    Z[EdgeAtLevel1] = Z[EdgeAtLevel2] = Z[EdgeAtLevel3] = w;
+    P[EdgeAtLevel1].x = (w - AxisY) / FrontEdgeSlope1 + P[Corner1].x;
+    P[EdgeAtLevel2].x = (w - AxisY) / FrontEdgeSlope2 + P[Corner2].x;
+    P[EdgeAtLevel3].x = (w - AxisY) / FrontEdgeSlope3 + P[Corner3].x;
+    P[EdgeAtLevel1].y = (P[EdgeAtLevel1].x - P[Corner1].x) * PlanEdgeSlope1 + P[Corner1].y;
+    P[EdgeAtLevel2].y = (P[EdgeAtLevel2].x - P[Corner2].x) * PlanEdgeSlope2 + P[Corner2].y;
+    P[EdgeAtLevel3].y = (P[EdgeAtLevel3].x - P[Corner3].x) * PlanEdgeSlope3 + P[Corner3].y;
+    P[EdgeAtLevel1].z = P[EdgeAtLevel2].z = P[EdgeAtLevel3].z = w;
 }
 
 void StoreStretchPoint(int s, Pt p, double w) {
     FoundNow[s] = true;
     Plan.Set(Stretches[s].slot, p);
-    Z[Stretches[s].slot] = w;
-    StretchLines[s][StretchIndex[s] / 2] = Front.PixelPoint(Pt{p.x, w});
+    P[Stretches[s].slot].z = w;
+    StretchLines[s][StretchIndex[s] / 2] = {p.x, w};
     StretchIndex[s] += 2;
 }
 
@@ -122,9 +127,9 @@ void LevelCirclePoints(double w) {
     }
 }
 
-void DrawStretch(int s) { DrawPointPath(StretchLines[s].data(), StretchIndex[s] / 2 + 1); }
+void DrawStretch(int s) { Front.PointPath(StretchLines[s].data(), StretchIndex[s] / 2 + 1); }
 
-double FirstLevel() { return std::fmin(Z[Pierce1], std::fmin(Z[Pierce2], Z[Pierce3])); }
+double FirstLevel() { return std::fmin(P[Pierce1].z, std::fmin(P[Pierce2].z, P[Pierce3].z)); }
 
 void IncircleCentreLines() {
     Select(AxisPen);
@@ -206,7 +211,7 @@ void SolveIncircle() {
     FootFromCentre(Touch13, Corner1, BaseSlope13);
     FootFromCentre(Touch23, Corner2, BaseSlope23);
     // The cylinder's top, 10 units above the apex.
-    Z[CylinderCentre] = Z[Apex] - 10;
+    P[CylinderCentre].z = P[Apex].z - 10;
 }
 
 void DrawFigure() {
@@ -218,8 +223,8 @@ void DrawFigure() {
     Front.Line(Corner2, Corner3);
     Plan.EllipseOutline(Plan.Stored(CylinderCentre), CylinderRadius);
     Front.Path({{CircleLeft(), AxisY},
-                {CircleLeft(), Z[CylinderCentre]},
-                {CircleRight(), Z[CylinderCentre]},
+                {CircleLeft(), P[CylinderCentre].z},
+                {CircleRight(), P[CylinderCentre].z},
                 {CircleRight(), AxisY}});
     SelectTextColour(BlackText);
     PyramidLabels();
@@ -228,11 +233,11 @@ void DrawFigure() {
 void GivenPyramidAndCylinder() {
     SetCaption("10.4  Пирамида  и  цилиндр");
     Plan.Set(Apex, 295, AxisY + 120);
-    Z[Apex] = AxisY - 250;
+    P[Apex].z = AxisY - 250;
     Plan.Set(Corner1, 335, AxisY + 270);
     Plan.Set(Corner2, 420, AxisY + 50);
     Plan.Set(Corner3, 45, AxisY + 85);
-    Z[Corner1] = Z[Corner2] = Z[Corner3] = AxisY;
+    P[Corner1].z = P[Corner2].z = P[Corner3].z = AxisY;
     PlanesShown = 0;
     ResetStretches();
     SolveIncircle();
@@ -255,9 +260,9 @@ void PiercingPointsFront() {
     FrontEdgeSlope1 = Front.Slope(Apex, Corner1);
     FrontEdgeSlope2 = Front.Slope(Apex, Corner2);
     FrontEdgeSlope3 = Front.Slope(Apex, Corner3);
-    Z[Pierce1] = Z[Apex] + (X[Pierce1] - X[Apex]) * FrontEdgeSlope1;
-    Z[Pierce2] = Z[Apex] + (X[Pierce2] - X[Apex]) * FrontEdgeSlope2;
-    Z[Pierce3] = Z[Apex] + (X[Pierce3] - X[Apex]) * FrontEdgeSlope3;
+    P[Pierce1].z = P[Apex].z + (P[Pierce1].x - P[Apex].x) * FrontEdgeSlope1;
+    P[Pierce2].z = P[Apex].z + (P[Pierce2].x - P[Apex].x) * FrontEdgeSlope2;
+    P[Pierce3].z = P[Apex].z + (P[Pierce3].x - P[Apex].x) * FrontEdgeSlope3;
     Select(ThinPen(DarkGreen));
     for (int k : {Pierce1, Pierce2, Pierce3}) TwoViewLink(Plan, Front, k);
     Select(ThinPen(Red));
@@ -298,7 +303,7 @@ void TouchingLinksErased() {
     PlaneSpacing = (AxisY - ShownLevel) / 12;
     ResetStretches();
     const int starts[6] = {Pierce1, Pierce2, Pierce3, Pierce1, Pierce3, Pierce2};
-    for (int s = 0; s < 6; ++s) StretchLines[s][0] = Front.PixelPoint(Front.Stored(starts[s]));
+    for (int s = 0; s < 6; ++s) StretchLines[s][0] = Front.Stored(starts[s]);
     Select(ThinPen(White));
     TouchingLinks();
     Select(ThinPen(Red));
@@ -307,18 +312,20 @@ void TouchingLinksErased() {
 }
 
 void ContourPointsPlan() {
-    const Pt right = {CircleRight(), Y[CylinderCentre]}, left = {CircleLeft(), Y[CylinderCentre]};
+    const Pt right = {CircleRight(), P[CylinderCentre].y}, left = {CircleLeft(), P[CylinderCentre].y};
     Plan.Path(ThinPen(Black), {right, right + Pt{30, 20}, right + Pt{50, 20}});
     Plan.Dots(ThinPen(Red), NoBrush, {left, right});
     Plan.Labels(16, Times, Regular, {FreeLabel{left, -14, -17, "7'"}, FreeLabel{right, 35, 3, "8'"}});
 }
 
 void ContourGeneratorsMeetFaces() {
-    const double tangentSlopeRight = (Y[Apex] - Y[CylinderCentre]) / ((X[Apex] - X[CylinderCentre]) + CylinderRadius);
-    const double tangentSlopeLeft = (Y[Apex] - Y[CylinderCentre]) / ((X[Apex] - X[CylinderCentre]) - CylinderRadius);
+    const double tangentSlopeRight = (P[Apex].y - P[CylinderCentre].y) /
+                                     ((P[Apex].x - P[CylinderCentre].x) + CylinderRadius);
+    const double tangentSlopeLeft = (P[Apex].y - P[CylinderCentre].y) /
+                                    ((P[Apex].x - P[CylinderCentre].x) - CylinderRadius);
     Plan.Set(Contour1, IntersectLines(Plan.Stored(Apex), tangentSlopeRight, Plan.Stored(Corner1), BaseSlope13));
     Plan.Set(Contour2, IntersectLines(Plan.Stored(Apex), tangentSlopeLeft, Plan.Stored(Corner1), BaseSlope12));
-    Z[Contour1] = Z[Contour2] = AxisY;
+    P[Contour1].z = P[Contour2].z = AxisY;
     Select(ThinPen(Red));
     Plan.Line(Apex, Contour1);
     Plan.Line(Apex, Contour2);
@@ -341,8 +348,8 @@ void ContourPointsFront() {
     const double contourSlopeRight = Front.Slope(Contour2, Apex);
     // 7'' and 8'' stand a unit left of the contour generators, 7'' a unit
     // lower and 8'' two units higher than they meet the faces.
-    Front.Set(ContourTop1, X[Apex] - CylinderRadius - 1, Z[Apex] - CylinderRadius * contourSlopeLeft + 1);
-    Front.Set(ContourTop2, X[Apex] + CylinderRadius - 1, Z[Apex] + CylinderRadius * contourSlopeRight - 2);
+    Front.Set(ContourTop1, P[Apex].x - CylinderRadius - 1, P[Apex].z - CylinderRadius * contourSlopeLeft + 1);
+    Front.Set(ContourTop2, P[Apex].x + CylinderRadius - 1, P[Apex].z + CylinderRadius * contourSlopeRight - 2);
     Select(ColorBrush(Red));
     Front.Dots({ContourTop1, ContourTop2});
     Front.Labels(16, Times, Regular, {{ContourTop1, -18, -8, "7''"}, {ContourTop2, 5, -8, "8''"}});
@@ -350,7 +357,7 @@ void ContourPointsFront() {
     ResetStretches();
 }
 
-void ClearDrawing() { WhiteRectPx(0, 0, Front.At(Pt{DrawingRight, 0}).x, ScreenHeight); }
+void ClearDrawing() { WhiteToBottomEdge(0, 0, DrawingRight); }
 
 void KeyPointsClean() {
     ClearDrawing();
@@ -402,7 +409,7 @@ void LevelErased() {
     Select(ColorBrush(Red));
     for (int s = 0; s < 6; ++s) {
         if (StretchIndex[s] <= 2) continue;
-        for (int i = 0; i < StretchIndex[s]; i += 2) Dot(PixelPt(StretchLines[s][i / 2]), 2);
+        for (int i = 0; i < StretchIndex[s]; i += 2) OnPixels.Dot(StretchLines[s][i / 2], 2);
     }
     FrontPoints();
     if (PlanesShown < CyclePlanes - 1) {
@@ -419,7 +426,7 @@ void FinePass() {
         SectionTriangle(w);
         LevelCirclePoints(w);
     }
-    for (int s = 0; s < 6; ++s) StretchLines[s][StretchIndex[s] / 2] = Front.PixelPoint(Front.Stored(Stretches[s].end));
+    for (int s = 0; s < 6; ++s) StretchLines[s][StretchIndex[s] / 2] = Front.Stored(Stretches[s].end);
     Select(ThickPen(DarkBlue));
     DrawStretch(0);
     DrawStretch(3);
@@ -435,18 +442,18 @@ void ArcsWithVisibility() {
     // generators in the front view.
     const double edgeSlope2 = Front.Slope(Corner2, Apex);
     const double edgeSlope3 = Front.Slope(Corner3, Apex);
-    const Pt rightCrossing = {CircleRight(), (CircleRight() - X[Corner2]) * edgeSlope2 + AxisY};
-    const Pt leftCrossing = {CircleLeft(), (CircleLeft() - X[Corner3]) * edgeSlope3 + AxisY};
-    const Pt rightTop = {CircleRight(), Z[CylinderCentre]}, leftTop = {CircleLeft(), Z[CylinderCentre]};
+    const Pt rightCrossing = {CircleRight(), (CircleRight() - P[Corner2].x) * edgeSlope2 + AxisY};
+    const Pt leftCrossing = {CircleLeft(), (CircleLeft() - P[Corner3].x) * edgeSlope3 + AxisY};
+    const Pt rightTop = {CircleRight(), P[CylinderCentre].z}, leftTop = {CircleLeft(), P[CylinderCentre].z};
     const Pt rightFoot = {CircleRight(), AxisY}, leftFoot = {CircleLeft(), AxisY};
-    const Pt lineStart = PixelPt(StretchLines[0][0]);
+    const Pt lineStart = StretchLines[0][0];
     ClearDrawing();
     Select(ThickPen(DarkBlue));
     Front.Line(Front.Stored(Corner2), rightCrossing);
     Front.Line(rightTop, rightFoot - Pt{0, 30});
     Front.Line(Front.Stored(Corner3), leftCrossing);
     Front.Line(leftTop, leftFoot - Pt{0, 90});
-    Line(Front.At(Corner1), lineStart);
+    Front.Line(Front.Stored(Corner1), lineStart);
     Front.Line(leftTop, rightTop);
     Front.Line(Corner2, Corner3);
     for (int k : {Corner1, Corner2, Corner3}) Plan.Line(Apex, k);
@@ -463,7 +470,7 @@ void ArcsWithVisibility() {
     Front.Line(rightFoot, rightFoot - Pt{0, 30});
     Front.Line(Front.Stored(Apex), leftCrossing);
     Front.Line(leftFoot, leftFoot - Pt{0, 90});
-    Line(Front.At(Apex), lineStart);
+    Front.Line(Front.Stored(Apex), lineStart);
     IncircleCentreLines();
     PyramidLabels();
 }

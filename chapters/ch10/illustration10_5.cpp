@@ -9,6 +9,7 @@
 #include "chapters/ch10/ch10.h"
 #include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <array>
 
@@ -35,8 +36,10 @@ enum : int {
     FirstPlane,
     PointCount = FirstPlane + 2 * CoarsePlanes,
 };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing d(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan);
+// The line's marks stand about the whole device pixels of its points.
+const View OnPixels(DesignUnitsOnPixels);
 
 void DrawFigure(int mode);
 void SetUpFigure();
@@ -44,7 +47,7 @@ void SetUpFigure();
 // The dense line's two branches from the base points 1 and 2 to the point
 // where they meet (samples 0..19), in the plan and in the front view.
 constexpr int DenseSamples = 20;
-std::array<POINT, DenseSamples> PlanFirst{}, PlanSecond{}, FrontFirst{}, FrontSecond{};
+std::array<Pt, DenseSamples> PlanFirst{}, PlanSecond{}, FrontFirst{}, FrontSecond{};
 
 // The two cones in design units: the ends of their bases on the axis, the
 // bases' centres in the plan and their radii, the apexes in the front view
@@ -67,32 +70,30 @@ int PlaneK = FirstPlane;  // the table's entry of the current coarse plane
 
 // The section of the level y: centres, contour points and radii.
 void SectionAtLevel(double y) {
-    X[Section1Centre] = (y - AxisY) / Axis1FrontSlope + Centre1.x;
-    Y[Section1Centre] = (X[Section1Centre] - Centre1.x) * Axis1PlanSlope + Centre1.y;
-    X[Section2Centre] = (y - AxisY) / Axis2FrontSlope + Centre2.x;
-    Y[Section2Centre] = (X[Section2Centre] - Centre2.x) * Axis2PlanSlope + Centre2.y;
-    X[Section1Left] = (y - AxisY) / Left1Slope + 30;
-    Y[Section1Left] = Y[Section1Centre];
-    X[Section2Right] = (y - AxisY) / Right2Slope + 355;
-    Y[Section2Right] = Y[Section2Centre];
-    Section1Radius = X[Section1Centre] - X[Section1Left];
-    Section2Radius = X[Section2Right] - X[Section2Centre];
+    P[Section1Centre].x = (y - AxisY) / Axis1FrontSlope + Centre1.x;
+    P[Section1Centre].y = (P[Section1Centre].x - Centre1.x) * Axis1PlanSlope + Centre1.y;
+    P[Section2Centre].x = (y - AxisY) / Axis2FrontSlope + Centre2.x;
+    P[Section2Centre].y = (P[Section2Centre].x - Centre2.x) * Axis2PlanSlope + Centre2.y;
+    d.Set(Section1Left, (y - AxisY) / Left1Slope + 30, P[Section1Centre].y);
+    d.Set(Section2Right, (y - AxisY) / Right2Slope + 355, P[Section2Centre].y);
+    Section1Radius = P[Section1Centre].x - P[Section1Left].x;
+    Section2Radius = P[Section2Right].x - P[Section2Centre].x;
 }
 
 Crossings MeetSections() {
-    return IntersectCircles({X[Section1Centre], Y[Section1Centre]}, Section1Radius,
-                            {X[Section2Centre], Y[Section2Centre]}, Section2Radius);
+    return IntersectCircles({P[Section1Centre].x, P[Section1Centre].y}, Section1Radius,
+                            {P[Section2Centre].x, P[Section2Centre].y}, Section2Radius);
 }
 
 // The drawing's side white up to two pixels right of x DrawingRight, where the
 // page stands.
-void ClearDrawingSide() { WhiteRectPx(0, 0, MovedByPixels(d.At({DrawingRight, 0}), 2, 0).x, ScreenHeight); }
+void ClearDrawingSide() { WhiteToBottomEdge(0, 0, DrawingRight, Pixels{2}); }
 
 void BaseDots() {
-    d.Dots({{X[Base1], Y[Base1]}}, 2);
-    d.Dots({{X[Base2], Y[Base2]}}, 2);
-    d.Dots({{X[Base1], AxisY}}, 2);
-    d.Dots({{X[Base2], AxisY}}, 2);
+    d.Dots({{P[Base1].x, P[Base1].y}}, 2);
+    d.Dots({{P[Base2].x, P[Base2].y}}, 2);
+    d.Dots({{P[Base1].x, AxisY}}, 2);
+    d.Dots({{P[Base2].x, AxisY}}, 2);
 }
 
 // clang-format off
@@ -165,16 +166,16 @@ void DrawFigure(int mode) {
         const Pt cross = IntersectLines(Apex1Front, Right1Slope, Apex2Front, Left2Slope);
         const double crossX = cross.x;
         const double crossY = cross.y;
-        const double hiddenX = 0.35 * X[DensePointA] + 0.65 * X[DensePointB];
+        const double hiddenX = 0.35 * P[DensePointA].x + 0.65 * P[DensePointB].x;
         const double hiddenY = (hiddenX - 90) * Right1Slope + Apex1Front.y;
-        d.Arc(Centre1, Radius1, Radius1, {X[Base2], Y[Base2]}, {X[Base1], Y[Base1]});
-        d.Arc(Centre2, Radius2, Radius2, {X[Base1], Y[Base1]}, {X[Base2], Y[Base2]});
+        d.Arc(Centre1, Radius1, Radius1, {P[Base2].x, P[Base2].y}, {P[Base1].x, P[Base1].y});
+        d.Arc(Centre2, Radius2, Radius2, {P[Base1].x, P[Base1].y}, {P[Base2].x, P[Base2].y});
         d.Path({Pt{crossX, crossY}, Apex2Front, Pt{355, AxisY}, Pt{30, AxisY}, Apex1Front, Pt{hiddenX, hiddenY}});
         Select(DashedPen(Blue));
         d.Line(Pt{hiddenX, hiddenY}, Pt{310, AxisY});
         d.Line(Pt{crossX, crossY}, Pt{115, AxisY});
-        d.Arc(Centre2, Radius2, Radius2, {X[Base2], Y[Base2]}, {X[Base1], Y[Base1]});
-        d.Arc(Centre1, Radius1, Radius1, {X[Base1], Y[Base1]}, {X[Base2], Y[Base2]});
+        d.Arc(Centre2, Radius2, Radius2, {P[Base2].x, P[Base2].y}, {P[Base1].x, P[Base1].y});
+        d.Arc(Centre1, Radius1, Radius1, {P[Base1].x, P[Base1].y}, {P[Base2].x, P[Base2].y});
     }
     SelectTextColour(BlackText);
     LabelFont(20, Times, Italic);
@@ -209,33 +210,31 @@ void GivenCones() {
 
 void BasesMeetInPlan() {
     const Crossings basePoints = IntersectCircles(Centre1, Radius1, Centre2, Radius2);
-    X[Base1] = basePoints.a.x;
-    Y[Base1] = basePoints.a.y;
-    X[Base2] = basePoints.b.x;
-    Y[Base2] = basePoints.b.y;
-    PlanFirst[0] = d.PixelPoint({X[Base1], Y[Base1]});
-    PlanSecond[0] = d.PixelPoint({X[Base2], Y[Base2]});
-    FrontFirst[0] = d.PixelPoint({X[Base1], AxisY});
-    FrontSecond[0] = d.PixelPoint({X[Base2], AxisY});
+    d.Set(Base1, basePoints.a);
+    d.Set(Base2, basePoints.b);
+    PlanFirst[0] = {P[Base1].x, P[Base1].y};
+    PlanSecond[0] = {P[Base2].x, P[Base2].y};
+    FrontFirst[0] = {P[Base1].x, AxisY};
+    FrontSecond[0] = {P[Base2].x, AxisY};
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dots({{X[Base1], Y[Base1]}}, 2);
-    d.Dots({{X[Base2], Y[Base2]}}, 2);
+    d.Dots({{P[Base1].x, P[Base1].y}}, 2);
+    d.Dots({{P[Base2].x, P[Base2].y}}, 2);
     LabelFont(16, Times, Regular);
-    d.Label({X[Base1], Y[Base1]}, -3, 3, "1'");
-    d.Label({X[Base2], Y[Base2]}, 5, -15, "2'");
+    d.Label({P[Base1].x, P[Base1].y}, -3, 3, "1'");
+    d.Label({P[Base2].x, P[Base2].y}, 5, -15, "2'");
     ReleaseFont();
 }
 
 void BasePointsFront() {
     Select(EmeraldPen);
-    d.Line(Pt{X[Base1], Y[Base1]}, Pt{X[Base1], AxisY});
-    d.Line(Pt{X[Base2], Y[Base2]}, Pt{X[Base2], AxisY});
+    d.Line(Pt{P[Base1].x, P[Base1].y}, Pt{P[Base1].x, AxisY});
+    d.Line(Pt{P[Base2].x, P[Base2].y}, Pt{P[Base2].x, AxisY});
     Select(ThinPen(Red));
     BaseDots();
     LabelFont(16, Times, Regular);
-    d.Label({X[Base1], AxisY}, 4, 2, "1''");
-    d.Label({X[Base2], AxisY}, 4, 2, "2''");
+    d.Label({P[Base1].x, AxisY}, 4, 2, "1''");
+    d.Label({P[Base2].x, AxisY}, 4, 2, "2''");
     ReleaseFont();
 }
 
@@ -253,10 +252,10 @@ void LevelPlanesSpaced() {
     PlaneSpacing = 0.15 * (AxisY - ContourCrossY);
     PlaneK = FirstPlane;
     PlaneLevel = AxisY - PlaneSpacing;
-    Z[FirstPlane] = PlaneLevel;
+    P[FirstPlane].z = PlaneLevel;
     Select(ThinPen(White));
-    d.Line(Pt{X[Base1], Y[Base1]}, Pt{X[Base1], AxisY});
-    d.Line(Pt{X[Base2], Y[Base2]}, Pt{X[Base2], AxisY});
+    d.Line(Pt{P[Base1].x, P[Base1].y}, Pt{P[Base1].x, AxisY});
+    d.Line(Pt{P[Base2].x, P[Base2].y}, Pt{P[Base2].x, AxisY});
     Select(ThinPen(Red));
     BaseDots();
 }
@@ -269,48 +268,47 @@ void LevelPlane() {
 void SectionCircles() {
     SectionAtLevel(PlaneLevel);
     Select(ThickPen(Teal));
-    d.EllipseOutline({X[Section1Centre], Y[Section1Centre]}, Section1Radius, Section1Radius);
-    d.EllipseOutline({X[Section2Centre], Y[Section2Centre]}, Section2Radius, Section2Radius);
+    d.EllipseOutline({P[Section1Centre].x, P[Section1Centre].y}, Section1Radius, Section1Radius);
+    d.EllipseOutline({P[Section2Centre].x, P[Section2Centre].y}, Section2Radius, Section2Radius);
     Select(EmeraldPen);
-    d.Line(Pt{X[Section1Centre], PlaneLevel}, Pt{X[Section1Centre], Y[Section1Centre]});
-    d.Line(Pt{X[Section2Centre], PlaneLevel}, Pt{X[Section2Centre], Y[Section2Centre]});
-    d.Line(Pt{X[Section1Left], PlaneLevel}, Pt{X[Section1Left], Y[Section1Centre]});
-    d.Line(Pt{X[Section2Right], PlaneLevel}, Pt{X[Section2Right], Y[Section2Centre]});
+    d.Line(Pt{P[Section1Centre].x, PlaneLevel}, Pt{P[Section1Centre].x, P[Section1Centre].y});
+    d.Line(Pt{P[Section2Centre].x, PlaneLevel}, Pt{P[Section2Centre].x, P[Section2Centre].y});
+    d.Line(Pt{P[Section1Left].x, PlaneLevel}, Pt{P[Section1Left].x, P[Section1Centre].y});
+    d.Line(Pt{P[Section2Right].x, PlaneLevel}, Pt{P[Section2Right].x, P[Section2Centre].y});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    d.Dots({{X[Section1Centre], PlaneLevel}}, 2);
-    d.Dots({{X[Section2Centre], PlaneLevel}}, 2);
-    d.Dots({{X[Section1Centre], Y[Section1Centre]}}, 2);
-    d.Dots({{X[Section2Centre], Y[Section2Centre]}}, 2);
-    d.Dots({{X[Section1Left], PlaneLevel}}, 2);
-    d.Dots({{X[Section2Right], PlaneLevel}}, 2);
-    d.Dots({{X[Section1Left], Y[Section1Left]}}, 2);
-    d.Dots({{X[Section2Right], Y[Section2Right]}}, 2);
+    d.Dots({{P[Section1Centre].x, PlaneLevel}}, 2);
+    d.Dots({{P[Section2Centre].x, PlaneLevel}}, 2);
+    d.Dots({{P[Section1Centre].x, P[Section1Centre].y}}, 2);
+    d.Dots({{P[Section2Centre].x, P[Section2Centre].y}}, 2);
+    d.Dots({{P[Section1Left].x, PlaneLevel}}, 2);
+    d.Dots({{P[Section2Right].x, PlaneLevel}}, 2);
+    d.Dots({{P[Section1Left].x, P[Section1Left].y}}, 2);
+    d.Dots({{P[Section2Right].x, P[Section2Right].y}}, 2);
 }
 
 void SectionsMeet() {
     const int k = PlaneK;
     const Crossings sections = MeetSections();
-    X[k] = sections.a.x;
-    Y[k] = sections.a.y;
-    X[k + 1] = sections.b.x;
-    Y[k + 1] = sections.b.y;
+    d.Set(k, sections.a);
+    P[k + 1].x = sections.b.x;
+    P[k + 1].y = sections.b.y;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dots({{X[k], Y[k]}}, 2);
-    d.Dots({{X[k + 1], Y[k + 1]}}, 2);
+    d.Dots({{P[k].x, P[k].y}}, 2);
+    d.Dots({{P[k + 1].x, P[k + 1].y}}, 2);
 }
 
 void PointsFront() {
     const int k = PlaneK;
     Select(EmeraldPen);
-    d.Line(Pt{X[k], Y[k]}, Pt{X[k], PlaneLevel});
-    d.Line(Pt{X[k + 1], Y[k + 1]}, Pt{X[k + 1], PlaneLevel});
+    d.Line(Pt{P[k].x, P[k].y}, Pt{P[k].x, PlaneLevel});
+    d.Line(Pt{P[k + 1].x, P[k + 1].y}, Pt{P[k + 1].x, PlaneLevel});
     Select(ThinPen(Red));
-    d.Dots({{X[k], PlaneLevel}}, 2);
-    d.Dots({{X[k + 1], PlaneLevel}}, 2);
-    d.Dots({{X[k], Y[k]}}, 2);
-    d.Dots({{X[k + 1], Y[k + 1]}}, 2);
+    d.Dots({{P[k].x, PlaneLevel}}, 2);
+    d.Dots({{P[k + 1].x, PlaneLevel}}, 2);
+    d.Dots({{P[k].x, P[k].y}}, 2);
+    d.Dots({{P[k + 1].x, P[k + 1].y}}, 2);
 }
 
 void NextLevelPlane() {
@@ -321,15 +319,15 @@ void NextLevelPlane() {
     Select(ColorBrush(Red));
     BaseDots();
     for (int i = FirstPlane; i <= k; i += 2) {
-        d.Dots({{X[i], Z[i]}}, 2);
-        d.Dots({{X[i + 1], Z[i]}}, 2);
-        d.Dots({{X[i], Y[i]}}, 2);
-        d.Dots({{X[i + 1], Y[i + 1]}}, 2);
+        d.Dots({{P[i].x, P[i].z}}, 2);
+        d.Dots({{P[i + 1].x, P[i].z}}, 2);
+        d.Dots({{P[i].x, P[i].y}}, 2);
+        d.Dots({{P[i + 1].x, P[i + 1].y}}, 2);
     }
     if (ContourCrossY + PlaneSpacing < PlaneLevel) {
         PlaneK = k + 2;
         PlaneLevel -= PlaneSpacing;
-        Z[PlaneK] = PlaneLevel;
+        P[PlaneK].z = PlaneLevel;
         GoToStep(LevelPlane);
     }
 }
@@ -340,42 +338,40 @@ void DenserPlanes() {
     for (int j = 1; j <= 18; ++j) {
         SectionAtLevel(PlaneLevel);
         const Crossings sections = MeetSections();
-        X[DensePointA] = sections.a.x;
-        Y[DensePointA] = sections.a.y;
-        X[DensePointB] = sections.b.x;
-        Y[DensePointB] = sections.b.y;
-        const int first = Y[DensePointB] < Y[DensePointA] ? DensePointA : DensePointB;
+        d.Set(DensePointA, sections.a);
+        d.Set(DensePointB, sections.b);
+        const int first = P[DensePointB].y < P[DensePointA].y ? DensePointA : DensePointB;
         const int second = DensePointA + DensePointB - first;
-        PlanFirst[j] = d.PixelPoint({X[first], Y[first]});
-        PlanSecond[j] = d.PixelPoint({X[second], Y[second]});
-        FrontFirst[j] = d.PixelPoint({X[first], PlaneLevel});
-        FrontSecond[j] = d.PixelPoint({X[second], PlaneLevel});
+        PlanFirst[j] = {P[first].x, P[first].y};
+        PlanSecond[j] = {P[second].x, P[second].y};
+        FrontFirst[j] = {P[first].x, PlaneLevel};
+        FrontSecond[j] = {P[second].x, PlaneLevel};
         PlaneLevel -= PlaneSpacing;
     }
-    const double cx = 0.35 * X[DensePointA] + 0.65 * X[DensePointB];
-    const double cy = 0.35 * Y[DensePointA] + 0.65 * Y[DensePointB];
+    const double cx = 0.35 * P[DensePointA].x + 0.65 * P[DensePointB].x;
+    const double cy = 0.35 * P[DensePointA].y + 0.65 * P[DensePointB].y;
     const double fy = (cx - 90) * Right1Slope + Apex1Front.y;
-    PlanFirst[19] = d.PixelPoint({cx, cy});
-    PlanSecond[19] = d.PixelPoint({cx, cy});
-    FrontFirst[19] = d.PixelPoint({cx, fy});
-    FrontSecond[19] = d.PixelPoint({cx, fy});
+    PlanFirst[19] = {cx, cy};
+    PlanSecond[19] = {cx, cy};
+    FrontFirst[19] = {cx, fy};
+    FrontSecond[19] = {cx, fy};
     Select(ThinPen(Red));
-    DrawPointPath(PlanFirst);
-    DrawPointPath(PlanSecond);
-    DrawPointPath(FrontFirst);
-    DrawPointPath(FrontSecond);
-    Dots({PixelPt(PlanFirst[19]), PixelPt(FrontFirst[19])}, 2);
+    d.PointPath(PlanFirst);
+    d.PointPath(PlanSecond);
+    d.PointPath(FrontFirst);
+    d.PointPath(FrontSecond);
+    OnPixels.Dots({PlanFirst[19], FrontFirst[19]}, 2);
 }
 
 void LineWithVisibility() {
     ClearDrawingSide();
     DrawFigure(1);
     Select(ThickPen(DarkBlue));
-    DrawPointPath(PlanFirst);
-    DrawPointPath(PlanSecond);
-    DrawPointPath(FrontFirst);
+    d.PointPath(PlanFirst);
+    d.PointPath(PlanSecond);
+    d.PointPath(FrontFirst);
     Select(DashedPen(Blue));
-    DrawPointPath(FrontSecond);
+    d.PointPath(FrontSecond);
 }
 
 const StepRoutine Steps[] = {GivenCones,     BasesMeetInPlan, BasePointsFront,   LevelPlanesSpaced,

@@ -6,6 +6,7 @@
 // visibility, are in illustration10_6_line.cpp.
 #include "chapters/ch10/ch10.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 #include "chapters/ch10/illustration10_6.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ double TorusOuterRadius = 0, TorusInnerRadius = 0;
 double TubeLeftX = 0, TubeRightX = 0, TubePlanY = 0, TubeRadius = 0;
 Pt CylinderCentre{};
 double CylinderRadius = 0;
-CheckedArray<double, EntryCount> X{}, Y{}, Z{};
+PointTable<EntryCount> P;
 }  // namespace ill10_6
 
 using namespace ill10_6;
@@ -26,7 +27,7 @@ using namespace ill10_6;
 namespace {
 
 // The drawing's design points, scaled when drawn.
-const Drawing view(DesignUnits, X, Y);
+const View view(DesignUnits, P, Projection::Plan);
 
 // The torus's outline in the front view: where its outer and inner circles
 // meet the base line; the near and far plan lines of the right tube; the
@@ -74,35 +75,35 @@ constexpr int PointCount = sizeof Points / sizeof Points[0];
 // The design position of point entry i.
 void MarkedPoint(int i, double& x, double& y) {
     switch (i) {
-    case 0: x = X[Point1], y = Y[Point1]; return;
-    case 1: x = X[Point2], y = Y[Point2]; return;
-    case 2: x = X[Point3], y = Y[Point3]; return;
-    case 3: x = X[Point4], y = Y[Point4]; return;
-    case 4: x = X[Point5], y = CylinderCentre.y; return;
-    case 5: x = X[Point6], y = CylinderCentre.y; return;
-    case 6: x = X[Point7], y = TubePlanY; return;
-    case 7: x = X[Point8], y = TubePlanY; return;
-    case 8: x = X[Point9], y = Y[Point9]; return;
-    case 9: x = X[Point10], y = Y[Point10]; return;
-    case 10: x = CylinderCentre.x, y = Y[Point11]; return;
-    case 11: x = X[Point1], y = Z[Point1]; return;
-    case 12: x = X[Point2], y = Z[Point2]; return;
-    case 13: x = X[Point3], y = Z[Point3]; return;
-    case 14: x = X[Point3], y = TorusCentre.y; return;
-    case 15: x = X[Point4], y = Z[Point4]; return;
-    case 16: x = X[Point4], y = Z[Point4Second]; return;
-    case 17: x = X[Point5], y = Z[Point5]; return;
-    case 18: x = X[Point6], y = Z[Point6]; return;
-    case 19: x = X[Point6], y = Z[Point6Second]; return;
-    case 20: x = X[Point7], y = Z[Point7]; return;
-    case 21: x = X[Point8], y = Z[Point8Second]; return;
-    case 22: x = X[Point8], y = Z[Point8]; return;
-    case 23: x = X[Point9], y = Z[Point9]; return;
-    case 24: x = X[Point9], y = TorusCentre.y; return;
-    case 25: x = X[Point10], y = Z[Point10]; return;
-    case 26: x = X[Point10], y = Z[Point10Second]; return;
-    case 27: x = CylinderCentre.x, y = Z[Point11Second]; return;
-    default: x = CylinderCentre.x, y = Z[Point11]; return;
+    case 0: x = P[Point1].x, y = P[Point1].y; return;
+    case 1: x = P[Point2].x, y = P[Point2].y; return;
+    case 2: x = P[Point3].x, y = P[Point3].y; return;
+    case 3: x = P[Point4].x, y = P[Point4].y; return;
+    case 4: x = P[Point5].x, y = CylinderCentre.y; return;
+    case 5: x = P[Point6].x, y = CylinderCentre.y; return;
+    case 6: x = P[Point7].x, y = TubePlanY; return;
+    case 7: x = P[Point8].x, y = TubePlanY; return;
+    case 8: x = P[Point9].x, y = P[Point9].y; return;
+    case 9: x = P[Point10].x, y = P[Point10].y; return;
+    case 10: x = CylinderCentre.x, y = P[Point11].y; return;
+    case 11: x = P[Point1].x, y = P[Point1].z; return;
+    case 12: x = P[Point2].x, y = P[Point2].z; return;
+    case 13: x = P[Point3].x, y = P[Point3].z; return;
+    case 14: x = P[Point3].x, y = TorusCentre.y; return;
+    case 15: x = P[Point4].x, y = P[Point4].z; return;
+    case 16: x = P[Point4].x, y = P[Point4Second].z; return;
+    case 17: x = P[Point5].x, y = P[Point5].z; return;
+    case 18: x = P[Point6].x, y = P[Point6].z; return;
+    case 19: x = P[Point6].x, y = P[Point6Second].z; return;
+    case 20: x = P[Point7].x, y = P[Point7].z; return;
+    case 21: x = P[Point8].x, y = P[Point8Second].z; return;
+    case 22: x = P[Point8].x, y = P[Point8].z; return;
+    case 23: x = P[Point9].x, y = P[Point9].z; return;
+    case 24: x = P[Point9].x, y = TorusCentre.y; return;
+    case 25: x = P[Point10].x, y = P[Point10].z; return;
+    case 26: x = P[Point10].x, y = P[Point10Second].z; return;
+    case 27: x = CylinderCentre.x, y = P[Point11Second].z; return;
+    default: x = CylinderCentre.x, y = P[Point11].z; return;
     }
 }
 
@@ -178,13 +179,13 @@ void SectionRadii(double d, bool rightFirst) {
     SectionRadiusA = RadiusLinkOuter - TorusCentre.x;
     SectionRadiusB = RadiusLinkInner - TorusCentre.x;
 }
-// The generators of the cylinder at depth d: the right one to X[right],
-// the left one to X[left].
+// The generators of the cylinder at depth d: the right one to P[right].x,
+// the left one to P[left].x.
 void CylinderPoints(double d, int right, int left) {
     const Crossings generators = IntersectLineEllipse(CylinderCentre.x, CylinderCentre.y, CylinderRadius,
                                                       CylinderRadius, 0, d, 0);
-    X[right] = generators.a.x;
-    X[left] = generators.b.x;
+    P[right].x = generators.a.x;
+    P[left].x = generators.b.x;
 }
 
 // The construction of the radii: the lines of connection from the
@@ -208,8 +209,8 @@ void GeneratorsAt(double d, double x1, double x2) {
     view.Line(Pt{x1, d}, Pt{x1, TorusCentre.y});
     view.Line(Pt{x2, d}, Pt{x2, TorusCentre.y});
     Select(ThickPen(Teal));
-    view.Line(Pt{x1, TorusCentre.y}, Pt{x1, Y[Point5]});
-    view.Line(Pt{x2, TorusCentre.y}, Pt{x2, Y[Point5]});
+    view.Line(Pt{x1, TorusCentre.y}, Pt{x1, P[Point5].y});
+    view.Line(Pt{x2, TorusCentre.y}, Pt{x2, P[Point5].y});
 }
 
 void PlanStep(int plane) {
@@ -267,8 +268,8 @@ void Text10_6Page2() { PrintPage(VisibilityPage); }
 
 void ill10_6::DrawFigure() {
     Select(ThickPen(DarkBlue));
-    view.Path({Pt{X[Point5], TorusCentre.y}, Pt{X[Point5], Y[Point5]}, Pt{X[Point6], Y[Point5]},
-               Pt{X[Point6], TorusCentre.y}, Pt{TubeLeftX + TubeRadius, TorusCentre.y}});
+    view.Path({Pt{P[Point5].x, TorusCentre.y}, Pt{P[Point5].x, P[Point5].y}, Pt{P[Point6].x, P[Point5].y},
+               Pt{P[Point6].x, TorusCentre.y}, Pt{TubeLeftX + TubeRadius, TorusCentre.y}});
     UpperHalfCircle(TorusOuterRadius);
     UpperHalfCircle(TorusInnerRadius);
     view.Line(Pt{OuterLeftX, TorusCentre.y}, Pt{InnerLeftX, TorusCentre.y});
@@ -287,7 +288,7 @@ void ill10_6::DrawFigure() {
               Pt{CylinderCentre.x, CylinderCentre.y + CylinderRadius + 10});
     view.Line(Pt{CylinderCentre.x - CylinderRadius - 10, CylinderCentre.y},
               Pt{CylinderCentre.x + CylinderRadius + 10, CylinderCentre.y});
-    view.Line(Pt{CylinderCentre.x, TorusCentre.y}, Pt{CylinderCentre.x, Y[Point5] - 5});
+    view.Line(Pt{CylinderCentre.x, TorusCentre.y}, Pt{CylinderCentre.x, P[Point5].y - 5});
 }
 
 namespace {
@@ -308,12 +309,12 @@ void GivenTorusAndCylinder() {
     TubeRadius = InnerLeftX - TubeLeftX;
     TubeNearY = TubePlanY - TubeRadius;
     TubeFarY = TubePlanY + TubeRadius;
-    X[Point5] = 120;
-    X[Point6] = 295;
-    Y[Point5] = 12;
-    CylinderRadius = (X[Point6] - X[Point5]) / 2;
+    P[Point5].x = 120;
+    P[Point6].x = 295;
+    P[Point5].y = 12;
+    CylinderRadius = (P[Point6].x - P[Point5].x) / 2;
     CylinderCentre.y = TubePlanY + 30;
-    CylinderCentre.x = (X[Point5] + X[Point6]) / 2;
+    CylinderCentre.x = (P[Point5].x + P[Point6].x) / 2;
     AxialRadius = (TorusOuterRadius + TorusInnerRadius) / 2;
     DrawFigure();
     Text10_6Page1();
@@ -322,7 +323,7 @@ void GivenTorusAndCylinder() {
 void FirstPlaneInPlan() {
     const double d = TubeFarY;
     CylinderPoints(d, Point2, Point1);
-    Y[Point2] = Y[Point1] = d;
+    P[Point2].y = P[Point1].y = d;
     PlaneTraceAt(d);
     UpperHalfCircle(AxialRadius);
     DotsOf(1, 1, PlanOnly);
@@ -336,9 +337,9 @@ void FirstPlaneInPlan() {
 }
 
 void FirstPlaneFront() {
-    Z[Point2] = TorusHeightAt(X[Point2], AxialRadius);
-    Z[Point1] = TorusHeightAt(X[Point1], AxialRadius);
-    GeneratorsAt(Y[Point2], X[Point2], X[Point1]);
+    P[Point2].z = TorusHeightAt(P[Point2].x, AxialRadius);
+    P[Point1].z = TorusHeightAt(P[Point1].x, AxialRadius);
+    GeneratorsAt(P[Point2].y, P[Point2].x, P[Point1].x);
     FrontStep(1, false);
 }
 
@@ -348,7 +349,7 @@ void SecondPlaneInPlan() {
     const double d = tubeOnCylinder.a.y;
     SectionRadii(d, true);
     CylinderPoints(d, Point4, Point3);
-    Y[Point3] = Y[Point4] = d;
+    P[Point3].y = P[Point4].y = d;
     PlaneTraceAt(d);
     UpperHalfCircle(SectionRadiusA);
     UpperHalfCircle(SectionRadiusB);
@@ -358,10 +359,10 @@ void SecondPlaneInPlan() {
 }
 
 void SecondPlaneFront() {
-    Z[Point3] = TorusHeightAt(X[Point3], SectionRadiusA);
-    Z[Point4] = TorusHeightAt(X[Point4], SectionRadiusA);
-    Z[Point4Second] = TorusHeightAt(X[Point4], SectionRadiusB);
-    GeneratorsAt(Y[Point3], X[Point3], X[Point4]);
+    P[Point3].z = TorusHeightAt(P[Point3].x, SectionRadiusA);
+    P[Point4].z = TorusHeightAt(P[Point4].x, SectionRadiusA);
+    P[Point4Second].z = TorusHeightAt(P[Point4].x, SectionRadiusB);
+    GeneratorsAt(P[Point3].y, P[Point3].x, P[Point4].x);
     FrontStep(2, false);
 }
 
@@ -376,9 +377,9 @@ void ThirdPlaneInPlan() {
 }
 
 void ThirdPlaneFront() {
-    Z[Point5] = TorusHeightAt(X[Point5], SectionRadiusB);
-    Z[Point6] = TorusHeightAt(X[Point6], SectionRadiusB);
-    Z[Point6Second] = TorusHeightAt(X[Point6], SectionRadiusA);
+    P[Point5].z = TorusHeightAt(P[Point5].x, SectionRadiusB);
+    P[Point6].z = TorusHeightAt(P[Point6].x, SectionRadiusB);
+    P[Point6Second].z = TorusHeightAt(P[Point6].x, SectionRadiusA);
     FrontStep(3, true);
 }
 
@@ -389,10 +390,10 @@ void FourthPlaneInPlan() {
 }
 
 void FourthPlaneFront() {
-    Z[Point7] = TorusHeightAt(X[Point7], TorusOuterRadius);
-    Z[Point8Second] = TorusHeightAt(X[Point8], TorusOuterRadius);
-    Z[Point8] = TorusHeightAt(X[Point8], TorusInnerRadius);
-    GeneratorsAt(TubePlanY, X[Point7], X[Point8]);
+    P[Point7].z = TorusHeightAt(P[Point7].x, TorusOuterRadius);
+    P[Point8Second].z = TorusHeightAt(P[Point8].x, TorusOuterRadius);
+    P[Point8].z = TorusHeightAt(P[Point8].x, TorusInnerRadius);
+    GeneratorsAt(TubePlanY, P[Point7].x, P[Point8].x);
     DotsOf(2, 2, FrontOnly);
     FrontStep(4, false);
 }
@@ -403,31 +404,31 @@ void FifthPlaneInPlan() {
     const double d = tubeOnCylinder.b.y;
     SectionRadii(d, true);
     CylinderPoints(d, Point10, Point9);
-    Y[Point9] = Y[Point10] = d;
+    P[Point9].y = P[Point10].y = d;
     PlaneTraceAt(d);
     UpperHalfCircle(SectionRadiusA);
     UpperHalfCircle(SectionRadiusB);
     RadiusLinks(d);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    view.Dots({{X[Point6], Z[Point6Second]}}, 3);
+    view.Dots({{P[Point6].x, P[Point6Second].z}}, 3);
     PlanStep(5);
 }
 
 void FifthPlaneFront() {
-    Z[Point9] = TorusHeightAt(X[Point9], SectionRadiusA);
-    Z[Point10] = TorusHeightAt(X[Point10], SectionRadiusA);
-    Z[Point10Second] = TorusHeightAt(X[Point10], SectionRadiusB);
-    GeneratorsAt(Y[Point9], X[Point9], X[Point10]);
+    P[Point9].z = TorusHeightAt(P[Point9].x, SectionRadiusA);
+    P[Point10].z = TorusHeightAt(P[Point10].x, SectionRadiusA);
+    P[Point10Second].z = TorusHeightAt(P[Point10].x, SectionRadiusB);
+    GeneratorsAt(P[Point9].y, P[Point9].x, P[Point10].x);
     FrontStep(5, false);
 }
 
 void SixthPlane() {
     const double d = CylinderCentre.y - CylinderRadius;
-    Y[Point11] = d;
+    P[Point11].y = d;
     SectionRadii(d, false);
-    Z[Point11Second] = TorusHeightAt(CylinderCentre.x, SectionRadiusB);
-    Z[Point11] = TorusHeightAt(CylinderCentre.x, SectionRadiusA);
+    P[Point11Second].z = TorusHeightAt(CylinderCentre.x, SectionRadiusB);
+    P[Point11].z = TorusHeightAt(CylinderCentre.x, SectionRadiusA);
     PlaneTraceAt(d);
     UpperHalfCircle(SectionRadiusA);
     UpperHalfCircle(SectionRadiusB);

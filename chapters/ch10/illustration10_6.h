@@ -39,7 +39,7 @@ enum : int {
     Inner2,
     EntryCount,
 };
-extern CheckedArray<double, EntryCount> X, Y, Z;
+extern PointTable<EntryCount> P;
 extern Pt TorusCentre;
 extern double TorusOuterRadius, TorusInnerRadius;
 extern double TubeLeftX, TubeRightX, TubePlanY, TubeRadius;

@@ -6,6 +6,7 @@
 #include "chapters/ch10/ch10.h"
 #include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 #include "chapters/ch10/illustration10_6.h"
 
 #include <array>
@@ -16,7 +17,7 @@ using namespace ill10_6;
 namespace {
 
 // The drawing's design points, scaled when drawn.
-const Drawing view(DesignUnits, X, Y);
+const View view(DesignUnits, P, Projection::Plan);
 
 // The sweeps: 21 planes in front of the cylinder's axis (plan y 487 down
 // to 447) and 44 behind it (445 down to 359), counted.
@@ -30,7 +31,7 @@ int RearCount = 0;
 // branch on the left generator, outer and inner on the right one, for the
 // planes in front of the cylinder's axis and for those behind it.
 enum : int { LeftOuter, LeftInner, RightOuter, RightInner };
-using SweepPieces = std::array<std::array<POINT, RearSamples>, 4>;
+using SweepPieces = std::array<std::array<Pt, RearSamples>, 4>;
 SweepPieces FrontLine{}, RearLine{};
 
 // Sample k of the four pieces at depth d.  A point
@@ -38,21 +39,21 @@ SweepPieces FrontLine{}, RearLine{};
 // foot) is not computed: nothing draws it.
 void Sample(double d, int k, SweepPieces& pieces) {
     const Crossings innerCutAndOuterCut = IntersectLineCircle({TubeRightX, TubePlanY}, TubeRadius, {0, d}, 0);
-    X[OuterCut] = innerCutAndOuterCut.b.x;
-    X[InnerCut] = innerCutAndOuterCut.a.x;
-    const double outerRadius = X[OuterCut] - TorusCentre.x;
-    const double innerRadius = X[InnerCut] - TorusCentre.x;
+    P[OuterCut].x = innerCutAndOuterCut.b.x;
+    P[InnerCut].x = innerCutAndOuterCut.a.x;
+    const double outerRadius = P[OuterCut].x - TorusCentre.x;
+    const double innerRadius = P[InnerCut].x - TorusCentre.x;
     const Crossings cylinderCut1And2 = IntersectLineCircle(CylinderCentre, CylinderRadius, {0, d}, 0);
-    X[CylinderCut1] = cylinderCut1And2.a.x;
-    X[CylinderCut2] = cylinderCut1And2.b.x;
-    const double x[4] = {X[CylinderCut1], X[CylinderCut1], X[CylinderCut2], X[CylinderCut2]};
+    P[CylinderCut1].x = cylinderCut1And2.a.x;
+    P[CylinderCut2].x = cylinderCut1And2.b.x;
+    const double x[4] = {P[CylinderCut1].x, P[CylinderCut1].x, P[CylinderCut2].x, P[CylinderCut2].x};
     const double r[4] = {outerRadius, innerRadius, outerRadius, innerRadius};
     const int z[4] = {CylinderCut1, Inner1, CylinderCut2, Inner2};
     for (int i = 0; i < 4; ++i) {
         const double q = r[i] * r[i] - (x[i] - TorusCentre.x) * (x[i] - TorusCentre.x);
         if (q < 0) continue;
-        Z[z[i]] = TorusCentre.y - std::sqrt(q);
-        pieces[i][k] = view.PixelPoint({x[i], Z[z[i]]});
+        P[z[i]].z = TorusCentre.y - std::sqrt(q);
+        pieces[i][k] = {x[i], P[z[i]].z};
     }
 }
 
@@ -68,50 +69,51 @@ void ComputeLine() {
         Sample(CylinderCentre.y - k * spacing, k, RearLine);
         RearCount += 2;
     }
-    FrontLine[LeftInner][7] = view.PixelPoint({X[Point3], TorusCentre.y});
-    RearLine[LeftOuter][43] = view.PixelPoint({CylinderCentre.x, Z[Point11Second]});
-    RearLine[LeftInner][31] = view.PixelPoint({X[Point9], TorusCentre.y});
-    RearLine[LeftInner][43] = view.PixelPoint({CylinderCentre.x, Z[Point11]});
-    RearLine[RightOuter][43] = view.PixelPoint({CylinderCentre.x, Z[Point11Second]});
-    RearLine[RightInner][43] = view.PixelPoint({CylinderCentre.x, Z[Point11]});
+    FrontLine[LeftInner][7] = {P[Point3].x, TorusCentre.y};
+    RearLine[LeftOuter][43] = {CylinderCentre.x, P[Point11Second].z};
+    RearLine[LeftInner][31] = {P[Point9].x, TorusCentre.y};
+    RearLine[LeftInner][43] = {CylinderCentre.x, P[Point11].z};
+    RearLine[RightOuter][43] = {CylinderCentre.x, P[Point11Second].z};
+    RearLine[RightInner][43] = {CylinderCentre.x, P[Point11].z};
 }
 
 void FrontPieces() {
     const int c = FrontCount / 2;
-    DrawPointPath(FrontLine[LeftOuter].data(), c);
-    DrawPointPath(FrontLine[LeftInner].data(), 8);
-    DrawPointPath(FrontLine[RightOuter].data(), c);
-    DrawPointPath(FrontLine[RightInner].data(), c);
+    view.PointPath(FrontLine[LeftOuter].data(), c);
+    view.PointPath(FrontLine[LeftInner].data(), 8);
+    view.PointPath(FrontLine[RightOuter].data(), c);
+    view.PointPath(FrontLine[RightInner].data(), c);
 }
 void RearPieces() {
-    DrawPointPath(RearLine[LeftOuter]);
+    view.PointPath(RearLine[LeftOuter]);
     // The left inner branch behind the axis starts at point 9 (sample 31).
-    DrawPointPath(RearLine[LeftInner].data() + 31, 13);
-    DrawPointPath(RearLine[RightOuter]);
-    DrawPointPath(RearLine[RightInner]);
+    view.PointPath(RearLine[LeftInner].data() + 31, 13);
+    view.PointPath(RearLine[RightOuter]);
+    view.PointPath(RearLine[RightInner]);
 }
 
 // The pieces of the torus's front outline inside the cylinder.
 void HiddenOutlineArcs() {
-    view.Arc(TorusCentre, TorusOuterRadius, TorusOuterRadius, {X[Point8], Z[Point8Second]}, {X[Point7], Z[Point7]});
-    view.Arc(TorusCentre, TorusInnerRadius, TorusInnerRadius, {X[Point8], Z[Point8]}, {X[Point9], TorusCentre.y});
+    view.Arc(TorusCentre, TorusOuterRadius, TorusOuterRadius, {P[Point8].x, P[Point8Second].z},
+             {P[Point7].x, P[Point7].z});
+    view.Arc(TorusCentre, TorusInnerRadius, TorusInnerRadius, {P[Point8].x, P[Point8].z}, {P[Point9].x, TorusCentre.y});
 }
 
 // The outlines corrected where one solid hides the other; with `tubes`
 // the plan circles of the tubes too, their outer halves solid.
 void OutlineCorrections(bool tubes) {
     Select(ThickPen(White));
-    view.Line(Pt{X[Point5], TorusCentre.y}, Pt{X[Point5], Y[Point5]});
-    view.Line(Pt{X[Point6], Y[Point5]}, Pt{X[Point6], TorusCentre.y});
+    view.Line(Pt{P[Point5].x, TorusCentre.y}, Pt{P[Point5].x, P[Point5].y});
+    view.Line(Pt{P[Point6].x, P[Point5].y}, Pt{P[Point6].x, TorusCentre.y});
     HiddenOutlineArcs();
     if (tubes) {
         HalfCircle(TubeLeftX, TubePlanY, TubeRadius, 0);
         HalfCircle(TubeRightX, TubePlanY, TubeRadius, 0);
     }
     Select(ThickPen(DarkBlue));
-    view.Line(Pt{X[Point5], Y[Point5]}, Pt{X[Point5], Z[Point5]});
-    view.Line(Pt{X[Point6], Y[Point5]}, Pt{X[Point6], Z[Point6]});
-    view.Line(Pt{X[Point6], Z[Point6Second]}, Pt{X[Point6], TorusCentre.y});
+    view.Line(Pt{P[Point5].x, P[Point5].y}, Pt{P[Point5].x, P[Point5].z});
+    view.Line(Pt{P[Point6].x, P[Point5].y}, Pt{P[Point6].x, P[Point6].z});
+    view.Line(Pt{P[Point6].x, P[Point6Second].z}, Pt{P[Point6].x, TorusCentre.y});
     const double top = TubePlanY - TubeRadius, bottom = TubePlanY + TubeRadius;
     if (tubes) {
         view.Arc({TubeLeftX, TubePlanY}, TubeRadius, TubeRadius, {TubeLeftX, top}, {TubeLeftX, bottom});
@@ -120,8 +122,8 @@ void OutlineCorrections(bool tubes) {
     FrontPieces();
     Select(DashedPen(Blue));
     RearPieces();
-    view.Line(Pt{X[Point5], TorusCentre.y}, Pt{X[Point5], Z[Point5]});
-    view.Line(Pt{X[Point6], Z[Point6]}, Pt{X[Point6], Z[Point6Second]});
+    view.Line(Pt{P[Point5].x, TorusCentre.y}, Pt{P[Point5].x, P[Point5].z});
+    view.Line(Pt{P[Point6].x, P[Point6].z}, Pt{P[Point6].x, P[Point6Second].z});
     HiddenOutlineArcs();
     if (tubes) {
         view.Arc({TubeLeftX, TubePlanY}, TubeRadius, TubeRadius, {TubeLeftX, bottom}, {TubeLeftX, top});

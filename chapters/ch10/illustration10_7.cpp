@@ -10,6 +10,7 @@
 #include "chapters/ch10/ch10.h"
 #include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <algorithm>
 #include <array>
@@ -40,8 +41,10 @@ enum : int {
     FarCut2,
     PointCount,
 };
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing d(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan);
+// The line's marks stand about the whole device pixels of its points.
+const View OnPixels(DesignUnitsOnPixels);
 
 void DrawFigure();
 void DrawProfile(int mode);
@@ -68,15 +71,32 @@ constexpr int DensePlanes = 60;
 int PlaneI = 1;
 
 // The line's two branches (A through PlanePoint1, B through PlanePoint2),
-// each in the front view and in the plan, as whole device pixels: point j
-// of a branch is the plane j solved last, from the touching plane's point
-// (0) through the sphere's central plane (61) to the mirror images (62 to
-// 122).
-constexpr int BranchPoints = 123;
-using Branch = std::array<POINT, BranchPoints>;
+// each in the front view and in the plan, design units: point j of a
+// branch is the plane j solved last, from the touching plane's point (0)
+// to the sphere's central plane (61).  The whole line runs on through the
+// mirror images of points 60 down to 0 (its points 62 to 122), each the
+// mirror of its point's whole pixel about the sphere's centre line; the
+// plan's mirrors stand a unit further left.
+constexpr int CentralPoint = 61, LinePoints = 2 * CentralPoint + 1;
+using Branch = std::array<Pt, CentralPoint + 1>;
 Branch FrontBranchA, PlanBranchA, FrontBranchB, PlanBranchB;
+PixelMirror FrontMirror() { return {PixelMirror::Upright, SphereX}; }
+PixelMirror PlanMirror() { return {PixelMirror::Upright, SphereX - 1}; }
+PixelMirror MirrorOf(const Branch& branch) {
+    return &branch == &PlanBranchA || &branch == &PlanBranchB ? PlanMirror() : FrontMirror();
+}
 
-void TraceAt(double x) { LineDown(d.At({x, 0}).x); }
+// The path through points first..last of a branch's whole line (0 to
+// LinePoints - 1), begun at its first point, in the pen in force.
+void BranchRun(const Branch& branch, int first, int last) {
+    const int storedLast = std::min(last, CentralPoint), mirroredFirst = std::max(first, CentralPoint + 1);
+    if (first <= storedLast) d.PointRun(branch.data(), first, storedLast, RunStart::AtFirst);
+    if (mirroredFirst <= last)
+        d.PointRun(branch.data(), 2 * CentralPoint - mirroredFirst, 2 * CentralPoint - last,
+                   first <= storedLast ? RunStart::FromPen : RunStart::AtFirst, MirrorOf(branch));
+}
+
+void TraceAt(double x) { d.LineDown(x); }
 
 double ProfileTopY(double profileX) { return AxisY - ProfileAxisX + profileX; }
 double PlaneX(double r) { return SphereX - ClampedRoot(SphereRadius * SphereRadius - r * r); }
@@ -85,65 +105,61 @@ double PlaneX(double r) { return SphereX - ClampedRoot(SphereRadius * SphereRadi
 void SolvePlane(double r) {
     SectionRadius = r;
     const double planeOffset = ClampedRoot(SphereRadius * SphereRadius - r * r);
-    X[PlaneFoot] = SphereX - planeOffset;
+    P[PlaneFoot].x = SphereX - planeOffset;
     const Crossings planePoints = IntersectCircles({CylinderProfileX, CylinderFrontY}, CylinderRadius,
                                                    {SphereProfileX, SphereFrontY}, r);
-    X[PlanePoint1] = planePoints.a.x;
-    Z[PlanePoint1] = planePoints.a.y;
-    Y[PlanePoint1] = ProfileTopY(X[PlanePoint1]);
-    X[PlanePoint2] = planePoints.b.x;
-    Z[PlanePoint2] = planePoints.b.y;
-    Y[PlanePoint2] = ProfileTopY(X[PlanePoint2]);
+    P[PlanePoint1].x = planePoints.a.x;
+    P[PlanePoint1].z = planePoints.a.y;
+    P[PlanePoint1].y = ProfileTopY(P[PlanePoint1].x);
+    P[PlanePoint2].x = planePoints.b.x;
+    P[PlanePoint2].z = planePoints.b.y;
+    P[PlanePoint2].y = ProfileTopY(P[PlanePoint2].x);
 }
 
-// The section of the plane at X[PlaneFoot] of radius r: its link line, the circle
+// The section of the plane at P[PlaneFoot].x of radius r: its link line, the circle
 // in the profile view and the open dots at the link's ends.
 void SphereSectionCircle(double r) {
     Select(ThinPen(DarkGreen));
-    d.Line(Pt{X[PlaneFoot], SphereFrontY - r}, Pt{SphereProfileX, SphereFrontY - r});
+    d.Line(Pt{P[PlaneFoot].x, SphereFrontY - r}, Pt{SphereProfileX, SphereFrontY - r});
     Select(ThickPen(Teal));
     d.EllipseOutline({SphereProfileX, SphereFrontY}, r, r);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    d.Dots({{X[PlaneFoot], SphereFrontY - r}}, 3);
+    d.Dots({{P[PlaneFoot].x, SphereFrontY - r}}, 3);
     d.Dots({{SphereProfileX, SphereFrontY - r}}, 3);
 }
 void EraseSection(double r) {
     Select(ThickPen(White));
     Select(ColorBrush(White));
-    d.Dots({{X[PlaneFoot], SphereFrontY - r}}, 3);
+    d.Dots({{P[PlaneFoot].x, SphereFrontY - r}}, 3);
     d.Dots({{SphereProfileX, SphereFrontY - r}}, 3);
     d.EllipseOutline({SphereProfileX, SphereFrontY}, r, r);
-    TraceAt(X[PlaneFoot]);
-    d.Line(Pt{X[PlaneFoot], SphereFrontY - r}, Pt{SphereProfileX, SphereFrontY - r});
+    TraceAt(P[PlaneFoot].x);
+    d.Line(Pt{P[PlaneFoot].x, SphereFrontY - r}, Pt{SphereProfileX, SphereFrontY - r});
 }
 
 // The three link lines of the profile point (px, pz).
 void PointLinks(double px, double pz, double py) {
-    d.Line(Pt{px, pz}, Pt{X[PlaneFoot], pz});
+    d.Line(Pt{px, pz}, Pt{P[PlaneFoot].x, pz});
     d.Line(Pt{px, pz}, Pt{px, AxisY});
-    d.Line(Pt{ProfileAxisX, py}, Pt{X[PlaneFoot], py});
+    d.Line(Pt{ProfileAxisX, py}, Pt{P[PlaneFoot].x, py});
 }
 
-void StoreAt(Branch& branch, int j, double x, double y) { branch[j] = d.PixelPoint({x, y}); }
+void StoreAt(Branch& branch, int j, double x, double y) { branch[j] = {x, y}; }
 void StorePlane(int j) {
-    StoreAt(FrontBranchA, j, X[PlaneFoot], Z[PlanePoint1]);
-    StoreAt(PlanBranchA, j, X[PlaneFoot], Y[PlanePoint1]);
-    StoreAt(FrontBranchB, j, X[PlaneFoot], Z[PlanePoint2]);
-    StoreAt(PlanBranchB, j, X[PlaneFoot], Y[PlanePoint2]);
+    StoreAt(FrontBranchA, j, P[PlaneFoot].x, P[PlanePoint1].z);
+    StoreAt(PlanBranchA, j, P[PlaneFoot].x, P[PlanePoint1].y);
+    StoreAt(FrontBranchB, j, P[PlaneFoot].x, P[PlanePoint2].z);
+    StoreAt(PlanBranchB, j, P[PlaneFoot].x, P[PlanePoint2].y);
 }
-// The pixel x of a sample mirrored about the sphere's centre line, `shift`
-// pixels further left (mirrored about a line half the shift left of it).
-int MirrorX(int x, double shift) { return MirroredPixel(x, d.At({SphereX, 0}).x - shift / 2); }
 
 void SectionSampleDots(int last, bool mirrors) {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     for (const Branch* branch : {&FrontBranchA, &PlanBranchA, &FrontBranchB, &PlanBranchB})
         for (int j = 0; j <= last; ++j) {
-            const int x = (*branch)[j].x, y = (*branch)[j].y;
-            Dot(PixelPt(x, y), 3);
-            if (mirrors) Dot(PixelPt(MirrorX(x, 0), y), 3);
+            OnPixels.Dot((*branch)[j], 3);
+            if (mirrors) d.Dot((*branch)[j], 3, FrontMirror());
         }
 }
 
@@ -172,21 +188,15 @@ MORLIN_PAGE("10.7", Page);
 void FinalPicture() {
     const Crossings frontCut1And2 = IntersectLineCircle({SphereX, SphereFrontY}, SphereRadius,
                                                         {20, CylinderFrontBottom}, 0);
-    X[FrontCut1] = frontCut1And2.a.x;
-    X[FrontCut2] = frontCut1And2.b.x;
+    P[FrontCut1].x = frontCut1And2.a.x;
+    P[FrontCut2].x = frontCut1And2.b.x;
     const Crossings nearCut1And2 = IntersectLineCircle({SphereX, SpherePlanY}, SphereRadius, {20, CylinderPlanTop}, 0);
-    X[NearCut1] = nearCut1And2.a.x;
-    X[NearCut2] = nearCut1And2.b.x;
+    P[NearCut1].x = nearCut1And2.a.x;
+    P[NearCut2].x = nearCut1And2.b.x;
     const Crossings farCut1And2 = IntersectLineCircle({SphereX, SpherePlanY}, SphereRadius, {20, CylinderPlanBottom},
                                                       0);
-    X[FarCut1] = farCut1And2.a.x;
-    X[FarCut2] = farCut1And2.b.x;
-    // Branch B's visible front view runs from one cut of the cylinder's
-    // lower front outline, through the branch, to the other.
-    std::array<POINT, BranchPoints + 2> visibleFrontBranchB;
-    visibleFrontBranchB.front() = d.PixelPoint({X[FrontCut1], CylinderFrontBottom});
-    std::copy(FrontBranchB.begin(), FrontBranchB.end(), visibleFrontBranchB.begin() + 1);
-    visibleFrontBranchB.back() = d.PixelPoint({X[FrontCut2], CylinderFrontBottom});
+    P[FarCut1].x = farCut1And2.a.x;
+    P[FarCut2].x = farCut1And2.b.x;
     ClearScreen();
     DrawFigure();
     DrawProfile(0);
@@ -196,39 +206,46 @@ void FinalPicture() {
     d.EllipseOutline({SphereX, SpherePlanY}, SphereRadius, SphereRadius);
     d.Line(Pt{CylinderLeftX, CylinderPlanTop}, Pt{CylinderRightX, CylinderPlanTop});
     d.Line(Pt{CylinderLeftX, CylinderPlanBottom}, Pt{CylinderRightX, CylinderPlanBottom});
-    const double topHiddenFromX = PlanBranchA[53].x, topHiddenToX = PlanBranchA[68].x;
-    const double bottomHiddenFromX = PlanBranchB[37].x, bottomHiddenToX = PlanBranchB[86].x;
-    const double planTopY = d.At({0, CylinderPlanTop}).y, planBottomY = d.At({0, CylinderPlanBottom}).y;
-    const double leftX = d.At({CylinderLeftX, 0}).x, rightX = d.At({CylinderRightX, 0}).x;
+    // The plan outlines are hidden between points 53 and 68 of branch A
+    // (68 the mirror of 54) and between 37 and 86 of branch B (86 the
+    // mirror of 36).
+    const Pt topHiddenFrom{PlanBranchA[53].x, CylinderPlanTop}, topHiddenTo{PlanBranchA[54].x, CylinderPlanTop};
+    const Pt bottomHiddenFrom{PlanBranchB[37].x, CylinderPlanBottom};
+    const Pt bottomHiddenTo{PlanBranchB[36].x, CylinderPlanBottom};
     Select(DashedPen(Blue));
-    d.Line(Pt{X[FrontCut1], CylinderFrontBottom}, Pt{X[FrontCut2], CylinderFrontBottom});
-    d.Arc({SphereX, SphereFrontY}, SphereRadius, SphereRadius, {X[FrontCut2], CylinderFrontBottom},
-          {X[FrontCut1], CylinderFrontBottom});
-    DrawPointPath(FrontBranchA);
+    d.Line(Pt{P[FrontCut1].x, CylinderFrontBottom}, Pt{P[FrontCut2].x, CylinderFrontBottom});
+    d.Arc({SphereX, SphereFrontY}, SphereRadius, SphereRadius, {P[FrontCut2].x, CylinderFrontBottom},
+          {P[FrontCut1].x, CylinderFrontBottom});
+    BranchRun(FrontBranchA, 0, LinePoints - 1);
     d.EllipseOutline({SphereX, SpherePlanY}, SphereRadius, SphereRadius);
-    DrawLine(topHiddenFromX, planTopY, topHiddenToX, planTopY);
-    DrawLine(bottomHiddenFromX, planBottomY, bottomHiddenToX, planBottomY);
+    d.LineToMirror(topHiddenFrom, topHiddenTo, PlanMirror());
+    d.LineToMirror(bottomHiddenFrom, bottomHiddenTo, PlanMirror());
     Select(ThickPen(DarkBlue));
-    d.Arc({SphereX, SphereFrontY}, SphereRadius, SphereRadius, {X[FrontCut1], CylinderFrontBottom},
-          {X[FrontCut2], CylinderFrontBottom});
-    d.Line(Pt{CylinderLeftX, CylinderFrontBottom}, Pt{X[FrontCut1], CylinderFrontBottom});
-    d.Line(Pt{X[FrontCut2], CylinderFrontBottom}, Pt{CylinderRightX, CylinderFrontBottom});
-    d.Arc({SphereX, SpherePlanY}, SphereRadius, SphereRadius, {X[NearCut2], CylinderPlanTop},
-          {X[NearCut1], CylinderPlanTop});
-    d.Arc({SphereX, SpherePlanY}, SphereRadius, SphereRadius, {X[FarCut1], CylinderPlanBottom},
-          {X[FarCut2], CylinderPlanBottom});
-    DrawLine(leftX, planTopY, topHiddenFromX, planTopY);
-    DrawLine(rightX, planTopY, topHiddenToX, planTopY);
-    DrawLine(leftX, planBottomY, bottomHiddenFromX, planBottomY);
-    DrawLine(rightX, planBottomY, bottomHiddenToX, planBottomY);
-    DrawPointPath(visibleFrontBranchB);
-    DrawPointPath(&PlanBranchA[53], 16);
-    DrawPointPath(&PlanBranchB[37], 49);
+    d.Arc({SphereX, SphereFrontY}, SphereRadius, SphereRadius, {P[FrontCut1].x, CylinderFrontBottom},
+          {P[FrontCut2].x, CylinderFrontBottom});
+    d.Line(Pt{CylinderLeftX, CylinderFrontBottom}, Pt{P[FrontCut1].x, CylinderFrontBottom});
+    d.Line(Pt{P[FrontCut2].x, CylinderFrontBottom}, Pt{CylinderRightX, CylinderFrontBottom});
+    d.Arc({SphereX, SpherePlanY}, SphereRadius, SphereRadius, {P[NearCut2].x, CylinderPlanTop},
+          {P[NearCut1].x, CylinderPlanTop});
+    d.Arc({SphereX, SpherePlanY}, SphereRadius, SphereRadius, {P[FarCut1].x, CylinderPlanBottom},
+          {P[FarCut2].x, CylinderPlanBottom});
+    d.Line(Pt{CylinderLeftX, CylinderPlanTop}, topHiddenFrom);
+    d.LineToMirror({CylinderRightX, CylinderPlanTop}, topHiddenTo, PlanMirror());
+    d.Line(Pt{CylinderLeftX, CylinderPlanBottom}, bottomHiddenFrom);
+    d.LineToMirror({CylinderRightX, CylinderPlanBottom}, bottomHiddenTo, PlanMirror());
+    // Branch B's visible front view runs from one cut of the cylinder's
+    // lower front outline, through the branch, to the other.
+    d.Line(Pt{P[FrontCut1].x, CylinderFrontBottom}, FrontBranchB[0]);
+    d.PointRun(FrontBranchB.data(), 1, CentralPoint, RunStart::FromPen);
+    d.PointRun(FrontBranchB.data(), CentralPoint - 1, 0, RunStart::FromPen, FrontMirror());
+    d.PathTo(Pt{P[FrontCut2].x, CylinderFrontBottom});
+    BranchRun(PlanBranchA, 53, 68);
+    BranchRun(PlanBranchB, 37, 85);
     Select(DashedPen(Blue));
-    DrawPointPath(&PlanBranchA[0], 55);
-    DrawPointPath(&PlanBranchA[68], 55);
-    DrawPointPath(&PlanBranchB[0], 38);
-    DrawPointPath(&PlanBranchB[85], 38);
+    BranchRun(PlanBranchA, 0, 54);
+    BranchRun(PlanBranchA, 68, 122);
+    BranchRun(PlanBranchB, 0, 37);
+    BranchRun(PlanBranchB, 85, 122);
     Text10_7Page1();
 }
 
@@ -260,7 +277,7 @@ void DrawFigure() {
 void DrawProfile(int mode) {
     Select(ThinPen(Black));
     d.LineAcross(AxisY);
-    LineDown(d.At({ProfileAxisX, 0}).x);
+    d.LineDown(ProfileAxisX);
     Select(ThickPen(DarkBlue));
     d.EllipseOutline({SphereProfileX, SphereFrontY}, SphereRadius, SphereRadius);
     d.EllipseOutline({CylinderProfileX, CylinderFrontY}, CylinderRadius, CylinderRadius);
@@ -274,8 +291,8 @@ void DrawProfile(int mode) {
     }
     if (mode == 1) {
         Select(ThickPen(Red));
-        d.Arc({CylinderProfileX, CylinderFrontY}, CylinderRadius, CylinderRadius, {X[Outline1], Y[Outline1]},
-              {X[Outline2], Y[Outline2]});
+        d.Arc({CylinderProfileX, CylinderFrontY}, CylinderRadius, CylinderRadius, {P[Outline1].x, P[Outline1].y},
+              {P[Outline2].x, P[Outline2].y});
     }
 }
 
@@ -306,10 +323,8 @@ void ProfileView() { DrawProfile(0); }
 void OutlineCrossings() {
     const Crossings outlinePoints = IntersectCircles({CylinderProfileX, CylinderFrontY}, CylinderRadius,
                                                      {SphereProfileX, SphereFrontY}, SphereRadius);
-    X[Outline1] = outlinePoints.a.x;
-    Y[Outline1] = outlinePoints.a.y;
-    X[Outline2] = outlinePoints.b.x;
-    Y[Outline2] = outlinePoints.b.y;
+    d.Set(Outline1, outlinePoints.a);
+    d.Set(Outline2, outlinePoints.b);
     DrawProfile(1);
 }
 
@@ -317,15 +332,15 @@ void TrialPlane() {
     const double centreLineSlope = (SphereFrontY - CylinderFrontY) / (SphereProfileX - CylinderProfileX);
     const Crossings planePoint1Crossings = IntersectLineCircle({CylinderProfileX, CylinderFrontY}, CylinderRadius,
                                                                {SphereProfileX, SphereFrontY}, centreLineSlope);
-    X[PlanePoint1] = planePoint1Crossings.b.x;
-    Z[PlanePoint1] = planePoint1Crossings.b.y;
-    Y[PlanePoint1] = ProfileTopY(X[PlanePoint1]);
-    TouchingRadius = std::hypot(X[PlanePoint1] - SphereProfileX, Z[PlanePoint1] - SphereFrontY);
+    P[PlanePoint1].x = planePoint1Crossings.b.x;
+    P[PlanePoint1].z = planePoint1Crossings.b.y;
+    P[PlanePoint1].y = ProfileTopY(P[PlanePoint1].x);
+    TouchingRadius = std::hypot(P[PlanePoint1].x - SphereProfileX, P[PlanePoint1].z - SphereFrontY);
     SectionRadius = TouchingRadius;
     TrialRadius = TouchingRadius / 2;
-    X[PlaneFoot] = PlaneX(TrialRadius);
+    P[PlaneFoot].x = PlaneX(TrialRadius);
     Select(ThickPen(Teal));
-    TraceAt(X[PlaneFoot]);
+    TraceAt(P[PlaneFoot].x);
 }
 
 void TrialSection() { SphereSectionCircle(TrialRadius); }
@@ -336,9 +351,9 @@ void TrialErased() {
 }
 
 void TouchingPlane() {
-    X[PlaneFoot] = PlaneX(TouchingRadius);
+    P[PlaneFoot].x = PlaneX(TouchingRadius);
     Select(ThickPen(Teal));
-    TraceAt(X[PlaneFoot]);
+    TraceAt(P[PlaneFoot].x);
 }
 
 void TouchingSection() { SphereSectionCircle(TouchingRadius); }
@@ -346,34 +361,34 @@ void TouchingSection() { SphereSectionCircle(TouchingRadius); }
 void TouchingPoint() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dots({{X[PlanePoint1], Z[PlanePoint1]}}, 3);
+    d.Dots({{P[PlanePoint1].x, P[PlanePoint1].z}}, 3);
 }
 
 void TouchingPointLinks() {
     Select(ThinPen(DarkGreen));
-    PointLinks(X[PlanePoint1], Z[PlanePoint1], Y[PlanePoint1]);
+    PointLinks(P[PlanePoint1].x, P[PlanePoint1].z, P[PlanePoint1].y);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dots({{X[PlanePoint1], Z[PlanePoint1]}}, 3);
-    d.Dots({{X[PlaneFoot], Z[PlanePoint1]}}, 3);
-    d.Dots({{X[PlaneFoot], Y[PlanePoint1]}}, 3);
+    d.Dots({{P[PlanePoint1].x, P[PlanePoint1].z}}, 3);
+    d.Dots({{P[PlaneFoot].x, P[PlanePoint1].z}}, 3);
+    d.Dots({{P[PlaneFoot].x, P[PlanePoint1].y}}, 3);
 }
 
 void TouchingErased() {
-    StoreAt(FrontBranchA, 0, X[PlaneFoot], Z[PlanePoint1]);
-    StoreAt(PlanBranchA, 0, X[PlaneFoot], Y[PlanePoint1]);
-    StoreAt(FrontBranchB, 0, X[PlaneFoot], Z[PlanePoint1]);
-    StoreAt(PlanBranchB, 0, X[PlaneFoot], Y[PlanePoint1]);
+    StoreAt(FrontBranchA, 0, P[PlaneFoot].x, P[PlanePoint1].z);
+    StoreAt(PlanBranchA, 0, P[PlaneFoot].x, P[PlanePoint1].y);
+    StoreAt(FrontBranchB, 0, P[PlaneFoot].x, P[PlanePoint1].z);
+    StoreAt(PlanBranchB, 0, P[PlaneFoot].x, P[PlanePoint1].y);
     Select(ThickPen(White));
     Select(ColorBrush(White));
-    PointLinks(X[PlanePoint1], Z[PlanePoint1], Y[PlanePoint1]);
+    PointLinks(P[PlanePoint1].x, P[PlanePoint1].z, P[PlanePoint1].y);
     EraseSection(TouchingRadius);
-    d.Dots({{X[PlanePoint1], Z[PlanePoint1]}}, 3);
+    d.Dots({{P[PlanePoint1].x, P[PlanePoint1].z}}, 3);
     RedrawFigureAndProfile();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dots({{X[PlaneFoot], Z[PlanePoint1]}}, 3);
-    d.Dots({{X[PlaneFoot], Y[PlanePoint1]}}, 3);
+    d.Dots({{P[PlaneFoot].x, P[PlanePoint1].z}}, 3);
+    d.Dots({{P[PlaneFoot].x, P[PlanePoint1].y}}, 3);
     PlaneSpacing = (SphereRadius - TouchingRadius) / 8;
     PlaneI = 1;
 }
@@ -381,7 +396,7 @@ void TouchingErased() {
 void LevelPlane() {
     SolvePlane(TouchingRadius + PlaneI * PlaneSpacing);
     Select(ThickPen(Teal));
-    TraceAt(X[PlaneFoot]);
+    TraceAt(P[PlaneFoot].x);
 }
 
 void LevelSection() { SphereSectionCircle(SectionRadius); }
@@ -389,33 +404,33 @@ void LevelSection() { SphereSectionCircle(SectionRadius); }
 void LevelPoints() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dots({{X[PlanePoint1], Z[PlanePoint1]}}, 3);
-    d.Dots({{X[PlanePoint2], Z[PlanePoint2]}}, 3);
+    d.Dots({{P[PlanePoint1].x, P[PlanePoint1].z}}, 3);
+    d.Dots({{P[PlanePoint2].x, P[PlanePoint2].z}}, 3);
 }
 
 void LevelPointLinks() {
     Select(ThinPen(DarkGreen));
-    PointLinks(X[PlanePoint1], Z[PlanePoint1], Y[PlanePoint1]);
-    PointLinks(X[PlanePoint2], Z[PlanePoint2], Y[PlanePoint2]);
+    PointLinks(P[PlanePoint1].x, P[PlanePoint1].z, P[PlanePoint1].y);
+    PointLinks(P[PlanePoint2].x, P[PlanePoint2].z, P[PlanePoint2].y);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dots({{X[PlaneFoot], Z[PlanePoint1]}}, 3);
-    d.Dots({{X[PlaneFoot], Z[PlanePoint2]}}, 3);
-    d.Dots({{X[PlaneFoot], Y[PlanePoint1]}}, 3);
-    d.Dots({{X[PlaneFoot], Y[PlanePoint2]}}, 3);
-    d.Dots({{X[PlanePoint1], Z[PlanePoint1]}}, 3);
-    d.Dots({{X[PlanePoint2], Z[PlanePoint2]}}, 3);
+    d.Dots({{P[PlaneFoot].x, P[PlanePoint1].z}}, 3);
+    d.Dots({{P[PlaneFoot].x, P[PlanePoint2].z}}, 3);
+    d.Dots({{P[PlaneFoot].x, P[PlanePoint1].y}}, 3);
+    d.Dots({{P[PlaneFoot].x, P[PlanePoint2].y}}, 3);
+    d.Dots({{P[PlanePoint1].x, P[PlanePoint1].z}}, 3);
+    d.Dots({{P[PlanePoint2].x, P[PlanePoint2].z}}, 3);
 }
 
 void LevelErased() {
     StorePlane(PlaneI);
     Select(ThickPen(White));
     Select(ColorBrush(White));
-    PointLinks(X[PlanePoint1], Z[PlanePoint1], Y[PlanePoint1]);
-    PointLinks(X[PlanePoint2], Z[PlanePoint2], Y[PlanePoint2]);
+    PointLinks(P[PlanePoint1].x, P[PlanePoint1].z, P[PlanePoint1].y);
+    PointLinks(P[PlanePoint2].x, P[PlanePoint2].z, P[PlanePoint2].y);
     EraseSection(SectionRadius);
-    d.Dots({{X[PlanePoint1], Z[PlanePoint1]}}, 3);
-    d.Dots({{X[PlanePoint2], Z[PlanePoint2]}}, 3);
+    d.Dots({{P[PlanePoint1].x, P[PlanePoint1].z}}, 3);
+    d.Dots({{P[PlanePoint2].x, P[PlanePoint2].z}}, 3);
     RedrawFigureAndProfile();
     SectionSampleDots(PlaneI, false);
     if (PlaneI < CoarsePlanes) {
@@ -432,17 +447,13 @@ void DenseSweep() {
         SolvePlane(n == DensePlanes ? SphereRadius : TouchingRadius + n * PlaneSpacing);
         StorePlane(n);
     }
-    StoreAt(FrontBranchA, 61, SphereX, Y[Outline1]);
-    StoreAt(FrontBranchB, 61, SphereX, Y[Outline2]);
-    StoreAt(PlanBranchA, 61, SphereX, ProfileTopY(X[Outline1]));
-    StoreAt(PlanBranchB, 61, SphereX, ProfileTopY(X[Outline2]));
-    for (int j = 60; j >= 0; --j)
-        for (Branch* branch : {&FrontBranchA, &PlanBranchA, &FrontBranchB, &PlanBranchB}) {
-            const double shift = branch == &PlanBranchA || branch == &PlanBranchB ? d.Length(2) : 0;
-            (*branch)[122 - j] = {MirrorX((*branch)[j].x, shift), (*branch)[j].y};
-        }
+    StoreAt(FrontBranchA, 61, SphereX, P[Outline1].y);
+    StoreAt(FrontBranchB, 61, SphereX, P[Outline2].y);
+    StoreAt(PlanBranchA, 61, SphereX, ProfileTopY(P[Outline1].x));
+    StoreAt(PlanBranchB, 61, SphereX, ProfileTopY(P[Outline2].x));
     Select(ThinPen(Red));
-    for (const Branch* branch : {&FrontBranchA, &PlanBranchA, &FrontBranchB, &PlanBranchB}) DrawPointPath(*branch);
+    for (const Branch* branch : {&FrontBranchA, &PlanBranchA, &FrontBranchB, &PlanBranchB})
+        BranchRun(*branch, 0, LinePoints - 1);
 }
 
 void LineWithVisibility() { FinalPicture(); }

@@ -11,6 +11,7 @@
 #include "chapters/ch10/ch10.h"
 #include "chapters/ch10/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <array>
 #include <cmath>
@@ -21,7 +22,7 @@ namespace {
 constexpr double BlockBaseY = 255;
 
 // The drawing's free design points, scaled when drawn.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 // The profile view's outline (left, right and middle x); where the plane
 // shown last cuts the rounding and the cone's contour generator (x); the
@@ -55,8 +56,8 @@ constexpr int Divisions = 130;
 // the profile view (left and right of the axis) and in the top view (above
 // and below the axis line; these are drawn up to the last plane before the
 // tip, where the tip's arc closes them).
-std::array<POINT, Divisions + 1> ProfileLeftBranch{}, ProfileRightBranch{};
-std::array<POINT, Divisions + 1> PlanUpperBranch{}, PlanLowerBranch{};
+std::array<Pt, Divisions + 1> ProfileLeftBranch{}, ProfileRightBranch{};
+std::array<Pt, Divisions + 1> PlanUpperBranch{}, PlanLowerBranch{};
 
 // Fixed values of the figure (design units).
 constexpr double AxisY = 412.5;  // the rib's axis line in the top view
@@ -106,16 +107,13 @@ void SideLines() {
 // The dense line and the arc that closes the two top-view branches
 // through the lowest point.
 void DrawLineAndTip() {
-    DrawPointPath(ProfileLeftBranch);
-    DrawPointPath(ProfileRightBranch);
-    DrawPointPath(PlanUpperBranch.data(), Divisions);
-    DrawPointPath(PlanLowerBranch.data(), Divisions);
-    const int px = PlanUpperBranch[Divisions - 1].x, py = PlanUpperBranch[Divisions - 1].y;
+    d.PointPath(ProfileLeftBranch);
+    d.PointPath(ProfileRightBranch);
+    d.PointPath(PlanUpperBranch.data(), Divisions);
+    d.PointPath(PlanLowerBranch.data(), Divisions);
     // The arc runs from the upper branch's last pixel to that pixel's mirror
     // image about the axis.
-    const double axisY = d.At({0, AxisY}).y;
-    DrawArc(CurveBox::AboutDevice(d.At({TipArcCentreX, AxisY}), d.Length(TipArcRadius), d.Length(TipArcRadius)),
-            PixelPt(px, py), PixelPt(px, MirroredPixel(py, axisY)));
+    d.ArcToMirror({TipArcCentreX, AxisY}, TipArcRadius, PlanUpperBranch[Divisions - 1], {PixelMirror::Level, AxisY});
 }
 
 // clang-format off
@@ -144,19 +142,19 @@ void SolveCurve(int n) {
     for (int k = 1; k <= n - 1; ++k) {
         level += PlaneSpacing;
         SectionAtHeight(level);
-        ProfileLeftBranch[k] = d.PixelPoint({ProfileAxis - SectionHalfWidth, level});
-        ProfileRightBranch[k] = d.PixelPoint({ProfileAxis + SectionHalfWidth, level});
-        PlanUpperBranch[k] = d.PixelPoint({RoundingCutX, AxisY - SectionHalfWidth});
-        PlanLowerBranch[k] = d.PixelPoint({RoundingCutX, AxisY + SectionHalfWidth});
+        ProfileLeftBranch[k] = {ProfileAxis - SectionHalfWidth, level};
+        ProfileRightBranch[k] = {ProfileAxis + SectionHalfWidth, level};
+        PlanUpperBranch[k] = {RoundingCutX, AxisY - SectionHalfWidth};
+        PlanLowerBranch[k] = {RoundingCutX, AxisY + SectionHalfWidth};
     }
-    ProfileLeftBranch[0] = d.PixelPoint({ProfileAxis - RibHalfWidth, TopY});
-    ProfileRightBranch[0] = d.PixelPoint({ProfileAxis + RibHalfWidth, TopY});
-    PlanUpperBranch[0] = d.PixelPoint({RibTopEndX, AxisY - RibHalfWidth});
-    PlanLowerBranch[0] = d.PixelPoint({RibTopEndX, AxisY + RibHalfWidth});
-    ProfileLeftBranch[n] = d.PixelPoint({ProfileAxis, ContourEndY});
-    ProfileRightBranch[n] = d.PixelPoint({ProfileAxis, ContourEndY});
-    PlanUpperBranch[n] = d.PixelPoint({ContourEndX, AxisY});
-    PlanLowerBranch[n] = d.PixelPoint({ContourEndX, AxisY});
+    ProfileLeftBranch[0] = {ProfileAxis - RibHalfWidth, TopY};
+    ProfileRightBranch[0] = {ProfileAxis + RibHalfWidth, TopY};
+    PlanUpperBranch[0] = {RibTopEndX, AxisY - RibHalfWidth};
+    PlanLowerBranch[0] = {RibTopEndX, AxisY + RibHalfWidth};
+    ProfileLeftBranch[n] = {ProfileAxis, ContourEndY};
+    ProfileRightBranch[n] = {ProfileAxis, ContourEndY};
+    PlanUpperBranch[n] = {ContourEndX, AxisY};
+    PlanLowerBranch[n] = {ContourEndX, AxisY};
 }
 
 // The figure's outlines; with `fill` the two rectangles are filled with the
@@ -344,8 +342,9 @@ void EraseLevelKeepPoints() {
 
 void LineOfIntersection() {
     SolveCurve(Divisions);
-    const double px = DesignX(PlanUpperBranch[Divisions - 1].x);
-    const double py = DesignY(PlanUpperBranch[Divisions - 1].y);
+    // The chord runs from the pixel of the upper branch's last point.
+    const Pt chordStart = d.OnWholePixel(PlanUpperBranch[Divisions - 1]);
+    const double px = chordStart.x, py = chordStart.y;
     const double chordSlope = (AxisY - py) / (ContourEndX - px);
     ChordMiddle.x = (px + ContourEndX) / 2;
     ChordMiddle.y = (py + AxisY) / 2;

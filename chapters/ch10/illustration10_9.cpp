@@ -8,6 +8,7 @@
 // illustration10_9_line.cpp.
 #include "chapters/ch10/ch10.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 #include "chapters/ch10/illustration10_9.h"
 
 #include <cmath>
@@ -19,7 +20,7 @@ double RightArcCentreX = 0, MeridianCentreY = 0, MeridianRadius = 0;
 double ConeLeftX = 0, ConeLeftY = 0, LeftRimDX = 0, LeftRimDY = 0, UpperGeneratorSlope = 0;
 double LargestRadius = 0, SmallestRadius = 0, SphereSpacing = 0;
 ShownSphere Spheres[5] = {};
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace ill10_9
 
 using namespace ill10_9;
@@ -32,7 +33,7 @@ void SolveOutlinePoints();
 // Every point, length and radius of the figure is in design units, in the
 // values above and the table (X, Y the plan, Z the front view); the kit
 // scales them when it draws.
-const Drawing d(DesignUnits, X, Y);
+const View d(DesignUnits, P, Projection::Plan);
 
 // The dome's meridian: the centre of its left arc (the right one's is
 // RightArcCentreX), the slope from the right arc's centre to the dome's
@@ -89,24 +90,24 @@ double RightRimBottomY() { return ConeRightY + RightRimDY; }
 // Chooses of two solutions the one on the wanted side of the dome's axis.
 void PickSide(int slot, bool left, const Crossings& crossings) {
     const bool first = left ? crossings.a.x < DomeAxisX : crossings.a.x > DomeAxisX;
-    X[slot] = first ? crossings.a.x : crossings.b.x;
-    Z[slot] = first ? crossings.a.y : crossings.b.y;
+    P[slot].x = first ? crossings.a.x : crossings.b.x;
+    P[slot].z = first ? crossings.a.y : crossings.b.y;
 }
 
 void FrontPointLabels() {
     LabelFont(20, Times, Italic);
-    d.Label({X[OutlineA], Z[OutlineA]}, -24, 2, "A''");
-    d.Label({X[OutlineB], Z[OutlineB]}, -14, -20, "B''");
-    d.Label({X[OutlineC], Z[OutlineC]}, 7, 3, "C''");
-    d.Label({X[OutlineD], Z[OutlineD]}, 3, -22, "D''");
+    d.Label({P[OutlineA].x, P[OutlineA].z}, -24, 2, "A''");
+    d.Label({P[OutlineB].x, P[OutlineB].z}, -14, -20, "B''");
+    d.Label({P[OutlineC].x, P[OutlineC].z}, 7, 3, "C''");
+    d.Label({P[OutlineD].x, P[OutlineD].z}, 3, -22, "D''");
     ReleaseFont();
 }
 void PlanPointLabels() {
     LabelFont(20, Times, Italic);
-    d.Label({X[OutlineA], PlanCentreY}, 2, 3, "A'");
-    d.Label({X[OutlineB], PlanCentreY}, 0, 3, "B'");
-    d.Label({X[OutlineC], PlanCentreY}, -19, 3, "C'");
-    d.Label({X[OutlineD], PlanCentreY}, 0, 3, "D'");
+    d.Label({P[OutlineA].x, PlanCentreY}, 2, 3, "A'");
+    d.Label({P[OutlineB].x, PlanCentreY}, 0, 3, "B'");
+    d.Label({P[OutlineC].x, PlanCentreY}, -19, 3, "C'");
+    d.Label({P[OutlineD].x, PlanCentreY}, 0, 3, "D'");
     ReleaseFont();
 }
 
@@ -115,16 +116,16 @@ constexpr int OutlinePoints[] = {OutlineA, OutlineB, OutlineC, OutlineD};
 
 void OutlineMarks(double r, bool plan) {
     for (int i : OutlinePoints) {
-        RedDot(d.At(Pt{X[i], Z[i]}), r);
-        if (plan) RedDot(d.At(Pt{X[i], PlanCentreY}), r);
+        d.RedDot(Pt{P[i].x, P[i].z}, r);
+        if (plan) d.RedDot(Pt{P[i].x, PlanCentreY}, r);
     }
 }
 void VisibilityMarks(double r, bool frontal) {
     if (!VisibilityFound) return;
     for (int i : {Visibility1, Visibility2}) {
-        RedDot(d.At(Pt{X[i], Y[i]}), r);
-        RedDot(d.At(Pt{X[i], 2 * PlanCentreY - Y[i]}), r);
-        if (frontal) RedDot(d.At(Pt{X[i], Z[i]}), r);
+        d.RedDot(Pt{P[i].x, P[i].y}, r);
+        d.RedDot(Pt{P[i].x, 2 * PlanCentreY - P[i].y}, r);
+        if (frontal) d.RedDot(Pt{P[i].x, P[i].z}, r);
     }
 }
 // The points of sphere k (0-based) in the front view, and in the plan with
@@ -142,12 +143,12 @@ std::vector<ShownSphere::ConeCircle*> CirclesWithPoints(int k) {
 Pt PlanPoint(const ShownSphere::ConeCircle& c) { return {c.top.x, c.planY}; }
 Pt PlanMirror(const ShownSphere::ConeCircle& c) { return {c.top.x, 2 * PlanCentreY - c.planY}; }
 void FrontSphereMarks(int k, double r) {
-    for (const ShownSphere::ConeCircle* c : CirclesWithPoints(k)) RedDot(d.At(Spheres[k].FrontPoint(*c)), r);
+    for (const ShownSphere::ConeCircle* c : CirclesWithPoints(k)) d.RedDot(Spheres[k].FrontPoint(*c), r);
 }
 void PlanSphereMarks(int k, double r) {
     for (const ShownSphere::ConeCircle* c : CirclesWithPoints(k)) {
-        RedDot(d.At(PlanPoint(*c)), r);
-        RedDot(d.At(PlanMirror(*c)), r);
+        d.RedDot(PlanPoint(*c), r);
+        d.RedDot(PlanMirror(*c), r);
     }
 }
 
@@ -209,7 +210,7 @@ void FrontalPhase(int k) {
                               .b;
     } else {
         s.radius = SmallestRadius;
-        s.meridianPoint = {X[SmallestTouch], Z[SmallestTouch]};
+        s.meridianPoint = {P[SmallestTouch].x, P[SmallestTouch].z};
     }
     ConeCircles(s);
     const Pt parallelLeft{s.ParallelLeftX(DomeAxisX), s.meridianPoint.y};
@@ -320,14 +321,14 @@ MORLIN_PAGE("10.9", RadiiPage);
 
 void ill10_9::AllMarks(double r, Pen pen, Brush brush) {
     for (int i : OutlinePoints) {
-        d.Dots(pen, brush, {{X[i], Z[i]}}, r);
-        d.Dots(pen, brush, {{X[i], PlanCentreY}}, r);
+        d.Dots(pen, brush, {{P[i].x, P[i].z}}, r);
+        d.Dots(pen, brush, {{P[i].x, PlanCentreY}}, r);
     }
     for (int i : {Visibility1, Visibility2}) {
         if (!VisibilityFound) continue;
-        d.Dots(pen, brush, {{X[i], Y[i]}}, r);
-        d.Dots(pen, brush, {{X[i], 2 * PlanCentreY - Y[i]}}, r);
-        d.Dots(pen, brush, {{X[i], Z[i]}}, r);
+        d.Dots(pen, brush, {{P[i].x, P[i].y}}, r);
+        d.Dots(pen, brush, {{P[i].x, 2 * PlanCentreY - P[i].y}}, r);
+        d.Dots(pen, brush, {{P[i].x, P[i].z}}, r);
     }
     for (int k = 0; k < SpheresDone; ++k) {
         for (const ShownSphere::ConeCircle* c : CirclesWithPoints(k)) {
@@ -392,17 +393,15 @@ void SolveOutlinePoints() {
     BaseUnderCone = PlanCentreY - ConeLeftRadius + (DomeAxisX - ConeLeftX) * farContourSlope < PlanCentreY;
     SlopeE = SlopeF = 0;
     if (BaseCrossed) {
-        X[PlanCross1] = farContourOnBase.a.x;
-        Y[PlanCross1] = farContourOnBase.a.y;
-        X[PlanCross2] = farContourOnBase.b.x;
-        Y[PlanCross2] = farContourOnBase.b.y;
-        SlopeE = (Y[PlanCross1] - PlanCentreY) / (X[PlanCross1] - DomeAxisX);
-        SlopeF = (Y[PlanCross2] - PlanCentreY) / (X[PlanCross2] - DomeAxisX);
+        d.Set(PlanCross1, farContourOnBase.a);
+        d.Set(PlanCross2, farContourOnBase.b);
+        SlopeE = (P[PlanCross1].y - PlanCentreY) / (P[PlanCross1].x - DomeAxisX);
+        SlopeF = (P[PlanCross2].y - PlanCentreY) / (P[PlanCross2].x - DomeAxisX);
     }
-    SlopeC = (Z[OutlineC] - MeridianCentreY) / (X[OutlineC] - RightArcCentreX);
-    SlopeD = (Z[OutlineD] - MeridianCentreY) / (X[OutlineD] - RightArcCentreX);
-    SlopeA = (Z[OutlineA] - MeridianCentreY) / (X[OutlineA] - LeftArcCentreX);
-    SlopeB = (Z[OutlineB] - MeridianCentreY) / (X[OutlineB] - LeftArcCentreX);
+    SlopeC = (P[OutlineC].z - MeridianCentreY) / (P[OutlineC].x - RightArcCentreX);
+    SlopeD = (P[OutlineD].z - MeridianCentreY) / (P[OutlineD].x - RightArcCentreX);
+    SlopeA = (P[OutlineA].z - MeridianCentreY) / (P[OutlineA].x - LeftArcCentreX);
+    SlopeB = (P[OutlineB].z - MeridianCentreY) / (P[OutlineB].x - LeftArcCentreX);
 }
 
 }  // namespace
@@ -425,12 +424,12 @@ void ill10_9::DrawFigure(int mode) {
         }
         LeftMeridianArc(SlopeB, SlopeA, 3);
         RightMeridianArc(SlopeC, SlopeD, 0);
-        d.Line(Pt{X[OutlineB], Z[OutlineB]}, Pt{X[OutlineD], Z[OutlineD]});
-        d.Line(Pt{X[OutlineA], Z[OutlineA]}, Pt{X[OutlineC], Z[OutlineC]});
+        d.Line(Pt{P[OutlineB].x, P[OutlineB].z}, Pt{P[OutlineD].x, P[OutlineD].z});
+        d.Line(Pt{P[OutlineA].x, P[OutlineA].z}, Pt{P[OutlineC].x, P[OutlineC].z});
         if (mode == 2 && VisibilityFound) {
-            d.Line(Pt{X[Visibility2], Y[Visibility2]}, Pt{X[Visibility1], Y[Visibility1]});
-            d.Line(Pt{X[Visibility2], 2 * PlanCentreY - Y[Visibility2]},
-                   Pt{X[Visibility1], 2 * PlanCentreY - Y[Visibility1]});
+            d.Line(Pt{P[Visibility2].x, P[Visibility2].y}, Pt{P[Visibility1].x, P[Visibility1].y});
+            d.Line(Pt{P[Visibility2].x, 2 * PlanCentreY - P[Visibility2].y},
+                   Pt{P[Visibility1].x, 2 * PlanCentreY - P[Visibility1].y});
         }
     }
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{DomeAxisX, PlanCentreY}, {DomeAxisX, SpheresCentreY}}, 2);
@@ -446,10 +445,10 @@ void ill10_9::DrawFigure(int mode) {
         } else if (!BaseUnderCone) {
             d.EllipseOutline({DomeAxisX, PlanCentreY}, DomeBaseRadius);
         }
-        d.Line(Pt{LeftRimTopX(), LeftRimTopY()}, Pt{X[OutlineB], Z[OutlineB]});
-        d.Line(Pt{X[OutlineD], Z[OutlineD]}, Pt{RightRimTopX(), RightRimTopY()});
-        d.Line(Pt{LeftRimBottomX(), LeftRimBottomY()}, Pt{X[OutlineA], Z[OutlineA]});
-        d.Line(Pt{X[OutlineC], Z[OutlineC]}, Pt{RightRimBottomX(), RightRimBottomY()});
+        d.Line(Pt{LeftRimTopX(), LeftRimTopY()}, Pt{P[OutlineB].x, P[OutlineB].z});
+        d.Line(Pt{P[OutlineD].x, P[OutlineD].z}, Pt{RightRimTopX(), RightRimTopY()});
+        d.Line(Pt{LeftRimBottomX(), LeftRimBottomY()}, Pt{P[OutlineA].x, P[OutlineA].z});
+        d.Line(Pt{P[OutlineC].x, P[OutlineC].z}, Pt{RightRimBottomX(), RightRimBottomY()});
     }
     d.Line(Pt{LeftRimTopX(), LeftRimTopY()}, Pt{LeftRimBottomX(), LeftRimBottomY()});
     d.Line(Pt{RightRimTopX(), RightRimTopY()}, Pt{RightRimBottomX(), RightRimBottomY()});
@@ -467,10 +466,10 @@ void ill10_9::DrawFigure(int mode) {
         d.Line(Pt{ConeLeftX, farLY}, Pt{ConeRightX, farRY});
         d.Line(Pt{ConeLeftX, nearLY}, Pt{ConeRightX, nearRY});
     } else {
-        d.Line(Pt{ConeLeftX, farLY}, Pt{X[Visibility1], Y[Visibility1]});
-        d.Line(Pt{X[Visibility2], Y[Visibility2]}, Pt{ConeRightX, farRY});
-        d.Line(Pt{ConeLeftX, nearLY}, Pt{X[Visibility1], 2 * PlanCentreY - Y[Visibility1]});
-        d.Line(Pt{X[Visibility2], 2 * PlanCentreY - Y[Visibility2]}, Pt{ConeRightX, nearRY});
+        d.Line(Pt{ConeLeftX, farLY}, Pt{P[Visibility1].x, P[Visibility1].y});
+        d.Line(Pt{P[Visibility2].x, P[Visibility2].y}, Pt{ConeRightX, farRY});
+        d.Line(Pt{ConeLeftX, nearLY}, Pt{P[Visibility1].x, 2 * PlanCentreY - P[Visibility1].y});
+        d.Line(Pt{P[Visibility2].x, 2 * PlanCentreY - P[Visibility2].y}, Pt{ConeRightX, nearRY});
     }
 }
 
@@ -498,10 +497,10 @@ void OutlinePointsFront() {
 void OutlinePointsPlan() {
     for (int i : OutlinePoints) {
         Select(ThinPen(DarkGreen));
-        d.Line(Pt{X[i], Z[i]}, Pt{X[i], PlanCentreY});
+        d.Line(Pt{P[i].x, P[i].z}, Pt{P[i].x, PlanCentreY});
         Select(ThinPen(Red));
-        d.Dots({{X[i], Z[i]}}, 2);
-        d.Dots({{X[i], PlanCentreY}}, 3);
+        d.Dots({{P[i].x, P[i].z}}, 2);
+        d.Dots({{P[i].x, PlanCentreY}}, 3);
     }
     PlanPointLabels();
 }
@@ -538,11 +537,9 @@ void VisibilityPointsFront() {
                                                             UpperGeneratorSlope);
     VisibilityFound = contourOnParallel.count > 0;
     if (VisibilityFound) {
-        X[Visibility1] = contourOnParallel.a.x;
-        Y[Visibility1] = contourOnParallel.a.y;
-        X[Visibility2] = contourOnParallel.b.x;
-        Y[Visibility2] = contourOnParallel.b.y;
-        Z[Visibility1] = Z[Visibility2] = SpheresCentreY;
+        d.Set(Visibility1, contourOnParallel.a);
+        d.Set(Visibility2, contourOnParallel.b);
+        P[Visibility1].z = P[Visibility2].z = SpheresCentreY;
     }
     VisibilityMarks(3, false);
 }
@@ -550,8 +547,8 @@ void VisibilityPointsFront() {
 void VisibilityPointsPlan() {
     if (!VisibilityFound) return;
     Select(ThinPen(DarkGreen));
-    d.Line(Pt{X[Visibility1], Y[Visibility1]}, Pt{X[Visibility1], SpheresCentreY});
-    d.Line(Pt{X[Visibility2], Y[Visibility2]}, Pt{X[Visibility2], SpheresCentreY});
+    d.Line(Pt{P[Visibility1].x, P[Visibility1].y}, Pt{P[Visibility1].x, SpheresCentreY});
+    d.Line(Pt{P[Visibility2].x, P[Visibility2].y}, Pt{P[Visibility2].x, SpheresCentreY});
     VisibilityMarks(3, true);
 }
 
@@ -568,29 +565,29 @@ void RangeOfRadii() {
     const double centreLineSlope = (SpheresCentreY - MeridianCentreY) / (DomeAxisX - RightArcCentreX);
     const Crossings meridianOnCentreLine = PointsAlong({RightArcCentreX, MeridianCentreY}, centreLineSlope,
                                                        MeridianRadius);
-    X[SmallestTouch] = meridianOnCentreLine.b.x;
-    Z[SmallestTouch] = meridianOnCentreLine.b.y;
-    LargestRadius = std::hypot(X[OutlineC] - DomeAxisX, Z[OutlineC] - SpheresCentreY);
-    SmallestRadius = std::hypot(X[SmallestTouch] - DomeAxisX, Z[SmallestTouch] - SpheresCentreY);
+    P[SmallestTouch].x = meridianOnCentreLine.b.x;
+    P[SmallestTouch].z = meridianOnCentreLine.b.y;
+    LargestRadius = std::hypot(P[OutlineC].x - DomeAxisX, P[OutlineC].z - SpheresCentreY);
+    SmallestRadius = std::hypot(P[SmallestTouch].x - DomeAxisX, P[SmallestTouch].z - SpheresCentreY);
     SphereSpacing = (LargestRadius - SmallestRadius) * 0.12;
     Select(ThickPen(Magenta));
-    d.Line(Pt{DomeAxisX, SpheresCentreY}, Pt{X[OutlineC], Z[OutlineC]});
-    d.Line(Pt{DomeAxisX, SpheresCentreY}, Pt{X[SmallestTouch], Z[SmallestTouch]});
+    d.Line(Pt{DomeAxisX, SpheresCentreY}, Pt{P[OutlineC].x, P[OutlineC].z});
+    d.Line(Pt{DomeAxisX, SpheresCentreY}, Pt{P[SmallestTouch].x, P[SmallestTouch].z});
     Select(ThinPen(Magenta));
     Select(ColorBrush(Magenta));
     ArcAboveBase(LargestRadius);
     d.EllipseOutline({DomeAxisX, SpheresCentreY}, SmallestRadius);
     d.Dots({{DomeAxisX, SpheresCentreY}}, 3);
-    RedDot(d.At(Pt{X[OutlineC], Z[OutlineC]}), 2);
+    d.RedDot(Pt{P[OutlineC].x, P[OutlineC].z}, 2);
     SelectTextColour(MagentaText);
     LabelFont(20, Times, Italic);
     d.Label({DomeAxisX, SpheresCentreY}, -25, 2, "O''");
-    d.Label({X[SmallestTouch], Z[SmallestTouch]}, -63, 3, "R");
-    d.Label({X[OutlineC], Z[OutlineC]}, -42, -47, "R");
+    d.Label({P[SmallestTouch].x, P[SmallestTouch].z}, -63, 3, "R");
+    d.Label({P[OutlineC].x, P[OutlineC].z}, -42, -47, "R");
     ReleaseFont();
     LabelFont(14, Times, Italic);
-    d.Label({X[SmallestTouch], Z[SmallestTouch]}, -51, 12, "min");
-    d.Label({X[OutlineC], Z[OutlineC]}, -30, -38, "max");
+    d.Label({P[SmallestTouch].x, P[SmallestTouch].z}, -51, 12, "min");
+    d.Label({P[OutlineC].x, P[OutlineC].z}, -30, -38, "max");
     ReleaseFont();
 }
 
@@ -610,7 +607,7 @@ void SphereStep() {
     const int phase = press < first ? FirstSpherePhases[press] : (press - first) % 4;
     if (phase == 0) {
         FrontalPhase(k);
-        if (k == 0 && Spheres[0].meetsCone) RedDot(d.At(Spheres[0].FrontPoint(Spheres[0].first)), 3);
+        if (k == 0 && Spheres[0].meetsCone) d.RedDot(Spheres[0].FrontPoint(Spheres[0].first), 3);
     } else if (phase == 1) {
         FrontSphereMarks(k, 3);
     } else if (phase == 2) {

@@ -36,7 +36,7 @@ enum : int {
     Visibility2,
     PointCount,
 };
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 extern double DomeAxisX, PlanCentreY, SpheresCentreY;
 extern double RightArcCentreX, MeridianCentreY, MeridianRadius;
 extern double ConeLeftX, ConeLeftY, LeftRimDX, LeftRimDY, UpperGeneratorSlope;
@@ -69,11 +69,11 @@ extern ShownSphere Spheres[5];
 
 // The line's two branches, as step 30 samples them: the points stored so
 // far (count) of each of its three stretches, the frontal view and the plan
-// halves above and below the centre line (device pixels; the first count
-// of each are the branch's).
+// halves above and below the centre line (design units drawn at their
+// whole device pixels; the first count of each are the branch's).
 constexpr int StretchPoints = 150;
 struct LineBranch {
-    std::array<POINT, StretchPoints> frontal{}, upper{}, lower{};
+    std::array<Pt, StretchPoints> frontal{}, upper{}, lower{};
     int count = 0;
 };
 // The branch on the cone's circle right of the dome's axis (from C'') and

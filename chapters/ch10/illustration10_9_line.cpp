@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 using namespace ill10_9;
 
@@ -24,17 +25,17 @@ constexpr int SweepRadii = 99;
 using Branch = LineBranch;
 
 // The figure is in design units (the table and the values of
-// illustration10_9.h); the branches keep the whole device pixels the kit
-// scales their points to.
-const Drawing d(DesignUnits, X, Y);
+// illustration10_9.h), the branches' points too, drawn through their whole
+// device pixels.
+const View d(DesignUnits, P, Projection::Plan);
 
 // Appends a point (frontal x, y; plan y of the upper half), leaving room
 // for the branch's last point.
 void Append(Branch& b, double x, double y, double planY, bool last) {
     if (!last && b.count >= StretchPoints - 1) return;
-    b.frontal[b.count] = d.PixelPoint(Pt{x, y});
-    b.upper[b.count] = d.PixelPoint(Pt{x, planY});
-    b.lower[b.count] = d.PixelPoint(Pt{x, 2 * PlanCentreY - planY});
+    b.frontal[b.count] = {x, y};
+    b.upper[b.count] = {x, planY};
+    b.lower[b.count] = {x, 2 * PlanCentreY - planY};
     ++b.count;
 }
 
@@ -71,28 +72,28 @@ void BuildBranch(Branch& b, bool right) {
     const ShownSphere& smallest = Spheres[4];
     const ShownSphere::ConeCircle& inscribed = right ? smallest.first : smallest.second;
     b.count = 0;
-    Append(b, X[first], Z[first], PlanCentreY, false);
+    Append(b, P[first].x, P[first].z, PlanCentreY, false);
     for (int k = 1; k <= SweepRadii; ++k) {
         const double radius = LargestRadius - k * SphereSpacing;
         SpherePoint(b, radius, right, SphereParallel::Lower);
     }
-    if (smallest.meetsCone) Append(b, inscribed.top.x, Z[SmallestTouch], inscribed.planY, false);
+    if (smallest.meetsCone) Append(b, inscribed.top.x, P[SmallestTouch].z, inscribed.planY, false);
     for (int k = 1; k <= SweepRadii; ++k) {
         const double radius = SmallestRadius + k * SphereSpacing;
         SpherePoint(b, radius, right, SphereParallel::Upper);
     }
-    Append(b, X[last], Z[last], PlanCentreY, true);
+    Append(b, P[last].x, P[last].z, PlanCentreY, true);
 }
 
 // The plan polylines: the last 36 segments solid (the points on the upper
 // half of the cone, seen from above), the rest dashed.
 constexpr int SolidSegments = 36;
-void PlanSolid(const POINT* line, int n) {
-    if (n <= SolidSegments) DrawPointPath(line, n + 1);
-    else DrawPointPath(line + n - SolidSegments, SolidSegments + 1);
+void PlanSolid(const Pt* line, int n) {
+    if (n <= SolidSegments) d.PointPath(line, n + 1);
+    else d.PointPath(line + n - SolidSegments, SolidSegments + 1);
 }
-void PlanDashed(const POINT* line, int n) {
-    if (n > SolidSegments) DrawPointPath(line, n - SolidSegments + 1);
+void PlanDashed(const Pt* line, int n) {
+    if (n > SolidSegments) d.PointPath(line, n - SolidSegments + 1);
 }
 
 }  // namespace
@@ -106,20 +107,20 @@ void ill10_9::DrawIntersectionLine() {
         BuildBranch(Branch2, false);
         const int m1 = Branch1.count - 1, m2 = Branch2.count - 1;
         Select(ThickPen(DarkBlue));
-        DrawPointPath(Branch1.frontal.data(), m1 + 1);
-        DrawPointPath(Branch1.upper.data(), m1 + 1);
-        DrawPointPath(Branch1.lower.data(), m1 + 1);
-        DrawPointPath(Branch2.frontal.data(), m2 + 1);
-        DrawPointPath(Branch2.upper.data(), m2 + 1);
-        DrawPointPath(Branch2.lower.data(), m2 + 1);
+        d.PointPath(Branch1.frontal.data(), m1 + 1);
+        d.PointPath(Branch1.upper.data(), m1 + 1);
+        d.PointPath(Branch1.lower.data(), m1 + 1);
+        d.PointPath(Branch2.frontal.data(), m2 + 1);
+        d.PointPath(Branch2.upper.data(), m2 + 1);
+        d.PointPath(Branch2.lower.data(), m2 + 1);
         AllMarks(2, ThinPen(DarkBlue), ColorBrush(White));
         return;
     }
     ClearScreen();
     DrawFigure(2);
     Select(ThickPen(DarkBlue));
-    DrawPointPath(Branch1.frontal.data(), n1 + 1);
-    DrawPointPath(Branch2.frontal.data(), n2 + 1);
+    d.PointPath(Branch1.frontal.data(), n1 + 1);
+    d.PointPath(Branch2.frontal.data(), n2 + 1);
     PlanSolid(Branch1.upper.data(), n1);
     PlanSolid(Branch1.lower.data(), n1);
     PlanSolid(Branch2.upper.data(), n2);

@@ -6,7 +6,7 @@
 
 #include <cmath>
 #include <vector>
-#include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ struct ModelPoint {
 };
 
 // The pictorial's design points, scaled when drawn.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 // The design point of a model point: the front plane true size, the depth
 // at 45 degrees up to the right at 0.5.
@@ -26,22 +26,19 @@ Pt Oblique(const ModelPoint& p) {
     const double depth = 0.5 * PictorialScale * p.y / std::sqrt(2.0);
     return {PictorialOriginX + PictorialScale * p.x + depth, PictorialOriginY - PictorialScale * p.z - depth};
 }
-POINT CornerAt(const ModelPoint& p) { return d.PixelPoint(Oblique(p)); }
 
 void PolylineOf(std::initializer_list<ModelPoint> pts) {
     const ModelPoint* p = pts.begin();
     d.Line(Oblique(p[0]), Oblique(p[1]));
-    for (size_t i = 2; i < pts.size(); ++i) PathTo(d.At(Oblique(p[i])));
+    for (size_t i = 2; i < pts.size(); ++i) d.PathTo(Oblique(p[i]));
 }
 void FilledFace(std::initializer_list<ModelPoint> pts) {
-    std::vector<POINT> v;
-    for (const ModelPoint& p : pts) v.push_back(CornerAt(p));
-    DrawPolygon(v.data(), static_cast<int>(v.size()));
+    std::vector<Pt> v;
+    for (const ModelPoint& p : pts) v.push_back(Oblique(p));
+    d.Polygon(v.data(), static_cast<int>(v.size()));
 }
 void FaceFigure(std::initializer_list<ModelPoint> pts) {
-    const ModelPoint* p = pts.begin();
-    PathFrom(d.At(Oblique(p[0])));
-    for (size_t i = 1; i < pts.size(); ++i) PathTo(d.At(Oblique(p[i])));
+    PolylineOf(pts);
     CloseClipFigure();
 }
 
@@ -56,8 +53,7 @@ const ModelPoint Front[] = {{0, 0, 0},    {0, 0, 12},  {37.5, 0, 12}, {37.5, 0, 
 // pixels, its second half from point 100 on.
 std::vector<POINT> Rim(Pt centre) {
     const double k = -std::tan(Radians(7.233333333333333));
-    const Pt c = d.At(centre);
-    return EllipsePoints(c.x, c.y, d.Length(1.07 * 5 * PictorialScale), d.Length(0.33 * 5 * PictorialScale), k, 100);
+    return d.TiltedEllipseCorners(centre, 1.07 * 5 * PictorialScale, 0.33 * 5 * PictorialScale, k, 100);
 }
 
 // The cut faces on the plane Y = 30 (faces 5 and 8) and on X = 67.5
@@ -99,29 +95,29 @@ void pictured_part::Silhouette() {
     const double t1 = pb.y != pa.y ? (h - pa.y) / (pb.y - pa.y) : 0;
     const double t2 = pb.x != pa.x ? (w - pa.x) / (pb.x - pa.x) : 0;
     const ModelPoint up{125, 30, 0};
-    POINT pts[22] = {CornerAt({0, 0, 0}),
-                     CornerAt({0, 0, 12}),
-                     CornerAt({0, 60, 12}),
-                     d.PixelPoint({pa.x + t1 * (pb.x - pa.x), h}),
-                     d.PixelPoint({w, pa.y + t2 * (pb.y - pa.y)}),
-                     CornerAt({37.5, 0, 60}),
-                     CornerAt({37.5, 60, 60}),
-                     CornerAt({97.5, 60, 60}),
-                     CornerAt({97.5, 60, 12}),
-                     CornerAt({135, 60, 12}),
-                     CornerAt({135, 60, 0}),
-                     CornerAt({135, 30, 0}),
-                     CornerAt(up),
-                     d.PixelPoint(Oblique(up) + Pt{0, -6}),
-                     CornerAt({115, 30, 0}),
-                     CornerAt({101.5, 30, 0}),
-                     CornerAt({99.5, 30, 4}),
-                     CornerAt({67.5, 30, 4}),
-                     CornerAt({67.5, 0, 4}),
-                     CornerAt({35.5, 0, 4}),
-                     CornerAt({33.5, 0, 0}),
-                     CornerAt({0, 0, 0})};
-    DrawPolygon(pts, 22);
+    const Pt pts[22] = {Oblique({0, 0, 0}),
+                        Oblique({0, 0, 12}),
+                        Oblique({0, 60, 12}),
+                        {pa.x + t1 * (pb.x - pa.x), h},
+                        {w, pa.y + t2 * (pb.y - pa.y)},
+                        Oblique({37.5, 0, 60}),
+                        Oblique({37.5, 60, 60}),
+                        Oblique({97.5, 60, 60}),
+                        Oblique({97.5, 60, 12}),
+                        Oblique({135, 60, 12}),
+                        Oblique({135, 60, 0}),
+                        Oblique({135, 30, 0}),
+                        Oblique(up),
+                        Oblique(up) + Pt{0, -6},
+                        Oblique({115, 30, 0}),
+                        Oblique({101.5, 30, 0}),
+                        Oblique({99.5, 30, 4}),
+                        Oblique({67.5, 30, 4}),
+                        Oblique({67.5, 0, 4}),
+                        Oblique({35.5, 0, 4}),
+                        Oblique({33.5, 0, 0}),
+                        Oblique({0, 0, 0})};
+    d.Polygon(pts, 22);
 }
 
 void pictured_part::Edges() {
@@ -143,7 +139,7 @@ void pictured_part::Holes() {
     const ModelPoint top{120, 30, 12}, bottom{120, 30, 0}, left{15, 30, 12}, on{125, 30, 12};
     const std::vector<POINT> upper = Rim(Oblique(top));
     DrawPointPath(&upper[100], 101);
-    PathTo(d.At(Oblique(on)));
+    d.PathTo(Oblique(on));
     const std::vector<POINT> lower = Rim(Oblique(bottom) + Pt{0, -2});
     DrawPointPath(&lower[100], 101);
     DrawPointPath(Rim(Oblique(left)));
@@ -151,11 +147,11 @@ void pictured_part::Holes() {
 
 void pictured_part::Faces() {
     const ModelPoint r{37.5, 25, 60};
-    POINT rib[3] = {d.PixelPoint(Oblique(r) + Pt{1, 1}), CornerAt({25, 25, 12}), CornerAt({33, 25, 12})};
-    DrawPolygon(rib, 3);
-    POINT front[13];
-    for (int i = 0; i < 13; ++i) front[i] = CornerAt(Front[i]);
-    DrawPolygon(front, 13);
+    const Pt rib[3] = {Oblique(r) + Pt{1, 1}, Oblique({25, 25, 12}), Oblique({33, 25, 12})};
+    d.Polygon(rib, 3);
+    Pt front[13];
+    for (int i = 0; i < 13; ++i) front[i] = Oblique(Front[i]);
+    d.Polygon(front, 13);
     FilledFace({{67.5, 0, 4}, {67.5, 0, 8}, {67.5, 30, 8}, {67.5, 30, 4}});
     FilledFace({{67.5, 0, 52}, {67.5, 0, 60}, {67.5, 22.5, 60}, {67.5, 22.5, 52}});
     FilledFace({{67.5, 30, 4},
@@ -207,8 +203,7 @@ void pictured_part::HatchY30(double x0, double step, int count) {
     CutY30();
     ClipToPath();
     for (int i = 0; i < count; ++i) {
-        const double x = d.At({x0 + step * i, 0}).x;
-        Line({x, 0}, {ScreenWidth + x, static_cast<double>(ScreenHeight)});
+        d.WindowLine({{0, 0}, {x0 + step * i, 0}}, {{1, 1}, {x0 + step * i, 0}});
     }
     RemoveClip();
 }
@@ -218,10 +213,7 @@ void pictured_part::HatchX67(double step, double rise, int count) {
     CutX67();
     ClipToPath();
     for (int i = 0; i < count; ++i) {
-        const Pt shift = d.At({step * i, rise * i});
-        const double dx = shift.x, dy = shift.y;
-        PathFrom({0.7 * ScreenWidth - dx, ScreenHeight - dy});
-        PathTo({ScreenWidth - dx, -dy});
+        d.WindowLine({{0.7, 1}, {-(step * i), -(rise * i)}}, {{1, 0}, {-(step * i), -(rise * i)}});
     }
     RemoveClip();
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "browser/card_sketch.h"
-#include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr CardStroke Dashed = SelectStroke(DashedPen(Blue), DashedPen(Red));
 
 // The card's design lengths and the hatching's free design points, scaled
 // as the card's x and y are.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 template <int N>
 void CardStrokes(int item, const CardStroke (&strokes)[N]) {
@@ -371,8 +371,8 @@ void Card12_6() { DrawCard(6, 535, 192, "12.6  Сопряжения", 0, 0, null
 // circles of its sections.
 void Card12_7() {
     if (!CardTitleFrame(7, 14, 372, "12.7   Способ  плоских  сечений", 0, 0, nullptr)) return;
-    const Pt radii = d.Radii(std::sqrt(5.0) * 55 * 0.5, 55);
-    const std::vector<POINT> outline = EllipsePoints(CardX(125), CardY(468), radii.x, radii.y, 1, 100);
+    const std::vector<POINT> outline = EllipsePoints(CardX(125), CardY(468), CardLength(std::sqrt(5.0) * 55 * 0.5),
+                                                     CardLength(55), 1, 100);
     Select(ColorBrush(White));
     HoverPen(7, ThickPen(Red), ThickPen(Violet));
     FillPointPath(outline);
@@ -409,8 +409,8 @@ void Card12_11() {
     if (!CardTitleFrame(11, 275, 552, "12.11  Цилиндр  и  конус", 0, 0, nullptr)) return;
     CardStrokes(11, Sketch11Body);
     HoverPen(11, ThickPen(Red), ThickPen(Violet));
-    const Pt radii = d.Radii(24.7, 14.7);
-    const std::vector<POINT> endFace = EllipsePoints(CardX(446.7), CardY(663.3), radii.x, radii.y, -1.732, 50);
+    const std::vector<POINT> endFace = EllipsePoints(CardX(446.7), CardY(663.3), CardLength(24.7), CardLength(14.7),
+                                                     -1.732, 50);
     FillPointPath(endFace);
     DrawPointPath(endFace);
     const double dy = TallShift(1.5).Pixels();
@@ -425,8 +425,7 @@ void Card12_13() {
     if (!CardTitleFrame(13, 15, 732, "12.13   Построение  кривых", 0, 0, nullptr)) return;
     Select(ColorBrush(White));
     HoverPen(13, ThickPen(Red), ThickPen(Violet));
-    const Pt radii = d.Radii(50, 29);
-    EllipseOutline({CardX(134), CardY(861)}, radii.x, radii.y);
+    EllipseOutline({CardX(134), CardY(861)}, CardLength(50), CardLength(29));
     double px = 0, py = 0;
     for (int i = 0; i <= 52; ++i) {
         const double x = 134 + 50 * std::cos(i * Pi / 25);
@@ -467,11 +466,10 @@ void Card12_15() {
     CardStrokes(15, Sketch15Face);
     const double tall = TallShift(3).Pixels();
     BeginClipPath();
-    DrawCircleArcBetweenSlopes(CardX(661), CardY(852), d.Length(42), 0.2363, -0.2363, SecondToSecond);
+    DrawCircleArcBetweenSlopes(CardX(661), CardY(852), CardLength(42), 0.2363, -0.2363, SecondToSecond);
     CloseClipFigure();
-    const double xs = CardX(621) - tall;
-    POINT side[] = {PixelPoint({xs, CardY(862)}), CardPixel(629, 862), CardPixel(628, 852), CardPixel(629, 843),
-                    PixelPoint({xs, CardY(843)})};
+    POINT side[] = {CardPixel(621, 862, -tall), CardPixel(629, 862), CardPixel(628, 852), CardPixel(629, 843),
+                    CardPixel(621, 843, -tall)};
     DrawPolygon(side, 5);
     PathFigure({703, 801, 703, 750, 675, 750, 675, 736, 668, 736, 668, 760, 695, 760, 695, 788, 687, 788, 687, 801});
     ClipToPath();

@@ -7,6 +7,7 @@
 
 #include "browser/browser.h"
 #include "kit/kit.h"
+#include "kit/space.h"
 
 #include "platform/win.h"
 
@@ -45,7 +46,7 @@ enum Point : int {
     A, B, C, D, E, F, G, H, Plane0, Plane1, Plane2, Plane3, A1, B1, C1, D1, E1, F1, G1, H1, T, PointCount,
 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y;
+extern PointTable<PointCount> P;
 }  // namespace parallelepiped
 void Illustration12_17();
 

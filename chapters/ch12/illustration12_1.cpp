@@ -4,7 +4,7 @@
 // Points are kept in device pixels between key presses.
 #include "chapters/ch12/ch12.h"
 #include "chapters/ch12/ch12_part2.h"
-#include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -30,8 +30,8 @@ enum : int {
     PointCount
 };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan);
 
 // ------------------------------------------------------------ text pages
 // The pages' body and the shift of their right column.
@@ -504,9 +504,8 @@ void Given() {
     d.Dots(ThinPen(Blue), ColorBrush(White), {O, OImage});
     Select(ThinPen(DarkRed));
     Select(ColorBrush(Yellow));
-    const Pt phiRadii = d.Radii(40, 30), phiImageRadii = d.Radii(45, 35);
-    FillPointPath(EllipsePoints(d.X(Phi), d.Y(Phi), phiRadii.x, phiRadii.y, 1.1, 100));
-    FillPointPath(EllipsePoints(d.X(PhiImage), d.Y(PhiImage), phiImageRadii.x, phiImageRadii.y, -0.95, 100));
+    d.FilledTiltedEllipse(Phi, 40, 30, 1.1, 100);
+    d.FilledTiltedEllipse(PhiImage, 45, 35, -0.95, 100);
 
     SelectTextColour(BlackText);
     d.Labels(28, Times, Regular, {{PlaneUpperRight, -22, -30, "П"}});
@@ -536,7 +535,7 @@ void Given() {
     const BarAt bars[] = {{RayFoot, 20, -10},    {UnitZ, 8, -14},       {UnitY, -19, -16},    {UnitX, 3, 3},
                           {UnitYImage, -2, -22}, {UnitZImage, -22, -13}, {UnitXImage, -12, -20}};
     // clang-format on
-    for (const BarAt& b : bars) LabelBar(d.At(b.point), b.dx, b.dx + 10, b.dy);
+    for (const BarAt& b : bars) d.LabelBar(b.point, b.dx, b.dx + 10, b.dy);
     Text12_1Page1();
 }
 
@@ -578,7 +577,7 @@ void Cube(Pt a, Pt b, bool keepTopX) {
     d.Set(CubeFarXTop, d.Stored(CubeNearXTop) + b);
     d.Set(CubeFarX, d.Stored(CubeFarXTop) - rise);
     d.Set(CubeFarTop, d.Stored(CubeFarXTop) - a);
-    if (keepTopX) X[CubeFarTop] = X[CubeNearXTop];
+    if (keepTopX) P[CubeFarTop].x = P[CubeNearXTop].x;
 }
 
 struct Standard {
@@ -599,12 +598,12 @@ void StandardStep(Axonometry a) {
         d.Set(AxesOrigin, 260, 300);
         d.Set(CubeNear, 700, 400);
     } else if (a == Dimetry) {
-        X[AxesOrigin] += 10;
+        P[AxesOrigin].x += 10;
         d.Set(CubeNear, 700, 460);
     } else if (a == ObliqueDimetry) {
-        X[AxesOrigin] += 10;
+        P[AxesOrigin].x += 10;
     } else {
-        Y[CubeNear] += 80;
+        P[CubeNear].y += 80;
     }
     const double L = AxisLength, E = CubeEdge, r = Pi / 180;
     const Pt origin = d.Stored(AxesOrigin);

@@ -4,10 +4,10 @@
 // translates of themselves.  Design units, each point drawn at its whole
 // device pixel.
 #include "chapters/ch12/ch12.h"
-#include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace parallelepiped {
-CheckedArray<double, PointCount> X{}, Y{};
+PointTable<PointCount> P;
 }  // namespace parallelepiped
 using namespace parallelepiped;
 
@@ -38,7 +38,7 @@ MORLIN_PAGE("12.10", Page1);
 const PageDescription Page2 = {.height = Body12, .colour = BlackText, .lines = Page2Lines};
 MORLIN_PAGE("12.10", Page2);
 
-const Drawing d(DesignUnitsOnPixels, X, Y);
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 // The given corners and their projections, in the order the faces run.
 void ProjectedDots() { d.Dots(ThinPen(DarkBlue), NoBrush, {A1, B1, C1, D1, E1, F1, G1, H1}, 3); }
@@ -65,7 +65,7 @@ void Given() {
     d.Set(Plane0, s * 100, s * 380 - 100);
     d.Set(Plane1, d.Stored(Plane0) + Pt{380 * s, 0});
     d.Set(Plane2, d.Stored(Plane1) + Pt{-60 * s, 150 * s});
-    d.Set(Plane3, X[Plane0] - 60 * s, Y[Plane2]);
+    d.Set(Plane3, P[Plane0].x - 60 * s, P[Plane2].y);
     d.Set(T, PointAt(d.Stored(B), d.Stored(H), 2.4));
     Select(ThickPen(DarkBlue));
     Select(BoxFrontBrush);

@@ -4,14 +4,14 @@
 // cylinder's axis, and cuts both solids along generators.  Points are kept
 // in design units.
 #include "chapters/ch12/ch12_part2.h"
-#include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 #include <vector>
 
 namespace {
 
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 double XAxisSlope;  // slope of the X axis: lines along X have slope K, along Y slope -K
 // The base ellipse's semi-axes, the slope from its centre O to the contact
 // point T1 of the cone's contour generator, and the cylinder's radius.
@@ -47,10 +47,10 @@ Pt AlongY(const Pt& p, double l) { return {p.x + l * std::cos(Pi / 6), p.y - l *
 // The cylinder's end face as an ellipse of 201 points, and its point j.
 Pt EndFace[201];
 Pt End(int j) { return EndFace[j]; }
-// The curve of intersection (whole pixels): the half behind from the first
+// The curve of intersection: the half behind from the first
 // plane to the thirtieth, and the half in front from the thirtieth on.
-POINT CurveBehind[31];
-POINT CurveInFront[30];
+Pt CurveBehind[31];
+Pt CurveInFront[30];
 
 // The plane through SA and the end point q: F on the trace line, G on the
 // base, and the curve point where SG meets the cylinder's generator
@@ -91,14 +91,11 @@ void SetCylinderAndCone() {
     M2AtK = AlongX(M2, -230);
 }
 
-// The end face's outline in whole device pixels.
-std::vector<POINT> EndFaceOnDevice() {
-    return EllipsePoints(d.At(C).x, d.At(C).y, d.Length(1.22 * RadiusOfCylinder), d.Length(0.71 * RadiusOfCylinder),
-                         -1 / XAxisSlope, 100);
-}
-// Point 9, the second plane's second curve point, on the device: a pixel
-// below where its planes put it.
-Pt Plane2CurveSecondOnDevice() { return MovedByPixels(d.At(Plane2CurveSecond), 0, 1); }
+// The end face's outline.
+void EndFaceOutline() { d.TiltedEllipse(C, 1.22 * RadiusOfCylinder, 0.71 * RadiusOfCylinder, -1 / XAxisSlope, 100); }
+// Point 9, the second plane's second curve point, is drawn a pixel below
+// where its planes put it.
+NudgedView PixelBelow() { return d.NudgedByPixels(0, 1); }
 
 void TriadAndCentreLines() {
     Select(ThinPen(Black));
@@ -128,7 +125,7 @@ void Given() {
     d.Line(S, T1);
     d.Line(S, T2);
     BaseEllipseArc(-ContourSlope, ContourSlope, 0);
-    DrawPointPath(EndFaceOnDevice());
+    EndFaceOutline();
     d.Line(M1, M1AtK);
     d.Line(M2, M2AtK);
     Select(DashedPen(Blue));
@@ -149,17 +146,17 @@ void CurveOfIntersection() {
         const double t = i * Pi / 30;
         const double u = 1.22 * RadiusOfCylinder * std::cos(t), v = 0.71 * RadiusOfCylinder * std::sin(t);
         const Pt q = {(u + v / XAxisSlope) * turnFactor + C.x, (-u / XAxisSlope + v) * turnFactor + C.y};
-        const POINT x = d.PixelPoint(CurvePoint(PlaneG(PlaneF(q)), q));
+        const Pt x = CurvePoint(PlaneG(PlaneF(q)), q);
         if (i <= 30) CurveBehind[i] = x;
         if (i >= 30) CurveInFront[i - 30] = x;
     }
     Select(DashedPen(Blue));
-    DrawPointPath(CurveBehind);
+    d.PointPath(CurveBehind);
     Select(ThickPen(DarkBlue));
-    DrawPointPath(CurveInFront);
-    Dots(ThinPen(Red), ColorBrush(Red),
-         {d.At(X1), d.At(X2), d.At(Plane4Curve), d.At(Plane3Curve), d.At(Plane2CurveFirst), Plane2CurveSecondOnDevice(),
-          d.At(Plane1Curve)});
+    d.PointPath(CurveInFront);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {X1, X2, Plane4Curve, Plane3Curve, Plane2CurveFirst});
+    PixelBelow().Dot(Plane2CurveSecond);
+    d.Dots({Plane1Curve});
 }
 
 void PointsUV() {
@@ -173,12 +170,12 @@ void PointsUV() {
     d.Line(S, T2);
     d.Line(S, U);
     BaseEllipseArc(-ContourSlope, sV, 1);
-    DrawPointPath(EndFaceOnDevice());
+    EndFaceOutline();
     d.Line(M1, Plane2CurveFirst);
     d.Line(M2, Plane3Curve);
-    DrawPointPath(CurveInFront);
+    d.PointPath(CurveInFront);
     Select(DashedPen(Blue));
-    DrawPointPath(CurveBehind);
+    d.PointPath(CurveBehind);
     d.Line(T1, U);
     BaseEllipseArc(sV, -ContourSlope, 2);
     AxesOfBodies(10);
@@ -286,16 +283,15 @@ void Points7To9() {
     Plane2CurveFirst = CurvePoint(Plane2Base, Plane2EndFirst);
     Plane2CurveSecond = CurvePoint(Plane2Base, Plane2EndSecond);
     Select(ThickPen(Teal));
-    ::Line(d.At(Plane2EndSecond), Plane2CurveSecondOnDevice());
+    LineAcross(d.NudgedByPixels(0, 0), Plane2EndSecond, PixelBelow(), Plane2CurveSecond);
     d.Line(Plane2Trace, Plane2Base);
     d.Line(Plane2Base, S);
     d.Dots(ThinPen(Red), ColorBrush(White), {Plane2Trace, Plane2Base, S}, 2);
     d.Dots(ThinPen(Red), ColorBrush(Red), {Plane2EndFirst, Plane2EndSecond}, 2);
-    Dots(ThinPen(Red), ColorBrush(Red), {d.At(Plane2CurveFirst), Plane2CurveSecondOnDevice()});
-    Labels(16, Times, Regular,
-           {LabelNear(d.At(Plane2Base), -3, 2, "7"), LabelNear(d.At(Plane2CurveFirst), -11, 1, "8"),
-            LabelNear(Plane2CurveSecondOnDevice(), -13, -10, "9")});
-    ;
+    d.Dots({Plane2CurveFirst});
+    PixelBelow().Dot(Plane2CurveSecond);
+    d.Labels(16, Times, Regular, {{Plane2Base, -3, 2, "7"}, {Plane2CurveFirst, -11, 1, "8"}});
+    PixelBelow().Labels(16, Times, Regular, {{Plane2CurveSecond, -13, -10, "9"}});
 }
 
 void Points10And11() {

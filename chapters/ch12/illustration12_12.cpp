@@ -4,10 +4,10 @@
 // tunnel (steps 1-22), a clean redraw (step 23) and a quarter cut away by
 // the planes X = 100 and Y = 70 with its two faces hatched (steps 24-29).
 // Design units.  Model X runs to the lower left, Y to the lower right, Z
-// up; Tn = (X[n], Y[n]) and Un = (X[n], Z[n]), a point and the one above
+// up; Tn = (P[n].x, P[n].y) and Un = (P[n].x, P[n].z), a point and the one above
 // it.
 #include "chapters/ch12/ch12_part3.h"
-#include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <array>
 #include <cmath>
@@ -94,27 +94,27 @@ enum : int {
     FloorEdgeReappears, FloorEdgeHidden, PointCount
 };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 // The table's two sets of points, Tn and Un, and the views drawn from
 // their own design points.
-const Drawing T(DesignUnits, X, Y), U(DesignUnits, X, Z), views(DesignUnits, X, Y);
+const View T(DesignUnits, P, Projection::Plan), U(DesignUnits, P, Projection::Front),
+    views(DesignUnits, P, Projection::Plan);
 // The cradle's four feet and the four notches' centres.
 constexpr int CradleFeet[] = {X160Y20, X40Y20, X40Y120, X160Y120};
 constexpr int NotchCentres[] = {NotchCentreY20, NotchCentreY50, NotchCentreY90, NotchCentreY120};
 // The segment from Tn to Um.
-void TToU(int n, int m) { Line(T.At(n), U.At(m)); }
+void TToU(int n, int m) { views.Line(T.Stored(n), U.Stored(m)); }
 
 
 // The notch ellipse of the centre Un (257 points, whole device pixels).
 std::vector<POINT> NotchEllipse(int n) {
-    return EllipsePoints(U.X(n), U.Y(n), U.Length(1.22 * NotchRadius), U.Length(0.71 * NotchRadius), -1 / YAxisSlope,
-                         128);
+    return U.TiltedEllipseCorners(U.Stored(n), 1.22 * NotchRadius, 0.71 * NotchRadius, -1 / YAxisSlope, 128);
 }
 // The notch arc of centre Un (its points 30 to 158), its ends stored as
 // T(end60) and T(end140).
 void NotchArc(int n, int end140, int end60) {
     std::array<Pt, 257> notch;
-    EllipseToPoints(X[n], Z[n], 1.22 * NotchRadius, 0.71 * NotchRadius, -1 / YAxisSlope, 128, notch.data());
+    EllipseToPoints(P[n].x, P[n].z, 1.22 * NotchRadius, 0.71 * NotchRadius, -1 / YAxisSlope, 128, notch.data());
     T.Set(end140, notch[158]);
     T.Set(end60, notch[30]);
     DrawPointPath(&NotchEllipse(n)[30], 129);
@@ -131,15 +131,6 @@ void HiddenNotchParts() {
 }
 
 // ------------------------------------------------------------ the views
-// The next offset of a hatch family 8 design units apart, in whole device
-// pixels (at least one further, on the smallest clients).
-int HatchNext(int i) {
-    const int next = i + views.PixelLength(8);
-    return next > i ? next : i + 1;
-}
-// The line of a hatch family from design a to design b, moved by i whole
-// device pixels across.
-void HatchLine(Pt a, Pt b, int i) { Line(MovedByPixels(views.At(a), i, 0), MovedByPixels(views.At(b), i, 0)); }
 void SectionPath() {
     views.Path({{SlotEndX, SlotFloorY},
                 {HousingLeft + HousingWidth, BaseTopY},
@@ -154,8 +145,7 @@ void SectionOfHousing() {
     CloseClipFigure();
     ClipToPath();
     Select(ThinPen(Black));
-    const double right = views.At(Pt{HousingLeft + HousingWidth, 0}).x;
-    for (int i = 0; i <= right; i = HatchNext(i)) HatchLine({20, FrontBase}, {170, FrontBase - 150}, i);
+    views.HatchLines({20, FrontBase}, {170, FrontBase - 150}, 8, 1, HousingLeft + HousingWidth);
     RemoveClip();
 }
 // The plan's outline.
@@ -235,12 +225,12 @@ void SlotPlanLines() {
 // end and the cradle's top edge: Q1 and Q2 at X 140-160 on the walls Y 20-50
 // and Y 90-120, Q3 and Q4 at X 40-60 on the same walls.
 struct FilledFaces {
-    std::array<POINT, 6> Envelope;
-    std::array<POINT, 4> ShoulderX140Y20, ShoulderX140Y90, ShoulderX40Y20, ShoulderX40Y90;
+    std::array<Pt, 6> Envelope;
+    std::array<Pt, 4> ShoulderX140Y20, ShoulderX140Y90, ShoulderX40Y20, ShoulderX40Y90;
 };
 FilledFaces Faces;
-POINT WholeT(int n) { return T.PixelPoint(T.Stored(n)); }
-POINT WholeU(int n) { return U.PixelPoint(U.Stored(n)); }
+Pt WholeT(int n) { return T.Stored(n); }
+Pt WholeU(int n) { return U.Stored(n); }
 
 // ------------------------------------------------------------ steps 0-11
 void Given() {
@@ -269,7 +259,7 @@ void BaseCorners() {
 void HousingHeight() {
     const double up = 90;
     U.Set(Origin, AxesOrigin - Pt{0, up});
-    for (int n : {CornerX, CornerY, CornerXY}) Z[n] = Y[n] - up;
+    for (int n : {CornerX, CornerY, CornerXY}) P[n].z = P[n].y - up;
     TToU(Origin, Origin);
     for (int n : {CornerX, CornerY, CornerXY}) TToU(n, n);
     views.Line(Pt{HousingLeft + HousingWidth, FrontBase}, Pt{HousingLeft + HousingWidth, BaseTopY});
@@ -299,7 +289,7 @@ void FeetAndCradle() {
     PointAlong(T, X40Y20, X0Y20, XAxisSlope, FootLength, SmallerX);
     PointAlong(T, X40Y120, X0Y120, XAxisSlope, FootLength, SmallerX);
     PointAlong(T, X160Y120, X200Y120, XAxisSlope, FootLength, LargerX);
-    for (int n : CradleFeet) Z[n] = Y[n] - CradleHeight;
+    for (int n : CradleFeet) P[n].z = P[n].y - CradleHeight;
     Select(ThickPen(Teal));
     for (int n : CradleFeet) TToU(n, n);
     views.Line(Pt{HousingCentreX - NotchRadius - 20, BaseTopY}, Pt{HousingCentreX - NotchRadius - 20, CradleTopY});
@@ -312,8 +302,8 @@ void FeetAndCradle() {
 void WallOutline() {
     const double centreX = HousingCentreX, inset = WallThickness;
     Select(ThickPen(Red));
-    Path({T.At(X200Y20), U.At(X160Y20), U.At(X40Y20), T.At(X0Y20)});
-    Path({T.At(X0Y120), U.At(X40Y120), U.At(X160Y120), T.At(X200Y120)});
+    views.Path({T.Stored(X200Y20), U.Stored(X160Y20), U.Stored(X40Y20), T.Stored(X0Y20)});
+    views.Path({T.Stored(X0Y120), U.Stored(X40Y120), U.Stored(X160Y120), T.Stored(X200Y120)});
     U.Line(X160Y20, X160Y120);
     U.Line(X40Y20, X40Y120);
     views.Path(
@@ -337,12 +327,13 @@ void EnvelopeOfFaces() {
     for (int n : CradleFeet) T.Dot(n);
     views.Dots({Pt{HousingCentreX - NotchRadius - 20, BaseTopY}});
     views.Line(Pt{HousingCentreX - NotchRadius - 20, BaseTopY}, Pt{HousingCentreX - NotchRadius - 20, CradleTopY});
-    DrawPolygon(Faces.Envelope.data(), 6);
+    views.Polygon(Faces.Envelope.data(), 6);
     Select(ThickPen(Red));
     U.Line(X160Y120, X160Y20);
     U.Line(X160Y120, X40Y120);
     TToU(X200Y120, X160Y120);
-    Path({T.At(X200Y20), U.At(X160Y20), U.At(X40Y20), U.At(X40Y120), T.At(X0Y120), T.At(X200Y120)});
+    views.Path({T.Stored(X200Y20), U.Stored(X160Y20), U.Stored(X40Y20), U.Stored(X40Y120), T.Stored(X0Y120),
+                T.Stored(X200Y120)});
     U.Line(CornerX, CornerXY);
     U.Line(CornerXY, CornerY);
     views.Line(Pt{HousingLeft, BaseTopY}, Pt{HousingCentreX, BaseTopY});
@@ -351,13 +342,14 @@ void EnvelopeOfFaces() {
 
 void PointsAtY50() {
     const double inset = WallThickness;
-    U.Set(X160Y50,
-          PointAlong({(X[X160Y20] + X[X160Y120]) / 2, (Z[X160Y20] + Z[X160Y120]) / 2}, YAxisSlope, inset, SmallerX));
-    U.Set(X160Y90,
-          PointAlong({(X[X160Y20] + X[X160Y120]) / 2, (Z[X160Y20] + Z[X160Y120]) / 2}, YAxisSlope, inset, LargerX));
-    U.Set(X40Y50,
-          PointAlong({(X[X40Y20] + X[X40Y120]) / 2, (Z[X40Y20] + Z[X40Y120]) / 2}, YAxisSlope, inset, SmallerX));
-    U.Set(X40Y90, PointAlong({(X[X40Y20] + X[X40Y120]) / 2, (Z[X40Y20] + Z[X40Y120]) / 2}, YAxisSlope, inset, LargerX));
+    U.Set(X160Y50, PointAlong({(P[X160Y20].x + P[X160Y120].x) / 2, (P[X160Y20].z + P[X160Y120].z) / 2}, YAxisSlope,
+                              inset, SmallerX));
+    U.Set(X160Y90, PointAlong({(P[X160Y20].x + P[X160Y120].x) / 2, (P[X160Y20].z + P[X160Y120].z) / 2}, YAxisSlope,
+                              inset, LargerX));
+    U.Set(X40Y50, PointAlong({(P[X40Y20].x + P[X40Y120].x) / 2, (P[X40Y20].z + P[X40Y120].z) / 2}, YAxisSlope, inset,
+                             SmallerX));
+    U.Set(X40Y90,
+          PointAlong({(P[X40Y20].x + P[X40Y120].x) / 2, (P[X40Y20].z + P[X40Y120].z) / 2}, YAxisSlope, inset, LargerX));
     Select(ThickPen(Red));
     U.Line(X160Y50, X40Y50);
     U.Line(X160Y90, X40Y90);
@@ -384,8 +376,8 @@ void WallEnds() {
                                     {NotchCentreY90, X160Y90, X40Y90},
                                     {NotchCentreY120, X160Y120, X40Y120}};
     for (const Between& e : Ends) {
-        X[e.centre] = (X[e.endX160] + X[e.endX40]) / 2;
-        Z[e.centre] = (Z[e.endX160] + Z[e.endX40]) / 2;
+        P[e.centre].x = (P[e.endX160].x + P[e.endX40].x) / 2;
+        P[e.centre].z = (P[e.endX160].z + P[e.endX40].z) / 2;
     }
     Select(ThinPen(DarkGreen));
     Select(ColorBrush(DarkGreen));
@@ -409,7 +401,7 @@ void ShoulderTops() {
     Select(ColorBrush(White));
     for (const auto* shoulder :
          {&Faces.ShoulderX140Y20, &Faces.ShoulderX140Y90, &Faces.ShoulderX40Y20, &Faces.ShoulderX40Y90})
-        DrawPolygon(shoulder->data(), 4);
+        views.Polygon(shoulder->data(), 4);
 }
 
 void Shoulders() {
@@ -418,9 +410,9 @@ void Shoulders() {
     Select(ThickPen(White));
     Select(ColorBrush(White));
     U.Line(X160Y20, X40Y20);
-    PathTo(U.At(X40Y120));
-    PathTo(U.At(X160Y120));
-    PathTo(U.At(X160Y20));
+    U.PathTo(X40Y120);
+    U.PathTo(X160Y120);
+    U.PathTo(X160Y20);
     U.Line(X160Y50, X40Y50);
     U.Line(X160Y90, X40Y90);
     Select(ThinPen(White));
@@ -448,7 +440,7 @@ void Shoulders() {
 
 // ----------------------------------------------------------- steps 12-22
 void NearFlank() {
-    NearFlankSlope = Slope(X[X160Y20], Z[X160Y20], X[X200Y20], Y[X200Y20]);
+    NearFlankSlope = Slope(P[X160Y20].x, P[X160Y20].z, P[X200Y20].x, P[X200Y20].y);
     U.Set(FlankFootY50, Meet(U.Stored(X160Y50), NearFlankSlope, T.Stored(X200Y20), YAxisSlope));
     U.Set(FlankFootY90, Meet(U.Stored(X160Y90), NearFlankSlope, T.Stored(X200Y20), YAxisSlope));
     Select(ThickPen(Red));
@@ -458,9 +450,9 @@ void NearFlank() {
 
 void SlotFloor() {
     const double x = HousingCentreX + NotchRadius + 20;
-    U.Set(SlotFloorY90, Meet({X[X160Y90], Z[X160Y90] + SlotDepth}, XAxisSlope, U.Stored(X160Y90), NearFlankSlope));
+    U.Set(SlotFloorY90, Meet({P[X160Y90].x, P[X160Y90].z + SlotDepth}, XAxisSlope, U.Stored(X160Y90), NearFlankSlope));
     Select(ThickPen(Teal));
-    Path({U.At(X160Y90), U.At(Pt{X[X160Y90], Z[X160Y90] + SlotDepth}), U.At(SlotFloorY90)});
+    U.Path({U.Stored(X160Y90), Pt{P[X160Y90].x, P[X160Y90].z + SlotDepth}, U.Stored(SlotFloorY90)});
     views.Line(Pt{x, CradleTopY}, Pt{x, SlotFloorY});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
@@ -486,7 +478,7 @@ void SlotOnSlantedFace() {
 void Slot() {
     const double x = HousingCentreX + NotchRadius + 20;
     Select(ThickPen(White));
-    Path({U.At(X160Y90), U.At(Pt{X[X160Y90], Z[X160Y90] + SlotDepth}), U.At(SlotFloorY90)});
+    U.Path({U.Stored(X160Y90), Pt{P[X160Y90].x, P[X160Y90].z + SlotDepth}, U.Stored(SlotFloorY90)});
     U.Line(X160Y50, FlankFootY50);
     U.Line(X160Y90, FlankFootY90);
     views.Line(Pt{x, CradleTopY}, Pt{x, SlotFloorY});
@@ -512,13 +504,13 @@ void SlotBackEdges() {
 }
 
 void FarFlank() {
-    FarFlankSlope = Slope(X[X40Y20], Z[X40Y20], X[X0Y20], Y[X0Y20]);
+    FarFlankSlope = Slope(P[X40Y20].x, P[X40Y20].z, P[X0Y20].x, P[X0Y20].y);
     U.Set(FloorEdgeHidden, Meet(U.Stored(SlotFloorY50), XAxisSlope, U.Stored(X160Y90), NearFlankSlope));
     U.Set(FloorEdgeReappears, Meet(U.Stored(SlotFloorY50), XAxisSlope, T.Stored(NotchY90At140), YAxisSlope));
-    X[FloorEdgeEnd] = X[X40Y50] + 13;
-    PointAtX(U, FloorEdgeEnd, SlotFloorY50, XAxisSlope, X[FloorEdgeEnd]);
-    X[FarFlankEdgeEnd] = X[X40Y50] + 19;
-    PointAtX(U, FarFlankEdgeEnd, X40Y50, FarFlankSlope, X[FarFlankEdgeEnd]);
+    P[FloorEdgeEnd].x = P[X40Y50].x + 13;
+    PointAtX(U, FloorEdgeEnd, SlotFloorY50, XAxisSlope, P[FloorEdgeEnd].x);
+    P[FarFlankEdgeEnd].x = P[X40Y50].x + 19;
+    PointAtX(U, FarFlankEdgeEnd, X40Y50, FarFlankSlope, P[FarFlankEdgeEnd].x);
     Select(ThickPen(Red));
     SlotBackEdges();
     const double x0 = HousingCentreX + NotchRadius + 20;
@@ -531,14 +523,14 @@ void FarFlank() {
 
 void Groove() {
     const double centreX = HousingCentreX, inset = WallThickness;
-    X[GrooveCentre] = (X[CornerY] + X[CornerXY]) / 2;
-    Z[GrooveCentre] = (Z[CornerY] + Z[CornerXY]) / 2;
+    P[GrooveCentre].x = (P[CornerY].x + P[CornerXY].x) / 2;
+    P[GrooveCentre].z = (P[CornerY].z + P[CornerXY].z) / 2;
     PointAlong(U, GrooveAtX130, GrooveCentre, XAxisSlope, 30, SmallerX);
     PointAlong(U, GrooveAtX70, GrooveCentre, XAxisSlope, 30, LargerX);
-    Y[GrooveAtX130] = Z[GrooveAtX130] + GrooveDepth;
-    Y[GrooveAtX70] = Z[GrooveAtX70] + GrooveDepth;
+    P[GrooveAtX130].y = P[GrooveAtX130].z + GrooveDepth;
+    P[GrooveAtX70].y = P[GrooveAtX70].z + GrooveDepth;
     Select(ThickPen(Red));
-    Path({U.At(GrooveAtX130), T.At(GrooveAtX130), T.At(GrooveAtX70), U.At(GrooveAtX70)});
+    views.Path({U.Stored(GrooveAtX130), T.Stored(GrooveAtX130), T.Stored(GrooveAtX70), U.Stored(GrooveAtX70)});
     for (double x : {centreX - 30, centreX + 30}) {
         views.Line(Pt{x, PlanTop}, Pt{x, PlanTop + inset});
         views.Line(Pt{x, PlanTop + HousingDepth - inset}, Pt{x, PlanTop + HousingDepth});
@@ -549,10 +541,10 @@ void Groove() {
 }
 
 void GrooveInner() {
-    const double dx = X[X200Y120] - X[CornerXY], dy = Y[X200Y120] - Z[CornerXY];
+    const double dx = P[X200Y120].x - P[CornerXY].x, dy = P[X200Y120].y - P[CornerXY].z;
     for (auto [inner, outer] : {std::pair{GrooveInnerAtX130, GrooveAtX130}, std::pair{GrooveInnerAtX70, GrooveAtX70}}) {
-        X[inner] = X[outer] + dx;
-        Z[inner] = Z[outer] + dy;
+        P[inner].x = P[outer].x + dx;
+        P[inner].z = P[outer].z + dy;
     }
     Select(ThickPen(Red));
     U.Line(GrooveAtX130, GrooveInnerAtX130);
@@ -561,8 +553,8 @@ void GrooveInner() {
 
 void GrooveFloor() {
     const Pt grooveFloorCorner = IntersectLines(T.Stored(X200Y120), XAxisSlope, T.Stored(GrooveAtX70), YAxisSlope);
-    X[GrooveFloorCorner] = grooveFloorCorner.x;
-    Y[GrooveFloorCorner] = grooveFloorCorner.y;
+    P[GrooveFloorCorner].x = grooveFloorCorner.x;
+    P[GrooveFloorCorner].y = grooveFloorCorner.y;
     Select(ThickPen(White));
     U.Line(CornerXY, CornerY);
     Select(ThickPen(Red));
@@ -572,15 +564,17 @@ void GrooveFloor() {
 }
 
 // The tunnel's opening in the face X = 200.
-void TunnelOpening() { Path({T.At(TunnelY35), U.At(TunnelY35), U.At(TunnelY105), T.At(TunnelY105)}); }
+void TunnelOpening() {
+    views.Path({T.Stored(TunnelY35), U.Stored(TunnelY35), U.Stored(TunnelY105), T.Stored(TunnelY105)});
+}
 
 void TunnelInFace() {
     SetMidpoint(T, FaceX200Middle, CornerX, CornerXY);
     PointAlong(T, TunnelY35, FaceX200Middle, YAxisSlope, TunnelHalfWidth, SmallerX);
     PointAlong(T, TunnelY105, FaceX200Middle, YAxisSlope, TunnelHalfWidth, LargerX);
     const double up = (FrontBase - GrooveFloorY) - 30;
-    Z[TunnelY35] = Y[TunnelY35] - up;
-    Z[TunnelY105] = Y[TunnelY105] - up;
+    P[TunnelY35].z = P[TunnelY35].y - up;
+    P[TunnelY105].z = P[TunnelY105].y - up;
     Select(ThickPen(Red));
     TunnelOpening();
     views.Line(Pt{HousingLeft + HousingWidth, GrooveFloorY + 30}, Pt{HousingCentreX, GrooveFloorY + 30});
@@ -596,8 +590,8 @@ void TunnelEdges() {
 
 void TunnelFloor() {
     const Pt tunnelFloorEnd = IntersectLines(U.Stored(TunnelY35), YAxisSlope, T.Stored(TunnelY35), XAxisSlope);
-    X[TunnelFloorEnd] = tunnelFloorEnd.x;
-    Y[TunnelFloorEnd] = tunnelFloorEnd.y;
+    P[TunnelFloorEnd].x = tunnelFloorEnd.x;
+    P[TunnelFloorEnd].y = tunnelFloorEnd.y;
     Select(ThickPen(Red));
     T.Line(TunnelY35, TunnelFloorEnd);
 }
@@ -611,8 +605,8 @@ void SectionAndViews() {
     Select(ThickPen(Black));
     T.Line(CornerXY, CornerY);
     for (int n : {CornerX, CornerY, CornerXY}) TToU(n, n);
-    Path({U.At(CornerXY), U.At(GrooveAtX130), T.At(GrooveAtX130), T.At(GrooveAtX70), U.At(GrooveAtX70), U.At(CornerY),
-          T.At(X0Y120)});
+    views.Path({U.Stored(CornerXY), U.Stored(GrooveAtX130), T.Stored(GrooveAtX130), T.Stored(GrooveAtX70),
+                U.Stored(GrooveAtX70), U.Stored(CornerY), T.Stored(X0Y120)});
     T.Line(GrooveAtX70, GrooveFloorCorner);
     U.Line(GrooveAtX130, GrooveInnerAtX130);
     U.Line(GrooveAtX70, GrooveInnerAtX70);
@@ -622,9 +616,9 @@ void SectionAndViews() {
     T.Line(TunnelY35, CornerX);
     T.Line(TunnelY105, CornerXY);
     Select(ColorBrush(White));
-    DrawPolygon(Faces.Envelope.data(), 6);
+    views.Polygon(Faces.Envelope.data(), 6);
     U.Line(X160Y20, X160Y120);
-    PathTo(U.At(X40Y120));
+    U.PathTo(X40Y120);
     TToU(X200Y120, X160Y120);
     U.Line(CornerX, CornerXY);
     FourNotchArcs();
@@ -658,12 +652,12 @@ namespace {
 // reads them, and the corner U of CornerXY where the face X = 200's top
 // edge ends.
 void KeepCutCorners() {
-    auto at = [](int n) { return T.PixelPoint(T.Stored(n)); };
+    auto at = [](int n) { return T.CornerPixel(T.Stored(n)); };
     housing::CutFaceCorners& cut = housing::CutCorners;
     cut = {at(X100Y140Z0),   at(X100Y140Z72), at(X100Y105Z0),     at(X100Y105Z42), at(X100Y70Z42), at(X100Y120Z90),
            at(X100Y120Z135), at(X100Y90Z135), at(X100Y70Z72),     at(X130Y70Z72),  at(X130Y70Z90), at(X100Y70Z90),
            at(X200Y70Z42),   at(X200Y70Z90),  at(SlotEndY70Z110), at(X100Y70Z110), at(X100Y90Z110)};
-    housing::FaceX200TopEnd = U.PixelPoint(U.Stored(CornerXY));
+    housing::FaceX200TopEnd = U.CornerPixel(U.Stored(CornerXY));
 }
 
 // The nineteen outline lines of the cut faces, steps 24-27 in order: C1-C2,
@@ -691,15 +685,15 @@ void CutOutlineRun(int first, int last) {
 
 void CutPlane() {
     SetMidpoint(T, X100Y140Z0, CornerXY, CornerY);
-    T.Set(X100Y140Z72, X[X100Y140Z0], Z[GrooveCentre] + GrooveDepth);
+    T.Set(X100Y140Z72, P[X100Y140Z0].x, P[GrooveCentre].z + GrooveDepth);
     T.Set(X100Y105Z0, T.Stored(X100Y140Z0) + (T.Stored(TunnelY105) - T.Stored(CornerXY)));
-    T.Set(X100Y105Z42, X[X100Y105Z0], Y[X100Y105Z0] - (Y[TunnelY105] - Z[TunnelY105]));
-    T.Set(X200Y70Z42, X[FaceX200Middle], (Z[TunnelY35] + Z[TunnelY105]) / 2);
-    T.Set(X200Y70Z90, X[FaceX200Middle], (Z[CornerX] + Z[CornerXY]) / 2);
+    T.Set(X100Y105Z42, P[X100Y105Z0].x, P[X100Y105Z0].y - (P[TunnelY105].y - P[TunnelY105].z));
+    T.Set(X200Y70Z42, P[FaceX200Middle].x, (P[TunnelY35].z + P[TunnelY105].z) / 2);
+    T.Set(X200Y70Z90, P[FaceX200Middle].x, (P[CornerX].z + P[CornerXY].z) / 2);
     T.Meet(X100Y70Z42, X200Y70Z42, XAxisSlope, X100Y105Z42, YAxisSlope);
     SetMidpoint(T, X100Y120Z90, X0Y120, X200Y120);
-    T.Set(X100Y120Z135, X[X100Y120Z90], Z[NotchCentreY120] + NotchRadius);
-    T.Set(X100Y90Z135, X[NotchCentreY90], Z[NotchCentreY90] + NotchRadius);
+    T.Set(X100Y120Z135, P[X100Y120Z90].x, P[NotchCentreY120].z + NotchRadius);
+    T.Set(X100Y90Z135, P[NotchCentreY90].x, P[NotchCentreY90].z + NotchRadius);
     T.Set(SlotEndY70Z110, Midpoint(U.Stored(SlotFloorY90), U.Stored(SlotFloorY50)));
     KeepCutCorners();
     Select(ThickPen(Red));
@@ -707,17 +701,17 @@ void CutPlane() {
 }
 
 void CutAtGroove() {
-    PointAtX(T, X100Y70Z72, X100Y140Z72, YAxisSlope, X[X100Y70Z42]);
+    PointAtX(T, X100Y70Z72, X100Y140Z72, YAxisSlope, P[X100Y70Z42].x);
     T.Set(X130Y70Z72, T.Stored(X100Y70Z72) + (T.Stored(GrooveAtX130) - T.Stored(X100Y140Z72)));
     T.Set(X130Y70Z90, T.Stored(X130Y70Z72) - Pt{0, GrooveDepth});
-    PointAtX(T, X100Y70Z90, X130Y70Z90, XAxisSlope, X[X100Y70Z72]);
+    PointAtX(T, X100Y70Z90, X130Y70Z90, XAxisSlope, P[X100Y70Z72].x);
     KeepCutCorners();
     CutOutlineRun(9, 14);
 }
 
 void CutAtSlot() {
-    PointAtX(T, X100Y70Z110, SlotEndY70Z110, XAxisSlope, X[X100Y70Z90]);
-    T.Set(X100Y90Z110, PointAtX(U.Stored(SlotFloorY90), XAxisSlope, X[X100Y90Z135]));
+    PointAtX(T, X100Y70Z110, SlotEndY70Z110, XAxisSlope, P[X100Y70Z90].x);
+    T.Set(X100Y90Z110, PointAtX(U.Stored(SlotFloorY90), XAxisSlope, P[X100Y90Z135].x));
     KeepCutCorners();
     CutOutlineRun(14, 19);
 }
@@ -726,7 +720,7 @@ void CutAtTunnel() {
     T.Meet(TunnelFloorAtCut, TunnelY35, XAxisSlope, X100Y105Z42, YAxisSlope);
     Select(ThickPen(White));
     Select(ColorBrush(White));
-    DrawPolygon(Faces.ShoulderX140Y90.data(), 4);
+    views.Polygon(Faces.ShoulderX140Y90.data(), 4);
     TToU(CornerXY, CornerXY);
     TToU(X200Y120, X160Y120);
     U.Line(X160Y90, SlotFloorY90);
@@ -752,40 +746,39 @@ void CutAtTunnel() {
     for (int n : {NotchCentreY90, NotchCentreY120}) DrawPointPath(&NotchEllipse(n)[30], 129);
     Select(ThickPen(Black));
     U.Line(CornerY, GrooveAtX70);
-    Line(U.At(CornerX), T.At(X200Y70Z90));
+    views.Line(U.Stored(CornerX), T.Stored(X200Y70Z90));
     T.Line(X0Y120, X100Y120Z90);
     T.Line(GrooveAtX70, X100Y140Z72);
     T.Line(CornerY, X100Y140Z0);
-    Line(U.At(SlotFloorY50), T.At(SlotEndY70Z110));
-    Line(U.At(TunnelY35), T.At(X200Y70Z42));
+    views.Line(U.Stored(SlotFloorY50), T.Stored(SlotEndY70Z110));
+    views.Line(U.Stored(TunnelY35), T.Stored(X200Y70Z42));
     U.Line(SlotFloorY50, FloorEdgeEnd);
     T.Line(TunnelY35, TunnelFloorAtCut);
     for (int n : {NotchCentreY120, NotchCentreY90}) DrawPointPath(&NotchEllipse(n)[30], 67);
     CutOutlineRun(0, 19);
 }
 
-// The outline of a cut face through the corners given, in whole device
-// pixels (a clip path).
-std::vector<POINT> CutFace(std::initializer_list<int> corners) {
-    std::vector<POINT> outline;
-    for (int corner : corners) outline.push_back(T.PixelPoint(T.Stored(corner)));
+// The outline of a cut face through the corners given (a clip path).
+std::vector<Pt> CutFace(std::initializer_list<int> corners) {
+    std::vector<Pt> outline;
+    for (int corner : corners) outline.push_back(T.Stored(corner));
     return outline;
 }
-void HatchFamily(double x0, double x1, int sign) {
-    for (int i = 0; i < 1000; i = HatchNext(i)) HatchLine({x0, 500}, {x1, 100}, sign * i);
-}
+// A hatch family 8 units apart, moved the way of `sense` by whole pixels, as
+// far as a thousand pixels at every size.
+void HatchFamily(double x0, double x1, int sense) { views.HatchLines({x0, 500}, {x1, 100}, 8, sense, Pixels{999}); }
 
 void CutFaceHatched() {
     Select(ThinPen(DarkRed));
     BeginClipPath();
-    DrawPointPath(CutFace({X100Y140Z0, X100Y140Z72, X100Y70Z72, X100Y70Z42, X100Y105Z42, X100Y105Z0, X100Y140Z0}));
-    DrawPointPath(CutFace({X100Y120Z90, X100Y120Z135, X100Y90Z135, X100Y90Z110, X100Y70Z110, X100Y70Z90, X100Y120Z90}));
+    T.PointPath(CutFace({X100Y140Z0, X100Y140Z72, X100Y70Z72, X100Y70Z42, X100Y105Z42, X100Y105Z0, X100Y140Z0}));
+    T.PointPath(CutFace({X100Y120Z90, X100Y120Z135, X100Y90Z135, X100Y90Z110, X100Y70Z110, X100Y70Z90, X100Y120Z90}));
     ClipToPath();
     HatchFamily(850, 610, -1);
     RemoveClip();
     BeginClipPath();
-    DrawPointPath(CutFace({X200Y70Z42, X200Y70Z90, SlotEndY70Z110, X100Y70Z110, X100Y70Z90, X130Y70Z90, X130Y70Z72,
-                           X100Y70Z72, X100Y70Z42, X200Y70Z42}));
+    T.PointPath(CutFace({X200Y70Z42, X200Y70Z90, SlotEndY70Z110, X100Y70Z110, X100Y70Z90, X130Y70Z90, X130Y70Z72,
+                         X100Y70Z72, X100Y70Z42, X200Y70Z42}));
     ClipToPath();
     HatchFamily(150, 380, 1);
     RemoveClip();

@@ -3,7 +3,7 @@
 // circle; from each division point the helix point is raised along z by
 // an equal step.
 #include "chapters/ch12/ch12.h"
-#include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -42,7 +42,7 @@ const TextLine Page2Lines[] = {
 const PageDescription Page2 = {FixedHeight(21), BlueText, Page2Lines};
 MORLIN_PAGE("12.13", Page2);
 
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 // The isometric circle of the helix's axis: an ellipse 1.22 R by 0.71 R.
 constexpr double SemiMajorAxis = 1.22 * RadiusOfHelix, SemiMinorAxis = 0.71 * RadiusOfHelix;
 // The drawing right of the page starts 1.25 R left of the centre.

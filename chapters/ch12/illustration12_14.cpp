@@ -3,7 +3,7 @@
 // flats, the rib, the boss, the counterbore and the bore, the two slots.
 // Points are kept in design units.
 #include "chapters/ch12/ch12_part2.h"
-#include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -38,7 +38,7 @@ Pt Edge1Back, Edge1Front, Edge2Back, Edge2Front;
 double XAxisSlope, YAxisSlope, SlopeToFlat1Back, SlopeToFlat2Back, SlopeToRib1Back, SlopeToRib2Back;
 double SlopeToRib1OnBoss, SlopeToRib2OnBoss;
 
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 Pt Raised(const Pt& p, double up) { return {p.x, p.y - up}; }
 
@@ -194,8 +194,6 @@ void RibTops() {
                      Raised(Rib1Back, 0.35 * HeightOfRibTop),
                      Raised(Rib2Back, 0.35 * HeightOfRibTop),
                      {Rib2Back.x, Rib2Back.y + 5}};
-    POINT face[4];
-    for (int i = 0; i < 4; ++i) face[i] = d.PixelPoint(m[i]);
     WhiteClear();
     Flats();
     ArcAt(CentreAtFlangeTop, RadiusOfFlange, SlopeToFlat2Back, SlopeToRib2Back, 3);
@@ -204,7 +202,7 @@ void RibTops() {
     ArcAt(O, RadiusOfFlange, SlopeToFlat2Back, SlopeToFlat1Back, 3);
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawPolygon(face, 4);
+    d.Polygon(m, 4);
     Select(ThickPen(DarkBlue));
     d.Line(Rib2Back, Rib2Front);
     for (const Pt& p : {Rib1Front, Rib2Back, Rib2Front}) d.Line(p, Raised(p, 0.35 * HeightOfRibTop));
@@ -216,12 +214,12 @@ void RibTops() {
 }
 
 void Boss() {
-    const Pt radii = d.Radii(1.22 * 58.5, 0.71 * 58.5);
+    const double rx = 1.22 * 58.5, ry = 0.71 * 58.5;
     Select(ThickPen(White));
     Select(ColorBrush(White));
-    DrawEllipse(CurveBox::AboutDevice(d.At(CentreAtBossTop), radii.x, radii.y));
+    d.FilledEllipse(CentreAtBossTop, rx, ry);
     d.Rectangle({O.x - 71.37, CentreAtBossTop.y}, {O.x + 71.37, O.y - 0.5 * HeightOfRibTop});
-    DrawEllipse(CurveBox::AboutDevice(d.At(CentreAtFlangeTop), radii.x, radii.y));
+    d.FilledEllipse(CentreAtFlangeTop, rx, ry);
     Select(ThickPen(DarkBlue));
     EllipseAt(CentreAtBossTop, 0.45 * RadiusOfFlange);
     d.Line(Pt{O.x + 71.37, CentreAtBossTop.y}, Pt{O.x + 71.37, CentreAtFlangeTop.y});
@@ -249,12 +247,10 @@ void HoleOutlines() {
     auto beyond = [](const Pt& u, const Pt& t) { return Pt{u.x + 0.2 * (u.x - t.x), u.y + 0.2 * (u.y - t.y)}; };
     const Pt q[8] = {Slot1OnEdge1, beyond(Edge1Front, Slot1OnEdge1), beyond(Edge2Front, Slot1OnEdge2), Slot1OnEdge2,
                      Slot2OnEdge1, beyond(Edge1Back, Slot2OnEdge1),  beyond(Edge2Back, Slot2OnEdge2),  Slot2OnEdge2};
-    POINT faces[8];
-    for (int i = 0; i < 8; ++i) faces[i] = d.PixelPoint(q[i]);
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    DrawPolygon(&faces[0], 4);
-    DrawPolygon(&faces[4], 4);
+    d.Polygon(&q[0], 4);
+    d.Polygon(&q[4], 4);
     Select(ThickPen(DarkBlue));
     d.Line(Slot1OnEdge1, Edge1Front);
     d.Line(Slot2OnEdge1, Edge1Back);

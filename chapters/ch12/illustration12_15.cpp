@@ -5,7 +5,7 @@
 // the finished part.  Design units: the views' circles are circles, the
 // isometric ellipses have the semi-axes 1.22 rho across and 0.71 rho down.
 #include "chapters/ch12/ch12_part3.h"
-#include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -68,8 +68,8 @@ enum : int {
     Edge1AtCylinderOutline, LowerFaceCorner, PointCount,
 };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan);
 
 // ---------------------------------------------------------------- views
 // A front-view height (a multiple of h) and the x of a radius right of the
@@ -79,8 +79,8 @@ double RadiusX(double r) { return PlanCentre.x + r; }
 
 void OutlineThrough(std::initializer_list<Pt> corners) {
     const Pt* p = corners.begin();
-    PathFrom(d.At(*p));
-    for (++p; p != corners.end(); ++p) PathTo(d.At(*p));
+    d.PathFrom(*p);
+    for (++p; p != corners.end(); ++p) d.PathTo(*p);
     CloseClipFigure();
 }
 
@@ -183,7 +183,7 @@ void MeetEllipseAt(double rho, double m, Pt p, int up, int down) {
     d.Set(down, crossings.b);
 }
 // Point n raised by m h.
-Pt Raised(int n, double m) { return {X[n], Y[n] - m * HeightOfRing}; }
+Pt Raised(int n, double m) { return {P[n].x, P[n].y - m * HeightOfRing}; }
 void Vertical(int n, double m) { d.Line(d.Stored(n), Raised(n, m)); }
 // The segment between points a and b, both raised by m h.
 void RaisedSegment(int a, int b, double m) { d.Line(Raised(a, m), Raised(b, m)); }
@@ -205,7 +205,7 @@ void AxonometricAxes() {
     Select(ThinPen(Black));
     d.Line(o, Pt{Ox, Oy - 130});
     d.Line(o, d.Stored(XAxisEnd));
-    d.Line(o, Pt{2 * Ox - X[XAxisEnd], Y[XAxisEnd]});
+    d.Line(o, Pt{2 * Ox - P[XAxisEnd].x, P[XAxisEnd].y});
 }
 // Red dots on the axis at the heights m h.
 void AxisDots(std::initializer_list<double> heights) {
@@ -223,10 +223,10 @@ void CylinderOutlines() {
 void ErasePolygons() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    PolygonOf({d.At(LowerFaceCorner), d.At(Edge2OnRLower), d.At(Edge2OnR4Lower), d.At(Raised(Edge2OnR4Lower, 2.25)),
-               d.At(Raised(Edge2OnR4Upper, 2.25)), d.At(Raised(Edge1OnRLower, 3))});
-    PolygonOf({d.At(Edge2OnR4Upper), d.At(Edge1OnR4Upper), d.At(Raised(Edge1OnR4Upper, 3)),
-               d.At(Raised(Edge2OnRUpper, 3)), d.At(Edge2OnRUpper)});
+    d.Polygon({d.Stored(LowerFaceCorner), d.Stored(Edge2OnRLower), d.Stored(Edge2OnR4Lower),
+               Raised(Edge2OnR4Lower, 2.25), Raised(Edge2OnR4Upper, 2.25), Raised(Edge1OnRLower, 3)});
+    d.Polygon({d.Stored(Edge2OnR4Upper), d.Stored(Edge1OnR4Upper), Raised(Edge1OnR4Upper, 3), Raised(Edge2OnRUpper, 3),
+               d.Stored(Edge2OnRUpper)});
 }
 // The chord of WholeEllipseArc(r2, 3.25h) from BarOnCylinderLower to
 // BarOnCylinderUpper, in the pen and brush in force.
@@ -321,8 +321,8 @@ void LegsAndBar() {
 }
 
 void BarFaces() {
-    d.Set(LowerFaceCorner, X[Edge1OnRLower], Y[Edge2OnRLower] - 5);
-    d.Set(Edge1OnR4UpperCut, PointAtX(Raised(Edge2OnR4Upper, 2.25), XAxisSlope, X[Edge1OnR4Upper]));
+    d.Set(LowerFaceCorner, P[Edge1OnRLower].x, P[Edge2OnRLower].y - 5);
+    d.Set(Edge1OnR4UpperCut, PointAtX(Raised(Edge2OnR4Upper, 2.25), XAxisSlope, P[Edge1OnR4Upper].x));
     d.Set(CentreMarkEnd, PointAt(Pt{Ox, Oy}, d.Stored(XAxisEnd), 0.1));
     ClearPicture();
     GlassRing();
@@ -409,7 +409,7 @@ void Finished() {
     ClearPicture();
     GlassRing();
     ErasePolygons();
-    DrawEllipse(CurveBox::AboutDevice(d.At(EllipseCentre(3.25)), d.Length(1.22 * R2), d.Length(0.72 * R2)));
+    d.FilledEllipse(EllipseCentre(3.25), 1.22 * R2, 0.72 * R2);
     Select(ThickPen(DarkBlue));
     EllipseArcAt(R4, 1, SlopeToEdge2OnR4, SlopeToEdge1OnR4, 0);
     Select(ThinPen(White));

@@ -5,7 +5,7 @@
 // with coefficient 0.5, Y and Z keep their lengths, so the boss's profiles
 // stay circles.
 #include "chapters/ch12/ch12_part3.h"
-#include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 #include <vector>
@@ -37,10 +37,10 @@ enum : int {
     C6, C7, PointCount
 };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing d(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan);
 // The views' circles sit about the whole pixel of their centres.
-const Drawing views(DesignUnitsOnPixels, X, Y);
+const View views(DesignUnitsOnPixels, P, Projection::Plan);
 constexpr double K = 1.6;
 
 const TextLine PageHead[] = {
@@ -92,8 +92,8 @@ double NearArmOnBossY, FarArmOnBossY, FarEndOnArmY, SlitHoleY;
 // A polyline through design points given as x, y pairs.
 void DesignPolyline(std::initializer_list<double> xy) {
     const double* p = xy.begin();
-    PathFrom(d.At(Pt{p[0], p[1]}));
-    for (size_t i = 2; i + 1 < xy.size(); i += 2) PathTo(d.At(Pt{p[i], p[i + 1]}));
+    d.PathFrom(Pt{p[0], p[1]});
+    for (size_t i = 2; i + 1 < xy.size(); i += 2) d.PathTo(Pt{p[i], p[i + 1]});
 }
 void DesignFigure(std::initializer_list<double> xy) {
     DesignPolyline(xy);
@@ -183,32 +183,33 @@ void AxisIcon() {
 }
 
 // ---------------------------------------------------------- the picture
-Pt At(int n) { return {X[n], Y[n]}; }
-Pt Top(int n) { return {X[n], Z[n]}; }
+Pt At(int n) { return {P[n].x, P[n].y}; }
+Pt Top(int n) { return {P[n].x, P[n].z}; }
 void CircleArc(int n, double r, double k1, double k2, int which) { d.CircleArc(At(n), r, k1, k2, which); }
-double SlopeTo(int centre, double x, double y) { return (y - Y[centre]) / (x - X[centre]); }
+double SlopeTo(int centre, double x, double y) { return (y - P[centre].y) / (x - P[centre].x); }
 
 void Clear() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    d.Rectangle({X[NearLeft] - 50, Y[NearLeft] + 50}, {X[FarRight] + 50, Z[FarLeft] - 10});
+    d.Rectangle({P[NearLeft].x - 50, P[NearLeft].y + 50}, {P[FarRight].x + 50, P[FarLeft].z - 10});
 }
 void ForkBlock() {
     Select(ThickPen(DarkBlue));
-    const double t0 = X[NearLeft], t1 = X[NearRight], t2 = X[FarRight], t4 = X[NearPlateEdge], t5 = X[FarPlateEdge];
-    d.Path({{t0, Z[NearLeft]}, {t4, Z[NearLeft]}, {t5, Z[FarLeft]}, {Ox, Z[FarLeft]}, {t0, Z[NearLeft]}});
-    d.Line(Pt{t0, Z[NearLeft]}, Pt{t0, NearArmOnBossY});
-    d.Path({{t4, Z[NearLeft]}, {t4, Z[NearRight]}, {t1, Z[NearRight]}, {t1, NearArmOnBossY}});
-    d.Path({{t2, FarArmOnBossY}, {t2, Z[FarRight]}, {t5, Z[FarRight]}, {t5, Z[FarLeft]}});
-    d.Line(Pt{t2, Z[FarRight]}, Pt{t1, Z[NearRight]});
-    d.Line(Pt{t5, Z[FarRight]}, Pt{t4, Z[NearRight]});
+    const double t0 = P[NearLeft].x, t1 = P[NearRight].x, t2 = P[FarRight].x, t4 = P[NearPlateEdge].x,
+                 t5 = P[FarPlateEdge].x;
+    d.Path({{t0, P[NearLeft].z}, {t4, P[NearLeft].z}, {t5, P[FarLeft].z}, {Ox, P[FarLeft].z}, {t0, P[NearLeft].z}});
+    d.Line(Pt{t0, P[NearLeft].z}, Pt{t0, NearArmOnBossY});
+    d.Path({{t4, P[NearLeft].z}, {t4, P[NearRight].z}, {t1, P[NearRight].z}, {t1, NearArmOnBossY}});
+    d.Path({{t2, FarArmOnBossY}, {t2, P[FarRight].z}, {t5, P[FarRight].z}, {t5, P[FarLeft].z}});
+    d.Line(Pt{t2, P[FarRight].z}, Pt{t1, P[NearRight].z});
+    d.Line(Pt{t5, P[FarRight].z}, Pt{t4, P[NearRight].z});
 }
-void ArmMeetsBoss() { d.Line(Pt{X[NearRight], NearArmOnBossY}, Pt{X[FarRight], FarArmOnBossY}); }
+void ArmMeetsBoss() { d.Line(Pt{P[NearRight].x, NearArmOnBossY}, Pt{P[FarRight].x, FarArmOnBossY}); }
 // Where the tangent of slope XAxisSlope touches the circle of radius RadiusOfBoss about
 // the entry `centre`: the first point into a, the second, moved by `shift`,
 // into b.
 void TangentPointsOfSlope(int centre, int a, int b, Pt shift) {
-    const Crossings found = EllipsePointsWithSlope(X[centre], Y[centre], RadiusOfBoss, RadiusOfBoss, XAxisSlope);
+    const Crossings found = EllipsePointsWithSlope(P[centre].x, P[centre].y, RadiusOfBoss, RadiusOfBoss, XAxisSlope);
     d.Set(a, found.a);
     d.Set(b, found.b + shift);
 }
@@ -236,38 +237,38 @@ void PlateFrontEdge() {
     d.Line(At(NearLeft), Pt{Ox, Oy});
 }
 void NearRightEdge() {
-    X[NearRight] = X[NearLeft] + 1.5 * RadiusOfBoss;
+    P[NearRight].x = P[NearLeft].x + 1.5 * RadiusOfBoss;
     Select(ThickPen(DarkBlue));
-    d.Line(At(NearLeft), Pt{X[NearRight], Y[NearLeft]});
+    d.Line(At(NearLeft), Pt{P[NearRight].x, P[NearLeft].y});
 }
 void FarRightEdge() {
-    X[FarRight] = Ox + 1.5 * RadiusOfBoss;
+    P[FarRight].x = Ox + 1.5 * RadiusOfBoss;
     Select(ThickPen(DarkBlue));
-    d.Path({{X[NearRight], Y[NearLeft]}, {X[FarRight], Oy}, {Ox, Oy}});
+    d.Path({{P[NearRight].x, P[NearLeft].y}, {P[FarRight].x, Oy}, {Ox, Oy}});
 }
 void PlateHeights() {
-    Z[NearLeft] = Y[NearLeft] - 288;
-    Z[NearRight] = Y[NearLeft] - 144;
-    Z[FarRight] = Oy - 144;
-    Z[FarLeft] = Oy - 288;
+    P[NearLeft].z = P[NearLeft].y - 288;
+    P[NearRight].z = P[NearLeft].y - 144;
+    P[FarRight].z = Oy - 144;
+    P[FarLeft].z = Oy - 288;
     Select(ThickPen(DarkBlue));
     d.Line(At(NearLeft), Top(NearLeft));
-    d.Line(Pt{X[NearRight], Y[NearLeft]}, Top(NearRight));
-    d.Line(Pt{X[FarRight], Oy}, Top(FarRight));
-    d.Line(Pt{Ox, Oy}, Pt{Ox, Z[FarLeft]});
+    d.Line(Pt{P[NearRight].x, P[NearLeft].y}, Top(NearRight));
+    d.Line(Pt{P[FarRight].x, Oy}, Top(FarRight));
+    d.Line(Pt{Ox, Oy}, Pt{Ox, P[FarLeft].z});
 }
 void PlateThickness() {
-    X[NearPlateEdge] = X[NearRight] - 10 * K;
-    X[FarPlateEdge] = X[FarRight] - 10 * K;
+    P[NearPlateEdge].x = P[NearRight].x - 10 * K;
+    P[FarPlateEdge].x = P[FarRight].x - 10 * K;
     Select(ThickPen(DarkBlue));
-    d.Line(Top(NearRight), Pt{X[NearPlateEdge], Z[NearRight]});
-    d.Line(Top(FarRight), Pt{X[FarPlateEdge], Z[FarRight]});
+    d.Line(Top(NearRight), Pt{P[NearPlateEdge].x, P[NearRight].z});
+    d.Line(Top(FarRight), Pt{P[FarPlateEdge].x, P[FarRight].z});
 }
 void BossCentres() {
-    X[NearBossX] = (X[NearLeft] + X[NearRight]) / 2;
-    X[FarBossX] = (Ox + X[FarRight]) / 2;
-    d.Set(C6, X[NearBossX], Y[NearLeft]);
-    d.Set(C7, X[FarBossX], Oy);
+    P[NearBossX].x = (P[NearLeft].x + P[NearRight].x) / 2;
+    P[FarBossX].x = (Ox + P[FarRight].x) / 2;
+    d.Set(C6, P[NearBossX].x, P[NearLeft].y);
+    d.Set(C7, P[FarBossX].x, Oy);
     Select(ThickPen(DarkBlue));
     d.EllipseOutline(At(C6), RadiusOfBoss);
     d.EllipseOutline(At(C7), RadiusOfBoss);
@@ -282,20 +283,21 @@ void BossTangents() {
 }
 void ArmOnNearBoss() {
     const double r = RadiusOfBoss;
-    NearArmOnBossY = Y[NearLeft] - ClampedRoot(r * r - (X[NearRight] - X[NearBossX]) * (X[NearRight] - X[NearBossX]));
-    FarArmOnBossY = Oy - ClampedRoot(r * r - (X[FarRight] - X[FarBossX]) * (X[FarRight] - X[FarBossX]));
+    NearArmOnBossY = P[NearLeft].y -
+                     ClampedRoot(r * r - (P[NearRight].x - P[NearBossX].x) * (P[NearRight].x - P[NearBossX].x));
+    FarArmOnBossY = Oy - ClampedRoot(r * r - (P[FarRight].x - P[FarBossX].x) * (P[FarRight].x - P[FarBossX].x));
     Select(ThickPen(DarkBlue));
     ArmMeetsBoss();
 }
 void ArmOnFarBoss() {
-    SlopeC7ToFarArmOnBoss = SlopeTo(C7, X[FarRight], FarArmOnBossY);
-    SlopeC7ToTangent = SlopeTo(C7, X[TangentC7Second], Y[TangentC7Second]);
+    SlopeC7ToFarArmOnBoss = SlopeTo(C7, P[FarRight].x, FarArmOnBossY);
+    SlopeC7ToTangent = SlopeTo(C7, P[TangentC7Second].x, P[TangentC7Second].y);
     Select(ThickPen(White));
-    d.Line(Pt{Ox, Oy}, Pt{Ox, Z[FarLeft]});
-    d.Path({{Ox, Oy}, At(NearLeft), {X[NearRight], Y[NearLeft]}, {X[FarRight], Oy}, {Ox, Oy}});
-    d.Line(Pt{X[NearRight], Y[NearLeft]}, Pt{X[NearRight], NearArmOnBossY});
-    d.Line(Pt{X[FarRight], Oy}, Pt{X[FarRight], FarArmOnBossY});
-    d.Line(At(NearLeft), Pt{X[NearLeft], NearArmOnBossY});
+    d.Line(Pt{Ox, Oy}, Pt{Ox, P[FarLeft].z});
+    d.Path({{Ox, Oy}, At(NearLeft), {P[NearRight].x, P[NearLeft].y}, {P[FarRight].x, Oy}, {Ox, Oy}});
+    d.Line(Pt{P[NearRight].x, P[NearLeft].y}, Pt{P[NearRight].x, NearArmOnBossY});
+    d.Line(Pt{P[FarRight].x, Oy}, Pt{P[FarRight].x, FarArmOnBossY});
+    d.Line(At(NearLeft), Pt{P[NearLeft].x, NearArmOnBossY});
     d.Line(TangentC6First, TangentC7First);
     CircleArc(C7, RadiusOfBoss, SlopeC7ToFarArmOnBoss, SlopeC7ToTangent, 0);
 }
@@ -321,8 +323,9 @@ void BossEnds() {
 }
 void ArmEndOnFarBoss() {
     const double r = RadiusOfBoss;
-    FarEndOnArmY = Y[FarBossEnd] - ClampedRoot(r * r - (X[FarRight] - X[FarBossEnd]) * (X[FarRight] - X[FarBossEnd]));
-    SlopeFarEndToArm = SlopeTo(FarBossEnd, X[FarRight], FarEndOnArmY);
+    FarEndOnArmY = P[FarBossEnd].y -
+                   ClampedRoot(r * r - (P[FarRight].x - P[FarBossEnd].x) * (P[FarRight].x - P[FarBossEnd].x));
+    SlopeFarEndToArm = SlopeTo(FarBossEnd, P[FarRight].x, FarEndOnArmY);
     Select(ThickPen(White));
     CircleArc(FarBossEnd, RadiusOfBoss, SlopeFarEndToArm, BossEndShare, 0);
     d.EllipseOutline(At(C7), RadiusOfBoss);
@@ -348,8 +351,8 @@ void BossEndTangents() {
 }
 void LugsOfSlit() {
     const double p = (0.5 * PlateWidth - HalfWidthOfSlit) / PlateWidth;
-    d.Set(NearLugInner, (1 - p) * X[C6] + p * X[C7], (1 - p) * Y[C6] + p * Y[C7]);
-    d.Set(FarLugInner, p * X[C6] + (1 - p) * X[C7], p * Y[C6] + (1 - p) * Y[C7]);
+    d.Set(NearLugInner, (1 - p) * P[C6].x + p * P[C7].x, (1 - p) * P[C6].y + p * P[C7].y);
+    d.Set(FarLugInner, p * P[C6].x + (1 - p) * P[C7].x, p * P[C6].y + (1 - p) * P[C7].y);
     d.Dots(ThinPen(Red), ColorBrush(Red), {NearLugInner, FarLugInner}, 3);
     Select(ThickPen(DarkBlue));
     d.EllipseOutline(At(NearLugInner), RadiusOfBoss);
@@ -367,25 +370,25 @@ bool CommonPoints(int c1, int c2, int a, int b) {
 }
 void SlitMeetsBoss() {
     const double r = RadiusOfBoss;
-    const Crossings found = IntersectLineCircle(At(FarLugInner), r, {X[NearRight], NearArmOnBossY}, XAxisSlope);
+    const Crossings found = IntersectLineCircle(At(FarLugInner), r, {P[NearRight].x, NearArmOnBossY}, XAxisSlope);
     d.Set(FarLugOnArmEdge, found.b);
     const Crossings found2 = IntersectCircles(At(FarLugInner), r, At(NearLugInner), r);
     d.Set(LugCirclesMeet, found2.b);
     StoreShifted(NearLugInnerTangent, TangentNearEndSecond, NearLugInner, NearBossEnd);
     StoreShifted(FarLugInnerTangent, TangentNearEndSecond, FarLugInner, NearBossEnd);
-    d.Set(ArmEdgeAtNearLug, X[NearRight] + X[NearLugInner] - X[C6], NearArmOnBossY + Y[NearLugInner] - Y[C6]);
-    d.Set(ArmEdgeAtFarLug, X[NearRight] + X[FarLugInner] - X[C6], NearArmOnBossY + Y[FarLugInner] - Y[C6]);
+    d.Set(ArmEdgeAtNearLug, P[NearRight].x + P[NearLugInner].x - P[C6].x, NearArmOnBossY + P[NearLugInner].y - P[C6].y);
+    d.Set(ArmEdgeAtFarLug, P[NearRight].x + P[FarLugInner].x - P[C6].x, NearArmOnBossY + P[FarLugInner].y - P[C6].y);
     NearBoreMeets = CommonPoints(NearBossEnd, NearLugInner, NearBoreMeetFirst, NearBoreMeetSecond);
     FarBoreMeets = CommonPoints(NearBossEnd, FarLugInner, FarBoreMeetFirst, FarBoreMeetSecond);
-    SlopeToFarLugOnArmEdge = SlopeTo(FarLugInner, X[FarLugOnArmEdge], Y[FarLugOnArmEdge]);
-    SlopeToLugCirclesMeet = SlopeTo(FarLugInner, X[LugCirclesMeet], Y[LugCirclesMeet]);
+    SlopeToFarLugOnArmEdge = SlopeTo(FarLugInner, P[FarLugOnArmEdge].x, P[FarLugOnArmEdge].y);
+    SlopeToLugCirclesMeet = SlopeTo(FarLugInner, P[LugCirclesMeet].x, P[LugCirclesMeet].y);
     if (NearBoreMeets) {
-        SlopeToNearBoreMeetFirst = SlopeTo(NearLugInner, X[NearBoreMeetFirst], Y[NearBoreMeetFirst]);
-        SlopeToNearBoreMeetSecond = SlopeTo(NearLugInner, X[NearBoreMeetSecond], Y[NearBoreMeetSecond]);
+        SlopeToNearBoreMeetFirst = SlopeTo(NearLugInner, P[NearBoreMeetFirst].x, P[NearBoreMeetFirst].y);
+        SlopeToNearBoreMeetSecond = SlopeTo(NearLugInner, P[NearBoreMeetSecond].x, P[NearBoreMeetSecond].y);
     }
     if (FarBoreMeets) {
-        SlopeToFarBoreMeetFirst = SlopeTo(FarLugInner, X[FarBoreMeetFirst], Y[FarBoreMeetFirst]);
-        SlopeToFarBoreMeetSecond = SlopeTo(FarLugInner, X[FarBoreMeetSecond], Y[FarBoreMeetSecond]);
+        SlopeToFarBoreMeetFirst = SlopeTo(FarLugInner, P[FarBoreMeetFirst].x, P[FarBoreMeetFirst].y);
+        SlopeToFarBoreMeetSecond = SlopeTo(FarLugInner, P[FarBoreMeetSecond].x, P[FarBoreMeetSecond].y);
     }
     Select(ThickPen(White));
     d.Line(TangentNearEndSecond, TangentFarEndSecond);
@@ -396,31 +399,30 @@ void SlitMeetsBoss() {
     Select(ThickPen(DarkBlue));
     d.Line(TangentNearEndSecond, NearLugInnerTangent);
     d.Line(FarLugInnerTangent, TangentFarEndSecond);
-    d.Line(Pt{X[NearRight], NearArmOnBossY}, At(ArmEdgeAtNearLug));
-    d.Line(Pt{X[FarRight], FarArmOnBossY}, At(ArmEdgeAtFarLug));
+    d.Line(Pt{P[NearRight].x, NearArmOnBossY}, At(ArmEdgeAtNearLug));
+    d.Line(Pt{P[FarRight].x, FarArmOnBossY}, At(ArmEdgeAtFarLug));
     Bore();
 }
 // The points of the ellipse a circle of radius r about centre (design
 // units) is drawn as in the picture, on the device.
 std::vector<POINT> HoleRim(Pt centre, double r) {
-    const Pt c = d.At(centre), radii = d.Radii(1.07 * r, 0.33 * r);
-    return EllipsePoints(c.x, c.y, radii.x, radii.y, HoleEllipseSlope, 100);
+    return d.TiltedEllipseCorners(centre, 1.07 * r, 0.33 * r, HoleEllipseSlope, 100);
 }
 void SlitHole() {
-    Z[ArmEdgeAtNearLug] = Y[NearLugInner] - 80;
-    Z[ArmEdgeAtFarLug] = Y[FarLugInner] - 80;
-    X[SlitHoleCentre] = (X[NearRight] + X[FarRight]) / 2;
-    SlitHoleY = (Z[ArmEdgeAtNearLug] + Z[ArmEdgeAtFarLug]) / 2;
-    Z[SlitHoleCentre] = SlitHoleY;
+    P[ArmEdgeAtNearLug].z = P[NearLugInner].y - 80;
+    P[ArmEdgeAtFarLug].z = P[FarLugInner].y - 80;
+    P[SlitHoleCentre].x = (P[NearRight].x + P[FarRight].x) / 2;
+    SlitHoleY = (P[ArmEdgeAtNearLug].z + P[ArmEdgeAtFarLug].z) / 2;
+    P[SlitHoleCentre].z = SlitHoleY;
     HoleEllipseSlope = -std::tan(Radians(82.76666666666667));
     // The circle of radius HalfWidthOfSlit about the slit's hole centre as its ellipse; two arcs of it are seen.
-    const std::vector<POINT> rim = HoleRim({X[SlitHoleCentre], SlitHoleY}, HalfWidthOfSlit);
+    const std::vector<POINT> rim = HoleRim({P[SlitHoleCentre].x, SlitHoleY}, HalfWidthOfSlit);
     Clear();
     Select(ThickPen(DarkBlue));
     d.Line(TangentNearEndSecond, NearLugInnerTangent);
     d.Line(FarLugInnerTangent, TangentFarEndSecond);
-    d.Line(At(ArmEdgeAtFarLug), Pt{X[FarRight], FarArmOnBossY});
-    d.Line(Pt{X[NearRight], NearArmOnBossY}, At(ArmEdgeAtNearLug));
+    d.Line(At(ArmEdgeAtFarLug), Pt{P[FarRight].x, FarArmOnBossY});
+    d.Line(Pt{P[NearRight].x, NearArmOnBossY}, At(ArmEdgeAtNearLug));
     ForkBlock();
     d.Line(At(ArmEdgeAtNearLug), Top(ArmEdgeAtNearLug));
     d.Line(At(ArmEdgeAtFarLug), Top(ArmEdgeAtFarLug));
@@ -436,26 +438,29 @@ void SlitHole() {
 constexpr double HoleRows[2] = {113.92, 30.08};
 void PlateHoles() {
     const double u = (LeftHoleX - PlateLeftX) / PlateWidth;
-    d.Set(HoleCentreNear, u * X[FarPlateEdge] + (1 - u) * X[NearPlateEdge], u * Z[FarRight] + (1 - u) * Z[NearRight]);
-    d.Set(HoleCentreFar, u * X[NearPlateEdge] + (1 - u) * X[FarPlateEdge], u * Z[NearRight] + (1 - u) * Z[FarRight]);
+    d.Set(HoleCentreNear, u * P[FarPlateEdge].x + (1 - u) * P[NearPlateEdge].x,
+          u * P[FarRight].z + (1 - u) * P[NearRight].z);
+    d.Set(HoleCentreFar, u * P[NearPlateEdge].x + (1 - u) * P[FarPlateEdge].x,
+          u * P[NearRight].z + (1 - u) * P[FarRight].z);
     Select(ThickPen(DarkBlue));
     for (int n : {HoleCentreNear, HoleCentreFar})
-        for (double lift : HoleRows) DrawPointPath(HoleRim({X[n], Y[n] - lift}, RadiusOfPlateHole));
+        for (double lift : HoleRows) DrawPointPath(HoleRim({P[n].x, P[n].y - lift}, RadiusOfPlateHole));
 }
 void CentreLines() {
     Select(AxisPen);
-    const double x = X[NearBossEnd], y = Y[NearBossEnd];
+    const double x = P[NearBossEnd].x, y = P[NearBossEnd].y;
     d.Line(Pt{x - (RadiusOfBoss + 10), y}, Pt{x + (RadiusOfBoss + 10), y});
     d.Line(Pt{x, y - (RadiusOfBoss + 10)}, Pt{x, y + (RadiusOfBoss + 10)});
     d.Line(Pt{x - 10, y + 10}, Pt{x + 15, y - 15});
     Select(ThinPen(Black));
-    const double hx = X[SlitHoleCentre];
+    const double hx = P[SlitHoleCentre].x;
     d.Line(Pt{hx - 10, SlitHoleY + 10}, Pt{hx + 10, SlitHoleY - 10});
     d.Line(Pt{hx, SlitHoleY + 10}, Pt{hx, SlitHoleY - 20});
     for (double lift : HoleRows) {
-        d.Line(Pt{X[HoleCentreNear] - 10, Y[HoleCentreNear] - lift + 10},
-               Pt{X[HoleCentreFar] + 10, Y[HoleCentreFar] - lift - 10});
-        for (int n : {HoleCentreNear, HoleCentreFar}) d.Line(Pt{X[n], Y[n] - lift - 20}, Pt{X[n], Y[n] - lift + 20});
+        d.Line(Pt{P[HoleCentreNear].x - 10, P[HoleCentreNear].y - lift + 10},
+               Pt{P[HoleCentreFar].x + 10, P[HoleCentreFar].y - lift - 10});
+        for (int n : {HoleCentreNear, HoleCentreFar})
+            d.Line(Pt{P[n].x, P[n].y - lift - 20}, Pt{P[n].x, P[n].y - lift + 20});
     }
 }
 
@@ -467,24 +472,24 @@ namespace {
 
 void PlateTopEdges() {
     Select(ThickPen(DarkBlue));
-    d.Line(Top(NearLeft), Pt{Ox, Z[FarLeft]});
+    d.Line(Top(NearLeft), Pt{Ox, P[FarLeft].z});
     d.Line(Top(NearRight), Top(FarRight));
 }
 
 void PlateBackEdge() {
     Select(ThickPen(DarkBlue));
-    d.Line(Pt{X[NearPlateEdge], Z[NearRight]}, Pt{X[FarPlateEdge], Z[FarRight]});
+    d.Line(Pt{P[NearPlateEdge].x, P[NearRight].z}, Pt{P[FarPlateEdge].x, P[FarRight].z});
 }
 
 void PlateVerticals() {
     Select(ThickPen(DarkBlue));
-    d.Line(Pt{X[NearPlateEdge], Z[NearRight]}, Pt{X[NearPlateEdge], Z[NearLeft]});
-    d.Line(Pt{X[FarPlateEdge], Z[FarRight]}, Pt{X[FarPlateEdge], Z[FarLeft]});
+    d.Line(Pt{P[NearPlateEdge].x, P[NearRight].z}, Pt{P[NearPlateEdge].x, P[NearLeft].z});
+    d.Line(Pt{P[FarPlateEdge].x, P[FarRight].z}, Pt{P[FarPlateEdge].x, P[FarLeft].z});
 }
 
 void PlateOutline() {
     Select(ThickPen(DarkBlue));
-    d.Path({Top(NearLeft), {X[NearPlateEdge], Z[NearLeft]}, {X[FarPlateEdge], Z[FarLeft]}, {Ox, Z[FarLeft]}});
+    d.Path({Top(NearLeft), {P[NearPlateEdge].x, P[NearLeft].z}, {P[FarPlateEdge].x, P[FarLeft].z}, {Ox, P[FarLeft].z}});
 }
 
 // clang-format off

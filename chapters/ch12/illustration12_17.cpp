@@ -4,7 +4,7 @@
 // view as a full section.  The views are at the pictorial's scale 2.4 and
 // in design units, scaled when drawn.
 #include "chapters/ch12/ch12.h"
-#include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ const PageDescription Page = {FixedHeight(21), BlackText, PageLines};
 MORLIN_PAGE("12.17", Page);
 
 // The views' design points, scaled when drawn.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 // Front view: model (X, Z); top view: X and the depth off the mid-depth
 // line (design units); side view: model (Y, Z), the back at its left.
@@ -39,10 +39,10 @@ void FrontViewLine(double x1, double z1, double x2, double z2) {
 const double Outline[12][2] = {{0, 0},  {0, 12},  {37.5, 12}, {37.5, 60}, {67.5, 60}, {67.5, 52},
                                {45.5, 52}, {45.5, 8}, {67.5, 8}, {67.5, 4}, {35.5, 4}, {33.5, 0}};
 // clang-format on
-void HalfOutlineOfBase(bool right, POINT* pts) {
+void HalfOutlineOfBase(bool right, Pt* pts) {
     for (int i = 0; i < 12; ++i) {
         const double x = right ? 135 - Outline[i][0] : Outline[i][0];
-        pts[i] = d.PixelPoint({FrontViewX(x), FrontViewY(Outline[i][1])});
+        pts[i] = {FrontViewX(x), FrontViewY(Outline[i][1])};
     }
 }
 
@@ -53,17 +53,13 @@ void Hatch(void (*figures)()) {
     figures();
     ClipToPath();
     Select(ThinPen(DarkBlue));
-    for (int i = 0; i < 100; ++i) {
-        const double x = d.At({10.0 * i - 100, 0}).x;
-        PathFrom({x, 0});
-        PathTo({ScreenWidth + x, static_cast<double>(ScreenHeight)});
-    }
+    for (int i = 0; i < 100; ++i) d.WindowLine({{0, 0}, {10.0 * i - 100, 0}}, {{1, 1}, {10.0 * i - 100, 0}});
     RemoveClip();
 }
 void OutlineThrough(std::initializer_list<double> xy) {
     const double* p = xy.begin();
-    PathFrom(d.At({p[0], p[1]}));
-    for (size_t i = 2; i + 1 < xy.size(); i += 2) PathTo(d.At({p[i], p[i + 1]}));
+    d.PathFrom({p[0], p[1]});
+    for (size_t i = 2; i + 1 < xy.size(); i += 2) d.PathTo({p[i], p[i + 1]});
     CloseClipFigure();
 }
 
@@ -87,12 +83,12 @@ void Given() {
 }
 
 void FrontView() {
-    POINT pts[12];
+    Pt pts[12];
     Select(ThickPen(DarkBlue));
     HalfOutlineOfBase(false, pts);
-    DrawPolygon(pts, 12);
+    d.Polygon(pts, 12);
     HalfOutlineOfBase(true, pts);
-    DrawPolygon(pts, 12);
+    d.Polygon(pts, 12);
     Select(ThickPen(White));
     FrontViewLine(67.5, 60, 67.5, 0);
     Select(ThickPen(DarkBlue));
@@ -145,9 +141,9 @@ void LugsInTop() {
 }
 
 void RightHalfOfBase() {
-    POINT pts[12];
+    Pt pts[12];
     HalfOutlineOfBase(true, pts);
-    DrawPolygon(pts, 12);
+    d.Polygon(pts, 12);
 }
 
 void FrontHalfSection() {

@@ -5,7 +5,7 @@
 // live in AnswerFlags: 0-7 the statements' ticks, 8-16 the option boxes
 // (8 + 3 frame + row - 1), 17-20 and 21-24 the picture shown in each cell.
 #include "chapters/ch12/ch12_part3.h"
-#include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 #include <vector>
@@ -18,8 +18,8 @@ namespace {
 // The naming pictures' free design points: lines, knots and labels at the
 // whole pixels of their points; the ellipses boxed about their design
 // centres.
-const Drawing view(DesignUnitsOnPixels);
-const Drawing arcs(DesignUnits);
+const View view(DesignUnitsOnPixels);
+const View arcs(DesignUnits);
 
 // ------------------------------------------------------------ question 1
 struct Statement {
@@ -107,7 +107,7 @@ void Question1() {
 void Knot(double x, double y) { view.Dots({{x, y}}, 3); }
 void LeaderTo(double x0, double y0, double x1, double y1, double x2, double y2) {
     view.Line(Pt{x0, y0}, Pt{x1, y1});
-    PathTo(view.At({x2, y2}));
+    view.PathTo({x2, y2});
 }
 void AxisWithKnots(double x1, double y1, double x2, double y2) {
     view.Line(Pt{x1, y1}, Pt{x2, y2});

@@ -5,7 +5,7 @@
 // of a segment from its coordinate increments.  Design units, converted
 // where they are drawn.
 #include "chapters/ch12/ch12_part3.h"
-#include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 #include <vector>
@@ -15,8 +15,8 @@ namespace {
 
 // The pictures' free design points: lines, circles, dots and labels about
 // the whole pixel of their point; the arcs boxed about their design centre.
-const Drawing view(DesignUnitsOnPixels);
-const Drawing arcs(DesignUnits);
+const View view(DesignUnitsOnPixels);
+const View arcs(DesignUnits);
 
 void DesignCircleAt(Pt centre, double r) { view.EllipseOutline(centre, r); }
 void SmallDotAt(Pt centre) { view.Dots({centre}, 2); }

@@ -4,7 +4,7 @@
 // oblique frontal dimetry and a two-view drawing with a local section.
 // Points are design units, converted where they are drawn.
 #include "chapters/ch12/ch12_part3.h"
-#include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 #include <vector>
@@ -26,8 +26,8 @@ Projection Pr;
 
 // The pictures' free design points: lines, circles and boxes at the whole
 // pixels of their points; the arcs boxed about their design centre.
-const Drawing d(DesignUnitsOnPixels);
-const Drawing arcs(DesignUnits);
+const View d(DesignUnitsOnPixels);
+const View arcs(DesignUnits);
 
 // A full ellipse (or circle) by arc: the box about centre of semi-axes a, b,
 // start and end at the same point.
@@ -102,8 +102,7 @@ void HorizontalFace() {
     CloseClipFigure();
 }
 void SlantHatch() {
-    const Pt corner = PixelPt(ScreenWidth, ScreenHeight);
-    for (int i = -250; i < 250; ++i) Line(arcs.At({3.0 * i + 500, 0}), MovedBy(corner, 3 * i, 0));
+    for (int i = -250; i < 250; ++i) arcs.WindowLine({{0, 0}, {3.0 * i + 500, 0}}, {{1, 1}, {3.0 * i, 0}});
 }
 void LevelHatch() {
     for (int i = 0; i < 250; ++i) arcs.LineAcross(2.5 * i);
@@ -250,8 +249,7 @@ void SectionStrips() {
 }
 void DiagonalHatch() {
     // From i = -150: on every shape of the client the lines reach the strip.
-    const Pt corner = PixelPt(ScreenWidth, ScreenHeight);
-    for (int i = -150; i < 150; ++i) Line(arcs.At({5.0 * i, 0}), MovedBy(corner, 5 * i, 0));
+    for (int i = -150; i < 150; ++i) arcs.WindowLine({{0, 0}, {5.0 * i, 0}}, {{1, 1}, {5.0 * i, 0}});
 }
 
 void TwoViewDrawing(double left, double top) {

@@ -6,14 +6,14 @@
 // two dimetries) and a clean picture.  Points in design units, scaled when
 // drawn.
 #include "chapters/ch12/ch12_part2.h"
-#include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace {
 
 // The drawing's free design points, scaled when drawn.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 // The given vertices A, B, C, S: Cartesian x, y, z.
 const double Vertex[4][3] = {{90, 20, 70}, {50, 90, 20}, {20, 40, 90}, {80, 75, 100}};
@@ -170,11 +170,8 @@ void VisibilityStep() {
 
 void FinalStep() {
     const Axo a = Shown;
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    DrawRectangle(0, 0, d.PixelPoint({400, 0}).x, ScreenHeight);
-    const POINT pageCorner = d.PixelPoint({390, 300});
-    DrawRectangle(pageCorner.x, pageCorner.y, ScreenWidth, ScreenHeight);
+    WhiteToBottomEdge(0, 0, 400);
+    WhiteToBottomRight(390, 300);
     Select(ThinPen(Black));
     AxisLines();
     Select(ThickPen(DarkBlue));

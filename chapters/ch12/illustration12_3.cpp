@@ -5,7 +5,7 @@
 // through its points of contact with the face's edges.  Its points are
 // design units in a table of its own.
 #include "chapters/ch12/ch12_part2.h"
-#include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 #include <vector>
@@ -55,10 +55,10 @@ enum : int {
     ZContact4,
     PointCount
 };
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan);
 // The dots sit about the whole pixel of their point.
-const Drawing marks(DesignUnitsOnPixels, X, Y);
+const View marks(DesignUnitsOnPixels, P, Projection::Plan);
 
 // The values a scene carries from press to press: the origin is in the
 // table; the axes' length and the cube's edge, design units.
@@ -137,11 +137,7 @@ std::vector<Pt> Rim(Pt centre, double a, double b, double k) {
     return rim;
 }
 // The outline drawn through the whole pixels of its points.
-void DrawRim(const std::vector<Pt>& rim) {
-    std::vector<POINT> pixels;
-    for (const Pt& p : rim) pixels.push_back(d.PixelPoint(p));
-    DrawPointPath(pixels);
-}
+void DrawRim(const std::vector<Pt>& rim) { d.PointPath(rim); }
 // The ends of the ellipse's axes: its outline's points at a quarter turn
 // apart from the major axis's end.
 void AxisEndsOf(const FaceEllipse& face, const std::vector<Pt>& rim) {
@@ -213,13 +209,11 @@ void IsometricAxesAndDots() {
     // of their own.  Five dots stand a design unit or two off their point,
     // clear of the lines through it.
     marks.Dots({YMajor1});
-    Dot(MovedBy(marks.At(YContact1), 1, 0));
-    Dot(MovedBy(marks.At(YMinor1), 1, 1));
-    Dot(MovedBy(marks.At(YContact2), 0, 2));
+    marks.Dots({{YContact1, 1, 0}, {YMinor1, 1, 1}, {YContact2, 0, 2}});
     marks.Dots({YMajor2});
-    Dot(MovedBy(marks.At(YContact3), -1, 1));
+    marks.Dots({{YContact3, -1, 1}});
     marks.Dots({YMinor2, YContact4, XMajor1, XContact1, XMinor1});
-    Dot(MovedBy(marks.At(XContact2), -1, 0));
+    marks.Dots({{XContact2, -1, 0}});
     marks.Dots({XMajor2, XContact3, XMinor2, ZMajor1, ZMinor1, ZMajor2, ZContact3, ZMinor2, ZContact4});
 }
 
@@ -258,7 +252,7 @@ void ObliqueEllipses() {
     // The front face is seen undistorted: its circle, one unit over the
     // half edge.
     d.EllipseOutline(Midpoint(d.Stored(CornerXYZ), d.Stored(CornerY)), 0.5 * CubeEdge + 1, 0.5 * CubeEdge + 1);
-    const Pt centreOfTop = {(X[CornerXZ] + X[CornerYZ]) / 2, (Y[CornerXZ] + Y[CornerXYZ]) / 2};
+    const Pt centreOfTop = {(P[CornerXZ].x + P[CornerYZ].x) / 2, (P[CornerXZ].y + P[CornerXYZ].y) / 2};
     std::vector<Pt> rim = Rim(centreOfTop, 0.535 * CubeEdge, 0.165 * CubeEdge, k1);
     AxisEndsOf(FaceZ, rim);
     ContactsAtEdges(FaceZ, {{CornerXZ, CornerZ}, {CornerXZ, CornerXYZ}, {CornerXYZ, CornerYZ}, {CornerYZ, CornerZ}});
@@ -275,7 +269,7 @@ void ObliqueAxesAndDots() {
     d.Line(XMinor1, XMinor2);
     d.Line(ZMajor1, ZMajor2);
     // The top's minor axis one pixel right of its ends, clear of the edge.
-    Line(MovedByPixels(marks.At(ZMinor1), 1, 0), MovedByPixels(marks.At(ZMinor2), 1, 0));
+    marks.NudgedByPixels(1, 0).Line(ZMinor1, ZMinor2);
     ConjugateLines(FaceX);
     ConjugateLines(FaceZ);
     Select(ThinPen(DarkBlue));
@@ -449,7 +443,7 @@ void IsometricStart() {
 }
 
 void DimetricStart() {
-    d.Set(Origin, 340, Y[Origin] + 40);
+    d.Set(Origin, 340, P[Origin].y + 40);
     // The dimetry's axes are 30 design units longer than the isometry's and
     // its cube's edge 10 units longer, at every size (the figure keeps the
     // design picture's proportions, so it stays whole on every screen).
@@ -462,7 +456,7 @@ void DimetricStart() {
 }
 
 void ObliqueStart() {
-    X[Origin] += 20;
+    P[Origin].x += 20;
     SetAxonometry(Oblique);
     ClearScreen();
     AxesFromO(true);

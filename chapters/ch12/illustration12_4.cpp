@@ -2,14 +2,14 @@
 // is built in oblique frontal dimetry on the cube whose faces carry its
 // edges.  Points in design units, scaled when drawn.
 #include "chapters/ch12/ch12.h"
-#include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace {
 
-// The three views' squares (X the front view's and the plan's x's, Z the
-// front view's heights, Y the plan's y's, from start to end) and the x's of
+// The three views' squares (x the front view's and the plan's x's, z the
+// front view's heights, y the plan's y's, from start to end) and the x's of
 // the view from the left; the cube's corners in the picture, its face A
 // (lower left, upper right) and face B; the middles of the frame's edges
 // 1-6, where their numbers stand, and the places of the numbers of edges 1
@@ -19,13 +19,13 @@ namespace {
 enum : int {
     SquaresEnd, SquaresStart, SideViewLeft, SideViewRight, FaceALowerLeft, FaceBUpperLeft, FaceBUpperRight,
     FaceBLowerLeft, FaceBLowerRight, FaceAUpperRight, Edge1Middle, Edge2Middle, Edge3Middle, Edge4Middle,
-    Edge5Middle, Edge6Middle, Edge1InSideView, Edge2InSideView, Edge3InFrontView,
+    Edge5Middle, Edge6Middle, Edge1InSideView, Edge2InSideView, Edge3InFrontView, PointCount,
 };
 // clang-format on
-CheckedArray<double, 200> X, Y, Z;
-// The picture and the plan (X, Y); the front view and the view from the
-// left (X, Z).
-const Drawing d(DesignUnits, X, Y), front(DesignUnits, X, Z);
+PointTable<PointCount> P;
+// The picture and the plan (x, y); the front view and the view from the
+// left (x, z).
+const View d(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The cube's edge.
 constexpr double CubeEdge = 200;
 
@@ -61,21 +61,21 @@ MORLIN_PAGE("12.4", Page3);
 
 // The model: the three views and the cube's corners.
 void SetPointTable() {
-    X[SquaresStart] = 25;
-    X[SquaresEnd] = 215;
-    X[SideViewLeft] = 250;
-    X[SideViewRight] = 440;
-    Z[SquaresStart] = 25;
-    Z[SquaresEnd] = 215;
-    Y[SquaresEnd] = 265;
-    Y[SquaresStart] = 455;
+    P[SquaresStart].x = 25;
+    P[SquaresEnd].x = 215;
+    P[SideViewLeft].x = 250;
+    P[SideViewRight].x = 440;
+    P[SquaresStart].z = 25;
+    P[SquaresEnd].z = 215;
+    P[SquaresEnd].y = 265;
+    P[SquaresStart].y = 455;
     const double depth = CubeEdge / std::sqrt(8.0);
     d.Set(FaceALowerLeft, 330, 470);
-    d.Set(FaceBUpperLeft, X[FaceALowerLeft] + depth, Y[FaceALowerLeft] + depth - CubeEdge);
-    d.Set(FaceBUpperRight, X[FaceBUpperLeft] + CubeEdge, Y[FaceBUpperLeft]);
-    d.Set(FaceBLowerLeft, X[FaceBUpperLeft], Y[FaceBUpperLeft] + CubeEdge);
-    d.Set(FaceBLowerRight, X[FaceBUpperRight], Y[FaceBUpperRight] + CubeEdge);
-    d.Set(FaceAUpperRight, X[FaceALowerLeft] + CubeEdge, Y[FaceALowerLeft] - CubeEdge);
+    d.Set(FaceBUpperLeft, P[FaceALowerLeft].x + depth, P[FaceALowerLeft].y + depth - CubeEdge);
+    d.Set(FaceBUpperRight, P[FaceBUpperLeft].x + CubeEdge, P[FaceBUpperLeft].y);
+    d.Set(FaceBLowerLeft, P[FaceBUpperLeft].x, P[FaceBUpperLeft].y + CubeEdge);
+    d.Set(FaceBLowerRight, P[FaceBUpperRight].x, P[FaceBUpperRight].y + CubeEdge);
+    d.Set(FaceAUpperRight, P[FaceALowerLeft].x + CubeEdge, P[FaceALowerLeft].y - CubeEdge);
 }
 
 // The numbers of the frame's edges, in one font.
@@ -86,9 +86,10 @@ void Given() {
     SetPointTable();
     Select(WidePen(DarkBlue));
     // Front view with its diagonal, view from above, view from the left.
-    const double left = X[SquaresStart], right = X[SquaresEnd], sideLeft = X[SideViewLeft],
-                 sideRight = X[SideViewRight];
-    const double top = Z[SquaresStart], bottom = Z[SquaresEnd], planTop = Y[SquaresEnd], planBottom = Y[SquaresStart];
+    const double left = P[SquaresStart].x, right = P[SquaresEnd].x, sideLeft = P[SideViewLeft].x,
+                 sideRight = P[SideViewRight].x;
+    const double top = P[SquaresStart].z, bottom = P[SquaresEnd].z, planTop = P[SquaresEnd].y,
+                 planBottom = P[SquaresStart].y;
     d.Path({{right, bottom}, {left, bottom}, {left, top}, {right, top}, {right, bottom}});
     d.Line({left, bottom}, {right, top});
     d.Path({{right, planTop}, {left, planTop}, {left, planBottom}, {right, planBottom}, {right, planTop}});
@@ -120,8 +121,8 @@ void FacesOfBox() {
 void EdgesOneAndTwo() {
     SetMidpoint(d, Edge1Middle, FaceALowerLeft, FaceBUpperLeft);
     SetMidpoint(d, Edge2Middle, FaceBLowerRight, FaceAUpperRight);
-    front.Set(Edge1InSideView, X[SideViewLeft] + 50, Z[SquaresEnd] - 50);
-    front.Set(Edge2InSideView, X[SideViewLeft] + 50, Z[SquaresStart] + 30);
+    front.Set(Edge1InSideView, P[SideViewLeft].x + 50, P[SquaresEnd].z - 50);
+    front.Set(Edge2InSideView, P[SideViewLeft].x + 50, P[SquaresStart].z + 30);
     Select(WidePen(DarkBlue));
     d.Line(FaceALowerLeft, FaceBUpperLeft);
     d.Line(FaceBLowerRight, FaceAUpperRight);
@@ -134,7 +135,7 @@ void EdgesOneAndTwo() {
 // Edge 3, from the front view.
 void EdgeThree() {
     SetMidpoint(d, Edge3Middle, FaceBLowerLeft, FaceBUpperRight);
-    front.Set(Edge3InFrontView, X[SquaresStart] + 100, Z[SquaresEnd] - 100);
+    front.Set(Edge3InFrontView, P[SquaresStart].x + 100, P[SquaresEnd].z - 100);
     Select(WidePen(DarkBlue));
     d.Line(FaceBLowerLeft, FaceBUpperRight);
     d.Labels(EdgeNumberHeight, Times, Regular, {{Edge3Middle, -12, -17, "3"}});

@@ -5,7 +5,7 @@
 // thickness with the hole's rims, a clean picture and a shaded one.
 // Design units.
 #include "chapters/ch12/ch12_part2.h"
-#include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -22,8 +22,8 @@ enum : int {
     O1, H0, H1, H2, H3, H4, H5, PointCount,
 };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnits, X, Y);
+PointTable<PointCount> Points;
+const View d(DesignUnits, Points, Projection::Plan);
 
 double SlopeOfXAxis, SlopeOfYAxis;
 // The circumradius, the hole's radius and the plate's thickness.
@@ -52,11 +52,12 @@ void SetPolygons() {
     SlopeOfXAxis = d.Slope(Origin, XAxisEnd);
     d.Set(OPlan, 200, 430);
     for (int k = 0; k < 6; ++k)
-        d.Set(V0 + k, X[OPlan] + Circumradius * std::cos(k * Pi / 3), Y[OPlan] - Circumradius * std::sin(k * Pi / 3));
-    CentreLineX = (X[V1] + X[V2]) / 2;
-    HalfAcrossFlats = (Y[V5] - Y[V1]) / 2;
-    d.Set(Point1Plan, CentreLineX, Y[V1]);
-    d.Set(Point2Plan, CentreLineX, Y[V5]);
+        d.Set(V0 + k, Points[OPlan].x + Circumradius * std::cos(k * Pi / 3),
+              Points[OPlan].y - Circumradius * std::sin(k * Pi / 3));
+    CentreLineX = (Points[V1].x + Points[V2].x) / 2;
+    HalfAcrossFlats = (Points[V5].y - Points[V1].y) / 2;
+    d.Set(Point1Plan, CentreLineX, Points[V1].y);
+    d.Set(Point2Plan, CentreLineX, Points[V5].y);
     d.Set(O, 172, 140);
     SegmentOfLength(O, SlopeOfYAxis, HalfAcrossFlats, Point1, Point2);
     d.Set(O1, BelowByThickness(O));
@@ -83,7 +84,7 @@ void LowerRimVisible() { d.EllipseArc(P(O1), HoleSemiMajorAxis, HoleSemiMinorAxi
 // and b: a stroke from (dx0, dy0) to (dx1, dy1) about each.
 void TicksOnSide(int a, int b, double dx0, double dy0, double dx1, double dy1) {
     Select(ThinPen(Black));
-    for (double t : {0.25, 0.75}) Tick(d.At(PointAt(P(a), P(b), t)), dx0, dy0, dx1, dy1);
+    for (double t : {0.25, 0.75}) d.Tick(PointAt(P(a), P(b), t), dx0, dy0, dx1, dy1);
 }
 
 void Given() {
@@ -111,7 +112,7 @@ void CentreAndAxisLine() {
 }
 
 void SideTwoOne() {
-    SegmentOfLength(Point1, SlopeOfXAxis, (X[V1] - X[V2]) / 2, H2, H1);
+    SegmentOfLength(Point1, SlopeOfXAxis, (Points[V1].x - Points[V2].x) / 2, H2, H1);
     Select(ThickPen(DarkBlue));
     d.Line(V1, V2);
     d.Line(H1, H2);
@@ -121,7 +122,7 @@ void SideTwoOne() {
 }
 
 void SideFourFive() {
-    SegmentOfLength(Point2, SlopeOfXAxis, (X[V1] - X[V2]) / 2, H4, H5);
+    SegmentOfLength(Point2, SlopeOfXAxis, (Points[V1].x - Points[V2].x) / 2, H4, H5);
     Select(ThickPen(DarkBlue));
     d.Line(V4, V5);
     d.Line(H4, H5);
@@ -129,7 +130,7 @@ void SideFourFive() {
 }
 
 void DiagonalThroughO() {
-    SegmentOfLength(O, SlopeOfXAxis, (X[V0] - X[V3]) / 2, H3, H0);
+    SegmentOfLength(O, SlopeOfXAxis, (Points[V0].x - Points[V3].x) / 2, H3, H0);
     Select(ThinPen(Red));
     d.Line(V0, V3);
     d.Line(H3, H0);
@@ -157,27 +158,16 @@ void Prism() {
     LowerPath();
     LowerRimVisible();
     Select(AxisPen);
-    d.Line(Pt{CentreLineX, Y[V1] - 10}, Pt{CentreLineX, Y[V5] + 10});
-    d.Line(Pt{X[V0] + 10, Y[V0]}, Pt{X[V3] - 10, Y[V0]});
+    d.Line(Pt{CentreLineX, Points[V1].y - 10}, Pt{CentreLineX, Points[V5].y + 10});
+    d.Line(Pt{Points[V0].x + 10, Points[V0].y}, Pt{Points[V3].x - 10, Points[V0].y});
     AxisLettersXYZ();
-}
-
-// The points at their whole device pixels, into the corners from `into` on.
-void PutCorners(POINT* into, std::initializer_list<Pt> pts) {
-    for (const Pt& p : pts) *into++ = d.PixelPoint(p);
 }
 
 // The shaded plate: the hole's inner wall from light at the right to dark
 // at the left, the top face around the hole, the three side faces.
 void ShadedPrism() {
-    POINT topFace[6];
-    POINT sideFaces[12];  // the three visible side faces, four corners each
-    PutCorners(topFace, {P(H1), P(H2), P(H3), P(H4), P(H5), P(H0)});
     const auto low = [](int i) { return P(i) + Pt{0, 32}; };
-    PutCorners(sideFaces, {P(H2), low(H2), low(H3), P(H3)});
-    PutCorners(sideFaces + 4, {P(H3), low(H3), low(H4), P(H4)});
-    PutCorners(sideFaces + 8, {P(H4), low(H4), low(H5), P(H5)});
-    WhiteRect(0, 0, 400, Y[YAxisEnd] + 20);
+    WhiteRect(0, 0, 400, Points[YAxisEnd].y + 20);
     for (int j = 0; j < 180; ++j) {
         const int shade = static_cast<int>(0.425 * j);
         SelectTempPen(SecondTemporaryPen, PS_SOLID, 2, RGB(232 - shade, 228 - shade, 231 - shade));
@@ -188,18 +178,19 @@ void ShadedPrism() {
     }
     Select(ThinPen(Grey));
     BeginClipPath();
-    DrawPolygon(topFace);
+    d.Polygon({P(H1), P(H2), P(H3), P(H4), P(H5), P(H0)});
     UpperRim();
     ClipToPath();
     TemporaryBrush.Handle() = CreateSolidBrush(13947093);
     Select(TemporaryBrush);
-    DrawRectangle(0, 0, ScreenWidth, ScreenHeight);
+    FillClipRegion();
     Select(ColorBrush(White));
     DeleteSlot(TemporaryBrush);
     RemoveClip();
-    FillFacesTemp(15197672, sideFaces, {0}, 4);
-    FillFacesTemp(13815507, sideFaces, {4}, 4);
-    FillFacesTemp(12697026, sideFaces, {8}, 4);
+    // The three visible side faces.
+    d.FillFaceTemp(15197672, {P(H2), low(H2), low(H3), P(H3)});
+    d.FillFaceTemp(13815507, {P(H3), low(H3), low(H4), P(H4)});
+    d.FillFaceTemp(12697026, {P(H4), low(H4), low(H5), P(H5)});
     Select(ThinPen(Grey));
     LowerRimVisible();
     UpperRim();

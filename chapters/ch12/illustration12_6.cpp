@@ -5,14 +5,14 @@
 // ellipses, the tangent edges, the trimmed corners, the holes, the plate's
 // thickness with its lower rims and side silhouettes, and a clean drawing.
 #include "chapters/ch12/ch12_part2.h"
-#include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace {
 
 // The plate's view from above and its isometry, in design units.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 
 // The view from above: the corner centres CornerCentresPlan (labelled 3', 1', 2'), and
 // where each straight edge touches the corner circles, named by the edge's

@@ -5,7 +5,7 @@
 // slide along the image of the Y axis; the envelope is an ellipse of
 // semi-axes R 0.5 5^0.5 and R.  Design units.
 #include "chapters/ch12/ch12_part2.h"
-#include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <array>
 #include <cmath>
@@ -20,8 +20,8 @@ constexpr double RadiusOfSphere = 125, ViewsAxisX = 515 + RadiusOfSphere, Sectio
 // plan (O') and in the axonometry (O); the ends 1, 2 of the diameter the
 // sections' centres run along, in the axonometry and in the plan (1', 2').
 enum : int { AxesOrigin, OFront, OPlan, O, Point1, Point2, Point1Plan, Point2Plan, PointCount };
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan);
 
 int Sections;             // the sections drawn so far
 double NextSectionPlanY;  // the plan ordinate of the next section plane
@@ -34,8 +34,8 @@ void SetSectionModel() {
     const double half = RadiusOfSphere / std::sqrt(2.0) * 0.5;
     d.Set(Point1, d.Stored(O) - Pt{half, half});
     d.Set(Point2, d.Stored(O) + Pt{half, half});
-    d.Set(Point1Plan, ViewsAxisX, Y[OPlan] - RadiusOfSphere);
-    d.Set(Point2Plan, ViewsAxisX, Y[OPlan] + RadiusOfSphere);
+    d.Set(Point1Plan, ViewsAxisX, P[OPlan].y - RadiusOfSphere);
+    d.Set(Point2Plan, ViewsAxisX, P[OPlan].y + RadiusOfSphere);
 }
 
 // The centre lines through a centre, 10 units past the sphere's outline.
@@ -70,7 +70,7 @@ void DiameterOfSections() {
     d.Dots(ThinPen(Red), ColorBrush(Red), {OFront}, 2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1Plan, Point2Plan, OPlan, Point1, Point2, O}, 3);
     Sections = 0;
-    NextSectionPlanY = Y[OPlan] - RadiusOfSphere + SectionSpacing;
+    NextSectionPlanY = P[OPlan].y - RadiusOfSphere + SectionSpacing;
     SelectTextColour(BlackText);
     d.Labels(16, Times, Regular,
              {{Point1Plan, 5, -18, "1'"}, {Point2Plan, 5, 3, "2'"}, {Point2, 6, -15, "2"}, {Point1, -12, -10, "1"}});
@@ -80,7 +80,7 @@ void DiameterOfSections() {
 // One frontal section: its trace in the plan, its circle in the frontal
 // view and in the axonometry.
 void SectionCircles() {
-    const double t = NextSectionPlanY - Y[OPlan];
+    const double t = NextSectionPlanY - P[OPlan].y;
     const double r = ClampedRoot(RadiusOfSphere * RadiusOfSphere - t * t);
     const double slide = 0.5 * t / std::sqrt(2.0);
     const Pt sectionCentre = d.Stored(O) + Pt{slide, slide}, onTrace{ViewsAxisX, NextSectionPlanY};
@@ -98,11 +98,9 @@ void SectionCircles() {
 // slope 1) and R.
 void Outline() {
     std::array<Pt, 401> outline;
-    EllipseToPoints(X[O], Y[O], std::sqrt(5.0) * RadiusOfSphere * 0.5, RadiusOfSphere, 1, 200, outline.data());
-    std::vector<POINT> pixels;
-    for (const Pt& p : outline) pixels.push_back(d.PixelPoint(p));
+    EllipseToPoints(P[O].x, P[O].y, std::sqrt(5.0) * RadiusOfSphere * 0.5, RadiusOfSphere, 1, 200, outline.data());
     Select(ThickPen(DarkBlue));
-    DrawPointPath(pixels);
+    d.PointPath(outline);
     Text12_7Page2();
 }
 

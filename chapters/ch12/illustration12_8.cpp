@@ -5,16 +5,16 @@
 // in the plan, the frontal view and the isometry, then the outer and inner
 // envelopes, and a clean picture.
 #include "chapters/ch12/ch12_part2.h"
-#include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace {
 
 // The torus's views and its isometry, in design units.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 // The sphere centres sit at whole device pixels, their circles about them.
-const Drawing onPixels(DesignUnitsOnPixels);
+const View onPixels(DesignUnitsOnPixels);
 
 const double Cos30 = std::cos(Pi / 6), Sin30 = std::sin(Pi / 6);
 // The origin of the isometric axes.
@@ -131,7 +131,7 @@ void HalfOutlineOfTorus(const Pt (&half)[N], double middle) {
     }
     pts[N] = O + Pt{0, middle};
     d.Line(pts[0], pts[1]);
-    for (int i = 2; i <= 2 * N; ++i) PathTo(d.At(pts[i]));
+    for (int i = 2; i <= 2 * N; ++i) d.PathTo(pts[i]);
 }
 void InnerOutline() {
     HalfOutlineOfTorus(Lower, 11);

@@ -3,7 +3,7 @@
 // in its horizontally projecting plane Γ; Γ meets Σ along 1-2, and N is
 // where 1-2 crosses AB.  Points in design units, scaled when drawn.
 #include "chapters/ch12/ch12.h"
-#include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -23,7 +23,7 @@ const TextLine PageLines[] = {
 // clang-format on
 
 // The drawing of the construction's points, design units scaled when drawn.
-const Drawing d(DesignUnits);
+const View d(DesignUnits);
 // Points of the construction, design units.
 Pt O, XAxisEnd, YAxisEnd, ZAxisEnd, K, L, M, APlan, A, BPlan, B, LineEndBeyondA, LineEndBeyondB, Point2Plan, Point2,
     Point1, N;
@@ -31,8 +31,7 @@ Pt O, XAxisEnd, YAxisEnd, ZAxisEnd, K, L, M, APlan, A, BPlan, B, LineEndBeyondA,
 void PlaneKLM() {
     Select(ThickPen(DarkBlue));
     Select(PaleGreenBrush);
-    POINT pts[3] = {d.PixelPoint(K), d.PixelPoint(L), d.PixelPoint(M)};
-    DrawPolygon(pts, 3);
+    d.Polygon({K, L, M});
 }
 void AxesFromOrigin(const Pt& zEnd) {
     Select(ThinPen(Black));

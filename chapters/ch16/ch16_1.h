@@ -56,5 +56,5 @@ std::string ShadowCoordinatesText(double ex, double ey, double e1x, double e1y);
 // units, truncated): passes 0 to 10 of circle b, then passes 1 to 10 of
 // circle m, each drawn as a red dot until the loop ends.
 namespace ill16_5 {
-extern std::array<POINT, 11> ShadowDots;
+extern std::array<Pt, 11> ShadowDots;
 }  // namespace ill16_5

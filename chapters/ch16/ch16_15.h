@@ -74,7 +74,7 @@ enum Point : int {
     TerraceShadowCorner, PointCount,
 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y;
+extern PointTable<PointCount> P;
 }  // namespace dimetric_building
 
 // ============================================ illustration 16.16

@@ -57,7 +57,7 @@ enum Point : int {
     GapG1, GapG2, GapA1, GapA2, PointCount,
 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y;
+extern PointTable<PointCount> P;
 }  // namespace figure_in_perspective
 
 // ============================================ illustration 16.20
@@ -83,7 +83,7 @@ enum Point : int {
     PointCount,
 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y;
+extern PointTable<PointCount> P;
 }  // namespace stairs_in_perspective
 
 // ============================================ illustration 16.18
@@ -106,5 +106,5 @@ enum Point : int {
     PointCount,
 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y;
+extern PointTable<PointCount> P;
 }  // namespace sources_in_perspective

@@ -34,8 +34,8 @@ void Text16_23Page3();
 // (As, Bs, Cs), the competing points 1 = 2 (P12) and their secondary
 // projections P1_1 (on the ray L1-B1) and P2_1 (on the side A1C1).
 namespace lit_triangle {
-enum Point : int { H, L, L1, A, B, C, A1, B1, C1, As, Bs, Cs, P12, P1_1, P2_1 };
-extern CheckedArray<double, 200> PointX, PointY;
+enum Point : int { H, L, L1, A, B, C, A1, B1, C1, As, Bs, Cs, P12, P1_1, P2_1, PointCount };
+extern PointTable<PointCount> P;
 }  // namespace lit_triangle
 
 // ============================================ illustration 16.22
@@ -58,7 +58,7 @@ enum Point : int {
     RightShadow, BackShadow, ShadowBehindEdge, PointCount,
 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y;
+extern PointTable<PointCount> Points;
 }  // namespace sun_behind
 
 // Scene 2, rays parallel to the picture plane: the sign of the light's
@@ -73,7 +73,7 @@ enum Point : int {
     LeftTop, BackTop, RightTop, NearShadow, RightShadow, BackShadow, ShadowCorner, PointCount,
 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y;
+extern PointTable<PointCount> Points;
 }  // namespace side_lit
 
 // Scenes 3 and 4, the cylinder about the principal point: the base's centre
@@ -94,10 +94,10 @@ enum Point : int {
     TopTangent2, PointCount,
 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y;
+extern PointTable<PointCount> Points;
 // The minor semi-axis of the top's ellipse in the picture (design units,
 // signed), set by the step that builds the cylinder; the contour of its
-// cast shadow (design units, truncated), set by the step that traces it:
+// cast shadow (whole design units), set by the step that traces it:
 // the shadow of the top circle from 1* (point 0) through the points traced
 // to 2* (point TopCircleShadowEnd), then the corners that close the region
 // (the point of the right contour line on the line from L1 through 2*, the
@@ -105,7 +105,7 @@ extern CheckedArray<double, PointCount> X, Y;
 extern double TopMinorAxis;
 constexpr int TopCircleShadowEnd = 160;
 constexpr int ShadowContourPoints = TopCircleShadowEnd + 4;
-extern std::array<POINT, ShadowContourPoints> ShadowContour;
+extern std::array<Pt, ShadowContourPoints> ShadowContour;
 }  // namespace cylinder_about_p
 }  // namespace simple_solids
 
@@ -121,5 +121,5 @@ enum Point : int {
     Q54, Q55, PointCount,
 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y;
+extern PointTable<PointCount> P;
 }  // namespace solids_in_perspective

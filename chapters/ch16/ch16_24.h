@@ -42,7 +42,7 @@ enum Point : int {
     PointCount
 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y;
+extern PointTable<PointCount> P;
 }  // namespace balcony
 
 // ============================================ illustration 16.25
@@ -59,5 +59,5 @@ enum Point : int {
     Point4, BackLeftEnd, BackRightEnd, PointCount,
 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y;
+extern PointTable<PointCount> P;
 }  // namespace abacus

@@ -118,5 +118,5 @@ enum Point : int {
     W62, W63, S64, S65, W66, S67, W68, S69, S70, S71, PointCount,
 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y;
+extern PointTable<PointCount> P;
 }  // namespace lit_room

@@ -18,7 +18,7 @@ bool PrintRunsMoved(const PageDescription& page, double dx, double dy, const Ban
 // ----------------------------- the patch and the segment of 16.2 and 16.3
 namespace patch {
 
-void BuildPatchGiven(const Drawing& d, double eLift) {
+void BuildPatchGiven(const View& d, double eLift) {
     const double s = 1.16, axis = 320;
     const auto x = [&d](int i) { return d.Stored(i).x; };
     const auto y = [&d](int i) { return d.Stored(i).y; };
@@ -39,19 +39,19 @@ void BuildPatchGiven(const Drawing& d, double eLift) {
     d.Set(Ef, x(Eh), y(Df) - eLift * s);
 }
 
-void ShadowOnHorizontal(const Drawing& d, int into, int onAxis, int h, int f) {
+void ShadowOnHorizontal(const View& d, int into, int onAxis, int h, int f) {
     const double axis = d.Stored(AxisStart).y, height = axis - d.Stored(f).y;
     d.Set(into, d.Stored(h).x + height, d.Stored(h).y - height);
     d.Set(onAxis, d.Stored(into).x, axis);
 }
 
-void ShadowOnFrontal(const Drawing& d, int into, int onAxis, int h, int f) {
+void ShadowOnFrontal(const View& d, int into, int onAxis, int h, int f) {
     const double axis = d.Stored(AxisStart).y, depth = d.Stored(h).y - axis;
     d.Set(into, d.Stored(h).x + depth, d.Stored(f).y + depth);
     d.Set(onAxis, d.Stored(into).x, axis);
 }
 
-void DrawPatchGiven(const Drawing& d, bool marks) {
+void DrawPatchGiven(const View& d, bool marks) {
     Select(ThickPen(Red));
     d.Line(SignTip, SignUpper);
     d.Line(SignTip, SignLower);
@@ -64,7 +64,7 @@ void DrawPatchGiven(const Drawing& d, bool marks) {
     if (marks) d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ah, Bh, Ch, Af, Bf, Cf, Dh, Eh, Df, Ef});
 }
 
-void PatchGivenLabels(const Drawing& d, Pt cp, Pt cpp, double sy) {
+void PatchGivenLabels(const View& d, Pt cp, Pt cpp, double sy) {
     SelectTextColour(BlackText);
     d.Labels(17, Times, Italic,
              {{Ef, -4, -22, "E''"},
@@ -118,25 +118,18 @@ void TraceClosed(std::initializer_list<Pt> corners) {
 }  // namespace practice
 
 // ========================================== illustrations 16.21 to 16.23
-void SceneLines(const Drawing& d, Pen pen, std::initializer_list<SceneSegment> segments) {
+void SceneLines(const View& d, Pen pen, std::initializer_list<SceneSegment> segments) {
     Select(pen);
     for (const SceneSegment& s : segments) d.Line(s.from, s.to);
 }
 
-void ScenePath(const Drawing& d, Pen pen, std::initializer_list<int> points) {
-    POINT p[32];
-    int n = 0;
-    for (int i : points)
-        if (n < 32) p[n++] = PixelPoint(d.At(i));
-    Select(pen);
-    DrawPolyline(p, n);
-}
+void ScenePath(const View& d, Pen pen, std::initializer_list<int> points) { d.Path(pen, points); }
 
-void LinkTick(const Drawing& d, int i, int dir) {
+void LinkTick(const View& d, int i, int dir) {
     Select(ThinPen(DarkGreen));
-    Tick(d.At(i), 0, 0, 0, 15 * dir);
+    d.Tick(i, 0, 0, 0, 15 * dir);
 }
 
-void PointShadow(const Drawing& d, int into, int light, int a, int light1, int a1) {
+void PointShadow(const View& d, int into, int light, int a, int light1, int a1) {
     d.Meet(into, light, d.Slope(light, a), light1, d.Slope(light1, a1));
 }

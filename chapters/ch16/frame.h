@@ -6,6 +6,7 @@
 #include "browser/browser.h"
 #include "kit/drawing.h"
 #include "kit/kit.h"
+#include "kit/space.h"
 #include "kit/text_page.h"
 
 // ===================================== shadows of points, figures, 16.1-16.5
@@ -46,20 +47,20 @@ enum PatchPoint {
 };
 // clang-format on
 // The given points; E'' lies eLift times the scale above D''.
-void BuildPatchGiven(const Drawing& d, double eLift);
+void BuildPatchGiven(const View& d, double eLift);
 // Where a ray meets the planes: the shadow on П1 of the point with plan h
 // and frontal projection f into entry `into`, its frontal projection on the
 // axis into `onAxis`; the same on П2 (its plan on the axis).
-void ShadowOnHorizontal(const Drawing& d, int into, int onAxis, int h, int f);
-void ShadowOnFrontal(const Drawing& d, int into, int onAxis, int h, int f);
+void ShadowOnHorizontal(const View& d, int into, int onAxis, int h, int f);
+void ShadowOnFrontal(const View& d, int into, int onAxis, int h, int f);
 // The light sign (ThickPen(Red)), the triangle's two views filled white and
 // the segment's (ThickPen(DarkBlue)), then, when `marks`, the marks of the ten
 // given points (ThinPen(DarkBlue), white).
-void DrawPatchGiven(const Drawing& d, bool marks);
+void DrawPatchGiven(const View& d, bool marks);
 // The labels of the given points (italic 17), "s''", "s'" (italic 18) and
 // "X" (16): C' at C' + cp, C'' at C'' + cpp, s' at the lower stroke's end
 // + (2, sy); the text colour black.
-void PatchGivenLabels(const Drawing& d, Pt cp, Pt cpp, double sy);
+void PatchGivenLabels(const View& d, Pt cp, Pt cpp, double sy);
 
 }  // namespace patch
 
@@ -153,11 +154,11 @@ struct SceneSegment {
 // Segments between entries of a drawing in the palette pen given, a
 // polyline through its entries, and a vertical tick of 15 units from an
 // entry up (dir -1) or down (dir 1) in the green ThinPen(DarkGreen).
-void SceneLines(const Drawing& d, Pen pen, std::initializer_list<SceneSegment> segments);
-void ScenePath(const Drawing& d, Pen pen, std::initializer_list<int> points);
-void LinkTick(const Drawing& d, int i, int dir);
+void SceneLines(const View& d, Pen pen, std::initializer_list<SceneSegment> segments);
+void ScenePath(const View& d, Pen pen, std::initializer_list<int> points);
+void LinkTick(const View& d, int i, int dir);
 // The shadow of a point on the object plane: entry into := where the line
 // from the light's perspective `light` through the point `a` meets the line
 // from the light's secondary projection `light1` through the point's
 // secondary projection `a1`.
-void PointShadow(const Drawing& d, int into, int light, int a, int light1, int a1);
+void PointShadow(const View& d, int into, int light, int a, int light1, int a1);

@@ -21,8 +21,8 @@ enum Scene1 {
     W1, W2, U1g, U1gp, U2g, U2gp, UmbraC, PenumbraC, LetterA, PointCount,
 };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 constexpr double Body1Radius = 50, SourceRadius = 20, Body2Radius = 60;
 
@@ -33,49 +33,50 @@ double CastSemiAxisX, CastSemiAxisY, UmbraSemiAxis, PenumbraSemiAxis;
 void BuildScene1() {
     d.Set(O, 150, 370);
     d.Set(C, 150, 200);
-    const Crossings contactsT1T2 = EllipseTangentsFromPoint(X[O], Y[O], Body1Radius, Body1Radius, X[C], Y[C]);
+    const Crossings contactsT1T2 = EllipseTangentsFromPoint(P[O].x, P[O].y, Body1Radius, Body1Radius, P[C].x, P[C].y);
     d.Set(T1, contactsT1T2.a.x - 1, contactsT1T2.a.y);
     d.Set(T2, contactsT1T2.b.x, contactsT1T2.b.y);
-    d.Set(Q1, X[C] + 1.8 * (X[T1] - X[C]), Y[C] + 1.8 * (Y[T1] - Y[C]));
-    d.Set(Q2, X[C] + 1.8 * (X[T2] - X[C]), Y[C] + 1.8 * (Y[T2] - Y[C]));
-    CastSemiAxisX = std::fabs(X[Q1] - X[Q2]) / 2 + 1;  // the cast shadow's semi-axes
+    d.Set(Q1, P[C].x + 1.8 * (P[T1].x - P[C].x), P[C].y + 1.8 * (P[T1].y - P[C].y));
+    d.Set(Q2, P[C].x + 1.8 * (P[T2].x - P[C].x), P[C].y + 1.8 * (P[T2].y - P[C].y));
+    CastSemiAxisX = std::fabs(P[Q1].x - P[Q2].x) / 2 + 1;  // the cast shadow's semi-axes
     CastSemiAxisY = CastSemiAxisX / 2;
-    d.Set(E, X[O], Y[Q1] + 7);
-    d.Set(Plane0, X[Q2] - 50, Y[Q1] - CastSemiAxisY - 10);
-    d.Set(Plane1, X[Q1] + 25, Y[Plane0]);
-    d.Set(Plane2, X[Q1] + 55, Y[Q1] + CastSemiAxisY + 20);
-    d.Set(Plane3, X[Q2] - 20, Y[Plane2]);
+    d.Set(E, P[O].x, P[Q1].y + 7);
+    d.Set(Plane0, P[Q2].x - 50, P[Q1].y - CastSemiAxisY - 10);
+    d.Set(Plane1, P[Q1].x + 25, P[Plane0].y);
+    d.Set(Plane2, P[Q1].x + 55, P[Q1].y + CastSemiAxisY + 20);
+    d.Set(Plane3, P[Q2].x - 20, P[Plane2].y);
     const double cos45 = std::cos(Pi / 4), sin45 = std::sin(Pi / 4);
-    d.Set(A1, X[E] + CastSemiAxisX * cos45, Y[E] + CastSemiAxisY * sin45);
+    d.Set(A1, P[E].x + CastSemiAxisX * cos45, P[E].y + CastSemiAxisY * sin45);
     d.Meet(A0, C, d.Slope(C, A1), T1, 0);
-    d.Set(LetterA, X[T2] + 12, Y[T1] - 18);
+    d.Set(LetterA, P[T2].x + 12, P[T1].y - 18);
 
-    d.Set(S, X[O] + 480, Y[C] - 50);
-    d.Set(O2, X[O] + 480, Y[O] - 20);
+    d.Set(S, P[O].x + 480, P[C].y - 50);
+    d.Set(O2, P[O].x + 480, P[O].y - 20);
     const double umbraAngle = std::acos((Body1Radius - SourceRadius) /
-                                        (Y[O2] - Y[S]));  // Body1Radius, not Body2Radius: kept as drawn
-    const double penumbraAngle = std::asin((Body1Radius + SourceRadius) / (Y[O2] - Y[S]));
-    d.Set(K1, X[O2] - Body2Radius * std::sin(umbraAngle) + 0.1, Y[O2] - Body2Radius * std::cos(umbraAngle));
-    d.Set(K2, X[O2] + Body2Radius * std::sin(umbraAngle) - 0.9, Y[K1]);
-    d.Set(L1, X[S] - SourceRadius * std::sin(umbraAngle) - 0.2, Y[S] - SourceRadius * std::cos(umbraAngle));
-    d.Set(L2, X[S] + SourceRadius * std::sin(umbraAngle) - 1, Y[L1]);
-    d.Set(M1, X[O2] + Body2Radius * std::cos(penumbraAngle) - 0.1, Y[O2] - Body2Radius * std::sin(penumbraAngle));
-    d.Set(M2, X[O2] - Body2Radius * std::cos(penumbraAngle) - 0.1, Y[M1]);
-    d.Set(N1, X[S] + SourceRadius * std::cos(penumbraAngle) - 1.1, Y[S] + SourceRadius * std::sin(penumbraAngle) + 0.3);
-    d.Set(N2, X[S] - SourceRadius * std::cos(penumbraAngle) - 0.1, Y[N1]);
-    const double groundY = Y[Q1] + 10, rayEndY = Y[Q1] + 5;
-    const double umbraEnd1X = Meet({X[L1], Y[L1]}, d.Slope(L1, K1), {0, groundY}, 0).x;
-    const double umbraEnd2X = Meet({X[L2], Y[L2]}, d.Slope(L2, K2), {0, groundY}, 0).x;
-    const double penumbraEnd1X = Meet({X[N2], Y[N2]}, d.Slope(N2, M1), {0, groundY}, 0).x;
-    const double penumbraEnd2X = Meet({X[N1], Y[N1]}, d.Slope(N1, M2), {0, groundY}, 0).x;
-    d.Set(W1, X[M2] + 0.85 * (X[M2] - X[N1]), Y[M2] + 0.85 * (Y[M2] - Y[N1]));
-    d.Set(W2, X[M1] + 0.85 * (X[M1] - X[N2]), Y[M1] + 0.85 * (Y[M1] - Y[N2]));
+                                        (P[O2].y - P[S].y));  // Body1Radius, not Body2Radius: kept as drawn
+    const double penumbraAngle = std::asin((Body1Radius + SourceRadius) / (P[O2].y - P[S].y));
+    d.Set(K1, P[O2].x - Body2Radius * std::sin(umbraAngle) + 0.1, P[O2].y - Body2Radius * std::cos(umbraAngle));
+    d.Set(K2, P[O2].x + Body2Radius * std::sin(umbraAngle) - 0.9, P[K1].y);
+    d.Set(L1, P[S].x - SourceRadius * std::sin(umbraAngle) - 0.2, P[S].y - SourceRadius * std::cos(umbraAngle));
+    d.Set(L2, P[S].x + SourceRadius * std::sin(umbraAngle) - 1, P[L1].y);
+    d.Set(M1, P[O2].x + Body2Radius * std::cos(penumbraAngle) - 0.1, P[O2].y - Body2Radius * std::sin(penumbraAngle));
+    d.Set(M2, P[O2].x - Body2Radius * std::cos(penumbraAngle) - 0.1, P[M1].y);
+    d.Set(N1, P[S].x + SourceRadius * std::cos(penumbraAngle) - 1.1,
+          P[S].y + SourceRadius * std::sin(penumbraAngle) + 0.3);
+    d.Set(N2, P[S].x - SourceRadius * std::cos(penumbraAngle) - 0.1, P[N1].y);
+    const double groundY = P[Q1].y + 10, rayEndY = P[Q1].y + 5;
+    const double umbraEnd1X = Meet({P[L1].x, P[L1].y}, d.Slope(L1, K1), {0, groundY}, 0).x;
+    const double umbraEnd2X = Meet({P[L2].x, P[L2].y}, d.Slope(L2, K2), {0, groundY}, 0).x;
+    const double penumbraEnd1X = Meet({P[N2].x, P[N2].y}, d.Slope(N2, M1), {0, groundY}, 0).x;
+    const double penumbraEnd2X = Meet({P[N1].x, P[N1].y}, d.Slope(N1, M2), {0, groundY}, 0).x;
+    d.Set(W1, P[M2].x + 0.85 * (P[M2].x - P[N1].x), P[M2].y + 0.85 * (P[M2].y - P[N1].y));
+    d.Set(W2, P[M1].x + 0.85 * (P[M1].x - P[N2].x), P[M1].y + 0.85 * (P[M1].y - P[N2].y));
     d.Set(U1g, umbraEnd1X, groundY);
     d.Set(U1gp, umbraEnd1X, rayEndY);
     d.Set(U2g, umbraEnd2X, groundY);
     d.Set(U2gp, umbraEnd2X - 0.5, rayEndY);
-    d.Set(UmbraC, X[S] + 0.6, groundY);
-    d.Set(PenumbraC, X[S] + 0.8, groundY);
+    d.Set(UmbraC, P[S].x + 0.6, groundY);
+    d.Set(PenumbraC, P[S].x + 0.8, groundY);
     UmbraSemiAxis = std::fabs(umbraEnd1X - umbraEnd2X) / 2;               // the umbra's semi-axis
     PenumbraSemiAxis = std::fabs(penumbraEnd1X - penumbraEnd2X) / 2 - 3;  // the penumbra's
 }
@@ -92,8 +93,8 @@ void LightConeAndShadows() {
     d.Circle(O, Body1Radius);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(Grey));
-    DrawChord(d.BoxAbout(O, Body1Radius, Body1Radius), d.At(T2), d.At(T1));
-    DrawEllipse(d.BoxAbout(E, CastSemiAxisX, CastSemiAxisY));
+    d.Chord(d.Stored(O), Body1Radius, Body1Radius, d.Stored(T2), d.Stored(T1));
+    d.FilledEllipse(d.Stored(E), CastSemiAxisX, CastSemiAxisY);
     d.Line(Plane0, Plane1);
     d.Line(C, Q2);
     d.Line(C, Q1);
@@ -114,13 +115,13 @@ void UmbraAndPenumbra() {
     d.Circle(S, SourceRadius);
     Select(PenumbraBrush);
     d.Polygon({M2, M1, W2, W1});
-    DrawEllipse(d.BoxAbout(PenumbraC, PenumbraSemiAxis, PenumbraSemiAxis / 2));
+    d.FilledEllipse(d.Stored(PenumbraC), PenumbraSemiAxis, PenumbraSemiAxis / 2);
     Select(UmbraBrush);
     d.Polygon({K1, K2, U2g, U1gp});
     d.Circle(O2, Body2Radius);
     Select(ColorBrush(Grey));
-    DrawChord(d.BoxAbout(O2, Body2Radius, Body2Radius), d.At(K1), d.At(K2));
-    DrawEllipse(d.BoxAbout(UmbraC, UmbraSemiAxis, UmbraSemiAxis / 2));
+    d.Chord(d.Stored(O2), Body2Radius, Body2Radius, d.Stored(K1), d.Stored(K2));
+    d.FilledEllipse(d.Stored(UmbraC), UmbraSemiAxis, UmbraSemiAxis / 2);
     Select(ColorBrush(White));
     d.Line(U1gp, L1);
     d.Line(U2gp, L2);
@@ -145,19 +146,19 @@ enum Scene2 {
     BxStar, Bstar, Break, PointCount,
 };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 void BuildScene2() {
     const double s = 1.2, cos20 = std::cos(Radians(20)), sin20 = std::sin(Radians(20));
     d.Set(P0, 170, 330);
-    d.Set(P1, X[P0] + 200 * s * cos20, Y[P0] + 200 * s * sin20);
-    d.Set(P2, X[P1] - 100 * s * cos20, Y[P1] + 100 * s * cos20);
-    d.Set(P3, X[P2] - (200 * s + 15) * cos20, Y[P2] - (200 * s + 12) * sin20);
+    d.Set(P1, P[P0].x + 200 * s * cos20, P[P0].y + 200 * s * sin20);
+    d.Set(P2, P[P1].x - 100 * s * cos20, P[P1].y + 100 * s * cos20);
+    d.Set(P3, P[P2].x - (200 * s + 15) * cos20, P[P2].y - (200 * s + 12) * sin20);
     Lerp(d, X1, P0, P3, 0.3);
     Lerp(d, X2, P1, P2, 0.3);
-    d.Set(F1, X[X2], Y[X2] - 120 * s);
-    d.Set(F2, X[X1], Y[X1] - 120 * s);
+    d.Set(F1, P[X2].x, P[X2].y - 120 * s);
+    d.Set(F2, P[X1].x, P[X1].y - 120 * s);
     Lerp(d, Ap, P3, P0, 0.05);  // H1 ...
     Lerp(d, Bp, P1, P2, 0.55);  // ... and H2, the line the plans lie on
     const Pt h1 = d.Stored(Ap), h2 = d.Stored(Bp);
@@ -165,25 +166,25 @@ void BuildScene2() {
     d.Set(Bp, 0.52 * h1.x + 0.48 * h2.x, 0.52 * h1.y + 0.48 * h2.y);
     Lerp(d, Ax, X1, X2, 0.1);
     Lerp(d, Bx, X1, X2, 0.48);
-    d.Set(App, X[Ax], Y[Ax] - 55 * s);
-    d.Set(Bpp, X[Bx], Y[Bx] - 97 * s);
-    d.Set(A, X[Ap], Y[Ap] - 55 * s);
-    d.Set(B, X[Bp], Y[Bp] - 97 * s);
+    d.Set(App, P[Ax].x, P[Ax].y - 55 * s);
+    d.Set(Bpp, P[Bx].x, P[Bx].y - 97 * s);
+    d.Set(A, P[Ap].x, P[Ap].y - 55 * s);
+    d.Set(B, P[Bp].x, P[Bp].y - 97 * s);
     const double axisYSlope = d.Slope(P0, P3), axisXSlope = d.Slope(P0, P1), signSide = 30 * s;
-    const Crossings pointsToG1 = PointsAlong({X[F2], Y[F2]}, axisYSlope, signSide);
+    const Crossings pointsToG1 = PointsAlong({P[F2].x, P[F2].y}, axisYSlope, signSide);
     d.Set(G1, pointsToG1.a);
-    d.Set(G2, X[G1], Y[G1] + signSide);
-    const Crossings pointsToG3 = PointsAlong({X[G1], Y[G1]}, axisXSlope, signSide);
+    d.Set(G2, P[G1].x, P[G1].y + signSide);
+    const Crossings pointsToG3 = PointsAlong({P[G1].x, P[G1].y}, axisXSlope, signSide);
     d.Set(G3, pointsToG3.b);
-    d.Set(G4, X[G3], Y[G3] + signSide);
-    const Crossings pointsToG5 = PointsAlong({X[G4], Y[G4]}, axisYSlope, signSide);
+    d.Set(G4, P[G3].x, P[G3].y + signSide);
+    const Crossings pointsToG5 = PointsAlong({P[G4].x, P[G4].y}, axisYSlope, signSide);
     d.Set(G5, pointsToG5.b);
-    d.Set(G6, X[G5], Y[G5] - signSide);
+    d.Set(G6, P[G5].x, P[G5].y - signSide);
     const double raySlope = d.Slope(G1, G5), secondaryRaySlope = d.Slope(G2, G5);
     d.Meet(Astar, Ap, secondaryRaySlope, A, raySlope);
     d.Meet(BstarH, Bp, secondaryRaySlope, B, raySlope);
     d.Meet(BxStar, Bp, d.Slope(Bp, BstarH), X1, axisXSlope);
-    d.Set(Bstar, X[BxStar], Y[B] + (X[BxStar] - X[B]) * d.Slope(B, BstarH));
+    d.Set(Bstar, P[BxStar].x, P[B].y + (P[BxStar].x - P[B].x) * d.Slope(B, BstarH));
     d.Meet(Break, Astar, d.Slope(Astar, BstarH), X1, axisXSlope);
 }
 
@@ -283,28 +284,28 @@ enum Scene3 {
     X0, AxisEnd, A1h, A1f, B1h, B1f, SignTip, SignLow, SignHigh, As2, As1, Bs1, Bs2, Bi2, Bi1, R3, PointCount,
 };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 void BuildScene3() {
     d.Set(X0, 470, 430);
     d.Set(AxisEnd, 770, 430);
-    d.Set(A1h, X[X0] + 50, Y[X0] + 100);
-    d.Set(A1f, X[X0] + 50, Y[X0] - 60);
-    d.Set(B1h, X[A1h] + 120, Y[X0] + 50);
-    d.Set(B1f, X[A1h] + 120, Y[X0] - 100);
-    d.Set(SignTip, X[X0] + 30, Y[X0]);
-    d.Set(SignLow, X[X0], Y[X0] + 30);
-    d.Set(SignHigh, X[X0], Y[X0] - 30);
+    d.Set(A1h, P[X0].x + 50, P[X0].y + 100);
+    d.Set(A1f, P[X0].x + 50, P[X0].y - 60);
+    d.Set(B1h, P[A1h].x + 120, P[X0].y + 50);
+    d.Set(B1f, P[A1h].x + 120, P[X0].y - 100);
+    d.Set(SignTip, P[X0].x + 30, P[X0].y);
+    d.Set(SignLow, P[X0].x, P[X0].y + 30);
+    d.Set(SignHigh, P[X0].x, P[X0].y - 30);
     double x = Meet(d.Stored(A1f), 1, d.Stored(X0), 0).x;
-    d.Set(As2, x, Y[X0]);
-    d.Set(As1, x, Y[A1h] - (x - X[A1h]));
+    d.Set(As2, x, P[X0].y);
+    d.Set(As1, x, P[A1h].y - (x - P[A1h].x));
     x = Meet(d.Stored(B1h), -1, d.Stored(X0), 0).x;
-    d.Set(Bs1, x, Y[X0]);
-    d.Set(Bs2, x, Y[B1f] + (x - X[B1h]));
+    d.Set(Bs1, x, P[X0].y);
+    d.Set(Bs2, x, P[B1f].y + (x - P[B1h].x));
     x = Meet(d.Stored(B1f), 1, d.Stored(X0), 0).x;
-    d.Set(Bi2, x, Y[X0]);
-    d.Set(Bi1, x, Y[B1h] - (x - X[B1h]));
+    d.Set(Bi2, x, P[X0].y);
+    d.Set(Bi1, x, P[B1h].y - (x - P[B1h].x));
     d.Meet(R3, As1, d.Slope(As1, Bi1), X0, 0);
 }
 
@@ -318,10 +319,10 @@ void TwoViews() {
     d.Line(SignLow, SignTip);
     d.Line(SignHigh, SignTip);
     Select(ThinPen(DarkGreen));
-    Line(d.At(A1h), ShiftedBy(d.At(A1h), 0, -20));
-    Line(d.At(A1f), ShiftedBy(d.At(A1f), 0, 20));
-    Line(d.At(B1h), ShiftedBy(d.At(B1h), 0, -15));
-    Line(d.At(B1f), ShiftedBy(d.At(B1f), 0, 20));
+    d.LineAbout(A1h, 0, 0, A1h, 0, -20);
+    d.LineAbout(A1f, 0, 0, A1f, 0, 20);
+    d.LineAbout(B1h, 0, 0, B1h, 0, -15);
+    d.LineAbout(B1f, 0, 0, B1f, 0, 20);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1h, A1f, B1h, B1f});
     d.Labels(18, Times, Regular, {{X0, -15, -10, "X"}});
     d.Labels(18, Times, Italic,
@@ -340,7 +341,7 @@ void TwoViewRayOfA() {
     d.Line(A1h, As1);
     d.Line(ThinPen(DarkGreen), As1, As2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {As1, As2});
-    ShadowNames(18, 14, {{d.At(As1), -3, 3, "A*", "1", 7, 13}, {d.At(As2), -4, -23, "A*", "2", 7, -13}});
+    d.ShadowNames(18, 14, {{d.Stored(As1), -3, 3, "A*", "1", 7, 13}, {d.Stored(As2), -4, -23, "A*", "2", 7, -13}});
 }
 
 void TwoViewRayOfB() {
@@ -349,7 +350,7 @@ void TwoViewRayOfB() {
     d.Line(B1h, Bs1);
     d.Line(ThinPen(DarkGreen), Bs1, Bs2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Bs2, Bs1});
-    ShadowNames(18, 14, {{d.At(Bs2), -3, -23, "B*", "2", 8, -13}, {d.At(Bs1), -4, 5, "B*", "1", 6, 15}});
+    d.ShadowNames(18, 14, {{d.Stored(Bs2), -3, -23, "B*", "2", 8, -13}, {d.Stored(Bs1), -4, 5, "B*", "1", 6, 15}});
 }
 
 void ImaginaryShadowOfB() {
@@ -358,7 +359,8 @@ void ImaginaryShadowOfB() {
     d.Line(Bi1, Bs1);
     d.Line(ThinPen(DarkGreen), Bi1, Bi2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Bi1, Bi2});
-    ShadowNames(18, 14, {{d.At(Bi1), -3, -24, "(B*)", "1", 12, -14}, {d.At(Bi2), -4, 5, "(B*)", "2", 11, 15}});
+    d.ShadowNames(18, 14,
+                  {{d.Stored(Bi1), -3, -24, "(B*)", "1", 12, -14}, {d.Stored(Bi2), -4, 5, "(B*)", "2", 11, 15}});
 }
 
 void TwoViewShadowOnP1() {
@@ -391,50 +393,58 @@ enum Scene4 {
     Es1, Fs1, Fs2, R4, PointCount,
 };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 void BuildScene4() {
     d.Set(Y0, 40, 350);
     d.Set(YEnd, 780, 350);
-    d.Set(Tip4, X[Y0] + 50, Y[Y0]);
-    d.Set(High4, X[Y0] + 10, Y[Y0] - 40);
-    d.Set(Low4, X[Y0] + 10, Y[Y0] + 40);
-    d.Set(Af, X[Y0] + 100, Y[Y0] - 150);
-    d.Set(Bf, X[Y0] + 100, Y[Y0]);
-    d.Set(ABh, X[Y0] + 100, Y[Y0] + 90);
-    double x = X[ABh] + 90;
-    d.Set(As1v, x, Y[Y0]);
-    d.Set(As2v, x, Y[Af] + (x - X[Af]));
+    d.Set(Tip4, P[Y0].x + 50, P[Y0].y);
+    d.Set(High4, P[Y0].x + 10, P[Y0].y - 40);
+    d.Set(Low4, P[Y0].x + 10, P[Y0].y + 40);
+    d.Set(Af, P[Y0].x + 100, P[Y0].y - 150);
+    d.Set(Bf, P[Y0].x + 100, P[Y0].y);
+    d.Set(ABh, P[Y0].x + 100, P[Y0].y + 90);
+    double x = P[ABh].x + 90;
+    d.Set(As1v, x, P[Y0].y);
+    d.Set(As2v, x, P[Af].y + (x - P[Af].x));
     x = Meet(d.Stored(Af), 1, d.Stored(Y0), 0).x;
-    d.Set(Ai2, x, Y[Y0]);
-    d.Set(Ai1, x, Y[ABh] - (x - X[ABh]));
-    d.Set(Ch, X[As1v] + 140, Y[Y0] + 180);
-    d.Set(Dh, X[Ch], Y[Y0]);
-    d.Set(CDf, X[Ch], Y[Y0] - 110);
-    x = X[Ch] + 110;
-    d.Set(Cs2, x, Y[Y0]);
-    d.Set(Cs1, x, Y[Ch] - (x - X[Ch]));
-    d.Set(Ef, X[Cs1] + 50, Y[Y0] - 110);
-    d.Set(Ff, X[Ef] + 120, Y[Ef]);
-    d.Set(Eh, X[Ef], Y[Y0] + 150);
-    d.Set(Fh, X[Ff], Y[Eh] - 60);
+    d.Set(Ai2, x, P[Y0].y);
+    d.Set(Ai1, x, P[ABh].y - (x - P[ABh].x));
+    d.Set(Ch, P[As1v].x + 140, P[Y0].y + 180);
+    d.Set(Dh, P[Ch].x, P[Y0].y);
+    d.Set(CDf, P[Ch].x, P[Y0].y - 110);
+    x = P[Ch].x + 110;
+    d.Set(Cs2, x, P[Y0].y);
+    d.Set(Cs1, x, P[Ch].y - (x - P[Ch].x));
+    d.Set(Ef, P[Cs1].x + 50, P[Y0].y - 110);
+    d.Set(Ff, P[Ef].x + 120, P[Ef].y);
+    d.Set(Eh, P[Ef].x, P[Y0].y + 150);
+    d.Set(Fh, P[Ff].x, P[Eh].y - 60);
     x = Meet(d.Stored(Ef), 1, d.Stored(Y0), 0).x;
-    d.Set(Es2, x, Y[Y0]);
-    d.Set(Es1, x, Y[Eh] - (x - X[Ef]));
+    d.Set(Es2, x, P[Y0].y);
+    d.Set(Es1, x, P[Eh].y - (x - P[Ef].x));
     x = Meet(d.Stored(Fh), -1, d.Stored(Y0), 0).x;
-    d.Set(Fs1, x, Y[Y0]);
-    d.Set(Fs2, x, Y[Ff] + (x - X[Ff]));
+    d.Set(Fs1, x, P[Y0].y);
+    d.Set(Fs2, x, P[Ff].y + (x - P[Ff].x));
     d.Meet(R4, Es1, d.Slope(Eh, Fh), Y0, 0);
 }
 
 // A dot of a point whose two projections coincide (ColorBrush(DarkBlue)), then the
 // white brush again for the dots after it.
-void CoincidentDot(Pt p) {
+void CoincidentDot(int i) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Dot(p);
+    d.Dot(i);
     Select(ColorBrush(White));
+}
+
+// The marks of A*'s two ends, each a design unit off its point (its offset
+// taken as a label's): the one on the axis right and down, the other right,
+// in the pen and brush in force.
+void ShadowEndMarks() {
+    d.DotAbout(As1v, LabelOffset{1, 1}, 3);
+    d.DotAbout(As2v, LabelOffset{1, 0}, 3);
 }
 
 void SpecialSegments() {
@@ -446,7 +456,7 @@ void SpecialSegments() {
     d.Line(Tip4, Low4);
     d.Line(ThickPen(DarkBlue), Af, Bf);
     d.Line(ThinPen(DarkGreen), Bf, ABh);
-    CoincidentDot(d.At(ABh));
+    CoincidentDot(ABh);
     d.Dots({Af, Bf});
     d.Labels(18, Times, Italic,
              {{Af, 8, -15, "A''"},
@@ -464,29 +474,36 @@ void SegmentABRay() {
     Select(ThinPen(DarkGreen));
     d.Line(As1v, As2v);
     d.Line(Ai2, Ai1);
-    CoincidentDot(d.At(ABh));
-    Dots({ShiftedBy(d.At(As1v), 1, 1), ShiftedBy(d.At(As2v), 1, 0), d.At(Ai2), d.At(Ai1), d.At(Af)});
-    const Pt onAxisA = d.At(As1v), onAxisAi = d.At(Ai2);
-    Labels(18, Italic,
-           {LabelNear(d.At(As2v), -3, -25, "A*"), LabelNear(onAxisA, -5, 5, "A*"),
-            LabelNear(d.At(Ai1), -3, -25, "(A*)"), LabelNear(onAxisAi, -5, 5, "(A*)"),
-            LabelNear(d.At(ABh), 25, 5, "= B*"), LabelNear(d.At(Bf), 29, -22, "= B*")});
-    Labels(14, Regular,
-           {LabelNear(d.At(As2v), 8, -15, "2"), LabelNear(onAxisA, 5, 15, "1"), LabelNear(d.At(Ai1), 11, -15, "1"),
-            LabelNear(onAxisAi, 10, 15, "2"), LabelNear(d.At(ABh), 50, 15, "1"), LabelNear(d.At(Bf), 54, -12, "2")});
+    CoincidentDot(ABh);
+    ShadowEndMarks();
+    d.Dots({Ai2, Ai1, Af});
+    d.Labels(18, Times, Italic,
+             {{As2v, -3, -25, "A*"},
+              {As1v, -5, 5, "A*"},
+              {Ai1, -3, -25, "(A*)"},
+              {Ai2, -5, 5, "(A*)"},
+              {ABh, 25, 5, "= B*"},
+              {Bf, 29, -22, "= B*"}});
+    d.Labels(14, Times, Regular,
+             {{As2v, 8, -15, "2"},
+              {As1v, 5, 15, "1"},
+              {Ai1, 11, -15, "1"},
+              {Ai2, 10, 15, "2"},
+              {ABh, 50, 15, "1"},
+              {Bf, 54, -12, "2"}});
 }
 
 void ShadowOfAB() {
     Select(ShadowLinePen);
     d.Path({ABh, As1v, As2v});
-    CoincidentDot(d.At(ABh));
-    Dots({ShiftedBy(d.At(As1v), 1, 1), ShiftedBy(d.At(As2v), 1, 0)});
+    CoincidentDot(ABh);
+    ShadowEndMarks();
 }
 
 void SegmentCD() {
     d.Line(ThickPen(DarkBlue), Ch, Dh);
     d.Line(ThinPen(DarkGreen), CDf, Dh);
-    CoincidentDot(d.At(CDf));
+    CoincidentDot(CDf);
     d.Dots({Ch, Dh});
     d.Labels(18, Times, Italic, {{Ch, -24, -10, "C'"}, {Dh, 7, -22, "D'"}, {CDf, -25, -22, "C'' = D''"}});
     Text16_1Page8();
@@ -497,21 +514,22 @@ void RayOfC() {
     d.Line(CDf, Cs2);
     d.Line(Ch, Cs1);
     d.Line(ThinPen(DarkGreen), Cs2, Cs1);
-    CoincidentDot(d.At(CDf));
+    CoincidentDot(CDf);
     d.Dots({Cs2, Cs1, Ch});
-    const Pt cf = XOfYOf(d.At(Ch), d.At(CDf)), ca = XOfYOf(d.At(Ch), d.At(Y0)), c2 = d.At(Cs2);
-    Labels(18, Italic,
-           {LabelNear(cf, 37, -22, "= D*"), LabelNear(ca, 27, -22, "= D*"), LabelNear(d.At(Cs1), 4, 3, "C*"),
-            LabelNear(c2, 3, -22, "C*")});
-    Labels(14, Regular,
-           {LabelNear(cf, 63, -12, "2"), LabelNear(ca, 54, -12, "1"), LabelNear(d.At(Cs1), 15, 13, "1"),
-            LabelNear(c2, 13, -12, "2")});
+    // D*'s names stand on the upright through C', level with C'' and with
+    // the axis.
+    const Pt cf = {P[Ch].x, P[CDf].y}, ca = {P[Ch].x, P[Y0].y};
+    d.Labels(
+        18, Times, Italic,
+        {{cf, 37, -22, "= D*"}, {ca, 27, -22, "= D*"}, {d.Stored(Cs1), 4, 3, "C*"}, {d.Stored(Cs2), 3, -22, "C*"}});
+    d.Labels(14, Times, Regular,
+             {{cf, 63, -12, "2"}, {ca, 54, -12, "1"}, {d.Stored(Cs1), 15, 13, "1"}, {d.Stored(Cs2), 13, -12, "2"}});
 }
 
 void ShadowOfCD() {
     Select(ShadowLinePen);
     d.Path({CDf, Cs2, Cs1});
-    CoincidentDot(d.At(CDf));
+    CoincidentDot(CDf);
     d.Dots({Cs2, Cs1});
 }
 
@@ -519,8 +537,10 @@ void ShadowOfCD() {
 // its shadow, hatched by 20 red lines of slope -1 clipped to it.
 void HatchedShadowOfCD() {
     Select(ThinPen(Red));
-    ClipToPolygon({d.At(Ch), d.At(Dh), d.At(Cs2), d.At(Cs1)});
-    for (int i = 0; i < 20; ++i) Line(MovedBy(d.At(Ch), 0, -10 * i), MovedBy(d.At(Cs1), 0, -10 * i));
+    BeginClipPath();
+    d.Path({Ch, Dh, Cs2, Cs1, Ch});
+    ClipToPath();
+    for (int i = 0; i < 20; ++i) d.LineAbout(Ch, 0, -10 * i, Cs1, 0, -10 * i);
     RemoveClip();
 }
 
@@ -529,10 +549,10 @@ void SegmentEF() {
     d.Line(Ef, Ff);
     d.Line(Eh, Fh);
     Select(ThinPen(DarkGreen));
-    Line(d.At(Ef), ShiftedBy(d.At(Ef), 0, 20));
-    Line(d.At(Eh), ShiftedBy(d.At(Eh), 0, -20));
-    Line(d.At(Ff), ShiftedBy(d.At(Ff), 0, 20));
-    Line(d.At(Fh), ShiftedBy(d.At(Fh), 0, -15));
+    d.LineAbout(Ef, 0, 0, Ef, 0, 20);
+    d.LineAbout(Eh, 0, 0, Eh, 0, -20);
+    d.LineAbout(Ff, 0, 0, Ff, 0, 20);
+    d.LineAbout(Fh, 0, 0, Fh, 0, -15);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ef, Ff, Eh, Fh});
     d.Labels(18, Times, Italic, {{Ef, -4, -22, "E''"}, {Ff, -5, -22, "F''"}, {Eh, -2, 5, "E'"}, {Fh, -2, 5, "F'"}});
     Text16_1Page9();
@@ -544,7 +564,7 @@ void RayOfE() {
     d.Line(Eh, Es1);
     d.Line(ThinPen(DarkGreen), Es2, Es1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Es2, Es1, Ef, Eh});
-    ShadowNames(18, 13, {{d.At(Es2), -3, -23, "E*", "2", 8, -13}, {d.At(Es1), -2, 5, "E*", "1", 8, 15}});
+    d.ShadowNames(18, 13, {{d.Stored(Es2), -3, -23, "E*", "2", 8, -13}, {d.Stored(Es1), -2, 5, "E*", "1", 8, 15}});
 }
 
 void RayOfF() {
@@ -553,7 +573,7 @@ void RayOfF() {
     d.Line(Ff, Fs2);
     d.Line(ThinPen(DarkGreen), Fs1, Fs2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Fs2, Fs1, Ff, Fh});
-    ShadowNames(18, 13, {{d.At(Fs1), -3, 5, "F*", "1", 8, 15}, {d.At(Fs2), -2, -23, "F*", "2", 8, -13}});
+    d.ShadowNames(18, 13, {{d.Stored(Fs1), -3, 5, "F*", "1", 8, 15}, {d.Stored(Fs2), -2, -23, "F*", "2", 8, -13}});
 }
 
 void ShadowOfEF() {

@@ -18,7 +18,7 @@
 #include <cmath>
 
 namespace dimetric_building {
-CheckedArray<double, PointCount> X{}, Y{};
+PointTable<PointCount> P;
 }  // namespace dimetric_building
 using namespace dimetric_building;
 
@@ -32,7 +32,7 @@ constexpr Pen LinePen = ThinPen(DarkBlue);
 constexpr Brush CastBrush = MidGreyBrush;
 constexpr Brush OwnBrush = ColorBrush(LightGrey);
 
-const Drawing d(DesignUnitsOnPixels, X, Y);
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 // The scale of the building and the storey height.
 double ScaleS, StoreyHeight;
@@ -42,8 +42,8 @@ double ScaleS, StoreyHeight;
 // back is -ey.
 Pt AlongX(double t) { return {t * std::cos(Radians(7)), t * std::sin(Radians(7))}; }
 Pt AlongY(double t) { return {-t * std::cos(Radians(41)), t * std::sin(Radians(41))}; }
-void From(int into, int i, Pt by) { d.Set(into, X[i] + by.x, Y[i] + by.y); }
-void Raise(int into, int i, double h) { d.Set(into, X[i], Y[i] - h); }
+void From(int into, int i, Pt by) { d.Set(into, P[i].x + by.x, P[i].y + by.y); }
+void Raise(int into, int i, double h) { d.Set(into, P[i].x, P[i].y - h); }
 
 void ComputeDimetricBuilding() {
     const double s = 1.5;
@@ -83,8 +83,8 @@ void ComputeDimetricBuilding() {
     From(TerraceBackRight, A, AlongY(-85 * s));
     Raise(TerraceBackRightFoot, TerraceBackRight, -20 * s);
     Raise(APlan, A, -20 * s);
-    PointAtX(d, TerraceBackAtTower, TerraceBackRight, xSlope, X[TowerBackRight]);
-    PointAtX(d, WingBackLeftTop, WingFrontLeftTop, ySlope, X[TowerLeftFoot]);
+    PointAtX(d, TerraceBackAtTower, TerraceBackRight, xSlope, P[TowerBackRight].x);
+    PointAtX(d, WingBackLeftTop, WingFrontLeftTop, ySlope, P[TowerLeftFoot].x);
     // the plinth, its panel marks, the storey and pilaster lines
     Lerp(d, PlinthTerraceBack, TerraceBackRight, TerraceBackRightFoot, 0.5);
     Lerp(d, PlinthTerraceFront, A, APlan, 0.5);
@@ -99,8 +99,8 @@ void ComputeDimetricBuilding() {
     Lerp(d, FrontPanel3, WingFrontLeft, WingFrontRight, 0.75);
     Lerp(d, SidePanel, WingFrontRight, WingBackRight, 0.5);
     for (int k = 1; k <= 3; ++k) {
-        Y[StoreyLeft1 + 2 * (k - 1)] = Y[WingFrontLeftTop] + k * StoreyHeight;
-        Y[StoreyRight1 + 2 * (k - 1)] = Y[WingFrontRightTop] + k * StoreyHeight;
+        P[StoreyLeft1 + 2 * (k - 1)].y = P[WingFrontLeftTop].y + k * StoreyHeight;
+        P[StoreyRight1 + 2 * (k - 1)].y = P[WingFrontRightTop].y + k * StoreyHeight;
     }
     From(PilasterRight, B, AlongX(-5 * s));
     From(PilasterLeft, TowerTopLeft, AlongX(5 * s));
@@ -108,10 +108,10 @@ void ComputeDimetricBuilding() {
     // the shadow of the terrace's corner A
     d.Meet(AShadow, A, raySlope, APlan, planRaySlope);
     d.Meet(TerraceBackShadow, AShadow, ySlope, TerraceBackRight, raySlope);
-    PointAtX(d, TerraceBackShadowEnd, TerraceBackShadow, xSlope, X[TerraceBackRight]);
+    PointAtX(d, TerraceBackShadowEnd, TerraceBackShadow, xSlope, P[TerraceBackRight].x);
     // the wing's shadow on the ground and on the tower's front wall
     d.Meet(WingShadowFoot, WingFrontRight, planRaySlope, WingBackRight, xSlope);
-    PointAtX(d, WingShadowTop, WingBackRightTop, frontRaySlope, X[WingShadowFoot]);
+    PointAtX(d, WingShadowTop, WingBackRightTop, frontRaySlope, P[WingShadowFoot].x);
     // the tower's shadow across the terrace and the ground
     d.Meet(Break1, BPlan, planRaySlope, TerraceFrontLeft, xSlope);
     Raise(Break2, Break1, 20 * s);
@@ -125,7 +125,7 @@ void ComputeDimetricBuilding() {
     From(DFoot, TowerBackRight, AlongX(-70 * s));
     d.Meet(Break4, DFoot, planRaySlope, TerraceBackRight, xSlope);
     Raise(Break4Foot, Break4, -20 * s);
-    PointAtX(d, TerraceShadowCorner, Break4, planRaySlope, X[C]);
+    PointAtX(d, TerraceShadowCorner, Break4, planRaySlope, P[C].x);
 }
 
 // ------------------------------------------------------------- drawing
@@ -134,26 +134,25 @@ void ComputeDimetricBuilding() {
 // the tower's shadow on the terrace (step 14; its last five points, from
 // B' on, are drawn again as an outline at step 16) and the wing's shadow on
 // the ground and on the tower's front wall (step 17).
-std::array<POINT, 10> GroundShadow;
-std::array<POINT, 11> TerraceShadow;
-std::array<POINT, 5> WingShadow;
+std::array<Pt, 10> GroundShadow;
+std::array<Pt, 11> TerraceShadow;
+std::array<Pt, 5> WingShadow;
 constexpr int TowerFootFirst = 6;
-// A contour := the device points of the entries, in order.
+// A contour := the points of the entries, in order.
 template <std::size_t N>
-void Contour(std::array<POINT, N>& into, std::initializer_list<int> entries) {
+void Contour(std::array<Pt, N>& into, std::initializer_list<int> entries) {
     std::size_t n = 0;
     for (int i : entries)
-        if (n < N) into[n++] = PixelPoint(d.At(i));
+        if (n < N) into[n++] = d.Stored(i);
 }
 
 // The storey line k of the tower's front wall, from its start (behind the
 // wing up to k = 4, at the tower's left edge above) to the tower's right
 // edge, and on along its right wall.
 void TowerStorey(int k) {
-    const Pt start = k <= 4 ? MovedBy(d.At(PlinthWingBack), 0, -k * StoreyHeight)
-                            : MovedBy(d.At(TowerLeftFoot), 0, -(k - 4) * StoreyHeight);
-    Path({start, MovedBy(d.At(PlinthTowerCorner), 0, -k * StoreyHeight),
-          MovedBy(d.At(TerraceTopLeft), 0, -k * StoreyHeight)});
+    const EntryAbout start = k <= 4 ? EntryAbout{PlinthWingBack, 0, -k * StoreyHeight}
+                                    : EntryAbout{TowerLeftFoot, 0, -(k - 4) * StoreyHeight};
+    d.PathAbout({start, {PlinthTowerCorner, 0, -k * StoreyHeight}, {TerraceTopLeft, 0, -k * StoreyHeight}});
 }
 
 void BuildingEdges() {
@@ -178,12 +177,12 @@ void BuildingDetails() {
     Select(LinePen);
     d.Path({PlinthTerraceBack, PlinthTerraceFront, PlinthTerraceLeft, PlinthTerraceTop, PlinthTowerCorner,
             PlinthWingBack, PlinthWingFrontRight, PlinthWingFrontLeft});
-    for (int i = FrontPanel1; i <= SidePanel; ++i) Line(d.At(i), MovedBy(d.At(i), 0, -20 * ScaleS));
+    for (int i = FrontPanel1; i <= SidePanel; ++i) d.Tick(i, 0, 0, 0, -20 * ScaleS);
     for (int k = 0; k < 3; ++k)
-        Line(d.XOfYOf(WingFrontLeft, StoreyLeft1 + 2 * k), d.XOfYOf(WingFrontRight, StoreyRight1 + 2 * k));
-    Line(MovedBy(d.At(PilasterRight), 0, 25 * ScaleS), MovedBy(d.At(PilasterRight), 0, 200 * ScaleS));
-    Line(MovedBy(d.At(PilasterLeft), 0, 25 * ScaleS), MovedBy(d.At(PilasterLeft), 0, 130 * ScaleS));
-    Line(d.At(TerraceTopLeft), MovedBy(d.At(TerraceTopLeft), 0, -10 * StoreyHeight));
+        d.Line(Pt{P[WingFrontLeft].x, P[StoreyLeft1 + 2 * k].y}, Pt{P[WingFrontRight].x, P[StoreyRight1 + 2 * k].y});
+    d.Tick(PilasterRight, 0, 25 * ScaleS, 0, 200 * ScaleS);
+    d.Tick(PilasterLeft, 0, 25 * ScaleS, 0, 130 * ScaleS);
+    d.Tick(TerraceTopLeft, 0, 0, 0, -10 * StoreyHeight);
     for (int k = 1; k <= 10; ++k) TowerStorey(k);
 }
 void LightCube() {
@@ -200,10 +199,10 @@ void LightCube() {
     d.Line(CubeFrontLeftTop, CubeBackRight);
     d.Line(CubeFrontLeft, CubeBackRight);
     d.Line(CubeBackRight, CubeBackLeftTop);
-    Labels(18, Times, Italic,
-           {{d.X(CubeFrontLeft), d.Y(CubeBackRightTop), 15, 30, "s"},
-            LabelNear(d.At(CubeFrontLeft), 30, -24, "s'"),
-            {d.X(CubeBackLeft), d.Y(CubeBackLeftTop), 27, 7, "s''"}});
+    d.Labels(18, Times, Italic,
+             {{{P[CubeFrontLeft].x, P[CubeBackRightTop].y}, 15, 30, "s"},
+              {d.Stored(CubeFrontLeft), 30, -24, "s'"},
+              {{P[CubeBackLeft].x, P[CubeBackLeftTop].y}, 27, 7, "s''"}});
 }
 void Building() {
     BuildingEdges();
@@ -221,10 +220,10 @@ void OwnShadowFaces() {
     d.Polygon({WingFrontRight, WingBackRight, WingBackRightTop, WingFrontRightTop});
 }
 // A cast shadow filled: the polygon of the contour's first n points.
-void CastShadow(const POINT* contour, int n) {
+void CastShadow(const Pt* contour, int n) {
     Select(ThinPen(Grey));
     Select(CastBrush);
-    DrawPolygon(contour, n);
+    d.Polygon(contour, n);
 }
 
 // ------------------------------------------------------------- steps
@@ -242,14 +241,13 @@ void OwnShadowAndTerrace() {
     d.Path({A, TerraceBackRight, TerraceBackRightFoot, APlan, A});
     d.Path({WingFrontRight, WingBackRight, WingBackRightTop, WingFrontRightTop, WingFrontRight});
     Select(LinePen);
-    Line(d.At(TerraceTopLeft), MovedBy(d.At(TerraceTopLeft), 0, -10 * StoreyHeight));
+    d.Tick(TerraceTopLeft, 0, 0, 0, -10 * StoreyHeight);
     d.Line(TerraceTopLeft, PlinthTowerCorner);
     d.Line(PlinthTerraceBack, PlinthTerraceFront);
     d.Line(PlinthWingBack, PlinthWingFrontRight);
-    Line(d.At(SidePanel), MovedBy(d.At(SidePanel), 0, -20 * ScaleS));
+    d.Tick(SidePanel, 0, 0, 0, -20 * ScaleS);
     for (int i = 1; i <= 10; ++i)
-        Line(MovedBy(d.At(TerraceTopLeft), 0, -i * StoreyHeight),
-             MovedBy(d.At(PlinthTowerCorner), 0, -i * StoreyHeight));
+        d.LineAbout(TerraceTopLeft, 0, -i * StoreyHeight, PlinthTowerCorner, 0, -i * StoreyHeight);
 }
 void ShadowOfA() {
     Select(RayPen);
@@ -317,14 +315,14 @@ void GroundShadowContour() {
     Contour(GroundShadow, {APlan, AShadow, ShadowCornerAB, BShadow, CShadow, DShadow, DRayAtTerraceBack,
                            TerraceBackRight, TerraceBackRightFoot, APlan});
     Select(ThickPen(Teal));
-    DrawPolyline(GroundShadow);
+    d.PointPath(GroundShadow);
     d.Dots(LinePen, ColorBrush(White), {APlan, AShadow, BShadow, CShadow, DShadow, TerraceBackRight});
 }
 void TerraceShadowContour() {
     Contour(TerraceShadow, {TerraceShadowCorner, Break4, TerraceBackRight, Break3, Break2, Break1, BPlan,
                             TerraceFrontLeft, TerraceTopLeft, TowerBackRight, TerraceShadowCorner});
     Select(ThickPen(Purple));
-    DrawPolyline(TerraceShadow);
+    d.PointPath(TerraceShadow);
     d.Dots(LinePen, ColorBrush(White), {BPlan, Break1, Break2, Break3, Break4, TerraceBackRight});
 }
 // The terrace's edges over the fills.
@@ -348,7 +346,7 @@ void GroundShadowFilled() {
 void TerraceShadowFilled() {
     CastShadow(TerraceShadow.data(), 10);
     Select(OutlinePen);
-    DrawPolyline(&TerraceShadow[TowerFootFirst], 5);
+    d.PointPath(&TerraceShadow[TowerFootFirst], 5);
     d.Line(TerraceFrontLeft, APlan);
     TerraceEdges();
     Select(RayPen);
@@ -374,8 +372,7 @@ void WingShadowFilled() {
     Select(LinePen);
     Select(ColorBrush(White));
     for (int k = 1; k <= 3; ++k)
-        Line(MovedBy(d.At(PlinthWingBack), 0, -k * StoreyHeight),
-             MovedBy(d.At(PlinthTowerCorner), 0, -k * StoreyHeight));
+        d.LineAbout(PlinthWingBack, 0, -k * StoreyHeight, PlinthTowerCorner, 0, -k * StoreyHeight);
     d.Line(PlinthWingBack, PlinthTowerCorner);
     d.Dots(LinePen, ColorBrush(White), {WingFrontRight, WingBackRightTop, WingShadowFoot, WingShadowTop});
 }

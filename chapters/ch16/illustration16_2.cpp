@@ -17,8 +17,8 @@ enum Point {
     Es2, Omega1, Omega2, P3f, P4f, Sigma1, P3h, P4h, Di1, Di2, Fs2, PointCount,
 };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 void BuildRaySections() {
     BuildPatchGiven(d, 72);
@@ -33,19 +33,19 @@ void BuildRaySections() {
     d.Meet(M, Ds1, d.Slope(Ds1, Ei1), As1, d.Slope(As1, Cs1));
     d.Meet(P1f, Ef, 1, Bf, d.Slope(Af, Bf));
     d.Meet(P2f, Ef, 1, Bf, d.Slope(Bf, Cf));
-    d.Set(P1h, X[P1f], Y[Bh] + (X[P1f] - X[Bh]) * d.Slope(Ah, Bh));
-    d.Set(P2h, X[P2f], Y[Bh] + (X[P2f] - X[Bh]) * d.Slope(Bh, Ch));
+    d.Set(P1h, P[P1f].x, P[Bh].y + (P[P1f].x - P[Bh].x) * d.Slope(Ah, Bh));
+    d.Set(P2h, P[P2f].x, P[Bh].y + (P[P2f].x - P[Bh].x) * d.Slope(Bh, Ch));
     d.Meet(Es1, Eh, -1, P1h, d.Slope(P1h, P2h));
-    d.Set(Es2, X[Es1], Y[P1f] + X[Es1] - X[P1f]);
-    d.Set(Omega1, -0.2 * X[P1f] + 1.2 * X[P2f], -0.2 * Y[P1f] + 1.2 * Y[P2f]);
-    d.Set(Omega2, -1.5 * X[P1f] + 2.5 * X[Ef], -1.5 * Y[P1f] + 2.5 * Y[Ef]);
+    d.Set(Es2, P[Es1].x, P[P1f].y + P[Es1].x - P[P1f].x);
+    d.Set(Omega1, -0.2 * P[P1f].x + 1.2 * P[P2f].x, -0.2 * P[P1f].y + 1.2 * P[P2f].y);
+    d.Set(Omega2, -1.5 * P[P1f].x + 2.5 * P[Ef].x, -1.5 * P[P1f].y + 2.5 * P[Ef].y);
     d.Meet(P3f, Af, d.Slope(Af, Bf), Df, 1);
     d.Meet(P4f, Af, d.Slope(Af, Cf), Df, 1);
-    d.Set(Sigma1, -0.5 * X[Df] + 1.5 * X[P4f], -0.5 * Y[Df] + 1.5 * Y[P4f]);
-    d.Set(P3h, X[P3f], Y[Ah] + (X[P3f] - X[Ah]) * d.Slope(Ah, Bh));
-    d.Set(P4h, X[P4f], Y[Ah] + (X[P4f] - X[Ah]) * d.Slope(Ah, Ch));
+    d.Set(Sigma1, -0.5 * P[Df].x + 1.5 * P[P4f].x, -0.5 * P[Df].y + 1.5 * P[P4f].y);
+    d.Set(P3h, P[P3f].x, P[Ah].y + (P[P3f].x - P[Ah].x) * d.Slope(Ah, Bh));
+    d.Set(P4h, P[P4f].x, P[Ah].y + (P[P4f].x - P[Ah].x) * d.Slope(Ah, Ch));
     d.Meet(Di1, P4h, d.Slope(P3h, P4h), Dh, -1);
-    d.Set(Di2, X[Di1], Y[P3f] + X[Di1] - X[P3f]);
+    d.Set(Di2, P[Di1].x, P[P3f].y + P[Di1].x - P[P3f].x);
     d.Meet(Fs2, Di2, d.Slope(Di2, Es2), Af, d.Slope(Af, Cf));
 }
 
@@ -71,7 +71,7 @@ void RayOfA() {
     d.Line(Ah, As1);
     d.Line(ThinPen(DarkGreen), As1, As2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {As2, As1, Ah, Af});
-    ShadowNames(17, 12, {{d.At(As2), -2, -23, "A*", "2", 9, -14}, {d.At(As1), -3, 5, "A*", "1", 8, 14}});
+    d.ShadowNames(17, 12, {{d.Stored(As2), -2, -23, "A*", "2", 9, -14}, {d.Stored(As1), -3, 5, "A*", "1", 8, 14}});
     Text16_2Page2();
 }
 
@@ -83,11 +83,11 @@ void RayOfB() {
     d.Line(Bi1, Bi2);
     d.Line(Bs2, Bs1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Bi2, Bi1, Bh, Bf, Bs1, Bs2});
-    ShadowNames(17, 12,
-                {{d.At(Bs1), -4, 4, "B*", "1", 6, 14},
-                 {d.At(Bs2), -4, -22, "B*", "2", 6, -13},
-                 {d.At(Bi2), -4, 4, "(B*)", "2", 9, 14},
-                 {d.At(Bi1), -4, -22, "(B*)", "1", 10, -13}});
+    d.ShadowNames(17, 12,
+                  {{d.Stored(Bs1), -4, 4, "B*", "1", 6, 14},
+                   {d.Stored(Bs2), -4, -22, "B*", "2", 6, -13},
+                   {d.Stored(Bi2), -4, 4, "(B*)", "2", 9, 14},
+                   {d.Stored(Bi1), -4, -22, "(B*)", "1", 10, -13}});
 }
 
 void RayOfC() {
@@ -95,13 +95,14 @@ void RayOfC() {
     d.Line(Cf, Cs2);
     d.Line(Ch, Cs1);
     d.Line(ThinPen(DarkGreen), Cs1, Cs2);
-    Path(ThinPen(Black), {d.At(Cs2), ShiftedBy(d.At(Cs2), 15, -35), ShiftedBy(d.At(Cs2), 35, -35)});
+    Select(ThinPen(Black));
+    d.PathAbout(d.Stored(Cs2), {{0, 0}, {15, -35}, {35, -35}});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Cs2, Cs1, Ch, Cf});
-    ShadowNames(17, 12, {{d.At(Cs2), 17, -58, "C*", "2", 27, -49}, {d.At(Cs1), -3, 5, "C*", "1", 8, 14}});
+    d.ShadowNames(17, 12, {{d.Stored(Cs2), 17, -58, "C*", "2", 27, -49}, {d.Stored(Cs1), -3, 5, "C*", "1", 8, 14}});
 }
 
 void ShadowOnP1() {
-    ClosedPath(ThinPen(DarkBlue), {d.At(As1), d.At(Bi1), d.At(Cs1)});
+    d.Path(ThinPen(DarkBlue), {As1, Bi1, Cs1, As1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1, K2});
 }
 
@@ -124,10 +125,10 @@ void PatchShadowAndAxis() {
 // Everything below the top band is drawn afresh: the patch's shadow, the
 // shortened axis and the given data.
 void PatchShadowAlone() {
-    WhiteRectPx(d.At(Pt{0, 70}), PixelPt(ScreenWidth, ScreenHeight));
+    WhiteToBottomRight(0, 70);
     PatchShadow();
     Select(ColorBrush(White));
-    Line(d.At(AxisStart), ShiftedBy(d.At(AxisEnd), -60, 0));
+    d.LineAbout(AxisStart, 0, 0, AxisEnd, -60, 0);
     DrawPatchGiven(d, true);
     PatchGivenLabels(d, {8, -5}, {-4, 4}, 3);
     Text16_2Page2();
@@ -138,10 +139,11 @@ void RayOfE() {
     d.Path({Ef, Ei2, Ei1});
     d.Line(Eh, Ei1);
     Select(ThinPen(Black));
-    Path({d.At(Ei2), ShiftedBy(d.At(Ei2), 10, -45), ShiftedBy(d.At(Ei2), 40, -45)});
-    Path({d.At(Ei1), ShiftedBy(d.At(Ei1), 20, 45), ShiftedBy(d.At(Ei1), 50, 45)});
+    d.PathAbout(d.Stored(Ei2), {{0, 0}, {10, -45}, {40, -45}});
+    d.PathAbout(d.Stored(Ei1), {{0, 0}, {20, 45}, {50, 45}});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ei2, Ei1, Ef, Eh});
-    ShadowNames(16, 12, {{d.At(Ei2), 15, -68, "(E*)", "2", 29, -60}, {d.At(Ei1), 25, 22, "(E*)", "1", 39, 31}});
+    d.ShadowNames(16, 12,
+                  {{d.Stored(Ei2), 15, -68, "(E*)", "2", 29, -60}, {d.Stored(Ei1), 25, 22, "(E*)", "1", 39, 31}});
 }
 
 void RayOfD() {
@@ -150,7 +152,7 @@ void RayOfD() {
     d.Line(Dh, Ds1);
     d.Line(ThinPen(DarkGreen), Ds1, Ds2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Df, Dh, Ds2, Ds1});
-    ShadowNames(16, 12, {{d.At(Ds2), -3, -23, "D*", "2", 8, -13}, {d.At(Ds1), -1, 3, "D*", "1", 10, 13}});
+    d.ShadowNames(16, 12, {{d.Stored(Ds2), -3, -23, "D*", "2", 8, -13}, {d.Stored(Ds1), -1, 3, "D*", "1", 10, 13}});
 }
 
 void ShadowOfDEOnP1() {
@@ -178,13 +180,13 @@ void OmegaCutsPatch() {
 void SectionLine12() {
     d.Line(ThickPen(Red), P1h, P2h);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Es1});
-    ShadowNames(16, 12, {{d.At(Es1), -5, 5, "E*", "1", 5, 14}});
+    d.ShadowNames(16, 12, {{d.Stored(Es1), -5, 5, "E*", "1", 5, 14}});
 }
 
 void ShadowEOnPatch() {
     d.Line(ThinPen(DarkGreen), Es1, Es2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Es1, Es2});
-    ShadowNames(16, 12, {{d.At(Es2), -2, -22, "E*", "2", 8, -12}});
+    d.ShadowNames(16, 12, {{d.Stored(Es2), -2, -22, "E*", "2", 8, -12}});
 }
 
 void PlaneSigmaThroughD() {
@@ -212,19 +214,19 @@ void SigmaCutsPatch() {
 void ImaginaryShadowOfD() {
     d.Line(ThickPen(Red), P4h, Di1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3h, P4h, Di1});
-    ShadowNames(16, 12, {{d.At(Di1), -30, -18, "(D*)", "1", -15, -9}});
+    d.ShadowNames(16, 12, {{d.Stored(Di1), -30, -18, "(D*)", "1", -15, -9}});
 }
 
 void ImaginaryDOnPatch() {
     d.Line(ThinPen(DarkGreen), Di1, Di2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Di2, Di1});
-    ShadowNames(16, 12, {{d.At(Di2), -30, 0, "(D*)", "2", -15, 9}});
+    d.ShadowNames(16, 12, {{d.Stored(Di2), -30, 0, "(D*)", "2", -15, 9}});
 }
 
 void ShadowLineToF() {
     d.Line(ThinPen(DarkBlue), Di2, Es2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Fs2, Di2, Es2});
-    ShadowNames(16, 12, {{d.At(Fs2), -10, 7, "F*", "2", 0, 16}});
+    d.ShadowNames(16, 12, {{d.Stored(Fs2), -10, 7, "F*", "2", 0, 16}});
 }
 
 void ShadowOfDEOnPatch() {

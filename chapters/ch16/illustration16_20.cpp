@@ -13,7 +13,7 @@
 #include "chapters/ch16/ch16_18.h"
 
 namespace stairs_in_perspective {
-CheckedArray<double, PointCount> X{}, Y{};
+PointTable<PointCount> P;
 }  // namespace stairs_in_perspective
 using namespace stairs_in_perspective;
 
@@ -23,9 +23,9 @@ constexpr Pen MeasurePen = ThickPen(Purple);
 constexpr Pen HeightPen = ThickPen(Teal);
 constexpr Pen VioletSegmentPen = ThickPen(Violet);
 
-const Drawing d(DesignUnitsOnPixels, X, Y);
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
-double HorizonY() { return d.Y(F); }
+double HorizonY() { return P[F].y; }
 
 // Entry into := where the line p-q meets the horizon.
 void OnHorizonOf(int into, int p, int q) { d.Meet(into, p, d.Slope(p, q), F, 0); }
@@ -34,30 +34,30 @@ void OnHorizonOf(int into, int p, int q) { d.Meet(into, p, d.Slope(p, q), F, 0);
 // on the way to F, kDepth the back of tread 1 on the way to E, topDepth the
 // depth of the top tread in tread depths.
 void ComputeStairs(double r, double kSide, double kDepth, double topDepth) {
-    Y[E] = Y[F];
-    d.Set(P4, X[P3], Y[P3] - r);
+    P[E].y = P[F].y;
+    d.Set(P4, P[P3].x, P[P3].y - r);
     Lerp(d, P5, F, P3, 1 - kSide);
     Lerp(d, P6, F, P4, 1 - kSide);
     Lerp(d, P7, P4, E, kDepth);
     d.Meet(P8, F, d.Slope(F, P7), E, d.Slope(E, P6));
-    d.Set(P9, X[P3], Y[P3] - 2 * r);
-    PointAtX(d, P10, P9, d.Slope(E, P9), X[P7]);
-    PointAtX(d, P11, P10, d.Slope(F, P10), X[P8]);
+    d.Set(P9, P[P3].x, P[P3].y - 2 * r);
+    PointAtX(d, P10, P9, d.Slope(E, P9), P[P7].x);
+    PointAtX(d, P11, P10, d.Slope(F, P10), P[P8].x);
     d.Meet(P12, F, d.Slope(F, P7), P4, 0);
-    const double treadDepth = X[P12] - X[P4];
-    d.Set(P13, X[P12] + treadDepth, Y[P12]);
+    const double treadDepth = P[P12].x - P[P4].x;
+    d.Set(P13, P[P12].x + treadDepth, P[P12].y);
     d.Meet(P14, F, d.Slope(F, P13), E, d.Slope(E, P4));
-    PointAtX(d, P15, P10, d.Slope(E, P10), X[P14]);
+    PointAtX(d, P15, P10, d.Slope(E, P10), P[P14].x);
     d.Meet(P16, F, d.Slope(F, P15), E, d.Slope(E, P11));
-    d.Set(P17, X[P9], Y[P9] - r);
-    PointAtX(d, P18, P17, d.Slope(E, P17), X[P15]);
-    PointAtX(d, P19, P18, d.Slope(F, P18), X[P16]);
-    d.Set(P20, X[P13] + topDepth * treadDepth, Y[P13]);
+    d.Set(P17, P[P9].x, P[P9].y - r);
+    PointAtX(d, P18, P17, d.Slope(E, P17), P[P15].x);
+    PointAtX(d, P19, P18, d.Slope(F, P18), P[P16].x);
+    d.Set(P20, P[P13].x + topDepth * treadDepth, P[P13].y);
     d.Meet(P21, F, d.Slope(F, P20), E, d.Slope(E, P4));
-    PointAtX(d, P22, P18, d.Slope(E, P18), X[P21]);
+    PointAtX(d, P22, P18, d.Slope(E, P18), P[P21].x);
     d.Meet(P23, F, d.Slope(F, P22), E, d.Slope(E, P19));
-    PointAtX(d, P24, P3, d.Slope(E, P3), X[P22]);
-    d.Set(L1, X[L], Y[F]);
+    PointAtX(d, P24, P3, d.Slope(E, P3), P[P22].x);
+    d.Set(L1, P[L].x, P[F].y);
 }
 
 void ComputeFirstCase() {
@@ -67,32 +67,32 @@ void ComputeFirstCase() {
     d.Set(L, 620, 255 + 180 * s);
     d.Set(P3, (60 + 750) / 2.0, 255 + 190 * s);
     ComputeStairs(33 * s, 0.45, 0.14, 1);
-    d.Set(B, X[P6] + 6 * s, Y[P6] + 65 * s);
-    d.Set(A, X[B], Y[B] - 177 * s);
-    d.Set(C, 1.56 * X[A] - 0.56 * X[F], 1.56 * Y[A] - 0.56 * Y[F]);
+    d.Set(B, P[P6].x + 6 * s, P[P6].y + 65 * s);
+    d.Set(A, P[B].x, P[B].y - 177 * s);
+    d.Set(C, 1.56 * P[A].x - 0.56 * P[F].x, 1.56 * P[A].y - 0.56 * P[F].y);
 
     // The shadow of AB climbs the risers and runs over the treads to L1.
     d.Meet(N1, L1, d.Slope(L1, B), F, d.Slope(F, P3));
-    PointAtX(d, N2, P4, d.Slope(F, P4), X[N1]);
+    PointAtX(d, N2, P4, d.Slope(F, P4), P[N1].x);
     d.Meet(N3, L1, d.Slope(L1, N2), F, d.Slope(F, P7));
-    PointAtX(d, N4, P10, d.Slope(F, P10), X[N3]);
+    PointAtX(d, N4, P10, d.Slope(F, P10), P[N3].x);
     d.Meet(N5, L1, d.Slope(L1, N4), F, d.Slope(F, P15));
-    PointAtX(d, N6, P19, d.Slope(F, P19), X[N5]);
+    PointAtX(d, N6, P19, d.Slope(F, P19), P[N5].x);
     d.Meet(AShadow, L1, d.Slope(L1, N6), L, d.Slope(L, A));
     d.Meet(CShadow, F, d.Slope(F, AShadow), L, d.Slope(L, C));
     // BC: its points at the heights of the treads are their own shadows
     // there; the shadows on the treads run to F-bar, on the risers to
     // F-double-bar.
-    PointAtX(d, N7, AShadow, d.Slope(L1, AShadow), X[B]);
+    PointAtX(d, N7, AShadow, d.Slope(L1, AShadow), P[B].x);
     d.Meet(N8, F, d.Slope(F, N7), B, d.Slope(B, C));
     OnHorizonOf(FBar, N8, CShadow);
-    X[FBar] -= 5;
+    P[FBar].x -= 5;
     d.Meet(N9, N8, d.Slope(N8, CShadow), F, d.Slope(F, P18));
-    PointAtX(d, N10, N4, d.Slope(L1, N4), X[B]);
+    PointAtX(d, N10, N4, d.Slope(L1, N4), P[B].x);
     d.Meet(N11, F, d.Slope(F, N10), B, d.Slope(B, C));
     d.Meet(N12, FBar, d.Slope(FBar, N11), F, d.Slope(F, P15));
     d.Meet(N13, FBar, d.Slope(FBar, N11), F, d.Slope(F, P11));
-    PointAtX(d, N14, N2, d.Slope(L1, N2), X[B]);
+    PointAtX(d, N14, N2, d.Slope(L1, N2), P[B].x);
     d.Meet(N15, F, d.Slope(F, N14), B, d.Slope(B, C));
     d.Meet(N16, FBar, d.Slope(FBar, N15), F, d.Slope(F, P7));
     d.Meet(N17, FBar, d.Slope(FBar, N15), F, d.Slope(F, P4));
@@ -107,17 +107,17 @@ void ComputeSecondCase() {
     d.Set(L, 760, 240 + 172 * s);
     d.Set(P3, (60 + 750) / 2.0, 240 + 160 * s);
     ComputeStairs(34 * s, 0.5, 0.12, 3);
-    d.Set(A1s, X[P6] + 16 * s, Y[P6] + 70 * s);
-    d.Set(As, X[A1s], Y[A1s] - 180 * s);
-    d.Set(Bs, X[P3] - 35 * s, Y[P3] + 25 * s);
+    d.Set(A1s, P[P6].x + 16 * s, P[P6].y + 70 * s);
+    d.Set(As, P[A1s].x, P[A1s].y - 180 * s);
+    d.Set(Bs, P[P3].x - 35 * s, P[P3].y + 25 * s);
 
     // The ray plane through AA1 cuts the plane of the top riser in 1-2.
-    PointAtX(d, Foot15, P3, d.Slope(E, P3), X[P15]);
+    PointAtX(d, Foot15, P3, d.Slope(E, P3), P[P15].x);
     d.Meet(M1, F, d.Slope(F, Foot15), L1, d.Slope(L1, A1s));
-    PointAtX(d, M2, As, d.Slope(L, As), X[M1]);
-    PointAtX(d, M3, P18, d.Slope(F, P18), X[M1]);
+    PointAtX(d, M2, As, d.Slope(L, As), P[M1].x);
+    PointAtX(d, M3, P18, d.Slope(F, P18), P[M1].x);
     d.Meet(MAShadow, L1, d.Slope(L1, M3), L, d.Slope(L, As));
-    PointAtX(d, M4, M3, d.Slope(L1, M3), X[A1s]);
+    PointAtX(d, M4, M3, d.Slope(L1, M3), P[A1s].x);
     OnHorizonOf(U, Bs, A1s);
     d.Meet(M5, U, d.Slope(U, M4), As, d.Slope(As, Bs));
     d.Meet(M6, F, d.Slope(F, P18), M5, d.Slope(M5, MAShadow));
@@ -125,13 +125,13 @@ void ComputeSecondCase() {
     d.Meet(M8, F, d.Slope(F, M1), M2, d.Slope(M2, M6));
     d.Meet(M9, M8, d.Slope(M8, Bs), F, d.Slope(F, P3));
     // Three equal parts of 4-A1 (one per step), carried to AB through U.
-    const double third = (Y[A1s] - Y[M4]) / 3;
-    d.Set(M10, X[M4], Y[M4] + third);
-    d.Set(M11, X[M4], Y[M4] + 2 * third);
+    const double third = (P[A1s].y - P[M4].y) / 3;
+    d.Set(M10, P[M4].x, P[M4].y + third);
+    d.Set(M11, P[M4].x, P[M4].y + 2 * third);
     d.Meet(M13, U, d.Slope(U, M10), As, d.Slope(As, Bs));
     d.Meet(M14, U, d.Slope(U, M11), As, d.Slope(As, Bs));
-    const double riserHeight = Y[P15] - Y[P18];
-    d.Set(M12, X[P15], Y[P15] + riserHeight);
+    const double riserHeight = P[P15].y - P[P18].y;
+    d.Set(M12, P[P15].x, P[P15].y + riserHeight);
     d.Meet(M15, F, d.Slope(F, M12), M2, d.Slope(M2, M7));
     OnHorizonOf(V, M6, MAShadow);
     d.Meet(S49, F, d.Slope(F, P10), M13, d.Slope(M13, M7));
@@ -143,21 +143,18 @@ void ComputeSecondCase() {
 // A polyline through table entries in the pen given (0: the pen in force).
 void PathThrough(Pen pen, std::initializer_list<int> points) {
     if (pen != NoPen) Select(pen);
-    bool first = true;
-    Pt last{};
-    for (int p : points) {
-        if (!first) Line(last, d.At(p));
-        last = d.At(p);
-        first = false;
-    }
+    for (const int* p = points.begin(); p + 1 < points.end(); ++p) d.Line(p[0], p[1]);
 }
 // Dots of radius 3 in blue over white (or the brush given).
 void Sources() { d.Dots(ThinPen(Red), ColorBrush(Red), {L1, L}); }
-// One unit right (and down) of an entry.
-Pt OneRightOf(int i) { return MovedBy(d.At(i), 1, 0); }
-Pt RightDown(int i) { return MovedBy(d.At(i), 1, 1); }
+// The mark of an entry set a design unit or two off it, in blue over white.
+void MarkOff(int i, double dx, double dy) {
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
+    d.DotAbout(i, dx, dy, 3);
+}
 
-void HorizonName() { Labels(18, Italic, {{0, HorizonY(), 10, 3, "h"}}); }
+void HorizonName() { d.Labels(18, Times, Italic, {FreeLabel{{0, HorizonY()}, 10, 3, "h"}}); }
 
 // The staircase's steps from P3 to P19 in EdgePen, left selected; both
 // cases draw its top from there.
@@ -178,7 +175,7 @@ void Staircase() {
 }
 void StairNames() {
     HorizonName();
-    Labels(18, Italic, {LabelNear(d.At(F), -3, -20, "F"), {d.XOfYOf(E, F).x, HorizonY(), -3, -20, "E"}});
+    d.Labels(18, Times, Italic, {{d.Stored(F), -3, -20, "F"}, {{P[E].x, HorizonY()}, -3, -20, "E"}});
 }
 void SourceNames() {
     d.Labels(18, Times, Italic, {{L1, 8, 3, "L"}, {L, 8, -8, "L"}});
@@ -190,7 +187,7 @@ void FirstRiser() {
     SetCaption("    16.20   Тень  отрезка  на  лестнице  в  перспективе");
     SelectTextColour(BlackText);
     ComputeFirstCase();
-    LineAcross(ThinPen(Black), HorizonY());
+    d.LineAcross(ThinPen(Black), HorizonY());
     PathThrough(OutlinePen, {P3, P4, P6, P5, P3});
     Select(ColorBrush(White));
     PathThrough(ThinPen(DarkBlue), {P5, F});
@@ -275,7 +272,7 @@ void TopTread() {
 void StaircaseBack() { PathThrough(OutlinePen, {P22, P24, P3}); }
 void StaircaseFinished() {
     ClearScreen();
-    LineAcross(ThinPen(Black), HorizonY());
+    d.LineAcross(ThinPen(Black), HorizonY());
     Staircase();
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F, E});
     StairNames();
@@ -348,7 +345,7 @@ void ShadowOfAC() {
 }
 void ShadowsOfABAndAC() {
     ClearScreen();
-    LineAcross(ThinPen(Black), HorizonY());
+    d.LineAcross(ThinPen(Black), HorizonY());
     Staircase();
     PathThrough(VioletSegmentPen, {B, A, C});
     PathThrough(ShadowLinePen, {B, N1, N2, N3, N4, N5, N6, AShadow, CShadow});
@@ -391,10 +388,10 @@ void Point8() {
 void VanishingPointFBar() {
     PathThrough(ThinPen(DarkBlue), {N8, FBar});
     // the bar over F, 23 units under the horizon, and the name beside it
-    const Pt underHorizon = MovedBy(d.At(Pt{0, Y[F]}), 0, 23);
-    Line(MovedBy(underHorizon, 717, 0), MovedBy(underHorizon, 728, 0));
+    const Pt onHorizon{0, HorizonY()};
+    d.Tick(onHorizon, 717, 23, 728, 23);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CShadow, N8});
-    Labels(18, Italic, {LabelNear(underHorizon, 700, 0, "к  F")});
+    d.Labels(18, Times, Italic, {FreeLabel{onHorizon, 700, 23, "к  F"}});
 }
 void ShadowOfBCOnTopTread() {
     PathThrough(ShadowLinePen, {CShadow, N9});
@@ -403,7 +400,8 @@ void ShadowOfBCOnTopTread() {
 }
 void Point10() {
     PathThrough(ThinPen(Red), {N4, N10});
-    Line(ThinPen(Black), d.At(N10), MovedBy(d.At(N10), -35, 0));
+    Select(ThinPen(Black));
+    d.LineAbout(N10, 0, 0, N10, -35, 0);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N10, N4});
     d.Labels(15, Times, Regular, {{N10, -31, -15, "10"}});
 }
@@ -433,34 +431,36 @@ void Point15() {
 }
 void Points16And17() {
     PathThrough(ThinPen(DarkBlue), {N15, FBar});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {OneRightOf(N16), OneRightOf(N17)});
+    MarkOff(N16, 1, 0);
+    MarkOff(N17, 1, 0);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N14});
     d.Labels(14, Times, Regular, {{N16, -2, 5, "16"}, {N17, -6, -17, "17"}});
 }
 void ShadowThrough16And17() {
     PathThrough(ShadowLinePen, {N13, N16, N17});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N13});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {OneRightOf(N16), OneRightOf(N17)});
+    MarkOff(N16, 1, 0);
+    MarkOff(N17, 1, 0);
 }
 void VanishingPointFDoubleBar() {
     PathThrough(ThinPen(DarkBlue), {N13, FBar2});
     PathThrough(NoPen, {B, FBar2});
-    Line(MovedBy(d.At(B), -32, 35), MovedBy(d.At(B), -21, 35));
-    Line(MovedBy(d.At(B), -32, 32), MovedBy(d.At(B), -21, 32));
+    d.Tick(B, -32, 35, -21, 35);
+    d.Tick(B, -32, 32, -21, 32);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N13, B});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {OneRightOf(N16)});
+    MarkOff(N16, 1, 0);
     d.Labels(18, Times, Italic, {{B, -50, 35, "к  F"}});
 }
 void Point18() {
     PathThrough(ThinPen(DarkBlue), {FBar2, N17});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N18});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {OneRightOf(N17)});
+    MarkOff(N17, 1, 0);
     d.Labels(14, Times, Regular, {{N18, 7, -9, "18"}});
 }
 void ShadowTo18() {
     PathThrough(ShadowLinePen, {N17, N18});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N18});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {OneRightOf(N17)});
+    MarkOff(N17, 1, 0);
 }
 void ShadowOfBC() {
     PathThrough(ShadowLinePen, {B, N18});
@@ -471,10 +471,10 @@ void ShadowOfBC() {
 void ObliqueSegmentGiven() {
     ComputeSecondCase();
     ClearScreen();
-    LineAcross(ThinPen(Black), HorizonY());
+    d.LineAcross(ThinPen(Black), HorizonY());
     PathThrough(ThinPen(DarkGreen), {As, A1s});
-    Line(d.At(L), MovedBy(d.At(L), 0, -20));
-    Line(d.At(L1), MovedBy(d.At(L1), 0, 20));
+    d.Tick(L, 0, 0, 0, -20);
+    d.Tick(L1, 0, 0, 0, 20);
     Select(ColorBrush(Red));
     PathThrough(ThinPen(Red), {As, L});
     PathThrough(NoPen, {A1s, L1});
@@ -495,13 +495,13 @@ void ObliqueSegmentGiven() {
 }
 void ObliquePoint1() {
     PathThrough(NoPen, {P15, Foot15, M1});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {MovedBy(d.At(M1), 0, 1)});
+    MarkOff(M1, 0, 1);
     d.Labels(15, Times, Regular, {{M1, -4, 3, "1"}});
     Text16_20Page6();
 }
 void ObliqueRayPlaneOnRiser() {
     PathThrough(NoPen, {M1, M2});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {MovedBy(d.At(M1), 0, 1)});
+    MarkOff(M1, 0, 1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {M2});
     d.Labels(15, Times, Regular, {{M2, 2, -16, "2"}});
 }
@@ -539,13 +539,13 @@ void ObliqueShadowTo7() {
     PathThrough(ThinPen(DarkBlue), {M6, M2});
     PathThrough(NoPen, {M7, M8});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {M2, M6, M7});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {RightDown(M8)});
+    MarkOff(M8, 1, 1);
     d.Labels(15, Times, Regular, {{M7, 7, -15, "7"}, {M8, -2, 4, "8"}});
 }
 void ObliqueShadowFrom9ToB() {
     PathThrough(ShadowLinePen, {M9, Bs});
     PathThrough(ThinPen(DarkBlue), {M9, V});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {RightDown(M8)});
+    MarkOff(M8, 1, 1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {M9, Bs});
     d.Labels(15, Times, Regular, {{M9, -15, -5, "9"}});
 }
@@ -562,7 +562,7 @@ void ObliquePoints13To15() {
     PathThrough(NoPen, {M12, F});
     PathThrough(NoPen, {M7, M8});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F, U, M13, M14, M15, M5, M7});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {RightDown(M8)});
+    MarkOff(M8, 1, 1);
     DivisionMarks();
     d.Labels(15, Times, Regular, {{M13, -15, -2, "13"}, {M14, -15, -2, "14"}, {M15, -10, 5, "15"}});
 }

@@ -10,7 +10,7 @@
 #include "chapters/ch16/ch16_21.h"
 
 namespace lit_triangle {
-CheckedArray<double, 200> PointX{}, PointY{};
+PointTable<PointCount> P;
 }  // namespace lit_triangle
 using namespace lit_triangle;
 
@@ -20,7 +20,7 @@ namespace {
 // nothing.
 constexpr int StepCount = 56;
 
-const Drawing d(DesignUnitsOnPixels, PointX, PointY);
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 constexpr Brush ShadowBrush = MidGreyBrush;
 
@@ -34,7 +34,7 @@ void PointShadow(Point into, Point point, Point projection) {
 // the link's green.
 void LinkTick(Point i, int dir) {
     Select(ThinPen(DarkGreen));
-    Tick(d.At(i), 0, 0, 0, 15 * dir);
+    d.Tick(i, 0, 0, 0, 15 * dir);
 }
 
 void ComputeTriangle() {
@@ -42,29 +42,29 @@ void ComputeTriangle() {
     const double horizon = 335;
     d.Set(H, 30, horizon);
     d.Set(L, 665, horizon + 200);
-    d.Set(L1, PointX[L], horizon);
-    d.Set(A, PointX[H] + 200 * s - 25, horizon - 150 * s);
-    d.Set(B, PointX[A] + 70 * s - 25, horizon - 40 * s);
-    d.Set(C, PointX[B] + 150 * s - 25, PointY[A] + 40 * s);
-    d.Set(A1, PointX[A], horizon + 80 * s);
-    d.Set(B1, PointX[B], PointY[A1]);
-    d.Set(C1, PointX[C], horizon + 140 * s);
+    d.Set(L1, P[L].x, horizon);
+    d.Set(A, P[H].x + 200 * s - 25, horizon - 150 * s);
+    d.Set(B, P[A].x + 70 * s - 25, horizon - 40 * s);
+    d.Set(C, P[B].x + 150 * s - 25, P[A].y + 40 * s);
+    d.Set(A1, P[A].x, horizon + 80 * s);
+    d.Set(B1, P[B].x, P[A1].y);
+    d.Set(C1, P[C].x, horizon + 140 * s);
     PointShadow(As, A, A1);
     PointShadow(Bs, B, B1);
     PointShadow(Cs, C, C1);
     // The competing points: the ray L-B crossed with the side AC; their
     // secondary projections on the vertical through them.
     d.Meet(P12, L, d.Slope(L, B), A, d.Slope(A, C));
-    d.Set(P1_1, PointX[P12], horizon + d.Slope(L1, B1) * (PointX[P12] - PointX[L1]));
-    d.Set(P2_1, PointX[P12], PointY[A1] + d.Slope(A1, C1) * (PointX[P12] - PointX[A1]));
+    d.Set(P1_1, P[P12].x, horizon + d.Slope(L1, B1) * (P[P12].x - P[L1].x));
+    d.Set(P2_1, P[P12].x, P[A1].y + d.Slope(A1, C1) * (P[P12].x - P[A1].x));
 }
 
 void Given() {
     SetCaption("    16.21   Освещённость  плоской  фигуры");
     ComputeTriangle();
     SelectTextColour(BlackText);
-    LineAcross(ThinPen(Black), d.At(H).y);
-    Dots(ThinPen(Red), ColorBrush(Red), {d.At(L1), d.At(L)}, 3);
+    d.LineAcross(ThinPen(Black), P[H].y);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {L1, L}, 3);
     Select(OutlinePen);
     Select(ColorBrush(White));
     d.Polygon({A, B, C});
@@ -72,7 +72,7 @@ void Given() {
     for (Point i : {A, B, C, L1}) LinkTick(i, 1);
     for (Point i : {A1, B1, C1, L}) LinkTick(i, -1);
     d.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C, A1, B1, C1}, 3);
-    Labels(18, Italic, {LabelNear({0, d.At(H).y}, 20, -17, "h")});
+    d.Labels(18, Times, Italic, {FreeLabel{{0, P[H].y}, 20, -17, "h"}});
     d.Labels(18, Times, Italic,
              {{L, 8, -7, "L"},
               {L1, -5, -22, "L"},
@@ -108,7 +108,7 @@ void CastShadow() {
     // B1's label is wiped by a white disc: the shadow's edge ran through it.
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    Dot(ShiftedBy(d.At(B1), -20, -22), 20);
+    d.DotAbout(B1, LabelOffset{-20, -22}, 20);
     // The disc also took a stretch of the projection L1-A1 of the ray and
     // the edge of B1's tick: drawn again.
     d.Line(ThinPen(Red), L1, A1);

@@ -19,15 +19,15 @@ using namespace simple_solids;
 
 namespace simple_solids {
 namespace sun_behind {
-CheckedArray<double, PointCount> X{}, Y{};
+PointTable<PointCount> Points;
 }  // namespace sun_behind
 namespace side_lit {
-CheckedArray<double, PointCount> X{}, Y{};
+PointTable<PointCount> Points;
 }  // namespace side_lit
 namespace cylinder_about_p {
-CheckedArray<double, PointCount> X{}, Y{};
+PointTable<PointCount> Points;
 double TopMinorAxis;
-std::array<POINT, ShadowContourPoints> ShadowContour;
+std::array<Pt, ShadowContourPoints> ShadowContour;
 }  // namespace cylinder_about_p
 }  // namespace simple_solids
 
@@ -39,11 +39,11 @@ constexpr Pen RedEdge = ThickPen(Red);
 constexpr Brush CastBrush = ColorBrush(Grey);
 constexpr Brush OwnBrush = MidGreyBrush;
 
-void Indices(const Drawing& d, std::initializer_list<TableLabel> labels) { d.Labels(13, Times, Regular, labels); }
-void Marks(const Drawing& d, std::initializer_list<int> points, double r) {
+void Indices(const View& d, std::initializer_list<TableLabel> labels) { d.Labels(13, Times, Regular, labels); }
+void Marks(const View& d, std::initializer_list<int> points, double r) {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), points, r);
 }
-void SourceTicks(const Drawing& d) {
+void SourceTicks(const View& d) {
     LinkTick(d, L, -1);
     LinkTick(d, L1, 1);
 }
@@ -51,21 +51,21 @@ void SourceTicks(const Drawing& d) {
 // ================================================= scene 1: the sun behind
 namespace sun {
 using namespace sun_behind;
-const Drawing d(DesignUnitsOnPixels, X, Y);
+const View d(DesignUnitsOnPixels, Points, Projection::Plan);
 
 // The solid, its vanishing points and the shadows of its top corners.
 void Compute() {
     const double s = 1.1;
     d.Set(H, 10, 300);
-    d.Set(L, X[H] + 310 * s, Y[H] + 210 * s);
-    d.Set(L1, X[L], Y[H]);
-    d.Set(F1, X[H] - 40 * s, Y[H]);
-    d.Set(F, X[L] - 50 * s, Y[H]);
-    d.Set(Near, X[H] + 150 * s, Y[L] - 50 * s);
+    d.Set(L, Points[H].x + 310 * s, Points[H].y + 210 * s);
+    d.Set(L1, Points[L].x, Points[H].y);
+    d.Set(F1, Points[H].x - 40 * s, Points[H].y);
+    d.Set(F, Points[L].x - 50 * s, Points[H].y);
+    d.Set(Near, Points[H].x + 150 * s, Points[L].y - 50 * s);
     Lerp(d, LeftBase, F1, Near, 0.7);
     Lerp(d, RightBase, F, Near, 0.65);
     d.Meet(BackBase, F1, d.Slope(F1, RightBase), F, d.Slope(F, LeftBase));
-    d.Set(NearTop, X[Near], Y[Near] - 120 * s);
+    d.Set(NearTop, Points[Near].x, Points[Near].y - 120 * s);
     Lerp(d, LeftTop, F1, NearTop, 0.7);
     Lerp(d, RightTop, F, NearTop, 0.65);
     d.Meet(BackTop, F1, d.Slope(F1, RightTop), F, d.Slope(F, LeftTop));
@@ -74,11 +74,11 @@ void Compute() {
     PointShadow(d, BackShadow, L, BackTop, L1, BackBase);
     // Where the shadow of the top edge from RightTop passes behind the edge
     // RightBase-RightTop.
-    d.Set(ShadowBehindEdge, PointAtX(d.Stored(F1), d.Slope(F1, RightShadow), X[RightBase]));
+    d.Set(ShadowBehindEdge, PointAtX(d.Stored(F1), d.Slope(F1, RightShadow), Points[RightBase].x));
 }
 
 // The horizon from the window's left edge to design x 370.
-void Horizon() { d.Line(ThinPen(Black), Pt{0, Y[H]}, Pt{370, Y[H]}); }
+void Horizon() { d.Line(ThinPen(Black), Pt{0, Points[H].y}, Pt{370, Points[H].y}); }
 
 void Solid() {
     ScenePath(d, OutlinePen, {Near, LeftBase, LeftTop, BackTop, RightTop, RightBase, Near, NearTop, LeftTop});
@@ -145,7 +145,7 @@ void ShadowsFilled() {
 // ======================================= scene 2: rays parallel to the picture
 namespace side {
 using namespace side_lit;
-const Drawing d(DesignUnitsOnPixels, X, Y);
+const View d(DesignUnitsOnPixels, Points, Projection::Plan);
 
 // The slope of the light's rays (the sign's line from its high end to its
 // low end).
@@ -153,12 +153,14 @@ double RaySlope;
 
 // Entry into := where the ray through entry i meets the horizontal through
 // entry base.
-void ParallelShadow(int into, int i, int base) { d.Set(into, IntersectLines(d.Stored(i), RaySlope, {0, Y[base]}, 0)); }
+void ParallelShadow(int into, int i, int base) {
+    d.Set(into, IntersectLines(d.Stored(i), RaySlope, {0, Points[base].y}, 0));
+}
 
 // Scene 1's solid moved 460 units to the right, the sign, the shadows.
 void Compute() {
     sun::Compute();
-    const Drawing& given = sun::d;
+    const View& given = sun::d;
     for (int i : {H, L, L1}) d.Set(i, given.Stored(i));
     struct Moved {
         int from, to;
@@ -168,16 +170,17 @@ void Compute() {
                            Moved{sun_behind::NearTop, NearTop}, Moved{sun_behind::LeftTop, LeftTop},
                            Moved{sun_behind::BackTop, BackTop}, Moved{sun_behind::RightTop, RightTop}})
         d.Set(m.to, given.Stored(m.from) + Pt{460, 0});
-    d.Set(SignLow, 510, Y[L] - 20);
-    d.Set(SignHigh, 460, Y[SignLow] - 50);
-    d.Set(SignFoot, X[SignHigh], Y[SignLow]);
+    d.Set(SignLow, 510, Points[L].y - 20);
+    d.Set(SignHigh, 460, Points[SignLow].y - 50);
+    d.Set(SignFoot, Points[SignHigh].x, Points[SignLow].y);
     RaySlope = d.Slope(SignHigh, SignLow);
-    d.Set(SignArrow1, 0.65 * X[SignLow] + 0.35 * X[SignHigh], Y[SignLow]);
-    d.Set(SignArrow, 0.65 * X[SignLow] + 0.35 * X[SignHigh] - 0.5, 0.65 * Y[SignLow] + 0.35 * Y[SignHigh]);
+    d.Set(SignArrow1, 0.65 * Points[SignLow].x + 0.35 * Points[SignHigh].x, Points[SignLow].y);
+    d.Set(SignArrow, 0.65 * Points[SignLow].x + 0.35 * Points[SignHigh].x - 0.5,
+          0.65 * Points[SignLow].y + 0.35 * Points[SignHigh].y);
     ParallelShadow(NearShadow, NearTop, Near);
     ParallelShadow(RightShadow, RightTop, RightBase);
     ParallelShadow(BackShadow, BackTop, BackBase);
-    d.Set(ShadowCorner, X[RightBase], Y[BackShadow]);
+    d.Set(ShadowCorner, Points[RightBase].x, Points[BackShadow].y);
 }
 
 void Solid() {
@@ -192,14 +195,16 @@ void ParallelepipedLitFromLeft() {
     SceneLines(d, RedEdge, {{SignHigh, SignLow}});
     d.Line(SignFoot, SignLow);
     Select(ThinPen(Red));
-    DrawCircleNeedle(X[SignArrow1], Y[SignArrow1], 12, 0, 0);
-    DrawCircleNeedle(X[SignArrow], Y[SignArrow], 12, RaySlope, 0);
+    DrawCircleNeedle(Points[SignArrow1].x, Points[SignArrow1].y, 12, 0, 0);
+    DrawCircleNeedle(Points[SignArrow].x, Points[SignArrow].y, 12, RaySlope, 0);
     // The horizon from design x 440 to the window's right edge.
-    LineToRightEdge(ThinPen(Black), d.At(Pt{440, Y[H]}));
+    d.LineToRightEdge(ThinPen(Black), Pt{440, Points[H].y});
     Select(ColorBrush(White));
     Solid();
     d.Labels(18, Times, Italic,
-             {FreeLabel{{450, Y[H]}, 0, 3, "h"}, {d.Stored(SignHigh), 10, -15, "l"}, {d.Stored(SignFoot), 8, 5, "l"}});
+             {FreeLabel{{450, Points[H].y}, 0, 3, "h"},
+              {d.Stored(SignHigh), 10, -15, "l"},
+              {d.Stored(SignFoot), 8, 5, "l"}});
     d.Labels(13, Times, Regular, {{SignFoot, 17, 14, "l"}});
     Text16_22Page2();
 }
@@ -246,7 +251,7 @@ void SideLitShadowsFilled() {
 // ======================================================== the cylinder
 namespace cylinder {
 using namespace cylinder_about_p;
-const Drawing d(DesignUnitsOnPixels, X, Y);
+const View d(DesignUnitsOnPixels, Points, Projection::Plan);
 
 // The semi-axes of the base's ellipse.
 constexpr double BaseA = 80, BaseB = 60;
@@ -254,60 +259,63 @@ constexpr double BaseA = 80, BaseB = 60;
 // The half-height of the ellipse of semi-axes BaseA, b about the upright
 // through O at abscissa x, its radicand clamped at 0 so that a point just
 // off the ellipse never turns into a NaN.
-double Half(double x, double b) { return ClampedRoot(BaseA * BaseA - (x - X[O]) * (x - X[O])) * b / BaseA; }
+double Half(double x, double b) {
+    return ClampedRoot(BaseA * BaseA - (x - Points[O].x) * (x - Points[O].x)) * b / BaseA;
+}
 // The point of the top ellipse on the generator through a base point at x:
 // the front rule for a base point on the front half, the back rule otherwise.
 double TopEllipseY(double x, bool front) {
-    return front ? Y[TopCentre] + Half(x, TopMinorAxis) : Y[TopCentre] - Half(x, TopMinorAxis);
+    return front ? Points[TopCentre].y + Half(x, TopMinorAxis) : Points[TopCentre].y - Half(x, TopMinorAxis);
 }
 // The point of the upright through entry i at the level of entry `level`.
-Pt Plumb(int i, int level) { return {X[i], Y[level]}; }
+Pt Plumb(int i, int level) { return {Points[i].x, Points[level].y}; }
 
 void Compute() {
     const double a = BaseA, b = BaseB;
     d.Set(H, 10, 250);
-    d.Set(L, X[H] + 600, Y[H] + 280);
-    d.Set(L1, X[L], Y[H]);
-    d.Set(O, X[H] + 200, Y[H] + 200);
-    d.Set(P, X[O], Y[H]);
-    const Crossings baseTangents = EllipseTangentsFromPoint(X[O], Y[O], a, b, X[P], Y[P]);
+    d.Set(L, Points[H].x + 600, Points[H].y + 280);
+    d.Set(L1, Points[L].x, Points[H].y);
+    d.Set(O, Points[H].x + 200, Points[H].y + 200);
+    d.Set(P, Points[O].x, Points[H].y);
+    const Crossings baseTangents = EllipseTangentsFromPoint(Points[O].x, Points[O].y, a, b, Points[P].x, Points[P].y);
     d.Set(BaseTangent1, baseTangents.a);
     d.Set(BaseTangent2, baseTangents.b);
     // The circumscribed square: the sides through P and the tangent points.
     const auto level = [](int into, int through, double y) {
         d.Set(into, IntersectLines(d.Stored(P), d.Slope(P, through), {0, y}, 0));
     };
-    level(SquareFront1, BaseTangent1, Y[O] + b);
-    level(SquareFront2, BaseTangent2, Y[O] + b);
-    level(SquareBack1, BaseTangent1, Y[O] - b);
-    level(SquareBack2, BaseTangent2, Y[O] - b);
-    d.Set(PrismFront1, X[SquareFront1], Y[SquareFront1] - 350);
-    d.Set(PrismFront2, X[SquareFront2], Y[SquareFront1] - 350);
-    d.Set(PrismBack1, PointAtX(d.Stored(P), d.Slope(P, PrismFront1), X[SquareBack1]));
-    d.Set(PrismBack2, PointAtX(d.Stored(P), d.Slope(P, PrismFront2), X[SquareBack2]));
-    TopMinorAxis = (Y[PrismFront2] - Y[PrismBack1]) / 2;
-    d.Set(TopCentre, X[O], (Y[PrismBack1] + Y[PrismFront2]) / 2);
-    d.Set(LeftContour, X[O] - a, Y[O]);
+    level(SquareFront1, BaseTangent1, Points[O].y + b);
+    level(SquareFront2, BaseTangent2, Points[O].y + b);
+    level(SquareBack1, BaseTangent1, Points[O].y - b);
+    level(SquareBack2, BaseTangent2, Points[O].y - b);
+    d.Set(PrismFront1, Points[SquareFront1].x, Points[SquareFront1].y - 350);
+    d.Set(PrismFront2, Points[SquareFront2].x, Points[SquareFront1].y - 350);
+    d.Set(PrismBack1, PointAtX(d.Stored(P), d.Slope(P, PrismFront1), Points[SquareBack1].x));
+    d.Set(PrismBack2, PointAtX(d.Stored(P), d.Slope(P, PrismFront2), Points[SquareBack2].x));
+    TopMinorAxis = (Points[PrismFront2].y - Points[PrismBack1].y) / 2;
+    d.Set(TopCentre, Points[O].x, (Points[PrismBack1].y + Points[PrismFront2].y) / 2);
+    d.Set(LeftContour, Points[O].x - a, Points[O].y);
     // The tangents from L1 to the base: the generators of the shadow contour.
-    const Crossings contourFeet = EllipseTangentsFromPoint(X[O], Y[O], a, b, X[L1], Y[L1]);
+    const Crossings contourFeet = EllipseTangentsFromPoint(Points[O].x, Points[O].y, a, b, Points[L1].x, Points[L1].y);
     d.Set(T1, contourFeet.a.x, contourFeet.a.y - 1);
     d.Set(T2, contourFeet.b);
-    d.Set(Top1, X[T1], TopEllipseY(X[T1], true));
-    d.Set(Top2, X[T2], TopEllipseY(X[T2], false));
+    d.Set(Top1, Points[T1].x, TopEllipseY(Points[T1].x, true));
+    d.Set(Top2, Points[T2].x, TopEllipseY(Points[T2].x, false));
     PointShadow(d, Shadow1, L, Top1, L1, T1);
     PointShadow(d, Shadow2, L, Top2, L1, T2);
     const double t = Radians(58);
-    d.Set(Base3, X[O] + a * std::cos(t), Y[O] - b * std::sin(t));
-    d.Set(Top3, X[Base3], TopEllipseY(X[Base3], false));
+    d.Set(Base3, Points[O].x + a * std::cos(t), Points[O].y - b * std::sin(t));
+    d.Set(Top3, Points[Base3].x, TopEllipseY(Points[Base3].x, false));
     PointShadow(d, Shadow3, L, Top3, L1, Base3);
     // The right contour generator, a little inside the base's rim, at the
     // height where the line from L1 through 2* crosses it.
-    d.Set(RightContour, PointAtX(d.Stored(L1), d.Slope(L1, Shadow2), X[O] + a - 0.6));
-    d.Set(BaseFrontAtT1, X[T1], Y[O] + Half(X[T1], b));
-    d.Set(BaseBackAtT1, X[T1], Y[O] - Half(X[T1], b));
-    d.Set(TopFrontAtT1, X[T1], TopEllipseY(X[T1], true));
-    d.Set(TopBackAtT1, X[T1], TopEllipseY(X[T1], false));
-    const Crossings topTangents = EllipseTangentsFromPoint(X[O], Y[TopCentre], a, TopMinorAxis, X[P], Y[P]);
+    d.Set(RightContour, PointAtX(d.Stored(L1), d.Slope(L1, Shadow2), Points[O].x + a - 0.6));
+    d.Set(BaseFrontAtT1, Points[T1].x, Points[O].y + Half(Points[T1].x, b));
+    d.Set(BaseBackAtT1, Points[T1].x, Points[O].y - Half(Points[T1].x, b));
+    d.Set(TopFrontAtT1, Points[T1].x, TopEllipseY(Points[T1].x, true));
+    d.Set(TopBackAtT1, Points[T1].x, TopEllipseY(Points[T1].x, false));
+    const Crossings topTangents = EllipseTangentsFromPoint(Points[O].x, Points[TopCentre].y, a, TopMinorAxis,
+                                                           Points[P].x, Points[P].y);
     d.Set(TopTangent1, topTangents.a);
     d.Set(TopTangent2, topTangents.b);
 }
@@ -319,10 +327,9 @@ void TopEllipse() { d.Ellipse(TopCentre, BaseA, TopMinorAxis); }
 // semi-axis b between its contour ends at the x of the two contour
 // generators.
 void FrontHalf(int centre, double b, bool upper) {
-    const CurveBox box = d.BoxAbout(centre, BaseA, std::fabs(b));
-    const Pt right = d.At(Plumb(RightContour, centre)), left = d.At(Plumb(LeftContour, centre));
-    if (upper) DrawArc(box, right, left);
-    else DrawArc(box, left, right);
+    const Pt right = Plumb(RightContour, centre), left = Plumb(LeftContour, centre);
+    if (upper) d.Arc(d.Stored(centre), BaseA, std::fabs(b), right, left);
+    else d.Arc(d.Stored(centre), BaseA, std::fabs(b), left, right);
 }
 
 void ContourGenerators() {
@@ -346,7 +353,7 @@ void CylinderContour() {
 // points.
 void AxisTicks() {
     Select(ThinPen(DarkBlue));
-    for (int i : {TopTangent1, BaseTangent1}) Tick(d.At(Plumb(O, i)), -5, 0, 5, 0);
+    for (int i : {TopTangent1, BaseTangent1}) d.Tick(Plumb(O, i), -5, 0, 5, 0);
 }
 
 // White marks on the axis at the levels of the entries given.
@@ -357,7 +364,7 @@ void CentreMarks(std::initializer_list<int> levels, double r) {
 }
 
 void NumberIndices(std::initializer_list<TableLabel> labels) { d.Labels(12, Times, Regular, labels); }
-void Horizon() { d.LineAcross(ThinPen(Black), Y[H]); }
+void Horizon() { d.LineAcross(ThinPen(Black), Points[H].y); }
 
 void CylinderAboutP() {
     Compute();
@@ -406,7 +413,7 @@ void PrismWiped() {
     ContourGenerators();
     Select(CentrePen);
     // The axis from O to 10 units above the top's centre.
-    Line(d.At(O), MovedBy(d.At(TopCentre), 0, -10));
+    d.LineAbout(O, 0, 0, TopCentre, 0, -10);
     AxisTicks();
     CentreMarks({PrismBack1, SquareBack1}, 2.5);
 }
@@ -470,25 +477,26 @@ void RayFromLTo3() {
 // those lines.  Then the straight stretches of the contour close the region.
 void ShadowOfTopCircle() {
     const Pt step = (d.Stored(T1) - d.Stored(T2)) * 0.00625;
-    ShadowContour[0] = PixelPoint(d.Stored(Shadow1));
+    ShadowContour[0] = WholeDesignUnits(d.Stored(Shadow1));
     for (int k = 1; k <= 159; ++k) {
-        const double chordX = X[T1] - k * step.x;
-        const double chordY = Y[T1] - k * step.y;
-        const double raySlope = Slope(X[L1], Y[L1], chordX, chordY);
-        const Crossings baseCrossings = IntersectLineEllipse(X[O], Y[O], BaseA, BaseB, X[L1], Y[L1], raySlope);
+        const double chordX = Points[T1].x - k * step.x;
+        const double chordY = Points[T1].y - k * step.y;
+        const double raySlope = Slope(Points[L1].x, Points[L1].y, chordX, chordY);
+        const Crossings baseCrossings = IntersectLineEllipse(Points[O].x, Points[O].y, BaseA, BaseB, Points[L1].x,
+                                                             Points[L1].y, raySlope);
         const double baseX = baseCrossings.a.x;
-        const double topY = TopEllipseY(baseX, baseCrossings.a.y >= Y[O]);
-        const double topRaySlope = Slope(X[L], Y[L], baseX, topY);
-        ShadowContour[k] = PixelPoint(IntersectLines(d.Stored(L1), raySlope, d.Stored(L), topRaySlope));
+        const double topY = TopEllipseY(baseX, baseCrossings.a.y >= Points[O].y);
+        const double topRaySlope = Slope(Points[L].x, Points[L].y, baseX, topY);
+        ShadowContour[k] = WholeDesignUnits(IntersectLines(d.Stored(L1), raySlope, d.Stored(L), topRaySlope));
     }
     const Pt tail[] = {d.Stored(Shadow2), d.Stored(RightContour), Plumb(RightContour, O), d.Stored(T1)};
-    for (int i = 0; i < 4; ++i) ShadowContour[TopCircleShadowEnd + i] = PixelPoint(tail[i]);
+    for (int i = 0; i < 4; ++i) ShadowContour[TopCircleShadowEnd + i] = WholeDesignUnits(tail[i]);
 }
 
 void TopCircleShadowTraced() {
     ShadowOfTopCircle();
     Select(ThinPen(DarkBlue));
-    DrawPointPathScaled(ShadowContour.data(), TopCircleShadowEnd + 1);
+    d.PointPath(ShadowContour.data(), TopCircleShadowEnd + 1);
     d.Line(Shadow2, RightContour);
     d.Line(T1, Shadow1);
     Marks(d, {Shadow3, Shadow1, Shadow2}, 2.5);
@@ -497,14 +505,14 @@ void TopCircleShadowTraced() {
 void CylinderShadowsFilled() {
     Select(ThinPen(Black));
     Select(OwnBrush);
-    FillPointPathScaled(ShadowContour);
+    d.FilledPointPath(ShadowContour);
     Select(GreyEdge);
-    Line(d.At(T1), MovedBy(d.At(Shadow1), -1, 0));
+    d.LineAbout(T1, 0, 0, Shadow1, -1, 0);
     d.Line(T1, Top1);
     Select(ThinPen(Grey));
     Select(CastBrush);
-    DrawChord(d.BoxAbout(O, BaseA, BaseB), d.At(BaseFrontAtT1), d.At(BaseBackAtT1));
-    DrawChord(d.BoxAbout(TopCentre, BaseA, std::fabs(TopMinorAxis)), d.At(TopBackAtT1), d.At(TopFrontAtT1));
+    d.Chord(d.Stored(O), BaseA, BaseB, d.Stored(BaseFrontAtT1), d.Stored(BaseBackAtT1));
+    d.Chord(d.Stored(TopCentre), BaseA, std::fabs(TopMinorAxis), d.Stored(TopBackAtT1), d.Stored(TopFrontAtT1));
     // The own shadow of the cylinder between the generator through T1 and
     // the right contour generator.
     d.Rectangle(Plumb(T1, O), Plumb(RightContour, TopCentre));

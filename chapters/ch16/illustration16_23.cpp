@@ -13,7 +13,7 @@
 #include "chapters/ch16/ch16_21.h"
 
 namespace solids_in_perspective {
-CheckedArray<double, PointCount> X{}, Y{};
+PointTable<PointCount> P;
 }  // namespace solids_in_perspective
 using namespace solids_in_perspective;
 
@@ -21,20 +21,20 @@ namespace {
 
 constexpr Brush OwnBrush = MidGreyBrush;
 
-const Drawing d(DesignUnitsOnPixels, X, Y);
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 void ComputePatchAndSolids() {
     const double s = 1.2;
     d.Set(O, -15, 290);
-    d.Set(P1, X[O] + 80 * s, Y[O] + 150 * s);
-    d.Set(P2, X[P1] + 220 * s, Y[P1] + 60 * s);
-    d.Set(P3, X[P2] + 120 * s, Y[P2] - 185 * s);
-    const Pt e1 = IntersectLines({X[P1], Y[P1]}, d.Slope(P1, P2), {0, Y[O]}, 0);
+    d.Set(P1, P[O].x + 80 * s, P[O].y + 150 * s);
+    d.Set(P2, P[P1].x + 220 * s, P[P1].y + 60 * s);
+    d.Set(P3, P[P2].x + 120 * s, P[P2].y - 185 * s);
+    const Pt e1 = IntersectLines({P[P1].x, P[P1].y}, d.Slope(P1, P2), {0, P[O].y}, 0);
     d.Set(E1, e1.x, e1.y);
-    PointAtX(d, F, P2, d.Slope(P2, P3), X[O] + 520 * s);
-    d.Set(F1, X[F], Y[O]);
+    PointAtX(d, F, P2, d.Slope(P2, P3), P[O].x + 520 * s);
+    d.Set(F1, P[F].x, P[O].y);
     d.Meet(P4, P1, d.Slope(P1, F), P3, d.Slope(P3, E1));
-    PointAtX(d, P3_1, P2, d.Slope(P2, F1), X[P3]);
+    PointAtX(d, P3_1, P2, d.Slope(P2, F1), P[P3].x);
     d.Meet(P4_1, P1, d.Slope(P1, F1), P3_1, d.Slope(P3_1, E1));
     Lerp(d, P5, P1, P2, 0.24);
     // The footprint of the base, centred in the ground quadrilateral.
@@ -44,42 +44,40 @@ void ComputePatchAndSolids() {
     d.Meet(B1, E1, d.Slope(E1, Q15), P2, d.Slope(P2, P4_1));
     d.Meet(P6, F1, d.Slope(F1, B1), P2, d.Slope(P2, P1));
     // The base on the inclined plane, the top above it.
-    PointAtX(d, Q20, F, d.Slope(F, P5), X[Q15]);
-    PointAtX(d, Q21, F, d.Slope(F, P5), X[Q14]);
-    PointAtX(d, N, F, d.Slope(F, P6), X[N1]);
-    PointAtX(d, B, F, d.Slope(F, P6), X[B1]);
+    PointAtX(d, Q20, F, d.Slope(F, P5), P[Q15].x);
+    PointAtX(d, Q21, F, d.Slope(F, P5), P[Q14].x);
+    PointAtX(d, N, F, d.Slope(F, P6), P[N1].x);
+    PointAtX(d, B, F, d.Slope(F, P6), P[B1].x);
     const double height = 200 * s;
-    d.Set(A, X[B], Y[B] - height);
-    PointAtX(d, C, F1, d.Slope(F1, A), X[N]);
-    PointAtX(d, Q30, E1, d.Slope(E1, A), X[Q20]);
-    PointAtX(d, G, F1, d.Slope(F1, Q30), X[Q21]);
-    PointAtX(d, Q35, E1, d.Slope(E1, P3), X[N]);
-    PointAtX(d, Q36, F, d.Slope(F, P1), X[Q20]);
+    d.Set(A, P[B].x, P[B].y - height);
+    PointAtX(d, C, F1, d.Slope(F1, A), P[N].x);
+    PointAtX(d, Q30, E1, d.Slope(E1, A), P[Q20].x);
+    PointAtX(d, G, F1, d.Slope(F1, Q30), P[Q21].x);
+    PointAtX(d, Q35, E1, d.Slope(E1, P3), P[N].x);
+    PointAtX(d, Q36, F, d.Slope(F, P1), P[Q20].x);
     // The shadows by vertical ray planes.
-    d.Set(L, 775, Y[O] + 800 * s);
-    d.Set(L1, X[L], Y[O]);
+    d.Set(L, 775, P[O].y + 800 * s);
+    d.Set(L1, P[L].x, P[O].y);
     d.Meet(P7_1, L1, d.Slope(L1, B1), F1, d.Slope(F1, P2));
-    PointAtX(d, P7, F, d.Slope(F, P2), X[P7_1]);
+    PointAtX(d, P7, F, d.Slope(F, P2), P[P7_1].x);
     d.Meet(P8_1, L1, d.Slope(L1, N1), F1, d.Slope(F1, P2));
-    PointAtX(d, P8, F, d.Slope(F, P2), X[P8_1]);
+    PointAtX(d, P8, F, d.Slope(F, P2), P[P8_1].x);
     d.Meet(As, B, d.Slope(B, P7), L, d.Slope(L, A));
     d.Meet(Cs, N, d.Slope(N, P8), L, d.Slope(L, C));
     d.Meet(Gs, L, d.Slope(L, G), E1, d.Slope(E1, Cs));
     d.Meet(P3s, L, d.Slope(L, P3), L1, d.Slope(L1, P3_1));
     d.Meet(Q54, E1, d.Slope(E1, P3s), P2, d.Slope(P2, F));
-    PointAtX(d, Q55, E1, d.Slope(E1, Cs), X[N]);
+    PointAtX(d, Q55, E1, d.Slope(E1, Cs), P[N].x);
 }
 
 // ------------------------------------------------------------ helpers
-double HorizonY() { return d.Y(O); }
-// Marks at device points.
-// Device points moved by whole design units.
-Pt Right1(int i) { return MovedBy(d.At(i), 1, 0); }
-Pt MovedDown(int i, double dy) { return MovedBy(d.At(i), 0, dy); }
-// The segment from entry p toward entry q, the fraction f of the way.
-void Toward(Pen pen, int p, int q, double f) {
-    const Pt a = d.At(p), b = d.At(q);
-    Line(pen, a, {(1 - f) * a.x + f * b.x, (1 - f) * a.y + f * b.y});
+double HorizonY() { return P[O].y; }
+// The mark of a point set a design unit or two off its entry, in the
+// points' pen and brush.
+void MarkOff(int i, double dx, double dy) {
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
+    d.DotAbout(i, dx, dy, 2);
 }
 void LinkTicks(std::initializer_list<int> down, std::initializer_list<int> up) {
     for (int i : down) LinkTick(d, i, 1);
@@ -88,7 +86,7 @@ void LinkTicks(std::initializer_list<int> down, std::initializer_list<int> up) {
 // Labels at design places of the window, relative to the horizon.
 void AtHorizon(double h, FontStyle style, double x, double dy, const char* text) {
     LabelFont(h, Times, style);
-    Label(0, HorizonY(), x, dy, text);
+    d.Label(Pt{0, HorizonY()}, x, dy, text);
     ReleaseFont();
 }
 void HorizonName() { AtHorizon(18, Italic, 10, -18, "h"); }
@@ -103,12 +101,12 @@ void VisibleOutline() {
 void GroundEdge12() {
     SetCaption("    16.23   Тени  тел  на  плоскости");
     ComputePatchAndSolids();
-    LineAcross(ThinPen(Black), HorizonY());
+    d.LineAcross(ThinPen(Black), HorizonY());
     Select(ColorBrush(White));
     ScenePath(d, ThinPen(DarkBlue), {E1, P2, F1, P1});
     SceneLines(d, ThinPen(DarkBlue), {{P3_1, E1}});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, P2, P4_1}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Right1(P3_1)}, 2);
+    MarkOff(P3_1, 1, 0);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F1}, 2.5);
     SelectTextColour(BlackText);
     d.Labels(16, Times, Regular, {{P1, -8, 4, "1"}, {P2, 12, -6, "2"}, {P3_1, 12, -6, "3"}, {P4_1, -15, -25, "4"}});
@@ -127,7 +125,8 @@ void PatchSide23() {
     SceneLines(d, ThinPen(DarkGreen), {{P3_1, P3}});
     SceneLines(d, ThinPen(DarkBlue), {{P3, F}});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, P2}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Right1(P3_1), MovedDown(P3, 1)}, 2);
+    MarkOff(P3_1, 1, 0);
+    MarkOff(P3, 0, 1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F1, F}, 2.5);
     d.Labels(18, Times, Italic, {{F, 8, 2, "F"}});
     d.Labels(16, Times, Regular, {{P3, 10, -10, "3"}});
@@ -136,9 +135,9 @@ void PatchSide23() {
 void PatchClosed() {
     ScenePath(d, OutlinePen, {P3, P4, P1});
     SceneLines(d, ThinPen(DarkBlue), {{P4, F}});
-    Toward(ThinPen(DarkBlue), P4, E1, 0.3);
+    d.LinePartway(ThinPen(DarkBlue), P4, E1, 0.3);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {MovedDown(P3, 1)}, 2);
+    MarkOff(P3, 0, 1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P4}, 2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F}, 2.5);
     d.Labels(16, Times, Regular, {{P4, -10, -17, "4"}});
@@ -147,7 +146,7 @@ void PatchClosed() {
 void SecondaryProjectionOfPatch() {
     SceneLines(d, ThinPen(DarkBlue), {{P4_1, P2}, {P3_1, P1}});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Right1(P3_1)}, 2);
+    MarkOff(P3_1, 1, 0);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P4_1, P2}, 2);
 }
 
@@ -162,8 +161,8 @@ void FootprintToF1() {
 }
 
 void FootprintSides() {
-    Toward(ThinPen(DarkBlue), N1, E1, 0.36);
-    Toward(ThinPen(DarkBlue), B1, E1, 0.35);
+    d.LinePartway(ThinPen(DarkBlue), N1, E1, 0.36);
+    d.LinePartway(ThinPen(DarkBlue), B1, E1, 0.35);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N1, B1}, 3);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Q14, Q15}, 2.5);
 }
@@ -199,7 +198,7 @@ void EdgeBA() {
 void EdgesUpToC() {
     SceneLines(d, OutlinePen, {{Q20, Q30}, {N, C}});
     SceneLines(d, ThinPen(DarkBlue), {{A, F1}});
-    Toward(ThinPen(DarkBlue), A, E1, 0.32);
+    d.LinePartway(ThinPen(DarkBlue), A, E1, 0.32);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F1}, 2.5);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Q20}, 3);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N}, 2.5);
@@ -217,7 +216,7 @@ void LineToF1Wiped() {
     // order they were drawn, with the marks at their ends.
     SceneLines(d, ThinPen(DarkBlue), {{P2, F1}, {F1, P1}, {P3, F}, {P4, F}, {P5, F1}, {P6, F1}, {P5, F}, {P6, F}});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, P2}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {MovedDown(P3, 1)}, 2);
+    MarkOff(P3, 0, 1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P4}, 2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P5, P6, F}, 3);
     SceneLines(d, OutlinePen, {{B, A}, {N, C}});
@@ -238,12 +237,12 @@ void OutlineAlone() {
     LinkTicks({F}, {F1});
     SceneLines(d, ThinPen(DarkGreen), {{B, B1}, {N, N1}});
     LinkTicks({L1}, {});
-    LineAcross(ThinPen(Black), HorizonY());
+    d.LineAcross(ThinPen(Black), HorizonY());
     SceneLines(d, ThinPen(DarkBlue), {{P6, F1}, {P1, E1}, {P2, F1}, {P3, P3_1}, {P3, F}, {N, F}, {B, P6}});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, N}, 2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B1, N1, P6}, 2.5);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {MovedDown(P3_1, 2)}, 2);
+    MarkOff(P3_1, 0, 2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3}, 2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F, F1}, 2.5);
     d.Dots(ThinPen(Red), ColorBrush(Red), {L, L1}, 2.5);
@@ -285,7 +284,7 @@ void Point7OnInclinedPlane() {
     // The red line crosses the label of 3: wiped and written again.
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    Dot(MovedBy(d.At(P3), -4, -8), 6);
+    d.DotAbout(P3, -4, -8, 6);
     d.Labels(16, Times, Regular, {{P3, -8, -17, "3"}});
 }
 
@@ -312,7 +311,7 @@ void Point8OnInclinedPlane() {
 }
 
 void ShadowOfC() {
-    Toward(ThinPen(Red), C, L, 0.32);
+    d.LinePartway(ThinPen(Red), C, L, 0.32);
     d.Dots(ThinPen(Red), ColorBrush(Red), {Cs}, 2.5);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C}, 2);
     d.Labels(18, Times, Italic, {{Cs, 4, -24, "C*"}});
@@ -321,8 +320,8 @@ void ShadowOfC() {
 void ShadowOfAC() { SceneLines(d, ThinPen(Red), {{As, Cs}}); }
 
 void ShadowOfCG() {
-    Toward(ThinPen(Red), G, L, 0.32);
-    Toward(ThinPen(DarkBlue), Cs, E1, 0.4);
+    d.LinePartway(ThinPen(Red), G, L, 0.32);
+    d.LinePartway(ThinPen(DarkBlue), Cs, E1, 0.4);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {G}, 2);
     d.Dots(ThinPen(Red), ColorBrush(Red), {Gs}, 2.5);
     d.Labels(18, Times, Italic, {{Gs, -20, -24, "(G*)"}});
@@ -337,10 +336,10 @@ void OutlineAgain() {
     ClearScreen();
     VisibleOutline();
     LinkTicks({F, L1}, {F1});
-    LineAcross(ThinPen(Black), HorizonY());
+    d.LineAcross(ThinPen(Black), HorizonY());
     SceneLines(d, ThinPen(DarkBlue), {{P1, E1}, {P2, F1}, {P3, P3_1}, {P3, F}});
     ScenePath(d, ThinPen(DarkBlue), {B, As, Cs, Q55});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {MovedDown(P3_1, 2)}, 2);
+    MarkOff(P3_1, 0, 2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3}, 2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F, F1}, 2.5);
     d.Dots(ThinPen(Red), ColorBrush(Red), {L1}, 2.5);
@@ -364,7 +363,7 @@ void OutlineAgain() {
 void OwnShadowPoint3() {
     SceneLines(d, ThinPen(Red), {{P3, L}, {P3_1, L1}});
     d.Dots(ThinPen(Red), ColorBrush(Red), {P3s}, 2.5);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {MovedDown(P3_1, 2)}, 2);
+    MarkOff(P3_1, 0, 2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3}, 2);
     d.Labels(16, Times, Regular, {{P3s, 10, -3, "3*"}});
     d.Labels(18, Times, Italic, {{P2, 220, -20, "к  L"}});
@@ -379,8 +378,8 @@ void OutlineWithHorizon() {
     ClearScreen();
     // The body hides the horizon between its sides.
     Select(ThinPen(Black));
-    DrawLine(0, HorizonY(), d.X(Q20), HorizonY());
-    DrawLine(d.X(N), HorizonY(), ScreenWidth, HorizonY());
+    d.Line(Pt{0, HorizonY()}, Pt{P[Q20].x, HorizonY()});
+    d.LineToRightEdge(Pt{P[N].x, HorizonY()});
     VisibleOutline();
     ScenePath(d, ThinPen(DarkBlue), {B, As, Cs, Q55});
     ScenePath(d, ThinPen(DarkBlue), {P2, P3s, Q54});
@@ -388,9 +387,13 @@ void OutlineWithHorizon() {
 }
 
 void ShadowsFilled() {
-    PolygonOf(ThinPen(Black), ColorBrush(Grey), {d.At(B), d.At(As), d.At(Cs), d.At(Q55), d.At(N)});
-    PolygonOf(ThinPen(Black), ColorBrush(Grey), {d.At(P2), d.At(P3s), d.At(Q54)});
-    PolygonOf(OutlinePen, OwnBrush, {d.At(B), d.At(A), d.At(C), d.At(N)});
+    Select(ThinPen(Black));
+    Select(ColorBrush(Grey));
+    d.Polygon({B, As, Cs, Q55, N});
+    d.Polygon({P2, P3s, Q54});
+    Select(OutlinePen);
+    Select(OwnBrush);
+    d.Polygon({B, A, C, N});
     SceneLines(d, OutlinePen, {{P2, P3}});
 }
 

@@ -11,7 +11,7 @@
 #include "chapters/ch16/ch16_24.h"
 
 namespace balcony {
-CheckedArray<double, PointCount> X{}, Y{};
+PointTable<PointCount> P;
 }  // namespace balcony
 using namespace balcony;
 
@@ -20,10 +20,10 @@ namespace {
 constexpr Brush CastBrush = ColorBrush(Grey);
 constexpr Brush OwnBrush = MidGreyBrush;
 
-const Drawing d(DesignUnitsOnPixels, X, Y);
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 // L1: the x of L on the horizon.
-Pt L1() { return d.XOfYOf(L, Left); }
+Pt L1() { return {P[L].x, P[Left].y}; }
 
 // The slope of the last arrow drawn: the trace's at first, then each ray's
 // from L; step 3 draws its arrowhead again.
@@ -35,30 +35,30 @@ void ComputeBalcony() {
     d.Set(Right, 900, 300);
     d.Set(WallNearLow, 350 * s, 300 + 200 * s);
     PointAtX(d, WallFarLow, Left, d.Slope(Left, WallNearLow), 100 * s);
-    d.Set(WallFarHigh, X[WallFarLow], Y[WallFarLow] - 200 * s);
-    PointAtX(d, WallNearHigh, Left, d.Slope(Left, WallFarHigh), X[WallNearLow]);
-    PointAtX(d, EndLow, Right, d.Slope(Right, WallNearLow), X[WallNearLow] + 40 * s);
-    PointAtX(d, EndHigh, Right, d.Slope(Right, WallNearHigh), X[EndLow]);
+    d.Set(WallFarHigh, P[WallFarLow].x, P[WallFarLow].y - 200 * s);
+    PointAtX(d, WallNearHigh, Left, d.Slope(Left, WallFarHigh), P[WallNearLow].x);
+    PointAtX(d, EndLow, Right, d.Slope(Right, WallNearLow), P[WallNearLow].x + 40 * s);
+    PointAtX(d, EndHigh, Right, d.Slope(Right, WallNearHigh), P[EndLow].x);
 
     Lerp(d, K1, WallNearLow, WallFarLow, 0.3);
-    d.Set(K, X[K1], Y[K1] - 130 * s);
-    PointAtX(d, N, Left, d.Slope(Left, K), X[K] - 110 * s);
-    d.Set(AboveN, X[N], Y[N] - 80 * s);
-    PointAtX(d, C, Left, d.Slope(Left, AboveN), X[K]);
-    PointAtX(d, B, Right, d.Slope(Right, C), X[C] - 55 * s);
-    PointAtX(d, A, Right, d.Slope(Right, K), X[B]);
+    d.Set(K, P[K1].x, P[K1].y - 130 * s);
+    PointAtX(d, N, Left, d.Slope(Left, K), P[K].x - 110 * s);
+    d.Set(AboveN, P[N].x, P[N].y - 80 * s);
+    PointAtX(d, C, Left, d.Slope(Left, AboveN), P[K].x);
+    PointAtX(d, B, Right, d.Slope(Right, C), P[C].x - 55 * s);
+    PointAtX(d, A, Right, d.Slope(Right, K), P[B].x);
     d.Meet(H, A, d.Slope(Left, A), N, d.Slope(Right, N));
     d.Meet(AboveH, B, d.Slope(Left, B), AboveN, d.Slope(Right, AboveN));
 
     d.Set(L, -1600, 300 - 1000);
-    PointAtX(d, A1, Right, d.Slope(Right, K1), X[A]);
+    PointAtX(d, A1, Right, d.Slope(Right, K1), P[A].x);
     // L1 stands on the horizon under L.
-    const double l1x = X[L], l1y = Y[Left];
-    const double trace = Slope(l1x, l1y, X[A1], Y[A1]);
-    const Pt point1 = IntersectLines({l1x, l1y}, trace, {X[Left], Y[Left]}, d.Slope(Left, WallNearLow));
+    const double l1x = P[L].x, l1y = P[Left].y;
+    const double trace = Slope(l1x, l1y, P[A1].x, P[A1].y);
+    const Pt point1 = IntersectLines({l1x, l1y}, trace, {P[Left].x, P[Left].y}, d.Slope(Left, WallNearLow));
     d.Set(Point1, point1.x, point1.y);
-    PointAtX(d, AStar, L, d.Slope(L, A), X[Point1]);
-    PointAtX(d, BStar, L, d.Slope(L, B), X[Point1]);
+    PointAtX(d, AStar, L, d.Slope(L, A), P[Point1].x);
+    PointAtX(d, BStar, L, d.Slope(L, B), P[Point1].x);
     d.Meet(HStar, L, d.Slope(L, H), Left, d.Slope(Left, AStar));
     d.Meet(LeavesBalcony, HStar, d.Slope(N, HStar), H, d.Slope(A, H));
     ArrowSlope = trace;
@@ -67,14 +67,14 @@ void ComputeBalcony() {
 
 // ------------------------------------------------------------ marks, labels
 // A label at design x on the level of entry i.
-OffsetLabel Level(double x, int i, double dy, const char* text) { return {0, d.Y(i), x, dy, text}; }
+FreeLabel Level(double x, int i, double dy, const char* text) { return {{0, P[i].y}, x, dy, text}; }
 
 // The ray from L through entry i, with its arrowhead at design x on it.
 void Ray(int arrow, int to, double x) {
     ArrowSlope = d.Slope(L, to);
     PointAtX(d, arrow, L, d.Slope(L, to), x);
     Select(ThinPen(Red));
-    DrawCircleNeedle(X[arrow], Y[arrow], 15, ArrowSlope, 0);  // the arrowhead, pointing away from L
+    DrawCircleNeedle(P[arrow].x, P[arrow].y, 15, ArrowSlope, 0);  // the arrowhead, pointing away from L
     d.Line(L, to);
 }
 
@@ -83,8 +83,8 @@ void Given() {
     SetCaption("    16.24  Тень  на  вертикальной  стене");
     ComputeBalcony();
     SelectTextColour(BlackText);
-    Line(ThinPen(Black), {0, d.Y(Left)}, {d.X(WallFarLow), d.Y(Left)});
-    Line(ThinPen(Black), d.XOfYOf(WallNearLow, Left), d.At(Pt{430, Y[Left]}));
+    d.Line(ThinPen(Black), Pt{0, P[Left].y}, Pt{P[WallFarLow].x, P[Left].y});
+    d.Line(ThinPen(Black), Pt{P[WallNearLow].x, P[Left].y}, Pt{430, P[Left].y});
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
     d.Path({WallNearLow, WallFarLow, WallFarHigh, WallNearHigh, WallNearLow});
@@ -98,10 +98,10 @@ void Given() {
     d.Line(N, H);
     d.Line(AboveN, AboveH);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {K, N, C, B, A, H}, 2.5);
-    Labels(17, Times, Italic,
-           {Level(10, Left, 3, "h"), LabelNear(d.At(A), -14, 3, "A"), LabelNear(d.At(B), -4, -20, "B"),
-            LabelNear(d.At(C), 2, -20, "C"), LabelNear(d.At(K), 7, -8, "K"), LabelNear(d.At(H), -8, 4, "H"),
-            LabelNear(d.At(N), -17, -17, "N")});
+    d.Labels(17, Times, Italic, {Level(10, Left, 3, "h")});
+    d.Labels(
+        17, Times, Italic,
+        {{A, -14, 3, "A"}, {B, -4, -20, "B"}, {C, 2, -20, "C"}, {K, 7, -8, "K"}, {H, -8, 4, "H"}, {N, -17, -17, "N"}});
     Text16_24Page1();
 }
 
@@ -121,21 +121,22 @@ void SecondaryProjectionA1() {
 }
 
 void TraceOfRayPlane() {
-    Line(ThinPen(Red), L1(), d.At(Point1));
-    DrawCircleNeedle(X[Arrow1], Y[Arrow1], 15, ArrowSlope, 0);
+    d.Line(ThinPen(Red), L1(), d.Stored(Point1));
+    DrawCircleNeedle(P[Arrow1].x, P[Arrow1].y, 15, ArrowSlope, 0);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1, Point1}, 2.5);
     d.Labels(16, Times, Regular, {{Point1, -2, 4, "1"}});
     // "от  L" with its index, which follows the measured letter at every
     // size, 7 units lower.
     const SetFont letters = LabelRunFont(17, Times, Italic), index = LabelRunFont(13, Times, Regular);
-    PrintSetLabel(MovedBy(d.At(Pt{0, Y[Point1]}), 20, -10), {{letters, 0, "от  L"}, {index, 1, "1", 7}});
+    d.SetLabelAbout(Pt{0, P[Point1].y}, 20, -10, {{letters, 0, "от  L"}, {index, 1, "1", 7}});
 }
 
 void ShadowOfA() {
     Ray(ArrowA, AStar, 70);
     d.Line(ThinPen(DarkBlue), AStar, Point1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AStar, A, Point1}, 2.5);
-    Labels(17, Times, Italic, {Level(20, Left, -100, "от  L"), LabelNear(d.At(AStar), -20, 3, "A*")});
+    d.Labels(17, Times, Italic, {Level(20, Left, -100, "от  L")});
+    d.Labels(17, Times, Italic, {{AStar, -20, 3, "A*"}});
 }
 
 void ShadowOfB() {
@@ -163,24 +164,19 @@ void ShadowOfHN() {
 }
 
 void CastAndOwnShadow() {
-    // The cast shadow on the wall, the balcony's side face turned from the
-    // light and the wall's end face, as lists of device corners.
-    auto at = [](int i) { return PixelPoint(d.At(i)); };
-    const POINT cast[] = {at(C), at(BStar), at(AStar), at(HStar), at(LeavesBalcony), at(A), at(K)};
-    const POINT own[] = {at(K), at(A), at(B), at(C)};
-    const POINT end[] = {at(WallNearLow), at(WallNearHigh), at(EndHigh), at(EndLow)};
-
     // The part of N-H* behind the balcony goes first, along the very line
     // step 8 drew, so that no pixel of it stays; the fill and its outline
     // then give back the visible part from point 27 on.
     d.Line(ThinPen(White), N, HStar);
+    // The cast shadow on the wall, then the balcony's side face turned from
+    // the light and the wall's end face.
     Select(ThinPen(Black));
     Select(CastBrush);
-    DrawPolygon(cast);
+    d.Polygon({C, BStar, AStar, HStar, LeavesBalcony, A, K});
     Select(ThinPen(LightGrey));
     Select(OwnBrush);
-    DrawPolygon(own);
-    DrawPolygon(end);
+    d.Polygon({K, A, B, C});
+    d.Polygon({WallNearLow, WallNearHigh, EndHigh, EndLow});
     Select(ThickPen(DarkBlue));
     d.Path({B, A, H});
     d.Path({B, C, K, A});

@@ -11,7 +11,7 @@
 #include "chapters/ch16/ch16_24.h"
 
 namespace abacus {
-CheckedArray<double, PointCount> X{}, Y{};
+PointTable<PointCount> P;
 }  // namespace abacus
 using namespace abacus;
 
@@ -21,10 +21,13 @@ constexpr Pen CastPen = ThinPen(Grey);
 constexpr Brush CastBrush = ColorBrush(Grey);
 constexpr Brush OwnBrush = MidGreyBrush;
 
-const Drawing d(DesignUnitsOnPixels, X, Y);
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
+
+// The point of the horizon under (or above) entry i.
+Pt OnHorizon(int i) { return {P[i].x, P[Horizon].y}; }
 
 // The x where the line through i and j meets the horizon.
-double HorizonX(int i, int j) { return X[i] + (Y[Horizon] - Y[i]) / d.Slope(i, j); }
+double HorizonX(int i, int j) { return P[i].x + (P[Horizon].y - P[i].y) / d.Slope(i, j); }
 
 // The slopes of the secondary projection's arrow and of the ray's arrow.
 double SecondaryArrowSlope, RayArrowSlope;
@@ -32,37 +35,37 @@ double SecondaryArrowSlope, RayArrowSlope;
 void ComputeAbacus() {
     const double s = 3.2;
     d.Set(Horizon, 20, 420);
-    Y[Height] = 420 - 2100;
+    P[Height].y = 420 - 2100;
     d.Set(A, 20 + 50 * s, 420 - 50 * s);
-    d.Set(B, X[A] + 50 * s, Y[A] - 10 * s);
-    d.Set(RightLow, X[B] + 30 * s, Y[A] + 10 * s);
+    d.Set(B, P[A].x + 50 * s, P[A].y - 10 * s);
+    d.Set(RightLow, P[B].x + 30 * s, P[A].y + 10 * s);
     d.Set(F, HorizonX(A, B), 420);
     d.Set(E, HorizonX(B, RightLow), 420);
-    d.Set(NearHigh, X[B], Y[B] - 15 * s);
-    PointAtX(d, LeftHigh, F, d.Slope(F, NearHigh), X[A]);
-    PointAtX(d, RightHigh, E, d.Slope(E, NearHigh), X[RightLow]);
+    d.Set(NearHigh, P[B].x, P[B].y - 15 * s);
+    PointAtX(d, LeftHigh, F, d.Slope(F, NearHigh), P[A].x);
+    PointAtX(d, RightHigh, E, d.Slope(E, NearHigh), P[RightLow].x);
     d.Meet(FarLow, RightLow, d.Slope(RightLow, F), A, d.Slope(A, E));
     d.Meet(Centre, A, d.Slope(A, RightLow), B, d.Slope(B, FarLow));
     Lerp(d, TopLeft, A, Centre, 0.28);
     d.Meet(TopNear, TopLeft, d.Slope(TopLeft, F), B, d.Slope(B, FarLow));
     d.Meet(TopFar, TopLeft, d.Slope(TopLeft, E), B, d.Slope(B, FarLow));
     d.Meet(TopRight, TopNear, d.Slope(TopNear, E), A, d.Slope(A, RightLow));
-    d.Set(FootLeft, X[TopLeft], Y[TopLeft] + 80 * s);
-    PointAtX(d, FootNear, F, d.Slope(F, FootLeft), X[TopNear]);
-    PointAtX(d, FootRight, E, d.Slope(E, FootNear), X[TopRight]);
+    d.Set(FootLeft, P[TopLeft].x, P[TopLeft].y + 80 * s);
+    PointAtX(d, FootNear, F, d.Slope(F, FootLeft), P[TopNear].x);
+    PointAtX(d, FootRight, E, d.Slope(E, FootNear), P[TopRight].x);
     Lerp(d, Point1, TopLeft, TopNear, 0.75);
     // L1 is where the secondary ray through A meets the horizon; L stands
     // straight above it.
-    d.Set(L, HorizonX(Point1, A), Y[Height]);
+    d.Set(L, HorizonX(Point1, A), P[Height].y);
     // The seat of the secondary ray's arrow, beyond A.
     Lerp(d, SecondaryArrow, Point1, A, 2.1);
-    PointAtX(d, AStar, L, d.Slope(L, A), X[Point1]);
-    PointAtX(d, RayArrow, L, d.Slope(L, A), X[SecondaryArrow]);
-    PointAtX(d, Point2, F, d.Slope(F, AStar), X[TopNear]);
+    PointAtX(d, AStar, L, d.Slope(L, A), P[Point1].x);
+    PointAtX(d, RayArrow, L, d.Slope(L, A), P[SecondaryArrow].x);
+    PointAtX(d, Point2, F, d.Slope(F, AStar), P[TopNear].x);
     d.Meet(Point3, TopLeft, d.Slope(TopLeft, TopNear), A, d.Slope(A, FarLow));
-    PointAtX(d, Point4, Point3, d.Slope(Point3, AStar), X[TopLeft]);
-    PointAtX(d, BackLeftEnd, A, d.Slope(A, FarLow), X[TopLeft]);
-    PointAtX(d, BackRightEnd, RightLow, d.Slope(RightLow, FarLow), X[TopRight]);
+    PointAtX(d, Point4, Point3, d.Slope(Point3, AStar), P[TopLeft].x);
+    PointAtX(d, BackLeftEnd, A, d.Slope(A, FarLow), P[TopLeft].x);
+    PointAtX(d, BackRightEnd, RightLow, d.Slope(RightLow, FarLow), P[TopRight].x);
     SecondaryArrowSlope = d.Slope(A, Point1);
     RayArrowSlope = d.Slope(L, A);
 }
@@ -71,12 +74,11 @@ void ComputeAbacus() {
 
 // The frame both the first drawing and the redrawn one label: h, F off the
 // screen to the left (level with the far corner of the column's top), E.
-void FrameLetters(std::initializer_list<OffsetLabel> more) {
-    Labels(18, Times, Italic,
-           {LabelNear(d.At(Horizon), 2, 4, "h"),
-            {d.X(Horizon), d.Y(TopFar), 2, 10, "к  F"},
-            {d.XOfYOf(E, Horizon).x, d.XOfYOf(E, Horizon).y, -2, 4, "E"}});
-    if (more.size()) Labels(18, Times, Italic, more);
+void FrameLetters(std::initializer_list<TableLabel> more) {
+    d.Labels(
+        18, Times, Italic,
+        {{d.Stored(Horizon), 2, 4, "h"}, {{P[Horizon].x, P[TopFar].y}, 2, 10, "к  F"}, {OnHorizon(E), -2, 4, "E"}});
+    if (more.size()) d.Labels(18, Times, Italic, more);
 }
 void ColumnEdges() {
     Select(ThickPen(DarkBlue));
@@ -91,7 +93,7 @@ void Given() {
     SetCaption("    16.25   Тень  от  абака");
     ComputeAbacus();
     SelectTextColour(BlackText);
-    LineAcross(ThinPen(Black), d.Y(Horizon));
+    d.LineAcross(ThinPen(Black), P[Horizon].y);
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
     d.Path({A, B, RightLow});
@@ -101,14 +103,14 @@ void Given() {
     Select(ThinPen(DarkBlue));
     d.Line(A, RightLow);
     d.Line(FarLow, B);
-    Line(d.At(TopNear), d.XOfYOf(F, Horizon));
-    Line(d.At(TopNear), d.XOfYOf(E, Horizon));
-    Line(d.At(TopLeft), d.XOfYOf(E, Horizon));
-    Line(d.At(TopRight), d.XOfYOf(F, Horizon));
-    Line(d.At(A), d.XOfYOf(F, Horizon));
-    Line(d.At(RightLow), d.XOfYOf(E, Horizon));
+    d.Line(d.Stored(TopNear), OnHorizon(F));
+    d.Line(d.Stored(TopNear), OnHorizon(E));
+    d.Line(d.Stored(TopLeft), OnHorizon(E));
+    d.Line(d.Stored(TopRight), OnHorizon(F));
+    d.Line(d.Stored(A), OnHorizon(F));
+    d.Line(d.Stored(RightLow), OnHorizon(E));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Centre});
-    Dot(d.XOfYOf(E, Horizon), 3);
+    d.Dot(OnHorizon(E), 3);
     FrameLetters({});
     Text16_25Page1();
 }
@@ -117,9 +119,8 @@ void Column() { ColumnEdges(); }
 
 void AbacusFromBelow() {
     ClearScreen();
-    const double h = d.Y(Horizon);
-    Line(ThinPen(Black), {0, h}, {d.X(TopLeft), h});
-    LineToRightEdge(ThinPen(Black), {d.X(TopRight), h});
+    d.Line(ThinPen(Black), Pt{0, P[Horizon].y}, OnHorizon(TopLeft));
+    d.LineToRightEdge(ThinPen(Black), OnHorizon(TopRight));
     Select(ThickPen(DarkBlue));
     d.Path({A, B, RightLow});
     d.Line(B, NearHigh);
@@ -127,29 +128,28 @@ void AbacusFromBelow() {
     d.Path({TopLeft, TopNear, TopRight});
     ColumnEdges();
     Select(ThinPen(DarkBlue));
-    Line(d.At(A), d.XOfYOf(F, Horizon));
-    Line(d.At(RightLow), d.XOfYOf(E, Horizon));
-    Dot(d.XOfYOf(E, Horizon), 3);
+    d.Line(d.Stored(A), OnHorizon(F));
+    d.Line(d.Stored(RightLow), OnHorizon(E));
+    d.Dot(OnHorizon(E), 3);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
-    FrameLetters({LabelNear(d.At(A), 7, -22, "A"), LabelNear(d.At(B), -15, -18, "B")});
+    FrameLetters({{A, 7, -22, "A"}, {B, -15, -18, "B"}});
     Text16_25Page2();
 }
 
 void SecondaryRayTo1() {
-    Line(ThinPen(Red), d.XOfYOf(L, Horizon), d.At(Point1));
-    DrawCircleNeedle(X[SecondaryArrow], Y[SecondaryArrow], 12, SecondaryArrowSlope, 0);
+    d.Line(ThinPen(Red), OnHorizon(L), d.Stored(Point1));
+    DrawCircleNeedle(P[SecondaryArrow].x, P[SecondaryArrow].y, 12, SecondaryArrowSlope, 0);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1, A});
     // "из  L" with its index, which follows the measured letter at every
     // size, 8 units lower.
     const SetFont letters = LabelRunFont(18, Times, Italic), index = LabelRunFont(13, Times, Regular);
-    const Pt at = d.At(SecondaryArrow);
-    PrintSetLabel(MovedBy(at, -30, -27), {{letters, 0, "из  L"}, {index, 1, "1", 8}});
+    d.SetLabelAbout(d.Stored(SecondaryArrow), -30, -27, {{letters, 0, "из  L"}, {index, 1, "1", 8}});
     d.Labels(16, Times, Regular, {{Point1, 6, 4, "1"}});
 }
 
 void ShadowOfA() {
     d.Line(ThinPen(Red), L, AStar);
-    DrawCircleNeedle(X[RayArrow], Y[RayArrow], 12, RayArrowSlope, 0);
+    DrawCircleNeedle(P[RayArrow].x, P[RayArrow].y, 12, RayArrowSlope, 0);
     d.Line(ThinPen(DarkGreen), Point1, AStar);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, AStar, Point1});
     d.Labels(18, Times, Italic, {{RayArrow, -30, -60, "из  L"}, {AStar, -7, 4, "A*"}});
@@ -157,16 +157,15 @@ void ShadowOfA() {
 
 void ShadowOfAB() {
     // The shadow of AB, a construction line like the others.
-    Line(ThinPen(DarkBlue), d.XOfYOf(F, Horizon), d.At(Point2));
+    d.Line(ThinPen(DarkBlue), OnHorizon(F), d.Stored(Point2));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AStar, Point2});
     d.Labels(16, Times, Regular, {{Point2, 7, -7, "2"}});
     Text16_25Page3();
 }
 
 void Point3OfEdge() {
-    const Pt p3 = d.At(Point3);
     Select(ThinPen(Black));
-    Path({p3, MovedBy(p3, -30, 30), MovedBy(p3, -42, 30)});
+    d.PathAbout(d.Stored(Point3), {{0, 0}, {-30, 30}, {-42, 30}});
     d.Line(ThinPen(DarkBlue), TopLeft, Point3);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3});
     d.Labels(16, Times, Regular, {{Point3, -38, 13, "3"}});
@@ -180,41 +179,32 @@ void ShadowThrough3() {
 }
 
 void CastShadow() {
-    // The cast shadow on the ground, in device corners.
-    const POINT cast[] = {PixelPoint(d.At(TopLeft)), PixelPoint(d.At(Point4)), PixelPoint(d.At(AStar)),
-                          PixelPoint(d.At(Point2)), PixelPoint(d.At(TopNear))};
+    // The cast shadow on the column.
     Select(CastPen);
     Select(CastBrush);
-    DrawPolygon(cast);
+    d.Polygon({TopLeft, Point4, AStar, Point2, TopNear});
     // The fill's edges from point 4 and point 2 to A* do not take the very
     // pixels of the lines 3-A* and F-2 beneath them, so those lines are
     // drawn again whole rather than left as scattered pixels along the
     // shadow's edges.
     d.Line(ThinPen(DarkBlue), Point3, AStar);
-    Line(d.XOfYOf(F, Horizon), d.At(Point2));
+    d.Line(OnHorizon(F), d.Stored(Point2));
     d.Line(ThinPen(DarkGreen), Point1, AStar);
     CastMarks();
     d.Labels(16, Times, Regular, {{Point4, 7, -9, "4"}, {Point1, 6, 4, "1"}});
 }
 
 void OwnShadow() {
-    // The own shadow in device corners; its edge through the first seven
-    // is drawn again after the column's edges.
-    // clang-format off
-    const int corners[] = {BackLeftEnd, A, B, NearHigh, RightHigh, RightLow, BackRightEnd,
-                           FootRight, FootNear, TopNear, TopLeft};
-    // clang-format on
-    POINT own[11];
-    int n = 0;
-    for (int i : corners) own[n++] = PixelPoint(d.At(i));
+    // The own shadow; its edge along the abacus is drawn again after the
+    // column's edges.
     Select(OwnPen);
     Select(OwnBrush);
-    DrawPolygon(own);
+    d.Polygon({BackLeftEnd, A, B, NearHigh, RightHigh, RightLow, BackRightEnd, FootRight, FootNear, TopNear, TopLeft});
     ColumnEdges();
     d.Path({TopLeft, TopNear, TopRight});
-    DrawPolyline(own, 7);
+    d.Path({BackLeftEnd, A, B, NearHigh, RightHigh, RightLow, BackRightEnd});
     d.Line(RightLow, B);
-    Line(ThinPen(Red), d.XOfYOf(L, Horizon), d.At(Point1));
+    d.Line(ThinPen(Red), OnHorizon(L), d.Stored(Point1));
     Select(ColorBrush(White));
     d.Line(ThinPen(DarkBlue), TopLeft, Point3);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3, AStar, Point1, Point2, Point4, A});

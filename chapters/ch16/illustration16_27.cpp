@@ -11,7 +11,7 @@
 #include "chapters/ch16/ch16_26.h"
 
 namespace lit_room {
-CheckedArray<double, PointCount> X{}, Y{};
+PointTable<PointCount> P;
 }  // namespace lit_room
 using namespace lit_room;
 
@@ -19,7 +19,7 @@ namespace {
 
 constexpr Pen Rod = ThickCrimsonPen;
 
-const Drawing d(DesignUnitsOnPixels, X, Y);
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 // ------------------------------------------------------------ the geometry
 // The scale of the room, its picture and its table.
@@ -31,27 +31,27 @@ void ComputeRoom() {
     const double frameSide = 380;
     d.Set(FrameTL, 30, 140);
     d.Set(FrameBR, 30 + frameSide * s, 140 + frameSide * s);
-    const double x0 = X[FrameTL], y0 = Y[FrameTL], x1 = X[FrameBR], y1 = Y[FrameBR];
+    const double x0 = P[FrameTL].x, y0 = P[FrameTL].y, x1 = P[FrameBR].x, y1 = P[FrameBR].y;
     d.Set(FrameBL, x0, y1);
     d.Set(FrameTR, x1, y0);
     d.Set(F, 0.2 * x0 + 0.8 * x1, 0.35 * y0 + 0.65 * y1);
-    d.Set(WallTL, 0.53 * x0 + 0.47 * X[F], 0.53 * y0 + 0.47 * Y[F]);
-    d.Set(WallBL, X[WallTL], 0.53 * y1 + 0.47 * Y[F]);
-    d.Set(WallBR, 0.7 * x1 + 0.3 * X[F], 0.7 * y1 + 0.3 * Y[F]);
-    d.Set(WallTR, X[WallBR], 0.7 * y0 + 0.3 * Y[F]);
+    d.Set(WallTL, 0.53 * x0 + 0.47 * P[F].x, 0.53 * y0 + 0.47 * P[F].y);
+    d.Set(WallBL, P[WallTL].x, 0.53 * y1 + 0.47 * P[F].y);
+    d.Set(WallBR, 0.7 * x1 + 0.3 * P[F].x, 0.7 * y1 + 0.3 * P[F].y);
+    d.Set(WallTR, P[WallBR].x, 0.7 * y0 + 0.3 * P[F].y);
     d.Set(L1, x1 + 18 * s, y0 - 24 * s);
-    d.Set(L, X[L1], y1 - 20 * s);
+    d.Set(L, P[L1].x, y1 - 20 * s);
 
-    d.Set(A, X[F] - 60 * s, y0 + 30 * s);
-    d.Set(B, X[A], Y[A] + 90 * s);
-    d.Set(P1, X[A] + 20, y0);
+    d.Set(A, P[F].x - 60 * s, y0 + 30 * s);
+    d.Set(B, P[A].x, P[A].y + 90 * s);
+    d.Set(P1, P[A].x + 20, y0);
     d.Meet(P2, P1, d.Slope(P1, A), WallTL, d.Slope(WallTL, WallTR));
-    d.Set(P1f, X[P1], y1);
-    PointAtX(d, P2f, WallBL, d.Slope(WallBL, WallBR), X[P2]);
-    PointAtX(d, A1, P1f, d.Slope(P1f, P2f), X[A]);
+    d.Set(P1f, P[P1].x, y1);
+    PointAtX(d, P2f, WallBL, d.Slope(WallBL, WallBR), P[P2].x);
+    PointAtX(d, A1, P1f, d.Slope(P1f, P2f), P[A].x);
     d.Meet(P3f, L1, d.Slope(L1, A1), WallBL, d.Slope(WallBL, WallBR));
-    PointAtX(d, P3, WallTL, d.Slope(WallTL, WallTR), X[P3f]);
-    PointAtX(d, BStar, L, d.Slope(L, B), X[P3f]);
+    PointAtX(d, P3, WallTL, d.Slope(WallTL, WallTR), P[P3f].x);
+    PointAtX(d, BStar, L, d.Slope(L, B), P[P3f].x);
 }
 
 void ComputePicture() {
@@ -63,12 +63,12 @@ void ComputePicture() {
     const double s = Scale;
     const double heightA = 85 * s;
     const double heightN = 210 * s;
-    d.Set(PA, X[PA1], Y[PA1] - heightA);
-    PointAtX(d, PB, F, d.Slope(F, PA), X[PB1]);
-    d.Set(PN, X[PN1], Y[PN1] - heightN);
-    PointAtX(d, PM, F, d.Slope(F, PN), X[PM1]);
+    d.Set(PA, P[PA1].x, P[PA1].y - heightA);
+    PointAtX(d, PB, F, d.Slope(F, PA), P[PB1].x);
+    d.Set(PN, P[PN1].x, P[PN1].y - heightN);
+    PointAtX(d, PM, F, d.Slope(F, PN), P[PM1].x);
     d.Meet(P4f, L1, d.Slope(L1, PM1), F, d.Slope(F, FrameBL));
-    PointAtX(d, P4, L, d.Slope(L, PM), X[P4f]);
+    PointAtX(d, P4, L, d.Slope(L, PM), P[P4f].x);
     d.Meet(ShadowEnd, PB, d.Slope(PB, PM), F, d.Slope(F, P4));
 }
 
@@ -77,24 +77,24 @@ void ComputePicture() {
 // the vertical there.
 void WallShadow(int wall, int shadow, int floor, int corner) {
     d.Meet(wall, L1, d.Slope(L1, floor), WallBL, d.Slope(WallBL, Back));
-    PointAtX(d, shadow, L, d.Slope(L, corner), X[wall]);
+    PointAtX(d, shadow, L, d.Slope(L, corner), P[wall].x);
 }
 
 void ComputeTable() {
     const double s = Scale;
-    d.Set(T50, X[WallBL] + 65 * s, Y[FrameBR] - 8 * s);
+    d.Set(T50, P[WallBL].x + 65 * s, P[FrameBR].y - 8 * s);
     Lerp(d, T51, T50, F, 0.24);
     Lerp(d, T52, T50, Back, 0.1);
     d.Meet(T53, Back, d.Slope(Back, T51), F, d.Slope(F, T52));
     const double heightT = 82 * s;
-    d.Set(T54, X[T50], Y[T50] - heightT);
-    PointAtX(d, T55, F, d.Slope(F, T54), X[T51]);
-    PointAtX(d, T56, Back, d.Slope(Back, T54), X[T52]);
-    PointAtX(d, T57, F, d.Slope(F, T56), X[T53]);
+    d.Set(T54, P[T50].x, P[T50].y - heightT);
+    PointAtX(d, T55, F, d.Slope(F, T54), P[T51].x);
+    PointAtX(d, T56, Back, d.Slope(Back, T54), P[T52].x);
+    PointAtX(d, T57, F, d.Slope(F, T56), P[T53].x);
     d.Meet(Top, T54, d.Slope(T54, T57), T56, d.Slope(T56, T55));
     d.Meet(Foot, T50, d.Slope(T50, T53), T51, d.Slope(T51, T52));
     d.Meet(Leg60, L1, d.Slope(L1, Foot), WallBL, d.Slope(WallBL, Back));
-    PointAtX(d, Leg61, Back, d.Slope(Back, T54), X[Leg60]);
+    PointAtX(d, Leg61, Back, d.Slope(Back, T54), P[Leg60].x);
     WallShadow(W62, S64, T50, T54);
     WallShadow(W63, S65, T52, T56);
     WallShadow(W66, S67, T51, T55);
@@ -108,7 +108,7 @@ void ComputeTable() {
 void RodMark(int i) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Dot(MovedBy(d.At(i), 1, 0), 3);
+    d.DotAbout(i, 1, 0, 3);
 }
 // A mark put out: the same disc in white.
 void WhiteMarks(std::initializer_list<int> slots) {
@@ -118,7 +118,7 @@ void WhiteMarks(std::initializer_list<int> slots) {
 }
 
 // A vertical stub of design length len from entry i (negative: upwards).
-void Stub(int i, double len) { Line(d.At(i), MovedBy(d.At(i), 0, len)); }
+void Stub(int i, double len) { d.Tick(i, 0, 0, 0, len); }
 
 // ----------------------------------------------------------- the room drawn
 // The room's lines to F, the back wall (filled white) and F.
@@ -150,37 +150,42 @@ void Lamp() {
     Stub(L1, 30);
     Stub(L, -30);
     LampMarks();
-    d.Line(ThinPen(Black), Pt{0, Y[F]}, Pt{X[FrameBR] + 50, Y[F]});
+    d.Line(ThinPen(Black), Pt{0, P[F].y}, Pt{P[FrameBR].x + 50, P[F].y});
 }
 
 // The names of the horizon, F and the lamp; (L1) written dy1 lower and its
 // index dy2 lower than its place.
 void LampLabels(double dy1, double dy2) {
     SelectTextColour(BlackText);
-    Labels(18, Times, Italic,
-           {LabelNear(d.At(Pt{X[FrameBR] + 35, Y[F]}), 0, 4, "h"), LabelNear(d.At(F), -3, -20, "F"),
-            LabelNear(d.At(L), 10, -8, "(L)"), LabelNear(d.At(L1), 10, dy1, "(L  )")});
+    d.Labels(18, Times, Italic,
+             {{Pt{P[FrameBR].x + 35, P[F].y}, 0, 4, "h"},
+              {d.Stored(F), -3, -20, "F"},
+              {d.Stored(L), 10, -8, "(L)"},
+              {d.Stored(L1), 10, dy1, "(L  )"}});
     d.Labels(14, Times, Regular, {{L1, 25, dy2, "1"}});
 }
 
-// The rod as two lines two pixels apart.
+// The rod as two lines two design units apart.
 void DrawRod(int top, int bottom) {
     Select(Rod);
     d.Line(top, bottom);
-    Line(MovedBy(d.At(top), 2, 0), MovedBy(d.At(bottom), 2, 0));
+    d.LineAbout(top, 2, 0, bottom, 2, 0);
 }
 
 void RodShadow() { d.Path(ShadowLinePen, {BStar, P3, A}); }
 void PictureOutline() { d.Path(OutlinePen, {PA, PB, PM, PN, PA}); }
-void PictureShadow() { PolygonOf(ThinPen(Black), CharcoalBrush, {d.At(P4), d.At(ShadowEnd), d.At(PB)}); }
+void PictureShadow() {
+    Select(ThinPen(Black));
+    Select(CharcoalBrush);
+    d.Polygon({P4, ShadowEnd, PB});
+}
 
 // The frame as a white rectangle, then the room and the lamp.
 void RedrawRoom() {
     ClearScreen();
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    const POINT topLeft = PixelPoint(d.At(FrameTL)), bottomRight = PixelPoint(d.At(FrameBR));
-    DrawRectangle(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
+    d.Rectangle(d.Stored(FrameTL), d.Stored(FrameBR));
     RoomLines();
     Lamp();
 }
@@ -194,7 +199,7 @@ void RoomAndLamp() {
     RoomLines();
     Lamp();
     LampLabels(-3, 5);
-    d.Labels(18, Times, Italic, {FreeLabel{Pt{40, Y[FrameBR]}, 0, 4, "k"}});
+    d.Labels(18, Times, Italic, {FreeLabel{Pt{40, P[FrameBR].y}, 0, 4, "k"}});
     Text16_27Page1();
 }
 
@@ -237,10 +242,10 @@ void RodConstructionPutOut() {
     d.Line(P1f, P2f);
     d.Line(P1, P2);
     // The labels of the four points.
-    WhiteRectPx(MovedBy(d.At(P1), -7, -20), MovedBy(d.At(P1), 7, 10));
-    WhiteRectPx(MovedBy(d.At(P2), -7, -20), MovedBy(d.At(P2), 7, 10));
-    WhiteRectPx(MovedBy(d.At(P1f), -7, -22), MovedBy(d.At(P1f), 20, 10));
-    WhiteRectPx(MovedBy(d.At(P2f), -7, -22), MovedBy(d.At(P2f), 20, 10));
+    d.WhiteBoxAbout(P1, -7, -20, 7, 10);
+    d.WhiteBoxAbout(P2, -7, -20, 7, 10);
+    d.WhiteBoxAbout(P1f, -7, -22, 20, 10);
+    d.WhiteBoxAbout(P2f, -7, -22, 20, 10);
     Select(ThinPen(DarkBlue));
     d.Line(WallTL, WallTR);
     d.Line(FrameTL, FrameTR);
@@ -344,7 +349,7 @@ void TraceThroughM() {
     d.Line(ThinPen(Red), PM1, L1);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Dot(MovedBy(d.At(P4f), 0, 1), 2.5);
+    d.DotAbout(P4f, 0, 1, 2.5);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PM1}, 2.5);
     d.Labels(16, Times, Regular, {{P4f, -18, -20, "4"}});
     d.Labels(13, Times, Regular, {{P4f, -12, -12, "1"}});
@@ -359,7 +364,7 @@ void WallVertical4() {
     d.Line(ThinPen(DarkGreen), P4f, P4);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Dot(MovedBy(d.At(P4f), 0, 1), 2.5);
+    d.DotAbout(P4f, 0, 1, 2.5);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P4}, 2.5);
     d.Labels(16, Times, Regular, {{P4, -3, -20, "4"}});
 }
@@ -378,8 +383,8 @@ void PictureShadowFilled() {
 void PicturePlan() {
     Select(ThinPen(DarkBlue));
     d.Path({PA1, PN1, PM1, PB1});
-    Line(d.At(PA1), d.XOfYOf(PA1, PA));
-    Line(d.At(PB1), d.XOfYOf(PB1, PB));
+    d.Line(d.Stored(PA1), Pt{P[PA1].x, P[PA].y});
+    d.Line(d.Stored(PB1), Pt{P[PB1].x, P[PB].y});
     Stub(PN1, -30);
     Stub(PM1, -30);
 }
@@ -440,8 +445,9 @@ void TableTopConstruction() {
 }
 
 void TablePolygon(Brush brush, double lift) {
-    PolygonOf(ThinPen(DarkBlue), brush,
-              {d.At(T54), MovedBy(d.At(T55), 0, -lift), MovedBy(d.At(T57), 0, -lift), d.At(T56)});
+    Select(ThinPen(DarkBlue));
+    Select(brush);
+    d.PolygonAbout({{T54, 0, 0}, {T55, 0, -lift}, {T57, 0, -lift}, {T56, 0, 0}});
 }
 
 void TableTop() {
@@ -455,8 +461,9 @@ void TableTop() {
 // The leg, vertical under the centre of the top.
 void Leg() {
     Select(Rod);
-    Line(d.At(Top), d.XOfYOf(Top, Foot));
-    Line(MovedBy(d.At(Top), 2, 0), Pt{MovedBy(d.At(Top), 2, 0).x, d.Y(Foot)});
+    const Pt underTop = {P[Top].x, P[Foot].y};
+    d.Line(d.Stored(Top), underTop);
+    d.LineAbout(d.Stored(Top), 2, 0, underTop, 2, 0);
 }
 
 void TableLeg() {
@@ -542,8 +549,9 @@ void TableShadowFilled() {
     Select(ThinPen(White));
     ShadowOutline();
     WhiteMarks({S67, S65, S64});
-    PolygonOf(ThinPen(Grey), CharcoalBrush,
-              {d.At(S64), d.At(S65), d.At(S70), d.At(T54), MovedBy(d.At(S71), 0, 1), d.At(S67)});
+    Select(ThinPen(Grey));
+    Select(CharcoalBrush);
+    d.PolygonAbout({{S64, 0, 0}, {S65, 0, 0}, {S70, 0, 0}, {T54, 0, 0}, {S71, 0, 1}, {S67, 0, 0}});
     Leg();
     TablePolygon(DustyRoseBrush, 1);
 }

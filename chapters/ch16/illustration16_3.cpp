@@ -16,8 +16,8 @@ enum Point {
     Di2, Es1, Es2, P1f, R2, R1, Lf, Nh, Lh, Ph, Pf, Tf, PointCount,
 };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 void BuildReverseRays() {
     BuildPatchGiven(d, 70);
@@ -30,23 +30,23 @@ void BuildReverseRays() {
     ShadowOnHorizontal(d, Ds1, Ds2, Dh, Df);
     ShadowOnHorizontal(d, Ei1, Ei2, Eh, Ef);
     d.Meet(S1, Ds1, d.Slope(Ds1, Ei1), As1, d.Slope(As1, Cs1));  // 1*
-    d.Set(S1f, X[S1], Y[AxisStart]);
+    d.Set(S1f, P[S1].x, P[AxisStart].y);
     d.Meet(P1h, S1, -1, Ah, d.Slope(Ah, Ch));
     d.Meet(S2, Ei1, d.Slope(Ei1, S1), Cs1, d.Slope(K2, Cs1));  // 2*
     d.Meet(P2h, S2, -1, Bh, d.Slope(Bh, Ch));
     d.Meet(Di1, Dh, -1, P1h, d.Slope(P1h, P2h));
-    d.Set(Di2, X[Di1], Y[Df] + X[Di1] - X[Df]);
+    d.Set(Di2, P[Di1].x, P[Df].y + P[Di1].x - P[Df].x);
     d.Meet(Es1, Eh, -1, P1h, d.Slope(P1h, P2h));
-    d.Set(Es2, X[Es1], Y[Ef] + X[Es1] - X[Ef]);
+    d.Set(Es2, P[Es1].x, P[Ef].y + P[Es1].x - P[Ef].x);
     d.Meet(P1f, Di2, d.Slope(Di2, Es2), Af, d.Slope(Af, Cf));
-    d.Set(R2, 0.3 * X[Ef] + 0.7 * X[Es2], 0.3 * Y[Ef] + 0.7 * Y[Es2]);
-    d.Set(R1, 0.1 * X[Eh] + 0.9 * X[Es1], 0.1 * Y[Eh] + 0.9 * Y[Es1]);
+    d.Set(R2, 0.3 * P[Ef].x + 0.7 * P[Es2].x, 0.3 * P[Ef].y + 0.7 * P[Es2].y);
+    d.Set(R1, 0.1 * P[Eh].x + 0.9 * P[Es1].x, 0.1 * P[Eh].y + 0.9 * P[Es1].y);
     d.Meet(Lf, Ef, 1, Af, d.Slope(Af, Bf));
-    d.Set(Nh, X[Lf], Y[Ah] + (X[Lf] - X[Ah]) * d.Slope(Ah, Bh));
-    d.Set(Lh, X[Lf], Y[Eh] - (X[Lf] - X[Eh]));
+    d.Set(Nh, P[Lf].x, P[Ah].y + (P[Lf].x - P[Ah].x) * d.Slope(Ah, Bh));
+    d.Set(Lh, P[Lf].x, P[Eh].y - (P[Lf].x - P[Eh].x));
     d.Meet(Ph, Eh, -1, Ah, d.Slope(Ah, Bh));
-    d.Set(Pf, X[Ph], Y[Af] + (X[Ph] - X[Af]) * d.Slope(Af, Bf));
-    d.Set(Tf, X[Ph], Y[Ef] + X[Ph] - X[Ef]);
+    d.Set(Pf, P[Ph].x, P[Af].y + (P[Ph].x - P[Af].x) * d.Slope(Af, Bf));
+    d.Set(Tf, P[Ph].x, P[Ef].y + P[Ph].x - P[Ef].x);
 }
 
 // The shadow of the patch, the shortened axis and the given data, as the
@@ -56,7 +56,7 @@ void GivenShadowAndData() {
     Select(UmbraBrush);
     d.Polygon({K1, Bs2, K2, Cs1, As1});
     Select(ColorBrush(White));
-    Line(d.At(AxisStart), ShiftedBy(d.At(AxisEnd), -60, 0));
+    d.LineAbout(AxisStart, 0, 0, AxisEnd, -60, 0);
     DrawPatchGiven(d, false);
 }
 
@@ -75,18 +75,18 @@ void GivenShadows() {
     d.Line(ShadowLinePen, Ds1, S1);
     Select(ThinPen(Black));
     d.Line(S1, Ei1);
-    Path({d.At(Ei2), ShiftedBy(d.At(Ei2), 10, -45), ShiftedBy(d.At(Ei2), 40, -45)});
-    Path({d.At(Ei1), ShiftedBy(d.At(Ei1), 20, 45), ShiftedBy(d.At(Ei1), 50, 45)});
+    d.PathAbout(d.Stored(Ei2), {{0, 0}, {10, -45}, {40, -45}});
+    d.PathAbout(d.Stored(Ei1), {{0, 0}, {20, 45}, {50, 45}});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Dh, Eh, Df, Ef, Ei2, Ei1, Ds2, Ds1, S1});
     PatchGivenLabels(d, {3, -12}, {-14, 4}, 2);
-    ShadowNames(17, 12,
-                {{d.At(Bs2), -12, -27, "B*", "2", -2, -18},
-                 {d.At(Cs1), -11, 1, "C*", "1", -1, 9},
-                 {d.At(As1), -23, -8, "A*", "1", -12, 1},
-                 {d.At(Ei2), 15, -68, "(E*)", "2", 29, -60},
-                 {d.At(Ei1), 25, 22, "(E*)", "1", 39, 31},
-                 {d.At(Ds2), -3, -23, "D*", "2", 8, -13},
-                 {d.At(Ds1), -1, 3, "D*", "1", 10, 13}});
+    d.ShadowNames(17, 12,
+                  {{d.Stored(Bs2), -12, -27, "B*", "2", -2, -18},
+                   {d.Stored(Cs1), -11, 1, "C*", "1", -1, 9},
+                   {d.Stored(As1), -23, -8, "A*", "1", -12, 1},
+                   {d.Stored(Ei2), 15, -68, "(E*)", "2", 29, -60},
+                   {d.Stored(Ei1), 25, 22, "(E*)", "1", 39, 31},
+                   {d.Stored(Ds2), -3, -23, "D*", "2", 8, -13},
+                   {d.Stored(Ds1), -1, 3, "D*", "1", 10, 13}});
     d.Labels(15, Times, Regular, {{S1, -2, 3, "1*"}});
     Text16_3Page1();
 }
@@ -108,13 +108,13 @@ void ReverseRayFrom2() {
 void ImaginaryShadowOfDOnP1() {
     d.Line(ThinPen(DarkBlue), P2h, Di1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Di1, P2h, P1h});
-    ShadowNames(16, 12, {{d.At(Di1), -30, -18, "(D*)", "1", -15, -9}});
+    d.ShadowNames(16, 12, {{d.Stored(Di1), -30, -18, "(D*)", "1", -15, -9}});
 }
 
 void ImaginaryShadowOfDOnP2() {
     d.Line(ThinPen(DarkGreen), Di1, Di2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Di1, Di2});
-    ShadowNames(16, 12, {{d.At(Di2), -30, 0, "(D*)", "2", -15, 9}});
+    d.ShadowNames(16, 12, {{d.Stored(Di2), -30, 0, "(D*)", "2", -15, 9}});
 }
 
 void FrontalProjectionOf1() {
@@ -128,13 +128,13 @@ void ShadowOfEOnP2() {
     d.Line(ShadowLinePen, P1f, Es2);
     d.Line(ThinPen(DarkBlue), P1f, Di2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1f, Di2, Es2});
-    ShadowNames(16, 12, {{d.At(Es2), -2, -22, "E*", "2", 8, -12}});
+    d.ShadowNames(16, 12, {{d.Stored(Es2), -2, -22, "E*", "2", 8, -12}});
 }
 
 void ShadowOfEOnP1() {
     d.Line(ThinPen(DarkGreen), Es2, Es1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Es2, Es1});
-    ShadowNames(16, 12, {{d.At(Es1), -5, 5, "E*", "1", 4, 14}});
+    d.ShadowNames(16, 12, {{d.Stored(Es1), -5, 5, "E*", "1", 4, 14}});
 }
 
 void ShadowOfDEOnPatch() {
@@ -151,13 +151,14 @@ void ShadowOfDEOnPatch() {
 // design units below the axis (above it when negative), its strokes 12
 // units further from the axis and 5 units to either side.
 void ViewArrow(double x, double tip) {
-    const Pt onAxis{x, d.Y(AxisStart)};
     const double back = tip + (tip > 0 ? 12 : -12);
-    Path(ThickPen(DarkGreen), {MovedBy(onAxis, -5, back), MovedBy(onAxis, 0, tip), MovedBy(onAxis, 5, back)});
+    Select(ThickPen(DarkGreen));
+    d.PathAbout(Pt{x, P[AxisStart].y}, {{-5, back}, {0, tip}, {5, back}});
 }
 
 void CompetingPointsLN() {
-    Line(ThinPen(Black), d.At(Lf), ShiftedBy(d.At(Lf), -100, 0));
+    Select(ThinPen(Black));
+    d.LineAbout(Lf, 0, 0, Lf, -100, 0);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     d.Line(Ef, R2);
@@ -168,14 +169,15 @@ void CompetingPointsLN() {
 
 void LNSeenFromAbove() {
     d.Line(ThinPen(DarkGreen), Lf, Lh);
-    ViewArrow(d.X(Lh), 50);
+    ViewArrow(P[Lh].x, 50);
     Select(ThinPen(Red));
     d.Dots({Lf, Nh, Lh});
-    Labels(16, Italic, {LabelNear(XOfYOf(d.At(Lh), d.At(Nh)), -23, 1, "N'"), LabelNear(d.At(Lh), -3, 5, "L'")});
+    d.Labels(16, Times, Italic, {{Pt{P[Lh].x, P[Nh].y}, -23, 1, "N'"}, {d.Stored(Lh), -3, 5, "L'"}});
 }
 
 void CompetingPointsPT() {
-    Path(ThinPen(Black), {d.At(Ph), ShiftedBy(d.At(Ph), 25, 50), ShiftedBy(d.At(Ph), 78, 50)});
+    Select(ThinPen(Black));
+    d.PathAbout(d.Stored(Ph), {{0, 0}, {25, 50}, {78, 50}});
     Select(ThinPen(Purple));
     Select(ColorBrush(Purple));
     d.Dot(Ph);
@@ -184,11 +186,10 @@ void CompetingPointsPT() {
 
 void PTSeenFromFront() {
     d.Line(ThinPen(DarkGreen), Ph, Pf);
-    ViewArrow(d.X(Ph), -40);
+    ViewArrow(P[Ph].x, -40);
     Select(ThinPen(Purple));
     d.Dots({Ph, Pf, Tf});
-    const Pt p = d.At(Ph);
-    Labels(16, Italic, {LabelNear(XOfYOf(p, d.At(Pf)), 8, -8, "P''"), LabelNear(XOfYOf(p, d.At(Tf)), 8, -8, "T''")});
+    d.Labels(16, Times, Italic, {{Pt{P[Ph].x, P[Pf].y}, 8, -8, "P''"}, {Pt{P[Ph].x, P[Tf].y}, 8, -8, "T''"}});
 }
 
 // The plan of the patch shows its unlit side: painted grey, with the links

@@ -12,11 +12,11 @@ namespace {
 // The named points (design units).
 // clang-format off
 enum Point {
-    A, B, C, C1, Under, E, D, E1, SignS, SignS1, SignStart, Cs, EdgeUnder, BCopy, Ei, P1, S2, P2, Es,
+    A, B, C, C1, Under, E, D, E1, SignS, SignS1, SignStart, Cs, EdgeUnder, BCopy, Ei, P1, S2, P2, Es, PointCount,
 };
 // clang-format on
-CheckedArray<double, 200> PointX{}, PointY{};
-const Drawing d(DesignUnitsOnPixels, PointX, PointY);
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 // The ray s has slope +1 and its secondary projection s' slope -0.5.
 constexpr double RaySlope = 1, GroundSlope = -0.5;
@@ -27,19 +27,19 @@ void GroundShadow(Point into, Point i, Point i1) { d.Meet(into, i, RaySlope, i1,
 void BuildAxonometry() {
     const double s = 1.85;
     d.Set(A, 90, 380);
-    d.Set(B, PointX[A] + 100 * s, PointY[A] + 70 * s);
-    d.Set(C, PointX[B] + 50 * s, PointY[A] - 130 * s);
-    d.Set(C1, PointX[C], PointY[A] + 15 * s);
+    d.Set(B, P[A].x + 100 * s, P[A].y + 70 * s);
+    d.Set(C, P[B].x + 50 * s, P[A].y - 130 * s);
+    d.Set(C1, P[C].x, P[A].y + 15 * s);
     d.Meet(Under, A, d.Slope(A, C1), B, d.Slope(B, C));
-    d.Set(E, PointX[A] - 15 * s, PointY[C] + 20 * s);
-    d.Set(D, PointX[B] - 50 * s, PointY[B] + 5 * s);
-    d.Set(E1, PointX[E], PointY[E] + 160 * s);
+    d.Set(E, P[A].x - 15 * s, P[C].y + 20 * s);
+    d.Set(D, P[B].x - 50 * s, P[B].y + 5 * s);
+    d.Set(E1, P[E].x, P[E].y + 160 * s);
     d.Set(SignS, 70, 100);
     d.Set(SignS1, 30, 120);
     d.Set(SignStart, 30, 60);
     GroundShadow(Cs, C, C1);
     d.Meet(EdgeUnder, A, d.Slope(A, Cs), B, d.Slope(B, C));
-    d.Set(BCopy, PointX[B], PointY[B]);
+    d.Set(BCopy, P[B].x, P[B].y);
     GroundShadow(Ei, E, E1);
     d.Meet(P1, D, d.Slope(D, Ei), A, d.Slope(A, B));
     d.Meet(S2, D, d.Slope(D, Ei), A, d.Slope(A, Cs));
@@ -53,30 +53,30 @@ void Given() {
     SetCaption(Title);
     BuildAxonometry();
     Select(ThickPen(DarkBlue));
-    ClosedPath(ThickPen(DarkBlue), {d.At(A), d.At(B), d.At(C)});
+    d.Path(ThickPen(DarkBlue), {A, B, C, A});
     d.Path({Under, C1, B});
     d.Line(E, D);
     d.Line(D, E1);
     Select(ThinPen(DarkGreen));
     d.Line(C, C1);
     // E-E1 leaves a gap for the label of A.
-    Line(d.At(E), ShiftedBy(d.At(E), 0, 200));
-    Line(ShiftedBy(d.At(E), 0, 235), d.At(E1));
+    d.LineAbout(E, 0, 0, E, 0, 200);
+    d.LineAbout(E, 0, 235, E1, 0, 0);
     d.Line(HiddenPen, A, Under);
     d.Path(ThickPen(Red), {SignStart, SignS, SignS1});
     Select(ColorBrush(White));
     d.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C, C1, E, D, E1}, 2.5);
     SelectTextColour(BlackText);
-    ShadowNames(18, 13,
-                {{d.At(A), -40, 5, "A = A", "1", -1, 15},
-                 {d.At(B), -6, 5, "B = B", "1", 34, 15},
-                 {d.At(C), -3, -22, "C", "", 0, 0},
-                 {d.At(C1), -2, 5, "C", "1", 8, 15},
-                 {d.At(D), -25, 5, "D = D", "1", 18, 15},
-                 {d.At(E), -3, -22, "E", "", 0, 0},
-                 {d.At(E1), -7, 5, "E", "1", 4, 15},
-                 {d.At(SignS1), 10, -4, "s'", "", 0, 0},
-                 {d.At(SignStart), 12, -10, "s", "", 0, 0}});
+    d.ShadowNames(18, 13,
+                  {{d.Stored(A), -40, 5, "A = A", "1", -1, 15},
+                   {d.Stored(B), -6, 5, "B = B", "1", 34, 15},
+                   {d.Stored(C), -3, -22, "C", "", 0, 0},
+                   {d.Stored(C1), -2, 5, "C", "1", 8, 15},
+                   {d.Stored(D), -25, 5, "D = D", "1", 18, 15},
+                   {d.Stored(E), -3, -22, "E", "", 0, 0},
+                   {d.Stored(E1), -7, 5, "E", "1", 4, 15},
+                   {d.Stored(SignS1), 10, -4, "s'", "", 0, 0},
+                   {d.Stored(SignStart), 12, -10, "s", "", 0, 0}});
     Text16_4Page1();
 }
 
@@ -102,15 +102,14 @@ void TriangleShadow() {
     // The label of A is replaced: its old text and index go under a white
     // box that reaches past the index's last column, and the side AB, which
     // the box's corner touches, is drawn again with its marks.
-    const Pt boxFrom = ShiftedBy(d.At(A), -45, 4), boxTo = ShiftedBy(d.At(A), 6, 27);
-    WhiteRectPx(boxFrom.x, boxFrom.y, boxTo.x, boxTo.y);
+    d.WhiteBoxAbout(A, -45, 4, 6, 27);
     d.Line(ThickPen(DarkBlue), A, B);
     Select(ColorBrush(LightGrey));
     d.Dots(ThinPen(DarkBlue), NoBrush, {A, B}, 2.5);
-    ShadowNames(18, 13,
-                {{d.At(A), -73, 5, "A = A = A*", "1", -34, 15},
-                 {d.At(C1), -2, 5, "C", "1", 8, 15},
-                 {d.At(B), 40, 5, "= B*", "", 0, 0}});
+    d.ShadowNames(18, 13,
+                  {{d.Stored(A), -73, 5, "A = A = A*", "1", -34, 15},
+                   {d.Stored(C1), -2, 5, "C", "1", 8, 15},
+                   {d.Stored(B), 40, 5, "= B*", "", 0, 0}});
 }
 
 void ShadowOfE() {
@@ -137,8 +136,7 @@ void ReverseRayPoint2() {
     d.Labels(16, Times, Regular, {{S2, -4, -21, "2*"}});
     // The room of the next page: right of x 420 to the window's edge, down
     // to y 180.
-    const Pt pageCorner = d.At(Pt{420, 180});
-    WhiteRectPx({pageCorner.x, 0}, {static_cast<double>(ScreenWidth), pageCorner.y});
+    WhiteToRightEdge(420, 0, 180);
     Text16_4Page3();
 }
 
@@ -161,7 +159,7 @@ void ShadowOfEOnTriangle() {
 void ShadowOfDEOnTriangle() {
     d.Line(ShadowLinePen, Es, P1);
     d.Dots(ThinPen(DarkBlue), NoBrush, {Es, P1}, 2.5);
-    const std::string numbers = ShadowCoordinatesText(PointX[Es], PointY[Es], PointX[E1], PointY[E1]);
+    const std::string numbers = ShadowCoordinatesText(P[Es].x, P[Es].y, P[E1].x, P[E1].y);
     SetCaption(FormatString("%s   %s", Title, numbers.c_str()).c_str());
 }
 

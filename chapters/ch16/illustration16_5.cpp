@@ -19,42 +19,43 @@ enum Point {
     SignLower, Sf, Sh, MLeft, MRight, Ss1, Ss2, Star1, Star2, P1f, P2f, PointCount,
 };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 // The passes' dots about their scaled points, not truncated.
-const Drawing scaled(DesignUnits, X, Y);
+const View scaled(DesignUnits, P, Projection::Plan);
 
 void BuildFigures12() {
     d.Set(AxisLeft, 20, Axis);
     d.Set(AxisRight, 790, Axis);
     d.Set(Cf, 20 + 90, Axis - 140);
-    d.Set(Ch, X[Cf], Axis + 75);
-    d.Set(ALeft, X[Ch] - CircleRadius, Y[Ch]);
-    d.Set(ARight, X[Ch] + CircleRadius, Y[Ch]);
-    d.Set(Cs2, X[Cf] + 75, Y[Cf] + 75);
-    d.Set(Cs1, X[Cs2], Axis);
-    d.Set(Of, 20 + 320, Y[Cf] + 30);
-    d.Set(Oh, X[Of], Axis + 175);
-    d.Set(BLeft, X[Oh] - CircleRadius, Y[Oh]);
-    d.Set(BRight, X[Oh] + CircleRadius, Y[Oh]);
+    d.Set(Ch, P[Cf].x, Axis + 75);
+    d.Set(ALeft, P[Ch].x - CircleRadius, P[Ch].y);
+    d.Set(ARight, P[Ch].x + CircleRadius, P[Ch].y);
+    d.Set(Cs2, P[Cf].x + 75, P[Cf].y + 75);
+    d.Set(Cs1, P[Cs2].x, Axis);
+    d.Set(Of, 20 + 320, P[Cf].y + 30);
+    d.Set(Oh, P[Of].x, Axis + 175);
+    d.Set(BLeft, P[Oh].x - CircleRadius, P[Oh].y);
+    d.Set(BRight, P[Oh].x + CircleRadius, P[Oh].y);
     d.Meet(Os2, Of, 1, AxisLeft, 0);
-    d.Set(Os1, X[Os2], Y[Oh] - (X[Os2] - X[Oh]));
+    d.Set(Os1, P[Os2].x, P[Oh].y - (P[Os2].x - P[Oh].x));
     d.Set(SignTip, 60, Axis);
     d.Set(SignUpper, 30, Axis - 30);
     d.Set(SignLower, 30, Axis + 30);
 }
 
 void BuildFigure3() {
-    d.Set(Sf, 20 + 580, Y[Of]);
-    d.Set(Sh, X[Sf], Axis + 95);
-    d.Set(MLeft, X[Sh] - CircleRadius, Y[Sh]);
-    d.Set(MRight, X[Sh] + CircleRadius, Y[Sh]);
+    d.Set(Sf, 20 + 580, P[Of].y);
+    d.Set(Sh, P[Sf].x, Axis + 95);
+    d.Set(MLeft, P[Sh].x - CircleRadius, P[Sh].y);
+    d.Set(MRight, P[Sh].x + CircleRadius, P[Sh].y);
     d.Meet(Ss1, Sh, -1, AxisLeft, 0);
-    d.Set(Ss2, X[Ss1], Y[Sf] + (X[Ss1] - X[Sf]));
-    const Crossings star1And2 = IntersectLineCircle({X[Ss2], Y[Ss2]}, CircleRadius, {0, Axis}, 0);
+    d.Set(Ss2, P[Ss1].x, P[Sf].y + (P[Ss1].x - P[Sf].x));
+    const Crossings star1And2 = IntersectLineCircle({P[Ss2].x, P[Ss2].y}, CircleRadius, {0, Axis}, 0);
     d.Set(Star1, star1And2.a);
     d.Set(Star2, star1And2.b);
-    const Crossings p1fAnd2f = IntersectLineCircle({X[Sf], Y[Sf]}, CircleRadius, {0, Y[Sf] + (Axis - Y[Ss2])}, 0);
+    const Crossings p1fAnd2f = IntersectLineCircle({P[Sf].x, P[Sf].y}, CircleRadius, {0, P[Sf].y + (Axis - P[Ss2].y)},
+                                                   0);
     d.Set(P1f, p1fAnd2f.a);
     d.Set(P2f, p1fAnd2f.b);
 }
@@ -92,7 +93,7 @@ void DrawPass(Pt centre, double planY, double theta) {
     PassFront = p.front;
     PassFootX = p.foot.x;
     PassShadowY = p.shadow.y;
-    ill16_5::ShadowDots[Pass] = PixelPoint(p.shadow);
+    ill16_5::ShadowDots[Pass] = WholeDesignUnits(p.shadow);
     Select(ThinPen(DarkGreen));
     d.Line(p.front, p.plan);
     d.Line(p.foot, p.shadow);
@@ -126,7 +127,7 @@ void MendAfterErase(int first) {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Cs1, Os2}, 2.5);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int i = first; i <= Pass; ++i) scaled.Dots({PixelPt(ill16_5::ShadowDots[i])}, 2);
+    for (int i = first; i <= Pass; ++i) scaled.Dots({ill16_5::ShadowDots[i]}, 2);
 }
 
 void FirstCircleAndItsShadow() {
@@ -157,18 +158,18 @@ void RaysOfFirstCentre() {
     d.Line(Cf, Cs2);
     d.Line(ThinPen(DarkGreen), Cs2, Cs1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Cf, Ch, Cs1, Cs2}, 2.5);
-    ShadowNames(18, 13, {{d.At(Cs1), -4, 4, "C*", "1", 6, 14}, {d.At(Cs2), -4, -24, "C*", "2", 6, -14}});
+    d.ShadowNames(18, 13, {{d.Stored(Cs1), -4, 4, "C*", "1", 6, 14}, {d.Stored(Cs2), -4, -24, "C*", "2", 6, -14}});
 }
 
 // The shadow of circle a on П2: an equal circle about C*2.
 void EqualCircleOnP2() {
     Select(ThinPen(Black));
     Select(ColorBrush(LightGrey));
-    DrawEllipse(d.BoxAbout(Cs2, CircleRadius, CircleRadius));
+    d.FilledEllipse(d.Stored(Cs2), CircleRadius, CircleRadius);
     d.Line(ThinPen(Red), Cf, Cs2);
     d.Line(ThinPen(DarkGreen), Cs2, Cs1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Cs1, Cs2, Cf}, 2.5);
-    ShadowNames(18, 13, {{d.At(Cs2), -4, -24, "C*", "2", 6, -14}});
+    d.ShadowNames(18, 13, {{d.Stored(Cs2), -4, -24, "C*", "2", 6, -14}});
 }
 
 void CircleB() {
@@ -195,7 +196,7 @@ void CentreRaysO() {
     d.Line(Oh, Os1);
     d.Line(ThinPen(DarkGreen), Os1, Os2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Of, Oh, Os2, Os1}, 2.5);
-    ShadowNames(18, 13, {{d.At(Os2), -4, -24, "O*", "2", 7, -14}, {d.At(Os1), -5, 4, "O*", "1", 6, 14}});
+    d.ShadowNames(18, 13, {{d.Stored(Os2), -4, -24, "O*", "2", 7, -14}, {d.Stored(Os1), -5, 4, "O*", "1", 6, 14}});
 }
 
 void RaysOfSecondCentre() {
@@ -204,13 +205,13 @@ void RaysOfSecondCentre() {
     Pass = 0;
 }
 
-void RayPassOfSecondCircle() { DrawPass(d.Stored(Of), Y[Oh], Pass * AngleStep); }
+void RayPassOfSecondCircle() { DrawPass(d.Stored(Of), P[Oh].y, Pass * AngleStep); }
 
 // The pass erased; besides circle b, its plan and the mark at O', the
 // rays of the centre and their names, which the white lines cross, are
 // drawn again.
 void RayPassErased() {
-    ErasePass(Y[Oh]);
+    ErasePass(P[Oh].y);
     CircleB();
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Oh}, 2.5);
     MendAfterErase(0);
@@ -224,25 +225,25 @@ void RayPassErased() {
 // The shadow of circle b on П1, the ellipse, from 577 of its points, and
 // the shadow of circle m on П1, from 2* along the shadows of 144 points of
 // the lower arc of m'' (design units, truncated).
-std::array<POINT, 577> EllipseShadow;
-std::array<POINT, 145> CurveShadow;
+std::array<Pt, 577> EllipseShadow;
+std::array<Pt, 145> CurveShadow;
 
 void EllipseOnP1() {
     AngleStep = 0.625;
     for (Pass = 0; Pass <= 576; ++Pass) {
-        const RayPass p = PassAt(d.Stored(Of), Y[Oh], Pass * AngleStep);
-        EllipseShadow[Pass] = PixelPoint(p.shadow);
+        const RayPass p = PassAt(d.Stored(Of), P[Oh].y, Pass * AngleStep);
+        EllipseShadow[Pass] = WholeDesignUnits(p.shadow);
     }
     Select(ThinPen(Red));
-    DrawPointPathScaled(EllipseShadow);
+    d.PointPath(EllipseShadow);
 }
 
 void EllipseFilled() {
     WhiteRect(385, 355, 535, 485);
     Select(ThinPen(Black));
     Select(ColorBrush(LightGrey));
-    FillPointPathScaled(EllipseShadow);
-    DrawPointPathScaled(EllipseShadow);
+    d.FilledPointPath(EllipseShadow);
+    d.PointPath(EllipseShadow);
     CentreRaysO();
 }
 
@@ -255,7 +256,7 @@ void CircleM() {
 // counterclockwise over the top to 1*, in ThickPen(DarkBlue).
 void ShadowArc() {
     Select(ThickPen(DarkBlue));
-    DrawArc(d.BoxAbout(Ss2, CircleRadius, CircleRadius), {d.X(Star2), d.Y(Star2)}, {d.X(Star1), d.Y(Star1)});
+    d.Arc(d.Stored(Ss2), CircleRadius, CircleRadius, d.Stored(Star2), d.Stored(Star1));
 }
 
 void BreakNames() { d.Labels(15, Times, Regular, {{Star1, -18, -17, "1*"}, {Star2, 7, -17, "2*"}}); }
@@ -281,7 +282,7 @@ void CentreRaysS() {
 }
 
 void CentreNamesS() {
-    ShadowNames(17, 12, {{d.At(Ss1), -4, 3, "S*", "1", 4, 12}, {d.At(Ss2), -5, -24, "S*", "2", 5, -15}});
+    d.ShadowNames(17, 12, {{d.Stored(Ss1), -4, 3, "S*", "1", 4, 12}, {d.Stored(Ss2), -5, -24, "S*", "2", 5, -15}});
 }
 
 void RaysOfThirdCentre() {
@@ -326,13 +327,13 @@ void ChordRaysWiped() {
     Pass = 1;
 }
 
-void RayPassOfThirdCircle() { DrawPass(d.Stored(Sf), Y[Sh], PassAngle); }
+void RayPassOfThirdCircle() { DrawPass(d.Stored(Sf), P[Sh].y, PassAngle); }
 
 // The pass erased; circle m'', the arc of the shadow and m' are drawn
 // again, and with them what else the white lines cross: the axis, the rays
 // of the centre, the chord, the marks and the names of the break points.
 void ThirdPassErased() {
-    ErasePass(Y[Sh]);
+    ErasePass(P[Sh].y);
     MendAfterErase(1);
     CentreRaysS();
     CentreNamesS();
@@ -352,28 +353,28 @@ void ThirdPassErased() {
 // The part of the shadow on П1, from 2* along the shadows of the lower arc
 // of m'' (20 to 163 degrees).
 void CurveOnP1() {
-    CurveShadow[0] = PixelPoint(d.Stored(Star2));
+    CurveShadow[0] = WholeDesignUnits(d.Stored(Star2));
     for (int j = 1; j <= 144; ++j) {
-        const RayPass p = PassAt(d.Stored(Sf), Y[Sh], 20 + (j - 1));
-        CurveShadow[j] = PixelPoint(p.shadow);
+        const RayPass p = PassAt(d.Stored(Sf), P[Sh].y, 20 + (j - 1));
+        CurveShadow[j] = WholeDesignUnits(p.shadow);
     }
     ShadowArc();
-    DrawPointPathScaled(CurveShadow);
+    d.PointPath(CurveShadow);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Star1, Star2, P1f, P2f}, 2.5);
     BreakNames();
 }
 
 void BrokenShadowFilled() {
-    WhiteRect(X[Star1] - 12, Y[Ss2] - CircleRadius - 2, X[Star2] + 5, Axis + CircleRadius - 5);
+    WhiteRect(P[Star1].x - 12, P[Ss2].y - CircleRadius - 2, P[Star2].x + 5, Axis + CircleRadius - 5);
     d.Line(P1f, P2f);
     d.Dot(P1f, 2.5);
     d.Dot(P2f, 2.5);
     CircleM();
     Select(ThinPen(Black));
     Select(ColorBrush(LightGrey));
-    DrawChord(d.BoxAbout(Ss2, CircleRadius, CircleRadius), d.At(Star2), d.At(Star1));
-    FillPointPathScaled(CurveShadow);
-    DrawPointPathScaled(CurveShadow);
+    d.Chord(d.Stored(Ss2), CircleRadius, CircleRadius, d.Stored(Star2), d.Stored(Star1));
+    d.FilledPointPath(CurveShadow);
+    d.PointPath(CurveShadow);
     d.Line(AxisLeft, Star1);
     d.Line(AxisRight, Star2);
     CentreRaysS();
@@ -393,6 +394,6 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-std::array<POINT, 11> ill16_5::ShadowDots;
+std::array<Pt, 11> ill16_5::ShadowDots;
 
 void Illustration16_5() { RunStep(Steps); }

@@ -29,8 +29,8 @@ enum : int {
     AStar, BStar, CStar, P73, DStar, D, P76, P77, P78, Lp, L, EStar, P82, FStar, P84, P85, P86, PointCount,
 };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 
 // Slopes on the drawing: of P9P6, across the building and along it, of the
@@ -42,7 +42,7 @@ Pt PointAtAngle(Pt p, double length, double degrees) {
     return {p.x + length * std::cos(t), p.y + length * std::sin(t)};
 }
 void WeightedEntry(int into, double wa, int a, double wb, int b) {
-    d.Set(into, wa * X[a] + wb * X[b], wa * Y[a] + wb * Y[b]);
+    d.Set(into, wa * P[a].x + wb * P[b].x, wa * P[a].y + wb * P[b].y);
 }
 // The shadow on the ground of a point with its foot: the ray s
 // through the point meets the horizontal through the foot.
@@ -54,15 +54,15 @@ void ComputeHouse() {
     d.Set(P1, PointAtAngle(d.Stored(P0), 95 * s, 35));
     d.Set(P2, PointAtAngle(d.Stored(P1), 65 * s, -25));
     d.Set(P3, PointAtAngle(d.Stored(P0), 65 * s, -25));
-    for (int i = P0; i <= P3; ++i) d.Set(i + 4, X[i], Y[i] - 50 * s);
+    for (int i = P0; i <= P3; ++i) d.Set(i + 4, P[i].x, P[i].y - 50 * s);
     Lerp(d, P8, P1, P2, 0.5);
-    d.Set(P9, X[P8], Y[P8] - 80 * s);
+    d.Set(P9, P[P8].x, P[P8].y - 80 * s);
     Lerp(d, P10, P9, P5, 1.2);
     Lerp(d, P11, P9, P6, 1.2);
     const double bx = 95 * s * std::cos(Radians(35)), by = 95 * s * std::sin(Radians(35));
-    d.Set(P12, X[P11] - bx, Y[P11] - by);
-    d.Set(P13, X[P10] - bx, Y[P10] - by);
-    d.Set(P14, X[P9] - bx, Y[P9] - by);
+    d.Set(P12, P[P11].x - bx, P[P11].y - by);
+    d.Set(P13, P[P10].x - bx, P[P10].y - by);
+    d.Set(P14, P[P9].x - bx, P[P9].y - by);
     // The ridge and the eaves, a tenth longer than the house at both ends.
     Lerp(d, B, P14, P9, 1.1);
     Lerp(d, A, P13, P10, 1.1);
@@ -83,65 +83,65 @@ void ComputeHouse() {
     WeightedEntry(P26, 0.7, P23, 0.3, P24);
     WeightedEntry(P27, 0.2, P21, 0.8, P22);
     WeightedEntry(P28, 0.2, P23, 0.8, P24);
-    d.Set(P29, X[P22], Y[P22] - 80 * s);
-    d.Set(P30, X[P24], Y[P24] - 80 * s);
-    PointAtX(d, P31, P29, RafterSlope, X[Ep]);
-    PointAtX(d, P32, P29, RafterSlope, X[P27]);
-    PointAtX(d, P33, P30, RafterSlope, X[P26]);
-    PointAtX(d, P34, P30, RafterSlope, X[P28]);
-    d.Set(F, X[P32], Y[P32] - 14 * s);
-    d.Set(P36, X[P34], Y[P34] - 14 * s);
-    PointAtX(d, P37, P36, AcrossSlope, X[P33]);
-    PointAtX(d, E, F, AcrossSlope, X[P31]);
+    d.Set(P29, P[P22].x, P[P22].y - 80 * s);
+    d.Set(P30, P[P24].x, P[P24].y - 80 * s);
+    PointAtX(d, P31, P29, RafterSlope, P[Ep].x);
+    PointAtX(d, P32, P29, RafterSlope, P[P27].x);
+    PointAtX(d, P33, P30, RafterSlope, P[P26].x);
+    PointAtX(d, P34, P30, RafterSlope, P[P28].x);
+    d.Set(F, P[P32].x, P[P32].y - 14 * s);
+    d.Set(P36, P[P34].x, P[P34].y - 14 * s);
+    PointAtX(d, P37, P36, AcrossSlope, P[P33].x);
+    PointAtX(d, E, F, AcrossSlope, P[P31].x);
     // The flue opening, 3s inside the chimney's top.
-    const Crossings acrossFromF = PointsAlong({X[F], Y[F]}, AcrossSlope, 3 * s);
+    const Crossings acrossFromF = PointsAlong({P[F].x, P[F].y}, AcrossSlope, 3 * s);
     d.Set(P39, acrossFromF.a);
-    const Crossings alongFromF = PointsAlong({X[F], Y[F]}, AlongSlope, 3 * s);
+    const Crossings alongFromF = PointsAlong({P[F].x, P[F].y}, AlongSlope, 3 * s);
     d.Set(P40, alongFromF.a);
-    const Crossings acrossFromP37 = PointsAlong({X[P37], Y[P37]}, AcrossSlope, 3 * s);
+    const Crossings acrossFromP37 = PointsAlong({P[P37].x, P[P37].y}, AcrossSlope, 3 * s);
     d.Set(P41, acrossFromP37.b);
-    const Crossings alongFromP37 = PointsAlong({X[P37], Y[P37]}, AlongSlope, 3 * s);
+    const Crossings alongFromP37 = PointsAlong({P[P37].x, P[P37].y}, AlongSlope, 3 * s);
     d.Set(P42, alongFromP37.b);
     d.Meet(P43, P39, AlongSlope, P42, AcrossSlope);
     d.Meet(P44, P41, AlongSlope, P43, AcrossSlope);
     d.Meet(P45, P41, AlongSlope, P40, AcrossSlope);
     d.Meet(P46, P43, AlongSlope, P40, AcrossSlope);
-    d.Set(FlueLow, X[P43], Y[P43] + 9.5 * s);
-    d.Set(FlueDown, X[P43], Y[P43] + 11.9 * s);
-    PointAtX(d, P47, A, AlongSlope, X[P0]);
-    PointAtX(d, P48, A, AlongSlope, X[P1]);
-    PointAtX(d, P49, B, AlongSlope, X[P32]);
+    d.Set(FlueLow, P[P43].x, P[P43].y + 9.5 * s);
+    d.Set(FlueDown, P[P43].x, P[P43].y + 11.9 * s);
+    PointAtX(d, P47, A, AlongSlope, P[P0].x);
+    PointAtX(d, P48, A, AlongSlope, P[P1].x);
+    PointAtX(d, P49, B, AlongSlope, P[P32].x);
     d.Meet(P50, B, AlongSlope, P36, AcrossSlope);
-    d.Set(P51, X[P0] - 10, Y[P0] + 100);
+    d.Set(P51, P[P0].x - 10, P[P0].y + 100);
     d.Set(P52, PointAtAngle(d.Stored(P51), 60, 50));
     RaySlope = d.Slope(P51, P52);
-    PointAtX(d, P53, B, SlopeP9P6, X[P2]);
+    PointAtX(d, P53, B, SlopeP9P6, P[P2].x);
     // The feet of the roof's points on the ground.
-    PointAtX(d, P60, P2, AcrossSlope, X[P10]);
-    PointAtX(d, Ap, P60, AlongSlope, X[A]);
-    PointAtX(d, P62, P60, AlongSlope, X[P19]);
-    PointAtX(d, Cp, Ap, AcrossSlope, X[C]);
-    d.Set(Bp, X[B], (Y[Ap] + Y[Cp]) / 2);
-    PointAtX(d, P65, P62, AcrossSlope, X[P0]);
-    PointAtX(d, P66, Cp, AlongSlope, X[P2]);
+    PointAtX(d, P60, P2, AcrossSlope, P[P10].x);
+    PointAtX(d, Ap, P60, AlongSlope, P[A].x);
+    PointAtX(d, P62, P60, AlongSlope, P[P19].x);
+    PointAtX(d, Cp, Ap, AcrossSlope, P[C].x);
+    d.Set(Bp, P[B].x, (P[Ap].y + P[Cp].y) / 2);
+    PointAtX(d, P65, P62, AcrossSlope, P[P0].x);
+    PointAtX(d, P66, Cp, AlongSlope, P[P2].x);
     // The shadows on the ground, the break D* and the reverse ray to D.
     Shadow(AStar, A, Ap);
     Shadow(BStar, B, Bp);
     Shadow(CStar, C, Cp);
-    PointAtX(d, P73, CStar, AlongSlope, X[P2]);
+    PointAtX(d, P73, CStar, AlongSlope, P[P2].x);
     d.Meet(DStar, AStar, AlongSlope, P1, 0);
-    PointAtX(d, D, DStar, RaySlope, X[P1]);
-    PointAtX(d, P76, D, AlongSlope, X[P0]);
+    PointAtX(d, D, DStar, RaySlope, P[P1].x);
+    PointAtX(d, P76, D, AlongSlope, P[P0].x);
     d.Meet(P77, P31, RafterSlope, A, AlongSlope);
-    PointAtX(d, P78, Ap, AlongSlope, X[P77]);
+    PointAtX(d, P78, Ap, AlongSlope, P[P77].x);
     // The chimney's shadow on the roof by the ray plane through EE'.
     d.Meet(Lp, Ep, 0, P8, AlongSlope);
-    PointAtX(d, L, P9, AlongSlope, X[Lp]);
+    PointAtX(d, L, P9, AlongSlope, P[Lp].x);
     RoofSectionSlope = d.Slope(P31, L);
     d.Meet(EStar, L, RoofSectionSlope, E, RaySlope);
     d.Meet(P82, P32, RoofSectionSlope, P9, AlongSlope);
     d.Meet(FStar, P32, RoofSectionSlope, F, RaySlope);
-    PointAtX(d, P84, FStar, AlongSlope, X[P32]);
+    PointAtX(d, P84, FStar, AlongSlope, P[P32].x);
     d.Meet(P85, P43, 2.2, P45, AcrossSlope);
     d.Meet(P86, P19, RaySlope, P76, AlongSlope);
 }
@@ -173,8 +173,9 @@ void HouseOutline(Pen pen) {
     d.Line(P43, FlueDown);
 }
 void HouseLightSign() {
-    Path(SignPen, {d.At(P51), d.At(P52), d.XOfYOf(P51, P52)});
-    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(P51), 2, -17, "s"), {d.X(P51), d.Y(P52), 2, 3, "s'"}});
+    d.Path(SignPen, {d.Stored(P51), d.Stored(P52), Pt{P[P51].x, P[P52].y}});
+    SelectTextColour(BlackText);
+    d.Labels(18, Times, Italic, {{d.Stored(P51), 2, -17, "s"}, {Pt{P[P51].x, P[P52].y}, 2, 3, "s'"}});
 }
 
 void HouseAndLight() {
@@ -205,27 +206,17 @@ void EavesProjections() {
 }
 // Steps 5-7: the shadow of a roof point by its ray and its foot's
 // horizontal.
-void ShadowStep(int point, int foot, int star, std::initializer_list<OffsetLabel> labels) {
+void ShadowStep(int point, int foot, int star, std::initializer_list<TableLabel> labels) {
     d.Line(RayPen, point, star);
     d.Line(foot, star);
     Select(BuildPen);
     d.Dots({star, point, foot}, 2.5);
-    LabelsIn(BlackText, 18, Times, Italic, labels);
+    SelectTextColour(BlackText);
+    d.Labels(18, Times, Italic, labels);
 }
-void ShadowOfA() {
-    ShadowStep(
-        A, Ap, AStar,
-        {LabelNear(d.At(A), -6, -24, "A"), LabelNear(d.At(Ap), -4, 4, "A'"), LabelNear(d.At(AStar), -2, 3, "A*")});
-}
-void ShadowOfB() {
-    ShadowStep(
-        B, Bp, BStar,
-        {LabelNear(d.At(B), -18, -6, "B"), LabelNear(d.At(Bp), -4, 4, "B'"), LabelNear(d.At(BStar), -2, 3, "B*")});
-}
-void ShadowOfC() {
-    ShadowStep(C, Cp, CStar,
-               {LabelNear(d.At(C), -16, 0, "C"), LabelNear(d.At(Cp), -4, 4, "C'"), LabelNear(d.At(CStar), 4, 3, "C*")});
-}
+void ShadowOfA() { ShadowStep(A, Ap, AStar, {{A, -6, -24, "A"}, {Ap, -4, 4, "A'"}, {AStar, -2, 3, "A*"}}); }
+void ShadowOfB() { ShadowStep(B, Bp, BStar, {{B, -18, -6, "B"}, {Bp, -4, 4, "B'"}, {BStar, -2, 3, "B*"}}); }
+void ShadowOfC() { ShadowStep(C, Cp, CStar, {{C, -16, 0, "C"}, {Cp, -4, 4, "C'"}, {CStar, 4, 3, "C*"}}); }
 void RoofEdgesShadow() {
     d.Path(BuildPen, {AStar, BStar, CStar});
     d.Dots({AStar, BStar, CStar}, 2.5);
@@ -233,19 +224,19 @@ void RoofEdgesShadow() {
 void EavesShadowFromC() {
     d.Line(CStar, P73);
     d.Dots({CStar}, 2.5);
-    LabelsIn(BlackText, 18, Times, Italic,
-             {LabelNear(d.At(P10), -20, -35, "a"),
-              LabelNear(d.At(P11), -42, -50, "b"),
-              {d.X(A), d.Y(P1), -20, -50, "d"},
-              LabelNear(d.At(CStar), -90, -83, "b*")});
+    SelectTextColour(BlackText);
+    d.Labels(18, Times, Italic,
+             {{d.Stored(P10), -20, -35, "a"},
+              {d.Stored(P11), -42, -50, "b"},
+              {Pt{P[A].x, P[P1].y}, -20, -50, "d"},
+              {d.Stored(CStar), -90, -83, "b*"}});
 }
 void CornerEdgeShadowToD() {
     d.Line(RayPen, P1, DStar);
     d.Line(BuildPen, AStar, DStar);
     d.Dots({AStar, DStar, P1}, 2.5);
-    LabelsIn(BlackText, 18, Times, Italic,
-             {LabelNear(d.At(DStar), -14, 4, "D*"), LabelNear(d.At(AStar), -18, -29, "a*"),
-              LabelNear(d.At(P1), 40, -17, "d*")});
+    SelectTextColour(BlackText);
+    d.Labels(18, Times, Italic, {{DStar, -14, 4, "D*"}, {AStar, -18, -29, "a*"}, {P1, 40, -17, "d*"}});
 }
 void GroundShadowPainted() {
     Select(AxisPen);
@@ -260,15 +251,15 @@ void GroundShadowPainted() {
     d.Path({B, Bp, P8});
     d.Line(Cp, P66);
     d.Dots({AStar, DStar, P1, BStar, CStar, B, P8, Bp, Cp, C, Ap}, 2.5);
-    LabelsIn(BlackText, 18, Times, Italic,
-             {LabelNear(d.At(Bp), -4, 4, "B'"), LabelNear(d.At(Cp), -4, 4, "C'"),
-              LabelNear(d.At(AStar), -18, -29, "a*"), LabelNear(d.At(P1), 40, -17, "d*")});
+    SelectTextColour(BlackText);
+    d.Labels(18, Times, Italic, {{Bp, -4, 4, "B'"}, {Cp, -4, 4, "C'"}, {AStar, -18, -29, "a*"}, {P1, 40, -17, "d*"}});
 }
 void ReverseRayToD() {
     d.Line(RayPen, DStar, D);
     Select(BuildPen);
     d.Dots({D, DStar}, 2.5);
-    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(D), -18, -3, "D")});
+    SelectTextColour(BlackText);
+    d.Labels(18, Times, Italic, {{D, -18, -3, "D"}});
 }
 void ShadowOnWallFromD() {
     d.Line(RayPen, P19, P86);
@@ -309,18 +300,21 @@ void ChimneyBase() {
 void ChimneyEdgeE() {
     d.Path({P78, Ep, P31});
     d.Dots({P31, Ep, P78, E}, 2.5);
-    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(Ep), -4, 3, "E'"), LabelNear(d.At(E), -15, -1, "E")});
+    SelectTextColour(BlackText);
+    d.Labels(18, Times, Italic, {{Ep, -4, 3, "E'"}, {E, -15, -1, "E"}});
 }
 void RayPlaneThroughEdge() {
     d.Line(RayPen, Ep, Lp);
     d.Line(BuildPen, Lp, P8);
     d.Dots({Lp, Ep, P8}, 2.5);
-    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(Lp), 7, -15, "L'")});
+    SelectTextColour(BlackText);
+    d.Labels(18, Times, Italic, {{Lp, 7, -15, "L'"}});
 }
 void RidgePointL() {
     d.Line(Lp, L);
     d.Dots({L, Lp}, 2.5);
-    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(L), 4, 12, "L")});
+    SelectTextColour(BlackText);
+    d.Labels(18, Times, Italic, {{L, 4, 12, "L"}});
 }
 void LineToL() {
     d.Line(P31, L);
@@ -330,7 +324,8 @@ void ShadowOfE() {
     d.Line(RayPen, E, EStar);
     Select(BuildPen);
     d.Dots({E, EStar}, 2.5);
-    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(EStar), -4, 4, "E*")});
+    SelectTextColour(BlackText);
+    d.Labels(18, Times, Italic, {{EStar, -4, 4, "E*"}});
 }
 void ChimneyEdgeShadow() {
     d.Line(P32, P82);
@@ -339,10 +334,12 @@ void ChimneyEdgeShadow() {
 }
 void ShadowOfF() {
     d.Line(RayPen, F, FStar);
-    Line(AxisPen, d.At(FStar), MovedBy(d.At(FStar), 60, 0));
+    Select(AxisPen);
+    d.Tick(FStar, 0, 0, 60, 0);
     Select(BuildPen);
     d.Dots({F, FStar}, 2.5);
-    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(F), -15, 8, "F"), LabelNear(d.At(FStar), 43, -17, "F*")});
+    SelectTextColour(BlackText);
+    d.Labels(18, Times, Italic, {{F, -15, 8, "F"}, {FStar, 43, -17, "F*"}});
 }
 void ShadowEF() {
     d.Line(EStar, FStar);
@@ -370,7 +367,8 @@ void ChimneyOwnShadow() {
     Select(BuildPen);
     Select(ColorBrush(White));
     d.Dots({P31, P32, E, F, EStar}, 2.5);
-    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(F), -15, 8, "F")});
+    SelectTextColour(BlackText);
+    d.Labels(18, Times, Italic, {{F, -15, 8, "F"}});
 }
 void FlueOwnShadow() {
     Select(AxisPen);
