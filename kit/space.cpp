@@ -836,3 +836,17 @@ void View::RightAngleSign(const SignOnRoots& sign, double dotR, Pen pen, Brush b
     const Pt corner = PointAlong(from, sign.k2, side, sign.picks.corner);
     ::RightAngleSign({from, corner, to, {(corner.x + v.x) / 2, (corner.y + v.y) / 2}}, Length(dotR), pen, brush);
 }
+
+// ---- words first needed by items 14.79 to 14.113
+void LineAcross(const View& fromView, Pt a, const View& toView, Pt b) {
+    ::Line(Handed(fromView.OnDevice(a)), Handed(toView.OnDevice(b)));
+}
+
+void View::LabelsByRightEdge(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const {
+    LabelFont(h, face, style);
+    for (const FreeLabel& l : labels) {
+        const DevicePoint p = OnDevice(Pt{0, l.at.y});
+        ::Label(ScreenWidth - Length(l.at.x), p.y, l.dx, l.dy, l.text);
+    }
+    ReleaseFont();
+}

@@ -91,6 +91,13 @@ public:
         return {x_[i], y_[i], z_[i]};
     }
     static constexpr std::size_t size() { return N; }
+    // ---- words first needed by items 14.79 to 14.113
+    // The table's x, y or z coordinates as a checked span of its N
+    // entries: the table handed whole to a reader that takes it apart by
+    // coordinate (a problem's points as its tests read them).
+    CheckedSpan<double> Xs() { return x_; }
+    CheckedSpan<double> Ys() { return y_; }
+    CheckedSpan<double> Zs() { return z_; }
 
 private:
     friend class View;
@@ -738,6 +745,14 @@ public:
     // device pixel (PixelMirror), in the pen in force: an outline that ends
     // on the mirrored half of a sampled line.
     void LineToMirror(Pt from, Pt to, PixelMirror mirror) const;
+    // ---- words first needed by items 14.79 to 14.113
+    friend void LineAcross(const View& fromView, Pt a, const View& toView, Pt b);
+    // Labels by the window's right edge (an axis's name at the end of a
+    // line run to the edge): each label's x is its design distance left of
+    // the edge (scaled as a length is, subtracted from ScreenWidth on the
+    // device), its y a design y of the view; then its design offset, as
+    // Labels places a label, in a font of height h.
+    void LabelsByRightEdge(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const;
 
     // ---- words first needed by items 15.20 to 15.33
     // An entry or a free point moved by a design offset (dx, dy), the offset
@@ -801,11 +816,12 @@ private:
     using Drawing::X;
     using Drawing::XOfYOf;
     using Drawing::Y;
-    DevicePoint OnDevice(int i) const;
-    DevicePoint OnDevice(Pt p) const;
+    // (struct: a chapter's routine of that name may be declared before.)
+    struct DevicePoint OnDevice(int i) const;
+    struct DevicePoint OnDevice(Pt p) const;
     // The mirror image of a free point's whole device pixel (PixelMirror).
-    DevicePoint MirroredPixelOf(Pt p, PixelMirror mirror) const;
-    DevicePoint OnDevice(Offset p) const;
+    struct DevicePoint MirroredPixelOf(Pt p, PixelMirror mirror) const;
+    struct DevicePoint OnDevice(Offset p) const;
 };
 
 // A view whose points are moved by whole device pixels (View::NudgedByPixels):
@@ -864,8 +880,9 @@ public:
     void ArrowHead(Pt tip, double k, double length, int side, int form) const;
 
 private:
-    DevicePoint OnDevice(int i) const;
-    DevicePoint OnDevice(Pt p) const;
+    // (struct: a chapter's routine of that name may be declared before.)
+    struct DevicePoint OnDevice(int i) const;
+    struct DevicePoint OnDevice(Pt p) const;
     const View& view_;
     double dx_, dy_;
 };
@@ -945,3 +962,9 @@ void WhiteToBottomEdge(double x1, double y1, double x2, Pixels beyond);
 // banded shift in whole device pixels, truncated: a page's lines taken back
 // with the shift of the page printed next.
 void ShiftTextPagesAcross(const Banded& shift);
+
+// ---- words first needed by items 14.79 to 14.113
+// The segment from the free point a of one view to the free point b of
+// another, in the pen in force: a link line from a point of one view to a
+// free point of the other.
+void LineAcross(const View& fromView, Pt a, const View& toView, Pt b);

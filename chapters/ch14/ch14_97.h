@@ -5,6 +5,7 @@
 #include "browser/browser.h"
 #include "chapters/ch14/frame.h"
 #include "kit/kit.h"
+#include "kit/space.h"
 
 #include "platform/win.h"
 

@@ -5,8 +5,8 @@
 // parallel to a (given by b and k through its point 2) cuts the cylinder
 // along the generators through 4 and 5, which meet b in 6 and 7; the
 // horizontals through them meet a in 9 and 10.  The point table is in
-// design units: x in PointX, the horizontal projection's y in PointY, the frontal
-// one's in PointZ; points of a single view keep their y in PointY.
+// design units: x, the horizontal projection's y as y, the frontal one's as
+// z; points of a single view keep their y as y.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/signs.h"
 #include "kit/solvers.h"
@@ -27,9 +27,9 @@ enum {
     PointCount,
 };
 // clang-format on
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
-const Drawing h(DesignUnits, PointX, PointY);  // horizontal view, and single-view points
-const Drawing v(DesignUnits, PointX, PointZ);  // frontal view
+PointTable<PointCount> P;
+const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and single-view points
+const View v(DesignUnits, P, Projection::Front);  // frontal view
 
 double D;            // d, the given length
 double FrontSlopeA;  // the slopes of a'', a', b'' and b'
@@ -44,12 +44,12 @@ void Given() {
     const double m = 2.3;
     h.Set(A2s, 80, 210 - 85 * m);
     h.Set(A1s, 80 - 23 * m, 210 + 3 * m);
-    h.Set(A2e, 80 + 105 * m, PointY[A2s] + 70 * m);
-    h.Set(A1e, PointX[A2e], PointY[A1s] + 100 * m);
+    h.Set(A2e, 80 + 105 * m, P[A2s].y + 70 * m);
+    h.Set(A1e, P[A2e].x, P[A1s].y + 100 * m);
     h.Set(B2s, 80 - 20 * m, 210 - 5 * m);
-    h.Set(B1s, PointX[B2s], 210 + 50 * m);
-    h.Set(B2e, PointX[B2s] + 90 * m, PointY[B2s] - 80 * m);
-    h.Set(B1e, PointX[A2e] - 5 * m, PointY[B1s] - 40 * m);
+    h.Set(B1s, P[B2s].x, 210 + 50 * m);
+    h.Set(B2e, P[B2s].x + 90 * m, P[B2s].y - 80 * m);
+    h.Set(B1e, P[A2e].x - 5 * m, P[B1s].y - 40 * m);
     D = 30 * m;
     FrontSlopeA = h.Slope(A2s, A2e);
     PlanSlopeA = h.Slope(A1s, A1e);
@@ -68,21 +68,21 @@ void Given() {
 }
 
 void CircleOfRadiusD() {
-    h.Set(C2, IntersectLines({PointX[A2s], PointY[A2s]}, FrontSlopeA, {0, AxisY}, 0));
-    h.Set(C1, PointX[C2], PointY[A1e] + (PointX[C2] - PointX[A1e]) * PlanSlopeA);
+    h.Set(C2, IntersectLines({P[A2s].x, P[A2s].y}, FrontSlopeA, {0, AxisY}, 0));
+    h.Set(C1, P[C2].x, P[A1e].y + (P[C2].x - P[A1e].x) * PlanSlopeA);
     const double cos40 = std::cos(Radians(40)), sin40 = std::sin(Radians(40));
-    h.Set(Q1, PointX[C1] + D * cos40, PointY[C1] + D * sin40);
-    h.Set(Q2, PointX[C1] + (D + 25) * cos40, PointY[C1] + (D + 25) * sin40);
+    h.Set(Q1, P[C1].x + D * cos40, P[C1].y + D * sin40);
+    h.Set(Q2, P[C1].x + (D + 25) * cos40, P[C1].y + (D + 25) * sin40);
     Select(ThickPen(DarkBlue));
     h.Line(A2e, C2);
     h.Line(A1e, C1);
     Select(ThickPen(Teal));
     h.Circle(C1, D);
-    h.Line(Pt{PointX[C2] - D, AxisY}, Pt{PointX[C2] + D, AxisY});
+    h.Line(Pt{P[C2].x - D, AxisY}, Pt{P[C2].x + D, AxisY});
     h.Line(LinkPen, C2, C1);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    h.Path({h.Stored(C1), h.Stored(Q2), Pt{PointX[Q2] + 20, PointY[Q2]}});
+    h.Path({h.Stored(C1), h.Stored(Q2), Pt{P[Q2].x + 20, P[Q2].y}});
     h.ArrowHead(h.Stored(Q1), std::tan(Radians(40)), 9, 0, 2);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {C2, C1}, 3);
     h.Labels(19, Times, Italic, {{Q2, 5, -20, "d"}, {C2, 8, 3, "C''"}, {C1, 8, -12, "C'"}});
@@ -90,12 +90,12 @@ void CircleOfRadiusD() {
 }
 
 void Cylinder() {
-    h.Set(E1f, PointX[C2] - D, AxisY);
-    h.Set(E2f, PointX[C2] + D, AxisY);
+    h.Set(E1f, P[C2].x - D, AxisY);
+    h.Set(E2f, P[C2].x + D, AxisY);
     h.Set(F1f, PointAlong(h.Stored(E1f), FrontSlopeA, 130 * 2.3, SmallerX));
     h.Set(F2f, PointAlong(h.Stored(E2f), FrontSlopeA, 160 * 2.3, SmallerX));
     h.Set(Gf, PointAlong(h.Stored(C2), FrontSlopeA, 150 * 2.3, SmallerX));
-    const Crossings e1hAnd2h = PointsAlong({PointX[C1], PointY[C1]}, -1 / PlanSlopeA, D);
+    const Crossings e1hAnd2h = PointsAlong({P[C1].x, P[C1].y}, -1 / PlanSlopeA, D);
     h.Set(E1h, e1hAnd2h.a);
     h.Set(E2h, e1hAnd2h.b);
     h.Set(F1h, PointAlong(h.Stored(E1h), PlanSlopeA, 170 * 2.3, SmallerX));
@@ -108,23 +108,23 @@ void Cylinder() {
     h.Line(E2h, F2h);
     Select(ThinPen(Teal));
     const Pt g = h.Stored(Gh), f = h.Stored(Gf);
-    FreeCurve7({DevicePoint(PointX[F1h], PointY[F1h]), DevicePoint(g.x - 25, g.y + 35), DevicePoint(g.x - 20, g.y + 10),
-                DevicePoint(g.x, g.y), DevicePoint(g.x + 35, g.y + 10), DevicePoint(PointX[F2h] - 30, PointY[F2h] - 20),
-                DevicePoint(PointX[F2h], PointY[F2h])});
-    FreeCurve7({DevicePoint(PointX[F1f], PointY[F1f]), DevicePoint(f.x - 15, f.y + 25), DevicePoint(f.x - 10, f.y + 10),
-                DevicePoint(f.x, f.y), DevicePoint(f.x + 25, f.y - 5), DevicePoint(PointX[F2f] - 5, PointY[F2f] + 10),
-                DevicePoint(PointX[F2f], PointY[F2f])});
+    FreeCurve7({DevicePoint(P[F1h].x, P[F1h].y), DevicePoint(g.x - 25, g.y + 35), DevicePoint(g.x - 20, g.y + 10),
+                DevicePoint(g.x, g.y), DevicePoint(g.x + 35, g.y + 10), DevicePoint(P[F2h].x - 30, P[F2h].y - 20),
+                DevicePoint(P[F2h].x, P[F2h].y)});
+    FreeCurve7({DevicePoint(P[F1f].x, P[F1f].y), DevicePoint(f.x - 15, f.y + 25), DevicePoint(f.x - 10, f.y + 10),
+                DevicePoint(f.x, f.y), DevicePoint(f.x + 25, f.y - 5), DevicePoint(P[F2f].x - 5, P[F2f].y + 10),
+                DevicePoint(P[F2f].x, P[F2f].y)});
 }
 
 void PointOne() {
-    const Pt pointK1 = IntersectLines({PointX[B2s], PointY[B2s]}, FrontSlopeB, {0, AxisY}, 0);
-    PointX[K1] = pointK1.x;
-    PointZ[K1] = pointK1.y;
-    PointAtX(h, K1, B1s, PlanSlopeB, PointX[K1]);
+    const Pt pointK1 = IntersectLines({P[B2s].x, P[B2s].y}, FrontSlopeB, {0, AxisY}, 0);
+    P[K1].x = pointK1.x;
+    P[K1].z = pointK1.y;
+    PointAtX(h, K1, B1s, PlanSlopeB, P[K1].x);
     Select(ThickPen(DarkBlue));
-    Line(h.At(B2s), v.At(K1));
-    Line(h.At(B1s), h.At(K1));
-    Line(LinkPen, v.At(K1), h.At(K1));
+    LineAcross(h, B2s, v, K1);
+    h.Line(B1s, K1);
+    TwoViewLink(LinkPen, v, h, K1);
     Select(ThinPen(DarkBlue));
     v.Dots({K1}, 3);
     h.Dots({K1}, 3);
@@ -135,10 +135,10 @@ void PointOne() {
 }
 
 void PointTwo() {
-    PointX[K2] = 0.9 * PointX[B2e] + 0.1 * PointX[B2s];
-    PointZ[K2] = 0.9 * PointY[B2e] + 0.1 * PointY[B2s];
-    PointAtX(h, K2, B1s, PlanSlopeB, PointX[K2]);
-    Line(LinkPen, v.At(K2), h.At(K2));
+    P[K2].x = 0.9 * P[B2e].x + 0.1 * P[B2s].x;
+    P[K2].z = 0.9 * P[B2e].y + 0.1 * P[B2s].y;
+    PointAtX(h, K2, B1s, PlanSlopeB, P[K2].x);
+    TwoViewLink(LinkPen, v, h, K2);
     Select(ThinPen(DarkBlue));
     v.Dots({K2}, 3);
     h.Dots({K2}, 3);
@@ -147,14 +147,14 @@ void PointTwo() {
 }
 
 void LineK() {
-    const Pt pointK3 = IntersectLines({PointX[K2], PointZ[K2]}, FrontSlopeA, {0, AxisY}, 0);
-    PointX[K3] = pointK3.x;
-    PointZ[K3] = pointK3.y;
-    PointAtX(h, K3, K2, PlanSlopeA, PointX[K3]);
-    h.Set(Kend, PointX[K3] + 10, PointY[K2] + (PointX[K3] + 10 - PointX[K2]) * PlanSlopeA);
+    const Pt pointK3 = IntersectLines({P[K2].x, P[K2].z}, FrontSlopeA, {0, AxisY}, 0);
+    P[K3].x = pointK3.x;
+    P[K3].z = pointK3.y;
+    PointAtX(h, K3, K2, PlanSlopeA, P[K3].x);
+    h.Set(Kend, P[K3].x + 10, P[K2].y + (P[K3].x + 10 - P[K2].x) * PlanSlopeA);
     Select(ThickPen(Teal));
     v.Line(K2, K3);
-    Line(h.At(K2), h.At(Kend));
+    h.Line(K2, Kend);
     Select(ThinPen(DarkBlue));
     v.Dots({K2}, 3);
     h.Dots({K2}, 3);
@@ -163,7 +163,7 @@ void LineK() {
 }
 
 void PointThree() {
-    Line(LinkPen, v.At(K3), h.At(K3));
+    TwoViewLink(LinkPen, v, h, K3);
     Select(ThinPen(DarkBlue));
     v.Dots({K3}, 3);
     h.Dots({K3}, 3);
@@ -172,8 +172,7 @@ void PointThree() {
 }
 
 void PointsFourFive() {
-    const Crossings pointsP4And5 = IntersectLineCircle({PointX[C1], PointY[C1]}, D, {PointX[K1], PointY[K1]},
-                                                       h.Slope(K1, K3));
+    const Crossings pointsP4And5 = IntersectLineCircle({P[C1].x, P[C1].y}, D, {P[K1].x, P[K1].y}, h.Slope(K1, K3));
     h.Set(P4, pointsP4And5.a);
     h.Set(P5, pointsP4And5.b);
     Select(ThickPen(Teal));
@@ -186,7 +185,7 @@ void PointsFourFive() {
 void PointsSixSevenPlan() {
     for (const auto& [from, into] : {std::pair{P4, P6}, std::pair{P5, P7}}) {
         h.Meet(into, from, PlanSlopeA, K1, PlanSlopeB);
-        PointZ[into] = PointY[B2s] + (PointX[into] - PointX[B2s]) * FrontSlopeB;
+        P[into].z = P[B2s].y + (P[into].x - P[B2s].x) * FrontSlopeB;
     }
     Select(ThickPen(Teal));
     h.Line(P4, P6);
@@ -198,8 +197,8 @@ void PointsSixSevenPlan() {
 
 void PointsSixSevenFront() {
     Select(LinkPen);
-    Line(h.At(P6), v.At(P6));
-    Line(h.At(P7), v.At(P7));
+    TwoViewLink(h, v, P6);
+    TwoViewLink(h, v, P7);
     Select(ThinPen(Red));
     h.Dots({P6, P7}, 3);
     v.Dots({P6, P7}, 3);
@@ -208,9 +207,9 @@ void PointsSixSevenFront() {
 
 void PointsNineTenFront() {
     for (const auto& [from, into] : {std::pair{P6, P9}, std::pair{P7, P10}}) {
-        const Pt onAFront = IntersectLines({PointX[from], PointZ[from]}, 0, {PointX[A2s], PointY[A2s]}, FrontSlopeA);
-        PointX[into] = onAFront.x;
-        PointZ[into] = onAFront.y;
+        const Pt onAFront = IntersectLines({P[from].x, P[from].z}, 0, {P[A2s].x, P[A2s].y}, FrontSlopeA);
+        P[into].x = onAFront.x;
+        P[into].z = onAFront.y;
     }
     Select(ThickPen(Red));
     v.Line(P6, P9);
@@ -220,10 +219,10 @@ void PointsNineTenFront() {
 }
 
 void PointsNineTenPlan() {
-    for (int i : {P9, P10}) PointY[i] = PointY[A1e] + (PointX[i] - PointX[A1e]) * PlanSlopeA;
+    for (int i : {P9, P10}) P[i].y = P[A1e].y + (P[i].x - P[A1e].x) * PlanSlopeA;
     Select(LinkPen);
-    Line(v.At(P9), h.At(P9));
-    Line(v.At(P10), h.At(P10));
+    TwoViewLink(v, h, P9);
+    TwoViewLink(v, h, P10);
     Select(ThickPen(Red));
     h.Line(P6, P9);
     h.Line(P7, P10);
@@ -307,4 +306,4 @@ void Text14_106Page1() { PrintPage(Page1); }
 // The idea: the ends lie on a cylinder about a; the second line cuts it.
 void Text14_106Page2() { PrintPage(Page2); }
 
-ProblemPoints ill14_106::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints ill14_106::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

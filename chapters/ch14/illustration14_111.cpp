@@ -3,17 +3,17 @@
 // them.  AB is taken on a frontally projecting line, so A'' = B'' = C'' is
 // where a'' and b'' cross; the plan gives A', B' and the midpoint C', and
 // the plane is fixed by the lines a1 and b1 through C parallel to a and b.
-// The point table is in design units: x in PointX, the frontal projection's y
-// in PointZ, the horizontal one's in PointY.
+// The point table P is in design units: x, the frontal projection's y as z,
+// the horizontal one's as y.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/solvers.h"
 
 namespace {
 
 
-// The ends of a and b; where a'' and b'' cross (its PointY the point of a'
-// under it) and of CrossingOnB only the PointY, the point of b' under it; C';
-// the ends of a1' and b1'; of the ticks on the halves of A'B' only the PointY.
+// The ends of a and b; where a'' and b'' cross (its y the point of a'
+// under it) and of CrossingOnB only the y, the point of b' under it; C';
+// the ends of a1' and b1'; of the ticks on the halves of A'B' only the y.
 // clang-format off
 enum {
     AStart = 0, AEnd = 1, BStart = 2, BEnd = 3, Crossing = 5, CrossingOnB = 6, C = 10,
@@ -21,11 +21,11 @@ enum {
     PointCount,
 };
 // clang-format on
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
-constexpr double AxisY = 270;                  // the projection axis's design y
-constexpr double LeftX = 50;                   // the x the drawing starts from
-const Drawing h(DesignUnits, PointX, PointY);  // horizontal view
-const Drawing v(DesignUnits, PointX, PointZ);  // frontal view
+PointTable<PointCount> P;
+constexpr double AxisY = 270;                     // the projection axis's design y
+constexpr double LeftX = 50;                      // the x the drawing starts from
+const View h(DesignUnits, P, Projection::Plan);   // horizontal view
+const View v(DesignUnits, P, Projection::Front);  // frontal view
 
 // a' and b' in the plan, the directions of a1' and b1' through C'.
 double SlopeA1, SlopeB1;
@@ -35,34 +35,33 @@ void Given() {
     SetCaption("    14.111  Построить  равноудалённую  от  прямых  плоскость");
     const double s = 3.2;  // design units to the unit of the construction
     h.Set(AStart, LeftX, AxisY + 50 * s);
-    PointZ[AStart] = AxisY - 10 * s;
-    h.Set(AEnd, PointX[AStart] + 100 * s, PointY[AStart] - 35 * s);
-    PointZ[AEnd] = PointZ[AStart] - 50 * s;
-    h.Set(BStart, PointX[AEnd] - 30 * s, AxisY + 80 * s);
-    PointZ[BStart] = PointZ[AEnd] - 10 * s;
-    h.Set(BEnd, PointX[AEnd] + 20 * s, AxisY + 18 * s);
-    PointZ[BEnd] = AxisY - 10 * s;
+    P[AStart].z = AxisY - 10 * s;
+    h.Set(AEnd, P[AStart].x + 100 * s, P[AStart].y - 35 * s);
+    P[AEnd].z = P[AStart].z - 50 * s;
+    h.Set(BStart, P[AEnd].x - 30 * s, AxisY + 80 * s);
+    P[BStart].z = P[AEnd].z - 10 * s;
+    h.Set(BEnd, P[AEnd].x + 20 * s, AxisY + 18 * s);
+    P[BEnd].z = AxisY - 10 * s;
     Select(ThickPen(DarkBlue));
     v.Line(AStart, AEnd);
     v.Line(BStart, BEnd);
     h.Line(AStart, AEnd);
     h.Line(BStart, BEnd);
-    h.Line(ThinPen(Black), Pt{10, AxisY}, Pt{PointX[BEnd] + 30, AxisY});
+    h.Line(ThinPen(Black), Pt{10, AxisY}, Pt{P[BEnd].x + 30, AxisY});
     SelectTextColour(BlackText);
-    v.Labels(19, Times, Italic, {{{PointX[AStart] + 20, PointZ[AStart] - 35}, 0, 0, "a''"}});
-    h.Labels(19, Times, Italic, {{{PointX[AStart] + 20, PointY[AStart] - 30}, 0, 0, "a'"}});
-    v.Labels(19, Times, Italic, {{{PointX[BEnd] - 18, PointZ[BEnd] - 45}, 0, 0, "b''"}});
-    h.Labels(19, Times, Italic, {{{PointX[BStart] + 14, PointY[BStart] - 10}, 0, 0, "b'"}});
+    v.Labels(19, Times, Italic, {{{P[AStart].x + 20, P[AStart].z - 35}, 0, 0, "a''"}});
+    h.Labels(19, Times, Italic, {{{P[AStart].x + 20, P[AStart].y - 30}, 0, 0, "a'"}});
+    v.Labels(19, Times, Italic, {{{P[BEnd].x - 18, P[BEnd].z - 45}, 0, 0, "b''"}});
+    h.Labels(19, Times, Italic, {{{P[BStart].x + 14, P[BStart].y - 10}, 0, 0, "b'"}});
     h.Labels(20, Times, Regular, {{{15, AxisY + 3}, 0, 0, "X"}});
     Text14_111Page1();
 }
 
 void FrontalCrossing() {
     const double slopeA2 = v.Slope(AStart, AEnd), slopeB2 = v.Slope(BStart, BEnd);
-    const Pt crossing = IntersectLines({PointX[AStart], PointZ[AStart]}, slopeA2, {PointX[BStart], PointZ[BStart]},
-                                       slopeB2);
-    PointX[Crossing] = crossing.x;
-    PointZ[Crossing] = crossing.y;
+    const Pt crossing = IntersectLines({P[AStart].x, P[AStart].z}, slopeA2, {P[BStart].x, P[BStart].z}, slopeB2);
+    P[Crossing].x = crossing.x;
+    P[Crossing].z = crossing.y;
     v.Dots(ThinPen(Red), ColorBrush(White), {Crossing}, 3);
     v.Labels(19, Times, Italic, {{Crossing, 13, -8, "A''"}});
     Text14_111Page2();
@@ -71,31 +70,30 @@ void FrontalCrossing() {
 void LinkToPlan() {
     SlopeA1 = h.Slope(AStart, AEnd);
     SlopeB1 = h.Slope(BStart, BEnd);
-    PointAtX(h, Crossing, AStart, SlopeA1, PointX[Crossing]);
-    PointY[CrossingOnB] = PointY[BStart] + (PointX[Crossing] - PointX[BStart]) * SlopeB1;
-    Line(LinkPen, v.At(Crossing), h.At(Pt{PointX[Crossing], AxisY}));
-    h.Line(ThickPen(Red), Pt{PointX[Crossing], AxisY}, Pt{PointX[Crossing], PointY[CrossingOnB] + 40});
+    PointAtX(h, Crossing, AStart, SlopeA1, P[Crossing].x);
+    P[CrossingOnB].y = P[BStart].y + (P[Crossing].x - P[BStart].x) * SlopeB1;
+    LineAcross(LinkPen, v, v.Stored(Crossing), h, Pt{P[Crossing].x, AxisY});
+    h.Line(ThickPen(Red), Pt{P[Crossing].x, AxisY}, Pt{P[Crossing].x, P[CrossingOnB].y + 40});
     v.Dots(ThinPen(Red), ColorBrush(White), {Crossing}, 3);
 }
 
 void PlansOfAB() {
-    h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(Crossing), Pt{PointX[Crossing], PointY[CrossingOnB]}}, 3);
+    h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(Crossing), Pt{P[Crossing].x, P[CrossingOnB].y}}, 3);
     h.Labels(19, Times, Italic,
-             {{{PointX[Crossing] - 22, PointY[Crossing] - 15}, 0, 0, "B'"},
-              {{PointX[Crossing] + 10, PointY[CrossingOnB] - 8}, 0, 0, "A'"}});
-    v.Labels(19, Times, Italic, {{{PointX[Crossing] + 35, PointZ[Crossing] - 8}, 0, 0, "= B''"}});
+             {{{P[Crossing].x - 22, P[Crossing].y - 15}, 0, 0, "B'"},
+              {{P[Crossing].x + 10, P[CrossingOnB].y - 8}, 0, 0, "A'"}});
+    v.Labels(19, Times, Italic, {{{P[Crossing].x + 35, P[Crossing].z - 8}, 0, 0, "= B''"}});
 }
 
 void MidpointC() {
-    h.Set(C, PointX[Crossing], (PointY[Crossing] + PointY[CrossingOnB]) / 2);
-    PointY[TickOnA] = (PointY[Crossing] + PointY[C]) / 2;
-    PointY[TickOnB] = (PointY[CrossingOnB] + PointY[C]) / 2;
+    h.Set(C, P[Crossing].x, (P[Crossing].y + P[CrossingOnB].y) / 2);
+    P[TickOnA].y = (P[Crossing].y + P[C].y) / 2;
+    P[TickOnB].y = (P[CrossingOnB].y + P[C].y) / 2;
     h.Dots(ThinPen(Red), ColorBrush(White), {C}, 3);
     Select(ThinPen(Black));
-    for (int t : {TickOnA, TickOnB})
-        h.Line(Pt{PointX[Crossing] - 6, PointY[t] - 2}, Pt{PointX[Crossing] + 6, PointY[t] + 2});
-    h.Labels(19, Times, Italic, {{{PointX[Crossing] - 22, PointY[C] - 15}, 0, 0, "C'"}});
-    v.Labels(19, Times, Italic, {{{PointX[Crossing] + 70, PointZ[Crossing] - 8}, 0, 0, "= C''"}});
+    for (int t : {TickOnA, TickOnB}) h.Line(Pt{P[Crossing].x - 6, P[t].y - 2}, Pt{P[Crossing].x + 6, P[t].y + 2});
+    h.Labels(19, Times, Italic, {{{P[Crossing].x - 22, P[C].y - 15}, 0, 0, "C'"}});
+    v.Labels(19, Times, Italic, {{{P[Crossing].x + 70, P[Crossing].z - 8}, 0, 0, "= C''"}});
 }
 
 void ParallelsThroughC() {
@@ -107,19 +105,17 @@ void ParallelsThroughC() {
     h.Line(A1Start, A1End);
     h.Line(B1Start, B1End);
     h.Dots(ThinPen(Red), ColorBrush(White), {C}, 3);
-    h.Labels(19, Times, Italic,
-             {{{PointX[A1Start] + 20, PointY[A1Start] - 7}, 0, 0, "a'"},
-              {{PointX[B1Start] + 10, PointY[B1Start] - 5}, 0, 0, "b'"}});
+    h.Labels(
+        19, Times, Italic,
+        {{{P[A1Start].x + 20, P[A1Start].y - 7}, 0, 0, "a'"}, {{P[B1Start].x + 10, P[B1Start].y - 5}, 0, 0, "b'"}});
     v.Labels(19, Times, Italic,
-             {{{PointX[AStart] - 15, PointZ[AStart] - 35}, 0, 0, "a''"},
-              {{PointX[AStart] + 5, PointZ[AStart] - 35}, 0, 0, "="},
-              {{PointX[BEnd] + 2, PointZ[BEnd] - 45}, 0, 0, "= b''"}});
+             {{{P[AStart].x - 15, P[AStart].z - 35}, 0, 0, "a''"},
+              {{P[AStart].x + 5, P[AStart].z - 35}, 0, 0, "="},
+              {{P[BEnd].x + 2, P[BEnd].z - 45}, 0, 0, "= b''"}});
     h.Labels(14, Times, Regular,
-             {{{PointX[A1Start] + 30, PointY[A1Start] + 4}, 0, 0, "1"},
-              {{PointX[B1Start] + 20, PointY[B1Start] + 5}, 0, 0, "1"}});
-    v.Labels(
-        14, Times, Regular,
-        {{{PointX[AStart] - 5, PointZ[AStart] - 26}, 0, 0, "1"}, {{PointX[BEnd] + 26, PointZ[BEnd] - 35}, 0, 0, "1"}});
+             {{{P[A1Start].x + 30, P[A1Start].y + 4}, 0, 0, "1"}, {{P[B1Start].x + 20, P[B1Start].y + 5}, 0, 0, "1"}});
+    v.Labels(14, Times, Regular,
+             {{{P[AStart].x - 5, P[AStart].z - 26}, 0, 0, "1"}, {{P[BEnd].x + 26, P[BEnd].z - 35}, 0, 0, "1"}});
 }
 
 const StepRoutine Steps[] = {Given, FrontalCrossing, LinkToPlan, PlansOfAB, MidpointC, ParallelsThroughC};
@@ -184,4 +180,4 @@ void Text14_111Page1() { PrintPage(Page1); }
 // joining the lines.
 void Text14_111Page2() { PrintPage(Page2); }
 
-ProblemPoints ill14_111::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints ill14_111::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

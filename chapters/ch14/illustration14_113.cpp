@@ -12,19 +12,20 @@ short ExerciseMode14_113 = 0;
 namespace {
 
 // The dots of 14.114's two rows, 28 a row: x = offset + 5 n for the row's
-// numbers, the row's y.
+// numbers, y the row's.
 constexpr int DotsPerRow = 28;
-CheckedArray<double, 2 * DotsPerRow> DotX{}, DotY{};
-// 14.113's points are free design points of this drawing; 14.114's dots
-// are its entries.
-const Drawing d(DesignUnits, DotX, DotY);
+PointTable<2 * DotsPerRow> P;
+// 14.113's points are free design points of this view; 14.114's dots are
+// its entries.
+const View d(DesignUnits, P, Projection::Plan);
 
 // The marker point M and the three end points; M trades places with E2
 // and then with E3.
 Pt Marker;
 Pt End1, End2, End3;
-// The side in pixels of the square a click draws.
-double ClickMarkSide;
+// The side in device pixels of the square a click draws (fixed on the
+// screen).
+int ClickMarkSide;
 
 // The three end points, hollow, and the marker M, filled, all in red.
 void EndPointsAndMarker() {
@@ -99,12 +100,12 @@ const StepRoutine Steps114[] = {FirstPrimesRow, NextPrimesRow, nullptr, nullptr,
 
 void Illustration14_113() { RunStep(Steps113); }
 void Illustration14_114() { RunStep(Steps114); }
-double ill14_114::PrimeDotX(int i) { return DotX[i]; }
+double ill14_114::PrimeDotX(int i) { return P[i].x; }
 
 // A left click while 14.113 is open: a square of ClickMarkSide pixels with its
 // top-left corner at the pointer, in the pen and brush in use.
 void UnfinishedProblemClick(LPARAM lParam) {
     MouseX = static_cast<short>(LOWORD(lParam));
     MouseY = static_cast<short>(HIWORD(lParam));
-    DrawRectangle(MouseX, MouseY, Trunc(MouseX + ClickMarkSide), Trunc(MouseY + ClickMarkSide));
+    DrawRectangle(MouseX, MouseY, MouseX + ClickMarkSide, MouseY + ClickMarkSide);
 }

@@ -4,8 +4,8 @@
 // edge to the right vertex in 5, found with the vertical plane through that
 // edge (points 3 and 4).  One of the three solutions is built and shaded.
 //
-// Each point of the table: PointX its x, PointY the y of its plan, PointZ that of its
-// frontal view, in design units.
+// Each point of the table P, in design units: its x, y (the plan's y) and z
+// (the frontal view's y).
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 
@@ -25,9 +25,9 @@ double FrontSlope34;         // 3''4''
 using namespace isosceles_pyramid_section;
 constexpr double AxisY = 265;  // the axis x (not drawn): heights are measured up from it, depths down
 constexpr double LeftX = 150;  // the x the drawing starts from
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
-const Drawing plan(DesignUnits, PointX, PointY);
-const Drawing front(DesignUnits, PointX, PointZ);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 constexpr Pen AuxMarkPen = ThinPen(Red);  // points 3 and 4
 constexpr Brush SectionBrush = PaleLavenderBrush;
@@ -82,40 +82,41 @@ const PageDescription Page2 = {.height = Ch14Body,
 MORLIN_PAGE("14.80", Page2);
 
 // ------------------------------------------------------------- figures
-// The foot of the edge from the apex to the front vertex, on the base line.
-Pt FrontFoot() { return plan.At(Pt{PointX[Apex], 265}); }
+// The foot of the edge from the apex to the front vertex, on the base line
+// (a free point, where both views draw it).
+Pt FrontFoot() { return {P[Apex].x, 265}; }
 
 void Given() {
     SetCaption("    14.80  Пересечь пирамиду по равнобедренному треугольнику");
     const double k = 3.1;  // design units per unit of the construction
     plan.Set(BaseLeft, LeftX, AxisY + 30 * k);
-    PointZ[BaseLeft] = AxisY;
-    plan.Set(BaseRight, PointX[BaseLeft] + 70 * k, PointY[BaseLeft]);
-    PointZ[BaseRight] = PointZ[BaseLeft];
-    Circumradius = (PointX[BaseRight] - PointX[BaseLeft]) / std::sqrt(3.0);
-    plan.Set(Apex, PointX[BaseLeft] + 35 * k, PointY[BaseLeft] + Circumradius / 2);
-    PointZ[Apex] = PointZ[BaseLeft] - 2 * Circumradius;
-    plan.Set(BaseFront, PointX[Apex], PointY[Apex] + Circumradius);
-    PointZ[BaseFront] = AxisY;
-    PointX[One] = 0.6 * PointX[BaseLeft] + 0.4 * PointX[Apex];
-    PointY[One] = 0.6 * PointY[BaseLeft] + 0.4 * PointY[Apex];
-    PointZ[One] = 0.6 * PointZ[BaseLeft] + 0.4 * PointZ[Apex];
-    PointX[LineAPoint] = PointX[One] - 20 * k;
-    PointY[LineAPoint] = PointY[One] + 25 * k;
-    PointZ[LineAPoint] = PointZ[One] - 15 * k;
-    FrontSlopeA = (PointZ[LineAPoint] - PointZ[One]) / (PointX[LineAPoint] - PointX[One]);
-    PlanSlopeA = (PointY[LineAPoint] - PointY[One]) / (PointX[LineAPoint] - PointX[One]);
-    PointX[LineAFrontEnd] = PointX[Apex] - 5 * k;
-    PointAtX(front, LineAFrontEnd, One, FrontSlopeA, PointX[LineAFrontEnd]);
-    PointX[LineAPlanEnd] = PointX[Apex] + 5 * k;
-    PointAtX(plan, LineAPlanEnd, One, PlanSlopeA, PointX[LineAPlanEnd]);
+    P[BaseLeft].z = AxisY;
+    plan.Set(BaseRight, P[BaseLeft].x + 70 * k, P[BaseLeft].y);
+    P[BaseRight].z = P[BaseLeft].z;
+    Circumradius = (P[BaseRight].x - P[BaseLeft].x) / std::sqrt(3.0);
+    plan.Set(Apex, P[BaseLeft].x + 35 * k, P[BaseLeft].y + Circumradius / 2);
+    P[Apex].z = P[BaseLeft].z - 2 * Circumradius;
+    plan.Set(BaseFront, P[Apex].x, P[Apex].y + Circumradius);
+    P[BaseFront].z = AxisY;
+    P[One].x = 0.6 * P[BaseLeft].x + 0.4 * P[Apex].x;
+    P[One].y = 0.6 * P[BaseLeft].y + 0.4 * P[Apex].y;
+    P[One].z = 0.6 * P[BaseLeft].z + 0.4 * P[Apex].z;
+    P[LineAPoint].x = P[One].x - 20 * k;
+    P[LineAPoint].y = P[One].y + 25 * k;
+    P[LineAPoint].z = P[One].z - 15 * k;
+    FrontSlopeA = (P[LineAPoint].z - P[One].z) / (P[LineAPoint].x - P[One].x);
+    PlanSlopeA = (P[LineAPoint].y - P[One].y) / (P[LineAPoint].x - P[One].x);
+    P[LineAFrontEnd].x = P[Apex].x - 5 * k;
+    PointAtX(front, LineAFrontEnd, One, FrontSlopeA, P[LineAFrontEnd].x);
+    P[LineAPlanEnd].x = P[Apex].x + 5 * k;
+    PointAtX(plan, LineAPlanEnd, One, PlanSlopeA, P[LineAPlanEnd].x);
     front.Path(EdgePen, {BaseLeft, BaseRight, Apex, BaseLeft});
-    Line(front.At(Apex), FrontFoot());
+    front.Line(front.Stored(Apex), FrontFoot());
     plan.Path({BaseLeft, BaseRight, BaseFront, BaseLeft});
     for (int i : {BaseLeft, BaseRight, BaseFront}) plan.Line(Apex, i);
     front.Line(LineAPoint, LineAFrontEnd);
     plan.Line(LineAPoint, LineAPlanEnd);
-    Line(LinkPen, plan.At(One), front.At(One));
+    TwoViewLink(LinkPen, plan, front, One);
     front.Dots(MarkPen, NoBrush, {One});
     plan.Dots(MarkPen, NoBrush, {One});
     SelectTextColour(BlackText);
@@ -128,23 +129,23 @@ void Given() {
 
 // b through point 1 parallel to the base edge from the left vertex to the front one.
 void LineB() {
-    PlanSlopeB = (PointY[BaseLeft] - PointY[BaseFront]) / (PointX[BaseLeft] - PointX[BaseFront]);
-    PointX[BPlanEnd] = PointX[BaseFront] + 30;
-    PointAtX(plan, BPlanEnd, One, PlanSlopeB, PointX[BPlanEnd]);
-    front.Line(EdgePen, Pt{PointX[LineAPoint], PointZ[One]}, Pt{PointX[BPlanEnd], PointZ[One]});
+    PlanSlopeB = (P[BaseLeft].y - P[BaseFront].y) / (P[BaseLeft].x - P[BaseFront].x);
+    P[BPlanEnd].x = P[BaseFront].x + 30;
+    PointAtX(plan, BPlanEnd, One, PlanSlopeB, P[BPlanEnd].x);
+    front.Line(EdgePen, Pt{P[LineAPoint].x, P[One].z}, Pt{P[BPlanEnd].x, P[One].z});
     plan.Line(One, BPlanEnd);
     front.Dots(MarkPen, NoBrush, {One});
     plan.Dots(MarkPen, NoBrush, {One});
-    front.Labels(20, Times, Italic, {{{PointX[LineAPoint] - 23, PointZ[One] - 12}, 0, 0, "b''"}});
-    plan.Labels(20, Times, Italic, {{{PointX[BPlanEnd], PointY[BPlanEnd]}, 5, -18, "b'"}});
+    front.Labels(20, Times, Italic, {{{P[LineAPoint].x - 23, P[One].z - 12}, 0, 0, "b''"}});
+    plan.Labels(20, Times, Italic, {{{P[BPlanEnd].x, P[BPlanEnd].y}, 5, -18, "b'"}});
     Text14_80Page2();
 }
 
 // Point 2: b meets the edge from the apex to the front vertex.
 void PointTwo() {
-    PointX[Two] = PointX[Apex];
-    PointY[Two] = PointY[One] + (PointX[BaseFront] - PointX[One]) * PlanSlopeB;
-    PointZ[Two] = PointZ[One];
+    P[Two].x = P[Apex].x;
+    P[Two].y = P[One].y + (P[BaseFront].x - P[One].x) * PlanSlopeB;
+    P[Two].z = P[One].z;
     front.Dots(MarkPen, NoBrush, {Two});
     plan.Dots(MarkPen, NoBrush, {Two});
     front.Labels(16, Times, Regular, {{Two, 6, -18, "2''"}});
@@ -153,11 +154,11 @@ void PointTwo() {
 
 // The vertical plane through the edge to the right vertex meets b in 3 and a in 4.
 void PointsThreeFourPlan() {
-    PlanSlopeEdgeRight = (PointY[BaseRight] - PointY[Apex]) / (PointX[BaseRight] - PointX[Apex]);
+    PlanSlopeEdgeRight = (P[BaseRight].y - P[Apex].y) / (P[BaseRight].x - P[Apex].x);
     plan.Meet(Three, BaseRight, PlanSlopeEdgeRight, One, PlanSlopeB);
     plan.Meet(Four, BaseRight, PlanSlopeEdgeRight, One, PlanSlopeA);
-    PointZ[Three] = PointZ[One];
-    PointAtX(front, Four, One, FrontSlopeA, PointX[Four]);
+    P[Three].z = P[One].z;
+    PointAtX(front, Four, One, FrontSlopeA, P[Four].x);
     plan.Line(EdgePen, Apex, Four);
     plan.Line(LineAPoint, Four);
     plan.Dots(AuxMarkPen, NoBrush, {Three, Four});
@@ -165,8 +166,8 @@ void PointsThreeFourPlan() {
 }
 
 void PointsThreeFourFront() {
-    Line(LinkPen, plan.At(Three), front.At(Three));
-    Line(LinkPen, plan.At(Four), front.At(Four));
+    TwoViewLink(LinkPen, plan, front, Three);
+    TwoViewLink(LinkPen, plan, front, Four);
     front.Line(EdgePen, LineAPoint, Four);
     plan.Dots(AuxMarkPen, NoBrush, {Three, Four});
     front.Dots(AuxMarkPen, NoBrush, {Three, Four});
@@ -175,8 +176,8 @@ void PointsThreeFourFront() {
 
 // Point 5'': the line 3''4'' meets the frontal view of the edge to the right vertex.
 void PointFiveFront() {
-    FrontSlopeEdgeRight = (PointZ[BaseRight] - PointZ[Apex]) / (PointX[BaseRight] - PointX[Apex]);
-    FrontSlope34 = (PointZ[Three] - PointZ[Four]) / (PointX[Three] - PointX[Four]);
+    FrontSlopeEdgeRight = (P[BaseRight].z - P[Apex].z) / (P[BaseRight].x - P[Apex].x);
+    FrontSlope34 = (P[Three].z - P[Four].z) / (P[Three].x - P[Four].x);
     front.Meet(Five, Three, FrontSlope34, BaseRight, FrontSlopeEdgeRight);
     front.Line(AuxPen, Four, Five);
     front.Dots(AuxMarkPen, NoBrush, {Three, Four});
@@ -185,8 +186,8 @@ void PointFiveFront() {
 }
 
 void PointFivePlan() {
-    PointAtX(plan, Five, BaseRight, PlanSlopeEdgeRight, PointX[Five]);
-    Line(LinkPen, plan.At(Five), front.At(Five));
+    PointAtX(plan, Five, BaseRight, PlanSlopeEdgeRight, P[Five].x);
+    TwoViewLink(LinkPen, plan, front, Five);
     front.Dots(MarkPen, NoBrush, {Five});
     plan.Dots(MarkPen, NoBrush, {Five});
     plan.Labels(16, Times, Regular, {{Five, 9, -2, "5'"}});
@@ -207,26 +208,20 @@ void SectionSides() {
 
 // The section shaded; its side 1''5'' lies in the rear face and is dashed.
 void SectionShaded() {
-    // The section's plan (0-2) and frontal view (3-5).
-    POINT faces[6];
-    const int corners[] = {One, Two, Five};
-    for (int j = 0; j < 3; ++j) {
-        faces[j] = plan.PixelPoint(plan.Stored(corners[j]));
-        faces[3 + j] = front.PixelPoint(front.Stored(corners[j]));
-    }
+    // The section's plan and frontal view.
     Select(EdgePen);
     Select(SectionBrush);
-    DrawPolygon(&faces[0], 3);
-    DrawPolygon(&faces[3], 3);
+    plan.Polygon({One, Two, Five});
+    front.Polygon({One, Two, Five});
     front.Line(ThickPen(White), One, Five);
     front.Line(DashedPen(Blue), One, Five);
     // What the shading covered.
-    Line(EdgePen, front.At(Apex), FrontFoot());
+    front.Line(EdgePen, front.Stored(Apex), FrontFoot());
     plan.Line(Five, Three);
     plan.Line(One, Apex);
     plan.Line(Two, Apex);
     front.Line(AuxPen, Five, Three);
-    Line(LinkPen, plan.At(Three), front.At(Three));
+    TwoViewLink(LinkPen, plan, front, Three);
     Select(ColorBrush(White));
     SectionMarks();
     plan.Dots(AuxMarkPen, NoBrush, {Three});
@@ -244,4 +239,4 @@ void Text14_80Page2() { PrintPage(Page2); }
 
 void Illustration14_80() { RunStep(Steps); }
 
-ProblemPoints isosceles_pyramid_section::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints isosceles_pyramid_section::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

@@ -4,8 +4,8 @@
 // sphere Σ about O = AC ∩ BD of diameter |BD|: the frontal outline is the
 // pair of tangents to Σ'' through A'' and C''.
 //
-// Each point of the table: PointX its x, PointY the y of its plan, PointZ that of its
-// frontal view, in design units.
+// Each point of the table P, in design units: its x, y (the plan's y) and z
+// (the frontal view's y).
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 
@@ -23,9 +23,9 @@ constexpr Pen BlueAxisPen = DashDotPen(Blue);
 using namespace cylinder_through_ellipse;
 constexpr double AxisY = 220;  // the axis x (not drawn): heights are measured up from it, depths down
 constexpr double LeftX = 80;   // the x the drawing starts from
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
-const Drawing plan(DesignUnits, PointX, PointY);
-const Drawing front(DesignUnits, PointX, PointZ);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 // --------------------------------------------------------------- pages
 // clang-format off
@@ -75,26 +75,26 @@ MORLIN_PAGE("14.84", Page2);
 
 // The upper (frontal) or lower (plan) stub of the link line of entry i,
 // 25 units long.
-void StubDown(int i) { front.Line(front.Stored(i), Pt{PointX[i], PointZ[i] + 25}); }
-void StubUp(int i) { plan.Line(Pt{PointX[i], PointY[i] - 25}, plan.Stored(i)); }
+void StubDown(int i) { front.Line(front.Stored(i), Pt{P[i].x, P[i].z + 25}); }
+void StubUp(int i) { plan.Line(Pt{P[i].x, P[i].y - 25}, plan.Stored(i)); }
 
 void Given() {
     SetCaption("    14.84  Построить  цилиндр  вращения");
     const double k = 5.0;  // design units per unit of the construction
     Radius = 15 * k;
-    PointX[A] = LeftX;
-    PointY[A] = AxisY + 45 * k;
-    PointZ[A] = AxisY;
-    PointX[C] = PointX[A] + 50 * k;
-    PointY[C] = PointY[A];
-    PointZ[C] = AxisY - 20 * k;
-    PointX[B] = (PointX[A] + PointX[C]) / 2;
-    PointY[B] = PointY[A] + Radius;
-    PointZ[B] = (PointZ[A] + PointZ[C]) / 2;
+    P[A].x = LeftX;
+    P[A].y = AxisY + 45 * k;
+    P[A].z = AxisY;
+    P[C].x = P[A].x + 50 * k;
+    P[C].y = P[A].y;
+    P[C].z = AxisY - 20 * k;
+    P[B].x = (P[A].x + P[C].x) / 2;
+    P[B].y = P[A].y + Radius;
+    P[B].z = (P[A].z + P[C].z) / 2;
     front.Set(O, front.Stored(B));
-    PointX[D] = PointX[B];
-    PointY[D] = PointY[A] - Radius;
-    PointZ[D] = PointZ[B];
+    P[D].x = P[B].x;
+    P[D].y = P[A].y - Radius;
+    P[D].z = P[B].z;
     Select(ThickPen(Green));
     for (int i : {A, C, B}) StubDown(i);
     for (int i : {A, C, D}) StubUp(i);
@@ -112,9 +112,9 @@ void Given() {
 // The sphere Σ about O, in the plan and in the frontal view.
 void SpherePlan() {
     Select(ThickPen(Red));
-    plan.EllipseOutline(Pt{PointX[B], PointY[A]}, Radius, Radius);
-    plan.Labels(20, Symbol, Regular, {{{PointX[B] + 45, PointY[A] - 35}, 0, 0, "S"}});
-    plan.Labels(20, Times, Italic, {{{PointX[B] + 55, PointY[A] - 35}, 0, 0, "'"}});
+    plan.EllipseOutline(Pt{P[B].x, P[A].y}, Radius, Radius);
+    plan.Labels(20, Symbol, Regular, {{{P[B].x + 45, P[A].y - 35}, 0, 0, "S"}});
+    plan.Labels(20, Times, Italic, {{{P[B].x + 55, P[A].y - 35}, 0, 0, "'"}});
     Text14_84Page2();
 }
 
@@ -128,13 +128,13 @@ void SphereFront() {
 // The outline: the tangents to Σ'' through A'' and C'', broken off at
 // both ends.
 void Outline() {
-    front.Set(T1, EllipseTangentsFromPoint(PointX[O], PointZ[O], Radius, Radius, PointX[A], PointZ[A]).b);
-    front.Set(Gen1Start, 1.2 * PointX[A] - 0.2 * PointX[T1], 1.2 * PointZ[A] - 0.2 * PointZ[T1]);
-    front.Set(Gen1End, 2 * PointX[T1] - PointX[Gen1Start], 2 * PointZ[T1] - PointZ[Gen1Start]);
-    front.Set(T2, EllipseTangentsFromPoint(PointX[O], PointZ[O], Radius, Radius, PointX[C], PointZ[C]).a);
-    front.Set(Gen2Start, 1.2 * PointX[C] - 0.2 * PointX[T2], 1.2 * PointZ[C] - 0.2 * PointZ[T2]);
-    front.Set(Gen2End, 2 * PointX[T2] - PointX[Gen2Start], 2 * PointZ[T2] - PointZ[Gen2Start]);
-    const double a = PointX[A], c = PointX[C], d = PointY[D], m = PointY[A], b = PointY[B];
+    front.Set(T1, EllipseTangentsFromPoint(P[O].x, P[O].z, Radius, Radius, P[A].x, P[A].z).b);
+    front.Set(Gen1Start, 1.2 * P[A].x - 0.2 * P[T1].x, 1.2 * P[A].z - 0.2 * P[T1].z);
+    front.Set(Gen1End, 2 * P[T1].x - P[Gen1Start].x, 2 * P[T1].z - P[Gen1Start].z);
+    front.Set(T2, EllipseTangentsFromPoint(P[O].x, P[O].z, Radius, Radius, P[C].x, P[C].z).a);
+    front.Set(Gen2Start, 1.2 * P[C].x - 0.2 * P[T2].x, 1.2 * P[C].z - 0.2 * P[T2].z);
+    front.Set(Gen2End, 2 * P[T2].x - P[Gen2Start].x, 2 * P[T2].z - P[Gen2Start].z);
+    const double a = P[A].x, c = P[C].x, d = P[D].y, m = P[A].y, b = P[B].y;
     const Pt e1 = front.Stored(Gen1Start), e2 = front.Stored(Gen1End), e3 = front.Stored(Gen2Start),
              e4 = front.Stored(Gen2End);
     // The four break curves, seven corners each.
@@ -175,16 +175,16 @@ void Outline() {
     for (int first : {0, 7, 14, 21}) DrawBezier(&curves[first], 7);
     front.Dots(MarkPen, ColorBrush(White), {A, C});
     plan.Dots(MarkPen, ColorBrush(White), {B, D});
-    front.Labels(20, Times, Regular, {{{PointX[Gen1End], PointZ[Gen1End]}, -35, 5, "Ф"}});
+    front.Labels(20, Times, Regular, {{{P[Gen1End].x, P[Gen1End].z}, -35, 5, "Ф"}});
     plan.Labels(20, Times, Regular, {{{c, d - 22}, 0, 0, "Ф"}});
-    front.Labels(20, Times, Italic, {{{PointX[Gen1End], PointZ[Gen1End]}, -23, 5, "''"}});
+    front.Labels(20, Times, Italic, {{{P[Gen1End].x, P[Gen1End].z}, -23, 5, "''"}});
     plan.Labels(20, Times, Italic, {{{c + 12, d - 22}, 0, 0, "'"}});
 }
 
 // The plan of the ellipse, its visible half solid, and the axis.
 void EllipseAndAxis() {
-    HalfAxis = PointX[B] - PointX[A];
-    const Pt centre = {PointX[B], PointY[A]};
+    HalfAxis = P[B].x - P[A].x;
+    const Pt centre = {P[B].x, P[A].y};
     Select(EdgePen);
     plan.Arc(centre, HalfAxis, Radius, plan.Stored(D), plan.Stored(B));
     front.Line(A, C);
@@ -199,8 +199,8 @@ void EllipseAndAxis() {
     front.Dots(MarkPen, ColorBrush(White), {A, C, B});
     plan.Dots(MarkPen, ColorBrush(White), {A, C});
     plan.Dots(MarkPen, ColorBrush(White), {B, D});
-    front.Labels(20, Times, Italic, {{{PointX[A] + 25, PointZ[A] - 10}, 0, 0, "m''"}});
-    plan.Labels(20, Times, Italic, {{{PointX[A] + 8, PointY[D] + 10}, 0, 0, "m'"}});
+    front.Labels(20, Times, Italic, {{{P[A].x + 25, P[A].z - 10}, 0, 0, "m''"}});
+    plan.Labels(20, Times, Italic, {{{P[A].x + 8, P[D].y + 10}, 0, 0, "m'"}});
 }
 
 const StepRoutine Steps[] = {Given, SpherePlan, SphereFront, Outline, EllipseAndAxis};
@@ -212,4 +212,4 @@ void Text14_84Page2() { PrintPage(Page2); }
 
 void Illustration14_84() { RunStep(Steps); }
 
-ProblemPoints cylinder_through_ellipse::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints cylinder_through_ellipse::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

@@ -6,7 +6,7 @@
 // redraw shows both surfaces with their hidden parts and the sphere about
 // which both are described (Monge's theorem on three quadrics).
 //
-// The point table holds the frontal view (PointX, PointZ) in design units; the plan
+// The point table P holds the frontal view (x, z) in design units; the plan
 // lies on the centre line PlanAxisY, and a few entries keep only a plan y or
 // a frontal z (see the enum).
 #include "chapters/ch14/ch14_79.h"
@@ -33,12 +33,12 @@ double Generator;    // the cone's left generator
 using namespace two_surfaces_sphere;
 constexpr double AxisY = 300;  // the projection axis's design y
 constexpr double LeftX = 150;  // the x the drawing starts from
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+PointTable<PointCount> P;
 double PlanAxisY;  // the plan's centre line
 double DPlanY;     // the plan y of D' (from step 5 on)
 double CPlanY;     // the plan y of C'
 
-const Drawing front(DesignUnits, PointX, PointZ);
+const View front(DesignUnits, P, Projection::Front);
 
 
 // --------------------------------------------------------------- pages
@@ -113,11 +113,10 @@ void HalfEllipseArc(double x, double y, double a, double b, Pt p, Pt q) { front.
 
 // The labels of the cone: "Σ''" by its frontal view, "Σ'" by its plan.
 void ConeNames() {
-    front.Labels(
-        20, Times, Italic,
-        {{{PointX[S] - 25, PointZ[S] + 20}, 0, 0, "''"}, {{PointX[BaseRight] + 8, PlanAxisY + 30}, 0, 0, "'"}});
+    front.Labels(20, Times, Italic,
+                 {{{P[S].x - 25, P[S].z + 20}, 0, 0, "''"}, {{P[BaseRight].x + 8, PlanAxisY + 30}, 0, 0, "'"}});
     front.Labels(20, Symbol, Regular,
-                 {{{PointX[S] - 35, PointZ[S] + 20}, 0, 0, "S"}, {{PointX[BaseRight] - 2, PlanAxisY + 30}, 0, 0, "S"}});
+                 {{{P[S].x - 35, P[S].z + 20}, 0, 0, "S"}, {{P[BaseRight].x - 2, PlanAxisY + 30}, 0, 0, "S"}});
 }
 
 void Given() {
@@ -126,20 +125,19 @@ void Given() {
     Radius = 20 * k;
     PlanAxisY = AxisY + Radius + 5 * k;
     front.Set(A, LeftX, AxisY);
-    front.Set(BaseRight, PointX[A] + 2 * Radius, AxisY);
-    front.Set(S, PointX[A] + Radius, AxisY - 2.4 * Radius);
-    front.Set(B, 0.4 * PointX[BaseRight] + 0.6 * PointX[S], 0.4 * PointZ[BaseRight] + 0.6 * PointZ[S]);
+    front.Set(BaseRight, P[A].x + 2 * Radius, AxisY);
+    front.Set(S, P[A].x + Radius, AxisY - 2.4 * Radius);
+    front.Set(B, 0.4 * P[BaseRight].x + 0.6 * P[S].x, 0.4 * P[BaseRight].z + 0.6 * P[S].z);
     front.Path(EdgePen, {A, BaseRight, S, A});
     front.Line(A, B);
-    front.EllipseOutline(Pt{PointX[S], PlanAxisY}, Radius, Radius);
-    front.Line(AxisPen, Pt{PointX[S], PointZ[S] - 3}, Pt{PointX[S], PlanAxisY + Radius + 10});
-    front.Line(Pt{PointX[A] - 10, PlanAxisY}, Pt{PointX[BaseRight] + 5, PlanAxisY});
-    front.Dots(MarkPen, ColorBrush(DarkBlue), {Pt{PointX[S], PlanAxisY}});
+    front.EllipseOutline(Pt{P[S].x, PlanAxisY}, Radius, Radius);
+    front.Line(AxisPen, Pt{P[S].x, P[S].z - 3}, Pt{P[S].x, PlanAxisY + Radius + 10});
+    front.Line(Pt{P[A].x - 10, PlanAxisY}, Pt{P[BaseRight].x + 5, PlanAxisY});
+    front.Dots(MarkPen, ColorBrush(DarkBlue), {Pt{P[S].x, PlanAxisY}});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic,
-                 {{{PointX[S], PointZ[S]}, -7, -23, "S''"},
-                  {{PointX[S], PlanAxisY}, 7, -22, "S'"},
-                  {{PointX[B], PointZ[B]}, -35, 2, "m''"}});
+    front.Labels(
+        20, Times, Italic,
+        {{{P[S].x, P[S].z}, -7, -23, "S''"}, {{P[S].x, PlanAxisY}, 7, -22, "S'"}, {{P[B].x, P[B].z}, -35, 2, "m''"}});
     ConeNames();
     Text14_85Page1();
 }
@@ -147,87 +145,87 @@ void Given() {
 void SectionEnds() {
     FrontSlopeM = front.Slope(BaseRight, S);
     Select(LinkPen);
-    front.Line(front.Stored(B), Pt{PointX[B], PlanAxisY});
-    front.Line(front.Stored(A), Pt{PointX[A], PlanAxisY});
-    front.Dots(MarkPen, ColorBrush(White), {Pt{PointX[A], PlanAxisY}});
+    front.Line(front.Stored(B), Pt{P[B].x, PlanAxisY});
+    front.Line(front.Stored(A), Pt{P[A].x, PlanAxisY});
+    front.Dots(MarkPen, ColorBrush(White), {Pt{P[A].x, PlanAxisY}});
     front.Dots(MarkPen, NoBrush, {A});
-    front.Dots(MarkPen, NoBrush, {Pt{PointX[B], PlanAxisY}});
+    front.Dots(MarkPen, NoBrush, {Pt{P[B].x, PlanAxisY}});
     front.Dots(MarkPen, NoBrush, {B});
     front.Labels(20, Times, Italic, {{A, -19, -20, "A''"}, {B, 6, -22, "B''"}});
-    front.Labels(20, Times, Italic, {{{PointX[A], PlanAxisY}, -20, 3, "A'"}, {{PointX[B], PlanAxisY}, 5, 3, "B'"}});
+    front.Labels(20, Times, Italic, {{{P[A].x, PlanAxisY}, -20, 3, "A'"}, {{P[B].x, PlanAxisY}, 5, 3, "B'"}});
     Text14_85Page2();
 }
 
 // The centre O of m.
 void CentreO() {
-    front.Set(O, (PointX[A] + PointX[B]) / 2, (PointZ[A] + PointZ[B]) / 2);
-    front.Line(LinkPen, front.Stored(O), Pt{PointX[O], PlanAxisY});
-    front.Dots(MarkPen, NoBrush, {Pt{PointX[O], PlanAxisY}});
+    front.Set(O, (P[A].x + P[B].x) / 2, (P[A].z + P[B].z) / 2);
+    front.Line(LinkPen, front.Stored(O), Pt{P[O].x, PlanAxisY});
+    front.Dots(MarkPen, NoBrush, {Pt{P[O].x, PlanAxisY}});
     front.Dots(MarkPen, NoBrush, {O});
     front.Labels(19, Times, Italic, {{O, 7, 2, "O''"}});
-    front.Labels(19, Times, Italic, {{{PointX[O], PlanAxisY}, 7, 2, "O'"}});
+    front.Labels(19, Times, Italic, {{{P[O].x, PlanAxisY}, 7, 2, "O'"}});
 }
 
 // The horizontal circle k of the cone through O.
 void CircleKFront() {
-    PointX[KLeft] = (PointZ[O] - PointZ[S]) / FrontSlopeM + PointX[S];
-    PointX[KRight] = 2 * PointX[S] - PointX[KLeft];
-    const double kLeft = PointX[KLeft], y = PointZ[O];
+    P[KLeft].x = (P[O].z - P[S].z) / FrontSlopeM + P[S].x;
+    P[KRight].x = 2 * P[S].x - P[KLeft].x;
+    const double kLeft = P[KLeft].x, y = P[O].z;
     front.Path(SignPen, {Pt{kLeft - 15, y}, Pt{kLeft + 20, y - 20}, Pt{kLeft + 40, y - 20}});
-    front.Line(CirclePen, Pt{kLeft, y}, Pt{PointX[KRight], y});
+    front.Line(CirclePen, Pt{kLeft, y}, Pt{P[KRight].x, y});
     front.Dots(MarkPen, NoBrush, {O});
     front.Labels(20, Times, Italic, {{{kLeft + 25, y - 40}, 0, 0, "k''"}});
 }
 
 void CircleKPlan() {
-    CircleK = PointX[KLeft] - PointX[S];
+    CircleK = P[KLeft].x - P[S].x;
     const double a = Radians(10);
-    const Pt leaderOnK = {PointX[S] + CircleK * std::cos(a), PlanAxisY + CircleK * std::sin(a)};
+    const Pt leaderOnK = {P[S].x + CircleK * std::cos(a), PlanAxisY + CircleK * std::sin(a)};
     front.Line(SignPen, leaderOnK, Pt{leaderOnK.x + 70, leaderOnK.y});
-    front.Line(LinkPen, Pt{PointX[KLeft], PointZ[O]}, Pt{PointX[KLeft], PlanAxisY});
+    front.Line(LinkPen, Pt{P[KLeft].x, P[O].z}, Pt{P[KLeft].x, PlanAxisY});
     Select(CirclePen);
-    front.EllipseOutline(Pt{PointX[S], PlanAxisY}, CircleK, CircleK);
+    front.EllipseOutline(Pt{P[S].x, PlanAxisY}, CircleK, CircleK);
     front.Labels(20, Times, Italic, {{{leaderOnK.x + 55, leaderOnK.y - 20}, 0, 0, "k'"}});
 }
 
 // The minor axis C'D' of m' on k'.
 void MinorAxisOfM() {
-    MinorM = ClampedRoot(CircleK * CircleK - (PointX[S] - PointX[O]) * (PointX[S] - PointX[O]));
+    MinorM = ClampedRoot(CircleK * CircleK - (P[S].x - P[O].x) * (P[S].x - P[O].x));
     DPlanY = PlanAxisY - MinorM;
     CPlanY = PlanAxisY + MinorM;
-    const Pt dPlan = front.At(Pt{PointX[O], DPlanY}), cPlan = front.At(Pt{PointX[O], CPlanY});
-    Line(ThickPen(White), dPlan, front.At(Pt{PointX[O], PlanAxisY}));
-    Line(AxisPen, dPlan, cPlan);
-    Dots(MarkPen, NoBrush, {dPlan, cPlan, front.At(Pt{PointX[O], PlanAxisY})});
-    Labels(19, Italic, {{dPlan.x, dPlan.y, 5, -22, "D'"}, {cPlan.x, cPlan.y, -8, 4, "C'"}});
+    const Pt dPlan{P[O].x, DPlanY}, cPlan{P[O].x, CPlanY}, oPlan{P[O].x, PlanAxisY};
+    front.Line(ThickPen(White), dPlan, oPlan);
+    front.Line(AxisPen, dPlan, cPlan);
+    front.Dots(MarkPen, NoBrush, {dPlan, cPlan, oPlan});
+    front.Labels(19, Times, Italic, {{dPlan, 5, -22, "D'"}, {cPlan, -8, 4, "C'"}});
 }
 
 void EllipseM() {
-    BaseOffset = PointX[O] - PointX[A];
+    BaseOffset = P[O].x - P[A].x;
     Select(EdgePen);
-    front.EllipseOutline(Pt{PointX[O], PlanAxisY}, BaseOffset, MinorM);
+    front.EllipseOutline(Pt{P[O].x, PlanAxisY}, BaseOffset, MinorM);
     front.Dots(MarkPen, NoBrush,
-               {Pt{PointX[O], DPlanY}, Pt{PointX[O], CPlanY}, Pt{PointX[A], PlanAxisY}, Pt{PointX[B], PlanAxisY}});
-    front.Labels(20, Times, Italic, {{{PointX[O] - 60, DPlanY + 24}, 0, 0, "m'"}});
+               {Pt{P[O].x, DPlanY}, Pt{P[O].x, CPlanY}, Pt{P[A].x, PlanAxisY}, Pt{P[B].x, PlanAxisY}});
+    front.Labels(20, Times, Italic, {{{P[O].x - 60, DPlanY + 24}, 0, 0, "m'"}});
 }
 
 // The sphere of radius R about O.
 void SphereAboutO() {
     Select(ThickPen(Red));
     front.Circle(O, MinorM);
-    front.Line(Pt{PointX[O], PlanAxisY}, Pt{PointX[O], DPlanY});
-    front.Dots(MarkPen, NoBrush, {Pt{PointX[O], PlanAxisY}, Pt{PointX[O], DPlanY}});
-    front.Labels(20, Times, Italic, {{{PointX[O] + 7, PlanAxisY - 40}, 0, 0, "R"}});
+    front.Line(Pt{P[O].x, PlanAxisY}, Pt{P[O].x, DPlanY});
+    front.Dots(MarkPen, NoBrush, {Pt{P[O].x, PlanAxisY}, Pt{P[O].x, DPlanY}});
+    front.Labels(20, Times, Italic, {{{P[O].x + 7, PlanAxisY - 40}, 0, 0, "R"}});
 }
 
 // The cylinder's frontal outline: the tangents to the sphere from A'' and B''.
 void CylinderOutlineFront() {
-    front.Set(ContactA, EllipseTangentsFromPoint(PointX[O], PointZ[O], MinorM, MinorM, PointX[A], PointZ[A]).a);
-    front.Set(ContactB, EllipseTangentsFromPoint(PointX[O], PointZ[O], MinorM, MinorM, PointX[B], PointZ[B]).b);
-    front.Set(GenAStart, 1.75 * PointX[A] - 0.75 * PointX[ContactA], 1.75 * PointZ[A] - 0.75 * PointZ[ContactA]);
-    front.Set(GenAEnd, 2.95 * PointX[ContactA] - 1.95 * PointX[A], 2.95 * PointZ[ContactA] - 1.95 * PointZ[A]);
-    front.Set(GenBEnd, 2.5 * PointX[ContactB] - 1.5 * PointX[B], 2.5 * PointZ[ContactB] - 1.5 * PointZ[B]);
-    front.Set(GenBStart, 2 * PointX[B] - PointX[ContactB], 2 * PointZ[B] - PointZ[ContactB]);
+    front.Set(ContactA, EllipseTangentsFromPoint(P[O].x, P[O].z, MinorM, MinorM, P[A].x, P[A].z).a);
+    front.Set(ContactB, EllipseTangentsFromPoint(P[O].x, P[O].z, MinorM, MinorM, P[B].x, P[B].z).b);
+    front.Set(GenAStart, 1.75 * P[A].x - 0.75 * P[ContactA].x, 1.75 * P[A].z - 0.75 * P[ContactA].z);
+    front.Set(GenAEnd, 2.95 * P[ContactA].x - 1.95 * P[A].x, 2.95 * P[ContactA].z - 1.95 * P[A].z);
+    front.Set(GenBEnd, 2.5 * P[ContactB].x - 1.5 * P[B].x, 2.5 * P[ContactB].z - 1.5 * P[B].z);
+    front.Set(GenBStart, 2 * P[B].x - P[ContactB].x, 2 * P[B].z - P[ContactB].z);
     front.Line(EdgePen, GenAStart, GenAEnd);
     front.Line(GenBStart, GenBEnd);
     front.Dots(MarkPen, NoBrush, {A, B});
@@ -248,66 +246,65 @@ void SectionNFront() {
 
 void LinksOfN() {
     Select(LinkPen);
-    front.Line(front.Stored(NRight), Pt{PointX[NRight], PlanAxisY});
-    front.Line(front.Stored(NLeft), Pt{PointX[NLeft], PlanAxisY});
+    front.Line(front.Stored(NRight), Pt{P[NRight].x, PlanAxisY});
+    front.Line(front.Stored(NLeft), Pt{P[NLeft].x, PlanAxisY});
     front.Dots(MarkPen, NoBrush, {NRight, NLeft});
-    front.Dots(MarkPen, NoBrush, {Pt{PointX[NRight], PlanAxisY}, Pt{PointX[NLeft], PlanAxisY}});
+    front.Dots(MarkPen, NoBrush, {Pt{P[NRight].x, PlanAxisY}, Pt{P[NLeft].x, PlanAxisY}});
 }
 
 // The horizontal section of the cone through the centre of n.
 void ConeSectionThroughN() {
-    front.Set(NCentre, (PointX[NRight] + PointX[NLeft]) / 2, (PointZ[NRight] + PointZ[NLeft]) / 2);
-    PointX[NSectionEnd] = (PointZ[NCentre] - PointZ[S]) / FrontSlopeM + PointX[S];
-    CircleN = PointX[NSectionEnd] - PointX[S];
-    front.Line(SectionPen, Pt{PointX[NSectionEnd], PointZ[NCentre]},
-               Pt{2 * PointX[S] - PointX[NSectionEnd], PointZ[NCentre]});
-    front.Line(LinkPen, front.Stored(NCentre), Pt{PointX[NCentre], PlanAxisY});
+    front.Set(NCentre, (P[NRight].x + P[NLeft].x) / 2, (P[NRight].z + P[NLeft].z) / 2);
+    P[NSectionEnd].x = (P[NCentre].z - P[S].z) / FrontSlopeM + P[S].x;
+    CircleN = P[NSectionEnd].x - P[S].x;
+    front.Line(SectionPen, Pt{P[NSectionEnd].x, P[NCentre].z}, Pt{2 * P[S].x - P[NSectionEnd].x, P[NCentre].z});
+    front.Line(LinkPen, front.Stored(NCentre), Pt{P[NCentre].x, PlanAxisY});
     front.Dots(MarkPen, NoBrush, {NCentre});
-    front.Dots(MarkPen, NoBrush, {Pt{PointX[NCentre], PlanAxisY}});
+    front.Dots(MarkPen, NoBrush, {Pt{P[NCentre].x, PlanAxisY}});
 }
 
 void ConeSectionPlan() {
-    front.Line(LinkPen, Pt{PointX[NSectionEnd], PointZ[NCentre]}, Pt{PointX[NSectionEnd], PlanAxisY});
+    front.Line(LinkPen, Pt{P[NSectionEnd].x, P[NCentre].z}, Pt{P[NSectionEnd].x, PlanAxisY});
     Select(SectionPen);
-    front.EllipseOutline(Pt{PointX[S], PlanAxisY}, CircleN, CircleN);
+    front.EllipseOutline(Pt{P[S].x, PlanAxisY}, CircleN, CircleN);
 }
 
 // The minor axis of n'.
 void MinorAxisOfN() {
-    MinorN = ClampedRoot(CircleN * CircleN - (PointX[S] - PointX[NCentre]) * (PointX[S] - PointX[NCentre]));
-    PointY[NMinorUpper] = PlanAxisY - MinorN;
-    PointY[NMinorLower] = PlanAxisY + MinorN;
-    front.Line(ThickPen(White), Pt{PointX[NCentre], PointY[NMinorUpper]}, Pt{PointX[NCentre], PlanAxisY});
-    front.Line(AxisPen, Pt{PointX[NCentre], PointY[NMinorUpper]}, Pt{PointX[NCentre], PointY[NMinorLower]});
-    front.Dots(MarkPen, NoBrush,
-               {Pt{PointX[NCentre], PointY[NMinorUpper]}, Pt{PointX[NCentre], PointY[NMinorLower] - 1},
-                Pt{PointX[NCentre], PlanAxisY}});
+    MinorN = ClampedRoot(CircleN * CircleN - (P[S].x - P[NCentre].x) * (P[S].x - P[NCentre].x));
+    P[NMinorUpper].y = PlanAxisY - MinorN;
+    P[NMinorLower].y = PlanAxisY + MinorN;
+    front.Line(ThickPen(White), Pt{P[NCentre].x, P[NMinorUpper].y}, Pt{P[NCentre].x, PlanAxisY});
+    front.Line(AxisPen, Pt{P[NCentre].x, P[NMinorUpper].y}, Pt{P[NCentre].x, P[NMinorLower].y});
+    front.Dots(
+        MarkPen, NoBrush,
+        {Pt{P[NCentre].x, P[NMinorUpper].y}, Pt{P[NCentre].x, P[NMinorLower].y - 1}, Pt{P[NCentre].x, PlanAxisY}});
 }
 
 void EllipseN() {
-    MajorN = PointX[NLeft] - PointX[NCentre];
+    MajorN = P[NLeft].x - P[NCentre].x;
     Select(EdgePen);
-    front.EllipseOutline(Pt{PointX[NCentre], PlanAxisY}, std::fabs(MajorN), MinorN);
+    front.EllipseOutline(Pt{P[NCentre].x, PlanAxisY}, std::fabs(MajorN), MinorN);
     front.Dots(MarkPen, NoBrush,
-               {Pt{PointX[NCentre], PointY[NMinorUpper]}, Pt{PointX[NCentre], PointY[NMinorLower] - 1},
-                Pt{PointX[NRight], PlanAxisY}, Pt{PointX[NLeft], PlanAxisY}});
-    front.Labels(20, Times, Italic, {{{PointX[O] + 7, PlanAxisY + 27}, 0, 0, "n'"}});
+               {Pt{P[NCentre].x, P[NMinorUpper].y}, Pt{P[NCentre].x, P[NMinorLower].y - 1}, Pt{P[NRight].x, PlanAxisY},
+                Pt{P[NLeft].x, PlanAxisY}});
+    front.Labels(20, Times, Italic, {{{P[O].x + 7, PlanAxisY + 27}, 0, 0, "n'"}});
 }
 
 // The cylinder's plan outline.
 void CylinderOutlinePlan() {
     Select(EdgePen);
-    front.Line(Pt{PointX[GenAEnd], PointY[NMinorUpper]}, Pt{PointX[GenAStart], PointY[NMinorUpper]});
-    front.Line(Pt{PointX[GenAEnd], PointY[NMinorLower]}, Pt{PointX[GenAStart], PointY[NMinorLower]});
+    front.Line(Pt{P[GenAEnd].x, P[NMinorUpper].y}, Pt{P[GenAStart].x, P[NMinorUpper].y});
+    front.Line(Pt{P[GenAEnd].x, P[NMinorLower].y}, Pt{P[GenAStart].x, P[NMinorLower].y});
     front.Dots(MarkPen, NoBrush,
-               {Pt{PointX[NCentre], PointY[NMinorUpper]}, Pt{PointX[NCentre], PointY[NMinorLower] - 1},
-                Pt{PointX[O], DPlanY}, Pt{PointX[O], CPlanY}});
-    front.Labels(20, Times, Regular, {{{PointX[GenAStart] + 15, PointY[NMinorUpper] - 23}, 0, 0, "Ф'"}});
+               {Pt{P[NCentre].x, P[NMinorUpper].y}, Pt{P[NCentre].x, P[NMinorLower].y - 1}, Pt{P[O].x, DPlanY},
+                Pt{P[O].x, CPlanY}});
+    front.Labels(20, Times, Regular, {{{P[GenAStart].x + 15, P[NMinorUpper].y - 23}, 0, 0, "Ф'"}});
 }
 
 // The finished drawing: both surfaces, their hidden parts dashed.
 void Result() {
-    const double minorUpperY = PointY[NMinorUpper], minorLowerY = PointY[NMinorLower], axisY = PlanAxisY;
+    const double minorUpperY = P[NMinorUpper].y, minorLowerY = P[NMinorLower].y, axisY = PlanAxisY;
     const Pt aStart = front.Stored(GenAStart), aEnd = front.Stored(GenAEnd), bEnd = front.Stored(GenBEnd),
              bStart = front.Stored(GenBStart);
     // The four break curves, seven corners each.
@@ -340,10 +337,10 @@ void Result() {
                                     {aEnd.x - 10, aEnd.y - 35},
                                     {aEnd.x - 5, aEnd.y - 15},
                                     aEnd});
-    PointZ[CylinderAxisLeft] = PointZ[O] + (PointX[GenAStart] - PointX[O]) * FrontSlopeN;
-    PointZ[CylinderAxisRight] = PointZ[O] + (PointX[GenAEnd] - PointX[O]) * FrontSlopeN;
+    P[CylinderAxisLeft].z = P[O].z + (P[GenAStart].x - P[O].x) * FrontSlopeN;
+    P[CylinderAxisRight].z = P[O].z + (P[GenAEnd].x - P[O].x) * FrontSlopeN;
     ClearScreen();
-    const double ox = PointX[O], nx = PointX[NCentre];
+    const double ox = P[O].x, nx = P[NCentre].x;
     const Pt nTop = {nx, minorUpperY}, nBottom = {nx, minorLowerY}, mTop = {ox, DPlanY}, mBottom = {ox, CPlanY};
     // The visible lines.
     front.Path(EdgePen, {A, BaseRight, NRight});
@@ -358,14 +355,14 @@ void Result() {
     front.Line(NRight, GenAEnd);
     front.Line(GenBStart, B);
     front.Line(NLeft, GenBEnd);
-    front.EllipseOutline(Pt{PointX[S], axisY}, Radius, Radius);
+    front.EllipseOutline(Pt{P[S].x, axisY}, Radius, Radius);
     HalfEllipseArc(nx, axisY, std::fabs(MajorN), MinorN, nTop, nBottom);
     HalfEllipseArc(ox, axisY, BaseOffset, MinorM, mBottom, mTop);
     // The axes and centre lines.
-    front.Line(AxisPen, front.Stored(S), Pt{PointX[S], axisY + Radius + 10});
+    front.Line(AxisPen, front.Stored(S), Pt{P[S].x, axisY + Radius + 10});
     front.Line(Pt{aStart.x - 10, axisY}, Pt{aEnd.x + 10, axisY});
-    front.Line(Pt{aStart.x, PointZ[CylinderAxisLeft]}, Pt{aEnd.x, PointZ[CylinderAxisRight]});
-    front.Dots(MarkPen, ColorBrush(DarkBlue), {Pt{PointX[S], PlanAxisY}});
+    front.Line(Pt{aStart.x, P[CylinderAxisLeft].z}, Pt{aEnd.x, P[CylinderAxisRight].z});
+    front.Dots(MarkPen, ColorBrush(DarkBlue), {Pt{P[S].x, PlanAxisY}});
     // The hidden lines.
     Select(DashedPen(Blue));
     HalfEllipseArc(nx, axisY, std::fabs(MajorN), MinorN, nBottom, nTop);
@@ -380,14 +377,13 @@ void Result() {
     for (int first : {0, 7, 14, 21}) DrawBezier(&curves[first], 7);
     front.Labels(20, Times, Italic,
                  {{front.Stored(S), -7, -22, "S''"},
-                  {{PointX[S], PlanAxisY}, 7, -22, "S'"},
-                  {{PointX[NRight] - 35, DPlanY + 24}, 0, 0, "n'"},
+                  {{P[S].x, PlanAxisY}, 7, -22, "S'"},
+                  {{P[NRight].x - 35, DPlanY + 24}, 0, 0, "n'"},
                   {front.Stored(NLeft), 7, 23, "n''"},
                   {{ox - 60, DPlanY + 24}, 0, 0, "m'"},
                   {front.Stored(B), -25, 25, "m''"}});
-    front.Labels(
-        20, Times, Regular,
-        {{{aStart.x + 15, minorUpperY - 23}, 0, 0, "Ф'"}, {{PointX[GenBEnd], PointZ[GenBEnd]}, 25, -25, "Ф''"}});
+    front.Labels(20, Times, Regular,
+                 {{{aStart.x + 15, minorUpperY - 23}, 0, 0, "Ф'"}, {{P[GenBEnd].x, P[GenBEnd].z}, 25, -25, "Ф''"}});
     ConeNames();
     Text14_85Page1();
     Text14_85Page2();
@@ -396,8 +392,8 @@ void Result() {
 
 // The sphere of radius R on the cone's axis about which both are described.
 void InscribedSphere() {
-    PointZ[SphereCentre] = PointZ[O] + (PointX[S] - PointX[O]) * FrontSlopeN;
-    const Pt sphereCentre = {PointX[S], PointZ[SphereCentre]};
+    P[SphereCentre].z = P[O].z + (P[S].x - P[O].x) * FrontSlopeN;
+    const Pt sphereCentre = {P[S].x, P[SphereCentre].z};
     Select(ThinPen(Red));
     front.EllipseOutline(sphereCentre, MinorM, MinorM);
     for (double k : {FrontSlopeM, -FrontSlopeM}) {
@@ -421,4 +417,4 @@ void Text14_85Page3() { PrintPage(Page3); }
 
 void Illustration14_85() { RunStep(Steps); }
 
-ProblemPoints two_surfaces_sphere::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints two_surfaces_sphere::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

@@ -5,7 +5,7 @@
 // point bisecting one segment between two parallel lines bisects every
 // segment through it between them (2'' with |1''O''| = |O''2''|, l'' || k'').
 //
-// The point table holds the frontal view (PointX, PointZ) in design units; the plan
+// The point table P holds the frontal view (x, z) in design units; the plan
 // lies on the centre line kept in PlanAxisY, and a few entries keep only
 // an x or a plan y (see the enum).
 #include "chapters/ch14/ch14_79.h"
@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
@@ -29,11 +30,11 @@ double Unit;             // design units per unit of the construction
 using namespace cone_section_points;
 constexpr double AxisY = 273;  // the projection axis's design y
 constexpr double LeftX = 100;  // the x the drawing starts from
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+PointTable<PointCount> P;
 double PlanAxisY;  // the plan's centre line
 double BPlanY;     // the plan y of B'
 double APlanY;     // the plan y of A'
-const Drawing front(DesignUnits, PointX, PointZ);
+const View front(DesignUnits, P, Projection::Front);
 
 constexpr Brush SectionBrush = PaleLavenderBrush;
 
@@ -107,9 +108,9 @@ MORLIN_PAGE("14.86", Page3);
 
 void ConeInBothViews() {
     front.Path(EdgePen, {BaseLeft, BaseRight, S, BaseLeft});
-    front.EllipseOutline(Pt{PointX[S], PlanAxisY}, Radius, Radius);
-    front.Line(AxisPen, Pt{PointX[S], PointZ[S] - 2}, Pt{PointX[S], PlanAxisY + Radius + 2});
-    front.Line(Pt{PointX[BaseLeft] - 10, PlanAxisY}, Pt{PointX[BaseRight] + 10, PlanAxisY});
+    front.EllipseOutline(Pt{P[S].x, PlanAxisY}, Radius, Radius);
+    front.Line(AxisPen, Pt{P[S].x, P[S].z - 2}, Pt{P[S].x, PlanAxisY + Radius + 2});
+    front.Line(Pt{P[BaseLeft].x - 10, PlanAxisY}, Pt{P[BaseRight].x + 10, PlanAxisY});
 }
 
 void Given() {
@@ -119,111 +120,111 @@ void Given() {
     Radius = 18.5 * k;
     PlanAxisY = AxisY + Radius + 4 * k;
     front.Set(BaseLeft, LeftX, AxisY);
-    front.Set(BaseRight, PointX[BaseLeft] + 2 * Radius, AxisY);
-    front.Set(S, PointX[BaseLeft] + Radius, AxisY - 2 * Radius);
+    front.Set(BaseRight, P[BaseLeft].x + 2 * Radius, AxisY);
+    front.Set(S, P[BaseLeft].x + Radius, AxisY - 2 * Radius);
     ConeInBothViews();
-    front.Dots(MarkPen, ColorBrush(DarkBlue), {Pt{PointX[S], PlanAxisY}});
+    front.Dots(MarkPen, ColorBrush(DarkBlue), {Pt{P[S].x, PlanAxisY}});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic,
-                 {{{PointX[S], PointZ[S]}, -7, -21, "S''"},
-                  {{PointX[S] + 7, PlanAxisY - 22}, 0, 0, "S'"},
-                  {{PointX[BaseRight] - 30, PointZ[BaseLeft] + 3}, 0, 0, "n''"},
-                  {{PointX[BaseRight] - 50, PlanAxisY + Radius - 24}, 0, 0, "n'"}});
+                 {{{P[S].x, P[S].z}, -7, -21, "S''"},
+                  {{P[S].x + 7, PlanAxisY - 22}, 0, 0, "S'"},
+                  {{P[BaseRight].x - 30, P[BaseLeft].z + 3}, 0, 0, "n''"},
+                  {{P[BaseRight].x - 50, PlanAxisY + Radius - 24}, 0, 0, "n'"}});
     Text14_86Page1();
 }
 
 // The section m'' at height 15, with its dimension.
 void SectionMFront() {
     SectionHeight = 15 * Unit;
-    PointZ[O] = PointZ[BaseLeft] - SectionHeight;
+    P[O].z = P[BaseLeft].z - SectionHeight;
     Generator = front.Slope(BaseLeft, S);
-    PointX[One] = IntersectLines({0, PointZ[O]}, 0, {PointX[BaseLeft], PointZ[BaseLeft]}, Generator).x;
-    PointX[MRight] = 2 * PointX[S] - PointX[One];
-    SectionRadius = PointX[S] - PointX[One];
-    const double z = PointZ[O], x1 = PointX[BaseRight], y0 = PointZ[BaseLeft];
-    front.Line(AuxPen, Pt{PointX[One], z}, Pt{PointX[MRight], z});
+    P[One].x = IntersectLines({0, P[O].z}, 0, {P[BaseLeft].x, P[BaseLeft].z}, Generator).x;
+    P[MRight].x = 2 * P[S].x - P[One].x;
+    SectionRadius = P[S].x - P[One].x;
+    const double z = P[O].z, x1 = P[BaseRight].x, y0 = P[BaseLeft].z;
+    front.Line(AuxPen, Pt{P[One].x, z}, Pt{P[MRight].x, z});
     Select(SignPen);
     Select(ColorBrush(Black));
-    front.Line(Pt{PointX[MRight], z}, Pt{x1 + 40, z});
+    front.Line(Pt{P[MRight].x, z}, Pt{x1 + 40, z});
     front.Line(front.Stored(BaseRight), Pt{x1 + 40, y0});
     front.Line(Pt{x1 + 35, y0}, Pt{x1 + 35, z});
     front.ArrowHead(Pt{x1 + 35, y0}, 200.0, 11, 0, 2);
     front.ArrowHead(Pt{x1 + 35, z}, 200.0, 11, 1, 2);
-    front.Path({Pt{PointX[MRight] - 20, z}, Pt{PointX[MRight] + 30, z - 40}, Pt{PointX[MRight] + 50, z - 40}});
-    TurnedLabel(18, Times, Regular, 900, front.At(Pt{x1 + 15, y0 - 40}), 0, 0, "15");
-    front.Labels(20, Times, Italic, {{{PointX[MRight] + 35, z - 60}, 0, 0, "m''"}});
+    front.Path({Pt{P[MRight].x - 20, z}, Pt{P[MRight].x + 30, z - 40}, Pt{P[MRight].x + 50, z - 40}});
+    front.TurnedLabel(18, Times, Regular, 900, Pt{x1 + 15, y0 - 40}, 0, 0, "15");
+    front.Labels(20, Times, Italic, {{{P[MRight].x + 35, z - 60}, 0, 0, "m''"}});
     Text14_86Page2();
 }
 
 // The plan m' of the section circle.
 void SectionMPlan() {
-    const Pt one = front.At(Pt{PointX[One], PointZ[O]});
-    Line(LinkPen, one, front.At(Pt{PointX[One], PlanAxisY}));
+    const Pt one{P[One].x, P[O].z}, onePlan{P[One].x, PlanAxisY};
+    front.Line(LinkPen, one, onePlan);
     Select(AuxPen);
-    front.EllipseOutline(Pt{PointX[S], PlanAxisY}, SectionRadius, SectionRadius);
-    Dots(MarkPen, ColorBrush(White), {one, front.At(Pt{PointX[One], PlanAxisY})});
-    front.Labels(20, Times, Italic, {{{PointX[S] + 35, PlanAxisY + SectionRadius - 13}, 0, 0, "m'"}});
-    Labels(16, Regular, {{one.x, one.y, -16, -16, "1''"}});
-    front.Labels(16, Times, Regular, {{{PointX[One] - 16, PlanAxisY - 18}, 0, 0, "1'"}});
+    front.EllipseOutline(Pt{P[S].x, PlanAxisY}, SectionRadius, SectionRadius);
+    front.Dots(MarkPen, ColorBrush(White), {one, onePlan});
+    front.Labels(20, Times, Italic, {{{P[S].x + 35, PlanAxisY + SectionRadius - 13}, 0, 0, "m'"}});
+    front.Labels(16, Times, Regular, {{one, -16, -16, "1''"}});
+    front.Labels(16, Times, Regular, {{{P[One].x - 16, PlanAxisY - 18}, 0, 0, "1'"}});
 }
 
 // The minor axis A'B': the chord of m' of length R.
 void MinorAxis() {
-    PointX[O] = PointX[S] - ClampedRoot(SectionRadius * SectionRadius - 0.25 * Radius * Radius);
+    P[O].x = P[S].x - ClampedRoot(SectionRadius * SectionRadius - 0.25 * Radius * Radius);
     BPlanY = PlanAxisY - Radius / 2;
     APlanY = PlanAxisY + Radius / 2;
-    const double ox = PointX[O];
-    const Pt b = front.At(Pt{ox, BPlanY}), a = front.At(Pt{ox, APlanY});
-    Line(ThickPen(Red), b, a);
+    const double ox = P[O].x;
+    const Pt b{ox, BPlanY}, a{ox, APlanY};
+    front.Line(ThickPen(Red), b, a);
     Select(SignPen);
     Select(ColorBrush(Black));
-    Line(b, front.At(Pt{ox - 120, BPlanY}));
-    Line(a, front.At(Pt{ox - 120, APlanY}));
+    front.Line(b, Pt{ox - 120, BPlanY});
+    front.Line(a, Pt{ox - 120, APlanY});
     front.Line(Pt{ox - 115, BPlanY}, Pt{ox - 115, APlanY});
     front.ArrowHead(Pt{ox - 115, BPlanY}, 200.0, 11, 1, 2);
     front.ArrowHead(Pt{ox - 115, APlanY}, 200.0, 11, 0, 2);
-    Dots(MarkPen, ColorBrush(White), {front.At(Pt{ox, PlanAxisY}), b, a});
-    TurnedLabel(20, Times, Italic, 900, front.At(Pt{ox - 138, APlanY - 55}), 0, 0, "R");
+    front.Dots(MarkPen, ColorBrush(White), {Pt{ox, PlanAxisY}, b, a});
+    front.TurnedLabel(20, Times, Italic, 900, Pt{ox - 138, APlanY - 55}, 0, 0, "R");
     front.Labels(19, Times, Italic,
                  {{{ox, APlanY}, 7, -21, "A'"}, {{ox, BPlanY}, 6, 3, "B'"}, {{ox, PlanAxisY}, 6, 2, "O'"}});
 }
 
 void CentreO() {
-    front.Line(LinkPen, Pt{PointX[O], BPlanY}, front.Stored(O));
-    front.Dots(MarkPen, NoBrush, {front.Stored(O), Pt{PointX[O], BPlanY}});
+    front.Line(LinkPen, Pt{P[O].x, BPlanY}, front.Stored(O));
+    front.Dots(MarkPen, NoBrush, {front.Stored(O), Pt{P[O].x, BPlanY}});
     front.Labels(19, Times, Italic, {{O, -10, -21, "O''"}});
     Text14_86Page3();
 }
 
 // Point 2'' with |1''O''| = |O''2''|.
 void PointTwo() {
-    const double z = PointZ[O];
-    PointX[Two] = 2 * PointX[O] - PointX[One];
-    front.Set(C, IntersectLines({PointX[Two], z}, Generator, {PointX[S], PointZ[S]}, -Generator));
-    PointX[LFoot] = (PointZ[BaseLeft] - PointZ[C]) / Generator + PointX[C];
-    PointX[TickLeft] = (PointX[One] + PointX[O]) / 2;
-    PointX[TickRight] = (PointX[Two] + PointX[O]) / 2;
-    const Pt two = front.At(Pt{PointX[Two], z});
-    Dots(MarkPen, NoBrush, {two});
+    const double z = P[O].z;
+    P[Two].x = 2 * P[O].x - P[One].x;
+    front.Set(C, IntersectLines({P[Two].x, z}, Generator, {P[S].x, P[S].z}, -Generator));
+    P[LFoot].x = (P[BaseLeft].z - P[C].z) / Generator + P[C].x;
+    P[TickLeft].x = (P[One].x + P[O].x) / 2;
+    P[TickRight].x = (P[Two].x + P[O].x) / 2;
+    const Pt two{P[Two].x, z};
+    front.Dots(MarkPen, NoBrush, {two});
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    front.Rectangle(Pt{PointX[Two] + 2, z + 2}, Pt{PointX[Two] + 21, z + 19});
+    front.Rectangle(Pt{P[Two].x + 2, z + 2}, Pt{P[Two].x + 21, z + 19});
     Select(SignPen);
-    for (int i : {TickLeft, TickRight}) front.Line(Pt{PointX[i] + 1, z + 5}, Pt{PointX[i] - 1, z - 5});
-    Labels(16, Regular, {{two.x, two.y, 3, 3, "2''"}});
+    for (int i : {TickLeft, TickRight}) front.Line(Pt{P[i].x + 1, z + 5}, Pt{P[i].x - 1, z - 5});
+    front.Labels(16, Times, Regular, {{two, 3, 3, "2''"}});
 }
 
 // l'' through 2'' parallel to k'' meets the right generator in C''.
 void VertexC() {
-    front.Line(AuxPen, front.Stored(C), Pt{PointX[LFoot], PointZ[BaseLeft]});
-    front.Dots(MarkPen, NoBrush, {Pt{PointX[Two], PointZ[O]}, front.Stored(C)});
+    front.Line(AuxPen, front.Stored(C), Pt{P[LFoot].x, P[BaseLeft].z});
+    front.Dots(MarkPen, NoBrush, {Pt{P[Two].x, P[O].z}, front.Stored(C)});
     front.Labels(19, Times, Italic, {{C, 3, -19, "C''"}});
-    Labels(20, Italic, {{front.X(S), front.Y(S), -50, 45, "k''"}, {front.X(C), front.Y(C), -20, 45, "l''"}});
+    front.Labels(20, Times, Italic, {{S, -50, 45, "k''"}, {C, -20, 45, "l''"}});
 }
 
 // The major axis C''D'' through O''.
 void MajorAxis() {
-    FrontSlopeSigma = (PointZ[C] - PointZ[O]) / (PointX[C] - PointX[O]);
+    FrontSlopeSigma = (P[C].z - P[O].z) / (P[C].x - P[O].x);
     front.Meet(D, BaseLeft, Generator, C, FrontSlopeSigma);
     front.Line(ThickPen(Red), C, D);
     front.Dots(MarkPen, NoBrush, {O, C, D});
@@ -231,59 +232,59 @@ void MajorAxis() {
 }
 
 void MajorAxisPlan() {
-    const Pt d = front.At(Pt{PointX[D], PlanAxisY}), c = front.At(Pt{PointX[C], PlanAxisY});
+    const Pt d{P[D].x, PlanAxisY}, c{P[C].x, PlanAxisY};
     Select(LinkPen);
-    Line(front.At(D), d);
-    Line(front.At(C), c);
-    Line(ThickPen(Red), c, d);
-    Path(SignPen, {d, front.At(Pt{PointX[D] - 30, BPlanY - 15}), front.At(Pt{PointX[D] - 50, BPlanY - 15})});
-    Dots(MarkPen, NoBrush,
-         {front.At(C), front.At(D), c, d, front.At(Pt{PointX[O], PlanAxisY}), front.At(Pt{PointX[One], PlanAxisY})});
-    front.Dots(MarkPen, ColorBrush(DarkBlue), {Pt{PointX[S], PlanAxisY}});
-    Labels(19, Italic, {{c.x, c.y, 8, -19, "C'"}});
-    front.Labels(19, Times, Italic, {{{PointX[D] - 45, BPlanY - 34}, 0, 0, "D'"}});
+    front.Line(front.Stored(D), d);
+    front.Line(front.Stored(C), c);
+    front.Line(ThickPen(Red), c, d);
+    front.Path(SignPen, {d, Pt{P[D].x - 30, BPlanY - 15}, Pt{P[D].x - 50, BPlanY - 15}});
+    front.Dots(MarkPen, NoBrush,
+               {front.Stored(C), front.Stored(D), c, d, Pt{P[O].x, PlanAxisY}, Pt{P[One].x, PlanAxisY}});
+    front.Dots(MarkPen, ColorBrush(DarkBlue), {Pt{P[S].x, PlanAxisY}});
+    front.Labels(19, Times, Italic, {{c, 8, -19, "C'"}});
+    front.Labels(19, Times, Italic, {{{P[D].x - 45, BPlanY - 34}, 0, 0, "D'"}});
 }
 
 // The plan of the section: the ellipse on the axes C'D' and A'B'.
 void EllipsePlan() {
-    MajorHalf = PointX[C] - PointX[O];
+    MajorHalf = P[C].x - P[O].x;
     MinorHalf = PlanAxisY - BPlanY;
     Select(ThickPen(Red));
-    front.EllipseOutline(Pt{PointX[O], PlanAxisY}, MajorHalf, MinorHalf);
+    front.EllipseOutline(Pt{P[O].x, PlanAxisY}, MajorHalf, MinorHalf);
     front.Dots(MarkPen, ColorBrush(White),
-               {Pt{PointX[C], PlanAxisY}, Pt{PointX[D], PlanAxisY}, Pt{PointX[O], BPlanY}, Pt{PointX[O], APlanY}});
+               {Pt{P[C].x, PlanAxisY}, Pt{P[D].x, PlanAxisY}, Pt{P[O].x, BPlanY}, Pt{P[O].x, APlanY}});
 }
 
 // The finished drawing: the cone, the trace Σ'' and the section in plan.
 void Result() {
-    front.Set(TraceEnd, 1.4 * PointX[C] - 0.4 * PointX[D], 1.4 * PointZ[C] - 0.4 * PointZ[D]);
-    front.Set(TraceStart, 1.2 * PointX[D] - 0.2 * PointX[C], 1.2 * PointZ[D] - 0.2 * PointZ[C]);
+    front.Set(TraceEnd, 1.4 * P[C].x - 0.4 * P[D].x, 1.4 * P[C].z - 0.4 * P[D].z);
+    front.Set(TraceStart, 1.2 * P[D].x - 0.2 * P[C].x, 1.2 * P[D].z - 0.2 * P[C].z);
     ClearScreen();
-    const double ox = PointX[O];
+    const double ox = P[O].x;
     front.Path(EdgePen, {BaseLeft, BaseRight, S, BaseLeft});
     front.Line(TraceStart, TraceEnd);
-    front.EllipseOutline(Pt{PointX[S], PlanAxisY}, Radius, Radius);
+    front.EllipseOutline(Pt{P[S].x, PlanAxisY}, Radius, Radius);
     Select(SectionBrush);
     DrawEllipse(CurveBox::AboutDesign({ox, PlanAxisY}, MajorHalf, MinorHalf));
-    front.Line(AxisPen, Pt{PointX[S], PointZ[S] - 2}, Pt{PointX[S], PlanAxisY + Radius + 2});
-    front.Line(Pt{PointX[BaseLeft] - 10, PlanAxisY}, Pt{PointX[BaseRight] + 10, PlanAxisY});
+    front.Line(AxisPen, Pt{P[S].x, P[S].z - 2}, Pt{P[S].x, PlanAxisY + Radius + 2});
+    front.Line(Pt{P[BaseLeft].x - 10, PlanAxisY}, Pt{P[BaseRight].x + 10, PlanAxisY});
     front.Line(Pt{ox, BPlanY}, Pt{ox, APlanY});
     front.Dots(MarkPen, ColorBrush(White),
-               {Pt{PointX[C], PlanAxisY}, Pt{PointX[D], PlanAxisY}, Pt{ox, BPlanY}, Pt{ox, APlanY}, Pt{ox, PlanAxisY},
+               {Pt{P[C].x, PlanAxisY}, Pt{P[D].x, PlanAxisY}, Pt{ox, BPlanY}, Pt{ox, APlanY}, Pt{ox, PlanAxisY},
                 front.Stored(C), front.Stored(D), front.Stored(O)});
-    front.Dots(MarkPen, ColorBrush(DarkBlue), {Pt{PointX[S], PlanAxisY}}, 1);
+    front.Dots(MarkPen, ColorBrush(DarkBlue), {Pt{P[S].x, PlanAxisY}}, 1);
     front.Labels(19, Times, Italic,
-                 {{{PointX[S], PointZ[S]}, -7, -21, "S''"},
-                  {{PointX[S] + 7, PlanAxisY - 22}, 0, 0, "S'"},
-                  {{PointX[C] + 8, PlanAxisY - 19}, 0, 0, "C'"},
-                  {{PointX[D] + 8, PlanAxisY - 19}, 0, 0, "D'"},
-                  {{PointX[D], PointZ[D]}, -21, -15, "D''"},
-                  {{PointX[C], PointZ[C]}, 10, -10, "C''"},
-                  {{PointX[O], PointZ[O]}, -10, -21, "O''"},
+                 {{{P[S].x, P[S].z}, -7, -21, "S''"},
+                  {{P[S].x + 7, PlanAxisY - 22}, 0, 0, "S'"},
+                  {{P[C].x + 8, PlanAxisY - 19}, 0, 0, "C'"},
+                  {{P[D].x + 8, PlanAxisY - 19}, 0, 0, "D'"},
+                  {{P[D].x, P[D].z}, -21, -15, "D''"},
+                  {{P[C].x, P[C].z}, 10, -10, "C''"},
+                  {{P[O].x, P[O].z}, -10, -21, "O''"},
                   {{ox + 7, APlanY - 21}, 0, 0, "A'"},
                   {{ox + 6, BPlanY + 3}, 0, 0, "B'"},
                   {{ox + 6, PlanAxisY + 2}, 0, 0, "O'"},
-                  {{PointX[TraceEnd], PointZ[TraceEnd]}, 20, -12, "''"}});
+                  {{P[TraceEnd].x, P[TraceEnd].z}, 20, -12, "''"}});
     front.Labels(20, Symbol, Regular, {{TraceEnd, 10, -12, "S"}});
     Text14_86Page1();
     Text14_86Page2();
@@ -303,4 +304,4 @@ void Text14_86Page3() { PrintPage(Page3); }
 
 void Illustration14_86() { RunStep(Steps); }
 
-ProblemPoints cone_section_points::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints cone_section_points::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

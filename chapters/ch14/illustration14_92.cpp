@@ -4,8 +4,8 @@
 // given by their common edge l and the line b through point 1 of l that
 // shares its plan with a and makes with l'' the angle α that a' makes with l'.
 //
-// A point of the table keeps its x in PointX, the y of its plan in PointY and
-// that of its frontal view in PointZ, in design units.
+// A point of the table P keeps its x, the y of its plan as y and that of its
+// frontal view as z, in design units.
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 
@@ -18,9 +18,9 @@ double FrontSlopeB;  // b'' at the angle α to l''
 
 
 using namespace sphere_on_line;
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
-const Drawing plan(DesignUnits, PointX, PointY);
-const Drawing front(DesignUnits, PointX, PointZ);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 
 // The box: its sides, bottom and top in front, back and front in plan.
@@ -81,47 +81,48 @@ void Given() {
     SetCaption("    14.92  Построить  сферу");
     const double m = 2.9;
     const double e = 50 * m;
-    PointX[One] = Left;
-    PointZ[One] = Bottom;
-    PointY[One] = Face;
-    PointX[AStart] = Left - 15 * m;
-    PointZ[AStart] = Bottom - e - 15 * m;
-    PointY[AStart] = Face - 7 * m;
-    PlanSlopeA = (PointY[One] - PointY[AStart]) / (PointX[One] - PointX[AStart]);
-    PointX[AEnd] = Right + 20 * m;
-    PointZ[AEnd] = Bottom - 5 * m;
-    PointAtX(plan, AEnd, AStart, PlanSlopeA, PointX[AEnd]);
+    P[One].x = Left;
+    P[One].z = Bottom;
+    P[One].y = Face;
+    P[AStart].x = Left - 15 * m;
+    P[AStart].z = Bottom - e - 15 * m;
+    P[AStart].y = Face - 7 * m;
+    PlanSlopeA = (P[One].y - P[AStart].y) / (P[One].x - P[AStart].x);
+    P[AEnd].x = Right + 20 * m;
+    P[AEnd].z = Bottom - 5 * m;
+    PointAtX(plan, AEnd, AStart, PlanSlopeA, P[AEnd].x);
     Select(EdgePen);
     plan.Rectangle(Pt{Left, Bottom}, Pt{Right, Top});
     plan.Rectangle(Pt{Left, Back}, Pt{Right, Face});
     front.Line(AStart, AEnd);
     plan.Line(AStart, AEnd);
-    plan.Line(Pt{PointX[AStart] - 50, 234}, Pt{Left, 234});
-    plan.Line(Pt{Right, 234}, Pt{PointX[AEnd] + 30, 234});
+    plan.Line(Pt{P[AStart].x - 50, 234}, Pt{Left, 234});
+    plan.Line(Pt{Right, 234}, Pt{P[AEnd].x + 30, 234});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{AStart, -20, -12, "a''"}});
     plan.Labels(20, Times, Italic, {{AStart, -20, -12, "a'"}});
-    plan.Labels(20, Symbol, Regular, {{{PointX[AStart] - 50, Bottom - 22}, 0, 0, "S"}});
-    plan.Labels(20, Times, Italic, {{{PointX[AStart] - 40, Bottom - 22}, 0, 0, "''"}});
+    plan.Labels(20, Symbol, Regular, {{{P[AStart].x - 50, Bottom - 22}, 0, 0, "S"}});
+    plan.Labels(20, Times, Italic, {{{P[AStart].x - 40, Bottom - 22}, 0, 0, "''"}});
     Text14_92Page1();
 }
 
 // Γ' = l' in plan, Σ'' = l'' in front.
 void ProjectingPlanes() {
     Select(EdgePen);
-    plan.Line(Pt{PointX[AStart] - 50, Face - 1}, Pt{Left, Face - 1});
-    plan.Line(Pt{Right, Face - 1}, Pt{PointX[AEnd] + 30, Face - 1});
-    plan.Labels(20, Symbol, Regular, {{{PointX[AStart] - 50, Face + 3}, 0, 0, "G"}});
+    plan.Line(Pt{P[AStart].x - 50, Face - 1}, Pt{Left, Face - 1});
+    plan.Line(Pt{Right, Face - 1}, Pt{P[AEnd].x + 30, Face - 1});
+    plan.Labels(20, Symbol, Regular, {{{P[AStart].x - 50, Face + 3}, 0, 0, "G"}});
     plan.Labels(20, Times, Italic,
-                {{{PointX[AStart] - 40, Face + 3}, 0, 0, "'"},
-                 {{PointX[AStart] - 30, Bottom - 22}, 0, 0, "= l''"},
-                 {{PointX[AStart] - 29, Face + 3}, 0, 0, "= l'"}});
+                {{{P[AStart].x - 40, Face + 3}, 0, 0, "'"},
+                 {{P[AStart].x - 30, Bottom - 22}, 0, 0, "= l''"},
+                 {{P[AStart].x - 29, Face + 3}, 0, 0, "= l'"}});
     Text14_92Page2();
 }
 
 // Point 1 of l, and b' = a'.
 void PointOneAndB() {
-    Dots(MarkPen, NoBrush, {front.At(One), plan.At(One)});
+    front.Dots(MarkPen, NoBrush, {One});
+    plan.Dots({One});
     front.Labels(16, Times, Regular, {{One, -5, 4, "1''"}});
     plan.Labels(16, Times, Regular, {{One, -6, 4, "1'"}});
     plan.Labels(20, Times, Italic, {{AStart, -53, -11, "b' ="}});
@@ -137,31 +138,32 @@ void AngleAlpha() {
 
 // b'' at the angle α to l'': O'' where it meets a''.
 void CentreFront() {
-    PointX[BAbove3] = PointX[AEnd];
-    PointZ[BAbove3] = Bottom - (PointY[AEnd] - Face);
+    P[BAbove3].x = P[AEnd].x;
+    P[BAbove3].z = Bottom - (P[AEnd].y - Face);
     FrontSlopeA = front.Slope(AStart, AEnd);
-    FrontSlopeB = (Bottom - PointZ[BAbove3]) / (Left - PointX[BAbove3]);
+    FrontSlopeB = (Bottom - P[BAbove3].z) / (Left - P[BAbove3].x);
     front.Meet(O, One, FrontSlopeB, AStart, FrontSlopeA);
     front.Set(FrontAlpha, PointAlong(front.Stored(One), FrontSlopeB, 55, LargerX));
     Select(SignPen);
     front.Arc(front.Stored(One), 55, 55, Pt{180, Bottom}, front.Stored(FrontAlpha));
     front.Line(LinePen, 0, 10);
     front.Dots(MarkPen, NoBrush, {One, O});
-    front.Labels(20, Symbol, Regular, {{{Left + 59, PointZ[FrontAlpha] - 3}, 0, 0, "a"}});
+    front.Labels(20, Symbol, Regular, {{{Left + 59, P[FrontAlpha].z - 3}, 0, 0, "a"}});
     front.Labels(20, Times, Italic, {{FrontAlpha, 15, -30, "b''"}, {O, -5, -24, "O''"}});
 }
 
 // O' on a' below O''.
 void CentrePlan() {
-    PointAtX(plan, O, AStart, PlanSlopeA, PointX[O]);
-    Line(LinkPen, front.At(O), plan.At(O));
-    Dots(MarkPen, NoBrush, {front.At(O), plan.At(O)});
+    PointAtX(plan, O, AStart, PlanSlopeA, P[O].x);
+    TwoViewLink(LinkPen, front, plan, O);
+    front.Dots(MarkPen, NoBrush, {O});
+    plan.Dots({O});
     plan.Labels(20, Times, Italic, {{O, -9, 5, "O'"}});
 }
 
 // The sphere of radius R, the height of O above Σ.
 void Sphere() {
-    R = Bottom - PointZ[O];
+    R = Bottom - P[O].z;
     Select(EdgePen);
     front.Circle(O, R);
     plan.Circle(O, R);
@@ -178,4 +180,4 @@ void Text14_92Page2() { PrintPage(Page2); }
 
 void Illustration14_92() { RunStep(Steps); }
 
-ProblemPoints sphere_on_line::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints sphere_on_line::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

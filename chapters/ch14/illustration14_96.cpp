@@ -4,8 +4,8 @@
 // A; the frontal plane through A cuts Ф in the circle n, and f'' is the
 // tangent from A'' to n''.
 //
-// A point of the table keeps its x in PointX, the y of its plan in PointY and
-// that of its frontal view in PointZ, in design units.
+// A point of the table P keeps its x, the y of its plan as y and that of its
+// frontal view as z, in design units.
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 
@@ -20,9 +20,9 @@ double CircleN;  // the circle n of the frontal plane through A
 
 
 using namespace frontal_contact;
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
-const Drawing plan(DesignUnits, PointX, PointY);
-const Drawing front(DesignUnits, PointX, PointZ);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 
 // --------------------------------------------------------------- pages
@@ -87,20 +87,20 @@ void Given() {
     R = 20 * 5.25;
     D = 65;
     const double r = R;
-    PointX[O] = 210;
-    PointZ[O] = 315 - r - 30;
-    PointY[O] = 315 + r + 30;
+    P[O].x = 210;
+    P[O].z = 315 - r - 30;
+    P[O].y = 315 + r + 30;
     const double a = Radians(40);
-    PointX[A] = PointX[O] + r * std::cos(a);
-    PointY[A] = PointY[O] + r * std::sin(a);
+    P[A].x = P[O].x + r * std::cos(a);
+    P[A].y = P[O].y + r * std::sin(a);
     const double q = Radians(45);
-    const Pt on = {PointX[O] - r * std::cos(q), PointZ[O] + r * std::sin(q)};
-    const Pt out = {PointX[O] - (r + 30) * std::cos(q), PointZ[O] + (r + 30) * std::sin(q)};
+    const Pt on = {P[O].x - r * std::cos(q), P[O].z + r * std::sin(q)};
+    const Pt out = {P[O].x - (r + 30) * std::cos(q), P[O].z + (r + 30) * std::sin(q)};
     Callout(on, out, -20, -1.0, 0);
     Select(EdgePen);
     front.Circle(O, r);
     plan.Circle(O, r);
-    plan.Line(ThickLinkPen, plan.Stored(A), Pt{PointX[A], PointY[A] - 40});
+    plan.Line(ThickLinkPen, plan.Stored(A), Pt{P[A].x, P[A].y - 40});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {A});
     Select(AxisPen);
     plan.Line(Pt{210, 70}, Pt{210, 290});
@@ -118,11 +118,11 @@ void Given() {
 // The concentric sphere Ф1 of radius R + d, above y 320.
 void ConcentricSphere() {
     const double big = R + D;
-    const Crossings rightCrossings = IntersectLineCircle({PointX[O], PointZ[O]}, big, {0, PointZ[O] + big - 30}, 0);
+    const Crossings rightCrossings = IntersectLineCircle({P[O].x, P[O].z}, big, {0, P[O].z + big - 30}, 0);
     const Pt left = rightCrossings.a, right = rightCrossings.b;
     const double a = Radians(30);
-    const Pt on = {PointX[O] + big * std::cos(a), PointZ[O] - big * std::sin(a)};
-    const Pt out = {PointX[O] + 200 * std::cos(a), PointZ[O] - 200 * std::sin(a)};
+    const Pt on = {P[O].x + big * std::cos(a), P[O].z - big * std::sin(a)};
+    const Pt out = {P[O].x + 200 * std::cos(a), P[O].z - 200 * std::sin(a)};
     Callout(on, out, 45, -std::tan(a), 1);
     Select(AuxPen);
     front.Arc(front.Stored(O), big, big, right, left);
@@ -135,39 +135,39 @@ void ConcentricSphere() {
 // The parallel m of Ф1 through A: its plan is the outline of Ф'.
 void ParallelM() {
     const double big = R + D;
-    PointZ[A] = PointZ[O] - ClampedRoot(big * big - R * R);
-    Line(ThickLinkPen, plan.At(Pt{315, 450}), front.At(Pt{315, PointZ[A]}));
-    front.Line(AuxPen, Pt{315, PointZ[A]}, Pt{105, PointZ[A]});
-    front.Labels(20, Times, Italic, {{{145, PointZ[A] - 20}, 0, 0, "m''"}});
-    plan.Labels(20, Times, Italic, {{{125, PointY[A] + 15}, 0, 0, "m'"}});
+    P[A].z = P[O].z - ClampedRoot(big * big - R * R);
+    LineAcross(ThickLinkPen, plan, Pt{315, 450}, front, Pt{315, P[A].z});
+    front.Line(AuxPen, Pt{315, P[A].z}, Pt{105, P[A].z});
+    front.Labels(20, Times, Italic, {{{145, P[A].z - 20}, 0, 0, "m''"}});
+    plan.Labels(20, Times, Italic, {{{125, P[A].y + 15}, 0, 0, "m'"}});
 }
 
 void FrontOfA() {
-    Line(ThickLinkPen, plan.At(Pt{PointX[A], PointY[A] - 40}), front.At(A));
+    LineAcross(ThickLinkPen, plan, Pt{P[A].x, P[A].y - 40}, front, Pt{P[A].x, P[A].z});
     front.Dots(ThinPen(Red), ColorBrush(Red), {A});
     front.Labels(19, Times, Italic, {{A, -25, -19, "A''"}});
 }
 
 void PlanOfFrontal() {
-    plan.Line(EdgePen, Pt{345, PointY[A]}, Pt{75, PointY[A]});
+    plan.Line(EdgePen, Pt{345, P[A].y}, Pt{75, P[A].y});
     plan.Dots(ThinPen(Red), NoBrush, {A});
-    plan.Labels(20, Times, Italic, {{{355, PointY[A] - 12}, 0, 0, "f'"}});
+    plan.Labels(20, Times, Italic, {{{355, P[A].y - 12}, 0, 0, "f'"}});
 }
 
 // The circle n cut from Ф by the frontal plane through A.
 void FrontalCut() {
-    CircleN = PointX[A] - PointX[O];
+    CircleN = P[A].x - P[O].x;
     Select(EdgePen);
     front.Circle(O, CircleN);
-    front.Labels(20, Times, Italic, {{{PointX[O], PointZ[O]}, -CircleN + 15, 20, "n''"}});
-    plan.Labels(20, Times, Italic, {{{145, PointY[A] - 20}, 0, 0, "n'"}});
+    front.Labels(20, Times, Italic, {{{P[O].x, P[O].z}, -CircleN + 15, 20, "n''"}});
+    plan.Labels(20, Times, Italic, {{{145, P[A].y - 20}, 0, 0, "n'"}});
 }
 
 // f'': the tangent from A'' to n'' that touches it at the upper left.
 void TangentF() {
-    front.Set(Contact, EllipseTangentsFromPoint(PointX[O], PointZ[O], CircleN, CircleN, PointX[A], PointZ[A]).b);
-    front.Set(FStart, 1.4 * PointX[A] - 0.4 * PointX[Contact], 1.4 * PointZ[A] - 0.4 * PointZ[Contact]);
-    front.Set(FEnd, 2 * PointX[Contact] - PointX[A], 2 * PointZ[Contact] - PointZ[A]);
+    front.Set(Contact, EllipseTangentsFromPoint(P[O].x, P[O].z, CircleN, CircleN, P[A].x, P[A].z).b);
+    front.Set(FStart, 1.4 * P[A].x - 0.4 * P[Contact].x, 1.4 * P[A].z - 0.4 * P[Contact].z);
+    front.Set(FEnd, 2 * P[Contact].x - P[A].x, 2 * P[Contact].z - P[A].z);
     front.Line(EdgePen, 3, 4);
     front.Dots(ThinPen(Red), NoBrush, {A});
     front.Dots(MarkPen, ColorBrush(White), {Contact});
@@ -176,9 +176,10 @@ void TangentF() {
 }
 
 void ContactPlan() {
-    PointY[Contact] = PointY[A];
-    Line(ThickLinkPen, front.At(Contact), plan.At(Contact));
-    Dots(MarkPen, NoBrush, {plan.At(Contact), front.At(Contact)});
+    P[Contact].y = P[A].y;
+    TwoViewLink(ThickLinkPen, front, plan, Contact);
+    plan.Dots(MarkPen, NoBrush, {Contact});
+    front.Dots({Contact});
     plan.Labels(16, Times, Regular, {{Contact, -4, 3, "1'"}});
 }
 
@@ -194,4 +195,4 @@ void Text14_96Page2() { PrintPage(Page2); }
 
 void Illustration14_96() { RunStep(Steps); }
 
-ProblemPoints frontal_contact::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints frontal_contact::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

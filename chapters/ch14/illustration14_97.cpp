@@ -3,11 +3,12 @@
 // plane (П4 parallel to b) shows b in true length, a second (П5 perpendicular
 // to b) shows it as a point, from which the tangent to the sphere's circle
 // gives the point of contact L, carried back to both views.  The point table
-// is in design units: x in PointX, the horizontal projection's y in PointY, the
-// frontal one's in PointZ; points of a single view (the new planes, the ticks)
-// keep their y in PointY.
+// P is in design units: x, the horizontal projection's y as y, the frontal
+// one's as z; points of a single view (the new planes, the ticks) keep their
+// y as y.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -24,9 +25,9 @@ enum {
     PointCount,
 };
 // clang-format on
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
-const Drawing h(DesignUnits, PointX, PointY);  // horizontal view, and single-view points
-const Drawing v(DesignUnits, PointX, PointZ);  // frontal view
+PointTable<PointCount> P;
+const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and single-view points
+const View v(DesignUnits, P, Projection::Front);  // frontal view
 
 double RadiusOfSphere;
 // The slopes of lines, each in the view its name says:
@@ -41,13 +42,13 @@ void Given() {
     SetCaption("    14.97  Касательная  плоскость");
     const double s = 2.2;
     h.Set(A, 90, 140 + 40 * s);
-    PointZ[A] = 140;
-    h.Set(B, PointX[A] + 45 * s, PointY[A]);
-    PointZ[B] = PointZ[A] - 50 * s;
-    h.Set(C, PointX[A] + 100 * s, PointY[A] + 50 * s);
-    PointZ[C] = PointZ[A];
-    h.Set(O, PointX[C] + 18 * s, PointY[A] + 20 * s);
-    PointZ[O] = PointZ[A];
+    P[A].z = 140;
+    h.Set(B, P[A].x + 45 * s, P[A].y);
+    P[B].z = P[A].z - 50 * s;
+    h.Set(C, P[A].x + 100 * s, P[A].y + 50 * s);
+    P[C].z = P[A].z;
+    h.Set(O, P[C].x + 18 * s, P[A].y + 20 * s);
+    P[O].z = P[A].z;
     RadiusOfSphere = 27 * s;
     Select(ThickPen(DarkBlue));
     v.Path({B, A, C});
@@ -64,7 +65,7 @@ void Given() {
         h.Line(Pt{o.x - RadiusOfSphere - 5, o.y}, Pt{o.x + RadiusOfSphere + 5, o.y});
     }
     Select(LinkPen);
-    for (int i : {B, C, A}) Line(v.At(i), h.At(i));
+    for (int i : {B, C, A}) TwoViewLink(v, h, i);
     Select(ThinPen(DarkBlue));
     for (int i : {A, B, C}) {
         v.Dots({i}, 3);
@@ -74,29 +75,28 @@ void Given() {
     v.Labels(19, Times, Italic, {{O, 8, 3, "O''"}, {A, -20, -22, "A''"}, {B, -5, -22, "B''"}, {C, -10, -20, "C''"}});
     h.Labels(19, Times, Italic, {{O, 8, 3, "O'"}, {A, -18, -12, "A'"}, {B, -18, -20, "B'"}, {C, -18, 3, "C'"}});
     LabelFont(20, Times, Regular);
-    Label(v.X(O), v.Y(O), RadiusOfSphere - 2, -RadiusOfSphere + 12, "Ф''");
-    Label(h.X(O), h.Y(O), RadiusOfSphere - 2, -RadiusOfSphere + 12, "Ф'");
+    v.Label(v.Stored(O), RadiusOfSphere - 2, -RadiusOfSphere + 12, "Ф''");
+    h.Label(h.Stored(O), RadiusOfSphere - 2, -RadiusOfSphere + 12, "Ф'");
     ReleaseFont();
     Text14_97Page1();
 }
 
 void PointDPlan() {
     PlanSlopeAC = h.Slope(A, C);
-    h.Set(D, PointAlong({PointX[A], PointY[A]}, PlanSlopeAC, std::hypot(PointX[A] - PointX[B], PointZ[A] - PointZ[B]),
-                        LargerX));
-    PointZ[D] = AxisY;
-    h.Set(T1, (PointX[A] + PointX[B]) / 2, (PointZ[A] + PointZ[B]) / 2);
-    h.Set(T2, (PointX[A] + PointX[D]) / 2, (PointY[A] + PointY[D]) / 2);
+    h.Set(D, PointAlong({P[A].x, P[A].y}, PlanSlopeAC, std::hypot(P[A].x - P[B].x, P[A].z - P[B].z), LargerX));
+    P[D].z = AxisY;
+    h.Set(T1, (P[A].x + P[B].x) / 2, (P[A].z + P[B].z) / 2);
+    h.Set(T2, (P[A].x + P[D].x) / 2, (P[A].y + P[D].y) / 2);
     Select(ThinPen(Black));
-    Tick(h.At(T1), -7, -2, 7, 2);
-    Tick(h.At(T2), -6, 4, 6, -4);
+    h.Tick(T1, -7, -2, 7, 2);
+    h.Tick(T2, -6, 4, 6, -4);
     h.Dots(ThinPen(DarkBlue), NoBrush, {D}, 3);
     h.Labels(19, Times, Italic, {{D, 6, -19, "D'"}});
     Text14_97Page2();
 }
 
 void PointDFront() {
-    Line(LinkPen, v.At(D), h.At(D));
+    TwoViewLink(LinkPen, v, h, D);
     Select(ThinPen(DarkBlue));
     h.Dots({D}, 3);
     v.Dots({D}, 3);
@@ -115,21 +115,21 @@ void SegmentBD() {
 }
 
 void PointOneFront() {
-    h.Set(K1, (PointX[B] + PointX[D]) / 2, (PointY[B] + PointY[D]) / 2);
-    PointZ[K1] = (PointZ[B] + PointZ[D]) / 2;
-    h.Set(T3, 0.6 * PointX[K1] + 0.4 * PointX[B], 0.6 * PointZ[K1] + 0.4 * PointZ[B]);
-    h.Set(T4, 0.4 * PointX[K1] + 0.6 * PointX[D], 0.4 * PointZ[K1] + 0.6 * PointZ[D]);
+    h.Set(K1, (P[B].x + P[D].x) / 2, (P[B].y + P[D].y) / 2);
+    P[K1].z = (P[B].z + P[D].z) / 2;
+    h.Set(T3, 0.6 * P[K1].x + 0.4 * P[B].x, 0.6 * P[K1].z + 0.4 * P[B].z);
+    h.Set(T4, 0.4 * P[K1].x + 0.6 * P[D].x, 0.4 * P[K1].z + 0.6 * P[D].z);
     Select(ThinPen(Black));
     for (int t : {T3, T4}) {
-        Tick(h.At(t), -5, 2, 5, -2);
-        Tick(h.At(t), -4, 6, 6, 2);
+        h.Tick(t, -5, 2, 5, -2);
+        h.Tick(t, -4, 6, 6, 2);
     }
     v.Dots(ThinPen(Red), NoBrush, {K1}, 3);
     v.Labels(16, Times, Regular, {{K1, 8, -2, "1''"}});
 }
 
 void PointOnePlan() {
-    Line(LinkPen, v.At(K1), h.At(K1));
+    TwoViewLink(LinkPen, v, h, K1);
     Select(ThinPen(Red));
     v.Dots({K1}, 3);
     h.Dots({K1}, 3);
@@ -139,10 +139,10 @@ void PointOnePlan() {
 void BisectorB() {
     FrontSlopeB = v.Slope(A, K1);
     PlanSlopeB = h.Slope(A, K1);
-    h.Set(E1, PointAlong({PointX[A], PointZ[A]}, FrontSlopeB, 290, LargerX));
-    h.Set(E2, 2.9 * PointX[K1] - 1.9 * PointX[A], 2.9 * PointY[K1] - 1.9 * PointY[A]);
+    h.Set(E1, PointAlong({P[A].x, P[A].z}, FrontSlopeB, 290, LargerX));
+    h.Set(E2, 2.9 * P[K1].x - 1.9 * P[A].x, 2.9 * P[K1].y - 1.9 * P[A].y);
     Select(ThickPen(Red));
-    Line(v.At(A), h.At(E1));
+    LineAcross(v, v.Stored(A), h, h.Stored(E1));
     h.Line(A, E2);
     Select(ThinPen(Red));
     v.Dots({K1}, 3);
@@ -155,34 +155,34 @@ void BisectorB() {
 }
 
 void NewAxisX1() {
-    h.Set(Abar, PointAlong({PointX[A], PointY[A]}, -1 / PlanSlopeB, 125, SmallerX));
-    h.Set(S1, PointAlong({PointX[Abar], PointY[Abar]}, PlanSlopeB, 30, SmallerX));
-    h.Set(S2, PointAlong({PointX[Abar], PointY[Abar]}, PlanSlopeB, 335, LargerX));
+    h.Set(Abar, PointAlong({P[A].x, P[A].y}, -1 / PlanSlopeB, 125, SmallerX));
+    h.Set(S1, PointAlong({P[Abar].x, P[Abar].y}, PlanSlopeB, 30, SmallerX));
+    h.Set(S2, PointAlong({P[Abar].x, P[Abar].y}, PlanSlopeB, 335, LargerX));
     Select(ThinPen(Black));
     h.Line(S1, S2);
-    Line(h.At(Pt{10, AxisY}), v.At(A));
-    LabelBar(h.At(Abar), -15, 2, 7);
-    Line(LinkPen, h.At(A), h.At(Abar));
+    LineAcross(h, Pt{10, AxisY}, v, v.Stored(A));
+    h.LabelBar(Abar, -15, 2, 7);
+    h.Line(LinkPen, A, Abar);
     Select(ThinPen(DarkBlue));
     h.Dots({A}, 3);
     v.Dots({A}, 3);
     h.Dots({Abar}, 3);
-    h.Labels(20, Times, Regular, {{{15, AxisY - 21}, 0, 0, "X"}, {{PointX[S1], PointY[S1]}, -5, -25, "X"}});
+    h.Labels(20, Times, Regular, {{{15, AxisY - 21}, 0, 0, "X"}, {{P[S1].x, P[S1].y}, -5, -25, "X"}});
     h.Labels(15, Times, Regular, {{S1, 9, -15, "1"}});
     h.Labels(19, Times, Italic, {{Abar, -15, 7, "A''"}});
 }
 
 void BisectorOnPi4() {
     h.Meet(F1, K1, -1 / PlanSlopeB, Abar, PlanSlopeB);
-    h.Set(K1bar, PointAlong({PointX[F1], PointY[F1]}, -1 / PlanSlopeB, PointZ[K1] - AxisY, SmallerX));
-    h.Set(E3, 1.3 * PointX[K1bar] - 0.3 * PointX[Abar], 1.3 * PointY[K1bar] - 0.3 * PointY[Abar]);
+    h.Set(K1bar, PointAlong({P[F1].x, P[F1].y}, -1 / PlanSlopeB, P[K1].z - AxisY, SmallerX));
+    h.Set(E3, 1.3 * P[K1bar].x - 0.3 * P[Abar].x, 1.3 * P[K1bar].y - 0.3 * P[Abar].y);
     h.Meet(Obar2, O, -1 / PlanSlopeB, Abar, PlanSlopeB);
     Select(LinkPen);
     h.Line(K1, F1);
     h.Line(O, Obar2);
     Select(ThickPen(Green));
     h.Line(F1, K1bar);
-    Line(h.At(Pt{PointX[K1], AxisY}), v.At(K1));
+    LineAcross(h, Pt{P[K1].x, AxisY}, v, v.Stored(K1));
     h.Line(ThickPen(Red), Abar, E3);
     Select(ThickPen(DarkBlue));
     h.Circle(Obar2, RadiusOfSphere);
@@ -190,10 +190,10 @@ void BisectorOnPi4() {
     v.Dots({K1}, 3);
     h.Dots({K1, K1bar}, 3);
     h.Dots(ThinPen(DarkBlue), NoBrush, {Abar}, 3);
-    LabelBar(h.At(K1bar), 8, 23, -13);
-    LabelBar(h.At(K1bar), -60, -42, -27);
-    LabelBar(h.At(Obar2), 14, 32, -13);
-    LabelBar(h.At(Obar2), -RadiusOfSphere - 25, -RadiusOfSphere - 7, 5);
+    h.LabelBar(K1bar, 8, 23, -13);
+    h.LabelBar(K1bar, -60, -42, -27);
+    h.LabelBar(Obar2, 14, 32, -13);
+    h.LabelBar(Obar2, -RadiusOfSphere - 25, -RadiusOfSphere - 7, 5);
     h.Labels(16, Times, Regular, {{K1bar, 8, -13, "1''"}});
     h.Labels(20, Times, Italic, {{K1bar, -60, -27, "b''"}});
     h.Labels(19, Times, Italic, {{Obar2, 13, -13, "O''"}});
@@ -202,8 +202,8 @@ void BisectorOnPi4() {
 
 void NewAxisX2() {
     NewSlopeB = h.Slope(Abar, K1bar);
-    h.Set(P3, PointAlong({PointX[Obar2], PointY[Obar2]}, NewSlopeB, 70, LargerX));
-    const Crossings pointsS3And4 = PointsAlong({PointX[P3], PointY[P3]}, -1 / NewSlopeB, 125);
+    h.Set(P3, PointAlong({P[Obar2].x, P[Obar2].y}, NewSlopeB, 70, LargerX));
+    const Crossings pointsS3And4 = PointsAlong({P[P3].x, P[P3].y}, -1 / NewSlopeB, 125);
     h.Set(S3, pointsS3And4.a);
     h.Set(S4, pointsS3And4.b);
     h.Meet(P2, K1bar, NewSlopeB, P3, -1 / NewSlopeB);
@@ -219,19 +219,18 @@ void NewAxisX2() {
 
 void PointsTwoThreeOnCopy() {
     h.Set(V2, 570, 530);
-    h.Set(V3, 570 + std::hypot(PointX[P3] - PointX[P2], PointY[P3] - PointY[P2]), 530);
-    const Pt axisStart = h.At(Pt{470, 530});
-    Line(ThinPen(Black), axisStart, {ScreenWidth - h.Length(20), axisStart.y});
+    h.Set(V3, 570 + std::hypot(P[P3].x - P[P2].x, P[P3].y - P[P2].y), 530);
+    h.LineToRightEdge(ThinPen(Black), Pt{470, 530}, 20);
     h.Dots(ThinPen(Red), NoBrush, {V2, V3}, 2);
     h.Labels(16, Times, Regular, {{V2, -3, 4, "2"}, {V3, -3, 4, "3"}});
     // The axis's name x2 at the right edge, above the axis.
-    Labels(20, Times, Regular, {{ScreenWidth - h.Length(40), h.At(Pt{0, 530 - 25}).y, 0, 0, "X"}});
-    Labels(15, Times, Regular, {{ScreenWidth - h.Length(26), h.At(Pt{0, 530 - 15}).y, 0, 0, "2"}});
+    h.LabelsByRightEdge(20, Times, Regular, {{{40, 530 - 25}, 0, 0, "X"}});
+    h.LabelsByRightEdge(15, Times, Regular, {{{26, 530 - 15}, 0, 0, "2"}});
 }
 
 void SphereOnPi5() {
-    h.Set(Bbar, 570, 530 - std::hypot(PointX[K1] - PointX[F1], PointY[K1] - PointY[F1]));
-    h.Set(Obar1, PointX[V3], 530 - std::hypot(PointX[O] - PointX[Obar2], PointY[O] - PointY[Obar2]));
+    h.Set(Bbar, 570, 530 - std::hypot(P[K1].x - P[F1].x, P[K1].y - P[F1].y));
+    h.Set(Obar1, P[V3].x, 530 - std::hypot(P[O].x - P[Obar2].x, P[O].y - P[Obar2].y));
     Select(ThickPen(Purple));
     h.Line(V2, Bbar);
     h.Line(V3, Obar1);
@@ -246,28 +245,27 @@ void SphereOnPi5() {
     h.Dots(ThinPen(Red), NoBrush, {V2, V3}, 2);
     Select(ColorBrush(White));
     h.Dots({Bbar, K1}, 3);
-    LabelBar(h.At(Bbar), -22, -6, -12);
-    LabelBar(h.At(Obar1), 8, 24, -20);
-    LabelBar(h.At(Obar1), RadiusOfSphere - 2, RadiusOfSphere + 14, -RadiusOfSphere + 15);
+    h.LabelBar(Bbar, -22, -6, -12);
+    h.LabelBar(Obar1, 8, 24, -20);
+    h.LabelBar(Obar1, RadiusOfSphere - 2, RadiusOfSphere + 14, -RadiusOfSphere + 15);
     h.Labels(20, Times, Italic, {{Bbar, -22, -12, "b'"}});
     h.Labels(19, Times, Italic, {{Obar1, 8, -20, "O'"}});
     h.Labels(20, Times, Regular, {{Obar1, RadiusOfSphere - 2, -RadiusOfSphere + 15, "Ф'"}});
 }
 
 void ContactOnPi5() {
-    h.Set(Lbar1, EllipseTangentsFromPoint(PointX[Obar1], PointY[Obar1], RadiusOfSphere, RadiusOfSphere, PointX[Bbar],
-                                          PointY[Bbar])
-                     .b);
+    h.Set(Lbar1,
+          EllipseTangentsFromPoint(P[Obar1].x, P[Obar1].y, RadiusOfSphere, RadiusOfSphere, P[Bbar].x, P[Bbar].y).b);
     h.Line(ThickPen(DarkBlue), Bbar, Lbar1);
     h.Dots(ThinPen(Red), NoBrush, {Bbar}, 3);
     Select(ColorBrush(Red));
     h.Dots({Lbar1}, 3);
-    LabelBar(h.At(Lbar1), 9, 26, -3);
+    h.LabelBar(Lbar1, 9, 26, -3);
     h.Labels(19, Times, Italic, {{Lbar1, 9, -3, "L'"}});
 }
 
 void PointFourOnCopy() {
-    h.Set(V4, PointX[Lbar1], 530);
+    h.Set(V4, P[Lbar1].x, 530);
     h.Line(LinkPen, Lbar1, V4);
     h.Dots(ThinPen(Red), NoBrush, {Lbar1}, 3);
     h.Dots({V4}, 2);
@@ -275,13 +273,13 @@ void PointFourOnCopy() {
 }
 
 void PointFourOnPi4() {
-    h.Set(P4, PointAlong({PointX[P2], PointY[P2]}, -1 / NewSlopeB, PointX[Lbar1] - 570, LargerX));
+    h.Set(P4, PointAlong({P[P2].x, P[P2].y}, -1 / NewSlopeB, P[Lbar1].x - 570, LargerX));
     h.Dots(ThinPen(Red), NoBrush, {P4}, 2);
     h.Labels(16, Times, Regular, {{P4, 10, -8, "4"}});
 }
 
 void ContactOnPi4() {
-    const Crossings pointsQ1And2 = PointsAlong({PointX[Obar2], PointY[Obar2]}, -1 / NewSlopeB, RadiusOfSphere + 10);
+    const Crossings pointsQ1And2 = PointsAlong({P[Obar2].x, P[Obar2].y}, -1 / NewSlopeB, RadiusOfSphere + 10);
     h.Set(Q1, pointsQ1And2.a);
     h.Set(Q2, pointsQ1And2.b);
     h.Meet(Lbar2, Q1, -1 / NewSlopeB, P4, NewSlopeB);
@@ -289,15 +287,15 @@ void ContactOnPi4() {
     h.Line(LinkPen, P4, Lbar2);
     h.Dots(ThinPen(Red), NoBrush, {P4}, 2);
     h.Dots({Lbar2}, 3);
-    LabelBar(h.At(Lbar2), 14, 31, -10);
+    h.LabelBar(Lbar2, 14, 31, -10);
     h.Labels(19, Times, Italic, {{Lbar2, 13, -10, "L''"}});
 }
 
 void ContactPlan() {
     h.Meet(F2, Abar, PlanSlopeB, Lbar2, -1 / PlanSlopeB);
-    const Crossings pointsToL = PointsAlong({PointX[F2], PointY[F2]}, -1 / PlanSlopeB, 530 - PointY[Lbar1]);
-    PointX[L] = pointsToL.b.x;
-    PointY[L] = pointsToL.b.y;
+    const Crossings pointsToL = PointsAlong({P[F2].x, P[F2].y}, -1 / PlanSlopeB, 530 - P[Lbar1].y);
+    P[L].x = pointsToL.b.x;
+    P[L].y = pointsToL.b.y;
     h.Line(LinkPen, Lbar2, F2);
     Select(ThickPen(Purple));
     h.Line(F2, L);
@@ -310,11 +308,11 @@ void ContactPlan() {
 }
 
 void ContactFront() {
-    PointZ[L] = AxisY - std::hypot(PointX[Lbar2] - PointX[F2], PointY[Lbar2] - PointY[F2]);
+    P[L].z = AxisY - std::hypot(P[Lbar2].x - P[F2].x, P[Lbar2].y - P[F2].y);
     Select(ThickPen(DarkGreen));
     h.Line(Lbar2, F2);
-    Line(h.At(Pt{PointX[L], AxisY}), v.At(L));
-    h.Line(LinkPen, h.Stored(L), Pt{PointX[L], AxisY});
+    LineAcross(h, Pt{P[L].x, AxisY}, v, v.Stored(L));
+    h.Line(LinkPen, h.Stored(L), Pt{P[L].x, AxisY});
     Select(ThinPen(Red));
     h.Dots({Lbar2, L}, 3);
     v.Dots({L}, 3);
@@ -393,4 +391,4 @@ void Text14_97Page1() { PrintPage(Page1); }
 // a line tangent to the sphere's outline.
 void Text14_97Page2() { PrintPage(Page2); }
 
-ProblemPoints ill14_97::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints ill14_97::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }
