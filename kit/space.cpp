@@ -473,3 +473,15 @@ void NudgedView::PerpSign(Pt at, double size) const {
     const DevicePoint p = OnDevice(at);
     DrawPerpSign(p.x, p.y, view_.Length(size));
 }
+
+// ---- words first needed by items 14.38 to 14.78
+void View::RightAngleSign(const SignOnRoots& sign, double dotR, Pen pen, Brush brush) const {
+    // Every corner found on the device from the vertex's pixel position,
+    // the sides scaled as a height is.
+    const Pt v = Handed(OnDevice(sign.vertex));
+    const double s = Length(sign.side);
+    const Pt first = PointAlong(v, sign.k1, s, sign.picks.from);
+    const Pt other = PointAlong(v, sign.k2, s, sign.picks.to);
+    const Pt corner = PointAlong(first, sign.k2, s, sign.picks.corner);
+    ::RightAngleSign({first, corner, other, {(corner.x + v.x) / 2, (corner.y + v.y) / 2}}, Length(dotR), pen, brush);
+}

@@ -166,6 +166,20 @@ struct FontLabel {
     const char* text;
 };
 
+// ---- words first needed by items 14.38 to 14.78
+// The sign of a right angle at a vertex between the line of slope k1 and
+// the line of slope k2, its corners found about the vertex on the device:
+// the end of its first side on the first line and the end of its other side
+// on the second, each `side` design units (times ScaleY) from the vertex,
+// its corner as far again from the first end along the second line's slope,
+// each the crossing PointAlong picks (picks: first end, corner, other end);
+// the dot midway between the corner and the vertex.
+struct SignOnRoots {
+    Pt vertex;
+    double k1, k2, side;
+    SignCornerPicks picks;
+};
+
 class NudgedView;
 
 // One view of a construction's table, or of free points only (a view made
@@ -505,6 +519,13 @@ public:
     void LabelsClearOfInk(const FontLabel (&labels)[N], double gap) const {
         LabelsClearOfInk(labels, static_cast<int>(N), gap);
     }
+
+    // ---- words first needed by items 14.38 to 14.78
+    // The sign of a right angle between two slopes at a design vertex, its
+    // corners found about the vertex on the device (SignOnRoots), its dot of
+    // radius dotR design units (times ScaleY).
+    void RightAngleSign(const SignOnRoots& sign, double dotR, Pen pen = ThinPen(Black),
+                        Brush brush = ColorBrush(Black)) const;
 
 private:
     friend class NudgedView;
