@@ -28,6 +28,11 @@ struct Table {
 // The checks use only differences of points, so the axis the depths and
 // heights are measured from drops out.
 Vec Space(const Table& t, int i) { return {t.x[i], t.y[i], -t.z[i]}; }
+template <std::size_t N>
+Vec Space(const PointTable<N>& t, int i) {
+    const Pt3 p = t[i];
+    return {p.x, p.y, -p.z};
+}
 
 // The angle in degrees between two directions, 0 to 90.
 double AngleBetweenLines(Vec a, Vec b) {
@@ -135,14 +140,13 @@ TEST(Illustration14_49, LineMakesTheStatedAngleWithTheHorizontalPlane) {
                                     [] {
                                         ASSERT_EQ(StepIndex, 8);
                                         using namespace inclined_line14_49;
-                                        const Table t{X, Y, Z};
-                                        const Vec k = Space(t, B) - Space(t, A);
+                                        const Vec k = Space(P, B) - Space(P, A);
                                         const double toPi1 = std::atan2(std::fabs(k.z), std::hypot(k.x, k.y)) * 180 /
                                                              std::acos(-1.0);
                                         EXPECT_NEAR(toPi1, 30, 0.05);
-                                        EXPECT_NEAR(X[A0], 415.94, 0.01);                                   // A0
+                                        EXPECT_NEAR(P[A0].x, 415.94, 0.01);                                 // A0
                                         EXPECT_NEAR(inclined_line14_49::Found().trueLength, 210.44, 0.01);  // R
-                                        EXPECT_NEAR(Y[B], 341.67, 0.01);                                    // B'
+                                        EXPECT_NEAR(P[B].y, 341.67, 0.01);                                  // B'
                                     }});
     EXPECT_TRUE(ran);
 }
@@ -154,8 +158,8 @@ TEST(Illustration14_56, NameAfterTheBlueNoteIsBlack) {
                                     [] {
                                         ASSERT_EQ(StepIndex, 5);
                                         using namespace perpendicular_plane14_56;
-                                        const int x0 = Trunc((X[LineAEnd] - 10) * ScaleX),
-                                                  y0 = Trunc((Y[LineAEnd] + 20) * ScaleY);
+                                        const int x0 = Trunc((P[LineAEnd].x - 10) * ScaleX),
+                                                  y0 = Trunc((P[LineAEnd].y + 20) * ScaleY);
                                         int black = 0, blue = 0;
                                         for (int x = x0; x < x0 + Trunc(20 * ScaleX); ++x)
                                             for (int y = y0; y < y0 + Trunc(22 * ScaleY); ++y) {
@@ -180,12 +184,27 @@ TEST(Illustration14_56, NameAfterTheBlueNoteIsBlack) {
 struct Found {
     const char* item;
     int presses;
-    // The table's x and the y of the view the point is checked in (its
-    // plan's or its frontal's), and the point.
-    CheckedSpan<double> xs, ys;
-    int point;
+    // The point as the view it is checked in shows it (its plan or its
+    // frontal), read after the steps.
+    Pt (*at)();
     double x, y;
 };
+// Entry i of a problem's table of points in space in its plan or its front,
+// or of its parallel arrays of x and of the view's y.
+template <const auto& table, int i>
+Pt Plan() {
+    const Pt3 p = table[i];
+    return {p.x, p.y};
+}
+template <const auto& table, int i>
+Pt Front() {
+    const Pt3 p = table[i];
+    return {p.x, p.z};
+}
+template <const auto& xs, const auto& ys, int i>
+Pt OfArrays() {
+    return {xs[i], ys[i]};
+}
 class FoundPoints : public testing::TestWithParam<Found> {};
 
 TEST_P(FoundPoints, StandWhereTheConstructionPutsThem) {
@@ -193,32 +212,24 @@ TEST_P(FoundPoints, StandWhereTheConstructionPutsThem) {
     found = &GetParam();
     const bool ran = bt::RunMorlin({[] { bt::Driver(OpenAndPress(found->item, found->presses)); },
                                     [] {
-                                        EXPECT_NEAR(found->xs[found->point], found->x, 0.01);
-                                        EXPECT_NEAR(found->ys[found->point], found->y, 0.01);
+                                        const Pt p = found->at();
+                                        EXPECT_NEAR(p.x, found->x, 0.01);
+                                        EXPECT_NEAR(p.y, found->y, 0.01);
                                     }});
     EXPECT_TRUE(ran);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Chapter14_38, FoundPoints,
-    testing::Values(Found{"14.38", 3, line_at_distance14_38::X, line_at_distance14_38::Z, line_at_distance14_38::B1,
-                          307.86, 311.84},  // B''1 on the circle
-                    Found{"14.39", 8, equidistant_frontal14_39::X, equidistant_frontal14_39::Y,
-                          equidistant_frontal14_39::FStart, 34.0, 505.8},  // f' at the frontal's depth
-                    Found{"14.40", 15, equal_inclination14_40::X, equal_inclination14_40::Y, equal_inclination14_40::P,
-                          176.25, 381.25},  // p', the centre of the tangent circle
-                    Found{"14.45", 12, equidistant_line14_45::X, equidistant_line14_45::Y, equidistant_line14_45::N4,
-                          419.77, 481.93},  // n'' on Pi4
-                    Found{"14.46", 4, equal_plane14_46::X, equal_plane14_46::Z, equal_plane14_46::DepthLegEnd, 148.93,
-                          10.61},  // the leg's end of a negative radius
-                    Found{"14.51", 9, two_planes14_51::X, two_planes14_51::Y, two_planes14_51::B, 280.39,
-                          404.77},  // B'
-                    Found{"14.53", 8, equidistant_points14_53::X, equidistant_points14_53::Y,
-                          equidistant_points14_53::B, 251.25, 537.25},  // B'
-                    Found{"14.55", 16, perpendicular_planes14_55::X, perpendicular_planes14_55::Y,
-                          perpendicular_planes14_55::N, 131.27, 507.35},  // N'
-                    Found{"14.58", 6, equidistant_level14_58::X, equidistant_level14_58::Y,
-                          equidistant_level14_58::LinePi4, 122.12, 405.17}),  // a'' on Pi4
+    testing::Values(Found{"14.38", 3, Front<line_at_distance14_38::P, line_at_distance14_38::B1>, 307.86, 311.84},  // B''1 on the circle
+                    Found{"14.39", 8, OfArrays<equidistant_frontal14_39::X, equidistant_frontal14_39::Y, equidistant_frontal14_39::FStart>, 34.0, 505.8},  // f' at the frontal's depth
+                    Found{"14.40", 15, OfArrays<equal_inclination14_40::X, equal_inclination14_40::Y, equal_inclination14_40::P>, 176.25, 381.25},  // p', the centre of the tangent circle
+                    Found{"14.45", 12, OfArrays<equidistant_line14_45::X, equidistant_line14_45::Y, equidistant_line14_45::N4>, 419.77, 481.93},  // n'' on Pi4
+                    Found{"14.46", 4, OfArrays<equal_plane14_46::X, equal_plane14_46::Z, equal_plane14_46::DepthLegEnd>, 148.93, 10.61},  // the leg's end of a negative radius
+                    Found{"14.51", 9, OfArrays<two_planes14_51::X, two_planes14_51::Y, two_planes14_51::B>, 280.39, 404.77},  // B'
+                    Found{"14.53", 8, OfArrays<equidistant_points14_53::X, equidistant_points14_53::Y, equidistant_points14_53::B>, 251.25, 537.25},  // B'
+                    Found{"14.55", 16, OfArrays<perpendicular_planes14_55::X, perpendicular_planes14_55::Y, perpendicular_planes14_55::N>, 131.27, 507.35},  // N'
+                    Found{"14.58", 6, Plan<equidistant_level14_58::P, equidistant_level14_58::LinePi4>, 122.12, 405.17}),  // a'' on Pi4
     [](const testing::TestParamInfo<Found>& info) {
         std::string name = info.param.item;
         for (char& c : name)

@@ -9,6 +9,10 @@
 #include <tuple>
 #include <vector>
 
+// The views of the tables first: chapter 14's frame names a routine
+// after the kit's device point.
+#include "kit/space.h"
+
 #include "chapters/ch14/ch14_1.h"
 #include "chapters/ch14/ch14_18.h"
 #include "chapters/ch14/ch14_38.h"

@@ -4,6 +4,7 @@
 
 #include "browser/browser.h"
 #include "kit/kit.h"
+#include "kit/space.h"
 
 // ---------------------------------------------------------------- cards
 void Card14_38();
@@ -154,7 +155,7 @@ namespace perpendicular_plane14_56 {
 // clang-format off
 enum Point : int { HFCrossing, FEnd, HEnd, A, H1End, LineAEnd, NFrontFoot, NFrontEnd, NPlanFoot, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace perpendicular_plane14_56
 
 // ============================================ illustration 14.58: its named points, in design units
@@ -171,7 +172,7 @@ enum Point : int { A, C, B, LevelStart, LevelEnd, HOnAB, HEnd, X1OnH, X1Start, X
              MidABPi4, LinePi4, LineFootOnX1, LinePlanStart, LinePlanEnd, MidBPi4, MidAPi4, BisectorStart,
              BisectorEnd, LevelPi4End, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace equidistant_level14_58
 
 // ============================================ illustration 14.51: its named points, in design units
@@ -233,7 +234,7 @@ enum Point : int { LineAFrontStart, LineAFrontEnd, Axis14Start, Axis14End, Axis4
              LineN4Start, LineN4End, M4FootOnAxis45, M5, N4StartFootOnAxis45, N5Start, N4EndFootOnAxis45, N5End,
              MPlan, NPlanStart, N4EndFootOnAxis14, NPlanEnd, MPlanEnd, LineAPlanEnd, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace two_changes14_57
 
 // ============================================ illustration 14.38: its named points, in design units
@@ -244,7 +245,7 @@ namespace line_at_distance14_38 {
 // clang-format off
 enum Point : int { A, BStart, BEnd, B, ArcStart, ArcEnd, B1, B2, B2Start, B2End, RArrowTip, RLeaderBend, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace line_at_distance14_38
 
 // ============================================ illustration 14.39: its named points, in design units
@@ -425,5 +426,5 @@ namespace inclined_line14_49 {
 // clang-format off
 enum Point : int { SigmaStart, SigmaEnd, A, B, A0, NotchEnd, AngleLeader, ArcStart, ArcEnd, KStart, KEnd, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace inclined_line14_49
