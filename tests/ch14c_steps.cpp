@@ -52,11 +52,10 @@ TEST(Illustration14_41, BothSolutionsMakeThirtyDegreesWithBothLines) {
                                     [] {
                                         ASSERT_EQ(StepIndex, 20);
                                         using namespace thirty_degrees14_41;
-                                        const Table t{X, Y, Z};
-                                        const Vec a = Space(t, LineAEnd) - Space(t, LineAStart),
-                                                  b = Space(t, LineBEnd) - Space(t, LineBStart);
+                                        const Vec a = Space(P, LineAEnd) - Space(P, LineAStart),
+                                                  b = Space(P, LineBEnd) - Space(P, LineBStart);
                                         for (int solution : {K, L}) {
-                                            const Vec k = Space(t, solution) - Space(t, A);
+                                            const Vec k = Space(P, solution) - Space(P, A);
                                             EXPECT_NEAR(AngleBetweenLines(k, a), 30, 0.5) << solution;
                                             EXPECT_NEAR(AngleBetweenLines(k, b), 30, 0.5) << solution;
                                         }
@@ -77,13 +76,13 @@ TEST(Illustration14_44, AxisAndSolutionsDoNotFollowTheWindowHeight) {
                                             EXPECT_DOUBLE_EQ(sixty_degrees14_44::Found().axisX, 190);
                                             // A on Pi4 lies beyond X1 by A's height above X.
                                             using namespace sixty_degrees14_44;
-                                            EXPECT_NEAR(X[AOnPi4], 334.49, 0.01);
-                                            EXPECT_NEAR(Y[AOnPi4], 533.28, 0.01);
+                                            EXPECT_NEAR(P[AOnPi4].x, 334.49, 0.01);
+                                            EXPECT_NEAR(P[AOnPi4].y, 533.28, 0.01);
                                             // 3' and 4', the feet of the two solutions.
-                                            EXPECT_NEAR(X[Three], 229.57, 0.01);
-                                            EXPECT_NEAR(Y[Three], 314.74, 0.01);
-                                            EXPECT_NEAR(X[Four], 304.94, 0.01);
-                                            EXPECT_NEAR(Y[Four], 368.58, 0.01);
+                                            EXPECT_NEAR(P[Three].x, 229.57, 0.01);
+                                            EXPECT_NEAR(P[Three].y, 314.74, 0.01);
+                                            EXPECT_NEAR(P[Four].x, 304.94, 0.01);
+                                            EXPECT_NEAR(P[Four].y, 368.58, 0.01);
                                             // The axis is drawn there, black.
                                             EXPECT_EQ(At(40, 190), COLORREF(0));
                                         }},
@@ -121,12 +120,11 @@ TEST(Illustration14_48, LineOfThePlaneIsPerpendicularToA) {
                                     [] {
                                         ASSERT_EQ(StepIndex, 14);
                                         using namespace right_crossing14_48;
-                                        const Table t{X, Y, Z};
-                                        const Vec a = Space(t, LineAEnd) - Space(t, LineAStart),
-                                                  b = Space(t, K) - Space(t, Five);
+                                        const Vec a = Space(P, LineAEnd) - Space(P, LineAStart),
+                                                  b = Space(P, K) - Space(P, Five);
                                         EXPECT_NEAR(AngleBetweenLines(a, b), 90, 0.2);
-                                        const Vec h = {X[HEnd] - X[HMeetsF], Y[HEnd] - Y[HMeetsF], 0};
-                                        const Vec f = {X[FEnd] - X[HMeetsF], 0, Z[HMeetsF] - Z[FEnd]};
+                                        const Vec h = {P[HEnd].x - P[HMeetsF].x, P[HEnd].y - P[HMeetsF].y, 0};
+                                        const Vec f = {P[FEnd].x - P[HMeetsF].x, 0, P[HMeetsF].z - P[FEnd].z};
                                         const Vec normal = Cross(h, f);
                                         EXPECT_NEAR(Dot(b, normal) / (Norm(b) * Norm(normal)), 0, 0.01);
                                     }});
@@ -221,15 +219,22 @@ TEST_P(FoundPoints, StandWhereTheConstructionPutsThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Chapter14_38, FoundPoints,
-    testing::Values(Found{"14.38", 3, Front<line_at_distance14_38::P, line_at_distance14_38::B1>, 307.86, 311.84},  // B''1 on the circle
-                    Found{"14.39", 8, OfArrays<equidistant_frontal14_39::X, equidistant_frontal14_39::Y, equidistant_frontal14_39::FStart>, 34.0, 505.8},  // f' at the frontal's depth
-                    Found{"14.40", 15, OfArrays<equal_inclination14_40::X, equal_inclination14_40::Y, equal_inclination14_40::P>, 176.25, 381.25},  // p', the centre of the tangent circle
-                    Found{"14.45", 12, OfArrays<equidistant_line14_45::X, equidistant_line14_45::Y, equidistant_line14_45::N4>, 419.77, 481.93},  // n'' on Pi4
-                    Found{"14.46", 4, OfArrays<equal_plane14_46::X, equal_plane14_46::Z, equal_plane14_46::DepthLegEnd>, 148.93, 10.61},  // the leg's end of a negative radius
-                    Found{"14.51", 9, OfArrays<two_planes14_51::X, two_planes14_51::Y, two_planes14_51::B>, 280.39, 404.77},  // B'
-                    Found{"14.53", 8, OfArrays<equidistant_points14_53::X, equidistant_points14_53::Y, equidistant_points14_53::B>, 251.25, 537.25},  // B'
-                    Found{"14.55", 16, OfArrays<perpendicular_planes14_55::X, perpendicular_planes14_55::Y, perpendicular_planes14_55::N>, 131.27, 507.35},  // N'
-                    Found{"14.58", 6, Plan<equidistant_level14_58::P, equidistant_level14_58::LinePi4>, 122.12, 405.17}),  // a'' on Pi4
+    testing::Values(
+        Found{"14.38", 3, Front<line_at_distance14_38::P, line_at_distance14_38::B1>, 307.86,
+              311.84},  // B''1 on the circle
+        Found{"14.39", 8, Plan<equidistant_frontal14_39::P, equidistant_frontal14_39::FStart>, 34.0,
+              505.8},  // f' at the frontal's depth
+        Found{"14.40", 15, OfArrays<equal_inclination14_40::X, equal_inclination14_40::Y, equal_inclination14_40::P>,
+              176.25, 381.25},  // p', the centre of the tangent circle
+        Found{"14.45", 12, Plan<equidistant_line14_45::P, equidistant_line14_45::N4>, 419.77, 481.93},  // n'' on Pi4
+        Found{"14.46", 4, OfArrays<equal_plane14_46::X, equal_plane14_46::Z, equal_plane14_46::DepthLegEnd>, 148.93,
+              10.61},  // the leg's end of a negative radius
+        Found{"14.51", 9, Plan<two_planes14_51::P, two_planes14_51::B>, 280.39, 404.77},  // B'
+        Found{"14.53", 8, OfArrays<equidistant_points14_53::X, equidistant_points14_53::Y, equidistant_points14_53::B>,
+              251.25, 537.25},                                                                                 // B'
+        Found{"14.55", 16, Plan<perpendicular_planes14_55::P, perpendicular_planes14_55::N>, 131.27, 507.35},  // N'
+        Found{"14.58", 6, Plan<equidistant_level14_58::P, equidistant_level14_58::LinePi4>, 122.12,
+              405.17}),  // a'' on Pi4
     [](const testing::TestParamInfo<Found>& info) {
         std::string name = info.param.item;
         for (char& c : name)

@@ -186,7 +186,7 @@ namespace two_planes14_51 {
 enum Point : int { LineAStart, LineAEnd, A, LineBStart, LineBEnd, OneOnA, TwoOnB, H1End, H2End, Gamma2Level, ThreeOnA,
              FourOnB, B, H3End, H4End, LineABStart, LineABEnd, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace two_planes14_51
 
 // ============================================ illustration 14.53: its named points, in design units
@@ -215,7 +215,7 @@ namespace perpendicular_planes14_55 {
 enum Point : int { A, LineAFrontEnd, B, C, LineBEnd, FPlanEnd, K, F1FrontEnd, FFrontStart, FFrontEnd, F2OnB,
              F2FrontEnd, N, HOnB, LineAPlanEnd, NFrontEnd, NPlanEnd, NFrontFootOnF1, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace perpendicular_planes14_55
 
 // ============================================ illustration 14.57: its named points, in design units
@@ -262,7 +262,7 @@ enum Point : int { A, C, B, FStart, FEnd, AxisX, X1Through, FOnX1, X1Start, X1En
              FNew, CLineOnF, CLineStart, CLineEnd, CFirst, CSecond, SignOnAB, SignOnRadius, SignCorner,
              SignDot, TickA, TickB, DistanceStart, DistanceOnX1, DistanceTick, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace equidistant_frontal14_39
 
 // ============================================ illustration 14.40: its named points, in design units
@@ -317,7 +317,7 @@ enum Point : int { LineAStart, LineAEnd, LineBStart, LineBEnd, A, IEnd, JEnd, HO
              MarkA5ToBases, MarkA5ToKL5, LeaderFoot, MarkK4Half, MarkL4Half, MarkD,
              K, L, KPlanEnd, LPlanEnd, KFrontEnd, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace thirty_degrees14_41
 
 // ============================================ illustration 14.44: its named points, in design units
@@ -338,7 +338,7 @@ enum Point : int { One, GFrontEnd, GPlanEnd, A, Two, OneLinkOnX1, X1Start, X1End
              CentreLinkOnX2, X2Start, X2End, ThreeFourLinkOnX2, ThreeFourLinkOnX1, Three, Four,
              H1End, H2End, H1Start, H2Start, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace sixty_degrees14_44
 
 // ============================================ illustration 14.45: its named points, in design units
@@ -360,7 +360,7 @@ enum Point : int { A, B, C, GammaFrontStart, GammaFrontEnd, LineBStart, LineBEnd
              OnGamma4NearA4, OnSigma4NearA4, BisectorAtA4, OnSigma4NearSigmaBCorner, OnB4NearSigmaBCorner,
              BisectorAtSigmaBCorner, N4, TouchOnGamma4, LineNStart, LineNEnd, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace equidistant_line14_45
 
 // ============================================ illustration 14.46: its named points, in design units
@@ -414,7 +414,7 @@ namespace right_crossing14_48 {
 enum Point : int { HMeetsF, HEnd, FEnd, LineAStart, LineAEnd, One, Two, K, H1Start, H1End, F1Start, F1End,
              Three, Four, Five, BEnd, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace right_crossing14_48
 
 // ============================================ illustration 14.49: its named points, in design units

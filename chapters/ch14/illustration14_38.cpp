@@ -107,7 +107,7 @@ void Given() {
     P[B].x = P[BStart].x + (P[A].y - P[BStart].y) / PlanSlopeB;
     P[B].y = P[A].y;
     h.Line(ThickPen(DarkBlue), BStart, BEnd);  // b'
-    TwoViewLink(ThickPen(Green), f, h, A);   // the link line of A
+    TwoViewLink(ThickPen(Green), f, h, A);     // the link line of A
     h.Line(ThinPen(Red), A, B);                // A'B'
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
@@ -136,7 +136,8 @@ void SphereOfRadius20() {
     f.Arc(f.Stored(A), Radius, Radius, f.Stored(ArcStart), f.Stored(ArcEnd));
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    f.Path({f.Stored(A), f.Stored(RLeaderBend), Pt{P[RLeaderBend].x - 65, P[RLeaderBend].z}});  // the radius and its shelf
+    f.Path(
+        {f.Stored(A), f.Stored(RLeaderBend), Pt{P[RLeaderBend].x - 65, P[RLeaderBend].z}});  // the radius and its shelf
     f.ArrowHead(f.Stored(RArrowTip), LeaderSlope, 10, 1, 2);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
@@ -169,7 +170,7 @@ void FrontsOfB() {
     f.Line(A, B2);
     Select(ThickPen(DarkBlue));
     f.Line(f.Stored(BStart), Pt{P[B2End].x, P[BEnd].z});  // b''1
-    f.Line(B2Start, B2End);                     // b''2
+    f.Line(B2Start, B2End);                               // b''2
     Select(ThinPen(DarkBlue));
     f.Dots({B1, B2, A});
     f.RightAngleSign(SignOnRoots{f.Stored(B1), FrontSlopeAB, -1 / FrontSlopeAB, 13, {SmallerX, SmallerX, SmallerX}}, 2);

@@ -183,9 +183,11 @@ void CylinderAboutF() {
     // cylinder's frontal outline (the axis is a line of both views).
     F.Line(F.Stored(FEnd), Pt{P[FTrace].x, AxisY});
     H.Line(H.Stored(FEnd), Pt{P[FTrace].x, P[FStart].y});
-    F.Path(ThickPen(Purple), {Pt{P[FStart].x - r, P[FStart].z}, Pt{P[FStart].x + r, P[FStart].z},
-                              Pt{P[FTrace].x + r, AxisY}, Pt{P[FTrace].x - r, AxisY}, Pt{P[FStart].x - r, P[FStart].z}});
-    const Pt trace = {P[FTrace].x, P[FStart].y}, low = {P[FTrace].x, P[FStart].y + r}, high = {P[FTrace].x, P[FStart].y - r};
+    F.Path(ThickPen(Purple),
+           {Pt{P[FStart].x - r, P[FStart].z}, Pt{P[FStart].x + r, P[FStart].z}, Pt{P[FTrace].x + r, AxisY},
+            Pt{P[FTrace].x - r, AxisY}, Pt{P[FStart].x - r, P[FStart].z}});
+    const Pt trace = {P[FTrace].x, P[FStart].y}, low = {P[FTrace].x, P[FStart].y + r},
+             high = {P[FTrace].x, P[FStart].y - r};
     const Pt start = {P[FStart].x, P[FStart].y + r};
     H.ArcInDesignBox(H.Stored(FStart), r, start, start);
     H.ArcInDesignBox(trace, r, low, high);
@@ -245,7 +247,8 @@ void PointsTwoThreePlan() {
 
 void GeneratorsFourFive() {
     PlanSlope23 = (P[One].y - P[Three].y) / (P[Two].x - P[Three].x);
-    const Crossings fiveAndFour = IntersectLineCircle({P[FTrace].x, P[FStart].y}, Radius, {P[Two].x, P[One].y}, PlanSlope23);
+    const Crossings fiveAndFour = IntersectLineCircle({P[FTrace].x, P[FStart].y}, Radius, {P[Two].x, P[One].y},
+                                                      PlanSlope23);
     H.Set(Five, fiveAndFour.a);
     H.Set(Four, fiveAndFour.b);
     H.Dots(ThinPen(Red), NoBrush, {Five, Four});

@@ -289,7 +289,8 @@ void PointsTwoThree() {
     F.Path(EmeraldPen, {F.Stored(A), F.Stored(Two), twoPlan});
     H.LabelBar(ANew, 5, 16, -19);
     F.Dots(ThinPen(DarkBlue), NoBrush, {F.Stored(A), F.Stored(Two), twoPlan});
-    F.Labels(16, Times, Regular, {{F.Stored(Two), -8, -21, "2''"}, {twoPlan, 3, 3, "2'"}, {H.Stored(ANew), 5, -19, "2'"}});
+    F.Labels(16, Times, Regular,
+             {{F.Stored(Two), -8, -21, "2''"}, {twoPlan, 3, 3, "2'"}, {H.Stored(ANew), 5, -19, "2'"}});
 }
 
 void DimensionOnPi4() {
@@ -298,8 +299,8 @@ void DimensionOnPi4() {
     PointAlong(H, NewDepthStart, FNew, FrontSlopeF, 40, LargerX);
     PointAlong(H, NewDepthEnd, NewDepthStart, -1 / FrontSlopeF, 80, SmallerX);
     PointAlong(H, NewDimensionStart, NewDepthStart, -1 / FrontSlopeF, 15, SmallerX);
-    H.Set(NewDimensionEnd,
-          Meet({P[NewDimensionStart].x, P[NewDimensionStart].y}, FrontSlopeF, {P[FNew].x, P[FNew].y}, -1 / FrontSlopeF));
+    H.Set(NewDimensionEnd, Meet({P[NewDimensionStart].x, P[NewDimensionStart].y}, FrontSlopeF, {P[FNew].x, P[FNew].y},
+                                -1 / FrontSlopeF));
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     // The level line through 3' and the depth of 3 from the axis X beside it.
@@ -315,7 +316,8 @@ void DimensionOnPi4() {
 }
 
 void PointThreePlan() {
-    H.Set(ThreeNew, Meet({P[NewDepthStart].x, P[NewDepthStart].y}, -1 / FrontSlopeF, {P[ANew].x, P[ANew].y}, NewSlopeSigma));
+    H.Set(ThreeNew,
+          Meet({P[NewDepthStart].x, P[NewDepthStart].y}, -1 / FrontSlopeF, {P[ANew].x, P[ANew].y}, NewSlopeSigma));
     H.Dots(ThinPen(DarkBlue), ColorBrush(White), {ThreeNew, Three});
     H.LabelBar(ThreeNew, 8, 19, 5);
     H.Labels(16, Times, Regular, {{ThreeNew, 8, 5, "3'"}, {Three, 3, 3, "3'"}});

@@ -163,7 +163,8 @@ void PerpendicularPlan() {
     H.Meet(NPlanFoot, LineAStart, PlanSlopeH, C, -1 / PlanSlopeH);
     H.Set(NPlanEnd, 1.1 * P[NPlanFoot].x - 0.1 * P[C].x, 1.1 * P[NPlanFoot].y - 0.1 * P[C].y);
     H.Line(ThickPen(Purple), C, NPlanEnd);
-    H.RightAngleSign(SignOnRoots{H.Stored(NPlanFoot), PlanSlopeH, -1 / PlanSlopeH, 13, {SmallerX, LargerX, LargerX}}, 2);
+    H.RightAngleSign(SignOnRoots{H.Stored(NPlanFoot), PlanSlopeH, -1 / PlanSlopeH, 13, {SmallerX, LargerX, LargerX}},
+                     2);
     H.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     H.Labels(20, Times, Italic, {{NPlanFoot, 40, -40, "n'"}});
 }

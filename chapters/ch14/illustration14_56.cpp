@@ -150,7 +150,8 @@ void FrontalPerpendicular() {
     F.Meet(NFrontFoot, A, -1 / FrontSlopeF, HFCrossing, FrontSlopeF);
     F.Set(NFrontEnd, 1.1 * P[NFrontFoot].x - 0.1 * P[A].x, 1.1 * P[NFrontFoot].z - 0.1 * P[A].z);
     F.Line(ThickPen(DarkBlue), A, NFrontEnd);
-    F.RightAngleSign(SignOnRoots{F.Stored(NFrontFoot), FrontSlopeF, -1 / FrontSlopeF, 13, {LargerX, LargerX, LargerX}}, 2);
+    F.RightAngleSign(SignOnRoots{F.Stored(NFrontFoot), FrontSlopeF, -1 / FrontSlopeF, 13, {LargerX, LargerX, LargerX}},
+                     2);
     F.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     F.Labels(20, Times, Italic, {{NFrontFoot, 42, 28, "n''"}});
     Text14_56Page2();
@@ -158,7 +159,8 @@ void FrontalPerpendicular() {
 
 void HorizontalPerpendicular() {
     H.Meet(NPlanFoot, A, -1 / PlanSlopeH, HFCrossing, PlanSlopeH);
-    H.RightAngleSign(SignOnRoots{H.Stored(NPlanFoot), PlanSlopeH, -1 / PlanSlopeH, 13, {SmallerX, SmallerX, SmallerX}}, 2);
+    H.RightAngleSign(SignOnRoots{H.Stored(NPlanFoot), PlanSlopeH, -1 / PlanSlopeH, 13, {SmallerX, SmallerX, SmallerX}},
+                     2);
     H.Labels(20, Times, Italic, {{H1End, 43, -20, "=  n'"}});
 }
 

@@ -114,9 +114,19 @@ void Given() {
     // The planes' names beside the axes: X (where X14 leaves it), X14, X45.
     const Pt t = H.Stored(Axis14End), k = H.Stored(Axis45End), o = {P[Axis14End].x, AxisY};
     H.Labels(22, Symbol, Regular,
-             {{o, 7, -25, "P"}, {o, 7, 2, "P"}, {t, -5, -35, "P"}, {t, 27, -20, "P"}, {k, -23, -30, "P"}, {k, 12, -20, "P"}});
+             {{o, 7, -25, "P"},
+              {o, 7, 2, "P"},
+              {t, -5, -35, "P"},
+              {t, 27, -20, "P"},
+              {k, -23, -30, "P"},
+              {k, 12, -20, "P"}});
     H.Labels(15, Symbol, Regular,
-             {{o, 23, -15, "2"}, {o, 23, 12, "1"}, {t, 11, -25, "1"}, {t, 44, -10, "4"}, {k, -6, -20, "4"}, {k, 28, -10, "5"}});
+             {{o, 23, -15, "2"},
+              {o, 23, 12, "1"},
+              {t, 11, -25, "1"},
+              {t, 44, -10, "4"},
+              {k, -6, -20, "4"},
+              {k, 28, -10, "5"}});
     Text14_57Page1();
 }
 
@@ -139,7 +149,8 @@ void PlanesSigmaGamma() {
 }
 
 void HorizontalsOnPi4() {
-    F.Set(OneOnM, 0.8 * P[LineAFrontStart].x + 0.2 * P[LineAFrontEnd].x, 0.8 * P[LineAFrontStart].z + 0.2 * P[LineAFrontEnd].z);
+    F.Set(OneOnM, 0.8 * P[LineAFrontStart].x + 0.2 * P[LineAFrontEnd].x,
+          0.8 * P[LineAFrontStart].z + 0.2 * P[LineAFrontEnd].z);
     F.Set(TwoOnN, 0.31 * P[LineAFrontStart].x + 0.69 * P[LineAFrontEnd].x,
           0.31 * P[LineAFrontStart].z + 0.69 * P[LineAFrontEnd].z);
     Lerp(H, FootOnAxis14, Axis14Start, Axis14End, 0.2);

@@ -115,7 +115,8 @@ void Given() {
     H.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     F.Dots({A, B});
     SelectTextColour(BlackText);
-    F.Labels(20, Times, Italic, {{A, -18, -22, "A''"}, {C, 5, 2, "C''"}, {B, 9, -11, "B''"}, {LevelEnd, 5, -22, "a''"}});
+    F.Labels(20, Times, Italic,
+             {{A, -18, -22, "A''"}, {C, 5, 2, "C''"}, {B, 9, -11, "B''"}, {LevelEnd, 5, -22, "a''"}});
     H.Labels(20, Times, Italic, {{A, -15, -22, "A'"}, {C, 5, -17, "C'"}, {B, 9, -10, "B'"}});
     Text14_58Page1();
 }
@@ -182,7 +183,8 @@ void BisectorPlane() {
     Select(ColorBrush(Black));
     H.Tick(MidBPi4, -7, 0, 7, 0);
     H.Tick(MidAPi4, -7, 0, 7, 0);
-    H.RightAngleSign(SignOnRoots{H.Stored(MidABPi4), -1 / Pi4SlopeAB, Pi4SlopeAB, 11, {SmallerX, SmallerX, SmallerX}}, 2);
+    H.RightAngleSign(SignOnRoots{H.Stored(MidABPi4), -1 / Pi4SlopeAB, Pi4SlopeAB, 11, {SmallerX, SmallerX, SmallerX}},
+                     2);
     H.LabelBar(BisectorStart, -25, -5, -12);
     H.Line(ThickPen(Red), BisectorStart, BisectorEnd);
     H.Dots(ThinPen(Red), ColorBrush(White), {MidABPi4});
