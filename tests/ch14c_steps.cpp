@@ -17,17 +17,10 @@ double Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 Vec Cross(Vec a, Vec b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 double Norm(Vec a) { return std::sqrt(Dot(a, a)); }
 
-// A problem's table of points: the common x, the horizontal projection's y
-// and the frontal projection's y of each.
-struct Table {
-    CheckedSpan<double> x, y, z;
-};
-// Point i of the table in space: x from its common x, depth from its
-// horizontal projection, height from its frontal projection (design units,
-// so that lengths compare with the drawing's; a design y grows downwards).
-// The checks use only differences of points, so the axis the depths and
-// heights are measured from drops out.
-Vec Space(const Table& t, int i) { return {t.x[i], t.y[i], -t.z[i]}; }
+// Point i of a problem's table in space: x, depth (its plan's y) and height
+// (minus its front's y), in design units, so that lengths compare with the
+// drawing's (a design y grows downwards).  The checks use only differences
+// of points, so the axis the depths and heights are measured from drops out.
 template <std::size_t N>
 Vec Space(const PointTable<N>& t, int i) {
     const Pt3 p = t[i];
@@ -94,22 +87,22 @@ TEST(Illustration14_44, AxisAndSolutionsDoNotFollowTheWindowHeight) {
 // 14.47: the lines from A through the two tangent points are parallel to
 // the plane of h and f and lie at the drawn distance d from B.
 TEST(Illustration14_47, TangentsAreParallelToThePlaneAtDistanceD) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver(OpenAndPress("14.47", 16)); },
-                                    [] {
-                                        ASSERT_EQ(StepIndex, 17);
-                                        using namespace tangent_line14_47;
-                                        const Table t{X, Y, Z};
-                                        // h: from the corner of the plane to h's end, at height 0.
-                                        const Vec h = {X[LineHEnd] - X[SigmaCorner], Y[LineHEnd] - Y[SigmaCorner], 0};
-                                        const Vec f = Space(t, LineFEnd) - Space(t, SigmaCorner);
-                                        const Vec normal = Cross(h, f);
-                                        for (int tangent : {Touch2, Touch1}) {
-                                            const Vec k = Space(t, tangent) - Space(t, A);
-                                            EXPECT_NEAR(Dot(k, normal) / (Norm(k) * Norm(normal)), 0, 0.01);
-                                            const double distance = Norm(Cross(k, Space(t, B) - Space(t, A))) / Norm(k);
-                                            EXPECT_NEAR(distance, tangent_line14_47::Found().distanceD, 0.7) << tangent;
-                                        }
-                                    }});
+    const bool ran = bt::RunMorlin(
+        {[] { bt::Driver(OpenAndPress("14.47", 16)); },
+         [] {
+             ASSERT_EQ(StepIndex, 17);
+             using namespace tangent_line14_47;
+             // h: from the corner of the plane to h's end, at height 0.
+             const Vec h = {P[LineHEnd].x - P[SigmaCorner].x, P[LineHEnd].y - P[SigmaCorner].y, 0};
+             const Vec f = Space(P, LineFEnd) - Space(P, SigmaCorner);
+             const Vec normal = Cross(h, f);
+             for (int tangent : {Touch2, Touch1}) {
+                 const Vec k = Space(P, tangent) - Space(P, A);
+                 EXPECT_NEAR(Dot(k, normal) / (Norm(k) * Norm(normal)), 0, 0.01);
+                 const double distance = Norm(Cross(k, Space(P, B) - Space(P, A))) / Norm(k);
+                 EXPECT_NEAR(distance, tangent_line14_47::Found().distanceD, 0.7) << tangent;
+             }
+         }});
     EXPECT_TRUE(ran);
 }
 
@@ -224,14 +217,13 @@ INSTANTIATE_TEST_SUITE_P(
               311.84},  // B''1 on the circle
         Found{"14.39", 8, Plan<equidistant_frontal14_39::P, equidistant_frontal14_39::FStart>, 34.0,
               505.8},  // f' at the frontal's depth
-        Found{"14.40", 15, OfArrays<equal_inclination14_40::X, equal_inclination14_40::Y, equal_inclination14_40::P>,
-              176.25, 381.25},  // p', the centre of the tangent circle
+        Found{"14.40", 15, Plan<equal_inclination14_40::Points, equal_inclination14_40::P>, 176.25,
+              381.25},  // p', the centre of the tangent circle
         Found{"14.45", 12, Plan<equidistant_line14_45::P, equidistant_line14_45::N4>, 419.77, 481.93},  // n'' on Pi4
-        Found{"14.46", 4, OfArrays<equal_plane14_46::X, equal_plane14_46::Z, equal_plane14_46::DepthLegEnd>, 148.93,
+        Found{"14.46", 4, Front<equal_plane14_46::P, equal_plane14_46::DepthLegEnd>, 148.93,
               10.61},  // the leg's end of a negative radius
-        Found{"14.51", 9, Plan<two_planes14_51::P, two_planes14_51::B>, 280.39, 404.77},  // B'
-        Found{"14.53", 8, OfArrays<equidistant_points14_53::X, equidistant_points14_53::Y, equidistant_points14_53::B>,
-              251.25, 537.25},                                                                                 // B'
+        Found{"14.51", 9, Plan<two_planes14_51::P, two_planes14_51::B>, 280.39, 404.77},                       // B'
+        Found{"14.53", 8, Plan<equidistant_points14_53::P, equidistant_points14_53::B>, 251.25, 537.25},       // B'
         Found{"14.55", 16, Plan<perpendicular_planes14_55::P, perpendicular_planes14_55::N>, 131.27, 507.35},  // N'
         Found{"14.58", 6, Plan<equidistant_level14_58::P, equidistant_level14_58::LinePi4>, 122.12,
               405.17}),  // a'' on Pi4

@@ -200,7 +200,7 @@ namespace equidistant_points14_53 {
 enum Point : int { A, B, LineAStart, LineAEnd, C, One, Two, FEnd, PerpStart, PerpEnd, HEnd,
              MidAC, MidCB, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace equidistant_points14_53
 
 // ============================================ illustration 14.55: its named points, in design units
@@ -281,7 +281,7 @@ enum Point : int { LineB0, LineB1, LineA0, LineA1, LineC0, LineC1, K, B1End, A1F
              OnC1, OnB1, OnA1Front, TurnedA1, TurnedC1, TurnedB1, SegmentA, SegmentC, SegmentB, A, C, B, MidAB,
              MidAC, Circumcentre, OnBPlan, OnCPlan, MidBC, P, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> Points;
 }  // namespace equal_inclination14_40
 
 // ============================================ illustration 14.41: its named points, in design units
@@ -377,7 +377,7 @@ namespace equal_plane14_46 {
 enum Point : int { M, K, LineAEnd, LineHStart, LineHEnd, FPoint, LineFEnd, LineHPlanEnd, L, DepthLegEnd, A, DOnH,
              B, C, LineMStart, LineMEnd, LineNStart, LineNEnd, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace equal_plane14_46
 
 // ============================================ illustration 14.47: its named points, in design units
@@ -401,7 +401,7 @@ enum Point : int { SigmaCorner, LineFEnd, LineHEnd, A, B, X1OnH, X1Start, X1End,
              Touch2In5, Touch1In5, Touch2OnX2, Touch1OnX2, Touch2In4, Touch1In4, Touch2OnX1, Touch1OnX1,
              Touch2, Touch1, K2End, K1End, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace tangent_line14_47
 
 // ============================================ illustration 14.48: its named points, in design units
