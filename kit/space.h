@@ -804,6 +804,7 @@ public:
     void RightAngleSign(const SignOnRoots& sign, double dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
 
+
 private:
     friend class NudgedView;
     // The device words of a Drawing, for the kit only.

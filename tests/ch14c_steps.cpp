@@ -17,17 +17,15 @@ double Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 Vec Cross(Vec a, Vec b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 double Norm(Vec a) { return std::sqrt(Dot(a, a)); }
 
-// A problem's table of points: the common x, the horizontal projection's y
-// and the frontal projection's y of each.
-struct Table {
-    CheckedSpan<double> x, y, z;
-};
-// Point i of the table in space: x from its common x, depth from its
-// horizontal projection, height from its frontal projection (design units,
-// so that lengths compare with the drawing's; a design y grows downwards).
-// The checks use only differences of points, so the axis the depths and
-// heights are measured from drops out.
-Vec Space(const Table& t, int i) { return {t.x[i], t.y[i], -t.z[i]}; }
+// Point i of a problem's table in space: x, depth (its plan's y) and height
+// (minus its front's y), in design units, so that lengths compare with the
+// drawing's (a design y grows downwards).  The checks use only differences
+// of points, so the axis the depths and heights are measured from drops out.
+template <std::size_t N>
+Vec Space(const PointTable<N>& t, int i) {
+    const Pt3 p = t[i];
+    return {p.x, p.y, -p.z};
+}
 
 // The angle in degrees between two directions, 0 to 90.
 double AngleBetweenLines(Vec a, Vec b) {
@@ -47,11 +45,10 @@ TEST(Illustration14_41, BothSolutionsMakeThirtyDegreesWithBothLines) {
                                     [] {
                                         ASSERT_EQ(StepIndex, 20);
                                         using namespace thirty_degrees14_41;
-                                        const Table t{X, Y, Z};
-                                        const Vec a = Space(t, LineAEnd) - Space(t, LineAStart),
-                                                  b = Space(t, LineBEnd) - Space(t, LineBStart);
+                                        const Vec a = Space(P, LineAEnd) - Space(P, LineAStart),
+                                                  b = Space(P, LineBEnd) - Space(P, LineBStart);
                                         for (int solution : {K, L}) {
-                                            const Vec k = Space(t, solution) - Space(t, A);
+                                            const Vec k = Space(P, solution) - Space(P, A);
                                             EXPECT_NEAR(AngleBetweenLines(k, a), 30, 0.5) << solution;
                                             EXPECT_NEAR(AngleBetweenLines(k, b), 30, 0.5) << solution;
                                         }
@@ -72,13 +69,13 @@ TEST(Illustration14_44, AxisAndSolutionsDoNotFollowTheWindowHeight) {
                                             EXPECT_DOUBLE_EQ(sixty_degrees14_44::Found().axisX, 190);
                                             // A on Pi4 lies beyond X1 by A's height above X.
                                             using namespace sixty_degrees14_44;
-                                            EXPECT_NEAR(X[AOnPi4], 334.49, 0.01);
-                                            EXPECT_NEAR(Y[AOnPi4], 533.28, 0.01);
+                                            EXPECT_NEAR(P[AOnPi4].x, 334.49, 0.01);
+                                            EXPECT_NEAR(P[AOnPi4].y, 533.28, 0.01);
                                             // 3' and 4', the feet of the two solutions.
-                                            EXPECT_NEAR(X[Three], 229.57, 0.01);
-                                            EXPECT_NEAR(Y[Three], 314.74, 0.01);
-                                            EXPECT_NEAR(X[Four], 304.94, 0.01);
-                                            EXPECT_NEAR(Y[Four], 368.58, 0.01);
+                                            EXPECT_NEAR(P[Three].x, 229.57, 0.01);
+                                            EXPECT_NEAR(P[Three].y, 314.74, 0.01);
+                                            EXPECT_NEAR(P[Four].x, 304.94, 0.01);
+                                            EXPECT_NEAR(P[Four].y, 368.58, 0.01);
                                             // The axis is drawn there, black.
                                             EXPECT_EQ(At(40, 190), COLORREF(0));
                                         }},
@@ -90,22 +87,22 @@ TEST(Illustration14_44, AxisAndSolutionsDoNotFollowTheWindowHeight) {
 // 14.47: the lines from A through the two tangent points are parallel to
 // the plane of h and f and lie at the drawn distance d from B.
 TEST(Illustration14_47, TangentsAreParallelToThePlaneAtDistanceD) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver(OpenAndPress("14.47", 16)); },
-                                    [] {
-                                        ASSERT_EQ(StepIndex, 17);
-                                        using namespace tangent_line14_47;
-                                        const Table t{X, Y, Z};
-                                        // h: from the corner of the plane to h's end, at height 0.
-                                        const Vec h = {X[LineHEnd] - X[SigmaCorner], Y[LineHEnd] - Y[SigmaCorner], 0};
-                                        const Vec f = Space(t, LineFEnd) - Space(t, SigmaCorner);
-                                        const Vec normal = Cross(h, f);
-                                        for (int tangent : {Touch2, Touch1}) {
-                                            const Vec k = Space(t, tangent) - Space(t, A);
-                                            EXPECT_NEAR(Dot(k, normal) / (Norm(k) * Norm(normal)), 0, 0.01);
-                                            const double distance = Norm(Cross(k, Space(t, B) - Space(t, A))) / Norm(k);
-                                            EXPECT_NEAR(distance, tangent_line14_47::Found().distanceD, 0.7) << tangent;
-                                        }
-                                    }});
+    const bool ran = bt::RunMorlin(
+        {[] { bt::Driver(OpenAndPress("14.47", 16)); },
+         [] {
+             ASSERT_EQ(StepIndex, 17);
+             using namespace tangent_line14_47;
+             // h: from the corner of the plane to h's end, at height 0.
+             const Vec h = {P[LineHEnd].x - P[SigmaCorner].x, P[LineHEnd].y - P[SigmaCorner].y, 0};
+             const Vec f = Space(P, LineFEnd) - Space(P, SigmaCorner);
+             const Vec normal = Cross(h, f);
+             for (int tangent : {Touch2, Touch1}) {
+                 const Vec k = Space(P, tangent) - Space(P, A);
+                 EXPECT_NEAR(Dot(k, normal) / (Norm(k) * Norm(normal)), 0, 0.01);
+                 const double distance = Norm(Cross(k, Space(P, B) - Space(P, A))) / Norm(k);
+                 EXPECT_NEAR(distance, tangent_line14_47::Found().distanceD, 0.7) << tangent;
+             }
+         }});
     EXPECT_TRUE(ran);
 }
 
@@ -116,12 +113,11 @@ TEST(Illustration14_48, LineOfThePlaneIsPerpendicularToA) {
                                     [] {
                                         ASSERT_EQ(StepIndex, 14);
                                         using namespace right_crossing14_48;
-                                        const Table t{X, Y, Z};
-                                        const Vec a = Space(t, LineAEnd) - Space(t, LineAStart),
-                                                  b = Space(t, K) - Space(t, Five);
+                                        const Vec a = Space(P, LineAEnd) - Space(P, LineAStart),
+                                                  b = Space(P, K) - Space(P, Five);
                                         EXPECT_NEAR(AngleBetweenLines(a, b), 90, 0.2);
-                                        const Vec h = {X[HEnd] - X[HMeetsF], Y[HEnd] - Y[HMeetsF], 0};
-                                        const Vec f = {X[FEnd] - X[HMeetsF], 0, Z[HMeetsF] - Z[FEnd]};
+                                        const Vec h = {P[HEnd].x - P[HMeetsF].x, P[HEnd].y - P[HMeetsF].y, 0};
+                                        const Vec f = {P[FEnd].x - P[HMeetsF].x, 0, P[HMeetsF].z - P[FEnd].z};
                                         const Vec normal = Cross(h, f);
                                         EXPECT_NEAR(Dot(b, normal) / (Norm(b) * Norm(normal)), 0, 0.01);
                                     }});
@@ -135,14 +131,13 @@ TEST(Illustration14_49, LineMakesTheStatedAngleWithTheHorizontalPlane) {
                                     [] {
                                         ASSERT_EQ(StepIndex, 8);
                                         using namespace inclined_line14_49;
-                                        const Table t{X, Y, Z};
-                                        const Vec k = Space(t, B) - Space(t, A);
+                                        const Vec k = Space(P, B) - Space(P, A);
                                         const double toPi1 = std::atan2(std::fabs(k.z), std::hypot(k.x, k.y)) * 180 /
                                                              std::acos(-1.0);
                                         EXPECT_NEAR(toPi1, 30, 0.05);
-                                        EXPECT_NEAR(X[A0], 415.94, 0.01);                                   // A0
+                                        EXPECT_NEAR(P[A0].x, 415.94, 0.01);                                 // A0
                                         EXPECT_NEAR(inclined_line14_49::Found().trueLength, 210.44, 0.01);  // R
-                                        EXPECT_NEAR(Y[B], 341.67, 0.01);                                    // B'
+                                        EXPECT_NEAR(P[B].y, 341.67, 0.01);                                  // B'
                                     }});
     EXPECT_TRUE(ran);
 }
@@ -154,8 +149,8 @@ TEST(Illustration14_56, NameAfterTheBlueNoteIsBlack) {
                                     [] {
                                         ASSERT_EQ(StepIndex, 5);
                                         using namespace perpendicular_plane14_56;
-                                        const int x0 = Trunc((X[LineAEnd] - 10) * ScaleX),
-                                                  y0 = Trunc((Y[LineAEnd] + 20) * ScaleY);
+                                        const int x0 = Trunc((P[LineAEnd].x - 10) * ScaleX),
+                                                  y0 = Trunc((P[LineAEnd].y + 20) * ScaleY);
                                         int black = 0, blue = 0;
                                         for (int x = x0; x < x0 + Trunc(20 * ScaleX); ++x)
                                             for (int y = y0; y < y0 + Trunc(22 * ScaleY); ++y) {
@@ -180,12 +175,27 @@ TEST(Illustration14_56, NameAfterTheBlueNoteIsBlack) {
 struct Found {
     const char* item;
     int presses;
-    // The table's x and the y of the view the point is checked in (its
-    // plan's or its frontal's), and the point.
-    CheckedSpan<double> xs, ys;
-    int point;
+    // The point as the view it is checked in shows it (its plan or its
+    // frontal), read after the steps.
+    Pt (*at)();
     double x, y;
 };
+// Entry i of a problem's table of points in space in its plan or its front,
+// or of its parallel arrays of x and of the view's y.
+template <const auto& table, int i>
+Pt Plan() {
+    const Pt3 p = table[i];
+    return {p.x, p.y};
+}
+template <const auto& table, int i>
+Pt Front() {
+    const Pt3 p = table[i];
+    return {p.x, p.z};
+}
+template <const auto& xs, const auto& ys, int i>
+Pt OfArrays() {
+    return {xs[i], ys[i]};
+}
 class FoundPoints : public testing::TestWithParam<Found> {};
 
 TEST_P(FoundPoints, StandWhereTheConstructionPutsThem) {
@@ -193,32 +203,30 @@ TEST_P(FoundPoints, StandWhereTheConstructionPutsThem) {
     found = &GetParam();
     const bool ran = bt::RunMorlin({[] { bt::Driver(OpenAndPress(found->item, found->presses)); },
                                     [] {
-                                        EXPECT_NEAR(found->xs[found->point], found->x, 0.01);
-                                        EXPECT_NEAR(found->ys[found->point], found->y, 0.01);
+                                        const Pt p = found->at();
+                                        EXPECT_NEAR(p.x, found->x, 0.01);
+                                        EXPECT_NEAR(p.y, found->y, 0.01);
                                     }});
     EXPECT_TRUE(ran);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Chapter14_38, FoundPoints,
-    testing::Values(Found{"14.38", 3, line_at_distance14_38::X, line_at_distance14_38::Z, line_at_distance14_38::B1,
-                          307.86, 311.84},  // B''1 on the circle
-                    Found{"14.39", 8, equidistant_frontal14_39::X, equidistant_frontal14_39::Y,
-                          equidistant_frontal14_39::FStart, 34.0, 505.8},  // f' at the frontal's depth
-                    Found{"14.40", 15, equal_inclination14_40::X, equal_inclination14_40::Y, equal_inclination14_40::P,
-                          176.25, 381.25},  // p', the centre of the tangent circle
-                    Found{"14.45", 12, equidistant_line14_45::X, equidistant_line14_45::Y, equidistant_line14_45::N4,
-                          419.77, 481.93},  // n'' on Pi4
-                    Found{"14.46", 4, equal_plane14_46::X, equal_plane14_46::Z, equal_plane14_46::DepthLegEnd, 148.93,
-                          10.61},  // the leg's end of a negative radius
-                    Found{"14.51", 9, two_planes14_51::X, two_planes14_51::Y, two_planes14_51::B, 280.39,
-                          404.77},  // B'
-                    Found{"14.53", 8, equidistant_points14_53::X, equidistant_points14_53::Y,
-                          equidistant_points14_53::B, 251.25, 537.25},  // B'
-                    Found{"14.55", 16, perpendicular_planes14_55::X, perpendicular_planes14_55::Y,
-                          perpendicular_planes14_55::N, 131.27, 507.35},  // N'
-                    Found{"14.58", 6, equidistant_level14_58::X, equidistant_level14_58::Y,
-                          equidistant_level14_58::LinePi4, 122.12, 405.17}),  // a'' on Pi4
+    testing::Values(
+        Found{"14.38", 3, Front<line_at_distance14_38::P, line_at_distance14_38::B1>, 307.86,
+              311.84},  // B''1 on the circle
+        Found{"14.39", 8, Plan<equidistant_frontal14_39::P, equidistant_frontal14_39::FStart>, 34.0,
+              505.8},  // f' at the frontal's depth
+        Found{"14.40", 15, Plan<equal_inclination14_40::Points, equal_inclination14_40::P>, 176.25,
+              381.25},  // p', the centre of the tangent circle
+        Found{"14.45", 12, Plan<equidistant_line14_45::P, equidistant_line14_45::N4>, 419.77, 481.93},  // n'' on Pi4
+        Found{"14.46", 4, Front<equal_plane14_46::P, equal_plane14_46::DepthLegEnd>, 148.93,
+              10.61},  // the leg's end of a negative radius
+        Found{"14.51", 9, Plan<two_planes14_51::P, two_planes14_51::B>, 280.39, 404.77},                       // B'
+        Found{"14.53", 8, Plan<equidistant_points14_53::P, equidistant_points14_53::B>, 251.25, 537.25},       // B'
+        Found{"14.55", 16, Plan<perpendicular_planes14_55::P, perpendicular_planes14_55::N>, 131.27, 507.35},  // N'
+        Found{"14.58", 6, Plan<equidistant_level14_58::P, equidistant_level14_58::LinePi4>, 122.12,
+              405.17}),  // a'' on Pi4
     [](const testing::TestParamInfo<Found>& info) {
         std::string name = info.param.item;
         for (char& c : name)

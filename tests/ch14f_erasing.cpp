@@ -9,6 +9,10 @@
 #include <tuple>
 #include <vector>
 
+// The views of the tables first: chapter 14's frame names a routine
+// after the kit's device point.
+#include "kit/space.h"
+
 #include "chapters/ch14/ch14_1.h"
 #include "chapters/ch14/ch14_18.h"
 #include "chapters/ch14/ch14_38.h"
@@ -145,8 +149,12 @@ const Drawing plan14_15(DesignUnits, ball15::X, ball15::Y);
 const Drawing front14_15(DesignUnits, ball15::X, ball15::Z);
 const Drawing plan14_25(DesignUnits, square_on_line14_25::X, square_on_line14_25::Y);
 const Drawing front14_25(DesignUnits, square_on_line14_25::X, square_on_line14_25::Z);
-const Drawing front14_46(DesignUnits, equal_plane14_46::X, equal_plane14_46::Z);
-const Drawing plan14_53(DesignUnits, equidistant_points14_53::X, equidistant_points14_53::Y);
+// 14.46 and 14.53 keep their points in a table in space: their views, read
+// in device pixels through the drawing each view is.
+const View frontView14_46(DesignUnits, equal_plane14_46::P, Projection::Front);
+const View planView14_53(DesignUnits, equidistant_points14_53::P, Projection::Plan);
+const Drawing& front14_46 = frontView14_46;
+const Drawing& plan14_53 = planView14_53;
 // The views of a problem that keeps its points in a table of its own.
 Drawing PlanOf(const char* item) {
     const ProblemPoints points = PointsOf(item);

@@ -4,6 +4,7 @@
 
 #include "browser/browser.h"
 #include "kit/kit.h"
+#include "kit/space.h"
 
 // ---------------------------------------------------------------- cards
 void Card14_38();
@@ -154,7 +155,7 @@ namespace perpendicular_plane14_56 {
 // clang-format off
 enum Point : int { HFCrossing, FEnd, HEnd, A, H1End, LineAEnd, NFrontFoot, NFrontEnd, NPlanFoot, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace perpendicular_plane14_56
 
 // ============================================ illustration 14.58: its named points, in design units
@@ -171,7 +172,7 @@ enum Point : int { A, C, B, LevelStart, LevelEnd, HOnAB, HEnd, X1OnH, X1Start, X
              MidABPi4, LinePi4, LineFootOnX1, LinePlanStart, LinePlanEnd, MidBPi4, MidAPi4, BisectorStart,
              BisectorEnd, LevelPi4End, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace equidistant_level14_58
 
 // ============================================ illustration 14.51: its named points, in design units
@@ -185,7 +186,7 @@ namespace two_planes14_51 {
 enum Point : int { LineAStart, LineAEnd, A, LineBStart, LineBEnd, OneOnA, TwoOnB, H1End, H2End, Gamma2Level, ThreeOnA,
              FourOnB, B, H3End, H4End, LineABStart, LineABEnd, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace two_planes14_51
 
 // ============================================ illustration 14.53: its named points, in design units
@@ -199,7 +200,7 @@ namespace equidistant_points14_53 {
 enum Point : int { A, B, LineAStart, LineAEnd, C, One, Two, FEnd, PerpStart, PerpEnd, HEnd,
              MidAC, MidCB, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace equidistant_points14_53
 
 // ============================================ illustration 14.55: its named points, in design units
@@ -214,7 +215,7 @@ namespace perpendicular_planes14_55 {
 enum Point : int { A, LineAFrontEnd, B, C, LineBEnd, FPlanEnd, K, F1FrontEnd, FFrontStart, FFrontEnd, F2OnB,
              F2FrontEnd, N, HOnB, LineAPlanEnd, NFrontEnd, NPlanEnd, NFrontFootOnF1, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace perpendicular_planes14_55
 
 // ============================================ illustration 14.57: its named points, in design units
@@ -233,7 +234,7 @@ enum Point : int { LineAFrontStart, LineAFrontEnd, Axis14Start, Axis14End, Axis4
              LineN4Start, LineN4End, M4FootOnAxis45, M5, N4StartFootOnAxis45, N5Start, N4EndFootOnAxis45, N5End,
              MPlan, NPlanStart, N4EndFootOnAxis14, NPlanEnd, MPlanEnd, LineAPlanEnd, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace two_changes14_57
 
 // ============================================ illustration 14.38: its named points, in design units
@@ -244,7 +245,7 @@ namespace line_at_distance14_38 {
 // clang-format off
 enum Point : int { A, BStart, BEnd, B, ArcStart, ArcEnd, B1, B2, B2Start, B2End, RArrowTip, RLeaderBend, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace line_at_distance14_38
 
 // ============================================ illustration 14.39: its named points, in design units
@@ -261,7 +262,7 @@ enum Point : int { A, C, B, FStart, FEnd, AxisX, X1Through, FOnX1, X1Start, X1En
              FNew, CLineOnF, CLineStart, CLineEnd, CFirst, CSecond, SignOnAB, SignOnRadius, SignCorner,
              SignDot, TickA, TickB, DistanceStart, DistanceOnX1, DistanceTick, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace equidistant_frontal14_39
 
 // ============================================ illustration 14.40: its named points, in design units
@@ -280,7 +281,7 @@ enum Point : int { LineB0, LineB1, LineA0, LineA1, LineC0, LineC1, K, B1End, A1F
              OnC1, OnB1, OnA1Front, TurnedA1, TurnedC1, TurnedB1, SegmentA, SegmentC, SegmentB, A, C, B, MidAB,
              MidAC, Circumcentre, OnBPlan, OnCPlan, MidBC, P, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> Points;
 }  // namespace equal_inclination14_40
 
 // ============================================ illustration 14.41: its named points, in design units
@@ -316,7 +317,7 @@ enum Point : int { LineAStart, LineAEnd, LineBStart, LineBEnd, A, IEnd, JEnd, HO
              MarkA5ToBases, MarkA5ToKL5, LeaderFoot, MarkK4Half, MarkL4Half, MarkD,
              K, L, KPlanEnd, LPlanEnd, KFrontEnd, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace thirty_degrees14_41
 
 // ============================================ illustration 14.44: its named points, in design units
@@ -337,7 +338,7 @@ enum Point : int { One, GFrontEnd, GPlanEnd, A, Two, OneLinkOnX1, X1Start, X1End
              CentreLinkOnX2, X2Start, X2End, ThreeFourLinkOnX2, ThreeFourLinkOnX1, Three, Four,
              H1End, H2End, H1Start, H2Start, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace sixty_degrees14_44
 
 // ============================================ illustration 14.45: its named points, in design units
@@ -359,7 +360,7 @@ enum Point : int { A, B, C, GammaFrontStart, GammaFrontEnd, LineBStart, LineBEnd
              OnGamma4NearA4, OnSigma4NearA4, BisectorAtA4, OnSigma4NearSigmaBCorner, OnB4NearSigmaBCorner,
              BisectorAtSigmaBCorner, N4, TouchOnGamma4, LineNStart, LineNEnd, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace equidistant_line14_45
 
 // ============================================ illustration 14.46: its named points, in design units
@@ -376,7 +377,7 @@ namespace equal_plane14_46 {
 enum Point : int { M, K, LineAEnd, LineHStart, LineHEnd, FPoint, LineFEnd, LineHPlanEnd, L, DepthLegEnd, A, DOnH,
              B, C, LineMStart, LineMEnd, LineNStart, LineNEnd, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace equal_plane14_46
 
 // ============================================ illustration 14.47: its named points, in design units
@@ -400,7 +401,7 @@ enum Point : int { SigmaCorner, LineFEnd, LineHEnd, A, B, X1OnH, X1Start, X1End,
              Touch2In5, Touch1In5, Touch2OnX2, Touch1OnX2, Touch2In4, Touch1In4, Touch2OnX1, Touch1OnX1,
              Touch2, Touch1, K2End, K1End, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace tangent_line14_47
 
 // ============================================ illustration 14.48: its named points, in design units
@@ -413,7 +414,7 @@ namespace right_crossing14_48 {
 enum Point : int { HMeetsF, HEnd, FEnd, LineAStart, LineAEnd, One, Two, K, H1Start, H1End, F1Start, F1End,
              Three, Four, Five, BEnd, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace right_crossing14_48
 
 // ============================================ illustration 14.49: its named points, in design units
@@ -425,5 +426,5 @@ namespace inclined_line14_49 {
 // clang-format off
 enum Point : int { SigmaStart, SigmaEnd, A, B, A0, NotchEnd, AngleLeader, ArcStart, ArcEnd, KStart, KEnd, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace inclined_line14_49

@@ -8,9 +8,10 @@
 
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace line_at_distance14_38 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace line_at_distance14_38
 using namespace line_at_distance14_38;
 
@@ -30,8 +31,8 @@ constexpr int StepCount = 4;
 
 // The table in design units: X, Y the horizontal view, X, Z the frontal.
 
-const Drawing h(DesignUnits, X, Y);
-const Drawing f(DesignUnits, X, Z);
+const View h(DesignUnits, P, Projection::Plan);
+const View f(DesignUnits, P, Projection::Front);
 
 
 // clang-format off
@@ -95,89 +96,87 @@ MORLIN_PAGE("14.38", Page2Text);
 void Given() {
     SetCaption("    14.38  Найти  фронтальную  проекцию  прямой");
     const double s = 1.7;  // design units per unit of the construction
-    X[A] = LeftX;
-    Z[A] = GroundY;
-    Y[A] = GroundY + 160 * s;
-    X[BStart] = X[A] + 50 * s;
-    Y[BStart] = Y[A] + 30 * s;
-    X[BEnd] = X[BStart] + 100 * s;
-    Y[BEnd] = Y[A] - 40 * s;
-    PlanSlopeB = (Y[BStart] - Y[BEnd]) / (X[BStart] - X[BEnd]);
-    X[B] = X[BStart] + (Y[A] - Y[BStart]) / PlanSlopeB;
-    Y[B] = Y[A];
+    P[A].x = LeftX;
+    P[A].z = GroundY;
+    P[A].y = GroundY + 160 * s;
+    P[BStart].x = P[A].x + 50 * s;
+    P[BStart].y = P[A].y + 30 * s;
+    P[BEnd].x = P[BStart].x + 100 * s;
+    P[BEnd].y = P[A].y - 40 * s;
+    PlanSlopeB = (P[BStart].y - P[BEnd].y) / (P[BStart].x - P[BEnd].x);
+    P[B].x = P[BStart].x + (P[A].y - P[BStart].y) / PlanSlopeB;
+    P[B].y = P[A].y;
     h.Line(ThickPen(DarkBlue), BStart, BEnd);  // b'
-    Line(ThickPen(Green), f.At(A), h.At(A));   // the link line of A
+    TwoViewLink(ThickPen(Green), f, h, A);     // the link line of A
     h.Line(ThinPen(Red), A, B);                // A'B'
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Dots({f.At(A), h.At(A), h.At(B)});
+    f.Dots({A});
+    h.Dots({A, B});
     SelectTextColour(BlackText);
-    Labels(20, Times, Italic,
-           {{f.X(A), f.Y(A), -25, -12, "A''"},
-            {h.X(A), h.Y(A), -22, -12, "A'"},
-            {h.X(B), h.Y(B), 9, -5, "B'"},
-            {h.X(BEnd), h.Y(BEnd), -48, 5, "b'"}});
+    f.Labels(20, Times, Italic, {{A, -25, -12, "A''"}});
+    h.Labels(20, Times, Italic, {{A, -22, -12, "A'"}, {B, 9, -5, "B'"}, {BEnd, -48, 5, "b'"}});
     Text14_38Page1();
 }
 
 void SphereOfRadius20() {
     RadiusExtra = 30;
-    Radius = X[B] - X[A] + RadiusExtra;
+    Radius = P[B].x - P[A].x + RadiusExtra;
     const double arcStartAngle = Radians(120), radiusAngle = Radians(105);
-    X[ArcStart] = X[A] + Radius * std::cos(arcStartAngle);
-    Z[ArcStart] = Z[A] + Radius * std::sin(arcStartAngle);
-    X[ArcEnd] = X[ArcStart];
-    Z[ArcEnd] = 2 * Z[A] - Z[ArcStart];
-    X[RArrowTip] = X[A] + Radius * std::cos(radiusAngle);
-    Z[RArrowTip] = Z[A] + Radius * std::sin(radiusAngle);
-    X[RLeaderBend] = X[A] + (Radius + 35) * std::cos(radiusAngle);
-    Z[RLeaderBend] = Z[A] + (Radius + 35) * std::sin(radiusAngle);
-    LeaderSlope = (Z[RArrowTip] - Z[A]) / (X[RArrowTip] - X[A]);
+    P[ArcStart].x = P[A].x + Radius * std::cos(arcStartAngle);
+    P[ArcStart].z = P[A].z + Radius * std::sin(arcStartAngle);
+    P[ArcEnd].x = P[ArcStart].x;
+    P[ArcEnd].z = 2 * P[A].z - P[ArcStart].z;
+    P[RArrowTip].x = P[A].x + Radius * std::cos(radiusAngle);
+    P[RArrowTip].z = P[A].z + Radius * std::sin(radiusAngle);
+    P[RLeaderBend].x = P[A].x + (Radius + 35) * std::cos(radiusAngle);
+    P[RLeaderBend].z = P[A].z + (Radius + 35) * std::sin(radiusAngle);
+    LeaderSlope = (P[RArrowTip].z - P[A].z) / (P[RArrowTip].x - P[A].x);
     Select(ThickPen(Red));
     f.Arc(f.Stored(A), Radius, Radius, f.Stored(ArcStart), f.Stored(ArcEnd));
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Path({f.At(A), f.At(RLeaderBend), f.At(Pt{X[RLeaderBend] - 65, Z[RLeaderBend]})});  // the radius and its shelf
-    DrawArrowHead(f.X(RArrowTip), f.Y(RArrowTip), LeaderSlope, h.Length(10), 1, 2);
+    f.Path(
+        {f.Stored(A), f.Stored(RLeaderBend), Pt{P[RLeaderBend].x - 65, P[RLeaderBend].z}});  // the radius and its shelf
+    f.ArrowHead(f.Stored(RArrowTip), LeaderSlope, 10, 1, 2);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Dots({f.At(A)});
-    Labels(20, Times, Italic, {{f.X(RLeaderBend), f.Y(RLeaderBend), -55, -22, "R = 20"}});
+    f.Dots({A});
+    f.Labels(20, Times, Italic, {{RLeaderBend, -55, -22, "R = 20"}});
     Text14_38Page2();
 }
 
 void PointsB1B2() {
-    Z[B1] = Z[A] + ClampedRoot(Radius * Radius - (X[B] - X[A]) * (X[B] - X[A]));
-    Z[B2] = 2 * Z[A] - Z[B1];
-    X[B1] = X[B2] = X[B];
-    Line(ThickPen(Green), h.At(B), f.At(B2));
+    P[B1].z = P[A].z + ClampedRoot(Radius * Radius - (P[B].x - P[A].x) * (P[B].x - P[A].x));
+    P[B2].z = 2 * P[A].z - P[B1].z;
+    P[B1].x = P[B2].x = P[B].x;
+    LineAcross(ThickPen(Green), h, B, f, B2);
     Select(ThinPen(DarkBlue));
-    Dots({h.At(B), f.At(B1), f.At(B2)});
-    Labels(20, Times, Italic, {{f.X(B1), f.Y(B1), 5, -3, "B''"}, {f.X(B2), f.Y(B2), 5, -20, "B''"}});
-    Labels(15, Times, Regular, {{f.X(B1), f.Y(B1), 17, 7, "1"}, {f.X(B2), f.Y(B2), 17, -10, "2"}});
+    h.Dots({B});
+    f.Dots({B1, B2});
+    f.Labels(20, Times, Italic, {{B1, 5, -3, "B''"}, {B2, 5, -20, "B''"}});
+    f.Labels(15, Times, Regular, {{B1, 17, 7, "1"}, {B2, 17, -10, "2"}});
 }
 
 void FrontsOfB() {
-    FrontSlopeAB = (Z[B1] - Z[A]) / (X[B] - X[A]);
-    Z[BStart] = Z[B1] - (X[BStart] - X[B]) / FrontSlopeAB;
-    X[B2End] = X[BEnd] - 40;
-    Z[BEnd] = Z[B1] - (X[B2End] - X[B]) / FrontSlopeAB;
-    X[B2Start] = X[BStart] + 10;
-    Z[B2Start] = Z[B2] + (X[B2Start] - X[B]) / FrontSlopeAB;
-    Z[B2End] = Z[B2] + (X[B2End] - X[B]) / FrontSlopeAB;
+    FrontSlopeAB = (P[B1].z - P[A].z) / (P[B].x - P[A].x);
+    P[BStart].z = P[B1].z - (P[BStart].x - P[B].x) / FrontSlopeAB;
+    P[B2End].x = P[BEnd].x - 40;
+    P[BEnd].z = P[B1].z - (P[B2End].x - P[B].x) / FrontSlopeAB;
+    P[B2Start].x = P[BStart].x + 10;
+    P[B2Start].z = P[B2].z + (P[B2Start].x - P[B].x) / FrontSlopeAB;
+    P[B2End].z = P[B2].z + (P[B2End].x - P[B].x) / FrontSlopeAB;
     f.Line(ThinPen(Red), A, B1);
     f.Line(A, B2);
     Select(ThickPen(DarkBlue));
-    Line(f.At(BStart), f.XOfYOf(B2End, BEnd));  // b''1
-    f.Line(B2Start, B2End);                     // b''2
+    f.Line(f.Stored(BStart), Pt{P[B2End].x, P[BEnd].z});  // b''1
+    f.Line(B2Start, B2End);                               // b''2
     Select(ThinPen(DarkBlue));
-    Dots({f.At(B1), f.At(B2), f.At(A)});
-    RightAngleSign(CornersOnRoots(f.At(B1), FrontSlopeAB, -1 / FrontSlopeAB, 13, {SmallerX, SmallerX, SmallerX}),
-                   h.Length(2));
-    RightAngleSign(CornersOnRoots(f.At(B2), -FrontSlopeAB, 1 / FrontSlopeAB, 13, {SmallerX, SmallerX, SmallerX}),
-                   h.Length(2));
-    f.Labels(20, Times, Italic, {{Pt{X[B2End], Z[BEnd]}, 0, 7, "b''"}, {f.Stored(B2End), -2, -30, "b''"}});
-    f.Labels(15, Times, Regular, {{Pt{X[B2End], Z[BEnd]}, 9, 17, "1"}, {f.Stored(B2End), 7, -20, "2"}});
+    f.Dots({B1, B2, A});
+    f.RightAngleSign(SignOnRoots{f.Stored(B1), FrontSlopeAB, -1 / FrontSlopeAB, 13, {SmallerX, SmallerX, SmallerX}}, 2);
+    f.RightAngleSign(SignOnRoots{f.Stored(B2), -FrontSlopeAB, 1 / FrontSlopeAB, 13, {SmallerX, SmallerX, SmallerX}}, 2);
+    f.Labels(20, Times, Italic, {{Pt{P[B2End].x, P[BEnd].z}, 0, 7, "b''"}, {f.Stored(B2End), -2, -30, "b''"}});
+    f.Labels(15, Times, Regular, {{Pt{P[B2End].x, P[BEnd].z}, 9, 17, "1"}, {f.Stored(B2End), 7, -20, "2"}});
 }
 
 const StepRoutine Steps[] = {Given, SphereOfRadius20, PointsB1B2, FrontsOfB};

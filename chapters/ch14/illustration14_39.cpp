@@ -9,9 +9,10 @@
 
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace equidistant_frontal14_39 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace equidistant_frontal14_39
 using namespace equidistant_frontal14_39;
 
@@ -29,8 +30,8 @@ double NewSlopeAB;    // Ā'B̄'
 constexpr int StepCount = 9;
 
 
-const Drawing h(DesignUnits, X, Y);
-const Drawing f(DesignUnits, X, Z);
+const View h(DesignUnits, P, Projection::Plan);
+const View f(DesignUnits, P, Projection::Front);
 
 
 // The statement's first row continues its heading a word space after its
@@ -120,57 +121,55 @@ MORLIN_PAGE("14.39", Page4Text);
 
 // The label "X" and its index "1" turned along the new axis (77 degrees).
 void TurnedAxisName() {
-    TurnedLabel(20, Times, Regular, 770, h.At(X1End), -30, 5, "X");
-    TurnedLabel(16, Times, Regular, 770, h.At(X1End), -18, -5, "1");
+    h.TurnedLabel(20, Times, Regular, 770, X1End, -30, 5, "X");
+    h.TurnedLabel(16, Times, Regular, 770, X1End, -18, -5, "1");
 }
 
 void Given() {
     SetCaption("    14.39  Равноудалённая  от  трёх  точек  фронталь");
     const double s = 2.2;  // design units per unit of the construction
-    X[A] = LeftX;
-    Y[A] = GroundY + 20 * s;
-    Z[A] = GroundY - 75 * s;
-    X[C] = LeftX + 50 * s;
-    Y[C] = GroundY + 65 * s;
-    X[B] = LeftX + 80 * s;
-    Y[B] = GroundY + 55 * s;
-    Z[B] = GroundY - 45 * s;
-    X[FStart] = X[A] - 5 * s;
-    Z[FStart] = Z[A] - 20 * s;
-    X[FEnd] = X[B] + 5 * s;
-    Z[FEnd] = Z[A];
+    P[A].x = LeftX;
+    P[A].y = GroundY + 20 * s;
+    P[A].z = GroundY - 75 * s;
+    P[C].x = LeftX + 50 * s;
+    P[C].y = GroundY + 65 * s;
+    P[B].x = LeftX + 80 * s;
+    P[B].y = GroundY + 55 * s;
+    P[B].z = GroundY - 45 * s;
+    P[FStart].x = P[A].x - 5 * s;
+    P[FStart].z = P[A].z - 20 * s;
+    P[FEnd].x = P[B].x + 5 * s;
+    P[FEnd].z = P[A].z;
     FrontSlopeF = f.Slope(FStart, FEnd);
     f.Line(ThickPen(DarkBlue), FStart, FEnd);
     Select(ThinPen(Green));
-    Line(f.At(A), h.At(A));
-    Line(h.At(C), h.At(Pt{X[C], Y[C] - 70}));
-    Line(f.At(B), h.At(B));
+    TwoViewLink(f, h, A);
+    h.Line(h.Stored(C), Pt{P[C].x, P[C].y - 70});
+    TwoViewLink(f, h, B);
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), h.At(A), h.At(C), f.At(B), h.At(B)});
+    f.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
+    h.Dots({A, C, B});
     SelectTextColour(BlackText);
-    Labels(20, Times, Italic,
-           {{f.X(FStart), f.Y(FStart), 20, -22, "f''"},
-            {f.X(A), f.Y(A), -24, -12, "A''"},
-            {h.X(A), h.Y(A), -24, -12, "A'"},
-            {f.X(B), f.Y(B), -24, -12, "B''"},
-            {h.X(B), h.Y(B), -24, -12, "B'"},
-            {h.X(C), h.Y(C), -24, -12, "C'"}});
+    f.Labels(20, Times, Italic, {{FStart, 20, -22, "f''"}, {A, -24, -12, "A''"}});
+    h.Labels(20, Times, Italic, {{A, -24, -12, "A'"}});
+    f.Labels(20, Times, Italic, {{B, -24, -12, "B''"}});
+    h.Labels(20, Times, Italic, {{B, -24, -12, "B'"}, {C, -24, -12, "C'"}});
     Text14_39Page1();
 }
 
 void GivenAxis() {
-    Z[AxisX] = Z[B] + 85;
-    Line(ThinPen(Black), f.At(Pt{X[FStart] - 30, Z[AxisX]}), f.At(Pt{X[FEnd] + 20, Z[AxisX]}));
-    f.Labels(20, Times, Regular, {{Pt{X[FStart], Z[AxisX]}, -25, -20, "X"}});
+    P[AxisX].z = P[B].z + 85;
+    f.Line(ThinPen(Black), Pt{P[FStart].x - 30, P[AxisX].z}, Pt{P[FEnd].x + 20, P[AxisX].z});
+    f.Labels(20, Times, Regular, {{Pt{P[FStart].x, P[AxisX].z}, -25, -20, "X"}});
     Text14_39Page2();
 }
 
 void NewAxisX1() {
     const double kn = -1 / FrontSlopeF;
-    h.Set(X1Through, X[B] + 20, Z[AxisX] - 10);
-    h.Set(FOnX1, IntersectLines({X[FEnd], Z[FEnd]}, FrontSlopeF, {X[X1Through], Y[X1Through]}, kn));
-    h.Set(X1Start, PointAlong({X[FOnX1], Y[FOnX1]}, kn, 100, SmallerX));
-    h.Set(X1End, PointAlong({X[FOnX1], Y[FOnX1]}, kn, 120, LargerX));
+    h.Set(X1Through, P[B].x + 20, P[AxisX].z - 10);
+    h.Set(FOnX1, IntersectLines({P[FEnd].x, P[FEnd].z}, FrontSlopeF, {P[X1Through].x, P[X1Through].y}, kn));
+    h.Set(X1Start, PointAlong({P[FOnX1].x, P[FOnX1].y}, kn, 100, SmallerX));
+    h.Set(X1End, PointAlong({P[FOnX1].x, P[FOnX1].y}, kn, 120, LargerX));
     h.Line(ThinPen(Black), X1Start, X1End);
     TurnedAxisName();
     Text14_39Page3();
@@ -178,107 +177,109 @@ void NewAxisX1() {
 
 void ImagesOfAB() {
     const double kn = -1 / FrontSlopeF;
-    h.Set(AOnX1, IntersectLines({X[FOnX1], Y[FOnX1]}, kn, {X[A], Z[A]}, FrontSlopeF));
-    h.Set(ANew, PointAlong({X[AOnX1], Y[AOnX1]}, FrontSlopeF, Y[A] - Z[AxisX], LargerX));
-    h.Set(BOnX1, IntersectLines({X[FOnX1], Y[FOnX1]}, kn, {X[B], Z[B]}, FrontSlopeF));
-    h.Set(BNew, PointAlong({X[BOnX1], Y[BOnX1]}, FrontSlopeF, Y[B] - Z[AxisX], LargerX));
+    h.Set(AOnX1, IntersectLines({P[FOnX1].x, P[FOnX1].y}, kn, {P[A].x, P[A].z}, FrontSlopeF));
+    h.Set(ANew, PointAlong({P[AOnX1].x, P[AOnX1].y}, FrontSlopeF, P[A].y - P[AxisX].z, LargerX));
+    h.Set(BOnX1, IntersectLines({P[FOnX1].x, P[FOnX1].y}, kn, {P[B].x, P[B].z}, FrontSlopeF));
+    h.Set(BNew, PointAlong({P[BOnX1].x, P[BOnX1].y}, FrontSlopeF, P[B].y - P[AxisX].z, LargerX));
     Select(ThickPen(Green));
-    Line(h.At(AOnX1), f.At(A));
-    Line(h.At(BOnX1), f.At(B));
+    LineAcross(h, AOnX1, f, A);
+    LineAcross(h, BOnX1, f, B);
     Select(ThickPen(DarkGreen));
     h.Line(AOnX1, ANew);
     h.Line(BOnX1, BNew);
-    Line(h.At(A), f.XOfYOf(A, AxisX));
-    Line(h.At(B), f.XOfYOf(B, AxisX));
-    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), h.At(A), f.At(B), h.At(B), h.At(ANew), h.At(BNew)});
-    LabelBar(h.At(ANew), 6, 21, -20);
-    LabelBar(h.At(BNew), -4, 11, 7);
+    h.Line(h.Stored(A), Pt{P[A].x, P[AxisX].z});  // up to the axis X
+    h.Line(h.Stored(B), Pt{P[B].x, P[AxisX].z});
+    f.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
+    h.Dots({A, B, ANew, BNew});
+    h.LabelBar(ANew, 6, 21, -20);
+    h.LabelBar(BNew, -4, 11, 7);
     h.Labels(20, Times, Italic, {{ANew, 6, -21, "A'"}, {BNew, -4, 7, "B'"}});
 }
 
 void BisectorOfAB() {
     NewSlopeAB = h.Slope(ANew, BNew);
     Lerp(h, MidAB, ANew, BNew, 0.5);
-    h.Set(FNew, IntersectLines({X[FOnX1], Y[FOnX1]}, FrontSlopeF, {X[MidAB], Y[MidAB]}, -1 / NewSlopeAB));
-    h.Set(SignOnAB, PointAlong({X[MidAB], Y[MidAB]}, NewSlopeAB, 9, SmallerX));
-    h.Set(SignOnRadius, PointAlong({X[MidAB], Y[MidAB]}, -1 / NewSlopeAB, 9, LargerX));
-    h.Set(SignCorner, PointAlong({X[SignOnAB], Y[SignOnAB]}, -1 / NewSlopeAB, 9, LargerX));
+    h.Set(FNew, IntersectLines({P[FOnX1].x, P[FOnX1].y}, FrontSlopeF, {P[MidAB].x, P[MidAB].y}, -1 / NewSlopeAB));
+    h.Set(SignOnAB, PointAlong({P[MidAB].x, P[MidAB].y}, NewSlopeAB, 9, SmallerX));
+    h.Set(SignOnRadius, PointAlong({P[MidAB].x, P[MidAB].y}, -1 / NewSlopeAB, 9, LargerX));
+    h.Set(SignCorner, PointAlong({P[SignOnAB].x, P[SignOnAB].y}, -1 / NewSlopeAB, 9, LargerX));
     Lerp(h, SignDot, SignOnAB, SignOnRadius, 0.5);
     Lerp(h, TickA, MidAB, ANew, 0.5);
     Lerp(h, TickB, MidAB, BNew, 0.4);
     h.Line(ThickPen(Red), ANew, BNew);
     h.Line(ThinPen(Red), MidAB, FNew);
-    Line(EmeraldPen, f.At(FEnd), h.At(FNew));
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(FNew), h.At(ANew), h.At(BNew)});
+    LineAcross(EmeraldPen, f, FEnd, h, FNew);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {FNew, ANew, BNew});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Tick(h.At(TickA), -3, 4, 3, -4);
-    Tick(h.At(TickB), -3, 4, 3, -4);
-    LabelBar(h.At(FNew), -10, 5, -26);
+    h.Tick(TickA, -3, 4, 3, -4);
+    h.Tick(TickB, -3, 4, 3, -4);
+    h.LabelBar(FNew, -10, 5, -26);
     h.Path({SignOnAB, SignCorner, SignOnRadius});
-    Dot(h.At(SignDot), 1.5);
+    h.Dot(SignDot, 1.5);
     h.Labels(20, Times, Italic, {{FNew, -10, -26, "f'"}});
 }
 
 void CircleThroughA() {
-    CircleRadius = std::hypot(X[ANew] - X[FNew], Y[ANew] - Y[FNew]);
+    CircleRadius = std::hypot(P[ANew].x - P[FNew].x, P[ANew].y - P[FNew].y);
     Select(ThickPen(Red));
-    const double cx = X[FNew], cy = Y[FNew];
-    DrawArc(CurveBox::AboutDesign({cx, cy}, CircleRadius, CircleRadius), h.At(ANew), h.At(ANew));
+    h.ArcInDesignBox(h.Stored(FNew), CircleRadius, h.Stored(ANew), h.Stored(ANew));
     h.Line(ThickPen(DarkGreen), BOnX1, BNew);
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(ANew), h.At(BNew)});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {ANew, BNew});
     Text14_39Page4();
 }
 
 void ImagesOfC() {
     const double kn = -1 / FrontSlopeF;
-    h.Set(CLineOnF, PointAlong({X[FOnX1], Y[FOnX1]}, FrontSlopeF, Y[C] - Z[AxisX], LargerX));
-    const Crossings cLineStartAndEnd = PointsAlong({X[CLineOnF], Y[CLineOnF]}, kn, 90);
+    h.Set(CLineOnF, PointAlong({P[FOnX1].x, P[FOnX1].y}, FrontSlopeF, P[C].y - P[AxisX].z, LargerX));
+    const Crossings cLineStartAndEnd = PointsAlong({P[CLineOnF].x, P[CLineOnF].y}, kn, 90);
     h.Set(CLineStart, cLineStartAndEnd.a);
     h.Set(CLineEnd, cLineStartAndEnd.b);
-    const Crossings cFirstAndSecond = IntersectLineCircle({X[FNew], Y[FNew]}, CircleRadius, {X[CLineOnF], Y[CLineOnF]},
-                                                          kn);
+    const Crossings cFirstAndSecond = IntersectLineCircle({P[FNew].x, P[FNew].y}, CircleRadius,
+                                                          {P[CLineOnF].x, P[CLineOnF].y}, kn);
     h.Set(CFirst, cFirstAndSecond.a);
     h.Set(CSecond, cFirstAndSecond.b);
     Lerp(h, DistanceStart, CLineEnd, CLineStart, 0.05);
-    h.Set(DistanceOnX1, IntersectLines({X[FOnX1], Y[FOnX1]}, kn, {X[DistanceStart], Y[DistanceStart]}, FrontSlopeF));
+    h.Set(DistanceOnX1,
+          IntersectLines({P[FOnX1].x, P[FOnX1].y}, kn, {P[DistanceStart].x, P[DistanceStart].y}, FrontSlopeF));
     Lerp(h, DistanceTick, DistanceStart, DistanceOnX1, 0.5);
     Select(ThickPen(DarkGreen));
     h.Line(DistanceStart, DistanceOnX1);
-    Line(h.At(C), f.XOfYOf(C, AxisX));
+    h.Line(h.Stored(C), Pt{P[C].x, P[AxisX].z});
     Select(ThinPen(Black));
     h.Line(CLineStart, CLineEnd);
-    Tick(h.At(DistanceTick), 7, -5, -7, 5);
-    Tick(h.At(DistanceTick), 15, -3, 1, 7);
-    Tick(h.At(C), -7, -67, 7, -63);
-    Tick(h.At(C), -7, -75, 7, -71);
-    LabelBar(h.At(CFirst), -17, -2, -23);
-    LabelBar(h.At(CSecond), -23, -8, 3);
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(CFirst), h.At(CSecond), h.At(C)});
+    h.Tick(DistanceTick, 7, -5, -7, 5);
+    h.Tick(DistanceTick, 15, -3, 1, 7);
+    h.Tick(C, -7, -67, 7, -63);
+    h.Tick(C, -7, -75, 7, -71);
+    h.LabelBar(CFirst, -17, -2, -23);
+    h.LabelBar(CSecond, -23, -8, 3);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {CFirst, CSecond, C});
     h.Labels(20, Times, Italic, {{CFirst, -17, -23, "C'"}, {CSecond, -23, 3, "C'"}});
     h.Labels(14, Times, Regular, {{CSecond, -13, 13, "1"}});
 }
 
 void FrontsOfC() {
-    Z[CFirst] = Y[CFirst] + FrontSlopeF * (X[C] - X[CFirst]);
-    Z[CSecond] = Y[CSecond] + FrontSlopeF * (X[C] - X[CSecond]);
+    P[CFirst].z = P[CFirst].y + FrontSlopeF * (P[C].x - P[CFirst].x);
+    P[CSecond].z = P[CSecond].y + FrontSlopeF * (P[C].x - P[CSecond].x);
     Select(ThinPen(Green));
-    Path({h.At(CSecond), f.XOfYOf(C, CSecond), h.At(C)});
-    Line(h.At(CFirst), f.XOfYOf(C, CFirst));
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(CFirst), h.At(CSecond), f.XOfYOf(C, CFirst), f.XOfYOf(C, CSecond)}, 3);
-    const Pt c1 = f.XOfYOf(C, CFirst), c2 = f.XOfYOf(C, CSecond);
-    Labels(20, Times, Italic, {{c1.x, c1.y, -27, -12, "C''"}, {c2.x, c2.y, -26, -12, "C''"}});
-    Labels(14, Times, Regular, {{c2.x, c2.y, -15, 1, "1"}});
+    // The two solutions' fronts, on C's link line at the heights found.
+    const Pt c1 = {P[C].x, P[CFirst].z}, c2 = {P[C].x, P[CSecond].z};
+    h.Path({h.Stored(CSecond), c2, h.Stored(C)});
+    h.Line(h.Stored(CFirst), c1);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {h.Stored(CFirst), h.Stored(CSecond), c1, c2}, 3);
+    f.Labels(20, Times, Italic, {{c1, -27, -12, "C''"}, {c2, -26, -12, "C''"}});
+    f.Labels(14, Times, Regular, {{c2, -15, 1, "1"}});
 }
 
 void PlanOfF() {
-    OffsetF = std::hypot(X[FOnX1] - X[FNew], Y[FOnX1] - Y[FNew]);
-    Y[FStart] = Z[AxisX] + OffsetF;
-    Line(ThickPen(DarkBlue), h.XOfYOf(FStart, FStart), h.XOfYOf(FEnd, FStart));
+    OffsetF = std::hypot(P[FOnX1].x - P[FNew].x, P[FOnX1].y - P[FNew].y);
+    P[FStart].y = P[AxisX].z + OffsetF;
+    h.Line(ThickPen(DarkBlue), h.Stored(FStart), Pt{P[FEnd].x, P[FStart].y});
     h.Line(ThickPen(DarkGreen), FNew, FOnX1);
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(FNew)});
-    h.Labels(20, Times, Italic, {{Pt{X[FStart], Y[FStart]}, 20, 3, "f'"}});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {FNew});
+    h.Labels(20, Times, Italic, {{Pt{P[FStart].x, P[FStart].y}, 20, 3, "f'"}});
 }
 
 const StepRoutine Steps[] = {Given,          GivenAxis, NewAxisX1, ImagesOfAB, BisectorOfAB,

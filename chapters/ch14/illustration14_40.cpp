@@ -10,9 +10,10 @@
 
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace equal_inclination14_40 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> Points;
 }  // namespace equal_inclination14_40
 using namespace equal_inclination14_40;
 
@@ -39,8 +40,8 @@ double AxisXLevel;     // the y of the axis X (design units), set by the step th
 constexpr int StepCount = 16;
 
 
-const Drawing h(DesignUnits, X, Y);
-const Drawing f(DesignUnits, X, Z);
+const View h(DesignUnits, Points, Projection::Plan);
+const View f(DesignUnits, Points, Projection::Front);
 
 // clang-format off
 const SetLine Page1[] = {
@@ -173,24 +174,21 @@ void GivenLinesABC(Pen pen) {
 void GivenStubs() {
     Select(ThinPen(Green));
     for (int i : {LineB0, LineA0, LineC0}) {
-        Line(f.At(i), f.At(Pt{X[i], Z[i] + 35}));
-        Line(h.At(i), h.At(Pt{X[i], Y[i] - 35}));
+        f.Line(f.Stored(i), Pt{Points[i].x, Points[i].z + 35});
+        h.Line(h.Stored(i), Pt{Points[i].x, Points[i].y - 35});
     }
 }
 
 void GivenMarkers(Pen pen) {
     Select(pen);
-    Dots({f.At(LineB0), h.At(LineB0), f.At(LineA0), h.At(LineA0), f.At(LineC0), h.At(LineC0)});
+    f.Dots({LineB0, LineA0, LineC0});
+    h.Dots({LineB0, LineA0, LineC0});
 }
 
 void LabelsOfLinesABC(COLORREF colour) {
-    LabelsIn(colour, 20, Times, Italic,
-             {{f.X(LineA1), f.Y(LineA1), -20, 3, "a''"},
-              {f.X(LineB1), f.Y(LineB1), 7, -12, "b''"},
-              {f.X(LineC0), f.Y(LineC0), -15, -43, "c''"},
-              {h.X(LineA1), h.Y(LineA1), 8, -15, "a'"},
-              {h.X(LineB1), h.Y(LineB1), -10, -20, "b'"},
-              {h.X(LineC0), h.Y(LineC0), -20, 8, "c'"}});
+    SelectTextColour(colour);
+    f.Labels(20, Times, Italic, {{LineA1, -20, 3, "a''"}, {LineB1, 7, -12, "b''"}, {LineC0, -15, -43, "c''"}});
+    h.Labels(20, Times, Italic, {{LineA1, 8, -15, "a'"}, {LineB1, -10, -20, "b'"}, {LineC0, -20, 8, "c'"}});
 }
 
 void KLines() {
@@ -206,29 +204,20 @@ void KLines() {
 void RedK() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dots({f.At(K), h.At(K)});
+    f.Dots({K});
+    h.Dots({K});
 }
 
 void KLetters() {
-    Labels(20, Times, Italic,
-           {{f.X(K), f.Y(K), -5, -25, "K''"},
-            {h.X(K), h.Y(K), -26, -15, "K'"},
-            {f.X(B1End), f.Y(B1End), 10, -8, "b''"},
-            {f.X(A1FrontEnd), f.Y(A1FrontEnd), -25, -8, "a''"},
-            {f.X(C1End), f.Y(C1End), 5, -18, "c''"},
-            {h.X(C1End), h.Y(C1End), -10, -25, "c'"},
-            {h.X(B1End), h.Y(B1End), 3, 0, "b'"},
-            {h.X(A1PlanEnd), h.Y(A1PlanEnd), 6, -15, "a'"}});
+    f.Labels(20, Times, Italic, {{K, -5, -25, "K''"}});
+    h.Labels(20, Times, Italic, {{K, -26, -15, "K'"}});
+    f.Labels(20, Times, Italic, {{B1End, 10, -8, "b''"}, {A1FrontEnd, -25, -8, "a''"}, {C1End, 5, -18, "c''"}});
+    h.Labels(20, Times, Italic, {{C1End, -10, -25, "c'"}, {B1End, 3, 0, "b'"}, {A1PlanEnd, 6, -15, "a'"}});
 }
 
 void KIndices() {
-    Labels(15, Times, Regular,
-           {{f.X(B1End), f.Y(B1End), 19, 2, "1"},
-            {f.X(A1FrontEnd), f.Y(A1FrontEnd), -15, 2, "1"},
-            {f.X(C1End), f.Y(C1End), 14, -8, "1"},
-            {h.X(C1End), h.Y(C1End), -1, -16, "1"},
-            {h.X(B1End), h.Y(B1End), 13, 10, "1"},
-            {h.X(A1PlanEnd), h.Y(A1PlanEnd), 16, -5, "1"}});
+    f.Labels(15, Times, Regular, {{B1End, 19, 2, "1"}, {A1FrontEnd, -15, 2, "1"}, {C1End, 14, -8, "1"}});
+    h.Labels(15, Times, Regular, {{C1End, -1, -16, "1"}, {B1End, 13, 10, "1"}, {A1PlanEnd, 16, -5, "1"}});
 }
 
 // The names of K and of the lines a1, b1 and c1 through it, with their
@@ -243,23 +232,25 @@ void KNames() {
 void DepthDimensions() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    const double xe = X[LineC0] + 60, xd = X[LineC0] + 55;
-    Line(h.At(OnC1), h.At(Pt{xe, Y[OnC1]}));
-    Line(h.At(K), h.At(Pt{xe, Y[K]}));
-    Line(h.At(OnB1), h.At(Pt{xe, Y[OnB1]}));
-    Line(h.At(Pt{xd, Y[OnB1]}), h.At(Pt{xd, Y[OnC1]}));
-    const Pt atK = h.At(Pt{xd, Y[K]}), atC1 = h.At(Pt{xd, Y[OnC1]}), atB1 = h.At(Pt{xd, Y[OnB1]});
-    DrawArrowHead(atK.x, atK.y, 200, h.Length(10), 0, 2);
-    DrawArrowHead(atC1.x, atC1.y, 200, h.Length(10), 1, 2);
-    DrawArrowHead(atK.x, atK.y, 200, h.Length(10), 1, 2);
-    DrawArrowHead(atB1.x, atB1.y, 200, h.Length(10), 0, 2);
+    const double xe = Points[LineC0].x + 60, xd = Points[LineC0].x + 55;
+    h.Line(h.Stored(OnC1), Pt{xe, Points[OnC1].y});
+    h.Line(h.Stored(K), Pt{xe, Points[K].y});
+    h.Line(h.Stored(OnB1), Pt{xe, Points[OnB1].y});
+    h.Line(Pt{xd, Points[OnB1].y}, Pt{xd, Points[OnC1].y});
+    const Pt atK = {xd, Points[K].y}, atC1 = {xd, Points[OnC1].y}, atB1 = {xd, Points[OnB1].y};
+    h.ArrowHead(atK, 200, 10, 0, 2);
+    h.ArrowHead(atC1, 200, 10, 1, 2);
+    h.ArrowHead(atK, 200, 10, 1, 2);
+    h.ArrowHead(atB1, 200, 10, 0, 2);
 }
 
 void DeltaLetters() {
-    h.Labels(22, Symbol, Regular, {{Pt{X[LineC0], Y[K]}, 22, -29, "D"}, {Pt{X[LineC0], Y[OnB1]}, 22, -29, "D"}});
+    h.Labels(22, Symbol, Regular,
+             {{Pt{Points[LineC0].x, Points[K].y}, 22, -29, "D"}, {Pt{Points[LineC0].x, Points[OnB1].y}, 22, -29, "D"}});
 }
 void DeltaY() {
-    h.Labels(20, Times, Italic, {{Pt{X[LineC0], Y[K]}, 37, -29, "y"}, {Pt{X[LineC0], Y[OnB1]}, 37, -29, "y"}});
+    h.Labels(20, Times, Italic,
+             {{Pt{Points[LineC0].x, Points[K].y}, 37, -29, "y"}, {Pt{Points[LineC0].x, Points[OnB1].y}, 37, -29, "y"}});
 }
 
 // --------------------------------------------------------------- the steps
@@ -267,26 +258,26 @@ void Given() {
     SetCaption("    14.40  Равнонаклонённая равноудалённая прямая");
     Unit = 1.75;
     const double s = Unit;
-    X[LineB0] = LeftX;
-    Z[LineB0] = GroundY;
-    Y[LineB0] = GroundY + 100 * s;
-    X[LineB1] = X[LineB0] + 100 * s;
-    Z[LineB1] = Z[LineB0] - 109.75 * s;
-    Y[LineB1] = Y[LineB0] - 50 * s;
-    PlanSlopeABC = (Y[LineB1] - Y[LineB0]) / (X[LineB1] - X[LineB0]);
-    FrontSlopeA = (Z[LineB1] - Z[LineB0]) / (X[LineB1] - X[LineB0]);
-    X[LineA0] = X[LineB0] + 70 * s;
-    Z[LineA0] = Z[LineB0];
-    Y[LineA0] = Y[LineB0] + 70 * s;
-    X[LineA1] = X[LineA0] - 51 * s;
-    Z[LineA1] = Z[LineA0] - 110 * s;
-    Y[LineA1] = Y[LineA0] - (X[LineA1] - X[LineA0]) / PlanSlopeABC;
-    X[LineC0] = X[LineB0] + 110 * s;
-    Z[LineC0] = Z[LineB0] - 10 * s;
-    Y[LineC0] = Y[LineB0] - 10 * s;
-    X[LineC1] = X[LineC0] - 70 * s;
-    Z[LineC1] = Z[LineC0] - 75 * s;
-    Y[LineC1] = Y[LineC0] + PlanSlopeABC * (X[LineC1] - X[LineC0]);
+    Points[LineB0].x = LeftX;
+    Points[LineB0].z = GroundY;
+    Points[LineB0].y = GroundY + 100 * s;
+    Points[LineB1].x = Points[LineB0].x + 100 * s;
+    Points[LineB1].z = Points[LineB0].z - 109.75 * s;
+    Points[LineB1].y = Points[LineB0].y - 50 * s;
+    PlanSlopeABC = (Points[LineB1].y - Points[LineB0].y) / (Points[LineB1].x - Points[LineB0].x);
+    FrontSlopeA = (Points[LineB1].z - Points[LineB0].z) / (Points[LineB1].x - Points[LineB0].x);
+    Points[LineA0].x = Points[LineB0].x + 70 * s;
+    Points[LineA0].z = Points[LineB0].z;
+    Points[LineA0].y = Points[LineB0].y + 70 * s;
+    Points[LineA1].x = Points[LineA0].x - 51 * s;
+    Points[LineA1].z = Points[LineA0].z - 110 * s;
+    Points[LineA1].y = Points[LineA0].y - (Points[LineA1].x - Points[LineA0].x) / PlanSlopeABC;
+    Points[LineC0].x = Points[LineB0].x + 110 * s;
+    Points[LineC0].z = Points[LineB0].z - 10 * s;
+    Points[LineC0].y = Points[LineB0].y - 10 * s;
+    Points[LineC1].x = Points[LineC0].x - 70 * s;
+    Points[LineC1].z = Points[LineC0].z - 75 * s;
+    Points[LineC1].y = Points[LineC0].y + PlanSlopeABC * (Points[LineC1].x - Points[LineC0].x);
     GivenLinesABC(ThickPen(DarkBlue));
     GivenStubs();
     Select(ColorBrush(White));
@@ -298,18 +289,18 @@ void Given() {
 void LinesThroughK() {
     const double s = Unit;
     AxisXLevel = GroundY + 50;
-    X[K] = LeftX + 75 * s;
-    Z[K] = GroundY - 105 * s;
-    Y[K] = GroundY + 120 * s;
-    FrontSlopeB = (Z[LineA1] - Z[LineA0]) / (X[LineA1] - X[LineA0]);
-    FrontSlopeC = (Z[LineC0] - Z[LineC1]) / (X[LineC0] - X[LineC1]);
+    Points[K].x = LeftX + 75 * s;
+    Points[K].z = GroundY - 105 * s;
+    Points[K].y = GroundY + 120 * s;
+    FrontSlopeB = (Points[LineA1].z - Points[LineA0].z) / (Points[LineA1].x - Points[LineA0].x);
+    FrontSlopeC = (Points[LineC0].z - Points[LineC1].z) / (Points[LineC0].x - Points[LineC1].x);
     PointAlong(f, B1End, K, FrontSlopeA, 190, SmallerX);
     PointAlong(f, A1FrontEnd, K, FrontSlopeB, 190, LargerX);
     PointAlong(f, C1End, K, FrontSlopeC, 190, LargerX);
-    Y[C1End] = Y[K] + PlanSlopeABC * (X[C1End] - X[K]);
-    Y[B1End] = Y[K] + PlanSlopeABC * (X[B1End] - X[K]);
-    h.Set(A1PlanEnd, PointAlong({X[K], Y[K]}, -1 / PlanSlopeABC, 140, LargerX));
-    Line(ThinPen(Black), h.At(Pt{LeftX - 50, AxisXLevel}), h.At(Pt{X[LineC0] + 80, AxisXLevel}));
+    Points[C1End].y = Points[K].y + PlanSlopeABC * (Points[C1End].x - Points[K].x);
+    Points[B1End].y = Points[K].y + PlanSlopeABC * (Points[B1End].x - Points[K].x);
+    h.Set(A1PlanEnd, PointAlong({Points[K].x, Points[K].y}, -1 / PlanSlopeABC, 140, LargerX));
+    h.Line(ThinPen(Black), Pt{LeftX - 50, AxisXLevel}, Pt{Points[LineC0].x + 80, AxisXLevel});
     KLines();
     RedK();
     KNames();
@@ -320,38 +311,38 @@ void LinesThroughK() {
 }
 
 void DepthDifferences() {
-    Y[OnC1] = Y[K] - 45;
-    Y[OnB1] = Y[K] + 45;
-    X[OnC1] = X[K] + (Y[OnC1] - Y[K]) / PlanSlopeABC;
-    X[OnB1] = X[K] + (Y[OnB1] - Y[K]) / PlanSlopeABC;
-    X[OnA1] = X[K] - (Y[OnB1] - Y[K]) * PlanSlopeABC;
+    Points[OnC1].y = Points[K].y - 45;
+    Points[OnB1].y = Points[K].y + 45;
+    Points[OnC1].x = Points[K].x + (Points[OnC1].y - Points[K].y) / PlanSlopeABC;
+    Points[OnB1].x = Points[K].x + (Points[OnB1].y - Points[K].y) / PlanSlopeABC;
+    Points[OnA1].x = Points[K].x - (Points[OnB1].y - Points[K].y) * PlanSlopeABC;
     DepthDimensions();
     RedK();
     Select(ColorBrush(White));
-    Dots({h.At(OnC1), h.At(OnB1), h.XOfYOf(OnA1, OnB1)});
+    h.Dots({h.Stored(OnC1), h.Stored(OnB1), Pt{Points[OnA1].x, Points[OnB1].y}});
     DeltaLetters();
     DeltaY();
 }
 
 void PointsAtDepthDifference() {
-    Z[OnC1] = Z[K] + FrontSlopeC * (X[OnC1] - X[K]);
-    Z[OnA1Front] = Z[K] + FrontSlopeB * (X[OnA1] - X[K]);
-    Z[OnB1] = Z[K] + FrontSlopeA * (X[OnB1] - X[K]);
+    Points[OnC1].z = Points[K].z + FrontSlopeC * (Points[OnC1].x - Points[K].x);
+    Points[OnA1Front].z = Points[K].z + FrontSlopeB * (Points[OnA1].x - Points[K].x);
+    Points[OnB1].z = Points[K].z + FrontSlopeA * (Points[OnB1].x - Points[K].x);
     ClearScreen();
     GivenLinesABC(ThickPen(LightGrey));
     GivenStubs();
     GivenMarkers(ThinPen(LightGrey));
     LabelsOfLinesABC(PaleGreyText);
     KLines();
-    Line(ThinPen(Black), h.At(Pt{LeftX - 50, AxisXLevel}), h.At(Pt{X[LineC0] + 80, AxisXLevel}));
+    h.Line(ThinPen(Black), Pt{LeftX - 50, AxisXLevel}, Pt{Points[LineC0].x + 80, AxisXLevel});
     DepthDimensions();
     Select(ThinPen(Green));
-    Line(h.At(OnC1), f.At(OnC1));
-    Line(h.At(OnB1), f.At(OnB1));
-    Line(h.XOfYOf(OnA1, OnB1), f.XOfYOf(OnA1, OnA1Front));
+    TwoViewLink(h, f, OnC1);
+    TwoViewLink(h, f, OnB1);
+    h.Line(Pt{Points[OnA1].x, Points[OnB1].y}, Pt{Points[OnA1].x, Points[OnA1Front].z});
     RedK();
-    Dots(ThinPen(Red), ColorBrush(White),
-         {h.At(OnC1), h.At(OnB1), h.XOfYOf(OnA1, OnB1), f.At(OnC1), f.XOfYOf(OnA1, OnA1Front), f.At(OnB1)}, 3);
+    h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(OnC1), h.Stored(OnB1), Pt{Points[OnA1].x, Points[OnB1].y}}, 3);
+    f.Dots({f.Stored(OnC1), Pt{Points[OnA1].x, Points[OnA1Front].z}, f.Stored(OnB1)}, 3);
     SelectTextColour(BlackText);
     KLetters();
     DeltaY();
@@ -364,18 +355,21 @@ void PointsAtDepthDifference() {
 }
 
 void RightTrianglesOnGenerators() {
-    f.Set(TurnedA1, PointAlong({X[OnA1], Z[OnA1Front]}, -1 / FrontSlopeB, Y[OnB1] - Y[K], SmallerX));
-    f.Set(TurnedC1, PointAlong({X[OnC1], Z[OnC1]}, -1 / FrontSlopeC, Y[K] - Y[OnC1], LargerX));
-    f.Set(TurnedB1, PointAlong({X[OnB1], Z[OnB1]}, -1 / FrontSlopeA, Y[OnB1] - Y[K], SmallerX));
+    f.Set(TurnedA1,
+          PointAlong({Points[OnA1].x, Points[OnA1Front].z}, -1 / FrontSlopeB, Points[OnB1].y - Points[K].y, SmallerX));
+    f.Set(TurnedC1,
+          PointAlong({Points[OnC1].x, Points[OnC1].z}, -1 / FrontSlopeC, Points[K].y - Points[OnC1].y, LargerX));
+    f.Set(TurnedB1,
+          PointAlong({Points[OnB1].x, Points[OnB1].z}, -1 / FrontSlopeA, Points[OnB1].y - Points[K].y, SmallerX));
     Select(ThickPen(Olive));
-    Line(f.XOfYOf(OnA1, OnA1Front), f.At(TurnedA1));
+    f.Line(Pt{Points[OnA1].x, Points[OnA1Front].z}, f.Stored(TurnedA1));
     f.Line(OnC1, TurnedC1);
     f.Line(OnB1, TurnedB1);
     Select(ThickPen(Red));
     f.Line(K, TurnedA1);
     f.Line(K, TurnedC1);
     f.Line(K, TurnedB1);
-    Dots(ThinPen(Red), ColorBrush(White), {f.At(OnC1), f.XOfYOf(OnA1, OnA1Front), f.At(OnB1)});
+    f.Dots(ThinPen(Red), ColorBrush(White), {f.Stored(OnC1), Pt{Points[OnA1].x, Points[OnA1Front].z}, f.Stored(OnB1)});
 }
 
 void EqualSegmentsOnHypotenuses() {
@@ -395,7 +389,7 @@ void EqualSegmentsOnHypotenuses() {
 }
 
 void FrontFootOn(int into, int from, double k) {
-    f.Set(into, IntersectLines({X[from], Z[from]}, -1 / k, {X[K], Z[K]}, k));
+    f.Set(into, IntersectLines({Points[from].x, Points[from].z}, -1 / k, {Points[K].x, Points[K].z}, k));
 }
 
 void FeetABC() {
@@ -406,21 +400,27 @@ void FeetABC() {
     f.Line(SegmentA, A);
     f.Line(SegmentC, C);
     f.Line(SegmentB, B);
-    Dots(ThinPen(Red), ColorBrush(White), {f.At(A), f.At(C), f.At(B)});
-    Labels(20, Times, Italic,
-           {{f.X(A), f.Y(A), 10, -9, "A''"}, {f.X(B), f.Y(A), -32, -3, "B''"}, {f.X(C), f.Y(A), 15, -5, "C''"}});
+    f.Dots(ThinPen(Red), ColorBrush(White), {A, C, B});
+    // B'' and C'' on the level of A''.
+    f.Labels(20, Times, Italic,
+             {{f.Stored(A), 10, -9, "A''"},
+              {Pt{Points[B].x, Points[A].z}, -32, -3, "B''"},
+              {Pt{Points[C].x, Points[A].z}, 15, -5, "C''"}});
 }
 
 void GeneratorsWithFeet() {
     ClearScreen();
     GivenLinesABC(ThickPen(LightGrey));
-    Line(ThinPen(Black), h.At(Pt{LeftX - 20, AxisXLevel}), h.At(Pt{X[LineC0] + 80, AxisXLevel}));
+    h.Line(ThinPen(Black), Pt{LeftX - 20, AxisXLevel}, Pt{Points[LineC0].x + 80, AxisXLevel});
     KLines();
     RedK();
-    Dots(ThinPen(Red), ColorBrush(White), {f.At(A), f.At(C), f.At(B)});
+    f.Dots(ThinPen(Red), ColorBrush(White), {A, C, B});
     LabelsOfLinesABC(PaleGreyText);
-    LabelsIn(BlackText, 20, Times, Italic,
-             {{f.X(A), f.Y(A), 7, -22, "A''"}, {f.X(B), f.Y(A), -22, -12, "B''"}, {f.X(C), f.Y(A), 11, -12, "C''"}});
+    SelectTextColour(BlackText);
+    f.Labels(20, Times, Italic,
+             {{f.Stored(A), 7, -22, "A''"},
+              {Pt{Points[B].x, Points[A].z}, -22, -12, "B''"},
+              {Pt{Points[C].x, Points[A].z}, 11, -12, "C''"}});
     KNames();
     h.Labels(20, Times, Regular, {{Pt{LeftX, AxisXLevel}, -45, -22, "X"}});
     Text14_40Page1();
@@ -431,47 +431,46 @@ void GeneratorsWithFeet() {
 
 void FrontalOfLevelPlaneABC() {
     f.Line(ThickPen(Teal), B, C);
-    Dots(ThinPen(Red), ColorBrush(White), {f.At(A), f.At(C), f.At(B)});
+    f.Dots(ThinPen(Red), ColorBrush(White), {A, C, B});
 }
 
 void PlanOfTriangleABC() {
-    Y[A] = Y[K] - (X[A] - X[K]) / PlanSlopeABC;
-    Y[C] = Y[K] + PlanSlopeABC * (X[C] - X[K]);
-    Y[B] = Y[K] + PlanSlopeABC * (X[B] - X[K]);
+    Points[A].y = Points[K].y - (Points[A].x - Points[K].x) / PlanSlopeABC;
+    Points[C].y = Points[K].y + PlanSlopeABC * (Points[C].x - Points[K].x);
+    Points[B].y = Points[K].y + PlanSlopeABC * (Points[B].x - Points[K].x);
     Select(ThickPen(Green));
-    for (int i : {A, C, B}) Line(f.At(i), h.At(i));
+    for (int i : {A, C, B}) TwoViewLink(f, h, i);
     h.Path(ThickPen(Teal), {C, A, B});
-    Dots(ThinPen(Red), ColorBrush(White), {f.At(A), f.At(C), f.At(B), h.At(A), h.At(C), h.At(B)});
+    f.Dots(ThinPen(Red), ColorBrush(White), {A, C, B});
+    h.Dots({A, C, B});
     h.Labels(20, Times, Italic, {{A, 10, -12, "A'"}, {B, -22, -15, "B'"}, {C, 7, -4, "C'"}});
 }
 
 void CircumcentreOfABC() {
     PlanSlopeAB = h.Slope(A, B);
     PlanSlopeAC = h.Slope(A, C);
-    h.Set(MidAB, (X[A] + X[B]) / 2, (Y[A] + Y[B]) / 2);
-    h.Set(MidAC, (X[A] + X[C]) / 2, (Y[A] + Y[C]) / 2);
+    h.Set(MidAB, (Points[A].x + Points[B].x) / 2, (Points[A].y + Points[B].y) / 2);
+    h.Set(MidAC, (Points[A].x + Points[C].x) / 2, (Points[A].y + Points[C].y) / 2);
     h.Meet(Circumcentre, MidAB, -1 / PlanSlopeAB, MidAC, -1 / PlanSlopeAC);
-    RightAngleSign(CornersOnRoots(h.At(MidAB), PlanSlopeAB, -1 / PlanSlopeAB, 11, {SmallerX, LargerX, LargerX}),
-                   h.Length(2));
-    RightAngleSign(CornersOnRoots(h.At(MidAC), PlanSlopeAC, -1 / PlanSlopeAC, 11, {LargerX, SmallerX, SmallerX}),
-                   h.Length(2));
+    h.RightAngleSign(SignOnRoots{h.Stored(MidAB), PlanSlopeAB, -1 / PlanSlopeAB, 11, {SmallerX, LargerX, LargerX}}, 2);
+    h.RightAngleSign(SignOnRoots{h.Stored(MidAC), PlanSlopeAC, -1 / PlanSlopeAC, 11, {LargerX, SmallerX, SmallerX}}, 2);
     Select(ThinPen(Red));
     h.Line(MidAB, Circumcentre);
     h.Line(MidAC, Circumcentre);
 }
 
-void KAxis(double x) { Line(ThickPen(Red), f.At(Pt{x, Z[K]}), f.At(Pt{x, Z[K] + 200})); }
+void KAxis(double x) { f.Line(ThickPen(Red), Pt{x, Points[K].z}, Pt{x, Points[K].z + 200}); }
 
 void ConeAxisK() {
-    KAxis(X[K]);
-    Labels(20, Times, Italic, {{f.X(K), f.Y(K), 10, 50, "k''"}});
+    KAxis(Points[K].x);
+    f.Labels(20, Times, Italic, {{K, 10, 50, "k''"}});
     Text14_40Page5();
 }
 
 void GivenWithAxisK() {
     ClearScreen();
     GivenLinesABC(ThickPen(DarkBlue));
-    KAxis(X[K]);
+    KAxis(Points[K].x);
     RedK();
     LabelsOfLinesABC(0);
     Text14_40Page1();
@@ -484,31 +483,31 @@ void GivenWithAxisK() {
 void CircleTangentToLines() {
     h.Meet(OnBPlan, LineB0, PlanSlopeABC, LineA0, -1 / PlanSlopeABC);
     h.Meet(OnCPlan, LineC0, PlanSlopeABC, LineA0, -1 / PlanSlopeABC);
-    h.Set(MidBC, (X[OnBPlan] + X[OnCPlan]) / 2, (Y[OnBPlan] + Y[OnCPlan]) / 2);
-    TangentRadius = std::hypot(X[MidBC] - X[OnBPlan], Y[MidBC] - Y[OnBPlan]);
-    h.Set(P, PointAlong({X[MidBC], Y[MidBC]}, PlanSlopeABC, TangentRadius, LargerX));
+    h.Set(MidBC, (Points[OnBPlan].x + Points[OnCPlan].x) / 2, (Points[OnBPlan].y + Points[OnCPlan].y) / 2);
+    TangentRadius = std::hypot(Points[MidBC].x - Points[OnBPlan].x, Points[MidBC].y - Points[OnBPlan].y);
+    h.Set(P, PointAlong({Points[MidBC].x, Points[MidBC].y}, PlanSlopeABC, TangentRadius, LargerX));
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dots({h.At(P)});
+    h.Dots({P});
     Select(ThinPen(Red));
-    const Pt bottom = {X[P], Y[P] + TangentRadius};
+    const Pt bottom = {Points[P].x, Points[P].y + TangentRadius};
     h.Arc(h.Stored(P), TangentRadius, TangentRadius, bottom, bottom);
 }
 
 void CylinderAxisP() {
-    KAxis(X[P]);
-    f.Labels(20, Times, Italic, {{Pt{X[P], Z[K]}, 10, 50, "p''"}});
+    KAxis(Points[P].x);
+    f.Labels(20, Times, Italic, {{Pt{Points[P].x, Points[K].z}, 10, 50, "p''"}});
 }
 
 void GivenWithAxisP() {
     ClearScreen();
     GivenLinesABC(ThickPen(DarkBlue));
-    KAxis(X[P]);
+    KAxis(Points[P].x);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Dots({h.At(P)});
+    h.Dots({P});
     LabelsOfLinesABC(0);
-    f.Labels(20, Times, Italic, {{Pt{X[P], Z[K]}, 8, 15, "p''"}});
+    f.Labels(20, Times, Italic, {{Pt{Points[P].x, Points[K].z}, 8, 15, "p''"}});
     h.Labels(20, Times, Italic, {{P, 8, -12, "p'"}});
     Text14_40Page1();
     Text14_40Page2();

@@ -10,9 +10,10 @@
 
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace thirty_degrees14_41 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace thirty_degrees14_41
 using namespace thirty_degrees14_41;
 
@@ -47,8 +48,8 @@ double K4ToX1;          // K4 from X1: the height of K over h
 double L4ToX1;          // L4 from X1: the depth of L under h
 double Unit;            // design units per unit of the construction
 
-const Drawing H(DesignUnits, X, Y);
-const Drawing F(DesignUnits, X, Z);
+const View H(DesignUnits, P, Projection::Plan);
+const View F(DesignUnits, P, Projection::Front);
 
 constexpr int StepCount = 21;
 
@@ -166,44 +167,39 @@ const PageDescription Page6Text = {.height = Ch14Body,
 MORLIN_PAGE("14.41", Page6Text);
 
 void LabelsOfLinesABAndA() {
-    Labels(20, Times, Italic,
-           {{F.X(LineAStart), F.Y(LineAStart), 5, -38, "a''"},
-            {F.X(LineBStart), F.Y(LineBStart), 5, -28, "b''"},
-            {H.X(LineAStart), H.Y(LineAStart), 5, 16, "a'"},
-            {H.X(LineBStart), H.Y(LineBStart), 5, 3, "b'"},
-            {F.X(A), F.Y(A), 8, -12, "A''"},
-            {H.X(A), H.Y(A), 8, -12, "A'"}});
+    F.Labels(20, Times, Italic, {{LineAStart, 5, -38, "a''"}, {LineBStart, 5, -28, "b''"}});
+    H.Labels(20, Times, Italic, {{LineAStart, 5, 16, "a'"}, {LineBStart, 5, 3, "b'"}});
+    F.Labels(20, Times, Italic, {{A, 8, -12, "A''"}});
+    H.Labels(20, Times, Italic, {{A, 8, -12, "A'"}});
 }
 
-void SolutionFrontalLabels() {
-    Labels(20, Times, Italic,
-           {{F.X(KFrontEnd), F.Y(KFrontEnd), 5, 10, "k''"}, {F.X(LFrontEnd), F.Y(LFrontEnd), -15, -50, "l''"}});
-}
+void SolutionFrontalLabels() { F.Labels(20, Times, Italic, {{KFrontEnd, 5, 10, "k''"}, {LFrontEnd, -15, -50, "l''"}}); }
 void SolutionHorizontalLabels() { H.Labels(20, Times, Italic, {{KPlanEnd, 2, 8, "k'"}, {LPlanEnd, 12, -35, "l'"}}); }
 
 void Given() {
     SetCaption("    14.41  Равнонаклонённая к данным прямым прямая");
     Unit = 2.55;
     const double s = Unit;
-    X[LineAStart] = LeftX;
-    Z[LineAStart] = GroundY - 20 * s;
-    Y[LineAStart] = GroundY + 15 * s;
-    X[LineAEnd] = X[LineAStart] + 60 * s;
-    Z[LineAEnd] = Z[LineAStart] - 55 * s;
-    Y[LineAEnd] = Y[LineAStart] + 30 * s;
-    X[LineBStart] = LeftX + 15 * s;
-    Z[LineBStart] = GroundY - 15 * s;
-    Y[LineBStart] = GroundY + 60 * s;
-    X[LineBEnd] = X[LineBStart] + 60 * s;
-    Z[LineBEnd] = Z[LineBStart] - 20 * s;
-    Y[LineBEnd] = Y[LineBStart] - 30 * s;
-    X[A] = LeftX + 85 * s;
-    Z[A] = GroundY - 20 * s;
-    Y[A] = GroundY + 62 * s;
+    P[LineAStart].x = LeftX;
+    P[LineAStart].z = GroundY - 20 * s;
+    P[LineAStart].y = GroundY + 15 * s;
+    P[LineAEnd].x = P[LineAStart].x + 60 * s;
+    P[LineAEnd].z = P[LineAStart].z - 55 * s;
+    P[LineAEnd].y = P[LineAStart].y + 30 * s;
+    P[LineBStart].x = LeftX + 15 * s;
+    P[LineBStart].z = GroundY - 15 * s;
+    P[LineBStart].y = GroundY + 60 * s;
+    P[LineBEnd].x = P[LineBStart].x + 60 * s;
+    P[LineBEnd].z = P[LineBStart].z - 20 * s;
+    P[LineBEnd].y = P[LineBStart].y - 30 * s;
+    P[A].x = LeftX + 85 * s;
+    P[A].z = GroundY - 20 * s;
+    P[A].y = GroundY + 62 * s;
     GivenLinesAB(F, H);
-    Line(ThinPen(Green), F.At(A), H.At(A));
+    TwoViewLink(ThinPen(Green), F, H, A);
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A)});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {A});
+    H.Dots({A});
     SelectTextColour(BlackText);
     LabelsOfLinesABAndA();
     Text14_41Page1();
@@ -216,79 +212,84 @@ void AxisIParallelToA() {
     PlanSlopeA = H.Slope(LineAStart, LineAEnd);
     FrontSlopeB = F.Slope(LineBStart, LineBEnd);
     PlanSlopeB = H.Slope(LineBStart, LineBEnd);
-    F.Set(IEnd, PointAlong({X[A], Z[A]}, FrontSlopeA, 60 * Unit, SmallerX));
-    PointAtX(H, IEnd, A, PlanSlopeA, X[IEnd]);
+    F.Set(IEnd, PointAlong({P[A].x, P[A].z}, FrontSlopeA, 60 * Unit, SmallerX));
+    PointAtX(H, IEnd, A, PlanSlopeA, P[IEnd].x);
     Select(ThickPen(Teal));
     F.Line(A, IEnd);
     H.Line(A, IEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A)});
-    Labels(20, Times, Italic, {{F.X(IEnd), F.Y(IEnd), -2, -25, "i''"}, {H.X(A), H.Y(A), -25, -34, "i'"}});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {A});
+    H.Dots({A});
+    F.Labels(20, Times, Italic, {{IEnd, -2, -25, "i''"}});
+    H.Labels(20, Times, Italic, {{A, -25, -34, "i'"}});
     Text14_41Page3();
 }
 
 void AxisJParallelToB() {
-    F.Set(JEnd, PointAlong({X[A], Z[A]}, FrontSlopeB, 60 * Unit, SmallerX));
-    PointAtX(H, JEnd, A, PlanSlopeB, X[JEnd]);
+    F.Set(JEnd, PointAlong({P[A].x, P[A].z}, FrontSlopeB, 60 * Unit, SmallerX));
+    PointAtX(H, JEnd, A, PlanSlopeB, P[JEnd].x);
     Select(ThickPen(Purple));
     F.Line(A, JEnd);
     H.Line(A, JEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A)});
-    Labels(20, Times, Italic, {{F.X(A), F.Y(A), -50, -7, "j''"}, {H.X(A), H.Y(A), -50, 2, "j'"}});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {A});
+    H.Dots({A});
+    F.Labels(20, Times, Italic, {{A, -50, -7, "j''"}});
+    H.Labels(20, Times, Italic, {{A, -50, 2, "j'"}});
 }
 
 void FrontalOfHorizontalH() {
-    X[HOnI] = X[A] + (Z[JEnd] - Z[A]) / FrontSlopeA;
-    Line(ThickPen(Purple), F.At(Pt{X[JEnd] - 20, Z[JEnd]}), F.At(Pt{X[HOnI] + 20, Z[JEnd]}));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.XOfYOf(HOnI, JEnd), F.At(JEnd)});
-    Labels(20, Times, Italic, {{F.X(JEnd), F.Y(JEnd), 20, 3, "h''"}});
+    P[HOnI].x = P[A].x + (P[JEnd].z - P[A].z) / FrontSlopeA;
+    F.Line(ThickPen(Purple), Pt{P[JEnd].x - 20, P[JEnd].z}, Pt{P[HOnI].x + 20, P[JEnd].z});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {Pt{P[HOnI].x, P[JEnd].z}, F.Stored(JEnd)});
+    F.Labels(20, Times, Italic, {{JEnd, 20, 3, "h''"}});
     Text14_41Page4();
 }
 
 void PlanOfHorizontalH() {
-    PointAtX(H, HOnI, A, PlanSlopeA, X[HOnI]);
+    PointAtX(H, HOnI, A, PlanSlopeA, P[HOnI].x);
     Select(ThinPen(Green));
-    Line(F.XOfYOf(HOnI, JEnd), H.At(HOnI));
-    Line(F.At(JEnd), H.At(JEnd));
+    F.Line(Pt{P[HOnI].x, P[JEnd].z}, H.Stored(HOnI));
+    TwoViewLink(F, H, JEnd);
     H.Line(ThickPen(Purple), JEnd, HOnI);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.XOfYOf(HOnI, JEnd), H.At(HOnI), F.At(JEnd), H.At(JEnd)});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {Pt{P[HOnI].x, P[JEnd].z}, H.Stored(HOnI), F.Stored(JEnd), H.Stored(JEnd)});
     H.Labels(20, Times, Italic, {{JEnd, 20, -50, "h'"}});
 }
 
 void AxisX1AcrossH() {
     PlanSlopeH = H.Slope(JEnd, HOnI);
     PointAlong(H, HOnX1, JEnd, PlanSlopeH, 20, SmallerX);
-    const Crossings x1StartAndEnd = PointsAlong({X[HOnX1], Y[HOnX1]}, -1 / PlanSlopeH, 120);
+    const Crossings x1StartAndEnd = PointsAlong({P[HOnX1].x, P[HOnX1].y}, -1 / PlanSlopeH, 120);
     H.Set(X1Start, x1StartAndEnd.a);
     H.Set(X1End, x1StartAndEnd.b);
     Select(ThinPen(Black));
     H.Line(X1Start, X1End);
-    Line(F.At(Pt{X[JEnd] - 20, Z[JEnd]}), F.At(Pt{X[LineAStart] - 35, Z[JEnd]}));
-    Line(F.At(Pt{X[HOnI] + 20, Z[JEnd]}), F.At(Pt{X[A] + 40, Z[JEnd]}));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.XOfYOf(HOnI, JEnd), F.At(JEnd)});
-    F.Labels(20, Times, Regular, {{Pt{X[LineAStart], Z[JEnd]}, -30, -22, "X"}});
+    F.Line(Pt{P[JEnd].x - 20, P[JEnd].z}, Pt{P[LineAStart].x - 35, P[JEnd].z});
+    F.Line(Pt{P[HOnI].x + 20, P[JEnd].z}, Pt{P[A].x + 40, P[JEnd].z});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {Pt{P[HOnI].x, P[JEnd].z}, F.Stored(JEnd)});
+    F.Labels(20, Times, Regular, {{Pt{P[LineAStart].x, P[JEnd].z}, -30, -22, "X"}});
     H.Labels(20, Times, Regular, {{X1Start, 5, -19, "X"}});
     H.Labels(15, Times, Regular, {{X1Start, 19, -9, "1"}});
 }
 
 void PlaneOfAxesAsEdge() {
     H.Meet(AOnX1, A, PlanSlopeH, HOnX1, -1 / PlanSlopeH);
-    H.Set(A4, PointAlong({X[AOnX1], Y[AOnX1]}, PlanSlopeH, Z[JEnd] - Z[A], SmallerX));
+    H.Set(A4, PointAlong({P[AOnX1].x, P[AOnX1].y}, PlanSlopeH, P[JEnd].z - P[A].z, SmallerX));
     Select(ThinPen(Green));
     H.Line(JEnd, HOnX1);
-    Path({F.XOfYOf(A, JEnd), H.At(A), H.At(AOnX1)});
+    H.Path({Pt{P[A].x, P[JEnd].z}, H.Stored(A), H.Stored(AOnX1)});
     Select(EmeraldPen);
     H.Line(AOnX1, A4);
-    Line(F.At(A), F.XOfYOf(A, JEnd));
+    F.Line(F.Stored(A), Pt{P[A].x, P[JEnd].z});
     H.Line(ThickPen(Teal), A4, HOnX1);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A), H.At(A4), H.At(JEnd), H.At(HOnX1), H.At(HOnI)});
-    LabelBar(H.At(A4), -8, 10, 6);
+    F.Dots(ThinPen(DarkBlue), NoBrush, {A});
+    H.Dots({A, A4, JEnd, HOnX1, HOnI});
+    H.LabelBar(A4, -8, 10, 6);
     H.Labels(20, Times, Italic, {{A4, -8, 6, "A''"}});
 }
 
 void AxisX2() {
     SlopeI4 = H.Slope(A4, HOnX1);
     PointAlong(H, HOnX2, HOnX1, -1 / SlopeI4, 280, LargerX);
-    const Crossings x2StartAndEnd = PointsAlong({X[HOnX2], Y[HOnX2]}, SlopeI4, 100);
+    const Crossings x2StartAndEnd = PointsAlong({P[HOnX2].x, P[HOnX2].y}, SlopeI4, 100);
     H.Set(X2Start, x2StartAndEnd.a);
     H.Set(X2End, x2StartAndEnd.b);
     H.Line(ThinPen(Black), X2Start, X2End);
@@ -313,10 +314,10 @@ void AxesInTrueSize() {
     H.Line(A5, AOnX2);
     H.Line(ThickPen(Teal), A5, HOnI5);
     H.Line(ThickPen(Purple), A5, JEnd5);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(HOnX1), H.At(A4), H.At(A5), H.At(HOnI5), H.At(JEnd5)});
-    Tick(H.At(HOnI5), 14, 3, 26, 3);
-    Tick(H.At(JEnd5), 0, 9, 12, 9);
-    Tick(H.At(A5), 0, -27, 15, -27);
+    H.Dots(ThinPen(DarkBlue), NoBrush, {HOnX1, A4, A5, HOnI5, JEnd5});
+    H.Tick(HOnI5, 14, 3, 26, 3);
+    H.Tick(JEnd5, 0, 9, 12, 9);
+    H.Tick(A5, 0, -27, 15, -27);
     H.Labels(20, Times, Italic, {{HOnI5, 14, 3, "i'"}, {JEnd5, 0, 8, "j'"}, {A5, 0, -27, "A'"}});
 }
 
@@ -344,7 +345,7 @@ void ConesAboutIAndJ() {
     H.Line(A5, ThetaDown);
     H.Line(A5, ThetaUp);
     H.Line(ThinPen(Teal), ThetaUp, ThetaDown);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A5)});
+    H.Dots(ThinPen(DarkBlue), NoBrush, {A5});
     H.Labels(20, Symbol, Regular, {{PhiDown, -30, -6, "F"}, {ThetaUp, -5, -30, "Q"}});
     Text14_41Page6();
 }
@@ -354,20 +355,19 @@ void CommonChordOfBases() {
     SlopeThetaBase = H.Slope(ThetaUp, ThetaDown);
     H.Meet(BasesMeet, PhiUp, SlopePhiBase, ThetaUp, SlopeThetaBase);
     H.Line(ThickPen(Olive), A5, BasesMeet);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A5), H.At(BasesMeet)});
+    H.Dots(ThinPen(DarkBlue), NoBrush, {A5, BasesMeet});
 }
 
 void BaseOfConePhi() {
     Lerp(H, PhiBaseCentre, PhiDown, PhiUp, 0.5);
     PhiBaseRadius = Distance(H, PhiBaseCentre, PhiUp);
     Select(ThinPen(Olive));
-    DrawArc(CurveBox::AboutDesign({X[PhiBaseCentre], Y[PhiBaseCentre]}, PhiBaseRadius, PhiBaseRadius), H.At(PhiUp),
-            H.At(PhiDown));
+    H.ArcInDesignBox(H.Stored(PhiBaseCentre), PhiBaseRadius, H.Stored(PhiUp), H.Stored(PhiDown));
 }
 
 void HalfChordToD() {
-    H.Set(D, IntersectLineCircle({X[PhiBaseCentre], Y[PhiBaseCentre]}, PhiBaseRadius, {X[BasesMeet], Y[BasesMeet]},
-                                 -1 / SlopePhiBase)
+    H.Set(D, IntersectLineCircle({P[PhiBaseCentre].x, P[PhiBaseCentre].y}, PhiBaseRadius,
+                                 {P[BasesMeet].x, P[BasesMeet].y}, -1 / SlopePhiBase)
                  .b);
     PointAlong(H, SignOnBase, BasesMeet, SlopePhiBase, 11, SmallerX);
     PointAlong(H, SignOnD, BasesMeet, -1 / SlopePhiBase, 11, LargerX);
@@ -379,31 +379,35 @@ void HalfChordToD() {
     H.Path({SignOnBase, SignCorner, SignOnD});
     H.Dot(SignDot, 2);
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(BasesMeet)});
-    LabelsIn(RedText, 20, Symbol, Regular, {{H.X(D), H.Y(D), -30, -6, "D"}});
+    H.Dots(ThinPen(DarkBlue), NoBrush, {BasesMeet});
+    SelectTextColour(RedText);
+    H.Labels(20, Symbol, Regular, {{D, -30, -6, "D"}});
 }
 
 void GeneratorsKLOnPi5() {
-    H.Set(KL5, 2 * X[A5] - X[BasesMeet], 2 * Y[A5] - Y[BasesMeet]);
+    H.Set(KL5, 2 * P[A5].x - P[BasesMeet].x, 2 * P[A5].y - P[BasesMeet].y);
     Lerp(H, MarkA5ToBases, BasesMeet, A5, 0.5);
     Lerp(H, MarkA5ToKL5, A5, KL5, 0.5);
     Lerp(H, LeaderFoot, A5, KL5, 0.6);
     H.Line(ThickPen(Olive), A5, KL5);
     Select(ThinPen(Black));
-    Tick(H.At(MarkA5ToBases), -5, 0, 5, 0);
-    Tick(H.At(MarkA5ToKL5), -5, 0, 5, 0);
-    const Pt p = H.At(LeaderFoot);
-    Path({p, MovedBy(p, 60, -70), MovedBy(p, 110, -70)});
-    Tick(p, 65, -90, 77, -90);
-    Tick(p, 97, -90, 109, -90);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A5), H.At(KL5)});
-    LabelsIn(BlackText, 20, Times, Italic, {{p.x, p.y, 65, -90, "k' = l'"}});
+    H.Tick(MarkA5ToBases, -5, 0, 5, 0);
+    H.Tick(MarkA5ToKL5, -5, 0, 5, 0);
+    // The leader to the name, bent at design offsets from its foot as it
+    // lies on the device, and the bars over the name's letters.
+    H.Tick(LeaderFoot, 0, 0, 60, -70);
+    H.Tick(LeaderFoot, 60, -70, 110, -70);
+    H.Tick(LeaderFoot, 65, -90, 77, -90);
+    H.Tick(LeaderFoot, 97, -90, 109, -90);
+    H.Dots(ThinPen(DarkBlue), NoBrush, {A5, KL5});
+    SelectTextColour(BlackText);
+    H.Labels(20, Times, Italic, {{LeaderFoot, 65, -90, "k' = l'"}});
 }
 
 void GeneratorsKLOnPi4() {
     H.Meet(KL4Mid, KL5, -1 / SlopeI4, HOnX1, SlopeI4);
     DepthOfD = Distance(H, D, BasesMeet);
-    const Crossings pointsK4AndL4 = PointsAlong({X[KL4Mid], Y[KL4Mid]}, -1 / SlopeI4, DepthOfD);
+    const Crossings pointsK4AndL4 = PointsAlong({P[KL4Mid].x, P[KL4Mid].y}, -1 / SlopeI4, DepthOfD);
     H.Set(K4, pointsK4AndL4.a);
     H.Set(L4, pointsK4AndL4.b);
     Lerp(H, MarkK4Half, K4, L4, 0.4);
@@ -414,16 +418,16 @@ void GeneratorsKLOnPi4() {
     Select(ThickPen(Olive));
     H.Line(K4, A4);
     H.Line(L4, A4);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(K4), H.At(L4), H.At(KL5)});
+    H.Dots(ThinPen(DarkBlue), NoBrush, {K4, L4, KL5});
     Select(ThinPen(Red));
-    Tick(H.At(MarkK4Half), -2, 7, 2, -7);
-    Tick(H.At(MarkK4Half), -7, 8, -3, -6);
-    Tick(H.At(MarkL4Half), -2, 7, 2, -7);
-    Tick(H.At(MarkL4Half), 3, 6, 7, -8);
-    Tick(H.At(MarkD), -2, 7, 2, -7);
-    Tick(H.At(MarkD), -6, 5, -2, -9);
-    LabelBar(H.At(K4), 12, 27, 15);
-    LabelBar(H.At(L4), -5, 10, 10);
+    H.Tick(MarkK4Half, -2, 7, 2, -7);
+    H.Tick(MarkK4Half, -7, 8, -3, -6);
+    H.Tick(MarkL4Half, -2, 7, 2, -7);
+    H.Tick(MarkL4Half, 3, 6, 7, -8);
+    H.Tick(MarkD, -2, 7, 2, -7);
+    H.Tick(MarkD, -6, 5, -2, -9);
+    H.LabelBar(K4, 12, 27, 15);
+    H.LabelBar(L4, -5, 10, 10);
     H.Labels(20, Times, Italic, {{K4, 12, 15, "k''"}, {L4, -5, 10, "l''"}});
 }
 
@@ -437,7 +441,7 @@ void PointsKLInPlan() {
     H.Line(K4, K4OnX1);
     H.Line(L4, L);
     H.Line(EmeraldPen, K, K4OnX1);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(K4), H.At(K), H.At(L4), H.At(L)});
+    H.Dots(ThinPen(DarkBlue), NoBrush, {K4, K, L4, L});
 }
 
 void PlanOfGeneratorsKL() {
@@ -446,30 +450,31 @@ void PlanOfGeneratorsKL() {
     Select(ThickPen(Olive));
     H.Line(A, KPlanEnd);
     H.Line(A, LPlanEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(K), H.At(L)});
+    H.Dots(ThinPen(DarkBlue), NoBrush, {A, K, L});
     SolutionHorizontalLabels();
 }
 
 void PointsKLInFrontal() {
     K4ToX1 = Distance(H, K4, K4OnX1);
-    Z[K] = Z[JEnd] - K4ToX1;
+    P[K].z = P[JEnd].z - K4ToX1;
     H.Meet(L4OnX1, L4, PlanSlopeH, HOnX1, -1 / PlanSlopeH);
     L4ToX1 = Distance(H, L4, L4OnX1);
-    Z[L] = Z[JEnd] + L4ToX1;
+    P[L].z = P[JEnd].z + L4ToX1;
     Select(ThinPen(Green));
-    Line(H.At(K), F.At(K));
-    Line(H.At(L), F.At(L));
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(K), F.At(K), H.At(L), F.At(L)});
+    TwoViewLink(H, F, K);
+    TwoViewLink(H, F, L);
+    H.Dots(ThinPen(DarkBlue), NoBrush, {K, L});
+    F.Dots({K, L});
 }
 
 void FrontalOfGeneratorsKL() {
-    const double xKFrontEnd = X[A] + 1.8 * (X[K] - X[A]);
-    F.Set(KFrontEnd, xKFrontEnd, Z[A] + 1.8 * (Z[K] - Z[A]));
-    F.Set(LFrontEnd, X[A] + 1.3 * (X[L] - X[A]), Z[A] + 1.3 * (Z[L] - Z[A]));
+    const double xKFrontEnd = P[A].x + 1.8 * (P[K].x - P[A].x);
+    F.Set(KFrontEnd, xKFrontEnd, P[A].z + 1.8 * (P[K].z - P[A].z));
+    F.Set(LFrontEnd, P[A].x + 1.3 * (P[L].x - P[A].x), P[A].z + 1.3 * (P[L].z - P[A].z));
     Select(ThickPen(Olive));
     F.Line(A, KFrontEnd);
     F.Line(A, LFrontEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), F.At(K), F.At(L)});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {A, K, L});
     SolutionFrontalLabels();
 }
 
@@ -482,7 +487,8 @@ void GivenWithGeneratorsKL() {
     H.Line(A, KPlanEnd);
     H.Line(A, LPlanEnd);
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A)});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {A});
+    H.Dots({A});
     SelectTextColour(BlackText);
     LabelsOfLinesABAndA();
     SolutionFrontalLabels();

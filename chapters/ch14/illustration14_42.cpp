@@ -5,6 +5,7 @@
 // A'' and B'' in A' and B'.
 #include "chapters/ch14/ch14_38.h"
 
+#include "kit/space.h"
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
@@ -26,15 +27,16 @@ constexpr int StepCount = 7;
 // A and B; their link lines' feet on X1, the ends of their heights laid off
 // from X1 and A, B on Pi4, found on the projection at those heights; the far
 // end of the projection on Pi4; the ends of a'; the heights' midpoints, where
-// they are ticked.
+// they are ticked; the feet of A'' and B'' on the axis X.
 // clang-format off
 enum : int { LineFrontStart, LineFrontEnd, X1Start, X1End, LinePi4Start, LinePi4End, A, B, AFootOnX1, BFootOnX1,
-             AHeight, BHeight, APi4, BPi4, LinePi4Far, LinePlanStart, LinePlanEnd, AHeightMid, BHeightMid, PointCount };
+             AHeight, BHeight, APi4, BPi4, LinePi4Far, LinePlanStart, LinePlanEnd, AHeightMid, BHeightMid, AFootOnX, BFootOnX,
+             PointCount };
 // clang-format on
 
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing H(DesignUnits, X, Y);
-const Drawing F(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View H(DesignUnits, P, Projection::Plan);
+const View F(DesignUnits, P, Projection::Front);
 
 // clang-format off
 const SetLine Page1[] = {
@@ -79,23 +81,22 @@ void Given() {
     SetCaption("    14.42  Построить  горизонтальную  проекцию  прямой");
     const double s = 2;  // design units per unit of the construction
     F.Set(LineFrontStart, LeftX, GroundY);
-    F.Set(LineFrontEnd, X[LineFrontStart] + 100 * s, Z[LineFrontStart] - 70 * s);
-    H.Set(X1Start, X[LineFrontEnd] + 60, Z[LineFrontStart] + 15);
-    H.Set(X1End, X[X1Start] + 40 * s, Y[X1Start] + 170 * s);
-    H.Set(LinePi4Start, X[X1Start] + 20 * s, Y[X1Start] + 20 * s);
-    H.Set(LinePi4End, X[LinePi4Start] + 55 * s, Y[LinePi4Start] + 90 * s);
+    F.Set(LineFrontEnd, P[LineFrontStart].x + 100 * s, P[LineFrontStart].z - 70 * s);
+    H.Set(X1Start, P[LineFrontEnd].x + 60, P[LineFrontStart].z + 15);
+    H.Set(X1End, P[X1Start].x + 40 * s, P[X1Start].y + 170 * s);
+    H.Set(LinePi4Start, P[X1Start].x + 20 * s, P[X1Start].y + 20 * s);
+    H.Set(LinePi4End, P[LinePi4Start].x + 55 * s, P[LinePi4Start].y + 90 * s);
     Select(ThinPen(Black));
-    F.Line(Pt{20, Z[LineFrontStart]}, Pt{X[LineFrontEnd] + 50, Z[LineFrontStart]});
+    F.Line(Pt{20, P[LineFrontStart].z}, Pt{P[LineFrontEnd].x + 50, P[LineFrontStart].z});
     H.Line(X1Start, X1End);
     Select(ThickPen(DarkBlue));
     F.Line(LineFrontStart, LineFrontEnd);
     H.Line(LinePi4Start, LinePi4End);
-    LabelBar(H.At(LinePi4Start), 48, 66, 50);
+    H.LabelBar(LinePi4Start, 48, 66, 50);
     SelectTextColour(BlackText);
-    Labels(
-        21, Times, Italic,
-        {{F.X(LineFrontEnd), F.Y(LineFrontEnd), -48, 5, "a''"}, {H.X(LinePi4Start), H.Y(LinePi4Start), 48, 50, "a''"}});
-    F.Labels(20, Times, Regular, {{Pt{25, Z[LineFrontStart]}, 0, -21, "X"}});
+    F.Labels(21, Times, Italic, {{LineFrontEnd, -48, 5, "a''"}});
+    H.Labels(21, Times, Italic, {{LinePi4Start, 48, 50, "a''"}});
+    F.Labels(20, Times, Regular, {{Pt{25, P[LineFrontStart].z}, 0, -21, "X"}});
     H.Labels(20, Times, Regular, {{X1End, 7, -20, "X"}});
     H.Labels(15, Times, Regular, {{X1End, 22, -10, "1"}});
     Text14_42Page1();
@@ -106,16 +107,18 @@ void PointsAB() {
     Lerp(F, A, LineFrontStart, LineFrontEnd, 1 - ShareOfA);
     ShareOfB = 0.4;
     Lerp(F, B, LineFrontStart, LineFrontEnd, 1 - ShareOfB);
-    Dots(ThinPen(Red), ColorBrush(Red), {F.At(A), F.At(B)});
-    Labels(20, Times, Italic, {{F.X(A), F.Y(A), -6, -25, "A''"}, {F.X(B), F.Y(B), -6, -25, "B''"}});
+    P[AFootOnX] = {P[A].x, 0, P[LineFrontStart].z};
+    P[BFootOnX] = {P[B].x, 0, P[LineFrontStart].z};
+    F.Dots(ThinPen(Red), ColorBrush(Red), {A, B});
+    F.Labels(20, Times, Italic, {{A, -6, -25, "A''"}, {B, -6, -25, "B''"}});
     Text14_42Page2();
 }
 
 void LinksFromFront() {
     Select(ThickPen(Green));
-    Line(F.At(A), F.XOfYOf(A, LineFrontStart));
-    Line(F.At(B), F.XOfYOf(B, LineFrontStart));
-    Dots(ThinPen(Red), ColorBrush(Red), {F.At(A), F.At(B)});
+    F.Line(A, AFootOnX);
+    F.Line(B, BFootOnX);
+    F.Dots(ThinPen(Red), ColorBrush(Red), {A, B});
 }
 
 void HeightsFromX1() {
@@ -123,49 +126,50 @@ void HeightsFromX1() {
     Lerp(H, AFootOnX1, X1Start, X1End, 0.05);
     Lerp(H, BFootOnX1, X1Start, X1End, 0.85);
     // The heights of A and B over the axis X, laid off from X1.
-    const double ha = Z[LineFrontStart] - Z[A];
-    H.Set(AHeight, PointAlong({X[AFootOnX1], Y[AFootOnX1]}, -1 / X1Slope, ha, LargerX));
-    const double hb = Z[LineFrontStart] - Z[B];
-    H.Set(BHeight, PointAlong({X[BFootOnX1], Y[BFootOnX1]}, -1 / X1Slope, hb, LargerX));
+    const double ha = P[LineFrontStart].z - P[A].z;
+    H.Set(AHeight, PointAlong({P[AFootOnX1].x, P[AFootOnX1].y}, -1 / X1Slope, ha, LargerX));
+    const double hb = P[LineFrontStart].z - P[B].z;
+    H.Set(BHeight, PointAlong({P[BFootOnX1].x, P[BFootOnX1].y}, -1 / X1Slope, hb, LargerX));
     Lerp(H, AHeightMid, AFootOnX1, AHeight, 0.5);
     Lerp(H, BHeightMid, BFootOnX1, BHeight, 0.5);
     Select(ThickPen(Green));
     H.Line(AFootOnX1, AHeight);
     H.Line(BFootOnX1, BHeight);
     Select(ThinPen(Black));
-    const Pt a = F.XOfYOf(A, LineFrontStart), b = F.XOfYOf(B, LineFrontStart);
-    Tick(a, -6, -16, 6, -12);
-    Tick(b, -6, -37, 6, -33);
-    Tick(b, -6, -42, 6, -38);
-    Tick(H.At(AHeightMid), -3, -6, 3, 6);
-    Tick(H.At(BHeightMid), -3, -6, 3, 6);
-    Tick(H.At(BHeightMid), 2, -7, 8, 5);
-    Dots(ThinPen(Red), ColorBrush(White), {H.At(AHeight), H.At(BHeight)});
+    F.Tick(AFootOnX, -6, -16, 6, -12);
+    F.Tick(BFootOnX, -6, -37, 6, -33);
+    F.Tick(BFootOnX, -6, -42, 6, -38);
+    H.Tick(AHeightMid, -3, -6, 3, 6);
+    H.Tick(BHeightMid, -3, -6, 3, 6);
+    H.Tick(BHeightMid, 2, -7, 8, 5);
+    H.Dots(ThinPen(Red), ColorBrush(White), {AHeight, BHeight});
 }
 
 void ImagesOnPi4() {
     Pi4Slope = H.Slope(LinePi4Start, LinePi4End);
     H.Meet(APi4, AHeight, X1Slope, LinePi4Start, Pi4Slope);
     H.Meet(BPi4, BHeight, X1Slope, LinePi4Start, Pi4Slope);
-    H.Set(LinePi4Far, X[APi4] - 10, Y[APi4] - 10 * Pi4Slope);
+    H.Set(LinePi4Far, P[APi4].x - 10, P[APi4].y - 10 * Pi4Slope);
     H.Line(ThickPen(DarkBlue), LinePi4Start, LinePi4Far);
     Select(EmeraldPen);
     H.Line(AHeight, APi4);
     H.Line(BHeight, BPi4);
-    Dots(ThinPen(Red), NoBrush, {H.At(AHeight), H.At(BHeight)});
-    Dots(ThinPen(Red), ColorBrush(Red), {H.At(APi4), H.At(BPi4)});
-    LabelBar(H.At(APi4), 10, 28, -15);
-    LabelBar(H.At(BPi4), 10, 28, -15);
+    H.Dots(ThinPen(Red), NoBrush, {AHeight, BHeight});
+    H.Dots(ThinPen(Red), ColorBrush(Red), {APi4, BPi4});
+    H.LabelBar(APi4, 10, 28, -15);
+    H.LabelBar(BPi4, 10, 28, -15);
     H.Labels(20, Times, Italic, {{APi4, 10, -15, "A''"}, {BPi4, 10, -15, "B''"}});
 }
 
 void PlansOfAB() {
-    Y[A] = Y[APi4] - (X[A] - X[APi4]) / X1Slope;
-    Y[B] = Y[BPi4] - (X[B] - X[BPi4]) / X1Slope;
+    P[A].y = P[APi4].y - (P[A].x - P[APi4].x) / X1Slope;
+    P[B].y = P[BPi4].y - (P[B].x - P[BPi4].x) / X1Slope;
     Select(ThinPen(Green));
-    Path({H.At(APi4), H.At(A), F.XOfYOf(A, LineFrontStart)});
-    Path({H.At(BPi4), H.At(B), F.XOfYOf(B, LineFrontStart)});
-    Dots(ThinPen(Red), NoBrush, {H.At(APi4), H.At(BPi4), H.At(A), H.At(B)});
+    // Down from the image on Pi4 to the plan and on up to the axis X, where
+    // the link line from the front ends: both views scale alike.
+    H.Path({H.Stored(APi4), H.Stored(A), F.Stored(AFootOnX)});
+    H.Path({H.Stored(BPi4), H.Stored(B), F.Stored(BFootOnX)});
+    H.Dots(ThinPen(Red), NoBrush, {APi4, BPi4, A, B});
     H.Labels(20, Times, Italic, {{A, -25, -7, "A'"}, {B, -25, -7, "B'"}});
 }
 
@@ -173,7 +177,7 @@ void PlanOfA() {
     Lerp(H, LinePlanStart, A, B, -0.2);
     Lerp(H, LinePlanEnd, B, A, -0.2);
     H.Line(ThickPen(DarkBlue), LinePlanStart, LinePlanEnd);
-    Dots(ThinPen(Red), NoBrush, {H.At(A), H.At(B)});
+    H.Dots(ThinPen(Red), NoBrush, {A, B});
     H.Labels(21, Times, Italic, {{A, 40, 50, "a'"}});
 }
 

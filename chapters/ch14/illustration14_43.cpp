@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "kit/space.h"
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
@@ -38,9 +39,9 @@ enum : int { FStart, FEnd, AStart, Three, FTrace, One, Two, Five, Four, A1, A, B
              H1End, RadiusTip, RadiusElbow, PointCount };
 // clang-format on
 
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing H(DesignUnits, X, Y);
-const Drawing F(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View H(DesignUnits, P, Projection::Plan);
+const View F(DesignUnits, P, Projection::Front);
 
 // clang-format off
 const SetLine Page1[] = {
@@ -126,163 +127,174 @@ const PageDescription Page4Text = {.height = Ch14Body,
 MORLIN_PAGE("14.43", Page4Text);
 
 void LabelsOfA1() {
-    Labels(19, Times, Italic, {{F.X(A1), F.Y(A1), -9, -26, "A''"}, {F.X(A), F.Y(A), -5, -22, "A''"}});
-    Labels(14, Times, Regular, {{F.X(A1), F.Y(A1), 2, -17, "1"}});
+    F.Labels(19, Times, Italic, {{A1, -9, -26, "A''"}, {A, -5, -22, "A''"}});
+    F.Labels(14, Times, Regular, {{A1, 2, -17, "1"}});
 }
 
 void Given() {
     SetCaption("    14.43  Соединяющая  прямые  горизонталь");
     Unit = 2.05;
     const double s = Unit;
-    X[FStart] = LeftX;
-    Z[FStart] = AxisY - 85 * s;
-    Y[FStart] = AxisY + 120 * s;
-    X[FEnd] = X[FStart] + 110 * s;
-    Z[FEnd] = Z[FStart] + 80 * s;
-    Y[FEnd] = Y[FStart];
-    X[AStart] = X[FEnd];
-    Z[AStart] = AxisY - 60 * s;
-    Y[AStart] = AxisY + 60 * s;
-    X[Three] = X[FStart];
-    Z[Three] = Z[AStart] + 60 * s;
-    Y[Three] = Y[AStart] + 80 * s;
+    P[FStart].x = LeftX;
+    P[FStart].z = AxisY - 85 * s;
+    P[FStart].y = AxisY + 120 * s;
+    P[FEnd].x = P[FStart].x + 110 * s;
+    P[FEnd].z = P[FStart].z + 80 * s;
+    P[FEnd].y = P[FStart].y;
+    P[AStart].x = P[FEnd].x;
+    P[AStart].z = AxisY - 60 * s;
+    P[AStart].y = AxisY + 60 * s;
+    P[Three].x = P[FStart].x;
+    P[Three].z = P[AStart].z + 60 * s;
+    P[Three].y = P[AStart].y + 80 * s;
     GivenLinesAB(F, H);
     Select(ThinPen(Green));
-    Line(F.At(FStart), H.At(FStart));
-    Line(F.At(AStart), H.At(AStart));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {F.At(FStart), H.At(FStart), F.At(AStart), H.At(AStart)}, 2);
+    TwoViewLink(F, H, FStart);
+    TwoViewLink(F, H, AStart);
+    F.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FStart}, 2);
+    H.Dots({FStart}, 2);
+    F.Dots({AStart}, 2);
+    H.Dots({AStart}, 2);
     SelectTextColour(BlackText);
-    Labels(20, Times, Italic,
-           {{F.X(AStart), F.Y(AStart), 10, -12, "a''"},
-            {H.X(AStart), H.Y(AStart), 10, -12, "a'"},
-            {F.X(FStart), F.Y(FStart), 43, 4, "f''"},
-            {H.X(FStart), H.Y(FStart), 22, -25, "f'"}});
+    F.Labels(20, Times, Italic, {{AStart, 10, -12, "a''"}});
+    H.Labels(20, Times, Italic, {{AStart, 10, -12, "a'"}});
+    F.Labels(20, Times, Italic, {{FStart, 43, 4, "f''"}});
+    H.Labels(20, Times, Italic, {{FStart, 22, -25, "f'"}});
     Text14_43Page1();
 }
 
 void Idea() {
-    Line(ThinPen(Black), H.At(Pt{X[FStart] - 40, AxisY}), H.At(Pt{X[AStart] + 140, AxisY}));
+    H.Line(ThinPen(Black), Pt{P[FStart].x - 40, AxisY}, Pt{P[AStart].x + 140, AxisY});
     Text14_43Page2();
 }
 
 void CylinderAboutF() {
     Radius = 38 * Unit;
     FrontSlopeF = F.Slope(FStart, FEnd);
-    X[FTrace] = X[FStart] + (AxisY - Z[FStart]) / FrontSlopeF;
+    P[FTrace].x = P[FStart].x + (AxisY - P[FStart].z) / FrontSlopeF;
     const double radiusAngle = Radians(50);
-    H.Set(RadiusTip, X[FTrace] + Radius * std::cos(radiusAngle), Y[FStart] + Radius * std::sin(radiusAngle));
-    H.Set(RadiusElbow, X[FTrace] + (Radius + 40) * std::cos(radiusAngle),
-          Y[FStart] + (Radius + 40) * std::sin(radiusAngle));
+    H.Set(RadiusTip, P[FTrace].x + Radius * std::cos(radiusAngle), P[FStart].y + Radius * std::sin(radiusAngle));
+    H.Set(RadiusElbow, P[FTrace].x + (Radius + 40) * std::cos(radiusAngle),
+          P[FStart].y + (Radius + 40) * std::sin(radiusAngle));
     RadiusSlope = std::tan(radiusAngle);
     const double r = Radius;
     Select(ThickPen(DarkBlue));
-    Line(F.At(FEnd), H.At(Pt{X[FTrace], AxisY}));
-    Line(H.At(FEnd), H.XOfYOf(FTrace, FStart));
-    Path(ThickPen(Purple),
-         {F.At(Pt{X[FStart] - r, Z[FStart]}), F.At(Pt{X[FStart] + r, Z[FStart]}), H.At(Pt{X[FTrace] + r, AxisY}),
-          H.At(Pt{X[FTrace] - r, AxisY}), F.At(Pt{X[FStart] - r, Z[FStart]})});
-    const Pt trace = {X[FTrace], Y[FStart]}, low = {X[FTrace], Y[FStart] + r}, high = {X[FTrace], Y[FStart] - r};
-    const Pt start = H.At(Pt{X[FStart], Y[FStart] + r});
-    DrawArc(CurveBox::AboutDesign({X[FStart], Y[FStart]}, r, r), start, start);
-    const CurveBox traceBox = CurveBox::AboutDesign(trace, r, r);
-    DrawArc(traceBox, H.At(low), H.At(high));
-    Line(H.At(Pt{X[FStart], Y[FStart] - r}), H.At(Pt{X[FTrace], Y[FStart] - r}));
-    Line(H.At(Pt{X[FStart], Y[FStart] + r}), H.At(Pt{X[FTrace], Y[FStart] + r}));
+    // f'' down to its trace on the axis, f' on to the trace's plan; the
+    // cylinder's frontal outline (the axis is a line of both views).
+    F.Line(F.Stored(FEnd), Pt{P[FTrace].x, AxisY});
+    H.Line(H.Stored(FEnd), Pt{P[FTrace].x, P[FStart].y});
+    F.Path(ThickPen(Purple),
+           {Pt{P[FStart].x - r, P[FStart].z}, Pt{P[FStart].x + r, P[FStart].z}, Pt{P[FTrace].x + r, AxisY},
+            Pt{P[FTrace].x - r, AxisY}, Pt{P[FStart].x - r, P[FStart].z}});
+    const Pt trace = {P[FTrace].x, P[FStart].y}, low = {P[FTrace].x, P[FStart].y + r},
+             high = {P[FTrace].x, P[FStart].y - r};
+    const Pt start = {P[FStart].x, P[FStart].y + r};
+    H.ArcInDesignBox(H.Stored(FStart), r, start, start);
+    H.ArcInDesignBox(trace, r, low, high);
+    H.Line(Pt{P[FStart].x, P[FStart].y - r}, Pt{P[FTrace].x, P[FStart].y - r});
+    H.Line(Pt{P[FStart].x, P[FStart].y + r}, Pt{P[FTrace].x, P[FStart].y + r});
     Select(DashedPen(Purple));
-    DrawArc(traceBox, H.At(high), H.At(low));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {F.At(FStart)}, 2);
+    H.ArcInDesignBox(trace, r, high, low);
+    F.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FStart}, 2);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    const Pt elbow = H.At(RadiusElbow);
-    Path({H.At(trace), elbow, MovedBy(elbow, 50, 0)});
-    DrawArrowHead(H.X(RadiusTip), H.Y(RadiusTip), RadiusSlope, H.Length(12), 0, 2);
-    F.Labels(20, Times, Regular, {{Pt{X[FStart] + r, Z[FStart]}, 45, 12, "Ф''"}});
-    H.Labels(20, Times, Regular, {{Pt{X[FStart] + r, Y[FStart] + r}, 40, 3, "Ф'"}});
-    Labels(20, Times, Regular, {{elbow.x, elbow.y, 30, -22, "20"}});
-    Labels(20, Times, Italic, {{elbow.x, elbow.y, 5, -22, "R ="}});
+    // The leader from the trace to its elbow, its shelf 50 units on from
+    // the elbow as it lies on the device.
+    H.Line(trace, H.Stored(RadiusElbow));
+    H.Tick(RadiusElbow, 0, 0, 50, 0);
+    H.ArrowHead(H.Stored(RadiusTip), RadiusSlope, 12, 0, 2);
+    F.Labels(20, Times, Regular, {{Pt{P[FStart].x + r, P[FStart].z}, 45, 12, "Ф''"}});
+    H.Labels(20, Times, Regular, {{Pt{P[FStart].x + r, P[FStart].y + r}, 40, 3, "Ф'"}});
+    H.Labels(20, Times, Regular, {{RadiusElbow, 30, -22, "20"}});
+    H.Labels(20, Times, Italic, {{RadiusElbow, 5, -22, "R ="}});
 }
 
 void LineB() {
-    for (auto* t : {&X, &Y, &Z}) (*t)[One] = 0.9 * (*t)[AStart] + 0.1 * (*t)[Three];
-    X[Two] = X[One] + (AxisY - Z[One]) / FrontSlopeF;
+    P[One] = 0.9 * Pt3(P[AStart]) + 0.1 * Pt3(P[Three]);
+    P[Two].x = P[One].x + (AxisY - P[One].z) / FrontSlopeF;
     Select(ThickPen(DarkBlue));
-    Line(F.At(One), H.At(Pt{X[Two], AxisY}));
-    Line(H.At(Pt{X[FStart] - 10, Y[One]}), H.At(Pt{X[Two] + 10, Y[One]}));
-    Line(ThinPen(Green), F.At(One), H.At(One));
+    F.Line(F.Stored(One), Pt{P[Two].x, AxisY});
+    H.Line(Pt{P[FStart].x - 10, P[One].y}, Pt{P[Two].x + 10, P[One].y});
+    TwoViewLink(ThinPen(Green), F, H, One);
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(One), H.At(One)});
-    Labels(20, Times, Italic, {{F.X(One), F.Y(One), 73, 30, "b''"}, {H.X(One), H.Y(One), -70, -22, "b'"}});
-    Labels(16, Times, Regular, {{F.X(One), F.Y(One), -4, -21, "1''"}, {H.X(One), H.Y(One), -15, -18, "1'"}});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {One});
+    H.Dots({One});
+    F.Labels(20, Times, Italic, {{One, 73, 30, "b''"}});
+    H.Labels(20, Times, Italic, {{One, -70, -22, "b'"}});
+    F.Labels(16, Times, Regular, {{One, -4, -21, "1''"}});
+    H.Labels(16, Times, Regular, {{One, -15, -18, "1'"}});
     Text14_43Page3();
 }
 
 void PointsTwoThreeFront() {
     Select(ColorBrush(White));
-    Dots(ThinPen(Red), NoBrush, {H.At(Pt{X[Two], AxisY}), F.At(Three)});
-    F.Labels(16, Times, Regular, {{Pt{X[Two], AxisY}, 0, -20, "2''"}, {Pt{X[Three], AxisY}, -18, -19, "3''"}});
+    H.Dots(ThinPen(Red), NoBrush, {Pt{P[Two].x, AxisY}});
+    F.Dots({Three});
+    F.Labels(16, Times, Regular, {{Pt{P[Two].x, AxisY}, 0, -20, "2''"}, {Pt{P[Three].x, AxisY}, -18, -19, "3''"}});
 }
 
 void PointsTwoThreePlan() {
     Select(ThinPen(Green));
-    Line(H.At(Pt{X[Two], AxisY}), H.XOfYOf(Two, One));
-    Line(H.At(FStart), H.At(Three));
-    Line(ThickPen(Red), H.XOfYOf(Two, One), H.At(Three));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {H.At(FStart)}, 2);
+    const Pt twoPlan = {P[Two].x, P[One].y};  // 2' on b'
+    H.Line(Pt{P[Two].x, AxisY}, twoPlan);
+    H.Line(FStart, Three);
+    H.Line(ThickPen(Red), twoPlan, H.Stored(Three));
+    H.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FStart}, 2);
     Select(ColorBrush(White));
-    Dots(ThinPen(Red), NoBrush, {H.At(Pt{X[Two], AxisY}), H.At(Three), H.XOfYOf(Two, One)});
-    H.Labels(16, Times, Regular, {{Pt{X[Two], Y[One]}, -1, 3, "2'"}, {Pt{X[FStart], Y[Three]}, -1, 3, "3'"}});
+    H.Dots(ThinPen(Red), NoBrush, {Pt{P[Two].x, AxisY}, H.Stored(Three), twoPlan});
+    H.Labels(16, Times, Regular, {{Pt{P[Two].x, P[One].y}, -1, 3, "2'"}, {Pt{P[FStart].x, P[Three].y}, -1, 3, "3'"}});
 }
 
 void GeneratorsFourFive() {
-    PlanSlope23 = (Y[One] - Y[Three]) / (X[Two] - X[Three]);
-    const Crossings fiveAndFour = IntersectLineCircle({X[FTrace], Y[FStart]}, Radius, {X[Two], Y[One]}, PlanSlope23);
+    PlanSlope23 = (P[One].y - P[Three].y) / (P[Two].x - P[Three].x);
+    const Crossings fiveAndFour = IntersectLineCircle({P[FTrace].x, P[FStart].y}, Radius, {P[Two].x, P[One].y},
+                                                      PlanSlope23);
     H.Set(Five, fiveAndFour.a);
     H.Set(Four, fiveAndFour.b);
-    Dots(ThinPen(Red), NoBrush, {H.At(Five), H.At(Four)});
-    Labels(16, Times, Regular, {{H.X(Five), H.Y(Five), 3, 2, "5'"}, {H.X(Four), H.Y(Four), -5, 3, "4'"}});
+    H.Dots(ThinPen(Red), NoBrush, {Five, Four});
+    H.Labels(16, Times, Regular, {{Five, 3, 2, "5'"}, {Four, -5, 3, "4'"}});
 }
 
 void PointsAA1Plan() {
     PlanSlopeA = H.Slope(Three, AStart);
     FrontSlopeA = F.Slope(Three, AStart);
-    X[A1] = X[AStart] + (Y[Five] - Y[AStart]) / PlanSlopeA;
-    Y[A1] = Y[Five];
-    PointAtX(F, A1, AStart, FrontSlopeA, X[A1]);
-    X[A] = X[AStart] + (Y[Four] - Y[AStart]) / PlanSlopeA;
-    Y[A] = Y[Four];
-    PointAtX(F, A, AStart, FrontSlopeA, X[A]);
+    P[A1].x = P[AStart].x + (P[Five].y - P[AStart].y) / PlanSlopeA;
+    P[A1].y = P[Five].y;
+    PointAtX(F, A1, AStart, FrontSlopeA, P[A1].x);
+    P[A].x = P[AStart].x + (P[Four].y - P[AStart].y) / PlanSlopeA;
+    P[A].y = P[Four].y;
+    PointAtX(F, A, AStart, FrontSlopeA, P[A].x);
     H.Line(DashedPen(Purple), Five, A1);
     H.Line(ThickPen(Purple), Four, A);
-    Dots(ThinPen(Red), NoBrush, {H.At(Five), H.At(Four)});
-    Dots(ThinPen(Red), ColorBrush(Red), {H.At(A1), H.At(A)});
+    H.Dots(ThinPen(Red), NoBrush, {Five, Four});
+    H.Dots(ThinPen(Red), ColorBrush(Red), {A1, A});
     H.Labels(19, Times, Italic, {{A1, -4, 2, "A'"}, {A, -6, 3, "A'"}});
     H.Labels(14, Times, Regular, {{A1, 6, 11, "1"}});
 }
 
 void PointsAA1Front() {
     Select(ThinPen(Green));
-    Line(H.At(A1), F.At(A1));
-    Line(H.At(A), F.At(A));
-    Dots(ThinPen(Red), NoBrush, {H.At(A1), H.At(A), F.At(A1), F.At(A)});
+    TwoViewLink(H, F, A1);
+    TwoViewLink(H, F, A);
+    H.Dots(ThinPen(Red), NoBrush, {A1, A});
+    F.Dots({A1, A});
     LabelsOfA1();
 }
 
 void PointsAA1() {
     ClearScreen();
     GivenLinesAB(F, H);
-    Dots(ThinPen(Red), ColorBrush(Red), {H.At(A1), H.At(A), F.At(A1), F.At(A)});
+    H.Dots(ThinPen(Red), ColorBrush(Red), {A1, A});
+    F.Dots({A1, A});
     SelectTextColour(BlackText);
-    Labels(20, Times, Italic,
-           {{F.X(AStart), F.Y(AStart), 10, -12, "a''"},
-            {H.X(AStart), H.Y(AStart), 10, -12, "a'"},
-            {F.X(FStart), F.Y(FStart), 28, -14, "f''"},
-            {H.X(FStart), H.Y(FStart), 22, -25, "f'"}});
-    Labels(19, Times, Italic,
-           {{F.X(A1), F.Y(A1), -9, -26, "A''"},
-            {F.X(A), F.Y(A), -5, -22, "A''"},
-            {H.X(A1), H.Y(A1), -6, 4, "A'"},
-            {H.X(A), H.Y(A), -15, -18, "A'"}});
-    Labels(14, Times, Regular, {{F.X(A1), F.Y(A1), 2, -17, "1"}, {H.X(A1), H.Y(A1), 5, 13, "1"}});
+    F.Labels(20, Times, Italic, {{AStart, 10, -12, "a''"}});
+    H.Labels(20, Times, Italic, {{AStart, 10, -12, "a'"}});
+    F.Labels(20, Times, Italic, {{FStart, 28, -14, "f''"}});
+    H.Labels(20, Times, Italic, {{FStart, 22, -25, "f'"}});
+    F.Labels(19, Times, Italic, {{A1, -9, -26, "A''"}, {A, -5, -22, "A''"}});
+    H.Labels(19, Times, Italic, {{A1, -6, 4, "A'"}, {A, -15, -18, "A'"}});
+    F.Labels(14, Times, Regular, {{A1, 2, -17, "1"}});
+    H.Labels(14, Times, Regular, {{A1, 5, 13, "1"}});
     Text14_43Page1();
     Text14_43Page2();
     Text14_43Page3();
@@ -290,44 +302,44 @@ void PointsAA1() {
 }
 
 void HorizontalFront() {
-    X[B1] = X[FStart] + (Z[A1] - Z[FStart]) / FrontSlopeF;
-    X[B] = X[FStart] + (Z[A] - Z[FStart]) / FrontSlopeF;
-    Line(ThickPen(Teal), F.At(Pt{X[B] - 100, Z[A]}), F.At(Pt{X[A] + 100, Z[A]}));
-    Dots(ThinPen(Red), NoBrush, {F.At(A), F.XOfYOf(B, A)});
+    P[B1].x = P[FStart].x + (P[A1].z - P[FStart].z) / FrontSlopeF;
+    P[B].x = P[FStart].x + (P[A].z - P[FStart].z) / FrontSlopeF;
+    F.Line(ThickPen(Teal), Pt{P[B].x - 100, P[A].z}, Pt{P[A].x + 100, P[A].z});
+    F.Dots(ThinPen(Red), NoBrush, {F.Stored(A), Pt{P[B].x, P[A].z}});
     F.Labels(20, Times, Italic, {{A, 82, -22, "h''"}});
-    F.Labels(19, Times, Italic, {{Pt{X[B], Z[A]}, -3, -22, "B''"}});
+    F.Labels(19, Times, Italic, {{Pt{P[B].x, P[A].z}, -3, -22, "B''"}});
 }
 
 void HorizontalPlan() {
-    H.Set(HStart, 2 * X[A] - X[B], 2 * Y[A] - Y[FStart]);
-    H.Set(HEnd, 2 * X[B] - X[A], 2 * Y[FStart] - Y[A]);
-    const Pt b = H.XOfYOf(B, FStart);
-    Line(ThinPen(Green), F.XOfYOf(B, A), b);
+    H.Set(HStart, 2 * P[A].x - P[B].x, 2 * P[A].y - P[FStart].y);
+    H.Set(HEnd, 2 * P[B].x - P[A].x, 2 * P[FStart].y - P[A].y);
+    const Pt bPlan = {P[B].x, P[FStart].y}, bFront = {P[B].x, P[A].z};  // B' on f', B'' on h''
+    H.Line(ThinPen(Green), bFront, bPlan);
     H.Line(ThickPen(Teal), HStart, HEnd);
-    Dots(ThinPen(Red), NoBrush, {b, H.At(A), F.XOfYOf(B, A)});
+    H.Dots(ThinPen(Red), NoBrush, {bPlan, H.Stored(A), bFront});
     H.Labels(20, Times, Italic, {{HStart, 5, -2, "h'"}});
-    Labels(19, Times, Italic, {{b.x, b.y, -1, 3, "B'"}});
+    H.Labels(19, Times, Italic, {{bPlan, -1, 3, "B'"}});
 }
 
 void SecondHorizontalFront() {
-    Line(ThickPen(Olive), F.At(Pt{X[B1] + 100, Z[A1]}), F.At(Pt{X[A1] - 100, Z[A1]}));
-    Dots(ThinPen(Red), NoBrush, {F.At(A1), F.XOfYOf(B1, A1)});
-    const Pt a = F.At(A1), b = F.XOfYOf(B1, A1);
-    Labels(20, Times, Italic, {{a.x, a.y, -90, 3, "h''"}});
-    Labels(14, Times, Regular, {{a.x, a.y, -80, 13, "1"}, {b.x, b.y, 12, -17, "1"}});
-    Labels(19, Times, Italic, {{b.x, b.y, 1, -26, "B''"}});
+    F.Line(ThickPen(Olive), Pt{P[B1].x + 100, P[A1].z}, Pt{P[A1].x - 100, P[A1].z});
+    const Pt b1 = {P[B1].x, P[A1].z};  // B1'' on h1''
+    F.Dots(ThinPen(Red), NoBrush, {F.Stored(A1), b1});
+    F.Labels(20, Times, Italic, {{A1, -90, 3, "h''"}});
+    F.Labels(14, Times, Regular, {{F.Stored(A1), -80, 13, "1"}, {b1, 12, -17, "1"}});
+    F.Labels(19, Times, Italic, {{b1, 1, -26, "B''"}});
 }
 
 void SecondHorizontalPlan() {
-    H.Set(H1Start, 2 * X[A1] - X[B1], 2 * Y[A1] - Y[FStart]);
-    H.Set(H1End, 2 * X[B1] - X[A1], 2 * Y[FStart] - Y[A1]);
-    const Pt b = H.XOfYOf(B1, FStart);
-    Line(ThinPen(Green), F.XOfYOf(B1, A1), b);
+    H.Set(H1Start, 2 * P[A1].x - P[B1].x, 2 * P[A1].y - P[FStart].y);
+    H.Set(H1End, 2 * P[B1].x - P[A1].x, 2 * P[FStart].y - P[A1].y);
+    const Pt b1Plan = {P[B1].x, P[FStart].y}, b1Front = {P[B1].x, P[A1].z};  // B1' on f', B1'' on h1''
+    H.Line(ThinPen(Green), b1Front, b1Plan);
     H.Line(ThickPen(Olive), H1Start, H1End);
-    Dots(ThinPen(Red), NoBrush, {b, H.At(A1), F.XOfYOf(B1, A1)});
+    H.Dots(ThinPen(Red), NoBrush, {b1Plan, H.Stored(A1), b1Front});
     H.Labels(20, Times, Italic, {{H1Start, 10, -20, "h'"}});
-    Labels(14, Times, Regular, {{H.X(H1Start), H.Y(H1Start), 20, -10, "1"}, {b.x, b.y, 3, 12, "1"}});
-    Labels(19, Times, Italic, {{b.x, b.y, -8, 3, "B'"}});
+    H.Labels(14, Times, Regular, {{H.Stored(H1Start), 20, -10, "1"}, {b1Plan, 3, 12, "1"}});
+    H.Labels(19, Times, Italic, {{b1Plan, -8, 3, "B'"}});
 }
 
 // clang-format off

@@ -13,9 +13,10 @@
 
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace sixty_degrees14_44 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace sixty_degrees14_44
 using namespace sixty_degrees14_44;
 
@@ -41,8 +42,8 @@ constexpr int StepCount = 18;
 // The table in design units: X, Y the plan and both new views (on Pi4 and
 // Pi5), X, Z the frontal view.
 
-const Drawing H(DesignUnits, X, Y);
-const Drawing F(DesignUnits, X, Z);
+const View H(DesignUnits, P, Projection::Plan);
+const View F(DesignUnits, P, Projection::Front);
 
 // clang-format off
 const SetLine Page1[] = {
@@ -163,42 +164,42 @@ MORLIN_PAGE("14.44", Page6Text);
 
 void GivenLinesOfPlane() {
     Select(ThickPen(DarkBlue));
-    Line(F.At(One), F.At(GFrontEnd));
-    Line(H.At(One), H.At(GPlanEnd));
+    F.Line(One, GFrontEnd);
+    H.Line(One, GPlanEnd);
     Select(ThinPen(Green));
-    Line(F.At(One), H.At(One));
-    Line(F.At(A), H.At(A));
+    TwoViewLink(F, H, One);
+    TwoViewLink(F, H, A);
 }
 
 void Given() {
     SetCaption("    14.44  Наклонённая  к  плоскости  горизонталь");
     const double s = 3.7;  // design units per unit of the construction
-    X[One] = LeftX;
-    Z[One] = GroundY;
-    Y[One] = GroundY + 20 * s;
-    X[GFrontEnd] = X[One] + 20 * s;
-    Z[GFrontEnd] = GroundY - 60 * s;
-    X[GPlanEnd] = X[One] + 25 * s;
-    Y[GPlanEnd] = Y[One] - 35 * s;
-    X[A] = X[GPlanEnd] + 12 * s;
-    Z[A] = Z[GFrontEnd] + 10 * s;
-    Y[A] = GroundY + 50 * s;
+    P[One].x = LeftX;
+    P[One].z = GroundY;
+    P[One].y = GroundY + 20 * s;
+    P[GFrontEnd].x = P[One].x + 20 * s;
+    P[GFrontEnd].z = GroundY - 60 * s;
+    P[GPlanEnd].x = P[One].x + 25 * s;
+    P[GPlanEnd].y = P[One].y - 35 * s;
+    P[A].x = P[GPlanEnd].x + 12 * s;
+    P[A].z = P[GFrontEnd].z + 10 * s;
+    P[A].y = GroundY + 50 * s;
     GivenLinesOfPlane();
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(One), H.At(One), F.At(A), H.At(A)});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {One, A});
+    H.Dots({One, A});
     SelectTextColour(BlackText);
-    Labels(20, Times, Italic,
-           {{F.X(A), F.Y(A), -5, -22, "A''"},
-            {H.X(A), H.Y(A), -10, 5, "A'"},
-            {F.X(GFrontEnd), F.Y(GFrontEnd), -22, -12, "g''"},
-            {H.X(GPlanEnd), H.Y(GPlanEnd), 3, -5, "g'"}});
+    F.Labels(20, Times, Italic, {{A, -5, -22, "A''"}});
+    H.Labels(20, Times, Italic, {{A, -10, 5, "A'"}});
+    F.Labels(20, Times, Italic, {{GFrontEnd, -22, -12, "g''"}});
+    H.Labels(20, Times, Italic, {{GPlanEnd, 3, -5, "g'"}});
     Text14_44Page1();
 }
 
 void HorizontalFront() {
-    Line(ThickPen(Teal), F.At(Pt{X[A] + 80, Z[A]}), F.XOfYOf(One, A));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A)});
-    Labels(20, Times, Italic, {{F.X(A), F.Y(A), 40, -22, "h''"}});
+    F.Line(ThickPen(Teal), Pt{P[A].x + 80, P[A].z}, Pt{P[One].x, P[A].z});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {A});
+    F.Labels(20, Times, Italic, {{A, 40, -22, "h''"}});
     Text14_44Page2();
 }
 
@@ -209,7 +210,7 @@ void NewAxisX1() {
     PointAlong(H, X1Start, OneLinkOnX1, PlanSlopeG, 100, SmallerX);
     PointAlong(H, X1End, OneLinkOnX1, PlanSlopeG, 150, LargerX);
     Select(ThinPen(Black));
-    Line(H.At(Pt{10, AxisXLevel}), H.At(Pt{X[A] + 80, AxisXLevel}));
+    H.Line(Pt{10, AxisXLevel}, Pt{P[A].x + 80, AxisXLevel});
     H.Line(X1Start, X1End);
     H.Labels(20, Times, Regular, {{Pt{15, AxisXLevel}, 0, 3, "X"}, {H.Stored(X1Start), 0, 0, "X"}});
     H.Labels(15, Times, Regular, {{X1Start, 13, 10, "1"}});
@@ -218,51 +219,49 @@ void NewAxisX1() {
 
 void ImagesOnPi4() {
     const double kn = -1 / PlanSlopeG;
-    H.Set(ALinkOnX1, Meet({X[A], Y[A]}, kn, {X[OneLinkOnX1], Y[OneLinkOnX1]}, PlanSlopeG));
-    PointAlong(H, AOnPi4, ALinkOnX1, kn, AxisXLevel - Z[A], LargerX);
-    PointAlong(H, OneOnPi4, OneLinkOnX1, kn, Z[One] - AxisXLevel, SmallerX);
-    X[Two] = 0.05 * X[One] + 0.95 * X[GFrontEnd];
-    Z[Two] = 0.05 * Z[One] + 0.95 * Z[GFrontEnd];
-    Y[Two] = (X[Two] - X[One]) * PlanSlopeG + Y[One];
-    H.Set(TwoLinkOnX1, Meet({X[Two], Y[Two]}, kn, {X[OneLinkOnX1], Y[OneLinkOnX1]}, PlanSlopeG));
-    PointAlong(H, TwoOnPi4, TwoLinkOnX1, kn, AxisXLevel - Z[Two], LargerX);
+    H.Set(ALinkOnX1, Meet({P[A].x, P[A].y}, kn, {P[OneLinkOnX1].x, P[OneLinkOnX1].y}, PlanSlopeG));
+    PointAlong(H, AOnPi4, ALinkOnX1, kn, AxisXLevel - P[A].z, LargerX);
+    PointAlong(H, OneOnPi4, OneLinkOnX1, kn, P[One].z - AxisXLevel, SmallerX);
+    P[Two].x = 0.05 * P[One].x + 0.95 * P[GFrontEnd].x;
+    P[Two].z = 0.05 * P[One].z + 0.95 * P[GFrontEnd].z;
+    P[Two].y = (P[Two].x - P[One].x) * PlanSlopeG + P[One].y;
+    H.Set(TwoLinkOnX1, Meet({P[Two].x, P[Two].y}, kn, {P[OneLinkOnX1].x, P[OneLinkOnX1].y}, PlanSlopeG));
+    PointAlong(H, TwoOnPi4, TwoLinkOnX1, kn, AxisXLevel - P[Two].z, LargerX);
     Lerp(H, SigmaLeaderFoot, OneOnPi4, TwoOnPi4, 0.7);
     Select(ThinPen(Green));
     H.Line(A, AOnPi4);
     H.Line(One, OneOnPi4);
-    Path({F.At(Two), H.At(Two), H.At(TwoOnPi4)});
+    H.Path({F.Stored(Two), H.Stored(Two), H.Stored(TwoOnPi4)});
     Select(ThickPen(Green));
-    Line(H.At(One), H.At(Pt{X[One], AxisXLevel}));
+    H.Line(H.Stored(One), Pt{P[One].x, AxisXLevel});
     H.Line(OneLinkOnX1, OneOnPi4);
     H.Line(ThickPen(DarkBlue), OneOnPi4, TwoOnPi4);
-    Dots(ThinPen(DarkBlue), NoBrush,
-         {H.At(A), H.At(One), H.At(OneOnPi4), H.At(TwoOnPi4), H.At(Two), F.At(Two), H.At(AOnPi4), F.At(One)}, 3);
-    LabelBar(H.At(AOnPi4), -6, 12, 8);
-    LabelBar(H.At(OneOnPi4), -10, 3, 8);
-    LabelBar(H.At(TwoOnPi4), -5, 8, 8);
-    const Pt p = H.At(SigmaLeaderFoot);
-    Path({p, MovedBy(p, 30, 100), MovedBy(p, 90, 100)});
-    LabelBar(p, 35, 55, 78);
-    LabelBar(p, 75, 93, 78);
+    H.Dots(ThinPen(DarkBlue), NoBrush, {A, One, OneOnPi4, TwoOnPi4, Two, AOnPi4}, 3);
+    F.Dots({Two, One}, 3);
+    H.LabelBar(AOnPi4, -6, 12, 8);
+    H.LabelBar(OneOnPi4, -10, 3, 8);
+    H.LabelBar(TwoOnPi4, -5, 8, 8);
+    // The leader to the name, its bends at design offsets from its foot as
+    // it lies on the device, and the bars over the name's letters.
+    H.Tick(SigmaLeaderFoot, 0, 0, 30, 100);
+    H.Tick(SigmaLeaderFoot, 30, 100, 90, 100);
+    H.LabelBar(SigmaLeaderFoot, 35, 55, 78);
+    H.LabelBar(SigmaLeaderFoot, 75, 93, 78);
     H.Labels(20, Times, Italic, {{AOnPi4, -6, 8, "A''"}});
-    Labels(16, Times, Regular,
-           {{F.X(Two), F.Y(Two), 7, -8, "2''"},
-            {F.X(One), F.Y(One), 7, -8, "1''"},
-            {H.X(One), H.Y(One), -18, -8, "1'"},
-            {H.X(Two), H.Y(Two), -18, -8, "2'"},
-            {H.X(OneOnPi4), H.Y(OneOnPi4), -10, 8, "1''"},
-            {H.X(TwoOnPi4), H.Y(TwoOnPi4), -5, 8, "2''"}});
-    Labels(20, Times, Italic, {{p.x, p.y, 46, 78, "'' = g''"}});
-    Labels(20, Symbol, Regular, {{p.x, p.y, 35, 78, "S"}});
+    F.Labels(16, Times, Regular, {{Two, 7, -8, "2''"}, {One, 7, -8, "1''"}});
+    H.Labels(16, Times, Regular,
+             {{One, -18, -8, "1'"}, {Two, -18, -8, "2'"}, {OneOnPi4, -10, 8, "1''"}, {TwoOnPi4, -5, 8, "2''"}});
+    H.Labels(20, Times, Italic, {{SigmaLeaderFoot, 46, 78, "'' = g''"}});
+    H.Labels(20, Symbol, Regular, {{SigmaLeaderFoot, 35, 78, "S"}});
     Text14_44Page4();
 }
 
 void ConeOnPi4() {
     SigmaOnPi4 = H.Slope(OneOnPi4, TwoOnPi4);
-    H.Set(BaseCentre, Meet({X[AOnPi4], Y[AOnPi4]}, -1 / SigmaOnPi4, {X[OneOnPi4], Y[OneOnPi4]}, SigmaOnPi4));
+    H.Set(BaseCentre, Meet({P[AOnPi4].x, P[AOnPi4].y}, -1 / SigmaOnPi4, {P[OneOnPi4].x, P[OneOnPi4].y}, SigmaOnPi4));
     ConeHeight = Distance(H, BaseCentre, AOnPi4);
     BaseRadius = ConeHeight / std::sqrt(3.0) * 1.27;
-    const Crossings baseStartAndEnd = PointsAlong({X[BaseCentre], Y[BaseCentre]}, SigmaOnPi4, BaseRadius);
+    const Crossings baseStartAndEnd = PointsAlong({P[BaseCentre].x, P[BaseCentre].y}, SigmaOnPi4, BaseRadius);
     H.Set(BaseStart, baseStartAndEnd.a);
     H.Set(BaseEnd, baseStartAndEnd.b);
     MarkLength = 30;
@@ -271,23 +270,23 @@ void ConeOnPi4() {
     PointAlong(H, ArcOnGenerator, BaseStart, GeneratorOnPi4, MarkLength, LargerX);
     H.Path(ThickPen(Red), {BaseStart, AOnPi4, BaseEnd});
     H.Line(DashDotPen(Red), AOnPi4, BaseCentre);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(AOnPi4)});
+    H.Dots(ThinPen(DarkBlue), NoBrush, {AOnPi4});
     Select(ThinPen(Black));
-    H.Arc(Pt{X[BaseStart], Y[BaseStart]}, MarkLength, MarkLength, H.Stored(ArcOnGenerator), H.Stored(ArcOnSigma));
+    H.Arc(Pt{P[BaseStart].x, P[BaseStart].y}, MarkLength, MarkLength, H.Stored(ArcOnGenerator), H.Stored(ArcOnSigma));
     Select(ColorBrush(White));
-    Dot(H.At(Pt{X[BaseStart] + 50, Y[BaseStart] + 17}), 3);
+    H.Dot(Pt{P[BaseStart].x + 50, P[BaseStart].y + 17}, 3);
     H.Labels(18, Times, Regular, {{BaseStart, 28, 12, "60"}});
 }
 
 void PointsThreeFourOnPi4() {
-    H.Set(ThreeFourOnPi4, Meet({X[AOnPi4], Y[AOnPi4]}, PlanSlopeG, {X[OneOnPi4], Y[OneOnPi4]}, SigmaOnPi4));
+    H.Set(ThreeFourOnPi4, Meet({P[AOnPi4].x, P[AOnPi4].y}, PlanSlopeG, {P[OneOnPi4].x, P[OneOnPi4].y}, SigmaOnPi4));
     H.Line(ThickPen(Teal), AOnPi4, ThreeFourOnPi4);
     Select(ThinPen(Black));
-    const Pt p = H.At(ThreeFourOnPi4);
-    Path({p, MovedBy(p, 10, 60), MovedBy(p, 55, 60)});
-    LabelBar(p, 15, 28, 44);
-    LabelBar(p, 43, 56, 44);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(AOnPi4), H.At(ThreeFourOnPi4)});
+    H.Tick(ThreeFourOnPi4, 0, 0, 10, 60);
+    H.Tick(ThreeFourOnPi4, 10, 60, 55, 60);
+    H.LabelBar(ThreeFourOnPi4, 15, 28, 44);
+    H.LabelBar(ThreeFourOnPi4, 43, 56, 44);
+    H.Dots(ThinPen(DarkBlue), NoBrush, {AOnPi4, ThreeFourOnPi4});
     H.Labels(16, Times, Regular, {{ThreeFourOnPi4, 15, 44, "3'' = 4''"}});
 }
 
@@ -308,46 +307,45 @@ void PointAOnPi5() {
     Select(ThickPen(Green));
     H.Line(CentreLinkOnX2, AOnPi5);
     H.Line(A, ALinkOnX1);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(AOnPi5)});
-    LabelBar(H.At(AOnPi5), -25, -7, -12);
+    H.Dots(ThinPen(DarkBlue), NoBrush, {A, AOnPi5});
+    H.LabelBar(AOnPi5, -25, -7, -12);
     H.Labels(20, Times, Regular, {{AOnPi5, -25, -12, "A'"}});
 }
 
 void BaseCircleOnPi5() {
-    const Crossings circleStartAndEnd = PointsAlong({X[AOnPi5], Y[AOnPi5]}, -1 / SigmaOnPi4, BaseRadius);
+    const Crossings circleStartAndEnd = PointsAlong({P[AOnPi5].x, P[AOnPi5].y}, -1 / SigmaOnPi4, BaseRadius);
     H.Set(CircleStart, circleStartAndEnd.a);
     H.Set(CircleEnd, circleStartAndEnd.b);
     PointAlong(H, CentreLineEnd, AOnPi5, SigmaOnPi4, BaseRadius, LargerX);
     const Crossings fourOnPi5AndThreeOnPi5 = IntersectLineCircle(
-        {X[AOnPi5], Y[AOnPi5]}, BaseRadius, {X[ThreeFourOnPi4], Y[ThreeFourOnPi4]}, -1 / SigmaOnPi4);
+        {P[AOnPi5].x, P[AOnPi5].y}, BaseRadius, {P[ThreeFourOnPi4].x, P[ThreeFourOnPi4].y}, -1 / SigmaOnPi4);
     H.Set(FourOnPi5, fourOnPi5AndThreeOnPi5.a);
     H.Set(ThreeOnPi5, fourOnPi5AndThreeOnPi5.b);
     Select(ThickPen(Red));
-    H.Arc(Pt{X[AOnPi5], Y[AOnPi5]}, BaseRadius, BaseRadius, H.Stored(CircleStart), H.Stored(CircleEnd));
+    H.Arc(Pt{P[AOnPi5].x, P[AOnPi5].y}, BaseRadius, BaseRadius, H.Stored(CircleStart), H.Stored(CircleEnd));
     Select(DashDotPen(Red));
     H.Line(BaseCentre, CircleEnd);
     H.Line(AOnPi5, CentreLineEnd);
     Select(ThickPen(Teal));
     H.Line(AOnPi5, FourOnPi5);
     H.Line(AOnPi5, ThreeOnPi5);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(FourOnPi5), H.At(ThreeOnPi5), H.At(AOnPi5)});
-    LabelBar(H.At(ThreeOnPi5), -1, 10, -20);
-    LabelBar(H.At(FourOnPi5), 3, 14, 7);
+    H.Dots(ThinPen(DarkBlue), NoBrush, {FourOnPi5, ThreeOnPi5, AOnPi5});
+    H.LabelBar(ThreeOnPi5, -1, 10, -20);
+    H.LabelBar(FourOnPi5, 3, 14, 7);
     H.Labels(16, Times, Regular, {{FourOnPi5, 3, 7, "4'"}, {ThreeOnPi5, -1, -20, "3'"}});
 }
 
 void PointsThreeFourPlan() {
-    H.Set(ThreeFourLinkOnX2,
-          Meet({X[FourOnPi5], Y[FourOnPi5]}, -1 / SigmaOnPi4, {X[CentreLinkOnX2], Y[CentreLinkOnX2]}, SigmaOnPi4));
-    H.Set(ThreeFourLinkOnX1,
-          Meet({X[ThreeFourOnPi4], Y[ThreeFourOnPi4]}, -1 / PlanSlopeG, {X[ALinkOnX1], Y[ALinkOnX1]}, PlanSlopeG));
+    H.Set(ThreeFourLinkOnX2, Meet({P[FourOnPi5].x, P[FourOnPi5].y}, -1 / SigmaOnPi4,
+                                  {P[CentreLinkOnX2].x, P[CentreLinkOnX2].y}, SigmaOnPi4));
+    H.Set(ThreeFourLinkOnX1, Meet({P[ThreeFourOnPi4].x, P[ThreeFourOnPi4].y}, -1 / PlanSlopeG,
+                                  {P[ALinkOnX1].x, P[ALinkOnX1].y}, PlanSlopeG));
     FourDepth = Distance(H, FourOnPi5, ThreeFourLinkOnX2);
     ThreeDepth = Distance(H, ThreeOnPi5, ThreeFourLinkOnX2);
     PointAlong(H, Three, ThreeFourLinkOnX1, -1 / PlanSlopeG, ThreeDepth, SmallerX);
     PointAlong(H, Four, ThreeFourLinkOnX1, -1 / PlanSlopeG, FourDepth, LargerX);
     H.Path(EmeraldPen, {ThreeOnPi5, ThreeFourOnPi4, Three});
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(FourOnPi5), H.At(ThreeOnPi5), H.At(ThreeFourOnPi4), H.At(Three), H.At(Four)},
-         3);
+    H.Dots(ThinPen(DarkBlue), NoBrush, {FourOnPi5, ThreeOnPi5, ThreeFourOnPi4, Three, Four}, 3);
     H.Labels(16, Times, Regular, {{Four, -2, 6, "4'"}, {Three, -15, -12, "3'"}});
 }
 
@@ -362,7 +360,7 @@ void HorizontalsPlan() {
     Select(ThickPen(Teal));
     H.Line(A, H1End);
     H.Line(A, H2End);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(Three), H.At(Four)});
+    H.Dots(ThinPen(DarkBlue), NoBrush, {A, Three, Four});
     LabelsOfH1H2();
 }
 
@@ -374,22 +372,17 @@ void HorizontalsFront() {
     Select(ThickPen(Teal));
     H.Line(H1Start, H1End);
     H.Line(H2Start, H2End);
-    Line(F.At(Pt{X[A] + 150, Z[A]}), F.XOfYOf(One, A));
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(Three), H.At(Four), F.At(One), H.At(One), F.At(A)});
+    F.Line(Pt{P[A].x + 150, P[A].z}, Pt{P[One].x, P[A].z});
+    H.Dots(ThinPen(DarkBlue), NoBrush, {A, Three, Four, One});
+    F.Dots({One, A});
     SelectTextColour(BlackText);
-    Labels(20, Times, Italic,
-           {{F.X(A), F.Y(A), -5, -23, "A''"},
-            {H.X(A), H.Y(A), 7, -5, "A'"},
-            {F.X(GFrontEnd), F.Y(GFrontEnd), -22, -12, "g''"},
-            {H.X(GPlanEnd), H.Y(GPlanEnd), 3, -5, "g'"},
-            {H.X(H1End), H.Y(H1End), -25, 2, "h'"},
-            {H.X(H2End), H.Y(H2End), -80, 15, "h'"},
-            {F.X(A), F.Y(A), 40, -25, "h''  =  h''"}});
-    Labels(14, Times, Regular,
-           {{H.X(H1End), H.Y(H1End), -15, 12, "1"},
-            {H.X(H2End), H.Y(H2End), -70, 25, "2"},
-            {F.X(A), F.Y(A), 50, -15, "1"},
-            {F.X(A), F.Y(A), 99, -15, "2"}});
+    F.Labels(20, Times, Italic, {{A, -5, -23, "A''"}});
+    H.Labels(20, Times, Italic, {{A, 7, -5, "A'"}});
+    F.Labels(20, Times, Italic, {{GFrontEnd, -22, -12, "g''"}});
+    H.Labels(20, Times, Italic, {{GPlanEnd, 3, -5, "g'"}, {H1End, -25, 2, "h'"}, {H2End, -80, 15, "h'"}});
+    F.Labels(20, Times, Italic, {{A, 40, -25, "h''  =  h''"}});
+    H.Labels(14, Times, Regular, {{H1End, -15, 12, "1"}, {H2End, -70, 25, "2"}});
+    F.Labels(14, Times, Regular, {{A, 50, -15, "1"}, {A, 99, -15, "2"}});
     Text14_44Page1();
     Text14_44Page2();
     Text14_44Page6();

@@ -9,9 +9,10 @@
 
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace equidistant_line14_45 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace equidistant_line14_45
 using namespace equidistant_line14_45;
 
@@ -21,8 +22,8 @@ namespace {
 // measured from, and the x they are laid out from.
 constexpr double GroundY = 190, LeftX = 55;
 
-const Drawing H(DesignUnits, X, Y);
-const Drawing F(DesignUnits, X, Z);
+const View H(DesignUnits, P, Projection::Plan);
+const View F(DesignUnits, P, Projection::Front);
 
 // A slope is that of its line in the plan (Plan, Pi4 included) or the
 // frontal view (Front).
@@ -122,32 +123,31 @@ void GivenTriangleAndLineB() {
     Select(ThickPen(DarkBlue));
     F.Path({A, B, C, A});
     H.Path({A, B, C, A});
-    Line(F.At(GammaFrontStart), F.XOfYOf(GammaFrontEnd, GammaFrontStart));
+    F.Line(F.Stored(GammaFrontStart), Pt{P[GammaFrontEnd].x, P[GammaFrontStart].z});
     F.Line(LineBStart, LineBEnd);
     H.Line(LineBStart, LineBEnd);
     Select(ThinPen(Green));
-    for (int i : {A, B, C, LineBStart}) Line(F.At(i), H.At(i));
+    for (int i : {A, B, C, LineBStart}) TwoViewLink(F, H, i);
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush,
-         {F.At(A), F.At(B), F.At(C), H.At(A), H.At(B), H.At(C), F.At(LineBStart), H.At(LineBStart)});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C, LineBStart});
+    H.Dots({A, B, C, LineBStart});
 }
 
 void LabelsOfABCAndB() {
-    Labels(20, Times, Italic,
-           {{F.X(A), F.Y(A), -20, -18, "A''"},
-            {H.X(A), H.Y(A), -12, 5, "A'"},
-            {F.X(B), F.Y(B), -5, -24, "B''"},
-            {H.X(B), H.Y(B), 10, -15, "B'"},
-            {F.X(C), F.Y(C), 3, -20, "C''"},
-            {H.X(C), H.Y(C), 10, -12, "C'"},
-            {F.X(LineBStart), F.Y(LineBStart), 25, -13, "b''"},
-            {H.X(LineBStart), H.Y(LineBStart), 25, -31, "b'"}});
-    F.Labels(20, Times, Regular, {{Pt{X[GammaFrontEnd], Z[GammaFrontStart]}, -20, 3, "Г''"}});
+    F.Labels(20, Times, Italic, {{A, -20, -18, "A''"}});
+    H.Labels(20, Times, Italic, {{A, -12, 5, "A'"}});
+    F.Labels(20, Times, Italic, {{B, -5, -24, "B''"}});
+    H.Labels(20, Times, Italic, {{B, 10, -15, "B'"}});
+    F.Labels(20, Times, Italic, {{C, 3, -20, "C''"}});
+    H.Labels(20, Times, Italic, {{C, 10, -12, "C'"}});
+    F.Labels(20, Times, Italic, {{LineBStart, 25, -13, "b''"}});
+    H.Labels(20, Times, Italic, {{LineBStart, 25, -31, "b'"}});
+    F.Labels(20, Times, Regular, {{Pt{P[GammaFrontEnd].x, P[GammaFrontStart].z}, -20, 3, "Г''"}});
 }
 
 void Solution() {
     Select(ThickPen(Red));
-    Line(F.XOfYOf(LineNStart, LineNStart), F.XOfYOf(LineNEnd, LineNStart));
+    F.Line(F.Stored(LineNStart), Pt{P[LineNEnd].x, P[LineNStart].z});
     H.Line(LineNEnd, LineNStart);
 }
 
@@ -155,24 +155,24 @@ void Given() {
     SetCaption("    14.45  Равноудалённая  от  плоскостей  и  прямой  прямая");
     Unit = 3;
     const double s = Unit;
-    X[A] = LeftX;
-    Z[A] = GroundY;
-    Y[A] = GroundY + 50 * s;
-    X[B] = X[A] + 40 * s;
-    Z[B] = Z[A] - 45 * s;
-    Y[B] = Y[A] - 15 * s;
-    X[C] = X[B] + 20 * s;
-    Z[C] = Z[B] + 30 * s;
-    Y[C] = Y[B] + 40 * s;
-    X[GammaFrontStart] = X[C] + 8 * s;
-    Z[GammaFrontStart] = Z[A];
-    X[GammaFrontEnd] = X[GammaFrontStart] + 50 * s;
-    X[LineBStart] = X[GammaFrontStart] + 15 * s;
-    Z[LineBStart] = Z[C] - 5 * s;
-    Y[LineBStart] = Y[A] + 5 * s;
-    X[LineBEnd] = X[LineBStart] + 30 * s;
-    Z[LineBEnd] = Z[LineBStart] + 12 * s;
-    Y[LineBEnd] = Y[LineBStart] - 10 * s;
+    P[A].x = LeftX;
+    P[A].z = GroundY;
+    P[A].y = GroundY + 50 * s;
+    P[B].x = P[A].x + 40 * s;
+    P[B].z = P[A].z - 45 * s;
+    P[B].y = P[A].y - 15 * s;
+    P[C].x = P[B].x + 20 * s;
+    P[C].z = P[B].z + 30 * s;
+    P[C].y = P[B].y + 40 * s;
+    P[GammaFrontStart].x = P[C].x + 8 * s;
+    P[GammaFrontStart].z = P[A].z;
+    P[GammaFrontEnd].x = P[GammaFrontStart].x + 50 * s;
+    P[LineBStart].x = P[GammaFrontStart].x + 15 * s;
+    P[LineBStart].z = P[C].z - 5 * s;
+    P[LineBStart].y = P[A].y + 5 * s;
+    P[LineBEnd].x = P[LineBStart].x + 30 * s;
+    P[LineBEnd].z = P[LineBStart].z + 12 * s;
+    P[LineBEnd].y = P[LineBStart].y - 10 * s;
     GivenTriangleAndLineB();
     SelectTextColour(BlackText);
     LabelsOfABCAndB();
@@ -181,28 +181,29 @@ void Given() {
 
 void AxisX() {
     AxisXLevel = GroundY + 15 * Unit;
-    Line(ThinPen(Black), H.At(Pt{X[A] - 40, AxisXLevel}), H.At(Pt{X[GammaFrontEnd] + 20, AxisXLevel}));
-    H.Labels(20, Times, Regular, {{Pt{X[A], AxisXLevel}, -35, 3, "X"}});
+    H.Line(ThinPen(Black), Pt{P[A].x - 40, AxisXLevel}, Pt{P[GammaFrontEnd].x + 20, AxisXLevel});
+    H.Labels(20, Times, Regular, {{Pt{P[A].x, AxisXLevel}, -35, 3, "X"}});
     Text14_45Page2();
 }
 
 void HorizontalFront() {
     FrontSlopeAB = F.Slope(A, B);
     PlanSlopeAB = H.Slope(A, B);
-    X[HOnAB] = (Z[C] - Z[A]) / FrontSlopeAB + X[A];
-    Y[HOnAB] = (X[HOnAB] - X[A]) * PlanSlopeAB + Y[A];
-    const Pt h1 = F.XOfYOf(HOnAB, C);
-    Line(ThickPen(Teal), F.At(C), h1);
-    Dots(ThinPen(DarkBlue), NoBrush, {h1, F.At(C)});
-    Labels(20, Times, Italic, {{h1.x, h1.y, 30, -22, "h''"}});
+    P[HOnAB].x = (P[C].z - P[A].z) / FrontSlopeAB + P[A].x;
+    P[HOnAB].y = (P[HOnAB].x - P[A].x) * PlanSlopeAB + P[A].y;
+    const Pt h1 = {P[HOnAB].x, P[C].z};  // where h'' through C'' meets A''B''
+    F.Line(ThickPen(Teal), F.Stored(C), h1);
+    F.Dots(ThinPen(DarkBlue), NoBrush, {h1, F.Stored(C)});
+    F.Labels(20, Times, Italic, {{h1, 30, -22, "h''"}});
     Text14_45Page3();
 }
 
 void HorizontalPlan() {
-    const Pt h1 = F.XOfYOf(HOnAB, C);
-    Line(ThinPen(Green), h1, H.At(HOnAB));
+    const Pt h1 = {P[HOnAB].x, P[C].z};
+    F.Line(ThinPen(Green), h1, H.Stored(HOnAB));
     H.Line(ThickPen(Teal), C, HOnAB);
-    Dots(ThinPen(DarkBlue), NoBrush, {h1, H.At(HOnAB), H.At(C)});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {h1});
+    H.Dots({HOnAB, C});
     H.Labels(20, Times, Italic, {{HOnAB, 30, -5, "h'"}});
 }
 
@@ -210,9 +211,10 @@ void LineMPlan() {
     PlanSlopeH = H.Slope(C, HOnAB);
     PointAlong(H, LineMEnd, A, PlanSlopeH, 90 * Unit, LargerX);
     Select(ThickPen(DarkBlue));
-    Line(F.At(GammaFrontStart), F.At(A));
+    F.Line(GammaFrontStart, A);
     H.Line(A, LineMEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A)});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {A});
+    H.Dots({A});
     H.Labels(20, Times, Italic, {{LineMEnd, -60, -20, "m'"}});
 }
 
@@ -234,34 +236,34 @@ void OnPi4(int foot, int into, int from, double frontalY) {
 }
 
 void GammaOnPi4() {
-    OnPi4(AFootOnX1, A4, A, Z[A]);
+    OnPi4(AFootOnX1, A4, A, P[A].z);
     PointAlong(H, Gamma4End, A4, -1 / PlanSlopeH, 260, LargerX);
     H.Line(ThinPen(Green), LineMEnd, A4);
     H.Line(ThickPen(DarkBlue), A4, Gamma4End);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A4)});
-    LabelBar(H.At(Gamma4End), -71, -51, 60);
+    H.Dots(ThinPen(DarkBlue), NoBrush, {A4});
+    H.LabelBar(Gamma4End, -71, -51, 60);
     H.Labels(20, Times, Regular, {{Gamma4End, -70, 60, "Г''"}});
 }
 
 void SigmaOnPi4() {
-    OnPi4(BFootOnX1, B4, B, Z[B]);
+    OnPi4(BFootOnX1, B4, B, P[B].z);
     H.Line(ThinPen(Green), B, B4);
     H.Line(ThickPen(DarkBlue), A4, B4);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A4), H.At(B4), H.At(B)});
-    LabelBar(H.At(B4), -43, -23, 10);
+    H.Dots(ThinPen(DarkBlue), NoBrush, {A4, B4, B});
+    H.LabelBar(B4, -43, -23, 10);
     H.Labels(22, Symbol, Regular, {{B4, -42, 10, "S"}});
     H.Labels(20, Times, Regular, {{B4, -29, 10, "''"}});
 }
 
 void LineBOnPi4() {
-    OnPi4(LineBStartFootOnX1, LineBStart4, LineBStart, Z[LineBStart]);
-    OnPi4(LineBEndFootOnX1, LineBEnd4, LineBEnd, Z[LineBEnd]);
+    OnPi4(LineBStartFootOnX1, LineBStart4, LineBStart, P[LineBStart].z);
+    OnPi4(LineBEndFootOnX1, LineBEnd4, LineBEnd, P[LineBEnd].z);
     Select(ThinPen(Green));
     H.Line(LineBStart, LineBStart4);
     H.Line(LineBEnd, LineBEnd4);
     H.Line(ThickPen(DarkBlue), LineBStart4, LineBEnd4);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(LineBStart4), H.At(LineBStart)});
-    LabelBar(H.At(LineBEnd4), 3, 16, 35);
+    H.Dots(ThinPen(DarkBlue), NoBrush, {LineBStart4, LineBStart});
+    H.LabelBar(LineBEnd4, 3, 16, 35);
     H.Labels(20, Times, Italic, {{LineBEnd4, 3, 35, "b''"}});
 }
 
@@ -269,8 +271,8 @@ void Bisectors() {
     PlanSlopeGamma4 = H.Slope(Gamma4End, A4);
     PlanSlopeSigma4 = H.Slope(B4, A4);
     PlanSlopeB4 = H.Slope(LineBEnd4, LineBStart4);
-    H.Set(GammaBCorner, Meet({X[LineBStart4], Y[LineBStart4]}, PlanSlopeB4, {X[A4], Y[A4]}, PlanSlopeGamma4));
-    H.Set(SigmaBCorner, Meet({X[LineBStart4], Y[LineBStart4]}, PlanSlopeB4, {X[A4], Y[A4]}, PlanSlopeSigma4));
+    H.Set(GammaBCorner, Meet({P[LineBStart4].x, P[LineBStart4].y}, PlanSlopeB4, {P[A4].x, P[A4].y}, PlanSlopeGamma4));
+    H.Set(SigmaBCorner, Meet({P[LineBStart4].x, P[LineBStart4].y}, PlanSlopeB4, {P[A4].x, P[A4].y}, PlanSlopeSigma4));
     Lerp(H, B4PastGammaBCorner, LineBEnd4, GammaBCorner, 1.4);
     Lerp(H, B4PastSigmaBCorner, LineBStart4, SigmaBCorner, 1.4);
     Lerp(H, Gamma4PastA4, Gamma4End, A4, 1.1);
@@ -280,7 +282,7 @@ void Bisectors() {
     H.Line(LineBEnd4, B4PastGammaBCorner);
     H.Line(A4, Gamma4PastA4);
     H.Line(A4, Sigma4PastA4);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A4), H.At(LineBStart4)});
+    H.Dots(ThinPen(DarkBlue), NoBrush, {A4, LineBStart4});
     Text14_45Page4();
 }
 
@@ -293,38 +295,38 @@ void CentreOnPi4() {
     PointAlong(H, OnB4NearSigmaBCorner, SigmaBCorner, PlanSlopeB4, 50, LargerX);
     Lerp(H, BisectorAtSigmaBCorner, OnSigma4NearSigmaBCorner, OnB4NearSigmaBCorner, 0.5);
     PlanSlopeBisectorAtSigmaBCorner = H.Slope(SigmaBCorner, BisectorAtSigmaBCorner);
-    H.Set(N4, Meet({X[SigmaBCorner], Y[SigmaBCorner]}, PlanSlopeBisectorAtSigmaBCorner, {X[A4], Y[A4]},
+    H.Set(N4, Meet({P[SigmaBCorner].x, P[SigmaBCorner].y}, PlanSlopeBisectorAtSigmaBCorner, {P[A4].x, P[A4].y},
                    PlanSlopeBisectorAtA4));
-    H.Set(TouchOnGamma4, Meet({X[N4], Y[N4]}, PlanSlopeH, {X[A4], Y[A4]}, -1 / PlanSlopeH));
-    RadiusOnPi4 = std::hypot(X[N4] - X[TouchOnGamma4], Y[N4] - Y[TouchOnGamma4]);
+    H.Set(TouchOnGamma4, Meet({P[N4].x, P[N4].y}, PlanSlopeH, {P[A4].x, P[A4].y}, -1 / PlanSlopeH));
+    RadiusOnPi4 = std::hypot(P[N4].x - P[TouchOnGamma4].x, P[N4].y - P[TouchOnGamma4].y);
     Select(ThinPen(Purple));
     H.Line(A4, N4);
     H.Line(SigmaBCorner, N4);
     Select(ThickPen(Red));
     const double r = RadiusOnPi4;
-    const Pt start = H.At(Pt{X[N4], Y[N4] + r});
-    DrawArc(CurveBox::AboutDesign({X[N4], Y[N4]}, r, r), start, start);
-    Dots(ThinPen(Red), ColorBrush(Red), {H.At(N4)});
-    LabelBar(H.At(N4), -11, 4, 9);
+    const Pt start = {P[N4].x, P[N4].y + r};
+    H.ArcInDesignBox(H.Stored(N4), r, start, start);
+    H.Dots(ThinPen(Red), ColorBrush(Red), {N4});
+    H.LabelBar(N4, -11, 4, 9);
     H.Labels(20, Times, Italic, {{N4, -12, 8, "n''"}});
 }
 
 void LineNPlan() {
-    X[LineNEnd] = X[LineMEnd] + 60;
-    Y[LineNEnd] = (X[LineNEnd] - X[N4]) * PlanSlopeH + Y[N4];
+    P[LineNEnd].x = P[LineMEnd].x + 60;
+    P[LineNEnd].y = (P[LineNEnd].x - P[N4].x) * PlanSlopeH + P[N4].y;
     PointAlong(H, LineNStart, LineNEnd, PlanSlopeH, 215, SmallerX);
     H.Line(ThinPen(Green), N4, LineNEnd);
     H.Line(ThickPen(Red), LineNEnd, LineNStart);
-    Dots(ThinPen(Red), NoBrush, {H.At(N4)});
+    H.Dots(ThinPen(Red), NoBrush, {N4});
     H.Labels(20, Times, Italic, {{LineNEnd, -40, -15, "n'"}});
 }
 
 void LineNFront() {
-    HeightOfN = RadiusOnPi4 + AxisXLevel - Z[A];
-    Z[LineNStart] = AxisXLevel - HeightOfN;
-    Line(ThinPen(Green), H.At(LineNStart), F.At(LineNStart));
-    Line(ThickPen(Red), F.At(LineNStart), F.XOfYOf(LineNEnd, LineNStart));
-    F.Labels(20, Times, Italic, {{Pt{X[LineNEnd], Z[LineNStart]}, -80, 3, "n''"}});
+    HeightOfN = RadiusOnPi4 + AxisXLevel - P[A].z;
+    P[LineNStart].z = AxisXLevel - HeightOfN;
+    TwoViewLink(ThinPen(Green), H, F, LineNStart);
+    F.Line(ThickPen(Red), F.Stored(LineNStart), Pt{P[LineNEnd].x, P[LineNStart].z});
+    F.Labels(20, Times, Italic, {{Pt{P[LineNEnd].x, P[LineNStart].z}, -80, 3, "n''"}});
 }
 
 void Result() {
@@ -332,7 +334,7 @@ void Result() {
     GivenTriangleAndLineB();
     Solution();
     H.Labels(20, Times, Italic, {{LineNEnd, -40, -15, "n'"}});
-    F.Labels(20, Times, Italic, {{Pt{X[LineNEnd], Z[LineNStart]}, -80, 3, "n''"}});
+    F.Labels(20, Times, Italic, {{Pt{P[LineNEnd].x, P[LineNStart].z}, -80, 3, "n''"}});
     LabelsOfABCAndB();
     Text14_45Page1();
     Text14_45Page2();

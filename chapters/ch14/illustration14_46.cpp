@@ -10,9 +10,10 @@
 
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace equal_plane14_46 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace equal_plane14_46
 using namespace equal_plane14_46;
 
@@ -22,8 +23,8 @@ namespace {
 // measured from, and the x they are laid out from.
 constexpr double GroundY = 290, LeftX = 50;
 
-const Drawing H(DesignUnits, X, Y);
-const Drawing F(DesignUnits, X, Z);
+const View H(DesignUnits, P, Projection::Plan);
+const View F(DesignUnits, P, Projection::Front);
 
 // A slope is that of its line in the plan (Plan) or the frontal view (Front).
 double TrueLengthD;  // |K''-DepthLegEnd| in the frontal view, the true length d of KL
@@ -155,51 +156,52 @@ MORLIN_PAGE("14.46", Page6Text);
 // from its horizontal one, each of its own length.
 void LinkStubs(int i, double down, double up) {
     Select(EmeraldPen);
-    Line(F.At(i), F.At(Pt{X[i], Z[i] + down}));
-    Line(H.At(i), H.At(Pt{X[i], Y[i] - up}));
+    F.Line(F.Stored(i), Pt{P[i].x, P[i].z + down});
+    H.Line(H.Stored(i), Pt{P[i].x, P[i].y - up});
 }
 
 void Given() {
     SetCaption("    14.46  Равнонаклонённая  плоскость");
     const double s = 2.3;  // design units per unit of the construction
-    X[M] = LeftX + 25;
-    Z[M] = GroundY - 30 * s;
-    Y[M] = GroundY + 90 * s;
-    X[K] = LeftX + 20 * s;
-    Z[K] = GroundY - 70 * s;
-    Y[K] = GroundY + 25 * s;
-    X[LineAEnd] = X[K] + 60 * s;
-    Z[LineAEnd] = Z[K] - 30 * s;
-    Y[LineAEnd] = Y[K] + 55 * s;
-    X[LineHStart] = LeftX + 50 * s;
-    Z[LineHStart] = GroundY - 75 * s;
-    Y[LineHStart] = GroundY - 20 * s;
-    X[LineHEnd] = X[LineHStart] + 90 * s;
-    Z[LineHEnd] = Z[LineHStart];
-    X[LineHPlanEnd] = X[LineHEnd] - 50 * s;
-    Y[LineHEnd] = Y[LineHStart] + 100 * s;
-    X[FPoint] = LeftX + 90 * s;
-    Z[FPoint] = GroundY - 50 * s;
-    Y[FPoint] = GroundY + 47 * s;
-    X[LineFEnd] = X[FPoint] + 60 * s;
-    Z[LineFEnd] = Z[FPoint] - 50 * s;
-    Y[LineFEnd] = Y[FPoint];
+    P[M].x = LeftX + 25;
+    P[M].z = GroundY - 30 * s;
+    P[M].y = GroundY + 90 * s;
+    P[K].x = LeftX + 20 * s;
+    P[K].z = GroundY - 70 * s;
+    P[K].y = GroundY + 25 * s;
+    P[LineAEnd].x = P[K].x + 60 * s;
+    P[LineAEnd].z = P[K].z - 30 * s;
+    P[LineAEnd].y = P[K].y + 55 * s;
+    P[LineHStart].x = LeftX + 50 * s;
+    P[LineHStart].z = GroundY - 75 * s;
+    P[LineHStart].y = GroundY - 20 * s;
+    P[LineHEnd].x = P[LineHStart].x + 90 * s;
+    P[LineHEnd].z = P[LineHStart].z;
+    P[LineHPlanEnd].x = P[LineHEnd].x - 50 * s;
+    P[LineHEnd].y = P[LineHStart].y + 100 * s;
+    P[FPoint].x = LeftX + 90 * s;
+    P[FPoint].z = GroundY - 50 * s;
+    P[FPoint].y = GroundY + 47 * s;
+    P[LineFEnd].x = P[FPoint].x + 60 * s;
+    P[LineFEnd].z = P[FPoint].z - 50 * s;
+    P[LineFEnd].y = P[FPoint].y;
     Select(ThickPen(DarkBlue));
     F.Line(K, LineAEnd);
     H.Line(K, LineAEnd);
     F.Line(LineHStart, LineHEnd);
-    Line(H.At(LineHStart), H.XOfYOf(LineHPlanEnd, LineHEnd));
+    H.Line(H.Stored(LineHStart), Pt{P[LineHPlanEnd].x, P[LineHEnd].y});
     F.Line(FPoint, LineFEnd);
     H.Line(FPoint, LineFEnd);
     LinkStubs(M, 30, 30);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(M), H.At(M)});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {M});
+    H.Dots({M});
     SelectTextColour(BlackText);
     F.Labels(20, Times, Italic, {{M, -30, -15, "M''"}});
     H.Labels(20, Times, Italic, {{M, -28, -15, "M'"}});
     F.Labels(20, Times, Italic, {{LineAEnd, 7, -15, "a''"}});
     H.Labels(20, Times, Italic, {{LineAEnd, -20, -2, "a'"}});
     F.Labels(20, Times, Italic, {{LineHEnd, -100, -22, "h''"}});
-    H.Labels(20, Times, Italic, {{Pt{X[LineHPlanEnd], Y[LineHEnd]}, -40, -55, "h'"}});
+    H.Labels(20, Times, Italic, {{Pt{P[LineHPlanEnd].x, P[LineHEnd].y}, -40, -55, "h'"}});
     F.Labels(20, Times, Italic, {{LineFEnd, -2, 3, "f''"}});
     H.Labels(20, Times, Italic, {{LineFEnd, -15, -24, "f'"}});
     Text14_46Page1();
@@ -208,7 +210,7 @@ void Given() {
 void Idea() { Text14_46Page2(); }
 
 void PointsKL() {
-    for (auto* t : {&X, &Y, &Z}) (*t)[L] = 0.35 * (*t)[K] + 0.65 * (*t)[LineAEnd];
+    P[L] = 0.35 * Pt3(P[K]) + 0.65 * Pt3(P[LineAEnd]);
     FrontSlopeA = F.Slope(K, LineAEnd);
     Select(ThickPen(White));
     H.Line(K, L);
@@ -221,20 +223,18 @@ void PointsKL() {
     F.Line(LineAEnd, L);
     LinkStubs(L, 25, 30);
     LinkStubs(K, 30, 30);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(L), H.At(L), F.At(K), H.At(K)});
-    Labels(20, Times, Italic,
-           {{F.X(K), F.Y(K), -30, -15, "K''"},
-            {F.X(L), F.Y(L), 2, -25, "L''"},
-            {H.X(K), H.Y(K), -28, -13, "K'"},
-            {H.X(L), H.Y(L), -15, 5, "L'"}});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {L, K});
+    H.Dots({L, K});
+    F.Labels(20, Times, Italic, {{K, -30, -15, "K''"}, {L, 2, -25, "L''"}});
+    H.Labels(20, Times, Italic, {{K, -28, -13, "K'"}, {L, -15, 5, "L'"}});
     Text14_46Page3();
 }
 
 void DepthDifference() {
-    const Pt corner = H.XOfYOf(K, L);
-    Line(ThinPen(Purple), H.At(L), corner);
-    Line(ThickPen(DarkGreen), H.At(K), corner);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(L), H.At(K)});
+    const Pt corner = {P[K].x, P[L].y};  // the right angle of the triangle of depths
+    H.Line(ThinPen(Purple), H.Stored(L), corner);
+    H.Line(ThickPen(DarkGreen), H.Stored(K), corner);
+    H.Dots(ThinPen(DarkBlue), NoBrush, {L, K});
     H.Labels(20, Symbol, Regular, {{K, -35, 30, "D"}});
     H.Labels(20, Times, Italic, {{K, -20, 30, "y"}});
 }
@@ -242,24 +242,23 @@ void DepthDifference() {
 void LengthD() {
     // The radius is the signed depth difference: a negative one acts as its
     // length, and the point of smaller x is the leg's end.
-    F.Set(DepthLegEnd, PointAlong({X[L], Z[L]}, -1 / FrontSlopeA, Y[K] - Y[L], SmallerX));
-    TrueLengthD = std::hypot(X[DepthLegEnd] - X[K], Z[DepthLegEnd] - Z[K]);
+    F.Set(DepthLegEnd, PointAlong({P[L].x, P[L].z}, -1 / FrontSlopeA, P[K].y - P[L].y, SmallerX));
+    TrueLengthD = std::hypot(P[DepthLegEnd].x - P[K].x, P[DepthLegEnd].z - P[K].z);
     F.Line(ThickPen(DarkGreen), L, DepthLegEnd);
     F.Line(ThickPen(Red), K, DepthLegEnd);
-    RightAngleSign(CornersOnRoots(F.At(L), FrontSlopeA, -1 / FrontSlopeA, 11, {SmallerX, SmallerX, SmallerX}),
-                   H.Length(2));
+    F.RightAngleSign(SignOnRoots{F.Stored(L), FrontSlopeA, -1 / FrontSlopeA, 11, {SmallerX, SmallerX, SmallerX}}, 2);
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(L), F.At(K)});
-    Labels(20, Times, Italic, {{F.X(K), F.Y(K), 10, -70, "d"}});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {L, K});
+    F.Labels(20, Times, Italic, {{K, 10, -70, "d"}});
     Text14_46Page4();
 }
 
 void PointAOnF() {
     FrontSlopeF = F.Slope(LineFEnd, FPoint);
-    PlanSlopeH = (Y[LineHEnd] - Y[LineHStart]) / (X[LineHPlanEnd] - X[LineHStart]);
-    F.Set(A, PointAlong({X[FPoint], Z[FPoint]}, FrontSlopeF, TrueLengthD, LargerX));
-    Y[A] = Y[FPoint];
-    H.Set(DOnH, PointAlong({X[LineHStart], Y[LineHStart]}, PlanSlopeH, TrueLengthD, LargerX));
+    PlanSlopeH = (P[LineHEnd].y - P[LineHStart].y) / (P[LineHPlanEnd].x - P[LineHStart].x);
+    F.Set(A, PointAlong({P[FPoint].x, P[FPoint].z}, FrontSlopeF, TrueLengthD, LargerX));
+    P[A].y = P[FPoint].y;
+    H.Set(DOnH, PointAlong({P[LineHStart].x, P[LineHStart].y}, PlanSlopeH, TrueLengthD, LargerX));
     Select(ThickPen(White));
     F.Line(FPoint, LineFEnd);
     H.Line(FPoint, LineFEnd);
@@ -272,38 +271,40 @@ void PointAOnF() {
     H.Line(FPoint, A);
     LinkStubs(A, 15, 30);
     LinkStubs(FPoint, 30, 30);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(FPoint), F.At(A), H.At(FPoint), H.At(A)});
-    Labels(20, Times, Italic,
-           {{F.X(FPoint), F.Y(FPoint), -23, -15, "F''"},
-            {F.X(A), F.Y(A), -8, -25, "A''"},
-            {H.X(FPoint), H.Y(FPoint), -22, -13, "F'"},
-            {H.X(A), H.Y(A), 6, 3, "A'"},
-            {F.X(FPoint), F.Y(FPoint), 20, -45, "d"}});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {FPoint, A});
+    H.Dots({FPoint, A});
+    F.Labels(20, Times, Italic, {{FPoint, -23, -15, "F''"}, {A, -8, -25, "A''"}});
+    H.Labels(20, Times, Italic, {{FPoint, -22, -13, "F'"}, {A, 6, 3, "A'"}});
+    F.Labels(20, Times, Italic, {{FPoint, 20, -45, "d"}});
 }
 
 void PointBOnH() {
-    X[B] = X[DOnH] - X[LineHStart] + X[FPoint];
-    Y[B] = Y[DOnH] - Y[LineHStart] + Y[FPoint];
-    Z[B] = Z[FPoint];
+    P[B].x = P[DOnH].x - P[LineHStart].x + P[FPoint].x;
+    P[B].y = P[DOnH].y - P[LineHStart].y + P[FPoint].y;
+    P[B].z = P[FPoint].z;
     LinkStubs(B, 30, 30);
     Select(ThickPen(Red));
     H.Line(FPoint, B);
     F.Line(FPoint, B);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(FPoint), F.At(B), H.At(FPoint), H.At(B)});
-    Labels(20, Times, Italic,
-           {{H.X(FPoint), H.Y(FPoint), 20, 83, "d"}, {F.X(B), F.Y(B), 8, 0, "B''"}, {H.X(B), H.Y(B), -3, 5, "B'"}});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {FPoint, B});
+    H.Dots({FPoint, B});
+    H.Labels(20, Times, Italic, {{FPoint, 20, 83, "d"}});
+    F.Labels(20, Times, Italic, {{B, 8, 0, "B''"}});
+    H.Labels(20, Times, Italic, {{B, -3, 5, "B'"}});
 }
 
 void PointCOnA() {
-    X[C] = X[L] - X[K] + X[FPoint];
-    Y[C] = Y[L] - Y[K] + Y[FPoint];
-    Z[C] = Z[L] - Z[K] + Z[FPoint];
+    P[C].x = P[L].x - P[K].x + P[FPoint].x;
+    P[C].y = P[L].y - P[K].y + P[FPoint].y;
+    P[C].z = P[L].z - P[K].z + P[FPoint].z;
     Select(ThickPen(Purple));
     H.Line(FPoint, C);
     F.Line(FPoint, C);
     LinkStubs(C, 30, 30);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(FPoint), F.At(FPoint), F.At(C), H.At(C)});
-    Labels(20, Times, Italic, {{F.X(C), F.Y(C), 6, 0, "C''"}, {H.X(C), H.Y(C), -3, 5, "C'"}});
+    H.Dots(ThinPen(DarkBlue), NoBrush, {FPoint, C});
+    F.Dots({FPoint, C});
+    F.Labels(20, Times, Italic, {{C, 6, 0, "C''"}});
+    H.Labels(20, Times, Italic, {{C, -3, 5, "C'"}});
     Text14_46Page5();
 }
 
@@ -311,7 +312,8 @@ void TriangleABC() {
     Select(ThickPen(Teal));
     H.Path({A, C, B, A});
     F.Path({A, C, B, A});
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(B), H.At(C), F.At(A), F.At(B), F.At(C)});
+    H.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C});
+    F.Dots({A, B, C});
 }
 
 void LinesMN() {
@@ -319,27 +321,27 @@ void LinesMN() {
     FrontSlopeAB = F.Slope(A, B);
     PlanSlopeBC = H.Slope(B, C);
     FrontSlopeBC = F.Slope(B, C);
-    const Crossings lineMStartAndEnd = PointsAlong({X[M], Y[M]}, PlanSlopeAB, 65);
+    const Crossings lineMStartAndEnd = PointsAlong({P[M].x, P[M].y}, PlanSlopeAB, 65);
     H.Set(LineMStart, lineMStartAndEnd.a);
     H.Set(LineMEnd, lineMStartAndEnd.b);
-    PointAtX(F, LineMStart, M, FrontSlopeAB, X[LineMStart]);
-    PointAtX(F, LineMEnd, M, FrontSlopeAB, X[LineMEnd]);
-    const Crossings lineNStartAndEnd = PointsAlong({X[M], Y[M]}, PlanSlopeBC, 65);
+    PointAtX(F, LineMStart, M, FrontSlopeAB, P[LineMStart].x);
+    PointAtX(F, LineMEnd, M, FrontSlopeAB, P[LineMEnd].x);
+    const Crossings lineNStartAndEnd = PointsAlong({P[M].x, P[M].y}, PlanSlopeBC, 65);
     H.Set(LineNStart, lineNStartAndEnd.a);
     H.Set(LineNEnd, lineNStartAndEnd.b);
-    PointAtX(F, LineNStart, M, FrontSlopeBC, X[LineNStart]);
-    PointAtX(F, LineNEnd, M, FrontSlopeBC, X[LineNEnd]);
+    PointAtX(F, LineNStart, M, FrontSlopeBC, P[LineNStart].x);
+    PointAtX(F, LineNEnd, M, FrontSlopeBC, P[LineNEnd].x);
     Select(ThickPen(Teal));
     H.Line(LineMStart, LineMEnd);
     H.Line(LineNStart, LineNEnd);
     F.Line(LineMStart, LineMEnd);
     F.Line(LineNStart, LineNEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(M), H.At(M)});
-    Labels(20, Times, Italic,
-           {{F.X(LineNEnd), F.Y(LineNEnd), 2, 0, "n''"},
-            {H.X(LineNEnd), H.Y(LineNEnd), -4, 5, "n'"},
-            {F.X(LineMStart), F.Y(LineMStart), -35, -15, "m''"},
-            {H.X(LineMStart), H.Y(LineMStart), 12, -20, "m'"}});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {M});
+    H.Dots({M});
+    F.Labels(20, Times, Italic, {{LineNEnd, 2, 0, "n''"}});
+    H.Labels(20, Times, Italic, {{LineNEnd, -4, 5, "n'"}});
+    F.Labels(20, Times, Italic, {{LineMStart, -35, -15, "m''"}});
+    H.Labels(20, Times, Italic, {{LineMStart, 12, -20, "m'"}});
     Text14_46Page6();
 }
 

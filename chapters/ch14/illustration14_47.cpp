@@ -10,9 +10,10 @@
 
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace tangent_line14_47 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace tangent_line14_47
 using namespace tangent_line14_47;
 
@@ -33,8 +34,8 @@ double PlanSlopeH;        // h'
 double SlopeSigma4;       // Sigma on Pi4, seen edge-on, and k4 parallel to it
 double Unit;              // design units per unit of the construction
 
-const Drawing H(DesignUnits, X, Y);
-const Drawing F(DesignUnits, X, Z);
+const View H(DesignUnits, P, Projection::Plan);
+const View F(DesignUnits, P, Projection::Front);
 
 constexpr int StepCount = 17;
 
@@ -126,44 +127,45 @@ const PageDescription Page4Text = {.height = Ch14Body,
                                    .setLines = Page4};
 MORLIN_PAGE("14.47", Page4Text);
 
-// The laid-out axis X2 of Pi5: entry i there stands at (X[i], Z[A5]).
-Pt OnX2(int i) { return F.XOfYOf(i, A5); }
-// Entry i in the view of Pi5: (X[i], Y[i]).
+// The laid-out axis X2 of Pi5: entry i there stands at (P[i].x, P[A5].z).
+Pt OnX2(int i) { return {P[i].x, P[A5].z}; }
+// Entry i in the view of Pi5: (P[i].x, P[i].y).
 
 void Given() {
     SetCaption("    14.47  Дистантная  параллельная  прямая");
     Unit = 2.2;
     const double s = Unit;
-    X[SigmaCorner] = LeftX;
-    Z[SigmaCorner] = GroundY;
-    Y[SigmaCorner] = GroundY + 40 * s;
-    X[LineFEnd] = X[SigmaCorner] + 100 * s;
-    Z[LineFEnd] = Z[SigmaCorner] - 50 * s;
-    Y[LineFEnd] = Y[SigmaCorner];
-    X[LineHEnd] = X[SigmaCorner] + 90 * s;
-    Y[LineHEnd] = Y[SigmaCorner] + 50 * s;
-    X[A] = LeftX + 15 * s;
-    Z[A] = GroundY - 30 * s;
-    Y[A] = GroundY + 90 * s;
-    X[B] = LeftX + 70 * s;
-    Z[B] = GroundY - 50 * s;
-    Y[B] = GroundY + 60 * s;
+    P[SigmaCorner].x = LeftX;
+    P[SigmaCorner].z = GroundY;
+    P[SigmaCorner].y = GroundY + 40 * s;
+    P[LineFEnd].x = P[SigmaCorner].x + 100 * s;
+    P[LineFEnd].z = P[SigmaCorner].z - 50 * s;
+    P[LineFEnd].y = P[SigmaCorner].y;
+    P[LineHEnd].x = P[SigmaCorner].x + 90 * s;
+    P[LineHEnd].y = P[SigmaCorner].y + 50 * s;
+    P[A].x = LeftX + 15 * s;
+    P[A].z = GroundY - 30 * s;
+    P[A].y = GroundY + 90 * s;
+    P[B].x = LeftX + 70 * s;
+    P[B].z = GroundY - 50 * s;
+    P[B].y = GroundY + 60 * s;
     Select(ThickPen(DarkBlue));
-    Path({F.At(LineFEnd), F.At(SigmaCorner), F.XOfYOf(LineFEnd, SigmaCorner)});
+    F.Path({F.Stored(LineFEnd), F.Stored(SigmaCorner), Pt{P[LineFEnd].x, P[SigmaCorner].z}});
     H.Path({LineHEnd, SigmaCorner, LineFEnd});
     Select(EmeraldPen);
-    for (int i : {SigmaCorner, A, B}) Line(F.At(i), H.At(i));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(SigmaCorner), H.At(SigmaCorner), F.At(A), H.At(A), F.At(B), H.At(B)}, 3);
+    for (int i : {SigmaCorner, A, B}) TwoViewLink(F, H, i);
+    F.Dots(ThinPen(DarkBlue), NoBrush, {SigmaCorner, A, B}, 3);
+    H.Dots({SigmaCorner, A, B}, 3);
     SelectTextColour(BlackText);
-    Labels(20, Times, Italic,
-           {{F.X(A), F.Y(A), -25, -12, "A''"},
-            {H.X(A), H.Y(A), -20, -12, "A'"},
-            {F.X(B), F.Y(B), 9, -12, "B''"},
-            {H.X(B), H.Y(B), 9, -18, "B'"},
-            {F.X(LineFEnd), F.Y(LineFEnd), 9, -12, "f''"},
-            {H.X(LineFEnd), H.Y(SigmaCorner), 12, -15, "f'"},
-            {H.X(LineFEnd), F.Y(SigmaCorner), 9, -22, "h''"},
-            {H.X(SigmaCorner), H.Y(SigmaCorner), 70, 17, "h'"}});
+    F.Labels(20, Times, Italic,
+             {{F.Stored(A), -25, -12, "A''"},
+              {H.Stored(A), -20, -12, "A'"},
+              {F.Stored(B), 9, -12, "B''"},
+              {H.Stored(B), 9, -18, "B'"},
+              {F.Stored(LineFEnd), 9, -12, "f''"},
+              {Pt{P[LineFEnd].x, P[SigmaCorner].y}, 12, -15, "f'"},
+              {Pt{P[LineFEnd].x, P[SigmaCorner].z}, 9, -22, "h''"},
+              {H.Stored(SigmaCorner), 70, 17, "h'"}});
     Text14_47Page1();
 }
 
@@ -172,15 +174,15 @@ void Idea() { Text14_47Page2(); }
 void NewAxisX1() {
     PlanSlopeH = H.Slope(SigmaCorner, LineHEnd);
     H.Set(X1OnH, H.Stored(LineHEnd));
-    const Crossings x1StartAndEnd = PointsAlong({X[X1OnH], Y[X1OnH]}, -1 / PlanSlopeH, 130);
+    const Crossings x1StartAndEnd = PointsAlong({P[X1OnH].x, P[X1OnH].y}, -1 / PlanSlopeH, 130);
     H.Set(X1Start, x1StartAndEnd.a);
     H.Set(X1End, x1StartAndEnd.b);
     Select(ThinPen(Black));
-    Line(F.At(Pt{10, Z[SigmaCorner]}), F.At(SigmaCorner));
-    Line(F.XOfYOf(LineFEnd, SigmaCorner), F.At(Pt{X[LineFEnd] + 30, Z[SigmaCorner]}));
+    F.Line(Pt{10, P[SigmaCorner].z}, F.Stored(SigmaCorner));
+    F.Line(Pt{P[LineFEnd].x, P[SigmaCorner].z}, Pt{P[LineFEnd].x + 30, P[SigmaCorner].z});
     H.Line(X1Start, X1End);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(SigmaCorner)});
-    F.Labels(20, Times, Regular, {{Pt{10, Z[SigmaCorner]}, 0, -22, "X"}});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {SigmaCorner});
+    F.Labels(20, Times, Regular, {{Pt{10, P[SigmaCorner].z}, 0, -22, "X"}});
     H.Labels(20, Times, Regular, {{X1Start, -25, -12, "X"}});
     H.Labels(15, Times, Regular, {{X1Start, -12, -2, "1"}});
     Text14_47Page3();
@@ -194,27 +196,28 @@ void OnPi4(int foot, int into, int from, double height) {
 }
 
 void ImagesOfABOnPi4() {
-    OnPi4(AOnX1, A4, A, Z[SigmaCorner] - Z[A]);
-    OnPi4(BOnX1, B4, B, Z[SigmaCorner] - Z[B]);
+    OnPi4(AOnX1, A4, A, P[SigmaCorner].z - P[A].z);
+    OnPi4(BOnX1, B4, B, P[SigmaCorner].z - P[B].z);
     Select(EmeraldPen);
     H.Line(A, A4);
     H.Line(B, B4);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(B), H.At(A4), H.At(B4)});
-    LabelBar(H.At(A4), -25, -6, 3);
-    LabelBar(H.At(B4), 8, 27, -12);
+    H.Dots(ThinPen(DarkBlue), NoBrush, {A, B, A4, B4});
+    H.LabelBar(A4, -25, -6, 3);
+    H.LabelBar(B4, 8, 27, -12);
     H.Labels(20, Times, Italic, {{A4, -25, 3, "A''"}, {B4, 8, -12, "B''"}});
 }
 
 void PlaneEdgeOnPi4() {
-    X[PointOnF] = 0.9 * X[LineFEnd] + 0.1 * X[SigmaCorner];
-    Z[PointOnF] = 0.9 * Z[LineFEnd] + 0.1 * Z[SigmaCorner];
-    Y[PointOnF] = Y[SigmaCorner];
-    OnPi4(PointOnFOnX1, PointOnF4, PointOnF, Z[SigmaCorner] - Z[PointOnF]);
-    H.Set(Sigma4End, 1.8 * X[PointOnF4] - 0.8 * X[X1OnH], 1.8 * Y[PointOnF4] - 0.8 * Y[X1OnH]);
-    Path(EmeraldPen, {F.At(PointOnF), H.At(PointOnF), H.At(PointOnF4)});
+    P[PointOnF].x = 0.9 * P[LineFEnd].x + 0.1 * P[SigmaCorner].x;
+    P[PointOnF].z = 0.9 * P[LineFEnd].z + 0.1 * P[SigmaCorner].z;
+    P[PointOnF].y = P[SigmaCorner].y;
+    OnPi4(PointOnFOnX1, PointOnF4, PointOnF, P[SigmaCorner].z - P[PointOnF].z);
+    H.Set(Sigma4End, 1.8 * P[PointOnF4].x - 0.8 * P[X1OnH].x, 1.8 * P[PointOnF4].y - 0.8 * P[X1OnH].y);
+    H.Path(EmeraldPen, {F.Stored(PointOnF), H.Stored(PointOnF), H.Stored(PointOnF4)});
     H.Line(ThickPen(DarkBlue), X1OnH, Sigma4End);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(PointOnF), H.At(PointOnF), H.At(X1OnH), H.At(PointOnF4)});
-    LabelBar(H.At(Sigma4End), -20, 1, 10);
+    F.Dots(ThinPen(DarkBlue), NoBrush, {PointOnF});
+    H.Dots({PointOnF, X1OnH, PointOnF4});
+    H.LabelBar(Sigma4End, -20, 1, 10);
     H.Labels(20, Times, Italic, {{Sigma4End, -7, 10, "''"}});
     H.Labels(22, Symbol, Regular, {{Sigma4End, -20, 10, "S"}});
 }
@@ -223,21 +226,21 @@ void ParallelPlaneOnPi4() {
     SlopeSigma4 = H.Slope(X1OnH, PointOnF4);
     PointAlong(H, K4End, A4, SlopeSigma4, 200, LargerX);
     H.Line(ThickPen(Teal), A4, K4End);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A4)});
-    LabelBar(H.At(K4End), -7, 10, 10);
+    H.Dots(ThinPen(DarkBlue), NoBrush, {A4});
+    H.LabelBar(K4End, -7, 10, 10);
     H.Labels(20, Times, Italic, {{K4End, -7, 10, "k''"}});
 }
 
 void DistanceD() {
     D = 32 * Unit;
     Select(ThickPen(Purple));
-    H.Arc(H.Stored(B4), D, D, Pt{X[B4], Y[B4] + D}, Pt{X[B4], Y[B4] + D});
+    H.Arc(H.Stored(B4), D, D, Pt{P[B4].x, P[B4].y + D}, Pt{P[B4].x, P[B4].y + D});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    const Pt tip = H.At(Pt{X[B4] + D, Y[B4]});
-    Line(tip, H.At(Pt{X[B4] + D + 40, Y[B4]}));
-    DrawArrowHead(tip.x, tip.y, 0.01, H.Length(12), 1, 2);
-    Labels(20, Times, Italic, {{tip.x, tip.y, 20, -22, "d"}});
+    const Pt tip = {P[B4].x + D, P[B4].y};
+    H.Line(tip, Pt{P[B4].x + D + 40, P[B4].y});
+    H.ArrowHead(tip, 0.01, 12, 1, 2);
+    H.Labels(20, Times, Italic, {{tip, 20, -22, "d"}});
 }
 
 void NewAxisX2() {
@@ -252,7 +255,7 @@ void NewAxisX2() {
 
 void FeetOnX2() {
     H.Meet(BOnX2, B4, -1 / SlopeSigma4, AOnX2, SlopeSigma4);
-    const Crossings m4StartAndEnd = IntersectLineCircle({X[B4], Y[B4]}, D, {X[A4], Y[A4]}, SlopeSigma4);
+    const Crossings m4StartAndEnd = IntersectLineCircle({P[B4].x, P[B4].y}, D, {P[A4].x, P[A4].y}, SlopeSigma4);
     H.Set(M4Start, m4StartAndEnd.a);
     H.Set(M4End, m4StartAndEnd.b);
     H.Meet(M4StartOnX2, M4Start, -1 / SlopeSigma4, AOnX2, SlopeSigma4);
@@ -262,105 +265,107 @@ void FeetOnX2() {
     H.Line(A4, AOnX2);
     H.Line(M4Start, M4StartOnX2);
     H.Line(M4End, M4EndOnX2);
-    Dots(ThinPen(DarkGreen), ColorBrush(DarkGreen), {H.At(AOnX2), H.At(BOnX2), H.At(M4StartOnX2), H.At(M4EndOnX2)}, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(A4), H.At(B4)});
+    H.Dots(ThinPen(DarkGreen), ColorBrush(DarkGreen), {AOnX2, BOnX2, M4StartOnX2, M4EndOnX2}, 2);
+    H.Dots(ThinPen(DarkBlue), ColorBrush(White), {A4, B4});
 }
 
 void AxisOnPi5() {
-    X[A5] = 600;
-    Z[A5] = 280;
+    P[A5].x = 600;
+    P[A5].z = 280;
     AToMStartAlongX2 = Distance(H, AOnX2, M4StartOnX2);
-    X[M5Start] = X[A5] + AToMStartAlongX2;
+    P[M5Start].x = P[A5].x + AToMStartAlongX2;
     MRadius = Distance(H, BOnX2, M4StartOnX2);
-    X[B5] = X[M5Start] + MRadius;
-    X[M5End] = X[B5] + MRadius;
-    Line(ThinPen(Black), F.At(Pt{X[A5] - 50, Z[A5]}), {ScreenWidth - F.Length(10), F.Y(A5)});
-    Dots(ThinPen(DarkGreen), ColorBrush(DarkGreen), {OnX2(A5), OnX2(M5Start), OnX2(B5), OnX2(M5End)}, 2);
-    Labels(20, Times, Regular, {{OnX2(A5).x, OnX2(A5).y, -45, 3, "X"}});
-    Labels(15, Times, Regular, {{OnX2(A5).x, OnX2(A5).y, -32, 13, "2"}});
+    P[B5].x = P[M5Start].x + MRadius;
+    P[M5End].x = P[B5].x + MRadius;
+    F.LineToRightEdge(ThinPen(Black), Pt{P[A5].x - 50, P[A5].z}, 10);  // the axis X2
+    F.Dots(ThinPen(DarkGreen), ColorBrush(DarkGreen), {OnX2(A5), OnX2(M5Start), OnX2(B5), OnX2(M5End)}, 2);
+    F.Labels(20, Times, Regular, {{OnX2(A5), -45, 3, "X"}});
+    F.Labels(15, Times, Regular, {{OnX2(A5), -32, 13, "2"}});
 }
 
 void ImagesOnPi5() {
     AToX1 = Distance(H, AOnX1, A);
-    Y[A5] = Z[A5] + AToX1;
+    P[A5].y = P[A5].z + AToX1;
     BToX1 = Distance(H, BOnX1, B);
-    Y[M5End] = Y[B5] = Y[M5Start] = Z[A5] + BToX1;
+    P[M5End].y = P[B5].y = P[M5Start].y = P[A5].z + BToX1;
     Select(EmeraldPen);
-    Line(OnX2(A5), H.At(A5));
-    for (int i : {M5Start, B5, M5End}) Line(OnX2(i), H.XOfYOf(i, M5Start));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(A5), H.At(B5)});
+    F.Line(OnX2(A5), H.Stored(A5));
+    for (int i : {M5Start, B5, M5End}) F.Line(OnX2(i), Pt{P[i].x, P[M5Start].y});
+    H.Dots(ThinPen(DarkBlue), ColorBrush(White), {A5, B5});
     Select(ThickPen(Olive));
-    H.Arc(H.Stored(B5), MRadius, MRadius, Pt{X[B5], Y[B5] + MRadius}, Pt{X[B5], Y[B5] + MRadius});
+    H.Arc(H.Stored(B5), MRadius, MRadius, Pt{P[B5].x, P[B5].y + MRadius}, Pt{P[B5].x, P[B5].y + MRadius});
     H.Line(M4Start, M4End);
-    LabelBar(H.At(A5), -7, 10, 10);
-    LabelBar(H.At(B5), -7, 10, 10);
-    LabelBar(H.At(B5), 49, 64, 15);
+    H.LabelBar(A5, -7, 10, 10);
+    H.LabelBar(B5, -7, 10, 10);
+    H.LabelBar(B5, 49, 64, 15);
     H.Labels(20, Times, Italic, {{A5, -7, 10, "A'"}, {B5, -7, 10, "B'"}, {B5, 48, 15, "m'"}});
 }
 
 void TangentsOnPi5() {
-    const Crossings contact = EllipseTangentsFromPoint(X[B5], Y[B5], MRadius, MRadius, X[A5], Y[A5]);
+    const Crossings contact = EllipseTangentsFromPoint(P[B5].x, P[B5].y, MRadius, MRadius, P[A5].x, P[A5].y);
     H.Set(Touch2In5, contact.a);
     H.Set(Touch1In5, contact.b);
     Select(ThickPen(Teal));
     H.Line(A5, Touch2In5);
     H.Line(A5, Touch1In5);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A5)});
-    Dots(ThinPen(Red), NoBrush, {H.At(Touch2In5), H.At(Touch1In5)});
-    LabelBar(H.At(Touch2In5), -5, 6, 8);
-    LabelBar(H.At(Touch1In5), 5, 15, 5);
-    LabelBar(H.At(A5), 60, 74, -18);
-    LabelBar(H.At(A5), 19, 33, -81);
+    H.Dots(ThinPen(DarkBlue), NoBrush, {A5});
+    H.Dots(ThinPen(Red), NoBrush, {Touch2In5, Touch1In5});
+    H.LabelBar(Touch2In5, -5, 6, 8);
+    H.LabelBar(Touch1In5, 5, 15, 5);
+    H.LabelBar(A5, 60, 74, -18);
+    H.LabelBar(A5, 19, 33, -81);
     H.Labels(20, Times, Italic, {{A5, 60, -18, "k'"}, {A5, 19, -81, "k'"}});
     H.Labels(15, Times, Regular, {{A5, 70, -8, "2"}, {A5, 28, -71, "1"}});
     H.Labels(16, Times, Regular, {{Touch2In5, -4, 8, "2'"}, {Touch1In5, 5, 5, "1'"}});
 }
 
 void ContactsOnX2() {
-    PointAlong(H, Touch2OnX2, AOnX2, SlopeSigma4, X[Touch2In5] - X[A5], LargerX);
-    PointAlong(H, Touch1OnX2, AOnX2, SlopeSigma4, X[Touch1In5] - X[A5], LargerX);
+    PointAlong(H, Touch2OnX2, AOnX2, SlopeSigma4, P[Touch2In5].x - P[A5].x, LargerX);
+    PointAlong(H, Touch1OnX2, AOnX2, SlopeSigma4, P[Touch1In5].x - P[A5].x, LargerX);
     Select(EmeraldPen);
-    Line(H.At(Touch2In5), OnX2(Touch2In5));
-    Line(H.At(Touch1In5), OnX2(Touch1In5));
-    Dots(ThinPen(Red), NoBrush, {H.At(Touch2In5), H.At(Touch1In5)});
-    Dots(ThinPen(Red), ColorBrush(Red), {OnX2(Touch2In5), OnX2(Touch1In5), H.At(Touch2OnX2), H.At(Touch1OnX2)}, 2);
+    H.Line(H.Stored(Touch2In5), OnX2(Touch2In5));
+    H.Line(H.Stored(Touch1In5), OnX2(Touch1In5));
+    H.Dots(ThinPen(Red), NoBrush, {Touch2In5, Touch1In5});
+    H.Dots(ThinPen(Red), ColorBrush(Red),
+           {OnX2(Touch2In5), OnX2(Touch1In5), H.Stored(Touch2OnX2), H.Stored(Touch1OnX2)}, 2);
 }
 
 void ContactsOnPi4() {
-    PointAlong(H, Touch2In4, A4, SlopeSigma4, X[Touch2In5] - X[A5], LargerX);
-    PointAlong(H, Touch1In4, A4, SlopeSigma4, X[Touch1In5] - X[A5], LargerX);
+    PointAlong(H, Touch2In4, A4, SlopeSigma4, P[Touch2In5].x - P[A5].x, LargerX);
+    PointAlong(H, Touch1In4, A4, SlopeSigma4, P[Touch1In5].x - P[A5].x, LargerX);
     Select(EmeraldPen);
     H.Line(Touch1OnX2, Touch1In4);
     H.Line(Touch2OnX2, Touch2In4);
-    Dots(ThinPen(Red), NoBrush, {H.At(Touch2OnX2), H.At(Touch1OnX2)}, 2);
-    Dots(ThinPen(Red), ColorBrush(White), {H.At(Touch2In4), H.At(Touch1In4)});
-    LabelBar(H.At(Touch2In4), -4, 10, -20);
-    LabelBar(H.At(Touch1In4), -4, 10, -20);
+    H.Dots(ThinPen(Red), NoBrush, {Touch2OnX2, Touch1OnX2}, 2);
+    H.Dots(ThinPen(Red), ColorBrush(White), {Touch2In4, Touch1In4});
+    H.LabelBar(Touch2In4, -4, 10, -20);
+    H.LabelBar(Touch1In4, -4, 10, -20);
     H.Labels(16, Times, Regular, {{Touch2In4, -4, -20, "2''"}, {Touch1In4, -4, -20, "1''"}});
 }
 
 void ContactsOnX1() {
     H.Meet(Touch2OnX1, Touch2In4, PlanSlopeH, X1OnH, -1 / PlanSlopeH);
     H.Meet(Touch1OnX1, Touch1In4, PlanSlopeH, X1OnH, -1 / PlanSlopeH);
-    PointAlong(H, Touch2, Touch2OnX1, PlanSlopeH, Y[Touch2In5] - Z[A5], SmallerX);
-    PointAlong(H, Touch1, Touch1OnX1, PlanSlopeH, Y[Touch1In5] - Z[A5], SmallerX);
+    PointAlong(H, Touch2, Touch2OnX1, PlanSlopeH, P[Touch2In5].y - P[A5].z, SmallerX);
+    PointAlong(H, Touch1, Touch1OnX1, PlanSlopeH, P[Touch1In5].y - P[A5].z, SmallerX);
     Select(EmeraldPen);
     H.Line(Touch2In4, Touch2);
     H.Line(Touch1In4, Touch1);
-    Dots(ThinPen(Red), NoBrush, {H.At(Touch2In4), H.At(Touch1In4), H.At(Touch2), H.At(Touch1)});
+    H.Dots(ThinPen(Red), NoBrush, {Touch2In4, Touch1In4, Touch2, Touch1});
     H.Labels(16, Times, Regular, {{Touch2, -14, -14, "2'"}, {Touch1, -4, 5, "1'"}});
 }
 
 void ContactsFront() {
     Touch2In4ToX1 = Distance(H, Touch2In4, Touch2OnX1);
     Touch1In4ToX1 = Distance(H, Touch1In4, Touch1OnX1);
-    Z[Touch2] = Z[SigmaCorner] - Touch2In4ToX1;
-    Z[Touch1] = Z[SigmaCorner] - Touch1In4ToX1;
+    P[Touch2].z = P[SigmaCorner].z - Touch2In4ToX1;
+    P[Touch1].z = P[SigmaCorner].z - Touch1In4ToX1;
     Select(EmeraldPen);
-    Line(H.At(Touch2), F.At(Touch2));
-    Line(H.At(Touch1), F.At(Touch1));
-    Dots(ThinPen(Red), NoBrush, {F.At(Touch2), F.At(Touch1), H.At(Touch2), H.At(Touch1)});
-    Labels(16, Times, Regular, {{F.X(Touch2), F.Y(Touch2), 6, 3, "2''"}, {F.X(Touch1), F.Y(Touch1), -4, -20, "1''"}});
+    TwoViewLink(H, F, Touch2);
+    TwoViewLink(H, F, Touch1);
+    F.Dots(ThinPen(Red), NoBrush, {Touch2, Touch1});
+    H.Dots({Touch2, Touch1});
+    F.Labels(16, Times, Regular, {{Touch2, 6, 3, "2''"}, {Touch1, -4, -20, "1''"}});
 }
 
 void Solutions() {
@@ -373,18 +378,14 @@ void Solutions() {
     F.Line(A, K1End);
     H.Line(A, K2End);
     H.Line(A, K1End);
-    Dots(ThinPen(Red), NoBrush, {F.At(Touch2), F.At(Touch1), H.At(Touch2), H.At(Touch1)});
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A)});
-    Labels(20, Times, Italic,
-           {{H.X(A), H.Y(A), 50, 3, "k'"},
-            {H.X(A), H.Y(A), 40, -35, "k'"},
-            {F.X(A), F.Y(A), 40, -17, "k''"},
-            {F.X(A), F.Y(A), 20, -78, "k''"}});
-    Labels(15, Times, Regular,
-           {{H.X(A), H.Y(A), 59, 13, "1"},
-            {H.X(A), H.Y(A), 49, -25, "2"},
-            {F.X(A), F.Y(A), 49, -7, "1"},
-            {F.X(A), F.Y(A), 29, -68, "2"}});
+    F.Dots(ThinPen(Red), NoBrush, {Touch2, Touch1});
+    H.Dots({Touch2, Touch1});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {A});
+    H.Dots({A});
+    H.Labels(20, Times, Italic, {{A, 50, 3, "k'"}, {A, 40, -35, "k'"}});
+    F.Labels(20, Times, Italic, {{A, 40, -17, "k''"}, {A, 20, -78, "k''"}});
+    H.Labels(15, Times, Regular, {{A, 59, 13, "1"}, {A, 49, -25, "2"}});
+    F.Labels(15, Times, Regular, {{A, 49, -7, "1"}, {A, 29, -68, "2"}});
 }
 
 // clang-format off

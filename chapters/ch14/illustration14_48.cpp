@@ -8,9 +8,10 @@
 
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace right_crossing14_48 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace right_crossing14_48
 using namespace right_crossing14_48;
 
@@ -32,8 +33,8 @@ constexpr int StepCount = 14;
 
 // The table in design units: X, Y the plan, X, Z the frontal view.
 
-const Drawing H(DesignUnits, X, Y);
-const Drawing F(DesignUnits, X, Z);
+const View H(DesignUnits, P, Projection::Plan);
+const View F(DesignUnits, P, Projection::Front);
 
 // clang-format off
 const SetLine Page1[] = {
@@ -83,16 +84,16 @@ MORLIN_PAGE("14.48", Page2Text);
 // Stubs 20 long from both projections of point i toward the axis.
 void EmeraldStubs(int i) {
     Select(EmeraldPen);
-    Line(F.At(i), F.At(Pt{X[i], Z[i] + 20}));
-    Line(H.At(i), H.At(Pt{X[i], Y[i] - 20}));
+    F.Line(F.Stored(i), Pt{P[i].x, P[i].z + 20});
+    H.Line(H.Stored(i), Pt{P[i].x, P[i].y - 20});
 }
 
 void GivenLinesAFH() {
     Select(ThickPen(DarkBlue));
-    Line(F.At(HMeetsF), F.XOfYOf(HEnd, HMeetsF));
+    F.Line(F.Stored(HMeetsF), Pt{P[HEnd].x, P[HMeetsF].z});
     F.Line(HMeetsF, FEnd);
     H.Line(HMeetsF, HEnd);
-    Line(H.At(HMeetsF), H.XOfYOf(FEnd, HMeetsF));
+    H.Line(H.Stored(HMeetsF), Pt{P[FEnd].x, P[HMeetsF].y});
     F.Line(LineAStart, LineAEnd);
     H.Line(LineAStart, LineAEnd);
     EmeraldStubs(HMeetsF);
@@ -101,32 +102,34 @@ void GivenLinesAFH() {
 
 void GivenDotsA(bool whiteBrush) {
     if (whiteBrush) Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(HMeetsF), H.At(HMeetsF), F.At(LineAStart), H.At(LineAStart)}, 3);
+    F.Dots(ThinPen(DarkBlue), NoBrush, {HMeetsF, LineAStart}, 3);
+    H.Dots({HMeetsF, LineAStart}, 3);
 }
 
 void LabelsOfLinesAFH() {
-    Labels(20, Times, Italic,
-           {{F.X(LineAStart), F.Y(LineAStart), 50, 0, "a''"},
-            {H.X(LineAStart), H.Y(LineAStart), 50, -55, "a'"},
-            {F.X(FEnd), F.Y(FEnd), -15, 15, "f''"},
-            {H.X(FEnd), H.Y(HMeetsF), -15, -25, "f'"},
-            {H.X(HEnd), F.Y(HMeetsF), 9, -12, "h''"},
-            {H.X(HEnd), H.Y(HEnd), -13, -40, "h'"}});
+    // f' and h'' lie along the ends of the other line, at its level.
+    F.Labels(20, Times, Italic,
+             {{F.Stored(LineAStart), 50, 0, "a''"},
+              {H.Stored(LineAStart), 50, -55, "a'"},
+              {F.Stored(FEnd), -15, 15, "f''"},
+              {Pt{P[FEnd].x, P[HMeetsF].y}, -15, -25, "f'"},
+              {Pt{P[HEnd].x, P[HMeetsF].z}, 9, -12, "h''"},
+              {H.Stored(HEnd), -13, -40, "h'"}});
 }
 
 void Given() {
     SetCaption("    14.48  Перпендикулярная  заданной  прямой  прямая  плоскости");
     const double s = 2.15;  // design units per unit of the construction
     F.Set(HMeetsF, HMeetsFX, GroundY);
-    Y[HMeetsF] = GroundY + 50 * s;
-    F.Set(HEnd, X[HMeetsF] + 95 * s, Z[HMeetsF]);
-    Y[HEnd] = Y[HMeetsF] + 115 * s;
-    F.Set(FEnd, X[HMeetsF] + 105 * s, Z[HMeetsF] - 85 * s);
-    Y[FEnd] = Y[HMeetsF];
+    P[HMeetsF].y = GroundY + 50 * s;
+    F.Set(HEnd, P[HMeetsF].x + 95 * s, P[HMeetsF].z);
+    P[HEnd].y = P[HMeetsF].y + 115 * s;
+    F.Set(FEnd, P[HMeetsF].x + 105 * s, P[HMeetsF].z - 85 * s);
+    P[FEnd].y = P[HMeetsF].y;
     F.Set(LineAStart, HMeetsFX - 20 * s, GroundY - 50 * s);
-    Y[LineAStart] = GroundY + 160 * s;
-    F.Set(LineAEnd, X[LineAStart] + 100 * s, Z[LineAStart] + 45 * s);
-    Y[LineAEnd] = Y[LineAStart] - 120 * s;
+    P[LineAStart].y = GroundY + 160 * s;
+    F.Set(LineAEnd, P[LineAStart].x + 100 * s, P[LineAStart].z + 45 * s);
+    P[LineAEnd].y = P[LineAStart].y - 120 * s;
     GivenLinesAFH();
     GivenDotsA(true);
     SelectTextColour(BlackText);
@@ -140,34 +143,36 @@ void ProjectingPlaneThroughA() {
     FrontSlopeA = F.Slope(LineAEnd, LineAStart);
     PlanSlopeA = H.Slope(LineAEnd, LineAStart);
     H.Meet(One, HMeetsF, PlanSlopeH, LineAStart, PlanSlopeA);
-    Z[One] = Z[HMeetsF];
-    Y[Two] = Y[HMeetsF];
-    X[Two] = X[LineAStart] + (Y[Two] - Y[LineAStart]) / PlanSlopeA;
-    PointAtX(F, Two, HMeetsF, FrontSlopeF, X[Two]);
-    Dots(ThinPen(Red), NoBrush, {H.At(One), H.At(Two)});
-    Labels(16, Times, Regular, {{H.X(One), H.Y(One), -18, -5, "1'"}, {H.X(Two), H.Y(Two), 3, 4, "2'"}});
+    P[One].z = P[HMeetsF].z;
+    P[Two].y = P[HMeetsF].y;
+    P[Two].x = P[LineAStart].x + (P[Two].y - P[LineAStart].y) / PlanSlopeA;
+    PointAtX(F, Two, HMeetsF, FrontSlopeF, P[Two].x);
+    H.Dots(ThinPen(Red), NoBrush, {One, Two});
+    H.Labels(16, Times, Regular, {{One, -18, -5, "1'"}, {Two, 3, 4, "2'"}});
     Text14_48Page2();
 }
 
 void PointsOneTwoFront() {
-    Line(EmeraldPen, F.At(One), H.At(One));
-    Line(EmeraldPen, F.At(Two), H.At(Two));
-    Dots(ThinPen(Red), NoBrush, {H.At(One), H.At(Two), F.At(One), F.At(Two)});
-    Labels(16, Times, Regular, {{F.X(One), F.Y(One), -18, 3, "1''"}, {F.X(Two), F.Y(Two), 6, 0, "2''"}});
+    TwoViewLink(EmeraldPen, F, H, One);
+    TwoViewLink(EmeraldPen, F, H, Two);
+    H.Dots(ThinPen(Red), NoBrush, {One, Two});
+    F.Dots({One, Two});
+    F.Labels(16, Times, Regular, {{One, -18, 3, "1''"}, {Two, 6, 0, "2''"}});
 }
 
 void CrossingKFront() {
     FrontSlopeOneTwo = F.Slope(Two, One);
     F.Meet(K, One, FrontSlopeOneTwo, LineAStart, FrontSlopeA);
-    PointAtX(H, K, LineAStart, PlanSlopeA, X[K]);
+    PointAtX(H, K, LineAStart, PlanSlopeA, P[K].x);
     F.Line(ThickPen(Olive), One, Two);
-    Dots(ThinPen(Red), NoBrush, {F.At(One), F.At(Two), F.At(K)});
-    Labels(20, Times, Italic, {{F.X(K), F.Y(K), 7, -18, "K''"}});
+    F.Dots(ThinPen(Red), NoBrush, {One, Two, K});
+    F.Labels(20, Times, Italic, {{K, 7, -18, "K''"}});
 }
 
 void CrossingKPlan() {
-    Line(EmeraldPen, F.At(K), H.At(K));
-    Dots(ThinPen(Red), NoBrush, {F.At(K), H.At(K)});
+    TwoViewLink(EmeraldPen, F, H, K);
+    F.Dots(ThinPen(Red), NoBrush, {K});
+    H.Dots({K});
     H.Labels(20, Times, Italic, {{K, -6, 7, "K'"}});
 }
 
@@ -175,87 +180,92 @@ void CrossingK() {
     ClearScreen();
     GivenLinesAFH();
     GivenDotsA(true);
-    Dots(ThinPen(Red), NoBrush, {F.At(K), H.At(K)});
+    F.Dots(ThinPen(Red), NoBrush, {K});
+    H.Dots({K});
     LabelsOfLinesAFH();
-    Labels(20, Times, Italic, {{F.X(K), F.Y(K), 7, -20, "K''"}, {H.X(K), H.Y(K), -6, 7, "K'"}});
+    F.Labels(20, Times, Italic, {{K, 7, -20, "K''"}});
+    H.Labels(20, Times, Italic, {{K, -6, 7, "K'"}});
     Text14_48Page1();
     Text14_48Page2();
 }
 
 void PlaneThroughK() {
-    const Crossings h1StartAndEnd = PointsAlong({X[K], Y[K]}, -1 / PlanSlopeA, 110);
+    const Crossings h1StartAndEnd = PointsAlong({P[K].x, P[K].y}, -1 / PlanSlopeA, 110);
     H.Set(H1Start, h1StartAndEnd.a);
     H.Set(H1End, h1StartAndEnd.b);
-    const Crossings f1StartAndEnd = PointsAlong({X[K], Z[K]}, -1 / FrontSlopeA, 110);
+    const Crossings f1StartAndEnd = PointsAlong({P[K].x, P[K].z}, -1 / FrontSlopeA, 110);
     F.Set(F1Start, f1StartAndEnd.a);
     F.Set(F1End, f1StartAndEnd.b);
-    RightAngleSign(CornersOnRoots(H.At(K), -1 / PlanSlopeA, PlanSlopeA, 13, {SmallerX, LargerX, LargerX}), H.Length(2));
-    RightAngleSign(CornersOnRoots(F.At(K), -1 / FrontSlopeA, FrontSlopeA, 13, {SmallerX, LargerX, LargerX}),
-                   H.Length(2));
+    H.RightAngleSign(SignOnRoots{H.Stored(K), -1 / PlanSlopeA, PlanSlopeA, 13, {SmallerX, LargerX, LargerX}}, 2);
+    F.RightAngleSign(SignOnRoots{F.Stored(K), -1 / FrontSlopeA, FrontSlopeA, 13, {SmallerX, LargerX, LargerX}}, 2);
     Select(ThickPen(Purple));
     H.Line(H1Start, H1End);
-    Line(F.XOfYOf(H1Start, K), F.At(Pt{X[H1End] + 10, Z[K]}));
+    F.Line(Pt{P[H1Start].x, P[K].z}, Pt{P[H1End].x + 10, P[K].z});
     Select(ThickPen(Olive));
     F.Line(F1Start, F1End);
-    Line(H.At(Pt{X[F1Start] - 30, Y[K]}), H.At(Pt{X[F1End] + 30, Y[K]}));
+    H.Line(Pt{P[F1Start].x - 30, P[K].y}, Pt{P[F1End].x + 30, P[K].y});
     Select(ColorBrush(White));
-    Dots(ThinPen(Red), NoBrush, {F.At(K), H.At(K)});
+    F.Dots(ThinPen(Red), NoBrush, {K});
+    H.Dots({K});
     F.Labels(20, Times, Italic, {{F1End, -8, -27, "f''"}});
-    H.Labels(20, Times, Italic, {{Pt{X[F1End], Y[K]}, 38, -12, "f'"}});
-    F.Labels(20, Times, Italic, {{Pt{X[H1End], Z[K]}, 19, -12, "h''"}});
+    H.Labels(20, Times, Italic, {{Pt{P[F1End].x, P[K].y}, 38, -12, "f'"}});
+    F.Labels(20, Times, Italic, {{Pt{P[H1End].x, P[K].z}, 19, -12, "h''"}});
     H.Labels(20, Times, Italic, {{H1End, -13, 4, "h'"}});
     F.Labels(15, Times, Regular, {{F1End, 0, -17, "1"}});
-    H.Labels(15, Times, Regular, {{Pt{X[F1End], Y[K]}, 46, -2, "1"}});
-    F.Labels(15, Times, Regular, {{Pt{X[H1End], Z[K]}, 28, -2, "1"}});
+    H.Labels(15, Times, Regular, {{Pt{P[F1End].x, P[K].y}, 46, -2, "1"}});
+    F.Labels(15, Times, Regular, {{Pt{P[H1End].x, P[K].z}, 28, -2, "1"}});
     H.Labels(15, Times, Regular, {{H1End, -3, 14, "1"}});
 }
 
 void PointsThreeFourFront() {
-    F.Set(Three, IntersectLines({X[HMeetsF], Z[HMeetsF]}, FrontSlopeF, {X[K], Z[K]}, -1 / FrontSlopeA));
-    Z[Four] = Z[K];
-    X[Four] = X[HMeetsF] + (Z[Four] - Z[HMeetsF]) / FrontSlopeF;
-    Dots(ThinPen(Red), NoBrush, {F.At(Three), F.At(Four)});
-    Labels(16, Times, Regular, {{F.X(Three), F.Y(Three), -14, -15, "3''"}, {F.X(Four), F.Y(Four), -8, -18, "4''"}});
+    F.Set(Three, IntersectLines({P[HMeetsF].x, P[HMeetsF].z}, FrontSlopeF, {P[K].x, P[K].z}, -1 / FrontSlopeA));
+    P[Four].z = P[K].z;
+    P[Four].x = P[HMeetsF].x + (P[Four].z - P[HMeetsF].z) / FrontSlopeF;
+    F.Dots(ThinPen(Red), NoBrush, {Three, Four});
+    F.Labels(16, Times, Regular, {{Three, -14, -15, "3''"}, {Four, -8, -18, "4''"}});
 }
 
 void PointsThreeFourPlan() {
-    Y[Three] = Y[K];
-    Y[Four] = Y[K] - (X[Four] - X[K]) / PlanSlopeA;
-    Line(EmeraldPen, F.At(Three), H.At(Three));
-    Line(EmeraldPen, F.At(Four), H.At(Four));
-    Dots(ThinPen(Red), NoBrush, {F.At(Three), F.At(Four), H.At(Three), H.At(Four)});
-    Labels(16, Times, Regular, {{H.X(Three), H.Y(Three), 7, -18, "3'"}, {H.X(Four), H.Y(Four), 7, -15, "4'"}});
+    P[Three].y = P[K].y;
+    P[Four].y = P[K].y - (P[Four].x - P[K].x) / PlanSlopeA;
+    TwoViewLink(EmeraldPen, F, H, Three);
+    TwoViewLink(EmeraldPen, F, H, Four);
+    F.Dots(ThinPen(Red), NoBrush, {Three, Four});
+    H.Dots({Three, Four});
+    H.Labels(16, Times, Regular, {{Three, 7, -18, "3'"}, {Four, 7, -15, "4'"}});
 }
 
 void PointFivePlan() {
     PlanSlopeThreeFour = H.Slope(Three, Four);
-    Y[Five] = Y[HMeetsF];
-    X[Five] = X[Three] + (Y[HMeetsF] - Y[Three]) / PlanSlopeThreeFour;
-    PointAtX(F, Five, HMeetsF, FrontSlopeF, X[Five]);
+    P[Five].y = P[HMeetsF].y;
+    P[Five].x = P[Three].x + (P[HMeetsF].y - P[Three].y) / PlanSlopeThreeFour;
+    PointAtX(F, Five, HMeetsF, FrontSlopeF, P[Five].x);
     H.Line(ThickPen(DarkGreen), Three, Five);
-    Path(ThinPen(Black),
-         {H.At(Five), H.At(Pt{X[Five] - 20, Y[HMeetsF] + 30}), H.At(Pt{X[Five] - 40, Y[HMeetsF] + 30})});
-    Dots(ThinPen(Red), NoBrush, {H.At(Three), H.At(Four), H.At(Five)});
-    H.Labels(16, Times, Regular, {{Pt{X[Five], Y[HMeetsF]}, -33, 13, "5'"}});
+    H.Path(ThinPen(Black),
+           {H.Stored(Five), Pt{P[Five].x - 20, P[HMeetsF].y + 30}, Pt{P[Five].x - 40, P[HMeetsF].y + 30}});
+    H.Dots(ThinPen(Red), NoBrush, {Three, Four, Five});
+    H.Labels(16, Times, Regular, {{Pt{P[Five].x, P[HMeetsF].y}, -33, 13, "5'"}});
 }
 
 void LineBPlan() {
-    for (auto* v : {&X, &Y, &Z}) (*v)[BEnd] = 2.5 * (*v)[K] - 1.5 * (*v)[Five];
+    P[BEnd] = 2.5 * Pt3(P[K]) - 1.5 * Pt3(P[Five]);
     H.Line(ThickPen(Red), BEnd, Five);
-    Dots(ThinPen(Red), NoBrush, {H.At(K), H.At(Five)});
+    H.Dots(ThinPen(Red), NoBrush, {K, Five});
     H.Labels(20, Times, Italic, {{BEnd, 8, -12, "b'"}});
 }
 
 void PointFiveFront() {
-    Line(EmeraldPen, F.At(Five), H.At(Five));
-    Dots(ThinPen(Red), NoBrush, {H.At(Five), F.At(Five)});
-    Labels(16, Times, Regular, {{F.X(Five), F.Y(Five), -18, -13, "5''"}});
+    TwoViewLink(EmeraldPen, F, H, Five);
+    H.Dots(ThinPen(Red), NoBrush, {Five});
+    F.Dots({Five});
+    F.Labels(16, Times, Regular, {{Five, -18, -13, "5''"}});
 }
 
 void LineBFront() {
     F.Line(ThickPen(Red), BEnd, Five);
-    Dots(ThinPen(Red), NoBrush, {H.At(Five), F.At(Five), F.At(K)});
-    Labels(20, Times, Italic, {{F.X(BEnd), F.Y(BEnd), 8, -12, "b''"}});
+    H.Dots(ThinPen(Red), NoBrush, {Five});
+    F.Dots({Five, K});
+    F.Labels(20, Times, Italic, {{BEnd, 8, -12, "b''"}});
 }
 
 void Result() {
@@ -267,13 +277,13 @@ void Result() {
     Select(ThickPen(Red));
     F.Line(BEnd, Five);
     H.Line(BEnd, Five);
-    Dots(ThinPen(Red), NoBrush, {H.At(Five), F.At(Five), F.At(K), H.At(K)});
+    H.Dots(ThinPen(Red), NoBrush, {Five, K});
+    F.Dots({Five, K});
     LabelsOfLinesAFH();
-    Labels(20, Times, Italic,
-           {{F.X(K), F.Y(K), -2, -23, "K''"},
-            {H.X(K), H.Y(K), -6, 7, "K'"},
-            {F.X(BEnd), F.Y(BEnd), 8, -12, "b''"},
-            {H.X(BEnd), H.Y(BEnd), 8, -12, "b'"}});
+    F.Labels(20, Times, Italic, {{K, -2, -23, "K''"}});
+    H.Labels(20, Times, Italic, {{K, -6, 7, "K'"}});
+    F.Labels(20, Times, Italic, {{BEnd, 8, -12, "b''"}});
+    H.Labels(20, Times, Italic, {{BEnd, 8, -12, "b'"}});
     Text14_48Page1();
     Text14_48Page2();
 }

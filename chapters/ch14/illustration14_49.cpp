@@ -9,9 +9,10 @@
 
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace inclined_line14_49 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace inclined_line14_49
 using namespace inclined_line14_49;
 
@@ -31,8 +32,8 @@ double Unit;             // design units per unit of the construction
 constexpr int StepCount = 8;
 
 
-const Drawing H(DesignUnits, X, Y);
-const Drawing F(DesignUnits, X, Z);
+const View H(DesignUnits, P, Projection::Plan);
+const View F(DesignUnits, P, Projection::Front);
 
 
 // clang-format off
@@ -100,10 +101,11 @@ void Given() {
     F.Set(SigmaStart, LeftX, GroundY);
     F.Set(SigmaEnd, LeftX + 70 * u, GroundY - 70 * u);
     F.Set(A, LeftX + 20 * u, GroundY + 10 * u);
-    Y[A] = GroundY + 105 * u;
+    P[A].y = GroundY + 105 * u;
     F.Line(ThickPen(DarkBlue), SigmaStart, SigmaEnd);
-    Line(EmeraldPen, F.At(A), H.At(A));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A)});
+    TwoViewLink(EmeraldPen, F, H, A);
+    F.Dots(ThinPen(DarkBlue), NoBrush, {A});
+    H.Dots({A});
     SelectTextColour(BlackText);
     F.Labels(20, Symbol, Regular, {{SigmaEnd, -59, 20, "S"}});
     F.Labels(20, Times, Italic, {{SigmaEnd, -48, 20, "''"}, {A, -10, -25, "A''"}});
@@ -113,83 +115,84 @@ void Given() {
 
 void PointB() {
     FrontSlopeSigma = F.Slope(SigmaStart, SigmaEnd);
-    X[B] = X[SigmaEnd] - 5 * Unit;
-    PointAtX(F, B, A, FrontSlopeSigma, X[B]);
+    P[B].x = P[SigmaEnd].x - 5 * Unit;
+    PointAtX(F, B, A, FrontSlopeSigma, P[B].x);
     F.Line(ThickPen(DarkBlue), A, B);
-    Line(EmeraldPen, F.At(B), F.At(Pt{X[B], Z[B] + 200}));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), F.At(B)});
+    F.Line(EmeraldPen, F.Stored(B), Pt{P[B].x, P[B].z + 200});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
     F.Labels(20, Times, Italic, {{B, -10, -25, "B''"}});
     Text14_49Page2();
 }
 
 // B0, the foot of the link line of B at the height of A'', and A0.
-Pt PointB0() { return {X[B], Z[A]}; }
-Pt PointA0() { return {X[A0], Z[A]}; }
+Pt PointB0() { return {P[B].x, P[A].z}; }
+Pt PointA0() { return {P[A0].x, P[A].z}; }
 
 void HeightDifference() {
     // The angle of the statement; the triangle at B'' has 90 - alpha.
     Alpha = 30;
     TriangleSlope = std::tan(Radians(Alpha));
-    X[A0] = X[B] + (Z[A] - Z[B]) / TriangleSlope;
-    Line(ThinPen(Black), F.At(A), H.At(PointB0()));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A)});
+    P[A0].x = P[B].x + (P[A].z - P[B].z) / TriangleSlope;
+    F.Line(ThinPen(Black), F.Stored(A), PointB0());
+    F.Dots(ThinPen(DarkBlue), NoBrush, {A});
     F.Labels(20, Symbol, Regular, {{B, -30, 70, "D"}});
     F.Labels(20, Times, Italic, {{B, -15, 70, "z"}});
 }
 
 void AngleNinetyMinusAlpha() {
     NotchRadius = 40;
-    F.Set(NotchEnd, PointAlong({X[B], Z[B]}, TriangleSlope, NotchRadius, LargerX));
-    F.Set(AngleLeader, X[B] + 40 * std::cos(Pi / 3), Z[B] + 40 * std::sin(Pi / 3));
-    Line(ThickPen(Teal), F.At(B), H.At(PointA0()));
+    F.Set(NotchEnd, PointAlong({P[B].x, P[B].z}, TriangleSlope, NotchRadius, LargerX));
+    F.Set(AngleLeader, P[B].x + 40 * std::cos(Pi / 3), P[B].z + 40 * std::sin(Pi / 3));
+    F.Line(ThickPen(Teal), F.Stored(B), PointA0());
     Select(ThinPen(Black));
-    Line(F.At(A), H.At(PointA0()));
-    F.Arc(F.Stored(B), NotchRadius, NotchRadius, Pt{X[B], Z[B] + NotchRadius}, F.Stored(NotchEnd));
-    const Pt p = F.At(AngleLeader);
-    Path({p, MovedBy(p, 20, -50), MovedBy(p, 80, -50)});
-    Dot(MovedBy(p, 45, -69), 3);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), F.At(B)});
+    F.Line(F.Stored(A), PointA0());
+    F.Arc(F.Stored(B), NotchRadius, NotchRadius, Pt{P[B].x, P[B].z + NotchRadius}, F.Stored(NotchEnd));
+    // The leader to the angle's value, its bends at design offsets from its
+    // foot as it lies on the device; the degree sign over it.
+    F.Tick(AngleLeader, 0, 0, 20, -50);
+    F.Tick(AngleLeader, 20, -50, 80, -50);
+    F.Dot(Pt{P[AngleLeader].x + 45, P[AngleLeader].z - 69}, 3);
+    F.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
     F.Labels(22, Symbol, Regular, {{AngleLeader, 50, -73, "- a"}});
     F.Labels(20, Times, Regular, {{AngleLeader, 25, -71, "90"}});
 }
 
 void RightTriangle() {
-    Line(ThinPen(Red), H.At(PointB0()), H.At(PointA0()));
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(PointA0()), H.At(PointB0())});
-    const Pt b = H.At(PointB0()), a = H.At(PointA0());
-    Labels(20, Times, Italic, {{b.x, b.y, 10, 3, "B"}, {a.x, a.y, -5, 3, "A"}, {b.x, b.y, 98, 3, "R"}});
-    Labels(15, Times, Regular, {{b.x, b.y, 20, 13, "0"}, {a.x, a.y, 5, 13, "0"}});
+    H.Line(ThinPen(Red), PointB0(), PointA0());
+    H.Dots(ThinPen(DarkBlue), NoBrush, {PointA0(), PointB0()});
+    const Pt b = PointB0(), a = PointA0();
+    H.Labels(20, Times, Italic, {{b, 10, 3, "B"}, {a, -5, 3, "A"}, {b, 98, 3, "R"}});
+    H.Labels(15, Times, Regular, {{b, 20, 13, "0"}, {a, 5, 13, "0"}});
 }
 
 void CircleOfRadiusR() {
-    R = X[A0] - X[B];
-    const double dx = X[A] - X[B];
-    Y[B] = Y[A] - ClampedRoot(R * R - dx * dx);
+    R = P[A0].x - P[B].x;
+    const double dx = P[A].x - P[B].x;
+    P[B].y = P[A].y - ClampedRoot(R * R - dx * dx);
     const double r = R;
-    H.Set(ArcStart, X[A] + r * std::cos(Pi / 18), Y[A] + r * std::sin(Pi / 18));
-    H.Set(ArcEnd, X[A] + r * std::cos(4 * Pi / 9), Y[A] - r * std::sin(4 * Pi / 9));
+    H.Set(ArcStart, P[A].x + r * std::cos(Pi / 18), P[A].y + r * std::sin(Pi / 18));
+    H.Set(ArcEnd, P[A].x + r * std::cos(4 * Pi / 9), P[A].y - r * std::sin(4 * Pi / 9));
     H.Line(ThickPen(DarkBlue), A, B);
     Select(ThinPen(Red));
     H.Arc(H.Stored(A), r, r, H.Stored(ArcStart), H.Stored(ArcEnd));
-    Line(EmeraldPen, F.At(Pt{X[B], Z[B] + 170}), H.At(Pt{X[B], Y[B] + 30}));
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A)});
+    F.Line(EmeraldPen, Pt{P[B].x, P[B].z + 170}, Pt{P[B].x, P[B].y + 30});
+    H.Dots(ThinPen(DarkBlue), NoBrush, {A});
     H.Labels(20, Times, Italic, {{A, r + 5, -45, "R"}});
 }
 
 void PlanOfB() {
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(B)});
+    H.Dots(ThinPen(DarkBlue), NoBrush, {B});
     H.Labels(20, Times, Italic, {{B, 11, -12, "B'"}});
 }
 
 void LineK() {
-    for (auto* v : {&X, &Y, &Z}) {
-        (*v)[KStart] = 1.1 * (*v)[A] - 0.1 * (*v)[B];
-        (*v)[KEnd] = 1.1 * (*v)[B] - 0.1 * (*v)[A];
-    }
+    P[KStart] = 1.1 * Pt3(P[A]) - 0.1 * Pt3(P[B]);
+    P[KEnd] = 1.1 * Pt3(P[B]) - 0.1 * Pt3(P[A]);
     Select(ThickPen(DarkBlue));
     H.Line(KStart, KEnd);
     F.Line(KStart, KEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(B), F.At(B), H.At(A), F.At(A)});
+    H.Dots(ThinPen(DarkBlue), NoBrush, {B, A});
+    F.Dots({B, A});
     H.Labels(20, Times, Italic, {{B, -60, 53, "k'"}});
     F.Labels(20, Times, Italic, {{B, -83, 50, "k''"}});
 }

@@ -6,6 +6,7 @@
 // cuts Omega in k, and k meets a in K.
 #include "chapters/ch14/ch14_38.h"
 
+#include "kit/space.h"
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
@@ -38,9 +39,9 @@ enum : int { SigmaStart, SigmaEnd, GammaStart, GammaEnd, LineAStart, LineAEnd, L
              SigmaMarkFrom, SigmaMarkTo, SigmaMarkMid, KStart, KEnd, PointCount };
 // clang-format on
 
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing H(DesignUnits, X, Y);
-const Drawing F(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View H(DesignUnits, P, Projection::Plan);
+const View F(DesignUnits, P, Projection::Front);
 
 // clang-format off
 const SetLine Page1[] = {
@@ -123,35 +124,36 @@ MORLIN_PAGE("14.50", Page3Text);
 
 // The mark of the distance between two parallel traces: the line from
 // entry a to entry b of slope k, a head at each end, a stroke at entry mid.
-void DistanceMark(const Drawing& d, int a, int b, double k) {
+void DistanceMark(const View& d, int a, int b, double k) {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     d.Line(a, b);
-    DrawArrowHead(d.X(a), d.Y(a), k, d.Length(9), 1, 2);
-    DrawArrowHead(d.X(b), d.Y(b), k, d.Length(9), 0, 2);
+    d.ArrowHead(d.Stored(a), k, 9, 1, 2);
+    d.ArrowHead(d.Stored(b), k, 9, 0, 2);
 }
 
 void Given() {
     SetCaption("    14.50  Равноудалённая точка прямой");
     const double u = 2.4;  // design units per unit of the construction
     H.Set(SigmaStart, LeftX - 10 * u, GroundY + 30 * u);
-    H.Set(SigmaEnd, X[SigmaStart] + 80 * u, Y[SigmaStart] + 40 * u);
+    H.Set(SigmaEnd, P[SigmaStart].x + 80 * u, P[SigmaStart].y + 40 * u);
     F.Set(GammaStart, LeftX + 15 * u, GroundY - 40 * u);
-    F.Set(GammaEnd, X[GammaStart] + 60 * u, Z[GammaStart] - 90 * u);
-    X[LineAStart] = LeftX + 40 * u;
-    Y[LineAStart] = GroundY + 60 * u;
-    Z[LineAStart] = GroundY - 60 * u;
-    X[LineAEnd] = X[LineAStart] + 70 * u;
-    Y[LineAEnd] = Y[LineAStart] - 50 * u;
-    Z[LineAEnd] = Z[LineAStart] - 15 * u;
+    F.Set(GammaEnd, P[GammaStart].x + 60 * u, P[GammaStart].z - 90 * u);
+    P[LineAStart].x = LeftX + 40 * u;
+    P[LineAStart].y = GroundY + 60 * u;
+    P[LineAStart].z = GroundY - 60 * u;
+    P[LineAEnd].x = P[LineAStart].x + 70 * u;
+    P[LineAEnd].y = P[LineAStart].y - 50 * u;
+    P[LineAEnd].z = P[LineAStart].z - 15 * u;
     Select(ThickPen(DarkBlue));
     H.Line(SigmaStart, SigmaEnd);
     F.Line(GammaStart, GammaEnd);
     F.Line(LineAStart, LineAEnd);
     H.Line(LineAStart, LineAEnd);
-    Line(EmeraldPen, F.At(LineAEnd), H.At(LineAEnd));
+    TwoViewLink(EmeraldPen, F, H, LineAEnd);
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(LineAEnd), F.At(LineAEnd)});
+    H.Dots(ThinPen(DarkBlue), NoBrush, {LineAEnd});
+    F.Dots({LineAEnd});
     SelectTextColour(BlackText);
     H.Labels(20, Times, Italic, {{LineAEnd, -40, 2, "a'"}, {SigmaEnd, 2, 2, "'"}});
     F.Labels(20, Times, Italic, {{LineAEnd, -25, -18, "a''"}, {GammaEnd, 2, -22, "''"}});
@@ -191,8 +193,8 @@ void ParallelPlanes() {
     F.Line(Gamma1Start, Gamma1End);
     DistanceMark(F, GammaMarkFrom, GammaMarkTo, -1 / FrontSlopeGamma);
     DistanceMark(H, SigmaMarkFrom, SigmaMarkTo, -1 / PlanSlopeSigma);
-    Tick(F.At(GammaMarkMid), -6, 2, 6, -2);
-    Tick(H.At(SigmaMarkMid), -6, 0, 6, 0);
+    F.Tick(GammaMarkMid, -6, 2, 6, -2);
+    H.Tick(SigmaMarkMid, -6, 0, 6, 0);
     H.Labels(22, Symbol, Regular, {{Sigma1End, -10, 2, "S"}});
     H.Labels(20, Times, Italic, {{Sigma1End, 2, 2, "'"}});
     H.Labels(15, Times, Regular, {{Sigma1End, 3, 12, "1"}});
@@ -202,15 +204,15 @@ void ParallelPlanes() {
 }
 
 void PointsOneTwoFront() {
-    X[LambdaEnd] = X[GammaStart] - 20;
-    PointAtX(F, LambdaEnd, LineAStart, FrontSlopeA, X[LambdaEnd]);
+    P[LambdaEnd].x = P[GammaStart].x - 20;
+    PointAtX(F, LambdaEnd, LineAStart, FrontSlopeA, P[LambdaEnd].x);
     F.Meet(One, LineAStart, FrontSlopeA, GammaStart, FrontSlopeGamma);
-    PointAtX(H, One, SigmaStart, PlanSlopeSigma, X[One]);
+    PointAtX(H, One, SigmaStart, PlanSlopeSigma, P[One].x);
     F.Meet(Two, LineAStart, FrontSlopeA, Gamma1Start, FrontSlopeGamma);
-    PointAtX(H, Two, Sigma1Start, PlanSlopeSigma, X[Two]);
+    PointAtX(H, Two, Sigma1Start, PlanSlopeSigma, P[Two].x);
     F.Line(ThickPen(DarkBlue), LineAStart, LambdaEnd);
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(One), F.At(Two)});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {One, Two});
     F.Labels(16, Times, Regular, {{One, -12, -17, "1''"}, {Two, -12, -17, "2''"}});
     F.Labels(20, Times, Italic, {{LineAEnd, -55, -20, "''"}});
     F.Labels(22, Symbol, Regular, {{LineAEnd, -67, -20, "L  ="}});
@@ -218,9 +220,10 @@ void PointsOneTwoFront() {
 
 void PointsOneTwoPlan() {
     Select(ThickPen(Green));
-    Line(F.At(One), H.At(One));
-    Line(F.At(Two), H.At(Two));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(One), F.At(Two), H.At(One), H.At(Two)});
+    TwoViewLink(F, H, One);
+    TwoViewLink(F, H, Two);
+    F.Dots(ThinPen(DarkBlue), NoBrush, {One, Two});
+    H.Dots({One, Two});
     H.Labels(16, Times, Regular, {{One, -5, 4, "1'"}, {Two, 6, -19, "2'"}});
 }
 
@@ -230,15 +233,16 @@ void PlanOfK() {
     Lerp(H, KStart, K, One, 1.5);
     Lerp(H, KEnd, One, K, 1.5);
     H.Line(ThickPen(Olive), KStart, KEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(K), H.At(One), H.At(Two)});
-    Dots(ThinPen(Red), ColorBrush(Red), {H.At(K)});
+    H.Dots(ThinPen(DarkBlue), NoBrush, {K, One, Two});
+    H.Dots(ThinPen(Red), ColorBrush(Red), {K});
     H.Labels(20, Times, Italic, {{KStart, -5, 4, "k'"}, {K, -5, 3, "K'"}});
 }
 
 void FrontOfK() {
-    PointAtX(F, K, LineAStart, FrontSlopeA, X[K]);
-    Line(ThickPen(Green), H.At(K), F.At(K));
-    Dots(ThinPen(Red), ColorBrush(Red), {H.At(K), F.At(K)});
+    PointAtX(F, K, LineAStart, FrontSlopeA, P[K].x);
+    TwoViewLink(ThickPen(Green), H, F, K);
+    H.Dots(ThinPen(Red), ColorBrush(Red), {K});
+    F.Dots({K});
     F.Labels(20, Times, Italic, {{K, 7, 2, "K''"}});
     Text14_50Page3();
 }

@@ -6,9 +6,10 @@
 
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace two_planes14_51 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace two_planes14_51
 using namespace two_planes14_51;
 
@@ -18,8 +19,8 @@ namespace {
 // measured from, and the x they are laid out from.
 constexpr double GroundY = 290, LeftX = 50;
 
-const Drawing H(DesignUnits, X, Y);
-const Drawing F(DesignUnits, X, Z);
+const View H(DesignUnits, P, Projection::Plan);
+const View F(DesignUnits, P, Projection::Front);
 
 // A slope is that of its line in the plan (Plan) or the frontal view (Front).
 double FrontSlopeA;
@@ -74,20 +75,20 @@ MORLIN_PAGE("14.51", Page2Text);
 
 // The trace of a level plane at frontal y, its name Gamma''k at (x, y).
 void LevelTrace(double y, double from, double to, double nameX, const char* index) {
-    Line(ThickPen(Teal), H.At(Pt{from, y}), H.At(Pt{to, y}));
-    const Pt p = H.At(Pt{nameX, y});
-    Labels(22, Symbol, Regular, {{p.x, p.y, 0, -27, "G"}});
-    Labels(15, Times, Regular, {{p.x, p.y, 12, -17, index}});
-    Labels(20, Times, Italic, {{p.x, p.y, 12, -27, "''"}});
+    H.Line(ThickPen(Teal), Pt{from, y}, Pt{to, y});
+    const Pt name = {nameX, y};
+    H.Labels(22, Symbol, Regular, {{name, 0, -27, "G"}});
+    H.Labels(15, Times, Regular, {{name, 12, -17, index}});
+    H.Labels(20, Times, Italic, {{name, 12, -27, "''"}});
 }
 
 // Entries into on a and b (frontal y of the level plane), both projections.
 void OnLevel(int onA, int onB, double y) {
-    Z[onA] = Z[onB] = y;
-    X[onA] = X[LineAStart] + (y - Z[LineAStart]) / FrontSlopeA;
-    PointAtX(H, onA, LineAStart, PlanSlopeA, X[onA]);
-    X[onB] = X[LineBStart] + (y - Z[LineBStart]) / FrontSlopeB;
-    PointAtX(H, onB, LineBStart, PlanSlopeB, X[onB]);
+    P[onA].z = P[onB].z = y;
+    P[onA].x = P[LineAStart].x + (y - P[LineAStart].z) / FrontSlopeA;
+    PointAtX(H, onA, LineAStart, PlanSlopeA, P[onA].x);
+    P[onB].x = P[LineBStart].x + (y - P[LineBStart].z) / FrontSlopeB;
+    PointAtX(H, onB, LineBStart, PlanSlopeB, P[onB].x);
 }
 
 void Given() {
@@ -103,9 +104,9 @@ void Given() {
                          GroundY - 40 * u};
     // clang-format on
     for (int i = 0; i < 5; ++i) {
-        X[LineAStart + i] = xs[i];
-        Y[LineAStart + i] = ys[i];
-        Z[LineAStart + i] = zs[i];
+        P[LineAStart + i].x = xs[i];
+        P[LineAStart + i].y = ys[i];
+        P[LineAStart + i].z = zs[i];
     }
     Select(ThickPen(DarkBlue));
     H.Line(LineAStart, LineAEnd);
@@ -114,26 +115,25 @@ void Given() {
     F.Line(LineBStart, LineBEnd);
     Select(EmeraldPen);
     for (int i : {LineAStart, LineBEnd}) {
-        Line(H.At(i), H.At(Pt{X[i], Y[i] - 30}));
-        Line(F.At(i), F.At(Pt{X[i], Z[i] + 30}));
+        H.Line(H.Stored(i), Pt{P[i].x, P[i].y - 30});
+        F.Line(F.Stored(i), Pt{P[i].x, P[i].z + 30});
     }
-    Line(F.At(A), H.At(A));
-    Dots(ThinPen(DarkBlue), NoBrush,
-         {H.At(LineAStart), F.At(LineAStart), H.At(LineBEnd), F.At(LineBEnd), H.At(A), F.At(A)});
+    TwoViewLink(F, H, A);
+    H.Dots(ThinPen(DarkBlue), NoBrush, {LineAStart, LineBEnd, A});
+    F.Dots({LineAStart, LineBEnd, A});
     SelectTextColour(BlackText);
-    Labels(20, Times, Italic,
-           {{F.X(LineAEnd), F.Y(LineAEnd), -32, 0, "a''"},
-            {H.X(LineAStart), H.Y(LineAStart), 20, -25, "a'"},
-            {F.X(LineBStart), F.Y(LineBStart), 7, -20, "b''"},
-            {H.X(LineBEnd), H.Y(LineBEnd), -12, 20, "b'"},
-            {F.X(A), F.Y(A), -3, -25, "A''"},
-            {H.X(A), H.Y(A), -13, 5, "A'"}});
+    F.Labels(20, Times, Italic, {{LineAEnd, -32, 0, "a''"}});
+    H.Labels(20, Times, Italic, {{LineAStart, 20, -25, "a'"}});
+    F.Labels(20, Times, Italic, {{LineBStart, 7, -20, "b''"}});
+    H.Labels(20, Times, Italic, {{LineBEnd, -12, 20, "b'"}});
+    F.Labels(20, Times, Italic, {{A, -3, -25, "A''"}});
+    H.Labels(20, Times, Italic, {{A, -13, 5, "A'"}});
     Text14_51Page1();
 }
 
 void FirstLevelPlane() {
-    LevelTrace(Z[A], X[LineAStart] - 10, X[LineBEnd] - 10, X[LineAStart] - 5, "1");
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A)});
+    LevelTrace(P[A].z, P[LineAStart].x - 10, P[LineBEnd].x - 10, P[LineAStart].x - 5, "1");
+    F.Dots(ThinPen(DarkBlue), NoBrush, {A});
     Text14_51Page2();
 }
 
@@ -142,16 +142,17 @@ void PointsOneTwoFront() {
     FrontSlopeB = F.Slope(LineBStart, LineBEnd);
     PlanSlopeA = H.Slope(LineAStart, LineAEnd);
     PlanSlopeB = H.Slope(LineBStart, LineBEnd);
-    OnLevel(OneOnA, TwoOnB, Z[A]);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(OneOnA), F.At(TwoOnB)});
+    OnLevel(OneOnA, TwoOnB, P[A].z);
+    F.Dots(ThinPen(DarkBlue), NoBrush, {OneOnA, TwoOnB});
     F.Labels(17, Times, Regular, {{OneOnA, -10, -18, "1''"}, {TwoOnB, 5, -18, "2''"}});
 }
 
 void PointsOneTwoPlan() {
     Select(EmeraldPen);
-    Line(F.At(OneOnA), H.At(OneOnA));
-    Line(F.At(TwoOnB), H.At(TwoOnB));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(OneOnA), F.At(TwoOnB), H.At(OneOnA), H.At(TwoOnB)});
+    TwoViewLink(F, H, OneOnA);
+    TwoViewLink(F, H, TwoOnB);
+    F.Dots(ThinPen(DarkBlue), NoBrush, {OneOnA, TwoOnB});
+    H.Dots({OneOnA, TwoOnB});
     H.Labels(17, Times, Regular, {{OneOnA, -16, -15, "1'"}, {TwoOnB, 8, -4, "2'"}});
 }
 
@@ -161,24 +162,25 @@ void FirstHorizontals() {
     Select(ThickPen(Teal));
     H.Line(OneOnA, H1End);
     H.Line(TwoOnB, H2End);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(OneOnA), H.At(TwoOnB), H.At(A)});
+    H.Dots(ThinPen(DarkBlue), NoBrush, {OneOnA, TwoOnB, A});
     H.Labels(20, Times, Italic, {{H1End, -16, -24, "h'"}, {A, 40, 73, "h'"}});
     H.Labels(14, Times, Regular, {{H1End, -6, -14, "1"}, {A, 50, 83, "2"}});
 }
 
 void PointsThreeFourFront() {
-    Z[Gamma2Level] = Z[A] + 50;
-    OnLevel(ThreeOnA, FourOnB, Z[Gamma2Level]);
-    LevelTrace(Z[Gamma2Level], X[LineAStart] - 15, X[LineBEnd] - 10, X[LineAStart] - 10, "2");
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(ThreeOnA), F.At(FourOnB)});
+    P[Gamma2Level].z = P[A].z + 50;
+    OnLevel(ThreeOnA, FourOnB, P[Gamma2Level].z);
+    LevelTrace(P[Gamma2Level].z, P[LineAStart].x - 15, P[LineBEnd].x - 10, P[LineAStart].x - 10, "2");
+    F.Dots(ThinPen(DarkBlue), NoBrush, {ThreeOnA, FourOnB});
     F.Labels(17, Times, Regular, {{ThreeOnA, -11, -18, "3''"}, {FourOnB, 3, -18, "4''"}});
 }
 
 void PointsThreeFourPlan() {
     Select(EmeraldPen);
-    Line(F.At(ThreeOnA), H.At(ThreeOnA));
-    Line(F.At(FourOnB), H.At(FourOnB));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(ThreeOnA), F.At(FourOnB), H.At(ThreeOnA), H.At(FourOnB)});
+    TwoViewLink(F, H, ThreeOnA);
+    TwoViewLink(F, H, FourOnB);
+    F.Dots(ThinPen(DarkBlue), NoBrush, {ThreeOnA, FourOnB});
+    H.Dots({ThreeOnA, FourOnB});
     H.Labels(17, Times, Regular, {{ThreeOnA, -16, -15, "3'"}, {FourOnB, 8, -4, "4'"}});
 }
 
@@ -186,32 +188,32 @@ void SecondHorizontals() {
     PlanSlopeH1 = H.Slope(OneOnA, A);
     PlanSlopeH2 = H.Slope(TwoOnB, A);
     H.Meet(B, ThreeOnA, PlanSlopeH1, FourOnB, PlanSlopeH2);
-    Z[B] = Z[Gamma2Level];
+    P[B].z = P[Gamma2Level].z;
     Lerp(H, H3End, ThreeOnA, B, 1.1);
     Lerp(H, H4End, FourOnB, B, 1.1);
     Select(ThickPen(Teal));
     H.Line(ThreeOnA, H3End);
     H.Line(FourOnB, H4End);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(B), H.At(ThreeOnA), H.At(FourOnB)});
+    H.Dots(ThinPen(DarkBlue), NoBrush, {B, ThreeOnA, FourOnB});
     H.Labels(20, Times, Italic, {{ThreeOnA, 60, -18, "h'"}, {FourOnB, -30, -20, "h'"}, {B, -13, 5, "B'"}});
     H.Labels(14, Times, Regular, {{ThreeOnA, 70, -8, "3"}, {FourOnB, -20, -10, "4"}});
 }
 
 void FrontOfB() {
-    Line(EmeraldPen, H.At(B), F.At(B));
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(B), F.At(B)});
+    TwoViewLink(EmeraldPen, H, F, B);
+    H.Dots(ThinPen(DarkBlue), NoBrush, {B});
+    F.Dots({B});
     F.Labels(20, Times, Italic, {{B, -25, 3, "B''"}});
 }
 
 void LineAB() {
-    for (auto* v : {&X, &Y, &Z}) {
-        (*v)[LineABStart] = 1.5 * (*v)[A] - 0.5 * (*v)[B];
-        (*v)[LineABEnd] = 1.5 * (*v)[B] - 0.5 * (*v)[A];
-    }
+    P[LineABStart] = 1.5 * Pt3(P[A]) - 0.5 * Pt3(P[B]);
+    P[LineABEnd] = 1.5 * Pt3(P[B]) - 0.5 * Pt3(P[A]);
     Select(ThickPen(Red));
     H.Line(LineABStart, LineABEnd);
     F.Line(LineABStart, LineABEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(B), F.At(B), H.At(A), F.At(A)});
+    H.Dots(ThinPen(DarkBlue), NoBrush, {B, A});
+    F.Dots({B, A});
 }
 
 const StepRoutine Steps[] = {Given,

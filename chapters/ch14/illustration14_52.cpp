@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "kit/space.h"
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
@@ -50,9 +51,9 @@ enum : int { LineAStart, LineAEnd, A, CBStart, CBEnd, One, BCStart, BCEnd,
              LeaderFoot, NewDimensionStart, NewDimensionEnd, PointCount };
 // clang-format on
 
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing H(DesignUnits, X, Y);
-const Drawing F(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View H(DesignUnits, P, Projection::Plan);
+const View F(DesignUnits, P, Projection::Front);
 
 // The point numbers inside the formulas, upright on the line.
 
@@ -140,21 +141,21 @@ void Given() {
     SetCaption("    14.52  Доопределить  плоскость");
     const double u = 2.25;  // design units per unit of the construction
     H.Set(LineAStart, LeftX, GroundY + 100 * u);
-    H.Set(LineAEnd, X[LineAStart] + 50 * u, Y[LineAStart] - 70 * u);
-    X[A] = LeftX + 70 * u;
-    Y[A] = GroundY + 42 * u;
-    Z[A] = GroundY - 60 * u;
-    X[CBStart] = LeftX + 90 * u;
-    Y[CBStart] = GroundY + 35 * u;
-    Z[CBStart] = GroundY;
-    X[CBEnd] = X[CBStart] + 50 * u;
-    Y[CBEnd] = Y[CBStart] + 55 * u;
-    Z[CBEnd] = Z[CBStart] - 50 * u;
-    for (auto* v : {&X, &Y, &Z}) (*v)[One] = ((*v)[CBStart] + (*v)[CBEnd]) / 2;
-    X[BCStart] = X[CBStart] - 5 * u;
-    Y[BCStart] = Y[CBEnd] + 2 * u;
-    Z[BCStart] = Z[CBEnd] + 5 * u;
-    for (auto* v : {&X, &Y, &Z}) (*v)[BCEnd] = 2.1 * (*v)[One] - 1.1 * (*v)[BCStart];
+    H.Set(LineAEnd, P[LineAStart].x + 50 * u, P[LineAStart].y - 70 * u);
+    P[A].x = LeftX + 70 * u;
+    P[A].y = GroundY + 42 * u;
+    P[A].z = GroundY - 60 * u;
+    P[CBStart].x = LeftX + 90 * u;
+    P[CBStart].y = GroundY + 35 * u;
+    P[CBStart].z = GroundY;
+    P[CBEnd].x = P[CBStart].x + 50 * u;
+    P[CBEnd].y = P[CBStart].y + 55 * u;
+    P[CBEnd].z = P[CBStart].z - 50 * u;
+    P[One] = 0.5 * (Pt3(P[CBStart]) + Pt3(P[CBEnd]));  // halving is exact
+    P[BCStart].x = P[CBStart].x - 5 * u;
+    P[BCStart].y = P[CBEnd].y + 2 * u;
+    P[BCStart].z = P[CBEnd].z + 5 * u;
+    P[BCEnd] = 2.1 * Pt3(P[One]) - 1.1 * Pt3(P[BCStart]);
     Select(ThickPen(DarkBlue));
     H.Line(LineAStart, LineAEnd);
     H.Line(CBStart, CBEnd);
@@ -162,27 +163,30 @@ void Given() {
     F.Line(CBStart, CBEnd);
     H.Line(BCStart, BCEnd);
     Select(EmeraldPen);
-    Line(F.At(A), H.At(A));
-    Line(H.At(One), F.At(One));
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), F.At(A), H.At(One), F.At(One)});
+    TwoViewLink(F, H, A);
+    TwoViewLink(H, F, One);
+    H.Dots(ThinPen(DarkBlue), NoBrush, {A});
+    F.Dots({A});
+    H.Dots({One});
+    F.Dots({One});
     SelectTextColour(BlackText);
-    Labels(20, Times, Italic,
-           {{H.X(LineAStart), H.Y(LineAStart), 15, -60, "a'"},
-            {F.X(One), F.Y(One), -70, 35, "b''"},
-            {H.X(One), H.Y(One), -50, 53, "b'"},
-            {F.X(One), F.Y(One), 65, 21, "c''"},
-            {H.X(One), H.Y(One), 55, 58, "c'"},
-            {F.X(A), F.Y(A), -6, -25, "A''"},
-            {H.X(A), H.Y(A), -6, 5, "A'"}});
-    Labels(16, Times, Regular, {{H.X(One), H.Y(One), -6, 7, "1'"}, {F.X(One), F.Y(One), -6, -21, "1''"}});
+    H.Labels(20, Times, Italic, {{LineAStart, 15, -60, "a'"}});
+    F.Labels(20, Times, Italic, {{One, -70, 35, "b''"}});
+    H.Labels(20, Times, Italic, {{One, -50, 53, "b'"}});
+    F.Labels(20, Times, Italic, {{One, 65, 21, "c''"}});
+    H.Labels(20, Times, Italic, {{One, 55, 58, "c'"}});
+    F.Labels(20, Times, Italic, {{A, -6, -25, "A''"}});
+    H.Labels(20, Times, Italic, {{A, -6, 5, "A'"}});
+    H.Labels(16, Times, Regular, {{One, -6, 7, "1'"}});
+    F.Labels(16, Times, Regular, {{One, -6, -21, "1''"}});
     Text14_52Page1();
 }
 
 void FrontalPlan() {
-    H.Line(ThinPen(Black), Pt{10, AxisY}, Pt{X[BCEnd] + 10, AxisY});
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A)});
+    H.Line(ThinPen(Black), Pt{10, AxisY}, Pt{P[BCEnd].x + 10, AxisY});
+    H.Dots(ThinPen(DarkBlue), NoBrush, {A});
     H.Labels(20, Times, Regular, {{Pt{15, AxisY}, 0, -22, "X"}});
-    H.Labels(20, Times, Italic, {{Pt{X[BCEnd], AxisY}, -5, 4, "f'"}});
+    H.Labels(20, Times, Italic, {{Pt{P[BCEnd].x, AxisY}, -5, 4, "f'"}});
     Text14_52Page2();
 }
 
@@ -191,14 +195,14 @@ void FrontalFront() {
     FrontSlopeC = F.Slope(BCStart, BCEnd);
     PlanSlopeB = H.Slope(BCStart, BCEnd);
     FrontSlopeB = F.Slope(CBStart, CBEnd);
-    Y[FOnC] = Y[FOnB] = AxisY;
-    X[FOnC] = X[CBStart] + (AxisY - Y[CBStart]) / PlanSlopeC;
-    PointAtX(F, FOnC, BCStart, FrontSlopeC, X[FOnC]);
-    X[FOnB] = X[BCStart] + (AxisY - Y[BCStart]) / PlanSlopeB;
-    PointAtX(F, FOnB, CBStart, FrontSlopeB, X[FOnB]);
+    P[FOnC].y = P[FOnB].y = AxisY;
+    P[FOnC].x = P[CBStart].x + (AxisY - P[CBStart].y) / PlanSlopeC;
+    PointAtX(F, FOnC, BCStart, FrontSlopeC, P[FOnC].x);
+    P[FOnB].x = P[BCStart].x + (AxisY - P[BCStart].y) / PlanSlopeB;
+    PointAtX(F, FOnB, CBStart, FrontSlopeB, P[FOnB].x);
     Select(EmeraldPen);
-    Line(H.At(FOnC), F.At(FOnC));
-    Line(H.At(FOnB), F.At(FOnB));
+    TwoViewLink(H, F, FOnC);
+    TwoViewLink(H, F, FOnB);
     F.Line(ThickPen(Purple), FOnC, FOnB);
     F.Labels(20, Times, Italic, {{FOnB, -45, -16, "f''"}});
 }
@@ -209,38 +213,39 @@ void NewAxisX1() {
     PointAlong(H, X1Start, FNew, -1 / FrontSlopeF, 110, SmallerX);
     PointAlong(H, X1End, FNew, -1 / FrontSlopeF, 110, LargerX);
     H.Line(ThinPen(Black), X1Start, X1End);
-    RightAngleSign(CornersOnRoots(H.At(FNew), -1 / FrontSlopeF, FrontSlopeF, 11, {LargerX, SmallerX, SmallerX}),
-                   H.Length(2));
-    Line(ThinPen(Green), F.At(FOnB), H.At(FNew));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(FNew)});
+    H.RightAngleSign(SignOnRoots{H.Stored(FNew), -1 / FrontSlopeF, FrontSlopeF, 11, {LargerX, SmallerX, SmallerX}}, 2);
+    LineAcross(ThinPen(Green), F, FOnB, H, FNew);
+    H.Dots(ThinPen(DarkBlue), ColorBrush(White), {FNew});
     H.Labels(20, Times, Regular, {{X1Start, -5, -25, "X"}});
     H.Labels(15, Times, Regular, {{X1Start, 8, -15, "1"}});
 }
 
 void PlaneGammaOnPi4() {
-    H.Set(OneLinkOnX1, Meet({X[One], Z[One]}, FrontSlopeF, {X[FNew], Y[FNew]}, -1 / FrontSlopeF));
-    PointAlong(H, OneNew, OneLinkOnX1, FrontSlopeF, Y[One] - AxisY, LargerX);
-    H.Set(GammaNewEnd, 2.3 * X[OneNew] - 1.3 * X[FNew], 2.3 * Y[OneNew] - 1.3 * Y[FNew]);
-    Line(ThinPen(Green), F.At(One), H.At(OneLinkOnX1));
+    H.Set(OneLinkOnX1, Meet({P[One].x, P[One].z}, FrontSlopeF, {P[FNew].x, P[FNew].y}, -1 / FrontSlopeF));
+    PointAlong(H, OneNew, OneLinkOnX1, FrontSlopeF, P[One].y - AxisY, LargerX);
+    H.Set(GammaNewEnd, 2.3 * P[OneNew].x - 1.3 * P[FNew].x, 2.3 * P[OneNew].y - 1.3 * P[FNew].y);
+    LineAcross(ThinPen(Green), F, One, H, OneLinkOnX1);
     Select(ThickPen(Green));
     H.Line(OneLinkOnX1, OneNew);
-    Line(H.At(One), H.At(Pt{X[One], AxisY}));
+    H.Line(H.Stored(One), Pt{P[One].x, AxisY});
     H.Line(ThickPen(DarkBlue), FNew, GammaNewEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(FNew), H.At(OneNew), H.At(One), F.At(One)});
-    LabelBar(H.At(OneNew), -5, 6, -21);
-    LabelBar(H.At(GammaNewEnd), -16, 2, 7);
+    H.Dots(ThinPen(DarkBlue), NoBrush, {FNew, OneNew, One});
+    F.Dots({One});
+    H.LabelBar(OneNew, -5, 6, -21);
+    H.LabelBar(GammaNewEnd, -16, 2, 7);
     H.Labels(16, Times, Regular, {{OneNew, -4, -21, "1'"}});
     H.Labels(20, Symbol, Regular, {{GammaNewEnd, -15, 6, "G"}});
     H.Labels(20, Times, Italic, {{GammaNewEnd, -4, 6, "'"}});
 }
 
 void FrontalF1() {
-    H.Set(ANew, Meet({X[A], Z[A]}, FrontSlopeF, {X[FNew], Y[FNew]}, -1 / FrontSlopeF));
-    X[F1FrontEnd] = (X[A] + X[ANew]) / 2;
-    Z[F1FrontEnd] = (Z[A] + Y[ANew]) / 2;
+    H.Set(ANew, Meet({P[A].x, P[A].z}, FrontSlopeF, {P[FNew].x, P[FNew].y}, -1 / FrontSlopeF));
+    P[F1FrontEnd].x = (P[A].x + P[ANew].x) / 2;
+    P[F1FrontEnd].z = (P[A].z + P[ANew].y) / 2;
     F.Line(ThickPen(Purple), A, F1FrontEnd);
-    Line(EmeraldPen, F.At(F1FrontEnd), H.At(ANew));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(ANew)});
+    LineAcross(EmeraldPen, F, F1FrontEnd, H, ANew);
+    F.Dots(ThinPen(DarkBlue), NoBrush, {A});
+    H.Dots({ANew});
     F.Labels(20, Times, Italic, {{F1FrontEnd, -45, -21, "f''"}});
     H.Labels(20, Times, Italic, {{Pt{50, AxisY}, 0, 4, "f'"}});
     F.Labels(15, Times, Regular, {{F1FrontEnd, -36, -11, "1"}});
@@ -253,23 +258,24 @@ void PlaneSigmaOnPi4() {
     const double r3 = std::sqrt(3.0);
     NewSlopeSigma = (r3 * NewSlopeGamma - 1) / (r3 + NewSlopeGamma);
     PointAlong(H, SigmaNewEnd, ANew, NewSlopeSigma, 90, LargerX);
-    H.Set(AngleVertex, Meet({X[FNew], Y[FNew]}, NewSlopeGamma, {X[ANew], Y[ANew]}, NewSlopeSigma));
+    H.Set(AngleVertex, Meet({P[FNew].x, P[FNew].y}, NewSlopeGamma, {P[ANew].x, P[ANew].y}, NewSlopeSigma));
     MarkLength = 35;
     PointAlong(H, ArcOnGamma, AngleVertex, NewSlopeGamma, MarkLength, LargerX);
     PointAlong(H, ArcOnSigma, AngleVertex, NewSlopeSigma, MarkLength, LargerX);
-    H.Set(ArcMiddle, (X[ArcOnGamma] + X[ArcOnSigma]) / 2, (Y[ArcOnGamma] + Y[ArcOnSigma]) / 2);
+    H.Set(ArcMiddle, (P[ArcOnGamma].x + P[ArcOnSigma].x) / 2, (P[ArcOnGamma].y + P[ArcOnSigma].y) / 2);
     BisectorSlope = H.Slope(AngleVertex, ArcMiddle);
     PointAlong(H, LeaderFoot, AngleVertex, BisectorSlope, 34, LargerX);
     H.Line(ThickPen(DarkBlue), ANew, SigmaNewEnd);
     H.Path(DashedPen(Blue), {ANew, AngleVertex, FNew});
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(FNew), H.At(ANew)});
+    H.Dots(ThinPen(DarkBlue), NoBrush, {FNew, ANew});
     Select(ThinPen(Black));
-    LabelBar(H.At(SigmaNewEnd), -26, -9, -20);
-    DrawArc(CurveBox::AboutDesign({X[AngleVertex], Y[AngleVertex]}, MarkLength, MarkLength), H.At(ArcOnGamma),
-            H.At(ArcOnSigma));
-    const Pt p = H.At(LeaderFoot);
-    Path({p, MovedBy(p, -30, -40), MovedBy(p, -60, -40)});
-    Dot(MovedBy(p, -33, -55));
+    H.LabelBar(SigmaNewEnd, -26, -9, -20);
+    H.ArcInDesignBox(H.Stored(AngleVertex), MarkLength, H.Stored(ArcOnGamma), H.Stored(ArcOnSigma));
+    // The leader from the bisector to its shelf, each bend at design offsets
+    // from its foot as it lies on the device; the degree sign over the shelf.
+    H.Tick(LeaderFoot, 0, 0, -30, -40);
+    H.Tick(LeaderFoot, -30, -40, -60, -40);
+    H.Dot(Pt{P[LeaderFoot].x - 33, P[LeaderFoot].y - 55});
     H.Labels(20, Symbol, Regular, {{SigmaNewEnd, -25, -21, "S"}});
     H.Labels(20, Times, Italic, {{SigmaNewEnd, -14, -21, "'"}});
     H.Labels(20, Times, Regular, {{LeaderFoot, -55, -61, "30"}});
@@ -277,59 +283,61 @@ void PlaneSigmaOnPi4() {
 
 void PointsTwoThree() {
     PlanSlopeA = H.Slope(LineAStart, LineAEnd);
-    X[Two] = X[LineAStart] + (AxisY - Y[LineAStart]) / PlanSlopeA;
-    PointAtX(F, Two, A, FrontSlopeF, X[Two]);
-    const Pt two = H.At(Pt{X[Two], AxisY});
-    Path(EmeraldPen, {F.At(A), F.At(Two), two});
-    LabelBar(H.At(ANew), 5, 16, -19);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), F.At(Two), two});
-    Labels(16, Times, Regular,
-           {{F.X(Two), F.Y(Two), -8, -21, "2''"}, {two.x, two.y, 3, 3, "2'"}, {H.X(ANew), H.Y(ANew), 5, -19, "2'"}});
+    P[Two].x = P[LineAStart].x + (AxisY - P[LineAStart].y) / PlanSlopeA;
+    PointAtX(F, Two, A, FrontSlopeF, P[Two].x);
+    const Pt twoPlan = {P[Two].x, AxisY};  // 2', on the axis X
+    F.Path(EmeraldPen, {F.Stored(A), F.Stored(Two), twoPlan});
+    H.LabelBar(ANew, 5, 16, -19);
+    F.Dots(ThinPen(DarkBlue), NoBrush, {F.Stored(A), F.Stored(Two), twoPlan});
+    F.Labels(16, Times, Regular,
+             {{F.Stored(Two), -8, -21, "2''"}, {twoPlan, 3, 3, "2'"}, {H.Stored(ANew), 5, -19, "2'"}});
 }
 
 void DimensionOnPi4() {
-    Y[Three] = AxisY + 40;
-    X[Three] = X[LineAStart] + (Y[Three] - Y[LineAStart]) / PlanSlopeA;
+    P[Three].y = AxisY + 40;
+    P[Three].x = P[LineAStart].x + (P[Three].y - P[LineAStart].y) / PlanSlopeA;
     PointAlong(H, NewDepthStart, FNew, FrontSlopeF, 40, LargerX);
     PointAlong(H, NewDepthEnd, NewDepthStart, -1 / FrontSlopeF, 80, SmallerX);
     PointAlong(H, NewDimensionStart, NewDepthStart, -1 / FrontSlopeF, 15, SmallerX);
-    H.Set(NewDimensionEnd,
-          Meet({X[NewDimensionStart], Y[NewDimensionStart]}, FrontSlopeF, {X[FNew], Y[FNew]}, -1 / FrontSlopeF));
+    H.Set(NewDimensionEnd, Meet({P[NewDimensionStart].x, P[NewDimensionStart].y}, FrontSlopeF, {P[FNew].x, P[FNew].y},
+                                -1 / FrontSlopeF));
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    const Pt three = H.At(Three);
-    Line(MovedBy(three, -30, 0), MovedBy(three, 70, 0));
+    // The level line through 3' and the depth of 3 from the axis X beside it.
+    H.Tick(Three, -30, 0, 70, 0);
     H.Line(NewDepthStart, NewDepthEnd);
-    const Pt low = MovedBy(three, 63, 0), high = H.At(Pt{X[Three] + 63, AxisY});
-    Line(low, high);
-    DrawArrowHead(low.x, low.y, 200, H.Length(7), 0, 2);
-    DrawArrowHead(high.x, high.y, 200, H.Length(7), 1, 2);
+    const Pt low = {P[Three].x + 63, P[Three].y}, high = {P[Three].x + 63, AxisY};
+    H.Line(low, high);
+    H.ArrowHead(low, 200, 7, 0, 2);
+    H.ArrowHead(high, 200, 7, 1, 2);
     H.Line(NewDimensionStart, NewDimensionEnd);
-    DrawArrowHead(H.X(NewDimensionStart), H.Y(NewDimensionStart), FrontSlopeF, H.Length(7), 0, 2);
-    DrawArrowHead(H.X(NewDimensionEnd), H.Y(NewDimensionEnd), FrontSlopeF, H.Length(7), 1, 2);
+    H.ArrowHead(H.Stored(NewDimensionStart), FrontSlopeF, 7, 0, 2);
+    H.ArrowHead(H.Stored(NewDimensionEnd), FrontSlopeF, 7, 1, 2);
 }
 
 void PointThreePlan() {
-    H.Set(ThreeNew, Meet({X[NewDepthStart], Y[NewDepthStart]}, -1 / FrontSlopeF, {X[ANew], Y[ANew]}, NewSlopeSigma));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(ThreeNew), H.At(Three)});
-    LabelBar(H.At(ThreeNew), 8, 19, 5);
+    H.Set(ThreeNew,
+          Meet({P[NewDepthStart].x, P[NewDepthStart].y}, -1 / FrontSlopeF, {P[ANew].x, P[ANew].y}, NewSlopeSigma));
+    H.Dots(ThinPen(DarkBlue), ColorBrush(White), {ThreeNew, Three});
+    H.LabelBar(ThreeNew, 8, 19, 5);
     H.Labels(16, Times, Regular, {{ThreeNew, 8, 5, "3'"}, {Three, 3, 3, "3'"}});
 }
 
 void PointThreeFront() {
-    Z[Three] = Y[ThreeNew] + (X[Three] - X[ThreeNew]) * FrontSlopeF;
-    Path(EmeraldPen, {H.At(ThreeNew), F.At(Three), H.At(Three)});
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(Three), H.At(ThreeNew), H.At(Three)});
+    P[Three].z = P[ThreeNew].y + (P[Three].x - P[ThreeNew].x) * FrontSlopeF;
+    H.Path(EmeraldPen, {H.Stored(ThreeNew), F.Stored(Three), H.Stored(Three)});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {Three});
+    H.Dots({ThreeNew, Three});
     F.Labels(16, Times, Regular, {{Three, -8, -21, "3''"}});
 }
 
 void FrontOfA() {
-    X[LineAFrontStart] = 2 * X[Two] - X[Three];
-    Z[LineAFrontStart] = 2 * Z[Two] - Z[Three];
-    X[LineAFrontEnd] = 3 * X[Three] - 2 * X[Two];
-    Z[LineAFrontEnd] = 3 * Z[Three] - 2 * Z[Two];
+    P[LineAFrontStart].x = 2 * P[Two].x - P[Three].x;
+    P[LineAFrontStart].z = 2 * P[Two].z - P[Three].z;
+    P[LineAFrontEnd].x = 3 * P[Three].x - 2 * P[Two].x;
+    P[LineAFrontEnd].z = 3 * P[Three].z - 2 * P[Two].z;
     F.Line(ThickPen(DarkBlue), LineAFrontStart, LineAFrontEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(Three), F.At(Two)});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {Three, Two});
     F.Labels(20, Times, Italic, {{LineAFrontEnd, 3, -28, "a''"}});
 }
 

@@ -7,9 +7,10 @@
 
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace equidistant_points14_53 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace equidistant_points14_53
 using namespace equidistant_points14_53;
 
@@ -27,8 +28,8 @@ double PlanSlopeH;    // h', from 2' to C'
 constexpr int StepCount = 10;
 
 
-const Drawing H(DesignUnits, X, Y);
-const Drawing F(DesignUnits, X, Z);
+const View H(DesignUnits, P, Projection::Plan);
+const View F(DesignUnits, P, Projection::Front);
 
 // clang-format off
 const SetLine Page1[] = {
@@ -78,33 +79,30 @@ void GivenLineA() {
 }
 
 void LabelsOfABa() {
-    Labels(20, Times, Italic,
-           {{F.X(A), F.Y(A), -3, -24, "A''"},
-            {F.X(B), F.Y(B), -3, -26, "B''"},
-            {F.X(LineAEnd), F.Y(LineAEnd), -40, -90, "a''"},
-            {H.X(LineAEnd), H.Y(LineAEnd), -40, 60, "a'"}});
+    F.Labels(20, Times, Italic, {{A, -3, -24, "A''"}, {B, -3, -26, "B''"}, {LineAEnd, -40, -90, "a''"}});
+    H.Labels(20, Times, Italic, {{LineAEnd, -40, 60, "a'"}});
 }
 void LabelsFound() { H.Labels(20, Times, Italic, {{A, 10, -12, "A'"}, {B, 10, -12, "B'"}}); }
 
-// The point 2'' = (X[Two], Z[C]) on the horizontal through C''.
-Pt TwoFront() { return F.XOfYOf(Two, C); }
+// The point 2'' = (P[Two].x, P[C].z) on the horizontal through C''.
+Pt TwoFront() { return {P[Two].x, P[C].z}; }
 
 void Given() {
     SetCaption("    14.53  Найти  недостающие  проекции  точек");
     const double u = 2.75;  // design units per unit of the construction
     F.Set(A, LeftX, GroundY - 50 * u);
     F.Set(B, LeftX + 55 * u, GroundY - 5 * u);
-    X[LineAStart] = LeftX + 60 * u;
-    Y[LineAStart] = GroundY + 70 * u;
-    Z[LineAStart] = GroundY - 80 * u;
-    X[LineAEnd] = X[LineAStart] + 40 * u;
-    Y[LineAEnd] = Y[LineAStart] - 55 * u;
-    Z[LineAEnd] = Z[LineAStart] + 60 * u;
+    P[LineAStart].x = LeftX + 60 * u;
+    P[LineAStart].y = GroundY + 70 * u;
+    P[LineAStart].z = GroundY - 80 * u;
+    P[LineAEnd].x = P[LineAStart].x + 40 * u;
+    P[LineAEnd].y = P[LineAStart].y - 55 * u;
+    P[LineAEnd].z = P[LineAStart].z + 60 * u;
     GivenLineA();
     Select(EmeraldPen);
-    Line(F.At(A), F.At(Pt{X[A], Z[A] + 30}));
-    Line(F.At(B), F.At(Pt{X[B], Z[B] + 30}));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), F.At(B)});
+    F.Line(F.Stored(A), Pt{P[A].x, P[A].z + 30});
+    F.Line(F.Stored(B), Pt{P[B].x, P[B].z + 30});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
     SelectTextColour(BlackText);
     LabelsOfABa();
     Text14_53Page1();
@@ -112,90 +110,90 @@ void Given() {
 
 void SegmentAB() {
     F.Line(ThickPen(DarkBlue), A, B);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), F.At(B)});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
     Text14_53Page2();
 }
 
 void MidpointC() {
-    F.Set(C, (X[A] + X[B]) / 2, (Z[A] + Z[B]) / 2);
+    F.Set(C, (P[A].x + P[B].x) / 2, (P[A].z + P[B].z) / 2);
     FrontSlopeAB = F.Slope(A, B);
     FrontSlopeA = F.Slope(LineAStart, LineAEnd);
     PlanSlopeA = H.Slope(LineAStart, LineAEnd);
-    F.Set(MidAC, (X[A] + X[C]) / 2, (Z[A] + Z[C]) / 2);
-    F.Set(MidCB, (X[B] + X[C]) / 2, (Z[B] + Z[C]) / 2);
+    F.Set(MidAC, (P[A].x + P[C].x) / 2, (P[A].z + P[C].z) / 2);
+    F.Set(MidCB, (P[B].x + P[C].x) / 2, (P[B].z + P[C].z) / 2);
     Select(ThinPen(Black));
-    Tick(F.At(MidAC), -8, 2, 8, -2);
-    Tick(F.At(MidCB), -8, 2, 8, -2);
-    Dots(ThinPen(Red), NoBrush, {F.At(C)});
+    F.Tick(MidAC, -8, 2, 8, -2);
+    F.Tick(MidCB, -8, 2, 8, -2);
+    F.Dots(ThinPen(Red), NoBrush, {C});
     F.Labels(20, Times, Italic, {{C, -27, 0, "C''"}});
 }
 
 void LevelLinesFront() {
     F.Meet(One, C, -1 / FrontSlopeAB, LineAEnd, FrontSlopeA);
-    X[Two] = X[LineAEnd] + (Z[C] - Z[LineAEnd]) / FrontSlopeA;
-    F.Set(FEnd, X[One] + 10, Z[One] - 10 / FrontSlopeAB);
+    P[Two].x = P[LineAEnd].x + (P[C].z - P[LineAEnd].z) / FrontSlopeA;
+    F.Set(FEnd, P[One].x + 10, P[One].z - 10 / FrontSlopeAB);
     F.Line(ThickPen(Teal), C, FEnd);
-    Line(ThickPen(Olive), F.At(C), F.At(Pt{X[Two] + 10, Z[C]}));
-    Dots(ThinPen(Red), NoBrush, {F.At(C)});
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(One), TwoFront()});
-    RightAngleSign(CornersOnRoots(F.At(C), FrontSlopeAB, -1 / FrontSlopeAB, 13, {SmallerX, LargerX, LargerX}),
-                   H.Length(2));
+    F.Line(ThickPen(Olive), F.Stored(C), Pt{P[Two].x + 10, P[C].z});
+    F.Dots(ThinPen(Red), NoBrush, {C});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {F.Stored(One), TwoFront()});
+    F.RightAngleSign(SignOnRoots{F.Stored(C), FrontSlopeAB, -1 / FrontSlopeAB, 13, {SmallerX, LargerX, LargerX}}, 2);
     F.Labels(20, Times, Italic, {{One, -55, 30, "f''"}, {C, 60, -22, "h''"}});
-    Labels(16, Times, Regular, {{F.X(One), F.Y(One), 10, -9, "1''"}, {TwoFront().x, TwoFront().y, 5, -20, "2''"}});
+    F.Labels(16, Times, Regular, {{F.Stored(One), 10, -9, "1''"}, {TwoFront(), 5, -20, "2''"}});
 }
 
 void FrontalPlan() {
-    PointAtX(H, One, LineAStart, PlanSlopeA, X[One]);
-    Y[C] = Y[One];
-    Line(EmeraldPen, F.At(One), H.At(One));
-    Line(ThickPen(Teal), H.At(One), H.At(Pt{X[C] - 70, Y[One]}));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {F.At(One), H.At(One)});
-    Labels(16, Times, Regular, {{H.X(One), H.Y(One), 10, -9, "1'"}});
+    PointAtX(H, One, LineAStart, PlanSlopeA, P[One].x);
+    P[C].y = P[One].y;
+    TwoViewLink(EmeraldPen, F, H, One);
+    H.Line(ThickPen(Teal), H.Stored(One), Pt{P[C].x - 70, P[One].y});
+    F.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
+    H.Dots({One});
+    H.Labels(16, Times, Regular, {{One, 10, -9, "1'"}});
     H.Labels(20, Times, Italic, {{C, -65, 3, "f'"}});
 }
 
 void PlanOfC() {
-    Line(EmeraldPen, F.At(C), H.At(C));
-    Dots(ThinPen(Red), NoBrush, {F.At(C), H.At(C)});
+    TwoViewLink(EmeraldPen, F, H, C);
+    F.Dots(ThinPen(Red), NoBrush, {C});
+    H.Dots({C});
     H.Labels(20, Times, Italic, {{C, -5, 5, "C'"}});
 }
 
 void HorizontalPlan() {
-    PointAtX(H, Two, LineAStart, PlanSlopeA, X[Two]);
-    PlanSlopeH = (Y[Two] - Y[C]) / (X[Two] - X[C]);
-    H.Set(HEnd, X[C] - 30, Y[C] - 30 * PlanSlopeH);
-    Line(EmeraldPen, TwoFront(), H.At(Two));
+    PointAtX(H, Two, LineAStart, PlanSlopeA, P[Two].x);
+    PlanSlopeH = (P[Two].y - P[C].y) / (P[Two].x - P[C].x);
+    H.Set(HEnd, P[C].x - 30, P[C].y - 30 * PlanSlopeH);
+    F.Line(EmeraldPen, TwoFront(), H.Stored(Two));
     H.Line(ThickPen(Olive), Two, HEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {TwoFront(), H.At(Two)});
-    Dots(ThinPen(Red), NoBrush, {H.At(C)});
-    Labels(16, Times, Regular, {{H.X(Two), H.Y(Two), 10, -9, "2'"}});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {TwoFront(), H.Stored(Two)});
+    H.Dots(ThinPen(Red), NoBrush, {C});
+    H.Labels(16, Times, Regular, {{Two, 10, -9, "2'"}});
     H.Labels(20, Times, Italic, {{Two, -60, 10, "h'"}});
 }
 
 void PerpendicularThroughC() {
-    const Crossings perpStartAndEnd = PointsAlong({X[C], Y[C]}, -1 / PlanSlopeH, 160);
+    const Crossings perpStartAndEnd = PointsAlong({P[C].x, P[C].y}, -1 / PlanSlopeH, 160);
     H.Set(PerpStart, perpStartAndEnd.a);
     H.Set(PerpEnd, perpStartAndEnd.b);
     // The label below C' gives way to the new lines: a white box over it.
     // At some sizes the box takes a corner of h' too: h' is drawn again,
     // and the mark of 2' over it.
-    const Pt pointC = H.At(C);
-    WhiteRectPx(MovedBy(pointC, -5, 5), MovedBy(pointC, 13, 25));
+    H.WhiteBoxAbout(C, -5, 5, 13, 25);
     H.Line(ThickPen(Olive), Two, HEnd);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(Two)});
-    RightAngleSign(CornersOnRoots(pointC, PlanSlopeH, -1 / PlanSlopeH, 13, {SmallerX, LargerX, LargerX}), H.Length(2));
+    H.Dots(ThinPen(DarkBlue), ColorBrush(White), {Two});
+    H.RightAngleSign(SignOnRoots{H.Stored(C), PlanSlopeH, -1 / PlanSlopeH, 13, {SmallerX, LargerX, LargerX}}, 2);
     H.Line(ThickPen(DarkBlue), PerpStart, PerpEnd);
-    Dots(ThinPen(Red), ColorBrush(White), {pointC});
+    H.Dots(ThinPen(Red), ColorBrush(White), {C});
     H.Labels(20, Times, Italic, {{C, 12, 0, "C'"}});
 }
 
 void PlansOfAB() {
-    Y[A] = Y[C] - (X[A] - X[C]) / PlanSlopeH;
-    Y[B] = Y[C] - (X[B] - X[C]) / PlanSlopeH;
+    P[A].y = P[C].y - (P[A].x - P[C].x) / PlanSlopeH;
+    P[B].y = P[C].y - (P[B].x - P[C].x) / PlanSlopeH;
     Select(EmeraldPen);
-    Line(F.At(Pt{X[A], Z[A] + 30}), H.At(A));
-    Line(F.At(Pt{X[B], Z[B] + 30}), H.At(B));
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(B)});
+    F.Line(Pt{P[A].x, P[A].z + 30}, H.Stored(A));
+    F.Line(Pt{P[B].x, P[B].z + 30}, H.Stored(B));
+    H.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
     LabelsFound();
 }
 
@@ -203,9 +201,10 @@ void Result() {
     ClearScreen();
     GivenLineA();
     Select(EmeraldPen);
-    Line(F.At(A), H.At(A));
-    Line(F.At(B), H.At(B));
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(B), F.At(A), F.At(B)});
+    TwoViewLink(F, H, A);
+    TwoViewLink(F, H, B);
+    H.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
+    F.Dots({A, B});
     LabelsFound();
     LabelsOfABa();
     Text14_53Page1();

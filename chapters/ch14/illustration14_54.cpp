@@ -4,6 +4,7 @@
 // meets A'B' in 1'; n'' through 1'' is perpendicular to a'' and carries C''.
 #include "chapters/ch14/ch14_38.h"
 
+#include "kit/space.h"
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 
@@ -30,9 +31,9 @@ enum : int { LineAStart, LineAEnd, LineBStart, LineBEnd, A, B, C, HStart, HEnd, 
              One, NFrontFoot, NFrontStart, NFrontEnd, PointCount };
 // clang-format on
 
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing H(DesignUnits, X, Y);
-const Drawing F(DesignUnits, X, Z);
+PointTable<PointCount> P;
+const View H(DesignUnits, P, Projection::Plan);
+const View F(DesignUnits, P, Projection::Front);
 
 // clang-format off
 const SetLine Page1[] = {
@@ -101,49 +102,43 @@ const PageDescription Page3Text = {.height = Ch14Body,
 MORLIN_PAGE("14.54", Page3Text);
 
 void LabelsOfABCab(double cDx, double cDy) {
-    Labels(20, Times, Italic,
-           {{F.X(A), F.Y(A), -26, -12, "A''"},
-            {F.X(B), F.Y(B), -5, -26, "B''"},
-            {H.X(A), H.Y(A), -24, -12, "A'"},
-            {H.X(B), H.Y(B), -5, 4, "B'"},
-            {H.X(C), H.Y(C), cDx, cDy, "C'"},
-            {F.X(LineAEnd), F.Y(LineAEnd), -40, 0, "a''"},
-            {H.X(LineAEnd), H.Y(LineAEnd), -70, -21, "a'"},
-            {F.X(LineBEnd), F.Y(LineBEnd), -60, 15, "b''"},
-            {H.X(LineBEnd), H.Y(LineBEnd), -40, -21, "b'"}});
+    F.Labels(20, Times, Italic, {{A, -26, -12, "A''"}, {B, -5, -26, "B''"}});
+    H.Labels(20, Times, Italic, {{A, -24, -12, "A'"}, {B, -5, 4, "B'"}, {C, cDx, cDy, "C'"}});
+    F.Labels(20, Times, Italic, {{LineAEnd, -40, 0, "a''"}});
+    H.Labels(20, Times, Italic, {{LineAEnd, -70, -21, "a'"}});
+    F.Labels(20, Times, Italic, {{LineBEnd, -60, 15, "b''"}});
+    H.Labels(20, Times, Italic, {{LineBEnd, -40, -21, "b'"}});
 }
 
 void Given() {
     SetCaption("    14.54  Доопределить  плоскость");
     const double u = 3.35;  // design units per unit of the construction
-    X[LineAStart] = LeftX;
-    Y[LineAStart] = GroundY + 10 * u;
-    Z[LineAStart] = GroundY - 50 * u;
-    X[LineAEnd] = X[LineAStart] + 40 * u;
-    Y[LineAEnd] = Y[LineAStart];
-    Z[LineAEnd] = Z[LineAStart] - 30 * u;
-    X[LineBStart] = LeftX + 30 * u;
-    Y[LineBStart] = GroundY + 40 * u;
-    Z[LineBStart] = Z[LineAStart];
-    X[LineBEnd] = X[LineBStart] + 40 * u;
-    Y[LineBEnd] = Y[LineBStart];
-    Z[LineBEnd] = Z[LineAEnd];
-    X[A] = LeftX + 60 * u;
-    Y[A] = GroundY;
-    Z[A] = GroundY - 15 * u;
-    X[B] = X[A] + 30 * u;
-    Y[B] = Y[LineBStart] + 10 * u;
-    Z[B] = Z[LineAEnd];
-    X[C] = X[B] + 15 * u;
-    Y[C] = GroundY + 10 * u;
+    P[LineAStart].x = LeftX;
+    P[LineAStart].y = GroundY + 10 * u;
+    P[LineAStart].z = GroundY - 50 * u;
+    P[LineAEnd].x = P[LineAStart].x + 40 * u;
+    P[LineAEnd].y = P[LineAStart].y;
+    P[LineAEnd].z = P[LineAStart].z - 30 * u;
+    P[LineBStart].x = LeftX + 30 * u;
+    P[LineBStart].y = GroundY + 40 * u;
+    P[LineBStart].z = P[LineAStart].z;
+    P[LineBEnd].x = P[LineBStart].x + 40 * u;
+    P[LineBEnd].y = P[LineBStart].y;
+    P[LineBEnd].z = P[LineAEnd].z;
+    P[A].x = LeftX + 60 * u;
+    P[A].y = GroundY;
+    P[A].z = GroundY - 15 * u;
+    P[B].x = P[A].x + 30 * u;
+    P[B].y = P[LineBStart].y + 10 * u;
+    P[B].z = P[LineAEnd].z;
+    P[C].x = P[B].x + 15 * u;
+    P[C].y = GroundY + 10 * u;
     GivenLinesAB(F, H);
     Select(EmeraldPen);
-    for (int i : {LineAStart, LineBStart, A, B}) Line(F.At(i), H.At(i));
-    Line(H.At(C), H.At(Pt{X[C], Y[C] - 30}));
-    Dots(ThinPen(DarkBlue), NoBrush,
-         {F.At(LineAStart), H.At(LineAStart), F.At(LineBStart), H.At(LineBStart), F.At(A), H.At(A), F.At(B), H.At(B),
-          H.At(C)},
-         3);
+    for (int i : {LineAStart, LineBStart, A, B}) TwoViewLink(F, H, i);
+    H.Line(H.Stored(C), Pt{P[C].x, P[C].y - 30});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {LineAStart, LineBStart, A, B}, 3);
+    H.Dots({LineAStart, LineBStart, A, B, C}, 3);
     SelectTextColour(BlackText);
     LabelsOfABCab(-4, 4);
     Text14_54Page1();
@@ -152,24 +147,25 @@ void Given() {
 void HorizontalH() {
     FrontSlopeA = F.Slope(LineAStart, LineAEnd);
     PlanSlopeH = H.Slope(LineAStart, LineBStart);
-    H.Set(HStart, X[LineAStart] - 40, Y[LineAStart] - 40 * PlanSlopeH);
-    H.Set(HEnd, X[LineBStart] + 85, Y[LineAStart] + (X[LineBStart] + 85 - X[LineAStart]) * PlanSlopeH);
+    H.Set(HStart, P[LineAStart].x - 40, P[LineAStart].y - 40 * PlanSlopeH);
+    H.Set(HEnd, P[LineBStart].x + 85, P[LineAStart].y + (P[LineBStart].x + 85 - P[LineAStart].x) * PlanSlopeH);
     Select(ThickPen(Teal));
-    Line(F.XOfYOf(HStart, LineAStart), F.XOfYOf(HEnd, LineAStart));
+    F.Line(Pt{P[HStart].x, P[LineAStart].z}, Pt{P[HEnd].x, P[LineAStart].z});
     H.Line(HStart, HEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(LineAStart), H.At(LineAStart), F.At(LineBStart), H.At(LineBStart)}, 3);
-    F.Labels(20, Times, Italic, {{Pt{X[HStart], Z[LineAStart]}, 5, -21, "h''"}});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {LineAStart, LineBStart}, 3);
+    H.Dots({LineAStart, LineBStart}, 3);
+    F.Labels(20, Times, Italic, {{Pt{P[HStart].x, P[LineAStart].z}, 5, -21, "h''"}});
     H.Labels(20, Times, Italic, {{HStart, 5, 20, "h'"}});
     Text14_54Page2();
 }
 
 void PerpendicularPlan() {
     H.Meet(NPlanFoot, LineAStart, PlanSlopeH, C, -1 / PlanSlopeH);
-    H.Set(NPlanEnd, 1.1 * X[NPlanFoot] - 0.1 * X[C], 1.1 * Y[NPlanFoot] - 0.1 * Y[C]);
+    H.Set(NPlanEnd, 1.1 * P[NPlanFoot].x - 0.1 * P[C].x, 1.1 * P[NPlanFoot].y - 0.1 * P[C].y);
     H.Line(ThickPen(Purple), C, NPlanEnd);
-    RightAngleSign(CornersOnRoots(H.At(NPlanFoot), PlanSlopeH, -1 / PlanSlopeH, 13, {SmallerX, LargerX, LargerX}),
-                   H.Length(2));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(C)});
+    H.RightAngleSign(SignOnRoots{H.Stored(NPlanFoot), PlanSlopeH, -1 / PlanSlopeH, 13, {SmallerX, LargerX, LargerX}},
+                     2);
+    H.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     H.Labels(20, Times, Italic, {{NPlanFoot, 40, -40, "n'"}});
 }
 
@@ -177,41 +173,44 @@ void LineAB() {
     Select(ThickPen(DarkBlue));
     H.Line(A, B);
     F.Line(A, B);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A), F.At(B), H.At(B)});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
+    H.Dots({A, B});
 }
 
 void PointOnePlan() {
     PlanSlopeAB = H.Slope(A, B);
     FrontSlopeAB = F.Slope(A, B);
     H.Meet(One, C, -1 / PlanSlopeH, B, PlanSlopeAB);
-    PointAtX(F, One, B, FrontSlopeAB, X[One]);
-    Dots(ThinPen(Red), ColorBrush(Red), {H.At(One)});
+    PointAtX(F, One, B, FrontSlopeAB, P[One].x);
+    H.Dots(ThinPen(Red), ColorBrush(Red), {One});
     H.Labels(16, Times, Regular, {{One, 9, -6, "1'"}});
     Text14_54Page3();
 }
 
 void PointOneFront() {
-    Line(EmeraldPen, H.At(One), F.At(One));
-    Dots(ThinPen(Red), ColorBrush(Red), {H.At(One), F.At(One)});
+    TwoViewLink(EmeraldPen, H, F, One);
+    H.Dots(ThinPen(Red), ColorBrush(Red), {One});
+    F.Dots({One});
     F.Labels(16, Times, Regular, {{One, 8, -8, "1''"}});
 }
 
 void PerpendicularFront() {
     F.Meet(NFrontFoot, One, -1 / FrontSlopeA, LineBStart, FrontSlopeA);
-    F.Set(NFrontStart, 1.3 * X[NFrontFoot] - 0.3 * X[One], 1.3 * Z[NFrontFoot] - 0.3 * Z[One]);
-    X[NFrontEnd] = X[C] + 15;
-    Z[NFrontEnd] = Z[One] - (X[NFrontEnd] - X[One]) / FrontSlopeA;
-    Z[C] = Z[One] - (X[C] - X[One]) / FrontSlopeA;
+    F.Set(NFrontStart, 1.3 * P[NFrontFoot].x - 0.3 * P[One].x, 1.3 * P[NFrontFoot].z - 0.3 * P[One].z);
+    P[NFrontEnd].x = P[C].x + 15;
+    P[NFrontEnd].z = P[One].z - (P[NFrontEnd].x - P[One].x) / FrontSlopeA;
+    P[C].z = P[One].z - (P[C].x - P[One].x) / FrontSlopeA;
     F.Line(ThickPen(Purple), NFrontStart, NFrontEnd);
-    RightAngleSign(CornersOnRoots(F.At(NFrontFoot), FrontSlopeA, -1 / FrontSlopeA, 13, {SmallerX, LargerX, LargerX}),
-                   H.Length(2));
-    Dots(ThinPen(Red), ColorBrush(Red), {F.At(One)});
+    F.RightAngleSign(SignOnRoots{F.Stored(NFrontFoot), FrontSlopeA, -1 / FrontSlopeA, 13, {SmallerX, LargerX, LargerX}},
+                     2);
+    F.Dots(ThinPen(Red), ColorBrush(Red), {One});
     F.Labels(20, Times, Italic, {{NFrontEnd, -40, -80, "n''"}});
 }
 
 void FrontOfC() {
-    Line(EmeraldPen, H.At(C), F.At(C));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {F.At(C), H.At(C)});
+    TwoViewLink(EmeraldPen, H, F, C);
+    F.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
+    H.Dots({C});
     F.Labels(20, Times, Italic, {{C, -3, -24, "C''"}});
 }
 
@@ -224,13 +223,11 @@ void Result() {
     F.Polygon({A, B, C});
     Select(EmeraldPen);
     for (int i : {LineAStart, LineBStart}) {
-        Line(F.At(i), F.At(Pt{X[i], Z[i] + 30}));
-        Line(H.At(i), H.At(Pt{X[i], Y[i] - 30}));
+        F.Line(F.Stored(i), Pt{P[i].x, P[i].z + 30});
+        H.Line(H.Stored(i), Pt{P[i].x, P[i].y - 30});
     }
-    Dots(ThinPen(DarkBlue), NoBrush,
-         {F.At(LineAStart), H.At(LineAStart), F.At(LineBStart), H.At(LineBStart), F.At(A), H.At(A), F.At(B), H.At(B),
-          H.At(C), F.At(C)},
-         3);
+    F.Dots(ThinPen(DarkBlue), NoBrush, {LineAStart, LineBStart, A, B, C}, 3);
+    H.Dots({LineAStart, LineBStart, A, B, C}, 3);
     LabelsOfABCab(8, -12);
     F.Labels(20, Times, Italic, {{C, 8, -12, "C''"}});
     Text14_54Page1();

@@ -8,9 +8,10 @@
 
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace perpendicular_planes14_55 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace perpendicular_planes14_55
 using namespace perpendicular_planes14_55;
 
@@ -20,8 +21,8 @@ namespace {
 // measured from, and the x they are laid out from.
 constexpr double GroundY = 250, LeftX = 30;
 
-const Drawing H(DesignUnits, X, Y);
-const Drawing F(DesignUnits, X, Z);
+const View H(DesignUnits, P, Projection::Plan);
+const View F(DesignUnits, P, Projection::Front);
 
 // A slope is that of its line in the plan (Plan) or the frontal view (Front).
 double PlanSlopeB;
@@ -108,45 +109,42 @@ MORLIN_PAGE("14.55", Page3Text);
 void Given() {
     SetCaption("    14.55  Найти  недостающие  проекции");
     const double u = 2.8;  // design units per unit of the construction
-    X[A] = LeftX;
-    Y[A] = GroundY + 10 * u;
-    Z[A] = GroundY - 55 * u;
-    F.Set(LineAFrontEnd, X[A] + 50 * u, Z[A] + 55 * u);
-    F.Set(B, X[LineAFrontEnd] + 10 * u, Z[A] - 5 * u);
-    X[C] = X[B] + 25 * u;
-    Y[C] = Y[A] + 10 * u;
-    Z[C] = Z[LineAFrontEnd] - 20 * u;
-    X[LineBEnd] = X[C] + 50 * u;
-    Y[LineBEnd] = Y[C] + 70 * u;
-    Z[LineBEnd] = Z[B] - 5 * u;
-    H.Set(FPlanEnd, X[LineBEnd] + 10 * u, Y[C]);
+    P[A].x = LeftX;
+    P[A].y = GroundY + 10 * u;
+    P[A].z = GroundY - 55 * u;
+    F.Set(LineAFrontEnd, P[A].x + 50 * u, P[A].z + 55 * u);
+    F.Set(B, P[LineAFrontEnd].x + 10 * u, P[A].z - 5 * u);
+    P[C].x = P[B].x + 25 * u;
+    P[C].y = P[A].y + 10 * u;
+    P[C].z = P[LineAFrontEnd].z - 20 * u;
+    P[LineBEnd].x = P[C].x + 50 * u;
+    P[LineBEnd].y = P[C].y + 70 * u;
+    P[LineBEnd].z = P[B].z - 5 * u;
+    H.Set(FPlanEnd, P[LineBEnd].x + 10 * u, P[C].y);
     Select(ThickPen(DarkBlue));
     F.Line(A, LineAFrontEnd);
     F.Line(C, LineBEnd);
     H.Line(C, LineBEnd);
     H.Line(C, FPlanEnd);
     Select(EmeraldPen);
-    Line(F.At(A), H.At(A));
-    Line(F.At(C), H.At(C));
-    Line(F.At(B), F.At(Pt{X[B], Z[B] + 30}));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), H.At(A), F.At(B), F.At(C), H.At(C)});
+    TwoViewLink(F, H, A);
+    TwoViewLink(F, H, C);
+    F.Line(F.Stored(B), Pt{P[B].x, P[B].z + 30});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C});
+    H.Dots({A, C});
     SelectTextColour(BlackText);
-    Labels(20, Times, Italic,
-           {{F.X(A), F.Y(A), -4, -24, "A''"},
-            {H.X(A), H.Y(A), -16, 4, "A'"},
-            {F.X(B), F.Y(B), -4, -24, "B''"},
-            {F.X(LineAFrontEnd), F.Y(LineAFrontEnd), -97, -81, "a''"},
-            {F.X(C), F.Y(C), 90, -77, "b''"},
-            {H.X(C), H.Y(C), 90, 97, "b'"},
-            {H.X(FPlanEnd), H.Y(FPlanEnd), -15, 3, "f'"},
-            {F.X(C), F.Y(C), -8, -24, "C''"},
-            {H.X(C), H.Y(C), -20, 2, "C'"}});
+    F.Labels(20, Times, Italic, {{A, -4, -24, "A''"}});
+    H.Labels(20, Times, Italic, {{A, -16, 4, "A'"}});
+    F.Labels(20, Times, Italic, {{B, -4, -24, "B''"}, {LineAFrontEnd, -97, -81, "a''"}, {C, 90, -77, "b''"}});
+    H.Labels(20, Times, Italic, {{C, 90, 97, "b'"}, {FPlanEnd, -15, 3, "f'"}});
+    F.Labels(20, Times, Italic, {{C, -8, -24, "C''"}});
+    H.Labels(20, Times, Italic, {{C, -20, 2, "C'"}});
     Text14_55Page1();
 }
 
 void FrontalF1Plan() {
-    Line(ThickPen(Teal), H.At(A), H.At(Pt{X[C] + 10, Y[A]}));
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A)});
+    H.Line(ThickPen(Teal), H.Stored(A), Pt{P[C].x + 10, P[A].y});
+    H.Dots(ThinPen(DarkBlue), NoBrush, {A});
     H.Labels(20, Times, Italic, {{A, 40, 3, "f'"}});
     H.Labels(15, Times, Regular, {{A, 48, 13, "1"}});
     Text14_55Page2();
@@ -155,89 +153,93 @@ void FrontalF1Plan() {
 void PointKPlan() {
     PlanSlopeB = H.Slope(C, LineBEnd);
     FrontSlopeB = F.Slope(C, LineBEnd);
-    Y[K] = Y[A];
-    X[K] = (Y[K] - Y[C]) / PlanSlopeB + X[C];
+    P[K].y = P[A].y;
+    P[K].x = (P[K].y - P[C].y) / PlanSlopeB + P[C].x;
     H.Line(ThickPen(DarkBlue), C, K);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(C), H.At(K)});
+    H.Dots(ThinPen(DarkBlue), NoBrush, {C, K});
     H.Labels(20, Times, Italic, {{K, -22, -23, "K'"}});
 }
 
 void PointKFront() {
-    Z[K] = (X[K] - X[C]) * FrontSlopeB + Z[C];
+    P[K].z = (P[K].x - P[C].x) * FrontSlopeB + P[C].z;
     F.Line(ThickPen(DarkBlue), C, K);
-    Line(EmeraldPen, H.At(K), F.At(K));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(C), H.At(K), F.At(K)});
+    TwoViewLink(EmeraldPen, H, F, K);
+    F.Dots(ThinPen(DarkBlue), NoBrush, {C, K});
+    H.Dots({K});
     F.Labels(20, Times, Italic, {{K, -25, 3, "K''"}});
 }
 
 void FrontalF1Front() {
     Lerp(F, F1FrontEnd, A, K, 1.05);
     F.Line(ThickPen(Teal), A, F1FrontEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(A), F.At(K)});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {A, K});
     F.Labels(20, Times, Italic, {{A, 60, 3, "f''"}});
     F.Labels(15, Times, Regular, {{A, 68, 13, "1"}});
 }
 
 void FrontOfF() {
     FrontSlopeF1 = F.Slope(A, K);
-    F.Set(FFrontStart, PointAlong({X[C], Z[C]}, FrontSlopeF1, 20, SmallerX));
-    F.Set(FFrontEnd, PointAlong({X[C], Z[C]}, FrontSlopeF1, 180, LargerX));
+    F.Set(FFrontStart, PointAlong({P[C].x, P[C].z}, FrontSlopeF1, 20, SmallerX));
+    F.Set(FFrontEnd, PointAlong({P[C].x, P[C].z}, FrontSlopeF1, 180, LargerX));
     F.Line(ThickPen(DarkBlue), FFrontStart, FFrontEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(K), F.At(C)});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {K, C});
     F.Labels(20, Times, Italic, {{FFrontEnd, -65, -63, "f''"}});
 }
 
 void FrontalF2Front() {
     F.Meet(F2OnB, B, FrontSlopeF1, C, FrontSlopeB);
-    Y[F2OnB] = (X[F2OnB] - X[C]) * PlanSlopeB + Y[C];
-    Y[B] = Y[F2OnB];
+    P[F2OnB].y = (P[F2OnB].x - P[C].x) * PlanSlopeB + P[C].y;
+    P[B].y = P[F2OnB].y;
     Lerp(F, F2FrontEnd, B, F2OnB, 1.2);
     F.Line(ThickPen(Olive), B, F2FrontEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(B), F.At(F2OnB)});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {B, F2OnB});
     F.Labels(20, Times, Italic, {{F2FrontEnd, -60, -60, "f''"}});
     F.Labels(15, Times, Regular, {{F2FrontEnd, -52, -50, "2"}});
     F.Labels(16, Times, Regular, {{F2OnB, -5, -21, "1''"}});
 }
 
 void PointOnePlan() {
-    Line(EmeraldPen, F.At(F2OnB), H.At(F2OnB));
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(F2OnB), F.At(F2OnB)});
+    TwoViewLink(EmeraldPen, F, H, F2OnB);
+    H.Dots(ThinPen(DarkBlue), NoBrush, {F2OnB});
+    F.Dots({F2OnB});
     H.Labels(16, Times, Regular, {{F2OnB, 5, -18, "1'"}});
 }
 
 void FrontalF2Plan() {
-    Line(ThickPen(Olive), H.XOfYOf(F2FrontEnd, F2OnB), H.At(Pt{X[B] - 20, Y[F2OnB]}));
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(F2OnB)});
+    H.Line(ThickPen(Olive), Pt{P[F2FrontEnd].x, P[F2OnB].y}, Pt{P[B].x - 20, P[F2OnB].y});
+    H.Dots(ThinPen(DarkBlue), NoBrush, {F2OnB});
     H.Labels(20, Times, Italic, {{F2OnB, -60, -25, "f'"}});
     H.Labels(15, Times, Regular, {{F2OnB, -52, -15, "2"}});
 }
 
 void PlanOfB() {
-    Line(EmeraldPen, F.At(B), H.At(B));
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(B), F.At(B)});
+    TwoViewLink(EmeraldPen, F, H, B);
+    H.Dots(ThinPen(DarkBlue), NoBrush, {B});
+    F.Dots({B});
     H.Labels(20, Times, Italic, {{B, 6, -22, "B'"}});
 }
 
 void HorizontalFront() {
-    Z[HOnB] = Z[B];
-    X[HOnB] = (Z[HOnB] - Z[C]) / FrontSlopeB + X[C];
-    Y[HOnB] = (X[HOnB] - X[C]) * PlanSlopeB + Y[C];
-    Line(ThickPen(Red), F.At(B), F.At(Pt{X[HOnB] + 20, Z[B]}));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(HOnB), F.At(B)});
+    P[HOnB].z = P[B].z;
+    P[HOnB].x = (P[HOnB].z - P[C].z) / FrontSlopeB + P[C].x;
+    P[HOnB].y = (P[HOnB].x - P[C].x) * PlanSlopeB + P[C].y;
+    F.Line(ThickPen(Red), F.Stored(B), Pt{P[HOnB].x + 20, P[B].z});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {HOnB, B});
     F.Labels(20, Times, Italic, {{B, 80, -22, "h''"}});
     F.Labels(16, Times, Regular, {{HOnB, -6, -19, "2''"}});
     Text14_55Page3();
 }
 
 void PointTwoPlan() {
-    Line(EmeraldPen, F.At(HOnB), H.At(HOnB));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(HOnB), H.At(HOnB)});
+    TwoViewLink(EmeraldPen, F, H, HOnB);
+    F.Dots(ThinPen(DarkBlue), NoBrush, {HOnB});
+    H.Dots({HOnB});
     H.Labels(16, Times, Regular, {{HOnB, 6, -18, "2'"}});
 }
 
 void HorizontalPlan() {
     H.Line(ThickPen(Red), HOnB, B);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(B), H.At(HOnB)});
+    H.Dots(ThinPen(DarkBlue), NoBrush, {B, HOnB});
     H.Labels(20, Times, Italic, {{HOnB, -90, -70, "h'"}});
 }
 
@@ -247,34 +249,33 @@ void PerpendicularNFront() {
     Lerp(F, NFrontEnd, B, N, 1.1);
     F.Meet(NFrontFootOnF1, B, -1 / FrontSlopeF1, A, FrontSlopeF1);
     F.Line(ThickPen(Purple), B, NFrontEnd);
-    RightAngleSign(
-        CornersOnRoots(F.At(NFrontFootOnF1), FrontSlopeF1, -1 / FrontSlopeF1, 13, {SmallerX, LargerX, LargerX}),
-        H.Length(2));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {F.At(N), F.At(B)});
+    F.RightAngleSign(
+        SignOnRoots{F.Stored(NFrontFootOnF1), FrontSlopeF1, -1 / FrontSlopeF1, 13, {SmallerX, LargerX, LargerX}}, 2);
+    F.Dots(ThinPen(DarkBlue), ColorBrush(White), {N, B});
     F.Labels(20, Times, Italic, {{B, -43, 30, "n''"}, {N, 10, -12, "N''"}});
 }
 
 void PerpendicularNPlan() {
     PlanSlopeH = H.Slope(B, HOnB);
-    Y[N] = Y[B] - (X[N] - X[B]) / PlanSlopeH;
+    P[N].y = P[B].y - (P[N].x - P[B].x) / PlanSlopeH;
     Lerp(H, NPlanEnd, B, N, 1.2);
     H.Line(ThickPen(Purple), B, NPlanEnd);
-    RightAngleSign(CornersOnRoots(H.At(B), PlanSlopeH, -1 / PlanSlopeH, 13, {LargerX, SmallerX, SmallerX}),
-                   H.Length(2));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(B)});
+    H.RightAngleSign(SignOnRoots{H.Stored(B), PlanSlopeH, -1 / PlanSlopeH, 13, {LargerX, SmallerX, SmallerX}}, 2);
+    H.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     H.Labels(20, Times, Italic, {{B, -40, 30, "n'"}});
 }
 
 void PlanOfN() {
-    Line(EmeraldPen, F.At(N), H.At(N));
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(N), F.At(N)});
+    TwoViewLink(EmeraldPen, F, H, N);
+    H.Dots(ThinPen(DarkBlue), NoBrush, {N});
+    F.Dots({N});
     H.Labels(20, Times, Italic, {{N, 8, -12, "N'"}});
 }
 
 void PlanOfA() {
     Lerp(H, LineAPlanEnd, A, N, 1.1);
     H.Line(ThickPen(DarkBlue), A, LineAPlanEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(A), H.At(N)});
+    H.Dots(ThinPen(DarkBlue), NoBrush, {A, N});
     H.Labels(20, Times, Italic, {{A, 50, 75, "a'"}});
 }
 

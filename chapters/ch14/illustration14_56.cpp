@@ -6,9 +6,10 @@
 
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace perpendicular_plane14_56 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace perpendicular_plane14_56
 using namespace perpendicular_plane14_56;
 
@@ -25,8 +26,8 @@ constexpr int StepCount = 5;
 constexpr COLORREF NoteBlue = 0x640000;
 
 
-const Drawing H(DesignUnits, X, Y);
-const Drawing F(DesignUnits, X, Z);
+const View H(DesignUnits, P, Projection::Plan);
+const View F(DesignUnits, P, Projection::Front);
 
 // clang-format off
 const SetLine Page1[] = {
@@ -98,24 +99,24 @@ MORLIN_PAGE("14.56", Page3Text);
 void Given() {
     SetCaption("    14.56  Доопределить  плоскость");
     const double u = 2.8;  // design units per unit of the construction
-    X[HFCrossing] = LeftX;
-    Y[HFCrossing] = GroundY + 35 * u;
-    Z[HFCrossing] = GroundY - 20 * u;
-    X[FEnd] = X[HFCrossing] + 60 * u;
-    Y[FEnd] = Y[HFCrossing];
-    Z[FEnd] = Z[HFCrossing] - 50 * u;
-    X[HEnd] = X[HFCrossing] + 75 * u;
-    Y[HEnd] = Y[HFCrossing] + 45 * u;
-    Z[HEnd] = Z[HFCrossing];
+    P[HFCrossing].x = LeftX;
+    P[HFCrossing].y = GroundY + 35 * u;
+    P[HFCrossing].z = GroundY - 20 * u;
+    P[FEnd].x = P[HFCrossing].x + 60 * u;
+    P[FEnd].y = P[HFCrossing].y;
+    P[FEnd].z = P[HFCrossing].z - 50 * u;
+    P[HEnd].x = P[HFCrossing].x + 75 * u;
+    P[HEnd].y = P[HFCrossing].y + 45 * u;
+    P[HEnd].z = P[HFCrossing].z;
     PlanSlopeH = H.Slope(HFCrossing, HEnd);
-    X[A] = X[HEnd] + 5 * u;
-    Y[A] = Y[HFCrossing] + 20 * u;
-    Z[A] = GroundY;
-    X[H1End] = X[FEnd] - 15 * u;
-    Y[H1End] = Y[A] - (X[H1End] - X[A]) / PlanSlopeH;
-    Z[H1End] = Z[A];
-    X[LineAEnd] = X[A] + 40 * u;
-    Z[LineAEnd] = Z[A] - 55 * u;
+    P[A].x = P[HEnd].x + 5 * u;
+    P[A].y = P[HFCrossing].y + 20 * u;
+    P[A].z = GroundY;
+    P[H1End].x = P[FEnd].x - 15 * u;
+    P[H1End].y = P[A].y - (P[H1End].x - P[A].x) / PlanSlopeH;
+    P[H1End].z = P[A].z;
+    P[LineAEnd].x = P[A].x + 40 * u;
+    P[LineAEnd].z = P[A].z - 55 * u;
     SelectTextColour(BlackText);
     Select(ThickPen(DarkBlue));
     F.Line(HFCrossing, FEnd);
@@ -126,39 +127,40 @@ void Given() {
     H.Line(A, H1End);
     F.Line(A, LineAEnd);
     Select(EmeraldPen);
-    Line(F.At(HFCrossing), H.At(HFCrossing));
-    Line(F.At(A), H.At(A));
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(HFCrossing), H.At(HFCrossing), F.At(A), H.At(A)});
-    Labels(20, Times, Italic,
-           {{F.X(FEnd), F.Y(FEnd), -20, -17, "f''"},
-            {H.X(FEnd), H.Y(FEnd), -20, 3, "f'"},
-            {F.X(HEnd), F.Y(HEnd), -20, -22, "h''"},
-            {H.X(HEnd), H.Y(HEnd), -10, 3, "h'"},
-            {F.X(H1End), F.Y(H1End), 5, 3, "h''"},
-            {H.X(H1End), H.Y(H1End), 18, -20, "h'"},
-            {F.X(A), F.Y(A), 8, -8, "A''"},
-            {H.X(A), H.Y(A), 10, -12, "A'"},
-            {F.X(LineAEnd), F.Y(LineAEnd), -3, 8, "a''"}});
-    Labels(15, Times, Regular, {{F.X(H1End), F.Y(H1End), 15, 13, "1"}, {H.X(H1End), H.Y(H1End), 28, -10, "1"}});
+    TwoViewLink(F, H, HFCrossing);
+    TwoViewLink(F, H, A);
+    F.Dots(ThinPen(DarkBlue), NoBrush, {HFCrossing, A});
+    H.Dots({HFCrossing, A});
+    F.Labels(20, Times, Italic, {{FEnd, -20, -17, "f''"}});
+    H.Labels(20, Times, Italic, {{FEnd, -20, 3, "f'"}});
+    F.Labels(20, Times, Italic, {{HEnd, -20, -22, "h''"}});
+    H.Labels(20, Times, Italic, {{HEnd, -10, 3, "h'"}});
+    F.Labels(20, Times, Italic, {{H1End, 5, 3, "h''"}});
+    H.Labels(20, Times, Italic, {{H1End, 18, -20, "h'"}});
+    F.Labels(20, Times, Italic, {{A, 8, -8, "A''"}});
+    H.Labels(20, Times, Italic, {{A, 10, -12, "A'"}});
+    F.Labels(20, Times, Italic, {{LineAEnd, -3, 8, "a''"}});
+    F.Labels(15, Times, Regular, {{H1End, 15, 13, "1"}});
+    H.Labels(15, Times, Regular, {{H1End, 28, -10, "1"}});
     Text14_56Page1();
 }
 
 void FrontalPerpendicular() {
     FrontSlopeF = F.Slope(HFCrossing, FEnd);
     F.Meet(NFrontFoot, A, -1 / FrontSlopeF, HFCrossing, FrontSlopeF);
-    F.Set(NFrontEnd, 1.1 * X[NFrontFoot] - 0.1 * X[A], 1.1 * Z[NFrontFoot] - 0.1 * Z[A]);
+    F.Set(NFrontEnd, 1.1 * P[NFrontFoot].x - 0.1 * P[A].x, 1.1 * P[NFrontFoot].z - 0.1 * P[A].z);
     F.Line(ThickPen(DarkBlue), A, NFrontEnd);
-    RightAngleSign(CornersOnRoots(F.At(NFrontFoot), FrontSlopeF, -1 / FrontSlopeF, 13, {LargerX, LargerX, LargerX}),
-                   H.Length(2));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {F.At(A)});
+    F.RightAngleSign(SignOnRoots{F.Stored(NFrontFoot), FrontSlopeF, -1 / FrontSlopeF, 13, {LargerX, LargerX, LargerX}},
+                     2);
+    F.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     F.Labels(20, Times, Italic, {{NFrontFoot, 42, 28, "n''"}});
     Text14_56Page2();
 }
 
 void HorizontalPerpendicular() {
     H.Meet(NPlanFoot, A, -1 / PlanSlopeH, HFCrossing, PlanSlopeH);
-    RightAngleSign(CornersOnRoots(H.At(NPlanFoot), PlanSlopeH, -1 / PlanSlopeH, 13, {SmallerX, SmallerX, SmallerX}),
-                   H.Length(2));
+    H.RightAngleSign(SignOnRoots{H.Stored(NPlanFoot), PlanSlopeH, -1 / PlanSlopeH, 13, {SmallerX, SmallerX, SmallerX}},
+                     2);
     H.Labels(20, Times, Italic, {{H1End, 43, -20, "=  n'"}});
 }
 
@@ -170,11 +172,12 @@ void PlaneNamed() {
 }
 
 void LineA() {
-    Y[LineAEnd] = Y[A] - (X[LineAEnd] - X[A]) / PlanSlopeH;
+    P[LineAEnd].y = P[A].y - (P[LineAEnd].x - P[A].x) / PlanSlopeH;
     H.Line(ThickPen(DarkBlue), A, LineAEnd);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(A)});
+    H.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     // The names of the drawing are black, whatever colour the note left.
-    LabelsIn(BlackText, 20, Times, Italic, {{H.X(LineAEnd), H.Y(LineAEnd), -10, 20, "a'"}});
+    SelectTextColour(BlackText);
+    H.Labels(20, Times, Italic, {{LineAEnd, -10, 20, "a'"}});
 }
 
 const StepRoutine Steps[] = {Given, FrontalPerpendicular, HorizontalPerpendicular, PlaneNamed, LineA};

@@ -8,11 +8,13 @@
 
 #include <cmath>
 
+#include "kit/space.h"
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace two_changes14_57 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace two_changes14_57
 using namespace two_changes14_57;
 
@@ -21,8 +23,8 @@ namespace {
 // The axis X (design y) and the x the given points are laid out from.
 constexpr double AxisY = 160, LeftX = 150;
 
-const Drawing H(DesignUnits, X, Y);
-const Drawing F(DesignUnits, X, Z);
+const View H(DesignUnits, P, Projection::Plan);
+const View F(DesignUnits, P, Projection::Front);
 
 // The distances from X45 on Pi5 that are laid off from X14 in the plan; a
 // slope is that of its line in the plan (Plan, Pi4 and Pi5 included) or the
@@ -91,40 +93,40 @@ void Given() {
     SetCaption("    14.57  Найти  горизонтальную  проекцию  прямой");
     const double u = 2.8;  // design units per unit of the construction
     F.Set(LineAFrontStart, LeftX, AxisY - 15 * u);
-    F.Set(LineAFrontEnd, X[LineAFrontStart] + 40 * u, Z[LineAFrontStart] - 30 * u);
-    H.Set(Axis14Start, X[LineAFrontEnd] + 15 * u, AxisY + 20 * u);
-    H.Set(Axis14End, 10 * u, Y[Axis14Start] + 70 * u);
-    H.Set(Axis45Start, X[Axis14Start] + 25 * u, Y[Axis14Start] + 20 * u);
-    H.Set(Axis45End, X[Axis14Start] - 5 * u, Y[Axis14End] + 50 * u);
-    H.Set(LineA5Start, X[Axis45Start] - 10 * u, Y[Axis45Start] + 60 * u);
-    H.Set(LineA5End, X[LineA5Start] + 46 * u, Y[LineA5Start] - 45 * u);
+    F.Set(LineAFrontEnd, P[LineAFrontStart].x + 40 * u, P[LineAFrontStart].z - 30 * u);
+    H.Set(Axis14Start, P[LineAFrontEnd].x + 15 * u, AxisY + 20 * u);
+    H.Set(Axis14End, 10 * u, P[Axis14Start].y + 70 * u);
+    H.Set(Axis45Start, P[Axis14Start].x + 25 * u, P[Axis14Start].y + 20 * u);
+    H.Set(Axis45End, P[Axis14Start].x - 5 * u, P[Axis14End].y + 50 * u);
+    H.Set(LineA5Start, P[Axis45Start].x - 10 * u, P[Axis45Start].y + 60 * u);
+    H.Set(LineA5End, P[LineA5Start].x + 46 * u, P[LineA5Start].y - 45 * u);
     Select(ThinPen(Black));
-    Line(H.At(Pt{X[Axis14End], AxisY}), H.At(Pt{X[LineAFrontEnd] + 20, AxisY}));
+    H.Line(Pt{P[Axis14End].x, AxisY}, Pt{P[LineAFrontEnd].x + 20, AxisY});
     H.Line(Axis14Start, Axis14End);
     H.Line(Axis45Start, Axis45End);
-    LabelBar(H.At(LineA5End), 10, 26, -12);
+    H.LabelBar(LineA5End, 10, 26, -12);
     Select(ThickPen(DarkBlue));
     F.Line(LineAFrontStart, LineAFrontEnd);
     H.Line(LineA5Start, LineA5End);
     SelectTextColour(BlackText);
-    Labels(
-        20, Times, Italic,
-        {{F.X(LineAFrontEnd), F.Y(LineAFrontEnd), 10, -12, "a''"}, {H.X(LineA5End), H.Y(LineA5End), 10, -12, "a''"}});
-    const Pt t = H.At(Axis14End), k = H.At(Axis45End), o = H.At(Pt{X[Axis14End], AxisY});
-    Labels(22, Symbol, Regular,
-           {{o.x, o.y, 7, -25, "P"},
-            {o.x, o.y, 7, 2, "P"},
-            {t.x, t.y, -5, -35, "P"},
-            {t.x, t.y, 27, -20, "P"},
-            {k.x, k.y, -23, -30, "P"},
-            {k.x, k.y, 12, -20, "P"}});
-    Labels(15, Symbol, Regular,
-           {{o.x, o.y, 23, -15, "2"},
-            {o.x, o.y, 23, 12, "1"},
-            {t.x, t.y, 11, -25, "1"},
-            {t.x, t.y, 44, -10, "4"},
-            {k.x, k.y, -6, -20, "4"},
-            {k.x, k.y, 28, -10, "5"}});
+    F.Labels(20, Times, Italic, {{LineAFrontEnd, 10, -12, "a''"}});
+    H.Labels(20, Times, Italic, {{LineA5End, 10, -12, "a''"}});
+    // The planes' names beside the axes: X (where X14 leaves it), X14, X45.
+    const Pt t = H.Stored(Axis14End), k = H.Stored(Axis45End), o = {P[Axis14End].x, AxisY};
+    H.Labels(22, Symbol, Regular,
+             {{o, 7, -25, "P"},
+              {o, 7, 2, "P"},
+              {t, -5, -35, "P"},
+              {t, 27, -20, "P"},
+              {k, -23, -30, "P"},
+              {k, 12, -20, "P"}});
+    H.Labels(15, Symbol, Regular,
+             {{o, 23, -15, "2"},
+              {o, 23, 12, "1"},
+              {t, 11, -25, "1"},
+              {t, 44, -10, "4"},
+              {k, -6, -20, "4"},
+              {k, 28, -10, "5"}});
     Text14_57Page1();
 }
 
@@ -133,33 +135,34 @@ void PlanesSigmaGamma() {
     PlanSlopeA5 = H.Slope(LineA5End, LineA5Start);
     PlanSlopeAxis14 = H.Slope(Axis14Start, Axis14End);
     PlanSlopeAxis45 = H.Slope(Axis45Start, Axis45End);
-    X[SigmaOnAxisX] = (AxisY - Z[LineAFrontEnd]) / FrontSlopeA + X[LineAFrontEnd];
+    P[SigmaOnAxisX].x = (AxisY - P[LineAFrontEnd].z) / FrontSlopeA + P[LineAFrontEnd].x;
     H.Meet(GammaOnAxis45, Axis45End, PlanSlopeAxis45, LineA5Start, PlanSlopeA5);
     PointAlong(H, GammaTraceEnd, GammaOnAxis45, -1 / PlanSlopeAxis45, 30, SmallerX);
     Select(ThickPen(DarkBlue));
-    Path({F.At(LineAFrontStart), H.At(Pt{X[SigmaOnAxisX], AxisY}), H.At(Pt{X[SigmaOnAxisX], AxisY + 30})});
+    const Pt s = {P[SigmaOnAxisX].x, AxisY};  // Σ'' meets the axis X, Σ' runs down from there
+    F.Path({F.Stored(LineAFrontStart), s, Pt{P[SigmaOnAxisX].x, AxisY + 30}});
     H.Path({LineA5Start, GammaOnAxis45, GammaTraceEnd});
-    LabelBar(H.At(GammaOnAxis45), 28, 48, -21);
-    const Pt s = H.At(Pt{X[SigmaOnAxisX], AxisY});
-    Labels(22, Symbol, Regular, {{s.x, s.y, 13, -44, "S"}, {H.X(GammaOnAxis45), H.Y(GammaOnAxis45), 28, -22, "G"}});
-    Labels(20, Times, Italic, {{s.x, s.y, 25, -44, "''"}, {H.X(GammaOnAxis45), H.Y(GammaOnAxis45), 40, -22, "''"}});
+    H.LabelBar(GammaOnAxis45, 28, 48, -21);
+    H.Labels(22, Symbol, Regular, {{s, 13, -44, "S"}, {H.Stored(GammaOnAxis45), 28, -22, "G"}});
+    H.Labels(20, Times, Italic, {{s, 25, -44, "''"}, {H.Stored(GammaOnAxis45), 40, -22, "''"}});
     Text14_57Page2();
 }
 
 void HorizontalsOnPi4() {
-    F.Set(OneOnM, 0.8 * X[LineAFrontStart] + 0.2 * X[LineAFrontEnd], 0.8 * Z[LineAFrontStart] + 0.2 * Z[LineAFrontEnd]);
-    F.Set(TwoOnN, 0.31 * X[LineAFrontStart] + 0.69 * X[LineAFrontEnd],
-          0.31 * Z[LineAFrontStart] + 0.69 * Z[LineAFrontEnd]);
+    F.Set(OneOnM, 0.8 * P[LineAFrontStart].x + 0.2 * P[LineAFrontEnd].x,
+          0.8 * P[LineAFrontStart].z + 0.2 * P[LineAFrontEnd].z);
+    F.Set(TwoOnN, 0.31 * P[LineAFrontStart].x + 0.69 * P[LineAFrontEnd].x,
+          0.31 * P[LineAFrontStart].z + 0.69 * P[LineAFrontEnd].z);
     Lerp(H, FootOnAxis14, Axis14Start, Axis14End, 0.2);
-    PointAlong(H, LineM4Start, FootOnAxis14, -1 / PlanSlopeAxis14, Z[OneOnM] - AxisY, LargerX);
+    PointAlong(H, LineM4Start, FootOnAxis14, -1 / PlanSlopeAxis14, P[OneOnM].z - AxisY, LargerX);
     PointAlong(H, LineM4End, LineM4Start, PlanSlopeAxis14, 70, SmallerX);
-    PointAlong(H, LineN4Start, FootOnAxis14, -1 / PlanSlopeAxis14, Z[TwoOnN] - AxisY, LargerX);
+    PointAlong(H, LineN4Start, FootOnAxis14, -1 / PlanSlopeAxis14, P[TwoOnN].z - AxisY, LargerX);
     PointAlong(H, LineN4End, LineN4Start, PlanSlopeAxis14, 80, SmallerX);
     H.Line(ThickPen(Teal), LineM4Start, LineM4End);
     H.Line(ThickPen(Purple), LineN4Start, LineN4End);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(LineM4Start), H.At(LineN4Start), H.At(LineN4End)});
-    LabelBar(H.At(LineM4Start), -43, -26, 3);
-    LabelBar(H.At(LineN4Start), -42, -25, 3);
+    H.Dots(ThinPen(DarkBlue), NoBrush, {LineM4Start, LineN4Start, LineN4End});
+    H.LabelBar(LineM4Start, -43, -26, 3);
+    H.LabelBar(LineN4Start, -42, -25, 3);
     H.Labels(20, Times, Italic, {{LineM4Start, -43, 2, "m''"}, {LineN4Start, -42, 2, "n''"}});
 }
 
@@ -172,8 +175,7 @@ void ImagesOnPi5() {
         H.Line(EmeraldPen, p, foot);
         H.Line(ThickPen(Green), foot, image);
     }
-    Dots(ThinPen(DarkBlue), NoBrush,
-         {H.At(M5), H.At(N5Start), H.At(N5End), H.At(LineM4Start), H.At(LineN4Start), H.At(LineN4End)});
+    H.Dots(ThinPen(DarkBlue), NoBrush, {M5, N5Start, N5End, LineM4Start, LineN4Start, LineN4End});
 }
 
 void DistancesFromAxis() {
@@ -190,13 +192,12 @@ void DistancesFromAxis() {
     Select(ThickPen(Green));
     H.Line(FootOnAxis14, MPlan);
     H.Line(N4EndFootOnAxis14, NPlanEnd);
-    Dots(ThinPen(DarkBlue), NoBrush,
-         {H.At(MPlan), H.At(NPlanStart), H.At(NPlanEnd), H.At(LineM4Start), H.At(LineN4Start), H.At(LineN4End)}, 3);
+    H.Dots(ThinPen(DarkBlue), NoBrush, {MPlan, NPlanStart, NPlanEnd, LineM4Start, LineN4Start, LineN4End}, 3);
 }
 
 void PlanOfN() {
     H.Line(ThickPen(Purple), NPlanStart, NPlanEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(NPlanStart), H.At(NPlanEnd)});
+    H.Dots(ThinPen(DarkBlue), NoBrush, {NPlanStart, NPlanEnd});
     H.Labels(20, Times, Italic, {{NPlanStart, -17, 30, "n'"}});
 }
 
@@ -204,40 +205,44 @@ void PlanOfM() {
     PlanSlopeN = H.Slope(NPlanEnd, NPlanStart);
     PointAlong(H, MPlanEnd, MPlan, PlanSlopeN, 90, SmallerX);
     H.Line(ThickPen(Teal), MPlan, MPlanEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(MPlan)});
+    H.Dots(ThinPen(DarkBlue), NoBrush, {MPlan});
     H.Labels(20, Times, Italic, {{MPlan, -24, -4, "m'"}});
 }
 
 void FrontsOfMN() {
     Select(EmeraldPen);
-    Line(H.At(MPlan), F.XOfYOf(MPlan, OneOnM));
-    Line(H.At(NPlanStart), F.XOfYOf(NPlanStart, TwoOnN));
-    Line(ThickPen(Teal), F.XOfYOf(MPlan, OneOnM), F.At(Pt{X[OneOnM] - 60, Z[OneOnM]}));
-    Line(ThickPen(Purple), F.At(Pt{X[TwoOnN] - 70, Z[TwoOnN]}), F.At(Pt{X[TwoOnN] + 30, Z[TwoOnN]}));
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(MPlan), H.At(NPlanStart)});
+    // m'' and n'' at the heights of 1'' and 2'', the link lines up from m'
+    // and n' ending on them.
+    const Pt mFront = {P[MPlan].x, P[OneOnM].z}, nFront = {P[NPlanStart].x, P[TwoOnN].z};
+    H.Line(H.Stored(MPlan), mFront);
+    H.Line(H.Stored(NPlanStart), nFront);
+    F.Line(ThickPen(Teal), mFront, Pt{P[OneOnM].x - 60, P[OneOnM].z});
+    F.Line(ThickPen(Purple), Pt{P[TwoOnN].x - 70, P[TwoOnN].z}, Pt{P[TwoOnN].x + 30, P[TwoOnN].z});
+    H.Dots(ThinPen(DarkBlue), NoBrush, {MPlan, NPlanStart});
     F.Labels(20, Times, Italic, {{OneOnM, -55, -22, "m''"}, {TwoOnN, -65, -22, "n''"}});
 }
 
 void PointsOneTwoFront() {
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(OneOnM), F.At(TwoOnN)});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {OneOnM, TwoOnN});
     F.Labels(16, Times, Regular, {{OneOnM, -6, -19, "1''"}, {TwoOnN, -6, -19, "2''"}});
 }
 
 void PointsOneTwoPlan() {
-    Y[OneOnM] = (X[OneOnM] - X[MPlan]) * PlanSlopeN + Y[MPlan];
-    Y[TwoOnN] = (X[TwoOnN] - X[NPlanStart]) * PlanSlopeN + Y[NPlanStart];
+    P[OneOnM].y = (P[OneOnM].x - P[MPlan].x) * PlanSlopeN + P[MPlan].y;
+    P[TwoOnN].y = (P[TwoOnN].x - P[NPlanStart].x) * PlanSlopeN + P[NPlanStart].y;
     Select(EmeraldPen);
-    Line(F.At(OneOnM), H.At(OneOnM));
-    Line(F.At(TwoOnN), H.At(TwoOnN));
+    TwoViewLink(F, H, OneOnM);
+    TwoViewLink(F, H, TwoOnN);
     H.Line(ThickPen(Purple), NPlanStart, TwoOnN);
-    Dots(ThinPen(DarkBlue), NoBrush, {F.At(OneOnM), F.At(TwoOnN), H.At(OneOnM), H.At(TwoOnN), H.At(NPlanStart)}, 3);
+    F.Dots(ThinPen(DarkBlue), NoBrush, {OneOnM, TwoOnN}, 3);
+    H.Dots({OneOnM, TwoOnN, NPlanStart}, 3);
     H.Labels(16, Times, Regular, {{OneOnM, -13, -17, "1'"}, {TwoOnN, 6, -5, "2'"}});
 }
 
 void PlanOfA() {
     Lerp(H, LineAPlanEnd, TwoOnN, OneOnM, 2.5);
     H.Line(ThickPen(DarkBlue), LineAPlanEnd, TwoOnN);
-    Dots(ThinPen(DarkBlue), NoBrush, {H.At(OneOnM), H.At(TwoOnN)});
+    H.Dots(ThinPen(DarkBlue), NoBrush, {OneOnM, TwoOnN});
     H.Labels(20, Times, Italic, {{LineAPlanEnd, 5, -40, "a'"}});
 }
 

@@ -7,9 +7,10 @@
 
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace equidistant_level14_58 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace equidistant_level14_58
 using namespace equidistant_level14_58;
 
@@ -27,8 +28,8 @@ double Pi4SlopeAB;    // AB on Pi4, in the plan
 constexpr int StepCount = 7;
 
 
-const Drawing H(DesignUnits, X, Y);
-const Drawing F(DesignUnits, X, Z);
+const View H(DesignUnits, P, Projection::Plan);
+const View F(DesignUnits, P, Projection::Front);
 
 // clang-format off
 const SetLine Page1[] = {
@@ -95,43 +96,39 @@ MORLIN_PAGE("14.58", Page2Text);
 void Given() {
     SetCaption("    14.58  Эквидистантная  горизонталь,  параллельная  плоскости");
     const double u = 3.4;  // design units per unit of the construction
-    X[A] = LeftX;
-    Y[A] = GroundY + 30 * u;
-    Z[A] = GroundY;
-    X[C] = X[A] + 60 * u;
-    Y[C] = Y[A];
-    Z[C] = Z[A] - 20 * u;
-    X[B] = X[C];
-    Y[B] = Y[C] + 30 * u;
-    Z[B] = Z[C] - 25 * u;
-    F.Set(LevelStart, X[C] + 10 * u, Z[C]);
-    F.Set(LevelEnd, X[A] - 5 * u, Z[C]);
+    P[A].x = LeftX;
+    P[A].y = GroundY + 30 * u;
+    P[A].z = GroundY;
+    P[C].x = P[A].x + 60 * u;
+    P[C].y = P[A].y;
+    P[C].z = P[A].z - 20 * u;
+    P[B].x = P[C].x;
+    P[B].y = P[C].y + 30 * u;
+    P[B].z = P[C].z - 25 * u;
+    F.Set(LevelStart, P[C].x + 10 * u, P[C].z);
+    F.Set(LevelEnd, P[A].x - 5 * u, P[C].z);
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
     F.Polygon({A, C, B});
     H.Polygon({A, C, B});
     F.Line(ThickPen(Teal), LevelStart, LevelEnd);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(A), F.At(A), H.At(B), F.At(B)});
+    H.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    F.Dots({A, B});
     SelectTextColour(BlackText);
-    Labels(20, Times, Italic,
-           {{F.X(A), F.Y(A), -18, -22, "A''"},
-            {F.X(C), F.Y(C), 5, 2, "C''"},
-            {F.X(B), F.Y(B), 9, -11, "B''"},
-            {F.X(LevelEnd), F.Y(LevelEnd), 5, -22, "a''"},
-            {H.X(A), H.Y(A), -15, -22, "A'"},
-            {H.X(C), H.Y(C), 5, -17, "C'"},
-            {H.X(B), H.Y(B), 9, -10, "B'"}});
+    F.Labels(20, Times, Italic,
+             {{A, -18, -22, "A''"}, {C, 5, 2, "C''"}, {B, 9, -11, "B''"}, {LevelEnd, 5, -22, "a''"}});
+    H.Labels(20, Times, Italic, {{A, -15, -22, "A'"}, {C, 5, -17, "C'"}, {B, 9, -10, "B'"}});
     Text14_58Page1();
 }
 
 void HorizontalThroughC() {
     FrontSlopeAB = F.Slope(A, B);
     PlanSlopeAB = H.Slope(A, B);
-    Z[HOnAB] = Z[C];
-    X[HOnAB] = (Z[HOnAB] - Z[A]) / FrontSlopeAB + X[A];
-    Y[HOnAB] = (X[HOnAB] - X[A]) * PlanSlopeAB + Y[A];
+    P[HOnAB].z = P[C].z;
+    P[HOnAB].x = (P[HOnAB].z - P[A].z) / FrontSlopeAB + P[A].x;
+    P[HOnAB].y = (P[HOnAB].x - P[A].x) * PlanSlopeAB + P[A].y;
     Lerp(H, HEnd, C, HOnAB, 1.4);
-    Line(EmeraldPen, F.At(HOnAB), H.At(HOnAB));
+    TwoViewLink(EmeraldPen, F, H, HOnAB);
     H.Line(ThickPen(DarkBlue), C, HEnd);
     H.Labels(20, Times, Italic, {{C, -75, 5, "h'"}});
     F.Labels(20, Times, Italic, {{LevelEnd, 29, -22, "=  h''"}});
@@ -141,35 +138,36 @@ void HorizontalThroughC() {
 void NewAxisX1() {
     PlanSlopeH = H.Slope(C, HOnAB);
     PointAlong(H, X1OnH, HEnd, PlanSlopeH, 50, SmallerX);
-    const Crossings x1StartAndEnd = PointsAlong({X[X1OnH], Y[X1OnH]}, -1 / PlanSlopeH, 130);
+    const Crossings x1StartAndEnd = PointsAlong({P[X1OnH].x, P[X1OnH].y}, -1 / PlanSlopeH, 130);
     H.Set(X1Start, x1StartAndEnd.a);
     H.Set(X1End, x1StartAndEnd.b);
     Select(ThinPen(Black));
-    Line(F.At(Pt{X[A] - 100, Z[A]}), F.At(Pt{X[C] + 30, Z[A]}));
+    F.Line(Pt{P[A].x - 100, P[A].z}, Pt{P[C].x + 30, P[A].z});
     H.Line(X1Start, X1End);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {F.At(A)});
-    Labels(20, Times, Regular, {{F.X(A), F.Y(A), -95, -22, "X"}, {H.X(X1End), H.Y(X1End), -5, 5, "X"}});
+    F.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    F.Labels(20, Times, Regular, {{A, -95, -22, "X"}});
+    H.Labels(20, Times, Regular, {{X1End, -5, 5, "X"}});
     H.Labels(15, Times, Regular, {{X1End, 9, 15, "1"}});
 }
 
 void ImagesOnPi4() {
     H.Meet(APi4, A, PlanSlopeH, X1OnH, -1 / PlanSlopeH);
     H.Meet(BFootOnX1, B, PlanSlopeH, X1OnH, -1 / PlanSlopeH);
-    PointAlong(H, BPi4, BFootOnX1, PlanSlopeH, Z[A] - Z[B], SmallerX);
-    PointAlong(H, CPi4, X1OnH, PlanSlopeH, Z[A] - Z[C], SmallerX);
+    PointAlong(H, BPi4, BFootOnX1, PlanSlopeH, P[A].z - P[B].z, SmallerX);
+    PointAlong(H, CPi4, X1OnH, PlanSlopeH, P[A].z - P[C].z, SmallerX);
     Select(EmeraldPen);
     H.Line(A, APi4);
     H.Line(B, BFootOnX1);
     H.Line(HEnd, X1OnH);
-    Line(F.At(C), H.At(C));
+    TwoViewLink(F, H, C);
     Select(ThickPen(Green));
     H.Line(BPi4, BFootOnX1);
     H.Line(X1OnH, CPi4);
-    Line(F.At(HOnAB), F.XOfYOf(HOnAB, A));
+    F.Line(F.Stored(HOnAB), Pt{P[HOnAB].x, P[A].z});
     H.Line(ThickPen(DarkBlue), APi4, BPi4);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(A), H.At(APi4), H.At(BPi4), H.At(B), H.At(CPi4)});
-    LabelBar(H.At(APi4), -26, -8, -10);
-    LabelBar(H.At(BPi4), -3, 15, 8);
+    H.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, APi4, BPi4, B, CPi4});
+    H.LabelBar(APi4, -26, -8, -10);
+    H.LabelBar(BPi4, -3, 15, 8);
     H.Labels(20, Times, Italic, {{APi4, -26, -10, "A''"}, {BPi4, -3, 8, "B''"}});
 }
 
@@ -178,18 +176,18 @@ void BisectorPlane() {
     Lerp(H, MidABPi4, APi4, BPi4, 0.5);
     Lerp(H, MidBPi4, BPi4, MidABPi4, 0.5);
     Lerp(H, MidAPi4, MidABPi4, APi4, 0.5);
-    const Crossings bisectorStartAndEnd = PointsAlong({X[MidABPi4], Y[MidABPi4]}, -1 / Pi4SlopeAB, 60);
+    const Crossings bisectorStartAndEnd = PointsAlong({P[MidABPi4].x, P[MidABPi4].y}, -1 / Pi4SlopeAB, 60);
     H.Set(BisectorStart, bisectorStartAndEnd.a);
     H.Set(BisectorEnd, bisectorStartAndEnd.b);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Tick(H.At(MidBPi4), -7, 0, 7, 0);
-    Tick(H.At(MidAPi4), -7, 0, 7, 0);
-    RightAngleSign(CornersOnRoots(H.At(MidABPi4), -1 / Pi4SlopeAB, Pi4SlopeAB, 11, {SmallerX, SmallerX, SmallerX}),
-                   H.Length(2));
-    LabelBar(H.At(BisectorStart), -25, -5, -12);
+    H.Tick(MidBPi4, -7, 0, 7, 0);
+    H.Tick(MidAPi4, -7, 0, 7, 0);
+    H.RightAngleSign(SignOnRoots{H.Stored(MidABPi4), -1 / Pi4SlopeAB, Pi4SlopeAB, 11, {SmallerX, SmallerX, SmallerX}},
+                     2);
+    H.LabelBar(BisectorStart, -25, -5, -12);
     H.Line(ThickPen(Red), BisectorStart, BisectorEnd);
-    Dots(ThinPen(Red), ColorBrush(White), {H.At(MidABPi4)});
+    H.Dots(ThinPen(Red), ColorBrush(White), {MidABPi4});
     H.Labels(22, Symbol, Regular, {{BisectorStart, -25, -12, "L"}});
     H.Labels(20, Times, Italic, {{BisectorStart, -13, -12, "''"}});
 }
@@ -199,11 +197,13 @@ void LineOnPi4() {
     Lerp(H, LevelPi4End, CPi4, LinePi4, 3.7);
     H.Path(ThickPen(Red), {CPi4, LinePi4, LevelPi4End});
     Select(ThinPen(Black));
-    const Pt p = H.At(LinePi4);
-    Path({p, MovedBy(p, -50, 45), MovedBy(p, -75, 45)});
-    LabelBar(p, -65, -46, 24);
-    Dots(ThinPen(Teal), ColorBrush(Teal), {p});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {H.At(CPi4)});
+    // The leader to a's name, its bends at design offsets from a as it lies
+    // on the device.
+    H.Tick(LinePi4, 0, 0, -50, 45);
+    H.Tick(LinePi4, -50, 45, -75, 45);
+    H.LabelBar(LinePi4, -65, -46, 24);
+    H.Dots(ThinPen(Teal), ColorBrush(Teal), {LinePi4});
+    H.Dots(ThinPen(DarkBlue), ColorBrush(White), {CPi4});
     H.Labels(20, Times, Italic, {{LinePi4, -65, 24, "a''"}});
 }
 
@@ -213,7 +213,7 @@ void LinePlan() {
     Lerp(H, LinePlanEnd, LinePi4, LineFootOnX1, 4.6);
     H.Line(EmeraldPen, LinePi4, LinePlanStart);
     H.Line(ThickPen(Teal), LinePlanStart, LinePlanEnd);
-    Dots(ThinPen(Teal), ColorBrush(Teal), {H.At(LinePi4)});
+    H.Dots(ThinPen(Teal), ColorBrush(Teal), {LinePi4});
     H.Labels(20, Times, Italic, {{LinePlanStart, 20, -10, "a'"}});
 }
 
