@@ -622,3 +622,11 @@ void View::PolygonAbout(std::initializer_list<EntryAbout> corners) const {
 void View::PieInDesignBox(Pt centre, double r, Pt from, Pt to) const {
     DrawPie(CurveBox::AboutDesign(centre, r, r), Handed(OnDevice(from)), Handed(OnDevice(to)));
 }
+
+// ---- words first needed by the rest of chapter 16
+void RuleBesideShiftedPage(Pen pen, const PageDescription& page, double x, RuleFrom from, const Banded& nudge,
+                           double bottom) {
+    const double onPage = PageX(x, x) + page.shift.Pixels();
+    const double across = (from == RuleFrom::WrittenPixel ? ::WrittenPixel(onPage) : onPage) + nudge.Pixels();
+    ::Line(pen, across, 0, across, Sy(bottom));
+}
