@@ -850,3 +850,11 @@ void View::LabelsByRightEdge(double h, FontFace face, FontStyle style, std::init
     }
     ReleaseFont();
 }
+
+// ---- words first needed by the rest of chapter 16
+void RuleBesideShiftedPage(Pen pen, const PageDescription& page, double x, RuleFrom from, const Banded& nudge,
+                           double bottom) {
+    const double onPage = PageX(x, x) + page.shift.Pixels();
+    const double across = (from == RuleFrom::WrittenPixel ? ::WrittenPixel(onPage) : onPage) + nudge.Pixels();
+    ::Line(pen, across, 0, across, Sy(bottom));
+}

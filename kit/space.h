@@ -52,6 +52,7 @@ constexpr Pt3 operator-(Pt3 a, Pt3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}
 constexpr Pt3 operator*(double k, Pt3 a) { return {k * a.x, k * a.y, k * a.z}; }
 
 class View;
+struct Banded;
 struct PageDescription;
 struct TextLine;
 
@@ -969,3 +970,16 @@ void ShiftTextPagesAcross(const Banded& shift);
 // another, in the pen in force: a link line from a point of one view to a
 // free point of the other.
 void LineAcross(const View& fromView, Pt a, const View& toView, Pt b);
+
+// ---- words first needed by the rest of chapter 16
+// Where a rule beside a shifted page stands across: at the page's design x
+// as its lines take it (scaled, plus the page's shift in pixels, not cut),
+// or at the whole device pixel a text at that place is written at.
+enum class RuleFrom { PagePlace, WrittenPixel };
+// The vertical rule beside a page whose lines are shifted across by the
+// page's shift: at design x `x` taken as `from` says, then moved by nudge
+// (the pixels of its band), from the window's top down to design y
+// `bottom` (scaled), in pen; its ends truncated to whole pixels: a divider
+// that follows the page's lines by their shift.
+void RuleBesideShiftedPage(Pen pen, const PageDescription& page, double x, RuleFrom from, const Banded& nudge,
+                           double bottom);

@@ -89,9 +89,7 @@ void Text16_22Page1() {
     // The divider between the halves of the strip: left of the second
     // scene's page by a band's own amount.
     constexpr Banded nudge = Bands12(InPixels(-10), InPixels(0), TimesScaleX(-5), TimesScaleX(-5));
-    const double x = Sx(400) + Page1.shift.Pixels() + nudge.Pixels();
-    Select(ThinPen(DarkBlue));
-    DrawLine(x, 0, x, Sy(90));
+    RuleBesideShiftedPage(ThinPen(DarkBlue), Page1, 400, RuleFrom::PagePlace, nudge, 90);
 }
 void Text16_22Page2() { PrintPage(Page2); }
 void Text16_22Page3() { PrintPage(Page3); }

@@ -12,7 +12,6 @@ constexpr Banded Page1Shift = ShiftBy(0, 0, 0, -3, -3);
 // The rule after the first page stands 6 units further right above the
 // scale 1.5, 100 units down from the top.
 constexpr Banded RuleShift = ShiftBy(0, 0, 0, 6, 6);
-const Drawing Page(DesignUnits);
 // clang-format off
 const SetLine Page1Runs[] = {
     {30, 30, 10, BlackText, {{RunFont::Body, 0, "Построим тень от вертикального отрезка  "},
@@ -56,8 +55,7 @@ MORLIN_PAGE("16.8", Page3);
 void Text16_8Page1() {
     if (!PrintPage(Page1)) return;
     // The rule stands off the whole pixel the page's lines are written at.
-    const double x = WrittenPixel(PageX(440, 440) + Page1Shift.Pixels()) + RuleShift.Pixels();
-    Line(BuildPen, {x, 0}, {x, Page.At(Pt{0, 100}).y});
+    RuleBesideShiftedPage(BuildPen, Page1, 440, RuleFrom::WrittenPixel, RuleShift, 100);
 }
 void Text16_8Page2() { PrintPage(Page2); }
 void Text16_8Page3() { PrintPage(Page3); }
