@@ -15,13 +15,6 @@
 constexpr Pen LinkPen = EmeraldPen;  // the link lines between the views
 constexpr Pen CentrePen = DashDotPen(Black);
 
-// A point of a two-view drawing: x, the y of its frontal and of its
-// horizontal projection (device pixels).
-struct V6 {
-    double x, f, h;
-    Pt F() const { return {x, f}; }
-    Pt H() const { return {x, h}; }
-};
 // The point of the level y plumb with p.
 inline Pt OnLevel(Pt p, double y) { return {p.x, y}; }
 // The axis of a drawing at the level y: ThinPen(Black) from the left edge to the

@@ -11,21 +11,22 @@
 
 namespace {
 
+// The given points: the ends of a and of h.
+enum { AEnd1, AEnd2, HEnd1, HEnd2, Count };
+
 constexpr COLORREF RoseText = 8421576;  // (200, 128, 128)
 
-// Given points: P1, P2 on a, P3, P4 on h (design x, frontal y, horizontal y).
-const double GivenX[4] = {530, 680, 600, 760};
-const double GivenV[4] = {210, 125, 230, 230};
-const double GivenH[4] = {310, 340, 400, 310};
 
 // The construction in design units, drawn through one Drawing; the axis X
 // at AxisY.
 const View Views(DesignUnits);
+// The given points in space, seen through the plan and the front.
+PointTable<Count> P{{530, 310, 210}, {680, 340, 125}, {600, 400, 230}, {760, 310, 230}};
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 constexpr double AxisY = 280;
 
 double SlopeHPlan, SlopeANewFront, SlopeANewPlan, SlopeHNewPlan, SlopeNNewPlan, AEnd1ToX1, AEnd2ToX1, LengthHPlan,
     NNewPlan1ToX2, NFront1Height, NFront2Height;
-Pt FrontOf[4], PlanOf[4];
 Pt X1CrossingH, X1Start, X1End, ANewFront, X1FootOfAEnd1, ANewFrontEnd1, X1FootOfAEnd2, ANewFrontEnd2, BNewFront,
     CNewFront, NNewFront1, NNewFrontFarEnd, X2Start, X2End, X2FootOfAEnd1, X2FootOfAEnd2, ANewPlanEnd1, ANewPlanEnd2,
     X2FootOfA, HNewPlanEnd1, HNewPlanEnd2, CNewPlan, BisectorAid1, BisectorAid2, BisectorAidMiddle, NNewPlan1,
@@ -54,30 +55,30 @@ RightAngleCorners CornersAlongANewFront(Pt v, bool acrossLarger, double dotDy) {
 // The link lines of each step that carries points, in the dotted pen and
 // the dark green one, or both white to erase them.
 void LinksOfHorizontalInNewFront(Pen dotted, Pen green) {
-    Views.Path(dotted, {OnLevel(FrontOf[2], AxisY), PlanOf[2], X1CrossingH});
-    Views.Line(green, FrontOf[2], OnLevel(FrontOf[2], AxisY));
+    Views.Path(dotted, {OnLevel(front.Stored(HEnd1), AxisY), plan.Stored(HEnd1), X1CrossingH});
+    Views.Line(green, front.Stored(HEnd1), OnLevel(front.Stored(HEnd1), AxisY));
     Views.Line(green, X1CrossingH, ANewFront);
 }
 void LinksOfAInNewFront(Pen dotted, Pen green) {
-    Views.Path(dotted, {OnLevel(FrontOf[0], AxisY), PlanOf[0], X1FootOfAEnd1});
-    Views.Path(dotted, {OnLevel(FrontOf[1], AxisY), PlanOf[1], X1FootOfAEnd2});
-    Views.Line(green, FrontOf[0], OnLevel(FrontOf[0], AxisY));
+    Views.Path(dotted, {OnLevel(front.Stored(AEnd1), AxisY), plan.Stored(AEnd1), X1FootOfAEnd1});
+    Views.Path(dotted, {OnLevel(front.Stored(AEnd2), AxisY), plan.Stored(AEnd2), X1FootOfAEnd2});
+    Views.Line(green, front.Stored(AEnd1), OnLevel(front.Stored(AEnd1), AxisY));
     Views.Line(green, X1FootOfAEnd1, ANewFrontEnd1);
-    Views.Line(green, FrontOf[1], OnLevel(FrontOf[1], AxisY));
+    Views.Line(green, front.Stored(AEnd2), OnLevel(front.Stored(AEnd2), AxisY));
     Views.Line(green, X1FootOfAEnd2, ANewFrontEnd2);
 }
 void LinksOfAInNewPlan(Pen dotted, Pen green) {
     Views.Path(dotted, {X1FootOfAEnd1, ANewFrontEnd1, X2FootOfAEnd1});
     Views.Path(dotted, {X1FootOfAEnd2, ANewFrontEnd2, X2FootOfAEnd2});
-    Views.Line(green, PlanOf[0], X1FootOfAEnd1);
+    Views.Line(green, plan.Stored(AEnd1), X1FootOfAEnd1);
     Views.Line(green, X2FootOfAEnd1, ANewPlanEnd1);
-    Views.Line(green, PlanOf[1], X1FootOfAEnd2);
+    Views.Line(green, plan.Stored(AEnd2), X1FootOfAEnd2);
     Views.Line(green, X2FootOfAEnd2, ANewPlanEnd2);
 }
 void LinksOfHorizontalInNewPlan(Pen dotted, Pen green) {
     Views.Line(dotted, X1CrossingH, ANewFront);
     Views.Line(dotted, BNewFront, X2FootOfA);
-    Views.Line(green, PlanOf[2], X1CrossingH);
+    Views.Line(green, plan.Stored(HEnd1), X1CrossingH);
     Views.Line(green, X2FootOfA, HNewPlanEnd1);
 }
 void LinksOfNInPlan(Pen dotted, Pen green) {
@@ -220,20 +221,16 @@ namespace {
 
 void GivenLines() {
     SetCaption("    6.10  Эквидистантная  прямая");
-    for (int i = 0; i < 4; ++i) {
-        FrontOf[i] = {GivenX[i], GivenV[i]};
-        PlanOf[i] = {GivenX[i], GivenH[i]};
-    }
     Views.LineToRightEdge(ThinPen(Black), Pt{440, AxisY});
-    Views.Line(ThickPen(DarkBlue), FrontOf[0], FrontOf[1]);
-    Views.Line(ThickPen(DarkBlue), PlanOf[0], PlanOf[1]);
-    Views.Line(ThickPen(DarkBlue), FrontOf[2], FrontOf[3]);
-    Views.Line(ThickPen(DarkBlue), PlanOf[2], PlanOf[3]);
+    front.Line(ThickPen(DarkBlue), AEnd1, AEnd2);
+    plan.Line(ThickPen(DarkBlue), AEnd1, AEnd2);
+    front.Line(ThickPen(DarkBlue), HEnd1, HEnd2);
+    plan.Line(ThickPen(DarkBlue), HEnd1, HEnd2);
     SelectTextColour(BlackText);
-    Views.Labels(22, Times, Italic, {{FrontOf[1], -70, 12, "a''"}});
-    Views.Labels(22, Times, Italic, {{PlanOf[1], -70, -38, "a'"}});
-    Views.Labels(22, Times, Italic, {{FrontOf[3], 0, -23, "h''"}});
-    Views.Labels(22, Times, Italic, {{PlanOf[3], 0, 2, "h'"}});
+    front.Labels(22, Times, Italic, {{AEnd2, -70, 12, "a''"}});
+    plan.Labels(22, Times, Italic, {{AEnd2, -70, -38, "a'"}});
+    front.Labels(22, Times, Italic, {{HEnd2, 0, -23, "h''"}});
+    plan.Labels(22, Times, Italic, {{HEnd2, 0, 2, "h'"}});
     Views.Labels(21, Times, Regular, {{Pt{440, AxisY}, 5, -22, "X"}});
     Text6_10Page1();
 }
@@ -241,8 +238,8 @@ void GivenLines() {
 void Method() { Text6_10Page2(); }
 
 void NewAxis() {
-    SlopeHPlan = Slope(PlanOf[2], PlanOf[3]);
-    X1CrossingH = LineCircleCrossing(PlanOf[2], 70, PlanOf[2], SlopeHPlan, false);
+    SlopeHPlan = plan.Slope(HEnd1, HEnd2);
+    X1CrossingH = LineCircleCrossing(plan.Stored(HEnd1), 70, plan.Stored(HEnd1), SlopeHPlan, false);
     X1Start = LineCircleCrossing(X1CrossingH, 125, X1CrossingH, -1 / SlopeHPlan, false);
     X1End = LineCircleCrossing(X1CrossingH, 125, X1CrossingH, -1 / SlopeHPlan, true);
     Views.Line(ThinPen(Black), X1Start, X1End);
@@ -253,17 +250,17 @@ void NewAxis() {
 }
 
 void HorizontalInNewFront() {
-    ANewFront = LineCircleCrossing(X1CrossingH, AxisY - FrontOf[2].y, X1CrossingH, SlopeHPlan, false);
+    ANewFront = LineCircleCrossing(X1CrossingH, AxisY - P[2].z, X1CrossingH, SlopeHPlan, false);
     LinksOfHorizontalInNewFront(DottedPen(Red), ThinPen(DarkGreen));
     Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ANewFront}, 3);
     NameH1();
 }
 
 void LineAInNewFront() {
-    X1FootOfAEnd1 = Meet(PlanOf[0], SlopeHPlan, X1CrossingH, -1 / SlopeHPlan);
-    X1FootOfAEnd2 = Meet(PlanOf[1], SlopeHPlan, X1CrossingH, -1 / SlopeHPlan);
-    ANewFrontEnd1 = LineCircleCrossing(X1FootOfAEnd1, AxisY - FrontOf[0].y, X1FootOfAEnd1, SlopeHPlan, false);
-    ANewFrontEnd2 = LineCircleCrossing(X1FootOfAEnd2, AxisY - FrontOf[1].y, X1FootOfAEnd2, SlopeHPlan, false);
+    X1FootOfAEnd1 = Meet(plan.Stored(AEnd1), SlopeHPlan, X1CrossingH, -1 / SlopeHPlan);
+    X1FootOfAEnd2 = Meet(plan.Stored(AEnd2), SlopeHPlan, X1CrossingH, -1 / SlopeHPlan);
+    ANewFrontEnd1 = LineCircleCrossing(X1FootOfAEnd1, AxisY - P[0].z, X1FootOfAEnd1, SlopeHPlan, false);
+    ANewFrontEnd2 = LineCircleCrossing(X1FootOfAEnd2, AxisY - P[1].z, X1FootOfAEnd2, SlopeHPlan, false);
     LinksOfAInNewFront(DottedPen(Red), ThinPen(DarkGreen));
     Views.Line(ThickPen(DarkBlue), ANewFrontEnd1, ANewFrontEnd2);
     Named(ANewFrontEnd2, {-24, -30, "a''"}, 22, {-12, -20, "1"}, 17);
@@ -313,8 +310,8 @@ void SecondNewAxis() {
 }
 
 void LineAInNewPlan() {
-    AEnd1ToX1 = Distance(PlanOf[0], X1FootOfAEnd1);
-    AEnd2ToX1 = Distance(PlanOf[1], X1FootOfAEnd2);
+    AEnd1ToX1 = Distance(plan.Stored(AEnd1), X1FootOfAEnd1);
+    AEnd2ToX1 = Distance(plan.Stored(AEnd2), X1FootOfAEnd2);
     X2FootOfAEnd1 = Meet(ANewFrontEnd1, -1 / SlopeANewFront, X2Start, SlopeANewFront);
     X2FootOfAEnd2 = Meet(ANewFrontEnd2, -1 / SlopeANewFront, X2Start, SlopeANewFront);
     ANewPlanEnd1 = LineCircleCrossing(X2FootOfAEnd1, AEnd1ToX1, X2FootOfAEnd1, -1 / SlopeANewFront, false);
@@ -326,7 +323,7 @@ void LineAInNewPlan() {
 
 void HorizontalInNewPlan() {
     X2FootOfA = Meet(ANewFront, -1 / SlopeANewFront, X2Start, SlopeANewFront);
-    LengthHPlan = Distance(PlanOf[2], PlanOf[3]);
+    LengthHPlan = Distance(plan.Stored(HEnd1), plan.Stored(HEnd2));
     HNewPlanEnd1 = LineCircleCrossing(X2FootOfA, 70, X2FootOfA, -1 / SlopeANewFront, false);
     HNewPlanEnd2 = LineCircleCrossing(X2FootOfA, 70 + LengthHPlan, X2FootOfA, -1 / SlopeANewFront, false);
     LinksOfHorizontalInNewPlan(DottedPen(Red), ThinPen(DarkGreen));

@@ -10,13 +10,11 @@
 namespace {
 
 // The ends of the given lines in space: A, B on m, C, D on n, in design
-// units (x, y in the plan, z in the front view); the drawing is the front
-// view, the plan's points are taken by PlanOf.
+// units (x, y in the plan, z in the front view); the drawing d is the
+// front view and draws the free points, plan the plan view.
 enum : int { A, B, C, D, PointCount };
 PointTable<PointCount> P{{55, 364, 221}, {273, 442, 294}, {208, 533, 227}, {351, 468, 297}};
-const View d(DesignUnits, P, Projection::Front);
-Pt FrontOf(int i) { return {P[i].x, P[i].z}; }
-Pt PlanOf(int i) { return {P[i].x, P[i].y}; }
+const View d(DesignUnits, P, Projection::Front), plan(DesignUnits, P, Projection::Plan);
 
 // The plane's traces meet the axis at O; everything found is in design
 // units, carried from step to step.
@@ -146,10 +144,10 @@ void LabelsOfPlaneSMN() {
     d.Labels(21, Times, Italic,
              {{SFront, -66, -5, "f''"},
               {SPlan, -60, -16, "h'"},
-              {FrontOf(A), 25, -10, "m''"},
-              {PlanOf(B), -50, -10, "m'"},
-              {FrontOf(C), 60, 5, "n''"},
-              {PlanOf(D), -30, 12, "n'"}});
+              {d.Stored(A), 25, -10, "m''"},
+              {plan.Stored(B), -50, -10, "m'"},
+              {d.Stored(C), 60, 5, "n''"},
+              {plan.Stored(D), -30, 12, "n'"}});
     d.Labels(15, Times, Regular, {{SFront, -58, 5, "0"}, {SPlan, -49, -6, "0"}});
 }
 void NewTraceLabel() {
@@ -165,9 +163,9 @@ void NewLineLabels(bool n) {
 }
 // The link lines that carry the points of a pair into the new view.
 void PairLinks(int p, Pen pen1, Pen pen2) {
-    for (int i : {p, p + 1}) d.Path(pen1, {OnLevel(FrontOf(i), O.y), FrontOf(i), NewAxisFootOf[i]});
+    for (int i : {p, p + 1}) d.Path(pen1, {OnLevel(d.Stored(i), O.y), d.Stored(i), NewAxisFootOf[i]});
     for (int i : {p, p + 1}) {
-        d.Line(pen2, PlanOf(i), OnLevel(PlanOf(i), O.y));
+        d.Line(pen2, plan.Stored(i), OnLevel(plan.Stored(i), O.y));
         d.Line(pen2, NewAxisFootOf[i], NewPlanOf[i]);
     }
 }
@@ -196,8 +194,8 @@ void GivenPlaneAndLines() {
     d.Path(ThickPen(DarkBlue), {SFront, O, SPlan});
     d.Line(A, B);
     d.Line(C, D);
-    d.Line(PlanOf(A), PlanOf(B));
-    d.Line(PlanOf(C), PlanOf(D));
+    plan.Line(A, B);
+    plan.Line(C, D);
     LabelsOfPlaneSMN();
     Text6_11Page1();
 }
@@ -253,7 +251,7 @@ void NewPlanTrace() {
 void NewPlansOfMThenN() {
     const int p = StepRepeat() == 0 ? A : C;
     for (int i : {p, p + 1}) {
-        NewAxisFootOf[i] = Meet(SFront, -1 / SlopeFrontTrace, FrontOf(i), SlopeFrontTrace);
+        NewAxisFootOf[i] = Meet(SFront, -1 / SlopeFrontTrace, d.Stored(i), SlopeFrontTrace);
         NewPlanOf[i] = LineCircleCrossing(NewAxisFootOf[i], P[i].y - O.y, NewAxisFootOf[i], SlopeFrontTrace, true);
     }
     PairLinks(p, DottedPen(Red), ThinPen(DarkGreen));

@@ -15,16 +15,14 @@ constexpr AxisNamePlace AxisNames = {-2, 4, 19, 11, 12};
 // The ends of the given lines: m0, m1, n0, n1, a0, a1.
 enum { M0, M1, N0, N1, A0, A1, Ends };
 
-// Design x, frontal y and horizontal y of the ends (n1' is computed).
-const double GivenX[Ends] = {70, 245, 50, 290, 30, 310};
-const double GivenF[Ends] = {200, 90, 80, 170, 140, 185};
-const double GivenH[Ends] = {275, 440, 365, 0, 410, 295};
-
 // The construction in design units, drawn through one Drawing.
 const View Views(DesignUnits);
+// The ends in space, seen through the plan and the front (n1' is computed).
+PointTable<Ends> Points{{70, 275, 200}, {245, 440, 90}, {50, 365, 80}, {290, 0, 170}, {30, 410, 140}, {310, 295, 185}};
+const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 
 double AxisY, SlopeHPlan, SlopeSigmaNewFront;
-Pt FrontView[Ends], PlanView[Ends], X1FootOf[Ends], NewFrontOf[Ends], X2FootOf[Ends], NewPlanOf[Ends];
+Pt X1FootOf[Ends], NewFrontOf[Ends], X2FootOf[Ends], NewPlanOf[Ends];
 Pt PFront, PPlan, P1Front, P1Plan, X1Start, X1End, X2Start, X2End, PNewPlan, BisectorB1End1, BisectorB1End2,
     BisectorB2End1, BisectorB2End2, ANewPlan, BNewPlan, ANewFront, BNewFront, APlan, BPlan, AFront, BFront;
 
@@ -39,12 +37,12 @@ void Named(Pt p, const PointLabel& name, const PointLabel& sub) {
 void LabelsOfMNAP() {
     SelectTextColour(BlackText);
     Views.Labels(19, Times, Italic,
-                 {{FrontView[M0], -16, -18, "m''"},
-                  {PlanView[M0], -15, 4, "m'"},
-                  {FrontView[N0], -22, -10, "n''"},
-                  {PlanView[N0], -16, -10, "n'"},
-                  {FrontView[A0], -5, -20, "a''"},
-                  {PlanView[A0], 5, -26, "a'"},
+                 {{front.Stored(M0), -16, -18, "m''"},
+                  {plan.Stored(M0), -15, 4, "m'"},
+                  {front.Stored(N0), -22, -10, "n''"},
+                  {plan.Stored(N0), -16, -10, "n'"},
+                  {front.Stored(A0), -5, -20, "a''"},
+                  {plan.Stored(A0), 5, -26, "a'"},
                   {PFront, -5, -23, "P''"},
                   {PPlan, -14, 4, "P'"}});
 }
@@ -60,8 +58,8 @@ void ANewPlanLineLabel() { Named(NewPlanOf[A1], {5, 4, "a'"}, {15, 14, "2"}); }
 // The given lines in both views.
 void Given() {
     for (int e : {M0, N0, A0}) {
-        Views.Line(ThickPen(DarkBlue), FrontView[e], FrontView[e + 1]);
-        Views.Line(ThickPen(DarkBlue), PlanView[e], PlanView[e + 1]);
+        front.Line(ThickPen(DarkBlue), e, e + 1);
+        plan.Line(ThickPen(DarkBlue), e, e + 1);
     }
 }
 // The picture ViewsRedrawn draws twice: the axes, the given lines, the edge view
@@ -71,15 +69,15 @@ void ViewsPicture(bool withA) {
     Views.ProjectionAxis(AxisY, 360);
     Views.Line(ThinPen(Black), X1Start, X1End);
     Views.Line(ThinPen(Black), X2Start, X2End);
-    Views.Line(ThickPen(DarkBlue), FrontView[M0], FrontView[M1]);
-    Views.Line(ThickPen(DarkBlue), PlanView[M0], PlanView[M1]);
-    Views.Line(ThickPen(DarkBlue), FrontView[N0], FrontView[N1]);
-    Views.Line(ThickPen(DarkBlue), PlanView[N0], PlanView[N1]);
+    front.Line(ThickPen(DarkBlue), M0, M1);
+    plan.Line(ThickPen(DarkBlue), M0, M1);
+    front.Line(ThickPen(DarkBlue), N0, N1);
+    plan.Line(ThickPen(DarkBlue), N0, N1);
     Views.Line(ThickPen(DarkBlue), NewFrontOf[M0], NewFrontOf[N0]);
     Views.Line(ThickPen(DarkBlue), NewPlanOf[M0], NewPlanOf[M1]);
     Views.Line(ThickPen(DarkBlue), NewPlanOf[N0], NewPlanOf[N1]);
-    Views.Line(ThickPen(DarkBlue), FrontView[A0], FrontView[A1]);
-    Views.Line(ThickPen(DarkBlue), PlanView[A0], PlanView[A1]);
+    front.Line(ThickPen(DarkBlue), A0, A1);
+    plan.Line(ThickPen(DarkBlue), A0, A1);
     if (withA) {
         Views.Line(ThickPen(DarkBlue), NewFrontOf[A0], NewFrontOf[A1]);
         Views.Line(ThickPen(DarkBlue), NewPlanOf[A0], NewPlanOf[A1]);
@@ -205,16 +203,11 @@ namespace {
 void GivenLinesAndLineA() {
     SetCaption("    6.14  Равноудалённая точка относительно двух пересекающихся прямых");
     AxisY = 230;
-    for (int e = 0; e < Ends; ++e) {
-        FrontView[e] = {GivenX[e], GivenF[e]};
-        PlanView[e] = {GivenX[e], GivenH[e]};
-    }
     // m1 stands 130 + 10 units above the axis.
-    FrontView[M1].y = AxisY - 130 - 10;
-    PFront = Meet(FrontView[M0], Slope(FrontView[M0], FrontView[M1]), FrontView[N0],
-                  Slope(FrontView[N0], FrontView[N1]));
-    PPlan = {PFront.x, PlanView[M0].y + (PFront.x - PlanView[M0].x) * Slope(PlanView[M0], PlanView[M1])};
-    PlanView[N1].y = PlanView[N0].y + (PlanView[N1].x - PlanView[N0].x) * Slope(PlanView[N0], PPlan);
+    Points[M1].z = AxisY - 130 - 10;
+    PFront = Meet(front.Stored(M0), front.Slope(M0, M1), front.Stored(N0), front.Slope(N0, N1));
+    PPlan = {PFront.x, Points[M0].y + (PFront.x - Points[M0].x) * plan.Slope(M0, M1)};
+    Points[N1].y = Points[N0].y + (Points[N1].x - Points[N0].x) * Slope(plan.Stored(N0), PPlan);
     Given();
     Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {PFront, PPlan}, 3);
     LabelsOfMNAP();
@@ -229,11 +222,10 @@ void AxisAndMethod() {
 void PlanOfTheSolution() { Text6_14Page3(); }
 
 void HorizontalOfThePlane() {
-    P1Front = {FrontView[N0].x + (FrontView[M1].y - FrontView[N0].y) / Slope(FrontView[N0], FrontView[N1]),
-               FrontView[M1].y};
-    P1Plan = {P1Front.x, PlanView[N0].y + (P1Front.x - PlanView[N0].x) * Slope(PlanView[N0], PlanView[N1])};
-    Views.Line(ThinPen(Red), FrontView[M1], P1Front);
-    Views.Line(ThinPen(Red), PlanView[M1], P1Plan);
+    P1Front = {Points[N0].x + (Points[M1].z - Points[N0].z) / front.Slope(N0, N1), Points[M1].z};
+    P1Plan = {P1Front.x, Points[N0].y + (P1Front.x - Points[N0].x) * plan.Slope(N0, N1)};
+    Views.Line(ThinPen(Red), front.Stored(M1), P1Front);
+    Views.Line(ThinPen(Red), plan.Stored(M1), P1Plan);
     Views.Line(LinkPen, P1Front, P1Plan);
     Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1Front, P1Plan}, 3);
     SelectTextColour(BlackText);
@@ -241,8 +233,8 @@ void HorizontalOfThePlane() {
 }
 
 void FirstNewAxis() {
-    SlopeHPlan = Slope(PlanView[M1], P1Plan);
-    const Pt q = PointAtX(PlanView[M1], SlopeHPlan, 290);
+    SlopeHPlan = Slope(plan.Stored(M1), P1Plan);
+    const Pt q = PointAtX(plan.Stored(M1), SlopeHPlan, 290);
     X1Start = LineCircleCrossing(q, 70, q, -1 / SlopeHPlan, false);
     X1End = LineCircleCrossing(q, 190, q, -1 / SlopeHPlan, true);
     Views.Line(ThinPen(Black), X1Start, X1End);
@@ -252,10 +244,10 @@ void FirstNewAxis() {
 
 void NewFrontalViews() {
     for (int e = 0; e < Ends; ++e) {
-        X1FootOf[e] = Meet(PlanView[e], SlopeHPlan, X1Start, -1 / SlopeHPlan);
-        NewFrontOf[e] = LineCircleCrossing(X1FootOf[e], AxisY - FrontView[e].y, X1FootOf[e], SlopeHPlan, true);
+        X1FootOf[e] = Meet(plan.Stored(e), SlopeHPlan, X1Start, -1 / SlopeHPlan);
+        NewFrontOf[e] = LineCircleCrossing(X1FootOf[e], AxisY - Points[e].z, X1FootOf[e], SlopeHPlan, true);
     }
-    for (int e : {M0, M1, N0, N1}) Views.Path(LinkPen, {FrontView[e], PlanView[e], NewFrontOf[e]});
+    for (int e : {M0, M1, N0, N1}) Views.Path(LinkPen, {front.Stored(e), plan.Stored(e), NewFrontOf[e]});
     Views.Line(ThickPen(DarkBlue), NewFrontOf[M0], NewFrontOf[N0]);
 }
 
@@ -277,7 +269,7 @@ void NewPlanViews() {
     WhiteToRightEdge(395, 57, 268);
     for (int e = 0; e < Ends; ++e) {
         X2FootOf[e] = Meet(NewFrontOf[e], -1 / SlopeSigmaNewFront, X2End, SlopeSigmaNewFront);
-        NewPlanOf[e] = LineCircleCrossing(X2FootOf[e], Distance(PlanView[e], X1FootOf[e]), X2FootOf[e],
+        NewPlanOf[e] = LineCircleCrossing(X2FootOf[e], Distance(plan.Stored(e), X1FootOf[e]), X2FootOf[e],
                                           -1 / SlopeSigmaNewFront, true);
     }
     PNewPlan = Meet(NewPlanOf[M0], Slope(NewPlanOf[M0], NewPlanOf[M1]), NewPlanOf[N0],
@@ -299,8 +291,8 @@ void ViewsRedrawn() {
 }
 
 void LineAInNewFront() {
-    Views.Path(LinkPen, {FrontView[A0], PlanView[A0], NewFrontOf[A0]});
-    Views.Path(LinkPen, {FrontView[A1], PlanView[A1], NewFrontOf[A1]});
+    Views.Path(LinkPen, {front.Stored(A0), plan.Stored(A0), NewFrontOf[A0]});
+    Views.Path(LinkPen, {front.Stored(A1), plan.Stored(A1), NewFrontOf[A1]});
     Views.Line(ThickPen(DarkBlue), NewFrontOf[A0], NewFrontOf[A1]);
     SelectTextColour(BlackText);
     ANewFrontLineLabel();
@@ -362,11 +354,11 @@ void PointsInNewFront() {
 }
 
 void PointsInPlan() {
-    const double slopeAPlan = Slope(PlanView[A0], PlanView[A1]), slopeAFront = Slope(FrontView[A0], FrontView[A1]);
-    APlan = Meet(ANewFront, SlopeHPlan, PlanView[A0], slopeAPlan);
-    BPlan = Meet(BNewFront, SlopeHPlan, PlanView[A0], slopeAPlan);
-    AFront = {APlan.x, FrontView[A0].y + (APlan.x - FrontView[A0].x) * slopeAFront};
-    BFront = {BPlan.x, FrontView[A0].y + (BPlan.x - FrontView[A0].x) * slopeAFront};
+    const double slopeAPlan = plan.Slope(A0, A1), slopeAFront = front.Slope(A0, A1);
+    APlan = Meet(ANewFront, SlopeHPlan, plan.Stored(A0), slopeAPlan);
+    BPlan = Meet(BNewFront, SlopeHPlan, plan.Stored(A0), slopeAPlan);
+    AFront = {APlan.x, Points[A0].z + (APlan.x - Points[A0].x) * slopeAFront};
+    BFront = {BPlan.x, Points[A0].z + (BPlan.x - Points[A0].x) * slopeAFront};
     Views.Line(LinkPen, ANewFront, APlan);
     Views.Line(LinkPen, BNewFront, BPlan);
     Views.Dots(ThinPen(Red), ColorBrush(White), {APlan, BPlan, ANewFront, BNewFront}, 3);

@@ -16,16 +16,15 @@ enum { B, A, C, U, V, Count };
 // The construction in design units, drawn through one Drawing; the
 // projection axis at AxisY.
 const View Views(DesignUnits);
+// The given points in space, seen through the plan and the front.
+PointTable<Count> P{{35, 275, 155}, {120, 265, 50}, {245, 315, 115}, {80, 390, 60}, {200, 240, 140}};
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 constexpr double AxisY = 210;
 
 double DistanceD, SlopeMPlan, SlopeMNewFront;
-Pt FrontOf[Count], PlanOf[Count], X1FootOf[Count], NewFrontOf[Count], X2FootOf[Count], NewPlanOf[Count];
+Pt X1FootOf[Count], NewFrontOf[Count], X2FootOf[Count], NewPlanOf[Count];
 Pt X1FootC, X1Start, X1End, X2FootM, X2Start, X2End, MNewPlan, RadiusMark, TangentPoint, Point1NewPlan, NNewPlan,
     Point1NewFront, NNewFront, P1Plan, NPlan, P1Front, NFront;
-
-const double GivenX[Count] = {35, 120, 245, 80, 200};
-const double GivenF[Count] = {155, 50, 115, 60, 140};
-const double GivenH[Count] = {275, 265, 315, 390, 240};
 
 
 const TextLine Page1Lines[] = {
@@ -92,17 +91,13 @@ MORLIN_PAGE("6.15", Page2);
 MORLIN_PAGE("6.15", Page3);
 
 void OutlineBAC(const Pt* v) { Views.Path(ThickPen(DarkBlue), {v[B], v[A], v[C], v[B]}); }
+void OutlineBAC(const View& v) { v.Path(ThickPen(DarkBlue), {B, A, C, B}); }
 void LabelsOfMABC() {
     SelectTextColour(BlackText);
-    Views.Labels(19, Times, Italic,
-                 {{FrontOf[U], -16, -18, "m''"},
-                  {PlanOf[U], -18, 3, "m'"},
-                  {FrontOf[B], -22, -10, "B''"},
-                  {FrontOf[A], -16, -18, "A''"},
-                  {FrontOf[C], -5, -20, "C''"},
-                  {PlanOf[B], -22, -10, "B'"},
-                  {PlanOf[A], -18, -18, "A'"},
-                  {PlanOf[C], 5, -16, "C'"}});
+    front.Labels(19, Times, Italic, {{U, -16, -18, "m''"}});
+    plan.Labels(19, Times, Italic, {{U, -18, 3, "m'"}});
+    front.Labels(19, Times, Italic, {{B, -22, -10, "B''"}, {A, -16, -18, "A''"}, {C, -5, -20, "C''"}});
+    plan.Labels(19, Times, Italic, {{B, -22, -10, "B'"}, {A, -18, -18, "A'"}, {C, 5, -16, "C'"}});
 }
 void ShelfLeader(Pt p, double dx, double dy, double dx2) {
     Select(ThinPen(Black));
@@ -126,23 +121,19 @@ namespace {
 
 void GivenPlaneLineAndPoint() {
     SetCaption("   6.15  Дистантная  прямая  в  плоскости");
-    for (int i = 0; i < Count; ++i) {
-        FrontOf[i] = {GivenX[i], GivenF[i]};
-        PlanOf[i] = {GivenX[i], GivenH[i]};
-    }
     DistanceD = 53;
-    OutlineBAC(FrontOf);
-    OutlineBAC(PlanOf);
-    Views.Line(ThickPen(DarkBlue), FrontOf[U], FrontOf[V]);
-    Views.Line(ThickPen(DarkBlue), PlanOf[U], PlanOf[V]);
+    OutlineBAC(front);
+    OutlineBAC(plan);
+    front.Line(ThickPen(DarkBlue), U, V);
+    plan.Line(ThickPen(DarkBlue), U, V);
     Views.ProjectionAxis(AxisY, 270);
     LabelsOfMABC();
     Text6_15Page1();
 }
 
 void FirstNewAxis() {
-    SlopeMPlan = Slope(PlanOf[U], PlanOf[V]);
-    X1FootC = PointAtX(PlanOf[C], -1 / SlopeMPlan, 260);
+    SlopeMPlan = plan.Slope(U, V);
+    X1FootC = PointAtX(plan.Stored(C), -1 / SlopeMPlan, 260);
     X1Start = LineCircleCrossing(X1FootC, 200, X1FootC, SlopeMPlan, false);
     X1End = LineCircleCrossing(X1FootC, 60, X1FootC, SlopeMPlan, true);
     Views.Line(ThinPen(Black), X1Start, X1End);
@@ -155,10 +146,10 @@ void FirstNewAxis() {
 
 void NewFrontalViews() {
     for (int i = 0; i < Count; ++i) {
-        X1FootOf[i] = i == C ? X1FootC : Meet(PlanOf[i], -1 / SlopeMPlan, X1Start, SlopeMPlan);
-        NewFrontOf[i] = LineCircleCrossing(X1FootOf[i], AxisY - FrontOf[i].y, X1FootOf[i], -1 / SlopeMPlan, true);
-        Views.Line(LinkPen, FrontOf[i], PlanOf[i]);
-        Views.Line(LinkPen, PlanOf[i], NewFrontOf[i]);
+        X1FootOf[i] = i == C ? X1FootC : Meet(plan.Stored(i), -1 / SlopeMPlan, X1Start, SlopeMPlan);
+        NewFrontOf[i] = LineCircleCrossing(X1FootOf[i], AxisY - P[i].z, X1FootOf[i], -1 / SlopeMPlan, true);
+        TwoViewLink(LinkPen, front, plan, i);
+        Views.Line(LinkPen, plan.Stored(i), NewFrontOf[i]);
     }
     OutlineBAC(NewFrontOf);
     Views.Line(ThickPen(DarkBlue), NewFrontOf[U], NewFrontOf[V]);
@@ -191,10 +182,10 @@ void SecondNewAxis() {
 void NewPlanViews() {
     for (int i : {B, A, C}) {
         X2FootOf[i] = Meet(NewFrontOf[i], SlopeMNewFront, X2End, -1 / SlopeMNewFront);
-        NewPlanOf[i] = LineCircleCrossing(X2FootOf[i], Distance(PlanOf[i], X1FootOf[i]), X2FootOf[i], SlopeMNewFront,
-                                          true);
+        NewPlanOf[i] = LineCircleCrossing(X2FootOf[i], Distance(plan.Stored(i), X1FootOf[i]), X2FootOf[i],
+                                          SlopeMNewFront, true);
     }
-    MNewPlan = LineCircleCrossing(X2FootM, Distance(PlanOf[V], X1FootOf[V]), X2FootM, SlopeMNewFront, true);
+    MNewPlan = LineCircleCrossing(X2FootM, Distance(plan.Stored(V), X1FootOf[V]), X2FootM, SlopeMNewFront, true);
     for (int i : {B, A, C}) Views.Line(LinkPen, NewFrontOf[i], NewPlanOf[i]);
     Views.Line(LinkPen, NewFrontOf[V], MNewPlan);
     OutlineBAC(NewPlanOf);
@@ -253,23 +244,25 @@ void LineInNewFront() {
 }
 
 void LineInPlan() {
-    P1Plan = Meet(Point1NewFront, -1 / SlopeMPlan, PlanOf[B], Slope(PlanOf[B], PlanOf[C]));
-    NPlan = PointAt(PlanOf[A], P1Plan, 2.1);
+    P1Plan = Meet(Point1NewFront, -1 / SlopeMPlan, plan.Stored(B), plan.Slope(B, C));
+    NPlan = PointAt(plan.Stored(A), P1Plan, 2.1);
     Views.Line(LinkPen, Point1NewFront, P1Plan);
-    Views.Line(ThickPen(Red), PlanOf[A], NPlan);
+    Views.Line(ThickPen(Red), plan.Stored(A), NPlan);
     Select(ThinPen(Red));
-    Views.Dots({Point1NewFront, P1Plan, PlanOf[A]});
+    Views.Dots({Point1NewFront, P1Plan});
+    plan.Dots({A});
     SelectTextColour(BlackText);
     Views.Labels(16, Times, Regular, {{P1Plan, -4, 4, "1'"}});
 }
 
 void LineInFront() {
-    P1Front = {P1Plan.x, FrontOf[B].y + (P1Plan.x - FrontOf[B].x) * Slope(FrontOf[B], FrontOf[C])};
-    NFront = PointAt(FrontOf[A], P1Front, 1.6);
+    P1Front = {P1Plan.x, P[B].z + (P1Plan.x - P[B].x) * front.Slope(B, C)};
+    NFront = PointAt(front.Stored(A), P1Front, 1.6);
     Views.Line(LinkPen, P1Plan, P1Front);
-    Views.Line(ThickPen(Red), FrontOf[A], NFront);
+    Views.Line(ThickPen(Red), front.Stored(A), NFront);
     Select(ThinPen(Red));
-    Views.Dots({P1Front, P1Plan, FrontOf[A]});
+    Views.Dots({P1Front, P1Plan});
+    front.Dots({A});
     SelectTextColour(BlackText);
     Views.Labels(16, Times, Regular, {{P1Front, 5, 2, "1''"}});
     Text6_15Page3();
@@ -277,14 +270,16 @@ void LineInFront() {
 
 void Answer() {
     ClearScreen();
-    OutlineBAC(FrontOf);
-    OutlineBAC(PlanOf);
-    Views.Line(ThickPen(DarkBlue), FrontOf[U], FrontOf[V]);
-    Views.Line(ThickPen(DarkBlue), PlanOf[U], PlanOf[V]);
-    Views.Line(ThickPen(DarkBlue), FrontOf[A], NFront);
-    Views.Line(ThickPen(DarkBlue), PlanOf[A], NPlan);
+    OutlineBAC(front);
+    OutlineBAC(plan);
+    front.Line(ThickPen(DarkBlue), U, V);
+    plan.Line(ThickPen(DarkBlue), U, V);
+    Views.Line(ThickPen(DarkBlue), front.Stored(A), NFront);
+    Views.Line(ThickPen(DarkBlue), plan.Stored(A), NPlan);
     Select(ThinPen(DarkBlue));
-    Views.Dots({P1Front, P1Plan, FrontOf[A], PlanOf[A]});
+    Views.Dots({P1Front, P1Plan});
+    front.Dots({A});
+    plan.Dots({A});
     SelectTextColour(BlackText);
     Views.Labels(16, Times, Regular, {{P1Front, 5, 2, "1''"}, {P1Plan, -4, 4, "1'"}});
     LabelsOfMABC();

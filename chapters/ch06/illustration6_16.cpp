@@ -13,18 +13,34 @@ namespace {
 
 constexpr Brush FaceBrush = MistBrush;
 
-V6 operator*(double k, const V6& p) { return {k * p.x, k * p.f, k * p.h}; }
-V6 operator+(const V6& p, const V6& q) { return {p.x + q.x, p.f + q.f, p.h + q.h}; }
-
-enum { B, C, A, D, Count };
+// The plane's quadrangle B, C, A with the point D, the horizontal h from A
+// to HEnd through 1, the points 2 and 3 on AB and the answer lines' ends.
+enum {
+    B,
+    C,
+    A,
+    D,
+    Point1,
+    HEnd,
+    Point2,
+    Point3,
+    AnswerThrough2End1,
+    AnswerThrough2End2,
+    AnswerThrough3End1,
+    AnswerThrough3End2,
+    Count
+};
+// The given points.
+constexpr int Given[] = {B, C, A, D};
 
 double Axis, DistanceD, SlopeHPlan, SlopeBCNewFront, RadiusOfSection;
-V6 P[Count], Point1, HEnd, Point2, Point3, AnswerThrough2End1, AnswerThrough2End2, AnswerThrough3End1,
-    AnswerThrough3End2;
+PointTable<Count> P;
 Pt O, AxisEnd, X1FootOf[Count], NewFrontOf[Count], X2FootOf[Count], NewPlanOf[Count], SectionCentreNewFront,
     DLeaderStart, SectionDiameterEnd1, SectionDiameterEnd2, T1, T2, S2, S3, S2NewFront, S3NewFront;
 double AlongX1Of[Count], DepthFromX1Of[Count];
-// The drawing: its views' points in design units, drawn as free points.
+// The points in space, seen through the plan and the front; the free points
+// of the new views through d.
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 const View d(DesignUnits);
 
 // Labels in black at free points of the drawing.
@@ -33,9 +49,7 @@ void BlackLabels(double h, FontStyle style, std::initializer_list<FreeLabel> lab
     d.Labels(h, Times, style, labels);
 }
 
-const double GivenX[Count] = {35, 139, 230, 198};
-const double GivenF[Count] = {156, 26, 65, 130};
-const double GivenH[Count] = {274, 404, 326, 300};
+const Pt3 GivenPoints[] = {{35, 274, 156}, {139, 404, 26}, {230, 326, 65}, {198, 300, 130}};
 
 const TextLine Page1Lines[] = {
     {505, 10, "В  пл. ABC  через точку  C  провести"},
@@ -122,49 +136,52 @@ MORLIN_PAGE("6.16", Page3);
 void FaceTriangles() {
     Select(ThickPen(DarkBlue));
     Select(FaceBrush);
-    d.Polygon({P[B].H(), P[C].H(), P[A].H()});
-    d.Polygon({P[B].F(), P[C].F(), P[A].F()});
+    d.Polygon({plan.Stored(B), plan.Stored(C), plan.Stored(A)});
+    d.Polygon({front.Stored(B), front.Stored(C), front.Stored(A)});
 }
 void LabelsOfQuadABCD(bool final) {
     BlackLabels(19, Italic,
-                {{{P[B].x, P[B].f}, -23, -12, "B''"},
-                 {{P[B].x, P[B].h}, -18, -12, "B'"},
-                 {{P[A].x, P[A].f}, -2, -21, "A''"},
-                 {{P[A].x, P[A].h}, -1, 2, "A'"},
-                 {{P[D].x, P[D].f}, -18, -18, "D''"},
-                 {{P[D].x, P[D].h}, -12, -20, "D'"}});
-    if (final) BlackLabels(19, Italic, {{{P[C].x, P[C].f}, 7, -16, "C''"}, {{P[C].x, P[C].h}, 5, -3, "C'"}});
-    else BlackLabels(19, Italic, {{{P[C].x, P[C].f}, -17, -16, "C''"}, {{P[C].x, P[C].h}, -6, 3, "C'"}});
+                {{front.Stored(B), -23, -12, "B''"},
+                 {plan.Stored(B), -18, -12, "B'"},
+                 {front.Stored(A), -2, -21, "A''"},
+                 {plan.Stored(A), -1, 2, "A'"},
+                 {front.Stored(D), -18, -18, "D''"},
+                 {plan.Stored(D), -12, -20, "D'"}});
+    if (final) BlackLabels(19, Italic, {{front.Stored(C), 7, -16, "C''"}, {plan.Stored(C), 5, -3, "C'"}});
+    else BlackLabels(19, Italic, {{front.Stored(C), -17, -16, "C''"}, {plan.Stored(C), -6, 3, "C'"}});
 }
 void AnswerFrontalLabels() {
-    BlackLabels(16, Regular, {{{Point2.x, Point2.f}, -15, 6, "2''"}, {{Point3.x, Point3.f}, -17, -12, "3''"}});
+    BlackLabels(16, Regular, {{front.Stored(Point2), -15, 6, "2''"}, {front.Stored(Point3), -17, -12, "3''"}});
 }
 void AnswerPlanLabels() {
-    BlackLabels(16, Regular, {{{Point2.x, Point2.h}, -20, -2, "2'"}, {{Point3.x, Point3.h}, -17, 0, "3'"}});
+    BlackLabels(16, Regular, {{plan.Stored(Point2), -20, -2, "2'"}, {plan.Stored(Point3), -17, 0, "3'"}});
 }
 
 // The result: the triangles, the lines a and b, the points and labels.
 void Result() {
-    AnswerThrough2End1 = 1.3 * P[C] + -0.3 * Point2;
-    AnswerThrough2End2 = -0.8 * P[C] + 1.8 * Point2;
-    AnswerThrough3End1 = 1.2 * P[C] + -0.2 * Point3;
-    AnswerThrough3End2 = -0.7 * P[C] + 1.7 * Point3;
+    P[AnswerThrough2End1] = 1.3 * P[C] + -0.3 * P[Point2];
+    P[AnswerThrough2End2] = -0.8 * P[C] + 1.8 * P[Point2];
+    P[AnswerThrough3End1] = 1.2 * P[C] + -0.2 * P[Point3];
+    P[AnswerThrough3End2] = -0.7 * P[C] + 1.7 * P[Point3];
     ClearScreen();
     FaceTriangles();
     Select(ThickPen(DarkBlue));
-    d.Line(Pt{AnswerThrough2End1.x, AnswerThrough2End1.f}, Pt{AnswerThrough2End2.x, AnswerThrough2End2.f});
-    d.Line(Pt{AnswerThrough2End1.x, AnswerThrough2End1.h}, Pt{AnswerThrough2End2.x, AnswerThrough2End2.h});
-    d.Line(Pt{AnswerThrough3End1.x, AnswerThrough3End1.f}, Pt{AnswerThrough3End2.x, AnswerThrough3End2.f});
-    d.Line(Pt{AnswerThrough3End1.x, AnswerThrough3End1.h}, Pt{AnswerThrough3End2.x, AnswerThrough3End2.h});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P[C].F(), P[C].H(), Point3.F(), Point3.H(), Point2.F(), Point2.H()},
+    front.Line(AnswerThrough2End1, AnswerThrough2End2);
+    plan.Line(AnswerThrough2End1, AnswerThrough2End2);
+    front.Line(AnswerThrough3End1, AnswerThrough3End2);
+    plan.Line(AnswerThrough3End1, AnswerThrough3End2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {front.Stored(C), plan.Stored(C), front.Stored(Point3), plan.Stored(Point3), front.Stored(Point2),
+            plan.Stored(Point2)},
            3);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P[D].F(), P[D].H()}, 3);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D}, 3);
+    plan.Dots({D}, 3);
     LabelsOfQuadABCD(true);
     BlackLabels(19, Italic,
-                {{{AnswerThrough2End2.x, AnswerThrough2End2.f}, 5, -20, "a''"},
-                 {{AnswerThrough2End2.x, AnswerThrough2End2.h}, 5, 2, "a'"},
-                 {{AnswerThrough3End2.x, AnswerThrough3End2.f}, 5, -22, "b''"},
-                 {{AnswerThrough3End2.x, AnswerThrough3End2.h}, 5, 3, "b'"}});
+                {{front.Stored(AnswerThrough2End2), 5, -20, "a''"},
+                 {plan.Stored(AnswerThrough2End2), 5, 2, "a'"},
+                 {front.Stored(AnswerThrough3End2), 5, -22, "b''"},
+                 {plan.Stored(AnswerThrough3End2), 5, 3, "b'"}});
     AnswerFrontalLabels();
     AnswerPlanLabels();
     Text6_16Page1();
@@ -188,28 +205,36 @@ void GivenPlaneAndPoint() {
     Axis = 195;
     O = {220, Axis};
     DistanceD = 55;
-    for (int i = 0; i < Count; ++i) P[i] = {GivenX[i], GivenF[i], GivenH[i]};
+    for (int i : Given) P[i] = GivenPoints[i];
     FaceTriangles();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P[D].F(), P[D].H()}, 3);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P[B].F(), P[B].H(), P[C].F(), P[C].H(), P[A].F(), P[A].H()}, 2);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D}, 3);
+    plan.Dots({D}, 3);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B}, 2);
+    plan.Dots({B}, 2);
+    front.Dots({C}, 2);
+    plan.Dots({C}, 2);
+    front.Dots({A}, 2);
+    plan.Dots({A}, 2);
     d.Line(ThinPen(Black), {0, Axis}, {400, Axis});
     LabelsOfQuadABCD(false);
     Text6_16Page1();
 }
 
 void HorizontalOfThePlane() {
-    const Pt f = Meet({0, P[A].f}, 0, P[B].F(), Slope(P[B].F(), P[C].F()));
-    Point1 = {f.x, f.y, PointAtX(P[B].H(), Slope(P[B].H(), P[C].H()), f.x).y};
-    SlopeHPlan = Slope(P[A].H(), Point1.H());
-    HEnd = {Point1.x - 60, P[A].f, 0};
-    HEnd.h = PointAtX(P[A].H(), SlopeHPlan, HEnd.x).y;
-    d.Line(ThickPen(Purple), P[A].F(), HEnd.F());
-    d.Line(ThickPen(Purple), P[A].H(), HEnd.H());
-    d.Line(LinkPen, Point1.F(), Point1.H());
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1.F(), Point1.H()}, 3);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P[A].H(), P[A].F()}, 2);
-    BlackLabels(19, Italic, {{{HEnd.x, HEnd.f}, 3, -20, "h''"}, {{HEnd.x, HEnd.h}, 3, -24, "h'"}});
-    BlackLabels(16, Regular, {{{Point1.x, Point1.f}, -10, -18, "1''"}, {{Point1.x, Point1.h}, -10, 4, "1'"}});
+    const Pt f = Meet({0, P[A].z}, 0, front.Stored(B), front.Slope(B, C));
+    P[Point1] = Pt3{f.x, PointAtX(plan.Stored(B), plan.Slope(B, C), f.x).y, f.y};
+    SlopeHPlan = plan.Slope(A, Point1);
+    P[HEnd] = Pt3{P[Point1].x - 60, 0, P[A].z};
+    P[HEnd].y = PointAtX(plan.Stored(A), SlopeHPlan, P[HEnd].x).y;
+    front.Line(ThickPen(Purple), A, HEnd);
+    plan.Line(ThickPen(Purple), A, HEnd);
+    TwoViewLink(LinkPen, front, plan, Point1);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1}, 3);
+    plan.Dots({Point1}, 3);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, 2);
+    front.Dots({A}, 2);
+    BlackLabels(19, Italic, {{front.Stored(HEnd), 3, -20, "h''"}, {plan.Stored(HEnd), 3, -24, "h'"}});
+    BlackLabels(16, Regular, {{front.Stored(Point1), -10, -18, "1''"}, {plan.Stored(Point1), -10, 4, "1'"}});
     Text6_16Page2();
 }
 
@@ -219,28 +244,29 @@ void NewAxis() {
 }
 
 void NewFrontalViews() {
-    for (int i = 0; i < Count; ++i) {
-        X1FootOf[i] = Meet(P[i].H(), SlopeHPlan, O, -1 / SlopeHPlan);
+    for (int i : Given) {
+        X1FootOf[i] = Meet(plan.Stored(i), SlopeHPlan, O, -1 / SlopeHPlan);
         AlongX1Of[i] = Distance(O, X1FootOf[i]);
-        NewFrontOf[i] = {O.x + AlongX1Of[i], P[i].f};
-        DepthFromX1Of[i] = Distance(P[i].H(), X1FootOf[i]);
-        d.Line(LinkPen, P[i].H(), X1FootOf[i]);
+        NewFrontOf[i] = {O.x + AlongX1Of[i], P[i].z};
+        DepthFromX1Of[i] = Distance(plan.Stored(i), X1FootOf[i]);
+        d.Line(LinkPen, plan.Stored(i), X1FootOf[i]);
     }
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P[A].H(), P[C].H(), P[B].H()}, 2);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P[D].H()}, 3);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, C, B}, 2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D}, 3);
 }
 
 void LinksToNewFront() {
-    for (int i = 0; i < Count; ++i) {
+    for (int i : Given) {
         Select(LinkPen);
-        d.Line(Pt{P[i].x, P[i].f}, Pt{NewFrontOf[i].x, NewFrontOf[i].y});
+        d.Line(front.Stored(i), Pt{NewFrontOf[i].x, NewFrontOf[i].y});
         d.Line(Pt{NewFrontOf[i].x, Axis}, Pt{NewFrontOf[i].x, NewFrontOf[i].y});
         d.CircleArc(O, (i == C ? 1.001 : 1.01) * AlongX1Of[i], -1 / SlopeHPlan, 0, FirstToFirst);
     }
     d.Line(ThickPen(DarkBlue), NewFrontOf[B], NewFrontOf[C]);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewFrontOf[D], P[D].F()}, 3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewFrontOf[D]}, 3);
+    front.Dots({D}, 3);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {P[A].F(), P[C].F(), P[B].F(), NewFrontOf[A], NewFrontOf[C], NewFrontOf[B]}, 2);
+           {front.Stored(A), front.Stored(C), front.Stored(B), NewFrontOf[A], NewFrontOf[C], NewFrontOf[B]}, 2);
     BlackLabels(19, Italic,
                 {{{NewFrontOf[B].x, NewFrontOf[B].y}, -23, 2, "B''"},
                  {{NewFrontOf[C].x, NewFrontOf[C].y}, -19, -22, "C''"},
@@ -271,19 +297,19 @@ void NewPlanViews() {
     SlopeBCNewFront = Slope(NewFrontOf[B], NewFrontOf[C]);
     SectionCentreNewFront = Meet(NewFrontOf[D], -1 / SlopeBCNewFront, NewFrontOf[B], SlopeBCNewFront);
     X2FootOf[D] = {300 + Distance(NewFrontOf[B], SectionCentreNewFront), 530};
-    for (int i = 0; i < Count; ++i) NewPlanOf[i] = {X2FootOf[i].x, X2FootOf[i].y - DepthFromX1Of[i]};
+    for (int i : Given) NewPlanOf[i] = {X2FootOf[i].x, X2FootOf[i].y - DepthFromX1Of[i]};
     WhiteRect(NewPlanOf[B].x - 15, NewPlanOf[B].y - 20, NewPlanOf[B].x + 40, NewPlanOf[B].y + 30);
     Select(ThinPen(Red));
-    for (int i = 0; i < Count; ++i) d.Line(Pt{X2FootOf[i].x, X2FootOf[i].y}, Pt{NewPlanOf[i].x, NewPlanOf[i].y});
-    for (int i = 0; i < Count; ++i) d.Line(Pt{P[i].x, P[i].h}, Pt{X1FootOf[i].x, X1FootOf[i].y});
+    for (int i : Given) d.Line(Pt{X2FootOf[i].x, X2FootOf[i].y}, Pt{NewPlanOf[i].x, NewPlanOf[i].y});
+    for (int i : Given) d.Line(plan.Stored(i), Pt{X1FootOf[i].x, X1FootOf[i].y});
     Select(ThickPen(DarkBlue));
     Select(FaceBrush);
     d.Polygon({NewPlanOf[0], NewPlanOf[1], NewPlanOf[2]});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewPlanOf[D]}, 3);
-    d.Dots(
-        ThinPen(DarkBlue), ColorBrush(White),
-        {X2FootOf[B], X2FootOf[C], X2FootOf[A], NewPlanOf[B], NewPlanOf[C], NewPlanOf[A], P[B].H(), P[C].H(), P[A].H()},
-        2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {X2FootOf[B], X2FootOf[C], X2FootOf[A], NewPlanOf[B], NewPlanOf[C], NewPlanOf[A], plan.Stored(B),
+            plan.Stored(C), plan.Stored(A)},
+           2);
     BlackLabels(19, Italic,
                 {{{NewPlanOf[B].x, NewPlanOf[B].y}, -3, -20, "B'"},
                  {{NewPlanOf[C].x, NewPlanOf[C].y}, -19, -25, "C'"},
@@ -367,41 +393,43 @@ void PointsInNewFront() {
 }
 
 void PointsInFront() {
-    const double slopeABFront = Slope(P[B].F(), P[A].F()), slopeABPlan = Slope(P[B].H(), P[A].H());
-    const Pt f2 = Meet(P[B].F(), slopeABFront, {0, S2NewFront.y}, 0),
-             f3 = Meet(P[B].F(), slopeABFront, {0, S3NewFront.y}, 0);
-    Point2 = {f2.x, f2.y, PointAtX(P[B].H(), slopeABPlan, f2.x).y};
-    Point3 = {f3.x, f3.y, PointAtX(P[B].H(), slopeABPlan, f3.x).y};
-    d.Line(LinkPen, S2NewFront, Point2.F());
-    d.Line(LinkPen, S3NewFront, Point3.F());
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S2NewFront, S3NewFront, Point2.F(), Point3.F()}, 3);
+    const double slopeABFront = front.Slope(B, A), slopeABPlan = plan.Slope(B, A);
+    const Pt f2 = Meet(front.Stored(B), slopeABFront, {0, S2NewFront.y}, 0),
+             f3 = Meet(front.Stored(B), slopeABFront, {0, S3NewFront.y}, 0);
+    P[Point2] = Pt3{f2.x, PointAtX(plan.Stored(B), slopeABPlan, f2.x).y, f2.y};
+    P[Point3] = Pt3{f3.x, PointAtX(plan.Stored(B), slopeABPlan, f3.x).y, f3.y};
+    d.Line(LinkPen, S2NewFront, front.Stored(Point2));
+    d.Line(LinkPen, S3NewFront, front.Stored(Point3));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S2NewFront, S3NewFront}, 3);
+    front.Dots({Point2, Point3}, 3);
     AnswerFrontalLabels();
 }
 
 void PointsInPlan() {
-    d.Line(LinkPen, Point2.H(), Point2.F());
-    d.Line(LinkPen, Point3.H(), Point3.F());
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point2.F(), Point3.F(), Point2.H(), Point3.H()}, 3);
+    TwoViewLink(LinkPen, plan, front, Point2);
+    TwoViewLink(LinkPen, plan, front, Point3);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point2, Point3}, 3);
+    plan.Dots({Point2, Point3}, 3);
     AnswerPlanLabels();
 }
 
 void AnswerLines() {
     Select(ThickPen(Red));
-    d.Line(Pt{P[C].x, P[C].f}, Pt{Point2.x, Point2.f});
-    d.Line(Pt{P[C].x, P[C].f}, Pt{Point3.x, Point3.f});
-    d.Line(Pt{P[C].x, P[C].h}, Pt{Point2.x, Point2.h});
-    d.Line(Pt{P[C].x, P[C].h}, Pt{Point3.x, Point3.h});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point2.F(), Point3.F(), Point2.H(), Point3.H()}, 3);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P[C].F(), P[C].H()}, 2);
+    front.Line(C, Point2);
+    front.Line(C, Point3);
+    plan.Line(C, Point2);
+    plan.Line(C, Point3);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point2, Point3}, 3);
+    plan.Dots({Point2, Point3}, 3);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C}, 2);
+    plan.Dots({C}, 2);
 }
 
 void Answer() { Result(); }
 
 void AnswerMovedToTheCentre() {
-    const V6 shift = {50, 50, 50};
-    for (V6& p : P) p = p + shift;
-    Point2 = Point2 + shift;
-    Point3 = Point3 + shift;
+    const Pt3 shift = {50, 50, 50};
+    for (int i : {B, C, A, D, Point2, Point3}) P[i] = P[i] + shift;
     Result();
 }
 

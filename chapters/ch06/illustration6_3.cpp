@@ -16,27 +16,29 @@ constexpr AxisNamePlace AxisNames = {-2, 3, 20, 11, 13};
 
 constexpr int StepCount = 22;
 
+// The given points 1-4.
+enum { Point1, Point2, Point3, Point4, Count };
+
 // The construction in design units, drawn through one Drawing.
 const View Views(DesignUnits);
+// The given points in space, seen through the plan and the front.
+PointTable<Count> P{{30, 275, 75}, {70, 230, 90}, {150, 190, 40}, {190, 280, 120}};
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
-// Points of the construction, kept from step to step; index 1-4 is the
-// point's number.
+// Points of the construction, kept from step to step.
 double Axis, SlopeHPlan, SlopeEdgeNewFront, RadiusOfParallel234, RadiusOfParallel1, RadiusOfSphere;
-Pt FrontOf[5], PlanOf[5], NewFrontOf[5], NewPlanOf[5], X1FootOf[5], X2FootOf[5];  // i'', i', i''1, i'2
+Pt NewFrontOf[Count], NewPlanOf[Count], X1FootOf[Count], X2FootOf[Count];  // i''1, i'2 and the feet
 Pt KFront, KPlan, HPlanEnd, X1Start, X1End, X2Middle, X2Start, X2End, M23, M24, ONewPlan, C1, C2, D1, D2, C1NewFront,
     C2NewFront, D1NewFront, D2NewFront, MidChordCD2, MidChordCD1, ONewFront;
 Pt X1FootO, X2FootO, OPlan, OFront;  // O' and O''
 
-const double GivenX[5] = {0, 30, 70, 150, 190};
-const double GivenF[5] = {0, 75, 90, 40, 120};
-const double GivenH[5] = {0, 275, 230, 190, 280};
 
-const char* const FrontalNames[5] = {nullptr, "1''", "2''", "3''", "4''"};
-const char* const PlanNames[5] = {nullptr, "1'", "2'", "3'", "4'"};
-const PointLabel FrontalOffsets[5] = {{}, {-1, -20, nullptr}, {-5, -20, nullptr}, {7, -12, nullptr}, {4, 2, nullptr}};
-const PointLabel PlanOffsets[5] = {{}, {-2, 3, nullptr}, {-15, -12, nullptr}, {2, -18, nullptr}, {-2, 2, nullptr}};
-const PointLabel View1Offsets[5] = {{}, {-8, -25, nullptr}, {8, -6, nullptr}, {-3, -21, nullptr}, {6, -6, nullptr}};
-const PointLabel View2Offsets[5] = {{}, {-7, -24, nullptr}, {5, -3, nullptr}, {5, -12, nullptr}, {-18, -2, nullptr}};
+const char* const FrontalNames[Count] = {"1''", "2''", "3''", "4''"};
+const char* const PlanNames[Count] = {"1'", "2'", "3'", "4'"};
+const PointLabel FrontalOffsets[Count] = {{-1, -20, nullptr}, {-5, -20, nullptr}, {7, -12, nullptr}, {4, 2, nullptr}};
+const PointLabel PlanOffsets[Count] = {{-2, 3, nullptr}, {-15, -12, nullptr}, {2, -18, nullptr}, {-2, 2, nullptr}};
+const PointLabel View1Offsets[Count] = {{-8, -25, nullptr}, {8, -6, nullptr}, {-3, -21, nullptr}, {6, -6, nullptr}};
+const PointLabel View2Offsets[Count] = {{-7, -24, nullptr}, {5, -3, nullptr}, {5, -12, nullptr}, {-18, -2, nullptr}};
 
 const TextLine Page1Lines[] = {
     {520, 20, "Найти точку,  равноудалённую  от"},
@@ -59,36 +61,46 @@ const TextLine Page3Lines[] = {
 
 void MarksOf(Pen pen, const Pt* points) {
     Select(pen);
-    for (int i = 1; i <= 4; ++i) Views.Dots({points[i]}, 3);
+    for (int i = Point1; i < Count; ++i) Views.Dots({points[i]}, 3);
+}
+void MarksOf(Pen pen, const View& view) {
+    Select(pen);
+    for (int i = Point1; i < Count; ++i) view.Dots({i}, 3);
 }
 void OutlineOfTriangle234(Pen pen, const Pt* p) {
     Select(pen);
-    Views.Line(p[2], p[3]);
-    Views.PathTo(p[4]);
-    Views.PathTo(p[2]);
+    Views.Line(p[Point2], p[Point3]);
+    Views.PathTo(p[Point4]);
+    Views.PathTo(p[Point2]);
+}
+void OutlineOfTriangle234(Pen pen, const View& view) {
+    Select(pen);
+    view.Line(Point2, Point3);
+    view.PathTo(Point4);
+    view.PathTo(Point2);
 }
 
 void LabelsOfPoints1To4() {
     SelectTextColour(BlackText);
     LabelFont(16, Times, Regular);
-    for (int i = 1; i <= 4; ++i) {
-        Views.Label(FrontOf[i], FrontalOffsets[i].dx, FrontalOffsets[i].dy, FrontalNames[i]);
-        Views.Label(PlanOf[i], PlanOffsets[i].dx, PlanOffsets[i].dy, PlanNames[i]);
+    for (int i = Point1; i < Count; ++i) {
+        Views.Label(front.Stored(i), FrontalOffsets[i].dx, FrontalOffsets[i].dy, FrontalNames[i]);
+        Views.Label(plan.Stored(i), PlanOffsets[i].dx, PlanOffsets[i].dy, PlanNames[i]);
     }
     ReleaseFont();
 }
 // The names of a new view with their view digit.
 void ViewLabels(const Pt* points, const PointLabel* offsets, const char* const* names, const char* digit, bool redraw) {
     LabelFont(16, Times, Regular);
-    for (int i = 1; i <= 4; ++i) {
-        const double dx = (redraw && offsets == View2Offsets && i == 3) ? 6 : offsets[i].dx;
+    for (int i = Point1; i < Count; ++i) {
+        const double dx = (redraw && offsets == View2Offsets && i == Point3) ? 6 : offsets[i].dx;
         Views.Label(points[i], dx, offsets[i].dy, names[i]);
     }
     ReleaseFont();
     LabelFont(14, Times, Regular);
-    for (int i = 1; i <= 4; ++i) {
-        const double dx = (redraw && offsets == View2Offsets && i == 3) ? 6 : offsets[i].dx;
-        const double ix = (offsets == View1Offsets && i == 1) ? 7 : 8;
+    for (int i = Point1; i < Count; ++i) {
+        const double dx = (redraw && offsets == View2Offsets && i == Point3) ? 6 : offsets[i].dx;
+        const double ix = (offsets == View1Offsets && i == Point1) ? 7 : 8;
         Views.Label(points[i], dx + ix, offsets[i].dy + 8, digit);
     }
     ReleaseFont();
@@ -130,46 +142,46 @@ namespace {
 void GivenPoints() {
     SetCaption("    6.3   Точка,  равноудалённая  от  четырёх  данных  точек");
     Axis = 160;
-    for (int i = 1; i <= 4; ++i) {
-        FrontOf[i] = {GivenX[i], GivenF[i]};
-        PlanOf[i] = {GivenX[i], GivenH[i]};
-    }
-    MarksOf(ThinPen(DarkBlue), FrontOf);
-    MarksOf(ThinPen(DarkBlue), PlanOf);
+    MarksOf(ThinPen(DarkBlue), front);
+    MarksOf(ThinPen(DarkBlue), plan);
     Views.ProjectionAxis(Axis, 250);
     LabelsOfPoints1To4();
     Text6_3Page1();
 }
 
 void TriangleOfPoints234() {
-    OutlineOfTriangle234(ThickPen(DarkBlue), FrontOf);
-    OutlineOfTriangle234(ThickPen(DarkBlue), PlanOf);
-    Views.Dots(ThinPen(DarkBlue), NoBrush, {FrontOf[2], FrontOf[3], FrontOf[4], PlanOf[2], PlanOf[3], PlanOf[4]}, 3);
+    OutlineOfTriangle234(ThickPen(DarkBlue), front);
+    OutlineOfTriangle234(ThickPen(DarkBlue), plan);
+    Views.Dots(ThinPen(DarkBlue), NoBrush,
+               {front.Stored(Point2), front.Stored(Point3), front.Stored(Point4), plan.Stored(Point2),
+                plan.Stored(Point3), plan.Stored(Point4)},
+               3);
     Text6_3Page2();
 }
 
 void HorizontalOfThePlane() {
-    const double xK = FrontOf[3].x + (FrontOf[2].y - FrontOf[3].y) / Slope(FrontOf[3], FrontOf[4]);
-    KFront = {xK, FrontOf[2].y};
-    KPlan = {xK, PlanOf[3].y + (xK - PlanOf[3].x) * Slope(PlanOf[3], PlanOf[4])};
-    SlopeHPlan = (PlanOf[2].y - KPlan.y) / (PlanOf[2].x - xK);
+    const double xK = P[Point3].x + (P[Point2].z - P[Point3].z) / front.Slope(Point3, Point4);
+    KFront = {xK, P[Point2].z};
+    KPlan = {xK, P[Point3].y + (xK - P[Point3].x) * plan.Slope(Point3, Point4)};
+    SlopeHPlan = (P[Point2].y - KPlan.y) / (P[Point2].x - xK);
     HPlanEnd = {xK + 40, 0};
-    HPlanEnd.y = PlanOf[2].y + (HPlanEnd.x - PlanOf[2].x) * SlopeHPlan;
+    HPlanEnd.y = P[Point2].y + (HPlanEnd.x - P[Point2].x) * SlopeHPlan;
     Views.Line(LinkPen, KFront, KPlan);
-    Views.Line(ThickPen(Olive), FrontOf[2], Pt{HPlanEnd.x, FrontOf[2].y});
-    Views.Line(ThickPen(Olive), PlanOf[2], HPlanEnd);
+    Views.Line(ThickPen(Olive), front.Stored(Point2), Pt{HPlanEnd.x, P[Point2].z});
+    Views.Line(ThickPen(Olive), plan.Stored(Point2), HPlanEnd);
     Views.Dots(ThinPen(DarkGreen), NoBrush, {KPlan, KFront}, 2);
-    Views.Dots(ThinPen(DarkBlue), NoBrush, {FrontOf[2], PlanOf[2]}, 3);
-    Views.Labels(20, Times, Italic, {{FrontOf[2], 50, -20, "h''"}, {PlanOf[2], 50, -12, "h'"}});
+    Views.Dots(ThinPen(DarkBlue), NoBrush, {front.Stored(Point2), plan.Stored(Point2)}, 3);
+    front.Labels(20, Times, Italic, {{Point2, 50, -20, "h''"}});
+    plan.Labels(20, Times, Italic, {{Point2, 50, -12, "h'"}});
     Views.Labels(18, Times, Italic, {{KFront, 2, -18, "K''"}, {KPlan, 4, -17, "K'"}});
 }
 
 void FirstNewAxis() {
     X1Start = LineCircleCrossing(HPlanEnd, 180, HPlanEnd, -1 / SlopeHPlan, false);
     X1End = LineCircleCrossing(HPlanEnd, 70, HPlanEnd, -1 / SlopeHPlan, true);
-    for (int i = 1; i <= 4; ++i) {
-        X1FootOf[i] = Meet(PlanOf[i], SlopeHPlan, HPlanEnd, -1 / SlopeHPlan);
-        NewFrontOf[i] = LineCircleCrossing(X1FootOf[i], Axis - FrontOf[i].y, PlanOf[i], SlopeHPlan, true);
+    for (int i = Point1; i < Count; ++i) {
+        X1FootOf[i] = Meet(plan.Stored(i), SlopeHPlan, HPlanEnd, -1 / SlopeHPlan);
+        NewFrontOf[i] = LineCircleCrossing(X1FootOf[i], Axis - P[i].z, plan.Stored(i), SlopeHPlan, true);
     }
     Views.Line(ThinPen(Black), X1Start, X1End);
     AxisName(Views, X1Start, "1", AxisNames);
@@ -177,27 +189,27 @@ void FirstNewAxis() {
 
 void NewFrontalViews() {
     Views.Line(ThinPen(White), KFront, KPlan);
-    for (int i : {1, 3, 4}) Views.Line(ThinPen(Green), PlanOf[i], X1FootOf[i]);
+    for (int i : {Point1, Point3, Point4}) Views.Line(ThinPen(Green), plan.Stored(i), X1FootOf[i]);
     Select(ThickPen(Magenta));
-    for (int i = 1; i <= 4; ++i) {
-        Views.Line(Pt{FrontOf[i].x, FrontOf[i].y}, Pt{FrontOf[i].x, Axis});
+    for (int i = Point1; i < Count; ++i) {
+        Views.Line(Pt{P[i].x, P[i].z}, Pt{P[i].x, Axis});
         Views.Line(NewFrontOf[i], X1FootOf[i]);
     }
-    Views.Line(ThickPen(DarkBlue), NewFrontOf[4], NewFrontOf[3]);
+    Views.Line(ThickPen(DarkBlue), NewFrontOf[Point4], NewFrontOf[Point3]);
     MarksOf(ThinPen(DarkBlue), NewFrontOf);
-    MarksOf(ThinPen(DarkBlue), FrontOf);
-    MarksOf(ThinPen(DarkBlue), PlanOf);
+    MarksOf(ThinPen(DarkBlue), front);
+    MarksOf(ThinPen(DarkBlue), plan);
     NewViewLabels1();
 }
 
 void SecondNewAxis() {
-    SlopeEdgeNewFront = Slope(NewFrontOf[3], NewFrontOf[4]);
-    X2Middle = LineCircleCrossing(NewFrontOf[4], 130, NewFrontOf[4], -1 / SlopeEdgeNewFront, true);
+    SlopeEdgeNewFront = Slope(NewFrontOf[Point3], NewFrontOf[Point4]);
+    X2Middle = LineCircleCrossing(NewFrontOf[Point4], 130, NewFrontOf[Point4], -1 / SlopeEdgeNewFront, true);
     X2Start = LineCircleCrossing(X2Middle, 180, X2Middle, SlopeEdgeNewFront, false);
     X2End = LineCircleCrossing(X2Middle, 180, X2Middle, SlopeEdgeNewFront, true);
-    for (int i = 1; i <= 4; ++i) {
+    for (int i = Point1; i < Count; ++i) {
         X2FootOf[i] = Meet(NewFrontOf[i], -1 / SlopeEdgeNewFront, X2Start, SlopeEdgeNewFront);
-        NewPlanOf[i] = LineCircleCrossing(X2FootOf[i], Distance(PlanOf[i], X1FootOf[i]), X2FootOf[i],
+        NewPlanOf[i] = LineCircleCrossing(X2FootOf[i], Distance(plan.Stored(i), X1FootOf[i]), X2FootOf[i],
                                           -1 / SlopeEdgeNewFront, true);
     }
     Views.Line(ThinPen(Black), X2Start, X2End);
@@ -205,13 +217,13 @@ void SecondNewAxis() {
 }
 
 void NewPlanViews() {
-    for (int i = 1; i <= 4; ++i) {
+    for (int i = Point1; i < Count; ++i) {
         Views.Line(ThinPen(Green), X2FootOf[i], NewFrontOf[i]);
-        Views.Line(ThickPen(DarkGreen), PlanOf[i], X1FootOf[i]);
+        Views.Line(ThickPen(DarkGreen), plan.Stored(i), X1FootOf[i]);
         Views.Line(ThickPen(DarkGreen), X2FootOf[i], NewPlanOf[i]);
     }
     OutlineOfTriangle234(ThickPen(DarkBlue), NewPlanOf);
-    MarksOf(ThinPen(DarkBlue), PlanOf);
+    MarksOf(ThinPen(DarkBlue), plan);
     MarksOf(ThinPen(DarkBlue), NewFrontOf);
     MarksOf(ThinPen(DarkBlue), NewPlanOf);
     Views.Dots({KPlan}, 2);
@@ -220,12 +232,12 @@ void NewPlanViews() {
 
 void ViewsOnNewPlanes() {
     ClearScreen();
-    Views.Line(ThickPen(DarkBlue), NewFrontOf[4], NewFrontOf[3]);
+    Views.Line(ThickPen(DarkBlue), NewFrontOf[Point4], NewFrontOf[Point3]);
     OutlineOfTriangle234(ThickPen(DarkBlue), NewPlanOf);
-    OutlineOfTriangle234(ThickPen(DarkBlue), FrontOf);
-    OutlineOfTriangle234(ThickPen(DarkBlue), PlanOf);
-    MarksOf(ThinPen(DarkBlue), FrontOf);
-    MarksOf(ThinPen(DarkBlue), PlanOf);
+    OutlineOfTriangle234(ThickPen(DarkBlue), front);
+    OutlineOfTriangle234(ThickPen(DarkBlue), plan);
+    MarksOf(ThinPen(DarkBlue), front);
+    MarksOf(ThinPen(DarkBlue), plan);
     MarksOf(ThinPen(DarkBlue), NewFrontOf);
     MarksOf(ThinPen(DarkBlue), NewPlanOf);
     Views.ProjectionAxis(Axis, 250);
@@ -242,22 +254,22 @@ void ViewsOnNewPlanes() {
 }
 
 void CentreOfTheCircle() {
-    M23 = PointAt(NewPlanOf[2], NewPlanOf[3], 0.5);
-    M24 = PointAt(NewPlanOf[2], NewPlanOf[4], 0.5);
-    const double k23 = Slope(NewPlanOf[2], NewPlanOf[3]);
-    const double k24 = Slope(NewPlanOf[2], NewPlanOf[4]);
+    M23 = PointAt(NewPlanOf[Point2], NewPlanOf[Point3], 0.5);
+    M24 = PointAt(NewPlanOf[Point2], NewPlanOf[Point4], 0.5);
+    const double k23 = Slope(NewPlanOf[Point2], NewPlanOf[Point3]);
+    const double k24 = Slope(NewPlanOf[Point2], NewPlanOf[Point4]);
     ONewPlan = Meet(M23, -1 / k23, M24, -1 / k24);
-    RadiusOfParallel234 = Distance(ONewPlan, NewPlanOf[2]);
+    RadiusOfParallel234 = Distance(ONewPlan, NewPlanOf[Point2]);
     Views.Path(ThickPen(Red), {M23, ONewPlan, M24});
     Select(ThickPen(Red));
     Views.EllipseOutline(ONewPlan, RadiusOfParallel234);
     Views.Dots(ThinPen(Red), ColorBrush(White), {ONewPlan}, 3);
     Views.Dots(ThinPen(DarkBlue), NoBrush, {M23, M24}, 2);
-    Views.Dots(ThinPen(DarkBlue), NoBrush, {NewPlanOf[2], NewPlanOf[3], NewPlanOf[4]}, 3);
+    Views.Dots(ThinPen(DarkBlue), NoBrush, {NewPlanOf[Point2], NewPlanOf[Point3], NewPlanOf[Point4]}, 3);
     Select(ThinPen(Black));
-    for (double t : {0.75, 0.25}) Views.Tick(PointAt(NewPlanOf[2], NewPlanOf[4], t), -7, 3, 7, -3);
+    for (double t : {0.75, 0.25}) Views.Tick(PointAt(NewPlanOf[Point2], NewPlanOf[Point4], t), -7, 3, 7, -3);
     for (double t : {0.75, 0.25}) {
-        const Pt s = PointAt(NewPlanOf[2], NewPlanOf[3], t);
+        const Pt s = PointAt(NewPlanOf[Point2], NewPlanOf[Point3], t);
         Views.Tick(s, -7, 0, 7, -6);
         Views.Tick(s, -7, 6, 7, 0);
     }
@@ -268,12 +280,12 @@ void CentreOfTheCircle() {
 }
 
 void ParallelOfPoint1() {
-    RadiusOfParallel1 = Distance(ONewPlan, NewPlanOf[1]);
+    RadiusOfParallel1 = Distance(ONewPlan, NewPlanOf[Point1]);
     const Pt w1 = LineCircleCrossing(ONewPlan, RadiusOfParallel1, X2Start, SlopeEdgeNewFront, false);
     const Pt w2 = LineCircleCrossing(ONewPlan, RadiusOfParallel1, X2Start, SlopeEdgeNewFront, true);
     Select(ThickPen(Teal));
     Views.CircleArc(ONewPlan, RadiusOfParallel1, Slope(ONewPlan, w1), Slope(ONewPlan, w2), SecondToFirst);
-    Views.Dots(ThinPen(DarkBlue), NoBrush, {NewPlanOf[1]}, 3);
+    Views.Dots(ThinPen(DarkBlue), NoBrush, {NewPlanOf[Point1]}, 3);
 }
 
 void ChordsOfTheParallels() {
@@ -281,10 +293,10 @@ void ChordsOfTheParallels() {
     C2 = LineCircleCrossing(ONewPlan, RadiusOfParallel234, ONewPlan, SlopeEdgeNewFront, true);
     D1 = LineCircleCrossing(ONewPlan, RadiusOfParallel1, ONewPlan, SlopeEdgeNewFront, false);
     D2 = LineCircleCrossing(ONewPlan, RadiusOfParallel1, ONewPlan, SlopeEdgeNewFront, true);
-    C1NewFront = Meet(C1, -1 / SlopeEdgeNewFront, NewFrontOf[2], SlopeEdgeNewFront);
-    C2NewFront = Meet(C2, -1 / SlopeEdgeNewFront, NewFrontOf[2], SlopeEdgeNewFront);
-    D1NewFront = Meet(D1, -1 / SlopeEdgeNewFront, NewFrontOf[1], SlopeEdgeNewFront);
-    D2NewFront = Meet(D2, -1 / SlopeEdgeNewFront, NewFrontOf[1], SlopeEdgeNewFront);
+    C1NewFront = Meet(C1, -1 / SlopeEdgeNewFront, NewFrontOf[Point2], SlopeEdgeNewFront);
+    C2NewFront = Meet(C2, -1 / SlopeEdgeNewFront, NewFrontOf[Point2], SlopeEdgeNewFront);
+    D1NewFront = Meet(D1, -1 / SlopeEdgeNewFront, NewFrontOf[Point1], SlopeEdgeNewFront);
+    D2NewFront = Meet(D2, -1 / SlopeEdgeNewFront, NewFrontOf[Point1], SlopeEdgeNewFront);
     Views.Line(ThinPen(DarkGreen), C1, C1NewFront);
     Views.Line(ThinPen(DarkGreen), C2, C2NewFront);
     Views.Line(ThinPen(DarkGreen), D1, D1NewFront);
@@ -292,14 +304,14 @@ void ChordsOfTheParallels() {
     Views.Line(ThickPen(Red), C1NewFront, C2NewFront);
     Views.Line(ThickPen(Teal), D1NewFront, D2NewFront);
     MarksOf(ThinPen(DarkBlue), NewFrontOf);
-    Views.Dots({NewPlanOf[3]}, 3);
+    Views.Dots({NewPlanOf[Point3]}, 3);
     Views.Dots({D2NewFront, C1NewFront, D1NewFront}, 2);
 }
 
 void ChordsInNewFront() {
     Views.Line(ThickPen(Teal), C1NewFront, D1NewFront);
     Views.Line(ThickPen(Teal), C2NewFront, D2NewFront);
-    Views.Dots(ThinPen(DarkBlue), NoBrush, {NewFrontOf[3], NewPlanOf[3]}, 3);
+    Views.Dots(ThinPen(DarkBlue), NoBrush, {NewFrontOf[Point3], NewPlanOf[Point3]}, 3);
     Views.Dots({D2NewFront, C1NewFront, D1NewFront}, 2);
 }
 
@@ -329,7 +341,7 @@ void SphereInNewFront() {
     const Pt l = PolarPoint(ONewFront, RadiusOfSphere, RadiusOfSphere, 110);
     Select(ThickPen(DarkBlue));
     Views.CircleArc(ONewFront, RadiusOfSphere, Slope(ONewFront, v2), Slope(ONewFront, v1), FirstToSecond);
-    Views.Dots(ThinPen(DarkBlue), NoBrush, {NewFrontOf[3]}, 3);
+    Views.Dots(ThinPen(DarkBlue), NoBrush, {NewFrontOf[Point3]}, 3);
     Views.Dots({D2NewFront, C1NewFront, D1NewFront}, 2);
     Views.Path(ThinPen(Black), {l, l + Pt{-30, -40}, l + Pt{-10, -40}});
     Views.Labels(18, Times, Italic, {{l, -25, -60, "R"}});
@@ -392,21 +404,21 @@ void SphereInPlan() {
 
 void RadiiToThePoints() {
     Select(ThinPen(Red));
-    for (int i = 1; i <= 4; ++i) {
-        Views.Line(OPlan, PlanOf[i]);
-        Views.Line(OFront, FrontOf[i]);
+    for (int i = Point1; i < Count; ++i) {
+        Views.Line(OPlan, plan.Stored(i));
+        Views.Line(OFront, front.Stored(i));
     }
     Views.Dots(ThinPen(Red), NoBrush, {OFront, OPlan}, 3);
-    MarksOf(ThinPen(DarkBlue), FrontOf);
-    MarksOf(ThinPen(DarkBlue), PlanOf);
+    MarksOf(ThinPen(DarkBlue), front);
+    MarksOf(ThinPen(DarkBlue), plan);
     Text6_3Page3();
 }
 
 void Answer() {
     ClearScreen();
     Select(ColorBrush(DarkBlue));
-    MarksOf(ThinPen(DarkBlue), FrontOf);
-    MarksOf(ThinPen(DarkBlue), PlanOf);
+    MarksOf(ThinPen(DarkBlue), front);
+    MarksOf(ThinPen(DarkBlue), plan);
     Select(ColorBrush(Red));
     Views.ProjectionAxis(Axis, 250);
     Views.Dots(ThinPen(Red), NoBrush, {OPlan, OFront}, 3);

@@ -15,18 +15,18 @@ constexpr AxisNamePlace AxisNames = {-10, 3, 21, 5, 11};
 
 enum { A, B, C, D, Count };
 
-// The construction in design units, drawn through one Drawing.
+// The given points in space, seen through the plan and the front; the
+// free points of the new views and axes through Views.
+PointTable<Count> P{{130, 407, 108}, {180, 318, 165}, {50, 282, 74}, {100, 438, 191}};
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 const View Views(DesignUnits);
 
 double Axis, SlopeABPlan, SlopeABNewFront, RadiusOfCylinder;
-Pt FrontOf[Count], PlanOf[Count], NewFrontOf[Count], NewPlanOf[Count], X1FootOf[Count],
-    X2FootOf[Count];  // P'', P', P''1, P'2, feet
+Pt NewFrontOf[Count], NewPlanOf[Count], X1FootOf[Count],
+    X2FootOf[Count];  // P''1, P'2, feet
 Pt ABPlanBeyondA, X1Start, X1End, ABNewFrontBeyondB, X2Start, X2End, MidBCNewPlan, MidBDNewPlan, MNewPlan, X2FootM,
     MNewFrontEnd1, MNewFrontEnd2, X1FootMEnd1, X1FootMEnd2, MPlanEnd1, MPlanEnd2, MFrontEnd1, MFrontEnd2;
 
-const double GivenX[Count] = {130, 180, 50, 100};
-const double GivenF[Count] = {108, 165, 74, 191};
-const double GivenH[Count] = {407, 318, 282, 438};
 
 const TextLine Page1Lines[] = {
     {551, 237, "Построить прямую, равноуда-"},
@@ -67,23 +67,19 @@ const SetLine Page4SetLines[] = {
 // clang-format on
 
 void GivenPoints() {
-    for (int i = 0; i < Count; ++i) Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {FrontOf[i], PlanOf[i]}, 3);
+    for (int i = 0; i < Count; ++i) {
+        front.Dots(ThinPen(DarkBlue), ColorBrush(White), {i}, 3);
+        plan.Dots({i}, 3);
+    }
 }
 
 void LabelsOfABCD() {
-    Views.Labels(19, Times, Italic,
-                 {{FrontOf[A], 0, -22, "A''"},
-                  {FrontOf[B], 0, -22, "B''"},
-                  {FrontOf[C], 0, -22, "C''"},
-                  {FrontOf[D], 4, -22, "D''"},
-                  {PlanOf[A], 10, -14, "A'"},
-                  {PlanOf[B], -2, 9, "B'"},
-                  {PlanOf[C], -17, 4, "C'"},
-                  {PlanOf[D], -8, 7, "D'"}});
+    front.Labels(19, Times, Italic, {{A, 0, -22, "A''"}, {B, 0, -22, "B''"}, {C, 0, -22, "C''"}, {D, 4, -22, "D''"}});
+    plan.Labels(19, Times, Italic, {{A, 10, -14, "A'"}, {B, -2, 9, "B'"}, {C, -17, 4, "C'"}, {D, -8, 7, "D'"}});
 }
 void Edges() {
     Views.Line(ThickPen(DarkBlue), NewFrontOf[A], NewFrontOf[B]);
-    Views.Line(ThickPen(DarkBlue), PlanOf[A], PlanOf[B]);
+    plan.Line(ThickPen(DarkBlue), A, B);
 }
 void AxisX1() { Views.Line(ThinPen(Black), X1Start, X1End); }
 void AxisX2() { Views.Line(ThinPen(Black), X2Start, X2End); }
@@ -161,10 +157,6 @@ namespace {
 void GivenFourPoints() {
     SetCaption("    6.4   Прямая,  равноудалённая  от  четырёх  данных  точек");
     Axis = 230;
-    for (int i = 0; i < Count; ++i) {
-        FrontOf[i] = {GivenX[i], GivenF[i]};
-        PlanOf[i] = {GivenX[i], GivenH[i]};
-    }
     Views.Line(ThinPen(Black), {0, Axis}, {210, Axis});
     GivenPoints();
     SelectTextColour(BlackText);
@@ -179,11 +171,12 @@ void Method() {
 }
 
 void SegmentAB() {
-    SlopeABPlan = Slope(PlanOf[A], PlanOf[B]);
-    ABPlanBeyondA = {PlanOf[A].x - 30, PlanOf[A].y - 30 * SlopeABPlan};
-    Views.Line(ThickPen(DarkBlue), FrontOf[A], FrontOf[B]);
-    Views.Line(ThickPen(DarkBlue), PlanOf[A], PlanOf[B]);
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {FrontOf[A], FrontOf[B], PlanOf[A], PlanOf[B]}, 3);
+    SlopeABPlan = plan.Slope(A, B);
+    ABPlanBeyondA = {P[A].x - 30, P[A].y - 30 * SlopeABPlan};
+    front.Line(ThickPen(DarkBlue), A, B);
+    plan.Line(ThickPen(DarkBlue), A, B);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B}, 3);
+    plan.Dots({A, B}, 3);
 }
 
 void FirstNewAxis() {
@@ -197,12 +190,13 @@ void FirstNewAxis() {
 
 void NewFrontalViews() {
     for (int i = 0; i < Count; ++i) {
-        X1FootOf[i] = Meet(PlanOf[i], -1 / SlopeABPlan, X1Start, SlopeABPlan);
-        NewFrontOf[i] = LineCircleCrossing(X1FootOf[i], Axis - FrontOf[i].y, X1FootOf[i], -1 / SlopeABPlan, true);
-        Views.Path(ThinPen(DarkGreen), {OnLevel(PlanOf[i], Axis), PlanOf[i], X1FootOf[i]});
-        Views.Line(ThickPen(DarkGreen), FrontOf[i], OnLevel(FrontOf[i], Axis));
+        X1FootOf[i] = Meet(plan.Stored(i), -1 / SlopeABPlan, X1Start, SlopeABPlan);
+        NewFrontOf[i] = LineCircleCrossing(X1FootOf[i], Axis - P[i].z, X1FootOf[i], -1 / SlopeABPlan, true);
+        Views.Path(ThinPen(DarkGreen), {OnLevel(plan.Stored(i), Axis), plan.Stored(i), X1FootOf[i]});
+        Views.Line(ThickPen(DarkGreen), front.Stored(i), OnLevel(front.Stored(i), Axis));
         Views.Line(ThickPen(DarkGreen), X1FootOf[i], NewFrontOf[i]);
-        Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {FrontOf[i], PlanOf[i]}, 3);
+        front.Dots(ThinPen(DarkBlue), ColorBrush(White), {i}, 3);
+        plan.Dots({i}, 3);
     }
     Views.Line(ThickPen(DarkBlue), NewFrontOf[A], NewFrontOf[B]);
     Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {NewFrontOf[A], NewFrontOf[B], NewFrontOf[C], NewFrontOf[D]}, 3);
@@ -220,8 +214,8 @@ void NewFrontalViews() {
 
 void FirstLinksWiped() {
     for (int i = 0; i < Count; ++i) {
-        Views.Path(ThickPen(White), {OnLevel(PlanOf[i], Axis), PlanOf[i], X1FootOf[i]});
-        Views.Line(ThickPen(White), FrontOf[i], OnLevel(FrontOf[i], Axis));
+        Views.Path(ThickPen(White), {OnLevel(plan.Stored(i), Axis), plan.Stored(i), X1FootOf[i]});
+        Views.Line(ThickPen(White), front.Stored(i), OnLevel(front.Stored(i), Axis));
         Views.Line(ThickPen(White), X1FootOf[i], NewFrontOf[i]);
     }
     Edges();
@@ -243,12 +237,13 @@ void SecondNewAxis() {
 void NewPlanViews() {
     for (int i : {B, C, D}) {
         X2FootOf[i] = Meet(NewFrontOf[i], SlopeABNewFront, X2Start, -1 / SlopeABNewFront);
-        NewPlanOf[i] = LineCircleCrossing(X2FootOf[i], Distance(PlanOf[i], X1FootOf[i]), X2FootOf[i], SlopeABNewFront,
-                                          true);
+        NewPlanOf[i] = LineCircleCrossing(X2FootOf[i], Distance(plan.Stored(i), X1FootOf[i]), X2FootOf[i],
+                                          SlopeABNewFront, true);
         Views.Path(ThinPen(DarkGreen), {X2FootOf[i], NewFrontOf[i], X1FootOf[i]});
         Views.Line(ThickPen(DarkGreen), X2FootOf[i], NewPlanOf[i]);
-        Views.Line(ThickPen(DarkGreen), PlanOf[i], X1FootOf[i]);
-        Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {NewPlanOf[i], NewFrontOf[i], PlanOf[i]}, 3);
+        Views.Line(ThickPen(DarkGreen), plan.Stored(i), X1FootOf[i]);
+        Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {NewPlanOf[i], NewFrontOf[i]}, 3);
+        plan.Dots({i}, 3);
     }
     Views.Labels(19, Times, Italic,
                  {{NewPlanOf[B], 8, 3, "A'"}, {NewPlanOf[C], 5, -20, "C'"}, {NewPlanOf[D], -9, -29, "D'"}});
@@ -260,10 +255,13 @@ void SecondLinksWiped() {
     for (int i : {B, C, D}) {
         Views.Path(ThickPen(White), {X2FootOf[i], NewFrontOf[i], X1FootOf[i]});
         Views.Line(ThickPen(White), X2FootOf[i], NewPlanOf[i]);
-        Views.Line(ThickPen(White), PlanOf[i], X1FootOf[i]);
+        Views.Line(ThickPen(White), plan.Stored(i), X1FootOf[i]);
     }
     Edges();
-    for (int i = 0; i < Count; ++i) Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {PlanOf[i], NewFrontOf[i]}, 3);
+    for (int i = 0; i < Count; ++i) {
+        plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {i}, 3);
+        Views.Dots({NewFrontOf[i]}, 3);
+    }
     Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {NewPlanOf[B], NewPlanOf[C], NewPlanOf[D]}, 3);
     AxisX1();
     AxisX2();

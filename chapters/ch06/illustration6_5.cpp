@@ -8,19 +8,23 @@
 
 namespace {
 
-enum { Cc, Dd, Aa, Bb, Count };
+enum { Cc, Dd, Aa, Bb, M, N, Count };
 
-// The construction in design units, drawn through one Drawing.
+// The points in space, seen in the given planes through the plan and the
+// front; the free points of the new views and axes through Views.  M and N
+// are the answer, found in the new views and carried back.
+PointTable<Count> P{{60, 420, 170}, {250, 280, 75}, {45, 300, 195}, {230, 335, 25}};
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 const View Views(DesignUnits);
+// The given lines' ends.
+constexpr int GivenEnds[] = {Cc, Dd, Aa, Bb};
 
 double Axis, DistanceD, SlopeCDPlan, SlopeCDNewFront;
-Pt FrontOf[Count], PlanOf[Count], NewFrontOf[Count], NewPlanOf[Count], X1FootOf[Count], X2FootOf[Count];
-Pt X1AbreastC, X1Start, X1End, X2FootD, X2Start, X2End, MNewPlan, NNewPlan, MNewFront, NNewFront, MPlan, NPlan, MFront,
-    NFront;
-
-const double GivenX[Count] = {60, 250, 45, 230};
-const double GivenF[Count] = {170, 75, 195, 25};
-const double GivenH[Count] = {420, 280, 300, 335};
+// The new views of the points: in the first system of planes (plan and new
+// front) and in the second (new front and new plan), with the feet of their
+// links on the new axes.
+Pt NewFrontOf[Count], NewPlanOf[Count], X1FootOf[Count], X2FootOf[Count];
+Pt X1AbreastC, X1Start, X1End, X2FootD, X2Start, X2End, MNewPlan, NNewPlan, MNewFront, NNewFront;
 
 const TextLine Page1Lines[] = {
     {435, 43, "от прямой CD на расстояние d."},
@@ -65,29 +69,23 @@ MORLIN_PAGE("6.5", Page2);
 
 void GivenLinesCDAB() {
     Select(ThickPen(DarkBlue));
-    for (const auto& v : {FrontOf, PlanOf}) {
-        Views.Line(v[Cc], v[Dd]);
-        Views.Line(v[Aa], v[Bb]);
+    for (const View* v : {&front, &plan}) {
+        v->Line(Cc, Dd);
+        v->Line(Aa, Bb);
     }
 }
 // The given segment d: its left end.
 constexpr Pt DStart = {270, 175};
 void DSegment() { Views.Line(ThickPen(Red), DStart, DStart + Pt{DistanceD, 0}); }
 void LabelsOfCDAB() {
-    Views.Labels(19, Times, Italic,
-                 {{FrontOf[Cc], -10, -20, "C''"},
-                  {FrontOf[Dd], 10, -10, "D''"},
-                  {FrontOf[Aa], -23, -6, "A''"},
-                  {FrontOf[Bb], 0, -20, "B''"},
-                  {PlanOf[Cc], -20, 3, "C'"},
-                  {PlanOf[Dd], 8, -14, "D'"},
-                  {PlanOf[Aa], -18, -10, "A'"},
-                  {PlanOf[Bb], 8, -12, "B'"}});
+    front.Labels(19, Times, Italic,
+                 {{Cc, -10, -20, "C''"}, {Dd, 10, -10, "D''"}, {Aa, -23, -6, "A''"}, {Bb, 0, -20, "B''"}});
+    plan.Labels(19, Times, Italic, {{Cc, -20, 3, "C'"}, {Dd, 8, -14, "D'"}, {Aa, -18, -10, "A'"}, {Bb, 8, -12, "B'"}});
     Views.Labels(21, Times, Regular, {{DStart, 25, -20, "d"}});
 }
 void AnswerLabels() {
-    Views.Labels(18, Times, Italic,
-                 {{MPlan, -20, 4, "M'"}, {NPlan, -20, 4, "N'"}, {MFront, -21, -15, "M''"}, {NFront, -18, -17, "N''"}});
+    plan.Labels(18, Times, Italic, {{M, -20, 4, "M'"}, {N, -20, 4, "N'"}});
+    front.Labels(18, Times, Italic, {{M, -21, -15, "M''"}, {N, -18, -17, "N''"}});
 }
 
 }  // namespace
@@ -107,11 +105,7 @@ void GivenLines() {
     SetCaption("    6.5  Дистантные  точки  прямой  относительно  другой  прямой");
     Axis = 230;
     DistanceD = 59;
-    for (int i = 0; i < Count; ++i) {
-        FrontOf[i] = {GivenX[i], GivenF[i]};
-        PlanOf[i] = {GivenX[i], GivenH[i]};
-    }
-    SlopeCDPlan = Slope(PlanOf[Cc], PlanOf[Dd]);
+    SlopeCDPlan = plan.Slope(Cc, Dd);
     Views.ProjectionAxis(Axis, 350);
     DSegment();
     Select(ThinPen(Red));
@@ -123,7 +117,7 @@ void GivenLines() {
 }
 
 void FirstNewAxis() {
-    X1AbreastC = LineCircleCrossing(PlanOf[Cc], 65, PlanOf[Cc], -1 / SlopeCDPlan, true);
+    X1AbreastC = LineCircleCrossing(plan.Stored(Cc), 65, plan.Stored(Cc), -1 / SlopeCDPlan, true);
     X1Start = LineCircleCrossing(X1AbreastC, 50, X1AbreastC, SlopeCDPlan, false);
     X1End = LineCircleCrossing(X1AbreastC, 260, X1AbreastC, SlopeCDPlan, true);
     Views.Line(ThinPen(Black), X1Start, X1End);
@@ -133,12 +127,12 @@ void FirstNewAxis() {
 }
 
 void NewFrontalViews() {
-    for (int i = 0; i < Count; ++i) {
-        X1FootOf[i] = Meet(PlanOf[i], -1 / SlopeCDPlan, X1Start, SlopeCDPlan);
-        NewFrontOf[i] = LineCircleCrossing(X1FootOf[i], Axis - FrontOf[i].y, X1FootOf[i], -1 / SlopeCDPlan, true);
-        Views.Line(ThinPen(Green), OnLevel(FrontOf[i], Axis), PlanOf[i]);
-        Views.Line(ThinPen(Green), PlanOf[i], X1FootOf[i]);
-        Views.Line(ThickPen(Olive), FrontOf[i], OnLevel(FrontOf[i], Axis));
+    for (int i : GivenEnds) {
+        X1FootOf[i] = Meet(plan.Stored(i), -1 / SlopeCDPlan, X1Start, SlopeCDPlan);
+        NewFrontOf[i] = LineCircleCrossing(X1FootOf[i], Axis - P[i].z, X1FootOf[i], -1 / SlopeCDPlan, true);
+        Views.Line(ThinPen(Green), OnLevel(front.Stored(i), Axis), plan.Stored(i));
+        Views.Line(ThinPen(Green), plan.Stored(i), X1FootOf[i]);
+        Views.Line(ThickPen(Olive), front.Stored(i), OnLevel(front.Stored(i), Axis));
         Views.Line(ThickPen(Olive), X1FootOf[i], NewFrontOf[i]);
     }
     Views.Line(ThickPen(DarkBlue), NewFrontOf[Cc], NewFrontOf[Dd]);
@@ -156,20 +150,20 @@ void NewFrontalViews() {
 }
 
 void FirstLinksWiped() {
-    for (int i = 0; i < Count; ++i) {
-        Views.Line(ThickPen(White), OnLevel(FrontOf[i], Axis), PlanOf[i]);
-        Views.Line(ThickPen(White), PlanOf[i], X1FootOf[i]);
-        Views.Line(ThickPen(White), FrontOf[i], OnLevel(FrontOf[i], Axis));
+    for (int i : GivenEnds) {
+        Views.Line(ThickPen(White), OnLevel(front.Stored(i), Axis), plan.Stored(i));
+        Views.Line(ThickPen(White), plan.Stored(i), X1FootOf[i]);
+        Views.Line(ThickPen(White), front.Stored(i), OnLevel(front.Stored(i), Axis));
         Views.Line(ThickPen(White), X1FootOf[i], NewFrontOf[i]);
     }
     Views.Line(ThinPen(Black), X1Start, X1End);
     Views.ProjectionAxis(Axis, 350);
     Views.Line(ThickPen(DarkBlue), NewFrontOf[Cc], NewFrontOf[Dd]);
     Select(ThickPen(DarkBlue));
-    Views.Line(FrontOf[Cc], FrontOf[Dd]);
-    Views.Line(PlanOf[Cc], PlanOf[Dd]);
-    Views.Line(FrontOf[Aa], FrontOf[Bb]);
-    Views.Line(PlanOf[Aa], PlanOf[Bb]);
+    front.Line(Cc, Dd);
+    plan.Line(Cc, Dd);
+    front.Line(Aa, Bb);
+    plan.Line(Aa, Bb);
 }
 
 void SecondNewAxis() {
@@ -187,14 +181,14 @@ void NewPlanViews() {
     X2FootOf[Aa] = Meet(X2Start, -1 / SlopeCDNewFront, NewFrontOf[Aa], SlopeCDNewFront);
     X2FootOf[Bb] = Meet(X2Start, -1 / SlopeCDNewFront, NewFrontOf[Bb], SlopeCDNewFront);
     for (int i : {Dd, Aa, Bb})
-        NewPlanOf[i] = LineCircleCrossing(X2FootOf[i], Distance(PlanOf[i], X1FootOf[i]), X2FootOf[i], SlopeCDNewFront,
-                                          true);
+        NewPlanOf[i] = LineCircleCrossing(X2FootOf[i], Distance(plan.Stored(i), X1FootOf[i]), X2FootOf[i],
+                                          SlopeCDNewFront, true);
     NewPlanOf[Cc] = NewPlanOf[Dd];
     Select(ThinPen(Green));
-    for (int i = 0; i < Count; ++i) Views.Line(X1FootOf[i], NewFrontOf[i]);
+    for (int i : GivenEnds) Views.Line(X1FootOf[i], NewFrontOf[i]);
     for (int i : {Dd, Aa, Bb}) Views.Line(NewFrontOf[i], X2FootOf[i]);
     Select(ThickPen(Olive));
-    for (int i = 0; i < Count; ++i) Views.Line(PlanOf[i], X1FootOf[i]);
+    for (int i : GivenEnds) Views.Line(plan.Stored(i), X1FootOf[i]);
     for (int i : {Dd, Aa, Bb}) Views.Line(X2FootOf[i], NewPlanOf[i]);
     Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewPlanOf[Dd]}, 2);
     Views.Line(ThickPen(DarkBlue), NewPlanOf[Aa], NewPlanOf[Bb]);
@@ -206,16 +200,16 @@ void NewPlanViews() {
 
 void SecondLinksWiped() {
     Select(ThickPen(White));
-    for (int i = 0; i < Count; ++i) Views.Line(X1FootOf[i], NewFrontOf[i]);
+    for (int i : GivenEnds) Views.Line(X1FootOf[i], NewFrontOf[i]);
     for (int i : {Dd, Aa, Bb}) Views.Line(NewFrontOf[i], X2FootOf[i]);
-    for (int i = 0; i < Count; ++i) Views.Line(PlanOf[i], X1FootOf[i]);
+    for (int i : GivenEnds) Views.Line(plan.Stored(i), X1FootOf[i]);
     for (int i : {Dd, Aa, Bb}) Views.Line(X2FootOf[i], NewPlanOf[i]);
     Views.Line(ThinPen(Black), X1Start, X1End);
     Views.Line(ThinPen(Black), X2Start, X2End);
     Views.Line(ThickPen(DarkBlue), NewFrontOf[Cc], NewFrontOf[Dd]);
     Views.Line(ThickPen(DarkBlue), NewFrontOf[Aa], NewFrontOf[Bb]);
-    Views.Line(ThickPen(DarkBlue), PlanOf[Cc], PlanOf[Dd]);
-    Views.Line(ThickPen(DarkBlue), PlanOf[Aa], PlanOf[Bb]);
+    plan.Line(ThickPen(DarkBlue), Cc, Dd);
+    plan.Line(ThickPen(DarkBlue), Aa, Bb);
     Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewPlanOf[Dd]}, 2);
 }
 
@@ -245,23 +239,24 @@ void PointsInNewFront() {
 }
 
 void PointsInPlan() {
-    const double k = Slope(PlanOf[Aa], PlanOf[Bb]);
-    MPlan = Meet(PlanOf[Aa], k, MNewFront, -1 / SlopeCDPlan);
-    NPlan = Meet(PlanOf[Aa], k, NNewFront, -1 / SlopeCDPlan);
-    Views.Line(ThinPen(DarkGreen), MNewFront, MPlan);
-    Views.Line(ThinPen(DarkGreen), NNewFront, NPlan);
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {MPlan, NPlan, MNewFront, NNewFront});
-    Views.Labels(18, Times, Italic, {{MPlan, -20, 4, "M'"}, {NPlan, -20, 4, "N'"}});
+    const double k = plan.Slope(Aa, Bb);
+    plan.Set(M, Meet(plan.Stored(Aa), k, MNewFront, -1 / SlopeCDPlan));
+    plan.Set(N, Meet(plan.Stored(Aa), k, NNewFront, -1 / SlopeCDPlan));
+    Views.Line(ThinPen(DarkGreen), MNewFront, plan.Stored(M));
+    Views.Line(ThinPen(DarkGreen), NNewFront, plan.Stored(N));
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, N});
+    Views.Dots({MNewFront, NNewFront});
+    plan.Labels(18, Times, Italic, {{M, -20, 4, "M'"}, {N, -20, 4, "N'"}});
 }
 
 void PointsInFront() {
-    const double k = Slope(FrontOf[Aa], FrontOf[Bb]);
-    MFront = {MPlan.x, FrontOf[Aa].y + (MPlan.x - FrontOf[Aa].x) * k};
-    NFront = {NPlan.x, FrontOf[Aa].y + (NPlan.x - FrontOf[Aa].x) * k};
-    Views.Line(ThinPen(DarkGreen), MPlan, MFront);
-    Views.Line(ThinPen(DarkGreen), NPlan, NFront);
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {MFront, NFront, MPlan, NPlan});
-    Views.Labels(18, Times, Italic, {{MFront, -21, -15, "M''"}, {NFront, -18, -17, "N''"}});
+    const double k = front.Slope(Aa, Bb);
+    for (int i : {M, N}) P[i].z = P[Aa].z + (P[i].x - P[Aa].x) * k;
+    TwoViewLink(ThinPen(DarkGreen), plan, front, M);
+    TwoViewLink(ThinPen(DarkGreen), plan, front, N);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, N});
+    plan.Dots({M, N});
+    front.Labels(18, Times, Italic, {{M, -21, -15, "M''"}, {N, -18, -17, "N''"}});
 }
 
 void Answer() {
@@ -269,7 +264,8 @@ void Answer() {
     Views.ProjectionAxis(Axis, 350);
     DSegment();
     GivenLinesCDAB();
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {MPlan, NPlan, MFront, NFront});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, N});
+    front.Dots({M, N});
     SelectTextColour(BlackText);
     AnswerLabels();
     LabelsOfCDAB();

@@ -11,20 +11,24 @@ namespace {
 // The drawing: the two views' points in design units (x, frontal y f, plan y
 // h), drawn as free points.
 const View d(DesignUnits);
+// The construction's points in space, seen through the plan and the front:
+// the point A and the given lines l, s, k (through Pl Ql, Ps Qs, Pk Qk); the
+// points 1-3 and L, S, K of the lines through A; 4, 5, 6; O and the end of
+// the sought line.
+enum { A, Pl, Ql, Ps, Qs, Pk, Qk, P1, P2, P3, L, S, K, P4, P5, P6, O, SoughtLineEnd, Count };
+PointTable<Count> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // How far pages 1, 2 and 4 stand lower, in design units (0, then 85 units
 // higher from step 12), moved as whole pixels by the page printer.
 double PageShift = 0;
 
-V6 A, Pl, Ql, Ps, Qs, Pk, Qk;
 double SlopeLFront, SlopeLPlan, SlopeSPlan, SlopeKFront, SlopeKPlan;
 double AxisY;
 double L1FrontAtAxisX, K1FrontAtAxisX, L1PlanAtAxisX, S1PlanAtAxisX,
     K1PlanAtAxisX;  // the x where the parallels meet the axis
-V6 P1, P2, P3, L, S, K;
 Pt E1, E2, E3, F1, F2, F3;
 double RadiusOfEqualLengths;
-V6 P4, P5, P6, O, SoughtLineEnd;
 Pt BisectorSKFrontEnd, Line45PlanEnd, BisectorLKPlanEnd;
 double SlopeSKFront, SlopeLKPlan, Slope45Plan, Slope4DFront;
 
@@ -134,9 +138,9 @@ MORLIN_PAGE("6.7", ItemOnePage);
 MORLIN_PAGE("6.7", Page5);
 
 // Lines of the two views in the pen of a slot.
-void Both(Pen pen, const V6& a, const V6& b) {
-    d.Line(pen, a.F(), b.F());
-    d.Line(pen, a.H(), b.H());
+void Both(Pen pen, int a, int b) {
+    front.Line(pen, a, b);
+    plan.Line(pen, a, b);
 }
 
 // ---------------------------------------------------------- the drawing
@@ -148,23 +152,22 @@ void Given() {
 }
 void BaseLabels() {
     SelectTextColour(BlackText);
-    d.Labels(21, Times, Italic,
-             {{{A.x, A.f}, 13, -16, "A''"},
-              {{A.x, A.h}, 12, -20, "A'"},
-              {{Pl.x, Pl.f}, 5, -46, "l''"},
-              {{Pl.x, Pl.h}, 15, -10, "l'"},
-              {{Ps.x, Ps.f}, -7, -30, "s''"},
-              {{Ps.x, Ps.h}, 12, -10, "s'"},
-              {{Qk.x, Qk.f}, -2, -40, "k''"},
-              {{Qk.x, Qk.h}, -5, 25, "k'"}});
+    front.Labels(21, Times, Italic, {{A, 13, -16, "A''"}});
+    plan.Labels(21, Times, Italic, {{A, 12, -20, "A'"}});
+    front.Labels(21, Times, Italic, {{Pl, 5, -46, "l''"}});
+    plan.Labels(21, Times, Italic, {{Pl, 15, -10, "l'"}});
+    front.Labels(21, Times, Italic, {{Ps, -7, -30, "s''"}});
+    plan.Labels(21, Times, Italic, {{Ps, 12, -10, "s'"}});
+    front.Labels(21, Times, Italic, {{Qk, -2, -40, "k''"}});
+    plan.Labels(21, Times, Italic, {{Qk, -5, 25, "k'"}});
 }
 void Parallels() {
     const Pen p = ThickPen(Teal);
-    d.Line(p, A.F(), {L1FrontAtAxisX, AxisY});
-    d.Line(p, A.F(), {K1FrontAtAxisX, AxisY});
-    d.Line(p, A.H(), {L1PlanAtAxisX, AxisY});
-    d.Line(p, A.H(), {S1PlanAtAxisX, AxisY});
-    d.Line(p, A.H(), {K1PlanAtAxisX, AxisY});
+    d.Line(p, front.Stored(A), {L1FrontAtAxisX, AxisY});
+    d.Line(p, front.Stored(A), {K1FrontAtAxisX, AxisY});
+    d.Line(p, plan.Stored(A), {L1PlanAtAxisX, AxisY});
+    d.Line(p, plan.Stored(A), {S1PlanAtAxisX, AxisY});
+    d.Line(p, plan.Stored(A), {K1PlanAtAxisX, AxisY});
 }
 void ParallelLabels(double h) {
     SelectTextColour(BlackText);
@@ -184,37 +187,35 @@ void ParallelLabels(double h) {
 }
 void BasePicture() {
     ThickAxis();
-    d.Dots(ThinPen(Red), ColorBrush(Red), {A.F(), A.H()}, 3);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {A}, 3);
+    plan.Dots({A}, 3);
     Given();
     BaseLabels();
 }
 void Equal() { d.Labels(22, Times, Italic, {{{0, 0}, 575, 50, "|AK| = |AS| = |AL|"}}); }
 void LskLabels() {
-    d.Labels(20, Times, Italic,
-             {{{K.x, K.f}, -24, 2, "K''"},
-              {{L.x, L.f}, 34, -45, "S''"},
-              {{L.x, L.f}, -3, 2, "L''"},
-              {{K.x, K.h}, -17, -19, "K'"},
-              {{S.x, S.h}, 4, -19, "S'"},
-              {{L.x, L.h}, -10, 5, "L'"}});
+    front.Labels(20, Times, Italic, {{K, -24, 2, "K''"}, {L, 34, -45, "S''"}, {L, -3, 2, "L''"}});
+    plan.Labels(20, Times, Italic, {{K, -17, -19, "K'"}, {S, 4, -19, "S'"}, {L, -10, 5, "L'"}});
 }
 void TrianglesLSK(Pen pen) {
-    for (bool front : {true, false}) {
-        const Pt l = front ? L.F() : L.H(), s = front ? S.F() : S.H(), k = front ? K.F() : K.H();
-        d.Line(pen, l, s);
-        d.Line(pen, s, k);
-        d.Line(pen, k, l);
+    for (const View* v : {&front, &plan}) {
+        v->Line(pen, L, S);
+        v->Line(pen, S, K);
+        v->Line(pen, K, L);
     }
 }
-void OLabels(double fdx) { d.Labels(19, Times, Italic, {{{O.x, O.h}, 8, -10, "O'"}, {{O.x, O.f}, fdx, -2, "O''"}}); }
-void ODots() { d.Dots(ThinPen(Red), ColorBrush(Red), {O.H() + Pt{1, 3}, O.F() + Pt{0, 1}}, 3); }
+void OLabels(double fdx) {
+    plan.Labels(19, Times, Italic, {{O, 8, -10, "O'"}});
+    front.Labels(19, Times, Italic, {{O, fdx, -2, "O''"}});
+}
+void ODots() { d.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(O) + Pt{1, 3}, front.Stored(O) + Pt{0, 1}}, 3); }
 void BisectorLines() {
-    d.Line(ThinPen(Red), BisectorLKPlanEnd, P6.H());
-    d.Line(ThinPen(Red), P4.H(), Line45PlanEnd);
-    d.Line(ThinPen(Red), P4.F(), BisectorSKFrontEnd);
+    d.Line(ThinPen(Red), BisectorLKPlanEnd, plan.Stored(P6));
+    d.Line(ThinPen(Red), plan.Stored(P4), Line45PlanEnd);
+    d.Line(ThinPen(Red), front.Stored(P4), BisectorSKFrontEnd);
 }
 // A point on the horizontal projection of a parallel through A, at x.
-double PlanYOnParallelThroughA(double x, double m) { return A.h + (x - A.x) * m; }
+double PlanYOnParallelThroughA(double x, double m) { return P[A].y + (x - P[A].x) * m; }
 
 }  // namespace
 
@@ -237,157 +238,160 @@ namespace {
 void GivenLinesAndPoint() {
     SetCaption("    6.7    Прямая,  равнонаклонённая  к  трём  данным  прямым");
     AxisY = 275;
-    A = {280.5, 22, 528};
-    Pl = {33, 203.5, 363};
-    Ql = {154, 55, 478.5};
-    Ps = {88, 225.5, 297};
-    Qs = {214.5, 77, 495};
-    Pk = {316.8, 55, 500.5};
-    Qk = {379.5, 225.5, 319};
-    SlopeLFront = (Ql.f - Pl.f) / (Ql.x - Pl.x);
+    P[A] = Pt3{280.5, 528, 22};
+    P[Pl] = Pt3{33, 363, 203.5};
+    P[Ql] = Pt3{154, 478.5, 55};
+    P[Ps] = Pt3{88, 297, 225.5};
+    P[Qs] = Pt3{214.5, 495, 77};
+    P[Pk] = Pt3{316.8, 500.5, 55};
+    P[Qk] = Pt3{379.5, 319, 225.5};
+    SlopeLFront = (P[Ql].z - P[Pl].z) / (P[Ql].x - P[Pl].x);
     PageShift = 0;
     BasePicture();
     Text6_7Page1();
 }
 
 void ParallelsThroughA() {
-    SlopeLPlan = (Ql.h - Pl.h) / (Ql.x - Pl.x);
-    SlopeSPlan = (Qs.h - Ps.h) / (Qs.x - Ps.x);
-    SlopeKFront = (Qk.f - Pk.f) / (Qk.x - Pk.x);
-    SlopeKPlan = (Qk.h - Pk.h) / (Qk.x - Pk.x);
-    L1FrontAtAxisX = A.x + (AxisY - A.f) / SlopeLFront;
-    K1FrontAtAxisX = A.x + (AxisY - A.f) / SlopeKFront;
-    L1PlanAtAxisX = A.x + (AxisY - A.h) / SlopeLPlan;
-    S1PlanAtAxisX = A.x + (AxisY - A.h) / SlopeSPlan;
-    K1PlanAtAxisX = A.x + (AxisY - A.h) / SlopeKPlan;
+    SlopeLPlan = (P[Ql].y - P[Pl].y) / (P[Ql].x - P[Pl].x);
+    SlopeSPlan = (P[Qs].y - P[Ps].y) / (P[Qs].x - P[Ps].x);
+    SlopeKFront = (P[Qk].z - P[Pk].z) / (P[Qk].x - P[Pk].x);
+    SlopeKPlan = (P[Qk].y - P[Pk].y) / (P[Qk].x - P[Pk].x);
+    L1FrontAtAxisX = P[A].x + (AxisY - P[A].z) / SlopeLFront;
+    K1FrontAtAxisX = P[A].x + (AxisY - P[A].z) / SlopeKFront;
+    L1PlanAtAxisX = P[A].x + (AxisY - P[A].y) / SlopeLPlan;
+    S1PlanAtAxisX = P[A].x + (AxisY - P[A].y) / SlopeSPlan;
+    K1PlanAtAxisX = P[A].x + (AxisY - P[A].y) / SlopeKPlan;
     Parallels();
-    d.Dots(ThinPen(Red), ColorBrush(Red), {A.F(), A.H()}, 3);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {A}, 3);
+    plan.Dots({A}, 3);
     ParallelLabels(20);
     Text6_7Page2();
 }
 
 void PointsOnTheParallels() {
-    const Pt p = LineCircleCrossing(A.F(), 130, A.F(), SlopeLFront, false);
-    P1 = {p.x, p.y, PlanYOnParallelThroughA(p.x, SlopeLPlan)};
-    P2 = {p.x, p.y, PlanYOnParallelThroughA(p.x, SlopeSPlan)};
-    const Pt q = LineCircleCrossing(A.F(), 90, A.F(), SlopeKFront, true);
-    P3 = {q.x, q.y, PlanYOnParallelThroughA(q.x, SlopeKPlan)};
-    d.Dots(ThinPen(Red), ColorBrush(Red), {P1.F() + Pt{0, 1}, P3.F()}, 3);
-    d.Labels(16, Times, Regular, {{{P1.x, P1.f}, 10, -10, "1'' = 2''"}, {{P3.x, P3.f}, -22, 0, "3''"}});
+    const Pt p = LineCircleCrossing(front.Stored(A), 130, front.Stored(A), SlopeLFront, false);
+    P[P1] = Pt3{p.x, PlanYOnParallelThroughA(p.x, SlopeLPlan), p.y};
+    P[P2] = Pt3{p.x, PlanYOnParallelThroughA(p.x, SlopeSPlan), p.y};
+    const Pt q = LineCircleCrossing(front.Stored(A), 90, front.Stored(A), SlopeKFront, true);
+    P[P3] = Pt3{q.x, PlanYOnParallelThroughA(q.x, SlopeKPlan), q.y};
+    d.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(P1) + Pt{0, 1}, front.Stored(P3)}, 3);
+    front.Labels(16, Times, Regular, {{P1, 10, -10, "1'' = 2''"}, {P3, -22, 0, "3''"}});
     Text6_7Page3();
 }
 
 void LinksOfPoints123() {
-    for (const V6* p : {&P1, &P2, &P3}) d.Line(LinkPen, p->F(), p->H());
-    d.Dots(ThinPen(Red), ColorBrush(Red), {P1.H(), P2.H(), P3.H()}, 3);
+    for (int i : {P1, P2, P3}) TwoViewLink(LinkPen, front, plan, i);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {P1, P2, P3}, 3);
     d.Labels(16, Times, Regular,
-             {{{P1.x, P1.h}, 10, -10, "1'"}, {{P1.x, P2.h}, 10, -10, "2'"}, {{P3.x, P3.h}, -20, 0, "3'"}});
+             {{plan.Stored(P1), 10, -10, "1'"}, {{P[P1].x, P[P2].y}, 10, -10, "2'"}, {plan.Stored(P3), -20, 0, "3'"}});
 }
 
 void LinksOfPoints123Wiped() {
-    for (const V6* p : {&P1, &P2, &P3}) d.Line(ThinPen(White), p->F(), p->H());
-    d.Dots(ThinPen(Red), ColorBrush(Red), {P1.H(), P2.H(), P3.H(), P1.F(), P2.F(), P3.F()}, 3);
+    for (int i : {P1, P2, P3}) TwoViewLink(ThinPen(White), front, plan, i);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {P1, P2, P3}, 3);
+    front.Dots({P1, P2, P3}, 3);
 }
 
 void HeightDifferences() {
-    const double x2 = P2.x - 70, x3 = P3.x + 50;
-    d.Line(ThinPen(DarkGreen), A.H(), {P1.x - 70, A.h});
-    d.Line(ThinPen(DarkGreen), P2.H(), {x2, P2.h});
-    d.Line(ThinPen(DarkGreen), A.H(), {x3, A.h});
-    d.Line(ThinPen(DarkGreen), P3.H(), {x3, P3.h});
-    d.Line(ThickPen(Magenta), {P1.x, A.h}, P1.H());
-    d.Line(ThickPen(Magenta), {x2, A.h}, {x2, P2.h});
-    d.Line(ThickPen(Magenta), {x3, A.h}, {x3, P3.h});
-    d.Dots(ThinPen(Red), ColorBrush(Red), {P1.H(), P2.H(), P3.H(), A.H()}, 3);
+    const double x2 = P[P2].x - 70, x3 = P[P3].x + 50;
+    d.Line(ThinPen(DarkGreen), plan.Stored(A), {P[P1].x - 70, P[A].y});
+    d.Line(ThinPen(DarkGreen), plan.Stored(P2), {x2, P[P2].y});
+    d.Line(ThinPen(DarkGreen), plan.Stored(A), {x3, P[A].y});
+    d.Line(ThinPen(DarkGreen), plan.Stored(P3), {x3, P[P3].y});
+    d.Line(ThickPen(Magenta), {P[P1].x, P[A].y}, plan.Stored(P1));
+    d.Line(ThickPen(Magenta), {x2, P[A].y}, {x2, P[P2].y});
+    d.Line(ThickPen(Magenta), {x3, P[A].y}, {x3, P[P3].y});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {P1, P2, P3, A}, 3);
     Select(ThinPen(Black));
-    const double y = P1.h + 60;
-    for (const double x : {P1.x - 30, P2.x - 100, P3.x + 59}) {
+    const double y = P[P1].y + 60;
+    for (const double x : {P[P1].x - 30, P[P2].x - 100, P[P3].x + 59}) {
         d.TriangleSign({x, y}, 9);
     }
     d.Labels(20, Times, Italic,
-             {{{P1.x, P1.h}, -17, 45, "y"}, {{P2.x, P1.h}, -87, 45, "y"}, {{P3.x, P1.h}, 72, 45, "y"}});
+             {{plan.Stored(P1), -17, 45, "y"}, {{P[P2].x, P[P1].y}, -87, 45, "y"}, {{P[P3].x, P[P1].y}, 72, 45, "y"}});
     d.Labels(14, Times, Regular,
-             {{{P1.x, P1.h}, -9, 55, "1"}, {{P2.x, P1.h}, -79, 55, "2"}, {{P3.x, P1.h}, 80, 55, "3"}});
+             {{plan.Stored(P1), -9, 55, "1"}, {{P[P2].x, P[P1].y}, -79, 55, "2"}, {{P[P3].x, P[P1].y}, 80, 55, "3"}});
 }
 
 void TrueLengthEnds() {
-    E1 = LineCircleCrossing(P1.F(), A.h - P1.h, P1.F(), -1 / SlopeLFront, true);
-    E2 = LineCircleCrossing(P2.F(), A.h - P2.h, P2.F(), -1 / SlopeLFront, false);
-    E3 = LineCircleCrossing(P3.F(), A.h - P3.h, P3.F(), -1 / SlopeKFront, true);
-    d.Line(ThickPen(Magenta), P1.F(), E1);
-    d.Line(ThickPen(Magenta), P2.F(), E2);
-    d.Line(ThickPen(Magenta), P3.F(), E3);
+    E1 = LineCircleCrossing(front.Stored(P1), P[A].y - P[P1].y, front.Stored(P1), -1 / SlopeLFront, true);
+    E2 = LineCircleCrossing(front.Stored(P2), P[A].y - P[P2].y, front.Stored(P2), -1 / SlopeLFront, false);
+    E3 = LineCircleCrossing(front.Stored(P3), P[A].y - P[P3].y, front.Stored(P3), -1 / SlopeKFront, true);
+    d.Line(ThickPen(Magenta), front.Stored(P1), E1);
+    d.Line(ThickPen(Magenta), front.Stored(P2), E2);
+    d.Line(ThickPen(Magenta), front.Stored(P3), E3);
     Select(ThinPen(Purple));
-    const Pt t2 = PointAt(P2.F(), E2, 0.4), t1 = PointAt(P1.F(), E1, 0.5), t3 = PointAt(P3.F(), E3, 0.5);
+    const Pt t2 = PointAt(front.Stored(P2), E2, 0.4), t1 = PointAt(front.Stored(P1), E1, 0.5),
+             t3 = PointAt(front.Stored(P3), E3, 0.5);
     d.Tick(t2, -6, 2, 6, -2);
     d.Tick(t1, -6, 2, 6, -2);
     d.Tick(t1, -1, 7, 11, 3);
     d.Tick(t3, -6, -4, 6, 4);
     d.Tick(t3, -11, -2, 1, 6);
     d.Tick(t3, -1, -6, 11, 2);
-    const Pt d1 = {P1.x, 0.5 * (A.h + P1.h)};
-    const Pt d2 = {P2.x - 70, 0.5 * (A.h + P2.h)};
-    const Pt d3 = {P3.x + 50, 0.5 * (A.h + P3.h)};
+    const Pt d1 = {P[P1].x, 0.5 * (P[A].y + P[P1].y)};
+    const Pt d2 = {P[P2].x - 70, 0.5 * (P[A].y + P[P2].y)};
+    const Pt d3 = {P[P3].x + 50, 0.5 * (P[A].y + P[P3].y)};
     d.Tick(d1, -5, 2, 5, -2);
     d.Tick(d1, -5, 8, 5, 4);
     d.Tick(d2, -5, 12, 5, 8);
     d.Tick(d3, -5, -2, 5, 2);
     d.Tick(d3, -5, 4, 5, 8);
     d.Tick(d3, -5, -8, 5, -4);
-    d.RightAngleSign(SignCornersOnCircles(P1.F(), 11, -1 / SlopeLFront, SlopeLFront, {LargerX, SmallerX, SmallerX}, 0),
-                     2);
-    d.RightAngleSign(SignCornersOnCircles(P3.F(), 11, -1 / SlopeKFront, SlopeKFront, {LargerX, LargerX, LargerX}, 0),
-                     2);
+    d.RightAngleSign(
+        SignCornersOnCircles(front.Stored(P1), 11, -1 / SlopeLFront, SlopeLFront, {LargerX, SmallerX, SmallerX}, 0), 2);
+    d.RightAngleSign(
+        SignCornersOnCircles(front.Stored(P3), 11, -1 / SlopeKFront, SlopeKFront, {LargerX, LargerX, LargerX}, 0), 2);
 }
 
 void TrueLengths() {
-    d.Line(ThickPen(Olive), A.F(), E1);
-    d.Line(ThickPen(Olive), A.F(), E2);
-    d.Line(ThickPen(Olive), A.F(), E3);
+    d.Line(ThickPen(Olive), front.Stored(A), E1);
+    d.Line(ThickPen(Olive), front.Stored(A), E2);
+    d.Line(ThickPen(Olive), front.Stored(A), E3);
 }
 
 void ArcOfEqualLength() {
-    RadiusOfEqualLengths = Distance(A.F(), E2) + 65;
+    RadiusOfEqualLengths = Distance(front.Stored(A), E2) + 65;
     Select(ThickPen(Red));
-    d.CircleArc(A.F(), RadiusOfEqualLengths, 0, 0.36, SecondToFirst);
+    d.CircleArc(front.Stored(A), RadiusOfEqualLengths, 0, 0.36, SecondToFirst);
 }
 
 void EqualLengthsMarked() {
-    F1 = LineCircleCrossing(A.F(), RadiusOfEqualLengths, A.F(), Slope(A.F(), E1), false);
-    F2 = LineCircleCrossing(A.F(), RadiusOfEqualLengths, A.F(), Slope(A.F(), E2), false);
-    F3 = LineCircleCrossing(A.F(), RadiusOfEqualLengths, A.F(), Slope(A.F(), E3), true);
+    F1 = LineCircleCrossing(front.Stored(A), RadiusOfEqualLengths, front.Stored(A), Slope(front.Stored(A), E1), false);
+    F2 = LineCircleCrossing(front.Stored(A), RadiusOfEqualLengths, front.Stored(A), Slope(front.Stored(A), E2), false);
+    F3 = LineCircleCrossing(front.Stored(A), RadiusOfEqualLengths, front.Stored(A), Slope(front.Stored(A), E3), true);
     d.Line(ThickPen(Olive), E1, F1);
     d.Line(ThickPen(Olive), E2, F2);
     d.Line(ThickPen(Olive), E3, F3);
 }
 
 void EndsInFront() {
-    const Pt l = Meet(F1, -1 / SlopeLFront, A.F(), SlopeLFront);
-    const Pt s = Meet(F2, -1 / SlopeLFront, A.F(), SlopeLFront);
-    const Pt k = Meet(F3, -1 / SlopeKFront, A.F(), SlopeKFront);
+    const Pt l = Meet(F1, -1 / SlopeLFront, front.Stored(A), SlopeLFront);
+    const Pt s = Meet(F2, -1 / SlopeLFront, front.Stored(A), SlopeLFront);
+    const Pt k = Meet(F3, -1 / SlopeKFront, front.Stored(A), SlopeKFront);
     const double y = 0.5 * (l.y + k.y);
-    L = {l.x, y, 0};
-    S = {s.x, s.y, 0};
-    K = {k.x, y, 0};
-    d.Line(ThickPen(Magenta), F1, L.F());
-    d.Line(ThickPen(Magenta), F2, S.F());
-    d.Line(ThickPen(Magenta), F3, K.F());
-    d.Dots(ThinPen(Red), ColorBrush(Red), {L.F(), S.F(), K.F()}, 3);
-    d.Labels(20, Times, Italic,
-             {{{K.x, K.f}, -26, -15, "K''"}, {{L.x, L.f}, 28, -30, "S''"}, {{L.x, L.f}, -8, 9, "L''"}});
+    P[L] = Pt3{l.x, 0, y};
+    P[S] = Pt3{s.x, 0, s.y};
+    P[K] = Pt3{k.x, 0, y};
+    d.Line(ThickPen(Magenta), F1, front.Stored(L));
+    d.Line(ThickPen(Magenta), F2, front.Stored(S));
+    d.Line(ThickPen(Magenta), F3, front.Stored(K));
+    front.Dots(ThinPen(Red), ColorBrush(Red), {L, S, K}, 3);
+    front.Labels(20, Times, Italic, {{K, -26, -15, "K''"}, {L, 28, -30, "S''"}, {L, -8, 9, "L''"}});
     Equal();
 }
 
 void EndsInPlan() {
-    L.h = PlanYOnParallelThroughA(L.x, SlopeLPlan);
-    S.h = PlanYOnParallelThroughA(S.x, SlopeSPlan);
-    K.h = PlanYOnParallelThroughA(K.x, SlopeKPlan);
-    const double y = 0.5 * (S.h + K.h);
-    S.h = y;
-    K.h = y;
-    for (const V6* p : {&L, &S, &K}) d.Line(LinkPen, p->F(), p->H());
-    d.Dots(ThinPen(Red), ColorBrush(Red), {L.F(), S.F(), K.F(), L.H(), S.H(), K.H()}, 3);
-    d.Labels(20, Times, Italic, {{{K.x, K.h}, -20, -15, "K'"}, {{S.x, S.h}, 8, -10, "S'"}, {{L.x, L.h}, -10, 5, "L'"}});
+    P[L].y = PlanYOnParallelThroughA(P[L].x, SlopeLPlan);
+    P[S].y = PlanYOnParallelThroughA(P[S].x, SlopeSPlan);
+    P[K].y = PlanYOnParallelThroughA(P[K].x, SlopeKPlan);
+    const double y = 0.5 * (P[S].y + P[K].y);
+    P[S].y = y;
+    P[K].y = y;
+    for (int i : {L, S, K}) TwoViewLink(LinkPen, front, plan, i);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {L, S, K}, 3);
+    plan.Dots({L, S, K}, 3);
+    plan.Labels(20, Times, Italic, {{K, -20, -15, "K'"}, {S, 8, -10, "S'"}, {L, -10, 5, "L'"}});
 }
 
 void EqualSegmentsSummed() {
@@ -395,7 +399,14 @@ void EqualSegmentsSummed() {
     ThickAxis();
     Given();
     Parallels();
-    d.Dots(ThinPen(Red), ColorBrush(Red), {A.F(), A.H(), L.F(), L.H(), S.F(), S.H(), K.F(), K.H()}, 3);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {A}, 3);
+    plan.Dots({A}, 3);
+    front.Dots({L}, 3);
+    plan.Dots({L}, 3);
+    front.Dots({S}, 3);
+    plan.Dots({S}, 3);
+    front.Dots({K}, 3);
+    plan.Dots({K}, 3);
     BaseLabels();
     LskLabels();
     ParallelLabels(20);
@@ -412,109 +423,115 @@ void TriangleLSK() {
 }
 
 void MidpointOfSK() {
-    P4 = {0.5 * (S.x + K.x), 0.5 * (S.f + K.f), K.h};
+    P[P4] = Pt3{0.5 * (P[S].x + P[K].x), P[K].y, 0.5 * (P[S].z + P[K].z)};
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    d.Dots({P4.F()}, 2);
-    d.Tick(PointAt(P4.F(), S.F(), 0.5), -2, -5, 2, 5);
-    d.Tick(PointAt(P4.F(), K.F(), 0.5), -2, -5, 2, 5);
-    d.Labels(16, Times, Regular, {{P4.F(), 2, -18, "4''"}});
+    front.Dots({P4}, 2);
+    d.Tick(PointAt(front.Stored(P4), front.Stored(S), 0.5), -2, -5, 2, 5);
+    d.Tick(PointAt(front.Stored(P4), front.Stored(K), 0.5), -2, -5, 2, 5);
+    front.Labels(16, Times, Regular, {{P4, 2, -18, "4''"}});
 }
 
 void LinkOf4() {
-    d.Line(LinkPen, P4.F(), P4.H());
+    TwoViewLink(LinkPen, front, plan, P4);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    d.Dots({P4.H(), P4.F()}, 2);
-    d.Labels(16, Times, Regular, {{P4.H(), 5, -18, "4'"}});
+    plan.Dots({P4}, 2);
+    front.Dots({P4}, 2);
+    plan.Labels(16, Times, Regular, {{P4, 5, -18, "4'"}});
 }
 
 void LinkOf4Wiped() {
-    d.Line(ThinPen(White), P4.F(), P4.H());
+    TwoViewLink(ThinPen(White), front, plan, P4);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    d.Dots({P4.H(), P4.F()}, 2);
+    plan.Dots({P4}, 2);
+    front.Dots({P4}, 2);
 }
 
 void BisectorOfSKInFront() {
-    SlopeSKFront = Slope(S.F(), K.F());
-    BisectorSKFrontEnd = Meet(P4.F(), -1 / SlopeSKFront, {0, AxisY - 20}, 0);
-    Slope4DFront = Slope(P4.F(), BisectorSKFrontEnd);
-    d.Line(ThinPen(Red), P4.F(), BisectorSKFrontEnd);
+    SlopeSKFront = front.Slope(S, K);
+    BisectorSKFrontEnd = Meet(front.Stored(P4), -1 / SlopeSKFront, {0, AxisY - 20}, 0);
+    Slope4DFront = Slope(front.Stored(P4), BisectorSKFrontEnd);
+    d.Line(ThinPen(Red), front.Stored(P4), BisectorSKFrontEnd);
     d.RightAngleSign(
-        SignCornersOnCircles(P4.F(), 9, -1 / SlopeSKFront, SlopeSKFront, {SmallerX, SmallerX, SmallerX}, 1), 2);
+        SignCornersOnCircles(front.Stored(P4), 9, -1 / SlopeSKFront, SlopeSKFront, {SmallerX, SmallerX, SmallerX}, 1),
+        2);
 }
 
 void Point5() {
-    const Pt m = Meet(P4.F(), -1 / SlopeSKFront, K.F(), 0);
-    SlopeLKPlan = Slope(L.H(), K.H());
-    P5 = {m.x + 1, K.f, 0};
-    P5.h = K.h + (P5.x - K.x) * SlopeLKPlan;
+    const Pt m = Meet(front.Stored(P4), -1 / SlopeSKFront, front.Stored(K), 0);
+    SlopeLKPlan = plan.Slope(L, K);
+    P[P5] = Pt3{m.x + 1, 0, P[K].z};
+    P[P5].y = P[K].y + (P[P5].x - P[K].x) * SlopeLKPlan;
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    d.Dots({P5.F()}, 2);
-    d.Labels(16, Times, Regular, {{P5.F(), 4, 2, "5''"}});
+    front.Dots({P5}, 2);
+    front.Labels(16, Times, Regular, {{P5, 4, 2, "5''"}});
 }
 
 void LinkOf5() {
-    d.Line(LinkPen, P5.F(), P5.H());
+    TwoViewLink(LinkPen, front, plan, P5);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    d.Dots({P5.H(), P5.F()}, 2);
-    d.Labels(16, Times, Regular, {{P5.H(), 5, 1, "5'"}});
+    plan.Dots({P5}, 2);
+    front.Dots({P5}, 2);
+    plan.Labels(16, Times, Regular, {{P5, 5, 1, "5'"}});
 }
 
 void LinkOf5Wiped() {
-    d.Line(ThinPen(White), P5.F(), P5.H());
+    TwoViewLink(ThinPen(White), front, plan, P5);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    d.Dots({P5.H(), P5.F()}, 2);
+    plan.Dots({P5}, 2);
+    front.Dots({P5}, 2);
 }
 
 void Line45InPlan() {
-    Slope45Plan = Slope(P4.H(), P5.H());
+    Slope45Plan = plan.Slope(P4, P5);
     const double nx = BisectorSKFrontEnd.x + 8;
-    Line45PlanEnd = {nx, K.h + (nx - P4.x) * Slope45Plan};
-    d.Line(ThinPen(Red), P4.H(), Line45PlanEnd);
+    Line45PlanEnd = {nx, P[K].y + (nx - P[P4].x) * Slope45Plan};
+    d.Line(ThinPen(Red), plan.Stored(P4), Line45PlanEnd);
     Select(ColorBrush(White));
-    d.Dots({P5.H()}, 2);
+    plan.Dots({P5}, 2);
 }
 
 void MidpointOfLK() {
-    P6 = {0.5 * (L.x + K.x), 0, 0.5 * (L.h + K.h)};
-    BisectorLKPlanEnd = LineCircleCrossing(P6.H(), 100, P6.H(), -1 / SlopeLKPlan, true);
+    P[P6] = Pt3{0.5 * (P[L].x + P[K].x), 0.5 * (P[L].y + P[K].y), 0};
+    BisectorLKPlanEnd = LineCircleCrossing(plan.Stored(P6), 100, plan.Stored(P6), -1 / SlopeLKPlan, true);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    d.Dots({P6.H()}, 2);
-    for (const Pt tickAt : {PointAt(P6.H(), L.H(), 0.4), PointAt(P6.H(), K.H(), 0.5)}) {
+    plan.Dots({P6}, 2);
+    for (const Pt tickAt :
+         {PointAt(plan.Stored(P6), plan.Stored(L), 0.4), PointAt(plan.Stored(P6), plan.Stored(K), 0.5)}) {
         d.Tick(tickAt, -2, -5, 2, 5);
         d.Tick(tickAt, 3, -6, 7, 4);
     }
-    d.Labels(16, Times, Regular, {{P6.H(), -14, -15, "6'"}});
+    plan.Labels(16, Times, Regular, {{P6, -14, -15, "6'"}});
 }
 
 void BisectorOfLKInPlan() {
-    d.Line(ThinPen(Red), P6.H(), BisectorLKPlanEnd);
-    d.RightAngleSign(SignCornersOnCircles(P6.H(), 9, -1 / SlopeLKPlan, SlopeLKPlan, {LargerX, SmallerX, SmallerX}, 0),
-                     2);
+    d.Line(ThinPen(Red), plan.Stored(P6), BisectorLKPlanEnd);
+    d.RightAngleSign(
+        SignCornersOnCircles(plan.Stored(P6), 9, -1 / SlopeLKPlan, SlopeLKPlan, {LargerX, SmallerX, SmallerX}, 0), 2);
 }
 
 void CentreInPlan() {
-    const Pt o = Meet(P6.H(), -1 / SlopeLKPlan, P5.H(), Slope45Plan);
-    O = {o.x, 0, o.y};
-    d.Dots(ThinPen(Red), ColorBrush(Red), {O.H() + Pt{1, 3}}, 3);
-    d.Labels(19, Times, Italic, {{O.H(), 8, -10, "O'"}});
+    const Pt o = Meet(plan.Stored(P6), -1 / SlopeLKPlan, plan.Stored(P5), Slope45Plan);
+    P[O] = Pt3{o.x, o.y, 0};
+    d.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(O) + Pt{1, 3}}, 3);
+    plan.Labels(19, Times, Italic, {{O, 8, -10, "O'"}});
 }
 
 void CentreInFront() {
-    O.f = P4.f + (O.x - P4.x) * Slope4DFront;
-    d.Line(ThinPen(DarkGreen), O.H(), O.F());
-    d.Dots(ThinPen(Red), ColorBrush(Red), {O.F() + Pt{0, 1}}, 3);
-    d.Labels(19, Times, Italic, {{O.F(), -30, -2, "O''"}});
+    P[O].z = P[P4].z + (P[O].x - P[P4].x) * Slope4DFront;
+    TwoViewLink(ThinPen(DarkGreen), plan, front, O);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(O) + Pt{0, 1}}, 3);
+    front.Labels(19, Times, Italic, {{O, -30, -2, "O''"}});
 }
 
 void LinkOfOWiped() {
-    d.Line(ThinPen(White), O.H(), O.F());
+    TwoViewLink(ThinPen(White), plan, front, O);
     BisectorLines();
 }
 
@@ -523,7 +540,14 @@ void TrianglesRedrawn() {
     ThickAxis();
     Given();
     Parallels();
-    d.Dots(ThinPen(Red), ColorBrush(Red), {A.F(), A.H(), L.F(), L.H(), S.F(), S.H(), K.F(), K.H()}, 3);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {A}, 3);
+    plan.Dots({A}, 3);
+    front.Dots({L}, 3);
+    plan.Dots({L}, 3);
+    front.Dots({S}, 3);
+    plan.Dots({S}, 3);
+    front.Dots({K}, 3);
+    plan.Dots({K}, 3);
     ODots();
     TrianglesLSK(ThinPen(Red));
     BaseLabels();
@@ -533,8 +557,8 @@ void TrianglesRedrawn() {
 }
 
 void SoughtLine() {
-    const double zx = O.x - 12;
-    SoughtLineEnd = {zx, A.f + (zx - A.x) * Slope(A.F(), O.F()), A.h + (zx - A.x) * Slope(A.H(), O.H())};
+    const double zx = P[O].x - 12;
+    P[SoughtLineEnd] = Pt3{zx, P[A].y + (zx - P[A].x) * plan.Slope(A, O), P[A].z + (zx - P[A].x) * front.Slope(A, O)};
     Both(ThickPen(Red), A, SoughtLineEnd);
 }
 
@@ -542,7 +566,10 @@ void Answer() {
     ClearScreen();
     ThickAxis();
     Given();
-    d.Dots(ThinPen(Red), ColorBrush(Red), {A.F(), A.H(), O.F(), O.H()}, 3);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {A}, 3);
+    plan.Dots({A}, 3);
+    front.Dots({O}, 3);
+    plan.Dots({O}, 3);
     Both(ThickPen(Red), A, SoughtLineEnd);
     BaseLabels();
     OLabels(-29);

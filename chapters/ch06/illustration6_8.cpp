@@ -8,33 +8,49 @@
 
 namespace {
 
-// The construction's points in design units (x, frontal y, plan y), drawn
-// through one Drawing; the slopes of h' (shared by h1', h2', h3'), of f''
-// and of m''.
-const View d(DesignUnits);
-constexpr V6 H1Start = {70, 185, 440}, H1End = {170, 185, 365};
-constexpr double SlopeHPlan = (H1End.h - H1Start.h) / (H1End.x - H1Start.x);
-constexpr V6 H2Start = {40, 125, 390}, H2End = {140, 125, H2Start.h + (140 - H2Start.x) * SlopeHPlan};
-constexpr V6 MStart = {190, 65, 265}, MEnd = {270, 135, 410};
-// The frontal segment f = 1-2 from h2's start to h1 (2 on h1's level).
-constexpr V6 Point2 = {(H2Start.h - H1End.h) / SlopeHPlan + H1End.x, H1Start.f, H2Start.h};
-constexpr V6 L = {0.5 * (H2Start.x + Point2.x), 0.5 * (H2Start.f + Point2.f), 0.5 * (H2Start.h + Point2.h)};
-constexpr double SlopeFFront = (Point2.f - H2Start.f) / (Point2.x - H2Start.x);
-constexpr double SlopeMFront = (MEnd.f - MStart.f) / (MEnd.x - MStart.x);
+// The construction's points in space, seen through the plan and the front;
+// free points through d.
+enum { H1Start, H1End, H2Start, H2End, MStart, MEnd, Point2, L, H3End, Point3, Point4, M, Count };
 // The horizontal h3 through L ends at x = H3EndX.
 constexpr double H3EndX = 320;
-constexpr V6 H3End = {H3EndX, L.f, (H3EndX - L.x) * SlopeHPlan + L.h};
 // The levels the perpendicular n ends at: n' on the plan's, n'' on the
 // frontal view's.
 constexpr double NPlanEndY = 505, NFrontEndY = 5;
-// 3 where n'' meets m'', 4 where h3'' meets it; their plans on n' and h3'.
-V6 Point3From(Pt front) { return {front.x, front.y, (front.x - L.x) * (-1 / SlopeHPlan) + L.h}; }
-constexpr V6 Point4 = {(L.f - MStart.f) / SlopeMFront + MStart.x, L.f,
-                       ((L.f - MStart.f) / SlopeMFront + MStart.x - L.x) * SlopeHPlan + L.h};
-const V6 Point3 = Point3From(Meet(L.F(), -1 / SlopeFFront, MStart.F(), SlopeMFront));
-// M: 3'4' meets m' in M', M'' on m''.
-V6 MFrom(Pt plan) { return {plan.x, (plan.x - MStart.x) * SlopeMFront + MStart.f, plan.y}; }
-const V6 M = MFrom(Meet(Point3.H(), Slope(Point3.H(), Point4.H()), MStart.H(), Slope(MStart.H(), MEnd.H())));
+// The given lines h1, h2 (h2's end on the plan's slope of h1) and m; the
+// frontal segment f = 1-2 from h2's start to h1 (2 on h1's level) and its
+// midpoint L; h3 through L; 3 where n'' meets m'', 4 where h3'' meets it,
+// their plans on n' and h3'; M where 3'4' meets m', M'' on m''.
+PointTable<Count> Construction() {
+    PointTable<Count> p;
+    p[H1Start] = Pt3{70, 440, 185};
+    p[H1End] = Pt3{170, 365, 185};
+    const double kh = Slope(p[H1Start].x, p[H1Start].y, p[H1End].x, p[H1End].y);
+    p[H2Start] = Pt3{40, 390, 125};
+    p[H2End] = Pt3{140, p[H2Start].y + (140 - p[H2Start].x) * kh, 125};
+    p[MStart] = Pt3{190, 265, 65};
+    p[MEnd] = Pt3{270, 410, 135};
+    p[Point2] = Pt3{(p[H2Start].y - p[H1End].y) / kh + p[H1End].x, p[H2Start].y, p[H1Start].z};
+    p[L] = Pt3{0.5 * (p[H2Start].x + p[Point2].x), 0.5 * (p[H2Start].y + p[Point2].y),
+               0.5 * (p[H2Start].z + p[Point2].z)};
+    const double kf = Slope(p[H2Start].x, p[H2Start].z, p[Point2].x, p[Point2].z);
+    const double km = Slope(p[MStart].x, p[MStart].z, p[MEnd].x, p[MEnd].z);
+    p[H3End] = Pt3{H3EndX, (H3EndX - p[L].x) * kh + p[L].y, p[L].z};
+    const double x4 = (p[L].z - p[MStart].z) / km + p[MStart].x;
+    p[Point4] = Pt3{x4, (x4 - p[L].x) * kh + p[L].y, p[L].z};
+    const Pt front3 = Meet(Pt{p[L].x, p[L].z}, -1 / kf, Pt{p[MStart].x, p[MStart].z}, km);
+    p[Point3] = Pt3{front3.x, (front3.x - p[L].x) * (-1 / kh) + p[L].y, front3.y};
+    const Pt plan3 = {p[Point3].x, p[Point3].y}, plan4 = {p[Point4].x, p[Point4].y};
+    const Pt planM = Meet(plan3, Slope(plan3, plan4), Pt{p[MStart].x, p[MStart].y},
+                          Slope(p[MStart].x, p[MStart].y, p[MEnd].x, p[MEnd].y));
+    p[M] = Pt3{planM.x, planM.y, (planM.x - p[MStart].x) * km + p[MStart].z};
+    return p;
+}
+PointTable<Count> P = Construction();
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+const View d(DesignUnits);
+// The slopes of h' (shared by h1', h2', h3'), of f'' and of m''.
+const double SlopeHPlan = plan.Slope(H1Start, H1End), SlopeFFront = front.Slope(H2Start, Point2),
+             SlopeMFront = front.Slope(MStart, MEnd);
 
 // ------------------------------------------------------------ text pages
 // The names, signs and words set into the lines follow the ink of the words
@@ -180,25 +196,22 @@ MORLIN_PAGE("6.8", Page5);
 void GivenLinesHM() {
     Select(ThickPen(DarkBlue));
     for (const auto& [a, b] : {std::pair{H1Start, H1End}, std::pair{H2Start, H2End}, std::pair{MStart, MEnd}}) {
-        d.Line(a.H(), b.H());
-        d.Line(a.F(), b.F());
+        plan.Line(a, b);
+        front.Line(a, b);
     }
 }
 void LabelsOfHMAnd12() {
-    d.Labels(20, Times, Italic,
-             {{H1Start.F(), 3, 0, "h''"},
-              {H2Start.F(), 7, -30, "h''"},
-              {H1Start.H(), 0, 2, "h'"},
-              {H2Start.H(), 2, -36, "h'"},
-              {MStart.F(), 14, -10, "m''"},
-              {MStart.H(), 14, -10, "m'"}});
-    d.Labels(14, Times, Regular,
-             {{H1Start.F(), 13, 10, "1"},
-              {H2Start.F(), 17, -20, "2"},
-              {H1Start.H(), 10, 12, "1"},
-              {H2Start.H(), 12, -26, "2"}});
+    front.Labels(20, Times, Italic, {{H1Start, 3, 0, "h''"}, {H2Start, 7, -30, "h''"}});
+    plan.Labels(20, Times, Italic, {{H1Start, 0, 2, "h'"}, {H2Start, 2, -36, "h'"}});
+    front.Labels(20, Times, Italic, {{MStart, 14, -10, "m''"}});
+    plan.Labels(20, Times, Italic, {{MStart, 14, -10, "m'"}});
+    front.Labels(14, Times, Regular, {{H1Start, 13, 10, "1"}, {H2Start, 17, -20, "2"}});
+    plan.Labels(14, Times, Regular, {{H1Start, 10, 12, "1"}, {H2Start, 12, -26, "2"}});
 }
-void AnswerLabels() { d.Labels(20, Times, Italic, {{M.H(), 12, -10, "M'"}, {M.F(), 7, -17, "M''"}}); }
+void AnswerLabels() {
+    plan.Labels(20, Times, Italic, {{M, 12, -10, "M'"}});
+    front.Labels(20, Times, Italic, {{M, 7, -17, "M''"}});
+}
 
 }  // namespace
 
@@ -235,94 +248,102 @@ void FirstStepStated() {
 }
 
 void SegmentInPlan() {
-    d.Line(ThickPen(Olive), H2Start.H(), Point2.H());
-    d.Dots(ThinPen(DarkBlue), NoBrush, {H2Start.H(), Point2.H()});
-    d.Labels(16, Times, Regular, {{H2Start.H(), -17, -8, "1'"}, {Point2.H(), 6, -2, "2'"}});
-    d.Labels(19, Times, Italic, {{H2Start.H(), 8, 3, "f'"}});
+    plan.Line(ThickPen(Olive), H2Start, Point2);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {plan.Stored(H2Start), plan.Stored(Point2)});
+    plan.Labels(16, Times, Regular, {{H2Start, -17, -8, "1'"}, {Point2, 6, -2, "2'"}});
+    plan.Labels(19, Times, Italic, {{H2Start, 8, 3, "f'"}});
 }
 
 void SegmentInFront() {
-    d.Line(ThickPen(Olive), H2Start.F(), Point2.F());
-    d.Line(LinkPen, Point2.H(), Point2.F());
-    d.Dots(ThinPen(DarkBlue), NoBrush, {H2Start.H(), Point2.H(), H2Start.F(), Point2.F()});
-    d.Labels(16, Times, Regular, {{H2Start.F(), -20, -8, "1''"}, {Point2.F(), 6, 2, "2''"}});
-    d.Labels(19, Times, Italic, {{H2Start.F(), 4, 14, "f''"}});
+    front.Line(ThickPen(Olive), H2Start, Point2);
+    TwoViewLink(LinkPen, plan, front, Point2);
+    d.Dots(ThinPen(DarkBlue), NoBrush,
+           {plan.Stored(H2Start), plan.Stored(Point2), front.Stored(H2Start), front.Stored(Point2)});
+    front.Labels(16, Times, Regular, {{H2Start, -20, -8, "1''"}, {Point2, 6, 2, "2''"}});
+    front.Labels(19, Times, Italic, {{H2Start, 4, 14, "f''"}});
 }
 
 void LinkWiped() {
-    d.Line(ThickPen(White), Point2.H(), Point2.F());
-    d.Dots(ThinPen(DarkBlue), NoBrush, {Point2.H(), Point2.F()});
+    TwoViewLink(ThickPen(White), plan, front, Point2);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {plan.Stored(Point2), front.Stored(Point2)});
 }
 
 void MidpointL() {
-    d.Dots(ThinPen(Red), NoBrush, {L.F(), L.H()});
+    d.Dots(ThinPen(Red), NoBrush, {front.Stored(L), plan.Stored(L)});
     Select(ThinPen(Black));
-    d.Tick(PointAt(H2Start.H(), Point2.H(), 0.3), -2, 6, 2, -6);
-    d.Tick(PointAt(H2Start.H(), Point2.H(), 0.75), -2, 6, 2, -6);
-    d.Labels(19, Times, Italic, {{L.H(), -14, 3, "L'"}, {L.F(), -12, 3, "L''"}});
+    d.Tick(PointAt(plan.Stored(H2Start), plan.Stored(Point2), 0.3), -2, 6, 2, -6);
+    d.Tick(PointAt(plan.Stored(H2Start), plan.Stored(Point2), 0.75), -2, 6, 2, -6);
+    plan.Labels(19, Times, Italic, {{L, -14, 3, "L'"}});
+    front.Labels(19, Times, Italic, {{L, -12, 3, "L''"}});
 }
 
 void HorizontalThroughL() {
-    d.Line(ThickPen(Teal), L.H(), H3End.H());
-    d.Line(ThickPen(Teal), L.F(), H3End.F());
-    d.Dots(ThinPen(Red), NoBrush, {L.F(), L.H()});
-    d.Labels(20, Times, Italic, {{L.F(), 95, -25, "h''"}, {L.H(), 95, -65, "h'"}});
-    d.Labels(14, Times, Regular, {{L.F(), 105, -15, "3"}, {L.H(), 105, -55, "3"}});
+    plan.Line(ThickPen(Teal), L, H3End);
+    front.Line(ThickPen(Teal), L, H3End);
+    d.Dots(ThinPen(Red), NoBrush, {front.Stored(L), plan.Stored(L)});
+    front.Labels(20, Times, Italic, {{L, 95, -25, "h''"}});
+    plan.Labels(20, Times, Italic, {{L, 95, -65, "h'"}});
+    front.Labels(14, Times, Regular, {{L, 105, -15, "3"}});
+    plan.Labels(14, Times, Regular, {{L, 105, -55, "3"}});
     Text6_8Page3(1);
     Text6_8Page4(0);
 }
 
 void PerpendicularInPlan() {
-    d.Line(ThickPen(Red), L.H(), Meet(L.H(), -1 / SlopeHPlan, {0, NPlanEndY}, 0));
-    d.Line(ThickPen(White), L.H(), L.H() + Pt{16, 0});
-    d.Dots(ThinPen(Red), NoBrush, {L.H()});
-    d.RightAngleSign(SignCornersOnCircles(L.H(), 11, -1 / SlopeHPlan, SlopeHPlan, {LargerX, LargerX, LargerX}), 2);
-    d.Labels(20, Times, Italic, {{L.H(), 30, 70, "n'"}});
+    d.Line(ThickPen(Red), plan.Stored(L), Meet(plan.Stored(L), -1 / SlopeHPlan, {0, NPlanEndY}, 0));
+    d.Line(ThickPen(White), plan.Stored(L), plan.Stored(L) + Pt{16, 0});
+    d.Dots(ThinPen(Red), NoBrush, {plan.Stored(L)});
+    d.RightAngleSign(SignCornersOnCircles(plan.Stored(L), 11, -1 / SlopeHPlan, SlopeHPlan, {LargerX, LargerX, LargerX}),
+                     2);
+    plan.Labels(20, Times, Italic, {{L, 30, 70, "n'"}});
 }
 
 void PerpendicularInFront() {
-    d.Line(ThickPen(Red), L.F(), Meet(L.F(), -1 / SlopeFFront, {0, NFrontEndY}, 0));
-    d.Dots(ThinPen(Red), ColorBrush(White), {L.F()}, 3);
-    d.RightAngleSign(SignCornersOnCircles(L.F(), 11, -1 / SlopeFFront, SlopeFFront, {LargerX, SmallerX, SmallerX}), 2);
-    d.Labels(20, Times, Italic, {{L.F(), 25, -90, "n''"}});
+    d.Line(ThickPen(Red), front.Stored(L), Meet(front.Stored(L), -1 / SlopeFFront, {0, NFrontEndY}, 0));
+    front.Dots(ThinPen(Red), ColorBrush(White), {L}, 3);
+    d.RightAngleSign(
+        SignCornersOnCircles(front.Stored(L), 11, -1 / SlopeFFront, SlopeFFront, {LargerX, SmallerX, SmallerX}), 2);
+    front.Labels(20, Times, Italic, {{L, 25, -90, "n''"}});
     Text6_8Page4(1);
     Text6_8Page5();
 }
 
 void PlaneMeetsMInFront() {
-    d.Line(ThickPen(DarkBlue), MStart.F(), Point3.F());
-    d.Line(ThickPen(DarkBlue), MEnd.F(), Point4.F());
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3.F(), Point4.F()}, 3);
-    d.Labels(16, Times, Regular, {{Point3.F(), 10, -11, "3''"}, {Point4.F(), 4, -18, "4''"}});
+    front.Line(ThickPen(DarkBlue), MStart, Point3);
+    front.Line(ThickPen(DarkBlue), MEnd, Point4);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3, Point4}, 3);
+    front.Labels(16, Times, Regular, {{Point3, 10, -11, "3''"}, {Point4, 4, -18, "4''"}});
 }
 
 void Points3And4InPlan() {
-    d.Line(LinkPen, Point3.F(), Point3.H());
-    d.Line(LinkPen, Point4.F(), Point4.H());
-    d.Dots(ThinPen(DarkBlue), NoBrush, {Point3.H(), Point4.H(), Point3.F(), Point4.F()});
-    d.Labels(16, Times, Regular, {{Point3.H(), 8, -5, "3'"}, {Point4.H(), 5, -2, "4'"}});
+    TwoViewLink(LinkPen, front, plan, Point3);
+    TwoViewLink(LinkPen, front, plan, Point4);
+    d.Dots(ThinPen(DarkBlue), NoBrush,
+           {plan.Stored(Point3), plan.Stored(Point4), front.Stored(Point3), front.Stored(Point4)});
+    plan.Labels(16, Times, Regular, {{Point3, 8, -5, "3'"}, {Point4, 5, -2, "4'"}});
 }
 
 void Line34InPlan() {
-    d.Line(ThinPen(Magenta), Point3.H(), Point4.H());
-    d.Dots(ThinPen(DarkBlue), NoBrush, {Point3.H(), Point4.H()});
+    plan.Line(ThinPen(Magenta), Point3, Point4);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {plan.Stored(Point3), plan.Stored(Point4)});
 }
 
 void MInPlan() {
-    d.Dots(ThinPen(Red), ColorBrush(Red), {M.H()}, 3);
-    d.Labels(20, Times, Italic, {{M.H(), 12, -10, "M'"}});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {M}, 3);
+    plan.Labels(20, Times, Italic, {{M, 12, -10, "M'"}});
 }
 
 void MInFront() {
-    d.Line(LinkPen, M.H(), M.F());
-    d.Dots(ThinPen(Red), NoBrush, {M.F(), M.H()});
-    d.Labels(20, Times, Italic, {{M.F(), 7, -17, "M''"}});
+    TwoViewLink(LinkPen, plan, front, M);
+    d.Dots(ThinPen(Red), NoBrush, {front.Stored(M), plan.Stored(M)});
+    front.Labels(20, Times, Italic, {{M, 7, -17, "M''"}});
 }
 
 void Answer() {
     ClearScreen();
     GivenLinesHM();
-    d.Dots(ThinPen(Red), ColorBrush(Red), {M.H(), M.F()}, 3);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {M}, 3);
+    front.Dots({M}, 3);
     SelectTextColour(BlackText);
     LabelsOfHMAnd12();
     AnswerLabels();

@@ -16,15 +16,12 @@ constexpr Brush FaceBrush = MistBrush;
 enum { A, B, C, Mm, Count };
 
 double Axis, SlopeABPlan, SlopeABCNewFront, SlopeGeneratorNewFront, RadiusOfBase;
-Pt FrontOf[Count], PlanOf[Count], NewFrontOf[Count], NewPlanOf[Count], X1FootOf[Count], X2FootOf[Count];
+Pt NewFrontOf[Count], NewPlanOf[Count], X1FootOf[Count], X2FootOf[Count];
 Pt X1Middle, X1Start, X1End, X2Middle, X2Start, X2End, BaseCentreNewFront, BaseEndNewFront1, BaseEndNewFront2,
     BaseEndNewPlan1, BaseEndNewPlan2, N, HorizontalNewFrontEnd, Point1Plan, Point2Plan, Answer1NewPlanEnd,
     Answer2NewPlanEnd, X2FootN, X1FootN, Point1NewPlan, Point2NewPlan, Answer1PlanEnd, Answer2PlanEnd;
 double SlopeBaseArcStart, SlopeBaseArcEnd;
 
-const double GivenX[Count] = {30, 140, 75, 105};
-const double GivenF[Count] = {70, 70, 150, 30};
-const double GivenH[Count] = {210, 250, 280, 0};
 
 // ------------------------------------------------------------ text pages
 const TextLine Page1Lines[] = {
@@ -84,6 +81,9 @@ const TextLine Page6Lines[] = {
 
 // The drawing: every view's points in design units, drawn as free points.
 const View d(DesignUnits);
+// The given points in space, seen through the plan and the front.
+PointTable<Count> P{{30, 210, 70}, {140, 250, 70}, {75, 280, 150}, {105, 0, 30}};
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // Labels in black at free points of the drawing.
 void BlackLabels(double h, FontStyle style, std::initializer_list<FreeLabel> labels) {
@@ -97,13 +97,18 @@ void FaceOfTriangle(const Pt* v) {
     Select(FaceBrush);
     d.Polygon({v[0], v[1], v[2]});
 }
+void FaceOfTriangle(const View& v) {
+    Select(ThickPen(DarkBlue));
+    Select(FaceBrush);
+    v.Polygon({A, B, C});
+}
 // The link lines of step 3 (B, C and M into view 1) in one pen pair.
 void View1Links(Pen dotted, Pen green) {
     for (int i : {B, C, Mm}) {
-        d.Line(dotted, PlanOf[i], X1FootOf[i]);
-        d.Line(dotted, PlanOf[i], OnLevel(PlanOf[i], Axis));
+        d.Line(dotted, plan.Stored(i), X1FootOf[i]);
+        d.Line(dotted, plan.Stored(i), OnLevel(plan.Stored(i), Axis));
         d.Line(green, NewFrontOf[i], X1FootOf[i]);
-        d.Line(green, FrontOf[i], OnLevel(FrontOf[i], Axis));
+        d.Line(green, front.Stored(i), OnLevel(front.Stored(i), Axis));
     }
 }
 // The link lines of step 7 (B, C and M into view 2).
@@ -113,14 +118,17 @@ void View2Links(Pen dotted, Pen green) {
         d.Line(dotted, NewFrontOf[i], X2FootOf[i]);
     }
     for (int i : {B, C, Mm}) {
-        d.Line(green, PlanOf[i], X1FootOf[i]);
+        d.Line(green, plan.Stored(i), X1FootOf[i]);
         d.Line(green, NewPlanOf[i], X2FootOf[i]);
     }
 }
 void View2Dots() {
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewPlanOf[Mm], PlanOf[Mm], NewFrontOf[Mm]}, 3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewPlanOf[Mm]}, 3);
+    plan.Dots({Mm}, 3);
+    d.Dots({NewFrontOf[Mm]}, 3);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {NewPlanOf[A], NewPlanOf[B], NewPlanOf[C], PlanOf[A], PlanOf[B], PlanOf[C], NewFrontOf[B], NewFrontOf[C]});
+           {NewPlanOf[A], NewPlanOf[B], NewPlanOf[C], plan.Stored(A), plan.Stored(B), plan.Stored(C), NewFrontOf[B],
+            NewFrontOf[C]});
 }
 void BaseCircle() {
     Select(ThickPen(Magenta));
@@ -129,14 +137,14 @@ void BaseCircle() {
 
 void LabelsOfABCWithM() {
     BlackLabels(19, Italic,
-                {{{FrontOf[A].x, FrontOf[A].y}, -5, -20, "A''"},
-                 {{PlanOf[A].x, PlanOf[A].y}, -16, -12, "A'"},
-                 {{FrontOf[B].x, FrontOf[B].y}, 0, -20, "B''"},
-                 {{PlanOf[B].x, PlanOf[B].y}, -5, 4, "B'"},
-                 {{FrontOf[C].x, FrontOf[C].y}, -31, -3, "C''"},
-                 {{PlanOf[C].x, PlanOf[C].y}, -12, 2, "C'"},
-                 {{FrontOf[Mm].x, FrontOf[Mm].y}, -5, -22, "M''"},
-                 {{PlanOf[Mm].x, PlanOf[Mm].y}, -8, 3, "M'"}});
+                {{{P[A].x, P[A].z}, -5, -20, "A''"},
+                 {{P[A].x, P[A].y}, -16, -12, "A'"},
+                 {{P[B].x, P[B].z}, 0, -20, "B''"},
+                 {{P[B].x, P[B].y}, -5, 4, "B'"},
+                 {{P[C].x, P[C].z}, -31, -3, "C''"},
+                 {{P[C].x, P[C].y}, -12, 2, "C'"},
+                 {{P[Mm].x, P[Mm].z}, -5, -22, "M''"},
+                 {{P[Mm].x, P[Mm].y}, -8, 3, "M'"}});
 }
 void AxisLabels(bool second) {
     BlackLabels(21, Regular, {{{X1Start.x, X1Start.y}, -15, 1, "X"}});
@@ -268,17 +276,15 @@ namespace {
 void GivenPlaneAndPoint() {
     SetCaption("    6.9  Горизонталь  под  углом  к  плоскости");
     Axis = 180;
-    for (int i = 0; i < Count; ++i) {
-        FrontOf[i] = {GivenX[i], GivenF[i]};
-        PlanOf[i] = {GivenX[i], GivenH[i]};
-    }
-    const double kbc = Slope(PlanOf[B], PlanOf[C]);
-    PlanOf[Mm].y = PlanOf[B].y + (PlanOf[Mm].x - PlanOf[B].x) * kbc;
+    const double kbc = plan.Slope(B, C);
+    P[Mm].y = P[B].y + (P[Mm].x - P[B].x) * kbc;
     d.Line(ThinPen(Black), {0, Axis}, {300, Axis});
-    FaceOfTriangle(PlanOf);
-    FaceOfTriangle(FrontOf);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FrontOf[Mm], PlanOf[Mm]}, 3);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {FrontOf[A], FrontOf[B], FrontOf[C], PlanOf[A], PlanOf[B], PlanOf[C]});
+    FaceOfTriangle(plan);
+    FaceOfTriangle(front);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Mm}, 3);
+    plan.Dots({Mm}, 3);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C});
+    plan.Dots({A, B, C});
     LabelsOfABCWithM();
     Text6_9Page1();
 }
@@ -286,9 +292,9 @@ void GivenPlaneAndPoint() {
 void Method() { Text6_9Page2(0); }
 
 void FirstNewAxis() {
-    SlopeABPlan = Slope(PlanOf[A], PlanOf[B]);
-    const double kbc = Slope(PlanOf[B], PlanOf[C]);
-    X1Middle = {PlanOf[B].x + 50, PlanOf[B].y + 50 * kbc};
+    SlopeABPlan = plan.Slope(A, B);
+    const double kbc = plan.Slope(B, C);
+    X1Middle = {P[B].x + 50, P[B].y + 50 * kbc};
     X1Start = LineCircleCrossing(X1Middle, 110, X1Middle, -1 / SlopeABPlan, false);
     X1End = LineCircleCrossing(X1Middle, 110, X1Middle, -1 / SlopeABPlan, true);
     d.Line(ThinPen(Black), X1Start, X1End);
@@ -299,8 +305,8 @@ void FirstNewAxis() {
 
 void NewFrontalViews() {
     for (int i : {B, C, Mm}) {
-        X1FootOf[i] = Meet(PlanOf[i], SlopeABPlan, X1Middle, -1 / SlopeABPlan);
-        NewFrontOf[i] = LineCircleCrossing(X1FootOf[i], Axis - FrontOf[i].y, PlanOf[i], SlopeABPlan, true);
+        X1FootOf[i] = Meet(plan.Stored(i), SlopeABPlan, X1Middle, -1 / SlopeABPlan);
+        NewFrontOf[i] = LineCircleCrossing(X1FootOf[i], Axis - P[i].z, plan.Stored(i), SlopeABPlan, true);
     }
     NewFrontOf[A] = NewFrontOf[B];
     X1FootOf[A] = X1FootOf[B];
@@ -310,9 +316,12 @@ void NewFrontalViews() {
     X2End = LineCircleCrossing(X2Middle, 100, X2Middle, SlopeABCNewFront, true);
     View1Links(DottedLinkPen, ThinPen(DarkGreen));
     d.Line(ThickPen(DarkBlue), NewFrontOf[B], NewFrontOf[C]);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FrontOf[Mm], PlanOf[Mm], NewFrontOf[Mm]}, 3);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Mm}, 3);
+    plan.Dots({Mm}, 3);
+    d.Dots({NewFrontOf[Mm]}, 3);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {FrontOf[A], FrontOf[B], FrontOf[C], PlanOf[B], PlanOf[C], NewFrontOf[B], NewFrontOf[C]});
+           {front.Stored(A), front.Stored(B), front.Stored(C), plan.Stored(B), plan.Stored(C), NewFrontOf[B],
+            NewFrontOf[C]});
     LabelsOfView1ABC();
 }
 
@@ -320,12 +329,15 @@ void FirstLinksWiped() {
     View1Links(ThinPen(White), ThinPen(White));
     d.Line(ThinPen(Black), {0, Axis}, {300, Axis});
     d.Line(ThinPen(Black), X1Start, X1End);
-    FaceOfTriangle(PlanOf);
-    FaceOfTriangle(FrontOf);
+    FaceOfTriangle(plan);
+    FaceOfTriangle(front);
     d.Line(ThickPen(DarkBlue), NewFrontOf[B], NewFrontOf[C]);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FrontOf[Mm], PlanOf[Mm], NewFrontOf[Mm]}, 3);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Mm}, 3);
+    plan.Dots({Mm}, 3);
+    d.Dots({NewFrontOf[Mm]}, 3);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {FrontOf[A], FrontOf[B], FrontOf[C], PlanOf[A], PlanOf[B], PlanOf[C], NewFrontOf[B], NewFrontOf[C]});
+           {front.Stored(A), front.Stored(B), front.Stored(C), plan.Stored(A), plan.Stored(B), plan.Stored(C),
+            NewFrontOf[B], NewFrontOf[C]});
     LabelsAgain(4);
 }
 
@@ -360,7 +372,7 @@ void SecondNewAxis() {
 void NewPlanViews() {
     for (int i = 0; i < Count; ++i) {
         X2FootOf[i] = Meet(NewFrontOf[i], -1 / SlopeABCNewFront, X2End, SlopeABCNewFront);
-        NewPlanOf[i] = LineCircleCrossing(X2FootOf[i], Distance(PlanOf[i], X1FootOf[i]), X2FootOf[i],
+        NewPlanOf[i] = LineCircleCrossing(X2FootOf[i], Distance(plan.Stored(i), X1FootOf[i]), X2FootOf[i],
                                           -1 / SlopeABCNewFront, true);
     }
     View2Links(DottedLinkPen, ThinPen(DarkGreen));
@@ -405,9 +417,10 @@ void ConeBaseLinksWiped() {
 void HorizontalInNewFront() {
     N = Meet(NewFrontOf[Mm], -1 / SlopeABPlan, BaseEndNewFront1, SlopeABCNewFront);
     HorizontalNewFrontEnd = LineCircleCrossing(NewFrontOf[Mm], 180, NewFrontOf[Mm], -1 / SlopeABPlan, true);
-    d.Line(ThickPen(Red), {FrontOf[A].x - 10, FrontOf[Mm].y}, {FrontOf[B].x + 40, FrontOf[Mm].y});
+    d.Line(ThickPen(Red), {P[A].x - 10, P[Mm].z}, {P[B].x + 40, P[Mm].z});
     d.Line(ThickPen(Red), NewFrontOf[Mm], HorizontalNewFrontEnd);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewFrontOf[Mm], FrontOf[Mm]}, 3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewFrontOf[Mm]}, 3);
+    front.Dots({Mm}, 3);
     Text6_9Page4(1);
     Text6_9Page5(0);
 }
@@ -442,8 +455,10 @@ void PointsInPlan() {
     X1FootN = Meet(N, SlopeABPlan, X1Start, -1 / SlopeABPlan);
     Point1Plan = LineCircleCrossing(X1FootN, Distance(X2FootN, Point1NewPlan), X1FootN, SlopeABPlan, false);
     Point2Plan = LineCircleCrossing(X1FootN, Distance(X2FootN, Point2NewPlan), X1FootN, SlopeABPlan, false);
-    Answer1PlanEnd = LineCircleCrossing(PlanOf[Mm], 80, PlanOf[Mm], Slope(PlanOf[Mm], Point1Plan), false);
-    Answer2PlanEnd = LineCircleCrossing(PlanOf[Mm], 100, PlanOf[Mm], Slope(PlanOf[Mm], Point2Plan), true);
+    Answer1PlanEnd = LineCircleCrossing(plan.Stored(Mm), 80, plan.Stored(Mm), Slope(plan.Stored(Mm), Point1Plan),
+                                        false);
+    Answer2PlanEnd = LineCircleCrossing(plan.Stored(Mm), 100, plan.Stored(Mm), Slope(plan.Stored(Mm), Point2Plan),
+                                        true);
     d.Line(ThinPen(White), N, Point1NewPlan);
     d.Line(DottedLinkPen, X1FootN, N);
     d.Line(DottedLinkPen, X2FootN, N);
@@ -460,13 +475,13 @@ void PointsInPlan() {
 }
 
 void AnswersInPlan() {
-    d.Line(ThickPen(Red), PlanOf[Mm], Answer1PlanEnd);
-    d.Line(ThickPen(Red), PlanOf[Mm], Answer2PlanEnd);
+    d.Line(ThickPen(Red), plan.Stored(Mm), Answer1PlanEnd);
+    d.Line(ThickPen(Red), plan.Stored(Mm), Answer2PlanEnd);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     d.Dots({Point1Plan}, 3);
     d.Dots({Point2Plan}, 3);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanOf[Mm]}, 3);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Mm}, 3);
     Text6_9Page2(0);
     Text6_9Page3(0);
     Text6_9Page4(0);
