@@ -10,7 +10,8 @@ namespace {
 void Bullets(std::initializer_list<Pt> at) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    const NudgedView page = View(DesignUnits).NudgedByPixels(TextShiftX, 0);
+    const View design(DesignUnits);
+    const NudgedView page = design.NudgedByPixels(TextShiftX, 0);
     for (const Pt& p : at) page.Dot(p, 4);
 }
 
