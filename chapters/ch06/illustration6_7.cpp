@@ -394,11 +394,8 @@ void EndsInPlan() {
     plan.Labels(20, Times, Italic, {{K, -20, -15, "K'"}, {S, 8, -10, "S'"}, {L, -10, 5, "L'"}});
 }
 
-void EqualSegmentsSummed() {
-    ClearScreen();
-    ThickAxis();
-    Given();
-    Parallels();
+// The red marks of A, L, S and K in both views, each point front then plan.
+void GivenPointsMarked() {
     front.Dots(ThinPen(Red), ColorBrush(Red), {A}, 3);
     plan.Dots({A}, 3);
     front.Dots({L}, 3);
@@ -407,6 +404,14 @@ void EqualSegmentsSummed() {
     plan.Dots({S}, 3);
     front.Dots({K}, 3);
     plan.Dots({K}, 3);
+}
+
+void EqualSegmentsSummed() {
+    ClearScreen();
+    ThickAxis();
+    Given();
+    Parallels();
+    GivenPointsMarked();
     BaseLabels();
     LskLabels();
     ParallelLabels(20);
@@ -540,14 +545,7 @@ void TrianglesRedrawn() {
     ThickAxis();
     Given();
     Parallels();
-    front.Dots(ThinPen(Red), ColorBrush(Red), {A}, 3);
-    plan.Dots({A}, 3);
-    front.Dots({L}, 3);
-    plan.Dots({L}, 3);
-    front.Dots({S}, 3);
-    plan.Dots({S}, 3);
-    front.Dots({K}, 3);
-    plan.Dots({K}, 3);
+    GivenPointsMarked();
     ODots();
     TrianglesLSK(ThinPen(Red));
     BaseLabels();
