@@ -26,7 +26,7 @@ double FrontSlopeOneTwo;  // the line 1''2'' (2'' at the x of 2', on h'')
 double PlanSlopeOneTwo;   // the line 1'2' (1' at the x of 1'', on f')
 double PlanSlopeNThree;   // N'3'
 double PlanSlopeMedian;   // N' to the median's end, on which B' lies
-double Unit;
+double Unit;              // design units per unit of the construction
 
 const View h(DesignUnits, P, Projection::Plan);   // the horizontal view
 const View f(DesignUnits, P, Projection::Front);  // the frontal view

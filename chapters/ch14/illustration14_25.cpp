@@ -27,7 +27,6 @@ double PlanSlope23;      // the line 2'3' (2' lies at the x of 2'')
 double PlanSlopeAL;      // A'L'
 double FrontSlopeAL;     // A''L''
 double PlanSlopeTrueAL;  // the hypotenuse of the right triangle on A'L'
-double BX;               // the x of B
 
 
 constexpr double Unit = 1.55;
@@ -164,8 +163,8 @@ void GivenLinesFHB(int bFrom) {
 
 void LabelsOfPlaneAndB(bool again) {
     SelectTextColour(BlackText);
-    h.Labels(20, Times, Italic, {{Pt{BX - 23, AxisY + 3}, 0, 0, "B''"}});
-    h.Labels(20, Times, Italic, {{Pt{BX - (again ? 18 : 16), KTop + 3}, 0, 0, "B'"}});
+    h.Labels(20, Times, Italic, {{Pt{P[B].x - 23, AxisY + 3}, 0, 0, "B''"}});
+    h.Labels(20, Times, Italic, {{Pt{P[B].x - (again ? 18 : 16), KTop + 3}, 0, 0, "B'"}});
     if (again) h.Labels(20, Times, Italic, {{Pt{P[SigmaEnd].x - 128, P[SigmaEnd].y - 102}, 0, 0, "h'"}});
     else h.Labels(20, Times, Italic, {{Pt{P[SigmaEnd].x - 133, P[SigmaEnd].y - 100}, 0, 0, "h'"}});
     f.Labels(20, Times, Italic, {{Pt{P[SigmaEnd].x - 133, P[SigmaEnd].z + 70}, 0, 0, "f''"}});
@@ -181,18 +180,17 @@ void Given() {
     SetCaption("    14.25  Построить  квадрат");
     h.Set(K, LeftX, KTop);
     P[K].z = AxisY;
-    BX = LeftX + 70 * Unit;
-    h.Set(B, BX, KTop);
+    h.Set(B, LeftX + 70 * Unit, KTop);
     P[B].z = AxisY;
     P[SigmaEnd].x = LeftX + 120 * Unit;
     P[SigmaEnd].z = AxisY - 90 * Unit;
     P[SigmaEnd].y = KTop + 110 * Unit;
     FrontSlopeB = (P[SigmaEnd].z - AxisY) / (P[SigmaEnd].x - LeftX);
     PlanSlopeB = (P[SigmaEnd].y - KTop) / (P[SigmaEnd].x - LeftX);
-    P[BEnd].x = BX + 90 * Unit;
-    P[BEnd].z = AxisY + (P[BEnd].x - BX) * FrontSlopeB;
-    P[BEnd].y = KTop + (P[BEnd].x - BX) * PlanSlopeB;
-    P[GivenEnd].x = BX + 100 * Unit;
+    P[BEnd].x = P[B].x + 90 * Unit;
+    P[BEnd].z = AxisY + (P[BEnd].x - P[B].x) * FrontSlopeB;
+    P[BEnd].y = KTop + (P[BEnd].x - P[B].x) * PlanSlopeB;
+    P[GivenEnd].x = P[B].x + 100 * Unit;
     GivenLinesFHB(B);
     BlueRingsK();
     f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(B), h.Stored(B)});
@@ -202,25 +200,25 @@ void Given() {
 
 void ProjectingPlaneGamma() {
     P[One].x = P[GivenEnd].x;
-    P[One].y = KTop + (BX - LeftX) * PlanSlopeB;
+    P[One].y = KTop + (P[B].x - LeftX) * PlanSlopeB;
     f.Line(GammaPen, B, BEnd);
     h.Line(Pt{LeftX, P[One].y}, Pt{P[One].x, P[One].y});
-    f.Line(ThickLinkPen, f.Stored(B), Pt{BX, P[One].y});
+    f.Line(ThickLinkPen, f.Stored(B), Pt{P[B].x, P[One].y});
     f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(B), h.Stored(B)});
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{BX, P[One].y}});
-    h.Labels(16, Times, Regular, {{Pt{BX - 9, P[One].y + 4}, 0, 0, "1'"}});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{P[B].x, P[One].y}});
+    h.Labels(16, Times, Regular, {{Pt{P[B].x - 9, P[One].y + 4}, 0, 0, "1'"}});
     Text14_25Page2();
 }
 
 void PlanOfA() {
-    P[A].x = BX + (P[One].y - KTop) / PlanSlopeB;
+    P[A].x = P[B].x + (P[One].y - KTop) / PlanSlopeB;
     P[A].y = P[One].y;
     h.Dots(ThinPen(Red), ColorBrush(Red), {A});
     h.Labels(20, Times, Italic, {{Pt{P[A].x + 9, P[A].y - 22}, 0, 0, "A'"}});
 }
 
 void FrontOfA() {
-    P[A].z = AxisY + (P[A].x - BX) * FrontSlopeB;
+    P[A].z = AxisY + (P[A].x - P[B].x) * FrontSlopeB;
     TwoViewLink(ThickLinkPen, f, h, A);
     h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(A), f.Stored(A)});
     f.Labels(20, Times, Italic, {{Pt{P[A].x + 9, P[A].z - 8}, 0, 0, "A''"}});
@@ -247,7 +245,7 @@ void SideABAlone() {
 
 void PlaneOmega() {
     f.Meet(Two, K, FrontSlopeB, A, -1 / FrontSlopeB);  // 2''
-    P[Three].x = P[A].x - BX + LeftX;
+    P[Three].x = P[A].x - P[B].x + LeftX;
     f.Set(F1End, 2.2 * P[Two].x - 1.2 * P[A].x, 2.2 * P[Two].z - 1.2 * P[A].z);
     P[H1FrontEnd].x = P[Three].x - 70;
     h.Meet(H1OnH, K, PlanSlopeB, A, -1 / PlanSlopeB);
@@ -417,11 +415,11 @@ void PointDPlan() {
     PointAtX(f, D, A, FrontSlopeAL, P[D].x);
     h.Line(LegPen, ABOnHypotenuse, D);
     h.Dots(ThinPen(Red), ColorBrush(Red), {D});
-    WhiteRect(BX - 25, AxisY + 3, BX - 3, AxisY + 23);
-    WhiteRect(BX - 20, KTop + 3, BX + 2, KTop + 23);
+    WhiteRect(P[B].x - 25, AxisY + 3, P[B].x - 3, AxisY + 23);
+    WhiteRect(P[B].x - 20, KTop + 3, P[B].x + 2, KTop + 23);
     h.Labels(20, Times, Italic, {{Pt{P[D].x + 1, P[D].y + 3}, 0, 0, "D'"}});
-    h.Labels(20, Times, Italic, {{Pt{BX - 15, AxisY + 5}, 0, 0, "B''"}});
-    h.Labels(20, Times, Italic, {{Pt{BX - 12, KTop + 8}, 0, 0, "B'"}});
+    h.Labels(20, Times, Italic, {{Pt{P[B].x - 15, AxisY + 5}, 0, 0, "B''"}});
+    h.Labels(20, Times, Italic, {{Pt{P[B].x - 12, KTop + 8}, 0, 0, "B'"}});
 }
 
 void PointDFront() {

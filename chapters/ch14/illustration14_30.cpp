@@ -204,8 +204,8 @@ void ImagesOnPi4() {
     h.Line(Pt{P[A].x, AxisY}, h.Stored(A));
     h.Line(Pt{P[C].x, AxisY}, h.Stored(C));
     Select(ThickLinkPen);
-    f.Line(f.Stored(A), h.Stored(AFoot));
-    f.Line(f.Stored(C), h.Stored(CFoot));
+    LineAcross(f, A, h, AFoot);
+    LineAcross(f, C, h, CFoot);
     h.Line(ThickPen(Teal), ANew, CNew);
     h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(ONew), f.Stored(O)});
     f.Dots(ThinPen(DarkBlue), ColorBrush(White),
@@ -218,7 +218,7 @@ void ImagesOnPi4() {
 void VertexB4() {
     NewSlopeAC = h.Slope(ANew, CNew);
     h.Set(BNew, IntersectLines({P[ONew].x, P[ONew].y}, -1 / NewSlopeAC, {P[B].x, P[B].z}, -1 / FrontSlopeAC));  // B4
-    f.Line(ThickLinkPen, f.Stored(B), h.Stored(BNew));
+    LineAcross(ThickLinkPen, f, B, h, BNew);
     h.Line(ThickPen(Teal), BNew, ONew);
     h.RightAngleSign(CornersIntoTable(h, ONew, {-1 / NewSlopeAC, LargerX}, {NewSlopeAC, LargerX}, SignAtO, 13), 2);
     BarredNewLabel(BNew, -25, -3, -25, -10, "B'");

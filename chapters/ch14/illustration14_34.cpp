@@ -220,7 +220,7 @@ void NewAxisX1() {
 
 void HorizontalOnPi4() {
     Raise(BNew, X1Through, HEnd);  // B̄'' = h̄''
-    f.Line(ThinLink, Pt{P[HEnd].x, P[FStart].z}, h.Stored(HEnd));
+    LineAcross(ThinLink, f, Pt{P[HEnd].x, P[FStart].z}, h, h.Stored(HEnd));
     h.PathTo(X1Through);
     Select(ThickLinkPen);
     h.PathTo(BNew);
@@ -240,7 +240,7 @@ void LineKOnPi4() {
     Raise(KPointNew, KPointFoot, KPoint);
     h.Set(KNewEnd, 1.15 * P[KPointNew].x - 0.15 * P[KEndNew].x, 1.15 * P[KPointNew].y - 0.15 * P[KEndNew].y);
     for (int i : {KEnd, KPoint}) {
-        f.Line(ThinLink, Pt{P[i].x, P[FStart].z}, h.Stored(i));
+        LineAcross(ThinLink, f, Pt{P[i].x, P[FStart].z}, h, h.Stored(i));
         h.PathTo(i == KEnd ? KEndFoot : KPointFoot);
     }
     Select(ThickLinkPen);
@@ -257,7 +257,7 @@ void LineFOnPi4() {
     FootOnX1Of(FEndFoot, FEnd);
     Raise(FEndNew, FEndFoot, FEnd);
     for (int i : {FStart, FEnd}) {
-        f.Line(ThinLink, Pt{P[i].x, P[FStart].z}, h.Stored(i));
+        LineAcross(ThinLink, f, Pt{P[i].x, P[FStart].z}, h, h.Stored(i));
         h.PathTo(i == FStart ? FStartFoot : FEndFoot);
     }
     Select(ThickLinkPen);

@@ -271,8 +271,8 @@ void PointDOnNewView() {
     h.Set(DOnX1, IntersectLines({P[D].x, P[D].z}, -1 / FrontSlopeA, {P[X1Start].x, P[X1Start].y}, FrontSlopeA));
     h.Set(DNew, PointAlong({P[DOnX1].x, P[DOnX1].y}, -1 / FrontSlopeA, P[D].y - P[B].y, LargerX));  // D̄'
     Select(ThinLink);
-    f.Line(f.Stored(B), h.Stored(BNew));
-    f.Line(f.Stored(D), h.Stored(DOnX1));
+    LineAcross(f, B, h, BNew);
+    LineAcross(f, D, h, DOnX1);
     Select(DarkGreenDepthPen);
     h.Line(Pt{P[D].x, P[B].y}, h.Stored(D));
     h.Line(DOnX1, DNew);
@@ -301,8 +301,8 @@ void PointsLAOnNewView() {
     h.Set(LNew, IntersectLines({P[L].x, P[L].z}, -1 / FrontSlopeA, {P[DNew].x, P[DNew].y}, -1 / NewSlopeA));  // L̄'
     h.Set(ANew, 2 * P[DNew].x - P[LNew].x, 2 * P[DNew].y - P[LNew].y);                                        // Ā'
     Select(ThinLink);
-    f.Line(f.Stored(L), h.Stored(LNew));
-    f.Line(f.Stored(M0), h.Stored(ANew));
+    LineAcross(f, L, h, LNew);
+    LineAcross(f, M0, h, ANew);
     f.Dots(ThinPen(Red), ColorBrush(White), {M0});
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(L), h.Stored(LNew), h.Stored(ANew)});
     BarredShortLabel(ANew, 7, -12, "A'");
