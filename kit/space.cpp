@@ -858,3 +858,9 @@ void RuleBesideShiftedPage(Pen pen, const PageDescription& page, double x, RuleF
     const double across = (from == RuleFrom::WrittenPixel ? ::WrittenPixel(onPage) : onPage) + nudge.Pixels();
     ::Line(pen, across, 0, across, Sy(bottom));
 }
+
+// ---- words first needed by items 15.27, 15.28 and 15.31 to 15.33
+void View::WhiteBoxToBottomEdge(Offset topLeft, Offset right) const {
+    const DevicePoint a = OnDevice(topLeft), b = OnDevice(right);
+    WhiteRectPx(a.x, a.y, b.x, ScreenHeight);
+}

@@ -804,6 +804,11 @@ public:
     // dotR design units.
     void RightAngleSign(const SignOnRoots& sign, double dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
+    // ---- words first needed by items 15.27, 15.28 and 15.31 to 15.33
+    // A white box (as WhiteBox) from the corner topLeft down to the window's
+    // bottom edge, its right side at the x of `right`: a drawing's left part
+    // cleared under a line, the page beside it kept.
+    void WhiteBoxToBottomEdge(Offset topLeft, Offset right) const;
 
 
 private:
