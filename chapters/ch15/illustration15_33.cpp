@@ -17,14 +17,9 @@ namespace {
 
 constexpr double R = 2.5;  // the radius of every point mark
 
-// The construction's points in design units; each is drawn at its whole
-// device pixel, its marks and labels about that pixel.
-// Room for the points of the largest of its constructions.
-constexpr int PointCount = 100;
-PointTable<PointCount> Table;
-const View d(DesignUnitsOnPixels, Table, Projection::Plan);
-// The point plumb under or over entry i at the height of entry j.
-Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
+// Each problem keeps its points in a table of its own, in design units,
+// each drawn at its whole device pixel, its marks and labels about that
+// pixel.
 
 #define Symbol17 17, Symbol, Regular
 #define Symbol18 18, Symbol, Regular
@@ -39,9 +34,13 @@ enum : int {
     A2, A1, B2, B1, S2, S1, P2, P1,   // A2, A1, B2, B1, S2, S1, P2, P1
     SImage1, PImage1, BaseLeft, P,   // S'1, P'1 (the principal vertical's foot on k), k's left end, P on the horizon
     Plan1, Plan2, Plan3, Plan4, Picture1, Picture2, Picture3, Picture4, HeightTopA, HeightTopB,   // the plan points 1-4 on the plan trace k, the picture points 1-4, the tops of the true heights
-    AImage1, BImage1, AImage, BImage, TraceN1, VanishingF1, TraceN, VanishingF   // A'1, B'1, A', B', the trace N and the vanishing point F with their secondary projections
+    AImage1, BImage1, AImage, BImage, TraceN1, VanishingF1, TraceN, VanishingF, PointCount   // A'1, B'1, A', B', the trace N and the vanishing point F with their secondary projections
 };
 // clang-format on
+PointTable<PointCount> Table;
+const View d(DesignUnitsOnPixels, Table, Projection::Plan);
+// The point plumb under or over entry i at the height of entry j.
+Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 }  // namespace Problem1
 
 // Problem 2: the 60-degree angle in the plane of the line AB and the point
@@ -52,9 +51,13 @@ namespace Problem2 {
 enum : int {
     P = 0, D, A, B, A1, B1, T, T1, E, F,   // P, D, A, B, A1, B1, T, T1, E and F (E1, F1 below them on h)
     M, SBar, SDoubleBar, Point1, ArrowTip,   // M, S bar, S double bar, the point 1, the arrow's tip on the arc D S bar
-    MCorner1, MCorner2, MCorner3, PCorner1, PCorner2, PCorner3, ArcStart, ArcEnd, C, C1   // the corner marks at M and at P, the ends of the 60-degree arc, C, C1
+    MCorner1, MCorner2, MCorner3, PCorner1, PCorner2, PCorner3, ArcStart, ArcEnd, C, C1, PointCount   // the corner marks at M and at P, the ends of the 60-degree arc, C, C1
 };
 // clang-format on
+PointTable<PointCount> Table;
+const View d(DesignUnitsOnPixels, Table, Projection::Plan);
+// The point plumb under or over entry i at the height of entry j.
+Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 }  // namespace Problem2
 
 // Problem 3: the principal distance for which the angle ABC is right: S
@@ -64,9 +67,13 @@ namespace Problem3 {
 enum : int {
     P = 0, D, A, B, C, A1, B1, C1, E, F,   // P, D, A, B, C, A1, B1, C1, E, F (E1, F1 below them on h)
     M, O, SDoubleBar, SBar, BaseLeft,   // M, O, S double bar, S bar, the left end of k
-    MCorner1 = 20, MCorner2, MCorner3, SCorner1, SCorner2, SCorner3, PCorner1, PCorner2, PCorner3   // the corner marks at M, at S double bar and at P
+    MCorner1 = 20, MCorner2, MCorner3, SCorner1, SCorner2, SCorner3, PCorner1, PCorner2, PCorner3, PointCount   // the corner marks at M, at S double bar and at P
 };
 // clang-format on
+PointTable<PointCount> Table;
+const View d(DesignUnitsOnPixels, Table, Projection::Plan);
+// The point plumb under or over entry i at the height of entry j.
+Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 }  // namespace Problem3
 
 // Problem 4: the principal point and distance from the perspective ABCG of a
@@ -77,10 +84,18 @@ namespace Problem4 {
 enum : int {
     HorizonMark = 0, A = 2, B, C, G,   // the base point (its y is h), A, B, C, G
     Point1 = 10, Point2, O, Point3, D, SBar,   // 1, 2, O, 3, D, S bar
-    FirstArcOn1, FirstArcOn3, SecondArcAcross, SecondArcOn3   // the ends of the two 45-degree arcs: the first on S bar 1 and S bar 3, the second across S bar 1 and on S bar 3
+    FirstArcOn1, FirstArcOn3, SecondArcAcross, SecondArcOn3, PointCount   // the ends of the two 45-degree arcs: the first on S bar 1 and S bar 3, the second across S bar 1 and on S bar 3
 };
 // clang-format on
+PointTable<PointCount> Table;
+const View d(DesignUnitsOnPixels, Table, Projection::Plan);
+// The point plumb under or over entry i at the height of entry j.
+Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 }  // namespace Problem4
+
+// The view of the problem on the screen, set as each problem lays out its
+// points: what the tests read.
+const View* Shown = &Problem1::d;
 
 // ===================================== problem 1: the perspective of AB
 // Entries: 0 the origin O; 1, 2 the axis's ends (X, Y); 3 the field's top
@@ -93,6 +108,7 @@ constexpr double M1 = 1.9;  // the picture's magnification
 
 void ComputeProblem1() {
     using namespace Problem1;
+    Shown = &d;
     const double s = 1.1;
     d.Set(O, 205, 285);
     d.Set(XEnd, Table[O].x - 170 * s, Table[O].y);
@@ -316,6 +332,7 @@ double Distance2;  // the principal distance PD (PS̄)
 
 void ComputeProblem2() {
     using namespace Problem2;
+    Shown = &d;
     const double s = 1.2;
     d.Set(P, 270, 390);
     Distance2 = 150 * s;
@@ -353,26 +370,14 @@ void ComputeProblem2() {
     d.Set(C1, Table[C].x, 0.2 * Table[A1].y + 0.8 * Table[P].y);
 }
 
-Pt E1() {
-    using namespace Problem2;
-    return PlumbAt(E, P);
-}
-Pt F1() {
-    using namespace Problem2;
-    return PlumbAt(F, P);
-}
-Pt Foot1() {
-    using namespace Problem2;
-    return PlumbAt(Point1, P);
-}
 // The horizon of problems 2 and 3, from the left edge to design x 600.
-void ShortHorizon(double y) { d.Line(ThinPen(Black), Pt{0, y}, Pt{600, y}); }
+void ShortHorizon(const View& v, double y) { v.Line(ThinPen(Black), Pt{0, y}, Pt{600, y}); }
 
 void Problem2Given() {
     using namespace Problem2;
     ComputeProblem2();
     ClearScreen();
-    ShortHorizon(Table[P].y);
+    ShortHorizon(d, Table[P].y);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D, T, T1}, R);
     d.Line(ThickPen(DarkBlue), A, B);
     d.Line(A1, B1);
@@ -394,21 +399,22 @@ void Problem2Given() {
 void Problem2SecondaryVanishingPoints() {
     using namespace Problem2;
     Select(ThinPen(DarkBlue));
-    d.Line(d.Stored(B1), E1());
-    d.Line(d.Stored(A1), F1());
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(A1), d.Stored(B1), E1(), F1()}, R);
-    d.Labels(18, Times, Italic, {{E1(), -5, 5, "E"}, {F1(), 7, -23, "F"}});
-    d.Labels(14, Times, Regular, {{E1(), 5, 15, "1"}, {F1(), 17, -13, "1"}});
+    d.Line(d.Stored(B1), PlumbAt(E, P));
+    d.Line(d.Stored(A1), PlumbAt(F, P));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(A1), d.Stored(B1), PlumbAt(E, P), PlumbAt(F, P)}, R);
+    d.Labels(18, Times, Italic, {{PlumbAt(E, P), -5, 5, "E"}, {PlumbAt(F, P), 7, -23, "F"}});
+    d.Labels(14, Times, Regular, {{PlumbAt(E, P), 5, 15, "1"}, {PlumbAt(F, P), 17, -13, "1"}});
     Text15_33Page3();
 }
 
 void Problem2VanishingPoints() {
     using namespace Problem2;
-    d.Line(ThinPen(DarkGreen), E1(), d.Stored(E));
-    d.Line(F1(), d.Stored(F));
+    d.Line(ThinPen(DarkGreen), PlumbAt(E, P), d.Stored(E));
+    d.Line(PlumbAt(F, P), d.Stored(F));
     d.Line(ThinPen(DarkBlue), B, E);
     d.Line(A, F);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(A), d.Stored(B), E1(), F1(), d.Stored(E), d.Stored(F)}, R);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {d.Stored(A), d.Stored(B), PlumbAt(E, P), PlumbAt(F, P), d.Stored(E), d.Stored(F)}, R);
     d.Labels(18, Times, Italic, {{E, -17, -7, "E"}, {F, 10, -10, "F"}});
 }
 
@@ -445,17 +451,16 @@ void Problem2RadiusToSBar() {
 }
 
 // The doubly barred S̿: two bars over its letter.
-void DoubleBarOver(int i) {
-    using namespace Problem2;
-    d.LabelBar(i, -15, -3, -15);
-    d.LabelBar(i, -15, -3, -18);
+void DoubleBarOver(const View& v, int i) {
+    v.LabelBar(i, -15, -3, -15);
+    v.LabelBar(i, -15, -3, -18);
 }
 
 void Problem2RabattedViewpoint() {
     using namespace Problem2;
     d.Line(ThickPen(Red), M, SDoubleBar);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, SDoubleBar}, R);
-    DoubleBarOver(SDoubleBar);
+    DoubleBarOver(d, SDoubleBar);
     d.Labels(18, Times, Italic, {{M, -47, -70, "R"}, {SDoubleBar, -15, -15, "S"}});
 }
 
@@ -484,16 +489,16 @@ void Problem2SideToPoint1() {
 
 void Problem2FootOfPoint1() {
     using namespace Problem2;
-    d.Line(ThinPen(DarkGreen), d.Stored(Point1), Foot1());
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(Point1), Foot1()}, R);
+    d.Line(ThinPen(DarkGreen), d.Stored(Point1), PlumbAt(Point1, P));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(Point1), PlumbAt(Point1, P)}, R);
 }
 
 // The secondary projection of the second side, in the pen
 // Problem2FootOfPoint1 left.
 void Problem2SecondarySide() {
     using namespace Problem2;
-    d.Line(d.Stored(A1), Foot1());
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(A1), Foot1()}, R);
+    d.Line(d.Stored(A1), PlumbAt(Point1, P));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(A1), PlumbAt(Point1, P)}, R);
 }
 
 void Problem2SideAC() {
@@ -513,6 +518,7 @@ double HalfCircleRadius3, Distance3;
 
 void ComputeProblem3() {
     using namespace Problem3;
+    Shown = &d;
     const double s = 1.3;
     d.Set(P, 200, 385);
     d.Set(BaseLeft, 0, Table[P].y + 110 * s);
@@ -556,8 +562,8 @@ void Problem3Given() {
     using namespace Problem3;
     ComputeProblem3();
     ClearScreen();
-    ShortHorizon(Table[P].y);
-    ShortHorizon(Table[BaseLeft].y);
+    ShortHorizon(d, Table[P].y);
+    ShortHorizon(d, Table[BaseLeft].y);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P}, R);
     d.Line(ThickPen(DarkBlue), A, B);
     d.Line(A, C);
@@ -581,21 +587,22 @@ void Problem3Given() {
 void Problem3SecondaryVanishingPoints() {
     using namespace Problem3;
     Select(ThinPen(DarkBlue));
-    d.Line(d.Stored(B1), E1());
-    d.Line(d.Stored(C1), F1());
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(B1), d.Stored(C1), E1(), F1()}, R);
-    d.Labels(18, Times, Italic, {{E1(), -5, 5, "E"}, {F1(), 7, -23, "F"}});
-    d.Labels(14, Times, Regular, {{E1(), 5, 15, "1"}, {F1(), 17, -13, "1"}});
+    d.Line(d.Stored(B1), PlumbAt(E, P));
+    d.Line(d.Stored(C1), PlumbAt(F, P));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(B1), d.Stored(C1), PlumbAt(E, P), PlumbAt(F, P)}, R);
+    d.Labels(18, Times, Italic, {{PlumbAt(E, P), -5, 5, "E"}, {PlumbAt(F, P), 7, -23, "F"}});
+    d.Labels(14, Times, Regular, {{PlumbAt(E, P), 5, 15, "1"}, {PlumbAt(F, P), 17, -13, "1"}});
     Text15_33Page5();
 }
 
 void Problem3VanishingPoints() {
     using namespace Problem3;
-    d.Line(ThinPen(DarkGreen), E1(), d.Stored(E));
-    d.Line(F1(), d.Stored(F));
+    d.Line(ThinPen(DarkGreen), PlumbAt(E, P), d.Stored(E));
+    d.Line(PlumbAt(F, P), d.Stored(F));
     d.Line(ThinPen(DarkBlue), B, E);
     d.Line(C, F);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {E1(), F1(), d.Stored(E), d.Stored(F), d.Stored(B), d.Stored(C)}, R);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {PlumbAt(E, P), PlumbAt(F, P), d.Stored(E), d.Stored(F), d.Stored(B), d.Stored(C)}, R);
     d.Labels(18, Times, Italic, {{E, -17, -7, "E"}, {F, 10, -10, "F"}});
 }
 
@@ -624,7 +631,7 @@ void Problem3RabattedViewpoint() {
     using namespace Problem3;
     d.Line(ThickPen(Red), M, SDoubleBar);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, SDoubleBar}, R);
-    DoubleBarOver(SDoubleBar);
+    DoubleBarOver(d, SDoubleBar);
     d.Labels(18, Times, Italic, {{M, -32, -70, "R"}, {SDoubleBar, -15, -15, "S"}});
 }
 
@@ -664,6 +671,7 @@ constexpr double FirstArcR = 50, SecondArcR = 40;
 
 void ComputeProblem4() {
     using namespace Problem4;
+    Shown = &d;
     const double s = 2.3;
     d.Set(HorizonMark, 350, 520);
     d.Set(A, Table[HorizonMark].x + 50 * s, Table[HorizonMark].y - 50 * s);
@@ -799,6 +807,6 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-const Drawing& ill15_33::Points() { return d; }
+const Drawing& ill15_33::Points() { return *Shown; }
 
 void Illustration15_33() { RunStep(Steps); }
