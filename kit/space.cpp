@@ -858,3 +858,12 @@ void RuleBesideShiftedPage(Pen pen, const PageDescription& page, double x, RuleF
     const double across = (from == RuleFrom::WrittenPixel ? ::WrittenPixel(onPage) : onPage) + nudge.Pixels();
     ::Line(pen, across, 0, across, Sy(bottom));
 }
+
+// ---- words first needed by items 14.59 to 14.78
+void View::ParabolaByFocus(Pt vertex, Pt focus, double h, int m, int side) const {
+    const int half = m / 2;
+    if (half < 2) return;
+    const std::vector<POINT> points = ParabolaByFocusPoints(vertex.x, vertex.y, focus.x, focus.y, h, m, side);
+    DrawPointPath(&points[0], half);
+    DrawPointPath(&points[half], half);
+}

@@ -804,6 +804,14 @@ public:
     // dotR design units.
     void RightAngleSign(const SignOnRoots& sign, double dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
+    // ---- words first needed by items 14.59 to 14.78
+    // The parabola of vertex `vertex` and focus `focus` (free points of the
+    // view) as ParabolaByFocusPoints samples it: m / 2 points a branch from
+    // the vertex, the radius h design units longer a point, side picking the
+    // solve's root; each point's design coordinates scaled and truncated to
+    // its whole device pixel, each branch drawn through them (DrawPointPath)
+    // in the pen in force.  Nothing is drawn for fewer than two points.
+    void ParabolaByFocus(Pt vertex, Pt focus, double h, int m, int side) const;
 
 
 private:
