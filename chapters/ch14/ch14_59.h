@@ -276,12 +276,12 @@ enum Point : int {
     B0, B1, B2,     // the line b (2: the far end of b')
     A3, Common, A5, // the line a; 4 = a ∩ b
     PA, PB, PC, AEnd,
-    K10, K11,         // the line k of Σ parallel to AB
+    Two, Three,     // 2 and 3 of the line k of Σ parallel to AB
     O, Leg,
-    Axis1, X1Lo, X1Hi, Cut18, Foot19, AExt,
-    Foot21, New11, Foot23, New4, NewC, NewC1, NewAEnd,
-    Arc30, Arc31, Arc32, Arc33,
-    Tick50, Tick51, Cut60,
+    Axis1, X1Lo, X1Hi, DiameterEndB, DiameterFoot, AExt,
+    ThreeFoot, NewThree, CommonFoot, New4, NewC, NewC1, NewAEnd,
+    FrontArcFrom, FrontArcTo, PlanArcTo, PlanArcFrom,
+    TickAO, TickBO, DiameterEndA,
     PointCount,
 };
 // clang-format on
@@ -299,7 +299,7 @@ enum Point : int {
     A4, A5, A6,    // a (5: the end of a', 6: the end of a'')
     B7,                    // the end of b'
     PA, PC, PB,
-    Leg, TickLeg, Tick55, Tick56,
+    Leg, TickLeg, TickBLeg, TickBC,
     PointCount,
 };
 // clang-format on
@@ -313,7 +313,7 @@ namespace vertex_on_perpendicular {
 // clang-format off
 enum Point : int {
     E, D, A, B,
-    Corner, O, Leg, Cut, C, Tick20, Tick21,
+    Corner, O, Leg, Cut, C, TickAO, TickBO,
     PointCount,
 };
 // clang-format on
@@ -329,8 +329,8 @@ enum Point : int {
     B, A, P,             // P: the end of m'
     K, F4, H5,           // f ∩ h, the ends of f and h
     MEnd,                        // the end of m''
-    K10, K11, K12, K13, K14, K15,
-    N20, N21, N22, N23, N24, N25,
+    KOnF, KOnH, KFrontFrom, KFrontTo, KPlanFrom, KPlanTo,
+    NOnH, NOnF, NPlanFrom, NPlanTo, NFrontFrom, NFrontTo,
     F1End, H1End, One, Two, C,
     PointCount,
 };
@@ -380,10 +380,10 @@ namespace cube_on_edge {
 // clang-format off
 enum Point : int {
     B, A, NEnd,
-    Foot5, X1Lo, X1Hi, Foot8, B4, A4, N4End, N4, Foot13, N,
-    NFront, Leg16, OnTrue17, C, One, Two, MFront, MPlan, M,
-    Leg33, OnTrue35, F, HEnd, FMid, Foot70, MPlanLo, Foot80,
-    Tick96, D, E, G, H,
+    BFoot, X1Lo, X1Hi, AFoot, B4, A4, N4End, N4, N4Foot, N,
+    NFront, NLegEnd, NTrueEnd, C, One, Two, MFront, MPlan, M,
+    MLegEnd, MTrueEnd, F, HEnd, FMid, MPlanFoot, MPlanLo, MFrontFoot,
+    MLegTick, D, E, G, H,
     PointCount,
 };
 // clang-format on

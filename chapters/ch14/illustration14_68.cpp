@@ -77,34 +77,34 @@ void LineKFront() {
     FrontSlopeAB = front.Slope(PA, PB);
     FrontSlopeA3A5 = front.Slope(A3, A5);
     PlanSlopeA3A5 = view.Slope(A3, A5);
-    Lerp(front, K10, B0, B1, 0.45);
-    Lerp(view, K10, B0, B1, 0.45);
-    front.Meet(K11, K10, FrontSlopeAB, A3, FrontSlopeA3A5);
-    PointAtX(view, K11, A3, PlanSlopeA3A5, P[K11].x);
-    front.Line(PurpleLinePen, K10, K11);
-    front.Dots(DotPen, NoBrush, {K10, K11});
-    front.Labels(16, Times, Regular, {{K10, -5, -20, "2''"}, {K11, 7, -13, "3''"}});
-    front.Labels(20, Times, Italic, {{K11, -40, -10, "k''"}});
+    Lerp(front, Two, B0, B1, 0.45);
+    Lerp(view, Two, B0, B1, 0.45);
+    front.Meet(Three, Two, FrontSlopeAB, A3, FrontSlopeA3A5);
+    PointAtX(view, Three, A3, PlanSlopeA3A5, P[Three].x);
+    front.Line(PurpleLinePen, Two, Three);
+    front.Dots(DotPen, NoBrush, {Two, Three});
+    front.Labels(16, Times, Regular, {{Two, -5, -20, "2''"}, {Three, 7, -13, "3''"}});
+    front.Labels(20, Times, Italic, {{Three, -40, -10, "k''"}});
     Text14_68Page2();
 }
 
 void LineKPlan() {
     Select(LinkPen);
-    TwoViewLink(front, view, K10);
-    TwoViewLink(front, view, K11);
-    view.Line(PurpleLinePen, K10, K11);
+    TwoViewLink(front, view, Two);
+    TwoViewLink(front, view, Three);
+    view.Line(PurpleLinePen, Two, Three);
     Select(DotPen);
-    for (int p : {K10, K11}) {
+    for (int p : {Two, Three}) {
         front.Dot(p);
         view.Dot(p);
     }
-    view.Labels(16, Times, Regular, {{K10, -15, -16, "2'"}, {K11, -20, -5, "3'"}});
-    view.Labels(20, Times, Italic, {{K11, -60, -32, "k'"}});
+    view.Labels(16, Times, Regular, {{Two, -15, -16, "2'"}, {Three, -20, -5, "3'"}});
+    view.Labels(20, Times, Italic, {{Three, -60, -32, "k'"}});
 }
 
 // B' from A'B' ∥ k'.
 void PlanOfB() {
-    P[PB].y = P[PA].y + (P[PB].x - P[PA].x) * view.Slope(K10, K11);
+    P[PB].y = P[PA].y + (P[PB].x - P[PA].x) * view.Slope(Two, Three);
     TwoViewLink(LinkPen, front, view, PB);
     view.Line(SoughtPen, PA, PB);
     view.Dots(DotPen, NoBrush, {PA, PB});
@@ -116,11 +116,11 @@ void PlanOfB() {
 void MidpointO() {
     Lerp(front, O, PA, PB, 0.5);
     Lerp(view, O, PA, PB, 0.5);
-    Lerp(view, Tick50, PA, O, 0.5);
-    Lerp(view, Tick51, PB, O, 0.5);
+    Lerp(view, TickAO, PA, O, 0.5);
+    Lerp(view, TickBO, PB, O, 0.5);
     Select(SignPen);
-    view.Tick(Tick50, 2, -6, -2, 6);
-    view.Tick(Tick51, 2, -6, -2, 6);
+    view.Tick(TickAO, 2, -6, -2, 6);
+    view.Tick(TickBO, 2, -6, -2, 6);
     TwoViewLink(LinkPen, view, front, O);
     front.Dots(ThinPen(Red), ColorBrush(Red), {O});
     view.Dots({O});
@@ -156,13 +156,13 @@ void SphereF() {
     SphereRadius = SegmentLength(P[O].x, P[O].z, P[Leg].x, P[Leg].z);
     const double r = SphereRadius, d = Pi / 180;
     const Pt of = front.Stored(O), oh = view.Stored(O);
-    front.Set(Arc30, of.x + std::cos(50 * d) * r, of.y + std::sin(50 * d) * r);
-    front.Set(Arc31, of.x + std::cos(155 * d) * r, of.y - std::sin(155 * d) * r);
-    view.Set(Arc32, oh.x + std::cos(20 * d) * r, oh.y + std::sin(20 * d) * r);
-    view.Set(Arc33, oh.x + std::cos(130 * d) * r, oh.y - std::sin(130 * d) * r);
+    front.Set(FrontArcFrom, of.x + std::cos(50 * d) * r, of.y + std::sin(50 * d) * r);
+    front.Set(FrontArcTo, of.x + std::cos(155 * d) * r, of.y - std::sin(155 * d) * r);
+    view.Set(PlanArcTo, oh.x + std::cos(20 * d) * r, oh.y + std::sin(20 * d) * r);
+    view.Set(PlanArcFrom, oh.x + std::cos(130 * d) * r, oh.y - std::sin(130 * d) * r);
     Select(RadiusPen);
-    front.ArcInDesignBox(of, r, front.Stored(Arc30), front.Stored(Arc31));
-    view.ArcInDesignBox(oh, r, view.Stored(Arc33), view.Stored(Arc32));
+    front.ArcInDesignBox(of, r, front.Stored(FrontArcFrom), front.Stored(FrontArcTo));
+    view.ArcInDesignBox(oh, r, view.Stored(PlanArcFrom), view.Stored(PlanArcTo));
     front.Labels(20, Times, Regular, {{{of.x, of.y - r}, -2, -22, "Ф''"}, {{oh.x, oh.y + r}, -2, 2, "Ф'"}});
 }
 
@@ -178,27 +178,27 @@ void NewAxisX1() {
     front.Labels(20, Times, Regular, {{{12, P[O].z}, 0, -22, "X"}});
     view.Labels(20, Times, Regular, {{{P[X1Hi].x, P[X1Hi].y}, 5, -12, "X"}});
     view.Labels(15, Times, Regular, {{X1Hi, 19, -2, "1"}});
-    view.Labels(20, Symbol, Regular, {{K11, -33, -60, "G"}});
-    view.Labels(20, Times, Italic, {{K11, -24, -60, "'"}});
+    view.Labels(20, Symbol, Regular, {{Three, -33, -60, "G"}});
+    view.Labels(20, Times, Italic, {{Three, -24, -60, "'"}});
 }
 
 // The circle where Γ cuts Φ, in true size about Ō''.
 void CutCircle() {
     const Crossings diameterEnds = IntersectLineCircle({P[O].x, P[O].y}, SphereRadius, {P[A3].x, P[A3].y},
                                                        PlanSlopeA3A5);
-    view.Set(Cut18, diameterEnds.b);
-    view.Set(Cut60, diameterEnds.a);
-    view.Meet(Foot19, Cut18, -1 / PlanSlopeA3A5, Axis1, PlanSlopeA3A5);
-    Lerp(view, AExt, A5, Cut18, 1.1);
-    CutRadius = SegmentLength(P[Axis1].x, P[Axis1].y, P[Foot19].x, P[Foot19].y);
+    view.Set(DiameterEndB, diameterEnds.b);
+    view.Set(DiameterEndA, diameterEnds.a);
+    view.Meet(DiameterFoot, DiameterEndB, -1 / PlanSlopeA3A5, Axis1, PlanSlopeA3A5);
+    Lerp(view, AExt, A5, DiameterEndB, 1.1);
+    CutRadius = SegmentLength(P[Axis1].x, P[Axis1].y, P[DiameterFoot].x, P[DiameterFoot].y);
     view.Line(GivenPen, A5, AExt);
     Select(LinkPen);
     view.Line(O, Axis1);
-    view.Line(Cut18, Foot19);
+    view.Line(DiameterEndB, DiameterFoot);
     Select(RadiusPen);
     view.Circle(Axis1, CutRadius);
     view.Dots(ThinPen(Red), NoBrush, {Axis1, O});
-    view.Dots(ThinPen(Red), ColorBrush(White), {Cut18, Foot19, Cut60}, 2);
+    view.Dots(ThinPen(Red), ColorBrush(White), {DiameterEndB, DiameterFoot, DiameterEndA}, 2);
     view.LabelBar(Axis1, -20, 0, 6);
     view.Labels(20, Times, Italic, {{Axis1, -20, 5, "O''"}});
 }
@@ -206,33 +206,33 @@ void CutCircle() {
 // The new image of a through those of 3 and 1, at their heights above X.
 void NewImageOfA() {
     const double normal = -1 / PlanSlopeA3A5;
-    view.Meet(Foot21, K11, normal, Axis1, PlanSlopeA3A5);
-    view.Set(New11, PointAlong(view.Stored(Foot21), normal, P[K11].z - P[O].z, SmallerX));
-    view.Meet(Foot23, Common, normal, Axis1, PlanSlopeA3A5);
-    view.Set(New4, PointAlong(view.Stored(Foot23), normal, P[O].z - P[Common].z, SmallerX));
+    view.Meet(ThreeFoot, Three, normal, Axis1, PlanSlopeA3A5);
+    view.Set(NewThree, PointAlong(view.Stored(ThreeFoot), normal, P[Three].z - P[O].z, SmallerX));
+    view.Meet(CommonFoot, Common, normal, Axis1, PlanSlopeA3A5);
+    view.Set(New4, PointAlong(view.Stored(CommonFoot), normal, P[O].z - P[Common].z, SmallerX));
     Select(LinkPen);
-    view.Line(K11, Foot21);
-    view.Line(Common, Foot23);
+    view.Line(Three, ThreeFoot);
+    view.Line(Common, CommonFoot);
     Select(HeightPen);
-    view.Line(Foot23, New4);
+    view.Line(CommonFoot, New4);
     front.Line(front.Stored(Common), Pt{P[Common].x, P[O].z});
-    view.Line(Foot21, New11);
-    front.Line(front.Stored(K11), Pt{P[K11].x, P[O].z});
-    view.Line(GivenPen, New4, New11);
-    view.Dots(DotPen, ColorBrush(White), {New11, New4});
-    front.Dots({Common, K11});
-    view.Dots({Common, K11});
+    view.Line(ThreeFoot, NewThree);
+    front.Line(front.Stored(Three), Pt{P[Three].x, P[O].z});
+    view.Line(GivenPen, New4, NewThree);
+    view.Dots(DotPen, ColorBrush(White), {NewThree, New4});
+    front.Dots({Common, Three});
+    view.Dots({Common, Three});
     view.LabelBar(New4, -2, 10, 6);
-    view.LabelBar(New11, -10, 2, -19);
+    view.LabelBar(NewThree, -10, 2, -19);
     view.LabelBar(New4, 50, 68, -10);
-    view.Labels(16, Times, Regular, {{New4, -2, 5, "1''"}, {New11, -10, -19, "3''"}});
+    view.Labels(16, Times, Regular, {{New4, -2, 5, "1''"}, {NewThree, -10, -19, "3''"}});
     view.Labels(20, Times, Italic, {{New4, 50, -10, "a''"}});
 }
 
 // C and C1 where the new image of a meets the circle.
 void VerticesOnPi4() {
     const Crossings newCAndC1 = IntersectLineCircle({P[Axis1].x, P[Axis1].y}, CutRadius, {P[New4].x, P[New4].y},
-                                                    view.Slope(New4, New11));
+                                                    view.Slope(New4, NewThree));
     view.Set(NewC1, newCAndC1.a);
     view.Set(NewC, newCAndC1.b);
     Lerp(view, NewAEnd, New4, NewC, 1.1);
@@ -241,8 +241,8 @@ void VerticesOnPi4() {
     view.LabelBar(NewC, 35, 55, 31);
     view.Path({view.Stored(NewC1), Pt{c1.x - 30, c1.y + 50}, Pt{c1.x - 60, c1.y + 50}});
     view.LabelBar(NewC1, -55, -35, 27);
-    view.Line(GivenPen, New11, NewAEnd);
-    view.Dots(DotPen, NoBrush, {New11, NewC1, NewC});
+    view.Line(GivenPen, NewThree, NewAEnd);
+    view.Dots(DotPen, NoBrush, {NewThree, NewC1, NewC});
     view.Labels(20, Times, Italic, {{NewC, 35, 31, "C''"}, {NewC1, -55, 27, "C''"}});
     view.Labels(14, Times, Regular, {{NewC1, -43, 36, "1"}});
 }

@@ -117,16 +117,16 @@ void TrueLengthAB() {
 void PlanOfC() {
     TrueAB = SegmentLength(P[PB].x, P[PB].y, P[Leg].x, P[Leg].y);
     plan.Set(PC, PointAlong(plan.Stored(PB), HorizontalH, TrueAB, SmallerX));
-    Lerp(plan, Tick55, PB, Leg, 0.4);
-    Lerp(plan, Tick56, PB, PC, 0.5);
+    Lerp(plan, TickBLeg, PB, Leg, 0.4);
+    Lerp(plan, TickBC, PB, PC, 0.5);
     plan.Line(ErasePen, H3, H2);
     plan.Line(GivenPen, H3, PB);
     plan.Line(SoughtPen, PB, PC);
     Select(SignPen);
-    plan.Tick(Tick55, -2, -7, 2, 7);
-    plan.Tick(Tick55, -7, -6, -3, 8);
-    plan.Tick(Tick56, 3, -7, -3, 7);
-    plan.Tick(Tick56, 7, -4, 1, 10);
+    plan.Tick(TickBLeg, -2, -7, 2, 7);
+    plan.Tick(TickBLeg, -7, -6, -3, 8);
+    plan.Tick(TickBC, 3, -7, -3, 7);
+    plan.Tick(TickBC, 7, -4, 1, 10);
     plan.Dots(DotPen, NoBrush, {PC, PB});
     plan.Labels(20, Times, Italic, {{PC, -12, 5, "C'"}});
 }

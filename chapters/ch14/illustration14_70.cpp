@@ -73,13 +73,13 @@ void PlanOfED() {
 void MidpointO() {
     Lerp(front, O, A, B, 0.5);
     Lerp(plan, O, A, B, 0.5);
-    Lerp(front, Tick20, A, O, 0.5);
-    Lerp(front, Tick21, B, O, 0.5);
+    Lerp(front, TickAO, A, O, 0.5);
+    Lerp(front, TickBO, B, O, 0.5);
     front.Dots(ThinPen(Red), ColorBrush(Red), {O});
     plan.Dots({O});
     Select(SignPen);
-    front.Tick(Tick20, 2, -6, -2, 6);
-    front.Tick(Tick21, 2, -6, -2, 6);
+    front.Tick(TickAO, 2, -6, -2, 6);
+    front.Tick(TickBO, 2, -6, -2, 6);
     front.Labels(20, Times, Italic, {{O, 9, -14, "O''"}});
     plan.Labels(20, Times, Italic, {{O, 9, -15, "O'"}});
 }

@@ -21,9 +21,9 @@ const View front(DesignUnits, Table, Projection::Front);
 const View plan(DesignUnits, Table, Projection::Plan);
 
 double FrontSlopeAB;  // A''B'', and k'' parallel to it
-double PlanSlopeK;    // k' through 10' and 11'
+double PlanSlopeK;    // k' through its points on f' and h'
 double PlanSlopeM;    // m', and n' parallel to it
-double FrontSlopeN;   // n'' through 20'' and 21''
+double FrontSlopeN;   // n'' through its points on h'' and f''
 
 constexpr Pen CutPen = ThickPen(Purple);
 
@@ -62,32 +62,32 @@ void Given() {
 // k'' of Σ parallel to A''B''.
 void LineKFront() {
     FrontSlopeAB = front.Slope(B, A);
-    Lerp(front, K10, K, F4, 0.4);
-    Table[K11].z = Table[K].z;
-    Table[K11].x = Table[K10].x + (Table[K].z - Table[K10].z) / FrontSlopeAB;
-    Lerp(front, K12, K11, K10, 2.6);
-    Lerp(front, K13, K10, K11, 1.6);
-    front.Line(GivenPen, K12, K13);
-    front.Dots(DotPen, NoBrush, {K10, K11});
-    front.Labels(20, Times, Italic, {{K12, -75, 3, "k'' || A''B''"}});
+    Lerp(front, KOnF, K, F4, 0.4);
+    Table[KOnH].z = Table[K].z;
+    Table[KOnH].x = Table[KOnF].x + (Table[K].z - Table[KOnF].z) / FrontSlopeAB;
+    Lerp(front, KFrontFrom, KOnH, KOnF, 2.6);
+    Lerp(front, KFrontTo, KOnF, KOnH, 1.6);
+    front.Line(GivenPen, KFrontFrom, KFrontTo);
+    front.Dots(DotPen, NoBrush, {KOnF, KOnH});
+    front.Labels(20, Times, Italic, {{KFrontFrom, -75, 3, "k'' || A''B''"}});
     Text14_71Page2();
 }
 
-// k' of Σ through 10' on f' and 11' on h'.
+// k' of Σ through its points on f' and on h'.
 void LineKPlan() {
     const double slope3 = plan.Slope(K, H5);
-    Table[K10].y = Table[K].y;
-    PointAtX(plan, K11, K, slope3, Table[K11].x);
-    PlanSlopeK = plan.Slope(K10, K11);
-    Lerp(plan, K14, K11, K10, 2.2);
-    Lerp(plan, K15, K10, K11, 2.2);
+    Table[KOnF].y = Table[K].y;
+    PointAtX(plan, KOnH, K, slope3, Table[KOnH].x);
+    PlanSlopeK = plan.Slope(KOnF, KOnH);
+    Lerp(plan, KPlanFrom, KOnH, KOnF, 2.2);
+    Lerp(plan, KPlanTo, KOnF, KOnH, 2.2);
     Select(LinkPen);
-    TwoViewLink(front, plan, K10);
-    TwoViewLink(front, plan, K11);
-    plan.Line(GivenPen, K15, K14);
-    front.Dots(DotPen, NoBrush, {K10, K11});
-    plan.Dots({K10, K11});
-    plan.Labels(20, Times, Italic, {{K15, -25, -15, "k'"}});
+    TwoViewLink(front, plan, KOnF);
+    TwoViewLink(front, plan, KOnH);
+    plan.Line(GivenPen, KPlanTo, KPlanFrom);
+    front.Dots(DotPen, NoBrush, {KOnF, KOnH});
+    plan.Dots({KOnF, KOnH});
+    plan.Labels(20, Times, Italic, {{KPlanTo, -25, -15, "k'"}});
 }
 
 // A' from A'B' ∥ k'.
@@ -102,31 +102,31 @@ void PlanOfA() {
 // n' of Σ parallel to m'.
 void LineNPlan() {
     PlanSlopeM = plan.Slope(B, P);
-    Lerp(plan, N20, K, H5, 0.67);
-    Table[N21].y = Table[K].y;
-    Table[N21].x = Table[N20].x + (Table[K].y - Table[N20].y) / PlanSlopeM;
-    Lerp(plan, N22, N21, N20, 1.7);
-    Lerp(plan, N23, N20, N21, 1.6);
-    plan.Line(GivenPen, N22, N23);
-    plan.Dots(DotPen, NoBrush, {N20, N21});
-    plan.Labels(20, Times, Italic, {{N20, 15, -28, "n' || m'"}});
+    Lerp(plan, NOnH, K, H5, 0.67);
+    Table[NOnF].y = Table[K].y;
+    Table[NOnF].x = Table[NOnH].x + (Table[K].y - Table[NOnH].y) / PlanSlopeM;
+    Lerp(plan, NPlanFrom, NOnF, NOnH, 1.7);
+    Lerp(plan, NPlanTo, NOnH, NOnF, 1.6);
+    plan.Line(GivenPen, NPlanFrom, NPlanTo);
+    plan.Dots(DotPen, NoBrush, {NOnH, NOnF});
+    plan.Labels(20, Times, Italic, {{NOnH, 15, -28, "n' || m'"}});
 }
 
-// n'' through 20'' on h'' and 21'' on f''.
+// n'' through its points on h'' and on f''.
 void LineNFront() {
     const double slope6 = front.Slope(K, F4);
-    Table[N20].z = Table[K].z;
-    PointAtX(front, N21, K, slope6, Table[N21].x);
-    FrontSlopeN = front.Slope(N20, N21);
-    Lerp(front, N24, N21, N20, 1.4);
-    Lerp(front, N25, N20, N21, 1.2);
+    Table[NOnH].z = Table[K].z;
+    PointAtX(front, NOnF, K, slope6, Table[NOnF].x);
+    FrontSlopeN = front.Slope(NOnH, NOnF);
+    Lerp(front, NFrontFrom, NOnF, NOnH, 1.4);
+    Lerp(front, NFrontTo, NOnH, NOnF, 1.2);
     Select(LinkPen);
-    TwoViewLink(front, plan, N20);
-    TwoViewLink(front, plan, N21);
-    front.Line(GivenPen, N24, N25);
-    plan.Dots(DotPen, NoBrush, {N20, N21});
-    front.Dots({N20, N21});
-    front.Labels(20, Times, Italic, {{N20, -12, -45, "n''"}});
+    TwoViewLink(front, plan, NOnH);
+    TwoViewLink(front, plan, NOnF);
+    front.Line(GivenPen, NFrontFrom, NFrontTo);
+    plan.Dots(DotPen, NoBrush, {NOnH, NOnF});
+    front.Dots({NOnH, NOnF});
+    front.Labels(20, Times, Italic, {{NOnH, -12, -45, "n''"}});
 }
 
 // m'' ∥ n''.

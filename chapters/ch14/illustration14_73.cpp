@@ -112,8 +112,10 @@ void PointsTwoThree() {
 void HorizontalDiagonal() {
     const Pt four = Pt{P[BackRight].x, P[Two].z}, fourPlan = Pt{P[BackRight].x, P[BackLeft].y};
     front.Line(DiagonalPen, front.Stored(Two), four);
-    front.Dots(ThinPen(Red), NoBrush, {front.Stored(Two), four, fourPlan});
-    front.Labels(16, Times, Regular, {{four, 8, -10, "4''"}, {fourPlan, 8, -10, "4'"}});
+    front.Dots(ThinPen(Red), NoBrush, {front.Stored(Two), four});
+    plan.Dots({fourPlan});
+    front.Labels(16, Times, Regular, {{four, 8, -10, "4''"}});
+    plan.Labels(16, Times, Regular, {{fourPlan, 8, -10, "4'"}});
 }
 
 // The centre 5, and the axis.
@@ -150,7 +152,7 @@ void SecondDiagonal() {
 // The section: the pentagon 2-3-4-10-M, the rest of the rhombus dashed.
 void Section() {
     const Pt m = Pt{P[BackLeft].x, P[BackLeft].z}, four = Pt{P[BackRight].x, P[Two].z};
-    plan.Line(ErasePen, m, Pt{P[BackLeft].x, P[BackLeft].y});
+    LineAcross(ErasePen, front, m, plan, plan.Stored(BackLeft));
     TwoViewLink(LinkPen, plan, front, Six);
     Select(OutsidePen);
     front.Line(Six, Ten);

@@ -62,9 +62,9 @@ void Given() {
 void NewAxisX1() {
     AxisY = P[A].z;
     PlanSlopeAB = view.Slope(A, B);
-    view.Set(Foot5, PointAlong(view.Stored(B), -1 / PlanSlopeAB, 162, LargerX));
-    view.Set(X1Lo, PointAlong(view.Stored(Foot5), PlanSlopeAB, 90, SmallerX));
-    view.Set(X1Hi, PointAlong(view.Stored(Foot5), PlanSlopeAB, 200, LargerX));
+    view.Set(BFoot, PointAlong(view.Stored(B), -1 / PlanSlopeAB, 162, LargerX));
+    view.Set(X1Lo, PointAlong(view.Stored(BFoot), PlanSlopeAB, 90, SmallerX));
+    view.Set(X1Hi, PointAlong(view.Stored(BFoot), PlanSlopeAB, 200, LargerX));
     Select(SignPen);
     front.Line(Pt{10, AxisY}, Pt{P[NEnd].x + 40, AxisY});
     view.Line(X1Lo, X1Hi);
@@ -78,17 +78,17 @@ void NewAxisX1() {
 // AB in true length on Π4: each height over x laid off beyond x1.
 void TrueLengthABOnPi4() {
     const double normal = -1 / PlanSlopeAB;
-    view.Meet(Foot8, A, normal, Foot5, PlanSlopeAB);
-    view.Set(B4, PointAlong(view.Stored(Foot5), normal, AxisY - P[B].z, LargerX));
-    view.Set(A4, PointAlong(view.Stored(Foot8), normal, AxisY - P[A].z, LargerX));
+    view.Meet(AFoot, A, normal, BFoot, PlanSlopeAB);
+    view.Set(B4, PointAlong(view.Stored(BFoot), normal, AxisY - P[B].z, LargerX));
+    view.Set(A4, PointAlong(view.Stored(AFoot), normal, AxisY - P[A].z, LargerX));
     const Pt bAxis = Pt{P[B].x, AxisY}, aAxis = Pt{P[A].x, AxisY};
     Select(HeightPen);
-    view.Line(Foot5, B4);
-    view.Line(Foot8, A4);
+    view.Line(BFoot, B4);
+    view.Line(AFoot, A4);
     front.Line(front.Stored(B), bAxis);
     front.Line(front.Stored(A), aAxis);
-    view.Path(LinkPen, {bAxis, view.Stored(B), view.Stored(Foot5)});
-    view.Path({aAxis, view.Stored(A), view.Stored(Foot8)});
+    view.Path(LinkPen, {bAxis, view.Stored(B), view.Stored(BFoot)});
+    view.Path({aAxis, view.Stored(A), view.Stored(AFoot)});
     view.Line(EdgePen, B4, A4);
     front.Dots(DotPen, NoBrush, {B, A});
     view.Dots({B, A, B4, A4});
@@ -120,14 +120,14 @@ void PointNOnPi4() {
 // N' on n' and N'' at the height read on Π4.
 void PointN() {
     PlanSlopeN = view.Slope(B, NEnd);
-    view.Meet(Foot13, N4, -1 / PlanSlopeAB, Foot5, PlanSlopeAB);
+    view.Meet(N4Foot, N4, -1 / PlanSlopeAB, BFoot, PlanSlopeAB);
     view.Meet(N, N4, -1 / PlanSlopeAB, B, PlanSlopeN);
-    P[N].z = AxisY - SegmentLength(P[N4].x, P[N4].y, P[Foot13].x, P[Foot13].y);
+    P[N].z = AxisY - SegmentLength(P[N4].x, P[N4].y, P[N4Foot].x, P[N4Foot].y);
     const Pt nAxis = Pt{P[N].x, AxisY};
     Select(HeightPen);
-    view.Line(N4, Foot13);
+    view.Line(N4, N4Foot);
     front.Line(nAxis, front.Stored(N));
-    view.Path(LinkPen, {view.Stored(Foot13), view.Stored(N), nAxis});
+    view.Path(LinkPen, {view.Stored(N4Foot), view.Stored(N), nAxis});
     const Pt nf = front.Stored(N), np = view.Stored(N);
     Select(SignPen);
     front.Line(front.Stored(N), Pt{nf.x + 65, nf.y});
@@ -159,28 +159,28 @@ void DepthDifferenceBN() {
 // |BN| by the right triangle on B''N''.
 void TrueLengthBN() {
     FrontSlopeN = front.Slope(B, NFront);
-    front.Set(Leg16, PointAlong(front.Stored(N), -1 / FrontSlopeN, P[B].y - P[N].y, SmallerX));
-    front.Line(LegPen, N, Leg16);
-    front.Line(TruePen, Leg16, B);
+    front.Set(NLegEnd, PointAlong(front.Stored(N), -1 / FrontSlopeN, P[B].y - P[N].y, SmallerX));
+    front.Line(LegPen, N, NLegEnd);
+    front.Line(TruePen, NLegEnd, B);
     front.RightAngleSign(SignAlongSlopes{front.Stored(N), -1 / FrontSlopeN, FrontSlopeN, -1, -1, 6}, 0);
     front.Dots(ThinPen(Red), NoBrush, {N});
-    front.Dots({Leg16}, 2);
+    front.Dots({NLegEnd}, 2);
     front.Dots(DotPen, NoBrush, {B});
 }
 
 // C'': |AB| laid off on the true-length line, brought back onto n''.
 void VertexCFront() {
     TrueAB = SegmentLength(P[B4].x, P[B4].y, P[A4].x, P[A4].y);
-    const double slope6 = front.Slope(B, Leg16);
-    front.Set(OnTrue17, PointAlong(front.Stored(B), slope6, TrueAB, LargerX));
-    front.Meet(C, OnTrue17, -1 / FrontSlopeN, B, FrontSlopeN);
+    const double slope6 = front.Slope(B, NLegEnd);
+    front.Set(NTrueEnd, PointAlong(front.Stored(B), slope6, TrueAB, LargerX));
+    front.Meet(C, NTrueEnd, -1 / FrontSlopeN, B, FrontSlopeN);
     PointAtX(view, C, B, PlanSlopeN, P[C].x);
-    front.Line(TruePen, Leg16, OnTrue17);
-    front.Line(LegPen, OnTrue17, C);
+    front.Line(TruePen, NLegEnd, NTrueEnd);
+    front.Line(LegPen, NTrueEnd, C);
     front.RightAngleSign(SignAlongSlopes{front.Stored(C), -1 / FrontSlopeN, FrontSlopeN, -1, -1, 7}, 1, ThinPen(Black),
                          ColorBrush(White));
-    front.Dots(ThinPen(Red), NoBrush, {OnTrue17});
-    front.Dots({Leg16}, 2);
+    front.Dots(ThinPen(Red), NoBrush, {NTrueEnd});
+    front.Dots({NLegEnd}, 2);
     front.Dots(DotPen, NoBrush, {B, C});
     front.Labels(19, Times, Italic, {{N, -55, -30, "|AB|"}});
     front.Labels(20, Times, Italic, {{C, 8, -10, "C''"}});
@@ -262,12 +262,12 @@ void FrontalFront() {
 void NormalM() {
     front.Set(MFront, PointAlong(front.Stored(B), -1 / FrontSlopeF, 110, LargerX));
     view.Set(MPlan, PointAlong(view.Stored(B), -1 / PlanSlopeH, 148, LargerX));
-    view.Meet(Foot70, A, PlanSlopeH, MPlan, -1 / PlanSlopeH);
-    Lerp(view, MPlanLo, MPlan, Foot70, 1.1);
-    view.RightAngleSign(SignAlongSlopes{view.Stored(Foot70), -1 / PlanSlopeH, PlanSlopeH, -1, -1, 9}, 1, ThinPen(Black),
-                        ColorBrush(White));
-    front.Meet(Foot80, Two, FrontSlopeF, MFront, -1 / FrontSlopeF);
-    front.RightAngleSign(SignAlongSlopes{front.Stored(Foot80), -1 / FrontSlopeF, FrontSlopeF, 1, 1, 9}, 1,
+    view.Meet(MPlanFoot, A, PlanSlopeH, MPlan, -1 / PlanSlopeH);
+    Lerp(view, MPlanLo, MPlan, MPlanFoot, 1.1);
+    view.RightAngleSign(SignAlongSlopes{view.Stored(MPlanFoot), -1 / PlanSlopeH, PlanSlopeH, -1, -1, 9}, 1,
+                        ThinPen(Black), ColorBrush(White));
+    front.Meet(MFrontFoot, Two, FrontSlopeF, MFront, -1 / FrontSlopeF);
+    front.RightAngleSign(SignAlongSlopes{front.Stored(MFrontFoot), -1 / FrontSlopeF, FrontSlopeF, 1, 1, 9}, 1,
                          ThinPen(Black), ColorBrush(White));
     Select(LinePen);
     front.Line(B, MFront);
@@ -295,20 +295,20 @@ void PointM() {
 
 // |BM| by the right triangle on B'M', with the difference of heights.
 void TrueLengthBM() {
-    view.Set(Leg33, PointAlong(view.Stored(M), PlanSlopeH, P[M].z - P[B].z, SmallerX));
+    view.Set(MLegEnd, PointAlong(view.Stored(M), PlanSlopeH, P[M].z - P[B].z, SmallerX));
     view.RightAngleSign(SignAlongSlopes{view.Stored(M), -1 / PlanSlopeH, PlanSlopeH, -1, -1, 6}, 0);
     const double heightTickZ = 0.6 * P[M].z + 0.4 * P[B].z;
-    Lerp(view, Tick96, M, Leg33, 0.5);
+    Lerp(view, MLegTick, M, MLegEnd, 0.5);
     Select(SignPen);
     front.Line(Pt{P[B].x - 4, heightTickZ + 2}, Pt{P[B].x + 5, heightTickZ - 2});
-    view.Tick(Tick96, -5, -2, 5, 2);
+    view.Tick(MLegTick, -5, -2, 5, 2);
     const Pt corner = Pt{P[B].x, P[M].z};
     front.Line(LinkPen, front.Stored(M), corner);
     Select(LegPen);
     front.Line(corner, front.Stored(B));
-    view.Line(M, Leg33);
-    view.Line(TruePen, Leg33, B);
-    view.Dots(ThinPen(Red), NoBrush, {Leg33}, 2);
+    view.Line(M, MLegEnd);
+    view.Line(TruePen, MLegEnd, B);
+    view.Dots(ThinPen(Red), NoBrush, {MLegEnd}, 2);
     front.Dots(DotPen, NoBrush, {B});
     view.Dots({B});
     front.Dots({M});
@@ -317,23 +317,23 @@ void TrueLengthBM() {
 
 // F': |AB| laid off on the true length of BM, brought back onto m'.
 void VertexFPlan() {
-    const double slope9 = view.Slope(B, Leg33);
-    view.Set(OnTrue35, PointAlong(view.Stored(B), slope9, TrueAB, LargerX));
-    view.Meet(F, OnTrue35, PlanSlopeH, B, -1 / PlanSlopeH);
+    const double slope9 = view.Slope(B, MLegEnd);
+    view.Set(MTrueEnd, PointAlong(view.Stored(B), slope9, TrueAB, LargerX));
+    view.Meet(F, MTrueEnd, PlanSlopeH, B, -1 / PlanSlopeH);
     P[F].z = P[B].z - (P[F].x - P[B].x) / FrontSlopeF;
-    view.Line(TruePen, Leg33, OnTrue35);
-    view.Line(LegPen, OnTrue35, F);
+    view.Line(TruePen, MLegEnd, MTrueEnd);
+    view.Line(LegPen, MTrueEnd, F);
     view.Line(EdgePen, B, F);
     view.RightAngleSign(SignAlongSlopes{view.Stored(F), -1 / PlanSlopeH, PlanSlopeH, -1, -1, 7}, 1, ThinPen(Black),
                         ColorBrush(White));
-    view.Dots(ThinPen(Red), ColorBrush(White), {OnTrue35});
-    view.Dots({Leg33}, 2);
+    view.Dots(ThinPen(Red), ColorBrush(White), {MTrueEnd});
+    view.Dots({MLegEnd}, 2);
     view.Dots(DotPen, NoBrush, {F, B, M});
     // A white disc clears the ground under the label of F'.
     Select(ThinPen(White));
     Select(ColorBrush(White));
     view.DotAbout(F, 15, -12, 12);
-    view.Labels(19, Times, Italic, {{Leg33, -45, -15, "|AB|"}});
+    view.Labels(19, Times, Italic, {{MLegEnd, -45, -15, "|AB|"}});
     view.Labels(20, Times, Italic, {{F, 8, -20, "F'"}});
 }
 
