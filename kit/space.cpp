@@ -893,3 +893,12 @@ void View::LabelAndIndexClearOfInk(Pt at, const FontLabel& label, const FontLabe
 void View::RectangleAcross(double top, double bottom) const {
     DrawRectangle(0, ::PixelPoint(At(Pt{0, top})).y, ScreenWidth, ::PixelPoint(At(Pt{0, bottom})).y);
 }
+
+// ---- words first needed by items 14.59 to 14.78
+void View::ParabolaByFocus(Pt vertex, Pt focus, double h, int m, int side) const {
+    const int half = m / 2;
+    if (half < 2) return;
+    const std::vector<POINT> points = ParabolaByFocusPoints(vertex.x, vertex.y, focus.x, focus.y, h, m, side);
+    DrawPointPath(&points[0], half);
+    DrawPointPath(&points[half], half);
+}

@@ -842,6 +842,14 @@ public:
     // bottom, each at its whole device pixel, in the pen and brush in force:
     // a plane seen edge to edge as a band.
     void RectangleAcross(double top, double bottom) const;
+    // ---- words first needed by items 14.59 to 14.78
+    // The parabola of vertex `vertex` and focus `focus` (free points of the
+    // view) as ParabolaByFocusPoints samples it: m / 2 points a branch from
+    // the vertex, the radius h design units longer a point, side picking the
+    // solve's root; each point's design coordinates scaled and truncated to
+    // its whole device pixel, each branch drawn through them (DrawPointPath)
+    // in the pen in force.  Nothing is drawn for fewer than two points.
+    void ParabolaByFocus(Pt vertex, Pt focus, double h, int m, int side) const;
 
 
 private:

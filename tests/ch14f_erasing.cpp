@@ -231,23 +231,23 @@ const Crossed Crossings[] = {
          return RECT{Trunc(c.x - Sx(5)) - 2, Trunc(c.y + Sy(5)) - 2, Trunc(c.x + Sx(13)) + 2, Trunc(c.y + Sy(25)) + 2};
      }},
     // The stroke up from C1' of 14.72 runs beside 1'C1'.
-    {"14.72", 8, "1C1_plan", [] { PlanOf("14.72").Line(ThickPen(DarkBlue), 14, 15); },
+    {"14.72", 8, "1C1_plan", [] { PlanOf("14.72").Line(ThickPen(DarkBlue), leg_on_line::One, leg_on_line::C1); },
      [] { return Stroke(PointsOf("14.72").x[leg_on_line::C1], Trunc(Sy(PointsOf("14.72").y[leg_on_line::C1] - 18)) - 1, AboveMark(PointsOf("14.72").y[leg_on_line::C1])); }},
     // The stroke down from N'' of 14.74 leaves A''B'' at N''.
-    {"14.74", 2, "AB_front", [] { FrontOf("14.74").Line(ThickPen(DarkBlue), 12, 13); },
+    {"14.74", 2, "AB_front", [] { FrontOf("14.74").Line(ThickPen(DarkBlue), isosceles_prism_section::A, isosceles_prism_section::B); },
      [] { return Stroke(PointsOf("14.74").x[isosceles_prism_section::N], BelowMark(PointsOf("14.74").z[isosceles_prism_section::N]), DevY(PointsOf("14.74").z[isosceles_prism_section::N] + 18) + 2); }},
     // The link of A in 14.76 runs beside A''C2'' below A''.
-    {"14.76", 2, "AC2_front", [] { FrontOf("14.76").Line(ThickPen(DarkBlue), 5, 2); },
+    {"14.76", 2, "AC2_front", [] { FrontOf("14.76").Line(ThickPen(DarkBlue), parallelogram_pyramid_section::Apex, parallelogram_pyramid_section::C2); },
      [] { return Stroke(PointsOf("14.76").x[parallelogram_pyramid_section::A], BelowMark(PointsOf("14.76").z[parallelogram_pyramid_section::A]), DevY(PointsOf("14.76").y[parallelogram_pyramid_section::A] - 30) + 2); }},
     // The white hidden edges of the cube of 14.78 cross visible ones.
-    {"14.78", 26, "DC_plan", [] { PlanOf("14.78").Line(ThickPen(DarkBlue), 100, 20); },
-     [] { return Around(Crossing(PlanOf("14.78"), 1, 101, 100, 20), 4, 4); }},
-    {"14.78", 26, "CG_plan", [] { PlanOf("14.78").Line(ThickPen(DarkBlue), 20, 102); },
-     [] { return Around(Crossing(PlanOf("14.78"), 101, 36, 20, 102), 4, 4); }},
-    {"14.78", 27, "FE_front", [] { FrontOf("14.78").Line(ThickPen(DarkBlue), 36, 101); },
-     [] { return Around(Crossing(FrontOf("14.78"), 1, 100, 36, 101), 4, 4); }},
-    {"14.78", 27, "GF_front", [] { FrontOf("14.78").Line(ThickPen(DarkBlue), 102, 36); },
-     [] { return Around(Crossing(FrontOf("14.78"), 100, 20, 102, 36), 4, 4); }},
+    {"14.78", 26, "DC_plan", [] { PlanOf("14.78").Line(ThickPen(DarkBlue), cube_on_edge::D, cube_on_edge::C); },
+     [] { return Around(Crossing(PlanOf("14.78"), cube_on_edge::A, cube_on_edge::E, cube_on_edge::D, cube_on_edge::C), 4, 4); }},
+    {"14.78", 26, "CG_plan", [] { PlanOf("14.78").Line(ThickPen(DarkBlue), cube_on_edge::C, cube_on_edge::G); },
+     [] { return Around(Crossing(PlanOf("14.78"), cube_on_edge::E, cube_on_edge::F, cube_on_edge::C, cube_on_edge::G), 4, 4); }},
+    {"14.78", 27, "FE_front", [] { FrontOf("14.78").Line(ThickPen(DarkBlue), cube_on_edge::F, cube_on_edge::E); },
+     [] { return Around(Crossing(FrontOf("14.78"), cube_on_edge::A, cube_on_edge::D, cube_on_edge::F, cube_on_edge::E), 4, 4); }},
+    {"14.78", 27, "GF_front", [] { FrontOf("14.78").Line(ThickPen(DarkBlue), cube_on_edge::G, cube_on_edge::F); },
+     [] { return Around(Crossing(FrontOf("14.78"), cube_on_edge::D, cube_on_edge::C, cube_on_edge::G, cube_on_edge::F), 4, 4); }},
 };
 // clang-format on
 

@@ -249,18 +249,18 @@ enum Point : int {
 ProblemPoints Points();
 }  // namespace tangent_line_point
 
-// 14.67's points. Entries of the point table: x in PointX, the plan y (and the new view's y) in
-// PointY, the frontal y in PointZ.
+// 14.67's points, one table of points in space: x, the plan y (and the new view's y) as
+// y, the frontal y as z.
 namespace horizontal_of_plane {
 // clang-format off
 enum Point : int {
-    PA = 0, PB = 1,
-    Common = 2,           // f ∩ h
-    F3 = 3, H4 = 4,       // the ends of f and of h''
-    FPoint = 10,          // f̄', the point f projects to
-    X1Lo = 11, X1Hi = 12,
-    NewA = 15, Leg = 16, Touch = 17, SigmaLo = 18, SigmaHi = 19, One = 20,
-    FootOne = 24, P1 = 25, HEnd = 26, LabelFoot = 40,
+    PA, PB,
+    Common,           // f ∩ h
+    F3, H4,       // the ends of f and of h''
+    FPoint,          // f̄', the point f projects to
+    X1Lo, X1Hi,
+    NewA, Leg, Touch, SigmaLo, SigmaHi, One,
+    FootOne, P1, HEnd, LabelFoot,
     PointCount,
 };
 // clang-format on
@@ -268,20 +268,20 @@ enum Point : int {
 ProblemPoints Points();
 }  // namespace horizontal_of_plane
 
-// 14.68's points. Entries of the point table: x in PointX, the plan y (and the new view's y) in
-// PointY, the frontal y in PointZ.
+// 14.68's points, one table of points in space: x, the plan y (and the new view's y) as
+// y, the frontal y as z.
 namespace hypotenuse_parallel_to_plane {
 // clang-format off
 enum Point : int {
-    B0 = 0, B1 = 1, B2 = 2,     // the line b (2: the far end of b')
-    A3 = 3, Common = 4, A5 = 5, // the line a; 4 = a ∩ b
-    PA = 6, PB = 7, PC = 8, AEnd = 9,
-    K10 = 10, K11 = 11,         // the line k of Σ parallel to AB
-    O = 12, Leg = 13,
-    Axis1 = 15, X1Lo = 16, X1Hi = 17, Cut18 = 18, Foot19 = 19, AExt = 20,
-    Foot21 = 21, New11 = 22, Foot23 = 23, New4 = 24, NewC = 25, NewC1 = 26, NewAEnd = 27,
-    Arc30 = 30, Arc31 = 31, Arc32 = 32, Arc33 = 33,
-    Tick50 = 50, Tick51 = 51, Cut60 = 60,
+    B0, B1, B2,     // the line b (2: the far end of b')
+    A3, Common, A5, // the line a; 4 = a ∩ b
+    PA, PB, PC, AEnd,
+    Two, Three,     // 2 and 3 of the line k of Σ parallel to AB
+    O, Leg,
+    Axis1, X1Lo, X1Hi, DiameterEndB, DiameterFoot, AExt,
+    ThreeFoot, NewThree, CommonFoot, New4, NewC, NewC1, NewAEnd,
+    FrontArcFrom, FrontArcTo, PlanArcTo, PlanArcFrom,
+    TickAO, TickBO, DiameterEndA,
     PointCount,
 };
 // clang-format on
@@ -289,16 +289,17 @@ enum Point : int {
 ProblemPoints Points();
 }  // namespace hypotenuse_parallel_to_plane
 
-// 14.69's points. Entries of the point table: x in PointX, the plan y in PointY, the frontal y in PointZ.
+// 14.69's points, one table of points in space: x, the plan y as y, the
+// frontal y as z.
 namespace isosceles_right_triangle {
 // clang-format off
 enum Point : int {
-    B0 = 0, Common = 1,        // b (1 = a ∩ b)
-    H2 = 2, H3 = 3,            // h
-    A4 = 4, A5 = 5, A6 = 6,    // a (5: the end of a', 6: the end of a'')
-    B7 = 7,                    // the end of b'
-    PA = 8, PC = 9, PB = 10,
-    Leg = 11, TickLeg = 40, Tick55 = 55, Tick56 = 56,
+    B0, Common,        // b (1 = a ∩ b)
+    H2, H3,            // h
+    A4, A5, A6,    // a (5: the end of a', 6: the end of a'')
+    B7,                    // the end of b'
+    PA, PC, PB,
+    Leg, TickLeg, TickBLeg, TickBC,
     PointCount,
 };
 // clang-format on
@@ -306,12 +307,13 @@ enum Point : int {
 ProblemPoints Points();
 }  // namespace isosceles_right_triangle
 
-// 14.70's points. Entries of the point table: x in PointX, the plan y in PointY, the frontal y in PointZ.
+// 14.70's points, one table of points in space: x, the plan y as y, the
+// frontal y as z.
 namespace vertex_on_perpendicular {
 // clang-format off
 enum Point : int {
-    E = 0, D = 1, A = 2, B = 3,
-    Corner = 5, O = 10, Leg = 11, Cut = 12, C = 15, Tick20 = 20, Tick21 = 21,
+    E, D, A, B,
+    Corner, O, Leg, Cut, C, TickAO, TickBO,
     PointCount,
 };
 // clang-format on
@@ -319,16 +321,17 @@ enum Point : int {
 ProblemPoints Points();
 }  // namespace vertex_on_perpendicular
 
-// 14.71's points. Entries of the point table: x in PointX, the plan y in PointY, the frontal y in PointZ.
+// 14.71's points, one table of points in space: x, the plan y as y, the
+// frontal y as z.
 namespace triangle_parallel_to_plane {
 // clang-format off
 enum Point : int {
-    B = 0, A = 1, P = 2,             // P: the end of m'
-    K = 3, F4 = 4, H5 = 5,           // f ∩ h, the ends of f and h
-    MEnd = 6,                        // the end of m''
-    K10 = 10, K11 = 11, K12 = 12, K13 = 13, K14 = 14, K15 = 15,
-    N20 = 20, N21 = 21, N22 = 22, N23 = 23, N24 = 24, N25 = 25,
-    F1End = 30, H1End = 31, One = 32, Two = 33, C = 35,
+    B, A, P,             // P: the end of m'
+    K, F4, H5,           // f ∩ h, the ends of f and h
+    MEnd,                        // the end of m''
+    KOnF, KOnH, KFrontFrom, KFrontTo, KPlanFrom, KPlanTo,
+    NOnH, NOnF, NPlanFrom, NPlanTo, NFrontFrom, NFrontTo,
+    F1End, H1End, One, Two, C,
     PointCount,
 };
 // clang-format on
@@ -336,14 +339,15 @@ enum Point : int {
 ProblemPoints Points();
 }  // namespace triangle_parallel_to_plane
 
-// 14.72's points. Entries of the point table: x in PointX, the plan y in PointY, the frontal y in PointZ.
+// 14.72's points, one table of points in space: x, the plan y as y, the
+// frontal y as z.
 namespace leg_on_line {
 // clang-format off
 enum Point : int {
-    A = 0, N = 1,           // the line a
-    B2 = 2, B3 = 3,         // the line b
-    B1 = 10, KEnd = 11, FEnd = 12, HEnd = 13, One = 14, C1 = 15,
-    Leg = 16, OnTrue = 17, C = 18, B = 19, TickLeg = 45, LeaderFoot = 55,
+    A, N,           // the line a
+    B2, B3,         // the line b
+    B1, KEnd, FEnd, HEnd, One, C1,
+    Leg, OnTrue, C, B, TickLeg, LeaderFoot,
     PointCount,
 };
 // clang-format on
@@ -351,17 +355,18 @@ enum Point : int {
 ProblemPoints Points();
 }  // namespace leg_on_line
 
-// 14.73's points. Entries of the point table: x in PointX, the plan y in PointY, the frontal y in PointZ.
+// 14.73's points, one table of points in space: x, the plan y as y, the
+// frontal y as z.
 // The prism by three corners: the back left foot (x0, the back of the base
 // and the base's height), the back right foot (x1) and the front left top
 // (the front of the base and the top).
 namespace rhombus_section {
 // clang-format off
 enum Point : int {
-    BackLeft = 0, BackRight = 1, FrontTop = 2,
-    F = 3, Q = 4,                 // f
-    H = 6,                        // the end of h'
-    Ten = 10, One = 11, F1End = 12, Two = 15, Three = 16, Five = 17, OnAxis = 18, Six = 19,
+    BackLeft, BackRight, FrontTop,
+    F, Q,                 // f
+    H,                        // the end of h'
+    Ten, One, F1End, Two, Three, Five, OnAxis, Six,
     PointCount,
 };
 // clang-format on
@@ -369,16 +374,16 @@ enum Point : int {
 ProblemPoints Points();
 }  // namespace rhombus_section
 
-// 14.78's points. Entries of the point table: x in PointX, the plan y (and the Π4 view's y) in
-// PointY, the frontal y in PointZ.
+// 14.78's points, one table of points in space: x, the plan y (and the Π4 view's y) as
+// y, the frontal y as z.
 namespace cube_on_edge {
 // clang-format off
 enum Point : int {
-    B = 0, A = 1, NEnd = 2,
-    Foot5 = 5, X1Lo = 6, X1Hi = 7, Foot8 = 8, B4 = 9, A4 = 10, N4End = 11, N4 = 12, Foot13 = 13, N = 14,
-    NFront = 15, Leg16 = 16, OnTrue17 = 17, C = 20, One = 25, Two = 26, MFront = 30, MPlan = 31, M = 32,
-    Leg33 = 33, OnTrue35 = 35, F = 36, HEnd = 45, FMid = 47, Foot70 = 70, MPlanLo = 71, Foot80 = 80,
-    Tick96 = 96, D = 100, E = 101, G = 102, H = 103,
+    B, A, NEnd,
+    BFoot, X1Lo, X1Hi, AFoot, B4, A4, N4End, N4, N4Foot, N,
+    NFront, NLegEnd, NTrueEnd, C, One, Two, MFront, MPlan, M,
+    MLegEnd, MTrueEnd, F, HEnd, FMid, MPlanFoot, MPlanLo, MFrontFoot,
+    MLegTick, D, E, G, H,
     PointCount,
 };
 // clang-format on
@@ -386,31 +391,33 @@ enum Point : int {
 ProblemPoints Points();
 }  // namespace cube_on_edge
 
-// 14.74's points. Entries of the point table: x in PointX, the plan y in PointY, the frontal y in PointZ.
-// The edges: EC of C, EB of B, EA of A (PointZ[EA] the top of the
-// prism); PointZ[BHeight] is the height of B''.
+// 14.74's points, one table of points in space: x, the plan y as y, the
+// frontal y as z.
+// The edges: EC of C, EB of B, EA of A (EA's z the top of the
+// prism); BHeight's z is the height of B''.
 namespace isosceles_prism_section {
 // clang-format off
 enum Point : int {
-    EC = 0, EB = 1, EA = 2, BHeight = 3,
-    N = 5, FLo = 6, FHi = 7, HLo = 8, HHi = 9, One = 10, TickB = 20, TickA = 21,
-    A = 12, B = 13, C = 14,    // the vertices of the section
-    PointCount = 22,
+    EC, EB, EA, BHeight,
+    N, FLo, FHi, HLo, HHi, One, TickB, TickA,
+    A, B, C,    // the vertices of the section
+    PointCount,
 };
 // clang-format on
 // The points the problem keeps, after its steps (ProblemPoints).
 ProblemPoints Points();
 }  // namespace isosceles_prism_section
 
-// 14.75's points. Entries of the point table: x in PointX, the plan y in PointY, the frontal y in PointZ.
-// The edges: EA of A, EB of B, EC of C (PointZ[EC] the top of the
-// prism); PointZ[BHeight] is the height of B''.
+// 14.75's points, one table of points in space: x, the plan y as y, the
+// frontal y as z.
+// The edges: EA of A, EB of B, EC of C (EC's z the top of the
+// prism); BHeight's z is the height of B''.
 namespace right_angled_prism_section {
 // clang-format off
 enum Point : int {
-    EA = 0, EB = 1, EC = 2, BHeight = 3,
-    FLo = 6, FHi = 7, HLo = 8, HHi = 9, One = 10,
-    A = 12, B = 13, C = 14,    // the vertices of the section
+    EA, EB, EC, BHeight,
+    FLo, FHi, HLo, HHi, One,
+    A, B, C,    // the vertices of the section
     PointCount,
 };
 // clang-format on
@@ -418,13 +425,14 @@ enum Point : int {
 ProblemPoints Points();
 }  // namespace right_angled_prism_section
 
-// 14.76's points. Entries of the point table: x in PointX, the plan y in PointY, the frontal y in PointZ.
+// 14.76's points, one table of points in space: x, the plan y as y, the
+// frontal y as z.
 namespace parallelogram_pyramid_section {
 // clang-format off
 enum Point : int {
-    C0 = 0, C1 = 1, C2 = 2, C3 = 3,   // the base corners, on the base line
-    A = 4, Apex = 5, One = 6, B = 10, G12 = 12, G13 = 13,
-    Two = 15, Three = 16, Four = 17, Five = 18, N = 19, NPast = 20, NEnd = 21, C = 25, D = 26,
+    C0, C1, C2, C3,   // the base corners, on the base line
+    A, Apex, One, B, G12, G13,
+    Two, Three, Four, Five, N, NPast, NEnd, C, D,
     PointCount,
 };
 // clang-format on
@@ -432,12 +440,12 @@ enum Point : int {
 ProblemPoints Points();
 }  // namespace parallelogram_pyramid_section
 
-// 14.77's points. Entries of the point table: x in PointX, the plan y (and the new view's y) in
-// PointY, the frontal y in PointZ.
+// 14.77's points, one table of points in space: x, the plan y (and the new view's y) as
+// y, the frontal y as z.
 namespace cube_from_edge {
 // clang-format off
 enum Point : int {
-    B = 0, C = 1, A = 2, X1Hi = 3, D = 4, A4 = 5, F4 = 6, F = 7, G = 8, E = 9, H = 10, X1Lo = 30,
+    B, C, A, X1Hi, D, A4, F4, F, G, E, H, X1Lo,
     PointCount,
 };
 // clang-format on

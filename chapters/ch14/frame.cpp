@@ -63,10 +63,10 @@ void FreeCurve7(std::initializer_list<POINT> points) {
 }
 
 // ------------------------------------------- dimensions with two arrowheads
-void DimensionArrows(Pt from, int sideFrom, Pt to, int sideTo, double k, double length) {
-    Line(ThinPen(Black), from, to);
-    DrawArrowHead(from.x, from.y, k, length, sideFrom, 2);
-    DrawArrowHead(to.x, to.y, k, length, sideTo, 2);
+void DimensionArrows(const View& view, Pt from, int sideFrom, Pt to, int sideTo, double k, double length) {
+    view.Line(ThinPen(Black), from, to);
+    view.ArrowHead(from, k, length, sideFrom, 2);
+    view.ArrowHead(to, k, length, sideTo, 2);
 }
 
 void SphereCentreLines(const Drawing& front, const Drawing& plan, int c, double r, Pen pen) {

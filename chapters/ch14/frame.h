@@ -101,13 +101,14 @@ POINT DeviceOffset(POINT p, double dx, double dy);
 void FreeCurve7(std::initializer_list<POINT> points);
 
 // ------------------------------------------- dimensions with two arrowheads
-// A dimension between the device points `from` and `to` on a line of slope
-// k: the line in ThinPen(Black) and a filled arrowhead of `length`
-// device pixels (DrawArrowHead, full form) on each end, its tip on the end;
-// side 0 or 1 says towards which result of the line-circle solve each head
-// opens (1 at the end of smaller x, 0 at the other, for heads that point
-// outward).  Filled with the brush in force; pen and brush stay selected.
-void DimensionArrows(Pt from, int sideFrom, Pt to, int sideTo, double k, double length);
+// A dimension between the free points `from` and `to` of a view on a line
+// of slope k: the line in ThinPen(Black) and a filled arrowhead `length`
+// design units long (scaled as a length is: View::ArrowHead, full form) on
+// each end, its tip on the end; side 0 or 1 says towards which result of
+// the line-circle solve each head opens (1 at the end of smaller x, 0 at
+// the other, for heads that point outward).  Filled with the brush in
+// force; pen and brush stay selected.
+void DimensionArrows(const View& view, Pt from, int sideFrom, Pt to, int sideTo, double k, double length);
 
 // ------------------------------------------------ a sphere in both views
 // The centre lines of the sphere about entry c of radius r (the views'

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "kit/drawing.h"
+#include "kit/space.h"
 #include "kit/right_triangle.h"
 
 namespace {
@@ -19,13 +20,13 @@ constexpr double GroundY = 197, LeftX = 85;
 
 constexpr int StepCount = 13;
 
-// The problem's points (ch14_59.h), named for the tests as well: x in
-// PointX, the frontal y in PointZ, the plan y in PointY.
+// The problem's points (ch14_59.h), named for the tests as well, in one
+// table of points in space: x, the plan y as y, the frontal y as z.
 using namespace dihedral_angle_plan;
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+PointTable<PointCount> P;
 
-const Drawing front(DesignUnits, PointX, PointZ);
-const Drawing plan(DesignUnits, PointX, PointY);
+const View front(DesignUnits, P, Projection::Front);
+const View plan(DesignUnits, P, Projection::Plan);
 
 double FrontSlopeAC;  // A''C'', the edge
 double PlanSlopeAC;   // A'C'
@@ -38,10 +39,10 @@ constexpr Pen TrianglePen = ThickPen(Green);
 void Given() {
     SetCaption("    14.59  Достроить  горизонтальную  проекцию  двугранного  угла");
     const double u = 3.3;  // design units per unit of the construction
-    PointX[A] = LeftX, PointZ[A] = GroundY, PointY[A] = GroundY + 100 * u;
-    PointX[C] = PointX[A] + 90 * u, PointZ[C] = PointZ[A] - 40 * u, PointY[C] = PointY[A] - 70 * u;
-    PointX[B] = PointX[A] + 30 * u, PointZ[B] = PointZ[C], PointY[B] = PointY[C];
-    PointX[D] = PointX[C], PointZ[D] = PointZ[A];
+    P[A].x = LeftX, P[A].z = GroundY, P[A].y = GroundY + 100 * u;
+    P[C].x = P[A].x + 90 * u, P[C].z = P[A].z - 40 * u, P[C].y = P[A].y - 70 * u;
+    P[B].x = P[A].x + 30 * u, P[B].z = P[C].z, P[B].y = P[C].y;
+    P[D].x = P[C].x, P[D].z = P[A].z;
     front.Path(GivenPen, {A, D, C, B, A});
     front.Line(A, C);
     plan.Path({A, C, B, A});
@@ -71,35 +72,35 @@ void PlaneThroughE() {
     plan.Set(HEnd, PointAlong(plan.Stored(E), -1 / PlanSlopeAC, 150, SmallerX));
     Select(TealFrontalPen);
     front.Line(E, FEnd);
-    plan.Line(plan.Stored(E), Pt{PointX[FEnd] - 40, PointY[E]});
+    plan.Line(plan.Stored(E), Pt{P[FEnd].x - 40, P[E].y});
     Select(PurpleLevelPen);
-    front.Line(front.Stored(E), Pt{PointX[HEnd], PointZ[E]});
+    front.Line(front.Stored(E), Pt{P[HEnd].x, P[E].z});
     plan.Line(E, HEnd);
-    RightAngleSign(CornersAlongSlopes(front.At(E), -1 / FrontSlopeAC, FrontSlopeAC, -1, 1, 13), front.Length(2));
-    RightAngleSign(CornersAlongSlopes(plan.At(E), -1 / PlanSlopeAC, PlanSlopeAC, -1, -1, 13), plan.Length(2));
+    front.RightAngleSign(SignAlongSlopes{front.Stored(E), -1 / FrontSlopeAC, FrontSlopeAC, -1, 1, 13}, 2);
+    plan.RightAngleSign(SignAlongSlopes{plan.Stored(E), -1 / PlanSlopeAC, PlanSlopeAC, -1, -1, 13}, 2);
     front.Dots(ThinPen(Red), ColorBrush(Red), {E});
     plan.Dots({E});
-    front.Labels(20, Times, Italic, {{{PointX[FEnd], PointZ[FEnd]}, 30, 24, "f''"}});
-    plan.Labels(20, Times, Italic, {{{PointX[FEnd], PointY[E]}, -38, 3, "f'"}});
-    front.Labels(20, Times, Italic, {{{PointX[HEnd], PointZ[E]}, 2, -22, "h''"}});
-    plan.Labels(20, Times, Italic, {{{PointX[HEnd], PointY[HEnd]}, -7, 15, "h'"}});
+    front.Labels(20, Times, Italic, {{{P[FEnd].x, P[FEnd].z}, 30, 24, "f''"}});
+    plan.Labels(20, Times, Italic, {{{P[FEnd].x, P[E].y}, -38, 3, "f'"}});
+    front.Labels(20, Times, Italic, {{{P[HEnd].x, P[E].z}, 2, -22, "h''"}});
+    plan.Labels(20, Times, Italic, {{{P[HEnd].x, P[HEnd].y}, -7, 15, "h'"}});
 }
 
 // 1 and 2: where f' and h' cross A'B'.
 void PointsOneTwoPlan() {
     PlanSlopeAB = plan.Slope(A, B);
     plan.Meet(P1, A, PlanSlopeAB, E, 0);
-    PointZ[P1] = PointZ[E] - (PointX[P1] - PointX[E]) / FrontSlopeAC;
+    P[P1].z = P[E].z - (P[P1].x - P[E].x) / FrontSlopeAC;
     plan.Meet(P2, A, PlanSlopeAB, E, -1 / PlanSlopeAC);
-    PointZ[P2] = PointZ[E];
+    P[P2].z = P[E].z;
     plan.Dots(DotPen, ColorBrush(White), {P1, P2});
     plan.Labels(16, Times, Regular, {{P1, 3, 3, "1'"}, {P2, 8, -10, "2'"}});
 }
 
 void PointsOneTwoFront() {
     Select(LinkPen);
-    Line(plan.At(P1), front.At(P1));
-    Line(plan.At(P2), front.At(P2));
+    TwoViewLink(plan, front, P1);
+    TwoViewLink(plan, front, P2);
     plan.Dots(DotPen, NoBrush, {P1, P2});
     front.Dots({P1, P2});
     front.Labels(16, Times, Regular, {{P1, 8, -10, "1''"}, {P2, 7, -17, "2''"}});
@@ -110,8 +111,8 @@ void PointLFront() {
     FrontSlopeAB = front.Slope(A, B);
     const double slope6 = front.Slope(P1, P2);
     front.Meet(L, P1, slope6, A, FrontSlopeAB);
-    PointAtX(plan, L, A, PlanSlopeAB, PointX[L]);
-    front.Path(SignPen, {front.Stored(L), Pt{PointX[L] + 60, PointZ[L] - 30}, Pt{PointX[L] + 83, PointZ[L] - 30}});
+    PointAtX(plan, L, A, PlanSlopeAB, P[L].x);
+    front.Path(SignPen, {front.Stored(L), Pt{P[L].x + 60, P[L].z - 30}, Pt{P[L].x + 83, P[L].z - 30}});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     front.Line(P1, P2);
@@ -122,8 +123,8 @@ void PointLFront() {
 
 void PointLPlan() {
     Select(LinkPen);
-    Line(front.At(L), plan.At(L));
-    plan.Path(SignPen, {plan.Stored(L), Pt{PointX[L] - 70, PointY[L] - 25}, Pt{PointX[L] - 90, PointY[L] - 25}});
+    TwoViewLink(front, plan, L);
+    plan.Path(SignPen, {plan.Stored(L), Pt{P[L].x - 70, P[L].y - 25}, Pt{P[L].x - 90, P[L].y - 25}});
     front.Dots(ThinPen(Red), NoBrush, {L});
     plan.Dots({L});
     plan.Labels(20, Times, Italic, {{L, -85, -46, "L'"}});
@@ -132,21 +133,20 @@ void PointLPlan() {
 // R = |AL| by the right triangle on A''L'' with the depth difference as its
 // other leg.
 void TrueLengthAL() {
-    const double depth = PointY[A] - PointY[L];
+    const double depth = P[A].y - P[L].y;
     front.Set(Leg, PointAlong(front.Stored(L), -1 / FrontSlopeAB, depth, SmallerX));
-    TrueAL = std::sqrt((PointX[Leg] - PointX[A]) * (PointX[Leg] - PointX[A]) +
-                       (PointZ[Leg] - PointZ[A]) * (PointZ[Leg] - PointZ[A]));
-    const Pt legMid = {(front.X(L) + front.X(Leg)) / 2, (front.Y(L) + front.Y(Leg)) / 2};
+    TrueAL = std::sqrt((P[Leg].x - P[A].x) * (P[Leg].x - P[A].x) + (P[Leg].z - P[A].z) * (P[Leg].z - P[A].z));
+    const Pt legMid = PointBetween(front.Stored(L), front.Stored(Leg), 0.5);
     Select(TrianglePen);
-    plan.Line(Pt{PointX[A] - 35, PointY[L]}, Pt{PointX[A] - 35, PointY[A]});
+    plan.Line(Pt{P[A].x - 35, P[L].y}, Pt{P[A].x - 35, P[A].y});
     front.Line(L, Leg);
     front.Line(RadiusPen, A, Leg);
     Select(SignPen);
-    plan.Line(plan.Stored(A), Pt{PointX[A] - 42, PointY[A]});
-    plan.Line(plan.Stored(L), Pt{PointX[A] - 42, PointY[L]});
-    RightAngleSign(CornersAlongSlopes(front.At(L), -1 / FrontSlopeAB, FrontSlopeAB, -1, -1, 9), front.Length(1));
-    Tick(plan.At(A), -43, -58, -29, -62);
-    Tick(legMid, -6, 2, 6, -2);
+    plan.Line(plan.Stored(A), Pt{P[A].x - 42, P[A].y});
+    plan.Line(plan.Stored(L), Pt{P[A].x - 42, P[L].y});
+    front.RightAngleSign(SignAlongSlopes{front.Stored(L), -1 / FrontSlopeAB, FrontSlopeAB, -1, -1, 9}, 1);
+    plan.Tick(A, -43, -58, -29, -62);
+    front.Tick(legMid, -6, 2, 6, -2);
     front.Dots(ThinPen(Red), ColorBrush(White), {L});
     plan.Dots({L});
     front.Dots(DotPen, NoBrush, {A});
@@ -159,9 +159,9 @@ void TrueLengthAL() {
 
 // 3'': f'' meets Γ'', the level plane of A''D''.
 void PointThreeFront() {
-    PointZ[P3] = PointZ[D];
-    PointX[P3] = PointX[E] - (PointZ[D] - PointZ[E]) * FrontSlopeAC;
-    PointY[P3] = PointY[E];
+    P[P3].z = P[D].z;
+    P[P3].x = P[E].x - (P[D].z - P[E].z) * FrontSlopeAC;
+    P[P3].y = P[E].y;
     Lerp(front, FLong, E, P3, 1.8);
     front.Line(TealFrontalPen, E, FLong);
     front.Dots(ThinPen(Red), ColorBrush(Red), {E});
@@ -172,9 +172,9 @@ void PointThreeFront() {
 }
 
 void PointThreePlan() {
-    plan.Line(TealFrontalPen, plan.Stored(E), Pt{PointX[FLong], PointY[E]});
+    plan.Line(TealFrontalPen, plan.Stored(E), Pt{P[FLong].x, P[E].y});
     Select(LinkPen);
-    Line(front.At(P3), plan.At(P3));
+    TwoViewLink(front, plan, P3);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {E});
     front.Dots(DotPen, ColorBrush(White), {P3});
     plan.Dots({P3});
@@ -194,14 +194,14 @@ void HorizontalH1() {
 // N' on h1' at the distance R from A'.
 void PointN() {
     const double R = TrueAL;
-    PointX[ArcFrom] = PointX[A] + R * std::cos(Radians(12));
-    PointY[ArcFrom] = PointY[A] + R * std::sin(Radians(12));
-    PointX[ArcTo] = PointX[A] + R * std::cos(Radians(-25));
-    PointY[ArcTo] = PointY[A] + R * std::sin(Radians(-25));
-    plan.Set(N, IntersectLineCircle({PointX[A], PointY[A]}, R, {PointX[P3], PointY[P3]}, -1 / PlanSlopeAC).b);
+    P[ArcFrom].x = P[A].x + R * std::cos(Radians(12));
+    P[ArcFrom].y = P[A].y + R * std::sin(Radians(12));
+    P[ArcTo].x = P[A].x + R * std::cos(Radians(-25));
+    P[ArcTo].y = P[A].y + R * std::sin(Radians(-25));
+    plan.Set(N, IntersectLineCircle({P[A].x, P[A].y}, R, {P[P3].x, P[P3].y}, -1 / PlanSlopeAC).b);
     Select(RadiusPen);
-    DrawArc(CurveBox::AboutDesign({PointX[A], PointY[A]}, R, R), plan.At(ArcFrom), plan.At(ArcTo));
-    plan.Line(plan.Stored(A), Pt{PointX[A] + R, PointY[A]});
+    plan.ArcInDesignBox(plan.Stored(A), R, plan.Stored(ArcFrom), plan.Stored(ArcTo));
+    plan.Line(plan.Stored(A), Pt{P[A].x + R, P[A].y});
     plan.Dots(DotPen, NoBrush, {A});
     plan.Dots(ThinPen(Red), NoBrush, {N});
     plan.Labels(20, Times, Italic, {{A, 60, 3, "R"}, {N, 4, -24, "N'"}});
@@ -209,9 +209,9 @@ void PointN() {
 
 void PlanOfD() {
     const double slope7 = plan.Slope(A, N);
-    PointAtX(plan, D, A, slope7, PointX[D]);
+    PointAtX(plan, D, A, slope7, P[D].x);
     Select(LinkPen);
-    Line(front.At(D), plan.At(D));
+    TwoViewLink(front, plan, D);
     plan.Path(GivenPen, {A, D, C});
     plan.Dots(ThinPen(Red), NoBrush, {N});
     plan.Dots(DotPen, NoBrush, {A, D, C});
@@ -229,4 +229,4 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Illustration14_59() { RunStep(Steps); }
 
-ProblemPoints dihedral_angle_plan::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints dihedral_angle_plan::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

@@ -8,9 +8,9 @@
 #include "chapters/ch14/ch14_59.h"
 
 #include "kit/drawing.h"
+#include "kit/space.h"
 #include "kit/right_triangle.h"
 
-#include <vector>
 
 namespace {
 
@@ -19,14 +19,13 @@ constexpr double AxisY = 125, LeftX = 80;
 
 constexpr int StepCount = 12;
 
-// The problem's points (ch14_59.h), named for the tests as well: x in
-// PointX, the plan y (and every auxiliary view's y) in PointY, the frontal y
-// in PointZ.
+// The problem's points (ch14_59.h), named for the tests as well, in one
+// table of points in space: x, the plan y (and every auxiliary view's y) as y, the frontal y as z.
 using namespace points_under_conditions;
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+PointTable<PointCount> P;
 
-const Drawing front(DesignUnits, PointX, PointZ);
-const Drawing view(DesignUnits, PointX, PointY);
+const View front(DesignUnits, P, Projection::Front);
+const View view(DesignUnits, P, Projection::Plan);
 
 double HorizontalH;   // h', to which X1 is perpendicular
 double SigmaSlope4;   // Σ₄ and b₄ parallel to it
@@ -38,18 +37,18 @@ constexpr Pen ThickRedCirclePen = ThickPen(Red);
 void Given() {
     SetCaption("    14.60  Найти  точки,  подчинённые  набору  условий");
     const double u = 2.62;  // design units per unit of the construction
-    PointX[O] = LeftX, PointY[O] = AxisY + 40 * u, PointZ[O] = AxisY;
-    PointX[F1] = PointX[O] + 60 * u, PointY[F1] = PointY[O], PointZ[F1] = AxisY - 40 * u;
-    PointX[H2] = PointX[O] + 65 * u, PointY[H2] = PointY[O] + 32 * u, PointZ[H2] = AxisY;
-    PointX[A] = PointX[O] + 43 * u, PointY[A] = PointY[O] + 32 * u, PointZ[A] = AxisY - 22 * u;
+    P[O].x = LeftX, P[O].y = AxisY + 40 * u, P[O].z = AxisY;
+    P[F1].x = P[O].x + 60 * u, P[F1].y = P[O].y, P[F1].z = AxisY - 40 * u;
+    P[H2].x = P[O].x + 65 * u, P[H2].y = P[O].y + 32 * u, P[H2].z = AxisY;
+    P[A].x = P[O].x + 43 * u, P[A].y = P[O].y + 32 * u, P[A].z = AxisY - 22 * u;
     Lerp(view, HLabel, O, H2, 0.35);
-    view.Path(SignPen, {view.Stored(HLabel), Pt{PointX[HLabel] - 50, PointY[HLabel] + 70},
-                        Pt{PointX[HLabel] - 100, PointY[HLabel] + 70}});
-    front.Path(GivenPen, {front.Stored(F1), front.Stored(O), Pt{PointX[H2] + 20, AxisY}});
-    view.Path({view.Stored(H2), view.Stored(O), Pt{PointX[F1] + 30, PointY[F1]}});
+    view.Path(SignPen,
+              {view.Stored(HLabel), Pt{P[HLabel].x - 50, P[HLabel].y + 70}, Pt{P[HLabel].x - 100, P[HLabel].y + 70}});
+    front.Path(GivenPen, {front.Stored(F1), front.Stored(O), Pt{P[H2].x + 20, AxisY}});
+    view.Path({view.Stored(H2), view.Stored(O), Pt{P[F1].x + 30, P[F1].y}});
     Select(LinkPen);
-    Line(front.At(O), view.At(O));
-    Line(front.At(A), view.At(A));
+    TwoViewLink(front, view, O);
+    TwoViewLink(front, view, A);
     front.Dots(DotPen, NoBrush, {A});
     view.Dots({A});
     front.Dots({O});
@@ -69,12 +68,12 @@ void NewAxisX1() {
     view.Set(X1Lo, PointAlong(view.Stored(AxisFoot), -1 / HorizontalH, 120, SmallerX));
     view.Set(X1Hi, PointAlong(view.Stored(AxisFoot), -1 / HorizontalH, 120, LargerX));
     Select(SignPen);
-    front.Line(Pt{10, AxisY}, Pt{PointX[O], AxisY});
-    front.Line(Pt{PointX[H2] + 20, AxisY}, Pt{PointX[H2] + 60, AxisY});
+    front.Line(Pt{10, AxisY}, Pt{P[O].x, AxisY});
+    front.Line(Pt{P[H2].x + 20, AxisY}, Pt{P[H2].x + 60, AxisY});
     view.Line(X1Lo, X1Hi);
     front.Dots(DotPen, NoBrush, {O});
     front.Labels(20, Times, Regular, {{{20, 128}, 0, 0, "X"}});
-    view.Labels(20, Times, Regular, {{{PointX[X1Lo], PointY[X1Lo]}, -27, -20, "X"}});
+    view.Labels(20, Times, Regular, {{{P[X1Lo].x, P[X1Lo].y}, -27, -20, "X"}});
     view.Labels(15, Times, Regular, {{X1Lo, -12, -10, "1"}});
     Text14_60Page2();
 }
@@ -82,34 +81,34 @@ void NewAxisX1() {
 // The Π4 images: each height carried along a link parallel to h'.
 void ImagesOnPi4() {
     view.Meet(AFoot, A, HorizontalH, AxisFoot, -1 / HorizontalH);
-    view.Set(A4, PointAlong(view.Stored(AFoot), HorizontalH, AxisY - PointZ[A], LargerX));
+    view.Set(A4, PointAlong(view.Stored(AFoot), HorizontalH, AxisY - P[A].z, LargerX));
     view.Meet(F1Foot, F1, HorizontalH, AxisFoot, -1 / HorizontalH);
-    view.Set(One4, PointAlong(view.Stored(F1Foot), HorizontalH, AxisY - PointZ[F1], LargerX));
-    PointY[Under1] = (PointX[F1] - PointX[O]) * HorizontalH + PointY[O];
-    view.Set(A4Line, PointAlong(view.Stored(AxisFoot), HorizontalH, AxisY - PointZ[F1], LargerX));
+    view.Set(One4, PointAlong(view.Stored(F1Foot), HorizontalH, AxisY - P[F1].z, LargerX));
+    P[Under1].y = (P[F1].x - P[O].x) * HorizontalH + P[O].y;
+    view.Set(A4Line, PointAlong(view.Stored(AxisFoot), HorizontalH, AxisY - P[F1].z, LargerX));
     Lerp(view, CircleEnd, AxisFoot, One4, 0.5);
     Lerp(view, ALabel4, AxisFoot, A4Line, 0.2);
     Select(HeightPen);
-    front.Line(front.Stored(F1), Pt{PointX[F1], AxisY});
-    front.Line(front.Stored(A), Pt{PointX[A], AxisY});
+    front.Line(front.Stored(F1), Pt{P[F1].x, AxisY});
+    front.Line(front.Stored(A), Pt{P[A].x, AxisY});
     view.Line(AFoot, A4);
     view.Line(F1Foot, One4);
     Select(LinkPen);
     view.Line(A, AFoot);
-    Path({front.At(Pt{PointX[F1], AxisY}), view.At(F1), view.At(F1Foot)});
+    front.Path({Pt{P[F1].x, AxisY}, view.Stored(F1), view.Stored(F1Foot)});
     view.Line(H2, AxisFoot);
-    Line(front.At(Pt{PointX[F1], AxisY}), view.At(Pt{PointX[F1], PointY[Under1]}));
+    LineAcross(front, Pt{P[F1].x, AxisY}, view, Pt{P[F1].x, P[Under1].y});
     Select(GivenPen);
     view.Line(AxisFoot, One4);
     view.Line(AxisFoot, A4Line);
     Select(SignPen);
     const Pt s = view.Stored(CircleEnd), a4 = view.Stored(A4), al = view.Stored(ALabel4);
-    Path({view.At(CircleEnd), front.At(Pt{s.x + 20, s.y - 50}), front.At(Pt{s.x + 40, s.y - 50})});
-    LabelBar(view.At(CircleEnd), 23, 42, -70);
-    Path({view.At(A4), front.At(Pt{a4.x + 40, a4.y - 30}), front.At(Pt{a4.x + 60, a4.y - 30})});
-    LabelBar(view.At(A4), 43, 61, -50);
-    Path({view.At(ALabel4), front.At(Pt{al.x + 18, al.y - 30}), front.At(Pt{al.x + 40, al.y - 30})});
-    LabelBar(view.At(ALabel4), 22, 42, -50);
+    view.Path({view.Stored(CircleEnd), Pt{s.x + 20, s.y - 50}, Pt{s.x + 40, s.y - 50}});
+    view.LabelBar(CircleEnd, 23, 42, -70);
+    view.Path({view.Stored(A4), Pt{a4.x + 40, a4.y - 30}, Pt{a4.x + 60, a4.y - 30}});
+    view.LabelBar(A4, 43, 61, -50);
+    view.Path({view.Stored(ALabel4), Pt{al.x + 18, al.y - 30}, Pt{al.x + 40, al.y - 30}});
+    view.LabelBar(ALabel4, 22, 42, -50);
     view.Dots(DotPen, NoBrush, {A});
     front.Dots({A});
     view.Dots({A4, AxisFoot});
@@ -126,27 +125,24 @@ void LineBOnPi4() {
     Lerp(view, Vertex, A4, SigmaFoot, 0.5);
     view.Line(GivenPen, B4Lo, B4Hi);
     view.Dots(DotPen, NoBrush, {A4});
-    LabelBar(view.At(B4Hi), 7, 25, -12);
+    view.LabelBar(B4Hi, 7, 25, -12);
     view.Labels(20, Times, Italic, {{B4Hi, 7, -12, "b''"}});
     Text14_60Page3();
 }
 
 // The outline of Φ on Π4: the parabola of focus A₄ and directrix Σ₄.
 void ParabolaOnPi4() {
-    FocusToSigma = SegmentLength(PointX[A4], PointY[A4], PointX[SigmaFoot], PointY[SigmaFoot]);
+    FocusToSigma = SegmentLength(P[A4].x, P[A4].y, P[SigmaFoot].x, P[SigmaFoot].y);
     view.Set(CircleEnd, PointAlong(view.Stored(A4), SigmaSlope4, FocusToSigma, SmallerX));
     Lerp(view, SigmaTick, A4, SigmaFoot, 0.8);
     Lerp(view, CircleTick, A4, CircleEnd, 0.8);
     Select(ThinPen(Red));
-    const std::vector<POINT> parabola = ParabolaByFocusPoints(PointX[Vertex], PointY[Vertex], PointX[A4], PointY[A4],
-                                                              3.0, 40, 1);
-    DrawPointPath(&parabola[0], 20);
-    DrawPointPath(&parabola[20], 20);
+    view.ParabolaByFocus(view.Stored(Vertex), view.Stored(A4), 3.0, 40, 1);
     view.Line(A4, SigmaFoot);
     Select(SignPen);
-    Tick(view.At(SigmaTick), -6, 0, 6, 0);
-    Tick(view.At(CircleTick), -2, -5, 2, 5);
-    LabelBar(view.At(B4Hi), -25, -5, 14);
+    view.Tick(SigmaTick, -6, 0, 6, 0);
+    view.Tick(CircleTick, -2, -5, 2, 5);
+    view.LabelBar(B4Hi, -25, -5, 14);
     view.Dots(DotPen, NoBrush, {A4});
     view.Dots({CircleEnd}, 2);
     view.Labels(20, Symbol, Regular, {{B4Hi, -25, 14, "F"}});
@@ -169,9 +165,9 @@ void ImagesOnPi5() {
     view.Meet(OX2Foot, AxisFoot, normal, X2Mid, SigmaSlope4);
     view.Meet(AX2Foot, A4, normal, X2Mid, SigmaSlope4);
     view.Meet(LineX2Foot, A4Line, normal, X2Mid, SigmaSlope4);
-    const double length2 = SegmentLength(PointX[O], PointY[O], PointX[AxisFoot], PointY[AxisFoot]);
-    const double length4 = SegmentLength(PointX[F1], PointY[Under1], PointX[AxisFoot], PointY[AxisFoot]);
-    const double length3 = SegmentLength(PointX[A], PointY[A], PointX[AFoot], PointY[AFoot]);
+    const double length2 = SegmentLength(P[O].x, P[O].y, P[AxisFoot].x, P[AxisFoot].y);
+    const double length4 = SegmentLength(P[F1].x, P[Under1].y, P[AxisFoot].x, P[AxisFoot].y);
+    const double length3 = SegmentLength(P[A].x, P[A].y, P[AFoot].x, P[AFoot].y);
     view.Set(O5, PointAlong(view.Stored(OX2Foot), normal, length2, LargerX));
     view.Set(A5Line, PointAlong(view.Stored(LineX2Foot), normal, length4, LargerX));
     view.Set(A5, PointAlong(view.Stored(AX2Foot), normal, length3, LargerX));
@@ -186,8 +182,8 @@ void ImagesOnPi5() {
     view.Line(LineX2Foot, A5Line);
     view.Line(GivenPen, O5, A5End);
     view.Dots(DotPen, NoBrush, {O5, A5, A4});
-    LabelBar(view.At(A5End), 8, 24, -10);
-    LabelBar(view.At(A5), 8, 24, -10);
+    view.LabelBar(A5End, 8, 24, -10);
+    view.LabelBar(A5, 8, 24, -10);
     view.Labels(20, Times, Italic, {{A5End, 8, -10, "a'"}, {A5, 8, -10, "A'"}});
 }
 
@@ -197,8 +193,8 @@ void LineBOnPi5() {
     view.Set(B5Lo, PointAlong(view.Stored(A5), -1 / AxisA5, 60, SmallerX));
     view.Set(B5Hi, PointAlong(view.Stored(A5), -1 / AxisA5, 75, LargerX));
     view.Meet(Corner, O5, AxisA5, A5, -1 / AxisA5);
-    RightAngleSign(CornersAlongSlopes(view.At(Corner), -1 / AxisA5, AxisA5, 1, 1, 11), view.Length(2));
-    LabelBar(view.At(A5), -3, 13, 28);
+    view.RightAngleSign(SignAlongSlopes{view.Stored(Corner), -1 / AxisA5, AxisA5, 1, 1, 11}, 2);
+    view.LabelBar(A5, -3, 13, 28);
     view.Line(GivenPen, B5Lo, B5Hi);
     view.Dots(DotPen, ColorBrush(White), {A5});
     view.Labels(20, Times, Italic, {{A5, -3, 28, "b'"}});
@@ -206,7 +202,7 @@ void LineBOnPi5() {
 
 // The parallel circle of Φ through A on Π5 meets b₅ in 1₅ and 2₅.
 void ParallelCircle() {
-    FocusToSigma = SegmentLength(PointX[A4], PointY[A4], PointX[SigmaFoot], PointY[SigmaFoot]);
+    FocusToSigma = SegmentLength(P[A4].x, P[A4].y, P[SigmaFoot].x, P[SigmaFoot].y);
     view.Set(One5, PointAlong(view.Stored(A5), -1 / AxisA5, FocusToSigma, SmallerX));
     view.Set(Two5, PointAlong(view.Stored(A5), -1 / AxisA5, FocusToSigma, LargerX));
     view.Set(CircleEnd5, PointAlong(view.Stored(A5), SigmaSlope4, FocusToSigma, SmallerX));
@@ -215,8 +211,8 @@ void ParallelCircle() {
     view.Line(LinkPen, CircleEnd, CircleEnd5);
     view.Dots(ThinPen(Red), NoBrush, {One5, Two5});
     view.Dots(DotPen, NoBrush, {CircleEnd, CircleEnd5}, 2);
-    LabelBar(view.At(One5), -17, -6, 2);
-    LabelBar(view.At(Two5), -16, -5, 5);
+    view.LabelBar(One5, -17, -6, 2);
+    view.LabelBar(Two5, -16, -5, 5);
     view.Labels(16, Times, Regular, {{One5, -17, 2, "1'"}, {Two5, -16, 5, "2'"}});
 }
 
@@ -231,15 +227,15 @@ void BackToPi4() {
     view.Line(One5, One4b);
     view.Line(Two5, Two4b);
     view.Dots(ThinPen(Red), NoBrush, {One5, Two5, One4b, Two4b});
-    LabelBar(view.At(One4b), 7, 19, 5);
-    LabelBar(view.At(Two4b), 7, 19, 5);
+    view.LabelBar(One4b, 7, 19, 5);
+    view.LabelBar(Two4b, 7, 19, 5);
     view.Labels(16, Times, Regular, {{One4b, 7, 5, "1''"}, {Two4b, 7, 5, "2''"}});
 }
 
 // Back to the plan: 1' and 2' at their distances from X1.
 void BackToPlan() {
-    const double length6 = SegmentLength(PointX[OneX2Foot], PointY[OneX2Foot], PointX[One5], PointY[One5]);
-    const double length7 = SegmentLength(PointX[TwoX2Foot], PointY[TwoX2Foot], PointX[Two5], PointY[Two5]);
+    const double length6 = SegmentLength(P[OneX2Foot].x, P[OneX2Foot].y, P[One5].x, P[One5].y);
+    const double length7 = SegmentLength(P[TwoX2Foot].x, P[TwoX2Foot].y, P[Two5].x, P[Two5].y);
     view.Meet(OneX1Foot, One4b, HorizontalH, AxisFoot, -1 / HorizontalH);
     view.Meet(TwoX1Foot, Two4b, HorizontalH, AxisFoot, -1 / HorizontalH);
     view.Set(One, PointAlong(view.Stored(OneX1Foot), HorizontalH, length6, SmallerX));
@@ -255,12 +251,12 @@ void BackToPlan() {
 
 // The frontal view: the heights read on Π4.
 void FrontView() {
-    PointZ[One] = AxisY - SegmentLength(PointX[One4b], PointY[One4b], PointX[OneX1Foot], PointY[OneX1Foot]);
-    PointZ[Two] = AxisY - SegmentLength(PointX[Two4b], PointY[Two4b], PointX[TwoX1Foot], PointY[TwoX1Foot]);
+    P[One].z = AxisY - SegmentLength(P[One4b].x, P[One4b].y, P[OneX1Foot].x, P[OneX1Foot].y);
+    P[Two].z = AxisY - SegmentLength(P[Two4b].x, P[Two4b].y, P[TwoX1Foot].x, P[TwoX1Foot].y);
     front.Line(GivenPen, One, Two);
     Select(LinkPen);
-    Line(view.At(One), front.At(One));
-    Line(view.At(Two), front.At(Two));
+    TwoViewLink(view, front, One);
+    TwoViewLink(view, front, Two);
     front.Dots(ThinPen(Red), NoBrush, {One, Two});
     view.Dots({One, Two});
     front.Dots(DotPen, NoBrush, {A});
@@ -276,4 +272,4 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Illustration14_60() { RunStep(Steps); }
 
-ProblemPoints points_under_conditions::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints points_under_conditions::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

@@ -6,6 +6,7 @@
 #include "chapters/ch14/ch14_59.h"
 
 #include "kit/drawing.h"
+#include "kit/space.h"
 #include "kit/right_triangle.h"
 
 namespace {
@@ -16,14 +17,13 @@ constexpr double GroundY = 310, LeftX = 40;
 
 constexpr int StepCount = 8;
 
-// The problem's points (ch14_59.h), named for the tests as well: x in
-// PointX, the frontal y in PointZ, the plan y and the y of the new view in
-// PointY.
+// The problem's points (ch14_59.h), named for the tests as well, in one
+// table of points in space: x, the plan y (and the new view's y) as y, the frontal y as z.
 using namespace frontal_equidistant;
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+PointTable<PointCount> P;
 
-const Drawing front(DesignUnits, PointX, PointZ);
-const Drawing view(DesignUnits, PointX, PointY);
+const View front(DesignUnits, P, Projection::Front);
+const View view(DesignUnits, P, Projection::Plan);
 
 double SigmaFront;  // Σ'', to which X1 is perpendicular
 double SlopeBNew;   // b̄'
@@ -34,15 +34,13 @@ void Given() {
     SetCaption("    14.61  Равноудалённая  от  прямых  фронталь  в  плоскости");
     const double u = 2.0;  // design units per unit of the construction
     const double rise = 5.0 / 14;
-    PointX[SigmaStart] = LeftX, PointZ[SigmaStart] = GroundY;
-    PointX[SigmaEnd] = PointX[SigmaStart] + 100 * u, PointZ[SigmaEnd] = PointZ[SigmaStart] - 60 * u;
-    PointX[AStart] = PointX[SigmaStart] + 10 * u, PointZ[AStart] = GroundY - 25 * u, PointY[AStart] = GroundY + 10 * u;
-    PointX[AEnd] = PointX[AStart] + 70 * u, PointZ[AEnd] = GroundY,
-    PointY[AEnd] = PointY[AStart] + (PointX[AEnd] - PointX[AStart]) * rise + 10 * u;
-    PointX[BStart] = PointX[SigmaStart] + 70 * u, PointZ[BStart] = PointZ[AStart] + 2 * u,
-    PointY[BStart] = GroundY + 80 * u;
-    PointX[BEnd] = PointX[BStart] + 40 * u, PointZ[BEnd] = PointZ[BStart] + 40 * u * rise,
-    PointY[BEnd] = PointY[BStart] - 15 * u;
+    P[SigmaStart].x = LeftX, P[SigmaStart].z = GroundY;
+    P[SigmaEnd].x = P[SigmaStart].x + 100 * u, P[SigmaEnd].z = P[SigmaStart].z - 60 * u;
+    P[AStart].x = P[SigmaStart].x + 10 * u, P[AStart].z = GroundY - 25 * u, P[AStart].y = GroundY + 10 * u;
+    P[AEnd].x = P[AStart].x + 70 * u, P[AEnd].z = GroundY,
+    P[AEnd].y = P[AStart].y + (P[AEnd].x - P[AStart].x) * rise + 10 * u;
+    P[BStart].x = P[SigmaStart].x + 70 * u, P[BStart].z = P[AStart].z + 2 * u, P[BStart].y = GroundY + 80 * u;
+    P[BEnd].x = P[BStart].x + 40 * u, P[BEnd].z = P[BStart].z + 40 * u * rise, P[BEnd].y = P[BStart].y - 15 * u;
     Select(GivenPen);
     front.Line(SigmaStart, SigmaEnd);
     front.Line(AStart, AEnd);
@@ -50,8 +48,8 @@ void Given() {
     front.Line(BStart, BEnd);
     view.Line(BStart, BEnd);
     Select(LinkPen);
-    Line(front.At(AStart), view.At(AStart));
-    Line(front.At(BEnd), view.At(BEnd));
+    TwoViewLink(front, view, AStart);
+    TwoViewLink(front, view, BEnd);
     front.Dots(DotPen, NoBrush, {AStart});
     view.Dots({AStart});
     front.Dots({BEnd});
@@ -67,14 +65,14 @@ void Given() {
 void NewAxisX1() {
     SigmaFront = front.Slope(SigmaStart, SigmaEnd);
     front.Set(X1OnSigma, PointAlong(front.Stored(SigmaEnd), SigmaFront, 30, LargerX));
-    PointY[X1OnSigma] = PointZ[X1OnSigma];
+    P[X1OnSigma].y = P[X1OnSigma].z;
     view.Set(X1Lo, PointAlong(view.Stored(X1OnSigma), -1 / SigmaFront, 120, SmallerX));
     view.Set(X1Hi, PointAlong(view.Stored(X1OnSigma), -1 / SigmaFront, 120, LargerX));
     Select(SignPen);
-    view.Line(Pt{10, PointY[AStart]}, Pt{PointX[BEnd] + 20, PointY[AStart]});
+    view.Line(Pt{10, P[AStart].y}, Pt{P[BEnd].x + 20, P[AStart].y});
     view.Line(X1Lo, X1Hi);
     view.Dots(DotPen, NoBrush, {AStart});
-    view.Labels(20, Times, Regular, {{{15, PointY[AStart]}, 0, 3, "X"}, {{PointX[X1Lo], PointY[X1Lo]}, -7, -25, "X"}});
+    view.Labels(20, Times, Regular, {{{15, P[AStart].y}, 0, 3, "X"}, {{P[X1Lo].x, P[X1Lo].y}, -7, -25, "X"}});
     view.Labels(15, Times, Regular, {{X1Lo, 7, -15, "1"}});
     Text14_61Page2();
 }
@@ -82,7 +80,7 @@ void NewAxisX1() {
 // The new view: each point's foot on X1 along a link parallel to Σ'', its
 // depth below the axis X laid off from the foot.
 void NewView() {
-    const double depthAxis = PointY[AStart];
+    const double depthAxis = P[AStart].y;
     const struct {
         int point, foot, image;
     } moves[] = {{BEnd, BEndFoot, BEndNew},
@@ -92,23 +90,23 @@ void NewView() {
     for (const auto& m : moves) {
         view.Set(m.foot, Meet(front.Stored(m.point), SigmaFront, view.Stored(X1OnSigma), -1 / SigmaFront));
         if (m.image != m.foot)
-            view.Set(m.image, PointAlong(view.Stored(m.foot), SigmaFront, PointY[m.point] - depthAxis, LargerX));
+            view.Set(m.image, PointAlong(view.Stored(m.foot), SigmaFront, P[m.point].y - depthAxis, LargerX));
     }
     view.Set(SigmaLo, PointAlong(view.Stored(X1OnSigma), SigmaFront, 30, LargerX));
     view.Set(SigmaHi, PointAlong(view.Stored(X1OnSigma), SigmaFront, 170, LargerX));
     Select(LinkPen);
-    Line(front.At(BEnd), view.At(BEndFoot));
-    Line(front.At(AStart), view.At(AStartNew));
-    Line(front.At(AEnd), view.At(AEndFoot));
-    Line(front.At(BStart), view.At(BStartFoot));
-    Line(front.At(SigmaEnd), view.At(SigmaLo));
-    front.Line(Pt{PointX[AEnd], depthAxis}, front.Stored(AEnd));
-    front.Line(Pt{PointX[BStart], depthAxis}, front.Stored(BStart));
+    LineAcross(front, BEnd, view, BEndFoot);
+    LineAcross(front, AStart, view, AStartNew);
+    LineAcross(front, AEnd, view, AEndFoot);
+    LineAcross(front, BStart, view, BStartFoot);
+    LineAcross(front, SigmaEnd, view, SigmaLo);
+    front.Line(Pt{P[AEnd].x, depthAxis}, front.Stored(AEnd));
+    front.Line(Pt{P[BStart].x, depthAxis}, front.Stored(BStart));
     Select(DepthPen);
     view.Line(BEndFoot, BEndNew);
     view.Line(AEndFoot, AEndNew);
     view.Line(BStartFoot, BStartNew);
-    for (int p : {AEnd, BStart, BEnd}) Line(view.At(p), front.At(Pt{PointX[p], depthAxis}));
+    for (int p : {AEnd, BStart, BEnd}) LineAcross(view, view.Stored(p), front, Pt{P[p].x, depthAxis});
     Select(GivenPen);
     view.Line(BEndNew, BStartNew);
     view.Line(AStartNew, AEndNew);
@@ -118,9 +116,9 @@ void NewView() {
     view.Dot(AEnd);
     front.Dots({AEnd, BStart, BEnd});
     view.Dots({BStart, BEnd, BEndNew, AStartNew, AEndNew, BStartNew});
-    LabelBar(view.At(AEndNew), -50, -34, -11);
-    LabelBar(view.At(BStartNew), 11, 27, 8);
-    LabelBar(view.At(SigmaHi), -40, -24, -2);
+    view.LabelBar(AEndNew, -50, -34, -11);
+    view.LabelBar(BStartNew, 11, 27, 8);
+    view.LabelBar(SigmaHi, -40, -24, -2);
     view.Labels(20, Times, Italic, {{AEndNew, -50, -12, "a'"}, {BStartNew, 11, 8, "b'"}, {SigmaHi, -30, -2, "'"}});
     view.Labels(20, Symbol, Regular, {{SigmaHi, -40, -2, "S"}});
 }
@@ -134,7 +132,7 @@ void CrossingL() {
     view.Line(Cross, BEndNew);
     view.Line(Cross, AEndNew);
     view.Dots(DotPen, NoBrush, {AEndNew, BEndNew, Cross});
-    LabelBar(view.At(Cross), -7, 9, 7);
+    view.LabelBar(Cross, -7, 9, 7);
     view.Labels(20, Times, Italic, {{Cross, -7, 7, "L'"}});
 }
 
@@ -143,10 +141,10 @@ void ArcAcrossAngle() {
     const Pt cross = view.Stored(Cross);
     view.Set(OnB, PointAlong(view.Stored(Cross), SlopeBNew, 70, SmallerX));
     view.Set(OnA, PointAlong(view.Stored(Cross), SlopeANew, 70, SmallerX));
-    view.Set(ArcFrom, IntersectCircles({PointX[OnB], PointY[OnB]}, 15, cross, 70).b);
-    view.Set(ArcTo, IntersectCircles({PointX[OnA], PointY[OnA]}, 15, cross, 70).a);
+    view.Set(ArcFrom, IntersectCircles({P[OnB].x, P[OnB].y}, 15, cross, 70).b);
+    view.Set(ArcTo, IntersectCircles({P[OnA].x, P[OnA].y}, 15, cross, 70).a);
     Select(ArcPen);
-    DrawArc(CurveBox::AboutDesign(cross, 70, 70), view.At(ArcFrom), view.At(ArcTo));
+    view.ArcInDesignBox(cross, 70, view.Stored(ArcFrom), view.Stored(ArcTo));
 }
 
 // The bisector m through the chord's midpoint, and f̄' = m ∩ Σ̄'.
@@ -158,9 +156,9 @@ void Bisector() {
     Lerp(view, TickA, OnA, Mid, 0.6);
     view.Line(ArcPen, OnB, OnA);
     Select(SignPen);
-    Tick(view.At(TickB), 0, -5, 0, 5);
-    Tick(view.At(TickA), 0, -5, 0, 5);
-    LabelBar(view.At(F), -27, -11, -12);
+    view.Tick(TickB, 0, -5, 0, 5);
+    view.Tick(TickA, 0, -5, 0, 5);
+    view.LabelBar(F, -27, -11, -12);
     view.Line(RedBisectorPen, Cross, F);
     view.Dots(DotPen, NoBrush, {Cross, F});
     view.Labels(20, Times, Italic, {{F, -27, -12, "f'"}, {Mid, -8, -35, "m"}});
@@ -174,20 +172,20 @@ void DistanceDelta() {
     Select(SignPen);
     Select(ColorBrush(Black));
     view.Line(F, Ext);
-    DimensionArrows(view.At(DeltaStart), 0, view.At(DeltaEnd), 1, SigmaFront, view.Length(9));
+    DimensionArrows(view, view.Stored(DeltaStart), 0, view.Stored(DeltaEnd), 1, SigmaFront, 9);
     view.Dots(DotPen, ColorBrush(White), {F});
     view.Labels(20, Symbol, Regular, {{DeltaStart, -50, 2, "D"}});
 }
 
 // f' at the depth Δ, parallel to the axis; f'' on Σ''.
 void Frontal() {
-    const double depth = SegmentLength(PointX[DeltaStart], PointY[DeltaStart], PointX[DeltaEnd], PointY[DeltaEnd]);
-    view.Set(FStart, PointX[SigmaStart], PointY[AStart] + depth);
-    const Pt low = view.At(Pt{PointX[SigmaEnd], PointY[FStart]}), high = view.At(Pt{PointX[SigmaEnd], PointY[AStart]});
+    const double depth = SegmentLength(P[DeltaStart].x, P[DeltaStart].y, P[DeltaEnd].x, P[DeltaEnd].y);
+    view.Set(FStart, P[SigmaStart].x, P[AStart].y + depth);
+    const Pt low = Pt{P[SigmaEnd].x, P[FStart].y}, high = Pt{P[SigmaEnd].x, P[AStart].y};
     Select(ColorBrush(Black));
-    DimensionArrows(low, 0, high, 1, 200, front.Length(9));
-    view.Line(GivenPen, view.Stored(FStart), Pt{PointX[SigmaEnd] + 10, PointY[FStart]});
-    Labels(20, Symbol, Regular, {{low.x, low.y, -15, -50, "D"}});
+    DimensionArrows(front, low, 0, high, 1, 200, 9);
+    view.Line(GivenPen, view.Stored(FStart), Pt{P[SigmaEnd].x + 10, P[FStart].y});
+    front.Labels(20, Symbol, Regular, {{low, -15, -50, "D"}});
     view.Labels(20, Times, Italic, {{FStart, 10, 3, "f'"}});
     front.Labels(20, Times, Italic, {{SigmaEnd, -90, 5, "f'' ="}});
 }
@@ -199,4 +197,4 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Illustration14_61() { RunStep(Steps); }
 
-ProblemPoints frontal_equidistant::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints frontal_equidistant::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

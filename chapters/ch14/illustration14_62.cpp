@@ -8,6 +8,7 @@
 #include "chapters/ch14/ch14_59.h"
 
 #include "kit/drawing.h"
+#include "kit/space.h"
 #include "kit/right_triangle.h"
 
 namespace {
@@ -18,14 +19,13 @@ constexpr double GroundY = 250, LeftX = 30;
 
 constexpr int StepCount = 18;
 
-// The problem's points (ch14_59.h), named for the tests as well: x in
-// PointX, the plan y (and every auxiliary view's y) in PointY, the frontal
-// y in PointZ.
+// The problem's points (ch14_59.h), named for the tests as well, in one
+// table of points in space: x, the plan y (and every auxiliary view's y) as y, the frontal y as z.
 using namespace equidistant_parallel_line;
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+PointTable<PointCount> P;
 
-const Drawing front(DesignUnits, PointX, PointZ);
-const Drawing view(DesignUnits, PointX, PointY);
+const View front(DesignUnits, P, Projection::Front);
+const View view(DesignUnits, P, Projection::Plan);
 
 double SigmaFront;  // Σ'', to which f'' is perpendicular
 double GammaEdge4;  // Γ₄, the edge B₄C₄
@@ -36,16 +36,16 @@ constexpr double X2Y = 360, X2From = 400, X2To = 780;
 void Given() {
     SetCaption("    14.62  Параллельная  плоскости  равноудалённая  от  точек  прямая");
     const double u = 3.15;  // design units per unit of the construction
-    PointX[S0] = LeftX, PointZ[S0] = GroundY - 50 * u;
-    PointX[S1] = PointX[S0] + 15 * u, PointZ[S1] = GroundY;
-    PointX[A] = LeftX + 30 * u, PointY[A] = GroundY + 60 * u, PointZ[A] = GroundY - 20 * u;
-    PointX[B] = LeftX + 50 * u, PointY[B] = PointY[A] + 15 * u, PointZ[B] = PointZ[S0];
-    PointX[C] = LeftX + 75 * u, PointY[C] = GroundY + 30 * u;
+    P[S0].x = LeftX, P[S0].z = GroundY - 50 * u;
+    P[S1].x = P[S0].x + 15 * u, P[S1].z = GroundY;
+    P[A].x = LeftX + 30 * u, P[A].y = GroundY + 60 * u, P[A].z = GroundY - 20 * u;
+    P[B].x = LeftX + 50 * u, P[B].y = P[A].y + 15 * u, P[B].z = P[S0].z;
+    P[C].x = LeftX + 75 * u, P[C].y = GroundY + 30 * u;
     front.Line(GivenPen, S0, S1);
     Select(LinkPen);
-    Line(front.At(A), view.At(A));
-    Line(front.At(B), view.At(B));
-    view.Line(view.Stored(C), Pt{PointX[C], PointY[C] - 20});
+    TwoViewLink(front, view, A);
+    TwoViewLink(front, view, B);
+    view.Line(view.Stored(C), Pt{P[C].x, P[C].y - 20});
     front.Dots(DotPen, NoBrush, {A, B});
     view.Dots({A, B, C});
     SelectTextColour(BlackText);
@@ -66,25 +66,25 @@ void FrontalThroughA() {
     SigmaFront = front.Slope(S0, S1);
     const double slope3 = view.Slope(B, C);
     front.Meet(FFoot, S0, SigmaFront, A, -1 / SigmaFront);
-    PointX[FEnd] = PointX[C];
-    PointZ[FEnd] = PointZ[A] - (PointX[C] - PointX[A]) / SigmaFront;
-    PointX[One] = (PointY[A] - PointY[B]) / slope3 + PointX[B];
-    PointY[One] = PointY[A];
+    P[FEnd].x = P[C].x;
+    P[FEnd].z = P[A].z - (P[C].x - P[A].x) / SigmaFront;
+    P[One].x = (P[A].y - P[B].y) / slope3 + P[B].x;
+    P[One].y = P[A].y;
     Select(FrontalPen);
-    view.Line(view.Stored(A), Pt{PointX[C] + 35, PointY[A]});
+    view.Line(view.Stored(A), Pt{P[C].x + 35, P[A].y});
     front.Line(FEnd, FFoot);
-    RightAngleSign(CornersAlongSlopes(front.At(FFoot), -1 / SigmaFront, SigmaFront, 1, -1, 11), front.Length(2));
+    front.RightAngleSign(SignAlongSlopes{front.Stored(FFoot), -1 / SigmaFront, SigmaFront, 1, -1, 11}, 2);
     front.Dots(DotPen, ColorBrush(White), {A});
     view.Dots({A, One});
     front.Labels(20, Times, Italic, {{A, 30, -35, "f''"}});
-    view.Labels(20, Times, Italic, {{{PointX[C], PointY[A]}, 20, -25, "f'"}});
+    view.Labels(20, Times, Italic, {{{P[C].x, P[A].y}, 20, -25, "f'"}});
     view.Labels(16, Times, Regular, {{One, 3, 3, "1'"}});
 }
 
 void PointOneFront() {
-    PointZ[One] = PointZ[A] - (PointX[One] - PointX[A]) / SigmaFront;
+    P[One].z = P[A].z - (P[One].x - P[A].x) / SigmaFront;
     Select(LinkPen);
-    Line(view.At(One), front.At(One));
+    TwoViewLink(view, front, One);
     front.Dots(DotPen, NoBrush, {One});
     view.Dots({One});
     front.Labels(16, Times, Regular, {{One, -18, 6, "1''"}});
@@ -93,10 +93,10 @@ void PointOneFront() {
 // C'' on B''1''.
 void FrontOfC() {
     const double slope4 = front.Slope(B, One);
-    PointZ[C] = (PointX[C] - PointX[B]) * slope4 + PointZ[B];
+    P[C].z = (P[C].x - P[B].x) * slope4 + P[B].z;
     front.Line(GivenPen, B, C);
     Select(LinkPen);
-    Line(view.At(Pt{PointX[C], PointY[C] - 20}), front.At(C));
+    LineAcross(view, Pt{P[C].x, P[C].y - 20}, front, front.Stored(C));
     front.Dots(DotPen, NoBrush, {One, C, B});
     front.Labels(20, Times, Italic, {{C, 7, 0, "C''"}});
 }
@@ -110,15 +110,15 @@ void TriangleFront() {
 // The axis X and the new axis X1 ⊥ f'' (parallel to Σ'').
 void NewAxisX1() {
     front.Set(Axis1, PointAlong(front.Stored(FEnd), -1 / SigmaFront, 20, LargerX));
-    PointY[Axis1] = PointZ[Axis1];
+    P[Axis1].y = P[Axis1].z;
     view.Set(X1Lo, PointAlong(view.Stored(Axis1), SigmaFront, 100, SmallerX));
     view.Set(X1Hi, PointAlong(view.Stored(Axis1), SigmaFront, 170, LargerX));
     Select(SignPen);
-    view.Line(Pt{10, PointY[C]}, Pt{PointX[C] + 50, PointY[C]});
+    view.Line(Pt{10, P[C].y}, Pt{P[C].x + 50, P[C].y});
     view.Line(X1Lo, X1Hi);
     front.Line(LinkPen, FEnd, Axis1);
     view.Dots(DotPen, NoBrush, {C});
-    view.Labels(20, Times, Regular, {{{15, PointY[C]}, 0, 3, "X"}, {{PointX[X1Lo], PointY[X1Lo]}, -5, -22, "X"}});
+    view.Labels(20, Times, Regular, {{{15, P[C].y}, 0, 3, "X"}, {{P[X1Lo].x, P[X1Lo].y}, -5, -22, "X"}});
     view.Labels(15, Times, Regular, {{X1Lo, 9, -12, "1"}});
 }
 
@@ -128,25 +128,25 @@ void ViewOnPi4() {
     view.Set(A4Foot, view.Stored(Axis1));
     view.Set(B4Foot, Meet(front.Stored(B), normal, view.Stored(Axis1), SigmaFront));
     view.Set(C4, Meet(front.Stored(C), normal, view.Stored(Axis1), SigmaFront));
-    view.Set(A4, PointAlong(view.Stored(A4Foot), normal, PointY[A] - PointY[C], LargerX));
-    view.Set(B4, PointAlong(view.Stored(B4Foot), normal, PointY[B] - PointY[C], LargerX));
+    view.Set(A4, PointAlong(view.Stored(A4Foot), normal, P[A].y - P[C].y, LargerX));
+    view.Set(B4, PointAlong(view.Stored(B4Foot), normal, P[B].y - P[C].y, LargerX));
     Select(LinkPen);
-    Line(front.At(B), view.At(B4Foot));
-    Line(front.At(C), view.At(C4));
+    LineAcross(front, B, view, B4Foot);
+    LineAcross(front, C, view, C4);
     Select(DepthPen);
     view.Line(A4Foot, A4);
     view.Line(B4Foot, B4);
-    view.Line(view.Stored(A), Pt{PointX[A], PointY[C]});
-    view.Line(view.Stored(B), Pt{PointX[B], PointY[C]});
+    view.Line(view.Stored(A), Pt{P[A].x, P[C].y});
+    view.Line(view.Stored(B), Pt{P[B].x, P[C].y});
     view.Line(GivenPen, B4, C4);
     front.Dots(DotPen, NoBrush, {A, B});
     view.Dots({A, B});
     front.Dots({C});
     view.Dots({A4, B4, C4});
-    LabelBar(view.At(C4), 10, 28, -12);
-    LabelBar(view.At(A4), 10, 27, -12);
-    LabelBar(view.At(B4), 10, 27, -12);
-    LabelBar(view.At(C4), 30, 48, -67);
+    view.LabelBar(C4, 10, 28, -12);
+    view.LabelBar(A4, 10, 27, -12);
+    view.LabelBar(B4, 10, 27, -12);
+    view.LabelBar(C4, 30, 48, -67);
     view.Labels(20, Times, Italic, {{C4, 10, -12, "C'"}, {A4, 10, -12, "A'"}, {B4, 10, -12, "B'"}, {C4, 41, -67, "'"}});
     view.Labels(22, Symbol, Regular, {{C4, 30, -67, "G"}});
 }
@@ -162,27 +162,25 @@ void NewAxisX2() {
 // frontal images from X1 laid off below it.
 void ViewOnPi5() {
     const double x0 = X2From + 70;
-    PointX[C5] = x0;
-    PointX[A5] = x0 + SegmentLength(PointX[C4], PointY[C4], PointX[A4], PointY[A4]);
-    PointX[B5] = x0 + SegmentLength(PointX[C4], PointY[C4], PointX[B4], PointY[B4]);
-    PointY[C5] = X2Y + SegmentLength(PointX[C4], PointY[C4], PointX[C], PointZ[C]);
-    PointY[A5] = X2Y + SegmentLength(PointX[A4Foot], PointY[A4Foot], PointX[A], PointZ[A]);
-    PointY[B5] = X2Y + SegmentLength(PointX[B4Foot], PointY[B4Foot], PointX[B], PointZ[B]);
+    P[C5].x = x0;
+    P[A5].x = x0 + SegmentLength(P[C4].x, P[C4].y, P[A4].x, P[A4].y);
+    P[B5].x = x0 + SegmentLength(P[C4].x, P[C4].y, P[B4].x, P[B4].y);
+    P[C5].y = X2Y + SegmentLength(P[C4].x, P[C4].y, P[C].x, P[C].z);
+    P[A5].y = X2Y + SegmentLength(P[A4Foot].x, P[A4Foot].y, P[A].x, P[A].z);
+    P[B5].y = X2Y + SegmentLength(P[B4Foot].x, P[B4Foot].y, P[B].x, P[B].z);
     Select(LinkPen);
-    for (int p : {C5, A5, B5}) Line(front.At(Pt{PointX[p], X2Y}), view.At(p));
+    for (int p : {C5, A5, B5}) LineAcross(front, Pt{P[p].x, X2Y}, view, view.Stored(p));
     Select(DotPen);
-    for (int p : {C5, A5, B5}) Dot(front.At(Pt{PointX[p], X2Y}));
+    for (int p : {C5, A5, B5}) front.Dot(Pt{P[p].x, X2Y});
     view.Dots({C5, A5, B5});
-    const Pt cOnX2 = front.At(Pt{PointX[C5], X2Y}), aOnX2 = front.At(Pt{PointX[A5], X2Y}),
-             bOnX2 = front.At(Pt{PointX[B5], X2Y});
-    LabelBar(cOnX2, 10, 28, 5);
-    LabelBar(aOnX2, 10, 27, 5);
-    LabelBar(bOnX2, -22, -5, 5);
-    LabelBar(view.At(C5), -28, -8, -12);
-    LabelBar(view.At(A5), 12, 31, -3);
-    LabelBar(view.At(B5), 0, 20, 7);
-    Labels(20, Italic,
-           {{cOnX2.x, cOnX2.y, 10, 5, "C'"}, {aOnX2.x, aOnX2.y, 10, 5, "A'"}, {bOnX2.x, bOnX2.y, -22, 5, "B'"}});
+    const Pt cOnX2 = Pt{P[C5].x, X2Y}, aOnX2 = Pt{P[A5].x, X2Y}, bOnX2 = Pt{P[B5].x, X2Y};
+    front.LabelBar(cOnX2, 10, 28, 5);
+    front.LabelBar(aOnX2, 10, 27, 5);
+    front.LabelBar(bOnX2, -22, -5, 5);
+    view.LabelBar(C5, -28, -8, -12);
+    view.LabelBar(A5, 12, 31, -3);
+    view.LabelBar(B5, 0, 20, 7);
+    front.Labels(20, Times, Italic, {{cOnX2, 10, 5, "C'"}, {aOnX2, 10, 5, "A'"}, {bOnX2, -22, 5, "B'"}});
     view.Labels(20, Times, Italic, {{C5, -28, -12, "C''"}, {A5, 12, -3, "A''"}, {B5, 0, 7, "B''"}});
 }
 
@@ -203,14 +201,14 @@ void CircumcentreO5() {
     Lerp(view, BaTickA, MidBA, A5, 0.5);
     Lerp(view, CaBisectorEnd, MidCA, O5, 1.2);
     Lerp(view, BaBisectorEnd, MidBA, O5, 1.2);
-    RightAngleSign(CornersAlongSlopes(view.At(MidCA), -1 / slope5, slope5, 1, 1, 11), view.Length(2));
-    RightAngleSign(CornersAlongSlopes(view.At(MidBA), -1 / slope6, slope6, -1, -1, 11), view.Length(2));
+    view.RightAngleSign(SignAlongSlopes{view.Stored(MidCA), -1 / slope5, slope5, 1, 1, 11}, 2);
+    view.RightAngleSign(SignAlongSlopes{view.Stored(MidBA), -1 / slope6, slope6, -1, -1, 11}, 2);
     for (int t : {CaTickC, CaTickA}) {
-        Tick(view.At(t), 3, -7, -3, 7);
-        Tick(view.At(t), 7, -4, 1, 11);
+        view.Tick(t, 3, -7, -3, 7);
+        view.Tick(t, 7, -4, 1, 11);
     }
-    for (int t : {BaTickB, BaTickA}) Tick(view.At(t), -3, -7, 3, 7);
-    LabelBar(view.At(O5), 10, 28, -9);
+    for (int t : {BaTickB, BaTickA}) view.Tick(t, -3, -7, 3, 7);
+    view.LabelBar(O5, 10, 28, -9);
     Select(RedBisectorPen);
     view.Line(MidCA, CaBisectorEnd);
     view.Line(MidBA, BaBisectorEnd);
@@ -221,16 +219,16 @@ void CircumcentreO5() {
 // 2₄, the point of a on Π4, at O₅'s distance along X2 from C₄ on Γ₄.
 void PointTwoOnPi4() {
     GammaEdge4 = view.Slope(B4, C4);
-    view.Set(Two4, PointAlong(view.Stored(C4), GammaEdge4, PointX[O5] - PointX[C5], LargerX));
-    const Pt onX2 = front.At(Pt{PointX[O5], X2Y});
+    view.Set(Two4, PointAlong(view.Stored(C4), GammaEdge4, P[O5].x - P[C5].x, LargerX));
+    const Pt onX2 = Pt{P[O5].x, X2Y};
     Select(LinkPen);
-    Line(view.At(O5), onX2);
+    view.Line(view.Stored(O5), onX2);
     view.Dots(ThinPen(Teal), NoBrush, {O5});
     view.Dots(ThinPen(Red), ColorBrush(White), {Two4});
-    Dot(onX2);
-    LabelBar(onX2, -16, -5, 5);
-    LabelBar(view.At(Two4), 9, 20, -15);
-    Labels(16, Regular, {{onX2.x, onX2.y, -15, 5, "2'"}});
+    view.Dot(onX2);
+    view.LabelBar(onX2, -16, -5, 5);
+    view.LabelBar(Two4, 9, 20, -15);
+    view.Labels(16, Times, Regular, {{onX2, -15, 5, "2'"}});
     view.Labels(16, Times, Regular, {{Two4, 10, -15, "2'"}});
 }
 
@@ -238,9 +236,9 @@ void PointTwoOnPi4() {
 void LineAOnPi4() {
     view.Meet(Three4, Axis1, SigmaFront, Two4, -1 / GammaEdge4);
     Lerp(view, A4End, Three4, Two4, 1.7);
-    RightAngleSign(CornersAlongSlopes(view.At(Two4), -1 / GammaEdge4, GammaEdge4, -1, 1, 11), view.Length(2));
-    LabelBar(view.At(Three4), 5, 15, -18);
-    LabelBar(view.At(A4End), -15, 1, -24);
+    view.RightAngleSign(SignAlongSlopes{view.Stored(Two4), -1 / GammaEdge4, GammaEdge4, -1, 1, 11}, 2);
+    view.LabelBar(Three4, 5, 15, -18);
+    view.LabelBar(A4End, -15, 1, -24);
     view.Line(SoughtPen, A4End, Three4);
     view.Dots(ThinPen(Red), ColorBrush(White), {Two4, Three4});
     view.Labels(16, Times, Regular, {{Three4, 5, -18, "3'"}});
@@ -251,13 +249,13 @@ void LineAOnPi4() {
 void LineAFront() {
     const double normal = -1 / SigmaFront;
     view.Meet(TwoFoot, Two4, normal, Axis1, SigmaFront);
-    const Pt two = PointAlong(view.Stored(TwoFoot), normal, PointY[O5] - X2Y, SmallerX);
-    PointX[Two] = two.x;
-    PointZ[Two] = two.y;
+    const Pt two = PointAlong(view.Stored(TwoFoot), normal, P[O5].y - X2Y, SmallerX);
+    P[Two].x = two.x;
+    P[Two].z = two.y;
     front.Set(A2Lo, PointAlong(front.Stored(Two), SigmaFront, 95, SmallerX));
     front.Set(A2Hi, PointAlong(front.Stored(Two), SigmaFront, 95, LargerX));
     Select(LinkPen);
-    Line(view.At(Two4), front.At(Two));
+    LineAcross(view, Two4, front, Two);
     front.Line(SoughtPen, A2Lo, A2Hi);
     front.Dots(ThinPen(Red), NoBrush, {Two});
     view.Dots({Two4});
@@ -267,9 +265,9 @@ void LineAFront() {
 
 // 2' at the depth read on Π4.
 void PointTwoPlan() {
-    PointY[Two] = PointY[C] + SegmentLength(PointX[TwoFoot], PointY[TwoFoot], PointX[Two4], PointY[Two4]);
+    P[Two].y = P[C].y + SegmentLength(P[TwoFoot].x, P[TwoFoot].y, P[Two4].x, P[Two4].y);
     Select(LinkPen);
-    Line(front.At(Two), view.At(Two));
+    TwoViewLink(front, view, Two);
     front.Dots(ThinPen(Red), NoBrush, {Two});
     view.Dots({Two});
     view.Labels(16, Times, Regular, {{Two, 7, -12, "2'"}});
@@ -278,10 +276,10 @@ void PointTwoPlan() {
 // 3, the point of a in the frontal plane: 3'' on a'', 3' on the axis X.
 void PointThree() {
     const Pt three = Meet(front.Stored(Two), SigmaFront, view.Stored(Three4), -1 / SigmaFront);
-    PointX[Three] = three.x;
-    PointZ[Three] = three.y;
-    PointY[Three] = PointY[C];
-    Path(LinkPen, {view.At(Three4), front.At(Three), view.At(Three)});
+    P[Three].x = three.x;
+    P[Three].z = three.y;
+    P[Three].y = P[C].y;
+    view.Path(LinkPen, {view.Stored(Three4), front.Stored(Three), view.Stored(Three)});
     view.Dots(ThinPen(Red), NoBrush, {Three4, Three});
     front.Dots({Three});
     front.Labels(16, Times, Regular, {{Three, 5, -19, "3''"}});
@@ -305,4 +303,4 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Illustration14_62() { RunStep(Steps); }
 
-ProblemPoints equidistant_parallel_line::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints equidistant_parallel_line::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

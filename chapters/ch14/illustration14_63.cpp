@@ -6,6 +6,7 @@
 #include "chapters/ch14/ch14_59.h"
 
 #include "kit/drawing.h"
+#include "kit/space.h"
 #include "kit/right_triangle.h"
 
 namespace {
@@ -16,13 +17,13 @@ constexpr double GroundY = 200, LeftX = 40;
 
 constexpr int StepCount = 4;
 
-// The problem's points (ch14_59.h), named for the tests as well: x in
-// PointX, the plan y in PointY, the frontal y in PointZ.
+// The problem's points (ch14_59.h), named for the tests as well, in one
+// table of points in space: x, the plan y as y, the frontal y as z.
 using namespace parallel_images_plane;
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+PointTable<PointCount> P;
 
-const Drawing front(DesignUnits, PointX, PointZ);
-const Drawing plan(DesignUnits, PointX, PointY);
+const View front(DesignUnits, P, Projection::Front);
+const View plan(DesignUnits, P, Projection::Plan);
 
 double FrontSlopeF;  // f''
 double HorizontalH;  // h'
@@ -31,12 +32,12 @@ double HorizontalH;  // h'
 void Given() {
     SetCaption("    14.63  Построить  плоскость");
     const double u = 3.3;  // design units per unit of the construction
-    PointX[F0] = LeftX, PointY[F0] = GroundY + 40 * u, PointZ[F0] = GroundY;
-    PointX[F1] = PointX[F0] + 80 * u, PointY[F1] = PointY[F0], PointZ[F1] = PointZ[F0] - 30 * u;
-    PointX[H2] = PointX[F0], PointY[H2] = PointY[F0] + 50 * u, PointZ[H2] = PointZ[F0];
-    PointX[H3] = PointX[F1], PointY[H3] = PointY[F0], PointZ[H3] = PointZ[H2];
-    PointX[M4] = PointX[F1] + 15 * u, PointY[M4] = PointY[F0] + 60 * u, PointZ[M4] = PointZ[F0] - 10 * u;
-    PointX[M5] = PointX[M4] + 20 * u, PointY[M5] = PointY[M4] - 50 * u, PointZ[M5] = PointZ[M4] - 30 * u;
+    P[F0].x = LeftX, P[F0].y = GroundY + 40 * u, P[F0].z = GroundY;
+    P[F1].x = P[F0].x + 80 * u, P[F1].y = P[F0].y, P[F1].z = P[F0].z - 30 * u;
+    P[H2].x = P[F0].x, P[H2].y = P[F0].y + 50 * u, P[H2].z = P[F0].z;
+    P[H3].x = P[F1].x, P[H3].y = P[F0].y, P[H3].z = P[H2].z;
+    P[M4].x = P[F1].x + 15 * u, P[M4].y = P[F0].y + 60 * u, P[M4].z = P[F0].z - 10 * u;
+    P[M5].x = P[M4].x + 20 * u, P[M5].y = P[M4].y - 50 * u, P[M5].z = P[M4].z - 30 * u;
     Select(GivenPen);
     front.Line(F0, F1);
     plan.Line(F0, F1);
@@ -46,8 +47,8 @@ void Given() {
     front.Line(H2, H3);
     plan.Line(H2, H3);
     Select(LinkPen);
-    Line(front.At(F0), plan.At(H2));
-    Line(front.At(F1), plan.At(F1));
+    LineAcross(front, F0, plan, H2);
+    TwoViewLink(front, plan, F1);
     front.Dots(DotPen, NoBrush, {F0});
     plan.Dots({F0, H2});
     front.Dots({F1, H3});
@@ -63,7 +64,7 @@ void PointN() {
     Lerp(front, N, M4, M5, 0.2);
     Lerp(plan, N, M4, M5, 0.2);
     Select(LinkPen);
-    Line(front.At(N), plan.At(N));
+    TwoViewLink(front, plan, N);
     front.Dots(ThinPen(Red), ColorBrush(Red), {N});
     plan.Dots({N});
     front.Labels(20, Times, Italic, {{N, 10, -12, "N''"}});
@@ -81,7 +82,7 @@ void FrontalPerpendicular() {
     front.Meet(FrontFoot, N, -1 / FrontSlopeF, F0, FrontSlopeF);
     front.Line(RedSoughtPen, NFrontStart, NFront);
     front.Line(GivenPen, F1, FLong);
-    RightAngleSign(CornersAlongSlopes(front.At(FrontFoot), -1 / FrontSlopeF, FrontSlopeF, 1, -1, 13), front.Length(2));
+    front.RightAngleSign(SignAlongSlopes{front.Stored(FrontFoot), -1 / FrontSlopeF, FrontSlopeF, 1, -1, 13}, 2);
     front.Dots(DotPen, ColorBrush(White), {F1});
     front.Labels(20, Times, Italic, {{NFront, -17, 10, "n''"}});
 }
@@ -91,7 +92,7 @@ void HorizontalPerpendicular() {
     plan.Set(NPlan, PointAlong(plan.Stored(N), -1 / HorizontalH, 185, SmallerX));
     Lerp(plan, NPlanStart, NPlan, N, 1.2);
     plan.Meet(PlanFoot, N, -1 / HorizontalH, H2, HorizontalH);
-    RightAngleSign(CornersAlongSlopes(plan.At(PlanFoot), -1 / HorizontalH, HorizontalH, 1, -1, 13), plan.Length(2));
+    plan.RightAngleSign(SignAlongSlopes{plan.Stored(PlanFoot), -1 / HorizontalH, HorizontalH, 1, -1, 13}, 2);
     plan.Line(RedSoughtPen, NPlanStart, NPlan);
     plan.Labels(20, Times, Italic, {{NPlan, 40, 33, "n'"}});
 }
@@ -103,4 +104,4 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Illustration14_63() { RunStep(Steps); }
 
-ProblemPoints parallel_images_plane::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints parallel_images_plane::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

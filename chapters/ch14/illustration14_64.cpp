@@ -7,9 +7,9 @@
 #include "chapters/ch14/ch14_59.h"
 
 #include "kit/drawing.h"
+#include "kit/space.h"
 #include "kit/right_triangle.h"
 
-#include <vector>
 
 namespace {
 
@@ -18,14 +18,13 @@ constexpr double AxisY = 340, LeftX = 50;
 
 constexpr int StepCount = 12;
 
-// The problem's points (ch14_59.h), named for the tests as well: x in
-// PointX, the plan y (and the new view's y) in PointY, the frontal y in
-// PointZ.
+// The problem's points (ch14_59.h), named for the tests as well, in one
+// table of points in space: x, the plan y (and the new view's y) as y, the frontal y as z.
 using namespace parabola_point;
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+PointTable<PointCount> Table;
 
-const Drawing front(DesignUnits, PointX, PointZ);
-const Drawing view(DesignUnits, PointX, PointY);
+const View front(DesignUnits, Table, Projection::Front);
+const View view(DesignUnits, Table, Projection::Plan);
 
 double FrontSlopeF;  // f'', to which X1 is perpendicular
 double Directrix;    // Σ̄', from the new A to the new f
@@ -35,13 +34,13 @@ constexpr Pen CurvePen = ThickPen(Purple);
 void Given() {
     SetCaption("    14.64  Равноудалённая  от  плоскости  и  прямой  точка  прямой");
     const double u = 3.0;  // design units per unit of the construction
-    PointX[F0] = LeftX, PointY[F0] = AxisY + 20 * u, PointZ[F0] = AxisY - 30 * u;
-    PointX[F1] = PointX[F0] + 90 * u, PointY[F1] = PointY[F0], PointZ[F1] = PointZ[F0] - 30 * u;
-    PointX[G2] = PointX[F0], PointY[G2] = PointY[F0] + 30 * u, PointZ[G2] = PointZ[F0];
-    PointX[G3] = PointX[F1], PointY[G3] = PointY[G2], PointZ[G3] = PointZ[F1];
-    PointX[A4] = PointX[F0] + 10 * u, PointY[A4] = AxisY, PointZ[A4] = PointZ[F1] - 10 * u;
-    PointX[A5] = PointX[F1] - 5 * u, PointY[A5] = PointY[G2] + 10 * u, PointZ[A5] = PointZ[A4] + 8 * u;
-    PointX[PA] = PointX[F1] + 10 * u, PointY[PA] = PointY[F0] - 5 * u, PointZ[PA] = PointZ[F0] - 15 * u;
+    Table[F0].x = LeftX, Table[F0].y = AxisY + 20 * u, Table[F0].z = AxisY - 30 * u;
+    Table[F1].x = Table[F0].x + 90 * u, Table[F1].y = Table[F0].y, Table[F1].z = Table[F0].z - 30 * u;
+    Table[G2].x = Table[F0].x, Table[G2].y = Table[F0].y + 30 * u, Table[G2].z = Table[F0].z;
+    Table[G3].x = Table[F1].x, Table[G3].y = Table[G2].y, Table[G3].z = Table[F1].z;
+    Table[A4].x = Table[F0].x + 10 * u, Table[A4].y = AxisY, Table[A4].z = Table[F1].z - 10 * u;
+    Table[A5].x = Table[F1].x - 5 * u, Table[A5].y = Table[G2].y + 10 * u, Table[A5].z = Table[A4].z + 8 * u;
+    Table[PA].x = Table[F1].x + 10 * u, Table[PA].y = Table[F0].y - 5 * u, Table[PA].z = Table[F0].z - 15 * u;
     Select(GivenPen);
     front.Line(F0, F1);
     view.Line(F0, F1);
@@ -49,9 +48,9 @@ void Given() {
     front.Line(A4, A5);
     view.Line(A4, A5);
     Select(LinkPen);
-    Line(front.At(F0), view.At(G2));
-    Line(front.At(PA), view.At(PA));
-    Line(front.At(A4), view.At(A4));
+    LineAcross(front, F0, view, G2);
+    TwoViewLink(front, view, PA);
+    TwoViewLink(front, view, A4);
     front.Dots(DotPen, NoBrush, {PA});
     view.Dots({PA});
     front.Dots({F0});
@@ -70,15 +69,15 @@ void Given() {
 void NewAxisX1() {
     FrontSlopeF = front.Slope(F0, F1);
     front.Set(Axis1, PointAlong(front.Stored(F1), FrontSlopeF, 80, LargerX));
-    PointY[Axis1] = PointZ[Axis1];
+    Table[Axis1].y = Table[Axis1].z;
     view.Set(X1Lo, PointAlong(view.Stored(Axis1), -1 / FrontSlopeF, 115, SmallerX));
     view.Set(X1Hi, PointAlong(view.Stored(Axis1), -1 / FrontSlopeF, 130, LargerX));
     Select(SignPen);
     view.Line(X1Lo, X1Hi);
-    front.Line(Pt{10, AxisY}, Pt{PointX[PA] + 30, AxisY});
+    front.Line(Pt{10, AxisY}, Pt{Table[PA].x + 30, AxisY});
     view.Dots(DotPen, NoBrush, {A4});
     front.Labels(20, Times, Regular, {{{15, AxisY}, 0, 3, "X"}});
-    view.Labels(20, Times, Regular, {{{PointX[X1Lo], PointY[X1Lo]}, -7, -23, "X"}});
+    view.Labels(20, Times, Regular, {{{Table[X1Lo].x, Table[X1Lo].y}, -7, -23, "X"}});
     view.Labels(15, Times, Regular, {{X1Lo, 7, -14, "1"}});
     Text14_64Page2();
 }
@@ -92,10 +91,10 @@ void LinksToX1() {
     Lerp(view, OnA, A4, A5, 0.55);
     view.Set(OnAFoot, Meet(front.Stored(OnA), FrontSlopeF, view.Stored(Axis1), normal));
     Select(LinkPen);
-    Line(front.At(PA), view.At(FootA));
-    Line(front.At(F1), view.At(Axis1));
-    Line(front.At(A4), view.At(Foot4));
-    Path({view.At(OnA), front.At(OnA), view.At(OnAFoot)});
+    LineAcross(front, PA, view, FootA);
+    LineAcross(front, F1, view, Axis1);
+    LineAcross(front, A4, view, Foot4);
+    view.Path({view.Stored(OnA), front.Stored(OnA), view.Stored(OnAFoot)});
     front.Dots(DotPen, NoBrush, {PA, A4, OnA});
     view.Dots({OnA, Foot4});
     view.Dots(ThinPen(Red), ColorBrush(Red), {Axis1, FootA, OnAFoot}, 2);
@@ -105,7 +104,7 @@ void LinksToX1() {
 void MovedAxis() {
     view.Set(Shifted, 440, AxisY);
     Select(SignPen);
-    Line(view.At(Shifted), {double(ScreenWidth), view.Y(Shifted)});
+    view.LineToRightEdge(view.Stored(Shifted));
     view.Labels(20, Times, Regular, {{Shifted, 5, 3, "X"}});
     view.Labels(15, Times, Regular, {{Shifted, 19, 12, "1"}});
     Text14_64Page3();
@@ -113,50 +112,52 @@ void MovedAxis() {
 
 // The feet laid off along the moved axis at their distances from A's.
 void FeetOnMovedAxis() {
-    PointX[NewA] = PointX[Shifted] + 80;
+    Table[NewA].x = Table[Shifted].x + 80;
     const Pt footA = view.Stored(FootA);
-    PointX[NewF] = PointX[NewA] + SegmentLength(PointX[Axis1], PointY[Axis1], footA.x, footA.y);
-    PointX[NewOnA] = PointX[NewA] + SegmentLength(PointX[OnAFoot], PointY[OnAFoot], footA.x, footA.y);
-    PointX[New4] = PointX[NewA] + SegmentLength(PointX[Foot4], PointY[Foot4], footA.x, footA.y);
-    view.Dots(
-        ThinPen(Red), ColorBrush(Red),
-        {Pt{PointX[NewA], PointY[Shifted]}, Pt{PointX[NewF], PointY[Shifted]}, Pt{PointX[NewOnA], PointY[Shifted]}}, 2);
-    view.Dots(DotPen, ColorBrush(White), {Pt{PointX[New4], PointY[Shifted]}});
+    Table[NewF].x = Table[NewA].x + SegmentLength(Table[Axis1].x, Table[Axis1].y, footA.x, footA.y);
+    Table[NewOnA].x = Table[NewA].x + SegmentLength(Table[OnAFoot].x, Table[OnAFoot].y, footA.x, footA.y);
+    Table[New4].x = Table[NewA].x + SegmentLength(Table[Foot4].x, Table[Foot4].y, footA.x, footA.y);
+    view.Dots(ThinPen(Red), ColorBrush(Red),
+              {Pt{Table[NewA].x, Table[Shifted].y}, Pt{Table[NewF].x, Table[Shifted].y},
+               Pt{Table[NewOnA].x, Table[Shifted].y}},
+              2);
+    view.Dots(DotPen, ColorBrush(White), {Pt{Table[New4].x, Table[Shifted].y}});
 }
 
 // The new view: the depths below the axis X laid off below the moved axis.
 void NewView() {
-    const double depth0 = PointY[A4];
-    PointY[NewA] = PointY[Shifted] + PointY[PA] - depth0;
-    PointY[NewF] = PointY[Shifted] + PointY[F0] - depth0;
-    PointX[Focus] = PointX[NewF];
-    PointY[Focus] = PointY[Shifted] + PointY[G2] - depth0;
-    PointY[NewOnA] = PointY[Shifted] + PointY[OnA] - depth0;
-    PointY[New4] = PointY[Shifted];
+    const double depth0 = Table[A4].y;
+    Table[NewA].y = Table[Shifted].y + Table[PA].y - depth0;
+    Table[NewF].y = Table[Shifted].y + Table[F0].y - depth0;
+    Table[Focus].x = Table[NewF].x;
+    Table[Focus].y = Table[Shifted].y + Table[G2].y - depth0;
+    Table[NewOnA].y = Table[Shifted].y + Table[OnA].y - depth0;
+    Table[New4].y = Table[Shifted].y;
     Lerp(view, SigmaLo, NewF, NewA, 1.2);
     Lerp(view, SigmaHi, NewA, NewF, 3.2);
     Lerp(view, AEnd, New4, NewOnA, 1.5);
     Select(DepthPen);
-    view.Line(Pt{PointX[NewA], PointY[Shifted]}, view.Stored(NewA));
-    Line(view.At(PA), front.At(Pt{PointX[PA], AxisY}));
-    view.Line(Pt{PointX[NewF], PointY[Shifted]}, view.Stored(Focus));
-    Line(view.At(G2), front.At(Pt{PointX[F0], AxisY}));
-    Line(view.At(OnA), front.At(Pt{PointX[OnA], AxisY}));
-    view.Line(Pt{PointX[NewOnA], PointY[Shifted]}, view.Stored(NewOnA));
-    view.Dots(
-        ThinPen(Red), ColorBrush(Red),
-        {Pt{PointX[NewA], PointY[Shifted]}, Pt{PointX[NewF], PointY[Shifted]}, Pt{PointX[NewOnA], PointY[Shifted]}}, 2);
+    view.Line(Pt{Table[NewA].x, Table[Shifted].y}, view.Stored(NewA));
+    LineAcross(view, view.Stored(PA), front, Pt{Table[PA].x, AxisY});
+    view.Line(Pt{Table[NewF].x, Table[Shifted].y}, view.Stored(Focus));
+    LineAcross(view, view.Stored(G2), front, Pt{Table[F0].x, AxisY});
+    LineAcross(view, view.Stored(OnA), front, Pt{Table[OnA].x, AxisY});
+    view.Line(Pt{Table[NewOnA].x, Table[Shifted].y}, view.Stored(NewOnA));
+    view.Dots(ThinPen(Red), ColorBrush(Red),
+              {Pt{Table[NewA].x, Table[Shifted].y}, Pt{Table[NewF].x, Table[Shifted].y},
+               Pt{Table[NewOnA].x, Table[Shifted].y}},
+              2);
     Select(GivenPen);
     view.Line(SigmaLo, SigmaHi);
     view.Line(AEnd, New4);
     view.Dots(DotPen, ColorBrush(White), {NewA, PA, NewF, F0, G2, OnA, NewOnA, New4});
     view.Dots(DotPen, ColorBrush(DarkBlue), {Focus});
     Select(SignPen);
-    LabelBar(view.At(NewA), -7, 9, 7);
-    LabelBar(view.At(NewF), -22, -6, 4);
-    LabelBar(view.At(SigmaHi), 10, 27, -9);
-    LabelBar(view.At(New4), -15, 0, 41);
-    LabelBar(view.At(Focus), -7, 9, 8);
+    view.LabelBar(NewA, -7, 9, 7);
+    view.LabelBar(NewF, -22, -6, 4);
+    view.LabelBar(SigmaHi, 10, 27, -9);
+    view.LabelBar(New4, -15, 0, 41);
+    view.LabelBar(Focus, -7, 9, 8);
     view.Labels(20, Times, Italic,
                 {{NewA, -7, 6, "A'"},
                  {NewF, -22, 4, "f'"},
@@ -171,7 +172,7 @@ void NewView() {
 void PerpendicularToDirectrix() {
     Directrix = view.Slope(NewA, NewF);
     view.Meet(SigmaFoot, Focus, -1 / Directrix, NewA, Directrix);
-    RightAngleSign(CornersAlongSlopes(view.At(SigmaFoot), -1 / Directrix, Directrix, -1, 1, 11), view.Length(2));
+    view.RightAngleSign(SignAlongSlopes{view.Stored(SigmaFoot), -1 / Directrix, Directrix, -1, 1, 11}, 2);
     view.Line(ThinPen(Red), Focus, SigmaFoot);
     view.Dots(DotPen, ColorBrush(DarkBlue), {Focus});
 }
@@ -182,20 +183,17 @@ void VertexMidway() {
     Lerp(view, FootTick, SigmaFoot, Vertex, 0.55);
     Lerp(view, FocusTick, Focus, Vertex, 0.45);
     Select(SignPen);
-    Tick(view.At(FootTick), -5, 0, 5, 0);
-    Tick(view.At(FocusTick), -3, 0, 6, 0);
+    view.Tick(FootTick, -5, 0, 5, 0);
+    view.Tick(FocusTick, -3, 0, 6, 0);
     view.Dots(ThinPen(Red), ColorBrush(White), {Vertex}, 2);
 }
 
 // The parabola Φ̄' of focus f̄1' and vertex 61.
 void Parabola() {
-    const std::vector<POINT> parabola = ParabolaByFocusPoints(PointX[Vertex], PointY[Vertex], PointX[Focus],
-                                                              PointY[Focus], 3.0, 50, 0);
     Select(CurvePen);
-    DrawPointPath(&parabola[0], 25);
-    DrawPointPath(&parabola[25], 25);
+    view.ParabolaByFocus(view.Stored(Vertex), view.Stored(Focus), 3.0, 50, 0);
     view.Dots(ThinPen(Red), NoBrush, {Vertex}, 2);
-    LabelBar(view.At(AEnd), 63, 81, 11);
+    view.LabelBar(AEnd, 63, 81, 11);
     view.Labels(22, Symbol, Regular, {{AEnd, 63, 10, "F"}});
     view.Labels(20, Times, Italic, {{AEnd, 76, 10, "'"}});
 }
@@ -204,15 +202,15 @@ void Parabola() {
 void NewPointP() {
     Lerp(view, NewP, AEnd, New4, 0.175);
     view.Dots(ThinPen(Red), ColorBrush(Red), {NewP});
-    LabelBar(view.At(NewP), 11, 25, -11);
+    view.LabelBar(NewP, 11, 25, -11);
     view.Labels(20, Times, Italic, {{NewP, 10, -12, "P'"}});
 }
 
 // P' on a' at the depth of P̄'.
 void PlanOfP() {
     const double slope4 = view.Slope(A4, A5);
-    PointY[P] = PointY[NewP];
-    PointX[P] = (PointY[P] - PointY[A4]) / slope4 + PointX[A4];
+    Table[P].y = Table[NewP].y;
+    Table[P].x = (Table[P].y - Table[A4].y) / slope4 + Table[A4].x;
     view.Line(LinkPen, NewP, P);
     view.Dots(ThinPen(Red), NoBrush, {NewP, P});
     view.Labels(20, Times, Italic, {{P, 7, -20, "P'"}});
@@ -221,9 +219,9 @@ void PlanOfP() {
 // P'' on a''.
 void FrontOfP() {
     const double slope5 = front.Slope(A4, A5);
-    PointZ[P] = (PointX[P] - PointX[A4]) * slope5 + PointZ[A4];
+    Table[P].z = (Table[P].x - Table[A4].x) * slope5 + Table[A4].z;
     Select(LinkPen);
-    Line(view.At(P), front.At(P));
+    TwoViewLink(view, front, P);
     front.Dots(ThinPen(Red), NoBrush, {P});
     view.Dots({P});
     front.Labels(20, Times, Italic, {{P, 7, 4, "P''"}});
@@ -238,4 +236,4 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Illustration14_64() { RunStep(Steps); }
 
-ProblemPoints parabola_point::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints parabola_point::Points() { return {Table.Xs(), Table.Ys(), Table.Zs()}; }

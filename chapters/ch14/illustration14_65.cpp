@@ -9,6 +9,7 @@
 
 #include "kit/drafting.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 #include "kit/right_triangle.h"
 
 namespace {
@@ -19,14 +20,13 @@ constexpr double GroundY = 348, LeftX = 60;
 
 constexpr int StepCount = 13;
 
-// The problem's points (ch14_59.h), named for the tests as well: x in
-// PointX, the plan y (and every auxiliary view's y) in PointY, the frontal
-// y in PointZ.
+// The problem's points (ch14_59.h), named for the tests as well, in one
+// table of points in space: x, the plan y (and every auxiliary view's y) as y, the frontal y as z.
 using namespace equidistant_line_in_plane;
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+PointTable<PointCount> P;
 
-const Drawing front(DesignUnits, PointX, PointZ);
-const Drawing view(DesignUnits, PointX, PointY);
+const View front(DesignUnits, P, Projection::Front);
+const View view(DesignUnits, P, Projection::Plan);
 
 double FrontSlopeA;  // a'' = a1''
 double LineA1;       // ā1', to which X2 is perpendicular
@@ -40,16 +40,16 @@ constexpr Pen PurpleBisectorPen = ThickPen(Purple);
 void Given() {
     SetCaption("    14.65  Доопределить  прямую");
     const double u = 3.3;  // design units per unit of the construction
-    PointX[PA] = LeftX, PointY[PA] = GroundY, PointZ[PA] = GroundY - 50 * u;
-    PointX[PB] = LeftX + 35 * u, PointY[PB] = GroundY + 8 * u, PointZ[PB] = GroundY - 35 * u;
-    PointX[S2] = LeftX + 10 * u, PointY[S2] = GroundY + 15 * u;
-    PointX[S3] = PointX[S2] + 50 * u, PointY[S3] = PointY[S2] + 25 * u;
-    PointX[A4] = PointX[PB] - 10 * u, PointZ[A4] = PointZ[PA] - 10 * u;
-    PointX[A5] = PointX[S3] + 5 * u, PointZ[A5] = PointZ[A4] + 30 * u;
+    P[PA].x = LeftX, P[PA].y = GroundY, P[PA].z = GroundY - 50 * u;
+    P[PB].x = LeftX + 35 * u, P[PB].y = GroundY + 8 * u, P[PB].z = GroundY - 35 * u;
+    P[S2].x = LeftX + 10 * u, P[S2].y = GroundY + 15 * u;
+    P[S3].x = P[S2].x + 50 * u, P[S3].y = P[S2].y + 25 * u;
+    P[A4].x = P[PB].x - 10 * u, P[A4].z = P[PA].z - 10 * u;
+    P[A5].x = P[S3].x + 5 * u, P[A5].z = P[A4].z + 30 * u;
     Select(LinkPen);
-    Line(view.At(PA), front.At(PA));
-    Line(view.At(PB), front.At(PB));
-    front.Line(front.Stored(A4), Pt{PointX[A4], PointZ[A4] + 30});
+    TwoViewLink(view, front, PA);
+    TwoViewLink(view, front, PB);
+    front.Line(front.Stored(A4), Pt{P[A4].x, P[A4].z + 30});
     Select(GivenPen);
     view.Line(S2, S3);
     front.Line(A4, A5);
@@ -70,14 +70,12 @@ void LineOfSigmaA1() {
     FrontSlopeA = front.Slope(A4, A5);
     const double slope3 = view.Slope(S2, S3);
     Lerp(front, A6, A4, A5, 0.8);
-    PointY[A6] = (PointX[A6] - PointX[S2]) * slope3 + PointY[S2];
-    PointY[A4] = (PointX[A4] - PointX[S2]) * slope3 + PointY[S2];
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    DrawRectangle(front.PixelPoint(Pt{440, 0}).x, 0, ScreenWidth, ScreenHeight);
+    P[A6].y = (P[A6].x - P[S2].x) * slope3 + P[S2].y;
+    P[A4].y = (P[A4].x - P[S2].x) * slope3 + P[S2].y;
+    front.WhiteBoxToRightEdge({Pt{440, 0}, 0, 0});
     Select(LinkPen);
-    Line(front.At(Pt{PointX[A4], PointZ[A4] + 30}), view.At(A4));
-    Line(front.At(A6), view.At(A6));
+    LineAcross(front, Pt{P[A4].x, P[A4].z + 30}, view, view.Stored(A4));
+    TwoViewLink(front, view, A6);
     front.Dots(DotPen, NoBrush, {A6});
     view.Dots({A6, A4});
     view.Labels(20, Times, Italic, {{S3, 28, -10, "=  a'"}});
@@ -93,13 +91,13 @@ void NewAxisX1() {
     view.Set(FootB, PointAlong(front.Stored(PB), -1 / FrontSlopeA, 80, LargerX));
     view.Set(X1Lo, PointAlong(view.Stored(FootB), FrontSlopeA, 200, SmallerX));
     view.Set(X1Hi, PointAlong(view.Stored(FootB), FrontSlopeA, 100, LargerX));
-    AxisEnd = PointX[A5] + 30;
-    AxisY = 0.4 * PointZ[PB] + 0.6 * PointY[PB];
+    AxisEnd = P[A5].x + 30;
+    AxisY = 0.4 * P[PB].z + 0.6 * P[PB].y;
     Select(SignPen);
     view.Line(X1Lo, X1Hi);
     front.Line(Pt{10, AxisY}, Pt{AxisEnd, AxisY});
     front.Labels(20, Times, Regular, {{{15, AxisY}, 0, 3, "X"}});
-    view.Labels(20, Times, Regular, {{{PointX[X1Lo], PointY[X1Lo]}, 10, -15, "X"}});
+    view.Labels(20, Times, Regular, {{{P[X1Lo].x, P[X1Lo].y}, 10, -15, "X"}});
     view.Labels(15, Times, Regular, {{X1Lo, 24, -5, "1"}});
 }
 
@@ -111,13 +109,13 @@ void ViewOnPi4() {
     } moves[] = {{PA, FootA, NewA}, {PB, FootB, NewB}, {A4, Foot4, New4}, {A6, Foot6, New6}};
     for (const auto& m : moves) {
         if (m.point != PB) view.Set(m.foot, Meet(front.Stored(m.point), normal, view.Stored(FootB), FrontSlopeA));
-        view.Set(m.image, PointAlong(view.Stored(m.foot), normal, PointY[m.point] - AxisY, LargerX));
+        view.Set(m.image, PointAlong(view.Stored(m.foot), normal, P[m.point].y - AxisY, LargerX));
     }
     Select(LinkPen);
-    for (const auto& m : moves) Line(front.At(m.point), view.At(m.foot));
+    for (const auto& m : moves) LineAcross(front, m.point, view, m.foot);
     Select(DepthPen);
     for (const auto& m : moves) {
-        Line(view.At(m.point), front.At(Pt{PointX[m.point], AxisY}));
+        LineAcross(view, view.Stored(m.point), front, Pt{P[m.point].x, AxisY});
         view.Line(m.foot, m.image);
     }
     view.Line(GivenPen, New4, New6);
@@ -127,9 +125,9 @@ void ViewOnPi4() {
         view.Dot(m.point);
         view.Dot(m.image);
     }
-    LabelBar(view.At(NewA), -4, 12, -24);
-    LabelBar(view.At(NewB), -24, -8, -10);
-    LabelBar(view.At(New4), 40, 56, 23);
+    view.LabelBar(NewA, -4, 12, -24);
+    view.LabelBar(NewB, -24, -8, -10);
+    view.LabelBar(New4, 40, 56, 23);
     view.Labels(20, Times, Italic, {{NewA, -4, -24, "A'"}, {NewB, -24, -10, "B'"}, {New4, 40, 22, "a'"}});
     view.Labels(15, Times, Regular, {{New4, 50, 32, "1"}});
 }
@@ -149,8 +147,8 @@ void NewAxisX2() {
 void ViewOnPi5() {
     view.Meet(FootA2, NewA, LineA1, Axis2, -1 / LineA1);
     view.Meet(FootB2, NewB, LineA1, Axis2, -1 / LineA1);
-    const double length2 = SegmentLength(PointX[PA], PointZ[PA], PointX[FootA], PointY[FootA]);
-    const double length3 = SegmentLength(PointX[PB], PointZ[PB], PointX[FootB], PointY[FootB]);
+    const double length2 = SegmentLength(P[PA].x, P[PA].z, P[FootA].x, P[FootA].y);
+    const double length3 = SegmentLength(P[PB].x, P[PB].z, P[FootB].x, P[FootB].y);
     view.Set(A5v, PointAlong(view.Stored(FootA2), LineA1, length2, LargerX));
     view.Set(B5v, PointAlong(view.Stored(FootB2), LineA1, length3, LargerX));
     Select(LinkPen);
@@ -159,13 +157,13 @@ void ViewOnPi5() {
     Select(FrontDepthPen);
     view.Line(FootA2, A5v);
     view.Line(FootB2, B5v);
-    Line(front.At(PA), view.At(FootA));
-    Line(front.At(PB), view.At(FootB));
+    LineAcross(front, PA, view, FootA);
+    LineAcross(front, PB, view, FootB);
     view.Dots(DotPen, NoBrush, {NewA, NewB});
     front.Dots({PA, PB});
     view.Dots({A5v, B5v});
-    LabelBar(view.At(A5v), 12, 31, -14);
-    LabelBar(view.At(B5v), -26, -7, 4);
+    view.LabelBar(A5v, 12, 31, -14);
+    view.LabelBar(B5v, -26, -7, 4);
     view.Labels(20, Times, Italic, {{A5v, 12, -15, "A''"}, {B5v, -26, 3, "B''"}});
     Text14_65Page3();
 }
@@ -183,20 +181,20 @@ void BisectorN() {
     view.Set(NHi, PointAlong(view.Stored(Mid), -1 / ChordAB5, 120, SmallerX));
     Lerp(view, TickA, A5v, Mid, 0.58);
     Lerp(view, TickB, B5v, Mid, 0.42);
-    RightAngleSign(CornersAlongSlopes(view.At(Mid), -1 / ChordAB5, ChordAB5, -1, -1, 6), 0);
-    Tick(view.At(TickA), -1, -4, 1, 5);
-    Tick(view.At(TickB), -1, -4, 1, 5);
+    view.RightAngleSign(SignAlongSlopes{view.Stored(Mid), -1 / ChordAB5, ChordAB5, -1, -1, 6}, 0);
+    view.Tick(TickA, -1, -4, 1, 5);
+    view.Tick(TickB, -1, -4, 1, 5);
     view.Line(PurpleBisectorPen, NLo, NHi);
     view.Labels(20, Times, Italic, {{NLo, -18, -90, "n"}});
 }
 
 // Δ, the distance of a'' (that is Γ'') from X1.
 void DistanceDelta() {
-    PointX[Dim1] = 0.93 * PointX[A5] + 0.07 * PointX[A4];
-    PointY[Dim1] = 0.93 * PointZ[A5] + 0.07 * PointZ[A4];
+    P[Dim1].x = 0.93 * P[A5].x + 0.07 * P[A4].x;
+    P[Dim1].y = 0.93 * P[A5].z + 0.07 * P[A4].z;
     view.Meet(Dim2, Dim1, -1 / FrontSlopeA, X1Lo, FrontSlopeA);
     Select(ColorBrush(Black));
-    DimensionArrows(view.At(Dim1), 1, view.At(Dim2), 0, -1 / FrontSlopeA, view.Length(7));
+    DimensionArrows(view, view.Stored(Dim1), 1, view.Stored(Dim2), 0, -1 / FrontSlopeA, 7);
     view.Labels(20, Symbol, Regular, {{Dim1, 15, -17, "D"}});
     front.Labels(22, Symbol, Regular, {{A5, 74, 3, "=  G"}});
     front.Labels(20, Times, Italic, {{A5, 105, 3, "''"}});
@@ -204,7 +202,7 @@ void DistanceDelta() {
 
 // Γ̄'' at the distance Δ from X2, and ā'' = Γ̄'' ∩ n.
 void AnswerOnPi5() {
-    const double length4 = SegmentLength(PointX[A4], PointZ[A4], PointX[Foot4], PointY[Foot4]);
+    const double length4 = SegmentLength(P[A4].x, P[A4].z, P[Foot4].x, P[Foot4].y);
     view.Set(GammaFoot, PointAlong(view.Stored(Axis2), LineA1, length4, LargerX));
     view.Set(GammaLo, PointAlong(view.Stored(GammaFoot), -1 / LineA1, 55, LargerX));
     view.Set(GammaHi, PointAlong(view.Stored(GammaFoot), -1 / LineA1, 120, SmallerX));
@@ -212,9 +210,9 @@ void AnswerOnPi5() {
     Lerp(view, Dim3, GammaLo, GammaHi, 0.9);
     view.Meet(Dim4, Dim3, LineA1, Axis2, -1 / LineA1);
     view.Line(GivenPen, GammaLo, GammaHi);
-    DimensionArrows(view.At(Dim3), 0, view.At(Dim4), 1, LineA1, view.Length(7));
-    LabelBar(view.At(GammaHi), 7, 27, 4);
-    LabelBar(view.At(Answer), 10, 28, -10);
+    DimensionArrows(view, view.Stored(Dim3), 0, view.Stored(Dim4), 1, LineA1, 7);
+    view.LabelBar(GammaHi, 7, 27, 4);
+    view.LabelBar(Answer, 10, 28, -10);
     view.Dots(ThinPen(Red), ColorBrush(Red), {Answer});
     view.Labels(20, Symbol, Regular, {{Dim4, 15, -18, "D"}});
     view.Labels(22, Symbol, Regular, {{GammaHi, 7, 3, "G"}});
@@ -232,24 +230,24 @@ void AnswerOnPi4() {
     view.Line(RedSoughtPen, AEnd1, AEnd2);
     view.Dots(ThinPen(Red), ColorBrush(Red), {Answer});
     view.Dots(DotPen, ColorBrush(White), {AEnd1, AEnd2, New4, New6});
-    LabelBar(view.At(AEnd1), 65, 81, -4);
+    view.LabelBar(AEnd1, 65, 81, -4);
     view.Labels(20, Times, Italic, {{AEnd1, 65, -4, "a'"}});
 }
 
 // a': Σ' moved away from the axis by the shift between ā1' and ā'.
 void AnswerPlan() {
-    const double length5 = SegmentLength(PointX[New4], PointY[New4], PointX[AEnd1], PointY[AEnd1]);
-    PointY[Moved4] = PointY[A4] + length5;
-    PointY[Moved6] = PointY[A6] + length5;
-    PointY[Moved2] = PointY[S2] + length5;
-    PointY[Moved3] = PointY[S3] + length5;
-    const Pt m4 = view.At(Pt{PointX[A4], PointY[Moved4]}), m6 = view.At(Pt{PointX[A6], PointY[Moved6]});
-    view.Line(RedSoughtPen, Pt{PointX[S2], PointY[Moved2]}, Pt{PointX[S3], PointY[Moved3]});
+    const double length5 = SegmentLength(P[New4].x, P[New4].y, P[AEnd1].x, P[AEnd1].y);
+    P[Moved4].y = P[A4].y + length5;
+    P[Moved6].y = P[A6].y + length5;
+    P[Moved2].y = P[S2].y + length5;
+    P[Moved3].y = P[S3].y + length5;
+    const Pt m4 = Pt{P[A4].x, P[Moved4].y}, m6 = Pt{P[A6].x, P[Moved6].y};
+    view.Line(RedSoughtPen, Pt{P[S2].x, P[Moved2].y}, Pt{P[S3].x, P[Moved3].y});
     Select(DepthPen);
-    Line(view.At(A4), m4);
-    Line(view.At(A6), m6);
-    Dots(DotPen, NoBrush, {m4, m6, view.At(A4), view.At(A6)});
-    view.Labels(20, Times, Italic, {{{PointX[S2], PointY[Moved2]}, 90, 54, "a'"}});
+    view.Line(view.Stored(A4), m4);
+    view.Line(view.Stored(A6), m6);
+    view.Dots(DotPen, NoBrush, {m4, m6, view.Stored(A4), view.Stored(A6)});
+    view.Labels(20, Times, Italic, {{{P[S2].x, P[Moved2].y}, 90, 54, "a'"}});
 }
 
 // The answer's frontal projection, a'' over the given line.
@@ -268,4 +266,4 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Illustration14_65() { RunStep(Steps); }
 
-ProblemPoints equidistant_line_in_plane::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints equidistant_line_in_plane::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

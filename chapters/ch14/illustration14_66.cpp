@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
@@ -18,14 +19,13 @@ constexpr double GroundY = 265, LeftX = 170;
 
 constexpr int StepCount = 18;
 
-// The problem's points (ch14_59.h), named for the tests as well: x in
-// PointX, the plan y (and the new view's y) in PointY, the frontal y in
-// PointZ.
+// The problem's points (ch14_59.h), named for the tests as well, in one
+// table of points in space: x, the plan y (and the new view's y) as y, the frontal y as z.
 using namespace tangent_line_point;
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+PointTable<PointCount> P;
 
-const Drawing front(DesignUnits, PointX, PointZ);
-const Drawing view(DesignUnits, PointX, PointY);
+const View front(DesignUnits, P, Projection::Front);
+const View view(DesignUnits, P, Projection::Plan);
 
 double HorizontalH;     // h', to which X1 is perpendicular
 double CylinderRadius;  // R = |a' f'|
@@ -38,14 +38,14 @@ double AxisY;
 void Given() {
     SetCaption("    14.66  Равноудалённая  от  прямых  параллельная  плоскости  прямая");
     const double u = Unit;
-    PointX[F0] = LeftX, PointY[F0] = GroundY, PointZ[F0] = GroundY - 40 * u;
-    PointX[F1] = PointX[F0] + 60 * u, PointY[F1] = PointY[F0], PointZ[F1] = PointZ[F0] - 40 * u;
-    PointX[H2] = LeftX + 15 * u, PointY[H2] = GroundY + 40 * u, PointZ[H2] = PointZ[F0];
-    PointX[H3] = PointX[H2] + 65 * u, PointY[H3] = PointY[F0], PointZ[H3] = PointZ[H2];
-    PointX[PA] = PointX[H2], PointY[PA] = GroundY + 20 * u, PointZ[PA] = PointZ[F0] - 30 * u;
-    PointX[PB] = PointX[F1] - 15 * u, PointY[PB] = PointY[F0], PointZ[PB] = PointZ[F0];
+    P[F0].x = LeftX, P[F0].y = GroundY, P[F0].z = GroundY - 40 * u;
+    P[F1].x = P[F0].x + 60 * u, P[F1].y = P[F0].y, P[F1].z = P[F0].z - 40 * u;
+    P[H2].x = LeftX + 15 * u, P[H2].y = GroundY + 40 * u, P[H2].z = P[F0].z;
+    P[H3].x = P[H2].x + 65 * u, P[H3].y = P[F0].y, P[H3].z = P[H2].z;
+    P[PA].x = P[H2].x, P[PA].y = GroundY + 20 * u, P[PA].z = P[F0].z - 30 * u;
+    P[PB].x = P[F1].x - 15 * u, P[PB].y = P[F0].y, P[PB].z = P[F0].z;
     Select(LinkPen);
-    for (int p : {F0, H3, PA, PB}) Line(view.At(p), front.At(p));
+    for (int p : {F0, H3, PA, PB}) TwoViewLink(view, front, p);
     Select(GivenPen);
     front.Line(F0, F1);
     view.Line(F0, F1);
@@ -66,9 +66,9 @@ void Given() {
 
 // Σ' = f', and the axis X.
 void PlaneAndAxis() {
-    AxisY = PointZ[F0] + 25 * Unit;
-    view.Line(GivenPen, view.Stored(F1), Pt{PointX[F1] + 30, PointY[F1]});
-    front.Line(SignPen, Pt{50, AxisY}, Pt{PointX[H3] + 50, AxisY});
+    AxisY = P[F0].z + 25 * Unit;
+    view.Line(GivenPen, view.Stored(F1), Pt{P[F1].x + 30, P[F1].y});
+    front.Line(SignPen, Pt{50, AxisY}, Pt{P[H3].x + 50, AxisY});
     view.Labels(22, Symbol, Regular, {{F1, 28, -24, "S"}});
     view.Labels(20, Times, Italic, {{F1, 8, -23, "="}, {F1, 39, -24, "'"}});
     front.Labels(20, Times, Regular, {{{55, AxisY}, 0, -22, "X"}});
@@ -77,8 +77,8 @@ void PlaneAndAxis() {
 
 // a' through A' parallel to f'.
 void PlanOfA() {
-    view.Set(ALo, PointX[F0] + 10, PointY[PA]);
-    view.Set(AHi, PointX[H3] + 40, PointY[PA]);
+    view.Set(ALo, P[F0].x + 10, P[PA].y);
+    view.Set(AHi, P[H3].x + 40, P[PA].y);
     view.Line(SoughtPen, ALo, AHi);
     view.Dots(DotPen, NoBrush, {PA});
     view.Labels(20, Times, Italic, {{AHi, -100, 2, "a'"}});
@@ -97,16 +97,16 @@ void NewAxisX1() {
 
 // The view on Π4: h as the point h̄'', and Ā''.
 void ViewOnPi4() {
-    view.Set(HPoint, PointAlong(view.Stored(Axis1), HorizontalH, AxisY - PointZ[H3], SmallerX));
+    view.Set(HPoint, PointAlong(view.Stored(Axis1), HorizontalH, AxisY - P[H3].z, SmallerX));
     view.Meet(FootA, Axis1, -1 / HorizontalH, PA, HorizontalH);
-    view.Set(NewA, PointAlong(view.Stored(FootA), HorizontalH, AxisY - PointZ[PA], SmallerX));
+    view.Set(NewA, PointAlong(view.Stored(FootA), HorizontalH, AxisY - P[PA].z, SmallerX));
     Select(LinkPen);
     view.Line(H2, Axis1);
     view.Line(PA, FootA);
     Select(HeightPen);
-    front.Line(front.Stored(H3), Pt{PointX[H3], AxisY});
+    front.Line(front.Stored(H3), Pt{P[H3].x, AxisY});
     view.Line(Axis1, HPoint);
-    front.Line(front.Stored(PA), Pt{PointX[PA], AxisY});
+    front.Line(front.Stored(PA), Pt{P[PA].x, AxisY});
     view.Line(FootA, NewA);
     Select(DotPen);
     front.Dot(PA);
@@ -114,14 +114,14 @@ void ViewOnPi4() {
     front.Dot(H3);
     view.Dot(NewA);
     view.Dots(DotPen, ColorBrush(DarkBlue), {HPoint}, 2);
-    LabelBar(view.At(HPoint), -8, 10, -24);
-    LabelBar(view.At(NewA), -8, 10, -24);
+    view.LabelBar(HPoint, -8, 10, -24);
+    view.LabelBar(NewA, -8, 10, -24);
     view.Labels(20, Times, Italic, {{HPoint, -8, -24, "h''"}, {NewA, -8, -24, "A''"}});
 }
 
 // The cylinder: the circle Γ̄'' of radius R = |a' f'| about h̄''.
 void Cylinder() {
-    CylinderRadius = PointY[PA] - PointY[F1];
+    CylinderRadius = P[PA].y - P[F1].y;
     const double angle = Radians(-110);
     const Pt hPoint = view.Stored(HPoint);
     view.Set(Leader1, hPoint.x + CylinderRadius * std::cos(angle), hPoint.y + CylinderRadius * std::sin(angle));
@@ -132,24 +132,23 @@ void Cylinder() {
     view.Circle(HPoint, CylinderRadius);
     Select(SignPen);
     Select(ColorBrush(Black));
-    view.Path({view.Stored(Leader1), view.Stored(Leader2), Pt{PointX[Leader2] - 25, PointY[Leader2]}});
+    view.Path({view.Stored(Leader1), view.Stored(Leader2), Pt{P[Leader2].x - 25, P[Leader2].y}});
     view.ArrowHead(view.Stored(Leader1), slope1, 9, 0, 2);
-    DimensionArrows(view.At(Pt{PointX[PA] + 50, PointY[PA]}), 0, view.At(Pt{PointX[PA] + 50, PointY[F1]}), 1, 200,
-                    view.Length(9));
+    DimensionArrows(view, Pt{P[PA].x + 50, P[PA].y}, 0, Pt{P[PA].x + 50, P[F1].y}, 1, 200, 9);
     view.Labels(20, Times, Italic, {{Leader2, -18, -20, "R"}});
-    view.Labels(20, Times, Italic, {{{PointX[PA], PointY[F1]}, 32, 20, "R"}});
+    view.Labels(20, Times, Italic, {{{P[PA].x, P[F1].y}, 32, 20, "R"}});
 }
 
 // The tangent ā'' from Ā'' to Γ̄''.
 void TangentA() {
-    view.Set(Touch, EllipseTangentsFromPoint(PointX[HPoint], PointY[HPoint], CylinderRadius, CylinderRadius,
-                                             PointX[NewA], PointY[NewA])
-                        .a);
+    view.Set(
+        Touch,
+        EllipseTangentsFromPoint(P[HPoint].x, P[HPoint].y, CylinderRadius, CylinderRadius, P[NewA].x, P[NewA].y).a);
     Lerp(view, AEnd, NewA, Touch, 2.2);
     view.Line(SoughtPen, NewA, AEnd);
     view.Dots(ThinPen(Red), ColorBrush(Red), {Touch}, 2);
     view.Dots(DotPen, ColorBrush(White), {NewA});
-    LabelBar(view.At(AEnd), -8, 10, -26);
+    view.LabelBar(AEnd, -8, 10, -26);
     view.Labels(20, Times, Italic, {{AEnd, -8, -26, "a''"}});
 }
 
@@ -157,7 +156,7 @@ void TangentA() {
 void PointOneOnNewView() {
     Lerp(view, One, Touch, AEnd, 0.45);
     view.Dots(DotPen, NoBrush, {One});
-    LabelBar(view.At(One), -10, 4, 7);
+    view.LabelBar(One, -10, 4, 7);
     view.Labels(16, Times, Regular, {{One, -10, 7, "1''"}});
 }
 
@@ -172,12 +171,12 @@ void PointOnePlan() {
 
 // 1'' at the height read on the new view.
 void PointOneFront() {
-    const double length3 = SegmentLength(PointX[One], PointY[One], PointX[FootOne], PointY[FootOne]);
-    PointZ[P1] = AxisY - length3;
-    const Pt onAxis = front.At(Pt{PointX[P1], AxisY});
-    Line(LinkPen, view.At(P1), onAxis);
+    const double length3 = SegmentLength(P[One].x, P[One].y, P[FootOne].x, P[FootOne].y);
+    P[P1].z = AxisY - length3;
+    const Pt onAxis = Pt{P[P1].x, AxisY};
+    view.Line(LinkPen, view.Stored(P1), onAxis);
     Select(HeightPen);
-    Line(onAxis, front.At(P1));
+    front.Line(onAxis, front.Stored(P1));
     view.Line(One, FootOne);
     view.Dots(DotPen, NoBrush, {One, P1});
     front.Dots({P1});
@@ -199,4 +198,4 @@ const StepRoutine Steps[StepCount] = {Given,    PlaneAndAxis,      PlanOfA,     
 
 void Illustration14_66() { RunStep(Steps); }
 
-ProblemPoints tangent_line_point::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints tangent_line_point::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

@@ -6,6 +6,7 @@
 #include "chapters/ch14/ch14_59.h"
 
 #include "kit/drawing.h"
+#include "kit/space.h"
 #include "kit/marks.h"
 #include "kit/right_triangle.h"
 
@@ -17,10 +18,10 @@ constexpr double AxisY = 435, LeftX = 80;
 constexpr int StepCount = 11;
 
 using namespace horizontal_of_plane;
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+PointTable<PointCount> P;
 
-const Drawing front(DesignUnits, PointX, PointZ);
-const Drawing view(DesignUnits, PointX, PointY);
+const View front(DesignUnits, P, Projection::Front);
+const View view(DesignUnits, P, Projection::Plan);
 
 double FrontSlopeF;   // f'', to which X1 is perpendicular
 double SphereRadius;  // R = |AB| by the right triangle
@@ -29,13 +30,13 @@ double SphereRadius;  // R = |AB| by the right triangle
 void Given() {
     SetCaption("    14.67  Доопределить  горизонталь,  задающую  плоскость");
     const double u = 3.0;  // design units per unit of the construction
-    PointX[PA] = LeftX, PointY[PA] = AxisY, PointZ[PA] = AxisY - 45 * u;
-    PointX[PB] = PointX[PA] + 30 * u, PointY[PB] = AxisY + 20 * u, PointZ[PB] = AxisY - 30 * u;
-    PointX[Common] = PointX[PB] + 15 * u, PointY[Common] = AxisY, PointZ[Common] = AxisY - 25 * u;
-    PointX[F3] = PointX[Common] + 50 * u, PointY[F3] = PointY[Common], PointZ[F3] = PointZ[Common] - 40 * u;
-    PointX[H4] = PointX[Common] + 60 * u, PointZ[H4] = PointZ[Common];
+    P[PA].x = LeftX, P[PA].y = AxisY, P[PA].z = AxisY - 45 * u;
+    P[PB].x = P[PA].x + 30 * u, P[PB].y = AxisY + 20 * u, P[PB].z = AxisY - 30 * u;
+    P[Common].x = P[PB].x + 15 * u, P[Common].y = AxisY, P[Common].z = AxisY - 25 * u;
+    P[F3].x = P[Common].x + 50 * u, P[F3].y = P[Common].y, P[F3].z = P[Common].z - 40 * u;
+    P[H4].x = P[Common].x + 60 * u, P[H4].z = P[Common].z;
     Select(LinkPen);
-    for (int p : {PA, PB, Common}) Line(view.At(p), front.At(p));
+    for (int p : {PA, PB, Common}) TwoViewLink(view, front, p);
     Select(GivenPen);
     front.Line(Common, F3);
     view.Line(Common, F3);
@@ -54,29 +55,29 @@ void Given() {
 
 // The difference of heights Δ of A and B.
 void HeightDifference() {
-    const Pt corner = front.At(Pt{PointX[PA], PointZ[PB]});
+    const Pt corner = Pt{P[PA].x, P[PB].z};
     Select(SignPen);
     Select(ColorBrush(Black));
-    RightAngleSign(CornersOnAxes(corner, 1, 1, 11, 5.5, 5.5), front.Length(2), NoPen, NoBrush);
+    front.RightAngleSign(SignOnAxes{corner, 1, 1, 11, 5.5, 5.5}, 2, NoPen, NoBrush);
     Select(PurpleLegPen);
     view.Line(PA, PB);
-    Line(front.At(PA), corner);
-    Line(LinkPen, front.At(PB), corner);
+    front.Line(front.Stored(PA), corner);
+    front.Line(LinkPen, front.Stored(PB), corner);
     front.Dots(DotPen, ColorBrush(White), {PA, PB});
     view.Dots({PA, PB});
-    Labels(20, Symbol, Regular, {{corner.x, corner.y, 8, -35, "D"}});
+    front.Labels(20, Symbol, Regular, {{corner, 8, -35, "D"}});
     Text14_67Page2();
 }
 
 // The true length R = |AB| by the right triangle on A'B'.
 void TrueLengthAB() {
     const double slope3 = view.Slope(PA, PB);
-    view.Set(Leg, PointAlong(view.Stored(PB), -1 / slope3, PointZ[PB] - PointZ[PA], SmallerX));
-    const Pt legMid = {(view.X(PB) + view.X(Leg)) / 2, (view.Y(PB) + view.Y(Leg)) / 2};
-    RightAngleSign(CornersAlongSlopes(view.At(PB), -1 / slope3, slope3, -1, -1, 11), view.Length(2));
+    view.Set(Leg, PointAlong(view.Stored(PB), -1 / slope3, P[PB].z - P[PA].z, SmallerX));
+    const Pt legMid = PointBetween(view.Stored(PB), view.Stored(Leg), 0.5);
+    view.RightAngleSign(SignAlongSlopes{view.Stored(PB), -1 / slope3, slope3, -1, -1, 11}, 2);
     Select(SignPen);
-    front.Line(Pt{PointX[PA] - 5, PointZ[PB] - 23}, Pt{PointX[PA] + 5, PointZ[PB] - 27});
-    Tick(legMid, -5, 0, 5, 0);
+    front.Line(Pt{P[PA].x - 5, P[PB].z - 23}, Pt{P[PA].x + 5, P[PB].z - 27});
+    view.Tick(legMid, -5, 0, 5, 0);
     view.Line(PurpleLegPen, Leg, PB);
     view.Line(RadiusPen, Leg, PA);
     view.Dots(DotPen, ColorBrush(White), {PA, PB});
@@ -87,26 +88,26 @@ void TrueLengthAB() {
 void NewAxisX1() {
     FrontSlopeF = front.Slope(Common, F3);
     Lerp(front, FPoint, Common, F3, 0.92);
-    PointY[FPoint] = PointZ[FPoint];
+    P[FPoint].y = P[FPoint].z;
     view.Set(X1Hi, PointAlong(view.Stored(FPoint), -1 / FrontSlopeF, 100, LargerX));
     view.Set(X1Lo, PointAlong(view.Stored(FPoint), -1 / FrontSlopeF, 190, SmallerX));
     Select(SignPen);
     view.Line(X1Lo, X1Hi);
-    front.Line(Pt{10, AxisY}, Pt{PointX[Common], AxisY});
+    front.Line(Pt{10, AxisY}, Pt{P[Common].x, AxisY});
     view.Dots(DotPen, NoBrush, {PA, Common});
     front.Labels(20, Times, Regular, {{{15, AxisY}, 0, 3, "X"}});
-    view.Labels(20, Times, Regular, {{{PointX[X1Lo], PointY[X1Lo]}, 5, -20, "X"}});
+    view.Labels(20, Times, Regular, {{{P[X1Lo].x, P[X1Lo].y}, 5, -20, "X"}});
     view.Labels(15, Times, Regular, {{X1Lo, 19, -10, "1"}});
 }
 
 // Ā' on X1 (A lies in the frontal plane), and f̄' the point 10.
 void NewViewOfAF() {
     view.Set(NewA, Meet(view.Stored(FPoint), -1 / FrontSlopeF, front.Stored(PA), FrontSlopeF));
-    Line(LinkPen, front.At(PA), view.At(NewA));
+    LineAcross(LinkPen, front, PA, view, NewA);
     const Pt f = view.Stored(FPoint);
-    LabelBar(view.At(NewA), 5, 21, -20);
-    Path({view.At(FPoint), front.At(Pt{f.x + 50, f.y + 30}), front.At(Pt{f.x + 75, f.y + 30})});
-    LabelBar(view.At(FPoint), 60, 76, 6);
+    view.LabelBar(NewA, 5, 21, -20);
+    view.Path({view.Stored(FPoint), Pt{f.x + 50, f.y + 30}, Pt{f.x + 75, f.y + 30}});
+    view.LabelBar(FPoint, 60, 76, 6);
     front.Dots(DotPen, NoBrush, {PA});
     view.Dots({NewA, FPoint});
     view.Labels(20, Times, Italic, {{NewA, 5, -20, "A'"}, {FPoint, 60, 6, "f'"}});
@@ -114,28 +115,27 @@ void NewViewOfAF() {
 
 // The sphere Φ on Π4: the circle of radius R about Ā'.
 void SphereOnPi4() {
-    SphereRadius = SegmentLength(PointX[PA], PointY[PA], PointX[Leg], PointY[Leg]);
+    SphereRadius = SegmentLength(P[PA].x, P[PA].y, P[Leg].x, P[Leg].y);
     const Pt a = view.Stored(NewA);
-    const Pt left = front.At(Pt{a.x - SphereRadius, a.y});
+    const Pt left = Pt{a.x - SphereRadius, a.y};
     Select(RadiusPen);
     view.Circle(NewA, SphereRadius);
     Select(SignPen);
     Select(ColorBrush(Black));
-    Line(view.At(NewA), left);
-    DrawArrowHead(left.x, left.y, 0.01, front.Length(9), 1, 2);
-    const Pt name = front.At(Pt{a.x - SphereRadius, a.y - SphereRadius});
-    LabelBar(name, 17, 34, 17);
+    view.Line(view.Stored(NewA), left);
+    front.ArrowHead(left, 0.01, 9, 1, 2);
+    const Pt name = Pt{a.x - SphereRadius, a.y - SphereRadius};
+    front.LabelBar(name, 17, 34, 17);
     view.Dots(DotPen, ColorBrush(White), {NewA});
     view.Labels(20, Times, Italic, {{NewA, -60, -21, "R"}});
-    Labels(20, Italic, {{name.x, name.y, 28, 17, "'"}});
-    Labels(20, Symbol, Regular, {{name.x, name.y, 17, 17, "F"}});
+    front.Labels(20, Times, Italic, {{name, 28, 17, "'"}});
+    front.Labels(20, Symbol, Regular, {{name, 17, 17, "F"}});
 }
 
 // Σ̄' from f̄' tangent to Φ̄'.
 void TangentPlane() {
-    view.Set(Touch, EllipseTangentsFromPoint(PointX[NewA], PointY[NewA], SphereRadius, SphereRadius, PointX[FPoint],
-                                             PointY[FPoint])
-                        .b);
+    view.Set(Touch,
+             EllipseTangentsFromPoint(P[NewA].x, P[NewA].y, SphereRadius, SphereRadius, P[FPoint].x, P[FPoint].y).b);
     Lerp(view, SigmaLo, FPoint, Touch, 2.2);
     Lerp(view, SigmaHi, Touch, FPoint, 2.7);
     Lerp(view, LabelFoot, FPoint, SigmaHi, 0.4);
@@ -143,9 +143,9 @@ void TangentPlane() {
     view.Dots(ThinPen(Red), NoBrush, {Touch}, 2);
     view.Dots(DotPen, NoBrush, {FPoint});
     const Pt l = view.Stored(LabelFoot);
-    Path(SignPen, {view.At(LabelFoot), front.At(Pt{l.x - 5, l.y - 40}), front.At(Pt{l.x + 50, l.y - 40})});
-    LabelBar(view.At(LabelFoot), 0, 17, -61);
-    LabelBar(view.At(LabelFoot), 35, 51, -61);
+    view.Path(SignPen, {view.Stored(LabelFoot), Pt{l.x - 5, l.y - 40}, Pt{l.x + 50, l.y - 40}});
+    view.LabelBar(LabelFoot, 0, 17, -61);
+    view.LabelBar(LabelFoot, 35, 51, -61);
     view.Labels(20, Symbol, Regular, {{LabelFoot, 0, -61, "S"}});
     view.Labels(20, Times, Italic, {{LabelFoot, 11, -61, "' = h'"}});
 }
@@ -154,16 +154,16 @@ void TangentPlane() {
 void PointOneOnNewView() {
     Lerp(view, One, FPoint, SigmaHi, 0.7);
     view.Dots(ThinPen(Red), ColorBrush(Red), {One});
-    LabelBar(view.At(One), -6, 7, -20);
+    view.LabelBar(One, -6, 7, -20);
     view.Labels(16, Times, Regular, {{One, -5, -20, "1'"}});
 }
 
 // 1'' on h''.
 void PointOneFront() {
     const Pt p = Meet(view.Stored(One), FrontSlopeF, front.Stored(Common), 0);
-    PointX[P1] = p.x;
-    PointZ[P1] = p.y;
-    Line(LinkPen, view.At(One), front.At(P1));
+    P[P1].x = p.x;
+    P[P1].z = p.y;
+    LineAcross(LinkPen, view, One, front, P1);
     view.Dots(ThinPen(Red), NoBrush, {One});
     front.Dots({P1});
     front.Labels(16, Times, Regular, {{P1, 7, 3, "1''"}});
@@ -172,13 +172,13 @@ void PointOneFront() {
 // 1' at the depth read on the new view.
 void PointOnePlan() {
     view.Meet(FootOne, One, FrontSlopeF, FPoint, -1 / FrontSlopeF);
-    const double length3 = SegmentLength(PointX[One], PointY[One], PointX[FootOne], PointY[FootOne]);
-    PointY[P1] = AxisY + length3;
-    const Pt onAxis = front.At(Pt{PointX[P1], AxisY});
-    Line(LinkPen, front.At(P1), onAxis);
+    const double length3 = SegmentLength(P[One].x, P[One].y, P[FootOne].x, P[FootOne].y);
+    P[P1].y = AxisY + length3;
+    const Pt onAxis = Pt{P[P1].x, AxisY};
+    front.Line(LinkPen, front.Stored(P1), onAxis);
     Select(DepthPen);
     view.Line(One, FootOne);
-    Line(onAxis, view.At(P1));
+    view.Line(onAxis, view.Stored(P1));
     view.Dots(ThinPen(Red), NoBrush, {One});
     front.Dots({P1});
     view.Dots({P1});
@@ -201,4 +201,4 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Illustration14_67() { RunStep(Steps); }
 
-ProblemPoints horizontal_of_plane::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints horizontal_of_plane::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

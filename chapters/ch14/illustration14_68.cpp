@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "kit/drawing.h"
+#include "kit/space.h"
 #include "kit/marks.h"
 #include "kit/right_triangle.h"
 
@@ -22,10 +23,10 @@ constexpr double GroundY = 130, LeftX = 50;
 constexpr int StepCount = 13;
 
 using namespace hypotenuse_parallel_to_plane;
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+PointTable<PointCount> P;
 
-const Drawing front(DesignUnits, PointX, PointZ);
-const Drawing view(DesignUnits, PointX, PointY);
+const View front(DesignUnits, P, Projection::Front);
+const View view(DesignUnits, P, Projection::Plan);
 
 double FrontSlopeAB;    // A''B''
 double FrontSlopeA3A5;  // 3''5'' of Σ
@@ -38,21 +39,20 @@ constexpr Pen PurpleLinePen = ThickPen(Purple);
 void Given() {
     SetCaption("    14.68  Достроить  прямоугольный  треугольник");
     const double u = 2.85;  // design units per unit of the construction
-    PointX[B0] = LeftX, PointY[B0] = GroundY + 60 * u, PointZ[B0] = GroundY + 10 * u;
-    PointX[B1] = PointX[B0] + 50 * u, PointY[B1] = PointY[B0] - 8 * u, PointZ[B1] = PointZ[B0] - 40 * u;
+    P[B0].x = LeftX, P[B0].y = GroundY + 60 * u, P[B0].z = GroundY + 10 * u;
+    P[B1].x = P[B0].x + 50 * u, P[B1].y = P[B0].y - 8 * u, P[B1].z = P[B0].z - 40 * u;
     Lerp(view, B2, B0, B1, 1.5);
-    PointX[A3] = PointX[B0] + 20 * u, PointY[A3] = PointY[B0] - 20 * u, PointZ[A3] = PointZ[B1];
+    P[A3].x = P[B0].x + 20 * u, P[A3].y = P[B0].y - 20 * u, P[A3].z = P[B1].z;
     Lerp(front, Common, B0, B1, 0.65);
     Lerp(view, Common, B0, B1, 0.65);
     Lerp(front, A5, A3, Common, 3);
     Lerp(view, A5, A3, Common, 3);
     const double slope2 = view.Slope(B0, B1);
-    PointX[PA] = PointX[B2] - 10 * u, PointY[PA] = PointY[B0] + (PointX[PA] - PointX[B0]) * slope2,
-    PointZ[PA] = GroundY;
-    PointX[PB] = PointX[PA] + 60 * u, PointZ[PB] = GroundY + 30 * u;
+    P[PA].x = P[B2].x - 10 * u, P[PA].y = P[B0].y + (P[PA].x - P[B0].x) * slope2, P[PA].z = GroundY;
+    P[PB].x = P[PA].x + 60 * u, P[PB].z = GroundY + 30 * u;
     Select(LinkPen);
-    Line(front.At(Common), view.At(Common));
-    Line(front.At(PA), view.At(PA));
+    TwoViewLink(front, view, Common);
+    TwoViewLink(front, view, PA);
     Select(GivenPen);
     front.Line(B0, B1);
     view.Line(B0, B2);
@@ -77,35 +77,35 @@ void LineKFront() {
     FrontSlopeAB = front.Slope(PA, PB);
     FrontSlopeA3A5 = front.Slope(A3, A5);
     PlanSlopeA3A5 = view.Slope(A3, A5);
-    Lerp(front, K10, B0, B1, 0.45);
-    Lerp(view, K10, B0, B1, 0.45);
-    front.Meet(K11, K10, FrontSlopeAB, A3, FrontSlopeA3A5);
-    PointAtX(view, K11, A3, PlanSlopeA3A5, PointX[K11]);
-    front.Line(PurpleLinePen, K10, K11);
-    front.Dots(DotPen, NoBrush, {K10, K11});
-    front.Labels(16, Times, Regular, {{K10, -5, -20, "2''"}, {K11, 7, -13, "3''"}});
-    front.Labels(20, Times, Italic, {{K11, -40, -10, "k''"}});
+    Lerp(front, Two, B0, B1, 0.45);
+    Lerp(view, Two, B0, B1, 0.45);
+    front.Meet(Three, Two, FrontSlopeAB, A3, FrontSlopeA3A5);
+    PointAtX(view, Three, A3, PlanSlopeA3A5, P[Three].x);
+    front.Line(PurpleLinePen, Two, Three);
+    front.Dots(DotPen, NoBrush, {Two, Three});
+    front.Labels(16, Times, Regular, {{Two, -5, -20, "2''"}, {Three, 7, -13, "3''"}});
+    front.Labels(20, Times, Italic, {{Three, -40, -10, "k''"}});
     Text14_68Page2();
 }
 
 void LineKPlan() {
     Select(LinkPen);
-    Line(front.At(K10), view.At(K10));
-    Line(front.At(K11), view.At(K11));
-    view.Line(PurpleLinePen, K10, K11);
+    TwoViewLink(front, view, Two);
+    TwoViewLink(front, view, Three);
+    view.Line(PurpleLinePen, Two, Three);
     Select(DotPen);
-    for (int p : {K10, K11}) {
+    for (int p : {Two, Three}) {
         front.Dot(p);
         view.Dot(p);
     }
-    view.Labels(16, Times, Regular, {{K10, -15, -16, "2'"}, {K11, -20, -5, "3'"}});
-    view.Labels(20, Times, Italic, {{K11, -60, -32, "k'"}});
+    view.Labels(16, Times, Regular, {{Two, -15, -16, "2'"}, {Three, -20, -5, "3'"}});
+    view.Labels(20, Times, Italic, {{Three, -60, -32, "k'"}});
 }
 
 // B' from A'B' ∥ k'.
 void PlanOfB() {
-    PointY[PB] = PointY[PA] + (PointX[PB] - PointX[PA]) * view.Slope(K10, K11);
-    Line(LinkPen, front.At(PB), view.At(PB));
+    P[PB].y = P[PA].y + (P[PB].x - P[PA].x) * view.Slope(Two, Three);
+    TwoViewLink(LinkPen, front, view, PB);
     view.Line(SoughtPen, PA, PB);
     view.Dots(DotPen, NoBrush, {PA, PB});
     front.Dots({PB});
@@ -116,12 +116,12 @@ void PlanOfB() {
 void MidpointO() {
     Lerp(front, O, PA, PB, 0.5);
     Lerp(view, O, PA, PB, 0.5);
-    Lerp(view, Tick50, PA, O, 0.5);
-    Lerp(view, Tick51, PB, O, 0.5);
+    Lerp(view, TickAO, PA, O, 0.5);
+    Lerp(view, TickBO, PB, O, 0.5);
     Select(SignPen);
-    Tick(view.At(Tick50), 2, -6, -2, 6);
-    Tick(view.At(Tick51), 2, -6, -2, 6);
-    Line(LinkPen, view.At(O), front.At(O));
+    view.Tick(TickAO, 2, -6, -2, 6);
+    view.Tick(TickBO, 2, -6, -2, 6);
+    TwoViewLink(LinkPen, view, front, O);
     front.Dots(ThinPen(Red), ColorBrush(Red), {O});
     view.Dots({O});
     front.Labels(20, Times, Italic, {{O, -5, -22, "O''"}});
@@ -130,19 +130,19 @@ void MidpointO() {
 
 // R = |OB| by the right triangle on O''B'' with the difference of depths.
 void RadiusByRightTriangle() {
-    front.Set(Leg, PointAlong(front.Stored(PB), -1 / FrontSlopeAB, PointY[PB] - PointY[O], LargerX));
-    const Pt legMid = {(front.X(PB) + front.X(Leg)) / 2, (front.Y(PB) + front.Y(Leg)) / 2};
-    const Pt m = view.At(Pt{PointX[PB], PointY[O]});
-    RightAngleSign(CornersAlongSlopes(front.At(PB), -1 / FrontSlopeAB, FrontSlopeAB, 1, -1, 11), front.Length(2));
-    RightAngleSign(CornersOnAxes(m, -1, 1, 11, -5.5, 5.5), front.Length(2), NoPen, NoBrush);
-    Tick(m, -5, 41, 5, 39);
-    Tick(m, -5, 44, 5, 42);
-    Tick(legMid, -5, 0, 5, 0);
-    Tick(legMid, -7, 4, 3, 4);
-    Line(LinkPen, view.At(O), m);
+    front.Set(Leg, PointAlong(front.Stored(PB), -1 / FrontSlopeAB, P[PB].y - P[O].y, LargerX));
+    const Pt legMid = PointBetween(front.Stored(PB), front.Stored(Leg), 0.5);
+    const Pt m = Pt{P[PB].x, P[O].y};
+    front.RightAngleSign(SignAlongSlopes{front.Stored(PB), -1 / FrontSlopeAB, FrontSlopeAB, 1, -1, 11}, 2);
+    front.RightAngleSign(SignOnAxes{m, -1, 1, 11, -5.5, 5.5}, 2, NoPen, NoBrush);
+    view.Tick(m, -5, 41, 5, 39);
+    view.Tick(m, -5, 44, 5, 42);
+    front.Tick(legMid, -5, 0, 5, 0);
+    front.Tick(legMid, -7, 4, 3, 4);
+    view.Line(LinkPen, view.Stored(O), m);
     view.Dots(ThinPen(Red), ColorBrush(Red), {O});
     Select(LegPen);
-    Line(m, view.At(PB));
+    view.Line(m, view.Stored(PB));
     front.Line(PB, Leg);
     front.Line(RadiusPen, O, Leg);
     view.Dots(DotPen, ColorBrush(White), {PB});
@@ -153,16 +153,16 @@ void RadiusByRightTriangle() {
 
 // The outlines of Φ in both views.
 void SphereF() {
-    SphereRadius = SegmentLength(PointX[O], PointZ[O], PointX[Leg], PointZ[Leg]);
+    SphereRadius = SegmentLength(P[O].x, P[O].z, P[Leg].x, P[Leg].z);
     const double r = SphereRadius, d = Pi / 180;
     const Pt of = front.Stored(O), oh = view.Stored(O);
-    front.Set(Arc30, of.x + std::cos(50 * d) * r, of.y + std::sin(50 * d) * r);
-    front.Set(Arc31, of.x + std::cos(155 * d) * r, of.y - std::sin(155 * d) * r);
-    view.Set(Arc32, oh.x + std::cos(20 * d) * r, oh.y + std::sin(20 * d) * r);
-    view.Set(Arc33, oh.x + std::cos(130 * d) * r, oh.y - std::sin(130 * d) * r);
+    front.Set(FrontArcFrom, of.x + std::cos(50 * d) * r, of.y + std::sin(50 * d) * r);
+    front.Set(FrontArcTo, of.x + std::cos(155 * d) * r, of.y - std::sin(155 * d) * r);
+    view.Set(PlanArcTo, oh.x + std::cos(20 * d) * r, oh.y + std::sin(20 * d) * r);
+    view.Set(PlanArcFrom, oh.x + std::cos(130 * d) * r, oh.y - std::sin(130 * d) * r);
     Select(RadiusPen);
-    DrawArc(CurveBox::AboutDesign(of, r, r), front.At(Arc30), front.At(Arc31));
-    DrawArc(CurveBox::AboutDesign(oh, r, r), view.At(Arc33), view.At(Arc32));
+    front.ArcInDesignBox(of, r, front.Stored(FrontArcFrom), front.Stored(FrontArcTo));
+    view.ArcInDesignBox(oh, r, view.Stored(PlanArcFrom), view.Stored(PlanArcTo));
     front.Labels(20, Times, Regular, {{{of.x, of.y - r}, -2, -22, "Ф''"}, {{oh.x, oh.y + r}, -2, 2, "Ф'"}});
 }
 
@@ -173,76 +173,76 @@ void NewAxisX1() {
     view.Set(X1Hi, PointAlong(view.Stored(Axis1), PlanSlopeA3A5, 120, LargerX));
     Select(SignPen);
     view.Line(X1Lo, X1Hi);
-    front.Line(Pt{10, PointZ[O]}, Pt{PointX[O] + SphereRadius + 10, PointZ[O]});
+    front.Line(Pt{10, P[O].z}, Pt{P[O].x + SphereRadius + 10, P[O].z});
     front.Dots(ThinPen(Red), ColorBrush(Red), {O});
-    front.Labels(20, Times, Regular, {{{12, PointZ[O]}, 0, -22, "X"}});
-    view.Labels(20, Times, Regular, {{{PointX[X1Hi], PointY[X1Hi]}, 5, -12, "X"}});
+    front.Labels(20, Times, Regular, {{{12, P[O].z}, 0, -22, "X"}});
+    view.Labels(20, Times, Regular, {{{P[X1Hi].x, P[X1Hi].y}, 5, -12, "X"}});
     view.Labels(15, Times, Regular, {{X1Hi, 19, -2, "1"}});
-    view.Labels(20, Symbol, Regular, {{K11, -33, -60, "G"}});
-    view.Labels(20, Times, Italic, {{K11, -24, -60, "'"}});
+    view.Labels(20, Symbol, Regular, {{Three, -33, -60, "G"}});
+    view.Labels(20, Times, Italic, {{Three, -24, -60, "'"}});
 }
 
 // The circle where Γ cuts Φ, in true size about Ō''.
 void CutCircle() {
-    const Crossings diameterEnds = IntersectLineCircle({PointX[O], PointY[O]}, SphereRadius, {PointX[A3], PointY[A3]},
+    const Crossings diameterEnds = IntersectLineCircle({P[O].x, P[O].y}, SphereRadius, {P[A3].x, P[A3].y},
                                                        PlanSlopeA3A5);
-    view.Set(Cut18, diameterEnds.b);
-    view.Set(Cut60, diameterEnds.a);
-    view.Meet(Foot19, Cut18, -1 / PlanSlopeA3A5, Axis1, PlanSlopeA3A5);
-    Lerp(view, AExt, A5, Cut18, 1.1);
-    CutRadius = SegmentLength(PointX[Axis1], PointY[Axis1], PointX[Foot19], PointY[Foot19]);
+    view.Set(DiameterEndB, diameterEnds.b);
+    view.Set(DiameterEndA, diameterEnds.a);
+    view.Meet(DiameterFoot, DiameterEndB, -1 / PlanSlopeA3A5, Axis1, PlanSlopeA3A5);
+    Lerp(view, AExt, A5, DiameterEndB, 1.1);
+    CutRadius = SegmentLength(P[Axis1].x, P[Axis1].y, P[DiameterFoot].x, P[DiameterFoot].y);
     view.Line(GivenPen, A5, AExt);
     Select(LinkPen);
     view.Line(O, Axis1);
-    view.Line(Cut18, Foot19);
+    view.Line(DiameterEndB, DiameterFoot);
     Select(RadiusPen);
     view.Circle(Axis1, CutRadius);
     view.Dots(ThinPen(Red), NoBrush, {Axis1, O});
-    view.Dots(ThinPen(Red), ColorBrush(White), {Cut18, Foot19, Cut60}, 2);
-    LabelBar(view.At(Axis1), -20, 0, 6);
+    view.Dots(ThinPen(Red), ColorBrush(White), {DiameterEndB, DiameterFoot, DiameterEndA}, 2);
+    view.LabelBar(Axis1, -20, 0, 6);
     view.Labels(20, Times, Italic, {{Axis1, -20, 5, "O''"}});
 }
 
 // The new image of a through those of 3 and 1, at their heights above X.
 void NewImageOfA() {
     const double normal = -1 / PlanSlopeA3A5;
-    view.Meet(Foot21, K11, normal, Axis1, PlanSlopeA3A5);
-    view.Set(New11, PointAlong(view.Stored(Foot21), normal, PointZ[K11] - PointZ[O], SmallerX));
-    view.Meet(Foot23, Common, normal, Axis1, PlanSlopeA3A5);
-    view.Set(New4, PointAlong(view.Stored(Foot23), normal, PointZ[O] - PointZ[Common], SmallerX));
+    view.Meet(ThreeFoot, Three, normal, Axis1, PlanSlopeA3A5);
+    view.Set(NewThree, PointAlong(view.Stored(ThreeFoot), normal, P[Three].z - P[O].z, SmallerX));
+    view.Meet(CommonFoot, Common, normal, Axis1, PlanSlopeA3A5);
+    view.Set(New4, PointAlong(view.Stored(CommonFoot), normal, P[O].z - P[Common].z, SmallerX));
     Select(LinkPen);
-    view.Line(K11, Foot21);
-    view.Line(Common, Foot23);
+    view.Line(Three, ThreeFoot);
+    view.Line(Common, CommonFoot);
     Select(HeightPen);
-    view.Line(Foot23, New4);
-    front.Line(front.Stored(Common), Pt{PointX[Common], PointZ[O]});
-    view.Line(Foot21, New11);
-    front.Line(front.Stored(K11), Pt{PointX[K11], PointZ[O]});
-    view.Line(GivenPen, New4, New11);
-    view.Dots(DotPen, ColorBrush(White), {New11, New4});
-    front.Dots({Common, K11});
-    view.Dots({Common, K11});
-    LabelBar(view.At(New4), -2, 10, 6);
-    LabelBar(view.At(New11), -10, 2, -19);
-    LabelBar(view.At(New4), 50, 68, -10);
-    view.Labels(16, Times, Regular, {{New4, -2, 5, "1''"}, {New11, -10, -19, "3''"}});
+    view.Line(CommonFoot, New4);
+    front.Line(front.Stored(Common), Pt{P[Common].x, P[O].z});
+    view.Line(ThreeFoot, NewThree);
+    front.Line(front.Stored(Three), Pt{P[Three].x, P[O].z});
+    view.Line(GivenPen, New4, NewThree);
+    view.Dots(DotPen, ColorBrush(White), {NewThree, New4});
+    front.Dots({Common, Three});
+    view.Dots({Common, Three});
+    view.LabelBar(New4, -2, 10, 6);
+    view.LabelBar(NewThree, -10, 2, -19);
+    view.LabelBar(New4, 50, 68, -10);
+    view.Labels(16, Times, Regular, {{New4, -2, 5, "1''"}, {NewThree, -10, -19, "3''"}});
     view.Labels(20, Times, Italic, {{New4, 50, -10, "a''"}});
 }
 
 // C and C1 where the new image of a meets the circle.
 void VerticesOnPi4() {
-    const Crossings newCAndC1 = IntersectLineCircle({PointX[Axis1], PointY[Axis1]}, CutRadius,
-                                                    {PointX[New4], PointY[New4]}, view.Slope(New4, New11));
+    const Crossings newCAndC1 = IntersectLineCircle({P[Axis1].x, P[Axis1].y}, CutRadius, {P[New4].x, P[New4].y},
+                                                    view.Slope(New4, NewThree));
     view.Set(NewC1, newCAndC1.a);
     view.Set(NewC, newCAndC1.b);
     Lerp(view, NewAEnd, New4, NewC, 1.1);
     const Pt newC = view.Stored(NewC), c1 = view.Stored(NewC1);
-    Path(SignPen, {view.At(NewC), front.At(Pt{newC.x + 30, newC.y + 50}), front.At(Pt{newC.x + 55, newC.y + 50})});
-    LabelBar(view.At(NewC), 35, 55, 31);
-    Path({view.At(NewC1), front.At(Pt{c1.x - 30, c1.y + 50}), front.At(Pt{c1.x - 60, c1.y + 50})});
-    LabelBar(view.At(NewC1), -55, -35, 27);
-    view.Line(GivenPen, New11, NewAEnd);
-    view.Dots(DotPen, NoBrush, {New11, NewC1, NewC});
+    view.Path(SignPen, {view.Stored(NewC), Pt{newC.x + 30, newC.y + 50}, Pt{newC.x + 55, newC.y + 50}});
+    view.LabelBar(NewC, 35, 55, 31);
+    view.Path({view.Stored(NewC1), Pt{c1.x - 30, c1.y + 50}, Pt{c1.x - 60, c1.y + 50}});
+    view.LabelBar(NewC1, -55, -35, 27);
+    view.Line(GivenPen, NewThree, NewAEnd);
+    view.Dots(DotPen, NoBrush, {NewThree, NewC1, NewC});
     view.Labels(20, Times, Italic, {{NewC, 35, 31, "C''"}, {NewC1, -55, 27, "C''"}});
     view.Labels(14, Times, Regular, {{NewC1, -43, 36, "1"}});
 }
@@ -250,9 +250,9 @@ void VerticesOnPi4() {
 // C back on a' and a''.
 void VertexC() {
     view.Meet(PC, NewC, -1 / PlanSlopeA3A5, A3, PlanSlopeA3A5);
-    PointAtX(front, PC, A5, FrontSlopeA3A5, PointX[PC]);
+    PointAtX(front, PC, A5, FrontSlopeA3A5, P[PC].x);
     Lerp(front, AEnd, A5, PC, 1.2);
-    Path(LinkPen, {view.At(NewC), view.At(PC), front.At(PC)});
+    view.Path(LinkPen, {view.Stored(NewC), view.Stored(PC), front.Stored(PC)});
     front.Line(GivenPen, A5, AEnd);
     view.Dots(DotPen, NoBrush, {PC});
     front.Dots({PC});
@@ -279,4 +279,4 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Illustration14_68() { RunStep(Steps); }
 
-ProblemPoints hypotenuse_parallel_to_plane::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints hypotenuse_parallel_to_plane::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

@@ -7,6 +7,7 @@
 #include "chapters/ch14/ch14_59.h"
 
 #include "kit/drawing.h"
+#include "kit/space.h"
 #include "kit/right_triangle.h"
 
 namespace {
@@ -18,10 +19,10 @@ constexpr double GroundY = 210, LeftX = 195;
 constexpr int StepCount = 9;
 
 using namespace isosceles_right_triangle;
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+PointTable<PointCount> P;
 
-const Drawing front(DesignUnits, PointX, PointZ);
-const Drawing plan(DesignUnits, PointX, PointY);
+const View front(DesignUnits, P, Projection::Front);
+const View plan(DesignUnits, P, Projection::Plan);
 
 double HorizontalH;  // h'
 double TrueAB;       // |AB|, laid off from B' on h'
@@ -30,30 +31,30 @@ double TrueAB;       // |AB|, laid off from B' on h'
 void Given() {
     SetCaption("    14.69  Построить  прямоугольный  треугольник");
     const double u = 3.6;  // design units per unit of the construction
-    PointX[B0] = LeftX, PointY[B0] = GroundY + 60 * u, PointZ[B0] = GroundY;
-    PointX[Common] = PointX[B0] + 30 * u, PointY[Common] = PointY[B0] - 20 * u, PointZ[Common] = GroundY;
-    PointX[H2] = PointX[B0], PointY[H2] = PointY[B0] - 10 * u, PointZ[H2] = GroundY;
-    PointX[H3] = PointX[Common] + 3 * u, PointY[H3] = PointY[B0] + 15 * u, PointZ[H3] = GroundY;
-    PointX[A4] = PointX[Common] - 12 * u, PointY[A4] = PointY[Common] - 12 * u, PointZ[A4] = GroundY + 14 * u;
+    P[B0].x = LeftX, P[B0].y = GroundY + 60 * u, P[B0].z = GroundY;
+    P[Common].x = P[B0].x + 30 * u, P[Common].y = P[B0].y - 20 * u, P[Common].z = GroundY;
+    P[H2].x = P[B0].x, P[H2].y = P[B0].y - 10 * u, P[H2].z = GroundY;
+    P[H3].x = P[Common].x + 3 * u, P[H3].y = P[B0].y + 15 * u, P[H3].z = GroundY;
+    P[A4].x = P[Common].x - 12 * u, P[A4].y = P[Common].y - 12 * u, P[A4].z = GroundY + 14 * u;
     const double slope2 = plan.Slope(A4, Common), slope3 = front.Slope(Common, A4), slope4 = plan.Slope(B0, Common);
-    PointX[A5] = PointX[Common] + 20 * u, PointY[A5] = PointY[Common] + (PointX[A5] - PointX[Common]) * slope2;
-    PointX[A6] = PointX[A5] + 10 * u, PointZ[A6] = PointZ[Common] + (PointX[A6] - PointX[Common]) * slope3;
-    PointX[B7] = PointX[Common] + 10 * u, PointY[B7] = PointY[Common] + (PointX[B7] - PointX[Common]) * slope4;
-    PointX[PA] = PointX[B7] - 6 * u, PointZ[PA] = PointZ[A6] - 10 * u;
+    P[A5].x = P[Common].x + 20 * u, P[A5].y = P[Common].y + (P[A5].x - P[Common].x) * slope2;
+    P[A6].x = P[A5].x + 10 * u, P[A6].z = P[Common].z + (P[A6].x - P[Common].x) * slope3;
+    P[B7].x = P[Common].x + 10 * u, P[B7].y = P[Common].y + (P[B7].x - P[Common].x) * slope4;
+    P[PA].x = P[B7].x - 6 * u, P[PA].z = P[A6].z - 10 * u;
     Select(GivenPen);
-    front.Line(front.Stored(B0), Pt{PointX[A5], PointZ[Common]});
+    front.Line(front.Stored(B0), Pt{P[A5].x, P[Common].z});
     plan.Line(B0, B7);
     plan.Line(H2, H3);
     plan.Line(A4, A5);
     front.Line(A4, A6);
     Select(LinkPen);
-    Line(front.At(Common), plan.At(Common));
-    front.Line(front.Stored(PA), Pt{PointX[PA], GroundY + 15});
+    TwoViewLink(front, plan, Common);
+    front.Line(front.Stored(PA), Pt{P[PA].x, GroundY + 15});
     front.Dots(DotPen, NoBrush, {Common});
     plan.Dots({Common});
     front.Dots({PA});
     SelectTextColour(BlackText);
-    front.Labels(20, Times, Italic, {{{PointX[A5], GroundY}, -30, -22, "h''  =  b''"}});
+    front.Labels(20, Times, Italic, {{{P[A5].x, GroundY}, -30, -22, "h''  =  b''"}});
     plan.Labels(20, Times, Italic, {{B0, -20, -12, "b'"}, {H3, -5, -28, "h'"}, {A5, -5, -28, "a'"}});
     front.Labels(20, Times, Italic, {{A6, -5, 5, "a''"}, {PA, 10, -12, "A''"}});
     Text14_69Page1();
@@ -69,8 +70,8 @@ void PlanOfB() {
 }
 
 void FrontOfB() {
-    PointZ[PB] = PointZ[B0];
-    Line(LinkPen, plan.At(PB), front.At(PB));
+    P[PB].z = P[B0].z;
+    TwoViewLink(LinkPen, plan, front, PB);
     front.Dots(DotPen, NoBrush, {PB});
     plan.Dots({PB});
     front.Labels(20, Times, Italic, {{PB, 5, 2, "B''"}});
@@ -83,9 +84,9 @@ void LegABFront() {
 
 // A' on the perpendicular to h' through B'.
 void PlanOfA() {
-    PointY[PA] = PointY[PB] - (PointX[PA] - PointX[PB]) / HorizontalH;
+    P[PA].y = P[PB].y - (P[PA].x - P[PB].x) / HorizontalH;
     plan.Line(SoughtPen, PA, PB);
-    Line(LinkPen, plan.At(PA), front.At(Pt{PointX[PA], GroundY + 15}));
+    LineAcross(LinkPen, plan, plan.Stored(PA), front, Pt{P[PA].x, GroundY + 15});
     plan.Dots(DotPen, NoBrush, {PB});
     front.Dots({PA});
     plan.Dots({PA});
@@ -94,17 +95,17 @@ void PlanOfA() {
 
 // |AB| by the right triangle on A'B' with the difference of heights.
 void TrueLengthAB() {
-    plan.Set(Leg, PointAlong(plan.Stored(PA), HorizontalH, GroundY - PointZ[PA], LargerX));
+    plan.Set(Leg, PointAlong(plan.Stored(PA), HorizontalH, GroundY - P[PA].z, LargerX));
     Lerp(plan, TickLeg, Leg, PA, 0.5);
     Select(PurpleLegPen);
     plan.Line(PA, Leg);
-    front.Line(front.Stored(PA), Pt{PointX[PA], GroundY});
+    front.Line(front.Stored(PA), Pt{P[PA].x, GroundY});
     plan.Line(RadiusPen, Leg, PB);
     Select(SignPen);
     Select(ColorBrush(Black));
-    Tick(front.At(PA), -7, 78, 7, 82);
-    Tick(plan.At(TickLeg), -7, 2, 7, -2);
-    RightAngleSign(CornersAlongSlopes(plan.At(PA), -1 / HorizontalH, HorizontalH, -1, 1, 13), plan.Length(2));
+    front.Tick(PA, -7, 78, 7, 82);
+    plan.Tick(TickLeg, -7, 2, 7, -2);
+    plan.RightAngleSign(SignAlongSlopes{plan.Stored(PA), -1 / HorizontalH, HorizontalH, -1, 1, 13}, 2);
     front.Dots(DotPen, ColorBrush(White), {PA});
     plan.Dots({PA, PB});
     front.Labels(20, Symbol, Regular, {{PA, -30, 80, "D"}});
@@ -114,26 +115,26 @@ void TrueLengthAB() {
 
 // C' on h' at the distance |AB| from B', left of A; h' is drawn again to B'.
 void PlanOfC() {
-    TrueAB = SegmentLength(PointX[PB], PointY[PB], PointX[Leg], PointY[Leg]);
+    TrueAB = SegmentLength(P[PB].x, P[PB].y, P[Leg].x, P[Leg].y);
     plan.Set(PC, PointAlong(plan.Stored(PB), HorizontalH, TrueAB, SmallerX));
-    Lerp(plan, Tick55, PB, Leg, 0.4);
-    Lerp(plan, Tick56, PB, PC, 0.5);
+    Lerp(plan, TickBLeg, PB, Leg, 0.4);
+    Lerp(plan, TickBC, PB, PC, 0.5);
     plan.Line(ErasePen, H3, H2);
     plan.Line(GivenPen, H3, PB);
     plan.Line(SoughtPen, PB, PC);
     Select(SignPen);
-    Tick(plan.At(Tick55), -2, -7, 2, 7);
-    Tick(plan.At(Tick55), -7, -6, -3, 8);
-    Tick(plan.At(Tick56), 3, -7, -3, 7);
-    Tick(plan.At(Tick56), 7, -4, 1, 10);
+    plan.Tick(TickBLeg, -2, -7, 2, 7);
+    plan.Tick(TickBLeg, -7, -6, -3, 8);
+    plan.Tick(TickBC, 3, -7, -3, 7);
+    plan.Tick(TickBC, 7, -4, 1, 10);
     plan.Dots(DotPen, NoBrush, {PC, PB});
     plan.Labels(20, Times, Italic, {{PC, -12, 5, "C'"}});
 }
 
 // C'' on h''; h'' = b'' is drawn again from B''.
 void FrontOfC() {
-    PointZ[PC] = PointZ[B0];
-    Line(LinkPen, plan.At(PC), front.At(PC));
+    P[PC].z = P[B0].z;
+    TwoViewLink(LinkPen, plan, front, PC);
     front.Line(ErasePen, B0, Common);
     front.Line(GivenPen, PB, Common);
     front.Line(SoughtPen, PB, PC);
@@ -158,4 +159,4 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Illustration14_69() { RunStep(Steps); }
 
-ProblemPoints isosceles_right_triangle::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints isosceles_right_triangle::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

@@ -7,6 +7,7 @@
 #include "chapters/ch14/ch14_59.h"
 
 #include "kit/drawing.h"
+#include "kit/space.h"
 #include "kit/right_triangle.h"
 
 namespace {
@@ -16,10 +17,10 @@ constexpr int StepCount = 9;
 using namespace vertex_on_perpendicular;
 constexpr double AxisY = 335;  // the axis x (not drawn): heights are measured up from it, depths down
 constexpr double LeftX = 80;   // the x the drawing starts from
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+PointTable<PointCount> P;
 
-const Drawing front(DesignUnits, PointX, PointZ);
-const Drawing plan(DesignUnits, PointX, PointY);
+const View front(DesignUnits, P, Projection::Front);
+const View plan(DesignUnits, P, Projection::Plan);
 
 double FrontSlopeED;  // E''D''
 double SphereRadius;  // the sphere Φ on AB, one unit over |OA|
@@ -29,18 +30,17 @@ double CutRadius;     // the circle where the frontal plane of ED cuts Φ
 void Given() {
     SetCaption("    14.70  Достроить  прямоугольный  треугольник");
     const double u = 3.5;  // design units per unit of the construction
-    PointX[E] = LeftX, PointY[E] = AxisY + 10 * u, PointZ[E] = AxisY;
-    PointX[D] = PointX[E] + 73 * u, PointZ[D] = PointZ[E] - 80 * u;
+    P[E].x = LeftX, P[E].y = AxisY + 10 * u, P[E].z = AxisY;
+    P[D].x = P[E].x + 73 * u, P[D].z = P[E].z - 80 * u;
     FrontSlopeED = front.Slope(E, D);
-    PointX[A] = PointX[E] + 20 * u, PointY[A] = AxisY + 8 * u, PointZ[A] = PointZ[D] + 3 * u;
-    PointX[B] = PointX[D] - 8 * u, PointY[B] = PointY[A] + 38 * u,
-    PointZ[B] = PointZ[A] - (PointX[B] - PointX[A]) / FrontSlopeED;
+    P[A].x = P[E].x + 20 * u, P[A].y = AxisY + 8 * u, P[A].z = P[D].z + 3 * u;
+    P[B].x = P[D].x - 8 * u, P[B].y = P[A].y + 38 * u, P[B].z = P[A].z - (P[B].x - P[A].x) / FrontSlopeED;
     front.Line(GivenPen, E, D);
     Select(SoughtPen);
     front.Line(A, B);
     plan.Line(A, B);
     Select(LinkPen);
-    for (int p : {E, A, B}) Line(front.At(p), plan.At(p));
+    for (int p : {E, A, B}) TwoViewLink(front, plan, p);
     front.Dots(DotPen, NoBrush, {E});
     plan.Dots({E});
     front.Dots({D, A});
@@ -57,13 +57,13 @@ void Given() {
 // ED ⊥ AB in the frontal view: the right angle where they meet.
 void RightAngleAtE() {
     front.Meet(Corner, E, FrontSlopeED, A, -1 / FrontSlopeED);
-    RightAngleSign(CornersAlongSlopes(front.At(Corner), -1 / FrontSlopeED, FrontSlopeED, 1, -1, 13), front.Length(2));
+    front.RightAngleSign(SignAlongSlopes{front.Stored(Corner), -1 / FrontSlopeED, FrontSlopeED, 1, -1, 13}, 2);
     Text14_70Page2();
 }
 
 // D' on the parallel to the axis through E'.
 void PlanOfED() {
-    PointY[D] = PointY[E];
+    P[D].y = P[E].y;
     plan.Line(GivenPen, E, D);
     plan.Dots(DotPen, ColorBrush(White), {E, D});
     plan.Labels(20, Times, Italic, {{D, 10, -15, "D'"}});
@@ -73,13 +73,13 @@ void PlanOfED() {
 void MidpointO() {
     Lerp(front, O, A, B, 0.5);
     Lerp(plan, O, A, B, 0.5);
-    Lerp(front, Tick20, A, O, 0.5);
-    Lerp(front, Tick21, B, O, 0.5);
+    Lerp(front, TickAO, A, O, 0.5);
+    Lerp(front, TickBO, B, O, 0.5);
     front.Dots(ThinPen(Red), ColorBrush(Red), {O});
     plan.Dots({O});
     Select(SignPen);
-    Tick(front.At(Tick20), 2, -6, -2, 6);
-    Tick(front.At(Tick21), 2, -6, -2, 6);
+    front.Tick(TickAO, 2, -6, -2, 6);
+    front.Tick(TickBO, 2, -6, -2, 6);
     front.Labels(20, Times, Italic, {{O, 9, -14, "O''"}});
     plan.Labels(20, Times, Italic, {{O, 9, -15, "O'"}});
 }
@@ -87,25 +87,25 @@ void MidpointO() {
 // R = |OB| by the right triangle on O'B'.
 void RadiusByRightTriangle() {
     const double slope3 = plan.Slope(A, B);
-    plan.Set(Leg, PointAlong(plan.Stored(B), -1 / slope3, PointZ[O] - PointZ[A], SmallerX));
-    const Pt foot = front.At(Pt{PointX[A], PointZ[O]});
-    Line(LinkPen, front.At(O), foot);
+    plan.Set(Leg, PointAlong(plan.Stored(B), -1 / slope3, P[O].z - P[A].z, SmallerX));
+    const Pt foot = Pt{P[A].x, P[O].z};
+    front.Line(LinkPen, front.Stored(O), foot);
     Select(PurpleLegPen);
-    Line(foot, front.At(A));
+    front.Line(foot, front.Stored(A));
     plan.Line(B, Leg);
-    RightAngleSign(CornersAlongSlopes(plan.At(B), -1 / slope3, slope3, -1, -1, 13), plan.Length(2));
+    plan.RightAngleSign(SignAlongSlopes{plan.Stored(B), -1 / slope3, slope3, -1, -1, 13}, 2);
     plan.Line(RadiusPen, O, Leg);
     front.Dots(ThinPen(Red), ColorBrush(Red), {O});
     front.Dots(DotPen, ColorBrush(White), {A});
     plan.Dots({B});
-    Labels(20, Symbol, Regular, {{foot.x, foot.y, 7, -30, "D"}});
-    Labels(20, Italic, {{foot.x, foot.y, 21, -30, "z"}});
+    front.Labels(20, Symbol, Regular, {{foot, 7, -30, "D"}});
+    front.Labels(20, Times, Italic, {{foot, 21, -30, "z"}});
     plan.Labels(20, Times, Italic, {{O, 0, 50, "R"}});
 }
 
 // The sphere Φ in both views.
 void SphereF() {
-    SphereRadius = SegmentLength(PointX[O], PointY[O], PointX[Leg], PointY[Leg]) + 1;
+    SphereRadius = SegmentLength(P[O].x, P[O].y, P[Leg].x, P[Leg].y) + 1;
     Select(RadiusPen);
     front.Circle(O, SphereRadius);
     plan.Circle(O, SphereRadius);
@@ -115,22 +115,22 @@ void SphereF() {
 
 // The circle where the frontal plane of ED cuts Φ, true in the frontal view.
 void FrontalCut() {
-    PointX[Cut] = IntersectLineCircle({PointX[O], PointY[O]}, SphereRadius, {PointX[E], PointY[E]}, 0).a.x;
-    CutRadius = PointX[O] - PointX[Cut];
+    P[Cut].x = IntersectLineCircle({P[O].x, P[O].y}, SphereRadius, {P[E].x, P[E].y}, 0).a.x;
+    CutRadius = P[O].x - P[Cut].x;
     front.Circle(O, CutRadius);
-    const Pt low = plan.At(Pt{PointX[Cut], PointY[E]}), high = front.At(Pt{PointX[Cut], PointZ[O]});
-    Line(LinkPen, low, high);
-    Dots(ThinPen(Red), NoBrush, {low, high}, 2);
+    const Pt low = Pt{P[Cut].x, P[E].y}, high = Pt{P[Cut].x, P[O].z};
+    front.Line(LinkPen, low, high);
+    front.Dots(ThinPen(Red), NoBrush, {low, high}, 2);
 }
 
 // C'' where that circle meets E''D'', and C' below it.
 void VertexC() {
-    front.Set(C, IntersectLineCircle({PointX[O], PointZ[O]}, CutRadius, {PointX[E], PointZ[E]}, FrontSlopeED).b);
-    PointY[C] = PointY[E];
-    Line(LinkPen, front.At(C), plan.At(C));
+    front.Set(C, IntersectLineCircle({P[O].x, P[O].z}, CutRadius, {P[E].x, P[E].z}, FrontSlopeED).b);
+    P[C].y = P[E].y;
+    TwoViewLink(LinkPen, front, plan, C);
     const Pt cf = front.Stored(C), cp = plan.Stored(C);
     front.Path(SignPen, {front.Stored(C), Pt{cf.x + 50, cf.y + 30}, Pt{cf.x + 75, cf.y + 30}});
-    Path({plan.At(C), front.At(Pt{cp.x + 50, cp.y - 40}), front.At(Pt{cp.x + 70, cp.y - 40})});
+    plan.Path({plan.Stored(C), Pt{cp.x + 50, cp.y - 40}, Pt{cp.x + 70, cp.y - 40}});
     front.Dots(DotPen, NoBrush, {C});
     plan.Dots({C});
     front.Labels(20, Times, Italic, {{C, 55, 10, "C''"}});
@@ -155,4 +155,4 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Illustration14_70() { RunStep(Steps); }
 
-ProblemPoints vertex_on_perpendicular::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints vertex_on_perpendicular::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

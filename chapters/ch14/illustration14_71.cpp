@@ -6,6 +6,7 @@
 #include "chapters/ch14/ch14_59.h"
 
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
@@ -14,29 +15,29 @@ constexpr int StepCount = 12;
 using namespace triangle_parallel_to_plane;
 constexpr double AxisY = 293;  // the axis x (not drawn): heights are measured up from it, depths down
 constexpr double LeftX = 200;  // the x the drawing starts from
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+PointTable<PointCount> Table;
 
-const Drawing front(DesignUnits, PointX, PointZ);
-const Drawing plan(DesignUnits, PointX, PointY);
+const View front(DesignUnits, Table, Projection::Front);
+const View plan(DesignUnits, Table, Projection::Plan);
 
 double FrontSlopeAB;  // A''B'', and k'' parallel to it
-double PlanSlopeK;    // k' through 10' and 11'
+double PlanSlopeK;    // k' through its points on f' and h'
 double PlanSlopeM;    // m', and n' parallel to it
-double FrontSlopeN;   // n'' through 20'' and 21''
+double FrontSlopeN;   // n'' through its points on h'' and f''
 
 constexpr Pen CutPen = ThickPen(Purple);
 
 void Given() {
     SetCaption("    14.71  Прямоугольный  треугольник  по  заданным  условиям");
     const double u = 3.75;  // design units per unit of the construction
-    PointX[B] = LeftX, PointY[B] = AxisY + 65 * u, PointZ[B] = AxisY;
-    PointX[A] = PointX[B] - 20 * u, PointZ[A] = PointZ[B] - 50 * u;
-    PointX[P] = PointX[B] + 25 * u, PointY[P] = PointY[B] - 50 * u;
+    Table[B].x = LeftX, Table[B].y = AxisY + 65 * u, Table[B].z = AxisY;
+    Table[A].x = Table[B].x - 20 * u, Table[A].z = Table[B].z - 50 * u;
+    Table[P].x = Table[B].x + 25 * u, Table[P].y = Table[B].y - 50 * u;
     // The plane Σ from an origin and a unit of its own.
     const double sx = 530, sy = 410, v = 3.75;
-    PointX[K] = sx, PointY[K] = sy + 15 * v, PointZ[K] = sy;
-    PointX[F4] = PointX[K] + 40 * v, PointY[F4] = PointY[K], PointZ[F4] = PointZ[K] - 25 * v;
-    PointX[H5] = PointX[K] + 45 * v, PointY[H5] = PointY[K] + 20 * v, PointZ[H5] = PointZ[K];
+    Table[K].x = sx, Table[K].y = sy + 15 * v, Table[K].z = sy;
+    Table[F4].x = Table[K].x + 40 * v, Table[F4].y = Table[K].y, Table[F4].z = Table[K].z - 25 * v;
+    Table[H5].x = Table[K].x + 45 * v, Table[H5].y = Table[K].y + 20 * v, Table[H5].z = Table[K].z;
     Select(GivenPen);
     front.Line(A, B);
     plan.Line(B, P);
@@ -45,8 +46,8 @@ void Given() {
     front.Line(K, H5);
     plan.Line(K, H5);
     Select(LinkPen);
-    Line(front.At(B), plan.At(B));
-    Line(front.At(K), plan.At(K));
+    TwoViewLink(front, plan, B);
+    TwoViewLink(front, plan, K);
     front.Dots(DotPen, NoBrush, {B});
     plan.Dots({B});
     front.Dots({A, K});
@@ -61,39 +62,39 @@ void Given() {
 // k'' of Σ parallel to A''B''.
 void LineKFront() {
     FrontSlopeAB = front.Slope(B, A);
-    Lerp(front, K10, K, F4, 0.4);
-    PointZ[K11] = PointZ[K];
-    PointX[K11] = PointX[K10] + (PointZ[K] - PointZ[K10]) / FrontSlopeAB;
-    Lerp(front, K12, K11, K10, 2.6);
-    Lerp(front, K13, K10, K11, 1.6);
-    front.Line(GivenPen, K12, K13);
-    front.Dots(DotPen, NoBrush, {K10, K11});
-    Labels(20, Italic, {{front.X(K12), front.Y(K12), -75, 3, "k'' || A''B''"}});
+    Lerp(front, KOnF, K, F4, 0.4);
+    Table[KOnH].z = Table[K].z;
+    Table[KOnH].x = Table[KOnF].x + (Table[K].z - Table[KOnF].z) / FrontSlopeAB;
+    Lerp(front, KFrontFrom, KOnH, KOnF, 2.6);
+    Lerp(front, KFrontTo, KOnF, KOnH, 1.6);
+    front.Line(GivenPen, KFrontFrom, KFrontTo);
+    front.Dots(DotPen, NoBrush, {KOnF, KOnH});
+    front.Labels(20, Times, Italic, {{KFrontFrom, -75, 3, "k'' || A''B''"}});
     Text14_71Page2();
 }
 
-// k' of Σ through 10' on f' and 11' on h'.
+// k' of Σ through its points on f' and on h'.
 void LineKPlan() {
     const double slope3 = plan.Slope(K, H5);
-    PointY[K10] = PointY[K];
-    PointAtX(plan, K11, K, slope3, PointX[K11]);
-    PlanSlopeK = plan.Slope(K10, K11);
-    Lerp(plan, K14, K11, K10, 2.2);
-    Lerp(plan, K15, K10, K11, 2.2);
+    Table[KOnF].y = Table[K].y;
+    PointAtX(plan, KOnH, K, slope3, Table[KOnH].x);
+    PlanSlopeK = plan.Slope(KOnF, KOnH);
+    Lerp(plan, KPlanFrom, KOnH, KOnF, 2.2);
+    Lerp(plan, KPlanTo, KOnF, KOnH, 2.2);
     Select(LinkPen);
-    Line(front.At(K10), plan.At(K10));
-    Line(front.At(K11), plan.At(K11));
-    plan.Line(GivenPen, K15, K14);
-    front.Dots(DotPen, NoBrush, {K10, K11});
-    plan.Dots({K10, K11});
-    plan.Labels(20, Times, Italic, {{K15, -25, -15, "k'"}});
+    TwoViewLink(front, plan, KOnF);
+    TwoViewLink(front, plan, KOnH);
+    plan.Line(GivenPen, KPlanTo, KPlanFrom);
+    front.Dots(DotPen, NoBrush, {KOnF, KOnH});
+    plan.Dots({KOnF, KOnH});
+    plan.Labels(20, Times, Italic, {{KPlanTo, -25, -15, "k'"}});
 }
 
 // A' from A'B' ∥ k'.
 void PlanOfA() {
-    PointAtX(plan, A, B, PlanSlopeK, PointX[A]);
+    PointAtX(plan, A, B, PlanSlopeK, Table[A].x);
     plan.Line(GivenPen, A, B);
-    Line(LinkPen, front.At(A), plan.At(A));
+    TwoViewLink(LinkPen, front, plan, A);
     plan.Dots(DotPen, NoBrush, {B, A});
     plan.Labels(20, Times, Italic, {{B, -98, -70, "A'B' || k'"}, {A, -20, -12, "A'"}});
 }
@@ -101,37 +102,37 @@ void PlanOfA() {
 // n' of Σ parallel to m'.
 void LineNPlan() {
     PlanSlopeM = plan.Slope(B, P);
-    Lerp(plan, N20, K, H5, 0.67);
-    PointY[N21] = PointY[K];
-    PointX[N21] = PointX[N20] + (PointY[K] - PointY[N20]) / PlanSlopeM;
-    Lerp(plan, N22, N21, N20, 1.7);
-    Lerp(plan, N23, N20, N21, 1.6);
-    plan.Line(GivenPen, N22, N23);
-    plan.Dots(DotPen, NoBrush, {N20, N21});
-    plan.Labels(20, Times, Italic, {{N20, 15, -28, "n' || m'"}});
+    Lerp(plan, NOnH, K, H5, 0.67);
+    Table[NOnF].y = Table[K].y;
+    Table[NOnF].x = Table[NOnH].x + (Table[K].y - Table[NOnH].y) / PlanSlopeM;
+    Lerp(plan, NPlanFrom, NOnF, NOnH, 1.7);
+    Lerp(plan, NPlanTo, NOnH, NOnF, 1.6);
+    plan.Line(GivenPen, NPlanFrom, NPlanTo);
+    plan.Dots(DotPen, NoBrush, {NOnH, NOnF});
+    plan.Labels(20, Times, Italic, {{NOnH, 15, -28, "n' || m'"}});
 }
 
-// n'' through 20'' on h'' and 21'' on f''.
+// n'' through its points on h'' and on f''.
 void LineNFront() {
     const double slope6 = front.Slope(K, F4);
-    PointZ[N20] = PointZ[K];
-    PointAtX(front, N21, K, slope6, PointX[N21]);
-    FrontSlopeN = front.Slope(N20, N21);
-    Lerp(front, N24, N21, N20, 1.4);
-    Lerp(front, N25, N20, N21, 1.2);
+    Table[NOnH].z = Table[K].z;
+    PointAtX(front, NOnF, K, slope6, Table[NOnF].x);
+    FrontSlopeN = front.Slope(NOnH, NOnF);
+    Lerp(front, NFrontFrom, NOnF, NOnH, 1.4);
+    Lerp(front, NFrontTo, NOnH, NOnF, 1.2);
     Select(LinkPen);
-    Line(front.At(N20), plan.At(N20));
-    Line(front.At(N21), plan.At(N21));
-    front.Line(GivenPen, N24, N25);
-    plan.Dots(DotPen, NoBrush, {N20, N21});
-    front.Dots({N20, N21});
-    front.Labels(20, Times, Italic, {{N20, -12, -45, "n''"}});
+    TwoViewLink(front, plan, NOnH);
+    TwoViewLink(front, plan, NOnF);
+    front.Line(GivenPen, NFrontFrom, NFrontTo);
+    plan.Dots(DotPen, NoBrush, {NOnH, NOnF});
+    front.Dots({NOnH, NOnF});
+    front.Labels(20, Times, Italic, {{NOnH, -12, -45, "n''"}});
 }
 
 // m'' ∥ n''.
 void FrontOfM() {
-    PointX[MEnd] = PointX[P] - 13;
-    PointAtX(front, MEnd, B, FrontSlopeN, PointX[MEnd]);
+    Table[MEnd].x = Table[P].x - 13;
+    PointAtX(front, MEnd, B, FrontSlopeN, Table[MEnd].x);
     front.Line(GivenPen, B, MEnd);
     front.Dots(DotPen, NoBrush, {B});
     front.Labels(20, Times, Italic, {{MEnd, -105, 140, "m'' || n''"}});
@@ -140,9 +141,9 @@ void FrontOfM() {
 // The plane Γ(h1, f1) through A perpendicular to AB.
 void PlaneThroughA() {
     front.Set(F1End, PointAlong(front.Stored(A), -1 / FrontSlopeAB, 200, LargerX));
-    PointY[F1End] = PointY[A];
+    Table[F1End].y = Table[A].y;
     plan.Set(H1End, PointAlong(plan.Stored(A), -1 / PlanSlopeK, 200, LargerX));
-    PointZ[H1End] = PointZ[A];
+    Table[H1End].z = Table[A].z;
     Select(GivenPen);
     front.Line(A, F1End);
     plan.Line(A, F1End);
@@ -160,12 +161,12 @@ void PlaneThroughA() {
 // The frontal-projecting plane through m cuts Γ along 1-2.
 void CutAlongOneTwo() {
     front.Meet(One, B, FrontSlopeN, A, -1 / FrontSlopeAB);
-    PointY[One] = PointY[A];
+    Table[One].y = Table[A].y;
     front.Meet(Two, B, FrontSlopeN, A, 0);
-    PointY[Two] = PointY[A] - (PointX[Two] - PointX[A]) / PlanSlopeK;
+    Table[Two].y = Table[A].y - (Table[Two].x - Table[A].x) / PlanSlopeK;
     Select(LinkPen);
-    Line(front.At(One), plan.At(One));
-    Line(front.At(Two), plan.At(Two));
+    TwoViewLink(front, plan, One);
+    TwoViewLink(front, plan, Two);
     Select(DotPen);
     for (int p : {One, Two}) {
         front.Dot(p);
@@ -178,14 +179,14 @@ void CutAlongOneTwo() {
 // C' where 1'2' meets m'.
 void PlanOfC() {
     plan.Meet(C, One, plan.Slope(One, Two), B, PlanSlopeM);
-    PointAtX(front, C, B, FrontSlopeN, PointX[C]);
+    PointAtX(front, C, B, FrontSlopeN, Table[C].x);
     plan.Line(CutPen, Two, C);
     plan.Dots(DotPen, NoBrush, {C, One, Two});
     plan.Labels(20, Times, Italic, {{C, 9, -6, "C'"}});
 }
 
 void FrontOfC() {
-    Line(LinkPen, plan.At(C), front.At(C));
+    TwoViewLink(LinkPen, plan, front, C);
     plan.Dots(DotPen, NoBrush, {C});
     front.Dots({C});
     front.Labels(20, Times, Italic, {{C, -25, -15, "C''"}});
@@ -214,4 +215,4 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Illustration14_71() { RunStep(Steps); }
 
-ProblemPoints triangle_parallel_to_plane::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints triangle_parallel_to_plane::Points() { return {Table.Xs(), Table.Ys(), Table.Zs()}; }

@@ -7,6 +7,7 @@
 #include "chapters/ch14/ch14_59.h"
 
 #include "kit/drawing.h"
+#include "kit/space.h"
 #include "kit/right_triangle.h"
 
 namespace {
@@ -16,10 +17,10 @@ constexpr int StepCount = 14;
 using namespace leg_on_line;
 constexpr double AxisY = 250;  // the axis x (not drawn): heights are measured up from it, depths down
 constexpr double LeftX = 147;  // the x the drawing starts from
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+PointTable<PointCount> P;
 
-const Drawing front(DesignUnits, PointX, PointZ);
-const Drawing plan(DesignUnits, PointX, PointY);
+const View front(DesignUnits, P, Projection::Front);
+const View plan(DesignUnits, P, Projection::Plan);
 
 double PlanSlopeB;    // b', and k' parallel to it
 double FrontSlopeAN;  // A''N'', f'' of Σ
@@ -32,18 +33,18 @@ constexpr double SampleX = 570, SampleY = 500, SampleLength = 120;
 void Given() {
     SetCaption("    14.72  Построить  прямоугольный   треугольник");
     const double u = 2.1;  // design units per unit of the construction
-    PointX[A] = LeftX, PointY[A] = AxisY + 20 * u, PointZ[A] = AxisY - 20 * u;
-    PointX[N] = PointX[A] + 140 * u, PointY[N] = PointY[A] + 35 * u, PointZ[N] = PointZ[A] - 40 * u;
-    PointX[B2] = LeftX + 50 * u, PointY[B2] = AxisY + 15 * u, PointZ[B2] = AxisY - 15 * u;
-    PointX[B3] = PointX[B2] + 40 * u, PointY[B3] = PointY[B2] - 10 * u, PointZ[B3] = PointZ[B2];
+    P[A].x = LeftX, P[A].y = AxisY + 20 * u, P[A].z = AxisY - 20 * u;
+    P[N].x = P[A].x + 140 * u, P[N].y = P[A].y + 35 * u, P[N].z = P[A].z - 40 * u;
+    P[B2].x = LeftX + 50 * u, P[B2].y = AxisY + 15 * u, P[B2].z = AxisY - 15 * u;
+    P[B3].x = P[B2].x + 40 * u, P[B3].y = P[B2].y - 10 * u, P[B3].z = P[B2].z;
     Select(GivenPen);
     front.Line(A, N);
     plan.Line(A, N);
     front.Line(B2, B3);
     plan.Line(B2, B3);
     Select(LinkPen);
-    Line(front.At(A), plan.At(A));
-    Line(front.At(B2), plan.At(B2));
+    TwoViewLink(front, plan, A);
+    TwoViewLink(front, plan, B2);
     front.Line(RadiusPen, Pt{SampleX, SampleY}, Pt{SampleX + SampleLength, SampleY});
     Select(ThinPen(Red));
     for (double x : {SampleX, SampleX + SampleLength}) front.Line(Pt{x, SampleY - 5}, Pt{x, SampleY + 5});
@@ -64,7 +65,7 @@ void Given() {
 void PointB1() {
     Lerp(front, B1, A, N, 0.9);
     Lerp(plan, B1, A, N, 0.9);
-    Line(LinkPen, front.At(B1), plan.At(B1));
+    TwoViewLink(LinkPen, front, plan, B1);
     front.Dots(ThinPen(Red), NoBrush, {B1});
     plan.Dots({B1});
     front.Labels(20, Times, Italic, {{B1, 9, 0, "B''"}});
@@ -77,9 +78,9 @@ void PointB1() {
 // The horizontal k through B1 parallel to b.
 void HorizontalK() {
     PlanSlopeB = plan.Slope(B2, B3);
-    PointX[KEnd] = PointX[A] - 80;
-    PointZ[KEnd] = PointZ[B1];
-    PointAtX(plan, KEnd, B1, PlanSlopeB, PointX[KEnd]);
+    P[KEnd].x = P[A].x - 80;
+    P[KEnd].z = P[B1].z;
+    PointAtX(plan, KEnd, B1, PlanSlopeB, P[KEnd].x);
     Select(GivenPen);
     front.Line(B1, KEnd);
     plan.Line(B1, KEnd);
@@ -94,29 +95,29 @@ void PlaneThroughA() {
     FrontSlopeAN = front.Slope(A, N);
     PlanSlopeAN = plan.Slope(A, N);
     front.Set(FEnd, PointAlong(front.Stored(A), -1 / FrontSlopeAN, 120, SmallerX));
-    PointY[FEnd] = PointY[A];
+    P[FEnd].y = P[A].y;
     plan.Set(HEnd, PointAlong(plan.Stored(A), -1 / PlanSlopeAN, 170, SmallerX));
-    PointZ[HEnd] = PointZ[A];
-    RightAngleSign(CornersAlongSlopes(front.At(A), -1 / FrontSlopeAN, FrontSlopeAN, -1, 1, 13), front.Length(2));
-    RightAngleSign(CornersAlongSlopes(plan.At(A), -1 / PlanSlopeAN, PlanSlopeAN, -1, 1, 13), plan.Length(2));
+    P[HEnd].z = P[A].z;
+    front.RightAngleSign(SignAlongSlopes{front.Stored(A), -1 / FrontSlopeAN, FrontSlopeAN, -1, 1, 13}, 2);
+    plan.RightAngleSign(SignAlongSlopes{plan.Stored(A), -1 / PlanSlopeAN, PlanSlopeAN, -1, 1, 13}, 2);
     Select(PlanePen);
     front.Line(A, FEnd);
-    plan.Line(plan.Stored(A), Pt{PointX[FEnd] - 50, PointY[A]});
+    plan.Line(plan.Stored(A), Pt{P[FEnd].x - 50, P[A].y});
     plan.Line(A, HEnd);
-    front.Line(front.Stored(A), Pt{PointX[HEnd] - 50, PointZ[A]});
+    front.Line(front.Stored(A), Pt{P[HEnd].x - 50, P[A].z});
     front.Dots(DotPen, ColorBrush(White), {A});
     plan.Dots({A});
     front.Labels(20, Times, Italic, {{FEnd, -5, -24, "f''"}});
     plan.Labels(20, Times, Italic, {{HEnd, -5, 3, "h'"}});
-    plan.Labels(20, Times, Italic, {{{PointX[FEnd], PointY[A]}, -70, -12, "f'"}});
-    front.Labels(20, Times, Italic, {{{PointX[HEnd], PointZ[A]}, -70, -12, "h''"}});
+    plan.Labels(20, Times, Italic, {{{P[FEnd].x, P[A].y}, -70, -12, "f'"}});
+    front.Labels(20, Times, Italic, {{{P[HEnd].x, P[A].z}, -70, -12, "h''"}});
 }
 
 // 1 on f, in the level plane Λ of k.
 void PointOne() {
     front.Meet(One, A, -1 / FrontSlopeAN, B1, 0);
-    PointY[One] = PointY[A];
-    Line(LinkPen, front.At(One), plan.At(One));
+    P[One].y = P[A].y;
+    TwoViewLink(LinkPen, front, plan, One);
     front.Dots(DotPen, NoBrush, {One});
     plan.Dots({One});
     front.Labels(22, Symbol, Regular, {{B1, -140, -25, "L"}});
@@ -128,7 +129,7 @@ void PointOne() {
 // C1' where the horizontal of Σ through 1 meets k'.
 void PointC1Plan() {
     plan.Meet(C1, One, -1 / PlanSlopeAN, B1, PlanSlopeB);
-    PointZ[C1] = PointZ[B1];
+    P[C1].z = P[B1].z;
     plan.Line(GivenPen, One, C1);
     plan.Dots(DotPen, NoBrush, {One, C1});
     plan.Labels(20, Times, Italic, {{C1, -20, 4, "C'"}});
@@ -136,7 +137,7 @@ void PointC1Plan() {
 }
 
 void PointC1Front() {
-    Line(LinkPen, plan.At(C1), front.At(C1));
+    TwoViewLink(LinkPen, plan, front, C1);
     plan.Dots(DotPen, NoBrush, {C1});
     front.Dots({C1});
     front.Labels(20, Times, Italic, {{C1, -18, -28, "C''"}});
@@ -157,26 +158,26 @@ void LegAC1() {
 // The true length of AC1 by the right triangle on A'C1'.
 void TrueLengthAC1() {
     PlanSlopeAC1 = plan.Slope(A, C1);
-    plan.Set(Leg, PointAlong(plan.Stored(C1), -1 / PlanSlopeAC1, PointZ[A] - PointZ[C1], SmallerX));
+    plan.Set(Leg, PointAlong(plan.Stored(C1), -1 / PlanSlopeAC1, P[A].z - P[C1].z, SmallerX));
     Lerp(plan, TickLeg, C1, Leg, 0.5);
     // The start of the link line above C1' goes; the white stroke takes an
     // edge of 1'C1' with it, which is drawn again, and the mark of 1' over it.
-    plan.Line(ErasePen, plan.Stored(C1), Pt{PointX[C1], PointY[C1] - 18});
+    plan.Line(ErasePen, plan.Stored(C1), Pt{P[C1].x, P[C1].y - 18});
     plan.Line(GivenPen, One, C1);
     plan.Dots(DotPen, ColorBrush(White), {One});
     Select(LegPen);
     plan.Line(C1, Leg);
-    front.Line(front.Stored(C1), Pt{PointX[C1], PointZ[A]});
+    front.Line(front.Stored(C1), Pt{P[C1].x, P[A].z});
     Select(SignPen);
     Select(ColorBrush(Black));
-    front.Line(Pt{PointX[C1] - 6, PointZ[A] - 30}, Pt{PointX[C1] + 6, PointZ[A] - 32});
-    Tick(plan.At(TickLeg), -6, 3, 6, -3);
-    RightAngleSign(CornersAlongSlopes(plan.At(C1), -1 / PlanSlopeAC1, PlanSlopeAC1, -1, 1, 13), plan.Length(2));
+    front.Line(Pt{P[C1].x - 6, P[A].z - 30}, Pt{P[C1].x + 6, P[A].z - 32});
+    plan.Tick(TickLeg, -6, 3, 6, -3);
+    plan.RightAngleSign(SignAlongSlopes{plan.Stored(C1), -1 / PlanSlopeAC1, PlanSlopeAC1, -1, 1, 13}, 2);
     plan.Line(RadiusPen, Leg, A);
     plan.Dots(DotPen, ColorBrush(White), {C1, A});
     front.Dots({C1});
-    front.Labels(20, Times, Italic, {{{PointX[C1], PointZ[A]}, -18, -50, "z"}});
-    front.Labels(20, Symbol, Regular, {{{PointX[C1], PointZ[A]}, -33, -50, "D"}});
+    front.Labels(20, Times, Italic, {{{P[C1].x, P[A].z}, -18, -50, "z"}});
+    front.Labels(20, Symbol, Regular, {{{P[C1].x, P[A].z}, -33, -50, "D"}});
 }
 
 // |AC| laid off on the true-length line (130 units, as the worked figure has
@@ -186,7 +187,7 @@ void LengthAC() {
     plan.Set(OnTrue, PointAlong(plan.Stored(A), slope6, 130, SmallerX));
     Lerp(plan, LeaderFoot, OnTrue, A, 0.1);
     const Pt f = plan.Stored(LeaderFoot);
-    Path(SignPen, {plan.At(LeaderFoot), front.At(Pt{f.x - 10, f.y - 30}), front.At(Pt{f.x - 50, f.y - 30})});
+    plan.Path(SignPen, {plan.Stored(LeaderFoot), Pt{f.x - 10, f.y - 30}, Pt{f.x - 50, f.y - 30}});
     plan.Dots(ThinPen(Red), NoBrush, {OnTrue});
     plan.Labels(20, Times, Italic, {{LeaderFoot, -48, -50, "|AC|"}});
 }
@@ -195,7 +196,7 @@ void LengthAC() {
 void PlanOfC() {
     plan.Meet(C, OnTrue, -1 / PlanSlopeAC1, A, PlanSlopeAC1);
     const Pt pointC = plan.Stored(C);
-    Path(SignPen, {plan.At(C), front.At(Pt{pointC.x + 40, pointC.y + 80}), front.At(Pt{pointC.x + 60, pointC.y + 80})});
+    plan.Path(SignPen, {plan.Stored(C), Pt{pointC.x + 40, pointC.y + 80}, Pt{pointC.x + 60, pointC.y + 80}});
     plan.Line(LegPen, OnTrue, C);
     plan.Dots(ThinPen(Red), NoBrush, {OnTrue, C});
     plan.Labels(20, Times, Italic, {{C, 44, 60, "C'"}});
@@ -203,8 +204,8 @@ void PlanOfC() {
 
 // C'' on A''C1''.
 void FrontOfC() {
-    PointZ[C] = PointZ[A] + (PointX[C] - PointX[A]) * front.Slope(A, C1);
-    Line(LinkPen, plan.At(C), front.At(C));
+    P[C].z = P[A].z + (P[C].x - P[A].x) * front.Slope(A, C1);
+    TwoViewLink(LinkPen, plan, front, C);
     const Pt pointC = front.Stored(C);
     front.Path(SignPen, {front.Stored(C), Pt{pointC.x + 40, pointC.y - 80}, Pt{pointC.x + 60, pointC.y - 80}});
     front.Dots(ThinPen(Red), NoBrush, {C});
@@ -215,7 +216,7 @@ void FrontOfC() {
 // B, where the parallel to b through C meets a.
 void PointB() {
     front.Meet(B, C, 0, A, FrontSlopeAN);
-    PointAtX(plan, B, A, PlanSlopeAN, PointX[B]);
+    PointAtX(plan, B, A, PlanSlopeAN, P[B].x);
     Select(SoughtPen);
     front.Line(C, B);
     plan.Line(C, B);
@@ -248,4 +249,4 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Illustration14_72() { RunStep(Steps); }
 
-ProblemPoints leg_on_line::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints leg_on_line::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

@@ -7,6 +7,7 @@
 #include "chapters/ch14/ch14_59.h"
 
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
@@ -15,10 +16,10 @@ constexpr int StepCount = 7;
 using namespace right_angled_prism_section;
 constexpr double AxisY = 335;  // the axis x (not drawn): heights are measured up from it, depths down
 constexpr double LeftX = 150;  // the x the drawing starts from
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+PointTable<PointCount> P;
 
-const Drawing front(DesignUnits, PointX, PointZ);
-const Drawing plan(DesignUnits, PointX, PointY);
+const View front(DesignUnits, P, Projection::Front);
+const View plan(DesignUnits, P, Projection::Plan);
 
 double FrontSlopeAB;  // A''B'', to which f'' is perpendicular
 double PlanSlopeAB;   // A'B', to which h' is perpendicular
@@ -27,19 +28,18 @@ double PlanSlopeAB;   // A'B', to which h' is perpendicular
 void Given() {
     SetCaption("    14.75  Сечение призмы  –  прямоугольный  треугольник");
     const double k = 3.1;  // design units per unit of the construction
-    PointX[EA] = LeftX, PointY[EA] = AxisY + 42 * k, PointZ[EA] = AxisY;
-    PointX[EB] = LeftX + 60 * k, PointY[EB] = PointY[EA] + 20 * k, PointZ[EB] = AxisY;
-    PointX[EC] = LeftX + 40 * k, PointY[EC] = PointY[EA] - 30 * k, PointZ[EC] = AxisY - 100 * k;
-    PointZ[BHeight] = AxisY - 45 * k;
-    PointX[A] = PointX[EA], PointY[A] = PointY[EA], PointZ[A] = PointZ[EA];
-    PointX[B] = PointX[EB], PointY[B] = PointY[EB], PointZ[B] = PointZ[BHeight];
-    const double base = PointZ[EA], top = PointZ[EC];
-    front.Path(GivenPen, {Pt{PointX[EA], base}, Pt{PointX[EB], base}, Pt{PointX[EB], top}, Pt{PointX[EA], top},
-                          Pt{PointX[EA], base}});
+    P[EA].x = LeftX, P[EA].y = AxisY + 42 * k, P[EA].z = AxisY;
+    P[EB].x = LeftX + 60 * k, P[EB].y = P[EA].y + 20 * k, P[EB].z = AxisY;
+    P[EC].x = LeftX + 40 * k, P[EC].y = P[EA].y - 30 * k, P[EC].z = AxisY - 100 * k;
+    P[BHeight].z = AxisY - 45 * k;
+    P[A].x = P[EA].x, P[A].y = P[EA].y, P[A].z = P[EA].z;
+    P[B].x = P[EB].x, P[B].y = P[EB].y, P[B].z = P[BHeight].z;
+    const double base = P[EA].z, top = P[EC].z;
+    front.Path(GivenPen, {Pt{P[EA].x, base}, Pt{P[EB].x, base}, Pt{P[EB].x, top}, Pt{P[EA].x, top}, Pt{P[EA].x, base}});
     plan.Path({EA, EB, EC, EA});
-    front.Line(HiddenPen, Pt{PointX[EC], base}, Pt{PointX[EC], top});
+    front.Line(HiddenPen, Pt{P[EC].x, base}, Pt{P[EC].x, top});
     Select(LinkPen);
-    for (int e : {EA, EB, EC}) Line(front.At(Pt{PointX[e], base}), plan.At(e));
+    for (int e : {EA, EB, EC}) LineAcross(front, Pt{P[e].x, base}, plan, plan.Stored(e));
     front.Dots(DotPen, NoBrush, {A});
     plan.Dots({B});
     front.Dots({B});
@@ -65,23 +65,23 @@ void PlaneThroughB() {
     plan.Set(HHi, PointAlong(plan.Stored(B), -1 / PlanSlopeAB, 90, LargerX));
     Select(FrontalPen);
     front.Line(FLo, FHi);
-    plan.Line(Pt{PointX[FLo] - 30, PointY[B]}, Pt{PointX[FHi] + 30, PointY[B]});
+    plan.Line(Pt{P[FLo].x - 30, P[B].y}, Pt{P[FHi].x + 30, P[B].y});
     Select(LevelPen);
     plan.Line(HLo, HHi);
-    front.Line(Pt{PointX[HLo] - 40, PointZ[B]}, Pt{PointX[HHi] + 60, PointZ[B]});
+    front.Line(Pt{P[HLo].x - 40, P[B].z}, Pt{P[HHi].x + 60, P[B].z});
     front.Dots(DotPen, NoBrush, {B});
     plan.Dots({B});
     front.Labels(20, Times, Italic, {{FHi, 10, -12, "f''"}});
     plan.Labels(20, Times, Italic, {{HHi, 10, -10, "h'"}});
-    plan.Labels(20, Times, Italic, {{{PointX[FHi], PointY[B]}, 40, -12, "f'"}});
-    front.Labels(20, Times, Italic, {{{PointX[HHi], PointZ[B]}, 60, -23, "h''"}});
+    plan.Labels(20, Times, Italic, {{{P[FHi].x, P[B].y}, 40, -12, "f'"}});
+    front.Labels(20, Times, Italic, {{{P[HHi].x, P[B].z}, 60, -23, "h''"}});
 }
 
 // 1' where the line of Γ parallel to f through the edge of C meets h'.
 void PointOnePlan() {
     plan.Meet(One, B, -1 / PlanSlopeAB, EC, 0);
-    PointY[One] = PointY[EC];
-    PointZ[One] = PointZ[B];
+    P[One].y = P[EC].y;
+    P[One].z = P[B].z;
     plan.Line(FrontalPen, EC, One);
     plan.Line(LevelPen, HHi, One);
     plan.Dots(DotPen, NoBrush, {EC, One});
@@ -89,8 +89,8 @@ void PointOnePlan() {
 }
 
 void PointOneFront() {
-    Line(LinkPen, plan.At(One), front.At(One));
-    front.Line(LevelPen, Pt{PointX[HHi], PointZ[B]}, front.Stored(One));
+    TwoViewLink(LinkPen, plan, front, One);
+    front.Line(LevelPen, Pt{P[HHi].x, P[B].z}, front.Stored(One));
     plan.Dots(DotPen, NoBrush, {One});
     front.Dots({One});
     front.Labels(16, Times, Regular, {{One, -1, -20, "1''"}});
@@ -98,7 +98,7 @@ void PointOneFront() {
 
 // C'' where the parallel to f'' through 1'' meets the edge of C.
 void VertexC() {
-    PointX[C] = PointX[EC], PointY[C] = PointY[EC], PointZ[C] = PointZ[B] - (PointX[EC] - PointX[One]) / FrontSlopeAB;
+    P[C].x = P[EC].x, P[C].y = P[EC].y, P[C].z = P[B].z - (P[EC].x - P[One].x) / FrontSlopeAB;
     front.Line(FrontalPen, One, C);
     front.Dots(DotPen, NoBrush, {One, C});
     front.Labels(20, Times, Italic, {{C, 4, -19, "C''"}});
@@ -117,4 +117,4 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Illustration14_75() { RunStep(Steps); }
 
-ProblemPoints right_angled_prism_section::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints right_angled_prism_section::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

@@ -7,17 +7,18 @@
 #include "chapters/ch14/ch14_59.h"
 
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
 // A Greek name in the Symbol face (upright, height h design units) at the
-// device point p plus (dx, dy), with its primes in italic Times of the same
+// free point p of a view plus (dx, dy), with its primes in italic Times of the same
 // height primeDx units further right ("Σ'", "Γ''"); both fonts released.
-void GreekLabel(Pt p, double dx, double dy, const char* letter, double primeDx) {
+void GreekLabel(const View& view, Pt p, double dx, double dy, const char* letter, double primeDx) {
     const char* const primes = "'";
     const double h = 20;
-    Labels(h, Symbol, Regular, {{p.x, p.y, dx, dy, letter}});
-    Labels(h, Times, Italic, {{p.x, p.y, dx + primeDx, dy, primes}});
+    view.Labels(h, Symbol, Regular, {{p, dx, dy, letter}});
+    view.Labels(h, Times, Italic, {{p, dx + primeDx, dy, primes}});
 }
 
 constexpr int StepCount = 18;
@@ -25,10 +26,10 @@ constexpr int StepCount = 18;
 using namespace parallelogram_pyramid_section;
 constexpr double AxisY = 320;  // the projection axis's design y
 constexpr double LeftX = 130;  // the x the drawing starts from
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+PointTable<PointCount> P;
 
-const Drawing front(DesignUnits, PointX, PointZ);
-const Drawing plan(DesignUnits, PointX, PointY);
+const View front(DesignUnits, P, Projection::Front);
+const View plan(DesignUnits, P, Projection::Plan);
 
 double FrontSlopeEdge1;   // the edge apex-1 in the frontal view
 double PlanSlopeEdge1;    // the edge apex-1 in the plan
@@ -45,13 +46,13 @@ constexpr Pen RedSidePen = ThickPen(Red);
 void Given() {
     SetCaption("    14.76  Сечение  пирамиды  –  параллелограмм");
     const double k = 3;  // design units per unit of the construction
-    PointX[C0] = LeftX, PointY[C0] = AxisY + 50 * k;
-    PointX[C1] = LeftX + 105 * k, PointY[C1] = PointY[C0] + 5 * k;
-    PointX[C2] = LeftX + 22 * k, PointY[C2] = PointY[C0] + 18 * k;
-    PointX[C3] = LeftX + 42 * k, PointY[C3] = PointY[C0] - 40 * k;
-    for (int c : {C0, C1, C2, C3}) PointZ[c] = AxisY;
-    PointX[Apex] = LeftX + 37 * k, PointY[Apex] = PointY[C0] - 12 * k, PointZ[Apex] = AxisY - 65 * k;
-    PointX[A] = 0.9 * PointX[C2] + 0.1 * PointX[Apex], PointZ[A] = 0.9 * AxisY + 0.1 * PointZ[Apex];
+    P[C0].x = LeftX, P[C0].y = AxisY + 50 * k;
+    P[C1].x = LeftX + 105 * k, P[C1].y = P[C0].y + 5 * k;
+    P[C2].x = LeftX + 22 * k, P[C2].y = P[C0].y + 18 * k;
+    P[C3].x = LeftX + 42 * k, P[C3].y = P[C0].y - 40 * k;
+    for (int c : {C0, C1, C2, C3}) P[c].z = AxisY;
+    P[Apex].x = LeftX + 37 * k, P[Apex].y = P[C0].y - 12 * k, P[Apex].z = AxisY - 65 * k;
+    P[A].x = 0.9 * P[C2].x + 0.1 * P[Apex].x, P[A].z = 0.9 * AxisY + 0.1 * P[Apex].z;
     front.Path(GivenPen, {C0, C1, Apex, C0});
     front.Line(Apex, C2);
     plan.Path({C0, C2, C1, C3, C0});
@@ -65,8 +66,8 @@ void Given() {
 
 // A' on the plan of the edge.
 void PlanOfA() {
-    PointY[A] = (PointX[A] - PointX[Apex]) * plan.Slope(Apex, C2) + PointY[Apex];
-    Line(ThickLinkPen, front.At(A), plan.At(Pt{PointX[A], PointY[A] - 30}));
+    P[A].y = (P[A].x - P[Apex].x) * plan.Slope(Apex, C2) + P[Apex].y;
+    LineAcross(ThickLinkPen, front, front.Stored(A), plan, Pt{P[A].x, P[A].y - 30});
     front.Dots(DotPen, NoBrush, {A});
     plan.Dots({A});
     plan.Labels(20, Times, Italic, {{A, -7, -26, "A'"}});
@@ -76,11 +77,11 @@ void PlanOfA() {
 // 1', where the bases of the opposite faces Σ and Ω meet.
 void PointOnePlan() {
     plan.Meet(One, C0, plan.Slope(C0, C3), C1, plan.Slope(C1, C2));
-    PointZ[One] = AxisY;
+    P[One].z = AxisY;
     // The link of A goes; the lines it crossed are drawn again.  The edge
     // A''C2'' runs close beside it below A'' and is drawn again from the
     // apex, followed, as at the first step, by the hidden edge from the apex.
-    Line(ErasePen, front.At(A), plan.At(Pt{PointX[A], PointY[A] - 30}));
+    LineAcross(ErasePen, front, front.Stored(A), plan, Pt{P[A].x, P[A].y - 30});
     front.Line(GivenPen, Apex, C2);
     front.Line(HiddenPen, Apex, C3);
     Select(GivenPen);
@@ -91,22 +92,20 @@ void PointOnePlan() {
     plan.Line(C0, One);
     plan.Line(C2, One);
     Select(SignPen);
-    plan.Path({Pt{PointX[C2] + 70, PointY[C2] - 20}, Pt{PointX[C2] + 100, PointY[C2] + 20},
-               Pt{PointX[C2] + 120, PointY[C2] + 20}});
-    plan.Path({Pt{PointX[C0] + 55, PointY[C0] - 40}, Pt{PointX[C0] + 40, PointY[C0] - 70},
-               Pt{PointX[C0] + 20, PointY[C0] - 70}});
+    plan.Path({Pt{P[C2].x + 70, P[C2].y - 20}, Pt{P[C2].x + 100, P[C2].y + 20}, Pt{P[C2].x + 120, P[C2].y + 20}});
+    plan.Path({Pt{P[C0].x + 55, P[C0].y - 40}, Pt{P[C0].x + 40, P[C0].y - 70}, Pt{P[C0].x + 20, P[C0].y - 70}});
     plan.Dots(ThinPen(Red), NoBrush, {One});
     front.Dots(DotPen, NoBrush, {A});
     plan.Dots({A});
-    GreekLabel(plan.At(C2), 105, 1, "W", 13);
-    GreekLabel(plan.At(C0), 25, -89, "S", 11);
+    GreekLabel(plan, plan.Stored(C2), 105, 1, "W", 13);
+    GreekLabel(plan, plan.Stored(C0), 25, -89, "S", 11);
     plan.Labels(20, Times, Italic, {{One, 30, -60, "k'"}, {One, 70, -10, "l'"}});
     plan.Labels(16, Times, Regular, {{One, -18, -10, "1'"}});
 }
 
 void PointOneFront() {
     front.Line(SignPen, Pt{10, AxisY}, front.Stored(C0));
-    Line(ThickLinkPen, plan.At(One), front.At(One));
+    TwoViewLink(ThickLinkPen, plan, front, One);
     plan.Dots(ThinPen(Red), NoBrush, {One});
     front.Dots({One});
     front.Labels(16, Times, Regular, {{One, -15, -18, "1''"}});
@@ -145,11 +144,11 @@ void VertexB() {
 
 // The vertical plane Γ.
 void VerticalPlaneGamma() {
-    plan.Set(G12, PointX[C2] + 15, PointY[C2] + 30);
-    plan.Set(G13, PointX[C3] + 90, PointY[C3]);
+    plan.Set(G12, P[C2].x + 15, P[C2].y + 30);
+    plan.Set(G13, P[C3].x + 90, P[C3].y);
     GammaPlan = plan.Slope(G12, G13);
     plan.Line(PlanePen, G12, G13);
-    GreekLabel(plan.At(G13), 3, 2, "G", 10);
+    GreekLabel(plan, plan.Stored(G13), 3, 2, "G", 10);
 }
 
 // 2 and 3, where Γ meets the base side and the edge of Λ.
@@ -157,28 +156,26 @@ void PointsTwoThreePlan() {
     PlanSlopeEdgeC0 = plan.Slope(C0, Apex);
     FrontSlopeEdgeC0 = front.Slope(C0, Apex);
     plan.Meet(Two, C2, plan.Slope(C0, C2), G12, GammaPlan);
-    PointZ[Two] = AxisY;
+    P[Two].z = AxisY;
     plan.Meet(Three, Apex, PlanSlopeEdgeC0, G12, GammaPlan);
-    PointZ[Three] = (PointX[Three] - PointX[Apex]) * FrontSlopeEdgeC0 + PointZ[Apex];
+    P[Three].z = (P[Three].x - P[Apex].x) * FrontSlopeEdgeC0 + P[Apex].z;
     Select(DotPen);
     plan.Line(C2, Two);
     plan.Line(Apex, Three);
     Select(SignPen);
-    plan.Path({Pt{PointX[C1] - 80, PointY[C1] - 40}, Pt{PointX[C1] - 60, PointY[C1] - 60},
-               Pt{PointX[C1] - 40, PointY[C1] - 60}});
-    plan.Path(
-        {Pt{PointX[C0] + 35, PointY[C0]}, Pt{PointX[C0] - 5, PointY[C0] - 50}, Pt{PointX[C0] - 25, PointY[C0] - 50}});
+    plan.Path({Pt{P[C1].x - 80, P[C1].y - 40}, Pt{P[C1].x - 60, P[C1].y - 60}, Pt{P[C1].x - 40, P[C1].y - 60}});
+    plan.Path({Pt{P[C0].x + 35, P[C0].y}, Pt{P[C0].x - 5, P[C0].y - 50}, Pt{P[C0].x - 25, P[C0].y - 50}});
     plan.Dots(ThinPen(Red), NoBrush, {Two, Three});
     plan.Labels(16, Times, Regular, {{Two, 7, -7, "2'"}, {Three, 7, -7, "3'"}});
-    GreekLabel(plan.At(Pt{PointX[C1], PointY[C1]}), -55, -80, "Q", 11);
-    GreekLabel(plan.At(Pt{PointX[C0], PointY[C0]}), -20, -70, "L", 10);
+    GreekLabel(plan, plan.Stored(C1), -55, -80, "Q", 11);
+    GreekLabel(plan, plan.Stored(C0), -20, -70, "L", 10);
 }
 
 void PointsTwoThreeFront() {
     front.Line(DotPen, Apex, Three);
     Select(ThickLinkPen);
-    Line(plan.At(Two), front.At(Two));
-    Line(plan.At(Three), front.At(Three));
+    TwoViewLink(plan, front, Two);
+    TwoViewLink(plan, front, Three);
     Select(ThinPen(Red));
     for (int p : {Two, Three}) {
         plan.Dot(p);
@@ -196,19 +193,19 @@ void GammaCutsLambda() {
 // 4 and 5, where Γ meets the edge and the base side of Θ.
 void PointsFourFivePlan() {
     plan.Meet(Four, Apex, PlanSlopeEdgeC1, G12, GammaPlan);
-    PointZ[Four] = (PointX[Four] - PointX[Apex]) * FrontSlopeEdgeC1 + PointZ[Apex];
+    P[Four].z = (P[Four].x - P[Apex].x) * FrontSlopeEdgeC1 + P[Apex].z;
     plan.Meet(Five, C3, plan.Slope(C3, C1), G12, GammaPlan);
-    PointZ[Five] = AxisY;
+    P[Five].z = AxisY;
     const Pt f = plan.Stored(Four);
-    Path(SignPen, {plan.At(Four), front.At(Pt{f.x + 30, f.y - 8}), front.At(Pt{f.x + 50, f.y - 8})});
+    plan.Path(SignPen, {plan.Stored(Four), Pt{f.x + 30, f.y - 8}, Pt{f.x + 50, f.y - 8}});
     plan.Dots(ThinPen(Red), NoBrush, {Four, Five});
     plan.Labels(16, Times, Regular, {{Four, 37, -25, "4'"}, {Five, 10, -11, "5'"}});
 }
 
 void PointsFourFiveFront() {
     Select(ThickLinkPen);
-    Line(plan.At(Five), front.At(Five));
-    Line(plan.At(Four), front.At(Four));
+    TwoViewLink(plan, front, Five);
+    TwoViewLink(plan, front, Four);
     Select(ThinPen(Red));
     for (int p : {Five, Four}) {
         plan.Dot(p);
@@ -220,7 +217,7 @@ void PointsFourFiveFront() {
 // N'', where Γ ∩ Θ meets Γ ∩ Λ: a point of n = Λ ∩ Θ.
 void PointN() {
     front.Meet(N, Two, front.Slope(Two, Three), Five, front.Slope(Five, Four));
-    PointY[N] = (PointX[N] - PointX[G12]) * GammaPlan + PointY[G12];
+    P[N].y = (P[N].x - P[G12].x) * GammaPlan + P[G12].y;
     Lerp(front, NPast, Five, N, 1.1);
     front.Line(PlanePen, Five, NPast);
     front.Dots(ThinPen(Red), NoBrush, {N, Five, Four});
@@ -237,7 +234,7 @@ void LineNFront() {
 }
 
 void LineNPlan() {
-    Line(ThickLinkPen, front.At(N), plan.At(N));
+    TwoViewLink(ThickLinkPen, front, plan, N);
     plan.Line(PlanePen, Apex, NEnd);
     front.Dots(ThinPen(Red), NoBrush, {N});
     plan.Dots({N});
@@ -250,7 +247,7 @@ void VertexC() {
     PlanSlopeN = plan.Slope(Apex, N);
     FrontSlopeN = front.Slope(Apex, NEnd);
     plan.Meet(C, B, PlanSlopeN, Apex, plan.Slope(Apex, C3));
-    PointZ[C] = Meet(front.Stored(B), FrontSlopeN, front.Stored(Apex), front.Slope(Apex, C3)).y;
+    P[C].z = Meet(front.Stored(B), FrontSlopeN, front.Stored(Apex), front.Slope(Apex, C3)).y;
     Select(RedSidePen);
     plan.Line(B, C);
     front.Line(B, C);
@@ -266,7 +263,7 @@ void VertexC() {
 // D on the edge apex-0, with AD ∥ n.
 void VertexD() {
     plan.Meet(D, A, PlanSlopeN, Apex, PlanSlopeEdgeC0);
-    PointZ[D] = Meet(front.Stored(A), FrontSlopeN, front.Stored(Apex), FrontSlopeEdgeC0).y;
+    P[D].z = Meet(front.Stored(A), FrontSlopeN, front.Stored(Apex), FrontSlopeEdgeC0).y;
     Select(RedSidePen);
     plan.Line(D, C);
     front.Line(D, C);
@@ -300,4 +297,4 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Illustration14_76() { RunStep(Steps); }
 
-ProblemPoints parallelogram_pyramid_section::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints parallelogram_pyramid_section::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

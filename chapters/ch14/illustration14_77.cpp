@@ -6,6 +6,7 @@
 #include "chapters/ch14/ch14_59.h"
 
 #include "kit/drawing.h"
+#include "kit/space.h"
 #include "kit/right_triangle.h"
 
 namespace {
@@ -15,10 +16,10 @@ constexpr int StepCount = 18;
 using namespace cube_from_edge;
 constexpr double AxisY = 215;  // the projection axis's design y
 constexpr double LeftX = 180;  // the x the drawing starts from
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+PointTable<PointCount> P;
 
-const Drawing front(DesignUnits, PointX, PointZ);
-const Drawing view(DesignUnits, PointX, PointY);
+const View front(DesignUnits, P, Projection::Front);
+const View view(DesignUnits, P, Projection::Plan);
 
 double PlanSlopeBC;  // B'C'
 double TrueBC;       // |BC|, laid off from B on Π4
@@ -27,19 +28,19 @@ double TrueBC;       // |BC|, laid off from B on Π4
 void Given() {
     SetCaption("    14.77  Достроить  куб");
     const double k = 2.6;  // design units per unit of the construction
-    PointX[B] = LeftX, PointY[B] = AxisY + 72 * k, PointZ[B] = AxisY;
-    PointX[C] = LeftX + 50 * k, PointY[C] = PointY[B] - 20 * k, PointZ[C] = AxisY;
+    P[B].x = LeftX, P[B].y = AxisY + 72 * k, P[B].z = AxisY;
+    P[C].x = LeftX + 50 * k, P[C].y = P[B].y - 20 * k, P[C].z = AxisY;
     PlanSlopeBC = view.Slope(B, C);
-    PointX[A] = LeftX + 10 * k, PointY[A] = PointY[B] - (PointX[A] - PointX[B]) / PlanSlopeBC;
-    PointX[X1Hi] = PointX[A] + 13 * k, PointY[X1Hi] = PointY[B] - (PointX[X1Hi] - PointX[B]) / PlanSlopeBC;
-    PointX[X1Lo] = PointX[B] - 23 * k, PointY[X1Lo] = PointY[B] - (PointX[X1Lo] - PointX[B]) / PlanSlopeBC;
+    P[A].x = LeftX + 10 * k, P[A].y = P[B].y - (P[A].x - P[B].x) / PlanSlopeBC;
+    P[X1Hi].x = P[A].x + 13 * k, P[X1Hi].y = P[B].y - (P[X1Hi].x - P[B].x) / PlanSlopeBC;
+    P[X1Lo].x = P[B].x - 23 * k, P[X1Lo].y = P[B].y - (P[X1Lo].x - P[B].x) / PlanSlopeBC;
     Select(GivenPen);
     front.Line(B, C);
     view.Path({C, B, A});
-    RightAngleSign(CornersAlongSlopes(view.At(B), -1 / PlanSlopeBC, PlanSlopeBC, 1, 1, 11), view.Length(2));
+    view.RightAngleSign(SignAlongSlopes{view.Stored(B), -1 / PlanSlopeBC, PlanSlopeBC, 1, 1, 11}, 2);
     Select(LinkPen);
-    Line(front.At(B), view.At(B));
-    Line(front.At(C), view.At(C));
+    TwoViewLink(front, view, B);
+    TwoViewLink(front, view, C);
     front.Dots(DotPen, ColorBrush(White), {B, C});
     view.Dots({B, C, A});
     SelectTextColour(BlackText);
@@ -52,7 +53,7 @@ void Given() {
 void Axes() {
     Select(SignPen);
     front.Line(Pt{10, AxisY}, front.Stored(B));
-    front.Line(front.Stored(C), Pt{PointX[C] + 50, AxisY});
+    front.Line(front.Stored(C), Pt{P[C].x + 50, AxisY});
     view.Line(A, X1Hi);
     view.Line(B, X1Lo);
     front.Dots(DotPen, NoBrush, {B});
@@ -60,7 +61,7 @@ void Axes() {
     front.Dots({C});
     view.Dots({B});
     front.Labels(20, Times, Regular, {{{15, 193}, 0, 0, "X"}});
-    view.Labels(20, Times, Regular, {{{PointX[X1Hi], PointY[X1Hi]}, 8, -18, "X"}});
+    view.Labels(20, Times, Regular, {{{P[X1Hi].x, P[X1Hi].y}, 8, -18, "X"}});
     view.Labels(15, Times, Regular, {{X1Hi, 22, -9, "1"}});
     Text14_77Page2();
 }
@@ -74,18 +75,18 @@ void PlanOfD() {
 
 // AB in true length on Π4: A4 at |BC| from B' on A's new link.
 void TrueLengthOnPi4() {
-    TrueBC = SegmentLength(PointX[B], PointY[B], PointX[C], PointY[C]);
-    view.Set(A4, IntersectLineCircle({PointX[B], PointY[B]}, TrueBC, {PointX[A], PointY[A]}, PlanSlopeBC).a);
+    TrueBC = SegmentLength(P[B].x, P[B].y, P[C].x, P[C].y);
+    view.Set(A4, IntersectLineCircle({P[B].x, P[B].y}, TrueBC, {P[A].x, P[A].y}, PlanSlopeBC).a);
     view.Line(LinkPen, A, A4);
     // The arc of radius |BC| about B' from A4 round to C'.
     const Pt b = view.Stored(B);
     Select(ArcPen);
-    DrawArc(CurveBox::AboutDesign(b, TrueBC, TrueBC), view.At(A4), view.At(C));
+    view.ArcInDesignBox(b, TrueBC, view.Stored(A4), view.Stored(C));
     view.Line(GivenPen, B, A4);
     view.Dots(DotPen, NoBrush, {A, A4, B, C});
-    LabelBar(view.At(A4), -25, -6, 2);
-    LabelBar(view.At(B), -79, -60, 2);
-    LabelBar(view.At(B), -39, -20, 2);
+    view.LabelBar(A4, -25, -6, 2);
+    view.LabelBar(B, -79, -60, 2);
+    view.LabelBar(B, -39, -20, 2);
     view.Labels(20, Times, Italic, {{A4, -25, 2, "A''"}, {B, -79, 2, "B'' = C''"}});
 }
 
@@ -96,10 +97,10 @@ void EdgeBF() {
     // The arc of radius |BC| about B' from F4 round to A4.
     const Pt b = view.Stored(B);
     Select(ArcPen);
-    DrawArc(CurveBox::AboutDesign(b, TrueBC, TrueBC), view.At(F4), view.At(A4));
+    view.ArcInDesignBox(b, TrueBC, view.Stored(F4), view.Stored(A4));
     view.Line(GivenPen, B, F4);
-    RightAngleSign(CornersAlongSlopes(view.At(B), -1 / slope3, slope3, -1, -1, 11), view.Length(2));
-    LabelBar(view.At(F4), -25, -6, -12);
+    view.RightAngleSign(SignAlongSlopes{view.Stored(B), -1 / slope3, slope3, -1, -1, 11}, 2);
+    view.LabelBar(F4, -25, -6, -12);
     view.Dots(DotPen, ColorBrush(White), {B, F4, A4});
     view.Labels(20, Times, Italic, {{F4, -25, -12, "F''"}});
 }
@@ -127,11 +128,11 @@ void FacePlan() {
 
 // F'' at the height |F4F'| read on Π4.
 void FrontOfF() {
-    PointZ[F] = AxisY - SegmentLength(PointX[F4], PointY[F4], PointX[F], PointY[F]);
-    const Pt onAxis = front.At(Pt{PointX[F], AxisY});
-    Line(LinkPen, view.At(F), onAxis);
+    P[F].z = AxisY - SegmentLength(P[F4].x, P[F4].y, P[F].x, P[F].y);
+    const Pt onAxis = Pt{P[F].x, AxisY};
+    view.Line(LinkPen, view.Stored(F), onAxis);
     Select(HeightPen);
-    Line(onAxis, front.At(F));
+    front.Line(onAxis, front.Stored(F));
     view.Line(F4, F);
     front.Line(GivenPen, B, F);
     view.Dots(DotPen, NoBrush, {F4, F});
@@ -141,11 +142,11 @@ void FrontOfF() {
 
 // A'' at the height |A4A'|.
 void FrontOfA() {
-    PointZ[A] = AxisY - SegmentLength(PointX[A4], PointY[A4], PointX[A], PointY[A]);
-    const Pt onAxis = front.At(Pt{PointX[A], AxisY});
-    Line(LinkPen, view.At(A), onAxis);
+    P[A].z = AxisY - SegmentLength(P[A4].x, P[A4].y, P[A].x, P[A].y);
+    const Pt onAxis = Pt{P[A].x, AxisY};
+    view.Line(LinkPen, view.Stored(A), onAxis);
     Select(HeightPen);
-    Line(onAxis, front.At(A));
+    front.Line(onAxis, front.Stored(A));
     view.Line(A4, A);
     front.Line(GivenPen, B, A);
     view.Dots(DotPen, NoBrush, {A, A4});
@@ -154,8 +155,8 @@ void FrontOfA() {
 }
 
 void FrontOfD() {
-    PointZ[D] = PointZ[A];
-    Line(LinkPen, front.At(D), view.At(D));
+    P[D].z = P[A].z;
+    TwoViewLink(LinkPen, front, view, D);
     front.Path(GivenPen, {A, D, C});
     front.Dots(DotPen, NoBrush, {C, A, D});
     view.Dots({D});
@@ -171,8 +172,8 @@ void FrontOfE() {
 }
 
 void FrontOfH() {
-    PointX[H] = PointX[E] + (PointX[C] - PointX[B]);
-    PointZ[H] = PointZ[E];
+    P[H].x = P[E].x + (P[C].x - P[B].x);
+    P[H].z = P[E].z;
     front.Path(GivenPen, {E, H, D});
     front.Dots(DotPen, NoBrush, {E, H, D});
     front.Labels(20, Times, Italic, {{H, 10, -12, "H''"}});
@@ -180,7 +181,7 @@ void FrontOfH() {
 
 // G'', with the three hidden edges at G dashed.
 void FrontOfG() {
-    PointZ[G] = PointZ[F];
+    P[G].z = P[F].z;
     front.Path(HiddenPen, {F, G, C});
     front.Line(H, G);
     front.Dots(DotPen, NoBrush, {G, H, C, F});
@@ -189,9 +190,9 @@ void FrontOfG() {
 
 // E' on X1 and H' on G'C'.
 void PlansOfEH() {
-    PointY[E] = PointY[B] - (PointX[E] - PointX[B]) / PlanSlopeBC;
-    PointY[H] = PointY[G] - (PointX[H] - PointX[G]) / PlanSlopeBC;
-    Line(LinkPen, front.At(E), view.At(E));
+    P[E].y = P[B].y - (P[E].x - P[B].x) / PlanSlopeBC;
+    P[H].y = P[G].y - (P[H].x - P[G].x) / PlanSlopeBC;
+    TwoViewLink(LinkPen, front, view, E);
     view.Line(GivenPen, H, E);
     view.Dots(DotPen, NoBrush, {E});
     front.Dots({H});
@@ -209,4 +210,4 @@ const StepRoutine Steps[StepCount] = {Given, Axes, PlanOfD, TrueLengthOnPi4, Edg
 
 void Illustration14_77() { RunStep(Steps); }
 
-ProblemPoints cube_from_edge::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints cube_from_edge::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

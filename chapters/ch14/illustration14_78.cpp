@@ -8,6 +8,7 @@
 #include "chapters/ch14/ch14_59.h"
 
 #include "kit/drawing.h"
+#include "kit/space.h"
 #include "kit/right_triangle.h"
 #include "kit/surface.h"
 
@@ -18,10 +19,10 @@ constexpr int StepCount = 28;
 using namespace cube_on_edge;
 constexpr double LeftX = 140;    // B' and B'', where the drawing starts
 constexpr double BFrontY = 150;  // B'', the frontal projection's y of B
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+PointTable<PointCount> P;
 
-const Drawing front(DesignUnits, PointX, PointZ);
-const Drawing view(DesignUnits, PointX, PointY);
+const View front(DesignUnits, P, Projection::Front);
+const View view(DesignUnits, P, Projection::Plan);
 
 double PlanSlopeAB;  // A'B', to which x1 is parallel
 double NewSlopeAB;   // Ā''B̄'' on Π4
@@ -39,16 +40,16 @@ constexpr Pen TruePen = ThickPen(Red);
 void Given() {
     SetCaption("    14.78  Достроить  куб");
     const double k = 2.25;  // design units per unit of the construction
-    PointX[B] = LeftX, PointY[B] = BFrontY + 80 * k, PointZ[B] = BFrontY;
-    PointX[A] = PointX[B] + 40 * k, PointY[A] = PointY[B] - 30 * k, PointZ[A] = BFrontY + 30 * k;
-    PointX[NEnd] = PointX[A] + 30 * k, PointY[NEnd] = PointY[A] + 12 * k;
+    P[B].x = LeftX, P[B].y = BFrontY + 80 * k, P[B].z = BFrontY;
+    P[A].x = P[B].x + 40 * k, P[A].y = P[B].y - 30 * k, P[A].z = BFrontY + 30 * k;
+    P[NEnd].x = P[A].x + 30 * k, P[NEnd].y = P[A].y + 12 * k;
     Select(EdgePen);
     front.Line(A, B);
     view.Line(A, B);
     view.Line(LinePen, B, NEnd);
     Select(LinkPen);
-    Line(front.At(B), view.At(B));
-    Line(front.At(A), view.At(A));
+    TwoViewLink(front, view, B);
+    TwoViewLink(front, view, A);
     front.Dots(DotPen, ColorBrush(White), {B, A});
     view.Dots({B, A});
     SelectTextColour(BlackText);
@@ -59,17 +60,17 @@ void Given() {
 
 // The axis x through A'' and the new axis x1 ∥ A'B'.
 void NewAxisX1() {
-    AxisY = PointZ[A];
+    AxisY = P[A].z;
     PlanSlopeAB = view.Slope(A, B);
-    view.Set(Foot5, PointAlong(view.Stored(B), -1 / PlanSlopeAB, 162, LargerX));
-    view.Set(X1Lo, PointAlong(view.Stored(Foot5), PlanSlopeAB, 90, SmallerX));
-    view.Set(X1Hi, PointAlong(view.Stored(Foot5), PlanSlopeAB, 200, LargerX));
+    view.Set(BFoot, PointAlong(view.Stored(B), -1 / PlanSlopeAB, 162, LargerX));
+    view.Set(X1Lo, PointAlong(view.Stored(BFoot), PlanSlopeAB, 90, SmallerX));
+    view.Set(X1Hi, PointAlong(view.Stored(BFoot), PlanSlopeAB, 200, LargerX));
     Select(SignPen);
-    front.Line(Pt{10, AxisY}, Pt{PointX[NEnd] + 40, AxisY});
+    front.Line(Pt{10, AxisY}, Pt{P[NEnd].x + 40, AxisY});
     view.Line(X1Lo, X1Hi);
     front.Dots(DotPen, NoBrush, {A});
     front.Labels(20, Times, Regular, {{{15, AxisY}, 0, -20, "X"}});
-    view.Labels(20, Times, Regular, {{{PointX[X1Lo], PointY[X1Lo]}, -25, -10, "X"}});
+    view.Labels(20, Times, Regular, {{{P[X1Lo].x, P[X1Lo].y}, -25, -10, "X"}});
     view.Labels(15, Times, Regular, {{X1Lo, -11, -1, "1"}});
     Text14_78Page2();
 }
@@ -77,22 +78,22 @@ void NewAxisX1() {
 // AB in true length on Π4: each height over x laid off beyond x1.
 void TrueLengthABOnPi4() {
     const double normal = -1 / PlanSlopeAB;
-    view.Meet(Foot8, A, normal, Foot5, PlanSlopeAB);
-    view.Set(B4, PointAlong(view.Stored(Foot5), normal, AxisY - PointZ[B], LargerX));
-    view.Set(A4, PointAlong(view.Stored(Foot8), normal, AxisY - PointZ[A], LargerX));
-    const Pt bAxis = front.At(Pt{PointX[B], AxisY}), aAxis = front.At(Pt{PointX[A], AxisY});
+    view.Meet(AFoot, A, normal, BFoot, PlanSlopeAB);
+    view.Set(B4, PointAlong(view.Stored(BFoot), normal, AxisY - P[B].z, LargerX));
+    view.Set(A4, PointAlong(view.Stored(AFoot), normal, AxisY - P[A].z, LargerX));
+    const Pt bAxis = Pt{P[B].x, AxisY}, aAxis = Pt{P[A].x, AxisY};
     Select(HeightPen);
-    view.Line(Foot5, B4);
-    view.Line(Foot8, A4);
-    Line(front.At(B), bAxis);
-    Line(front.At(A), aAxis);
-    Path(LinkPen, {bAxis, view.At(B), view.At(Foot5)});
-    Path({aAxis, view.At(A), view.At(Foot8)});
+    view.Line(BFoot, B4);
+    view.Line(AFoot, A4);
+    front.Line(front.Stored(B), bAxis);
+    front.Line(front.Stored(A), aAxis);
+    view.Path(LinkPen, {bAxis, view.Stored(B), view.Stored(BFoot)});
+    view.Path({aAxis, view.Stored(A), view.Stored(AFoot)});
     view.Line(EdgePen, B4, A4);
     front.Dots(DotPen, NoBrush, {B, A});
     view.Dots({B, A, B4, A4});
-    LabelBar(view.At(B4), -12, 7, 7);
-    LabelBar(view.At(A4), 9, 28, -3);
+    view.LabelBar(B4, -12, 7, 7);
+    view.LabelBar(A4, 9, 28, -3);
     view.Labels(20, Times, Italic, {{B4, -13, 7, "B''"}, {A4, 9, -4, "A''"}});
     view.Labels(19, Times, Italic, {{A4, -10, 40, "|AB|"}});
 }
@@ -103,8 +104,8 @@ void RightAngleOnPi4() {
     view.Set(N4End, PointAlong(view.Stored(B4), -1 / NewSlopeAB, 110, LargerX));
     view.Line(LinePen, B4, N4End);
     view.Dots(DotPen, NoBrush, {B4});
-    RightAngleSign(CornersAlongSlopes(view.At(B4), -1 / NewSlopeAB, NewSlopeAB, 1, 1, 13), view.Length(2));
-    LabelBar(view.At(N4End), 10, 28, -12);
+    view.RightAngleSign(SignAlongSlopes{view.Stored(B4), -1 / NewSlopeAB, NewSlopeAB, 1, 1, 13}, 2);
+    view.LabelBar(N4End, 10, 28, -12);
     view.Labels(20, Times, Italic, {{N4End, 10, -12, "n''"}});
 }
 
@@ -112,25 +113,25 @@ void RightAngleOnPi4() {
 void PointNOnPi4() {
     Lerp(view, N4, B4, N4End, 0.85);
     view.Dots(ThinPen(Red), ColorBrush(White), {N4});
-    LabelBar(view.At(N4), 1, 20, -23);
+    view.LabelBar(N4, 1, 20, -23);
     view.Labels(20, Times, Italic, {{N4, 0, -23, "N''"}});
 }
 
 // N' on n' and N'' at the height read on Π4.
 void PointN() {
     PlanSlopeN = view.Slope(B, NEnd);
-    view.Meet(Foot13, N4, -1 / PlanSlopeAB, Foot5, PlanSlopeAB);
+    view.Meet(N4Foot, N4, -1 / PlanSlopeAB, BFoot, PlanSlopeAB);
     view.Meet(N, N4, -1 / PlanSlopeAB, B, PlanSlopeN);
-    PointZ[N] = AxisY - SegmentLength(PointX[N4], PointY[N4], PointX[Foot13], PointY[Foot13]);
-    const Pt nAxis = front.At(Pt{PointX[N], AxisY});
+    P[N].z = AxisY - SegmentLength(P[N4].x, P[N4].y, P[N4Foot].x, P[N4Foot].y);
+    const Pt nAxis = Pt{P[N].x, AxisY};
     Select(HeightPen);
-    view.Line(N4, Foot13);
-    Line(nAxis, front.At(N));
-    Path(LinkPen, {view.At(Foot13), view.At(N), nAxis});
+    view.Line(N4, N4Foot);
+    front.Line(nAxis, front.Stored(N));
+    view.Path(LinkPen, {view.Stored(N4Foot), view.Stored(N), nAxis});
     const Pt nf = front.Stored(N), np = view.Stored(N);
     Select(SignPen);
     front.Line(front.Stored(N), Pt{nf.x + 65, nf.y});
-    Path({view.At(N), front.At(Pt{np.x + 50, np.y + 30}), front.At(Pt{np.x + 70, np.y + 30})});
+    view.Path({view.Stored(N), Pt{np.x + 50, np.y + 30}, Pt{np.x + 70, np.y + 30}});
     view.Dots(ThinPen(Red), NoBrush, {N4, N});
     front.Dots({N});
     front.Labels(20, Times, Italic, {{N, 48, -20, "N''"}});
@@ -148,9 +149,9 @@ void LineNFront() {
 
 // The difference of depths of B and N, the second leg for |BN|.
 void DepthDifferenceBN() {
-    const Pt corner = view.At(Pt{PointX[N], PointY[B]});
-    Line(LinkPen, view.At(B), corner);
-    Line(LegPen, view.At(N), corner);
+    const Pt corner = Pt{P[N].x, P[B].y};
+    view.Line(LinkPen, view.Stored(B), corner);
+    view.Line(LegPen, view.Stored(N), corner);
     view.Dots(DotPen, NoBrush, {B});
     view.Dots(ThinPen(Red), NoBrush, {N});
 }
@@ -158,28 +159,28 @@ void DepthDifferenceBN() {
 // |BN| by the right triangle on B''N''.
 void TrueLengthBN() {
     FrontSlopeN = front.Slope(B, NFront);
-    front.Set(Leg16, PointAlong(front.Stored(N), -1 / FrontSlopeN, PointY[B] - PointY[N], SmallerX));
-    front.Line(LegPen, N, Leg16);
-    front.Line(TruePen, Leg16, B);
-    RightAngleSign(CornersAlongSlopes(front.At(N), -1 / FrontSlopeN, FrontSlopeN, -1, -1, 6), 0);
+    front.Set(NLegEnd, PointAlong(front.Stored(N), -1 / FrontSlopeN, P[B].y - P[N].y, SmallerX));
+    front.Line(LegPen, N, NLegEnd);
+    front.Line(TruePen, NLegEnd, B);
+    front.RightAngleSign(SignAlongSlopes{front.Stored(N), -1 / FrontSlopeN, FrontSlopeN, -1, -1, 6}, 0);
     front.Dots(ThinPen(Red), NoBrush, {N});
-    front.Dots({Leg16}, 2);
+    front.Dots({NLegEnd}, 2);
     front.Dots(DotPen, NoBrush, {B});
 }
 
 // C'': |AB| laid off on the true-length line, brought back onto n''.
 void VertexCFront() {
-    TrueAB = SegmentLength(PointX[B4], PointY[B4], PointX[A4], PointY[A4]);
-    const double slope6 = front.Slope(B, Leg16);
-    front.Set(OnTrue17, PointAlong(front.Stored(B), slope6, TrueAB, LargerX));
-    front.Meet(C, OnTrue17, -1 / FrontSlopeN, B, FrontSlopeN);
-    PointAtX(view, C, B, PlanSlopeN, PointX[C]);
-    front.Line(TruePen, Leg16, OnTrue17);
-    front.Line(LegPen, OnTrue17, C);
-    RightAngleSign(CornersAlongSlopes(front.At(C), -1 / FrontSlopeN, FrontSlopeN, -1, -1, 7), front.Length(1),
-                   ThinPen(Black), ColorBrush(White));
-    front.Dots(ThinPen(Red), NoBrush, {OnTrue17});
-    front.Dots({Leg16}, 2);
+    TrueAB = SegmentLength(P[B4].x, P[B4].y, P[A4].x, P[A4].y);
+    const double slope6 = front.Slope(B, NLegEnd);
+    front.Set(NTrueEnd, PointAlong(front.Stored(B), slope6, TrueAB, LargerX));
+    front.Meet(C, NTrueEnd, -1 / FrontSlopeN, B, FrontSlopeN);
+    PointAtX(view, C, B, PlanSlopeN, P[C].x);
+    front.Line(TruePen, NLegEnd, NTrueEnd);
+    front.Line(LegPen, NTrueEnd, C);
+    front.RightAngleSign(SignAlongSlopes{front.Stored(C), -1 / FrontSlopeN, FrontSlopeN, -1, -1, 7}, 1, ThinPen(Black),
+                         ColorBrush(White));
+    front.Dots(ThinPen(Red), NoBrush, {NTrueEnd});
+    front.Dots({NLegEnd}, 2);
     front.Dots(DotPen, NoBrush, {B, C});
     front.Labels(19, Times, Italic, {{N, -55, -30, "|AB|"}});
     front.Labels(20, Times, Italic, {{C, 8, -10, "C''"}});
@@ -190,7 +191,7 @@ void EdgeBC() {
     Select(EdgePen);
     front.Line(B, C);
     view.Line(B, C);
-    Line(LinkPen, front.At(C), view.At(C));
+    TwoViewLink(LinkPen, front, view, C);
     view.Dots(DotPen, NoBrush, {C});
     front.Dots({C, B});
     view.Dots({B});
@@ -202,18 +203,18 @@ void EdgeBC() {
 
 // The horizontal h of Σ(A, n) through A; its point 1 on n.
 void HorizontalThroughA() {
-    PointX[One] = Meet(front.Stored(B), FrontSlopeN, front.Stored(A), 0).x;
-    PointZ[One] = PointZ[A];
-    PointAtX(view, One, B, PlanSlopeN, PointX[One]);
+    P[One].x = Meet(front.Stored(B), FrontSlopeN, front.Stored(A), 0).x;
+    P[One].z = P[A].z;
+    PointAtX(view, One, B, PlanSlopeN, P[One].x);
     front.Line(LinePen, A, One);
     front.Line(DotPen, B, One);
     front.Dots(DotPen, NoBrush, {One, B, A});
-    front.Labels(20, Times, Italic, {{{PointX[B], AxisY}, 27, -20, "h''"}});
-    front.Labels(16, Times, Regular, {{{PointX[One], AxisY}, 5, 3, "1''"}});
+    front.Labels(20, Times, Italic, {{{P[B].x, AxisY}, 27, -20, "h''"}});
+    front.Labels(16, Times, Regular, {{{P[One].x, AxisY}, 5, 3, "1''"}});
 }
 
 void PointOnePlan() {
-    Line(LinkPen, front.At(One), view.At(One));
+    TwoViewLink(LinkPen, front, view, One);
     view.Line(DotPen, B, One);
     front.Dots(DotPen, NoBrush, {One});
     view.Dots({One, B});
@@ -229,20 +230,20 @@ void HorizontalPlan() {
 
 // The frontal f of Σ through C; its point 2 on h.
 void FrontalThroughC() {
-    const double fStartX = PointX[C] - 160;
+    const double fStartX = P[C].x - 160;
     PlanSlopeH = view.Slope(A, One);
-    PointX[Two] = Meet(view.Stored(A), PlanSlopeH, view.Stored(C), 0).x;
-    PointY[Two] = PointY[C];
-    PointZ[Two] = PointZ[A];
-    view.Line(OliveFrontalPen, Pt{fStartX, PointY[C]}, Pt{PointX[C] + 70, PointY[C]});
+    P[Two].x = Meet(view.Stored(A), PlanSlopeH, view.Stored(C), 0).x;
+    P[Two].y = P[C].y;
+    P[Two].z = P[A].z;
+    view.Line(OliveFrontalPen, Pt{fStartX, P[C].y}, Pt{P[C].x + 70, P[C].y});
     view.Dots(DotPen, NoBrush, {C, Two});
-    view.Labels(20, Times, Italic, {{{fStartX, PointY[C]}, -20, -12, "f'"}});
+    view.Labels(20, Times, Italic, {{{fStartX, P[C].y}, -20, -12, "f'"}});
     view.Labels(16, Times, Regular, {{Two, 2, -20, "2'"}});
 }
 
 void PointTwoFront() {
     FrontSlopeF = front.Slope(Two, C);
-    Line(LinkPen, view.At(Two), front.At(Two));
+    TwoViewLink(LinkPen, view, front, Two);
     front.Dots(DotPen, NoBrush, {Two});
     view.Dots({Two});
     front.Labels(16, Times, Regular, {{Two, 5, 2, "2''"}});
@@ -261,13 +262,13 @@ void FrontalFront() {
 void NormalM() {
     front.Set(MFront, PointAlong(front.Stored(B), -1 / FrontSlopeF, 110, LargerX));
     view.Set(MPlan, PointAlong(view.Stored(B), -1 / PlanSlopeH, 148, LargerX));
-    view.Meet(Foot70, A, PlanSlopeH, MPlan, -1 / PlanSlopeH);
-    Lerp(view, MPlanLo, MPlan, Foot70, 1.1);
-    RightAngleSign(CornersAlongSlopes(view.At(Foot70), -1 / PlanSlopeH, PlanSlopeH, -1, -1, 9), view.Length(1),
-                   ThinPen(Black), ColorBrush(White));
-    front.Meet(Foot80, Two, FrontSlopeF, MFront, -1 / FrontSlopeF);
-    RightAngleSign(CornersAlongSlopes(front.At(Foot80), -1 / FrontSlopeF, FrontSlopeF, 1, 1, 9), front.Length(1),
-                   ThinPen(Black), ColorBrush(White));
+    view.Meet(MPlanFoot, A, PlanSlopeH, MPlan, -1 / PlanSlopeH);
+    Lerp(view, MPlanLo, MPlan, MPlanFoot, 1.1);
+    view.RightAngleSign(SignAlongSlopes{view.Stored(MPlanFoot), -1 / PlanSlopeH, PlanSlopeH, -1, -1, 9}, 1,
+                        ThinPen(Black), ColorBrush(White));
+    front.Meet(MFrontFoot, Two, FrontSlopeF, MFront, -1 / FrontSlopeF);
+    front.RightAngleSign(SignAlongSlopes{front.Stored(MFrontFoot), -1 / FrontSlopeF, FrontSlopeF, 1, 1, 9}, 1,
+                         ThinPen(Black), ColorBrush(White));
     Select(LinePen);
     front.Line(B, MFront);
     view.Line(MPlanLo, MPlan);
@@ -280,12 +281,12 @@ void NormalM() {
 // A point M of m.
 void PointM() {
     Lerp(front, M, B, MFront, 0.55);
-    PointY[M] = PointY[B] - (PointX[M] - PointX[B]) / PlanSlopeH;
-    Line(LinkPen, front.At(M), view.At(M));
+    P[M].y = P[B].y - (P[M].x - P[B].x) / PlanSlopeH;
+    TwoViewLink(LinkPen, front, view, M);
     const Pt mf = front.Stored(M), mp = view.Stored(M);
     Select(SignPen);
     front.Path({front.Stored(M), Pt{mf.x + 30, mf.y - 50}, Pt{mf.x + 50, mf.y - 50}});
-    Path({view.At(M), front.At(Pt{mp.x + 60, mp.y - 60}), front.At(Pt{mp.x + 80, mp.y - 60})});
+    view.Path({view.Stored(M), Pt{mp.x + 60, mp.y - 60}, Pt{mp.x + 80, mp.y - 60}});
     front.Dots(DotPen, NoBrush, {M});
     view.Dots({M});
     front.Labels(19, Times, Italic, {{M, 35, -70, "M''"}});
@@ -294,20 +295,20 @@ void PointM() {
 
 // |BM| by the right triangle on B'M', with the difference of heights.
 void TrueLengthBM() {
-    view.Set(Leg33, PointAlong(view.Stored(M), PlanSlopeH, PointZ[M] - PointZ[B], SmallerX));
-    RightAngleSign(CornersAlongSlopes(view.At(M), -1 / PlanSlopeH, PlanSlopeH, -1, -1, 6), 0);
-    const double heightTickZ = 0.6 * PointZ[M] + 0.4 * PointZ[B];
-    Lerp(view, Tick96, M, Leg33, 0.5);
+    view.Set(MLegEnd, PointAlong(view.Stored(M), PlanSlopeH, P[M].z - P[B].z, SmallerX));
+    view.RightAngleSign(SignAlongSlopes{view.Stored(M), -1 / PlanSlopeH, PlanSlopeH, -1, -1, 6}, 0);
+    const double heightTickZ = 0.6 * P[M].z + 0.4 * P[B].z;
+    Lerp(view, MLegTick, M, MLegEnd, 0.5);
     Select(SignPen);
-    front.Line(Pt{PointX[B] - 4, heightTickZ + 2}, Pt{PointX[B] + 5, heightTickZ - 2});
-    Tick(view.At(Tick96), -5, -2, 5, 2);
-    const Pt corner = front.At(Pt{PointX[B], PointZ[M]});
-    Line(LinkPen, front.At(M), corner);
+    front.Line(Pt{P[B].x - 4, heightTickZ + 2}, Pt{P[B].x + 5, heightTickZ - 2});
+    view.Tick(MLegTick, -5, -2, 5, 2);
+    const Pt corner = Pt{P[B].x, P[M].z};
+    front.Line(LinkPen, front.Stored(M), corner);
     Select(LegPen);
-    Line(corner, front.At(B));
-    view.Line(M, Leg33);
-    view.Line(TruePen, Leg33, B);
-    view.Dots(ThinPen(Red), NoBrush, {Leg33}, 2);
+    front.Line(corner, front.Stored(B));
+    view.Line(M, MLegEnd);
+    view.Line(TruePen, MLegEnd, B);
+    view.Dots(ThinPen(Red), NoBrush, {MLegEnd}, 2);
     front.Dots(DotPen, NoBrush, {B});
     view.Dots({B});
     front.Dots({M});
@@ -316,28 +317,28 @@ void TrueLengthBM() {
 
 // F': |AB| laid off on the true length of BM, brought back onto m'.
 void VertexFPlan() {
-    const double slope9 = view.Slope(B, Leg33);
-    view.Set(OnTrue35, PointAlong(view.Stored(B), slope9, TrueAB, LargerX));
-    view.Meet(F, OnTrue35, PlanSlopeH, B, -1 / PlanSlopeH);
-    PointZ[F] = PointZ[B] - (PointX[F] - PointX[B]) / FrontSlopeF;
-    view.Line(TruePen, Leg33, OnTrue35);
-    view.Line(LegPen, OnTrue35, F);
+    const double slope9 = view.Slope(B, MLegEnd);
+    view.Set(MTrueEnd, PointAlong(view.Stored(B), slope9, TrueAB, LargerX));
+    view.Meet(F, MTrueEnd, PlanSlopeH, B, -1 / PlanSlopeH);
+    P[F].z = P[B].z - (P[F].x - P[B].x) / FrontSlopeF;
+    view.Line(TruePen, MLegEnd, MTrueEnd);
+    view.Line(LegPen, MTrueEnd, F);
     view.Line(EdgePen, B, F);
-    RightAngleSign(CornersAlongSlopes(view.At(F), -1 / PlanSlopeH, PlanSlopeH, -1, -1, 7), view.Length(1),
-                   ThinPen(Black), ColorBrush(White));
-    view.Dots(ThinPen(Red), ColorBrush(White), {OnTrue35});
-    view.Dots({Leg33}, 2);
+    view.RightAngleSign(SignAlongSlopes{view.Stored(F), -1 / PlanSlopeH, PlanSlopeH, -1, -1, 7}, 1, ThinPen(Black),
+                        ColorBrush(White));
+    view.Dots(ThinPen(Red), ColorBrush(White), {MTrueEnd});
+    view.Dots({MLegEnd}, 2);
     view.Dots(DotPen, NoBrush, {F, B, M});
     // A white disc clears the ground under the label of F'.
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    Dot(view.X(F) + view.Length(15), view.Y(F) + view.Length(-12), 12);
-    view.Labels(19, Times, Italic, {{Leg33, -45, -15, "|AB|"}});
+    view.DotAbout(F, 15, -12, 12);
+    view.Labels(19, Times, Italic, {{MLegEnd, -45, -15, "|AB|"}});
     view.Labels(20, Times, Italic, {{F, 8, -20, "F'"}});
 }
 
 void EdgeBFFront() {
-    Line(LinkPen, view.At(F), front.At(F));
+    TwoViewLink(LinkPen, view, front, F);
     front.Line(EdgePen, B, F);
     view.Dots(DotPen, NoBrush, {F});
     front.Dots({B, F, M});
@@ -346,7 +347,7 @@ void EdgeBFFront() {
 
 // A clean stage: the three edges at B, the plan moved down by 60.
 void ThreeEdgesAtB() {
-    for (int p : {B, A, C, F}) PointY[p] += 60;
+    for (int p : {B, A, C, F}) P[p].y += 60;
     ClearScreen();
     Select(EdgePen);
     for (int p : {A, C, F}) {
@@ -368,7 +369,7 @@ void ThreeEdgesAtB() {
 // D completes the face ABCD.
 void VertexD() {
     front.Meet(D, A, FrontSlopeN, C, front.Slope(A, B));
-    PointY[D] = PointY[A] + (PointX[D] - PointX[A]) * view.Slope(B, C);
+    P[D].y = P[A].y + (P[D].x - P[A].x) * view.Slope(B, C);
     Select(EdgePen);
     front.Path({A, D, C});
     view.Path({A, D, C});
@@ -384,9 +385,9 @@ void VertexD() {
 // E, G, H: A, C, D moved along BF.
 void VerticesEGH() {
     for (auto [from, to] : {std::pair{A, E}, std::pair{C, G}, std::pair{D, H}}) {
-        PointX[to] = PointX[from] + PointX[F] - PointX[B];
-        PointY[to] = PointY[from] + PointY[F] - PointY[B];
-        PointZ[to] = PointZ[from] + PointZ[F] - PointZ[B];
+        P[to].x = P[from].x + P[F].x - P[B].x;
+        P[to].y = P[from].y + P[F].y - P[B].y;
+        P[to].z = P[from].z + P[F].z - P[B].z;
     }
     Select(EdgePen);
     for (auto [p, q] : {std::pair{A, E}, std::pair{C, G}, std::pair{D, H}}) {
@@ -451,4 +452,4 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Illustration14_78() { RunStep(Steps); }
 
-ProblemPoints cube_on_edge::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints cube_on_edge::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }
