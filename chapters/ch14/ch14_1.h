@@ -389,9 +389,9 @@ extern CheckedArray<double, PointCount> X, Y, Z;
 namespace pyramid14_14 {
 // clang-format off
 enum Point : int { A, B, C, GammaDirection, GammaEnd, One, BNew, ACNew, SNew, OnNewAxis, OnFaceSA, OnBisector, TwoNew,
-             LambdaEnd, Two = 15, SigmaEnd, O = 20, X1Start = 30, NewAxisEnd = 35, TickTwo = 38, S, PointCount };
+             LambdaEnd, Two, SigmaEnd, O, X1Start, NewAxisEnd, TickTwo, S, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace pyramid14_14
 
 // ============================================ illustration 14.15: its named points, in design units
