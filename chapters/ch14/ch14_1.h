@@ -370,13 +370,13 @@ extern PointTable<PointCount> P;
 // and the end of i'2; the plan y of L' and the end of i'.
 namespace inclined_cylinder14_17 {
 // clang-format off
-enum Point : int { A, B, IStart, IEnd, M, N, NTurned, XEnd, NOnX2 = 10, X2End, X2Start, MOnX2, AOnX2, BOnX2, NNew2, MNew2,
+enum Point : int { A, B, IStart, IEnd, M, N, NTurned, XEnd, NOnX2, X2End, X2Start, MOnX2, AOnX2, BOnX2, NNew2, MNew2,
              ANew2, BNew2, X3Through, X3Start, X3End, AOnX3, BOnX3, ANew3, BNew3, GammaThrough, GammaStart, GammaEnd,
-             GammaTickPoint = 34, GammaTickFoot, TickGamma, TickAxis, GammaLeader, MidAB3 = 40, LambdaStart,
-             LambdaEnd, SignOnChord, SignOnLambda, SignCorner, SignDot, TickA3, TickB3, LNew3 = 50, LNew2, INew2End,
-             LPlan = 55, IPlanEnd, PointCount };
+             GammaTickPoint, GammaTickFoot, TickGamma, TickAxis, GammaLeader, MidAB3, LambdaStart,
+             LambdaEnd, SignOnChord, SignOnLambda, SignCorner, SignDot, TickA3, TickB3, LNew3, LNew2, INew2End,
+             LPlan, IPlanEnd, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace inclined_cylinder14_17
 
 // ============================================ illustration 14.14: its named points, in design units
