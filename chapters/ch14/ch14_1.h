@@ -337,12 +337,12 @@ extern PointTable<PointCount> P;
 // and the part of it hidden by the sphere; the point of tangency 1.
 namespace tangent_sphere14_13 {
 // clang-format off
-enum Point : int { O, LineAStart, LineAEnd, OOnX1 = 5, X1Start, X1End, LineAEndNew = 10, LineAStartOnX1, LineAStartNew,
-             OLinkEnd, C, CExtensionEnd, RightmostExtensionEnd, DimensionFrom, DimensionTo, ParallelEnd = 20,
+enum Point : int { O, LineAStart, LineAEnd, OOnX1, X1Start, X1End, LineAEndNew, LineAStartOnX1, LineAStartNew,
+             OLinkEnd, C, CExtensionEnd, RightmostExtensionEnd, DimensionFrom, DimensionTo, ParallelEnd,
              ParallelAtR, NewDimensionFrom, NewDimensionTo, NewDimensionMiddle, CNew, CutCircleLeft, OneNew,
-             LineAExtended = 40, HiddenStart, HiddenEnd, One = 45, PointCount };
+             LineAExtended, HiddenStart, HiddenEnd, One, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace tangent_sphere14_13
 
 // ============================================ illustration 14.16: its named points, in design units
