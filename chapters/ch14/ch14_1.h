@@ -296,11 +296,11 @@ extern PointTable<PointCount> P;
 namespace sphere_on_three_lines14_12 {
 // clang-format off
 enum Point : int { FStart, FEnd, H1Start, H1End, H2Start, H2End, H2New, X1Start, X1End, H1OnX1, H1New, BNew, ANew, BStart,
-             BEnd, AStart, AEnd, BFoot = 20, AFoot, FOnX2 = 30, X2Start, X2End, FNew = 35, BStartOnX2, BEndOnX2,
-             AStartOnX2, AEndOnX2, BStartNew, BEndNew, AStartNew, AEndNew, RArrowTip = 50, RLeaderBend,
-             O1New = 60, O2New, ANewEnd = 63, BNewEnd, O1, O2, PointCount };
+             BEnd, AStart, AEnd, BFoot, AFoot, FOnX2, X2Start, X2End, FNew, BStartOnX2, BEndOnX2,
+             AStartOnX2, AEndOnX2, BStartNew, BEndNew, AStartNew, AEndNew, RArrowTip, RLeaderBend,
+             O1New, O2New, ANewEnd, BNewEnd, O1, O2, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace sphere_on_three_lines14_12
 
 // ============================================ illustration 14.2: its named points, in design units

@@ -192,3 +192,8 @@ constexpr Pen TickPen = ThickPen(Black);
 struct ProblemPoints {
     CheckedSpan<double> x, y, z;
 };
+
+// ---- frame words first needed by conv14d
+// The two bars over a name of a second auxiliary view: View::LabelBar of
+// entry i, dx1 to dx2, at dy1 and at dy2.
+void DoubleLabelBar(const View& view, int i, double dx1, double dx2, double dy1, double dy2);
