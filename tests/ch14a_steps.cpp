@@ -212,27 +212,27 @@ const std::vector<Problem> Problems = {
       {"R", [] { return pyramid14_14::Found().distanceR; }, 40.92}}},
     {"14.15",
      31,
-     {{"1'.x", [] { return ball15::X[ball15::One]; }, 524.40},
-      {"1'.y", [] { return ball15::Y[ball15::One]; }, 285.62},
-      {"4''.x", [] { return ball15::X[ball15::Four]; }, 754.375},
-      {"7''.x", [] { return ball15::X[ball15::Seven]; }, 498.5},
-      {"X1 start.y", [] { return ball15::Y[ball15::X1Start]; }, 372.08},
-      {"B in view 1.x", [] { return ball15::X[ball15::BView1]; }, 510.78},
-      {"B in view 1.y", [] { return ball15::Y[ball15::BView1]; }, 513.03},
-      {"4 in view 1.y", [] { return ball15::Y[ball15::FourView1]; }, 533.15},
-      {"1 in view 1.x", [] { return ball15::X[ball15::OneView1]; }, 497.02},
-      {"X2 point.x", [] { return ball15::X[ball15::X2OnM]; }, 397.04},
-      {"m in view 2.x", [] { return ball15::X[ball15::MView2]; }, 328.20},
-      {"B in view 2.x", [] { return ball15::X[ball15::BView2]; }, 185.21},
-      {"8 in view 2.y", [] { return ball15::Y[ball15::EightView2]; }, 304.68},
-      {"bisector point.y", [] { return ball15::Y[ball15::TraceEndsMiddle]; }, 356.90},
-      {"centre touching B.x", [] { return ball15::X[ball15::OBView2]; }, 192.15},
-      {"O in view 2.x", [] { return ball15::X[ball15::OView2]; }, 276.88},
-      {"O in view 2.y", [] { return ball15::Y[ball15::OView2]; }, 334.88},
-      {"O in view 1.y", [] { return ball15::Y[ball15::OView1]; }, 469.77},
-      {"O'.x", [] { return ball15::X[ball15::O]; }, 520.51},
-      {"O'.y", [] { return ball15::Y[ball15::O]; }, 291.26},
-      {"O''.y", [] { return ball15::Z[ball15::O]; }, 90.54}}},
+     {{"1'.x", [] { return ball15::P[ball15::One].x; }, 524.40},
+      {"1'.y", [] { return ball15::P[ball15::One].y; }, 285.62},
+      {"4''.x", [] { return ball15::P[ball15::Four].x; }, 754.375},
+      {"7''.x", [] { return ball15::P[ball15::Seven].x; }, 498.5},
+      {"X1 start.y", [] { return ball15::P[ball15::X1Start].y; }, 372.08},
+      {"B in view 1.x", [] { return ball15::P[ball15::BView1].x; }, 510.78},
+      {"B in view 1.y", [] { return ball15::P[ball15::BView1].y; }, 513.03},
+      {"4 in view 1.y", [] { return ball15::P[ball15::FourView1].y; }, 533.15},
+      {"1 in view 1.x", [] { return ball15::P[ball15::OneView1].x; }, 497.02},
+      {"X2 point.x", [] { return ball15::P[ball15::X2OnM].x; }, 397.04},
+      {"m in view 2.x", [] { return ball15::P[ball15::MView2].x; }, 328.20},
+      {"B in view 2.x", [] { return ball15::P[ball15::BView2].x; }, 185.21},
+      {"8 in view 2.y", [] { return ball15::P[ball15::EightView2].y; }, 304.68},
+      {"bisector point.y", [] { return ball15::P[ball15::TraceEndsMiddle].y; }, 356.90},
+      {"centre touching B.x", [] { return ball15::P[ball15::OBView2].x; }, 192.15},
+      {"O in view 2.x", [] { return ball15::P[ball15::OView2].x; }, 276.88},
+      {"O in view 2.y", [] { return ball15::P[ball15::OView2].y; }, 334.88},
+      {"O in view 1.y", [] { return ball15::P[ball15::OView1].y; }, 469.77},
+      {"O'.x", [] { return ball15::P[ball15::O].x; }, 520.51},
+      {"O'.y", [] { return ball15::P[ball15::O].y; }, 291.26},
+      {"O''.y", [] { return ball15::P[ball15::O].z; }, 90.54}}},
     {"14.16",
      8,
      {{"C''.y", [] { return section16::P[section16::C].z; }, 60.918},
@@ -356,12 +356,12 @@ namespace {
 // to the segment between two entries of 14.15's table in its horizontal
 // and auxiliary views (design units).
 double LabelToSegment(const headless::TextRecord& t, int i, int j) {
-    using ball15::X, ball15::Y;
+    const Pt3 a = ball15::P[i], b = ball15::P[j];
     const double px = t.x / ScaleX, py = t.y / ScaleY;
-    const double dx = X[j] - X[i], dy = Y[j] - Y[i];
-    double s = ((px - X[i]) * dx + (py - Y[i]) * dy) / (dx * dx + dy * dy);
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    double s = ((px - a.x) * dx + (py - a.y) * dy) / (dx * dx + dy * dy);
     s = s < 0 ? 0 : s > 1 ? 1 : s;
-    return std::hypot(px - (X[i] + s * dx), py - (Y[i] + s * dy));
+    return std::hypot(px - (a.x + s * dx), py - (a.y + s * dy));
 }
 
 // In the first auxiliary view of 14.15 b (in the horizontal plane) lies on

@@ -412,12 +412,12 @@ extern PointTable<PointCount> P;
 // and the frontal view (LineBLevel).
 namespace rolling_ball14_15 {
 // clang-format off
-enum Point : int { A, B, C, LineALeft, LineARight, LineBLeft, LineBRight, One = 10, NEnd, Two, Three, Four, Five, Six,
-             Seven, X1Start, X1End, AOnX1, BOnX1, COnX1, AView1, BView1, CView1, SevenView1 = 30, SixOnX1,
-             FourOnX1, FourView1, LineAView1End, OneView1, EightOnX1, EightView1, X2OnM = 40, X2Start, X2End,
-             BOnX2 = 44, EightOnX2, MView2 = 50, BView2 = 54, EightView2, OBView2, SigmaTraceEnd = 60,
-             GammaTraceEnd, TraceEndsMiddle, LambdaTraceEnd, OView2 = 65, OOnX2, OBView1 = 70, OView1, OOnX1,
-             O = 75, Eight = 118, LineBLevel, PointCount };
+enum Point : int { A, B, C, LineALeft, LineARight, LineBLeft, LineBRight, One, NEnd, Two, Three, Four, Five, Six,
+             Seven, X1Start, X1End, AOnX1, BOnX1, COnX1, AView1, BView1, CView1, SevenView1, SixOnX1,
+             FourOnX1, FourView1, LineAView1End, OneView1, EightOnX1, EightView1, X2OnM, X2Start, X2End,
+             BOnX2, EightOnX2, MView2, BView2, EightView2, OBView2, SigmaTraceEnd,
+             GammaTraceEnd, TraceEndsMiddle, LambdaTraceEnd, OView2, OOnX2, OBView1, OView1, OOnX1,
+             O, Eight, LineBLevel, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace rolling_ball14_15
