@@ -20,6 +20,10 @@ using namespace rolling_ball14_15;
 
 namespace {
 
+// The axis X: the heights of the frontal view and the depths of the plan
+// are measured from it (b lies in the horizontal plane, on it).
+constexpr double AxisY = 180;
+
 double R;  // R, the ball's radius
 // Distances carried from view to view: of 7', B' and 8' from X1 (laid off
 // from X2 in the second auxiliary view), of O̅'' from X1 (O's height) and of
@@ -128,11 +132,14 @@ MORLIN_PAGE("14.15", Page3);
 // The triangle's corners, their feet on X1 and their first auxiliary views.
 const int Corners[] = {A, B, C}, CornersOnX1[] = {AOnX1, BOnX1, COnX1}, CornersView1[] = {AView1, BView1, CView1};
 
-// Where b'' and b' lie: b's y in the frontal view and in the plan.
-Pt LineBFront(int end) { return {P[end].x, P[LineBLevel].z}; }
-Pt LineBPlan(int end) { return {P[end].x, P[LineBLevel].y}; }
-// The foot on the axis X (design y 180) of a point's link line.
-Pt OnAxisX(int i) { return {P[i].x, 180}; }
+// Where a'', a', b'' and b' lie at the x of an entry: a's y in the frontal
+// view and in the plan (its left end's), b's (LineBLevel's).
+Pt LineAFront(int at) { return {P[at].x, P[LineALeft].z}; }
+Pt LineAPlan(int at) { return {P[at].x, P[LineALeft].y}; }
+Pt LineBFront(int at) { return {P[at].x, P[LineBLevel].z}; }
+Pt LineBPlan(int at) { return {P[at].x, P[LineBLevel].y}; }
+// The foot on the axis X of a point's link line.
+Pt OnAxisX(int i) { return {P[i].x, AxisY}; }
 
 Pt FootX1(Pt p) { return ::Meet(p, -1 / SlopeM, h.Stored(X1Start), SlopeM); }
 Pt Plus(Pt p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
@@ -152,28 +159,28 @@ void Construct() {
     h.Set(NEnd, P[One].x - 20, P[One].y + 20 / PlanSlopeAC);
     PlanSlopeBC = h.Slope(B, C);
     FrontSlopeBC = f.Slope(B, C);
-    h.Set(Two, ::Meet(h.Stored(A), PlanSlopeAC, {0, 355}, 0));
-    h.Set(Three, ::Meet(h.Stored(B), PlanSlopeBC, {0, 355}, 0));
-    P[Two].z = 155;
+    h.Set(Two, ::Meet(h.Stored(A), PlanSlopeAC, {0, P[LineALeft].y}, 0));
+    h.Set(Three, ::Meet(h.Stored(B), PlanSlopeBC, {0, P[LineALeft].y}, 0));
+    P[Two].z = P[A].z;
     PointAtX(f, Three, B, FrontSlopeBC, P[Three].x);
     FrontSlope23 = f.Slope(Two, Three);
-    P[Four].x = ::Meet(f.Stored(Two), FrontSlope23, {0, 80}, 0).x;
-    P[Four].z = 80;
-    P[Four].y = 355;
-    h.Set(Five, ::Meet(h.Stored(A), PlanSlopeAC, {0, 297.5}, 0));
-    h.Set(Six, ::Meet(h.Stored(B), PlanSlopeBC, {0, 297.5}, 0));
-    P[Five].z = 155;
+    P[Four].x = ::Meet(f.Stored(Two), FrontSlope23, {0, P[LineALeft].z}, 0).x;
+    P[Four].z = P[LineALeft].z;
+    P[Four].y = P[LineALeft].y;
+    h.Set(Five, ::Meet(h.Stored(A), PlanSlopeAC, {0, P[LineBLevel].y}, 0));
+    h.Set(Six, ::Meet(h.Stored(B), PlanSlopeBC, {0, P[LineBLevel].y}, 0));
+    P[Five].z = P[A].z;
     PointAtX(f, Six, B, FrontSlopeBC, P[Six].x);
-    P[Seven].x = ::Meet(f.Stored(Five), FrontSlope23, {0, 180}, 0).x;
-    P[Seven].z = 180;
-    P[Seven].y = 297.5;
+    P[Seven].x = ::Meet(f.Stored(Five), FrontSlope23, {0, P[LineBLevel].z}, 0).x;
+    P[Seven].z = P[LineBLevel].z;
+    P[Seven].y = P[LineBLevel].y;
     // X1 parallel to m'; the first auxiliary view.
     SlopeM = h.Slope(Seven, Four);
     h.Set(X1Start, PointAlong(h.Stored(A), -1 / SlopeM, 120, SmallerX));
     h.Set(X1End, PointAlong(h.Stored(X1Start), SlopeM, 310, LargerX));
     for (int k = 0; k < 3; ++k) {
         h.Set(CornersOnX1[k], FootX1(h.Stored(Corners[k])));
-        h.Set(CornersView1[k], PointAlong(h.Stored(CornersOnX1[k]), -1 / SlopeM, 180 - P[Corners[k]].z, SmallerX));
+        h.Set(CornersView1[k], PointAlong(h.Stored(CornersOnX1[k]), -1 / SlopeM, AxisY - P[Corners[k]].z, SmallerX));
     }
     h.Set(SevenView1, FootX1(h.Stored(Seven)));
     h.Set(SixOnX1, FootX1(h.Stored(Six)));
@@ -191,7 +198,7 @@ void Construct() {
     h.Set(BOnX2, ::Meet(h.Stored(X2OnM), -1 / SlopeMView1, h.Stored(BView1), SlopeMView1));
     BFromX1 = Distance(h.Stored(B), h.Stored(BOnX1));
     h.Set(BView2, PointAlong(h.Stored(BOnX2), SlopeMView1, BFromX1, SmallerX));
-    h.Set(Eight, P[LineARight].x - 85, 355);
+    h.Set(Eight, P[LineARight].x - 85, P[LineALeft].y);
     h.Set(EightOnX1, FootX1(h.Stored(Eight)));
     h.Set(EightView1, ::Meet(h.Stored(Eight), -1 / SlopeM, h.Stored(FourView1), SlopeM));
     h.Set(EightOnX2, ::Meet(h.Stored(EightView1), SlopeMView1, h.Stored(X2OnM), -1 / SlopeMView1));
@@ -215,7 +222,7 @@ void Construct() {
     OFromX2 = Distance(h.Stored(OView2), h.Stored(OOnX2));
     h.Set(O, PointAlong(h.Stored(OOnX1), -1 / SlopeM, OFromX2, LargerX));
     OFromX1 = Distance(h.Stored(OView1), h.Stored(OOnX1));
-    P[O].z = 180 - OFromX1;
+    P[O].z = AxisY - OFromX1;
 }
 
 // The first auxiliary view names b̅'' on X1 (b lies in the horizontal
@@ -234,10 +241,10 @@ void LinesAB() {
 }
 void OutlineOfGamma() {
     Select(ThinPen(DarkBlue));
-    h.Line(Pt{480, 80}, Pt{455, 180});
-    h.Line(Pt{772.5, 80}, Pt{747.5, 180});
-    h.Line(Pt{480, 355}, Pt{455, 297.5});
-    h.Line(Pt{772.5, 355}, Pt{747.5, 297.5});
+    f.Line(LineAFront(LineALeft), LineBFront(LineBLeft));
+    f.Line(LineAFront(LineARight), LineBFront(LineBRight));
+    h.Line(LineAPlan(LineALeft), LineBPlan(LineBLeft));
+    h.Line(LineAPlan(LineARight), LineBPlan(LineBRight));
 }
 void LinesN() {
     h.Path({B, One, NEnd});
@@ -249,8 +256,8 @@ void LinesM() {
 }
 void AxisStubsX() {
     Select(ThinPen(Black));
-    h.Line(Pt{415, 180}, Pt{455, 180});
-    h.Line(Pt{787.5, 180}, Pt{747.5, 180});
+    f.Line(Pt{415, AxisY}, Pt{P[LineBLeft].x, AxisY});
+    f.Line(Pt{787.5, AxisY}, Pt{P[LineBRight].x, AxisY});
 }
 void GivenDots() {
     Select(ColorBrush(White));
@@ -311,20 +318,20 @@ void Given() {
     const double u = 2.5;  // design units per unit of the construction
     R = 20 * u;
     P[A].x = 480;
-    P[A].z = 180 - 10 * u;
-    P[A].y = 180 + 30 * u;
+    P[A].z = AxisY - 10 * u;
+    P[A].y = AxisY + 30 * u;
     P[B].x = 480 + 40 * u;
-    P[B].z = 180 - 50 * u;
-    P[B].y = 180 + 10 * u;
+    P[B].z = AxisY - 50 * u;
+    P[B].y = AxisY + 10 * u;
     P[C].x = 480 + 87 * u;
-    P[C].z = 180 - 10 * u;
-    P[C].y = 180 + 90 * u;
+    P[C].z = AxisY - 10 * u;
+    P[C].y = AxisY + 90 * u;
     P[LineALeft].x = 480;
-    P[LineALeft].z = 180 - 40 * u;
-    P[LineALeft].y = 180 + 70 * u;
+    P[LineALeft].z = AxisY - 40 * u;
+    P[LineALeft].y = AxisY + 70 * u;
     P[LineARight].x = P[C].x + 30 * u;
-    P[LineBLevel].z = 180;
-    P[LineBLevel].y = 180 + 47 * u;
+    P[LineBLevel].z = AxisY;
+    P[LineBLevel].y = AxisY + 47 * u;
     P[LineBLeft].x = 480 - 10 * u;
     P[LineBRight].x = P[LineARight].x - 10 * u;
     Construct();
