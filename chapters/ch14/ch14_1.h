@@ -362,7 +362,7 @@ extern PointTable<PointCount> P;
 // ============================================ illustration 14.17: its named points, in design units
 // A and B, the ends of i'', M and N; N̄ (its x; its z is N''s), the x of the
 // end of X; on Π4: the point of X2 on N's link and the ends of X2, the feet
-// of M, A and B on X2 (a run in that order), N'2, M'2, A'2, B'2; on Π5: the
+// of M, A and B on X2, N'2, M'2, A'2, B'2; on Π5: the
 // point of X3 on M'2N'2 and the ends of X3, the feet of A and B on X3 and
 // A''3, B''3, the line Γ (a point of it, its ends, the ticks of its
 // distance and its leader), the midpoint of A''3B''3 and the ends of Λ, the
@@ -395,9 +395,9 @@ extern PointTable<PointCount> P;
 }  // namespace pyramid14_14
 
 // ============================================ illustration 14.15: its named points, in design units
-// The points of the table, each kept for all its views (X and Z the
-// frontal view, X and Y the plan or an auxiliary view).  The triangle ABC;
-// the left end of a (its Y and Z a's y in both views), the right end of a
+// The points of the table, each kept for all its views ((x, z) the
+// frontal view, (x, y) the plan or an auxiliary view).  The triangle ABC;
+// the left end of a (its y and z a's y in both views), the right end of a
 // (its x), the x's of b's ends.  1 on n, where the perpendicular from B'
 // meets A'C', and n's end; 2, 3 where the frontal plane through a cuts AC
 // and BC, 4 = a ∩ Σ; 5, 6 and 7 = b ∩ Σ likewise for b; 8, a point of a.
