@@ -142,18 +142,18 @@ struct Crossed {
     RECT (*area)();
 };
 
-// The views of 14.15, 14.25, the frontal view of 14.46 and the plan of
-// 14.53, over their own tables.  14.15 keeps its points in a table in
-// space: its views, read in device pixels through the drawing each is.
+// The views of 14.15 and 14.25, the frontal view of 14.46 and the plan of
+// 14.53, over their own tables in space, read in device pixels through the
+// drawing each view is.
 namespace ball15 = rolling_ball14_15;
 const View planView14_15(DesignUnits, ball15::P, Projection::Plan);
 const View frontView14_15(DesignUnits, ball15::P, Projection::Front);
 const Drawing& plan14_15 = planView14_15;
 const Drawing& front14_15 = frontView14_15;
-const Drawing plan14_25(DesignUnits, square_on_line14_25::X, square_on_line14_25::Y);
-const Drawing front14_25(DesignUnits, square_on_line14_25::X, square_on_line14_25::Z);
-// 14.46 and 14.53 keep their points in a table in space: their views, read
-// in device pixels through the drawing each view is.
+const View planView14_25(DesignUnits, square_on_line14_25::P, Projection::Plan);
+const View frontView14_25(DesignUnits, square_on_line14_25::P, Projection::Front);
+const Drawing& plan14_25 = planView14_25;
+const Drawing& front14_25 = frontView14_25;
 const View frontView14_46(DesignUnits, equal_plane14_46::P, Projection::Front);
 const View planView14_53(DesignUnits, equidistant_points14_53::P, Projection::Plan);
 const Drawing& front14_46 = frontView14_46;
@@ -214,11 +214,11 @@ const Crossed Crossings[] = {
      [] { return Around(Meet(plan14_15.Stored(ball15::A), plan14_15.Slope(ball15::A, ball15::AOnX1), {0, 297.5}, 0), 3, 3); }},
     // The white links of 14.25 cross h' at 1' and f'' just below 2'' and L''.
     {"14.25", 12, "h_plan", [] { plan14_25.Line(ThickPen(DarkBlue), square_on_line14_25::K, square_on_line14_25::SigmaEnd); },
-     [] { return Around({square_on_line14_25::X[square_on_line14_25::Three], square_on_line14_25::Y[square_on_line14_25::One]}, 3, 3); }},
+     [] { return Around({square_on_line14_25::P[square_on_line14_25::Three].x, square_on_line14_25::P[square_on_line14_25::One].y}, 3, 3); }},
     {"14.25", 12, "f_front_at_2", [] { front14_25.Line(ThickPen(DarkBlue), square_on_line14_25::K, square_on_line14_25::SigmaEnd); },
-     [] { return BelowMarkAt(square_on_line14_25::X[square_on_line14_25::Two], square_on_line14_25::Z[square_on_line14_25::Two]); }},
+     [] { return BelowMarkAt(square_on_line14_25::P[square_on_line14_25::Two].x, square_on_line14_25::P[square_on_line14_25::Two].z); }},
     {"14.25", 12, "f_front_at_L", [] { front14_25.Line(ThickPen(DarkBlue), square_on_line14_25::K, square_on_line14_25::SigmaEnd); },
-     [] { return BelowMarkAt(square_on_line14_25::X[square_on_line14_25::L], square_on_line14_25::Z[square_on_line14_25::L]); }},
+     [] { return BelowMarkAt(square_on_line14_25::P[square_on_line14_25::L].x, square_on_line14_25::P[square_on_line14_25::L].z); }},
     // The white f'' of 14.46 crosses h''.
     {"14.46", 5, "h_front", [] { front14_46.Line(ThickPen(DarkBlue), equal_plane14_46::LineHStart, equal_plane14_46::LineHEnd); },
      [] {

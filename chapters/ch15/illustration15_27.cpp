@@ -145,8 +145,10 @@ Pt PointNine() { return d.XOfYOf(Eight, E); }
 Pt PointP() { return d.XOfYOf(P1, HorizonStart); }
 
 // The right part of the text band, where each new page of the right
-// column goes (blanked also while the text is hidden).
-void BlankRightPart() { WhiteToRightEdge(370, 0, 150); }
+// column goes (blanked also while the text is hidden), right of the column
+// rule; below 800x600, where the pages have no shift and their lines start
+// at the column's margin left of the rule, from that margin.
+void BlankRightPart() { WhiteToRightEdge(BelowDesignClient() ? 363 : 370, 0, 150); }
 
 // The given figure: horizon, vanishing points, the quadrilateral and the
 // plan filled pale green.
