@@ -143,16 +143,17 @@ struct Crossed {
 };
 
 // The views of 14.15 and 14.25, the frontal view of 14.46 and the plan of
-// 14.53, over their own tables.
+// 14.53, over their own tables in space, read in device pixels through the
+// drawing each view is.
 namespace ball15 = rolling_ball14_15;
-const Drawing plan14_15(DesignUnits, ball15::X, ball15::Y);
-const Drawing front14_15(DesignUnits, ball15::X, ball15::Z);
+const View planView14_15(DesignUnits, ball15::P, Projection::Plan);
+const View frontView14_15(DesignUnits, ball15::P, Projection::Front);
+const Drawing& plan14_15 = planView14_15;
+const Drawing& front14_15 = frontView14_15;
 const View planView14_25(DesignUnits, square_on_line14_25::P, Projection::Plan);
 const View frontView14_25(DesignUnits, square_on_line14_25::P, Projection::Front);
 const Drawing& plan14_25 = planView14_25;
 const Drawing& front14_25 = frontView14_25;
-// 14.46 and 14.53 keep their points in a table in space: their views, read
-// in device pixels through the drawing each view is.
 const View frontView14_46(DesignUnits, equal_plane14_46::P, Projection::Front);
 const View planView14_53(DesignUnits, equidistant_points14_53::P, Projection::Plan);
 const Drawing& front14_46 = frontView14_46;
@@ -197,19 +198,19 @@ Pt AtX(const Drawing& d, int i, int j, double x) { return {x, d.Stored(i).y + (x
 const Crossed Crossings[] = {
     // The white link 1'-1'' of 14.15 crosses b'' and A'B'; at step 18 the
     // white links of the first change cross the lines of both views.
-    {"14.15", 3, "b_front", [] { Line(ThickPen(DarkBlue), Dev(ball15::X[ball15::LineBLeft], 180), Dev(ball15::X[ball15::LineBRight], 180)); },
-     [] { return Around({ball15::X[ball15::One], 180}, 3, 3); }},
-    {"14.15", 3, "AB_plan", [] { plan14_15.Line(ThickPen(DarkBlue), ball15::A, ball15::B); }, [] { return Around(AtX(plan14_15, ball15::A, ball15::B, ball15::X[ball15::One]), 3, 3); }},
-    {"14.15", 18, "a_front", [] { Line(ThickPen(DarkBlue), Dev(ball15::X[ball15::LineALeft], 80), Dev(ball15::X[ball15::LineARight], 80)); },
-     [] { return Around({ball15::X[ball15::B], 80}, 3, 3); }},
-    {"14.15", 18, "AC_front", [] { front14_15.Line(ThickPen(DarkBlue), ball15::C, ball15::A); }, [] { return Around({ball15::X[ball15::B], 155}, 3, 2); }},
-    {"14.15", 18, "m_front", [] { front14_15.Line(ThickPen(Red), ball15::Four, ball15::Seven); }, [] { return Around(AtX(front14_15, ball15::Four, ball15::Seven, ball15::X[ball15::B]), 3, 3); }},
-    {"14.15", 18, "b_front", [] { Line(ThickPen(DarkBlue), Dev(ball15::X[ball15::LineBLeft], 180), Dev(ball15::X[ball15::LineBRight], 180)); },
-     [] { return Around({ball15::X[ball15::One], 180}, 3, 3); }},
-    {"14.15", 18, "AB_plan", [] { plan14_15.Line(ThickPen(DarkBlue), ball15::A, ball15::B); }, [] { return Around(AtX(plan14_15, ball15::A, ball15::B, ball15::X[ball15::One]), 3, 3); }},
+    {"14.15", 3, "b_front", [] { Line(ThickPen(DarkBlue), Dev(ball15::P[ball15::LineBLeft].x, 180), Dev(ball15::P[ball15::LineBRight].x, 180)); },
+     [] { return Around({ball15::P[ball15::One].x, 180}, 3, 3); }},
+    {"14.15", 3, "AB_plan", [] { plan14_15.Line(ThickPen(DarkBlue), ball15::A, ball15::B); }, [] { return Around(AtX(plan14_15, ball15::A, ball15::B, ball15::P[ball15::One].x), 3, 3); }},
+    {"14.15", 18, "a_front", [] { Line(ThickPen(DarkBlue), Dev(ball15::P[ball15::LineALeft].x, 80), Dev(ball15::P[ball15::LineARight].x, 80)); },
+     [] { return Around({ball15::P[ball15::B].x, 80}, 3, 3); }},
+    {"14.15", 18, "AC_front", [] { front14_15.Line(ThickPen(DarkBlue), ball15::C, ball15::A); }, [] { return Around({ball15::P[ball15::B].x, 155}, 3, 2); }},
+    {"14.15", 18, "m_front", [] { front14_15.Line(ThickPen(Red), ball15::Four, ball15::Seven); }, [] { return Around(AtX(front14_15, ball15::Four, ball15::Seven, ball15::P[ball15::B].x), 3, 3); }},
+    {"14.15", 18, "b_front", [] { Line(ThickPen(DarkBlue), Dev(ball15::P[ball15::LineBLeft].x, 180), Dev(ball15::P[ball15::LineBRight].x, 180)); },
+     [] { return Around({ball15::P[ball15::One].x, 180}, 3, 3); }},
+    {"14.15", 18, "AB_plan", [] { plan14_15.Line(ThickPen(DarkBlue), ball15::A, ball15::B); }, [] { return Around(AtX(plan14_15, ball15::A, ball15::B, ball15::P[ball15::One].x), 3, 3); }},
     {"14.15", 18, "m_plan_at_1", [] { plan14_15.Line(ThickPen(Red), ball15::Four, ball15::Seven); }, [] { return Around(Crossing(plan14_15, ball15::One, ball15::OneView1, ball15::Four, ball15::Seven), 3, 3); }},
     {"14.15", 18, "m_plan_at_B", [] { plan14_15.Line(ThickPen(Red), ball15::Four, ball15::Seven); }, [] { return Around(Crossing(plan14_15, ball15::B, ball15::BOnX1, ball15::Four, ball15::Seven), 3, 3); }},
-    {"14.15", 18, "b_plan", [] { Line(ThickPen(DarkBlue), Dev(ball15::X[ball15::LineBLeft], 297.5), Dev(ball15::X[ball15::LineBRight], 297.5)); },
+    {"14.15", 18, "b_plan", [] { Line(ThickPen(DarkBlue), Dev(ball15::P[ball15::LineBLeft].x, 297.5), Dev(ball15::P[ball15::LineBRight].x, 297.5)); },
      [] { return Around(Meet(plan14_15.Stored(ball15::A), plan14_15.Slope(ball15::A, ball15::AOnX1), {0, 297.5}, 0), 3, 3); }},
     // The white links of 14.25 cross h' at 1' and f'' just below 2'' and L''.
     {"14.25", 12, "h_plan", [] { plan14_25.Line(ThickPen(DarkBlue), square_on_line14_25::K, square_on_line14_25::SigmaEnd); },

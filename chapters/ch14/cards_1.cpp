@@ -222,17 +222,17 @@ void Card14_10() {
     const auto at = [](double x, double y) { return Pt{CardX(x), CardY(y)}; };
     Select(ColorBrush(White));
     UseCardPen('T', hovered);
-    const POINT cone[3] = {PixelPoint(at(cx - r, trace)), PixelPoint(at(cx + r, trace)), PixelPoint(at(cx, apex))};
-    DrawPolygon(cone, 3);
+    const Pt cone[] = {{cx - r, trace}, {cx + r, trace}, {cx, apex}};
+    DrawCardPolygon(cone);
     const Pt c = at(cx, cy);
     DrawCircle(c.x, c.y, CardX(r));
     Select(hovered ? ColorBrush(Red) : ColorBrush(DarkBlue));
     UseCardPen('t', hovered);
-    Line(at(25, trace), at(240, trace));
+    DrawCardLine({25, trace}, {240, trace});
     DrawCircle(c.x, c.y, CardX(1.5));
     Select(hovered ? DashDotPen(Red) : DashDotPen(Blue));
-    Line(at(cx - r - 10, cy), at(cx + r + 10, cy));
-    Line(at(cx, cy + r + 3), at(cx, apex - 5));
+    DrawCardLine({cx - r - 10, cy}, {cx + r + 10, cy});
+    DrawCardLine({cx, cy + r + 3}, {cx, apex - 5});
 }
 
 void Card14_11() { DrawCard(11, 275, 552, "14.11  Центр  касательной  сферы", 0, 0, nullptr, Sketch11); }

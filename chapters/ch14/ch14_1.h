@@ -296,11 +296,11 @@ extern PointTable<PointCount> P;
 namespace sphere_on_three_lines14_12 {
 // clang-format off
 enum Point : int { FStart, FEnd, H1Start, H1End, H2Start, H2End, H2New, X1Start, X1End, H1OnX1, H1New, BNew, ANew, BStart,
-             BEnd, AStart, AEnd, BFoot = 20, AFoot, FOnX2 = 30, X2Start, X2End, FNew = 35, BStartOnX2, BEndOnX2,
-             AStartOnX2, AEndOnX2, BStartNew, BEndNew, AStartNew, AEndNew, RArrowTip = 50, RLeaderBend,
-             O1New = 60, O2New, ANewEnd = 63, BNewEnd, O1, O2, PointCount };
+             BEnd, AStart, AEnd, BFoot, AFoot, FOnX2, X2Start, X2End, FNew, BStartOnX2, BEndOnX2,
+             AStartOnX2, AEndOnX2, BStartNew, BEndNew, AStartNew, AEndNew, RArrowTip, RLeaderBend,
+             O1New, O2New, ANewEnd, BNewEnd, O1, O2, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace sphere_on_three_lines14_12
 
 // ============================================ illustration 14.2: its named points, in design units
@@ -337,12 +337,12 @@ extern PointTable<PointCount> P;
 // and the part of it hidden by the sphere; the point of tangency 1.
 namespace tangent_sphere14_13 {
 // clang-format off
-enum Point : int { O, LineAStart, LineAEnd, OOnX1 = 5, X1Start, X1End, LineAEndNew = 10, LineAStartOnX1, LineAStartNew,
-             OLinkEnd, C, CExtensionEnd, RightmostExtensionEnd, DimensionFrom, DimensionTo, ParallelEnd = 20,
+enum Point : int { O, LineAStart, LineAEnd, OOnX1, X1Start, X1End, LineAEndNew, LineAStartOnX1, LineAStartNew,
+             OLinkEnd, C, CExtensionEnd, RightmostExtensionEnd, DimensionFrom, DimensionTo, ParallelEnd,
              ParallelAtR, NewDimensionFrom, NewDimensionTo, NewDimensionMiddle, CNew, CutCircleLeft, OneNew,
-             LineAExtended = 40, HiddenStart, HiddenEnd, One = 45, PointCount };
+             LineAExtended, HiddenStart, HiddenEnd, One, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace tangent_sphere14_13
 
 // ============================================ illustration 14.16: its named points, in design units
@@ -362,7 +362,7 @@ extern PointTable<PointCount> P;
 // ============================================ illustration 14.17: its named points, in design units
 // A and B, the ends of i'', M and N; N̄ (its x; its z is N''s), the x of the
 // end of X; on Π4: the point of X2 on N's link and the ends of X2, the feet
-// of M, A and B on X2 (a run in that order), N'2, M'2, A'2, B'2; on Π5: the
+// of M, A and B on X2, N'2, M'2, A'2, B'2; on Π5: the
 // point of X3 on M'2N'2 and the ends of X3, the feet of A and B on X3 and
 // A''3, B''3, the line Γ (a point of it, its ends, the ticks of its
 // distance and its leader), the midpoint of A''3B''3 and the ends of Λ, the
@@ -370,13 +370,13 @@ extern PointTable<PointCount> P;
 // and the end of i'2; the plan y of L' and the end of i'.
 namespace inclined_cylinder14_17 {
 // clang-format off
-enum Point : int { A, B, IStart, IEnd, M, N, NTurned, XEnd, NOnX2 = 10, X2End, X2Start, MOnX2, AOnX2, BOnX2, NNew2, MNew2,
+enum Point : int { A, B, IStart, IEnd, M, N, NTurned, XEnd, NOnX2, X2End, X2Start, MOnX2, AOnX2, BOnX2, NNew2, MNew2,
              ANew2, BNew2, X3Through, X3Start, X3End, AOnX3, BOnX3, ANew3, BNew3, GammaThrough, GammaStart, GammaEnd,
-             GammaTickPoint = 34, GammaTickFoot, TickGamma, TickAxis, GammaLeader, MidAB3 = 40, LambdaStart,
-             LambdaEnd, SignOnChord, SignOnLambda, SignCorner, SignDot, TickA3, TickB3, LNew3 = 50, LNew2, INew2End,
-             LPlan = 55, IPlanEnd, PointCount };
+             GammaTickPoint, GammaTickFoot, TickGamma, TickAxis, GammaLeader, MidAB3, LambdaStart,
+             LambdaEnd, SignOnChord, SignOnLambda, SignCorner, SignDot, TickA3, TickB3, LNew3, LNew2, INew2End,
+             LPlan, IPlanEnd, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace inclined_cylinder14_17
 
 // ============================================ illustration 14.14: its named points, in design units
@@ -389,15 +389,15 @@ extern CheckedArray<double, PointCount> X, Y, Z;
 namespace pyramid14_14 {
 // clang-format off
 enum Point : int { A, B, C, GammaDirection, GammaEnd, One, BNew, ACNew, SNew, OnNewAxis, OnFaceSA, OnBisector, TwoNew,
-             LambdaEnd, Two = 15, SigmaEnd, O = 20, X1Start = 30, NewAxisEnd = 35, TickTwo = 38, S, PointCount };
+             LambdaEnd, Two, SigmaEnd, O, X1Start, NewAxisEnd, TickTwo, S, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace pyramid14_14
 
 // ============================================ illustration 14.15: its named points, in design units
-// The points of the table, each kept for all its views (X and Z the
-// frontal view, X and Y the plan or an auxiliary view).  The triangle ABC;
-// the left end of a (its Y and Z a's y in both views), the right end of a
+// The points of the table, each kept for all its views ((x, z) the
+// frontal view, (x, y) the plan or an auxiliary view).  The triangle ABC;
+// the left end of a (its y and z a's y in both views), the right end of a
 // (its x), the x's of b's ends.  1 on n, where the perpendicular from B'
 // meets A'C', and n's end; 2, 3 where the frontal plane through a cuts AC
 // and BC, 4 = a ∩ Σ; 5, 6 and 7 = b ∩ Σ likewise for b; 8, a point of a.
@@ -412,12 +412,12 @@ extern CheckedArray<double, PointCount> X, Y, Z;
 // and the frontal view (LineBLevel).
 namespace rolling_ball14_15 {
 // clang-format off
-enum Point : int { A, B, C, LineALeft, LineARight, LineBLeft, LineBRight, One = 10, NEnd, Two, Three, Four, Five, Six,
-             Seven, X1Start, X1End, AOnX1, BOnX1, COnX1, AView1, BView1, CView1, SevenView1 = 30, SixOnX1,
-             FourOnX1, FourView1, LineAView1End, OneView1, EightOnX1, EightView1, X2OnM = 40, X2Start, X2End,
-             BOnX2 = 44, EightOnX2, MView2 = 50, BView2 = 54, EightView2, OBView2, SigmaTraceEnd = 60,
-             GammaTraceEnd, TraceEndsMiddle, LambdaTraceEnd, OView2 = 65, OOnX2, OBView1 = 70, OView1, OOnX1,
-             O = 75, Eight = 118, LineBLevel, PointCount };
+enum Point : int { A, B, C, LineALeft, LineARight, LineBLeft, LineBRight, One, NEnd, Two, Three, Four, Five, Six,
+             Seven, X1Start, X1End, AOnX1, BOnX1, COnX1, AView1, BView1, CView1, SevenView1, SixOnX1,
+             FourOnX1, FourView1, LineAView1End, OneView1, EightOnX1, EightView1, X2OnM, X2Start, X2End,
+             BOnX2, EightOnX2, MView2, BView2, EightView2, OBView2, SigmaTraceEnd,
+             GammaTraceEnd, TraceEndsMiddle, LambdaTraceEnd, OView2, OOnX2, OBView1, OView1, OOnX1,
+             O, Eight, LineBLevel, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace rolling_ball14_15

@@ -91,11 +91,12 @@ void GivenLinesAB(const Drawing& front, const Drawing& plan) {
 }
 
 // ------------------------------------------------- points and bars of the views
-void DoubleLabelBar(Pt design, double dx1, double dx2, double dy1, double dy2) {
-    LabelBar(page.At(design), dx1, dx2, dy1);
-    LabelBar(page.At(design), dx1, dx2, dy2);
-}
-
 void StoreDevicePoints(POINT* into, std::initializer_list<Pt> design) {
     for (const Pt& p : design) *into++ = page.PixelPoint(p);
+}
+
+// ---- frame words first needed by conv14d
+void DoubleLabelBar(const View& view, int i, double dx1, double dx2, double dy1, double dy2) {
+    view.LabelBar(i, dx1, dx2, dy1);
+    view.LabelBar(i, dx1, dx2, dy2);
 }

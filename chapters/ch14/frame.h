@@ -127,10 +127,6 @@ void GivenLinesAB(const Drawing& front, const Drawing& plan);
 // divisions (not PointAt's a + t (b - a), which rounds otherwise).
 inline Pt PointBetween(Pt a, Pt b, double t) { return {(1 - t) * a.x + t * b.x, (1 - t) * a.y + t * b.y}; }
 
-// The two bars over a name of a second auxiliary view: LabelBar from the
-// design point's device place, dx1 to dx2, at dy1 and at dy2.
-void DoubleLabelBar(Pt design, double dx1, double dx2, double dy1, double dy2);
-
 // The design points as whole device points (each coordinate times the
 // scale, truncated) into `into` onwards (the corners of a break line's
 // curve).
@@ -189,3 +185,8 @@ constexpr Pen TickPen = ThickPen(Black);
 struct ProblemPoints {
     CheckedSpan<double> x, y, z;
 };
+
+// ---- frame words first needed by conv14d
+// The two bars over a name of a second auxiliary view: View::LabelBar of
+// entry i, dx1 to dx2, at dy1 and at dy2.
+void DoubleLabelBar(const View& view, int i, double dx1, double dx2, double dy1, double dy2);

@@ -5,15 +5,16 @@
 // h1 and h2 projecting: their cylinders are circles meeting in a and b, the
 // common generators; a new horizontal plane (X2 perpendicular to f'') makes
 // f projecting, and a meets its circle in O1 and O2 (b misses it).  Design
-// units: entry k keeps x in X, the horizontal or auxiliary view's y in Y,
-// the frontal view's in Z.
+// units: an entry keeps x, the horizontal or auxiliary view's y and the
+// frontal view's (z).
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace sphere_on_three_lines14_12 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace sphere_on_three_lines14_12
 using namespace sphere_on_three_lines14_12;
 
@@ -123,18 +124,25 @@ MORLIN_PAGE("14.12", Page5);
 
 // ---------------------------------------------------------------- drawing
 
-const Drawing h(DesignUnits, X, Y);  // horizontal and auxiliary views
-const Drawing f(DesignUnits, X, Z);  // frontal view
+const View h(DesignUnits, P, Projection::Plan);   // horizontal and auxiliary views
+const View f(DesignUnits, P, Projection::Front);  // frontal view
+
+// The ends of b'' and a'' on X2 and in the second auxiliary view, in the
+// order b's start, b's end, a's start, a's end; the centres O1, O2 and
+// their second auxiliary views.
+const int EndsOnX2Of[] = {BStartOnX2, BEndOnX2, AStartOnX2, AEndOnX2};
+const int EndsNewOf[] = {BStartNew, BEndNew, AStartNew, AEndNew};
+const int Centres[] = {O1, O2}, CentresNew[] = {O1New, O2New};
 
 void EndMarks(std::initializer_list<Pt> design) {
     Select(ThinPen(Teal));
     Select(ColorBrush(White));
-    for (const Pt& p : design) Dot(h.At(p), 2.2);
+    for (const Pt& p : design) h.Dot(p, 2.2);
 }
 void RedMarks(std::initializer_list<Pt> design) {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (const Pt& p : design) Dot(h.At(p));
+    for (const Pt& p : design) h.Dot(p);
 }
 
 void Given() {
@@ -142,166 +150,164 @@ void Given() {
     Unit = 1.4;
     const double k = Unit;
     R = 40 * k;
-    X[FStart] = 95;
-    Y[FStart] = AxisY + 70 * k;
-    Z[FStart] = AxisY - 45 * k;
-    X[FEnd] = X[FStart] + 40 * k;
-    Z[FEnd] = AxisY - 80 * k;
-    X[H1Start] = X[FStart] + 30 * k;
-    Y[H1Start] = AxisY + 30 * k;
-    Z[H1Start] = AxisY - 30 * k;
-    X[H1End] = X[H1Start] + 70 * k;
-    Y[H1End] = AxisY + 55 * k;
+    P[FStart].x = 95;
+    P[FStart].y = AxisY + 70 * k;
+    P[FStart].z = AxisY - 45 * k;
+    P[FEnd].x = P[FStart].x + 40 * k;
+    P[FEnd].z = AxisY - 80 * k;
+    P[H1Start].x = P[FStart].x + 30 * k;
+    P[H1Start].y = AxisY + 30 * k;
+    P[H1Start].z = AxisY - 30 * k;
+    P[H1End].x = P[H1Start].x + 70 * k;
+    P[H1End].y = AxisY + 55 * k;
     PlanSlopeH = h.Slope(H1Start, H1End);
-    X[H2Start] = X[FStart] + 55 * k;
-    Y[H2Start] = AxisY + 90 * k;
-    Z[H2Start] = AxisY;
-    X[H2End] = X[H2Start] + 80 * k;
-    PointAtX(h, H2End, H2Start, PlanSlopeH, X[H2End]);
+    P[H2Start].x = P[FStart].x + 55 * k;
+    P[H2Start].y = AxisY + 90 * k;
+    P[H2Start].z = AxisY;
+    P[H2End].x = P[H2Start].x + 80 * k;
+    PointAtX(h, H2End, H2Start, PlanSlopeH, P[H2End].x);
     Select(ColorBrush(White));
     Select(ThickPen(DarkBlue));
     f.Line(FStart, FEnd);
-    Line(h.XOfYOf(FStart, FStart), h.XOfYOf(FEnd, FStart));
-    Line(f.XOfYOf(H1Start, H1Start), f.XOfYOf(H1End, H1Start));
+    h.Line(h.Stored(FStart), Pt{P[FEnd].x, P[FStart].y});
+    f.Line(f.Stored(H1Start), Pt{P[H1End].x, P[H1Start].z});
     h.Line(H1Start, H1End);
-    Line(f.XOfYOf(H2Start, H2Start), f.XOfYOf(H2End, H2Start));
+    f.Line(f.Stored(H2Start), Pt{P[H2End].x, P[H2Start].z});
     h.Line(H2Start, H2End);
     Select(ThinPen(DarkGreen));
-    for (const int i : {FStart, H1Start, H2Start}) Line(f.At(i), h.At(i));
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {f.At(FStart), h.At(FStart), f.At(H1Start), h.At(H1Start), f.At(H2Start), h.At(H2Start)});
+    for (const int i : {FStart, H1Start, H2Start}) TwoViewLink(f, h, i);
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {FStart, H1Start, H2Start});
+    h.Dots({FStart, H1Start, H2Start});
     SelectTextColour(BlackText);
-    Labels(20, Italic,
-           {LabelNear(f.At(H1Start), 8, 3, "h''"), LabelNear(f.At(H2Start), 15, -24, "h''"),
-            LabelNear(h.At(H1Start), 8, 8, "h'"), LabelNear(h.At(H2Start), 15, 10, "h'"),
-            LabelNear(f.At(FStart), 13, -50, "f''"), LabelNear(h.At(FStart), 15, 4, "f'")});
-    Labels(14, Regular,
-           {LabelNear(f.At(H1Start), 18, 13, "1"), LabelNear(h.At(H1Start), 18, 18, "1"),
-            LabelNear(f.At(H2Start), 25, -14, "2"), LabelNear(h.At(H2Start), 25, 20, "2")});
+    // The names front and plan in turn, the indices after them.
+    f.Labels(20, Times, Italic, {{H1Start, 8, 3, "h''"}, {H2Start, 15, -24, "h''"}});
+    h.Labels(20, Times, Italic, {{H1Start, 8, 8, "h'"}, {H2Start, 15, 10, "h'"}});
+    f.Labels(20, Times, Italic, {{FStart, 13, -50, "f''"}});
+    h.Labels(20, Times, Italic, {{FStart, 15, 4, "f'"}});
+    f.Labels(14, Times, Regular, {{H1Start, 18, 13, "1"}});
+    h.Labels(14, Times, Regular, {{H1Start, 18, 18, "1"}});
+    f.Labels(14, Times, Regular, {{H2Start, 25, -14, "2"}});
+    h.Labels(14, Times, Regular, {{H2Start, 25, 20, "2"}});
     Text14_12Page1();
 }
 
 // The axis X along h2''.
 void AxisAlongH2() {
     Select(ThinPen(Black));
-    Line(h.At(Pt{10, AxisY}), f.At(H2Start));
-    Line(h.At(Pt{X[H2End], AxisY}), h.At(Pt{320, AxisY}));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(H2Start)});
-    Labels(19, Regular, {LabelNear(h.At(Pt{10, AxisY}), 0, -18, "X")});
+    f.Line(Pt{10, AxisY}, f.Stored(H2Start));
+    h.Line(Pt{P[H2End].x, AxisY}, Pt{320, AxisY});
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {H2Start});
+    h.Labels(19, Times, Regular, {{Pt{10, AxisY}, 0, -18, "X"}});
     Text14_12Page2();
 }
 
 // X1 perpendicular to h1' and h2': both become points.
 void NewAxisX1() {
-    X[H2New] = X[H2End] + 80 * Unit;
-    PointAtX(h, H2New, H2End, PlanSlopeH, X[H2New]);
-    const Crossings x1StartAndEnd = PointsAlong({X[H2New], Y[H2New]}, -1 / PlanSlopeH, 140);
+    P[H2New].x = P[H2End].x + 80 * Unit;
+    PointAtX(h, H2New, H2End, PlanSlopeH, P[H2New].x);
+    const Crossings x1StartAndEnd = PointsAlong({P[H2New].x, P[H2New].y}, -1 / PlanSlopeH, 140);
     h.Set(X1Start, x1StartAndEnd.a);
     h.Set(X1End, x1StartAndEnd.b);
     h.Set(H1OnX1, Meet(h.Stored(H1End), PlanSlopeH, h.Stored(H2New), -1 / PlanSlopeH));
-    h.Set(H1New, PointAlong(h.Stored(H1OnX1), PlanSlopeH, Z[H2Start] - Z[H1Start], LargerX));
+    h.Set(H1New, PointAlong(h.Stored(H1OnX1), PlanSlopeH, P[H2Start].z - P[H1Start].z, LargerX));
     Select(ThinPen(DarkGreen));
     h.Line(H2End, H2New);
     h.Line(H1End, H1New);
     h.Line(ThinPen(Black), X1Start, X1End);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(H2New), h.At(H1New)});
-    Labels(20, Italic, {LabelNear(h.At(H2New), 8, 3, "h''"), LabelNear(h.At(H1New), 12, -20, "h''")});
-    LabelBar(h.At(H2New), 8, 28, 3);
-    LabelBar(h.At(H1New), 12, 32, -20);
-    Labels(14, Regular,
-           {LabelNear(h.At(H2New), 18, 13, "2"), LabelNear(h.At(H1New), 22, -10, "1"),
-            LabelNear(h.At(X1End), -12, 4, "1")});
-    Labels(19, Regular, {LabelNear(h.At(X1End), -25, -5, "X")});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {H2New, H1New});
+    h.Labels(20, Times, Italic, {{H2New, 8, 3, "h''"}, {H1New, 12, -20, "h''"}});
+    h.LabelBar(H2New, 8, 28, 3);
+    h.LabelBar(H1New, 12, 32, -20);
+    h.Labels(14, Times, Regular, {{H2New, 18, 13, "2"}, {H1New, 22, -10, "1"}, {X1End, -12, 4, "1"}});
+    h.Labels(19, Times, Regular, {{X1End, -25, -5, "X"}});
     Text14_12Page3();
 }
 
 // The two cylinders as circles; a and b where they meet.
 void CylindersOnNewView() {
-    const Crossings common2 = IntersectCircles({X[H2New], Y[H2New]}, R, {X[H1New], Y[H1New]}, R);
+    const Crossings common2 = IntersectCircles({P[H2New].x, P[H2New].y}, R, {P[H1New].x, P[H1New].y}, R);
     h.Set(BNew, common2.a);
     h.Set(ANew, common2.b);
     const double cosine = std::cos(Radians(50)), s = std::sin(Radians(50));
-    h.Set(RArrowTip, X[H1New] + R * cosine, Y[H1New] + R * s);
-    h.Set(RLeaderBend, X[H1New] + (R + 20) * cosine, Y[H1New] + (R + 20) * s);
+    h.Set(RArrowTip, P[H1New].x + R * cosine, P[H1New].y + R * s);
+    h.Set(RLeaderBend, P[H1New].x + (R + 20) * cosine, P[H1New].y + (R + 20) * s);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Path({h.At(H1New), h.At(RLeaderBend), h.At(Pt{X[RLeaderBend] + 25, Y[RLeaderBend]})});
-    DrawArrowHead(h.X(RArrowTip), h.Y(RArrowTip), std::tan(Radians(50)), h.Length(9), 0, 2);
-    LabelBar(h.At(ANew), 5, 21, 4);
-    LabelBar(h.At(BNew), -19, -5, 7);
+    h.Path({h.Stored(H1New), h.Stored(RLeaderBend), Pt{P[RLeaderBend].x + 25, P[RLeaderBend].y}});
+    h.ArrowHead(h.Stored(RArrowTip), std::tan(Radians(50)), 9, 0, 2);
+    h.LabelBar(ANew, 5, 21, 4);
+    h.LabelBar(BNew, -19, -5, 7);
     Select(ThickPen(Teal));
     h.EllipseOutline(h.Stored(H2New), R);
     h.EllipseOutline(h.Stored(H1New), R);
-    Dots(ThinPen(Teal), ColorBrush(White), {h.At(BNew), h.At(ANew)});
-    Labels(20, Italic,
-           {LabelNear(h.At(RLeaderBend), 4, -18, "R"), LabelNear(h.At(BNew), -21, 7, "b''"),
-            LabelNear(h.At(ANew), 4, 3, "a''")});
+    h.Dots(ThinPen(Teal), ColorBrush(White), {BNew, ANew});
+    h.Labels(20, Times, Italic, {{RLeaderBend, 4, -18, "R"}, {BNew, -21, 7, "b''"}, {ANew, 4, 3, "a''"}});
 }
 
 // a' and b', parallel to the horizontals, at their distances from X1.
 void LinesABPlan() {
     h.Set(BFoot, Meet(h.Stored(BNew), PlanSlopeH, h.Stored(H2New), -1 / PlanSlopeH));
-    DistanceB = std::hypot(X[BNew] - X[BFoot], Y[BNew] - Y[BFoot]);
+    DistanceB = std::hypot(P[BNew].x - P[BFoot].x, P[BNew].y - P[BFoot].y);
     h.Set(AFoot, Meet(h.Stored(ANew), PlanSlopeH, h.Stored(H2New), -1 / PlanSlopeH));
-    DistanceA = std::hypot(X[ANew] - X[AFoot], Y[ANew] - Y[AFoot]);
-    X[BStart] = X[H2Start] + 15;
-    X[BEnd] = X[H2End] - 5;
-    Y[BStart] = LineYAt(X[BNew], Y[BNew], PlanSlopeH, X[BStart]);
-    Y[BEnd] = LineYAt(X[BNew], Y[BNew], PlanSlopeH, X[BEnd]);
-    X[AStart] = X[H2Start] + 40;
-    X[AEnd] = X[H2End] - 15;
-    Y[AStart] = LineYAt(X[ANew], Y[ANew], PlanSlopeH, X[AStart]);
-    Y[AEnd] = LineYAt(X[ANew], Y[ANew], PlanSlopeH, X[AEnd]);
-    Z[BStart] = Z[BEnd] = AxisY + DistanceB;
-    Z[AStart] = Z[AEnd] = AxisY - DistanceA;
+    DistanceA = std::hypot(P[ANew].x - P[AFoot].x, P[ANew].y - P[AFoot].y);
+    P[BStart].x = P[H2Start].x + 15;
+    P[BEnd].x = P[H2End].x - 5;
+    P[BStart].y = LineYAt(P[BNew].x, P[BNew].y, PlanSlopeH, P[BStart].x);
+    P[BEnd].y = LineYAt(P[BNew].x, P[BNew].y, PlanSlopeH, P[BEnd].x);
+    P[AStart].x = P[H2Start].x + 40;
+    P[AEnd].x = P[H2End].x - 15;
+    P[AStart].y = LineYAt(P[ANew].x, P[ANew].y, PlanSlopeH, P[AStart].x);
+    P[AEnd].y = LineYAt(P[ANew].x, P[ANew].y, PlanSlopeH, P[AEnd].x);
+    P[BStart].z = P[BEnd].z = AxisY + DistanceB;
+    P[AStart].z = P[AEnd].z = AxisY - DistanceA;
     Select(ThinPen(DarkGreen));
     h.Line(BNew, BEnd);
     h.Line(ANew, AEnd);
     Select(ThickPen(Teal));
     h.Line(BStart, BEnd);
     h.Line(AStart, AEnd);
-    Dots(ThinPen(Teal), ColorBrush(White), {h.At(BNew), h.At(ANew)});
+    h.Dots(ThinPen(Teal), ColorBrush(White), {BNew, ANew});
     EndMarks({h.Stored(BStart), h.Stored(BEnd), h.Stored(AStart), h.Stored(AEnd)});
-    Labels(20, Italic,
-           {LabelNear(h.At(Pt{X[AStart] + 15, Y[BStart] + 20}), 0, 0, "b'"), LabelNear(h.At(AStart), 25, -13, "a'")});
+    h.Labels(20, Times, Italic, {FreeLabel{{P[AStart].x + 15, P[BStart].y + 20}, 0, 0, "b'"}});
+    h.Labels(20, Times, Italic, {{AStart, 25, -13, "a'"}});
 }
 
 void LineBFront() {
     Select(ThinPen(DarkGreen));
-    Line(h.At(BStart), f.At(BStart));
-    Line(h.At(BEnd), f.At(BEnd));
+    TwoViewLink(h, f, BStart);
+    TwoViewLink(h, f, BEnd);
     f.Line(ThickPen(Teal), BStart, BEnd);
     EndMarks({h.Stored(BStart), h.Stored(BEnd), f.Stored(BStart), f.Stored(BEnd)});
-    Labels(20, Italic, {LabelNear(f.At(Pt{X[AStart] + 15, Z[BStart] + 4}), 0, 0, "b''")});
+    f.Labels(20, Times, Italic, {{Pt{P[AStart].x + 15, P[BStart].z + 4}, 0, 0, "b''"}});
 }
 
 void LineAFront() {
     Select(ThinPen(DarkGreen));
-    Line(h.At(AStart), f.At(AStart));
-    Line(h.At(AEnd), f.At(AEnd));
+    TwoViewLink(h, f, AStart);
+    TwoViewLink(h, f, AEnd);
     f.Line(ThickPen(Teal), AStart, AEnd);
     EndMarks({h.Stored(AStart), h.Stored(AEnd), f.Stored(AStart), f.Stored(AEnd)});
-    Labels(20, Italic, {LabelNear(f.At(Pt{X[AStart] + 30, Z[AStart] - 20}), 0, 0, "a''")});
+    f.Labels(20, Times, Italic, {{Pt{P[AStart].x + 30, P[AStart].z - 20}, 0, 0, "a''"}});
 }
 
 // X2 perpendicular to f'', beyond its end.
 void NewAxisX2() {
     FrontSlopeF = f.Slope(FStart, FEnd);
     h.Set(FOnX2, PointAlong(f.Stored(FEnd), FrontSlopeF, 60, LargerX));
-    h.Set(X2Start, PointAlong({X[FOnX2], Y[FOnX2]}, -1 / FrontSlopeF, 120, SmallerX));
-    h.Set(X2End, PointAlong({X[FOnX2], Y[FOnX2]}, -1 / FrontSlopeF, 185, LargerX));
+    h.Set(X2Start, PointAlong({P[FOnX2].x, P[FOnX2].y}, -1 / FrontSlopeF, 120, SmallerX));
+    h.Set(X2End, PointAlong({P[FOnX2].x, P[FOnX2].y}, -1 / FrontSlopeF, 185, LargerX));
     h.Line(ThinPen(Black), X2Start, X2End);
-    Labels(19, Regular, {LabelNear(h.At(X2Start), -25, -5, "X")});
-    Labels(14, Regular, {LabelNear(h.At(X2Start), -12, 4, "2")});
+    h.Labels(19, Times, Regular, {{X2Start, -25, -5, "X"}});
+    h.Labels(14, Times, Regular, {{X2Start, -12, 4, "2"}});
     Text14_12Page4();
 }
 
 void FrontalOnSecondView() {
-    h.Set(FNew, PointAlong(h.Stored(FOnX2), FrontSlopeF, Y[FStart] - AxisY, LargerX));
-    Line(ThinPen(DarkGreen), f.At(FEnd), h.At(FNew));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(FNew)});
-    Labels(20, Italic, {LabelNear(h.At(FNew), -5, -25, "f'")});
-    DoubleLabelBar(h.Stored(FNew), -5, 10, -25, -25 - 3);
+    h.Set(FNew, PointAlong(h.Stored(FOnX2), FrontSlopeF, P[FStart].y - AxisY, LargerX));
+    LineAcross(ThinPen(DarkGreen), f, FEnd, h, FNew);
+    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FNew});
+    h.Labels(20, Times, Italic, {{FNew, -5, -25, "f'"}});
+    DoubleLabelBar(h, FNew, -5, 10, -25, -25 - 3);
 }
 
 void CylinderOfF() {
@@ -311,79 +317,80 @@ void CylinderOfF() {
 
 // The ends of b'' and a'' carried to X2.
 void EndsOnX2() {
-    const Pt ends[] = {{X[BStart], Z[BStart]}, {X[BEnd], Z[BStart]}, {X[AStart], Z[AStart]}, {X[AEnd], Z[AStart]}};
+    const Pt ends[] = {
+        {P[BStart].x, P[BStart].z}, {P[BEnd].x, P[BStart].z}, {P[AStart].x, P[AStart].z}, {P[AEnd].x, P[AStart].z}};
     Select(ThinPen(DarkGreen));
     for (int k = 0; k < 4; ++k) {
-        h.Set(BStartOnX2 + k, Meet(ends[k], FrontSlopeF, h.Stored(FOnX2), -1 / FrontSlopeF));
-        Line(h.At(ends[k]), h.At(BStartOnX2 + k));
+        h.Set(EndsOnX2Of[k], Meet(ends[k], FrontSlopeF, h.Stored(FOnX2), -1 / FrontSlopeF));
+        h.Line(ends[k], h.Stored(EndsOnX2Of[k]));
     }
     EndMarks({ends[0], ends[1], ends[2], ends[3]});
 }
 
 // b and a in the second auxiliary view, at their ends' distances from X.
 void LinesABOnSecondView() {
-    const double ys[] = {Y[BStart], Y[BEnd], Y[AStart], Y[AEnd]};
+    const double ys[] = {P[BStart].y, P[BEnd].y, P[AStart].y, P[AEnd].y};
     Select(ThinPen(DarkGreen));
     for (int k = 0; k < 4; ++k) {
-        h.Set(BStartNew + k, PointAlong(h.Stored(BStartOnX2 + k), FrontSlopeF, ys[k] - AxisY, LargerX));
-        h.Line(BStartOnX2 + k, BStartNew + k);
+        h.Set(EndsNewOf[k], PointAlong(h.Stored(EndsOnX2Of[k]), FrontSlopeF, ys[k] - AxisY, LargerX));
+        h.Line(EndsOnX2Of[k], EndsNewOf[k]);
     }
     Select(ThickPen(Teal));
     h.Line(BStartNew, BEndNew);
     h.Line(AStartNew, AEndNew);
     EndMarks({h.Stored(BStartNew), h.Stored(BEndNew), h.Stored(AStartNew), h.Stored(AEndNew)});
-    Labels(20, Italic, {LabelNear(h.At(BStartNew), 10, 20, "b'"), LabelNear(h.At(AStartNew), 15, -15, "a'")});
-    DoubleLabelBar(h.Stored(BStartNew), 10, 23, 19, 19 - 3);
-    DoubleLabelBar(h.Stored(AStartNew), 15, 28, -15, -15 - 3);
+    h.Labels(20, Times, Italic, {{BStartNew, 10, 20, "b'"}, {AStartNew, 15, -15, "a'"}});
+    DoubleLabelBar(h, BStartNew, 10, 23, 19, 19 - 3);
+    DoubleLabelBar(h, AStartNew, 15, 28, -15, -15 - 3);
     Text14_12Page5();
 }
 
 // The centres: a meets the cylinder of f; b misses it.
 void CentresOnSecondView() {
     SecondSlopeA = h.Slope(AStartNew, AEndNew);
-    const Crossings o1NewAnd2New = IntersectLineCircle({X[FNew], Y[FNew]}, R, {X[AStartNew], Y[AStartNew]},
+    const Crossings o1NewAnd2New = IntersectLineCircle({P[FNew].x, P[FNew].y}, R, {P[AStartNew].x, P[AStartNew].y},
                                                        SecondSlopeA);
     h.Set(O1New, o1NewAnd2New.a);
     h.Set(O2New, o1NewAnd2New.b);
-    h.Set(ANewEnd, 1.2 * X[O1New] - 0.2 * X[AEndNew], 1.2 * Y[O1New] - 0.2 * Y[AEndNew]);
-    h.Set(BNewEnd, 2.5 * X[BStartNew] - 1.5 * X[BEndNew], 2.5 * Y[BStartNew] - 1.5 * Y[BEndNew]);
+    h.Set(ANewEnd, 1.2 * P[O1New].x - 0.2 * P[AEndNew].x, 1.2 * P[O1New].y - 0.2 * P[AEndNew].y);
+    h.Set(BNewEnd, 2.5 * P[BStartNew].x - 1.5 * P[BEndNew].x, 2.5 * P[BStartNew].y - 1.5 * P[BEndNew].y);
     Select(ThickPen(Teal));
     h.Line(AStartNew, ANewEnd);
     h.Line(BStartNew, BNewEnd);
     EndMarks({h.Stored(AStartNew), h.Stored(BStartNew)});
     RedMarks({h.Stored(O1New), h.Stored(O2New)});
     SelectTextColour(BlackText);
-    Labels(19, Italic, {LabelNear(h.At(O1New), 7, -17, "O'"), LabelNear(h.At(O2New), 9, -17, "O'")});
-    DoubleLabelBar(h.Stored(O1New), 9, 25, -17, -17 - 3);
-    DoubleLabelBar(h.Stored(O2New), 11, 28, -17, -17 - 3);
-    Labels(14, Regular, {LabelNear(h.At(O1New), 20, -8, "1"), LabelNear(h.At(O2New), 22, -8, "2")});
+    h.Labels(19, Times, Italic, {{O1New, 7, -17, "O'"}, {O2New, 9, -17, "O'"}});
+    DoubleLabelBar(h, O1New, 9, 25, -17, -17 - 3);
+    DoubleLabelBar(h, O2New, 11, 28, -17, -17 - 3);
+    h.Labels(14, Times, Regular, {{O1New, 20, -8, "1"}, {O2New, 22, -8, "2"}});
 }
 
 void CentresFront() {
     for (const int k : {0, 1}) {
-        X[O1 + k] = Meet(h.Stored(O1New + k), FrontSlopeF, {0, Z[AStart]}, 0).x;
-        Z[O1 + k] = Z[AStart];
+        P[Centres[k]].x = Meet(h.Stored(CentresNew[k]), FrontSlopeF, {0, P[AStart].z}, 0).x;
+        P[Centres[k]].z = P[AStart].z;
     }
-    Line(ThickPen(Teal), f.At(Pt{X[O1] - 15, Z[AStart]}), f.At(AStart));
+    f.Line(ThickPen(Teal), Pt{P[O1].x - 15, P[AStart].z}, f.Stored(AStart));
     Select(ThinPen(DarkGreen));
-    Line(h.At(O1New), f.At(O1));
-    Line(h.At(O2New), f.At(O2));
+    LineAcross(h, O1New, f, O1);
+    LineAcross(h, O2New, f, O2);
     RedMarks({h.Stored(O1New), h.Stored(O2New), f.Stored(O1), f.Stored(O2)});
     EndMarks({f.Stored(AStart)});
-    Labels(19, Italic, {LabelNear(f.At(O1), 7, 3, "O''"), LabelNear(f.At(O2), -16, -25, "O''")});
-    Labels(14, Regular, {LabelNear(f.At(O1), 20, 12, "1"), LabelNear(f.At(O2), -3, -16, "2")});
+    f.Labels(19, Times, Italic, {{O1, 7, 3, "O''"}, {O2, -16, -25, "O''"}});
+    f.Labels(14, Times, Regular, {{O1, 20, 12, "1"}, {O2, -3, -16, "2"}});
 }
 
 void CentresPlan() {
-    for (const int k : {0, 1}) Y[O1 + k] = Y[AStart] + (X[O1 + k] - X[AStart]) * PlanSlopeH;
+    for (const int o : Centres) P[o].y = P[AStart].y + (P[o].x - P[AStart].x) * PlanSlopeH;
     Select(ThinPen(DarkGreen));
-    Line(f.At(O1), h.At(O1));
-    Line(f.At(O2), h.At(O2));
+    TwoViewLink(f, h, O1);
+    TwoViewLink(f, h, O2);
     h.Line(ThickPen(Teal), O1, AStart);
     RedMarks({h.Stored(O1), f.Stored(O1), h.Stored(O2), f.Stored(O2)});
     EndMarks({h.Stored(AStart)});
-    Labels(19, Italic, {LabelNear(h.At(O1), 7, -20, "O'"), LabelNear(h.At(O2), 6, -18, "O'")});
-    Labels(14, Regular, {LabelNear(h.At(O1), 20, -11, "1"), LabelNear(h.At(O2), 19, -9, "2")});
+    h.Labels(19, Times, Italic, {{O1, 7, -20, "O'"}, {O2, 6, -18, "O'"}});
+    h.Labels(14, Times, Regular, {{O1, 20, -11, "1"}, {O2, 19, -9, "2"}});
 }
 
 // clang-format off

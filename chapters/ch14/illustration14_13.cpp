@@ -5,14 +5,15 @@
 // chord a'' cuts from the outline); in the new view that circle is true,
 // its centre C̄' = Ō' at r from ā' on the link line of O'', and the foot of
 // the perpendicular from it to ā' is the point of tangency.  Design units:
-// frontal views (X, Z), horizontal and new views (X, Y).
+// frontal view (x, z), horizontal and new views (x, y).
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace tangent_sphere14_13 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace tangent_sphere14_13
 using namespace tangent_sphere14_13;
 
@@ -29,8 +30,8 @@ double FrontSlopeA;   // a'' at 45 degrees
 double SlopeANew;     // ā'
 double PlanSlopeA;    // a'
 
-const Drawing h(DesignUnits, X, Y);  // horizontal and new views
-const Drawing f(DesignUnits, X, Z);  // frontal view
+const View h(DesignUnits, P, Projection::Plan);   // horizontal and new views
+const View f(DesignUnits, P, Projection::Front);  // frontal view
 
 constexpr int StepCount = 14;
 constexpr double Blank = 5;
@@ -132,85 +133,95 @@ MORLIN_PAGE("14.13", Page4);
 void CentreLinesAbout(Pt centre) {
     Select(DashDotPen(Black));
     const double e = SphereRadius + 15;
-    Line(h.At(Pt{centre.x, centre.y - e}), h.At(Pt{centre.x, centre.y + e}));
-    Line(h.At(Pt{centre.x - e, centre.y}), h.At(Pt{centre.x + e, centre.y}));
+    h.Line(Pt{centre.x, centre.y - e}, Pt{centre.x, centre.y + e});
+    h.Line(Pt{centre.x - e, centre.y}, Pt{centre.x + e, centre.y});
 }
-Pt Lowest() { return {X[O], Z[O] + SphereRadius}; }
-Pt Rightmost() { return {X[O] + SphereRadius, Z[O]}; }
+Pt Lowest() { return {P[O].x, P[O].z + SphereRadius}; }
+Pt Rightmost() { return {P[O].x + SphereRadius, P[O].z}; }
 void FrontalA() {
     Select(ThickPen(DarkBlue));
-    Line(f.At(LineAStart), h.At(Lowest()));
-    Line(h.At(Rightmost()), f.At(LineAEnd));
+    f.Line(f.Stored(LineAStart), Lowest());
+    f.Line(Rightmost(), f.Stored(LineAEnd));
     Select(DashedPen(Blue));
-    Line(h.At(Lowest()), h.At(Rightmost()));
+    f.Line(Lowest(), Rightmost());
 }
 void LabelsOfLineAAndO() {
-    Labels(20, Italic,
-           {LabelNear(f.At(LineAEnd), -40, 7, "a''"), LabelNear(h.At(LineAEnd), -40, 17, "a'"),
-            LabelNear(f.At(O), 6, -20, "O''")});
+    f.Labels(20, Times, Italic, {{LineAEnd, -40, 7, "a''"}});
+    h.Labels(20, Times, Italic, {{LineAEnd, -40, 17, "a'"}});
+    f.Labels(20, Times, Italic, {{O, 6, -20, "O''"}});
+}
+
+void NamesOfOne() {
+    f.Labels(16, Times, Regular, {{One, -20, -7, "1''"}});
+    h.Labels(16, Times, Regular, {{One, 0, 3, "1'"}});
 }
 
 void Given() {
     SetCaption("    14.13   Построить  вторую  проекцию  сферы");
     const double s = 1.05;  // design units per unit of the construction
     SphereRadius = 70 * s;
-    X[O] = 245;
-    Z[O] = GroundY - SphereRadius - 50 * s;
-    FrontSlopeA = (Z[O] - (Z[O] + SphereRadius)) / ((X[O] + SphereRadius) - X[O]);
-    X[LineAStart] = X[O] - 50 * s;
-    Z[LineAStart] = Z[O] + FrontSlopeA * (X[LineAStart] - X[O] - SphereRadius);
-    Y[LineAStart] = GroundY + 90 * s;
-    Z[LineAEnd] = Z[O] - 0.85 * SphereRadius;
-    X[LineAEnd] = X[O] + ((Z[LineAEnd] - Z[O]) - SphereRadius) / FrontSlopeA;
-    Y[LineAEnd] = Y[LineAStart] - 80 * s;
+    P[O].x = 245;
+    P[O].z = GroundY - SphereRadius - 50 * s;
+    FrontSlopeA = (P[O].z - (P[O].z + SphereRadius)) / ((P[O].x + SphereRadius) - P[O].x);
+    P[LineAStart].x = P[O].x - 50 * s;
+    P[LineAStart].z = P[O].z + FrontSlopeA * (P[LineAStart].x - P[O].x - SphereRadius);
+    P[LineAStart].y = GroundY + 90 * s;
+    P[LineAEnd].z = P[O].z - 0.85 * SphereRadius;
+    P[LineAEnd].x = P[O].x + ((P[LineAEnd].z - P[O].z) - SphereRadius) / FrontSlopeA;
+    P[LineAEnd].y = P[LineAStart].y - 80 * s;
     Select(ThickPen(DarkBlue));
     f.EllipseOutline(f.Stored(O), SphereRadius);
     FrontalA();
     h.Line(ThickPen(DarkBlue), LineAStart, LineAEnd);
-    Line(ThinPen(DarkGreen), f.At(LineAEnd), h.At(LineAEnd));
+    TwoViewLink(ThinPen(DarkGreen), f, h, LineAEnd);
     CentreLinesAbout(f.Stored(O));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(LineAEnd), h.At(LineAEnd), f.At(O)});
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAEnd, O});
+    h.Dots({LineAEnd});
     SelectTextColour(BlackText);
     LabelsOfLineAAndO();
     Text14_13Page1();
 }
 
 void AxisX() {
-    Line(ThinPen(Black), h.At(Pt{10, Y[LineAEnd]}), h.At(Pt{X[LineAEnd] + 20, Y[LineAEnd]}));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(LineAEnd)});
-    Labels(20, Regular, {LabelNear(h.At(Pt{15, Y[LineAEnd] - 18}), 0, 0, "X")});
+    h.Line(ThinPen(Black), Pt{10, P[LineAEnd].y}, Pt{P[LineAEnd].x + 20, P[LineAEnd].y});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAEnd});
+    h.Labels(20, Times, Regular, {{Pt{15, P[LineAEnd].y - 18}, 0, 0, "X"}});
     Text14_13Page2();
 }
 
 // X1 parallel to a'', where the link line of O meets it.
 void NewAxisX1() {
     h.Set(OOnX1, PointAlong(f.Stored(O), -1 / FrontSlopeA, SphereRadius + 20, SmallerX));
-    const Crossings x1StartAndEnd = PointsAlong({X[OOnX1], Y[OOnX1]}, FrontSlopeA, 170);
+    const Crossings x1StartAndEnd = PointsAlong({P[OOnX1].x, P[OOnX1].y}, FrontSlopeA, 170);
     h.Set(X1Start, x1StartAndEnd.a);
     h.Set(X1End, x1StartAndEnd.b);
     h.Set(LineAEndNew, Meet(f.Stored(LineAEnd), -1 / FrontSlopeA, h.Stored(OOnX1), FrontSlopeA));
-    Line(ThinPen(DarkGreen), f.At(LineAEnd), h.At(LineAEndNew));
+    LineAcross(ThinPen(DarkGreen), f, LineAEnd, h, LineAEndNew);
     h.Line(ThinPen(Black), X1Start, X1End);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(LineAEndNew), f.At(LineAEnd)});
-    TurnedLabel(20, Times, Regular, 500, h.At(X1Start), -20, -18, "X");
-    TurnedLabel(14, Times, Regular, 500, h.At(X1Start), -1, -21, "1");
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAEndNew});
+    f.Dots({LineAEnd});
+    h.TurnedLabel(20, Times, Regular, 500, X1Start, -20, -18, "X");
+    h.TurnedLabel(14, Times, Regular, 500, X1Start, -1, -21, "1");
     Text14_13Page3();
 }
 
 // ā' from the new projections of a's ends.
 void LineAOnNewView() {
     h.Set(LineAStartOnX1, Meet(f.Stored(LineAStart), -1 / FrontSlopeA, h.Stored(OOnX1), FrontSlopeA));
-    h.Set(LineAStartNew, PointAlong(h.Stored(LineAStartOnX1), -1 / FrontSlopeA, Y[LineAStart] - Y[LineAEnd], SmallerX));
+    h.Set(LineAStartNew,
+          PointAlong(h.Stored(LineAStartOnX1), -1 / FrontSlopeA, P[LineAStart].y - P[LineAEnd].y, SmallerX));
     Select(ThinPen(Green));
-    Path({h.XOfYOf(LineAStart, LineAEnd), f.At(LineAStart), h.At(LineAStartOnX1)});
+    // From the axis X up to a'' and back down to X1: a link across the views.
+    const Pt onAxis = {P[LineAStart].x, P[LineAEnd].y};
+    h.Path({onAxis, f.Stored(LineAStart), h.Stored(LineAStartOnX1)});
     Select(ThinPen(DarkGreen));
-    Line(h.At(LineAStart), h.XOfYOf(LineAStart, LineAEnd));
+    h.Line(h.Stored(LineAStart), onAxis);
     h.Line(LineAStartOnX1, LineAStartNew);
     h.Line(ThickPen(DarkBlue), LineAEndNew, LineAStartNew);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {h.At(LineAEndNew), h.At(LineAStart), f.At(LineAStart), h.At(LineAStartNew)});
-    LabelBar(h.At(LineAEndNew), -70, -57, 10);
-    Labels(20, Italic, {LabelNear(h.At(LineAEndNew), -70, 10, "a'")});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAEndNew, LineAStart, LineAStartNew});
+    f.Dots({LineAStart});
+    h.LabelBar(LineAEndNew, -70, -57, 10);
+    h.Labels(20, Times, Italic, {{LineAEndNew, -70, 10, "a'"}});
 }
 
 // C'', the middle of the chord, and the dimension of r.
@@ -219,100 +230,100 @@ void ChordMiddleC() {
     f.Set(C, Meet(f.Stored(O), -1 / FrontSlopeA, f.Stored(LineAStart), FrontSlopeA));
     f.Set(CExtensionEnd, PointAlong(f.Stored(C), -1 / FrontSlopeA, 60, LargerX));
     f.Set(RightmostExtensionEnd, PointAlong(Rightmost(), -1 / FrontSlopeA, 60, LargerX));
-    f.Set(DimensionFrom, X[CExtensionEnd] - 5, Z[CExtensionEnd] + 5 / FrontSlopeA);
+    f.Set(DimensionFrom, P[CExtensionEnd].x - 5, P[CExtensionEnd].z + 5 / FrontSlopeA);
     f.Set(DimensionTo, Meet(f.Stored(DimensionFrom), FrontSlopeA, f.Stored(RightmostExtensionEnd), -1 / FrontSlopeA));
-    Line(ThinPen(Green), f.At(C), h.At(OLinkEnd));
+    LineAcross(ThinPen(Green), f, C, h, OLinkEnd);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     f.Line(C, CExtensionEnd);
-    Line(h.At(Rightmost()), f.At(RightmostExtensionEnd));
+    f.Line(Rightmost(), f.Stored(RightmostExtensionEnd));
     f.Line(DimensionFrom, DimensionTo);
-    DrawArrowHead(f.X(DimensionFrom), f.Y(DimensionFrom), FrontSlopeA, h.Length(9), 1, 2);
-    DrawArrowHead(f.X(DimensionTo), f.Y(DimensionTo), FrontSlopeA, h.Length(9), 0, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(C), f.At(O)});
-    TurnedLabel(21, Times, Italic, 500, f.At(DimensionFrom), -2, -32, "r");
-    Labels(20, Italic, {LabelNear(f.At(C), -7, -25, "C''")});
+    f.ArrowHead(f.Stored(DimensionFrom), FrontSlopeA, 9, 1, 2);
+    f.ArrowHead(f.Stored(DimensionTo), FrontSlopeA, 9, 0, 2);
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, O});
+    f.TurnedLabel(21, Times, Italic, 500, DimensionFrom, -2, -32, "r");
+    f.Labels(20, Times, Italic, {{C, -7, -25, "C''"}});
     Text14_13Page4();
 }
 
 // C̄' = Ō' at r from ā' on the link line of O''.
 void CentreOnNewView() {
-    R = std::hypot(X[C] - Rightmost().x, Z[C] - Rightmost().y);
+    R = std::hypot(P[C].x - Rightmost().x, P[C].z - Rightmost().y);
     SlopeANew = h.Slope(LineAEndNew, LineAStartNew);
     h.Set(ParallelAtR, PointAlong(h.Stored(LineAEndNew), -1 / SlopeANew, R, SmallerX));
-    X[ParallelEnd] = X[LineAStartNew] - 5;
-    Y[ParallelEnd] = LineYAt(X[ParallelAtR], Y[ParallelAtR], SlopeANew, X[ParallelEnd]);
+    P[ParallelEnd].x = P[LineAStartNew].x - 5;
+    P[ParallelEnd].y = LineYAt(P[ParallelAtR].x, P[ParallelAtR].y, SlopeANew, P[ParallelEnd].x);
     h.Set(NewDimensionFrom, PointAlong(h.Stored(LineAEndNew), SlopeANew, 30, SmallerX));
     h.Set(NewDimensionTo, PointAlong(h.Stored(ParallelAtR), SlopeANew, 30, SmallerX));
-    h.Set(NewDimensionMiddle, (X[NewDimensionFrom] + X[NewDimensionTo]) / 2,
-          (Y[NewDimensionFrom] + Y[NewDimensionTo]) / 2);
+    h.Set(NewDimensionMiddle, (P[NewDimensionFrom].x + P[NewDimensionTo].x) / 2,
+          (P[NewDimensionFrom].y + P[NewDimensionTo].y) / 2);
     h.Set(CNew, Meet(h.Stored(ParallelEnd), SlopeANew, f.Stored(O), -1 / FrontSlopeA));
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     h.Line(NewDimensionFrom, NewDimensionTo);
-    DrawArrowHead(h.X(NewDimensionFrom), h.Y(NewDimensionFrom), -1 / SlopeANew, h.Length(9), 0, 2);
-    DrawArrowHead(h.X(NewDimensionTo), h.Y(NewDimensionTo), -1 / SlopeANew, h.Length(9), 1, 2);
-    const Pt l = h.At(NewDimensionMiddle);
-    Path({l, MovedBy(l, 10, -50), MovedBy(l, 30, -50)});
-    LabelBar(h.At(CNew), -32, -16, -27);
-    LabelBar(h.At(CNew), 5, 21, -27);
+    h.ArrowHead(h.Stored(NewDimensionFrom), -1 / SlopeANew, 9, 0, 2);
+    h.ArrowHead(h.Stored(NewDimensionTo), -1 / SlopeANew, 9, 1, 2);
+    h.PathAbout(h.Stored(NewDimensionMiddle), {{0, 0}, {10, -50}, {30, -50}});
+    h.LabelBar(CNew, -32, -16, -27);
+    h.LabelBar(CNew, 5, 21, -27);
     h.Line(ThinPen(DarkBlue), ParallelEnd, ParallelAtR);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(CNew)});
-    Labels(21, Italic, {LabelNear(h.At(NewDimensionMiddle), 16, -68, "r")});
-    Labels(20, Italic, {LabelNear(h.At(CNew), -32, -27, "C' = O'")});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {CNew});
+    h.Labels(21, Times, Italic, {{NewDimensionMiddle, 16, -68, "r"}});
+    h.Labels(20, Times, Italic, {{CNew, -32, -27, "C' = O'"}});
 }
 
 // The cut circle in true size.
 void CutCircle() {
-    h.Set(CutCircleLeft, X[CNew] - R, Y[CNew]);
+    h.Set(CutCircleLeft, P[CNew].x - R, P[CNew].y);
     Select(ThickPen(DarkBlue));
     h.EllipseOutline(h.Stored(CNew), R);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Line(h.At(Pt{X[CutCircleLeft] - 30, Y[CNew]}), h.At(CNew));
-    DrawArrowHead(h.X(CutCircleLeft), h.Y(CutCircleLeft), 0.01, h.Length(9), 1, 2);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(CNew)});
-    Labels(21, Italic, {LabelNear(h.At(CutCircleLeft), -16, -18, "r")});
+    h.Line(Pt{P[CutCircleLeft].x - 30, P[CNew].y}, h.Stored(CNew));
+    h.ArrowHead(h.Stored(CutCircleLeft), 0.01, 9, 1, 2);
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {CNew});
+    h.Labels(21, Times, Italic, {{CutCircleLeft, -16, -18, "r"}});
 }
 
 // The point of tangency in the new view: the foot of the perpendicular.
 void TangencyOnNewView() {
     h.Set(OneNew, Meet(h.Stored(CNew), -1 / SlopeANew, h.Stored(LineAEndNew), SlopeANew));
-    RightAngleSign(CornersOnRoots(h.At(OneNew), SlopeANew, -1 / SlopeANew, 13, {SmallerX, SmallerX, SmallerX}),
-                   h.Length(2));
-    LabelBar(h.At(OneNew), -11, -1, 10);
+    h.RightAngleSign(SignOnRoots{h.Stored(OneNew), SlopeANew, -1 / SlopeANew, 13, {SmallerX, SmallerX, SmallerX}}, 2);
+    h.LabelBar(OneNew, -11, -1, 10);
     h.Line(ThinPen(Red), CNew, OneNew);
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(OneNew)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(CNew)});
-    Labels(16, Regular, {LabelNear(h.At(OneNew), -11, 10, "1'")});
+    h.Dots(ThinPen(Red), ColorBrush(Red), {OneNew});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {CNew});
+    h.Labels(16, Times, Regular, {{OneNew, -11, 10, "1'"}});
 }
 
 // O' at the centre's distance from the frontal plane, below X.
 void SpherePlan() {
-    DepthOfO = std::hypot(X[CNew] - X[OOnX1], Y[CNew] - Y[OOnX1]);
-    Y[O] = Y[LineAEnd] + DepthOfO;
-    Line(ThinPen(Green), f.At(O), h.XOfYOf(O, LineAEnd));
+    DepthOfO = std::hypot(P[CNew].x - P[OOnX1].x, P[CNew].y - P[OOnX1].y);
+    P[O].y = P[LineAEnd].y + DepthOfO;
+    const Pt onAxis = {P[O].x, P[LineAEnd].y};
+    LineAcross(ThinPen(Green), f, f.Stored(O), h, onAxis);
     Select(ThinPen(DarkGreen));
     h.Line(CNew, OOnX1);
-    Line(h.XOfYOf(O, LineAEnd), h.At(O));
+    h.Line(onAxis, h.Stored(O));
     Select(ThickPen(DarkBlue));
     h.EllipseOutline(h.Stored(O), SphereRadius);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(O), h.At(O), h.At(CNew)});
-    Labels(20, Italic, {LabelNear(h.At(O), 6, 3, "O'")});
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {O});
+    h.Dots({O, CNew});
+    h.Labels(20, Times, Italic, {{O, 6, 3, "O'"}});
 }
 
 void CentreLines() {
     CentreLinesAbout(h.Stored(O));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(O)});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O});
 }
 
 // a' redrawn with its hidden part under the sphere.
 void HiddenPartOfA() {
     PlanSlopeA = h.Slope(LineAStart, LineAEnd);
-    X[LineAExtended] = X[LineAStart] - 80;
-    Y[LineAExtended] = LineYAt(X[LineAStart], Y[LineAStart], PlanSlopeA, X[LineAExtended]);
-    const Crossings hiddenStartAndEnd = IntersectLineCircle({X[O], Y[O]}, SphereRadius, {X[LineAStart], Y[LineAStart]},
-                                                            PlanSlopeA);
+    P[LineAExtended].x = P[LineAStart].x - 80;
+    P[LineAExtended].y = LineYAt(P[LineAStart].x, P[LineAStart].y, PlanSlopeA, P[LineAExtended].x);
+    const Crossings hiddenStartAndEnd = IntersectLineCircle({P[O].x, P[O].y}, SphereRadius,
+                                                            {P[LineAStart].x, P[LineAStart].y}, PlanSlopeA);
     h.Set(HiddenStart, hiddenStartAndEnd.a);
     h.Set(HiddenEnd, hiddenStartAndEnd.b);
     h.Line(ThickPen(White), LineAStart, LineAEnd);
@@ -320,24 +331,27 @@ void HiddenPartOfA() {
     h.Line(HiddenStart, LineAExtended);
     h.Line(HiddenEnd, LineAEnd);
     h.Line(DashedPen(Blue), HiddenStart, HiddenEnd);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(LineAStart), h.At(LineAEnd)});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAStart, LineAEnd});
 }
 
 // The point of tangency carried back to both views.
 void TangencyBack() {
     f.Set(One, Meet(f.Stored(LineAStart), FrontSlopeA, h.Stored(OneNew), -1 / FrontSlopeA));
-    Y[One] = Y[LineAStart] + PlanSlopeA * (X[One] - X[LineAStart]);
+    P[One].y = P[LineAStart].y + PlanSlopeA * (P[One].x - P[LineAStart].x);
     Select(EmeraldPen);
-    Path({h.At(OneNew), f.At(One), h.At(One)});
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(OneNew), f.At(One), h.At(One)});
-    Labels(16, Regular, {LabelNear(f.At(One), -20, -7, "1''"), LabelNear(h.At(One), 0, 3, "1'")});
+    // From the new view up to 1'' and down to 1': links across the views.
+    h.Path({h.Stored(OneNew), f.Stored(One), h.Stored(One)});
+    h.Dots(ThinPen(Red), ColorBrush(Red), {OneNew, One});
+    f.Dots({One});
+    NamesOfOne();
 }
 
 void RadiusToTangency() {
     Select(ThinPen(Red));
-    Line(f.At(O), f.At(One));
-    Line(h.At(O), h.At(One));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(O), h.At(O)});
+    f.Line(O, One);
+    h.Line(O, One);
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {O});
+    h.Dots({O});
 }
 
 // The solved drawing alone.
@@ -353,11 +367,12 @@ void Result() {
     h.Line(DashedPen(Blue), HiddenStart, HiddenEnd);
     CentreLinesAbout(f.Stored(O));
     CentreLinesAbout(h.Stored(O));
-    Line(ThinPen(Green), f.At(One), h.At(One));
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(One), h.At(One)});
+    TwoViewLink(ThinPen(Green), f, h, One);
+    f.Dots(ThinPen(Red), ColorBrush(Red), {One});
+    h.Dots({One});
     LabelsOfLineAAndO();
-    Labels(20, Italic, {LabelNear(h.At(O), 6, 3, "O'")});
-    Labels(16, Regular, {LabelNear(f.At(One), -20, -7, "1''"), LabelNear(h.At(One), 0, 3, "1'")});
+    h.Labels(20, Times, Italic, {{O, 6, 3, "O'"}});
+    NamesOfOne();
     Text14_13Page1();
     Text14_13Page2();
 }

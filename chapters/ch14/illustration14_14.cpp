@@ -8,11 +8,12 @@
 // horizontal and new views (X, Y).
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace pyramid14_14 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace pyramid14_14
 using namespace pyramid14_14;
 
@@ -140,118 +141,115 @@ MORLIN_PAGE("14.14", Page5);
 
 // ---------------------------------------------------------------- drawing
 
-const Drawing h(DesignUnits, X, Y);  // horizontal and new views
-const Drawing f(DesignUnits, X, Z);  // frontal view
+const View h(DesignUnits, P, Projection::Plan);   // horizontal and new views
+const View f(DesignUnits, P, Projection::Front);  // frontal view
 
 // A plane's letter in the Symbol face and its primes in Times italic.
 void NameOfPlaneAt(Pt design, double dx, double dy, const char* letter, double primeDx, const char* primes) {
     h.Labels(22, Symbol, Regular, {{design, dx, dy, letter}});
-    Labels(22, Italic, {LabelNear(h.At(design), primeDx, dy, primes)});
-}
-// A label turned by the escapement (tenths of a degree).
-void Turned(int escapement, int height, Pt design, double dx, double dy, const char* text) {
-    TurnedLabel(height, Times, Regular, escapement, h.At(design), dx, dy, text);
+    h.Labels(22, Times, Italic, {{design, primeDx, dy, primes}});
 }
 
 void Given() {
     SetCaption("    14.14    Вписанная  в  пирамиду  сфера");
     const double s = 2.3;  // design units per unit of the construction
-    X[A] = 60;
-    Z[A] = GroundY;
-    Y[A] = GroundY + 35;
-    X[B] = 70 * s + X[A];
-    Z[B] = Z[A];
-    Y[B] = Y[A];
-    X[C] = X[B];
-    X[S] = X[C];
-    Z[S] = Z[A] - 110 * s;
-    Y[C] = 83 * s + Y[A];
+    P[A].x = 60;
+    P[A].z = GroundY;
+    P[A].y = GroundY + 35;
+    P[B].x = 70 * s + P[A].x;
+    P[B].z = P[A].z;
+    P[B].y = P[A].y;
+    P[C].x = P[B].x;
+    P[S].x = P[C].x;
+    P[S].z = P[A].z - 110 * s;
+    P[C].y = 83 * s + P[A].y;
     Select(ThickPen(DarkBlue));
     f.Path({A, B, S, A});
     h.Path({A, B, C, A});
-    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), h.At(A), f.At(B), h.At(B), f.At(S), h.At(C)});
+    f.Dots(ThinPen(DarkBlue), NoBrush, {A, B, S});
+    h.Dots({A, B, C});
     SelectTextColour(BlackText);
-    Labels(20, Italic,
-           {LabelNear(f.At(A), -19, -20, "A''"), LabelNear(h.At(A), -22, -10, "A'"),
-            LabelNear(f.At(B), 8, -20, "B'' = C''"), LabelNear(h.At(B), 8, -12, "B' = S'"),
-            LabelNear(f.At(S), -6, -23, "S''"), LabelNear(h.At(C), 8, -10, "C'")});
+    // The names in turn, front and plan, as the views alternate.
+    f.Labels(20, Times, Italic, {{A, -19, -20, "A''"}});
+    h.Labels(20, Times, Italic, {{A, -22, -10, "A'"}});
+    f.Labels(20, Times, Italic, {{B, 8, -20, "B'' = C''"}});
+    h.Labels(20, Times, Italic, {{B, 8, -12, "B' = S'"}});
+    f.Labels(20, Times, Italic, {{S, -6, -23, "S''"}});
+    h.Labels(20, Times, Italic, {{C, 8, -10, "C'"}});
     Text14_14Page1();
 }
 
 void AxisX() {
     Select(ThinPen(Black));
-    Line(f.At(A), f.At(Pt{5, Z[A]}));
-    Line(f.At(B), f.At(Pt{X[B] + 70, Z[A]}));
-    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), f.At(B)});
-    Labels(20, Regular, {LabelNear(f.At(Pt{10, Z[A] + 3}), 0, 0, "X")});
+    f.Line(f.Stored(A), Pt{5, P[A].z});
+    f.Line(f.Stored(B), Pt{P[B].x + 70, P[A].z});
+    f.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
+    f.Labels(20, Times, Regular, {{Pt{10, P[A].z + 3}, 0, 0, "X"}});
     Text14_14Page2();
 }
 
 // Γ': the bisector of the right angle at B', meeting A'C' in 1'.
 void BisectorGamma() {
-    h.Set(GammaDirection, X[B] - 30, Y[B] + 30);
+    h.Set(GammaDirection, P[B].x - 30, P[B].y + 30);
     PlanSlopeAC = h.Slope(A, C);
-    GammaPlan = (Y[GammaDirection] - Y[B]) / (X[B] - X[GammaDirection]);
+    GammaPlan = (P[GammaDirection].y - P[B].y) / (P[B].x - P[GammaDirection].x);
     h.Set(One, Meet(h.Stored(A), PlanSlopeAC, h.Stored(B), -1 / GammaPlan));
-    Z[One] = Z[A];
+    P[One].z = P[A].z;
     h.Set(GammaEnd, PointAlong(h.Stored(B), -1 / GammaPlan, 220, SmallerX));
     h.Line(ThickPen(DarkBlue), B, GammaEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(B)});
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(One)});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {B});
+    h.Dots(ThinPen(Red), ColorBrush(Red), {One});
     Select(ThinPen(Black));
     h.CircleArc(h.Stored(B), 12, 0, UprightSlope, SecondToFirst);
     NameOfPlaneAt(h.Stored(GammaEnd), -25, -10, "G", -13, "'");
-    Labels(16, Regular, {LabelNear(h.At(One), -20, -6, "1'")});
+    h.Labels(16, Times, Regular, {{One, -20, -6, "1'"}});
     Text14_14Page3();
 }
 
 void PointOneFront() {
-    Line(ThinPen(DarkGreen), h.At(One), f.At(One));
+    TwoViewLink(ThinPen(DarkGreen), h, f, One);
     f.Line(ThickPen(DarkBlue), S, One);
-    Dots(ThinPen(Red), NoBrush, {f.At(One)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(S)});
-    Labels(16, Regular, {LabelNear(f.At(One), -15, -18, "1''")});
+    f.Dots(ThinPen(Red), NoBrush, {One});
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {S});
+    f.Labels(16, Times, Regular, {{One, -15, -18, "1''"}});
 }
 
 // X1 perpendicular to A'C' through C'.
 void NewAxisX1() {
     h.Set(BNew, Meet(h.Stored(C), -1 / PlanSlopeAC, h.Stored(B), PlanSlopeAC));
-    h.Set(X1Start, X[C] - 37, Y[C] + 37 / PlanSlopeAC);
-    Line(ThinPen(DarkGreen), h.At(B), h.At(BNew));
+    h.Set(X1Start, P[C].x - 37, P[C].y + 37 / PlanSlopeAC);
+    h.Line(ThinPen(DarkGreen), B, BNew);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     h.Line(X1Start, BNew);
-    RightAngleSign(CornersOnRoots(h.At(C), PlanSlopeAC, -1 / PlanSlopeAC, 13, {SmallerX, SmallerX, SmallerX}),
-                   h.Length(2));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(C), h.At(B)});
-    Turned(400, 20, h.Stored(X1Start), -17, -18, "X");
-    Turned(400, 14, h.Stored(X1Start), 0, -19, "1");
+    h.RightAngleSign(SignOnRoots{h.Stored(C), PlanSlopeAC, -1 / PlanSlopeAC, 13, {SmallerX, SmallerX, SmallerX}}, 2);
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, B});
+    h.TurnedLabel(20, Times, Regular, 400, h.Stored(X1Start), -17, -18, "X");
+    h.TurnedLabel(14, Times, Regular, 400, h.Stored(X1Start), 0, -19, "1");
     Text14_14Page4();
 }
 
 // The new view, turned about B̄'' so that its axis lies at 10 degrees.
 void NewView() {
-    TurnRadius = std::hypot(X[BNew] - X[C], Y[BNew] - Y[C]);
-    h.Set(ACNew, X[BNew] + TurnRadius * std::cos(Radians(10)), Y[BNew] + TurnRadius * std::sin(Radians(10)));
+    TurnRadius = std::hypot(P[BNew].x - P[C].x, P[BNew].y - P[C].y);
+    h.Set(ACNew, P[BNew].x + TurnRadius * std::cos(Radians(10)), P[BNew].y + TurnRadius * std::sin(Radians(10)));
     NewAxisSlope = h.Slope(BNew, ACNew);
-    h.Set(SNew, PointAlong(h.Stored(BNew), -1 / NewAxisSlope, Z[B] - Z[S], LargerX));
-    h.Set(NewAxisEnd, X[ACNew] + 60, Y[ACNew] + 60 * NewAxisSlope);
+    h.Set(SNew, PointAlong(h.Stored(BNew), -1 / NewAxisSlope, P[B].z - P[S].z, LargerX));
+    h.Set(NewAxisEnd, P[ACNew].x + 60, P[ACNew].y + 60 * NewAxisSlope);
     Select(ThinPen(DarkGreen));
-    DrawArc(CurveBox::AboutDesign({X[BNew], Y[BNew]}, TurnRadius, TurnRadius), h.At(C), h.At(ACNew));
+    h.ArcInDesignBox(h.Stored(BNew), TurnRadius, h.Stored(C), h.Stored(ACNew));
     h.Path(ThickPen(DarkBlue), {BNew, ACNew, SNew, BNew});
     h.Line(ThinPen(Black), ACNew, NewAxisEnd);
-    LabelBar(h.At(SNew), -12, 6, -22);
-    LabelBar(h.At(BNew), -7, 11, 10);
-    LabelBar(h.At(ACNew), 6, 25, -22);
-    LabelBar(h.At(ACNew), 46, 65, -22);
-    LabelBar(h.At(ACNew), 86, 98, -21);
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(BNew), h.At(C), h.At(ACNew), h.At(SNew)});
-    Turned(-100, 20, h.Stored(NewAxisEnd), -17, -5, "X");
-    Turned(-100, 14, h.Stored(NewAxisEnd), -5, 7, "1");
-    Labels(20, Italic,
-           {LabelNear(h.At(SNew), -12, -22, "S''"), LabelNear(h.At(BNew), -8, 10, "B''"),
-            LabelNear(h.At(ACNew), 6, -22, "A'' = C'' =")});
-    Labels(16, Regular, {LabelNear(h.At(ACNew), 86, -21, "1''")});
+    h.LabelBar(SNew, -12, 6, -22);
+    h.LabelBar(BNew, -7, 11, 10);
+    h.LabelBar(ACNew, 6, 25, -22);
+    h.LabelBar(ACNew, 46, 65, -22);
+    h.LabelBar(ACNew, 86, 98, -21);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {BNew, C, ACNew, SNew});
+    h.TurnedLabel(20, Times, Regular, -100, h.Stored(NewAxisEnd), -17, -5, "X");
+    h.TurnedLabel(14, Times, Regular, -100, h.Stored(NewAxisEnd), -5, 7, "1");
+    h.Labels(20, Times, Italic, {{SNew, -12, -22, "S''"}, {BNew, -8, 10, "B''"}, {ACNew, 6, -22, "A'' = C'' ="}});
+    h.Labels(16, Times, Regular, {{ACNew, 86, -21, "1''"}});
 }
 
 // Λ̄'': the bisector of the dihedral angle at AC, meeting B̄''S̄'' in 2̄''.
@@ -259,66 +257,67 @@ void BisectorLambda() {
     h.Set(OnNewAxis, PointAlong(h.Stored(ACNew), NewAxisSlope, 100, LargerX));
     NewSlopeSA = h.Slope(SNew, ACNew);
     h.Set(OnFaceSA, PointAlong(h.Stored(ACNew), NewSlopeSA, 100, LargerX));
-    h.Set(OnBisector, (X[OnNewAxis] + X[OnFaceSA]) / 2, (Y[OnNewAxis] + Y[OnFaceSA]) / 2);
+    h.Set(OnBisector, (P[OnNewAxis].x + P[OnFaceSA].x) / 2, (P[OnNewAxis].y + P[OnFaceSA].y) / 2);
     NewSlopeLambda = h.Slope(OnBisector, ACNew);
     h.Set(TwoNew, Meet(h.Stored(BNew), -1 / NewAxisSlope, h.Stored(ACNew), NewSlopeLambda));
-    X[LambdaEnd] = X[TwoNew] - 20;
-    Y[LambdaEnd] = LineYAt(X[ACNew], Y[ACNew], NewSlopeLambda, X[LambdaEnd]);
+    P[LambdaEnd].x = P[TwoNew].x - 20;
+    P[LambdaEnd].y = LineYAt(P[ACNew].x, P[ACNew].y, NewSlopeLambda, P[LambdaEnd].x);
     h.Line(ThickPen(DarkBlue), ACNew, LambdaEnd);
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(ACNew)});
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(TwoNew)});
-    LabelBar(h.At(LambdaEnd), -25, -5, 3);
-    LabelBar(h.At(TwoNew), 8, 22, -11);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {ACNew});
+    h.Dots(ThinPen(Red), ColorBrush(Red), {TwoNew});
+    h.LabelBar(LambdaEnd, -25, -5, 3);
+    h.LabelBar(TwoNew, 8, 22, -11);
     Select(ThinPen(Black));
     h.CircleArc(h.Stored(ACNew), 14, NewSlopeSA, NewAxisSlope, SecondToSecond);
     NameOfPlaneAt(h.Stored(LambdaEnd), -25, 3, "L", -14, "''");
-    Labels(16, Regular, {LabelNear(h.At(TwoNew), 8, -11, "2''")});
+    h.Labels(16, Times, Regular, {{TwoNew, 8, -11, "2''"}});
 }
 
 // 2'' at the same fraction of B''S''; the line 1''2'' = Γ ∩ Λ.
 void LineOneTwo() {
-    X[Two] = X[B];
-    Z[Two] = Z[B] - (Z[B] - Z[S]) * (Y[TwoNew] - Y[BNew]) / (Y[SNew] - Y[BNew]);
-    h.Set(TickTwo, (X[BNew] + X[TwoNew]) / 2, (Y[BNew] + Y[TwoNew]) / 2);
+    P[Two].x = P[B].x;
+    P[Two].z = P[B].z - (P[B].z - P[S].z) * (P[TwoNew].y - P[BNew].y) / (P[SNew].y - P[BNew].y);
+    h.Set(TickTwo, (P[BNew].x + P[TwoNew].x) / 2, (P[BNew].y + P[TwoNew].y) / 2);
     f.Line(ThickPen(DarkBlue), One, Two);
-    Dots(ThinPen(Red), NoBrush, {f.At(Two), f.At(One)});
+    f.Dots(ThinPen(Red), NoBrush, {Two, One});
     Select(ThickPen(Teal));
-    Line(f.At(Pt{X[B] - 8, Z[B] - 26}), f.At(Pt{X[B] + 8, Z[B] - 30}));
-    Line(h.At(Pt{X[TickTwo] - 8, Y[TickTwo]}), h.At(Pt{X[TickTwo] + 8, Y[TickTwo]}));
-    Labels(16, Regular, {LabelNear(f.At(Two), 8, -10, "2''")});
+    f.Line(Pt{P[B].x - 8, P[B].z - 26}, Pt{P[B].x + 8, P[B].z - 30});
+    h.Line(Pt{P[TickTwo].x - 8, P[TickTwo].y}, Pt{P[TickTwo].x + 8, P[TickTwo].y});
+    f.Labels(16, Times, Regular, {{Two, 8, -10, "2''"}});
 }
 
 // Σ'' bisects the right angle at B''; O'' where it meets 1''2''.
 void CentreFront() {
     FrontSlopeOneTwo = f.Slope(Two, One);
     f.Set(O, Meet(f.Stored(B), 1, f.Stored(One), FrontSlopeOneTwo));
-    Y[O] = Y[B] - (X[O] - X[B]) * GammaPlan;
-    f.Set(SigmaEnd, X[One] - 40, (X[One] - 40 - X[B]) + Z[B]);
+    P[O].y = P[B].y - (P[O].x - P[B].x) * GammaPlan;
+    f.Set(SigmaEnd, P[One].x - 40, (P[One].x - 40 - P[B].x) + P[B].z);
     f.Line(ThickPen(DarkBlue), B, SigmaEnd);
-    Dots(ThinPen(Red), NoBrush, {f.At(O)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(B)});
+    f.Dots(ThinPen(Red), NoBrush, {O});
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     Select(ThinPen(Black));
     f.CircleArc(f.Stored(B), 12, UprightSlope, 0, SecondToSecond);
     NameOfPlaneAt(f.Stored(SigmaEnd), -25, 3, "S", -14, "''");
-    Labels(19, Italic, {LabelNear(f.At(O), -6, -23, "O''")});
+    f.Labels(19, Times, Italic, {{O, -6, -23, "O''"}});
     Text14_14Page5();
 }
 
 void CentrePlan() {
-    Line(ThinPen(DarkGreen), f.At(O), h.At(O));
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O), f.At(O)});
-    Labels(19, Italic, {LabelNear(h.At(O), -4, 4, "O'")});
+    TwoViewLink(ThinPen(DarkGreen), f, h, O);
+    h.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    f.Dots({O});
+    h.Labels(19, Times, Italic, {{O, -4, 4, "O'"}});
 }
 
 // R: the distance from O to the profile face SBC.
 void InscribedSphere() {
-    R = X[B] - X[O];
-    Line(ThinPen(Red), h.At(O), h.XOfYOf(B, O));
-    Path(ThinPen(Black), {h.At(Pt{X[B] - 20, Y[O]}), h.At(Pt{X[B] + 15, Y[O] + 50}), h.At(Pt{X[B] + 35, Y[O] + 50})});
+    R = P[B].x - P[O].x;
+    h.Line(ThinPen(Red), h.Stored(O), Pt{P[B].x, P[O].y});
+    h.Path(ThinPen(Black), {Pt{P[B].x - 20, P[O].y}, Pt{P[B].x + 15, P[O].y + 50}, Pt{P[B].x + 35, P[O].y + 50}});
     Select(ThickPen(Red));
     f.EllipseOutline(f.Stored(O), R);
     h.EllipseOutline(h.Stored(O), R);
-    Labels(19, Italic, {LabelNear(h.At(Pt{X[B] + 20, Y[O] + 32}), 0, 0, "R")});
+    h.Labels(19, Times, Italic, {{Pt{P[B].x + 20, P[O].y + 32}, 0, 0, "R"}});
 }
 
 const StepRoutine Steps[] = {Given,          AxisX,      BisectorGamma, PointOneFront, NewAxisX1,      NewView,

@@ -5,19 +5,24 @@
 // Γ.  m = Σ ∩ Γ is made projecting by two changes of plane (X1 ∥ m', X2
 // perpendicular to m̅''); there Σ, Γ, Λ are lines through the point m, the
 // centre's path k meets Λ in O, which goes back to the base views.  The
-// pages stand in the top left corner.  Design units: X the x, Z the y of
-// the frontal view, Y that of the horizontal or of an auxiliary view.
+// pages stand in the top left corner.  Design units: x, the y of
+// the frontal view (z), y that of the horizontal or of an auxiliary view.
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace rolling_ball14_15 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace rolling_ball14_15
 using namespace rolling_ball14_15;
 
 namespace {
+
+// The axis X: the heights of the frontal view and the depths of the plan
+// are measured from it (b lies in the horizontal plane, on it).
+constexpr double AxisY = 180;
 
 double R;  // R, the ball's radius
 // Distances carried from view to view: of 7', B' and 8' from X1 (laid off
@@ -42,8 +47,8 @@ double SlopeSigmaTrace;
 double SlopeGammaTrace;
 double SlopeLambdaTrace;
 
-const Drawing h(DesignUnits, X, Y);  // horizontal and auxiliary views
-const Drawing f(DesignUnits, X, Z);  // frontal view
+const View h(DesignUnits, P, Projection::Plan);   // horizontal and auxiliary views
+const View f(DesignUnits, P, Projection::Front);  // frontal view
 
 constexpr int StepCount = 31;
 
@@ -124,46 +129,58 @@ MORLIN_PAGE("14.15", Page3);
 
 // ---------------------------------------------------------------- drawing
 
+// The triangle's corners, their feet on X1 and their first auxiliary views.
+const int Corners[] = {A, B, C}, CornersOnX1[] = {AOnX1, BOnX1, COnX1}, CornersView1[] = {AView1, BView1, CView1};
+
+// Where a'', a', b'' and b' lie at the x of an entry: a's y in the frontal
+// view and in the plan (its left end's), b's (LineBLevel's).
+Pt LineAFront(int at) { return {P[at].x, P[LineALeft].z}; }
+Pt LineAPlan(int at) { return {P[at].x, P[LineALeft].y}; }
+Pt LineBFront(int at) { return {P[at].x, P[LineBLevel].z}; }
+Pt LineBPlan(int at) { return {P[at].x, P[LineBLevel].y}; }
+// The foot on the axis X of a point's link line.
+Pt OnAxisX(int i) { return {P[i].x, AxisY}; }
+
 Pt FootX1(Pt p) { return ::Meet(p, -1 / SlopeM, h.Stored(X1Start), SlopeM); }
 Pt Plus(Pt p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
 void TickStroke(Pt base, double dx1, double dy1, double dx2, double dy2) {
-    Line(h.At(Plus(base, dx1, dy1)), h.At(Plus(base, dx2, dy2)));
+    h.Line(Plus(base, dx1, dy1), Plus(base, dx2, dy2));
 }
 void PlaneLetter(Pt design, double dx, double dy, const char* letter, double primeDx, double primeDy) {
     h.Labels(22, Symbol, Regular, {{design, dx, dy, letter}});
-    Labels(19, Italic, {LabelNear(h.At(design), primeDx, primeDy, "'")});
+    h.Labels(19, Times, Italic, {{design, primeDx, primeDy, "'"}});
 }
 
 // The whole construction from the given data; the steps draw it.
 void Construct() {
     PlanSlopeAC = h.Slope(A, C);
     h.Set(One, ::Meet(h.Stored(B), -1 / PlanSlopeAC, h.Stored(A), PlanSlopeAC));
-    Z[One] = Z[A];
-    h.Set(NEnd, X[One] - 20, Y[One] + 20 / PlanSlopeAC);
+    P[One].z = P[A].z;
+    h.Set(NEnd, P[One].x - 20, P[One].y + 20 / PlanSlopeAC);
     PlanSlopeBC = h.Slope(B, C);
     FrontSlopeBC = f.Slope(B, C);
-    h.Set(Two, ::Meet(h.Stored(A), PlanSlopeAC, {0, 355}, 0));
-    h.Set(Three, ::Meet(h.Stored(B), PlanSlopeBC, {0, 355}, 0));
-    Z[Two] = 155;
-    PointAtX(f, Three, B, FrontSlopeBC, X[Three]);
+    h.Set(Two, ::Meet(h.Stored(A), PlanSlopeAC, {0, P[LineALeft].y}, 0));
+    h.Set(Three, ::Meet(h.Stored(B), PlanSlopeBC, {0, P[LineALeft].y}, 0));
+    P[Two].z = P[A].z;
+    PointAtX(f, Three, B, FrontSlopeBC, P[Three].x);
     FrontSlope23 = f.Slope(Two, Three);
-    X[Four] = ::Meet(f.Stored(Two), FrontSlope23, {0, 80}, 0).x;
-    Z[Four] = 80;
-    Y[Four] = 355;
-    h.Set(Five, ::Meet(h.Stored(A), PlanSlopeAC, {0, 297.5}, 0));
-    h.Set(Six, ::Meet(h.Stored(B), PlanSlopeBC, {0, 297.5}, 0));
-    Z[Five] = 155;
-    PointAtX(f, Six, B, FrontSlopeBC, X[Six]);
-    X[Seven] = ::Meet(f.Stored(Five), FrontSlope23, {0, 180}, 0).x;
-    Z[Seven] = 180;
-    Y[Seven] = 297.5;
+    P[Four].x = ::Meet(f.Stored(Two), FrontSlope23, {0, P[LineALeft].z}, 0).x;
+    P[Four].z = P[LineALeft].z;
+    P[Four].y = P[LineALeft].y;
+    h.Set(Five, ::Meet(h.Stored(A), PlanSlopeAC, {0, P[LineBLevel].y}, 0));
+    h.Set(Six, ::Meet(h.Stored(B), PlanSlopeBC, {0, P[LineBLevel].y}, 0));
+    P[Five].z = P[A].z;
+    PointAtX(f, Six, B, FrontSlopeBC, P[Six].x);
+    P[Seven].x = ::Meet(f.Stored(Five), FrontSlope23, {0, P[LineBLevel].z}, 0).x;
+    P[Seven].z = P[LineBLevel].z;
+    P[Seven].y = P[LineBLevel].y;
     // X1 parallel to m'; the first auxiliary view.
     SlopeM = h.Slope(Seven, Four);
     h.Set(X1Start, PointAlong(h.Stored(A), -1 / SlopeM, 120, SmallerX));
     h.Set(X1End, PointAlong(h.Stored(X1Start), SlopeM, 310, LargerX));
     for (int k = 0; k < 3; ++k) {
-        h.Set(AOnX1 + k, FootX1(h.Stored(A + k)));
-        h.Set(AView1 + k, PointAlong(h.Stored(AOnX1 + k), -1 / SlopeM, 180 - Z[A + k], SmallerX));
+        h.Set(CornersOnX1[k], FootX1(h.Stored(Corners[k])));
+        h.Set(CornersView1[k], PointAlong(h.Stored(CornersOnX1[k]), -1 / SlopeM, AxisY - P[Corners[k]].z, SmallerX));
     }
     h.Set(SevenView1, FootX1(h.Stored(Seven)));
     h.Set(SixOnX1, FootX1(h.Stored(Six)));
@@ -181,7 +198,7 @@ void Construct() {
     h.Set(BOnX2, ::Meet(h.Stored(X2OnM), -1 / SlopeMView1, h.Stored(BView1), SlopeMView1));
     BFromX1 = Distance(h.Stored(B), h.Stored(BOnX1));
     h.Set(BView2, PointAlong(h.Stored(BOnX2), SlopeMView1, BFromX1, SmallerX));
-    h.Set(Eight, X[LineARight] - 85, 355);
+    h.Set(Eight, P[LineARight].x - 85, P[LineALeft].y);
     h.Set(EightOnX1, FootX1(h.Stored(Eight)));
     h.Set(EightView1, ::Meet(h.Stored(Eight), -1 / SlopeM, h.Stored(FourView1), SlopeM));
     h.Set(EightOnX2, ::Meet(h.Stored(EightView1), SlopeMView1, h.Stored(X2OnM), -1 / SlopeMView1));
@@ -194,7 +211,7 @@ void Construct() {
     h.Set(GammaTraceEnd, PointAlong(h.Stored(MView2), SlopeGammaTrace, 140, SmallerX));
     h.Set(TraceEndsMiddle, PointBetween(h.Stored(SigmaTraceEnd), h.Stored(GammaTraceEnd), 0.5));
     SlopeLambdaTrace = h.Slope(MView2, TraceEndsMiddle);
-    h.Set(LambdaTraceEnd, X[TraceEndsMiddle] - 70, Y[TraceEndsMiddle] - 70 * SlopeLambdaTrace);
+    h.Set(LambdaTraceEnd, P[TraceEndsMiddle].x - 70, P[TraceEndsMiddle].y - 70 * SlopeLambdaTrace);
     h.Set(OBView2, PointAlong(h.Stored(BView2), -1 / SlopeSigmaTrace, R, LargerX));
     h.Set(OView2, ::Meet(h.Stored(OBView2), SlopeSigmaTrace, h.Stored(MView2), SlopeLambdaTrace));
     h.Set(OBView1, ::Meet(h.Stored(OBView2), SlopeMView1, h.Stored(BView1), -1 / SlopeMView1));
@@ -205,7 +222,7 @@ void Construct() {
     OFromX2 = Distance(h.Stored(OView2), h.Stored(OOnX2));
     h.Set(O, PointAlong(h.Stored(OOnX1), -1 / SlopeM, OFromX2, LargerX));
     OFromX1 = Distance(h.Stored(OView1), h.Stored(OOnX1));
-    Z[O] = 180 - OFromX1;
+    P[O].z = AxisY - OFromX1;
 }
 
 // The first auxiliary view names b̅'' on X1 (b lies in the horizontal
@@ -217,21 +234,21 @@ void TriangleABC() {
     h.Path({A, B, C, A});
 }
 void LinesAB() {
-    Line(f.XOfYOf(LineALeft, LineALeft), f.XOfYOf(LineARight, LineALeft));
-    Line(h.XOfYOf(LineALeft, LineALeft), h.XOfYOf(LineARight, LineALeft));
-    Line(f.XOfYOf(LineBLeft, LineBLevel), f.XOfYOf(LineBRight, LineBLevel));
-    Line(h.XOfYOf(LineBLeft, LineBLevel), h.XOfYOf(LineBRight, LineBLevel));
+    f.Line(f.Stored(LineALeft), Pt{P[LineARight].x, P[LineALeft].z});
+    h.Line(h.Stored(LineALeft), Pt{P[LineARight].x, P[LineALeft].y});
+    f.Line(LineBFront(LineBLeft), LineBFront(LineBRight));
+    h.Line(LineBPlan(LineBLeft), LineBPlan(LineBRight));
 }
 void OutlineOfGamma() {
     Select(ThinPen(DarkBlue));
-    Line(h.At(Pt{480, 80}), h.At(Pt{455, 180}));
-    Line(h.At(Pt{772.5, 80}), h.At(Pt{747.5, 180}));
-    Line(h.At(Pt{480, 355}), h.At(Pt{455, 297.5}));
-    Line(h.At(Pt{772.5, 355}), h.At(Pt{747.5, 297.5}));
+    f.Line(LineAFront(LineALeft), LineBFront(LineBLeft));
+    f.Line(LineAFront(LineARight), LineBFront(LineBRight));
+    h.Line(LineAPlan(LineALeft), LineBPlan(LineBLeft));
+    h.Line(LineAPlan(LineARight), LineBPlan(LineBRight));
 }
 void LinesN() {
-    Path({h.At(B), h.At(One), h.At(NEnd)});
-    Line(f.At(B), f.At(One));
+    h.Path({B, One, NEnd});
+    f.Line(B, One);
 }
 void LinesM() {
     f.Line(Four, Seven);
@@ -239,24 +256,25 @@ void LinesM() {
 }
 void AxisStubsX() {
     Select(ThinPen(Black));
-    Line(h.At(Pt{415, 180}), h.At(Pt{455, 180}));
-    Line(h.At(Pt{787.5, 180}), h.At(Pt{747.5, 180}));
+    f.Line(Pt{415, AxisY}, Pt{P[LineBLeft].x, AxisY});
+    f.Line(Pt{787.5, AxisY}, Pt{P[LineBRight].x, AxisY});
 }
 void GivenDots() {
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), f.At(B), f.At(C), h.At(A), h.At(B), h.At(C)});
+    f.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C});
+    h.Dots({A, B, C});
 }
 void LabelsOfTriangleABC() {
-    Labels(19, Italic,
-           {LabelNear(f.At(A), -12, 3, "A''"), LabelNear(f.At(B), 6, -18, "B''"), LabelNear(f.At(C), 6, -10, "C''"),
-            LabelNear(h.At(A), -20, -12, "A'"), LabelNear(h.At(B), 6, -18, "B'"), LabelNear(h.At(C), 7, -10, "C'"),
-            LabelNear(h.At(Pt{692.5, 60}), 0, 0, "a''"), LabelNear(h.At(Pt{582.5, 358}), 0, 0, "a'"),
-            LabelNear(h.At(Pt{702.5, 183}), 0, 0, "b''"), LabelNear(h.At(Pt{702.5, 277.5}), 0, 0, "b'")});
+    f.Labels(19, Times, Italic, {{A, -12, 3, "A''"}, {B, 6, -18, "B''"}, {C, 6, -10, "C''"}});
+    h.Labels(19, Times, Italic, {{A, -20, -12, "A'"}, {B, 6, -18, "B'"}, {C, 7, -10, "C'"}});
+    h.Labels(19, Times, Italic,
+             {FreeLabel{Pt{692.5, 60}, 0, 0, "a''"}, FreeLabel{Pt{582.5, 358}, 0, 0, "a'"},
+              FreeLabel{Pt{702.5, 183}, 0, 0, "b''"}, FreeLabel{Pt{702.5, 277.5}, 0, 0, "b'"}});
 }
 void LabelsNM() {
-    Labels(19, Italic,
-           {LabelNear(h.At(One), 3, -38, "n'"), LabelNear(f.At(One), 26, -45, "n''"),
-            LabelNear(f.At(Seven), 165, -85, "m''"), LabelNear(h.At(Four), -50, -30, "m'")});
+    h.Labels(19, Times, Italic, {{One, 3, -38, "n'"}});
+    f.Labels(19, Times, Italic, {{One, 26, -45, "n''"}, {Seven, 165, -85, "m''"}});
+    h.Labels(19, Times, Italic, {{Four, -50, -30, "m'"}});
 }
 void ViewOne() {
     h.Path({AView1, BView1, CView1, AView1});
@@ -264,34 +282,33 @@ void ViewOne() {
     h.Line(FourView1, LineAView1End);
 }
 void ViewOneBars() {
-    LabelBar(h.At(AView1), -25, -5, -10);
-    LabelBar(h.At(BView1), 8, 28, 3);
-    LabelBar(h.At(CView1), 8, 28, -8);
-    LabelBar(h.At(Pt{582.5, 384}), 0, 20, 0);
-    LabelBar(h.At(FourView1), -50, -30, 3);
-    LabelBar(h.At(FourView1), -40, -20, -46);
+    h.LabelBar(AView1, -25, -5, -10);
+    h.LabelBar(BView1, 8, 28, 3);
+    h.LabelBar(CView1, 8, 28, -8);
+    h.LabelBar(Pt{582.5, 384}, 0, 20, 0);
+    h.LabelBar(FourView1, -50, -30, 3);
+    h.LabelBar(FourView1, -40, -20, -46);
 }
 void ViewOneLabels() {
-    Labels(19, Italic,
-           {LabelNear(h.At(AView1), -25, -10, "A''"), LabelNear(h.At(BView1), 8, 3, "B''"),
-            LabelNear(h.At(CView1), 8, -8, "C''"), LabelNear(h.At(Pt{582.5, 384}), 0, 0, "b''"),
-            LabelNear(h.At(FourView1), -50, 3, "a''"), LabelNear(h.At(FourView1), -40, -46, "m''")});
+    h.Labels(19, Times, Italic, {{AView1, -25, -10, "A''"}, {BView1, 8, 3, "B''"}, {CView1, 8, -8, "C''"}});
+    h.Labels(19, Times, Italic, {FreeLabel{{582.5, 384}, 0, 0, "b''"}});
+    h.Labels(19, Times, Italic, {{FourView1, -50, 3, "a''"}, {FourView1, -40, -46, "m''"}});
 }
 void NameX1() {
-    Labels(19, Regular, {LabelNear(h.At(X1End), -10, -20, "X")});
-    Labels(14, Regular, {LabelNear(h.At(X1End), 3, -12, "1")});
+    h.Labels(19, Times, Regular, {{X1End, -10, -20, "X"}});
+    h.Labels(14, Times, Regular, {{X1End, 3, -12, "1"}});
 }
 void NameOfAxisX2() {
-    TurnedLabel(19, Times, Regular, 550, h.At(X2Start), -15, -20, "X");
-    TurnedLabel(14, Times, Regular, 550, h.At(X2Start), 0, -27, "2");
+    h.TurnedLabel(19, Times, Regular, 550, X2Start, -15, -20, "X");
+    h.TurnedLabel(14, Times, Regular, 550, X2Start, 0, -27, "2");
 }
 void TracesSG() {
     h.Line(MView2, BView2);
     h.Line(MView2, GammaTraceEnd);
 }
 void SigmaGammaNames() {
-    DoubleLabelBar(h.Stored(MView2), -70, -54, 20, 17);
-    DoubleLabelBar(h.Stored(MView2), 6, 23, 61, 58);
+    DoubleLabelBar(h, MView2, -70, -54, 20, 17);
+    DoubleLabelBar(h, MView2, 6, 23, 61, 58);
     PlaneLetter(h.Stored(MView2), -70, 20, "S", -59, 20);
     PlaneLetter(h.Stored(MView2), 6, 60, "G", 19, 61);
 }
@@ -300,23 +317,23 @@ void Given() {
     SetCaption("    14.15   Шар  на  линии  ската");
     const double u = 2.5;  // design units per unit of the construction
     R = 20 * u;
-    X[A] = 480;
-    Z[A] = 180 - 10 * u;
-    Y[A] = 180 + 30 * u;
-    X[B] = 480 + 40 * u;
-    Z[B] = 180 - 50 * u;
-    Y[B] = 180 + 10 * u;
-    X[C] = 480 + 87 * u;
-    Z[C] = 180 - 10 * u;
-    Y[C] = 180 + 90 * u;
-    X[LineALeft] = 480;
-    Z[LineALeft] = 180 - 40 * u;
-    Y[LineALeft] = 180 + 70 * u;
-    X[LineARight] = X[C] + 30 * u;
-    Z[LineBLevel] = 180;
-    Y[LineBLevel] = 180 + 47 * u;
-    X[LineBLeft] = 480 - 10 * u;
-    X[LineBRight] = X[LineARight] - 10 * u;
+    P[A].x = 480;
+    P[A].z = AxisY - 10 * u;
+    P[A].y = AxisY + 30 * u;
+    P[B].x = 480 + 40 * u;
+    P[B].z = AxisY - 50 * u;
+    P[B].y = AxisY + 10 * u;
+    P[C].x = 480 + 87 * u;
+    P[C].z = AxisY - 10 * u;
+    P[C].y = AxisY + 90 * u;
+    P[LineALeft].x = 480;
+    P[LineALeft].z = AxisY - 40 * u;
+    P[LineALeft].y = AxisY + 70 * u;
+    P[LineARight].x = P[C].x + 30 * u;
+    P[LineBLevel].z = AxisY;
+    P[LineBLevel].y = AxisY + 47 * u;
+    P[LineBLeft].x = 480 - 10 * u;
+    P[LineBRight].x = P[LineARight].x - 10 * u;
     Construct();
     Select(ThickPen(DarkBlue));
     TriangleABC();
@@ -331,91 +348,96 @@ void Given() {
 // n', the line of slope: perpendicular to the level line's A'C'.
 void SlopeLineNInPlan() {
     Select(ThickPen(DarkBlue));
-    Path({h.At(B), h.At(One), h.At(NEnd)});
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(One), h.At(B)});
-    Labels(19, Italic, {LabelNear(h.At(One), 3, -38, "n'")});
-    Labels(16, Regular, {LabelNear(h.At(One), -20, -6, "1'")});
+    h.Path({B, One, NEnd});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {One, B});
+    h.Labels(19, Times, Italic, {{One, 3, -38, "n'"}});
+    h.Labels(16, Times, Regular, {{One, -20, -6, "1'"}});
     Text14_15Page2();
 }
 
 void FrontOfN() {
-    Line(ThinPen(Green), h.At(One), f.At(One));
+    TwoViewLink(ThinPen(Green), h, f, One);
     f.Line(ThickPen(DarkBlue), B, One);
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(One), f.At(One), f.At(B)});
-    Labels(19, Italic, {LabelNear(f.At(One), 26, -45, "n''")});
-    Labels(16, Regular, {LabelNear(f.At(One), -10, -18, "1''")});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {One});
+    f.Dots({One, B});
+    f.Labels(19, Times, Italic, {{One, 26, -45, "n''"}});
+    f.Labels(16, Times, Regular, {{One, -10, -18, "1''"}});
 }
 
 // The link 1'-1'' wiped by drawing it in white; b'' and A'B', which it
 // crossed, and the dots at its ends are drawn again.
 void LinkOneWiped() {
-    Line(ThinPen(White), h.At(One), f.At(One));
+    TwoViewLink(ThinPen(White), h, f, One);
     Select(ThickPen(DarkBlue));
-    Line(f.XOfYOf(LineBLeft, LineBLevel), f.XOfYOf(LineBRight, LineBLevel));
+    f.Line(LineBFront(LineBLeft), LineBFront(LineBRight));
     h.Line(A, B);
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(A), h.At(B), h.At(One), f.At(One)});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {A, B, One});
+    f.Dots({One});
 }
 
 // The frontal plane through a cuts AC in 2 and BC in 3.
 void PointsTwoAndThree() {
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(Two), h.At(Three)});
-    Labels(16, Regular, {LabelNear(h.At(Two), -10, 3, "2'"), LabelNear(h.At(Three), -10, 3, "3'")});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {Two, Three});
+    h.Labels(16, Times, Regular, {{Two, -10, 3, "2'"}, {Three, -10, 3, "3'"}});
     Text14_15Page3();
 }
 
 void FrontOfTwoAndThree() {
     Select(ThinPen(Green));
-    Line(h.At(Two), f.At(Two));
-    Line(h.At(Three), f.At(Three));
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(Two), h.At(Three), f.At(Two), f.At(Three)});
-    Labels(16, Regular, {LabelNear(f.At(Two), -16, 3, "2''"), LabelNear(f.At(Three), 12, -8, "3''")});
+    TwoViewLink(h, f, Two);
+    TwoViewLink(h, f, Three);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {Two, Three});
+    f.Dots({Two, Three});
+    f.Labels(16, Times, Regular, {{Two, -16, 3, "2''"}, {Three, 12, -8, "3''"}});
 }
 
 // 4 = a ∩ Σ.
 void PointFour() {
     f.Line(ThickPen(Teal), Two, Four);
-    Dots(ThinPen(DarkBlue), NoBrush, {f.At(Two), f.At(Three)});
-    Dots(ThinPen(Red), NoBrush, {f.At(Four)});
-    Labels(16, Regular, {LabelNear(f.At(Four), -5, -20, "4''")});
+    f.Dots(ThinPen(DarkBlue), NoBrush, {Two, Three});
+    f.Dots(ThinPen(Red), NoBrush, {Four});
+    f.Labels(16, Times, Regular, {{Four, -5, -20, "4''"}});
 }
 
 // The frontal plane through b: 5 and 6.
 void PointsFiveAndSix() {
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(Five), h.At(Six)});
-    Labels(16, Regular, {LabelNear(h.At(Five), 4, -18, "5'"), LabelNear(h.At(Six), 5, -18, "6'")});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {Five, Six});
+    h.Labels(16, Times, Regular, {{Five, 4, -18, "5'"}, {Six, 5, -18, "6'"}});
 }
 
 void FrontOfFiveAndSix() {
     Select(ThinPen(Green));
-    Line(h.At(Five), f.At(Five));
-    Line(h.At(Six), f.At(Six));
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(Five), h.At(Six), f.At(Five), f.At(Six)});
-    Labels(16, Regular, {LabelNear(f.At(Five), -2, -18, "5''"), LabelNear(f.At(Six), 0, -18, "6''")});
+    TwoViewLink(h, f, Five);
+    TwoViewLink(h, f, Six);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {Five, Six});
+    f.Dots({Five, Six});
+    f.Labels(16, Times, Regular, {{Five, -2, -18, "5''"}, {Six, 0, -18, "6''"}});
 }
 
 // 7 = b ∩ Σ, on the parallel to 2''3'' through 5''.
 void PointSeven() {
     f.Line(ThickPen(Teal), Six, Seven);
-    Dots(ThinPen(DarkBlue), NoBrush, {f.At(Five), f.At(Six)});
-    Dots(ThinPen(Red), NoBrush, {f.At(Seven)});
-    Labels(16, Regular, {LabelNear(f.At(Seven), -16, 3, "7''")});
+    f.Dots(ThinPen(DarkBlue), NoBrush, {Five, Six});
+    f.Dots(ThinPen(Red), NoBrush, {Seven});
+    f.Labels(16, Times, Regular, {{Seven, -16, 3, "7''"}});
 }
 
 void FrontOfM() {
     f.Line(ThickPen(Red), Four, Seven);
-    Dots(ThinPen(Red), NoBrush, {f.At(Four), f.At(Seven)});
-    Labels(19, Italic, {LabelNear(f.At(Seven), 165, -85, "m''")});
+    f.Dots(ThinPen(Red), NoBrush, {Four, Seven});
+    f.Labels(19, Times, Italic, {{Seven, 165, -85, "m''"}});
 }
 
 void PlanOfM() {
     Select(ThinPen(Green));
-    Line(f.At(Four), h.At(Four));
-    Line(f.At(Seven), h.At(Seven));
+    TwoViewLink(f, h, Four);
+    TwoViewLink(f, h, Seven);
     h.Line(ThickPen(Red), Four, Seven);
-    Dots(ThinPen(Red), NoBrush, {f.At(Four), f.At(Seven), h.At(Four), h.At(Seven)});
-    Labels(16, Regular, {LabelNear(h.At(Seven), -15, 3, "7'"), LabelNear(h.At(Four), 2, 3, "4'")});
-    Labels(19, Italic, {LabelNear(h.At(Four), -50, -30, "m'")});
+    f.Dots(ThinPen(Red), NoBrush, {Four, Seven});
+    h.Dots({Four, Seven});
+    h.Labels(16, Times, Regular, {{Seven, -15, 3, "7'"}, {Four, 2, 3, "4'"}});
+    h.Labels(19, Times, Italic, {{Four, -50, -30, "m'"}});
 }
 
 // The given data, n and m alone, with the pages.
@@ -428,17 +450,18 @@ void GivenWithNAndM() {
     Select(ThickPen(Red));
     LinesM();
     AxisStubsX();
-    Dots(ThinPen(Red), NoBrush, {f.At(Four), f.At(Seven), h.At(Four), h.At(Seven)});
+    f.Dots(ThinPen(Red), NoBrush, {Four, Seven});
+    h.Dots({Four, Seven});
     OutlineOfGamma();
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {f.At(A), f.At(B), f.At(C), h.At(A), h.At(B), h.At(C), h.At(One), f.At(One)}, 3);
+    f.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C, One}, 3);
+    h.Dots({A, B, C, One}, 3);
     LabelsOfTriangleABC();
     LabelsNM();
-    Labels(19, Regular, {LabelNear(h.At(Pt{420, 160}), 0, 0, "X")});
-    Labels(16, Regular,
-           {LabelNear(f.At(One), -10, -18, "1''"), LabelNear(h.At(One), -20, -6, "1'"),
-            LabelNear(h.At(Seven), -15, 3, "7'"), LabelNear(h.At(Four), 2, 3, "4'"),
-            LabelNear(f.At(Seven), -16, 3, "7''"), LabelNear(f.At(Four), -5, -20, "4''")});
+    h.Labels(19, Times, Regular, {{Pt{420, 160}, 0, 0, "X"}});
+    f.Labels(16, Times, Regular, {{One, -10, -18, "1''"}});
+    h.Labels(16, Times, Regular, {{One, -20, -6, "1'"}, {Seven, -15, 3, "7'"}, {Four, 2, 3, "4'"}});
+    f.Labels(16, Times, Regular, {{Seven, -16, 3, "7''"}, {Four, -5, -20, "4''"}});
     Text14_15Page1();
     Text14_15Page2();
     Text14_15Page3();
@@ -451,24 +474,23 @@ void AxisX1() {
 
 void LinksToX1() {
     Select(ThinPen(Green));
-    for (int k = 0; k < 3; ++k) h.Line(A + k, AOnX1 + k);
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(A), h.At(B), h.At(C)});
+    for (int k = 0; k < 3; ++k) h.Line(Corners[k], CornersOnX1[k]);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C});
 }
 
 // The first auxiliary view of the triangle: each point keeps its height.
 void TriangleOnFirstView() {
     Select(ThinPen(DarkGreen));
-    for (int k = 0; k < 3; ++k) h.Line(AOnX1 + k, AView1 + k);
-    Line(f.At(C), h.At(Pt{X[C], 180}));
-    Line(f.At(B), h.At(Pt{X[B], 180}));
+    for (int k = 0; k < 3; ++k) h.Line(CornersOnX1[k], CornersView1[k]);
+    LineAcross(f, f.Stored(C), h, OnAxisX(C));
+    LineAcross(f, f.Stored(B), h, OnAxisX(B));
     h.Path(ThickPen(DarkBlue), {AView1, BView1, CView1, AView1});
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(AView1), h.At(BView1), h.At(CView1), f.At(C), f.At(B)});
-    LabelBar(h.At(AView1), -25, -5, -10);
-    LabelBar(h.At(BView1), 8, 28, 3);
-    LabelBar(h.At(CView1), 8, 28, -8);
-    Labels(19, Italic,
-           {LabelNear(h.At(AView1), -25, -10, "A''"), LabelNear(h.At(BView1), 8, 3, "B''"),
-            LabelNear(h.At(CView1), 8, -8, "C''")});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {AView1, BView1, CView1});
+    f.Dots({C, B});
+    h.LabelBar(AView1, -25, -5, -10);
+    h.LabelBar(BView1, 8, 28, 3);
+    h.LabelBar(CView1, 8, 28, -8);
+    h.Labels(19, Times, Italic, {{AView1, -25, -10, "A''"}, {BView1, 8, 3, "B''"}, {CView1, 8, -8, "C''"}});
 }
 
 void MAndAOnFirstView() {
@@ -477,46 +499,50 @@ void MAndAOnFirstView() {
     h.Line(Four, FourOnX1);
     Select(ThinPen(DarkGreen));
     h.Line(FourOnX1, FourView1);
-    Line(f.At(Four), h.At(Pt{X[Four], 180}));
+    LineAcross(f, f.Stored(Four), h, OnAxisX(Four));
     Select(ThickPen(DarkBlue));
     h.Line(SevenView1, SixOnX1);
     h.Line(FourView1, LineAView1End);
     h.Line(ThickPen(Red), SevenView1, FourView1);
-    Dots(ThinPen(Red), NoBrush, {h.At(SevenView1), h.At(FourView1), h.At(Seven), h.At(Four), f.At(Four)}, 3);
-    LabelBar(h.At(Pt{582.5, 384}), 0, 20, 0);
-    LabelBar(h.At(FourView1), -50, -30, 3);
-    LabelBar(h.At(FourView1), -40, -20, -46);
-    LabelBar(h.At(SevenView1), -10, 3, 6);
-    LabelBar(h.At(FourView1), 8, 21, -10);
-    Labels(19, Italic,
-           {LabelNear(h.At(Pt{582.5, 384}), 0, 0, "b''"), LabelNear(h.At(FourView1), -50, 3, "a''"),
-            LabelNear(h.At(FourView1), -40, -46, "m''")});
-    Labels(16, Regular, {LabelNear(h.At(SevenView1), -10, 6, "7''"), LabelNear(h.At(FourView1), 8, -10, "4''")});
+    h.Dots(ThinPen(Red), NoBrush, {SevenView1, FourView1, Seven, Four}, 3);
+    f.Dots({Four}, 3);
+    h.LabelBar(Pt{582.5, 384}, 0, 20, 0);
+    h.LabelBar(FourView1, -50, -30, 3);
+    h.LabelBar(FourView1, -40, -20, -46);
+    h.LabelBar(SevenView1, -10, 3, 6);
+    h.LabelBar(FourView1, 8, 21, -10);
+    h.Labels(19, Times, Italic, {FreeLabel{{582.5, 384}, 0, 0, "b''"}});
+    h.Labels(19, Times, Italic, {{FourView1, -50, 3, "a''"}, {FourView1, -40, -46, "m''"}});
+    h.Labels(16, Times, Regular, {{SevenView1, -10, 6, "7''"}, {FourView1, 8, -10, "4''"}});
 }
+
+// The link of 1 from 1'' down to 1' and on to the first auxiliary view.
+void LinkOfOneToFirstView() { h.Path({f.Stored(One), h.Stored(One), h.Stored(OneView1)}); }
 
 void NOnFirstView() {
     Select(ThinPen(Green));
-    Path({f.At(One), h.At(One), h.At(OneView1)});
+    LinkOfOneToFirstView();
     h.Line(ThickPen(DarkBlue), OneView1, BView1);
-    Dots(ThinPen(DarkBlue), NoBrush, {f.At(One), h.At(One), h.At(OneView1), h.At(BView1)});
-    LabelBar(h.At(OneView1), -20, -8, 5);
-    LabelBar(h.At(OneView1), 8, 26, 20);
-    Labels(16, Regular, {LabelNear(h.At(OneView1), -20, 5, "1''")});
-    Labels(19, Italic, {LabelNear(h.At(OneView1), 8, 20, "n''")});
+    f.Dots(ThinPen(DarkBlue), NoBrush, {One});
+    h.Dots({One, OneView1, BView1});
+    h.LabelBar(OneView1, -20, -8, 5);
+    h.LabelBar(OneView1, 8, 26, 20);
+    h.Labels(16, Times, Regular, {{OneView1, -20, 5, "1''"}});
+    h.Labels(19, Times, Italic, {{OneView1, 8, 20, "n''"}});
 }
 
 // The links of the first change wiped by drawing them in white.
 void FirstViewLinksWiped() {
     Select(ThinPen(White));
-    Path({f.At(One), h.At(One), h.At(OneView1)});
+    LinkOfOneToFirstView();
     h.Line(Seven, SevenView1);
     h.Line(Four, FourOnX1);
     h.Line(FourOnX1, FourView1);
-    for (int k = 0; k < 3; ++k) h.Line(AOnX1 + k, AView1 + k);
-    for (int k = 0; k < 3; ++k) h.Line(A + k, AOnX1 + k);
-    Line(f.At(Four), h.At(Pt{X[Four], 180}));
-    Line(f.At(C), h.At(Pt{X[C], 180}));
-    Line(f.At(B), h.At(Pt{X[B], 180}));
+    for (int k = 0; k < 3; ++k) h.Line(CornersOnX1[k], CornersView1[k]);
+    for (int k = 0; k < 3; ++k) h.Line(Corners[k], CornersOnX1[k]);
+    LineAcross(f, f.Stored(Four), h, OnAxisX(Four));
+    LineAcross(f, f.Stored(C), h, OnAxisX(C));
+    LineAcross(f, f.Stored(B), h, OnAxisX(B));
     // What the links crossed, in the order first drawn, and the dots on it.
     h.Line(ThinPen(Black), X1Start, X1End);
     Select(ThickPen(DarkBlue));
@@ -529,12 +555,10 @@ void FirstViewLinksWiped() {
     h.Line(SevenView1, FourView1);
     AxisStubsX();
     OutlineOfGamma();
-    Dots(ThinPen(DarkBlue), NoBrush,
-         {f.At(A), f.At(B), f.At(C), h.At(A), h.At(B), h.At(C), h.At(One), f.At(One), h.At(AView1), h.At(BView1),
-          h.At(CView1), h.At(OneView1)},
-         3);
-    Dots(ThinPen(Red), NoBrush, {f.At(Four), f.At(Seven), h.At(Four), h.At(Seven), h.At(SevenView1), h.At(FourView1)},
-         3);
+    f.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C, One}, 3);
+    h.Dots({A, B, C, One, AView1, BView1, CView1, OneView1}, 3);
+    f.Dots(ThinPen(Red), NoBrush, {Four, Seven}, 3);
+    h.Dots({Four, Seven, SevenView1, FourView1}, 3);
 }
 
 // X2 perpendicular to m̅''; m becomes the point m̿'.
@@ -547,11 +571,11 @@ void AxisX2() {
     h.Line(SevenView1, X2OnM);
     h.Line(ThinPen(Black), X2Start, X2End);
     Select(ColorBrush(White));
-    Dots(ThinPen(Red), NoBrush, {h.At(SevenView1), h.At(FourView1), h.At(Four)});
+    h.Dots(ThinPen(Red), NoBrush, {SevenView1, FourView1, Four});
     Select(ColorBrush(Red));
-    Dots(ThinPen(Red), NoBrush, {h.At(MView2)});
-    DoubleLabelBar(h.Stored(MView2), 11, 27, -11, -15);
-    Labels(19, Italic, {LabelNear(h.At(MView2), 11, -11, "m'")});
+    h.Dots(ThinPen(Red), NoBrush, {MView2});
+    DoubleLabelBar(h, MView2, 11, 27, -11, -15);
+    h.Labels(19, Times, Italic, {{MView2, 11, -11, "m'"}});
     Select(ThickPen(Black));
     const Pt p = PointBetween(h.Stored(Four), h.Stored(FourOnX1), 0.5),
              q = PointBetween(h.Stored(X2OnM), h.Stored(MView2), 0.5);
@@ -562,14 +586,14 @@ void AxisX2() {
 
 void BOnSecondView() {
     Select(ThinPen(Green));
-    Path({h.At(BOnX1), h.At(BView1), h.At(BOnX2)});
+    h.Path({BOnX1, BView1, BOnX2});
     Select(ThinPen(DarkGreen));
     h.Line(BOnX2, BView2);
     h.Line(B, BOnX1);
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(BView2), h.At(BView1)});
-    DoubleLabelBar(h.Stored(BView2), -22, -7, 6, 3);
-    Labels(19, Italic, {LabelNear(h.At(BView2), -22, 6, "B'")});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {BView2, BView1});
+    DoubleLabelBar(h, BView2, -22, -7, 6, 3);
+    h.Labels(19, Times, Italic, {{BView2, -22, 6, "B'"}});
     Select(ThickPen(Black));
     const Pt p = PointBetween(h.Stored(B), h.Stored(BOnX1), 0.65),
              q = PointBetween(h.Stored(BOnX2), h.Stored(BView2), 0.65);
@@ -582,13 +606,13 @@ void BOnSecondView() {
 // 8, a point of a, gives Γ's trace.
 void PointEightOfA() {
     Select(ThinPen(Green));
-    Path({h.At(EightOnX1), h.At(EightView1), h.At(EightOnX2)});
+    h.Path({EightOnX1, EightView1, EightOnX2});
     Select(ThinPen(DarkGreen));
     h.Line(Eight, EightOnX1);
     h.Line(EightOnX2, EightView2);
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(Eight), h.At(EightView1), h.At(EightView2)});
-    DoubleLabelBar(h.Stored(EightView2), -19, -8, 6, 2.5);
-    Labels(16, Regular, {LabelNear(h.At(Eight), 2, 2, "8'"), LabelNear(h.At(EightView2), -18, 6, "8'")});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {Eight, EightView1, EightView2});
+    DoubleLabelBar(h, EightView2, -19, -8, 6, 2.5);
+    h.Labels(16, Times, Regular, {{Eight, 2, 2, "8'"}, {EightView2, -18, 6, "8'"}});
     Select(ThickPen(Black));
     const Pt p = PointBetween(h.Stored(Eight), h.Stored(EightOnX1), 0.65),
              q = PointBetween(h.Stored(EightOnX2), h.Stored(EightView2), 0.65);
@@ -603,9 +627,9 @@ void PointEightOfA() {
 void TracesOfSigmaAndGamma() {
     Select(ThickPen(DarkBlue));
     TracesSG();
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(BView2), h.At(EightView2)});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {BView2, EightView2});
     Select(ColorBrush(Red));
-    Dots(ThinPen(Red), NoBrush, {h.At(MView2)});
+    h.Dots(ThinPen(Red), NoBrush, {MView2});
     SigmaGammaNames();
 }
 
@@ -626,32 +650,28 @@ void BothViewsAlone() {
     h.Line(X1Start, X1End);
     ViewOneBars();
     h.Line(X2Start, X2End);
-    DoubleLabelBar(h.Stored(MView2), 11, 27, -11, -15);
-    DoubleLabelBar(h.Stored(BView2), -22, -7, 6, 3);
-    DoubleLabelBar(h.Stored(MView2), -70, -54, 20, 17);
-    DoubleLabelBar(h.Stored(MView2), 6, 23, 61, 58);
-    LabelBar(h.At(OneView1), 8, 26, 20);
+    DoubleLabelBar(h, MView2, 11, 27, -11, -15);
+    DoubleLabelBar(h, BView2, -22, -7, 6, 3);
+    DoubleLabelBar(h, MView2, -70, -54, 20, 17);
+    DoubleLabelBar(h, MView2, 6, 23, 61, 58);
+    h.LabelBar(OneView1, 8, 26, 20);
     OutlineOfGamma();
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush,
-         {f.At(A), f.At(B), f.At(C), h.At(A), h.At(B), h.At(C), h.At(One), f.At(One), h.At(AView1), h.At(BView1),
-          h.At(CView1), h.At(BView2), h.At(OneView1)},
-         3);
-    Dots(ThinPen(Red), NoBrush, {f.At(Four), f.At(Seven), h.At(Four), h.At(Seven), h.At(SevenView1), h.At(FourView1)},
-         3);
+    f.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C, One}, 3);
+    h.Dots({A, B, C, One, AView1, BView1, CView1, BView2, OneView1}, 3);
+    f.Dots(ThinPen(Red), NoBrush, {Four, Seven}, 3);
+    h.Dots({Four, Seven, SevenView1, FourView1}, 3);
     Select(ColorBrush(Red));
-    Dots({h.At(MView2)});
+    h.Dots({MView2});
     LabelsOfTriangleABC();
     LabelsNM();
     ViewOneLabels();
-    Labels(19, Italic,
-           {LabelNear(h.At(MView2), 11, -11, "m'"), LabelNear(h.At(BView2), -22, 6, "B'"),
-            LabelNear(h.At(OneView1), 8, 20, "n''")});
+    h.Labels(19, Times, Italic, {{MView2, 11, -11, "m'"}, {BView2, -22, 6, "B'"}, {OneView1, 8, 20, "n''"}});
     NameX1();
     NameOfAxisX2();
     PlaneLetter(h.Stored(MView2), -70, 20, "S", -59, 20);
     PlaneLetter(h.Stored(MView2), 6, 60, "G", 19, 61);
-    Labels(19, Regular, {LabelNear(h.At(Pt{420, 160}), 0, 0, "X")});
+    h.Labels(19, Times, Regular, {{Pt{420, 160}, 0, 0, "X"}});
     Text14_15Page1();
     Text14_15Page2();
     Text14_15Page3();
@@ -660,10 +680,10 @@ void BothViewsAlone() {
 // Λ bisects the angle of Σ and Γ.
 void BisectorLambda() {
     h.Line(ThickPen(DarkBlue), MView2, LambdaTraceEnd);
-    Dots(ThinPen(Red), NoBrush, {h.At(MView2)});
+    h.Dots(ThinPen(Red), NoBrush, {MView2});
     Select(ThinPen(Black));
     h.CircleArc(h.Stored(MView2), 18, SlopeSigmaTrace, SlopeGammaTrace, SecondToSecond);
-    DoubleLabelBar(h.Stored(LambdaTraceEnd), 8, 24, 3, 0);
+    DoubleLabelBar(h, LambdaTraceEnd, 8, 24, 3, 0);
     PlaneLetter(h.Stored(LambdaTraceEnd), 8, 3, "L", 19, 3);
 }
 
@@ -671,44 +691,45 @@ void BisectorLambda() {
 void CentreOnNormalAtB() {
     Select(ColorBrush(White));
     h.Line(ThinPen(Purple), BView2, OBView2);
-    Dots(ThinPen(Purple), NoBrush, {h.At(OBView2)});
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(BView2)});
+    h.Dots(ThinPen(Purple), NoBrush, {OBView2});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {BView2});
     Select(ThinPen(Black));
     h.CircleArc(h.Stored(BView2), 12, -1 / SlopeSigmaTrace, SlopeSigmaTrace, FirstToFirst);
-    DoubleLabelBar(h.Stored(OBView2), -22, -7, 3, 0);
+    DoubleLabelBar(h, OBView2, -22, -7, 3, 0);
     const Pt m = PointBetween(h.Stored(BView2), h.Stored(OBView2), 0.5);
-    Path(ThinPen(Black), {h.At(m), h.At(Plus(m, -40, 30)), h.At(Plus(m, -60, 30))});
-    Labels(19, Italic, {LabelNear(h.At(OBView2), -22, 3, "O'"), LabelNear(h.At(m), -55, 12, "R")});
-    Labels(14, Regular, {LabelNear(h.At(OBView2), -11, 13, "B")});
+    h.Path(ThinPen(Black), {m, Plus(m, -40, 30), Plus(m, -60, 30)});
+    h.Labels(19, Times, Italic, {{OBView2, -22, 3, "O'"}});
+    h.Labels(19, Times, Italic, {FreeLabel{m, -55, 12, "R"}});
+    h.Labels(14, Times, Regular, {{OBView2, -11, 13, "B"}});
 }
 
 // The path k parallel to Σ meets Λ in O̿'.
 void PathKMeetsLambda() {
     h.Line(ThickPen(Purple), OBView2, OView2);
-    Dots(ThinPen(Purple), NoBrush, {h.At(OBView2), h.At(OView2)});
-    DoubleLabelBar(h.Stored(OView2), 16, 29, -9, -12);
-    DoubleLabelBar(h.Stored(OBView2), 15, 27, -20, -23);
-    Labels(19, Italic, {LabelNear(h.At(OView2), 14, -9, "O'"), LabelNear(h.At(OBView2), 15, -20, "k'")});
+    h.Dots(ThinPen(Purple), NoBrush, {OBView2, OView2});
+    DoubleLabelBar(h, OView2, 16, 29, -9, -12);
+    DoubleLabelBar(h, OBView2, 15, 27, -20, -23);
+    h.Labels(19, Times, Italic, {{OView2, 14, -9, "O'"}, {OBView2, 15, -20, "k'"}});
 }
 
 void CentreOBOnFirstView() {
     Select(ThinPen(Green));
     h.Line(OBView2, OBView1);
     h.Line(ThinPen(Purple), BView1, OBView1);
-    Dots(ThinPen(Purple), NoBrush, {h.At(OBView2), h.At(OBView1)});
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(BView1)});
-    LabelBar(h.At(OBView1), 10, 28, -10);
-    Labels(19, Italic, {LabelNear(h.At(OBView1), 8, -10, "O''")});
-    Labels(14, Regular, {LabelNear(h.At(OBView1), 19, 0, "B")});
+    h.Dots(ThinPen(Purple), NoBrush, {OBView2, OBView1});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {BView1});
+    h.LabelBar(OBView1, 10, 28, -10);
+    h.Labels(19, Times, Italic, {{OBView1, 8, -10, "O''"}});
+    h.Labels(14, Times, Regular, {{OBView1, 19, 0, "B"}});
 }
 
 void PathKOnFirstView() {
     h.Line(ThinPen(Green), OView2, OView1);
     h.Line(ThickPen(Purple), OBView1, OView1);
-    Dots(ThinPen(Purple), NoBrush, {h.At(OView2), h.At(OBView1), h.At(OView1)});
-    LabelBar(h.At(OView1), -28, -8, -2);
-    LabelBar(h.At(OView1), -19, -3, 25);
-    Labels(19, Italic, {LabelNear(h.At(OView1), -28, -2, "O''"), LabelNear(h.At(OView1), -19, 25, "k''")});
+    h.Dots(ThinPen(Purple), NoBrush, {OView2, OBView1, OView1});
+    h.LabelBar(OView1, -28, -8, -2);
+    h.LabelBar(OView1, -19, -3, 25);
+    h.Labels(19, Times, Italic, {{OView1, -28, -2, "O''"}, {OView1, -19, 25, "k''"}});
 }
 
 // O' at O̿''s distance from X2, beyond X1.
@@ -717,19 +738,20 @@ void PlanOfO() {
     Select(ThinPen(DarkGreen));
     h.Line(OOnX1, O);
     h.Line(OView2, OOnX2);
-    Dots(ThinPen(Purple), NoBrush, {h.At(OView1), h.At(OView2)});
+    h.Dots(ThinPen(Purple), NoBrush, {OView1, OView2});
     Select(ColorBrush(Red));
-    Dots(ThinPen(Red), NoBrush, {h.At(O)});
-    Labels(18, Italic, {LabelNear(h.At(O), -22, -12, "O'")});
+    h.Dots(ThinPen(Red), NoBrush, {O});
+    h.Labels(18, Times, Italic, {{O, -22, -12, "O'"}});
 }
 
 // O'' at O's height.
 void FrontOfO() {
     Select(ThinPen(DarkGreen));
-    Line(h.At(O), h.At(Pt{X[O], 180}));
-    Line(h.At(Pt{X[O], 180}), f.At(O));
-    Dots(ThinPen(Red), NoBrush, {f.At(O), h.At(O)});
-    Labels(19, Italic, {LabelNear(f.At(O), -27, -2, "O''")});
+    h.Line(h.Stored(O), OnAxisX(O));
+    LineAcross(h, OnAxisX(O), f, f.Stored(O));
+    f.Dots(ThinPen(Red), NoBrush, {O});
+    h.Dots({O});
+    f.Labels(19, Times, Italic, {{O, -27, -2, "O''"}});
 }
 
 const StepRoutine Steps[] = {Given,

@@ -9,12 +9,13 @@
 // Y the horizontal y (and the y of the points of Π4 and Π5).
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 #include <algorithm>
 
 namespace inclined_cylinder14_17 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace inclined_cylinder14_17
 using namespace inclined_cylinder14_17;
 
@@ -199,49 +200,48 @@ MORLIN_PAGE("14.17", Page6);
 
 // ---------------------------------------------------------------- drawing
 
-const Drawing h(DesignUnits, X, Y);  // horizontal view, Π4 and Π5
-const Drawing f(DesignUnits, X, Z);  // frontal view
+const View h(DesignUnits, P, Projection::Plan);   // horizontal view, Π4 and Π5
+const View f(DesignUnits, P, Projection::Front);  // frontal view
 
 void GivenPoints(std::initializer_list<Pt> design) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    for (const Pt& p : design) Dot(h.At(p));
+    for (const Pt& p : design) h.Dot(p);
 }
 void Found(std::initializer_list<Pt> design) {
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    for (const Pt& p : design) Dot(h.At(p));
+    for (const Pt& p : design) h.Dot(p);
 }
 Pt Plus(Pt p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
 void LinkLines(std::initializer_list<Pt> design) {
     Select(ThinPen(Green));
     const Pt* p = design.begin();
-    for (std::size_t k = 1; k < design.size(); ++k) Line(h.At(p[k - 1]), h.At(p[k]));
+    for (std::size_t k = 1; k < design.size(); ++k) h.Line(p[k - 1], p[k]);
 }
-Pt NBar() { return {X[NTurned], Z[N]}; }
-Pt NBarPrime() { return {X[NTurned], Y[M]}; }
+Pt NBar() { return {P[NTurned].x, P[N].z}; }
+Pt NBarPrime() { return {P[NTurned].x, P[M].y}; }
 
 void Given() {
     SetCaption("    14.17  Построить вторую проекцию оси цилиндра");
     const double u = 2.8;  // design units per unit of the construction
-    X[A] = 170;
-    Z[A] = GroundY - 168 * u;
-    Y[A] = GroundY - 104 * u;
-    X[B] = X[A] + 20 * u;
-    Z[B] = Z[A] - 10 * u;
-    Y[B] = Y[A] + 15 * u;
-    X[IStart] = X[A] - 20 * u;
-    Z[IStart] = GroundY - 130 * u;
-    X[IEnd] = 1.3 * X[B] - 0.3 * X[IStart];
-    Z[IEnd] = 1.3 * Z[B] - 0.3 * Z[IStart];
+    P[A].x = 170;
+    P[A].z = GroundY - 168 * u;
+    P[A].y = GroundY - 104 * u;
+    P[B].x = P[A].x + 20 * u;
+    P[B].z = P[A].z - 10 * u;
+    P[B].y = P[A].y + 15 * u;
+    P[IStart].x = P[A].x - 20 * u;
+    P[IStart].z = GroundY - 130 * u;
+    P[IEnd].x = 1.3 * P[B].x - 0.3 * P[IStart].x;
+    P[IEnd].z = 1.3 * P[B].z - 0.3 * P[IStart].z;
     f.Line(DashDotPen(Blue), IStart, IEnd);
     LinkLines({f.Stored(A), h.Stored(A)});
     LinkLines({f.Stored(B), h.Stored(B)});
     GivenPoints({f.Stored(A), h.Stored(A), f.Stored(B), h.Stored(B)});
     SelectTextColour(BlackText);
-    Labels(19, Italic,
-           {LabelNear(f.At(IStart), -10, -22, "i''"), LabelNear(f.At(B), -9, -26, "B''"),
-            LabelNear(f.At(A), -2, -24, "A''"), LabelNear(h.At(B), 8, -10, "B'"), LabelNear(h.At(A), 8, -10, "A'")});
+    f.Labels(19, Times, Italic, {{IStart, -10, -22, "i''"}, {B, -9, -26, "B''"}, {A, -2, -24, "A''"}});
+    h.Labels(19, Times, Italic, {{B, 8, -10, "B'"}, {A, 8, -10, "A'"}});
     Text14_17Page1();
 }
 
@@ -249,9 +249,10 @@ void Given() {
 void PointsMNFront() {
     f.Set(M, PointBetween(f.Stored(IStart), f.Stored(IEnd), 0.9));
     f.Set(N, PointBetween(f.Stored(IStart), f.Stored(IEnd), 0.24));
-    Y[M] = Z[N] + 50;
+    P[M].y = P[N].z + 50;
     Found({f.Stored(M), h.Stored(M)});
-    Labels(19, Italic, {LabelNear(f.At(M), 11, -10, "M''"), LabelNear(h.At(M), 8, -22, "M'")});
+    f.Labels(19, Times, Italic, {{M, 11, -10, "M''"}});
+    h.Labels(19, Times, Italic, {{M, 8, -22, "M'"}});
     Text14_17Page2();
 }
 
@@ -259,82 +260,83 @@ void SegmentMNFront() {
     f.Line(ThickPen(Red), M, N);
     Found({f.Stored(M), f.Stored(N)});
     GivenPoints({f.Stored(B)});
-    Labels(19, Italic, {LabelNear(f.At(N), -10, -27, "N''")});
+    f.Labels(19, Times, Italic, {{N, -10, -27, "N''"}});
     Text14_17Page3();
 }
 
 // MN turned about the vertical j through M into a frontal position at 45°.
 void SegmentTurnedAt45() {
     const Pt nb = Meet(f.Stored(M), 1, f.Stored(N), 0);
-    X[NTurned] = nb.x;
-    Z[NTurned] = Z[N];
-    X[XEnd] = X[NTurned] + 40;
-    Line(DashDotPen(Blue), f.At(M), f.XOfYOf(M, N));
+    P[NTurned].x = nb.x;
+    P[NTurned].z = P[N].z;
+    P[XEnd].x = P[NTurned].x + 40;
+    f.Line(DashDotPen(Blue), f.Stored(M), Pt{P[M].x, P[N].z});
     Select(ThickPen(Red));
-    Line(f.At(M), h.At(NBar()));
-    Line(h.At(M), h.At(NBarPrime()));
+    LineAcross(f, f.Stored(M), h, NBar());
+    h.Line(h.Stored(M), NBarPrime());
     Select(ThinPen(Black));
-    Line(f.At(N), f.XOfYOf(XEnd, N));
-    LabelBar(h.At(NBar()), -2, 18, -22);
-    LabelBar(h.At(NBarPrime()), -2, 15, -22);
-    f.CircleArc(Pt{X[NTurned], Z[NTurned]}, 20, 1, 0, SecondToSecond);
-    f.EllipseOutline(Pt{X[NTurned] - 23, Z[NTurned] - 13}, 2.3);
+    f.Line(f.Stored(N), Pt{P[XEnd].x, P[N].z});
+    h.LabelBar(NBar(), -2, 18, -22);
+    h.LabelBar(NBarPrime(), -2, 15, -22);
+    f.CircleArc(Pt{P[NTurned].x, P[NTurned].z}, 20, 1, 0, SecondToSecond);
+    f.EllipseOutline(Pt{P[NTurned].x - 23, P[NTurned].z - 13}, 2.3);
     Found({NBar(), f.Stored(M), f.Stored(N), h.Stored(M), NBarPrime()});
-    Labels(19, Italic,
-           {LabelNear(h.At(NBar()), -2, -22, "N''"), LabelNear(h.At(NBarPrime()), -2, -22, "N'"),
-            LabelNear(f.At(M), 9, 50, "j''")});
-    Labels(19, Regular, {LabelNear(f.At(Pt{X[XEnd], Z[N]}), -12, 3, "X")});
-    Labels(15, Regular, {LabelNear(h.At(NBar()), -40, -17, "45")});
+    h.Labels(19, Times, Italic, {{NBar(), -2, -22, "N''"}, {NBarPrime(), -2, -22, "N'"}});
+    f.Labels(19, Times, Italic, {{M, 9, 50, "j''"}});
+    f.Labels(19, Times, Regular, {{Pt{P[XEnd].x, P[N].z}, -12, 3, "X"}});
+    h.Labels(15, Times, Regular, {{NBar(), -40, -17, "45"}});
 }
 
 // N' on the link of N'', as far from M' as N̄' is.
 void PlanOfN() {
-    TrueMN = X[NTurned] - X[M];
-    Y[N] = Y[M] + ClampedRoot(TrueMN * TrueMN - (X[M] - X[N]) * (X[M] - X[N]));
+    TrueMN = P[NTurned].x - P[M].x;
+    P[N].y = P[M].y + ClampedRoot(TrueMN * TrueMN - (P[M].x - P[N].x) * (P[M].x - P[N].x));
     PlanSlopeMN = h.Slope(N, M);
     h.Line(ThickPen(Red), M, N);
     Select(ThinPen(Black));
     h.CircleArc(h.Stored(M), TrueMN, PlanSlopeMN, 0, SecondToFirst);
     Found({h.Stored(M), NBarPrime(), h.Stored(N)});
-    Labels(19, Italic, {LabelNear(h.At(N), -20, 3, "N'")});
+    h.Labels(19, Times, Italic, {{N, -20, 3, "N'"}});
     Text14_17Page4();
 }
 
 // X2 parallel to i''; M, N, A, B on Π4 at their depths below X.
 void NewAxisX2() {
     FrontSlopeMN = f.Slope(N, M);
-    h.Set(NOnX2, Meet(f.Stored(N), -1 / FrontSlopeMN, {X[N] - 60, Z[N]}, FrontSlopeMN));
+    h.Set(NOnX2, Meet(f.Stored(N), -1 / FrontSlopeMN, {P[N].x - 60, P[N].z}, FrontSlopeMN));
     h.Set(X2End, PointAlong(h.Stored(NOnX2), FrontSlopeMN, 180, LargerX));
     h.Set(X2Start, PointAlong(h.Stored(NOnX2), FrontSlopeMN, 50, SmallerX));
-    const int from[] = {M, A, B};
+    const int from[] = {M, A, B}, onX2[] = {MOnX2, AOnX2, BOnX2};
     for (int k = 0; k < 3; ++k)
-        h.Set(MOnX2 + k, Meet(f.Stored(from[k]), -1 / FrontSlopeMN, h.Stored(NOnX2), FrontSlopeMN));
-    h.Set(NNew2, PointAlong(h.Stored(NOnX2), -1 / FrontSlopeMN, Y[N] - Z[N], SmallerX));
-    h.Set(MNew2, PointAlong(h.Stored(MOnX2), -1 / FrontSlopeMN, Y[M] - Z[N], SmallerX));
-    h.Set(ANew2, PointAlong(h.Stored(AOnX2), -1 / FrontSlopeMN, Y[A] - Z[N], SmallerX));
-    h.Set(BNew2, PointAlong(h.Stored(BOnX2), -1 / FrontSlopeMN, Y[B] - Z[N], SmallerX));
+        h.Set(onX2[k], Meet(f.Stored(from[k]), -1 / FrontSlopeMN, h.Stored(NOnX2), FrontSlopeMN));
+    h.Set(NNew2, PointAlong(h.Stored(NOnX2), -1 / FrontSlopeMN, P[N].y - P[N].z, SmallerX));
+    h.Set(MNew2, PointAlong(h.Stored(MOnX2), -1 / FrontSlopeMN, P[M].y - P[N].z, SmallerX));
+    h.Set(ANew2, PointAlong(h.Stored(AOnX2), -1 / FrontSlopeMN, P[A].y - P[N].z, SmallerX));
+    h.Set(BNew2, PointAlong(h.Stored(BOnX2), -1 / FrontSlopeMN, P[B].y - P[N].z, SmallerX));
     h.Line(ThinPen(Black), X2Start, X2End);
-    Labels(19, Regular, {LabelNear(h.At(X2Start), -22, -8, "X"), LabelNear(h.At(Pt{80, 90}), 0, 0, "П")});
-    Labels(14, Regular, {LabelNear(h.At(X2Start), -8, 1, "2"), LabelNear(h.At(Pt{95, 99}), 0, 0, "4")});
+    h.Labels(19, Times, Regular, {{X2Start, -22, -8, "X"}});
+    h.Labels(19, Times, Regular, {FreeLabel{{80, 90}, 0, 0, "П"}});
+    h.Labels(14, Times, Regular, {{X2Start, -8, 1, "2"}});
+    h.Labels(14, Times, Regular, {FreeLabel{{95, 99}, 0, 0, "4"}});
 }
 
 void MNOnPi4() {
     LinkLines({f.Stored(N), h.Stored(NOnX2), h.Stored(NNew2)});
     LinkLines({f.Stored(M), h.Stored(MOnX2), h.Stored(MNew2)});
     LinkLines({f.Stored(N), h.Stored(N)});
-    LinkLines({{X[M], Z[N]}, h.Stored(M)});
+    LinkLines({{P[M].x, P[N].z}, h.Stored(M)});
     h.Line(ThickPen(Red), NNew2, MNew2);
     Found({h.Stored(NNew2), h.Stored(MNew2), h.Stored(M), h.Stored(N), f.Stored(M), f.Stored(N)});
-    Labels(19, Italic, {LabelNear(h.At(NNew2), -12, 5, "N'"), LabelNear(h.At(MNew2), 14, -7, "M'")});
-    Labels(14, Regular, {LabelNear(h.At(NNew2), 0, 15, "2"), LabelNear(h.At(MNew2), 29, 3, "2")});
+    h.Labels(19, Times, Italic, {{NNew2, -12, 5, "N'"}, {MNew2, 14, -7, "M'"}});
+    h.Labels(14, Times, Regular, {{NNew2, 0, 15, "2"}, {MNew2, 29, 3, "2"}});
 }
 
 void ABOnPi4() {
     LinkLines({f.Stored(A), h.Stored(AOnX2), h.Stored(ANew2)});
     LinkLines({f.Stored(B), h.Stored(BOnX2), h.Stored(BNew2)});
     GivenPoints({h.Stored(ANew2), h.Stored(BNew2), f.Stored(A), f.Stored(B)});
-    Labels(19, Italic, {LabelNear(h.At(ANew2), -25, -10, "A'"), LabelNear(h.At(BNew2), -25, -10, "B'")});
-    Labels(14, Regular, {LabelNear(h.At(ANew2), -13, 0, "2"), LabelNear(h.At(BNew2), -14, 0, "2")});
+    h.Labels(19, Times, Italic, {{ANew2, -25, -10, "A'"}, {BNew2, -25, -10, "B'"}});
+    h.Labels(14, Times, Regular, {{ANew2, -13, 0, "2"}, {BNew2, -14, 0, "2"}});
 }
 
 // X3 perpendicular to M'2N'2.
@@ -345,10 +347,12 @@ void NewAxisX3() {
     h.Set(X3End, PointAlong(h.Stored(X3Through), -1 / AxisX3, 90, LargerX));
     LinkLines({h.Stored(MNew2), h.Stored(X3Through)});
     h.Line(ThinPen(Black), X3Start, X3End);
-    RightAngleSign(CornersOnRoots(h.At(X3Through), AxisX3, -1 / AxisX3, 11, {SmallerX, LargerX, LargerX}), h.Length(2));
+    h.RightAngleSign(SignOnRoots{h.Stored(X3Through), AxisX3, -1 / AxisX3, 11, {SmallerX, LargerX, LargerX}}, 2);
     Found({h.Stored(MNew2)});
-    Labels(19, Regular, {LabelNear(h.At(X3End), 7, -15, "X"), LabelNear(h.At(Pt{320, 30}), 0, 0, "П")});
-    Labels(14, Regular, {LabelNear(h.At(X3End), 21, -6, "3"), LabelNear(h.At(Pt{335, 39}), 0, 0, "5")});
+    h.Labels(19, Times, Regular, {{X3End, 7, -15, "X"}});
+    h.Labels(19, Times, Regular, {FreeLabel{{320, 30}, 0, 0, "П"}});
+    h.Labels(14, Times, Regular, {{X3End, 21, -6, "3"}});
+    h.Labels(14, Times, Regular, {FreeLabel{{335, 39}, 0, 0, "5"}});
 }
 
 // A and B on Π5 at their distances from X2.
@@ -362,8 +366,8 @@ void ABOnPi5() {
     LinkLines({h.Stored(ANew2), h.Stored(AOnX3), h.Stored(ANew3)});
     LinkLines({h.Stored(BNew2), h.Stored(BOnX3), h.Stored(BNew3)});
     GivenPoints({h.Stored(ANew2), h.Stored(BNew2), h.Stored(ANew3), h.Stored(BNew3)});
-    Labels(19, Italic, {LabelNear(h.At(ANew3), -3, 3, "A''"), LabelNear(h.At(BNew3), -18, -28, "B''")});
-    Labels(14, Regular, {LabelNear(h.At(ANew3), 9, 13, "3"), LabelNear(h.At(BNew3), -7, -18, "3")});
+    h.Labels(19, Times, Italic, {{ANew3, -3, 3, "A''"}, {BNew3, -18, -28, "B''"}});
+    h.Labels(14, Times, Regular, {{ANew3, 9, 13, "3"}, {BNew3, -7, -18, "3"}});
     Text14_17Page5();
 }
 
@@ -381,12 +385,12 @@ void PlaneGamma() {
     LinkLines({h.Stored(GammaTickPoint), h.Stored(GammaTickFoot)});
     h.Line(ThickPen(Teal), GammaStart, GammaEnd);
     Select(ThickPen(DarkGreen));
-    Line(h.At(Plus(h.Stored(TickGamma), -5, -3)), h.At(Plus(h.Stored(TickGamma), 5, 3)));
-    Line(h.At(Plus(h.Stored(TickAxis), -5, 3)), h.At(Plus(h.Stored(TickAxis), 5, -3)));
-    Path(ThinPen(Black),
-         {h.At(GammaLeader), h.At(Plus(h.Stored(GammaLeader), 25, -20)), h.At(Plus(h.Stored(GammaLeader), 60, -20))});
+    h.Line(Plus(h.Stored(TickGamma), -5, -3), Plus(h.Stored(TickGamma), 5, 3));
+    h.Line(Plus(h.Stored(TickAxis), -5, 3), Plus(h.Stored(TickAxis), 5, -3));
+    h.Path(ThinPen(Black),
+           {h.Stored(GammaLeader), Plus(h.Stored(GammaLeader), 25, -20), Plus(h.Stored(GammaLeader), 60, -20)});
     h.Labels(22, Symbol, Regular, {{GammaLeader, 28, -42, "G'"}});
-    Labels(19, Italic, {LabelNear(h.At(GammaLeader), 56, -39, "i ")});
+    h.Labels(19, Times, Italic, {{GammaLeader, 56, -39, "i "}});
 }
 
 // Λ: the perpendicular bisector of A''3B''3.
@@ -404,8 +408,8 @@ void BisectorLambda() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     h.Path({SignOnChord, SignCorner, SignOnLambda});
-    Dot(h.At(SignDot), 2);
-    for (const int i : {TickA3, TickB3}) DrawCircleArcBetweenSlopes(h.X(i), h.Y(i), h.Length(5), 0, 0, SecondToFirst);
+    h.Dot(SignDot, 2);
+    for (const int i : {TickA3, TickB3}) h.CircleArc(h.Stored(i), 5, 0, 0, SecondToFirst);
     h.Line(ThickPen(Teal), LambdaStart, LambdaEnd);
     h.Line(ThinPen(Teal), ANew3, BNew3);
     h.Labels(22, Symbol, Regular, {{LambdaEnd, 8, -10, "L"}});
@@ -419,8 +423,8 @@ void AxisOnPi5() {
     Select(ThinPen(Red));
     h.EllipseOutline(h.Stored(LNew3), CylinderRadius);
     GivenPoints({h.Stored(ANew3), h.Stored(BNew3)});
-    Labels(19, Italic, {LabelNear(h.At(LNew3), 4, -25, "L''")});
-    Labels(14, Regular, {LabelNear(h.At(LNew3), 14, -15, "3")});
+    h.Labels(19, Times, Italic, {{LNew3, 4, -25, "L''"}});
+    h.Labels(14, Times, Regular, {{LNew3, 14, -15, "3"}});
     Text14_17Page6();
 }
 
@@ -430,26 +434,27 @@ void AxisOnPi4() {
     LinkLines({h.Stored(LNew3), h.Stored(LNew2), h.Stored(MNew2)});
     h.Line(DashDotPen(Blue), LNew2, INew2End);
     Found({h.Stored(LNew2), h.Stored(MNew2), h.Stored(LNew3)});
-    Labels(19, Italic, {LabelNear(h.At(LNew2), -4, -30, "L'"), LabelNear(h.At(INew2End), 13, -40, "i'")});
-    Labels(14, Regular, {LabelNear(h.At(LNew2), 6, -20, "2"), LabelNear(h.At(INew2End), 20, -30, "2")});
+    h.Labels(19, Times, Italic, {{LNew2, -4, -30, "L'"}, {INew2End, 13, -40, "i'"}});
+    h.Labels(14, Times, Regular, {{LNew2, 6, -20, "2"}, {INew2End, 20, -30, "2"}});
 }
 
 void PointLPlan() {
     DepthL = Distance(h.Stored(LNew2), h.Stored(MOnX2));
-    Y[LPlan] = Z[N] + DepthL;
-    const Pt l = {X[M], Y[LPlan]};
-    LinkLines({{X[M], Z[N]}, l});
+    P[LPlan].y = P[N].z + DepthL;
+    const Pt l = {P[M].x, P[LPlan].y};
+    LinkLines({{P[M].x, P[N].z}, l});
     Found({l, h.Stored(M)});
-    Labels(19, Italic, {LabelNear(f.At(M), 40, -10, "= L''"), LabelNear(h.At(l), 7, -22, "L'")});
+    f.Labels(19, Times, Italic, {{M, 40, -10, "= L''"}});
+    h.Labels(19, Times, Italic, {FreeLabel{l, 7, -22, "L'"}});
 }
 
 // i' through L' parallel to M'N'.
 void AxisPlan() {
-    const Pt l = {X[M], Y[LPlan]};
+    const Pt l = {P[M].x, P[LPlan].y};
     h.Set(IPlanEnd, PointAlong(l, PlanSlopeMN, 130, SmallerX));
-    Line(DashDotPen(Blue), h.At(l), h.At(IPlanEnd));
+    h.Line(DashDotPen(Blue), l, h.Stored(IPlanEnd));
     Found({l});
-    Labels(19, Italic, {LabelNear(h.At(IPlanEnd), 8, -30, "i'")});
+    h.Labels(19, Times, Italic, {{IPlanEnd, 8, -30, "i'"}});
 }
 
 const StepRoutine Steps[] = {Given,     PointsMNFront, SegmentMNFront, SegmentTurnedAt45, PlanOfN,    NewAxisX2,

@@ -9,6 +9,7 @@
 // faces shaded.  All points are kept in design units.
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -170,11 +171,11 @@ const PageDescription Page6 = {.height = PageBody,
 MORLIN_PAGE("14.9", Page6);
 
 // ---------------------------------------------------------------- drawing
-// x in X, the horizontal view's y in Y (the new horizontal view's too), the
-// frontal view's in Z (the points on X̄ too).
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
-const Drawing h(DesignUnits, X, Y);  // horizontal view, new horizontal view
-const Drawing f(DesignUnits, X, Z);  // frontal view, points on X̄
+// The plan's y (the new horizontal view's too) and the frontal view's (the
+// points on X̄ too) of one table.
+PointTable<PointCount> P;
+const View h(DesignUnits, P, Projection::Plan);   // horizontal view, new horizontal view
+const View f(DesignUnits, P, Projection::Front);  // frontal view, points on X̄
 
 // The axis X at its height, drawn up to AxisRight.
 constexpr double AxisY = 343, AxisRight = 380;
@@ -182,26 +183,23 @@ constexpr double AxisY = 343, AxisRight = 380;
 // The corners of the red right-angle sign that PerpendicularAtA draws at
 // the free point p of the view, legs along k and -1/k, all corners the
 // larger-x roots, sides s; its dot midway between the first two.
-RightAngleCorners RedSignCorners(const Drawing& view, Pt p, double k, double s) {
+RightAngleCorners RedSignCorners(Pt p, double k, double s) {
     const Pt q1 = PointAlong(p, k, s, LargerX);
     const Pt q2 = PointAlong(p, -1 / k, s, LargerX);
     const Pt q3 = PointAlong(q2, k, s, LargerX);
-    return {view.At(q1), view.At(q3), view.At(q2), view.At(Midpoint(q1, q2))};
+    return {q1, q3, q2, Midpoint(q1, q2)};
 }
 
 void Bases() {
     h.Polygon({B, D, C, A});
     f.Polygon({B, D, C, A});
 }
-// The top vertices C₁, D₁, B₁ by the move A → A₁, in the view whose y the
-// array ys holds.
-void MoveByAA1(CheckedArray<double, PointCount>& ys) {
-    const double dx = X[A1] - X[A], dy = ys[A1] - ys[A];
-    const int from[] = {C, D, B}, to[] = {C1, D1, B1};
-    for (int k = 0; k < 3; ++k) {
-        X[to[k]] = X[from[k]] + dx;
-        ys[to[k]] = ys[from[k]] + dy;
-    }
+// The top vertices C₁, D₁, B₁ by the move A → A₁.
+void MoveByAA1() {
+    const Pt3 move = P[A1] - P[A];
+    P[C1] = P[C] + move;
+    P[D1] = P[D] + move;
+    P[B1] = P[B] + move;
 }
 void HiddenFrontal() {
     f.Line(A, A1);
@@ -214,7 +212,7 @@ void HiddenHorizontal() {
     h.Line(C, D);
 }
 // The foot on the axis X of a point's link line.
-Pt OnAxis(int i) { return {X[i], AxisY}; }
+Pt OnAxis(int i) { return {P[i].x, AxisY}; }
 
 void Given() {
     SetCaption("    14.9  Достроить  куб");
@@ -251,7 +249,7 @@ void NewAxisParallelToA() {
     const Pt end = PointAlong(f.Stored(COnXbar), FrontSlopeA, 90, LargerX);
     f.Line(ThinPen(Black), start, end);
     f.Labels(22, Times, Regular, {FreeLabel{end, 5, -20, "X"}});
-    LabelBar(f.At(end), 5, 20, -20);
+    f.LabelBar(end, 5, 20, -20);
     Text14_9Page3();
 }
 
@@ -264,8 +262,8 @@ void LinksToNewView() {
 
 // ā': the new projections of a's end and of A, each as far from X̄ as from X.
 void NewViewOfLineA() {
-    h.Set(LineAEndNew, PointAlong(f.Stored(LineAEndOnXbar), -1 / FrontSlopeA, Y[LineAEnd] - AxisY, LargerX));
-    h.Set(ANew, PointAlong(f.Stored(AOnXbar), -1 / FrontSlopeA, Y[A] - AxisY, LargerX));
+    h.Set(LineAEndNew, PointAlong(f.Stored(LineAEndOnXbar), -1 / FrontSlopeA, P[LineAEnd].y - AxisY, LargerX));
+    h.Set(ANew, PointAlong(f.Stored(AOnXbar), -1 / FrontSlopeA, P[A].y - AxisY, LargerX));
     Select(ThinPen(Green));
     LinksToNewView();
     Select(ThinPen(Magenta));
@@ -274,27 +272,26 @@ void NewViewOfLineA() {
     h.Line(ThinPen(DarkBlue), LineAEndNew, ANew);
     h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ANew});
     h.Labels(21, Times, Italic, {{LineAEndNew, 20, 60, "a'"}, {ANew, -26, -11, "A'"}});
-    LabelBar(h.At(LineAEndNew), 20, 35, 60);
-    LabelBar(h.At(ANew), -25, -11, -10);
+    h.LabelBar(LineAEndNew, 20, 35, 60);
+    h.LabelBar(ANew, -25, -11, -10);
 }
 
 // C̄': the right angle at Ā' is kept in the new view.
 void RightAngleInNewView() {
     SlopeANew = h.Slope(ANew, LineAEndNew);
     h.Set(CNew, Meet(f.Stored(C), -1 / FrontSlopeA, h.Stored(ANew), -1 / SlopeANew));
-    RightAngleSign(CornersOnRoots(h.At(ANew), -1 / SlopeANew, SlopeANew, 15, {LargerX, SmallerX, SmallerX}),
-                   h.Length(2));
+    h.RightAngleSign(SignOnRoots{h.Stored(ANew), -1 / SlopeANew, SlopeANew, 15, {LargerX, SmallerX, SmallerX}}, 2);
     h.Line(ThinPen(Green), f.Stored(C), h.Stored(CNew));
     h.Line(ThickPen(DarkBlue), ANew, CNew);
     h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {CNew});
     h.Labels(21, Times, Italic, {{CNew, -20, -24, "C'"}});
-    LabelBar(h.At(CNew), -20, 0, -24);
+    h.LabelBar(CNew, -20, 0, -24);
 }
 
 // C' from its distance to X̄.
 void PlanOfC() {
     CNewFromXbar = Distance(h.Stored(CNew), f.Stored(COnXbar));
-    Y[C] = AxisY + CNewFromXbar;
+    P[C].y = AxisY + CNewFromXbar;
     PlanSlopeAC = h.Slope(A, C);
     h.Line(ThinPen(White), f.Stored(C), h.Stored(CNew));
     Select(ThinPen(Magenta));
@@ -339,10 +336,10 @@ void TrueLengthOfAC() {
     h.Labels(21, Times, Italic, {{ACLabelAt, -18, 5, "|AC|"}});
     f.Labels(21, Times, Italic, {{CTurned, -35, -7, "C''"}});
     h.Labels(21, Times, Italic, {{CTurnedNew, -8, 9, "C'"}});
-    LabelBar(f.At(CTurned), -35, -10, -6);
-    LabelBar(f.At(CTurned), -35, -10, -9);
-    LabelBar(h.At(CTurnedNew), -7, 12, 10);
-    LabelBar(h.At(CTurnedNew), -7, 12, 7);
+    f.LabelBar(CTurned, -35, -10, -6);
+    f.LabelBar(CTurned, -35, -10, -9);
+    h.LabelBar(CTurnedNew, -7, 12, 10);
+    h.LabelBar(CTurnedNew, -7, 12, 7);
     Text14_9Page4();
 }
 
@@ -360,12 +357,12 @@ void EdgeLaidOffOnA() {
     f.Labels(21, Times, Italic, {{AOnXbar, 0, -70, "|AB|"}});
     h.Labels(21, Times, Italic, {FreeLabel{a, 60, 5, "|AB|"}});
     h.Labels(21, Times, Italic, {{BNew, 4, -22, "B'"}});
-    LabelBar(h.At(BNew), 5, 18, -22);
+    h.LabelBar(BNew, 5, 18, -22);
 }
 
 void FrontOfB() {
     f.Set(B, Meet(f.Stored(A), FrontSlopeA, h.Stored(BNew), -1 / FrontSlopeA));
-    PointAtX(h, B, A, PlanSlopeA, X[B]);
+    PointAtX(h, B, A, PlanSlopeA, P[B].x);
     h.Line(ThinPen(Green), h.Stored(BNew), f.Stored(B));
     f.Line(ThickPen(Red), A, B);
     f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(B) + Pt{0, 1}});
@@ -386,7 +383,7 @@ void FrontOfD() {
 }
 
 void PlanOfD() {
-    Y[D] = Meet(h.Stored(B), PlanSlopeAC, h.Stored(C), PlanSlopeA).y;
+    P[D].y = Meet(h.Stored(B), PlanSlopeAC, h.Stored(C), PlanSlopeA).y;
     h.Path(ThickPen(DarkBlue), {B, D, C});
     h.Labels(21, Times, Italic, {{D, 8, -5, "D'"}});
 }
@@ -410,22 +407,22 @@ void BaseAlone() {
 
 // The frontal f of the base through B: f' parallel to X.
 void PlanOfFrontalF() {
-    X[One] = X[A] + (Y[B] - Y[A]) / PlanSlopeAC;
-    const Pt onePlan = {X[One], Y[B]};
+    P[One].x = P[A].x + (P[B].y - P[A].y) / PlanSlopeAC;
+    const Pt onePlan = {P[One].x, P[B].y};
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    h.Line(h.Stored(B), Pt{X[C] + 50, Y[B]});
+    h.Line(h.Stored(B), Pt{P[C].x + 50, P[B].y});
     h.Dots({onePlan});
-    h.Labels(21, Times, Italic, {FreeLabel{{X[C] + 35, Y[B] + 4}, 0, 0, "f'"}});
+    h.Labels(21, Times, Italic, {FreeLabel{{P[C].x + 35, P[B].y + 4}, 0, 0, "f'"}});
     h.Labels(16, Times, Regular, {FreeLabel{onePlan, 5, -19, "1'"}});
 }
 
 void FrontOfFrontalF() {
-    PointAtX(f, One, A, FrontSlopeAC, X[One]);
+    PointAtX(f, One, A, FrontSlopeAC, P[One].x);
     FrontSlopeF = f.Slope(B, One);
-    f.Set(FFrontEnd, X[One] + 30, Z[One] + 30 * FrontSlopeF);
-    f.Set(FLeaderAt, 0.6 * X[B] + 0.4 * X[FFrontEnd], 0.6 * Z[B] + 0.4 * Z[FFrontEnd]);
-    h.Line(ThinPen(Green), Pt{X[One], Y[B]}, f.Stored(One));
+    f.Set(FFrontEnd, P[One].x + 30, P[One].z + 30 * FrontSlopeF);
+    f.Set(FLeaderAt, 0.6 * P[B].x + 0.4 * P[FFrontEnd].x, 0.6 * P[B].z + 0.4 * P[FFrontEnd].z);
+    h.Line(ThinPen(Green), Pt{P[One].x, P[B].y}, f.Stored(One));
     f.Line(ThinPen(Red), B, FFrontEnd);
     f.Dots({One});
     const Pt l = f.Stored(FLeaderAt);
@@ -436,22 +433,22 @@ void FrontOfFrontalF() {
 
 // The horizontal h of the base through A: h'' parallel to X.
 void FrontOfHorizontalH() {
-    X[Two] = X[C] + (Z[A] - Z[C]) / FrontSlopeA;
-    const Pt twoFront = {X[Two], Z[A]};
+    P[Two].x = P[C].x + (P[A].z - P[C].z) / FrontSlopeA;
+    const Pt twoFront = {P[Two].x, P[A].z};
     Select(ThinPen(Red));
-    f.Line(f.Stored(A), Pt{X[C] + 110, Z[A]});
+    f.Line(f.Stored(A), Pt{P[C].x + 110, P[A].z});
     f.Dots({twoFront});
-    f.Labels(21, Times, Italic, {FreeLabel{{X[C] + 90, Z[A] - 20}, 0, 0, "h''"}});
+    f.Labels(21, Times, Italic, {FreeLabel{{P[C].x + 90, P[A].z - 20}, 0, 0, "h''"}});
     f.Labels(16, Times, Regular, {FreeLabel{twoFront, 3, -19, "2''"}});
 }
 
 void PlanOfHorizontalH() {
-    PointAtX(h, Two, C, PlanSlopeA, X[Two]);
+    PointAtX(h, Two, C, PlanSlopeA, P[Two].x);
     PlanSlopeH = h.Slope(A, Two);
-    h.Set(HPlanEnd, X[Two] + 40, Y[Two] + 40 * PlanSlopeH);
+    h.Set(HPlanEnd, P[Two].x + 40, P[Two].y + 40 * PlanSlopeH);
     Select(ThinPen(Green));
-    f.Line(Pt{X[Two], Z[A]}, Pt{X[Two], Z[A] + 17});
-    h.Line(Pt{X[Two], Z[A] + 34}, h.Stored(Two));
+    f.Line(Pt{P[Two].x, P[A].z}, Pt{P[Two].x, P[A].z + 17});
+    h.Line(Pt{P[Two].x, P[A].z + 34}, h.Stored(Two));
     h.Line(ThinPen(Red), A, HPlanEnd);
     h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(Two) + Pt{0, 1}});
     h.Labels(21, Times, Italic, {{HPlanEnd, 0, -27, "h'"}});
@@ -469,8 +466,8 @@ void PerpendicularAtA() {
     h.Line(ThinPen(Grey), a, a + Pt{15, 0});
     h.Line(ThinPen(Red), A, Two);
     const Pt foot = Meet(f.Stored(One), FrontSlopeF, f.Stored(A), -1 / FrontSlopeF);
-    RightAngleSign(RedSignCorners(f, foot, FrontSlopeF, 13), f.Length(2), ThinPen(Red), ColorBrush(Red));
-    RightAngleSign(RedSignCorners(h, a, PlanSlopeH, 15), h.Length(2), ThinPen(Red), ColorBrush(Red));
+    f.RightAngleSign(RedSignCorners(foot, FrontSlopeF, 13), 2, ThinPen(Red), ColorBrush(Red));
+    h.RightAngleSign(RedSignCorners(a, PlanSlopeH, 15), 2, ThinPen(Red), ColorBrush(Red));
     h.Line(ThinPen(DarkBlue), A, NormalPlanEnd);
     f.Line(A, NormalFrontEnd);
 }
@@ -478,7 +475,7 @@ void PerpendicularAtA() {
 // Point 3 of the perpendicular.
 void PointThreeOfPerpendicular() {
     f.Set(Three, PointAlong(f.Stored(A), -1 / FrontSlopeF, 185, LargerX));
-    Y[Three] = Y[A] - (X[Three] - X[A]) / PlanSlopeH;
+    P[Three].y = P[A].y - (P[Three].x - P[A].x) / PlanSlopeH;
     TwoViewLink(ThinPen(Green), h, f, Three);
     f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(Three) + Pt{0, 1}});
     h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(Three) + Pt{0, 1}});
@@ -488,11 +485,11 @@ void PointThreeOfPerpendicular() {
 
 // The right-triangle method: the depth difference Δy as the leg.
 void DepthLegOfThree() {
-    DepthOfThree = AxisY - Y[Three];
+    DepthOfThree = AxisY - P[Three].y;
     h.Line(ThickPen(Magenta), h.Stored(Three), OnAxis(Three));
     Select(ThinPen(Black));
-    DrawTriangleSign(h.PixelPoint(Pt{X[Three] + 7, AxisY - 30}), h.Length(10));
-    h.Labels(21, Times, Italic, {FreeLabel{{X[Three] + 24, AxisY - 45}, 0, 0, "y"}});
+    h.TriangleSign(Pt{P[Three].x + 7, AxisY - 30}, 10);
+    h.Labels(21, Times, Italic, {FreeLabel{{P[Three].x + 24, AxisY - 45}, 0, 0, "y"}});
 }
 
 void RightTriangleOnPerpendicular() {
@@ -500,7 +497,7 @@ void RightTriangleOnPerpendicular() {
     f.Line(ThickPen(Magenta), Three, DepthLegEnd);
     f.Line(ThinPen(DarkBlue), A, DepthLegEnd);
     Select(ThinPen(Black));
-    DrawTriangleSign(f.PixelPoint(f.Stored(DepthLegEnd) + Pt{30, 20}), f.Length(10));
+    f.TriangleSign(f.Stored(DepthLegEnd) + Pt{30, 20}, 10);
     f.Labels(21, Times, Italic, {{DepthLegEnd, 47, 5, "y"}});
 }
 
@@ -508,7 +505,7 @@ void RightTriangleOnPerpendicular() {
 void EdgeOnTrueLength() {
     FrontSlopeTrueNormal = f.Slope(A, DepthLegEnd);
     f.Set(A1OnTrueLength, PointAlong(f.Stored(A), FrontSlopeTrueNormal, EdgeLength, LargerX));
-    f.Set(TrueLengthLeaderAt, 0.1 * X[A] + 0.9 * X[A1OnTrueLength], 0.1 * Z[A] + 0.9 * Z[A1OnTrueLength]);
+    f.Set(TrueLengthLeaderAt, 0.1 * P[A].x + 0.9 * P[A1OnTrueLength].x, 0.1 * P[A].z + 0.9 * P[A1OnTrueLength].z);
     f.Line(ThickPen(Red), A, A1OnTrueLength);
     f.Dots(ThinPen(Red), ColorBrush(Red), {A1OnTrueLength});
     const Pt l = f.Stored(TrueLengthLeaderAt);
@@ -518,7 +515,7 @@ void EdgeOnTrueLength() {
 
 void FrontOfA1() {
     f.Set(A1, Meet(f.Stored(A1OnTrueLength), FrontSlopeF, f.Stored(A), -1 / FrontSlopeF));
-    Y[A1] = Y[A] - (X[A1] - X[A]) / PlanSlopeH;
+    P[A1].y = P[A].y - (P[A1].x - P[A].x) / PlanSlopeH;
     f.Line(ThinPen(Magenta), A1OnTrueLength, A1);
     f.Line(ThickPen(Red), A, A1);
     f.Dots(ThinPen(Red), ColorBrush(Red), {A1});
@@ -552,7 +549,7 @@ void NamesOfBaseAndA1() {
 
 // The base and the edge AA₁ alone, the axis moved up.
 void BaseAndEdgeAA1() {
-    ClearUpToPage(X[CTurnedNew], 0);
+    ClearUpToPage(P[CTurnedNew].x, 0);
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
     Bases();
@@ -570,7 +567,7 @@ void BaseAndEdgeAA1() {
 }
 
 void TopCornersInPlan() {
-    MoveByAA1(Y);
+    MoveByAA1();
     Select(ThickPen(DarkBlue));
     h.Line(C, C1);
     h.Line(D, D1);
@@ -582,7 +579,7 @@ void TopCornersInPlan() {
 void TopFaceInPlan() { h.Path(ThickPen(DarkBlue), {A1, C1, D1, B1, A1}); }
 
 void TopCornersInFront() {
-    MoveByAA1(Z);
+    MoveByAA1();
     Select(ThickPen(DarkBlue));
     f.Line(C, C1);
     f.Line(D, D1);
@@ -609,24 +606,11 @@ void HiddenPlanEdges() {
 
 // The faces shaded, the hidden edges dashed again, every vertex named.
 void ShadedCube() {
-    // The faces' corners, four each: 4-7 the base in the frontal view (as
-    // Bases has them), the other faces in 0-3 and 8-23.
-    POINT faces[24];
-    auto corners = [&faces](int first, std::initializer_list<int> points, const Drawing& view) {
-        int k = first;
-        for (const int i : points) faces[k++] = view.PixelPoint(view.Stored(i));
-    };
-    corners(4, {B, D, C, A}, f);
-    corners(8, {C, C1, D1, D}, f);
-    corners(12, {B, B1, D1, D}, f);
-    corners(16, {B, B1, D1, D}, h);
-    corners(20, {A1, C1, D1, B1}, h);
-    corners(0, {A, A1, B1, B}, h);
     Select(ThinPen(DarkBlue));
-    FillFacesTemp(0xe6e6ee, faces, {8}, 4);
-    FillFacesTemp(0xdddde5, faces, {4}, 4);
-    FillFacesTemp(0xf5f5fd, faces, {12, 16, 20}, 4);
-    FillFacesTemp(0xededf5, faces, {0}, 4);
+    FillFacesTemp(0xe6e6ee, {{f, {C, C1, D1, D}}});
+    FillFacesTemp(0xdddde5, {{f, {B, D, C, A}}});
+    FillFacesTemp(0xf5f5fd, {{f, {B, B1, D1, D}}, {h, {B, B1, D1, D}}, {h, {A1, C1, D1, B1}}});
+    FillFacesTemp(0xededf5, {{h, {A, A1, B1, B}}});
     Select(DashedPen(Blue));
     HiddenFrontal();
     HiddenHorizontal();
