@@ -858,3 +858,9 @@ void RuleBesideShiftedPage(Pen pen, const PageDescription& page, double x, RuleF
     const double across = (from == RuleFrom::WrittenPixel ? ::WrittenPixel(onPage) : onPage) + nudge.Pixels();
     ::Line(pen, across, 0, across, Sy(bottom));
 }
+
+// ---- words first needed by items 14.79 to 14.112
+void View::ArcInPixelBox(Pt topLeft, Pt bottomRight, Pt from, Pt to) const {
+    const POINT a = ::PixelPoint(At(topLeft)), b = ::PixelPoint(At(bottomRight));
+    DrawArc(CurveBox::Pixels(a.x, a.y, b.x, b.y), Handed(OnDevice(from)), Handed(OnDevice(to)));
+}

@@ -804,6 +804,14 @@ public:
     // dotR design units.
     void RightAngleSign(const SignOnRoots& sign, double dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
+    // ---- words first needed by items 14.79 to 14.112
+    // The arc of the ellipse inscribed in the box whose corners are the
+    // whole device pixels of the free points topLeft and bottomRight (each
+    // truncated as PixelPoint cuts it, CurveBox::Pixels), from the ray to
+    // `from` to the ray to `to` (DrawArc; equal rays draw the whole
+    // outline), in the pen in force: a base circle boxed by points of its
+    // construction rather than by its centre and radius.
+    void ArcInPixelBox(Pt topLeft, Pt bottomRight, Pt from, Pt to) const;
 
 
 private:
