@@ -864,3 +864,9 @@ void View::ArcInPixelBox(Pt topLeft, Pt bottomRight, Pt from, Pt to) const {
     const POINT a = ::PixelPoint(At(topLeft)), b = ::PixelPoint(At(bottomRight));
     DrawArc(CurveBox::Pixels(a.x, a.y, b.x, b.y), Handed(OnDevice(from)), Handed(OnDevice(to)));
 }
+
+void View::Bezier(std::initializer_list<Offset> corners) const {
+    std::vector<POINT> pixels;
+    for (const Offset& c : corners) pixels.push_back(::PixelPoint(Handed(OnDevice(c))));
+    DrawBezier(pixels.data(), static_cast<int>(pixels.size()));
+}

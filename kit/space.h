@@ -812,6 +812,12 @@ public:
     // outline), in the pen in force: a base circle boxed by points of its
     // construction rather than by its centre and radius.
     void ArcInPixelBox(Pt topLeft, Pt bottomRight, Pt from, Pt to) const;
+    // The cubic Bezier curve (as Bezier) through corners each set as an
+    // Offset (a point and a design offset scaled and added to the point as
+    // the view places it), each sum truncated to its whole device pixel: in
+    // a view of DesignUnitsOnPixels a corner a design offset away from the
+    // whole pixel of a point of the curve.
+    void Bezier(std::initializer_list<Offset> corners) const;
 
 
 private:

@@ -55,23 +55,6 @@ RightAngleCorners CornersIntoTable(const View& view, int v, SignLeg first, SignL
     return {view.Stored(into), view.Stored(into + 2), view.Stored(into + 1), view.Stored(into + 3)};
 }
 
-// ------------------------------------------------- leaders with a shelf
-void LeaderShelf(Pt p, double dx1, double dy1, double dx2, double dy2, Pen pen) {
-    Path(pen, {p, MovedBy(p, dx1, dy1), MovedBy(p, dx2, dy2)});
-}
-
-// ------------------------------------------------- free curves of seven points
-POINT DevicePoint(double x, double y) { return page.PixelPoint({x, y}); }
-
-POINT DeviceOffset(POINT p, double dx, double dy) {
-    return PixelPoint(MovedBy({static_cast<double>(p.x), static_cast<double>(p.y)}, dx, dy));
-}
-
-void FreeCurve7(std::initializer_list<POINT> points) {
-    const std::vector<POINT> curve(points);
-    DrawBezier(curve.data(), 7);
-}
-
 // ------------------------------------------- dimensions with two arrowheads
 void DimensionArrows(Pt from, int sideFrom, Pt to, int sideTo, double k, double length) {
     Line(ThinPen(Black), from, to);
@@ -104,8 +87,4 @@ void GivenLinesAB(const Drawing& front, const Drawing& plan) {
 void DoubleLabelBar(Pt design, double dx1, double dx2, double dy1, double dy2) {
     LabelBar(page.At(design), dx1, dx2, dy1);
     LabelBar(page.At(design), dx1, dx2, dy2);
-}
-
-void StoreDevicePoints(POINT* into, std::initializer_list<Pt> design) {
-    for (const Pt& p : design) *into++ = page.PixelPoint(p);
 }

@@ -6,8 +6,8 @@
 // point through the cone's parallels, stage 3 the cut-outs of the lower
 // part (a parabola and circular arcs).  StageOneFigure and FinalFigure
 // clear the screen and draw the figure reached so far.  Design units;
-// the curves are kept as device points from the step that builds them to
-// the last redraw.
+// the curves are kept as design points from the step that builds them to
+// the last redraw, each drawn at its whole device pixel.
 // The profile view stands at the right (axis x 385), the frontal
 // view at the top left (axis x 120), the plan below it (centre (120, 437)).
 #include "chapters/ch14/ch14_97.h"
@@ -23,18 +23,17 @@ namespace {
 // in the profile, frontal and plan views and the cut-out circle's centre K
 // in the profile; every other point is a free design point of the drawing.
 enum : int { OProfile, KProfile, OFront, OPlan, PointCount };
-CheckedArray<double, PointCount> PointX{{385, 385, 120, 120}}, PointY{{56.8, 97.6, 56.8, 437}};
-const Drawing drawing(DesignUnits, PointX, PointY);
+PointTable<PointCount> P{{385, 56.8}, {385, 97.6}, {120, 56.8}, {120, 437}};
+const View drawing(DesignUnits, P, Projection::Plan);
 
 // Erasing a part of a 2-pixel line or arc that was drawn whole: the part's
 // own raster need not hit every pixel of the whole, so the whole is drawn
 // again in ThickPen(White), clipped to the device box of the design corners
-// (x1, y1) and (x2, y2), the rows and columns of both corners included.
+// (x1, y1) and (x2, y2), the rows and columns of both corners included (the
+// far corner a pixel further across and down).
 template <class Whole>
 void EraseWithin(double x1, double y1, double x2, double y2, Whole whole) {
-    const POINT from = drawing.PixelPoint({x1, y1}), to = drawing.PixelPoint({x2, y2});
-    const double l = from.x, t = from.y, r = to.x + 1, b = to.y + 1;
-    ClipToPolygon({{l, t}, {r, t}, {r, b}, {l, b}});
+    drawing.ClipToPolygon({{{x1, y1}, 0, 0}, {{x2, y1}, 1, 0}, {{x2, y2}, 1, 1}, {{x1, y2}, 0, 1}});
     Select(ThickPen(White));
     whole();
     RemoveClip();
@@ -58,22 +57,22 @@ Figure F;
 double LeftContourX(double y) { return (y - 292) / F.contourSlope; }
 double Radius(double y) { return 120 - LeftContourX(y); }
 
-// The curves' device points: the profile curve P in two branches (200
+// The curves' points: the profile curve P in two branches (200
 // points each), the cut-outs C1 (49 points in the frontal view and on
 // either side of the plan's centre line, above and below it), C2 (two
 // halves of 41 points, each in the same three runs) and C3 (47 on either
 // side of the plan's centre line).
-using C2Half = std::array<POINT, 41>;
-std::array<POINT, 200> PLeft, PRight;
-std::array<POINT, 49> C1Front, C1PlanAbove, C1PlanBelow;
+using C2Half = std::array<Pt, 41>;
+std::array<Pt, 200> PLeft, PRight;
+std::array<Pt, 49> C1Front, C1PlanAbove, C1PlanBelow;
 C2Half C2Front[2], C2PlanAbove[2], C2PlanBelow[2];
-std::array<POINT, 47> C3PlanAbove, C3PlanBelow;
+std::array<Pt, 47> C3PlanAbove, C3PlanBelow;
 
-// One entry of a curve: the device point of design (x, y).  (A template
+// One entry of a curve: the design point (x, y).  (A template
 // over the curves' array types had identical bodies that the compiler
 // folded into one, then warned that a 200-point store reached into the
 // 47-point arrays; each store is of one point.)
-void StoreCurvePoint(POINT& entry, double x, double y) { entry = drawing.PixelPoint({x, y}); }
+void StoreCurvePoint(Pt& entry, double x, double y) { entry = {x, y}; }
 
 void BuildP() {
     StoreCurvePoint(PLeft[0], 385, 157.6);
@@ -156,8 +155,8 @@ void BuildC3() {
 void DrawProfile(bool withP) {
     Select(ThickPen(DarkBlue));
     if (withP) {
-        DrawPointPath(PLeft);
-        DrawPointPath(PRight);
+        drawing.PointPath(PLeft);
+        drawing.PointPath(PRight);
     }
     drawing.Arc(drawing.Stored(OProfile), R, R, F.rightJunction, F.leftJunction);
     drawing.Arc(drawing.Stored(KProfile), R, R, Pt{385, 97.6 - R}, Pt{385, 97.6 - R});
@@ -207,8 +206,7 @@ void OutlineInFrontAndPlan() {
     drawing.Path(LinkPen, {Pt{265, 292}, Pt{265, 317}, Pt{120, 317}});
     drawing.Path(LinkPen, {Pt{505, 292}, Pt{505, 557}, Pt{120, 557}});
     Select(ThickPen(DarkBlue));
-    drawing.Arc(drawing.Stored(OPlan), 120, 120, Pt{PointX[OPlan], PointY[OPlan] - 120},
-                Pt{PointX[OPlan], PointY[OPlan] - 120});
+    drawing.Arc(drawing.Stored(OPlan), 120, 120, Pt{P[OPlan].x, P[OPlan].y - 120}, Pt{P[OPlan].x, P[OPlan].y - 120});
     drawing.Arc(drawing.Stored(OFront), R, R, FrontRightJunction(), FrontLeftJunction());
     drawing.Path(ThickPen(DarkBlue), {FrontRightJunction(), Pt{240, 292}, Pt{0, 292}, FrontLeftJunction()});
     drawing.Line(CentreLine, Pt{120, 3.8}, Pt{120, 572});
@@ -234,8 +232,7 @@ void PointOneOfTopCutOut() {
     drawing.Arc(drawing.Stored(OFront), R, R, FrontRightJunction(), FrontLeftJunction());
     drawing.Path(ThickPen(DarkBlue), {FrontRightJunction(), Pt{240, 292}, Pt{0, 292}, FrontLeftJunction()});
     Select(ThickPen(DarkBlue));
-    drawing.Arc(drawing.Stored(OPlan), 120, 120, Pt{PointX[OPlan], PointY[OPlan] - 120},
-                Pt{PointX[OPlan], PointY[OPlan] - 120});
+    drawing.Arc(drawing.Stored(OPlan), 120, 120, Pt{P[OPlan].x, P[OPlan].y - 120}, Pt{P[OPlan].x, P[OPlan].y - 120});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     drawing.Dots({Pt{385 + halfChord, 16}, Pt{120, 16}, Pt{120, 437 + halfChord}}, 3);
@@ -309,8 +306,7 @@ void SlotEdgesInFront() {
 void DrawStage1() {
     const double halfChord = F.halfChord;
     Select(ThickPen(DarkBlue));
-    drawing.Arc(drawing.Stored(OPlan), 120, 120, Pt{PointX[OPlan], PointY[OPlan] - 120},
-                Pt{PointX[OPlan], PointY[OPlan] - 120});
+    drawing.Arc(drawing.Stored(OPlan), 120, 120, Pt{P[OPlan].x, P[OPlan].y - 120}, Pt{P[OPlan].x, P[OPlan].y - 120});
     drawing.Arc(drawing.Stored(OFront), R, R, Pt{120, 8.8}, FrontLeftJunction());
     Select(ThickPen(DarkBlue));
     drawing.Arc(drawing.Stored(OFront), R, R, FrontRightJunction(), Pt{120 + halfChord, 16});
@@ -372,8 +368,7 @@ void ParallelOfKInPlan() {
     const double r = Radius(97.6);
     drawing.Path(LinkPen, {Pt{385 + r, 97.6}, Pt{385 + r, 437 + r}, Pt{120, 437 + r}});
     Select(ThickPen(Teal));
-    drawing.Arc(drawing.Stored(OPlan), r, r, Pt{PointX[OPlan], PointY[OPlan] - r},
-                Pt{PointX[OPlan], PointY[OPlan] - r});
+    drawing.Arc(drawing.Stored(OPlan), r, r, Pt{P[OPlan].x, P[OPlan].y - r}, Pt{P[OPlan].x, P[OPlan].y - r});
 }
 
 void PointsAtKInPlan() {
@@ -402,8 +397,7 @@ void LinksOfKErased() {
     drawing.Line(ThinPen(White), Pt{ConeRightXAtK(), 390}, Pt{ConeRightXAtK(), 97.6});
     drawing.Line(ThickPen(White), Pt{120 + r, 97.6}, Pt{120 - r, 97.6});
     Select(ThickPen(White));
-    drawing.Arc(drawing.Stored(OPlan), r, r, Pt{PointX[OPlan], PointY[OPlan] - r},
-                Pt{PointX[OPlan], PointY[OPlan] - r});
+    drawing.Arc(drawing.Stored(OPlan), r, r, Pt{P[OPlan].x, P[OPlan].y - r}, Pt{P[OPlan].x, P[OPlan].y - r});
     drawing.Dots(
         ThinPen(Red), NoBrush,
         {Pt{ConeLeftXAtK(), 390}, Pt{ConeRightXAtK(), 390}, Pt{ConeLeftXAtK(), 97.6}, Pt{ConeRightXAtK(), 97.6},
@@ -425,8 +419,7 @@ void ParallelCircles(Pen thick, double y) {
     drawing.Line(thick, Pt{385 - r, y}, Pt{385 + r, y});
     drawing.Line(thick, Pt{120 - r, y}, Pt{120 + r, y});
     Select(thick);
-    drawing.Arc(drawing.Stored(OPlan), r, r, Pt{PointX[OPlan], PointY[OPlan] - r},
-                Pt{PointX[OPlan], PointY[OPlan] - r});
+    drawing.Arc(drawing.Stored(OPlan), r, r, Pt{P[OPlan].x, P[OPlan].y - r}, Pt{P[OPlan].x, P[OPlan].y - r});
 }
 
 void ProfileMarks(double y) {
@@ -506,23 +499,22 @@ void LowerParallelErased() {
 
 void DrawC1() {
     Select(ThickPen(DarkBlue));
-    DrawPointPath(C1Front);
-    DrawPointPath(C1PlanAbove);
-    DrawPointPath(C1PlanBelow);
+    drawing.PointPath(C1Front);
+    drawing.PointPath(C1PlanAbove);
+    drawing.PointPath(C1PlanBelow);
 }
 
 void DrawC2() {
     Select(ThickPen(DarkBlue));
     for (int half = 0; half < 2; ++half)
-        for (const C2Half* run : {&C2Front[half], &C2PlanAbove[half], &C2PlanBelow[half]}) DrawPointPath(*run);
+        for (const C2Half* run : {&C2Front[half], &C2PlanAbove[half], &C2PlanBelow[half]}) drawing.PointPath(*run);
 }
 
 // The whole outline chain of the frontal view and the whole base circle of
 // the plan, in the pen in force: what the erases below draw again in white.
 void OutlineChain() { drawing.Path({FrontRightJunction(), Pt{240, 292}, Pt{0, 292}, FrontLeftJunction()}); }
 void BaseCircleArc() {
-    drawing.Arc(drawing.Stored(OPlan), 120, 120, Pt{PointX[OPlan], PointY[OPlan] - 120},
-                Pt{PointX[OPlan], PointY[OPlan] - 120});
+    drawing.Arc(drawing.Stored(OPlan), 120, 120, Pt{P[OPlan].x, P[OPlan].y - 120}, Pt{P[OPlan].x, P[OPlan].y - 120});
 }
 
 void CircularCutOutCurve() {
@@ -581,8 +573,8 @@ void BandAt(double y, double endX, double circle) {
     drawing.Line(LinkPen, Pt{x, y}, Pt{x, 437 - d});
     drawing.Line(LinkPen, Pt{240 - x, 437 - d}, Pt{240 - x, y});
     Select(ThickPen(Teal));
-    drawing.Arc(drawing.Stored(OPlan), circle, circle, Pt{PointX[OPlan], PointY[OPlan] - circle},
-                Pt{PointX[OPlan], PointY[OPlan] - circle});
+    drawing.Arc(drawing.Stored(OPlan), circle, circle, Pt{P[OPlan].x, P[OPlan].y - circle},
+                Pt{P[OPlan].x, P[OPlan].y - circle});
     drawing.Dots(ThinPen(Red), NoBrush,
                  {Pt{x, y}, Pt{x, 437 - d}, Pt{x, 437 + d}, Pt{240 - x, 437 - d}, Pt{240 - x, 437 + d}, Pt{240 - x, y}},
                  2);
@@ -649,8 +641,8 @@ void ParabolaInPlan() {
     const double foot = CutX(292), d = CutDepth(292);
     EraseWithin(-5, 437 - 125, foot, 437 + 125, BaseCircleArc);
     Select(ThickPen(DarkBlue));
-    DrawPointPath(C3PlanAbove);
-    DrawPointPath(C3PlanBelow);
+    drawing.PointPath(C3PlanAbove);
+    drawing.PointPath(C3PlanBelow);
     drawing.Dots(ThinPen(Red), NoBrush,
                  {Pt{foot, 437 - d}, Pt{foot, 437 + d}, Pt{LeftContourX(157.6), 437},
                   Pt{CutX(191.2), 437 - CutDepth(191.2)}, Pt{CutX(191.2), 437 + CutDepth(191.2)},
@@ -667,13 +659,13 @@ void FinalFigure() {
     drawing.Line(CentreLine, Pt{245, 437}, Pt{15, 437});
     drawing.Line(CentreLine, Pt{181.010, 56.8}, Pt{58.990, 56.8});
     Select(ThickPen(DarkBlue));
-    DrawPointPath(PLeft);
-    DrawPointPath(PRight);
+    drawing.PointPath(PLeft);
+    drawing.PointPath(PRight);
     DrawC1();
     DrawC2();
     Select(ThickPen(DarkBlue));
-    DrawPointPath(C3PlanAbove);
-    DrawPointPath(C3PlanBelow);
+    drawing.PointPath(C3PlanAbove);
+    drawing.PointPath(C3PlanBelow);
     DrawProfile(false);
     const double foot = CutX(292), d = CutDepth(292);
     Select(ThickPen(DarkBlue));
@@ -839,7 +831,7 @@ void Illustration14_105() { RunStep(Steps); }
 // The statement and its separator, which runs to the window's right edge.
 void Text14_105Page1() {
     if (!PrintPage(Page1)) return;
-    Line(ThinPen(DarkBlue), drawing.At(Pt{500, 97}), {static_cast<double>(ScreenWidth), drawing.Length(97)});
+    drawing.LineToRightEdge(ThinPen(DarkBlue), Pt{500, 97});
 }
 void Text14_105Page2() { PrintPage(Page2); }
 void Text14_105Page3() { PrintPage(Page3); }

@@ -16,10 +16,32 @@
 namespace {
 
 
-// Points of both views (the end of h has its frontal projection at A''y).
-enum { A, B, C, O, D, K1, Bend, P2, P3, Hend };
-// Points of one view.
-enum { T = 10, Hback, N1a, N1b, N2a, N2b, Ma, Mb, M1, M2, P4, PointCount };
+// Points of both views (the end of h has its frontal projection at A''y),
+// then points of one view (T on).
+enum {
+    A,
+    B,
+    C,
+    O,
+    D,
+    K1,
+    Bend,
+    P2,
+    P3,
+    Hend,
+    T,
+    Hback,
+    N1a,
+    N1b,
+    N2a,
+    N2b,
+    Ma,
+    Mb,
+    M1,
+    M2,
+    P4,
+    PointCount,
+};
 PointTable<PointCount> P;
 const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and single-view points
 const View v(DesignUnits, P, Projection::Front);  // frontal view
