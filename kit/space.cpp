@@ -902,3 +902,15 @@ void View::ParabolaByFocus(Pt vertex, Pt focus, double h, int m, int side) const
     DrawPointPath(&points[0], half);
     DrawPointPath(&points[half], half);
 }
+
+// ---- words first needed by items 14.79 to 14.112
+void View::ArcInPixelBox(Pt topLeft, Pt bottomRight, Pt from, Pt to) const {
+    const POINT a = ::PixelPoint(At(topLeft)), b = ::PixelPoint(At(bottomRight));
+    DrawArc(CurveBox::Pixels(a.x, a.y, b.x, b.y), Handed(OnDevice(from)), Handed(OnDevice(to)));
+}
+
+void View::Bezier(std::initializer_list<Offset> corners) const {
+    std::vector<POINT> pixels;
+    for (const Offset& c : corners) pixels.push_back(::PixelPoint(Handed(OnDevice(c))));
+    DrawBezier(pixels.data(), static_cast<int>(pixels.size()));
+}

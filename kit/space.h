@@ -850,6 +850,20 @@ public:
     // its whole device pixel, each branch drawn through them (DrawPointPath)
     // in the pen in force.  Nothing is drawn for fewer than two points.
     void ParabolaByFocus(Pt vertex, Pt focus, double h, int m, int side) const;
+    // ---- words first needed by items 14.79 to 14.112
+    // The arc of the ellipse inscribed in the box whose corners are the
+    // whole device pixels of the free points topLeft and bottomRight (each
+    // truncated as PixelPoint cuts it, CurveBox::Pixels), from the ray to
+    // `from` to the ray to `to` (DrawArc; equal rays draw the whole
+    // outline), in the pen in force: a base circle boxed by points of its
+    // construction rather than by its centre and radius.
+    void ArcInPixelBox(Pt topLeft, Pt bottomRight, Pt from, Pt to) const;
+    // The cubic Bezier curve (as Bezier) through corners each set as an
+    // Offset (a point and a design offset scaled and added to the point as
+    // the view places it), each sum truncated to its whole device pixel: in
+    // a view of DesignUnitsOnPixels a corner a design offset away from the
+    // whole pixel of a point of the curve.
+    void Bezier(std::initializer_list<Offset> corners) const;
 
 
 private:

@@ -97,11 +97,11 @@ ProblemPoints Points();
 // 14.102's points: the line k through T and J, the cone's base centre O and
 // apex S, the auxiliary cone's apex K on k, the point Z of the sought
 // section, the horizontal's contact point H; in the frontal view the base's
-// ends D1 and D2, the first section's end P, the sought section's ends W and
+// ends D1 and D2, the first section's end AEnd (P), the sought section's ends W and
 // Q (Q1 and Q2 on it for the angle's mark) and the auxiliary generator's foot
 // N.
 namespace cone_section_ratio {
-enum Point : int { T, J, O, S, K, Z, H, D1, D2, P, W, Q, Q1, Q2, N, PointCount };
+enum Point : int { T, J, O, S, K, Z, H, D1, D2, AEnd, W, Q, Q1, Q2, N, PointCount };
 // The points the problem keeps, after its steps (ProblemPoints).
 ProblemPoints Points();
 }  // namespace cone_section_ratio
@@ -176,7 +176,7 @@ Findings Found();
 namespace rhombus_in_cylinder {
 // clang-format off
 enum Point : int {
-    O1 = 0, O2 = 1, T2 = 2, T3 = 3, T4 = 4, T5 = 5, P = 6, A = 10, C = 11, B = 12, O2r = 15, Q17 = 17, Q18 = 18,
+    O1 = 0, O2 = 1, T2 = 2, T3 = 3, T4 = 4, T5 = 5, PointP = 6, A = 10, C = 11, B = 12, O2r = 15, Q17 = 17, Q18 = 18,
     Ar = 20, Br = 21, V30 = 30, V31 = 31, V32 = 32, U = 40, Vv = 41, W = 42, X = 43, M = 44,
     PointCount,
 };

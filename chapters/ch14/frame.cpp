@@ -45,23 +45,6 @@ RightAngleCorners CornersIntoTable(const View& view, int v, SignLeg first, SignL
     return {view.Stored(into), view.Stored(into + 2), view.Stored(into + 1), view.Stored(into + 3)};
 }
 
-// ------------------------------------------------- leaders with a shelf
-void LeaderShelf(Pt p, double dx1, double dy1, double dx2, double dy2, Pen pen) {
-    Path(pen, {p, MovedBy(p, dx1, dy1), MovedBy(p, dx2, dy2)});
-}
-
-// ------------------------------------------------- free curves of seven points
-POINT DevicePoint(double x, double y) { return page.PixelPoint({x, y}); }
-
-POINT DeviceOffset(POINT p, double dx, double dy) {
-    return PixelPoint(MovedBy({static_cast<double>(p.x), static_cast<double>(p.y)}, dx, dy));
-}
-
-void FreeCurve7(std::initializer_list<POINT> points) {
-    const std::vector<POINT> curve(points);
-    DrawBezier(curve.data(), 7);
-}
-
 // ------------------------------------------- dimensions with two arrowheads
 void DimensionArrows(const View& view, Pt from, int sideFrom, Pt to, int sideTo, double k, double length) {
     view.Line(ThinPen(Black), from, to);
@@ -91,11 +74,6 @@ void GivenLinesAB(const Drawing& front, const Drawing& plan) {
 }
 
 // ------------------------------------------------- points and bars of the views
-void StoreDevicePoints(POINT* into, std::initializer_list<Pt> design) {
-    for (const Pt& p : design) *into++ = page.PixelPoint(p);
-}
-
-// ---- frame words first needed by conv14d
 void DoubleLabelBar(const View& view, int i, double dx1, double dx2, double dy1, double dy2) {
     view.LabelBar(i, dx1, dx2, dy1);
     view.LabelBar(i, dx1, dx2, dy2);

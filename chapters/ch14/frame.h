@@ -83,23 +83,6 @@ RightAngleCorners CornersIntoTable(const View& view, int v, SignLeg first, SignL
 RightAngleCorners CornersIntoTable(const View& view, int v, SignLeg first, SignLeg second, int into, double side1,
                                    double side2);
 
-// ------------------------------------------------- leaders with a shelf
-// A leader from the device point p to p + (dx1, dy1) and on to
-// p + (dx2, dy2) (the shelf under its label), offsets in design units, in
-// the palette pen (ThinPen(Black) by default), left selected.
-void LeaderShelf(Pt p, double dx1, double dy1, double dx2, double dy2, Pen pen = ThinPen(Black));
-
-// ------------------------------------------------- free curves of seven points
-// A design point as a whole device point (each coordinate times the scale,
-// truncated), and a whole device point moved by design offsets (each offset
-// times the scale added to the coordinate, truncated).
-POINT DevicePoint(double x, double y);
-POINT DeviceOffset(POINT p, double dx, double dy);
-// A free curve (a break line, the closing curve of a cone's contour): one
-// DrawBezier through the seven device points (start, then two cubic
-// segments), in the current pen.
-void FreeCurve7(std::initializer_list<POINT> points);
-
 // ------------------------------------------- dimensions with two arrowheads
 // A dimension between the free points `from` and `to` of a view on a line
 // of slope k: the line in ThinPen(Black) and a filled arrowhead `length`
@@ -126,11 +109,6 @@ void GivenLinesAB(const Drawing& front, const Drawing& plan);
 // The point (1 - t) a + t b, weighted as the constructions weigh their
 // divisions (not PointAt's a + t (b - a), which rounds otherwise).
 inline Pt PointBetween(Pt a, Pt b, double t) { return {(1 - t) * a.x + t * b.x, (1 - t) * a.y + t * b.y}; }
-
-// The design points as whole device points (each coordinate times the
-// scale, truncated) into `into` onwards (the corners of a break line's
-// curve).
-void StoreDevicePoints(POINT* into, std::initializer_list<Pt> design);
 
 // ------------------------------------------------------------ pen roles
 // The roles the problems give their pens, one pen each throughout the
@@ -186,7 +164,7 @@ struct ProblemPoints {
     CheckedSpan<double> x, y, z;
 };
 
-// ---- frame words first needed by conv14d
+// ------------------------------------------------- bars over a second view's name
 // The two bars over a name of a second auxiliary view: View::LabelBar of
 // entry i, dx1 to dx2, at dy1 and at dy2.
 void DoubleLabelBar(const View& view, int i, double dx1, double dx2, double dy1, double dy2);

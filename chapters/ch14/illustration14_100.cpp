@@ -6,8 +6,7 @@
 // is seen in true size, the tangent from A to it gives K and the point 1 of
 // k on the new axis, which are carried back.  Step 14 clears the screen and
 // draws the answer with the given data.  The point table is in design
-// units: x in PointX, the horizontal projection's y in PointY, the frontal one's in
-// PointZ; points of a single view keep their y in PointY.  The drawing names two
+// units: x, the horizontal projection's y as y, the frontal one's as z; points of a single view keep their y as y.  The drawing names two
 // points 1: the start of f, and the point of k on the new axis.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/signs.h"
@@ -15,18 +14,45 @@
 
 #include <cmath>
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
 
 // Points of both views: the centre, the ends 1 and 2 of f, A, the point 1
 // of k and the point of contact K.
-enum { O, F1, F2, A, K1, K };
-// Points of one view.
-enum { L1 = 10, L2, H1, H2, N, Foot, U1, U2, D, A4, M1, M2, O4, T1, T2, C, K4, P14, E, PointCount };
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
-const Drawing h(DesignUnits, PointX, PointY);  // horizontal view, and single-view points
-const Drawing v(DesignUnits, PointX, PointZ);  // frontal view
+// Then points of one view (L1 on).
+enum {
+    O,
+    F1,
+    F2,
+    A,
+    K1,
+    K,
+    L1,
+    L2,
+    H1,
+    H2,
+    N,
+    Foot,
+    U1,
+    U2,
+    D,
+    A4,
+    M1,
+    M2,
+    O4,
+    T1,
+    T2,
+    C,
+    K4,
+    P14,
+    E,
+    PointCount,
+};
+PointTable<PointCount> P;
+const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and single-view points
+const View v(DesignUnits, P, Projection::Front);  // frontal view
 
 double RadiusOfSphere;
 double RadiusRPlusD;          // the concentric sphere, R + d
@@ -58,12 +84,12 @@ void GivenSphereAndLineF() {
 
 void LabelsOfSphereAndF() {
     SelectTextColour(BlackText);
-    v.Labels(19, Times, Italic, {{{PointX[O], PointZ[O]}, -24, -19, "O''"}});
-    h.Labels(19, Times, Italic, {{{PointX[O], PointY[O]}, -22, -19, "O'"}});
-    v.Labels(19, Times, Italic, {{{PointX[A], PointZ[A]}, -9, -21, "A''"}, {{PointX[F2], PointZ[F2]}, -50, 0, "f''"}});
-    h.Labels(19, Times, Italic, {{{PointX[F2] - 15, PointY[O] - 23}, 0, 0, "f'"}});
-    v.Labels(20, Times, Regular, {{{PointX[O] - RadiusOfSphere + 20, PointZ[O] - RadiusOfSphere - 5}, 0, 0, "Ф''"}});
-    h.Labels(20, Times, Regular, {{{PointX[O] - RadiusOfSphere + 5, PointY[O] + RadiusOfSphere - 22}, 0, 0, "Ф'"}});
+    v.Labels(19, Times, Italic, {{{P[O].x, P[O].z}, -24, -19, "O''"}});
+    h.Labels(19, Times, Italic, {{{P[O].x, P[O].y}, -22, -19, "O'"}});
+    v.Labels(19, Times, Italic, {{{P[A].x, P[A].z}, -9, -21, "A''"}, {{P[F2].x, P[F2].z}, -50, 0, "f''"}});
+    h.Labels(19, Times, Italic, {{{P[F2].x - 15, P[O].y - 23}, 0, 0, "f'"}});
+    v.Labels(20, Times, Regular, {{{P[O].x - RadiusOfSphere + 20, P[O].z - RadiusOfSphere - 5}, 0, 0, "Ф''"}});
+    h.Labels(20, Times, Regular, {{{P[O].x - RadiusOfSphere + 5, P[O].y + RadiusOfSphere - 22}, 0, 0, "Ф'"}});
 }
 
 void Given() {
@@ -71,18 +97,19 @@ void Given() {
     const double u = 4.2;
     RadiusOfSphere = 20 * u;
     h.Set(O, 150, 343 + 30 * u);
-    PointZ[O] = 343 - 30 * u;
-    h.Set(F1, PointX[O] + RadiusOfSphere + 5 * u, PointY[O]);
-    PointZ[F1] = 343 - 5 * u;
-    h.Set(F2, PointX[F1] + 2 * RadiusOfSphere, PointY[F1]);
-    PointZ[F2] = PointZ[O] + 5 * u;
-    PointX[A] = PointX[O] + 5.55 * u;
-    PointZ[A] = PointZ[O] - RadiusOfSphere - 6 * u;
+    P[O].z = 343 - 30 * u;
+    h.Set(F1, P[O].x + RadiusOfSphere + 5 * u, P[O].y);
+    P[F1].z = 343 - 5 * u;
+    h.Set(F2, P[F1].x + 2 * RadiusOfSphere, P[F1].y);
+    P[F2].z = P[O].z + 5 * u;
+    P[A].x = P[O].x + 5.55 * u;
+    P[A].z = P[O].z - RadiusOfSphere - 6 * u;
     GivenSphereAndLineF();
     Select(LinkPen);
-    Line(h.At(F1), v.At(F1));
-    v.Line(v.Stored(A), Pt{PointX[A], PointZ[A] + 20});
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(F1), v.At(F1), v.At(A)}, 3);
+    TwoViewLink(h, v, F1);
+    v.Line(v.Stored(A), Pt{P[A].x, P[A].z + 20});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {F1}, 3);
+    v.Dots({F1, A}, 3);
     LabelsOfSphereAndF();
     Text14_100Page1();
 }
@@ -90,39 +117,39 @@ void Given() {
 void ConcentricSphere() {
     RadiusRPlusD = 1.6 * RadiusOfSphere;
     const double alpha = Radians(65);
-    h.Set(L1, PointX[O] - std::cos(alpha) * RadiusRPlusD, PointZ[O] - std::sin(alpha) * RadiusRPlusD);
-    h.Set(L2, PointX[O] - std::cos(alpha) * (RadiusRPlusD + 30), PointZ[O] - std::sin(alpha) * (RadiusRPlusD + 30));
+    h.Set(L1, P[O].x - std::cos(alpha) * RadiusRPlusD, P[O].z - std::sin(alpha) * RadiusRPlusD);
+    h.Set(L2, P[O].x - std::cos(alpha) * (RadiusRPlusD + 30), P[O].z - std::sin(alpha) * (RadiusRPlusD + 30));
     Select(ThickPen(Teal));
     v.Circle(O, RadiusRPlusD);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    h.Path({h.Stored(L1), h.Stored(L2), Pt{PointX[L2] - 50, PointY[L2]}});
+    h.Path({h.Stored(L1), h.Stored(L2), Pt{P[L2].x - 50, P[L2].y}});
     h.ArrowHead(h.Stored(L1), std::tan(alpha), 9, 0, 2);
     h.Labels(19, Times, Italic, {{L2, -45, -20, "R + d"}});
     Text14_100Page2();
 }
 
 void LevelPlaneOfA() {
-    const Crossings levelACrossings = IntersectLineCircle({PointX[O], PointZ[O]}, RadiusRPlusD, {0, PointZ[A]}, 0);
-    h.Set(H1, levelACrossings.a.x, PointZ[A]);
-    h.Set(H2, levelACrossings.b.x, PointZ[A]);
+    const Crossings levelACrossings = IntersectLineCircle({P[O].x, P[O].z}, RadiusRPlusD, {0, P[A].z}, 0);
+    h.Set(H1, levelACrossings.a.x, P[A].z);
+    h.Set(H2, levelACrossings.b.x, P[A].z);
     h.Line(ThickPen(Teal), H1, H2);
     Select(ColorBrush(White));
     v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
 }
 
 void LevelCircle() {
-    RadiusOfLevelCircleA = PointX[H2] - PointX[O];
-    h.Line(LinkPen, h.Stored(H1), Pt{PointX[H1], PointY[O]});
+    RadiusOfLevelCircleA = P[H2].x - P[O].x;
+    h.Line(LinkPen, h.Stored(H1), Pt{P[H1].x, P[O].y});
     Select(ThickPen(Teal));
     h.Circle(O, RadiusOfLevelCircleA);
 }
 
 void PlanOfA() {
-    PointY[A] = PointY[O] - ClampedRoot(RadiusOfLevelCircleA * RadiusOfLevelCircleA -
-                                        (PointX[A] - PointX[O]) * (PointX[A] - PointX[O]));
-    Line(LinkPen, v.At(Pt{PointX[A], PointZ[A] + 20}), h.At(A));
-    Dots(ThinPen(DarkBlue), NoBrush, {v.At(A), h.At(A)}, 3);
+    P[A].y = P[O].y - ClampedRoot(RadiusOfLevelCircleA * RadiusOfLevelCircleA - (P[A].x - P[O].x) * (P[A].x - P[O].x));
+    LineAcross(LinkPen, v, Pt{P[A].x, P[A].z + 20}, h, h.Stored(A));
+    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
+    h.Dots({A}, 3);
     h.Labels(19, Times, Italic, {{A, -17, 2, "A'"}});
 }
 
@@ -130,9 +157,9 @@ void PerpendicularK() {
     FrontSlopeF = v.Slope(F1, F2);
     FrontSlopeK = -1 / FrontSlopeF;
     h.Set(N, PointAlong(v.Stored(A), FrontSlopeK, 265, LargerX));
-    h.Set(Foot, IntersectLines({PointX[A], PointZ[A]}, FrontSlopeK, {PointX[F2], PointZ[F2]}, FrontSlopeF));
-    RightAngleSign(CornersOnRoots(h.At(Foot), FrontSlopeF, FrontSlopeK, 11, {LargerX, LargerX, LargerX}), h.Length(2));
-    Line(ThickPen(DarkBlue), v.At(A), h.At(N));
+    h.Set(Foot, IntersectLines({P[A].x, P[A].z}, FrontSlopeK, {P[F2].x, P[F2].z}, FrontSlopeF));
+    h.RightAngleSign(SignOnRoots{h.Stored(Foot), FrontSlopeF, FrontSlopeK, 11, {LargerX, LargerX, LargerX}}, 2);
+    LineAcross(ThickPen(DarkBlue), v, A, h, N);
     Select(ColorBrush(White));
     v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
     h.Labels(19, Times, Italic, {{Foot, -42, -40, "k''"}});
@@ -143,33 +170,33 @@ void NewAxisX1() {
     h.Set(U2, PointAlong(v.Stored(F2), FrontSlopeK, 60, LargerX));
     Select(ThinPen(Black));
     h.Line(U1, U2);
-    h.Line(Pt{10, PointY[O]}, h.Stored(F1));
+    h.Line(Pt{10, P[O].y}, h.Stored(F1));
     Select(ColorBrush(White));
     h.Dots(ThinPen(DarkBlue), NoBrush, {F1}, 3);
-    h.Labels(20, Times, Regular, {{{15, PointY[O] + 3}, 0, 0, "X"}, {{PointX[U1], PointY[U1]}, -23, -10, "X"}});
+    h.Labels(20, Times, Regular, {{{15, P[O].y + 3}, 0, 0, "X"}, {{P[U1].x, P[U1].y}, -23, -10, "X"}});
     h.Labels(15, Times, Regular, {{U1, -10, 0, "1"}});
 }
 
 void PointAOnPi4() {
-    h.Set(D, IntersectLines({PointX[A], PointZ[A]}, FrontSlopeF, {PointX[F2], PointZ[F2]}, FrontSlopeK));
-    h.Set(A4, PointAlong(h.Stored(D), FrontSlopeF, PointY[O] - PointY[A], SmallerX));
-    Line(LinkPen, v.At(A), h.At(A4));
+    h.Set(D, IntersectLines({P[A].x, P[A].z}, FrontSlopeF, {P[F2].x, P[F2].z}, FrontSlopeK));
+    h.Set(A4, PointAlong(h.Stored(D), FrontSlopeF, P[O].y - P[A].y, SmallerX));
+    LineAcross(LinkPen, v, A, h, A4);
     Select(ThickPen(Green));
     h.Line(D, A4);
-    h.Line(Pt{PointX[A], PointY[O]}, h.Stored(A));
-    Dots(ThinPen(DarkBlue), NoBrush, {v.At(A), h.At(A), h.At(A4)}, 3);
-    LabelBar(h.At(A4), -20, -4, -12);
+    h.Line(Pt{P[A].x, P[O].y}, h.Stored(A));
+    v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
+    h.Dots({A, A4}, 3);
+    h.LabelBar(A4, -20, -4, -12);
     h.Labels(19, Times, Italic, {{A4, -20, -12, "A'"}});
 }
 
 void SectionMFront() {
-    const Crossings pointsM1And2 = IntersectLineCircle({PointX[O], PointZ[O]}, RadiusOfSphere, {PointX[A], PointZ[A]},
-                                                       FrontSlopeK);
+    const Crossings pointsM1And2 = IntersectLineCircle({P[O].x, P[O].z}, RadiusOfSphere, {P[A].x, P[A].z}, FrontSlopeK);
     h.Set(M1, pointsM1And2.a);
     h.Set(M2, pointsM1And2.b);
-    Line(ThickPen(White), v.At(A), h.At(N));
+    LineAcross(ThickPen(White), v, A, h, N);
     Select(ThickPen(DarkBlue));
-    Line(v.At(A), h.At(M1));
+    LineAcross(v, A, h, M1);
     h.Line(M2, N);
     h.Line(DashedPen(Blue), M1, M2);
     v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
@@ -177,17 +204,17 @@ void SectionMFront() {
 }
 
 void SectionMOnPi4() {
-    h.Set(O4, IntersectLines({PointX[O], PointZ[O]}, FrontSlopeF, {PointX[F2], PointZ[F2]}, FrontSlopeK));
-    RadiusOfM = 0.5 * std::hypot(PointX[M2] - PointX[M1], PointY[M2] - PointY[M1]);
-    const Crossings pointsT1And2 = PointsAlong({PointX[O4], PointY[O4]}, FrontSlopeK, RadiusOfM);
+    h.Set(O4, IntersectLines({P[O].x, P[O].z}, FrontSlopeF, {P[F2].x, P[F2].z}, FrontSlopeK));
+    RadiusOfM = 0.5 * std::hypot(P[M2].x - P[M1].x, P[M2].y - P[M1].y);
+    const Crossings pointsT1And2 = PointsAlong({P[O4].x, P[O4].y}, FrontSlopeK, RadiusOfM);
     h.Set(T1, pointsT1And2.a);
     h.Set(T2, pointsT1And2.b);
-    h.Set(C, IntersectLines({PointX[O], PointZ[O]}, FrontSlopeF, {PointX[A], PointZ[A]}, FrontSlopeK));
-    RightAngleSign(CornersOnRoots(h.At(C), FrontSlopeF, FrontSlopeK, 11, {SmallerX, SmallerX, SmallerX}), h.Length(2));
-    LabelBar(h.At(O4), 9, 25, -10);
-    LabelBar(h.At(O4), 40, 56, -48);
+    h.Set(C, IntersectLines({P[O].x, P[O].z}, FrontSlopeF, {P[A].x, P[A].z}, FrontSlopeK));
+    h.RightAngleSign(SignOnRoots{h.Stored(C), FrontSlopeF, FrontSlopeK, 11, {SmallerX, SmallerX, SmallerX}}, 2);
+    h.LabelBar(O4, 9, 25, -10);
+    h.LabelBar(O4, 40, 56, -48);
     Select(LinkPen);
-    Line(v.At(O), h.At(O4));
+    LineAcross(v, O, h, O4);
     h.Line(M1, T1);
     h.Line(M2, T2);
     Select(ThickPen(DarkBlue));
@@ -198,42 +225,48 @@ void SectionMOnPi4() {
 }
 
 void TangentOnPi4() {
-    h.Set(K4, EllipseTangentsFromPoint(PointX[O4], PointY[O4], RadiusOfM, RadiusOfM, PointX[A4], PointY[A4]).b);
-    h.Set(P14, IntersectLines({PointX[A4], PointY[A4]}, h.Slope(A4, K4), {PointX[F2], PointZ[F2]}, FrontSlopeK));
+    h.Set(K4, EllipseTangentsFromPoint(P[O4].x, P[O4].y, RadiusOfM, RadiusOfM, P[A4].x, P[A4].y).b);
+    h.Set(P14, IntersectLines({P[A4].x, P[A4].y}, h.Slope(A4, K4), {P[F2].x, P[F2].z}, FrontSlopeK));
     h.Line(ThickPen(DarkBlue), A4, P14);
-    LabelBar(h.At(K4), 10, 26, -12);
-    LabelBar(h.At(K4), 26, 40, 50);
-    LabelBar(h.At(P14), 8, 19, -12);
+    h.LabelBar(K4, 10, 26, -12);
+    h.LabelBar(K4, 26, 40, 50);
+    h.LabelBar(P14, 8, 19, -12);
     h.Dots(ThinPen(DarkBlue), NoBrush, {A4, K4, P14}, 3);
     h.Labels(19, Times, Italic, {{K4, 10, -12, "K'"}, {K4, 26, 50, "k'"}});
     h.Labels(16, Times, Regular, {{P14, 8, -12, "1'"}});
 }
 
 void PointOne() {
-    const Pt k1Front = IntersectLines({PointX[P14], PointY[P14]}, FrontSlopeF, {PointX[A], PointZ[A]}, FrontSlopeK);
-    h.Set(K1, k1Front.x, PointY[O]);
-    PointZ[K1] = k1Front.y;
-    Path(LinkPen, {h.At(P14), v.At(K1), h.At(K1)});
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(P14), v.At(K1), h.At(K1)}, 3);
+    const Pt k1Front = IntersectLines({P[P14].x, P[P14].y}, FrontSlopeF, {P[A].x, P[A].z}, FrontSlopeK);
+    h.Set(K1, k1Front.x, P[O].y);
+    P[K1].z = k1Front.y;
+    LineAcross(LinkPen, h, h.Stored(P14), v, v.Stored(K1));
+    h.PathTo(K1);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {P14}, 3);
+    v.Dots({K1}, 3);
+    h.Dots({K1}, 3);
     v.Labels(16, Times, Regular, {{K1, 9, -5, "1''"}});
     h.Labels(16, Times, Regular, {{K1, 6, -18, "1'"}});
 }
 
 void LineKPlan() {
-    h.Set(E, 1.5 * PointX[K1] - 0.5 * PointX[A], 1.5 * PointY[O] - 0.5 * PointY[A]);
+    h.Set(E, 1.5 * P[K1].x - 0.5 * P[A].x, 1.5 * P[O].y - 0.5 * P[A].y);
     h.Line(ThickPen(DarkBlue), A, E);
     h.Dots(ThinPen(DarkBlue), NoBrush, {A, K1}, 3);
     h.Labels(19, Times, Italic, {{E, 10, -12, "k'"}});
 }
 
 void PointK() {
-    const Pt pointK = IntersectLines({PointX[K4], PointY[K4]}, FrontSlopeF, {PointX[A], PointZ[A]}, FrontSlopeK);
-    PointX[K] = pointK.x;
-    PointZ[K] = pointK.y;
-    PlanSlopeK = (PointY[A] - PointY[O]) / (PointX[A] - PointX[K1]);
-    PointY[K] = (PointX[K] - PointX[A]) * PlanSlopeK + PointY[A];
-    Path(LinkPen, {h.At(K4), v.At(K), h.At(K)});
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(K4), v.At(K), h.At(K)}, 3);
+    const Pt pointK = IntersectLines({P[K4].x, P[K4].y}, FrontSlopeF, {P[A].x, P[A].z}, FrontSlopeK);
+    P[K].x = pointK.x;
+    P[K].z = pointK.y;
+    PlanSlopeK = (P[A].y - P[O].y) / (P[A].x - P[K1].x);
+    P[K].y = (P[K].x - P[A].x) * PlanSlopeK + P[A].y;
+    LineAcross(LinkPen, h, h.Stored(K4), v, v.Stored(K));
+    h.PathTo(K);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {K4}, 3);
+    v.Dots({K}, 3);
+    h.Dots({K}, 3);
     v.Labels(19, Times, Italic, {{K, -25, -1, "K''"}});
     h.Labels(19, Times, Italic, {{K, 7, -14, "K'"}});
 }
@@ -246,17 +279,17 @@ void Answer() {
     h.Line(A, E);
     v.Line(A, K1);
     Select(LinkPen);
-    Line(h.At(F1), v.At(F1));
-    Line(v.At(A), h.At(A));
-    Line(h.At(K), v.At(K));
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(F1), v.At(F1), v.At(A), h.At(A), h.At(K), v.At(K)}, 3);
+    TwoViewLink(h, v, F1);
+    TwoViewLink(v, h, A);
+    TwoViewLink(h, v, K);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {F1}, 3);
+    v.Dots({F1, A}, 3);
+    h.Dots({A, K}, 3);
+    v.Dots({K}, 3);
     LabelsOfSphereAndF();
-    Labels(19, Times, Italic,
-           {{h.X(A), h.Y(A), -17, 2, "A'"},
-            {h.X(Foot), h.Y(Foot), -42, -40, "k''"},
-            {h.X(E), h.Y(E), 10, -12, "k'"},
-            {v.X(K), v.Y(K), -25, -1, "K''"},
-            {h.X(K), h.Y(K), 7, -14, "K'"}});
+    h.Labels(19, Times, Italic, {{A, -17, 2, "A'"}, {Foot, -42, -40, "k''"}, {E, 10, -12, "k'"}});
+    v.Labels(19, Times, Italic, {{K, -25, -1, "K''"}});
+    h.Labels(19, Times, Italic, {{K, 7, -14, "K'"}});
     Text14_100Page1();
     Text14_100Page2();
 }
@@ -354,4 +387,4 @@ void Text14_100Page1() { PrintPage(Page1); }
 // The plan: A from the sphere of radius R + d, k from the view on П4.
 void Text14_100Page2() { PrintPage(Page2); }
 
-ProblemPoints ill14_100::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints ill14_100::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

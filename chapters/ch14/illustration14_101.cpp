@@ -5,8 +5,7 @@
 // through the midpoint 4 of BL perpendicular to BL meets the edge SA in E,
 // so that EB = EL; the section through A1 is parallel to EBL.  Steps 11 and
 // 19 clear the screen and keep only what the next stage needs.  The point
-// table is in design units: x in PointX, the horizontal projection's y in PointY,
-// the frontal one's in PointZ; points of a single view keep their y in PointY.
+// table is in design units: x, the horizontal projection's y as y, the frontal one's as z; points of a single view keep their y as y.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/curves.h"
 #include "kit/signs.h"
@@ -17,13 +16,38 @@
 namespace {
 
 
-// Points of both views (H has its frontal projection on h'').
-enum { A, B, C, S, A1, F, K1, K2, H, P3, L, M4, K5, K6, E, B1, C1 };
-// Points of one view.
-enum { P1 = 20, P2, P3bar, T1, T2, H1e, F1e, PointCount };
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
-const Drawing h(DesignUnits, PointX, PointY);  // horizontal view, and single-view points
-const Drawing v(DesignUnits, PointX, PointZ);  // frontal view
+// Points of both views (H has its frontal projection on h''), then points
+// of one view (P1 on).
+enum {
+    A,
+    B,
+    C,
+    S,
+    A1,
+    F,
+    K1,
+    K2,
+    H,
+    P3,
+    L,
+    M4,
+    K5,
+    K6,
+    E,
+    B1,
+    C1,
+    P1,
+    P2,
+    P3bar,
+    T1,
+    T2,
+    H1e,
+    F1e,
+    PointCount,
+};
+PointTable<PointCount> P;
+const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and single-view points
+const View v(DesignUnits, P, Projection::Front);  // frontal view
 
 double Rho;
 // The slopes of lines, each in the view its name says:
@@ -53,15 +77,15 @@ void Given() {
     SetCaption("    14.101  Сечение  пирамиды  –  равнобедренный  треугольник");
     const double u = 3.6;
     h.Set(A, 50, 250 + 38 * u);
-    PointZ[A] = 250;
-    h.Set(B, PointX[A] + 23 * u, PointY[A] - 25 * u);
-    PointZ[B] = 250;
-    h.Set(C, PointX[B] + 30 * u, PointY[B] + 15 * u);
-    PointZ[C] = 250;
-    h.Set(S, PointX[C] + 25 * u, PointY[A] + 45 * u);
-    PointZ[S] = 250 - 65 * u;
-    PointX[A1] = 0.45 * PointX[A] + 0.55 * PointX[S];
-    PointZ[A1] = 0.45 * PointZ[A] + 0.55 * PointZ[S];
+    P[A].z = 250;
+    h.Set(B, P[A].x + 23 * u, P[A].y - 25 * u);
+    P[B].z = 250;
+    h.Set(C, P[B].x + 30 * u, P[B].y + 15 * u);
+    P[C].z = 250;
+    h.Set(S, P[C].x + 25 * u, P[A].y + 45 * u);
+    P[S].z = 250 - 65 * u;
+    P[A1].x = 0.45 * P[A].x + 0.55 * P[S].x;
+    P[A1].z = 0.45 * P[A].z + 0.55 * P[S].z;
     DrawPyramid();
     v.Dots(ThinPen(DarkBlue), NoBrush, {A1}, 3);
     SelectTextColour(BlackText);
@@ -74,18 +98,18 @@ void Given() {
 
 void FrontalAt30() {
     const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
-    h.Set(F, PointX[B] + 330 * cos30, PointY[B]);
-    PointZ[F] = 250 - 330 * sin30;
-    h.Set(P1, PointX[B] + 205, PointZ[B]);
-    h.Set(P2, PointX[B] + 205 * cos30, PointZ[B] - 205 * sin30);
+    h.Set(F, P[B].x + 330 * cos30, P[B].y);
+    P[F].z = 250 - 330 * sin30;
+    h.Set(P1, P[B].x + 205, P[B].z);
+    h.Set(P2, P[B].x + 205 * cos30, P[B].z - 205 * sin30);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    h.Line(Pt{PointX[C], 250}, Pt{PointX[F] + 20, 250});
+    h.Line(Pt{P[C].x, 250}, Pt{P[F].x + 20, 250});
     v.Arc(v.Stored(B), 205, 205, h.Stored(P1), h.Stored(P2));
     h.ArrowHead(h.Stored(P1), 200.0, 9, 0, 2);
-    const double k = Slope(PointX[B], PointZ[B], PointX[P2], PointY[P2]);
+    const double k = Slope(P[B].x, P[B].z, P[P2].x, P[P2].y);
     h.ArrowHead(h.Stored(P2), -1 / k, 9, 1, 2);
-    DegreeSign(PointX[P2] + 50, PointY[P2] + 45, 3, ThinPen(Black));
+    DegreeSign(P[P2].x + 50, P[P2].y + 45, 3, ThinPen(Black));
     Select(ThickPen(Teal));
     v.Line(B, F);
     h.Line(B, F);
@@ -98,13 +122,13 @@ void FrontalAt30() {
 }
 
 void HorizontalOfFaceFront() {
-    h.Set(K1, 0.32 * PointX[B] + 0.68 * PointX[S], 0.32 * PointY[B] + 0.68 * PointY[S]);
-    PointZ[K1] = 0.32 * PointZ[B] + 0.68 * PointZ[S];
-    h.Set(K2, 0.32 * PointX[C] + 0.68 * PointX[S], 0.32 * PointY[C] + 0.68 * PointY[S]);
-    PointZ[K2] = PointZ[K1];
-    PointX[H] = PointX[K2] + 50;
-    PointZ[H] = PointZ[K1];
-    Line(ThickPen(Purple), v.At(K1), v.At(H));
+    h.Set(K1, 0.32 * P[B].x + 0.68 * P[S].x, 0.32 * P[B].y + 0.68 * P[S].y);
+    P[K1].z = 0.32 * P[B].z + 0.68 * P[S].z;
+    h.Set(K2, 0.32 * P[C].x + 0.68 * P[S].x, 0.32 * P[C].y + 0.68 * P[S].y);
+    P[K2].z = P[K1].z;
+    P[H].x = P[K2].x + 50;
+    P[H].z = P[K1].z;
+    v.Line(ThickPen(Purple), K1, H);
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1, K2}, 3);
     v.Labels(19, Times, Italic, {{H, -10, -20, "h''"}});
     v.Labels(16, Times, Regular, {{K1, 6, 2, "1''"}, {K2, 6, 2, "2''"}});
@@ -112,9 +136,10 @@ void HorizontalOfFaceFront() {
 
 void PointsOneTwoPlan() {
     Select(LinkPen);
-    Line(v.At(K1), h.At(K1));
-    Line(v.At(K2), h.At(K2));
-    LeaderShelf(h.At(K2), 20, -20, 35, -20);
+    TwoViewLink(v, h, K1);
+    TwoViewLink(v, h, K2);
+    Select(ThinPen(Black));
+    h.PathAbout(h.Stored(K2), {{0, 0}, {20, -20}, {35, -20}});
     Select(ThinPen(DarkBlue));
     v.Dots({K1, K2}, 3);
     h.Dots({K1, K2}, 3);
@@ -123,7 +148,7 @@ void PointsOneTwoPlan() {
 
 void HorizontalOfFacePlan() {
     PlanSlopeH = h.Slope(K1, K2);
-    PointY[H] = PointY[K1] + PlanSlopeH * (PointX[H] - PointX[K1]);
+    P[H].y = P[K1].y + PlanSlopeH * (P[H].x - P[K1].x);
     h.Line(ThickPen(Purple), K1, H);
     h.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, 3);
     h.Labels(19, Times, Italic, {{H, 8, -12, "h'"}});
@@ -131,16 +156,16 @@ void HorizontalOfFacePlan() {
 
 void PointThreeFront() {
     FrontSlopeF0 = v.Slope(B, F);
-    PointX[P3] = PointX[F] + (PointZ[K1] - PointZ[F]) / FrontSlopeF0;
-    PointZ[P3] = PointZ[K1];
+    P[P3].x = P[F].x + (P[K1].z - P[F].z) / FrontSlopeF0;
+    P[P3].z = P[K1].z;
     v.Line(ThickPen(Purple), H, P3);
     v.Dots(ThinPen(DarkBlue), NoBrush, {P3}, 3);
     v.Labels(16, Times, Regular, {{P3, -5, -19, "3''"}});
 }
 
 void PointThreePlan() {
-    PointY[P3] = PointY[B];
-    Line(LinkPen, v.At(P3), h.At(P3));
+    P[P3].y = P[B].y;
+    TwoViewLink(LinkPen, v, h, P3);
     Select(ThinPen(DarkBlue));
     v.Dots({P3}, 3);
     h.Dots({P3}, 3);
@@ -148,12 +173,12 @@ void PointThreePlan() {
 }
 
 void PointThreeTurned() {
-    Rho = PointX[P3] - PointX[B];
-    h.Set(P3bar, IntersectLineCircle({PointX[B], PointY[B]}, Rho, {PointX[K1], PointY[K1]}, PlanSlopeH).b);
+    Rho = P[P3].x - P[B].x;
+    h.Set(P3bar, IntersectLineCircle({P[B].x, P[B].y}, Rho, {P[K1].x, P[K1].y}, PlanSlopeH).b);
     Select(ThickPen(Teal));
     h.Arc(h.Stored(B), Rho, Rho, h.Stored(P3bar), h.Stored(P3));
     h.Dots(ThinPen(DarkBlue), NoBrush, {P3bar, P3}, 3);
-    LabelBar(h.At(P3bar), 13, 24, -11);
+    h.LabelBar(P3bar, 13, 24, -11);
     h.Labels(16, Times, Regular, {{P3bar, 13, -11, "3'"}});
 }
 
@@ -162,7 +187,8 @@ void PointLPlan() {
     PlanSlopeCS = h.Slope(C, S);
     h.Meet(L, B, PlanSlopeB3, S, PlanSlopeCS);
     h.Line(ThickPen(Teal), B, P3bar);
-    LeaderShelf(h.At(L), 20, -25, 35, -25);
+    Select(ThinPen(Black));
+    h.PathAbout(h.Stored(L), {{0, 0}, {20, -25}, {35, -25}});
     Select(ThinPen(DarkBlue));
     h.Dots({L, B}, 3);
     v.Dots({B}, 3);
@@ -171,8 +197,8 @@ void PointLPlan() {
 }
 
 void PointLFront() {
-    PointZ[L] = 16 + (PointX[L] - 330.8) * -2.6;
-    Line(LinkPen, h.At(L), v.At(L));
+    P[L].z = 16 + (P[L].x - 330.8) * -2.6;
+    TwoViewLink(LinkPen, h, v, L);
     Select(ThinPen(DarkBlue));
     h.Dots({L}, 3);
     v.Dots({L}, 3);
@@ -229,14 +255,14 @@ void Restage(bool withE) {
 void SecondStage() { Restage(false); }
 
 void MidpointFour() {
-    h.Set(M4, (PointX[B] + PointX[L]) / 2, (PointY[B] + PointY[L]) / 2);
-    PointZ[M4] = (PointZ[B] + PointZ[L]) / 2;
-    h.Set(T1, 0.3 * PointX[B] + 0.7 * PointX[M4], 0.3 * PointZ[B] + 0.7 * PointZ[M4]);
-    h.Set(T2, (PointX[M4] + PointX[L]) / 2, (PointZ[M4] + PointZ[L]) / 2);
+    h.Set(M4, (P[B].x + P[L].x) / 2, (P[B].y + P[L].y) / 2);
+    P[M4].z = (P[B].z + P[L].z) / 2;
+    h.Set(T1, 0.3 * P[B].x + 0.7 * P[M4].x, 0.3 * P[B].z + 0.7 * P[M4].z);
+    h.Set(T2, (P[M4].x + P[L].x) / 2, (P[M4].z + P[L].z) / 2);
     Select(ThinPen(Black));
-    Tick(h.At(T1), -6, -2, 6, 2);
-    Tick(h.At(T2), -6, -2, 6, 2);
-    Line(LinkPen, h.At(M4), v.At(M4));
+    h.Tick(T1, -6, -2, 6, 2);
+    h.Tick(T2, -6, -2, 6, 2);
+    TwoViewLink(LinkPen, h, v, M4);
     Select(ThinPen(Red));
     v.Dots({M4}, 3);
     h.Dots({M4}, 3);
@@ -248,47 +274,42 @@ void PlaneThroughFour() {
     FrontSlopeBL = v.Slope(B, L);
     h.Set(H1e, PointAlong(h.Stored(M4), -1 / PlanSlopeB3, 140, SmallerX));
     h.Set(F1e, PointAlong(v.Stored(M4), -1 / FrontSlopeBL, 130, SmallerX));
-    RightAngleSign(CornersOnRoots(h.At(M4), PlanSlopeB3, -1 / PlanSlopeB3, 7, {LargerX, SmallerX, SmallerX}),
-                   h.Length(2));
-    RightAngleSign(CornersOnRoots(v.At(M4), FrontSlopeBL, -1 / FrontSlopeBL, 7, {LargerX, SmallerX, SmallerX}),
-                   v.Length(2));
+    h.RightAngleSign(SignOnRoots{h.Stored(M4), PlanSlopeB3, -1 / PlanSlopeB3, 7, {LargerX, SmallerX, SmallerX}}, 2);
+    v.RightAngleSign(SignOnRoots{v.Stored(M4), FrontSlopeBL, -1 / FrontSlopeBL, 7, {LargerX, SmallerX, SmallerX}}, 2);
     Select(ThickPen(Red));
     h.Line(M4, H1e);
-    v.Line(v.Stored(M4), Pt{PointX[H1e] - 20, PointZ[M4]});
+    v.Line(v.Stored(M4), Pt{P[H1e].x - 20, P[M4].z});
     Select(ThickPen(Olive));
-    Line(v.At(M4), h.At(F1e));
-    h.Line(h.Stored(M4), Pt{PointX[F1e] - 18, PointY[M4]});
+    LineAcross(v, M4, h, F1e);
+    h.Line(h.Stored(M4), Pt{P[F1e].x - 18, P[M4].y});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     v.Dots({M4}, 3);
     h.Dots({M4}, 3);
-    h.Labels(19, Times, Italic,
-             {{{PointX[F1e], PointY[F1e]}, -20, -12, "f''"}, {{PointX[F1e] - 17, PointY[M4] + 3}, 0, 0, "f'"}});
-    v.Labels(19, Times, Italic, {{{PointX[H1e] - 45, PointZ[M4] - 12}, 0, 0, "h''"}});
-    h.Labels(19, Times, Italic, {{{PointX[H1e], PointY[H1e]}, -23, -10, "h'"}});
-    h.Labels(15, Times, Regular,
-             {{{PointX[F1e], PointY[F1e]}, -13, -2, "1"}, {{PointX[F1e] - 10, PointY[M4] + 13}, 0, 0, "1"}});
-    v.Labels(15, Times, Regular, {{{PointX[H1e] - 35, PointZ[M4] - 2}, 0, 0, "1"}});
-    h.Labels(15, Times, Regular, {{{PointX[H1e], PointY[H1e]}, -13, 0, "1"}});
+    h.Labels(19, Times, Italic, {{{P[F1e].x, P[F1e].y}, -20, -12, "f''"}, {{P[F1e].x - 17, P[M4].y + 3}, 0, 0, "f'"}});
+    v.Labels(19, Times, Italic, {{{P[H1e].x - 45, P[M4].z - 12}, 0, 0, "h''"}});
+    h.Labels(19, Times, Italic, {{{P[H1e].x, P[H1e].y}, -23, -10, "h'"}});
+    h.Labels(15, Times, Regular, {{{P[F1e].x, P[F1e].y}, -13, -2, "1"}, {{P[F1e].x - 10, P[M4].y + 13}, 0, 0, "1"}});
+    v.Labels(15, Times, Regular, {{{P[H1e].x - 35, P[M4].z - 2}, 0, 0, "1"}});
+    h.Labels(15, Times, Regular, {{{P[H1e].x, P[H1e].y}, -13, 0, "1"}});
 }
 
 void PointsFiveSixFront() {
     FrontSlopeSA = v.Slope(S, A);
-    const Pt k5Front = IntersectLines({PointX[S], PointZ[S]}, FrontSlopeSA, {PointX[M4], PointZ[M4]},
-                                      -1 / FrontSlopeBL);
-    h.Set(K5, k5Front.x, PointY[M4]);
-    PointZ[K5] = k5Front.y;
-    PointX[K6] = PointX[S] + (PointZ[M4] - 16) / FrontSlopeSA;
-    PointZ[K6] = PointZ[M4];
-    PointY[K6] = PointY[M4] - (PointX[K6] - PointX[M4]) / PlanSlopeB3;
+    const Pt k5Front = IntersectLines({P[S].x, P[S].z}, FrontSlopeSA, {P[M4].x, P[M4].z}, -1 / FrontSlopeBL);
+    h.Set(K5, k5Front.x, P[M4].y);
+    P[K5].z = k5Front.y;
+    P[K6].x = P[S].x + (P[M4].z - 16) / FrontSlopeSA;
+    P[K6].z = P[M4].z;
+    P[K6].y = P[M4].y - (P[K6].x - P[M4].x) / PlanSlopeB3;
     v.Dots(ThinPen(DarkBlue), NoBrush, {K5, K6}, 3);
     v.Labels(16, Times, Regular, {{K5, -20, -8, "5''"}, {K6, -14, -16, "6''"}});
 }
 
 void PointsFiveSixPlan() {
     Select(LinkPen);
-    Line(v.At(K5), h.At(K5));
-    Line(v.At(K6), h.At(K6));
+    TwoViewLink(v, h, K5);
+    TwoViewLink(v, h, K6);
     Select(ThinPen(DarkBlue));
     v.Dots({K5}, 3);
     h.Dots({K5}, 3);
@@ -301,15 +322,16 @@ void PointEPlan() {
     PlanSlopeSA = h.Slope(S, A);
     PlanSlope56 = h.Slope(K5, K6);
     h.Meet(E, S, PlanSlopeSA, K5, PlanSlope56);
-    PointZ[E] = 16 + (PointX[E] - 330.8) * FrontSlopeSA;
-    LeaderShelf(h.At(E), 15, 40, 35, 40);
+    P[E].z = 16 + (P[E].x - 330.8) * FrontSlopeSA;
+    Select(ThinPen(Black));
+    h.PathAbout(h.Stored(E), {{0, 0}, {15, 40}, {35, 40}});
     h.Line(ThickPen(DarkGreen), K5, K6);
     h.Dots(ThinPen(DarkBlue), NoBrush, {E}, 3);
     h.Labels(19, Times, Italic, {{E, 20, 23, "E'"}});
 }
 
 void PointEFront() {
-    Line(LinkPen, h.At(E), v.At(E));
+    TwoViewLink(LinkPen, h, v, E);
     Select(ThinPen(DarkBlue));
     h.Dots({E}, 3);
     v.Dots({E}, 3);
@@ -331,8 +353,8 @@ void TriangleEBL() {
 void ThirdStage() { Restage(true); }
 
 void PointA1() {
-    PointY[A1] = 548.8 + (PointX[A1] - 330.8) * PlanSlopeSA;
-    Line(LinkPen, v.At(A1), h.At(A1));
+    P[A1].y = 548.8 + (P[A1].x - 330.8) * PlanSlopeSA;
+    TwoViewLink(LinkPen, v, h, A1);
     Select(ThinPen(DarkBlue));
     h.Dots({A1}, 3);
     v.Dots({A1}, 3);
@@ -341,15 +363,15 @@ void PointA1() {
 }
 
 void PointsB1C1() {
-    const Pt pointB1 = IntersectLines({PointX[S], PointZ[S]}, v.Slope(S, B), {PointX[A1], PointZ[A1]}, v.Slope(E, B));
-    PointX[B1] = pointB1.x;
-    PointZ[B1] = pointB1.y;
-    PointY[B1] = PointY[S] + h.Slope(S, B) * (PointX[B1] - PointX[S]);
-    const Pt pointC1 = IntersectLines({PointX[S], PointZ[S]}, v.Slope(S, C), {PointX[A1], PointZ[A1]}, v.Slope(E, L));
-    PointX[C1] = pointC1.x;
-    PointZ[C1] = pointC1.y;
-    PointY[C1] = PointY[S] + h.Slope(S, C) * (PointX[C1] - PointX[S]);
-    Line(ThinPen(White), v.At(A1), h.At(A1));
+    const Pt pointB1 = IntersectLines({P[S].x, P[S].z}, v.Slope(S, B), {P[A1].x, P[A1].z}, v.Slope(E, B));
+    P[B1].x = pointB1.x;
+    P[B1].z = pointB1.y;
+    P[B1].y = P[S].y + h.Slope(S, B) * (P[B1].x - P[S].x);
+    const Pt pointC1 = IntersectLines({P[S].x, P[S].z}, v.Slope(S, C), {P[A1].x, P[A1].z}, v.Slope(E, L));
+    P[C1].x = pointC1.x;
+    P[C1].z = pointC1.y;
+    P[C1].y = P[S].y + h.Slope(S, C) * (P[C1].x - P[S].x);
+    TwoViewLink(ThinPen(White), v, h, A1);
     Select(DashedPen(Blue));
     v.Line(A1, B1);
     h.Line(A1, C1);
@@ -371,17 +393,11 @@ void PointsB1C1() {
 }
 
 void Section() {
-    // The section's frontal view (0-2) and plan (3-5).
-    POINT faces[6];
-    const int corners[] = {A1, B1, C1};
-    for (int k = 0; k < 3; ++k) {
-        faces[k] = v.PixelPoint(v.Stored(corners[k]));
-        faces[3 + k] = h.PixelPoint(h.Stored(corners[k]));
-    }
+    // The section's frontal view, then its plan.
     Select(ThinPen(White));
     Select(LavenderBrush);
-    DrawPolygon(faces, 3);
-    DrawPolygon(faces + 3, 3);
+    v.Polygon({A1, B1, C1});
+    h.Polygon({A1, B1, C1});
     Select(DashedPen(Blue));
     v.Line(A1, B1);
     h.Line(A1, C1);
@@ -518,4 +534,4 @@ void Text14_101Page1() { PrintPage(Page1); }
 // plane through BL's midpoint perpendicular to it.
 void Text14_101Page2() { PrintPage(Page2); }
 
-ProblemPoints ill14_101::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints ill14_101::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

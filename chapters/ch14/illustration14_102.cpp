@@ -5,25 +5,27 @@
 // from the cone's circles at the chords' midpoints, and the section whose
 // minor axis is a/2.  A cone with its apex K on k and base angle α then
 // gives the horizontal h through k's point T tangent to its base; Σ(k, h)
-// is the plane sought.  The point table is in design units: x in PointX, the
-// horizontal projection's y in PointY, the frontal one's in PointZ; points of a
-// single view keep their y in PointY.
+// is the plane sought.  The point table P is in design units: x, the
+// horizontal projection's y as y, the frontal one's as z; points of a single
+// view keep their y as y.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/curves.h"
 #include "kit/signs.h"
 #include "kit/solvers.h"
 
+#include <array>
 #include <cmath>
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
 // The problem's points (ch14_97.h), named for the tests as well.
 using namespace cone_section_ratio;
 
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
-const Drawing h(DesignUnits, PointX, PointY);  // horizontal view, and single-view points
-const Drawing v(DesignUnits, PointX, PointZ);  // frontal view
+PointTable<PointCount> P;
+const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and single-view points
+const View v(DesignUnits, P, Projection::Front);  // frontal view
 
 double R;
 double A;                    // the major axis of every section
@@ -38,60 +40,62 @@ CheckedArray<Pt, 3> LowerEnd{}, UpperEnd{};
 // points at the midpoints' level, the radii of the cone's circles through
 // the midpoints, and the minor axes' rear ends on those circles.
 CheckedArray<Pt, 4> ChordMidpoint{}, OutlinePoint{}, MinorAxisEnd{};
-CheckedArray<double, 4> SectionRadius{};
+std::array<double, 4> SectionRadius{};  // the radii of the four sections
 
 void Given() {
     SetCaption("    14.102  Построить  секущую  конус  плоскость");
     const double u = 5.8;
     R = 21 * u;
     h.Set(T, 40, 255 + 2.4 * R);
-    PointZ[T] = 255;
-    h.Set(J, 40 + 25 * u, PointY[T] - 20 * u);
-    PointZ[J] = 255 - 22 * u;
-    const Pt kEnd{0.75 * PointX[J] + 0.25 * PointX[T], 0.75 * PointY[J] + 0.25 * PointY[T]};
+    P[T].z = 255;
+    h.Set(J, 40 + 25 * u, P[T].y - 20 * u);
+    P[J].z = 255 - 22 * u;
+    const Pt kEnd{0.75 * P[J].x + 0.25 * P[T].x, 0.75 * P[J].y + 0.25 * P[T].y};
     h.Set(O, 40 + 20 * u + R, 255 + R + 3 * u);
-    PointZ[O] = 255;
-    PointX[S] = PointX[O];
-    PointZ[S] = 255 - 2 * R;
-    h.Set(D1, PointX[O] - R, 255);
-    h.Set(D2, PointX[O] + R, 255);
+    P[O].z = 255;
+    P[S].x = P[O].x;
+    P[S].z = 255 - 2 * R;
+    h.Set(D1, P[O].x - R, 255);
+    h.Set(D2, P[O].x + R, 255);
     Select(ThickPen(DarkBlue));
     v.Line(T, J);
     h.Line(h.Stored(T), kEnd);
-    Path({h.At(D1), h.At(D2), v.At(S), h.At(D1)});
+    h.Path({D1, D2});
+    v.PathTo(S);
+    h.PathTo(D1);
     h.Circle(O, R);
     Select(CentreLine);
-    Line(v.At(Pt{AxisX, PointZ[S] - 5}), h.At(Pt{AxisX, CentreY + R + 5}));
+    LineAcross(v, Pt{AxisX, P[S].z - 5}, h, Pt{AxisX, CentreY + R + 5});
     h.Line(Pt{151, CentreY}, Pt{404.6, CentreY});
-    Line(LinkPen, v.At(T), h.At(T));
+    LineAcross(LinkPen, v, T, h, T);
     Select(ThinPen(DarkBlue));
     v.Dots({T}, 3);
     h.Dots({T}, 3);
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic, {{J, -23, -10, "k''"}});
-    h.Labels(19, Times, Italic, {{{kEnd.x - 10, PointY[J] + 12}, 0, 0, "k'"}});
-    v.Labels(20, Times, Regular, {{{PointX[S], PointZ[S]}, -55, 40, "Ф''"}});
-    h.Labels(20, Times, Regular, {{{PointX[O] + R - 27, CentreY + 80}, 0, 0, "Ф'"}});
+    h.Labels(19, Times, Italic, {{{kEnd.x - 10, P[J].y + 12}, 0, 0, "k'"}});
+    v.Labels(20, Times, Regular, {{{P[S].x, P[S].z}, -55, 40, "Ф''"}});
+    h.Labels(20, Times, Regular, {{{P[O].x + R - 27, CentreY + 80}, 0, 0, "Ф'"}});
     Text14_102Page1();
 }
 
 void FirstSectionAxisA() {
-    h.Set(P, IntersectLines({PointX[D1], PointY[D1]}, -0.5, {PointX[S], PointZ[S]}, 2));
-    A = std::hypot(PointX[P] - PointX[D1], PointY[P] - PointY[D1]);
-    const Pt lead{0.28 * PointX[D1] + 0.72 * PointX[P], 0.28 * PointY[D1] + 0.72 * PointY[P]};
+    h.Set(AEnd, IntersectLines({P[D1].x, P[D1].y}, -0.5, {P[S].x, P[S].z}, 2));
+    A = std::hypot(P[AEnd].x - P[D1].x, P[AEnd].y - P[D1].y);
+    const Pt lead{0.28 * P[D1].x + 0.72 * P[AEnd].x, 0.28 * P[D1].y + 0.72 * P[AEnd].y};
     Select(ThinPen(Black));
-    h.Path({lead, Pt{PointX[P] + 50, lead.y + 23}, Pt{PointX[P] + 67, lead.y + 23}});
-    h.Line(ThickPen(DarkBlue), D1, P);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {P, D1}, 2);
-    h.Labels(19, Times, Italic, {{{PointX[P] + 53, lead.y + 4}, 0, 0, "a"}});
+    h.Path({lead, Pt{P[AEnd].x + 50, lead.y + 23}, Pt{P[AEnd].x + 67, lead.y + 23}});
+    h.Line(ThickPen(DarkBlue), D1, AEnd);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {AEnd, D1}, 2);
+    h.Labels(19, Times, Italic, {{{P[AEnd].x + 53, lead.y + 4}, 0, 0, "a"}});
     Text14_102Page2();
 }
 
 void ParallelSectionsOfAxisA() {
     const double t[] = {0.025, 0.025 * 2.4, 0.025 * 5};
     for (int i = 0; i < 3; ++i) {
-        LowerEnd[i] = {PointX[D1] + t[i] * (PointX[S] - PointX[D1]), PointY[D1] + t[i] * (PointZ[S] - PointY[D1])};
-        UpperEnd[i] = IntersectLineCircle(LowerEnd[i], A, {PointX[S], PointZ[S]}, 2).a;
+        LowerEnd[i] = {P[D1].x + t[i] * (P[S].x - P[D1].x), P[D1].y + t[i] * (P[S].z - P[D1].y)};
+        UpperEnd[i] = IntersectLineCircle(LowerEnd[i], A, {P[S].x, P[S].z}, 2).a;
     }
     Select(ThickPen(DarkBlue));
     for (int i = 0; i < 3; ++i) h.Line(LowerEnd[i], UpperEnd[i]);
@@ -100,14 +104,14 @@ void ParallelSectionsOfAxisA() {
 }
 
 void ChordMidpoints() {
-    ChordMidpoint[0] = Midpoint(h.Stored(D1), h.Stored(P));
+    ChordMidpoint[0] = Midpoint(h.Stored(D1), h.Stored(AEnd));
     for (int i = 0; i < 3; ++i) ChordMidpoint[i + 1] = Midpoint(LowerEnd[i], UpperEnd[i]);
     // The ticks that mark the first chord's two equal halves.
     const Pt lowerTick = Midpoint(h.Stored(D1), ChordMidpoint[0]);
-    const Pt upperTick = 0.65 * h.Stored(P) + 0.35 * ChordMidpoint[0];
+    const Pt upperTick = 0.65 * h.Stored(AEnd) + 0.35 * ChordMidpoint[0];
     Select(ThinPen(Black));
-    Tick(h.At(lowerTick), -5, -3, 5, 3);
-    Tick(h.At(upperTick), -5, -3, 5, 3);
+    h.Tick(lowerTick, -5, -3, 5, 3);
+    h.Tick(upperTick, -5, -3, 5, 3);
     Select(ThinPen(Red));
     for (const Pt& m : ChordMidpoint) h.Dots({m}, 2);
 }
@@ -120,16 +124,16 @@ void HalfAxisBand() {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     h.Line(Pt{444.6, top}, Pt{444.6, bottom});
-    const Pt topTip = h.At(Pt{444.6, top}), bottomTip = h.At(Pt{444.6, bottom});
-    DrawArrowHead(topTip.x, topTip.y, 200.0, h.Length(8), 1, 2);
-    DrawArrowHead(bottomTip.x, bottomTip.y, 200.0, h.Length(8), 0, 2);
-    TurnedLabel(19, Times, Italic, 900, h.At(Pt{449.6 - 25, bottom - 20}), 0, 0, "b = a / 2");
+    const Pt topTip = Pt{444.6, top}, bottomTip = Pt{444.6, bottom};
+    h.ArrowHead(topTip, 200.0, 8, 1, 2);
+    h.ArrowHead(bottomTip, 200.0, 8, 0, 2);
+    h.TurnedLabel(19, Times, Italic, 900, Pt{449.6 - 25, bottom - 20}, 0, 0, "b = a / 2");
 }
 
 void RadiiAtMidpoints() {
     for (int i = 0; i < 4; ++i) {
-        OutlinePoint[i] = {PointX[S] + (ChordMidpoint[i].y - PointZ[S]) / 2, ChordMidpoint[i].y};
-        SectionRadius[i] = OutlinePoint[i].x - PointX[S];
+        OutlinePoint[i] = {P[S].x + (ChordMidpoint[i].y - P[S].z) / 2, ChordMidpoint[i].y};
+        SectionRadius[i] = OutlinePoint[i].x - P[S].x;
     }
     Select(ThinPen(Red));
     Select(ColorBrush(White));
@@ -168,12 +172,12 @@ void CurvesOfAxisEnds() {
 }
 
 void SectionPointZ() {
-    PointY[Z] = CentreY - A / 4;
+    P[Z].y = CentreY - A / 4;
     // Z lies on both curves' last spans, at the level of the half axis band.
     const Pt b2 = MinorAxisEnd[2], m2 = ChordMidpoint[2];
-    PointX[Z] = b2.x + (PointY[Z] - b2.y) / Slope(b2, MinorAxisEnd[3]);
-    PointZ[Z] = m2.y + Slope(m2, ChordMidpoint[3]) * (PointX[Z] - m2.x);
-    Line(LinkPen, v.At(Z), h.At(Z));
+    P[Z].x = b2.x + (P[Z].y - b2.y) / Slope(b2, MinorAxisEnd[3]);
+    P[Z].z = m2.y + Slope(m2, ChordMidpoint[3]) * (P[Z].x - m2.x);
+    LineAcross(LinkPen, v, Z, h, Z);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     v.Dots({Z}, 2);
@@ -181,17 +185,17 @@ void SectionPointZ() {
 }
 
 void SectionWithMinorAxisHalfA() {
-    h.Set(W, IntersectLineCircle({PointX[Z], PointZ[Z]}, A / 2, {PointX[S], PointZ[S]}, 2).a);
-    Line(ThickPen(Teal), v.At(Z), h.At(W));
+    h.Set(W, IntersectLineCircle({P[Z].x, P[Z].z}, A / 2, {P[S].x, P[S].z}, 2).a);
+    LineAcross(ThickPen(Teal), v, Z, h, W);
     v.Dots(ThinPen(Red), NoBrush, {Z}, 2);
 }
 
 void SectionTraceOnBase() {
-    MajorAxisSlope = Slope(PointX[Z], PointZ[Z], PointX[W], PointY[W]);
-    h.Set(Q, IntersectLines({PointX[Z], PointZ[Z]}, MajorAxisSlope, {0, Base}, 0));
-    h.Set(Q1, 1.4 * PointX[W] - 0.4 * PointX[Z], 1.4 * PointY[W] - 0.4 * PointZ[Z]);
-    h.Set(Q2, 1.45 * PointX[W] - 0.45 * PointX[Z], 1.45 * PointY[W] - 0.45 * PointZ[Z]);
-    Line(ThickPen(Teal), v.At(Z), h.At(Q));
+    MajorAxisSlope = Slope(P[Z].x, P[Z].z, P[W].x, P[W].y);
+    h.Set(Q, IntersectLines({P[Z].x, P[Z].z}, MajorAxisSlope, {0, Base}, 0));
+    h.Set(Q1, 1.4 * P[W].x - 0.4 * P[Z].x, 1.4 * P[W].y - 0.4 * P[Z].z);
+    h.Set(Q2, 1.45 * P[W].x - 0.45 * P[Z].x, 1.45 * P[W].y - 0.45 * P[Z].z);
+    LineAcross(ThickPen(Teal), v, Z, h, Q);
     v.Dots(ThinPen(Red), NoBrush, {Z}, 2);
     Select(ThinPen(Black));
     h.Line(Pt{136, Base}, Pt{156, Base});
@@ -200,21 +204,21 @@ void SectionTraceOnBase() {
 }
 
 void InclinationAlpha() {
-    const double r = std::hypot(PointX[Q1] - PointX[Q], PointY[Q1] - PointY[Q]);
+    const double r = std::hypot(P[Q1].x - P[Q].x, P[Q1].y - P[Q].y);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    h.Arc(h.Stored(Q), r, r, Pt{PointX[Q] + r, Base}, h.Stored(Q1));
+    h.Arc(h.Stored(Q), r, r, Pt{P[Q].x + r, Base}, h.Stored(Q1));
     h.Line(W, Q2);
-    h.ArrowHead(Pt{PointX[Q] + r - 1, Base}, 200.0, 8, 0, 2);
-    h.ArrowHead(Pt{PointX[Q1] - 1, PointY[Q1] + 1}, -1 / MajorAxisSlope, 8, 1, 2);
-    v.Labels(20, Symbol, Italic, {{{PointX[Q1] + 60, PointZ[S] + 61}, 0, 0, "a"}});
+    h.ArrowHead(Pt{P[Q].x + r - 1, Base}, 200.0, 8, 0, 2);
+    h.ArrowHead(Pt{P[Q1].x - 1, P[Q1].y + 1}, -1 / MajorAxisSlope, 8, 1, 2);
+    v.Labels(20, Symbol, Italic, {{{P[Q1].x + 60, P[S].z + 61}, 0, 0, "a"}});
 }
 
 void ApexKOnLineK() {
-    PointX[K] = 0.4 * PointX[T] + 0.6 * PointX[J];
-    PointZ[K] = 0.4 * PointZ[T] + 0.6 * PointZ[J];
-    PointY[K] = PointY[T] + h.Slope(T, J) * (PointX[K] - PointX[T]);
-    Line(LinkPen, v.At(K), h.At(K));
+    P[K].x = 0.4 * P[T].x + 0.6 * P[J].x;
+    P[K].z = 0.4 * P[T].z + 0.6 * P[J].z;
+    P[K].y = P[T].y + h.Slope(T, J) * (P[K].x - P[T].x);
+    LineAcross(LinkPen, v, K, h, K);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     v.Dots({K}, 3);
@@ -225,43 +229,42 @@ void ApexKOnLineK() {
 }
 
 void GeneratorAtAlpha() {
-    h.Set(N, PointX[K] + (Base - PointZ[K]) / MajorAxisSlope, Base);
+    h.Set(N, P[K].x + (Base - P[K].z) / MajorAxisSlope, Base);
     const Pt arcEnd = PointAlong(h.Stored(N), MajorAxisSlope, 20, LargerX);
     Select(ThinPen(Black));
-    h.Arc(h.Stored(N), 20, 20, Pt{PointX[N] + 20, Base}, arcEnd);
-    Line(v.At(T), h.At(Pt{PointX[K] + 5, Base}));
-    Line(ThickPen(Teal), v.At(K), h.At(N));
+    h.Arc(h.Stored(N), 20, 20, Pt{P[N].x + 20, Base}, arcEnd);
+    LineAcross(v, v.Stored(T), h, Pt{P[K].x + 5, Base});
+    LineAcross(ThickPen(Teal), v, K, h, N);
     Select(ThinPen(DarkBlue));
     v.Dots({K, T}, 3);
-    const Pt alphaAt = h.At(arcEnd);
-    Labels(20, Symbol, Italic, {{alphaAt.x, alphaAt.y, 9, -6, "a"}});
+    h.Labels(20, Symbol, Italic, {{arcEnd, 9, -6, "a"}});
 }
 
 void AuxiliaryConeBase() {
-    AuxiliaryBaseRadius = PointX[K] - PointX[N];
+    AuxiliaryBaseRadius = P[K].x - P[N].x;
     const double cos80 = std::cos(Radians(80)), sin80 = std::sin(Radians(80));
     const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
-    const Pt from{PointX[K] + AuxiliaryBaseRadius * cos80, PointY[K] - AuxiliaryBaseRadius * sin80};
-    const Pt to{PointX[K] + AuxiliaryBaseRadius * cos30, PointY[K] + AuxiliaryBaseRadius * sin30};
-    h.Line(LinkPen, h.Stored(N), Pt{PointX[N], PointY[K]});
+    const Pt from{P[K].x + AuxiliaryBaseRadius * cos80, P[K].y - AuxiliaryBaseRadius * sin80};
+    const Pt to{P[K].x + AuxiliaryBaseRadius * cos30, P[K].y + AuxiliaryBaseRadius * sin30};
+    h.Line(LinkPen, h.Stored(N), Pt{P[N].x, P[K].y});
     Select(CentreLine);
-    h.Line(Pt{PointX[K] + 10, PointY[K]}, Pt{PointX[N] - 5, PointY[K]});
-    h.Line(h.Stored(K), Pt{PointX[K], PointY[K] + AuxiliaryBaseRadius + 8});
+    h.Line(Pt{P[K].x + 10, P[K].y}, Pt{P[N].x - 5, P[K].y});
+    h.Line(h.Stored(K), Pt{P[K].x, P[K].y + AuxiliaryBaseRadius + 8});
     Select(ThickPen(Teal));
     h.Arc(h.Stored(K), AuxiliaryBaseRadius, AuxiliaryBaseRadius, from, to);
     h.Dots(ThinPen(DarkBlue), NoBrush, {K}, 3);
 }
 
 void HorizontalTangentFromT() {
-    const Crossings contact = EllipseTangentsFromPoint(PointX[K], PointY[K], AuxiliaryBaseRadius, AuxiliaryBaseRadius,
-                                                       PointX[T], PointY[T]);
-    PointX[H] = contact.a.x;
-    PointY[H] = contact.a.y;
-    PointZ[H] = Base;
-    const Pt hEnd{1.7 * PointX[H] - 0.7 * PointX[T], 1.7 * PointY[H] - 0.7 * PointY[T]};
+    const Crossings contact = EllipseTangentsFromPoint(P[K].x, P[K].y, AuxiliaryBaseRadius, AuxiliaryBaseRadius, P[T].x,
+                                                       P[T].y);
+    P[H].x = contact.a.x;
+    P[H].y = contact.a.y;
+    P[H].z = Base;
+    const Pt hEnd{1.7 * P[H].x - 0.7 * P[T].x, 1.7 * P[H].y - 0.7 * P[T].y};
     Select(ThickPen(DarkBlue));
     h.Line(h.Stored(T), hEnd);
-    Line(v.At(T), h.At(Pt{PointX[H] + 6, Base}));
+    LineAcross(v, v.Stored(T), h, Pt{P[H].x + 6, Base});
     Select(ThinPen(DarkBlue));
     v.Dots({T}, 3);
     h.Dots({T, H}, 3);
@@ -383,4 +386,4 @@ void Text14_102Page2() { PrintPage(Page2); }
 // Item 4: the cone with its apex on k and the horizontal tangent to it.
 void Text14_102Page3() { PrintPage(Page3); }
 
-ProblemPoints cone_section_ratio::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints cone_section_ratio::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

@@ -5,9 +5,7 @@
 // its height Δz, from which A'' and A' follow.  The frontal-projecting
 // plane through n cuts the sphere in a great circle, seen in the plan as
 // an ellipse, which n' meets in N'; Θ is given by its frontal and its
-// horizontal through N.  The point table is in design units: x in PointX, the
-// horizontal projection's y in PointY, the frontal one's in PointZ; points of a
-// single view keep their y in PointY.
+// horizontal through N.  The point table is in design units: x, the horizontal projection's y as y, the frontal one's as z; points of a single view keep their y as y.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/curves.h"
 #include "kit/signs.h"
@@ -15,17 +13,40 @@
 
 #include <cmath>
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
 
-// Points of both views.
-enum { O, A, E, Y, N };
-// Points of one view.
-enum { Z = 10, O0, A0, Pa, Pb, Ma, Mb, Mz, G1, G2, G3, G4, T, F1, F2, H1, H2, PointCount };
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
-const Drawing h(DesignUnits, PointX, PointY);  // horizontal view, and single-view points
-const Drawing v(DesignUnits, PointX, PointZ);  // frontal view
+// Points of both views, then points of one view (Z on).
+enum {
+    O,
+    A,
+    E,
+    Y,
+    N,
+    Z,
+    O0,
+    A0,
+    Pa,
+    Pb,
+    Ma,
+    Mb,
+    Mz,
+    G1,
+    G2,
+    G3,
+    G4,
+    T,
+    F1,
+    F2,
+    H1,
+    H2,
+    PointCount,
+};
+PointTable<PointCount> P;
+const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and single-view points
+const View v(DesignUnits, P, Projection::Front);  // frontal view
 
 double R;
 double Lambda1;        // |O'A'|
@@ -44,29 +65,29 @@ void Given() {
     SetCaption("    14.103  Касательная  к  сфере  наклонная  плоскость ");
     R = 50 * 2.6;
     h.Set(O, 240, 280 + R + 10);
-    PointZ[O] = 280 - R - 10;
+    P[O].z = 280 - R - 10;
     Select(ThickPen(DarkBlue));
     h.Circle(O, R);
     v.Circle(O, R);
     Select(CentreLine);
-    Line(h.At(Pt{PointX[O], PointY[O] + R + 5}), v.At(Pt{PointX[O], PointZ[O] - R - 5}));
-    h.Line(Pt{PointX[O] - R - 5, PointY[O]}, Pt{PointX[O] + R + 5, PointY[O]});
-    v.Line(Pt{PointX[O] - R - 5, PointZ[O]}, Pt{PointX[O] + R + 5, PointZ[O]});
+    LineAcross(h, Pt{P[O].x, P[O].y + R + 5}, v, Pt{P[O].x, P[O].z - R - 5});
+    h.Line(Pt{P[O].x - R - 5, P[O].y}, Pt{P[O].x + R + 5, P[O].y});
+    v.Line(Pt{P[O].x - R - 5, P[O].z}, Pt{P[O].x + R + 5, P[O].z});
     Select(ThinPen(DarkBlue));
     v.Dots({O}, 3);
     h.Dots({O}, 3);
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic, {{O, -24, 3, "O''"}});
     h.Labels(19, Times, Italic, {{O, -20, -19, "O'"}});
-    v.Labels(19, Times, Regular, {{{PointX[O] - R - 15, PointZ[O] - 0.5 * R}, 0, 0, "Ф''"}});
-    h.Labels(19, Times, Regular, {{{PointX[O] - R - 12, PointY[O] - 0.5 * R}, 0, 0, "Ф'"}});
+    v.Labels(19, Times, Regular, {{{P[O].x - R - 15, P[O].z - 0.5 * R}, 0, 0, "Ф''"}});
+    h.Labels(19, Times, Regular, {{{P[O].x - R - 12, P[O].y - 0.5 * R}, 0, 0, "Ф'"}});
     Text14_103Page1();
 }
 
 void CircleOfHypotenuse() {
     h.Set(Z, 630, 455);
-    h.Set(O0, PointX[Z] - 59.8, 455);
-    h.Set(A0, PointX[Z] + 59.8, 455);
+    h.Set(O0, P[Z].x - 59.8, 455);
+    h.Set(A0, P[Z].x + 59.8, 455);
     Select(ThickPen(DarkBlue));
     h.Circle(Z, 59.8);
     h.Line(O0, A0);
@@ -75,31 +96,32 @@ void CircleOfHypotenuse() {
 }
 
 void AnglesAlphaBeta() {
-    h.Set(Pa, IntersectLineCircle({PointX[Z], PointY[Z]}, 59.8, {PointX[O0], PointY[O0]}, std::tan(Radians(45))).b);
-    h.Set(Pb, IntersectLineCircle({PointX[Z], PointY[Z]}, 59.8, {PointX[O0], PointY[O0]}, -std::tan(Radians(60))).b);
+    h.Set(Pa, IntersectLineCircle({P[Z].x, P[Z].y}, 59.8, {P[O0].x, P[O0].y}, std::tan(Radians(45))).b);
+    h.Set(Pb, IntersectLineCircle({P[Z].x, P[Z].y}, 59.8, {P[O0].x, P[O0].y}, -std::tan(Radians(60))).b);
     Select(ThinPen(Black));
-    h.Arc(h.Stored(O0), 25, 25, h.Stored(Pa), Pt{PointX[O0] + 25, 455});
-    for (double r : {30.0, 37.0}) h.Arc(h.Stored(O0), r, r, Pt{PointX[O0] + r, 455}, h.Stored(Pb));
+    h.Arc(h.Stored(O0), 25, 25, h.Stored(Pa), Pt{P[O0].x + 25, 455});
+    for (double r : {30.0, 37.0}) h.Arc(h.Stored(O0), r, r, Pt{P[O0].x + r, 455}, h.Stored(Pb));
     Select(ThickPen(DarkBlue));
     h.Line(O0, Pa);
     h.Line(O0, Pb);
     h.Labels(20, Symbol, Regular, {{O0, 27, 2, "a"}});
-    h.Labels(20, Symbol, Regular, {{{PointX[Pb] + 8, 455 - 33}, 0, 0, "b"}});
+    h.Labels(20, Symbol, Regular, {{{P[Pb].x + 8, 455 - 33}, 0, 0, "b"}});
 }
 
 void ProjectionLengths() {
     AlphaLegSlope = h.Slope(O0, Pa);
     BetaLegSlope = h.Slope(O0, Pb);
-    h.Set(Ma, (PointX[Pa] + PointX[A0]) / 2, (PointY[Pa] + PointY[A0]) / 2);
-    h.Set(Mb, (PointX[Pb] + PointX[A0]) / 2, (PointY[Pb] + PointY[A0]) / 2);
-    h.Set(Mz, (PointX[O0] + PointX[Pa]) / 2, (PointY[O0] + PointY[Pa]) / 2);
-    RightAngleSign(CornersOnRoots(h.At(Pa), AlphaLegSlope, -1 / AlphaLegSlope, 11, {SmallerX, LargerX, LargerX}),
-                   h.Length(2));
-    RightAngleSign(CornersOnRoots(h.At(Pb), BetaLegSlope, -1 / BetaLegSlope, 11, {SmallerX, LargerX, LargerX}),
-                   h.Length(2));
-    LeaderShelf(h.At(Ma), 30, 30, 80, 30);
-    LeaderShelf(h.At(Mb), 40, -30, 100, -30);
-    LeaderShelf(h.At(Mz), -30, 30, -60, 30);
+    h.Set(Ma, (P[Pa].x + P[A0].x) / 2, (P[Pa].y + P[A0].y) / 2);
+    h.Set(Mb, (P[Pb].x + P[A0].x) / 2, (P[Pb].y + P[A0].y) / 2);
+    h.Set(Mz, (P[O0].x + P[Pa].x) / 2, (P[O0].y + P[Pa].y) / 2);
+    h.RightAngleSign(SignOnRoots{h.Stored(Pa), AlphaLegSlope, -1 / AlphaLegSlope, 11, {SmallerX, LargerX, LargerX}}, 2);
+    h.RightAngleSign(SignOnRoots{h.Stored(Pb), BetaLegSlope, -1 / BetaLegSlope, 11, {SmallerX, LargerX, LargerX}}, 2);
+    Select(ThinPen(Black));
+    h.PathAbout(h.Stored(Ma), {{0, 0}, {30, 30}, {80, 30}});
+    Select(ThinPen(Black));
+    h.PathAbout(h.Stored(Mb), {{0, 0}, {40, -30}, {100, -30}});
+    Select(ThinPen(Black));
+    h.PathAbout(h.Stored(Mz), {{0, 0}, {-30, 30}, {-60, 30}});
     Select(ThickPen(Teal));
     h.Line(Pa, A0);
     h.Line(Pb, A0);
@@ -109,19 +131,19 @@ void ProjectionLengths() {
 }
 
 void ProjectionCircles() {
-    Lambda1 = std::hypot(PointX[Pa] - PointX[A0], PointY[Pa] - PointY[A0]);
-    Lambda2 = std::hypot(PointX[Pb] - PointX[A0], PointY[Pb] - PointY[A0]);
+    Lambda1 = std::hypot(P[Pa].x - P[A0].x, P[Pa].y - P[A0].y);
+    Lambda2 = std::hypot(P[Pb].x - P[A0].x, P[Pb].y - P[A0].y);
     const double cos20 = std::cos(Radians(20)), sin20 = std::sin(Radians(20));
     const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
-    h.Set(G1, PointX[O] - Lambda1 * cos20, PointY[O] + Lambda1 * sin20);
-    h.Set(G2, PointX[O] - (Lambda1 + 50) * cos20, PointY[O] + (Lambda1 + 50) * sin20);
-    h.Set(G3, PointX[O] - Lambda2 * cos30, PointZ[O] + Lambda2 * sin30);
-    h.Set(G4, PointX[O] - (Lambda2 + 50) * cos30, PointZ[O] + (Lambda2 + 50) * sin30);
+    h.Set(G1, P[O].x - Lambda1 * cos20, P[O].y + Lambda1 * sin20);
+    h.Set(G2, P[O].x - (Lambda1 + 50) * cos20, P[O].y + (Lambda1 + 50) * sin20);
+    h.Set(G3, P[O].x - Lambda2 * cos30, P[O].z + Lambda2 * sin30);
+    h.Set(G4, P[O].x - (Lambda2 + 50) * cos30, P[O].z + (Lambda2 + 50) * sin30);
     Select(ThinPen(Black));
-    h.Path({h.Stored(G1), h.Stored(G2), Pt{PointX[G2] - 50, PointY[G2]}});
+    h.Path({h.Stored(G1), h.Stored(G2), Pt{P[G2].x - 50, P[G2].y}});
     h.ArrowHead(h.Stored(G1), -std::tan(Radians(20)), 9, 0, 2);
     Select(ThinPen(Black));
-    h.Path({h.Stored(G3), h.Stored(G4), Pt{PointX[G4] - 57, PointY[G4]}});
+    h.Path({h.Stored(G3), h.Stored(G4), Pt{P[G4].x - 57, P[G4].y}});
     h.ArrowHead(h.Stored(G3), -std::tan(Radians(30)), 9, 0, 2);
     Select(ThickPen(Teal));
     h.Circle(O, Lambda1);
@@ -130,31 +152,32 @@ void ProjectionCircles() {
 }
 
 void PointA() {
-    PointX[A] = PointX[O] - ClampedRoot(Lambda2 * Lambda2 - Lambda1 * Lambda1);
-    PointZ[A] = PointZ[O] - Lambda1;
+    P[A].x = P[O].x - ClampedRoot(Lambda2 * Lambda2 - Lambda1 * Lambda1);
+    P[A].z = P[O].z - Lambda1;
     const double depth = ClampedRoot(2 * Lambda1 * Lambda1 - Lambda2 * Lambda2);
-    PointY[A] = PointY[O] + depth;
-    LowerY = PointZ[O] + Lambda1;
-    UpperY = PointY[O] - depth;
-    OppositeX = 2 * PointX[O] - PointX[A];
+    P[A].y = P[O].y + depth;
+    LowerY = P[O].z + Lambda1;
+    UpperY = P[O].y - depth;
+    OppositeX = 2 * P[O].x - P[A].x;
     Select(ThinPen(Black));
-    v.ArrowHead(Pt{PointX[O], PointZ[O] - Lambda1}, 200, 9, 1, 2);
-    v.ArrowHead(Pt{PointX[O], PointZ[O] + Lambda1}, 200, 9, 0, 2);
+    v.ArrowHead(Pt{P[O].x, P[O].z - Lambda1}, 200, 9, 1, 2);
+    v.ArrowHead(Pt{P[O].x, P[O].z + Lambda1}, 200, 9, 0, 2);
     Select(ThickPen(Teal));
-    v.Line(Pt{PointX[O] - Lambda2 - 10, PointZ[O] - Lambda1}, Pt{PointX[O] + 5, PointZ[O] - Lambda1});
-    v.Line(Pt{PointX[O] - Lambda2 - 10, PointZ[O] + Lambda1}, Pt{PointX[O] + 5, PointZ[O] + Lambda1});
+    v.Line(Pt{P[O].x - Lambda2 - 10, P[O].z - Lambda1}, Pt{P[O].x + 5, P[O].z - Lambda1});
+    v.Line(Pt{P[O].x - Lambda2 - 10, P[O].z + Lambda1}, Pt{P[O].x + 5, P[O].z + Lambda1});
     Select(ColorBrush(White));
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(Pt{PointX[A], LowerY}), v.At(A)}, 3);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {Pt{P[A].x, LowerY}}, 3);
+    v.Dots({A}, 3);
     // Δz beside each of the two heights, turned upright.
-    for (double dz : {65.0, -35.0})
-        TurnedLabel(20, Symbol, Regular, 900, v.At(Pt{PointX[O] - 22, PointZ[O] + dz}), 0, 0, "D");
-    for (double dz : {50.0, -50.0})
-        TurnedLabel(20, Times, Regular, 900, v.At(Pt{PointX[O] - 22, PointZ[O] + dz}), 0, 0, "z");
+    for (double dz : {65.0, -35.0}) v.TurnedLabel(20, Symbol, Regular, 900, Pt{P[O].x - 22, P[O].z + dz}, 0, 0, "D");
+    for (double dz : {50.0, -50.0}) v.TurnedLabel(20, Times, Regular, 900, Pt{P[O].x - 22, P[O].z + dz}, 0, 0, "z");
 }
 
 void LinkOfA() {
-    Line(LinkPen, v.At(A), h.At(A));
-    Dots(ThinPen(DarkBlue), NoBrush, {h.At(Pt{PointX[A], LowerY}), v.At(A), h.At(Pt{PointX[A], UpperY}), h.At(A)}, 3);
+    TwoViewLink(LinkPen, v, h, A);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {Pt{P[A].x, LowerY}}, 3);
+    v.Dots({A}, 3);
+    h.Dots({Pt{P[A].x, UpperY}, h.Stored(A)}, 3);
 }
 
 void NamesOfA() {
@@ -170,12 +193,12 @@ void NamesOfA() {
 
 void NormalN() {
     FrontSlopeN = v.Slope(A, O);
-    PointX[E] = 1.4 * OppositeX - 0.4 * PointX[A];
-    PointY[E] = 1.4 * (2 * PointY[O] - PointY[A]) - 0.4 * PointY[A];
-    PointZ[E] = (PointX[E] - PointX[O]) * FrontSlopeN + PointZ[O];
-    PointX[Y] = 1.3 * PointX[O] - 0.3 * PointX[E];
-    PointY[Y] = 1.3 * PointY[O] - 0.3 * PointY[E];
-    PointZ[Y] = 1.3 * PointZ[O] - 0.3 * PointZ[E];
+    P[E].x = 1.4 * OppositeX - 0.4 * P[A].x;
+    P[E].y = 1.4 * (2 * P[O].y - P[A].y) - 0.4 * P[A].y;
+    P[E].z = (P[E].x - P[O].x) * FrontSlopeN + P[O].z;
+    P[Y].x = 1.3 * P[O].x - 0.3 * P[E].x;
+    P[Y].y = 1.3 * P[O].y - 0.3 * P[E].y;
+    P[Y].z = 1.3 * P[O].z - 0.3 * P[E].z;
     Select(ThickPen(Teal));
     h.Line(O, E);
     v.Line(O, E);
@@ -185,24 +208,26 @@ void NormalN() {
     v.Labels(20, Times, Italic, {{Y, -15, 5, "n''"}});
     h.Labels(20, Times, Italic, {{Y, -15, -15, "n'"}});
     // The second part in the same press: the great circle of n and N'.
-    h.Set(T, PointAlong({PointX[O], PointZ[O]}, FrontSlopeN, R, LargerX));
-    HalfA = PointX[T] - PointX[O];
+    h.Set(T, PointAlong({P[O].x, P[O].z}, FrontSlopeN, R, LargerX));
+    HalfA = P[T].x - P[O].x;
     PlanSlopeN = h.Slope(O, E);
-    const Crossings onEllipse = IntersectLineEllipse(PointX[O], PointY[O], HalfA, R, PointX[O], PointY[O], PlanSlopeN);
-    PointX[N] = onEllipse.a.x;
-    PointY[N] = onEllipse.a.y;
-    PointZ[N] = (PointX[N] - PointX[O]) * FrontSlopeN + PointZ[O];
-    h.Line(LinkPen, h.Stored(T), Pt{PointX[T], PointY[O]});
+    const Crossings onEllipse = IntersectLineEllipse(P[O].x, P[O].y, HalfA, R, P[O].x, P[O].y, PlanSlopeN);
+    P[N].x = onEllipse.a.x;
+    P[N].y = onEllipse.a.y;
+    P[N].z = (P[N].x - P[O].x) * FrontSlopeN + P[O].z;
+    h.Line(LinkPen, h.Stored(T), Pt{P[T].x, P[O].y});
     Select(ThinPen(DarkBlue));
-    h.Arc(h.Stored(O), HalfA, R, Pt{PointX[O], PointY[O] + R}, Pt{PointX[O], PointY[O] - R});
-    LeaderShelf(h.At(N), 60, -30, 82, -30);
+    h.Arc(h.Stored(O), HalfA, R, Pt{P[O].x, P[O].y + R}, Pt{P[O].x, P[O].y - R});
+    Select(ThinPen(Black));
+    h.PathAbout(h.Stored(N), {{0, 0}, {60, -30}, {82, -30}});
     h.Dots(ThinPen(Red), NoBrush, {N}, 3);
     h.Labels(19, Times, Italic, {{N, 65, -48, "N'"}});
 }
 
 void PointN() {
-    Line(LinkPen, h.At(N), v.At(N));
-    LeaderShelf(v.At(N), 60, 30, 88, 30);
+    TwoViewLink(LinkPen, h, v, N);
+    Select(ThinPen(Black));
+    v.PathAbout(v.Stored(N), {{0, 0}, {60, 30}, {88, 30}});
     Select(ThinPen(Red));
     h.Dots({N}, 3);
     v.Dots({N}, 3);
@@ -215,27 +240,24 @@ void TangentPlane() {
     h.Set(H1, PointAlong(h.Stored(N), -1 / PlanSlopeN, 60, SmallerX));
     h.Set(H2, PointAlong(h.Stored(N), -1 / PlanSlopeN, 130, LargerX));
     Select(ThinPen(White));
-    Line(h.At(N), v.At(N));
-    h.Line(h.Stored(T), Pt{PointX[T], PointY[O]});
-    h.Arc(h.Stored(O), HalfA, R, Pt{PointX[O], PointY[O] + R}, Pt{PointX[O], PointY[O] - R});
-    RightAngleSign(CornersOnRoots(v.At(N), FrontSlopeN, -1 / FrontSlopeN, 11, {LargerX, SmallerX, SmallerX}),
-                   v.Length(2));
-    RightAngleSign(CornersOnRoots(h.At(N), PlanSlopeN, -1 / PlanSlopeN, 11, {LargerX, SmallerX, SmallerX}),
-                   h.Length(2));
+    TwoViewLink(h, v, N);
+    h.Line(h.Stored(T), Pt{P[T].x, P[O].y});
+    h.Arc(h.Stored(O), HalfA, R, Pt{P[O].x, P[O].y + R}, Pt{P[O].x, P[O].y - R});
+    v.RightAngleSign(SignOnRoots{v.Stored(N), FrontSlopeN, -1 / FrontSlopeN, 11, {LargerX, SmallerX, SmallerX}}, 2);
+    h.RightAngleSign(SignOnRoots{h.Stored(N), PlanSlopeN, -1 / PlanSlopeN, 11, {LargerX, SmallerX, SmallerX}}, 2);
     Select(ThickPen(DarkBlue));
     h.Circle(O, R);
     h.Line(F1, F2);
-    h.Line(Pt{PointX[O] - 20, PointY[N]}, Pt{PointX[F2], PointY[N]});
+    h.Line(Pt{P[O].x - 20, P[N].y}, Pt{P[F2].x, P[N].y});
     h.Line(H1, H2);
-    v.Line(Pt{PointX[H1], PointZ[N]}, Pt{PointX[H2] + 10, PointZ[N]});
+    v.Line(Pt{P[H1].x, P[N].z}, Pt{P[H2].x + 10, P[N].z});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     h.Dots({N}, 3);
     v.Dots({N}, 3);
-    h.Labels(19, Times, Italic,
-             {{{PointX[F2], PointY[F2]}, -10, -20, "f''"}, {{PointX[F2] - 20, PointY[N] + 3}, 0, 0, "f'"}});
-    v.Labels(19, Times, Italic, {{{PointX[H2] - 10, PointZ[N] - 20}, 0, 0, "h''"}});
-    h.Labels(19, Times, Italic, {{{PointX[H2], PointY[H2]}, 10, -8, "h'"}});
+    h.Labels(19, Times, Italic, {{{P[F2].x, P[F2].y}, -10, -20, "f''"}, {{P[F2].x - 20, P[N].y + 3}, 0, 0, "f'"}});
+    v.Labels(19, Times, Italic, {{{P[H2].x - 10, P[N].z - 20}, 0, 0, "h''"}});
+    h.Labels(19, Times, Italic, {{{P[H2].x, P[H2].y}, 10, -8, "h'"}});
 }
 
 const StepRoutine Steps[] = {Given,
@@ -352,4 +374,4 @@ void Text14_103Page1() { PrintPage(Page1); }
 // sphere, and Θ through N; eight solutions.
 void Text14_103Page2() { PrintPage(Page2); }
 
-ProblemPoints ill14_103::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints ill14_103::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

@@ -5,8 +5,7 @@
 // horizontal through A.  On a plane П4 perpendicular to h, Σ and the
 // horizontal plane Γ through M are edges; the centre lies on the bisector
 // Λ of their angle and on the vertical m through M.  The point table is in
-// design units: x in PointX, the horizontal projection's y in PointY, the frontal
-// one's in PointZ; points of a single view keep their y in PointY.
+// design units: x, the horizontal projection's y as y, the frontal one's as z; points of a single view keep their y as y.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/curves.h"
 #include "kit/solvers.h"
@@ -18,12 +17,38 @@ namespace {
 
 // Points of both views: A, M, C, D, the point 1 and O; the ends of n'' and
 // n' (N, Nh) have x of their own.
-enum { A, M, C, D, N, K1, O };
-// Points of one view.
-enum { Q = 10, U, F1, F2, H1, H2, E1, E2, Kf, P14, M4, T1, T2, T3, O4, L1, Z, Nh, PointCount };
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
-const Drawing h(DesignUnits, PointX, PointY);  // horizontal view, and single-view points
-const Drawing v(DesignUnits, PointX, PointZ);  // frontal view
+// Then points of one view (Q on).
+enum {
+    A,
+    M,
+    C,
+    D,
+    N,
+    K1,
+    O,
+    Q,
+    U,
+    F1,
+    F2,
+    H1,
+    H2,
+    E1,
+    E2,
+    Kf,
+    P14,
+    M4,
+    T1,
+    T2,
+    T3,
+    O4,
+    L1,
+    Z,
+    Nh,
+    PointCount,
+};
+PointTable<PointCount> P;
+const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and single-view points
+const View v(DesignUnits, P, Projection::Front);  // frontal view
 
 double Height;  // the height of O above the axis
 // The slopes of lines, each in the view its name says:
@@ -38,12 +63,12 @@ void Given() {
     SetCaption("    14.104  Найти  центр  сферы,  касательной  к  плоскости");
     const double u = 2.6;
     h.Set(A, 260, 180 + 40 * u);
-    PointZ[A] = 180;
+    P[A].z = 180;
     h.Set(M, 260 + 50 * u, 180 + 40 * u);
-    PointZ[M] = 180 - 55 * u;
+    P[M].z = 180 - 55 * u;
     Select(LinkPen);
-    Line(v.At(A), h.At(A));
-    Line(v.At(M), h.At(M));
+    TwoViewLink(v, h, A);
+    TwoViewLink(v, h, M);
     Select(ThinPen(DarkBlue));
     h.Dots({A}, 3);
     v.Dots({A}, 3);
@@ -56,33 +81,33 @@ void Given() {
 }
 
 void ThirtyDegreesAtC() {
-    h.Set(C, PointX[A] - 235, PointZ[A] + 30);
-    PointZ[C] = PointZ[A];
+    h.Set(C, P[A].x - 235, P[A].z + 30);
+    P[C].z = P[A].z;
     const double tan30 = std::tan(Radians(30));
-    h.Set(Q, PointX[C] + 95, PointZ[A] - 95 * tan30);
-    h.Set(U, PointAlong({PointX[C], PointZ[C]}, -tan30, 35, LargerX));
+    h.Set(Q, P[C].x + 95, P[A].z - 95 * tan30);
+    h.Set(U, PointAlong({P[C].x, P[C].z}, -tan30, 35, LargerX));
     Select(ThinPen(Black));
-    h.Line(Pt{PointX[Q] + 10, AxisY}, Pt{PointX[M] + 20, AxisY});
-    v.Arc(v.Stored(C), 35, 35, Pt{PointX[C] + 35, PointZ[C]}, h.Stored(U));
-    DegreeSign(PointX[U] + 28, PointZ[C] - 17, 2.5, ThinPen(Black));
-    v.Line(ThickPen(Teal), v.Stored(C), Pt{PointX[Q], PointZ[C]});
+    h.Line(Pt{P[Q].x + 10, AxisY}, Pt{P[M].x + 20, AxisY});
+    v.Arc(v.Stored(C), 35, 35, Pt{P[C].x + 35, P[C].z}, h.Stored(U));
+    DegreeSign(P[U].x + 28, P[C].z - 17, 2.5, ThinPen(Black));
+    v.Line(ThickPen(Teal), v.Stored(C), Pt{P[Q].x, P[C].z});
     Select(ThickPen(Olive));
-    PathTo(h.At(Q));
-    PathTo(v.At(C));
+    h.PathTo(Q);
+    v.PathTo(C);
     v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
-    v.Labels(16, Times, Regular, {{{PointX[U] + 10, PointZ[C] - 20}, 0, 0, "30"}});
-    v.Labels(18, Times, Italic, {{{PointX[C] + 30, PointZ[A] + 3}, 0, 0, "|C'D'|"}});
+    v.Labels(16, Times, Regular, {{{P[U].x + 10, P[C].z - 20}, 0, 0, "30"}});
+    v.Labels(18, Times, Italic, {{{P[C].x + 30, P[A].z + 3}, 0, 0, "|C'D'|"}});
     Text14_104Page2();
 }
 
 void FrontalOfCD() {
-    const Crossings pointsToD = IntersectLineCircle({PointX[C], PointZ[C]}, 95, {0, PointY[Q]}, 0);
-    PointX[D] = pointsToD.b.x;
-    PointZ[D] = pointsToD.b.y;
-    PointY[D] = PointY[C] + (PointZ[C] - PointY[Q]);
+    const Crossings pointsToD = IntersectLineCircle({P[C].x, P[C].z}, 95, {0, P[Q].y}, 0);
+    P[D].x = pointsToD.b.x;
+    P[D].z = pointsToD.b.y;
+    P[D].y = P[C].y + (P[C].z - P[Q].y);
     Select(LinkPen);
-    Line(h.At(Q), v.At(D));
-    v.Arc(v.Stored(C), 95, 95, Pt{PointX[C] + 95, PointZ[C]}, v.Stored(D));
+    LineAcross(h, Q, v, D);
+    v.Arc(v.Stored(C), 95, 95, Pt{P[C].x + 95, P[C].z}, v.Stored(D));
     Select(ThickPen(Teal));
     v.Line(C, D);
     Select(ThinPen(DarkBlue));
@@ -92,8 +117,8 @@ void FrontalOfCD() {
 
 void PlanOfCD() {
     Select(LinkPen);
-    Line(v.At(D), h.At(D));
-    Line(v.At(C), h.At(C));
+    TwoViewLink(v, h, D);
+    TwoViewLink(v, h, C);
     Select(ThickPen(Teal));
     v.Line(C, D);
     h.Line(C, D);
@@ -106,10 +131,10 @@ void PlanOfCD() {
 void NormalN() {
     FrontSlopeN = v.Slope(C, D);
     PlanSlopeN = h.Slope(C, D);
-    const Crossings pointsToN = PointsAlong({PointX[A], PointZ[A]}, FrontSlopeN, 100);
-    PointX[N] = pointsToN.b.x;
-    PointZ[N] = pointsToN.b.y;
-    h.Set(Nh, PointAlong({PointX[A], PointY[A]}, PlanSlopeN, 95, LargerX));
+    const Crossings pointsToN = PointsAlong({P[A].x, P[A].z}, FrontSlopeN, 100);
+    P[N].x = pointsToN.b.x;
+    P[N].z = pointsToN.b.y;
+    h.Set(Nh, PointAlong({P[A].x, P[A].y}, PlanSlopeN, 95, LargerX));
     Select(ThickPen(Teal));
     v.Line(A, N);
     h.Line(A, Nh);
@@ -122,32 +147,29 @@ void NormalN() {
 
 void FrontalAndHorizontalOfSigma() {
     h.Set(F1, PointAlong(v.Stored(A), -1 / FrontSlopeN, 200, SmallerX));
-    h.Set(F2, 1.3 * PointX[A] - 0.3 * PointX[F1], 1.3 * PointZ[A] - 0.3 * PointY[F1]);
+    h.Set(F2, 1.3 * P[A].x - 0.3 * P[F1].x, 1.3 * P[A].z - 0.3 * P[F1].y);
     h.Set(H1, PointAlong(h.Stored(A), -1 / PlanSlopeN, 100, SmallerX));
-    h.Set(H2, 1.3 * PointX[A] - 0.3 * PointX[H1], 1.3 * PointY[A] - 0.3 * PointY[H1]);
-    RightAngleSign(CornersOnRoots(v.At(A), FrontSlopeN, -1 / FrontSlopeN, 11, {LargerX, SmallerX, SmallerX}),
-                   v.Length(2));
-    RightAngleSign(CornersOnRoots(h.At(A), PlanSlopeN, -1 / PlanSlopeN, 11, {LargerX, SmallerX, SmallerX}),
-                   h.Length(2));
+    h.Set(H2, 1.3 * P[A].x - 0.3 * P[H1].x, 1.3 * P[A].y - 0.3 * P[H1].y);
+    v.RightAngleSign(SignOnRoots{v.Stored(A), FrontSlopeN, -1 / FrontSlopeN, 11, {LargerX, SmallerX, SmallerX}}, 2);
+    h.RightAngleSign(SignOnRoots{h.Stored(A), PlanSlopeN, -1 / PlanSlopeN, 11, {LargerX, SmallerX, SmallerX}}, 2);
     Select(ThickPen(DarkBlue));
     h.Line(F1, F2);
-    v.Line(Pt{PointX[F2], PointZ[A]}, Pt{PointX[H1], PointZ[A]});
+    v.Line(Pt{P[F2].x, P[A].z}, Pt{P[H1].x, P[A].z});
     h.Line(H1, H2);
-    h.Line(Pt{PointX[F2], PointY[A]}, Pt{PointX[F1], PointY[A]});
+    h.Line(Pt{P[F2].x, P[A].y}, Pt{P[F1].x, P[A].y});
     Select(ColorBrush(White));
     v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
     h.Dots({A}, 3);
-    h.Labels(19, Times, Italic,
-             {{{PointX[F1], PointY[F1]}, 60, 50, "f''"}, {{PointX[F1] + 45, PointY[A] + 3}, 0, 0, "f'"}});
-    v.Labels(19, Times, Italic, {{{PointX[F1] + 60, PointZ[A] - 20}, 0, 0, "h''"}});
-    h.Labels(19, Times, Italic, {{{PointX[H1], PointY[H1]}, 34, -40, "h'"}});
+    h.Labels(19, Times, Italic, {{{P[F1].x, P[F1].y}, 60, 50, "f''"}, {{P[F1].x + 45, P[A].y + 3}, 0, 0, "f'"}});
+    v.Labels(19, Times, Italic, {{{P[F1].x + 60, P[A].z - 20}, 0, 0, "h''"}});
+    h.Labels(19, Times, Italic, {{{P[H1].x, P[H1].y}, 34, -40, "h'"}});
 }
 
 void PlaneGammaThroughM() {
-    PointX[K1] = PointX[A] - (PointZ[M] - PointZ[A]) * FrontSlopeN;
-    PointZ[K1] = PointZ[M];
-    PointY[K1] = PointY[A];
-    v.Line(ThickPen(DarkBlue), v.Stored(M), Pt{PointX[F1], PointZ[M]});
+    P[K1].x = P[A].x - (P[M].z - P[A].z) * FrontSlopeN;
+    P[K1].z = P[M].z;
+    P[K1].y = P[A].y;
+    v.Line(ThickPen(DarkBlue), v.Stored(M), Pt{P[F1].x, P[M].z});
     v.Dots(ThinPen(DarkBlue), NoBrush, {K1, M}, 3);
     v.Labels(16, Times, Regular, {{K1, 4, -19, "1''"}});
     v.Labels(20, Symbol, Regular, {{M, -80, -21, "G"}});
@@ -156,7 +178,7 @@ void PlaneGammaThroughM() {
 }
 
 void PlanOfPoint1() {
-    Line(LinkPen, v.At(K1), h.At(K1));
+    TwoViewLink(LinkPen, v, h, K1);
     Select(ThinPen(DarkBlue));
     v.Dots({K1}, 3);
     h.Dots({K1}, 3);
@@ -167,41 +189,41 @@ void NewAxisAcrossH() {
     h.Set(E1, PointAlong(h.Stored(H1), PlanSlopeN, 120, SmallerX));
     h.Set(E2, PointAlong(h.Stored(H1), PlanSlopeN, 140, LargerX));
     h.Line(ThinPen(Black), E1, E2);
-    v.Labels(20, Times, Regular, {{{PointX[M] - 30, PointZ[A] - 20}, 0, 0, "X"}});
-    h.Labels(20, Times, Regular, {{{PointX[E2], PointY[E2]}, 6, -19, "X"}});
+    v.Labels(20, Times, Regular, {{{P[M].x - 30, P[A].z - 20}, 0, 0, "X"}});
+    h.Labels(20, Times, Regular, {{{P[E2].x, P[E2].y}, 6, -19, "X"}});
     h.Labels(15, Times, Regular, {{E2, 19, -9, "1"}});
 }
 
 void Point1OnNewPlane() {
     h.Meet(Kf, K1, -1 / PlanSlopeN, H1, PlanSlopeN);
-    h.Set(P14, PointAlong(h.Stored(Kf), -1 / PlanSlopeN, PointZ[A] - PointZ[M], SmallerX));
-    Line(LinkPen, h.At(K1), h.At(Kf));
+    h.Set(P14, PointAlong(h.Stored(Kf), -1 / PlanSlopeN, P[A].z - P[M].z, SmallerX));
+    h.Line(LinkPen, K1, Kf);
     Select(ThickPen(Green));
     h.Line(Kf, P14);
-    v.Line(Pt{PointX[K1], PointZ[A]}, Pt{PointX[K1], PointZ[M]});
+    v.Line(Pt{P[K1].x, P[A].z}, Pt{P[K1].x, P[M].z});
     Select(ThinPen(DarkBlue));
     h.Dots({K1, P14}, 3);
     v.Dots({K1}, 3);
-    LabelBar(h.At(P14), -20, -6, -12);
+    h.LabelBar(P14, -20, -6, -12);
     h.Labels(16, Times, Regular, {{P14, -20, -12, "1''"}});
 }
 
 void SigmaOnNewPlane() {
     h.Line(ThickPen(DarkBlue), P14, H1);
     h.Dots(ThinPen(DarkBlue), NoBrush, {H1, P14}, 3);
-    LabelBar(h.At(P14), 70, 89, -60);
+    h.LabelBar(P14, 70, 89, -60);
     h.Labels(20, Symbol, Regular, {{P14, 70, -60, "S"}});
     h.Labels(20, Times, Italic, {{P14, 81, -60, "''"}});
 }
 
 void GammaAndMOnNewPlane() {
     h.Meet(M4, M, -1 / PlanSlopeN, P14, PlanSlopeN);
-    Line(LinkPen, h.At(M), h.At(M4));
+    h.Line(LinkPen, M, M4);
     h.Line(ThickPen(DarkBlue), P14, M4);
     h.Dots(ThinPen(DarkBlue), NoBrush, {M, P14, M4}, 3);
-    LabelBar(h.At(P14), 65, 84, 65);
-    LabelBar(h.At(M4), 12, 38, -10);
-    LabelBar(h.At(M4), 12, 33, -60);
+    h.LabelBar(P14, 65, 84, 65);
+    h.LabelBar(M4, 12, 38, -10);
+    h.LabelBar(M4, 12, 33, -60);
     h.Labels(20, Symbol, Regular, {{P14, 65, 65, "G"}});
     h.Labels(20, Times, Italic, {{P14, 76, 65, "''"}});
     h.Labels(19, Times, Italic, {{M4, 12, -10, "M''"}, {M4, 12, -60, "m''"}});
@@ -217,16 +239,16 @@ void AngleOfSigmaAndGamma() {
 }
 
 void BisectorLambda() {
-    h.Set(T3, (PointX[T1] + PointX[T2]) / 2, (PointY[T1] + PointY[T2]) / 2);
+    h.Set(T3, (P[T1].x + P[T2].x) / 2, (P[T1].y + P[T2].y) / 2);
     NewSlopeLambda = h.Slope(T3, P14);
     h.Meet(O4, P14, NewSlopeLambda, M, -1 / PlanSlopeN);
-    h.Set(L1, 1.1 * PointX[O4] - 0.1 * PointX[P14], 1.1 * PointY[O4] - 0.1 * PointY[P14]);
+    h.Set(L1, 1.1 * P[O4].x - 0.1 * P[P14].x, 1.1 * P[O4].y - 0.1 * P[P14].y);
     h.Line(ThickPen(DarkBlue), P14, L1);
     h.Dots(ThinPen(DarkBlue), NoBrush, {P14}, 3);
     Select(ColorBrush(Red));
     h.Dots(ThinPen(Red), NoBrush, {O4}, 3);
-    LabelBar(h.At(P14), 100, 119, -13);
-    LabelBar(h.At(O4), 0, 19, 8);
+    h.LabelBar(P14, 100, 119, -13);
+    h.LabelBar(O4, 0, 19, 8);
     h.Labels(20, Symbol, Regular, {{P14, 100, -13, "L"}});
     h.Labels(20, Times, Italic, {{P14, 111, -13, "''"}});
     h.Labels(19, Times, Italic, {{O4, 0, 8, "O''"}});
@@ -234,12 +256,12 @@ void BisectorLambda() {
 
 void CentreO() {
     h.Meet(Z, O4, -1 / PlanSlopeN, H1, PlanSlopeN);
-    Height = std::hypot(PointX[O4] - PointX[Z], PointY[O4] - PointY[Z]);
-    h.Set(O, PointX[M], PointY[M]);
-    PointZ[O] = PointZ[A] - Height;
+    Height = std::hypot(P[O4].x - P[Z].x, P[O4].y - P[Z].y);
+    h.Set(O, P[M].x, P[M].y);
+    P[O].z = P[A].z - Height;
     Select(ThickPen(Green));
     h.Line(O4, Z);
-    v.Line(Pt{PointX[M], PointZ[A]}, v.Stored(O));
+    v.Line(Pt{P[M].x, P[A].z}, v.Stored(O));
     Select(ThinPen(Red));
     v.Dots({O}, 3);
     h.Dots({O4, O}, 3);
@@ -435,4 +457,4 @@ void Text14_104Page2() { PrintPage(Page2); }
 // Items 3 to 5: the point 1, the view on П4 and the centre.
 void Text14_104Page3() { PrintPage(Page3); }
 
-ProblemPoints ill14_104::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints ill14_104::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

@@ -6,8 +6,8 @@
 // point through the cone's parallels, stage 3 the cut-outs of the lower
 // part (a parabola and circular arcs).  StageOneFigure and FinalFigure
 // clear the screen and draw the figure reached so far.  Design units;
-// the curves are kept as device points from the step that builds them to
-// the last redraw.
+// the curves are kept as design points from the step that builds them to
+// the last redraw, each drawn at its whole device pixel.
 // The profile view stands at the right (axis x 385), the frontal
 // view at the top left (axis x 120), the plan below it (centre (120, 437)).
 #include "chapters/ch14/ch14_97.h"
@@ -19,22 +19,35 @@
 
 namespace {
 
+// The views' axes and centres, in design units: the profile's axis x, the
+// frontal view's and the plan's axis x, the sphere's centre O at y 56.8 in
+// the profile and frontal views, the cut-out circle's centre K at y 97.6 in
+// the profile, the plan's centre at y 437.
+constexpr double ProfileAxisX = 385, AxisX = 120, CentreY = 56.8, CutOutCentreY = 97.6, PlanCentreY = 437;
+// The base circle's radius: the frontal contour reaches x 0 at the base.
+constexpr double BaseRadius = AxisX;
+// The arc of the frontal view's top from O'' to the top plane (y 16), a unit
+// longer than that distance.
+constexpr double TopArcRadius = (CentreY - 16) + 1;
+
 // The figure's centres, the entries of its drawing: the sphere's centre O
 // in the profile, frontal and plan views and the cut-out circle's centre K
 // in the profile; every other point is a free design point of the drawing.
 enum : int { OProfile, KProfile, OFront, OPlan, PointCount };
-CheckedArray<double, PointCount> PointX{{385, 385, 120, 120}}, PointY{{56.8, 97.6, 56.8, 437}};
-const Drawing drawing(DesignUnits, PointX, PointY);
+PointTable<PointCount> P{{ProfileAxisX, CentreY},
+                         {ProfileAxisX, CutOutCentreY},
+                         {AxisX, CentreY},
+                         {AxisX, PlanCentreY}};
+const View drawing(DesignUnits, P, Projection::Plan);
 
 // Erasing a part of a 2-pixel line or arc that was drawn whole: the part's
 // own raster need not hit every pixel of the whole, so the whole is drawn
 // again in ThickPen(White), clipped to the device box of the design corners
-// (x1, y1) and (x2, y2), the rows and columns of both corners included.
+// (x1, y1) and (x2, y2), the rows and columns of both corners included (the
+// far corner a pixel further across and down).
 template <class Whole>
 void EraseWithin(double x1, double y1, double x2, double y2, Whole whole) {
-    const POINT from = drawing.PixelPoint({x1, y1}), to = drawing.PixelPoint({x2, y2});
-    const double l = from.x, t = from.y, r = to.x + 1, b = to.y + 1;
-    ClipToPolygon({{l, t}, {r, t}, {r, b}, {l, b}});
+    drawing.ClipToPolygon({{{x1, y1}, 0, 0}, {{x2, y1}, 1, 0}, {{x2, y2}, 1, 1}, {{x1, y2}, 0, 1}});
     Select(ThickPen(White));
     whole();
     RemoveClip();
@@ -56,98 +69,98 @@ struct Figure {
 Figure F;
 
 double LeftContourX(double y) { return (y - 292) / F.contourSlope; }
-double Radius(double y) { return 120 - LeftContourX(y); }
+double Radius(double y) { return AxisX - LeftContourX(y); }
 
-// The curves' device points: the profile curve P in two branches (200
+// The curves' points: the profile curve P in two branches (200
 // points each), the cut-outs C1 (49 points in the frontal view and on
 // either side of the plan's centre line, above and below it), C2 (two
 // halves of 41 points, each in the same three runs) and C3 (47 on either
 // side of the plan's centre line).
-using C2Half = std::array<POINT, 41>;
-std::array<POINT, 200> PLeft, PRight;
-std::array<POINT, 49> C1Front, C1PlanAbove, C1PlanBelow;
+using C2Half = std::array<Pt, 41>;
+std::array<Pt, 200> PLeft, PRight;
+std::array<Pt, 49> C1Front, C1PlanAbove, C1PlanBelow;
 C2Half C2Front[2], C2PlanAbove[2], C2PlanBelow[2];
-std::array<POINT, 47> C3PlanAbove, C3PlanBelow;
+std::array<Pt, 47> C3PlanAbove, C3PlanBelow;
 
-// One entry of a curve: the device point of design (x, y).  (A template
+// One entry of a curve: the design point (x, y).  (A template
 // over the curves' array types had identical bodies that the compiler
 // folded into one, then warned that a 200-point store reached into the
 // 47-point arrays; each store is of one point.)
-void StoreCurvePoint(POINT& entry, double x, double y) { entry = drawing.PixelPoint({x, y}); }
+void StoreCurvePoint(Pt& entry, double x, double y) { entry = {x, y}; }
 
 void BuildP() {
-    StoreCurvePoint(PLeft[0], 385, 157.6);
-    StoreCurvePoint(PRight[0], 385, 157.6);
+    StoreCurvePoint(PLeft[0], ProfileAxisX, 157.6);
+    StoreCurvePoint(PRight[0], ProfileAxisX, 157.6);
     double d = 0;
     for (int j = 1; j < 200; ++j) {
         d += 0.005 * H;
-        StoreCurvePoint(PLeft[j], 385 - std::sqrt(d / F.k), 157.6 + d);
-        StoreCurvePoint(PRight[j], 385 + std::sqrt(d / F.k), 157.6 + d);
+        StoreCurvePoint(PLeft[j], ProfileAxisX - std::sqrt(d / F.k), 157.6 + d);
+        StoreCurvePoint(PRight[j], ProfileAxisX + std::sqrt(d / F.k), 157.6 + d);
     }
 }
 
 void BuildC1() {
     StoreCurvePoint(C1Front[0], LeftContourX(50.6), 50.6);
-    StoreCurvePoint(C1PlanAbove[0], LeftContourX(50.6), 437);
-    StoreCurvePoint(C1PlanBelow[0], LeftContourX(50.6), 437);
+    StoreCurvePoint(C1PlanAbove[0], LeftContourX(50.6), PlanCentreY);
+    StoreCurvePoint(C1PlanBelow[0], LeftContourX(50.6), PlanCentreY);
     double y = 50.6;
     for (int j = 1; j <= 47; ++j) {
         y += (144.6 - 50.6) / 48;
-        const double depth = ClampedRoot(S * S - (y - 97.6) * (y - 97.6));
-        const double x = 120 - ClampedRoot(Radius(y) * Radius(y) - depth * depth);
+        const double depth = ClampedRoot(S * S - (y - CutOutCentreY) * (y - CutOutCentreY));
+        const double x = AxisX - ClampedRoot(Radius(y) * Radius(y) - depth * depth);
         StoreCurvePoint(C1Front[j], x, y);
-        StoreCurvePoint(C1PlanAbove[j], x, 437 - depth);
-        StoreCurvePoint(C1PlanBelow[j], x, 437 + depth);
+        StoreCurvePoint(C1PlanAbove[j], x, PlanCentreY - depth);
+        StoreCurvePoint(C1PlanBelow[j], x, PlanCentreY + depth);
     }
     StoreCurvePoint(C1Front[48], LeftContourX(144.6), 144.6);
-    StoreCurvePoint(C1PlanAbove[48], LeftContourX(144.6), 437);
-    StoreCurvePoint(C1PlanBelow[48], LeftContourX(144.6), 437);
+    StoreCurvePoint(C1PlanAbove[48], LeftContourX(144.6), PlanCentreY);
+    StoreCurvePoint(C1PlanBelow[48], LeftContourX(144.6), PlanCentreY);
 }
 
 void BuildC2() {
-    const double coneRightXAtK = 120 + ClampedRoot(Radius(97.6) * Radius(97.6) - S * S);
+    const double coneRightXAtK = AxisX + ClampedRoot(Radius(CutOutCentreY) * Radius(CutOutCentreY) - S * S);
     for (int half = 0; half < 2; ++half) {
         C2Half& f = C2Front[half];
         C2Half& u = C2PlanAbove[half];
         C2Half& l = C2PlanBelow[half];
-        const double y0 = half == 0 ? 50.6 : 97.6;
+        const double y0 = half == 0 ? 50.6 : CutOutCentreY;
         const double x0 = half == 0 ? 240 - LeftContourX(50.6) : coneRightXAtK, d0 = half == 0 ? 0 : S;
         StoreCurvePoint(f[0], x0, y0);
-        StoreCurvePoint(u[0], x0, 437 - d0);
-        StoreCurvePoint(l[0], x0, 437 + d0);
+        StoreCurvePoint(u[0], x0, PlanCentreY - d0);
+        StoreCurvePoint(l[0], x0, PlanCentreY + d0);
         double y = y0;
         for (int j = 1; j <= 39; ++j) {
             y += S / 40;
-            const double depth = half == 0 ? y - 50.6 : S - (y - 97.6);
-            const double x = 120 + ClampedRoot(Radius(y) * Radius(y) - depth * depth);
+            const double depth = half == 0 ? y - 50.6 : S - (y - CutOutCentreY);
+            const double x = AxisX + ClampedRoot(Radius(y) * Radius(y) - depth * depth);
             StoreCurvePoint(f[j], x, y);
-            StoreCurvePoint(u[j], x, 437 - depth);
-            StoreCurvePoint(l[j], x, 437 + depth);
+            StoreCurvePoint(u[j], x, PlanCentreY - depth);
+            StoreCurvePoint(l[j], x, PlanCentreY + depth);
         }
-        const double x1 = half == 0 ? coneRightXAtK : 240 - LeftContourX(144.6), y1 = half == 0 ? 97.6 : 144.6,
+        const double x1 = half == 0 ? coneRightXAtK : 240 - LeftContourX(144.6), y1 = half == 0 ? CutOutCentreY : 144.6,
                      d1 = half == 0 ? S : 0;
         StoreCurvePoint(f[40], x1, y1);
-        StoreCurvePoint(u[40], x1, 437 - d1);
-        StoreCurvePoint(l[40], x1, 437 + d1);
+        StoreCurvePoint(u[40], x1, PlanCentreY - d1);
+        StoreCurvePoint(l[40], x1, PlanCentreY + d1);
     }
 }
 
 // The cutting plane of the lower part: its frontal x at the height y.
 double CutX(double y) { return LeftContourX(157.6) + (y - 157.6) / -F.contourSlope; }
-double CutDepth(double y) { return ClampedRoot(Radius(y) * Radius(y) - (120 - CutX(y)) * (120 - CutX(y))); }
+double CutDepth(double y) { return ClampedRoot(Radius(y) * Radius(y) - (AxisX - CutX(y)) * (AxisX - CutX(y))); }
 
 void BuildC3() {
-    StoreCurvePoint(C3PlanAbove[0], LeftContourX(157.6), 437);
-    StoreCurvePoint(C3PlanBelow[0], LeftContourX(157.6), 437);
+    StoreCurvePoint(C3PlanAbove[0], LeftContourX(157.6), PlanCentreY);
+    StoreCurvePoint(C3PlanBelow[0], LeftContourX(157.6), PlanCentreY);
     double y = 157.6;
     for (int j = 1; j <= 44; ++j) {
         y += (224.8 - 157.6) / 45;
-        StoreCurvePoint(C3PlanAbove[j], CutX(y), 437 - CutDepth(y));
-        StoreCurvePoint(C3PlanBelow[j], CutX(y), 437 + CutDepth(y));
+        StoreCurvePoint(C3PlanAbove[j], CutX(y), PlanCentreY - CutDepth(y));
+        StoreCurvePoint(C3PlanBelow[j], CutX(y), PlanCentreY + CutDepth(y));
     }
     for (const auto& [j, level] : {std::pair{45, 258.4}, std::pair{46, 292.0}}) {
-        StoreCurvePoint(C3PlanAbove[j], CutX(level), 437 - CutDepth(level));
-        StoreCurvePoint(C3PlanBelow[j], CutX(level), 437 + CutDepth(level));
+        StoreCurvePoint(C3PlanAbove[j], CutX(level), PlanCentreY - CutDepth(level));
+        StoreCurvePoint(C3PlanBelow[j], CutX(level), PlanCentreY + CutDepth(level));
     }
 }
 
@@ -156,46 +169,50 @@ void BuildC3() {
 void DrawProfile(bool withP) {
     Select(ThickPen(DarkBlue));
     if (withP) {
-        DrawPointPath(PLeft);
-        DrawPointPath(PRight);
+        drawing.PointPath(PLeft);
+        drawing.PointPath(PRight);
     }
     drawing.Arc(drawing.Stored(OProfile), R, R, F.rightJunction, F.leftJunction);
-    drawing.Arc(drawing.Stored(KProfile), R, R, Pt{385, 97.6 - R}, Pt{385, 97.6 - R});
+    drawing.Arc(drawing.Stored(KProfile), R, R, Pt{ProfileAxisX, CutOutCentreY - R},
+                Pt{ProfileAxisX, CutOutCentreY - R});
     drawing.Path(ThickPen(DarkBlue), {F.leftJunction, Pt{265, 292}, Pt{281.8, 292}});
     drawing.Path(ThickPen(DarkBlue), {F.rightJunction, Pt{505, 292}, Pt{488.2, 292}});
-    drawing.Path(ThickPen(DarkBlue), {Pt{385, 50.6}, Pt{338, 97.6}, Pt{385, 144.6}, Pt{432, 97.6}, Pt{385, 50.6}});
-    drawing.Path(ThickPen(DarkBlue), {Pt{385 - F.halfChord, 16}, Pt{385 - F.halfChord, 43.122}, F.leftJunction});
-    drawing.Path(ThickPen(DarkBlue), {Pt{385 + F.halfChord, 16}, Pt{385 + F.halfChord, 43.122}, F.rightJunction});
+    drawing.Path(ThickPen(DarkBlue), {Pt{ProfileAxisX, 50.6}, Pt{338, CutOutCentreY}, Pt{ProfileAxisX, 144.6},
+                                      Pt{432, CutOutCentreY}, Pt{ProfileAxisX, 50.6}});
+    drawing.Path(ThickPen(DarkBlue),
+                 {Pt{ProfileAxisX - F.halfChord, 16}, Pt{ProfileAxisX - F.halfChord, 43.122}, F.leftJunction});
+    drawing.Path(ThickPen(DarkBlue),
+                 {Pt{ProfileAxisX + F.halfChord, 16}, Pt{ProfileAxisX + F.halfChord, 43.122}, F.rightJunction});
     for (double y : {191.2, 224.8, 258.4}) {
         const double half = std::sqrt((y - 157.6) / F.k);
-        drawing.Line(ThickPen(DarkBlue), Pt{385 - half, y}, Pt{385 + half, y});
+        drawing.Line(ThickPen(DarkBlue), Pt{ProfileAxisX - half, y}, Pt{ProfileAxisX + half, y});
     }
 }
 
 void ProfileCentreLines() {
-    drawing.Line(CentreLine, Pt{385, 3.8}, Pt{385, 307});
-    drawing.Line(CentreLine, Pt{F.leftJunction.x - 10, 56.8}, Pt{F.rightJunction.x + 10, 56.8});
-    drawing.Line(CentreLine, Pt{F.leftJunction.x - 20, 97.6}, Pt{F.rightJunction.x + 20, 97.6});
+    drawing.Line(CentreLine, Pt{ProfileAxisX, 3.8}, Pt{ProfileAxisX, 307});
+    drawing.Line(CentreLine, Pt{F.leftJunction.x - 10, CentreY}, Pt{F.rightJunction.x + 10, CentreY});
+    drawing.Line(CentreLine, Pt{F.leftJunction.x - 20, CutOutCentreY}, Pt{F.rightJunction.x + 20, CutOutCentreY});
 }
 
 Pt FrontLeftJunction() { return {F.leftJunction.x - 265, F.leftJunction.y}; }
 Pt FrontRightJunction() { return {F.rightJunction.x - 265, F.rightJunction.y}; }
-double JoiningRadius() { return 437 - (292 + F.leftJunction.x - 240); }
+double JoiningRadius() { return PlanCentreY - (292 + F.leftJunction.x - 240); }
 
 void GivenProfile() {
     SetCaption("    14.105  Поверхность  вращения  с  вырезами");
-    const Crossings contact = EllipseTangentsFromPoint(385, 56.8, R, R, 265, 292);
+    const Crossings contact = EllipseTangentsFromPoint(ProfileAxisX, CentreY, R, R, 265, 292);
     F.leftJunction = {contact.b.x, contact.b.y};
     F.rightJunction = {770 - contact.b.x, contact.b.y};
-    F.halfChord = 385 - IntersectLineCircle({385, 56.8}, R, {0, 16}, 0).a.x;
-    F.k = H / ((281.8 - 385) * (281.8 - 385));
+    F.halfChord = ProfileAxisX - IntersectLineCircle({ProfileAxisX, CentreY}, R, {0, 16}, 0).a.x;
+    F.k = H / ((281.8 - ProfileAxisX) * (281.8 - ProfileAxisX));
     F.contourSlope = (292 - F.leftJunction.y) / (0 - (F.leftJunction.x - 265));
     BuildP();
     // The labels of steps 2 and 7 are black even while the text is hidden
     // (the pages, which leave black, then print nothing).
     SelectTextColour(BlackText);
     DrawProfile(true);
-    drawing.Line(DottedPen(Blue), Pt{385 - F.halfChord, 16}, Pt{385 + F.halfChord, 16});
+    drawing.Line(DottedPen(Blue), Pt{ProfileAxisX - F.halfChord, 16}, Pt{ProfileAxisX + F.halfChord, 16});
     ProfileCentreLines();
     Text14_105Page1();
 }
@@ -204,16 +221,16 @@ void OutlineInFrontAndPlan() {
     Select(ThinPen(Black));
     drawing.Line(ThinPen(Black), Pt{240, 292}, Pt{515, 567});
     drawing.Line(ThinPen(Black), Pt{265, 292}, Pt{10, 292});
-    drawing.Path(LinkPen, {Pt{265, 292}, Pt{265, 317}, Pt{120, 317}});
-    drawing.Path(LinkPen, {Pt{505, 292}, Pt{505, 557}, Pt{120, 557}});
+    drawing.Path(LinkPen, {Pt{265, 292}, Pt{265, 317}, Pt{AxisX, 317}});
+    drawing.Path(LinkPen, {Pt{505, 292}, Pt{505, 557}, Pt{AxisX, 557}});
     Select(ThickPen(DarkBlue));
-    drawing.Arc(drawing.Stored(OPlan), 120, 120, Pt{PointX[OPlan], PointY[OPlan] - 120},
-                Pt{PointX[OPlan], PointY[OPlan] - 120});
+    drawing.Arc(drawing.Stored(OPlan), BaseRadius, BaseRadius, Pt{P[OPlan].x, P[OPlan].y - BaseRadius},
+                Pt{P[OPlan].x, P[OPlan].y - BaseRadius});
     drawing.Arc(drawing.Stored(OFront), R, R, FrontRightJunction(), FrontLeftJunction());
     drawing.Path(ThickPen(DarkBlue), {FrontRightJunction(), Pt{240, 292}, Pt{0, 292}, FrontLeftJunction()});
-    drawing.Line(CentreLine, Pt{120, 3.8}, Pt{120, 572});
-    drawing.Line(CentreLine, Pt{255, 437}, Pt{-15, 437});
-    drawing.Line(CentreLine, Pt{181.010, 56.8}, Pt{58.990, 56.8});
+    drawing.Line(CentreLine, Pt{AxisX, 3.8}, Pt{AxisX, 572});
+    drawing.Line(CentreLine, Pt{255, PlanCentreY}, Pt{-15, PlanCentreY});
+    drawing.Line(CentreLine, Pt{181.010, CentreY}, Pt{58.990, CentreY});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     drawing.Dots({Pt{0, 292}, FrontLeftJunction()}, 3);
@@ -223,123 +240,130 @@ void OutlineInFrontAndPlan() {
 void PointOneOfTopCutOut() {
     Select(ThinPen(White));
     drawing.Dots({Pt{0, 292}, FrontLeftJunction()}, 3);
-    drawing.Path(ThinPen(White), {Pt{265, 292}, Pt{265, 317}, Pt{120, 317}});
-    drawing.Path(ThinPen(White), {Pt{505, 292}, Pt{505, 557}, Pt{120, 557}});
+    drawing.Path(ThinPen(White), {Pt{265, 292}, Pt{265, 317}, Pt{AxisX, 317}});
+    drawing.Path(ThinPen(White), {Pt{505, 292}, Pt{505, 557}, Pt{AxisX, 557}});
     const double halfChord = F.halfChord;
-    drawing.Path(LinkPen, {Pt{385 - halfChord, 16}, Pt{120 + halfChord, 16}, Pt{120 + halfChord, 437}});
     drawing.Path(LinkPen,
-                 {Pt{385 + halfChord, 43.122}, Pt{385 + halfChord, 437 + halfChord}, Pt{120, 437 + halfChord}});
-    drawing.Line(ThickPen(DarkBlue), Pt{120 + halfChord, 16}, Pt{120, 16});
+                 {Pt{ProfileAxisX - halfChord, 16}, Pt{AxisX + halfChord, 16}, Pt{AxisX + halfChord, PlanCentreY}});
+    drawing.Path(LinkPen, {Pt{ProfileAxisX + halfChord, 43.122}, Pt{ProfileAxisX + halfChord, PlanCentreY + halfChord},
+                           Pt{AxisX, PlanCentreY + halfChord}});
+    drawing.Line(ThickPen(DarkBlue), Pt{AxisX + halfChord, 16}, Pt{AxisX, 16});
     Select(ThickPen(DarkBlue));
     drawing.Arc(drawing.Stored(OFront), R, R, FrontRightJunction(), FrontLeftJunction());
     drawing.Path(ThickPen(DarkBlue), {FrontRightJunction(), Pt{240, 292}, Pt{0, 292}, FrontLeftJunction()});
     Select(ThickPen(DarkBlue));
-    drawing.Arc(drawing.Stored(OPlan), 120, 120, Pt{PointX[OPlan], PointY[OPlan] - 120},
-                Pt{PointX[OPlan], PointY[OPlan] - 120});
+    drawing.Arc(drawing.Stored(OPlan), BaseRadius, BaseRadius, Pt{P[OPlan].x, P[OPlan].y - BaseRadius},
+                Pt{P[OPlan].x, P[OPlan].y - BaseRadius});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    drawing.Dots({Pt{385 + halfChord, 16}, Pt{120, 16}, Pt{120, 437 + halfChord}}, 3);
-    drawing.Labels(
-        16, Times, Regular,
-        {{{385 + halfChord, 16}, 6, -14, "1'''"}, {{120, 16}, 5, 2, "1''"}, {{120, 437 + halfChord}, 5, 1, "1'"}});
+    drawing.Dots({Pt{ProfileAxisX + halfChord, 16}, Pt{AxisX, 16}, Pt{AxisX, PlanCentreY + halfChord}}, 3);
+    drawing.Labels(16, Times, Regular,
+                   {{{ProfileAxisX + halfChord, 16}, 6, -14, "1'''"},
+                    {{AxisX, 16}, 5, 2, "1''"},
+                    {{AxisX, PlanCentreY + halfChord}, 5, 1, "1'"}});
     Text14_105Page3();
 }
 
 void TopCutOutOnSphere() {
     const double halfChord = F.halfChord;
-    WhiteRect(120, 8.8, 120 + halfChord, 16);
-    drawing.Line(ThickPen(DarkBlue), Pt{120, 8.8}, Pt{120, 16});
-    drawing.Line(ThickPen(DarkBlue), Pt{120 + halfChord, 16}, Pt{120, 16});
+    WhiteRect(AxisX, 8.8, AxisX + halfChord, 16);
+    drawing.Line(ThickPen(DarkBlue), Pt{AxisX, 8.8}, Pt{AxisX, 16});
+    drawing.Line(ThickPen(DarkBlue), Pt{AxisX + halfChord, 16}, Pt{AxisX, 16});
     Select(ThickPen(DarkBlue));
-    drawing.Arc(drawing.Stored(OPlan), halfChord, halfChord, Pt{120, 437 + halfChord}, Pt{120, 437 - halfChord});
-    drawing.Line(ThickPen(DarkBlue), Pt{120, 437 - halfChord}, Pt{120, 437 + halfChord});
-    drawing.Dots(ThinPen(Red), NoBrush, {Pt{120, 16}, Pt{120, 437 + halfChord}}, 2);
+    drawing.Arc(drawing.Stored(OPlan), halfChord, halfChord, Pt{AxisX, PlanCentreY + halfChord},
+                Pt{AxisX, PlanCentreY - halfChord});
+    drawing.Line(ThickPen(DarkBlue), Pt{AxisX, PlanCentreY - halfChord}, Pt{AxisX, PlanCentreY + halfChord});
+    drawing.Dots(ThinPen(Red), NoBrush, {Pt{AxisX, 16}, Pt{AxisX, PlanCentreY + halfChord}}, 2);
 }
 
 void JoiningCircleInPlan() {
     const double halfChord = F.halfChord;
-    drawing.Path(ThinPen(White), {Pt{385 - halfChord, 16}, Pt{120 + halfChord, 16}, Pt{120 + halfChord, 437}});
     drawing.Path(ThinPen(White),
-                 {Pt{385 + halfChord, 43.122}, Pt{385 + halfChord, 437 + halfChord}, Pt{120, 437 + halfChord}});
-    drawing.Path(LinkPen,
-                 {F.leftJunction, Pt{F.leftJunction.x, 437 - JoiningRadius()}, Pt{120, 437 - JoiningRadius()}});
+                 {Pt{ProfileAxisX - halfChord, 16}, Pt{AxisX + halfChord, 16}, Pt{AxisX + halfChord, PlanCentreY}});
+    drawing.Path(ThinPen(White),
+                 {Pt{ProfileAxisX + halfChord, 43.122}, Pt{ProfileAxisX + halfChord, PlanCentreY + halfChord},
+                  Pt{AxisX, PlanCentreY + halfChord}});
+    drawing.Path(LinkPen, {F.leftJunction, Pt{F.leftJunction.x, PlanCentreY - JoiningRadius()},
+                           Pt{AxisX, PlanCentreY - JoiningRadius()}});
     Select(ThickPen(DarkBlue));
-    drawing.Arc(drawing.Stored(OPlan), JoiningRadius(), JoiningRadius(), Pt{120, 437 - JoiningRadius()},
-                Pt{120, 437 + JoiningRadius()});
+    drawing.Arc(drawing.Stored(OPlan), JoiningRadius(), JoiningRadius(), Pt{AxisX, PlanCentreY - JoiningRadius()},
+                Pt{AxisX, PlanCentreY + JoiningRadius()});
 }
 
 void SlotEdgesInPlan() {
     const double halfChord = F.halfChord;
-    F.x2 = IntersectLineCircle({120, 437}, JoiningRadius(), {0, 437 + halfChord}, 0).a.x;
-    WhiteRect(FrontLeftJunction().x, 437 + halfChord, 120, 437 - halfChord);
-    drawing.Line(CentreLine, Pt{255, 437}, Pt{-15, 437});
-    drawing.Line(ThickPen(DarkBlue), Pt{120, 437 + halfChord}, Pt{F.x2, 437 + halfChord});
-    drawing.Line(ThickPen(DarkBlue), Pt{120, 437 - halfChord}, Pt{F.x2, 437 - halfChord});
-    drawing.Line(ThickPen(DarkBlue), Pt{120, 437 - halfChord}, Pt{120, 437 + halfChord});
-    drawing.Dots(ThinPen(Red), NoBrush, {Pt{120, 437 + halfChord}}, 2);
+    F.x2 = IntersectLineCircle({AxisX, PlanCentreY}, JoiningRadius(), {0, PlanCentreY + halfChord}, 0).a.x;
+    WhiteRect(FrontLeftJunction().x, PlanCentreY + halfChord, AxisX, PlanCentreY - halfChord);
+    drawing.Line(CentreLine, Pt{255, PlanCentreY}, Pt{-15, PlanCentreY});
+    drawing.Line(ThickPen(DarkBlue), Pt{AxisX, PlanCentreY + halfChord}, Pt{F.x2, PlanCentreY + halfChord});
+    drawing.Line(ThickPen(DarkBlue), Pt{AxisX, PlanCentreY - halfChord}, Pt{F.x2, PlanCentreY - halfChord});
+    drawing.Line(ThickPen(DarkBlue), Pt{AxisX, PlanCentreY - halfChord}, Pt{AxisX, PlanCentreY + halfChord});
+    drawing.Dots(ThinPen(Red), NoBrush, {Pt{AxisX, PlanCentreY + halfChord}}, 2);
 }
 
 void SlotBackEdgeInPlan() {
     const double halfChord = F.halfChord;
-    drawing.Line(ThickPen(DarkBlue), Pt{120, 437 + halfChord}, Pt{120, 437 - JoiningRadius()});
-    drawing.Line(ThickPen(DarkBlue), Pt{120, 437 + halfChord}, Pt{120, 437 + JoiningRadius()});
-    drawing.Dots(ThinPen(Red), NoBrush, {Pt{120, 437 + halfChord}}, 2);
+    drawing.Line(ThickPen(DarkBlue), Pt{AxisX, PlanCentreY + halfChord}, Pt{AxisX, PlanCentreY - JoiningRadius()});
+    drawing.Line(ThickPen(DarkBlue), Pt{AxisX, PlanCentreY + halfChord}, Pt{AxisX, PlanCentreY + JoiningRadius()});
+    drawing.Dots(ThinPen(Red), NoBrush, {Pt{AxisX, PlanCentreY + halfChord}}, 2);
 }
 
 void SlotArcInFront() {
     const double halfChord = F.halfChord;
     drawing.Line(LinkPen, F.leftJunction, Pt{F.x2, 43.122});
-    drawing.Line(LinkPen, Pt{F.x2, 437 - halfChord}, Pt{F.x2, 43.122});
+    drawing.Line(LinkPen, Pt{F.x2, PlanCentreY - halfChord}, Pt{F.x2, 43.122});
     Select(ThickPen(DarkBlue));
-    drawing.Arc(drawing.Stored(OFront), (56.8 - 16) + 1, (56.8 - 16) + 1, Pt{120, 15}, Pt{F.x2, 43.122});
-    drawing.Dots(ThinPen(Red), NoBrush, {Pt{F.x2, 43.122}, F.rightJunction, Pt{F.x2 + 1, 437 + halfChord}, Pt{120, 16}},
-                 2);
+    drawing.Arc(drawing.Stored(OFront), TopArcRadius, TopArcRadius, Pt{AxisX, 15}, Pt{F.x2, 43.122});
+    drawing.Dots(ThinPen(Red), NoBrush,
+                 {Pt{F.x2, 43.122}, F.rightJunction, Pt{F.x2 + 1, PlanCentreY + halfChord}, Pt{AxisX, 16}}, 2);
     drawing.Labels(16, Times, Regular,
                    {{{F.rightJunction.x, F.rightJunction.y}, 7, -10, "2'''"},
                     {{F.x2, 43.122}, -22, -10, "2''"},
-                    {{F.x2, 437 + halfChord}, -14, -10, "2'"}});
+                    {{F.x2, PlanCentreY + halfChord}, -14, -10, "2'"}});
 }
 
 void SlotEdgesInFront() {
-    drawing.Path(ThickPen(DarkBlue), {Pt{F.x2, 43.122}, Pt{120, 43.122}, Pt{120, 16}});
-    drawing.Dots(ThinPen(Red), NoBrush, {Pt{F.x2, 43.122}, Pt{120, 16}}, 2);
+    drawing.Path(ThickPen(DarkBlue), {Pt{F.x2, 43.122}, Pt{AxisX, 43.122}, Pt{AxisX, 16}});
+    drawing.Dots(ThinPen(Red), NoBrush, {Pt{F.x2, 43.122}, Pt{AxisX, 16}}, 2);
 }
 
 // The horizontal view and the frontal sphere as stage 1 leaves them.
 void DrawStage1() {
     const double halfChord = F.halfChord;
     Select(ThickPen(DarkBlue));
-    drawing.Arc(drawing.Stored(OPlan), 120, 120, Pt{PointX[OPlan], PointY[OPlan] - 120},
-                Pt{PointX[OPlan], PointY[OPlan] - 120});
-    drawing.Arc(drawing.Stored(OFront), R, R, Pt{120, 8.8}, FrontLeftJunction());
+    drawing.Arc(drawing.Stored(OPlan), BaseRadius, BaseRadius, Pt{P[OPlan].x, P[OPlan].y - BaseRadius},
+                Pt{P[OPlan].x, P[OPlan].y - BaseRadius});
+    drawing.Arc(drawing.Stored(OFront), R, R, Pt{AxisX, 8.8}, FrontLeftJunction());
     Select(ThickPen(DarkBlue));
-    drawing.Arc(drawing.Stored(OFront), R, R, FrontRightJunction(), Pt{120 + halfChord, 16});
+    drawing.Arc(drawing.Stored(OFront), R, R, FrontRightJunction(), Pt{AxisX + halfChord, 16});
     drawing.Path(ThickPen(DarkBlue), {FrontRightJunction(), Pt{240, 292}, Pt{0, 292}, FrontLeftJunction()});
-    drawing.Line(ThickPen(DarkBlue), Pt{120 + halfChord, 16}, Pt{120, 16});
+    drawing.Line(ThickPen(DarkBlue), Pt{AxisX + halfChord, 16}, Pt{AxisX, 16});
     Select(ThickPen(DarkBlue));
-    drawing.Arc(drawing.Stored(OPlan), halfChord, halfChord, Pt{120, 437 + halfChord}, Pt{120, 437 - halfChord});
-    drawing.Arc(drawing.Stored(OPlan), JoiningRadius(), JoiningRadius(), Pt{120, 437 - JoiningRadius()},
-                Pt{F.x2, 437 + halfChord});
+    drawing.Arc(drawing.Stored(OPlan), halfChord, halfChord, Pt{AxisX, PlanCentreY + halfChord},
+                Pt{AxisX, PlanCentreY - halfChord});
+    drawing.Arc(drawing.Stored(OPlan), JoiningRadius(), JoiningRadius(), Pt{AxisX, PlanCentreY - JoiningRadius()},
+                Pt{F.x2, PlanCentreY + halfChord});
     Select(ThickPen(DarkBlue));
-    drawing.Arc(drawing.Stored(OPlan), JoiningRadius(), JoiningRadius(), Pt{F.x2, 437 - halfChord},
-                Pt{120, 437 + JoiningRadius()});
-    drawing.Arc(drawing.Stored(OFront), 41.8, 41.8, Pt{120, 15}, Pt{F.x2, 43.122});
-    drawing.Path(ThickPen(DarkBlue), {Pt{F.x2, 43.122}, Pt{120, 43.122}, Pt{120, 8.8}});
-    WhiteRect(FrontLeftJunction().x, 437 + halfChord, 120, 437 - halfChord);
-    drawing.Line(ThickPen(DarkBlue), Pt{120, 437 - JoiningRadius()}, Pt{120, 437 + JoiningRadius()});
-    drawing.Line(ThickPen(DarkBlue), Pt{120, 437 + halfChord}, Pt{F.x2, 437 + halfChord});
-    drawing.Line(ThickPen(DarkBlue), Pt{120, 437 - halfChord}, Pt{F.x2, 437 - halfChord});
+    drawing.Arc(drawing.Stored(OPlan), JoiningRadius(), JoiningRadius(), Pt{F.x2, PlanCentreY - halfChord},
+                Pt{AxisX, PlanCentreY + JoiningRadius()});
+    drawing.Arc(drawing.Stored(OFront), TopArcRadius, TopArcRadius, Pt{AxisX, 15}, Pt{F.x2, 43.122});
+    drawing.Path(ThickPen(DarkBlue), {Pt{F.x2, 43.122}, Pt{AxisX, 43.122}, Pt{AxisX, 8.8}});
+    WhiteRect(FrontLeftJunction().x, PlanCentreY + halfChord, AxisX, PlanCentreY - halfChord);
+    drawing.Line(ThickPen(DarkBlue), Pt{AxisX, PlanCentreY - JoiningRadius()},
+                 Pt{AxisX, PlanCentreY + JoiningRadius()});
+    drawing.Line(ThickPen(DarkBlue), Pt{AxisX, PlanCentreY + halfChord}, Pt{F.x2, PlanCentreY + halfChord});
+    drawing.Line(ThickPen(DarkBlue), Pt{AxisX, PlanCentreY - halfChord}, Pt{F.x2, PlanCentreY - halfChord});
 }
 
 void StageOneFigure() {
     ClearScreen();
     DrawProfile(true);
     DrawStage1();
-    drawing.Line(DottedPen(Blue), Pt{385 - F.halfChord, 16}, Pt{385 + F.halfChord, 16});
+    drawing.Line(DottedPen(Blue), Pt{ProfileAxisX - F.halfChord, 16}, Pt{ProfileAxisX + F.halfChord, 16});
     ProfileCentreLines();
-    drawing.Line(CentreLine, Pt{120, 3.8}, Pt{120, 572});
-    drawing.Line(CentreLine, Pt{255, 437}, Pt{-15, 437});
-    drawing.Line(CentreLine, Pt{181.010, 56.8}, Pt{58.990, 56.8});
+    drawing.Line(CentreLine, Pt{AxisX, 3.8}, Pt{AxisX, 572});
+    drawing.Line(CentreLine, Pt{255, PlanCentreY}, Pt{-15, PlanCentreY});
+    drawing.Line(CentreLine, Pt{181.010, CentreY}, Pt{58.990, CentreY});
     drawing.Line(ThinPen(Black), Pt{240, 292}, Pt{515, 567});
     Text14_105Page1();
     Text14_105Page2();
@@ -348,98 +372,105 @@ void StageOneFigure() {
 }
 
 // Points of the conical part at the heights of the square's corners.
-double ConeLeftXAtK() { return 120 - ClampedRoot(Radius(97.6) * Radius(97.6) - S * S); }
+double ConeLeftXAtK() { return AxisX - ClampedRoot(Radius(CutOutCentreY) * Radius(CutOutCentreY) - S * S); }
 double ConeRightXAtK() { return 240 - ConeLeftXAtK(); }
 
 void Stage2Links(Pen pen) {
-    drawing.Path(pen, {Pt{385, 50.6}, Pt{LeftContourX(50.6), 50.6}, Pt{LeftContourX(50.6), 437}});
-    drawing.Line(pen, Pt{240 - LeftContourX(50.6), 50.6}, Pt{240 - LeftContourX(50.6), 437});
-    drawing.Path(pen, {Pt{385, 144.6}, Pt{LeftContourX(144.6), 144.6}, Pt{LeftContourX(144.6), 437}});
-    drawing.Line(pen, Pt{240 - LeftContourX(144.6), 144.6}, Pt{240 - LeftContourX(144.6), 437});
+    drawing.Path(pen, {Pt{ProfileAxisX, 50.6}, Pt{LeftContourX(50.6), 50.6}, Pt{LeftContourX(50.6), PlanCentreY}});
+    drawing.Line(pen, Pt{240 - LeftContourX(50.6), 50.6}, Pt{240 - LeftContourX(50.6), PlanCentreY});
+    drawing.Path(pen, {Pt{ProfileAxisX, 144.6}, Pt{LeftContourX(144.6), 144.6}, Pt{LeftContourX(144.6), PlanCentreY}});
+    drawing.Line(pen, Pt{240 - LeftContourX(144.6), 144.6}, Pt{240 - LeftContourX(144.6), PlanCentreY});
 }
 
 void LinksOfSquareHeights() {
     Stage2Links(LinkPen);
     Select(ColorBrush(Red));
-    drawing.Dots(ThinPen(Red), NoBrush,
-                 {Pt{385, 50.6}, Pt{385, 144.6}, Pt{LeftContourX(50.6), 50.6}, Pt{LeftContourX(144.6), 144.6},
-                  Pt{240 - LeftContourX(50.6), 50.6}, Pt{240 - LeftContourX(144.6), 144.6}, Pt{LeftContourX(50.6), 437},
-                  Pt{LeftContourX(144.6), 437}, Pt{240 - LeftContourX(50.6), 437}, Pt{240 - LeftContourX(144.6), 437}},
-                 2);
+    drawing.Dots(
+        ThinPen(Red), NoBrush,
+        {Pt{ProfileAxisX, 50.6}, Pt{ProfileAxisX, 144.6}, Pt{LeftContourX(50.6), 50.6}, Pt{LeftContourX(144.6), 144.6},
+         Pt{240 - LeftContourX(50.6), 50.6}, Pt{240 - LeftContourX(144.6), 144.6}, Pt{LeftContourX(50.6), PlanCentreY},
+         Pt{LeftContourX(144.6), PlanCentreY}, Pt{240 - LeftContourX(50.6), PlanCentreY},
+         Pt{240 - LeftContourX(144.6), PlanCentreY}},
+        2);
 }
 
 void ParallelOfKInPlan() {
-    const double r = Radius(97.6);
-    drawing.Path(LinkPen, {Pt{385 + r, 97.6}, Pt{385 + r, 437 + r}, Pt{120, 437 + r}});
+    const double r = Radius(CutOutCentreY);
+    drawing.Path(LinkPen, {Pt{ProfileAxisX + r, CutOutCentreY}, Pt{ProfileAxisX + r, PlanCentreY + r},
+                           Pt{AxisX, PlanCentreY + r}});
     Select(ThickPen(Teal));
-    drawing.Arc(drawing.Stored(OPlan), r, r, Pt{PointX[OPlan], PointY[OPlan] - r},
-                Pt{PointX[OPlan], PointY[OPlan] - r});
+    drawing.Arc(drawing.Stored(OPlan), r, r, Pt{P[OPlan].x, P[OPlan].y - r}, Pt{P[OPlan].x, P[OPlan].y - r});
 }
 
 void PointsAtKInPlan() {
-    drawing.Path(LinkPen, {Pt{338, 97.6}, Pt{338, 390}, Pt{ConeLeftXAtK(), 390}});
+    drawing.Path(LinkPen, {Pt{338, CutOutCentreY}, Pt{338, 390}, Pt{ConeLeftXAtK(), 390}});
     drawing.Dots(ThinPen(Red), NoBrush,
-                 {Pt{338, 97.6}, Pt{432, 97.6}, Pt{ConeLeftXAtK(), 390}, Pt{ConeRightXAtK(), 390},
+                 {Pt{338, CutOutCentreY}, Pt{432, CutOutCentreY}, Pt{ConeLeftXAtK(), 390}, Pt{ConeRightXAtK(), 390},
                   Pt{ConeLeftXAtK(), 484}, Pt{ConeRightXAtK(), 484}},
                  2);
 }
 
 void ParallelOfKInFront() {
-    drawing.Line(LinkPen, Pt{ConeLeftXAtK(), 390}, Pt{ConeLeftXAtK(), 97.6});
-    drawing.Line(LinkPen, Pt{ConeRightXAtK(), 390}, Pt{ConeRightXAtK(), 97.6});
-    drawing.Line(ThickPen(Teal), Pt{120 + Radius(97.6), 97.6}, Pt{120 - Radius(97.6), 97.6});
-    drawing.Dots(
-        ThinPen(Red), NoBrush,
-        {Pt{ConeLeftXAtK(), 390}, Pt{ConeRightXAtK(), 390}, Pt{ConeLeftXAtK(), 97.6}, Pt{ConeRightXAtK(), 97.6}}, 2);
+    drawing.Line(LinkPen, Pt{ConeLeftXAtK(), 390}, Pt{ConeLeftXAtK(), CutOutCentreY});
+    drawing.Line(LinkPen, Pt{ConeRightXAtK(), 390}, Pt{ConeRightXAtK(), CutOutCentreY});
+    drawing.Line(ThickPen(Teal), Pt{AxisX + Radius(CutOutCentreY), CutOutCentreY},
+                 Pt{AxisX - Radius(CutOutCentreY), CutOutCentreY});
+    drawing.Dots(ThinPen(Red), NoBrush,
+                 {Pt{ConeLeftXAtK(), 390}, Pt{ConeRightXAtK(), 390}, Pt{ConeLeftXAtK(), CutOutCentreY},
+                  Pt{ConeRightXAtK(), CutOutCentreY}},
+                 2);
 }
 
 void LinksOfKErased() {
-    const double r = Radius(97.6);
+    const double r = Radius(CutOutCentreY);
     Stage2Links(ThinPen(White));
-    drawing.Path(ThinPen(White), {Pt{385 + r, 97.6}, Pt{385 + r, 437 + r}, Pt{120, 437 + r}});
-    drawing.Path(ThinPen(White), {Pt{338, 97.6}, Pt{338, 390}, Pt{ConeLeftXAtK(), 390}});
-    drawing.Line(ThinPen(White), Pt{ConeLeftXAtK(), 390}, Pt{ConeLeftXAtK(), 97.6});
-    drawing.Line(ThinPen(White), Pt{ConeRightXAtK(), 390}, Pt{ConeRightXAtK(), 97.6});
-    drawing.Line(ThickPen(White), Pt{120 + r, 97.6}, Pt{120 - r, 97.6});
+    drawing.Path(ThinPen(White), {Pt{ProfileAxisX + r, CutOutCentreY}, Pt{ProfileAxisX + r, PlanCentreY + r},
+                                  Pt{AxisX, PlanCentreY + r}});
+    drawing.Path(ThinPen(White), {Pt{338, CutOutCentreY}, Pt{338, 390}, Pt{ConeLeftXAtK(), 390}});
+    drawing.Line(ThinPen(White), Pt{ConeLeftXAtK(), 390}, Pt{ConeLeftXAtK(), CutOutCentreY});
+    drawing.Line(ThinPen(White), Pt{ConeRightXAtK(), 390}, Pt{ConeRightXAtK(), CutOutCentreY});
+    drawing.Line(ThickPen(White), Pt{AxisX + r, CutOutCentreY}, Pt{AxisX - r, CutOutCentreY});
     Select(ThickPen(White));
-    drawing.Arc(drawing.Stored(OPlan), r, r, Pt{PointX[OPlan], PointY[OPlan] - r},
-                Pt{PointX[OPlan], PointY[OPlan] - r});
+    drawing.Arc(drawing.Stored(OPlan), r, r, Pt{P[OPlan].x, P[OPlan].y - r}, Pt{P[OPlan].x, P[OPlan].y - r});
     drawing.Dots(
         ThinPen(Red), NoBrush,
-        {Pt{ConeLeftXAtK(), 390}, Pt{ConeRightXAtK(), 390}, Pt{ConeLeftXAtK(), 97.6}, Pt{ConeRightXAtK(), 97.6},
-         Pt{338, 97.6}, Pt{432, 97.6}, Pt{ConeLeftXAtK(), 484}, Pt{ConeRightXAtK(), 484}, Pt{385, 50.6}, Pt{385, 144.6},
-         Pt{LeftContourX(50.6), 50.6}, Pt{LeftContourX(144.6), 144.6}, Pt{240 - LeftContourX(50.6), 50.6},
-         Pt{240 - LeftContourX(144.6), 144.6}, Pt{LeftContourX(50.6), 437}, Pt{LeftContourX(144.6), 437},
-         Pt{240 - LeftContourX(50.6), 437}, Pt{240 - LeftContourX(144.6), 437}},
+        {Pt{ConeLeftXAtK(), 390}, Pt{ConeRightXAtK(), 390}, Pt{ConeLeftXAtK(), CutOutCentreY},
+         Pt{ConeRightXAtK(), CutOutCentreY}, Pt{338, CutOutCentreY}, Pt{432, CutOutCentreY}, Pt{ConeLeftXAtK(), 484},
+         Pt{ConeRightXAtK(), 484}, Pt{ProfileAxisX, 50.6}, Pt{ProfileAxisX, 144.6}, Pt{LeftContourX(50.6), 50.6},
+         Pt{LeftContourX(144.6), 144.6}, Pt{240 - LeftContourX(50.6), 50.6}, Pt{240 - LeftContourX(144.6), 144.6},
+         Pt{LeftContourX(50.6), PlanCentreY}, Pt{LeftContourX(144.6), PlanCentreY},
+         Pt{240 - LeftContourX(50.6), PlanCentreY}, Pt{240 - LeftContourX(144.6), PlanCentreY}},
         2);
 }
 
-// One of the heights 97.6 -+ s/2: its parallels and the four profile points.
+// One of the heights CutOutCentreY -+ s/2: its parallels and the four profile points.
 constexpr double HalfS = S / 2;
 double CircleHalf() { return ClampedRoot(S * S - HalfS * HalfS); }
-double LeftX(double y) { return 120 - ClampedRoot(Radius(y) * Radius(y) - CircleHalf() * CircleHalf()); }
-double RightX(double y) { return 120 + ClampedRoot(Radius(y) * Radius(y) - HalfS * HalfS); }
+double LeftX(double y) { return AxisX - ClampedRoot(Radius(y) * Radius(y) - CircleHalf() * CircleHalf()); }
+double RightX(double y) { return AxisX + ClampedRoot(Radius(y) * Radius(y) - HalfS * HalfS); }
 
 void ParallelCircles(Pen thick, double y) {
     const double r = Radius(y);
-    drawing.Line(thick, Pt{385 - r, y}, Pt{385 + r, y});
-    drawing.Line(thick, Pt{120 - r, y}, Pt{120 + r, y});
+    drawing.Line(thick, Pt{ProfileAxisX - r, y}, Pt{ProfileAxisX + r, y});
+    drawing.Line(thick, Pt{AxisX - r, y}, Pt{AxisX + r, y});
     Select(thick);
-    drawing.Arc(drawing.Stored(OPlan), r, r, Pt{PointX[OPlan], PointY[OPlan] - r},
-                Pt{PointX[OPlan], PointY[OPlan] - r});
+    drawing.Arc(drawing.Stored(OPlan), r, r, Pt{P[OPlan].x, P[OPlan].y - r}, Pt{P[OPlan].x, P[OPlan].y - r});
 }
 
 void ProfileMarks(double y) {
     drawing.Dots(ThinPen(Red), NoBrush,
-                 {Pt{385 - HalfS, y}, Pt{385 + HalfS, y}, Pt{385 - CircleHalf(), y}, Pt{385 + CircleHalf(), y}}, 2);
+                 {Pt{ProfileAxisX - HalfS, y}, Pt{ProfileAxisX + HalfS, y}, Pt{ProfileAxisX - CircleHalf(), y},
+                  Pt{ProfileAxisX + CircleHalf(), y}},
+                 2);
 }
 
 void SquareChain(Pen pen, double y) {
-    drawing.Path(pen, {Pt{385 - HalfS, y}, Pt{385 - HalfS, 437 - HalfS}, Pt{RightX(y), 437 - HalfS}, Pt{RightX(y), y}});
+    drawing.Path(pen, {Pt{ProfileAxisX - HalfS, y}, Pt{ProfileAxisX - HalfS, PlanCentreY - HalfS},
+                       Pt{RightX(y), PlanCentreY - HalfS}, Pt{RightX(y), y}});
 }
 void CircleChain(Pen pen, double y) {
-    drawing.Path(pen, {Pt{385 - CircleHalf(), y}, Pt{385 - CircleHalf(), 437 - CircleHalf()},
-                       Pt{LeftX(y), 437 - CircleHalf()}, Pt{LeftX(y), y}});
+    drawing.Path(pen, {Pt{ProfileAxisX - CircleHalf(), y}, Pt{ProfileAxisX - CircleHalf(), PlanCentreY - CircleHalf()},
+                       Pt{LeftX(y), PlanCentreY - CircleHalf()}, Pt{LeftX(y), y}});
 }
 
 void UpperParallel() {
@@ -449,17 +480,17 @@ void UpperParallel() {
 
 void UpperSquarePoints() {
     SquareChain(LinkPen, 74.1);
-    drawing.Dots(
-        ThinPen(Red), NoBrush,
-        {Pt{385 - HalfS, 74.1}, Pt{RightX(74.1), 437 - HalfS}, Pt{RightX(74.1), 437 + HalfS}, Pt{RightX(74.1), 74.1}},
-        2);
+    drawing.Dots(ThinPen(Red), NoBrush,
+                 {Pt{ProfileAxisX - HalfS, 74.1}, Pt{RightX(74.1), PlanCentreY - HalfS},
+                  Pt{RightX(74.1), PlanCentreY + HalfS}, Pt{RightX(74.1), 74.1}},
+                 2);
 }
 
 void UpperCirclePoints() {
     CircleChain(LinkPen, 74.1);
     drawing.Dots(ThinPen(Red), NoBrush,
-                 {Pt{385 - CircleHalf(), 74.1}, Pt{LeftX(74.1), 437 - CircleHalf()},
-                  Pt{LeftX(74.1), 437 + CircleHalf()}, Pt{LeftX(74.1), 74.1}},
+                 {Pt{ProfileAxisX - CircleHalf(), 74.1}, Pt{LeftX(74.1), PlanCentreY - CircleHalf()},
+                  Pt{LeftX(74.1), PlanCentreY + CircleHalf()}, Pt{LeftX(74.1), 74.1}},
                  2);
 }
 
@@ -469,8 +500,9 @@ void LowerParallel() {
     ParallelCircles(ThickPen(White), 74.1);
     ParallelCircles(ThickPen(Teal), 121.1);
     drawing.Dots(ThinPen(Red), NoBrush,
-                 {Pt{RightX(74.1), 437 - HalfS}, Pt{RightX(74.1), 437 + HalfS}, Pt{RightX(74.1), 74.1},
-                  Pt{LeftX(74.1), 437 - CircleHalf()}, Pt{LeftX(74.1), 437 + CircleHalf()}, Pt{LeftX(74.1), 74.1}},
+                 {Pt{RightX(74.1), PlanCentreY - HalfS}, Pt{RightX(74.1), PlanCentreY + HalfS}, Pt{RightX(74.1), 74.1},
+                  Pt{LeftX(74.1), PlanCentreY - CircleHalf()}, Pt{LeftX(74.1), PlanCentreY + CircleHalf()},
+                  Pt{LeftX(74.1), 74.1}},
                  2);
     ProfileMarks(74.1);
     ProfileMarks(121.1);
@@ -479,16 +511,16 @@ void LowerParallel() {
 void LowerSquarePoints() {
     SquareChain(LinkPen, 121.1);
     drawing.Dots(ThinPen(Red), NoBrush,
-                 {Pt{385 - HalfS, 121.1}, Pt{RightX(121.1), 437 - HalfS}, Pt{RightX(121.1), 437 + HalfS},
-                  Pt{RightX(121.1), 121.1}},
+                 {Pt{ProfileAxisX - HalfS, 121.1}, Pt{RightX(121.1), PlanCentreY - HalfS},
+                  Pt{RightX(121.1), PlanCentreY + HalfS}, Pt{RightX(121.1), 121.1}},
                  2);
 }
 
 void LowerCirclePoints() {
     CircleChain(LinkPen, 121.1);
     drawing.Dots(ThinPen(Red), NoBrush,
-                 {Pt{385 - CircleHalf(), 121.1}, Pt{LeftX(121.1), 437 - CircleHalf()},
-                  Pt{LeftX(121.1), 437 + CircleHalf()}, Pt{LeftX(121.1), 121.1}},
+                 {Pt{ProfileAxisX - CircleHalf(), 121.1}, Pt{LeftX(121.1), PlanCentreY - CircleHalf()},
+                  Pt{LeftX(121.1), PlanCentreY + CircleHalf()}, Pt{LeftX(121.1), 121.1}},
                  2);
 }
 
@@ -496,33 +528,35 @@ void LowerParallelErased() {
     SquareChain(ThinPen(White), 121.1);
     CircleChain(ThinPen(White), 121.1);
     ParallelCircles(ThickPen(White), 121.1);
-    drawing.Dots(ThinPen(Red), NoBrush,
-                 {Pt{385 - HalfS, 121.1}, Pt{RightX(121.1), 437 - HalfS}, Pt{385 + HalfS, 121.1},
-                  Pt{385 + CircleHalf(), 121.1}, Pt{RightX(121.1), 437 + HalfS}, Pt{RightX(121.1), 121.1},
-                  Pt{385 - CircleHalf(), 121.1}, Pt{LeftX(121.1), 437 - CircleHalf()},
-                  Pt{LeftX(121.1), 437 + CircleHalf()}, Pt{LeftX(121.1), 121.1}, Pt{LeftX(74.1), 437 - CircleHalf()}},
-                 2);
+    drawing.Dots(
+        ThinPen(Red), NoBrush,
+        {Pt{ProfileAxisX - HalfS, 121.1}, Pt{RightX(121.1), PlanCentreY - HalfS}, Pt{ProfileAxisX + HalfS, 121.1},
+         Pt{ProfileAxisX + CircleHalf(), 121.1}, Pt{RightX(121.1), PlanCentreY + HalfS}, Pt{RightX(121.1), 121.1},
+         Pt{ProfileAxisX - CircleHalf(), 121.1}, Pt{LeftX(121.1), PlanCentreY - CircleHalf()},
+         Pt{LeftX(121.1), PlanCentreY + CircleHalf()}, Pt{LeftX(121.1), 121.1},
+         Pt{LeftX(74.1), PlanCentreY - CircleHalf()}},
+        2);
 }
 
 void DrawC1() {
     Select(ThickPen(DarkBlue));
-    DrawPointPath(C1Front);
-    DrawPointPath(C1PlanAbove);
-    DrawPointPath(C1PlanBelow);
+    drawing.PointPath(C1Front);
+    drawing.PointPath(C1PlanAbove);
+    drawing.PointPath(C1PlanBelow);
 }
 
 void DrawC2() {
     Select(ThickPen(DarkBlue));
     for (int half = 0; half < 2; ++half)
-        for (const C2Half* run : {&C2Front[half], &C2PlanAbove[half], &C2PlanBelow[half]}) DrawPointPath(*run);
+        for (const C2Half* run : {&C2Front[half], &C2PlanAbove[half], &C2PlanBelow[half]}) drawing.PointPath(*run);
 }
 
 // The whole outline chain of the frontal view and the whole base circle of
 // the plan, in the pen in force: what the erases below draw again in white.
 void OutlineChain() { drawing.Path({FrontRightJunction(), Pt{240, 292}, Pt{0, 292}, FrontLeftJunction()}); }
 void BaseCircleArc() {
-    drawing.Arc(drawing.Stored(OPlan), 120, 120, Pt{PointX[OPlan], PointY[OPlan] - 120},
-                Pt{PointX[OPlan], PointY[OPlan] - 120});
+    drawing.Arc(drawing.Stored(OPlan), BaseRadius, BaseRadius, Pt{P[OPlan].x, P[OPlan].y - BaseRadius},
+                Pt{P[OPlan].x, P[OPlan].y - BaseRadius});
 }
 
 void CircularCutOutCurve() {
@@ -530,13 +564,13 @@ void CircularCutOutCurve() {
     EraseWithin(LeftContourX(144.6) - 5, 50.6, LeftContourX(50.6) + 5, 144.6, OutlineChain);
     DrawC1();
     Select(ColorBrush(Red));
-    drawing.Dots(
-        ThinPen(Red), NoBrush,
-        {Pt{LeftContourX(50.6), 50.6}, Pt{LeftX(74.1), 74.1}, Pt{ConeLeftXAtK(), 97.6}, Pt{LeftX(121.1), 121.1},
-         Pt{LeftContourX(144.6), 144.6}, Pt{LeftX(121.1), 437 - CircleHalf()}, Pt{LeftX(121.1), 437 + CircleHalf()},
-         Pt{LeftX(74.1), 437 - CircleHalf()}, Pt{LeftX(74.1), 437 + CircleHalf()}, Pt{LeftContourX(144.6), 437},
-         Pt{LeftContourX(50.6), 437}, Pt{ConeLeftXAtK(), 390}, Pt{ConeLeftXAtK(), 484}},
-        2);
+    drawing.Dots(ThinPen(Red), NoBrush,
+                 {Pt{LeftContourX(50.6), 50.6}, Pt{LeftX(74.1), 74.1}, Pt{ConeLeftXAtK(), CutOutCentreY},
+                  Pt{LeftX(121.1), 121.1}, Pt{LeftContourX(144.6), 144.6}, Pt{LeftX(121.1), PlanCentreY - CircleHalf()},
+                  Pt{LeftX(121.1), PlanCentreY + CircleHalf()}, Pt{LeftX(74.1), PlanCentreY - CircleHalf()},
+                  Pt{LeftX(74.1), PlanCentreY + CircleHalf()}, Pt{LeftContourX(144.6), PlanCentreY},
+                  Pt{LeftContourX(50.6), PlanCentreY}, Pt{ConeLeftXAtK(), 390}, Pt{ConeLeftXAtK(), 484}},
+                 2);
 }
 
 void SquareCutOutCurve() {
@@ -544,18 +578,19 @@ void SquareCutOutCurve() {
     EraseWithin(240 - LeftContourX(50.6) - 5, 50.6, 240 - LeftContourX(144.6) + 5, 144.6, OutlineChain);
     DrawC2();
     Select(ColorBrush(Red));
-    drawing.Dots(ThinPen(Red), NoBrush,
-                 {Pt{240 - LeftContourX(50.6), 50.6}, Pt{RightX(74.1), 74.1}, Pt{ConeRightXAtK(), 97.6},
-                  Pt{RightX(121.1), 121.1}, Pt{240 - LeftContourX(144.6), 144.6}, Pt{240 - LeftContourX(50.6), 437},
-                  Pt{240 - LeftContourX(144.6), 437}, Pt{RightX(74.1), 437 - HalfS}, Pt{RightX(74.1), 437 + HalfS},
-                  Pt{ConeRightXAtK(), 484}, Pt{ConeRightXAtK(), 390}, Pt{RightX(121.1), 437 - HalfS},
-                  Pt{RightX(121.1), 437 + HalfS}},
-                 2);
+    drawing.Dots(
+        ThinPen(Red), NoBrush,
+        {Pt{240 - LeftContourX(50.6), 50.6}, Pt{RightX(74.1), 74.1}, Pt{ConeRightXAtK(), CutOutCentreY},
+         Pt{RightX(121.1), 121.1}, Pt{240 - LeftContourX(144.6), 144.6}, Pt{240 - LeftContourX(50.6), PlanCentreY},
+         Pt{240 - LeftContourX(144.6), PlanCentreY}, Pt{RightX(74.1), PlanCentreY - HalfS},
+         Pt{RightX(74.1), PlanCentreY + HalfS}, Pt{ConeRightXAtK(), 484}, Pt{ConeRightXAtK(), 390},
+         Pt{RightX(121.1), PlanCentreY - HalfS}, Pt{RightX(121.1), PlanCentreY + HalfS}},
+        2);
 }
 
 void TopOfLowerCutOuts() {
-    drawing.Line(LinkPen, Pt{385, 157.6}, Pt{LeftContourX(157.6), 157.6});
-    drawing.Dots(ThinPen(Red), NoBrush, {Pt{385, 157.6}, Pt{LeftContourX(157.6), 157.6}}, 2);
+    drawing.Line(LinkPen, Pt{ProfileAxisX, 157.6}, Pt{LeftContourX(157.6), 157.6});
+    drawing.Dots(ThinPen(Red), NoBrush, {Pt{ProfileAxisX, 157.6}, Pt{LeftContourX(157.6), 157.6}}, 2);
     Text14_105Page5();
 }
 
@@ -564,12 +599,13 @@ void LeftCutOutEdge() {
     EraseWithin(-5, 157.6, vertexX + 5, 295, OutlineChain);
     EraseWithin(-5, 289, foot, 295, OutlineChain);
     drawing.Line(ThickPen(DarkBlue), Pt{vertexX, 157.6}, Pt{foot, 292});
-    drawing.Line(LinkPen, Pt{vertexX, 157.6}, Pt{vertexX, 437});
-    drawing.Line(LinkPen, Pt{foot, 292}, Pt{foot, 437 - d});
-    drawing.Line(LinkPen, Pt{240 - foot, 437 - d}, Pt{240 - foot, 292});
+    drawing.Line(LinkPen, Pt{vertexX, 157.6}, Pt{vertexX, PlanCentreY});
+    drawing.Line(LinkPen, Pt{foot, 292}, Pt{foot, PlanCentreY - d});
+    drawing.Line(LinkPen, Pt{2 * AxisX - foot, PlanCentreY - d}, Pt{2 * AxisX - foot, 292});
     drawing.Dots(ThinPen(Red), NoBrush,
-                 {Pt{foot, 292}, Pt{vertexX, 157.6}, Pt{foot, 437 - d}, Pt{foot, 437 + d}, Pt{vertexX, 437},
-                  Pt{240 - foot, 437 - d}, Pt{240 - foot, 437 + d}, Pt{240 - foot, 292}},
+                 {Pt{foot, 292}, Pt{vertexX, 157.6}, Pt{foot, PlanCentreY - d}, Pt{foot, PlanCentreY + d},
+                  Pt{vertexX, PlanCentreY}, Pt{2 * AxisX - foot, PlanCentreY - d},
+                  Pt{2 * AxisX - foot, PlanCentreY + d}, Pt{2 * AxisX - foot, 292}},
                  2);
 }
 
@@ -577,18 +613,19 @@ void LeftCutOutEdge() {
 void BandAt(double y, double endX, double circle) {
     const double x = CutX(y), d = CutDepth(y);
     drawing.Line(LinkPen, Pt{endX, y}, Pt{x, y});
-    drawing.Line(LinkPen, Pt{240 - LeftContourX(y), y}, Pt{240 - LeftContourX(y), 437});
-    drawing.Line(LinkPen, Pt{x, y}, Pt{x, 437 - d});
-    drawing.Line(LinkPen, Pt{240 - x, 437 - d}, Pt{240 - x, y});
+    drawing.Line(LinkPen, Pt{240 - LeftContourX(y), y}, Pt{240 - LeftContourX(y), PlanCentreY});
+    drawing.Line(LinkPen, Pt{x, y}, Pt{x, PlanCentreY - d});
+    drawing.Line(LinkPen, Pt{240 - x, PlanCentreY - d}, Pt{240 - x, y});
     Select(ThickPen(Teal));
-    drawing.Arc(drawing.Stored(OPlan), circle, circle, Pt{PointX[OPlan], PointY[OPlan] - circle},
-                Pt{PointX[OPlan], PointY[OPlan] - circle});
+    drawing.Arc(drawing.Stored(OPlan), circle, circle, Pt{P[OPlan].x, P[OPlan].y - circle},
+                Pt{P[OPlan].x, P[OPlan].y - circle});
     drawing.Dots(ThinPen(Red), NoBrush,
-                 {Pt{x, y}, Pt{x, 437 - d}, Pt{x, 437 + d}, Pt{240 - x, 437 - d}, Pt{240 - x, 437 + d}, Pt{240 - x, y}},
+                 {Pt{x, y}, Pt{x, PlanCentreY - d}, Pt{x, PlanCentreY + d}, Pt{240 - x, PlanCentreY - d},
+                  Pt{240 - x, PlanCentreY + d}, Pt{240 - x, y}},
                  2);
 }
 
-double BandEnd(double y) { return 385 - std::sqrt((y - 157.6) / F.k); }
+double BandEnd(double y) { return ProfileAxisX - std::sqrt((y - 157.6) / F.k); }
 
 void FirstBand() { BandAt(191.2, BandEnd(191.2), Radius(191.2) + 1); }
 void SecondBand() { BandAt(224.8, BandEnd(224.8), Radius(224.8) + 1); }
@@ -620,7 +657,7 @@ void RightCutOutEdges() {
 
 // The right part of the lower cut-outs in the plan.
 void LowerPlanRight() {
-    const auto at = [](double y, double sign) { return Pt{240 - CutX(y), 437 + sign * CutDepth(y)}; };
+    const auto at = [](double y, double sign) { return Pt{240 - CutX(y), PlanCentreY + sign * CutDepth(y)}; };
     drawing.Line(ThickPen(DarkBlue), at(292, -1), at(258.4, -1));
     drawing.Line(ThickPen(DarkBlue), at(292, 1), at(258.4, 1));
     Select(ThickPen(DarkBlue));
@@ -633,8 +670,8 @@ void LowerPlanRight() {
 }
 
 void RightCutOutsInPlan() {
-    const auto at = [](double y, double sign) { return Pt{240 - CutX(y), 437 + sign * CutDepth(y)}; };
-    EraseWithin(at(292, 1).x, 437 - 125, 245, 437 + 125, BaseCircleArc);
+    const auto at = [](double y, double sign) { return Pt{240 - CutX(y), PlanCentreY + sign * CutDepth(y)}; };
+    EraseWithin(at(292, 1).x, PlanCentreY - 125, 245, PlanCentreY + 125, BaseCircleArc);
     LowerPlanRight();
     // The marks at the ends of the erased arc too, as ParabolaInPlan marks
     // those of the left one.
@@ -647,15 +684,15 @@ void RightCutOutsInPlan() {
 void ParabolaInPlan() {
     BuildC3();
     const double foot = CutX(292), d = CutDepth(292);
-    EraseWithin(-5, 437 - 125, foot, 437 + 125, BaseCircleArc);
+    EraseWithin(-5, PlanCentreY - 125, foot, PlanCentreY + 125, BaseCircleArc);
     Select(ThickPen(DarkBlue));
-    DrawPointPath(C3PlanAbove);
-    DrawPointPath(C3PlanBelow);
+    drawing.PointPath(C3PlanAbove);
+    drawing.PointPath(C3PlanBelow);
     drawing.Dots(ThinPen(Red), NoBrush,
-                 {Pt{foot, 437 - d}, Pt{foot, 437 + d}, Pt{LeftContourX(157.6), 437},
-                  Pt{CutX(191.2), 437 - CutDepth(191.2)}, Pt{CutX(191.2), 437 + CutDepth(191.2)},
-                  Pt{CutX(224.8), 437 - CutDepth(224.8)}, Pt{CutX(224.8), 437 + CutDepth(224.8)},
-                  Pt{CutX(258.4), 437 - CutDepth(258.4)}, Pt{CutX(258.4), 437 + CutDepth(258.4)}},
+                 {Pt{foot, PlanCentreY - d}, Pt{foot, PlanCentreY + d}, Pt{LeftContourX(157.6), PlanCentreY},
+                  Pt{CutX(191.2), PlanCentreY - CutDepth(191.2)}, Pt{CutX(191.2), PlanCentreY + CutDepth(191.2)},
+                  Pt{CutX(224.8), PlanCentreY - CutDepth(224.8)}, Pt{CutX(224.8), PlanCentreY + CutDepth(224.8)},
+                  Pt{CutX(258.4), PlanCentreY - CutDepth(258.4)}, Pt{CutX(258.4), PlanCentreY + CutDepth(258.4)}},
                  2);
 }
 
@@ -663,22 +700,24 @@ void ParabolaInPlan() {
 void FinalFigure() {
     ClearScreen();
     ProfileCentreLines();
-    drawing.Line(CentreLine, Pt{120, 3.8}, Pt{120, 572});
-    drawing.Line(CentreLine, Pt{245, 437}, Pt{15, 437});
-    drawing.Line(CentreLine, Pt{181.010, 56.8}, Pt{58.990, 56.8});
+    drawing.Line(CentreLine, Pt{AxisX, 3.8}, Pt{AxisX, 572});
+    drawing.Line(CentreLine, Pt{245, PlanCentreY}, Pt{15, PlanCentreY});
+    drawing.Line(CentreLine, Pt{181.010, CentreY}, Pt{58.990, CentreY});
     Select(ThickPen(DarkBlue));
-    DrawPointPath(PLeft);
-    DrawPointPath(PRight);
+    drawing.PointPath(PLeft);
+    drawing.PointPath(PRight);
     DrawC1();
     DrawC2();
     Select(ThickPen(DarkBlue));
-    DrawPointPath(C3PlanAbove);
-    DrawPointPath(C3PlanBelow);
+    drawing.PointPath(C3PlanAbove);
+    drawing.PointPath(C3PlanBelow);
     DrawProfile(false);
     const double foot = CutX(292), d = CutDepth(292);
     Select(ThickPen(DarkBlue));
-    drawing.Arc(drawing.Stored(OPlan), 120, 120, Pt{240 - foot, 437 - d}, Pt{foot, 437 - d});
-    drawing.Arc(drawing.Stored(OPlan), 120, 120, Pt{foot, 437 + d}, Pt{240 - foot, 437 + d});
+    drawing.Arc(drawing.Stored(OPlan), BaseRadius, BaseRadius, Pt{2 * AxisX - foot, PlanCentreY - d},
+                Pt{foot, PlanCentreY - d});
+    drawing.Arc(drawing.Stored(OPlan), BaseRadius, BaseRadius, Pt{foot, PlanCentreY + d},
+                Pt{2 * AxisX - foot, PlanCentreY + d});
     LowerPlanRight();
     for (double y : {191.2, 224.8, 258.4})
         drawing.Line(ThickPen(DarkBlue), Pt{240 - CutX(y), y}, Pt{240 - LeftContourX(y), y});
@@ -686,29 +725,31 @@ void FinalFigure() {
     drawing.Line(ThickPen(DarkBlue), Pt{240 - CutX(224.8), 224.8}, Pt{240 - CutX(191.2), 191.2});
     drawing.Line(ThickPen(DarkBlue), Pt{240 - LeftContourX(258.4), 258.4}, Pt{240 - LeftContourX(224.8), 224.8});
     drawing.Line(ThickPen(DarkBlue), Pt{240 - LeftContourX(191.2), 191.2}, Pt{240 - LeftContourX(144.6), 144.6});
-    drawing.Path(ThickPen(DarkBlue),
-                 {Pt{240 - foot, 292}, Pt{foot, 292}, Pt{LeftContourX(157.6), 157.6}, Pt{LeftContourX(144.6), 144.6}});
+    drawing.Path(ThickPen(DarkBlue), {Pt{2 * AxisX - foot, 292}, Pt{foot, 292}, Pt{LeftContourX(157.6), 157.6},
+                                      Pt{LeftContourX(144.6), 144.6}});
     const double halfChord = F.halfChord;
     Select(ThickPen(DarkBlue));
-    drawing.Arc(drawing.Stored(OFront), R, R, Pt{120, 8.8}, FrontLeftJunction());
-    drawing.Arc(drawing.Stored(OFront), R, R, FrontRightJunction(), Pt{120 + halfChord, 16});
+    drawing.Arc(drawing.Stored(OFront), R, R, Pt{AxisX, 8.8}, FrontLeftJunction());
+    drawing.Arc(drawing.Stored(OFront), R, R, FrontRightJunction(), Pt{AxisX + halfChord, 16});
     drawing.Line(ThickPen(DarkBlue), FrontRightJunction(), Pt{240 - LeftContourX(50.6), 50.6});
     drawing.Line(ThickPen(DarkBlue), FrontLeftJunction(), Pt{LeftContourX(50.6), 50.6});
-    drawing.Line(ThickPen(DarkBlue), Pt{120 + halfChord, 16}, Pt{120, 16});
+    drawing.Line(ThickPen(DarkBlue), Pt{AxisX + halfChord, 16}, Pt{AxisX, 16});
     Select(ThickPen(DarkBlue));
-    drawing.Arc(drawing.Stored(OFront), 41.8, 41.8, Pt{120, 15}, Pt{F.x2, 43.122});
-    drawing.Path(ThickPen(DarkBlue), {Pt{F.x2, 43.122}, Pt{120, 43.122}, Pt{120, 8.8}});
+    drawing.Arc(drawing.Stored(OFront), TopArcRadius, TopArcRadius, Pt{AxisX, 15}, Pt{F.x2, 43.122});
+    drawing.Path(ThickPen(DarkBlue), {Pt{F.x2, 43.122}, Pt{AxisX, 43.122}, Pt{AxisX, 8.8}});
     Select(ThickPen(DarkBlue));
-    drawing.Arc(drawing.Stored(OPlan), halfChord, halfChord, Pt{120, 437 + halfChord}, Pt{120, 437 - halfChord});
-    drawing.Line(ThickPen(DarkBlue), Pt{120, 437 - JoiningRadius()}, Pt{120, 437 + JoiningRadius()});
-    drawing.Line(ThickPen(DarkBlue), Pt{120, 437 + halfChord}, Pt{F.x2, 437 + halfChord});
-    drawing.Line(ThickPen(DarkBlue), Pt{120, 437 - halfChord}, Pt{F.x2, 437 - halfChord});
+    drawing.Arc(drawing.Stored(OPlan), halfChord, halfChord, Pt{AxisX, PlanCentreY + halfChord},
+                Pt{AxisX, PlanCentreY - halfChord});
+    drawing.Line(ThickPen(DarkBlue), Pt{AxisX, PlanCentreY - JoiningRadius()},
+                 Pt{AxisX, PlanCentreY + JoiningRadius()});
+    drawing.Line(ThickPen(DarkBlue), Pt{AxisX, PlanCentreY + halfChord}, Pt{F.x2, PlanCentreY + halfChord});
+    drawing.Line(ThickPen(DarkBlue), Pt{AxisX, PlanCentreY - halfChord}, Pt{F.x2, PlanCentreY - halfChord});
     Select(ThickPen(DarkBlue));
-    drawing.Arc(drawing.Stored(OPlan), JoiningRadius(), JoiningRadius(), Pt{120, 437 - JoiningRadius()},
-                Pt{F.x2, 437 - halfChord});
-    drawing.Arc(drawing.Stored(OPlan), JoiningRadius(), JoiningRadius(), Pt{F.x2, 437 + halfChord},
-                Pt{120, 437 + JoiningRadius()});
-    drawing.Line(DottedPen(Blue), Pt{385 - halfChord, 16}, Pt{385 + halfChord, 16});
+    drawing.Arc(drawing.Stored(OPlan), JoiningRadius(), JoiningRadius(), Pt{AxisX, PlanCentreY - JoiningRadius()},
+                Pt{F.x2, PlanCentreY - halfChord});
+    drawing.Arc(drawing.Stored(OPlan), JoiningRadius(), JoiningRadius(), Pt{F.x2, PlanCentreY + halfChord},
+                Pt{AxisX, PlanCentreY + JoiningRadius()});
+    drawing.Line(DottedPen(Blue), Pt{ProfileAxisX - halfChord, 16}, Pt{ProfileAxisX + halfChord, 16});
     Text14_105Page1();
     Text14_105Page2();
     Text14_105Page3();
@@ -839,7 +880,7 @@ void Illustration14_105() { RunStep(Steps); }
 // The statement and its separator, which runs to the window's right edge.
 void Text14_105Page1() {
     if (!PrintPage(Page1)) return;
-    Line(ThinPen(DarkBlue), drawing.At(Pt{500, 97}), {static_cast<double>(ScreenWidth), drawing.Length(97)});
+    drawing.LineToRightEdge(ThinPen(DarkBlue), Pt{500, 97});
 }
 void Text14_105Page2() { PrintPage(Page2); }
 void Text14_105Page3() { PrintPage(Page3); }

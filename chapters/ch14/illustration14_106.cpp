@@ -108,12 +108,12 @@ void Cylinder() {
     h.Line(E2h, F2h);
     Select(ThinPen(Teal));
     const Pt g = h.Stored(Gh), f = h.Stored(Gf);
-    FreeCurve7({DevicePoint(P[F1h].x, P[F1h].y), DevicePoint(g.x - 25, g.y + 35), DevicePoint(g.x - 20, g.y + 10),
-                DevicePoint(g.x, g.y), DevicePoint(g.x + 35, g.y + 10), DevicePoint(P[F2h].x - 30, P[F2h].y - 20),
-                DevicePoint(P[F2h].x, P[F2h].y)});
-    FreeCurve7({DevicePoint(P[F1f].x, P[F1f].y), DevicePoint(f.x - 15, f.y + 25), DevicePoint(f.x - 10, f.y + 10),
-                DevicePoint(f.x, f.y), DevicePoint(f.x + 25, f.y - 5), DevicePoint(P[F2f].x - 5, P[F2f].y + 10),
-                DevicePoint(P[F2f].x, P[F2f].y)});
+    const Pt planCurve[] = {h.Stored(F1h),        {g.x - 25, g.y + 35},           {g.x - 20, g.y + 10}, g,
+                            {g.x + 35, g.y + 10}, {P[F2h].x - 30, P[F2h].y - 20}, h.Stored(F2h)};
+    const Pt frontCurve[] = {h.Stored(F1f),       {f.x - 15, f.y + 25},          {f.x - 10, f.y + 10}, f,
+                             {f.x + 25, f.y - 5}, {P[F2f].x - 5, P[F2f].y + 10}, h.Stored(F2f)};
+    h.Bezier(planCurve, 7);
+    h.Bezier(frontCurve, 7);
 }
 
 void PointOne() {

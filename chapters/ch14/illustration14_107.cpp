@@ -4,9 +4,7 @@
 // horizontally projecting plane through the axis); the circle of rotation
 // lies on the sphere about O through A, which the frontal plane cuts in a
 // circle of radius r; where the frontal trace of Σ meets that circle lie
-// the two solutions.  The point table is in design units: x in PointX, the
-// horizontal projection's y in PointY, the frontal one's in PointZ; points of a
-// single view keep their y in PointY.
+// the two solutions.  The point table is in design units: x, the horizontal projection's y as y, the frontal one's as z; points of a single view keep their y as y.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/signs.h"
 #include "kit/solvers.h"
@@ -16,13 +14,32 @@
 namespace {
 
 
-// Points of both views: A, the ends of the axis, 1 to 4, O, the solutions.
-enum { A, I1, I2, K1, K2, O, K3, K4, A1, A2 };
-// Points of one view.
-enum { F = 10, H, V, E, S1, G1, G2, T, PointCount };
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
-const Drawing h(DesignUnits, PointX, PointY);  // horizontal view, and single-view points
-const Drawing v(DesignUnits, PointX, PointZ);  // frontal view
+// Points of both views: A, the ends of the axis, 1 to 4, O, the solutions;
+// then points of one view (F on).
+enum {
+    A,
+    I1,
+    I2,
+    K1,
+    K2,
+    O,
+    K3,
+    K4,
+    A1,
+    A2,
+    F,
+    H,
+    V,
+    E,
+    S1,
+    G1,
+    G2,
+    T,
+    PointCount,
+};
+PointTable<PointCount> P;
+const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and single-view points
+const View v(DesignUnits, P, Projection::Front);  // frontal view
 
 double R;
 double RadiusOfFrontalSection;  // the circle in which the frontal plane cuts the sphere
@@ -42,11 +59,11 @@ void Given() {
     SetCaption("    14.107  Повернуть  точку  вокруг  оси  до  совмещения");
     const double u = 4.1;
     h.Set(A, 160, 310 + 12 * u);
-    PointZ[A] = 310 - 35 * u;
-    h.Set(I1, PointX[A] + 20 * u, PointY[A] + 30 * u);
-    PointZ[I1] = PointZ[A] - 24 * u;
-    h.Set(I2, PointX[I1] + 30 * u, 310 + 8 * u);
-    PointZ[I2] = PointZ[A] + 15 * u;
+    P[A].z = 310 - 35 * u;
+    h.Set(I1, P[A].x + 20 * u, P[A].y + 30 * u);
+    P[I1].z = P[A].z - 24 * u;
+    h.Set(I2, P[I1].x + 30 * u, 310 + 8 * u);
+    P[I2].z = P[A].z + 15 * u;
     Select(ThickPen(DarkBlue));
     h.Line(I1, I2);
     v.Line(I1, I2);
@@ -68,29 +85,26 @@ void PlaneOfRotation() {
     h.Set(F, PointAlong(v.Stored(A), -1 / FrontSlopeN, 63 * 4.1, LargerX));
     h.Set(H, PointAlong(h.Stored(A), -1 / PlanSlopeN, 60 * 4.1, LargerX));
     h.Meet(K1, A, -1 / PlanSlopeN, I1, PlanSlopeN);
-    PointZ[K1] = PointZ[A];
-    PointX[K2] = PointX[I1] + (PointY[A] - PointY[I1]) / PlanSlopeN;
-    PointY[K2] = PointY[A];
-    PointZ[K2] = PointZ[A] - (PointX[K2] - PointX[A]) / FrontSlopeN;
-    h.Set(V, IntersectLines({PointX[A], PointZ[A]}, -1 / FrontSlopeN, {PointX[I1], PointZ[I1]}, FrontSlopeN));
-    RightAngleSign(CornersOnRoots(h.At(V), FrontSlopeN, -1 / FrontSlopeN, 11, {LargerX, SmallerX, SmallerX}),
-                   h.Length(2));
-    RightAngleSign(CornersOnRoots(h.At(K1), PlanSlopeN, -1 / PlanSlopeN, 11, {SmallerX, LargerX, LargerX}),
-                   h.Length(2));
+    P[K1].z = P[A].z;
+    P[K2].x = P[I1].x + (P[A].y - P[I1].y) / PlanSlopeN;
+    P[K2].y = P[A].y;
+    P[K2].z = P[A].z - (P[K2].x - P[A].x) / FrontSlopeN;
+    h.Set(V, IntersectLines({P[A].x, P[A].z}, -1 / FrontSlopeN, {P[I1].x, P[I1].z}, FrontSlopeN));
+    h.RightAngleSign(SignOnRoots{h.Stored(V), FrontSlopeN, -1 / FrontSlopeN, 11, {LargerX, SmallerX, SmallerX}}, 2);
+    h.RightAngleSign(SignOnRoots{h.Stored(K1), PlanSlopeN, -1 / PlanSlopeN, 11, {SmallerX, LargerX, LargerX}}, 2);
     Select(ThickPen(Teal));
-    h.Line(h.Stored(A), Pt{PointX[F] + 30, PointY[A]});
-    Line(v.At(A), h.At(F));
+    h.Line(h.Stored(A), Pt{P[F].x + 30, P[A].y});
+    LineAcross(v, A, h, F);
     Select(ThickPen(Purple));
     h.Line(A, H);
-    v.Line(v.Stored(A), Pt{PointX[H] + 60, PointZ[A]});
+    v.Line(v.Stored(A), Pt{P[H].x + 60, P[A].z});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     h.Dots({A}, 3);
     v.Dots({A}, 3);
-    h.Labels(19, Times, Italic,
-             {{{PointX[F], PointY[F]}, -70, 55, "f''"}, {{PointX[F] + 20, PointY[A] + 3}, 0, 0, "f'"}});
-    v.Labels(19, Times, Italic, {{{PointX[H] + 55, PointZ[A] + 3}, 0, 0, "h''"}});
-    h.Labels(19, Times, Italic, {{{PointX[H], PointY[H]}, -16, 3, "h'"}});
+    h.Labels(19, Times, Italic, {{{P[F].x, P[F].y}, -70, 55, "f''"}, {{P[F].x + 20, P[A].y + 3}, 0, 0, "f'"}});
+    v.Labels(19, Times, Italic, {{{P[H].x + 55, P[A].z + 3}, 0, 0, "h''"}});
+    h.Labels(19, Times, Italic, {{{P[H].x, P[H].y}, -16, 3, "h'"}});
     Text14_107Page2();
 }
 
@@ -101,8 +115,8 @@ void PointsOneTwoPlan() {
 
 void PointsOneTwoFront() {
     Select(LinkPen);
-    Line(h.At(K1), v.At(K1));
-    Line(h.At(K2), v.At(K2));
+    TwoViewLink(h, v, K1);
+    TwoViewLink(h, v, K2);
     Select(ThinPen(Red));
     h.Dots({K1, K2}, 3);
     v.Dots({K1, K2}, 3);
@@ -111,17 +125,17 @@ void PointsOneTwoFront() {
 
 void CentreFront() {
     FrontSlope12 = v.Slope(K2, K1);
-    const Pt pointO = IntersectLines({PointX[I1], PointZ[I1]}, FrontSlopeN, {PointX[K1], PointZ[K1]}, FrontSlope12);
-    PointX[O] = pointO.x;
-    PointZ[O] = pointO.y;
-    PointAtX(h, O, I1, PlanSlopeN, PointX[O]);
+    const Pt pointO = IntersectLines({P[I1].x, P[I1].z}, FrontSlopeN, {P[K1].x, P[K1].z}, FrontSlope12);
+    P[O].x = pointO.x;
+    P[O].z = pointO.y;
+    PointAtX(h, O, I1, PlanSlopeN, P[O].x);
     v.Line(ThickPen(DarkBlue), K1, K2);
     v.Dots(ThinPen(Red), NoBrush, {K1, K2, O}, 3);
     v.Labels(19, Times, Italic, {{O, 9, -16, "O''"}});
 }
 
 void CentrePlan() {
-    Line(LinkPen, v.At(O), h.At(O));
+    TwoViewLink(LinkPen, v, h, O);
     Select(ThinPen(Red));
     v.Dots({O}, 3);
     h.Dots({O}, 3);
@@ -143,13 +157,12 @@ void RadiusOA() {
 
 void TrueRadius() {
     PlanSlopeAO = h.Slope(A, O);
-    const double delta = PointZ[A] - PointZ[O];
+    const double delta = P[A].z - P[O].z;
     h.Set(E, PointAlong(h.Stored(A), -1 / PlanSlopeAO, delta, SmallerX));
     Select(ThickPen(Green));
-    v.Line(v.Stored(O), Pt{PointX[O], PointZ[A]});
+    v.Line(v.Stored(O), Pt{P[O].x, P[A].z});
     h.Line(A, E);
-    RightAngleSign(CornersOnRoots(h.At(A), PlanSlopeAO, -1 / PlanSlopeAO, 11, {LargerX, SmallerX, SmallerX}),
-                   h.Length(2));
+    h.RightAngleSign(SignOnRoots{h.Stored(A), PlanSlopeAO, -1 / PlanSlopeAO, 11, {LargerX, SmallerX, SmallerX}}, 2);
     h.Line(ThickPen(Red), O, E);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
@@ -161,28 +174,28 @@ void TrueRadius() {
 }
 
 void SphereAboutO() {
-    R = std::hypot(PointX[O] - PointX[E], PointY[O] - PointY[E]);
+    R = std::hypot(P[O].x - P[E].x, P[O].y - P[E].y);
     Select(ThickPen(DarkBlue));
     h.Circle(O, R);
-    h.Labels(20, Times, Regular, {{{PointX[O] - R - 12, PointY[O] + 0.4 * R}, 0, 0, "Ф'"}});
+    h.Labels(20, Times, Regular, {{{P[O].x - R - 12, P[O].y + 0.4 * R}, 0, 0, "Ф'"}});
 }
 
 void FrontalSection() {
-    const Crossings pointsS1AndK3 = IntersectLineCircle({PointX[O], PointY[O]}, R, {0, AxisY}, 0);
+    const Crossings pointsS1AndK3 = IntersectLineCircle({P[O].x, P[O].y}, R, {0, AxisY}, 0);
     h.Set(S1, pointsS1AndK3.a);
-    PointX[K3] = pointsS1AndK3.b.x;
-    PointY[K3] = AxisY;
-    PointZ[K3] = PointZ[O];
-    RadiusOfFrontalSection = PointX[O] - PointX[S1];
+    P[K3].x = pointsS1AndK3.b.x;
+    P[K3].y = AxisY;
+    P[K3].z = P[O].z;
+    RadiusOfFrontalSection = P[O].x - P[S1].x;
     const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
-    h.Set(G1, PointX[O] + RadiusOfFrontalSection * cos30, PointZ[O] - RadiusOfFrontalSection * sin30);
-    h.Set(G2, PointX[O] + (RadiusOfFrontalSection + 25) * cos30, PointZ[O] - (RadiusOfFrontalSection + 25) * sin30);
+    h.Set(G1, P[O].x + RadiusOfFrontalSection * cos30, P[O].z - RadiusOfFrontalSection * sin30);
+    h.Set(G2, P[O].x + (RadiusOfFrontalSection + 25) * cos30, P[O].z - (RadiusOfFrontalSection + 25) * sin30);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    h.Path({h.Stored(G1), h.Stored(G2), Pt{PointX[G2] + 20, PointY[G2]}});
+    h.Path({h.Stored(G1), h.Stored(G2), Pt{P[G2].x + 20, P[G2].y}});
     h.ArrowHead(h.Stored(G1), -std::tan(Radians(30)), 9, 1, 2);
-    v.Line(CentreLine, Pt{PointX[S1] - 10, PointZ[O]}, Pt{PointX[K3] + 10, PointZ[O]});
-    Line(LinkPen, h.At(K3), v.At(K3));
+    v.Line(CentreLine, Pt{P[S1].x - 10, P[O].z}, Pt{P[K3].x + 10, P[O].z});
+    TwoViewLink(LinkPen, h, v, K3);
     Select(ThickPen(DarkBlue));
     v.Circle(O, RadiusOfFrontalSection);
     h.Line(S1, K3);
@@ -196,10 +209,10 @@ void FrontalSection() {
 }
 
 void PointFourPlan() {
-    const Pt pointK4 = IntersectLines({PointX[A], PointY[A]}, -1 / PlanSlopeN, {0, AxisY}, 0);
-    PointX[K4] = pointK4.x;
-    PointY[K4] = pointK4.y;
-    PointZ[K4] = PointZ[A];
+    const Pt pointK4 = IntersectLines({P[A].x, P[A].y}, -1 / PlanSlopeN, {0, AxisY}, 0);
+    P[K4].x = pointK4.x;
+    P[K4].y = pointK4.y;
+    P[K4].z = P[A].z;
     h.Line(ThickPen(Purple), A, K4);
     h.Dots(ThinPen(DarkBlue), NoBrush, {K4}, 3);
     Select(ColorBrush(DarkBlue));
@@ -208,7 +221,7 @@ void PointFourPlan() {
 }
 
 void PointFourFront() {
-    Line(LinkPen, h.At(K4), v.At(K4));
+    TwoViewLink(LinkPen, h, v, K4);
     v.Line(ThickPen(Purple), A, K4);
     v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
     Select(ColorBrush(White));
@@ -219,7 +232,7 @@ void PointFourFront() {
 
 void FrontalTrace() {
     h.Set(T, PointAlong(v.Stored(K4), -1 / FrontSlopeN, 63 * 4.1, LargerX));
-    Line(ThickPen(Teal), v.At(K4), h.At(T));
+    LineAcross(ThickPen(Teal), v, K4, h, T);
     v.Dots(ThinPen(DarkBlue), NoBrush, {K4}, 3);
     v.Labels(19, Times, Italic, {{K4, 20, -70, "f''"}});
     v.Labels(14, Times, Regular, {{K4, 28, -60, "0"}});
@@ -227,13 +240,13 @@ void FrontalTrace() {
 }
 
 void SolutionsFront() {
-    const Crossings pointsA1And2 = IntersectLineCircle({PointX[O], PointZ[O]}, RadiusOfFrontalSection,
-                                                       {PointX[K4], PointZ[K4]}, -1 / FrontSlopeN);
-    PointX[A1] = pointsA1And2.a.x;
-    PointZ[A1] = pointsA1And2.a.y;
-    PointX[A2] = pointsA1And2.b.x;
-    PointZ[A2] = pointsA1And2.b.y;
-    PointY[A1] = PointY[A2] = AxisY;
+    const Crossings pointsA1And2 = IntersectLineCircle({P[O].x, P[O].z}, RadiusOfFrontalSection, {P[K4].x, P[K4].z},
+                                                       -1 / FrontSlopeN);
+    P[A1].x = pointsA1And2.a.x;
+    P[A1].z = pointsA1And2.a.y;
+    P[A2].x = pointsA1And2.b.x;
+    P[A2].z = pointsA1And2.b.y;
+    P[A1].y = P[A2].y = AxisY;
     v.Dots(ThinPen(DarkBlue), NoBrush, {A1, A2}, 3);
     v.Labels(19, Times, Italic, {{A1, -16, -27, "A''"}, {A2, -16, -27, "A''"}});
     v.Labels(14, Times, Regular, {{A1, -6, -17, "1"}, {A2, -5, -17, "2"}});
@@ -241,13 +254,13 @@ void SolutionsFront() {
 
 void SolutionsPlan() {
     Select(LinkPen);
-    Line(v.At(A1), h.At(A1));
-    Line(v.At(A2), h.At(A2));
+    TwoViewLink(v, h, A1);
+    TwoViewLink(v, h, A2);
     Select(ThinPen(DarkBlue));
     v.Dots({A1, A2}, 3);
     h.Dots({A1, A2}, 3);
-    h.Labels(19, Times, Italic, {{{PointX[A1] - 12, 313}, 0, 0, "A'"}, {{PointX[A2] - 2, 313}, 0, 0, "A'"}});
-    h.Labels(14, Times, Regular, {{{PointX[A1] - 2, 323}, 0, 0, "1"}, {{PointX[A2] + 9, 323}, 0, 0, "2"}});
+    h.Labels(19, Times, Italic, {{{P[A1].x - 12, 313}, 0, 0, "A'"}, {{P[A2].x - 2, 313}, 0, 0, "A'"}});
+    h.Labels(14, Times, Regular, {{{P[A1].x - 2, 323}, 0, 0, "1"}, {{P[A2].x + 9, 323}, 0, 0, "2"}});
 }
 
 const StepRoutine Steps[] = {Given,         PlaneOfRotation, PointsOneTwoPlan, PointsOneTwoFront, CentreFront,
@@ -324,4 +337,4 @@ void Text14_107Page1() { PrintPage(Page1); }
 // trace; two solutions.
 void Text14_107Page2() { PrintPage(Page2); }
 
-ProblemPoints ill14_107::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints ill14_107::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

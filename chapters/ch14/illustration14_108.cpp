@@ -5,8 +5,7 @@
 // perpendicular to m.  On a new horizontal plane perpendicular to m the
 // base is seen in true size, and the horizontally projecting plane Λ
 // through n cuts it in the points 5 and 6 of the two solutions.  The point
-// table is in design units: x in PointX, the horizontal projection's y in PointY,
-// the frontal one's in PointZ; points of a single view keep their y in PointY.
+// table is in design units: x, the horizontal projection's y as y, the frontal one's as z; points of a single view keep their y as y.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/curves.h"
 #include "kit/solvers.h"
@@ -22,13 +21,13 @@ enum { S, M, K1, K3, K4, P5, P6 };
 // Points of one view (the new plane's projections are barred: K1b ...).
 // clang-format off
 enum {
-    N = 10, P, F1, F2, Q, B, D, K2, E, L0, N1, N2, K1b, C1, C2, K3b, T, K4b, P5b, P6b, End3, End5, End6,
+    N = 10, PhiMark, F1, F2, Q, B, D, K2, E, L0, N1, N2, K1b, C1, C2, K3b, T, K4b, P5b, P6b, End3, End5, End6,
     PointCount,
 };
 // clang-format on
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
-const Drawing h(DesignUnits, PointX, PointY);  // horizontal view, and single-view points
-const Drawing v(DesignUnits, PointX, PointZ);  // frontal view
+PointTable<PointCount> P;
+const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and single-view points
+const View v(DesignUnits, P, Projection::Front);  // frontal view
 
 double R1;  // |S'1'|
 double C;   // |1'Q|
@@ -43,20 +42,20 @@ void Given() {
     SetCaption("    14.108  Построить  заданный  угол");
     const double u = 4.25;
     h.Set(S, 220, 365 + 10 * u);
-    PointZ[S] = 365 - 50 * u;
-    h.Set(M, 220 + 40 * u, PointY[S]);
-    PointZ[M] = PointZ[S] + 25 * u;
-    h.Set(N, PointX[M] - 5 * u, PointY[S] + 30 * u);
+    P[S].z = 365 - 50 * u;
+    h.Set(M, 220 + 40 * u, P[S].y);
+    P[M].z = P[S].z + 25 * u;
+    h.Set(N, P[M].x - 5 * u, P[S].y + 30 * u);
     PlanSlopeN = h.Slope(S, N);
-    h.Set(P, PointAlong(h.Stored(S), PlanSlopeN, 40, LargerX));
+    h.Set(PhiMark, PointAlong(h.Stored(S), PlanSlopeN, 40, LargerX));
     Select(ThickPen(DarkBlue));
     v.Line(S, M);
     h.Line(S, M);
     h.Line(S, N);
-    Line(LinkPen, v.At(S), h.At(S));
+    TwoViewLink(LinkPen, v, h, S);
     Select(ThinPen(Black));
     h.Line(Pt{10, AxisY}, Pt{410, AxisY});
-    h.Arc(h.Stored(S), 40, 40, h.Stored(P), Pt{260, 407.5});
+    h.Arc(h.Stored(S), 40, 40, h.Stored(PhiMark), Pt{260, 407.5});
     Select(ThinPen(DarkBlue));
     v.Dots({S}, 3);
     h.Dots({S}, 3);
@@ -64,16 +63,16 @@ void Given() {
     v.Labels(19, Times, Italic, {{M, 8, -8, "m''"}});
     h.Labels(19, Times, Italic, {{M, 8, -10, "m'"}, {N, 8, -8, "n'"}});
     h.Labels(20, Times, Regular, {{{18, 345}, 0, 0, "X"}});
-    h.Labels(20, Symbol, Italic, {{P, 10, -22, "j"}});
+    h.Labels(20, Symbol, Italic, {{PhiMark, 10, -22, "j"}});
     Text14_108Page1();
 }
 
 void PointOne() {
-    PointX[K1] = 0.38 * PointX[S] + 0.62 * PointX[M];
-    PointZ[K1] = 0.38 * PointZ[S] + 0.62 * PointZ[M];
-    PointY[K1] = PointY[S];
+    P[K1].x = 0.38 * P[S].x + 0.62 * P[M].x;
+    P[K1].z = 0.38 * P[S].z + 0.62 * P[M].z;
+    P[K1].y = P[S].y;
     FrontSlopeM = v.Slope(S, M);
-    Line(LinkPen, v.At(K1), h.At(K1));
+    TwoViewLink(LinkPen, v, h, K1);
     Select(ThinPen(DarkBlue));
     v.Dots({K1}, 3);
     h.Dots({K1}, 3);
@@ -85,8 +84,7 @@ void PointOne() {
 void FrontalTraceOfGamma() {
     h.Set(F1, PointAlong(v.Stored(K1), -1 / FrontSlopeM, 80 * 4.25, SmallerX));
     h.Set(F2, PointAlong(v.Stored(K1), -1 / FrontSlopeM, 35 * 4.25, LargerX));
-    RightAngleSign(CornersOnRoots(v.At(K1), FrontSlopeM, -1 / FrontSlopeM, 11, {SmallerX, SmallerX, SmallerX}),
-                   v.Length(2));
+    v.RightAngleSign(SignOnRoots{v.Stored(K1), FrontSlopeM, -1 / FrontSlopeM, 11, {SmallerX, SmallerX, SmallerX}}, 2);
     h.Line(ThickPen(Teal), F1, F2);
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1}, 3);
     h.Labels(19, Times, Italic, {{F2, -15, -25, "f''"}});
@@ -95,20 +93,21 @@ void FrontalTraceOfGamma() {
 }
 
 void ConeBase() {
-    R1 = PointX[K1] - PointX[S];
+    R1 = P[K1].x - P[S].x;
     h.Set(Q, PointAlong(h.Stored(S), PlanSlopeN, R1, LargerX));
-    C = std::hypot(PointX[Q] - PointX[K1], PointY[Q] - PointY[K1]);
+    C = std::hypot(P[Q].x - P[K1].x, P[Q].y - P[K1].y);
     h.Set(B, PointAlong(v.Stored(S), FrontSlopeM, R1, LargerX));
-    h.Set(D, IntersectCircles({PointX[S], PointZ[S]}, R1, {PointX[B], PointY[B]}, C).b);
-    const double kd = Slope(PointX[S], PointZ[S], PointX[D], PointY[D]);
-    h.Set(K2, IntersectLines({PointX[S], PointZ[S]}, kd, {PointX[K1], PointZ[K1]}, -1 / FrontSlopeM));
-    h.Set(E, 1.2 * PointX[K2] - 0.2 * PointX[S], 1.2 * PointY[K2] - 0.2 * PointZ[S]);
-    h.Set(L0, PointX[S] + 35 * std::cos(Radians(8)), PointZ[S] + 35 * std::sin(Radians(8)));
+    h.Set(D, IntersectCircles({P[S].x, P[S].z}, R1, {P[B].x, P[B].y}, C).b);
+    const double kd = Slope(P[S].x, P[S].z, P[D].x, P[D].y);
+    h.Set(K2, IntersectLines({P[S].x, P[S].z}, kd, {P[K1].x, P[K1].z}, -1 / FrontSlopeM));
+    h.Set(E, 1.2 * P[K2].x - 0.2 * P[S].x, 1.2 * P[K2].y - 0.2 * P[S].z);
+    h.Set(L0, P[S].x + 35 * std::cos(Radians(8)), P[S].z + 35 * std::sin(Radians(8)));
     const Pt onM = PointAlong(v.Stored(S), FrontSlopeM, 35, LargerX), onD = PointAlong(v.Stored(S), kd, 35, LargerX);
     Select(ThinPen(Black));
     v.Arc(v.Stored(S), 35, 35, onM, onD);
-    LeaderShelf(h.At(L0), 25, -30, 45, -30);
-    Line(ThickPen(DarkBlue), v.At(S), h.At(E));
+    Select(ThinPen(Black));
+    h.PathAbout(h.Stored(L0), {{0, 0}, {25, -30}, {45, -30}});
+    LineAcross(ThickPen(DarkBlue), v, S, h, E);
     h.Dots(ThinPen(DarkBlue), NoBrush, {K2}, 3);
     h.Labels(20, Symbol, Italic, {{L0, 30, -52, "j"}});
     h.Labels(16, Times, Regular, {{K2, 2, 2, "2''"}});
@@ -124,38 +123,38 @@ void NewAxisX1() {
 }
 
 void PointOneOnNewView() {
-    h.Set(K1b, PointAlong(v.Stored(S), FrontSlopeM, PointY[S] - AxisY, SmallerX));
+    h.Set(K1b, PointAlong(v.Stored(S), FrontSlopeM, P[S].y - AxisY, SmallerX));
     Select(ThickPen(Purple));
-    h.Line(Pt{PointX[K1], AxisY}, h.Stored(K1));
-    Line(h.At(K1b), v.At(S));
+    h.Line(Pt{P[K1].x, AxisY}, h.Stored(K1));
+    LineAcross(h, K1b, v, S);
     Select(ThinPen(DarkBlue));
     v.Dots({S}, 3);
     h.Dots({K1, K1b}, 3);
-    LabelBar(h.At(K1b), -18, -8, -8);
+    h.LabelBar(K1b, -18, -8, -8);
     h.Labels(16, Times, Regular, {{K1b, -18, -8, "1'"}});
 }
 
 void PointTwoOnNewView() {
-    R = std::hypot(PointX[K2] - PointX[K1], PointY[K2] - PointZ[K1]);
-    const Crossings pointsC1And2 = PointsAlong({PointX[K1b], PointY[K1b]}, -1 / FrontSlopeM, R);
+    R = std::hypot(P[K2].x - P[K1].x, P[K2].y - P[K1].z);
+    const Crossings pointsC1And2 = PointsAlong({P[K1b].x, P[K1b].y}, -1 / FrontSlopeM, R);
     h.Set(C1, pointsC1And2.a);
     h.Set(C2, pointsC1And2.b);
-    h.Line(CentreLine, Pt{1.2 * PointX[C1] - 0.2 * PointX[K1b], 1.2 * PointY[C1] - 0.2 * PointY[K1b]},
-           Pt{1.2 * PointX[C2] - 0.2 * PointX[K1b], 1.2 * PointY[C2] - 0.2 * PointY[K1b]});
+    h.Line(CentreLine, Pt{1.2 * P[C1].x - 0.2 * P[K1b].x, 1.2 * P[C1].y - 0.2 * P[K1b].y},
+           Pt{1.2 * P[C2].x - 0.2 * P[K1b].x, 1.2 * P[C2].y - 0.2 * P[K1b].y});
     h.Line(LinkPen, K2, C2);
     Select(ThickPen(Teal));
     h.Arc(h.Stored(K1b), R, R, h.Stored(C2), h.Stored(C1));
     h.Dots(ThinPen(DarkBlue), NoBrush, {K2, C2}, 3);
-    LabelBar(h.At(C2), 11, 21, -10);
+    h.LabelBar(C2, 11, 21, -10);
     h.Labels(16, Times, Regular, {{C2, 11, -10, "2'"}});
 }
 
 void PlaneLambdaPlan() {
-    PointX[K3] = PointX[S] + (AxisY - PointY[S]) / PlanSlopeN;
-    PointY[K3] = AxisY;
-    PointZ[K3] = PointY[F2] - (PointX[K3] - PointX[F2]) / FrontSlopeM;
+    P[K3].x = P[S].x + (AxisY - P[S].y) / PlanSlopeN;
+    P[K3].y = AxisY;
+    P[K3].z = P[F2].y - (P[K3].x - P[F2].x) / FrontSlopeM;
     Select(ThickPen(DarkBlue));
-    h.Path({h.Stored(S), h.Stored(K3), Pt{PointX[K3], 345}});
+    h.Path({h.Stored(S), h.Stored(K3), Pt{P[K3].x, 345}});
     Select(ThinPen(DarkBlue));
     h.Dots({K3, S}, 3);
     h.Labels(19, Times, Italic, {{N, 26, -8, "= h'"}});
@@ -165,15 +164,15 @@ void PlaneLambdaPlan() {
 }
 
 void PointFour() {
-    PointX[K4] = PointX[F2] - FrontSlopeM * (AxisY - PointY[F2]);
-    PointZ[K4] = AxisY;
-    PointAtX(h, K4, S, PlanSlopeN, PointX[K4]);
+    P[K4].x = P[F2].x - FrontSlopeM * (AxisY - P[F2].y);
+    P[K4].z = AxisY;
+    PointAtX(h, K4, S, PlanSlopeN, P[K4].x);
     h.Line(ThickPen(White), F2, F1);
     Select(ThickPen(Teal));
-    Line(h.At(F2), v.At(K4));
-    Line(h.At(Pt{PointX[K4], PointY[K4] + 60}), v.At(K4));
+    LineAcross(h, F2, v, K4);
+    LineAcross(h, Pt{P[K4].x, P[K4].y + 60}, v, v.Stored(K4));
     Select(DashedCyanPen);
-    PathTo(h.At(F1));
+    h.PathTo(F1);
     Select(ThinPen(DarkBlue));
     h.Dots({K4}, 3);
     v.Dots({K4}, 3);
@@ -187,7 +186,7 @@ void PointFour() {
 }
 
 void PointThree() {
-    Line(DashedPen(Blue), h.At(K3), v.At(Pt{PointX[K3], PointZ[K3] + 60}));
+    LineAcross(DashedPen(Blue), h, h.Stored(K3), v, Pt{P[K3].x, P[K3].z + 60});
     Select(ThinPen(DarkBlue));
     h.Dots({K3}, 3);
     v.Dots({K3}, 3);
@@ -198,53 +197,52 @@ void PointThree() {
 }
 
 void PointThreeOnNewView() {
-    h.Set(K3b, IntersectLines({PointX[S], PointZ[S]}, -1 / FrontSlopeM, {PointX[K3], PointZ[K3]}, FrontSlopeM));
-    Line(LinkPen, v.At(K3), h.At(K3b));
+    h.Set(K3b, IntersectLines({P[S].x, P[S].z}, -1 / FrontSlopeM, {P[K3].x, P[K3].z}, FrontSlopeM));
+    LineAcross(LinkPen, v, K3, h, K3b);
     Select(ThinPen(DarkBlue));
     h.Dots({K3b}, 3);
     v.Dots({K3}, 3);
-    LabelBar(h.At(K3b), -17, -7, -6);
+    h.LabelBar(K3b, -17, -7, -6);
     h.Labels(16, Times, Regular, {{K3b, -17, -6, "3'"}});
 }
 
 void PointFourOnNewView() {
-    h.Set(T, IntersectLines({PointX[K4], PointZ[K4]}, FrontSlopeM, {PointX[S], PointZ[S]}, -1 / FrontSlopeM));
-    h.Set(K4b, PointAlong(h.Stored(T), FrontSlopeM, PointY[K4] - AxisY, SmallerX));
-    Line(LinkPen, v.At(K4), h.At(T));
+    h.Set(T, IntersectLines({P[K4].x, P[K4].z}, FrontSlopeM, {P[S].x, P[S].z}, -1 / FrontSlopeM));
+    h.Set(K4b, PointAlong(h.Stored(T), FrontSlopeM, P[K4].y - AxisY, SmallerX));
+    LineAcross(LinkPen, v, K4, h, T);
     Select(ThickPen(Purple));
-    Line(v.At(K4), h.At(K4));
+    TwoViewLink(v, h, K4);
     h.Line(T, K4b);
     Select(ThinPen(DarkBlue));
     h.Dots({K4}, 3);
     v.Dots({K4}, 3);
     h.Dots({K4b}, 3);
-    LabelBar(h.At(K4b), -17, -7, -6);
+    h.LabelBar(K4b, -17, -7, -6);
     h.Labels(16, Times, Regular, {{K4b, -17, -6, "4'"}});
 }
 
 void PointsFiveSixOnNewView() {
-    const Crossings p5bAnd6b = IntersectLineCircle({PointX[K1b], PointY[K1b]}, R, {PointX[K4b], PointY[K4b]},
-                                                   h.Slope(K3b, K4b));
+    const Crossings p5bAnd6b = IntersectLineCircle({P[K1b].x, P[K1b].y}, R, {P[K4b].x, P[K4b].y}, h.Slope(K3b, K4b));
     h.Set(P5b, p5bAnd6b.a);
     h.Set(P6b, p5bAnd6b.b);
-    h.Set(End3, 1.1 * PointX[P6b] - 0.1 * PointX[K3b], 1.1 * PointY[P6b] - 0.1 * PointY[K3b]);
+    h.Set(End3, 1.1 * P[P6b].x - 0.1 * P[K3b].x, 1.1 * P[P6b].y - 0.1 * P[K3b].y);
     h.Line(ThickPen(DarkBlue), K3b, End3);
     h.Dots(ThinPen(DarkBlue), NoBrush, {K3b, K4b, P5b, P6b}, 3);
-    LabelBar(h.At(P5b), -17, -7, -6);
-    LabelBar(h.At(P6b), -17, -7, -6);
+    h.LabelBar(P5b, -17, -7, -6);
+    h.LabelBar(P6b, -17, -7, -6);
     h.Labels(16, Times, Regular, {{P5b, -17, -6, "5'"}, {P6b, -17, -6, "6'"}});
 }
 
 void PointsFiveSixFront() {
     for (const auto& [from, into] : {std::pair{P5b, P5}, std::pair{P6b, P6}}) {
-        const Pt onGammaFront = IntersectLines({PointX[from], PointY[from]}, FrontSlopeM, {PointX[K1], PointZ[K1]},
+        const Pt onGammaFront = IntersectLines({P[from].x, P[from].y}, FrontSlopeM, {P[K1].x, P[K1].z},
                                                -1 / FrontSlopeM);
-        PointX[into] = onGammaFront.x;
-        PointZ[into] = onGammaFront.y;
+        P[into].x = onGammaFront.x;
+        P[into].z = onGammaFront.y;
     }
     Select(LinkPen);
-    Line(h.At(P5b), v.At(P5));
-    Line(h.At(P6b), v.At(P6));
+    LineAcross(h, P5b, v, P5);
+    LineAcross(h, P6b, v, P6);
     Select(ThinPen(DarkBlue));
     h.Dots({P5b, P6b}, 3);
     v.Dots({P5, P6}, 3);
@@ -252,11 +250,11 @@ void PointsFiveSixFront() {
 }
 
 void Solutions() {
-    h.Set(End5, 1.25 * PointX[P5] - 0.25 * PointX[S], 1.25 * PointZ[P5] - 0.25 * PointZ[S]);
-    h.Set(End6, 1.25 * PointX[P6] - 0.25 * PointX[S], 1.25 * PointZ[P6] - 0.25 * PointZ[S]);
+    h.Set(End5, 1.25 * P[P5].x - 0.25 * P[S].x, 1.25 * P[P5].z - 0.25 * P[S].z);
+    h.Set(End6, 1.25 * P[P6].x - 0.25 * P[S].x, 1.25 * P[P6].z - 0.25 * P[S].z);
     Select(ThickPen(DarkBlue));
-    Line(v.At(S), h.At(End5));
-    Line(v.At(S), h.At(End6));
+    LineAcross(v, S, h, End5);
+    LineAcross(v, S, h, End6);
     Select(ThinPen(DarkBlue));
     v.Dots({S, P5, P6}, 3);
     h.Labels(19, Times, Italic, {{End5, 8, -10, "n''"}, {End6, 9, -10, "n''"}});
@@ -350,4 +348,4 @@ void Text14_108Page1() { PrintPage(Page1); }
 // through n; two solutions.
 void Text14_108Page2() { PrintPage(Page2); }
 
-ProblemPoints ill14_108::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints ill14_108::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

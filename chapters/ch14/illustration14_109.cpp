@@ -5,8 +5,7 @@
 // the common generator.  A sphere about a point O of i2 tangent to that
 // generator is inscribed in the sought cone, whose contours are the
 // tangents from the vertex to the sphere's outlines.  The point table is
-// in design units: x in PointX, the horizontal projection's y in PointY, the
-// frontal one's in PointZ; points of a single view keep their y in PointY.
+// in design units: x, the horizontal projection's y as y, the frontal one's as z; points of a single view keep their y as y.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/solvers.h"
 
@@ -15,13 +14,39 @@
 namespace {
 
 
-// Points of both views.
-enum { S1, S2, I, O };
-// Points of one view.
-enum { C = 10, E1, E2, S4, N1, N2, K, O4, J, T, T2, W, W2, G1, G2, G1e, G2e, Q1, Q2, Q1e, Q2e, PointCount };
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
-const Drawing h(DesignUnits, PointX, PointY);  // horizontal view, and single-view points
-const Drawing v(DesignUnits, PointX, PointZ);  // frontal view
+// Points of both views, then points of one view (C on).
+enum {
+    S1,
+    S2,
+    I,
+    O,
+    C,
+    E1,
+    E2,
+    S4,
+    N1,
+    N2,
+    K,
+    O4,
+    J,
+    T,
+    T2,
+    W,
+    W2,
+    G1,
+    G2,
+    G1e,
+    G2e,
+    Q1,
+    Q2,
+    Q1e,
+    Q2e,
+    PointCount,
+};
+PointTable<PointCount> P;
+const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and single-view points
+const View v(DesignUnits, P, Projection::Front);  // frontal view
+const View wholePixels(DesignUnitsOnPixels);      // free points at their whole device pixels: the break lines
 
 double L;
 double Height;             // of O above П1
@@ -36,23 +61,25 @@ void Given() {
     SetCaption("    14.109  Построить  очерк  конуса");
     L = 50 * 1.35;
     h.Set(S1, 180, 170 + L + 5 * 1.35);
-    PointZ[S1] = 170 - 2 * L;
-    h.Set(S2, PointX[S1] + 1.5 * L, PointY[S1] + 1.35 * L);
-    PointZ[S2] = PointZ[S1];
-    h.Set(I, PointX[S1] - 1.1 * L, PointY[S1] + 1.075 * L);
-    PointZ[I] = PointZ[S1] + 0.67 * L;
-    h.Line(ThinPen(Black), Pt{10, AxisY}, Pt{PointX[S2] + 20, AxisY});
+    P[S1].z = 170 - 2 * L;
+    h.Set(S2, P[S1].x + 1.5 * L, P[S1].y + 1.35 * L);
+    P[S2].z = P[S1].z;
+    h.Set(I, P[S1].x - 1.1 * L, P[S1].y + 1.075 * L);
+    P[I].z = P[S1].z + 0.67 * L;
+    h.Line(ThinPen(Black), Pt{10, AxisY}, Pt{P[S2].x + 20, AxisY});
     Select(ThickPen(DarkBlue));
-    Path({h.At(Pt{PointX[S1] - L, AxisY}), h.At(Pt{PointX[S1] + L, AxisY}), v.At(S1), h.At(Pt{PointX[S1] - L, AxisY})});
+    h.Path({Pt{P[S1].x - L, AxisY}, Pt{P[S1].x + L, AxisY}});
+    v.PathTo(S1);
+    h.PathTo(Pt{P[S1].x - L, AxisY});
     h.Circle(S1, L);
     Select(CentreLine);
-    Line(h.At(Pt{PointX[S1], PointY[S1] + L}), v.At(S1));
-    h.Line(Pt{PointX[S1] - L - 10, PointY[S1]}, Pt{PointX[S1] + L + 10, PointY[S1]});
+    LineAcross(h, Pt{P[S1].x, P[S1].y + L}, v, v.Stored(S1));
+    h.Line(Pt{P[S1].x - L - 10, P[S1].y}, Pt{P[S1].x + L + 10, P[S1].y});
     v.Line(S2, I);
     h.Line(S2, I);
     Select(LinkPen);
-    v.Line(v.Stored(S2), Pt{PointX[S2], PointZ[S2] + 40});
-    h.Line(h.Stored(S2), Pt{PointX[S2], PointY[S2] - 40});
+    v.Line(v.Stored(S2), Pt{P[S2].x, P[S2].z + 40});
+    h.Line(h.Stored(S2), Pt{P[S2].x, P[S2].y - 40});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     v.Dots({S1}, 3);
@@ -71,18 +98,18 @@ void Given() {
 void ViewOnPi4() {
     PlanSlopeS1S2 = h.Slope(S1, S2);
     h.Set(C, PointAlong(h.Stored(S2), PlanSlopeS1S2, 40, LargerX));
-    const Crossings pointsE1And2 = PointsAlong({PointX[C], PointY[C]}, -1 / PlanSlopeS1S2, 150);
+    const Crossings pointsE1And2 = PointsAlong({P[C].x, P[C].y}, -1 / PlanSlopeS1S2, 150);
     h.Set(E1, pointsE1And2.a);
     h.Set(E2, pointsE1And2.b);
     h.Set(S4, PointAlong(h.Stored(C), PlanSlopeS1S2, 2 * L, LargerX));
-    const Crossings pointsN1And2 = PointsAlong({PointX[C], PointY[C]}, -1 / PlanSlopeS1S2, L);
+    const Crossings pointsN1And2 = PointsAlong({P[C].x, P[C].y}, -1 / PlanSlopeS1S2, L);
     h.Set(N1, pointsN1And2.a);
     h.Set(N2, pointsN1And2.b);
     Select(ThinPen(Black));
     h.Line(E1, E2);
-    LabelBar(h.At(S4), 7, 25, -12);
-    LabelBar(h.At(S4), 42, 60, -12);
-    Line(CentreLine, h.At(S1), h.At(S4));
+    h.LabelBar(S4, 7, 25, -12);
+    h.LabelBar(S4, 42, 60, -12);
+    h.Line(CentreLine, S1, S4);
     Select(ThickPen(DarkBlue));
     h.Path({S4, N1, N2, S4});
     Select(ThinPen(DarkBlue));
@@ -96,23 +123,23 @@ void ViewOnPi4() {
 }
 
 void PointOOnAxis() {
-    h.Set(O, 0.25 * PointX[S2] + 0.75 * PointX[I], 0.25 * PointY[S2] + 0.75 * PointY[I]);
-    PointZ[O] = 0.25 * PointZ[S2] + 0.75 * PointZ[I];
-    Height = AxisY - PointZ[O];
+    h.Set(O, 0.25 * P[S2].x + 0.75 * P[I].x, 0.25 * P[S2].y + 0.75 * P[I].y);
+    P[O].z = 0.25 * P[S2].z + 0.75 * P[I].z;
+    Height = AxisY - P[O].z;
     h.Meet(K, O, PlanSlopeS1S2, C, -1 / PlanSlopeS1S2);
     h.Set(O4, PointAlong(h.Stored(K), PlanSlopeS1S2, Height, LargerX));
     NewSlopeI2 = h.Slope(O4, S4);
     h.Set(J, PointAlong(h.Stored(S4), NewSlopeI2, 190, SmallerX));
-    h.Path(LinkPen, {Pt{PointX[O], AxisY}, h.Stored(O), h.Stored(K)});
+    h.Path(LinkPen, {Pt{P[O].x, AxisY}, h.Stored(O), h.Stored(K)});
     Select(ThickPen(Green));
-    Line(h.At(Pt{PointX[O], AxisY}), v.At(O));
+    LineAcross(h, Pt{P[O].x, AxisY}, v, v.Stored(O));
     h.Line(K, O4);
     h.Line(CentreLine, S4, J);
     Select(ThinPen(DarkBlue));
     v.Dots({O}, 3);
     h.Dots({O, O4, S4}, 3);
-    LabelBar(h.At(J), -20, -4, -5);
-    LabelBar(h.At(O4), -6, 12, 7);
+    h.LabelBar(J, -20, -4, -5);
+    h.LabelBar(O4, -6, 12, 7);
     h.Labels(19, Times, Italic, {{J, -20, -5, "i''"}, {O, -14, 3, "O'"}, {O4, -7, 7, "O''"}});
     v.Labels(19, Times, Italic, {{O, -12, -19, "O''"}});
     h.Labels(14, Times, Regular, {{J, -12, 5, "2"}});
@@ -121,10 +148,10 @@ void PointOOnAxis() {
 void InscribedSphereOnPi4() {
     NewSlopeGenerator = h.Slope(S4, N1);
     h.Meet(T, O4, -1 / NewSlopeGenerator, S4, NewSlopeGenerator);
-    Rho = std::hypot(PointX[O4] - PointX[T], PointY[O4] - PointY[T]);
-    h.Set(T2, 1.4 * PointX[T] - 0.4 * PointX[O4], 1.4 * PointY[T] - 0.4 * PointY[O4]);
-    RightAngleSign(CornersOnRoots(h.At(T), NewSlopeGenerator, -1 / NewSlopeGenerator, 11, {SmallerX, LargerX, LargerX}),
-                   h.Length(2));
+    Rho = std::hypot(P[O4].x - P[T].x, P[O4].y - P[T].y);
+    h.Set(T2, 1.4 * P[T].x - 0.4 * P[O4].x, 1.4 * P[T].y - 0.4 * P[O4].y);
+    h.RightAngleSign(
+        SignOnRoots{h.Stored(T), NewSlopeGenerator, -1 / NewSlopeGenerator, 11, {SmallerX, LargerX, LargerX}}, 2);
     h.Line(ThinPen(Red), O4, T2);
     Select(ThickPen(Red));
     h.Circle(O4, Rho);
@@ -133,15 +160,20 @@ void InscribedSphereOnPi4() {
 }
 
 void TangentGenerator() {
-    h.Set(W, EllipseTangentsFromPoint(PointX[O4], PointY[O4], Rho, Rho, PointX[S4], PointY[S4]).a);
-    h.Set(W2, 1.75 * PointX[W] - 0.75 * PointX[S4], 1.75 * PointY[W] - 0.75 * PointY[S4]);
+    h.Set(W, EllipseTangentsFromPoint(P[O4].x, P[O4].y, Rho, Rho, P[S4].x, P[S4].y).a);
+    h.Set(W2, 1.75 * P[W].x - 0.75 * P[S4].x, 1.75 * P[W].y - 0.75 * P[S4].y);
     h.Line(ThickPen(DarkBlue), S4, W2);
     h.Dots(ThinPen(Red), NoBrush, {W}, 2);
     Select(ThinPen(DarkBlue));
-    const POINT m = DevicePoint(0.2 * PointX[S4] + 0.8 * PointX[J], 0.2 * PointY[S4] + 0.8 * PointY[J]);
-    FreeCurve7({DevicePoint(PointX[N1], PointY[N1]), DevicePoint(PointX[N1] + 12, PointY[N1] + 30),
-                DevicePoint(PointX[N1] - 10, PointY[N1] + 60), m, DeviceOffset(m, 20, 25),
-                DevicePoint(PointX[W2] - 20, PointY[W2] + 5), DevicePoint(PointX[W2], PointY[W2])});
+    // The break line from N1 to W2, its middle corners about the pixel of m.
+    const Pt m = {0.2 * P[S4].x + 0.8 * P[J].x, 0.2 * P[S4].y + 0.8 * P[J].y};
+    wholePixels.Bezier({{h.Stored(N1), 0, 0},
+                        {Pt{P[N1].x + 12, P[N1].y + 30}, 0, 0},
+                        {Pt{P[N1].x - 10, P[N1].y + 60}, 0, 0},
+                        {m, 0, 0},
+                        {m, 20, 25},
+                        {Pt{P[W2].x - 20, P[W2].y + 5}, 0, 0},
+                        {h.Stored(W2), 0, 0}});
     h.Dots({S4}, 3);
 }
 
@@ -152,36 +184,44 @@ void SphereAboutO() {
 }
 
 void ContourOfCone() {
-    const Crossings contact = EllipseTangentsFromPoint(PointX[O], PointY[O], Rho, Rho, PointX[S2], PointY[S2]);
+    const Crossings contact = EllipseTangentsFromPoint(P[O].x, P[O].y, Rho, Rho, P[S2].x, P[S2].y);
     h.Set(G1, contact.a);
     h.Set(G2, contact.b);
-    h.Set(G1e, 1.8 * PointX[G1] - 0.8 * PointX[S2], 1.8 * PointY[G1] - 0.8 * PointY[S2]);
-    h.Set(G2e, 1.7 * PointX[G2] - 0.7 * PointX[S2], 1.7 * PointY[G2] - 0.7 * PointY[S2]);
-    const Crossings contact2 = EllipseTangentsFromPoint(PointX[O], PointZ[O], Rho, Rho, PointX[S2], PointZ[S2]);
+    h.Set(G1e, 1.8 * P[G1].x - 0.8 * P[S2].x, 1.8 * P[G1].y - 0.8 * P[S2].y);
+    h.Set(G2e, 1.7 * P[G2].x - 0.7 * P[S2].x, 1.7 * P[G2].y - 0.7 * P[S2].y);
+    const Crossings contact2 = EllipseTangentsFromPoint(P[O].x, P[O].z, Rho, Rho, P[S2].x, P[S2].z);
     h.Set(Q1, contact2.a);
     h.Set(Q2, contact2.b);
-    h.Set(Q1e, 1.6 * PointX[Q1] - 0.6 * PointX[S2], 1.6 * PointY[Q1] - 0.6 * PointZ[S2]);
-    h.Set(Q2e, 1.5 * PointX[Q2] - 0.5 * PointX[S2], 1.5 * PointY[Q2] - 0.5 * PointZ[S2]);
+    h.Set(Q1e, 1.6 * P[Q1].x - 0.6 * P[S2].x, 1.6 * P[Q1].y - 0.6 * P[S2].z);
+    h.Set(Q2e, 1.5 * P[Q2].x - 0.5 * P[S2].x, 1.5 * P[Q2].y - 0.5 * P[S2].z);
     Select(ThickPen(DarkBlue));
     h.Line(S2, G1e);
     h.Line(S2, G2e);
-    Line(v.At(S2), h.At(Q1e));
-    Line(v.At(S2), h.At(Q2e));
+    LineAcross(v, S2, h, Q1e);
+    LineAcross(v, S2, h, Q2e);
     Select(ThinPen(DarkBlue));
-    const double mx = 1.2 * PointX[I] - 0.2 * PointX[S2];
-    const POINT mh = DevicePoint(mx, 1.2 * PointY[I] - 0.2 * PointY[S2] - 3),
-                mf = DevicePoint(mx, 1.2 * PointZ[I] - 0.2 * PointZ[S2] + 3);
-    FreeCurve7({DevicePoint(PointX[G1e], PointY[G1e]), DevicePoint(PointX[G1e] + 8, PointY[G1e] + 30),
-                DevicePoint(PointX[G1e] - 10, PointY[G1e] + 50), mh, DeviceOffset(mh, 20, 30),
-                DevicePoint(PointX[G2e] - 20, PointY[G2e] - 8), DevicePoint(PointX[G2e], PointY[G2e])});
-    const POINT q2End = DevicePoint(PointX[Q2e], PointY[Q2e]);
-    FreeCurve7({q2End, DevicePoint(PointX[Q2e] + 8, PointY[Q2e] + 30), DevicePoint(PointX[Q2e] - 10, PointY[Q2e] + 50),
-                mf, DeviceOffset(mf, 20, 30), DevicePoint(PointX[Q1e] - 20, PointY[Q1e] - 8),
-                DevicePoint(PointX[Q1e], PointY[Q1e])});
+    const double mx = 1.2 * P[I].x - 0.2 * P[S2].x;
+    // The closing curves of the contour in the plan (G1e to G2e) and in the
+    // frontal view (Q2e to Q1e), their middle corners about the pixels of mh, mf.
+    const Pt mh = {mx, 1.2 * P[I].y - 0.2 * P[S2].y - 3}, mf = {mx, 1.2 * P[I].z - 0.2 * P[S2].z + 3};
+    wholePixels.Bezier({{h.Stored(G1e), 0, 0},
+                        {Pt{P[G1e].x + 8, P[G1e].y + 30}, 0, 0},
+                        {Pt{P[G1e].x - 10, P[G1e].y + 50}, 0, 0},
+                        {mh, 0, 0},
+                        {mh, 20, 30},
+                        {Pt{P[G2e].x - 20, P[G2e].y - 8}, 0, 0},
+                        {h.Stored(G2e), 0, 0}});
+    wholePixels.Bezier({{h.Stored(Q2e), 0, 0},
+                        {Pt{P[Q2e].x + 8, P[Q2e].y + 30}, 0, 0},
+                        {Pt{P[Q2e].x - 10, P[Q2e].y + 50}, 0, 0},
+                        {mf, 0, 0},
+                        {mf, 20, 30},
+                        {Pt{P[Q1e].x - 20, P[Q1e].y - 8}, 0, 0},
+                        {h.Stored(Q1e), 0, 0}});
     h.Dots({S2}, 3);
     v.Dots({S2}, 3);
     h.Dots(ThinPen(Red), NoBrush, {G1, Q1, Q2}, 2);
-    Dot(q2End.x, q2End.y, 3);
+    wholePixels.Dot(h.Stored(Q2e), 3);
 }
 
 // clang-format off
@@ -259,4 +299,4 @@ void Text14_109Page1() { PrintPage(Page1); }
 // the given one; one solution.
 void Text14_109Page2() { PrintPage(Page2); }
 
-ProblemPoints ill14_109::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints ill14_109::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

@@ -6,8 +6,7 @@
 // circle b, and O1 = a ∩ b.  The meridian plane through O1 gives the
 // generator k; turned into the frontal meridian plane, the foot 2 of the
 // perpendicular from O2 gives K when turned back.  The point table keeps
-// the slots of the construction in design units: x in PointX, the frontal
-// projection's y in PointZ, the horizontal one's in PointY.
+// the slots of the construction in design units: x, the frontal projection's y as z, the horizontal one's as y.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/curves.h"
 #include "kit/signs.h"
@@ -19,7 +18,7 @@ namespace {
 
 
 // The slots of the construction: S, the base ends (the base height in
-// PointZ[BaseL]), O; the offset surface Θ: the point r off the contour
+// P[BaseL].z), O; the offset surface Θ: the point r off the contour
 // generator over BaseR, the tops and low ends of its right and left
 // generators (of the left ones only the x) and the arrow of its distance;
 // the ends of Σ's arcs in the plan and in the front; b (its right end), O1,
@@ -35,11 +34,11 @@ enum {
     PointCount,
 };
 // clang-format on
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
-constexpr double ApexX = 210;                  // S' and S'', the cone's vertex
-constexpr double ApexFrontY = 260;             // S''
-const Drawing h(DesignUnits, PointX, PointY);  // horizontal view
-const Drawing v(DesignUnits, PointX, PointZ);  // frontal view
+PointTable<PointCount> P;
+constexpr double ApexX = 210;                     // S' and S'', the cone's vertex
+constexpr double ApexFrontY = 260;                // S''
+const View h(DesignUnits, P, Projection::Plan);   // horizontal view
+const View v(DesignUnits, P, Projection::Front);  // frontal view
 
 double RadiusOfConeBase;
 double RadiusOfSphere;   // the sphere
@@ -57,26 +56,25 @@ void Given() {
     RadiusOfConeBase = 20 * unit;
     RadiusOfSphere = 0.55 * RadiusOfConeBase;
     h.Set(S, ApexX, ApexFrontY + RadiusOfConeBase + 5 * unit);
-    PointZ[S] = ApexFrontY;
-    PointZ[BaseL] = PointZ[S] - 2.2 * RadiusOfConeBase;
-    PointX[BaseL] = PointX[S] - RadiusOfConeBase;
-    PointX[BaseR] = PointX[S] + RadiusOfConeBase;
-    PointZ[BaseR] = PointZ[BaseL];
-    h.Set(O, PointX[S] + 1.1 * RadiusOfConeBase, PointY[S] + 0.9 * RadiusOfConeBase);
-    PointZ[O] = PointZ[S] - 0.81 * RadiusOfConeBase;
-    PointX[C] = PointX[S];
-    PointZ[C] = PointZ[O];
-    PointY[C] = PointY[S];
-    const Crossings common = IntersectCircles({PointX[S], PointY[S]}, RadiusOfConeBase, {PointX[O], PointY[O]},
-                                              RadiusOfSphere);
+    P[S].z = ApexFrontY;
+    P[BaseL].z = P[S].z - 2.2 * RadiusOfConeBase;
+    P[BaseL].x = P[S].x - RadiusOfConeBase;
+    P[BaseR].x = P[S].x + RadiusOfConeBase;
+    P[BaseR].z = P[BaseL].z;
+    h.Set(O, P[S].x + 1.1 * RadiusOfConeBase, P[S].y + 0.9 * RadiusOfConeBase);
+    P[O].z = P[S].z - 0.81 * RadiusOfConeBase;
+    P[C].x = P[S].x;
+    P[C].z = P[O].z;
+    P[C].y = P[S].y;
+    const Crossings common = IntersectCircles({P[S].x, P[S].y}, RadiusOfConeBase, {P[O].x, P[O].y}, RadiusOfSphere);
     h.Set(A, common.a);
     h.Set(B, common.b);
     const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
-    h.Set(LeaderTip, PointX[O] + RadiusOfSphere * cos30, PointZ[O] - RadiusOfSphere * sin30);
-    h.Set(LeaderElbow, PointX[O] + (RadiusOfSphere + 30) * cos30, PointZ[O] - (RadiusOfSphere + 30) * sin30);
+    h.Set(LeaderTip, P[O].x + RadiusOfSphere * cos30, P[O].z - RadiusOfSphere * sin30);
+    h.Set(LeaderElbow, P[O].x + (RadiusOfSphere + 30) * cos30, P[O].z - (RadiusOfSphere + 30) * sin30);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    h.Path({h.Stored(LeaderTip), h.Stored(LeaderElbow), Pt{PointX[LeaderElbow] + 20, PointY[LeaderElbow]}});
+    h.Path({h.Stored(LeaderTip), h.Stored(LeaderElbow), Pt{P[LeaderElbow].x + 20, P[LeaderElbow].y}});
     h.ArrowHead(h.Stored(LeaderTip), -std::tan(Radians(30)), 9, 1, 2);
     Select(ThickPen(DarkBlue));
     v.Path({S, BaseL, BaseR, S});
@@ -86,8 +84,8 @@ void Given() {
     Select(DashedPen(Blue));
     h.Arc(h.Stored(O), RadiusOfSphere, RadiusOfSphere, h.Stored(B), h.Stored(A));
     Select(CentreLine);
-    Line(v.At(Pt{PointX[S], PointZ[BaseL] - 10}), h.At(Pt{PointX[S], PointY[S] + RadiusOfConeBase + 10}));
-    h.Line(Pt{PointX[S] - RadiusOfConeBase - 10, PointY[S]}, Pt{PointX[S] + RadiusOfConeBase + 10, PointY[S]});
+    LineAcross(v, Pt{P[S].x, P[BaseL].z - 10}, h, Pt{P[S].x, P[S].y + RadiusOfConeBase + 10});
+    h.Line(Pt{P[S].x - RadiusOfConeBase - 10, P[S].y}, Pt{P[S].x + RadiusOfConeBase + 10, P[S].y});
     for (const Drawing* view : {&v, &h}) {
         const Pt o = view->Stored(O);
         h.Line(Pt{o.x, o.y - RadiusOfSphere - 5}, Pt{o.x, o.y + RadiusOfSphere + 5});
@@ -107,26 +105,31 @@ void Given() {
 }
 
 void SurfaceTheta() {
-    ContourSlope = (PointZ[BaseL] - PointZ[S]) / RadiusOfConeBase;
-    h.Set(OffsetOfBaseR, PointAlong({PointX[BaseR], PointZ[BaseR]}, -1 / ContourSlope, RadiusOfSphere, LargerX));
+    ContourSlope = (P[BaseL].z - P[S].z) / RadiusOfConeBase;
+    h.Set(OffsetOfBaseR, PointAlong({P[BaseR].x, P[BaseR].z}, -1 / ContourSlope, RadiusOfSphere, LargerX));
     h.Set(ThetaRightTop,
-          IntersectLines({PointX[OffsetOfBaseR], PointY[OffsetOfBaseR]}, ContourSlope, {0, PointZ[BaseL] - 5}, 0).x,
-          PointZ[BaseL] - 5);
-    PointX[ThetaLeftTop] = 2 * PointX[S] - PointX[ThetaRightTop];
+          IntersectLines({P[OffsetOfBaseR].x, P[OffsetOfBaseR].y}, ContourSlope, {0, P[BaseL].z - 5}, 0).x,
+          P[BaseL].z - 5);
+    P[ThetaLeftTop].x = 2 * P[S].x - P[ThetaRightTop].x;
     h.Set(ThetaRightLow, PointAlong(v.Stored(S), -1 / ContourSlope, RadiusOfSphere, LargerX));
-    PointX[ThetaLeftLow] = 2 * PointX[S] - PointX[ThetaRightLow];
-    h.Set(OffsetArrowFrom, 0.85 * PointX[ThetaLeftLow] + 0.15 * PointX[ThetaLeftTop],
-          0.85 * PointY[ThetaRightLow] + 0.15 * PointY[ThetaRightTop]);
-    h.Set(OffsetArrowTo, IntersectLines({PointX[OffsetArrowFrom], PointY[OffsetArrowFrom]}, 1 / ContourSlope,
-                                        {PointX[S], PointZ[S]}, -ContourSlope));
+    P[ThetaLeftLow].x = 2 * P[S].x - P[ThetaRightLow].x;
+    h.Set(OffsetArrowFrom, 0.85 * P[ThetaLeftLow].x + 0.15 * P[ThetaLeftTop].x,
+          0.85 * P[ThetaRightLow].y + 0.15 * P[ThetaRightTop].y);
+    h.Set(OffsetArrowTo, IntersectLines({P[OffsetArrowFrom].x, P[OffsetArrowFrom].y}, 1 / ContourSlope,
+                                        {P[S].x, P[S].z}, -ContourSlope));
     Select(ThickPen(Teal));
-    Line(v.At(Pt{PointX[ThetaRightTop], PointZ[BaseL]}), h.At(ThetaRightLow));
-    Line(v.At(Pt{PointX[ThetaLeftTop], PointZ[BaseL]}), h.At(Pt{PointX[ThetaLeftLow], PointY[ThetaRightLow]}));
+    LineAcross(v, Pt{P[ThetaRightTop].x, P[BaseL].z}, h, h.Stored(ThetaRightLow));
+    LineAcross(v, Pt{P[ThetaLeftTop].x, P[BaseL].z}, h, Pt{P[ThetaLeftLow].x, P[ThetaRightLow].y});
     Select(ThinPen(Teal));
     const Pt low = h.Stored(ThetaRightLow), s = v.Stored(S);
-    FreeCurve7({DevicePoint(low.x, low.y), DevicePoint(low.x - 10, low.y - 5), DevicePoint(low.x - 25, low.y - 3),
-                DevicePoint(s.x, s.y + 8), DevicePoint(s.x - 10, s.y), DevicePoint(s.x - 25, low.y - 10),
-                DevicePoint(PointX[ThetaLeftLow], low.y)});
+    const Pt curve[] = {low,
+                        {low.x - 10, low.y - 5},
+                        {low.x - 25, low.y - 3},
+                        {s.x, s.y + 8},
+                        {s.x - 10, s.y},
+                        {s.x - 25, low.y - 10},
+                        {P[ThetaLeftLow].x, low.y}};
+    h.Bezier(curve, 7);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     h.Line(OffsetArrowFrom, OffsetArrowTo);
@@ -134,69 +137,68 @@ void SurfaceTheta() {
     h.ArrowHead(h.Stored(OffsetArrowTo), 1 / ContourSlope, 9, 0, 2);
     h.Labels(20, Symbol, Regular, {{ThetaRightTop, 0, 10, "Q"}});
     h.Labels(20, Times, Italic, {{ThetaRightTop, 11, 10, "''"}});
-    TurnedLabel(19, Times, Italic, 300, h.At(Pt{PointX[OffsetArrowFrom] + 11, PointY[OffsetArrowFrom] - 30}), 0, 0,
-                "R");
+    h.TurnedLabel(19, Times, Italic, 300, Pt{P[OffsetArrowFrom].x + 11, P[OffsetArrowFrom].y - 30}, 0, 0, "R");
     Text14_110Page2();
 }
 
 void CircleA() {
-    RadiusOfA = PointX[O] - PointX[S];
-    RadiusOfSigma = std::hypot(PointX[O] - PointX[S], PointY[O] - PointY[S]);
+    RadiusOfA = P[O].x - P[S].x;
+    RadiusOfSigma = std::hypot(P[O].x - P[S].x, P[O].y - P[S].y);
     Select(ThickPen(Teal));
-    v.Arc(v.Stored(C), RadiusOfA, RadiusOfA, v.Stored(O), Pt{PointX[BaseL], PointZ[C]});
-    h.Line(h.Stored(O), Pt{2 * PointX[S] - PointX[O], PointY[O]});
+    v.Arc(v.Stored(C), RadiusOfA, RadiusOfA, v.Stored(O), Pt{P[BaseL].x, P[C].z});
+    h.Line(h.Stored(O), Pt{2 * P[S].x - P[O].x, P[O].y});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     v.Dots({O}, 3);
     h.Dots({O}, 3);
-    Dot(h.At(Pt{PointX[S], PointY[O]}), 3);
+    h.Dot(Pt{P[S].x, P[O].y}, 3);
     v.Dots({C}, 3);
-    v.Labels(19, Times, Italic, {{{PointX[S] - 35, PointZ[C] - RadiusOfA - 16}, 0, 0, "a''"}});
-    h.Labels(19, Times, Italic, {{{PointX[S] - 80, PointY[O] + 3}, 0, 0, "a'"}});
+    v.Labels(19, Times, Italic, {{{P[S].x - 35, P[C].z - RadiusOfA - 16}, 0, 0, "a''"}});
+    h.Labels(19, Times, Italic, {{{P[S].x - 80, P[O].y + 3}, 0, 0, "a'"}});
 }
 
 void SphereSigma() {
     const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
-    h.Set(SigmaPlanRight, PointX[S] + RadiusOfSigma * cos30, PointY[S] - RadiusOfSigma * sin30);
-    h.Set(SigmaPlanLeft, PointX[S] - RadiusOfSigma * cos30, PointY[S] - RadiusOfSigma * sin30);
-    PointX[SigmaFrontRight] = PointX[S] + RadiusOfSigma * cos30;
-    PointZ[SigmaFrontRight] = PointZ[C] + RadiusOfSigma * sin30;
-    PointX[SigmaFrontLeft] = PointX[S] - RadiusOfSigma * cos30;
-    PointZ[SigmaFrontLeft] = PointZ[SigmaFrontRight];
+    h.Set(SigmaPlanRight, P[S].x + RadiusOfSigma * cos30, P[S].y - RadiusOfSigma * sin30);
+    h.Set(SigmaPlanLeft, P[S].x - RadiusOfSigma * cos30, P[S].y - RadiusOfSigma * sin30);
+    P[SigmaFrontRight].x = P[S].x + RadiusOfSigma * cos30;
+    P[SigmaFrontRight].z = P[C].z + RadiusOfSigma * sin30;
+    P[SigmaFrontLeft].x = P[S].x - RadiusOfSigma * cos30;
+    P[SigmaFrontLeft].z = P[SigmaFrontRight].z;
     Select(ThickPen(Purple));
     h.Arc(h.Stored(S), RadiusOfSigma, RadiusOfSigma, h.Stored(SigmaPlanLeft), h.Stored(SigmaPlanRight));
     v.Arc(v.Stored(C), RadiusOfSigma, RadiusOfSigma, v.Stored(SigmaFrontRight), v.Stored(SigmaFrontLeft));
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, 3);
-    v.Labels(20, Symbol, Regular, {{{PointX[S] - RadiusOfSigma - 23, PointZ[C] + 30}, 0, 0, "S"}});
-    h.Labels(20, Symbol, Regular, {{{PointX[S] - RadiusOfSigma - 15, PointY[S] + 50}, 0, 0, "S"}});
-    v.Labels(19, Times, Italic, {{{PointX[S] - RadiusOfSigma - 12, PointZ[C] + 30}, 0, 0, "''"}});
-    h.Labels(
-        19, Times, Italic,
-        {{{PointX[S] - RadiusOfSigma - 4, PointY[S] + 50}, 0, 0, "'"}, {{PointX[S], PointY[S]}, -56, -19, "C' ="}});
+    v.Labels(20, Symbol, Regular, {{{P[S].x - RadiusOfSigma - 23, P[C].z + 30}, 0, 0, "S"}});
+    h.Labels(20, Symbol, Regular, {{{P[S].x - RadiusOfSigma - 15, P[S].y + 50}, 0, 0, "S"}});
+    v.Labels(19, Times, Italic, {{{P[S].x - RadiusOfSigma - 12, P[C].z + 30}, 0, 0, "''"}});
+    h.Labels(19, Times, Italic,
+             {{{P[S].x - RadiusOfSigma - 4, P[S].y + 50}, 0, 0, "'"}, {{P[S].x, P[S].y}, -56, -19, "C' ="}});
 }
 
 void CircleB() {
-    const Crossings bRightCrossings = IntersectLineCircle({PointX[C], PointZ[C]}, RadiusOfSigma,
-                                                          {PointX[ThetaRightLow], PointY[ThetaRightLow]}, ContourSlope);
-    PointX[BRight] = bRightCrossings.b.x;
-    PointZ[BRight] = bRightCrossings.b.y;
-    v.Line(ThickPen(Purple), v.Stored(BRight), Pt{2 * PointX[S] - PointX[BRight], PointZ[BRight]});
-    v.Labels(19, Times, Italic, {{{PointX[S] - 56, PointZ[BRight] - 19}, 0, 0, "b''"}});
+    const Crossings bRightCrossings = IntersectLineCircle({P[C].x, P[C].z}, RadiusOfSigma,
+                                                          {P[ThetaRightLow].x, P[ThetaRightLow].y}, ContourSlope);
+    P[BRight].x = bRightCrossings.b.x;
+    P[BRight].z = bRightCrossings.b.y;
+    v.Line(ThickPen(Purple), v.Stored(BRight), Pt{2 * P[S].x - P[BRight].x, P[BRight].z});
+    v.Labels(19, Times, Italic, {{{P[S].x - 56, P[BRight].z - 19}, 0, 0, "b''"}});
 }
 
 void CentreO1Front() {
-    const Crossings pointsToO1 = IntersectLineCircle({PointX[C], PointZ[C]}, RadiusOfA, {0, PointZ[BRight]}, 0);
-    PointX[O1] = pointsToO1.b.x;
-    PointZ[O1] = pointsToO1.b.y;
-    LeaderShelf(v.At(O1), 20, -50, 45, -50);
+    const Crossings pointsToO1 = IntersectLineCircle({P[C].x, P[C].z}, RadiusOfA, {0, P[BRight].z}, 0);
+    P[O1].x = pointsToO1.b.x;
+    P[O1].z = pointsToO1.b.y;
+    Select(ThinPen(Black));
+    v.PathAbout(v.Stored(O1), {{0, 0}, {20, -50}, {45, -50}});
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1}, 3);
     v.Labels(19, Times, Italic, {{O1, 25, -72, "O''"}});
     v.Labels(14, Times, Regular, {{O1, 37, -63, "1"}});
 }
 
 void CentreO1Plan() {
-    PointY[O1] = PointY[O];
-    Line(LinkPen, v.At(O1), h.At(O1));
+    P[O1].y = P[O].y;
+    TwoViewLink(LinkPen, v, h, O1);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     v.Dots({O1}, 3);
@@ -207,10 +209,10 @@ void CentreO1Plan() {
 
 void MeridianKPlan() {
     PlanSlopeK = h.Slope(S, O1);
-    const Crossings oneCrossings = PointsAlong({PointX[S], PointY[S]}, PlanSlopeK, RadiusOfConeBase);
-    PointX[One] = oneCrossings.b.x;
-    PointY[One] = oneCrossings.b.y;
-    PointZ[One] = PointZ[BaseL];
+    const Crossings oneCrossings = PointsAlong({P[S].x, P[S].y}, PlanSlopeK, RadiusOfConeBase);
+    P[One].x = oneCrossings.b.x;
+    P[One].y = oneCrossings.b.y;
+    P[One].z = P[BaseL].z;
     h.Line(ThickPen(Red), O1, S);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {S, O1}, 3);
     h.Dots(ThinPen(Red), ColorBrush(White), {One}, 3);
@@ -219,22 +221,22 @@ void MeridianKPlan() {
 }
 
 void MeridianKFront() {
-    Line(LinkPen, h.At(One), v.At(One));
+    TwoViewLink(LinkPen, h, v, One);
     v.Line(ThickPen(Red), S, One);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     h.Dots({One}, 3);
     v.Dots({One}, 3);
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 3);
-    v.Labels(19, Times, Italic, {{{PointX[S] + 20, PointZ[C] - 40}, 0, 0, "k''"}});
+    v.Labels(19, Times, Italic, {{{P[S].x + 20, P[C].z - 40}, 0, 0, "k''"}});
     v.Labels(16, Times, Regular, {{One, -5, -19, "1''"}});
 }
 
 void CentreO2Plan() {
-    DistanceSO1Plan = std::hypot(PointX[O1] - PointX[S], PointY[O1] - PointY[S]);
-    PointX[O2] = IntersectLineCircle({PointX[S], PointY[S]}, DistanceSO1Plan, {0, PointY[S]}, 0).b.x;
-    PointY[O2] = PointY[S];
-    PointZ[O2] = PointZ[BRight];
+    DistanceSO1Plan = std::hypot(P[O1].x - P[S].x, P[O1].y - P[S].y);
+    P[O2].x = IntersectLineCircle({P[S].x, P[S].y}, DistanceSO1Plan, {0, P[S].y}, 0).b.x;
+    P[O2].y = P[S].y;
+    P[O2].z = P[BRight].z;
     Select(ThickPen(Red));
     h.Arc(h.Stored(S), DistanceSO1Plan, DistanceSO1Plan, h.Stored(O1), h.Stored(O2));
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O2}, 3);
@@ -243,7 +245,7 @@ void CentreO2Plan() {
 }
 
 void CentreO2Front() {
-    Line(LinkPen, h.At(O2), v.At(O2));
+    TwoViewLink(LinkPen, h, v, O2);
     v.Line(ThickPen(Red), O1, O2);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
@@ -255,13 +257,13 @@ void CentreO2Front() {
 }
 
 void PointTwo() {
-    const Pt two = IntersectLines({PointX[O2], PointZ[O2]}, -1 / ContourSlope, {PointX[S], PointZ[S]}, ContourSlope);
-    PointX[Two] = two.x;
-    PointZ[Two] = two.y;
-    RightAngleSign(CornersOnRoots(v.At(Two), ContourSlope, -1 / ContourSlope, 11, {LargerX, LargerX, LargerX}),
-                   v.Length(2));
+    const Pt two = IntersectLines({P[O2].x, P[O2].z}, -1 / ContourSlope, {P[S].x, P[S].z}, ContourSlope);
+    P[Two].x = two.x;
+    P[Two].z = two.y;
+    v.RightAngleSign(SignOnRoots{v.Stored(Two), ContourSlope, -1 / ContourSlope, 11, {LargerX, LargerX, LargerX}}, 2);
     v.Line(ThickPen(Red), O2, Two);
-    LeaderShelf(v.At(Two), -40, -30, -60, -30);
+    Select(ThinPen(Black));
+    v.PathAbout(v.Stored(Two), {{0, 0}, {-40, -30}, {-60, -30}});
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {O2}, 3);
     v.Dots(ThinPen(Red), ColorBrush(White), {Two}, 3);
     v.Labels(16, Times, Regular, {{Two, -55, -48, "2''"}});
@@ -269,17 +271,17 @@ void PointTwo() {
 
 void ContactFront() {
     FrontSlopeK = v.Slope(S, One);
-    const Pt pointK = IntersectLines({PointX[S], PointZ[S]}, FrontSlopeK, {0, PointZ[Two]}, 0);
-    PointX[K] = pointK.x;
-    PointZ[K] = pointK.y;
-    PointAtX(h, K, S, PlanSlopeK, PointX[K]);
+    const Pt pointK = IntersectLines({P[S].x, P[S].z}, FrontSlopeK, {0, P[Two].z}, 0);
+    P[K].x = pointK.x;
+    P[K].z = pointK.y;
+    PointAtX(h, K, S, PlanSlopeK, P[K].x);
     v.Line(ThickPen(Red), Two, K);
     v.Dots(ThinPen(Red), ColorBrush(White), {Two, K}, 3);
     v.Labels(19, Times, Italic, {{K, -25, -10, "K''"}});
 }
 
 void ContactPlan() {
-    Line(LinkPen, v.At(K), h.At(K));
+    TwoViewLink(LinkPen, v, h, K);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     h.Dots({K}, 3);
@@ -387,4 +389,4 @@ void Text14_110Page1() { PrintPage(Page1); }
 // cuts Θ in b; then the generator of contact.
 void Text14_110Page2() { PrintPage(Page2); }
 
-ProblemPoints ill14_110::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints ill14_110::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

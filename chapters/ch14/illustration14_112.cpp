@@ -7,8 +7,7 @@
 // through C by the same angle φ, and the two families of circular sections
 // (parallel to the base Γ and to Ω) are shown.  The construction ends at
 // the first line of the section through C.  The point table is in design
-// units: x in PointX, the frontal projection's y in PointZ, the horizontal one's
-// in PointY; points of a single view keep their y in PointY (frontal ones in PointZ).
+// units: x, the frontal projection's y as z, the horizontal one's as y; points of a single view keep their y as y (frontal ones as z).
 #include "chapters/ch14/ch14_97.h"
 #include "kit/solvers.h"
 
@@ -20,9 +19,9 @@ namespace {
 using namespace rhombus_in_cylinder;
 constexpr double AxisY = 220;  // the projection axis's design y
 constexpr double LeftX = 80;   // the x the drawing starts from
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
-const Drawing h(DesignUnits, PointX, PointY);  // horizontal view
-const Drawing v(DesignUnits, PointX, PointZ);  // frontal view
+PointTable<PointCount> P;
+const View h(DesignUnits, P, Projection::Plan);   // horizontal view
+const View v(DesignUnits, P, Projection::Front);  // frontal view
 
 double R;
 double Arm;         // |O1'O2'|
@@ -37,10 +36,10 @@ constexpr Pen RedCentre = DashDotPen(Red);
 void TurnAboutC(int i, int into, int u, int x, bool largerX) {
     const double k = h.Slope(C, i);
     h.Set(u, PointAlong(h.Stored(C), k, R, largerX));
-    h.Set(x, IntersectCircles({PointX[C], PointY[C]}, R, {PointX[u], PointY[u]}, Chord).b);
-    const double length = std::hypot(PointX[i] - PointX[C], PointY[i] - PointY[C]);
+    h.Set(x, IntersectCircles({P[C].x, P[C].y}, R, {P[u].x, P[u].y}, Chord).b);
+    const double length = std::hypot(P[i].x - P[C].x, P[i].y - P[C].y);
     h.Set(into, PointAlong(h.Stored(C), h.Slope(C, x), length, LargerX));
-    PointZ[into] = PointZ[i];
+    P[into].z = P[i].z;
 }
 
 void Given() {
@@ -49,30 +48,30 @@ void Given() {
     R = 30 * unit;
     const double s = unit, t = 2.6;
     h.Set(O1, LeftX, AxisY + R + 8 * s);
-    PointZ[O1] = AxisY;
-    h.Set(O2, PointX[O1] + 60 * s, PointY[O1] + 80 * s);
-    PointZ[O2] = PointZ[O1] - 70 * s;
+    P[O1].z = AxisY;
+    h.Set(O2, P[O1].x + 60 * s, P[O1].y + 80 * s);
+    P[O2].z = P[O1].z - 70 * s;
     h.Set(A, 320 + 20 * t, 120 + 50 * t);
-    PointZ[A] = 120;
-    h.Set(C, PointX[A] + 20 * t, 120 + 5 * t);
-    PointZ[C] = 120 - 10 * t;
-    h.Set(B, PointX[C] + 7 * t, 120 + 13 * t);
-    PointZ[B] = 120 - 35 * t;
+    P[A].z = 120;
+    h.Set(C, P[A].x + 20 * t, 120 + 5 * t);
+    P[C].z = 120 - 10 * t;
+    h.Set(B, P[C].x + 7 * t, 120 + 13 * t);
+    P[B].z = 120 - 35 * t;
     AxisSlope = h.Slope(O1, O2);
-    const Crossings pointsT2And3 = PointsAlong({PointX[O1], PointY[O1]}, -1 / AxisSlope, R);
+    const Crossings pointsT2And3 = PointsAlong({P[O1].x, P[O1].y}, -1 / AxisSlope, R);
     h.Set(T2, pointsT2And3.a);
     h.Set(T3, pointsT2And3.b);
-    const Crossings pointsT4And5 = PointsAlong({PointX[O2], PointY[O2]}, -1 / AxisSlope, R);
+    const Crossings pointsT4And5 = PointsAlong({P[O2].x, P[O2].y}, -1 / AxisSlope, R);
     h.Set(T4, pointsT4And5.a);
     h.Set(T5, pointsT4And5.b);
-    h.Set(P, (PointX[O1] + PointX[O2]) / 2, (PointY[O1] + PointY[O2]) / 2);
-    PointZ[P] = (PointZ[O1] + PointZ[O2]) / 2;
+    h.Set(PointP, (P[O1].x + P[O2].x) / 2, (P[O1].y + P[O2].y) / 2);
+    P[PointP].z = (P[O1].z + P[O2].z) / 2;
     Select(ThinPen(Black));
-    h.Line(Pt{10, AxisY}, Pt{PointX[O2] + R, AxisY});
-    h.Line(Pt{320, 120}, Pt{PointX[B] + 20, 120});
+    h.Line(Pt{10, AxisY}, Pt{P[O2].x + R, AxisY});
+    h.Line(Pt{320, 120}, Pt{P[B].x + 20, 120});
     Select(ThickPen(DarkBlue));
-    v.Path({Pt{PointX[O1] - R, PointZ[O1]}, Pt{PointX[O1] + R, PointZ[O1]}, Pt{PointX[O2] + R, PointZ[O2]},
-            Pt{PointX[O2] - R, PointZ[O2]}, Pt{PointX[O1] - R, PointZ[O1]}});
+    v.Path({Pt{P[O1].x - R, P[O1].z}, Pt{P[O1].x + R, P[O1].z}, Pt{P[O2].x + R, P[O2].z}, Pt{P[O2].x - R, P[O2].z},
+            Pt{P[O1].x - R, P[O1].z}});
     h.Arc(h.Stored(O1), R, R, h.Stored(T3), h.Stored(T2));
     h.Circle(O2, R);
     h.Line(T2, T4);
@@ -85,29 +84,29 @@ void Given() {
     v.Line(O1, O2);
     h.Line(O1, O2);
     for (int o : {O1, O2}) {
-        h.Line(Pt{PointX[o] - R - 5, PointY[o]}, Pt{PointX[o] + R + 5, PointY[o]});
-        h.Line(Pt{PointX[o], PointY[o] - R - 5}, Pt{PointX[o], PointY[o] + R + 5});
+        h.Line(Pt{P[o].x - R - 5, P[o].y}, Pt{P[o].x + R + 5, P[o].y});
+        h.Line(Pt{P[o].x, P[o].y - R - 5}, Pt{P[o].x, P[o].y + R + 5});
     }
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     v.Dots({O1, O2}, 3);
     h.Dots({O1, O2}, 3);
-    v.Dots({P}, 3);
-    h.Dots({P}, 3);
+    v.Dots({PointP}, 3);
+    h.Dots({PointP}, 3);
     v.Dots({A, C, B}, 2);
     h.Dots({A, C, B}, 2);
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic,
              {{O1, -23, -24, "O''"},
               {O2, -5, -25, "O''"},
-              {P, -23, -10, "P''"},
+              {PointP, -23, -10, "P''"},
               {A, -15, -19, "A''"},
               {C, -5, 2, "C''"},
               {B, -5, -19, "B''"}});
     h.Labels(19, Times, Italic,
              {{O1, -22, -24, "O'"},
               {O2, -22, 2, "O'"},
-              {P, -23, -8, "P'"},
+              {PointP, -23, -8, "P'"},
               {A, 7, -8, "A'"},
               {C, -23, -8, "C'"},
               {B, -2, 2, "B'"}});
@@ -117,50 +116,49 @@ void Given() {
 }
 
 void CylinderTurned() {
-    Arm = std::hypot(PointX[O2] - PointX[O1], PointY[O2] - PointY[O1]);
-    PointX[O2r] = PointX[O1] + Arm;
-    PointZ[O2r] = PointZ[O2];
-    PointY[O2r] = PointY[O1];
-    TurnedRise = (PointZ[O2] - PointZ[O1]) / (PointX[O2r] - PointX[O1]);
+    Arm = std::hypot(P[O2].x - P[O1].x, P[O2].y - P[O1].y);
+    P[O2r].x = P[O1].x + Arm;
+    P[O2r].z = P[O2].z;
+    P[O2r].y = P[O1].y;
+    TurnedRise = (P[O2].z - P[O1].z) / (P[O2r].x - P[O1].x);
     Select(ThickPen(Teal));
     h.Circle(O2r, R);
-    h.Line(Pt{PointX[O1], PointY[O1] - R}, Pt{PointX[O2r], PointY[O1] - R});
-    h.Line(Pt{PointX[O1], PointY[O1] + R}, Pt{PointX[O2r], PointY[O1] + R});
-    v.Path({Pt{PointX[O1] - R, PointZ[O1]}, Pt{PointX[O2r] - R, PointZ[O2]}, Pt{PointX[O2r] + R, PointZ[O2]},
-            Pt{PointX[O1] + R, PointZ[O1]}});
-    v.Line(RedCentre, v.Stored(O1), Pt{PointX[O1], PointZ[O2] - 30});
+    h.Line(Pt{P[O1].x, P[O1].y - R}, Pt{P[O2r].x, P[O1].y - R});
+    h.Line(Pt{P[O1].x, P[O1].y + R}, Pt{P[O2r].x, P[O1].y + R});
+    v.Path({Pt{P[O1].x - R, P[O1].z}, Pt{P[O2r].x - R, P[O2].z}, Pt{P[O2r].x + R, P[O2].z}, Pt{P[O1].x + R, P[O1].z}});
+    v.Line(RedCentre, v.Stored(O1), Pt{P[O1].x, P[O2].z - 30});
     Select(CentreLine);
     v.Line(O1, O2r);
-    h.Line(Pt{PointX[O1] - R - 5, PointY[O1]}, Pt{PointX[O2r] + R + 5, PointY[O1]});
-    h.Line(Pt{PointX[O2r], PointY[O1] - R - 5}, Pt{PointX[O2r], PointY[O1] + R + 5});
+    h.Line(Pt{P[O1].x - R - 5, P[O1].y}, Pt{P[O2r].x + R + 5, P[O1].y});
+    h.Line(Pt{P[O2r].x, P[O1].y - R - 5}, Pt{P[O2r].x, P[O1].y + R + 5});
     Select(ThinPen(Red));
     h.Arc(h.Stored(O1), Arm, Arm, h.Stored(O2), h.Stored(O2r));
     Select(ThinPen(DarkBlue));
     v.Dots({O1, O2r}, 3);
     h.Dots({O1, O2r, O2}, 3);
     Select(ThinPen(Black));
-    v.Line(Pt{PointX[O2r] - 15, PointZ[O2] - 24}, Pt{PointX[O2r] + 5, PointZ[O2] - 24});
-    h.Line(Pt{PointX[O2r] + 8, PointY[O1] - 24}, Pt{PointX[O2r] + 26, PointY[O1] - 24});
-    v.Labels(19, Times, Italic, {{{PointX[O2r] - 15, PointZ[O2] - 25}, 0, 0, "O''"}});
-    h.Labels(19, Times, Italic, {{{PointX[O2r] + 8, PointY[O1] - 24}, 0, 0, "O'"}});
-    v.Labels(19, Times, Italic, {{{PointX[O1] - 21, PointZ[O2] - 20}, 0, 0, "i''"}});
-    v.Labels(14, Times, Regular, {{{PointX[O2r] - 3, PointZ[O2] - 16}, 0, 0, "2"}});
-    h.Labels(14, Times, Regular, {{{PointX[O2r] + 20, PointY[O1] - 15}, 0, 0, "2"}});
-    h.Labels(20, Symbol, Regular, {{{PointX[O2] + 65, PointY[O2] - 80}, 0, 0, "j"}});
+    v.Line(Pt{P[O2r].x - 15, P[O2].z - 24}, Pt{P[O2r].x + 5, P[O2].z - 24});
+    h.Line(Pt{P[O2r].x + 8, P[O1].y - 24}, Pt{P[O2r].x + 26, P[O1].y - 24});
+    v.Labels(19, Times, Italic, {{{P[O2r].x - 15, P[O2].z - 25}, 0, 0, "O''"}});
+    h.Labels(19, Times, Italic, {{{P[O2r].x + 8, P[O1].y - 24}, 0, 0, "O'"}});
+    v.Labels(19, Times, Italic, {{{P[O1].x - 21, P[O2].z - 20}, 0, 0, "i''"}});
+    v.Labels(14, Times, Regular, {{{P[O2r].x - 3, P[O2].z - 16}, 0, 0, "2"}});
+    h.Labels(14, Times, Regular, {{{P[O2r].x + 20, P[O1].y - 15}, 0, 0, "2"}});
+    h.Labels(20, Symbol, Regular, {{{P[O2].x + 65, P[O2].y - 80}, 0, 0, "j"}});
     Text14_112Page2();
 }
 
 void TriangleTurned() {
     h.Set(Q17, PointAlong(h.Stored(O1), AxisSlope, R, LargerX));
-    h.Set(Q18, PointX[O1] + R, PointY[O1]);
-    Chord = std::hypot(PointX[Q17] - PointX[Q18], PointY[Q17] - PointY[Q18]);
+    h.Set(Q18, P[O1].x + R, P[O1].y);
+    Chord = std::hypot(P[Q17].x - P[Q18].x, P[Q17].y - P[Q18].y);
     TurnAboutC(A, Ar, U, Vv, SmallerX);
     TurnAboutC(B, Br, W, X, LargerX);
     Select(ThinPen(Red));
-    h.Arc(h.Stored(C), std::hypot(PointX[A] - PointX[C], PointY[A] - PointY[C]),
-          std::hypot(PointX[A] - PointX[C], PointY[A] - PointY[C]), h.Stored(A), h.Stored(Ar));
-    h.Arc(h.Stored(C), std::hypot(PointX[B] - PointX[C], PointY[B] - PointY[C]),
-          std::hypot(PointX[B] - PointX[C], PointY[B] - PointY[C]), h.Stored(B), h.Stored(Br));
+    h.Arc(h.Stored(C), std::hypot(P[A].x - P[C].x, P[A].y - P[C].y), std::hypot(P[A].x - P[C].x, P[A].y - P[C].y),
+          h.Stored(A), h.Stored(Ar));
+    h.Arc(h.Stored(C), std::hypot(P[B].x - P[C].x, P[B].y - P[C].y), std::hypot(P[B].x - P[C].x, P[B].y - P[C].y),
+          h.Stored(B), h.Stored(Br));
     Select(ThickPen(Teal));
     h.Path({C, Ar, Br, C});
     v.Path({C, Ar, Br, C});
@@ -172,37 +170,37 @@ void TriangleTurned() {
 }
 
 void CircularSections() {
-    PointX[V30] = PointX[O2r] + 75;
-    PointZ[V30] = PointZ[O2] + 75 * TurnedRise;
-    const double toAxis = std::hypot(PointX[V30] - PointX[O2r], PointZ[V30] - PointZ[O2]);
-    const Pt level{PointX[V30] - toAxis, PointZ[V30]};
-    const double toLevel = std::hypot(level.x - PointX[O2r], level.y - PointZ[O2]);
-    const Crossings common = IntersectCircles({PointX[V30], PointZ[V30]}, toAxis, {PointX[O2r], PointZ[O2]}, toLevel);
-    PointX[M] = common.b.x;
-    PointZ[M] = common.b.y;
+    P[V30].x = P[O2r].x + 75;
+    P[V30].z = P[O2].z + 75 * TurnedRise;
+    const double toAxis = std::hypot(P[V30].x - P[O2r].x, P[V30].z - P[O2].z);
+    const Pt level{P[V30].x - toAxis, P[V30].z};
+    const double toLevel = std::hypot(level.x - P[O2r].x, level.y - P[O2].z);
+    const Crossings common = IntersectCircles({P[V30].x, P[V30].z}, toAxis, {P[O2r].x, P[O2].z}, toLevel);
+    P[M].x = common.b.x;
+    P[M].z = common.b.y;
     const double armSlope = v.Slope(V30, M);
-    const Crossings armEnds = PointsAlong({PointX[V30], PointZ[V30]}, armSlope, 42);
-    PointX[V31] = armEnds.a.x;
-    PointZ[V31] = armEnds.a.y;
-    const Crossings arcEnds = PointsAlong({PointX[V30], PointZ[V30]}, armSlope, 25);
-    PointX[V32] = arcEnds.a.x;
-    PointZ[V32] = arcEnds.a.y;
+    const Crossings armEnds = PointsAlong({P[V30].x, P[V30].z}, armSlope, 42);
+    P[V31].x = armEnds.a.x;
+    P[V31].z = armEnds.a.y;
+    const Crossings arcEnds = PointsAlong({P[V30].x, P[V30].z}, armSlope, 25);
+    P[V32].x = arcEnds.a.x;
+    P[V32].z = arcEnds.a.y;
     v.Line(CentreLine, O1, V30);
     Select(ThinPen(Black));
-    v.Arc(v.Stored(V30), 25, 25, Pt{PointX[V30] - 25, PointZ[V30]}, v.Stored(V32));
+    v.Arc(v.Stored(V30), 25, 25, Pt{P[V30].x - 25, P[V30].z}, v.Stored(V32));
     Select(ThickPen(Teal));
-    v.Line(v.Stored(V30), Pt{PointX[V30] - 50, PointZ[V30]});
+    v.Line(v.Stored(V30), Pt{P[V30].x - 50, P[V30].z});
     v.Line(V30, V31);
     v.Dots(ThinPen(DarkBlue), NoBrush, {O2r}, 3);
     v.Labels(20, Symbol, Regular,
-             {{{PointX[V30] - 38, PointZ[V30] - 2}, 0, 0, "a"},
-              {{PointX[V30] - 25, PointZ[V30] + 16}, 0, 0, "a"},
-              {{PointX[V30] - 45, PointZ[V30] - 20}, 0, 0, "G"},
-              {{PointX[V30] - 8, PointZ[V30] + 25}, 0, 0, "W"}});
+             {{{P[V30].x - 38, P[V30].z - 2}, 0, 0, "a"},
+              {{P[V30].x - 25, P[V30].z + 16}, 0, 0, "a"},
+              {{P[V30].x - 45, P[V30].z - 20}, 0, 0, "G"},
+              {{P[V30].x - 8, P[V30].z + 25}, 0, 0, "W"}});
     Text14_112Page3();
 }
 
-void SectionLineThroughC() { v.Line(ThickPen(Teal), v.Stored(C), Pt{PointX[C] + 50, PointZ[C]}); }
+void SectionLineThroughC() { v.Line(ThickPen(Teal), v.Stored(C), Pt{P[C].x + 50, P[C].z}); }
 
 // clang-format off
 const StepRoutine Steps[] = {Given, CylinderTurned, TriangleTurned, CircularSections, SectionLineThroughC, nullptr, nullptr, nullptr, nullptr,
@@ -356,4 +354,4 @@ void Text14_112Page2() { PrintPage(Page2); }
 // The circular sections: planes parallel to Γ and Ω; item 3.
 void Text14_112Page3() { PrintPage(Page3); }
 
-ProblemPoints rhombus_in_cylinder::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints rhombus_in_cylinder::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

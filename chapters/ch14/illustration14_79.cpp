@@ -4,11 +4,12 @@
 // laid off in true size by right triangles, the square is closed by BC, AD
 // parallel to OM, and the apex lies on the perpendicular n to the base at O.
 //
-// Each point of the table: PointX its x, PointY the y of its plan, PointZ that of its
-// frontal view, all in design units.
+// Each point of the table P: its x, y (the y of its plan) and z (that of its
+// frontal view), all in design units.
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
@@ -32,9 +33,9 @@ double HeightHypotenuse;  // the hypotenuse the height is laid off on
 using namespace regular_pyramid_on_line;
 constexpr double AxisY = 155;  // the axis x (not drawn): heights are measured up from it, depths down
 constexpr double LeftX = 200;  // the x the drawing starts from
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
-const Drawing plan(DesignUnits, PointX, PointY);   // P' = (PointX, PointY)
-const Drawing front(DesignUnits, PointX, PointZ);  // P'' = (PointX, PointZ)
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan);    // P' = (x, y)
+const View front(DesignUnits, P, Projection::Front);  // P'' = (x, z)
 
 constexpr int StepCount = 31;
 
@@ -101,7 +102,7 @@ MORLIN_PAGE("14.79", Page2);
 void HeightBarLine() { plan.Line(ThickPen(Red), BarLeft, BarRight); }
 void HeightBarEnds() {
     Select(ThinPen(Red));
-    for (int i : {BarLeft, BarRight}) plan.Line(Pt{PointX[i], 495}, Pt{PointX[i], 505});
+    for (int i : {BarLeft, BarRight}) plan.Line(Pt{P[i].x, 495}, Pt{P[i].x, 505});
 }
 void HeightBarLegend() {
     plan.Labels(20, Times, Italic, {{{602, 505}, 0, 0, "|OS| ="}});
@@ -151,24 +152,24 @@ void PrintPages1And2() {
 void Given() {
     SetCaption("    14.79  Построить  пирамиду");
     const double k = 3.15;  // design units per unit of the construction
-    PointX[O] = LeftX;
-    PointY[O] = AxisY + 80 * k;
-    PointZ[O] = AxisY;
-    PointX[L] = LeftX + 55 * k;
-    PointY[L] = AxisY + 85 * k;
-    PointZ[L] = AxisY + 30 * k;
-    PointX[LineAEnd] = PointX[L] - 60 * k;
-    PointY[LineAEnd] = PointY[L] - 45 * k;
-    PointZ[LineAEnd] = PointZ[L] - 65 * k;
+    P[O].x = LeftX;
+    P[O].y = AxisY + 80 * k;
+    P[O].z = AxisY;
+    P[L].x = LeftX + 55 * k;
+    P[L].y = AxisY + 85 * k;
+    P[L].z = AxisY + 30 * k;
+    P[LineAEnd].x = P[L].x - 60 * k;
+    P[LineAEnd].y = P[L].y - 45 * k;
+    P[LineAEnd].z = P[L].z - 65 * k;
     Height = 190;
-    PointX[BarLeft] = 540;
-    PointX[BarRight] = PointX[BarLeft] + Height;
-    PointY[BarLeft] = PointY[BarRight] = 500;
+    P[BarLeft].x = 540;
+    P[BarRight].x = P[BarLeft].x + Height;
+    P[BarLeft].y = P[BarRight].y = 500;
     GivenLine();
     HeightBarLine();
     HeightBarEnds();
-    Line(LinkPen, plan.At(L), front.At(L));
-    Line(LinkPen, plan.At(O), front.At(O));
+    TwoViewLink(LinkPen, plan, front, L);
+    TwoViewLink(LinkPen, plan, front, O);
     front.Dots(MarkPen, ColorBrush(White), {O});
     plan.Dots(MarkPen, ColorBrush(White), {O});
     front.Dots(MarkPen, ColorBrush(White), {L});
@@ -182,42 +183,42 @@ void Given() {
 
 // The plane through O perpendicular to a, by its horizontal h and frontal f.
 void PlaneThroughO() {
-    FrontSlopeA = (PointZ[L] - PointZ[LineAEnd]) / (PointX[L] - PointX[LineAEnd]);
-    PlanSlopeA = (PointY[L] - PointY[LineAEnd]) / (PointX[L] - PointX[LineAEnd]);
+    FrontSlopeA = (P[L].z - P[LineAEnd].z) / (P[L].x - P[LineAEnd].x);
+    PlanSlopeA = (P[L].y - P[LineAEnd].y) / (P[L].x - P[LineAEnd].x);
     plan.Meet(One, O, -1 / PlanSlopeA, L, PlanSlopeA);
-    PointZ[One] = PointZ[O];
-    PointX[HEnd] = 1.4 * PointX[One] - 0.4 * PointX[O];
-    PointY[HEnd] = 1.4 * PointY[One] - 0.4 * PointY[O];
+    P[One].z = P[O].z;
+    P[HEnd].x = 1.4 * P[One].x - 0.4 * P[O].x;
+    P[HEnd].y = 1.4 * P[One].y - 0.4 * P[O].y;
     front.Meet(FootOnA, O, -1 / FrontSlopeA, L, FrontSlopeA);
-    PointY[FootOnA] = PointY[O];
-    PointX[FEnd] = 1.8 * PointX[FootOnA] - 0.8 * PointX[O];
-    PointZ[FEnd] = 1.8 * PointZ[FootOnA] - 0.8 * PointZ[O];
-    RightAngleSign(CornersOnRoots(plan.At(One), -1 / PlanSlopeA, PlanSlopeA, 11, {SmallerX, SmallerX, SmallerX}),
-                   plan.Length(2));
-    RightAngleSign(CornersOnRoots(front.At(FootOnA), -1 / FrontSlopeA, FrontSlopeA, 11, {SmallerX, SmallerX, SmallerX}),
-                   plan.Length(2));
-    front.Line(ThickPen(Teal), front.Stored(O), Pt{PointX[L] - 5, PointZ[O]});
+    P[FootOnA].y = P[O].y;
+    P[FEnd].x = 1.8 * P[FootOnA].x - 0.8 * P[O].x;
+    P[FEnd].z = 1.8 * P[FootOnA].z - 0.8 * P[O].z;
+    plan.RightAngleSign(SignOnRoots{plan.Stored(One), -1 / PlanSlopeA, PlanSlopeA, 11, {SmallerX, SmallerX, SmallerX}},
+                        2);
+    front.RightAngleSign(
+        SignOnRoots{front.Stored(FootOnA), -1 / FrontSlopeA, FrontSlopeA, 11, {SmallerX, SmallerX, SmallerX}}, 2);
+    front.Line(ThickPen(Teal), front.Stored(O), Pt{P[L].x - 5, P[O].z});
     plan.Line(HEnd, O);
-    plan.Line(ThickPen(Purple), plan.Stored(O), Pt{PointX[L] + 15, PointY[O]});
+    plan.Line(ThickPen(Purple), plan.Stored(O), Pt{P[L].x + 15, P[O].y});
     front.Line(O, FEnd);
     front.Dots(MarkPen, ColorBrush(White), {O});
     plan.Dots(MarkPen, ColorBrush(White), {O});
-    front.Labels(20, Times, Italic, {{{PointX[L] + 5, PointZ[O] - 12}, 0, 0, "h''"}});
-    plan.Labels(20, Times, Italic, {{{PointX[HEnd], PointY[HEnd]}, 10, -12, "h'"}});
-    front.Labels(20, Times, Italic, {{{PointX[FEnd], PointZ[FEnd]}, -7, -25, "f''"}});
-    plan.Labels(20, Times, Italic, {{{PointX[L] - 80, PointY[O] + 3}, 0, 0, "f'"}});
+    front.Labels(20, Times, Italic, {{{P[L].x + 5, P[O].z - 12}, 0, 0, "h''"}});
+    plan.Labels(20, Times, Italic, {{{P[HEnd].x, P[HEnd].y}, 10, -12, "h'"}});
+    front.Labels(20, Times, Italic, {{{P[FEnd].x, P[FEnd].z}, -7, -25, "f''"}});
+    plan.Labels(20, Times, Italic, {{{P[L].x - 80, P[O].y + 3}, 0, 0, "f'"}});
     Text14_79Page2();
 }
 
 // The horizontally projecting plane Γ through a meets h in 1 and f in 2.
 void ProjectingPlaneGamma() {
     plan.Meet(Two, L, PlanSlopeA, O, 0);
-    PointZ[Two] = PointZ[O] - (PointX[Two] - PointX[O]) / FrontSlopeA;
+    P[Two].z = P[O].z - (P[Two].x - P[O].x) / FrontSlopeA;
     front.Line(ThickPen(Purple), Two, FEnd);
     // The link of point 1 leaves room for its label "1'".
-    plan.Line(LinkPen, plan.Stored(One), Pt{PointX[One], PointY[One] - 13});
-    Line(plan.At(Pt{PointX[One], PointY[One] - 25}), front.At(One));
-    Line(LinkPen, plan.At(Two), front.At(Two));
+    plan.Line(LinkPen, plan.Stored(One), Pt{P[One].x, P[One].y - 13});
+    LineAcross(plan, Pt{P[One].x, P[One].y - 25}, front, front.Stored(One));
+    TwoViewLink(LinkPen, plan, front, Two);
     plan.Dots(MarkPen, ColorBrush(White), {One});
     front.Dots(MarkPen, ColorBrush(White), {One});
     plan.Dots(MarkPen, ColorBrush(White), {Two});
@@ -230,16 +231,16 @@ void ProjectingPlaneGamma() {
 
 // The line 1-2 of both planes meets a in M.
 void FootMPlan() {
-    FrontSlope12 = (PointZ[Two] - PointZ[One]) / (PointX[Two] - PointX[One]);
+    FrontSlope12 = (P[Two].z - P[One].z) / (P[Two].x - P[One].x);
     front.Meet(M, Two, FrontSlope12, L, FrontSlopeA);
-    PointAtX(plan, M, L, PlanSlopeA, PointX[M]);
+    PointAtX(plan, M, L, PlanSlopeA, P[M].x);
     front.Line(ThickPen(Red), Two, One);
     front.Dots(MarkPen, ColorBrush(White), {One, M, Two});
     front.Labels(20, Times, Italic, {{M, 10, -13, "M''"}});
 }
 
 void FootMFront() {
-    Line(LinkPen, plan.At(M), front.At(M));
+    TwoViewLink(LinkPen, plan, front, M);
     plan.Dots(MarkPen, ColorBrush(White), {M});
     front.Dots(MarkPen, ColorBrush(White), {M});
     plan.Labels(20, Times, Italic, {{M, 10, -16, "M'"}});
@@ -258,8 +259,8 @@ void SegmentOM() {
 void SecondStage() {
     ClearScreen();
     GivenLine();
-    Line(LinkPen, plan.At(L), front.At(L));
-    Line(LinkPen, plan.At(O), front.At(O));
+    TwoViewLink(LinkPen, plan, front, L);
+    TwoViewLink(LinkPen, plan, front, O);
     front.Line(ThickPen(Teal), O, M);
     plan.Line(O, M);
     HeightBarLine();
@@ -279,35 +280,34 @@ void SecondStage() {
 
 // The difference of the heights of O and M.
 void HeightDifferenceOM() {
-    front.Line(ThickPen(Purple), front.Stored(M), Pt{PointX[M], PointZ[O]});
-    front.Line(LinkPen, Pt{PointX[M], PointZ[O]}, front.Stored(O));
+    front.Line(ThickPen(Purple), front.Stored(M), Pt{P[M].x, P[O].z});
+    front.Line(LinkPen, Pt{P[M].x, P[O].z}, front.Stored(O));
     front.Dots(MarkPen, ColorBrush(White), {M, O});
 }
 
 // The true length of OM by the right triangle on O'M'.
 void TrueLengthOM() {
-    FrontSlopeOM = (PointZ[M] - PointZ[O]) / (PointX[M] - PointX[O]);
-    PlanSlopeOM = (PointY[M] - PointY[O]) / (PointX[M] - PointX[O]);
-    plan.Set(OMLegEnd, PointAlong({PointX[O], PointY[O]}, -1 / PlanSlopeOM, PointZ[O] - PointZ[M], LargerX));
-    const Pt tick1 = front.At(Pt{PointX[M], (PointZ[O] + PointZ[M]) / 2});
-    const Pt tick2 = plan.At(Pt{0.6 * PointX[OMLegEnd] + 0.4 * PointX[O], 0.6 * PointY[OMLegEnd] + 0.4 * PointY[O]});
+    FrontSlopeOM = (P[M].z - P[O].z) / (P[M].x - P[O].x);
+    PlanSlopeOM = (P[M].y - P[O].y) / (P[M].x - P[O].x);
+    plan.Set(OMLegEnd, PointAlong({P[O].x, P[O].y}, -1 / PlanSlopeOM, P[O].z - P[M].z, LargerX));
+    const Pt tick1 = {P[M].x, (P[O].z + P[M].z) / 2};
+    const Pt tick2 = {0.6 * P[OMLegEnd].x + 0.4 * P[O].x, 0.6 * P[OMLegEnd].y + 0.4 * P[O].y};
     plan.Line(ThickPen(Purple), O, OMLegEnd);
     plan.Line(ThickPen(Red), OMLegEnd, M);
     Select(SignPen);
-    Tick(tick1, -5, -2, 5, 2);
-    Tick(tick2, -5, 2, 5, -2);
+    front.Tick(tick1, -5, -2, 5, 2);
+    plan.Tick(tick2, -5, 2, 5, -2);
     // A smaller sign, its dot white and one unit to the right.
-    const Pt u = plan.At(SlopeVector(-1 / PlanSlopeOM, 7));
-    const Pt w = plan.At(SlopeVector(PlanSlopeOM, 7));
-    RightAngleSign(CornersOfVectors(plan.At(O), u, w, 1, 0), plan.Length(1), ThinPen(Black), ColorBrush(White));
+    plan.RightAngleSign(SignOfSlopeVectors{plan.Stored(O), {-1 / PlanSlopeOM, 1}, {PlanSlopeOM, 1}, 7, 1, 0}, 1,
+                        ThinPen(Black), ColorBrush(White));
     plan.Dots(MarkPen, ColorBrush(White), {M, O});
-    TurnedLabel(19, Times, Italic, 565, plan.At(O), 27, -5, "|OM|");
+    plan.TurnedLabel(19, Times, Italic, 565, O, 27, -5, "|OM|");
 }
 
 // The difference of the heights of L and M.
 void HeightDifferenceLM() {
-    front.Line(ThickPen(Purple), front.Stored(L), Pt{PointX[L], PointZ[M]});
-    front.Line(LinkPen, Pt{PointX[L], PointZ[M]}, front.Stored(M));
+    front.Line(ThickPen(Purple), front.Stored(L), Pt{P[L].x, P[M].z});
+    front.Line(LinkPen, Pt{P[L].x, P[M].z}, front.Stored(M));
     front.Dots(MarkPen, ColorBrush(White), {M, L});
     front.Labels(20, Symbol, Regular, {{L, 8, -80, "D"}});
     front.Labels(20, Times, Italic, {{L, 23, -80, "z"}});
@@ -315,17 +315,17 @@ void HeightDifferenceLM() {
 
 // The true size of LM by the right triangle on L'M'.
 void TrueLengthLM() {
-    plan.Set(LMLegEnd, PointAlong({PointX[L], PointY[L]}, -1 / PlanSlopeA, PointZ[L] - PointZ[M], SmallerX));
-    const Pt tick1 = front.At(Pt{PointX[L], PointZ[L] - 55});
-    const Pt tick2 = plan.At(Pt{(PointX[L] + PointX[LMLegEnd]) / 2, (PointY[L] + PointY[LMLegEnd]) / 2});
+    plan.Set(LMLegEnd, PointAlong({P[L].x, P[L].y}, -1 / PlanSlopeA, P[L].z - P[M].z, SmallerX));
+    const Pt tick1 = {P[L].x, P[L].z - 55};
+    const Pt tick2 = {(P[L].x + P[LMLegEnd].x) / 2, (P[L].y + P[LMLegEnd].y) / 2};
     Select(SignPen);
     Select(ColorBrush(Black));
-    Tick(tick1, -5, -2, 5, 2);
-    Tick(tick1, -5, 3, 5, 7);
-    Tick(tick2, -5, -2, 5, 2);
-    Tick(tick2, -7, 2, 3, 6);
-    RightAngleSign(CornersOnRoots(plan.At(L), -1 / PlanSlopeA, PlanSlopeA, 11, {SmallerX, SmallerX, SmallerX}),
-                   plan.Length(2));
+    front.Tick(tick1, -5, -2, 5, 2);
+    front.Tick(tick1, -5, 3, 5, 7);
+    plan.Tick(tick2, -5, -2, 5, 2);
+    plan.Tick(tick2, -7, 2, 3, 6);
+    plan.RightAngleSign(SignOnRoots{plan.Stored(L), -1 / PlanSlopeA, PlanSlopeA, 11, {SmallerX, SmallerX, SmallerX}},
+                        2);
     plan.Line(ThickPen(Purple), L, LMLegEnd);
     plan.Line(ThickPen(Teal), LMLegEnd, M);
     plan.Dots(MarkPen, ColorBrush(White), {M, L});
@@ -333,9 +333,9 @@ void TrueLengthLM() {
 
 // |OM| turned onto the true size of a.
 void LengthOMOnA() {
-    TrueOM = std::hypot(PointX[M] - PointX[OMLegEnd], PointY[M] - PointY[OMLegEnd]);
-    TurnedOM = (PointY[M] - PointY[LMLegEnd]) / (PointX[M] - PointX[LMLegEnd]);
-    plan.Set(OMOnA, PointAlong({PointX[M], PointY[M]}, TurnedOM, TrueOM, LargerX));
+    TrueOM = std::hypot(P[M].x - P[OMLegEnd].x, P[M].y - P[OMLegEnd].y);
+    TurnedOM = (P[M].y - P[LMLegEnd].y) / (P[M].x - P[LMLegEnd].x);
+    plan.Set(OMOnA, PointAlong({P[M].x, P[M].y}, TurnedOM, TrueOM, LargerX));
     plan.Line(ThickPen(White), M, LMLegEnd);
     plan.Line(ThickPen(Teal), LMLegEnd, OMOnA);
     plan.Line(ThickPen(Red), M, OMOnA);
@@ -347,8 +347,8 @@ void LengthOMOnA() {
 
 void VertexAPlan() {
     plan.Meet(A, OMOnA, -1 / PlanSlopeA, M, PlanSlopeA);
-    RightAngleSign(CornersOnRoots(plan.At(A), -1 / PlanSlopeA, PlanSlopeA, 11, {SmallerX, SmallerX, SmallerX}),
-                   plan.Length(2));
+    plan.RightAngleSign(SignOnRoots{plan.Stored(A), -1 / PlanSlopeA, PlanSlopeA, 11, {SmallerX, SmallerX, SmallerX}},
+                        2);
     plan.Line(ThickPen(Purple), OMOnA, A);
     plan.Dots(MarkPen, ColorBrush(White), {A});
     plan.Dots(ThinPen(Red), ColorBrush(White), {OMOnA}, 2);
@@ -356,16 +356,16 @@ void VertexAPlan() {
 }
 
 void VertexBPlan() {
-    plan.Set(B, 2 * PointX[M] - PointX[A], 2 * PointY[M] - PointY[A]);
+    plan.Set(B, 2 * P[M].x - P[A].x, 2 * P[M].y - P[A].y);
     plan.Dots(MarkPen, ColorBrush(White), {B});
     plan.Labels(20, Times, Italic, {{B, 4, -23, "B'"}});
 }
 
 void VerticesABFront() {
-    PointAtX(front, A, M, FrontSlopeA, PointX[A]);
-    PointAtX(front, B, M, FrontSlopeA, PointX[B]);
-    Line(LinkPen, plan.At(A), front.At(A));
-    Line(LinkPen, plan.At(B), front.At(B));
+    PointAtX(front, A, M, FrontSlopeA, P[A].x);
+    PointAtX(front, B, M, FrontSlopeA, P[B].x);
+    TwoViewLink(LinkPen, plan, front, A);
+    TwoViewLink(LinkPen, plan, front, B);
     plan.Dots(MarkPen, ColorBrush(White), {B, A});
     front.Dots(MarkPen, ColorBrush(White), {B, A});
     front.Labels(20, Times, Italic, {{A, 2, -23, "A''"}, {B, 2, -23, "B''"}});
@@ -373,12 +373,12 @@ void VerticesABFront() {
 
 // AD and BC parallel to MO and twice as long.
 void SidesADBC() {
-    PlanAD = 2 * std::hypot(PointX[M] - PointX[O], PointY[M] - PointY[O]);
-    FrontAD = 2 * std::hypot(PointX[M] - PointX[O], PointZ[M] - PointZ[O]);
-    plan.Set(D, PointAlong({PointX[A], PointY[A]}, PlanSlopeOM, PlanAD, SmallerX));
-    plan.Set(C, PointAlong({PointX[B], PointY[B]}, PlanSlopeOM, PlanAD, SmallerX));
-    PointZ[D] = PointAlong({PointX[A], PointZ[A]}, FrontSlopeOM, FrontAD, SmallerX).y;
-    PointZ[C] = PointAlong({PointX[B], PointZ[B]}, FrontSlopeOM, FrontAD, SmallerX).y;
+    PlanAD = 2 * std::hypot(P[M].x - P[O].x, P[M].y - P[O].y);
+    FrontAD = 2 * std::hypot(P[M].x - P[O].x, P[M].z - P[O].z);
+    plan.Set(D, PointAlong({P[A].x, P[A].y}, PlanSlopeOM, PlanAD, SmallerX));
+    plan.Set(C, PointAlong({P[B].x, P[B].y}, PlanSlopeOM, PlanAD, SmallerX));
+    P[D].z = PointAlong({P[A].x, P[A].z}, FrontSlopeOM, FrontAD, SmallerX).y;
+    P[C].z = PointAlong({P[B].x, P[B].z}, FrontSlopeOM, FrontAD, SmallerX).y;
     plan.Line(ThickPen(DarkBlue), A, D);
     plan.Line(B, C);
     front.Line(A, D);
@@ -413,10 +413,10 @@ void ThirdStage() {
 
 // The frontal f1 of the base plane through O, in the plan.
 void FrontalF1Plan() {
-    PointX[F1Two] = PointX[A] + (PointY[O] - PointY[A]) / PlanSlopeOM;
-    PointX[F1One] = 2 * PointX[O] - PointX[F1Two];
-    PointY[F1Two] = PointY[F1One] = PointY[O];
-    plan.Line(ThickPen(Teal), Pt{PointX[F1One] - 45, PointY[O]}, Pt{PointX[F1Two] + 20, PointY[O]});
+    P[F1Two].x = P[A].x + (P[O].y - P[A].y) / PlanSlopeOM;
+    P[F1One].x = 2 * P[O].x - P[F1Two].x;
+    P[F1Two].y = P[F1One].y = P[O].y;
+    plan.Line(ThickPen(Teal), Pt{P[F1One].x - 45, P[O].y}, Pt{P[F1Two].x + 20, P[O].y});
     plan.Dots(MarkPen, ColorBrush(White), {F1Two, F1One, O});
     plan.Labels(20, Times, Italic, {{F1One, -38, -27, "f'"}});
     plan.Labels(15, Times, Regular, {{F1One, -29, -16, "1"}});
@@ -424,12 +424,12 @@ void FrontalF1Plan() {
 }
 
 void FrontalF1Front() {
-    PointAtX(front, F1Two, A, FrontSlopeOM, PointX[F1Two]);
-    PointAtX(front, F1One, B, FrontSlopeOM, PointX[F1One]);
-    PointX[F1End] = 1.2 * PointX[F1One] - 0.2 * PointX[F1Two];
-    PointZ[F1End] = 1.2 * PointZ[F1One] - 0.2 * PointZ[F1Two];
-    Line(LinkPen, plan.At(F1Two), front.At(F1Two));
-    Line(LinkPen, plan.At(F1One), front.At(F1One));
+    PointAtX(front, F1Two, A, FrontSlopeOM, P[F1Two].x);
+    PointAtX(front, F1One, B, FrontSlopeOM, P[F1One].x);
+    P[F1End].x = 1.2 * P[F1One].x - 0.2 * P[F1Two].x;
+    P[F1End].z = 1.2 * P[F1One].z - 0.2 * P[F1Two].z;
+    TwoViewLink(LinkPen, plan, front, F1Two);
+    TwoViewLink(LinkPen, plan, front, F1One);
     front.Line(ThickPen(Teal), F1Two, F1End);
     plan.Dots(MarkPen, ColorBrush(White), {F1Two, F1One});
     front.Dots(MarkPen, ColorBrush(White), {F1Two, F1One, O});
@@ -440,10 +440,10 @@ void FrontalF1Front() {
 
 // The horizontal h1 of the base plane through O, in the frontal view.
 void HorizontalH1Front() {
-    PointX[H1Four] = PointX[A] + (PointZ[O] - PointZ[A]) / FrontSlopeA;
-    PointX[H1Three] = 2 * PointX[O] - PointX[H1Four];
-    PointZ[H1Four] = PointZ[H1Three] = PointZ[O];
-    front.Line(ThickPen(Purple), Pt{PointX[H1Three] - 60, PointZ[O]}, Pt{PointX[H1Four] + 25, PointZ[O]});
+    P[H1Four].x = P[A].x + (P[O].z - P[A].z) / FrontSlopeA;
+    P[H1Three].x = 2 * P[O].x - P[H1Four].x;
+    P[H1Four].z = P[H1Three].z = P[O].z;
+    front.Line(ThickPen(Purple), Pt{P[H1Three].x - 60, P[O].z}, Pt{P[H1Four].x + 25, P[O].z});
     front.Dots(MarkPen, ColorBrush(White), {H1Four, H1Three, O});
     front.Labels(16, Times, Regular, {{H1Three, 0, -19, "3''"}, {H1Four, 0, -19, "4''"}});
     front.Labels(20, Times, Italic, {{H1Three, -55, 4, "h''"}});
@@ -451,12 +451,12 @@ void HorizontalH1Front() {
 }
 
 void HorizontalH1Plan() {
-    PointAtX(plan, H1Four, A, PlanSlopeA, PointX[H1Four]);
-    PointAtX(plan, H1Three, D, PlanSlopeA, PointX[H1Three]);
-    PointX[H1End] = 1.4 * PointX[H1Four] - 0.4 * PointX[H1Three];
-    PointY[H1End] = 1.4 * PointY[H1Four] - 0.4 * PointY[H1Three];
-    Line(LinkPen, plan.At(H1Four), front.At(H1Four));
-    Line(LinkPen, plan.At(H1Three), front.At(H1Three));
+    PointAtX(plan, H1Four, A, PlanSlopeA, P[H1Four].x);
+    PointAtX(plan, H1Three, D, PlanSlopeA, P[H1Three].x);
+    P[H1End].x = 1.4 * P[H1Four].x - 0.4 * P[H1Three].x;
+    P[H1End].y = 1.4 * P[H1Four].y - 0.4 * P[H1Three].y;
+    TwoViewLink(LinkPen, plan, front, H1Four);
+    TwoViewLink(LinkPen, plan, front, H1Three);
     plan.Line(ThickPen(Purple), H1Three, H1End);
     front.Dots(MarkPen, ColorBrush(White), {H1Four, H1Three});
     plan.Dots(MarkPen, ColorBrush(White), {O, H1Four, H1Three});
@@ -467,15 +467,14 @@ void HorizontalH1Plan() {
 
 // The perpendicular n to the base plane at O.
 void NormalN() {
-    FrontSlopeN = (PointZ[F1Two] - PointZ[F1One]) / (PointX[F1Two] - PointX[F1One]);
-    PlanSlopeN = (PointY[H1Four] - PointY[H1Three]) / (PointX[H1Four] - PointX[H1Three]);
-    front.Set(N, PointAlong({PointX[O], PointZ[O]}, -1 / FrontSlopeN, 115, LargerX));
-    PointY[N] = PointY[O] - (PointX[N] - PointX[O]) / PlanSlopeN;
-    RightAngleSign(CornersOnRoots(plan.At(O), -1 / PlanSlopeN, PlanSlopeN, 11, {LargerX, SmallerX, SmallerX}),
-                   plan.Length(2));
-    RightAngleSign(CornersOnRoots(front.At(O), -1 / FrontSlopeN, FrontSlopeN, 11, {LargerX, SmallerX, SmallerX}),
-                   plan.Length(2));
-    Line(LinkPen, plan.At(N), front.At(N));
+    FrontSlopeN = (P[F1Two].z - P[F1One].z) / (P[F1Two].x - P[F1One].x);
+    PlanSlopeN = (P[H1Four].y - P[H1Three].y) / (P[H1Four].x - P[H1Three].x);
+    front.Set(N, PointAlong({P[O].x, P[O].z}, -1 / FrontSlopeN, 115, LargerX));
+    P[N].y = P[O].y - (P[N].x - P[O].x) / PlanSlopeN;
+    plan.RightAngleSign(SignOnRoots{plan.Stored(O), -1 / PlanSlopeN, PlanSlopeN, 11, {LargerX, SmallerX, SmallerX}}, 2);
+    front.RightAngleSign(SignOnRoots{front.Stored(O), -1 / FrontSlopeN, FrontSlopeN, 11, {LargerX, SmallerX, SmallerX}},
+                         2);
+    TwoViewLink(LinkPen, plan, front, N);
     front.Line(ThickPen(DarkBlue), O, N);
     plan.Line(O, N);
     front.Dots(MarkPen, ColorBrush(White), {O});
@@ -488,37 +487,33 @@ void NormalN() {
 
 // The true length of ON by the right triangle on O'N'.
 void TrueLengthON() {
-    plan.Set(ONLegEnd, PointAlong({PointX[N], PointY[N]}, PlanSlopeN, PointZ[O] - PointZ[N], LargerX));
-    RightAngleSign(CornersOnRoots(plan.At(N), -1 / PlanSlopeN, PlanSlopeN, 11, {SmallerX, LargerX, LargerX}),
-                   plan.Length(2));
+    plan.Set(ONLegEnd, PointAlong({P[N].x, P[N].y}, PlanSlopeN, P[O].z - P[N].z, LargerX));
+    plan.RightAngleSign(SignOnRoots{plan.Stored(N), -1 / PlanSlopeN, PlanSlopeN, 11, {SmallerX, LargerX, LargerX}}, 2);
     plan.Line(ThickPen(Olive), O, ONLegEnd);
     plan.Line(ThickPen(Purple), ONLegEnd, N);
-    front.Line(front.Stored(N), Pt{PointX[N], PointZ[O]});
+    front.Line(front.Stored(N), Pt{P[N].x, P[O].z});
     front.Dots(MarkPen, ColorBrush(White), {N});
     plan.Dots(MarkPen, ColorBrush(White), {N, O});
 }
 
 // The height 190 laid off on the hypotenuse.
 void HeightOnHypotenuse() {
-    HeightHypotenuse = (PointY[O] - PointY[ONLegEnd]) / (PointX[O] - PointX[ONLegEnd]);
-    plan.Set(HeightEnd, PointAlong({PointX[O], PointY[O]}, HeightHypotenuse, Height, LargerX));
-    const Pt leaderFoot = plan.At(
-        Pt{0.4 * PointX[O] + 0.6 * PointX[HeightEnd], 0.4 * PointY[O] + 0.6 * PointY[HeightEnd]});
-    Path(SignPen, {leaderFoot,
-                   {leaderFoot.x + plan.Length(60), leaderFoot.y - plan.Length(30)},
-                   {leaderFoot.x + plan.Length(100), leaderFoot.y - plan.Length(30)}});
+    HeightHypotenuse = (P[O].y - P[ONLegEnd].y) / (P[O].x - P[ONLegEnd].x);
+    plan.Set(HeightEnd, PointAlong({P[O].x, P[O].y}, HeightHypotenuse, Height, LargerX));
+    const Pt leaderFoot = {0.4 * P[O].x + 0.6 * P[HeightEnd].x, 0.4 * P[O].y + 0.6 * P[HeightEnd].y};
+    Select(SignPen);
+    plan.PathAbout(leaderFoot, {{0, 0}, {60, -30}, {100, -30}});
     plan.Line(ThickPen(Red), O, HeightEnd);
     plan.Dots(ThinPen(Red), ColorBrush(White), {HeightEnd}, 2);
     plan.Dots(MarkPen, ColorBrush(White), {O});
-    Labels(20, Italic, {{leaderFoot.x, leaderFoot.y, 65, -52, "|OS|"}});
+    plan.Labels(20, Times, Italic, {{leaderFoot, 65, -52, "|OS|"}});
 }
 
 // S' where the line through the height's end parallel to the leg meets n'.
 void ApexPlan() {
     plan.Meet(S, HeightEnd, PlanSlopeN, O, -1 / PlanSlopeN);
-    PointZ[S] = PointZ[O] - (PointX[S] - PointX[O]) / FrontSlopeN;
-    RightAngleSign(CornersOnRoots(plan.At(S), -1 / PlanSlopeN, PlanSlopeN, 11, {SmallerX, LargerX, LargerX}),
-                   plan.Length(2));
+    P[S].z = P[O].z - (P[S].x - P[O].x) / FrontSlopeN;
+    plan.RightAngleSign(SignOnRoots{plan.Stored(S), -1 / PlanSlopeN, PlanSlopeN, 11, {SmallerX, LargerX, LargerX}}, 2);
     plan.Line(ThickPen(Purple), HeightEnd, S);
     plan.Line(ThickPen(DarkBlue), N, S);
     plan.Dots(ThinPen(Red), ColorBrush(White), {HeightEnd, ONLegEnd}, 2);
@@ -527,7 +522,7 @@ void ApexPlan() {
 }
 
 void ApexFront() {
-    Line(LinkPen, plan.At(S), front.At(S));
+    TwoViewLink(LinkPen, plan, front, S);
     front.Line(ThickPen(DarkBlue), N, S);
     plan.Dots(MarkPen, ColorBrush(White), {S});
     front.Dots(MarkPen, ColorBrush(White), {S, N});
@@ -594,4 +589,4 @@ void Text14_79Page2() { PrintPage(Page2); }
 
 void Illustration14_79() { RunStep(Steps); }
 
-ProblemPoints regular_pyramid_on_line::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints regular_pyramid_on_line::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

@@ -4,9 +4,9 @@
 // seen in a new view on a plane parallel to the edge (axis X1), where the
 // plane through the edge parallel to that plane cuts Φ in a circle.
 //
-// Each point of the table: PointX its x, PointY the y of its plan, PointZ that of its
-// frontal view, in design units.  Points of X1, of the new view and of the
-// copy of X1 (drawn at y 300 to the right of the plan) use PointX and PointY only.
+// Each point of the table P: its x, y (the y of its plan) and z (that of its
+// frontal view), in design units.  Points of X1, of the new view and of the
+// copy of X1 (drawn at y 300 to the right of the plan) use x and y only.
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 
@@ -30,9 +30,9 @@ double NewSlopeEdge;    // the edge's new view
 using namespace isosceles_section_on_edges;
 constexpr double AxisY = 200;  // the axis x (not drawn): heights are measured up from it, depths down
 constexpr double LeftX = 140;  // the x the drawing starts from
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
-const Drawing plan(DesignUnits, PointX, PointY);
-const Drawing front(DesignUnits, PointX, PointZ);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 constexpr Pen TealSectionPen = ThickPen(Teal);
 constexpr Pen CentrePen = DashDotPen(Black);
@@ -80,35 +80,35 @@ MORLIN_PAGE("14.81", Page2);
 
 // ------------------------------------------------------------- figures
 // The foot of a point of the new view on the copy of X1.
-Pt OnCopy(int i) { return plan.At(Pt{PointX[i], CopyY}); }
+Pt OnCopy(int i) { return {P[i].x, CopyY}; }
 
 void Given() {
     SetCaption("    14.81  Построить  сечение  пирамиды");
     const double k = 2.88;  // design units per unit of the construction
-    PointX[BaseLeft] = LeftX;
-    PointY[BaseLeft] = AxisY + 25 * k;
-    PointZ[BaseLeft] = AxisY;
-    PointX[BaseRight] = PointX[BaseLeft] + 80 * k;
-    PointY[BaseRight] = PointY[BaseLeft] + 20 * k;
-    PointZ[BaseRight] = PointZ[BaseLeft] - 5 * k;
-    PointX[BaseFront] = PointX[BaseLeft] + 30 * k;
-    PointY[BaseFront] = PointY[BaseLeft] + 70 * k;
-    PointZ[BaseFront] = PointZ[BaseLeft] + 20 * k;
-    PointX[S] = PointX[BaseLeft] + 45 * k;
-    PointY[S] = PointY[BaseRight] + 4 * k;
-    PointZ[S] = PointZ[BaseLeft] - 60 * k;
-    PointX[A] = 0.35 * PointX[BaseLeft] + 0.65 * PointX[S];
-    PointY[A] = 0.35 * PointY[BaseLeft] + 0.65 * PointY[S];
-    PointZ[A] = 0.35 * PointZ[BaseLeft] + 0.65 * PointZ[S];
-    PointX[B] = 0.55 * PointX[BaseFront] + 0.45 * PointX[S];
-    PointY[B] = 0.55 * PointY[BaseFront] + 0.45 * PointY[S];
-    PointZ[B] = 0.55 * PointZ[BaseFront] + 0.45 * PointZ[S];
+    P[BaseLeft].x = LeftX;
+    P[BaseLeft].y = AxisY + 25 * k;
+    P[BaseLeft].z = AxisY;
+    P[BaseRight].x = P[BaseLeft].x + 80 * k;
+    P[BaseRight].y = P[BaseLeft].y + 20 * k;
+    P[BaseRight].z = P[BaseLeft].z - 5 * k;
+    P[BaseFront].x = P[BaseLeft].x + 30 * k;
+    P[BaseFront].y = P[BaseLeft].y + 70 * k;
+    P[BaseFront].z = P[BaseLeft].z + 20 * k;
+    P[S].x = P[BaseLeft].x + 45 * k;
+    P[S].y = P[BaseRight].y + 4 * k;
+    P[S].z = P[BaseLeft].z - 60 * k;
+    P[A].x = 0.35 * P[BaseLeft].x + 0.65 * P[S].x;
+    P[A].y = 0.35 * P[BaseLeft].y + 0.65 * P[S].y;
+    P[A].z = 0.35 * P[BaseLeft].z + 0.65 * P[S].z;
+    P[B].x = 0.55 * P[BaseFront].x + 0.45 * P[S].x;
+    P[B].y = 0.55 * P[BaseFront].y + 0.45 * P[S].y;
+    P[B].z = 0.55 * P[BaseFront].z + 0.45 * P[S].z;
     front.Path(EdgePen, {BaseLeft, BaseFront, BaseRight, S, BaseLeft});
     front.Line(S, BaseFront);
     plan.Path({BaseLeft, BaseFront, BaseRight, BaseLeft});
     for (int i : {BaseLeft, BaseRight, BaseFront}) plan.Line(S, i);
     front.Line(DashedPen(Blue), BaseLeft, BaseRight);
-    Line(LinkPen, plan.At(S), front.At(S));
+    TwoViewLink(LinkPen, plan, front, S);
     front.Dots(MarkPen, NoBrush, {S});
     plan.Dots(MarkPen, NoBrush, {S});
     front.Dots(MarkPen, NoBrush, {A, B});
@@ -119,8 +119,8 @@ void Given() {
 }
 
 void PlansOfAB() {
-    Line(LinkPen, plan.At(A), front.At(A));
-    Line(LinkPen, plan.At(B), front.At(B));
+    TwoViewLink(LinkPen, plan, front, A);
+    TwoViewLink(LinkPen, plan, front, B);
     front.Line(TealSectionPen, A, B);
     plan.Line(A, B);
     front.Dots(MarkPen, NoBrush, {A, B});
@@ -131,34 +131,33 @@ void PlansOfAB() {
 
 // The difference of the heights of A and B in the frontal view.
 void HeightDifference() {
-    front.Line(ThickPen(Olive), front.Stored(B), Pt{PointX[A], PointZ[B]});
-    front.Line(ThickPen(Purple), Pt{PointX[A], PointZ[B]}, front.Stored(A));
+    front.Line(ThickPen(Olive), front.Stored(B), Pt{P[A].x, P[B].z});
+    front.Line(ThickPen(Purple), Pt{P[A].x, P[B].z}, front.Stored(A));
     front.Dots(MarkPen, NoBrush, {A, B});
 }
 
 // The true length R of AB by the right triangle on A'B'.
 void TrueLengthAB() {
-    PlanSlopeAB = (PointY[B] - PointY[A]) / (PointX[B] - PointX[A]);
-    plan.Set(LegEnd, PointAlong({PointX[A], PointY[A]}, -1 / PlanSlopeAB, PointZ[B] - PointZ[A], SmallerX));
-    const Pt leader = plan.At(Pt{(PointX[LegEnd] + PointX[B]) / 2, (PointY[LegEnd] + PointY[B]) / 2});
+    PlanSlopeAB = (P[B].y - P[A].y) / (P[B].x - P[A].x);
+    plan.Set(LegEnd, PointAlong({P[A].x, P[A].y}, -1 / PlanSlopeAB, P[B].z - P[A].z, SmallerX));
+    const Pt leader = {(P[LegEnd].x + P[B].x) / 2, (P[LegEnd].y + P[B].y) / 2};
     plan.Line(ThickPen(Purple), A, LegEnd);
     plan.Line(ThickPen(Red), LegEnd, B);
     Select(SignPen);
     Select(ColorBrush(Black));
-    Tick(front.At(Pt{PointX[A], (PointZ[A] + PointZ[B]) / 2}), -5, -2, 5, 2);
-    Tick(plan.At(Pt{(PointX[A] + PointX[LegEnd]) / 2, (PointY[A] + PointY[LegEnd]) / 2}), -3, -5, 3, 5);
-    RightAngleSign(CornersOnRoots(plan.At(A), -1 / PlanSlopeAB, PlanSlopeAB, 11, {SmallerX, LargerX, LargerX}),
-                   plan.Length(2));
-    Path(SignPen, {leader,
-                   {leader.x - plan.Length(30), leader.y + plan.Length(30)},
-                   {leader.x - plan.Length(50), leader.y + plan.Length(30)}});
+    front.Tick(Pt{P[A].x, (P[A].z + P[B].z) / 2}, -5, -2, 5, 2);
+    plan.Tick(Pt{(P[A].x + P[LegEnd].x) / 2, (P[A].y + P[LegEnd].y) / 2}, -3, -5, 3, 5);
+    plan.RightAngleSign(SignOnRoots{plan.Stored(A), -1 / PlanSlopeAB, PlanSlopeAB, 11, {SmallerX, LargerX, LargerX}},
+                        2);
+    Select(SignPen);
+    plan.PathAbout(leader, {{0, 0}, {-30, 30}, {-50, 30}});
     plan.Dots(MarkPen, ColorBrush(White), {A, B});
-    Labels(20, Italic, {{leader.x, leader.y, -45, 11, "R"}});
+    plan.Labels(20, Times, Italic, {{leader, -45, 11, "R"}});
 }
 
 // The sphere Φ about B, in the plan and in the frontal view.
 void SpherePlan() {
-    TrueAB = std::hypot(PointX[B] - PointX[LegEnd], PointY[B] - PointY[LegEnd]);
+    TrueAB = std::hypot(P[B].x - P[LegEnd].x, P[B].y - P[LegEnd].y);
     Select(ThickPen(Red));
     plan.Circle(B, TrueAB);
     plan.Labels(20, Times, Regular, {{B, -TrueAB - 5, TrueAB - 52, "Ф'"}});
@@ -172,15 +171,15 @@ void SphereFront() {
 
 // The axis X and the new axis X1 parallel to the edge's plan S'1'.
 void NewAxisX1() {
-    PlanSlopeEdge = (PointY[BaseRight] - PointY[S]) / (PointX[BaseRight] - PointX[S]);
-    plan.Set(One, PointAlong({PointX[B], PointY[B]}, -1 / PlanSlopeEdge, 125, LargerX));
-    const Crossings x1StartAndEnd = PointsAlong({PointX[One], PointY[One]}, PlanSlopeEdge, 150);
+    PlanSlopeEdge = (P[BaseRight].y - P[S].y) / (P[BaseRight].x - P[S].x);
+    plan.Set(One, PointAlong({P[B].x, P[B].y}, -1 / PlanSlopeEdge, 125, LargerX));
+    const Crossings x1StartAndEnd = PointsAlong({P[One].x, P[One].y}, PlanSlopeEdge, 150);
     plan.Set(X1Start, x1StartAndEnd.a);
     plan.Set(X1End, x1StartAndEnd.b);
-    front.Line(SignPen, Pt{10, PointZ[BaseRight]}, Pt{PointX[BaseRight] + 50, PointZ[BaseRight]});
+    front.Line(SignPen, Pt{10, P[BaseRight].z}, Pt{P[BaseRight].x + 50, P[BaseRight].z});
     plan.Line(X1Start, X1End);
-    front.Labels(20, Times, Regular, {{{15, PointZ[BaseRight] - 21}, 0, 0, "X"}});
-    plan.Labels(20, Times, Regular, {{{PointX[X1Start], PointY[X1Start]}, 0, -26, "X"}});
+    front.Labels(20, Times, Regular, {{{15, P[BaseRight].z - 21}, 0, 0, "X"}});
+    plan.Labels(20, Times, Regular, {{{P[X1Start].x, P[X1Start].y}, 0, -26, "X"}});
     plan.Labels(15, Times, Regular, {{X1Start, 13, -17, "1"}});
 }
 
@@ -188,9 +187,8 @@ void NewAxisX1() {
 void FeetOnX1() {
     plan.Meet(Four, BaseRight, -1 / PlanSlopeEdge, One, PlanSlopeEdge);
     plan.Meet(Two, S, -1 / PlanSlopeEdge, One, PlanSlopeEdge);
-    plan.Set(
-        SphereOnEdge,
-        IntersectLineCircle({PointX[B], PointY[B]}, TrueAB, {PointX[BaseRight], PointY[BaseRight]}, PlanSlopeEdge).b);
+    plan.Set(SphereOnEdge,
+             IntersectLineCircle({P[B].x, P[B].y}, TrueAB, {P[BaseRight].x, P[BaseRight].y}, PlanSlopeEdge).b);
     plan.Meet(Three, SphereOnEdge, -1 / PlanSlopeEdge, One, PlanSlopeEdge);
     Select(LinkPen);
     plan.Line(B, One);
@@ -204,95 +202,91 @@ void FeetOnX1() {
 // The four feet carried to the copy of X1; point 3 lands one unit further.
 void FeetOnCopy() {
     plan.Set(CopyStart, 500, CopyY);
-    FootOne = std::hypot(PointX[One] - PointX[X1Start], PointY[One] - PointY[X1Start]);
-    FootTwo = std::hypot(PointX[Two] - PointX[X1Start], PointY[Two] - PointY[X1Start]);
-    FootThree = std::hypot(PointX[Three] - PointX[X1Start], PointY[Three] - PointY[X1Start]);
-    FootFour = std::hypot(PointX[Four] - PointX[X1Start], PointY[Four] - PointY[X1Start]);
-    PointX[BNew] = PointX[CopyStart] + FootOne - 20;
-    PointX[SNew] = PointX[CopyStart] + FootTwo - 20;
-    PointX[ThreeNew] = PointX[CopyStart] + FootThree - 20 + 1;
-    PointX[FourCopy] = PointX[CopyStart] + FootFour - 20;
-    LineToRightEdge(SignPen, plan.At(Pt{460, CopyY}));
-    Dots(ThinPen(Red), ColorBrush(Red), {OnCopy(BNew), OnCopy(SNew), OnCopy(ThreeNew), OnCopy(FourCopy)}, 2);
+    FootOne = std::hypot(P[One].x - P[X1Start].x, P[One].y - P[X1Start].y);
+    FootTwo = std::hypot(P[Two].x - P[X1Start].x, P[Two].y - P[X1Start].y);
+    FootThree = std::hypot(P[Three].x - P[X1Start].x, P[Three].y - P[X1Start].y);
+    FootFour = std::hypot(P[Four].x - P[X1Start].x, P[Four].y - P[X1Start].y);
+    P[BNew].x = P[CopyStart].x + FootOne - 20;
+    P[SNew].x = P[CopyStart].x + FootTwo - 20;
+    P[ThreeNew].x = P[CopyStart].x + FootThree - 20 + 1;
+    P[FourCopy].x = P[CopyStart].x + FootFour - 20;
+    plan.LineToRightEdge(SignPen, Pt{460, CopyY});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {OnCopy(BNew), OnCopy(SNew), OnCopy(ThreeNew), OnCopy(FourCopy)}, 2);
     plan.Labels(16, Times, Regular,
-                {{{PointX[BNew] - 3, 282}, 0, 0, "1"},
-                 {{PointX[SNew] - 3, 282}, 0, 0, "2"},
-                 {{PointX[ThreeNew] - 3, 282}, 0, 0, "3"},
-                 {{PointX[FourCopy] - 3, 282}, 0, 0, "4"}});
+                {{{P[BNew].x - 3, 282}, 0, 0, "1"},
+                 {{P[SNew].x - 3, 282}, 0, 0, "2"},
+                 {{P[ThreeNew].x - 3, 282}, 0, 0, "3"},
+                 {{P[FourCopy].x - 3, 282}, 0, 0, "4"}});
     plan.Labels(20, Times, Regular, {{{470, 278}, 0, 0, "X"}});
     plan.Labels(15, Times, Regular, {{{483, 287}, 0, 0, "1"}});
 }
 
 // B̄ at B's height above X, and the sphere in the new view.
 void SphereOnNewView() {
-    PointY[BNew] = PointY[ThreeNew] = CopyY + (PointZ[BaseRight] - PointZ[B]);
-    Line(HeightPen, OnCopy(BNew), plan.At(BNew));
-    front.Line(Pt{PointX[B], PointZ[BaseRight]}, front.Stored(B));
+    P[BNew].y = P[ThreeNew].y = CopyY + (P[BaseRight].z - P[B].z);
+    plan.Line(HeightPen, OnCopy(BNew), plan.Stored(BNew));
+    front.Line(Pt{P[B].x, P[BaseRight].z}, front.Stored(B));
     Select(ThickPen(Red));
     plan.Circle(BNew, TrueAB);
-    Dots(ThinPen(Red), ColorBrush(Red), {OnCopy(BNew)}, 2);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {OnCopy(BNew)}, 2);
     front.Dots(MarkPen, ColorBrush(White), {B});
     plan.Dots(MarkPen, NoBrush, {BNew});
     plan.Labels(20, Times, Italic, {{BNew, -5, 6, "B''"}});
     plan.Labels(20, Times, Regular, {{BNew, -TrueAB - 5, TrueAB - 52, "Ф''"}});
-    const Pt b = plan.At(BNew);
-    LabelBar(b, -5, 14, 6);
-    LabelBar(b, -TrueAB - 5, -TrueAB + 14, TrueAB - 52);
+    plan.LabelBar(BNew, -5, 14, 6);
+    plan.LabelBar(BNew, -TrueAB - 5, -TrueAB + 14, TrueAB - 52);
 }
 
 // The circle in which the plane through the edge parallel to the new plane
 // cuts the sphere.
 void SectionCircle() {
-    SectionRadius = (PointX[ThreeNew] - PointX[BNew]) + 1;
+    SectionRadius = (P[ThreeNew].x - P[BNew].x) + 1;
     Select(ThickPen(Red));
     plan.Circle(BNew, SectionRadius);
-    plan.Line(CentrePen, Pt{PointX[BNew] - TrueAB - 10, PointY[BNew]}, Pt{PointX[BNew] + TrueAB + 10, PointY[BNew]});
-    Line(LinkPen, OnCopy(ThreeNew), plan.At(ThreeNew));
-    Dots(ThinPen(Red), ColorBrush(Red), {OnCopy(ThreeNew)}, 2);
+    plan.Line(CentrePen, Pt{P[BNew].x - TrueAB - 10, P[BNew].y}, Pt{P[BNew].x + TrueAB + 10, P[BNew].y});
+    plan.Line(LinkPen, OnCopy(ThreeNew), plan.Stored(ThreeNew));
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {OnCopy(ThreeNew)}, 2);
 }
 
 // S̄ and the edge's new view.
 void EdgeOnNewView() {
-    PointY[SNew] = CopyY + (PointZ[BaseRight] - PointZ[S]);
-    Line(HeightPen, OnCopy(SNew), plan.At(SNew));
-    front.Line(front.Stored(S), Pt{PointX[S], PointZ[BaseRight]});
-    Line(EdgePen, OnCopy(FourCopy), plan.At(SNew));
-    Dots(ThinPen(Red), ColorBrush(Red), {OnCopy(SNew), OnCopy(FourCopy)}, 2);
+    P[SNew].y = CopyY + (P[BaseRight].z - P[S].z);
+    plan.Line(HeightPen, OnCopy(SNew), plan.Stored(SNew));
+    front.Line(front.Stored(S), Pt{P[S].x, P[BaseRight].z});
+    plan.Line(EdgePen, OnCopy(FourCopy), plan.Stored(SNew));
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {OnCopy(SNew), OnCopy(FourCopy)}, 2);
     plan.Dots(MarkPen, ColorBrush(White), {SNew});
     front.Dots(MarkPen, NoBrush, {S});
     plan.Labels(20, Times, Italic, {{SNew, -5, 6, "S''"}});
-    LabelBar(plan.At(SNew), -5, 14, 6);
+    plan.LabelBar(SNew, -5, 14, 6);
 }
 
 // C̄ where the edge's new view meets the circle: two solutions.
 void VertexOnNewView() {
-    NewSlopeEdge = (PointY[SNew] - CopyY) / (PointX[SNew] - PointX[FourCopy]);
-    const Crossings cNewAndNewSecond = IntersectLineCircle({PointX[BNew], PointY[BNew]}, SectionRadius,
-                                                           {PointX[FourCopy], CopyY}, NewSlopeEdge);
+    NewSlopeEdge = (P[SNew].y - CopyY) / (P[SNew].x - P[FourCopy].x);
+    const Crossings cNewAndNewSecond = IntersectLineCircle({P[BNew].x, P[BNew].y}, SectionRadius,
+                                                           {P[FourCopy].x, CopyY}, NewSlopeEdge);
     plan.Set(CNew, cNewAndNewSecond.a);
     plan.Set(CNewSecond, cNewAndNewSecond.b);
-    const Pt cNew = plan.At(CNew);
-    Path(SignPen, {cNew,
-                   {cNew.x + plan.Length(30), cNew.y + plan.Length(30)},
-                   {cNew.x + plan.Length(55), cNew.y + plan.Length(30)}});
-    LabelBar(cNew, 35, 54, 10);
+    Select(SignPen);
+    plan.PathAbout(plan.Stored(CNew), {{0, 0}, {30, 30}, {55, 30}});
+    plan.LabelBar(CNew, 35, 54, 10);
     plan.Dots(ThinPen(Red), ColorBrush(White), {CNew, CNewSecond});
     plan.Labels(20, Times, Italic, {{CNew, 35, 10, "C''"}});
 }
 
 // The first solution carried back to X1 (point 5) ...
 void PointFiveOnCopy() {
-    SolutionOffset = (PointX[CNew] - 500) + 20;
-    Line(LinkPen, plan.At(CNew), OnCopy(CNew));
+    SolutionOffset = (P[CNew].x - 500) + 20;
+    plan.Line(LinkPen, plan.Stored(CNew), OnCopy(CNew));
     plan.Dots(ThinPen(Red), NoBrush, {CNew});
-    Dots(ThinPen(Red), NoBrush, {OnCopy(CNew)});
-    plan.Labels(16, Times, Regular, {{{PointX[CNew] - 3, 282}, 0, 0, "5"}});
+    plan.Dots(ThinPen(Red), NoBrush, {OnCopy(CNew)});
+    plan.Labels(16, Times, Regular, {{{P[CNew].x - 3, 282}, 0, 0, "5"}});
 }
 
 void PointFiveOnX1() {
-    plan.Set(Five, IntersectLineCircle({PointX[X1Start], PointY[X1Start]}, SolutionOffset, {PointX[One], PointY[One]},
-                                       PlanSlopeEdge)
-                       .b);
+    plan.Set(Five,
+             IntersectLineCircle({P[X1Start].x, P[X1Start].y}, SolutionOffset, {P[One].x, P[One].y}, PlanSlopeEdge).b);
     plan.Dots(ThinPen(Red), NoBrush, {Five});
     plan.Labels(16, Times, Regular, {{Five, -3, 4, "5"}});
 }
@@ -307,9 +301,9 @@ void PlanOfC() {
 }
 
 void FrontOfC() {
-    FrontSlopeEdge = (PointZ[BaseRight] - PointZ[S]) / (PointX[BaseRight] - PointX[S]);
-    PointAtX(front, C, S, FrontSlopeEdge, PointX[C]);
-    Line(LinkPen, plan.At(C), front.At(C));
+    FrontSlopeEdge = (P[BaseRight].z - P[S].z) / (P[BaseRight].x - P[S].x);
+    PointAtX(front, C, S, FrontSlopeEdge, P[C].x);
+    TwoViewLink(LinkPen, plan, front, C);
     plan.Dots(MarkPen, NoBrush, {C});
     front.Dots(MarkPen, NoBrush, {C});
     front.Labels(20, Times, Italic, {{C, 6, -11, "C''"}});
@@ -338,4 +332,4 @@ void Text14_81Page2() { PrintPage(Page2); }
 
 void Illustration14_81() { RunStep(Steps); }
 
-ProblemPoints isosceles_section_on_edges::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints isosceles_section_on_edges::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

@@ -5,8 +5,8 @@
 // V1 perpendicular to h), O is found there and carried back, and the height
 // is laid off on n where V1 shows it in true length.
 //
-// Each point of the table: PointX its x, PointY the y of its plan, PointZ that of its
-// frontal view, in design units; a point of V1 or H2 uses PointX and PointY.
+// Each point of the table P: its x, y (the y of its plan) and z (that of its
+// frontal view), in design units; a point of V1 or H2 uses x and y.
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 
@@ -32,9 +32,9 @@ constexpr double AxisY = 145;
 
 using namespace pyramid_of_equal_edges;
 constexpr double LeftX = 60;  // the x the drawing starts from
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
-const Drawing plan(DesignUnits, PointX, PointY);
-const Drawing front(DesignUnits, PointX, PointZ);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 // --------------------------------------------------------------- pages
 // clang-format off
@@ -84,36 +84,36 @@ MORLIN_PAGE("14.82", Page2);
 // ------------------------------------------------------------- figures
 
 // An italic label with a bar over it, the bar from dx1 to dx2 at dy.
-void BarredLabelOf(const Drawing& view, const TableLabel& label, double dx1, double dx2, double barDy) {
-    LabelBar(view.At(label.point), dx1, dx2, barDy);
+void BarredLabelOf(const View& view, const TableLabel& label, double dx1, double dx2, double barDy) {
+    view.LabelBar(label.point, dx1, dx2, barDy);
     view.Labels(20, Times, Italic, {label});
 }
 
 void Given() {
     SetCaption("    14.82  Построить  пирамиду");
     const double k = 3.3;  // design units per unit of the construction
-    PointX[HFMeet] = LeftX;
-    PointY[HFMeet] = AxisY + 20 * k;
-    PointZ[HFMeet] = AxisY;
-    PointX[FEnd] = PointX[HFMeet] + 70 * k;
-    PointY[FEnd] = PointY[HFMeet] + 40 * k;
-    PointZ[FEnd] = AxisY - 35 * k;
-    PointX[FHEnd] = PointX[HFMeet] + 86 * k;
-    PointY[FHEnd] = PointY[HFMeet];
-    PointZ[FHEnd] = AxisY;
-    PointX[A] = 0.37 * PointX[HFMeet] + 0.63 * PointX[FEnd];
-    PointZ[A] = 0.37 * AxisY + 0.63 * PointZ[FEnd];
-    PointX[B] = (PointX[FEnd] + PointX[FHEnd]) / 2;
-    PointZ[B] = PointZ[A];
-    PointX[C] = PointX[B];
-    PointZ[C] = AxisY;
-    PlanSlopeH = (PointY[FEnd] - PointY[HFMeet]) / (PointX[FEnd] - PointX[HFMeet]);
-    PointX[HEnd] = PointX[B] + 10 * k;
-    PointAtX(plan, HEnd, HFMeet, PlanSlopeH, PointX[HEnd]);
+    P[HFMeet].x = LeftX;
+    P[HFMeet].y = AxisY + 20 * k;
+    P[HFMeet].z = AxisY;
+    P[FEnd].x = P[HFMeet].x + 70 * k;
+    P[FEnd].y = P[HFMeet].y + 40 * k;
+    P[FEnd].z = AxisY - 35 * k;
+    P[FHEnd].x = P[HFMeet].x + 86 * k;
+    P[FHEnd].y = P[HFMeet].y;
+    P[FHEnd].z = AxisY;
+    P[A].x = 0.37 * P[HFMeet].x + 0.63 * P[FEnd].x;
+    P[A].z = 0.37 * AxisY + 0.63 * P[FEnd].z;
+    P[B].x = (P[FEnd].x + P[FHEnd].x) / 2;
+    P[B].z = P[A].z;
+    P[C].x = P[B].x;
+    P[C].z = AxisY;
+    PlanSlopeH = (P[FEnd].y - P[HFMeet].y) / (P[FEnd].x - P[HFMeet].x);
+    P[HEnd].x = P[B].x + 10 * k;
+    PointAtX(plan, HEnd, HFMeet, PlanSlopeH, P[HEnd].x);
     front.Path(EdgePen, {FEnd, HFMeet, FHEnd});
     plan.Path({HEnd, HFMeet, FHEnd});
     front.Path({A, B, C, A});
-    Line(LinkPen, front.At(HFMeet), plan.At(HFMeet));
+    TwoViewLink(LinkPen, front, plan, HFMeet);
     front.Dots(MarkPen, ColorBrush(White), {HFMeet});
     plan.Dots(MarkPen, ColorBrush(White), {HFMeet});
     front.Dots(MarkPen, ColorBrush(White), {A, B, C});
@@ -130,11 +130,11 @@ void Given() {
 
 // The plan of the base: A on f, AB parallel to h, C on h.
 void BasePlan() {
-    PointY[A] = 211;
-    PointY[B] = 211 + (PointX[B] - PointX[A]) * PlanSlopeH;
-    PointAtX(plan, C, HFMeet, PlanSlopeH, PointX[C]);
-    Line(LinkPen, front.At(A), plan.At(A));
-    Line(front.At(C), plan.At(B));
+    P[A].y = 211;
+    P[B].y = 211 + (P[B].x - P[A].x) * PlanSlopeH;
+    PointAtX(plan, C, HFMeet, PlanSlopeH, P[C].x);
+    TwoViewLink(LinkPen, front, plan, A);
+    LineAcross(front, C, plan, B);
     plan.Path(EdgePen, {A, B, C, A});
     plan.Dots(MarkPen, ColorBrush(White), {A});
     front.Dots(MarkPen, ColorBrush(White), {A, C});
@@ -148,26 +148,24 @@ void NewAxisX1() {
     plan.Set(X1End, PointAlong(plan.Stored(HEnd), -1 / PlanSlopeH, 100, LargerX));
     plan.Set(X1Start, PointAlong(plan.Stored(HEnd), -1 / PlanSlopeH, 150, SmallerX));
     plan.Line(SignPen, X1Start, X1End);
-    Line(plan.At(Pt{10, AxisY}), front.At(HFMeet));
+    LineAcross(plan, Pt{10, AxisY}, front, front.Stored(HFMeet));
     front.Dots(MarkPen, ColorBrush(White), {HFMeet});
-    plan.Labels(20, Times, Regular, {{{15, 125}, 0, 0, "X"}, {{PointX[X1Start], PointY[X1Start]}, -25, -20, "X"}});
+    plan.Labels(20, Times, Regular, {{{15, 125}, 0, 0, "X"}, {{P[X1Start].x, P[X1Start].y}, -25, -20, "X"}});
     plan.Labels(15, Times, Regular, {{X1Start, -12, -10, "1"}});
 }
 
 // The view on V1: Σ shows as the line Σ1, A and B fall into one point.
 void FirstNewView() {
     plan.Meet(ABOnX1, B, PlanSlopeH, X1Start, -1 / PlanSlopeH);
-    plan.Set(ABNew1, PointAlong(plan.Stored(ABOnX1), PlanSlopeH, AxisY - PointZ[A], LargerX));
-    plan.Set(SigmaNewEnd, 1.4 * PointX[ABNew1] - 0.4 * PointX[HEnd], 1.4 * PointY[ABNew1] - 0.4 * PointY[HEnd]);
-    const Pt end = plan.At(SigmaNewEnd), c1 = plan.At(HEnd), a1 = plan.At(ABNew1);
-    LabelBar(end, -10, 10, 6);
-    Path(SignPen,
-         {c1, {c1.x + plan.Length(40), c1.y + plan.Length(20)}, {c1.x + plan.Length(65), c1.y + plan.Length(20)}});
-    LabelBar(c1, 45, 65, 1);
-    Path(SignPen,
-         {a1, {a1.x - plan.Length(30), a1.y - plan.Length(30)}, {a1.x + plan.Length(30), a1.y - plan.Length(30)}});
-    LabelBar(a1, -25, -5, -50);
-    LabelBar(a1, 15, 34, -50);
+    plan.Set(ABNew1, PointAlong(plan.Stored(ABOnX1), PlanSlopeH, AxisY - P[A].z, LargerX));
+    plan.Set(SigmaNewEnd, 1.4 * P[ABNew1].x - 0.4 * P[HEnd].x, 1.4 * P[ABNew1].y - 0.4 * P[HEnd].y);
+    plan.LabelBar(SigmaNewEnd, -10, 10, 6);
+    Select(SignPen);
+    plan.PathAbout(plan.Stored(HEnd), {{0, 0}, {40, 20}, {65, 20}});
+    plan.LabelBar(HEnd, 45, 65, 1);
+    plan.PathAbout(plan.Stored(ABNew1), {{0, 0}, {-30, -30}, {30, -30}});
+    plan.LabelBar(ABNew1, -25, -5, -50);
+    plan.LabelBar(ABNew1, 15, 34, -50);
     plan.Line(LinkPen, B, ABNew1);
     plan.Line(EdgePen, HEnd, SigmaNewEnd);
     plan.Dots(MarkPen, ColorBrush(White), {HEnd, ABNew1, B});
@@ -177,7 +175,7 @@ void FirstNewView() {
 
 // The axis x2 on Σ1.
 void NewAxisX2() {
-    plan.Set(X2End, 2.5 * PointX[HEnd] - 1.5 * PointX[SigmaNewEnd], 2.5 * PointY[HEnd] - 1.5 * PointY[SigmaNewEnd]);
+    plan.Set(X2End, 2.5 * P[HEnd].x - 1.5 * P[SigmaNewEnd].x, 2.5 * P[HEnd].y - 1.5 * P[SigmaNewEnd].y);
     plan.Line(SignPen, HEnd, X2End);
     plan.Dots(MarkPen, ColorBrush(White), {HEnd});
     plan.Labels(20, Times, Regular, {{X2End, -25, -20, "X"}});
@@ -186,9 +184,9 @@ void NewAxisX2() {
 
 // The base in true size on H2.
 void BaseInTrueSize() {
-    OffsetA = std::hypot(PointX[A] - PointX[ABOnX1], PointY[A] - PointY[ABOnX1]);
-    OffsetB = std::hypot(PointX[B] - PointX[ABOnX1], PointY[B] - PointY[ABOnX1]);
-    OffsetC = std::hypot(PointX[C] - PointX[HEnd], PointY[C] - PointY[HEnd]);
+    OffsetA = std::hypot(P[A].x - P[ABOnX1].x, P[A].y - P[ABOnX1].y);
+    OffsetB = std::hypot(P[B].x - P[ABOnX1].x, P[B].y - P[ABOnX1].y);
+    OffsetC = std::hypot(P[C].x - P[HEnd].x, P[C].y - P[HEnd].y);
     TrueBase = plan.Slope(HEnd, ABNew1);
     plan.Set(ANew2, PointAlong(plan.Stored(ABNew1), -1 / TrueBase, OffsetA, LargerX));
     plan.Set(BNew2, PointAlong(plan.Stored(ABNew1), -1 / TrueBase, OffsetB, LargerX));
@@ -204,16 +202,14 @@ void BaseInTrueSize() {
 
 // The centre O2 of the circle about A2B2C2, by two perpendicular bisectors.
 void Circumcentre() {
-    plan.Set(MidCB, (PointX[CNew2] + PointX[BNew2]) / 2, (PointY[CNew2] + PointY[BNew2]) / 2);
+    plan.Set(MidCB, (P[CNew2].x + P[BNew2].x) / 2, (P[CNew2].y + P[BNew2].y) / 2);
     SideC2B2 = plan.Slope(CNew2, BNew2);
-    plan.Set(MidBA, (PointX[BNew2] + PointX[ANew2]) / 2, (PointY[BNew2] + PointY[ANew2]) / 2);
+    plan.Set(MidBA, (P[BNew2].x + P[ANew2].x) / 2, (P[BNew2].y + P[ANew2].y) / 2);
     SideA2B2 = plan.Slope(ANew2, BNew2);
     plan.Meet(ONew2, MidCB, -1 / SideC2B2, MidBA, -1 / SideA2B2);
-    RightAngleSign(CornersOnRoots(plan.At(MidCB), -1 / SideC2B2, SideC2B2, 13, {SmallerX, LargerX, LargerX}),
-                   plan.Length(2));
-    RightAngleSign(CornersOnRoots(plan.At(MidBA), -1 / SideA2B2, SideA2B2, 13, {SmallerX, LargerX, LargerX}),
-                   plan.Length(2));
-    LabelBar(plan.At(ONew2), -5, 11, 8);
+    plan.RightAngleSign(SignOnRoots{plan.Stored(MidCB), -1 / SideC2B2, SideC2B2, 13, {SmallerX, LargerX, LargerX}}, 2);
+    plan.RightAngleSign(SignOnRoots{plan.Stored(MidBA), -1 / SideA2B2, SideA2B2, 13, {SmallerX, LargerX, LargerX}}, 2);
+    plan.LabelBar(ONew2, -5, 11, 8);
     plan.Line(BisectorPen, MidCB, ONew2);
     plan.Line(MidBA, ONew2);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {ONew2});
@@ -222,11 +218,9 @@ void Circumcentre() {
 
 // An arc of the circle from just beyond A2, through B2, to just beyond C2.
 void Circumcircle() {
-    Circumradius = std::hypot(PointX[ONew2] - PointX[BNew2], PointY[ONew2] - PointY[BNew2]);
-    plan.Set(ArcStart,
-             IntersectCircles({PointX[ONew2], PointY[ONew2]}, Circumradius, {PointX[ANew2], PointY[ANew2]}, 10).a);
-    plan.Set(ArcEnd,
-             IntersectCircles({PointX[ONew2], PointY[ONew2]}, Circumradius, {PointX[CNew2], PointY[CNew2]}, 7).a);
+    Circumradius = std::hypot(P[ONew2].x - P[BNew2].x, P[ONew2].y - P[BNew2].y);
+    plan.Set(ArcStart, IntersectCircles({P[ONew2].x, P[ONew2].y}, Circumradius, {P[ANew2].x, P[ANew2].y}, 10).a);
+    plan.Set(ArcEnd, IntersectCircles({P[ONew2].x, P[ONew2].y}, Circumradius, {P[CNew2].x, P[CNew2].y}, 7).a);
     Select(ThickPen(Red));
     plan.Arc(plan.Stored(ONew2), Circumradius, Circumradius, plan.Stored(ArcStart), plan.Stored(ArcEnd));
     plan.Dots(MarkPen, ColorBrush(White), {ANew2, BNew2, CNew2});
@@ -243,7 +237,7 @@ void CentreOnFirstView() {
 // O' as far from x1 as O2 lies from x2.
 void CentrePlan() {
     plan.Meet(OFoot, ONew1, PlanSlopeH, X1Start, -1 / PlanSlopeH);
-    DepthO = std::hypot(PointX[ONew2] - PointX[ONew1], PointY[ONew2] - PointY[ONew1]);
+    DepthO = std::hypot(P[ONew2].x - P[ONew1].x, P[ONew2].y - P[ONew1].y);
     plan.Set(O, PointAlong(plan.Stored(OFoot), PlanSlopeH, DepthO, SmallerX));
     plan.Line(LinkPen, ONew1, OFoot);
     plan.Line(ThickPen(Green), ONew2, ONew1);
@@ -254,11 +248,11 @@ void CentrePlan() {
 
 // O'' at the height of O1 above x1.
 void CentreFront() {
-    HeightO = std::hypot(PointX[ONew1] - PointX[OFoot], PointY[ONew1] - PointY[OFoot]);
-    PointZ[O] = AxisY - HeightO;
-    plan.Line(LinkPen, plan.Stored(O), Pt{PointX[O], AxisY});
+    HeightO = std::hypot(P[ONew1].x - P[OFoot].x, P[ONew1].y - P[OFoot].y);
+    P[O].z = AxisY - HeightO;
+    plan.Line(LinkPen, plan.Stored(O), Pt{P[O].x, AxisY});
     plan.Line(PurpleHeightPen, ONew1, OFoot);
-    Line(plan.At(Pt{PointX[O], AxisY}), front.At(O));
+    LineAcross(plan, Pt{P[O].x, AxisY}, front, front.Stored(O));
     plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
     front.Dots(ThinPen(Red), ColorBrush(Red), {O});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {ONew1});
@@ -267,18 +261,20 @@ void CentreFront() {
 
 // The normal n: n' perpendicular to h', n'' perpendicular to f''.
 void NormalN() {
-    FrontSlopeF = (PointZ[FEnd] - AxisY) / (PointX[FEnd] - PointX[HFMeet]);
+    FrontSlopeF = (P[FEnd].z - AxisY) / (P[FEnd].x - P[HFMeet].x);
     plan.Set(NEnd, PointAlong(plan.Stored(O), -1 / PlanSlopeH, 120, SmallerX));
-    PointZ[NEnd] = PointZ[O] - (PointX[NEnd] - PointX[O]) / FrontSlopeF;
-    RightAngleSign(CornersOnRoots(plan.At(Meet(plan.Stored(O), -1 / PlanSlopeH, plan.Stored(HFMeet), PlanSlopeH)),
-                                  -1 / PlanSlopeH, PlanSlopeH, 11, {SmallerX, LargerX, LargerX}),
-                   plan.Length(2));
+    P[NEnd].z = P[O].z - (P[NEnd].x - P[O].x) / FrontSlopeF;
+    plan.RightAngleSign(SignOnRoots{Meet(plan.Stored(O), -1 / PlanSlopeH, plan.Stored(HFMeet), PlanSlopeH),
+                                    -1 / PlanSlopeH,
+                                    PlanSlopeH,
+                                    11,
+                                    {SmallerX, LargerX, LargerX}},
+                        2);
     // The sign at the normal's foot on f'', smaller than the others: side 6,
     // its dot of radius 1.
-    RightAngleSign(
-        CornersAlongSlopes(plan.At(Meet(front.Stored(O), -1 / FrontSlopeF, front.Stored(HFMeet), FrontSlopeF)),
-                           -1 / FrontSlopeF, FrontSlopeF, -1, 1, 6),
-        plan.Length(1));
+    plan.RightAngleSign(SignAlongSlopes{Meet(front.Stored(O), -1 / FrontSlopeF, front.Stored(HFMeet), FrontSlopeF),
+                                        -1 / FrontSlopeF, FrontSlopeF, -1, 1, 6},
+                        1);
     plan.Line(BisectorPen, O, NEnd);
     front.Line(O, NEnd);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {O});
@@ -293,9 +289,8 @@ void HeightOnFirstView() {
     plan.Set(SNew1, PointAlong(plan.Stored(ONew1), -1 / TrueBase, Height, LargerX));
     plan.Line(ThickPen(Red), ONew1, SNew1);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {ONew1});
-    RightAngleSign(CornersOnRoots(plan.At(ONew1), -1 / TrueBase, TrueBase, 11, {LargerX, LargerX, LargerX}),
-                   plan.Length(2));
-    LabelBar(plan.At(SNew1), -24, -6, 3);
+    plan.RightAngleSign(SignOnRoots{plan.Stored(ONew1), -1 / TrueBase, TrueBase, 11, {LargerX, LargerX, LargerX}}, 2);
+    plan.LabelBar(SNew1, -24, -6, 3);
     plan.Dots(MarkPen, ColorBrush(White), {SNew1});
     plan.Labels(20, Times, Italic, {{SNew1, -24, 3, "S''"}});
     plan.Labels(20, Times, Regular, {{SNew1, -32, -42, "40"}});
@@ -304,8 +299,9 @@ void HeightOnFirstView() {
 // The apex S on n.
 void ApexS() {
     plan.Meet(S, SNew1, PlanSlopeH, O, -1 / PlanSlopeH);
-    PointZ[S] = PointZ[O] - (PointX[S] - PointX[O]) / FrontSlopeF;
-    Path(LinkPen, {plan.At(SNew1), plan.At(S), front.At(S)});
+    P[S].z = P[O].z - (P[S].x - P[O].x) / FrontSlopeF;
+    plan.Line(LinkPen, SNew1, S);
+    front.PathTo(S);
     plan.Line(ThickPen(Red), O, S);
     front.Line(O, S);
     plan.Dots(MarkPen, ColorBrush(White), {S});
@@ -349,4 +345,4 @@ void Text14_82Page2() { PrintPage(Page2); }
 
 void Illustration14_82() { RunStep(Steps); }
 
-ProblemPoints pyramid_of_equal_edges::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints pyramid_of_equal_edges::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

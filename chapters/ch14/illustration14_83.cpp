@@ -4,8 +4,8 @@
 // are developed into the base's plane, the turned apexes give S2, and S is
 // carried back through V1 to the given views.
 //
-// Each point of the table: PointX its x, PointY the y of its plan, PointZ that of its
-// frontal view, in design units; a point of V1 or H2 uses PointX and PointY.
+// Each point of the table P: its x, y (the y of its plan) and z (that of its
+// frontal view), in design units; a point of V1 or H2 uses x and y.
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 
@@ -30,9 +30,9 @@ constexpr double AxisY = 220;
 
 using namespace apex_from_edges;
 constexpr double LeftX = 70;  // the x the drawing starts from
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
-const Drawing plan(DesignUnits, PointX, PointY);
-const Drawing front(DesignUnits, PointX, PointZ);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 constexpr double X2Y = 520;  // the axis x2
 constexpr double A2X = 585;  // A2, B2 and A1 = B1 carried to x2
 
@@ -78,18 +78,18 @@ MORLIN_PAGE("14.83", Page2);
 void Given() {
     SetCaption("    14.83  Найти  вершину  пирамиды");
     const double k = 4.0;  // design units per unit of the construction
-    PointX[A] = LeftX;
-    PointY[A] = AxisY + 65 * k;
-    PointZ[A] = AxisY;
-    PointX[B] = PointX[A] + 50 * k;
-    PointY[B] = PointY[A] - 20 * k;
-    PointZ[B] = AxisY;
-    PointX[C] = PointX[A] + 35 * k;
-    PointY[C] = PointY[A] + 8 * k;
-    PointZ[C] = AxisY - 40 * k;
+    P[A].x = LeftX;
+    P[A].y = AxisY + 65 * k;
+    P[A].z = AxisY;
+    P[B].x = P[A].x + 50 * k;
+    P[B].y = P[A].y - 20 * k;
+    P[B].z = AxisY;
+    P[C].x = P[A].x + 35 * k;
+    P[C].y = P[A].y + 8 * k;
+    P[C].z = AxisY - 40 * k;
     front.Path(EdgePen, {A, B, C, A});
     plan.Path({A, B, C, A});
-    for (int i : {A, B, C}) Line(LinkPen, plan.At(i), front.At(i));
+    for (int i : {A, B, C}) TwoViewLink(LinkPen, plan, front, i);
     front.Dots(MarkPen, ColorBrush(White), {A, B, C});
     plan.Dots(MarkPen, ColorBrush(White), {A, B, C});
     SelectTextColour(BlackText);
@@ -100,32 +100,32 @@ void Given() {
 
 // V1 perpendicular to AB: A and B fall into one point, the base a segment.
 void FirstNewView() {
-    PlanSlopeAB = (PointY[B] - PointY[A]) / (PointX[B] - PointX[A]);
-    PointX[ABNew1] = PointX[B] + 30;
-    PointAtX(plan, ABNew1, A, PlanSlopeAB, PointX[ABNew1]);
+    PlanSlopeAB = (P[B].y - P[A].y) / (P[B].x - P[A].x);
+    P[ABNew1].x = P[B].x + 30;
+    PointAtX(plan, ABNew1, A, PlanSlopeAB, P[ABNew1].x);
     plan.Set(X1Start, PointAlong(plan.Stored(ABNew1), -1 / PlanSlopeAB, 120, SmallerX));
     plan.Set(X1End, PointAlong(plan.Stored(ABNew1), -1 / PlanSlopeAB, 140, LargerX));
     plan.Meet(CFoot, ABNew1, -1 / PlanSlopeAB, C, PlanSlopeAB);
-    plan.Set(CNew1, PointAlong(plan.Stored(CFoot), PlanSlopeAB, AxisY - PointZ[C], LargerX));
-    Line(SignPen, plan.At(Pt{10, AxisY}), front.At(A));
+    plan.Set(CNew1, PointAlong(plan.Stored(CFoot), PlanSlopeAB, AxisY - P[C].z, LargerX));
+    LineAcross(SignPen, plan, Pt{10, AxisY}, front, front.Stored(A));
     plan.Line(X1Start, X1End);
     Select(LinkPen);
     plan.Line(B, ABNew1);
     plan.Line(CFoot, C);
-    Line(ThickPen(Green), plan.At(Pt{PointX[C], AxisY}), front.At(C));
+    LineAcross(ThickPen(Green), plan, Pt{P[C].x, AxisY}, front, front.Stored(C));
     plan.Line(CFoot, CNew1);
     plan.Line(EdgePen, ABNew1, CNew1);
     front.Dots(MarkPen, ColorBrush(White), {A});
     plan.Dots(MarkPen, ColorBrush(White), {B, ABNew1, C});
     front.Dots(MarkPen, ColorBrush(White), {C});
     plan.Dots(MarkPen, ColorBrush(White), {CNew1});
-    const Pt a1 = plan.At(ABNew1);
-    Path(SignPen,
-         {a1, {a1.x + plan.Length(40), a1.y + plan.Length(40)}, {a1.x + plan.Length(98), a1.y + plan.Length(40)}});
-    LabelBar(a1, 45, 64, 20);
-    LabelBar(a1, 85, 104, 20);
-    LabelBar(plan.At(CNew1), -11, 7, 8);
-    plan.Labels(20, Times, Regular, {{{15, 223}, 0, 0, "X"}, {{PointX[X1End], PointY[X1End]}, -10, 3, "X"}});
+    const Pt a1 = plan.Stored(ABNew1);
+    Select(SignPen);
+    plan.PathAbout(a1, {{0, 0}, {40, 40}, {98, 40}});
+    plan.LabelBar(a1, 45, 64, 20);
+    plan.LabelBar(a1, 85, 104, 20);
+    plan.LabelBar(CNew1, -11, 7, 8);
+    plan.Labels(20, Times, Regular, {{{15, 223}, 0, 0, "X"}, {{P[X1End].x, P[X1End].y}, -10, 3, "X"}});
     plan.Labels(15, Times, Regular, {{X1End, 3, 13, "1"}});
     plan.Labels(20, Times, Italic, {{ABNew1, 45, 20, "A'' = B''"}, {CNew1, -12, 8, "C''"}});
     Text14_83Page2();
@@ -134,29 +134,29 @@ void FirstNewView() {
 // H2 parallel to the base: the base in true size.
 void SecondNewView() {
     plan.Set(X2Start, 475, X2Y);
-    CFromAB = std::hypot(PointX[CNew1] - PointX[ABNew1], PointY[CNew1] - PointY[ABNew1]);
-    DepthA = std::hypot(PointX[A] - PointX[ABNew1], PointY[A] - PointY[ABNew1]);
-    DepthB = std::hypot(PointX[B] - PointX[ABNew1], PointY[B] - PointY[ABNew1]);
-    DepthC = std::hypot(PointX[C] - PointX[CFoot], PointY[C] - PointY[CFoot]);
+    CFromAB = std::hypot(P[CNew1].x - P[ABNew1].x, P[CNew1].y - P[ABNew1].y);
+    DepthA = std::hypot(P[A].x - P[ABNew1].x, P[A].y - P[ABNew1].y);
+    DepthB = std::hypot(P[B].x - P[ABNew1].x, P[B].y - P[ABNew1].y);
+    DepthC = std::hypot(P[C].x - P[CFoot].x, P[C].y - P[CFoot].y);
     plan.Set(BNew2, A2X, X2Y - DepthB);
     plan.Set(ANew2, A2X, X2Y - DepthA);
     plan.Set(CNew2, A2X + CFromAB, X2Y - DepthC);
-    LineToRightEdge(SignPen, plan.At(X2Start));
-    const Pt b1 = plan.At(Pt{A2X, X2Y}), c1 = plan.At(Pt{A2X + CFromAB, X2Y});
-    Line(ThickPen(Olive), b1, plan.At(BNew2));
-    Line(c1, plan.At(CNew2));
+    plan.LineToRightEdge(SignPen, plan.Stored(X2Start));
+    const Pt b1 = Pt{A2X, X2Y}, c1 = Pt{A2X + CFromAB, X2Y};
+    plan.Line(ThickPen(Olive), b1, plan.Stored(BNew2));
+    plan.Line(c1, plan.Stored(CNew2));
     plan.Line(B, ABNew1);
     plan.Line(C, CFoot);
     plan.Path(EdgePen, {BNew2, ANew2, CNew2, BNew2});
     plan.Dots(MarkPen, ColorBrush(White), {B, C, ABNew1});
-    Dots(MarkPen, ColorBrush(White), {b1, c1});
+    plan.Dots(MarkPen, ColorBrush(White), {b1, c1});
     plan.Dots(MarkPen, ColorBrush(White), {BNew2, CNew2, ANew2});
-    LabelBar(plan.At(BNew2), 7, 23, 2);
-    LabelBar(plan.At(CNew2), 2, 18, -24);
-    LabelBar(plan.At(ANew2), -5, 11, -22);
-    LabelBar(plan.At(Pt{575 + CFromAB, 526}), 0, 19, 0);
-    LabelBar(plan.At(Pt{560, 525}), 0, 19, 0);
-    LabelBar(plan.At(Pt{600, 525}), 0, 19, 0);
+    plan.LabelBar(BNew2, 7, 23, 2);
+    plan.LabelBar(CNew2, 2, 18, -24);
+    plan.LabelBar(ANew2, -5, 11, -22);
+    plan.LabelBar(Pt{575 + CFromAB, 526}, 0, 19, 0);
+    plan.LabelBar(Pt{560, 525}, 0, 19, 0);
+    plan.LabelBar(Pt{600, 525}, 0, 19, 0);
     plan.Labels(20, Times, Italic, {{ANew2, -5, -22, "A'"}, {BNew2, 7, 2, "B'"}, {CNew2, 2, -24, "C'"}});
     plan.Labels(20, Times, Italic, {{{575 + CFromAB, 526}, 0, 0, "C''"}, {{560, 525}, 0, 0, "A'' = B''"}});
     plan.Labels(20, Times, Regular, {{X2Start, 5, 3, "X"}});
@@ -167,16 +167,12 @@ void SecondNewView() {
 void Development() {
     const double unit = 3.4;  // design units per unit of the edges' lengths
     const double edgeSA = 40 * unit, edgeSB = 60 * unit, edgeSC = 45 * unit;
-    plan.Set(TurnedSAB,
-             IntersectCircles({PointX[ANew2], PointY[ANew2]}, edgeSA, {PointX[BNew2], PointY[BNew2]}, edgeSB).b);
-    plan.Set(TurnedSAC,
-             IntersectCircles({PointX[ANew2], PointY[ANew2]}, edgeSA, {PointX[CNew2], PointY[CNew2]}, edgeSC).b);
-    const Crossings common = IntersectCircles({PointX[BNew2], PointY[BNew2]}, edgeSB,
-                                              {PointX[TurnedSAB], PointY[TurnedSAB]}, 15);
+    plan.Set(TurnedSAB, IntersectCircles({P[ANew2].x, P[ANew2].y}, edgeSA, {P[BNew2].x, P[BNew2].y}, edgeSB).b);
+    plan.Set(TurnedSAC, IntersectCircles({P[ANew2].x, P[ANew2].y}, edgeSA, {P[CNew2].x, P[CNew2].y}, edgeSC).b);
+    const Crossings common = IntersectCircles({P[BNew2].x, P[BNew2].y}, edgeSB, {P[TurnedSAB].x, P[TurnedSAB].y}, 15);
     plan.Set(NotchBStart, common.a);
     plan.Set(NotchBEnd, common.b);
-    const Crossings common2 = IntersectCircles({PointX[CNew2], PointY[CNew2]}, edgeSC,
-                                               {PointX[TurnedSAC], PointY[TurnedSAC]}, 10);
+    const Crossings common2 = IntersectCircles({P[CNew2].x, P[CNew2].y}, edgeSC, {P[TurnedSAC].x, P[TurnedSAC].y}, 10);
     plan.Set(NotchCStart, common2.a);
     plan.Set(NotchCEnd, common2.b);
     plan.Path(FacePen, {ANew2, TurnedSAB, BNew2});
@@ -208,59 +204,57 @@ void ApexOnSecondView() {
     plan.Line(TurnedSAB, SNew2);
     plan.Line(TurnedSAC, SNew2);
     plan.Dot(SNew2);
-    RightAngleSign(CornersOnRoots(plan.At(FootOnA2C2), -1 / SideA2C2, SideA2C2, 11, {LargerX, LargerX, LargerX}),
-                   plan.Length(2));
+    plan.RightAngleSign(SignOnRoots{plan.Stored(FootOnA2C2), -1 / SideA2C2, SideA2C2, 11, {LargerX, LargerX, LargerX}},
+                        2);
     Select(SignPen);
     Select(ColorBrush(Black));
-    RightAngleSign(CornersOnAxes(plan.At(Pt{A2X, PointY[TurnedSAB]}), 1, 1, 11, 5.5, 5.5), plan.Length(2), NoPen,
-                   NoBrush);
+    plan.RightAngleSign(SignOnAxes{{A2X, P[TurnedSAB].y}, 1, 1, 11, 5.5, 5.5}, 2, NoPen, NoBrush);
     plan.Dots(MarkPen, ColorBrush(White), {TurnedSAB, TurnedSAC});
-    LabelBar(plan.At(SNew2), -20, -5, 5);
+    plan.LabelBar(SNew2, -20, -5, 5);
     plan.Labels(20, Times, Italic, {{SNew2, -20, 5, "S'"}});
 }
 
 // The foot 1 of the height in V1, as far from A1B1 as S2 from A2B2.
 void FootOfHeight() {
-    FootOffset = PointX[SNew2] - A2X;
+    FootOffset = P[SNew2].x - A2X;
     BaseV1 = plan.Slope(ABNew1, CNew1);
     plan.Set(FootOne, PointAlong(plan.Stored(ABNew1), BaseV1, FootOffset, LargerX));
-    const Pt foot = plan.At(Pt{PointX[SNew2], X2Y});
-    const Pt tick = plan.At(Pt{(PointX[ABNew1] + PointX[FootOne]) / 2, (PointY[ABNew1] + PointY[FootOne]) / 2});
-    Line(ThickPen(Olive), plan.At(SNew2), foot);
+    const Pt foot = Pt{P[SNew2].x, X2Y};
+    const Pt tick = Pt{(P[ABNew1].x + P[FootOne].x) / 2, (P[ABNew1].y + P[FootOne].y) / 2};
+    plan.Line(ThickPen(Olive), plan.Stored(SNew2), foot);
     Select(ThinPen(Red));
-    Dot(foot);
+    plan.Dot(foot);
     plan.Dot(FootOne);
     Select(ColorBrush(Red));
     plan.Dot(SNew2);
     Select(SignPen);
-    Tick(plan.At(Pt{0.6 * PointX[SNew2] + 0.4 * A2X, X2Y}), -2, -5, 2, 5);
-    Tick(tick, -2, -5, 2, 5);
-    LabelBar(foot, -6, 8, 5);
-    LabelBar(plan.At(FootOne), -17, -3, -20);
-    Labels(16, Regular, {{foot.x, foot.y, -6, 5, "1''"}});
+    plan.Tick(Pt{0.6 * P[SNew2].x + 0.4 * A2X, X2Y}, -2, -5, 2, 5);
+    plan.Tick(tick, -2, -5, 2, 5);
+    plan.LabelBar(foot, -6, 8, 5);
+    plan.LabelBar(FootOne, -17, -3, -20);
+    plan.Labels(16, Times, Regular, {{foot, -6, 5, "1''"}});
     plan.Labels(16, Times, Regular, {{FootOne, -17, -20, "1''"}});
 }
 
 // S1: its distance from A1B1 is the true distance of S from AB.
 void ApexOnFirstView() {
-    TrueDistanceS = A2X - PointX[TurnedSAB];
-    plan.Set(SNew1, IntersectLineCircle({PointX[ABNew1], PointY[ABNew1]}, TrueDistanceS,
-                                        {PointX[FootOne], PointY[FootOne]}, -1 / BaseV1)
-                        .b);
-    RightAngleSign(CornersOnRoots(plan.At(FootOne), -1 / BaseV1, BaseV1, 11, {LargerX, LargerX, LargerX}),
-                   plan.Length(2));
-    const Pt mid = plan.At(Pt{(PointX[ABNew1] + PointX[SNew1]) / 2, (PointY[ABNew1] + PointY[SNew1]) / 2});
-    const Pt f = plan.At(Pt{A2X, PointY[TurnedSAB]});
-    const Pt onLeg = plan.At(Pt{(PointX[TurnedSAB] + A2X) / 2, PointY[TurnedSAB]});
-    LabelBar(plan.At(SNew1), -10, 9, -23);
-    Tick(mid, -6, -2, 6, 2);
-    Tick(mid, -10, 3, 2, 7);
-    Tick(onLeg, -2, -5, 2, 5);
-    Tick(onLeg, 4, -5, 8, 5);
+    TrueDistanceS = A2X - P[TurnedSAB].x;
+    plan.Set(
+        SNew1,
+        IntersectLineCircle({P[ABNew1].x, P[ABNew1].y}, TrueDistanceS, {P[FootOne].x, P[FootOne].y}, -1 / BaseV1).b);
+    plan.RightAngleSign(SignOnRoots{plan.Stored(FootOne), -1 / BaseV1, BaseV1, 11, {LargerX, LargerX, LargerX}}, 2);
+    const Pt mid = Pt{(P[ABNew1].x + P[SNew1].x) / 2, (P[ABNew1].y + P[SNew1].y) / 2};
+    const Pt f = Pt{A2X, P[TurnedSAB].y};
+    const Pt onLeg = Pt{(P[TurnedSAB].x + A2X) / 2, P[TurnedSAB].y};
+    plan.LabelBar(SNew1, -10, 9, -23);
+    plan.Tick(mid, -6, -2, 6, 2);
+    plan.Tick(mid, -10, 3, 2, 7);
+    plan.Tick(onLeg, -2, -5, 2, 5);
+    plan.Tick(onLeg, 4, -5, 8, 5);
     plan.Line(EdgePen, ABNew1, SNew1);
     plan.Line(PurpleHeightPen, FootOne, SNew1);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {SNew1});
-    Dot(f, 2);
+    plan.Dot(f, 2);
     Select(ColorBrush(White));
     plan.Dot(FootOne);
     plan.Dots(MarkPen, ColorBrush(White), {ABNew1});
@@ -270,7 +264,7 @@ void ApexOnFirstView() {
 // S' as far from x1 as S2 lies from x2.
 void PlanOfApex() {
     plan.Meet(SFoot, SNew1, PlanSlopeAB, ABNew1, -1 / PlanSlopeAB);
-    DepthS = X2Y - PointY[SNew2];
+    DepthS = X2Y - P[SNew2].y;
     plan.Set(S, PointAlong(plan.Stored(SFoot), PlanSlopeAB, DepthS, SmallerX));
     plan.Line(LinkPen, SNew1, SFoot);
     plan.Line(ThickPen(Olive), SFoot, S);
@@ -280,10 +274,10 @@ void PlanOfApex() {
 
 // S'' at the height of S1 above x1.
 void FrontOfApex() {
-    HeightS = std::hypot(PointX[SNew1] - PointX[SFoot], PointY[SNew1] - PointY[SFoot]);
-    PointZ[S] = AxisY - HeightS;
-    plan.Line(LinkPen, plan.Stored(S), Pt{PointX[S], AxisY});
-    Line(ThickPen(Green), plan.At(Pt{PointX[S], AxisY}), front.At(S));
+    HeightS = std::hypot(P[SNew1].x - P[SFoot].x, P[SNew1].y - P[SFoot].y);
+    P[S].z = AxisY - HeightS;
+    plan.Line(LinkPen, plan.Stored(S), Pt{P[S].x, AxisY});
+    LineAcross(ThickPen(Green), plan, Pt{P[S].x, AxisY}, front, front.Stored(S));
     plan.Line(SNew1, SFoot);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {SNew1, S});
     front.Dots(ThinPen(Red), ColorBrush(Red), {S});
@@ -326,4 +320,4 @@ void Text14_83Page2() { PrintPage(Page2); }
 
 void Illustration14_83() { RunStep(Steps); }
 
-ProblemPoints apex_from_edges::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints apex_from_edges::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

@@ -138,41 +138,41 @@ void Outline() {
     const Pt e1 = front.Stored(Gen1Start), e2 = front.Stored(Gen1End), e3 = front.Stored(Gen2Start),
              e4 = front.Stored(Gen2End);
     // The four break curves, seven corners each.
-    std::array<POINT, 28> curves;
-    StoreDevicePoints(&curves[0], {{a - 40, d},
-                                   {a - 10, d + 20},
-                                   {a - 20, d + 30},
-                                   {a - 35, m},
-                                   {a - 45, m + 20},
-                                   {a - 20, m + 30},
-                                   {a - 40, b}});
-    StoreDevicePoints(&curves[7], {{c + 40, d},
-                                   {c + 15, d + 20},
-                                   {c + 10, d + 30},
-                                   {c + 35, m},
-                                   {c + 45, m + 20},
-                                   {c + 20, m + 30},
-                                   {c + 40, b}});
-    StoreDevicePoints(&curves[14], {e1,
-                                    {e1.x + 10, e1.y + 20},
-                                    {e1.x + 25, e1.y + 30},
-                                    {e1.x + 45, e1.y + 48},
-                                    {e4.x - 25, e4.y - 15},
-                                    {e4.x - 5, e4.y - 10},
-                                    e4});
-    StoreDevicePoints(&curves[21], {e2,
-                                    {e2.x + 10, e2.y + 20},
-                                    {e2.x + 25, e2.y + 30},
-                                    {e2.x + 45, e2.y + 48},
-                                    {e3.x - 25, e3.y - 15},
-                                    {e3.x - 5, e3.y - 10},
-                                    e3});
+    const Pt curves[28] = {{a - 40, d},
+                           {a - 10, d + 20},
+                           {a - 20, d + 30},
+                           {a - 35, m},
+                           {a - 45, m + 20},
+                           {a - 20, m + 30},
+                           {a - 40, b},
+                           {c + 40, d},
+                           {c + 15, d + 20},
+                           {c + 10, d + 30},
+                           {c + 35, m},
+                           {c + 45, m + 20},
+                           {c + 20, m + 30},
+                           {c + 40, b},
+                           e1,
+                           {e1.x + 10, e1.y + 20},
+                           {e1.x + 25, e1.y + 30},
+                           {e1.x + 45, e1.y + 48},
+                           {e4.x - 25, e4.y - 15},
+                           {e4.x - 5, e4.y - 10},
+                           e4,
+                           e2,
+                           {e2.x + 10, e2.y + 20},
+                           {e2.x + 25, e2.y + 30},
+                           {e2.x + 45, e2.y + 48},
+                           {e3.x - 25, e3.y - 15},
+                           {e3.x - 5, e3.y - 10},
+                           e3};
     plan.Line(EdgePen, Pt{a - 40, d}, Pt{c + 40, d});
     plan.Line(Pt{a - 40, b}, Pt{c + 40, b});
     front.Line(Gen1Start, Gen1End);
     front.Line(Gen2Start, Gen2End);
     Select(MarkPen);
-    for (int first : {0, 7, 14, 21}) DrawBezier(&curves[first], 7);
+    for (int first : {0, 7}) plan.Bezier(&curves[first], 7);
+    for (int first : {14, 21}) front.Bezier(&curves[first], 7);
     front.Dots(MarkPen, ColorBrush(White), {A, C});
     plan.Dots(MarkPen, ColorBrush(White), {B, D});
     front.Labels(20, Times, Regular, {{{P[Gen1End].x, P[Gen1End].z}, -35, 5, "Ф"}});

@@ -308,35 +308,34 @@ void Result() {
     const Pt aStart = front.Stored(GenAStart), aEnd = front.Stored(GenAEnd), bEnd = front.Stored(GenBEnd),
              bStart = front.Stored(GenBStart);
     // The four break curves, seven corners each.
-    std::array<POINT, 28> curves;
-    StoreDevicePoints(&curves[0], {{aStart.x, minorUpperY},
-                                   {aStart.x - 10, minorUpperY + 20},
-                                   {aStart.x - 20, minorUpperY + 40},
-                                   {aStart.x - 5, minorUpperY + 70},
-                                   {aStart.x + 10, minorLowerY - 30},
-                                   {aStart.x + 5, minorLowerY - 10},
-                                   {aStart.x, minorLowerY}});
-    StoreDevicePoints(&curves[7], {{aEnd.x, minorUpperY},
-                                   {aEnd.x + 15, minorUpperY + 20},
-                                   {aEnd.x + 10, minorUpperY + 40},
-                                   {aEnd.x - 5, minorUpperY + 70},
-                                   {aEnd.x - 10, minorLowerY - 30},
-                                   {aEnd.x - 5, minorLowerY - 15},
-                                   {aEnd.x, minorLowerY}});
-    StoreDevicePoints(&curves[14], {bEnd,
-                                    {bEnd.x + 10, bEnd.y + 20},
-                                    {bEnd.x + 25, bEnd.y + 40},
-                                    {bEnd.x + 20, bEnd.y + 70},
-                                    {aStart.x + 10, aStart.y - 40},
-                                    {aStart.x + 5, aStart.y - 20},
-                                    aStart});
-    StoreDevicePoints(&curves[21], {bStart,
-                                    {bStart.x - 10, bStart.y + 20},
-                                    {bStart.x - 25, bStart.y + 40},
-                                    {bStart.x - 20, bStart.y + 70},
-                                    {aEnd.x - 10, aEnd.y - 35},
-                                    {aEnd.x - 5, aEnd.y - 15},
-                                    aEnd});
+    const Pt curves[28] = {{aStart.x, minorUpperY},
+                           {aStart.x - 10, minorUpperY + 20},
+                           {aStart.x - 20, minorUpperY + 40},
+                           {aStart.x - 5, minorUpperY + 70},
+                           {aStart.x + 10, minorLowerY - 30},
+                           {aStart.x + 5, minorLowerY - 10},
+                           {aStart.x, minorLowerY},
+                           {aEnd.x, minorUpperY},
+                           {aEnd.x + 15, minorUpperY + 20},
+                           {aEnd.x + 10, minorUpperY + 40},
+                           {aEnd.x - 5, minorUpperY + 70},
+                           {aEnd.x - 10, minorLowerY - 30},
+                           {aEnd.x - 5, minorLowerY - 15},
+                           {aEnd.x, minorLowerY},
+                           bEnd,
+                           {bEnd.x + 10, bEnd.y + 20},
+                           {bEnd.x + 25, bEnd.y + 40},
+                           {bEnd.x + 20, bEnd.y + 70},
+                           {aStart.x + 10, aStart.y - 40},
+                           {aStart.x + 5, aStart.y - 20},
+                           aStart,
+                           bStart,
+                           {bStart.x - 10, bStart.y + 20},
+                           {bStart.x - 25, bStart.y + 40},
+                           {bStart.x - 20, bStart.y + 70},
+                           {aEnd.x - 10, aEnd.y - 35},
+                           {aEnd.x - 5, aEnd.y - 15},
+                           aEnd};
     P[CylinderAxisLeft].z = P[O].z + (P[GenAStart].x - P[O].x) * FrontSlopeN;
     P[CylinderAxisRight].z = P[O].z + (P[GenAEnd].x - P[O].x) * FrontSlopeN;
     ClearScreen();
@@ -374,7 +373,7 @@ void Result() {
     front.Line(Pt{ox, minorUpperY}, Pt{nx, minorUpperY});
     front.Line(Pt{ox, minorLowerY}, Pt{nx, minorLowerY});
     Select(MarkPen);
-    for (int first : {0, 7, 14, 21}) DrawBezier(&curves[first], 7);
+    for (int first : {0, 7, 14, 21}) front.Bezier(&curves[first], 7);
     front.Labels(20, Times, Italic,
                  {{front.Stored(S), -7, -22, "S''"},
                   {{P[S].x, PlanAxisY}, 7, -22, "S'"},

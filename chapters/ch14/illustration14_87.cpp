@@ -5,8 +5,8 @@
 // the plane Σ(h, f) through A perpendicular to k and is found by turning a
 // frontal line at 30 degrees about the vertical j through A into Σ.
 //
-// Each point of the table: PointX its x, PointY the y of its plan, PointZ that of its
-// frontal view, in design units.
+// Each point of the table P: its x, y (the y of its plan) and z (that of its
+// frontal view), in design units.
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 
@@ -34,9 +34,9 @@ double FrontSlopeB;     // b̄ through A and BBarEnd
 using namespace cone_line_distance;
 constexpr double AxisY = 220;  // the axis x (not drawn): heights are measured up from it, depths down
 constexpr double LeftX = 190;  // the x the drawing starts from
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
-const Drawing plan(DesignUnits, PointX, PointY);
-const Drawing front(DesignUnits, PointX, PointZ);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 
 // --------------------------------------------------------------- pages
@@ -147,8 +147,8 @@ void GivenLinesIKA() {
     plan.Line(S, K);
     front.Line(LineAStart, LineAEnd);
     plan.Line(LineAStart, LineAEnd);
-    Line(AxisPen, front.At(Pt{PointX[S], PointZ[S] - 5}), plan.At(Pt{PointX[S], PointY[LineAEnd] - 5}));
-    plan.Line(Pt{PointX[S] - 20, PointY[S]}, Pt{PointX[S] + 20, PointY[S]});
+    LineAcross(AxisPen, front, Pt{P[S].x, P[S].z - 5}, plan, Pt{P[S].x, P[LineAEnd].y - 5});
+    plan.Line(Pt{P[S].x - 20, P[S].y}, Pt{P[S].x + 20, P[S].y});
 }
 void LabelsOfLinesIKA(double aDx, double aDy) {
     front.Labels(20, Times, Italic, {{S, -21, -12, "i''"}, {K, 0, -27, "k''"}, {LineAEnd, aDx, aDy, "a''"}});
@@ -158,18 +158,18 @@ void LabelsOfLinesIKA(double aDx, double aDy) {
 void Given() {
     SetCaption("    14.87  Конус  и  прямая");
     const double u = 3.7;  // design units per unit of the construction
-    PointX[S] = LeftX;
-    PointY[S] = AxisY + 45 * u;
-    PointZ[S] = AxisY - 50 * u;
-    PointX[K] = PointX[S] + 40 * u;
-    PointY[K] = PointY[S] - 40 * u;
-    PointZ[K] = PointZ[S] + 50 * u;
-    PointX[LineAStart] = PointX[S] - 10 * u;
-    PointY[LineAStart] = PointY[S] + 5 * u;
-    PointZ[LineAStart] = PointZ[S] + 35 * u;
-    PointX[LineAEnd] = PointX[K] + 5 * u;
-    PointY[LineAEnd] = PointY[LineAStart] + 30 * u;
-    PointZ[LineAEnd] = PointZ[LineAStart] - 25 * u;
+    P[S].x = LeftX;
+    P[S].y = AxisY + 45 * u;
+    P[S].z = AxisY - 50 * u;
+    P[K].x = P[S].x + 40 * u;
+    P[K].y = P[S].y - 40 * u;
+    P[K].z = P[S].z + 50 * u;
+    P[LineAStart].x = P[S].x - 10 * u;
+    P[LineAStart].y = P[S].y + 5 * u;
+    P[LineAStart].z = P[S].z + 35 * u;
+    P[LineAEnd].x = P[K].x + 5 * u;
+    P[LineAEnd].y = P[LineAStart].y + 30 * u;
+    P[LineAEnd].z = P[LineAStart].z - 25 * u;
     GivenLinesIKA();
     SelectTextColour(BlackText);
     LabelsOfLinesIKA(10, -12);
@@ -178,8 +178,8 @@ void Given() {
 
 // The point E of k in the base plane of Ф.
 void PointE() {
-    for (auto* t : {&PointX, &PointY, &PointZ}) (*t)[E] = 0.2 * (*t)[S] + 0.8 * (*t)[K];
-    Line(LinkPen, plan.At(E), front.At(E));
+    P[E] = 0.2 * P[S] + 0.8 * P[K];
+    TwoViewLink(LinkPen, plan, front, E);
     plan.Dots(MarkPen, ColorBrush(White), {E});
     front.Dots(MarkPen, ColorBrush(White), {E});
     Text14_87Page2();
@@ -187,62 +187,62 @@ void PointE() {
 
 // The outline of Ф: E turned about i into the frontal position.
 void OutlineOfCone() {
-    BaseRadius = std::hypot(PointX[E] - PointX[S], PointY[E] - PointY[S]);
-    PointX[ContourRight] = PointX[S] + BaseRadius;
-    const Pt s = plan.Stored(S), right = {PointX[ContourRight], PointY[S]};
+    BaseRadius = std::hypot(P[E].x - P[S].x, P[E].y - P[S].y);
+    P[ContourRight].x = P[S].x + BaseRadius;
+    const Pt s = plan.Stored(S), right = {P[ContourRight].x, P[S].y};
     plan.Line(ThinPen(White), Pt{s.x - 20, s.y}, Pt{s.x + 20, s.y});
     plan.Line(AxisPen, Pt{s.x - BaseRadius - 5, s.y}, Pt{s.x + BaseRadius + 5, s.y});
-    front.Line(SignPen, Pt{10, PointZ[E]}, Pt{PointX[ContourRight] + 30, PointZ[E]});
-    Line(LinkPen, plan.At(right), front.At(Pt{PointX[ContourRight], PointZ[E]}));
+    front.Line(SignPen, Pt{10, P[E].z}, Pt{P[ContourRight].x + 30, P[E].z});
+    LineAcross(LinkPen, plan, right, front, Pt{P[ContourRight].x, P[E].z});
     Select(AuxPen);
     plan.Arc(s, BaseRadius, BaseRadius, right, plan.Stored(E));
-    front.Line(front.Stored(S), Pt{PointX[ContourRight], PointZ[E]});
+    front.Line(front.Stored(S), Pt{P[ContourRight].x, P[E].z});
     plan.Dots(MarkPen, ColorBrush(White), {E});
     front.Dots(MarkPen, ColorBrush(White), {E});
 }
 
 void BaseCirclePlan() {
-    PointX[ContourLeft] = PointX[S] - BaseRadius;
+    P[ContourLeft].x = P[S].x - BaseRadius;
     Select(AuxPen);
-    plan.Arc(plan.Stored(S), BaseRadius, BaseRadius, plan.Stored(E), Pt{PointX[ContourRight], PointY[S]});
-    front.Line(front.Stored(S), Pt{PointX[ContourLeft], PointZ[E]});
+    plan.Arc(plan.Stored(S), BaseRadius, BaseRadius, plan.Stored(E), Pt{P[ContourRight].x, P[S].y});
+    front.Line(front.Stored(S), Pt{P[ContourLeft].x, P[E].z});
     plan.Dots(MarkPen, ColorBrush(White), {E});
-    front.Labels(20, Times, Regular, {{{PointX[ContourLeft] + 28, PointZ[E] - 60}, 0, 0, "Ф''"}});
-    plan.Labels(20, Times, Regular, {{{PointX[S], PointY[S]}, -110, 142, "Ф'"}});
+    front.Labels(20, Times, Regular, {{{P[ContourLeft].x + 28, P[E].z - 60}, 0, 0, "Ф''"}});
+    plan.Labels(20, Times, Regular, {{{P[S].x, P[S].y}, -110, 142, "Ф'"}});
 }
 
 // The auxiliary cone Ф1, its generators 10 inside those of Ф.
 void AuxiliaryCone() {
-    Generator = (PointZ[S] - PointZ[E]) / (PointX[S] - PointX[ContourLeft]);
+    Generator = (P[S].z - P[E].z) / (P[S].x - P[ContourLeft].x);
     InnerDistance = 50;
     front.Set(InsideLeft, PointAlong(front.Stored(S), -1 / Generator, InnerDistance, LargerX));
-    PointX[S1] = PointX[S];
-    PointY[S1] = PointY[S];
-    PointZ[S1] = PointZ[InsideLeft] + Generator * (PointX[S] - PointX[InsideLeft]);
-    PointZ[InnerLeft] = PointZ[E];
-    PointX[InnerLeft] = PointX[S1] + (PointZ[InnerLeft] - PointZ[S1]) / Generator;
-    InnerRadius = PointX[S1] - PointX[InnerLeft];
-    PointX[InnerRight] = PointX[S1] + InnerRadius;
+    P[S1].x = P[S].x;
+    P[S1].y = P[S].y;
+    P[S1].z = P[InsideLeft].z + Generator * (P[S].x - P[InsideLeft].x);
+    P[InnerLeft].z = P[E].z;
+    P[InnerLeft].x = P[S1].x + (P[InnerLeft].z - P[S1].z) / Generator;
+    InnerRadius = P[S1].x - P[InnerLeft].x;
+    P[InnerRight].x = P[S1].x + InnerRadius;
     front.Line(AuxPen, S1, InnerLeft);
-    front.Line(front.Stored(S1), Pt{PointX[InnerRight], PointZ[InnerLeft]});
+    front.Line(front.Stored(S1), Pt{P[InnerRight].x, P[InnerLeft].z});
     plan.Circle(S1, InnerRadius);
-    front.Set(DimStart, (PointX[S1] + PointX[InnerLeft]) / 2, (PointZ[S1] + PointZ[InnerLeft]) / 2);
+    front.Set(DimStart, (P[S1].x + P[InnerLeft].x) / 2, (P[S1].z + P[InnerLeft].z) / 2);
     front.Meet(DimEnd, DimStart, -1 / Generator, S, Generator);
     front.Line(SignPen, DimStart, DimEnd);
     SignArrowHead(front.Stored(DimStart), -1 / Generator, 9, 0);
     SignArrowHead(front.Stored(DimEnd), -1 / Generator, 9, 1);
     front.Labels(18, Times, Regular, {{DimStart, -10, -35, "10"}});
     front.Labels(20, Times, Regular, {{InnerLeft, -18, -30, "Ф''"}});
-    plan.Labels(20, Times, Regular, {{{PointX[InnerLeft] + 15, PointY[S] + 70}, 0, 0, "Ф'"}});
+    plan.Labels(20, Times, Regular, {{{P[InnerLeft].x + 15, P[S].y + 70}, 0, 0, "Ф'"}});
     front.Labels(14, Times, Regular, {{InnerLeft, -4, -20, "1"}});
-    plan.Labels(14, Times, Regular, {{{PointX[InnerLeft] + 29, PointY[S] + 80}, 0, 0, "1"}});
+    plan.Labels(14, Times, Regular, {{{P[InnerLeft].x + 29, P[S].y + 80}, 0, 0, "1"}});
 }
 
 // Point 1, where a meets the base plane of Ф1.
 void PointOneFront() {
     FrontSlopeA = front.Slope(LineAStart, LineAEnd);
-    PointZ[One] = PointZ[InnerLeft];
-    PointX[One] = PointX[LineAEnd] + (PointZ[One] - PointZ[LineAEnd]) / FrontSlopeA;
+    P[One].z = P[InnerLeft].z;
+    P[One].x = P[LineAEnd].x + (P[One].z - P[LineAEnd].z) / FrontSlopeA;
     front.Line(ThinPen(Red), LineAStart, One);
     front.Dots(MarkPen, ColorBrush(White), {One});
     front.Labels(16, Times, Regular, {{One, 5, 2, "1''"}});
@@ -250,8 +250,8 @@ void PointOneFront() {
 
 void PointOnePlan() {
     PlanSlopeA = plan.Slope(LineAStart, LineAEnd);
-    PointY[One] = PointY[LineAStart] + PlanSlopeA * (PointX[One] - PointX[LineAStart]);
-    Line(LinkPen, plan.At(One), front.At(One));
+    P[One].y = P[LineAStart].y + PlanSlopeA * (P[One].x - P[LineAStart].x);
+    TwoViewLink(LinkPen, plan, front, One);
     plan.Line(ThinPen(Red), LineAStart, One);
     front.Dots(MarkPen, ColorBrush(White), {One});
     plan.Dots(MarkPen, ColorBrush(White), {One});
@@ -260,16 +260,16 @@ void PointOnePlan() {
 
 // Point 2, where a meets the horizontal plane through S1.
 void PointTwoFront() {
-    PointZ[Two] = PointZ[S1];
-    PointX[Two] = PointX[LineAEnd] + (PointZ[Two] - PointZ[LineAEnd]) / FrontSlopeA;
+    P[Two].z = P[S1].z;
+    P[Two].x = P[LineAEnd].x + (P[Two].z - P[LineAEnd].z) / FrontSlopeA;
     front.Line(ThinPen(Red), S1, Two);
     front.Dots(MarkPen, ColorBrush(White), {Two});
     front.Labels(16, Times, Regular, {{Two, 5, 2, "2''"}});
 }
 
 void PointTwoPlan() {
-    PointY[Two] = PointY[LineAStart] + PlanSlopeA * (PointX[Two] - PointX[LineAStart]);
-    Line(LinkPen, plan.At(Two), front.At(Two));
+    P[Two].y = P[LineAStart].y + PlanSlopeA * (P[Two].x - P[LineAStart].x);
+    TwoViewLink(LinkPen, plan, front, Two);
     plan.Line(ThinPen(Red), S1, Two);
     front.Dots(MarkPen, ColorBrush(White), {Two});
     plan.Dots(MarkPen, ColorBrush(White), {Two});
@@ -279,8 +279,7 @@ void PointTwoPlan() {
 // Point 3: the trace of the plane (S1, a) meets the base circle of Ф1.
 void PointThree() {
     PlanSlopeTrace = plan.Slope(S1, Two);
-    plan.Set(Three,
-             IntersectLineCircle({PointX[S1], PointY[S1]}, InnerRadius, {PointX[One], PointY[One]}, PlanSlopeTrace).b);
+    plan.Set(Three, IntersectLineCircle({P[S1].x, P[S1].y}, InnerRadius, {P[One].x, P[One].y}, PlanSlopeTrace).b);
     plan.Line(ThickPen(Red), One, Three);
     plan.Dots(MarkPen, ColorBrush(White), {One});
     plan.Dots(ThinPen(Teal), ColorBrush(White), {Three});
@@ -291,7 +290,7 @@ void PointThree() {
 void PointAFront() {
     Generator3 = plan.Slope(S1, Three);
     plan.Meet(A, S1, Generator3, LineAEnd, PlanSlopeA);
-    PointZ[A] = PointZ[LineAEnd] + FrontSlopeA * (PointX[A] - PointX[LineAEnd]);
+    P[A].z = P[LineAEnd].z + FrontSlopeA * (P[A].x - P[LineAEnd].x);
     plan.Line(AuxPen, Three, S1);
     plan.Dots(ThinPen(Teal), ColorBrush(White), {Three});
     plan.Dots(MarkPen, ColorBrush(White), {A});
@@ -299,7 +298,7 @@ void PointAFront() {
 }
 
 void PointAPlan() {
-    Line(LinkPen, plan.At(A), front.At(A));
+    TwoViewLink(LinkPen, plan, front, A);
     plan.Dots(MarkPen, ColorBrush(White), {A});
     front.Dots(MarkPen, ColorBrush(White), {A});
     front.Labels(20, Times, Italic, {{A, 6, 2, "A''"}});
@@ -326,31 +325,30 @@ void ConeAndPointA() {
 void PlaneSigma() {
     FrontSlopeK = front.Slope(S, K);
     PlanSlopeK = plan.Slope(S, K);
-    PointX[HEnd] = PointX[S] + 140;
-    PointY[HEnd] = PointY[A] - (PointX[HEnd] - PointX[A]) / PlanSlopeK;
-    PointX[FEnd] = PointX[S] + 150;
-    PointZ[FEnd] = PointZ[A] - (PointX[FEnd] - PointX[A]) / FrontSlopeK;
+    P[HEnd].x = P[S].x + 140;
+    P[HEnd].y = P[A].y - (P[HEnd].x - P[A].x) / PlanSlopeK;
+    P[FEnd].x = P[S].x + 150;
+    P[FEnd].z = P[A].z - (P[FEnd].x - P[A].x) / FrontSlopeK;
     front.Meet(FootFront, A, -1 / FrontSlopeK, S, FrontSlopeK);
     plan.Meet(FootPlan, A, -1 / PlanSlopeK, S, PlanSlopeK);
     plan.Set(PerpendicularEnd, PointAlong(plan.Stored(FootPlan), -1 / PlanSlopeK, 25, SmallerX));
     plan.Set(KExtension, PointAlong(plan.Stored(FootPlan), PlanSlopeK, 25, SmallerX));
-    RightAngleSign(
-        CornersOnRoots(front.At(FootFront), -1 / FrontSlopeK, FrontSlopeK, 11, {LargerX, SmallerX, SmallerX}),
-        front.Length(2));
-    RightAngleSign(CornersOnRoots(plan.At(FootPlan), -1 / PlanSlopeK, PlanSlopeK, 11, {SmallerX, SmallerX, SmallerX}),
-                   plan.Length(2));
-    front.Line(AuxPen, front.Stored(A), Pt{PointX[HEnd] + 70, PointZ[A]});
+    front.RightAngleSign(
+        SignOnRoots{front.Stored(FootFront), -1 / FrontSlopeK, FrontSlopeK, 11, {LargerX, SmallerX, SmallerX}}, 2);
+    plan.RightAngleSign(
+        SignOnRoots{plan.Stored(FootPlan), -1 / PlanSlopeK, PlanSlopeK, 11, {SmallerX, SmallerX, SmallerX}}, 2);
+    front.Line(AuxPen, front.Stored(A), Pt{P[HEnd].x + 70, P[A].z});
     plan.Line(A, HEnd);
-    plan.Line(FrontalPen, plan.Stored(A), Pt{PointX[FEnd], PointY[A]});
+    plan.Line(FrontalPen, plan.Stored(A), Pt{P[FEnd].x, P[A].y});
     front.Line(A, FEnd);
     plan.Line(ThinPen(Teal), A, PerpendicularEnd);
     plan.Line(MarkPen, S, KExtension);
     plan.Dots(MarkPen, ColorBrush(White), {A});
     front.Dots(MarkPen, ColorBrush(White), {A});
-    front.Labels(20, Times, Italic, {{{PointX[HEnd] + 80, PointZ[A] - 12}, 0, 0, "h''"}});
-    plan.Labels(20, Times, Italic, {{{PointX[HEnd], PointY[HEnd]}, -5, -30, "h'"}});
-    front.Labels(20, Times, Italic, {{{PointX[A] + 73, PointZ[FEnd] + 20}, 0, 0, "f''"}});
-    plan.Labels(20, Times, Italic, {{{PointX[A], PointY[A]}, 60, -25, "f'"}});
+    front.Labels(20, Times, Italic, {{{P[HEnd].x + 80, P[A].z - 12}, 0, 0, "h''"}});
+    plan.Labels(20, Times, Italic, {{{P[HEnd].x, P[HEnd].y}, -5, -30, "h'"}});
+    front.Labels(20, Times, Italic, {{{P[A].x + 73, P[FEnd].z + 20}, 0, 0, "f''"}});
+    plan.Labels(20, Times, Italic, {{{P[A].x, P[A].y}, 60, -25, "f'"}});
 }
 
 // The frontal b̄ through A at 30 degrees to the horizontal plane.
@@ -358,13 +356,13 @@ void FrontalAt30() {
     Reach30 = 220;
     Offset30 = 95;
     const double a = Radians(30);
-    front.Set(BBarEnd, PointX[A] + Reach30 * std::cos(a), PointZ[A] - Reach30 * std::sin(a));
-    front.Set(ArcEnd30, PointX[A] + Offset30 * std::cos(a), PointZ[A] - Offset30 * std::sin(a));
+    front.Set(BBarEnd, P[A].x + Reach30 * std::cos(a), P[A].z - Reach30 * std::sin(a));
+    front.Set(ArcEnd30, P[A].x + Offset30 * std::cos(a), P[A].z - Offset30 * std::sin(a));
     Frontal30 = -std::tan(a);
     Offset30 = Offset30 + 1;
     const Pt aFront = front.Stored(A);
     front.Line(ThickPen(Red), A, BBarEnd);
-    plan.Line(Pt{PointX[FEnd], PointY[A]}, Pt{PointX[BBarEnd], PointY[A]});
+    plan.Line(Pt{P[FEnd].x, P[A].y}, Pt{P[BBarEnd].x, P[A].y});
     front.Dots(MarkPen, ColorBrush(White), {A});
     Select(SignPen);
     Select(ColorBrush(Black));
@@ -372,31 +370,31 @@ void FrontalAt30() {
     SignArrowHead(front.Stored(ArcEnd30), -1 / Frontal30, 7, 1);
     SignArrowHead({aFront.x + 95, aFront.y}, 200, 7, 0);
     DegreeSign(aFront.x + 119, aFront.y - 24, 2.5);
-    const Pt b1 = front.At(BBarEnd), b2 = plan.At(Pt{PointX[BBarEnd], PointY[A]});
-    LabelBar(b1, 10, 28, -15);
-    LabelBar(b2, 8, 26, -22);
+    const Pt b1 = front.Stored(BBarEnd), b2 = Pt{P[BBarEnd].x, P[A].y};
+    front.LabelBar(b1, 10, 28, -15);
+    plan.LabelBar(b2, 8, 26, -22);
     plan.Labels(16, Times, Regular, {{{aFront.x + 101, aFront.y - 28}, 0, 0, "30"}});
-    Labels(20, Italic, {{b1.x, b1.y, 10, -15, "b''"}, {b2.x, b2.y, 8, -22, "b'"}});
+    plan.Labels(20, Times, Italic, {{b1, 10, -15, "b''"}, {b2, 8, -22, "b'"}});
 }
 
 // The second horizontal h1 of Σ through point 4 of f, and the axis j.
 void HorizontalH1AndAxisJ() {
-    PointX[Four] = PointX[A] + 0.9 * (PointX[FEnd] - PointX[A]);
-    PointZ[Four] = PointZ[A] + 0.9 * (PointZ[FEnd] - PointZ[A]);
-    PointY[Four] = PointY[A];
-    PointX[H1End] = PointX[Four] + 90;
-    PointY[H1End] = PointY[Four] - 90 / PlanSlopeK;
-    Line(LinkPen, plan.At(Four), front.At(Four));
-    front.Line(AuxPen, front.Stored(Four), Pt{PointX[H1End], PointZ[Four]});
+    P[Four].x = P[A].x + 0.9 * (P[FEnd].x - P[A].x);
+    P[Four].z = P[A].z + 0.9 * (P[FEnd].z - P[A].z);
+    P[Four].y = P[A].y;
+    P[H1End].x = P[Four].x + 90;
+    P[H1End].y = P[Four].y - 90 / PlanSlopeK;
+    TwoViewLink(LinkPen, plan, front, Four);
+    front.Line(AuxPen, front.Stored(Four), Pt{P[H1End].x, P[Four].z});
     plan.Line(Four, H1End);
-    front.Line(AxisPen, Pt{PointX[A], PointZ[S] - 5}, Pt{PointX[A], PointZ[E]});
+    front.Line(AxisPen, Pt{P[A].x, P[S].z - 5}, Pt{P[A].x, P[E].z});
     plan.Dots(MarkPen, ColorBrush(White), {Four});
     front.Dots(MarkPen, ColorBrush(White), {Four, A});
-    front.Labels(20, Times, Italic, {{{PointX[H1End] - 10, PointZ[Four] + 3}, 0, 0, "h''"}});
-    plan.Labels(20, Times, Italic, {{{PointX[H1End], PointY[H1End]}, -10, 1, "h'"}});
-    front.Labels(20, Times, Italic, {{{PointX[A] + 8, PointZ[S] - 5}, 0, 0, "j''"}});
-    front.Labels(14, Times, Regular, {{{PointX[H1End], PointZ[Four] + 14}, 0, 0, "1"}});
-    plan.Labels(14, Times, Regular, {{{PointX[H1End], PointY[H1End]}, 0, 12, "1"}});
+    front.Labels(20, Times, Italic, {{{P[H1End].x - 10, P[Four].z + 3}, 0, 0, "h''"}});
+    plan.Labels(20, Times, Italic, {{{P[H1End].x, P[H1End].y}, -10, 1, "h'"}});
+    front.Labels(20, Times, Italic, {{{P[A].x + 8, P[S].z - 5}, 0, 0, "j''"}});
+    front.Labels(14, Times, Regular, {{{P[H1End].x, P[Four].z + 14}, 0, 0, "1"}});
+    plan.Labels(14, Times, Regular, {{{P[H1End].x, P[H1End].y}, 0, 12, "1"}});
     front.Labels(16, Times, Regular, {{Four, -5, -19, "4''"}});
     plan.Labels(16, Times, Regular, {{Four, 5, -19, "4'"}});
 }
@@ -404,28 +402,27 @@ void HorizontalH1AndAxisJ() {
 // The point 5̄ of b̄ at the height of h1.
 void PointFiveFront() {
     FrontSlopeB = front.Slope(A, BBarEnd);
-    PointZ[FiveBar] = PointZ[Four];
-    PointX[FiveBar] = PointX[A] + (PointZ[FiveBar] - PointZ[A]) / FrontSlopeB;
-    PointY[FiveBar] = PointY[A];
+    P[FiveBar].z = P[Four].z;
+    P[FiveBar].x = P[A].x + (P[FiveBar].z - P[A].z) / FrontSlopeB;
+    P[FiveBar].y = P[A].y;
     front.Dots(MarkPen, ColorBrush(White), {FiveBar});
-    LabelBar(front.At(FiveBar), 5, 18, 5);
+    front.LabelBar(FiveBar, 5, 18, 5);
     front.Labels(16, Times, Regular, {{FiveBar, 5, 5, "5''"}});
 }
 
 void PointFivePlan() {
-    Line(LinkPen, plan.At(FiveBar), front.At(FiveBar));
+    TwoViewLink(LinkPen, plan, front, FiveBar);
     front.Dots(MarkPen, ColorBrush(White), {FiveBar});
     plan.Dots(MarkPen, ColorBrush(White), {FiveBar});
-    const Pt p = plan.At(Pt{PointX[FiveBar], PointY[Four]});
-    LabelBar(p, 5, 17, -19);
-    Labels(16, Regular, {{p.x, p.y, 5, -19, "5'"}});
+    const Pt p = Pt{P[FiveBar].x, P[Four].y};
+    plan.LabelBar(p, 5, 17, -19);
+    plan.Labels(16, Times, Regular, {{p, 5, -19, "5'"}});
 }
 
 // 5̄ turned about j on its horizontal circle onto h1' at 5.
 void PointFiveTurned() {
-    CircleJ = PointX[FiveBar] - PointX[A];
-    plan.Set(Five,
-             IntersectLineCircle({PointX[A], PointY[A]}, CircleJ, {PointX[Four], PointY[Four]}, -1 / PlanSlopeK).b);
+    CircleJ = P[FiveBar].x - P[A].x;
+    plan.Set(Five, IntersectLineCircle({P[A].x, P[A].y}, CircleJ, {P[Four].x, P[Four].y}, -1 / PlanSlopeK).b);
     Select(ThinPen(Red));
     plan.Arc(plan.Stored(A), CircleJ, CircleJ, plan.Stored(Five), plan.Stored(FiveBar));
     plan.Dots(MarkPen, ColorBrush(White), {Five, FiveBar});
@@ -433,8 +430,8 @@ void PointFiveTurned() {
 }
 
 void PointFiveOnH1() {
-    PointZ[Five] = PointZ[Four];
-    Line(LinkPen, plan.At(Five), front.At(Five));
+    P[Five].z = P[Four].z;
+    TwoViewLink(LinkPen, plan, front, Five);
     plan.Dots(MarkPen, ColorBrush(White), {Five});
     front.Dots(MarkPen, ColorBrush(White), {Five});
     front.Labels(16, Times, Regular, {{Five, -13, -17, "5''"}});
@@ -442,8 +439,8 @@ void PointFiveOnH1() {
 
 // b = A5.
 void LineB() {
-    front.Set(BFrontEnd, PointX[A] + 1.15 * (PointX[Five] - PointX[A]), PointZ[A] + 1.15 * (PointZ[Five] - PointZ[A]));
-    plan.Set(BPlanEnd, PointX[A] + 1.3 * (PointX[Five] - PointX[A]), PointY[A] + 1.3 * (PointY[Five] - PointY[A]));
+    front.Set(BFrontEnd, P[A].x + 1.15 * (P[Five].x - P[A].x), P[A].z + 1.15 * (P[Five].z - P[A].z));
+    plan.Set(BPlanEnd, P[A].x + 1.3 * (P[Five].x - P[A].x), P[A].y + 1.3 * (P[Five].y - P[A].y));
     plan.Line(EdgePen, A, BPlanEnd);
     front.Line(A, BFrontEnd);
     plan.Dots(MarkPen, ColorBrush(White), {Five});
@@ -455,7 +452,7 @@ void LineB() {
 }
 
 void Result() {
-    for (auto* t : {&PointX, &PointY, &PointZ}) (*t)[BStart] = (*t)[A] - 0.3 * ((*t)[Five] - (*t)[A]);
+    P[BStart] = P[A] - 0.3 * (P[Five] - P[A]);
     ClearScreen();
     GivenLinesIKA();
     Select(EdgePen);
@@ -483,4 +480,4 @@ void Text14_87Page3() { PrintPage(Page3); }
 
 void Illustration14_87() { RunStep(Steps); }
 
-ProblemPoints cone_line_distance::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints cone_line_distance::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

@@ -4,8 +4,8 @@
 // tangent to the base at the foot 1 of k and the frontal f through S, and
 // N''A'' is perpendicular to f''.
 //
-// Each point of the table: PointX its x, PointY the y of its plan, PointZ that of its
-// frontal view, in design units.
+// Each point of the table P: its x, y (the y of its plan) and z (that of its
+// frontal view), in design units.
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 
@@ -19,10 +19,10 @@ double FrontSlopeF;  // f'' = S''2''
 using namespace cone_horizontal_point;
 constexpr double AxisY = 220;  // the projection axis's design y
 constexpr double LeftX = 50;   // the x the drawing starts from
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+PointTable<PointCount> P;
 double PlanAxisY;  // the plan's centre line
-const Drawing plan(DesignUnits, PointX, PointY);
-const Drawing front(DesignUnits, PointX, PointZ);
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 
 // --------------------------------------------------------------- pages
@@ -78,24 +78,24 @@ void Given() {
     SetCaption("    14.88  Нормаль  к  конусу");
     const double u = 6.7;  // design units per unit of the construction
     Radius = 18 * u;
-    PointX[BaseLeft] = LeftX;
+    P[BaseLeft].x = LeftX;
     PlanAxisY = AxisY + Radius + 4 * u;
-    PointZ[BaseLeft] = AxisY;
-    PointX[BaseRight] = PointX[BaseLeft] + 2 * Radius;
-    PointZ[BaseRight] = PointZ[BaseLeft];
-    PointX[S] = PointX[BaseLeft] + Radius;
-    PointY[S] = PlanAxisY;
-    PointZ[S] = PointZ[BaseLeft] - 1.5 * Radius;
-    PointX[A] = PointX[S] + Radius + 2 * u;
-    PointY[A] = PlanAxisY + Radius + 8 * u;
-    PointX[N] = 0.56 * PointX[S] + 0.44 * PointX[A];
-    PointY[N] = 0.56 * PlanAxisY + 0.44 * PointY[A];
-    PointZ[N] = PointZ[BaseLeft] - 0.95 * Radius;
+    P[BaseLeft].z = AxisY;
+    P[BaseRight].x = P[BaseLeft].x + 2 * Radius;
+    P[BaseRight].z = P[BaseLeft].z;
+    P[S].x = P[BaseLeft].x + Radius;
+    P[S].y = PlanAxisY;
+    P[S].z = P[BaseLeft].z - 1.5 * Radius;
+    P[A].x = P[S].x + Radius + 2 * u;
+    P[A].y = PlanAxisY + Radius + 8 * u;
+    P[N].x = 0.56 * P[S].x + 0.44 * P[A].x;
+    P[N].y = 0.56 * PlanAxisY + 0.44 * P[A].y;
+    P[N].z = P[BaseLeft].z - 0.95 * Radius;
     front.Path(EdgePen, {BaseLeft, BaseRight, S, BaseLeft});
     plan.Circle(S, Radius);
     plan.Line(N, A);
-    Line(AxisPen, front.At(Pt{PointX[S], PointZ[S] - 2}), plan.At(Pt{PointX[S], PlanAxisY + Radius + 2}));
-    plan.Line(Pt{PointX[BaseLeft] - 10, PlanAxisY}, Pt{PointX[BaseRight] + 10, PlanAxisY});
+    LineAcross(AxisPen, front, Pt{P[S].x, P[S].z - 2}, plan, Pt{P[S].x, PlanAxisY + Radius + 2});
+    plan.Line(Pt{P[BaseLeft].x - 10, PlanAxisY}, Pt{P[BaseRight].x + 10, PlanAxisY});
     plan.Line(MarkPen, N, S);
     plan.Dots(MarkPen, ColorBrush(White), {A, N});
     front.Dots(MarkPen, ColorBrush(White), {N});
@@ -105,13 +105,13 @@ void Given() {
     front.Labels(20, Times, Italic, {{N, 13, -8, "N''"}, {S, -7, -22, "S''"}});
     plan.Labels(20, Times, Italic, {{N, -16, 4, "N'"}, {S, 7, -22, "S'"}, {A, 10, -12, "A'"}});
     front.Labels(20, Times, Regular, {{BaseLeft, 30, -97, "Ф''"}});
-    plan.Labels(20, Times, Regular, {{{PointX[BaseLeft] + 30, PlanAxisY + Radius - 24}, 0, 0, "Ф'"}});
+    plan.Labels(20, Times, Regular, {{{P[BaseLeft].x + 30, PlanAxisY + Radius - 24}, 0, 0, "Ф'"}});
     Text14_88Page1();
 }
 
 // The generator k: its plan lies on N'A' through S'.
 void GeneratorK() {
-    PlanSlopeNA = (PointY[A] - PlanAxisY) / (PointX[A] - PointX[S]);
+    PlanSlopeNA = (P[A].y - PlanAxisY) / (P[A].x - P[S].x);
     plan.Set(One, PointAlong(plan.Stored(S), PlanSlopeNA, Radius, LargerX));
     plan.Line(AuxPen, S, N);
     plan.Dots(MarkPen, ColorBrush(White), {S, One, N});
@@ -124,45 +124,46 @@ void GeneratorK() {
 void TangentHorizontal() {
     plan.Set(HStart, PointAlong(plan.Stored(One), -1 / PlanSlopeNA, 80, SmallerX));
     plan.Set(HEnd, PointAlong(plan.Stored(One), -1 / PlanSlopeNA, 190, LargerX));
-    RightAngleSign(CornersOnRoots(plan.At(One), -1 / PlanSlopeNA, PlanSlopeNA, 13, {LargerX, LargerX, LargerX}),
-                   plan.Length(2));
+    plan.RightAngleSign(SignOnRoots{plan.Stored(One), -1 / PlanSlopeNA, PlanSlopeNA, 13, {LargerX, LargerX, LargerX}},
+                        2);
     plan.Line(AuxPen, HStart, HEnd);
     plan.Dots(MarkPen, ColorBrush(White), {One});
     plan.Labels(20, Times, Italic, {{HEnd, -60, 50, "h'"}});
 }
 
 void FrontOfGenerator() {
-    PointZ[One] = PointZ[BaseLeft];
-    Line(LinkPen, plan.At(One), front.At(One));
+    P[One].z = P[BaseLeft].z;
+    TwoViewLink(LinkPen, plan, front, One);
     front.Line(AuxPen, S, One);
-    front.Line(front.Stored(One), Pt{PointX[HEnd], PointZ[BaseLeft]});
+    front.Line(front.Stored(One), Pt{P[HEnd].x, P[BaseLeft].z});
     plan.Dots(MarkPen, ColorBrush(White), {One});
     front.Dots(MarkPen, ColorBrush(White), {One});
     front.Labels(20, Times, Italic,
-                 {{{PointX[HEnd] - 5, PointZ[BaseLeft] + 3}, 0, 0, "h''"}, {{PointX[S], PointZ[S]}, 25, 113, "k''"}});
+                 {{{P[HEnd].x - 5, P[BaseLeft].z + 3}, 0, 0, "h''"}, {{P[S].x, P[S].z}, 25, 113, "k''"}});
     front.Labels(16, Times, Regular, {{One, 7, 3, "1''"}});
 }
 
 // The frontal f through S, meeting h' in 2'.
 void FrontalThroughS() {
-    PointX[Two] = IntersectLines({PointX[One], PointY[One]}, -1 / PlanSlopeNA, {0, PlanAxisY}, 0).x;
-    PointY[Two] = PlanAxisY;
-    plan.Line(AuxPen, plan.Stored(S), Pt{PointX[HEnd], PlanAxisY});
+    P[Two].x = IntersectLines({P[One].x, P[One].y}, -1 / PlanSlopeNA, {0, PlanAxisY}, 0).x;
+    P[Two].y = PlanAxisY;
+    plan.Line(AuxPen, plan.Stored(S), Pt{P[HEnd].x, PlanAxisY});
     plan.Dots(MarkPen, ColorBrush(White), {Two, S});
-    plan.Labels(20, Times, Italic, {{{PointX[One] + 10, PlanAxisY + 3}, 0, 0, "f'"}});
+    plan.Labels(20, Times, Italic, {{{P[One].x + 10, PlanAxisY + 3}, 0, 0, "f'"}});
     plan.Labels(16, Times, Regular, {{Two, -3, 3, "2'"}});
 }
 
 // f'': the label of N'' moves above the new stroke from N''.
 void FrontOfFrontal() {
-    const Pt n = front.At(N);
+    const Pt n = front.Stored(N);
     Select(ThinPen(White));
     Select(ColorBrush(White));
     front.RectangleAbout(front.Stored(N), 11, -8, 33, 12);
-    PointZ[Two] = PointZ[BaseLeft];
-    Line(LinkPen, plan.At(Two), front.At(Two));
+    P[Two].z = P[BaseLeft].z;
+    TwoViewLink(LinkPen, plan, front, Two);
     front.Line(AuxPen, S, Two);
-    Line(SignPen, n, {n.x + plan.Length(50), n.y});
+    Select(SignPen);
+    front.LineAbout(n, 0, 0, n, 50, 0);
     plan.Dots(MarkPen, ColorBrush(White), {Two});
     front.Dots(MarkPen, ColorBrush(White), {Two, N, S});
     front.Labels(20, Times, Italic, {{Two, -20, -50, "f''"}, {N, 32, -20, "N''"}});
@@ -171,12 +172,12 @@ void FrontOfFrontal() {
 
 // A'' on the perpendicular from N'' to f''.
 void FootA() {
-    FrontSlopeF = (PointZ[S] - PointZ[BaseLeft]) / (PointX[S] - PointX[Two]);
-    PointZ[A] = PointZ[N] - (PointX[A] - PointX[N]) / FrontSlopeF;
+    FrontSlopeF = (P[S].z - P[BaseLeft].z) / (P[S].x - P[Two].x);
+    P[A].z = P[N].z - (P[A].x - P[N].x) / FrontSlopeF;
     front.Meet(FootOnF, S, FrontSlopeF, N, -1 / FrontSlopeF);
-    RightAngleSign(CornersOnRoots(front.At(FootOnF), -1 / FrontSlopeF, FrontSlopeF, 13, {LargerX, SmallerX, SmallerX}),
-                   plan.Length(2));
-    Line(LinkPen, plan.At(A), front.At(A));
+    front.RightAngleSign(
+        SignOnRoots{front.Stored(FootOnF), -1 / FrontSlopeF, FrontSlopeF, 13, {LargerX, SmallerX, SmallerX}}, 2);
+    TwoViewLink(LinkPen, plan, front, A);
     front.Line(EdgePen, N, A);
     front.Dots(MarkPen, ColorBrush(White), {N, A});
     plan.Dots(MarkPen, ColorBrush(White), {A});
@@ -195,4 +196,4 @@ void Text14_88Page2() { PrintPage(Page2); }
 
 void Illustration14_88() { RunStep(Steps); }
 
-ProblemPoints cone_horizontal_point::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints cone_horizontal_point::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

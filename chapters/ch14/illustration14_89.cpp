@@ -5,8 +5,8 @@
 // from the equal segments that the parallels KS and a cut on a ray from A,
 // and B, D come back on the horizontal section m through the middle of AC.
 //
-// Each point of the table: PointX its x, PointY the y of its plan, PointZ that of its
-// frontal view, in design units; points of the new view use PointX and PointY.
+// Each point of the table P: its x, y (the y of its plan) and z (that of its
+// frontal view), in design units; points of the new view use x and y.
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 
@@ -29,11 +29,11 @@ constexpr Pen RhombusPen = ThickPen(Purple);
 
 using namespace pyramid_on_cone;
 constexpr double LeftX = 60;  // the x the drawing starts from
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+PointTable<PointCount> P;
 double PlanAxisY;  // the plan's centre line
 double KPlanY;     // the plan y of K' (K lies below S in the plan, K'' on the axis)
-const Drawing plan(DesignUnits, PointX, PointY);
-const Drawing front(DesignUnits, PointX, PointZ);
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 constexpr double AxisY = 207;
 
@@ -99,115 +99,113 @@ const PageDescription Page2 = {.height = Ch14Body,
 MORLIN_PAGE("14.89", Page2);
 
 // ------------------------------------------------------------- figures
-// K on the device: K'' on the axis under S'', K' below S' in the plan.
-Pt KFront() { return front.At(Pt{PointX[S], AxisY}); }
-Pt KPlan() { return plan.At(Pt{PointX[S], KPlanY}); }
-Pt SPlan() { return plan.At(Pt{PointX[S], PlanAxisY}); }
+// K'' on the axis under S'', K' below S' in the plan, S' on the plan's centre line.
+Pt KFront() { return {P[S].x, AxisY}; }
+Pt KPlan() { return {P[S].x, KPlanY}; }
+Pt SPlan() { return {P[S].x, PlanAxisY}; }
 void ConeFrontAndBase() {
     front.Path(EdgePen, {BaseLeft, BaseRight, S, BaseLeft});
-    const Pt k = KPlan();
     // The base's ellipse boxed by the base's ends, from the plan's centre line
     // a radius up down to K', whole from K' round to K'.
-    const POINT topLeft = plan.PixelPoint(Pt{PointX[BaseLeft], PlanAxisY - Radius}),
-                bottomRight = plan.PixelPoint(Pt{PointX[BaseRight], KPlanY});
-    DrawArc(CurveBox::Pixels(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y), k, k);
+    plan.ArcInPixelBox(Pt{P[BaseLeft].x, PlanAxisY - Radius}, Pt{P[BaseRight].x, KPlanY}, KPlan(), KPlan());
 }
 void ConeNames() {
     front.Labels(20, Times, Regular, {{BaseLeft, 0, -50, "Ф''"}});
-    plan.Labels(20, Times, Regular, {{{PointX[BaseLeft] - 17, PlanAxisY - 50}, 0, 0, "Ф'"}});
+    plan.Labels(20, Times, Regular, {{{P[BaseLeft].x - 17, PlanAxisY - 50}, 0, 0, "Ф'"}});
 }
-Pt BFront() { return front.At(Pt{PointX[B], PointZ[MOnSA]}); }
-Pt DFront() { return front.At(Pt{PointX[D], PointZ[MOnSA]}); }
+// B'' and D'' on m''.
+Pt BFront() { return {P[B].x, P[MOnSA].z}; }
+Pt DFront() { return {P[D].x, P[MOnSA].z}; }
 
 void Given() {
     SetCaption("    14.89  Ромб  с  вершинами  на  конусе");
     Unit = 7.7;
     Radius = 15 * Unit;
     const double r = Radius;
-    PointX[BaseLeft] = LeftX;
+    P[BaseLeft].x = LeftX;
     PlanAxisY = AxisY + r + 4 * Unit;
-    PointZ[BaseLeft] = AxisY;
-    PointX[BaseRight] = PointX[BaseLeft] + 2 * r;
-    PointZ[BaseRight] = PointZ[BaseLeft];
-    PointX[S] = PointX[BaseLeft] + r;
+    P[BaseLeft].z = AxisY;
+    P[BaseRight].x = P[BaseLeft].x + 2 * r;
+    P[BaseRight].z = P[BaseLeft].z;
+    P[S].x = P[BaseLeft].x + r;
     KPlanY = PlanAxisY + r;
-    PointZ[S] = PointZ[BaseLeft] - 1.61 * r;
-    PointX[A] = PointX[S] + r * std::cos(Radians(120));
-    PointY[A] = PlanAxisY + r * std::sin(Radians(120));
-    PointZ[A] = AxisY;
+    P[S].z = P[BaseLeft].z - 1.61 * r;
+    P[A].x = P[S].x + r * std::cos(Radians(120));
+    P[A].y = PlanAxisY + r * std::sin(Radians(120));
+    P[A].z = AxisY;
     ConeFrontAndBase();
-    Line(SPlan(), KPlan());
-    Line(front.At(S), plan.At(Pt{PointX[S], AxisY}));
-    Line(AxisPen, plan.At(Pt{PointX[S], PlanAxisY - r - 2}), SPlan());
-    plan.Line(Pt{PointX[BaseLeft] - 10, PlanAxisY}, Pt{PointX[BaseRight] + 10, PlanAxisY});
-    Dots(MarkPen, ColorBrush(White), {plan.At(A), KPlan(), plan.At(Pt{PointX[S], AxisY})});
+    plan.Line(SPlan(), KPlan());
+    LineAcross(front, front.Stored(S), plan, Pt{P[S].x, AxisY});
+    plan.Line(AxisPen, Pt{P[S].x, PlanAxisY - r - 2}, SPlan());
+    plan.Line(Pt{P[BaseLeft].x - 10, PlanAxisY}, Pt{P[BaseRight].x + 10, PlanAxisY});
+    plan.Dots(MarkPen, ColorBrush(White), {plan.Stored(A), KPlan(), Pt{P[S].x, AxisY}});
     SelectTextColour(BlackText);
-    Labels(20, Italic,
-           {{front.X(S), front.Y(S), -15, -15, "S''"},
-            {SPlan().x, SPlan().y, -20, -21, "S'"},
-            {plan.X(A), plan.Y(A), -8, 5, "A'"},
-            {KFront().x, KFront().y, 7, 3, "K''"},
-            {KPlan().x, KPlan().y, 7, -22, "K'"}});
+    front.Labels(20, Times, Italic, {{S, -15, -15, "S''"}});
+    plan.Labels(20, Times, Italic, {{SPlan(), -20, -21, "S'"}, {plan.Stored(A), -8, 5, "A'"}});
+    front.Labels(20, Times, Italic, {{KFront(), 7, 3, "K''"}});
+    plan.Labels(20, Times, Italic, {{KPlan(), 7, -22, "K'"}});
     ConeNames();
     Text14_89Page1();
 }
 
 // A'' on the axis and the generator AS.
 void GeneratorAS() {
-    Line(LinkPen, plan.At(A), front.At(A));
-    Line(AuxPen, SPlan(), plan.At(A));
-    Line(front.At(A), front.At(S));
-    Dots(MarkPen, ColorBrush(White), {plan.At(A), front.At(A)});
+    TwoViewLink(LinkPen, plan, front, A);
+    plan.Line(AuxPen, SPlan(), plan.Stored(A));
+    front.Line(A, S);
+    plan.Dots(MarkPen, ColorBrush(White), {A});
+    front.Dots({A});
     front.Labels(20, Times, Italic, {{A, -25, 2, "A''"}});
     Text14_89Page2();
 }
 
 // The new axis X1 parallel to S'A'.
 void NewAxisX1() {
-    PlanSlopeSA = (PointY[A] - PlanAxisY) / (PointX[A] - PointX[S]);
+    PlanSlopeSA = (P[A].y - PlanAxisY) / (P[A].x - P[S].x);
     plan.Set(ANew, PointAlong(plan.Stored(A), -1 / PlanSlopeSA, 130, LargerX));
     plan.Set(X1Start, PointAlong(plan.Stored(ANew), PlanSlopeSA, 30, SmallerX));
     plan.Set(X1End, PointAlong(plan.Stored(ANew), PlanSlopeSA, 290, LargerX));
     Select(SignPen);
-    Line(plan.At(Pt{10, AxisY}), front.At(BaseLeft));
-    Line(front.At(BaseRight), plan.At(Pt{PointX[BaseRight] + 50, AxisY}));
+    LineAcross(plan, Pt{10, AxisY}, front, front.Stored(BaseLeft));
+    LineAcross(front, front.Stored(BaseRight), plan, Pt{P[BaseRight].x + 50, AxisY});
     plan.Line(X1Start, X1End);
-    plan.Labels(20, Times, Regular, {{{15, AxisY - 22}, 0, 0, "X"}, {{PointX[X1End], PointY[X1End]}, -5, -22, "X"}});
+    plan.Labels(20, Times, Regular, {{{15, AxisY - 22}, 0, 0, "X"}, {{P[X1End].x, P[X1End].y}, -5, -22, "X"}});
     plan.Labels(15, Times, Regular, {{X1End, 9, -10, "1"}});
 }
 
 // The base in the new view: a segment on X1.
 void BaseOnNewView() {
-    plan.Set(AxisFootNew, Meet({PointX[S], PlanAxisY}, -1 / PlanSlopeSA, plan.Stored(ANew), PlanSlopeSA));
-    plan.Set(Opposite, 2 * PointX[S] - PointX[A], 2 * PlanAxisY - PointY[A]);
-    plan.Set(OppositeNew, 2 * PointX[AxisFootNew] - PointX[ANew], 2 * PointY[AxisFootNew] - PointY[ANew]);
+    plan.Set(AxisFootNew, Meet({P[S].x, PlanAxisY}, -1 / PlanSlopeSA, plan.Stored(ANew), PlanSlopeSA));
+    plan.Set(Opposite, 2 * P[S].x - P[A].x, 2 * PlanAxisY - P[A].y);
+    plan.Set(OppositeNew, 2 * P[AxisFootNew].x - P[ANew].x, 2 * P[AxisFootNew].y - P[ANew].y);
     Select(LinkPen);
     plan.Line(A, ANew);
     plan.Line(Opposite, OppositeNew);
-    Line(SPlan(), plan.At(AxisFootNew));
+    plan.Line(SPlan(), plan.Stored(AxisFootNew));
     plan.Line(EdgePen, ANew, OppositeNew);
     plan.Dots(MarkPen, ColorBrush(White), {A, ANew});
-    LabelBar(plan.At(ANew), 2, 19, 7);
+    plan.LabelBar(ANew, 2, 19, 7);
     plan.Labels(20, Times, Italic, {{ANew, 1, 6, "A''"}});
 }
 
 // The outline of the cone in the new view.
 void OutlineOnNewView() {
-    plan.Set(SNew, PointAlong(plan.Stored(AxisFootNew), -1 / PlanSlopeSA, PointZ[BaseLeft] - PointZ[S], LargerX));
+    plan.Set(SNew, PointAlong(plan.Stored(AxisFootNew), -1 / PlanSlopeSA, P[BaseLeft].z - P[S].z, LargerX));
     plan.Path(EdgePen, {ANew, SNew, OppositeNew});
     plan.Line(AxisPen, AxisFootNew, SNew);
     plan.Dots(MarkPen, ColorBrush(White), {ANew});
-    LabelBar(plan.At(SNew), 11, 29, -8);
+    plan.LabelBar(SNew, 11, 29, -8);
     plan.Labels(20, Times, Italic, {{SNew, 11, -8, "S''"}});
 }
 
 void PointKOnNewView() {
-    plan.Set(KNew, Meet({PointX[S], KPlanY}, -1 / PlanSlopeSA, plan.Stored(ANew), PlanSlopeSA));
-    Line(LinkPen, KPlan(), plan.At(KNew));
-    const Pt k = plan.At(KNew);
-    Path(SignPen, {k, {k.x + plan.Length(55), k.y + plan.Length(45)}, {k.x + plan.Length(80), k.y + plan.Length(45)}});
-    LabelBar(k, 61, 80, 25);
-    Dots(MarkPen, ColorBrush(White), {KPlan(), k});
+    plan.Set(KNew, Meet({P[S].x, KPlanY}, -1 / PlanSlopeSA, plan.Stored(ANew), PlanSlopeSA));
+    plan.Line(LinkPen, KPlan(), plan.Stored(KNew));
+    const Pt k = plan.Stored(KNew);
+    Select(SignPen);
+    plan.PathAbout(k, {{0, 0}, {55, 45}, {80, 45}});
+    plan.LabelBar(k, 61, 80, 25);
+    plan.Dots(MarkPen, ColorBrush(White), {KPlan(), k});
     plan.Labels(20, Times, Italic, {{KNew, 60, 25, "K''"}});
 }
 
@@ -218,12 +216,12 @@ void LineKS() {
 
 // Equal segments ĀK̄ and K̄1 on X1.
 void EqualSegments() {
-    plan.Set(One, 2 * PointX[KNew] - PointX[ANew], 2 * PointY[KNew] - PointY[ANew]);
-    plan.Set(TickAK, (PointX[KNew] + PointX[ANew]) / 2, (PointY[KNew] + PointY[ANew]) / 2);
-    plan.Set(TickKOne, (PointX[One] + PointX[KNew]) / 2, (PointY[One] + PointY[KNew]) / 2);
+    plan.Set(One, 2 * P[KNew].x - P[ANew].x, 2 * P[KNew].y - P[ANew].y);
+    plan.Set(TickAK, (P[KNew].x + P[ANew].x) / 2, (P[KNew].y + P[ANew].y) / 2);
+    plan.Set(TickKOne, (P[One].x + P[KNew].x) / 2, (P[One].y + P[KNew].y) / 2);
     plan.Dots(MarkPen, ColorBrush(White), {One});
     Select(SignPen);
-    for (int i : {TickAK, TickKOne}) Tick(plan.At(i), -6, 0, 6, 0);
+    for (int i : {TickAK, TickKOne}) plan.Tick(i, -6, 0, 6, 0);
     plan.Labels(16, Times, Regular, {{One, -10, -18, "1"}});
 }
 
@@ -234,19 +232,20 @@ void VertexCOnNewView() {
     plan.Meet(CNew, One, NewSlopeA, OppositeNew, NewSlopeOutline);
     plan.Line(ThickPen(Red), One, CNew);
     plan.Dots(MarkPen, ColorBrush(White), {One, CNew});
-    LabelBar(plan.At(CNew), 5, 24, -22);
+    plan.LabelBar(CNew, 5, 24, -22);
     plan.Labels(20, Times, Italic, {{CNew, -75, -23, "a"}, {CNew, 5, -22, "C''"}});
 }
 
 // The rhombus in the new view: the diagonal ĀC̄, B̄ = D̄ in its middle.
 void RhombusOnNewView() {
-    plan.Set(BDNew, 0.5 * PointX[ANew] + 0.5 * PointX[CNew], 0.5 * PointY[ANew] + 0.5 * PointY[CNew]);
+    plan.Set(BDNew, 0.5 * P[ANew].x + 0.5 * P[CNew].x, 0.5 * P[ANew].y + 0.5 * P[CNew].y);
     plan.Line(AuxPen, ANew, CNew);
-    const Pt m = plan.At(BDNew);
-    Path(SignPen, {m, {m.x + plan.Length(50), m.y + plan.Length(40)}, {m.x + plan.Length(110), m.y + plan.Length(40)}});
-    LabelBar(m, 56, 74, 20);
-    LabelBar(m, 96, 115, 20);
-    Dots(MarkPen, ColorBrush(White), {plan.At(ANew), plan.At(CNew), m});
+    const Pt m = plan.Stored(BDNew);
+    Select(SignPen);
+    plan.PathAbout(m, {{0, 0}, {50, 40}, {110, 40}});
+    plan.LabelBar(m, 56, 74, 20);
+    plan.LabelBar(m, 96, 115, 20);
+    plan.Dots(MarkPen, ColorBrush(White), {plan.Stored(ANew), plan.Stored(CNew), m});
     plan.Labels(20, Times, Italic, {{BDNew, 55, 20, "B'' = D''"}});
 }
 
@@ -255,34 +254,34 @@ void SectionMOnNewView() {
     NewSlopeAS = plan.Slope(ANew, SNew);
     plan.Meet(MNewStart, BDNew, PlanSlopeSA, SNew, NewSlopeOutline);
     plan.Meet(MNewEnd, BDNew, PlanSlopeSA, SNew, NewSlopeAS);
-    CircleM = std::hypot(PointX[MNewStart] - PointX[MNewEnd], PointY[MNewStart] - PointY[MNewEnd]) / 2;
+    CircleM = std::hypot(P[MNewStart].x - P[MNewEnd].x, P[MNewStart].y - P[MNewEnd].y) / 2;
     plan.Line(ThickPen(Red), MNewStart, MNewEnd);
     plan.Dots(MarkPen, ColorBrush(White), {BDNew});
-    LabelBar(plan.At(MNewStart), -38, -19, 10);
+    plan.LabelBar(MNewStart, -38, -19, 10);
     plan.Labels(20, Times, Italic, {{MNewStart, -38, 10, "m''"}});
 }
 
 void SectionMPlan() {
-    plan.Set(MOnSA, PointAlong({PointX[S], PlanAxisY}, PlanSlopeSA, CircleM, LargerX));
+    plan.Set(MOnSA, PointAlong({P[S].x, PlanAxisY}, PlanSlopeSA, CircleM, LargerX));
     plan.Line(LinkPen, MNewStart, MOnSA);
     Select(ThickPen(Red));
-    plan.EllipseOutline(Pt{PointX[S], PlanAxisY}, CircleM, CircleM);
-    Line(AuxPen, SPlan(), plan.At(MOnSA));
+    plan.EllipseOutline(Pt{P[S].x, PlanAxisY}, CircleM, CircleM);
+    plan.Line(AuxPen, SPlan(), plan.Stored(MOnSA));
     plan.Labels(20, Times, Italic, {{MOnSA, -63, -27, "m'"}});
 }
 
 void PlanOfC() {
     // C' on the line through S' of slope PlanSA (PlanAxisY is S'.y).
-    plan.Set(C, Meet(plan.Stored(CNew), -1 / PlanSlopeSA, {PointX[S], PlanAxisY}, PlanSlopeSA));
+    plan.Set(C, Meet(plan.Stored(CNew), -1 / PlanSlopeSA, {P[S].x, PlanAxisY}, PlanSlopeSA));
     plan.Line(LinkPen, CNew, C);
-    Line(AuxPen, SPlan(), plan.At(C));
+    plan.Line(AuxPen, SPlan(), plan.Stored(C));
     plan.Dots(MarkPen, ColorBrush(White), {CNew, C});
     plan.Labels(20, Times, Italic, {{C, 10, -15, "C'"}});
 }
 
 // B' and D' on m'.
 void PlansOfBD() {
-    const Crossings pointsDAndB = IntersectLineCircle({PointX[S], PlanAxisY}, CircleM, {PointX[BDNew], PointY[BDNew]},
+    const Crossings pointsDAndB = IntersectLineCircle({P[S].x, PlanAxisY}, CircleM, {P[BDNew].x, P[BDNew].y},
                                                       -1 / PlanSlopeSA);
     plan.Set(D, pointsDAndB.a);
     plan.Set(B, pointsDAndB.b);
@@ -298,57 +297,59 @@ void RhombusPlan() {
 
 // m'' at the level where the outline lies CircleM from the axis.
 void SectionMFront() {
-    Generator = (PointZ[S] - PointZ[BaseLeft]) / (PointX[S] - PointX[BaseRight]);
-    PointZ[MOnSA] = PointZ[S] + CircleM * Generator;
-    Line(LinkPen, plan.At(Pt{PointX[S] + CircleM, PlanAxisY}), front.At(Pt{PointX[S] + CircleM, PointZ[MOnSA]}));
-    front.Line(ThickPen(Red), Pt{PointX[S] - CircleM, PointZ[MOnSA]}, Pt{PointX[S] + CircleM, PointZ[MOnSA]});
-    front.Labels(20, Times, Italic, {{{PointX[S] + 18, PointZ[MOnSA] + 2}, 0, 0, "m''"}});
+    Generator = (P[S].z - P[BaseLeft].z) / (P[S].x - P[BaseRight].x);
+    P[MOnSA].z = P[S].z + CircleM * Generator;
+    LineAcross(LinkPen, plan, Pt{P[S].x + CircleM, PlanAxisY}, front, Pt{P[S].x + CircleM, P[MOnSA].z});
+    front.Line(ThickPen(Red), Pt{P[S].x - CircleM, P[MOnSA].z}, Pt{P[S].x + CircleM, P[MOnSA].z});
+    front.Labels(20, Times, Italic, {{{P[S].x + 18, P[MOnSA].z + 2}, 0, 0, "m''"}});
 }
 
 // C'' at the height of C̄ above X1.
 void FrontOfC() {
     plan.Set(CFoot, Meet(plan.Stored(CNew), -1 / PlanSlopeSA, plan.Stored(ANew), PlanSlopeSA));
-    HeightC = std::hypot(PointX[CNew] - PointX[CFoot], PointY[CNew] - PointY[CFoot]);
-    PointZ[C] = AxisY - HeightC;
-    plan.Line(LinkPen, plan.Stored(C), Pt{PointX[C], AxisY});
+    HeightC = std::hypot(P[CNew].x - P[CFoot].x, P[CNew].y - P[CFoot].y);
+    P[C].z = AxisY - HeightC;
+    plan.Line(LinkPen, plan.Stored(C), Pt{P[C].x, AxisY});
     plan.Line(ThickPen(Green), CNew, CFoot);
-    Line(plan.At(Pt{PointX[C], AxisY}), front.At(C));
-    Dots(MarkPen, ColorBrush(White), {front.At(C), plan.At(C), plan.At(D), plan.At(B), plan.At(CNew)});
+    LineAcross(plan, Pt{P[C].x, AxisY}, front, front.Stored(C));
+    front.Dots(MarkPen, ColorBrush(White), {C});
+    plan.Dots({C, D, B, CNew});
     front.Labels(20, Times, Italic, {{C, 8, -20, "C''"}});
 }
 
-void RhombusFront() { Path(RhombusPen, {front.At(A), BFront(), front.At(C), DFront(), front.At(A)}); }
+void RhombusFront() { front.Path(RhombusPen, {front.Stored(A), BFront(), front.Stored(C), DFront(), front.Stored(A)}); }
 
 void FrontsOfBD() {
-    Line(LinkPen, plan.At(D), DFront());
+    LineAcross(LinkPen, plan, plan.Stored(D), front, DFront());
     RhombusFront();
-    Dots(MarkPen, ColorBrush(White),
-         {front.At(Pt{PointX[S], PointZ[MOnSA]}), DFront(), front.At(C), BFront(), front.At(A), plan.At(D)});
-    Labels(20, Italic, {{BFront().x, BFront().y, 8, -20, "B''"}, {DFront().x, DFront().y, -25, -20, "D''"}});
+    front.Dots(MarkPen, ColorBrush(White),
+               {Pt{P[S].x, P[MOnSA].z}, DFront(), front.Stored(C), BFront(), front.Stored(A)});
+    plan.Dots({D});
+    front.Labels(20, Times, Italic, {{BFront(), 8, -20, "B''"}, {DFront(), -25, -20, "D''"}});
 }
 
 // The finished drawing: the cone and the rhombus in both views.
 void Result() {
     ClearScreen();
     ConeFrontAndBase();
-    Line(AxisPen, front.At(Pt{PointX[S], PointZ[S] - 2}), plan.At(Pt{PointX[S], KPlanY + 10}));
-    plan.Line(Pt{PointX[BaseLeft] - 10, PlanAxisY}, Pt{PointX[BaseRight] + 10, PlanAxisY});
+    LineAcross(AxisPen, front, Pt{P[S].x, P[S].z - 2}, plan, Pt{P[S].x, KPlanY + 10});
+    plan.Line(Pt{P[BaseLeft].x - 10, PlanAxisY}, Pt{P[BaseRight].x + 10, PlanAxisY});
     RhombusFront();
     plan.Path({A, B, C, D, A});
-    Dots(MarkPen, ColorBrush(White),
-         {plan.At(A), plan.At(D), plan.At(B), plan.At(C), front.At(A), front.At(Pt{PointX[S], PointZ[MOnSA]}), DFront(),
-          front.At(C)});
+    plan.Dots(MarkPen, ColorBrush(White), {A, D, B, C});
+    front.Dots({front.Stored(A), Pt{P[S].x, P[MOnSA].z}, DFront(), front.Stored(C)});
     SelectTextColour(BlackText);
-    Labels(20, Italic,
-           {{front.X(S), front.Y(S), -15, -15, "S''"},
-            {BFront().x, BFront().y, 8, -20, "B''"},
-            {DFront().x, DFront().y, -25, -20, "D''"},
-            {front.X(C), front.Y(C), 8, -20, "C''"},
-            {SPlan().x, SPlan().y, -20, -21, "S'"},
-            {plan.X(A), plan.Y(A), -8, 5, "A'"},
-            {plan.X(B), plan.Y(B), 8, -21, "B'"},
-            {plan.X(D), plan.Y(D), -26, -12, "D'"},
-            {plan.X(C), plan.Y(C), 10, -15, "C'"}});
+    front.Labels(20, Times, Italic,
+                 {{front.Stored(S), -15, -15, "S''"},
+                  {BFront(), 8, -20, "B''"},
+                  {DFront(), -25, -20, "D''"},
+                  {front.Stored(C), 8, -20, "C''"}});
+    plan.Labels(20, Times, Italic,
+                {{SPlan(), -20, -21, "S'"},
+                 {plan.Stored(A), -8, 5, "A'"},
+                 {plan.Stored(B), 8, -21, "B'"},
+                 {plan.Stored(D), -26, -12, "D'"},
+                 {plan.Stored(C), 10, -15, "C'"}});
     ConeNames();
     Text14_89Page1();
     Text14_89Page2();
@@ -368,4 +369,4 @@ void Text14_89Page2() { PrintPage(Page2); }
 
 void Illustration14_89() { RunStep(Steps); }
 
-ProblemPoints pyramid_on_cone::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints pyramid_on_cone::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

@@ -5,13 +5,14 @@
 // (axis X1) shows Γ and the circle's plane edge-on, a view on X2 the circle
 // in true size with C1-C4, which are carried back to the plan and the front.
 //
-// Each point of the table: PointX its x, PointY the y of its plan, PointZ that of its
-// frontal view, in design units; points of the two new views use PointX and PointY.
+// Each point of the table P: its x, y (the y of its plan) and z (that of its
+// frontal view), in design units; points of the two new views use x and y.
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 
 #include <cmath>
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
@@ -32,9 +33,9 @@ double Unit;              // design units per unit of the construction
 
 using namespace points_at_distances;
 constexpr double LeftX = 80;  // the x the drawing starts from
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
-const Drawing plan(DesignUnits, PointX, PointY);
-const Drawing front(DesignUnits, PointX, PointZ);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 constexpr Pen DarkGreenHeightPen = ThickPen(DarkGreen);  // radii and heights carried between views
 
@@ -97,84 +98,86 @@ const PageDescription Page2 = {.height = Ch14Body,
 MORLIN_PAGE("14.90", Page2);
 
 // ------------------------------------------------------------- figures
-Pt OnSigma(double x) { return plan.At(Pt{x, SigmaY}); }
-Pt OnX2(double x) { return plan.At(Pt{x, X2Y}); }
+Pt OnSigma(double x) { return {x, SigmaY}; }
+Pt OnX2(double x) { return {x, X2Y}; }
 
 void Given() {
     SetCaption("    14.90  Касательные  сферы");
     Unit = 7.0;
     R = 10 * Unit;
     const double l = R;
-    PointX[A] = LeftX;
-    PointY[A] = SigmaY + 2.6 * l;
-    PointZ[A] = SigmaY - 1.25 * l;
-    PointX[B] = PointX[A] + 0.9 * l;
-    PointY[B] = PointY[A] - 0.5 * l;
-    PointZ[B] = SigmaY - 0.75 * l;
-    PointX[One] = PointX[A] + 1.6 * l;
-    PointY[One] = SigmaY + 0.5 * l;
-    PointZ[One] = SigmaY - 0.9 * l;
-    PlanSlopeAB = (PointY[B] - PointY[A]) / (PointX[B] - PointX[A]);
-    PointX[HEnd] = PointX[One] + 1.5 * l;
-    PointY[HEnd] = PointY[One] - 1.5 * l / PlanSlopeAB;
-    PointX[Two] = PointX[One] + 2 * l;
-    PointY[Two] = PointY[One];
-    PointZ[Two] = PointZ[One] - 0.5 * l;
-    PointX[HFEnd] = PointX[Two] + 10 * Unit;
-    PointZ[HFEnd] = SigmaY;
+    P[A].x = LeftX;
+    P[A].y = SigmaY + 2.6 * l;
+    P[A].z = SigmaY - 1.25 * l;
+    P[B].x = P[A].x + 0.9 * l;
+    P[B].y = P[A].y - 0.5 * l;
+    P[B].z = SigmaY - 0.75 * l;
+    P[One].x = P[A].x + 1.6 * l;
+    P[One].y = SigmaY + 0.5 * l;
+    P[One].z = SigmaY - 0.9 * l;
+    PlanSlopeAB = (P[B].y - P[A].y) / (P[B].x - P[A].x);
+    P[HEnd].x = P[One].x + 1.5 * l;
+    P[HEnd].y = P[One].y - 1.5 * l / PlanSlopeAB;
+    P[Two].x = P[One].x + 2 * l;
+    P[Two].y = P[One].y;
+    P[Two].z = P[One].z - 0.5 * l;
+    P[HFEnd].x = P[Two].x + 10 * Unit;
+    P[HFEnd].z = SigmaY;
     Select(LinkPen);
-    for (int i : {One, A, B}) Line(front.At(i), plan.At(i));
-    plan.Line(EdgePen, Pt{10, SigmaY}, Pt{PointX[HFEnd] + 20, SigmaY});
-    front.Line(front.Stored(One), Pt{PointX[HFEnd], PointZ[One]});
-    plan.Line(plan.Stored(One), Pt{PointX[HFEnd], PointY[One]});
-    Line(front.At(One), front.At(Two));
-    Line(plan.At(One), plan.At(HEnd));
-    Dots(MarkPen, ColorBrush(White), {front.At(A), plan.At(A), front.At(B), plan.At(B)});
+    for (int i : {One, A, B}) TwoViewLink(front, plan, i);
+    plan.Line(EdgePen, Pt{10, SigmaY}, Pt{P[HFEnd].x + 20, SigmaY});
+    front.Line(front.Stored(One), Pt{P[HFEnd].x, P[One].z});
+    plan.Line(plan.Stored(One), Pt{P[HFEnd].x, P[One].y});
+    front.Line(One, Two);
+    plan.Line(One, HEnd);
+    front.Dots(MarkPen, ColorBrush(White), {A});
+    plan.Dots({A});
+    front.Dots({B});
+    plan.Dots({B});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic,
-                 {{{PointX[A], PointZ[A]}, -25, -12, "A''"},
-                  {{PointX[B], PointZ[B]}, 8, -12, "B''"},
-                  {{PointX[Two], PointZ[Two]}, 10, -12, "f''"},
-                  {{PointX[HFEnd] + 10, PointZ[One] - 12}, 0, 0, "h''"}});
+                 {{{P[A].x, P[A].z}, -25, -12, "A''"},
+                  {{P[B].x, P[B].z}, 8, -12, "B''"},
+                  {{P[Two].x, P[Two].z}, 10, -12, "f''"},
+                  {{P[HFEnd].x + 10, P[One].z - 12}, 0, 0, "h''"}});
     plan.Labels(20, Times, Italic,
-                {{{PointX[A], PointY[A]}, -23, -10, "A'"},
-                 {{PointX[B], PointY[B]}, -20, -15, "B'"},
-                 {{PointX[HFEnd] - 5, PointY[One] + 4}, 0, 0, "f'"},
-                 {{PointX[HEnd], PointY[HEnd]}, -15, -60, "h'"},
-                 {{PointX[HFEnd] + 23, SigmaY + 4}, 0, 0, "''"}});
-    plan.Labels(20, Symbol, Regular, {{{PointX[HFEnd] + 10, SigmaY + 4}, 0, 0, "S"}});
+                {{{P[A].x, P[A].y}, -23, -10, "A'"},
+                 {{P[B].x, P[B].y}, -20, -15, "B'"},
+                 {{P[HFEnd].x - 5, P[One].y + 4}, 0, 0, "f'"},
+                 {{P[HEnd].x, P[HEnd].y}, -15, -60, "h'"},
+                 {{P[HFEnd].x + 23, SigmaY + 4}, 0, 0, "''"}});
+    plan.Labels(20, Symbol, Regular, {{{P[HFEnd].x + 10, SigmaY + 4}, 0, 0, "S"}});
     Text14_90Page1();
 }
 
 // The radii of the given spheres: their heights above Σ.
 void RadiiOfGivenSpheres() {
-    RadiusA = SigmaY - PointZ[A];
-    RadiusB = SigmaY - PointZ[B];
+    RadiusA = SigmaY - P[A].z;
+    RadiusB = SigmaY - P[B].z;
     DrawnR = 0.75 * R;
     RadiusA += DrawnR;
     RadiusB += DrawnR;
     Select(DarkGreenHeightPen);
-    Line(front.At(A), OnSigma(PointX[A]));
-    Line(front.At(B), OnSigma(PointX[B]));
+    LineAcross(front, front.Stored(A), plan, OnSigma(P[A].x));
+    LineAcross(front, front.Stored(B), plan, OnSigma(P[B].x));
     front.Dots(MarkPen, ColorBrush(White), {A, B});
-    Labels(19, Italic, {{front.X(A), front.Y(A), -25, 30, "R"}, {front.X(B), front.Y(B), 8, 12, "R"}});
-    Labels(14, Italic, {{front.X(A), front.Y(A), -13, 40, "A"}, {front.X(B), front.Y(B), 20, 22, "B"}});
+    front.Labels(19, Times, Italic, {{A, -25, 30, "R"}, {B, 8, 12, "R"}});
+    front.Labels(14, Times, Italic, {{A, -13, 40, "A"}, {B, 20, 22, "B"}});
     Text14_90Page2();
 }
 
 // The radius R added below Σ''.
 void RadiusBelowSigma() {
     Select(ThickPen(Red));
-    for (int i : {A, B}) Line(plan.At(Pt{PointX[i], SigmaY + DrawnR}), OnSigma(PointX[i]));
-    plan.Labels(19, Times, Italic, {{{PointX[A] - 19, SigmaY + 10}, 0, 0, "R"}});
+    for (int i : {A, B}) plan.Line(Pt{P[i].x, SigmaY + DrawnR}, OnSigma(P[i].x));
+    plan.Labels(19, Times, Italic, {{{P[A].x - 19, SigmaY + 10}, 0, 0, "R"}});
 }
 
 // A'B' perpendicular to h'.
 void SegmentABPlan() {
     plan.Meet(RightAngle, A, PlanSlopeAB, One, -1 / PlanSlopeAB);
-    RightAngleSign(
-        CornersOnRoots(plan.At(RightAngle), -1 / PlanSlopeAB, PlanSlopeAB, 11, {LargerX, SmallerX, SmallerX}),
-        plan.Length(2));
+    plan.RightAngleSign(
+        SignOnRoots{plan.Stored(RightAngle), -1 / PlanSlopeAB, PlanSlopeAB, 11, {LargerX, SmallerX, SmallerX}}, 2);
     plan.Line(EdgePen, A, B);
     Select(MarkPen);
     Select(ColorBrush(White));
@@ -187,8 +190,7 @@ void NewAxisX1() {
     plan.Set(X1Start, PointAlong(plan.Stored(HEnd), PlanSlopeAB, 220, SmallerX));
     plan.Set(X1End, PointAlong(plan.Stored(HEnd), PlanSlopeAB, 150, LargerX));
     plan.Line(SignPen, X1Start, X1End);
-    plan.Labels(20, Times, Regular,
-                {{{15, SigmaY + 3}, 0, 0, "X"}, {{PointX[X1Start], PointY[X1Start]}, -26, -10, "X"}});
+    plan.Labels(20, Times, Regular, {{{15, SigmaY + 3}, 0, 0, "X"}, {{P[X1Start].x, P[X1Start].y}, -26, -10, "X"}});
     plan.Labels(15, Times, Regular, {{X1Start, -12, 0, "1"}});
 }
 
@@ -196,8 +198,8 @@ void NewAxisX1() {
 void ImagesOfAB() {
     plan.Set(AFoot, Meet(plan.Stored(A), -1 / PlanSlopeAB, plan.Stored(X1Start), PlanSlopeAB));
     plan.Set(BFoot, Meet(plan.Stored(B), -1 / PlanSlopeAB, plan.Stored(X1Start), PlanSlopeAB));
-    plan.Set(ANew, PointAlong(plan.Stored(AFoot), -1 / PlanSlopeAB, SigmaY - PointZ[A], LargerX));
-    plan.Set(BNew, PointAlong(plan.Stored(BFoot), -1 / PlanSlopeAB, SigmaY - PointZ[B], LargerX));
+    plan.Set(ANew, PointAlong(plan.Stored(AFoot), -1 / PlanSlopeAB, SigmaY - P[A].z, LargerX));
+    plan.Set(BNew, PointAlong(plan.Stored(BFoot), -1 / PlanSlopeAB, SigmaY - P[B].z, LargerX));
     Select(LinkPen);
     plan.Line(A, AFoot);
     plan.Line(B, BFoot);
@@ -206,15 +208,14 @@ void ImagesOfAB() {
     plan.Line(BNew, BFoot);
     plan.Line(EdgePen, ANew, BNew);
     plan.Dots(MarkPen, ColorBrush(White), {ANew, BNew});
-    LabelBar(plan.At(ANew), -5, 14, 6);
-    LabelBar(plan.At(BNew), 3, 22, 5);
+    plan.LabelBar(ANew, -5, 14, 6);
+    plan.LabelBar(BNew, 3, 22, 5);
     plan.Labels(20, Times, Italic, {{ANew, -5, 5, "A''"}, {BNew, 3, 5, "B''"}});
 }
 
 // The spheres of radii R_A + R and R_B + R meet in a circle seen edge-on.
 void CommonCircleEdgeOn() {
-    const Crossings common2 = IntersectCircles({PointX[ANew], PointY[ANew]}, RadiusA, {PointX[BNew], PointY[BNew]},
-                                               RadiusB);
+    const Crossings common2 = IntersectCircles({P[ANew].x, P[ANew].y}, RadiusA, {P[BNew].x, P[BNew].y}, RadiusB);
     plan.Set(CircleStart, common2.a);
     plan.Set(CircleEnd, common2.b);
     Select(ThickPen(Red));
@@ -226,29 +227,30 @@ void CommonCircleEdgeOn() {
 
 // Γ seen edge-on: 1̄2̄.
 void PlaneGammaEdgeOn() {
-    plan.Set(TwoFoot, Meet({PointX[Two], PointY[One]}, -1 / PlanSlopeAB, plan.Stored(X1Start), PlanSlopeAB));
-    plan.Set(OneNew, PointAlong(plan.Stored(HEnd), -1 / PlanSlopeAB, SigmaY - PointZ[One], LargerX));
-    plan.Set(TwoNew, PointAlong(plan.Stored(TwoFoot), -1 / PlanSlopeAB, SigmaY - PointZ[Two], LargerX));
-    const Pt two = plan.At(Pt{PointX[Two], PointY[One]});
-    Path(LinkPen, {OnSigma(PointX[Two]), two, plan.At(TwoFoot)});
+    plan.Set(TwoFoot, Meet({P[Two].x, P[One].y}, -1 / PlanSlopeAB, plan.Stored(X1Start), PlanSlopeAB));
+    plan.Set(OneNew, PointAlong(plan.Stored(HEnd), -1 / PlanSlopeAB, SigmaY - P[One].z, LargerX));
+    plan.Set(TwoNew, PointAlong(plan.Stored(TwoFoot), -1 / PlanSlopeAB, SigmaY - P[Two].z, LargerX));
+    const Pt two = Pt{P[Two].x, P[One].y};
+    plan.Path(LinkPen, {OnSigma(P[Two].x), two, plan.Stored(TwoFoot)});
     Select(DarkGreenHeightPen);
-    Line(front.At(Two), OnSigma(PointX[Two]));
+    LineAcross(front, front.Stored(Two), plan, OnSigma(P[Two].x));
     plan.Line(TwoFoot, TwoNew);
     plan.Line(HEnd, OneNew);
-    Line(front.At(One), OnSigma(PointX[One]));
+    LineAcross(front, front.Stored(One), plan, OnSigma(P[One].x));
     plan.Line(EdgePen, OneNew, TwoNew);
-    LabelBar(plan.At(OneNew), -6, 6, 7);
-    LabelBar(plan.At(TwoNew), -5, 8, 7);
-    LabelBar(plan.At(OneNew), 59, 78, -35);
-    Dots(MarkPen, ColorBrush(White),
-         {front.At(Two), two, plan.At(OneNew), plan.At(TwoNew), front.At(One), plan.At(One)});
-    Labels(16, Regular,
-           {{front.X(One), front.Y(One), -5, -20, "1''"},
-            {front.X(Two), front.Y(Two), -8, -20, "2''"},
-            {plan.X(One), plan.Y(One), 7, -17, "1'"},
-            {two.x, two.y, 7, -17, "2'"},
-            {plan.X(OneNew), plan.Y(OneNew), -6, 7, "1''"},
-            {plan.X(TwoNew), plan.Y(TwoNew), -5, 7, "2''"}});
+    plan.LabelBar(OneNew, -6, 6, 7);
+    plan.LabelBar(TwoNew, -5, 8, 7);
+    plan.LabelBar(OneNew, 59, 78, -35);
+    front.Dots(MarkPen, ColorBrush(White), {Two});
+    plan.Dots({two, plan.Stored(OneNew), plan.Stored(TwoNew)});
+    front.Dots({One});
+    plan.Dots({One});
+    front.Labels(16, Times, Regular, {{One, -5, -20, "1''"}, {Two, -8, -20, "2''"}});
+    plan.Labels(16, Times, Regular,
+                {{plan.Stored(One), 7, -17, "1'"},
+                 {two, 7, -17, "2'"},
+                 {plan.Stored(OneNew), -6, 7, "1''"},
+                 {plan.Stored(TwoNew), -5, 7, "2''"}});
     plan.Labels(20, Symbol, Regular, {{OneNew, 60, -36, "G"}});
     plan.Labels(20, Times, Italic, {{OneNew, 70, -36, "''"}});
 }
@@ -260,15 +262,14 @@ void ParallelPlanes() {
     plan.Set(Gamma2Start, PointAlong(plan.Stored(OneNew), -1 / GammaNew, DrawnR, LargerX));
     plan.Set(Gamma1End, PointAlong(plan.Stored(TwoNew), -1 / GammaNew, DrawnR, SmallerX));
     plan.Set(Gamma2End, PointAlong(plan.Stored(TwoNew), -1 / GammaNew, DrawnR, LargerX));
-    plan.Set(DimStart, 0.4 * PointX[OneNew] + 0.6 * PointX[TwoNew], 0.4 * PointY[OneNew] + 0.6 * PointY[TwoNew]);
-    plan.Set(DimEnd, 0.4 * PointX[Gamma2Start] + 0.6 * PointX[Gamma2End],
-             0.4 * PointY[Gamma2Start] + 0.6 * PointY[Gamma2End]);
+    plan.Set(DimStart, 0.4 * P[OneNew].x + 0.6 * P[TwoNew].x, 0.4 * P[OneNew].y + 0.6 * P[TwoNew].y);
+    plan.Set(DimEnd, 0.4 * P[Gamma2Start].x + 0.6 * P[Gamma2End].x, 0.4 * P[Gamma2Start].y + 0.6 * P[Gamma2End].y);
     Select(ThickPen(Purple));
     plan.Line(Gamma1Start, Gamma1End);
     plan.Line(Gamma2Start, Gamma2End);
     Select(ColorBrush(Black));
-    LabelBar(plan.At(Gamma1End), -51, -32, -15);
-    LabelBar(plan.At(Gamma2End), -51, -32, 18);
+    plan.LabelBar(Gamma1End, -51, -32, -15);
+    plan.LabelBar(Gamma2End, -51, -32, 18);
     plan.Line(DimEnd, DimStart);
     plan.ArrowHead(plan.Stored(DimStart), -1 / GammaNew, 8, 1, 2);
     plan.ArrowHead(plan.Stored(DimEnd), -1 / GammaNew, 8, 0, 2);
@@ -280,8 +281,7 @@ void ParallelPlanes() {
 
 // 3̄ and 4̄: the circle's plane meets Γ̄1 and Γ̄2.
 void PointsThreeFour() {
-    plan.Set(CircleCentre, (PointX[CircleStart] + PointX[CircleEnd]) / 2,
-             (PointY[CircleStart] + PointY[CircleEnd]) / 2);
+    plan.Set(CircleCentre, (P[CircleStart].x + P[CircleEnd].x) / 2, (P[CircleStart].y + P[CircleEnd].y) / 2);
     CirclePlane = plan.Slope(CircleStart, CircleEnd);
     plan.Meet(ThreeNew, CircleStart, CirclePlane, Gamma1Start, GammaNew);
     plan.Meet(FourNew, CircleStart, CirclePlane, Gamma2Start, GammaNew);
@@ -293,8 +293,8 @@ void PointsThreeFour() {
     plan.Line(BNew, CircleCentre);
     plan.Dots(MarkPen, ColorBrush(White), {ThreeNew, FourNew, BNew});
     plan.Dots(MarkPen, ColorBrush(White), {CircleCentre}, 2);
-    LabelBar(plan.At(ThreeNew), -8, 4, 7);
-    LabelBar(plan.At(FourNew), -8, 4, 7);
+    plan.LabelBar(ThreeNew, -8, 4, 7);
+    plan.LabelBar(FourNew, -8, 4, 7);
     plan.Labels(16, Times, Regular, {{ThreeNew, -8, 7, "3''"}, {FourNew, -8, 7, "4''"}});
 }
 
@@ -308,73 +308,72 @@ void CommonCircleInTrueSize() {
     DistanceFour = Distance(plan, CircleCentre, FourNew);
     const double s1 = ClampedRoot(HalfChord * HalfChord - DistanceThree * DistanceThree);
     const double s3 = ClampedRoot(HalfChord * HalfChord - DistanceFour * DistanceFour);
-    PointX[C1True] = PointX[C2True] = OX - DistanceThree;
-    PointY[C1True] = PointY[O] - s1;
-    PointY[C2True] = PointY[O] + s1;
-    PointX[C3True] = PointX[C4True] = OX + DistanceFour;
-    PointY[C3True] = PointY[O] - s3;
-    PointY[C4True] = PointY[O] + s3;
-    LineToRightEdge(SignPen, plan.At(X2Start));
-    Line(ThickPen(Purple), OnX2(OX - HalfChord), OnX2(OX + HalfChord));
-    Dots(MarkPen, ColorBrush(White), {OnX2(OX)}, 2);
-    Dots(MarkPen, ColorBrush(White), {OnX2(PointX[C1True]), OnX2(PointX[C3True])});
-    LabelBar(plan.At(Pt{PointX[C1True] - 10, 537}), 0, 12, 0);
-    LabelBar(plan.At(Pt{PointX[C3True] - 5, 537}), 0, 12, 0);
+    P[C1True].x = P[C2True].x = OX - DistanceThree;
+    P[C1True].y = P[O].y - s1;
+    P[C2True].y = P[O].y + s1;
+    P[C3True].x = P[C4True].x = OX + DistanceFour;
+    P[C3True].y = P[O].y - s3;
+    P[C4True].y = P[O].y + s3;
+    plan.LineToRightEdge(SignPen, plan.Stored(X2Start));
+    plan.Line(ThickPen(Purple), OnX2(OX - HalfChord), OnX2(OX + HalfChord));
+    plan.Dots(MarkPen, ColorBrush(White), {OnX2(OX)}, 2);
+    plan.Dots(MarkPen, ColorBrush(White), {OnX2(P[C1True].x), OnX2(P[C3True].x)});
+    plan.LabelBar(Pt{P[C1True].x - 10, 537}, 0, 12, 0);
+    plan.LabelBar(Pt{P[C3True].x - 5, 537}, 0, 12, 0);
     plan.Labels(20, Times, Regular, {{{505, 533}, 0, 0, "X"}});
     plan.Labels(14, Times, Regular, {{{519, 543}, 0, 0, "2"}});
-    plan.Labels(16, Times, Regular,
-                {{{PointX[C1True] - 10, 537}, 0, 0, "3''"}, {{PointX[C3True] - 5, 537}, 0, 0, "4''"}});
+    plan.Labels(16, Times, Regular, {{{P[C1True].x - 10, 537}, 0, 0, "3''"}, {{P[C3True].x - 5, 537}, 0, 0, "4''"}});
 }
 
 void CircleOnX2() {
-    Line(ThickPen(Green), OnX2(OX), plan.At(O));
+    plan.Line(ThickPen(Green), OnX2(OX), plan.Stored(O));
     Select(ThickPen(Purple));
     plan.Circle(O, HalfChord);
     plan.Dots(MarkPen, ColorBrush(White), {O});
-    Dots(MarkPen, ColorBrush(White), {OnX2(OX)}, 2);
+    plan.Dots(MarkPen, ColorBrush(White), {OnX2(OX)}, 2);
 }
 
 // C1-C4 where Γ1 and Γ2 cross the circle.
 void CentresOnX2() {
     Select(ThickPen(Purple));
-    Line(OnX2(PointX[C1True]), plan.At(C1True));
-    Line(OnX2(PointX[C3True]), plan.At(C3True));
-    Dots(MarkPen, ColorBrush(White),
-         {plan.At(C1True), plan.At(C2True), plan.At(C3True), plan.At(C4True), OnX2(PointX[C1True]),
-          OnX2(PointX[C3True])});
-    const double c1y = PointY[C1True];
-    LabelBar(plan.At(Pt{PointX[C1True] + 7, c1y + 50}), 0, 17, 0);
-    LabelBar(plan.At(Pt{PointX[C3True] + 7, c1y + 50}), 0, 17, 0);
-    LabelBar(plan.At(C1True), 9, 24, -4);
-    LabelBar(plan.At(C2True), 8, 24, -12);
-    LabelBar(plan.At(C3True), 8, 24, -15);
-    LabelBar(plan.At(C4True), 8, 24, -4);
+    plan.Line(OnX2(P[C1True].x), plan.Stored(C1True));
+    plan.Line(OnX2(P[C3True].x), plan.Stored(C3True));
+    plan.Dots(MarkPen, ColorBrush(White),
+              {plan.Stored(C1True), plan.Stored(C2True), plan.Stored(C3True), plan.Stored(C4True), OnX2(P[C1True].x),
+               OnX2(P[C3True].x)});
+    const double c1y = P[C1True].y;
+    plan.LabelBar(Pt{P[C1True].x + 7, c1y + 50}, 0, 17, 0);
+    plan.LabelBar(Pt{P[C3True].x + 7, c1y + 50}, 0, 17, 0);
+    plan.LabelBar(C1True, 9, 24, -4);
+    plan.LabelBar(C2True, 8, 24, -12);
+    plan.LabelBar(C3True, 8, 24, -15);
+    plan.LabelBar(C4True, 8, 24, -4);
     plan.Labels(20, Symbol, Regular,
-                {{{PointX[C1True] + 8, c1y + 50}, 0, 0, "G"}, {{PointX[C3True] + 8, c1y + 50}, 0, 0, "G"}});
+                {{{P[C1True].x + 8, c1y + 50}, 0, 0, "G"}, {{P[C3True].x + 8, c1y + 50}, 0, 0, "G"}});
     plan.Labels(14, Times, Regular,
-                {{{PointX[C1True] + 17, c1y + 60}, 0, 0, "1"},
-                 {{PointX[C3True] + 17, c1y + 60}, 0, 0, "2"},
-                 {{PointX[C1True], PointY[C1True]}, 19, 5, "1"},
-                 {{PointX[C2True], PointY[C2True]}, 19, -2, "2"},
-                 {{PointX[C3True], PointY[C3True]}, 19, -5, "3"},
-                 {{PointX[C4True], PointY[C4True]}, 19, 6, "4"}});
+                {{{P[C1True].x + 17, c1y + 60}, 0, 0, "1"},
+                 {{P[C3True].x + 17, c1y + 60}, 0, 0, "2"},
+                 {{P[C1True].x, P[C1True].y}, 19, 5, "1"},
+                 {{P[C2True].x, P[C2True].y}, 19, -2, "2"},
+                 {{P[C3True].x, P[C3True].y}, 19, -5, "3"},
+                 {{P[C4True].x, P[C4True].y}, 19, 6, "4"}});
     plan.Labels(20, Times, Italic,
-                {{{PointX[C1True] + 18, c1y + 50}, 0, 0, "'"},
-                 {{PointX[C3True] + 18, c1y + 50}, 0, 0, "'"},
-                 {{PointX[C1True], PointY[C1True]}, 8, -4, "C'"},
-                 {{PointX[C2True], PointY[C2True]}, 8, -12, "C'"},
-                 {{PointX[C3True], PointY[C3True]}, 8, -15, "C'"},
-                 {{PointX[C4True], PointY[C4True]}, 8, -4, "C'"}});
+                {{{P[C1True].x + 18, c1y + 50}, 0, 0, "'"},
+                 {{P[C3True].x + 18, c1y + 50}, 0, 0, "'"},
+                 {{P[C1True].x, P[C1True].y}, 8, -4, "C'"},
+                 {{P[C2True].x, P[C2True].y}, 8, -12, "C'"},
+                 {{P[C3True].x, P[C3True].y}, 8, -15, "C'"},
+                 {{P[C4True].x, P[C4True].y}, 8, -4, "C'"}});
 }
 
 // The centres in the plan: as far from X1 as they lie from X2.
 void CentresPlan() {
     plan.Set(ThreeFoot, Meet(plan.Stored(ThreeNew), -1 / PlanSlopeAB, plan.Stored(X1Start), PlanSlopeAB));
-    plan.Set(C1, PointAlong(plan.Stored(ThreeFoot), -1 / PlanSlopeAB, X2Y - PointY[C1True], SmallerX));
-    plan.Set(C2, PointAlong(plan.Stored(ThreeFoot), -1 / PlanSlopeAB, X2Y - PointY[C2True], SmallerX));
+    plan.Set(C1, PointAlong(plan.Stored(ThreeFoot), -1 / PlanSlopeAB, X2Y - P[C1True].y, SmallerX));
+    plan.Set(C2, PointAlong(plan.Stored(ThreeFoot), -1 / PlanSlopeAB, X2Y - P[C2True].y, SmallerX));
     plan.Set(FourFoot, Meet(plan.Stored(FourNew), -1 / PlanSlopeAB, plan.Stored(X1Start), PlanSlopeAB));
-    plan.Set(C3, PointAlong(plan.Stored(FourFoot), -1 / PlanSlopeAB, X2Y - PointY[C3True], SmallerX));
-    plan.Set(C4, PointAlong(plan.Stored(FourFoot), -1 / PlanSlopeAB, X2Y - PointY[C4True], SmallerX));
+    plan.Set(C3, PointAlong(plan.Stored(FourFoot), -1 / PlanSlopeAB, X2Y - P[C3True].y, SmallerX));
+    plan.Set(C4, PointAlong(plan.Stored(FourFoot), -1 / PlanSlopeAB, X2Y - P[C4True].y, SmallerX));
     plan.Line(LinkPen, FourNew, FourFoot);
     Select(ThickPen(Green));
     plan.Line(ThreeFoot, C1);
@@ -387,24 +386,25 @@ void CentresPlan() {
 // The centres in the frontal view: C1, C2 below Σ, C3, C4 above it.
 void CentresFront() {
     DistanceFour = Distance(plan, ThreeFoot, ThreeNew);
-    PointZ[C2] = PointZ[C1] = SigmaY + DistanceFour;
+    P[C2].z = P[C1].z = SigmaY + DistanceFour;
     DistanceFourFoot = Distance(plan, FourFoot, FourNew);
-    PointZ[C3] = PointZ[C4] = SigmaY - DistanceFourFoot;
+    P[C3].z = P[C4].z = SigmaY - DistanceFourFoot;
     Select(LinkPen);
-    Line(plan.At(C2), front.At(C2));
-    Line(plan.At(C1), front.At(C1));
-    Line(plan.At(C3), OnSigma(PointX[C3]));
-    Line(plan.At(C4), OnSigma(PointX[C4]));
+    TwoViewLink(plan, front, C2);
+    TwoViewLink(plan, front, C1);
+    plan.Line(plan.Stored(C3), OnSigma(P[C3].x));
+    plan.Line(plan.Stored(C4), OnSigma(P[C4].x));
     Select(DarkGreenHeightPen);
-    Line(front.At(C2), OnSigma(PointX[C2]));
-    Line(front.At(C1), OnSigma(PointX[C1]));
+    LineAcross(front, front.Stored(C2), plan, OnSigma(P[C2].x));
+    LineAcross(front, front.Stored(C1), plan, OnSigma(P[C1].x));
     plan.Line(ThreeNew, ThreeFoot);
     plan.Line(FourNew, FourFoot);
-    Line(OnSigma(PointX[C3]), front.At(C3));
-    Line(OnSigma(PointX[C4]), front.At(C4));
-    Dots(MarkPen, ColorBrush(White),
-         {plan.At(ThreeNew), plan.At(C2), plan.At(C1), front.At(C2), front.At(C1), plan.At(FourNew), plan.At(C3),
-          plan.At(C4), front.At(C3), front.At(C4)});
+    LineAcross(plan, OnSigma(P[C3].x), front, front.Stored(C3));
+    LineAcross(plan, OnSigma(P[C4].x), front, front.Stored(C4));
+    plan.Dots(MarkPen, ColorBrush(White), {ThreeNew, C2, C1});
+    front.Dots({C2, C1});
+    plan.Dots({FourNew, C3, C4});
+    front.Dots({C3, C4});
     front.Labels(20, Times, Italic, {{C1, 8, -6, "C''"}, {C2, 7, -6, "C''"}, {C3, 8, -12, "C''"}, {C4, 8, -12, "C''"}});
     front.Labels(14, Times, Regular, {{C1, 19, 4, "1"}, {C2, 18, 4, "2"}, {C3, 19, -2, "3"}, {C4, 19, -2, "4"}});
 }
@@ -421,4 +421,4 @@ void Text14_90Page2() { PrintPage(Page2); }
 
 void Illustration14_90() { RunStep(Steps); }
 
-ProblemPoints points_at_distances::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints points_at_distances::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

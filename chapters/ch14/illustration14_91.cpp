@@ -4,13 +4,14 @@
 // to the plane Σ(A, Ā, O): i' ⊥ O'Ā' (a horizontal of Σ), i'' ⊥ f'' (the
 // frontal f of Σ through A).
 //
-// Each point of the table: PointX its x, PointY the y of its plan, PointZ that of its
-// frontal view, in design units.
+// Each point of the table P: its x, y (the y of its plan) and z (that of its
+// frontal view), in design units.
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 
 #include <cmath>
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
@@ -23,9 +24,9 @@ double FrontSlopeI;  // i'' perpendicular to f''
 using namespace sphere_axis_turn;
 constexpr double AxisY = 190;  // the axis x (not drawn): heights are measured up from it, depths down
 constexpr double LeftX = 100;  // the x the drawing starts from
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
-const Drawing plan(DesignUnits, PointX, PointY);
-const Drawing front(DesignUnits, PointX, PointZ);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 constexpr Pen ParallelPen = ThickPen(Teal);   // m
 constexpr Pen AxisOfTurnPen = ThickPen(Red);  // i
@@ -79,22 +80,23 @@ void Given() {
     const double k = 1.5;  // design units per unit of the construction
     Radius = 100 * k;
     const double r = Radius;
-    PointX[O] = LeftX + 100 * k;
-    PointZ[O] = AxisY;
-    PointY[O] = AxisY + r + 30 * k;
-    PointX[A] = PointX[O] - r / 2;
-    PointZ[A] = PointZ[O] - 0.75 * r;
-    PointX[ATurned] = PointX[O] + 0.42 * r;
-    PointZ[ATurned] = PointZ[O];
+    P[O].x = LeftX + 100 * k;
+    P[O].z = AxisY;
+    P[O].y = AxisY + r + 30 * k;
+    P[A].x = P[O].x - r / 2;
+    P[A].z = P[O].z - 0.75 * r;
+    P[ATurned].x = P[O].x + 0.42 * r;
+    P[ATurned].z = P[O].z;
     Select(EdgePen);
     plan.Circle(O, r);
-    front.Arc(front.Stored(O), r, r, Pt{PointX[O] + r, PointZ[O]}, Pt{PointX[O] - r, PointZ[O]});
+    front.Arc(front.Stored(O), r, r, Pt{P[O].x + r, P[O].z}, Pt{P[O].x - r, P[O].z});
     Select(AxisPen);
-    Line(front.At(Pt{PointX[O], PointZ[O] - r - 5}), plan.At(Pt{PointX[O], PointY[O] + r + 5}));
-    front.Line(Pt{PointX[O] - r - 5, PointZ[O]}, Pt{PointX[O] + r + 5, PointZ[O]});
-    plan.Line(Pt{PointX[O] - r - 5, PointY[O]}, Pt{PointX[O] + r + 5, PointY[O]});
-    Dots(MarkPen, ColorBrush(White), {plan.At(O), front.At(O), front.At(A), front.At(ATurned)});
-    LabelBar(front.At(ATurned), 2, 20, -21);
+    LineAcross(front, Pt{P[O].x, P[O].z - r - 5}, plan, Pt{P[O].x, P[O].y + r + 5});
+    front.Line(Pt{P[O].x - r - 5, P[O].z}, Pt{P[O].x + r + 5, P[O].z});
+    plan.Line(Pt{P[O].x - r - 5, P[O].y}, Pt{P[O].x + r + 5, P[O].y});
+    plan.Dots(MarkPen, ColorBrush(White), {O});
+    front.Dots({O, A, ATurned});
+    front.LabelBar(ATurned, 2, 20, -21);
     SelectTextColour(BlackText);
     front.Labels(19, Times, Italic, {{O, 6, 3, "O''"}, {A, 3, -21, "A''"}, {ATurned, 2, -21, "A''"}});
     plan.Labels(19, Times, Italic, {{O, -21, -18, "O'"}});
@@ -103,37 +105,38 @@ void Given() {
 
 // Ā' on the near half of the base circle.
 void TurnedPointPlan() {
-    PointY[ATurned] = PointY[O] +
-                      ClampedRoot(Radius * Radius - (PointX[ATurned] - PointX[O]) * (PointX[ATurned] - PointX[O]));
-    Line(LinkPen, front.At(ATurned), plan.At(ATurned));
-    Dots(MarkPen, ColorBrush(White), {front.At(ATurned), plan.At(ATurned)});
-    LabelBar(plan.At(ATurned), 2, 18, 6);
+    P[ATurned].y = P[O].y + ClampedRoot(Radius * Radius - (P[ATurned].x - P[O].x) * (P[ATurned].x - P[O].x));
+    TwoViewLink(LinkPen, front, plan, ATurned);
+    front.Dots(MarkPen, ColorBrush(White), {ATurned});
+    plan.Dots({ATurned});
+    plan.LabelBar(ATurned, 2, 18, 6);
     plan.Labels(19, Times, Italic, {{ATurned, 2, 6, "A'"}});
     Text14_91Page2();
 }
 
 // The parallel m of the sphere through A.
 void ParallelMFront() {
-    PointX[MLeft] = PointX[O] - ClampedRoot(Radius * Radius - (PointZ[A] - PointZ[O]) * (PointZ[A] - PointZ[O]));
-    PointX[MRight] = 2 * PointX[O] - PointX[MLeft];
-    front.Line(ParallelPen, Pt{PointX[MLeft], PointZ[A]}, Pt{PointX[MRight], PointZ[A]});
+    P[MLeft].x = P[O].x - ClampedRoot(Radius * Radius - (P[A].z - P[O].z) * (P[A].z - P[O].z));
+    P[MRight].x = 2 * P[O].x - P[MLeft].x;
+    front.Line(ParallelPen, Pt{P[MLeft].x, P[A].z}, Pt{P[MRight].x, P[A].z});
     front.Dots(MarkPen, ColorBrush(White), {A});
-    front.Labels(20, Times, Italic, {{{PointX[O] + 30, PointZ[A] - 21}, 0, 0, "m''"}});
+    front.Labels(20, Times, Italic, {{{P[O].x + 30, P[A].z - 21}, 0, 0, "m''"}});
 }
 
 void ParallelMPlan() {
-    OffsetA = PointX[O] - PointX[MLeft];
-    Line(LinkPen, front.At(Pt{PointX[MLeft], PointZ[A]}), plan.At(Pt{PointX[MLeft], PointY[O]}));
+    OffsetA = P[O].x - P[MLeft].x;
+    LineAcross(LinkPen, front, Pt{P[MLeft].x, P[A].z}, plan, Pt{P[MLeft].x, P[O].y});
     Select(ParallelPen);
     plan.Circle(O, OffsetA);
-    plan.Labels(20, Times, Italic, {{{PointX[O] - 50, PointY[O] - OffsetA - 12}, 0, 0, "m'"}});
+    plan.Labels(20, Times, Italic, {{{P[O].x - 50, P[O].y - OffsetA - 12}, 0, 0, "m'"}});
 }
 
 // A' on m'.
 void PlanOfA() {
-    PointY[A] = PointY[O] + ClampedRoot(OffsetA * OffsetA - (PointX[A] - PointX[O]) * (PointX[A] - PointX[O]));
-    Line(LinkPen, front.At(A), plan.At(A));
-    Dots(MarkPen, ColorBrush(White), {front.At(A), plan.At(A)});
+    P[A].y = P[O].y + ClampedRoot(OffsetA * OffsetA - (P[A].x - P[O].x) * (P[A].x - P[O].x));
+    TwoViewLink(LinkPen, front, plan, A);
+    front.Dots(MarkPen, ColorBrush(White), {A});
+    plan.Dots({A});
     plan.Labels(20, Times, Italic, {{A, -22, -8, "A'"}});
 }
 
@@ -141,20 +144,23 @@ void PlanOfA() {
 void PlaneSigma() {
     front.Path(EdgePen, {A, ATurned, O, A});
     plan.Path({A, ATurned, O, A});
-    Dots(MarkPen, ColorBrush(White),
-         {front.At(A), plan.At(A), front.At(ATurned), plan.At(ATurned), front.At(O), plan.At(O)});
+    front.Dots(MarkPen, ColorBrush(White), {A});
+    plan.Dots({A});
+    front.Dots({ATurned});
+    plan.Dots({ATurned});
+    front.Dots({O});
+    plan.Dots({O});
 }
 
 // i' perpendicular to the horizontal O'Ā'.
 void AxisPlan() {
-    PlanSlopeI = (PointY[ATurned] - PointY[O]) / (PointX[ATurned] - PointX[O]);
+    PlanSlopeI = (P[ATurned].y - P[O].y) / (P[ATurned].x - P[O].x);
     plan.Set(IPlanStart, PointAlong(plan.Stored(O), -1 / PlanSlopeI, 130, SmallerX));
     plan.Set(IPlanEnd, PointAlong(plan.Stored(O), -1 / PlanSlopeI, 130, LargerX));
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    plan.Rectangle(Pt{PointX[O], PointY[O] - 5}, Pt{PointX[O] + 20, PointY[O] + 5});
-    RightAngleSign(CornersOnRoots(plan.At(O), -1 / PlanSlopeI, PlanSlopeI, 11, {LargerX, LargerX, LargerX}),
-                   plan.Length(2));
+    plan.Rectangle(Pt{P[O].x, P[O].y - 5}, Pt{P[O].x + 20, P[O].y + 5});
+    plan.RightAngleSign(SignOnRoots{plan.Stored(O), -1 / PlanSlopeI, PlanSlopeI, 11, {LargerX, LargerX, LargerX}}, 2);
     plan.Line(AxisOfTurnPen, IPlanStart, IPlanEnd);
     plan.Line(EdgePen, O, ATurned);
     plan.Dots(MarkPen, ColorBrush(White), {O, ATurned});
@@ -163,36 +169,37 @@ void AxisPlan() {
 
 // The frontal f of Σ through A: its point 1 on O'Ā'.
 void FrontalPlan() {
-    PointX[One] = (PointY[A] - PointY[O]) / PlanSlopeI + PointX[O];
-    PointY[One] = PointY[A];
-    PointZ[One] = PointZ[O];
-    plan.Line(EdgePen, plan.Stored(A), Pt{PointX[MRight], PointY[A]});
+    P[One].x = (P[A].y - P[O].y) / PlanSlopeI + P[O].x;
+    P[One].y = P[A].y;
+    P[One].z = P[O].z;
+    plan.Line(EdgePen, plan.Stored(A), Pt{P[MRight].x, P[A].y});
     plan.Dots(MarkPen, ColorBrush(White), {A, One});
     plan.Labels(16, Times, Regular, {{One, -15, 3, "1'"}});
-    plan.Labels(20, Times, Italic, {{{PointX[MRight] - 5, PointY[A] + 3}, 0, 0, "f'"}});
+    plan.Labels(20, Times, Italic, {{{P[MRight].x - 5, P[A].y + 3}, 0, 0, "f'"}});
 }
 
 void FrontalFront() {
-    front.Set(FLeader, 0.45 * PointX[A] + 0.55 * PointX[One], 0.45 * PointZ[A] + 0.55 * PointZ[O]);
-    Line(LinkPen, plan.At(One), front.At(One));
-    const Pt fLeader = front.At(FLeader);
-    Path(SignPen, {fLeader,
-                   {fLeader.x + plan.Length(30), fLeader.y - plan.Length(30)},
-                   {fLeader.x + plan.Length(50), fLeader.y - plan.Length(30)}});
+    front.Set(FLeader, 0.45 * P[A].x + 0.55 * P[One].x, 0.45 * P[A].z + 0.55 * P[O].z);
+    TwoViewLink(LinkPen, plan, front, One);
+    const Pt fLeader = front.Stored(FLeader);
+    Select(SignPen);
+    front.PathAbout(fLeader, {{0, 0}, {30, -30}, {50, -30}});
     front.Line(EdgePen, A, One);
-    Dots(MarkPen, ColorBrush(White), {front.At(A), plan.At(One), front.At(One)});
+    front.Dots(MarkPen, ColorBrush(White), {A});
+    plan.Dots({One});
+    front.Dots({One});
     front.Labels(16, Times, Regular, {{One, 7, 2, "1''"}});
     front.Labels(20, Times, Italic, {{FLeader, 35, -55, "f''"}});
 }
 
 // i'' perpendicular to f''.
 void AxisFront() {
-    FrontSlopeI = (PointZ[A] - PointZ[O]) / (PointX[A] - PointX[One]);
+    FrontSlopeI = (P[A].z - P[O].z) / (P[A].x - P[One].x);
     front.Set(IFrontStart, PointAlong(front.Stored(O), -1 / FrontSlopeI, 60, SmallerX));
     front.Set(IFrontEnd, PointAlong(front.Stored(O), -1 / FrontSlopeI, 135, LargerX));
     front.Meet(IOnF, O, -1 / FrontSlopeI, A, FrontSlopeI);
-    RightAngleSign(CornersOnRoots(front.At(IOnF), -1 / FrontSlopeI, FrontSlopeI, 11, {LargerX, LargerX, LargerX}),
-                   plan.Length(2));
+    front.RightAngleSign(
+        SignOnRoots{front.Stored(IOnF), -1 / FrontSlopeI, FrontSlopeI, 11, {LargerX, LargerX, LargerX}}, 2);
     front.Line(AxisOfTurnPen, IFrontStart, IFrontEnd);
     front.Dots(MarkPen, ColorBrush(White), {O});
     front.Labels(20, Times, Italic, {{IFrontEnd, -5, 6, "i''"}});
@@ -210,4 +217,4 @@ void Text14_91Page2() { PrintPage(Page2); }
 
 void Illustration14_91() { RunStep(Steps); }
 
-ProblemPoints sphere_axis_turn::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints sphere_axis_turn::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

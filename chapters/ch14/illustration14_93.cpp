@@ -5,8 +5,8 @@
 // Φ's outline in A, and A1 symmetric about O gives the second plane Σ1.  Each
 // plane is drawn by its horizontal h (h' ⊥ n') and frontal f (f'' ⊥ n'').
 //
-// Each point of the table: PointX its x, PointY the y of its plan, PointZ that of its
-// frontal view, in design units; points of the new view use PointX and PointY.
+// Each point of the table P: its x, y (the y of its plan) and z (that of its
+// frontal view), in design units; points of the new view use x and y.
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 
@@ -23,10 +23,10 @@ double NewSlopeM;       // m̄
 using namespace sphere_plane_contact;
 constexpr double AxisY = 155;   // the axis x (not drawn): heights are measured up from it, depths down
 constexpr double LeftX = -160;  // the x the drawing starts from
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+PointTable<PointCount> P;
 
-const Drawing plan(DesignUnits, PointX, PointY);
-const Drawing front(DesignUnits, PointX, PointZ);
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 constexpr Pen SpherePen = ThickPen(Teal);     // Φ, m
 constexpr Pen RedFrontalPen = ThickPen(Red);  // f
@@ -105,41 +105,42 @@ void LineN() {
     plan.Line(NStart, NEnd);
 }
 void GivenLinkAndMarks() {
-    Line(LinkPen, front.At(NStart), plan.At(NStart));
-    Dots(MarkPen, ColorBrush(White), {front.At(NStart), plan.At(NStart)});
+    TwoViewLink(LinkPen, front, plan, NStart);
+    front.Dots(MarkPen, ColorBrush(White), {NStart});
+    plan.Dots({NStart});
 }
 
 // The lines h and f of both planes in their pens (or all in one pen).
 void PlaneLines(Pen fPen, Pen hPen, bool final) {
     Select(fPen);
     front.Line(FStart, FEnd);
-    plan.Line(Pt{PointX[FStart], PointY[A]}, Pt{PointX[FEnd], PointY[A]});
+    plan.Line(Pt{P[FStart].x, P[A].y}, Pt{P[FEnd].x, P[A].y});
     Select(hPen);
     plan.Line(HStart, HEnd);
-    front.Line(Pt{PointX[HStart], PointZ[A]}, Pt{PointX[HEnd], PointZ[A]});
+    front.Line(Pt{P[HStart].x, P[A].z}, Pt{P[HEnd].x, P[A].z});
     Select(fPen);
     front.Line(F1Start, F1End);
-    plan.Line(Pt{PointX[F1Start], PointY[A1]}, Pt{PointX[F1End] - (final ? 0 : 5), PointY[A1]});
+    plan.Line(Pt{P[F1Start].x, P[A1].y}, Pt{P[F1End].x - (final ? 0 : 5), P[A1].y});
     Select(hPen);
     plan.Line(H1Start, H1End);
-    front.Line(Pt{PointX[H1Start], PointZ[A1]}, Pt{PointX[H1End], PointZ[A1]});
+    front.Line(Pt{P[H1Start].x, P[A1].z}, Pt{P[H1End].x, P[A1].z});
 }
 // The names of h and f of the second plane, through the point 1.
 void SecondPlaneLabels() {
-    front.Labels(20, Times, Italic, {{{PointX[H1Start] - 19, PointZ[A1] - 12}, 0, 0, "h''"}});
-    plan.Labels(20, Times, Italic, {{{PointX[H1Start], PointY[H1Start]}, -19, -12, "h'"}});
-    front.Labels(20, Times, Italic, {{{PointX[F1End], PointZ[F1End]}, 10, -14, "f''"}});
-    plan.Labels(20, Times, Italic, {{{PointX[F1Start] - 19, PointY[A1] - 12}, 0, 0, "f'"}});
-    front.Labels(14, Times, Regular, {{{PointX[H1Start] - 9, PointZ[A1] - 3}, 0, 0, "1"}});
-    plan.Labels(14, Times, Regular, {{{PointX[H1Start], PointY[H1Start]}, -9, -3, "1"}});
-    front.Labels(14, Times, Regular, {{{PointX[F1End], PointZ[F1End]}, 18, -4, "1"}});
-    plan.Labels(14, Times, Regular, {{{PointX[F1Start] - 9, PointY[A1] - 2}, 0, 0, "1"}});
+    front.Labels(20, Times, Italic, {{{P[H1Start].x - 19, P[A1].z - 12}, 0, 0, "h''"}});
+    plan.Labels(20, Times, Italic, {{{P[H1Start].x, P[H1Start].y}, -19, -12, "h'"}});
+    front.Labels(20, Times, Italic, {{{P[F1End].x, P[F1End].z}, 10, -14, "f''"}});
+    plan.Labels(20, Times, Italic, {{{P[F1Start].x - 19, P[A1].y - 12}, 0, 0, "f'"}});
+    front.Labels(14, Times, Regular, {{{P[H1Start].x - 9, P[A1].z - 3}, 0, 0, "1"}});
+    plan.Labels(14, Times, Regular, {{{P[H1Start].x, P[H1Start].y}, -9, -3, "1"}});
+    front.Labels(14, Times, Regular, {{{P[F1End].x, P[F1End].z}, 18, -4, "1"}});
+    plan.Labels(14, Times, Regular, {{{P[F1Start].x - 9, P[A1].y - 2}, 0, 0, "1"}});
 }
 void LabelsOfPlanesHF() {
-    front.Labels(20, Times, Italic, {{{PointX[HStart] + 5, PointZ[A] - 21}, 0, 0, "h''"}});
-    plan.Labels(20, Times, Italic, {{{PointX[HStart], PointY[HStart]}, -18, -12, "h'"}});
-    front.Labels(20, Times, Italic, {{{PointX[FStart], PointZ[FStart]}, -17, -14, "f''"}});
-    plan.Labels(20, Times, Italic, {{{PointX[FEnd] - 5, PointY[A] - 25}, 0, 0, "f'"}});
+    front.Labels(20, Times, Italic, {{{P[HStart].x + 5, P[A].z - 21}, 0, 0, "h''"}});
+    plan.Labels(20, Times, Italic, {{{P[HStart].x, P[HStart].y}, -18, -12, "h'"}});
+    front.Labels(20, Times, Italic, {{{P[FStart].x, P[FStart].z}, -17, -14, "f''"}});
+    plan.Labels(20, Times, Italic, {{{P[FEnd].x - 5, P[A].y - 25}, 0, 0, "f'"}});
     SecondPlaneLabels();
 }
 
@@ -148,15 +149,15 @@ void Given() {
     const double u = 8.5;
     RadiusOfSphere = 5 * u;
     const double r = RadiusOfSphere;
-    PointX[O] = LeftX + 50 * u;
-    PointZ[O] = AxisY;
-    PointY[O] = AxisY + 30 * u;
-    PointX[NStart] = PointX[O] - 5 * r;
-    PointZ[NStart] = PointZ[O] - r - 2 * u;
-    PointY[NStart] = PointY[O] + r - 2 * u;
-    PointX[NEnd] = PointX[NStart] + 1.3 * r;
-    PointZ[NEnd] = PointZ[NStart] - 2 * r;
-    PointY[NEnd] = PointY[NStart] - 3.1 * r;
+    P[O].x = LeftX + 50 * u;
+    P[O].z = AxisY;
+    P[O].y = AxisY + 30 * u;
+    P[NStart].x = P[O].x - 5 * r;
+    P[NStart].z = P[O].z - r - 2 * u;
+    P[NStart].y = P[O].y + r - 2 * u;
+    P[NEnd].x = P[NStart].x + 1.3 * r;
+    P[NEnd].z = P[NStart].z - 2 * r;
+    P[NEnd].y = P[NStart].y - 3.1 * r;
     DistantR = 2.25 * r;
     GivenSphere();
     LineN();
@@ -173,17 +174,18 @@ void Given() {
 // The sphere Φ of radius R + d, with its radius marked.
 void SphereOfRadiusRPlusD() {
     const double a = Radians(25);
-    const Pt d1 = {PointX[O] + DistantR * std::cos(a), PointZ[O] + DistantR * std::sin(a)};
-    const Pt d2 = {PointX[O] + (DistantR + 20) * std::cos(a), PointZ[O] + (DistantR + 20) * std::sin(a)};
+    const Pt d1 = {P[O].x + DistantR * std::cos(a), P[O].z + DistantR * std::sin(a)};
+    const Pt d2 = {P[O].x + (DistantR + 20) * std::cos(a), P[O].z + (DistantR + 20) * std::sin(a)};
     Select(SignPen);
     Select(ColorBrush(Black));
-    Path({front.At(O), front.At(d2), plan.At(Pt{d2.x + 50, d2.y})});
+    front.Path({front.Stored(O), d2});
+    plan.PathTo(Pt{d2.x + 50, d2.y});
     plan.ArrowHead(d1, std::tan(a), 10, 0, 2);
     Select(SpherePen);
     front.Circle(O, DistantR);
     plan.Circle(O, DistantR);
-    front.Labels(20, Times, Regular, {{{PointX[O] - DistantR - 10, PointZ[NEnd] + 80}, 0, 0, "Ф''"}});
-    plan.Labels(20, Times, Regular, {{{PointX[O] - DistantR - 5, PointY[NEnd] + 40}, 0, 0, "Ф'"}});
+    front.Labels(20, Times, Regular, {{{P[O].x - DistantR - 10, P[NEnd].z + 80}, 0, 0, "Ф''"}});
+    plan.Labels(20, Times, Regular, {{{P[O].x - DistantR - 5, P[NEnd].y + 40}, 0, 0, "Ф'"}});
     plan.Labels(20, Times, Italic, {{{d2.x + 5, d2.y - 20}, 0, 0, "R + d"}});
     Text14_93Page2();
 }
@@ -211,19 +213,18 @@ void NewAxisX1() {
     plan.Set(PhiNewAxisEnd, PointAlong(plan.Stored(ONew), -1 / PlanSlopeN, DistantR + 10, LargerX));
     plan.Set(PhiNewStart, PointAlong(plan.Stored(ONew), PlanSlopeN, DistantR, SmallerX));
     plan.Set(PhiNewEnd, PointAlong(plan.Stored(ONew), PlanSlopeN, DistantR, LargerX));
-    front.Line(ThinPen(White), Pt{PointX[O] - RadiusOfSphere - 5, PointZ[O]},
-               Pt{PointX[O] + RadiusOfSphere + 5, PointZ[O]});
+    front.Line(ThinPen(White), Pt{P[O].x - RadiusOfSphere - 5, P[O].z}, Pt{P[O].x + RadiusOfSphere + 5, P[O].z});
     plan.Line(LinkPen, O, ONew);
     Select(AxisPen);
     plan.Line(X1Start, X1End);
-    front.Line(Pt{PointX[NEnd], PointZ[O]}, Pt{PointX[O] + DistantR + 15, PointZ[O]});
+    front.Line(Pt{P[NEnd].x, P[O].z}, Pt{P[O].x + DistantR + 15, P[O].z});
     plan.Line(ONew, PhiNewAxisEnd);
     Select(SpherePen);
     plan.Arc(plan.Stored(ONew), DistantR, DistantR, plan.Stored(PhiNewStart), plan.Stored(PhiNewEnd));
-    LabelBar(plan.At(ONew), DistantR - 10, DistantR + 8, 50);
-    LabelBar(plan.At(ONew), -2, 16, 11);
-    front.Labels(20, Times, Regular, {{{PointX[NEnd] + 5, PointZ[O] - 20}, 0, 0, "X"}});
-    plan.Labels(20, Times, Regular, {{{PointX[X1End], PointY[X1End]}, -5, -23, "X"}});
+    plan.LabelBar(ONew, DistantR - 10, DistantR + 8, 50);
+    plan.LabelBar(ONew, -2, 16, 11);
+    front.Labels(20, Times, Regular, {{{P[NEnd].x + 5, P[O].z - 20}, 0, 0, "X"}});
+    plan.Labels(20, Times, Regular, {{{P[X1End].x, P[X1End].y}, -5, -23, "X"}});
     plan.Labels(20, Times, Regular, {{ONew, DistantR - 10, 50, "Ф''"}});
     plan.Labels(15, Times, Regular, {{X1End, 8, -13, "1"}});
     plan.Labels(19, Times, Italic, {{ONew, -3, 11, "O''"}});
@@ -232,21 +233,22 @@ void NewAxisX1() {
 // Point 1 of m carried to the new view: m̄.
 void LineMOnNewView() {
     const Pt one = PointAlong(front.Stored(O), FrontSlopeN, RadiusOfSphere, LargerX);
-    PointX[One] = one.x;
-    PointZ[One] = one.y;
-    PointAtX(plan, One, O, PlanSlopeN, PointX[One]);
+    P[One].x = one.x;
+    P[One].z = one.y;
+    PointAtX(plan, One, O, PlanSlopeN, P[One].x);
     plan.Meet(OneOnX1, One, -1 / PlanSlopeN, ONew, PlanSlopeN);
-    plan.Set(OneNew, PointAlong(plan.Stored(OneOnX1), -1 / PlanSlopeN, PointZ[O] - PointZ[One], LargerX));
-    plan.Set(MNewEnd, PointX[ONew] + 3 * (PointX[OneNew] - PointX[ONew]),
-             PointY[ONew] + 3 * (PointY[OneNew] - PointY[ONew]));
-    Path(LinkPen, {front.At(Pt{PointX[One], PointZ[O]}), plan.At(One), plan.At(OneOnX1)});
+    plan.Set(OneNew, PointAlong(plan.Stored(OneOnX1), -1 / PlanSlopeN, P[O].z - P[One].z, LargerX));
+    plan.Set(MNewEnd, P[ONew].x + 3 * (P[OneNew].x - P[ONew].x), P[ONew].y + 3 * (P[OneNew].y - P[ONew].y));
+    LineAcross(LinkPen, front, Pt{P[One].x, P[O].z}, plan, plan.Stored(One));
+    plan.PathTo(OneOnX1);
     Select(ThickPen(DarkGreen));
     plan.Line(OneOnX1, OneNew);
-    front.Line(front.Stored(One), Pt{PointX[One], PointZ[O]});
+    front.Line(front.Stored(One), Pt{P[One].x, P[O].z});
     plan.Line(SpherePen, ONew, MNewEnd);
-    Dots(MarkPen, ColorBrush(White), {front.At(One), plan.At(One), plan.At(OneNew)});
-    LabelBar(plan.At(OneNew), -2, 10, 7);
-    LabelBar(plan.At(MNewEnd), -4, 17, -22);
+    front.Dots(MarkPen, ColorBrush(White), {One});
+    plan.Dots({One, OneNew});
+    plan.LabelBar(OneNew, -2, 10, 7);
+    plan.LabelBar(MNewEnd, -4, 17, -22);
     front.Labels(16, Times, Regular, {{One, -20, -2, "1''"}});
     plan.Labels(16, Times, Regular, {{One, -18, -8, "1'"}, {OneNew, -2, 7, "1''"}});
     plan.Labels(20, Times, Italic, {{MNewEnd, -5, -22, "m''"}});
@@ -257,7 +259,7 @@ void PointAOnNewView() {
     NewSlopeM = plan.Slope(ONew, OneNew);
     plan.Set(ANew, PointAlong(plan.Stored(ONew), NewSlopeM, DistantR, LargerX));
     plan.Dots(ThinPen(Red), NoBrush, {ANew});
-    LabelBar(plan.At(ANew), 15, 33, -6);
+    plan.LabelBar(ANew, 15, 33, -6);
     plan.Labels(19, Times, Italic, {{ANew, 14, -6, "A''"}});
 }
 
@@ -265,28 +267,33 @@ void PointAOnNewView() {
 void PlanOfA() {
     plan.Meet(A, ANew, -1 / PlanSlopeN, O, PlanSlopeN);
     plan.Line(LinkPen, ANew, A);
-    LeaderShelf(plan.At(A), 30, -30, 50, -30, SignPen);
+    Select(SignPen);
+    plan.PathAbout(plan.Stored(A), {{0, 0}, {30, -30}, {50, -30}});
     plan.Dots(ThinPen(Red), NoBrush, {ANew, A});
     plan.Labels(19, Times, Italic, {{A, 35, -49, "A'"}});
 }
 
 void PlanOfA1() {
-    plan.Set(A1, 2 * PointX[O] - PointX[A], 2 * PointY[O] - PointY[A]);
-    LeaderShelf(plan.At(A1), -30, 30, -50, 30, SignPen);
+    plan.Set(A1, 2 * P[O].x - P[A].x, 2 * P[O].y - P[A].y);
+    Select(SignPen);
+    plan.PathAbout(plan.Stored(A1), {{0, 0}, {-30, 30}, {-50, 30}});
     plan.Dots(ThinPen(Red), NoBrush, {A1});
     plan.Labels(19, Times, Italic, {{A1, -45, 8, "A'"}});
     plan.Labels(14, Times, Regular, {{A1, -35, 17, "1"}});
 }
 
 void FrontsOfAA1() {
-    PointAtX(front, A, O, FrontSlopeN, PointX[A]);
-    PointAtX(front, A1, O, FrontSlopeN, PointX[A1]);
+    PointAtX(front, A, O, FrontSlopeN, P[A].x);
+    PointAtX(front, A1, O, FrontSlopeN, P[A1].x);
     Select(LinkPen);
-    Line(plan.At(A), front.At(A));
-    Line(plan.At(A1), front.At(A1));
-    LeaderShelf(front.At(A), 30, -30, 50, -30, SignPen);
-    LeaderShelf(front.At(A1), -50, 50, -70, 50, SignPen);
-    Dots(ThinPen(Red), NoBrush, {plan.At(A1), plan.At(A), front.At(A1), front.At(A)});
+    TwoViewLink(plan, front, A);
+    TwoViewLink(plan, front, A1);
+    Select(SignPen);
+    front.PathAbout(front.Stored(A), {{0, 0}, {30, -30}, {50, -30}});
+    Select(SignPen);
+    front.PathAbout(front.Stored(A1), {{0, 0}, {-50, 50}, {-70, 50}});
+    plan.Dots(ThinPen(Red), NoBrush, {A1, A});
+    front.Dots({A1, A});
     front.Labels(19, Times, Italic, {{A, 35, -49, "A''"}, {A1, -65, 28, "A''"}});
     front.Labels(14, Times, Regular, {{A1, -55, 37, "1"}});
 }
@@ -302,15 +309,16 @@ void PlaneSigma() {
     SquareCorner(plan.Stored(A), PlanSlopeN, PlanCorner);
     Select(RedFrontalPen);
     front.Line(FStart, FEnd);
-    plan.Line(Pt{PointX[FStart], PointY[A]}, Pt{PointX[FEnd], PointY[A]});
+    plan.Line(Pt{P[FStart].x, P[A].y}, Pt{P[FEnd].x, P[A].y});
     Select(HorizontalPen);
     plan.Line(HStart, HEnd);
-    front.Line(Pt{PointX[HStart], PointZ[A]}, Pt{PointX[HEnd], PointZ[A]});
-    Dots(ThinPen(Red), NoBrush, {front.At(A), plan.At(A)});
-    front.Labels(20, Times, Italic, {{{PointX[HStart] + 5, PointZ[A] - 21}, 0, 0, "h''"}});
-    plan.Labels(20, Times, Italic, {{{PointX[HStart], PointY[HStart]}, -18, -12, "h'"}});
-    front.Labels(20, Times, Italic, {{{PointX[FStart], PointZ[FStart]}, -17, -14, "f''"}});
-    plan.Labels(20, Times, Italic, {{{PointX[FEnd] - 5, PointY[A] - 25}, 0, 0, "f'"}});
+    front.Line(Pt{P[HStart].x, P[A].z}, Pt{P[HEnd].x, P[A].z});
+    front.Dots(ThinPen(Red), NoBrush, {A});
+    plan.Dots({A});
+    front.Labels(20, Times, Italic, {{{P[HStart].x + 5, P[A].z - 21}, 0, 0, "h''"}});
+    plan.Labels(20, Times, Italic, {{{P[HStart].x, P[HStart].y}, -18, -12, "h'"}});
+    front.Labels(20, Times, Italic, {{{P[FStart].x, P[FStart].z}, -17, -14, "f''"}});
+    plan.Labels(20, Times, Italic, {{{P[FEnd].x - 5, P[A].y - 25}, 0, 0, "f'"}});
 }
 
 // The plane Σ1 through A1.
@@ -324,11 +332,12 @@ void PlaneSigma1() {
     SquareCorner(plan.Stored(A1), PlanSlopeN, PlanCorner);
     Select(RedFrontalPen);
     front.Line(F1Start, F1End);
-    plan.Line(Pt{PointX[F1Start], PointY[A1]}, Pt{PointX[F1End] - 5, PointY[A1]});
+    plan.Line(Pt{P[F1Start].x, P[A1].y}, Pt{P[F1End].x - 5, P[A1].y});
     Select(HorizontalPen);
     plan.Line(H1Start, H1End);
-    front.Line(Pt{PointX[H1Start], PointZ[A1]}, Pt{PointX[H1End], PointZ[A1]});
-    Dots(ThinPen(Red), NoBrush, {front.At(A1), plan.At(A1)});
+    front.Line(Pt{P[H1Start].x, P[A1].z}, Pt{P[H1End].x, P[A1].z});
+    front.Dots(ThinPen(Red), NoBrush, {A1});
+    plan.Dots({A1});
     SecondPlaneLabels();
 }
 
@@ -340,7 +349,10 @@ void Result() {
     PlaneLines(EdgePen, EdgePen, true);
     SphereCentreLines(front, plan, O, RadiusOfSphere, AxisPen);
     GivenLinkAndMarks();
-    Dots(ThinPen(Red), NoBrush, {front.At(A), plan.At(A), front.At(A1), plan.At(A1)});
+    front.Dots(ThinPen(Red), NoBrush, {A});
+    plan.Dots({A});
+    front.Dots({A1});
+    plan.Dots({A1});
     front.Labels(19, Times, Italic, {{O, -24, -18, "O''"}, {A, -2, -23, "A''"}, {A1, -14, 4, "A''"}});
     plan.Labels(19, Times, Italic, {{O, -20, -18, "O'"}, {A, -2, -23, "A'"}, {A1, -10, 4, "A'"}});
     front.Labels(20, Times, Italic, {{NEnd, -15, 30, "n''"}});
@@ -365,4 +377,4 @@ void Text14_93Page2() { PrintPage(Page2); }
 
 void Illustration14_93() { RunStep(Steps); }
 
-ProblemPoints sphere_plane_contact::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints sphere_plane_contact::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

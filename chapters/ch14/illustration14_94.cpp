@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace {
 
@@ -21,15 +22,15 @@ double PlanSlopeAB;     // A'B'
 double NewSlopeK;       // k̄, to which m̄'s tangent is parallel
 double FrontSlopeK;     // k''
 
-// The table in design units: PointX, PointY the plan and the new view, PointX, PointZ the
+// The table P in design units: x, y the plan and the new view, x, z the
 // frontal view.
 
 using namespace tangent_to_cone;
 constexpr double AxisY = 235;  // the axis x (not drawn): heights are measured up from it, depths down
 constexpr double LeftX = 170;  // the x the drawing starts from
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
-const Drawing plan(DesignUnits, PointX, PointY);
-const Drawing front(DesignUnits, PointX, PointZ);
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 
 // --------------------------------------------------------------- pages
@@ -96,8 +97,8 @@ void SphereOutlines() {
     plan.Circle(O, RadiusOfSphere);
 }
 void SphereNames() {
-    front.Labels(20, Times, Regular, {{{PointX[O] - RadiusOfSphere, PointZ[O] - RadiusOfSphere + 18}, 0, 0, "Ф''"}});
-    plan.Labels(20, Times, Regular, {{{PointX[O] - RadiusOfSphere, PointY[O] - RadiusOfSphere + 18}, 0, 0, "Ф'"}});
+    front.Labels(20, Times, Regular, {{{P[O].x - RadiusOfSphere, P[O].z - RadiusOfSphere + 18}, 0, 0, "Ф''"}});
+    plan.Labels(20, Times, Regular, {{{P[O].x - RadiusOfSphere, P[O].y - RadiusOfSphere + 18}, 0, 0, "Ф'"}});
 }
 
 void Given() {
@@ -105,13 +106,13 @@ void Given() {
     const double u = 9.35;
     RadiusOfSphere = 10 * u;
     const double r = RadiusOfSphere;
-    PointX[O] = LeftX;
-    PointZ[O] = AxisY - r - 5;
-    PointY[O] = AxisY + r + 15;
-    PointX[A] = PointX[O] - r - 2 * u;
-    PointY[A] = PointY[O] + 1.5 * r;
-    PointX[B] = PointX[O] + 0.55 * r;
-    PointY[B] = PointY[O] + 0.25 * r;
+    P[O].x = LeftX;
+    P[O].z = AxisY - r - 5;
+    P[O].y = AxisY + r + 15;
+    P[A].x = P[O].x - r - 2 * u;
+    P[A].y = P[O].y + 1.5 * r;
+    P[B].x = P[O].x + 0.55 * r;
+    P[B].y = P[O].y + 0.25 * r;
     SphereOutlines();
     plan.Line(A, B);
     SphereCentreLines(front, plan, O, RadiusOfSphere, AxisPen);
@@ -126,23 +127,23 @@ void Given() {
 // at 30 degrees to it.
 void Cone() {
     Reach = 1.3 * RadiusOfSphere;
-    PointX[S] = PointX[O];
-    PointY[S] = PointY[O] + Reach;
-    PointZ[S] = PointZ[O];
-    plan.Set(G, IntersectLineCircle({PointX[S], PointY[S]}, 2 * Reach, {0, PointY[O]}, 0).b);
-    ConeBaseRadius = PointX[G] - PointX[O];
+    P[S].x = P[O].x;
+    P[S].y = P[O].y + Reach;
+    P[S].z = P[O].z;
+    plan.Set(G, IntersectLineCircle({P[S].x, P[S].y}, 2 * Reach, {0, P[O].y}, 0).b);
+    ConeBaseRadius = P[G].x - P[O].x;
     PlanSlopeAB = plan.Slope(A, B);
     const double w = Radians(15);
-    const Pt mid = {PointX[G] - 25 * std::cos(w), PointY[O] + 25 * std::sin(w)};
-    const double r = RadiusOfSphere, x = PointX[O], y = PointY[O];
+    const Pt mid = {P[G].x - 25 * std::cos(w), P[O].y + 25 * std::sin(w)};
+    const double r = RadiusOfSphere, x = P[O].x, y = P[O].y;
     Select(ThinPen(White));
     plan.Line(Pt{x - r - 5, y}, Pt{x + r + 5, y});
     plan.Line(Pt{x, y - r - 5}, Pt{x, y + r + 5});
     Select(AxisPen);
-    plan.Line(Pt{x - r - 5, y}, Pt{PointX[G] + 5, y});
-    plan.Line(Pt{x, y - r - 5}, Pt{x, PointY[S] + 5});
+    plan.Line(Pt{x - r - 5, y}, Pt{P[G].x + 5, y});
+    plan.Line(Pt{x, y - r - 5}, Pt{x, P[S].y + 5});
     Select(SignPen);
-    DrawCircleArcBetweenSlopes(plan.At(G).x, plan.At(G).y, plan.Length(25), 0, -std::tan(Radians(30)), SecondToSecond);
+    plan.CircleArc(plan.Stored(G), 25, 0, -std::tan(Radians(30)), SecondToSecond);
     plan.Path({mid, Pt{mid.x + 40, mid.y - 40}, Pt{mid.x + 70, mid.y - 40}});
     DegreeSign(mid.x + 67, mid.y - 55);
     plan.Line(ConePen, S, G);
@@ -156,11 +157,10 @@ void Cone() {
 void ConeBaseFront() {
     const Pt o = front.Stored(O);
     const Pt g1 = IntersectLineCircle(o, ConeBaseRadius, {0, 5}, 0).b;
-    const Pt g2 = IntersectLineCircle(o, ConeBaseRadius, {0, PointZ[O] + 70}, 0).b;
-    front.Line(ThinPen(White), Pt{PointX[O] - RadiusOfSphere - 5, PointZ[O]},
-               Pt{PointX[O] + RadiusOfSphere + 5, PointZ[O]});
-    front.Line(AxisPen, Pt{10, PointZ[O]}, Pt{PointX[G] + 15, PointZ[O]});
-    Line(LinkPen, plan.At(G), front.At(Pt{PointX[G], PointZ[O]}));
+    const Pt g2 = IntersectLineCircle(o, ConeBaseRadius, {0, P[O].z + 70}, 0).b;
+    front.Line(ThinPen(White), Pt{P[O].x - RadiusOfSphere - 5, P[O].z}, Pt{P[O].x + RadiusOfSphere + 5, P[O].z});
+    front.Line(AxisPen, Pt{10, P[O].z}, Pt{P[G].x + 15, P[O].z});
+    LineAcross(LinkPen, plan, plan.Stored(G), front, Pt{P[G].x, P[O].z});
     Select(ConePen);
     plan.Arc(o, ConeBaseRadius, ConeBaseRadius, g2, g1);
     front.Dots(MarkPen, ColorBrush(White), {S});
@@ -169,16 +169,15 @@ void ConeBaseFront() {
 
 // The generator k parallel to AB: K' on the base's trace, K'' above it.
 void GeneratorKPlan() {
-    plan.Set(K, IntersectLines({PointX[S], PointY[S]}, PlanSlopeAB, {0, PointY[O]}, 0));
+    plan.Set(K, IntersectLines({P[S].x, P[S].y}, PlanSlopeAB, {0, P[O].y}, 0));
     plan.Line(ConePen, S, K);
     plan.Dots(MarkPen, ColorBrush(White), {S});
     plan.Labels(19, Times, Italic, {{K, -56, 15, "k'"}});
 }
 
 void GeneratorKFront() {
-    PointZ[K] = PointZ[O] -
-                ClampedRoot(ConeBaseRadius * ConeBaseRadius - (PointX[O] - PointX[K]) * (PointX[O] - PointX[K]));
-    Line(LinkPen, plan.At(K), front.At(K));
+    P[K].z = P[O].z - ClampedRoot(ConeBaseRadius * ConeBaseRadius - (P[O].x - P[K].x) * (P[O].x - P[K].x));
+    TwoViewLink(LinkPen, plan, front, K);
     front.Line(ConePen, S, K);
     front.Dots(MarkPen, ColorBrush(White), {S});
     front.Labels(19, Times, Italic, {{K, -60, 18, "k''"}});
@@ -191,19 +190,19 @@ void NewPlanePi4() {
     plan.Set(X1End, PointAlong(plan.Stored(ONew), PlanSlopeAB, 210, LargerX));
     plan.Set(SNew, Meet(plan.Stored(S), -1 / PlanSlopeAB, plan.Stored(ONew), PlanSlopeAB));
     plan.Set(KLinkOnX1, Meet(plan.Stored(K), -1 / PlanSlopeAB, plan.Stored(ONew), PlanSlopeAB));
-    plan.Set(KNew, PointAlong(plan.Stored(KLinkOnX1), -1 / PlanSlopeAB, PointZ[O] - PointZ[K], LargerX));
+    plan.Set(KNew, PointAlong(plan.Stored(KLinkOnX1), -1 / PlanSlopeAB, P[O].z - P[K].z, LargerX));
     plan.Line(AxisPen, X1Start, X1End);
     Select(LinkPen);
     plan.Line(S, SNew);
     plan.Line(K, KLinkOnX1);
     Select(HeightPen);
     plan.Line(KNew, KLinkOnX1);
-    front.Line(Pt{PointX[K], PointZ[O]}, front.Stored(K));
+    front.Line(Pt{P[K].x, P[O].z}, front.Stored(K));
     plan.Line(ConePen, SNew, KNew);
     plan.Dots(MarkPen, ColorBrush(White), {S, SNew});
-    LabelBar(plan.At(KNew), -35, -17, 12);
-    LabelBar(plan.At(SNew), -2, 17, -22);
-    front.Labels(20, Times, Regular, {{{15, PointZ[O] - 20}, 0, 0, "X"}});
+    plan.LabelBar(KNew, -35, -17, 12);
+    plan.LabelBar(SNew, -2, 17, -22);
+    front.Labels(20, Times, Regular, {{{15, P[O].z - 20}, 0, 0, "X"}});
     plan.Labels(20, Times, Regular, {{X1End, -6, -18, "X"}});
     plan.Labels(15, Times, Regular, {{X1End, 7, -8, "1"}});
     plan.Labels(20, Times, Italic, {{KNew, -35, 12, "k''"}});
@@ -212,16 +211,16 @@ void NewPlanePi4() {
 
 // The section m of the sphere by the vertical plane through AB.
 void SectionM() {
-    plan.Set(Q, IntersectLineCircle({PointX[O], PointY[O]}, RadiusOfSphere, {PointX[A], PointY[A]}, PlanSlopeAB).a);
+    plan.Set(Q, IntersectLineCircle({P[O].x, P[O].y}, RadiusOfSphere, {P[A].x, P[A].y}, PlanSlopeAB).a);
     plan.Set(MNewStart, Meet(plan.Stored(Q), -1 / PlanSlopeAB, plan.Stored(ONew), PlanSlopeAB));
-    CircleM = std::hypot(PointX[ONew] - PointX[MNewStart], PointY[ONew] - PointY[MNewStart]);
-    plan.Set(MNewEnd, 2 * PointX[ONew] - PointX[MNewStart], 2 * PointY[ONew] - PointY[MNewStart]);
+    CircleM = std::hypot(P[ONew].x - P[MNewStart].x, P[ONew].y - P[MNewStart].y);
+    plan.Set(MNewEnd, 2 * P[ONew].x - P[MNewStart].x, 2 * P[ONew].y - P[MNewStart].y);
     Select(LinkPen);
     plan.Line(Q, MNewStart);
     plan.Line(O, ONew);
     Select(EdgePen);
     plan.Arc(plan.Stored(ONew), CircleM, CircleM, plan.Stored(MNewStart), plan.Stored(MNewEnd));
-    LabelBar(plan.At(MNewEnd), 22, 42, 20);
+    plan.LabelBar(MNewEnd, 22, 42, 20);
     plan.Labels(20, Times, Italic, {{MNewEnd, 22, 20, "m''"}});
 }
 
@@ -230,9 +229,9 @@ void TangentPointOnPi4() {
     NewSlopeK = plan.Slope(SNew, KNew);
     plan.Set(TNew, PointAlong(plan.Stored(ONew), -1 / NewSlopeK, CircleM, LargerX));
     plan.Meet(TRadiusOnK, ONew, -1 / NewSlopeK, SNew, NewSlopeK);
-    RightAngleSign(CornersOnRoots(plan.At(TRadiusOnK), -1 / NewSlopeK, NewSlopeK, 11, {LargerX, LargerX, LargerX}),
-                   plan.Length(2));
-    LabelBar(plan.At(TNew), 6, 25, -21);
+    plan.RightAngleSign(
+        SignOnRoots{plan.Stored(TRadiusOnK), -1 / NewSlopeK, NewSlopeK, 11, {LargerX, LargerX, LargerX}}, 2);
+    plan.LabelBar(TNew, 6, 25, -21);
     plan.Line(ThickPen(Red), ONew, TNew);
     plan.Dots(ThinPen(Red), ColorBrush(White), {TNew});
     plan.Labels(19, Times, Italic, {{TNew, 5, -21, "T''"}});
@@ -245,7 +244,7 @@ void PointBOnPi4() {
     plan.Line(LinkPen, B, BNew);
     plan.Line(EdgePen, TangentEnd, BNew);
     plan.Dots(MarkPen, ColorBrush(White), {B, BNew});
-    LabelBar(plan.At(BNew), 10, 29, -12);
+    plan.LabelBar(BNew, 10, 29, -12);
     plan.Dots(ThinPen(Red), ColorBrush(White), {TNew});
     plan.Labels(19, Times, Italic, {{BNew, 10, -12, "B''"}});
 }
@@ -253,32 +252,36 @@ void PointBOnPi4() {
 // B'' at the height of B̄ above X1.
 void FrontOfB() {
     plan.Set(BLinkOnX1, Meet(plan.Stored(BNew), -1 / PlanSlopeAB, plan.Stored(ONew), PlanSlopeAB));
-    HeightB = std::hypot(PointX[BLinkOnX1] - PointX[BNew], PointY[BLinkOnX1] - PointY[BNew]);
-    PointZ[B] = PointZ[O] - HeightB;
-    Line(LinkPen, plan.At(B), front.At(Pt{PointX[B], PointZ[O]}));
+    HeightB = std::hypot(P[BLinkOnX1].x - P[BNew].x, P[BLinkOnX1].y - P[BNew].y);
+    P[B].z = P[O].z - HeightB;
+    LineAcross(LinkPen, plan, plan.Stored(B), front, Pt{P[B].x, P[O].z});
     Select(HeightPen);
     plan.Line(BNew, BLinkOnX1);
-    front.Line(Pt{PointX[B], PointZ[O]}, front.Stored(B));
-    Dots(MarkPen, ColorBrush(White), {plan.At(BNew), plan.At(B), front.At(B)});
+    front.Line(Pt{P[B].x, P[O].z}, front.Stored(B));
+    plan.Dots(MarkPen, ColorBrush(White), {BNew, B});
+    front.Dots({B});
     front.Labels(19, Times, Italic, {{B, 10, -12, "B''"}});
 }
 
 // A'' on the line through B'' parallel to k''.
 void FrontOfA() {
-    FrontSlopeK = (PointZ[K] - PointZ[O]) / (PointX[K] - PointX[O]);
-    PointAtX(front, A, B, FrontSlopeK, PointX[A]);
-    Line(LinkPen, plan.At(A), front.At(A));
+    FrontSlopeK = (P[K].z - P[O].z) / (P[K].x - P[O].x);
+    PointAtX(front, A, B, FrontSlopeK, P[A].x);
+    TwoViewLink(LinkPen, plan, front, A);
     front.Line(EdgePen, A, B);
-    Dots(MarkPen, ColorBrush(White), {plan.At(A), front.At(A), front.At(B)});
+    plan.Dots(MarkPen, ColorBrush(White), {A});
+    front.Dots({A, B});
     front.Labels(19, Times, Italic, {{A, -23, -6, "A''"}});
 }
 
 // The point of contact T in both views.
 void ContactT() {
     plan.Meet(T, A, PlanSlopeAB, TNew, -1 / PlanSlopeAB);
-    PointAtX(front, T, A, FrontSlopeK, PointX[T]);
-    Path(LinkPen, {plan.At(TNew), plan.At(T), front.At(T)});
-    Dots(ThinPen(Red), ColorBrush(White), {plan.At(TNew), plan.At(T), front.At(T)});
+    PointAtX(front, T, A, FrontSlopeK, P[T].x);
+    plan.Path(LinkPen, {TNew, T});
+    front.PathTo(T);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {TNew, T});
+    front.Dots({T});
     plan.Labels(19, Times, Italic, {{T, -20, -11, "T'"}});
     front.Labels(19, Times, Italic, {{T, -20, -15, "T''"}});
 }
@@ -291,7 +294,12 @@ void Result() {
     plan.Line(A, B);
     SphereOutlines();
     SphereCentreLines(front, plan, O, RadiusOfSphere, AxisPen);
-    Dots(MarkPen, ColorBrush(White), {plan.At(A), front.At(A), plan.At(B), front.At(B), plan.At(T), front.At(T)});
+    plan.Dots(MarkPen, ColorBrush(White), {A});
+    front.Dots({A});
+    plan.Dots({B});
+    front.Dots({B});
+    plan.Dots({T});
+    front.Dots({T});
     plan.Labels(19, Times, Italic, {{A, -5, 3, "A'"}, {B, 10, -8, "B'"}, {T, -20, -11, "T'"}});
     front.Labels(19, Times, Italic, {{B, 10, -12, "B''"}, {A, -23, -6, "A''"}, {T, -20, -15, "T''"}});
     SphereNames();
@@ -313,4 +321,4 @@ void Text14_94Page2() { PrintPage(Page2); }
 
 void Illustration14_94() { RunStep(Steps); }
 
-ProblemPoints tangent_to_cone::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints tangent_to_cone::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

@@ -4,8 +4,8 @@
 // and frontal f, with the frontal-projecting plane through a), and B where
 // OA pierces the sphere, on the great circle m of the vertical plane OA.
 //
-// Each point: PointX its x, PointY the y of its plan, PointZ that of its frontal view,
-// in design units.
+// Each point of the table P: its x, y (the y of its plan) and z (that of its
+// frontal view), in design units.
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 
@@ -16,7 +16,7 @@ namespace {
 using namespace sphere_and_line;
 constexpr double AxisY = 230;  // the axis x (not drawn): heights are measured up from it, depths down
 constexpr double LeftX = 170;  // the x the drawing starts from
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
+PointTable<PointCount> P;
 
 double R;             // R, the sphere Ф
 double HalfAxis;      // m'' as an ellipse, its half-axis
@@ -26,8 +26,8 @@ double PlanSlope12;   // 1'2'
 double PlanSlopeOA;   // O'A', the vertical plane of m
 double FrontSlopeOA;  // O''A''
 
-const Drawing plan(DesignUnits, PointX, PointY);
-const Drawing front(DesignUnits, PointX, PointZ);
+const View plan(DesignUnits, P, Projection::Plan);
+const View front(DesignUnits, P, Projection::Front);
 
 
 // --------------------------------------------------------------- pages
@@ -78,8 +78,8 @@ void GivenSphereAndLineA() {
 void LabelsOfSphereAndA() {
     front.Labels(20, Times, Italic, {{O, -24, -20, "O''"}, {LineAEnd, 7, -5, "a''"}});
     plan.Labels(20, Times, Italic, {{O, -21, -20, "O'"}, {LineAEnd, -21, 25, "a'"}});
-    front.Labels(20, Times, Regular, {{{PointX[O] - R, PointZ[O] - R + 18}, 0, 0, "Ф''"}});
-    plan.Labels(20, Times, Regular, {{{PointX[O] - R, PointY[O] - R + 18}, 0, 0, "Ф'"}});
+    front.Labels(20, Times, Regular, {{{P[O].x - R, P[O].z - R + 18}, 0, 0, "Ф''"}});
+    plan.Labels(20, Times, Regular, {{{P[O].x - R, P[O].y - R + 18}, 0, 0, "Ф'"}});
 }
 
 void Given() {
@@ -87,16 +87,16 @@ void Given() {
     const double u = 4.9;
     R = 20 * u;
     const double r = R;
-    PointX[O] = LeftX;
-    PointZ[O] = AxisY - r - 25;
-    PointY[O] = AxisY + r + 20;
-    PointX[LineAFrontStart] = PointX[O] - 8 * u;
-    PointZ[LineAFrontStart] = PointZ[O] + r + 8 * u;
-    PointX[LineAEnd] = PointX[O] + 1.6 * r;
-    PointZ[LineAEnd] = PointZ[O] + 8 * u;
-    PointY[LineAEnd] = PointY[O] - 2 * u;
-    PointX[LineAPlanStart] = PointX[O];
-    PointY[LineAPlanStart] = PointY[O] + 1.8 * r;
+    P[O].x = LeftX;
+    P[O].z = AxisY - r - 25;
+    P[O].y = AxisY + r + 20;
+    P[LineAFrontStart].x = P[O].x - 8 * u;
+    P[LineAFrontStart].z = P[O].z + r + 8 * u;
+    P[LineAEnd].x = P[O].x + 1.6 * r;
+    P[LineAEnd].z = P[O].z + 8 * u;
+    P[LineAEnd].y = P[O].y - 2 * u;
+    P[LineAPlanStart].x = P[O].x;
+    P[LineAPlanStart].y = P[O].y + 1.8 * r;
     FrontSlopeA = front.Slope(LineAFrontStart, LineAEnd);
     PlanSlopeA = plan.Slope(LineAPlanStart, LineAEnd);
     GivenSphereAndLineA();
@@ -110,24 +110,23 @@ void PlaneThroughO() {
     front.Set(FFrontEnd, PointAlong(front.Stored(O), -1 / FrontSlopeA, 150, LargerX));
     plan.Set(HPlanEnd, PointAlong(plan.Stored(O), -1 / PlanSlopeA, 180, LargerX));
     front.Meet(TwoOnH, O, 0, LineAFrontStart, FrontSlopeA);
-    PointY[TwoOnH] = PointY[O] - (PointX[TwoOnH] - PointX[O]) / PlanSlopeA;
+    P[TwoOnH].y = P[O].y - (P[TwoOnH].x - P[O].x) / PlanSlopeA;
     front.Meet(OneOnF, O, -1 / FrontSlopeA, LineAFrontStart, FrontSlopeA);
-    PointY[OneOnF] = PointY[O];
-    RightAngleSign(CornersOnRoots(front.At(OneOnF), -1 / FrontSlopeA, FrontSlopeA, 11, {LargerX, LargerX, LargerX}),
-                   plan.Length(2));
+    P[OneOnF].y = P[O].y;
+    front.RightAngleSign(
+        SignOnRoots{front.Stored(OneOnF), -1 / FrontSlopeA, FrontSlopeA, 11, {LargerX, LargerX, LargerX}}, 2);
     const Pt foot = Meet(plan.Stored(O), -1 / PlanSlopeA, plan.Stored(LineAEnd), PlanSlopeA);
-    RightAngleSign(CornersOnRoots(plan.At(foot), -1 / PlanSlopeA, PlanSlopeA, 11, {LargerX, SmallerX, SmallerX}),
-                   plan.Length(2));
+    plan.RightAngleSign(SignOnRoots{foot, -1 / PlanSlopeA, PlanSlopeA, 11, {LargerX, SmallerX, SmallerX}}, 2);
     Select(TealFrontalPen);
     front.Line(O, FFrontEnd);
-    plan.Line(plan.Stored(O), Pt{PointX[FFrontEnd] + 150, PointY[O]});
+    plan.Line(plan.Stored(O), Pt{P[FFrontEnd].x + 150, P[O].y});
     Select(HorizontalPen);
     plan.Line(O, HPlanEnd);
-    front.Line(front.Stored(O), Pt{PointX[HPlanEnd] + 130, PointZ[O]});
-    front.Labels(20, Times, Italic, {{{PointX[HPlanEnd] + 50, PointZ[O] - 21}, 0, 0, "h''"}});
-    plan.Labels(20, Times, Italic, {{{PointX[HPlanEnd], PointY[HPlanEnd]}, -30, -10, "h'"}});
-    front.Labels(20, Times, Italic, {{{PointX[O], PointZ[O]}, 8, 60, "f''"}});
-    plan.Labels(20, Times, Italic, {{{PointX[FFrontEnd] + 130, PointY[O] + 3}, 0, 0, "f'"}});
+    front.Line(front.Stored(O), Pt{P[HPlanEnd].x + 130, P[O].z});
+    front.Labels(20, Times, Italic, {{{P[HPlanEnd].x + 50, P[O].z - 21}, 0, 0, "h''"}});
+    plan.Labels(20, Times, Italic, {{{P[HPlanEnd].x, P[HPlanEnd].y}, -30, -10, "h'"}});
+    front.Labels(20, Times, Italic, {{{P[O].x, P[O].z}, 8, 60, "f''"}});
+    plan.Labels(20, Times, Italic, {{{P[FFrontEnd].x + 130, P[O].y + 3}, 0, 0, "f'"}});
     Text14_95Page2();
 }
 
@@ -140,10 +139,11 @@ void PointsOneTwoFront() {
 
 void PointsOneTwoPlan() {
     Select(LinkPen);
-    Line(front.At(TwoOnH), plan.At(TwoOnH));
-    Line(front.At(OneOnF), plan.At(OneOnF));
+    TwoViewLink(front, plan, TwoOnH);
+    TwoViewLink(front, plan, OneOnF);
     plan.Line(HorizontalPen, HPlanEnd, TwoOnH);
-    Dots(MarkPen, NoBrush, {front.At(TwoOnH), front.At(OneOnF), plan.At(TwoOnH), plan.At(OneOnF)});
+    front.Dots(MarkPen, NoBrush, {TwoOnH, OneOnF});
+    plan.Dots({TwoOnH, OneOnF});
     plan.Labels(16, Times, Regular, {{TwoOnH, 8, -10, "2'"}, {OneOnF, -18, -18, "1'"}});
 }
 
@@ -151,15 +151,16 @@ void PointsOneTwoPlan() {
 void PlanOfA() {
     PlanSlope12 = plan.Slope(OneOnF, TwoOnH);
     plan.Meet(A, TwoOnH, PlanSlope12, LineAPlanStart, PlanSlopeA);
-    PointZ[A] = PointZ[LineAFrontStart] + FrontSlopeA * (PointX[A] - PointX[LineAFrontStart]);
+    P[A].z = P[LineAFrontStart].z + FrontSlopeA * (P[A].x - P[LineAFrontStart].x);
     plan.Line(ThickPen(Red), TwoOnH, OneOnF);
     plan.Dots(MarkPen, NoBrush, {TwoOnH, OneOnF, A});
     plan.Labels(20, Times, Italic, {{A, 9, -14, "A'"}});
 }
 
 void FrontOfA() {
-    Line(LinkPen, plan.At(A), front.At(A));
-    Dots(MarkPen, NoBrush, {plan.At(A), front.At(A)});
+    TwoViewLink(LinkPen, plan, front, A);
+    plan.Dots(MarkPen, NoBrush, {A});
+    front.Dots({A});
     front.Labels(20, Times, Italic, {{A, 9, -6, "A''"}});
 }
 
@@ -167,49 +168,52 @@ void SegmentOA() {
     Select(EdgePen);
     front.Line(O, A);
     plan.Line(O, A);
-    Dots(MarkPen, NoBrush, {plan.At(A), front.At(A)});
+    plan.Dots(MarkPen, NoBrush, {A});
+    front.Dots({A});
 }
 
 // K: the contour point of the great circle m of the vertical plane OA.
 void ContourPointK() {
     PlanSlopeOA = plan.Slope(O, A);
     plan.Set(K, PointAlong(plan.Stored(O), PlanSlopeOA, R, LargerX));
-    PointZ[K] = PointZ[O];
+    P[K].z = P[O].z;
     plan.Dots(ThinPen(Red), NoBrush, {K});
 }
 
 void LinkOfK() {
-    Line(LinkPen, plan.At(K), front.At(K));
-    Dots(ThinPen(Red), NoBrush, {front.At(K), plan.At(K)});
+    TwoViewLink(LinkPen, plan, front, K);
+    front.Dots(ThinPen(Red), NoBrush, {K});
+    plan.Dots({K});
 }
 
 // m'' as an ellipse: the half in front solid, the other dashed.
 void GreatCircleM() {
-    HalfAxis = PointX[K] - PointX[O] + 1;
-    const Pt top = {PointX[O], PointZ[O] - R}, bottom = {PointX[O], PointZ[O] + R};
+    HalfAxis = P[K].x - P[O].x + 1;
+    const Pt top = {P[O].x, P[O].z - R}, bottom = {P[O].x, P[O].z + R};
     Select(EdgePen);
     front.Arc(front.Stored(O), HalfAxis, R, bottom, top);
     Select(DashedPen(Blue));
     front.Arc(front.Stored(O), HalfAxis, R, top, bottom);
     front.Dots(ThinPen(Red), NoBrush, {K});
-    front.Labels(20, Times, Italic, {{{PointX[O] - HalfAxis + 9, PointZ[O] - 30}, 0, 0, "m''"}});
+    front.Labels(20, Times, Italic, {{{P[O].x - HalfAxis + 9, P[O].z - 30}, 0, 0, "m''"}});
 }
 
 // B'' where O''A'' meets m''.
 void PointBFront() {
     FrontSlopeOA = front.Slope(O, A);
-    front.Set(B, IntersectLineEllipse(PointX[O], PointZ[O], HalfAxis, R, PointX[O], PointZ[O], FrontSlopeOA).b);
-    PointY[B] = PointY[O] + PlanSlopeOA * (PointX[B] - PointX[O]);
+    front.Set(B, IntersectLineEllipse(P[O].x, P[O].z, HalfAxis, R, P[O].x, P[O].z, FrontSlopeOA).b);
+    P[B].y = P[O].y + PlanSlopeOA * (P[B].x - P[O].x);
     front.Dots(MarkPen, NoBrush, {B});
     front.Labels(20, Times, Italic, {{B, -26, -4, "B''"}});
 }
 
 void PointBPlan() {
-    Line(LinkPen, plan.At(B), front.At(B));
-    const Pt b = plan.At(B);
-    Path(SignPen,
-         {b, {b.x + plan.Length(-30), b.y + plan.Length(38)}, {b.x + plan.Length(-50), b.y + plan.Length(38)}});
-    Dots(MarkPen, NoBrush, {front.At(B), plan.At(B)});
+    TwoViewLink(LinkPen, plan, front, B);
+    const Pt b = plan.Stored(B);
+    Select(SignPen);
+    plan.PathAbout(b, {{0, 0}, {-30, 38}, {-50, 38}});
+    front.Dots(MarkPen, NoBrush, {B});
+    plan.Dots({B});
     plan.Labels(20, Times, Italic, {{B, -45, 18, "B'"}});
 }
 
@@ -217,7 +221,9 @@ void PointBPlan() {
 void Answer() {
     ClearScreen();
     GivenSphereAndLineA();
-    Dots(MarkPen, NoBrush, {front.At(B), plan.At(B), plan.At(A), front.At(A)});
+    front.Dots(MarkPen, NoBrush, {B});
+    plan.Dots({B, A});
+    front.Dots({A});
     LabelsOfSphereAndA();
     plan.Labels(20, Times, Italic, {{A, 9, -14, "A'"}, {B, -20, -12, "B'"}});
     front.Labels(20, Times, Italic, {{A, 9, -6, "A''"}, {B, -26, -12, "B''"}});
@@ -239,4 +245,4 @@ void Text14_95Page2() { PrintPage(Page2); }
 
 void Illustration14_95() { RunStep(Steps); }
 
-ProblemPoints sphere_and_line::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints sphere_and_line::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

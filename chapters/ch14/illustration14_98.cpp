@@ -5,23 +5,46 @@
 // bisector A1; the normal n of the angle's plane comes from its horizontal h
 // and the frontal AC; the line m through O parallel to n meets b in 3, gives
 // O'' above O' and, where m'' cuts A''C'', the point of contact 4''.  The
-// point table is in design units: x in PointX, the horizontal projection's y in
-// PointY, the frontal one's in PointZ; points of a single view keep their y in PointY.
+// point table P is in design units: x, the horizontal projection's y as y, the
+// frontal one's as z; points of a single view keep their y as y.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace {
 
 
-// Points of both views (the end of h has its frontal projection at A''y).
-enum { A, B, C, O, D, K1, Bend, P2, P3, Hend };
-// Points of one view.
-enum { T = 10, Hback, N1a, N1b, N2a, N2b, Ma, Mb, M1, M2, P4, PointCount };
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
-const Drawing h(DesignUnits, PointX, PointY);  // horizontal view, and single-view points
-const Drawing v(DesignUnits, PointX, PointZ);  // frontal view
+// Points of both views (the end of h has its frontal projection at A''y),
+// then points of one view (T on).
+enum {
+    A,
+    B,
+    C,
+    O,
+    D,
+    K1,
+    Bend,
+    P2,
+    P3,
+    Hend,
+    T,
+    Hback,
+    N1a,
+    N1b,
+    N2a,
+    N2b,
+    Ma,
+    Mb,
+    M1,
+    M2,
+    P4,
+    PointCount,
+};
+PointTable<PointCount> P;
+const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and single-view points
+const View v(DesignUnits, P, Projection::Front);  // frontal view
 
 double TrueAB;
 double R;
@@ -38,17 +61,17 @@ void Given() {
     SetCaption("    14.98  Касательная  сторонам  угла  сфера");
     const double u = 4.1;
     h.Set(A, 90, 240 + 58 * u);
-    PointZ[A] = 240;
-    h.Set(B, PointX[A] + 28 * u, PointY[A] - 30 * u);
-    PointZ[B] = PointZ[A] - 38 * u;
-    h.Set(C, PointX[A] + 70 * u, PointY[A]);
-    PointZ[C] = PointZ[A] + 23 * u;
-    h.Set(O, PointX[B] - 5 * u, PointY[A]);
+    P[A].z = 240;
+    h.Set(B, P[A].x + 28 * u, P[A].y - 30 * u);
+    P[B].z = P[A].z - 38 * u;
+    h.Set(C, P[A].x + 70 * u, P[A].y);
+    P[C].z = P[A].z + 23 * u;
+    h.Set(O, P[B].x - 5 * u, P[A].y);
     Select(ThickPen(DarkBlue));
     v.Path({B, A, C});
     h.Path({B, A, C});
     Select(LinkPen);
-    for (int i : {B, C, A}) Line(v.At(i), h.At(i));
+    for (int i : {B, C, A}) TwoViewLink(v, h, i);
     Select(ThinPen(DarkBlue));
     h.Dots({A}, 3);
     v.Dots({A}, 3);
@@ -64,9 +87,9 @@ void Given() {
 }
 
 void DepthDifference() {
-    DepthAB = PointY[A] - PointY[B];
-    h.Line(LinkPen, h.Stored(B), Pt{PointX[A], PointY[B]});
-    h.Line(ThickPen(Olive), Pt{PointX[A], PointY[B]}, h.Stored(A));
+    DepthAB = P[A].y - P[B].y;
+    h.Line(LinkPen, h.Stored(B), Pt{P[A].x, P[B].y});
+    h.Line(ThickPen(Olive), Pt{P[A].x, P[B].y}, h.Stored(A));
     h.Dots(ThinPen(DarkBlue), NoBrush, {A, B}, 3);
     h.Labels(19, Times, Italic, {{A, -24, -80, "y"}});
     h.Labels(19, Symbol, Regular, {{A, -38, -82, "D"}});
@@ -75,36 +98,35 @@ void DepthDifference() {
 
 void RightTriangleOnAB() {
     FrontSlopeAB = v.Slope(A, B);
-    h.Set(T, PointAlong({PointX[B], PointZ[B]}, -1 / FrontSlopeAB, DepthAB, SmallerX));
+    h.Set(T, PointAlong({P[B].x, P[B].z}, -1 / FrontSlopeAB, DepthAB, SmallerX));
     Select(ThinPen(Black));
-    const Pt mid = v.At(Pt{(PointX[B] + PointX[T]) / 2, (PointZ[B] + PointY[T]) / 2});
-    DrawLine(mid.x - h.Length(6), mid.y + h.Length(2), mid.x + h.Length(6), mid.y - h.Length(2));
-    const Pt depth = h.At(Pt{PointX[A], 0.4 * PointY[A] + 0.6 * PointY[B]});
-    DrawLine(depth.x - h.Length(6), depth.y + h.Length(2), depth.x + h.Length(6), depth.y - h.Length(2));
-    RightAngleSign(CornersOnRoots(v.At(B), FrontSlopeAB, -1 / FrontSlopeAB, 11, {SmallerX, SmallerX, SmallerX}),
-                   v.Length(2));
-    Line(ThickPen(Olive), v.At(B), h.At(T));
+    const Pt mid = Pt{(P[B].x + P[T].x) / 2, (P[B].z + P[T].y) / 2};
+    v.Tick(mid, -6, 2, 6, -2);
+    const Pt depth = Pt{P[A].x, 0.4 * P[A].y + 0.6 * P[B].y};
+    h.Tick(depth, -6, 2, 6, -2);
+    v.RightAngleSign(SignOnRoots{v.Stored(B), FrontSlopeAB, -1 / FrontSlopeAB, 11, {SmallerX, SmallerX, SmallerX}}, 2);
+    LineAcross(ThickPen(Olive), v, B, h, T);
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {B}, 3);
 }
 
 void TrueLengthAB() {
-    Line(ThickPen(Purple), v.At(A), h.At(T));
+    LineAcross(ThickPen(Purple), v, A, h, T);
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, 3);
     v.Labels(19, Times, Italic, {{A, -35, -120, "|AB|"}});
 }
 
 void PointDFront() {
-    TrueAB = std::hypot(PointX[T] - PointX[A], PointY[T] - PointZ[A]);
+    TrueAB = std::hypot(P[T].x - P[A].x, P[T].y - P[A].z);
     FrontSlopeAC = v.Slope(A, C);
-    const Crossings trueABOnAC = PointsAlong({PointX[A], PointZ[A]}, FrontSlopeAC, TrueAB);
-    h.Set(D, trueABOnAC.b.x, PointY[A]);
-    PointZ[D] = trueABOnAC.b.y;
+    const Crossings trueABOnAC = PointsAlong({P[A].x, P[A].z}, FrontSlopeAC, TrueAB);
+    h.Set(D, trueABOnAC.b.x, P[A].y);
+    P[D].z = trueABOnAC.b.y;
     v.Dots(ThinPen(DarkBlue), NoBrush, {D}, 3);
     v.Labels(19, Times, Italic, {{D, 5, -20, "D''"}});
 }
 
 void PointDPlan() {
-    Line(LinkPen, v.At(D), h.At(D));
+    TwoViewLink(LinkPen, v, h, D);
     Select(ThinPen(DarkBlue));
     v.Dots({D}, 3);
     h.Dots({D}, 3);
@@ -123,20 +145,20 @@ void SegmentBD() {
 }
 
 void PointOneFront() {
-    h.Set(K1, (PointX[B] + PointX[D]) / 2, (PointY[B] + PointY[D]) / 2);
-    PointZ[K1] = (PointZ[B] + PointZ[D]) / 2;
+    h.Set(K1, (P[B].x + P[D].x) / 2, (P[B].y + P[D].y) / 2);
+    P[K1].z = (P[B].z + P[D].z) / 2;
     Select(ThinPen(Black));
     for (int end : {B, D}) {
-        const Pt t = v.At(Pt{0.3 * PointX[K1] + 0.7 * PointX[end], 0.3 * PointZ[K1] + 0.7 * PointZ[end]});
-        DrawLine(t.x - h.Length(6), t.y, t.x + h.Length(6), t.y);
-        DrawLine(t.x - h.Length(3), t.y + h.Length(5), t.x + h.Length(9), t.y + h.Length(5));
+        const Pt t = Pt{0.3 * P[K1].x + 0.7 * P[end].x, 0.3 * P[K1].z + 0.7 * P[end].z};
+        v.Tick(t, -6, 0, 6, 0);
+        v.Tick(t, -3, 5, 9, 5);
     }
     v.Dots(ThinPen(Red), NoBrush, {K1}, 3);
     v.Labels(16, Times, Regular, {{K1, 5, -20, "1''"}});
 }
 
 void PointOnePlan() {
-    Line(LinkPen, v.At(K1), h.At(K1));
+    TwoViewLink(LinkPen, v, h, K1);
     Select(ThinPen(Red));
     v.Dots({K1}, 3);
     h.Dots({K1}, 3);
@@ -144,8 +166,8 @@ void PointOnePlan() {
 }
 
 void BisectorB() {
-    h.Set(Bend, 2 * PointX[K1] - PointX[A], 2 * PointY[K1] - PointY[A]);
-    PointZ[Bend] = 2 * PointZ[K1] - PointZ[A];
+    h.Set(Bend, 2 * P[K1].x - P[A].x, 2 * P[K1].y - P[A].y);
+    P[Bend].z = 2 * P[K1].z - P[A].z;
     Select(ThickPen(Red));
     v.Line(A, Bend);
     h.Line(A, Bend);
@@ -161,11 +183,11 @@ void BisectorB() {
 
 void HorizontalFront() {
     const double kBD2 = v.Slope(B, D), kBD1 = h.Slope(B, D);
-    const double x2 = PointX[B] + (PointZ[A] - PointZ[B]) / kBD2;
-    h.Set(P2, x2, PointY[B] + kBD1 * (x2 - PointX[B]));
-    PointZ[P2] = PointZ[A];
-    h.Set(Hend, 1.5 * PointX[P2] - 0.5 * PointX[A], 1.5 * PointY[P2] - 0.5 * PointY[A]);
-    PointZ[Hend] = PointZ[A];
+    const double x2 = P[B].x + (P[A].z - P[B].z) / kBD2;
+    h.Set(P2, x2, P[B].y + kBD1 * (x2 - P[B].x));
+    P[P2].z = P[A].z;
+    h.Set(Hend, 1.5 * P[P2].x - 0.5 * P[A].x, 1.5 * P[P2].y - 0.5 * P[A].y);
+    P[Hend].z = P[A].z;
     v.Line(ThickPen(DarkBlue), A, Hend);
     v.Dots(ThinPen(DarkBlue), NoBrush, {P2, A}, 3);
     v.Labels(16, Times, Regular, {{P2, 2, -20, "2''"}});
@@ -173,7 +195,7 @@ void HorizontalFront() {
 }
 
 void HorizontalPlan() {
-    Line(LinkPen, v.At(P2), h.At(P2));
+    TwoViewLink(LinkPen, v, h, P2);
     h.Line(ThickPen(DarkBlue), A, Hend);
     Select(ThinPen(DarkBlue));
     v.Dots({P2}, 3);
@@ -184,11 +206,11 @@ void HorizontalPlan() {
 
 void NormalPlan() {
     PlanSlopeH = h.Slope(A, P2);
-    h.Set(Hback, 1.2 * PointX[A] - 0.2 * PointX[P2], 1.2 * PointY[A] - 0.2 * PointY[P2]);
-    const Crossings n1aAnd1b = PointsAlong({PointX[A], PointY[A]}, -1 / PlanSlopeH, 55);
+    h.Set(Hback, 1.2 * P[A].x - 0.2 * P[P2].x, 1.2 * P[A].y - 0.2 * P[P2].y);
+    const Crossings n1aAnd1b = PointsAlong({P[A].x, P[A].y}, -1 / PlanSlopeH, 55);
     h.Set(N1a, n1aAnd1b.a);
     h.Set(N1b, n1aAnd1b.b);
-    RightAngleSign(CornersOnRoots(h.At(A), PlanSlopeH, -1 / PlanSlopeH, 11, {SmallerX, LargerX, LargerX}), h.Length(2));
+    h.RightAngleSign(SignOnRoots{h.Stored(A), PlanSlopeH, -1 / PlanSlopeH, 11, {SmallerX, LargerX, LargerX}}, 2);
     h.Line(ThickPen(DarkBlue), A, Hback);
     h.Line(ThickPen(Red), N1a, N1b);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, 3);
@@ -196,25 +218,24 @@ void NormalPlan() {
 }
 
 void NormalFront() {
-    const Crossings n2aAnd2b = PointsAlong({PointX[A], PointZ[A]}, -1 / FrontSlopeAC, 70);
+    const Crossings n2aAnd2b = PointsAlong({P[A].x, P[A].z}, -1 / FrontSlopeAC, 70);
     h.Set(N2a, n2aAnd2b.a);
     h.Set(N2b, n2aAnd2b.b);
-    v.Line(ThickPen(White), v.Stored(A), Pt{PointX[A], PointZ[A] + 15});
-    RightAngleSign(CornersOnRoots(v.At(A), FrontSlopeAC, -1 / FrontSlopeAC, 11, {LargerX, SmallerX, SmallerX}),
-                   v.Length(2));
+    v.Line(ThickPen(White), v.Stored(A), Pt{P[A].x, P[A].z + 15});
+    v.RightAngleSign(SignOnRoots{v.Stored(A), FrontSlopeAC, -1 / FrontSlopeAC, 11, {LargerX, SmallerX, SmallerX}}, 2);
     h.Line(ThickPen(Red), N2a, N2b);
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, 3);
     h.Labels(19, Times, Italic, {{N2a, -17, -25, "n''"}});
 }
 
 void LineMPlan() {
-    const Crossings pointsMaAndMb = PointsAlong({PointX[O], PointY[O]}, -1 / PlanSlopeH, 55);
+    const Crossings pointsMaAndMb = PointsAlong({P[O].x, P[O].y}, -1 / PlanSlopeH, 55);
     h.Set(Ma, pointsMaAndMb.a);
     h.Set(Mb, pointsMaAndMb.b);
     PlanSlopeB = h.Slope(A, K1);
     FrontSlopeB = v.Slope(A, K1);
     h.Meet(P3, A, PlanSlopeB, O, -1 / PlanSlopeH);
-    PointZ[P3] = PointZ[A] + FrontSlopeB * (PointX[P3] - PointX[A]);
+    P[P3].z = P[A].z + FrontSlopeB * (P[P3].x - P[A].x);
     h.Line(ThickPen(Red), Ma, Mb);
     h.Dots(ThinPen(DarkBlue), NoBrush, {O}, 3);
     h.Dots(ThinPen(Red), NoBrush, {P3}, 3);
@@ -224,7 +245,7 @@ void LineMPlan() {
 }
 
 void PointThreeFront() {
-    Line(LinkPen, h.At(P3), v.At(P3));
+    TwoViewLink(LinkPen, h, v, P3);
     Select(ThinPen(Red));
     h.Dots({P3}, 3);
     v.Dots({P3}, 3);
@@ -232,7 +253,7 @@ void PointThreeFront() {
 }
 
 void LineMFront() {
-    const Crossings pointsM1And2 = PointsAlong({PointX[P3], PointZ[P3]}, -1 / FrontSlopeAC, 70);
+    const Crossings pointsM1And2 = PointsAlong({P[P3].x, P[P3].z}, -1 / FrontSlopeAC, 70);
     h.Set(M1, pointsM1And2.a);
     h.Set(M2, pointsM1And2.b);
     h.Line(ThickPen(Red), M1, M2);
@@ -241,8 +262,8 @@ void LineMFront() {
 }
 
 void CentreFront() {
-    PointZ[O] = PointY[M1] - (PointX[O] - PointX[M1]) / FrontSlopeAC;
-    Line(LinkPen, h.At(O), v.At(O));
+    P[O].z = P[M1].y - (P[O].x - P[M1].x) / FrontSlopeAC;
+    TwoViewLink(LinkPen, h, v, O);
     Select(ThinPen(DarkBlue));
     h.Dots({O}, 3);
     v.Dots({O}, 3);
@@ -250,19 +271,19 @@ void CentreFront() {
 }
 
 void SphereFront() {
-    h.Set(P4, IntersectLines({PointX[M1], PointY[M1]}, -1 / FrontSlopeAC, {PointX[A], PointZ[A]}, FrontSlopeAC));
-    R = std::hypot(PointX[O] - PointX[P4], PointZ[O] - PointY[P4]) + 1;
+    h.Set(P4, IntersectLines({P[M1].x, P[M1].y}, -1 / FrontSlopeAC, {P[A].x, P[A].z}, FrontSlopeAC));
+    R = std::hypot(P[O].x - P[P4].x, P[O].z - P[P4].y) + 1;
     Select(ThickPen(DarkBlue));
     v.Circle(O, R);
     h.Dots(ThinPen(DarkBlue), NoBrush, {P4}, 2);
     h.Labels(16, Times, Regular, {{P4, -18, 0, "4''"}});
-    v.Labels(20, Times, Regular, {{{PointX[O] - R + 5, PointZ[O] - 70}, 0, 0, "Ф''"}});
+    v.Labels(20, Times, Regular, {{{P[O].x - R + 5, P[O].z - 70}, 0, 0, "Ф''"}});
 }
 
 void SpherePlan() {
     Select(ThickPen(DarkBlue));
     h.Circle(O, R);
-    h.Labels(20, Times, Regular, {{{PointX[O] + R - 5, PointY[O] + 30}, 0, 0, "Ф'"}});
+    h.Labels(20, Times, Regular, {{{P[O].x + R - 5, P[O].y + 30}, 0, 0, "Ф'"}});
 }
 
 // clang-format off
@@ -364,4 +385,4 @@ void Text14_98Page2() { PrintPage(Page2); }
 // The note of items 3 to 5: the centre on m, and the radius.
 void Text14_98Page3() { PrintPage(Page3); }
 
-ProblemPoints ill14_98::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints ill14_98::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

@@ -6,30 +6,30 @@
 // (h1, f1) through O perpendicular to a, cut by the frontal-projecting plane
 // through a along 1-2; the frontal-projecting plane through n cuts the
 // sphere in a great circle m, whose horizontal projection is an ellipse, and
-// n' meets it in A'.  The point table is in design units: x in PointX, the
-// horizontal projection's y in PointY, the frontal one's in PointZ; points of a
-// single view keep their y in PointY.
+// n' meets it in A'.  The point table
+// P is in design units: x, the horizontal projection's y as y, the frontal
+// one's as z; points of a single view keep their y as y.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/curves.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 #include "kit/signs.h"
 #include "kit/solvers.h"
 
 namespace {
 
 
-// Points of both views.
-enum { O, U, V, P, C, Q, K1, K2, N, Apt };
-// Points of one view.
+// Points of both views (O to Apt), then points of one view (S1 on).
 // clang-format off
 enum {
-    S1 = 10, S2, Qf, Qbar, E, D1, D2, T1, T2, T3, R1, R2, M1, M2, Obar, E1, H, E2, Bpt,
+    O, U, V, LineAStart, C, Q, K1, K2, N, Apt,
+    S1, S2, Qf, Qbar, E, D1, D2, T1, T2, T3, R1, R2, M1, M2, Obar, E1, H, E2, Bpt,
     PointCount,
 };
 // clang-format on
-CheckedArray<double, PointCount> PointX{}, PointY{}, PointZ{};
-const Drawing h(DesignUnits, PointX, PointY);  // horizontal view, and single-view points
-const Drawing v(DesignUnits, PointX, PointZ);  // frontal view
+PointTable<PointCount> P;
+const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and single-view points
+const View v(DesignUnits, P, Projection::Front);  // frontal view
 
 double R;
 double BLinkX;     // the link line of B
@@ -50,76 +50,77 @@ void Given() {
     const double s = 3.7;
     h.Set(O, 85, 345 + 38 * s);
     h.Set(U, 85 + 12 * s, 345 + 12 * s);
-    PointZ[U] = 345 - 35 * s;
-    h.Set(V, PointX[U] + 45 * s, PointY[U]);
-    PointZ[V] = PointZ[U] - 30 * s;
-    h.Set(P, PointX[U] + 5 * s, 345);
-    PointZ[P] = PointZ[V] - 3 * s;
-    h.Set(C, 0.54 * PointX[U] + 0.46 * PointX[V], PointY[U]);
-    PointZ[C] = 0.54 * PointZ[U] + 0.46 * PointZ[V];
-    FrontSlopeA = v.Slope(P, C);
-    PlanSlopeA = h.Slope(P, C);
-    PointX[Q] = PointX[C] + 20 * s;
-    PointZ[Q] = PointZ[P] + FrontSlopeA * (PointX[Q] - PointX[P]);
-    PointY[Q] = PointY[P] + PlanSlopeA * (PointX[Q] - PointX[P]);
+    P[U].z = 345 - 35 * s;
+    h.Set(V, P[U].x + 45 * s, P[U].y);
+    P[V].z = P[U].z - 30 * s;
+    h.Set(LineAStart, P[U].x + 5 * s, 345);
+    P[LineAStart].z = P[V].z - 3 * s;
+    h.Set(C, 0.54 * P[U].x + 0.46 * P[V].x, P[U].y);
+    P[C].z = 0.54 * P[U].z + 0.46 * P[V].z;
+    FrontSlopeA = v.Slope(LineAStart, C);
+    PlanSlopeA = h.Slope(LineAStart, C);
+    P[Q].x = P[C].x + 20 * s;
+    P[Q].z = P[LineAStart].z + FrontSlopeA * (P[Q].x - P[LineAStart].x);
+    P[Q].y = P[LineAStart].y + PlanSlopeA * (P[Q].x - P[LineAStart].x);
     Select(ThickPen(DarkBlue));
-    h.Line(h.Stored(U), Pt{PointX[V] + 10, PointY[V]});
+    h.Line(h.Stored(U), Pt{P[V].x + 10, P[V].y});
     v.Line(U, V);
-    h.Line(P, Q);
-    v.Line(P, Q);
+    h.Line(LineAStart, Q);
+    v.Line(LineAStart, Q);
     Select(LinkPen);
-    Line(v.At(C), h.At(C));
-    h.Line(h.Stored(O), Pt{PointX[O], PointY[O] - 30});
+    LineAcross(v, C, h, C);
+    h.Line(h.Stored(O), Pt{P[O].x, P[O].y - 30});
     Select(ThinPen(DarkBlue));
     v.Dots({C}, 3);
     h.Dots({C, O}, 3);
     SelectTextColour(BlackText);
     h.Labels(19, Times, Italic, {{O, 5, 3, "O'"}, {Q, 9, -10, "a'"}, {V, -2, 4, "f'"}});
-    v.Labels(19, Times, Italic, {{P, 10, -9, "a''"}, {V, -50, 5, "f''"}});
+    v.Labels(19, Times, Italic, {{LineAStart, 10, -9, "a''"}, {V, -50, 5, "f''"}});
     Text14_99Page1();
 }
 
 void NewAxisX1() {
     FrontSlopeF = v.Slope(U, V);
-    h.Set(S1, PointAlong({PointX[V], PointZ[V]}, -1 / FrontSlopeF, 45, SmallerX));
-    h.Set(S2, PointAlong({PointX[V], PointZ[V]}, -1 / FrontSlopeF, 160, LargerX));
+    h.Set(S1, PointAlong({P[V].x, P[V].z}, -1 / FrontSlopeF, 45, SmallerX));
+    h.Set(S2, PointAlong({P[V].x, P[V].z}, -1 / FrontSlopeF, 160, LargerX));
     Select(ThinPen(Black));
     h.Line(Pt{10, AxisY}, h.Stored(U));
-    h.Line(Pt{PointX[V] + 10, AxisY}, Pt{PointX[V] + 60, AxisY});
+    h.Line(Pt{P[V].x + 10, AxisY}, Pt{P[V].x + 60, AxisY});
     h.Line(S1, S2);
     v.Dots(ThinPen(DarkBlue), NoBrush, {V}, 3);
-    h.Labels(19, Times, Regular, {{{15, AxisY - 20}, 0, 0, "X"}, {{PointX[S2], PointY[S2]}, -5, 3, "X"}});
+    h.Labels(19, Times, Regular, {{{15, AxisY - 20}, 0, 0, "X"}, {{P[S2].x, P[S2].y}, -5, 3, "X"}});
     h.Labels(15, Times, Regular, {{S2, 9, 13, "1"}});
     Text14_99Page2();
 }
 
 void PlaneEdgeOnPi4() {
-    h.Set(Qf, IntersectLines({PointX[Q], PointZ[Q]}, FrontSlopeF, {PointX[V], PointZ[V]}, -1 / FrontSlopeF));
-    h.Set(Qbar, PointAlong(h.Stored(Qf), FrontSlopeF, PointY[Q] - AxisY, LargerX));
-    h.Set(E, 1.2 * PointX[Qbar] - 0.2 * PointX[V], 1.2 * PointY[Qbar] - 0.2 * PointZ[V]);
-    Path(LinkPen, {h.At(Pt{PointX[Q], AxisY}), v.At(Q), h.At(Qf)});
+    h.Set(Qf, IntersectLines({P[Q].x, P[Q].z}, FrontSlopeF, {P[V].x, P[V].z}, -1 / FrontSlopeF));
+    h.Set(Qbar, PointAlong(h.Stored(Qf), FrontSlopeF, P[Q].y - AxisY, LargerX));
+    h.Set(E, 1.2 * P[Qbar].x - 0.2 * P[V].x, 1.2 * P[Qbar].y - 0.2 * P[V].z);
+    LineAcross(LinkPen, h, Pt{P[Q].x, AxisY}, v, v.Stored(Q));
+    h.PathTo(Qf);
     Select(ThickPen(Green));
     h.Line(Qf, Qbar);
-    h.Line(h.Stored(Q), Pt{PointX[Q], AxisY});
-    Line(ThickPen(DarkBlue), v.At(V), h.At(E));
+    h.Line(h.Stored(Q), Pt{P[Q].x, AxisY});
+    LineAcross(ThickPen(DarkBlue), v, V, h, E);
     v.Dots(ThinPen(DarkBlue), NoBrush, {V}, 3);
-    LabelBar(h.At(E), -10, 7, 6);
+    h.LabelBar(E, -10, 7, 6);
     h.Labels(20, Symbol, Regular, {{E, -10, 6, "S"}});
     h.Labels(20, Times, Italic, {{E, 1, 6, "'"}});
 }
 
 void DepthOfCentre() {
-    h.Set(D1, PointAlong(h.Stored(S1), FrontSlopeF, PointY[O] - AxisY, LargerX));
+    h.Set(D1, PointAlong(h.Stored(S1), FrontSlopeF, P[O].y - AxisY, LargerX));
     h.Set(D2, PointAlong(h.Stored(D1), -1 / FrontSlopeF, 140, LargerX));
     h.Set(T1, PointAlong(h.Stored(D1), -1 / FrontSlopeF, 10, LargerX));
     h.Set(T2, PointAlong(h.Stored(S1), -1 / FrontSlopeF, 10, LargerX));
-    h.Set(T3, (PointX[T1] + PointX[T2]) / 2, (PointY[T1] + PointY[T2]) / 2);
+    h.Set(T3, (P[T1].x + P[T2].x) / 2, (P[T1].y + P[T2].y) / 2);
     Select(ThickPen(Green));
-    h.Line(h.Stored(O), Pt{PointX[O], AxisY});
+    h.Line(h.Stored(O), Pt{P[O].x, AxisY});
     h.Line(T1, T2);
     Select(ThinPen(Black));
-    Tick(h.At(T3), -5, -4, 5, 4);
-    h.Line(Pt{PointX[O] - 5, PointY[O] - 32}, Pt{PointX[O] + 5, PointY[O] - 38});
+    h.Tick(T3, -5, -4, 5, 4);
+    h.Line(Pt{P[O].x - 5, P[O].y - 32}, Pt{P[O].x + 5, P[O].y - 38});
     h.Line(ThickPen(Purple), D1, D2);
     h.Dots(ThinPen(DarkBlue), NoBrush, {O}, 3);
     h.Labels(20, Symbol, Regular, {{O, -32, -50, "D"}});
@@ -128,12 +129,11 @@ void DepthOfCentre() {
 
 void RadiusR() {
     R = 70;
-    NewSlopePlaneEdge = Slope(PointX[V], PointZ[V], PointX[Qbar], PointY[Qbar]);
+    NewSlopePlaneEdge = Slope(P[V].x, P[V].z, P[Qbar].x, P[Qbar].y);
     h.Set(R1, PointAlong(h.Stored(Qbar), -1 / NewSlopePlaneEdge, R, LargerX));
     h.Set(R2, PointAlong(h.Stored(R1), NewSlopePlaneEdge, 110, SmallerX));
     h.Set(M1, PointAlong(h.Stored(R2), NewSlopePlaneEdge, 10, LargerX));
-    h.Set(M2,
-          IntersectLines({PointX[M1], PointY[M1]}, -1 / NewSlopePlaneEdge, {PointX[V], PointZ[V]}, NewSlopePlaneEdge));
+    h.Set(M2, IntersectLines({P[M1].x, P[M1].y}, -1 / NewSlopePlaneEdge, {P[V].x, P[V].z}, NewSlopePlaneEdge));
     h.Line(ThickPen(Red), R1, R2);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
@@ -146,20 +146,21 @@ void RadiusR() {
 void CentreOnPi4() {
     h.Meet(Obar, R1, NewSlopePlaneEdge, D1, -1 / FrontSlopeF);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {Obar}, 3);
-    LabelBar(h.At(Obar), 0, 17, -21);
+    h.LabelBar(Obar, 0, 17, -21);
     h.Labels(19, Times, Italic, {{Obar, 0, -21, "O'"}});
 }
 
 void SphereOnPi4() {
     Select(ThickPen(DarkBlue));
     h.Circle(Obar, R);
-    LabelBar(h.At(Obar), 0, 17, -R + 10);
+    h.LabelBar(Obar, 0, 17, -R + 10);
     h.Labels(20, Times, Regular, {{Obar, 0, -R + 10, "Ф'"}});
 }
 
 void CentreFront() {
-    PointZ[O] = PointY[Obar] + (PointX[O] - PointX[Obar]) * FrontSlopeF;
-    Path(LinkPen, {h.At(Obar), v.At(O), h.At(Pt{PointX[O], AxisY})});
+    P[O].z = P[Obar].y + (P[O].x - P[Obar].x) * FrontSlopeF;
+    LineAcross(LinkPen, h, h.Stored(Obar), v, v.Stored(O));
+    h.PathTo(Pt{P[O].x, AxisY});
     Select(ThinPen(DarkBlue));
     v.Dots({O}, 3);
     h.Dots({Obar}, 3);
@@ -184,52 +185,52 @@ void Sphere() {
 }
 
 void PerpendicularPlane() {
-    const Pt k1Front = IntersectLines({PointX[O], PointZ[O]}, -1 / FrontSlopeA, {PointX[P], PointZ[P]}, FrontSlopeA);
-    h.Set(K1, k1Front.x, PointY[O]);
-    PointZ[K1] = k1Front.y;
-    h.Set(E1, 1.3 * PointX[K1] - 0.3 * PointX[O], 1.3 * PointZ[K1] - 0.3 * PointZ[O]);
-    h.Meet(H, O, -1 / PlanSlopeA, P, PlanSlopeA);
-    h.Set(E2, 1.5 * PointX[H] - 0.5 * PointX[O], 1.5 * PointY[H] - 0.5 * PointY[O]);
-    RightAngleSign(CornersOnRoots(v.At(Pt{PointX[K1], PointZ[K1]}), FrontSlopeA, -1 / FrontSlopeA, 11,
-                                  {LargerX, LargerX, LargerX}),
-                   h.Length(2));
-    RightAngleSign(CornersOnRoots(h.At(H), PlanSlopeA, -1 / PlanSlopeA, 11, {SmallerX, LargerX, LargerX}), h.Length(2));
+    const Pt k1Front = IntersectLines({P[O].x, P[O].z}, -1 / FrontSlopeA, {P[LineAStart].x, P[LineAStart].z},
+                                      FrontSlopeA);
+    h.Set(K1, k1Front.x, P[O].y);
+    P[K1].z = k1Front.y;
+    h.Set(E1, 1.3 * P[K1].x - 0.3 * P[O].x, 1.3 * P[K1].z - 0.3 * P[O].z);
+    h.Meet(H, O, -1 / PlanSlopeA, LineAStart, PlanSlopeA);
+    h.Set(E2, 1.5 * P[H].x - 0.5 * P[O].x, 1.5 * P[H].y - 0.5 * P[O].y);
+    v.RightAngleSign(SignOnRoots{Pt{P[K1].x, P[K1].z}, FrontSlopeA, -1 / FrontSlopeA, 11, {LargerX, LargerX, LargerX}},
+                     2);
+    h.RightAngleSign(SignOnRoots{h.Stored(H), PlanSlopeA, -1 / PlanSlopeA, 11, {SmallerX, LargerX, LargerX}}, 2);
     Select(ThickPen(Teal));
-    h.Line(h.Stored(O), Pt{PointX[E1], PointY[O]});
-    Line(v.At(O), h.At(E1));
+    h.Line(h.Stored(O), Pt{P[E1].x, P[O].y});
+    LineAcross(v, O, h, E1);
     Select(ThickPen(Olive));
     h.Line(O, E2);
-    v.Line(v.Stored(O), Pt{PointX[E2] + 35, PointZ[O]});
+    v.Line(v.Stored(O), Pt{P[E2].x + 35, P[O].z});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     v.Dots({O}, 3);
     h.Dots({O}, 3);
-    v.Labels(19, Times, Italic, {{{PointX[E2] + 25, PointZ[O] + 3}, 0, 0, "h''"}});
+    v.Labels(19, Times, Italic, {{{P[E2].x + 25, P[O].z + 3}, 0, 0, "h''"}});
     h.Labels(19, Times, Italic,
-             {{{PointX[E2], PointY[E2]}, -50, 20, "h'"},
-              {{PointX[E1], PointY[E1]}, 8, -12, "f''"},
-              {{PointX[E1] - 8, PointY[O] + 3}, 0, 0, "f'"}});
-    v.Labels(14, Times, Regular, {{{PointX[E2] + 35, PointZ[O] + 12}, 0, 0, "1"}});
+             {{{P[E2].x, P[E2].y}, -50, 20, "h'"},
+              {{P[E1].x, P[E1].y}, 8, -12, "f''"},
+              {{P[E1].x - 8, P[O].y + 3}, 0, 0, "f'"}});
+    v.Labels(14, Times, Regular, {{{P[E2].x + 35, P[O].z + 12}, 0, 0, "1"}});
     h.Labels(14, Times, Regular,
-             {{{PointX[E2], PointY[E2]}, -40, 29, "1"},
-              {{PointX[E1], PointY[E1]}, 17, -3, "1"},
-              {{PointX[E1] + 1, PointY[O] + 12}, 0, 0, "1"}});
+             {{{P[E2].x, P[E2].y}, -40, 29, "1"},
+              {{P[E1].x, P[E1].y}, 17, -3, "1"},
+              {{P[E1].x + 1, P[O].y + 12}, 0, 0, "1"}});
 }
 
 void PointsOneTwoFront() {
-    PointX[K2] = PointX[P] + (PointZ[O] - PointZ[P]) / FrontSlopeA;
-    PointZ[K2] = PointZ[O];
-    PointY[K2] = PointY[O] - (PointX[K2] - PointX[O]) / PlanSlopeA;
-    Line(ThickPen(DarkBlue), v.At(Q), v.At(K2));
-    v.Line(ThickPen(Olive), Pt{PointX[E2] + 35, PointZ[O]}, Pt{PointX[K2] + 10, PointZ[O]});
+    P[K2].x = P[LineAStart].x + (P[O].z - P[LineAStart].z) / FrontSlopeA;
+    P[K2].z = P[O].z;
+    P[K2].y = P[O].y - (P[K2].x - P[O].x) / PlanSlopeA;
+    v.Line(ThickPen(DarkBlue), Q, K2);
+    v.Line(ThickPen(Olive), Pt{P[E2].x + 35, P[O].z}, Pt{P[K2].x + 10, P[O].z});
     v.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, 3);
     v.Labels(16, Times, Regular, {{K1, -3, -21, "1''"}, {K2, -1, 4, "2''"}});
 }
 
 void PointsOneTwoPlan() {
     Select(LinkPen);
-    Line(v.At(K1), h.At(K1));
-    Line(v.At(K2), h.At(K2));
+    LineAcross(v, K1, h, K1);
+    LineAcross(v, K2, h, K2);
     h.Line(ThickPen(Olive), E2, K2);
     Select(ThinPen(DarkBlue));
     v.Dots({K1, K2}, 3);
@@ -237,7 +238,7 @@ void PointsOneTwoPlan() {
     h.Labels(16, Times, Regular, {{K1, -3, 4, "1'"}, {K2, -1, -20, "2'"}});
     // The second stage in the same press: 1'2' gives N' on a'.
     PlanSlope12 = h.Slope(K1, K2);
-    h.Meet(N, K1, PlanSlope12, P, PlanSlopeA);
+    h.Meet(N, K1, PlanSlope12, LineAStart, PlanSlopeA);
     h.Line(ThickPen(DarkGreen), K1, K2);
     h.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, 3);
     h.Dots(ThinPen(Red), NoBrush, {N}, 3);
@@ -245,8 +246,8 @@ void PointsOneTwoPlan() {
 }
 
 void FootNFront() {
-    PointAtX(v, N, P, FrontSlopeA, PointX[N]);
-    Line(LinkPen, v.At(N), h.At(N));
+    PointAtX(v, N, LineAStart, FrontSlopeA, P[N].x);
+    LineAcross(LinkPen, v, N, h, N);
     Select(ThinPen(Red));
     h.Dots({N}, 3);
     v.Dots({N}, 3);
@@ -269,31 +270,30 @@ void PerpendicularN() {
 
 void GreatCircleM() {
     FrontSlopeN = v.Slope(O, N);
-    h.Set(Bpt, PointAlong({PointX[O], PointZ[O]}, FrontSlopeN, R, LargerX));
-    BLinkX = PointX[Bpt] - 1;
-    MHalfAxis = BLinkX - PointX[O] - 0.5;
-    h.Line(LinkPen, Pt{BLinkX, PointY[Bpt]}, Pt{BLinkX, PointY[O]});
-    const Pt top = {PointX[O], PointY[O] - R}, bottom = {PointX[O], PointY[O] + R};
+    h.Set(Bpt, PointAlong({P[O].x, P[O].z}, FrontSlopeN, R, LargerX));
+    BLinkX = P[Bpt].x - 1;
+    MHalfAxis = BLinkX - P[O].x - 0.5;
+    h.Line(LinkPen, Pt{BLinkX, P[Bpt].y}, Pt{BLinkX, P[O].y});
+    const Pt top = {P[O].x, P[O].y - R}, bottom = {P[O].x, P[O].y + R};
     Select(DottedPen(Red));
     h.Arc(h.Stored(O), MHalfAxis, R, top, bottom);
     Select(ThickPen(Red));
     h.Arc(h.Stored(O), MHalfAxis, R, bottom, top);
-    h.Labels(19, Times, Italic, {{{PointX[O] + MHalfAxis - 32, PointY[O] + 30}, 0, 0, "m'"}});
+    h.Labels(19, Times, Italic, {{{P[O].x + MHalfAxis - 32, P[O].y + 30}, 0, 0, "m'"}});
 }
 
 void NearestPointPlan() {
     PlanSlopeN = h.Slope(O, N);
-    const Crossings onEllipse = IntersectLineEllipse(PointX[O], PointY[O], MHalfAxis, R, PointX[O], PointY[O],
-                                                     PlanSlopeN);
-    PointX[Apt] = onEllipse.a.x;
-    PointY[Apt] = onEllipse.a.y;
+    const Crossings onEllipse = IntersectLineEllipse(P[O].x, P[O].y, MHalfAxis, R, P[O].x, P[O].y, PlanSlopeN);
+    P[Apt].x = onEllipse.a.x;
+    P[Apt].y = onEllipse.a.y;
     h.Dots(ThinPen(Red), NoBrush, {Apt}, 3);
     h.Labels(19, Times, Italic, {{Apt, -23, -10, "A'"}});
 }
 
 void NearestPointFront() {
-    PointAtX(v, Apt, O, FrontSlopeN, PointX[Apt]);
-    Line(LinkPen, h.At(Apt), v.At(Apt));
+    PointAtX(v, Apt, O, FrontSlopeN, P[Apt].x);
+    LineAcross(LinkPen, h, Apt, v, Apt);
     Select(ThinPen(Red));
     h.Dots({Apt}, 3);
     v.Dots({Apt}, 3);
@@ -398,4 +398,4 @@ void Text14_99Page1() { PrintPage(Page1); }
 // perpendicular from the centre to a meets the sphere in A.
 void Text14_99Page2() { PrintPage(Page2); }
 
-ProblemPoints ill14_99::Points() { return {PointX, PointY, PointZ}; }
+ProblemPoints ill14_99::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }
