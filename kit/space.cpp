@@ -858,3 +858,10 @@ void RuleBesideShiftedPage(Pen pen, const PageDescription& page, double x, RuleF
     const double across = (from == RuleFrom::WrittenPixel ? ::WrittenPixel(onPage) : onPage) + nudge.Pixels();
     ::Line(pen, across, 0, across, Sy(bottom));
 }
+
+// ---- words first needed by items 15.4, 15.13, 15.15 and 15.25
+void View::Polygon(std::initializer_list<Offset> corners) const {
+    std::vector<POINT> pixels;
+    for (const Offset& c : corners) pixels.push_back(::PixelPoint(Handed(OnDevice(c))));
+    DrawPolygon(pixels);
+}

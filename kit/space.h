@@ -805,6 +805,12 @@ public:
     void RightAngleSign(const SignOnRoots& sign, double dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
 
+    // ---- words first needed by items 15.4, 15.13, 15.15 and 15.25
+    // A polygon through points each moved by a design offset (Offset: the
+    // offset scaled and added to the point on the device, each corner then
+    // truncated to its whole pixel), in the pen and brush in force: a strip
+    // raised a given height above its foot.
+    void Polygon(std::initializer_list<Offset> corners) const;
 
 private:
     friend class NudgedView;
