@@ -6,7 +6,7 @@
 // and the distance point D, four ellipse points where the circle touches
 // the square, four more by a half-circle on the trapezoid's near side, four
 // by an arbitrary line through the half-circle's centre, then the ellipse.
-// Points in design units in the file's own table; each stage computes its own.
+// Points in design units in a table for each stage, which computes its own.
 #include "chapters/ch15/ch15_10.h"
 
 #include <array>
