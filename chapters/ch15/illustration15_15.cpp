@@ -160,8 +160,6 @@ void ComputeFurtherRadius(const FurtherRadius& radius, double h) {
 }
 
 // ----------------------------------------------------------- figures
-// The point of the upright through entry i at the level of entry j.
-Pt AtLevelOf(int i, int j) { return {Points[i].x, Points[j].y}; }
 // The half square's far side at the level of entry i: its x half a design
 // unit left of HalfSquareSide's pixel (the offset scaled, not truncated).
 View::Offset HalfSquareAt(int i) { return {Pt{Points[HalfSquareSide].x, Points[i].y}, -0.5, 0}; }
@@ -173,36 +171,36 @@ void HalfCircleOnCE() {
 
 // The swing of SL about L: the arc from the radial through the corner
 // below P at the level of S counterclockwise to the radial through `to`.
-void Swing(View::Offset to) { d.Arc(d.Stored(L), SwingRadius, SwingRadius, {AtLevelOf(P, S), 0, 0}, to); }
+void Swing(View::Offset to) { d.Arc(d.Stored(L), SwingRadius, SwingRadius, {AtLevelOf(d, P, S), 0, 0}, to); }
 
 void GivenRectangle() {
     SetCaption("    15.15    Окружность  в  вертикальной  плоскости");
     ComputeConstruction();
     const double rho = Points[ORadiusBelow].y - Points[O].y;
     Select(ThickPen(Black));
-    d.Line(d.Stored(BaseLeft), AtLevelOf(HorizonRight, BaseLeft));
-    d.Line(AtLevelOf(BaseLeft, HorizonRight), d.Stored(HorizonRight));
+    d.Line(d.Stored(BaseLeft), AtLevelOf(d, HorizonRight, BaseLeft));
+    d.Line(AtLevelOf(d, BaseLeft, HorizonRight), d.Stored(HorizonRight));
     Select(ThinPen(Black));
     d.Line({CentreHeight, 0, 0}, {CentreHeight, -30, 0});
     d.Line({TopHeight, 0, 0}, {TopHeight, -30, 0});
-    d.Line({CentreHeight, -25, 0}, {AtLevelOf(CentreHeight, TopHeight), -25, 0});
+    d.Line({CentreHeight, -25, 0}, {AtLevelOf(d, CentreHeight, TopHeight), -25, 0});
     d.Line({CentreHeight, -25, -30}, {CentreHeight, -45, -30});
     Select(ThickPen(DarkBlue));
     d.EllipseOutline(d.Stored(O), rho, rho);
     d.Path(ThickPen(DarkBlue), {E, A, B, C, E});
     Select(ThickPen(Purple));
-    d.Line({AtLevelOf(O1, ORadiusBelow), 0, 0}, {AtLevelOf(O1, O), 0, -rho});
+    d.Line({AtLevelOf(d, O1, ORadiusBelow), 0, 0}, {AtLevelOf(d, O1, O), 0, -rho});
     Select(LinkPen);
-    d.Line({AtLevelOf(P, HorizonRight), 0, 0}, {AtLevelOf(P, HorizonRight), 0, 40});
-    d.Line({AtLevelOf(P, BaseLeft), 0, 0}, {AtLevelOf(P, BaseLeft), 0, -30});
+    d.Line({AtLevelOf(d, P, HorizonRight), 0, 0}, {AtLevelOf(d, P, HorizonRight), 0, 40});
+    d.Line({AtLevelOf(d, P, BaseLeft), 0, 0}, {AtLevelOf(d, P, BaseLeft), 0, -30});
     d.Line(ThinPen(DarkBlue), Foot, P);
     const int lines[][2] = {{CentreHeight, P}, {TopHeight, P}, {TopHeight, Foot}, {ORadiusBelow, O1}, {A, L}, {B, L}};
     for (const auto& l : lines) d.Line(l[0], l[1]);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P1, P, L});
-    d.Dot(AtLevelOf(L, BaseLeft));
+    d.Dot(AtLevelOf(d, L, BaseLeft));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Foot, CentreHeight, TopHeight, O1, ORadiusBelow, O});
     SelectTextColour(BlackText);
-    const Pt h = AtLevelOf(BaseLeft, HorizonRight), l1 = AtLevelOf(L, BaseLeft);  // h's end, L1
+    const Pt h = AtLevelOf(d, BaseLeft, HorizonRight), l1 = AtLevelOf(d, L, BaseLeft);  // h's end, L1
     d.Labels(18, Times, Italic,
              {{O, -18, -12, "O"},
               {CentreHeight, -40, -47, "r"},
@@ -248,15 +246,15 @@ void PrincipalDistanceSP() {
 }
 
 void SwingOfS() {
-    const Pt corner = AtLevelOf(P, S);
+    const Pt corner = AtLevelOf(d, P, S);
     Select(LinkPen);
-    d.Line(AtLevelOf(P, BaseLeft), corner);
+    d.Line(AtLevelOf(d, P, BaseLeft), corner);
     Select(ThickPen(Red));
     d.Line(d.Stored(L), corner);
     Select(ThickPen(Black));
     d.Line(corner, d.Stored(S));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L});
-    d.Dot(AtLevelOf(P, BaseLeft));
+    d.Dot(AtLevelOf(d, P, BaseLeft));
     d.Labels(18, Times, Italic, {{L, -85, 150, "SL"}});
 }
 
@@ -282,10 +280,10 @@ void SwingWiped() {
     Swing({L, SwingRadius * std::cos(Radians(60)), SwingRadius * std::sin(Radians(60))});
     d.EllipseArc(d.Stored(L), SwingRadius, SwingRadius, std::tan(Radians(18)), 0, SecondToFirst);
     Select(ThickPen(Black));
-    d.Line(AtLevelOf(BaseLeft, HorizonRight), d.Stored(HorizonRight));
+    d.Line(AtLevelOf(d, BaseLeft, HorizonRight), d.Stored(HorizonRight));
     d.Dots(ThinPen(DarkBlue), NoBrush, {L, N});
-    d.Dot(AtLevelOf(P, BaseLeft));
-    d.Dot(AtLevelOf(P, HorizonRight));
+    d.Dot(AtLevelOf(d, P, BaseLeft));
+    d.Dot(AtLevelOf(d, P, HorizonRight));
     d.Labels(18, Times, Italic, {{O1OnFoot, 8, -12, "O"}});
     d.Labels(IndexHeight, Times, Regular, {{O1OnFoot, 18, -2, "1"}});
     Text15_15Page4();
@@ -347,7 +345,7 @@ void RadiusLeader() {
     Select(ThinPen(Black));
     d.Path({{RadiusLeaderStart, 0, 0}, {RadiusLeaderEnd, 0, 0}, {RadiusLeaderEnd, 20, 0}});
     Select(AxisDashDot);
-    d.Line({CentreOnCE, 0, 0}, {AtLevelOf(HalfSquareSide, CentreOnCE), 10, 0});
+    d.Line({CentreOnCE, 0, 0}, {AtLevelOf(d, HalfSquareSide, CentreOnCE), 10, 0});
     HalfSquare();
     HalfCircleOnCE();
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CentreOnCE}, 2);
@@ -359,16 +357,16 @@ void RadiusLeader() {
 // The lines of steps 14 to 16, the half diagonals of the half square
 // carried to CE and on to L.
 void HalfDiagonals() {
-    d.Line(d.Stored(CentreOnCE), AtLevelOf(HalfSquareSide, TopOnCE));
-    d.Line(d.Stored(CentreOnCE), AtLevelOf(HalfSquareSide, BottomOnCE));
+    d.Line(d.Stored(CentreOnCE), AtLevelOf(d, HalfSquareSide, TopOnCE));
+    d.Line(d.Stored(CentreOnCE), AtLevelOf(d, HalfSquareSide, BottomOnCE));
 }
 void DiagonalPointsToCE() {
-    d.Line(d.Stored(HalfCircleUpper), AtLevelOf(TopOnCE, HalfCircleUpper));
-    d.Line(d.Stored(HalfCircleLower), AtLevelOf(TopOnCE, HalfCircleLower));
+    d.Line(d.Stored(HalfCircleUpper), AtLevelOf(d, TopOnCE, HalfCircleUpper));
+    d.Line(d.Stored(HalfCircleLower), AtLevelOf(d, TopOnCE, HalfCircleLower));
 }
 void CEToL() {
-    d.Line(AtLevelOf(TopOnCE, HalfCircleUpper), d.Stored(L));
-    d.Line(AtLevelOf(TopOnCE, HalfCircleLower), d.Stored(L));
+    d.Line(AtLevelOf(d, TopOnCE, HalfCircleUpper), d.Stored(L));
+    d.Line(AtLevelOf(d, TopOnCE, HalfCircleLower), d.Stored(L));
 }
 void DiagonalPoints() {
     d.Dot({HalfCircleUpper, 0, 1}, 2);
@@ -424,11 +422,11 @@ void PageCleared() {
 // The lines that carry the radius to the height 35 (the first radius's entries).
 void FirstRadiusLines(bool erase) {
     if (erase) Select(ThinPen(White));
-    d.Path({d.Stored(CentreOnCE), AtLevelOf(HalfSquareSide, FirstRadius.level), AtLevelOf(TopOnCE, FirstRadius.level),
-            d.Stored(L)});
+    d.Path({d.Stored(CentreOnCE), AtLevelOf(d, HalfSquareSide, FirstRadius.level),
+            AtLevelOf(d, TopOnCE, FirstRadius.level), d.Stored(L)});
     if (erase) {
-        d.Path(
-            {d.Stored(FirstRadius.arcPoint), AtLevelOf(TopOnCE, FirstRadius.arcPoint), d.Stored(FirstRadius.ellipse1)});
+        d.Path({d.Stored(FirstRadius.arcPoint), AtLevelOf(d, TopOnCE, FirstRadius.arcPoint),
+                d.Stored(FirstRadius.ellipse1)});
         d.Line(FirstRadius.ellipse1, FirstRadius.ellipse3);
         d.Line(FirstRadius.ellipse2, FirstRadius.ellipse4);
         d.Line(FirstRadius.across5, FirstRadius.onSide4);
@@ -458,7 +456,8 @@ void SecondRadiusPoints() {
 }
 
 void FirstRadiusArcPoint() {
-    d.Path({d.Stored(FirstRadius.arcPoint), AtLevelOf(TopOnCE, FirstRadius.arcPoint), d.Stored(FirstRadius.ellipse1)});
+    d.Path(
+        {d.Stored(FirstRadius.arcPoint), AtLevelOf(d, TopOnCE, FirstRadius.arcPoint), d.Stored(FirstRadius.ellipse1)});
     d.Line(ThinPen(DarkGreen), FirstRadius.ellipse1, FirstRadius.ellipse3);
     d.Line(FirstRadius.ellipse2, FirstRadius.ellipse4);
     FirstRadiusPoints();
@@ -482,7 +481,7 @@ void FirstRadiusEllipsePoints() {
 
 void SecondRadiusToL() {
     Select(ThinPen(DarkBlue));
-    d.Path({HalfSquareAt(SecondRadius.level), {AtLevelOf(TopOnCE, SecondRadius.level), 0, 0}, {L, 0, 0}});
+    d.Path({HalfSquareAt(SecondRadius.level), {AtLevelOf(d, TopOnCE, SecondRadius.level), 0, 0}, {L, 0, 0}});
 }
 
 void SecondRadiusCross() {
@@ -495,8 +494,8 @@ void SecondRadiusCross() {
 
 void SecondRadiusArcPoint() {
     Select(ThinPen(DarkBlue));
-    d.Path(
-        {d.Stored(SecondRadius.arcPoint), AtLevelOf(TopOnCE, SecondRadius.arcPoint), d.Stored(SecondRadius.ellipse1)});
+    d.Path({d.Stored(SecondRadius.arcPoint), AtLevelOf(d, TopOnCE, SecondRadius.arcPoint),
+            d.Stored(SecondRadius.ellipse1)});
     d.Line(ThinPen(DarkGreen), SecondRadius.ellipse1, SecondRadius.ellipse3);
     d.Line(SecondRadius.ellipse2, SecondRadius.ellipse4);
     SecondRadiusPoints();
@@ -506,14 +505,14 @@ void SecondRadiusWiped() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     d.Path({{CentreOnCE, 0, 0}, HalfSquareAt(SecondRadius.level), HalfSquareAt(TopOnCE)});
-    d.Path({HalfSquareAt(SecondRadius.level), {AtLevelOf(TopOnCE, SecondRadius.level), 0, 0}, {L, 0, 0}});
+    d.Path({HalfSquareAt(SecondRadius.level), {AtLevelOf(d, TopOnCE, SecondRadius.level), 0, 0}, {L, 0, 0}});
     const int lines[][2] = {{SecondRadius.across5, SecondRadius.onSide4},
                             {SecondRadius.across4, SecondRadius.onSide5},
                             {SquareTop4, SecondRadius.onSide4},
                             {SquareTop5, SecondRadius.onSide5}};
     for (const auto& l : lines) d.Line(l[0], l[1]);
-    d.Path(
-        {d.Stored(SecondRadius.arcPoint), AtLevelOf(TopOnCE, SecondRadius.arcPoint), d.Stored(SecondRadius.ellipse1)});
+    d.Path({d.Stored(SecondRadius.arcPoint), AtLevelOf(d, TopOnCE, SecondRadius.arcPoint),
+            d.Stored(SecondRadius.ellipse1)});
     d.Line(SecondRadius.ellipse1, SecondRadius.ellipse3);
     d.Line(SecondRadius.ellipse2, SecondRadius.ellipse4);
     HalfCircleOnCE();
