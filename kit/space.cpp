@@ -914,3 +914,29 @@ void View::Bezier(std::initializer_list<Offset> corners) const {
     for (const Offset& c : corners) pixels.push_back(::PixelPoint(Handed(OnDevice(c))));
     DrawBezier(pixels.data(), static_cast<int>(pixels.size()));
 }
+
+// ---- words first needed by items 15.4, 15.13, 15.15 and 15.25
+void View::Polygon(std::initializer_list<Offset> corners) const {
+    std::vector<POINT> pixels;
+    for (const Offset& c : corners) pixels.push_back(::PixelPoint(Handed(OnDevice(c))));
+    DrawPolygon(pixels);
+}
+
+void View::Arc(Pt centre, double rx, double ry, Offset from, Offset to) const {
+    const Pt radii = Radii(rx, ry);
+    DrawArc(CurveBox::AboutDevice(At(centre), radii.x, radii.y), Handed(OnDevice(from)), Handed(OnDevice(to)));
+}
+
+void View::WhiteBoxOverLabels(int i, double dx1, double dy1, double dx2, double dy2,
+                              std::initializer_list<LabelInk> labels) const {
+    const Pt p = Handed(OnDevice(i));
+    Pt a = MovedBy(p, dx1, dy1), b = MovedBy(p, dx2, dy2);
+    for (const LabelInk& l : labels) {
+        const Pt at = ShiftedBy(p, l.dx, l.dy);
+        const PageFont font = LabelPageFont(l.h, Times, l.style);
+        const InkSpan ink = TextInk(font, at.x, l.text);
+        a = {std::min(a.x, ink.left - 1), std::min(a.y, at.y)};
+        b = {std::max(b.x, ink.right + 1), std::max(b.y, at.y + font.height + 1)};
+    }
+    WhiteRectPx(Trunc(a.x), Trunc(a.y), Trunc(b.x), Trunc(b.y));
+}

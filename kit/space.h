@@ -865,6 +865,30 @@ public:
     // whole pixel of a point of the curve.
     void Bezier(std::initializer_list<Offset> corners) const;
 
+    // ---- words first needed by items 15.4, 15.13, 15.15 and 15.25
+    // A polygon through points each moved by a design offset (Offset: the
+    // offset scaled and added to the point on the device, each corner then
+    // truncated to its whole pixel), in the pen and brush in force: a strip
+    // raised a given height above its foot.
+    void Polygon(std::initializer_list<Offset> corners) const;
+    // The arc of the ellipse boxed about a free point as Arc boxes it, from
+    // the ray to one such point to the ray to another (DrawArc): an arc
+    // that ends on a ray set a given way off a point.
+    using Drawing::Arc;
+    void Arc(Pt centre, double rx, double ry, Offset from, Offset to) const;
+    // A label's place taken back: the white box (as WhiteBox) from entry i
+    // plus the design offset (dx1, dy1) to entry i plus (dx2, dy2), each
+    // scaled and added on the device, widened to take in the ink and the
+    // text cell of each label (its text written at the entry plus its own
+    // offset, truncated as a label's place is, in Times of height h design
+    // units) and a pixel more across, so that no crumb of the letters stays.
+    struct LabelInk {
+        double dx, dy, h;
+        FontStyle style;
+        const char* text;
+    };
+    void WhiteBoxOverLabels(int i, double dx1, double dy1, double dx2, double dy2,
+                            std::initializer_list<LabelInk> labels) const;
 
 private:
     friend class NudgedView;

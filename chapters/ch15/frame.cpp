@@ -72,3 +72,6 @@ void BaseLineAndHorizon(const Drawing& d) {
     d.Line(BaseLeft, BaseRight);
     d.Line(HorizonLeft, HorizonRight);
 }
+
+// ---- frame words first needed by conv15c
+Pt AtLevelOf(const Drawing& d, int i, int j) { return {d.Stored(i).x, d.Stored(j).y}; }

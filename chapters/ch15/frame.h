@@ -151,3 +151,11 @@ namespace PictureFrame {
 enum : int { BaseLeft, BaseRight, HorizonLeft, HorizonRight };
 }
 void BaseLineAndHorizon(const Drawing& d);
+
+// ---- frame words first needed by conv15c
+// How many entries the apparatus sketch takes (ApparatusPoints): a scene
+// that builds it numbers its own points on from there.
+constexpr int ApparatusPointCount = ApparatusPoints::HorizonEnd + 1;
+// The point of the upright through entry i of a drawing at the level of
+// its entry j (design units): a point carried along a link line.
+Pt AtLevelOf(const Drawing& d, int i, int j);

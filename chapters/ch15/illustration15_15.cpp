@@ -14,13 +14,6 @@
 
 namespace {
 
-// The construction's points in design units; each is drawn at its whole
-// device pixel, its marks and labels about that pixel.
-// Room for the points of the largest of its constructions.
-constexpr int PointCount = 100;
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
-
 constexpr Pen AxisDashDot = DashDotPen(Black);
 
 constexpr double RadiusLabelHeight = 20;  // the radius r, Times italic
@@ -39,8 +32,7 @@ constexpr double IndexHeight = 13;        // indices, Times
 // circle's centre 6 on CE (HalfSquareSide only an x, a radius beside it),
 // its points on the half square's diagonals and the ellipse points on the
 // trapezoid's diagonals, D, the leader of the letter r.  Each further
-// radius takes ten entries from FirstRadius and SecondRadius on (see
-// ComputeFurtherRadius).
+// radius has entries of its own (FurtherRadius, ComputeFurtherRadius).
 // clang-format off
 enum : int {
     BaseLeft, HorizonRight, P1, P, Foot, CentreHeight, TopHeight, O1, ORadiusBelow, O,
@@ -48,14 +40,27 @@ enum : int {
     Mark1, Mark2, Mark3, Mark4, Mark5, SquareBottom4, SquareBottom5, SquareTop4, SquareTop5,
     BottomOnCE, TopOnCE, DiameterAt4, DiameterAt5, CentreOnCE, HalfSquareSide, HalfCircleUpper, HalfCircleLower,
     OnDiagonal1, OnDiagonal2, OnDiagonal3, OnDiagonal4, D,
-    RadiusLeaderStart = 60, RadiusLeaderEnd,
-    FirstRadius = 70, SecondRadius = 80,
+    RadiusLeaderStart, RadiusLeaderEnd,
+    FirstLevel, FirstOnSide4, FirstOnSide5, FirstAcross5, FirstAcross4, FirstArcPoint, FirstEllipse1, FirstEllipse2, FirstEllipse3, FirstEllipse4,
+    SecondLevel, SecondOnSide4, SecondOnSide5, SecondAcross5, SecondAcross4, SecondArcPoint, SecondEllipse1, SecondEllipse2, SecondEllipse3, SecondEllipse4,
+    PointCount
 };
 // clang-format on
-// A further radius's entries, counted from its first (plain offsets, added
-// to a radius's first entry).
-constexpr int Level = 0, OnSide4 = 1, OnSide5 = 2, Across5 = 3, Across4 = 4, ArcPoint = 5, Ellipse1 = 6, Ellipse2 = 7,
-              Ellipse3 = 8, Ellipse4 = 9;
+// A further radius's entries: the height's y (level), the radius's ends
+// carried to the sides 4 and 5 of the trapezoid and across its centre, the
+// half circle's point at that height, the four ellipse points it gives.
+struct FurtherRadius {
+    int level, onSide4, onSide5, across5, across4, arcPoint, ellipse1, ellipse2, ellipse3, ellipse4;
+};
+constexpr FurtherRadius FirstRadius = {FirstLevel,    FirstOnSide4,  FirstOnSide5,  FirstAcross5,  FirstAcross4,
+                                       FirstArcPoint, FirstEllipse1, FirstEllipse2, FirstEllipse3, FirstEllipse4};
+constexpr FurtherRadius SecondRadius = {SecondLevel,    SecondOnSide4,  SecondOnSide5,  SecondAcross5,  SecondAcross4,
+                                        SecondArcPoint, SecondEllipse1, SecondEllipse2, SecondEllipse3, SecondEllipse4};
+
+// The construction's points in design units; each is drawn at its whole
+// device pixel, its marks and labels about that pixel.
+PointTable<PointCount> Points;
+const View d(DesignUnitsOnPixels, Points, Projection::Plan);
 
 constexpr double Radius = 68;
 constexpr double PrincipalDistance = 255;
@@ -71,133 +76,131 @@ void ComputeConstruction() {
     const double r = Radius;
     d.Set(BaseLeft, 20, 500);
     d.Set(HorizonRight, 750, 200);
-    d.Set(P1, 210, Y[BaseLeft]);
-    d.Set(P, 210, Y[HorizonRight]);
-    d.Set(Foot, 90, Y[BaseLeft]);
-    d.Set(CentreHeight, X[Foot], Y[Foot] - 60);
-    d.Set(TopHeight, X[Foot], Y[CentreHeight] - r);
-    d.Set(O1, 0.7 * X[Foot] + 0.3 * X[P], 0.7 * Y[Foot] + 0.3 * Y[P]);
-    d.Set(ORadiusBelow, X[O1], 0.7 * Y[CentreHeight] + 0.3 * Y[P]);
-    d.Set(O, X[O1], 0.7 * Y[TopHeight] + 0.3 * Y[P]);
-    d.Set(L, 310, Y[HorizonRight]);
-    d.Set(E, 550, Y[BaseLeft]);
+    d.Set(P1, 210, Points[BaseLeft].y);
+    d.Set(P, 210, Points[HorizonRight].y);
+    d.Set(Foot, 90, Points[BaseLeft].y);
+    d.Set(CentreHeight, Points[Foot].x, Points[Foot].y - 60);
+    d.Set(TopHeight, Points[Foot].x, Points[CentreHeight].y - r);
+    d.Set(O1, 0.7 * Points[Foot].x + 0.3 * Points[P].x, 0.7 * Points[Foot].y + 0.3 * Points[P].y);
+    d.Set(ORadiusBelow, Points[O1].x, 0.7 * Points[CentreHeight].y + 0.3 * Points[P].y);
+    d.Set(O, Points[O1].x, 0.7 * Points[TopHeight].y + 0.3 * Points[P].y);
+    d.Set(L, 310, Points[HorizonRight].y);
+    d.Set(E, 550, Points[BaseLeft].y);
     Lerp(d, A, L, E, 0.5);
-    d.Set(B, X[A], Y[HorizonRight] - 30);
-    d.Set(C, FromL(B, X[E]));
+    d.Set(B, Points[A].x, Points[HorizonRight].y - 30);
+    d.Set(C, FromL(B, Points[E].x));
     const double foot = d.Slope(L, E);  // the foot line E-L
     d.Meet(O1OnFoot, L, foot, O1, 0);
-    d.Set(OOnPlane, X[O1OnFoot], Y[O]);
-    const double rho = Y[ORadiusBelow] - Y[O];  // the given circle's radius as drawn
-    d.Set(DiameterTop, X[O1OnFoot], Y[OOnPlane] - rho);
-    d.Set(DiameterBottom, X[O1OnFoot], Y[OOnPlane] + rho);
-    d.Set(L1, X[L], Y[BaseLeft]);
-    d.Set(S, X[L], Y[L] + PrincipalDistance);
-    SwingRadius = std::sqrt((X[L] - X[P]) * (X[L] - X[P]) + (Y[L] - Y[S]) * (Y[L] - Y[S]));
-    d.Set(N, X[L] + SwingRadius, Y[L]);
-    d.Meet(Mark1, N, (Y[O1] - Y[N]) / (X[OOnPlane] - X[N]), BaseLeft, 0);
-    d.Set(Mark2, X[Mark1] - r, Y[BaseLeft]);
-    d.Set(Mark3, X[Mark1] + r, Y[BaseLeft]);
+    d.Set(OOnPlane, Points[O1OnFoot].x, Points[O].y);
+    const double rho = Points[ORadiusBelow].y - Points[O].y;  // the given circle's radius as drawn
+    d.Set(DiameterTop, Points[O1OnFoot].x, Points[OOnPlane].y - rho);
+    d.Set(DiameterBottom, Points[O1OnFoot].x, Points[OOnPlane].y + rho);
+    d.Set(L1, Points[L].x, Points[BaseLeft].y);
+    d.Set(S, Points[L].x, Points[L].y + PrincipalDistance);
+    SwingRadius = std::sqrt((Points[L].x - Points[P].x) * (Points[L].x - Points[P].x) +
+                            (Points[L].y - Points[S].y) * (Points[L].y - Points[S].y));
+    d.Set(N, Points[L].x + SwingRadius, Points[L].y);
+    d.Meet(Mark1, N, (Points[O1].y - Points[N].y) / (Points[OOnPlane].x - Points[N].x), BaseLeft, 0);
+    d.Set(Mark2, Points[Mark1].x - r, Points[BaseLeft].y);
+    d.Set(Mark3, Points[Mark1].x + r, Points[BaseLeft].y);
     d.Meet(Mark4, L, foot, Mark2, d.Slope(Mark2, N));
     d.Meet(Mark5, L, foot, Mark3, d.Slope(Mark3, N));
-    d.Set(SquareBottom4, FromL(DiameterBottom, X[Mark4]));
-    d.Set(SquareBottom5, FromL(DiameterBottom, X[Mark5]));
-    d.Set(BottomOnCE, FromL(DiameterBottom, X[E]));
-    d.Set(SquareTop4, FromL(DiameterTop, X[Mark4]));
-    d.Set(SquareTop5, FromL(DiameterTop, X[Mark5]));
-    d.Set(TopOnCE, FromL(DiameterTop, X[E]));
-    d.Set(DiameterAt4, FromL(OOnPlane, X[Mark4]));
-    d.Set(DiameterAt5, FromL(OOnPlane, X[Mark5]));
-    d.Set(CentreOnCE, FromL(OOnPlane, X[E]));
-    X[HalfSquareSide] = X[CentreOnCE] + r;
-    const Crossings halfCircleUpperCrossings = PointsAlong({X[CentreOnCE], Y[CentreOnCE]}, -1, r);
+    d.Set(SquareBottom4, FromL(DiameterBottom, Points[Mark4].x));
+    d.Set(SquareBottom5, FromL(DiameterBottom, Points[Mark5].x));
+    d.Set(BottomOnCE, FromL(DiameterBottom, Points[E].x));
+    d.Set(SquareTop4, FromL(DiameterTop, Points[Mark4].x));
+    d.Set(SquareTop5, FromL(DiameterTop, Points[Mark5].x));
+    d.Set(TopOnCE, FromL(DiameterTop, Points[E].x));
+    d.Set(DiameterAt4, FromL(OOnPlane, Points[Mark4].x));
+    d.Set(DiameterAt5, FromL(OOnPlane, Points[Mark5].x));
+    d.Set(CentreOnCE, FromL(OOnPlane, Points[E].x));
+    Points[HalfSquareSide].x = Points[CentreOnCE].x + r;
+    const Crossings halfCircleUpperCrossings = PointsAlong({Points[CentreOnCE].x, Points[CentreOnCE].y}, -1, r);
     d.Set(HalfCircleUpper, halfCircleUpperCrossings.b);
-    const Crossings halfCircleLowerCrossings = PointsAlong({X[CentreOnCE], Y[CentreOnCE]}, 1, r);
+    const Crossings halfCircleLowerCrossings = PointsAlong({Points[CentreOnCE].x, Points[CentreOnCE].y}, 1, r);
     d.Set(HalfCircleLower, halfCircleLowerCrossings.b);
     const double diagonal1Slope = d.Slope(SquareBottom4, SquareTop5),
                  diagonal2Slope = d.Slope(SquareBottom5, SquareTop4);
-    const Pt upper = {X[E], Y[HalfCircleUpper]}, lower = {X[E], Y[HalfCircleLower]};
+    const Pt upper = {Points[E].x, Points[HalfCircleUpper].y}, lower = {Points[E].x, Points[HalfCircleLower].y};
     const double ku = Slope(d.Stored(L), upper), kl = Slope(d.Stored(L), lower);
     d.Meet(OnDiagonal1, L, ku, SquareBottom4, diagonal1Slope);
     d.Meet(OnDiagonal2, L, ku, SquareBottom5, diagonal2Slope);
     d.Meet(OnDiagonal3, L, kl, SquareBottom4, diagonal1Slope);
     d.Meet(OnDiagonal4, L, kl, SquareBottom5, diagonal2Slope);
-    PointAtX(d, D, SquareBottom4, diagonal1Slope, X[L]);
+    PointAtX(d, D, SquareBottom4, diagonal1Slope, Points[L].x);
     const double a = Radians(28);
-    d.Set(RadiusLeaderStart, X[CentreOnCE] + r * std::cos(a), Y[CentreOnCE] + r * std::sin(a));
-    d.Set(RadiusLeaderEnd, X[CentreOnCE] + (r + 30) * std::cos(a), Y[CentreOnCE] + (r + 30) * std::sin(a));
+    d.Set(RadiusLeaderStart, Points[CentreOnCE].x + r * std::cos(a), Points[CentreOnCE].y + r * std::sin(a));
+    d.Set(RadiusLeaderEnd, Points[CentreOnCE].x + (r + 30) * std::cos(a),
+          Points[CentreOnCE].y + (r + 30) * std::sin(a));
 }
 
 // The radius of the half circle on CE to the height h above its centre 6
-// (CentreOnCE), carried into the plane: the entries from base on hold the
-// height's y (Level), the radius's ends carried to the sides 4 and 5 of the
+// (CentreOnCE), carried into the plane: the radius's entries hold the
+// height's y (level), the radius's ends carried to the sides 4 and 5 of the
 // trapezoid and across its centre, the half circle's point at that height,
-// and the four ellipse points Ellipse1-Ellipse4 the radius gives.
-void ComputeFurtherRadius(int base, double h) {
+// and the four ellipse points the radius gives.
+void ComputeFurtherRadius(const FurtherRadius& radius, double h) {
     const double r = Radius;
-    Y[base] = Y[CentreOnCE] - h;
-    const Pt onCE = {X[TopOnCE], Y[base]};
-    d.Set(base + OnSide4, FromL(onCE, X[SquareBottom4]));
-    d.Set(base + OnSide5, FromL(onCE, X[SquareBottom5]));
-    const double k1 = d.Slope(OOnPlane, base + OnSide4), k2 = d.Slope(OOnPlane, base + OnSide5);
-    PointAtX(d, base + Across5, OOnPlane, k1, X[SquareBottom5]);
-    PointAtX(d, base + Across4, OOnPlane, k2, X[SquareBottom4]);
-    const Crossings arcCrossings = PointsAlong({X[CentreOnCE], Y[CentreOnCE]},
-                                               (Y[base] - Y[CentreOnCE]) / (X[HalfSquareSide] - X[CentreOnCE]), r);
-    d.Set(base + ArcPoint, arcCrossings.b);
-    const double kc = Slope(d.Stored(L), {X[TopOnCE], Y[base + ArcPoint]});
-    d.Meet(base + Ellipse1, OOnPlane, k1, L, kc);
-    d.Meet(base + Ellipse2, OOnPlane, k2, L, kc);
-    PointAtX(d, base + Ellipse3, OOnPlane, k2, X[base + Ellipse1]);
-    PointAtX(d, base + Ellipse4, OOnPlane, k1, X[base + Ellipse2]);
+    Points[radius.level].y = Points[CentreOnCE].y - h;
+    const Pt onCE = {Points[TopOnCE].x, Points[radius.level].y};
+    d.Set(radius.onSide4, FromL(onCE, Points[SquareBottom4].x));
+    d.Set(radius.onSide5, FromL(onCE, Points[SquareBottom5].x));
+    const double k1 = d.Slope(OOnPlane, radius.onSide4), k2 = d.Slope(OOnPlane, radius.onSide5);
+    PointAtX(d, radius.across5, OOnPlane, k1, Points[SquareBottom5].x);
+    PointAtX(d, radius.across4, OOnPlane, k2, Points[SquareBottom4].x);
+    const Crossings arcCrossings = PointsAlong(
+        {Points[CentreOnCE].x, Points[CentreOnCE].y},
+        (Points[radius.level].y - Points[CentreOnCE].y) / (Points[HalfSquareSide].x - Points[CentreOnCE].x), r);
+    d.Set(radius.arcPoint, arcCrossings.b);
+    const double kc = Slope(d.Stored(L), {Points[TopOnCE].x, Points[radius.arcPoint].y});
+    d.Meet(radius.ellipse1, OOnPlane, k1, L, kc);
+    d.Meet(radius.ellipse2, OOnPlane, k2, L, kc);
+    PointAtX(d, radius.ellipse3, OOnPlane, k2, Points[radius.ellipse1].x);
+    PointAtX(d, radius.ellipse4, OOnPlane, k1, Points[radius.ellipse2].x);
 }
 
 // ----------------------------------------------------------- figures
-double HalfSquareX() { return MovedBy(d.At(HalfSquareSide), -0.5, 0).x; }
+// The half square's far side at the level of entry i: its x half a design
+// unit left of HalfSquareSide's pixel (the offset scaled, not truncated).
+View::Offset HalfSquareAt(int i) { return {Pt{Points[HalfSquareSide].x, Points[i].y}, -0.5, 0}; }
 
 void HalfCircleOnCE() {
     Select(ThinPen(DarkBlue));
-    const Pt centreOnCE = d.At(CentreOnCE);
-    DrawEllipseArcBetweenSlopes(centreOnCE.x, centreOnCE.y, d.Length(Radius), d.Length(Radius), -UprightSlope,
-                                UprightSlope, SecondToFirst);
+    d.EllipseArc(d.Stored(CentreOnCE), Radius, Radius, -UprightSlope, UprightSlope, SecondToFirst);
 }
 
-// The swing of SL about L: the arc from the radial through (x3, y20)
-// counterclockwise to the radial through the point at.
-void Swing(Pt to) {
-    const Pt l = d.At(L), from = d.XOfYOf(P, S);
-    DrawArc(CurveBox::AboutDevice({l.x, l.y}, d.Length(SwingRadius), d.Length(SwingRadius)), {from.x, from.y},
-            {to.x, to.y});
-}
+// The swing of SL about L: the arc from the radial through the corner
+// below P at the level of S counterclockwise to the radial through `to`.
+void Swing(View::Offset to) { d.Arc(d.Stored(L), SwingRadius, SwingRadius, {AtLevelOf(d, P, S), 0, 0}, to); }
 
 void GivenRectangle() {
     SetCaption("    15.15    Окружность  в  вертикальной  плоскости");
     ComputeConstruction();
-    const double rho = Y[ORadiusBelow] - Y[O];
+    const double rho = Points[ORadiusBelow].y - Points[O].y;
     Select(ThickPen(Black));
-    Line(d.At(BaseLeft), d.XOfYOf(HorizonRight, BaseLeft));
-    Line(d.XOfYOf(BaseLeft, HorizonRight), d.At(HorizonRight));
+    d.Line(d.Stored(BaseLeft), AtLevelOf(d, HorizonRight, BaseLeft));
+    d.Line(AtLevelOf(d, BaseLeft, HorizonRight), d.Stored(HorizonRight));
     Select(ThinPen(Black));
-    Line(d.At(CentreHeight), MovedBy(d.At(CentreHeight), -30, 0));
-    Line(d.At(TopHeight), MovedBy(d.At(TopHeight), -30, 0));
-    Line(MovedBy(d.At(CentreHeight), -25, 0), MovedBy(d.XOfYOf(CentreHeight, TopHeight), -25, 0));
-    Line(MovedBy(d.At(CentreHeight), -25, -30), MovedBy(d.At(CentreHeight), -45, -30));
+    d.Line({CentreHeight, 0, 0}, {CentreHeight, -30, 0});
+    d.Line({TopHeight, 0, 0}, {TopHeight, -30, 0});
+    d.Line({CentreHeight, -25, 0}, {AtLevelOf(d, CentreHeight, TopHeight), -25, 0});
+    d.Line({CentreHeight, -25, -30}, {CentreHeight, -45, -30});
     Select(ThickPen(DarkBlue));
-    const Pt o = d.At(O);
-    EllipseOutline({o.x, o.y}, d.Length(rho), d.Length(rho));
+    d.EllipseOutline(d.Stored(O), rho, rho);
     d.Path(ThickPen(DarkBlue), {E, A, B, C, E});
     Select(ThickPen(Purple));
-    Line(d.XOfYOf(O1, ORadiusBelow), MovedBy(d.XOfYOf(O1, O), 0, -rho));
+    d.Line({AtLevelOf(d, O1, ORadiusBelow), 0, 0}, {AtLevelOf(d, O1, O), 0, -rho});
     Select(LinkPen);
-    Line(d.XOfYOf(P, HorizonRight), MovedBy(d.XOfYOf(P, HorizonRight), 0, 40));
-    Line(d.XOfYOf(P, BaseLeft), MovedBy(d.XOfYOf(P, BaseLeft), 0, -30));
+    d.Line({AtLevelOf(d, P, HorizonRight), 0, 0}, {AtLevelOf(d, P, HorizonRight), 0, 40});
+    d.Line({AtLevelOf(d, P, BaseLeft), 0, 0}, {AtLevelOf(d, P, BaseLeft), 0, -30});
     d.Line(ThinPen(DarkBlue), Foot, P);
     const int lines[][2] = {{CentreHeight, P}, {TopHeight, P}, {TopHeight, Foot}, {ORadiusBelow, O1}, {A, L}, {B, L}};
     for (const auto& l : lines) d.Line(l[0], l[1]);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P1, P, L});
-    Dot(d.XOfYOf(L, BaseLeft));
+    d.Dot(AtLevelOf(d, L, BaseLeft));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Foot, CentreHeight, TopHeight, O1, ORadiusBelow, O});
     SelectTextColour(BlackText);
-    const Pt h = d.XOfYOf(BaseLeft, HorizonRight), l1 = d.XOfYOf(L, BaseLeft);
+    const Pt h = AtLevelOf(d, BaseLeft, HorizonRight), l1 = AtLevelOf(d, L, BaseLeft);  // h's end, L1
     d.Labels(18, Times, Italic,
              {{O, -18, -12, "O"},
               {CentreHeight, -40, -47, "r"},
@@ -210,9 +213,9 @@ void GivenRectangle() {
               {B, 5, 2, "B"},
               {C, -14, 6, "C"},
               {E, -7, 4, "E"}});
-    Labels(18, Times, Italic, {LabelNear(h, 10, 3, "h"), LabelNear(l1, -12, 3, "L")});
-    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(P1), 5, 14, "1"), LabelNear(d.At(O1), 12, 13, "1")});
-    Labels(IndexHeight, Times, Regular, {LabelNear(l1, -2, 13, "1")});
+    d.Labels(18, Times, Italic, {{h, 10, 3, "h"}, {l1, -12, 3, "L"}});
+    d.Labels(IndexHeight, Times, Regular, {{P1, 5, 14, "1"}, {O1, 12, 13, "1"}});
+    d.Labels(IndexHeight, Times, Regular, {{l1, -2, 13, "1"}});
     Text15_15Page1();
 }
 
@@ -223,7 +226,7 @@ void VerticalDiameter() {
     d.Line(ORadiusBelow, DiameterBottom);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O, DiameterBottom, DiameterTop, OOnPlane, O1OnFoot});
     d.Labels(18, Times, Italic, {{OOnPlane, -15, -17, "O"}, {O1OnFoot, -12, 3, "O"}});
-    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(O1OnFoot), -2, 13, "1")});
+    d.Labels(IndexHeight, Times, Regular, {{O1OnFoot, -2, 13, "1"}});
     Text15_15Page2();
 }
 
@@ -243,48 +246,27 @@ void PrincipalDistanceSP() {
 }
 
 void SwingOfS() {
-    const Pt corner = d.XOfYOf(P, S);
+    const Pt corner = AtLevelOf(d, P, S);
     Select(LinkPen);
-    Line(d.XOfYOf(P, BaseLeft), corner);
+    d.Line(AtLevelOf(d, P, BaseLeft), corner);
     Select(ThickPen(Red));
-    Line(d.At(L), corner);
+    d.Line(d.Stored(L), corner);
     Select(ThickPen(Black));
-    Line(corner, d.At(S));
+    d.Line(corner, d.Stored(S));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L});
-    Dot(d.XOfYOf(P, BaseLeft));
+    d.Dot(AtLevelOf(d, P, BaseLeft));
     d.Labels(18, Times, Italic, {{L, -85, 150, "SL"}});
 }
 
-// A label of slot i taken back: the white rectangle from i + (dx1, dy1) to
-// i + (dx2, dy2), widened where the label's letters (text at i + (ldx,
-// ldy) in Times of height h design units and style) reach beyond it, so
-// that no crumb of them stays.
-struct LabelInk {
-    double ldx, ldy, h;
-    FontStyle style;
-    const char* text;
-};
-void EraseLabels(int i, double dx1, double dy1, double dx2, double dy2, std::initializer_list<LabelInk> labels) {
-    Pt a = MovedBy(d.At(i), dx1, dy1), b = MovedBy(d.At(i), dx2, dy2);
-    for (const LabelInk& l : labels) {
-        const Pt off = MovedBy(d.At(i), l.ldx, l.ldy);
-        const Pt at = {static_cast<double>(Trunc(off.x)), static_cast<double>(Trunc(off.y))};
-        const PageFont font = LabelPageFont(l.h, Times, l.style);
-        const InkSpan ink = TextInk(font, at.x, l.text);
-        a = {std::min(a.x, ink.left - 1), std::min(a.y, at.y)};
-        b = {std::max(b.x, ink.right + 1), std::max(b.y, at.y + font.height + 1)};
-    }
-    WhiteRectPx(Trunc(a.x), Trunc(a.y), Trunc(b.x), Trunc(b.y));
-}
 
 void FootLabelsCleared() {
-    EraseLabels(O1OnFoot, -13, 4, 2, 25, {{-12, 3, 18, Italic, "O"}, {-2, 13, 13, Regular, "1"}});
+    d.WhiteBoxOverLabels(O1OnFoot, -13, 4, 2, 25, {{-12, 3, 18, Italic, "O"}, {-2, 13, 13, Regular, "1"}});
     d.Line(ThinPen(White), O1, O1OnFoot);
     Select(ThinPen(DarkBlue));
-    Line(d.At(O1), MovedBy(d.At(O1), 40, 0));
-    Line(d.At(O1OnFoot), MovedBy(d.At(O1OnFoot), -40, 0));
+    d.Line({O1, 0, 0}, {O1, 40, 0});
+    d.Line({O1OnFoot, 0, 0}, {O1OnFoot, -40, 0});
     Select(ThinPen(Red));
-    Swing(d.At(N));
+    Swing({N, 0, 0});
     d.Line(ThickPen(Red), L, N);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O1OnFoot});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L, N});
@@ -293,20 +275,17 @@ void FootLabelsCleared() {
 
 void SwingWiped() {
     Select(ThinPen(White));
-    Swing(d.At(N));
+    Swing({N, 0, 0});
     Select(ThinPen(Red));
-    const Pt l = d.At(L);
-    const Pt swing = d.Radii(SwingRadius, SwingRadius);
-    Swing({l.x + swing.x * std::cos(Radians(60)), l.y + swing.y * std::sin(Radians(60))});
-    DrawEllipseArcBetweenSlopes(l.x, l.y, d.Length(SwingRadius), d.Length(SwingRadius), std::tan(Radians(18)), 0,
-                                SecondToFirst);
+    Swing({L, SwingRadius * std::cos(Radians(60)), SwingRadius * std::sin(Radians(60))});
+    d.EllipseArc(d.Stored(L), SwingRadius, SwingRadius, std::tan(Radians(18)), 0, SecondToFirst);
     Select(ThickPen(Black));
-    Line(d.XOfYOf(BaseLeft, HorizonRight), d.At(HorizonRight));
+    d.Line(AtLevelOf(d, BaseLeft, HorizonRight), d.Stored(HorizonRight));
     d.Dots(ThinPen(DarkBlue), NoBrush, {L, N});
-    Dot(d.XOfYOf(P, BaseLeft));
-    Dot(d.XOfYOf(P, HorizonRight));
+    d.Dot(AtLevelOf(d, P, BaseLeft));
+    d.Dot(AtLevelOf(d, P, HorizonRight));
     d.Labels(18, Times, Italic, {{O1OnFoot, 8, -12, "O"}});
-    Labels(IndexHeight, Times, Regular, {LabelNear(d.At(O1OnFoot), 18, -2, "1")});
+    d.Labels(IndexHeight, Times, Regular, {{O1OnFoot, 18, -2, "1"}});
     Text15_15Page4();
 }
 
@@ -314,16 +293,15 @@ void MeasuringPointN() {
     d.Line(ThinPen(Red), N, Mark1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {N});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1OnFoot, Mark1}, 2.5);
-    Labels(MarkNumberHeight, Times, Regular, {LabelNear(d.At(Mark1), -2, 4, "1")});
+    d.Labels(MarkNumberHeight, Times, Regular, {{Mark1, -2, 4, "1"}});
 }
 
 void RadiusOnBase() {
     Select(ThinPen(DarkBlue));
-    const Pt mark1 = d.At(Mark1);
-    DrawEllipseArcBetweenSlopes(mark1.x, mark1.y, d.Length(Radius), d.Length(Radius), 0, 0, SecondToFirst);
+    d.EllipseArc(d.Stored(Mark1), Radius, Radius, 0, 0, SecondToFirst);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Mark2, Mark3}, 2.5);
-    Labels(MarkNumberHeight, Times, Regular, {LabelNear(d.At(Mark2), 5, 3, "2"), LabelNear(d.At(Mark3), -12, 3, "3")});
-    Labels(RadiusLabelHeight, Times, Italic, {LabelNear(d.At(Mark3), -36, 35, "r")});
+    d.Labels(MarkNumberHeight, Times, Regular, {{Mark2, 5, 3, "2"}, {Mark3, -12, 3, "3"}});
+    d.Labels(RadiusLabelHeight, Times, Italic, {{Mark3, -36, 35, "r"}});
 }
 
 void RadiusMarksToN() {
@@ -331,8 +309,7 @@ void RadiusMarksToN() {
     d.Line(Mark3, N);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {N});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Mark2, Mark3, Mark4, Mark5}, 2.5);
-    Labels(MarkNumberHeight, Times, Regular,
-           {LabelNear(d.At(Mark4), -15, -5, "4"), LabelNear(d.At(Mark5), 9, -8, "5")});
+    d.Labels(MarkNumberHeight, Times, Regular, {{Mark4, -15, -5, "4"}, {Mark5, 9, -8, "5"}});
 }
 
 void DiameterRedrawn() {
@@ -351,7 +328,7 @@ void DiameterRedrawn() {
 }
 
 void HorizontalDiameter() {
-    EraseLabels(OOnPlane, -17, -20, -3, -2, {{-15, -17, 18, Italic, "O"}});
+    d.WhiteBoxOverLabels(OOnPlane, -17, -20, -3, -2, {{-15, -17, 18, Italic, "O"}});
     d.Line(ThickPen(Purple), DiameterAt4, DiameterAt5);
     d.Line(ThinPen(DarkBlue), L, DiameterAt4);
     d.Line(DiameterAt5, CentreOnCE);
@@ -361,39 +338,38 @@ void HorizontalDiameter() {
 
 void HalfSquare() {
     Select(ThinPen(DarkGreen));
-    const double x = HalfSquareX();
-    Path({d.XOfYOf(TopOnCE, TopOnCE), {x, d.At(TopOnCE).y}, {x, d.At(BottomOnCE).y}, d.XOfYOf(BottomOnCE, BottomOnCE)});
+    d.Path({{TopOnCE, 0, 0}, HalfSquareAt(TopOnCE), HalfSquareAt(BottomOnCE), {BottomOnCE, 0, 0}});
 }
 
 void RadiusLeader() {
     Select(ThinPen(Black));
-    Path({d.At(RadiusLeaderStart), d.At(RadiusLeaderEnd), MovedBy(d.At(RadiusLeaderEnd), 20, 0)});
+    d.Path({{RadiusLeaderStart, 0, 0}, {RadiusLeaderEnd, 0, 0}, {RadiusLeaderEnd, 20, 0}});
     Select(AxisDashDot);
-    Line(d.At(CentreOnCE), MovedBy(d.XOfYOf(HalfSquareSide, CentreOnCE), 10, 0));
+    d.Line({CentreOnCE, 0, 0}, {AtLevelOf(d, HalfSquareSide, CentreOnCE), 10, 0});
     HalfSquare();
     HalfCircleOnCE();
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CentreOnCE}, 2);
-    Labels(MarkNumberHeight, Times, Regular, {LabelNear(d.At(CentreOnCE), -10, -2, "6")});
-    Labels(RadiusLabelHeight, Times, Italic, {LabelNear(d.At(RadiusLeaderEnd), 7, -18, "r")});
+    d.Labels(MarkNumberHeight, Times, Regular, {{CentreOnCE, -10, -2, "6"}});
+    d.Labels(RadiusLabelHeight, Times, Italic, {{RadiusLeaderEnd, 7, -18, "r"}});
     Text15_15Page5();
 }
 
 // The lines of steps 14 to 16, the half diagonals of the half square
 // carried to CE and on to L.
 void HalfDiagonals() {
-    Line(d.At(CentreOnCE), d.XOfYOf(HalfSquareSide, TopOnCE));
-    Line(d.At(CentreOnCE), d.XOfYOf(HalfSquareSide, BottomOnCE));
+    d.Line(d.Stored(CentreOnCE), AtLevelOf(d, HalfSquareSide, TopOnCE));
+    d.Line(d.Stored(CentreOnCE), AtLevelOf(d, HalfSquareSide, BottomOnCE));
 }
 void DiagonalPointsToCE() {
-    Line(d.At(HalfCircleUpper), d.XOfYOf(TopOnCE, HalfCircleUpper));
-    Line(d.At(HalfCircleLower), d.XOfYOf(TopOnCE, HalfCircleLower));
+    d.Line(d.Stored(HalfCircleUpper), AtLevelOf(d, TopOnCE, HalfCircleUpper));
+    d.Line(d.Stored(HalfCircleLower), AtLevelOf(d, TopOnCE, HalfCircleLower));
 }
 void CEToL() {
-    Line(d.XOfYOf(TopOnCE, HalfCircleUpper), d.At(L));
-    Line(d.XOfYOf(TopOnCE, HalfCircleLower), d.At(L));
+    d.Line(AtLevelOf(d, TopOnCE, HalfCircleUpper), d.Stored(L));
+    d.Line(AtLevelOf(d, TopOnCE, HalfCircleLower), d.Stored(L));
 }
 void DiagonalPoints() {
-    Dot(MovedBy(d.At(HalfCircleUpper), 0, 1), 2);
+    d.Dot({HalfCircleUpper, 0, 1}, 2);
     d.Dots({HalfCircleLower}, 2);
 }
 
@@ -412,7 +388,7 @@ void DiagonalPointsOnCE() {
 // The red marks of the ellipse points on the trapezoid's diagonals, one
 // design unit right and down.
 void DiagonalEllipsePoints() {
-    for (int i : {OnDiagonal1, OnDiagonal2, OnDiagonal3, OnDiagonal4}) Dot(MovedBy(d.At(i), 1, 1), 2);
+    for (int i : {OnDiagonal1, OnDiagonal2, OnDiagonal3, OnDiagonal4}) d.Dot({i, 1, 1}, 2);
 }
 
 void TrapezoidDiagonals() {
@@ -446,13 +422,15 @@ void PageCleared() {
 // The lines that carry the radius to the height 35 (the first radius's entries).
 void FirstRadiusLines(bool erase) {
     if (erase) Select(ThinPen(White));
-    Path({d.At(CentreOnCE), d.XOfYOf(HalfSquareSide, FirstRadius), d.XOfYOf(TopOnCE, FirstRadius), d.At(L)});
+    d.Path({d.Stored(CentreOnCE), AtLevelOf(d, HalfSquareSide, FirstRadius.level),
+            AtLevelOf(d, TopOnCE, FirstRadius.level), d.Stored(L)});
     if (erase) {
-        Path({d.At(FirstRadius + ArcPoint), d.XOfYOf(TopOnCE, FirstRadius + ArcPoint), d.At(FirstRadius + Ellipse1)});
-        d.Line(FirstRadius + Ellipse1, FirstRadius + Ellipse3);
-        d.Line(FirstRadius + Ellipse2, FirstRadius + Ellipse4);
-        d.Line(FirstRadius + Across5, FirstRadius + OnSide4);
-        d.Line(FirstRadius + Across4, FirstRadius + OnSide5);
+        d.Path({d.Stored(FirstRadius.arcPoint), AtLevelOf(d, TopOnCE, FirstRadius.arcPoint),
+                d.Stored(FirstRadius.ellipse1)});
+        d.Line(FirstRadius.ellipse1, FirstRadius.ellipse3);
+        d.Line(FirstRadius.ellipse2, FirstRadius.ellipse4);
+        d.Line(FirstRadius.across5, FirstRadius.onSide4);
+        d.Line(FirstRadius.across4, FirstRadius.onSide5);
     }
 }
 
@@ -464,23 +442,24 @@ void FurtherRadii() {
 }
 
 void FirstRadiusCross() {
-    d.Line(FirstRadius + Across5, FirstRadius + OnSide4);
-    d.Line(FirstRadius + Across4, FirstRadius + OnSide5);
+    d.Line(FirstRadius.across5, FirstRadius.onSide4);
+    d.Line(FirstRadius.across4, FirstRadius.onSide5);
 }
 
 void FirstRadiusPoints() {
     d.Dots(ThinPen(Red), ColorBrush(Red),
-           {FirstRadius + Ellipse2, FirstRadius + Ellipse1, FirstRadius + Ellipse3, FirstRadius + Ellipse4}, 1.6);
+           {FirstRadius.ellipse2, FirstRadius.ellipse1, FirstRadius.ellipse3, FirstRadius.ellipse4}, 1.6);
 }
 void SecondRadiusPoints() {
     d.Dots(ThinPen(Red), ColorBrush(Red),
-           {SecondRadius + Ellipse2, SecondRadius + Ellipse1, SecondRadius + Ellipse3, SecondRadius + Ellipse4}, 1.6);
+           {SecondRadius.ellipse2, SecondRadius.ellipse1, SecondRadius.ellipse3, SecondRadius.ellipse4}, 1.6);
 }
 
 void FirstRadiusArcPoint() {
-    Path({d.At(FirstRadius + ArcPoint), d.XOfYOf(TopOnCE, FirstRadius + ArcPoint), d.At(FirstRadius + Ellipse1)});
-    d.Line(ThinPen(DarkGreen), FirstRadius + Ellipse1, FirstRadius + Ellipse3);
-    d.Line(FirstRadius + Ellipse2, FirstRadius + Ellipse4);
+    d.Path(
+        {d.Stored(FirstRadius.arcPoint), AtLevelOf(d, TopOnCE, FirstRadius.arcPoint), d.Stored(FirstRadius.ellipse1)});
+    d.Line(ThinPen(DarkGreen), FirstRadius.ellipse1, FirstRadius.ellipse3);
+    d.Line(FirstRadius.ellipse2, FirstRadius.ellipse4);
     FirstRadiusPoints();
 }
 
@@ -490,67 +469,66 @@ void FirstRadiusLinesDrawn() {
     FirstRadiusPoints();
 }
 
-void SideExtended() {
-    const double x = HalfSquareX();
-    Line({x, d.At(SecondRadius).y}, {x, d.At(TopOnCE).y});
-}
+void SideExtended() { d.Line(HalfSquareAt(SecondRadius.level), HalfSquareAt(TopOnCE)); }
 
 void FirstRadiusEllipsePoints() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Line(d.At(CentreOnCE), {HalfSquareX(), d.At(SecondRadius).y});
+    d.Line({CentreOnCE, 0, 0}, HalfSquareAt(SecondRadius.level));
     Select(ThinPen(DarkGreen));
     SideExtended();
 }
 
 void SecondRadiusToL() {
     Select(ThinPen(DarkBlue));
-    Path({{HalfSquareX(), d.At(SecondRadius).y}, d.XOfYOf(TopOnCE, SecondRadius), d.At(L)});
+    d.Path({HalfSquareAt(SecondRadius.level), {AtLevelOf(d, TopOnCE, SecondRadius.level), 0, 0}, {L, 0, 0}});
 }
 
 void SecondRadiusCross() {
-    d.Line(SecondRadius + Across5, SecondRadius + OnSide4);
-    d.Line(SecondRadius + Across4, SecondRadius + OnSide5);
-    d.Line(ThinPen(DarkGreen), SquareTop4, SecondRadius + OnSide4);
-    d.Line(SquareTop5, SecondRadius + OnSide5);
+    d.Line(SecondRadius.across5, SecondRadius.onSide4);
+    d.Line(SecondRadius.across4, SecondRadius.onSide5);
+    d.Line(ThinPen(DarkGreen), SquareTop4, SecondRadius.onSide4);
+    d.Line(SquareTop5, SecondRadius.onSide5);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OOnPlane}, 2.5);
 }
 
 void SecondRadiusArcPoint() {
     Select(ThinPen(DarkBlue));
-    Path({d.At(SecondRadius + ArcPoint), d.XOfYOf(TopOnCE, SecondRadius + ArcPoint), d.At(SecondRadius + Ellipse1)});
-    d.Line(ThinPen(DarkGreen), SecondRadius + Ellipse1, SecondRadius + Ellipse3);
-    d.Line(SecondRadius + Ellipse2, SecondRadius + Ellipse4);
+    d.Path({d.Stored(SecondRadius.arcPoint), AtLevelOf(d, TopOnCE, SecondRadius.arcPoint),
+            d.Stored(SecondRadius.ellipse1)});
+    d.Line(ThinPen(DarkGreen), SecondRadius.ellipse1, SecondRadius.ellipse3);
+    d.Line(SecondRadius.ellipse2, SecondRadius.ellipse4);
     SecondRadiusPoints();
 }
 
 void SecondRadiusWiped() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    Path({d.At(CentreOnCE), {HalfSquareX(), d.At(SecondRadius).y}, {HalfSquareX(), d.At(TopOnCE).y}});
-    Path({{HalfSquareX(), d.At(SecondRadius).y}, d.XOfYOf(TopOnCE, SecondRadius), d.At(L)});
-    const int lines[][2] = {{SecondRadius + Across5, SecondRadius + OnSide4},
-                            {SecondRadius + Across4, SecondRadius + OnSide5},
-                            {SquareTop4, SecondRadius + OnSide4},
-                            {SquareTop5, SecondRadius + OnSide5}};
+    d.Path({{CentreOnCE, 0, 0}, HalfSquareAt(SecondRadius.level), HalfSquareAt(TopOnCE)});
+    d.Path({HalfSquareAt(SecondRadius.level), {AtLevelOf(d, TopOnCE, SecondRadius.level), 0, 0}, {L, 0, 0}});
+    const int lines[][2] = {{SecondRadius.across5, SecondRadius.onSide4},
+                            {SecondRadius.across4, SecondRadius.onSide5},
+                            {SquareTop4, SecondRadius.onSide4},
+                            {SquareTop5, SecondRadius.onSide5}};
     for (const auto& l : lines) d.Line(l[0], l[1]);
-    Path({d.At(SecondRadius + ArcPoint), d.XOfYOf(TopOnCE, SecondRadius + ArcPoint), d.At(SecondRadius + Ellipse1)});
-    d.Line(SecondRadius + Ellipse1, SecondRadius + Ellipse3);
-    d.Line(SecondRadius + Ellipse2, SecondRadius + Ellipse4);
+    d.Path({d.Stored(SecondRadius.arcPoint), AtLevelOf(d, TopOnCE, SecondRadius.arcPoint),
+            d.Stored(SecondRadius.ellipse1)});
+    d.Line(SecondRadius.ellipse1, SecondRadius.ellipse3);
+    d.Line(SecondRadius.ellipse2, SecondRadius.ellipse4);
     HalfCircleOnCE();
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CentreOnCE}, 2);
     SecondRadiusPoints();
 }
 
 void EllipseThroughPoints() {
-    d.Path(ThickPen(DarkBlue), {DiameterAt5, FirstRadius + Ellipse2, OnDiagonal1, SecondRadius + Ellipse2, DiameterTop,
-                                SecondRadius + Ellipse1, OnDiagonal2, FirstRadius + Ellipse1, DiameterAt4,
-                                FirstRadius + Ellipse3, OnDiagonal3, SecondRadius + Ellipse3, DiameterBottom,
-                                SecondRadius + Ellipse4, OnDiagonal4, FirstRadius + Ellipse4, DiameterAt5});
+    d.Path(ThickPen(DarkBlue),
+           {DiameterAt5, FirstRadius.ellipse2, OnDiagonal1, SecondRadius.ellipse2, DiameterTop, SecondRadius.ellipse1,
+            OnDiagonal2, FirstRadius.ellipse1, DiameterAt4, FirstRadius.ellipse3, OnDiagonal3, SecondRadius.ellipse3,
+            DiameterBottom, SecondRadius.ellipse4, OnDiagonal4, FirstRadius.ellipse4, DiameterAt5});
     Select(ThinPen(Red));
     DiagonalEllipsePoints();
-    d.Dots({FirstRadius + Ellipse2, FirstRadius + Ellipse1, FirstRadius + Ellipse3, FirstRadius + Ellipse4,
-            SecondRadius + Ellipse2, SecondRadius + Ellipse1, SecondRadius + Ellipse3, SecondRadius + Ellipse4},
+    d.Dots({FirstRadius.ellipse2, FirstRadius.ellipse1, FirstRadius.ellipse3, FirstRadius.ellipse4,
+            SecondRadius.ellipse2, SecondRadius.ellipse1, SecondRadius.ellipse3, SecondRadius.ellipse4},
            1.6);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OOnPlane}, 2.5);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {DiameterTop, DiameterBottom, DiameterAt4, DiameterAt5}, 2);

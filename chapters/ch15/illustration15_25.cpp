@@ -17,33 +17,29 @@ namespace {
 // device pixel, its marks and labels about that pixel.
 // Room for the points of the largest of its constructions.
 constexpr int PointCount = 100;
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 // The marks are of radius 2: solid at the viewpoint, the principal and the
 // vanishing points (ColorBrush(DarkBlue)), open at the points the construction
 // finds (ColorBrush(White)), red at the feet carried by perpendiculars.
 constexpr double MarkR = 2;
 // The degree sign of an angle's value: a ring of the marks' radius.
-void DegreeRingMark(Pt p) { Dots(ThinPen(Black), ColorBrush(White), {p}, MarkR); }
+void DegreeRingMark(View::Offset p) { d.Dots(ThinPen(Black), ColorBrush(White), {p}, MarkR); }
 
 // Labels: letters (italic 16), their index digits (12), the numbers of the
 // points (14), the captions (20), the Greek and the angle values in the
 // Symbol face (15).
-void CaptionAt(double x, double y, const char* text) { Labels(20, Regular, {LabelNear({0, 0}, x, y, text)}); }
-void SymbolAt(OffsetLabel label) { Labels(15, Symbol, Regular, {label}); }
+void CaptionAt(double x, double y, const char* text) { d.Labels(20, Times, Regular, {{Pt{0, 0}, x, y, text}}); }
+void SymbolAt(FreeLabel label) { d.Labels(15, Symbol, Regular, {label}); }
 
-// The upper half of the circle of radius r (design units) about a device
-// point: an arch.
-void Arch(Pt centre, double r) {
-    DrawEllipseArcBetweenSlopes(centre.x, centre.y, d.Length(r), d.Length(r), 0, 0, FirstToSecond);
-}
-// The arc of radius r (design units, the box cut as the kit's
-// CurveBox::AboutDevice cuts it) about a device point, counter-clockwise
-// from one device point to another.
-void SmoothArcAbout(Pt centre, double r, Pt from, Pt to) {
-    DrawArc(CurveBox::AboutDevice(centre, d.Length(r), d.Length(r)), from, to);
-}
+// The upper half of the circle of radius r (design units) about a point:
+// an arch.
+void Arch(Pt centre, double r) { d.EllipseArc(centre, r, r, 0, 0, FirstToSecond); }
+// The arc of radius r (design units, the box cut about the centre's pixel)
+// about a point, counter-clockwise from the ray to one point to the ray to
+// another.
+void SmoothArcAbout(Pt centre, double r, View::Offset from, View::Offset to) { d.Arc(centre, r, r, from, to); }
 
 // ======================================================================
 // Steps 0-19: one block, a normal and a low horizon.
@@ -78,73 +74,73 @@ constexpr double EyeHeight = 20, BlockHeight = 60;
 
 void ComputeBlock() {
     d.Set(Front, 120, 445);
-    d.Set(LeftC, X[Front] - 30, 400);
+    d.Set(LeftC, P[Front].x - 30, 400);
     const double m = d.Slope(Front, LeftC);
-    d.Set(RightC, X[Front] + 80, Y[Front] - 80 / m);
+    d.Set(RightC, P[Front].x + 80, P[Front].y - 80 / m);
     d.Meet(BackC, LeftC, -1 / m, RightC, m);
     d.Set(K1LeftEnd, 10, 445);
     d.Set(K1RightEnd, 300, 445);
-    d.Set(P1, (X[Front] + X[LeftC]) / 2, 445);
-    d.Set(S1, X[P1], 540);
-    d.Set(Ground, 10, Y[BackC] - 30);
-    d.Set(Top, 300, Y[Ground] - BlockHeight);
+    d.Set(P1, (P[Front].x + P[LeftC].x) / 2, 445);
+    d.Set(S1, P[P1].x, 540);
+    d.Set(Ground, 10, P[BackC].y - 30);
+    d.Set(Top, 300, P[Ground].y - BlockHeight);
     d.Meet(L1, S1, -1 / m, K1LeftEnd, 0);
     d.Meet(K1, S1, m, K1LeftEnd, 0);
     d.Meet(T3, RightC, m, K1LeftEnd, 0);
-    d.Set(H2, 10, Y[Ground] - EyeHeight);
+    d.Set(H2, 10, P[Ground].y - EyeHeight);
     // The normal horizon: every plan x carried by 390.
     const double carry = PerspectiveLeft - 10;
-    d.Set(NormalBaseLine, PerspectiveLeft, Y[K1LeftEnd] + 80);
-    d.Set(NormalHorizon, PerspectiveRight, Y[NormalBaseLine] - EyeHeight);
-    d.Set(PNormalPerspective, X[P1] + carry, Y[NormalHorizon]);
-    d.Set(KNormalPerspective, X[K1] + carry, Y[NormalHorizon]);
-    d.Set(LNormalPerspective, X[L1] + carry, Y[NormalHorizon]);
-    d.Set(Point1NormalPerspective, X[LeftC] + carry, Y[NormalBaseLine]);
-    d.Set(Point2NormalPerspective, X[Front] + carry, Y[NormalBaseLine]);
-    d.Set(Point3NormalPerspective, X[T3] + carry, Y[NormalBaseLine]);
+    d.Set(NormalBaseLine, PerspectiveLeft, P[K1LeftEnd].y + 80);
+    d.Set(NormalHorizon, PerspectiveRight, P[NormalBaseLine].y - EyeHeight);
+    d.Set(PNormalPerspective, P[P1].x + carry, P[NormalHorizon].y);
+    d.Set(KNormalPerspective, P[K1].x + carry, P[NormalHorizon].y);
+    d.Set(LNormalPerspective, P[L1].x + carry, P[NormalHorizon].y);
+    d.Set(Point1NormalPerspective, P[LeftC].x + carry, P[NormalBaseLine].y);
+    d.Set(Point2NormalPerspective, P[Front].x + carry, P[NormalBaseLine].y);
+    d.Set(Point3NormalPerspective, P[T3].x + carry, P[NormalBaseLine].y);
     d.Meet(NormalLeftFoot, Point2NormalPerspective, d.Slope(Point2NormalPerspective, KNormalPerspective),
            Point1NormalPerspective, d.Slope(Point1NormalPerspective, PNormalPerspective));
     d.Meet(NormalBackFoot, KNormalPerspective, d.Slope(KNormalPerspective, Point3NormalPerspective), LNormalPerspective,
            d.Slope(LNormalPerspective, NormalLeftFoot));
     d.Meet(NormalRightFoot, LNormalPerspective, d.Slope(LNormalPerspective, Point2NormalPerspective),
            KNormalPerspective, d.Slope(KNormalPerspective, Point3NormalPerspective));
-    d.Set(NormalFrontTop, X[Point2NormalPerspective], Y[NormalBaseLine] - BlockHeight - 5);
-    PointAtX(d, NormalLeftTop, KNormalPerspective, d.Slope(KNormalPerspective, NormalFrontTop), X[NormalLeftFoot]);
-    PointAtX(d, NormalRightTop, LNormalPerspective, d.Slope(LNormalPerspective, NormalFrontTop), X[NormalRightFoot]);
-    PointAtX(d, NormalBackTop, KNormalPerspective, d.Slope(KNormalPerspective, NormalRightTop), X[NormalBackFoot]);
+    d.Set(NormalFrontTop, P[Point2NormalPerspective].x, P[NormalBaseLine].y - BlockHeight - 5);
+    PointAtX(d, NormalLeftTop, KNormalPerspective, d.Slope(KNormalPerspective, NormalFrontTop), P[NormalLeftFoot].x);
+    PointAtX(d, NormalRightTop, LNormalPerspective, d.Slope(LNormalPerspective, NormalFrontTop), P[NormalRightFoot].x);
+    PointAtX(d, NormalBackTop, KNormalPerspective, d.Slope(KNormalPerspective, NormalRightTop), P[NormalBackFoot].x);
     // The low horizon, the plan carried by the same 390.
-    d.Set(LowBaseLine, PerspectiveLeft, Y[K1LeftEnd] - 40);
-    d.Set(LowHorizon, PerspectiveRight, Y[LowBaseLine] - EyeHeight);
-    d.Set(PLowPerspective, X[P1] + carry, Y[LowHorizon]);
-    d.Set(KLowPerspective, X[K1] + carry, Y[LowHorizon]);
-    d.Set(LLowPerspective, X[L1] + carry, Y[LowHorizon]);
-    d.Set(Point1LowPerspective, X[LeftC] + carry, Y[LowBaseLine]);
-    d.Set(Point2LowPerspective, X[Front] + carry, Y[LowBaseLine]);
-    d.Set(Point3LowPerspective, X[T3] + carry, Y[LowBaseLine]);
+    d.Set(LowBaseLine, PerspectiveLeft, P[K1LeftEnd].y - 40);
+    d.Set(LowHorizon, PerspectiveRight, P[LowBaseLine].y - EyeHeight);
+    d.Set(PLowPerspective, P[P1].x + carry, P[LowHorizon].y);
+    d.Set(KLowPerspective, P[K1].x + carry, P[LowHorizon].y);
+    d.Set(LLowPerspective, P[L1].x + carry, P[LowHorizon].y);
+    d.Set(Point1LowPerspective, P[LeftC].x + carry, P[LowBaseLine].y);
+    d.Set(Point2LowPerspective, P[Front].x + carry, P[LowBaseLine].y);
+    d.Set(Point3LowPerspective, P[T3].x + carry, P[LowBaseLine].y);
     d.Meet(LowLeftGround, Point2LowPerspective, d.Slope(Point2LowPerspective, KLowPerspective), Point1LowPerspective,
            d.Slope(Point1LowPerspective, PLowPerspective));
     d.Meet(LowBackGround, KLowPerspective, d.Slope(KLowPerspective, Point3LowPerspective), LLowPerspective,
            d.Slope(LLowPerspective, LowLeftGround));
     d.Meet(LowRightGround, LLowPerspective, d.Slope(LLowPerspective, Point2LowPerspective), KLowPerspective,
            d.Slope(KLowPerspective, Point3LowPerspective));
-    d.Set(LowFrontBottom, X[Point2LowPerspective], Y[LowHorizon] - 30);
-    d.Set(LowFrontTop, X[Point2LowPerspective], Y[LowFrontBottom] - BlockHeight);
-    PointAtX(d, LowLeftTop, KLowPerspective, d.Slope(KLowPerspective, LowFrontTop), X[LowLeftGround]);
-    PointAtX(d, LowRightTop, LLowPerspective, d.Slope(LLowPerspective, LowFrontTop), X[LowRightGround]);
-    PointAtX(d, LowBackTop, KLowPerspective, d.Slope(KLowPerspective, LowRightTop), X[LowBackGround]);
-    PointAtX(d, LowLeftBottom, KLowPerspective, d.Slope(KLowPerspective, LowFrontBottom), X[LowLeftGround]);
-    PointAtX(d, LowRightBottom, LLowPerspective, d.Slope(LLowPerspective, LowFrontBottom), X[LowRightGround]);
-    PointAtX(d, LowBackBottom, KLowPerspective, d.Slope(KLowPerspective, LowRightBottom), X[LowBackGround]);
+    d.Set(LowFrontBottom, P[Point2LowPerspective].x, P[LowHorizon].y - 30);
+    d.Set(LowFrontTop, P[Point2LowPerspective].x, P[LowFrontBottom].y - BlockHeight);
+    PointAtX(d, LowLeftTop, KLowPerspective, d.Slope(KLowPerspective, LowFrontTop), P[LowLeftGround].x);
+    PointAtX(d, LowRightTop, LLowPerspective, d.Slope(LLowPerspective, LowFrontTop), P[LowRightGround].x);
+    PointAtX(d, LowBackTop, KLowPerspective, d.Slope(KLowPerspective, LowRightTop), P[LowBackGround].x);
+    PointAtX(d, LowLeftBottom, KLowPerspective, d.Slope(KLowPerspective, LowFrontBottom), P[LowLeftGround].x);
+    PointAtX(d, LowRightBottom, LLowPerspective, d.Slope(LLowPerspective, LowFrontBottom), P[LowRightGround].x);
+    PointAtX(d, LowBackBottom, KLowPerspective, d.Slope(KLowPerspective, LowRightBottom), P[LowBackGround].x);
 }
 
 // The elevation's rectangle between the bottom (y of entry 8) and the top
 // (y of 9), its front edge and its hidden back edge.
 // The block's elevation between the levels of the entries ground and top.
 void Elevation(int ground = Ground, int top = Top) {
-    Path(ThickPen(DarkBlue), {d.XOfYOf(LeftC, ground), d.XOfYOf(RightC, ground), d.XOfYOf(RightC, top),
-                              d.XOfYOf(LeftC, top), d.XOfYOf(LeftC, ground)});
-    Line(d.XOfYOf(Front, ground), d.XOfYOf(Front, top));
-    Line(DashedPen(Blue), d.XOfYOf(BackC, ground), d.XOfYOf(BackC, top));
+    d.Path(ThickPen(DarkBlue), {AtLevelOf(d, LeftC, ground), AtLevelOf(d, RightC, ground), AtLevelOf(d, RightC, top),
+                                AtLevelOf(d, LeftC, top), AtLevelOf(d, LeftC, ground)});
+    d.Line(AtLevelOf(d, Front, ground), AtLevelOf(d, Front, top));
+    d.Line(DashedPen(Blue), AtLevelOf(d, BackC, ground), AtLevelOf(d, BackC, top));
 }
 
 void BlockGiven() {
@@ -154,67 +150,78 @@ void BlockGiven() {
     SelectTextColour(BlackText);
     d.Path(ThickPen(DarkBlue), {Front, LeftC, BackC, RightC, Front});
     Elevation();
-    Line(ThinPen(Black), d.At(Ground), d.XOfYOf(Top, Ground));
+    d.Line(ThinPen(Black), d.Stored(Ground), AtLevelOf(d, Top, Ground));
     Text15_25Page1();
 }
 
 void PictureTraceAndViewpoint() {
     d.Line(ThickPen(Black), K1LeftEnd, K1RightEnd);
-    Line(ThinPen(Black), d.At(Ground), d.XOfYOf(Top, Ground));
-    Line(d.XOfYOf(Ground, H2), d.XOfYOf(Top, H2));
-    Path({d.At(P1), MovedBy(d.At(P1), 20, 40), MovedBy(d.At(P1), 40, 40)});
+    d.Line(ThinPen(Black), d.Stored(Ground), AtLevelOf(d, Top, Ground));
+    d.Line(AtLevelOf(d, Ground, H2), AtLevelOf(d, Top, H2));
+    d.Path({View::Offset{P1, 0, 0}, View::Offset{P1, 20, 40}, View::Offset{P1, 40, 40}});
     d.Line(ThinPen(DarkBlue), P1, S1);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {d.At(P1), d.At(S1), d.XOfYOf(P1, H2)}, MarkR);
-    Labels(16, Italic,
-           {LabelNear(d.At(Ground), 3, 3, "k"), LabelNear(d.At(K1LeftEnd), 3, 3, "k"),
-            LabelNear(d.At(S1), 12, -10, "S"), LabelNear(d.XOfYOf(Ground, H2), 3, -20, "h"),
-            LabelNear(d.At(P1), 25, 20, "P"), LabelNear(d.XOfYOf(P1, H2), -5, -23, "P")});
-    Labels(12, Regular,
-           {LabelNear(d.At(Ground), 11, 11, "2"), LabelNear(d.At(K1LeftEnd), 11, 11, "1"),
-            LabelNear(d.At(S1), 20, -2, "1"), LabelNear(d.XOfYOf(Ground, H2), 11, -12, "2"),
-            LabelNear(d.At(P1), 33, 28, "1"), LabelNear(d.XOfYOf(P1, H2), 3, -15, "2")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {d.Stored(P1), d.Stored(S1), AtLevelOf(d, P1, H2)}, MarkR);
+    d.Labels(16, Times, Italic,
+             {{d.Stored(Ground), 3, 3, "k"},
+              {d.Stored(K1LeftEnd), 3, 3, "k"},
+              {d.Stored(S1), 12, -10, "S"},
+              {AtLevelOf(d, Ground, H2), 3, -20, "h"},
+              {d.Stored(P1), 25, 20, "P"},
+              {AtLevelOf(d, P1, H2), -5, -23, "P"}});
+    d.Labels(12, Times, Regular,
+             {{d.Stored(Ground), 11, 11, "2"},
+              {d.Stored(K1LeftEnd), 11, 11, "1"},
+              {d.Stored(S1), 20, -2, "1"},
+              {AtLevelOf(d, Ground, H2), 11, -12, "2"},
+              {d.Stored(P1), 33, 28, "1"},
+              {AtLevelOf(d, P1, H2), 3, -15, "2"}});
 }
 
 void VanishingPointsKL() {
     Select(EmeraldPen);
-    Line(d.At(L1), MovedBy(d.At(L1), 0, -15));
-    Line(d.At(K1), MovedBy(d.At(K1), 0, -15));
-    Line(d.XOfYOf(L1, H2), ShiftedBy(d.XOfYOf(L1, H2), 0, 13));
-    Line(d.XOfYOf(K1, H2), ShiftedBy(d.XOfYOf(K1, H2), 0, 13));
+    d.Line(View::Offset{L1, 0, 0}, View::Offset{L1, 0, -15});
+    d.Line(View::Offset{K1, 0, 0}, View::Offset{K1, 0, -15});
+    d.Line(View::Offset{AtLevelOf(d, L1, H2), 0, 0}, View::Offset{AtLevelOf(d, L1, H2), 0, 13});
+    d.Line(View::Offset{AtLevelOf(d, K1, H2), 0, 0}, View::Offset{AtLevelOf(d, K1, H2), 0, 13});
     d.Line(ThinPen(DarkBlue), S1, L1);
     d.Line(S1, K1);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {d.At(L1), d.At(K1), d.XOfYOf(L1, H2), d.XOfYOf(K1, H2)}, MarkR);
-    Line(d.At(LeftC), d.XOfYOf(LeftC, Front));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
+           {d.Stored(L1), d.Stored(K1), AtLevelOf(d, L1, H2), AtLevelOf(d, K1, H2)}, MarkR);
+    d.Line(d.Stored(LeftC), AtLevelOf(d, LeftC, Front));
     d.Line(RightC, T3);
-    Labels(16, Italic,
-           {LabelNear(d.At(L1), 1, 2, "L"), LabelNear(d.At(K1), 5, -20, "K"), LabelNear(d.XOfYOf(L1, H2), -5, -23, "L"),
-            LabelNear(d.XOfYOf(K1, H2), -5, -23, "K")});
-    Labels(12, Regular,
-           {LabelNear(d.At(L1), 9, 9, "1"), LabelNear(d.At(K1), 15, -13, "1"), LabelNear(d.XOfYOf(L1, H2), 4, -16, "2"),
-            LabelNear(d.XOfYOf(K1, H2), 5, -16, "2")});
+    d.Labels(16, Times, Italic,
+             {{d.Stored(L1), 1, 2, "L"},
+              {d.Stored(K1), 5, -20, "K"},
+              {AtLevelOf(d, L1, H2), -5, -23, "L"},
+              {AtLevelOf(d, K1, H2), -5, -23, "K"}});
+    d.Labels(12, Times, Regular,
+             {{d.Stored(L1), 9, 9, "1"},
+              {d.Stored(K1), 15, -13, "1"},
+              {AtLevelOf(d, L1, H2), 4, -16, "2"},
+              {AtLevelOf(d, K1, H2), 5, -16, "2"}});
 }
 
 // The points 1, 2, 3 of the elevation's ground line at the y of entry g,
 // with their numbers and index digits.
 void ElevationPoints(int g) {
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.XOfYOf(Front, g), d.XOfYOf(LeftC, g), d.XOfYOf(T3, g)}, MarkR);
-    Labels(14, Regular,
-           {LabelNear(d.XOfYOf(Front, g), -5, 4, "2"), LabelNear(d.XOfYOf(LeftC, g), -5, 4, "1"),
-            LabelNear(d.XOfYOf(T3, g), -5, 4, "3")});
-    Labels(12, Regular,
-           {LabelNear(d.XOfYOf(Front, g), 2, 9, "2"), LabelNear(d.XOfYOf(LeftC, g), 2, 9, "2"),
-            LabelNear(d.XOfYOf(T3, g), 2, 9, "2")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AtLevelOf(d, Front, g), AtLevelOf(d, LeftC, g), AtLevelOf(d, T3, g)},
+           MarkR);
+    d.Labels(14, Times, Regular,
+             {{AtLevelOf(d, Front, g), -5, 4, "2"},
+              {AtLevelOf(d, LeftC, g), -5, 4, "1"},
+              {AtLevelOf(d, T3, g), -5, 4, "3"}});
+    d.Labels(
+        12, Times, Regular,
+        {{AtLevelOf(d, Front, g), 2, 9, "2"}, {AtLevelOf(d, LeftC, g), 2, 9, "2"}, {AtLevelOf(d, T3, g), 2, 9, "2"}});
 }
 
 void BasePoints123() {
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {d.XOfYOf(LeftC, Front), d.At(T3), d.At(Front), d.At(LeftC), d.At(RightC)}, MarkR);
-    Labels(14, Regular,
-           {LabelNear(d.XOfYOf(LeftC, Front), -5, 4, "1"), LabelNear(d.At(T3), -6, 4, "3"),
-            LabelNear(d.At(Front), -4, 4, "2")});
-    Labels(12, Regular,
-           {LabelNear(d.XOfYOf(LeftC, Front), 1, 10, "1"), LabelNear(d.At(T3), 0, 10, "1"),
-            LabelNear(d.At(Front), 2, 10, "1")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {AtLevelOf(d, LeftC, Front), d.Stored(T3), d.Stored(Front), d.Stored(LeftC), d.Stored(RightC)}, MarkR);
+    d.Labels(14, Times, Regular,
+             {{AtLevelOf(d, LeftC, Front), -5, 4, "1"}, {d.Stored(T3), -6, 4, "3"}, {d.Stored(Front), -4, 4, "2"}});
+    d.Labels(12, Times, Regular,
+             {{AtLevelOf(d, LeftC, Front), 1, 10, "1"}, {d.Stored(T3), 0, 10, "1"}, {d.Stored(Front), 2, 10, "1"}});
     ElevationPoints(Ground);
 }
 
@@ -227,15 +234,16 @@ struct PerspectiveFrameEntries {
     Pt principalLabel, vanishingKLabel, vanishingLLabel;
 };
 void PerspectiveFrame(const PerspectiveFrameEntries& f) {
-    Line(ThickPen(Black), d.At(f.baseLine), d.XOfYOf(f.horizon, f.baseLine));
-    Line(d.XOfYOf(f.baseLine, f.horizon), d.At(f.horizon));
+    d.Line(ThickPen(Black), d.Stored(f.baseLine), AtLevelOf(d, f.horizon, f.baseLine));
+    d.Line(AtLevelOf(d, f.baseLine, f.horizon), d.Stored(f.horizon));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {f.principal, f.vanishingK, f.vanishingL}, MarkR);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.point1, f.point2, f.point3}, MarkR);
-    Labels(16, Italic,
-           {LabelNear(d.At(f.principal), f.principalLabel.x, f.principalLabel.y, "P"),
-            LabelNear(d.At(f.vanishingK), f.vanishingKLabel.x, f.vanishingKLabel.y, "K"),
-            LabelNear(d.At(f.vanishingL), f.vanishingLLabel.x, f.vanishingLLabel.y, "L"),
-            LabelNear(d.At(f.horizon), -8, -18, "h"), LabelNear(d.XOfYOf(f.horizon, f.baseLine), -8, 3, "k")});
+    d.Labels(16, Times, Italic,
+             {{d.Stored(f.principal), f.principalLabel.x, f.principalLabel.y, "P"},
+              {d.Stored(f.vanishingK), f.vanishingKLabel.x, f.vanishingKLabel.y, "K"},
+              {d.Stored(f.vanishingL), f.vanishingLLabel.x, f.vanishingLLabel.y, "L"},
+              {d.Stored(f.horizon), -8, -18, "h"},
+              {AtLevelOf(d, f.horizon, f.baseLine), -8, 3, "k"}});
     d.Labels(14, Times, Regular, {{f.point1, -3, 4, "1"}, {f.point2, -3, 4, "2"}, {f.point3, -3, 4, "3"}});
 }
 
@@ -269,13 +277,14 @@ void NormalFeetLines() {
 }
 
 void NormalFrontEdge() {
-    Line(ThickPen(DarkBlue), d.At(Point2NormalPerspective), d.XOfYOf(Point2NormalPerspective, NormalFrontTop));
+    d.Line(ThickPen(DarkBlue), d.Stored(Point2NormalPerspective),
+           AtLevelOf(d, Point2NormalPerspective, NormalFrontTop));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point2NormalPerspective}, MarkR);
 }
 
 void NormalFrontTopToKL() {
-    Line(ThinPen(DarkBlue), d.XOfYOf(Point2NormalPerspective, NormalFrontTop), d.At(LNormalPerspective));
-    Line(d.XOfYOf(Point2NormalPerspective, NormalFrontTop), d.At(KNormalPerspective));
+    d.Line(ThinPen(DarkBlue), AtLevelOf(d, Point2NormalPerspective, NormalFrontTop), d.Stored(LNormalPerspective));
+    d.Line(AtLevelOf(d, Point2NormalPerspective, NormalFrontTop), d.Stored(KNormalPerspective));
 }
 
 void NormalSideEdges() {
@@ -301,8 +310,8 @@ void NormalBlock() {
     d.Line(DashedPen(Blue), NormalRightTop, NormalBackTop);
     d.Line(NormalLeftFoot, NormalBackFoot);
     d.Line(NormalRightFoot, NormalBackFoot);
-    Path(ThickPen(DarkBlue),
-         {d.At(NormalLeftTop), d.XOfYOf(Point2NormalPerspective, NormalFrontTop), d.At(NormalRightTop)});
+    d.Path(ThickPen(DarkBlue),
+           {d.Stored(NormalLeftTop), AtLevelOf(d, Point2NormalPerspective, NormalFrontTop), d.Stored(NormalRightTop)});
     d.Path(ThickPen(DarkBlue), {NormalLeftFoot, Point2NormalPerspective, NormalRightFoot});
     d.Line(ThinPen(DarkBlue), NormalBackTop, KNormalPerspective);
     d.Line(KNormalPerspective, NormalBackFoot);
@@ -314,26 +323,29 @@ void NormalBlock() {
 }
 
 // The red Δ of the raising height, or its erasing in white.
-void Delta(Pt at, COLORREF colour) { LabelsIn(colour, 15, Symbol, Regular, {LabelNear(at, 6, 10, "D")}); }
+void Delta(Pt at, COLORREF colour) {
+    SelectTextColour(colour);
+    d.Labels(15, Symbol, Regular, {{at, 6, 10, "D"}});
+}
 
 void LowFrame() {
     // The elevation of the raised block: bottom 45 higher, 65 high, its
     // ground line 50 below the bottom and the horizon 20 above that line.
     d.Set(LowGround, d.Stored(Ground) - Pt{0, 45});
-    d.Set(LowTop, X[Top], Y[LowGround] - 65);
-    d.Set(RaisedGround, X[Ground], Y[LowGround] + 50);
-    d.Set(LowH2, X[H2], Y[RaisedGround] - 20);
+    d.Set(LowTop, P[Top].x, P[LowGround].y - 65);
+    d.Set(RaisedGround, P[Ground].x, P[LowGround].y + 50);
+    d.Set(LowH2, P[H2].x, P[RaisedGround].y - 20);
     // The first elevation goes with its labels; the rectangle ends above
     // the plan's back corner (y 346.667).
     WhiteRect(0, 190, 430, 345);
     Select(EmeraldPen);
-    Line(d.XOfYOf(L1, LowH2), ShiftedBy(d.XOfYOf(L1, LowH2), 0, 13));
-    Line(d.XOfYOf(K1, LowH2), ShiftedBy(d.XOfYOf(K1, LowH2), 0, 13));
-    Line(ThickPen(Red), d.XOfYOf(Front, RaisedGround), d.XOfYOf(Front, LowGround));
+    d.Line(View::Offset{AtLevelOf(d, L1, LowH2), 0, 0}, View::Offset{AtLevelOf(d, L1, LowH2), 0, 13});
+    d.Line(View::Offset{AtLevelOf(d, K1, LowH2), 0, 0}, View::Offset{AtLevelOf(d, K1, LowH2), 0, 13});
+    d.Line(ThickPen(Red), AtLevelOf(d, Front, RaisedGround), AtLevelOf(d, Front, LowGround));
     Elevation(LowGround, LowTop);
-    Line(ThinPen(Black), d.At(LowGround), d.XOfYOf(Top, LowGround));
-    Line(ThickPen(Black), d.XOfYOf(Ground, RaisedGround), d.XOfYOf(Top, RaisedGround));
-    Line(d.XOfYOf(Ground, LowH2), d.XOfYOf(Top, LowH2));
+    d.Line(ThinPen(Black), d.Stored(LowGround), AtLevelOf(d, Top, LowGround));
+    d.Line(ThickPen(Black), AtLevelOf(d, Ground, RaisedGround), AtLevelOf(d, Top, RaisedGround));
+    d.Line(AtLevelOf(d, Ground, LowH2), AtLevelOf(d, Top, LowH2));
     PerspectiveFrame({LowBaseLine,
                       LowHorizon,
                       PLowPerspective,
@@ -345,18 +357,24 @@ void LowFrame() {
                       {-2, -18},
                       {-8, -20},
                       {-2, -20}});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {d.XOfYOf(P1, LowH2), d.XOfYOf(L1, LowH2), d.XOfYOf(K1, LowH2)},
-         MarkR);
-    Delta(d.XOfYOf(Front, LowGround), RedText);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
+           {AtLevelOf(d, P1, LowH2), AtLevelOf(d, L1, LowH2), AtLevelOf(d, K1, LowH2)}, MarkR);
+    Delta(AtLevelOf(d, Front, LowGround), RedText);
     SelectTextColour(BlackText);
     ElevationPoints(RaisedGround);
-    const Pt g = d.XOfYOf(Ground, RaisedGround), h = d.XOfYOf(Ground, LowH2);
-    Labels(16, Italic,
-           {LabelNear(g, 3, 3, "k"), LabelNear(h, 3, -20, "h"), LabelNear(d.XOfYOf(P1, LowH2), -5, -23, "P"),
-            LabelNear(d.XOfYOf(L1, LowH2), -5, -23, "L"), LabelNear(d.XOfYOf(K1, LowH2), -5, -23, "K")});
-    Labels(12, Regular,
-           {LabelNear(g, 11, 12, "2"), LabelNear(h, 11, -12, "2"), LabelNear(d.XOfYOf(P1, LowH2), 3, -15, "2"),
-            LabelNear(d.XOfYOf(L1, LowH2), 4, -16, "2"), LabelNear(d.XOfYOf(K1, LowH2), 5, -16, "2")});
+    const Pt g = AtLevelOf(d, Ground, RaisedGround), h = AtLevelOf(d, Ground, LowH2);
+    d.Labels(16, Times, Italic,
+             {{g, 3, 3, "k"},
+              {h, 3, -20, "h"},
+              {AtLevelOf(d, P1, LowH2), -5, -23, "P"},
+              {AtLevelOf(d, L1, LowH2), -5, -23, "L"},
+              {AtLevelOf(d, K1, LowH2), -5, -23, "K"}});
+    d.Labels(12, Times, Regular,
+             {{g, 11, 12, "2"},
+              {h, 11, -12, "2"},
+              {AtLevelOf(d, P1, LowH2), 3, -15, "2"},
+              {AtLevelOf(d, L1, LowH2), 4, -16, "2"},
+              {AtLevelOf(d, K1, LowH2), 5, -16, "2"}});
     CaptionAt(335, 420, "низкий  горизонт");
 }
 
@@ -373,19 +391,19 @@ void LowFeetLines() {
 }
 
 void LowFrontEdge() {
-    Line(ThickPen(Red), d.At(Point2LowPerspective), d.XOfYOf(Point2LowPerspective, LowFrontBottom));
-    Line(ThickPen(DarkBlue), d.XOfYOf(Point2LowPerspective, LowFrontBottom),
-         d.XOfYOf(Point2LowPerspective, LowFrontTop));
+    d.Line(ThickPen(Red), d.Stored(Point2LowPerspective), AtLevelOf(d, Point2LowPerspective, LowFrontBottom));
+    d.Line(ThickPen(DarkBlue), AtLevelOf(d, Point2LowPerspective, LowFrontBottom),
+           AtLevelOf(d, Point2LowPerspective, LowFrontTop));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point2LowPerspective}, MarkR);
     // The colour stays red: no text follows until LowBackEdge.
-    Delta(d.XOfYOf(Point2LowPerspective, LowFrontBottom), RedText);
+    Delta(AtLevelOf(d, Point2LowPerspective, LowFrontBottom), RedText);
 }
 
 void LowFrontToKL() {
-    Line(ThinPen(Red), d.XOfYOf(Point2LowPerspective, LowFrontBottom), d.At(KLowPerspective));
-    Line(d.XOfYOf(Point2LowPerspective, LowFrontBottom), d.At(LLowPerspective));
-    Line(ThinPen(DarkBlue), d.XOfYOf(Point2LowPerspective, LowFrontTop), d.At(KLowPerspective));
-    Line(d.XOfYOf(Point2LowPerspective, LowFrontTop), d.At(LLowPerspective));
+    d.Line(ThinPen(Red), AtLevelOf(d, Point2LowPerspective, LowFrontBottom), d.Stored(KLowPerspective));
+    d.Line(AtLevelOf(d, Point2LowPerspective, LowFrontBottom), d.Stored(LLowPerspective));
+    d.Line(ThinPen(DarkBlue), AtLevelOf(d, Point2LowPerspective, LowFrontTop), d.Stored(KLowPerspective));
+    d.Line(AtLevelOf(d, Point2LowPerspective, LowFrontTop), d.Stored(LLowPerspective));
 }
 
 void LowSideEdges() {
@@ -400,7 +418,7 @@ void LowBackEdge() {
     // The Δ of the front edge goes first, printed again in white, so that
     // the line from the right bottom to K, which runs through it, stays
     // whole.
-    Delta(d.XOfYOf(Point2LowPerspective, LowFrontBottom), RGB(255, 255, 255));
+    Delta(AtLevelOf(d, Point2LowPerspective, LowFrontBottom), WhiteText);
     SelectTextColour(BlackText);
     d.Line(ThinPen(Red), LowRightBottom, KLowPerspective);
     d.Line(ThinPen(DarkBlue), LowRightTop, KLowPerspective);
@@ -414,9 +432,10 @@ void LowBlock() {
     d.Line(ThinPen(DarkBlue), LowBackTop, KLowPerspective);
     d.Line(DashedPen(Blue), LowBackTop, LowLeftTop);
     d.Line(LowRightTop, LowBackTop);
-    Path(ThickPen(DarkBlue), {d.At(LowBackBottom), d.At(LowLeftBottom), d.XOfYOf(Point2LowPerspective, LowFrontBottom),
-                              d.At(LowRightBottom), d.At(LowBackBottom)});
-    Path({d.At(LowLeftTop), d.XOfYOf(Point2LowPerspective, LowFrontTop), d.At(LowRightTop)});
+    d.Path(ThickPen(DarkBlue),
+           {d.Stored(LowBackBottom), d.Stored(LowLeftBottom), AtLevelOf(d, Point2LowPerspective, LowFrontBottom),
+            d.Stored(LowRightBottom), d.Stored(LowBackBottom)});
+    d.Path({d.Stored(LowLeftTop), AtLevelOf(d, Point2LowPerspective, LowFrontTop), d.Stored(LowRightTop)});
 }
 
 // ======================================================================
@@ -479,58 +498,58 @@ constexpr AngleStage StageB = {BS1,         BK,        BL,       BBaseLine, BHor
 // A stage's construction, its viewpoint at x s1x.
 void ComputeAngle(const AngleStage& st, double s1x) {
     const double m = d.Slope(PlanLeft, PlanFront);
-    d.Set(st.s1, s1x, PlanBaseLineY + (s1x - X[PlanRight]) * std::tan(Radians(st.viewDegrees)));
+    d.Set(st.s1, s1x, PlanBaseLineY + (s1x - P[PlanRight].x) * std::tan(Radians(st.viewDegrees)));
     d.Set(st.k, OnTrace(d.Stored(st.s1), m), PlanBaseLineY - st.kDrop * PlanScale);
-    d.Set(st.l, OnTrace(d.Stored(st.s1), -1 / m), Y[st.baseLine] - StageEyeHeight * PlanScale);
+    d.Set(st.l, OnTrace(d.Stored(st.s1), -1 / m), P[st.baseLine].y - StageEyeHeight * PlanScale);
     d.Set(st.leftTrace, OnTrace(d.Stored(st.s1), d.Slope(st.s1, PlanLeft)), PlanBaseLineY);
     d.Set(st.rightTrace, OnTrace(d.Stored(st.s1), d.Slope(st.s1, PlanRight)), PlanBaseLineY);
-    d.Set(st.frontTop, X[PlanFront], Y[st.baseLine] - StageBlockHeight * PlanScale);
-    const Pt k = {X[st.k], Y[st.horizon]}, l = {X[st.l], Y[st.horizon]};
-    const Pt top = {X[PlanFront], Y[st.frontTop]}, bottom = {X[PlanFront], Y[st.baseLine]};
-    d.Set(st.leftTop, PointAtX(k, Slope(k, top), X[st.leftTrace]));
-    d.Set(st.rightTop, PointAtX(l, Slope(l, top), X[st.rightTrace]));
-    d.Set(st.leftBottom, PointAtX(k, Slope(k, bottom), X[st.leftTrace]));
-    d.Set(st.rightBottom, PointAtX(l, Slope(l, bottom), X[st.rightTrace]));
-    d.Set(st.arc1, X[st.s1] + st.arcRadius * std::cos(Radians(st.arcDegrees)),
-          Y[st.s1] + st.arcRadius * std::sin(Radians(st.arcDegrees)));
-    d.Set(st.arc2, 2 * X[st.s1] - X[st.arc1], Y[st.arc1]);
+    d.Set(st.frontTop, P[PlanFront].x, P[st.baseLine].y - StageBlockHeight * PlanScale);
+    const Pt k = {P[st.k].x, P[st.horizon].y}, l = {P[st.l].x, P[st.horizon].y};
+    const Pt top = {P[PlanFront].x, P[st.frontTop].y}, bottom = {P[PlanFront].x, P[st.baseLine].y};
+    d.Set(st.leftTop, PointAtX(k, Slope(k, top), P[st.leftTrace].x));
+    d.Set(st.rightTop, PointAtX(l, Slope(l, top), P[st.rightTrace].x));
+    d.Set(st.leftBottom, PointAtX(k, Slope(k, bottom), P[st.leftTrace].x));
+    d.Set(st.rightBottom, PointAtX(l, Slope(l, bottom), P[st.rightTrace].x));
+    d.Set(st.arc1, P[st.s1].x + st.arcRadius * std::cos(Radians(st.arcDegrees)),
+          P[st.s1].y + st.arcRadius * std::sin(Radians(st.arcDegrees)));
+    d.Set(st.arc2, 2 * P[st.s1].x - P[st.arc1].x, P[st.arc1].y);
 }
 
 // Stage (а): the plan, then the normal angle of view.
 void ComputeAngleA() {
     d.Set(PlanBaseLineRightEnd, LinesRight, PlanBaseLineY);
     d.Set(PlanFront, 670 + 25 * PlanScale, PlanBaseLineY);
-    d.Set(PlanLeft, X[PlanFront] - 100 * PlanScale, Y[PlanFront] - 70 * PlanScale);
+    d.Set(PlanLeft, P[PlanFront].x - 100 * PlanScale, P[PlanFront].y - 70 * PlanScale);
     const double m = d.Slope(PlanLeft, PlanFront);
-    d.Set(PlanBack, X[PlanLeft] + 45 * PlanScale, Y[PlanLeft] - 45 * PlanScale / m);
+    d.Set(PlanBack, P[PlanLeft].x + 45 * PlanScale, P[PlanLeft].y - 45 * PlanScale / m);
     d.Meet(PlanRight, PlanBack, m, PlanFront, -1 / m);
-    ComputeAngle(StageA, (X[PlanLeft] + X[PlanRight]) / 2);
+    ComputeAngle(StageA, (P[PlanLeft].x + P[PlanRight].x) / 2);
 }
 
 // Stage (б): the wider angle, its viewpoint at the x of (а)'s.
-void ComputeAngleB() { ComputeAngle(StageB, X[AS1]); }
+void ComputeAngleB() { ComputeAngle(StageB, P[AS1].x); }
 
 // The letters K, L and P of a perspective's vanishing points and principal
 // point on its horizon; L's letter stands ldx units right of its point (3
 // for L̄, whose bar begins there, -3 for L).
 void VanishingLetters(Pt k, Pt l, Pt p, double ldx) {
-    Labels(16, Italic, {LabelNear(k, -5, -19, "K"), LabelNear(l, ldx, -19, "L"), LabelNear(p, -3, -19, "P")});
+    d.Labels(16, Times, Italic, {{k, -5, -19, "K"}, {l, ldx, -19, "L"}, {p, -3, -19, "P"}});
 }
 
-// Perspective (а) on the device: its base line k (y of 6), its horizon
+// Perspective (а): its base line k (y of 6), its horizon
 // (y of 7) and its vanishing points there.
-Pt AKOnHorizon() { return d.XOfYOf(AK, AHorizon); }
-Pt APOnHorizon() { return d.XOfYOf(AS1, AHorizon); }
-Pt AFoot() { return d.XOfYOf(PlanFront, ABaseLine); }
-Pt ATop() { return d.XOfYOf(PlanFront, AFrontTop); }
+Pt AKOnHorizon() { return AtLevelOf(d, AK, AHorizon); }
+Pt APOnHorizon() { return AtLevelOf(d, AS1, AHorizon); }
+Pt AFoot() { return AtLevelOf(d, PlanFront, ABaseLine); }
+Pt ATop() { return AtLevelOf(d, PlanFront, AFrontTop); }
 
 // The plan with S1 of (а), its rays and its angle of view (AngleOfView30,
 // PlacementGiven).
 void AnglePlan(double left) {
     d.Line(ThickPen(Black), Pt{left, PlanBaseLineY}, d.Stored(PlanBaseLineRightEnd));
-    d.Line(ThinPen(Black), Pt{left, Y[ABaseLine]}, Pt{LinesRight, Y[ABaseLine]});
-    d.Line(Pt{left, Y[AHorizon]}, Pt{LinesRight, Y[AHorizon]});
-    SmoothArcAbout(d.At(AS1), 60, d.At(AArc1), d.At(AArc2));
+    d.Line(ThinPen(Black), Pt{left, P[ABaseLine].y}, Pt{LinesRight, P[ABaseLine].y});
+    d.Line(Pt{left, P[AHorizon].y}, Pt{LinesRight, P[AHorizon].y});
+    SmoothArcAbout(d.Stored(AS1), 60, {AArc1, 0, 0}, {AArc2, 0, 0});
     d.Path(ThickPen(DarkBlue), {PlanFront, PlanLeft, PlanBack, PlanRight, PlanFront});
     d.Line(ThinPen(Red), AS1, PlanLeft);
     d.Line(AS1, PlanRight);
@@ -540,20 +559,23 @@ void AnglePlan(double left) {
 // S1-L on the plan's k.
 void PrincipalRayA() {
     Select(ThinPen(DarkBlue));
-    Line(d.At(AS1), MovedBy(d.At(AS1), 0, -55));
-    Line(MovedBy(d.At(AS1), 0, -80), d.XOfYOf(AS1, PlanBaseLineRightEnd));
-    Line(d.At(AS1), d.XOfYOf(AK, PlanBaseLineRightEnd));
-    Line(d.At(AS1), d.XOfYOf(AL, PlanBaseLineRightEnd));
+    d.Line(View::Offset{AS1, 0, 0}, View::Offset{AS1, 0, -55});
+    d.Line(View::Offset{AS1, 0, -80}, View::Offset{AtLevelOf(d, AS1, PlanBaseLineRightEnd), 0, 0});
+    d.Line(d.Stored(AS1), AtLevelOf(d, AK, PlanBaseLineRightEnd));
+    d.Line(d.Stored(AS1), AtLevelOf(d, AL, PlanBaseLineRightEnd));
 }
 
 void AngleLabelsA() {
-    DegreeRingMark(MovedBy(d.At(AS1), 9, -74));
-    SymbolAt(LabelNear(d.At(AS1), -7, -79, "30"));
-    Labels(16, Italic,
-           {LabelNear(d.At(AS1), -5, 4, "S"), LabelNear(d.XOfYOf(AK, PlanBaseLineRightEnd), -5, -19, "K"),
-            LabelNear(d.XOfYOf(AL, PlanBaseLineRightEnd), -3, -19, "L"),
-            LabelNear(d.XOfYOf(AS1, PlanBaseLineRightEnd), -14, 2, "P"), LabelNear({0, 0}, 405, 374, "k"),
-            LabelNear({0, 0}, 405, 269, "k"), LabelNear({0, 0}, 405, 227, "h")});
+    DegreeRingMark(View::Offset{AS1, 9, -74});
+    SymbolAt({d.Stored(AS1), -7, -79, "30"});
+    d.Labels(16, Times, Italic,
+             {{d.Stored(AS1), -5, 4, "S"},
+              {AtLevelOf(d, AK, PlanBaseLineRightEnd), -5, -19, "K"},
+              {AtLevelOf(d, AL, PlanBaseLineRightEnd), -3, -19, "L"},
+              {AtLevelOf(d, AS1, PlanBaseLineRightEnd), -14, 2, "P"},
+              {Pt{0, 0}, 405, 374, "k"},
+              {Pt{0, 0}, 405, 269, "k"},
+              {Pt{0, 0}, 405, 227, "h"}});
     d.Labels(12, Times, Regular, {{AS1, 3, 11, "1"}});
 }
 
@@ -563,10 +585,10 @@ void AngleOfView30() {
     ComputeAngleB();
     AnglePlan(400);
     PrincipalRayA();
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-         {d.At(AS1), d.XOfYOf(AS1, PlanBaseLineRightEnd), d.XOfYOf(AK, PlanBaseLineRightEnd),
-          d.XOfYOf(AL, PlanBaseLineRightEnd)},
-         MarkR);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
+           {d.Stored(AS1), AtLevelOf(d, AS1, PlanBaseLineRightEnd), AtLevelOf(d, AK, PlanBaseLineRightEnd),
+            AtLevelOf(d, AL, PlanBaseLineRightEnd)},
+           MarkR);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {ALeftTrace, ARightTrace, PlanFront}, MarkR);
     AngleLabelsA();
     Text15_25Page2();
@@ -574,96 +596,97 @@ void AngleOfView30() {
 
 void AngleAFrontEdge() {
     Select(ThinPen(Red));
-    Line(d.XOfYOf(ARightTrace, ABaseLine), d.XOfYOf(ARightTrace, AHorizon));
-    Line(d.XOfYOf(ALeftTrace, ABaseLine), d.XOfYOf(ALeftTrace, AHorizon));
-    Line(ThickPen(DarkBlue), AFoot(), ATop());
-    Line(ThinPen(DarkBlue), AFoot(), AKOnHorizon());
-    Line(AFoot(), d.At(AL));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {APOnHorizon(), AKOnHorizon(), d.At(AL)}, MarkR);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {d.XOfYOf(ARightTrace, ABaseLine), d.XOfYOf(ALeftTrace, ABaseLine), AFoot()}, MarkR);
-    VanishingLetters(AKOnHorizon(), d.At(AL), APOnHorizon(), -3);
+    d.Line(AtLevelOf(d, ARightTrace, ABaseLine), AtLevelOf(d, ARightTrace, AHorizon));
+    d.Line(AtLevelOf(d, ALeftTrace, ABaseLine), AtLevelOf(d, ALeftTrace, AHorizon));
+    d.Line(ThickPen(DarkBlue), AFoot(), ATop());
+    d.Line(ThinPen(DarkBlue), AFoot(), AKOnHorizon());
+    d.Line(AFoot(), d.Stored(AL));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {APOnHorizon(), AKOnHorizon(), d.Stored(AL)}, MarkR);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {AtLevelOf(d, ARightTrace, ABaseLine), AtLevelOf(d, ALeftTrace, ABaseLine), AFoot()}, MarkR);
+    VanishingLetters(AKOnHorizon(), d.Stored(AL), APOnHorizon(), -3);
     CaptionAt(520, 205, "(а)");
 }
 
 void AngleATopToKL() {
-    Line(ThinPen(DarkBlue), ATop(), AKOnHorizon());
-    Line(ATop(), d.At(AL));
+    d.Line(ThinPen(DarkBlue), ATop(), AKOnHorizon());
+    d.Line(ATop(), d.Stored(AL));
 }
 
 // The outline of (а): front top, right top, right bottom, front bottom,
 // left bottom, left top, front top.
 void OutlineA() {
-    Path(ThickPen(DarkBlue),
-         {ATop(), d.At(ARightTop), d.At(ARightBottom), AFoot(), d.At(ALeftBottom), d.At(ALeftTop), ATop()});
+    d.Path(ThickPen(DarkBlue), {ATop(), d.Stored(ARightTop), d.Stored(ARightBottom), AFoot(), d.Stored(ALeftBottom),
+                                d.Stored(ALeftTop), ATop()});
 }
 
 void AngleABlock() {
     OutlineA();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {AFoot()}, MarkR);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AFoot()}, MarkR);
 }
 
 // The bars of K̄ and L̄ at the height dy above the line through entry y.
 void BarsKL(int y, double dy) {
-    LabelBar(d.XOfYOf(BK, y), -5, 5, dy);
-    LabelBar(d.XOfYOf(BL, y), 3, 13, dy);
+    d.LabelBar(AtLevelOf(d, BK, y), -5, 5, dy);
+    d.LabelBar(AtLevelOf(d, BL, y), 3, 13, dy);
 }
 
 void AngleOfView45() {
-    Line(ThinPen(White), MovedBy(d.At(BS1), 0, -20), MovedBy(d.At(BS1), 0, -45));
+    d.Line(ThinPen(White), View::Offset{BS1, 0, -20}, View::Offset{BS1, 0, -45});
     Select(ThinPen(Black));
-    SmoothArcAbout(d.At(BS1), 25, d.At(BArc1), d.At(BArc2));
+    SmoothArcAbout(d.Stored(BS1), 25, {BArc1, 0, 0}, {BArc2, 0, 0});
     d.Line(ThinPen(Red), BS1, PlanLeft);
     d.Line(BS1, PlanRight);
-    Line(ThinPen(DarkBlue), d.At(BS1), d.XOfYOf(BK, PlanBaseLineRightEnd));
-    Line(d.At(BS1), d.XOfYOf(BL, PlanBaseLineRightEnd));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-         {d.At(BS1), d.XOfYOf(BK, PlanBaseLineRightEnd), d.XOfYOf(BL, PlanBaseLineRightEnd)}, MarkR);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {d.XOfYOf(BLeftTrace, PlanBaseLineRightEnd), d.XOfYOf(BRightTrace, PlanBaseLineRightEnd)}, MarkR);
+    d.Line(ThinPen(DarkBlue), d.Stored(BS1), AtLevelOf(d, BK, PlanBaseLineRightEnd));
+    d.Line(d.Stored(BS1), AtLevelOf(d, BL, PlanBaseLineRightEnd));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
+           {d.Stored(BS1), AtLevelOf(d, BK, PlanBaseLineRightEnd), AtLevelOf(d, BL, PlanBaseLineRightEnd)}, MarkR);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {AtLevelOf(d, BLeftTrace, PlanBaseLineRightEnd), AtLevelOf(d, BRightTrace, PlanBaseLineRightEnd)}, MarkR);
     BarsKL(PlanBaseLineRightEnd, -19);
-    Line(d.At(BS1), MovedBy(d.At(BS1), 50, 0));
-    LabelBar(d.At(BS1), 35, 45, -20);
-    DegreeRingMark(MovedBy(d.At(BS1), 10, -37));
-    SymbolAt(LabelNear(d.At(BS1), -6, -42, "45"));
-    Labels(16, Italic,
-           {LabelNear(d.At(BS1), 35, -20, "S"), LabelNear(d.XOfYOf(BK, PlanBaseLineRightEnd), -5, -19, "K"),
-            LabelNear(d.XOfYOf(BL, PlanBaseLineRightEnd), 3, -19, "L")});
+    d.Line(View::Offset{BS1, 0, 0}, View::Offset{BS1, 50, 0});
+    d.LabelBar(d.Stored(BS1), 35, 45, -20);
+    DegreeRingMark(View::Offset{BS1, 10, -37});
+    SymbolAt({d.Stored(BS1), -6, -42, "45"});
+    d.Labels(16, Times, Italic,
+             {{d.Stored(BS1), 35, -20, "S"},
+              {AtLevelOf(d, BK, PlanBaseLineRightEnd), -5, -19, "K"},
+              {AtLevelOf(d, BL, PlanBaseLineRightEnd), 3, -19, "L"}});
     d.Labels(12, Times, Regular, {{BS1, 43, -12, "1"}});
     Text15_25Page3();
 }
 
-Pt BFoot() { return d.XOfYOf(PlanFront, BBaseLine); }
-Pt BTop() { return d.XOfYOf(PlanFront, BFrontTop); }
+Pt BFoot() { return AtLevelOf(d, PlanFront, BBaseLine); }
+Pt BTop() { return AtLevelOf(d, PlanFront, BFrontTop); }
 
 void AngleBFrontEdge() {
-    d.Line(ThinPen(Black), Pt{450, Y[BBaseLine]}, Pt{LinesRight, Y[BBaseLine]});
-    d.Line(Pt{450, Y[BHorizon]}, Pt{LinesRight, Y[BHorizon]});
+    d.Line(ThinPen(Black), Pt{450, P[BBaseLine].y}, Pt{LinesRight, P[BBaseLine].y});
+    d.Line(Pt{450, P[BHorizon].y}, Pt{LinesRight, P[BHorizon].y});
     Select(ThinPen(Red));
-    Line(d.XOfYOf(BLeftTrace, BBaseLine), d.XOfYOf(BLeftTrace, BHorizon));
-    Line(d.XOfYOf(BRightTrace, BBaseLine), d.XOfYOf(BRightTrace, BHorizon));
-    Line(ThickPen(DarkBlue), BFoot(), BTop());
-    Line(ThinPen(DarkBlue), BFoot(), d.XOfYOf(BK, BHorizon));
-    Line(BFoot(), d.XOfYOf(BL, BHorizon));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-         {d.XOfYOf(BS1, BHorizon), d.XOfYOf(BK, BHorizon), d.XOfYOf(BL, BHorizon)}, MarkR);
+    d.Line(AtLevelOf(d, BLeftTrace, BBaseLine), AtLevelOf(d, BLeftTrace, BHorizon));
+    d.Line(AtLevelOf(d, BRightTrace, BBaseLine), AtLevelOf(d, BRightTrace, BHorizon));
+    d.Line(ThickPen(DarkBlue), BFoot(), BTop());
+    d.Line(ThinPen(DarkBlue), BFoot(), AtLevelOf(d, BK, BHorizon));
+    d.Line(BFoot(), AtLevelOf(d, BL, BHorizon));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
+           {AtLevelOf(d, BS1, BHorizon), AtLevelOf(d, BK, BHorizon), AtLevelOf(d, BL, BHorizon)}, MarkR);
     BarsKL(BHorizon, -19);
-    Dots(ThinPen(Black), ColorBrush(White),
-         {d.XOfYOf(BLeftTrace, BBaseLine), d.XOfYOf(BRightTrace, BBaseLine), BFoot()}, MarkR);
-    VanishingLetters(d.XOfYOf(BK, BHorizon), d.XOfYOf(BL, BHorizon), d.XOfYOf(BS1, BHorizon), 3);
-    Labels(16, Italic, {LabelNear({0, 0}, 455, 142, "k"), LabelNear({0, 0}, 455, 99, "h")});
+    d.Dots(ThinPen(Black), ColorBrush(White),
+           {AtLevelOf(d, BLeftTrace, BBaseLine), AtLevelOf(d, BRightTrace, BBaseLine), BFoot()}, MarkR);
+    VanishingLetters(AtLevelOf(d, BK, BHorizon), AtLevelOf(d, BL, BHorizon), AtLevelOf(d, BS1, BHorizon), 3);
+    d.Labels(16, Times, Italic, {{Pt{0, 0}, 455, 142, "k"}, {Pt{0, 0}, 455, 99, "h"}});
     CaptionAt(520, 87, "(б)");
 }
 
 void AngleBTopToKL() {
-    Line(ThinPen(DarkBlue), BTop(), d.XOfYOf(BK, BHorizon));
-    Line(BTop(), d.XOfYOf(BL, BHorizon));
+    d.Line(ThinPen(DarkBlue), BTop(), AtLevelOf(d, BK, BHorizon));
+    d.Line(BTop(), AtLevelOf(d, BL, BHorizon));
 }
 
 void AngleBBlock() {
-    Path(ThickPen(DarkBlue),
-         {BTop(), d.At(BLeftTop), d.At(BLeftBottom), BFoot(), d.At(BRightBottom), d.At(BRightTop), BTop()});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {BFoot()}, MarkR);
+    d.Path(ThickPen(DarkBlue), {BTop(), d.Stored(BLeftTop), d.Stored(BLeftBottom), BFoot(), d.Stored(BRightBottom),
+                                d.Stored(BRightTop), BTop()});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BFoot()}, MarkR);
     Text15_25Page4();
 }
 
@@ -679,34 +702,35 @@ constexpr int CBaseLine = CLeftTrace, CHorizon = CRightTrace;
 
 void ComputePlacement() {
     ComputeAngleA();
-    d.Set(CS1, X[AS1] - CopyShift + 80, Y[AS1]);
-    for (int i = 0; i < 4; ++i) d.Set(CFront + i, X[PlanFront + i] - CopyShift, Y[PlanFront + i]);
+    d.Set(CS1, P[AS1].x - CopyShift + 80, P[AS1].y);
+    for (int i = 0; i < 4; ++i) d.Set(CFront + i, P[PlanFront + i].x - CopyShift, P[PlanFront + i].y);
     const double m = d.Slope(CLeft, CFront);
     d.Set(CK, OnTrace(d.Stored(CS1), m), PlanBaseLineY);
     d.Set(CL, OnTrace(d.Stored(CS1), -1 / m), PlanBaseLineY);
-    d.Set(CLeftTrace, OnTrace(d.Stored(CS1), d.Slope(CS1, CLeft)), Y[ABaseLine]);
-    d.Set(CRightTrace, OnTrace(d.Stored(CS1), d.Slope(CS1, CRight)), Y[AHorizon]);
-    d.Set(CFrontTop, X[CFront], Y[AFrontTop]);
-    const Crossings cArcLCrossings = PointsAlong({X[CS1], Y[CS1]}, d.Slope(CS1, CLeft), 60);
+    d.Set(CLeftTrace, OnTrace(d.Stored(CS1), d.Slope(CS1, CLeft)), P[ABaseLine].y);
+    d.Set(CRightTrace, OnTrace(d.Stored(CS1), d.Slope(CS1, CRight)), P[AHorizon].y);
+    d.Set(CFrontTop, P[CFront].x, P[AFrontTop].y);
+    const Crossings cArcLCrossings = PointsAlong({P[CS1].x, P[CS1].y}, d.Slope(CS1, CLeft), 60);
     d.Set(CArcL, cArcLCrossings.a);
-    const Crossings cArcRCrossings = PointsAlong({X[CS1], Y[CS1]}, d.Slope(CS1, CRight), 60);
+    const Crossings cArcRCrossings = PointsAlong({P[CS1].x, P[CS1].y}, d.Slope(CS1, CRight), 60);
     d.Set(CArcR, cArcRCrossings.a);
-    const Pt k = {X[CK], Y[CHorizon]}, l = {X[CL], Y[CHorizon]};
-    const Pt top = {X[CFront], Y[CFrontTop]}, bottom = {X[CFront], Y[CBaseLine]};
-    d.Set(CLeftTop, PointAtX(k, Slope(k, top), X[CLeftTrace]));
-    d.Set(CRightTop, PointAtX(l, Slope(l, top), X[CRightTrace]));
-    d.Set(CLeftBottom, PointAtX(k, Slope(k, bottom), X[CLeftTrace]));
-    d.Set(CRightBottom, PointAtX(l, Slope(l, bottom), X[CRightTrace]));
+    const Pt k = {P[CK].x, P[CHorizon].y}, l = {P[CL].x, P[CHorizon].y};
+    const Pt top = {P[CFront].x, P[CFrontTop].y}, bottom = {P[CFront].x, P[CBaseLine].y};
+    d.Set(CLeftTop, PointAtX(k, Slope(k, top), P[CLeftTrace].x));
+    d.Set(CRightTop, PointAtX(l, Slope(l, top), P[CRightTrace].x));
+    d.Set(CLeftBottom, PointAtX(k, Slope(k, bottom), P[CLeftTrace].x));
+    d.Set(CRightBottom, PointAtX(l, Slope(l, bottom), P[CRightTrace].x));
 }
 
-Pt CFoot() { return d.XOfYOf(CFront, CBaseLine); }
-Pt CTop() { return d.XOfYOf(CFront, CFrontTop); }
+Pt CFoot() { return AtLevelOf(d, CFront, CBaseLine); }
+Pt CTop() { return AtLevelOf(d, CFront, CFrontTop); }
 
 // Link ticks 15 long up from the plan's k and down from the perspective's
 // k at the x of entry i.
 void LinkTicks(int i) {
-    Line(d.XOfYOf(i, PlanBaseLineRightEnd), ShiftedBy(d.XOfYOf(i, PlanBaseLineRightEnd), 0, -15));
-    Line(d.XOfYOf(i, ABaseLine), ShiftedBy(d.XOfYOf(i, ABaseLine), 0, 15));
+    d.Line(View::Offset{AtLevelOf(d, i, PlanBaseLineRightEnd), 0, 0},
+           View::Offset{AtLevelOf(d, i, PlanBaseLineRightEnd), 0, -15});
+    d.Line(View::Offset{AtLevelOf(d, i, ABaseLine), 0, 0}, View::Offset{AtLevelOf(d, i, ABaseLine), 0, 15});
 }
 
 void PlacementGiven() {
@@ -714,46 +738,49 @@ void PlacementGiven() {
     ComputePlacement();
     AnglePlan(5);
     Select(ThinPen(Black));
-    SmoothArcAbout(d.At(CS1), 60, d.At(CArcR), d.At(CArcL));
+    SmoothArcAbout(d.Stored(CS1), 60, {CArcR, 0, 0}, {CArcL, 0, 0});
     Select(ThinPen(Red));
-    Line(d.XOfYOf(ARightTrace, ABaseLine), d.XOfYOf(ARightTrace, AHorizon));
-    Line(d.XOfYOf(ALeftTrace, ABaseLine), d.XOfYOf(ALeftTrace, AHorizon));
+    d.Line(AtLevelOf(d, ARightTrace, ABaseLine), AtLevelOf(d, ARightTrace, AHorizon));
+    d.Line(AtLevelOf(d, ALeftTrace, ABaseLine), AtLevelOf(d, ALeftTrace, AHorizon));
     d.Line(CS1, CLeft);
     d.Line(CS1, CRight);
     Select(ThickPen(DarkBlue));
-    Path({AFoot(), ATop(), d.At(ARightTop), d.At(ARightBottom), AFoot(), d.At(ALeftBottom), d.At(ALeftTop), ATop()});
+    d.Path({AFoot(), ATop(), d.Stored(ARightTop), d.Stored(ARightBottom), AFoot(), d.Stored(ALeftBottom),
+            d.Stored(ALeftTop), ATop()});
     d.Path(ThickPen(DarkBlue), {CFront, CLeft, CBack, CRight, CFront});
     Select(ThinPen(DarkGreen));
     for (int i : {PlanFront, ARightTrace, ALeftTrace, CFront, CLeftTrace, CRightTrace}) LinkTicks(i);
     PrincipalRayA();
-    Line(ATop(), AKOnHorizon());
-    Line(ATop(), d.At(AL));
-    Line(AFoot(), AKOnHorizon());
-    Line(AFoot(), d.At(AL));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-         {d.At(AS1), d.XOfYOf(AS1, PlanBaseLineRightEnd), d.XOfYOf(AK, PlanBaseLineRightEnd),
-          d.XOfYOf(AL, PlanBaseLineRightEnd), AKOnHorizon(), d.At(AL), APOnHorizon()},
-         MarkR);
+    d.Line(ATop(), AKOnHorizon());
+    d.Line(ATop(), d.Stored(AL));
+    d.Line(AFoot(), AKOnHorizon());
+    d.Line(AFoot(), d.Stored(AL));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
+           {d.Stored(AS1), AtLevelOf(d, AS1, PlanBaseLineRightEnd), AtLevelOf(d, AK, PlanBaseLineRightEnd),
+            AtLevelOf(d, AL, PlanBaseLineRightEnd), AKOnHorizon(), d.Stored(AL), APOnHorizon()},
+           MarkR);
     Select(ThinPen(DarkBlue));
     d.Line(CS1, CK);
     d.Line(CS1, CL);
-    Line(d.At(CS1), d.XOfYOf(CS1, PlanBaseLineRightEnd));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-         {d.XOfYOf(CS1, PlanBaseLineRightEnd), d.At(CK), d.At(CL), d.At(CS1), d.XOfYOf(CK, CHorizon),
-          d.XOfYOf(CL, CHorizon), d.XOfYOf(CS1, CHorizon)},
-         MarkR);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {d.XOfYOf(ARightTrace, PlanBaseLineRightEnd), d.XOfYOf(ALeftTrace, PlanBaseLineRightEnd), d.At(PlanFront),
-          d.XOfYOf(ARightTrace, ABaseLine), d.XOfYOf(ALeftTrace, ABaseLine), AFoot(),
-          d.XOfYOf(CLeftTrace, PlanBaseLineRightEnd), d.XOfYOf(CRightTrace, PlanBaseLineRightEnd), d.At(CFront),
-          d.XOfYOf(CLeftTrace, CBaseLine), d.XOfYOf(CRightTrace, CBaseLine), CFoot()},
-         MarkR);
+    d.Line(d.Stored(CS1), AtLevelOf(d, CS1, PlanBaseLineRightEnd));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
+           {AtLevelOf(d, CS1, PlanBaseLineRightEnd), d.Stored(CK), d.Stored(CL), d.Stored(CS1),
+            AtLevelOf(d, CK, CHorizon), AtLevelOf(d, CL, CHorizon), AtLevelOf(d, CS1, CHorizon)},
+           MarkR);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {AtLevelOf(d, ARightTrace, PlanBaseLineRightEnd), AtLevelOf(d, ALeftTrace, PlanBaseLineRightEnd),
+            d.Stored(PlanFront), AtLevelOf(d, ARightTrace, ABaseLine), AtLevelOf(d, ALeftTrace, ABaseLine), AFoot(),
+            AtLevelOf(d, CLeftTrace, PlanBaseLineRightEnd), AtLevelOf(d, CRightTrace, PlanBaseLineRightEnd),
+            d.Stored(CFront), AtLevelOf(d, CLeftTrace, CBaseLine), AtLevelOf(d, CRightTrace, CBaseLine), CFoot()},
+           MarkR);
     AngleLabelsA();
-    VanishingLetters(AKOnHorizon(), d.At(AL), APOnHorizon(), -3);
-    VanishingLetters(d.XOfYOf(CK, CHorizon), d.XOfYOf(CL, CHorizon), d.XOfYOf(CS1, CHorizon), -3);
-    Labels(16, Italic,
-           {LabelNear(d.At(CS1), -5, 4, "S"), LabelNear(d.At(CK), -5, -19, "K"), LabelNear(d.At(CL), -3, -19, "L"),
-            LabelNear(d.XOfYOf(CS1, PlanBaseLineRightEnd), -14, 2, "P")});
+    VanishingLetters(AKOnHorizon(), d.Stored(AL), APOnHorizon(), -3);
+    VanishingLetters(AtLevelOf(d, CK, CHorizon), AtLevelOf(d, CL, CHorizon), AtLevelOf(d, CS1, CHorizon), -3);
+    d.Labels(16, Times, Italic,
+             {{d.Stored(CS1), -5, 4, "S"},
+              {d.Stored(CK), -5, -19, "K"},
+              {d.Stored(CL), -3, -19, "L"},
+              {AtLevelOf(d, CS1, PlanBaseLineRightEnd), -14, 2, "P"}});
     d.Labels(12, Times, Regular, {{CS1, 3, 11, "1"}});
     CaptionAt(80, 200, "(б)");
     CaptionAt(520, 205, "(а)");
@@ -761,21 +788,21 @@ void PlacementGiven() {
 }
 
 void PlacementFrontEdge() {
-    Line(ThickPen(DarkBlue), CFoot(), CTop());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {CFoot()}, MarkR);
+    d.Line(ThickPen(DarkBlue), CFoot(), CTop());
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CFoot()}, MarkR);
 }
 
 void PlacementEdgesToKL() {
     Select(ThinPen(Red));
-    Line(d.XOfYOf(CLeftTrace, CBaseLine), d.XOfYOf(CLeftTrace, CHorizon));
-    Line(d.XOfYOf(CRightTrace, CBaseLine), d.XOfYOf(CRightTrace, CHorizon));
+    d.Line(AtLevelOf(d, CLeftTrace, CBaseLine), AtLevelOf(d, CLeftTrace, CHorizon));
+    d.Line(AtLevelOf(d, CRightTrace, CBaseLine), AtLevelOf(d, CRightTrace, CHorizon));
     Select(ThinPen(DarkBlue));
     for (Pt from : {CFoot(), CTop()}) {
-        Line(from, d.XOfYOf(CK, CHorizon));
-        Line(from, d.XOfYOf(CL, CHorizon));
+        d.Line(from, AtLevelOf(d, CK, CHorizon));
+        d.Line(from, AtLevelOf(d, CL, CHorizon));
     }
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {CFoot(), d.XOfYOf(CLeftTrace, CBaseLine), d.XOfYOf(CRightTrace, CBaseLine)}, MarkR);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {CFoot(), AtLevelOf(d, CLeftTrace, CBaseLine), AtLevelOf(d, CRightTrace, CBaseLine)}, MarkR);
 }
 
 void PlacementSideEdges() {
@@ -784,9 +811,9 @@ void PlacementSideEdges() {
 }
 
 void PlacementBlock() {
-    Path(ThickPen(DarkBlue), {d.At(CLeftTop), CTop(), d.At(CRightTop)});
-    Path({d.At(CLeftBottom), CFoot(), d.At(CRightBottom)});
-    Dots(ThickPen(DarkBlue), ColorBrush(White), {CFoot()}, MarkR);
+    d.Path(ThickPen(DarkBlue), {d.Stored(CLeftTop), CTop(), d.Stored(CRightTop)});
+    d.Path({d.Stored(CLeftBottom), CFoot(), d.Stored(CRightBottom)});
+    d.Dots(ThickPen(DarkBlue), ColorBrush(White), {CFoot()}, MarkR);
 }
 
 // Stage 3: the high horizon, from stage 2's entries 0-16.
@@ -800,35 +827,36 @@ constexpr int HPrincipal = AS1, HVanishingK = AK, HVanishingL = AL, HLeftTrace =
 constexpr double HighBaseLineY = 180, HighEyeHeight = 150;
 
 void ComputeHighHorizon() {
-    d.Set(HFoot, X[PlanFront], HighBaseLineY);
-    d.Set(HHorizon, X[PlanFront], Y[HFoot] - HighEyeHeight);
-    d.Set(HFrontTop, X[PlanFront], Y[HFoot] - StageBlockHeight * PlanScale);
-    const Pt k = {X[HVanishingK], Y[HHorizon]}, l = {X[HVanishingL], Y[HHorizon]};
+    d.Set(HFoot, P[PlanFront].x, HighBaseLineY);
+    d.Set(HHorizon, P[PlanFront].x, P[HFoot].y - HighEyeHeight);
+    d.Set(HFrontTop, P[PlanFront].x, P[HFoot].y - StageBlockHeight * PlanScale);
+    const Pt k = {P[HVanishingK].x, P[HHorizon].y}, l = {P[HVanishingL].x, P[HHorizon].y};
     const Pt bottom = d.Stored(HFoot), top = d.Stored(HFrontTop);
-    d.Set(HLeftBottom, PointAtX(k, Slope(k, bottom), X[HLeftTrace]));
-    d.Set(HRightBottom, PointAtX(l, Slope(l, bottom), X[HRightTrace]));
-    d.Set(HLeftTop, PointAtX(k, Slope(k, top), X[HLeftTrace]));
-    d.Set(HRightTop, PointAtX(l, Slope(l, top), X[HRightTrace]));
+    d.Set(HLeftBottom, PointAtX(k, Slope(k, bottom), P[HLeftTrace].x));
+    d.Set(HRightBottom, PointAtX(l, Slope(l, bottom), P[HRightTrace].x));
+    d.Set(HLeftTop, PointAtX(k, Slope(k, top), P[HLeftTrace].x));
+    d.Set(HRightTop, PointAtX(l, Slope(l, top), P[HRightTrace].x));
     d.Meet(HBackTop, HLeftTop, Slope(d.Stored(HLeftTop), l), HRightTop, Slope(d.Stored(HRightTop), k));
 }
 
-Pt HK() { return d.XOfYOf(HVanishingK, HHorizon); }
-Pt HL() { return d.XOfYOf(HVanishingL, HHorizon); }
+Pt HK() { return AtLevelOf(d, HVanishingK, HHorizon); }
+Pt HL() { return AtLevelOf(d, HVanishingL, HHorizon); }
 
 void HighHorizonFrame() {
     ComputeHighHorizon();
     // Perspective (б), the copy of the plan and the page go.
     WhiteRect(0, 0, 400, 600);
     WhiteRect(0, 0, 800, 200);
-    d.Line(ThinPen(Black), Pt{400, Y[HFoot]}, Pt{LinesRight, Y[HFoot]});
-    d.Line(Pt{400, Y[HHorizon]}, Pt{LinesRight, Y[HHorizon]});
+    d.Line(ThinPen(Black), Pt{400, P[HFoot].y}, Pt{LinesRight, P[HFoot].y});
+    d.Line(Pt{400, P[HHorizon].y}, Pt{LinesRight, P[HHorizon].y});
     Select(ThinPen(DarkGreen));
-    for (int i : {HRightTrace, HLeftTrace, PlanFront}) Line(d.XOfYOf(i, HFoot), ShiftedBy(d.XOfYOf(i, HFoot), 0, 10));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HK(), HL(), d.XOfYOf(HPrincipal, HHorizon)}, MarkR);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.XOfYOf(HRightTrace, HFoot), d.XOfYOf(HLeftTrace, HFoot), d.At(HFoot)},
-         MarkR);
-    VanishingLetters(HK(), HL(), d.XOfYOf(HPrincipal, HHorizon), -3);
-    Labels(16, Italic, {LabelNear({0, 0}, 405, 34, "h"), LabelNear({0, 0}, 405, 162, "k")});
+    for (int i : {HRightTrace, HLeftTrace, PlanFront})
+        d.Line(View::Offset{AtLevelOf(d, i, HFoot), 0, 0}, View::Offset{AtLevelOf(d, i, HFoot), 0, 10});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HK(), HL(), AtLevelOf(d, HPrincipal, HHorizon)}, MarkR);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {AtLevelOf(d, HRightTrace, HFoot), AtLevelOf(d, HLeftTrace, HFoot), d.Stored(HFoot)}, MarkR);
+    VanishingLetters(HK(), HL(), AtLevelOf(d, HPrincipal, HHorizon), -3);
+    d.Labels(16, Times, Italic, {{Pt{0, 0}, 405, 34, "h"}, {Pt{0, 0}, 405, 162, "k"}});
     CaptionAt(520, 120, "(б)");
     Text15_25Page6();
 }
@@ -841,17 +869,18 @@ void HighFrontEdge() {
 void HighFrontToKL() {
     Select(ThinPen(DarkBlue));
     for (int from : {HFrontTop, HFoot}) {
-        Line(d.At(from), HK());
-        Line(d.At(from), HL());
+        d.Line(d.Stored(from), HK());
+        d.Line(d.Stored(from), HL());
     }
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {HFoot}, MarkR);
 }
 
 void HighTraces() {
     Select(ThinPen(Red));
-    Line(d.XOfYOf(HRightTrace, HFoot), d.XOfYOf(HRightTrace, HHorizon));
-    Line(d.XOfYOf(HLeftTrace, HFoot), d.XOfYOf(HLeftTrace, HHorizon));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.XOfYOf(HRightTrace, HFoot), d.XOfYOf(HLeftTrace, HFoot)}, MarkR);
+    d.Line(AtLevelOf(d, HRightTrace, HFoot), AtLevelOf(d, HRightTrace, HHorizon));
+    d.Line(AtLevelOf(d, HLeftTrace, HFoot), AtLevelOf(d, HLeftTrace, HHorizon));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AtLevelOf(d, HRightTrace, HFoot), AtLevelOf(d, HLeftTrace, HFoot)},
+           MarkR);
 }
 
 void HighSideEdges() {
@@ -860,8 +889,8 @@ void HighSideEdges() {
 }
 
 void HighTopsToKL() {
-    Line(ThinPen(DarkBlue), d.At(HLeftTop), HL());
-    Line(d.At(HRightTop), HK());
+    d.Line(ThinPen(DarkBlue), d.Stored(HLeftTop), HL());
+    d.Line(d.Stored(HRightTop), HK());
 }
 
 void HighBlock() {
@@ -903,25 +932,25 @@ constexpr double EaveHeight = 2.2 * 50, RidgeHeight = 140;
 void ComputeBuilding() {
     const double t = std::tan(Radians(105));
     d.Set(VS1, 150, 397);
-    MeetLevel(d, E1, VS1, t, Y[VS1] - 280);
-    MeetLevel(d, E2, VS1, -t, Y[VS1] - 300);
-    d.Set(E3, X[E1] - 50, Y[E1]);
-    d.Set(E4, X[E3], Y[E3] + 50);
-    d.Set(E5, X[E2] + 50, Y[E2]);
-    d.Set(E6, X[E5], Y[E5] + 50);
+    MeetLevel(d, E1, VS1, t, P[VS1].y - 280);
+    MeetLevel(d, E2, VS1, -t, P[VS1].y - 300);
+    d.Set(E3, P[E1].x - 50, P[E1].y);
+    d.Set(E4, P[E3].x, P[E3].y + 50);
+    d.Set(E5, P[E2].x + 50, P[E2].y);
+    d.Set(E6, P[E5].x, P[E5].y + 50);
     const double m1 = d.Slope(E2, E6), m2 = d.Slope(E1, E4);
     d.Meet(E7, E6, -1 / m1, E4, -1 / m2);
     d.Meet(E8, E2, -1 / m1, E1, -1 / m2);
     d.Meet(E9, E5, -1 / m1, E3, -1 / m2);
-    d.Set(TraceLevel, 0, Y[E1] + std::tan(Radians(60)) * (X[E1] - X[VS1]));
-    d.Set(KTriplePrimeLeft, X[E2] - 20, Y[TraceLevel] - 50);
-    d.Set(KTriplePrimeRight, X[E1] + 20, Y[KTriplePrimeLeft]);
-    d.Set(KDoublePrimeLeft, X[KTriplePrimeLeft], Y[E4]);
-    d.Set(KDoublePrimeRight, X[KTriplePrimeRight], Y[E4]);
-    d.Set(KPrimeLeft, X[KTriplePrimeLeft] - 20, Y[E5] + 13);
-    d.Set(KPrimeRight, X[KTriplePrimeRight] + 20, Y[KPrimeLeft]);
-    d.Set(KLeft, X[KPrimeLeft] - 10, Y[E8]);
-    d.Set(KRight, X[KPrimeRight] + 10, Y[E8]);
+    d.Set(TraceLevel, 0, P[E1].y + std::tan(Radians(60)) * (P[E1].x - P[VS1].x));
+    d.Set(KTriplePrimeLeft, P[E2].x - 20, P[TraceLevel].y - 50);
+    d.Set(KTriplePrimeRight, P[E1].x + 20, P[KTriplePrimeLeft].y);
+    d.Set(KDoublePrimeLeft, P[KTriplePrimeLeft].x, P[E4].y);
+    d.Set(KDoublePrimeRight, P[KTriplePrimeRight].x, P[E4].y);
+    d.Set(KPrimeLeft, P[KTriplePrimeLeft].x - 20, P[E5].y + 13);
+    d.Set(KPrimeRight, P[KTriplePrimeRight].x + 20, P[KPrimeLeft].y);
+    d.Set(KLeft, P[KPrimeLeft].x - 10, P[E8].y);
+    d.Set(KRight, P[KPrimeRight].x + 10, P[E8].y);
     // The boundary rays cross each trace: the left one at the odd number,
     // the right one at the even.
     const int crossings[][3] = {{KTriplePrimeLeft, Point1, Point2},
@@ -929,14 +958,14 @@ void ComputeBuilding() {
                                 {KPrimeLeft, Point5, Point6},
                                 {KLeft, Point7, Point8}};
     for (const auto& c : crossings) {
-        MeetLevel(d, c[1], VS1, -t, Y[c[0]]);
-        MeetLevel(d, c[2], VS1, t, Y[c[0]]);
+        MeetLevel(d, c[1], VS1, -t, P[c[0]].y);
+        MeetLevel(d, c[2], VS1, t, P[c[0]].y);
     }
     // The perspective for k: plan x carried onto the base line by P.
     d.Set(VBase, 200, 510);
-    d.Set(VHorizon, (X[KRight] - X[KLeft]) + 200 + 140, 510 - 50);
-    d.Set(VP, (X[VBase] + X[VHorizon]) / 2 + 15, Y[VHorizon]);
-    const auto carry = [](int into, int from) { d.Set(into, X[VP] - (150 - X[from]), Y[VBase]); };
+    d.Set(VHorizon, (P[KRight].x - P[KLeft].x) + 200 + 140, 510 - 50);
+    d.Set(VP, (P[VBase].x + P[VHorizon].x) / 2 + 15, P[VHorizon].y);
+    const auto carry = [](int into, int from) { d.Set(into, P[VP].x - (150 - P[from].x), P[VBase].y); };
     carry(B7, Point7);
     carry(B8, Point8);
     carry(B9, E8);
@@ -944,38 +973,38 @@ void ComputeBuilding() {
     carry(F1, E1);
     carry(F6, E6);
     carry(F4, E4);
-    PointAtX(d, OuterLeft, VP, d.Slope(VP, F2), X[B7]);
-    PointAtX(d, OuterRight, VP, d.Slope(VP, F1), X[B8]);
-    MeetLevel(d, VK, OuterRight, d.Slope(OuterRight, B9), Y[VHorizon]);
-    MeetLevel(d, VL, OuterLeft, d.Slope(OuterLeft, B9), Y[VHorizon]);
+    PointAtX(d, OuterLeft, VP, d.Slope(VP, F2), P[B7].x);
+    PointAtX(d, OuterRight, VP, d.Slope(VP, F1), P[B8].x);
+    MeetLevel(d, VK, OuterRight, d.Slope(OuterRight, B9), P[VHorizon].y);
+    MeetLevel(d, VL, OuterLeft, d.Slope(OuterLeft, B9), P[VHorizon].y);
     d.Meet(InnerLeft, VK, d.Slope(VK, OuterLeft), VP, d.Slope(VP, F6));
     d.Meet(InnerRight, VL, d.Slope(VL, OuterRight), VP, d.Slope(VP, F4));
     d.Meet(InnerV, VK, d.Slope(VK, InnerRight), VL, d.Slope(VL, InnerLeft));
     // The eave height 110 on the apex edge, carried along lines to K and L.
-    d.Set(Eave9, X[B9], Y[VBase] - EaveHeight);
-    PointAtX(d, EaveOuterLeft, VL, d.Slope(VL, Eave9), X[OuterLeft]);
-    PointAtX(d, EaveOuterRight, VK, d.Slope(VK, Eave9), X[OuterRight]);
-    PointAtX(d, EaveInnerLeft, VK, d.Slope(VK, EaveOuterLeft), X[InnerLeft]);
-    PointAtX(d, EaveInnerRight, VL, d.Slope(VL, EaveOuterRight), X[InnerRight]);
-    PointAtX(d, EaveInnerV, VL, d.Slope(VL, EaveInnerLeft), X[InnerV]);
-    MeetLevel(d, RidgeFootLeft, VP, d.Slope(VP, InnerLeft), Y[OuterLeft]);
-    MeetLevel(d, RidgeFootRight, VP, d.Slope(VP, InnerRight), Y[OuterRight]);
+    d.Set(Eave9, P[B9].x, P[VBase].y - EaveHeight);
+    PointAtX(d, EaveOuterLeft, VL, d.Slope(VL, Eave9), P[OuterLeft].x);
+    PointAtX(d, EaveOuterRight, VK, d.Slope(VK, Eave9), P[OuterRight].x);
+    PointAtX(d, EaveInnerLeft, VK, d.Slope(VK, EaveOuterLeft), P[InnerLeft].x);
+    PointAtX(d, EaveInnerRight, VL, d.Slope(VL, EaveOuterRight), P[InnerRight].x);
+    PointAtX(d, EaveInnerV, VL, d.Slope(VL, EaveInnerLeft), P[InnerV].x);
+    MeetLevel(d, RidgeFootLeft, VP, d.Slope(VP, InnerLeft), P[OuterLeft].y);
+    MeetLevel(d, RidgeFootRight, VP, d.Slope(VP, InnerRight), P[OuterRight].y);
     // The ridge height 140 by two height scales with their own points on
     // the horizon.
-    d.Set(LeftScaleTop, X[VBase] + 20, Y[VBase] - RidgeHeight);
-    d.Set(LeftScaleVanish, X[LeftScaleTop] + 60, Y[VHorizon]);
-    const Pt leftScaleAtCorner = IntersectLines({X[LeftScaleVanish], Y[LeftScaleVanish]},
-                                                Slope(d.Stored(LeftScaleVanish), {X[LeftScaleTop], Y[VBase]}),
-                                                {0, Y[OuterLeft]}, 0);
+    d.Set(LeftScaleTop, P[VBase].x + 20, P[VBase].y - RidgeHeight);
+    d.Set(LeftScaleVanish, P[LeftScaleTop].x + 60, P[VHorizon].y);
+    const Pt leftScaleAtCorner = IntersectLines({P[LeftScaleVanish].x, P[LeftScaleVanish].y},
+                                                Slope(d.Stored(LeftScaleVanish), {P[LeftScaleTop].x, P[VBase].y}),
+                                                {0, P[OuterLeft].y}, 0);
     PointAtX(d, LeftRidgeHeight, LeftScaleVanish, d.Slope(LeftScaleVanish, LeftScaleTop), leftScaleAtCorner.x);
-    d.Set(RightScaleTop, X[VHorizon] + 10, Y[VBase] - RidgeHeight);
-    d.Set(RightScaleVanish, X[RightScaleTop] - 60, Y[VHorizon]);
-    const Pt rightScaleAtCorner = IntersectLines({X[RightScaleVanish], Y[RightScaleVanish]},
-                                                 Slope(d.Stored(RightScaleVanish), {X[RightScaleTop], Y[VBase]}),
-                                                 {0, Y[OuterRight]}, 0);
+    d.Set(RightScaleTop, P[VHorizon].x + 10, P[VBase].y - RidgeHeight);
+    d.Set(RightScaleVanish, P[RightScaleTop].x - 60, P[VHorizon].y);
+    const Pt rightScaleAtCorner = IntersectLines({P[RightScaleVanish].x, P[RightScaleVanish].y},
+                                                 Slope(d.Stored(RightScaleVanish), {P[RightScaleTop].x, P[VBase].y}),
+                                                 {0, P[OuterRight].y}, 0);
     PointAtX(d, RightRidgeHeight, RightScaleVanish, d.Slope(RightScaleVanish, RightScaleTop), rightScaleAtCorner.x);
-    const Pt left = {X[RidgeFootLeft], Y[LeftRidgeHeight]}, right = {X[RidgeFootRight], Y[RightRidgeHeight]};
-    const Pt ridgeApex = IntersectLines({X[VL], Y[VL]}, Slope(d.Stored(VL), left), {X[VK], Y[VK]},
+    const Pt left = {P[RidgeFootLeft].x, P[LeftRidgeHeight].y}, right = {P[RidgeFootRight].x, P[RightRidgeHeight].y};
+    const Pt ridgeApex = IntersectLines({P[VL].x, P[VL].y}, Slope(d.Stored(VL), left), {P[VK].x, P[VK].y},
                                         Slope(d.Stored(VK), right));
     d.Set(RidgeApex, ridgeApex.x, ridgeApex.y);
 }
@@ -992,7 +1021,7 @@ void BuildingPlan() {
     Select(ColorBrush(White));
     d.Line(VS1, Point7);
     d.Line(VS1, Point8);
-    Line(d.At(VS1), d.XOfYOf(VS1, KLeft));
+    d.Line(d.Stored(VS1), AtLevelOf(d, VS1, KLeft));
 }
 
 void PicturePlanePositions() {
@@ -1006,10 +1035,10 @@ void PicturePlanePositions() {
     BuildingPlan();
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point2, Point1, Point4, Point3, Point6, Point5, Point7, Point8},
            MarkR);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
-         {d.At(VS1), d.XOfYOf(VS1, KLeft), d.XOfYOf(VS1, KPrimeLeft), d.XOfYOf(VS1, KDoublePrimeLeft),
-          d.XOfYOf(VS1, KTriplePrimeLeft)},
-         MarkR);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
+           {d.Stored(VS1), AtLevelOf(d, VS1, KLeft), AtLevelOf(d, VS1, KPrimeLeft), AtLevelOf(d, VS1, KDoublePrimeLeft),
+            AtLevelOf(d, VS1, KTriplePrimeLeft)},
+           MarkR);
     d.Labels(16, Times, Italic,
              {{KLeft, 2, 4, "k"},
               {KPrimeLeft, 2, 4, "k'"},
@@ -1033,15 +1062,18 @@ void BuildingFrame() {
     ClearScreen();
     d.Line(ThickPen(Black), KLeft, KRight);
     Select(ThinPen(Black));
-    LineAcross(d.At(VBase).y);
-    LineAcross(d.At(VHorizon).y);
+    d.LineAcross(P[VBase].y);
+    d.LineAcross(P[VHorizon].y);
     BuildingPlan();
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point7, Point8, E8, B7, B8, B9}, MarkR);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {d.At(VS1), d.XOfYOf(VS1, KLeft), d.At(VP)}, MarkR);
-    Labels(16, Italic,
-           {LabelNear(d.At(KLeft), 2, 4, "k"), LabelNear(d.At(VS1), -3, 4, "S"),
-            LabelNear(d.XOfYOf(VS1, KLeft), -3, -19, "P"), LabelNear(d.At(VP), -3, -19, "P"),
-            LabelNear(d.At(Pt{10, Y[VBase]}), 0, 3, "k"), LabelNear(d.At(Pt{10, Y[VHorizon]}), 0, -18, "h")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {d.Stored(VS1), AtLevelOf(d, VS1, KLeft), d.Stored(VP)}, MarkR);
+    d.Labels(16, Times, Italic,
+             {{d.Stored(KLeft), 2, 4, "k"},
+              {d.Stored(VS1), -3, 4, "S"},
+              {AtLevelOf(d, VS1, KLeft), -3, -19, "P"},
+              {d.Stored(VP), -3, -19, "P"},
+              {Pt{10, P[VBase].y}, 0, 3, "k"},
+              {Pt{10, P[VHorizon].y}, 0, -18, "h"}});
     d.Labels(12, Times, Regular, {{VS1, 6, 12, "1"}});
     d.Labels(14, Times, Regular,
              {{Point7, -7, 3, "7"},
@@ -1056,7 +1088,7 @@ void BuildingFrame() {
 void Points7And8() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (int i : {B7, B8}) Line(d.XOfYOf(i, VHorizon), MovedBy(d.At(i), 0, 30));
+    for (int i : {B7, B8}) d.Line(View::Offset{AtLevelOf(d, i, VHorizon), 0, 0}, View::Offset{i, 0, 30});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B7, B8}, MarkR);
 }
 
@@ -1065,9 +1097,10 @@ void Points7And8() {
 void PerpendicularsToK(int a, int b, int fa, int fb) {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Line(d.At(a), d.XOfYOf(a, KLeft));
-    Line(d.At(b), d.XOfYOf(b, KLeft));
-    Dots(ThinPen(Red), ColorBrush(Red), {d.XOfYOf(b, KLeft), d.XOfYOf(a, KLeft), d.At(fb), d.At(fa)}, MarkR);
+    d.Line(d.Stored(a), AtLevelOf(d, a, KLeft));
+    d.Line(d.Stored(b), AtLevelOf(d, b, KLeft));
+    d.Dots(ThinPen(Red), ColorBrush(Red), {AtLevelOf(d, b, KLeft), AtLevelOf(d, a, KLeft), d.Stored(fb), d.Stored(fa)},
+           MarkR);
 }
 
 void OuterCornersToK() { PerpendicularsToK(E2, E1, F2, F1); }
@@ -1108,7 +1141,7 @@ void InnerRightCorner() {
     d.Line(ThickPen(DarkBlue), OuterRight, InnerRight);
     Select(ColorBrush(Red));
     d.Line(ThinPen(Red), VP, InnerRight);
-    Dots(ThinPen(Red), ColorBrush(Red), {d.XOfYOf(E4, KLeft), d.At(F4)}, MarkR);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {AtLevelOf(d, E4, KLeft), d.Stored(F4)}, MarkR);
     Select(ColorBrush(White));
     d.Line(ThinPen(DarkBlue), VL, InnerRight);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {InnerRight, OuterRight}, MarkR);
@@ -1163,25 +1196,25 @@ void RidgeFeet() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OuterLeft, OuterRight}, MarkR);
 }
 
-// The ridge ends on the device: the secondary projection's x, the height
+// The ridge ends: the secondary projection's x, the height
 // scale's y.
-Pt RidgeL() { return d.XOfYOf(RidgeFootLeft, LeftRidgeHeight); }
-Pt RidgeR() { return d.XOfYOf(RidgeFootRight, RightRidgeHeight); }
+Pt RidgeL() { return AtLevelOf(d, RidgeFootLeft, LeftRidgeHeight); }
+Pt RidgeR() { return AtLevelOf(d, RidgeFootRight, RightRidgeHeight); }
 
 // A height scale standing on the base line at the x of entry top, its own
 // point on the horizon, and the ridge height carried to the depth of
 // corner c (LeftHeightScale and LeftRidgeHeightCarried on the left,
 // RightHeightScale and RightRidgeHeightCarried on the right).
 void HeightScale(int top, int point) {
-    Line(ThickPen(DarkBlue), d.XOfYOf(top, VBase), d.At(top));
-    Line(ThinPen(DarkBlue), d.XOfYOf(top, VBase), d.At(point));
+    d.Line(ThickPen(DarkBlue), AtLevelOf(d, top, VBase), d.Stored(top));
+    d.Line(ThinPen(DarkBlue), AtLevelOf(d, top, VBase), d.Stored(point));
     d.Line(top, point);
 }
 void CarriedHeight(int top, int found, int c) {
-    Line(ThinPen(DarkBlue), d.XOfYOf(top, VBase), d.XOfYOf(found, c));
+    d.Line(ThinPen(DarkBlue), AtLevelOf(d, top, VBase), AtLevelOf(d, found, c));
     d.Line(top, found);
-    Line(ThinPen(Red), d.At(c), d.XOfYOf(found, c));
-    Line(ThickPen(DarkBlue), d.XOfYOf(found, c), d.At(found));
+    d.Line(ThinPen(Red), d.Stored(c), AtLevelOf(d, found, c));
+    d.Line(ThickPen(DarkBlue), AtLevelOf(d, found, c), d.Stored(found));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {c}, MarkR);
 }
 
@@ -1189,29 +1222,29 @@ void LeftHeightScale() { HeightScale(LeftScaleTop, LeftScaleVanish); }
 void LeftRidgeHeightCarried() { CarriedHeight(LeftScaleTop, LeftRidgeHeight, OuterLeft); }
 
 void LeftRidgeEnd() {
-    Line(ThinPen(Red), d.At(LeftRidgeHeight), RidgeL());
-    Line(ThinPen(DarkGreen), d.At(RidgeFootLeft), RidgeL());
+    d.Line(ThinPen(Red), d.Stored(LeftRidgeHeight), RidgeL());
+    d.Line(ThinPen(DarkGreen), d.Stored(RidgeFootLeft), RidgeL());
     d.Dots(ThinPen(DarkGreen), ColorBrush(White), {RidgeFootLeft}, MarkR);
 }
 
-void LeftGable() { Path(ThickPen(DarkBlue), {d.At(EaveOuterLeft), RidgeL(), d.At(EaveInnerLeft)}); }
+void LeftGable() { d.Path(ThickPen(DarkBlue), {d.Stored(EaveOuterLeft), RidgeL(), d.Stored(EaveInnerLeft)}); }
 void RightHeightScale() { HeightScale(RightScaleTop, RightScaleVanish); }
 void RightRidgeHeightCarried() { CarriedHeight(RightScaleTop, RightRidgeHeight, OuterRight); }
 
 void RightRidgeEnd() {
-    Line(ThinPen(Red), d.At(RightRidgeHeight), RidgeR());
-    Line(ThinPen(DarkGreen), d.At(RidgeFootRight), RidgeR());
+    d.Line(ThinPen(Red), d.Stored(RightRidgeHeight), RidgeR());
+    d.Line(ThinPen(DarkGreen), d.Stored(RidgeFootRight), RidgeR());
     d.Dots(ThinPen(DarkGreen), ColorBrush(White), {RidgeFootRight}, MarkR);
 }
 
-void RightGable() { Path(ThickPen(DarkBlue), {d.At(EaveOuterRight), RidgeR(), d.At(EaveInnerRight)}); }
+void RightGable() { d.Path(ThickPen(DarkBlue), {d.Stored(EaveOuterRight), RidgeR(), d.Stored(EaveInnerRight)}); }
 
 void RidgesToKL() {
-    Line(ThinPen(DarkBlue), d.At(VK), RidgeR());
-    Line(d.At(VL), RidgeL());
+    d.Line(ThinPen(DarkBlue), d.Stored(VK), RidgeR());
+    d.Line(d.Stored(VL), RidgeL());
 }
 
-void Ridges() { Path(ThickPen(DarkBlue), {RidgeR(), d.At(RidgeApex), RidgeL()}); }
+void Ridges() { d.Path(ThickPen(DarkBlue), {RidgeR(), d.Stored(RidgeApex), RidgeL()}); }
 
 void RidgeApexEdges() { d.Path(ThickPen(DarkBlue), {Eave9, RidgeApex, EaveInnerV}); }
 
@@ -1247,41 +1280,41 @@ constexpr int FrontalP = 0, LeftArchCentre = 1, LeftFrontJamb1 = 2, LeftFrontJam
 // of the way from the front plane to P deep.
 constexpr int WallBaseLine = VBase;
 constexpr double ArchR = 55, OpeningDepthShare = 0.25;
-double BackR() { return X[LeftArchCentre] - X[LeftBackJambTop]; }
+double BackR() { return P[LeftArchCentre].x - P[LeftBackJambTop].x; }
 
 void ComputeWall() {
-    d.Set(FrontalHorizon, 0, Y[WallBaseLine] - 90);
-    d.Set(FrontalP, 400, Y[FrontalHorizon]);
-    d.Set(LeftArchCentre, 400, Y[WallBaseLine] - 150);
-    d.Set(LeftFrontJamb1, X[LeftArchCentre] - ArchR, Y[WallBaseLine]);
-    d.Set(LeftFrontJamb2, X[LeftArchCentre] + ArchR, Y[WallBaseLine]);
+    d.Set(FrontalHorizon, 0, P[WallBaseLine].y - 90);
+    d.Set(FrontalP, 400, P[FrontalHorizon].y);
+    d.Set(LeftArchCentre, 400, P[WallBaseLine].y - 150);
+    d.Set(LeftFrontJamb1, P[LeftArchCentre].x - ArchR, P[WallBaseLine].y);
+    d.Set(LeftFrontJamb2, P[LeftArchCentre].x + ArchR, P[WallBaseLine].y);
     Lerp(d, LeftBackJamb1, LeftFrontJamb1, FrontalP, OpeningDepthShare);
     Lerp(d, LeftBackJamb2, LeftFrontJamb2, FrontalP, OpeningDepthShare);
-    const Pt leftJambTop = {X[LeftFrontJamb1], Y[LeftArchCentre]};
+    const Pt leftJambTop = {P[LeftFrontJamb1].x, P[LeftArchCentre].y};
     d.Set(LeftBackJambTop, PointAt(leftJambTop, d.Stored(FrontalP), OpeningDepthShare));
-    d.Set(WallTopLeft, X[LeftArchCentre] - ArchR - 40, Y[LeftArchCentre] - ArchR - 30);
-    d.Set(WallRight, X[LeftArchCentre] + 220, 0);
-    d.Set(WallBottom, 0, Y[WallBaseLine] + 30);
-    d.Set(RightArchCentre, X[LeftArchCentre] + 130, Y[LeftArchCentre]);
-    d.Set(RightFrontJamb1, X[RightArchCentre] - ArchR, Y[WallBaseLine]);
-    d.Set(RightFrontJamb2, X[RightArchCentre] + ArchR, Y[WallBaseLine]);
+    d.Set(WallTopLeft, P[LeftArchCentre].x - ArchR - 40, P[LeftArchCentre].y - ArchR - 30);
+    d.Set(WallRight, P[LeftArchCentre].x + 220, 0);
+    d.Set(WallBottom, 0, P[WallBaseLine].y + 30);
+    d.Set(RightArchCentre, P[LeftArchCentre].x + 130, P[LeftArchCentre].y);
+    d.Set(RightFrontJamb1, P[RightArchCentre].x - ArchR, P[WallBaseLine].y);
+    d.Set(RightFrontJamb2, P[RightArchCentre].x + ArchR, P[WallBaseLine].y);
     Lerp(d, RightBackJamb, RightFrontJamb2, FrontalP, OpeningDepthShare);
     Lerp(d, RightBackArchCentre, RightArchCentre, FrontalP, OpeningDepthShare);
-    const Crossings archCrossings = IntersectCircles({X[RightArchCentre], Y[RightArchCentre]}, ArchR,
-                                                     {X[RightBackArchCentre], Y[RightBackArchCentre]}, BackR());
+    const Crossings archCrossings = IntersectCircles({P[RightArchCentre].x, P[RightArchCentre].y}, ArchR,
+                                                     {P[RightBackArchCentre].x, P[RightBackArchCentre].y}, BackR());
     d.Set(BackArchCrossing, archCrossings.a);
 }
 
-Pt BackLeftCentre() { return d.XOfYOf(LeftArchCentre, LeftBackJambTop); }
+Pt BackLeftCentre() { return AtLevelOf(d, LeftArchCentre, LeftBackJambTop); }
 
 // The wall's openings as drawn at true size: the front arches, the jambs
 // and the sills.
 void FrontOpenings() {
     Select(ThickPen(DarkBlue));
-    Arch(d.At(LeftArchCentre), ArchR);
-    Arch(d.At(RightArchCentre), ArchR);
+    Arch(d.Stored(LeftArchCentre), ArchR);
+    Arch(d.Stored(RightArchCentre), ArchR);
     for (int j : {LeftFrontJamb1, LeftFrontJamb2, RightFrontJamb1, RightFrontJamb2})
-        Line(d.XOfYOf(j, LeftArchCentre), d.At(j));
+        d.Line(AtLevelOf(d, j, LeftArchCentre), d.Stored(j));
     d.Line(LeftFrontJamb1, LeftFrontJamb2);
     d.Line(RightFrontJamb1, RightFrontJamb2);
 }
@@ -1289,80 +1322,84 @@ void FrontOpenings() {
 // The floors of the openings, from the front feet to the back plane.
 void Floors() {
     d.Path(ThickPen(DarkBlue), {LeftFrontJamb1, LeftBackJamb1, LeftBackJamb2, LeftFrontJamb2});
-    Path({d.At(RightFrontJamb2), d.At(RightBackJamb), d.XOfYOf(RightFrontJamb1, RightBackJamb)});
+    d.Path({d.Stored(RightFrontJamb2), d.Stored(RightBackJamb), AtLevelOf(d, RightFrontJamb1, RightBackJamb)});
 }
 
 void WallGiven() {
     ComputeWall();
     ClearScreen();
     Select(ThinPen(Black));
-    LineAcross(d.At(WallBaseLine).y);
-    LineAcross(d.At(FrontalHorizon).y);
+    d.LineAcross(P[WallBaseLine].y);
+    d.LineAcross(P[FrontalHorizon].y);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FrontalP}, MarkR);
     d.Dots({LeftArchCentre, RightArchCentre}, 1.4);
-    Path(ThickPen(DarkBlue), {d.XOfYOf(WallTopLeft, WallBottom), d.At(WallTopLeft), d.XOfYOf(WallRight, WallTopLeft),
-                              d.XOfYOf(WallRight, WallBottom), d.XOfYOf(WallTopLeft, WallBottom)});
+    d.Path(ThickPen(DarkBlue),
+           {AtLevelOf(d, WallTopLeft, WallBottom), d.Stored(WallTopLeft), AtLevelOf(d, WallRight, WallTopLeft),
+            AtLevelOf(d, WallRight, WallBottom), AtLevelOf(d, WallTopLeft, WallBottom)});
     FrontOpenings();
-    Labels(16, Italic,
-           {LabelNear(d.At(Pt{20, Y[WallBaseLine]}), 0, 3, "k"),
-            LabelNear(d.At(Pt{20, Y[FrontalHorizon]}), 0, -18, "h"), LabelNear(d.At(FrontalP), -4, 5, "P")});
+    d.Labels(16, Times, Italic,
+             {{Pt{20, P[WallBaseLine].y}, 0, 3, "k"},
+              {Pt{20, P[FrontalHorizon].y}, 0, -18, "h"},
+              {d.Stored(FrontalP), -4, 5, "P"}});
     Text15_25Page10();
 }
 
 void RaysToP() {
     Select(ThinPen(DarkBlue));
-    for (Pt from : {d.At(LeftFrontJamb1), d.At(LeftFrontJamb2), d.At(RightArchCentre), d.At(LeftArchCentre),
-                    d.XOfYOf(LeftFrontJamb1, LeftArchCentre), d.At(RightFrontJamb2)})
-        Line(from, d.At(FrontalP));
+    for (Pt from : {d.Stored(LeftFrontJamb1), d.Stored(LeftFrontJamb2), d.Stored(RightArchCentre),
+                    d.Stored(LeftArchCentre), AtLevelOf(d, LeftFrontJamb1, LeftArchCentre), d.Stored(RightFrontJamb2)})
+        d.Line(from, d.Stored(FrontalP));
 }
 
 void BackPlaneTrace() {
-    Line(ThinPen(DarkBlue), d.XOfYOf(LeftFrontJamb1, LeftBackJamb1), d.XOfYOf(RightFrontJamb2, LeftBackJamb1));
+    d.Line(ThinPen(DarkBlue), AtLevelOf(d, LeftFrontJamb1, LeftBackJamb1),
+           AtLevelOf(d, RightFrontJamb2, LeftBackJamb1));
 }
 
 void LeftBackJamb() { d.Line(ThickPen(DarkBlue), LeftBackJamb1, LeftBackJambTop); }
 
 void BackPlaneTop() {
-    Line(ThinPen(DarkBlue), d.At(LeftBackJambTop), d.XOfYOf(RightBackJamb, LeftBackJambTop));
+    d.Line(ThinPen(DarkBlue), d.Stored(LeftBackJambTop), AtLevelOf(d, RightBackJamb, LeftBackJambTop));
     Select(ThickPen(DarkBlue));
-    PathTo(d.At(RightBackJamb));
+    d.PathTo(d.Stored(RightBackJamb));
 }
 
-void LeftInnerBackJamb() { Line(ThickPen(DarkBlue), d.At(LeftBackJamb2), d.XOfYOf(LeftBackJamb2, LeftBackJambTop)); }
+void LeftInnerBackJamb() {
+    d.Line(ThickPen(DarkBlue), d.Stored(LeftBackJamb2), AtLevelOf(d, LeftBackJamb2, LeftBackJambTop));
+}
 
 void BackArches() {
     Select(ThickPen(DarkBlue));
     Arch(BackLeftCentre(), BackR());
-    Arch(d.At(RightBackArchCentre), BackR());
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BackLeftCentre(), d.At(RightBackArchCentre)}, 1.4);
+    Arch(d.Stored(RightBackArchCentre), BackR());
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BackLeftCentre(), d.Stored(RightBackArchCentre)}, 1.4);
 }
 
 void FrontalResult() {
     Select(ThickPen(White));
-    Arch(d.At(RightBackArchCentre), BackR());
+    Arch(d.Stored(RightBackArchCentre), BackR());
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    Line(d.XOfYOf(LeftFrontJamb1, LeftBackJamb1), d.At(LeftBackJamb1));
-    Line(d.XOfYOf(RightFrontJamb2, LeftBackJamb1), d.At(RightBackJamb));
-    Line(d.At(LeftBackJamb2), d.XOfYOf(RightFrontJamb1, LeftBackJamb1));
-    Line(d.XOfYOf(LeftFrontJamb1, LeftBackJambTop), d.XOfYOf(RightBackJamb, LeftBackJambTop));
+    d.Line(AtLevelOf(d, LeftFrontJamb1, LeftBackJamb1), d.Stored(LeftBackJamb1));
+    d.Line(AtLevelOf(d, RightFrontJamb2, LeftBackJamb1), d.Stored(RightBackJamb));
+    d.Line(d.Stored(LeftBackJamb2), AtLevelOf(d, RightFrontJamb1, LeftBackJamb1));
+    d.Line(AtLevelOf(d, LeftFrontJamb1, LeftBackJambTop), AtLevelOf(d, RightBackJamb, LeftBackJambTop));
     // The lines to P that run on from the back feet are erased whole, from
     // the front feet they were drawn from: their back parts alone would not
     // cover the same pixels and would leave crumbs.
-    for (Pt from : {d.XOfYOf(LeftFrontJamb1, LeftArchCentre), d.At(LeftFrontJamb1), d.At(LeftFrontJamb2),
-                    d.At(RightFrontJamb2), d.At(LeftArchCentre), d.At(RightArchCentre)})
-        Line(from, d.At(FrontalP));
-    Dots({d.At(LeftArchCentre), d.At(RightArchCentre), BackLeftCentre(), d.At(RightBackArchCentre)}, 1.4);
+    for (Pt from : {AtLevelOf(d, LeftFrontJamb1, LeftArchCentre), d.Stored(LeftFrontJamb1), d.Stored(LeftFrontJamb2),
+                    d.Stored(RightFrontJamb2), d.Stored(LeftArchCentre), d.Stored(RightArchCentre)})
+        d.Line(from, d.Stored(FrontalP));
+    d.Dots({d.Stored(LeftArchCentre), d.Stored(RightArchCentre), BackLeftCentre(), d.Stored(RightBackArchCentre)}, 1.4);
     // The edges the erasing crossed are drawn again, the part of the right
     // back arch that the wall leaves in sight, and the mark of P.
     FrontOpenings();
     Floors();
     d.Line(LeftBackJamb1, LeftBackJambTop);
-    Line(d.XOfYOf(RightBackJamb, LeftBackJambTop), d.At(RightBackJamb));
-    Line(d.At(LeftBackJamb2), d.XOfYOf(LeftBackJamb2, LeftBackJambTop));
+    d.Line(AtLevelOf(d, RightBackJamb, LeftBackJambTop), d.Stored(RightBackJamb));
+    d.Line(d.Stored(LeftBackJamb2), AtLevelOf(d, LeftBackJamb2, LeftBackJambTop));
     Arch(BackLeftCentre(), BackR());
-    SmoothArcAbout(d.At(RightBackArchCentre), BackR(), MovedBy(d.At(RightBackArchCentre), BackR(), 0),
-                   d.At(BackArchCrossing));
+    SmoothArcAbout(d.Stored(RightBackArchCentre), BackR(), {RightBackArchCentre, BackR(), 0}, {BackArchCrossing, 0, 0});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FrontalP}, MarkR);
 }
 

@@ -4,8 +4,8 @@
 // then pencils of projecting planes whose axis is perpendicular to П1,
 // parallel to П0 at α to П1, perpendicular to П0, parallel to П1 at α to
 // П0, and parallel to k, each ending with the plan and the picture beside
-// the sketch.  Points in design units; every step draws from the device
-// copy of the points (the planes of a pencil from their own corners).
+// the sketch.  Points in design units, in tables of each scene's own (the
+// planes of a pencil kept as their corners).
 #include "chapters/ch15/ch15_1.h"
 
 #include <array>
@@ -13,51 +13,44 @@
 
 namespace {
 
-// The construction's points in design units; each is drawn at its whole
-// device pixel, its marks and labels about that pixel.
-// Room for the points of the largest of its constructions.
-constexpr int PointCount = 60;
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
-
 constexpr Brush PlaneBrush = TanBrush;
 
 // The panel beside the sketch: the plan and the picture seen from the front,
-// and the level of h (its y).
-namespace PanelFrame {
-// clang-format off
-enum : int {
-    PlanBottomLeft = 31, PlanBottomRight, PlanTopRight, PlanTopLeft,   // the plan's corners
-    FrontBottomLeft, FrontBottomRight, FrontTopRight, FrontTopLeft,   // the picture's corners, its bottom on k
-    FrontHorizon
-};
-// clang-format on
-}  // namespace PanelFrame
-
-// What BuildPanel adds for the scenes with the axis in a particular
-// position.
+// the level of h (its y), and for the scenes with the axis in a particular
+// position P1 of the plan, P1 and P of the picture and S1 of the plan.
+// Each scene's panel numbers its own points on from PanelPointCount.
 namespace PanelPoints {
-using namespace ApparatusPoints;
-using namespace PanelFrame;
 // clang-format off
 enum : int {
-    PlanP1 = 40, FrontP1, FrontP, PlanS1   // the axis in a particular position: P1 of the plan, P1 and P of the picture, S1 of the plan
+    PlanBottomLeft, PlanBottomRight, PlanTopRight, PlanTopLeft,       // the plan's corners
+    FrontBottomLeft, FrontBottomRight, FrontTopRight, FrontTopLeft,   // the picture's corners, its bottom on k
+    FrontHorizon,
+    PlanP1, FrontP1, FrontP, PlanS1,   // the axis in a particular position: P1 of the plan, P1 and P of the picture, S1 of the plan
+    PanelPointCount
 };
 // clang-format on
 }  // namespace PanelPoints
 
+// Each scene keeps the points of its sketch (the apparatus first, as
+// BuildApparatus lays it out, then its own) in a table of its own, and
+// those of its panel in another; each point is drawn at its whole device
+// pixel, its marks and labels about that pixel.
+
 // Scene 1: the planes Ω (M N OmegaCorner OmegaTraceEnd) and Σ (SigmaTraceEnd
 // SigmaCorner and M, N again) through the projecting line MN of general
-// position; M and N take the entries of P1 and P. Their object traces b1 and
-// a1 meet k in B and A; C on a1 and its perspective C'.
+// position. Their object traces b1 and a1 meet k in B and A; C on a1 and
+// its perspective C'.
 namespace TwoPlanes {
 using namespace ApparatusPoints;
 // clang-format off
 enum : int {
-    M = 10, N, OmegaCorner, OmegaTraceEnd, SigmaTraceEnd, SigmaCorner, SigmaN, SigmaM,
-    B, A, C, CImage
+    M = ApparatusPointCount, N, OmegaCorner, OmegaTraceEnd, SigmaTraceEnd, SigmaCorner, SigmaN, SigmaM,
+    B, A, C, CImage,
+    SketchPointCount
 };
 // clang-format on
+PointTable<SketchPointCount> Points;
+const View d(DesignUnitsOnPixels, Points, Projection::Plan);
 }  // namespace TwoPlanes
 
 // Scene 2: four planes through the axis SS1 perpendicular to the object
@@ -66,16 +59,22 @@ enum : int {
 // the steps), each from its far end to its top.
 namespace UprightAxis {
 using namespace ApparatusPoints;
-using namespace PanelFrame;
+using namespace PanelPoints;
 // clang-format off
 enum : int {
-    Inner1 = 14, Inner2, Outer1, Outer2,   // where the circles cross k
+    Inner1 = ApparatusPointCount, Inner2, Outer1, Outer2,   // where the circles cross k
     FarLineStart,   // the start of the far line parallel to k
     FarEnd1, FarEnd2, FarEnd3, FarEnd4, TraceTop1, TraceTop2, TraceTop3, TraceTop4, FarTop1, FarTop2, FarTop3, FarTop4,   // the object traces' far ends, the picture traces' tops, the planes' far tops
-    PlanS1 = 40, PlanP1, FrontP1, FrontP,   // the panel: S1 and P1 of the plan, P1 and P of the picture
-    PlanTrace1, PlanTrace2, PlanTrace3, PlanTrace4, FrontTrace1, FrontTrace2, FrontTrace3, FrontTrace4, PlanTraceEnd1, PlanTraceEnd2, PlanTraceEnd3, PlanTraceEnd4   // the traces in the plan and the picture, the plan's traces' far ends
+    SketchPointCount
+};
+enum : int {
+    PlanTrace1 = PanelPointCount, PlanTrace2, PlanTrace3, PlanTrace4, FrontTrace1, FrontTrace2, FrontTrace3, FrontTrace4, PlanTraceEnd1, PlanTraceEnd2, PlanTraceEnd3, PlanTraceEnd4,   // the traces in the plan and the picture, the plan's traces' far ends
+    ScenePanelCount
 };
 // clang-format on
+PointTable<SketchPointCount> Points;
+PointTable<ScenePanelCount> Panel;
+const View d(DesignUnitsOnPixels, Points, Projection::Plan), panel(DesignUnitsOnPixels, Panel, Projection::Plan);
 }  // namespace UprightAxis
 
 // Scene 3: two planes Σ1, Σ2 through the axis SM parallel to the picture at
@@ -85,12 +84,19 @@ using namespace ApparatusPoints;
 using namespace PanelPoints;
 // clang-format off
 enum : int {
-    MOnBase = 14, M, Sigma1OnBase, Sigma2OnBase, Sigma1OnHorizon, Sigma2OnHorizon,   // M's foot on k, M, the traces on k, on h
+    MOnBase = ApparatusPointCount, M, Sigma1OnBase, Sigma2OnBase, Sigma1OnHorizon, Sigma2OnHorizon,   // M's foot on k, M, the traces on k, on h
     FarLineStart, Sigma1Far, Sigma2Far, Sigma1Top, Sigma2Top,   // the far line's start, the object traces' far ends, the planes' tops
-    PlanM = 44, PlanSigma1OnBase, PlanSigma2OnBase, FrontSigma1OnBase, FrontSigma2OnBase, PlanSigma1End, PlanSigma2End,   // the panel: M1, the traces on k in the plan and the picture, the plan traces' ends
-    AxisDirectionOnHorizon, FrontTick, PlanTick, Sigma1TraceTop, Sigma2TraceTop   // the direction of the axis from P1 on h, the ticks of equal lengths, the picture traces' tops
+    SketchPointCount
+};
+enum : int {
+    PlanM = PanelPointCount, PlanSigma1OnBase, PlanSigma2OnBase, FrontSigma1OnBase, FrontSigma2OnBase, PlanSigma1End, PlanSigma2End,   // M1, the traces on k in the plan and the picture, the plan traces' ends
+    AxisDirectionOnHorizon, FrontTick, PlanTick, Sigma1TraceTop, Sigma2TraceTop,   // the direction of the axis from P1 on h, the ticks of equal lengths, the picture traces' tops
+    ScenePanelCount
 };
 // clang-format on
+PointTable<SketchPointCount> Points;
+PointTable<ScenePanelCount> Panel;
+const View d(DesignUnitsOnPixels, Points, Projection::Plan), panel(DesignUnitsOnPixels, Panel, Projection::Plan);
 }  // namespace AxisParallelToPicture
 
 // Scene 4: four planes through the axis SP perpendicular to the picture;
@@ -100,12 +106,19 @@ using namespace ApparatusPoints;
 using namespace PanelPoints;
 // clang-format off
 enum : int {
-    Inner1 = 14, Inner2, Outer1, Outer2,   // where the circles cross k
+    Inner1 = ApparatusPointCount, Inner2, Outer1, Outer2,   // where the circles cross k
     OnS1Line1, OnS1Line2, OnS1Line3, OnS1Line4,   // the traces on the line through S1 parallel to k
     FarLineStart, FarEnd1, FarEnd2, FarEnd3, FarEnd4, AxisBeyondP,   // the far line's start, the traces' far ends, the axis beyond P
-    PlanInner1 = 44, PlanInner2, PlanOuter1, PlanOuter2, FrontInner1, FrontInner2, FrontOuter1, FrontOuter2   // the panel: the crossings in the plan and the picture
+    SketchPointCount
+};
+enum : int {
+    PlanInner1 = PanelPointCount, PlanInner2, PlanOuter1, PlanOuter2, FrontInner1, FrontInner2, FrontOuter1, FrontOuter2,   // the crossings in the plan and the picture
+    ScenePanelCount
 };
 // clang-format on
+PointTable<SketchPointCount> Points;
+PointTable<ScenePanelCount> Panel;
+const View d(DesignUnitsOnPixels, Points, Projection::Plan), panel(DesignUnitsOnPixels, Panel, Projection::Plan);
 }  // namespace PerpendicularAxis
 
 // Scene 5: two planes Σ1, Σ2 through the axis SN parallel to the object
@@ -115,11 +128,18 @@ using namespace ApparatusPoints;
 using namespace PanelPoints;
 // clang-format off
 enum : int {
-    N = 14, Sigma2OnBase, Sigma1OnBase, Sigma2OnS1Line, Sigma1OnS1Line, FarLineStart, Sigma2Far, Sigma1Far, Sigma2Top, Sigma1Top, N1,
-    FrontN = 44, PlanSigma2OnBase, PlanSigma1OnBase, FrontSigma2OnBase, FrontSigma1OnBase, PlanN1, PlanSigma2End, PlanSigma1End, PlanSigma2AtS1, PlanSigma1AtS1,   // the panel: N of the picture, the traces on k in the plan and the picture, N1 of the plan, the plan traces' ends at the top and at S1
-    Hatch1Start = 55, Hatch1End, Hatch2Start, Hatch2End   // the hatches across the planes
+    N = ApparatusPointCount, Sigma2OnBase, Sigma1OnBase, Sigma2OnS1Line, Sigma1OnS1Line, FarLineStart, Sigma2Far, Sigma1Far, Sigma2Top, Sigma1Top, N1,
+    Hatch1Start, Hatch1End, Hatch2Start, Hatch2End,   // the hatches across the planes
+    SketchPointCount
+};
+enum : int {
+    FrontN = PanelPointCount, PlanSigma2OnBase, PlanSigma1OnBase, FrontSigma2OnBase, FrontSigma1OnBase, PlanN1, PlanSigma2End, PlanSigma1End, PlanSigma2AtS1, PlanSigma1AtS1,   // N of the picture, the traces on k in the plan and the picture, N1 of the plan, the plan traces' ends at the top and at S1
+    ScenePanelCount
 };
 // clang-format on
+PointTable<SketchPointCount> Points;
+PointTable<ScenePanelCount> Panel;
+const View d(DesignUnitsOnPixels, Points, Projection::Plan), panel(DesignUnitsOnPixels, Panel, Projection::Plan);
 }  // namespace AxisParallelToPlane
 
 // Scene 6: two planes through the axis m through S parallel to k, with
@@ -129,11 +149,18 @@ using namespace ApparatusPoints;
 using namespace PanelPoints;
 // clang-format off
 enum : int {
-    MStart = 14, MEnd, BImageStart, BImageEnd, BStart, BEnd,   // the axis m, b', b
-    AImageStart = 22, AImageEnd, AStart = 26, AEnd,   // a', a
-    PlanALeft = 44, PlanARight, PlanBLeft, PlanBRight, FrontALeft, FrontARight, FrontBLeft, FrontBRight   // the panel: a and b across the plan, a' and b' across the picture
+    MStart = ApparatusPointCount, MEnd, BImageStart, BImageEnd, BStart, BEnd,   // the axis m, b', b
+    AImageStart, AImageEnd, AStart, AEnd,   // a', a
+    SketchPointCount
+};
+enum : int {
+    PlanALeft = PanelPointCount, PlanARight, PlanBLeft, PlanBRight, FrontALeft, FrontARight, FrontBLeft, FrontBRight,   // a and b across the plan, a' and b' across the picture
+    ScenePanelCount
 };
 // clang-format on
+PointTable<SketchPointCount> Points;
+PointTable<ScenePanelCount> Panel;
+const View d(DesignUnitsOnPixels, Points, Projection::Plan), panel(DesignUnitsOnPixels, Panel, Projection::Plan);
 }  // namespace AxisParallelToBase
 
 // The sketch of a scene: origin, scale, the side edge's y, the standing
@@ -160,7 +187,7 @@ const Scene Scenes[] = {
 // Design units.
 double Scale, DepthSlope, KSlope, AxisSlope, FirstRaySlope, SecondRaySlope, TraceSlope;
 
-void BuildScene(int n) {
+void BuildScene(const View& d, int n) {
     using namespace ApparatusPoints;
     const Scene& scene = Scenes[n - 1];
     Scale = scene.s;
@@ -178,41 +205,43 @@ void BuildScene(int n) {
     KSlope = d.Slope(BaseStart, BaseEnd);              // k2, the direction of k
 }
 
-// The plan and the picture beside the sketch, the level of h (PanelFrame),
-// and for the scenes with the axis in a particular position P1 of the plan,
-// P1 and P of the picture and S1 of the plan (PanelPoints).
-struct Panel {
+// The plan and the picture beside the sketch, the level of h, P1 of the
+// plan, P1 and P of the picture and S1 of the plan (PanelPoints), from the
+// scene's sketch d.
+struct PanelLayout {
     double yb, g1, w, g2, f2, e, d;
 };
-void BuildPanel(const Panel& p) {
+void BuildPanel(const View& d, const View& panel, const PanelLayout& p) {
+    using namespace ApparatusPoints;
     using namespace PanelPoints;
     const double s = Scale;
-    d.Set(PlanBottomLeft, X[PlaneFarCorner] + p.g1, p.yb);
-    d.Set(PlanBottomRight, X[PlanBottomLeft] + Distance(d, BaseStart, BaseEnd) + p.w, p.yb);
-    d.Set(PlanTopRight, X[PlanBottomRight], p.yb - Distance(d, PlaneOrigin, PlaneDepthEnd) - 60);
-    d.Set(PlanTopLeft, X[PlanBottomLeft], Y[PlanTopRight]);
-    d.Set(FrontBottomLeft, X[PlanBottomRight] + p.g2, (1 - p.f2) * p.yb + p.f2 * Y[PlanTopRight]);
-    d.Set(FrontBottomRight, X[FrontBottomLeft] + X[PlanBottomRight] - X[PlanBottomLeft], Y[FrontBottomLeft]);
-    d.Set(FrontTopRight, X[FrontBottomRight], Y[FrontBottomLeft] - 100 * s);
-    d.Set(FrontTopLeft, X[FrontBottomLeft], Y[FrontTopRight]);
-    d.Set(FrontHorizon, X[FrontBottomLeft], Y[FrontBottomLeft] - (Y[S1] - Y[S]));
-    d.Set(PlanP1, X[PlanBottomLeft] + Distance(d, BaseStart, P1) + p.e, Y[FrontBottomLeft]);
-    d.Set(FrontP1, X[PlanP1] - X[PlanBottomLeft] + X[FrontBottomLeft], Y[FrontBottomLeft]);
-    d.Set(FrontP, X[FrontP1], Y[FrontHorizon]);
-    d.Set(PlanS1, X[PlanP1], p.yb - p.d);
+    const auto at = [&](int i) { return panel.Stored(i); };
+    panel.Set(PlanBottomLeft, d.Stored(PlaneFarCorner).x + p.g1, p.yb);
+    panel.Set(PlanBottomRight, at(PlanBottomLeft).x + Distance(d, BaseStart, BaseEnd) + p.w, p.yb);
+    panel.Set(PlanTopRight, at(PlanBottomRight).x, p.yb - Distance(d, PlaneOrigin, PlaneDepthEnd) - 60);
+    panel.Set(PlanTopLeft, at(PlanBottomLeft).x, at(PlanTopRight).y);
+    panel.Set(FrontBottomLeft, at(PlanBottomRight).x + p.g2, (1 - p.f2) * p.yb + p.f2 * at(PlanTopRight).y);
+    panel.Set(FrontBottomRight, at(FrontBottomLeft).x + at(PlanBottomRight).x - at(PlanBottomLeft).x,
+              at(FrontBottomLeft).y);
+    panel.Set(FrontTopRight, at(FrontBottomRight).x, at(FrontBottomLeft).y - 100 * s);
+    panel.Set(FrontTopLeft, at(FrontBottomLeft).x, at(FrontTopRight).y);
+    panel.Set(FrontHorizon, at(FrontBottomLeft).x, at(FrontBottomLeft).y - (d.Stored(S1).y - d.Stored(S).y));
+    panel.Set(PlanP1, at(PlanBottomLeft).x + Distance(d, BaseStart, P1) + p.e, at(FrontBottomLeft).y);
+    panel.Set(FrontP1, at(PlanP1).x - at(PlanBottomLeft).x + at(FrontBottomLeft).x, at(FrontBottomLeft).y);
+    panel.Set(FrontP, at(FrontP1).x, at(FrontHorizon).y);
+    panel.Set(PlanS1, at(PlanP1).x, p.yb - p.d);
 }
 
-// The planes of the pencil shown, four corners each (whole pixels).
-std::array<POINT, 16> PencilPlanes;
-// The corners of a pencil's planes, each at its whole device pixel.
-void StorePlanes(std::initializer_list<std::initializer_list<int>> planes) {
+// The planes of the pencil shown, four design corners each.
+std::array<Pt, 16> PencilPlanes;
+void StorePlanes(const View& d, std::initializer_list<std::initializer_list<int>> planes) {
     int k = 0;
     for (const auto& plane : planes)
-        for (int i : plane) PencilPlanes[k++] = PixelPoint(d.At(i));
+        for (int i : plane) PencilPlanes[k++] = d.Stored(i);
 }
 
 // П1 and П0 filled, white outlined.
-void FillApparatus() {
+void FillApparatus(const View& d) {
     using namespace ApparatusPoints;
     Select(ThinPen(White));
     Select(PlaneBrush);
@@ -222,20 +251,20 @@ void FillApparatus() {
 
 // The first count planes of the pencil, white outlined, then П1 and П0
 // over them.
-void FillPencil(int count) {
+void FillPencil(const View& d, int count) {
     Select(ThinPen(White));
     Select(RayPlaneBrush);
-    for (int k = 0; k < count; ++k) DrawPolygon(&PencilPlanes[4 * k], 4);
-    FillApparatus();
+    for (int k = 0; k < count; ++k) d.Polygon(&PencilPlanes[4 * k], 4);
+    FillApparatus(d);
 }
 
-void PlanAndPictureOutlines() {
+void PlanAndPictureOutlines(const View& d) {
     using namespace ApparatusPoints;
     d.Path(ThinPen(DarkBlue), {PlaneOrigin, PlaneDepthEnd, PlaneFarCorner, PlaneSideEnd, PlaneOrigin});
     d.Path({BaseStart, PictureTopStart, PictureTopEnd, BaseEnd});
 }
 
-void KAndH() {
+void KAndH(const View& d) {
     using namespace ApparatusPoints;
     Select(ThickPen(DarkBlue));
     d.Line(BaseStart, BaseEnd);
@@ -243,49 +272,49 @@ void KAndH() {
 }
 
 // S1 → P1 → P → S, in the current pen.
-void PrincipalRays() {
+void PrincipalRays(const View& d) {
     using namespace ApparatusPoints;
     d.Path({S1, P1, P, S});
 }
 
 // The plan and the picture of the panel, outlined in pen, with their k
 // and h.
-void PanelFrames(Pen pen) {
-    using namespace PanelFrame;
+void PanelFrames(const View& panel, Pen pen) {
+    using namespace PanelPoints;
     Select(pen);
     Select(PlaneBrush);
-    d.Polygon({PlanBottomLeft, PlanBottomRight, PlanTopRight, PlanTopLeft});
-    d.Polygon({FrontBottomLeft, FrontBottomRight, FrontTopRight, FrontTopLeft});
+    panel.Polygon({PlanBottomLeft, PlanBottomRight, PlanTopRight, PlanTopLeft});
+    panel.Polygon({FrontBottomLeft, FrontBottomRight, FrontTopRight, FrontTopLeft});
     Select(ThickPen(DarkBlue));
-    d.Line(FrontBottomLeft, FrontBottomRight);
-    Line(XOfYOf(d.At(PlanBottomLeft), d.At(FrontBottomLeft)), XOfYOf(d.At(PlanBottomRight), d.At(FrontBottomLeft)));
-    Line(XOfYOf(d.At(FrontBottomLeft), d.At(FrontHorizon)), XOfYOf(d.At(FrontBottomRight), d.At(FrontHorizon)));
+    panel.Line(FrontBottomLeft, FrontBottomRight);
+    panel.Line(AtLevelOf(panel, PlanBottomLeft, FrontBottomLeft), AtLevelOf(panel, PlanBottomRight, FrontBottomLeft));
+    panel.Line(AtLevelOf(panel, FrontBottomLeft, FrontHorizon), AtLevelOf(panel, FrontBottomRight, FrontHorizon));
 }
 
 // ------------------------------------------------------------ scene 1
 void ApparatusAndProjectingLine() {
     using namespace TwoPlanes;
     SetCaption("    15.4  Проецирующие  плоскости");
-    BuildScene(1);
+    BuildScene(d, 1);
     const double s = Scale;
-    d.Set(M, X[PlaneOrigin] + 15 * s, Y[PlaneOrigin] - 2 * s);  // M
-    AxisSlope = d.Slope(S, M);                                  // the line SM
-    d.Set(N, X[S] + 20 * s, Y[S] + 20 * s * AxisSlope);         // N
-    d.Set(OmegaTraceEnd, X[PlaneDepthEnd] + 10 * s, Y[PlaneDepthEnd] + 15 * s);
+    d.Set(M, Points[PlaneOrigin].x + 15 * s, Points[PlaneOrigin].y - 2 * s);  // M
+    AxisSlope = d.Slope(S, M);                                                // the line SM
+    d.Set(N, Points[S].x + 20 * s, Points[S].y + 20 * s * AxisSlope);         // N
+    d.Set(OmegaTraceEnd, Points[PlaneDepthEnd].x + 10 * s, Points[PlaneDepthEnd].y + 15 * s);
     FirstRaySlope = d.Slope(M, OmegaTraceEnd);
-    d.Meet(OmegaCorner, OmegaTraceEnd, AxisSlope, N, FirstRaySlope);  // Ω: M N 12 13
-    d.Set(SigmaTraceEnd, X[OmegaTraceEnd] + 20 * s, Y[OmegaTraceEnd] + 20 * s);
+    d.Meet(OmegaCorner, OmegaTraceEnd, AxisSlope, N, FirstRaySlope);  // Ω: M N OmegaCorner OmegaTraceEnd
+    d.Set(SigmaTraceEnd, Points[OmegaTraceEnd].x + 20 * s, Points[OmegaTraceEnd].y + 20 * s);
     SecondRaySlope = d.Slope(M, SigmaTraceEnd);
-    d.Meet(SigmaCorner, SigmaTraceEnd, AxisSlope, N, SecondRaySlope);  // Σ: 14 15 N M
-    d.Set(SigmaN, X[N], Y[N]);
-    d.Set(SigmaM, X[M], Y[M]);
+    d.Meet(SigmaCorner, SigmaTraceEnd, AxisSlope, N, SecondRaySlope);  // Σ: SigmaTraceEnd SigmaCorner N M
+    d.Set(SigmaN, Points[N].x, Points[N].y);
+    d.Set(SigmaM, Points[M].x, Points[M].y);
     TraceSlope = d.Slope(BaseStart, BaseEnd);
     d.Meet(B, BaseEnd, TraceSlope, OmegaTraceEnd, FirstRaySlope);   // B
     d.Meet(A, BaseEnd, TraceSlope, SigmaTraceEnd, SecondRaySlope);  // A
     Lerp(d, C, A, SigmaTraceEnd, 0.75);                             // C
     d.Meet(CImage, S, d.Slope(S, C), A, d.Slope(A, N));             // C'
-    FillApparatus();
-    PlanAndPictureOutlines();
+    FillApparatus(d);
+    PlanAndPictureOutlines(d);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S});
     d.Line(ThickPen(DarkBlue), BaseStart, BaseEnd);
     SelectTextColour(BlackText);
@@ -313,10 +342,10 @@ void PlanesOmegaAndSigma() {
     Select(RayPlaneBrush);
     d.Polygon({M, N, OmegaCorner, OmegaTraceEnd});
     d.Polygon({SigmaTraceEnd, SigmaCorner, SigmaN, SigmaM});
-    FillApparatus();
+    FillApparatus(d);
     d.Line(ThickPen(Red), M, N);
     Select(ColorBrush(DarkBlue));
-    PlanAndPictureOutlines();
+    PlanAndPictureOutlines(d);
     d.Path({M, OmegaTraceEnd, OmegaCorner, N});
     d.Path({M, SigmaTraceEnd, SigmaCorner, N});
     d.Dots({S, M, N});
@@ -364,43 +393,48 @@ void PerspectiveOfC() {
 // ------------------------------------------------------------ scene 2
 void UprightAxisSketch() {
     using namespace UprightAxis;
-    BuildScene(2);
+    BuildScene(d, 2);
     const double s = Scale, l = 7 * s;
-    const Crossings innerCrossings = IntersectLineCircle({X[P1], Y[P1]}, l, {X[BaseStart], Y[BaseStart]}, KSlope);
+    const Crossings innerCrossings = IntersectLineCircle({Points[P1].x, Points[P1].y}, l,
+                                                         {Points[BaseStart].x, Points[BaseStart].y}, KSlope);
     d.Set(Inner1, innerCrossings.a.x, innerCrossings.a.y);
     d.Set(Inner2, innerCrossings.b.x, innerCrossings.b.y);
-    const Crossings outerCrossings = IntersectLineCircle({X[P1], Y[P1]}, 1.75 * l, {X[BaseStart], Y[BaseStart]},
-                                                         KSlope);
+    const Crossings outerCrossings = IntersectLineCircle({Points[P1].x, Points[P1].y}, 1.75 * l,
+                                                         {Points[BaseStart].x, Points[BaseStart].y}, KSlope);
     d.Set(Outer1, outerCrossings.a.x, outerCrossings.a.y);
     d.Set(Outer2, outerCrossings.b.x, outerCrossings.b.y);
     Lerp(d, FarLineStart, PlaneOrigin, PlaneDepthEnd, 0.92);
     const int near[] = {Inner1, Outer1, Inner2, Outer2};
     for (int k = 0; k < 4; ++k) {
         d.Meet(FarEnd1 + k, FarLineStart, KSlope, S1, d.Slope(S1, near[k]));  // the object traces, to the far side
-        d.Set(TraceTop1 + k, X[near[k]], Y[near[k]] - 85 * s);
-        d.Set(FarTop1 + k, X[FarEnd1 + k], Y[FarEnd1 + k] - 85 * s);
+        d.Set(TraceTop1 + k, Points[near[k]].x, Points[near[k]].y - 85 * s);
+        d.Set(FarTop1 + k, Points[FarEnd1 + k].x, Points[FarEnd1 + k].y - 85 * s);
     }
-    BuildPanel({540, 10, 20, 10, 0.4, 0, 18});
-    d.Set(PlanS1, (X[PlanBottomLeft] + X[PlanBottomRight]) / 2, 540 - 18);               // S1 of the plan
-    d.Set(PlanP1, X[PlanS1], Y[FrontBottomLeft]);                                        // P1 of the plan
-    d.Set(FrontP1, (X[FrontBottomLeft] + X[FrontBottomRight]) / 2, Y[FrontBottomLeft]);  // P1 of the picture
-    d.Set(FrontP, X[FrontP1], Y[FrontHorizon]);                                          // P of the picture
+    BuildPanel(d, panel, {540, 10, 20, 10, 0.4, 0, 18});
+    panel.Set(PlanS1, (Panel[PlanBottomLeft].x + Panel[PlanBottomRight].x) / 2, 540 - 18);  // S1 of the plan
+    panel.Set(PlanP1, Panel[PlanS1].x, Panel[FrontBottomLeft].y);                           // P1 of the plan
+    panel.Set(FrontP1, (Panel[FrontBottomLeft].x + Panel[FrontBottomRight].x) / 2,
+              Panel[FrontBottomLeft].y);                         // P1 of the picture
+    panel.Set(FrontP, Panel[FrontP1].x, Panel[FrontHorizon].y);  // P of the picture
     const double offsets[] = {-1.75 * l, -l, l, 1.75 * l};
     for (int k = 0; k < 4; ++k) {
-        d.Set(PlanTrace1 + k, X[PlanP1] + offsets[k], Y[FrontBottomLeft]);
-        d.Set(FrontTrace1 + k, X[FrontP] + offsets[k], Y[FrontBottomLeft]);
-        d.Set(PlanTraceEnd1 + k, X[PlanS1] + (Y[PlanTopRight] + 10 - Y[PlanS1]) / d.Slope(PlanS1, PlanTrace1 + k),
-              Y[PlanTopRight] + 10);
+        panel.Set(PlanTrace1 + k, Panel[PlanP1].x + offsets[k], Panel[FrontBottomLeft].y);
+        panel.Set(FrontTrace1 + k, Panel[FrontP].x + offsets[k], Panel[FrontBottomLeft].y);
+        panel.Set(
+            PlanTraceEnd1 + k,
+            Panel[PlanS1].x + (Panel[PlanTopRight].y + 10 - Panel[PlanS1].y) / panel.Slope(PlanS1, PlanTrace1 + k),
+            Panel[PlanTopRight].y + 10);
     }
     StorePlanes(
+        d,
         {{S1, FarEnd1, FarTop1, S}, {S1, FarEnd2, FarTop2, S}, {S1, FarEnd3, FarTop3, S}, {S1, FarEnd4, FarTop4, S}});
     ClearScreen();
-    FillApparatus();
+    FillApparatus(d);
     d.Line(ThickPen(Red), S, S1);
-    KAndH();
+    KAndH(d);
     Select(ColorBrush(DarkBlue));
-    PlanAndPictureOutlines();
-    PrincipalRays();
+    PlanAndPictureOutlines(d);
+    PrincipalRays(d);
     d.Dots({S, S1, P1, P});
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(d, -25, 12, -8, 26);
@@ -417,7 +451,7 @@ void UprightAxisSketch() {
 
 void UprightAxisPencil() {
     using namespace UprightAxis;
-    FillPencil(4);
+    FillPencil(d, 4);
     const int near[] = {Inner1, Outer1, Inner2, Outer2};
     for (int k = 0; k < 4; ++k) {
         Select(ThickPen(Purple));
@@ -426,11 +460,11 @@ void UprightAxisPencil() {
         d.Path(ThinPen(DarkBlue), {FarEnd1 + k, FarTop1 + k, S});
     }
     d.Line(ThickPen(Red), S, S1);
-    KAndH();
+    KAndH(d);
     Select(ColorBrush(DarkBlue));
-    PlanAndPictureOutlines();
-    PrincipalRays();
-    Path(ThinPen(Black), {d.At(P1), ShiftedBy(d.At(P1), -30, 60), ShiftedBy(d.At(P1), -52, 60)});
+    PlanAndPictureOutlines(d);
+    PrincipalRays(d);
+    d.LeaderFrom(ThinPen(Black), d.Stored(P1), {{-30, 60}, {-52, 60}});
     Select(ColorBrush(DarkBlue));
     d.Dots({S, S1, P1, P});
     Select(ColorBrush(White));
@@ -451,37 +485,40 @@ void UprightAxisPencil() {
 
 void UprightAxisPlanAndPicture() {
     using namespace UprightAxis;
-    PanelFrames(ThinPen(White));
+    PanelFrames(panel, ThinPen(White));
     Select(ThinPen(DarkBlue));
-    d.Line(PlanS1, PlanP1);
-    d.Line(FrontP1, FrontP);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanS1, PlanP1, FrontP1, FrontP});
+    panel.Line(PlanS1, PlanP1);
+    panel.Line(FrontP1, FrontP);
+    panel.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanS1, PlanP1, FrontP1, FrontP});
     Select(ThickPen(Purple));
     for (int k = 0; k < 4; ++k) {
-        Line(d.At(FrontTrace1 + k), XOfYOf(d.At(FrontTrace1 + k), d.At(FrontP)));
-        d.Line(PlanS1, PlanTraceEnd1 + k);
+        panel.Line(panel.Stored(FrontTrace1 + k), AtLevelOf(panel, FrontTrace1 + k, FrontP));
+        panel.Line(PlanS1, PlanTraceEnd1 + k);
     }
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {PlanTrace1, PlanTrace2, PlanTrace3, PlanTrace4, FrontTrace1, FrontTrace2, FrontTrace3, FrontTrace4}, 2);
-    d.Labels(25, Symbol, Regular, {{PlanTopLeft, 80, 2, "P"}, {FrontTopLeft, 15, 2, "P"}});
-    d.Labels(14, Times, Regular, {{PlanTopLeft, 98, 16, "1"}, {FrontTopLeft, 32, 4, "0"}});
-    Labels(21, Times, Italic,
-           {LabelNear(d.At(PlanP1), -5, -27, "P"), LabelNear(d.At(PlanS1), 9, -10, "S"),
-            LabelNear(d.At(FrontP1), -5, 5, "P"), LabelNear(d.At(FrontP), -5, -25, "P"),
-            LabelNear(XOfYOf(d.At(PlanBottomLeft), d.At(FrontBottomLeft)), 10, -20, "k"),
-            LabelNear(d.At(FrontBottomLeft), 10, -20, "k"), LabelNear(d.At(FrontTopRight), -20, 12, "h")});
-    d.Labels(13, Times, Regular,
-             {{PlanP1, 4, -17, "1"},
-              {PlanS1, 19, 0, "1"},
-              {FrontP1, 4, 15, "1"},
-              {PlanTrace1, -6, 2, "1"},
-              {PlanTrace2, -8, -14, "2"},
-              {PlanTrace3, 5, -14, "3"},
-              {PlanTrace4, 4, 2, "4"},
-              {FrontTrace1, -3, 2, "1"},
-              {FrontTrace2, -3, 2, "2"},
-              {FrontTrace3, -3, 2, "3"},
-              {FrontTrace4, -3, 2, "4"}});
+    panel.Dots(ThinPen(DarkBlue), ColorBrush(White),
+               {PlanTrace1, PlanTrace2, PlanTrace3, PlanTrace4, FrontTrace1, FrontTrace2, FrontTrace3, FrontTrace4}, 2);
+    panel.Labels(25, Symbol, Regular, {{PlanTopLeft, 80, 2, "P"}, {FrontTopLeft, 15, 2, "P"}});
+    panel.Labels(14, Times, Regular, {{PlanTopLeft, 98, 16, "1"}, {FrontTopLeft, 32, 4, "0"}});
+    panel.Labels(21, Times, Italic,
+                 {{panel.Stored(PlanP1), -5, -27, "P"},
+                  {panel.Stored(PlanS1), 9, -10, "S"},
+                  {panel.Stored(FrontP1), -5, 5, "P"},
+                  {panel.Stored(FrontP), -5, -25, "P"},
+                  {AtLevelOf(panel, PlanBottomLeft, FrontBottomLeft), 10, -20, "k"},
+                  {panel.Stored(FrontBottomLeft), 10, -20, "k"},
+                  {panel.Stored(FrontTopRight), -20, 12, "h"}});
+    panel.Labels(13, Times, Regular,
+                 {{PlanP1, 4, -17, "1"},
+                  {PlanS1, 19, 0, "1"},
+                  {FrontP1, 4, 15, "1"},
+                  {PlanTrace1, -6, 2, "1"},
+                  {PlanTrace2, -8, -14, "2"},
+                  {PlanTrace3, 5, -14, "3"},
+                  {PlanTrace4, 4, 2, "4"},
+                  {FrontTrace1, -3, 2, "1"},
+                  {FrontTrace2, -3, 2, "2"},
+                  {FrontTrace3, -3, 2, "3"},
+                  {FrontTrace4, -3, 2, "4"}});
 }
 
 // ------------------------------------------------------------ scene 3
@@ -489,7 +526,7 @@ void Scene3Axis() {
     using namespace AxisParallelToPicture;
     d.Line(EmeraldPen, S, S1);
     d.Line(ThickPen(Red), S, M);
-    KAndH();
+    KAndH(d);
 }
 
 void Scene3Lines() {
@@ -497,8 +534,8 @@ void Scene3Lines() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     d.Line(S1, M);
-    PlanAndPictureOutlines();
-    PrincipalRays();
+    PlanAndPictureOutlines(d);
+    PrincipalRays(d);
     d.Dots({S, S1, P1, P, M});
 }
 
@@ -522,7 +559,7 @@ void Scene3Labels() {
 
 void AxisParallelToPictureSketch() {
     using namespace AxisParallelToPicture;
-    BuildScene(3);
+    BuildScene(d, 3);
     Lerp(d, MOnBase, BaseStart, BaseEnd, 0.9);
     d.Meet(M, MOnBase, DepthSlope, S1, KSlope);  // M
     Lerp(d, Sigma1OnBase, BaseStart, BaseEnd, 0.8);
@@ -537,24 +574,34 @@ void AxisParallelToPictureSketch() {
     d.Meet(Sigma2Far, M, SecondRaySlope, FarLineStart, KSlope);
     d.Meet(Sigma1Top, S, FirstRaySlope, Sigma1Far, AxisSlope);
     d.Meet(Sigma2Top, S, SecondRaySlope, Sigma2Far, AxisSlope);
-    BuildPanel({540, 10, 20, 10, 0.4, 0, 17});
-    d.Set(PlanM, X[PlanBottomRight] - 20, Y[PlanS1]);  // M1
-    d.Set(PlanSigma1OnBase, 0.2 * X[PlanBottomLeft] + 0.8 * X[PlanBottomRight], Y[FrontBottomLeft]);
-    d.Set(PlanSigma2OnBase, 0.35 * X[PlanBottomLeft] + 0.65 * X[PlanBottomRight], Y[FrontBottomLeft]);
-    d.Set(FrontSigma1OnBase, X[PlanSigma1OnBase] - X[PlanBottomLeft] + X[FrontBottomLeft], Y[FrontBottomLeft]);
-    d.Set(FrontSigma2OnBase, X[PlanSigma2OnBase] - X[PlanBottomLeft] + X[FrontBottomLeft], Y[FrontBottomLeft]);
+    BuildPanel(d, panel, {540, 10, 20, 10, 0.4, 0, 17});
+    panel.Set(PlanM, Panel[PlanBottomRight].x - 20, Panel[PlanS1].y);  // M1
+    panel.Set(PlanSigma1OnBase, 0.2 * Panel[PlanBottomLeft].x + 0.8 * Panel[PlanBottomRight].x,
+              Panel[FrontBottomLeft].y);
+    panel.Set(PlanSigma2OnBase, 0.35 * Panel[PlanBottomLeft].x + 0.65 * Panel[PlanBottomRight].x,
+              Panel[FrontBottomLeft].y);
+    panel.Set(FrontSigma1OnBase, Panel[PlanSigma1OnBase].x - Panel[PlanBottomLeft].x + Panel[FrontBottomLeft].x,
+              Panel[FrontBottomLeft].y);
+    panel.Set(FrontSigma2OnBase, Panel[PlanSigma2OnBase].x - Panel[PlanBottomLeft].x + Panel[FrontBottomLeft].x,
+              Panel[FrontBottomLeft].y);
     for (int k = 0; k < 2; ++k)
-        d.Set(PlanSigma1End + k, X[PlanM] + (Y[PlanTopRight] + 15 - Y[PlanM]) / d.Slope(PlanM, PlanSigma1OnBase + k),
-              Y[PlanTopRight] + 15);
-    d.Set(AxisDirectionOnHorizon, X[PlanM] - X[PlanP1] + X[FrontP], Y[FrontHorizon]);
-    d.Set(FrontTick, (X[FrontP] + X[AxisDirectionOnHorizon]) / 2, Y[FrontHorizon]);
-    d.Set(PlanTick, (X[PlanP1] + X[PlanM]) / 2, Y[PlanS1]);
-    TraceSlope = d.Slope(FrontP1, AxisDirectionOnHorizon);
-    d.Set(Sigma1TraceTop, X[FrontSigma1OnBase] - (Y[FrontHorizon] - Y[FrontBottomLeft]) / TraceSlope, Y[FrontHorizon]);
-    d.Set(Sigma2TraceTop, X[FrontSigma2OnBase] - (Y[FrontHorizon] - Y[FrontBottomLeft]) / TraceSlope, Y[FrontHorizon]);
-    StorePlanes({{S, M, Sigma1Far, Sigma1Top}, {S, M, Sigma2Far, Sigma2Top}});
+        panel.Set(
+            PlanSigma1End + k,
+            Panel[PlanM].x + (Panel[PlanTopRight].y + 15 - Panel[PlanM].y) / panel.Slope(PlanM, PlanSigma1OnBase + k),
+            Panel[PlanTopRight].y + 15);
+    panel.Set(AxisDirectionOnHorizon, Panel[PlanM].x - Panel[PlanP1].x + Panel[FrontP].x, Panel[FrontHorizon].y);
+    panel.Set(FrontTick, (Panel[FrontP].x + Panel[AxisDirectionOnHorizon].x) / 2, Panel[FrontHorizon].y);
+    panel.Set(PlanTick, (Panel[PlanP1].x + Panel[PlanM].x) / 2, Panel[PlanS1].y);
+    TraceSlope = panel.Slope(FrontP1, AxisDirectionOnHorizon);
+    panel.Set(Sigma1TraceTop,
+              Panel[FrontSigma1OnBase].x - (Panel[FrontHorizon].y - Panel[FrontBottomLeft].y) / TraceSlope,
+              Panel[FrontHorizon].y);
+    panel.Set(Sigma2TraceTop,
+              Panel[FrontSigma2OnBase].x - (Panel[FrontHorizon].y - Panel[FrontBottomLeft].y) / TraceSlope,
+              Panel[FrontHorizon].y);
+    StorePlanes(d, {{S, M, Sigma1Far, Sigma1Top}, {S, M, Sigma2Far, Sigma2Top}});
     ClearScreen();
-    FillApparatus();
+    FillApparatus(d);
     Scene3Axis();
     Scene3Lines();
     Scene3Labels();
@@ -564,7 +611,7 @@ void AxisParallelToPictureSketch() {
 void AxisParallelToPicturePencil() {
     using namespace AxisParallelToPicture;
     ClearScreen();
-    FillPencil(2);
+    FillPencil(d, 2);
     Scene3Axis();
     Select(ThickPen(Purple));
     d.Line(Sigma1OnBase, Sigma1OnHorizon);
@@ -585,45 +632,47 @@ void AxisParallelToPicturePencil() {
 
 void AxisParallelToPicturePlanAndPicture() {
     using namespace AxisParallelToPicture;
-    PanelFrames(ThinPen(White));
+    PanelFrames(panel, ThinPen(White));
     Select(ThickPen(Purple));
-    d.Line(PlanM, PlanSigma1End);
-    d.Line(PlanM, PlanSigma2End);
-    d.Line(FrontSigma1OnBase, Sigma1TraceTop);
-    d.Line(FrontSigma2OnBase, Sigma2TraceTop);
+    panel.Line(PlanM, PlanSigma1End);
+    panel.Line(PlanM, PlanSigma2End);
+    panel.Line(FrontSigma1OnBase, Sigma1TraceTop);
+    panel.Line(FrontSigma2OnBase, Sigma2TraceTop);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    d.Line(FrontP1, FrontP);
-    d.Line(PlanP1, PlanS1);
-    d.Line(PlanS1, PlanM);
-    d.Line(FrontP1, AxisDirectionOnHorizon);
-    d.Dots({PlanP1, FrontP1, FrontP, PlanS1, PlanM});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {PlanSigma1OnBase, PlanSigma2OnBase, FrontSigma1OnBase, FrontSigma2OnBase});
+    panel.Line(FrontP1, FrontP);
+    panel.Line(PlanP1, PlanS1);
+    panel.Line(PlanS1, PlanM);
+    panel.Line(FrontP1, AxisDirectionOnHorizon);
+    panel.Dots({PlanP1, FrontP1, FrontP, PlanS1, PlanM});
+    panel.Dots(ThinPen(DarkBlue), ColorBrush(White),
+               {PlanSigma1OnBase, PlanSigma2OnBase, FrontSigma1OnBase, FrontSigma2OnBase});
     Select(ThickPen(Black));
-    for (int i : {FrontTick, PlanTick}) Line(MovedBy(d.At(i), -2, -7), MovedBy(d.At(i), 2, 7));
-    d.CircleArc(d.Stored(AxisDirectionOnHorizon), 17, 0.01, TraceSlope, SecondToSecond);
-    d.CircleArc(d.Stored(FrontSigma2OnBase), 17, -TraceSlope, 0.01, SecondToSecond);
-    const Pt plan = XOfYOf(d.At(PlanBottomLeft), d.At(PlanTopLeft)),
-             picture = XOfYOf(d.At(FrontBottomLeft), d.At(PlanTopLeft));
-    Labels(22, Symbol, Regular, {LabelNear(plan, 5, 2, "P"), LabelNear(picture, 5, -13, "P")});
-    Labels(13, Times, Regular, {LabelNear(plan, 20, 13, "1"), LabelNear(picture, 20, -12, "0")});
-    d.Labels(20, Symbol, Regular, {{AxisDirectionOnHorizon, -27, 2, "a"}, {FrontSigma2OnBase, -30, -25, "a"}});
-    Labels(19, Times, Italic,
-           {LabelNear(d.At(FrontP1), -3, 5, "P"), LabelNear(XOfYOf(d.At(FrontP1), d.At(FrontHorizon)), -3, -21, "P"),
-            LabelNear(XOfYOf(d.At(PlanBottomLeft), d.At(FrontBottomLeft)), 10, -19, "k"),
-            LabelNear(d.At(FrontBottomLeft), 10, -19, "k"),
-            LabelNear(XOfYOf(d.At(FrontBottomLeft), d.At(FrontHorizon)), 5, 4, "h"),
-            LabelNear(d.At(PlanS1), -22, -14, "S"), LabelNear(d.At(PlanP1), -20, 3, "P"),
-            LabelNear(d.At(PlanM), 4, -20, "M")});
-    d.Labels(13, Times, Regular,
-             {{FrontP1, 7, 15, "1"},
-              {PlanS1, -12, -4, "1"},
-              {PlanP1, -10, 13, "1"},
-              {PlanSigma1OnBase, 4, -14, "1"},
-              {PlanSigma2OnBase, 4, -14, "2"},
-              {FrontSigma1OnBase, -3, 4, "1"},
-              {FrontSigma2OnBase, -3, 4, "2"}});
+    for (int i : {FrontTick, PlanTick}) panel.Tick(i, -2, -7, 2, 7);
+    panel.CircleArc(panel.Stored(AxisDirectionOnHorizon), 17, 0.01, TraceSlope, SecondToSecond);
+    panel.CircleArc(panel.Stored(FrontSigma2OnBase), 17, -TraceSlope, 0.01, SecondToSecond);
+    const Pt plan = AtLevelOf(panel, PlanBottomLeft, PlanTopLeft),
+             picture = AtLevelOf(panel, FrontBottomLeft, PlanTopLeft);
+    panel.Labels(22, Symbol, Regular, {{plan, 5, 2, "P"}, {picture, 5, -13, "P"}});
+    panel.Labels(13, Times, Regular, {{plan, 20, 13, "1"}, {picture, 20, -12, "0"}});
+    panel.Labels(20, Symbol, Regular, {{AxisDirectionOnHorizon, -27, 2, "a"}, {FrontSigma2OnBase, -30, -25, "a"}});
+    panel.Labels(19, Times, Italic,
+                 {{panel.Stored(FrontP1), -3, 5, "P"},
+                  {AtLevelOf(panel, FrontP1, FrontHorizon), -3, -21, "P"},
+                  {AtLevelOf(panel, PlanBottomLeft, FrontBottomLeft), 10, -19, "k"},
+                  {panel.Stored(FrontBottomLeft), 10, -19, "k"},
+                  {AtLevelOf(panel, FrontBottomLeft, FrontHorizon), 5, 4, "h"},
+                  {panel.Stored(PlanS1), -22, -14, "S"},
+                  {panel.Stored(PlanP1), -20, 3, "P"},
+                  {panel.Stored(PlanM), 4, -20, "M"}});
+    panel.Labels(13, Times, Regular,
+                 {{FrontP1, 7, 15, "1"},
+                  {PlanS1, -12, -4, "1"},
+                  {PlanP1, -10, 13, "1"},
+                  {PlanSigma1OnBase, 4, -14, "1"},
+                  {PlanSigma2OnBase, 4, -14, "2"},
+                  {FrontSigma1OnBase, -3, 4, "1"},
+                  {FrontSigma2OnBase, -3, 4, "2"}});
 }
 
 // ------------------------------------------------------------ scene 4
@@ -631,10 +680,10 @@ void Scene4Lines() {
     using namespace PerpendicularAxis;
     d.Line(ThickPen(Red), S, AxisBeyondP);
     Select(ThinPen(DarkBlue));
-    PlanAndPictureOutlines();
+    PlanAndPictureOutlines(d);
     d.Path({S1, P1, P});
     d.Line(EmeraldPen, S, S1);
-    KAndH();
+    KAndH(d);
 }
 
 void Scene4Labels() {
@@ -654,12 +703,14 @@ void Scene4Labels() {
 
 void PerpendicularAxisSketch() {
     using namespace PerpendicularAxis;
-    BuildScene(4);
+    BuildScene(d, 4);
     const double l = 12 * Scale;
-    const Crossings innerCrossings = IntersectLineCircle({X[P1], Y[P1]}, l, {X[BaseStart], Y[BaseStart]}, KSlope);
+    const Crossings innerCrossings = IntersectLineCircle({Points[P1].x, Points[P1].y}, l,
+                                                         {Points[BaseStart].x, Points[BaseStart].y}, KSlope);
     d.Set(Inner1, innerCrossings.a.x, innerCrossings.a.y);
     d.Set(Inner2, innerCrossings.b.x, innerCrossings.b.y);
-    const Crossings outerCrossings = IntersectLineCircle({X[P1], Y[P1]}, 2 * l, {X[BaseStart], Y[BaseStart]}, KSlope);
+    const Crossings outerCrossings = IntersectLineCircle({Points[P1].x, Points[P1].y}, 2 * l,
+                                                         {Points[BaseStart].x, Points[BaseStart].y}, KSlope);
     d.Set(Outer1, outerCrossings.a.x, outerCrossings.a.y);
     d.Set(Outer2, outerCrossings.b.x, outerCrossings.b.y);
     Lerp(d, FarLineStart, PlaneOrigin, PlaneDepthEnd, 0.95);
@@ -669,20 +720,22 @@ void PerpendicularAxisSketch() {
     }
     FirstRaySlope = d.Slope(Outer2, P);
     d.Meet(AxisBeyondP, P, DepthSlope, FarEnd4, FirstRaySlope);  // the axis SP beyond P
-    BuildPanel({540, 10, 25, 8, 0.4, 10, 25});
+    BuildPanel(d, panel, {540, 10, 25, 8, 0.4, 10, 25});
     const double l2 = 1.2 * l;
-    const Crossings planInnerCrossings = IntersectLineCircle({X[PlanP1], Y[PlanP1]}, l2,
-                                                             {X[PlanBottomLeft], Y[FrontBottomLeft]}, 0);
-    d.Set(PlanInner1, planInnerCrossings.a.x, planInnerCrossings.a.y);
-    d.Set(PlanInner2, planInnerCrossings.b.x, planInnerCrossings.b.y);
-    const Crossings planOuterCrossings = IntersectLineCircle({X[PlanP1], Y[PlanP1]}, 1.9 * l2,
-                                                             {X[PlanBottomLeft], Y[FrontBottomLeft]}, 0);
-    d.Set(PlanOuter1, planOuterCrossings.a.x, planOuterCrossings.a.y);
-    d.Set(PlanOuter2, planOuterCrossings.b.x, planOuterCrossings.b.y);
-    for (int k = 0; k < 4; ++k) d.Set(FrontInner1 + k, X[PlanInner1 + k] + X[FrontP1] - X[PlanP1], Y[PlanInner1 + k]);
-    StorePlanes({{S, OnS1Line3, FarEnd3, AxisBeyondP}, {S, OnS1Line4, FarEnd4, AxisBeyondP}});
+    const Crossings planInnerCrossings = IntersectLineCircle({Panel[PlanP1].x, Panel[PlanP1].y}, l2,
+                                                             {Panel[PlanBottomLeft].x, Panel[FrontBottomLeft].y}, 0);
+    panel.Set(PlanInner1, planInnerCrossings.a.x, planInnerCrossings.a.y);
+    panel.Set(PlanInner2, planInnerCrossings.b.x, planInnerCrossings.b.y);
+    const Crossings planOuterCrossings = IntersectLineCircle({Panel[PlanP1].x, Panel[PlanP1].y}, 1.9 * l2,
+                                                             {Panel[PlanBottomLeft].x, Panel[FrontBottomLeft].y}, 0);
+    panel.Set(PlanOuter1, planOuterCrossings.a.x, planOuterCrossings.a.y);
+    panel.Set(PlanOuter2, planOuterCrossings.b.x, planOuterCrossings.b.y);
+    for (int k = 0; k < 4; ++k)
+        panel.Set(FrontInner1 + k, Panel[PlanInner1 + k].x + Panel[FrontP1].x - Panel[PlanP1].x,
+                  Panel[PlanInner1 + k].y);
+    StorePlanes(d, {{S, OnS1Line3, FarEnd3, AxisBeyondP}, {S, OnS1Line4, FarEnd4, AxisBeyondP}});
     ClearScreen();
-    FillApparatus();
+    FillApparatus(d);
     Scene4Lines();
     Scene4Labels();
     Text15_4Page6();
@@ -691,7 +744,7 @@ void PerpendicularAxisSketch() {
 void PerpendicularAxisPencil() {
     using namespace PerpendicularAxis;
     ClearScreen();
-    FillPencil(2);
+    FillPencil(d, 2);
     d.Line(ThickPen(Red), S, AxisBeyondP);
     Select(ThinPen(DarkBlue));
     d.Line(OnS1Line3, OnS1Line4);
@@ -712,56 +765,66 @@ void PerpendicularAxisPencil() {
 
 void PerpendicularAxisPlanAndPicture() {
     using namespace PerpendicularAxis;
-    PanelFrames(ThinPen(DarkBlue));
+    PanelFrames(panel, ThinPen(DarkBlue));
     Select(ThinPen(DarkBlue));
-    d.Line(PlanS1, PlanP1);
-    d.Line(FrontP1, FrontP);
+    panel.Line(PlanS1, PlanP1);
+    panel.Line(FrontP1, FrontP);
     Select(ThickPen(DarkBlue));
-    Line(XOfYOf(d.At(PlanBottomLeft), d.At(FrontBottomLeft)), XOfYOf(d.At(PlanBottomRight), d.At(FrontBottomLeft)));
+    panel.Line(AtLevelOf(panel, PlanBottomLeft, FrontBottomLeft), AtLevelOf(panel, PlanBottomRight, FrontBottomLeft));
     Select(ThickPen(Purple));
     for (int k = 0; k < 4; ++k) {
-        Line(XOfYOf(d.At(PlanInner1 + k), d.At(PlanS1)), MovedBy(d.XOfYOf(PlanInner1 + k, FrontHorizon), 0, 10));
-        d.Line(FrontInner1 + k, FrontP);
+        panel.Line({AtLevelOf(panel, PlanInner1 + k, PlanS1), 0, 0},
+                   {AtLevelOf(panel, PlanInner1 + k, FrontHorizon), 0, 10});
+        panel.Line(FrontInner1 + k, FrontP);
     }
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {PlanInner1, PlanInner2, PlanOuter1, PlanOuter2, FrontInner1, FrontInner2, FrontOuter1, FrontOuter2}, 2);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanP1, FrontP1, FrontP, PlanS1});
-    const Pt plan = XOfYOf(d.At(PlanBottomLeft), d.At(PlanTopLeft)),
-             picture = XOfYOf(d.At(FrontBottomLeft), d.At(PlanTopLeft));
+    panel.Dots(ThinPen(DarkBlue), ColorBrush(White),
+               {PlanInner1, PlanInner2, PlanOuter1, PlanOuter2, FrontInner1, FrontInner2, FrontOuter1, FrontOuter2}, 2);
+    panel.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanP1, FrontP1, FrontP, PlanS1});
+    const Pt plan = AtLevelOf(panel, PlanBottomLeft, PlanTopLeft),
+             picture = AtLevelOf(panel, FrontBottomLeft, PlanTopLeft);
     d.Labels(25, Symbol, Regular, {{PictureTopStart, -30, 0, "P"}, {PlaneFarCorner, -50, 22, "P"}});
-    Labels(22, Symbol, Regular, {LabelNear(plan, 5, 2, "P"), LabelNear(picture, 5, -13, "P")});
-    Labels(19, Times, Italic,
-           {LabelNear(d.At(PlanP1), -3, -25, "P"), LabelNear(d.At(PlanS1), -20, -10, "S"),
-            LabelNear(d.At(FrontP1), -3, 4, "P"), LabelNear(d.At(FrontP), -3, -23, "P"),
-            LabelNear(XOfYOf(d.At(PlanBottomLeft), d.At(FrontBottomLeft)), -12, -10, "k"),
-            LabelNear(d.At(FrontBottomRight), -14, -19, "k"),
-            LabelNear(XOfYOf(d.At(FrontBottomLeft), d.At(FrontHorizon)), 10, 4, "h")});
-    Labels(13, Times, Regular,
-           {LabelNear(d.At(S1), -8, 3, "1"), LabelNear(d.At(PlanInner1), 5, 3, "2"),
-            LabelNear(d.At(PlanOuter1), 5, 3, "1"), LabelNear(d.At(PlanInner2), 5, 3, "3"),
-            LabelNear(d.At(PlanOuter2), 5, 3, "4"), LabelNear(d.At(FrontInner1), -2, 3, "2"),
-            LabelNear(d.At(FrontOuter1), -2, 3, "1"), LabelNear(d.At(FrontInner2), -2, 3, "3"),
-            LabelNear(d.At(FrontOuter2), -2, 3, "4"), LabelNear(d.At(PlanP1), 6, -15, "1"),
-            LabelNear(d.At(PlanS1), -10, 0, "1"), LabelNear(d.At(FrontP1), 6, 14, "1"), LabelNear(plan, 21, 13, "1"),
-            LabelNear(picture, 21, -12, "0")});
+    panel.Labels(22, Symbol, Regular, {{plan, 5, 2, "P"}, {picture, 5, -13, "P"}});
+    panel.Labels(19, Times, Italic,
+                 {{panel.Stored(PlanP1), -3, -25, "P"},
+                  {panel.Stored(PlanS1), -20, -10, "S"},
+                  {panel.Stored(FrontP1), -3, 4, "P"},
+                  {panel.Stored(FrontP), -3, -23, "P"},
+                  {AtLevelOf(panel, PlanBottomLeft, FrontBottomLeft), -12, -10, "k"},
+                  {panel.Stored(FrontBottomRight), -14, -19, "k"},
+                  {AtLevelOf(panel, FrontBottomLeft, FrontHorizon), 10, 4, "h"}});
+    panel.Labels(13, Times, Regular,
+                 {{d.Stored(S1), -8, 3, "1"},
+                  {panel.Stored(PlanInner1), 5, 3, "2"},
+                  {panel.Stored(PlanOuter1), 5, 3, "1"},
+                  {panel.Stored(PlanInner2), 5, 3, "3"},
+                  {panel.Stored(PlanOuter2), 5, 3, "4"},
+                  {panel.Stored(FrontInner1), -2, 3, "2"},
+                  {panel.Stored(FrontOuter1), -2, 3, "1"},
+                  {panel.Stored(FrontInner2), -2, 3, "3"},
+                  {panel.Stored(FrontOuter2), -2, 3, "4"},
+                  {panel.Stored(PlanP1), 6, -15, "1"},
+                  {panel.Stored(PlanS1), -10, 0, "1"},
+                  {panel.Stored(FrontP1), 6, 14, "1"},
+                  {plan, 21, 13, "1"},
+                  {picture, 21, -12, "0"}});
 }
 
 // ------------------------------------------------------------ scene 5
 void Scene5Lines() {
     using namespace AxisParallelToPlane;
     Select(ThinPen(DarkBlue));
-    PlanAndPictureOutlines();
-    PrincipalRays();
+    PlanAndPictureOutlines(d);
+    PrincipalRays(d);
     d.Path({N, N1, S1});
     d.Line(EmeraldPen, S, S1);
     d.Line(ThickPen(Red), S, Sigma2Top);
-    KAndH();
+    KAndH(d);
 }
 
 void Scene5Marks(double dy1, double idy1) {
     using namespace AxisParallelToPlane;
-    Path(ThinPen(Black), {d.At(P1), ShiftedBy(d.At(P1), 40, -48), ShiftedBy(d.At(P1), 63, -48)});
-    Path({d.At(N1), ShiftedBy(d.At(N1), -30, 60), ShiftedBy(d.At(N1), -52, 60)});
+    d.LeaderFrom(ThinPen(Black), d.Stored(P1), {{40, -48}, {63, -48}});
+    d.LeaderFrom(d.Stored(N1), {{-30, 60}, {-52, 60}});
     Select(ThickPen(Black));
     d.CircleArc(d.Stored(N1), 13, KSlope, AxisSlope, SecondToSecond);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S, S1, P1, P});
@@ -782,7 +845,7 @@ void Scene5Marks(double dy1, double idy1) {
 
 void AxisParallelToPlaneSketch() {
     using namespace AxisParallelToPlane;
-    BuildScene(5);
+    BuildScene(d, 5);
     Lerp(d, N, HorizonStart, HorizonEnd, 0.5);  // N
     Lerp(d, Sigma1OnBase, BaseStart, BaseEnd, 0.23);
     Lerp(d, Sigma2OnBase, BaseStart, BaseEnd, 0.65);
@@ -801,22 +864,29 @@ void AxisParallelToPlaneSketch() {
     Lerp(d, Hatch1End, Sigma2Top, Sigma2Far, 0.23);
     Lerp(d, Hatch2Start, N, Sigma2OnBase, 0.4);
     Lerp(d, Hatch2End, Sigma2Top, Sigma2Far, 0.4);
-    BuildPanel({550, 5, 4, 5, 0.4, 9, 17});
-    d.Set(FrontN, 0.45 * X[FrontBottomLeft] + 0.55 * X[FrontBottomRight], Y[FrontHorizon]);
-    d.Set(PlanSigma2OnBase, 0.3 * X[PlanBottomLeft] + 0.7 * X[PlanBottomRight], Y[FrontBottomLeft]);
-    d.Set(PlanSigma1OnBase, 0.77 * X[PlanBottomLeft] + 0.23 * X[PlanBottomRight], Y[FrontBottomLeft]);
-    d.Set(FrontSigma2OnBase, X[PlanSigma2OnBase] - X[PlanBottomLeft] + X[FrontBottomLeft], Y[FrontBottomLeft]);
-    d.Set(FrontSigma1OnBase, X[PlanSigma1OnBase] - X[PlanBottomLeft] + X[FrontBottomLeft], Y[FrontBottomLeft]);
-    d.Set(PlanN1, 0.45 * X[PlanBottomLeft] + 0.55 * X[PlanBottomRight], Y[FrontBottomLeft]);
-    TraceSlope = d.Slope(PlanS1, PlanN1);
+    BuildPanel(d, panel, {550, 5, 4, 5, 0.4, 9, 17});
+    panel.Set(FrontN, 0.45 * Panel[FrontBottomLeft].x + 0.55 * Panel[FrontBottomRight].x, Panel[FrontHorizon].y);
+    panel.Set(PlanSigma2OnBase, 0.3 * Panel[PlanBottomLeft].x + 0.7 * Panel[PlanBottomRight].x,
+              Panel[FrontBottomLeft].y);
+    panel.Set(PlanSigma1OnBase, 0.77 * Panel[PlanBottomLeft].x + 0.23 * Panel[PlanBottomRight].x,
+              Panel[FrontBottomLeft].y);
+    panel.Set(FrontSigma2OnBase, Panel[PlanSigma2OnBase].x - Panel[PlanBottomLeft].x + Panel[FrontBottomLeft].x,
+              Panel[FrontBottomLeft].y);
+    panel.Set(FrontSigma1OnBase, Panel[PlanSigma1OnBase].x - Panel[PlanBottomLeft].x + Panel[FrontBottomLeft].x,
+              Panel[FrontBottomLeft].y);
+    panel.Set(PlanN1, 0.45 * Panel[PlanBottomLeft].x + 0.55 * Panel[PlanBottomRight].x, Panel[FrontBottomLeft].y);
+    TraceSlope = panel.Slope(PlanS1, PlanN1);
     for (int k = 0; k < 2; ++k) {
-        d.Set(PlanSigma2End + k, X[PlanSigma2OnBase + k] + (Y[PlanTopRight] + 15 - Y[FrontBottomLeft]) / TraceSlope,
-              Y[PlanTopRight] + 15);
-        d.Set(PlanSigma2AtS1 + k, X[PlanSigma2OnBase + k] + (Y[PlanS1] - Y[FrontBottomLeft]) / TraceSlope, Y[PlanS1]);
+        panel.Set(PlanSigma2End + k,
+                  Panel[PlanSigma2OnBase + k].x + (Panel[PlanTopRight].y + 15 - Panel[FrontBottomLeft].y) / TraceSlope,
+                  Panel[PlanTopRight].y + 15);
+        panel.Set(PlanSigma2AtS1 + k,
+                  Panel[PlanSigma2OnBase + k].x + (Panel[PlanS1].y - Panel[FrontBottomLeft].y) / TraceSlope,
+                  Panel[PlanS1].y);
     }
-    StorePlanes({{S, Sigma2OnS1Line, Sigma2Far, Sigma2Top}, {S, Sigma1OnS1Line, Sigma1Far, Sigma1Top}});
+    StorePlanes(d, {{S, Sigma2OnS1Line, Sigma2Far, Sigma2Top}, {S, Sigma1OnS1Line, Sigma1Far, Sigma1Top}});
     ClearScreen();
-    FillApparatus();
+    FillApparatus(d);
     Scene5Lines();
     Scene5Marks(24, 38);
     Text15_4Page7(0);
@@ -825,7 +895,7 @@ void AxisParallelToPlaneSketch() {
 void AxisParallelToPlanePencil() {
     using namespace AxisParallelToPlane;
     ClearScreen();
-    FillPencil(2);
+    FillPencil(d, 2);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     d.Line(Sigma2OnS1Line, Sigma1OnS1Line);
@@ -850,43 +920,49 @@ void AxisParallelToPlanePencil() {
 
 void AxisParallelToPlanePlanAndPicture() {
     using namespace AxisParallelToPlane;
-    PanelFrames(ThinPen(DarkBlue));
+    PanelFrames(panel, ThinPen(DarkBlue));
     Select(ThickPen(Purple));
-    d.Line(FrontSigma2OnBase, FrontN);
-    d.Line(FrontSigma1OnBase, FrontN);
-    d.Line(PlanSigma2AtS1, PlanSigma2End);
-    d.Line(PlanSigma1AtS1, PlanSigma1End);
+    panel.Line(FrontSigma2OnBase, FrontN);
+    panel.Line(FrontSigma1OnBase, FrontN);
+    panel.Line(PlanSigma2AtS1, PlanSigma2End);
+    panel.Line(PlanSigma1AtS1, PlanSigma1End);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    d.Line(PlanS1, PlanN1);
-    d.Line(PlanP1, PlanS1);
-    d.Line(FrontP1, FrontP);
-    d.Dots({PlanP1, FrontP1, FrontP, PlanS1});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {PlanSigma2OnBase, PlanSigma1OnBase, FrontSigma2OnBase, FrontSigma1OnBase, FrontN, PlanN1}, 2);
+    panel.Line(PlanS1, PlanN1);
+    panel.Line(PlanP1, PlanS1);
+    panel.Line(FrontP1, FrontP);
+    panel.Dots({PlanP1, FrontP1, FrontP, PlanS1});
+    panel.Dots(ThinPen(DarkBlue), ColorBrush(White),
+               {PlanSigma2OnBase, PlanSigma1OnBase, FrontSigma2OnBase, FrontSigma1OnBase, FrontN, PlanN1}, 2);
     Select(ThinPen(Black));
-    d.CircleArc(d.Stored(PlanN1), 12, 0, TraceSlope, SecondToSecond);
-    d.CircleArc(d.Stored(PlanSigma2OnBase), 12, 0, TraceSlope, FirstToFirst);
-    const Pt plan = XOfYOf(d.At(PlanBottomLeft), d.At(PlanTopLeft)),
-             picture = XOfYOf(d.At(FrontBottomLeft), d.At(PlanTopLeft));
-    Labels(22, Symbol, Regular, {LabelNear(plan, 5, 2, "P"), LabelNear(picture, 5, -13, "P")});
-    d.Labels(19, Symbol, Regular, {{PlanN1, -20, 0, "a"}, {PlanSigma2OnBase, 13, -21, "a"}});
-    Labels(19, Times, Italic,
-           {LabelNear(d.At(PlanP1), -3, -25, "P"), LabelNear(d.At(PlanS1), -20, -10, "S"),
-            LabelNear(d.At(PlanN1), -3, -25, "N"), LabelNear(d.At(FrontP1), -3, 4, "P"),
-            LabelNear(d.At(FrontP), -3, -23, "P"), LabelNear(d.At(FrontN), -3, -23, "N"),
-            LabelNear(XOfYOf(d.At(PlanBottomLeft), d.At(FrontBottomLeft)), 10, -19, "k"),
-            LabelNear(d.At(FrontBottomLeft), 10, -19, "k"),
-            LabelNear(XOfYOf(d.At(FrontBottomLeft), d.At(FrontHorizon)), 10, 4, "h")});
-    Labels(13, Times, Regular,
-           {LabelNear(d.At(PlanP1), 6, -15, "1"), LabelNear(d.At(PlanS1), -10, 0, "1"),
-            LabelNear(d.At(PlanN1), 7, -15, "1"), LabelNear(d.At(FrontP1), 6, 14, "1"), LabelNear(plan, 21, 13, "1"),
-            LabelNear(picture, 21, -12, "0")});
-    d.Labels(14, Times, Regular,
-             {{PlanSigma1OnBase, -11, 3, "1"},
-              {PlanSigma2OnBase, 6, 3, "2"},
-              {FrontSigma1OnBase, -2, 3, "1"},
-              {FrontSigma2OnBase, -2, 3, "2"}});
+    panel.CircleArc(panel.Stored(PlanN1), 12, 0, TraceSlope, SecondToSecond);
+    panel.CircleArc(panel.Stored(PlanSigma2OnBase), 12, 0, TraceSlope, FirstToFirst);
+    const Pt plan = AtLevelOf(panel, PlanBottomLeft, PlanTopLeft),
+             picture = AtLevelOf(panel, FrontBottomLeft, PlanTopLeft);
+    panel.Labels(22, Symbol, Regular, {{plan, 5, 2, "P"}, {picture, 5, -13, "P"}});
+    panel.Labels(19, Symbol, Regular, {{PlanN1, -20, 0, "a"}, {PlanSigma2OnBase, 13, -21, "a"}});
+    panel.Labels(19, Times, Italic,
+                 {{panel.Stored(PlanP1), -3, -25, "P"},
+                  {panel.Stored(PlanS1), -20, -10, "S"},
+                  {panel.Stored(PlanN1), -3, -25, "N"},
+                  {panel.Stored(FrontP1), -3, 4, "P"},
+                  {panel.Stored(FrontP), -3, -23, "P"},
+                  {panel.Stored(FrontN), -3, -23, "N"},
+                  {AtLevelOf(panel, PlanBottomLeft, FrontBottomLeft), 10, -19, "k"},
+                  {panel.Stored(FrontBottomLeft), 10, -19, "k"},
+                  {AtLevelOf(panel, FrontBottomLeft, FrontHorizon), 10, 4, "h"}});
+    panel.Labels(13, Times, Regular,
+                 {{panel.Stored(PlanP1), 6, -15, "1"},
+                  {panel.Stored(PlanS1), -10, 0, "1"},
+                  {panel.Stored(PlanN1), 7, -15, "1"},
+                  {panel.Stored(FrontP1), 6, 14, "1"},
+                  {plan, 21, 13, "1"},
+                  {picture, 21, -12, "0"}});
+    panel.Labels(14, Times, Regular,
+                 {{PlanSigma1OnBase, -11, 3, "1"},
+                  {PlanSigma2OnBase, 6, 3, "2"},
+                  {FrontSigma1OnBase, -2, 3, "1"},
+                  {FrontSigma2OnBase, -2, 3, "2"}});
 }
 
 // ------------------------------------------------------------ scene 6
@@ -908,37 +984,37 @@ void Scene6Labels() {
 
 void AxisParallelToBaseSketch() {
     using namespace AxisParallelToBase;
-    BuildScene(6);
+    BuildScene(d, 6);
     d.Meet(MStart, HorizonStart, DepthSlope, S, KSlope);
     d.Meet(MEnd, HorizonEnd, DepthSlope, S, KSlope);  // m
-    d.Set(BImageStart, X[BaseStart], 0.7 * Y[HorizonStart] + 0.3 * Y[BaseStart]);
-    d.Set(BImageEnd, X[BaseEnd], 0.7 * Y[HorizonEnd] + 0.3 * Y[BaseEnd]);  // b'
-    d.Set(AImageStart, X[BImageStart], Y[BImageStart] + 74);
-    d.Set(AImageEnd, X[BImageEnd], Y[BImageEnd] + 74);  // a'
+    d.Set(BImageStart, Points[BaseStart].x, 0.7 * Points[HorizonStart].y + 0.3 * Points[BaseStart].y);
+    d.Set(BImageEnd, Points[BaseEnd].x, 0.7 * Points[HorizonEnd].y + 0.3 * Points[BaseEnd].y);  // b'
+    d.Set(AImageStart, Points[BImageStart].x, Points[BImageStart].y + 74);
+    d.Set(AImageEnd, Points[BImageEnd].x, Points[BImageEnd].y + 74);  // a'
     const double kb = d.Slope(MStart, BImageStart), ka = d.Slope(MStart, AImageStart);
     d.Meet(BStart, MStart, kb, PlaneOrigin, DepthSlope);
     d.Meet(BEnd, MEnd, kb, PlaneSideEnd, DepthSlope);  // b
     d.Meet(AStart, MStart, ka, PlaneOrigin, DepthSlope);
     d.Meet(AEnd, MEnd, ka, PlaneSideEnd, DepthSlope);  // a
-    BuildPanel({540, 7, 15, 8, 0.3, 10, 25});
+    BuildPanel(d, panel, {540, 7, 15, 8, 0.3, 10, 25});
     // The panel's traces: a and b across the plan, a' and b' across the
     // picture.
     const double rises[] = {41, 182, 69, 143};
     for (int k = 0; k < 4; ++k) {
         const int from = k < 2 ? PlanBottomLeft : FrontBottomLeft, to = k < 2 ? PlanBottomRight : FrontBottomRight;
-        d.Set(PlanALeft + 2 * k, X[from], Y[FrontBottomLeft] - rises[k]);
-        d.Set(PlanARight + 2 * k, X[to], Y[FrontBottomLeft] - rises[k]);
+        panel.Set(PlanALeft + 2 * k, Panel[from].x, Panel[FrontBottomLeft].y - rises[k]);
+        panel.Set(PlanARight + 2 * k, Panel[to].x, Panel[FrontBottomLeft].y - rises[k]);
     }
-    StorePlanes({{MStart, BStart, BEnd, MEnd}, {MStart, AStart, AEnd, MEnd}});
+    StorePlanes(d, {{MStart, BStart, BEnd, MEnd}, {MStart, AStart, AEnd, MEnd}});
     ClearScreen();
-    FillApparatus();
+    FillApparatus(d);
     d.Line(ThickPen(Red), MStart, MEnd);
-    KAndH();
+    KAndH(d);
     d.Line(EmeraldPen, S, S1);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    PlanAndPictureOutlines();
-    PrincipalRays();
+    PlanAndPictureOutlines(d);
+    PrincipalRays(d);
     Scene6Labels();
     Text15_4Page8();
 }
@@ -946,7 +1022,7 @@ void AxisParallelToBaseSketch() {
 void AxisParallelToBasePencil() {
     using namespace AxisParallelToBase;
     ClearScreen();
-    FillPencil(2);
+    FillPencil(d, 2);
     d.Line(ThickPen(Red), MStart, MEnd);
     Select(ThickPen(Purple));
     d.Line(BImageStart, BImageEnd);
@@ -954,17 +1030,17 @@ void AxisParallelToBasePencil() {
     d.Line(AImageStart, AImageEnd);
     d.Line(AStart, AEnd);
     d.Line(EmeraldPen, S, S1);
-    KAndH();
+    KAndH(d);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     d.Line(MStart, BStart);
     d.Line(MEnd, BEnd);
     d.Line(MStart, AStart);
     d.Line(MEnd, AEnd);
-    PlanAndPictureOutlines();
+    PlanAndPictureOutlines(d);
     d.Line(S1, S);
-    Path({d.At(S), d.At(P), MovedBy(d.At(P), 0, 25)});
-    Path({d.At(S1), d.At(P1), MovedBy(d.At(P1), 0, -25)});
+    d.Path({{S, 0, 0}, {P, 0, 0}, {P, 0, 25}});
+    d.Path({{S1, 0, 0}, {P1, 0, 0}, {P1, 0, -25}});
     Scene6Labels();
     d.Labels(19, Times, Italic,
              {{AEnd, -70, -58, "a"}, {AEnd, -119, -148, "a'"}, {BEnd, -60, -75, "b"}, {BImageEnd, -50, -65, "b'"}});
@@ -974,30 +1050,32 @@ void AxisParallelToBasePencil() {
 
 void AxisParallelToBasePlanAndPicture() {
     using namespace AxisParallelToBase;
-    PanelFrames(ThinPen(DarkBlue));
+    PanelFrames(panel, ThinPen(DarkBlue));
     Select(ThickPen(Purple));
-    for (int k = 0; k < 4; ++k) d.Line(PlanALeft + 2 * k, PlanARight + 2 * k);
+    for (int k = 0; k < 4; ++k) panel.Line(PlanALeft + 2 * k, PlanARight + 2 * k);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    d.Line(PlanS1, PlanP1);
-    Line(d.At(FrontP1), MovedBy(d.At(FrontP1), 0, -25));
-    Line(d.At(FrontP), MovedBy(d.At(FrontP), 0, 25));
-    d.Dots({PlanP1, FrontP1, FrontP, PlanS1});
-    const Pt plan = XOfYOf(d.At(PlanBottomLeft), d.At(PlanTopLeft)),
-             picture = XOfYOf(d.At(FrontBottomLeft), d.At(PlanTopLeft));
-    Labels(22, Symbol, Regular, {LabelNear(plan, 10, 0, "P"), LabelNear(picture, 10, 25, "P")});
-    Labels(13, Times, Regular, {LabelNear(plan, 26, 10, "1"), LabelNear(picture, 26, 24, "0")});
-    Labels(19, Times, Italic,
-           {LabelNear(d.At(PlanP1), -3, -25, "P"), LabelNear(d.At(PlanS1), -20, -10, "S"),
-            LabelNear(d.At(FrontP1), -3, 4, "P"), LabelNear(d.At(FrontP), -3, -23, "P"),
-            LabelNear(XOfYOf(d.At(PlanBottomLeft), d.At(FrontBottomLeft)), 12, -19, "k"),
-            LabelNear(d.At(FrontBottomRight), -17, -19, "k"),
-            LabelNear(XOfYOf(d.At(FrontBottomRight), d.At(FrontHorizon)), -17, -19, "h"),
-            LabelNear(XOfYOf(d.At(PlanP1), d.At(PlanALeft)), 3, -20, "a"),
-            LabelNear(XOfYOf(d.At(PlanP1), d.At(PlanBLeft)), 3, -20, "b"),
-            LabelNear(XOfYOf(d.At(FrontP1), d.At(FrontALeft)), 3, -20, "a'"),
-            LabelNear(XOfYOf(d.At(FrontP1), d.At(FrontBLeft)), 3, -20, "b'")});
-    d.Labels(13, Times, Regular, {{PlanP1, 6, -15, "1"}, {PlanS1, -11, 0, "1"}, {FrontP1, 6, 14, "1"}});
+    panel.Line(PlanS1, PlanP1);
+    panel.Tick(FrontP1, 0, 0, 0, -25);
+    panel.Tick(FrontP, 0, 0, 0, 25);
+    panel.Dots({PlanP1, FrontP1, FrontP, PlanS1});
+    const Pt plan = AtLevelOf(panel, PlanBottomLeft, PlanTopLeft),
+             picture = AtLevelOf(panel, FrontBottomLeft, PlanTopLeft);
+    panel.Labels(22, Symbol, Regular, {{plan, 10, 0, "P"}, {picture, 10, 25, "P"}});
+    panel.Labels(13, Times, Regular, {{plan, 26, 10, "1"}, {picture, 26, 24, "0"}});
+    panel.Labels(19, Times, Italic,
+                 {{panel.Stored(PlanP1), -3, -25, "P"},
+                  {panel.Stored(PlanS1), -20, -10, "S"},
+                  {panel.Stored(FrontP1), -3, 4, "P"},
+                  {panel.Stored(FrontP), -3, -23, "P"},
+                  {AtLevelOf(panel, PlanBottomLeft, FrontBottomLeft), 12, -19, "k"},
+                  {panel.Stored(FrontBottomRight), -17, -19, "k"},
+                  {AtLevelOf(panel, FrontBottomRight, FrontHorizon), -17, -19, "h"},
+                  {AtLevelOf(panel, PlanP1, PlanALeft), 3, -20, "a"},
+                  {AtLevelOf(panel, PlanP1, PlanBLeft), 3, -20, "b"},
+                  {AtLevelOf(panel, FrontP1, FrontALeft), 3, -20, "a'"},
+                  {AtLevelOf(panel, FrontP1, FrontBLeft), 3, -20, "b'"}});
+    panel.Labels(13, Times, Regular, {{PlanP1, 6, -15, "1"}, {PlanS1, -11, 0, "1"}, {FrontP1, 6, 14, "1"}});
 }
 
 const StepRoutine Steps[] = {ApparatusAndProjectingLine,
