@@ -858,3 +858,16 @@ void RuleBesideShiftedPage(Pen pen, const PageDescription& page, double x, RuleF
     const double across = (from == RuleFrom::WrittenPixel ? ::WrittenPixel(onPage) : onPage) + nudge.Pixels();
     ::Line(pen, across, 0, across, Sy(bottom));
 }
+
+// ---- words first needed by items 16.14 to 16.16 and 16.26
+void View::Polygon(std::initializer_list<Offset> corners) const {
+    std::vector<POINT> pixels;
+    for (const Offset& p : corners) pixels.push_back(::PixelPoint(Handed(OnDevice(p))));
+    DrawPolygon(pixels);
+}
+
+void View::Arc(Pt centre, double rx, double ry, Offset from, Offset to) const {
+    const Pt radii = Radii(rx, ry);
+    DrawArc(CurveBox::AboutDevice(Handed(OnDevice(centre)), radii.x, radii.y), Handed(OnDevice(from)),
+            Handed(OnDevice(to)));
+}

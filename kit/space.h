@@ -804,7 +804,18 @@ public:
     // dotR design units.
     void RightAngleSign(const SignOnRoots& sign, double dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
-
+    // ---- words first needed by items 16.14 to 16.16 and 16.26
+    // A polygon through entries or free points each moved by a design offset
+    // (Offset: scaled and added on the device), each corner then truncated
+    // to its whole pixel, in the pen and brush in force: a shadow's outline
+    // whose corners stand a design length off the whole pixels of points.
+    void Polygon(std::initializer_list<Offset> corners) const;
+    // The arc of Arc (boxed about the centre on the device) from the ray to
+    // `from` to the ray to `to`, each ray's point such a moved point: an arc
+    // between the ends of a diameter taken a scaled radius off the centre's
+    // whole pixel.
+    using Drawing::Arc;
+    void Arc(Pt centre, double rx, double ry, Offset from, Offset to) const;
 
 private:
     friend class NudgedView;
