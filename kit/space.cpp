@@ -871,3 +871,15 @@ void View::Arc(Pt centre, double rx, double ry, Offset from, Offset to) const {
     DrawArc(CurveBox::AboutDevice(Handed(OnDevice(centre)), radii.x, radii.y), Handed(OnDevice(from)),
             Handed(OnDevice(to)));
 }
+
+void View::EllipseArc(Offset centre, double rx, double ry, double k1, double k2, int which) const {
+    const DevicePoint c = OnDevice(centre);
+    const Pt radii = Radii(rx, ry);
+    DrawEllipseArcBetweenSlopes(c.x, c.y, radii.x, radii.y, k1, k2, which);
+}
+
+void NudgedView::EllipseArc(Pt centre, double rx, double ry, double k1, double k2, int which) const {
+    const DevicePoint c = OnDevice(centre);
+    const Pt radii = view_.Radii(rx, ry);
+    DrawEllipseArcBetweenSlopes(c.x, c.y, radii.x, radii.y, k1, k2, which);
+}

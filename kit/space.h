@@ -816,6 +816,11 @@ public:
     // whole pixel.
     using Drawing::Arc;
     void Arc(Pt centre, double rx, double ry, Offset from, Offset to) const;
+    // An arc between slopes of the ellipse of radii rx, ry (design units)
+    // about such a moved point (as EllipseArc about a free point): a
+    // half-plan whose centre stands a design length off the whole pixel of
+    // the axis.
+    void EllipseArc(Offset centre, double rx, double ry, double k1, double k2, int which) const;
 
 private:
     friend class NudgedView;
@@ -862,6 +867,11 @@ public:
     // A white box (as View::WhiteBox) from the corner a to the corner b, both
     // moved: a page's band cleared with the page's shift.
     void WhiteBox(Pt a, Pt b) const;
+    // ---- words first needed by items 16.14 to 16.16 and 16.26
+    // An arc between slopes of the ellipse of radii rx, ry (design units)
+    // about a free point, moved by the view's pixels (as View::EllipseArc):
+    // a section's half-plan centred half a pixel off the axis.
+    void EllipseArc(Pt centre, double rx, double ry, double k1, double k2, int which) const;
 
     // ---- words first needed by chapter 5
     // A turned label (View::TurnedLabel) at a free point, moved by the

@@ -109,10 +109,10 @@ TEST(Illustration16_15, NeckEdgesStayWholeOverTheCastShadows) {
                      // generator (TruncatedShadowFoot)
                      using namespace solid_of_revolution;
                      if (c.top) {
-                         EXPECT_TRUE(edgeAt(X[NeckShadowPlan] - 3, Y[NeckTopLeft]));
+                         EXPECT_TRUE(edgeAt(P[NeckShadowPlan].x - 3, P[NeckTopLeft].y));
                      }
                      if (c.bottom) {
-                         EXPECT_TRUE(edgeAt((X[TruncatedShadowFoot] + X[NeckShadowPlan]) / 2, Y[NeckFootRight]));
+                         EXPECT_TRUE(edgeAt((P[TruncatedShadowFoot].x + P[NeckShadowPlan].x) / 2, P[NeckFootRight].y));
                      }
                  }},
                 size);

@@ -117,5 +117,5 @@ enum Point : int {
     PointCount,
 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y;
+extern PointTable<PointCount> P;
 }  // namespace solid_of_revolution
