@@ -883,3 +883,9 @@ void NudgedView::EllipseArc(Pt centre, double rx, double ry, double k1, double k
     const Pt radii = view_.Radii(rx, ry);
     DrawEllipseArcBetweenSlopes(c.x, c.y, radii.x, radii.y, k1, k2, which);
 }
+
+void View::Arc(Offset topLeft, Offset bottomRight, Pt from, Pt to) const {
+    const DevicePoint a = OnDevice(topLeft), b = OnDevice(bottomRight);
+    DrawArc(CurveBox::Pixels(Trunc(a.x), Trunc(a.y), Trunc(b.x), Trunc(b.y)), Handed(OnDevice(from)),
+            Handed(OnDevice(to)));
+}

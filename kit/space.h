@@ -816,6 +816,11 @@ public:
     // whole pixel.
     using Drawing::Arc;
     void Arc(Pt centre, double rx, double ry, Offset from, Offset to) const;
+    // The arc in the box from the moved point topLeft to the moved point
+    // bottomRight (each corner truncated to its whole pixel) from the ray to
+    // `from` to the ray to `to` (DrawArc): a quarter circle whose box runs
+    // a scaled radius off the whole pixels of two points of the circle.
+    void Arc(Offset topLeft, Offset bottomRight, Pt from, Pt to) const;
     // An arc between slopes of the ellipse of radii rx, ry (design units)
     // about such a moved point (as EllipseArc about a free point): a
     // half-plan whose centre stands a design length off the whole pixel of
