@@ -872,11 +872,6 @@ public:
     // A white box (as View::WhiteBox) from the corner a to the corner b, both
     // moved: a page's band cleared with the page's shift.
     void WhiteBox(Pt a, Pt b) const;
-    // ---- words first needed by items 16.14 to 16.16 and 16.26
-    // An arc between slopes of the ellipse of radii rx, ry (design units)
-    // about a free point, moved by the view's pixels (as View::EllipseArc):
-    // a section's half-plan centred half a pixel off the axis.
-    void EllipseArc(Pt centre, double rx, double ry, double k1, double k2, int which) const;
 
     // ---- words first needed by chapter 5
     // A turned label (View::TurnedLabel) at a free point, moved by the
@@ -906,6 +901,11 @@ public:
     // The arrowhead of View::ArrowHead with its tip at the nudged place of
     // the free point `tip`: a dimension line's end a pixel inside an outline.
     void ArrowHead(Pt tip, double k, double length, int side, int form) const;
+    // ---- words first needed by items 16.14 to 16.16 and 16.26
+    // An arc between slopes of the ellipse of radii rx, ry (design units)
+    // about a free point, moved by the view's pixels (as View::EllipseArc):
+    // a section's half-plan centred half a pixel off the axis.
+    void EllipseArc(Pt centre, double rx, double ry, double k1, double k2, int which) const;
 
 private:
     // (struct: a chapter's routine of that name may be declared before.)
