@@ -904,7 +904,7 @@ void View::ParabolaByFocus(Pt vertex, Pt focus, double h, int m, int side) const
 }
 
 // ---- words first needed by items 14.79 to 14.112
-void View::ArcInPixelBox(Pt topLeft, Pt bottomRight, Pt from, Pt to) const {
+void View::ArcInBox(Pt topLeft, Pt bottomRight, Pt from, Pt to) const {
     const POINT a = ::PixelPoint(At(topLeft)), b = ::PixelPoint(At(bottomRight));
     DrawArc(CurveBox::Pixels(a.x, a.y, b.x, b.y), Handed(OnDevice(from)), Handed(OnDevice(to)));
 }
@@ -940,3 +940,18 @@ void View::WhiteBoxOverLabels(int i, double dx1, double dy1, double dx2, double 
     }
     WhiteRectPx(Trunc(a.x), Trunc(a.y), Trunc(b.x), Trunc(b.y));
 }
+
+// ---- words first needed by items 16.14 to 16.16 and 16.26
+
+void View::EllipseArc(Offset centre, double rx, double ry, double k1, double k2, int which) const {
+    const DevicePoint c = OnDevice(centre);
+    const Pt radii = Radii(rx, ry);
+    DrawEllipseArcBetweenSlopes(c.x, c.y, radii.x, radii.y, k1, k2, which);
+}
+
+void NudgedView::EllipseArc(Pt centre, double rx, double ry, double k1, double k2, int which) const {
+    const DevicePoint c = OnDevice(centre);
+    const Pt radii = view_.Radii(rx, ry);
+    DrawEllipseArcBetweenSlopes(c.x, c.y, radii.x, radii.y, k1, k2, which);
+}
+

@@ -820,6 +820,11 @@ public:
     // to `from` to the ray to `to` (DrawArc), in the pen in force: a half
     // circle whose box stands half a unit off the pixels of its square.
     void ArcInBox(Offset topLeft, Offset bottomRight, Pt from, Pt to) const;
+    // The same in the box whose corners are the whole device pixels of the
+    // free points topLeft and bottomRight (equal rays draw the whole
+    // outline): a base circle boxed by points of its construction rather
+    // than by its centre and radius.
+    void ArcInBox(Pt topLeft, Pt bottomRight, Pt from, Pt to) const;
     // A label midway between entries i and j as they stand on the device
     // (the mean of their places, not cut to a pixel) plus its design offset,
     // as Labels places it, in a font of height h: the name of a segment at
@@ -851,13 +856,6 @@ public:
     // in the pen in force.  Nothing is drawn for fewer than two points.
     void ParabolaByFocus(Pt vertex, Pt focus, double h, int m, int side) const;
     // ---- words first needed by items 14.79 to 14.112
-    // The arc of the ellipse inscribed in the box whose corners are the
-    // whole device pixels of the free points topLeft and bottomRight (each
-    // truncated as PixelPoint cuts it, CurveBox::Pixels), from the ray to
-    // `from` to the ray to `to` (DrawArc; equal rays draw the whole
-    // outline), in the pen in force: a base circle boxed by points of its
-    // construction rather than by its centre and radius.
-    void ArcInPixelBox(Pt topLeft, Pt bottomRight, Pt from, Pt to) const;
     // The cubic Bezier curve (as Bezier) through corners each set as an
     // Offset (a point and a design offset scaled and added to the point as
     // the view places it), each sum truncated to its whole device pixel: in
@@ -889,6 +887,12 @@ public:
     };
     void WhiteBoxOverLabels(int i, double dx1, double dy1, double dx2, double dy2,
                             std::initializer_list<LabelInk> labels) const;
+    // ---- words first needed by items 16.14 to 16.16 and 16.26
+    // An arc between slopes of the ellipse of radii rx, ry (design units)
+    // about such a moved point (as EllipseArc about a free point): a
+    // half-plan whose centre stands a design length off the whole pixel of
+    // the axis.
+    void EllipseArc(Offset centre, double rx, double ry, double k1, double k2, int which) const;
 
 private:
     friend class NudgedView;
@@ -964,6 +968,11 @@ public:
     // The arrowhead of View::ArrowHead with its tip at the nudged place of
     // the free point `tip`: a dimension line's end a pixel inside an outline.
     void ArrowHead(Pt tip, double k, double length, int side, int form) const;
+    // ---- words first needed by items 16.14 to 16.16 and 16.26
+    // An arc between slopes of the ellipse of radii rx, ry (design units)
+    // about a free point, moved by the view's pixels (as View::EllipseArc):
+    // a section's half-plan centred half a pixel off the axis.
+    void EllipseArc(Pt centre, double rx, double ry, double k1, double k2, int which) const;
 
 private:
     // (struct: a chapter's routine of that name may be declared before.)

@@ -27,18 +27,18 @@ struct Point {
 
 // Where the gabled niche's edge shadow meets the right jamb, and where the
 // arch's shadow meets the arch.
-double GabledX() { return practice::GabledNiche::X[practice::GabledNiche::EdgeShadowOnJamb]; }
-double GabledY() { return practice::GabledNiche::Y[practice::GabledNiche::EdgeShadowOnJamb]; }
-double ArchX() { return practice::SemicircularNiche::X[practice::SemicircularNiche::ArchShadowEnd]; }
-double ArchY() { return practice::SemicircularNiche::Y[practice::SemicircularNiche::ArchShadowEnd]; }
+double GabledX() { return practice::GabledNiche::P[practice::GabledNiche::EdgeShadowOnJamb].x; }
+double GabledY() { return practice::GabledNiche::P[practice::GabledNiche::EdgeShadowOnJamb].y; }
+double ArchX() { return practice::SemicircularNiche::P[practice::SemicircularNiche::ArchShadowEnd].x; }
+double ArchY() { return practice::SemicircularNiche::P[practice::SemicircularNiche::ArchShadowEnd].y; }
 // A point of the half-column with the rectangular abacus, by name.
 template <int I>
 double RectAbacusX() {
-    return practice::rect_abacus::X[I];
+    return practice::rect_abacus::P[I].x;
 }
 template <int I>
 double RectAbacusY() {
-    return practice::rect_abacus::Y[I];
+    return practice::rect_abacus::P[I].y;
 }
 double ShadowX() { return practice::LastRay.shadow.x; }
 double ShadowY() { return practice::LastRay.shadow.y; }

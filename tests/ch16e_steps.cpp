@@ -109,10 +109,10 @@ TEST(Illustration16_15, NeckEdgesStayWholeOverTheCastShadows) {
                      // generator (TruncatedShadowFoot)
                      using namespace solid_of_revolution;
                      if (c.top) {
-                         EXPECT_TRUE(edgeAt(X[NeckShadowPlan] - 3, Y[NeckTopLeft]));
+                         EXPECT_TRUE(edgeAt(P[NeckShadowPlan].x - 3, P[NeckTopLeft].y));
                      }
                      if (c.bottom) {
-                         EXPECT_TRUE(edgeAt((X[TruncatedShadowFoot] + X[NeckShadowPlan]) / 2, Y[NeckFootRight]));
+                         EXPECT_TRUE(edgeAt((P[TruncatedShadowFoot].x + P[NeckShadowPlan].x) / 2, P[NeckFootRight].y));
                      }
                  }},
                 size);
@@ -164,11 +164,11 @@ TEST(Illustration16_16, ShadowPointsAndTheirPixels) {
     // clang-format on
     const bool ran = bt::RunMorlin({[] { bt::Driver({"open 16.16"}); },
                                     [&points] {
-                                        const Drawing drawn(DesignUnitsOnPixels, X, Y);
+                                        const Drawing drawn(DesignUnitsOnPixels, P.Xs(), P.Ys());
                                         for (const Expected& p : points) {
                                             SCOPED_TRACE(testing::Message() << "entry " << p.entry);
-                                            EXPECT_NEAR(X[p.entry], p.x, 0.02);
-                                            EXPECT_NEAR(Y[p.entry], p.y, 0.02);
+                                            EXPECT_NEAR(P[p.entry].x, p.x, 0.02);
+                                            EXPECT_NEAR(P[p.entry].y, p.y, 0.02);
                                             const Pt q = drawn.At(p.entry);
                                             EXPECT_EQ(q.x, Trunc(p.x * ScaleX));
                                             EXPECT_EQ(q.y, Trunc(p.y * ScaleY));
@@ -193,7 +193,7 @@ TEST(Illustration16_16, OwnShadowOutlinesStayWholeOverTheCastShadows) {
              [] {
                  ASSERT_EQ(StepIndex, 20);
                  const int edges[][2] = {{stairs::Riser1, stairs::Riser1Top}, {stairs::RightBack, stairs::RightGround}};
-                 const Drawing drawn(DesignUnitsOnPixels, stairs::X, stairs::Y);
+                 const Drawing drawn(DesignUnitsOnPixels, stairs::P.Xs(), stairs::P.Ys());
                  for (const auto& e : edges) {
                      SCOPED_TRACE(testing::Message() << "edge " << e[0] << "-" << e[0] << "/" << e[1]);
                      const POINT top = PixelPoint(drawn.At(e[0])), bottom = PixelPoint(drawn.At(e[1]));

@@ -7,6 +7,7 @@
 #include "browser/browser.h"
 #include "chapters/ch16/frame.h"
 #include "kit/kit.h"
+#include "kit/space.h"
 
 #include "platform/win.h"
 
@@ -83,7 +84,7 @@ void RoundAbacusFinished();
 // 16 finds it: 81 points of the edge's shadow on the cylinder from A*'s
 // front point to B'', then A'' closing the filled shadow (design units,
 // truncated).
-extern std::array<POINT, 82> NicheShadowCurve;
+extern std::array<Pt, 82> NicheShadowCurve;
 }  // namespace practice
 
 // ============================================ illustration 16.14, the half-column with a rectangular abacus
@@ -104,7 +105,7 @@ enum Point : int {
     EStar, AStarPlan, ArrowFront23, ArrowPlan13, ArrowFrontC, ArrowFrontE, ArrowPlanC, ArrowFrontA, ArrowPlanA, PointCount,
 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y;
+extern PointTable<PointCount> P;
 }  // namespace practice::rect_abacus
 
 // ============================================ illustration 16.14, the niches
@@ -123,40 +124,47 @@ enum : int {
 }  // namespace WallPoints
 
 // Scene 1: the rectangular opening A''B''C'' (B'' its foot's left end), the
-// shadow A* of its upper left corner and the arrows on the rays.
+// shadow A* of its upper left corner, A* on the recess's back in the plan,
+// the shadow's corners level with C'' and on the foot, and the arrows on
+// the rays.
 namespace RectangularNiche {
 using namespace WallPoints;
 // clang-format off
 enum : int {
-    CFront = WallPointCount, AFront, AShadow, AShadowArrow, APlanArrow, PointCount
+    CFront = WallPointCount, AFront, AShadow, AShadowArrow, APlanArrow, AShadowPlan, ShadowTopRight, ShadowFoot,
+    PointCount
 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y;
+extern PointTable<PointCount> P;
 }  // namespace RectangularNiche
 
 // Scene 2: the gabled opening A'' (its foot's left end), B'', the apex C''
 // and D'', the shadows A* and C*, the shadow of C''D'' on the right jamb,
-// the arrows on the rays.
+// the arrows on the rays; C' in the plan, A* and C* on the recess's back in
+// the plan, the shadow's corner on the foot.
 namespace GabledNiche {
 using namespace WallPoints;
 // clang-format off
 enum : int {
-    DFront = WallPointCount, CFront, BFront, AShadow, CShadow, EdgeShadowOnJamb, AShadowArrow, APlanArrow, CPlanArrow, CShadowArrow, PointCount
+    DFront = WallPointCount, CFront, BFront, AShadow, CShadow, EdgeShadowOnJamb, AShadowArrow, APlanArrow, CPlanArrow, CShadowArrow,
+    CPlan, AShadowPlan, CShadowPlan, ShadowFoot, PointCount
 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y;
+extern PointTable<PointCount> P;
 }  // namespace GabledNiche
 
 // Scene 3: the arched opening with the arch's springing A'' and its centre
 // B'', the shadows A* and (B*), where the arch's shadow meets the arch, the
-// arrows on the rays.
+// arrows on the rays; B' in the plan, A* and (B*) on the recess's back in
+// the plan, the shadow's corners level with A'' and on the foot.
 namespace SemicircularNiche {
 using namespace WallPoints;
 // clang-format off
 enum : int {
-    OpeningTopRight = WallPointCount, AFront, BFront, AShadow, BShadow, ArchShadowEnd, APlanArrow, AShadowArrow, BPlanArrow, BShadowArrow, PointCount
+    OpeningTopRight = WallPointCount, AFront, BFront, AShadow, BShadow, ArchShadowEnd, APlanArrow, AShadowArrow, BPlanArrow, BShadowArrow,
+    BPlan, AShadowPlan, BShadowPlan, ShadowTopRight, ShadowFoot, PointCount
 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y;
+extern PointTable<PointCount> P;
 }  // namespace SemicircularNiche
 }  // namespace practice

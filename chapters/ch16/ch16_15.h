@@ -8,6 +8,7 @@
 #include "chapters/ch16/frame.h"
 #include "kit/drawing.h"
 #include "kit/kit.h"
+#include "kit/space.h"
 #include "kit/text_page.h"
 
 #include "platform/win.h"
@@ -92,7 +93,7 @@ enum Point : int {
     CubeFront, CubeRightTop, CubeFrontTop, CubeLeftTop, PointCount,
 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y;
+extern PointTable<PointCount> P;
 }  // namespace stairs
 
 // ============================================ illustration 16.15
@@ -116,5 +117,5 @@ enum Point : int {
     PointCount,
 };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y;
+extern PointTable<PointCount> P;
 }  // namespace solid_of_revolution

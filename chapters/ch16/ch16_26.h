@@ -90,7 +90,6 @@ enum Point : int {
     PointCount
 };
 // clang-format on
-static_assert(PointCount <= 200, "the drawing's table holds 200 points");
 
 // The point p (design units) as the steps run so far have found it.
 Pt Stored(Point p);

@@ -100,19 +100,10 @@ void Hatch(void (*trace)()) {
     trace();
     ClipToPath();
     Select(BuildPen);
-    // from the client's top edge down to its bottom edge, 300 units to the left
-    const Pt top{0, 0}, bottom = PixelPt(0, ScreenHeight);
-    for (int i = 0; i < 100; ++i) Line(MovedBy(top, 10.0 * i, 0), MovedBy(bottom, 10.0 * i - 300, 0));
+    // from the window's top edge down to its bottom edge, 300 units to the left
+    const View window(DesignUnits);
+    for (int i = 0; i < 100; ++i) window.WindowLine({{0, 0}, {10.0 * i, 0}}, {{0, 1}, {10.0 * i - 300, 0}});
     RemoveClip();
-}
-
-void TraceClosed(std::initializer_list<Pt> corners) {
-    bool first = true;
-    for (const Pt& p : corners) {
-        if (first) PathFrom(p);
-        else PathTo(p);
-        first = false;
-    }
 }
 
 }  // namespace practice

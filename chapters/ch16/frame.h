@@ -93,12 +93,10 @@ struct TracedRay {
 extern TracedRay LastRay;
 
 // Section hatching: the outline that `trace` draws into a path becomes the
-// clip, and the blue pen draws the lines from design x 10 i on the client's
+// clip, and the blue pen draws the lines from design x 10 i on the window's
 // top edge to design x 10 i - 300 on its bottom edge, i = 0 ... 99, seen
 // only inside it.
 void Hatch(void (*trace)());
-// The closed outline of device corners traced into the open path.
-void TraceClosed(std::initializer_list<Pt> corners);
 
 
 }  // namespace practice

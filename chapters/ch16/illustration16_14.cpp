@@ -11,16 +11,16 @@
 namespace practice {
 // The scenes' tables (ch16_14.h), each point drawn at its whole device pixel.
 namespace RectangularNiche {
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 }  // namespace RectangularNiche
 namespace GabledNiche {
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 }  // namespace GabledNiche
 namespace SemicircularNiche {
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 }  // namespace SemicircularNiche
 
 namespace {
@@ -30,16 +30,16 @@ constexpr Brush CastBrush = ColorBrush(LightGrey);
 
 // ------------------------------------------------ the wall's section
 // The section of the wall with the niche's recess, T0 ... T8, in the plan.
-void TraceWallSection(const Drawing& d) {
+void TraceWallSection(const View& d) {
     using namespace WallPoints;
-    TraceClosed({d.At(WallBackLeft), d.At(WallFrontLeft), d.At(LeftJamb), d.At(RecessBackLeft), d.At(RecessBackRight),
-                 d.At(RightJamb), d.At(WallFrontRight), d.At(WallBackRight), d.At(WallClose)});
+    d.Path({WallBackLeft, WallFrontLeft, LeftJamb, RecessBackLeft, RecessBackRight, RightJamb, WallFrontRight,
+            WallBackRight, WallClose});
 }
 
 // The wall of scenes 1-3 in plan: from the left end (T0 back, T1 front) to
 // the opening (T2), the recess T2-T3-T4-T5 and on to the right end T6-T7.
 // The opening's jambs stand at T2 and T4 and its sill 10 s behind the back.
-void WallPlan(const Drawing& d, double s, double y0, double recessDepth, double recessWidth) {
+void WallPlan(const View& d, double s, double y0, double recessDepth, double recessWidth) {
     using namespace WallPoints;
     const auto x = [&d](int i) { return d.Stored(i).x; };
     const auto y = [&d](int i) { return d.Stored(i).y; };
@@ -57,33 +57,39 @@ void WallPlan(const Drawing& d, double s, double y0, double recessDepth, double 
 }
 
 // Entry into := a t of entry b and 1 - t of entry a.
-void MixOf(const Drawing& d, int into, int a, int b, double t) {
+void MixOf(const View& d, int into, int a, int b, double t) {
     const Pt p = d.Stored(a), q = d.Stored(b);
     d.Set(into, (1 - t) * p.x + t * q.x, (1 - t) * p.y + t * q.y);
 }
 // Entry into := the same blend in x, with the y 0.6 of the way from the
 // wall's front (T2) to the recess's back (T3): an arrow's tip on a plan ray.
-void PlanTip(const Drawing& d, int into, int a, int b) {
+void PlanTip(const View& d, int into, int a, int b) {
     using namespace WallPoints;
     d.Set(into, 0.4 * d.Stored(a).x + 0.6 * d.Stored(b).x,
           0.4 * d.Stored(LeftJamb).y + 0.6 * d.Stored(RecessBackLeft).y);
 }
+// Entry into := the x of entry i with the y of entry j: a point on the
+// upright through i at the level of j.
+void Plumb(const View& d, int into, int i, int j) { d.Set(into, d.Stored(i).x, d.Stored(j).y); }
 
 // -------------------------------------------- scene 1, rectangular niche
 void RectangularNichePoints() {
     using namespace RectangularNiche;
     const double s = 2.3;
     WallPlan(d, s, 400, 30, 100);
-    d.Set(CFront, X[OpeningBottomRight], Y[OpeningBottomRight] - 150 * s);
-    d.Set(AFront, X[LeftJamb], Y[CFront]);
-    d.Set(AShadow, X[AFront] + 30 * s, Y[AFront] + 30 * s);
+    d.Set(CFront, P[OpeningBottomRight].x, P[OpeningBottomRight].y - 150 * s);
+    d.Set(AFront, P[LeftJamb].x, P[CFront].y);
+    d.Set(AShadow, P[AFront].x + 30 * s, P[AFront].y + 30 * s);
     MixOf(d, AShadowArrow, AFront, AShadow, 0.6);
     PlanTip(d, APlanArrow, LeftJamb, AShadow);
+    Plumb(d, AShadowPlan, AShadow, RecessBackLeft);
+    Plumb(d, ShadowTopRight, CFront, AShadow);
+    Plumb(d, ShadowFoot, AShadow, OpeningBottomLeft);
 }
 
 void RectangleOpening() {
     using namespace RectangularNiche;
-    ClosedPath(OutlinePen, {d.At(OpeningBottomLeft), d.At(OpeningBottomRight), d.At(CFront), d.At(AFront)});
+    d.Path(OutlinePen, {OpeningBottomLeft, OpeningBottomRight, CFront, AFront, OpeningBottomLeft});
 }
 
 void RectNicheGiven() {
@@ -106,26 +112,22 @@ void RectNicheGiven() {
 
 void RectNicheRaysOfA() {
     using namespace RectangularNiche;
-    Line(RayPen, d.At(LeftJamb), d.XOfYOf(AShadow, RecessBackLeft));
+    d.Line(RayPen, LeftJamb, AShadowPlan);
     d.Line(AFront, AShadow);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {d.At(LeftJamb), d.At(AFront), d.XOfYOf(AShadow, RecessBackLeft), d.At(AShadow)});
-    Labels(18, Italic,
-           {LabelNear(d.XOfYOf(AShadow, RecessBackLeft), -2, 3, "A*"), LabelNear(d.At(AShadow), 8, 3, "A*")});
-    Labels(13, Regular,
-           {LabelNear(d.XOfYOf(AShadow, RecessBackLeft), 9, 13, "1"), LabelNear(d.At(AShadow), 19, 13, "2")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {LeftJamb, AFront, AShadowPlan, AShadow});
+    d.Labels(18, Times, Italic, {{AShadowPlan, -2, 3, "A*"}, {AShadow, 8, 3, "A*"}});
+    d.Labels(13, Times, Regular, {{AShadowPlan, 9, 13, "1"}, {AShadow, 19, 13, "2"}});
 }
 
 void RectNicheShadow() {
     using namespace RectangularNiche;
     Select(ThinPen(Grey));
     Select(CastBrush);
-    PolygonOf({d.At(OpeningBottomLeft), d.At(AFront), d.At(CFront), d.XOfYOf(CFront, AShadow), d.At(AShadow),
-               d.XOfYOf(AShadow, OpeningBottomLeft)});
+    d.Polygon({OpeningBottomLeft, AFront, CFront, ShadowTopRight, AShadow, ShadowFoot});
     RectangleOpening();
     Select(RayPen);
-    DrawCircleNeedle(X[APlanArrow], Y[APlanArrow], 15, -1, 0);
-    DrawCircleNeedle(X[AShadowArrow], Y[AShadowArrow], 15, 1, 0);
+    DrawCircleNeedle(P[APlanArrow].x, P[APlanArrow].y, 15, -1, 0);
+    DrawCircleNeedle(P[AShadowArrow].x, P[AShadowArrow].y, 15, 1, 0);
     d.Line(AFront, AShadow);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AShadow, OpeningBottomLeft, AFront, CFront});
 }
@@ -135,30 +137,32 @@ void GabledNichePoints() {
     using namespace GabledNiche;
     const double s = 2.2;
     WallPlan(d, s, 400, 30, 140);
-    d.Set(DFront, X[OpeningBottomRight], Y[OpeningBottomRight] - 120 * s);
-    d.Set(CFront, (X[LeftJamb] + X[RecessBackRight]) / 2, Y[DFront] - 40 * s);
-    d.Set(BFront, X[LeftJamb], Y[DFront]);
-    d.Set(AShadow, X[BFront] + 30 * s, Y[BFront] + 30 * s);
-    d.Set(CShadow, X[CFront] + 30 * s, Y[CFront] + 30 * s);
+    d.Set(DFront, P[OpeningBottomRight].x, P[OpeningBottomRight].y - 120 * s);
+    d.Set(CFront, (P[LeftJamb].x + P[RecessBackRight].x) / 2, P[DFront].y - 40 * s);
+    d.Set(BFront, P[LeftJamb].x, P[DFront].y);
+    d.Set(AShadow, P[BFront].x + 30 * s, P[BFront].y + 30 * s);
+    d.Set(CShadow, P[CFront].x + 30 * s, P[CFront].y + 30 * s);
     // The shadow of the edge C''D'' runs parallel to it from C* to the right
     // jamb.
-    const double k = (Y[DFront] - Y[CFront]) / (X[DFront] - X[CFront]);
-    d.Set(EdgeShadowOnJamb, X[DFront], Y[CShadow] + (X[DFront] - X[CShadow]) * k);
+    const double k = (P[DFront].y - P[CFront].y) / (P[DFront].x - P[CFront].x);
+    d.Set(EdgeShadowOnJamb, P[DFront].x, P[CShadow].y + (P[DFront].x - P[CShadow].x) * k);
     MixOf(d, AShadowArrow, BFront, AShadow, 0.6);
     PlanTip(d, APlanArrow, LeftJamb, AShadow);
     PlanTip(d, CPlanArrow, CFront, CShadow);
     MixOf(d, CShadowArrow, CFront, CShadow, 0.6);
+    Plumb(d, CPlan, CFront, LeftJamb);
+    Plumb(d, AShadowPlan, AShadow, RecessBackLeft);
+    Plumb(d, CShadowPlan, CShadow, RecessBackLeft);
+    Plumb(d, ShadowFoot, AShadow, OpeningBottomLeft);
 }
 
 void GabledOpening() {
     using namespace GabledNiche;
-    ClosedPath(OutlinePen,
-               {d.At(OpeningBottomLeft), d.At(OpeningBottomRight), d.At(DFront), d.At(CFront), d.At(BFront)});
+    d.Path(OutlinePen, {OpeningBottomLeft, OpeningBottomRight, DFront, CFront, BFront, OpeningBottomLeft});
 }
 void GabledMarks() {
     using namespace GabledNiche;
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {d.At(OpeningBottomLeft), d.XOfYOf(OpeningBottomLeft, BFront), d.At(CFront), d.At(DFront)});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OpeningBottomLeft, BFront, CFront, DFront});
 }
 
 void GableNicheGiven() {
@@ -168,56 +172,52 @@ void GableNicheGiven() {
     Hatch([] { TraceWallSection(GabledNiche::d); });
     d.Path(OutlinePen, {WallFrontLeft, LeftJamb, RecessBackLeft, RecessBackRight, RightJamb, WallFrontRight});
     GabledOpening();
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {d.XOfYOf(OpeningBottomLeft, LeftJamb), d.XOfYOf(DFront, LeftJamb), d.XOfYOf(CFront, LeftJamb),
-          d.At(OpeningBottomLeft), d.XOfYOf(OpeningBottomLeft, BFront), d.At(CFront), d.At(DFront)});
-    Labels(18, Italic,
-           {LabelNear(d.At(LeftJamb), -25, 4, "A' = B'"), LabelNear(d.XOfYOf(RightJamb, LeftJamb), -5, 4, "D'"),
-            LabelNear(d.XOfYOf(CFront, LeftJamb), -5, 4, "C'"), LabelNear(d.At(BFront), -25, -8, "B''"),
-            LabelNear(d.At(OpeningBottomLeft), -25, -8, "A''"), LabelNear(d.At(CFront), 8, -16, "C''"),
-            LabelNear(d.At(DFront), 8, -8, "D''")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {LeftJamb, RightJamb, CPlan, OpeningBottomLeft, BFront, CFront, DFront});
+    d.Labels(18, Times, Italic,
+             {{LeftJamb, -25, 4, "A' = B'"},
+              {RightJamb, -5, 4, "D'"},
+              {CPlan, -5, 4, "C'"},
+              {BFront, -25, -8, "B''"},
+              {OpeningBottomLeft, -25, -8, "A''"},
+              {CFront, 8, -16, "C''"},
+              {DFront, 8, -8, "D''"}});
     Text16_14Page2();
 }
 
 void GableNicheRaysOfAAndC() {
     using namespace GabledNiche;
-    Line(RayPen, d.At(LeftJamb), d.XOfYOf(AShadow, RecessBackLeft));
-    Line(d.XOfYOf(CFront, LeftJamb), d.XOfYOf(CShadow, RecessBackLeft));
+    d.Line(RayPen, LeftJamb, AShadowPlan);
+    d.Line(CPlan, CShadowPlan);
     d.Line(BFront, AShadow);
     d.Line(CFront, CShadow);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {d.XOfYOf(OpeningBottomLeft, LeftJamb), d.XOfYOf(DFront, LeftJamb), d.XOfYOf(CFront, LeftJamb),
-          d.At(OpeningBottomLeft), d.XOfYOf(OpeningBottomLeft, BFront), d.At(CFront), d.At(DFront),
-          d.XOfYOf(AShadow, RecessBackLeft), d.XOfYOf(CShadow, RecessBackLeft), d.At(AShadow), d.At(CShadow)});
-    Labels(18, Italic,
-           {LabelNear(d.XOfYOf(AShadow, RecessBackLeft), -2, 4, "A*"), LabelNear(d.At(AShadow), 8, 3, "A*"),
-            LabelNear(d.XOfYOf(CShadow, RecessBackLeft), 2, 3, "C*"), LabelNear(d.At(CShadow), -8, 8, "C*")});
-    Labels(13, Regular,
-           {LabelNear(d.XOfYOf(AShadow, RecessBackLeft), 9, 13, "1"), LabelNear(d.At(AShadow), 19, 13, "2"),
-            LabelNear(d.XOfYOf(CShadow, RecessBackLeft), 13, 13, "1"), LabelNear(d.At(CShadow), 3, 18, "2")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {LeftJamb, RightJamb, CPlan, OpeningBottomLeft, BFront, CFront, DFront, AShadowPlan, CShadowPlan, AShadow,
+            CShadow});
+    d.Labels(18, Times, Italic,
+             {{AShadowPlan, -2, 4, "A*"}, {AShadow, 8, 3, "A*"}, {CShadowPlan, 2, 3, "C*"}, {CShadow, -8, 8, "C*"}});
+    d.Labels(13, Times, Regular,
+             {{AShadowPlan, 9, 13, "1"}, {AShadow, 19, 13, "2"}, {CShadowPlan, 13, 13, "1"}, {CShadow, 3, 18, "2"}});
 }
 
 void GableNicheShadowOutline() {
     using namespace GabledNiche;
-    Path(BuildPen, {d.XOfYOf(AShadow, OpeningBottomLeft), d.At(AShadow), d.At(CShadow), d.At(EdgeShadowOnJamb)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {d.At(OpeningBottomLeft), d.XOfYOf(OpeningBottomLeft, BFront), d.At(CFront), d.At(DFront), d.At(AShadow),
-          d.At(CShadow)});
+    d.Path(BuildPen, {ShadowFoot, AShadow, CShadow, EdgeShadowOnJamb});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OpeningBottomLeft, BFront, CFront, DFront, AShadow, CShadow});
 }
 
 void GableNicheShadow() {
     using namespace GabledNiche;
     Select(ThinPen(Grey));
     Select(CastBrush);
-    PolygonOf({d.At(OpeningBottomLeft), d.At(BFront), d.At(CFront), d.At(DFront), d.XOfYOf(DFront, EdgeShadowOnJamb),
-               d.At(CShadow), d.At(AShadow), d.XOfYOf(AShadow, OpeningBottomLeft)});
+    d.Polygon({OpeningBottomLeft, BFront, CFront, DFront, EdgeShadowOnJamb, CShadow, AShadow, ShadowFoot});
     GabledOpening();
     d.Line(RayPen, BFront, AShadow);
     d.Line(CFront, CShadow);
-    DrawCircleNeedle(X[AShadowArrow], Y[AShadowArrow], 15, 1, 0);
-    DrawCircleNeedle(X[APlanArrow], Y[APlanArrow], 15, -1, 0);
-    DrawCircleNeedle(X[CPlanArrow], Y[CPlanArrow], 15, -1, 0);
-    DrawCircleNeedle(X[CShadowArrow], Y[CShadowArrow], 15, 1, 0);
+    DrawCircleNeedle(P[AShadowArrow].x, P[AShadowArrow].y, 15, 1, 0);
+    DrawCircleNeedle(P[APlanArrow].x, P[APlanArrow].y, 15, -1, 0);
+    DrawCircleNeedle(P[CPlanArrow].x, P[CPlanArrow].y, 15, -1, 0);
+    DrawCircleNeedle(P[CShadowArrow].x, P[CShadowArrow].y, 15, 1, 0);
     GabledMarks();
     d.Dots({AShadow, CShadow});
 }
@@ -232,30 +232,32 @@ void SemicircularNichePoints() {
     RadiusR = 45.1 * s;             // the arch's radius R
     ShadowRadius = 45.1 * s - 0.9;  // the radius of its shadow
     WallPlan(d, s, 405, 25, 90);
-    d.Set(OpeningTopRight, X[OpeningBottomRight], Y[OpeningBottomRight] - 120 * s);
-    d.Set(AFront, X[LeftJamb], Y[OpeningTopRight]);
-    d.Set(BFront, (X[AFront] + X[OpeningTopRight]) / 2 + 0.31, Y[AFront]);
-    d.Set(AShadow, X[AFront] + 25 * s - 2, Y[AFront] + 25 * s - 2);
-    d.Set(BShadow, X[BFront] + 25 * s - 2, Y[BFront] + 25 * s - 2);
-    const Crossings archCrossesShadow = IntersectCircles({X[BFront], Y[BFront]}, RadiusR, {X[BShadow], Y[BShadow]},
-                                                         RadiusR);
+    d.Set(OpeningTopRight, P[OpeningBottomRight].x, P[OpeningBottomRight].y - 120 * s);
+    d.Set(AFront, P[LeftJamb].x, P[OpeningTopRight].y);
+    d.Set(BFront, (P[AFront].x + P[OpeningTopRight].x) / 2 + 0.31, P[AFront].y);
+    d.Set(AShadow, P[AFront].x + 25 * s - 2, P[AFront].y + 25 * s - 2);
+    d.Set(BShadow, P[BFront].x + 25 * s - 2, P[BFront].y + 25 * s - 2);
+    const Crossings archCrossesShadow = IntersectCircles(d.Stored(BFront), RadiusR, d.Stored(BShadow), RadiusR);
     d.Set(ArchShadowEnd, archCrossesShadow.b.x, archCrossesShadow.b.y);
     PlanTip(d, APlanArrow, LeftJamb, AShadow);
     MixOf(d, AShadowArrow, AFront, AShadow, 0.6);
     PlanTip(d, BPlanArrow, BFront, BShadow);
     MixOf(d, BShadowArrow, BFront, BShadow, 0.6);
+    Plumb(d, BPlan, BFront, LeftJamb);
+    Plumb(d, AShadowPlan, AShadow, RecessBackLeft);
+    Plumb(d, BShadowPlan, BShadow, RecessBackLeft);
+    Plumb(d, ShadowTopRight, AShadow, AFront);
+    Plumb(d, ShadowFoot, AShadow, OpeningBottomLeft);
 }
 
 void ArchedOpening() {
     using namespace SemicircularNiche;
     d.Path(OutlinePen, {AFront, OpeningBottomLeft, OpeningBottomRight, OpeningTopRight});
-    const Pt radii = d.Radii(RadiusR, RadiusR);
-    // its upper half
-    DrawEllipseArcBetweenSlopes(d.X(BFront), d.Y(BFront), radii.x, radii.y, 0, 0, FirstToSecond);
+    d.EllipseArc(d.Stored(BFront), RadiusR, RadiusR, 0, 0, FirstToSecond);  // its upper half
 }
 void ArchShadow() {
     using namespace SemicircularNiche;
-    DrawArc(d.BoxAbout(BShadow, ShadowRadius, ShadowRadius), d.At(ArchShadowEnd), d.At(AShadow));
+    d.Arc(d.Stored(BShadow), ShadowRadius, ShadowRadius, d.Stored(ArchShadowEnd), d.Stored(AShadow));
 }
 
 void ArchNicheGiven() {
@@ -265,36 +267,30 @@ void ArchNicheGiven() {
     Hatch([] { TraceWallSection(SemicircularNiche::d); });
     d.Path(OutlinePen, {WallFrontLeft, LeftJamb, RecessBackLeft, RecessBackRight, RightJamb, WallFrontRight});
     ArchedOpening();
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {d.At(LeftJamb), d.At(AFront), d.At(BFront), d.XOfYOf(BFront, LeftJamb)});
-    Labels(18, Italic,
-           {LabelNear(d.At(LeftJamb), -5, 4, "A'"), LabelNear(d.XOfYOf(BFront, LeftJamb), -5, 4, "B'"),
-            LabelNear(d.At(AFront), -25, -8, "A''"), LabelNear(d.At(BFront), -17, 4, "B''")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {LeftJamb, AFront, BFront, BPlan});
+    d.Labels(18, Times, Italic,
+             {{LeftJamb, -5, 4, "A'"}, {BPlan, -5, 4, "B'"}, {AFront, -25, -8, "A''"}, {BFront, -17, 4, "B''"}});
     Text16_14Page3();
 }
 
 void ArchNicheRaysOfAAndB() {
     using namespace SemicircularNiche;
-    Line(RayPen, d.At(LeftJamb), d.XOfYOf(AShadow, RecessBackLeft));
-    Line(d.XOfYOf(BFront, LeftJamb), d.XOfYOf(BShadow, RecessBackLeft));
+    d.Line(RayPen, LeftJamb, AShadowPlan);
+    d.Line(BPlan, BShadowPlan);
     d.Line(AFront, AShadow);
     d.Line(BFront, BShadow);
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {d.At(LeftJamb), d.At(AFront), d.At(BFront), d.XOfYOf(BFront, LeftJamb), d.At(AShadow), d.At(BShadow),
-          d.XOfYOf(AShadow, RecessBackLeft), d.XOfYOf(BShadow, RecessBackLeft)});
-    Labels(18, Italic,
-           {LabelNear(d.At(AShadow), 8, -8, "A*"), LabelNear(d.At(BShadow), 5, 3, "(B*)"),
-            LabelNear(d.XOfYOf(AShadow, RecessBackLeft), -2, 4, "A*"),
-            LabelNear(d.XOfYOf(BShadow, RecessBackLeft), -2, 4, "(B*)")});
-    Labels(13, Regular,
-           {LabelNear(d.At(AShadow), 19, 2, "2"), LabelNear(d.At(BShadow), 20, 13, "2"),
-            LabelNear(d.XOfYOf(AShadow, RecessBackLeft), 8, 14, "1"),
-            LabelNear(d.XOfYOf(BShadow, RecessBackLeft), 13, 14, "1")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {LeftJamb, AFront, BFront, BPlan, AShadow, BShadow, AShadowPlan, BShadowPlan});
+    d.Labels(
+        18, Times, Italic,
+        {{AShadow, 8, -8, "A*"}, {BShadow, 5, 3, "(B*)"}, {AShadowPlan, -2, 4, "A*"}, {BShadowPlan, -2, 4, "(B*)"}});
+    d.Labels(13, Times, Regular,
+             {{AShadow, 19, 2, "2"}, {BShadow, 20, 13, "2"}, {AShadowPlan, 8, 14, "1"}, {BShadowPlan, 13, 14, "1"}});
 }
 
 void ArchNicheShadowOutline() {
     using namespace SemicircularNiche;
-    Line(d.XOfYOf(AShadow, OpeningBottomLeft), d.At(AShadow));
+    d.Line(ShadowFoot, AShadow);
     ArchShadow();
     d.Dots({AShadow});
 }
@@ -303,22 +299,21 @@ void ArchNicheShadow() {
     using namespace SemicircularNiche;
     Select(ThinPen(LightGrey));
     Select(CastBrush);
-    PolygonOf({d.At(OpeningBottomLeft), d.XOfYOf(OpeningBottomLeft, AFront), d.XOfYOf(AShadow, AFront),
-               d.XOfYOf(AShadow, OpeningBottomLeft)});
-    DrawChord(d.BoxAbout(BFront, RadiusR, RadiusR), d.At(ArchShadowEnd), d.At(AShadow));
+    d.Polygon({OpeningBottomLeft, AFront, ShadowTopRight, ShadowFoot});
+    d.Chord(d.Stored(BFront), RadiusR, RadiusR, d.Stored(ArchShadowEnd), d.Stored(AShadow));
     Select(ErasePen);
     Select(ColorBrush(White));
-    DrawPie(d.BoxAbout(BShadow, ShadowRadius, ShadowRadius), d.At(ArchShadowEnd), d.At(AShadow));
+    d.Pie(d.Stored(BShadow), ShadowRadius, ShadowRadius, d.Stored(ArchShadowEnd), d.Stored(AShadow));
     d.RectangleAbout(d.Stored(AShadow), 0, 0, 10, 10);
-    Line(ThinPen(Grey), d.XOfYOf(AShadow, OpeningBottomLeft), d.At(AShadow));
+    d.Line(ThinPen(Grey), ShadowFoot, AShadow);
     ArchShadow();
     ArchedOpening();
     d.Line(RayPen, AFront, AShadow);
     d.Line(BFront, BShadow);
-    DrawCircleNeedle(X[APlanArrow], Y[APlanArrow], 15, -1, 0);
-    DrawCircleNeedle(X[AShadowArrow], Y[AShadowArrow], 15, 1, 0);
-    DrawCircleNeedle(X[BPlanArrow], Y[BPlanArrow], 15, -1, 0);
-    DrawCircleNeedle(X[BShadowArrow], Y[BShadowArrow], 15, 1, 0);
+    DrawCircleNeedle(P[APlanArrow].x, P[APlanArrow].y, 15, -1, 0);
+    DrawCircleNeedle(P[AShadowArrow].x, P[AShadowArrow].y, 15, 1, 0);
+    DrawCircleNeedle(P[BPlanArrow].x, P[BPlanArrow].y, 15, -1, 0);
+    DrawCircleNeedle(P[BShadowArrow].x, P[BShadowArrow].y, 15, 1, 0);
     Select(BuildPen);
     d.Dots({AFront, BFront, AShadow, BShadow});
     d.Labels(18, Times, Italic, {{BFront, -17, 4, "B''"}, {AShadow, 8, -8, "A*"}});

@@ -10,7 +10,7 @@
 // The scene is written in the words of practice (frame.h).
 namespace practice {
 
-std::array<POINT, 82> NicheShadowCurve;
+std::array<Pt, 82> NicheShadowCurve;
 
 namespace {
 
@@ -18,62 +18,61 @@ constexpr Brush CastBrush = ColorBrush(LightGrey);
 
 // The cylindrical niche: the wall's section in the plan with the jambs A'
 // and B', the opening in the front view (A'', B'' its top corners), the
-// shadow A* of A in the plan (on C) and in the front view, and the arrows on
-// the rays.
+// shadow A* of A in the plan (on C) and in the front view, the arrows on
+// the rays; the centre of C, and the niche's axis at the opening's foot and
+// top in the front view.
 namespace CylindricalNiche {
 // clang-format off
 enum : int {
     WallBackLeft, WallFrontLeft, LeftJamb, RightJamb, WallFrontRight,   // the section's corners and jambs
     OpeningBottomLeft, OpeningBottomRight, BFront, AFront,   // the opening
     AShadowPlan, AShadowFront, PlanArrow, FrontArrow,   // A* in the plan and the front view, the arrows
+    CentreOfC, AxisFoot, AxisTop,   // C's centre, the axis's ends
     PointCount,
 };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 // The rays' ends, scaled and not truncated.
-const Drawing scaled(DesignUnits, X, Y);
+const View scaled(DesignUnits, P, Projection::Plan);
 }  // namespace CylindricalNiche
 using namespace CylindricalNiche;
 
-// The corners of the wall's section in the plan (device pixels), hatched
-// again at step 17.
-std::array<POINT, 4> WallSection;
-
-// The plan's circle C of the niche: centre (AShadowPlan.x, WallFrontLeft.y), radius R.
-Pt CentreC() {
-    using namespace CylindricalNiche;
-    return d.XOfYOf(AShadowPlan, WallFrontLeft);
-}
+// The corners of the wall's section in the plan, hatched again at step 17.
+std::array<Pt, 4> WallSection;
 
 void CylinderNichePoints() {
     using namespace CylindricalNiche;
     const double s = 2.3;
     RadiusR = 50 * s;
     d.Set(WallBackLeft, 30, 390);
-    d.Set(WallFrontLeft, X[WallBackLeft], Y[WallBackLeft] + 60 * s);
-    d.Set(LeftJamb, X[WallFrontLeft] + 30 * s, Y[WallFrontLeft]);
-    d.Set(RightJamb, X[LeftJamb] + 100 * s, Y[WallFrontLeft]);
-    d.Set(WallFrontRight, X[RightJamb] + 30 * s, Y[RightJamb]);
-    d.Set(OpeningBottomLeft, X[LeftJamb], Y[WallBackLeft] - 10 * s);
-    d.Set(OpeningBottomRight, X[RightJamb], Y[OpeningBottomLeft]);
-    d.Set(BFront, X[OpeningBottomRight], Y[OpeningBottomRight] - 145 * s);
-    d.Set(AFront, X[LeftJamb], Y[BFront]);
-    d.Set(AShadowPlan, (X[LeftJamb] + X[RightJamb]) / 2, Y[LeftJamb] - RadiusR);
-    d.Set(AShadowFront, X[AShadowPlan], Y[AFront] + RadiusR);
-    d.Set(PlanArrow, 0.4 * X[LeftJamb] + 0.6 * X[AShadowPlan], 0.4 * Y[LeftJamb] + 0.6 * Y[AShadowPlan]);
-    d.Set(FrontArrow, 0.4 * X[AFront] + 0.6 * X[AShadowFront], 0.4 * Y[AFront] + 0.6 * Y[AShadowFront]);
-    WallSection = {PixelPoint(d.At(WallBackLeft)), PixelPoint(d.XOfYOf(WallBackLeft, WallFrontLeft)),
-                   PixelPoint(d.XOfYOf(WallFrontRight, WallFrontLeft)),
-                   PixelPoint(d.XOfYOf(WallFrontRight, WallBackLeft))};
+    d.Set(WallFrontLeft, P[WallBackLeft].x, P[WallBackLeft].y + 60 * s);
+    d.Set(LeftJamb, P[WallFrontLeft].x + 30 * s, P[WallFrontLeft].y);
+    d.Set(RightJamb, P[LeftJamb].x + 100 * s, P[WallFrontLeft].y);
+    d.Set(WallFrontRight, P[RightJamb].x + 30 * s, P[RightJamb].y);
+    d.Set(OpeningBottomLeft, P[LeftJamb].x, P[WallBackLeft].y - 10 * s);
+    d.Set(OpeningBottomRight, P[RightJamb].x, P[OpeningBottomLeft].y);
+    d.Set(BFront, P[OpeningBottomRight].x, P[OpeningBottomRight].y - 145 * s);
+    d.Set(AFront, P[LeftJamb].x, P[BFront].y);
+    d.Set(AShadowPlan, (P[LeftJamb].x + P[RightJamb].x) / 2, P[LeftJamb].y - RadiusR);
+    d.Set(AShadowFront, P[AShadowPlan].x, P[AFront].y + RadiusR);
+    d.Set(PlanArrow, 0.4 * P[LeftJamb].x + 0.6 * P[AShadowPlan].x, 0.4 * P[LeftJamb].y + 0.6 * P[AShadowPlan].y);
+    d.Set(FrontArrow, 0.4 * P[AFront].x + 0.6 * P[AShadowFront].x, 0.4 * P[AFront].y + 0.6 * P[AShadowFront].y);
+    // the plan's circle C of the niche, of radius R
+    d.Set(CentreOfC, P[AShadowPlan].x, P[WallFrontLeft].y);
+    d.Set(AxisFoot, P[AShadowPlan].x, P[OpeningBottomLeft].y);
+    d.Set(AxisTop, P[AShadowPlan].x, P[BFront].y);
+    WallSection = {d.Stored(WallBackLeft), Pt{P[WallBackLeft].x, P[WallFrontLeft].y},
+                   Pt{P[WallFrontRight].x, P[WallFrontLeft].y}, Pt{P[WallFrontRight].x, P[WallBackLeft].y}};
 }
 
 // The point of the top edge whose rays are shown (its plan abscissa) and
 // the step to the next one; the pass over the repeated step 15.
 double EdgeX, EdgeStep;
-// The current top-edge point's x (scaled, not truncated) at the level of
-// entry `level`.
-Pt AtEdgeX(int level) { return MovedBy(Pt{0, d.Y(level)}, EdgeX, 0); }
+// The current top-edge point at the level of entry `level`: its x scaled
+// and not truncated (the design x moved from the window's left edge), its
+// y at the entry's whole pixel.
+View::Offset AtEdgeX(int level) { return {Pt{0, P[level].y}, EdgeX, 0}; }
 int RepeatedPasses;
 
 // The shadow of the top edge's point of plan abscissa x (design units): the
@@ -82,15 +81,13 @@ int RepeatedPasses;
 // edge, at LastRay.shadowFrontY.
 void EdgePointShadow(double x) {
     using namespace CylindricalNiche;
-    const Crossings onC = IntersectLineCircle({X[AShadowPlan], Y[LeftJamb]}, RadiusR, {x, Y[LeftJamb]}, -1);
+    const Crossings onC = IntersectLineCircle({P[AShadowPlan].x, P[LeftJamb].y}, RadiusR, {x, P[LeftJamb].y}, -1);
     LastRay.fromX = x;
     LastRay.shadow = onC.b;
-    LastRay.shadowFrontY = Y[AFront] + (LastRay.shadow.x - x);
+    LastRay.shadowFrontY = P[AFront].y + (LastRay.shadow.x - x);
 }
 
-void TraceNicheSection() {
-    TraceClosed({PixelPt(WallSection[0]), PixelPt(WallSection[1]), PixelPt(WallSection[2]), PixelPt(WallSection[3])});
-}
+void TraceNicheSection() { d.Path({WallSection[0], WallSection[1], WallSection[2], WallSection[3]}); }
 
 // The niche in both views: the section hatched, the plan's circle cleared,
 // the wall's face, the half of C behind it, the opening.
@@ -99,23 +96,21 @@ void Niche() {
     Hatch(TraceNicheSection);
     Select(ErasePen);
     Select(ColorBrush(White));
-    const Pt radii = d.Radii(RadiusR, RadiusR);
-    DrawEllipse(CurveBox::AboutDevice(CentreC(), radii.x, radii.y));
+    d.FilledEllipse(d.Stored(CentreOfC), RadiusR, RadiusR);
     d.Line(OutlinePen, WallFrontLeft, LeftJamb);
-    // its upper half
-    DrawEllipseArcBetweenSlopes(CentreC().x, CentreC().y, radii.x, radii.y, 0, 0, FirstToSecond);
+    d.EllipseArc(d.Stored(CentreOfC), RadiusR, RadiusR, 0, 0, FirstToSecond);  // its upper half
     d.Line(RightJamb, WallFrontRight);
-    ClosedPath(OutlinePen, {d.At(OpeningBottomLeft), d.At(OpeningBottomRight), d.At(BFront), d.At(AFront)});
+    d.Path(OutlinePen, {OpeningBottomLeft, OpeningBottomRight, BFront, AFront, OpeningBottomLeft});
 }
 
 // The axis and the centre mark of C.
 void AxisAndCentre() {
     using namespace CylindricalNiche;
-    Line(CentrePen, ShiftedBy(d.XOfYOf(AShadowPlan, OpeningBottomLeft), 0, 5),
-         ShiftedBy(d.XOfYOf(AShadowPlan, BFront), 0, -5));
-    const Pt centreC = CentreC();
-    Line(AxisPen, MovedBy(centreC, -10, 0), MovedBy(centreC, 10, 0));
-    Line(MovedBy(centreC, 0, -10), MovedBy(centreC, 0, 10));
+    Select(CentrePen);
+    d.LineAbout(AxisFoot, 0, 5, AxisTop, 0, -5);
+    Select(AxisPen);
+    d.LineAbout(CentreOfC, -10, 0, CentreOfC, 10, 0);
+    d.LineAbout(CentreOfC, 0, -10, CentreOfC, 0, 10);
 }
 
 void NicheLabels() {
@@ -127,11 +122,14 @@ void NicheLabels() {
 // The rays of the current top-edge point and their four ends.
 void CurrentRays() {
     using namespace CylindricalNiche;
-    const Pt plan = AtEdgeX(LeftJamb), front = AtEdgeX(AFront);
-    const Pt shadow = scaled.At(LastRay.shadow), frontShadow = scaled.At(Pt{LastRay.shadow.x, LastRay.shadowFrontY});
-    Line(plan, shadow);
-    Line(front, frontShadow);
-    Dots({plan, shadow, front, frontShadow}, 2.5);
+    const Pt frontShadow{LastRay.shadow.x, LastRay.shadowFrontY};
+    d.Line(AtEdgeX(LeftJamb), {LastRay.shadow, 0, 0});
+    d.Line(AtEdgeX(AFront), {frontShadow, 0, 0});
+    // the ends of the rays on the niche scaled, not truncated
+    d.Dot(AtEdgeX(LeftJamb), 2.5);
+    scaled.Dot(LastRay.shadow, 2.5);
+    d.Dot(AtEdgeX(AFront), 2.5);
+    scaled.Dot(frontShadow, 2.5);
 }
 
 }  // namespace
@@ -143,7 +141,7 @@ void CylinderNicheGiven() {
     Niche();
     AxisAndCentre();
     Select(BuildPen);
-    Dots({d.At(LeftJamb), d.XOfYOf(RightJamb, LeftJamb), d.At(AFront), d.At(BFront)});
+    d.Dots({LeftJamb, RightJamb, AFront, BFront});
     NicheLabels();
     Text16_14Page4();
 }
@@ -155,26 +153,23 @@ void CylinderNicheRaysOfA() {
     Select(BuildPen);
     d.Dots({LeftJamb, AFront, AShadowPlan, AShadowFront});
     d.Labels(18, Times, Italic, {{AShadowFront, 8, 5, "A*"}, {AShadowPlan, 0, 4, "A*"}});
-    Labels(13, Regular,
-           {LabelNear(d.At(AShadowFront), 19, 15, "2"), LabelNear({d.X(AShadowFront), d.Y(AShadowPlan)}, 10, 14, "1")});
+    d.Labels(13, Times, Regular, {{AShadowFront, 19, 15, "2"}, {AShadowPlan, 10, 14, "1"}});
     RepeatedPasses = 0;
     EdgeStep = 0.4 * RadiusR;
-    EdgeX = X[LeftJamb] + EdgeStep;
+    EdgeX = P[LeftJamb].x + EdgeStep;
     EdgePointShadow(EdgeX);
 }
 
 void CylinderNicheEdgePoint() {
     using namespace CylindricalNiche;
-    Select(RayPen);
-    Select(ColorBrush(Red));
-    Dots({AtEdgeX(LeftJamb), AtEdgeX(AFront)}, 2.5);
+    d.Dots(RayPen, ColorBrush(Red), {AtEdgeX(LeftJamb), AtEdgeX(AFront)}, 2.5);
 }
 
 void CylinderNicheEdgePointRays() {
     using namespace CylindricalNiche;
     d.Line(LinkPen, Pt{LastRay.shadow.x, LastRay.shadowFrontY}, Pt{LastRay.shadow.x, LastRay.shadow.y});
-    Line(SectionPen, d.At(LeftJamb), d.XOfYOf(RightJamb, LeftJamb));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(LeftJamb), d.XOfYOf(RightJamb, LeftJamb)});
+    d.Line(SectionPen, LeftJamb, RightJamb);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {LeftJamb, RightJamb});
     Select(RayPen);
     Select(ColorBrush(Red));
     CurrentRays();
@@ -195,17 +190,17 @@ void CylinderNicheNextEdgePoints() {
 
 void CylinderNicheEdgeShadow() {
     using namespace CylindricalNiche;
-    EdgeX = X[LeftJamb];
+    EdgeX = P[LeftJamb].x;
     EdgeStep = 0.025 * RadiusR;
     for (int j = 0; j <= 80; ++j) {
         EdgePointShadow(EdgeX);
-        NicheShadowCurve[j] = {Trunc(LastRay.shadow.x), Trunc(Y[AFront] + LastRay.shadow.x - EdgeX)};
+        NicheShadowCurve[j] = WholeDesignUnits({LastRay.shadow.x, P[AFront].y + LastRay.shadow.x - EdgeX});
         EdgeX += EdgeStep;
     }
-    NicheShadowCurve[81] = {Trunc(X[AFront]), Trunc(Y[AFront])};
+    NicheShadowCurve[81] = WholeDesignUnits(d.Stored(AFront));
     Select(BuildPen);
-    DrawPointPathScaled(NicheShadowCurve.data(), 81);
-    Line(d.XOfYOf(AShadowPlan, OpeningBottomLeft), d.At(AShadowFront));
+    scaled.PointPath(NicheShadowCurve.data(), 81);
+    d.Line(AxisFoot, AShadowFront);
 }
 
 void CylinderNicheShadow() {
@@ -213,26 +208,23 @@ void CylinderNicheShadow() {
     ClearScreen();
     Select(ThinPen(LightGrey));
     Select(CastBrush);
-    FillPointPathScaled(NicheShadowCurve);
-    PolygonOf({d.At(OpeningBottomLeft), d.XOfYOf(AShadowFront, OpeningBottomLeft), d.XOfYOf(AShadowFront, AFront),
-               d.At(AFront)});
+    scaled.FilledPointPath(NicheShadowCurve);
+    d.Polygon({OpeningBottomLeft, AxisFoot, AxisTop, AFront});
     Select(ThinPen(Grey));
-    DrawPointPathScaled(NicheShadowCurve.data(), 81);
-    Line(d.XOfYOf(AShadowPlan, OpeningBottomLeft), d.At(AShadowFront));
+    scaled.PointPath(NicheShadowCurve.data(), 81);
+    d.Line(AxisFoot, AShadowFront);
     Niche();
     d.Line(RayPen, LeftJamb, AShadowPlan);
     d.Line(AFront, AShadowFront);
-    DrawCircleNeedle(X[PlanArrow], Y[PlanArrow], 15, -1, 0);
-    DrawCircleNeedle(X[FrontArrow], Y[FrontArrow], 15, 1, 0);
+    DrawCircleNeedle(P[PlanArrow].x, P[PlanArrow].y, 15, -1, 0);
+    DrawCircleNeedle(P[FrontArrow].x, P[FrontArrow].y, 15, 1, 0);
     AxisAndCentre();
     Select(BuildPen);
     Select(ColorBrush(White));
-    Dots({d.At(LeftJamb), d.XOfYOf(RightJamb, LeftJamb), d.At(AFront), d.At(BFront), d.At(AShadowFront),
-          d.At(AShadowPlan)});
+    d.Dots({LeftJamb, RightJamb, AFront, BFront, AShadowFront, AShadowPlan});
     NicheLabels();
     d.Labels(18, Times, Italic, {{AShadowFront, 8, 5, "A*"}, {AShadowPlan, 0, 4, "A*"}});
-    Labels(13, Regular,
-           {LabelNear(d.At(AShadowFront), 19, 15, "2"), LabelNear({d.X(AShadowFront), d.Y(AShadowPlan)}, 11, 14, "1")});
+    d.Labels(13, Times, Regular, {{AShadowFront, 19, 15, "2"}, {AShadowPlan, 11, 14, "1"}});
     Text16_14Page4();
 }
 
@@ -240,9 +232,8 @@ void CylinderNicheShadow() {
 void CylinderNicheEqualRadii() {
     using namespace CylindricalNiche;
     Select(AxisPen);
-    const Pt top = d.XOfYOf(AShadowPlan, BFront);
-    Tick(top, -10, 52, 10, 48);
-    Tick(top, 58, -10, 62, 10);
+    d.Tick(AxisTop, -10, 52, 10, 48);
+    d.Tick(AxisTop, 58, -10, 62, 10);
     d.Labels(18, Times, Italic, {{AShadowFront, 52, -40, "R"}});
 }
 

@@ -8,11 +8,12 @@
 #include <algorithm>
 #include <cmath>
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 // The scene is written in the words of practice (frame.h).
 namespace practice {
 namespace rect_abacus {
-CheckedArray<double, PointCount> X{}, Y{};
+PointTable<PointCount> P;
 }  // namespace rect_abacus
 using namespace rect_abacus;
 
@@ -21,89 +22,97 @@ namespace {
 constexpr Brush CastBrush = ColorBrush(LightGrey);
 constexpr Brush OwnBrush = MidGreyBrush;
 
-const Drawing d(DesignUnitsOnPixels, X, Y);
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 void ColumnPoints() {
     const double s = 2.0;
     RadiusR = 50 * s;
     d.Set(WallLeft, 20, 510);
-    d.Set(WallFace, X[WallLeft], Y[WallLeft] - 60 * s);
-    d.Set(ColumnCentre, X[WallLeft] + 90 * s, Y[WallFace]);
-    d.Set(WallBack, X[WallLeft], Y[WallFace] - 20 * s);
-    d.Set(BPlan, X[WallFace] + 25 * s, Y[WallFace]);
+    d.Set(WallFace, P[WallLeft].x, P[WallLeft].y - 60 * s);
+    d.Set(ColumnCentre, P[WallLeft].x + 90 * s, P[WallFace].y);
+    d.Set(WallBack, P[WallLeft].x, P[WallFace].y - 20 * s);
+    d.Set(BPlan, P[WallFace].x + 25 * s, P[WallFace].y);
     // The abacus's front 25 design units (not 25 s) beyond the column, at
     // every scale: the shadows of its corners C and E on the wall then stay
     // left of the page at every size.
-    d.Set(APlan, X[BPlan], Y[WallFace] + RadiusR + 25);
-    d.Set(CPlan, X[ColumnCentre] + RadiusR + 15 * s, Y[APlan]);
-    d.Set(ContourLeft, X[ColumnCentre] - RadiusR, Y[WallBack] - 10 * s);
-    d.Set(ContourRight, X[ColumnCentre] + RadiusR, Y[ContourLeft]);
-    d.Set(LowerEdge, X[ContourLeft], Y[ContourLeft] - 120 * s);
-    d.Set(UpperLeft, X[BPlan], Y[LowerEdge] - 25 * s);
-    d.Set(RightEdge, X[CPlan], Y[CPlan]);
+    d.Set(APlan, P[BPlan].x, P[WallFace].y + RadiusR + 25);
+    d.Set(CPlan, P[ColumnCentre].x + RadiusR + 15 * s, P[APlan].y);
+    d.Set(ContourLeft, P[ColumnCentre].x - RadiusR, P[WallBack].y - 10 * s);
+    d.Set(ContourRight, P[ColumnCentre].x + RadiusR, P[ContourLeft].y);
+    d.Set(LowerEdge, P[ContourLeft].x, P[ContourLeft].y - 120 * s);
+    d.Set(UpperLeft, P[BPlan].x, P[LowerEdge].y - 25 * s);
+    d.Set(RightEdge, P[CPlan].x, P[CPlan].y);
     const double cos45 = std::cos(Pi / 4), sin45 = std::sin(Pi / 4);
-    d.Set(P1Plan, X[ColumnCentre] + RadiusR * cos45 - 1, Y[WallFace] + RadiusR * sin45 - 1);
-    d.Set(P3Plan, X[P1Plan] + (Y[P1Plan] - Y[WallFace]), Y[WallFace]);
-    d.Set(P2Plan, X[P1Plan] - (Y[APlan] - Y[P1Plan]), Y[APlan]);
-    d.Set(P1Front, X[P1Plan], Y[LowerEdge] + (X[P1Plan] - X[P2Plan]));
-    const double dx = X[P1Front] - X[ColumnCentre];
-    d.Set(ShadowArcCentre, X[ColumnCentre], Y[P1Front] + ClampedRoot(RadiusR * RadiusR - dx * dx) - 2);
-    const Crossings aStarOnShadowArc = IntersectLineCircle({X[ShadowArcCentre], Y[ShadowArcCentre]}, RadiusR,
-                                                           {X[BPlan], Y[LowerEdge]}, 1);
+    d.Set(P1Plan, P[ColumnCentre].x + RadiusR * cos45 - 1, P[WallFace].y + RadiusR * sin45 - 1);
+    d.Set(P3Plan, P[P1Plan].x + (P[P1Plan].y - P[WallFace].y), P[WallFace].y);
+    d.Set(P2Plan, P[P1Plan].x - (P[APlan].y - P[P1Plan].y), P[APlan].y);
+    d.Set(P1Front, P[P1Plan].x, P[LowerEdge].y + (P[P1Plan].x - P[P2Plan].x));
+    const double dx = P[P1Front].x - P[ColumnCentre].x;
+    d.Set(ShadowArcCentre, P[ColumnCentre].x, P[P1Front].y + ClampedRoot(RadiusR * RadiusR - dx * dx) - 2);
+    const Crossings aStarOnShadowArc = IntersectLineCircle({P[ShadowArcCentre].x, P[ShadowArcCentre].y}, RadiusR,
+                                                           {P[BPlan].x, P[LowerEdge].y}, 1);
     d.Set(AStar, aStarOnShadowArc.a.x, aStarOnShadowArc.a.y);
-    d.Set(OverhangShadow, X[ContourLeft], Y[LowerEdge] + (X[ContourLeft] - X[BPlan]));
-    const Pt cRayOnWall = IntersectLines({X[CPlan], Y[CPlan]}, -1, {0, Y[WallFace]}, 0);
-    d.Set(CStar, cRayOnWall.x, Y[LowerEdge] + (cRayOnWall.x - X[CPlan]));
-    d.Set(EStar, X[CStar], Y[CStar] - (Y[LowerEdge] - Y[UpperLeft]));
-    const Crossings aRayOnK = IntersectLineCircle({X[ColumnCentre], Y[WallFace]}, RadiusR, {X[APlan], Y[APlan]}, -1);
-    d.Set(AStarPlan, X[AStar], aRayOnK.a.y);
+    d.Set(OverhangShadow, P[ContourLeft].x, P[LowerEdge].y + (P[ContourLeft].x - P[BPlan].x));
+    const Pt cRayOnWall = IntersectLines({P[CPlan].x, P[CPlan].y}, -1, {0, P[WallFace].y}, 0);
+    d.Set(CStar, cRayOnWall.x, P[LowerEdge].y + (cRayOnWall.x - P[CPlan].x));
+    d.Set(EStar, P[CStar].x, P[CStar].y - (P[LowerEdge].y - P[UpperLeft].y));
+    const Crossings aRayOnK = IntersectLineCircle({P[ColumnCentre].x, P[WallFace].y}, RadiusR, {P[APlan].x, P[APlan].y},
+                                                  -1);
+    d.Set(AStarPlan, P[AStar].x, aRayOnK.a.y);
 }
 
-// The plan's circle K of the column about ColumnCentre and its ends on
-// the wall line.
-Pt CentreK() { return d.XOfYOf(ColumnCentre, WallFace); }
+// The point on the upright through entry i at the level of entry `level`.
+Pt Plumb(int i, int level) { return {P[i].x, P[level].y}; }
+
+// The front half of the plan's circle K of the column about ColumnCentre
+// (on the wall line), between its ends on the wall line.
 void FrontHalfK() {
-    const Pt radii = d.Radii(RadiusR, RadiusR);
-    DrawArc(CurveBox::AboutDevice(CentreK(), radii.x, radii.y), d.XOfYOf(ContourLeft, WallFace),
-            d.XOfYOf(ContourRight, WallFace));
+    d.Arc(d.Stored(ColumnCentre), RadiusR, RadiusR, Plumb(ContourLeft, WallFace), Plumb(ContourRight, WallFace));
 }
 
 // The wall's band from x 20 to 10 beyond C*'s x and the column's half-disc.
 void TraceColumnSection() {
-    const Pt end = ShiftedBy(d.XOfYOf(CStar, WallFace), 10, 0), back = {end.x, d.Y(WallBack)};
-    TraceClosed({d.XOfYOf(WallLeft, WallFace), d.XOfYOf(ContourLeft, WallFace)});
+    d.Path({d.Stored(WallFace), Plumb(ContourLeft, WallFace)});
     FrontHalfK();
-    TraceClosed({d.XOfYOf(ContourRight, WallFace), end, back, d.At(WallBack), d.XOfYOf(WallLeft, WallFace)});
+    d.Path({{Plumb(ContourRight, WallFace), 0, 0},
+            {Plumb(CStar, WallFace), 10, 0},
+            {Plumb(CStar, WallBack), 10, 0},
+            {WallBack, 0, 0},
+            {WallFace, 0, 0}});
 }
 
 // The plan lines, the abacus's plan, the column's contours and the
 // abacus's front face, white.
 void Column() {
-    Line(OutlinePen, d.XOfYOf(WallLeft, WallFace), d.XOfYOf(ContourLeft, WallFace));
+    d.Line(OutlinePen, d.Stored(WallFace), Plumb(ContourLeft, WallFace));
     FrontHalfK();
-    Line(d.XOfYOf(ContourRight, WallFace), ShiftedBy(d.XOfYOf(CStar, WallFace), 10, 0));
-    Path({d.At(BPlan), d.XOfYOf(BPlan, APlan), d.At(CPlan), d.XOfYOf(CPlan, WallFace)});
-    Line(d.At(ContourLeft), d.XOfYOf(ContourLeft, LowerEdge));
-    Line(d.At(ContourRight), d.XOfYOf(ContourRight, LowerEdge));
+    d.LineAbout(Plumb(ContourRight, WallFace), 0, 0, Plumb(CStar, WallFace), 10, 0);
+    d.Path({d.Stored(BPlan), d.Stored(APlan), d.Stored(CPlan), Plumb(CPlan, WallFace)});
+    d.Line(ContourLeft, LowerEdge);
+    d.Line(d.Stored(ContourRight), Plumb(ContourRight, LowerEdge));
     Select(ColorBrush(White));
-    d.Rectangle(Pt{X[UpperLeft], Y[LowerEdge]}, Pt{X[RightEdge], Y[UpperLeft]});
+    d.Rectangle(Pt{P[UpperLeft].x, P[LowerEdge].y}, Pt{P[RightEdge].x, P[UpperLeft].y});
 }
 
 void AxisAndStroke() {
-    Line(CentrePen, ShiftedBy(d.XOfYOf(ColumnCentre, APlan), 0, 5),
-         ShiftedBy(d.XOfYOf(ColumnCentre, UpperLeft), 0, -5));
-    const Pt centreK = CentreK();
-    Line(AxisPen, MovedBy(centreK, -10, 0), MovedBy(centreK, 10, 0));
+    Select(CentrePen);
+    d.LineAbout(Plumb(ColumnCentre, APlan), 0, 5, Plumb(ColumnCentre, UpperLeft), 0, -5);
+    Select(AxisPen);
+    d.LineAbout(ColumnCentre, -10, 0, ColumnCentre, 10, 0);
 }
 
 // The shadows on the wall: right of the column, and under the abacus's
 // left overhang.
 void WallShadows() {
-    PolygonOf({MovedBy(d.XOfYOf(ColumnCentre, ContourLeft), RadiusR, 0),
-               MovedBy(d.XOfYOf(ColumnCentre, LowerEdge), RadiusR, 0), d.XOfYOf(CPlan, LowerEdge),
-               d.XOfYOf(CPlan, UpperLeft), d.At(EStar), d.XOfYOf(EStar, CStar), d.XOfYOf(P3Plan, CStar),
-               d.XOfYOf(P3Plan, ContourLeft)});
-    PolygonOf({d.XOfYOf(BPlan, LowerEdge), d.XOfYOf(ContourLeft, OverhangShadow), d.XOfYOf(ContourLeft, LowerEdge)});
+    d.Polygon({{Plumb(ColumnCentre, ContourLeft), RadiusR, 0},
+               {Plumb(ColumnCentre, LowerEdge), RadiusR, 0},
+               {Plumb(CPlan, LowerEdge), 0, 0},
+               {Plumb(CPlan, UpperLeft), 0, 0},
+               {EStar, 0, 0},
+               {Plumb(EStar, CStar), 0, 0},
+               {Plumb(P3Plan, CStar), 0, 0},
+               {Plumb(P3Plan, ContourLeft), 0, 0}});
+    d.Polygon({Plumb(BPlan, LowerEdge), d.Stored(OverhangShadow), d.Stored(LowerEdge)});
 }
 
 // The shadows on the column: the own shadow right of 1'' with the band
@@ -111,12 +120,11 @@ void WallShadows() {
 void ColumnShadows(Pen pen) {
     Select(pen);
     Select(OwnBrush);
-    PolygonOf({d.XOfYOf(P1Plan, ContourLeft), d.At(P1Front), d.At(AStar), d.XOfYOf(ContourLeft, OverhangShadow),
-               d.XOfYOf(ContourLeft, LowerEdge), d.XOfYOf(ContourRight, LowerEdge),
-               d.XOfYOf(ContourRight, ContourLeft)});
+    d.Polygon({Plumb(P1Plan, ContourLeft), d.Stored(P1Front), d.Stored(AStar), d.Stored(OverhangShadow),
+               d.Stored(LowerEdge), Plumb(ContourRight, LowerEdge), d.Stored(ContourRight)});
     Select(ErasePen);
     Select(ColorBrush(White));
-    DrawPie(d.BoxAbout(ShadowArcCentre, RadiusR, RadiusR), d.At(P1Front), d.At(AStar));
+    d.Pie(d.Stored(ShadowArcCentre), RadiusR, RadiusR, d.Stored(P1Front), d.Stored(AStar));
 }
 
 void ShadowOfA() {
@@ -138,15 +146,16 @@ void RectAbacusGiven() {
     Hatch(TraceColumnSection);
     Column();
     AxisAndStroke();
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {d.XOfYOf(UpperLeft, LowerEdge), d.XOfYOf(RightEdge, LowerEdge), d.XOfYOf(RightEdge, UpperLeft),
-          d.XOfYOf(BPlan, APlan), d.XOfYOf(BPlan, WallFace), d.At(CPlan), d.XOfYOf(CPlan, WallFace)});
-    Labels(
-        18, Italic,
-        {LabelNear(d.XOfYOf(UpperLeft, LowerEdge), 8, -22, "A'' = B''"),
-         LabelNear(d.XOfYOf(RightEdge, LowerEdge), -65, -22, "C'' = D''"),
-         LabelNear(d.XOfYOf(RightEdge, UpperLeft), -15, -20, "E''"), LabelNear(d.XOfYOf(BPlan, APlan), -21, -9, "A'"),
-         LabelNear(d.XOfYOf(BPlan, WallFace), -20, 4, "B'"), LabelNear(d.XOfYOf(CPlan, APlan), 7, -2, "C'")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {Plumb(UpperLeft, LowerEdge), Plumb(RightEdge, LowerEdge), Plumb(RightEdge, UpperLeft), d.Stored(APlan),
+            d.Stored(BPlan), d.Stored(CPlan), Plumb(CPlan, WallFace)});
+    d.Labels(18, Times, Italic,
+             {{Plumb(UpperLeft, LowerEdge), 8, -22, "A'' = B''"},
+              {Plumb(RightEdge, LowerEdge), -65, -22, "C'' = D''"},
+              {Plumb(RightEdge, UpperLeft), -15, -20, "E''"},
+              {d.Stored(APlan), -21, -9, "A'"},
+              {d.Stored(BPlan), -20, 4, "B'"},
+              {d.Stored(CPlan), 7, -2, "C'"}});
     Text16_14Page5();
 }
 
@@ -156,8 +165,9 @@ void RectAbacusTangentPoint() {
 }
 
 void RectAbacusOwnShadowLine() {
-    Line(LinkPen, d.At(P1Plan), ShiftedBy(d.At(P1Plan), 0, -40));
-    Line(BuildPen, d.XOfYOf(P1Plan, ContourLeft), d.XOfYOf(P1Plan, LowerEdge));
+    Select(LinkPen);
+    d.LineAbout(P1Plan, 0, 0, P1Plan, 0, -40);
+    d.Line(BuildPen, Plumb(P1Plan, ContourLeft), Plumb(P1Plan, LowerEdge));
     Select(RayPen);
     d.Dots({P1Plan});
 }
@@ -169,24 +179,24 @@ void RectAbacusPlanRayToAbacus() {
 }
 
 void RectAbacusPoint2Front() {
-    Line(LinkPen, d.At(P2Plan), ShiftedBy(d.At(P2Plan), 0, -30));
-    Line(d.XOfYOf(P2Plan, LowerEdge), ShiftedBy(d.XOfYOf(P2Plan, LowerEdge), 0, 30));
+    const Pt p2Front = Plumb(P2Plan, LowerEdge);
+    Select(LinkPen);
+    d.LineAbout(P2Plan, 0, 0, P2Plan, 0, -30);
+    d.LineAbout(p2Front, 0, 0, p2Front, 0, 30);
     Select(RayPen);
-    Dots({d.At(P2Plan), d.XOfYOf(P2Plan, LowerEdge)});
-    Labels(16, Regular, {LabelNear(d.XOfYOf(P2Plan, LowerEdge), 2, -20, "2''")});
+    d.Dots({d.Stored(P2Plan), p2Front});
+    d.Labels(16, Times, Regular, {{p2Front, 2, -20, "2''"}});
 }
 
 void RectAbacusTangentRayFront() {
-    Line(d.XOfYOf(P2Plan, LowerEdge), d.At(P1Front));
+    d.Line(Plumb(P2Plan, LowerEdge), d.Stored(P1Front));
     d.Dots({P1Front});
     d.Labels(16, Times, Regular, {{P1Front, -20, -2, "1''"}});
 }
 
 void RectAbacusShadowArc() {
     Select(BuildPen);
-    const Pt radii = d.Radii(RadiusR, RadiusR);
-    // its upper half
-    DrawEllipseArcBetweenSlopes(d.X(ShadowArcCentre), d.Y(ShadowArcCentre), radii.x, radii.y, 0, 0, FirstToSecond);
+    d.EllipseArc(d.Stored(ShadowArcCentre), RadiusR, RadiusR, 0, 0, FirstToSecond);  // its upper half
     Select(RayPen);
     d.Dots({P1Front});
 }
@@ -199,39 +209,42 @@ void RectAbacusPlanRayToWall() {
 }
 
 void RectAbacusContourShadowOnWall() {
-    Line(LinkPen, d.At(P3Plan), ShiftedBy(d.At(P3Plan), 0, -41));
-    Line(BuildPen, d.XOfYOf(P3Plan, ContourLeft), ShiftedBy(d.XOfYOf(P3Plan, LowerEdge), 0, 20));
+    Select(LinkPen);
+    d.LineAbout(P3Plan, 0, 0, P3Plan, 0, -41);
+    Select(BuildPen);
+    d.LineAbout(Plumb(P3Plan, ContourLeft), 0, 0, Plumb(P3Plan, LowerEdge), 0, 20);
     Select(RayPen);
     d.Dots({P3Plan});
 }
 
 void RectAbacusPoint3Front() {
-    Line(d.At(P1Front), d.XOfYOf(P3Plan, CStar));
-    Dots({d.XOfYOf(P3Plan, CStar)});
-    Labels(16, Regular, {LabelNear(d.XOfYOf(P3Plan, CStar), 8, 4, "3''")});
+    d.Line(d.Stored(P1Front), Plumb(P3Plan, CStar));
+    d.Dots({Plumb(P3Plan, CStar)});
+    d.Labels(16, Times, Regular, {{Plumb(P3Plan, CStar), 8, 4, "3''"}});
 }
 
 void RectAbacusShadowsOfCAndE() {
-    Line(d.XOfYOf(CPlan, LowerEdge), d.At(CStar));
-    Line(d.At(CPlan), d.XOfYOf(CStar, WallFace));
-    Line(d.XOfYOf(CPlan, UpperLeft), d.At(EStar));
-    Line(LinkPen, d.XOfYOf(CStar, WallFace), ShiftedBy(d.XOfYOf(CStar, WallFace), 0, -35));
-    Line(d.At(CStar), ShiftedBy(d.At(CStar), 0, 25));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.XOfYOf(CPlan, LowerEdge), d.At(CPlan), d.XOfYOf(CPlan, UpperLeft)});
-    Dots(ThinPen(Red), ColorBrush(Red), {d.XOfYOf(CStar, WallFace), d.At(CStar), d.At(EStar)});
+    d.Line(Plumb(CPlan, LowerEdge), d.Stored(CStar));
+    d.Line(d.Stored(CPlan), Plumb(CStar, WallFace));
+    d.Line(Plumb(CPlan, UpperLeft), d.Stored(EStar));
+    Select(LinkPen);
+    d.LineAbout(Plumb(CStar, WallFace), 0, 0, Plumb(CStar, WallFace), 0, -35);
+    d.LineAbout(CStar, 0, 0, CStar, 0, 25);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Plumb(CPlan, LowerEdge), d.Stored(CPlan), Plumb(CPlan, UpperLeft)});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Plumb(CStar, WallFace), d.Stored(CStar), d.Stored(EStar)});
     d.Labels(18, Times, Italic, {{EStar, -15, -37, "E*"}, {CStar, -25, 5, "C*"}});
     d.Labels(13, Times, Regular, {{EStar, -5, -27, "2"}, {CStar, -15, 15, "2"}});
 }
 
 void RectAbacusShadowOnWall() {
-    Path(BuildPen, {d.XOfYOf(CPlan, UpperLeft), d.At(EStar), d.At(CStar), d.XOfYOf(P3Plan, CStar)});
+    d.Path(BuildPen, {Plumb(CPlan, UpperLeft), d.Stored(EStar), d.Stored(CStar), Plumb(P3Plan, CStar)});
 }
 
 void RectAbacusShadowOfA() {
-    Line(RayPen, d.XOfYOf(BPlan, LowerEdge), d.At(AStar));
-    Line(d.XOfYOf(BPlan, APlan), d.XOfYOf(AStar, AStarPlan));
-    Dots({d.At(AStar), d.XOfYOf(AStar, AStarPlan)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.XOfYOf(BPlan, APlan)});
+    d.Line(RayPen, Plumb(BPlan, LowerEdge), d.Stored(AStar));
+    d.Line(APlan, AStarPlan);
+    d.Dots({AStar, AStarPlan});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {APlan});
     ShadowOfA();
     Text16_14Page7();
 }
@@ -240,39 +253,40 @@ void RectAbacusWallShadows() {
     Select(ThinPen(Grey));
     Select(CastBrush);
     WallShadows();
-    Line(RayPen, d.XOfYOf(BPlan, LowerEdge), d.At(AStar));
-    Line(d.XOfYOf(CPlan, LowerEdge), d.At(CStar));
-    Line(d.At(CPlan), d.XOfYOf(CStar, WallFace));
-    Line(d.At(P1Front), d.XOfYOf(P3Plan, CStar));
-    Dots(ThinPen(Red), ColorBrush(Red), {d.XOfYOf(P3Plan, CStar), d.At(AStar), d.XOfYOf(CStar, WallFace), d.At(EStar)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {d.XOfYOf(BPlan, LowerEdge), d.XOfYOf(BPlan, APlan), d.XOfYOf(CPlan, LowerEdge), d.XOfYOf(CPlan, UpperLeft)});
+    d.Line(RayPen, Plumb(BPlan, LowerEdge), d.Stored(AStar));
+    d.Line(Plumb(CPlan, LowerEdge), d.Stored(CStar));
+    d.Line(d.Stored(CPlan), Plumb(CStar, WallFace));
+    d.Line(d.Stored(P1Front), Plumb(P3Plan, CStar));
+    d.Dots(ThinPen(Red), ColorBrush(Red),
+           {Plumb(P3Plan, CStar), d.Stored(AStar), Plumb(CStar, WallFace), d.Stored(EStar)});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {Plumb(BPlan, LowerEdge), d.Stored(APlan), Plumb(CPlan, LowerEdge), Plumb(CPlan, UpperLeft)});
 }
 
 void RectAbacusColumnShadows() {
     ColumnShadows(AxisPen);
     AxisAndStroke();
-    Line(OutlinePen, d.At(ContourRight), d.XOfYOf(ContourRight, LowerEdge));
-    Line(d.At(ContourLeft), d.XOfYOf(ContourLeft, LowerEdge));
-    Tip(ArrowFront23, X[P2Plan], X[P3Plan], Y[LowerEdge], Y[CStar], 0.88);
-    Tip(ArrowPlan13, X[P1Plan], X[P3Plan], Y[P1Plan], Y[WallFace]);
-    Tip(ArrowFrontC, X[CPlan], X[CStar], Y[LowerEdge], Y[CStar]);
-    Tip(ArrowFrontE, X[CPlan], X[EStar], Y[UpperLeft], Y[EStar]);
-    Tip(ArrowPlanC, X[CPlan], X[CStar], Y[APlan], Y[WallFace]);
-    Tip(ArrowFrontA, X[BPlan], X[AStar], Y[LowerEdge], Y[AStar], 0.4);
-    Tip(ArrowPlanA, X[BPlan], X[AStar], Y[APlan], Y[AStarPlan]);
+    d.Line(OutlinePen, d.Stored(ContourRight), Plumb(ContourRight, LowerEdge));
+    d.Line(ContourLeft, LowerEdge);
+    Tip(ArrowFront23, P[P2Plan].x, P[P3Plan].x, P[LowerEdge].y, P[CStar].y, 0.88);
+    Tip(ArrowPlan13, P[P1Plan].x, P[P3Plan].x, P[P1Plan].y, P[WallFace].y);
+    Tip(ArrowFrontC, P[CPlan].x, P[CStar].x, P[LowerEdge].y, P[CStar].y);
+    Tip(ArrowFrontE, P[CPlan].x, P[EStar].x, P[UpperLeft].y, P[EStar].y);
+    Tip(ArrowPlanC, P[CPlan].x, P[CStar].x, P[APlan].y, P[WallFace].y);
+    Tip(ArrowFrontA, P[BPlan].x, P[AStar].x, P[LowerEdge].y, P[AStar].y, 0.4);
+    Tip(ArrowPlanA, P[BPlan].x, P[AStar].x, P[APlan].y, P[AStarPlan].y);
     Select(RayPen);
     Select(ColorBrush(Red));
-    Line(d.XOfYOf(P2Plan, LowerEdge), d.XOfYOf(P3Plan, CStar));
-    Line(d.XOfYOf(CPlan, UpperLeft), d.At(EStar));
-    Line(d.XOfYOf(BPlan, LowerEdge), d.At(AStar));
+    d.Line(Plumb(P2Plan, LowerEdge), Plumb(P3Plan, CStar));
+    d.Line(Plumb(CPlan, UpperLeft), d.Stored(EStar));
+    d.Line(Plumb(BPlan, LowerEdge), d.Stored(AStar));
     const struct {
         int tip;
         double k;
     } arrows[] = {{ArrowFront23, 1}, {ArrowPlan13, -1}, {ArrowFrontC, 1}, {ArrowFrontE, 1},
                   {ArrowPlanC, -1},  {ArrowFrontA, 1},  {ArrowPlanA, -1}};
-    for (const auto& a : arrows) DrawCircleNeedle(X[a.tip], Y[a.tip], 17, a.k, 0);
-    Dots({d.XOfYOf(P3Plan, CStar), d.At(P1Front), d.XOfYOf(P2Plan, LowerEdge), d.At(AStar)});
+    for (const auto& a : arrows) DrawCircleNeedle(P[a.tip].x, P[a.tip].y, 17, a.k, 0);
+    d.Dots({Plumb(P3Plan, CStar), d.Stored(P1Front), Plumb(P2Plan, LowerEdge), d.Stored(AStar)});
     ShadowOfA();
     d.Labels(16, Times, Regular, {{P1Front, -20, -2, "1''"}});
 }

@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 // The scene is written in the words of practice (frame.h).
 namespace practice {
@@ -26,19 +27,23 @@ constexpr Brush OwnBrush = MidGreyBrush;
 // edge (at the left contour's x) and its upper corners.  The tangent ray's
 // points 1' (on K), 2' (on the wall), 3' (on Ka) and 1'', 2''; the point 4'
 // of the abacus's own shadow, its ray's 5' on the wall and the shadows 5''
-// of the lower and upper edges; the arrows on the rays 1-2 and 4-5.
+// of the lower and upper edges; the arrows on the rays 1-2 and 4-5; 3'' and
+// 4'' on the lower edge, 4'' on the upper; A' on the column's left contour
+// at the wall and A'' where the abacus's shadow crosses that contour (found
+// at step 44).
 // clang-format off
 enum : int {
     WallLeft, WallFace, WallBackRight, AbacusFront, ContourLeft, ContourRight, LowerEdge, UpperLeft,
     ColumnCentre, UpperRight, P1Plan, P2Plan, P3Plan, P1Front, P2Front, P4Plan, P5Plan, P5Front, P5UpperFront,
-    ArrowPlan12, ArrowFront12, ArrowPlan45, ArrowFront45, ArrowUpperFront45,
+    ArrowPlan12, ArrowFront12, ArrowPlan45, ArrowFront45, ArrowUpperFront45, P3Front, P4Front, P4UpperFront,
+    APlan, AFront,
     PointCount,
 };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 // The rays' free points, scaled and not truncated.
-const Drawing scaled(DesignUnits, X, Y);
+const View scaled(DesignUnits, P, Projection::Plan);
 
 // The column's radius R and the abacus's Ra, both about ColumnCentre in the
 // plan: the circles K and Ka.
@@ -49,98 +54,101 @@ double AbacusRadius;
 double RayAngle, AngleStep, EdgeX, EdgeStep;
 int RepeatedPasses;
 
-// The shadow contours, in device pixels.  On the column: the shadow of the
+// The shadow contours, each point at its whole device pixel (design
+// units).  On the column: the shadow of the
 // abacus's lower edge from A'' to 1'' (step 45), then the corners that close
 // the column's shaded part and the first point again (step 57).
-std::array<POINT, 142> ColumnShadow;
+std::array<Pt, 142> ColumnShadow;
 // On the wall right of the column: the lower edge's shadow from 3'' to two
 // steps beyond 4 (step 52), its last point moved to 5'' at step 58; the
 // upper edge's shadow from 5'' to the abacus's upper right corner (step 55);
 // the corners that close it and the first point again (step 58).
-std::array<POINT, 109> WallShadow;
+std::array<Pt, 109> WallShadow;
 constexpr int UpperEdgeFirst = 83;
 // On the wall left of the column: the abacus's shadow from the column's
 // contour to the abacus's end (step 47), the corner under the contour and
 // the first point again (step 58).
-std::array<POINT, 8> LeftWallShadow;
-// The device y of A'', where the abacus's shadow crosses the column's left
-// contour (step 44).
-int AFrontY;
+std::array<Pt, 8> LeftWallShadow;
 // The abacus's own shadow right of 4 on its front face (step 57).
-std::array<POINT, 4> AbacusShadedFace;
+std::array<Pt, 4> AbacusShadedFace;
 
 void AbacusPoints() {
     const double s = 2.1;
     RadiusR = 50 * s;
     AbacusRadius = 80 * s;
     d.Set(WallLeft, 20, 490);
-    d.Set(WallFace, X[WallLeft], Y[WallLeft] - 60 * s);
-    d.Set(ColumnCentre, X[WallLeft] + 90 * s, Y[WallFace]);
-    d.Set(WallBackRight, X[ColumnCentre] + RadiusR + 70 * s, Y[WallFace] - 15 * s);
-    d.Set(AbacusFront, X[ColumnCentre], Y[WallFace] + AbacusRadius);
-    d.Set(ContourLeft, X[ColumnCentre] - RadiusR, Y[WallBackRight] - 8 * s);
-    d.Set(ContourRight, X[ColumnCentre] + RadiusR, Y[ContourLeft]);
-    d.Set(LowerEdge, X[ContourLeft], Y[ContourLeft] - 110 * s);
-    d.Set(UpperLeft, X[ColumnCentre] - AbacusRadius, Y[LowerEdge] - 25 * s);
-    d.Set(UpperRight, X[ColumnCentre] + AbacusRadius, Y[UpperLeft]);
+    d.Set(WallFace, P[WallLeft].x, P[WallLeft].y - 60 * s);
+    d.Set(ColumnCentre, P[WallLeft].x + 90 * s, P[WallFace].y);
+    d.Set(WallBackRight, P[ColumnCentre].x + RadiusR + 70 * s, P[WallFace].y - 15 * s);
+    d.Set(AbacusFront, P[ColumnCentre].x, P[WallFace].y + AbacusRadius);
+    d.Set(ContourLeft, P[ColumnCentre].x - RadiusR, P[WallBackRight].y - 8 * s);
+    d.Set(ContourRight, P[ColumnCentre].x + RadiusR, P[ContourLeft].y);
+    d.Set(LowerEdge, P[ContourLeft].x, P[ContourLeft].y - 110 * s);
+    d.Set(UpperLeft, P[ColumnCentre].x - AbacusRadius, P[LowerEdge].y - 25 * s);
+    d.Set(UpperRight, P[ColumnCentre].x + AbacusRadius, P[UpperLeft].y);
     const double cosine = std::cos(Pi / 4), sn = std::sin(Pi / 4);
-    d.Set(P1Plan, X[ColumnCentre] + RadiusR * cosine, Y[WallFace] + RadiusR * sn);
-    d.Set(P2Plan, X[P1Plan] + (Y[P1Plan] - Y[WallFace]), Y[WallFace]);
-    d.Set(P3Plan, X[P1Plan] - (Y[AbacusFront] - Y[P1Plan]), Y[AbacusFront]);
-    d.Set(P1Front, X[P1Plan], Y[LowerEdge] + (X[P1Plan] - X[P3Plan]) + 1);
-    d.Set(P2Front, X[P2Plan], Y[LowerEdge] + (X[P2Plan] - X[P3Plan]) + 1);
-    d.Set(P4Plan, X[ColumnCentre] + AbacusRadius * cosine, Y[WallFace] + AbacusRadius * sn);
-    d.Set(P5Plan, X[P4Plan] + (Y[P4Plan] - Y[WallFace]), Y[WallFace]);
-    d.Set(P5Front, X[P5Plan], Y[LowerEdge] + (X[P5Plan] - X[P4Plan]));
-    d.Set(P5UpperFront, X[P5Front], Y[P5Front] - (Y[LowerEdge] - Y[UpperLeft]));
+    d.Set(P1Plan, P[ColumnCentre].x + RadiusR * cosine, P[WallFace].y + RadiusR * sn);
+    d.Set(P2Plan, P[P1Plan].x + (P[P1Plan].y - P[WallFace].y), P[WallFace].y);
+    d.Set(P3Plan, P[P1Plan].x - (P[AbacusFront].y - P[P1Plan].y), P[AbacusFront].y);
+    d.Set(P1Front, P[P1Plan].x, P[LowerEdge].y + (P[P1Plan].x - P[P3Plan].x) + 1);
+    d.Set(P2Front, P[P2Plan].x, P[LowerEdge].y + (P[P2Plan].x - P[P3Plan].x) + 1);
+    d.Set(P4Plan, P[ColumnCentre].x + AbacusRadius * cosine, P[WallFace].y + AbacusRadius * sn);
+    d.Set(P5Plan, P[P4Plan].x + (P[P4Plan].y - P[WallFace].y), P[WallFace].y);
+    d.Set(P5Front, P[P5Plan].x, P[LowerEdge].y + (P[P5Plan].x - P[P4Plan].x));
+    d.Set(P5UpperFront, P[P5Front].x, P[P5Front].y - (P[LowerEdge].y - P[UpperLeft].y));
+    d.Set(P3Front, P[P3Plan].x, P[LowerEdge].y);
+    d.Set(P4Front, P[P4Plan].x, P[LowerEdge].y);
+    d.Set(P4UpperFront, P[P4Plan].x, P[UpperLeft].y);
+    d.Set(APlan, P[ContourLeft].x, P[WallFace].y);
 }
 
 // The abacus's edge point that shades the point (x, y) of the column or
 // the wall: the reverse ray of slope -1 meets Ka at its smaller x.
 Pt ReverseRay(double x, double y) {
-    const Crossings onAbacusEdge = IntersectLineCircle({X[ColumnCentre], Y[WallFace]}, AbacusRadius, {x, y}, -1);
+    const Crossings onAbacusEdge = IntersectLineCircle({P[ColumnCentre].x, P[WallFace].y}, AbacusRadius, {x, y}, -1);
     return onAbacusEdge.a;
 }
 // The point of the abacus's front arc at the abscissa x, and where its
 // plan ray meets the wall line.
 double FrontArcY(double x) {
-    const double d = x - X[ColumnCentre];
-    return Y[WallFace] + ClampedRoot(AbacusRadius * AbacusRadius - d * d);
+    const double d = x - P[ColumnCentre].x;
+    return P[WallFace].y + ClampedRoot(AbacusRadius * AbacusRadius - d * d);
 }
-double WallX(double x) { return x + (FrontArcY(x) - Y[WallFace]); }
+double WallX(double x) { return x + (FrontArcY(x) - P[WallFace].y); }
 
 // ------------------------------------------------------- the base drawing
-Pt CentreK() { return d.XOfYOf(ColumnCentre, WallFace); }
-void FrontHalf(double r) {
-    const Pt centreK = CentreK();
-    const Pt radii = d.Radii(r, r);
-    DrawArc(CurveBox::AboutDevice(centreK, radii.x, radii.y), MovedBy(centreK, -r, 0), MovedBy(centreK, r, 0));
-}
+// The point on the upright through entry i at the level of entry `level`.
+Pt Plumb(int i, int level) { return {P[i].x, P[level].y}; }
+
+// The front half of the circle of radius r about the centre of K and Ka,
+// between the ends of its diameter along the wall line (the radius scaled
+// off the centre's whole pixel).
+void FrontHalf(double r) { d.Arc(d.Stored(ColumnCentre), r, r, {ColumnCentre, -r, 0}, {ColumnCentre, r, 0}); }
 
 void TraceAbacusColumnSection() {
-    TraceClosed({d.XOfYOf(WallLeft, WallFace), d.XOfYOf(ContourLeft, WallFace)});
+    d.Path({d.Stored(WallFace), Plumb(ContourLeft, WallFace)});
     FrontHalf(RadiusR);
-    TraceClosed({d.XOfYOf(ContourRight, WallFace), d.XOfYOf(WallBackRight, WallFace), d.At(WallBackRight),
-                 d.XOfYOf(WallLeft, WallBackRight), d.XOfYOf(WallLeft, WallFace)});
+    d.Path({Plumb(ContourRight, WallFace), Plumb(WallBackRight, WallFace), d.Stored(WallBackRight),
+            Plumb(WallLeft, WallBackRight), d.Stored(WallFace)});
 }
 
 void PlanAndContours() {
-    Line(OutlinePen, d.XOfYOf(WallLeft, WallFace), d.XOfYOf(ContourLeft, WallFace));
+    d.Line(OutlinePen, d.Stored(WallFace), Plumb(ContourLeft, WallFace));
     FrontHalf(RadiusR);
-    Line(d.XOfYOf(ContourRight, WallFace), d.XOfYOf(WallBackRight, WallFace));
+    d.Line(Plumb(ContourRight, WallFace), Plumb(WallBackRight, WallFace));
     FrontHalf(AbacusRadius);
 }
 
 void AxisAndStroke() {
-    Line(CentrePen, ShiftedBy(d.XOfYOf(ColumnCentre, AbacusFront), 0, 5),
-         ShiftedBy(d.XOfYOf(ColumnCentre, UpperLeft), 0, -5));
-    const Pt centreK = CentreK();
-    Line(AxisPen, MovedBy(centreK, -10, 0), MovedBy(centreK, 10, 0));
+    Select(CentrePen);
+    d.LineAbout(Plumb(ColumnCentre, AbacusFront), 0, 5, Plumb(ColumnCentre, UpperLeft), 0, -5);
+    Select(AxisPen);
+    d.LineAbout(ColumnCentre, -10, 0, ColumnCentre, 10, 0);
 }
 
 void Contours() {
-    Line(d.At(ContourLeft), d.XOfYOf(ContourLeft, LowerEdge));
-    Line(d.At(ContourRight), d.XOfYOf(ContourRight, LowerEdge));
+    d.Line(ContourLeft, LowerEdge);
+    d.Line(d.Stored(ContourRight), Plumb(ContourRight, LowerEdge));
 }
 
 void AbacusBaseDrawing() {
@@ -148,102 +156,110 @@ void AbacusBaseDrawing() {
     Hatch(TraceAbacusColumnSection);
     PlanAndContours();
     Select(ColorBrush(White));
-    d.Rectangle(Pt{X[UpperLeft], Y[LowerEdge]}, Pt{X[UpperRight], Y[UpperLeft]});
+    d.Rectangle(Pt{P[UpperLeft].x, P[LowerEdge].y}, Pt{P[UpperRight].x, P[UpperLeft].y});
     Contours();
     AxisAndStroke();
 }
 
-// A' on the column's left contour at the wall, and A'' where the abacus's
-// shadow crosses that contour (its device y kept at step 44).
-Pt APlan() { return d.XOfYOf(ContourLeft, WallFace); }
-Pt AFront() { return {d.X(ContourLeft), static_cast<double>(AFrontY)}; }
-
-// A link line from p, len design units up (negative) or down.
-void LinkLine(Pt p, double len) { Line(p, ShiftedBy(p, 0, len)); }
+// A link line from a point of a view, len design units up (negative) or
+// down, in the pen in force.
+void LinkLine(const View& v, Pt p, double len) { v.LineAbout(p, 0, 0, p, 0, len); }
+void LinkLine(int i, double len) { d.LineAbout(i, 0, 0, i, 0, len); }
+// The point of the lower edge under the plan x: its x scaled and not
+// truncated (moved from the window's left edge), moved down by `down`
+// design units from the edge's whole pixel: a reverse ray's end on the edge.
+View::Offset OnLowerEdge(double x, double down = 0) { return {Pt{0, P[LowerEdge].y}, x, down}; }
 
 // --------------------------------------------------------- reverse rays
 // The reverse ray from the column's or the wall's plan point: its edge point
 // Q, the shadow's front y in LastRay, the links, the rays, the arrows
-// (radius 12) and the dots.
+// (radius 12) and the dots, scaled and not truncated.
 void ReverseRayFrom(Pt planPoint) {
     const Pt q = ReverseRay(planPoint.x, planPoint.y);
-    LastRay = {planPoint.x, q, Y[LowerEdge] + (planPoint.x - q.x)};
+    LastRay = {planPoint.x, q, P[LowerEdge].y + (planPoint.x - q.x)};
     const double planArrowX = 0.4 * planPoint.x + 0.6 * q.x;
     const double planArrowY = 0.4 * planPoint.y + 0.6 * q.y;
     const double frontArrowX = 0.6 * planPoint.x + 0.4 * q.x;
-    const double frontArrowY = 0.4 * Y[LowerEdge] + 0.6 * LastRay.shadowFrontY;
-    const Pt planDev = scaled.At(Pt{planPoint.x, planPoint.y}), Q = scaled.At(Pt{q.x, q.y}),
-             qEdge = {Q.x, d.Y(LowerEdge)}, shadow = scaled.At(Pt{planPoint.x, LastRay.shadowFrontY});
+    const double frontArrowY = 0.4 * P[LowerEdge].y + 0.6 * LastRay.shadowFrontY;
+    const Pt shadow{planPoint.x, LastRay.shadowFrontY};
     Select(LinkPen);
-    LinkLine(Q, -15);
-    LinkLine(qEdge, 15);
-    LinkLine(planDev, -15);
-    LinkLine(shadow, 15);
+    LinkLine(scaled, q, -15);
+    d.Line(OnLowerEdge(q.x), OnLowerEdge(q.x, 15));
+    LinkLine(scaled, planPoint, -15);
+    LinkLine(scaled, shadow, 15);
     Select(RayPen);
-    Line(planDev, Q);
-    Line(qEdge, shadow);
+    scaled.Line(planPoint, q);
+    d.Line(OnLowerEdge(q.x), {shadow, 0, 0});
     DrawCircleNeedle(planArrowX, planArrowY, 12, -1, 1);
     DrawCircleNeedle(frontArrowX, frontArrowY, 12, 1, 0);
-    Dots({planDev, Q, qEdge, shadow});
+    scaled.Dots({planPoint, q});
+    d.Dot(OnLowerEdge(q.x));
+    scaled.Dot(shadow);
 }
 
 // The constructions so far, drawn again on the base drawing.
 void LinksAgain() {
     Select(LinkPen);
-    LinkLine(d.At(P1Plan), -15);
-    LinkLine(d.At(P2Plan), -15);
-    LinkLine(d.At(P3Plan), -15);
-    LinkLine(d.XOfYOf(P3Plan, LowerEdge), 15);
+    LinkLine(P1Plan, -15);
+    LinkLine(P2Plan, -15);
+    LinkLine(P3Plan, -15);
+    LinkLine(P3Front, 15);
 }
 
 void OwnShadowLines() {
-    Line(BuildPen, d.XOfYOf(P1Plan, ContourLeft), d.XOfYOf(P1Plan, P1Front));
-    Line(d.XOfYOf(P2Plan, ContourLeft), d.XOfYOf(P2Plan, P2Front));
+    d.Line(BuildPen, Plumb(P1Plan, ContourLeft), d.Stored(P1Front));
+    d.Line(Plumb(P2Plan, ContourLeft), d.Stored(P2Front));
 }
 
 void TangentRayLabels() {
-    Labels(16, Regular,
-           {LabelNear(d.At(P1Plan), 8, -3, "1'"), LabelNear(d.At(P2Plan), 4, 3, "2'"),
-            LabelNear(d.At(P3Plan), 4, 3, "3'"), LabelNear(d.XOfYOf(P3Plan, LowerEdge), -4, -18, "3''"),
-            LabelNear(d.At(P1Front), -20, -2, "1''"), LabelNear(d.At(P2Front), 8, 2, "2''")});
-    Labels(18, Italic, {LabelNear(APlan(), -18, 4, "A'"), LabelNear(AFront(), -24, 2, "A''")});
+    d.Labels(16, Times, Regular,
+             {{P1Plan, 8, -3, "1'"},
+              {P2Plan, 4, 3, "2'"},
+              {P3Plan, 4, 3, "3'"},
+              {P3Front, -4, -18, "3''"},
+              {P1Front, -20, -2, "1''"},
+              {P2Front, 8, 2, "2''"}});
+    d.Labels(18, Times, Italic, {{APlan, -18, 4, "A'"}, {AFront, -24, 2, "A''"}});
 }
 
 void PointFourLabels() {
-    Labels(16, Regular,
-           {LabelNear(d.At(P4Plan), 8, -3, "4'"), LabelNear(d.XOfYOf(P4Plan, LowerEdge), -18, -18, "4''"),
-            LabelNear(d.XOfYOf(P4Plan, UpperLeft), -12, -18, "4''"), LabelNear(d.At(P5Plan), 4, 3, "5'"),
-            LabelNear(d.At(P5Front), -19, -4, "5''"), LabelNear(d.At(P5UpperFront), 6, -23, "5''")});
+    d.Labels(16, Times, Regular,
+             {{P4Plan, 8, -3, "4'"},
+              {P4Front, -18, -18, "4''"},
+              {P4UpperFront, -12, -18, "4''"},
+              {P5Plan, 4, 3, "5'"},
+              {P5Front, -19, -4, "5''"},
+              {P5UpperFront, 6, -23, "5''"}});
 }
 
 // The bars over the names of the upper points 4 and 5.
 void Bars() {
     Select(AxisPen);
-    Tick(d.XOfYOf(P4Plan, UpperLeft), -12, -19, 0, -19);
-    Tick(d.At(P5UpperFront), 6, -24, 12, -24);
+    d.Tick(P4UpperFront, -12, -19, 0, -19);
+    d.Tick(P5UpperFront, 6, -24, 12, -24);
 }
 
 // A direct ray from the front arc's point at EdgeX to the wall, from its
 // edge at the design y `edge`: the links (the one at the wall `wallLink`
-// long), the rays and the dots (the wall's foot too when `footDot`).
+// long), the rays and the dots (the wall's foot too when `footDot`), scaled
+// and not truncated.
 void DirectRay(double edge, double wallLink, bool footDot) {
     const double arcY = FrontArcY(EdgeX);
     const double wallX = WallX(EdgeX);
     const double shadowY = edge + (wallX - EdgeX);
     LastRay.fromX = EdgeX;
     LastRay.shadow = {wallX, shadowY};
-    const Pt p = scaled.At(Pt{EdgeX, arcY}), onEdge = scaled.At(Pt{EdgeX, edge}),
-             wall = scaled.At(Pt{wallX, Y[WallFace]}), f = scaled.At(Pt{wallX, shadowY});
+    const Pt p{EdgeX, arcY}, onEdge{EdgeX, edge}, wall{wallX, P[WallFace].y}, f{wallX, shadowY};
     Select(LinkPen);
-    LinkLine(p, -15);
-    LinkLine(onEdge, 15);
-    LinkLine(wall, -wallLink);
-    LinkLine(f, 15);
+    LinkLine(scaled, p, -15);
+    LinkLine(scaled, onEdge, 15);
+    LinkLine(scaled, wall, -wallLink);
+    LinkLine(scaled, f, 15);
     Select(RayPen);
-    Line(p, wall);
-    Line(onEdge, f);
-    if (footDot) Dots({p, f, onEdge, wall});
-    else Dots({p, f, onEdge});
+    scaled.Line(p, wall);
+    scaled.Line(onEdge, f);
+    if (footDot) scaled.Dots({p, f, onEdge, wall});
+    else scaled.Dots({p, f, onEdge});
 }
 
 // How far the constructions have come: the lower edge's shadow on the wall,
@@ -256,32 +272,32 @@ void AllConstructions(Reached reached) {
     AbacusBaseDrawing();
     LinksAgain();
     OwnShadowLines();
-    Line(d.XOfYOf(P4Plan, LowerEdge), d.XOfYOf(P4Plan, UpperLeft));
-    Line(d.XOfYOf(P5Plan, P5Front), d.XOfYOf(P5Plan, P5UpperFront));
-    DrawPointPath(LeftWallShadow.data(), 6);
-    DrawPointPath(ColumnShadow.data(), 137);
-    DrawPointPath(WallShadow.data(), 83);
-    if (reached == Reached::UpperEdge) DrawPointPath(&WallShadow[UpperEdgeFirst], 21);
+    d.Line(P4Front, P4UpperFront);
+    d.Line(P5Front, P5UpperFront);
+    d.PointPath(LeftWallShadow.data(), 6);
+    d.PointPath(ColumnShadow.data(), 137);
+    d.PointPath(WallShadow.data(), 83);
+    if (reached == Reached::UpperEdge) d.PointPath(&WallShadow[UpperEdgeFirst], 21);
     UseRays();
     d.Line(P2Plan, P3Plan);
-    Line(d.XOfYOf(P3Plan, LowerEdge), d.At(P2Front));
+    d.Line(P3Front, P2Front);
     d.Line(P4Plan, P5Plan);
-    Line(d.XOfYOf(P4Plan, LowerEdge), d.At(P5Front));
-    Line(d.XOfYOf(P4Plan, UpperLeft), d.At(P5UpperFront));
-    Dots({d.At(P1Plan), d.At(P2Plan), d.At(P3Plan), d.XOfYOf(P3Plan, LowerEdge), d.At(P1Front), d.At(P2Front), APlan(),
-          AFront(), d.At(P4Plan), d.XOfYOf(P4Plan, LowerEdge), d.XOfYOf(P4Plan, UpperLeft), d.At(P5Plan), d.At(P5Front),
-          d.At(P5UpperFront)});
+    d.Line(P4Front, P5Front);
+    d.Line(P4UpperFront, P5UpperFront);
+    d.Dots({P1Plan, P2Plan, P3Plan, P3Front, P1Front, P2Front, APlan, AFront, P4Plan, P4Front, P4UpperFront, P5Plan,
+            P5Front, P5UpperFront});
     if (reached == Reached::UpperEdge) {
-        d.Set(ArrowPlan12, 0.4 * X[P1Plan] + 0.6 * X[P2Plan], 0.4 * Y[P1Plan] + 0.6 * Y[P2Plan]);
-        d.Set(ArrowFront12, 0.28 * X[P1Front] + 0.72 * X[P2Front], 0.28 * Y[P1Front] + 0.72 * Y[P2Front]);
-        d.Set(ArrowPlan45, 0.4 * X[P4Plan] + 0.6 * X[P5Plan], 0.4 * Y[P4Plan] + 0.6 * Y[P5Plan]);
-        d.Set(ArrowFront45, 0.4 * X[P4Plan] + 0.6 * X[P5Front], 0.4 * Y[LowerEdge] + 0.6 * Y[P5Front]);
-        d.Set(ArrowUpperFront45, 0.4 * X[P4Plan] + 0.6 * X[P5UpperFront], 0.4 * Y[UpperLeft] + 0.6 * Y[P5UpperFront]);
-        DrawCircleNeedle(X[ArrowPlan12], Y[ArrowPlan12], 15, -1, 0);
-        DrawCircleNeedle(X[ArrowFront12], Y[ArrowFront12], 15, 1, 0);
-        DrawCircleNeedle(X[ArrowPlan45], Y[ArrowPlan45], 15, -1, 0);
-        DrawCircleNeedle(X[ArrowFront45], Y[ArrowFront45], 15, 1, 0);
-        DrawCircleNeedle(X[ArrowUpperFront45], Y[ArrowUpperFront45], 15, 1, 0);
+        d.Set(ArrowPlan12, 0.4 * P[P1Plan].x + 0.6 * P[P2Plan].x, 0.4 * P[P1Plan].y + 0.6 * P[P2Plan].y);
+        d.Set(ArrowFront12, 0.28 * P[P1Front].x + 0.72 * P[P2Front].x, 0.28 * P[P1Front].y + 0.72 * P[P2Front].y);
+        d.Set(ArrowPlan45, 0.4 * P[P4Plan].x + 0.6 * P[P5Plan].x, 0.4 * P[P4Plan].y + 0.6 * P[P5Plan].y);
+        d.Set(ArrowFront45, 0.4 * P[P4Plan].x + 0.6 * P[P5Front].x, 0.4 * P[LowerEdge].y + 0.6 * P[P5Front].y);
+        d.Set(ArrowUpperFront45, 0.4 * P[P4Plan].x + 0.6 * P[P5UpperFront].x,
+              0.4 * P[UpperLeft].y + 0.6 * P[P5UpperFront].y);
+        DrawCircleNeedle(P[ArrowPlan12].x, P[ArrowPlan12].y, 15, -1, 0);
+        DrawCircleNeedle(P[ArrowFront12].x, P[ArrowFront12].y, 15, 1, 0);
+        DrawCircleNeedle(P[ArrowPlan45].x, P[ArrowPlan45].y, 15, -1, 0);
+        DrawCircleNeedle(P[ArrowFront45].x, P[ArrowFront45].y, 15, 1, 0);
+        DrawCircleNeedle(P[ArrowUpperFront45].x, P[ArrowUpperFront45].y, 15, 1, 0);
     }
     Bars();
     TangentRayLabels();
@@ -291,7 +307,7 @@ void AllConstructions(Reached reached) {
 }
 
 // The abacus's own shadow right of 4 on its front face.
-void AbacusOwnShadow() { DrawPolygon(AbacusShadedFace); }
+void AbacusOwnShadow() { d.Polygon(AbacusShadedFace.data(), 4); }
 
 }  // namespace
 
@@ -308,8 +324,9 @@ void RoundAbacusTangentPoint() {
 }
 
 void RoundAbacusOwnShadowLine() {
-    Line(LinkPen, d.At(P1Plan), ShiftedBy(d.At(P1Plan), 0, -43));
-    Line(BuildPen, d.XOfYOf(P1Plan, ContourLeft), d.XOfYOf(P1Plan, LowerEdge));
+    Select(LinkPen);
+    LinkLine(P1Plan, -43);
+    d.Line(BuildPen, Plumb(P1Plan, ContourLeft), Plumb(P1Plan, LowerEdge));
     Select(RayPen);
     d.Dots({P1Plan});
 }
@@ -321,8 +338,10 @@ void RoundAbacusPlanRayToWall() {
 }
 
 void RoundAbacusContourShadowOnWall() {
-    Line(LinkPen, d.At(P2Plan), ShiftedBy(d.At(P2Plan), 0, -41));
-    Line(BuildPen, d.XOfYOf(P2Plan, ContourLeft), ShiftedBy(d.XOfYOf(P2Plan, LowerEdge), 0, 10));
+    Select(LinkPen);
+    LinkLine(P2Plan, -41);
+    Select(BuildPen);
+    d.LineAbout(Plumb(P2Plan, ContourLeft), 0, 0, Plumb(P2Plan, LowerEdge), 0, 10);
     Select(RayPen);
     d.Dots({P2Plan});
 }
@@ -335,15 +354,15 @@ void RoundAbacusPlanRayToAbacus() {
 
 void RoundAbacusPoint3Front() {
     Select(LinkPen);
-    LinkLine(d.At(P3Plan), -15);
-    LinkLine(d.XOfYOf(P3Plan, LowerEdge), 15);
+    LinkLine(P3Plan, -15);
+    LinkLine(P3Front, 15);
     Select(RayPen);
-    Dots({d.At(P3Plan), d.XOfYOf(P3Plan, LowerEdge)});
-    Labels(16, Regular, {LabelNear(d.XOfYOf(P3Plan, LowerEdge), -4, -18, "3''")});
+    d.Dots({P3Plan, P3Front});
+    d.Labels(16, Times, Regular, {{P3Front, -4, -18, "3''"}});
 }
 
 void RoundAbacusTangentRayFront() {
-    Line(d.XOfYOf(P3Plan, LowerEdge), d.At(P2Front));
+    d.Line(P3Front, P2Front);
     d.Dots({P1Front, P2Front});
     d.Labels(16, Times, Regular, {{P1Front, -20, -2, "1''"}, {P2Front, 8, -2, "2''"}});
     RepeatedPasses = 0;
@@ -353,7 +372,7 @@ void RoundAbacusTangentRayFront() {
 
 // Reverse rays from the column at 80, 105, 130 and 155 degrees.
 void RoundAbacusReverseRaysFromColumn() {
-    ReverseRayFrom({X[ColumnCentre] + RadiusR * std::cos(RayAngle), Y[WallFace] + RadiusR * std::sin(RayAngle)});
+    ReverseRayFrom({P[ColumnCentre].x + RadiusR * std::cos(RayAngle), P[WallFace].y + RadiusR * std::sin(RayAngle)});
     if (RepeatedPasses < 3) {
         ++RepeatedPasses;
         HoldStep();
@@ -363,12 +382,12 @@ void RoundAbacusReverseRaysFromColumn() {
 
 // The same from the column's left contour at the wall, A'.
 void RoundAbacusReverseRayFromA() {
-    ReverseRayFrom({X[ColumnCentre] - RadiusR, Y[WallFace]});
-    AFrontY = d.PixelPoint(Pt{0, LastRay.shadowFrontY}).y;
+    ReverseRayFrom({P[ColumnCentre].x - RadiusR, P[WallFace].y});
+    d.Set(AFront, P[ContourLeft].x, LastRay.shadowFrontY);
     Select(ErasePen);
     Select(ColorBrush(White));
-    Dot(ShiftedBy(APlan(), 8, -14), 12);
-    Labels(18, Italic, {LabelNear(APlan(), 2, -22, "A'"), LabelNear(AFront(), -22, 4, "A''")});
+    d.DotAbout(APlan, LabelOffset{8, -14}, 12);
+    d.Labels(18, Times, Italic, {{APlan, 2, -22, "A'"}, {AFront, -22, 4, "A''"}});
 }
 
 // The shadow of the abacus's lower edge on the column, from A'' (180
@@ -377,57 +396,55 @@ void RoundAbacusEdgeShadowOnColumn() {
     double angle = Pi;
     const double angleStep = Pi / 180;
     for (int j = 0; j <= 135; ++j) {
-        const double x = X[ColumnCentre] + RadiusR * std::cos(angle), y = Y[WallFace] + RadiusR * std::sin(angle);
+        const double x = P[ColumnCentre].x + RadiusR * std::cos(angle), y = P[WallFace].y + RadiusR * std::sin(angle);
         const Pt q = ReverseRay(x, y);
-        ColumnShadow[j] = d.PixelPoint(Pt{x, Y[LowerEdge] + x - q.x});
+        ColumnShadow[j] = {x, P[LowerEdge].y + x - q.x};
         angle -= angleStep;
     }
-    ColumnShadow[136] = d.PixelPoint(Pt{X[P1Plan], Y[P1Front]});
+    ColumnShadow[136] = d.Stored(P1Front);
     Select(BuildPen);
-    DrawPointPath(ColumnShadow.data(), 137);
+    d.PointPath(ColumnShadow.data(), 137);
 }
 
 // One reverse ray from the wall between the abacus's end and the column.
 void RoundAbacusReverseRayFromWall() {
-    const Pt w = {X[ColumnCentre] - (RadiusR + AbacusRadius) / 2, Y[WallFace]};
+    const Pt w = {P[ColumnCentre].x - (RadiusR + AbacusRadius) / 2, P[WallFace].y};
     const Pt q = ReverseRay(w.x, w.y);
-    const Pt W = scaled.At(Pt{w.x, w.y}), Q = scaled.At(Pt{q.x, q.y}), qEdge = {Q.x, d.Y(LowerEdge)},
-             F = scaled.At(Pt{w.x, Y[LowerEdge] + (w.x - q.x)});
+    const Pt shadow{w.x, P[LowerEdge].y + (w.x - q.x)};
     Select(LinkPen);
-    LinkLine(Q, -20);
-    LinkLine(qEdge, 15);
-    LinkLine(F, 15);
-    LinkLine(W, -15);
-    Dots(ThinPen(Red), ColorBrush(Red), {W, Q});
-    Line(Q, W);
-    Dots({qEdge}, 2);
-    Line(qEdge, F);
-    Dots({F}, 2);
+    LinkLine(scaled, q, -20);
+    d.Line(OnLowerEdge(q.x), OnLowerEdge(q.x, 15));
+    LinkLine(scaled, shadow, 15);
+    LinkLine(scaled, w, -15);
+    scaled.Dots(ThinPen(Red), ColorBrush(Red), {w, q});
+    scaled.Line(q, w);
+    d.Dot(OnLowerEdge(q.x), 2);
+    d.Line(OnLowerEdge(q.x), {shadow, 0, 0});
+    scaled.Dot(shadow, 2);
 }
 
 // The abacus's shadow on the wall left of the column.
 void RoundAbacusShadowLeftOfColumn() {
     for (int k = 0; k <= 5; ++k) {
-        const double x = X[ContourLeft] - k * (X[ContourLeft] - X[UpperLeft]) / 5;
-        const Pt q = ReverseRay(x, Y[WallFace]);
-        LeftWallShadow[k] = d.PixelPoint(Pt{x, Y[LowerEdge] + x - q.x});
+        const double x = P[ContourLeft].x - k * (P[ContourLeft].x - P[UpperLeft].x) / 5;
+        const Pt q = ReverseRay(x, P[WallFace].y);
+        LeftWallShadow[k] = {x, P[LowerEdge].y + x - q.x};
     }
     Select(BuildPen);
-    DrawPointPath(LeftWallShadow.data(), 6);
-    DrawPointPath(ColumnShadow.data(), 137);
+    d.PointPath(LeftWallShadow.data(), 6);
+    d.PointPath(ColumnShadow.data(), 137);
 }
 
 void RoundAbacusTangentRayDrawnAgain() {
     AbacusBaseDrawing();
     LinksAgain();
     OwnShadowLines();
-    DrawPointPath(LeftWallShadow.data(), 6);
-    DrawPointPath(ColumnShadow.data(), 137);
+    d.PointPath(LeftWallShadow.data(), 6);
+    d.PointPath(ColumnShadow.data(), 137);
     UseRays();
     d.Line(P2Plan, P3Plan);
-    Line(d.XOfYOf(P3Plan, LowerEdge), d.At(P2Front));
-    Dots({d.At(P1Plan), d.At(P2Plan), d.At(P3Plan), d.XOfYOf(P3Plan, LowerEdge), d.At(P1Front), d.At(P2Front), APlan(),
-          AFront()});
+    d.Line(P3Front, P2Front);
+    d.Dots({P1Plan, P2Plan, P3Plan, P3Front, P1Front, P2Front, APlan, AFront});
     TangentRayLabels();
     Text16_14Page8();
     Text16_14Page9();
@@ -436,40 +453,38 @@ void RoundAbacusTangentRayDrawnAgain() {
 // The abacus's own shadow: the line through 4 on its front face.
 void RoundAbacusOwnShadowOf4() {
     Select(LinkPen);
-    LinkLine(d.At(P4Plan), -40);
-    LinkLine(d.XOfYOf(P4Plan, LowerEdge), 25);
-    Line(BuildPen, d.XOfYOf(P4Plan, LowerEdge), d.XOfYOf(P4Plan, UpperLeft));
+    LinkLine(P4Plan, -40);
+    LinkLine(P4Front, 25);
+    d.Line(BuildPen, P4Front, P4UpperFront);
     Select(RayPen);
-    Dots({d.At(P4Plan), d.XOfYOf(P4Plan, LowerEdge), d.XOfYOf(P4Plan, UpperLeft)});
+    d.Dots({P4Plan, P4Front, P4UpperFront});
     Select(AxisPen);
-    Tick(d.XOfYOf(P4Plan, UpperLeft), -12, -19, 0, -19);
-    Labels(16, Regular,
-           {LabelNear(d.At(P4Plan), 8, -3, "4'"), LabelNear(d.XOfYOf(P4Plan, LowerEdge), -18, -18, "4''"),
-            LabelNear(d.XOfYOf(P4Plan, UpperLeft), -12, -18, "4''")});
+    d.Tick(P4UpperFront, -12, -19, 0, -19);
+    d.Labels(16, Times, Regular, {{P4Plan, 8, -3, "4'"}, {P4Front, -18, -18, "4''"}, {P4UpperFront, -12, -18, "4''"}});
 }
 
 // Its shadow on the wall.
 void RoundAbacusShadowOf4OnWall() {
     Select(LinkPen);
-    LinkLine(d.At(P5Plan), -15);
-    LinkLine(d.XOfYOf(P5Plan, P5Front), 15);
-    Line(BuildPen, d.XOfYOf(P5Plan, P5Front), d.XOfYOf(P5Plan, P5UpperFront));
+    LinkLine(P5Plan, -15);
+    LinkLine(P5Front, 15);
+    d.Line(BuildPen, P5Front, P5UpperFront);
     Select(RayPen);
     d.Line(P4Plan, P5Plan);
-    Line(d.XOfYOf(P4Plan, LowerEdge), d.At(P5Front));
-    Line(d.XOfYOf(P4Plan, UpperLeft), d.At(P5UpperFront));
+    d.Line(P4Front, P5Front);
+    d.Line(P4UpperFront, P5UpperFront);
     d.Dots({P5Plan, P5Front, P5UpperFront});
     Select(AxisPen);
-    Tick(d.At(P5UpperFront), 6, -24, 12, -24);
+    d.Tick(P5UpperFront, 6, -24, 12, -24);
     d.Labels(16, Times, Regular, {{P5Plan, 4, 3, "5'"}, {P5Front, -19, -4, "5''"}, {P5UpperFront, 6, -23, "5''"}});
     RepeatedPasses = 0;
-    EdgeStep = (X[P4Plan] - X[P3Plan]) / 4;
-    EdgeX = X[P3Plan] + 2 + EdgeStep;
+    EdgeStep = (P[P4Plan].x - P[P3Plan].x) / 4;
+    EdgeX = P[P3Plan].x + 2 + EdgeStep;
 }
 
 // Direct rays from the lower edge between 3 and 4.
 void RoundAbacusDirectRaysFromLowerEdge() {
-    DirectRay(Y[LowerEdge], 18, true);
+    DirectRay(P[LowerEdge].y, 18, true);
     if (RepeatedPasses < 2) {
         ++RepeatedPasses;
         HoldStep();
@@ -480,23 +495,23 @@ void RoundAbacusDirectRaysFromLowerEdge() {
 // The lower edge's shadow on the wall, two steps beyond 4.
 void RoundAbacusLowerEdgeShadow() {
     for (int k = 0; k <= 82; ++k) {
-        const double x = X[P3Plan] + k * (X[P4Plan] - X[P3Plan]) / 80, xw = WallX(x);
-        WallShadow[k] = d.PixelPoint(Pt{xw, Y[LowerEdge] + xw - x});
+        const double x = P[P3Plan].x + k * (P[P4Plan].x - P[P3Plan].x) / 80, xw = WallX(x);
+        WallShadow[k] = {xw, P[LowerEdge].y + xw - x};
     }
     Select(BuildPen);
-    DrawPointPath(WallShadow.data(), 83);
+    d.PointPath(WallShadow.data(), 83);
 }
 
 void RoundAbacusLowerEdgeDrawnAgain() {
     AllConstructions(Reached::LowerEdge);
     RepeatedPasses = 0;
-    EdgeStep = (X[UpperRight] - X[P4Plan]) / 5;
-    EdgeX = X[P4Plan] + EdgeStep + 6;
+    EdgeStep = (P[UpperRight].x - P[P4Plan].x) / 5;
+    EdgeX = P[P4Plan].x + EdgeStep + 6;
 }
 
 // Direct rays from the upper edge beyond 4.
 void RoundAbacusDirectRaysFromUpperEdge() {
-    DirectRay(Y[UpperLeft], 15, false);
+    DirectRay(P[UpperLeft].y, 15, false);
     if (RepeatedPasses < 3) {
         ++RepeatedPasses;
         HoldStep();
@@ -507,61 +522,58 @@ void RoundAbacusDirectRaysFromUpperEdge() {
 // The upper edge's shadow on the wall, from the upper 5'' to the abacus's upper
 // right corner, which touches the wall.
 void RoundAbacusUpperEdgeShadow() {
-    POINT* upperEdge = &WallShadow[UpperEdgeFirst];
-    upperEdge[0] = PixelPoint(d.At(P5UpperFront));
+    Pt* upperEdge = &WallShadow[UpperEdgeFirst];
+    upperEdge[0] = d.Stored(P5UpperFront);
     for (int k = 0; k <= 18; ++k) {
-        const double x = X[P4Plan] + k * (X[UpperRight] - X[P4Plan]) / 20, xw = WallX(x);
-        upperEdge[1 + k] = d.PixelPoint(Pt{xw, Y[UpperLeft] + xw - x});
+        const double x = P[P4Plan].x + k * (P[UpperRight].x - P[P4Plan].x) / 20, xw = WallX(x);
+        upperEdge[1 + k] = {xw, P[UpperLeft].y + xw - x};
     }
-    upperEdge[20] = d.PixelPoint(Pt{X[UpperRight], Y[UpperLeft]});
+    upperEdge[20] = d.Stored(UpperRight);
     Select(BuildPen);
-    DrawPointPath(upperEdge, 21);
+    d.PointPath(upperEdge, 21);
 }
 
 void RoundAbacusUpperEdgeDrawnAgain() { AllConstructions(Reached::UpperEdge); }
 
 // The shadows on the column.
 void RoundAbacusColumnShadows() {
-    const Pt closing[] = {d.XOfYOf(P1Plan, ContourLeft), d.XOfYOf(ContourRight, ContourLeft),
-                          d.XOfYOf(ContourRight, LowerEdge), d.XOfYOf(ContourLeft, LowerEdge)};
-    for (int k = 0; k < 4; ++k) ColumnShadow[137 + k] = PixelPoint(closing[k]);
+    const Pt closing[] = {Plumb(P1Plan, ContourLeft), d.Stored(ContourRight), Plumb(ContourRight, LowerEdge),
+                          d.Stored(LowerEdge)};
+    for (int k = 0; k < 4; ++k) ColumnShadow[137 + k] = closing[k];
     ColumnShadow[141] = ColumnShadow[0];
-    AbacusShadedFace = {PixelPoint(d.XOfYOf(P4Plan, UpperLeft)), PixelPoint(d.XOfYOf(P4Plan, LowerEdge)),
-                        PixelPoint(d.XOfYOf(UpperRight, LowerEdge)), PixelPoint(d.XOfYOf(UpperRight, UpperLeft))};
+    AbacusShadedFace = {d.Stored(P4UpperFront), d.Stored(P4Front), Plumb(UpperRight, LowerEdge), d.Stored(UpperRight)};
     Select(AxisPen);
     Select(OwnBrush);
-    FillPointPath(ColumnShadow);
+    d.FilledPointPath(ColumnShadow);
     AbacusOwnShadow();
     UseRays();
-    Line(d.XOfYOf(P3Plan, LowerEdge), d.At(P2Front));
-    Line(d.XOfYOf(P4Plan, LowerEdge), d.At(P5Front));
-    Line(d.XOfYOf(P4Plan, UpperLeft), d.At(P5UpperFront));
-    Dots({d.XOfYOf(P3Plan, LowerEdge), d.At(P1Front), APlan(), AFront(), d.XOfYOf(P4Plan, LowerEdge),
-          d.XOfYOf(P4Plan, UpperLeft)});
+    d.Line(P3Front, P2Front);
+    d.Line(P4Front, P5Front);
+    d.Line(P4UpperFront, P5UpperFront);
+    d.Dots({P3Front, P1Front, APlan, AFront, P4Front, P4UpperFront});
 }
 
 // The shadows on the wall.
 void RoundAbacusWallShadows() {
-    WallShadow[UpperEdgeFirst - 1] = PixelPoint(d.At(P5Front));
-    const Pt closing[] = {d.XOfYOf(UpperRight, LowerEdge), d.XOfYOf(ContourRight, LowerEdge),
-                          d.XOfYOf(ContourRight, ContourLeft), d.XOfYOf(P2Plan, ContourLeft)};
-    for (int k = 0; k < 4; ++k) WallShadow[104 + k] = PixelPoint(closing[k]);
+    WallShadow[UpperEdgeFirst - 1] = d.Stored(P5Front);
+    const Pt closing[] = {Plumb(UpperRight, LowerEdge), Plumb(ContourRight, LowerEdge), d.Stored(ContourRight),
+                          Plumb(P2Plan, ContourLeft)};
+    for (int k = 0; k < 4; ++k) WallShadow[104 + k] = closing[k];
     WallShadow[108] = WallShadow[0];
-    LeftWallShadow[6] = PixelPoint(d.XOfYOf(ContourLeft, LowerEdge));
+    LeftWallShadow[6] = d.Stored(LowerEdge);
     LeftWallShadow[7] = LeftWallShadow[0];
     Select(ThinPen(Grey));
     Select(CastBrush);
-    FillPointPath(WallShadow);
-    FillPointPath(LeftWallShadow);
+    d.FilledPointPath(WallShadow);
+    d.FilledPointPath(LeftWallShadow);
     UseRays();
-    Line(d.XOfYOf(P3Plan, LowerEdge), d.At(P2Front));
-    Line(d.XOfYOf(P4Plan, LowerEdge), d.At(P5Front));
-    Line(d.XOfYOf(P4Plan, UpperLeft), d.At(P5UpperFront));
-    Dots({d.At(P2Front), APlan(), AFront(), d.XOfYOf(P4Plan, LowerEdge), d.XOfYOf(P4Plan, UpperLeft), d.At(P5Front),
-          d.At(P5UpperFront)});
-    DrawCircleNeedle(X[ArrowFront12], Y[ArrowFront12], 15, 1, 0);
-    DrawCircleNeedle(X[ArrowFront45], Y[ArrowFront45], 15, 1, 0);
-    DrawCircleNeedle(X[ArrowUpperFront45], Y[ArrowUpperFront45], 15, 1, 0);
+    d.Line(P3Front, P2Front);
+    d.Line(P4Front, P5Front);
+    d.Line(P4UpperFront, P5UpperFront);
+    d.Dots({P2Front, APlan, AFront, P4Front, P4UpperFront, P5Front, P5UpperFront});
+    DrawCircleNeedle(P[ArrowFront12].x, P[ArrowFront12].y, 15, 1, 0);
+    DrawCircleNeedle(P[ArrowFront45].x, P[ArrowFront45].y, 15, 1, 0);
+    DrawCircleNeedle(P[ArrowUpperFront45].x, P[ArrowUpperFront45].y, 15, 1, 0);
     d.Labels(16, Times, Regular, {{P5Front, -19, -4, "5''"}});
 }
 
@@ -571,17 +583,17 @@ void RoundAbacusFinished() {
     Hatch(TraceAbacusColumnSection);
     Select(ThinPen(Grey));
     Select(DarkBrush);
-    FillPointPath(WallShadow);
-    DrawPointPath(WallShadow);
-    FillPointPath(LeftWallShadow);
-    DrawPointPath(LeftWallShadow);
+    d.FilledPointPath(WallShadow);
+    d.PointPath(WallShadow);
+    d.FilledPointPath(LeftWallShadow);
+    d.PointPath(LeftWallShadow);
     Select(AxisPen);
     Select(OwnBrush);
-    FillPointPath(ColumnShadow);
+    d.FilledPointPath(ColumnShadow);
     AbacusOwnShadow();
     PlanAndContours();
-    ClosedPath(OutlinePen, {d.XOfYOf(UpperLeft, LowerEdge), d.XOfYOf(UpperRight, LowerEdge),
-                            d.XOfYOf(UpperRight, UpperLeft), d.XOfYOf(UpperLeft, UpperLeft)});
+    d.Path(OutlinePen, {Plumb(UpperLeft, LowerEdge), Plumb(UpperRight, LowerEdge), d.Stored(UpperRight),
+                        d.Stored(UpperLeft), Plumb(UpperLeft, LowerEdge)});
     Contours();
     AxisAndStroke();
     Text16_14Page8();

@@ -17,37 +17,40 @@
 
 #include "kit/checked.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace solid_of_revolution {
-CheckedArray<double, PointCount> X{}, Y{};
+PointTable<PointCount> P;
 }  // namespace solid_of_revolution
 using namespace solid_of_revolution;
 
 namespace {
 
-const Drawing d(DesignUnitsOnPixels, X, Y);
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 // The samples' free points, scaled and not truncated.
-const Drawing scaled(DesignUnits, X, Y);
+const View scaled(DesignUnits, P, Projection::Plan);
 
 // The composite solid laid out in design units for scale s and ball centre
-// (x0, y0), with its device copy and the ball's own-shadow ellipse; the
+// (x0, y0), with its shadow outlines and the ball's own-shadow ellipse; the
 // solid of the last layout drawn with all its own shadows.
 void LayoutSolid(double s, double x0, double y0);
 void DrawSolid();
 
 // The ball's own-shadow line as the layout finds it: the 1001 points of
-// its ellipse (device pixels), from the upper right end of its major axis
-// through the front half to the lower left end and back.
-std::array<POINT, 1001> BallOwnShadowLine;
+// its ellipse (design units, each drawn at its whole device pixel), from
+// the upper right end of its major axis through the front half to the
+// lower left end and back.
+std::array<Pt, 1001> BallOwnShadowLine;
 // The own-shadow triangle of the inverted cone and quadrilateral of the
-// truncated one (device pixels), set by the layout.
-std::array<POINT, 3> InvertedConeOwnShadow;
-std::array<POINT, 4> TruncatedConeOwnShadow;
-// The two cast-shadow polylines (device pixels): the ball's shadow on the
-// cylinder (BuildBallShadow) and the cylinder's on the truncated cone, one
-// point a pass (steps 26-29) and the ends the steps after them add.
-std::array<POINT, 28> BallShadowOnNeck;
-CheckedArray<POINT, 6> NeckShadowOnCone;
+// truncated one, set by the layout.
+std::array<Pt, 3> InvertedConeOwnShadow;
+std::array<Pt, 4> TruncatedConeOwnShadow;
+// The two cast-shadow polylines (design units, drawn at the whole pixels of
+// their scaled points): the ball's shadow on the cylinder (BuildBallShadow)
+// and the cylinder's on the truncated cone, one point a pass (steps 26-29)
+// and the ends the steps after them add.
+std::array<Pt, 28> BallShadowOnNeck;
+CheckedArray<Pt, 6> NeckShadowOnCone;
 
 // Pens and brushes of the palette (OutlinePen, ColorBrush(Red) and ColorBrush(White) are
 // the chapter's).
@@ -58,7 +61,7 @@ int Pass = 0;
 
 // ------------------------------------------------------- the layout
 // The x of the solid's axis, through the ball's centre.
-double AxisX() { return X[BallCentre]; }
+double AxisX() { return P[BallCentre].x; }
 // The radii of the ball, of the neck and of the cones' common base, and the
 // slope of the truncated cone's left generator, set by the layout; the
 // radius of the cone's parallel at the current sample and the step between
@@ -67,35 +70,38 @@ double BallRadius, NeckRadius, BaseRadius, TruncatedGeneratorSlope;
 double ConeParallelRadius, SampleStep;
 
 
+// The point on the upright through entry i at the level of entry `level`.
+Pt Plumb(int i, int level) { return {P[i].x, P[level].y}; }
+
 // A half-plan circle: the lower half of the circle of radius rho (design
-// units) centred half a unit right of the axis at the device level y.
-void HalfPlan(double rho, double y) {
-    const Pt radii = d.Radii(rho, rho);
-    DrawEllipseArcBetweenSlopes(d.X(BallCentre) + 0.5 * Sx(), y, radii.x, radii.y, 0, 0, SecondToFirst);
+// units) centred half a unit right of the axis's whole pixel at the level
+// of entry `level`.
+void HalfPlan(double rho, int level) {
+    d.EllipseArc({Plumb(BallCentre, level), 0.5, 0}, rho, rho, 0, 0, SecondToFirst);
 }
 
 // The own-shadow generators of the cylinder and the two cones.
 void OwnShadowGenerators() {
     Select(ThinPen(DarkBlue));
-    Line(d.XOfYOf(NeckShadowPlan, NeckFootRight), d.XOfYOf(NeckShadowPlan, NeckTopLeft));
-    Line(d.XOfYOf(TruncatedContact, BaseLeft), d.XOfYOf(TruncatedShadowFoot, NeckFootRight));
-    Line(d.XOfYOf(InvertedContact, BaseLeft), d.XOfYOf(BallCentre, BaseRight));
+    d.Line(Plumb(NeckShadowPlan, NeckFootRight), Plumb(NeckShadowPlan, NeckTopLeft));
+    d.Line(Plumb(TruncatedContact, BaseLeft), Plumb(TruncatedShadowFoot, NeckFootRight));
+    d.Line(Plumb(InvertedContact, BaseLeft), Plumb(BallCentre, BaseRight));
 }
 
 // The cones' outline: the truncated cone from the neck's foot down to the
 // common base and back up, then the inverted cone down to its apex.
 void ConesOutline() {
-    Path({d.XOfYOf(NeckTopLeft, NeckFootRight), d.At(BaseLeft), d.XOfYOf(BaseRight, BaseLeft), d.At(NeckFootRight)});
-    Path({d.At(BaseLeft), d.XOfYOf(BallCentre, BaseRight), d.XOfYOf(BaseRight, BaseLeft)});
+    d.Path(
+        {Plumb(NeckTopLeft, NeckFootRight), d.Stored(BaseLeft), Plumb(BaseRight, BaseLeft), d.Stored(NeckFootRight)});
+    d.Path({d.Stored(BaseLeft), Plumb(BallCentre, BaseRight), Plumb(BaseRight, BaseLeft)});
 }
 
 // The axis and the ball's horizontal centre line, dash-dot.
 void AxisAndBallCentreLine() {
     Select(DashDotPen(Black));
     // Each 10 units beyond the ball's pixel-placed outline and the base.
-    const Pt ballCentre = d.At(BallCentre);
-    Line(MovedBy(MovedBy(ballCentre, 0, -BallRadius), 0, -10), MovedBy(d.XOfYOf(BallCentre, BaseRight), 0, 10));
-    Line(MovedBy(MovedBy(ballCentre, -BallRadius, 0), -10, 0), MovedBy(MovedBy(ballCentre, BallRadius, 0), 10, 0));
+    d.LineAbout(d.Stored(BallCentre), 0, -BallRadius - 10, Plumb(BallCentre, BaseRight), 0, 10);
+    d.LineAbout(BallCentre, -BallRadius - 10, 0, BallCentre, BallRadius + 10, 0);
 }
 
 // The outline view of steps 0 and 15: the whole circle of the ball, hidden
@@ -108,46 +114,38 @@ void OutlineView(bool ownShadows) {
     ConesOutline();
     if (ownShadows) {
         Select(ThinPen(DarkBlue));
-        Line(d.XOfYOf(NeckShadowPlan, NeckFootRight), d.XOfYOf(NeckShadowPlan, NeckTopLeft));
-        DrawPointPath(BallOwnShadowLine.data(), 372);
-        Line(d.XOfYOf(TruncatedContact, BaseLeft), d.XOfYOf(TruncatedShadowFoot, NeckFootRight));
-        Line(d.XOfYOf(InvertedContact, BaseLeft), d.XOfYOf(BallCentre, BaseRight));
+        d.Line(Plumb(NeckShadowPlan, NeckFootRight), Plumb(NeckShadowPlan, NeckTopLeft));
+        d.PointPath(BallOwnShadowLine.data(), 372);
+        d.Line(Plumb(TruncatedContact, BaseLeft), Plumb(TruncatedShadowFoot, NeckFootRight));
+        d.Line(Plumb(InvertedContact, BaseLeft), Plumb(BallCentre, BaseRight));
     }
     AxisAndBallCentreLine();
 }
 
 // ------------------------------------------- the ball's shadow on the cylinder
-// Point M of the ball's own-shadow line (ellipse point 304 + c / 2, back in
-// design units), the parallel through it, its plan M' and the plan and the
-// frontal view of its shadow M* on the cylinder.
-// In design units also the parallel's radius and its ends in the front
-// view, and M*.
+// Point M of the ball's own-shadow line (ellipse point 304 + c / 2), the
+// parallel through it, its plan M' and the plan and the frontal view of its
+// shadow M* on the cylinder; the parallel's radius and its ends in the
+// front view.  Design units.
 struct BallSample {
     Pt m, mPlan, starPlan, star;
     double parallelRadius;
-    Pt parallelLeft, parallelRight, starDesign;
+    Pt parallelLeft, parallelRight;
 };
 BallSample SampleBall(int c) {
     const int k = 304 + c / 2;
-    const double mx = BallOwnShadowLine[k].x / Sx();
-    const double my = BallOwnShadowLine[k].y / Sy();
+    const double mx = BallOwnShadowLine[k].x;
+    const double my = BallOwnShadowLine[k].y;
     const double axisX = AxisX();
-    const double r = ClampedRoot(BallRadius * BallRadius - (Y[BallCentre] - my) * (Y[BallCentre] - my));
+    const double r = ClampedRoot(BallRadius * BallRadius - (P[BallCentre].y - my) * (P[BallCentre].y - my));
     const double left = axisX - r;
     const double right = 2 * axisX - left;
-    const double planY = Y[NeckFootRight] + ClampedRoot(r * r - (axisX - mx) * (axisX - mx)) - 1;
-    const Crossings starCrossings = IntersectLineCircle({axisX, Y[NeckFootRight]}, NeckRadius, {mx, planY}, -1);
+    const double planY = P[NeckFootRight].y + ClampedRoot(r * r - (axisX - mx) * (axisX - mx)) - 1;
+    const Crossings starCrossings = IntersectLineCircle({axisX, P[NeckFootRight].y}, NeckRadius, {mx, planY}, -1);
     const double starX = starCrossings.a.x;
     const double starPlanY = starCrossings.a.y - 2;
     const double starY = starX - mx + my;
-    return {scaled.At(Pt{mx, my}),
-            scaled.At(Pt{mx, planY}),
-            scaled.At(Pt{starX, starPlanY}),
-            scaled.At(Pt{starX, starY}),
-            r,
-            {left, my},
-            {right, my},
-            {starX, starY}};
+    return {{mx, my}, {mx, planY}, {starX, starPlanY}, {starX, starY}, r, {left, my}, {right, my}};
 }
 
 // The 28 points of the ball's shadow polyline: the start on the cylinder's
@@ -156,22 +154,22 @@ BallSample SampleBall(int c) {
 void BuildBallShadow() {
     for (int c = 2; c <= 52; c += 2) {
         const BallSample s = SampleBall(c);
-        BallShadowOnNeck[c / 2] = scaled.PixelPoint(s.starDesign);
+        BallShadowOnNeck[c / 2] = s.star;
     }
-    BallShadowOnNeck[0] = PixelPoint(MovedBy(XOfYOf(scaled.At(NeckShadowPlan), PixelPt(BallShadowOnNeck[1])), 0, 14));
-    BallShadowOnNeck[27] = PixelPoint(MovedBy(scaled.XOfYOf(NeckShadowPlan, NeckTopLeft), 5, 0));
+    BallShadowOnNeck[0] = {P[NeckShadowPlan].x, BallShadowOnNeck[1].y + 14};
+    BallShadowOnNeck[27] = {P[NeckShadowPlan].x + 5, P[NeckTopLeft].y};
 }
 
 // The neck's top and bottom edges, drawn again over the cast shadows that
 // reach them.
-void NeckTopEdge() { Line(OutlinePen, d.At(NeckTopLeft), d.XOfYOf(NeckFootRight, NeckTopLeft)); }
-void NeckBottomEdge() { Line(OutlinePen, d.XOfYOf(NeckTopLeft, NeckFootRight), d.At(NeckFootRight)); }
+void NeckTopEdge() { d.Line(OutlinePen, d.Stored(NeckTopLeft), Plumb(NeckFootRight, NeckTopLeft)); }
+void NeckBottomEdge() { d.Line(OutlinePen, Plumb(NeckTopLeft, NeckFootRight), d.Stored(NeckFootRight)); }
 
 void FillBallShadow() {
     Select(ThinPen(Black));
     Select(ShadowBrush);
-    FillPointPath(BallShadowOnNeck);
-    DrawPointPath(BallShadowOnNeck.data(), 27);
+    scaled.FilledPointPath(BallShadowOnNeck);
+    scaled.PointPath(BallShadowOnNeck.data(), 27);
     NeckTopEdge();
 }
 
@@ -189,20 +187,17 @@ ConeSample Sample;
 
 void SampleCone() {
     const double axisX = AxisX();
-    const double dx = Sample.x - X[NeckShadowPlan];
-    Sample.gY = Y[NeckFootRight] - dx;
-    Sample.planY = Y[NeckShadowPlan] - dx;
-    ConeParallelRadius = std::hypot(Sample.x - axisX, Sample.planY - Y[NeckFootRight]);
+    const double dx = Sample.x - P[NeckShadowPlan].x;
+    Sample.gY = P[NeckFootRight].y - dx;
+    Sample.planY = P[NeckShadowPlan].y - dx;
+    ConeParallelRadius = std::hypot(Sample.x - axisX, Sample.planY - P[NeckFootRight].y);
     Sample.parallelLeft = axisX - ConeParallelRadius - 0.5;
-    Sample.parallelY = Y[NeckFootRight] + (Sample.parallelLeft - X[NeckTopLeft]) * TruncatedGeneratorSlope;
+    Sample.parallelY = P[NeckFootRight].y + (Sample.parallelLeft - P[NeckTopLeft].x) * TruncatedGeneratorSlope;
     Sample.parallelRight = 2 * axisX - Sample.parallelLeft;
-    const Pt shadowOnParallel = IntersectLines({Sample.x, Y[NeckFootRight]}, 1, {0, Sample.parallelY}, 0);
+    const Pt shadowOnParallel = IntersectLines({Sample.x, P[NeckFootRight].y}, 1, {0, Sample.parallelY}, 0);
     Sample.shadowX = shadowOnParallel.x;
 }
 
-// Point n of the cone's shadow outline, in whole device pixels.
-void StoreConePoint(int n, Pt p) { NeckShadowOnCone[n] = PixelPoint(p); }
-Pt ConePoint(int n) { return PixelPt(NeckShadowOnCone[n]); }
 
 // ------------------------------------------------------------- steps
 void CompositeSolid() {
@@ -213,46 +208,46 @@ void CompositeSolid() {
 }
 void BaseHalfPlan() {
     Select(ThickPen(Teal));
-    HalfPlan(BaseRadius, d.Y(BaseLeft));
+    HalfPlan(BaseRadius, BaseLeft);
 }
-void InvertedConeHelperRay() { Line(d.XOfYOf(BallCentre, InvertedHelperFoot), d.XOfYOf(InvertedHelperFoot, BaseLeft)); }
-void InvertedConeContactRay() { Line(d.XOfYOf(InvertedHelperFoot, BaseLeft), d.At(InvertedContact)); }
-void InvertedConeContactUp() { Line(d.At(InvertedContact), d.XOfYOf(InvertedContact, BaseLeft)); }
+void InvertedConeHelperRay() { d.Line(Plumb(BallCentre, InvertedHelperFoot), Plumb(InvertedHelperFoot, BaseLeft)); }
+void InvertedConeContactRay() { d.Line(Plumb(InvertedHelperFoot, BaseLeft), d.Stored(InvertedContact)); }
+void InvertedConeContactUp() { d.Line(d.Stored(InvertedContact), Plumb(InvertedContact, BaseLeft)); }
 void InvertedConeShadowLine() {
     Select(ThinPen(DarkBlue));
-    Line(d.XOfYOf(InvertedContact, BaseLeft), d.XOfYOf(BallCentre, BaseRight));
+    d.Line(Plumb(InvertedContact, BaseLeft), Plumb(BallCentre, BaseRight));
 }
 void TruncatedConeHelperRay() {
     Select(ThickPen(Purple));
-    Line(d.XOfYOf(BallCentre, InvertedHelperFoot), d.XOfYOf(TruncatedHelperFoot, BaseLeft));
+    d.Line(Plumb(BallCentre, InvertedHelperFoot), Plumb(TruncatedHelperFoot, BaseLeft));
 }
-void TruncatedConeContactRay() { Line(d.XOfYOf(TruncatedHelperFoot, BaseLeft), d.At(TruncatedContact)); }
-void TruncatedConeContactUp() { Line(d.At(TruncatedContact), d.XOfYOf(TruncatedContact, BaseLeft)); }
+void TruncatedConeContactRay() { d.Line(Plumb(TruncatedHelperFoot, BaseLeft), d.Stored(TruncatedContact)); }
+void TruncatedConeContactUp() { d.Line(d.Stored(TruncatedContact), Plumb(TruncatedContact, BaseLeft)); }
 // The right generator prolonged to the apex, and the line from the apex to
 // the projection of the point of contact.
 void ApexLines(Pen prolongedPen, Pen pen) {
     Select(prolongedPen);
-    Line(d.XOfYOf(BallCentre, TruncatedShadowFoot), d.At(NeckFootRight));
+    d.Line(Plumb(BallCentre, TruncatedShadowFoot), d.Stored(NeckFootRight));
     Select(pen);
-    Line(d.XOfYOf(BallCentre, TruncatedShadowFoot), d.XOfYOf(TruncatedContact, BaseLeft));
+    d.Line(Plumb(BallCentre, TruncatedShadowFoot), Plumb(TruncatedContact, BaseLeft));
 }
 void ApexLinesDrawn() { ApexLines(ThinPen(Purple), ThinPen(DarkBlue)); }
 void ApexLinesWiped() {
     ApexLines(ThinPen(White), ThinPen(White));
     Select(ThinPen(DarkBlue));
-    Line(d.XOfYOf(TruncatedContact, BaseLeft), d.XOfYOf(TruncatedShadowFoot, NeckFootRight));
+    d.Line(Plumb(TruncatedContact, BaseLeft), Plumb(TruncatedShadowFoot, NeckFootRight));
 }
 void NeckHalfPlan() {
     Select(ThickPen(Teal));
-    HalfPlan(NeckRadius, d.Y(NeckFootRight));
+    HalfPlan(NeckRadius, NeckFootRight);
 }
-void NeckShadowRay() { Line(d.XOfYOf(BallCentre, NeckFootRight), d.At(NeckShadowPlan)); }
+void NeckShadowRay() { d.Line(Plumb(BallCentre, NeckFootRight), d.Stored(NeckShadowPlan)); }
 void NeckShadowLine() {
-    Line(d.At(NeckShadowPlan), d.XOfYOf(NeckShadowPlan, NeckFootRight));
+    d.Line(d.Stored(NeckShadowPlan), Plumb(NeckShadowPlan, NeckFootRight));
     Select(ThinPen(DarkBlue));
-    Line(d.XOfYOf(NeckShadowPlan, NeckFootRight), d.XOfYOf(NeckShadowPlan, NeckTopLeft));
+    d.Line(Plumb(NeckShadowPlan, NeckFootRight), Plumb(NeckShadowPlan, NeckTopLeft));
 }
-void BallShadowLine() { DrawPointPath(BallOwnShadowLine.data(), 372); }
+void BallShadowLine() { d.PointPath(BallOwnShadowLine.data(), 372); }
 void OutlineWithOwnShadows() {
     ClearScreen();
     OutlineView(true);
@@ -271,31 +266,31 @@ void BallEnlarged() {
 }
 void NeckHalfPlanEnlarged() {
     Select(ThickPen(Teal));
-    HalfPlan(NeckRadius, d.Y(NeckFootRight));
-    HalfPlan(BallRadius, d.Y(NeckFootRight));
+    HalfPlan(NeckRadius, NeckFootRight);
+    HalfPlan(BallRadius, NeckFootRight);
     Select(ThinPen(DarkBlue));
-    Line(d.XOfYOf(BallCentre, NeckFootRight), d.At(NeckShadowPlan));
+    d.Line(Plumb(BallCentre, NeckFootRight), d.Stored(NeckShadowPlan));
     Select(DashDotPen(Black));
-    const double footY = Y[NeckFootRight];
-    Line(d.At(Pt{AxisX() - BallRadius - 10, footY}), d.At(Pt{AxisX() + BallRadius + 10, footY}));
+    const double footY = P[NeckFootRight].y;
+    d.Line(Pt{AxisX() - BallRadius - 10, footY}, Pt{AxisX() + BallRadius + 10, footY});
     Pass = 0;
 }
 void BallSampleRay() {
     const BallSample s = SampleBall(Pass);
     Select(ThinPen(DarkBlue));
     d.Line(s.parallelLeft, s.parallelRight);
-    HalfPlan(s.parallelRadius, d.Y(NeckFootRight));
-    Dots(ThinPen(Red), ColorBrush(Red), {s.m, s.mPlan}, 2);
+    HalfPlan(s.parallelRadius, NeckFootRight);
+    scaled.Dots(ThinPen(Red), ColorBrush(Red), {s.m, s.mPlan}, 2);
 }
 void BallSampleShadow() {
     const BallSample s = SampleBall(Pass);
     Select(ThinPen(Red));
-    Line(s.m, s.star);
-    Line(s.mPlan, s.starPlan);
+    scaled.Line(s.m, s.star);
+    scaled.Line(s.mPlan, s.starPlan);
     Select(ThinPen(DarkGreen));
-    Line(s.starPlan, MovedBy(s.starPlan, 0, -15));
-    Line(s.star, MovedBy(s.star, 0, 10));
-    Dots(ThinPen(Red), ColorBrush(Red), {s.m, s.mPlan, s.star, s.starPlan}, 2);
+    scaled.LineAbout(s.starPlan, 0, 0, s.starPlan, 0, -15);
+    scaled.LineAbout(s.star, 0, 0, s.star, 0, 10);
+    scaled.Dots(ThinPen(Red), ColorBrush(Red), {s.m, s.mPlan, s.star, s.starPlan}, 2);
     if (Pass < 47) {
         Pass += 14;
         GoToStep(BallSampleRay);
@@ -304,7 +299,7 @@ void BallSampleShadow() {
 void BallShadowTraced() {
     BuildBallShadow();
     Select(ThinPen(DarkBlue));
-    DrawPointPath(BallShadowOnNeck.data(), 27);
+    scaled.PointPath(BallShadowOnNeck.data(), 27);
 }
 void BallShadowFilled() { FillBallShadow(); }
 void SolidAfterBall() {
@@ -314,12 +309,7 @@ void SolidAfterBall() {
     Text16_15Page2();
 }
 // The white field above the enlarged cone that the page stands in.
-void PageField() {
-    Select(ThinPen(White));
-    Select(ColorBrush(White));
-    const POINT corner = PixelPoint(d.At(Pt{400, 100}));
-    DrawRectangle(corner.x, 0, ScreenWidth, corner.y);
-}
+void PageField() { d.WhiteBoxToRightEdge({Pt{400, 0}, 0, 0}, {Pt{400, 100}, 0, 0}); }
 void NeckEnlarged() {
     ClearScreen();
     LayoutSolid(8, 300, -450);
@@ -329,58 +319,59 @@ void NeckEnlarged() {
 }
 void NeckFootLevel() {
     Select(ThinPen(Black));
-    Line(d.At(Pt{X[NeckTopLeft] - 10, Y[NeckFootRight]}), d.At(Pt{X[NeckFootRight] + 10, Y[NeckFootRight]}));
+    d.Line(Pt{P[NeckTopLeft].x - 10, P[NeckFootRight].y}, Pt{P[NeckFootRight].x + 10, P[NeckFootRight].y});
     Select(ThickPen(Teal));
-    HalfPlan(NeckRadius, d.Y(NeckFootRight));
-    Line(d.XOfYOf(BallCentre, NeckFootRight), d.At(NeckShadowPlan));
+    HalfPlan(NeckRadius, NeckFootRight);
+    d.Line(Plumb(BallCentre, NeckFootRight), d.Stored(NeckShadowPlan));
     d.Line(NeckShadowPlan, RayTraceEnd);
     Pass = 2;
-    SampleStep = (X[TruncatedShadowFoot] - X[NeckShadowPlan]) / 4;
-    Sample.x = X[TruncatedShadowFoot];
+    SampleStep = (P[TruncatedShadowFoot].x - P[NeckShadowPlan].x) / 4;
+    Sample.x = P[TruncatedShadowFoot].x;
 }
 void ConeSampleNext() {
     Sample.x -= SampleStep;
     SampleCone();
-    StoreConePoint(Pass / 2, scaled.At(Pt{Sample.shadowX, Sample.parallelY}));
-    const Pt g = scaled.At(Pt{X[NeckShadowPlan], Sample.gY});
+    NeckShadowOnCone[Pass / 2] = {Sample.shadowX, Sample.parallelY};
+    const Pt g{P[NeckShadowPlan].x, Sample.gY};
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Line(g, scaled.At(Pt{Sample.x, Y[NeckFootRight]}));
-    Dots(ThinPen(Red), ColorBrush(Red), {g}, 2);
+    scaled.Line(g, Pt{Sample.x, P[NeckFootRight].y});
+    scaled.Dots(ThinPen(Red), ColorBrush(Red), {g}, 2);
 }
 void ConeSampleLink() {
     Select(ThinPen(DarkGreen));
-    d.Line(Pt{Sample.x, Y[NeckFootRight]}, Pt{Sample.x, Sample.planY});
-    Dots(ThinPen(Red), ColorBrush(Red), {scaled.At(Pt{Sample.x, Sample.planY})}, 2);
+    d.Line(Pt{Sample.x, P[NeckFootRight].y}, Pt{Sample.x, Sample.planY});
+    scaled.Dots(ThinPen(Red), ColorBrush(Red), {Pt{Sample.x, Sample.planY}}, 2);
 }
 void ConeSampleSection() {
     Select(ThinPen(DarkBlue));
-    const Pt radii = d.Radii(ConeParallelRadius, ConeParallelRadius);
-    DrawEllipseArcBetweenSlopes(d.X(BallCentre) + 0.5, d.Y(NeckFootRight), radii.x, radii.y, 0, 0, SecondToFirst);
+    // half a pixel right of the axis's whole pixel
+    d.NudgedByPixels(0.5, 0).EllipseArc(Plumb(BallCentre, NeckFootRight), ConeParallelRadius, ConeParallelRadius, 0, 0,
+                                        SecondToFirst);
     d.Line(Pt{Sample.parallelLeft, Sample.parallelY}, Pt{Sample.parallelRight, Sample.parallelY});
 }
 void ConeSampleRay() {
     Select(ThinPen(Red));
-    d.Line(Pt{Sample.x, Y[NeckFootRight]}, Pt{Sample.shadowX, Sample.parallelY});
-    Dots(ThinPen(Red), ColorBrush(Red), {scaled.At(Pt{Sample.shadowX, Sample.parallelY})}, 2);
+    d.Line(Pt{Sample.x, P[NeckFootRight].y}, Pt{Sample.shadowX, Sample.parallelY});
+    scaled.Dots(ThinPen(Red), ColorBrush(Red), {Pt{Sample.shadowX, Sample.parallelY}}, 2);
     if (Pass < 5) {
         Pass += 2;
         GoToStep(ConeSampleNext);
     }
 }
 void ConeShadowPoints() {
-    StoreConePoint(1, MovedBy(ConePoint(1), 0, 1));
-    StoreConePoint(3, MovedBy(ConePoint(3), 0, -1));
-    StoreConePoint(0, MovedBy(ConePoint(1), 5, 5));
-    StoreConePoint(4, scaled.XOfYOf(NeckShadowPlan, NeckFootRight));
-    StoreConePoint(5, MovedBy(scaled.XOfYOf(TruncatedShadowFoot, NeckFootRight), 7, 0));
+    NeckShadowOnCone[1].y += 1;
+    NeckShadowOnCone[3].y -= 1;
+    NeckShadowOnCone[0] = {NeckShadowOnCone[1].x + 5, NeckShadowOnCone[1].y + 5};
+    NeckShadowOnCone[4] = Plumb(NeckShadowPlan, NeckFootRight);
+    NeckShadowOnCone[5] = {P[TruncatedShadowFoot].x + 7, P[NeckFootRight].y};
     Select(ThinPen(DarkBlue));
-    DrawPointPath(NeckShadowOnCone.data(), 5);
+    scaled.PointPath(NeckShadowOnCone.data(), 5);
 }
 void ConeShadowFilled() {
     Select(ThinPen(Black));
     Select(ShadowBrush);
-    FillPointPath(NeckShadowOnCone.data(), 6);
+    scaled.FilledPointPath(NeckShadowOnCone.data(), 6);
     NeckBottomEdge();
 }
 void NeckShadowOnConeShown() {
@@ -389,7 +380,7 @@ void NeckShadowOnConeShown() {
     DrawSolid();
     Select(ThinPen(Black));
     Select(ShadowBrush);
-    FillPointPath(NeckShadowOnCone.data(), 6);
+    scaled.FilledPointPath(NeckShadowOnCone.data(), 6);
     NeckBottomEdge();
     PageField();
     Text16_15Page3();
@@ -403,14 +394,14 @@ void WholeSolidWithShadows() {
     LayoutSolid(1.41, 170, 95);
     DrawSolid();
     BuildBallShadow();
-    Sample.x = X[TruncatedShadowFoot] - (X[TruncatedShadowFoot] - X[NeckShadowPlan]) / 4;
+    Sample.x = P[TruncatedShadowFoot].x - (P[TruncatedShadowFoot].x - P[NeckShadowPlan].x) / 4;
     SampleCone();
-    StoreConePoint(1, scaled.At(Pt{Sample.shadowX, Sample.parallelY}));
-    StoreConePoint(0, MovedBy(ConePoint(1), 2, 3));
-    StoreConePoint(2, scaled.XOfYOf(NeckShadowPlan, NeckFootRight));
-    StoreConePoint(3, scaled.At(Pt{X[TruncatedShadowFoot] + 2, Y[NeckFootRight]}));
-    FillPointPath(NeckShadowOnCone.data(), 4);
-    FillPointPath(BallShadowOnNeck);
+    NeckShadowOnCone[1] = {Sample.shadowX, Sample.parallelY};
+    NeckShadowOnCone[0] = {NeckShadowOnCone[1].x + 2, NeckShadowOnCone[1].y + 3};
+    NeckShadowOnCone[2] = Plumb(NeckShadowPlan, NeckFootRight);
+    NeckShadowOnCone[3] = {P[TruncatedShadowFoot].x + 2, P[NeckFootRight].y};
+    scaled.FilledPointPath(NeckShadowOnCone.data(), 4);
+    scaled.FilledPointPath(BallShadowOnNeck);
     NeckTopEdge();
     NeckBottomEdge();
     Text16_15Page1();
@@ -435,83 +426,80 @@ void LayoutSolid(double s, double x0, double y0) {
     NeckRadius = 0.65 * r;
     d.Set(BallCentre, x0, y0);
     d.Set(NeckTopLeft, x0 - NeckRadius + 0.5, y0 + std::sqrt(r * r - NeckRadius * NeckRadius));
-    d.Set(NeckFootRight, x0 + NeckRadius - 0.5, Y[NeckTopLeft] + 60 * s);
+    d.Set(NeckFootRight, x0 + NeckRadius - 0.5, P[NeckTopLeft].y + 60 * s);
     BaseRadius = 1.25 * r;
     const double b = BaseRadius;
-    d.Set(BaseLeft, x0 - b, Y[NeckFootRight] + 70 * s);
-    d.Set(BaseRight, x0 + b, Y[BaseLeft] + 3 * r);
-    const double invertedGeneratorSlope = (Y[BaseRight] - Y[BaseLeft]) / (x0 - X[BaseLeft]);
-    Y[InvertedHelperFoot] = Y[BaseLeft] + b;
+    d.Set(BaseLeft, x0 - b, P[NeckFootRight].y + 70 * s);
+    d.Set(BaseRight, x0 + b, P[BaseLeft].y + 3 * r);
+    const double invertedGeneratorSlope = (P[BaseRight].y - P[BaseLeft].y) / (x0 - P[BaseLeft].x);
+    P[InvertedHelperFoot].y = P[BaseLeft].y + b;
     // the inverted cone: the foot of the helping line parallel to its left
     // generator, and the point of contact on the base's half-plan
-    const Pt invertedHelperFoot = IntersectLines({x0, Y[InvertedHelperFoot]}, invertedGeneratorSlope, {0, Y[BaseLeft]},
-                                                 0);
-    X[InvertedHelperFoot] = invertedHelperFoot.x;
-    const Crossings invertedContactCrossings = IntersectLineCircle({x0, Y[BaseLeft]}, b,
-                                                                   {X[InvertedHelperFoot], Y[BaseLeft]}, 1);
+    const Pt invertedHelperFoot = IntersectLines({x0, P[InvertedHelperFoot].y}, invertedGeneratorSlope,
+                                                 {0, P[BaseLeft].y}, 0);
+    P[InvertedHelperFoot].x = invertedHelperFoot.x;
+    const Crossings invertedContactCrossings = IntersectLineCircle({x0, P[BaseLeft].y}, b,
+                                                                   {P[InvertedHelperFoot].x, P[BaseLeft].y}, 1);
     d.Set(InvertedContact, invertedContactCrossings.b);
     // the truncated cone, the same way with its left generator
-    TruncatedGeneratorSlope = (Y[NeckFootRight] - Y[BaseLeft]) / (X[NeckTopLeft] - X[BaseLeft]);
-    const Pt truncatedHelperFoot = IntersectLines({x0, Y[InvertedHelperFoot]}, TruncatedGeneratorSlope,
-                                                  {0, Y[BaseLeft]}, 0);
-    X[TruncatedHelperFoot] = truncatedHelperFoot.x;
-    const Crossings truncatedContactCrossings = IntersectLineCircle({x0, Y[BaseLeft]}, b,
-                                                                    {X[TruncatedHelperFoot], Y[BaseLeft]}, 1);
+    TruncatedGeneratorSlope = (P[NeckFootRight].y - P[BaseLeft].y) / (P[NeckTopLeft].x - P[BaseLeft].x);
+    const Pt truncatedHelperFoot = IntersectLines({x0, P[InvertedHelperFoot].y}, TruncatedGeneratorSlope,
+                                                  {0, P[BaseLeft].y}, 0);
+    P[TruncatedHelperFoot].x = truncatedHelperFoot.x;
+    const Crossings truncatedContactCrossings = IntersectLineCircle({x0, P[BaseLeft].y}, b,
+                                                                    {P[TruncatedHelperFoot].x, P[BaseLeft].y}, 1);
     d.Set(TruncatedContact, truncatedContactCrossings.b);
     // its apex, and its own-shadow generator cut at the neck's foot
-    Y[TruncatedShadowFoot] = Y[BaseLeft] - (x0 - X[BaseRight]) * TruncatedGeneratorSlope;
-    const double ownShadowSlope = (Y[TruncatedShadowFoot] - Y[BaseLeft]) / (x0 - X[TruncatedContact]);
-    const Pt truncatedShadowFoot = IntersectLines({X[TruncatedContact], Y[BaseLeft]}, ownShadowSlope,
-                                                  {0, Y[NeckFootRight]}, 0);
-    X[TruncatedShadowFoot] = truncatedShadowFoot.x;
+    P[TruncatedShadowFoot].y = P[BaseLeft].y - (x0 - P[BaseRight].x) * TruncatedGeneratorSlope;
+    const double ownShadowSlope = (P[TruncatedShadowFoot].y - P[BaseLeft].y) / (x0 - P[TruncatedContact].x);
+    const Pt truncatedShadowFoot = IntersectLines({P[TruncatedContact].x, P[BaseLeft].y}, ownShadowSlope,
+                                                  {0, P[NeckFootRight].y}, 0);
+    P[TruncatedShadowFoot].x = truncatedShadowFoot.x;
     // the cylinder's own-shadow generator, the ball's own-shadow axis and
     // the trace of the ray plane through the cylinder's generator
-    const Crossings neckShadowPlanCrossings = PointsAlong({x0, Y[NeckFootRight]}, 1, NeckRadius);
+    const Crossings neckShadowPlanCrossings = PointsAlong({x0, P[NeckFootRight].y}, 1, NeckRadius);
     d.Set(NeckShadowPlan, neckShadowPlanCrossings.b);
     const Crossings ballAxisLeftAndRight = PointsAlong({x0, y0}, -1, r);
     d.Set(BallAxisLeft, ballAxisLeftAndRight.a);
     d.Set(BallAxisRight, ballAxisLeftAndRight.b);
-    const Crossings rayTraceEndCrossings = PointsAlong({X[NeckShadowPlan], Y[NeckShadowPlan]}, -1, 70);
+    const Crossings rayTraceEndCrossings = PointsAlong({P[NeckShadowPlan].x, P[NeckShadowPlan].y}, -1, 70);
     d.Set(RayTraceEnd, rayTraceEndCrossings.b);
     // the own-shadow triangle of the inverted cone and quadrilateral of the
     // truncated one
-    InvertedConeOwnShadow = {PixelPoint(d.XOfYOf(BallCentre, BaseRight)),
-                             PixelPoint(d.XOfYOf(InvertedContact, BaseLeft)),
-                             PixelPoint(d.XOfYOf(BaseRight, BaseLeft))};
-    TruncatedConeOwnShadow = {
-        PixelPoint(d.XOfYOf(TruncatedContact, BaseLeft)), PixelPoint(d.XOfYOf(TruncatedShadowFoot, NeckFootRight)),
-        PixelPoint(d.XOfYOf(NeckFootRight, NeckFootRight)), PixelPoint(d.XOfYOf(BaseRight, BaseLeft))};
-    // the ball's own-shadow line
-    const Pt radii = d.Radii(r, r);
-    EllipseToPoints(d.X(BallCentre), d.Y(BallCentre), radii.x - 1, radii.y / std::sqrt(3.0), -1, 500,
-                    BallOwnShadowLine.data());
+    InvertedConeOwnShadow = {Plumb(BallCentre, BaseRight), Plumb(InvertedContact, BaseLeft),
+                             Plumb(BaseRight, BaseLeft)};
+    TruncatedConeOwnShadow = {Plumb(TruncatedContact, BaseLeft), Plumb(TruncatedShadowFoot, NeckFootRight),
+                              d.Stored(NeckFootRight), Plumb(BaseRight, BaseLeft)};
+    // the ball's own-shadow line: the ellipse about the ball's centre, its
+    // major semi-axis a unit short of the radius, its minor r / sqrt 3
+    EllipseToPoints(x0, y0, r - 1, r / std::sqrt(3.0), -1, 500, BallOwnShadowLine.data());
 }
 
 void DrawSolid() {
-    // The ball's box: about its centre's pixel, each corner truncated.
-    const CurveBox box = d.BoxAbout(BallCentre, BallRadius, BallRadius);
+    // The ball, boxed about its centre's pixel, each corner truncated.
+    const Pt ball = d.Stored(BallCentre);
     // the ball all grey, then the lit parts white: inside the own-shadow
     // ellipse, the upper left half and the neck
     Select(ThinPen(Black));
     Select(ShadowBrush);
-    DrawEllipse(box);
+    d.FilledEllipse(ball, BallRadius, BallRadius);
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    FillPointPath(BallOwnShadowLine);
-    DrawChord(box, d.At(BallAxisRight), d.At(BallAxisLeft));
+    d.FilledPointPath(BallOwnShadowLine);
+    d.Chord(ball, BallRadius, BallRadius, d.Stored(BallAxisRight), d.Stored(BallAxisLeft));
     d.Rectangle(d.Stored(NeckTopLeft), d.Stored(NeckFootRight));
     // the own shadows of the cones and the neck, the visible own-shadow line
     Select(ThinPen(Black));
     Select(ShadowBrush);
-    DrawPolygon(InvertedConeOwnShadow);
-    DrawPolygon(TruncatedConeOwnShadow);
-    d.Rectangle(Pt{X[NeckShadowPlan], Y[NeckFootRight]}, Pt{X[NeckFootRight], Y[NeckTopLeft]});
-    DrawPointPath(BallOwnShadowLine.data(), 359);
+    d.Polygon(InvertedConeOwnShadow.data(), 3);
+    d.Polygon(TruncatedConeOwnShadow.data(), 4);
+    d.Rectangle(Pt{P[NeckShadowPlan].x, P[NeckFootRight].y}, Pt{P[NeckFootRight].x, P[NeckTopLeft].y});
+    d.PointPath(BallOwnShadowLine.data(), 359);
     // the outline
     Select(OutlinePen);
-    DrawArc(box, d.XOfYOf(NeckFootRight, NeckTopLeft), d.At(NeckTopLeft));
-    Path({d.At(NeckTopLeft), d.XOfYOf(NeckFootRight, NeckTopLeft), d.At(NeckFootRight),
-          d.XOfYOf(NeckTopLeft, NeckFootRight), d.At(NeckTopLeft)});
+    d.Arc(ball, BallRadius, BallRadius, Plumb(NeckFootRight, NeckTopLeft), d.Stored(NeckTopLeft));
+    d.Path({d.Stored(NeckTopLeft), Plumb(NeckFootRight, NeckTopLeft), d.Stored(NeckFootRight),
+            Plumb(NeckTopLeft, NeckFootRight), d.Stored(NeckTopLeft)});
     ConesOutline();
     OwnShadowGenerators();
     AxisAndBallCentreLine();

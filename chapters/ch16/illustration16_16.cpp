@@ -19,7 +19,7 @@
 #include <cmath>
 
 namespace stairs {
-CheckedArray<double, PointCount> X{}, Y{};
+PointTable<PointCount> P;
 }  // namespace stairs
 using namespace stairs;
 
@@ -33,14 +33,14 @@ constexpr Brush OwnBrush = MidGreyBrush;
 // chapter's pens and brushes of those names.)
 constexpr Brush CastBrush = ColorBrush(Grey);
 
-const Drawing d(DesignUnitsOnPixels, X, Y);
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
-// The named points that sit on a vertical through another entry.
-Pt StairA() { return d.XOfYOf(Afoot, Atop); }
-Pt StairD() { return d.XOfYOf(UnderD, Dtop); }
-Pt StairC() { return d.XOfYOf(Riser2, Clevel); }
 // Design point with the x of entry i and the y of entry j.
-Pt StoredXY(int i, int j) { return {X[i], Y[j]}; }
+Pt StoredXY(int i, int j) { return {P[i].x, P[j].y}; }
+// The named points that sit on a vertical through another entry.
+Pt StairA() { return StoredXY(Afoot, Atop); }
+Pt StairD() { return StoredXY(UnderD, Dtop); }
+Pt StairC() { return StoredXY(Riser2, Clevel); }
 
 // The drawing directions: width u (15 degrees down to the right), depth v
 // (20 degrees up to the right), and the vertical.
@@ -60,37 +60,37 @@ void ComputeStairs() {
     // the stairs and the cheek
     d.Set(CheekOut, 50, 460);
     SetAt(Afoot, d.Stored(CheekOut), WidthStep(cheekWidth));
-    d.Set(Atop, X[Afoot], Y[Afoot] - cheekWidth);
-    d.Set(CheekOutTop, X[CheekOut], Y[CheekOut] - cheekWidth);
+    d.Set(Atop, P[Afoot].x, P[Afoot].y - cheekWidth);
+    d.Set(CheekOutTop, P[CheekOut].x, P[CheekOut].y - cheekWidth);
     SetAt(Riser1, d.Stored(Afoot), DepthStep(unit));
-    d.Set(Riser1Top, X[Riser1], Y[Riser1] - riser);
+    d.Set(Riser1Top, P[Riser1].x, P[Riser1].y - riser);
     SetAt(Riser2, StoredXY(Riser1, Riser1Top), DepthStep(treadDepth));
-    d.Set(Riser2Top, X[Riser2], Y[Riser2] - riser);
+    d.Set(Riser2Top, P[Riser2].x, P[Riser2].y - riser);
     SetAt(Riser3, StoredXY(Riser2, Riser2Top), DepthStep(treadDepth));
-    d.Set(Landing, X[Riser3], Y[Riser3] - riser);
+    d.Set(Landing, P[Riser3].x, P[Riser3].y - riser);
     SetAt(LandingBack, StoredXY(Riser3, Landing), DepthStep(landingDepth));
-    d.Set(CheekBackTop, X[LandingBack], Y[LandingBack] - cheek);
+    d.Set(CheekBackTop, P[LandingBack].x, P[LandingBack].y - cheek);
     SetAt(UnderD, StoredXY(Riser3, Landing), DepthStep(15 * k));
-    d.Set(Dtop, X[UnderD], Y[UnderD] - cheek);
+    d.Set(Dtop, P[UnderD].x, P[UnderD].y - cheek);
     SetAt(CheekOutD, StoredXY(UnderD, Dtop), WidthStep(-cheekWidth));
     SetAt(CheekOutBack, StoredXY(LandingBack, CheekBackTop), WidthStep(-cheekWidth));
     SetAt(Right1, d.Stored(Riser1), WidthStep(flightWidth));
     SetAt(Right2, d.Stored(Riser2), WidthStep(flightWidth));
     SetAt(Right3, d.Stored(Riser3), WidthStep(flightWidth));
     SetAt(RightBack, d.Stored(LandingBack), WidthStep(flightWidth));
-    d.Set(RightTop1, X[Right1], Y[Right1] - riser);
-    d.Set(RightTop2, X[Right2], Y[Right2] - riser);
-    d.Set(RightTop3, X[Right3], Y[Right3] - riser);
-    d.Set(RightGround, X[RightBack], Y[RightBack] + 3 * riser);
+    d.Set(RightTop1, P[Right1].x, P[Right1].y - riser);
+    d.Set(RightTop2, P[Right2].x, P[Right2].y - riser);
+    d.Set(RightTop3, P[Right3].x, P[Right3].y - riser);
+    d.Set(RightGround, P[RightBack].x, P[RightBack].y + 3 * riser);
     // the light cube
     d.Set(Cube, 640, 240);
     SetAt(CubeLeft, d.Stored(Cube), DepthStep(-60));
     SetAt(CubeRight, d.Stored(Cube), WidthStep(35));
     d.Set(CubeTop, 640, 180);
     SetAt(CubeFront, d.Stored(CubeRight), DepthStep(-60));
-    d.Set(CubeRightTop, X[CubeRight], Y[CubeRight] - 60);
+    d.Set(CubeRightTop, P[CubeRight].x, P[CubeRight].y - 60);
     SetAt(CubeFrontTop, d.Stored(CubeRightTop), DepthStep(-60));
-    d.Set(CubeLeftTop, X[CubeLeft], Y[CubeLeft] - 60);
+    d.Set(CubeLeftTop, P[CubeLeft].x, P[CubeLeft].y - 60);
     // the directions: the ray s, its plan s', u, v and the cheek's edge a
     const double raySlope = d.Slope(CubeRight, CubeLeftTop);
     const double rayPlanSlope = d.Slope(CubeRight, CubeLeft);
@@ -99,14 +99,14 @@ void ComputeStairs() {
     const double edgeASlope = Slope(StoredXY(Afoot, Atop), StoredXY(UnderD, Dtop));
     // the shadow of the edge A-A' and of the line a
     d.Set(P1, Meet(d.Stored(Afoot), rayPlanSlope, d.Stored(Riser1), uSlope));
-    d.Set(P2, X[P1], Y[P1] - riser);
+    d.Set(P2, P[P1].x, P[P1].y - riser);
     d.Set(B, Meet(StoredXY(Afoot, Atop), edgeASlope, StoredXY(Riser1, Riser1Top), vSlope));
     d.Set(Astar, Meet(StoredXY(Afoot, Atop), raySlope, StoredXY(P1, P2), rayPlanSlope));
     const double edgeAShadowSlope = d.Slope(B, Astar);
     d.Set(P3, Meet(d.Stored(B), edgeAShadowSlope, d.Stored(Riser2), uSlope));
-    Y[Clevel] = Y[B] + (X[Riser2] - X[B]) * edgeASlope;
-    X[Clevel] = X[Riser2];
-    const double riserShadowSlope = (Y[Clevel] - Y[P3]) / (X[Riser2] - X[P3]);
+    P[Clevel].y = P[B].y + (P[Riser2].x - P[B].x) * edgeASlope;
+    P[Clevel].x = P[Riser2].x;
+    const double riserShadowSlope = (P[Clevel].y - P[P3].y) / (P[Riser2].x - P[P3].x);
     d.Set(P4, Meet(StoredXY(Riser2, Clevel), riserShadowSlope, StoredXY(Riser2, Riser2Top), uSlope));
     d.Set(Tread3, Meet(d.Stored(P4), edgeAShadowSlope, d.Stored(Riser3), uSlope));
     d.Set(P5, Meet(d.Stored(Tread3), riserShadowSlope, StoredXY(Riser3, Landing), uSlope));
@@ -119,7 +119,7 @@ void ComputeStairs() {
     d.Set(P10, Meet(d.Stored(P9), vSlope, d.Stored(Right3), raySlope));
     d.Set(P11, Meet(d.Stored(P10), rayPlanSlope, StoredXY(Right3, RightTop3), raySlope));
     d.Set(P12, Meet(d.Stored(P11), vSlope, StoredXY(RightBack, RightGround), uSlope));
-    d.Set(WallEnd, 1.2 * X[P12] - 0.2 * X[RightBack], 1.2 * Y[P12] - 0.2 * Y[RightGround]);
+    d.Set(WallEnd, 1.2 * P[P12].x - 0.2 * P[RightBack].x, 1.2 * P[P12].y - 0.2 * P[RightGround].y);
 }
 
 // ------------------------------------------------------------- drawing
@@ -131,23 +131,24 @@ void WidthLines() {
     d.Line(Riser2, Right2);
     d.Line(Riser3, Right3);
     d.Line(LandingBack, RightBack);
-    Line(d.XOfYOf(Riser1, Riser1Top), d.XOfYOf(Right1, RightTop1));
-    Line(d.XOfYOf(Riser2, Riser2Top), d.XOfYOf(Right2, RightTop2));
-    Line(d.XOfYOf(Riser3, Landing), d.XOfYOf(Right3, RightTop3));
+    d.Line(StoredXY(Riser1, Riser1Top), StoredXY(Right1, RightTop1));
+    d.Line(StoredXY(Riser2, Riser2Top), StoredXY(Right2, RightTop2));
+    d.Line(StoredXY(Riser3, Landing), StoredXY(Right3, RightTop3));
 }
 
 void StairsOutline() {
     Select(OutlinePen);
-    Path({d.At(CheekOut), d.At(Afoot), StairA(), d.XOfYOf(CheekOut, CheekOutTop), d.At(CheekOut)});
-    Path({d.At(Afoot), d.At(Riser1), d.XOfYOf(Riser1, Riser1Top), d.At(Riser2), d.XOfYOf(Riser2, Riser2Top),
-          d.At(Riser3), d.XOfYOf(Riser3, Landing), d.At(LandingBack), d.XOfYOf(LandingBack, CheekBackTop), StairD(),
-          StairA()});
-    Line(StairD(), d.At(CheekOutD));
-    Path({d.XOfYOf(LandingBack, CheekBackTop), d.At(CheekOutBack), d.At(CheekOutD), d.XOfYOf(CheekOut, CheekOutTop)});
+    d.Path({d.Stored(CheekOut), d.Stored(Afoot), StairA(), StoredXY(CheekOut, CheekOutTop), d.Stored(CheekOut)});
+    d.Path({d.Stored(Afoot), d.Stored(Riser1), StoredXY(Riser1, Riser1Top), d.Stored(Riser2),
+            StoredXY(Riser2, Riser2Top), d.Stored(Riser3), StoredXY(Riser3, Landing), d.Stored(LandingBack),
+            StoredXY(LandingBack, CheekBackTop), StairD(), StairA()});
+    d.Line(StairD(), d.Stored(CheekOutD));
+    d.Path({StoredXY(LandingBack, CheekBackTop), d.Stored(CheekOutBack), d.Stored(CheekOutD),
+            StoredXY(CheekOut, CheekOutTop)});
     WidthLines();
-    Path({d.At(RightBack), d.XOfYOf(Right3, RightTop3), d.At(Right3), d.XOfYOf(Right2, RightTop2), d.At(Right2),
-          d.XOfYOf(Right1, RightTop1), d.At(Right1)});
-    Path({d.At(RightBack), d.XOfYOf(RightBack, RightGround), d.At(Right1)});
+    d.Path({d.Stored(RightBack), StoredXY(Right3, RightTop3), d.Stored(Right3), StoredXY(Right2, RightTop2),
+            d.Stored(Right2), StoredXY(Right1, RightTop1), d.Stored(Right1)});
+    d.Path({d.Stored(RightBack), StoredXY(RightBack, RightGround), d.Stored(Right1)});
 }
 
 // The cube of the light direction and its diagonals s, s', s''.
@@ -166,64 +167,66 @@ void LightCube() {
     d.Line(CubeRight, CubeTop);
 }
 void CubeLabels() {
-    Labels(18, Italic,
-           {LabelNear(d.At(CubeLeft), 10, -52, "s"), LabelNear(d.At(CubeLeft), 14, -1, "s'"),
-            LabelNear(d.XOfYOf(Cube, CubeTop), 16, 8, "s''")});
+    d.Labels(18, Times, Italic,
+             {{d.Stored(CubeLeft), 10, -52, "s"},
+              {d.Stored(CubeLeft), 14, -1, "s'"},
+              {StoredXY(Cube, CubeTop), 16, 8, "s''"}});
 }
 
 // ------------------------------------------------- the shadow polygons
-// Their corners in device pixels: the inner face of the cheek (11 corners,
+// Their corners (design units, each drawn at its whole device pixel): the inner face of the cheek (11 corners,
 // its outline closed on a twelfth, the first again), the flight's right
 // side (8, closed on a ninth), the cheek's cast shadow (18) and the
 // flight's (9).
-std::array<POINT, 12> CheekOwnShadow;
-std::array<POINT, 9> SideOwnShadow;
-std::array<POINT, 18> CheekCastShadow;
-std::array<POINT, 9> FlightCastShadow;
+std::array<Pt, 12> CheekOwnShadow;
+std::array<Pt, 9> SideOwnShadow;
+std::array<Pt, 18> CheekCastShadow;
+std::array<Pt, 9> FlightCastShadow;
 template <std::size_t N>
-void StoreCorners(std::array<POINT, N>& into, std::initializer_list<Pt> corners) {
+void StoreCorners(std::array<Pt, N>& into, std::initializer_list<Pt> corners) {
     std::size_t n = 0;
     for (const Pt& p : corners)
-        if (n < N) into[n++] = PixelPoint(p);
+        if (n < N) into[n++] = p;
 }
 void OwnShadowCorners() {
     StoreCorners(CheekOwnShadow,
-                 {d.At(Afoot), d.At(Riser1), d.XOfYOf(Riser1, Riser1Top), d.At(Riser2), d.XOfYOf(Riser2, Riser2Top),
-                  d.At(Riser3), d.XOfYOf(Riser3, Landing), d.At(LandingBack), d.XOfYOf(LandingBack, CheekBackTop),
-                  StairD(), StairA(), d.At(Afoot)});
-    StoreCorners(SideOwnShadow,
-                 {d.At(Right1), d.XOfYOf(Right1, RightTop1), d.At(Right2), d.XOfYOf(Right2, RightTop2), d.At(Right3),
-                  d.XOfYOf(Right3, RightTop3), d.At(RightBack), d.XOfYOf(RightBack, RightGround), d.At(Right1)});
+                 {d.Stored(Afoot), d.Stored(Riser1), StoredXY(Riser1, Riser1Top), d.Stored(Riser2),
+                  StoredXY(Riser2, Riser2Top), d.Stored(Riser3), StoredXY(Riser3, Landing), d.Stored(LandingBack),
+                  StoredXY(LandingBack, CheekBackTop), StairD(), StairA(), d.Stored(Afoot)});
+    StoreCorners(SideOwnShadow, {d.Stored(Right1), StoredXY(Right1, RightTop1), d.Stored(Right2),
+                                 StoredXY(Right2, RightTop2), d.Stored(Right3), StoredXY(Right3, RightTop3),
+                                 d.Stored(RightBack), StoredXY(RightBack, RightGround), d.Stored(Right1)});
 }
 void CastShadowCorners() {
-    StoreCorners(
-        CheekCastShadow,
-        {d.At(Afoot), d.At(P1), d.XOfYOf(P1, P2), d.At(Astar), d.At(P3), d.At(P4), d.At(Tread3), d.At(P5), d.At(Dstar),
-         d.At(P6), d.XOfYOf(LandingBack, CheekBackTop), d.At(LandingBack), d.XOfYOf(Riser3, Landing), d.At(Riser3),
-         d.XOfYOf(Riser2, Riser2Top), d.At(Riser2), d.XOfYOf(Riser1, Riser1Top), d.At(Riser1)});
-    StoreCorners(FlightCastShadow, {d.At(Right1), d.At(P7), d.At(P8), d.At(P9), d.At(P10), d.At(P11), d.At(P12),
-                                    d.At(RightBack), d.XOfYOf(RightBack, RightGround)});
+    StoreCorners(CheekCastShadow,
+                 {d.Stored(Afoot), d.Stored(P1), StoredXY(P1, P2), d.Stored(Astar), d.Stored(P3), d.Stored(P4),
+                  d.Stored(Tread3), d.Stored(P5), d.Stored(Dstar), d.Stored(P6), StoredXY(LandingBack, CheekBackTop),
+                  d.Stored(LandingBack), StoredXY(Riser3, Landing), d.Stored(Riser3), StoredXY(Riser2, Riser2Top),
+                  d.Stored(Riser2), StoredXY(Riser1, Riser1Top), d.Stored(Riser1)});
+    StoreCorners(FlightCastShadow,
+                 {d.Stored(Right1), d.Stored(P7), d.Stored(P8), d.Stored(P9), d.Stored(P10), d.Stored(P11),
+                  d.Stored(P12), d.Stored(RightBack), StoredXY(RightBack, RightGround)});
 }
 void OwnShadowFaces(Pen pen) {
     Select(pen);
     Select(OwnBrush);
-    DrawPolygon(CheekOwnShadow.data(), 11);
-    DrawPolygon(SideOwnShadow.data(), 8);
+    d.Polygon(CheekOwnShadow.data(), 11);
+    d.Polygon(SideOwnShadow.data(), 8);
 }
 void OwnShadowOutlines() {
     Select(OutlinePen);
-    DrawPolyline(CheekOwnShadow);
-    DrawPolyline(SideOwnShadow);
+    d.Polyline(CheekOwnShadow.data(), 12);
+    d.Polyline(SideOwnShadow.data(), 9);
 }
 void CastShadows() {
     Select(ThinPen(Grey));
     Select(CastBrush);
-    DrawPolygon(CheekCastShadow);
-    DrawPolygon(FlightCastShadow);
+    d.Polygon(CheekCastShadow.data(), 18);
+    d.Polygon(FlightCastShadow.data(), 9);
 }
 
 // The parallel sign by a line that climbs the back wall.
-void ParallelSign(Pt p, double dx, double dy) { Labels(18, Italic, {LabelNear(p, dx, dy, "|| s''")}); }
+void ParallelSign(Pt p, double dx, double dy) { d.Labels(18, Times, Italic, {{p, dx, dy, "|| s''"}}); }
 
 // ------------------------------------------------------------- steps
 void StairsAndLightCube() {
@@ -232,10 +235,12 @@ void StairsAndLightCube() {
     ComputeStairs();
     StairsOutline();
     LightCube();
-    Dots(BuildPen, ColorBrush(White), {d.At(Afoot), StairA()});
-    Labels(18, Italic,
-           {LabelNear(StairD(), -60, 25, "a"), LabelNear(d.XOfYOf(LandingBack, CheekBackTop), -80, 3, "b"),
-            LabelNear(d.At(Afoot), -6, 5, "A'"), LabelNear(StairA(), -5, -22, "A")});
+    d.Dots(BuildPen, ColorBrush(White), {d.Stored(Afoot), StairA()});
+    d.Labels(18, Times, Italic,
+             {{StairD(), -60, 25, "a"},
+              {StoredXY(LandingBack, CheekBackTop), -80, 3, "b"},
+              {d.Stored(Afoot), -6, 5, "A'"},
+              {StairA(), -5, -22, "A"}});
     CubeLabels();
     Text16_16Page1();
 }
@@ -245,20 +250,20 @@ void ShadowOfAFootOnGround() {
     d.Labels(16, Times, Regular, {{P1, -5, 4, "1"}});
 }
 void UpTheFirstRiser() {
-    Line(BuildPen, d.At(P1), d.XOfYOf(P1, P2));
-    Dots(BuildPen, ColorBrush(White), {d.At(P1), d.XOfYOf(P1, P2)});
-    Labels(16, Regular, {LabelNear(d.XOfYOf(P1, P2), 6, 6, "2")});
+    d.Line(BuildPen, d.Stored(P1), StoredXY(P1, P2));
+    d.Dots(BuildPen, ColorBrush(White), {d.Stored(P1), StoredXY(P1, P2)});
+    d.Labels(16, Times, Regular, {{StoredXY(P1, P2), 6, 6, "2"}});
 }
 void CheekEdgeAB() {
-    Path({StairA(), d.At(B), d.XOfYOf(Riser1, Riser1Top)});
-    Dots(BuildPen, ColorBrush(White), {StairA(), d.At(B)});
+    d.Path({StairA(), d.Stored(B), StoredXY(Riser1, Riser1Top)});
+    d.Dots(BuildPen, ColorBrush(White), {StairA(), d.Stored(B)});
     d.Labels(18, Times, Italic, {{B, -10, 5, "B = (B*)"}});
 }
 void ShadowOfA() {
     Select(RayPen);
-    Line(StairA(), d.At(Astar));
-    Line(d.XOfYOf(P1, P2), d.At(Astar));
-    Dots(BuildPen, ColorBrush(White), {StairA(), d.XOfYOf(P1, P2)});
+    d.Line(StairA(), d.Stored(Astar));
+    d.Line(StoredXY(P1, P2), d.Stored(Astar));
+    d.Dots(BuildPen, ColorBrush(White), {StairA(), StoredXY(P1, P2)});
     d.Dots(BuildPen, ColorBrush(White), {Astar}, 2.5);
     d.Labels(18, Times, Italic, {{Astar, 7, -1, "A*"}});
 }
@@ -270,14 +275,14 @@ void AcrossTheFirstTread() {
     d.Labels(16, Times, Regular, {{P3, 5, -17, "3"}});
 }
 void CheekEdgeToC() {
-    Line(d.At(Riser2), StairC());
-    Dots(BuildPen, ColorBrush(White), {StairC()});
-    Labels(18, Italic, {LabelNear(StairC(), -70, -10, "C = (C*)")});
+    d.Line(d.Stored(Riser2), StairC());
+    d.Dots(BuildPen, ColorBrush(White), {StairC()});
+    d.Labels(18, Times, Italic, {{StairC(), -70, -10, "C = (C*)"}});
 }
 void ShadowOfC() {
-    Line(RayPen, StairC(), d.At(P4));
+    d.Line(RayPen, StairC(), d.Stored(P4));
     d.Line(BuildPen, P4, P3);
-    Dots(BuildPen, ColorBrush(White), {StairC(), d.At(P3), d.At(P4), d.XOfYOf(Riser2, Riser2Top)});
+    d.Dots(BuildPen, ColorBrush(White), {StairC(), d.Stored(P3), d.Stored(P4), StoredXY(Riser2, Riser2Top)});
     d.Labels(16, Times, Regular, {{P4, -8, 4, "4"}});
 }
 void OntoTheThirdTread() {
@@ -290,23 +295,23 @@ void AcrossTheThirdTread() {
     d.Labels(16, Times, Regular, {{P5, -8, 4, "5"}});
 }
 void ShadowOfD() {
-    Line(RayPen, StairD(), d.At(Dstar));
+    d.Line(RayPen, StairD(), d.Stored(Dstar));
     d.Line(BuildPen, P5, Dstar);
-    Dots(BuildPen, ColorBrush(White), {StairD(), d.At(P5), d.At(Dstar)});
-    Labels(18, Italic, {LabelNear(StairD(), -7, -21, "D"), LabelNear(d.At(Dstar), -4, 4, "D*")});
+    d.Dots(BuildPen, ColorBrush(White), {StairD(), d.Stored(P5), d.Stored(Dstar)});
+    d.Labels(18, Times, Italic, {{StairD(), -7, -21, "D"}, {d.Stored(Dstar), -4, 4, "D*"}});
 }
 void ShadowUpTheBackWall() {
-    Line(RayPen, d.XOfYOf(LandingBack, CheekBackTop), d.At(P6));
+    d.Line(RayPen, StoredXY(LandingBack, CheekBackTop), d.Stored(P6));
     d.Line(BuildPen, Dstar, P6);
-    Dots(BuildPen, ColorBrush(White), {d.XOfYOf(LandingBack, CheekBackTop), d.At(P6)});
+    d.Dots(BuildPen, ColorBrush(White), {StoredXY(LandingBack, CheekBackTop), d.Stored(P6)});
     d.Labels(16, Times, Regular, {{P6, -6, 4, "6"}});
-    ParallelSign(d.XOfYOf(LandingBack, CheekBackTop), 25, 20);
+    ParallelSign(StoredXY(LandingBack, CheekBackTop), 25, 20);
 }
 void FlightShadowRight1() {
     Select(RayPen);
     d.Line(Right1, P7);
-    Line(d.XOfYOf(Right1, RightTop1), d.At(P7));
-    Dots(BuildPen, ColorBrush(White), {d.At(Right1), d.XOfYOf(Right1, RightTop1), d.At(P7)});
+    d.Line(StoredXY(Right1, RightTop1), d.Stored(P7));
+    d.Dots(BuildPen, ColorBrush(White), {d.Stored(Right1), StoredXY(Right1, RightTop1), d.Stored(P7)});
     d.Labels(16, Times, Regular, {{P7, -4, 4, "7"}});
 }
 void FlightShadowRight2() {
@@ -318,8 +323,8 @@ void FlightShadowRight2() {
 void FlightShadowRightTop2() {
     Select(RayPen);
     d.Line(P8, P9);
-    Line(d.XOfYOf(Right2, RightTop2), d.At(P9));
-    Dots(BuildPen, ColorBrush(White), {d.At(P8), d.At(P9), d.XOfYOf(Right2, RightTop2)});
+    d.Line(StoredXY(Right2, RightTop2), d.Stored(P9));
+    d.Dots(BuildPen, ColorBrush(White), {d.Stored(P8), d.Stored(P9), StoredXY(Right2, RightTop2)});
     d.Labels(16, Times, Regular, {{P9, -4, 4, "9"}});
 }
 void FlightShadowRight3() {
@@ -331,64 +336,66 @@ void FlightShadowRight3() {
 void FlightShadowRightTop3() {
     Select(RayPen);
     d.Line(P10, P11);
-    Line(d.XOfYOf(Right3, RightTop3), d.At(P11));
-    const Pt top3 = d.XOfYOf(Right3, RightTop3);
-    Dots(BuildPen, ColorBrush(White), {d.At(P10), d.At(P11), MovedBy(top3, 0, 1)});
+    d.Line(StoredXY(Right3, RightTop3), d.Stored(P11));
+    const Pt top3 = StoredXY(Right3, RightTop3);
+    d.Dots(BuildPen, ColorBrush(White), {P10, P11});
+    d.Dot({top3, 0, 1});  // a unit below its point
     d.Labels(16, Times, Regular, {{P11, -6, 4, "11"}});
 }
 void FlightShadowBack() {
     d.Line(RayPen, RightBack, P12);
     Select(BuildPen);
     d.Line(P11, P12);
-    Line(d.XOfYOf(RightBack, RightGround), d.At(P12));
-    Dots(BuildPen, ColorBrush(White), {d.At(RightBack), d.At(P11), d.At(P12), d.XOfYOf(RightBack, RightGround)});
+    d.Line(StoredXY(RightBack, RightGround), d.Stored(P12));
+    d.Dots(BuildPen, ColorBrush(White),
+           {d.Stored(RightBack), d.Stored(P11), d.Stored(P12), StoredXY(RightBack, RightGround)});
     d.Labels(16, Times, Regular, {{P12, -6, 5, "12"}});
-    ParallelSign(d.At(RightBack), 40, 50);
+    ParallelSign(d.Stored(RightBack), 40, 50);
 }
 // The rays and the red construction lines that the fills cover, drawn
 // again over them.
 void RedLinesAgain(std::initializer_list<std::pair<Pt, Pt>> lines) {
     Select(RayPen);
     Select(ColorBrush(White));
-    for (const auto& l : lines) Line(l.first, l.second);
+    for (const auto& l : lines) d.Line(l.first, l.second);
 }
 void OwnShadowsFilled() {
     OwnShadowCorners();
     OwnShadowFaces(ThinPen(White));
     OwnShadowOutlines();
-    RedLinesAgain({{StairA(), d.At(Astar)},
-                   {StairC(), d.At(P4)},
-                   {StairD(), d.At(Dstar)},
-                   {d.XOfYOf(Right1, RightTop1), d.At(P7)},
-                   {d.At(Right2), d.At(P8)},
-                   {d.XOfYOf(Right2, RightTop2), d.At(P9)},
-                   {d.At(Right3), d.At(P10)},
-                   {d.XOfYOf(Right3, RightTop3), d.At(P11)}});
+    RedLinesAgain({{StairA(), d.Stored(Astar)},
+                   {StairC(), d.Stored(P4)},
+                   {StairD(), d.Stored(Dstar)},
+                   {StoredXY(Right1, RightTop1), d.Stored(P7)},
+                   {d.Stored(Right2), d.Stored(P8)},
+                   {StoredXY(Right2, RightTop2), d.Stored(P9)},
+                   {d.Stored(Right3), d.Stored(P10)},
+                   {StoredXY(Right3, RightTop3), d.Stored(P11)}});
     Select(BuildPen);
     d.Line(B, P3);
-    Line(d.At(B), d.XOfYOf(Riser1, Riser1Top));
-    Dots(BuildPen, ColorBrush(White),
-         {d.At(B),
-          d.At(Afoot),
-          StairA(),
-          d.At(Astar),
-          StairC(),
-          d.At(P4),
-          StairD(),
-          d.At(Dstar),
-          d.XOfYOf(LandingBack, CheekBackTop),
-          d.XOfYOf(Right1, RightTop1),
-          d.At(P7),
-          d.At(Right2),
-          d.At(P8),
-          d.XOfYOf(Right2, RightTop2),
-          d.At(P9),
-          d.At(Right3),
-          d.At(P10),
-          d.XOfYOf(Right3, RightTop3),
-          d.At(P11),
-          d.At(RightBack),
-          d.At(Right1)});
+    d.Line(d.Stored(B), StoredXY(Riser1, Riser1Top));
+    d.Dots(BuildPen, ColorBrush(White),
+           {d.Stored(B),
+            d.Stored(Afoot),
+            StairA(),
+            d.Stored(Astar),
+            StairC(),
+            d.Stored(P4),
+            StairD(),
+            d.Stored(Dstar),
+            StoredXY(LandingBack, CheekBackTop),
+            StoredXY(Right1, RightTop1),
+            d.Stored(P7),
+            d.Stored(Right2),
+            d.Stored(P8),
+            StoredXY(Right2, RightTop2),
+            d.Stored(P9),
+            d.Stored(Right3),
+            d.Stored(P10),
+            StoredXY(Right3, RightTop3),
+            d.Stored(P11),
+            d.Stored(RightBack),
+            d.Stored(Right1)});
 }
 // The cast shadows' fills run along the outlines of the own shadows (the
 // cheek's inner face, the flight's right side), which are drawn again.
@@ -397,52 +404,52 @@ void CastShadowsFilled() {
     CastShadows();
     OwnShadowOutlines();
     WidthLines();
-    Line(d.XOfYOf(RightBack, RightGround), d.At(WallEnd));
-    RedLinesAgain({{StairA(), d.At(Astar)},
-                   {StairC(), d.At(P4)},
-                   {StairD(), d.At(Dstar)},
-                   {d.At(Afoot), d.At(P1)},
-                   {d.XOfYOf(LandingBack, CheekBackTop), d.At(P6)},
-                   {d.XOfYOf(P1, P2), d.At(Astar)},
-                   {d.XOfYOf(Right1, RightTop1), d.At(P7)},
-                   {d.At(Right2), d.At(P8)},
-                   {d.XOfYOf(Right2, RightTop2), d.At(P9)},
-                   {d.At(Right3), d.At(P10)},
-                   {d.XOfYOf(Right3, RightTop3), d.At(P11)},
-                   {d.At(RightBack), d.At(P12)},
-                   {d.At(Right1), d.At(P7)},
-                   {d.At(P8), d.At(P9)},
-                   {d.At(P10), d.At(P11)}});
+    d.Line(StoredXY(RightBack, RightGround), d.Stored(WallEnd));
+    RedLinesAgain({{StairA(), d.Stored(Astar)},
+                   {StairC(), d.Stored(P4)},
+                   {StairD(), d.Stored(Dstar)},
+                   {d.Stored(Afoot), d.Stored(P1)},
+                   {StoredXY(LandingBack, CheekBackTop), d.Stored(P6)},
+                   {StoredXY(P1, P2), d.Stored(Astar)},
+                   {StoredXY(Right1, RightTop1), d.Stored(P7)},
+                   {d.Stored(Right2), d.Stored(P8)},
+                   {StoredXY(Right2, RightTop2), d.Stored(P9)},
+                   {d.Stored(Right3), d.Stored(P10)},
+                   {StoredXY(Right3, RightTop3), d.Stored(P11)},
+                   {d.Stored(RightBack), d.Stored(P12)},
+                   {d.Stored(Right1), d.Stored(P7)},
+                   {d.Stored(P8), d.Stored(P9)},
+                   {d.Stored(P10), d.Stored(P11)}});
     d.Line(BuildPen, B, P3);
-    Dots(BuildPen, ColorBrush(White),
-         {d.At(Afoot),
-          StairA(),
-          d.At(P1),
-          d.XOfYOf(P1, P2),
-          d.At(B),
-          d.At(Astar),
-          d.At(P3),
-          StairC(),
-          d.At(P4),
-          d.At(Tread3),
-          d.At(P5),
-          StairD(),
-          d.At(Dstar),
-          d.At(P6),
-          d.XOfYOf(LandingBack, CheekBackTop),
-          d.XOfYOf(Right1, RightTop1),
-          d.At(P7),
-          d.At(Right2),
-          d.At(P8),
-          d.XOfYOf(Right2, RightTop2),
-          d.At(P9),
-          d.At(Right3),
-          d.At(P10),
-          d.XOfYOf(Right3, RightTop3),
-          d.At(P11),
-          d.At(RightBack),
-          d.At(Right1),
-          d.At(P12)});
+    d.Dots(BuildPen, ColorBrush(White),
+           {d.Stored(Afoot),
+            StairA(),
+            d.Stored(P1),
+            StoredXY(P1, P2),
+            d.Stored(B),
+            d.Stored(Astar),
+            d.Stored(P3),
+            StairC(),
+            d.Stored(P4),
+            d.Stored(Tread3),
+            d.Stored(P5),
+            StairD(),
+            d.Stored(Dstar),
+            d.Stored(P6),
+            StoredXY(LandingBack, CheekBackTop),
+            StoredXY(Right1, RightTop1),
+            d.Stored(P7),
+            d.Stored(Right2),
+            d.Stored(P8),
+            StoredXY(Right2, RightTop2),
+            d.Stored(P9),
+            d.Stored(Right3),
+            d.Stored(P10),
+            StoredXY(Right3, RightTop3),
+            d.Stored(P11),
+            d.Stored(RightBack),
+            d.Stored(Right1),
+            d.Stored(P12)});
     d.Labels(16, Times, Regular, {{P4, -8, 4, "4"}, {P5, -8, 4, "5"}});
 }
 void FinishedPicture() {
@@ -450,11 +457,11 @@ void FinishedPicture() {
     CastShadows();
     OwnShadowFaces(OutlinePen);
     WidthLines();
-    Line(d.XOfYOf(RightBack, RightGround), d.At(WallEnd));
-    Line(StairA(), d.XOfYOf(CheekOut, CheekOutTop));
-    Line(StairD(), d.At(CheekOutD));
-    Path({d.XOfYOf(LandingBack, CheekBackTop), d.At(CheekOutBack), d.At(CheekOutD), d.XOfYOf(CheekOut, CheekOutTop),
-          d.At(CheekOut), d.At(Afoot)});
+    d.Line(StoredXY(RightBack, RightGround), d.Stored(WallEnd));
+    d.Line(StairA(), StoredXY(CheekOut, CheekOutTop));
+    d.Line(StairD(), d.Stored(CheekOutD));
+    d.Path({StoredXY(LandingBack, CheekBackTop), d.Stored(CheekOutBack), d.Stored(CheekOutD),
+            StoredXY(CheekOut, CheekOutTop), d.Stored(CheekOut), d.Stored(Afoot)});
     LightCube();
     CubeLabels();
 }

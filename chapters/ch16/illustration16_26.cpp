@@ -6,8 +6,8 @@
 // the shadows of the block and of the arch, built point by point.  The
 // named points (ch16_26.h) are kept in design units in the drawing's own
 // table and drawn each at its whole device pixel; the arches and the shadow
-// outlines are the drawing's own polylines in design units, the faces its
-// own polygons of device corners.
+// outlines are the drawing's own polylines in whole design units, each
+// point scaled to its pixel, the faces its own polygons of design corners.
 #include <array>
 #include <cmath>
 
@@ -21,26 +21,29 @@ using namespace arch_in_block;
 
 namespace {
 
-// The named points: x and y in design units.
-CheckedArray<double, 200> PointX{}, PointY{};
-const Drawing d(DesignUnitsOnPixels, PointX, PointY);
+// The named points: x and y in design units.  (Named Points: P is a
+// point of the drawing.)
+PointTable<PointCount> Points;
+const View d(DesignUnitsOnPixels, Points, Projection::Plan);
+// The arches and the shadow curve, in whole design units, scaled.
+const View scaled(DesignUnits, Points, Projection::Plan);
 
 constexpr Brush OwnBrush = MidGreyBrush;
 constexpr Brush CastBrush = ColorBrush(Grey);
 
-// The device point with the x of point i on the base line, on the horizon,
-// and on the vertical through the true-size circle's centre (the trace of
-// C3-F2).
-Pt OnBase(int i) { return XOfYOf(d.At(i), d.At(Base)); }
-Pt OnHorizon(int i) { return XOfYOf(d.At(i), d.At(Right)); }
-Pt OnCircleAxis(int i) { return XOfYOf(d.At(TraceC3F2), d.At(i)); }
+// The point with the x of point i on the base line, on the horizon, and on
+// the vertical through the true-size circle's centre (the trace of C3-F2)
+// at the height of point i.
+Pt OnBase(int i) { return {Points[i].x, Points[Base].y}; }
+Pt OnHorizon(int i) { return {Points[i].x, Points[Right].y}; }
+Pt OnCircleAxis(int i) { return {Points[TraceC3F2].x, Points[i].y}; }
 
 // The halves of the front arch and of the back arch (design units,
 // truncated): point 0 at the springing, point k at 5k degrees up from it,
 // point 17 at the key; the back left half runs on to the front right
 // half's point at 40 degrees.
-std::array<POINT, 18> FrontLeftArch, FrontRightArch, BackRightArch;
-std::array<POINT, 19> BackLeftArch;
+std::array<Pt, 18> FrontLeftArch, FrontRightArch, BackRightArch;
+std::array<Pt, 19> BackLeftArch;
 // The shadow curve on the back wall of the niche: Shadow3, the shadows of
 // the front left half's points, the key's shadow, a unit above the
 // shadow of the right half's point at 80 degrees, the right springing.
@@ -48,18 +51,18 @@ std::array<POINT, 19> BackLeftArch;
 // right half from 80 down to 40 degrees, the back left half back to its
 // springing.  The cast shadow of the arch: the shadow curve, the front
 // right half up to 35 degrees, the soffit's outline from its vertex 27 on.
-std::array<POINT, 20> ShadowCurve;
-std::array<POINT, 46> Soffit;
-std::array<POINT, 47> CastOutline;
-// The faces in device corners: the block's side turned from the light,
-// the block's shadow on the ground, the jamb's face and the shadow on the
-// floor of the niche.
-std::array<POINT, 4> SideFace, JambFace;
-std::array<POINT, 5> GroundShadow, FloorShadow;
+std::array<Pt, 20> ShadowCurve;
+std::array<Pt, 46> Soffit;
+std::array<Pt, 47> CastOutline;
+// The faces in design corners, each at its whole device pixel: the block's
+// side turned from the light, the block's shadow on the ground and the
+// shadow on the floor of the niche (the jamb's face is JambFace below).
+std::array<Pt, 4> SideFace;
+std::array<Pt, 5> GroundShadow, FloorShadow;
 
 // Slot into := the crossing of the line i-j with the horizontal through y.
 void CrossLevel(int into, int i, int j, double y) {
-    const Pt onLevel = IntersectLines({PointX[i], PointY[i]}, d.Slope(i, j), {0, y}, 0);
+    const Pt onLevel = IntersectLines({Points[i].x, Points[i].y}, d.Slope(i, j), {0, y}, 0);
     d.Set(into, onLevel.x, onLevel.y);
 }
 // The y at x of the line through (px, py) and (qx, qy).
@@ -78,34 +81,34 @@ void ComputeBlock() {
     d.Set(F2, 550 - 1400 * s, 340);
     d.Set(F1, 550 - 20, 340);
     d.Set(C3, 550 - 200 * s, 340 + 205 * s);
-    d.Set(Base, 0, PointY[C3] + 20 * s);
-    PointAtX(d, C4, C3, d.Slope(C3, F1), PointX[C3] + 45 * s);
-    PointAtX(d, C5, C3, d.Slope(C3, F2), PointX[C3] - 240 * s);
-    const double base = PointY[Base];
+    d.Set(Base, 0, Points[C3].y + 20 * s);
+    PointAtX(d, C4, C3, d.Slope(C3, F1), Points[C3].x + 45 * s);
+    PointAtX(d, C5, C3, d.Slope(C3, F2), Points[C3].x - 240 * s);
+    const double base = Points[Base].y;
     CrossLevel(TraceC3F1, C3, F1, base);
     CrossLevel(TraceC3F2, C3, F2, base);
     d.Meet(C6, C4, d.Slope(C4, F2), C5, d.Slope(C5, F1));
-    ArcRadius = (PointX[F1] - PointX[F2]) / 2;
-    d.Set(ArcCentre, PointX[F1] - ArcRadius, 340);
-    const double dx = PointX[C4] + 20 * s - PointX[ArcCentre];
-    d.Set(S, PointX[C4] + 20 * s, 340 - ClampedRoot(ArcRadius * ArcRadius - dx * dx));
-    d.Set(D, PointX[S] - 0.95 * (PointY[Right] - PointY[S]), 340);
-    const double height = PointY[Right] - PointY[S];
-    SwingRadius1 = std::sqrt(height * height + (PointX[F1] - PointX[S]) * (PointX[F1] - PointX[S]));
-    d.Set(N1, PointX[F1] - SwingRadius1, 340);
-    SwingRadius2 = std::sqrt(height * height + (PointX[F2] - PointX[S]) * (PointX[F2] - PointX[S]));
-    d.Set(N2, PointX[F2] + SwingRadius2, 340);
+    ArcRadius = (Points[F1].x - Points[F2].x) / 2;
+    d.Set(ArcCentre, Points[F1].x - ArcRadius, 340);
+    const double dx = Points[C4].x + 20 * s - Points[ArcCentre].x;
+    d.Set(S, Points[C4].x + 20 * s, 340 - ClampedRoot(ArcRadius * ArcRadius - dx * dx));
+    d.Set(D, Points[S].x - 0.95 * (Points[Right].y - Points[S].y), 340);
+    const double height = Points[Right].y - Points[S].y;
+    SwingRadius1 = std::sqrt(height * height + (Points[F1].x - Points[S].x) * (Points[F1].x - Points[S].x));
+    d.Set(N1, Points[F1].x - SwingRadius1, 340);
+    SwingRadius2 = std::sqrt(height * height + (Points[F2].x - Points[S].x) * (Points[F2].x - Points[S].x));
+    d.Set(N2, Points[F2].x + SwingRadius2, 340);
     CrossLevel(MeasureC4, N1, C4, base);
     CrossLevel(MeasureC3ByN1, N1, C3, base);
     CrossLevel(MeasureC5, N2, C5, base);
     CrossLevel(MeasureC3ByN2, N2, C3, base);
-    d.Set(MeasureCentre, (PointX[MeasureC5] + PointX[MeasureC3ByN2]) / 2, base);
-    d.Set(MeasureRightJamb, 0.22 * PointX[MeasureC5] + 0.78 * PointX[MeasureC3ByN2], base);
-    d.Set(MeasureLeftJamb, 0.78 * PointX[MeasureC5] + 0.22 * PointX[MeasureC3ByN2], base);
+    d.Set(MeasureCentre, (Points[MeasureC5].x + Points[MeasureC3ByN2].x) / 2, base);
+    d.Set(MeasureRightJamb, 0.22 * Points[MeasureC5].x + 0.78 * Points[MeasureC3ByN2].x, base);
+    d.Set(MeasureLeftJamb, 0.78 * Points[MeasureC5].x + 0.22 * Points[MeasureC3ByN2].x, base);
     d.Meet(NicheCentre, C3, d.Slope(C3, F2), N2, d.Slope(N2, MeasureCentre));
     d.Meet(RightJamb, C3, d.Slope(C3, F2), N2, d.Slope(N2, MeasureRightJamb));
     d.Meet(LeftJamb, C3, d.Slope(C3, F2), N2, d.Slope(N2, MeasureLeftJamb));
-    d.Set(MeasureDepth, 0.1 * PointX[TraceC3F1] + 0.9 * PointX[TraceC3F2], base);
+    d.Set(MeasureDepth, 0.1 * Points[TraceC3F1].x + 0.9 * Points[TraceC3F2].x, base);
     d.Meet(DepthRight, C3, d.Slope(C3, F1), N1, d.Slope(N1, MeasureDepth));
     d.Meet(DepthLeft, C5, d.Slope(C5, F1), DepthRight, d.Slope(DepthRight, F2));
     d.Meet(BackCentre, NicheCentre, d.Slope(NicheCentre, F1), DepthRight, d.Slope(DepthRight, DepthLeft));
@@ -113,30 +116,30 @@ void ComputeBlock() {
     d.Meet(BackLeftJamb, LeftJamb, d.Slope(LeftJamb, F1), DepthRight, d.Slope(DepthRight, DepthLeft));
     CrossLevel(TraceC5F1, C5, F1, base);
 
-    d.Set(HeightTop, PointX[TraceC3F1], PointY[TraceC3F1] - 500 * s);
-    PointAtX(d, C3Top, F1, d.Slope(F1, HeightTop), PointX[C3]);
-    PointAtX(d, C4Top, F1, d.Slope(F1, HeightTop), PointX[C4]);
-    PointAtX(d, C5Top, F2, d.Slope(F2, C3Top), PointX[C5]);
-    PointAtX(d, C6Top, F2, d.Slope(F2, C4Top), PointX[C6]);
-    PointAtX(d, DepthRightTop, F1, d.Slope(F1, C3Top), PointX[DepthRight]);
-    PointAtX(d, DepthLeftTop, F1, d.Slope(F1, C5Top), PointX[DepthLeft]);
-    PointAtX(d, AboveBackRightJamb, F2, d.Slope(DepthRightTop, DepthLeftTop), PointX[BackRightJamb]);
-    const double lift = std::abs(PointX[MeasureRightJamb] - PointX[MeasureC3ByN2]) + 6;
-    d.Set(NicheHeight, PointX[TraceC5F1], PointY[HeightTop] + lift);
-    PointAtX(d, NicheHeightOnC5, F1, d.Slope(F1, NicheHeight), PointX[C5]);
-    PointAtX(d, NicheHeightOnC3, F2, d.Slope(F2, NicheHeightOnC5), PointX[C3]);
-    PointAtX(d, LeftJambTop, F2, d.Slope(F2, NicheHeightOnC5), PointX[LeftJamb]);
-    PointAtX(d, RightJambTop, F2, d.Slope(F2, NicheHeightOnC5), PointX[RightJamb]);
-    PointAtX(d, BackLeftJambTop, F1, d.Slope(F1, LeftJambTop), PointX[BackLeftJamb]);
-    PointAtX(d, BackTopAtRightJamb, F2, d.Slope(F2, BackLeftJambTop), PointX[RightJamb]);
-    PointAtX(d, BackFootAtRightJamb, F2, d.Slope(F2, BackLeftJamb), PointX[RightJamb]);
-    PointAtX(d, BackRightJambTop, F1, d.Slope(F1, RightJambTop), PointX[BackRightJamb]);
-    PointY[TraceC5F1] = PointY[HeightTop];
+    d.Set(HeightTop, Points[TraceC3F1].x, Points[TraceC3F1].y - 500 * s);
+    PointAtX(d, C3Top, F1, d.Slope(F1, HeightTop), Points[C3].x);
+    PointAtX(d, C4Top, F1, d.Slope(F1, HeightTop), Points[C4].x);
+    PointAtX(d, C5Top, F2, d.Slope(F2, C3Top), Points[C5].x);
+    PointAtX(d, C6Top, F2, d.Slope(F2, C4Top), Points[C6].x);
+    PointAtX(d, DepthRightTop, F1, d.Slope(F1, C3Top), Points[DepthRight].x);
+    PointAtX(d, DepthLeftTop, F1, d.Slope(F1, C5Top), Points[DepthLeft].x);
+    PointAtX(d, AboveBackRightJamb, F2, d.Slope(DepthRightTop, DepthLeftTop), Points[BackRightJamb].x);
+    const double lift = std::abs(Points[MeasureRightJamb].x - Points[MeasureC3ByN2].x) + 6;
+    d.Set(NicheHeight, Points[TraceC5F1].x, Points[HeightTop].y + lift);
+    PointAtX(d, NicheHeightOnC5, F1, d.Slope(F1, NicheHeight), Points[C5].x);
+    PointAtX(d, NicheHeightOnC3, F2, d.Slope(F2, NicheHeightOnC5), Points[C3].x);
+    PointAtX(d, LeftJambTop, F2, d.Slope(F2, NicheHeightOnC5), Points[LeftJamb].x);
+    PointAtX(d, RightJambTop, F2, d.Slope(F2, NicheHeightOnC5), Points[RightJamb].x);
+    PointAtX(d, BackLeftJambTop, F1, d.Slope(F1, LeftJambTop), Points[BackLeftJamb].x);
+    PointAtX(d, BackTopAtRightJamb, F2, d.Slope(F2, BackLeftJambTop), Points[RightJamb].x);
+    PointAtX(d, BackFootAtRightJamb, F2, d.Slope(F2, BackLeftJamb), Points[RightJamb].x);
+    PointAtX(d, BackRightJambTop, F1, d.Slope(F1, RightJambTop), Points[BackRightJamb].x);
+    Points[TraceC5F1].y = Points[HeightTop].y;
 
     // Where the drawing's lines and names meet the horizon and the base line.
-    const double horizon = PointY[Right];
-    d.Set(P, PointX[S], horizon);
-    d.Set(BaseRight, PointX[Right], base);
+    const double horizon = Points[Right].y;
+    d.Set(P, Points[S].x, horizon);
+    d.Set(BaseRight, Points[Right].x, base);
     d.Set(HorizonLeft, 0, horizon);
     d.Set(BaseLeft, 0, base);
     d.Set(HorizonCut, 600, horizon);
@@ -149,32 +152,34 @@ void ComputeBlock() {
 // The front arch points for the angle a (radians, negative upwards) of the
 // true-size circle: on the left and the right jamb.
 void FrontPoints(double a, Pt* left, Pt* right) {
-    const double r = ArchRadius, cx = PointX[TraceC3F2], cy = PointY[CircleRight];
+    const double r = ArchRadius, cx = Points[TraceC3F2].x, cy = Points[CircleRight].y;
     const double yc = cy + r * std::sin(a), ys = cy + r * std::tan(a);
     const Pt f2 = d.Stored(F2);
-    const Pt onLeftJamb = {PointX[LeftJamb], YOnLineThrough(f2.x, f2.y, cx, ys, PointX[LeftJamb])};
-    const Pt onRightJamb = {PointX[RightJamb], YOnLineThrough(f2.x, f2.y, cx, ys, PointX[RightJamb])};
+    const Pt onLeftJamb = {Points[LeftJamb].x, YOnLineThrough(f2.x, f2.y, cx, ys, Points[LeftJamb].x)};
+    const Pt onRightJamb = {Points[RightJamb].x, YOnLineThrough(f2.x, f2.y, cx, ys, Points[RightJamb].x)};
     *left = Meet(f2, Slope(f2, {cx, yc}), d.Stored(FrontArchCentre), Slope(d.Stored(FrontArchCentre), onLeftJamb));
     *right = Meet(f2, Slope(f2, {cx, yc}), d.Stored(FrontArchCentre), Slope(d.Stored(FrontArchCentre), onRightJamb));
 }
 
 // The foot of a front point on the front ground line (under it, on F2-LeftJamb).
-Pt FrontFoot(Pt f) { return {f.x, YOnLineThrough(PointX[F2], PointY[F2], PointX[LeftJamb], PointY[LeftJamb], f.x)}; }
+Pt FrontFoot(Pt f) {
+    return {f.x, YOnLineThrough(Points[F2].x, Points[F2].y, Points[LeftJamb].x, Points[LeftJamb].y, f.x)};
+}
 // The back point of a front point, carried to the back wall through F1.
 Pt BackPoint(Pt f) {
     const Pt g = FrontFoot(f);
     const Pt b = Meet(d.Stored(F2), Slope(d.Stored(F2), d.Stored(BackRightJamb)), d.Stored(F1), Slope(d.Stored(F1), g));
-    return {b.x, YOnLineThrough(PointX[F1], PointY[F1], f.x, f.y, b.x)};
+    return {b.x, YOnLineThrough(Points[F1].x, Points[F1].y, f.x, f.y, b.x)};
 }
 // The shadow of a front point on the back wall of the niche.
 Pt ShadowPoint(Pt f) {
     const Pt g = FrontFoot(f);
     const Pt b = Meet(d.Stored(F2), Slope(d.Stored(F2), d.Stored(BackRightJamb)), d.Stored(L1), Slope(d.Stored(L1), g));
-    return {b.x, YOnLineThrough(PointX[L], PointY[L], f.x, f.y, b.x)};
+    return {b.x, YOnLineThrough(Points[L].x, Points[L].y, f.x, f.y, b.x)};
 }
 
 void CircleHit(int into, double x, double y) {
-    const double cx = PointX[TraceC3F2], cy = PointY[CircleRight];
+    const double cx = Points[TraceC3F2].x, cy = Points[CircleRight].y;
     const Crossings intoCrossings = PointsAlong({cx, cy}, Slope(cx, cy, x, y), ArchRadius);
     d.Set(into, intoCrossings.b);
 }
@@ -196,53 +201,55 @@ constexpr BackSample Samples[] = {
 
 void ComputeArch() {
     // The key of the front arch.
-    PointAtX(d, FrontKey, F2, d.Slope(F2, LeftJambTop), PointX[NicheCentre]);
-    ArchRadius = PointX[MeasureRightJamb] - PointX[MeasureCentre];
+    PointAtX(d, FrontKey, F2, d.Slope(F2, LeftJambTop), Points[NicheCentre].x);
+    ArchRadius = Points[MeasureRightJamb].x - Points[MeasureCentre].x;
     const double r = ArchRadius;
-    d.Set(CircleRight, PointX[TraceC3F2] + r, PointY[NicheHeight] + r);
-    d.Set(SquareTopRight, PointX[CircleRight], PointY[NicheHeight]);
-    d.Set(CircleCentre, PointX[TraceC3F2], PointY[CircleRight]);
-    const double cx = PointX[TraceC3F2], cy = PointY[CircleRight];
+    d.Set(CircleRight, Points[TraceC3F2].x + r, Points[NicheHeight].y + r);
+    d.Set(SquareTopRight, Points[CircleRight].x, Points[NicheHeight].y);
+    d.Set(CircleCentre, Points[TraceC3F2].x, Points[CircleRight].y);
+    const double cx = Points[TraceC3F2].x, cy = Points[CircleRight].y;
     const Pt f2 = d.Stored(F2);
-    d.Set(FrontArchCentre, PointX[NicheCentre], YOnLineThrough(f2.x, f2.y, cx, cy, PointX[NicheCentre]));
-    d.Set(RightSpringing, PointX[RightJamb], YOnLineThrough(f2.x, f2.y, cx, cy, PointX[RightJamb]));
-    d.Set(LeftSpringing, PointX[LeftJamb], YOnLineThrough(f2.x, f2.y, cx, cy, PointX[LeftJamb]));
-    const Crossings circleDiagonalCrossings = PointsAlong({cx, cy},
-                                                          (cy - PointY[NicheHeight]) / (cx - PointX[CircleRight]), r);
+    d.Set(FrontArchCentre, Points[NicheCentre].x, YOnLineThrough(f2.x, f2.y, cx, cy, Points[NicheCentre].x));
+    d.Set(RightSpringing, Points[RightJamb].x, YOnLineThrough(f2.x, f2.y, cx, cy, Points[RightJamb].x));
+    d.Set(LeftSpringing, Points[LeftJamb].x, YOnLineThrough(f2.x, f2.y, cx, cy, Points[LeftJamb].x));
+    const Crossings circleDiagonalCrossings = PointsAlong(
+        {cx, cy}, (cy - Points[NicheHeight].y) / (cx - Points[CircleRight].x), r);
     d.Set(CircleDiagonal, circleDiagonalCrossings.b);
-    d.Set(DiagonalLeft, Meet(f2, Slope(f2, {cx, PointY[CircleDiagonal]}), d.Stored(FrontArchCentre),
+    d.Set(DiagonalLeft, Meet(f2, Slope(f2, {cx, Points[CircleDiagonal].y}), d.Stored(FrontArchCentre),
                              Slope(d.Stored(FrontArchCentre), d.Stored(LeftJambTop))));
-    d.Set(DiagonalRight, Meet(f2, Slope(f2, {cx, PointY[CircleDiagonal]}), d.Stored(FrontArchCentre),
+    d.Set(DiagonalRight, Meet(f2, Slope(f2, {cx, Points[CircleDiagonal].y}), d.Stored(FrontArchCentre),
                               Slope(d.Stored(FrontArchCentre), d.Stored(RightJambTop))));
     const double rise = 45;
-    d.Set(SquareLow, PointX[CircleRight], cy - rise);
-    CircleHit(CircleLow, PointX[SquareLow], PointY[SquareLow]);
-    d.Set(LowOnRightJamb, PointX[RightJamb], YOnLineThrough(f2.x, f2.y, cx, PointY[SquareLow], PointX[RightJamb]));
-    d.Set(LowOnLeftJamb, PointX[LeftJamb], YOnLineThrough(f2.x, f2.y, cx, PointY[SquareLow], PointX[LeftJamb]));
-    d.Set(LowLeft, Meet(f2, Slope(f2, {cx, PointY[CircleLow]}), d.Stored(FrontArchCentre),
+    d.Set(SquareLow, Points[CircleRight].x, cy - rise);
+    CircleHit(CircleLow, Points[SquareLow].x, Points[SquareLow].y);
+    d.Set(LowOnRightJamb, Points[RightJamb].x,
+          YOnLineThrough(f2.x, f2.y, cx, Points[SquareLow].y, Points[RightJamb].x));
+    d.Set(LowOnLeftJamb, Points[LeftJamb].x, YOnLineThrough(f2.x, f2.y, cx, Points[SquareLow].y, Points[LeftJamb].x));
+    d.Set(LowLeft, Meet(f2, Slope(f2, {cx, Points[CircleLow].y}), d.Stored(FrontArchCentre),
                         Slope(d.Stored(FrontArchCentre), d.Stored(LowOnLeftJamb))));
-    d.Set(LowRight, Meet(f2, Slope(f2, {cx, PointY[CircleLow]}), d.Stored(FrontArchCentre),
+    d.Set(LowRight, Meet(f2, Slope(f2, {cx, Points[CircleLow].y}), d.Stored(FrontArchCentre),
                          Slope(d.Stored(FrontArchCentre), d.Stored(LowOnRightJamb))));
-    d.Set(SquareHigh, PointX[CircleRight], cy - 3.5 * rise);
-    CircleHit(CircleHigh, PointX[SquareHigh], PointY[SquareHigh]);
-    d.Set(HighOnRightJamb, PointX[RightJamb], YOnLineThrough(f2.x, f2.y, cx, PointY[SquareHigh], PointX[RightJamb]));
-    d.Set(HighOnLeftJamb, PointX[LeftJamb], YOnLineThrough(f2.x, f2.y, cx, PointY[SquareHigh], PointX[LeftJamb]));
-    d.Set(HighLeft, Meet(f2, Slope(f2, {cx, PointY[CircleHigh]}), d.Stored(FrontArchCentre),
+    d.Set(SquareHigh, Points[CircleRight].x, cy - 3.5 * rise);
+    CircleHit(CircleHigh, Points[SquareHigh].x, Points[SquareHigh].y);
+    d.Set(HighOnRightJamb, Points[RightJamb].x,
+          YOnLineThrough(f2.x, f2.y, cx, Points[SquareHigh].y, Points[RightJamb].x));
+    d.Set(HighOnLeftJamb, Points[LeftJamb].x, YOnLineThrough(f2.x, f2.y, cx, Points[SquareHigh].y, Points[LeftJamb].x));
+    d.Set(HighLeft, Meet(f2, Slope(f2, {cx, Points[CircleHigh].y}), d.Stored(FrontArchCentre),
                          Slope(d.Stored(FrontArchCentre), d.Stored(HighOnLeftJamb))));
-    d.Set(HighRight, Meet(f2, Slope(f2, {cx, PointY[CircleHigh]}), d.Stored(FrontArchCentre),
+    d.Set(HighRight, Meet(f2, Slope(f2, {cx, Points[CircleHigh].y}), d.Stored(FrontArchCentre),
                           Slope(d.Stored(FrontArchCentre), d.Stored(HighOnRightJamb))));
     d.Meet(BackKey, F1, d.Slope(F1, FrontKey), F2, d.Slope(F2, BackLeftJambTop));
-    PointAtX(d, BackLeftSpringing, F1, d.Slope(F1, LeftSpringing), PointX[BackLeftJamb]);
-    PointAtX(d, BackRightSpringing, F1, d.Slope(F1, RightSpringing), PointX[BackRightJamb]);
-    PointAtX(d, BackArchCentre, F1, d.Slope(F1, FrontArchCentre), PointX[BackKey]);
+    PointAtX(d, BackLeftSpringing, F1, d.Slope(F1, LeftSpringing), Points[BackLeftJamb].x);
+    PointAtX(d, BackRightSpringing, F1, d.Slope(F1, RightSpringing), Points[BackRightJamb].x);
+    PointAtX(d, BackArchCentre, F1, d.Slope(F1, FrontArchCentre), Points[BackKey].x);
 
     // The feet and back points of the sample points.
     for (const BackSample& m : Samples) {
         d.Set(m.foot, FrontFoot(d.Stored(m.point)));
         d.Set(m.backFoot, Meet(d.Stored(F2), Slope(d.Stored(F2), d.Stored(BackRightJamb)), d.Stored(F1),
                                Slope(d.Stored(F1), d.Stored(m.foot))));
-        d.Set(m.back, PointX[m.backFoot],
-              YOnLineThrough(PointX[F1], PointY[F1], PointX[m.point], PointY[m.point], PointX[m.backFoot]));
+        d.Set(m.back, Points[m.backFoot].x,
+              YOnLineThrough(Points[F1].x, Points[F1].y, Points[m.point].x, Points[m.point].y, Points[m.backFoot].x));
     }
 
     double a = 0;
@@ -250,30 +257,30 @@ void ComputeArch() {
         a += Radians(-5);
         Pt left, right;
         FrontPoints(a, &left, &right);
-        FrontLeftArch[k] = PixelPoint(left);
-        FrontRightArch[k] = PixelPoint(right);
-        BackLeftArch[k] = PixelPoint(BackPoint(left));
-        BackRightArch[k] = PixelPoint(BackPoint(right));
+        FrontLeftArch[k] = WholeDesignUnits(left);
+        FrontRightArch[k] = WholeDesignUnits(right);
+        BackLeftArch[k] = WholeDesignUnits(BackPoint(left));
+        BackRightArch[k] = WholeDesignUnits(BackPoint(right));
     }
-    FrontLeftArch[0] = PixelPoint({PointX[LeftSpringing] + 1, PointY[LeftSpringing]});
-    FrontLeftArch[17] = PixelPoint(d.Stored(FrontKey));
-    FrontRightArch[0] = PixelPoint(d.Stored(RightSpringing));
-    FrontRightArch[17] = PixelPoint(d.Stored(FrontKey));
-    BackLeftArch[0] = PixelPoint({PointX[BackLeftSpringing] + 1, PointY[BackLeftSpringing]});
-    BackLeftArch[17] = PixelPoint(d.Stored(BackKey));
+    FrontLeftArch[0] = WholeDesignUnits({Points[LeftSpringing].x + 1, Points[LeftSpringing].y});
+    FrontLeftArch[17] = WholeDesignUnits(d.Stored(FrontKey));
+    FrontRightArch[0] = WholeDesignUnits(d.Stored(RightSpringing));
+    FrontRightArch[17] = WholeDesignUnits(d.Stored(FrontKey));
+    BackLeftArch[0] = WholeDesignUnits({Points[BackLeftSpringing].x + 1, Points[BackLeftSpringing].y});
+    BackLeftArch[17] = WholeDesignUnits(d.Stored(BackKey));
     BackLeftArch[18] = FrontRightArch[8];
-    BackRightArch[0] = PixelPoint({PointX[BackRightSpringing] + 0.5, PointY[BackRightSpringing]});
-    BackRightArch[17] = PixelPoint(d.Stored(BackKey));
+    BackRightArch[0] = WholeDesignUnits({Points[BackRightSpringing].x + 0.5, Points[BackRightSpringing].y});
+    BackRightArch[17] = WholeDesignUnits(d.Stored(BackKey));
 }
 
 void ComputeShadows() {
-    d.Set(L1, 650, PointY[Right]);
-    d.Set(L, PointX[L1], PointY[L1] + 400);
+    d.Set(L1, 650, Points[Right].y);
+    d.Set(L, Points[L1].x, Points[L1].y + 400);
     d.Meet(ShadowFoot3, L1, d.Slope(L1, LeftJamb), F2, d.Slope(F2, BackLeftJamb));
-    PointAtX(d, Shadow3, L, d.Slope(L, LeftSpringing), PointX[ShadowFoot3]);
+    PointAtX(d, Shadow3, L, d.Slope(L, LeftSpringing), Points[ShadowFoot3].x);
     d.Meet(Shadow1, L, d.Slope(L, C3Top), L1, d.Slope(L1, C3));
     d.Meet(Shadow2, L, d.Slope(L, C4Top), F1, d.Slope(F1, Shadow1));
-    PointAtX(d, Shadow2OnC4, F2, d.Slope(F2, Shadow2), PointX[C4]);
+    PointAtX(d, Shadow2OnC4, F2, d.Slope(F2, Shadow2), Points[C4].x);
     // The shadow on the back wall of an arch point: the foot of its
     // shadow where the ray through its foot meets the back wall, then the
     // shadow above it on the ray through the point.
@@ -288,30 +295,28 @@ void ComputeShadows() {
     };
     for (const CastPoint& c : casts) {
         d.Meet(c.shadowFoot, L1, d.Slope(L1, c.foot), F2, d.Slope(F2, BackLeftJamb));
-        PointAtX(d, c.shadow, L, d.Slope(L, c.point), PointX[c.shadowFoot]);
+        PointAtX(d, c.shadow, L, d.Slope(L, c.point), Points[c.shadowFoot].x);
     }
     // The shadows of the right half's points k = 1 .. 16 (entry 0 unused).
-    std::array<POINT, 17> rightShadows;
+    std::array<Pt, 17> rightShadows;
     double a = 0;
     for (int k = 1; k <= 16; ++k) {
         a += Radians(-5);
         Pt left, right;
         FrontPoints(a, &left, &right);
-        ShadowCurve[k] = PixelPoint(ShadowPoint(left));
-        rightShadows[k] = PixelPoint(ShadowPoint(right));
+        ShadowCurve[k] = WholeDesignUnits(ShadowPoint(left));
+        rightShadows[k] = WholeDesignUnits(ShadowPoint(right));
     }
-    ShadowCurve[0] = PixelPoint(d.Stored(Shadow3));
-    ShadowCurve[17] = PixelPoint(d.Stored(KeyShadow));
-    ShadowCurve[18] = PixelPoint({static_cast<double>(rightShadows[16].x), rightShadows[16].y - 1.0});
+    ShadowCurve[0] = WholeDesignUnits(d.Stored(Shadow3));
+    ShadowCurve[17] = WholeDesignUnits(d.Stored(KeyShadow));
+    ShadowCurve[18] = {rightShadows[16].x, rightShadows[16].y - 1};
     ShadowCurve[19] = FrontRightArch[0];
 
-    auto at = [](int i) { return PixelPoint(d.At(i)); };
+    const auto at = [](int i) { return d.Stored(i); };
     SideFace = {at(C3), at(C4), at(C4Top), at(C3Top)};
     GroundShadow = {at(C3), at(Shadow1), at(Shadow2), at(Shadow2OnC4), at(C4)};
-    JambFace = {at(LeftJamb), at(LeftSpringing),
-                POINT{at(BackLeftJamb).x, PixelPoint(MovedBy(d.At(LeftSpringing), 0, -5)).y}, at(BackLeftJamb)};
-    FloorShadow = {at(LeftJamb), at(BackLeftJamb), POINT{at(BackLeftJamb).x, at(LeftSpringing).y},
-                   POINT{at(ShadowFoot3).x, at(LeftSpringing).y}, at(ShadowFoot3)};
+    FloorShadow = {at(LeftJamb), at(BackLeftJamb), Pt{Points[BackLeftJamb].x, Points[LeftSpringing].y},
+                   Pt{Points[ShadowFoot3].x, Points[LeftSpringing].y}, at(ShadowFoot3)};
 
     // The soffit: the front left half from its springing to the key, the
     // front right half from 80 down to 40 degrees, the back left half back
@@ -352,8 +357,8 @@ void Given() {
     Select(ColorBrush(DarkBlue));
     d.Line(C5, F2);
     d.Line(C4, F1);
-    Line(d.At(C3), OnBase(TraceC3F1));
-    Line(d.At(C3), OnBase(TraceC3F2));
+    d.Line(d.Stored(C3), OnBase(TraceC3F1));
+    d.Line(d.Stored(C3), OnBase(TraceC3F2));
     d.Dot(P, 2.5);
     d.Dot(F1, 2.5);
     HorizonLabels();
@@ -363,7 +368,7 @@ void Given() {
 }
 
 void ArcOverVanishingPoints() {
-    DrawArc(CurveBox::AboutDesign(d.Stored(ArcCentre), ArcRadius, ArcRadius), d.At(F1), d.At(F2));
+    d.ArcInDesignBox(d.Stored(ArcCentre), ArcRadius, d.Stored(F1), d.Stored(F2));
     d.Dot(F1, 2.5);
     d.Labels(18, Times, Italic, {{F1, -37, -150, "m"}});
 }
@@ -374,15 +379,15 @@ void StationPoint() {
     Select(ColorBrush(DarkBlue));
     d.Dot(S, 2.5);
     Select(ThinPen(Black));
-    Tick(d.At(S), 8, -10, 19, -10);
+    d.Tick(S, 8, -10, 19, -10);
     d.Labels(18, Times, Italic, {{S, 7, -10, "S"}});
     d.Labels(18, Symbol, Regular, {{S, -15, 50, "D"}});
 }
 
 void DistancePoint() {
     Select(ThickPen(Black));
-    Tick(d.At(P), -142, 5, -138, -5);
-    Tick(d.At(S), -5, 142, 5, 138);
+    d.Tick(P, -142, 5, -138, -5);
+    d.Tick(S, -5, 142, 5, 138);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     d.Dot(D, 2.5);
@@ -391,7 +396,7 @@ void DistancePoint() {
 
 void MeasuringPointN1() {
     Select(ThinPen(Red));
-    DrawArc(CurveBox::AboutDesign(d.Stored(F1), SwingRadius1, SwingRadius1), d.At(S), d.At(N1));
+    d.ArcInDesignBox(d.Stored(F1), SwingRadius1, d.Stored(S), d.Stored(N1));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     d.Dot(S, 2.5);
@@ -403,7 +408,7 @@ void MeasuringPointN1() {
 
 void MeasuringPointN2() {
     Select(ThinPen(Red));
-    DrawArc(CurveBox::AboutDesign(d.Stored(F2), SwingRadius2, SwingRadius2), d.At(N2), d.At(S));
+    d.ArcInDesignBox(d.Stored(F2), SwingRadius2, d.Stored(N2), d.Stored(S));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     d.Dot(S, 2.5);
@@ -414,11 +419,11 @@ void MeasuringPointN2() {
 }
 
 void MeasuresOfFrontByN1() {
-    Line(ThinPen(White), d.At(C3), OnBase(TraceC3F2));
-    Line(ThickPen(Purple), OnBase(MeasureC3ByN1), OnBase(MeasureC4));
+    d.Line(ThinPen(White), d.Stored(C3), OnBase(TraceC3F2));
+    d.Line(ThickPen(Purple), OnBase(MeasureC3ByN1), OnBase(MeasureC4));
     Select(ThinPen(Purple));
     d.Line(N1, MeasureC4);
-    Line(d.At(N1), OnBase(MeasureC3ByN1));
+    d.Line(d.Stored(N1), OnBase(MeasureC3ByN1));
     d.Dot(N1, 3);
 }
 
@@ -431,31 +436,31 @@ void DepthMeasure() {
     d.Dot(MeasureDepth, 2.5);
 }
 
-void DepthOnRightEdge() { Dot(MovedBy(d.At(DepthRight), 0.5, 0.5), 2.5); }
+void DepthOnRightEdge() { d.DotAbout(DepthRight, 0.5, 0.5, 2.5); }
 
 void DepthOnLeftEdge() {
     d.Line(DepthRight, F2);
-    Dot(MovedBy(d.At(DepthLeft), 1, 0), 2.5);
-    Dot(MovedBy(d.At(DepthRight), 0.5, 0.5), 2.5);
+    d.DotAbout(DepthLeft, 1, 0, 2.5);
+    d.DotAbout(DepthRight, 0.5, 0.5, 2.5);
 }
 
 void DepthCarriedDown() {
     Select(ThinPen(White));
     d.Line(N1, MeasureDepth);
-    Line(d.At(N1), OnBase(MeasureC4));
-    Line(d.At(N1), OnBase(MeasureC3ByN1));
+    d.Line(d.Stored(N1), OnBase(MeasureC4));
+    d.Line(d.Stored(N1), OnBase(MeasureC3ByN1));
     Select(ThinPen(Purple));
     d.Line(DepthRight, MeasureDepth);
-    Line(d.At(C3), OnBase(MeasureC3ByN1));
-    Line(d.At(C4), OnBase(MeasureC4));
+    d.Line(d.Stored(C3), OnBase(MeasureC3ByN1));
+    d.Line(d.Stored(C4), OnBase(MeasureC4));
     Select(ThinPen(DarkBlue));
-    Dot(MovedBy(d.At(DepthLeft), 1, 0), 2.5);
-    Dot(MovedBy(d.At(DepthRight), 0.5, 0.5), 2.5);
+    d.DotAbout(DepthLeft, 1, 0, 2.5);
+    d.DotAbout(DepthRight, 0.5, 0.5, 2.5);
     d.Dot(MeasureDepth, 2.5);
 }
 
 void MeasuresOfSideByN2() {
-    Line(ThickPen(Purple), OnBase(MeasureC5), OnBase(MeasureC3ByN2));
+    d.Line(ThickPen(Purple), OnBase(MeasureC5), OnBase(MeasureC3ByN2));
     Select(ThinPen(Purple));
     Select(ColorBrush(Purple));
     d.Line(N2, MeasureC5);
@@ -471,7 +476,7 @@ void NicheOnFront() {
     d.Dot(N2, 3);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (int i : {MeasureCentre, MeasureRightJamb, MeasureLeftJamb}) Dot(OnBase(i), 2.5);
+    for (int i : {MeasureCentre, MeasureRightJamb, MeasureLeftJamb}) d.Dot(OnBase(i), 2.5);
     d.Dots({NicheCentre, RightJamb, LeftJamb}, 2.5);
 }
 
@@ -480,9 +485,9 @@ void NicheOnBackWall() {
     d.Line(RightJamb, F1);
     d.Line(LeftJamb, F1);
     d.Dots({NicheCentre, RightJamb, LeftJamb}, 2.5);
-    Dot(MovedBy(d.At(BackCentre), 0.8, 0.8), 2.5);
-    Dot(MovedBy(d.At(BackRightJamb), 0.8, 0.8), 2.5);
-    Dot(MovedBy(d.At(BackLeftJamb), 1, 1), 2.5);
+    d.DotAbout(BackCentre, 0.8, 0.8, 2.5);
+    d.DotAbout(BackRightJamb, 0.8, 0.8, 2.5);
+    d.DotAbout(BackLeftJamb, 1, 1, 2.5);
 }
 
 void NicheMeasuresCarriedDown() {
@@ -499,10 +504,10 @@ void NicheMeasuresCarriedDown() {
     d.Line(MeasureLeftJamb, LeftJamb);
     d.Line(MeasureRightJamb, RightJamb);
     d.Line(MeasureCentre, NicheCentre);
-    Line(ThickPen(Purple), OnBase(MeasureC5), OnBase(MeasureC3ByN2));
+    d.Line(ThickPen(Purple), OnBase(MeasureC5), OnBase(MeasureC3ByN2));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (int i : {MeasureCentre, MeasureRightJamb, MeasureLeftJamb}) Dot(OnBase(i), 2.5);
+    for (int i : {MeasureCentre, MeasureRightJamb, MeasureLeftJamb}) d.Dot(OnBase(i), 2.5);
     d.Dots({NicheCentre, RightJamb, LeftJamb}, 2);
 }
 
@@ -511,13 +516,13 @@ void NichePlan() {
     HorizonAndBaseLines();
     d.Path(ThickPen(DarkBlue), {RightJamb, C3, C4, C6, C5, LeftJamb, BackLeftJamb, BackRightJamb, RightJamb});
     Select(ThickPen(Purple));
-    Line(OnBase(MeasureC5), OnBase(MeasureC3ByN2));
-    Line(OnBase(MeasureC4), OnBase(MeasureC3ByN1));
+    d.Line(OnBase(MeasureC5), OnBase(MeasureC3ByN2));
+    d.Line(OnBase(MeasureC4), OnBase(MeasureC3ByN1));
     Select(ThinPen(Purple));
     Select(ColorBrush(Purple));
     d.Line(DepthRight, MeasureDepth);
-    Line(d.At(C3), OnBase(MeasureC3ByN1));
-    Line(d.At(C4), OnBase(MeasureC4));
+    d.Line(d.Stored(C3), OnBase(MeasureC3ByN1));
+    d.Line(d.Stored(C4), OnBase(MeasureC4));
     d.Line(MeasureC5, C5);
     d.Line(MeasureLeftJamb, LeftJamb);
     d.Line(MeasureRightJamb, RightJamb);
@@ -538,9 +543,9 @@ void NichePlan() {
     d.Dot(F1, 2.5);
     Select(ColorBrush(White));
     d.Dot(NicheCentre, 2.5);
-    Dot(MovedBy(d.At(BackCentre), 0.8, 0.8), 2.5);
-    Dot(MovedBy(d.At(BackRightJamb), 0.8, 0.8), 2.5);
-    Dot(MovedBy(d.At(BackLeftJamb), 1, 1), 2.5);
+    d.DotAbout(BackCentre, 0.8, 0.8, 2.5);
+    d.DotAbout(BackRightJamb, 0.8, 0.8, 2.5);
+    d.DotAbout(BackLeftJamb, 1, 1, 2.5);
     d.Dot(TraceC3F1, 2.5);
     HorizonLabels();
     d.Labels(18, Times, Italic, {{P, -5, 3, "P"}});
@@ -580,41 +585,40 @@ void TopFace() {
 }
 
 void NicheHeightTrace() {
-    Line(ThickPen(White), OnBase(HeightTop), d.At(HeightTop));
+    d.Line(ThickPen(White), OnBase(HeightTop), d.Stored(HeightTop));
     Select(ThinPen(White));
     Select(ColorBrush(White));
     d.Line(HeightTop, F1);
     d.Dot(TraceC3F1, 2.5);
-    Line(ThickPen(Teal), OnBase(TraceC5F1), d.At(TraceC5F1));
-    Line(ThickPen(Purple), OnBase(MeasureC5), OnBase(MeasureC3ByN2));
+    d.Line(ThickPen(Teal), OnBase(TraceC5F1), d.Stored(TraceC5F1));
+    d.Line(ThickPen(Purple), OnBase(MeasureC5), OnBase(MeasureC3ByN2));
     Select(ThinPen(DarkBlue));
-    Line(d.At(F1), OnBase(TraceC5F1));
+    d.Line(d.Stored(F1), OnBase(TraceC5F1));
     d.Line(C3, TraceC3F1);
-    Dot(OnBase(TraceC5F1), 2.5);
+    d.Dot(OnBase(TraceC5F1), 2.5);
 }
 
 void NicheHeightMeasured() {
     Select(ThinPen(Black));
-    const Pt measureC5 = OnBase(MeasureC5), measureLeftJamb = d.At(MeasureLeftJamb);
-    Tick(measureC5, 0, 0, 0, 30);
-    Tick(measureLeftJamb, 0, 0, 0, 30);
-    Line(MovedBy(measureC5, 0, 25), MovedBy(measureLeftJamb, 0, 25));
-    const Pt top = d.At(NicheHeight), q = d.At(TraceC5F1);
-    Tick(top, 0, 0, -30, 0);
-    Tick(q, 0, 0, -30, 0);
-    Line(MovedBy(top, -25, 0), MovedBy(q, -25, 0));
-    Tick(q, -25, 40, -45, 40);
-    Line(ThickPen(Purple), top, q);
+    const Pt measureC5 = OnBase(MeasureC5);
+    d.Tick(measureC5, 0, 0, 0, 30);
+    d.Tick(MeasureLeftJamb, 0, 0, 0, 30);
+    d.LineAbout(measureC5, 0, 25, d.Stored(MeasureLeftJamb), 0, 25);
+    d.Tick(NicheHeight, 0, 0, -30, 0);
+    d.Tick(TraceC5F1, 0, 0, -30, 0);
+    d.LineAbout(NicheHeight, -25, 0, TraceC5F1, -25, 0);
+    d.Tick(TraceC5F1, -25, 40, -45, 40);
+    d.Line(ThickPen(Purple), NicheHeight, TraceC5F1);
     Select(ThinPen(DarkBlue));
-    Dot(OnBase(TraceC5F1), 2.5);
-    Dot(top, 2.5);
+    d.Dot(OnBase(TraceC5F1), 2.5);
+    d.Dot(NicheHeight, 2.5);
     d.Dot(MeasureLeftJamb, 2.5);
     d.Labels(18, Times, Italic, {{MeasureC5, 30, 6, "d"}, {TraceC5F1, -40, 20, "d"}});
 }
 
 void NicheHeightOnLeftEdge() {
     d.Line(ThinPen(DarkBlue), NicheHeight, F1);
-    Dot(OnBase(TraceC5F1), 2.5);
+    d.Dot(OnBase(TraceC5F1), 2.5);
     d.Dot(NicheHeightOnC5, 2.5);
 }
 
@@ -690,13 +694,11 @@ void HiddenBlockEdges() {
 
 void QuarterCircle() {
     const Pt top = OnCircleAxis(NicheHeight);
-    const POINT topLeft = PixelPoint(MovedBy(top, -ArchRadius, 0));
-    const POINT bottomRight = PixelPoint(MovedBy(d.At(CircleRight), 0, ArchRadius));
-    DrawArc(CurveBox::Pixels(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y), d.At(CircleRight), top);
+    d.ArcInBox({top, -ArchRadius, 0}, {CircleRight, 0, ArchRadius}, d.Stored(CircleRight), top);
 }
 void FrontArches() {
-    DrawPointPathScaled(FrontLeftArch);
-    DrawPointPathScaled(FrontRightArch);
+    scaled.PointPath(FrontLeftArch);
+    scaled.PointPath(FrontRightArch);
 }
 
 void ArchGiven() {
@@ -729,16 +731,16 @@ void ArchGiven() {
 }
 
 void TrueSizeCircle() {
-    Line(ThickPen(Teal), OnBase(TraceC3F2), d.At(CircleCentre));
+    d.Line(ThickPen(Teal), OnBase(TraceC3F2), d.Stored(CircleCentre));
     Select(ThickPen(Purple));
-    Line(OnCircleAxis(NicheHeight), d.At(CircleCentre));
+    d.Line(OnCircleAxis(NicheHeight), d.Stored(CircleCentre));
     d.Line(CircleCentre, CircleRight);
     Select(ThickPen(DarkBlue));
     QuarterCircle();
     Select(ThinPen(DarkBlue));
     d.Line(NicheCentre, FrontKey);
-    Line(d.At(C3), OnBase(TraceC3F2));
-    Path({d.At(RightJambTop), OnCircleAxis(NicheHeight), d.At(SquareTopRight), d.At(CircleRight)});
+    d.Line(d.Stored(C3), OnBase(TraceC3F2));
+    d.Path({d.Stored(RightJambTop), OnCircleAxis(NicheHeight), d.Stored(SquareTopRight), d.Stored(CircleRight)});
     d.Dot(CircleCentre, 2.5);
     d.Labels(18, Times, Italic, {{CircleCentre, 35, 4, "R"}});
 }
@@ -758,7 +760,7 @@ void DiagonalLines() {
     d.Line(CircleCentre, SquareTopRight);
     d.Line(LeftJambTop, FrontArchCentre);
     d.Line(RightJambTop, FrontArchCentre);
-    Path({d.At(CircleDiagonal), OnCircleAxis(CircleDiagonal), d.At(F2)});
+    d.Path({d.Stored(CircleDiagonal), OnCircleAxis(CircleDiagonal), d.Stored(F2)});
 }
 
 void DiagonalPoints() {
@@ -784,14 +786,14 @@ void LowCirclePoint() {
 
 void LowPointOnJambs() {
     Select(ThinPen(DarkBlue));
-    Path({d.At(SquareLow), OnCircleAxis(SquareLow), d.At(F2)});
+    d.Path({d.Stored(SquareLow), OnCircleAxis(SquareLow), d.Stored(F2)});
     d.Path({LowOnRightJamb, FrontArchCentre, LowOnLeftJamb});
     Select(ThinPen(Red));
     d.Dot(FrontArchCentre, 2.5);
 }
 
 void LowPoints() {
-    Path(ThinPen(DarkBlue), {d.At(CircleLow), OnCircleAxis(CircleLow), d.At(F2)});
+    d.Path(ThinPen(DarkBlue), {d.Stored(CircleLow), OnCircleAxis(CircleLow), d.Stored(F2)});
     Select(ThinPen(Red));
     d.Dots({LowLeft, LowRight}, 2.5);
 }
@@ -799,9 +801,9 @@ void LowPoints() {
 void HighCirclePoint() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    Path({d.At(SquareLow), OnCircleAxis(SquareLow), d.At(F2)});
+    d.Path({d.Stored(SquareLow), OnCircleAxis(SquareLow), d.Stored(F2)});
     d.Path({LowOnRightJamb, FrontArchCentre, LowOnLeftJamb});
-    Path({d.At(CircleLow), OnCircleAxis(CircleLow), d.At(F2)});
+    d.Path({d.Stored(CircleLow), OnCircleAxis(CircleLow), d.Stored(F2)});
     d.Line(CircleCentre, SquareLow);
     d.Dot(CircleLow, 2.5);
     Select(ThickPen(DarkBlue));
@@ -813,8 +815,8 @@ void HighCirclePoint() {
 }
 
 void HighPointLines() {
-    Path({d.At(SquareHigh), OnCircleAxis(SquareHigh), d.At(F2)});
-    Line(OnCircleAxis(NicheHeight), OnCircleAxis(SquareHigh));
+    d.Path({d.Stored(SquareHigh), OnCircleAxis(SquareHigh), d.Stored(F2)});
+    d.Line(OnCircleAxis(NicheHeight), OnCircleAxis(SquareHigh));
     d.Path({HighOnRightJamb, FrontArchCentre, HighOnLeftJamb});
     d.Line(LeftJambTop, HighOnLeftJamb);
     d.Line(RightJambTop, HighOnRightJamb);
@@ -828,7 +830,7 @@ void HighPointOnJambs() {
 }
 
 void HighPoints() {
-    Path(ThinPen(DarkBlue), {d.At(CircleHigh), OnCircleAxis(CircleHigh), d.At(F2)});
+    d.Path(ThinPen(DarkBlue), {d.Stored(CircleHigh), OnCircleAxis(CircleHigh), d.Stored(F2)});
     Select(ThinPen(Red));
     d.Dots({HighLeft, HighRight}, 2.5);
 }
@@ -837,7 +839,7 @@ void FrontArch() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     d.Path({CircleCentre, SquareHigh, SquareTopRight});
-    Path({d.At(CircleHigh), OnCircleAxis(CircleHigh), d.At(F2)});
+    d.Path({d.Stored(CircleHigh), OnCircleAxis(CircleHigh), d.Stored(F2)});
     HighPointLines();
     d.Dot(CircleHigh, 2.5);
     Select(ThickPen(DarkBlue));
@@ -907,9 +909,7 @@ void PairLines(int n) {
     SampleLines(Samples[2 * n]);
     SampleLines(Samples[2 * n + 1]);
 }
-void PairBackDots(int n) {
-    Dots(ThinPen(Red), ColorBrush(Red), {d.At(Samples[2 * n].back), d.At(Samples[2 * n + 1].back)}, 2.5);
-}
+void PairBackDots(int n) { d.Dots(ThinPen(Red), ColorBrush(Red), {Samples[2 * n].back, Samples[2 * n + 1].back}, 2.5); }
 
 void ShowPair(int n) {
     Select(ThinPen(DarkBlue));
@@ -961,11 +961,11 @@ void BackArch() {
     d.Line(BackTopAtRightJamb, BackRightJambTop);
     Select(ThickPen(DarkBlue));
     d.Line(BackLeftJamb, BackLeftSpringing);
-    DrawPointPathScaled(BackLeftArch.data(), 18);
+    scaled.PointPath(BackLeftArch.data(), 18);
     FrontArches();
     Select(HiddenPen);
     d.Line(BackRightJamb, BackRightSpringing);
-    DrawPointPathScaled(BackRightArch.data(), 17);
+    scaled.PointPath(BackRightArch.data(), 17);
     d.Dots(ThinPen(Red), ColorBrush(Red),
            {BackKey, BackLeftSpringing, BackRightSpringing, DiagonalLeftBack, DiagonalRightBack, LowLeftBack,
             LowRightBack, HighLeftBack, HighRightBack},
@@ -975,7 +975,17 @@ void BackArch() {
 // ----------------------------------------------------------- the shadows
 void Arches() {
     FrontArches();
-    DrawPointPathScaled(BackLeftArch);
+    scaled.PointPath(BackLeftArch);
+}
+
+// The jamb's face: from the jamb's foot up to the springing, across to the
+// back jamb's line 5 units above the springing's level, down to the back
+// jamb's foot.
+void JambFace() {
+    d.Polygon({{LeftJamb, 0, 0},
+               {LeftSpringing, 0, 0},
+               {Pt{Points[BackLeftJamb].x, Points[LeftSpringing].y}, 0, -5},
+               {BackLeftJamb, 0, 0}});
 }
 
 // The own shadows painted again: the jamb's face and the soffit, their
@@ -983,15 +993,15 @@ void Arches() {
 void OwnShadowsAgain() {
     Select(ThinPen(LightGrey));
     Select(OwnBrush);
-    DrawPolygon(JambFace);
+    JambFace();
     Select(ThickPen(DarkBlue));
-    FillPointPathScaled(Soffit);
+    scaled.FilledPointPath(Soffit);
     Arches();
     d.Path({LeftSpringing, LeftJamb, BackLeftJamb, BackLeftSpringing});
 }
 // The horizon over the jamb's face and across the back wall of the niche,
 // where the ray figures put out in white have crossed it.
-void HorizonOverNiche() { Line(ThinPen(Black), OnHorizon(C5), OnHorizon(BackRightJamb)); }
+void HorizonOverNiche() { d.Line(ThinPen(Black), OnHorizon(C5), OnHorizon(BackRightJamb)); }
 
 void ShadowsGiven() {
     ComputeShadows();
@@ -1020,22 +1030,28 @@ void ShadowsGiven() {
 void LightAndOwnShadow() {
     Select(ThickPen(DarkBlue));
     Select(OwnBrush);
-    DrawPolygon(SideFace);
+    d.Polygon(SideFace.data(), 4);
     Select(ThinPen(Black));
-    LineAcross(d.At(Right).y);
-    LineAcross(d.At(Base).y);
-    Line(ThinPen(DarkGreen), d.At(L1), {d.At(L1).x, static_cast<double>(ScreenHeight)});
+    d.LineAcross(Points[Right].y);
+    d.LineAcross(Points[Base].y);
+    Select(ThinPen(DarkGreen));
+    d.PathFrom(L1);
+    d.PathDownToBottomEdge(d.Stored(L1));
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     d.Dot(L1, 2.5);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     d.Dots({LeftJamb, LeftSpringing, C3, C3Top, C4, C4Top}, 2.5);
-    Labels(18, Times, Italic,
-           {LabelNear(d.At(LeftJamb), -20, -25, "A"), LabelNear(d.At(LeftSpringing), -18, -8, "A"),
-            LabelNear(d.At(C3), -20, -25, "B"), LabelNear(d.At(C3Top), -17, 8, "B"), LabelNear(d.At(C4), -22, -18, "C"),
-            LabelNear(d.At(C4Top), -3, -25, "C"), LabelNear(d.At(L1), -5, -22, "L"),
-            LabelNear(OnBase(L1), 9, -100, "к  L")});
+    d.Labels(18, Times, Italic,
+             {{d.Stored(LeftJamb), -20, -25, "A"},
+              {d.Stored(LeftSpringing), -18, -8, "A"},
+              {d.Stored(C3), -20, -25, "B"},
+              {d.Stored(C3Top), -17, 8, "B"},
+              {d.Stored(C4), -22, -18, "C"},
+              {d.Stored(C4Top), -3, -25, "C"},
+              {d.Stored(L1), -5, -22, "L"},
+              {OnBase(L1), 9, -100, "к  L"}});
     d.Labels(14, Times, Regular,
              {{L1, 5, -14, "1"}, {LeftJamb, -9, -17, "1"}, {C3, -9, -17, "1"}, {C4, -11, -10, "1"}});
     Text16_26Page4();
@@ -1081,7 +1097,7 @@ void ShadowOfTopEdge() {
 void ShadowOnGround() {
     Select(ThinPen(Grey));
     Select(CastBrush);
-    DrawPolygon(GroundShadow);
+    d.Polygon(GroundShadow.data(), 5);
     d.Path(ThickPen(DarkBlue), {C3, C4, C4Top});
     d.Line(ThinPen(Red), C4, Shadow2);
     Select(ThinPen(DarkBlue));
@@ -1170,7 +1186,7 @@ void ShadowCurveOnBackWall() {
     HorizonOverNiche();
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    DrawPointPathScaled(ShadowCurve);
+    scaled.PointPath(ShadowCurve);
     d.Path({LeftJamb, ShadowFoot3, Shadow3});
     d.Path({C3, Shadow1, Shadow2, Shadow2OnC4});
     d.Dots({KeyShadow, HighShadow, DiagonalShadow, LowShadow, Shadow3, LeftJamb, LeftSpringing}, 2.5);
@@ -1180,14 +1196,14 @@ void CastShadows() {
     ClearScreen();
     Select(ThinPen(Grey));
     Select(CastBrush);
-    DrawPolygon(GroundShadow);
-    DrawPolygon(FloorShadow);
-    FillPointPathScaled(CastOutline);
+    d.Polygon(GroundShadow.data(), 5);
+    d.Polygon(FloorShadow.data(), 5);
+    scaled.FilledPointPath(CastOutline);
     Select(ThickPen(DarkBlue));
     Select(OwnBrush);
-    DrawPolygon(SideFace);
-    DrawPolygon(JambFace);
-    FillPointPathScaled(Soffit);
+    d.Polygon(SideFace.data(), 4);
+    JambFace();
+    scaled.FilledPointPath(Soffit);
     Arches();
     d.Path({RightSpringing, RightJamb, C3});
     d.Line(BackLeftJamb, BackFootAtRightJamb);
@@ -1196,8 +1212,8 @@ void CastShadows() {
     Select(ColorBrush(DarkBlue));
     d.Dot(P, 2.5);
     Select(ThinPen(Black));
-    Line(d.At(HorizonLeft), OnHorizon(C5));
-    Line(OnHorizon(C4), d.At(Right));
+    d.Line(d.Stored(HorizonLeft), OnHorizon(C5));
+    d.Line(OnHorizon(C4), d.Stored(Right));
     d.Line(BaseLeft, BaseRight);
     HorizonLabels();
     d.Labels(18, Times, Italic, {{P, -5, 3, "P"}});
