@@ -858,3 +858,19 @@ void RuleBesideShiftedPage(Pen pen, const PageDescription& page, double x, RuleF
     const double across = (from == RuleFrom::WrittenPixel ? ::WrittenPixel(onPage) : onPage) + nudge.Pixels();
     ::Line(pen, across, 0, across, Sy(bottom));
 }
+
+// ---- words first needed by items 16.7, 16.8, 16.11 and 16.13
+void View::ChordInDesignBox(Pt centre, double rx, double ry, Pt from, Pt to) const {
+    DrawChord(CurveBox::AboutDesign(centre, rx, ry), Handed(OnDevice(from)), Handed(OnDevice(to)));
+}
+
+void View::FilledEllipseInDesignBox(Pt centre, double rx, double ry) const {
+    DrawEllipse(CurveBox::AboutDesign(centre, rx, ry));
+}
+
+void View::DotsOnPixelRows(std::initializer_list<Pt> points, double r) const {
+    for (const Pt& p : points) {
+        const DevicePoint c = OnDevice(p);
+        ::Dot(Pt{c.x, static_cast<double>(Trunc(c.y))}, r);
+    }
+}

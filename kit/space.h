@@ -804,6 +804,19 @@ public:
     // dotR design units.
     void RightAngleSign(const SignOnRoots& sign, double dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
+    // ---- words first needed by items 16.7, 16.8, 16.11 and 16.13
+    // The chord of the ellipse of radii rx, ry about a free point, its box
+    // cut at the design sums as ArcInDesignBox cuts it, between the rays to
+    // `from` and `to` (DrawChord), and the whole ellipse in that box
+    // (DrawEllipse), each in the pen and brush in force: a base's own shadow
+    // and a base painted white over a cast shadow.
+    void ChordInDesignBox(Pt centre, double rx, double ry, Pt from, Pt to) const;
+    void FilledEllipseInDesignBox(Pt centre, double rx, double ry) const;
+    // Dots of radius r design units whose centres stand at each point's x as
+    // the view places it and at the whole device pixel of its y (as
+    // DotsOnPixelColumns, across), in the pen and brush in force: the foot
+    // of a scaled mark on a level line drawn at whole pixels.
+    void DotsOnPixelRows(std::initializer_list<Pt> points, double r = 3) const;
 
 
 private:
