@@ -874,3 +874,9 @@ void View::DotsOnPixelRows(std::initializer_list<Pt> points, double r) const {
         ::Dot(Pt{c.x, static_cast<double>(Trunc(c.y))}, r);
     }
 }
+
+void View::EllipseOutlineOnPixelColumn(Pt centre, double rx, double ry) const {
+    const DevicePoint c = OnDevice(centre);
+    const Pt radii = Radii(rx, ry);
+    ::EllipseOutline(Pt{static_cast<double>(Trunc(c.x)), c.y}, radii.x, radii.y);
+}

@@ -817,6 +817,11 @@ public:
     // DotsOnPixelColumns, across), in the pen and brush in force: the foot
     // of a scaled mark on a level line drawn at whole pixels.
     void DotsOnPixelRows(std::initializer_list<Pt> points, double r = 3) const;
+    // The whole outline of the ellipse of radii rx, ry (as EllipseOutline)
+    // about a centre at the whole device pixel of its x and at its y as the
+    // view places it (as DotsOnPixelColumns places a dot), in the pen in
+    // force: a section's plan about a point found plumb under a pixel.
+    void EllipseOutlineOnPixelColumn(Pt centre, double rx, double ry) const;
 
 
 private:
