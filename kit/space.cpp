@@ -880,3 +880,24 @@ void View::EllipseOutlineOnPixelColumn(Pt centre, double rx, double ry) const {
     const Pt radii = Radii(rx, ry);
     ::EllipseOutline(Pt{static_cast<double>(Trunc(c.x)), c.y}, radii.x, radii.y);
 }
+
+void View::SphereTerminator(Pt centre, double r, double k, int n, int first, int count) const {
+    const DevicePoint c = OnDevice(centre);
+    const Pt radii = Radii(r, r);
+    const std::vector<POINT> corners = EllipsePoints(c.x, c.y, radii.x, radii.y / std::sqrt(3.0), k, n);
+    if (first < 0 || count < 0 || first + count > static_cast<int>(corners.size())) return;
+    DrawPointPath(corners.data() + first, count);
+}
+
+void View::FilledSphereTerminator(Pt centre, double r, double k, int n) const {
+    const DevicePoint c = OnDevice(centre);
+    const Pt radii = Radii(r, r);
+    FillPointPath(EllipsePoints(c.x, c.y, radii.x, radii.y / std::sqrt(3.0), k, n));
+}
+
+std::vector<Pt> EllipseOnDesignGrid(Pt centre, double a, double b, double k, int n) {
+    std::vector<Pt> points;
+    for (const POINT& p : EllipsePoints(centre.x, centre.y, a, b, k, n))
+        points.push_back({static_cast<double>(p.x), static_cast<double>(p.y)});
+    return points;
+}

@@ -822,6 +822,14 @@ public:
     // view places it (as DotsOnPixelColumns places a dot), in the pen in
     // force: a section's plan about a point found plumb under a pixel.
     void EllipseOutlineOnPixelColumn(Pt centre, double rx, double ry) const;
+    // The terminator of a sphere of radius r about a free point, in the
+    // standard light: the ellipse of semi-axes r and r / sqrt 3, the first
+    // along slope k, as 2n + 1 points sampled about the centre on the
+    // device (EllipsePoints), the minor semi-axis the scaled radius divided
+    // by sqrt 3; its points first to first + count - 1 drawn through in the
+    // pen in force, or its region filled in the brush in force.
+    void SphereTerminator(Pt centre, double r, double k, int n, int first, int count) const;
+    void FilledSphereTerminator(Pt centre, double r, double k, int n) const;
 
 
 private:
@@ -1001,3 +1009,10 @@ enum class RuleFrom { PagePlace, WrittenPixel };
 // that follows the page's lines by their shift.
 void RuleBesideShiftedPage(Pen pen, const PageDescription& page, double x, RuleFrom from, const Banded& nudge,
                            double bottom);
+
+// ---- words first needed by items 16.7, 16.8, 16.11 and 16.13
+// The 2n + 1 points of the ellipse of semi-axes a and b (a along slope k)
+// about a design centre, sampled as EllipsePoints samples it and each cut
+// to whole design units (as WholeDesignUnits cuts): a curve on the design
+// grid that a view then scales point by point (PointPath).
+std::vector<Pt> EllipseOnDesignGrid(Pt centre, double a, double b, double k, int n);
