@@ -17,13 +17,40 @@ namespace {
 constexpr Brush CastBrush = ColorBrush(LightGrey);
 constexpr Brush OwnBrush = MidGreyBrush;
 
-// The construction's points, in design units.  AxisLeft is the left end
-// of the axis X in every scene; SignStart, SignEnd the light sign.
+// The axis X and the light sign, set by each scene that clears the screen
+// (the cylinder stands beside the right cone, on its axis): AxisLeft the
+// axis's left end, SignStart and SignEnd the sign's ends (design units).
+enum : int { AxisLeft, SignStart, SignEnd, GivenCount };
+PointTable<GivenCount> Given;
+const View given(DesignUnitsOnPixels, Given, Projection::Plan);
+
+// The base radius, kept from the oblique cone for the right cone and set
+// again for the cylinder (design units).
+double Radius;
+
+// The point of the axis X at design x.
+Pt OnAxis(double x) { return {x, Given[AxisLeft].y}; }
+// The x where the line from `from` through `through` meets the axis X.
+double AxisCrossingX(Pt from, Pt through) {
+    const Pt onAxis = IntersectLines(from, Slope(from, through), given.Stored(AxisLeft), 0);
+    return onAxis.x;
+}
+
+void RaySign() {
+    given.Line(SignPen, OnAxis(Given[SignStart].x), Pt{Given[SignEnd].x, Given[SignStart].y});
+    given.Line(OnAxis(Given[SignStart].x), given.Stored(SignEnd));
+}
+void SignLabels() {
+    SelectTextColour(BlackText);
+    given.Labels(18, Times, Italic,
+                 {{Pt{Given[SignEnd].x, Given[SignStart].y}, 2, -17, "s''"}, {given.Stored(SignEnd), 2, -2, "s'"}});
+}
+
+// --------------------------------------------------------- scene 1
+namespace oblique_cone {
+
+// The oblique cone with apex K (design units).
 enum : int {
-    AxisLeft,
-    SignStart,
-    SignEnd,
-    // scene 1, the oblique cone with apex K
     KBaseCentre,  // the base centre in plan
     KApex,        // K'
     KRimFirst,    // where the plan outline touches the base
@@ -37,66 +64,14 @@ enum : int {
     KBreak4,       // the shadow's breaks on the axis, 4 and 3
     KBreak3,
     KHiddenEnd,  // where the tangent (K*)1-1' meets K'-KRimFirst
-    // scene 2, the right cone with apex S
-    SCentre,           // S'
-    SBaseLeft,         // the base's ends in the front view; SBaseLeft.y is the
-    SBaseRight,        // apex's height (S'' above SCentre)
-    SShadowImaginary,  // (S*)1
-    STangent2,         // 2', 1': the contact points of the tangents from (S*)1
-    STangent1,
-    SShadowFront,  // S*2
-    SBreak4,       // the shadow's breaks on the axis, 4 and 3
-    SBreak3,
-    // scene 3, the right cylinder with top centre C
-    CCentre,              // C'
-    CLeft,                // the sides in the front view; CLeft.y is the top's
-    CRight,               // height
-    CShadowImaginary,     // (C*)1
-    CTangentE,            // E' = A', B' = D': the top circle's points whose
-    CTangentB,            // tangents run along the ray
-    CShadowTangentFirst,  // the same points of the shadow circle
-    CShadowTangentSecond,
-    DStar,        // D*, the shadow of D on the frontal plane
-    CRayFootOfE,  // where the plan ray through E' meets the axis
     PointCount,
 };
 PointTable<PointCount> P;
 const View d(DesignUnitsOnPixels, P, Projection::Plan);
-// The passes' points of scene 3 and the shadow curve, scaled and not
-// truncated.
-const View scaled(DesignUnits, P, Projection::Plan);
-
-// The base radius, kept from the oblique cone for the right cone and set
-// again for the cylinder.
-double Radius;  // the cone's base radius (design units)
-// Scene 3's passes: the number of the current pass, the angle of the
-// top circle's point in half-degrees and the step between passes; the
-// current point's plan and its shadow on the frontal plane (design units).
-int Pass;
-double PassAngle, AngleStep;
-Pt PassPlan, PassShadow;
 
 // The point of the axis X plumb with entry i (its front view when it lies
 // on the horizontal plane).
-Pt AxisBelow(int i) { return {P[i].x, P[AxisLeft].y}; }
-double AxisCrossingX(int i, int j) {
-    const Pt onAxis = IntersectLines(d.Stored(i), d.Slope(i, j), d.Stored(AxisLeft), 0);
-    return onAxis.x;
-}
-void TangentPoints(int centre, int from, int first, int second) {
-    const Crossings tangents = TangentPointsFromPoint(d.Stored(centre), Radius, d.Stored(from));
-    d.Set(first, tangents.a);
-    d.Set(second, tangents.b);
-}
-
-void RaySign() {
-    d.Line(SignPen, AxisBelow(SignStart), Pt{P[SignEnd].x, P[SignStart].y});
-    d.Line(AxisBelow(SignStart), d.Stored(SignEnd));
-}
-void SignLabels() {
-    SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {{Pt{P[SignEnd].x, P[SignStart].y}, 2, -17, "s''"}, {d.Stored(SignEnd), 2, -2, "s'"}});
-}
+Pt AxisBelow(int i) { return OnAxis(P[i].x); }
 
 // The base circle's arc from `from` to `to`, or its chord when `chord`.
 void BaseArc(bool chord, int from, int to) {
@@ -105,28 +80,32 @@ void BaseArc(bool chord, int from, int to) {
           : d.ArcInDesignBox(centre, Radius, d.Stored(from), d.Stored(to));
 }
 
-// --------------------------------------------------------- scene 1
 void ComputeObliqueCone() {
     const double s = 1.25;
-    d.Set(AxisLeft, 20, 360);
-    d.Set(SignStart, 60, 330);
-    d.Set(SignEnd, 30, 390);
-    d.Set(KBaseCentre, P[AxisLeft].x + 130 * s, P[AxisLeft].y + 75 * s);
+    given.Set(AxisLeft, 20, 360);
+    given.Set(SignStart, 60, 330);
+    given.Set(SignEnd, 30, 390);
+    d.Set(KBaseCentre, Given[AxisLeft].x + 130 * s, Given[AxisLeft].y + 75 * s);
     Radius = 50 * s;
     d.Set(KApex, P[KBaseCentre].x + 120 * s, P[KBaseCentre].y + 55 * s);
-    TangentPoints(KBaseCentre, KApex, KRimFirst, KRimSecond);
+    const Crossings tangentsFromKApex = TangentPointsFromPoint(d.Stored(KBaseCentre), Radius, d.Stored(KApex));
+    d.Set(KRimFirst, tangentsFromKApex.a);
+    d.Set(KRimSecond, tangentsFromKApex.b);
     P[KRimSecond].y -= 2;
-    d.Set(KBaseLeft, P[KBaseCentre].x - Radius, P[AxisLeft].y - 180 * s);
-    d.Set(KBaseRight, P[KBaseCentre].x + Radius, P[AxisLeft].y);
-    const double kx = P[KApex].x + (P[AxisLeft].y - P[KBaseLeft].y);
+    d.Set(KBaseLeft, P[KBaseCentre].x - Radius, Given[AxisLeft].y - 180 * s);
+    d.Set(KBaseRight, P[KBaseCentre].x + Radius, Given[AxisLeft].y);
+    const double kx = P[KApex].x + (Given[AxisLeft].y - P[KBaseLeft].y);
     d.Set(KShadowImaginary, kx, P[KApex].y - (kx - P[KApex].x));
-    TangentPoints(KBaseCentre, KShadowImaginary, KTangent1, KTangent2);
+    const Crossings tangentsFromKShadowImaginary = TangentPointsFromPoint(d.Stored(KBaseCentre), Radius,
+                                                                          d.Stored(KShadowImaginary));
+    d.Set(KTangent1, tangentsFromKShadowImaginary.a);
+    d.Set(KTangent2, tangentsFromKShadowImaginary.b);
     P[KTangent2].y -= 1;
     P[KTangent1].y -= 2;
-    const double rx = P[KApex].x + (P[KApex].y - P[AxisLeft].y);
+    const double rx = P[KApex].x + (P[KApex].y - Given[AxisLeft].y);
     d.Set(KShadowFront, rx, rx - P[KApex].x + P[KBaseLeft].y);
-    d.Set(KBreak4, AxisCrossingX(KShadowImaginary, KTangent2), P[AxisLeft].y);
-    d.Set(KBreak3, AxisCrossingX(KShadowImaginary, KTangent1), P[AxisLeft].y);
+    d.Set(KBreak4, AxisCrossingX(d.Stored(KShadowImaginary), d.Stored(KTangent2)), Given[AxisLeft].y);
+    d.Set(KBreak3, AxisCrossingX(d.Stored(KShadowImaginary), d.Stored(KTangent1)), Given[AxisLeft].y);
     d.Meet(KHiddenEnd, KShadowImaginary, d.Slope(KShadowImaginary, KTangent1), KApex, d.Slope(KApex, KRimFirst));
 }
 
@@ -145,7 +124,7 @@ void Cone1Outline() {
 void GivenObliqueCone() {
     SetCaption("    16.7   Тень  конуса,  цилиндра");
     ComputeObliqueCone();
-    d.Line(AxisPen, d.Stored(AxisLeft), Pt{600, P[AxisLeft].y});
+    d.Line(AxisPen, given.Stored(AxisLeft), Pt{600, Given[AxisLeft].y});
     RaySign();
     Cone1Outline();
     d.Path({AxisBelow(KBaseLeft), K2(), AxisBelow(KBaseRight), AxisBelow(KBaseLeft)});
@@ -201,7 +180,7 @@ void ObliqueConeCastShadow() {
     Select(AxisPen);
     Select(CastBrush);
     d.Polygon({KTangent1, KBreak3, KShadowFront, KBreak4, KTangent2});
-    d.Line(d.Stored(AxisLeft), Pt{600, P[AxisLeft].y});
+    d.Line(given.Stored(AxisLeft), Pt{600, Given[AxisLeft].y});
     Select(ErasePen);
     Select(ColorBrush(White));
     d.FilledEllipseInDesignBox(d.Stored(KBaseCentre), Radius, Radius);
@@ -259,22 +238,49 @@ void ObliqueConeOwnShadowInFront() {
     d.Dots(BuildPen, ColorBrush(White), {AxisBelow(KTangent1), K2()}, 2.5);
 }
 
+
+}  // namespace oblique_cone
+
 // --------------------------------------------------------- scene 2
+namespace right_cone {
+
+// The right cone with apex S (design units).
+enum : int {
+    SCentre,           // S'
+    SBaseLeft,         // the base's ends in the front view; SBaseLeft.y is the
+    SBaseRight,        // apex's height (S'' above SCentre)
+    SShadowImaginary,  // (S*)1
+    STangent2,         // 2', 1': the contact points of the tangents from (S*)1
+    STangent1,
+    SShadowFront,  // S*2
+    SBreak4,       // the shadow's breaks on the axis, 4 and 3
+    SBreak3,
+    PointCount,
+};
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
+
+// The point of the axis X plumb with entry i.
+Pt AxisBelow(int i) { return OnAxis(P[i].x); }
+
 void ComputeRightCone() {
     const double s = 1.3;
-    d.Set(AxisLeft, 20, 340);
-    d.Set(SignStart, 60, 310);
-    d.Set(SignEnd, 30, 370);
-    d.Set(SCentre, P[AxisLeft].x + 130 * s, P[AxisLeft].y + 100 * s);
-    d.Set(SBaseLeft, P[SCentre].x - Radius, P[AxisLeft].y - 150 * s);
-    d.Set(SBaseRight, P[SCentre].x + Radius, P[AxisLeft].y);
-    const double sStarX = P[SCentre].x + (P[AxisLeft].y - P[SBaseLeft].y);
+    given.Set(AxisLeft, 20, 340);
+    given.Set(SignStart, 60, 310);
+    given.Set(SignEnd, 30, 370);
+    d.Set(SCentre, Given[AxisLeft].x + 130 * s, Given[AxisLeft].y + 100 * s);
+    d.Set(SBaseLeft, P[SCentre].x - Radius, Given[AxisLeft].y - 150 * s);
+    d.Set(SBaseRight, P[SCentre].x + Radius, Given[AxisLeft].y);
+    const double sStarX = P[SCentre].x + (Given[AxisLeft].y - P[SBaseLeft].y);
     d.Set(SShadowImaginary, sStarX, P[SCentre].y - (sStarX - P[SCentre].x));
-    TangentPoints(SCentre, SShadowImaginary, STangent2, STangent1);
+    const Crossings tangentsFromSShadowImaginary = TangentPointsFromPoint(d.Stored(SCentre), Radius,
+                                                                          d.Stored(SShadowImaginary));
+    d.Set(STangent2, tangentsFromSShadowImaginary.a);
+    d.Set(STangent1, tangentsFromSShadowImaginary.b);
     P[STangent2].x -= 1;
     d.Set(SShadowFront, P[SCentre].x + (P[SShadowImaginary].y - P[SBaseLeft].y), P[SShadowImaginary].y);
-    d.Set(SBreak4, AxisCrossingX(SShadowImaginary, STangent2), P[AxisLeft].y);
-    d.Set(SBreak3, AxisCrossingX(SShadowImaginary, STangent1), P[AxisLeft].y);
+    d.Set(SBreak4, AxisCrossingX(d.Stored(SShadowImaginary), d.Stored(STangent2)), Given[AxisLeft].y);
+    d.Set(SBreak3, AxisCrossingX(d.Stored(SShadowImaginary), d.Stored(STangent1)), Given[AxisLeft].y);
 }
 
 // S'', the apex in the front view.
@@ -292,11 +298,11 @@ void BaseOutline2() {
 void GivenRightCone() {
     ComputeRightCone();
     ClearScreen();
-    d.Line(AxisPen, d.Stored(AxisLeft), Pt{790, P[AxisLeft].y});
+    d.Line(AxisPen, given.Stored(AxisLeft), Pt{790, Given[AxisLeft].y});
     RaySign();
     BaseOutline2();
     d.Path({AxisBelow(SBaseLeft), ConeApexFront(), AxisBelow(SBaseRight), AxisBelow(SBaseLeft)});
-    d.Line(CentrePen, Pt{P[SCentre].x, P[AxisLeft].y + 5}, Pt{P[SCentre].x, P[SBaseLeft].y - 10});
+    d.Line(CentrePen, Pt{P[SCentre].x, Given[AxisLeft].y + 5}, Pt{P[SCentre].x, P[SBaseLeft].y - 10});
     PlanCentreLines2();
     d.Dots(BuildPen, ColorBrush(White), {ConeApexFront(), d.Stored(SCentre)}, 2.5);
     SignLabels();
@@ -348,7 +354,7 @@ void RightConeCastShadow() {
     Select(AxisPen);
     Select(CastBrush);
     d.Polygon({STangent1, SBreak3, SShadowFront, SBreak4, STangent2});
-    d.Line(d.Stored(AxisLeft), Pt{790, P[AxisLeft].y});
+    d.Line(given.Stored(AxisLeft), Pt{790, Given[AxisLeft].y});
     Select(OutlinePen);
     Select(ColorBrush(White));
     d.FilledEllipseInDesignBox(d.Stored(SCentre), Radius, Radius);
@@ -394,14 +400,49 @@ void RightConeOwnShadowInFront() {
     d.Dots(BuildPen, ColorBrush(White), {ConeApexFront(), AxisBelow(STangent2)}, 2.5);
 }
 
+
+}  // namespace right_cone
+
 // --------------------------------------------------------- scene 3
+namespace cylinder {
+
+// The right cylinder with top centre C, beside the right cone on its axis
+// (design units).
+enum : int {
+    CCentre,              // C'
+    CLeft,                // the sides in the front view; CLeft.y is the top's
+    CRight,               // height
+    CShadowImaginary,     // (C*)1
+    CTangentE,            // E' = A', B' = D': the top circle's points whose
+    CTangentB,            // tangents run along the ray
+    CShadowTangentFirst,  // the same points of the shadow circle
+    CShadowTangentSecond,
+    DStar,        // D*, the shadow of D on the frontal plane
+    CRayFootOfE,  // where the plan ray through E' meets the axis
+    PointCount,
+};
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
+// The passes' points and the shadow curve, scaled and not truncated.
+const View scaled(DesignUnits, P, Projection::Plan);
+
+// The passes: the number of the current pass, the angle of the top
+// circle's point in half-degrees and the step between passes; the current
+// point's plan and its shadow on the frontal plane (design units).
+int Pass;
+double PassAngle, AngleStep;
+Pt PassPlan, PassShadow;
+
+// The point of the axis X plumb with entry i.
+Pt AxisBelow(int i) { return OnAxis(P[i].x); }
+
 void ComputeCylinder() {
     const double s = 1.25;
     Radius = 50 * s;
-    d.Set(CCentre, P[AxisLeft].x + 400 * s, P[AxisLeft].y + 90 * s);
-    d.Set(CLeft, P[CCentre].x - Radius, P[AxisLeft].y - 150 * s);
-    d.Set(CRight, P[CCentre].x + Radius, P[AxisLeft].y);
-    const double cStarX = P[CCentre].x + (P[AxisLeft].y - P[CLeft].y);
+    d.Set(CCentre, Given[AxisLeft].x + 400 * s, Given[AxisLeft].y + 90 * s);
+    d.Set(CLeft, P[CCentre].x - Radius, Given[AxisLeft].y - 150 * s);
+    d.Set(CRight, P[CCentre].x + Radius, Given[AxisLeft].y);
+    const double cStarX = P[CCentre].x + (Given[AxisLeft].y - P[CLeft].y);
     d.Set(CShadowImaginary, cStarX, P[CCentre].y - (cStarX - P[CCentre].x));
     const Crossings tangentsAlongRay = EllipsePointsWithSlope(P[CCentre].x, P[CCentre].y, Radius, Radius, -1);
     d.Set(CTangentE, tangentsAlongRay.a.x - 0.5, tangentsAlongRay.a.y - 0.5);
@@ -410,9 +451,9 @@ void ComputeCylinder() {
                                                                     Radius, Radius, -1);
     d.Set(CShadowTangentFirst, shadowTangentsAlongRay.a.x - 0.5, shadowTangentsAlongRay.a.y - 0.5);
     d.Set(CShadowTangentSecond, shadowTangentsAlongRay.b.x - 1, shadowTangentsAlongRay.b.y - 1);
-    const double dStarX = 1 + P[CTangentB].x + (P[CTangentB].y - P[AxisLeft].y);
+    const double dStarX = 1 + P[CTangentB].x + (P[CTangentB].y - Given[AxisLeft].y);
     d.Set(DStar, dStarX, dStarX - P[CTangentB].x + P[CLeft].y);
-    d.Set(CRayFootOfE, P[CTangentE].x + (P[CTangentE].y - P[AxisLeft].y), P[AxisLeft].y);
+    d.Set(CRayFootOfE, P[CTangentE].x + (P[CTangentE].y - Given[AxisLeft].y), Given[AxisLeft].y);
 }
 
 // C'', the top's centre in the front view, and the point of the top's
@@ -426,7 +467,7 @@ void CylinderViews() {
     d.Path({AxisBelow(CLeft), TopLevelAt(CLeft), TopLevelAt(CRight), AxisBelow(CRight), AxisBelow(CLeft)});
 }
 void CylinderCentreLines() {
-    d.Line(CentrePen, Pt{P[CCentre].x, P[AxisLeft].y + 5}, Pt{P[CCentre].x, P[CLeft].y - 10});
+    d.Line(CentrePen, Pt{P[CCentre].x, Given[AxisLeft].y + 5}, Pt{P[CCentre].x, P[CLeft].y - 10});
     d.Line(Pt{P[CLeft].x - 10, P[CCentre].y}, Pt{P[CRight].x + 5, P[CCentre].y});
     d.Line(Pt{P[CCentre].x, P[CCentre].y + Radius + 5}, Pt{P[CCentre].x, P[CCentre].y - Radius - 5});
 }
@@ -532,13 +573,13 @@ Pt TopPoint(double angle) {
     return {P[CCentre].x + Radius * std::cos(t), P[CCentre].y + Radius * std::sin(t)};
 }
 Pt FrontShadow(Pt plan) {
-    const double x = plan.x + (plan.y - P[AxisLeft].y);
+    const double x = plan.x + (plan.y - Given[AxisLeft].y);
     return {x, x - plan.x + P[CLeft].y};
 }
 // The construction of one point: links, rays, dots (or all of it again in
 // white).
 void PointConstruction(bool erase) {
-    const Pt front{PassPlan.x, P[CLeft].y}, foot{PassShadow.x, P[AxisLeft].y};
+    const Pt front{PassPlan.x, P[CLeft].y}, foot{PassShadow.x, Given[AxisLeft].y};
     Select(erase ? ErasePen : LinkPen);
     scaled.Line(PassPlan, Pt{PassPlan.x, PassPlan.y - 20});
     scaled.Line(front, Pt{PassPlan.x, P[CLeft].y + 20});
@@ -562,7 +603,7 @@ void TopPointShadow() {
 // back to TopPointShadow for the next point while points are left.
 void TopPointShadowKept() {
     PointConstruction(true);
-    d.Line(AxisPen, Pt{P[CLeft].x - 10, P[AxisLeft].y}, Pt{790, P[AxisLeft].y});
+    d.Line(AxisPen, Pt{P[CLeft].x - 10, Given[AxisLeft].y}, Pt{790, Given[AxisLeft].y});
     TopCircleShadow();
     ParallelTangents();
     d.Line(RayPen, TopLevelAt(CTangentB), d.Stored(DStar));
@@ -602,8 +643,12 @@ void TopCircleShadowOnFrontalPlane() {
     PassAngle = 87;
     for (int j = 1; j < ShadowArcPoints; ++j, PassAngle -= 1)
         CastOutline[j] = WholeDesignUnits(FrontShadow(TopPoint(PassAngle)));
-    const Pt closing[] = {AxisBelow(CRight),   AxisBelow(CRayFootOfE),          d.Stored(CTangentE),
-                          d.Stored(CTangentB), {P[DStar].x + 1, P[AxisLeft].y}, {P[DStar].x + 1, P[DStar].y}};
+    const Pt closing[] = {AxisBelow(CRight),
+                          AxisBelow(CRayFootOfE),
+                          d.Stored(CTangentE),
+                          d.Stored(CTangentB),
+                          {P[DStar].x + 1, Given[AxisLeft].y},
+                          {P[DStar].x + 1, P[DStar].y}};
     for (int k = 0; k < 6; ++k) CastOutline[ShadowArcPoints + k] = WholeDesignUnits(closing[k]);
     Select(BuildPen);
     scaled.PointPath(CastOutline.data(), ShadowArcPoints);
@@ -615,7 +660,7 @@ void CylinderCastShadow() {
     Select(CastBrush);
     scaled.FilledPointPath(CastOutline);
     scaled.PointPath(CastOutline);
-    d.Line(Pt{P[CLeft].x - 10, P[AxisLeft].y}, Pt{790, P[AxisLeft].y});
+    d.Line(Pt{P[CLeft].x - 10, Given[AxisLeft].y}, Pt{790, Given[AxisLeft].y});
     Select(OutlinePen);
     Select(ColorBrush(White));
     d.FilledEllipseInDesignBox(d.Stored(CCentre), Radius, Radius);
@@ -634,7 +679,7 @@ void CylinderCastShadow() {
            {d.Stored(CCentre), TopCentreFront(), d.Stored(CTangentE), d.Stored(CTangentB), AxisBelow(CTangentE),
             AxisBelow(CTangentB), TopLevelAt(CTangentE), TopLevelAt(CTangentB)},
            2.5);
-    scaled.DotsOnPixelRows({Pt{breakTop.x, P[AxisLeft].y}}, 2.5);
+    scaled.DotsOnPixelRows({Pt{breakTop.x, Given[AxisLeft].y}}, 2.5);
     scaled.Dots({breakTop}, 2.5);
     CylinderLabels();
     DStarLabels();
@@ -648,6 +693,13 @@ void CylinderOwnShadow() {
     d.Line(RayPen, TopLevelAt(CTangentB), d.Stored(DStar));
     d.Dots(BuildPen, ColorBrush(White), {AxisBelow(CTangentB), TopLevelAt(CTangentB), d.Stored(DStar)}, 2.5);
 }
+
+
+}  // namespace cylinder
+
+using namespace oblique_cone;
+using namespace right_cone;
+using namespace cylinder;
 
 // clang-format off
 const StepRoutine Steps[] = {
