@@ -21,10 +21,10 @@ enum : int {
     AxisStart,  // the axis X is y = 230
     Sign1,
     Sign2,
-    K1,         // K', centre of the cone's base
-    Apex,       // x: left end of the base (frontal view); y: height of K
-    BaseRight,  // x: right end of the base
-    P1,         // P'
+    K1,        // K', centre of the cone's base; its z the height of K''
+    BaseLeft,  // the ends of the base in the frontal view, on the axis
+    BaseRight,
+    P1,  // P'
     E1,
     B1,
     B2,
@@ -71,11 +71,13 @@ PointTable<PointCount> P;
 const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 constexpr const char* Title = "    16.11   Тень  конуса  на  пирамиде";
+// The height of the axis X.
+constexpr double AxisY = 230;
 constexpr double R = 77;  // the cone's base radius, 70 times the scale 1.1
 
 // The feet of entries on the axis and the frontal projections.
 Pt AxisFoot(int k) { return {P[k].x, P[AxisStart].y}; }
-Pt K2() { return {P[K1].x, P[Apex].y}; }
+Pt K2() { return {P[K1].x, P[K1].z}; }
 Pt P2() { return AxisFoot(P1); }
 Pt F2() { return AxisFoot(F1); }
 Pt A2() { return AxisFoot(A1); }
@@ -92,13 +94,14 @@ void ShadowOnPlan(int into, Pt f, Pt h) {
 
 void ComputePoints() {
     const double s = 1.1;
-    d.Set(AxisStart, 20, 230);
+    d.Set(AxisStart, 20, AxisY);
     d.Set(Sign1, 60, 190);
     d.Set(Sign2, 20, 270);
-    d.Set(K1, P[Sign1].x + R + 30, 230 + R + 140 * s);
-    d.Set(Apex, P[K1].x - R, 230 - 190 * s);
-    d.Set(BaseRight, P[K1].x + R, 230);
-    d.Set(P1, P[K1].x - 0.4 * R, 0.66 * 230 + 0.34 * P[K1].y);
+    d.Set(K1, P[Sign1].x + R + 30, AxisY + R + 140 * s);
+    d.Set(BaseLeft, P[K1].x - R, AxisY);
+    P[K1].z = AxisY - 190 * s;
+    d.Set(BaseRight, P[K1].x + R, AxisY);
+    d.Set(P1, P[K1].x - 0.4 * R, 0.66 * AxisY + 0.34 * P[K1].y);
     d.Set(E1, P[K1].x + 2.4 * R, P[P1].y);
     // Both coordinates of B' are taken from the x of E'.
     d.Set(B1, P[E1].x + 1.5 * R * std::cos(Radians(120)), P[E1].x + 1.5 * R * std::sin(Radians(120)));
@@ -106,11 +109,10 @@ void ComputePoints() {
     d.Set(A1, 338, 430);
     d.Set(C1, 279, 409);
     d.Set(D1, 309, 340);
-    d.Set(B2, P[B1].x, 230 - 89.6);
-    d.Set(C2, P[C1].x, 230 - 147.2);
+    d.Set(B2, P[B1].x, AxisY - 89.6);
+    d.Set(C2, P[C1].x, AxisY - 147.2);
 
-    const Pt k2 = {P[K1].x, P[Apex].y}, p2 = AxisFoot(P1), c2 = d.Stored(C2), b2 = d.Stored(B2),
-             d2 = {P[D1].x, P[C2].y};
+    const Pt k2 = K2(), p2 = AxisFoot(P1), c2 = d.Stored(C2), b2 = d.Stored(B2), d2 = {P[D1].x, P[C2].y};
     const double outline = Slope(k2, AxisFoot(BaseRight));
     d.Set(OutlineC, Meet(p2, Slope(p2, c2), k2, outline));
     d.Set(OutlineB, Meet(p2, Slope(p2, b2), k2, outline));
@@ -119,7 +121,7 @@ void ComputePoints() {
     d.Set(Touch1, shadowTouches.a.x - 1, shadowTouches.a.y);
     d.Set(Touch2, shadowTouches.b);
     ShadowOnPlan(DImag, d2, d.Stored(D1));
-    d.Set(DStar2, P[DImag].x - (230 - P[DImag].y), P[DImag].y);
+    d.Set(DStar2, P[DImag].x - (AxisY - P[DImag].y), P[DImag].y);
     ShadowOnPlan(CStar, c2, d.Stored(C1));
     ShadowOnPlan(BStar, b2, d.Stored(B1));
     const double cd = d.Slope(DImag, CStar);
@@ -145,10 +147,10 @@ void ComputePoints() {
     d.Meet(EdgeCD, OnCD, -1, C1, d.Slope(C1, D1));
     d.Meet(KOnFace, P1, d.Slope(P1, EdgeCD), KStar, -1);
     const double fpb = Slope(p2, b2), fpc = Slope(p2, c2);
-    d.Set(FrontPB1, P[EdgePB1].x, 230 + fpb * (P[EdgePB1].x - p2.x));
-    d.Set(FrontPB2, P[EdgePB2].x, 230 + fpb * (P[EdgePB2].x - p2.x));
-    d.Set(FrontPC1, P[EdgePC1].x, 230 + fpc * (P[EdgePC1].x - p2.x));
-    d.Set(FrontPC2, P[EdgePC2].x, 230 + fpc * (P[EdgePC2].x - p2.x));
+    d.Set(FrontPB1, P[EdgePB1].x, AxisY + fpb * (P[EdgePB1].x - p2.x));
+    d.Set(FrontPB2, P[EdgePB2].x, AxisY + fpb * (P[EdgePB2].x - p2.x));
+    d.Set(FrontPC1, P[EdgePC1].x, AxisY + fpc * (P[EdgePC1].x - p2.x));
+    d.Set(FrontPC2, P[EdgePC2].x, AxisY + fpc * (P[EdgePC2].x - p2.x));
     d.Set(OutlineHid, Meet(d.Stored(FrontPC2), d.Slope(FrontPC2, FrontPB2), k2, outline));
     const Pt f2 = AxisFoot(F1), e2 = {P[E1].x, P[B2].y}, d2s = {P[DStar2].x, P[DImag].y};
     d.Set(FrontBreak, Meet(f2, Slope(f2, e2), AxisFoot(BreakPD), Slope(AxisFoot(BreakPD), d2s)));
@@ -160,8 +162,8 @@ void ConeBaseCircle() { d.Circle(K1, R); }
 void OwnShadowPie() { d.PieInDesignBox(d.Stored(K1), R, d.Stored(Touch1), d.Stored(Touch2)); }
 
 void LightRaySign() {
-    d.Line(ThickPen(Red), Pt{60, 230}, Pt{20, 190});
-    d.Line(Pt{60, 230}, d.Stored(Sign2));
+    d.Line(ThickPen(Red), Pt{60, AxisY}, Pt{20, 190});
+    d.Line(Pt{60, AxisY}, d.Stored(Sign2));
 }
 
 // The vertical and horizontal centre lines through K' (the third is the
@@ -221,7 +223,7 @@ void DrawingLabels(double pdx, double f2dx) {
 // edge P1-F1 in HiddenPen (which the edges after it keep).
 void ConeAndPyramid() {
     ConeBaseCircle();
-    d.Path({AxisFoot(Apex), K2(), AxisFoot(BaseRight), AxisFoot(Apex)});
+    d.Path({AxisFoot(BaseLeft), K2(), AxisFoot(BaseRight), AxisFoot(BaseLeft)});
     d.Line(P1, E1);
     d.Line(P1, B1);
     Hexagons();
@@ -243,7 +245,7 @@ void ConeAndPyramid() {
 void GivenSolids() {
     SetCaption(Title);
     ComputePoints();
-    d.Line(AxisPen, d.Stored(AxisStart), Pt{490, 230});
+    d.Line(AxisPen, d.Stored(AxisStart), Pt{490, AxisY});
     LightRaySign();
     Select(OutlinePen);
     ConeAndPyramid();
@@ -304,10 +306,10 @@ void ApexLabelCleared() {
     OwnShadowPie();
     Select(OutlinePen);
     ConeBaseCircle();
-    d.Path({K2(), AxisFoot(BaseRight), AxisFoot(Apex)});
+    d.Path({K2(), AxisFoot(BaseRight), AxisFoot(BaseLeft)});
     // The axis again from two pixels right of F'', clear of its mark.
     Select(AxisPen);
-    LineAcross(d.NudgedByPixels(2, 0), F2(), d.NudgedByPixels(0, 0), Pt{490, 230});
+    LineAcross(d.NudgedByPixels(2, 0), F2(), d.NudgedByPixels(0, 0), Pt{490, AxisY});
     CentreLinesThroughK1();
     d.Line(OutlinePen, P1, D1);  // crossed by the wiped ray, and under the ray K'K*
     d.Line(RayPen, K1, KStar);
@@ -394,7 +396,7 @@ void ShadowsRedrawn() {
     ClearScreen();
     d.Polygon(AxisPen, OwnBrush, {K2(), AxisFoot(BaseRight), AxisFoot(Touch1)});
     OwnShadowPie();
-    d.Line(AxisPen, d.Stored(AxisStart), Pt{490, 230});
+    d.Line(AxisPen, d.Stored(AxisStart), Pt{490, AxisY});
     LightRaySign();
     Select(OutlinePen);
     Select(ColorBrush(White));
@@ -538,7 +540,7 @@ void CastAndOwnFilled() {
     CastShadows();
     Select(OwnBrush);
     OwnShadowPie();
-    d.Line(AxisPen, d.Stored(AxisStart), Pt{500, 230});
+    d.Line(AxisPen, d.Stored(AxisStart), Pt{500, AxisY});
     Select(OutlinePen);
     d.ArcInDesignBox(d.Stored(K1), R, d.Stored(Touch1), d.Stored(Touch2));
     d.Line(B1, P1);
@@ -611,7 +613,7 @@ void OwnHexagonsFilled() {
 void FinalPicture() {
     ClearScreen();
     CastShadows();
-    d.Line(AxisPen, d.Stored(AxisStart), Pt{500, 230});
+    d.Line(AxisPen, d.Stored(AxisStart), Pt{500, AxisY});
     Select(OwnBrush);
     OwnShadowPie();
     d.Polygon({K2(), AxisFoot(BaseRight), AxisFoot(Touch1)});
@@ -622,8 +624,8 @@ void FinalPicture() {
     d.Line(P1, D1);
     d.Line(OutlineC, C2);
     d.Line(OutlineB, B2);
-    d.Line(AxisFoot(Apex), A2());
-    d.Path({AxisFoot(Apex), K2(), AxisFoot(BaseRight)});
+    d.Line(AxisFoot(BaseLeft), A2());
+    d.Path({AxisFoot(BaseLeft), K2(), AxisFoot(BaseRight)});
     ConeBaseCircle();
     ConeCentreLines();
     Text16_11Page1();
