@@ -52,17 +52,20 @@ double Radius, GeneratorSlope, Section1Radius, Section2Radius, Section3Radius, S
     Section3Y, Section4Y, SectionLeftX, SectionRightX;
 double Scene2SectionRadius, ShadowEllipseHalfHeight;
 
+// The height of the axis X, and of the cones' base centres in the plan.
+constexpr double AxisY = 310, PlanCentreY = 440;
+
 // The cone of either scene about the plan centre (x, 440); the apex's
 // shadows and the tangents to the base.
 void ComputeConeAt(double x) {
-    d.Set(P0, 20, 310);
+    d.Set(P0, 20, AxisY);
     d.Set(SignUp, 60, 280);
     d.Set(SignDown, 30, 340);
     Radius = 55 * Scale;
-    d.Set(S1, x, 440);
-    d.Set(S2, x, 310 - 150 * Scale);
-    d.Set(BaseL, x - Radius, 310);
-    d.Set(BaseR, x + Radius, 310);
+    d.Set(S1, x, PlanCentreY);
+    d.Set(S2, x, AxisY - 150 * Scale);
+    d.Set(BaseL, x - Radius, AxisY);
+    d.Set(BaseR, x + Radius, AxisY);
     d.Meet(S0, S2, 1, P0, 0);
     d.Set(S0, P[S0].x, P[S1].y - (P[S0].x - P[S1].x));
     const Crossings tangentPoints = TangentPointsFromPoint(d.Stored(S1), Radius, d.Stored(S0));
@@ -71,7 +74,7 @@ void ComputeConeAt(double x) {
     d.Set(Sv, P[S2].x + (P[S0].y - P[S2].y), P[S0].y);
     d.Meet(Break1, T1, d.Slope(T1, S0), P0, 0);
     d.Meet(Break2, T2, d.Slope(T2, S0), P0, 0);
-    GeneratorSlope = (P[S2].y - 310) / (P[S1].x - P[BaseL].x);
+    GeneratorSlope = (P[S2].y - AxisY) / (P[S1].x - P[BaseL].x);
 }
 
 // The x where the cone's left generator in the front view reaches y.
@@ -84,13 +87,13 @@ Pt AtHeight(int i, double y) { return {P[i].x, y}; }
 
 void ComputeVerticalSegment() {
     ComputeConeAt(20 + 130 * Scale);
-    d.Set(A2, 117.5 + 20 * Scale, 310);
+    d.Set(A2, 117.5 + 20 * Scale, AxisY);
     d.Set(B2, P[A2].x, P[S2].y + 35 * Scale);
     d.Set(AB1, P[A2].x, P[S1].y + Radius + 20 * Scale);
     const Crossings rayOnBase = IntersectLineCircle(d.Stored(S1), Radius, d.Stored(AB1), -1);
     d.Set(Cut, rayOnBase.a);
     d.Meet(K1, AB1, -1, S1, d.Slope(S1, T1));
-    const double generatorT1Slope = (P[S2].y - 310) / (P[S1].x - P[T1].x);
+    const double generatorT1Slope = (P[S2].y - AxisY) / (P[S1].x - P[T1].x);
     d.Set(K2, P[K1].x, P[S2].y + (P[K1].x - P[S1].x) * generatorT1Slope);
     d.Meet(Mid, AB1, -1, S1, 1);
     Section1Radius = std::hypot(P[Mid].x - P[S1].x, P[Mid].y - P[S1].y);
@@ -112,10 +115,10 @@ void ComputeVerticalSegment() {
 
 void ComputePerpendicularSegment() {
     ComputeConeAt(20 + 400 * Scale);
-    d.Set(AB2, P[BaseL].x - 10 * Scale, 310 - 140 * Scale);
-    d.Set(A1, P[AB2].x, 310);
+    d.Set(AB2, P[BaseL].x - 10 * Scale, AxisY - 140 * Scale);
+    d.Set(A1, P[AB2].x, AxisY);
     d.Set(B1, P[AB2].x, P[S1].y + Radius + 20 * Scale);
-    const double depth = 310 - P[AB2].y;
+    const double depth = AxisY - P[AB2].y;
     d.Set(BStar, P[AB2].x + depth, P[B1].y - depth);
     d.Meet(Front1, AB2, 1, S2, GeneratorSlope);
     d.Meet(Front2, AB2, 1, S2, -GeneratorSlope);
@@ -136,13 +139,13 @@ void ConeFrontView() { d.Path(OutlinePen, {BaseL, S2, BaseR, BaseL}); }
 void ConeCentreLines() {
     const double x = P[S1].x;
     d.Line(CentrePen, Pt{x, 315}, Pt{x, 107});
-    d.Line(Pt{x - Radius - 5, 440}, Pt{x + Radius + 5, 440});
-    d.Line(Pt{x, 440 + Radius + 5}, Pt{x, 440 - Radius - 5});
+    d.Line(Pt{x - Radius - 5, PlanCentreY}, Pt{x + Radius + 5, PlanCentreY});
+    d.Line(Pt{x, PlanCentreY + Radius + 5}, Pt{x, PlanCentreY - Radius - 5});
 }
 void ConePlanCentreLines() {
     const double x = P[S1].x;
-    d.Line(CentrePen, Pt{x - Radius - 5, 440}, Pt{x + Radius + 5, 440});
-    d.Line(Pt{x, 440 + Radius + 5}, Pt{x, 440 - Radius - 5});
+    d.Line(CentrePen, Pt{x - Radius - 5, PlanCentreY}, Pt{x + Radius + 5, PlanCentreY});
+    d.Line(Pt{x, PlanCentreY + Radius + 5}, Pt{x, PlanCentreY - Radius - 5});
 }
 
 // The cone's cast shadow: on the horizontal plane between the tangents, on
@@ -174,7 +177,7 @@ void Scene1Shadows() {
     d.Line(SignPen, AxisBelow(SignUp), Pt{P[SignDown].x, P[SignUp].y});
     d.Line(AxisBelow(SignUp), d.Stored(SignDown));
     CastShadow();
-    d.Line(d.Stored(P0), Pt{790, 310});
+    d.Line(d.Stored(P0), Pt{790, AxisY});
     Select(OutlinePen);
     Select(ColorBrush(White));
     d.FilledEllipseInDesignBox(d.Stored(S1), Radius, Radius);
@@ -228,9 +231,9 @@ void PointKOnOwnShadowBoundary() { d.Dots(RayPen, ColorBrush(Red), {{Cut, 0, 0},
 void PointKFront() {
     d.Line(LinkPen, K1, K2);
     d.Line(d.Stored(Cut), AtHeight(Cut, 460));
-    d.Line(AtHeight(Cut, 445), AtHeight(Cut, 310));
+    d.Line(AtHeight(Cut, 445), AtHeight(Cut, AxisY));
     d.Dots(RayPen, NoBrush, {K2}, 1.8);
-    scaled.DotsOnPixelColumns({AtHeight(Cut, 310)}, 1.8);
+    scaled.DotsOnPixelColumns({AtHeight(Cut, AxisY)}, 1.8);
     d.Dot(KMark, 1.8);
     d.Dot(Cut, 1.8);
 }
@@ -275,7 +278,7 @@ void MirroredPointK() { d.Dots({K2Mirror}, 1.8); }
 std::array<Pt, 148> FrontShadowCurve;
 
 void ShadowOnConeFront() {
-    FrontShadowCurve[0] = WholeDesignUnits(AtHeight(Cut, 310));
+    FrontShadowCurve[0] = WholeDesignUnits(AtHeight(Cut, AxisY));
     double r = Radius, x = P[Cut].x;
     for (int k = 1; k <= 139; ++k) {
         r -= 0.25;
@@ -338,7 +341,7 @@ void StarLabel() {
 // The plan of the shadow on the cone: the ellipse about (centre.x, 440).
 void ShadowEllipse() {
     Select(ShadowLinePen);
-    scaled.EllipseOutlineOnPixelColumn(AtHeight(Centre, 440), Scene2SectionRadius, ShadowEllipseHalfHeight);
+    scaled.EllipseOutlineOnPixelColumn(AtHeight(Centre, PlanCentreY), Scene2SectionRadius, ShadowEllipseHalfHeight);
 }
 void SegmentShadow() { d.Path(ShadowLinePen, {d.Stored(AB2), AxisBelow(BStar), d.Stored(BStar)}); }
 
@@ -363,27 +366,27 @@ void ShadowOfABOnPlanes() {
 }
 void ShadowEndsFront() { d.Dots(RayPen, ColorBrush(Red), {Front1, Front2}, 2.5); }
 void ShadowEndsInPlan() {
-    d.Line(LinkPen, d.Stored(Front1), AtHeight(Front1, 440));
-    d.Line(d.Stored(Front2), AtHeight(Front2, 440));
+    d.Line(LinkPen, d.Stored(Front1), AtHeight(Front1, PlanCentreY));
+    d.Line(d.Stored(Front2), AtHeight(Front2, PlanCentreY));
     d.Dots(RayPen, ColorBrush(Red), {Front1, Front2}, 2.5);
-    scaled.DotsOnPixelColumns({AtHeight(Front1, 440), AtHeight(Front2, 440)}, 2.5);
+    scaled.DotsOnPixelColumns({AtHeight(Front1, PlanCentreY), AtHeight(Front2, PlanCentreY)}, 2.5);
 }
 void SectionByRayPlane() {
     d.Line(BuildPen, Pt{SectionLeftX, P[Centre].y}, Pt{SectionRightX, P[Centre].y});
     d.Dots(RayPen, NoBrush, {Centre}, 2.5);
 }
 void SectionInPlan() {
-    d.Line(LinkPen, d.Stored(Centre), AtHeight(Centre, 440));
-    d.Line(Pt{SectionLeftX, P[Centre].y}, Pt{SectionLeftX, 440});
+    d.Line(LinkPen, d.Stored(Centre), AtHeight(Centre, PlanCentreY));
+    d.Line(Pt{SectionLeftX, P[Centre].y}, Pt{SectionLeftX, PlanCentreY});
     Select(BuildPen);
     SectionCircle(Scene2SectionRadius);
     d.Dots(RayPen, NoBrush, {Centre}, 2.5);
-    scaled.DotsOnPixelColumns({AtHeight(Centre, 440)}, 2.5);
+    scaled.DotsOnPixelColumns({AtHeight(Centre, PlanCentreY)}, 2.5);
 }
 void EllipseSemiAxis() {
     Select(ColorBrush(Red));
-    d.Line(AtHeight(Centre, 440), AtHeight(Centre, 440 - ShadowEllipseHalfHeight));
-    scaled.DotsOnPixelColumns({AtHeight(Centre, 440 - ShadowEllipseHalfHeight)}, 2.5);
+    d.Line(AtHeight(Centre, PlanCentreY), AtHeight(Centre, PlanCentreY - ShadowEllipseHalfHeight));
+    scaled.DotsOnPixelColumns({AtHeight(Centre, PlanCentreY - ShadowEllipseHalfHeight)}, 2.5);
 }
 
 // Step 23: the right part of the drawing painted white from design x 450
@@ -392,7 +395,7 @@ void EllipseSemiAxis() {
 // scene drawn again without its construction.
 void PerpendicularSegmentShadow() {
     scaled.WhiteBoxToBottomRight(Pt{450, P[S2].y - 20}, 0, 0);
-    d.Line(AxisPen, Pt{435.5, 310}, Pt{790, 310});
+    d.Line(AxisPen, Pt{435.5, AxisY}, Pt{790, AxisY});
     Scene2Outlines();
     ShadowEllipse();
     SegmentShadow();
@@ -416,7 +419,7 @@ void SecondConeOwnShadow() {
 // cover it.
 void SecondConeCastShadow() {
     CastShadow();
-    d.Line(Pt{435.5, 310}, Pt{790, 310});
+    d.Line(Pt{435.5, AxisY}, Pt{790, AxisY});
     Select(OutlinePen);
     Select(ColorBrush(White));
     d.FilledEllipseInDesignBox(d.Stored(S1), Radius, Radius);
