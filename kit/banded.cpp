@@ -87,4 +87,6 @@ bool InMiddleBands() {
     return band == Above135 || band == Above15;
 }
 
+bool BelowDesignClient() { return ScaleY < 1; }
+
 int ScaleBand12() { return Bands12Numbers.Height(); }

@@ -112,6 +112,9 @@ constexpr Banded Bands1(BandEntry upTo1, BandEntry above1, BandEntry above165) {
 double PageFit();
 // Whether ScaleY lies in the middle bands, above 1.35 up to 1.65.
 bool InMiddleBands();
+// Whether the client is smaller than the 800x600 one the pages are set for
+// (ScaleY below 1), where a band's shift in device pixels is none.
+bool BelowDesignClient();
 
 // The bands of 1.2, 1.5 and 1.65 numbered 1 to 4, for a page that picks its
 // corrections from a table by band.

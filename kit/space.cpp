@@ -859,6 +859,41 @@ void RuleBesideShiftedPage(Pen pen, const PageDescription& page, double x, RuleF
     ::Line(pen, across, 0, across, Sy(bottom));
 }
 
+// ---- words first needed by items 15.27, 15.28 and 15.31 to 15.33
+void View::WhiteBoxToBottomEdge(Offset topLeft, Offset right) const {
+    const DevicePoint a = OnDevice(topLeft), b = OnDevice(right);
+    WhiteRectPx(a.x, a.y, b.x, ScreenHeight);
+}
+
+void View::LineSparingEnd(Pt a, Pt b) const { ::LineSparingEnd(Handed(OnDevice(a)), Handed(OnDevice(b))); }
+
+void View::ArcInBox(Offset topLeft, Offset bottomRight, Pt from, Pt to) const {
+    const POINT a = ::PixelPoint(Handed(OnDevice(topLeft))), b = ::PixelPoint(Handed(OnDevice(bottomRight)));
+    DrawArc(CurveBox::Pixels(a.x, a.y, b.x, b.y), Handed(OnDevice(from)), Handed(OnDevice(to)));
+}
+
+void View::LabelMidway(double h, FontFace face, FontStyle style, const MidwayLabel& label) const {
+    const DevicePoint a = OnDevice(label.i), b = OnDevice(label.j);
+    ::Labels(h, face, style, {LabelNear({(a.x + b.x) / 2, (a.y + b.y) / 2}, label.dx, label.dy, label.text)});
+}
+
+void View::LabelAndIndexClearOfInk(Pt at, const FontLabel& label, const FontLabel& index, double gap) const {
+    const Pt p = Handed(OnDevice(at));
+    ::Labels(label.h, label.face, label.style, {LabelNear(p, label.at.x, label.at.y, label.text)});
+    const PageFont labelFont = LabelPageFont(label.h, label.face, label.style);
+    const PageFont indexFont = LabelPageFont(index.h, index.face, index.style);
+    const double clear = MovedBy({TextInk(labelFont, ShiftedBy(p, label.at.x, 0).x, label.text).right, 0}, gap, 0).x;
+    const double lead = TextInk(indexFont, 0, index.text).left;
+    double x = ShiftedBy(p, index.at.x, 0).x;
+    // The label truncates x: the first whole pixel whose lead clears the ink.
+    if (x + lead < clear) x = clear - lead + 0.999;
+    ::Labels(index.h, index.face, index.style, {{x, p.y, 0, index.at.y, index.text}});
+}
+
+void View::RectangleAcross(double top, double bottom) const {
+    DrawRectangle(0, ::PixelPoint(At(Pt{0, top})).y, ScreenWidth, ::PixelPoint(At(Pt{0, bottom})).y);
+}
+
 // ---- words first needed by items 16.7, 16.8, 16.11 and 16.13
 void View::ChordInDesignBox(Pt centre, double rx, double ry, Pt from, Pt to) const {
     DrawChord(CurveBox::AboutDesign(centre, rx, ry), Handed(OnDevice(from)), Handed(OnDevice(to)));

@@ -804,6 +804,45 @@ public:
     // dotR design units.
     void RightAngleSign(const SignOnRoots& sign, double dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
+    // ---- words first needed by items 15.27, 15.28 and 15.31 to 15.33
+    // A white box (as WhiteBox) from the corner topLeft down to the window's
+    // bottom edge, its right side at the x of `right`: a drawing's left part
+    // cleared under a line, the page beside it kept.
+    void WhiteBoxToBottomEdge(Offset topLeft, Offset right) const;
+    // The segment from the free point a to the free point b in the pen in
+    // force, the pixel at b left as it was (::LineSparingEnd): a line
+    // painted over in white from the end it was drawn from, sparing the
+    // point it runs into.
+    void LineSparingEnd(Pt a, Pt b) const;
+    // The arc of the ellipse inscribed in the box from the corner topLeft to
+    // the corner bottomRight (each point's device sum truncated to its whole
+    // pixel: CurveBox::Pixels), counterclockwise on the screen from the ray
+    // to `from` to the ray to `to` (DrawArc), in the pen in force: a half
+    // circle whose box stands half a unit off the pixels of its square.
+    void ArcInBox(Offset topLeft, Offset bottomRight, Pt from, Pt to) const;
+    // A label midway between entries i and j as they stand on the device
+    // (the mean of their places, not cut to a pixel) plus its design offset,
+    // as Labels places it, in a font of height h: the name of a segment at
+    // its middle.
+    struct MidwayLabel {
+        int i, j;
+        double dx, dy;
+        const char* text;
+    };
+    void LabelMidway(double h, FontFace face, FontStyle style, const MidwayLabel& label) const;
+    // A label and its index, each in a font of its own, at design offsets
+    // from a free point (each FontLabel's `at` its offset; each place
+    // truncated as a label's is); the index moved right, where the label's
+    // ink would reach into it, to the first whole pixel at which its ink
+    // begins `gap` design units (times ScaleX) after the label's ink ends:
+    // the index of a sign whose width varies from face to face.  Fonts
+    // released.
+    void LabelAndIndexClearOfInk(Pt at, const FontLabel& label, const FontLabel& index, double gap) const;
+    // The rectangle across the whole window from design y top to design y
+    // bottom, each at its whole device pixel, in the pen and brush in force:
+    // a plane seen edge to edge as a band.
+    void RectangleAcross(double top, double bottom) const;
+
     // ---- words first needed by items 16.7, 16.8, 16.11 and 16.13
     // The chord of the ellipse of radii rx, ry about a free point, its box
     // cut at the design sums as ArcInDesignBox cuts it, between the rays to

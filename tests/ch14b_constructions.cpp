@@ -16,10 +16,6 @@ namespace {
 struct P3 {
     double x, y, z;
 };
-struct Table {
-    CheckedSpan<double> x, y, z;
-};
-P3 Space(const Table& t, int ix, int iy, int iz) { return {t.x[ix], t.y[iy], -t.z[iz]}; }
 template <std::size_t N>
 P3 Space(const PointTable<N>& t, int ix, int iy, int iz) {
     return {t[ix].x, t[iy].y, -t[iz].z};
@@ -78,15 +74,15 @@ const Case Cases[] = {
     {"14.19", 15,
      [] {
          using namespace isosceles14_19;
-         const Table t{X, Y, Z};
-         EXPECT_NEAR(Y[B], 314.27, 0.01);
+         const auto& t = P;
+         EXPECT_NEAR(P[B].y, 314.27, 0.01);
          EXPECT_NEAR(Dist(Space(t, B, B, B), Space(t, A, A, A)), Dist(Space(t, B, B, B), Space(t, C, C, C)), 1e-6);
      }},
     // |AB| = |BC|, a right angle at B.
     {"14.20", 14,
      [] {
          using namespace cone_lay_off14_20;
-         const Table t{X, Y, Z};
+         const auto& t = P;
          const P3 a = Space(t, A, A, A), b = Space(t, B, B, B), c = Space(t, C, C, CHeight);
          EXPECT_NEAR(Dist(a, b), 152.18, 0.01);
          EXPECT_NEAR(Dist(b, c), Dist(a, b), 1e-6);
@@ -131,9 +127,9 @@ const Case Cases[] = {
     {"14.26", 23,
      [] {
          using namespace square_by_changes14_26;
-         const Table t{X, Y, Z};
+         const auto& t = P;
          const P3 a = Space(t, A, A, A), b = Space(t, B, B, B), c = Space(t, C, C, C), d = Space(t, D, D, D);
-         EXPECT_NEAR(X[B], 198.1, 0.05);
+         EXPECT_NEAR(P[B].x, 198.1, 0.05);
          EXPECT_LT(b.z, a.z);
          EXPECT_NEAR(Dist(a, b), Dist(b, c), 1e-6);
          EXPECT_NEAR(Dist(c, d), Dist(a, b), 1e-6);
@@ -146,26 +142,26 @@ const Case Cases[] = {
     {"14.28", 10,
      [] {
          using namespace square_level_diagonal14_28;
-         const Table t{X, Y, Z};
+         const auto& t = P;
          ExpectRhombus(Space(t, A, A, A), Space(t, B, B, B), Space(t, C, C, C), Space(t, D, D, D), true);
          EXPECT_NEAR(Dist(Space(t, A, A, A), Space(t, B, B, B)), 168, 1e-6);
-         EXPECT_NEAR(Z[B], Z[D], 1e-9);   // BD parallel to the horizontal plane
-         EXPECT_LT(Z[C], Z[A]);           // C higher than A
+         EXPECT_NEAR(P[B].z, P[D].z, 1e-9);   // BD parallel to the horizontal plane
+         EXPECT_LT(P[C].z, P[A].z);           // C higher than A
      }},
     // A rhombus with B in the horizontal plane (on the axis X).
     {"14.29", 12,
      [] {
          using namespace rhombus_on_diagonal14_29;
-         const Table t{X, Y, Z};
+         const auto& t = P;
          ExpectRhombus(Space(t, A, A, A), Space(t, B, B, B), Space(t, C, C, C), Space(t, D, D, D), false);
-         EXPECT_NEAR(Z[B], AxisY, 1e-9);
+         EXPECT_NEAR(P[B].z, AxisY, 1e-9);
      }},
     {"14.30", 13,
      [] {
          using namespace rhombus14_30;
-         const Table t{X, Y, Z};
+         const auto& t = P;
          ExpectRhombus(Space(t, A, A, A), Space(t, B, B, B), Space(t, C, C, C), Space(t, D, D, D), false);
-         EXPECT_NEAR(Y[B], 402.75, 0.01);
+         EXPECT_NEAR(P[B].y, 402.75, 0.01);
      }},
     // The frontal through K with the direction of f'' is as far from A as
     // from B.
@@ -200,9 +196,9 @@ const Case Cases[] = {
     {"14.34", 16,
      [] {
          using namespace line_in_ratio14_34;
-         const Table t{X, Y, Z};
+         const auto& t = P;
          const P3 a = Space(t, A, A, A), b = Space(t, B, B, B), c = Space(t, C, C, C);
-         EXPECT_NEAR(X[BFront], X[B], 1e-6);
+         EXPECT_NEAR(P[BFront].x, P[B].x, 1e-6);
          EXPECT_NEAR(Norm(Cross(Minus(a, b), Minus(c, b))), 0, 1e-6 * Dist(a, b) * Dist(c, b));
          EXPECT_NEAR(Dist(b, c), 3 * Dist(a, b), 1e-6);
          EXPECT_NEAR(PointLine(b, Space(t, HStart, HStart, HStart), Minus(Space(t, HEnd, HEnd, HEnd), Space(t, HStart, HStart, HStart))), 0, 1e-6);
@@ -218,7 +214,7 @@ const Case Cases[] = {
     {"14.36", 15,
      [] {
          using namespace angle_plan14_36;
-         const Table t{X, Y, Z};
+         const auto& t = P;
          const P3 a = Space(t, A, A, A), b = Space(t, B, B, B), c = Space(t, C, C, C), d = Space(t, BisectorEnd, BisectorEnd, BisectorEnd);
          EXPECT_NEAR(Angle(a, b, d), Angle(d, b, c), 1e-9);
      }},

@@ -147,8 +147,10 @@ struct Crossed {
 namespace ball15 = rolling_ball14_15;
 const Drawing plan14_15(DesignUnits, ball15::X, ball15::Y);
 const Drawing front14_15(DesignUnits, ball15::X, ball15::Z);
-const Drawing plan14_25(DesignUnits, square_on_line14_25::X, square_on_line14_25::Y);
-const Drawing front14_25(DesignUnits, square_on_line14_25::X, square_on_line14_25::Z);
+const View planView14_25(DesignUnits, square_on_line14_25::P, Projection::Plan);
+const View frontView14_25(DesignUnits, square_on_line14_25::P, Projection::Front);
+const Drawing& plan14_25 = planView14_25;
+const Drawing& front14_25 = frontView14_25;
 // 14.46 and 14.53 keep their points in a table in space: their views, read
 // in device pixels through the drawing each view is.
 const View frontView14_46(DesignUnits, equal_plane14_46::P, Projection::Front);
@@ -211,11 +213,11 @@ const Crossed Crossings[] = {
      [] { return Around(Meet(plan14_15.Stored(ball15::A), plan14_15.Slope(ball15::A, ball15::AOnX1), {0, 297.5}, 0), 3, 3); }},
     // The white links of 14.25 cross h' at 1' and f'' just below 2'' and L''.
     {"14.25", 12, "h_plan", [] { plan14_25.Line(ThickPen(DarkBlue), square_on_line14_25::K, square_on_line14_25::SigmaEnd); },
-     [] { return Around({square_on_line14_25::X[square_on_line14_25::Three], square_on_line14_25::Y[square_on_line14_25::One]}, 3, 3); }},
+     [] { return Around({square_on_line14_25::P[square_on_line14_25::Three].x, square_on_line14_25::P[square_on_line14_25::One].y}, 3, 3); }},
     {"14.25", 12, "f_front_at_2", [] { front14_25.Line(ThickPen(DarkBlue), square_on_line14_25::K, square_on_line14_25::SigmaEnd); },
-     [] { return BelowMarkAt(square_on_line14_25::X[square_on_line14_25::Two], square_on_line14_25::Z[square_on_line14_25::Two]); }},
+     [] { return BelowMarkAt(square_on_line14_25::P[square_on_line14_25::Two].x, square_on_line14_25::P[square_on_line14_25::Two].z); }},
     {"14.25", 12, "f_front_at_L", [] { front14_25.Line(ThickPen(DarkBlue), square_on_line14_25::K, square_on_line14_25::SigmaEnd); },
-     [] { return BelowMarkAt(square_on_line14_25::X[square_on_line14_25::L], square_on_line14_25::Z[square_on_line14_25::L]); }},
+     [] { return BelowMarkAt(square_on_line14_25::P[square_on_line14_25::L].x, square_on_line14_25::P[square_on_line14_25::L].z); }},
     // The white f'' of 14.46 crosses h''.
     {"14.46", 5, "h_front", [] { front14_46.Line(ThickPen(DarkBlue), equal_plane14_46::LineHStart, equal_plane14_46::LineHEnd); },
      [] {

@@ -116,7 +116,7 @@ const TextLine Page4Lines[] = {
 const SetLine Page4SetLines[] = {
     {411, 411, 415, PageColour, {{Words, 0, "горизонталью"}, {Name, WordGap, "h"}, {NameIndex, 1, "1", 9},
                                  {Words, WordGap, "и  фронталью"}, {Name, WordGap, "f"}, {NameIndex, 1, "1", 9},
-                                 {Words, 3, ".  Она"}}},
+                                 {Words, 1, ".  Она"}}},
     {410, 410, 435, PageColour, {{Words, 0, "пересекает  рёбра"}, {Name, WordGap, "b, d"},
                                  {Words, WordGap, "в  точках  B,  D"}}},
 };

@@ -28,7 +28,7 @@ const TextLine Page1Lines[] = {
     {490, 60, "Через точку M провести горизонталь,"},
 };
 // The angle α in red, a run of its line in the Symbol face of the labels.
-constexpr SetFont Alpha = SetFont(Everywhere(TimesScaleY(23)).Truncated(), Symbol, Regular);
+constexpr SetFont Alpha = LabelRunFont(23, Symbol, Regular);
 // clang-format off
 const SetLine Page1SetLines[] = {
     {435, 435, 83, BlackText, {{RunFont::Body, 0, "наклонённую к плоскости ABC на угол"},
@@ -65,7 +65,7 @@ const TextLine Page5Lines[] = {
     {430, 428, "ции  искомой  горизонтали  параллельно  X"},
 };
 // X's index after its letter, the word after the index a word space on.
-constexpr SetFont AxisIndex = SetFont(Everywhere(TimesScaleY(15)).Truncated(), Times, Regular);
+constexpr SetFont AxisIndex = LabelRunFont(15, Times, Regular);
 const SetLine Page5SetLines[] = {
     {430,
      430,

@@ -42,9 +42,10 @@ const Statement Statements[8] = {
 // of its statement (whose top is the line's y, moved there when printed):
 // each index half a unit after the ink of its letter and primes, the thick
 // vector bars over R and over each e.  The exercise shows it while the text
-// is hidden too.
-constexpr SetFont FormulaLetter = {FixedHeight(22), Times, Italic};
-constexpr SetFont FormulaIndex = {FixedHeight(15), Times, Italic};
+// is hidden too.  Its letters are cut as the statement's labels about it
+// are (LabelRunFont), so that it keeps their size at every client.
+constexpr SetFont FormulaLetter = LabelRunFont(22, Times, Italic);
+constexpr SetFont FormulaIndex = LabelRunFont(15, Times, Italic);
 constexpr Pen VectorBar = ThickPen(Black);
 // clang-format off
 const SetLine FormulaLines[] = {

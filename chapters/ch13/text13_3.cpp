@@ -66,8 +66,6 @@ const PageDescription Page1 = {.height = Body13B,
 MORLIN_PAGE("13.3", Page1);
 
 const TextLine Page2Lines[] = {
-    {530, 336, "Точка  схода  следов"},
-    {718, 336, "лежит"},
     {510, 356, "на  оси  родства,  так  как  она"},
     {510, 376, "соответствует  сама  себе."},
     {510, 396, "Вторую  точку  оси  даёт  любая"},
@@ -76,13 +74,14 @@ const TextLine Page2Lines[] = {
     {530, 476, "Следы  плоскости  родственны"},
     {510, 496, "между  собой."},
 };
-const TextLine Page2Italic[] = {{700, 336, "P"}};
-const PageBlock Page2Runs[] = {{FixedHeight(22), BlackText, Page2Italic, Times, Italic}};
-// "точка A = h' ∩ h'').": the names and the sign at their own x where the
-// words before them leave room, the closing bracket after the primes.
+// "Точка схода следов P лежит" and "точка A = h' ∩ h'').": the names, the
+// sign and the words after them at their own x where the words before them
+// leave room, the closing bracket after the primes.
 constexpr SetFont PointName = SetFont(FixedHeight(22), Times, Italic);
 // clang-format off
 const SetLine Page2Point[] = {
+    {530, 530, 336, BlackText, {{RunFont::Body, 0, "Точка  схода  следов"}, OwnX(700, PointName, 5, "P"),
+                                OwnX(718, RunFont::Body, 5, "лежит")}},
     {510, 510, 456, BlackText, {{RunFont::Body, 0, "точка"}, OwnX(565, PointName, 5, "A = h'"),
                                 OwnX(621, SetFont(FixedHeight(24), Symbol, Regular), 5, "З", -3),
                                 OwnX(645, PointName, 5, "h''"), {RunFont::Body, 1, ")."}}},
@@ -91,7 +90,6 @@ const SetLine Page2Point[] = {
 const PageDescription Page2 = {.height = Body13B,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .runs = Page2Runs,
                                .setsTextFontHeight = true,
                                .setLines = Page2Point};
 MORLIN_PAGE("13.3", Page2);

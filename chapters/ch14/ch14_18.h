@@ -185,14 +185,15 @@ extern PointTable<PointCount> P;
 // A, C, B (B' found last), the midpoint N; point 1 and the other end of f''
 // (1' lies on f', at N's plan y), point 2 and the other end of h' (2'' lies
 // on h'', at N's height), point 3 and the end of the median N'B'; the
-// corners of the right-angle signs at N'' and N' (.. + 3), the ticks on
+// corners of the right-angle signs at N'' and N' (each the end of its
+// first side, of its second, its corner and its dot), the ticks on
 // A'N' and N'C'.
 namespace isosceles14_19 {
 // clang-format off
-enum Point : int { A, C, B, N, One, FEnd, Two, HEnd, Three = 10, MedianEnd, SignAtNFront = 20, SignAtNPlan = 24,
-             TickAN = 30, TickNC, PointCount };
+enum Point : int { A, C, B, N, One, FEnd, Two, HEnd, Three, MedianEnd, SignAtNFront, SignAtNFrontEnd, SignAtNFrontCorner,
+             SignAtNFrontDot, SignAtNPlan, SignAtNPlanEnd, SignAtNPlanCorner, SignAtNPlanDot, TickAN, TickNC, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace isosceles14_19
 
 // ============================================ illustration 14.21: its named points, in design units
@@ -265,27 +266,28 @@ extern PointTable<PointCount> P;
 // drawn on it (the side ends at the x of DiagonalEnd, the y of SideStart);
 // B, D, T, the anchor of Δz's leader; the ticks on the triangle's legs
 // (the x of the one on the side, the y of the one on the upright leg), the
-// tip and bend of R's leader, the right-angle sign at O' (.. + 3), and the
+// tip and bend of R's leader, the right-angle sign at O' (its sides' ends,
+// its corner and its dot), and the
 // pairs of ticks on A'O' and O'C'.
 namespace square_level_diagonal14_28 {
 // clang-format off
-enum Point : int { A, C, O, SideStart = 5, DiagonalEnd, B, D, T, DeltaZLeader, LegTicks = 50, RArrowTip, RLeaderBend,
-             SignAtO, TicksAO = 60, TicksOC, PointCount };
+enum Point : int { A, C, O, SideStart, DiagonalEnd, B, D, T, DeltaZLeader, LegTicks, RArrowTip, RLeaderBend,
+             SignAtO, SignAtOEnd, SignAtOCorner, SignAtODot, TicksAO, TicksOC, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace square_level_diagonal14_28
 
 // ============================================ illustration 14.29: its named points, in design units
 // A and C, the ends of Gamma'; the ends of X14 and the feet on it of the
 // new link lines of A and C; A4, C4, O4, B4 and D4 on П4, then O, B and D
 // carried back; the ticks on A4O4 and C4O4 and the right-angle sign's
-// corners and dot at O4 (four entries from SignCorners).
+// corners and dot at O4.
 namespace rhombus_on_diagonal14_29 {
 // clang-format off
 enum Point : int { A, C, GammaStart, GammaEnd, X14Start, X14End, ALinkOnX14, CLinkOnX14, A4, C4, O4, B4, D4, O, B, D,
-             TickOnA4O4 = 50, TickOnC4O4, SignCorners, PointCount = SignCorners + 4 };
+             TickOnA4O4, TickOnC4O4, SignAtO4, SignAtO4End, SignAtO4Corner, SignAtO4Dot, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 // The axis X12 (design y), on which B'' lies.
 constexpr double AxisY = 165;
 }  // namespace rhombus_on_diagonal14_29
@@ -297,10 +299,10 @@ constexpr double AxisY = 165;
 // on B''O'' and O''D'', and the corners of the right-angle sign at O4.
 namespace rhombus14_30 {
 // clang-format off
-enum Point : int { A, B, C, O, X4Start, X4End, X12Start, X12End, BOnX4 = 11, AFoot, CFoot, ANew, CNew, ONew, BNew, D,
-             TickAO = 50, TickOC, TicksBO, TicksOD, SignAtO = 55, PointCount = SignAtO + 4 };
+enum Point : int { A, B, C, O, X4Start, X4End, X12Start, X12End, BOnX4, AFoot, CFoot, ANew, CNew, ONew, BNew, D,
+             TickAO, TickOC, TicksBO, TicksOD, SignAtO, SignAtOEnd, SignAtOCorner, SignAtODot, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace rhombus14_30
 
 // ============================================ illustration 14.31: its named points, in design units
@@ -345,13 +347,15 @@ extern PointTable<PointCount> P;
 // N0 and M0 on the perpendicular from A'' to a'', L and D; on П4: B̄', the
 // ends of X1, D's foot on X1 and D̄', the ends of the perpendicular to a
 // at D̄', L̄' and Ā', and the feet of L and A on X1; the right-angle signs
-// at N0 (SignAtN .. + 3) and at D̄' (SignAtD .. + 3), the leader of n0.
+// at N0 and at D̄' (each its sides' ends, its corner and its dot), the
+// leader of n0.
 namespace angle_plan14_36 {
 // clang-format off
-enum Point : int { B, BisectorEnd, A, C, N0 = 5, M0, L, D, BNew = 10, X1Start, X1End, DOnX1, DNew, PerpendicularStart,
-             PerpendicularEnd, LNew, ANew, LOnX1 = 20, AOnX1, SignAtN = 30, NLeader = 34, SignAtD = 40, PointCount = SignAtD + 4 };
+enum Point : int { B, BisectorEnd, A, C, N0, M0, L, D, BNew, X1Start, X1End, DOnX1, DNew, PerpendicularStart,
+             PerpendicularEnd, LNew, ANew, LOnX1, AOnX1, SignAtN, SignAtNEnd, SignAtNCorner, SignAtNDot, NLeader, SignAtD,
+             SignAtDEnd, SignAtDCorner, SignAtDDot, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace angle_plan14_36
 
 // ============================================ illustration 14.37: its named points, in design units
@@ -372,17 +376,18 @@ extern PointTable<PointCount> P;
 // the end of Γ there; 2 and 3 where h and h1 meet Γ, found on the new plane
 // and carried back to the plan; the axis X2 (with the foot COnX2) and the
 // second new plane's points (...Second, with their feet ...OnX2), the level
-// line through O there and the end of m; B and D in both views.  Above 100:
+// line through O there and the end of m; B and D in both views; then
 // the ticks on A''O'' and O''C'', the right-angle sign's corners
-// (SignCorners .. + 3), and the anchors of leaders.
+// (SignAtONew: its sides' ends, its corner and its dot), and the anchors of
+// leaders.
 namespace square_by_changes14_26 {
 // clang-format off
 enum Point : int { A, C, One, HEnd, X1Start, X1End, OneNew, HNewEnd, AOnX1, COnX1, ANew, CNew, O, ONew, TwoNew, GammaEnd,
-             ThreeNew, Two, Three, COnX2 = 20, X2Start, X2End, OSecond, TwoOnX2, TwoSecond, LevelStart, LevelEnd,
-             ThreeOnX2, ThreeSecond, MEnd, BSecond, BOnX2, B, D, TickAO = 100, TickOC, SignCorners,
-             HOneLeader = 110, RArrowTip = 120, RLeaderBend, MLeader = 125, PointCount };
+             ThreeNew, Two, Three, COnX2, X2Start, X2End, OSecond, TwoOnX2, TwoSecond, LevelStart, LevelEnd,
+             ThreeOnX2, ThreeSecond, MEnd, BSecond, BOnX2, B, D, TickAO, TickOC, SignAtONew, SignAtONewEnd,
+             SignAtONewCorner, SignAtONewDot, HOneLeader, RArrowTip, RLeaderBend, MLeader, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace square_by_changes14_26
 
 // ============================================ illustration 14.32: its named points, in design units
@@ -409,11 +414,11 @@ extern PointTable<PointCount> P;
 // and the start drawn of k̄''; C, A, B (B'' at the x kept in BFront).
 namespace line_in_ratio14_34 {
 // clang-format off
-enum Point : int { KStart, KEnd, HStart, HEnd, FStart, FEnd, X1Through, X1Start, X1End, BNew = 10, KEndFoot, KEndNew,
-             KPointFoot, KPointNew, KPoint, KNewEnd, FStartFoot = 18, FEndFoot, FEndNew, KFoot = 30, M0, CNew, M0End,
-             M0Start, FNewEnd, ANew, KNewStart, C = 40, A, B, BFront, PointCount };
+enum Point : int { KStart, KEnd, HStart, HEnd, FStart, FEnd, X1Through, X1Start, X1End, BNew, KEndFoot, KEndNew,
+             KPointFoot, KPointNew, KPoint, KNewEnd, FStartFoot, FEndFoot, FEndNew, KFoot, M0, CNew, M0End,
+             M0Start, FNewEnd, ANew, KNewStart, C, A, B, BFront, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace line_in_ratio14_34
 
 // ============================================ illustration 14.20: its named points, in design units
@@ -428,12 +433,12 @@ extern CheckedArray<double, PointCount> X, Y, Z;
 // to A's, that of C'' to an entry of its own (CHeight), C' keeping its own.
 namespace cone_lay_off14_20 {
 // clang-format off
-enum Point : int { SigmaStart, SigmaEnd, A, B, ConeBaseCentre, ConeBaseRim1, ConeBaseRim2, BBarred = 10, NewAxisStart,
-             NewAxisEnd, ABarred = 20, CBarred, C, ABarredFoot, CBarredFoot, AngleArcStart = 50, AngleArcEnd,
+enum Point : int { SigmaStart, SigmaEnd, A, B, ConeBaseCentre, ConeBaseRim1, ConeBaseRim2, BBarred, NewAxisStart,
+             NewAxisEnd, ABarred, CBarred, C, ABarredFoot, CBarredFoot, AngleArcStart, AngleArcEnd,
              TickToRim2, TickToRim1, Rim2OnPi4, TickOnBarredBC, SignOnBA, SignOnBC, SignCorner, SignDot,
              CHeight, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace cone_lay_off14_20
 
 // ============================================ illustration 14.25: its named points, in design units
@@ -448,9 +453,9 @@ extern CheckedArray<double, PointCount> X, Y, Z;
 namespace square_on_line14_25 {
 // clang-format off
 enum Point : int { SigmaEnd, BEnd, GivenEnd, A, Two, Three, H1OnH, F1PlanStart, L, ALFrontEnd, ALPlanEnd, B, K,
-             F1End = 24, H1FrontEnd, H1End, F1PlanEnd, ABLegEnd = 50, ALLegEnd, ABOnHypotenuse, D, CFront, CPlan,
-             LegTickAB = 60, ABLabelAnchor, SignBOnLeg, SignBOnAB, SignBCorner, SignLOnLeg = 70, SignLOnAL,
+             F1End, H1FrontEnd, H1End, F1PlanEnd, ABLegEnd, ALLegEnd, ABOnHypotenuse, D, CFront, CPlan,
+             LegTickAB, ABLabelAnchor, SignBOnLeg, SignBOnAB, SignBCorner, SignLOnLeg, SignLOnAL,
              SignLCorner, One, LegTickAL, PointCount };
 // clang-format on
-extern CheckedArray<double, PointCount> X, Y, Z;
+extern PointTable<PointCount> P;
 }  // namespace square_on_line14_25

@@ -35,16 +35,6 @@ void SetSignCorners(const Drawing& view, int v, SignLeg first, SignLeg second, i
 }
 }  // namespace
 
-RightAngleCorners CornersIntoTable(const Drawing& view, int v, SignLeg first, SignLeg second, int into, double side) {
-    return CornersIntoTable(view, v, first, second, into, side, side);
-}
-
-RightAngleCorners CornersIntoTable(const Drawing& view, int v, SignLeg first, SignLeg second, int into, double side1,
-                                   double side2) {
-    SetSignCorners(view, v, first, second, into, side1, side2);
-    return {view.At(into), view.At(into + 2), view.At(into + 1), view.At(into + 3)};
-}
-
 RightAngleCorners CornersIntoTable(const View& view, int v, SignLeg first, SignLeg second, int into, double side) {
     return CornersIntoTable(view, v, first, second, into, side, side);
 }

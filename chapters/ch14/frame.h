@@ -71,19 +71,15 @@ struct SignLeg {
     double slope;
     bool largerX;
 };
-// The corners of the right-angle sign at entry v of a view (stored units):
+// The corners of the right-angle sign at entry v of a view (design units):
 // P1 at `side` from v along the first leg, P2 along the second, P3 from P1
 // along the second, the dot midway between P3 and v.  P1, P2, P3 and the
-// dot's centre go to entries into .. into + 3; the corners come back in
-// device pixels for RightAngleSign.
-RightAngleCorners CornersIntoTable(const Drawing& view, int v, SignLeg first, SignLeg second, int into, double side);
+// dot's centre go to entries into .. into + 3 (a construction names them:
+// the end of the first side, of the second, the corner, the dot); the
+// corners come back for the view's RightAngleSign.
+RightAngleCorners CornersIntoTable(const View& view, int v, SignLeg first, SignLeg second, int into, double side);
 // The same with the side along the second leg of its own length (an oblong
 // sign).
-RightAngleCorners CornersIntoTable(const Drawing& view, int v, SignLeg first, SignLeg second, int into, double side1,
-                                   double side2);
-// The same for a view of a table of points in space: the corners come back
-// in design units, for the view's RightAngleSign.
-RightAngleCorners CornersIntoTable(const View& view, int v, SignLeg first, SignLeg second, int into, double side);
 RightAngleCorners CornersIntoTable(const View& view, int v, SignLeg first, SignLeg second, int into, double side1,
                                    double side2);
 

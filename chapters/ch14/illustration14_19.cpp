@@ -6,9 +6,10 @@
 #include "chapters/ch14/ch14_18.h"
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace isosceles14_19 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace isosceles14_19
 using namespace isosceles14_19;
 
@@ -18,9 +19,6 @@ namespace {
 // measured from, and the x they are laid out from.
 constexpr double GroundY = 410, LeftX = -115;
 
-// The triangle in the frontal view (0-2) and in the plan (4-6).
-POINT FaceCorners[7];
-
 double PlanSlopeAC;       // A'C'
 double FrontSlopeAC;      // A''C''
 double FrontSlopeNB;      // N''B''
@@ -28,11 +26,10 @@ double FrontSlopeOneTwo;  // the line 1''2'' (2'' at the x of 2', on h'')
 double PlanSlopeOneTwo;   // the line 1'2' (1' at the x of 1'', on f')
 double PlanSlopeNThree;   // N'3'
 double PlanSlopeMedian;   // N' to the median's end, on which B' lies
-double Unit;
+double Unit;              // design units per unit of the construction
 
-
-const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view
-const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
+const View h(DesignUnits, P, Projection::Plan);   // the horizontal view
+const View f(DesignUnits, P, Projection::Front);  // the frontal view
 
 constexpr Brush FaceBrush = PaleLavenderBrush;
 constexpr Pen DarkGreenLinkPen = ThinPen(DarkGreen);
@@ -83,27 +80,26 @@ MORLIN_PAGE("14.19", Page2);
 // The given points: (x, y, z) in drawing units from the origin.
 void GivenPoint(int i, double x, double y, double z) {
     const double u = Unit;
-    X[i] = LeftX + x * u;
-    Z[i] = GroundY - z * u;
-    Y[i] = (GroundY - y * u) + 120;
+    P[i].x = LeftX + x * u;
+    P[i].z = GroundY - z * u;
+    P[i].y = (GroundY - y * u) + 120;
 }
 
-void StoreQuad(int at, const Drawing& v, std::initializer_list<int> points) {
-    for (int i : points) FaceCorners[at++] = v.PixelPoint(v.Stored(i));
-}
+// 2'': on h'' (at N's height) plumb over 2'.
+Pt TwoFront() { return {P[Two].x, P[N].z}; }
 
-// The triangles A''C''B'' (and A'C'B' with both) filled in brush 28.
+// The triangles A''C''B'' (and A'C'B' with both) filled in FaceBrush.
 void Faces(bool both) {
     Select(FigurePen);
     Select(FaceBrush);
-    DrawPolygon(&FaceCorners[0], 3);
-    if (both) DrawPolygon(&FaceCorners[4], 3);
+    f.Polygon({A, C, B});
+    if (both) h.Polygon({A, C, B});
 }
 
 void TicksOnPlan() {
     Select(TickPen);
-    Tick(h.At(TickAN), 0, -7, 0, 7);
-    Tick(h.At(TickNC), 0, -7, 0, 7);
+    h.Tick(TickAN, 0, -7, 0, 7);
+    h.Tick(TickNC, 0, -7, 0, 7);
 }
 
 void LabelsOfABC() {
@@ -115,34 +111,35 @@ void MidpointLabels() {
     h.Labels(20, Times, Italic, {{N, 10, 0, "N'"}});
 }
 void LabelsOfPlaneF() {
-    h.Labels(21, Times, Italic, {{Pt{X[N] + 80, Y[N]}, 8, -10, "f'"}});
+    h.Labels(21, Times, Italic, {{Pt{P[N].x + 80, P[N].y}, 8, -10, "f'"}});
     f.Labels(21, Times, Italic, {{FEnd, 4, 3, "f''"}});
 }
 void HorizontalLabels() {
-    f.Labels(21, Times, Italic, {{Pt{X[N] + 80, Z[N]}, 8, -10, "h''"}});
-    h.Labels(21, Times, Italic, {{Pt{X[FEnd], Y[HEnd]}, 5, 4, "h'"}});
+    f.Labels(21, Times, Italic, {{Pt{P[N].x + 80, P[N].z}, 8, -10, "h''"}});
+    h.Labels(21, Times, Italic, {{Pt{P[FEnd].x, P[HEnd].y}, 5, 4, "h'"}});
 }
 void FrontNamesOf1And2() {
-    Labels(16, Times, Regular,
-           {{f.X(One), f.Y(One), 8, -10, "1''"}, {f.XOfYOf(Two, N).x, f.XOfYOf(Two, N).y, -20, -10, "2''"}});
+    f.Labels(16, Times, Regular, {{f.Stored(One), 8, -10, "1''"}, {TwoFront(), -20, -10, "2''"}});
 }
 void PlanNamesOf1And2() { h.Labels(16, Times, Regular, {{One, -20, -18, "1'"}, {Two, -18, -10, "2'"}}); }
 void FrontNameOf3() { f.Labels(16, Times, Regular, {{Three, 9, -10, "3''"}}); }
 void PlanNameOf3() { h.Labels(16, Times, Regular, {{Three, -17, -2, "3'"}}); }
-void RedRings() { Dots(ThinPen(Red), ColorBrush(White), {f.At(One), f.XOfYOf(Two, N), h.At(One), h.At(Two)}); }
+void RedRings() {
+    f.Dots(ThinPen(Red), ColorBrush(White), {f.Stored(One), TwoFront()});
+    h.Dots({One, Two});
+}
 
 void Given() {
     SetCaption("    14.19  Достроить  равнобедренный  треугольник");
     Unit = 2.8;
     GivenPoint(A, 60, 5, 80);
     GivenPoint(C, 190, 60, 120);
-    X[B] = LeftX + 100 * Unit;
-    Z[B] = Z[C];
-    StoreQuad(0, f, {A, C, B});
+    P[B].x = LeftX + 100 * Unit;
+    P[B].z = P[C].z;
     Faces(false);
     h.Line(FigurePen, A, C);
-    Line(DarkGreenLinkPen, f.At(A), h.At(A));
-    Line(f.At(C), h.At(C));
+    TwoViewLink(DarkGreenLinkPen, f, h, A);
+    TwoViewLink(f, h, C);
     f.Dots(PointPen, ColorBrush(White), {A});
     h.Dots({A});
     f.Dots({C});
@@ -154,12 +151,12 @@ void Given() {
 }
 
 void MidpointN() {
-    X[N] = (X[A] + X[C]) * 0.5;
-    Z[N] = (Z[A] + Z[C]) * 0.5;
-    Y[N] = (Y[A] + Y[C]) * 0.5;
-    h.Set(TickAN, (X[A] + X[N]) * 0.5, (Y[A] + Y[N]) * 0.5);
-    h.Set(TickNC, (X[C] + X[N]) * 0.5, (Y[C] + Y[N]) * 0.5);
-    Line(DarkGreenLinkPen, f.At(N), h.At(N));
+    P[N].x = (P[A].x + P[C].x) * 0.5;
+    P[N].z = (P[A].z + P[C].z) * 0.5;
+    P[N].y = (P[A].y + P[C].y) * 0.5;
+    h.Set(TickAN, (P[A].x + P[N].x) * 0.5, (P[A].y + P[N].y) * 0.5);
+    h.Set(TickNC, (P[C].x + P[N].x) * 0.5, (P[C].y + P[N].y) * 0.5);
+    TwoViewLink(DarkGreenLinkPen, f, h, N);
     f.Dots(ThinPen(Red), ColorBrush(Red), {N});
     h.Dots({N});
     TicksOnPlan();
@@ -171,44 +168,43 @@ void MidpointN() {
 void FrontalThroughN() {
     FrontSlopeAC = f.Slope(A, C);
     PlanSlopeAC = h.Slope(A, C);
-    const Crossings oneAndFEnd = PointsAlong({X[N], Z[N]}, -1 / FrontSlopeAC, 80);
+    const Crossings oneAndFEnd = PointsAlong({P[N].x, P[N].z}, -1 / FrontSlopeAC, 80);
     f.Set(One, oneAndFEnd.a);
     f.Set(FEnd, oneAndFEnd.b);
-    Line(TealPlanePen, h.At(Pt{X[N] - 80, Y[N]}), h.At(Pt{X[N] + 80, Y[N]}));  // f'
-    f.Line(One, FEnd);                                                         // f''
+    h.Line(TealPlanePen, Pt{P[N].x - 80, P[N].y}, Pt{P[N].x + 80, P[N].y});  // f'
+    f.Line(One, FEnd);                                                       // f''
     f.Dots(ThinPen(Red), ColorBrush(Red), {N});
     h.Dots({N});
-    RightAngleSign(CornersIntoTable(f, N, {FrontSlopeAC, LargerX}, {-1 / FrontSlopeAC, SmallerX}, SignAtNFront, 13),
-                   h.Length(2));
+    f.RightAngleSign(CornersIntoTable(f, N, {FrontSlopeAC, LargerX}, {-1 / FrontSlopeAC, SmallerX}, SignAtNFront, 13),
+                     2);
     SelectTextColour(BlackText);
     LabelsOfPlaneF();
 }
 
 void HorizontalThroughN() {
-    const Crossings twoAndHEnd = PointsAlong({X[N], Y[N]}, -1 / PlanSlopeAC, 80);
+    const Crossings twoAndHEnd = PointsAlong({P[N].x, P[N].y}, -1 / PlanSlopeAC, 80);
     h.Set(Two, twoAndHEnd.a);
     h.Set(HEnd, twoAndHEnd.b);
-    Line(TealPlanePen, f.At(Pt{X[N] - 80, Z[N]}), f.At(Pt{X[N] + 80, Z[N]}));  // h''
-    h.Line(Two, HEnd);                                                         // h'
+    f.Line(TealPlanePen, Pt{P[N].x - 80, P[N].z}, Pt{P[N].x + 80, P[N].z});  // h''
+    h.Line(Two, HEnd);                                                       // h'
     f.Dots(ThinPen(Red), ColorBrush(Red), {N});
     h.Dots({N});
-    RightAngleSign(CornersIntoTable(h, N, {PlanSlopeAC, SmallerX}, {-1 / PlanSlopeAC, LargerX}, SignAtNPlan, 13),
-                   h.Length(2));
+    h.RightAngleSign(CornersIntoTable(h, N, {PlanSlopeAC, SmallerX}, {-1 / PlanSlopeAC, LargerX}, SignAtNPlan, 13), 2);
     HorizontalLabels();
 }
 
 void PointsOneTwoFront() {
-    X[Two] = X[N] - 80;  // 2'', the left end of h''
-    Dots(ThinPen(Red), ColorBrush(White), {f.At(One), f.XOfYOf(Two, N)});
+    P[Two].x = P[N].x - 80;  // 2'', the left end of h''
+    f.Dots(ThinPen(Red), ColorBrush(White), {f.Stored(One), TwoFront()});
     FrontNamesOf1And2();
 }
 
 void PointsOneTwoPlan() {
-    Y[One] = Y[N];
-    Y[Two] = Y[N] - (X[Two] - X[N]) / PlanSlopeAC;
+    P[One].y = P[N].y;
+    P[Two].y = P[N].y - (P[Two].x - P[N].x) / PlanSlopeAC;
     h.Line(TealPlanePen, Two, HEnd);
-    Line(DarkGreenLinkPen, f.XOfYOf(Two, N), h.At(Two));
-    Line(f.At(One), h.At(One));
+    LineAcross(DarkGreenLinkPen, f, TwoFront(), h, h.Stored(Two));
+    TwoViewLink(f, h, One);
     RedRings();
     f.Dots(ThinPen(Red), ColorBrush(Red), {N});
     h.Dots({N});
@@ -216,7 +212,7 @@ void PointsOneTwoPlan() {
 }
 
 void LineOneTwo() {
-    Line(TealPlanePen, f.At(One), f.XOfYOf(Two, N));
+    f.Line(TealPlanePen, f.Stored(One), TwoFront());
     h.Line(One, Two);
     RedRings();
 }
@@ -229,16 +225,16 @@ void MedianFront() {
 
 void PointThreeFront() {
     FrontSlopeNB = f.Slope(N, B);
-    FrontSlopeOneTwo = (Z[One] - Z[N]) / (X[One] - X[Two]);
+    FrontSlopeOneTwo = (P[One].z - P[N].z) / (P[One].x - P[Two].x);
     f.Meet(Three, B, FrontSlopeNB, One, FrontSlopeOneTwo);  // 3''
     f.Dots(ThinPen(Red), ColorBrush(Red), {Three});
     FrontNameOf3();
 }
 
 void PointThreePlan() {
-    PlanSlopeOneTwo = (Y[Two] - Y[N]) / (X[Two] - X[One]);
-    Y[Three] = (X[Three] - X[One]) * PlanSlopeOneTwo + Y[N];
-    Line(DarkGreenLinkPen, f.At(Three), h.At(Three));
+    PlanSlopeOneTwo = (P[Two].y - P[N].y) / (P[Two].x - P[One].x);
+    P[Three].y = (P[Three].x - P[One].x) * PlanSlopeOneTwo + P[N].y;
+    TwoViewLink(DarkGreenLinkPen, f, h, Three);
     f.Dots(ThinPen(Red), ColorBrush(Red), {Three});
     h.Dots({Three});
     PlanNameOf3();
@@ -246,15 +242,15 @@ void PointThreePlan() {
 
 void MedianPlan() {
     PlanSlopeNThree = h.Slope(N, Three);
-    h.Set(MedianEnd, PointAlong({X[N], Y[N]}, PlanSlopeNThree, 160, SmallerX));
+    h.Set(MedianEnd, PointAlong({P[N].x, P[N].y}, PlanSlopeNThree, 160, SmallerX));
     h.Line(FigurePen, MedianEnd, N);
     h.Dots(ThinPen(Red), ColorBrush(Red), {N, Three});
 }
 
 void PlanOfB() {
     PlanSlopeMedian = h.Slope(N, MedianEnd);
-    Y[B] = (X[B] - X[N]) * PlanSlopeMedian + Y[N];  // B'
-    Line(DarkGreenLinkPen, f.At(B), h.At(B));
+    P[B].y = (P[B].x - P[N].x) * PlanSlopeMedian + P[N].y;  // B'
+    TwoViewLink(DarkGreenLinkPen, f, h, B);
     f.Dots(PointPen, ColorBrush(White), {B});
     h.Dots({B});
     h.Labels(20, Times, Italic, {{B, -24, -6, "B'"}});
@@ -268,24 +264,23 @@ void TrianglePlan() {
 
 // The whole construction again, on a cleared screen.
 void Construction() {
-    StoreQuad(4, h, {A, C, B});
     ClearScreen();
     Faces(true);
     f.Line(FigurePen, B, N);
     h.Line(B, N);
-    Line(DarkGreenLinkPen, f.At(A), h.At(A));
-    Line(f.At(C), h.At(C));
-    Line(f.At(B), h.At(B));
-    Line(f.At(Three), h.At(Three));
-    Line(f.XOfYOf(Two, N), h.At(Two));
-    Line(f.At(One), h.At(One));
-    Line(f.At(N), h.At(N));
+    TwoViewLink(DarkGreenLinkPen, f, h, A);
+    TwoViewLink(f, h, C);
+    TwoViewLink(f, h, B);
+    TwoViewLink(f, h, Three);
+    LineAcross(f, TwoFront(), h, h.Stored(Two));
+    TwoViewLink(f, h, One);
+    TwoViewLink(f, h, N);
     TicksOnPlan();
-    Line(TealPlanePen, f.XOfYOf(Two, N), f.At(Pt{X[N] + 80, Z[N]}));
+    f.Line(TealPlanePen, TwoFront(), Pt{P[N].x + 80, P[N].z});
     h.Line(Two, HEnd);
-    Line(h.XOfYOf(Two, N), h.At(Pt{X[N] + 80, Y[N]}));
+    h.Line(Pt{P[Two].x, P[N].y}, Pt{P[N].x + 80, P[N].y});
     f.Line(One, FEnd);
-    Line(f.At(One), f.XOfYOf(Two, N));
+    f.Line(f.Stored(One), TwoFront());
     h.Line(One, Two);
     f.Dots(ThinPen(Red), ColorBrush(Red), {N});
     h.Dots({N});
@@ -294,10 +289,10 @@ void Construction() {
     RedRings();
     f.Dots(PointPen, ColorBrush(White), {A, C, B});
     h.Dots({A, C, B});
-    f.Path(ThinPen(Black), {SignAtNFront, SignAtNFront + 2, SignAtNFront + 1});
-    f.Dots(ThinPen(Black), ColorBrush(Black), {SignAtNFront + 3}, 2);
-    h.Path(ThinPen(Black), {SignAtNPlan, SignAtNPlan + 2, SignAtNPlan + 1});
-    h.Dots({SignAtNPlan + 3}, 2);
+    f.Path(ThinPen(Black), {SignAtNFront, SignAtNFrontCorner, SignAtNFrontEnd});
+    f.Dots(ThinPen(Black), ColorBrush(Black), {SignAtNFrontDot}, 2);
+    h.Path(ThinPen(Black), {SignAtNPlan, SignAtNPlanCorner, SignAtNPlanEnd});
+    h.Dots({SignAtNPlanDot}, 2);
     SelectTextColour(BlackText);
     LabelsOfPlaneF();
     HorizontalLabels();
@@ -318,8 +313,8 @@ void Result() {
     Faces(true);
     Select(DarkGreenLinkPen);
     for (int i : {A, C, B, N}) {
-        Tick(f.At(i), 0, 0, 0, 30);
-        Tick(h.At(i), 0, -30, 0, 0);
+        f.Tick(i, 0, 0, 0, 30);
+        h.Tick(i, 0, -30, 0, 0);
     }
     f.Line(MedianPen, B, N);
     h.Line(B, N);

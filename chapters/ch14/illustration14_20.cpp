@@ -7,11 +7,12 @@
 #include "chapters/ch14/ch14_18.h"
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace cone_lay_off14_20 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace cone_lay_off14_20
 using namespace cone_lay_off14_20;
 
@@ -21,8 +22,12 @@ namespace {
 // measured from, and the x they are laid out from.
 constexpr double GroundY = 377, LeftX = -470;
 
-const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view and П4
-const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
+const View h(DesignUnits, P, Projection::Plan);   // the horizontal view and П4
+const View f(DesignUnits, P, Projection::Front);  // the frontal view
+// The same views with each point at its whole device pixel: the result's
+// marks sit about the pixels of the triangles' corners.
+const View hCorners(DesignUnitsOnPixels, P, Projection::Plan);
+const View fCorners(DesignUnitsOnPixels, P, Projection::Front);
 
 double ConeBaseRadius;   // |ConeBaseRim1 ConeBaseCentre|
 double GeneratorLength;  // |B ConeBaseRim1|, the true length of AB and of BC
@@ -137,24 +142,24 @@ MORLIN_PAGE("14.20", Page4);
 void BarredViewLabel(int i, double dx, double dy, double bar0, double bar1, const char* text) {
     h.Labels(20, Times, Italic, {{i, dx, dy, text}});
     Select(ThinPen(Black));
-    LabelBar(h.At(i), bar0, bar1, dy);
+    h.LabelBar(i, bar0, bar1, dy);
 }
 
-// "П" with its index at a point plus the offsets of each.
-void NameOfPlanePi(Pt p, double dx, double dy, double idx, double idy, const char* index) {
-    Labels(20, Times, Regular, {{p.x, p.y, dx, dy, "П"}});
-    Labels(15, Times, Regular, {{p.x, p.y, idx, idy, index}});
+// "П" with its index at a point of a view plus the offsets of each.
+void NameOfPlanePi(const View& v, Pt p, double dx, double dy, double idx, double idy, const char* index) {
+    v.Labels(20, Times, Regular, {{p, dx, dy, "П"}});
+    v.Labels(15, Times, Regular, {{p, idx, idy, index}});
 }
 
 void TickBarredBC() {
     Select(TickPen);
-    Tick(h.At(TickOnBarredBC), -4, 9, 4, -9);
+    h.Tick(TickOnBarredBC, -4, 9, 4, -9);
 }
 
 void ConeBase() {
     Select(ConePen);
-    DrawArc(CurveBox::AboutDesign({X[BBarred], Y[BBarred]}, ConeBaseRadius, ConeBaseRadius),
-            h.At(Pt{X[BBarred], Y[BBarred] - ConeBaseRadius}), h.At(Pt{X[BBarred], Y[BBarred] - ConeBaseRadius}));
+    const Pt top = {P[BBarred].x, P[BBarred].y - ConeBaseRadius};  // the arc runs all round from its top
+    h.ArcInDesignBox(h.Stored(BBarred), ConeBaseRadius, ConeBaseRadius, top, top);
 }
 
 void Given() {
@@ -163,14 +168,15 @@ void Given() {
     h.Set(SigmaStart, LeftX + 350 * u, GroundY + 10 * u);
     h.Set(SigmaEnd, LeftX + 530 * u, GroundY - 95 * u);
     h.Set(A, LeftX + 380 * u, GroundY - 90 * u);
-    h.Set(B, (X[SigmaStart] + X[SigmaEnd]) * 0.5, (Y[SigmaStart] + Y[SigmaEnd]) * 0.5);
-    Z[B] = GroundY - 170 * u;
+    h.Set(B, (P[SigmaStart].x + P[SigmaEnd].x) * 0.5, (P[SigmaStart].y + P[SigmaEnd].y) * 0.5);
+    P[B].z = GroundY - 170 * u;
     h.Line(FigurePen, SigmaStart, SigmaEnd);  // Σ'
     h.Line(A, B);                             // A'B'
-    Line(ThickLinkPen, h.At(B), f.At(B));
+    TwoViewLink(ThickLinkPen, h, f, B);
     Select(PointPen);
     Select(ColorBrush(White));
-    Dots({h.At(A), h.At(B), f.At(B)});
+    h.Dots({A, B});
+    f.Dots({B});
     SelectTextColour(BlackText);
     h.Labels(20, Times, Italic, {{A, -22, -15, "A'"}, {B, 11, -7, "B'"}});
     f.Labels(20, Times, Italic, {{B, -2, -26, "B''"}});
@@ -188,39 +194,38 @@ void ConeAt45() {
     h.Line(AxisOfCone, B, ConeBaseCentre);
     h.Path(ConePen, {B, ConeBaseRim1, ConeBaseRim2, B});
     h.Dots(PointPen, ColorBrush(White), {A, B});
-    h.Set(TickToRim2, 0.6 * X[ConeBaseRim2] + 0.4 * X[B], 0.6 * Y[ConeBaseRim2] + 0.4 * Y[B]);
-    h.Set(TickToRim1, 0.6 * X[ConeBaseRim1] + 0.4 * X[B], 0.6 * Y[ConeBaseRim1] + 0.4 * Y[B]);
+    h.Set(TickToRim2, 0.6 * P[ConeBaseRim2].x + 0.4 * P[B].x, 0.6 * P[ConeBaseRim2].y + 0.4 * P[B].y);
+    h.Set(TickToRim1, 0.6 * P[ConeBaseRim1].x + 0.4 * P[B].x, 0.6 * P[ConeBaseRim1].y + 0.4 * P[B].y);
     Select(TickPen);
-    Tick(h.At(TickToRim2), -3, 10, 3, -10);
-    Tick(h.At(TickToRim1), -7, -7, 7, 7);
-    h.Set(AngleArcStart, PointAlong({X[ConeBaseRim2], Y[ConeBaseRim2]}, PlanSlopeSigma, 20, LargerX));
-    h.Set(AngleArcEnd, PointAlong({X[ConeBaseRim2], Y[ConeBaseRim2]}, Turned45, 20, LargerX));
+    h.Tick(TickToRim2, -3, 10, 3, -10);
+    h.Tick(TickToRim1, -7, -7, 7, 7);
+    h.Set(AngleArcStart, PointAlong({P[ConeBaseRim2].x, P[ConeBaseRim2].y}, PlanSlopeSigma, 20, LargerX));
+    h.Set(AngleArcEnd, PointAlong({P[ConeBaseRim2].x, P[ConeBaseRim2].y}, Turned45, 20, LargerX));
     Select(ThinPen(Black));
-    DrawArc(CurveBox::AboutDesign({X[ConeBaseRim2], Y[ConeBaseRim2]}, 20, 20), h.XOfYOf(AngleArcEnd, AngleArcEnd),
-            h.XOfYOf(AngleArcStart, AngleArcStart));
+    h.ArcInDesignBox(h.Stored(ConeBaseRim2), 20, 20, h.Stored(AngleArcEnd), h.Stored(AngleArcStart));
     SelectTextColour(BlackText);
     h.Labels(16, Times, Regular, {{AngleArcStart, 8, -1, "45"}});
-    Dot(MovedBy(h.At(AngleArcStart), 26, 1), 2.8);
+    h.Dot({AngleArcStart, 26, 1}, 2.8);  // the degree ring after "45"
     Text14_20Page2();
 }
 
 void TurnedB() {
-    ConeBaseRadius = std::hypot(X[ConeBaseRim1] - X[ConeBaseCentre], Y[ConeBaseRim1] - Y[ConeBaseCentre]);
-    h.Set(BBarred, PointAlong({X[B], Y[B]}, -1 / PlanSlopeSigma, ConeBaseRadius + 25, LargerX));  // B̄''
-    const Crossings newAxisStartAndEnd = PointsAlong({X[BBarred], Y[BBarred]}, PlanSlopeSigma, 160);
+    ConeBaseRadius = std::hypot(P[ConeBaseRim1].x - P[ConeBaseCentre].x, P[ConeBaseRim1].y - P[ConeBaseCentre].y);
+    h.Set(BBarred, PointAlong({P[B].x, P[B].y}, -1 / PlanSlopeSigma, ConeBaseRadius + 25, LargerX));  // B̄''
+    const Crossings newAxisStartAndEnd = PointsAlong({P[BBarred].x, P[BBarred].y}, PlanSlopeSigma, 160);
     h.Set(NewAxisStart, newAxisStartAndEnd.a);
     h.Set(NewAxisEnd, newAxisStartAndEnd.b);
     h.Line(ThinPen(Black), NewAxisStart, NewAxisEnd);
-    NameOfPlanePi(h.At(NewAxisStart), 8, -2, 23, 7, "4");
-    NameOfPlanePi(h.At(NewAxisStart), -12, -32, 3, -23, "2");
+    NameOfPlanePi(h, h.Stored(NewAxisStart), 8, -2, 23, 7, "4");
+    NameOfPlanePi(h, h.Stored(NewAxisStart), -12, -32, 3, -23, "2");
     Text14_20Page3();
 }
 
 void ConeAxisOnPi4() {
-    h.Set(Rim2OnPi4, PointAlong({X[BBarred], Y[BBarred]}, PlanSlopeSigma, ConeBaseRadius, SmallerX));
+    h.Set(Rim2OnPi4, PointAlong({P[BBarred].x, P[BBarred].y}, PlanSlopeSigma, ConeBaseRadius, SmallerX));
     h.Line(AxisOfCone, BBarred, ConeBaseCentre);
     Select(PointPen);
-    Dots({h.At(BBarred), h.At(B)});
+    h.Dots({BBarred, B});
     h.Line(ThickLinkPen, ConeBaseRim2, Rim2OnPi4);
     ConeBase();
     BarredViewLabel(BBarred, 0, -25, 0, 19, "B''");
@@ -228,26 +233,27 @@ void ConeAxisOnPi4() {
 
 void TurnedA() {
     h.Set(ABarred,
-          IntersectLineCircle({X[BBarred], Y[BBarred]}, ConeBaseRadius, {X[A], Y[A]}, -1 / PlanSlopeSigma).b);  // Ā''
+          IntersectLineCircle({P[BBarred].x, P[BBarred].y}, ConeBaseRadius, {P[A].x, P[A].y}, -1 / PlanSlopeSigma)
+              .b);  // Ā''
     h.Line(ThickLinkPen, A, ABarred);
     h.Line(FigurePen, BBarred, ABarred);
     Select(PointPen);
-    Dots({h.At(BBarred), h.At(A), h.At(ABarred)});
+    h.Dots({BBarred, A, ABarred});
     BarredViewLabel(ABarred, 6, 2, 7, 24, "A''");
 }
 
 void TurnedC() {
     PlanSlopeBarredBA = h.Slope(BBarred, ABarred);
-    GeneratorLength = std::hypot(X[ConeBaseRim1] - X[B], Y[ConeBaseRim1] - Y[B]);
-    h.Set(CBarred, PointAlong({X[BBarred], Y[BBarred]}, -1 / PlanSlopeBarredBA, GeneratorLength, LargerX));  // C̄''
-    h.Set(TickOnBarredBC, (X[BBarred] + X[CBarred]) * 0.5, (Y[BBarred] + Y[CBarred]) * 0.5);
+    GeneratorLength = std::hypot(P[ConeBaseRim1].x - P[B].x, P[ConeBaseRim1].y - P[B].y);
+    h.Set(CBarred, PointAlong({P[BBarred].x, P[BBarred].y}, -1 / PlanSlopeBarredBA, GeneratorLength, LargerX));  // C̄''
+    h.Set(TickOnBarredBC, (P[BBarred].x + P[CBarred].x) * 0.5, (P[BBarred].y + P[CBarred].y) * 0.5);
     h.Line(FigurePen, BBarred, CBarred);
     Select(PointPen);
-    Dots({h.At(BBarred), h.At(CBarred)});
+    h.Dots({BBarred, CBarred});
     TickBarredBC();
-    RightAngleSign(
+    h.RightAngleSign(
         CornersIntoTable(h, BBarred, {PlanSlopeBarredBA, LargerX}, {-1 / PlanSlopeBarredBA, LargerX}, SignOnBA, 13, 14),
-        h.Length(2));
+        2);
     BarredViewLabel(CBarred, 3, 7, 3, 21, "C''");
     Text14_20Page4();
 }
@@ -261,37 +267,38 @@ void PlanOfC() {
     h.Meet(C, SigmaStart, PlanSlopeSigma, CBarred, -1 / PlanSlopeSigma);  // C'
     h.Line(ThickLinkPen, CBarred, C);
     Select(PointPen);
-    Dots({h.At(C), h.At(CBarred)});
+    h.Dots({C, CBarred});
     h.Labels(20, Times, Italic, {{C, 10, -6, "C'"}});
 }
 
 void SideCAPlan() {
     h.Line(FigurePen, C, A);
     Select(PointPen);
-    Dots({h.At(C), h.At(A)});
+    h.Dots({C, A});
 }
 
 void FrontalTrace() {
-    const Pt end = f.At(Pt{X[B] - 150, Z[B]});
-    Line(ThinPen(Black), end, f.At(Pt{X[B] + 150, Z[B]}));
+    const Pt end = {P[B].x - 150, P[B].z};
+    f.Line(ThinPen(Black), end, Pt{P[B].x + 150, P[B].z});
     Select(PointPen);
-    Dots({f.At(B)});
-    NameOfPlanePi(end, 0, -25, 13, -16, "1");
-    NameOfPlanePi(end, 0, 3, 13, 12, "2");
+    f.Dots({B});
+    NameOfPlanePi(f, end, 0, -25, 13, -16, "1");
+    NameOfPlanePi(f, end, 0, 3, 13, 12, "2");
 }
 
 // A'' (C''): the distance of Ā'' (C̄'') from the new axis laid off above
-// the height of B''; foot into entry foot, the height into Z[into].
+// the height of B''; foot into entry foot, the height into P[into].z.
 void LayOffHeight(int onP4, int foot, int at, int into, double& length) {
     h.Meet(foot, BBarred, PlanSlopeSigma, onP4, -1 / PlanSlopeSigma);
-    length = std::hypot(X[onP4] - X[foot], Y[onP4] - Y[foot]);
-    Z[into] = Z[B] - length;
-    const Pt top = f.XOfYOf(at, into);
-    Line(ThickLinkPen, h.At(at), top);
-    Line(RedHeightPen, f.XOfYOf(at, B), top);
+    length = std::hypot(P[onP4].x - P[foot].x, P[onP4].y - P[foot].y);
+    P[into].z = P[B].z - length;
+    const Pt top = {P[at].x, P[into].z};
+    LineAcross(ThickLinkPen, h, h.Stored(at), f, top);
+    f.Line(RedHeightPen, Pt{P[at].x, P[B].z}, top);
     h.Line(onP4, foot);
     Select(PointPen);
-    Dots({h.At(onP4), h.At(at), top});
+    h.Dots({onP4, at});
+    f.Dots({top});
 }
 
 void FrontOfA() {
@@ -301,27 +308,25 @@ void FrontOfA() {
 
 void FrontOfC() {
     LayOffHeight(CBarred, CBarredFoot, C, CHeight, HeightOfC);
-    f.Labels(20, Times, Italic, {{Pt{X[C], Z[CHeight]}, 8, -10, "C''"}});
+    f.Labels(20, Times, Italic, {{Pt{P[C].x, P[CHeight].z}, 8, -10, "C''"}});
 }
 
-Pt TopC() { return f.XOfYOf(C, CHeight); }
+Pt TopC() { return {P[C].x, P[CHeight].z}; }  // C'', at the height laid off for it
 
 void TriangleFront() {
-    Path(FigurePen, {f.At(B), f.At(A), TopC(), f.At(B)});
+    f.Path(FigurePen, {f.Stored(B), f.Stored(A), TopC(), f.Stored(B)});
     Select(PointPen);
-    Dots({f.At(B), f.At(A), TopC()});
+    f.Dots({f.Stored(B), f.Stored(A), TopC()});
 }
 
 void Result() {
-    // The three triangles' corners, three each.
-    POINT faces[9];
-    const Pt corners[] = {h.At(BBarred), h.At(ABarred), h.At(CBarred), h.At(A), h.At(B),
-                          h.At(C),       f.At(A),       f.At(B),       TopC()};
-    for (int k = 0; k < 9; ++k) faces[k] = PixelPoint(corners[k]);
+    // The three triangles.
     Select(FigurePen);
     Select(FaceBrush);
-    for (int first : {0, 3, 6}) DrawPolygon(&faces[first], 3);
-    Line(ThickLinkPen, h.At(B), f.At(B));
+    h.Polygon({BBarred, ABarred, CBarred});
+    h.Polygon({A, B, C});
+    f.Polygon({f.Stored(A), f.Stored(B), TopC()});
+    TwoViewLink(ThickLinkPen, h, f, B);
     h.Line(ConePen, B, ConeBaseRim1);
     ConeBase();
     h.Line(AxisOfCone, B, ConeBaseCentre);
@@ -330,7 +335,8 @@ void Result() {
     h.Dots(ThinPen(Black), ColorBrush(Black), {SignDot}, 2);
     Select(PointPen);
     Select(ColorBrush(White));
-    for (int i = 0; i < 9; ++i) DrawCircle(faces[i].x, faces[i].y, h.Length(3));
+    hCorners.Dots({BBarred, ABarred, CBarred, A, B, C});
+    fCorners.Dots({fCorners.Stored(A), fCorners.Stored(B), TopC()});
     f.Labels(20, Times, Italic, {{B, -2, -26, "B''"}});
 }
 

@@ -6,11 +6,12 @@
 #include "chapters/ch14/ch14_18.h"
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace square_on_line14_25 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace square_on_line14_25
 using namespace square_on_line14_25;
 
@@ -26,7 +27,6 @@ double PlanSlope23;      // the line 2'3' (2' lies at the x of 2'')
 double PlanSlopeAL;      // A'L'
 double FrontSlopeAL;     // A''L''
 double PlanSlopeTrueAL;  // the hypotenuse of the right triangle on A'L'
-double BX;               // the x of B
 
 
 constexpr double Unit = 1.55;
@@ -36,8 +36,8 @@ constexpr double KTop = 217 + 58 * Unit;
 constexpr Pen OlivePen = ThickPen(Olive);  // 2'3'
 constexpr Pen WhiteThick = ThickPen(White);
 
-const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view
-const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
+const View h(DesignUnits, P, Projection::Plan);   // the horizontal view
+const View f(DesignUnits, P, Projection::Front);  // the frontal view
 
 // clang-format off
 const SetLine Page1Runs[] = {
@@ -145,16 +145,16 @@ const PageDescription Page5 = {.height = Ch14Body,
 MORLIN_PAGE("14.25", Page5);
 
 // Projections of table points that have no entry of their own.
-Pt TwoPlan() { return h.XOfYOf(Two, A); }       // 2'
-Pt ThreeFront() { return f.XOfYOf(Three, A); }  // 3''
-Pt ThreePlan() { return h.At(Three); }          // 3'
+Pt TwoPlan() { return {P[Two].x, P[A].y}; }       // 2'
+Pt ThreeFront() { return {P[Three].x, P[A].z}; }  // 3''
+Pt ThreePlan() { return h.Stored(Three); }        // 3'
 
 // The given lines h'', f', f'', h', b'' (from B) and b' (from B at step 0,
 // from A after it).
 void GivenLinesFHB(int bFrom) {
     Select(GivenPen);
-    Line(f.At(K), h.At(Pt{X[GivenEnd], AxisY}));
-    Line(h.At(K), h.At(Pt{X[GivenEnd], KTop}));
+    f.Line(f.Stored(K), Pt{P[GivenEnd].x, AxisY});
+    h.Line(h.Stored(K), Pt{P[GivenEnd].x, KTop});
     f.Line(K, SigmaEnd);
     h.Line(K, SigmaEnd);
     f.Line(bFrom, BEnd);
@@ -163,66 +163,65 @@ void GivenLinesFHB(int bFrom) {
 
 void LabelsOfPlaneAndB(bool again) {
     SelectTextColour(BlackText);
-    h.Labels(20, Times, Italic, {{Pt{BX - 23, AxisY + 3}, 0, 0, "B''"}});
-    h.Labels(20, Times, Italic, {{Pt{BX - (again ? 18 : 16), KTop + 3}, 0, 0, "B'"}});
-    if (again) h.Labels(20, Times, Italic, {{Pt{X[SigmaEnd] - 128, Y[SigmaEnd] - 102}, 0, 0, "h'"}});
-    else h.Labels(20, Times, Italic, {{Pt{X[SigmaEnd] - 133, Y[SigmaEnd] - 100}, 0, 0, "h'"}});
-    f.Labels(20, Times, Italic, {{Pt{X[SigmaEnd] - 133, Z[SigmaEnd] + 70}, 0, 0, "f''"}});
-    h.Labels(20, Times, Italic, {{Pt{X[BEnd] + 8, Y[BEnd] - 10}, 0, 0, "b'"}});
-    f.Labels(20, Times, Italic, {{Pt{X[BEnd] + 8, Z[BEnd] - 10}, 0, 0, "b''"}});
-    h.Labels(20, Times, Italic, {{Pt{X[GivenEnd] - 15, AxisY - 22}, 0, 0, "h''"}});
-    h.Labels(20, Times, Italic, {{Pt{X[GivenEnd] - 15, KTop + 3}, 0, 0, "f'"}});
+    h.Labels(20, Times, Italic, {{Pt{P[B].x - 23, AxisY + 3}, 0, 0, "B''"}});
+    h.Labels(20, Times, Italic, {{Pt{P[B].x - (again ? 18 : 16), KTop + 3}, 0, 0, "B'"}});
+    if (again) h.Labels(20, Times, Italic, {{Pt{P[SigmaEnd].x - 128, P[SigmaEnd].y - 102}, 0, 0, "h'"}});
+    else h.Labels(20, Times, Italic, {{Pt{P[SigmaEnd].x - 133, P[SigmaEnd].y - 100}, 0, 0, "h'"}});
+    f.Labels(20, Times, Italic, {{Pt{P[SigmaEnd].x - 133, P[SigmaEnd].z + 70}, 0, 0, "f''"}});
+    h.Labels(20, Times, Italic, {{Pt{P[BEnd].x + 8, P[BEnd].y - 10}, 0, 0, "b'"}});
+    f.Labels(20, Times, Italic, {{Pt{P[BEnd].x + 8, P[BEnd].z - 10}, 0, 0, "b''"}});
+    h.Labels(20, Times, Italic, {{Pt{P[GivenEnd].x - 15, AxisY - 22}, 0, 0, "h''"}});
+    h.Labels(20, Times, Italic, {{Pt{P[GivenEnd].x - 15, KTop + 3}, 0, 0, "f'"}});
 }
 
-void BlueRingsK() { Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(K), h.At(K)}); }
+void BlueRingsK() { f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(K), h.Stored(K)}); }
 
 void Given() {
     SetCaption("    14.25  Построить  квадрат");
     h.Set(K, LeftX, KTop);
-    Z[K] = AxisY;
-    BX = LeftX + 70 * Unit;
-    h.Set(B, BX, KTop);
-    Z[B] = AxisY;
-    X[SigmaEnd] = LeftX + 120 * Unit;
-    Z[SigmaEnd] = AxisY - 90 * Unit;
-    Y[SigmaEnd] = KTop + 110 * Unit;
-    FrontSlopeB = (Z[SigmaEnd] - AxisY) / (X[SigmaEnd] - LeftX);
-    PlanSlopeB = (Y[SigmaEnd] - KTop) / (X[SigmaEnd] - LeftX);
-    X[BEnd] = BX + 90 * Unit;
-    Z[BEnd] = AxisY + (X[BEnd] - BX) * FrontSlopeB;
-    Y[BEnd] = KTop + (X[BEnd] - BX) * PlanSlopeB;
-    X[GivenEnd] = BX + 100 * Unit;
+    P[K].z = AxisY;
+    h.Set(B, LeftX + 70 * Unit, KTop);
+    P[B].z = AxisY;
+    P[SigmaEnd].x = LeftX + 120 * Unit;
+    P[SigmaEnd].z = AxisY - 90 * Unit;
+    P[SigmaEnd].y = KTop + 110 * Unit;
+    FrontSlopeB = (P[SigmaEnd].z - AxisY) / (P[SigmaEnd].x - LeftX);
+    PlanSlopeB = (P[SigmaEnd].y - KTop) / (P[SigmaEnd].x - LeftX);
+    P[BEnd].x = P[B].x + 90 * Unit;
+    P[BEnd].z = AxisY + (P[BEnd].x - P[B].x) * FrontSlopeB;
+    P[BEnd].y = KTop + (P[BEnd].x - P[B].x) * PlanSlopeB;
+    P[GivenEnd].x = P[B].x + 100 * Unit;
     GivenLinesFHB(B);
     BlueRingsK();
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(B), h.At(B)});
+    f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(B), h.Stored(B)});
     LabelsOfPlaneAndB(false);
     Text14_25Page1();
 }
 
 void ProjectingPlaneGamma() {
-    X[One] = X[GivenEnd];
-    Y[One] = KTop + (BX - LeftX) * PlanSlopeB;
+    P[One].x = P[GivenEnd].x;
+    P[One].y = KTop + (P[B].x - LeftX) * PlanSlopeB;
     f.Line(GammaPen, B, BEnd);
-    Line(h.At(Pt{LeftX, Y[One]}), h.XOfYOf(One, One));
-    Line(ThickLinkPen, f.At(B), h.At(Pt{BX, Y[One]}));
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(B), h.At(B)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(Pt{BX, Y[One]})});
-    h.Labels(16, Times, Regular, {{Pt{BX - 9, Y[One] + 4}, 0, 0, "1'"}});
+    h.Line(Pt{LeftX, P[One].y}, Pt{P[One].x, P[One].y});
+    f.Line(ThickLinkPen, f.Stored(B), Pt{P[B].x, P[One].y});
+    f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(B), h.Stored(B)});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{P[B].x, P[One].y}});
+    h.Labels(16, Times, Regular, {{Pt{P[B].x - 9, P[One].y + 4}, 0, 0, "1'"}});
     Text14_25Page2();
 }
 
 void PlanOfA() {
-    X[A] = BX + (Y[One] - KTop) / PlanSlopeB;
-    Y[A] = Y[One];
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(A)});
-    h.Labels(20, Times, Italic, {{Pt{X[A] + 9, Y[A] - 22}, 0, 0, "A'"}});
+    P[A].x = P[B].x + (P[One].y - KTop) / PlanSlopeB;
+    P[A].y = P[One].y;
+    h.Dots(ThinPen(Red), ColorBrush(Red), {A});
+    h.Labels(20, Times, Italic, {{Pt{P[A].x + 9, P[A].y - 22}, 0, 0, "A'"}});
 }
 
 void FrontOfA() {
-    Z[A] = AxisY + (X[A] - BX) * FrontSlopeB;
-    Line(ThickLinkPen, f.At(A), h.At(A));
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(A), f.At(A)});
-    f.Labels(20, Times, Italic, {{Pt{X[A] + 9, Z[A] - 8}, 0, 0, "A''"}});
+    P[A].z = AxisY + (P[A].x - P[B].x) * FrontSlopeB;
+    TwoViewLink(ThickLinkPen, f, h, A);
+    h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(A), f.Stored(A)});
+    f.Labels(20, Times, Italic, {{Pt{P[A].x + 9, P[A].z - 8}, 0, 0, "A''"}});
 }
 
 // AB in both views, red.
@@ -236,197 +235,197 @@ void SideABAlone() {
     GivenLinesFHB(A);
     SideAB();
     BlueRingsK();
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(B), h.At(B), h.At(A), f.At(A)});
+    f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(B), h.Stored(B), h.Stored(A), f.Stored(A)});
     LabelsOfPlaneAndB(true);
-    h.Labels(20, Times, Italic, {{Pt{X[A] + 9, Y[A] - 22}, 0, 0, "A'"}});
-    f.Labels(20, Times, Italic, {{Pt{X[A] + 9, Z[A] - 8}, 0, 0, "A''"}});
+    h.Labels(20, Times, Italic, {{Pt{P[A].x + 9, P[A].y - 22}, 0, 0, "A'"}});
+    f.Labels(20, Times, Italic, {{Pt{P[A].x + 9, P[A].z - 8}, 0, 0, "A''"}});
     Text14_25Page1();
     Text14_25Page2();
 }
 
 void PlaneOmega() {
     f.Meet(Two, K, FrontSlopeB, A, -1 / FrontSlopeB);  // 2''
-    X[Three] = X[A] - BX + LeftX;
-    f.Set(F1End, 2.2 * X[Two] - 1.2 * X[A], 2.2 * Z[Two] - 1.2 * Z[A]);
-    X[H1FrontEnd] = X[Three] - 70;
+    P[Three].x = P[A].x - P[B].x + LeftX;
+    f.Set(F1End, 2.2 * P[Two].x - 1.2 * P[A].x, 2.2 * P[Two].z - 1.2 * P[A].z);
+    P[H1FrontEnd].x = P[Three].x - 70;
     h.Meet(H1OnH, K, PlanSlopeB, A, -1 / PlanSlopeB);
-    h.Set(H1End, 2.5 * X[H1OnH] - 1.5 * X[A], 2.5 * Y[H1OnH] - 1.5 * Y[A]);
-    X[F1PlanStart] = X[Three];
-    X[F1PlanEnd] = X[F1PlanStart] - 70;
+    h.Set(H1End, 2.5 * P[H1OnH].x - 1.5 * P[A].x, 2.5 * P[H1OnH].y - 1.5 * P[A].y);
+    P[F1PlanStart].x = P[Three].x;
+    P[F1PlanEnd].x = P[F1PlanStart].x - 70;
     f.Line(GammaPen, A, F1End);
-    Line(h.At(A), h.XOfYOf(F1PlanEnd, A));
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(A), f.At(A)});
-    f.Labels(20, Times, Italic, {{Pt{X[F1End] - 25, Z[F1End] - 10}, 0, 0, "f''"}});
-    f.Labels(16, Times, Regular, {{Pt{X[F1End] - 17, Z[F1End]}, 0, 0, "1"}});
-    h.Labels(20, Times, Italic, {{Pt{X[F1PlanEnd] - 20, Y[A] - 10}, 0, 0, "f'"}});
-    h.Labels(16, Times, Regular, {{Pt{X[F1PlanEnd] - 12, Y[A]}, 0, 0, "1"}});
+    h.Line(h.Stored(A), Pt{P[F1PlanEnd].x, P[A].y});
+    h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(A), f.Stored(A)});
+    f.Labels(20, Times, Italic, {{Pt{P[F1End].x - 25, P[F1End].z - 10}, 0, 0, "f''"}});
+    f.Labels(16, Times, Regular, {{Pt{P[F1End].x - 17, P[F1End].z}, 0, 0, "1"}});
+    h.Labels(20, Times, Italic, {{Pt{P[F1PlanEnd].x - 20, P[A].y - 10}, 0, 0, "f'"}});
+    h.Labels(16, Times, Regular, {{Pt{P[F1PlanEnd].x - 12, P[A].y}, 0, 0, "1"}});
     Text14_25Page3();
 }
 
-void H1Frontal() { Line(PurpleLevelPen, f.At(A), f.XOfYOf(H1FrontEnd, A)); }
+void H1Frontal() { f.Line(PurpleLevelPen, f.Stored(A), Pt{P[H1FrontEnd].x, P[A].z}); }
 
 void HorizontalH1() {
     H1Frontal();
     h.Line(A, H1End);
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(A), f.At(A)});
-    h.Labels(20, Times, Italic, {{Pt{X[H1End] - 25, Y[H1End] - 10}, 0, 0, "h'"}});
-    h.Labels(15, Times, Regular, {{Pt{X[H1End] - 15, Y[H1End]}, 0, 0, "1"}});
-    f.Labels(20, Times, Italic, {{Pt{X[H1FrontEnd] - 25, Z[A] - 10}, 0, 0, "h''"}});
-    f.Labels(15, Times, Regular, {{Pt{X[H1FrontEnd] - 15, Z[A]}, 0, 0, "1"}});
+    h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(A), f.Stored(A)});
+    h.Labels(20, Times, Italic, {{Pt{P[H1End].x - 25, P[H1End].y - 10}, 0, 0, "h'"}});
+    h.Labels(15, Times, Regular, {{Pt{P[H1End].x - 15, P[H1End].y}, 0, 0, "1"}});
+    f.Labels(20, Times, Italic, {{Pt{P[H1FrontEnd].x - 25, P[A].z - 10}, 0, 0, "h''"}});
+    f.Labels(15, Times, Regular, {{Pt{P[H1FrontEnd].x - 15, P[A].z}, 0, 0, "1"}});
 }
 
 void PointsTwoThreeFront() {
-    Y[Three] = Y[A] - (X[Three] - X[A]) / PlanSlopeB;
-    Dots(ThinPen(Red), ColorBrush(White), {f.At(Two), ThreeFront()});
-    f.Labels(16, Times, Regular, {{Pt{X[Two] - 2, Z[Two] - 22}, 0, 0, "2''"}});
-    f.Labels(16, Times, Regular, {{Pt{X[Three] - 9, Z[A] - 20}, 0, 0, "3''"}});
+    P[Three].y = P[A].y - (P[Three].x - P[A].x) / PlanSlopeB;
+    f.Dots(ThinPen(Red), ColorBrush(White), {f.Stored(Two), ThreeFront()});
+    f.Labels(16, Times, Regular, {{Pt{P[Two].x - 2, P[Two].z - 22}, 0, 0, "2''"}});
+    f.Labels(16, Times, Regular, {{Pt{P[Three].x - 9, P[A].z - 20}, 0, 0, "3''"}});
 }
 
 void PointsTwoThreePlan() {
-    Line(ThickLinkPen, f.At(Two), TwoPlan());
-    Line(ThreeFront(), ThreePlan());
-    Dots(ThinPen(Red), ColorBrush(White), {f.At(Two), ThreeFront(), TwoPlan(), ThreePlan()});
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(B), h.At(B)});
-    h.Labels(16, Times, Regular, {{Pt{X[Two] - 13, Y[A] - 19}, 0, 0, "2'"}});
-    h.Labels(16, Times, Regular, {{Pt{X[Three] + 8, Y[Three] - 5}, 0, 0, "3'"}});
+    f.Line(ThickLinkPen, f.Stored(Two), TwoPlan());
+    LineAcross(f, ThreeFront(), h, ThreePlan());
+    f.Dots(ThinPen(Red), ColorBrush(White), {f.Stored(Two), ThreeFront(), TwoPlan(), ThreePlan()});
+    f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(B), h.Stored(B)});
+    h.Labels(16, Times, Regular, {{Pt{P[Two].x - 13, P[A].y - 19}, 0, 0, "2'"}});
+    h.Labels(16, Times, Regular, {{Pt{P[Three].x + 8, P[Three].y - 5}, 0, 0, "3'"}});
 }
 
 void PointLPlan() {
-    PlanSlope23 = (Y[Three] - Y[A]) / (X[Three] - X[Two]);
+    PlanSlope23 = (P[Three].y - P[A].y) / (P[Three].x - P[Two].x);
     h.Meet(L, K, PlanSlopeB, Three, PlanSlope23);  // L', on h'
     // L'' is taken on f'' at the x of L'.
-    PointAtX(f, L, SigmaEnd, FrontSlopeB, X[L]);
-    Line(OlivePen, TwoPlan(), ThreePlan());
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(L)});
-    Dots(ThinPen(Red), ColorBrush(White), {TwoPlan(), ThreePlan()});
-    h.Labels(20, Times, Italic, {{Pt{X[L] - 26, Y[L] - 9}, 0, 0, "L'"}});
+    PointAtX(f, L, SigmaEnd, FrontSlopeB, P[L].x);
+    h.Line(OlivePen, TwoPlan(), ThreePlan());
+    h.Dots(ThinPen(Red), ColorBrush(Red), {L});
+    h.Dots(ThinPen(Red), ColorBrush(White), {TwoPlan(), ThreePlan()});
+    h.Labels(20, Times, Italic, {{Pt{P[L].x - 26, P[L].y - 9}, 0, 0, "L'"}});
 }
 
 void PointLFront() {
-    Line(ThickLinkPen, h.At(L), f.At(L));
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(L), h.At(L)});
-    f.Labels(20, Times, Italic, {{Pt{X[L] - 9, Z[L] - 25}, 0, 0, "L''"}});
+    TwoViewLink(ThickLinkPen, h, f, L);
+    f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(L), h.Stored(L)});
+    f.Labels(20, Times, Italic, {{Pt{P[L].x - 9, P[L].z - 25}, 0, 0, "L''"}});
 }
 
 void LinesAlongAL() {
     h.Line(ThickPen(Red), A, ALPlanEnd);
-    Line(f.At(A), f.XOfYOf(ALFrontEnd, ALFrontEnd));
+    f.Line(f.Stored(A), Pt{P[ALFrontEnd].x, P[ALFrontEnd].z});
 }
 
 void LineAL() {
     PlanSlopeAL = h.Slope(A, L);
     FrontSlopeAL = f.Slope(A, L);
-    const Crossings aLFrontEndCrossings = PointsAlong({X[A], Z[A]}, FrontSlopeAL, 200);
-    X[ALFrontEnd] = aLFrontEndCrossings.a.x;
-    Z[ALFrontEnd] = aLFrontEndCrossings.a.y;
-    h.Set(ALPlanEnd, PointAlong({X[A], Y[A]}, PlanSlopeAL, 200, SmallerX));
+    const Crossings aLFrontEndCrossings = PointsAlong({P[A].x, P[A].z}, FrontSlopeAL, 200);
+    P[ALFrontEnd].x = aLFrontEndCrossings.a.x;
+    P[ALFrontEnd].z = aLFrontEndCrossings.a.y;
+    h.Set(ALPlanEnd, PointAlong({P[A].x, P[A].y}, PlanSlopeAL, 200, SmallerX));
     LinesAlongAL();
     Text14_25Page4();
 }
 
 void HeightDifference() {
     Select(WhiteThick);
-    Line(h.At(L), f.At(L));
-    Line(f.At(Two), TwoPlan());
-    Line(ThreeFront(), ThreePlan());
+    TwoViewLink(h, f, L);
+    f.Line(f.Stored(Two), TwoPlan());
+    LineAcross(f, ThreeFront(), h, ThreePlan());
     // f'' and h', which the links crossed, and h1' and 2'3' over h'.
     f.Line(GivenPen, K, SigmaEnd);
     h.Line(K, SigmaEnd);
     h.Line(PurpleLevelPen, A, H1End);
-    Line(OlivePen, TwoPlan(), ThreePlan());
+    h.Line(OlivePen, TwoPlan(), ThreePlan());
     SideAB();
     LinesAlongAL();
     H1Frontal();
     Select(GivenPen);
-    Line(f.At(K), h.At(Pt{X[GivenEnd], AxisY}));
-    Line(h.At(K), h.At(Pt{X[GivenEnd], KTop}));
-    Line(GammaPen, h.At(A), h.XOfYOf(F1PlanEnd, A));
-    Line(LegPen, f.At(A), h.At(Pt{X[A], AxisY}));
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(L), h.At(L), f.At(B), h.At(B), h.At(A), f.At(A)});
-    Dots(ThinPen(Red), ColorBrush(White), {f.At(Two), ThreeFront(), TwoPlan(), ThreePlan()});
+    f.Line(f.Stored(K), Pt{P[GivenEnd].x, AxisY});
+    h.Line(h.Stored(K), Pt{P[GivenEnd].x, KTop});
+    h.Line(GammaPen, h.Stored(A), Pt{P[F1PlanEnd].x, P[A].y});
+    f.Line(LegPen, f.Stored(A), Pt{P[A].x, AxisY});
+    f.Dots(ThinPen(Red), ColorBrush(Red),
+           {f.Stored(L), h.Stored(L), f.Stored(B), h.Stored(B), h.Stored(A), f.Stored(A)});
+    f.Dots(ThinPen(Red), ColorBrush(White), {f.Stored(Two), ThreeFront(), TwoPlan(), ThreePlan()});
     BlueRingsK();
-    h.Labels(21, Times, Italic, {{Pt{X[A] + 10, AxisY - 55}, 0, 0, "z"}});
-    h.Labels(21, Times, Italic, {{Pt{X[A] + 30, AxisY - 55}, 0, 0, "- z"}});
-    h.Labels(15, Times, Italic, {{Pt{X[A] + 19, AxisY - 44}, 0, 0, "A"}});
-    h.Labels(15, Times, Italic, {{Pt{X[A] + 49, AxisY - 44}, 0, 0, "B"}});
+    h.Labels(21, Times, Italic, {{Pt{P[A].x + 10, AxisY - 55}, 0, 0, "z"}});
+    h.Labels(21, Times, Italic, {{Pt{P[A].x + 30, AxisY - 55}, 0, 0, "- z"}});
+    h.Labels(15, Times, Italic, {{Pt{P[A].x + 19, AxisY - 44}, 0, 0, "A"}});
+    h.Labels(15, Times, Italic, {{Pt{P[A].x + 49, AxisY - 44}, 0, 0, "B"}});
 }
 
 // The point at distance d from entry p of the horizontal view along k.
 void PlanPointAlong(int into, int p, double d, double k, bool a) {
-    const Crossings bothWays = PointsAlong({X[p], Y[p]}, k, d);
+    const Crossings bothWays = PointsAlong({P[p].x, P[p].y}, k, d);
     h.Set(into, a ? bothWays.a : bothWays.b);
 }
 
 void TrueLengthAB() {
-    PlanPointAlong(ABLegEnd, B, AxisY - Z[A], -1 / PlanSlopeB, false);
-    h.Set(LegTickAB, (X[B] + X[ABLegEnd]) / 2, (Y[B] + Y[ABLegEnd]) / 2);
-    Z[LegTickAB] = 0.7 * AxisY + 0.3 * Z[A];
-    h.Set(ABLabelAnchor, (X[A] + X[ABLegEnd]) / 2, (Y[A] + Y[ABLegEnd]) / 2);
+    PlanPointAlong(ABLegEnd, B, AxisY - P[A].z, -1 / PlanSlopeB, false);
+    h.Set(LegTickAB, (P[B].x + P[ABLegEnd].x) / 2, (P[B].y + P[ABLegEnd].y) / 2);
+    P[LegTickAB].z = 0.7 * AxisY + 0.3 * P[A].z;
+    h.Set(ABLabelAnchor, (P[A].x + P[ABLegEnd].x) / 2, (P[A].y + P[ABLegEnd].y) / 2);
     PlanPointAlong(SignBOnLeg, B, 11, -1 / PlanSlopeB, false);
     PlanPointAlong(SignBOnAB, B, 15, PlanSlopeB, false);
     PlanPointAlong(SignBCorner, SignBOnLeg, 14, PlanSlopeB, false);
     h.Line(LegPen, B, ABLegEnd);
     h.Line(ThickPen(Red), A, ABLegEnd);
     Select(ThinPen(Black));
-    Line(h.At(Pt{X[LegTickAB] - 7, Y[LegTickAB] - 2}), h.At(Pt{X[LegTickAB] + 7, Y[LegTickAB] + 2}));
-    Line(f.At(Pt{X[A] - 7, Z[LegTickAB] - 3}), f.At(Pt{X[A] + 7, Z[LegTickAB] + 3}));
+    h.Line(Pt{P[LegTickAB].x - 7, P[LegTickAB].y - 2}, Pt{P[LegTickAB].x + 7, P[LegTickAB].y + 2});
+    f.Line(Pt{P[A].x - 7, P[LegTickAB].z - 3}, Pt{P[A].x + 7, P[LegTickAB].z + 3});
     h.Path({SignBOnLeg, SignBCorner, SignBOnAB});
-    Path({h.At(ABLabelAnchor), h.At(Pt{X[ABLabelAnchor] + 40, Y[ABLabelAnchor] - 50}),
-          h.At(Pt{X[ABLabelAnchor] + 85, Y[ABLabelAnchor] - 50})});
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(B)});
-    h.Labels(20, Times, Italic, {{Pt{X[ABLabelAnchor] + 45, Y[ABLabelAnchor] - 72}, 0, 0, "|AB|"}});
+    h.Path({h.Stored(ABLabelAnchor), Pt{P[ABLabelAnchor].x + 40, P[ABLabelAnchor].y - 50},
+            Pt{P[ABLabelAnchor].x + 85, P[ABLabelAnchor].y - 50}});
+    h.Dots(ThinPen(Red), ColorBrush(Red), {B});
+    h.Labels(20, Times, Italic, {{Pt{P[ABLabelAnchor].x + 45, P[ABLabelAnchor].y - 72}, 0, 0, "|AB|"}});
 }
 
 void DeltaOfAL() {
-    PlanPointAlong(ALLegEnd, L, Z[A] - Z[L], -1 / PlanSlopeAL, true);
-    PlanSlopeTrueAL = (Y[A] - Y[ALLegEnd]) / (X[A] - X[ALLegEnd]);
+    PlanPointAlong(ALLegEnd, L, P[A].z - P[L].z, -1 / PlanSlopeAL, true);
+    PlanSlopeTrueAL = (P[A].y - P[ALLegEnd].y) / (P[A].x - P[ALLegEnd].x);
     PlanPointAlong(SignLOnLeg, L, 10, -1 / PlanSlopeAL, true);
     PlanPointAlong(SignLOnAL, L, 10, PlanSlopeAL, false);
     PlanPointAlong(SignLCorner, SignLOnLeg, 10, PlanSlopeAL, false);
-    Line(LegPen, f.At(L), f.XOfYOf(L, A));
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(L)});
-    f.Labels(20, Symbol, Regular, {{Pt{X[L] + 6, Z[L] + 9}, 0, 0, "D"}});
+    f.Line(LegPen, f.Stored(L), Pt{P[L].x, P[A].z});
+    f.Dots(ThinPen(Red), ColorBrush(Red), {L});
+    f.Labels(20, Symbol, Regular, {{Pt{P[L].x + 6, P[L].z + 9}, 0, 0, "D"}});
 }
 
 void TrueLengthAL() {
-    h.Set(LegTickAL, 0.4 * X[L] + 0.6 * X[ALLegEnd], 0.4 * Y[L] + 0.6 * Y[ALLegEnd]);
-    Z[LegTickAL] = (Z[A] + Z[L]) / 2;
+    h.Set(LegTickAL, 0.4 * P[L].x + 0.6 * P[ALLegEnd].x, 0.4 * P[L].y + 0.6 * P[ALLegEnd].y);
+    P[LegTickAL].z = (P[A].z + P[L].z) / 2;
     h.Line(LegPen, L, ALLegEnd);
     h.Line(ThickPen(Red), A, ALLegEnd);
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(L)});
+    h.Dots(ThinPen(Red), ColorBrush(Red), {L});
     Select(ThinPen(Black));
-    Line(h.At(Pt{X[LegTickAL] - 4, Y[LegTickAL]}), h.At(Pt{X[LegTickAL] + 5, Y[LegTickAL]}));
-    Line(h.At(Pt{X[LegTickAL] - 6, Y[LegTickAL] - 3}), h.At(Pt{X[LegTickAL] + 3, Y[LegTickAL] - 3}));
-    Line(f.At(Pt{X[L] - 4, Z[LegTickAL] - 2}), f.At(Pt{X[L] + 4, Z[LegTickAL] + 2}));
-    Line(f.At(Pt{X[L] - 4, Z[LegTickAL] - 6}), f.At(Pt{X[L] + 4, Z[LegTickAL] - 2}));
+    h.Line(Pt{P[LegTickAL].x - 4, P[LegTickAL].y}, Pt{P[LegTickAL].x + 5, P[LegTickAL].y});
+    h.Line(Pt{P[LegTickAL].x - 6, P[LegTickAL].y - 3}, Pt{P[LegTickAL].x + 3, P[LegTickAL].y - 3});
+    f.Line(Pt{P[L].x - 4, P[LegTickAL].z - 2}, Pt{P[L].x + 4, P[LegTickAL].z + 2});
+    f.Line(Pt{P[L].x - 4, P[LegTickAL].z - 6}, Pt{P[L].x + 4, P[LegTickAL].z - 2});
     h.Path({SignLOnLeg, SignLCorner, SignLOnAL});
 }
 
 void LengthABOnAL() {
-    TrueAB = std::hypot(X[A] - X[ABLegEnd], Y[A] - Y[ABLegEnd]);
+    TrueAB = std::hypot(P[A].x - P[ABLegEnd].x, P[A].y - P[ABLegEnd].y);
     PlanPointAlong(ABOnHypotenuse, A, TrueAB, PlanSlopeTrueAL, true);
     h.Line(ThickPen(Red), A, ABOnHypotenuse);
     Select(ThinPen(Red));
-    DrawArc(CurveBox::AboutDesign({X[A], Y[A]}, TrueAB, TrueAB), h.XOfYOf(ABLegEnd, ABLegEnd),
-            h.XOfYOf(ABOnHypotenuse, ABOnHypotenuse));
+    h.ArcInDesignBox(h.Stored(A), TrueAB, TrueAB, h.Stored(ABLegEnd), h.Stored(ABOnHypotenuse));
 }
 
 void PointDPlan() {
     h.Meet(D, A, PlanSlopeAL, ABOnHypotenuse, -1 / PlanSlopeAL);  // D'
-    PointAtX(f, D, A, FrontSlopeAL, X[D]);
+    PointAtX(f, D, A, FrontSlopeAL, P[D].x);
     h.Line(LegPen, ABOnHypotenuse, D);
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(D)});
-    WhiteRect(BX - 25, AxisY + 3, BX - 3, AxisY + 23);
-    WhiteRect(BX - 20, KTop + 3, BX + 2, KTop + 23);
-    h.Labels(20, Times, Italic, {{Pt{X[D] + 1, Y[D] + 3}, 0, 0, "D'"}});
-    h.Labels(20, Times, Italic, {{Pt{BX - 15, AxisY + 5}, 0, 0, "B''"}});
-    h.Labels(20, Times, Italic, {{Pt{BX - 12, KTop + 8}, 0, 0, "B'"}});
+    h.Dots(ThinPen(Red), ColorBrush(Red), {D});
+    WhiteRect(P[B].x - 25, AxisY + 3, P[B].x - 3, AxisY + 23);
+    WhiteRect(P[B].x - 20, KTop + 3, P[B].x + 2, KTop + 23);
+    h.Labels(20, Times, Italic, {{Pt{P[D].x + 1, P[D].y + 3}, 0, 0, "D'"}});
+    h.Labels(20, Times, Italic, {{Pt{P[B].x - 15, AxisY + 5}, 0, 0, "B''"}});
+    h.Labels(20, Times, Italic, {{Pt{P[B].x - 12, KTop + 8}, 0, 0, "B'"}});
 }
 
 void PointDFront() {
-    Line(ThickLinkPen, h.At(D), f.At(D));
-    Dots(ThinPen(Red), ColorBrush(White), {h.At(D), f.At(D)});
-    f.Labels(20, Times, Italic, {{Pt{X[D] + 1, Z[D] - 22}, 0, 0, "D''"}});
+    TwoViewLink(ThickLinkPen, h, f, D);
+    h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(D), f.Stored(D)});
+    f.Labels(20, Times, Italic, {{Pt{P[D].x + 1, P[D].z - 22}, 0, 0, "D''"}});
 }
 
 void VertexC() {
@@ -434,9 +433,9 @@ void VertexC() {
     h.Meet(CPlan, D, PlanSlopeB, B, PlanSlopeAL);     // C'
     f.Path(ThickPen(Red), {D, CFront, B});
     h.Path({D, CPlan, B});
-    Dots(ThinPen(Red), ColorBrush(White), {f.At(CFront), h.At(CPlan), h.At(D), f.At(D)});
-    h.Labels(20, Times, Italic, {{Pt{X[CPlan] - 22, Y[CPlan] - 12}, 0, 0, "C'"}});
-    f.Labels(20, Times, Italic, {{Pt{X[CFront] - 25, Z[CFront] - 12}, 0, 0, "C''"}});
+    f.Dots(ThinPen(Red), ColorBrush(White), {f.Stored(CFront), h.Stored(CPlan), h.Stored(D), f.Stored(D)});
+    h.Labels(20, Times, Italic, {{Pt{P[CPlan].x - 22, P[CPlan].y - 12}, 0, 0, "C'"}});
+    f.Labels(20, Times, Italic, {{Pt{P[CFront].x - 25, P[CFront].z - 12}, 0, 0, "C''"}});
     Text14_25Page5();
 }
 

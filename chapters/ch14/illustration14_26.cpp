@@ -8,11 +8,12 @@
 #include "chapters/ch14/ch14_18.h"
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace square_by_changes14_26 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace square_by_changes14_26
 using namespace square_by_changes14_26;
 
@@ -33,8 +34,8 @@ double FrontSlopeM;   // m'' = 3''2''
 
 // The axis X runs at the height of 1 (h'' lies on it).
 
-const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view and the new views
-const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
+const View h(DesignUnits, P, Projection::Plan);   // the horizontal view and the new views
+const View f(DesignUnits, P, Projection::Front);  // the frontal view
 
 constexpr double Unit = 1.25;
 
@@ -156,63 +157,63 @@ MORLIN_PAGE("14.26", Page4);
 // in tenths of a degree.
 void TextAtDesign(double height, FontStyle style, Pt at, const char* text, int escapement = 0) {
     SelectTextColour(BlackText);
-    TurnedLabel(height, Times, style, escapement, h.At(at), 0, 0, text);
+    h.TurnedLabel(height, Times, style, escapement, at, 0, 0, text);
 }
 // The same with a bar over it from design x at.x + bar0 to at.x + bar1.
 void BarredTextAtDesign(double height, FontStyle style, Pt at, const char* text, double bar0, double bar1) {
     TextAtDesign(height, style, at, text);
-    Line(ThinPen(Black), h.At(Pt{at.x + bar0, at.y}), h.At(Pt{at.x + bar1, at.y}));
+    h.Line(ThinPen(Black), Pt{at.x + bar0, at.y}, Pt{at.x + bar1, at.y});
 }
 
-Pt AxisAt(int i) { return f.XOfYOf(i, One); }   // the foot on the axis X
-Pt ThreeFront() { return f.XOfYOf(Three, A); }  // 3'', at the height of A
+Pt AxisAt(int i) { return {P[i].x, P[One].z}; }   // the foot on the axis X
+Pt ThreeFront() { return {P[Three].x, P[A].z}; }  // 3'', at the height of A
 
 void GivenLinesACH() {
     Select(GivenPen);
     f.Line(A, C);
     h.Line(A, C);
-    Line(f.At(One), f.XOfYOf(HEnd, One));
+    f.Line(f.Stored(One), Pt{P[HEnd].x, P[One].z});
     h.Line(One, HEnd);
 }
 
 void TicksOnFrontAB() {
     Select(TickPen);
-    Tick(f.At(TickAO), 0, -6, 0, 6);
-    Tick(f.At(TickOC), 0, -6, 0, 6);
+    f.Tick(TickAO, 0, -6, 0, 6);
+    f.Tick(TickOC, 0, -6, 0, 6);
 }
 
 void AxesX12() {
     Select(ThinPen(Black));
-    Line(f.At(Pt{X[A] - 60, Z[One]}), f.At(Pt{X[HEnd] + 30, Z[One]}));
+    f.Line(Pt{P[A].x - 60, P[One].z}, Pt{P[HEnd].x + 30, P[One].z});
     h.Line(X1Start, X1End);
 }
 
 void NamesOfX12() {
-    TextAtDesign(19, Regular, {X[A] - 60, Z[One] + 3}, "X");
-    TextAtDesign(19, Regular, {X[X1Start] - 18, Y[X1Start] - 15}, "X", -200);
-    TextAtDesign(15, Regular, {X[X1Start] - 9, Y[X1Start] - 3}, "1", -200);
+    TextAtDesign(19, Regular, {P[A].x - 60, P[One].z + 3}, "X");
+    TextAtDesign(19, Regular, {P[X1Start].x - 18, P[X1Start].y - 15}, "X", -200);
+    TextAtDesign(15, Regular, {P[X1Start].x - 9, P[X1Start].y - 3}, "1", -200);
 }
 
 void LabelsOfACH() {
-    TextAtDesign(20, Italic, {X[A] - 22, Y[A] - 12}, "A'");
-    TextAtDesign(20, Italic, {X[C] + 10, Y[C] - 8}, "C'");
-    TextAtDesign(20, Italic, {X[A] - 22, Z[A] - 12}, "A''");
-    TextAtDesign(20, Italic, {X[C] + 8, Z[C] - 10}, "C''");
-    TextAtDesign(20, Italic, {X[HEnd] + 5, Y[HEnd] - 10}, "h'");
-    TextAtDesign(20, Italic, {X[HEnd] + 5, Z[HEnd] - 20}, "h''");
+    TextAtDesign(20, Italic, {P[A].x - 22, P[A].y - 12}, "A'");
+    TextAtDesign(20, Italic, {P[C].x + 10, P[C].y - 8}, "C'");
+    TextAtDesign(20, Italic, {P[A].x - 22, P[A].z - 12}, "A''");
+    TextAtDesign(20, Italic, {P[C].x + 8, P[C].z - 10}, "C''");
+    TextAtDesign(20, Italic, {P[HEnd].x + 5, P[HEnd].y - 10}, "h'");
+    TextAtDesign(20, Italic, {P[HEnd].x + 5, P[HEnd].z - 20}, "h''");
 }
 
 void LabelsOfO() {
-    TextAtDesign(19, Italic, {X[O] - 3, Z[O] - 23}, "O''");
-    TextAtDesign(19, Italic, {X[O] - 8, Y[O] - 22}, "O'");
+    TextAtDesign(19, Italic, {P[O].x - 3, P[O].z - 23}, "O''");
+    TextAtDesign(19, Italic, {P[O].x - 8, P[O].y - 22}, "O'");
 }
 
 // The labels of the first new plane with their bars.
 void NewPlaneLabels() {
-    BarredTextAtDesign(20, Italic, {X[ANew] - 25, Y[ANew] - 12}, "A''", 0, 18);
-    BarredTextAtDesign(20, Italic, {X[CNew] - 15, Y[CNew] + 8}, "C''", 0, 18);
-    BarredTextAtDesign(20, Italic, {X[HNewEnd] + 5, Y[HNewEnd] - 20}, "h''", 0, 18);
-    BarredTextAtDesign(19, Italic, {X[ONew] - 30, Y[ONew] - 2}, "O''", 0, 18);
+    BarredTextAtDesign(20, Italic, {P[ANew].x - 25, P[ANew].y - 12}, "A''", 0, 18);
+    BarredTextAtDesign(20, Italic, {P[CNew].x - 15, P[CNew].y + 8}, "C''", 0, 18);
+    BarredTextAtDesign(20, Italic, {P[HNewEnd].x + 5, P[HNewEnd].y - 20}, "h''", 0, 18);
+    BarredTextAtDesign(19, Italic, {P[ONew].x - 30, P[ONew].y - 2}, "O''", 0, 18);
 }
 
 void NewPlaneLines() {
@@ -223,90 +224,94 @@ void NewPlaneLines() {
 
 void Given() {
     SetCaption("    14.26  Построить  квадрат");
-    X[A] = LeftX;
-    Z[A] = GroundY;
-    Y[A] = Z[A] + 100 * Unit;
-    X[C] = X[A] + 100 * Unit;
-    Z[C] = Z[A] - 50 * Unit;
-    Y[C] = Y[A] + 30 * Unit;
-    PlanSlopeAC = (Y[A] - Y[C]) / (X[A] - X[C]);
-    X[One] = X[C] - 20 * Unit;
-    Z[One] = Z[A] + 20 * Unit;
-    Y[One] = Z[One] + 20 * Unit;
-    X[HEnd] = X[C] + 40 * Unit;
-    Z[HEnd] = Z[One];
-    PointAtX(h, HEnd, One, PlanSlopeAC, X[HEnd]);
+    P[A].x = LeftX;
+    P[A].z = GroundY;
+    P[A].y = P[A].z + 100 * Unit;
+    P[C].x = P[A].x + 100 * Unit;
+    P[C].z = P[A].z - 50 * Unit;
+    P[C].y = P[A].y + 30 * Unit;
+    PlanSlopeAC = (P[A].y - P[C].y) / (P[A].x - P[C].x);
+    P[One].x = P[C].x - 20 * Unit;
+    P[One].z = P[A].z + 20 * Unit;
+    P[One].y = P[One].z + 20 * Unit;
+    P[HEnd].x = P[C].x + 40 * Unit;
+    P[HEnd].z = P[One].z;
+    PointAtX(h, HEnd, One, PlanSlopeAC, P[HEnd].x);
     GivenLinesACH();
-    Line(LinkPen, h.At(One), f.At(One));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), f.At(C), h.At(A), h.At(C), f.At(One), h.At(One)}, 3);
+    TwoViewLink(LinkPen, h, f, One);
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {f.Stored(A), f.Stored(C), h.Stored(A), h.Stored(C), f.Stored(One), h.Stored(One)}, 3);
     LabelsOfACH();
-    TextAtDesign(15, Regular, {X[One] + 5, Y[One] - 15}, "1'");
-    TextAtDesign(15, Regular, {X[One] + 5, Z[One] - 20}, "1''");
+    TextAtDesign(15, Regular, {P[One].x + 5, P[One].y - 15}, "1'");
+    TextAtDesign(15, Regular, {P[One].x + 5, P[One].z - 20}, "1''");
     Text14_26Page1();
 }
 
 void MidpointOOfAC() {
-    X[O] = (X[A] + X[C]) / 2;
-    Z[O] = (Z[A] + Z[C]) / 2;
-    Y[O] = (Y[A] + Y[C]) / 2;
-    f.Set(TickAO, (X[A] + X[O]) / 2, (Z[A] + Z[O]) / 2);
-    f.Set(TickOC, (X[O] + X[C]) / 2, (Z[O] + Z[C]) / 2);
+    P[O].x = (P[A].x + P[C].x) / 2;
+    P[O].z = (P[A].z + P[C].z) / 2;
+    P[O].y = (P[A].y + P[C].y) / 2;
+    f.Set(TickAO, (P[A].x + P[O].x) / 2, (P[A].z + P[O].z) / 2);
+    f.Set(TickOC, (P[O].x + P[C].x) / 2, (P[O].z + P[C].z) / 2);
     TicksOnFrontAB();
-    Line(ThickLinkPen, f.At(O), h.At(Pt{X[O], Y[O] - 25}));
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(O), h.At(O)});
+    f.Line(ThickLinkPen, f.Stored(O), Pt{P[O].x, P[O].y - 25});
+    f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(O), h.Stored(O)});
     LabelsOfO();
     Text14_26Page2();
 }
 
 void NewFrontalAxis() {
-    h.Set(X1Start, X[A] - 50, Y[C] + 28);
-    X[X1End] = X[C] + 20;
-    PointAtX(h, X1End, X1Start, PlanSlopeAC, X[X1End]);
+    h.Set(X1Start, P[A].x - 50, P[C].y + 28);
+    P[X1End].x = P[C].x + 20;
+    PointAtX(h, X1End, X1Start, PlanSlopeAC, P[X1End].x);
     AxesX12();
-    Line(GivenPen, f.At(One), f.XOfYOf(HEnd, One));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(One)});
+    f.Line(GivenPen, f.Stored(One), Pt{P[HEnd].x, P[One].z});
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
     NamesOfX12();
     Text14_26Page3();
 }
 
 void NewFrontalView() {
     h.Meet(OneNew, One, -1 / PlanSlopeAC, X1Start, PlanSlopeAC);  // 1 on the new plane
-    X[HNewEnd] = X[OneNew] + 60 * Unit;
-    PointAtX(h, HNewEnd, OneNew, PlanSlopeAC, X[HNewEnd]);
+    P[HNewEnd].x = P[OneNew].x + 60 * Unit;
+    PointAtX(h, HNewEnd, OneNew, PlanSlopeAC, P[HNewEnd].x);
     h.Meet(AOnX1, A, -1 / PlanSlopeAC, X1Start, PlanSlopeAC);
     h.Meet(COnX1, C, -1 / PlanSlopeAC, X1Start, PlanSlopeAC);
-    PointAlong(h, ANew, AOnX1, -1 / PlanSlopeAC, Z[One] - Z[A], SmallerX);
-    PointAlong(h, CNew, COnX1, -1 / PlanSlopeAC, Z[One] - Z[C], SmallerX);
-    h.Set(ONew, (X[ANew] + X[CNew]) / 2, (Y[ANew] + Y[CNew]) / 2);
+    PointAlong(h, ANew, AOnX1, -1 / PlanSlopeAC, P[One].z - P[A].z, SmallerX);
+    PointAlong(h, CNew, COnX1, -1 / PlanSlopeAC, P[One].z - P[C].z, SmallerX);
+    h.Set(ONew, (P[ANew].x + P[CNew].x) / 2, (P[ANew].y + P[CNew].y) / 2);
     Select(ThickLinkPen);
-    Line(f.At(A), AxisAt(A));
+    f.Line(f.Stored(A), AxisAt(A));
     h.Line(AOnX1, ANew);
-    Line(f.At(C), AxisAt(C));
+    f.Line(f.Stored(C), AxisAt(C));
     h.Line(COnX1, CNew);
     h.Line(O, ONew);
-    Path(LinkPen, {AxisAt(A), h.At(A), h.At(AOnX1)});
-    Path({AxisAt(C), h.At(C), h.At(COnX1)});
+    h.Path(LinkPen, {AxisAt(A), h.Stored(A), h.Stored(AOnX1)});
+    h.Path({AxisAt(C), h.Stored(C), h.Stored(COnX1)});
     h.Line(One, OneNew);
     NewPlaneLines();
-    Dots(ThinPen(DarkBlue), ColorBrush(White),
-         {f.At(A), f.At(C), h.At(A), h.At(C), f.At(One), h.At(One), h.At(OneNew), h.At(ANew), h.At(CNew)}, 3);
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O), h.At(ONew)});
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {f.Stored(A), f.Stored(C), h.Stored(A), h.Stored(C), f.Stored(One), h.Stored(One), h.Stored(OneNew),
+            h.Stored(ANew), h.Stored(CNew)},
+           3);
+    h.Dots(ThinPen(Red), ColorBrush(Red), {O, ONew});
     NewPlaneLabels();
-    BarredTextAtDesign(15, Regular, {X[OneNew] + 9, Y[OneNew] - 15}, "1''", 0, 10);
+    BarredTextAtDesign(15, Regular, {P[OneNew].x + 9, P[OneNew].y - 15}, "1''", 0, 10);
 }
 
 void GivenWithNewView() {
     ClearScreen();
     AxesX12();
     NewPlaneLabels();
-    Path(LinkPen, {f.At(One), h.At(One), h.At(OneNew)});
+    f.Path(LinkPen, {f.Stored(One), h.Stored(One), h.Stored(OneNew)});
     NewPlaneLines();
     GivenLinesACH();
     NewPlaneLines();
     TicksOnFrontAB();
-    Line(LinkPen, h.At(One), f.At(One));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), f.At(C), h.At(A), h.At(C), h.At(ANew), h.At(CNew)}, 3);
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(O), h.At(O), h.At(ONew)});
+    TwoViewLink(LinkPen, h, f, One);
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {f.Stored(A), f.Stored(C), h.Stored(A), h.Stored(C), h.Stored(ANew), h.Stored(CNew)}, 3);
+    f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(O), h.Stored(O), h.Stored(ONew)});
     LabelsOfACH();
     LabelsOfO();
     NamesOfX12();
@@ -318,100 +323,100 @@ void GivenWithNewView() {
 void PlaneGammaAsEdge() {
     NewSlopeAC = h.Slope(ANew, CNew);
     h.Meet(TwoNew, ONew, -1 / NewSlopeAC, AOnX1, PlanSlopeAC);  // 2 on the new plane
-    h.Set(GammaEnd, 2.5 * X[ONew] - 1.5 * X[TwoNew], 2.5 * Y[ONew] - 1.5 * Y[TwoNew]);
-    RightAngleSign(CornersIntoTable(h, ONew, {-1 / NewSlopeAC, SmallerX}, {NewSlopeAC, LargerX}, SignCorners, 13),
-                   h.Length(2));
-    BarredTextAtDesign(16, Regular, {X[TwoNew] + 10, Y[TwoNew] - 15}, "2''", 0, 15);
+    h.Set(GammaEnd, 2.5 * P[ONew].x - 1.5 * P[TwoNew].x, 2.5 * P[ONew].y - 1.5 * P[TwoNew].y);
+    h.RightAngleSign(CornersIntoTable(h, ONew, {-1 / NewSlopeAC, SmallerX}, {NewSlopeAC, LargerX}, SignAtONew, 13), 2);
+    BarredTextAtDesign(16, Regular, {P[TwoNew].x + 10, P[TwoNew].y - 15}, "2''", 0, 15);
     h.Line(GammaPen, TwoNew, GammaEnd);
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(ONew)});
-    Dots(ThinPen(Red), ColorBrush(White), {h.At(TwoNew)});
+    h.Dots(ThinPen(Red), ColorBrush(Red), {ONew});
+    h.Dots(ThinPen(Red), ColorBrush(White), {TwoNew});
     SelectTextColour(BlackText);
-    h.Labels(19, Symbol, Regular, {{Pt{X[GammaEnd] - 18, Y[GammaEnd] - 5}, 0, 0, "G"}});
+    h.Labels(19, Symbol, Regular, {{Pt{P[GammaEnd].x - 18, P[GammaEnd].y - 5}, 0, 0, "G"}});
 }
 
 void HorizontalH1ToPoint3() {
     h.Meet(ThreeNew, ANew, PlanSlopeAC, ONew, -1 / NewSlopeAC);  // 3 on the new plane
-    h.Set(HOneLeader, (X[ANew] + X[ThreeNew]) / 2, (Y[ANew] + Y[ThreeNew]) / 2);
-    Path(ThinPen(Black), {h.At(HOneLeader), h.At(Pt{X[HOneLeader] - 40, Y[HOneLeader] + 50}),
-                          h.At(Pt{X[HOneLeader] - 67, Y[HOneLeader] + 50})});
-    BarredTextAtDesign(20, Italic, {X[HOneLeader] - 60, Y[HOneLeader] + 25}, "h''", 0, 18);
-    TextAtDesign(15, Regular, {X[HOneLeader] - 50, Y[HOneLeader] + 35}, "1");
-    BarredTextAtDesign(16, Regular, {X[ThreeNew] - 3, Y[ThreeNew] + 12}, "3''", 0, 13);
+    h.Set(HOneLeader, (P[ANew].x + P[ThreeNew].x) / 2, (P[ANew].y + P[ThreeNew].y) / 2);
+    h.Path(ThinPen(Black), {h.Stored(HOneLeader), Pt{P[HOneLeader].x - 40, P[HOneLeader].y + 50},
+                            Pt{P[HOneLeader].x - 67, P[HOneLeader].y + 50}});
+    BarredTextAtDesign(20, Italic, {P[HOneLeader].x - 60, P[HOneLeader].y + 25}, "h''", 0, 18);
+    TextAtDesign(15, Regular, {P[HOneLeader].x - 50, P[HOneLeader].y + 35}, "1");
+    BarredTextAtDesign(16, Regular, {P[ThreeNew].x - 3, P[ThreeNew].y + 12}, "3''", 0, 13);
     h.Line(H1Pen, ANew, ThreeNew);
-    Dots(ThinPen(Red), ColorBrush(White), {h.At(ThreeNew)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(ANew)});
+    h.Dots(ThinPen(Red), ColorBrush(White), {ThreeNew});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {ANew});
 }
 
 void PointTwoInPlan() {
     h.Meet(Two, TwoNew, -1 / PlanSlopeAC, One, PlanSlopeAC);  // 2'
-    Path(ThickLinkPen, {h.At(TwoNew), h.At(Two), f.XOfYOf(Two, One)});
-    Dots(ThinPen(Red), ColorBrush(White), {h.At(TwoNew), h.At(Two), f.XOfYOf(Two, One)});
-    TextAtDesign(16, Regular, {X[Two] + 3, Y[Two] + 5}, "2'");
-    TextAtDesign(16, Regular, {X[Two] + 6, Z[One] - 19}, "2''");
+    h.Path(ThickLinkPen, {h.Stored(TwoNew), h.Stored(Two), Pt{P[Two].x, P[One].z}});
+    h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(TwoNew), h.Stored(Two), Pt{P[Two].x, P[One].z}});
+    TextAtDesign(16, Regular, {P[Two].x + 3, P[Two].y + 5}, "2'");
+    TextAtDesign(16, Regular, {P[Two].x + 6, P[One].z - 19}, "2''");
 }
 
 void PointThreeInPlan() {
     h.Meet(Three, ThreeNew, -1 / PlanSlopeAC, A, PlanSlopeAC);  // 3'
-    Path(ThinPen(Black), {h.At(Three), h.At(Pt{X[Three] + 50, Y[Three] - 40}), h.At(Pt{X[Three] + 68, Y[Three] - 40})});
+    h.Path(ThinPen(Black),
+           {h.Stored(Three), Pt{P[Three].x + 50, P[Three].y - 40}, Pt{P[Three].x + 68, P[Three].y - 40}});
     h.Line(ThickLinkPen, ThreeNew, Three);
-    Dots(ThinPen(Red), ColorBrush(White), {h.At(ThreeNew), h.At(Three)});
-    TextAtDesign(16, Regular, {X[Three] + 55, Y[Three] - 57}, "3'");
+    h.Dots(ThinPen(Red), ColorBrush(White), {ThreeNew, Three});
+    TextAtDesign(16, Regular, {P[Three].x + 55, P[Three].y - 57}, "3'");
 }
 
 void FrontalOfH1() {
-    Path(ThinPen(Black), {ThreeFront(), f.At(Pt{X[Three] + 50, Z[A] - 25}), f.At(Pt{X[Three] + 68, Z[A] - 25})});
-    Line(ThickLinkPen, h.At(Three), ThreeFront());
-    Line(H1Pen, f.At(A), ThreeFront());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A)});
-    Dots(ThinPen(Red), ColorBrush(White), {ThreeFront(), h.At(Three)});
-    TextAtDesign(16, Regular, {X[Three] + 55, Z[A] - 42}, "3''");
+    f.Path(ThinPen(Black), {ThreeFront(), Pt{P[Three].x + 50, P[A].z - 25}, Pt{P[Three].x + 68, P[A].z - 25}});
+    h.Line(ThickLinkPen, h.Stored(Three), ThreeFront());
+    f.Line(H1Pen, f.Stored(A), ThreeFront());
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    h.Dots(ThinPen(Red), ColorBrush(White), {ThreeFront(), h.Stored(Three)});
+    TextAtDesign(16, Regular, {P[Three].x + 55, P[A].z - 42}, "3''");
 }
 
 void LineMOfGammaAndSigma() {
     h.Line(MPen, Two, Three);
-    Line(f.XOfYOf(Two, One), ThreeFront());
-    Dots(ThinPen(Red), ColorBrush(White), {h.At(Two), h.At(Three), f.XOfYOf(Two, One), ThreeFront()}, 3);
+    f.Line(Pt{P[Two].x, P[One].z}, ThreeFront());
+    h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(Two), h.Stored(Three), Pt{P[Two].x, P[One].z}, ThreeFront()}, 3);
 }
 
 void SecondNewAxis() {
     PointAlong(h, COnX2, CNew, NewSlopeAC, 30, LargerX);
     PointAlong(h, X2Start, COnX2, -1 / NewSlopeAC, 100, SmallerX);
     PointAlong(h, X2End, COnX2, -1 / NewSlopeAC, 100, LargerX);
-    SpanAToX1 = std::hypot(X[AOnX1] - X[A], Y[AOnX1] - Y[A]);
+    SpanAToX1 = std::hypot(P[AOnX1].x - P[A].x, P[AOnX1].y - P[A].y);
     PointAlong(h, OSecond, COnX2, NewSlopeAC, SpanAToX1, LargerX);  // O on the second new plane
     h.Line(ThinPen(Black), X2Start, X2End);
-    BarredTextAtDesign(19, Italic, {X[OSecond] - 5, Y[OSecond] + 8}, "O'", 2, 18);
+    BarredTextAtDesign(19, Italic, {P[OSecond].x - 5, P[OSecond].y + 8}, "O'", 2, 18);
     h.Line(ThickLinkPen, COnX2, OSecond);
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(OSecond)});
-    TextAtDesign(19, Regular, {X[X2Start] - 20, Y[X2Start] + 5}, "X", 410);
-    TextAtDesign(14, Regular, {X[X2Start] - 2, Y[X2Start] + 5}, "2", 410);
+    h.Dots(ThinPen(Red), ColorBrush(Red), {OSecond});
+    TextAtDesign(19, Regular, {P[X2Start].x - 20, P[X2Start].y + 5}, "X", 410);
+    TextAtDesign(14, Regular, {P[X2Start].x - 2, P[X2Start].y + 5}, "2", 410);
     Text14_26Page4();
 }
 
 void CircleOfRadiusOA() {
-    R = std::hypot(X[CNew] - X[ANew], Y[CNew] - Y[ANew]) / 2;  // R
+    R = std::hypot(P[CNew].x - P[ANew].x, P[CNew].y - P[ANew].y) / 2;  // R
     const double a = Radians(70);
-    h.Set(RArrowTip, X[OSecond] + R * std::cos(a), Y[OSecond] - R * std::sin(a));
-    h.Set(RLeaderBend, X[OSecond] + (R + 30) * std::cos(a), Y[OSecond] - (R + 30) * std::sin(a));
-    Path(ThinPen(Black), {h.At(RArrowTip), h.At(RLeaderBend), h.At(Pt{X[RLeaderBend] + 136, Y[RLeaderBend]})});
+    h.Set(RArrowTip, P[OSecond].x + R * std::cos(a), P[OSecond].y - R * std::sin(a));
+    h.Set(RLeaderBend, P[OSecond].x + (R + 30) * std::cos(a), P[OSecond].y - (R + 30) * std::sin(a));
+    h.Path(ThinPen(Black), {h.Stored(RArrowTip), h.Stored(RLeaderBend), Pt{P[RLeaderBend].x + 136, P[RLeaderBend].y}});
     Select(ColorBrush(Black));
-    DrawArrowHead(h.X(RArrowTip), h.Y(RArrowTip), -std::tan(a), h.Length(12), 1, 2);
-    const double y = Y[RLeaderBend] - 22;
-    Line(h.At(Pt{X[RLeaderBend] + 88, y}), h.At(Pt{X[RLeaderBend] + 105, y}));
-    Line(h.At(Pt{X[RLeaderBend] + 110, y}), h.At(Pt{X[RLeaderBend] + 127, y}));
+    h.ArrowHead(h.Stored(RArrowTip), -std::tan(a), 12, 1, 2);
+    const double y = P[RLeaderBend].y - 22;
+    h.Line(Pt{P[RLeaderBend].x + 88, y}, Pt{P[RLeaderBend].x + 105, y});
+    h.Line(Pt{P[RLeaderBend].x + 110, y}, Pt{P[RLeaderBend].x + 127, y});
     Select(ThinRedCirclePen);
     h.EllipseOutline(h.Stored(OSecond), R);
-    TextAtDesign(19, Italic, {X[RLeaderBend] + 3, y}, "R = |OA| = |O'' A''|");
+    TextAtDesign(19, Italic, {P[RLeaderBend].x + 3, y}, "R = |OA| = |O'' A''|");
 }
 
 void PointTwoOnSecondPlane() {
-    SpanTwoToX2 = std::hypot(X[TwoNew] - X[Two], Y[TwoNew] - Y[Two]);
+    SpanTwoToX2 = std::hypot(P[TwoNew].x - P[Two].x, P[TwoNew].y - P[Two].y);
     h.Meet(TwoOnX2, TwoNew, NewSlopeAC, X2End, -1 / NewSlopeAC);
     PointAlong(h, TwoSecond, TwoOnX2, NewSlopeAC, SpanTwoToX2, LargerX);  // 2 on the second new plane
     h.Line(SecondLink, TwoNew, TwoOnX2);
     h.Line(ThickLinkPen, TwoOnX2, TwoSecond);
-    Dots(ThinPen(Red), ColorBrush(White), {h.At(TwoSecond), h.At(TwoNew)});
-    BarredTextAtDesign(16, Regular, {X[TwoSecond] + 9, Y[TwoSecond] - 8}, "2'", 0, 11);
+    h.Dots(ThinPen(Red), ColorBrush(White), {TwoSecond, TwoNew});
+    BarredTextAtDesign(16, Regular, {P[TwoSecond].x + 9, P[TwoSecond].y - 8}, "2'", 0, 11);
 }
 
 void PointThreeOnSecondPlane() {
@@ -422,73 +427,73 @@ void PointThreeOnSecondPlane() {
     h.Line(LevelLine, LevelStart, LevelEnd);
     h.Line(SecondLink, ThreeNew, ThreeOnX2);
     h.Line(ThickLinkPen, ThreeOnX2, ThreeSecond);
-    Dots(ThinPen(Red), ColorBrush(White), {h.At(ThreeSecond), h.At(ThreeNew)});
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(OSecond)});
-    BarredTextAtDesign(16, Regular, {X[ThreeSecond] - 5, Y[ThreeSecond] + 10}, "3'", 0, 11);
+    h.Dots(ThinPen(Red), ColorBrush(White), {ThreeSecond, ThreeNew});
+    h.Dots(ThinPen(Red), ColorBrush(Red), {OSecond});
+    BarredTextAtDesign(16, Regular, {P[ThreeSecond].x - 5, P[ThreeSecond].y + 10}, "3'", 0, 11);
 }
 
 void LineMOnSecondPlane() {
     SecondSlopeM = h.Slope(TwoSecond, ThreeSecond);
     h.Meet(MEnd, TwoSecond, SecondSlopeM, ThreeOnX2, -1 / NewSlopeAC);
-    h.Set(MLeader, 0.7 * X[ThreeSecond] + 0.3 * X[TwoSecond], 0.7 * Y[ThreeSecond] + 0.3 * Y[TwoSecond]);
+    h.Set(MLeader, 0.7 * P[ThreeSecond].x + 0.3 * P[TwoSecond].x, 0.7 * P[ThreeSecond].y + 0.3 * P[TwoSecond].y);
     h.Line(MPen, TwoSecond, MEnd);
-    Dots(ThinPen(Red), ColorBrush(White), {h.At(ThreeSecond), h.At(TwoSecond)});
-    Path(ThinPen(Black),
-         {h.At(MLeader), h.At(Pt{X[MLeader] + 20, Y[MLeader] - 30}), h.At(Pt{X[MLeader] + 40, Y[MLeader] - 30})});
-    BarredTextAtDesign(20, Italic, {X[MLeader] + 25, Y[MLeader] - 51}, "m'", 0, 16);
+    h.Dots(ThinPen(Red), ColorBrush(White), {ThreeSecond, TwoSecond});
+    h.Path(ThinPen(Black),
+           {h.Stored(MLeader), Pt{P[MLeader].x + 20, P[MLeader].y - 30}, Pt{P[MLeader].x + 40, P[MLeader].y - 30}});
+    BarredTextAtDesign(20, Italic, {P[MLeader].x + 25, P[MLeader].y - 51}, "m'", 0, 16);
 }
 
 void VertexBOnCircle() {
-    h.Set(BSecond, IntersectLineCircle({X[OSecond], Y[OSecond]}, R, {X[TwoSecond], Y[TwoSecond]}, SecondSlopeM)
+    h.Set(BSecond, IntersectLineCircle({P[OSecond].x, P[OSecond].y}, R, {P[TwoSecond].x, P[TwoSecond].y}, SecondSlopeM)
                        .b);  // B on the second new plane: the vertex below A
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(BSecond)});
-    BarredTextAtDesign(20, Italic, {X[BSecond] - 25, Y[BSecond]}, "B'", 0, 17);
+    h.Dots(ThinPen(Red), ColorBrush(Red), {BSecond});
+    BarredTextAtDesign(20, Italic, {P[BSecond].x - 25, P[BSecond].y}, "B'", 0, 17);
 }
 
 void VertexBOnFirstNewPlane() {
     h.Meet(BOnX2, BSecond, NewSlopeAC, ONew, -1 / NewSlopeAC);
     h.Line(ThickLinkPen, BSecond, BOnX2);
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(BSecond), h.At(BOnX2)});
+    h.Dots(ThinPen(Red), ColorBrush(Red), {BSecond, BOnX2});
 }
 
 void PlanOfB() {
-    PlanSlopeM = (Y[Two] - Y[Three]) / (X[Two] - X[Three]);
-    FrontSlopeM = (Z[One] - Z[A]) / (X[Two] - X[Three]);
+    PlanSlopeM = (P[Two].y - P[Three].y) / (P[Two].x - P[Three].x);
+    FrontSlopeM = (P[One].z - P[A].z) / (P[Two].x - P[Three].x);
     h.Meet(B, BOnX2, -1 / PlanSlopeAC, Three, PlanSlopeM);  // B'
     h.Line(ThickLinkPen, BOnX2, B);
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(B), h.At(BOnX2)});
-    TextAtDesign(20, Italic, {X[B] + 8, Y[B] - 10}, "B'");
+    h.Dots(ThinPen(Red), ColorBrush(Red), {B, BOnX2});
+    TextAtDesign(20, Italic, {P[B].x + 8, P[B].y - 10}, "B'");
 }
 
 void FrontalOfB() {
-    Z[B] = Z[A] + (X[B] - X[Three]) * FrontSlopeM;  // B''
-    Line(ThickLinkPen, h.At(B), f.At(B));
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(B), f.At(B)});
-    TextAtDesign(20, Italic, {X[B] + 8, Z[B] - 19}, "B''");
+    P[B].z = P[A].z + (P[B].x - P[Three].x) * FrontSlopeM;  // B''
+    TwoViewLink(ThickLinkPen, h, f, B);
+    h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(B), f.Stored(B)});
+    TextAtDesign(20, Italic, {P[B].x + 8, P[B].z - 19}, "B''");
 }
 
 void FrontalOfDiagonalBD() {
-    X[D] = 2 * X[O] - X[B];
-    Z[D] = 2 * Z[O] - Z[B];
-    Y[D] = 2 * Y[O] - Y[B];
+    P[D].x = 2 * P[O].x - P[B].x;
+    P[D].z = 2 * P[O].z - P[B].z;
+    P[D].y = 2 * P[O].y - P[B].y;
     f.Line(GivenPen, B, D);
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(B), f.At(D), f.At(O)});
-    TextAtDesign(20, Italic, {X[D] - 25, Z[D] - 12}, "D''");
+    f.Dots(ThinPen(Red), ColorBrush(Red), {B, D, O});
+    TextAtDesign(20, Italic, {P[D].x - 25, P[D].z - 12}, "D''");
 }
 
 void PlanOfDiagonalBD() {
     Select(ThickLinkPen);
-    Tick(f.At(D), 0, 0, 0, 30);
-    Tick(h.At(D), 0, -30, 0, 0);
+    f.Tick(D, 0, 0, 0, 30);
+    h.Tick(D, 0, -30, 0, 0);
     h.Line(GivenPen, B, D);
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(D), h.At(B), h.At(D), h.At(O)});
-    TextAtDesign(20, Italic, {X[D] - 25, Y[D] - 5}, "D'");
+    f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(D), h.Stored(B), h.Stored(D), h.Stored(O)});
+    TextAtDesign(20, Italic, {P[D].x - 25, P[D].y - 5}, "D'");
 }
 
 void SquareABCD() {
     f.Path(SquarePen, {B, C, D, A, B});
     h.Path({B, C, D, A, B});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), f.At(C), h.At(A), h.At(C)});
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(A), f.Stored(C), h.Stored(A), h.Stored(C)});
 }
 
 const StepRoutine Steps[] = {Given,

@@ -7,11 +7,12 @@
 #include "chapters/ch14/ch14_18.h"
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace square_level_diagonal14_28 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace square_level_diagonal14_28
 using namespace square_level_diagonal14_28;
 
@@ -109,28 +110,28 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .setLines = Page4Runs};
 MORLIN_PAGE("14.28", Page4);
 
-const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view
-const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
+const View h(DesignUnits, P, Projection::Plan);   // the horizontal view
+const View f(DesignUnits, P, Projection::Front);  // the frontal view
 
-Pt SideEnd() { return h.XOfYOf(DiagonalEnd, SideStart); }
+Pt SideEnd() { return Pt{P[DiagonalEnd].x, P[SideStart].y}; }
 
 void Given() {
     SetCaption("    14.28  Построить  квадрат");
     const double s = 1.4;  // design units per unit of the construction
-    X[A] = LeftX;
-    Z[A] = GroundY;
-    Y[A] = Z[A] + 100 * s;
-    X[C] = X[A] - 50 * s;
-    Y[C] = Y[A] + 100 * s;
-    X[SideStart] = 540;
-    Y[SideStart] = 520;
-    X[DiagonalEnd] = X[SideStart] + 120 * s;
-    Y[DiagonalEnd] = Y[SideStart] - 120 * s;
+    P[A].x = LeftX;
+    P[A].z = GroundY;
+    P[A].y = P[A].z + 100 * s;
+    P[C].x = P[A].x - 50 * s;
+    P[C].y = P[A].y + 100 * s;
+    P[SideStart].x = 540;
+    P[SideStart].y = 520;
+    P[DiagonalEnd].x = P[SideStart].x + 120 * s;
+    P[DiagonalEnd].y = P[SideStart].y - 120 * s;
     R = 120 * s / std::sqrt(2.0);  // R
     h.Line(GivenPen, A, C);
-    Line(ThickPen(Teal), h.At(SideStart), SideEnd());
-    Line(ThickLinkPen, f.At(A), h.At(A));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), h.At(A), h.At(C)});
+    h.Line(ThickPen(Teal), h.Stored(SideStart), SideEnd());
+    TwoViewLink(ThickLinkPen, f, h, A);
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(A), h.Stored(A), h.Stored(C)});
     SelectTextColour(BlackText);
     f.Labels(20, Times, Italic, {{A, 10, -3, "A''"}});
     h.Labels(20, Times, Italic, {{A, 10, -17, "A'"}, {C, -5, 4, "C'"}, {SideStart, 58, 4, "|AB|"}});
@@ -138,125 +139,123 @@ void Given() {
 }
 
 void Diagonals() {
-    X[LegTicks] = 0.3 * X[SideStart] + 0.7 * X[DiagonalEnd];
-    Y[LegTicks] = 0.6 * Y[SideStart] + 0.4 * Y[DiagonalEnd];
-    Line(ThickPen(Teal), SideEnd(), h.At(DiagonalEnd));
+    P[LegTicks].x = 0.3 * P[SideStart].x + 0.7 * P[DiagonalEnd].x;
+    P[LegTicks].y = 0.6 * P[SideStart].y + 0.4 * P[DiagonalEnd].y;
+    h.Line(ThickPen(Teal), SideEnd(), h.Stored(DiagonalEnd));
     Select(ThickPen(Red));
-    PathTo(h.At(SideStart));
+    h.PathTo(SideStart);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Line(h.At(Pt{X[LegTicks] - 2, Y[SideStart] - 6}), h.At(Pt{X[LegTicks] + 2, Y[SideStart] + 6}));
-    Line(h.At(Pt{X[DiagonalEnd] - 6, Y[LegTicks] - 2}), h.At(Pt{X[DiagonalEnd] + 6, Y[LegTicks] + 2}));
-    Path({h.At(Pt{X[DiagonalEnd] - 13, Y[SideStart]}), h.At(Pt{X[DiagonalEnd] - 13, Y[SideStart] - 13}),
-          h.At(Pt{X[DiagonalEnd], Y[SideStart] - 13})});
-    Dots({h.At(Pt{X[DiagonalEnd] - 6.5, Y[SideStart] - 6.5})}, 2);
+    h.Line(Pt{P[LegTicks].x - 2, P[SideStart].y - 6}, Pt{P[LegTicks].x + 2, P[SideStart].y + 6});
+    h.Line(Pt{P[DiagonalEnd].x - 6, P[LegTicks].y - 2}, Pt{P[DiagonalEnd].x + 6, P[LegTicks].y + 2});
+    h.Path({Pt{P[DiagonalEnd].x - 13, P[SideStart].y}, Pt{P[DiagonalEnd].x - 13, P[SideStart].y - 13},
+            Pt{P[DiagonalEnd].x, P[SideStart].y - 13}});
+    h.Dots({Pt{P[DiagonalEnd].x - 6.5, P[SideStart].y - 6.5}}, 2);
     h.Labels(20, Times, Italic, {{SideStart, -75, -95, "2R = |BD| = |AC|"}});
     Text14_28Page2();
 }
 
 void CentrePlan() {
-    h.Set(O, (X[A] + X[C]) / 2, (Y[A] + Y[C]) / 2);  // O'
-    h.Set(TicksAO, (X[A] + X[O]) / 2, (Y[A] + Y[O]) / 2);
-    h.Set(TicksOC, (X[O] + X[C]) / 2, (Y[O] + Y[C]) / 2);
+    h.Set(O, (P[A].x + P[C].x) / 2, (P[A].y + P[C].y) / 2);  // O'
+    h.Set(TicksAO, (P[A].x + P[O].x) / 2, (P[A].y + P[O].y) / 2);
+    h.Set(TicksOC, (P[O].x + P[C].x) / 2, (P[O].y + P[C].y) / 2);
     Select(ThinPen(Black));
     for (int e : {TicksAO, TicksOC}) {
         const double sx = e == TicksAO ? 2 : -2, sy = e == TicksAO ? -4 : 4;
-        Line(h.At(Pt{X[e] - 7, Y[e] - 2}), h.At(Pt{X[e] + 7, Y[e] + 2}));
-        Line(h.At(Pt{X[e] - 7 + sx, Y[e] - 2 + sy}), h.At(Pt{X[e] + 7 + sx, Y[e] + 2 + sy}));
+        h.Line(Pt{P[e].x - 7, P[e].y - 2}, Pt{P[e].x + 7, P[e].y + 2});
+        h.Line(Pt{P[e].x - 7 + sx, P[e].y - 2 + sy}, Pt{P[e].x + 7 + sx, P[e].y + 2 + sy});
     }
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O)});
+    h.Dots(ThinPen(Red), ColorBrush(Red), {O});
     h.Labels(20, Times, Italic, {{O, -5, 8, "O'"}});
     Text14_28Page3();
 }
 
 void PlansOfBD() {
     PlanSlopeAC = h.Slope(A, C);
-    const Crossings pointsBAndD = PointsAlong({X[O], Y[O]}, -1 / PlanSlopeAC, R);
+    const Crossings pointsBAndD = PointsAlong({P[O].x, P[O].y}, -1 / PlanSlopeAC, R);
     h.Set(B, pointsBAndD.a);  // B'
     h.Set(D, pointsBAndD.b);  // D'
     const double a = Radians(120);
-    h.Set(RArrowTip, X[O] + R * std::cos(a), Y[O] - R * std::sin(a));
-    h.Set(RLeaderBend, X[O] + (R + 30) * std::cos(a), Y[O] - (R + 30) * std::sin(a));
+    h.Set(RArrowTip, P[O].x + R * std::cos(a), P[O].y - R * std::sin(a));
+    h.Set(RLeaderBend, P[O].x + (R + 30) * std::cos(a), P[O].y - (R + 30) * std::sin(a));
     LeaderSlopeR = h.Slope(RArrowTip, RLeaderBend);
     h.Line(GivenPen, B, D);
     Select(ThinPen(Red));
     h.Dots({O});
     h.EllipseOutline(h.Stored(O), R);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(B), h.At(D)});
-    Path(ThinPen(Black), {h.At(RArrowTip), h.At(RLeaderBend), h.At(Pt{X[RLeaderBend] - 20, Y[RLeaderBend]})});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, D});
+    h.Path(ThinPen(Black), {h.Stored(RArrowTip), h.Stored(RLeaderBend), Pt{P[RLeaderBend].x - 20, P[RLeaderBend].y}});
     Select(ColorBrush(Black));
-    DrawArrowHead(h.X(RArrowTip), h.Y(RArrowTip), LeaderSlopeR, h.Length(8), 0, 2);
-    RightAngleSign(CornersIntoTable(h, O, {-1 / PlanSlopeAC, SmallerX}, {PlanSlopeAC, SmallerX}, SignAtO, 13),
-                   h.Length(2));
+    h.ArrowHead(h.Stored(RArrowTip), LeaderSlopeR, 8, 0, 2);
+    h.RightAngleSign(CornersIntoTable(h, O, {-1 / PlanSlopeAC, SmallerX}, {PlanSlopeAC, SmallerX}, SignAtO, 13), 2);
     h.Labels(20, Times, Italic, {{B, -22, -12, "B'"}, {D, -2, 5, "D'"}, {RLeaderBend, -14, -21, "R"}});
 }
 
 void SquarePlan() {
     h.Path(ThickPen(Teal), {A, B, C, D, A});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(B), h.At(D), h.At(A), h.At(C)});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, D, A, C});
 }
 
 void HeightDifference() {
-    h.Set(T, IntersectLineCircle({X[O], Y[O]}, R, {X[A], Y[A]}, -1 / PlanSlopeAC).b);  // T
-    h.Set(DeltaZLeader, (X[A] + X[T]) / 2, (Y[A] + Y[T]) / 2);
-    DeltaZ = std::hypot(X[T] - X[A], Y[T] - Y[A]);  // Δz
-    Path(ThinPen(Black), {h.At(DeltaZLeader), h.At(Pt{X[DeltaZLeader] + 40, Y[DeltaZLeader] - 40}),
-                          h.At(Pt{X[DeltaZLeader] + 65, Y[DeltaZLeader] - 40})});
+    h.Set(T, IntersectLineCircle({P[O].x, P[O].y}, R, {P[A].x, P[A].y}, -1 / PlanSlopeAC).b);  // T
+    h.Set(DeltaZLeader, (P[A].x + P[T].x) / 2, (P[A].y + P[T].y) / 2);
+    DeltaZ = std::hypot(P[T].x - P[A].x, P[T].y - P[A].y);  // Δz
+    h.Path(ThinPen(Black), {h.Stored(DeltaZLeader), Pt{P[DeltaZLeader].x + 40, P[DeltaZLeader].y - 40},
+                            Pt{P[DeltaZLeader].x + 65, P[DeltaZLeader].y - 40}});
     h.Line(ThickPen(Olive), A, T);
     h.Line(DashedPen(Blue), O, T);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(A)});
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O)});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    h.Dots(ThinPen(Red), ColorBrush(Red), {O});
     h.Labels(20, Symbol, Regular, {{DeltaZLeader, 42, -61, "D"}});
     h.Labels(20, Times, Italic, {{DeltaZLeader, 56, -61, "z"}});
     Text14_28Page4();
 }
 
 void CentreFront() {
-    Z[O] = Z[A] - DeltaZ;  // O''
-    const Pt level = f.XOfYOf(O, A);
-    Line(ThickLinkPen, h.At(O), level);
-    Line(ThickPen(Olive), level, f.At(O));
-    const double x = X[C] - 20;
+    P[O].z = P[A].z - DeltaZ;  // O''
+    const Pt level = Pt{P[O].x, P[A].z};
+    h.Line(ThickLinkPen, h.Stored(O), level);
+    f.Line(ThickPen(Olive), level, f.Stored(O));
+    const double x = P[C].x - 20;
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Line(f.At(A), f.At(Pt{X[C] - 25, Z[A]}));
-    Line(f.At(O), f.At(Pt{X[C] - 25, Z[O]}));
-    Line(f.At(Pt{x, Z[A]}), f.At(Pt{x, Z[O]}));
-    const Pt atA = f.At(Pt{x, Z[A]}), atO = f.At(Pt{x, Z[O]});
-    DrawArrowHead(atA.x, atA.y, 200, f.Length(8), 0, 2);
-    DrawArrowHead(atO.x, atO.y, 200, f.Length(8), 1, 2);
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O), f.At(O)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A)});
+    f.Line(f.Stored(A), Pt{P[C].x - 25, P[A].z});
+    f.Line(f.Stored(O), Pt{P[C].x - 25, P[O].z});
+    f.Line(Pt{x, P[A].z}, Pt{x, P[O].z});
+    f.ArrowHead(Pt{x, P[A].z}, 200, 8, 0, 2);
+    f.ArrowHead(Pt{x, P[O].z}, 200, 8, 1, 2);
+    h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(O), f.Stored(O)});
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     f.Labels(20, Times, Italic, {{O, 3, -21, "O''"}});
-    f.Labels(20, Times, Italic, {{Pt{X[C] - 33, Z[A] - 47}, 0, 0, "z"}});
-    f.Labels(20, Symbol, Regular, {{Pt{X[C] - 47, Z[A] - 47}, 0, 0, "D"}});
+    f.Labels(20, Times, Italic, {{Pt{P[C].x - 33, P[A].z - 47}, 0, 0, "z"}});
+    f.Labels(20, Symbol, Regular, {{Pt{P[C].x - 47, P[A].z - 47}, 0, 0, "D"}});
 }
 
 void FrontOfC() {
     FrontSlopeAC = f.Slope(A, O);
-    Z[C] = Z[A] + (X[C] - X[A]) * FrontSlopeAC;  // C''
-    Line(ThickLinkPen, h.At(C), f.At(C));
+    P[C].z = P[A].z + (P[C].x - P[A].x) * FrontSlopeAC;  // C''
+    TwoViewLink(ThickLinkPen, h, f, C);
     f.Line(GivenPen, A, C);
     Select(ThinPen(Red));
     f.Dots({O});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), f.At(C), h.At(C)});
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(A), f.Stored(C), h.Stored(C)});
     f.Labels(20, Times, Italic, {{C, -19, -20, "C''"}});
 }
 
 void FrontsOfBD() {
-    Z[B] = Z[O];
-    Z[D] = Z[O];
-    Line(ThickLinkPen, h.At(B), f.At(B));
-    Line(h.At(D), f.At(D));
+    P[B].z = P[O].z;
+    P[D].z = P[O].z;
+    TwoViewLink(ThickLinkPen, h, f, B);
+    TwoViewLink(h, f, D);
     f.Line(GivenPen, D, B);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(B), h.At(B), f.At(D), h.At(D)});
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(O)});
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(B), h.Stored(B), f.Stored(D), h.Stored(D)});
+    f.Dots(ThinPen(Red), ColorBrush(Red), {O});
     f.Labels(20, Times, Italic, {{B, -23, -10, "B''"}, {D, 8, -10, "D''"}});
 }
 
 void Square() {
     f.Path(ThickPen(Teal), {A, B, C, D, A});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(B), f.At(D), f.At(A), f.At(C)});
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, D, A, C});
 }
 
 const StepRoutine Steps[] = {Given,       Diagonals, CentrePlan, PlansOfBD, SquarePlan, HeightDifference,

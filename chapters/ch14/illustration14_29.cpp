@@ -7,9 +7,10 @@
 #include "chapters/ch14/ch14_18.h"
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 namespace rhombus_on_diagonal14_29 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace rhombus_on_diagonal14_29
 using namespace rhombus_on_diagonal14_29;
 
@@ -25,8 +26,8 @@ double NewSlopeAC;      // the slope of A4C4, to which B4D4 is perpendicular
 double PlanSlopeAC;     // the slope of A'C'
 
 
-const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view and П4
-const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
+const View h(DesignUnits, P, Projection::Plan);   // the horizontal view and П4
+const View f(DesignUnits, P, Projection::Front);  // the frontal view
 
 // clang-format off
 const SetLine Page1Runs[] = {
@@ -94,7 +95,7 @@ MORLIN_PAGE("14.29", Page3);
 // A label of П4 under its bar: the text at p + (dx, dy), the bar from
 // p + (b0, dy) to p + (b1, dy).
 void BarredPlanLabel(int i, double dx, double dy, double b0, double b1, const char* text) {
-    Line(ThinPen(Black), h.At(Pt{X[i] + b0, Y[i] + dy}), h.At(Pt{X[i] + b1, Y[i] + dy}));
+    h.Line(ThinPen(Black), Pt{P[i].x + b0, P[i].y + dy}, Pt{P[i].x + b1, P[i].y + dy});
     SelectTextColour(BlackText);
     h.Labels(20, Times, Italic, {{i, dx, dy, text}});
 }
@@ -102,24 +103,24 @@ void BarredPlanLabel(int i, double dx, double dy, double b0, double b1, const ch
 void Given() {
     SetCaption("    14.29  Построить  ромб");
     const double s = 1.12;  // design units per unit of the construction
-    X[A] = LeftX;
-    Z[A] = AxisY - 30 * s;
-    Y[A] = AxisY + 30 * s;
-    X[C] = X[A] + 100 * s;
-    Z[C] = Z[A] - 70 * s;
-    Y[C] = Y[A] + 100 * s;
-    X[GammaStart] = X[A] + 30 * s;
-    Y[GammaStart] = Y[C] + 60 * s;
-    X[GammaEnd] = X[GammaStart] + 150 * s;
-    Y[GammaEnd] = Y[GammaStart] - 60 * s;
-    Line(ThinPen(Black), h.At(Pt{25, AxisY}), h.At(Pt{290, AxisY}));
-    Line(ThickLinkPen, f.At(A), h.At(A));
-    Line(f.At(C), h.At(C));
+    P[A].x = LeftX;
+    P[A].z = AxisY - 30 * s;
+    P[A].y = AxisY + 30 * s;
+    P[C].x = P[A].x + 100 * s;
+    P[C].z = P[A].z - 70 * s;
+    P[C].y = P[A].y + 100 * s;
+    P[GammaStart].x = P[A].x + 30 * s;
+    P[GammaStart].y = P[C].y + 60 * s;
+    P[GammaEnd].x = P[GammaStart].x + 150 * s;
+    P[GammaEnd].y = P[GammaStart].y - 60 * s;
+    h.Line(ThinPen(Black), Pt{25, AxisY}, Pt{290, AxisY});
+    TwoViewLink(ThickLinkPen, f, h, A);
+    TwoViewLink(f, h, C);
     Select(GivenPen);
     f.Line(A, C);
     h.Line(A, C);
     h.Line(GammaStart, GammaEnd);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), f.At(C), h.At(A), h.At(C)});
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(A), f.Stored(C), h.Stored(A), h.Stored(C)});
     SelectTextColour(BlackText);
     f.Labels(20, Times, Italic, {{A, -25, -10, "A''"}, {C, 8, -12, "C''"}});
     h.Labels(20, Times, Italic, {{A, -23, -10, "A'"}, {C, 8, -10, "C'"}, {GammaEnd, -10, -20, "'"}});
@@ -131,83 +132,83 @@ void Given() {
 
 void Idea() {
     PlanSlopeGamma = h.Slope(GammaStart, GammaEnd);
-    h.Set(CLinkOnX14, PointAlong({X[C], Y[C]}, -1 / PlanSlopeGamma, 50, LargerX));
-    const Crossings axisX14Ends = PointsAlong({X[CLinkOnX14], Y[CLinkOnX14]}, PlanSlopeGamma, 120);
+    h.Set(CLinkOnX14, PointAlong({P[C].x, P[C].y}, -1 / PlanSlopeGamma, 50, LargerX));
+    const Crossings axisX14Ends = PointsAlong({P[CLinkOnX14].x, P[CLinkOnX14].y}, PlanSlopeGamma, 120);
     h.Set(X14End, axisX14Ends.b);
-    h.Set(X14Start, 1.3 * axisX14Ends.a.x - 0.3 * X[X14End], 1.3 * axisX14Ends.a.y - 0.3 * Y[X14End]);
+    h.Set(X14Start, 1.3 * axisX14Ends.a.x - 0.3 * P[X14End].x, 1.3 * axisX14Ends.a.y - 0.3 * P[X14End].y);
     h.Line(ThinPen(Black), X14Start, X14End);
-    TurnedLabel(20, Symbol, Regular, 232, h.At(X14Start), -5, -25, "Х");
-    TurnedLabel(20, Symbol, Regular, 232, h.At(X14Start), 7, 0, "Х");
-    TurnedLabel(15, Times, Regular, 232, h.At(X14Start), 12, -23, "1");
-    TurnedLabel(15, Times, Regular, 232, h.At(X14Start), 24, 2, "4");
+    h.TurnedLabel(20, Symbol, Regular, 232, X14Start, -5, -25, "Х");
+    h.TurnedLabel(20, Symbol, Regular, 232, X14Start, 7, 0, "Х");
+    h.TurnedLabel(15, Times, Regular, 232, X14Start, 12, -23, "1");
+    h.TurnedLabel(15, Times, Regular, 232, X14Start, 24, 2, "4");
     Text14_29Page2();
 }
 
 void ImagesOnPi4() {
-    HeightA = Z[A] - AxisY;
-    HeightC = Z[C] - AxisY;
+    HeightA = P[A].z - AxisY;
+    HeightC = P[C].z - AxisY;
     h.Meet(ALinkOnX14, A, -1 / PlanSlopeGamma, X14End, PlanSlopeGamma);
     // The signed heights: the solver squares the radius.
-    h.Set(A4, PointAlong({X[ALinkOnX14], Y[ALinkOnX14]}, -1 / PlanSlopeGamma, HeightA, LargerX));
-    h.Set(C4, PointAlong({X[CLinkOnX14], Y[CLinkOnX14]}, -1 / PlanSlopeGamma, HeightC, LargerX));
+    h.Set(A4, PointAlong({P[ALinkOnX14].x, P[ALinkOnX14].y}, -1 / PlanSlopeGamma, HeightA, LargerX));
+    h.Set(C4, PointAlong({P[CLinkOnX14].x, P[CLinkOnX14].y}, -1 / PlanSlopeGamma, HeightC, LargerX));
     Select(ThickPen(White));
-    Line(f.At(C), h.At(Pt{X[C], AxisY}));
-    Line(f.At(A), h.At(Pt{X[A], AxisY}));
+    f.Line(f.Stored(C), Pt{P[C].x, AxisY});
+    f.Line(f.Stored(A), Pt{P[A].x, AxisY});
     Select(ThickLinkPen);
     h.Line(A, ALinkOnX14);
     h.Line(C, CLinkOnX14);
     Select(PurpleHeightPen);
     h.Line(ALinkOnX14, A4);
     h.Line(CLinkOnX14, C4);
-    Line(f.At(C), h.At(Pt{X[C], AxisY}));
-    Line(f.At(A), h.At(Pt{X[A], AxisY}));
+    f.Line(f.Stored(C), Pt{P[C].x, AxisY});
+    f.Line(f.Stored(A), Pt{P[A].x, AxisY});
     h.Line(GivenPen, C4, A4);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), f.At(C), h.At(A), h.At(C), h.At(A4), h.At(C4)}, 3);
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {f.Stored(A), f.Stored(C), h.Stored(A), h.Stored(C), h.Stored(A4), h.Stored(C4)}, 3);
     BarredPlanLabel(A4, -28, -10, -28, -10, "A''");
     BarredPlanLabel(C4, 10, -10, 10, 28, "C''");
     Text14_29Page3();
 }
 
 void MidpointO4() {
-    h.Set(O4, (X[A4] + X[C4]) / 2, (Y[A4] + Y[C4]) / 2);
-    h.Set(TickOnA4O4, (X[A4] + X[O4]) / 2, (Y[A4] + Y[O4]) / 2);
-    h.Set(TickOnC4O4, (X[C4] + X[O4]) / 2, (Y[C4] + Y[O4]) / 2);
+    h.Set(O4, (P[A4].x + P[C4].x) / 2, (P[A4].y + P[C4].y) / 2);
+    h.Set(TickOnA4O4, (P[A4].x + P[O4].x) / 2, (P[A4].y + P[O4].y) / 2);
+    h.Set(TickOnC4O4, (P[C4].x + P[O4].x) / 2, (P[C4].y + P[O4].y) / 2);
     Select(TickPen);
-    Tick(h.At(TickOnA4O4), -2, 7, 2, -7);
-    Tick(h.At(TickOnC4O4), -2, 7, 2, -7);
+    h.Tick(TickOnA4O4, -2, 7, 2, -7);
+    h.Tick(TickOnC4O4, -2, 7, 2, -7);
     BarredPlanLabel(O4, -30, 0, -30, -10, "O''");
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O4)});
+    h.Dots(ThinPen(Red), ColorBrush(Red), {O4});
 }
 
 void VertexB4() {
     NewSlopeAC = h.Slope(A4, C4);
     h.Meet(B4, O4, -1 / NewSlopeAC, X14End, PlanSlopeGamma);  // on X14
     h.Line(GivenPen, O4, B4);
-    RightAngleSign(CornersIntoTable(h, O4, {-1 / NewSlopeAC, LargerX}, {NewSlopeAC, LargerX}, SignCorners, 13),
-                   h.Length(2));
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O4)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(B4)});
+    h.RightAngleSign(CornersIntoTable(h, O4, {-1 / NewSlopeAC, LargerX}, {NewSlopeAC, LargerX}, SignAtO4, 13), 2);
+    h.Dots(ThinPen(Red), ColorBrush(Red), {O4});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {B4});
     BarredPlanLabel(B4, 5, 3, 5, 23, "B''");
 }
 
 void VertexD4() {
-    h.Set(D4, 2 * X[O4] - X[B4], 2 * Y[O4] - Y[B4]);
+    h.Set(D4, 2 * P[O4].x - P[B4].x, 2 * P[O4].y - P[B4].y);
     h.Line(GivenPen, O4, D4);
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O4)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(D4)});
+    h.Dots(ThinPen(Red), ColorBrush(Red), {O4});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {D4});
     BarredPlanLabel(D4, 5, 3, 5, 25, "D''");
 }
 
 void RhombusOnPi4() {
     h.Path(ThickPen(Teal), {B4, A4, D4, C4, B4});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(D4), h.At(B4), h.At(A4), h.At(C4)});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {D4, B4, A4, C4});
 }
 
 void PlanOfO() {
     PlanSlopeAC = h.Slope(A, C);
     h.Meet(O, O4, -1 / PlanSlopeGamma, A, PlanSlopeAC);
     h.Line(ThickLinkPen, O4, O);
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O4), h.At(O)});
+    h.Dots(ThinPen(Red), ColorBrush(Red), {O4, O});
     h.Labels(20, Times, Italic, {{O, 3, -24, "O'"}});
 }
 
@@ -218,36 +219,36 @@ void PlansOfBD() {
     h.Line(B4, B);
     h.Line(D4, D);
     h.Line(GivenPen, B, D);
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(B4), h.At(D4), h.At(B), h.At(D)});
+    h.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {B4, D4, B, D});
     h.Labels(20, Times, Italic, {{B, 8, -12, "B'"}, {D, -25, -9, "D'"}});
 }
 
 void FrontsOfBO() {
-    Z[B] = AxisY;  // B'' on the axis
-    Z[O] = (Z[A] + Z[C]) / 2;
+    P[B].z = AxisY;  // B'' on the axis
+    P[O].z = (P[A].z + P[C].z) / 2;
     Select(ThickLinkPen);
-    Line(h.At(B), f.At(B));
-    Line(h.At(O), f.At(O));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(B), f.At(B)});
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O), f.At(O)});
+    TwoViewLink(h, f, B);
+    TwoViewLink(h, f, O);
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(B), f.Stored(B)});
+    h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(O), f.Stored(O)});
     f.Labels(20, Times, Italic, {{B, 7, -22, "B''"}, {O, -3, -24, "O''"}});
 }
 
 void FrontOfD() {
-    Z[D] = 2 * Z[O] - Z[B];
-    Line(ThickLinkPen, h.At(D), f.At(D));
+    P[D].z = 2 * P[O].z - P[B].z;
+    TwoViewLink(ThickLinkPen, h, f, D);
     f.Line(GivenPen, D, B);
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(O)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(D), f.At(D), f.At(B)});
+    f.Dots(ThinPen(Red), ColorBrush(Red), {O});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(D), f.Stored(D), f.Stored(B)});
     f.Labels(20, Times, Italic, {{D, -28, -10, "D''"}});
 }
 
 void Rhombus() {
     f.Path(ThickPen(Teal), {A, B, C, D, A});
     h.Path({A, B, C, D, A});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), f.At(B), f.At(C), f.At(D), h.At(A), h.At(B), h.At(C), h.At(D)},
-         3);
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {f.Stored(A), f.Stored(B), f.Stored(C), f.Stored(D), h.Stored(A), h.Stored(B), h.Stored(C), h.Stored(D)}, 3);
 }
 
 // clang-format off

@@ -7,11 +7,12 @@
 #include "chapters/ch14/ch14_18.h"
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace rhombus14_30 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace rhombus14_30
 using namespace rhombus14_30;
 
@@ -30,8 +31,8 @@ double Unit;          // design units per unit of the construction
 
 constexpr Pen DistancePen = ThickPen(DarkGreen);
 
-const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view and the new one
-const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
+const View h(DesignUnits, P, Projection::Plan);   // the horizontal view and the new one
+const View f(DesignUnits, P, Projection::Front);  // the frontal view
 
 // clang-format off
 const SetLine Page1Runs[] = {
@@ -88,7 +89,7 @@ MORLIN_PAGE("14.30", Page3);
 
 // A label of the new view with its bar, both at offsets from entry i.
 void BarredNewLabel(int i, double dx, double dy, double b0, double b1, const char* text) {
-    Line(ThinPen(Black), h.At(Pt{X[i] + b0, Y[i] + dy}), h.At(Pt{X[i] + b1, Y[i] + dy}));
+    h.Line(ThinPen(Black), Pt{P[i].x + b0, P[i].y + dy}, Pt{P[i].x + b1, P[i].y + dy});
     h.Labels(20, Times, Italic, {{i, dx, dy, text}});
 }
 
@@ -96,19 +97,19 @@ void Given() {
     SetCaption("    14.30  Достроить  проекции  ромба");
     Unit = 1.7;
     const double s = Unit;
-    X[A] = LeftX;
-    Z[A] = AxisY - 50 * s;
-    Y[A] = AxisY + 50 * s;
-    X[B] = X[A] + 30 * s;
-    Z[B] = Z[A] - 70 * s;
-    X[C] = X[B] + 50 * s;
-    Z[C] = Z[A] - 30 * s;
-    Y[C] = Y[A] + 20 * s;
+    P[A].x = LeftX;
+    P[A].z = AxisY - 50 * s;
+    P[A].y = AxisY + 50 * s;
+    P[B].x = P[A].x + 30 * s;
+    P[B].z = P[A].z - 70 * s;
+    P[C].x = P[B].x + 50 * s;
+    P[C].z = P[A].z - 30 * s;
+    P[C].y = P[A].y + 20 * s;
     f.Path(GivenPen, {A, B, C});
-    Line(ThickLinkPen, f.At(A), h.At(A));
-    Line(f.At(C), h.At(C));
+    TwoViewLink(ThickLinkPen, f, h, A);
+    TwoViewLink(f, h, C);
     Select(ThinPen(DarkBlue));
-    Dots({f.At(A), h.At(A), f.At(B), f.At(C), h.At(C)});
+    f.Dots({f.Stored(A), h.Stored(A), f.Stored(B), f.Stored(C), h.Stored(C)});
     SelectTextColour(BlackText);
     f.Labels(20, Times, Italic, {{A, -28, -10, "A''"}, {B, -27, -8, "B''"}, {C, 8, -10, "C''"}});
     h.Labels(20, Times, Italic, {{A, -22, -10, "A'"}, {C, 8, -10, "C'"}});
@@ -119,21 +120,21 @@ void Idea() {
     f.Line(ThickPen(Teal), A, C);
     h.Line(A, C);
     Select(ThinPen(DarkBlue));
-    Dots({f.At(A), h.At(A), f.At(C), h.At(C)});
+    f.Dots({f.Stored(A), h.Stored(A), f.Stored(C), h.Stored(C)});
     Text14_30Page2();
 }
 
 void CentreO() {
-    X[O] = (X[A] + X[C]) / 2;
-    Z[O] = (Z[A] + Z[C]) / 2;
-    Y[O] = (Y[A] + Y[C]) / 2;
-    f.Set(TickAO, (X[A] + X[O]) / 2, (Z[A] + Z[O]) / 2);
-    f.Set(TickOC, (X[C] + X[O]) / 2, (Z[C] + Z[O]) / 2);
+    P[O].x = (P[A].x + P[C].x) / 2;
+    P[O].z = (P[A].z + P[C].z) / 2;
+    P[O].y = (P[A].y + P[C].y) / 2;
+    f.Set(TickAO, (P[A].x + P[O].x) / 2, (P[A].z + P[O].z) / 2);
+    f.Set(TickOC, (P[C].x + P[O].x) / 2, (P[C].z + P[O].z) / 2);
     Select(TickPen);
-    Tick(f.At(TickAO), 0, -6, 0, 6);
-    Tick(f.At(TickOC), 0, -6, 0, 6);
-    Line(ThickLinkPen, f.At(O), h.At(O));
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(O), h.At(O)});
+    f.Tick(TickAO, 0, -6, 0, 6);
+    f.Tick(TickOC, 0, -6, 0, 6);
+    TwoViewLink(ThickLinkPen, f, h, O);
+    f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(O), h.Stored(O)});
     f.Labels(20, Times, Italic, {{O, 8, -3, "O''"}});
     h.Labels(20, Times, Italic, {{O, -25, 0, "O'"}});
     Text14_30Page3();
@@ -143,71 +144,72 @@ void DiagonalFront() {
     f.Line(ThickPen(Teal), O, B);
     Select(ThinPen(Red));
     f.Dots({O});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(B)});
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
 }
 
 void FrontOfD() {
-    f.Set(D, 2 * X[O] - X[B], 2 * Z[O] - Z[B]);  // D''
-    f.Set(TicksBO, 0.45 * X[B] + 0.55 * X[O], 0.45 * Z[B] + 0.55 * Z[O]);
-    f.Set(TicksOD, 0.55 * X[D] + 0.45 * X[O], 0.55 * Z[D] + 0.45 * Z[O]);
+    f.Set(D, 2 * P[O].x - P[B].x, 2 * P[O].z - P[B].z);  // D''
+    f.Set(TicksBO, 0.45 * P[B].x + 0.55 * P[O].x, 0.45 * P[B].z + 0.55 * P[O].z);
+    f.Set(TicksOD, 0.55 * P[D].x + 0.45 * P[O].x, 0.55 * P[D].z + 0.45 * P[O].z);
     f.Line(ThickPen(Teal), O, D);
     Select(TickPen);
     for (int t : {TicksBO, TicksOD}) {
-        Tick(f.At(t), -6, 0, 6, 0);
-        Tick(f.At(t), -5, 4, 7, 4);
+        f.Tick(t, -6, 0, 6, 0);
+        f.Tick(t, -5, 4, 7, 4);
     }
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(D)});
-    Dots(ThinPen(Red), ColorBrush(Red), {f.At(O)});
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {D});
+    f.Dots(ThinPen(Red), ColorBrush(Red), {O});
     f.Labels(20, Times, Italic, {{D, 7, -6, "D''"}});
 }
 
 void SidesFront() {
     f.Path(GivenPen, {A, D, C});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(D), f.At(A), f.At(C)});
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {D, A, C});
 }
 
 void AxisX12() {
-    X[X12Start] = X[A] - 40 * Unit;
-    Y[X12Start] = (Z[A] + Y[A]) / 2;
-    X[X12End] = X[C] + 40 * Unit;
-    Line(ThinPen(Black), h.XOfYOf(X12Start, X12Start), h.XOfYOf(X12End, X12Start));
-    h.Labels(20, Times, Regular, {{Pt{X[X12Start] + 5, Y[X12Start] - 25}, 0, 0, "X"}});
-    h.Labels(15, Times, Regular, {{Pt{X[X12Start] + 18, Y[X12Start] - 17}, 0, 0, "12"}});
+    P[X12Start].x = P[A].x - 40 * Unit;
+    P[X12Start].y = (P[A].z + P[A].y) / 2;
+    P[X12End].x = P[C].x + 40 * Unit;
+    h.Line(ThinPen(Black), Pt{P[X12Start].x, P[X12Start].y}, Pt{P[X12End].x, P[X12Start].y});
+    h.Labels(20, Times, Regular, {{Pt{P[X12Start].x + 5, P[X12Start].y - 25}, 0, 0, "X"}});
+    h.Labels(15, Times, Regular, {{Pt{P[X12Start].x + 18, P[X12Start].y - 17}, 0, 0, "12"}});
 }
 
 void NewAxisX4() {
     FrontSlopeAC = f.Slope(A, C);
-    h.Set(BOnX4, PointAlong({X[B], Z[B]}, -1 / FrontSlopeAC, 20, SmallerX));  // P, on the new axis
-    const Crossings x4StartAndEnd = PointsAlong({X[BOnX4], Y[BOnX4]}, FrontSlopeAC, 150);
+    h.Set(BOnX4, PointAlong({P[B].x, P[B].z}, -1 / FrontSlopeAC, 20, SmallerX));  // P, on the new axis
+    const Crossings x4StartAndEnd = PointsAlong({P[BOnX4].x, P[BOnX4].y}, FrontSlopeAC, 150);
     h.Set(X4Start, x4StartAndEnd.a);
     h.Set(X4End, x4StartAndEnd.b);
     h.Line(ThinPen(Black), X4Start, X4End);
-    TurnedLabel(20, Times, Regular, 200, h.At(X4Start), -5, -30, "X");
-    TurnedLabel(15, Times, Regular, 200, h.At(X4Start), 12, -24, "42");
+    h.TurnedLabel(20, Times, Regular, 200, X4Start, -5, -30, "X");
+    h.TurnedLabel(15, Times, Regular, 200, X4Start, 12, -24, "42");
 }
 
 void ImagesOnPi4() {
-    h.Set(AFoot, IntersectLines({X[X4End], Y[X4End]}, FrontSlopeAC, {X[A], Z[A]}, -1 / FrontSlopeAC));  // FA
-    h.Set(CFoot, IntersectLines({X[X4End], Y[X4End]}, FrontSlopeAC, {X[C], Z[C]}, -1 / FrontSlopeAC));  // FC
-    DepthA = Y[A] - AxisY;
-    DepthC = Y[C] - AxisY;
-    h.Set(ANew, PointAlong({X[AFoot], Y[AFoot]}, -1 / FrontSlopeAC, DepthA, SmallerX));  // A4
-    h.Set(CNew, PointAlong({X[CFoot], Y[CFoot]}, -1 / FrontSlopeAC, DepthC, SmallerX));  // C4
-    h.Set(ONew, (X[ANew] + X[CNew]) / 2, (Y[ANew] + Y[CNew]) / 2);                       // O4
+    h.Set(AFoot, IntersectLines({P[X4End].x, P[X4End].y}, FrontSlopeAC, {P[A].x, P[A].z}, -1 / FrontSlopeAC));  // FA
+    h.Set(CFoot, IntersectLines({P[X4End].x, P[X4End].y}, FrontSlopeAC, {P[C].x, P[C].z}, -1 / FrontSlopeAC));  // FC
+    DepthA = P[A].y - AxisY;
+    DepthC = P[C].y - AxisY;
+    h.Set(ANew, PointAlong({P[AFoot].x, P[AFoot].y}, -1 / FrontSlopeAC, DepthA, SmallerX));  // A4
+    h.Set(CNew, PointAlong({P[CFoot].x, P[CFoot].y}, -1 / FrontSlopeAC, DepthC, SmallerX));  // C4
+    h.Set(ONew, (P[ANew].x + P[CNew].x) / 2, (P[ANew].y + P[CNew].y) / 2);                   // O4
     Select(ThickPen(White));
-    Line(h.At(Pt{X[A], AxisY}), h.At(A));
-    Line(h.At(Pt{X[C], AxisY}), h.At(C));
+    h.Line(Pt{P[A].x, AxisY}, h.Stored(A));
+    h.Line(Pt{P[C].x, AxisY}, h.Stored(C));
     Select(DistancePen);
     h.Line(AFoot, ANew);
     h.Line(CFoot, CNew);
-    Line(h.At(Pt{X[A], AxisY}), h.At(A));
-    Line(h.At(Pt{X[C], AxisY}), h.At(C));
+    h.Line(Pt{P[A].x, AxisY}, h.Stored(A));
+    h.Line(Pt{P[C].x, AxisY}, h.Stored(C));
     Select(ThickLinkPen);
-    Line(f.At(A), h.At(AFoot));
-    Line(f.At(C), h.At(CFoot));
+    LineAcross(f, A, h, AFoot);
+    LineAcross(f, C, h, CFoot);
     h.Line(ThickPen(Teal), ANew, CNew);
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(ONew), f.At(O)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A), f.At(C), h.At(ANew), h.At(CNew), h.At(A), h.At(C)}, 3);
+    h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(ONew), f.Stored(O)});
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {f.Stored(A), f.Stored(C), h.Stored(ANew), h.Stored(CNew), h.Stored(A), h.Stored(C)}, 3);
     BarredNewLabel(ANew, -25, -6, -25, -11, "A'");
     BarredNewLabel(CNew, 10, -10, 10, 25, "C'");
     BarredNewLabel(ONew, -12, -22, -12, 4, "O'");
@@ -215,39 +217,38 @@ void ImagesOnPi4() {
 
 void VertexB4() {
     NewSlopeAC = h.Slope(ANew, CNew);
-    h.Set(BNew, IntersectLines({X[ONew], Y[ONew]}, -1 / NewSlopeAC, {X[B], Z[B]}, -1 / FrontSlopeAC));  // B4
-    Line(ThickLinkPen, f.At(B), h.At(BNew));
+    h.Set(BNew, IntersectLines({P[ONew].x, P[ONew].y}, -1 / NewSlopeAC, {P[B].x, P[B].z}, -1 / FrontSlopeAC));  // B4
+    LineAcross(ThickLinkPen, f, B, h, BNew);
     h.Line(ThickPen(Teal), BNew, ONew);
-    RightAngleSign(CornersIntoTable(h, ONew, {-1 / NewSlopeAC, LargerX}, {NewSlopeAC, LargerX}, SignAtO, 13),
-                   h.Length(2));
+    h.RightAngleSign(CornersIntoTable(h, ONew, {-1 / NewSlopeAC, LargerX}, {NewSlopeAC, LargerX}, SignAtO, 13), 2);
     BarredNewLabel(BNew, -25, -3, -25, -10, "B'");
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(B), h.At(BNew)});
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(ONew)});
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(B), h.Stored(BNew)});
+    h.Dots(ThinPen(Red), ColorBrush(Red), {ONew});
 }
 
 void PlanOfB() {
-    DepthB = std::hypot(Y[BNew] - Y[BOnX4], X[BNew] - X[BOnX4]);
-    Y[B] = AxisY + DepthB;  // B'
-    Line(ThickPen(White), h.At(BOnX4), h.At(BNew));
-    Line(DistancePen, h.At(BOnX4), h.At(BNew));
-    Line(ThickLinkPen, f.At(B), h.At(Pt{X[B], AxisY}));
-    Line(DistancePen, h.At(Pt{X[B], AxisY}), h.At(B));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(B), h.At(B), h.At(BNew)});
+    DepthB = std::hypot(P[BNew].y - P[BOnX4].y, P[BNew].x - P[BOnX4].x);
+    P[B].y = AxisY + DepthB;  // B'
+    h.Line(ThickPen(White), BOnX4, BNew);
+    h.Line(DistancePen, BOnX4, BNew);
+    f.Line(ThickLinkPen, f.Stored(B), Pt{P[B].x, AxisY});
+    h.Line(DistancePen, Pt{P[B].x, AxisY}, h.Stored(B));
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(B), h.Stored(B), h.Stored(BNew)});
     h.Labels(20, Times, Italic, {{B, -25, -10, "B'"}});
 }
 
 void PlanOfD() {
-    Y[D] = 2 * Y[O] - Y[B];  // D'
-    Line(ThickLinkPen, f.At(D), h.At(D));
+    P[D].y = 2 * P[O].y - P[B].y;  // D'
+    TwoViewLink(ThickLinkPen, f, h, D);
     h.Line(ThickPen(Teal), B, D);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(B), h.At(D), f.At(B)});
-    Dots(ThinPen(Red), ColorBrush(Red), {h.At(O)});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(B), h.Stored(D), f.Stored(B)});
+    h.Dots(ThinPen(Red), ColorBrush(Red), {O});
     h.Labels(20, Times, Italic, {{D, 8, -12, "D'"}});
 }
 
 void Rhombus() {
     h.Path(GivenPen, {A, B, C, D, A});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(A), h.At(B), h.At(C), h.At(D)});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D});
 }
 
 // clang-format off

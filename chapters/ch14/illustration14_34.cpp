@@ -7,11 +7,12 @@
 #include "chapters/ch14/ch14_18.h"
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace line_in_ratio14_34 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace line_in_ratio14_34
 using namespace line_in_ratio14_34;
 
@@ -36,8 +37,8 @@ double FrontSlopeN;  // n''
 
 constexpr Pen BackLink = EmeraldPen;
 
-const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view and П4
-const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
+const View h(DesignUnits, P, Projection::Plan);   // the horizontal view and П4
+const View f(DesignUnits, P, Projection::Front);  // the frontal view
 
 // The statement asks for |BC| = 3|AB|: the parallel m0 is laid three
 // times as far from B̄'' as k̄'' is, and the answer keeps that ratio.
@@ -156,10 +157,11 @@ const PageDescription Page6 = {.height = Ch14Body,
                                .setLines = Page6Runs};
 MORLIN_PAGE("14.34", Page6);
 
-// A label with a bar over it (design offsets from the device point p).
-void BarredLabelNear(Pt p, double dx, double dy, double b0, double b1, const char* text) {
-    Line(ThinPen(Black), MovedBy(p, b0, dy), MovedBy(p, b1, dy));
-    Labels(20, Times, Italic, {{p.x, p.y, dx, dy, text}});
+// The label of entry i of the plan (or of П4) with a bar over it, from
+// the design offset b0 to b1 at the label's dy.
+void BarredLabelNear(int i, double dx, double dy, double b0, double b1, const char* text) {
+    h.LabelBar(i, b0, b1, dy);
+    h.Labels(20, Times, Italic, {{i, dx, dy, text}});
 }
 
 // Entry into := the foot on X1 of the link line from the horizontal
@@ -169,7 +171,7 @@ void FootOnX1Of(int into, int i) { h.Meet(into, i, PlanSlopeH, X1Start, -1 / Pla
 // Entry into := the point at the height of i (above the axis X) from the
 // foot, along the link line.
 void Raise(int into, int foot, int i) {
-    h.Set(into, PointAlong({X[foot], Y[foot]}, PlanSlopeH, Z[FStart] - Z[i], LargerX));
+    h.Set(into, PointAlong({P[foot].x, P[foot].y}, PlanSlopeH, P[FStart].z - P[i].z, LargerX));
 }
 
 void Given() {
@@ -180,9 +182,9 @@ void Given() {
                                 {100, 160, 15}, {110, 35, -5}, {175, 35, 20}};
     // clang-format on
     for (int i = 0; i < 6; ++i) {
-        X[i] = LeftX + s * model[i][0];
-        Y[i] = GroundY + s * model[i][1];
-        Z[i] = GroundY - s * model[i][2];
+        P[i].x = LeftX + s * model[i][0];
+        P[i].y = GroundY + s * model[i][1];
+        P[i].z = GroundY - s * model[i][2];
     }
     Select(GivenPen);
     for (int k : {KStart, HStart, FStart}) {
@@ -190,64 +192,64 @@ void Given() {
         h.Line(k, k + 1);
     }
     SelectTextColour(BlackText);
-    f.Labels(20, Times, Italic, {{Pt{X[KStart] + 60, Z[KStart] + 45}, 0, 0, "k''"}});
-    h.Labels(20, Times, Italic, {{Pt{X[KEnd] - 35, Y[KEnd] + 2}, 0, 0, "k'"}});
-    f.Labels(20, Times, Italic, {{Pt{X[HEnd] - 30, Z[HEnd] + 3}, 0, 0, "h''"}});
-    h.Labels(20, Times, Italic, {{Pt{X[HEnd] - 30, Y[HEnd] - 50}, 0, 0, "h'"}});
-    f.Labels(20, Times, Italic, {{Pt{X[FEnd] - 60, Z[FEnd]}, 0, 0, "f''"}});
-    h.Labels(20, Times, Italic, {{Pt{X[FEnd] - 40, Y[FEnd] - 25}, 0, 0, "f'"}});
+    f.Labels(20, Times, Italic, {{Pt{P[KStart].x + 60, P[KStart].z + 45}, 0, 0, "k''"}});
+    h.Labels(20, Times, Italic, {{Pt{P[KEnd].x - 35, P[KEnd].y + 2}, 0, 0, "k'"}});
+    f.Labels(20, Times, Italic, {{Pt{P[HEnd].x - 30, P[HEnd].z + 3}, 0, 0, "h''"}});
+    h.Labels(20, Times, Italic, {{Pt{P[HEnd].x - 30, P[HEnd].y - 50}, 0, 0, "h'"}});
+    f.Labels(20, Times, Italic, {{Pt{P[FEnd].x - 60, P[FEnd].z}, 0, 0, "f''"}});
+    h.Labels(20, Times, Italic, {{Pt{P[FEnd].x - 40, P[FEnd].y - 25}, 0, 0, "f'"}});
     Text14_34Page1();
 }
 
 void GivenAxis() {
-    Line(ThinPen(Black), f.At(Pt{X[KStart] - 30, Z[FStart]}), f.At(Pt{X[FEnd] + 80, Z[FStart]}));
-    f.Labels(20, Times, Regular, {{Pt{X[KStart] - 30, Z[FStart] - 22}, 0, 0, "X"}});
+    f.Line(ThinPen(Black), Pt{P[KStart].x - 30, P[FStart].z}, Pt{P[FEnd].x + 80, P[FStart].z});
+    f.Labels(20, Times, Regular, {{Pt{P[KStart].x - 30, P[FStart].z - 22}, 0, 0, "X"}});
     Text14_34Page2();
 }
 
 void NewAxisX1() {
     PlanSlopeH = h.Slope(HStart, HEnd);
-    h.Set(X1Through, PointAlong({X[HEnd], Y[HEnd]}, PlanSlopeH, 40, LargerX));
-    h.Set(X1Start, PointAlong({X[X1Through], Y[X1Through]}, -1 / PlanSlopeH, 120, SmallerX));
-    h.Set(X1End, PointAlong({X[X1Through], Y[X1Through]}, -1 / PlanSlopeH, 240, LargerX));
+    h.Set(X1Through, PointAlong({P[HEnd].x, P[HEnd].y}, PlanSlopeH, 40, LargerX));
+    h.Set(X1Start, PointAlong({P[X1Through].x, P[X1Through].y}, -1 / PlanSlopeH, 120, SmallerX));
+    h.Set(X1End, PointAlong({P[X1Through].x, P[X1Through].y}, -1 / PlanSlopeH, 240, LargerX));
     h.Line(ThinPen(Black), X1Start, X1End);
-    TurnedLabel(20, Times, Regular, 600, h.At(X1Start), -22, -15, "X");
-    TurnedLabel(15, Times, Regular, 600, h.At(X1Start), -7, -22, "1");
+    h.TurnedLabel(20, Times, Regular, 600, X1Start, -22, -15, "X");
+    h.TurnedLabel(15, Times, Regular, 600, X1Start, -7, -22, "1");
     Text14_34Page3();
 }
 
 void HorizontalOnPi4() {
     Raise(BNew, X1Through, HEnd);  // B̄'' = h̄''
-    Line(ThinLink, f.XOfYOf(HEnd, FStart), h.At(HEnd));
-    PathTo(h.At(X1Through));
+    LineAcross(ThinLink, f, Pt{P[HEnd].x, P[FStart].z}, h, h.Stored(HEnd));
+    h.PathTo(X1Through);
     Select(ThickLinkPen);
-    PathTo(h.At(BNew));
-    Line(f.At(HEnd), f.XOfYOf(HEnd, FStart));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(BNew)});
-    Line(ThinPen(Black), h.At(Pt{X[BNew] + 28, Y[BNew] + 6}), h.At(Pt{X[BNew] + 46, Y[BNew] + 6}));
-    BarredLabelNear(h.At(BNew), -10, 6, -10, 8, "h'' = B''");
+    h.PathTo(BNew);
+    f.Line(f.Stored(HEnd), Pt{P[HEnd].x, P[FStart].z});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BNew});
+    h.Line(ThinPen(Black), Pt{P[BNew].x + 28, P[BNew].y + 6}, Pt{P[BNew].x + 46, P[BNew].y + 6});
+    BarredLabelNear(BNew, -10, 6, -10, 8, "h'' = B''");
 }
 
 void LineKOnPi4() {
     FootOnX1Of(KEndFoot, KEnd);
     Raise(KEndNew, KEndFoot, KEnd);
-    X[KPoint] = 0.76 * X[KStart] + 0.24 * X[KEnd];
-    Z[KPoint] = 0.76 * Z[KStart] + 0.24 * Z[KEnd];
-    Y[KPoint] = 0.76 * Y[KStart] + 0.24 * Y[KEnd];
+    P[KPoint].x = 0.76 * P[KStart].x + 0.24 * P[KEnd].x;
+    P[KPoint].z = 0.76 * P[KStart].z + 0.24 * P[KEnd].z;
+    P[KPoint].y = 0.76 * P[KStart].y + 0.24 * P[KEnd].y;
     FootOnX1Of(KPointFoot, KPoint);
     Raise(KPointNew, KPointFoot, KPoint);
-    h.Set(KNewEnd, 1.15 * X[KPointNew] - 0.15 * X[KEndNew], 1.15 * Y[KPointNew] - 0.15 * Y[KEndNew]);
+    h.Set(KNewEnd, 1.15 * P[KPointNew].x - 0.15 * P[KEndNew].x, 1.15 * P[KPointNew].y - 0.15 * P[KEndNew].y);
     for (int i : {KEnd, KPoint}) {
-        Line(ThinLink, f.XOfYOf(i, FStart), h.At(i));
-        PathTo(h.At(i == KEnd ? KEndFoot : KPointFoot));
+        LineAcross(ThinLink, f, Pt{P[i].x, P[FStart].z}, h, h.Stored(i));
+        h.PathTo(i == KEnd ? KEndFoot : KPointFoot);
     }
     Select(ThickLinkPen);
     h.Line(KEndFoot, KEndNew);
-    Line(f.At(KEnd), f.XOfYOf(KEnd, FStart));
+    f.Line(f.Stored(KEnd), Pt{P[KEnd].x, P[FStart].z});
     h.Line(KPointFoot, KPointNew);
-    Line(f.At(KPoint), f.XOfYOf(KPoint, FStart));
+    f.Line(f.Stored(KPoint), Pt{P[KPoint].x, P[FStart].z});
     h.Line(GivenPen, KEndNew, KNewEnd);
-    BarredLabelNear(h.At(KPointNew), 10, -30, 10, 26, "k''");
+    BarredLabelNear(KPointNew, 10, -30, 10, 26, "k''");
 }
 
 void LineFOnPi4() {
@@ -255,14 +257,14 @@ void LineFOnPi4() {
     FootOnX1Of(FEndFoot, FEnd);
     Raise(FEndNew, FEndFoot, FEnd);
     for (int i : {FStart, FEnd}) {
-        Line(ThinLink, f.XOfYOf(i, FStart), h.At(i));
-        PathTo(h.At(i == FStart ? FStartFoot : FEndFoot));
+        LineAcross(ThinLink, f, Pt{P[i].x, P[FStart].z}, h, h.Stored(i));
+        h.PathTo(i == FStart ? FStartFoot : FEndFoot);
     }
     Select(ThickLinkPen);
-    Line(f.At(FEnd), f.XOfYOf(FEnd, FStart));
+    f.Line(f.Stored(FEnd), Pt{P[FEnd].x, P[FStart].z});
     h.Line(FEndFoot, FEndNew);
     h.Line(GivenPen, FStartFoot, FEndNew);
-    BarredLabelNear(h.At(FEndNew), -40, 18, -40, -20, "f''");
+    BarredLabelNear(FEndNew, -40, 18, -40, -20, "f''");
 }
 
 void DistanceD() {
@@ -270,23 +272,24 @@ void DistanceD() {
     NewSlopeF = h.Slope(FStartFoot, FEndNew);
     h.Meet(KFoot, BNew, -1 / NewSlopeK, KEndNew, NewSlopeK);
     h.Line(ThinPen(Red), BNew, KFoot);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(BNew)});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BNew});
     // k̄'' runs nearly vertically: the sign stands square to the screen.
     Select(ThinPen(Black));
-    Path(
-        {h.At(Pt{X[KFoot], Y[KFoot] - 12}), h.At(Pt{X[KFoot] - 12, Y[KFoot] - 12}), h.At(Pt{X[KFoot] - 12, Y[KFoot]})});
-    Dots(ThinPen(Black), ColorBrush(Black), {h.At(Pt{X[KFoot] - 6, Y[KFoot] - 6})}, 2);
-    LabelsIn(RedText, 19, Times, Italic, {{h.X(BNew), h.Y(BNew), 23, -19, "d"}});
+    h.Path({Pt{P[KFoot].x, P[KFoot].y - 12}, Pt{P[KFoot].x - 12, P[KFoot].y - 12}, Pt{P[KFoot].x - 12, P[KFoot].y}});
+    h.Dots(ThinPen(Black), ColorBrush(Black), {Pt{P[KFoot].x - 6, P[KFoot].y - 6}}, 2);
+    SelectTextColour(RedText);
+    h.Labels(19, Times, Italic, {{BNew, 23, -19, "d"}});
     Text14_34Page4();
 }
 
 void ParallelM0() {
-    D = std::hypot(X[KFoot] - X[BNew], Y[KFoot] - Y[BNew]);                       // d
-    h.Set(M0, PointAlong({X[KFoot], Y[KFoot]}, -1 / NewSlopeK, 2 * D, LargerX));  // M0, 3d from B̄''
+    D = std::hypot(P[KFoot].x - P[BNew].x, P[KFoot].y - P[BNew].y);                   // d
+    h.Set(M0, PointAlong({P[KFoot].x, P[KFoot].y}, -1 / NewSlopeK, 2 * D, LargerX));  // M0, 3d from B̄''
     h.Line(ThinPen(Red), KFoot, M0);
     Select(ColorBrush(White));
     h.Dots({M0});
-    LabelsIn(RedText, 19, Times, Italic, {{h.X(KFoot), h.Y(KFoot), 45, -19, "2 d"}});
+    SelectTextColour(RedText);
+    h.Labels(19, Times, Italic, {{KFoot, 45, -19, "2 d"}});
     SelectTextColour(BlackText);
     h.Labels(20, Times, Italic, {{M0, 8, -12, "M"}});
     h.Labels(15, Times, Regular, {{M0, 23, -2, "0"}});
@@ -294,19 +297,19 @@ void ParallelM0() {
 
 void PointCOnPi4() {
     h.Meet(CNew, M0, NewSlopeK, FEndNew, NewSlopeF);  // C̄''
-    h.Set(M0End, 1.1 * X[CNew] - 0.1 * X[M0], 1.1 * Y[CNew] - 0.1 * Y[M0]);
-    h.Set(M0Start, 1.6 * X[M0] - 0.6 * X[CNew], 1.6 * Y[M0] - 0.6 * Y[CNew]);
+    h.Set(M0End, 1.1 * P[CNew].x - 0.1 * P[M0].x, 1.1 * P[CNew].y - 0.1 * P[M0].y);
+    h.Set(M0Start, 1.6 * P[M0].x - 0.6 * P[CNew].x, 1.6 * P[M0].y - 0.6 * P[CNew].y);
     h.Line(ThickPen(Red), M0End, M0Start);
-    Dots(ThinPen(Red), ColorBrush(White), {h.At(M0)});
+    h.Dots(ThinPen(Red), ColorBrush(White), {M0});
     h.Labels(20, Times, Italic, {{M0, 8, 40, "m"}});
     h.Labels(15, Times, Regular, {{M0, 21, 50, "0"}});
 }
 
 void FrontalOnPi4() {
-    h.Set(FNewEnd, 1.4 * X[CNew] - 0.4 * X[FEndNew], 1.4 * Y[CNew] - 0.4 * Y[FEndNew]);
+    h.Set(FNewEnd, 1.4 * P[CNew].x - 0.4 * P[FEndNew].x, 1.4 * P[CNew].y - 0.4 * P[FEndNew].y);
     h.Line(GivenPen, FEndNew, FNewEnd);
-    Dots(ThinPen(Red), ColorBrush(White), {h.At(CNew)});
-    BarredLabelNear(h.At(CNew), -25, -18, -25, -7, "C''");
+    h.Dots(ThinPen(Red), ColorBrush(White), {CNew});
+    BarredLabelNear(CNew, -25, -18, -25, -7, "C''");
     Text14_34Page5();
 }
 
@@ -314,29 +317,29 @@ void PointAOnPi4() {
     NewSlopeN = h.Slope(BNew, CNew);
     h.Meet(ANew, CNew, NewSlopeN, KNewEnd, NewSlopeK);  // Ā''
     h.Line(ThickPen(Teal), BNew, CNew);
-    Dots(ThinPen(Red), ColorBrush(White), {h.At(CNew)});
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.At(BNew)});
-    Line(ThinPen(Black), h.At(Pt{X[CNew] - 68, Y[CNew] + 69}), h.At(Pt{X[CNew] - 51, Y[CNew] + 69}));
+    h.Dots(ThinPen(Red), ColorBrush(White), {CNew});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BNew});
+    h.Line(ThinPen(Black), Pt{P[CNew].x - 68, P[CNew].y + 69}, Pt{P[CNew].x - 51, P[CNew].y + 69});
     h.Labels(20, Times, Italic, {{CNew, -68, 68, "n''"}});
     Text14_34Page6();
 }
 
 void LineKExtended() {
-    h.Set(KNewStart, 1.3 * X[KEndNew] - 0.3 * X[KPointNew], 1.3 * Y[KEndNew] - 0.3 * Y[KPointNew]);
+    h.Set(KNewStart, 1.3 * P[KEndNew].x - 0.3 * P[KPointNew].x, 1.3 * P[KEndNew].y - 0.3 * P[KPointNew].y);
     h.Line(GivenPen, KEndNew, KNewStart);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(ANew)});
-    BarredLabelNear(h.At(ANew), 9, -5, 9, 27, "A''");
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {ANew});
+    BarredLabelNear(ANew, 9, -5, 9, 27, "A''");
 }
 
 void PointC() {
     h.Meet(C, CNew, PlanSlopeH, FStart, 0);  // C'
     FrontSlopeF = f.Slope(FStart, FEnd);
-    Z[C] = Z[FEnd] + FrontSlopeF * (X[C] - X[FEnd]);  // C''
+    P[C].z = P[FEnd].z + FrontSlopeF * (P[C].x - P[FEnd].x);  // C''
     Select(GivenPen);
     h.Line(FEnd, C);
     f.Line(FEnd, C);
-    Path(BackLink, {h.At(CNew), h.At(C), f.At(C)});
-    Dots(ThinPen(Red), ColorBrush(White), {h.At(CNew), h.At(C), f.At(C)});
+    h.Path(BackLink, {h.Stored(CNew), h.Stored(C), f.Stored(C)});
+    h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(CNew), h.Stored(C), f.Stored(C)});
     f.Labels(20, Times, Italic, {{C, -5, -23, "C''"}});
     h.Labels(20, Times, Italic, {{C, 8, -18, "C'"}});
 }
@@ -344,13 +347,13 @@ void PointC() {
 void PointA() {
     PlanSlopeK = h.Slope(KStart, KEnd);
     FrontSlopeK = f.Slope(KStart, KEnd);
-    h.Meet(A, ANew, PlanSlopeH, KStart, PlanSlopeK);      // A'
-    Z[A] = Z[KStart] + FrontSlopeK * (X[A] - X[KStart]);  // A''
+    h.Meet(A, ANew, PlanSlopeH, KStart, PlanSlopeK);              // A'
+    P[A].z = P[KStart].z + FrontSlopeK * (P[A].x - P[KStart].x);  // A''
     Select(GivenPen);
     h.Line(KEnd, A);
     f.Line(KEnd, A);
-    Path(BackLink, {h.At(ANew), h.At(A), f.At(A)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(A), f.At(A)});
+    h.Path(BackLink, {h.Stored(ANew), h.Stored(A), f.Stored(A)});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(A), f.Stored(A)});
     f.Labels(20, Times, Italic, {{A, 5, -23, "A''"}});
     h.Labels(20, Times, Italic, {{A, 8, -24, "A'"}});
 }
@@ -358,8 +361,8 @@ void PointA() {
 void LineN() {
     h.Line(ThickPen(Teal), C, A);
     f.Line(C, A);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(A), f.At(A)});
-    Dots(ThinPen(Red), ColorBrush(White), {h.At(C), f.At(C)});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(A), f.Stored(A)});
+    h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(C), f.Stored(C)});
     f.Labels(20, Times, Italic, {{A, 60, -25, "n''"}});
     h.Labels(20, Times, Italic, {{A, 60, -14, "n'"}});
 }
@@ -368,19 +371,19 @@ void PointB() {
     PlanSlopeN = h.Slope(C, A);
     FrontSlopeN = f.Slope(C, A);
     h.Meet(B, HStart, PlanSlopeH, C, PlanSlopeN);  // B'
-    const Pt bFront = IntersectLines({X[HStart], Z[HStart]}, 0, {X[C], Z[C]}, FrontSlopeN);
-    X[BFront] = bFront.x;
-    Z[B] = bFront.y;  // B''
-    const Pt b1 = h.At(B), b2 = f.XOfYOf(BFront, B);
+    const Pt bFront = IntersectLines({P[HStart].x, P[HStart].z}, 0, {P[C].x, P[C].z}, FrontSlopeN);
+    P[BFront].x = bFront.x;
+    P[B].z = bFront.y;                                        // B''
+    const Pt b1 = h.Stored(B), b2 = Pt{P[BFront].x, P[B].z};  // B' and B''
     Select(ThickPen(Teal));
-    Line(b1, h.At(A));
-    Line(b2, f.At(A));
+    h.Line(b1, h.Stored(A));
+    f.Line(b2, f.Stored(A));
     Select(GivenPen);
-    Line(b1, h.At(HStart));
-    Line(b2, f.At(HStart));
-    Line(BackLink, b1, b2);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {b1, b2, h.At(A), f.At(A)});
-    Labels(20, Times, Italic, {{b2.x, b2.y, -22, -15, "B''"}, {b1.x, b1.y, -21, -12, "B'"}});
+    h.Line(b1, h.Stored(HStart));
+    f.Line(b2, f.Stored(HStart));
+    h.Line(BackLink, b1, b2);
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {b1, b2, h.Stored(A), f.Stored(A)});
+    h.Labels(20, Times, Italic, {{b2, -22, -15, "B''"}, {b1, -21, -12, "B'"}});
 }
 
 const StepRoutine Steps[] = {Given,     GivenAxis,  NewAxisX1,   HorizontalOnPi4, LineKOnPi4,  LineFOnPi4,

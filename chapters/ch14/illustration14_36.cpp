@@ -8,11 +8,12 @@
 #include "chapters/ch14/ch14_18.h"
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
+#include "kit/space.h"
 
 #include <cmath>
 
 namespace angle_plan14_36 {
-CheckedArray<double, PointCount> X{}, Y{}, Z{};
+PointTable<PointCount> P;
 }  // namespace angle_plan14_36
 using namespace angle_plan14_36;
 
@@ -34,8 +35,8 @@ double PlanSlopeBC;   // B'L', on which C' lies
 
 constexpr Pen DarkGreenDepthPen = ThickPen(DarkGreen);
 
-const Drawing h(DesignUnits, X, Y);  // X, Y: the horizontal view and П4
-const Drawing f(DesignUnits, X, Z);  // X, Z: the frontal view
+const View h(DesignUnits, P, Projection::Plan);   // the horizontal view and П4
+const View f(DesignUnits, P, Projection::Front);  // the frontal view
 
 // clang-format off
 const SetLine Page1Runs[] = {
@@ -165,38 +166,39 @@ void WithZero(double x, double y, const char* text, double sx, double sy) {
 
 // A label of П4 with its bar, at offsets from entry i.
 void BarredShortLabel(int i, double dx, double dy, const char* text) {
-    Line(ThinPen(Black), h.At(Pt{X[i] + dx, Y[i] + dy}), h.At(Pt{X[i] + dx + 15, Y[i] + dy}));
+    h.Line(ThinPen(Black), Pt{P[i].x + dx, P[i].y + dy}, Pt{P[i].x + dx + 15, P[i].y + dy});
     h.Labels(19, Times, Italic, {{i, dx, dy, text}});
 }
 
 void Given() {
     SetCaption("    14.36  Достроить  вторую  проекцию  угла");
     const double s = 1.4;  // design units per unit of the construction
-    X[B] = LeftX;
-    Y[B] = GroundY + 20 * s;
-    Z[B] = GroundY - 90 * s;
-    X[BisectorEnd] = X[B] + 145 * s;
-    Y[BisectorEnd] = Y[B] + 113 * s;
-    Z[BisectorEnd] = Z[B] + 75 * s;
-    X[A] = X[B] + 110 * s;
-    Z[A] = Z[B] + 90 * s;
-    X[C] = X[A];
-    Z[C] = Z[B] + 15 * s;
+    P[B].x = LeftX;
+    P[B].y = GroundY + 20 * s;
+    P[B].z = GroundY - 90 * s;
+    P[BisectorEnd].x = P[B].x + 145 * s;
+    P[BisectorEnd].y = P[B].y + 113 * s;
+    P[BisectorEnd].z = P[B].z + 75 * s;
+    P[A].x = P[B].x + 110 * s;
+    P[A].z = P[B].z + 90 * s;
+    P[C].x = P[A].x;
+    P[C].z = P[B].z + 15 * s;
     Select(GivenPen);
     f.Line(B, BisectorEnd);
     h.Line(B, BisectorEnd);
     f.Line(B, A);
     f.Line(B, C);
-    Line(ThinLink, f.At(B), h.At(B));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(B), f.At(A), f.At(C), h.At(B)});
+    TwoViewLink(ThinLink, f, h, B);
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(B), f.Stored(A), f.Stored(C), h.Stored(B)});
     SelectTextColour(BlackText);
     f.Labels(19, Times, Italic,
-             {{Pt{X[B] - 25, Z[B] - 12}, 0, 0, "B''"},
-              {Pt{X[A] + 7, Z[A]}, 0, 0, "A''"},
-              {Pt{X[C] - 12, Z[C] - 22}, 0, 0, "C''"},
-              {Pt{X[BisectorEnd] + 9, Z[BisectorEnd] - 12}, 0, 0, "a''"}});
-    h.Labels(19, Times, Italic,
-             {{Pt{X[BisectorEnd] + 9, Y[BisectorEnd] - 12}, 0, 0, "a'"}, {Pt{X[B] - 18, Y[B] + 4}, 0, 0, "B'"}});
+             {{Pt{P[B].x - 25, P[B].z - 12}, 0, 0, "B''"},
+              {Pt{P[A].x + 7, P[A].z}, 0, 0, "A''"},
+              {Pt{P[C].x - 12, P[C].z - 22}, 0, 0, "C''"},
+              {Pt{P[BisectorEnd].x + 9, P[BisectorEnd].z - 12}, 0, 0, "a''"}});
+    h.Labels(
+        19, Times, Italic,
+        {{Pt{P[BisectorEnd].x + 9, P[BisectorEnd].y - 12}, 0, 0, "a'"}, {Pt{P[B].x - 18, P[B].y + 4}, 0, 0, "B'"}});
     Text14_36Page1();
 }
 
@@ -206,24 +208,23 @@ void FootN0() {
     FrontSlopeA = f.Slope(B, BisectorEnd);
     PlanSlopeA = h.Slope(B, BisectorEnd);
     f.Meet(N0, A, -1 / FrontSlopeA, B, FrontSlopeA);  // N0
-    f.Set(NLeader, 0.6 * X[A] + 0.4 * X[N0], 0.6 * Z[A] + 0.4 * Z[N0]);
-    RightAngleSign(CornersIntoTable(f, N0, {FrontSlopeA, SmallerX}, {-1 / FrontSlopeA, SmallerX}, SignAtN, 11),
-                   h.Length(2));
-    Path(ThinPen(Black),
-         {f.At(NLeader), f.At(Pt{X[NLeader] + 30, Z[NLeader] + 18}), f.At(Pt{X[NLeader] + 50, Z[NLeader] + 18})});
+    f.Set(NLeader, 0.6 * P[A].x + 0.4 * P[N0].x, 0.6 * P[A].z + 0.4 * P[N0].z);
+    f.RightAngleSign(CornersIntoTable(f, N0, {FrontSlopeA, SmallerX}, {-1 / FrontSlopeA, SmallerX}, SignAtN, 11), 2);
+    f.Path(ThinPen(Black),
+           {f.Stored(NLeader), Pt{P[NLeader].x + 30, P[NLeader].z + 18}, Pt{P[NLeader].x + 50, P[NLeader].z + 18}});
     f.Line(ThickPen(Red), A, N0);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(A)});
-    Dots(ThinPen(Red), ColorBrush(White), {f.At(N0)});
-    WithZero(X[N0] + 10, Z[N0] - 17, "N", X[N0] + 21, Z[N0] - 7);
-    WithZero(X[NLeader] + 35, Z[NLeader] - 5, "n", X[NLeader] + 45, Z[NLeader] + 4);
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    f.Dots(ThinPen(Red), ColorBrush(White), {N0});
+    WithZero(P[N0].x + 10, P[N0].z - 17, "N", P[N0].x + 21, P[N0].z - 7);
+    WithZero(P[NLeader].x + 35, P[NLeader].z - 5, "n", P[NLeader].x + 45, P[NLeader].z + 4);
     Text14_36Page3();
 }
 
 void PointM0() {
-    f.Set(M0, 2 * X[N0] - X[A], 2 * Z[N0] - Z[A]);  // M0
+    f.Set(M0, 2 * P[N0].x - P[A].x, 2 * P[N0].z - P[A].z);  // M0
     f.Line(ThickPen(Red), N0, M0);
-    Dots(ThinPen(Red), ColorBrush(White), {f.At(N0), f.At(M0)});
-    WithZero(X[M0] + 11, Z[M0] - 12, "M", X[M0] + 26, Z[M0] - 2);
+    f.Dots(ThinPen(Red), ColorBrush(White), {N0, M0});
+    WithZero(P[M0].x + 11, P[M0].z - 12, "M", P[M0].x + 26, P[M0].z - 2);
     Text14_36Page4();
 }
 
@@ -231,8 +232,8 @@ void PointLFront() {
     FrontSlopeBC = f.Slope(B, C);
     f.Meet(L, B, FrontSlopeBC, M0, FrontSlopeA);  // L''
     f.Line(ThickPen(Red), M0, L);
-    Dots(ThinPen(Red), ColorBrush(White), {f.At(L), f.At(M0)});
-    WithZero(X[L] + 46, Z[L] + 5, "m", X[L] + 59, Z[L] + 15);
+    f.Dots(ThinPen(Red), ColorBrush(White), {L, M0});
+    WithZero(P[L].x + 46, P[L].z + 5, "m", P[L].x + 59, P[L].z + 15);
     f.Labels(19, Times, Italic, {{L, -20, -21, "L''"}});
     Text14_36Page5();
 }
@@ -241,69 +242,69 @@ void PointDFront() {
     FrontSlopeAL = f.Slope(A, L);
     f.Meet(D, A, FrontSlopeAL, B, FrontSlopeA);  // D''
     f.Line(ThickPen(Teal), L, A);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(L), f.At(D), f.At(A)});
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, D, A});
     f.Labels(19, Times, Italic, {{D, 7, -16, "D''"}});
 }
 
 void PointDPlan() {
-    Y[D] = Y[B] + PlanSlopeA * (X[D] - X[B]);  // D'
-    Line(ThinLink, f.At(D), h.At(D));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(D), h.At(D)});
+    P[D].y = P[B].y + PlanSlopeA * (P[D].x - P[B].x);  // D'
+    TwoViewLink(ThinLink, f, h, D);
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(D), h.Stored(D)});
     h.Labels(19, Times, Italic, {{D, 7, -18, "D'"}});
 }
 
 void NewAxisX1() {
-    h.Set(BNew, PointAlong({X[B], Z[B]}, -1 / FrontSlopeA, 80, LargerX));  // B̄'
-    h.Set(X1Start, PointAlong({X[BNew], Y[BNew]}, FrontSlopeA, 50, SmallerX));
-    h.Set(X1End, PointAlong({X[BNew], Y[BNew]}, FrontSlopeA, 260, LargerX));
+    h.Set(BNew, PointAlong({P[B].x, P[B].z}, -1 / FrontSlopeA, 80, LargerX));  // B̄'
+    h.Set(X1Start, PointAlong({P[BNew].x, P[BNew].y}, FrontSlopeA, 50, SmallerX));
+    h.Set(X1End, PointAlong({P[BNew].x, P[BNew].y}, FrontSlopeA, 260, LargerX));
     Select(ThinPen(Black));
-    Line(h.At(Pt{X[B] - 40, Y[B]}), h.At(Pt{X[BisectorEnd] + 50, Y[B]}));
+    h.Line(Pt{P[B].x - 40, P[B].y}, Pt{P[BisectorEnd].x + 50, P[B].y});
     h.Line(X1Start, X1End);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(B)});
-    h.Labels(19, Times, Regular, {{Pt{X[B] - 35, Y[B] - 20}, 0, 0, "X"}});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    h.Labels(19, Times, Regular, {{Pt{P[B].x - 35, P[B].y - 20}, 0, 0, "X"}});
     h.Labels(19, Times, Regular, {{X1Start, 5, -17, "X"}});
     h.Labels(14, Times, Regular, {{X1Start, 18, -7, "1"}});
     Text14_36Page6();
 }
 
 void PointDOnNewView() {
-    h.Set(DOnX1, IntersectLines({X[D], Z[D]}, -1 / FrontSlopeA, {X[X1Start], Y[X1Start]}, FrontSlopeA));
-    h.Set(DNew, PointAlong({X[DOnX1], Y[DOnX1]}, -1 / FrontSlopeA, Y[D] - Y[B], LargerX));  // D̄'
+    h.Set(DOnX1, IntersectLines({P[D].x, P[D].z}, -1 / FrontSlopeA, {P[X1Start].x, P[X1Start].y}, FrontSlopeA));
+    h.Set(DNew, PointAlong({P[DOnX1].x, P[DOnX1].y}, -1 / FrontSlopeA, P[D].y - P[B].y, LargerX));  // D̄'
     Select(ThinLink);
-    Line(f.At(B), h.At(BNew));
-    Line(f.At(D), h.At(DOnX1));
+    LineAcross(f, B, h, BNew);
+    LineAcross(f, D, h, DOnX1);
     Select(DarkGreenDepthPen);
-    Line(h.XOfYOf(D, B), h.At(D));
+    h.Line(Pt{P[D].x, P[B].y}, h.Stored(D));
     h.Line(DOnX1, DNew);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(BNew), h.At(DNew), h.At(D), f.At(D), f.At(B)});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {h.Stored(BNew), h.Stored(DNew), h.Stored(D), f.Stored(D), f.Stored(B)});
     BarredShortLabel(BNew, -26, 3, "B'");
     BarredShortLabel(DNew, 7, -18, "D'");
 }
 
 void BisectorOnNewView() {
     h.Line(GivenPen, BNew, DNew);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(BNew), h.At(DNew)});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {BNew, DNew});
 }
 
 void PerpendicularThroughD() {
     NewSlopeA = h.Slope(BNew, DNew);
-    const Crossings perpendicularStartAndEnd = PointsAlong({X[DNew], Y[DNew]}, -1 / NewSlopeA, 85);
+    const Crossings perpendicularStartAndEnd = PointsAlong({P[DNew].x, P[DNew].y}, -1 / NewSlopeA, 85);
     h.Set(PerpendicularStart, perpendicularStartAndEnd.a);
     h.Set(PerpendicularEnd, perpendicularStartAndEnd.b);
     h.Line(ThickPen(Teal), PerpendicularStart, PerpendicularEnd);
-    RightAngleSign(CornersIntoTable(h, DNew, {-1 / NewSlopeA, SmallerX}, {NewSlopeA, SmallerX}, SignAtD, 13),
-                   h.Length(2));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(DNew)});
+    h.RightAngleSign(CornersIntoTable(h, DNew, {-1 / NewSlopeA, SmallerX}, {NewSlopeA, SmallerX}, SignAtD, 13), 2);
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {DNew});
 }
 
 void PointsLAOnNewView() {
-    h.Set(LNew, IntersectLines({X[L], Z[L]}, -1 / FrontSlopeA, {X[DNew], Y[DNew]}, -1 / NewSlopeA));  // L̄'
-    h.Set(ANew, 2 * X[DNew] - X[LNew], 2 * Y[DNew] - Y[LNew]);                                        // Ā'
+    h.Set(LNew, IntersectLines({P[L].x, P[L].z}, -1 / FrontSlopeA, {P[DNew].x, P[DNew].y}, -1 / NewSlopeA));  // L̄'
+    h.Set(ANew, 2 * P[DNew].x - P[LNew].x, 2 * P[DNew].y - P[LNew].y);                                        // Ā'
     Select(ThinLink);
-    Line(f.At(L), h.At(LNew));
-    Line(f.At(M0), h.At(ANew));
-    Dots(ThinPen(Red), ColorBrush(White), {f.At(M0)});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(L), h.At(LNew), h.At(ANew)});
+    LineAcross(f, L, h, LNew);
+    LineAcross(f, M0, h, ANew);
+    f.Dots(ThinPen(Red), ColorBrush(White), {M0});
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(L), h.Stored(LNew), h.Stored(ANew)});
     BarredShortLabel(ANew, 7, -12, "A'");
     BarredShortLabel(LNew, 7, -18, "L'");
 }
@@ -312,40 +313,40 @@ void SideOnNewView() {
     Select(GivenPen);
     h.Line(BNew, LNew);
     h.Line(BNew, ANew);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(LNew), h.At(ANew), h.At(BNew)});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {LNew, ANew, BNew});
 }
 
 void PlansOfAL() {
-    h.Set(LOnX1, IntersectLines({X[L], Z[L]}, -1 / FrontSlopeA, {X[BNew], Y[BNew]}, FrontSlopeA));
-    h.Set(AOnX1, IntersectLines({X[A], Z[A]}, -1 / FrontSlopeA, {X[BNew], Y[BNew]}, FrontSlopeA));
-    DepthL = std::hypot(X[LNew] - X[LOnX1], Y[LNew] - Y[LOnX1]);
-    DepthA = std::hypot(X[ANew] - X[AOnX1], Y[ANew] - Y[AOnX1]);
-    Y[L] = Y[B] + DepthL;  // L'
-    Y[A] = Y[B] + DepthA;  // A'
+    h.Set(LOnX1, IntersectLines({P[L].x, P[L].z}, -1 / FrontSlopeA, {P[BNew].x, P[BNew].y}, FrontSlopeA));
+    h.Set(AOnX1, IntersectLines({P[A].x, P[A].z}, -1 / FrontSlopeA, {P[BNew].x, P[BNew].y}, FrontSlopeA));
+    DepthL = std::hypot(P[LNew].x - P[LOnX1].x, P[LNew].y - P[LOnX1].y);
+    DepthA = std::hypot(P[ANew].x - P[AOnX1].x, P[ANew].y - P[AOnX1].y);
+    P[L].y = P[B].y + DepthL;  // L'
+    P[A].y = P[B].y + DepthA;  // A'
     Select(ThinLink);
-    Line(f.At(L), h.XOfYOf(L, B));
-    Line(f.At(A), h.XOfYOf(A, B));
+    f.Line(f.Stored(L), Pt{P[L].x, P[B].y});
+    f.Line(f.Stored(A), Pt{P[A].x, P[B].y});
     Select(DarkGreenDepthPen);
-    Line(h.XOfYOf(L, B), h.At(L));
+    h.Line(Pt{P[L].x, P[B].y}, h.Stored(L));
     h.Line(LOnX1, LNew);
-    Line(h.XOfYOf(A, B), h.At(A));
+    h.Line(Pt{P[A].x, P[B].y}, h.Stored(A));
     h.Line(AOnX1, ANew);
     Select(GivenPen);
     h.Line(B, L);
     h.Line(B, A);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {f.At(L), h.At(LNew), h.At(ANew), f.At(A), h.At(L), h.At(A), h.At(B)},
-         3);
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {f.Stored(L), h.Stored(LNew), h.Stored(ANew), f.Stored(A), h.Stored(L), h.Stored(A), h.Stored(B)}, 3);
     h.Labels(19, Times, Italic, {{A, 10, -10, "A'"}, {L, -24, -8, "L'"}});
 }
 
 void PlanOfC() {
     PlanSlopeBC = h.Slope(B, L);
-    Y[C] = Y[B] + PlanSlopeBC * (X[C] - X[B]);  // C'
+    P[C].y = P[B].y + PlanSlopeBC * (P[C].x - P[B].x);  // C'
     Select(ThinLink);
-    Line(f.At(C), f.At(Pt{X[C], Z[C] + 10}));
-    Line(h.At(C), h.At(Pt{X[C], Y[C] - 10}));
+    f.Line(f.Stored(C), Pt{P[C].x, P[C].z + 10});
+    h.Line(h.Stored(C), Pt{P[C].x, P[C].y - 10});
     h.Line(GivenPen, L, C);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {h.At(L), h.At(C)});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, C});
     h.Labels(19, Times, Italic, {{C, 10, -12, "C'"}});
 }
 

@@ -104,7 +104,7 @@ const SetLine Page3Lines[] = {
                                 WithinBlanks(RunFont::Body, " на прямой"), WithinBlanks(RunFont::Italic, " b"),
                                 {RunFont::Body, 0.5, ", по-"}}},
     {400, 400, 145, BlackText, {{RunFont::Body, 0, "строим"}, WithinBlanks(RunFont::SymbolOn, " W", -1),
-                                WithinBlanks(RunFont::Body, " ("), {RunFont::Italic, 0.5, "h, f"},
+                                WithinBlanks(RunFont::Body, " ("), {RunFont::Italic, 1, "h, f"},
                                 {RunFont::Body, 0.5, "), проходящую через точку"}, WithinBlanks(RunFont::Italic, " N"),
                                 {RunFont::Body, 0.5, ","}}},
     {400, 400, 165, BlackText, {{RunFont::Body, 0, "перпендикулярную прямой"}, WithinBlanks(RunFont::Italic, " b"),

@@ -123,7 +123,7 @@ const SetLine Page4Lines[] = {
     {451, 451, 286, BlackText, {{RunFont::Body, 0, "Через  срединную точку  N  проводим  го-"}}},
     {450, 450, 309, BlackText, {{RunFont::Body, 0, "ризонталь"}, WithinBlanks(RunFont::Italic, " h", -1),
                                 {RunFont::Index, 0.5, "3", 9}, {RunFont::Italic, 0.5, "(", -1},
-                                {RunFont::Italic, 0.5, "h'", -1}, {RunFont::Index, 0.5, "3", 9},
+                                {RunFont::Italic, 1, "h'", -1}, {RunFont::Index, 0.5, "3", 9},
                                 WithinBlanks(RunFont::Italic, " ||", -1), WithinBlanks(RunFont::Italic, " h'", -1),
                                 {RunFont::Index, 0.5, "1", 9}, {RunFont::Italic, 0.5, ",", -1},
                                 WithinBlanks(RunFont::Italic, " h'", -1), {RunFont::Index, 0.5, "2", 9},

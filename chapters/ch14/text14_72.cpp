@@ -40,32 +40,24 @@ const PageDescription Page1 = {.height = Ch14Body,
 MORLIN_PAGE("14.72", Page1);
 
 // --------------------------------------------------- the idea, items 1-5
-// clang-format off
-const TextLine Page2Lines[] = {
-    {470, 170, "ную точку"},
-    {470, 195, "2)"},
-    {470, 245, "4)"},
-    {470, 290, "длину"},
-};
-// clang-format on
-// clang-format off
-const TextLine Page2Names[] = {
-    {560, 170, "B"}, {496, 195, "B"}, {541, 195, "k  ||  b"}, 
-    {496, 245, "C"}, {520, 245, "=  k"}, {528, 290, "|AC|  =>  C  =>  B"},
-};
-// clang-format on
-const TextLine Page2Signs[] = {{521, 193, "О"}, {558, 243, "З  S"}};
-const TextLine Page2Indices[] = {{572, 180, "1"}, {508, 205, "1"}, {508, 255, "1"}};
-const PageBlock Page2Runs[] = {
-    {Ch14Body, BlackText, Page2Names, Times, Italic},
-    {Ch14Greek, BlackText, Page2Signs, Symbol, Regular},
-    {Index14, BlackText, Page2Indices, Times, Regular},
-};
-// Item 3: the lines in brackets after the bracket, the closing bracket
-// after them and the line a blank after the sign.
+// The names and signs at their own x, each index a unit after the ink of
+// its letter; item 3: the lines in brackets after the bracket, the closing
+// bracket after them and the line a blank after the sign.
 constexpr SetFont Page2Sign = {Ch14Greek, Symbol, Regular};
 // clang-format off
 const SetLine Page2Item3[] = {
+    {470, 470, 170, BlackText, {{RunFont::Body, 0, "ную точку"},
+                                OwnX(560, RunFont::Italic, 5, "B"), {RunFont::Index, 1, "1", 10}}},
+    {470, 470, 195, BlackText, {{RunFont::Body, 0, "2)"},
+                                OwnX(496, RunFont::Italic, 5, "B"), {RunFont::Index, 1, "1", 10},
+                                OwnX(521, Page2Sign, 5, "О", -2),
+                                OwnX(541, RunFont::Italic, 5, "k  ||  b")}},
+    {470, 470, 245, BlackText, {{RunFont::Body, 0, "4)"},
+                                OwnX(496, RunFont::Italic, 5, "C"), {RunFont::Index, 1, "1", 10},
+                                OwnX(520, RunFont::Italic, 5, "=  k"),
+                                OwnX(558, Page2Sign, 5, "З  S", -2)}},
+    {470, 470, 290, BlackText, {{RunFont::Body, 0, "длину"},
+                                OwnX(528, RunFont::Italic, 5, "|AC|  =>  C  =>  B")}},
     {470, 470, 220, BlackText, {{RunFont::Body, 0, "3)"},
                                 OwnX(496, RunFont::Italic, 5, "A"),
                                 {Page2Sign, 5, "О S (", -2},
@@ -91,8 +83,7 @@ const SetLine Page2Item3[] = {
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
-                               .lines = Page2Lines,
-                               .runs = Page2Runs,
+                               .lines = {},
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .setLines = Page2Item3};

@@ -49,7 +49,8 @@ enum : int {
 const Drawing& Points();
 }  // namespace segment_ab
 }  // namespace right_angles15_32
-// Its construction's own points, as the tests read them.
+// The points of the problem on the screen (each problem keeps a table of
+// its own), as the tests read them.
 namespace ill15_33 {
 const Drawing& Points();
 }  // namespace ill15_33

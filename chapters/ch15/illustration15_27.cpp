@@ -19,8 +19,10 @@ namespace {
 // device pixel, its marks and labels about that pixel.
 // Room for the points of the largest of its constructions.
 constexpr int PointCount = 100;
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> Table;
+const View d(DesignUnitsOnPixels, Table, Projection::Plan);
+// The point plumb under or over entry i at the height of entry j.
+Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 
 constexpr double R = 2.5;  // the radius of a point mark
 
@@ -78,30 +80,31 @@ void ComputeQuadrilateral(const Given& g) {
     d.Set(VanishF, g.origin.x + 350 * s, g.origin.y);
     const double offset = 100 * s;
     d.Set(A, g.origin.x + offset, g.origin.y + offset);
-    d.Set(C, X[A] + 110 * s, Y[A] + 10 * s);
+    d.Set(C, Table[A].x + 110 * s, Table[A].y + 10 * s);
     d.Meet(B, VanishL, d.Slope(VanishL, C), VanishF, d.Slope(VanishF, A));
     d.Meet(E, VanishL, d.Slope(VanishL, A), VanishF, d.Slope(VanishF, C));
     const int outline[] = {A, B, C, E};
     for (int i = 0; i < 4; ++i) d.Set(Outline + i, d.Stored(outline[i]));
     // Point 1 on BC at the height of E; B, C and 1 moved right, projected
     // from K onto the frontal line through 1 (points 2 and 3).
-    MeetLevel(d, One, VanishL, d.Slope(VanishL, C), Y[E]);
-    d.Set(BMoved, X[B] + 240 * s, Y[B]);
-    d.Set(CMoved, X[C] + 240 * s, Y[C]);
-    d.Set(OneMoved, X[One] + 240 * s, Y[One]);
-    d.Set(K, X[VanishF] + 40 * s, g.origin.y);
-    MeetLevel(d, Two, K, d.Slope(K, BMoved), Y[OneMoved]);
-    MeetLevel(d, Three, K, d.Slope(K, CMoved), Y[OneMoved]);
+    MeetLevel(d, One, VanishL, d.Slope(VanishL, C), Table[E].y);
+    d.Set(BMoved, Table[B].x + 240 * s, Table[B].y);
+    d.Set(CMoved, Table[C].x + 240 * s, Table[C].y);
+    d.Set(OneMoved, Table[One].x + 240 * s, Table[One].y);
+    d.Set(K, Table[VanishF].x + 40 * s, g.origin.y);
+    MeetLevel(d, Two, K, d.Slope(K, BMoved), Table[OneMoved].y);
+    MeetLevel(d, Three, K, d.Slope(K, CMoved), Table[OneMoved].y);
     // The plan, and on it 1', dividing B'C' as 1 divides BC.
-    d.Set(A1, X[VanishF] + 30 * s, Y[E] + g.planDrop * s);
-    d.Set(B1, X[A1] + g.side.x * s, Y[A1] + g.side.y * s);
-    d.Set(C1, X[B1] + g.fromB.x * s, Y[B1] + g.fromB.y * s);
-    d.Set(E1, X[A1] + g.fromA.x * s, Y[A1] + g.fromA.y * s);
+    d.Set(A1, Table[VanishF].x + 30 * s, Table[E].y + g.planDrop * s);
+    d.Set(B1, Table[A1].x + g.side.x * s, Table[A1].y + g.side.y * s);
+    d.Set(C1, Table[B1].x + g.fromB.x * s, Table[B1].y + g.fromB.y * s);
+    d.Set(E1, Table[A1].x + g.fromA.x * s, Table[A1].y + g.fromA.y * s);
     const double carrySlope = 1.0 / 3;
-    PointAlong(d, PlanThree, B1, carrySlope, X[Three] - X[Two], LargerX);
-    PointAlong(d, PlanOne, PlanThree, carrySlope, X[OneMoved] - X[Three], LargerX);
+    PointAlong(d, PlanThree, B1, carrySlope, Table[Three].x - Table[Two].x, LargerX);
+    PointAlong(d, PlanOne, PlanThree, carrySlope, Table[OneMoved].x - Table[Three].x, LargerX);
     const double slopeFromThree = d.Slope(PlanThree, C1);
-    if (g.square) d.Set(PlanOnePrime, X[C1], LineYAt(X[PlanOne], Y[PlanOne], slopeFromThree, X[C1]));
+    if (g.square)
+        d.Set(PlanOnePrime, Table[C1].x, LineYAt(Table[PlanOne].x, Table[PlanOne].y, slopeFromThree, Table[C1].x));
     else d.Meet(PlanOnePrime, B1, d.Slope(B1, C1), PlanOne, slopeFromThree);
     // E'1', the plan of the frontal line, drawn from 40 beyond the foot of
     // the perpendicular from A' to 20 beyond 1'.
@@ -112,47 +115,52 @@ void ComputeQuadrilateral(const Given& g) {
     // The auxiliary drawing: the frontal line E1 with 5 and 4 copied from
     // CopyE, carried onto a copy of E'1' by parallels to 1-1'.
     d.Set(CopyE, g.frameX, 395);
-    d.Set(CopyOnePrime, X[CopyE] + X[PlanOnePrime] - X[E1], Y[CopyE] + Y[PlanOnePrime] - Y[E1]);
-    d.Set(CopyOne, X[CopyE] + X[One] - X[E], Y[CopyE]);
-    d.Set(CopyFive, X[CopyE] + X[A] - X[E], Y[CopyE]);
-    d.Set(CopyFour, X[CopyE] + X[C] - X[E], Y[CopyE]);
+    d.Set(CopyOnePrime, Table[CopyE].x + Table[PlanOnePrime].x - Table[E1].x,
+          Table[CopyE].y + Table[PlanOnePrime].y - Table[E1].y);
+    d.Set(CopyOne, Table[CopyE].x + Table[One].x - Table[E].x, Table[CopyE].y);
+    d.Set(CopyFive, Table[CopyE].x + Table[A].x - Table[E].x, Table[CopyE].y);
+    d.Set(CopyFour, Table[CopyE].x + Table[C].x - Table[E].x, Table[CopyE].y);
     const double copySlope = d.Slope(CopyOne, CopyOnePrime);
     d.Meet(CopyFourPrime, CopyFour, copySlope, CopyE, m);
     d.Meet(CopyFivePrime, CopyFive, copySlope, CopyE, m);
-    d.Set(FourPrime, X[CopyFourPrime] - X[CopyE] + X[E1], Y[CopyFourPrime] - Y[CopyE] + Y[E1]);
-    d.Set(FivePrime, X[CopyFivePrime] - X[CopyE] + X[E1], Y[CopyFivePrime] - Y[CopyE] + Y[E1]);
+    d.Set(FourPrime, Table[CopyFourPrime].x - Table[CopyE].x + Table[E1].x,
+          Table[CopyFourPrime].y - Table[CopyE].y + Table[E1].y);
+    d.Set(FivePrime, Table[CopyFivePrime].x - Table[CopyE].x + Table[E1].x,
+          Table[CopyFivePrime].y - Table[CopyE].y + Table[E1].y);
     const double toA = d.Slope(A1, FivePrime), toC = d.Slope(C1, FourPrime);
     d.Meet(S1, FivePrime, toA, FourPrime, toC);
     // 6' and 7' fix the picture base in plan; 8', 9', point 8, P1.
-    PointAlong(d, SixPrime, FivePrime, m, X[C] - X[A], LargerX);
+    PointAlong(d, SixPrime, FivePrime, m, Table[C].x - Table[A].x, LargerX);
     d.Meet(SevenPrime, SixPrime, toA, FourPrime, toC);
     PointAlong(d, PlanBaseStart, SevenPrime, m, 180, SmallerX);
     PointAlong(d, PlanBaseEnd, SevenPrime, m, 180, LargerX);
-    if (g.square) d.Set(EightPrime, X[E1], LineYAt(X[SevenPrime], Y[SevenPrime], m, X[E1]));
+    if (g.square) d.Set(EightPrime, Table[E1].x, LineYAt(Table[SevenPrime].x, Table[SevenPrime].y, m, Table[E1].x));
     else d.Meet(EightPrime, E1, d.Slope(E1, A1), SevenPrime, m);
     d.Meet(NinePrime, S1, d.Slope(S1, EightPrime), FourPrime, m);
     double carried = Distance(d, EightPrime, SevenPrime);
-    d.Set(Eight, X[C] - carried, LineYAt(X[A], Y[A], d.Slope(A, E), X[C] - carried));
+    d.Set(Eight, Table[C].x - carried, LineYAt(Table[A].x, Table[A].y, d.Slope(A, E), Table[C].x - carried));
     d.Meet(P1Plan, S1, -1 / m, SevenPrime, m);
     carried = Distance(d, P1Plan, EightPrime);
-    d.Set(P1, X[Eight] - carried, Y[Eight]);
+    d.Set(P1, Table[Eight].x - carried, Table[Eight].y);
 }
 
 // The points of the perspective that have no entry.
-Pt PointFour() { return d.XOfYOf(C, E); }
-Pt PointFive() { return d.XOfYOf(A, E); }
-Pt PointNine() { return d.XOfYOf(Eight, E); }
-Pt PointP() { return d.XOfYOf(P1, HorizonStart); }
+Pt PointFour() { return PlumbAt(C, E); }
+Pt PointFive() { return PlumbAt(A, E); }
+Pt PointNine() { return PlumbAt(Eight, E); }
+Pt PointP() { return PlumbAt(P1, HorizonStart); }
 
 // The right part of the text band, where each new page of the right
-// column goes (blanked also while the text is hidden).
-void BlankRightPart() { WhiteToRightEdge(370, 0, 150); }
+// column goes (blanked also while the text is hidden), right of the column
+// rule; below 800x600, where the pages have no shift and their lines start
+// at the column's margin left of the rule, from that margin.
+void BlankRightPart() { WhiteToRightEdge(BelowDesignClient() ? 363 : 370, 0, 150); }
 
 // The given figure: horizon, vanishing points, the quadrilateral and the
 // plan filled pale green.
 void GivenQuadrilateral() {
     const bool square = SquareTask();
-    Line(ThickPen(Black), d.At(HorizonStart), d.XOfYOf(HorizonEnd, HorizonStart));
+    d.Line(ThickPen(Black), d.Stored(HorizonStart), PlumbAt(HorizonEnd, HorizonStart));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {VanishL, VanishF}, R);
     d.Line(A, VanishL);
     d.Line(B, VanishL);
@@ -164,11 +172,16 @@ void GivenQuadrilateral() {
     d.Polygon({A1, B1, C1, E1});
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic, {{HorizonStart, -2, 3, "h"}});
-    Labels(I16, {LabelNear(d.At(A), -15, -6, "A"), LabelNear(d.At(B), -2, -20, "B"), LabelNear(d.At(C), -3, -20, "C"),
-                 LabelNear(d.At(E), -2, -21, "E"), LabelNear(d.At(VanishL), -6, 4, "L"),
-                 LabelNear(d.At(VanishF), -2, 4, "F"), LabelNear(d.At(A1), square ? 5.0 : 3.0, 3, "A'"),
-                 LabelNear(d.At(B1), -18, 3, "B'"), LabelNear(d.At(C1), square ? -20.0 : -17.0, -18, "C'"),
-                 LabelNear(d.At(E1), 8, -18, "E'")});
+    d.Labels(I16, {{A, -15, -6, "A"},
+                   {B, -2, -20, "B"},
+                   {C, -3, -20, "C"},
+                   {E, -2, -21, "E"},
+                   {VanishL, -6, 4, "L"},
+                   {VanishF, -2, 4, "F"},
+                   {A1, square ? 5.0 : 3.0, 3, "A'"},
+                   {B1, -18, 3, "B'"},
+                   {C1, square ? -20.0 : -17.0, -18, "C'"},
+                   {E1, 8, -18, "E'"}});
 }
 
 void ParallelogramGiven() {
@@ -193,7 +206,7 @@ void HorizonPoint1() {
     d.Line(E, One);
     d.Line(C, One);
     d.Dots({One}, R);
-    Labels(N15, {LabelNear(d.At(One), -3, -18, "1")});
+    d.Labels(N15, {{One, -3, -18, "1"}});
     if (SquareTask()) return;
     Text15_27Page3();
     Text15_27Page4();
@@ -202,10 +215,10 @@ void HorizonPoint1() {
 void SideBCMoved() {
     d.Line(ThickPen(DarkBlue), BMoved, CMoved);
     Select(ThinPen(DarkBlue));
-    PathTo(d.At(OneMoved));
+    d.PathTo(OneMoved);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BMoved, CMoved, OneMoved}, R);
-    Labels(I16, {LabelNear(d.At(BMoved), -15, -17, "B"), LabelNear(d.At(CMoved), 2, -18, "C")});
-    Labels(N15, {LabelNear(d.At(OneMoved), -3, -18, "1")});
+    d.Labels(I16, {{BMoved, -15, -17, "B"}, {CMoved, 2, -18, "C"}});
+    d.Labels(N15, {{OneMoved, -3, -18, "1"}});
     if (SquareTask()) return;
     BlankRightPart();
     Text15_27Page5();
@@ -214,14 +227,14 @@ void SideBCMoved() {
 void PointsKAnd2() {
     d.Path(ThinPen(DarkBlue), {K, Two, OneMoved});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OneMoved, Two, K, BMoved}, R);
-    Labels(I16, {LabelNear(d.At(K), -13, 4, "K")});
-    Labels(N15, {LabelNear(d.At(Two), -12, -17, "2")});
+    d.Labels(I16, {{K, -13, 4, "K"}});
+    d.Labels(N15, {{Two, -12, -17, "2"}});
 }
 
 void Point3() {
     d.Line(ThinPen(DarkBlue), K, Three);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {K, CMoved, Three}, R);
-    Labels(N15, {LabelNear(d.At(Three), 2, -17, "3")});
+    d.Labels(N15, {{Three, 2, -17, "3"}});
 }
 
 void TrueRatio() {
@@ -234,7 +247,7 @@ void PlanRatio() {
     d.Line(ThickPen(DarkBlue), B1, PlanThree);
     d.Line(ThickPen(Red), PlanThree, PlanOne);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B1, PlanThree, PlanOne}, R);
-    Labels(N15, {LabelNear(d.At(PlanOne), 2, -17, "1"), LabelNear(d.At(PlanThree), 2, -17, "3")});
+    d.Labels(N15, {{PlanOne, 2, -17, "1"}, {PlanThree, 2, -17, "3"}});
 }
 
 void PlanLine3C() {
@@ -246,8 +259,8 @@ void PlanPoint1Prime() {
     d.Line(ThickPen(Red), C1, PlanOnePrime);
     d.Line(ThinPen(DarkBlue), PlanOne, PlanOnePrime);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PlanOne, PlanOnePrime, C1}, R);
-    if (SquareTask()) Labels(N15, {LabelNear(d.At(PlanOnePrime), 8, -9, "1'")});
-    else Labels(N15, {LabelNear(d.At(PlanOnePrime), -8, -18, "1'")});
+    if (SquareTask()) d.Labels(N15, {{PlanOnePrime, 8, -9, "1'"}});
+    else d.Labels(N15, {{PlanOnePrime, -8, -18, "1'"}});
 }
 
 void PlanFrontal() {
@@ -261,11 +274,11 @@ void PlanFrontal() {
 void Points4And5() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Line(d.At(A), PointFive());
-    Line(d.At(C), PointFour());
-    Line(PointFive(), d.At(E));
-    Dots({PointFive(), d.At(E), PointFour()}, R);
-    Labels(N15, {LabelNear(PointFour(), 6, -16, "4"), LabelNear(PointFive(), -10, -16, "5")});
+    d.Line(d.Stored(A), PointFive());
+    d.Line(d.Stored(C), PointFour());
+    d.Line(PointFive(), d.Stored(E));
+    d.Dots({PointFive(), d.Stored(E), PointFour()}, R);
+    d.Labels(N15, {{PointFour(), 6, -16, "4"}, {PointFive(), -10, -16, "5"}});
     if (SquareTask()) return;
     BlankRightPart();
     Text15_27Page7();
@@ -274,17 +287,17 @@ void Points4And5() {
 void CopiedE() {
     Select(ColorBrush(White));
     d.Line(ThinPen(DarkBlue), CopyE, CopyOnePrime);
-    Line(d.At(CopyE), d.XOfYOf(CopyOne, CopyE));
+    d.Line(d.Stored(CopyE), PlumbAt(CopyOne, CopyE));
     d.Dots({CopyE, CopyOnePrime, CopyOne}, R);
-    Labels(N15, {LabelNear(d.At(CopyOnePrime), -3, 4, "1'"), LabelNear(d.At(CopyOne), -3, -18, "1")});
-    Labels(I16, {LabelNear(d.At(CopyE), -2, -20, SquareTask() ? "E'" : "E'")});
+    d.Labels(N15, {{CopyOnePrime, -3, 4, "1'"}, {CopyOne, -3, -18, "1"}});
+    d.Labels(I16, {{CopyE, -2, -20, SquareTask() ? "E'" : "E'"}});
 }
 
 void CopiedPoints4And5() {
     Select(ColorBrush(White));
-    Line(ThinPen(DarkBlue), d.At(CopyE), d.XOfYOf(CopyFive, CopyE));
-    Dots({d.At(CopyE), d.XOfYOf(CopyFive, CopyE), d.XOfYOf(CopyFour, CopyE)}, R);
-    Labels(N15, {LabelNear(d.At(CopyFive), -3, 4, "5"), LabelNear(d.At(CopyFour), -3, -18, "4")});
+    d.Line(ThinPen(DarkBlue), d.Stored(CopyE), PlumbAt(CopyFive, CopyE));
+    d.Dots({d.Stored(CopyE), PlumbAt(CopyFive, CopyE), PlumbAt(CopyFour, CopyE)}, R);
+    d.Labels(N15, {{CopyFive, -3, 4, "5"}, {CopyFour, -3, -18, "4"}});
 }
 
 void CopiedPoint1Ordinate() {
@@ -297,43 +310,44 @@ void CopiedPrimes4And5() {
     d.Line(CopyFive, CopyFivePrime);
     d.Line(CopyE, CopyFivePrime);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CopyFour, CopyFourPrime, CopyFive, CopyFivePrime, CopyE}, R);
-    Labels(N15, {LabelNear(d.At(CopyFourPrime), -3, 4, "4'"), LabelNear(d.At(CopyFivePrime), -3, -18, "5'")});
+    d.Labels(N15, {{CopyFourPrime, -3, 4, "4'"}, {CopyFivePrime, -3, -18, "5'"}});
 }
 
 // The mark of 4' in the plan: moved (2, 1) in the first task.
-Pt MarkFourPrime() { return SquareTask() ? d.At(FourPrime) : MovedBy(d.At(FourPrime), 2, 1); }
+View::Offset MarkFourPrime() { return SquareTask() ? View::Offset(FourPrime, 0, 0) : View::Offset(FourPrime, 2, 1); }
 
 void PlanPoints4And5() {
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkFourPrime(), d.At(FivePrime)}, R);
-    if (SquareTask()) Labels(N15, {LabelNear(d.At(FourPrime), -2, 4, "4'"), LabelNear(d.At(FivePrime), -15, -5, "5'")});
-    else Labels(N15, {LabelNear(d.At(FourPrime), 1, -17, "4'"), LabelNear(d.At(FivePrime), -3, -20, "5'")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkFourPrime(), View::Offset(FivePrime, 0, 0)}, R);
+    if (SquareTask()) d.Labels(N15, {{FourPrime, -2, 4, "4'"}, {FivePrime, -15, -5, "5'"}});
+    else d.Labels(N15, {{FourPrime, 1, -17, "4'"}, {FivePrime, -3, -20, "5'"}});
 }
 
 void PlanViewpointS1() {
     d.Line(ThinPen(DarkBlue), A1, S1);
     d.Line(C1, S1);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(C1), MarkFourPrime(), d.At(FivePrime), d.At(S1)}, R);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {View::Offset(C1, 0, 0), MarkFourPrime(), View::Offset(FivePrime, 0, 0), View::Offset(S1, 0, 0)}, R);
     d.Labels(18, Times, Italic, {{S1, -18, -10, "S"}});
-    Labels(N13, {LabelNear(d.At(S1), -10, 0, "1")});
+    d.Labels(N13, {{S1, -10, 0, "1"}});
     if (SquareTask()) return;
     BlankRightPart();
     Text15_27Page8();
 }
 
 // The mark of 6': moved (1, 0) in the first task.
-Pt MarkSixPrime() { return SquareTask() ? d.At(SixPrime) : MovedBy(d.At(SixPrime), 1, 0); }
+View::Offset MarkSixPrime() { return SquareTask() ? View::Offset(SixPrime, 0, 0) : View::Offset(SixPrime, 1, 0); }
 
 void PlanPoint6() {
-    Dots(ThinPen(Red), ColorBrush(White), {MarkSixPrime()}, R);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {PointFour(), PointFive()}, R);
-    Labels(N15, {LabelNear(d.At(SixPrime), -3, -18, "6'")});
+    d.Dots(ThinPen(Red), ColorBrush(White), {MarkSixPrime()}, R);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PointFour(), PointFive()}, R);
+    d.Labels(N15, {{SixPrime, -3, -18, "6'"}});
 }
 
 void PlanPoint7() {
     d.Line(ThinPen(DarkBlue), SixPrime, SevenPrime);
-    Dots(ThinPen(Red), ColorBrush(White), {MovedBy(d.At(SixPrime), 1, 0)}, R);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {MovedBy(d.At(SevenPrime), 0, 1)}, R);
-    Labels(N15, {LabelNear(d.At(SevenPrime), -5, 5, "7'")});
+    d.Dots(ThinPen(Red), ColorBrush(White), {View::Offset(SixPrime, 1, 0)}, R);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {View::Offset(SevenPrime, 0, 1)}, R);
+    d.Labels(N15, {{SevenPrime, -5, 5, "7'"}});
 }
 
 void PlanBase() {
@@ -344,24 +358,24 @@ void PlanBase() {
 
 void PlanPoint8() {
     d.Line(ThinPen(DarkBlue), E1, EightPrime);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {MovedBy(d.At(EightPrime), 0, 1)}, R);
-    Labels(N15, {LabelNear(d.At(EightPrime), -2, SquareTask() ? 6.0 : 5.0, "8'")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {View::Offset(EightPrime, 0, 1)}, R);
+    d.Labels(N15, {{EightPrime, -2, SquareTask() ? 6.0 : 5.0, "8'"}});
     if (SquareTask()) return;
     BlankRightPart();
     Text15_27Page9();
 }
 
 void Point9() {
-    Dots(ThinPen(Red), ColorBrush(White), {PointNine()}, R);
-    Labels(N15, {LabelNear(PointNine(), 4, 2, "9")});
+    d.Dots(ThinPen(Red), ColorBrush(White), {PointNine()}, R);
+    d.Labels(N15, {{PointNine(), 4, 2, "9"}});
 }
 
 void Point8() {
     Select(ThinPen(DarkBlue));
-    Path({d.At(E), d.At(Eight), PointNine()});
+    d.Path({d.Stored(E), d.Stored(Eight), PointNine()});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Eight}, R);
-    Dots(ThinPen(Red), ColorBrush(White), {PointNine()}, R);
-    Labels(N15, {LabelNear(d.At(Eight), 0, 2, "8")});
+    d.Dots(ThinPen(Red), ColorBrush(White), {PointNine()}, R);
+    d.Labels(N15, {{Eight, 0, 2, "8"}});
 }
 
 void PlanPoint9() {
@@ -369,17 +383,18 @@ void PlanPoint9() {
     if (SquareTask()) {
         d.Dots(ThinPen(DarkBlue), ColorBrush(White), {EightPrime, S1}, R);
         d.Dots(ThinPen(Red), ColorBrush(White), {NinePrime}, R);
-        Labels(N15, {LabelNear(d.At(NinePrime), -2, 4, "9'")});
+        d.Labels(N15, {{NinePrime, -2, 4, "9'"}});
     } else {
-        Dots(ThinPen(DarkBlue), ColorBrush(White), {MovedBy(d.At(EightPrime), 0, 1), d.At(NinePrime), d.At(S1)}, R);
-        Labels(N15, {LabelNear(d.At(NinePrime), -2, 2, "9'")});
+        d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+               {View::Offset(EightPrime, 0, 1), View::Offset(NinePrime, 0, 0), View::Offset(S1, 0, 0)}, R);
+        d.Labels(N15, {{NinePrime, -2, 2, "9'"}});
     }
 }
 
 void PictureBase() {
-    Line(ThickPen(Black), d.XOfYOf(HorizonStart, Eight), d.XOfYOf(VanishF, Eight));
+    d.Line(ThickPen(Black), PlumbAt(HorizonStart, Eight), PlumbAt(VanishF, Eight));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Eight}, R);
-    Labels(18, Times, Italic, {LabelNear(d.XOfYOf(HorizonStart, Eight), 2, -18, "k")});
+    d.Labels(18, Times, Italic, {{PlumbAt(HorizonStart, Eight), 2, -18, "k"}});
     if (SquareTask()) return;
     BlankRightPart();
     Text15_27Page10();
@@ -390,10 +405,10 @@ void PlanPrincipalPoint() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S1, P1Plan}, R);
     if (SquareTask()) {
         d.Labels(18, Times, Italic, {{P1Plan, -10, -27, "P"}});
-        Labels(N13, {LabelNear(d.At(P1Plan), -1, -17, "1")});
+        d.Labels(N13, {{P1Plan, -1, -17, "1"}});
     } else {
         d.Labels(18, Times, Italic, {{P1Plan, 2, -20, "P"}});
-        Labels(N13, {LabelNear(d.At(P1Plan), 11, -10, "1")});
+        d.Labels(N13, {{P1Plan, 11, -10, "1"}});
     }
 }
 
@@ -401,24 +416,24 @@ void PrincipalPointP1() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1}, R);
     if (SquareTask()) {
         d.Labels(18, Times, Italic, {{P1, -15, 3, "P"}});
-        Labels(N13, {LabelNear(d.At(P1), -6, 13, "1")});
+        d.Labels(N13, {{P1, -6, 13, "1"}});
     } else {
         d.Labels(18, Times, Italic, {{P1, 5, -23, "P"}});
-        Labels(N13, {LabelNear(d.At(P1), 15, -13, "1")});
+        d.Labels(N13, {{P1, 15, -13, "1"}});
     }
 }
 
 void PrincipalPoint() {
     if (SquareTask()) {
         // Only two stubs of the vertical: under P and over P1.
-        Line(ThinPen(DarkGreen), PointP(), MovedBy(PointP(), 0, 30));
-        Line(d.At(P1), MovedBy(d.At(P1), 0, -12));
+        d.Line(ThinPen(DarkGreen), View::Offset(PointP(), 0, 0), View::Offset(PointP(), 0, 30));
+        d.Line(View::Offset(P1, 0, 0), View::Offset(P1, 0, -12));
     } else {
-        Line(ThinPen(DarkBlue), d.At(P1), PointP());
+        d.Line(ThinPen(DarkBlue), d.Stored(P1), PointP());
     }
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {PointP(), d.At(P1)}, R);
-    if (SquareTask()) Labels(18, Times, Italic, {LabelNear(PointP(), -2, -22, "P")});
-    else Labels(18, Times, Italic, {LabelNear(PointP(), 2, -20, "P")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PointP(), d.Stored(P1)}, R);
+    if (SquareTask()) d.Labels(18, Times, Italic, {{PointP(), -2, -22, "P"}});
+    else d.Labels(18, Times, Italic, {{PointP(), 2, -20, "P"}});
 }
 
 // ------------------------------------------------------------ the cone
@@ -449,68 +464,68 @@ std::vector<POINT> ConeBase;
 void ComputeConeScene() {
     const double s = 1.2;
     d.Set(HorizonStart, 20, 140);
-    X[HorizonEnd] = X[HorizonStart] + 330;
-    d.Set(P, X[HorizonStart] + 30, 140);
+    Table[HorizonEnd].x = Table[HorizonStart].x + 330;
+    d.Set(P, Table[HorizonStart].x + 30, 140);
     d.Set(Centre, 20 + 100 * s, 140 + 150 * s);
-    d.Set(AxisEnd, X[Centre] - 30, Y[Centre] - 40);
+    d.Set(AxisEnd, Table[Centre].x - 30, Table[Centre].y - 40);
     const double axisSlope = d.Slope(Centre, AxisEnd);
     const double semiAxisA = 60 * s;
     const double semiAxisB = 45 * s;
-    ConeBase = EllipsePoints(X[Centre], Y[Centre], semiAxisA, semiAxisB, axisSlope, 500);
+    ConeBase = EllipsePoints(Table[Centre].x, Table[Centre].y, semiAxisA, semiAxisB, axisSlope, 500);
     for (const EllipsePoint& e : Touching) d.Set(e.slot, ConeBase[e.point].x, ConeBase[e.point].y);
     // The trapezium of the tangents: a, b horizontal, c, d through P.
     const double tangentCSlope = d.Slope(P, TouchC);
     const double tangentDSlope = d.Slope(P, TouchD);
-    MeetLevel(d, ConeE, P, tangentCSlope, Y[TouchB]);
-    MeetLevel(d, ConeA, P, tangentCSlope, Y[TouchA]);
-    MeetLevel(d, ConeC, P, tangentDSlope, Y[TouchB]);
-    MeetLevel(d, ConeB, P, tangentDSlope, Y[TouchA]);
+    MeetLevel(d, ConeE, P, tangentCSlope, Table[TouchB].y);
+    MeetLevel(d, ConeA, P, tangentCSlope, Table[TouchA].y);
+    MeetLevel(d, ConeC, P, tangentDSlope, Table[TouchB].y);
+    MeetLevel(d, ConeB, P, tangentDSlope, Table[TouchA].y);
     // The diagonal E-B gives the distance point (kept 2 short of it).
     const double diagonalSlope = d.Slope(ConeE, ConeB);
     MeetLevel(d, D, ConeE, diagonalSlope, 140);
-    X[D] -= 2;
+    Table[D].x -= 2;
     Lerp(d, EBeyond, P, ConeE, 1.3);
     Lerp(d, CBeyond, P, ConeC, 1.3);
     // Half the side, the radius and the height of the cone.
-    const double halfSide = (X[ConeC] - X[ConeE]) / 2;
+    const double halfSide = (Table[ConeC].x - Table[ConeE].x) / 2;
     const double radius = 1.25 * halfSide;
     const double height = 2.75 * halfSide;
-    MeetLevel(d, OneAndHeight, ConeE, diagonalSlope, Y[CBeyond]);
-    Y[OneAndHeight] = Y[CBeyond] - height;
+    MeetLevel(d, OneAndHeight, ConeE, diagonalSlope, Table[CBeyond].y);
+    Table[OneAndHeight].y = Table[CBeyond].y - height;
     const double sideSlope = d.Slope(ConeA, ConeC);
     d.Meet(BaseCentre, ConeE, diagonalSlope, ConeA, sideSlope);
     const double slopeToD = d.Slope(OneAndHeight, D);
-    Y[ApexLevel] = Y[OneAndHeight] + slopeToD * (X[BaseCentre] - X[OneAndHeight]);
+    Table[ApexLevel].y = Table[OneAndHeight].y + slopeToD * (Table[BaseCentre].x - Table[OneAndHeight].x);
     d.Set(RadiusBarStart, 70, 500);
     d.Set(RadiusBarEnd, 70 + 2 * radius, 500);
     d.Set(HeightBarStart, 70, 535);
     d.Set(HeightBarEnd, 70 + height, 535);
     // The plan of the square with E'C' on the picture base, and S1 the
     // principal distance PD below it.
-    d.Set(PlanE, 500, Y[ConeC]);
-    d.Set(PlanA, 500, Y[PlanE] - 2 * halfSide);
-    d.Set(PlanB, 500 + 2 * halfSide, Y[PlanA]);
-    d.Set(PlanC, X[PlanB], Y[PlanE]);
-    d.Set(PlanS, X[PlanE] - (X[ConeE] - X[P]), Y[PlanE] + (X[D] - X[P]));
+    d.Set(PlanE, 500, Table[ConeC].y);
+    d.Set(PlanA, 500, Table[PlanE].y - 2 * halfSide);
+    d.Set(PlanB, 500 + 2 * halfSide, Table[PlanA].y);
+    d.Set(PlanC, Table[PlanB].x, Table[PlanE].y);
+    d.Set(PlanS, Table[PlanE].x - (Table[ConeE].x - Table[P].x), Table[PlanE].y + (Table[D].x - Table[P].x));
     Lerp(d, PlanE1, PlanS, PlanE, 1.3);
     Lerp(d, PlanC1, PlanS, PlanC, 1.3);
-    d.Set(PlanO, (X[PlanE1] + X[PlanC1]) / 2, Y[PlanE1] - (X[PlanC1] - X[PlanE1]) / 2);
-    const Pt plan1 = IntersectLines({X[PlanO], Y[PlanO]}, d.Slope(PlanO, PlanE1), {0, Y[PlanE]}, 0);
-    X[Plan1] = plan1.x;
+    d.Set(PlanO, (Table[PlanE1].x + Table[PlanC1].x) / 2, Table[PlanE1].y - (Table[PlanC1].x - Table[PlanE1].x) / 2);
+    const Pt plan1 = IntersectLines({Table[PlanO].x, Table[PlanO].y}, d.Slope(PlanO, PlanE1), {0, Table[PlanE].y}, 0);
+    Table[Plan1].x = plan1.x;
 }
 
-Pt PointU() { return d.XOfYOf(P, ConeE); }
-Pt ConeApex() { return d.XOfYOf(BaseCentre, ApexLevel); }
-Pt PlanP() { return d.XOfYOf(PlanS, PlanE); }            // the foot of S1 on the picture base
-Pt BaseP() { return d.XOfYOf(P, CBeyond); }              // P on the picture base in perspective
-Pt Point1() { return d.XOfYOf(OneAndHeight, CBeyond); }  // point 1 on the picture base
+Pt PointU() { return PlumbAt(P, ConeE); }
+Pt ConeApex() { return PlumbAt(BaseCentre, ApexLevel); }
+Pt PlanP() { return PlumbAt(PlanS, PlanE); }            // the foot of S1 on the picture base
+Pt BaseP() { return PlumbAt(P, CBeyond); }              // P on the picture base in perspective
+Pt Point1() { return PlumbAt(OneAndHeight, CBeyond); }  // point 1 on the picture base
 
 void ConeGiven() {
     ComputeConeScene();
     ClearScreen();
-    Line(ThickPen(Black), d.At(HorizonStart), d.XOfYOf(HorizonEnd, HorizonStart));
+    d.Line(ThickPen(Black), d.Stored(HorizonStart), PlumbAt(HorizonEnd, HorizonStart));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P}, R);
-    for (int i : {RadiusBarStart, RadiusBarEnd, HeightBarStart, HeightBarEnd}) Tick(d.At(i), 0, -5, 0, 5);
+    for (int i : {RadiusBarStart, RadiusBarEnd, HeightBarStart, HeightBarEnd}) d.Tick(i, 0, -5, 0, 5);
     Select(ThickPen(DarkBlue));
     DrawPointPathScaled(ConeBase);
     d.Line(RadiusBarStart, RadiusBarEnd);
@@ -528,12 +543,11 @@ void TangentTrapezium() {
     Select(ColorBrush(White));
     d.Line(P, ConeE);
     d.Line(P, ConeC);
-    Line(d.At(ConeE), MovedBy(d.At(ConeC), 60, 0));
-    Line(d.At(ConeA), MovedBy(d.At(ConeB), 60, 0));
+    d.Line(View::Offset(ConeE, 0, 0), View::Offset(ConeC, 60, 0));
+    d.Line(View::Offset(ConeA, 0, 0), View::Offset(ConeB, 60, 0));
     d.Dots({ConeE, ConeC, ConeA, ConeB}, R);
     d.Labels(18, Times, Italic, {{ConeB, 50, -20, "a"}, {ConeC, 50, -20, "b"}, {P, 14, 30, "c"}, {P, 35, 18, "d"}});
-    Labels(I17, {LabelNear(d.At(ConeA), 5, -17, "A"), LabelNear(d.At(ConeB), -6, -22, "B"),
-                 LabelNear(d.At(ConeC), -8, 3, "C"), LabelNear(d.At(ConeE), 6, 3, "E")});
+    d.Labels(I17, {{ConeA, 5, -17, "A"}, {ConeB, -6, -22, "B"}, {ConeC, -8, 3, "C"}, {ConeE, 6, 3, "E"}});
     Text15_27Page12();
 }
 
@@ -543,15 +557,14 @@ void ConeDiagonals() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {ConeC, ConeA, BaseCentre, ConeE, ConeB}, R);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D}, R);
     d.Labels(18, Times, Italic, {{D, -2, -20, "D"}});
-    Labels(I17, {LabelNear(d.At(BaseCentre), -3, 5, "0")});
+    d.Labels(I17, {{BaseCentre, -3, 5, "0"}});
 }
 
 void ConeSquarePlan() {
     Select(ColorBrush(White));
     d.Path(ThinPen(DarkBlue), {PlanE, PlanA, PlanB, PlanC, PlanE});
     d.Dots({PlanE, PlanA, PlanB, PlanC}, R);
-    Labels(I17, {LabelNear(d.At(PlanA), -18, -10, "A'"), LabelNear(d.At(PlanB), 7, -10, "B'"),
-                 LabelNear(d.At(PlanC), 2, 3, "C'"), LabelNear(d.At(PlanE), 3, 3, "E'")});
+    d.Labels(I17, {{PlanA, -18, -10, "A'"}, {PlanB, 7, -10, "B'"}, {PlanC, 2, 3, "C'"}, {PlanE, 3, 3, "E'"}});
     BlankRightPart();
     Text15_27Page13();
 }
@@ -559,29 +572,27 @@ void ConeSquarePlan() {
 // The ticks that mark |E'P̄| = |UE| (red in ConePlanViewpoint, drawn over in
 // white in ConePlanCentre).
 void EqualTicks() {
-    Tick(PointU(), 22, 5, 18, -5);
-    Tick(PlanP(), 22, 5, 18, -5);
+    d.Tick(PointU(), 22, 5, 18, -5);
+    d.Tick(PlanP(), 22, 5, 18, -5);
 }
 
 void ConePlanViewpoint() {
     Select(ThickPen(Black));
-    Line(PlanP(), ShiftedBy(PlanP(), -30, 0));
-    Line(d.At(PlanE), MovedBy(d.At(PlanC), 70, 0));
-    Line(ThinPen(Red), d.At(PlanE), PlanP());
-    Line(PointU(), d.At(ConeE));
+    d.Line(View::Offset(PlanP(), 0, 0), View::Offset(PlanP(), -30, 0));
+    d.Line(View::Offset(PlanE, 0, 0), View::Offset(PlanC, 70, 0));
+    d.Line(ThinPen(Red), d.Stored(PlanE), PlanP());
+    d.Line(PointU(), d.Stored(ConeE));
     EqualTicks();
-    Line(ThinPen(DarkBlue), PlanP(), ShiftedBy(PlanP(), -20, 0));
-    Line(d.At(P), PointU());
+    d.Line(ThinPen(DarkBlue), View::Offset(PlanP(), 0, 0), View::Offset(PlanP(), -20, 0));
+    d.Line(d.Stored(P), PointU());
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PlanE, ConeE, PlanC}, R);
-    Line(PlanP(), d.At(PlanS));
-    Tick(d.At(PlanS), 5, -68, -5, -72);
-    Tick(d.At(P), 72, 5, 68, -5);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanP(), d.At(PlanS)}, R);
-    LabelBar(PlanP(), -5, 5, -21);
-    Labels(
-        18, Times, Italic,
-        {LabelNear(PlanP(), -5, -21, "P"), LabelNear(d.At(PlanS), -25, -12, "S"), LabelNear(PlanP(), -30, -20, "k")});
-    Labels(N13, {LabelNear(d.At(PlanS), -15, -4, "1")});
+    d.Line(PlanP(), d.Stored(PlanS));
+    d.Tick(PlanS, 5, -68, -5, -72);
+    d.Tick(P, 72, 5, 68, -5);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanP(), d.Stored(PlanS)}, R);
+    d.LabelBar(PlanP(), -5, 5, -21);
+    d.Labels(18, Times, Italic, {{PlanP(), -5, -21, "P"}, {d.Stored(PlanS), -25, -12, "S"}, {PlanP(), -30, -20, "k"}});
+    d.Labels(N13, {{PlanS, -15, -4, "1"}});
 }
 
 void ConePlanRays() {
@@ -597,29 +608,28 @@ void ConePlanDiameter() {
     d.Line(PlanC, PlanC1);
     d.Line(PlanE1, PlanC1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PlanE, PlanC, PlanE1, PlanC1}, R);
-    Labels(I17, {LabelNear(d.At(PlanE1), 3, 3, "E"), LabelNear(d.At(PlanC1), 2, 3, "C"),
-                 LabelNear(d.At(PlanE1), 80, -20, "2R")});
-    Labels(N13, {LabelNear(d.At(PlanE1), 13, 11, "1"), LabelNear(d.At(PlanC1), 12, 11, "1")});
+    d.Labels(I17, {{PlanE1, 3, 3, "E"}, {PlanC1, 2, 3, "C"}, {PlanE1, 80, -20, "2R"}});
+    d.Labels(N13, {{PlanE1, 13, 11, "1"}, {PlanC1, 12, 11, "1"}});
 }
 
 void ConePlanCentre() {
-    Line(ThinPen(DarkBlue), d.XOfYOf(PlanO, PlanE1), d.At(PlanO));
+    d.Line(ThinPen(DarkBlue), PlumbAt(PlanO, PlanE1), d.Stored(PlanO));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PlanO}, R);
     Select(ThinPen(White));
     EqualTicks();
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PlanE, PlanC}, R);
-    Labels(I17, {LabelNear(d.At(PlanO), 8, -6, "O")});
-    Labels(N13, {LabelNear(d.At(PlanO), 18, 2, "1")});
+    d.Labels(I17, {{PlanO, 8, -6, "O"}});
+    d.Labels(N13, {{PlanO, 18, 2, "1"}});
     BlankRightPart();
     Text15_27Page14();
 }
 
 void ConePlanPoint1() {
-    const Pt plan1 = d.XOfYOf(Plan1, PlanE);
-    Line(ThinPen(DarkBlue), d.At(PlanO), plan1);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {plan1, d.At(PlanO), d.At(PlanE1)}, R);
-    Labels(N16, {LabelNear(plan1, -3, 3, "1")});
-    Labels(N13, {LabelNear(plan1, 5, 10, "1")});
+    const Pt plan1 = PlumbAt(Plan1, PlanE);
+    d.Line(ThinPen(DarkBlue), d.Stored(PlanO), plan1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan1, d.Stored(PlanO), d.Stored(PlanE1)}, R);
+    d.Labels(N16, {{plan1, -3, 3, "1"}});
+    d.Labels(N13, {{plan1, 5, 10, "1"}});
 }
 
 void ConeDiameterBeyond() {
@@ -627,64 +637,64 @@ void ConeDiameterBeyond() {
     d.Line(ConeC, CBeyond);
     d.Line(EBeyond, CBeyond);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {ConeE, ConeC, EBeyond, CBeyond}, R);
-    Labels(I17, {LabelNear(d.At(EBeyond), 80, -20, "2R")});
+    d.Labels(I17, {{EBeyond, 80, -20, "2R"}});
 }
 
 void ConePictureBase() {
-    Line(ThinPen(DarkBlue), PointU(), BaseP());
-    Line(ThickPen(Black), d.XOfYOf(HorizonStart, CBeyond), MovedBy(d.At(CBeyond), 30, 0));
+    d.Line(ThinPen(DarkBlue), PointU(), BaseP());
+    d.Line(ThickPen(Black), View::Offset(PlumbAt(HorizonStart, CBeyond), 0, 0), View::Offset(CBeyond, 30, 0));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {EBeyond, CBeyond}, R);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BaseP()}, R);
-    LabelBar(BaseP(), -8, 2, 7);
-    Labels(I17, {LabelNear(BaseP(), -8, 7, "P")});
-    Labels(18, Times, Italic, {LabelNear(d.XOfYOf(HorizonStart, CBeyond), -2, -20, "k")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BaseP()}, R);
+    d.LabelBar(BaseP(), -8, 2, 7);
+    d.Labels(I17, {{BaseP(), -8, 7, "P"}});
+    d.Labels(18, Times, Italic, {{PlumbAt(HorizonStart, CBeyond), -2, -20, "k"}});
 }
 
 void ConePoint1() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Line(d.At(ConeE), Point1());
-    Line(d.At(EBeyond), d.XOfYOf(HorizonStart, EBeyond));
-    Dots({d.At(EBeyond), d.At(ConeE), Point1()}, R);
-    Labels(N16, {LabelNear(Point1(), 12, -17, "1")});
+    d.Line(d.Stored(ConeE), Point1());
+    d.Line(d.Stored(EBeyond), PlumbAt(HorizonStart, EBeyond));
+    d.Dots({d.Stored(EBeyond), d.Stored(ConeE), Point1()}, R);
+    d.Labels(N16, {{Point1(), 12, -17, "1"}});
 }
 
 void ConeTrueHeight() {
-    Line(ThickPen(Red), Point1(), d.At(OneAndHeight));
+    d.Line(ThickPen(Red), Point1(), d.Stored(OneAndHeight));
     d.Line(HeightBarStart, HeightBarEnd);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1()}, R);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1()}, R);
 }
 
 void ConeHeightToD() { d.Line(ThinPen(DarkBlue), OneAndHeight, D); }
 
 void ConeAxis() {
-    Line(ThickPen(Red), d.At(BaseCentre), ConeApex());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1(), d.At(BaseCentre), ConeApex()}, R);
+    d.Line(ThickPen(Red), d.Stored(BaseCentre), ConeApex());
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1(), d.Stored(BaseCentre), ConeApex()}, R);
 }
 
 void ConeGenerators() {
-    Line(ThickPen(Red), ConeApex(), d.At(GeneratorEnd1));
-    Line(ConeApex(), d.At(GeneratorEnd2));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {ConeApex()}, R);
+    d.Line(ThickPen(Red), ConeApex(), d.Stored(GeneratorEnd1));
+    d.Line(ConeApex(), d.Stored(GeneratorEnd2));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {ConeApex()}, R);
 }
 
 // The cone as it is seen: the red construction and the ellipse drawn over
 // in white, then the visible base and the generators, the hidden base
 // dashed and the axis dash-dotted.
 void ConeAsSeen() {
-    Line(ThickPen(White), ConeApex(), d.At(GeneratorEnd1));
-    Line(ConeApex(), d.At(GeneratorEnd2));
-    Line(ConeApex(), d.At(BaseCentre));
+    d.Line(ThickPen(White), ConeApex(), d.Stored(GeneratorEnd1));
+    d.Line(ConeApex(), d.Stored(GeneratorEnd2));
+    d.Line(ConeApex(), d.Stored(BaseCentre));
     DrawPointPathScaled(ConeBase);
     Select(ThickPen(DarkBlue));
     DrawPointPathScaled(ConeBase.data(), 426);
     DrawPointPathScaled(&ConeBase[761], 240);
-    Line(ConeApex(), d.At(GeneratorEnd1));
-    Line(ConeApex(), d.At(GeneratorEnd2));
+    d.Line(ConeApex(), d.Stored(GeneratorEnd1));
+    d.Line(ConeApex(), d.Stored(GeneratorEnd2));
     Select(DashedPen(Blue));
     DrawPointPathScaled(&ConeBase[425], 337);
-    Line(DashDotPen(Black), ConeApex(), d.At(BaseCentre));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {ConeApex(), d.At(BaseCentre)}, R);
+    d.Line(DashDotPen(Black), ConeApex(), d.Stored(BaseCentre));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {ConeApex(), d.Stored(BaseCentre)}, R);
 }
 
 // clang-format off

@@ -18,8 +18,10 @@ namespace {
 // device pixel, its marks and labels about that pixel.
 // Room for the points of the largest of its constructions.
 constexpr int PointCount = 100;
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> Table;
+const View d(DesignUnitsOnPixels, Table, Projection::Plan);
+// The point plumb under or over entry i at the height of entry j.
+Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 
 constexpr double R = 2.5;  // the radius of a point mark
 
@@ -66,69 +68,72 @@ ReconstructionLengths ill15_28::LayOutScene(double s) {
     d.Meet(B, VanishL, d.Slope(VanishL, C), VanishF, d.Slope(VanishF, A));
     // Point 1 on C-B at the height of E; B and C projected from K onto the
     // frontal line through E (points 2 and 3).
-    MeetLevel(d, One, VanishL, d.Slope(VanishL, C), Y[E]);
-    d.Set(K, X[B] - 50 * s, 40);
-    MeetLevel(d, Two, K, d.Slope(K, B), Y[One]);
-    MeetLevel(d, Three, K, d.Slope(K, C), Y[One]);
+    MeetLevel(d, One, VanishL, d.Slope(VanishL, C), Table[E].y);
+    d.Set(K, Table[B].x - 50 * s, 40);
+    MeetLevel(d, Two, K, d.Slope(K, B), Table[One].y);
+    MeetLevel(d, Three, K, d.Slope(K, C), Table[One].y);
     // The plan, true lengths: E'C' of E-C, E'A' of E-A.
-    d.Set(A1, X[C] + 220 * s, Y[E] + 20 * s);
-    d.Set(B1, X[A1] + 250 * s, Y[A1]);
-    d.Set(C1, X[B1], Y[B1] + 100 * s);
-    d.Set(E1, X[A1], Y[C1]);
+    d.Set(A1, Table[C].x + 220 * s, Table[E].y + 20 * s);
+    d.Set(B1, Table[A1].x + 250 * s, Table[A1].y);
+    d.Set(C1, Table[B1].x, Table[B1].y + 100 * s);
+    d.Set(E1, Table[A1].x, Table[C1].y);
     const double carrySlope = 1.5;
-    PointAlong(d, PlanThree, B1, carrySlope, X[Three] - X[Two], LargerX);
-    PointAlong(d, PlanOne, PlanThree, carrySlope, X[One] - X[Three], LargerX);
-    d.Set(PlanOnePrime, X[C1], PointAtX(d.Stored(PlanOne), d.Slope(PlanThree, C1), X[C1]).y);
+    PointAlong(d, PlanThree, B1, carrySlope, Table[Three].x - Table[Two].x, LargerX);
+    PointAlong(d, PlanOne, PlanThree, carrySlope, Table[One].x - Table[Three].x, LargerX);
+    d.Set(PlanOnePrime, Table[C1].x, PointAtX(d.Stored(PlanOne), d.Slope(PlanThree, C1), Table[C1].x).y);
     const double m = d.Slope(E1, PlanOnePrime);
     d.Meet(FrontalFoot, A1, -1 / m, E1, m);
     PointAlong(d, FrontalStart, FrontalFoot, m, 40, SmallerX);
     PointAlong(d, FrontalEnd, PlanOnePrime, m, 20, LargerX);
     // The auxiliary frame at W carries 4 and 5 into the plan.
     d.Set(W, 70, 395);
-    d.Set(CopyOnePrime, X[W] + X[PlanOnePrime] - X[E1], Y[W] + Y[PlanOnePrime] - Y[E1]);
-    d.Set(CopyOne, X[W] + X[One] - X[E], Y[W]);
-    d.Set(CopyFive, X[W] + X[A] - X[E], Y[W]);
-    d.Set(CopyFour, X[W] + X[C] - X[E], Y[W]);
+    d.Set(CopyOnePrime, Table[W].x + Table[PlanOnePrime].x - Table[E1].x,
+          Table[W].y + Table[PlanOnePrime].y - Table[E1].y);
+    d.Set(CopyOne, Table[W].x + Table[One].x - Table[E].x, Table[W].y);
+    d.Set(CopyFive, Table[W].x + Table[A].x - Table[E].x, Table[W].y);
+    d.Set(CopyFour, Table[W].x + Table[C].x - Table[E].x, Table[W].y);
     const double copySlope = d.Slope(CopyOne, CopyOnePrime);
     d.Meet(CopyFourPrime, CopyFour, copySlope, W, m);
     d.Meet(CopyFivePrime, CopyFive, copySlope, W, m);
-    d.Set(FourPrime, X[E1] + X[CopyFourPrime] - X[W], Y[E1] + Y[CopyFourPrime] - Y[W]);
-    d.Set(FivePrime, X[E1] + X[CopyFivePrime] - X[W], Y[E1] + Y[CopyFivePrime] - Y[W]);
+    d.Set(FourPrime, Table[E1].x + Table[CopyFourPrime].x - Table[W].x,
+          Table[E1].y + Table[CopyFourPrime].y - Table[W].y);
+    d.Set(FivePrime, Table[E1].x + Table[CopyFivePrime].x - Table[W].x,
+          Table[E1].y + Table[CopyFivePrime].y - Table[W].y);
     const double slopeFromA = d.Slope(FivePrime, A1);
     const double toC = d.Slope(FourPrime, C1);
     d.Meet(S1, FivePrime, slopeFromA, FourPrime, toC);
     // 6', 7' and the trace of the picture plane through 7'.
-    PointAlong(d, Six, FivePrime, m, X[C] - X[A], LargerX);
+    PointAlong(d, Six, FivePrime, m, Table[C].x - Table[A].x, LargerX);
     d.Meet(Seven, Six, slopeFromA, FourPrime, toC);
     PointAlong(d, Trace1, Seven, m, 180, SmallerX);
     PointAlong(d, Trace2, Seven, m, 180, LargerX);
-    PointAtX(d, Eight1, Seven, m, X[E1]);
+    PointAtX(d, Eight1, Seven, m, Table[E1].x);
     d.Meet(Nine1, S1, d.Slope(S1, Eight1), E1, m);
     const double carried = Distance(d, Seven, Eight1);
-    d.Set(Eight, X[C] - carried, PointAtX(d.Stored(A), d.Slope(A, E), X[C] - carried).y);
+    d.Set(Eight, Table[C].x - carried, PointAtX(d.Stored(A), d.Slope(A, E), Table[C].x - carried).y);
     d.Meet(P1Plan, S1, -1 / m, Seven, m);
     const double toP1 = Distance(d, Eight1, P1Plan);
-    d.Set(P1, X[Eight] - toP1, Y[Eight]);
+    d.Set(P1, Table[Eight].x - toP1, Table[Eight].y);
     // The principal distance: D on h, point 10 below P; N, the measuring
     // point of E-C, as far left of F as point 10 lies from it.
     const double principalDistance = Distance(d, S1, P1Plan);
-    d.Set(Dist, X[P1] + principalDistance, Y[O] + principalDistance);
-    const double measureRadius = std::hypot(X[VanishF] - X[P1], Y[VanishF] - Y[Dist]);
-    d.Set(N, X[VanishF] - measureRadius, Y[O]);
-    X[TickD] = X[P1] + principalDistance / 2;
+    d.Set(Dist, Table[P1].x + principalDistance, Table[O].y + principalDistance);
+    const double measureRadius = std::hypot(Table[VanishF].x - Table[P1].x, Table[VanishF].y - Table[Dist].y);
+    d.Set(N, Table[VanishF].x - measureRadius, Table[O].y);
+    Table[TickD].x = Table[P1].x + principalDistance / 2;
     Lerp(d, TickS, P1Plan, S1, 0.4);
     // The facade below the plan: the wall, the opening, the triangle.
-    d.Set(FacadeE, X[A1], Y[A1] + 370 * s);
-    d.Set(FacadeC, X[FacadeE] + 250 * s, Y[FacadeE]);
-    d.Set(FacadeTop, X[FacadeC], Y[FacadeC] - 300 * s);
-    d.Set(FacadeH, X[FacadeE], Y[FacadeTop]);
-    d.Set(OpeningBottomLeft, X[FacadeE] + 30 * s, Y[FacadeE] - 30 * s);
-    d.Set(OpeningBottomRight, X[OpeningBottomLeft] + 90 * s, Y[OpeningBottomLeft]);
-    d.Set(OpeningTopRight, X[OpeningBottomRight], Y[OpeningBottomRight] - 100 * s);
-    d.Set(OpeningTopLeft, X[OpeningBottomLeft], Y[OpeningTopRight]);
-    d.Set(TriangleLeft, X[OpeningBottomLeft], Y[OpeningTopRight] - 20 * s);
-    d.Set(TriangleRight, X[OpeningBottomRight], Y[TriangleLeft]);
-    d.Set(TriangleApex, X[OpeningBottomLeft] + 45 * s, Y[TriangleLeft] - 110 * s);
+    d.Set(FacadeE, Table[A1].x, Table[A1].y + 370 * s);
+    d.Set(FacadeC, Table[FacadeE].x + 250 * s, Table[FacadeE].y);
+    d.Set(FacadeTop, Table[FacadeC].x, Table[FacadeC].y - 300 * s);
+    d.Set(FacadeH, Table[FacadeE].x, Table[FacadeTop].y);
+    d.Set(OpeningBottomLeft, Table[FacadeE].x + 30 * s, Table[FacadeE].y - 30 * s);
+    d.Set(OpeningBottomRight, Table[OpeningBottomLeft].x + 90 * s, Table[OpeningBottomLeft].y);
+    d.Set(OpeningTopRight, Table[OpeningBottomRight].x, Table[OpeningBottomRight].y - 100 * s);
+    d.Set(OpeningTopLeft, Table[OpeningBottomLeft].x, Table[OpeningTopRight].y);
+    d.Set(TriangleLeft, Table[OpeningBottomLeft].x, Table[OpeningTopRight].y - 20 * s);
+    d.Set(TriangleRight, Table[OpeningBottomRight].x, Table[TriangleLeft].y);
+    d.Set(TriangleApex, Table[OpeningBottomLeft].x + 45 * s, Table[TriangleLeft].y - 110 * s);
     return {measureRadius, principalDistance};
 }
 
@@ -136,11 +141,11 @@ namespace {
 
 // Points on h (L, F and N are kept at y 40 and always taken on h), on the
 // base line k, and those that have no entry.
-Pt OnH(int i) { return d.XOfYOf(i, O); }
-Pt PointFour() { return d.XOfYOf(C, E); }
-Pt PointFive() { return d.XOfYOf(A, E); }
-Pt PointNine() { return d.XOfYOf(Eight, E); }
-Pt PointTen() { return d.XOfYOf(P1, Dist); }
+Pt OnH(int i) { return PlumbAt(i, O); }
+Pt PointFour() { return PlumbAt(C, E); }
+Pt PointFive() { return PlumbAt(A, E); }
+Pt PointNine() { return PlumbAt(Eight, E); }
+Pt PointTen() { return PlumbAt(P1, Dist); }
 Pt PointP() { return OnH(P1); }
 Pt PointD() { return OnH(Dist); }
 // The left edge of the window at the height of a point.
@@ -149,35 +154,35 @@ Pt LeftEdgeAt(Pt p) { return {0, p.y}; }
 // The perspective of the base: rays to L and F, the quadrilateral.
 void BaseRays() {
     Select(ThinPen(DarkBlue));
-    Line(d.At(A), OnH(VanishL));
-    Line(d.At(C), OnH(VanishF));
-    Line(d.At(B), OnH(VanishF));
-    Line(d.At(B), OnH(VanishL));
+    d.Line(d.Stored(A), OnH(VanishL));
+    d.Line(d.Stored(C), OnH(VanishF));
+    d.Line(d.Stored(B), OnH(VanishF));
+    d.Line(d.Stored(B), OnH(VanishL));
 }
 void BaseOutline() { d.Path(ThickPen(DarkBlue), {E, C, B, A, E}); }
 
 void PerspectiveLabels() {
-    Labels(18, Times, Italic, {{0, d.At(O).y, 10, 3, "h"}});
-    Labels(I16,
-           {LabelNear(d.At(A), 2, -20, "A"), LabelNear(d.At(B), -2, -20, "B"), LabelNear(d.At(C), -3, -20, "C"),
-            LabelNear(d.At(E), 2, -21, "E"), LabelNear(OnH(VanishL), -6, 4, "L"), LabelNear(OnH(VanishF), -2, 4, "F")});
+    d.Labels(18, Times, Italic, {{LeftEdgeAt(d.Stored(O)), 10, 3, "h"}});
+    d.Labels(I16, {{d.Stored(A), 2, -20, "A"},
+                   {d.Stored(B), -2, -20, "B"},
+                   {d.Stored(C), -3, -20, "C"},
+                   {d.Stored(E), 2, -21, "E"},
+                   {OnH(VanishL), -6, 4, "L"},
+                   {OnH(VanishF), -2, 4, "F"}});
 }
-void PlanLetters() {
-    Labels(I16, {LabelNear(d.At(A1), 5, 3, "A'"), LabelNear(d.At(B1), -18, 3, "B'"),
-                 LabelNear(d.At(C1), -20, -18, "C'"), LabelNear(d.At(E1), 8, -18, "E'")});
-}
+void PlanLetters() { d.Labels(I16, {{A1, 5, 3, "A'"}, {B1, -18, 3, "B'"}, {C1, -20, -18, "C'"}, {E1, 8, -18, "E'"}}); }
 void PlanPolygon() {
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
     d.Polygon({A1, B1, C1, E1});
 }
-void Label1() { Labels(N15, {LabelNear(d.At(One), 5, -18, "1")}); }
+void Label1() { d.Labels(N15, {{One, 5, -18, "1"}}); }
 
 void RectangleGiven() {
     SetCaption("    15.28    Реконструкция  перспективы");
     Lengths = ill15_28::LayOutScene(0.87);
-    LineAcross(ThickPen(Black), d.At(O).y);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {OnH(VanishL), OnH(VanishF)}, R);
+    d.LineAcross(ThickPen(Black), Table[O].y);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {OnH(VanishL), OnH(VanishF)}, R);
     BaseRays();
     BaseOutline();
     PlanPolygon();
@@ -198,11 +203,11 @@ void TrueRatio() {
     d.Line(ThickPen(DarkBlue), Two, Three);
     d.Line(ThickPen(Red), Three, One);
     Select(ThinPen(DarkBlue));
-    Line(OnH(K), d.At(Two));
-    Line(OnH(K), d.At(Three));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {OnH(K), d.At(Two), d.At(Three), d.At(One)}, R);
-    Labels(I16, {LabelNear(OnH(K), -13, 4, "K")});
-    Labels(N15, {LabelNear(d.At(Two), 2, -17, "2"), LabelNear(d.At(Three), 2, -17, "3")});
+    d.Line(OnH(K), d.Stored(Two));
+    d.Line(OnH(K), d.Stored(Three));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnH(K), d.Stored(Two), d.Stored(Three), d.Stored(One)}, R);
+    d.Labels(I16, {{OnH(K), -13, 4, "K"}});
+    d.Labels(N15, {{Two, 2, -17, "2"}, {Three, 2, -17, "3"}});
 }
 
 // A press that adds nothing: the true ratio stays on the screen alone.
@@ -212,7 +217,7 @@ void PlanRatio() {
     d.Line(ThickPen(DarkBlue), B1, PlanThree);
     d.Line(ThickPen(Red), PlanThree, PlanOne);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B1, PlanThree, PlanOne}, R);
-    Labels(N15, {LabelNear(d.At(PlanOne), 4, -17, "1"), LabelNear(d.At(PlanThree), 4, -17, "3")});
+    d.Labels(N15, {{PlanOne, 4, -17, "1"}, {PlanThree, 4, -17, "3"}});
 }
 
 void PlanLine3C() {
@@ -224,7 +229,7 @@ void PlanPoint1Prime() {
     d.Line(ThickPen(Red), C1, PlanOnePrime);
     d.Line(ThinPen(DarkBlue), PlanOne, PlanOnePrime);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PlanOne, PlanOnePrime, C1}, R);
-    Labels(N15, {LabelNear(d.At(PlanOnePrime), 8, -14, "1'")});
+    d.Labels(N15, {{PlanOnePrime, 8, -14, "1'"}});
 }
 
 void PlanFrontal() {
@@ -235,12 +240,12 @@ void PlanFrontal() {
 // The band above the base is painted over and its perspective drawn again
 // without K, 2, 3 and their lines.
 void PerspectiveRedrawn() {
-    WhiteRectPx({0, 0}, {static_cast<double>(ScreenWidth), MovedBy(d.At(E), 0, 10).y});
-    LineAcross(ThinPen(Black), d.At(O).y);
+    d.WhiteBoxToRightEdge(View::Offset(Pt{0, 0}, 0, 0), View::Offset(E, 0, 10));
+    d.LineAcross(ThinPen(Black), Table[O].y);
     BaseRays();
     d.Line(E, One);
     d.Line(C, One);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {OnH(VanishL), OnH(VanishF), d.At(One)}, R);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnH(VanishL), OnH(VanishF), d.Stored(One)}, R);
     BaseOutline();
     PerspectiveLabels();
     Label1();
@@ -248,11 +253,11 @@ void PerspectiveRedrawn() {
 
 void Points4And5() {
     Select(ThinPen(DarkBlue));
-    Line(d.At(A), PointFive());
-    Line(d.At(C), PointFour());
-    Line(PointFive(), d.At(E));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {PointFive(), d.At(E), PointFour()}, R);
-    Labels(N15, {LabelNear(PointFour(), 6, -16, "4"), LabelNear(PointFive(), -15, -6, "5")});
+    d.Line(d.Stored(A), PointFive());
+    d.Line(d.Stored(C), PointFour());
+    d.Line(PointFive(), d.Stored(E));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PointFive(), d.Stored(E), PointFour()}, R);
+    d.Labels(N15, {{PointFour(), 6, -16, "4"}, {PointFive(), -15, -6, "5"}});
 }
 
 // The lower left corner, where page 1 stood, is painted over for the
@@ -262,16 +267,16 @@ void CopiedE() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     d.Line(W, CopyOnePrime);
-    Line(d.At(W), d.XOfYOf(CopyOne, W));
+    d.Line(d.Stored(W), PlumbAt(CopyOne, W));
     d.Dots({W, CopyOnePrime, CopyOne}, R);
-    Labels(N15, {LabelNear(d.At(CopyOnePrime), -3, 4, "1'"), LabelNear(d.At(CopyOne), -3, -18, "1")});
-    Labels(I16, {LabelNear(d.At(W), -2, -20, "E'")});
+    d.Labels(N15, {{CopyOnePrime, -3, 4, "1'"}, {CopyOne, -3, -18, "1"}});
+    d.Labels(I16, {{W, -2, -20, "E'"}});
 }
 
 void CopiedPoints4And5() {
-    Line(ThinPen(DarkBlue), d.At(W), d.XOfYOf(CopyFive, W));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(W), d.XOfYOf(CopyFive, W), d.XOfYOf(CopyFour, W)}, R);
-    Labels(N15, {LabelNear(d.At(CopyFive), -3, 4, "5"), LabelNear(d.At(CopyFour), -3, -18, "4")});
+    d.Line(ThinPen(DarkBlue), d.Stored(W), PlumbAt(CopyFive, W));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(W), PlumbAt(CopyFive, W), PlumbAt(CopyFour, W)}, R);
+    d.Labels(N15, {{CopyFive, -3, 4, "5"}, {CopyFour, -3, -18, "4"}});
 }
 
 void CopiedPoint1Ordinate() {
@@ -284,12 +289,12 @@ void CopiedPrimes4And5() {
     d.Line(CopyFive, CopyFivePrime);
     d.Line(W, CopyFivePrime);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CopyFour, CopyFourPrime, CopyFive, CopyFivePrime, W, C1}, R);
-    Labels(N15, {LabelNear(d.At(CopyFourPrime), -3, 4, "4'"), LabelNear(d.At(CopyFivePrime), -3, -18, "5'")});
+    d.Labels(N15, {{CopyFourPrime, -3, 4, "4'"}, {CopyFivePrime, -3, -18, "5'"}});
 }
 
 void PlanPoints4And5() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {FourPrime, FivePrime}, R);
-    Labels(N15, {LabelNear(d.At(FourPrime), -2, 4, "4'"), LabelNear(d.At(FivePrime), -15, -3, "5'")});
+    d.Labels(N15, {{FourPrime, -2, 4, "4'"}, {FivePrime, -15, -3, "5'"}});
 }
 
 void PlanViewpointS1() {
@@ -297,20 +302,20 @@ void PlanViewpointS1() {
     d.Line(C1, S1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C1, FourPrime, FivePrime, S1}, R);
     d.Labels(18, Times, Italic, {{S1, -18, -10, "S"}});
-    Labels(N13, {LabelNear(d.At(S1), -10, 0, "1")});
+    d.Labels(N13, {{S1, -10, 0, "1"}});
 }
 
 void PlanPoint6() {
     d.Dots(ThinPen(Red), ColorBrush(White), {Six}, R);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {PointFour(), PointFive()}, R);
-    Labels(N15, {LabelNear(d.At(Six), -3, -18, "6'")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PointFour(), PointFive()}, R);
+    d.Labels(N15, {{Six, -3, -18, "6'"}});
 }
 
 void PlanPoint7() {
     d.Line(ThinPen(DarkBlue), Six, Seven);
-    Dots(ThinPen(Red), ColorBrush(White), {MovedBy(d.At(Six), 1, 0)}, R);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {MovedBy(d.At(Seven), 0, 1)}, R);
-    Labels(N15, {LabelNear(d.At(Seven), -5, 5, "7'")});
+    d.Dots(ThinPen(Red), ColorBrush(White), {View::Offset(Six, 1, 0)}, R);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {View::Offset(Seven, 0, 1)}, R);
+    d.Labels(N15, {{Seven, -5, 5, "7'"}});
 }
 
 void PlanTrace() {
@@ -321,34 +326,35 @@ void PlanTrace() {
 
 void PlanPoint8() {
     d.Line(ThinPen(DarkBlue), E1, Eight1);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {MovedBy(d.At(Eight1), 0, 1)}, R);
-    Labels(N15, {LabelNear(d.At(Eight1), -2, 6, "8'")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {View::Offset(Eight1, 0, 1)}, R);
+    d.Labels(N15, {{Eight1, -2, 6, "8'"}});
 }
 
 void PlanPoint9() {
     d.Line(ThinPen(DarkBlue), S1, Nine1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Eight1, S1}, R);
     d.Dots(ThinPen(Red), ColorBrush(White), {Nine1}, R);
-    Labels(N15, {LabelNear(d.At(Nine1), -2, 4, "9'")});
+    d.Labels(N15, {{Nine1, -2, 4, "9'"}});
 }
 
 void Point9() {
-    Dots(ThinPen(Red), ColorBrush(White), {PointNine()}, R);
-    Labels(N15, {LabelNear(PointNine(), 4, 2, "9")});
+    d.Dots(ThinPen(Red), ColorBrush(White), {PointNine()}, R);
+    d.Labels(N15, {{PointNine(), 4, 2, "9"}});
 }
 
 void Point8() {
     Select(ThinPen(DarkBlue));
-    Path({d.At(E), d.At(Eight), PointNine()});
+    d.Path({d.Stored(E), d.Stored(Eight), PointNine()});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Eight}, R);
-    Dots(ThinPen(Red), ColorBrush(White), {PointNine()}, R);
-    Labels(N15, {LabelNear(d.At(Eight), 0, 2, "8")});
+    d.Dots(ThinPen(Red), ColorBrush(White), {PointNine()}, R);
+    d.Labels(N15, {{Eight, 0, 2, "8"}});
 }
 
 // The base line k of the picture, through 8.
-Pt BaseEnd() { return MovedBy(d.At(One), 50, 0); }
-void BaseLine() { Line(ThickPen(Black), LeftEdgeAt(d.At(Eight)), {BaseEnd().x, d.At(Eight).y}); }
-void BaseLabel() { Labels(18, Times, Italic, {{0, d.At(Eight).y, 10, -18, "k"}}); }
+void BaseLine() {
+    d.Line(ThickPen(Black), View::Offset(LeftEdgeAt(d.Stored(Eight)), 0, 0), View::Offset(PlumbAt(One, Eight), 50, 0));
+}
+void BaseLabel() { d.Labels(18, Times, Italic, {{LeftEdgeAt(d.Stored(Eight)), 10, -18, "k"}}); }
 
 void PictureBase() {
     BaseLine();
@@ -360,70 +366,75 @@ void PlanPrincipalPoint() {
     d.Line(ThinPen(DarkBlue), S1, P1Plan);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S1, P1Plan}, R);
     d.Labels(18, Times, Italic, {{P1Plan, -10, -27, "P"}});
-    Labels(N13, {LabelNear(d.At(P1Plan), -1, -17, "1")});
+    d.Labels(N13, {{P1Plan, -1, -17, "1"}});
 }
 
 void PrincipalPointP1() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1}, R);
     d.Labels(18, Times, Italic, {{P1, -16, 3, "P"}});
-    Labels(N13, {LabelNear(d.At(P1), -7, 13, "1")});
+    d.Labels(N13, {{P1, -7, 13, "1"}});
 }
 
-void LabelP() { Labels(18, Times, Italic, {LabelNear(PointP(), -2, -22, "P")}); }
-void LabelD() { Labels(18, Times, Italic, {LabelNear(PointD(), -2, -22, "D")}); }
+void LabelP() { d.Labels(18, Times, Italic, {{PointP(), -2, -22, "P"}}); }
+void LabelD() { d.Labels(18, Times, Italic, {{PointD(), -2, -22, "D"}}); }
 
 void PrincipalPoint() {
     Select(ThinPen(DarkGreen));
-    Line(PointP(), ShiftedBy(PointP(), 0, 30));
-    Line(d.At(P1), ShiftedBy(d.At(P1), 0, -12));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {PointP(), d.At(P1)}, R);
+    d.Line(View::Offset(PointP(), 0, 0), View::Offset(PointP(), 0, 30));
+    d.Line(View::Offset(P1, 0, 0), View::Offset(P1, 0, -12));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PointP(), d.Stored(P1)}, R);
     LabelP();
 }
 
 void DistancePointD() {
     Select(ThickPen(Red));
-    const Pt tickD = d.XOfYOf(TickD, O);
-    Tick(tickD, -2, -5, 2, 5);
-    Tick(d.At(TickS), -2, -5, 2, 5);
-    Dots(ThinPen(Red), ColorBrush(Red), {PointD(), d.At(S1), d.At(P1Plan), PointP()}, R);
+    const Pt tickD = PlumbAt(TickD, O);
+    d.Tick(tickD, -2, -5, 2, 5);
+    d.Tick(TickS, -2, -5, 2, 5);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {PointD(), d.Stored(S1), d.Stored(P1Plan), PointP()}, R);
     LabelD();
     Text15_28Page2();
 }
 
 void DistanceArcTo10() {
     Select(ThinPen(Red));
-    DrawArc(CurveBox::AboutDevice(PointP(), d.Length(Lengths.principalDistance), d.Length(Lengths.principalDistance)),
-            PointTen(), PointD());
-    Line(ThinPen(DarkGreen), d.At(P1), PointTen());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(P1), PointTen()}, R);
-    Labels(N15, {LabelNear(d.XOfYOf(P1, Dist), -8, 4, "10")});
+    d.Arc(PointP(), Lengths.principalDistance, Lengths.principalDistance, PointTen(), PointD());
+    d.Line(ThinPen(DarkGreen), d.Stored(P1), PointTen());
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(P1), PointTen()}, R);
+    d.Labels(N15, {{PlumbAt(P1, Dist), -8, 4, "10"}});
 }
 
 void MeasuringPointN() {
-    Line(ThinPen(Red), OnH(VanishF), PointTen());
-    DrawArc(CurveBox::AboutDevice(OnH(VanishF), d.Length(Lengths.measureRadius), d.Length(Lengths.measureRadius)),
-            OnH(N), PointTen());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {OnH(VanishF), PointTen(), OnH(N)}, R);
-    Labels(18, Times, Italic, {LabelNear(OnH(N), -5, -20, "N")});
+    d.Line(ThinPen(Red), OnH(VanishF), PointTen());
+    d.Arc(OnH(VanishF), Lengths.measureRadius, Lengths.measureRadius, OnH(N), PointTen());
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnH(VanishF), PointTen(), OnH(N)}, R);
+    d.Labels(18, Times, Italic, {{OnH(N), -5, -20, "N"}});
 }
 
 void CompletedScene() {
     ClearScreen();
-    LineAcross(ThickPen(Black), d.At(O).y);
+    d.LineAcross(ThickPen(Black), Table[O].y);
     BaseLine();
     BaseRays();
     Select(ColorBrush(White));
-    Dots({OnH(VanishL), OnH(VanishF), OnH(N), PointP(), PointD()}, R);
+    d.Dots({OnH(VanishL), OnH(VanishF), OnH(N), PointP(), PointD()}, R);
     BaseOutline();
     PlanPolygon();
-    Labels(18, Times, Italic, {{0, d.At(O).y, 10, 3, "h"}});
+    d.Labels(18, Times, Italic, {{LeftEdgeAt(d.Stored(O)), 10, 3, "h"}});
     BaseLabel();
-    Labels(I16,
-           {LabelNear(d.At(A), 2, -20, "A"), LabelNear(d.At(B), -2, -20, "B"), LabelNear(d.At(C), -3, -20, "C"),
-            LabelNear(d.At(E), 2, -21, "E"), LabelNear(OnH(VanishL), -6, 4, "L"), LabelNear(OnH(VanishF), -2, 4, "F"),
-            LabelNear(d.At(A1), 5, 3, "A'"), LabelNear(d.At(B1), -18, 3, "B'"), LabelNear(d.At(C1), -20, -18, "C'"),
-            LabelNear(d.At(E1), 8, -18, "E'"), LabelNear(OnH(N), -5, -20, "N"), LabelNear(PointD(), -2, -22, "D"),
-            LabelNear(PointP(), -2, -22, "P")});
+    d.Labels(I16, {{d.Stored(A), 2, -20, "A"},
+                   {d.Stored(B), -2, -20, "B"},
+                   {d.Stored(C), -3, -20, "C"},
+                   {d.Stored(E), 2, -21, "E"},
+                   {OnH(VanishL), -6, 4, "L"},
+                   {OnH(VanishF), -2, 4, "F"},
+                   {d.Stored(A1), 5, 3, "A'"},
+                   {d.Stored(B1), -18, 3, "B'"},
+                   {d.Stored(C1), -20, -18, "C'"},
+                   {d.Stored(E1), 8, -18, "E'"},
+                   {OnH(N), -5, -20, "N"},
+                   {PointD(), -2, -22, "D"},
+                   {PointP(), -2, -22, "P"}});
 }
 
 // ------------------------------------------------------------ the facade
@@ -436,18 +447,18 @@ void Facade() {
     d.Polygon({OpeningBottomLeft, OpeningBottomRight, OpeningTopRight, OpeningTopLeft});
     d.Polygon({TriangleLeft, TriangleRight, TriangleApex});
     Select(ThinPen(DarkBlue));
-    for (int i : {OpeningBottomLeft, OpeningTopLeft, TriangleLeft, TriangleApex}) Line(d.At(i), d.XOfYOf(FacadeE, i));
-    for (int i : {OpeningBottomLeft, TriangleApex, OpeningBottomRight}) Line(d.At(i), d.XOfYOf(i, FacadeE));
-    Dots({d.At(FacadeE), d.At(FacadeC), d.XOfYOf(FacadeE, OpeningBottomLeft), d.XOfYOf(FacadeE, OpeningTopLeft),
-          d.XOfYOf(FacadeE, TriangleLeft), d.XOfYOf(FacadeE, TriangleApex), d.At(FacadeH),
-          d.XOfYOf(TriangleLeft, FacadeE), d.XOfYOf(TriangleRight, FacadeE), d.XOfYOf(TriangleApex, FacadeE)},
-         R);
-    Labels(I16, {LabelNear(d.At(FacadeE), -2, 4, "E''"), LabelNear(d.At(FacadeC), -15, 4, "C''"),
-                 LabelNear(d.At(FacadeH), -2, -22, "H''")});
+    for (int i : {OpeningBottomLeft, OpeningTopLeft, TriangleLeft, TriangleApex})
+        d.Line(d.Stored(i), PlumbAt(FacadeE, i));
+    for (int i : {OpeningBottomLeft, TriangleApex, OpeningBottomRight}) d.Line(d.Stored(i), PlumbAt(i, FacadeE));
+    d.Dots({d.Stored(FacadeE), d.Stored(FacadeC), PlumbAt(FacadeE, OpeningBottomLeft), PlumbAt(FacadeE, OpeningTopLeft),
+            PlumbAt(FacadeE, TriangleLeft), PlumbAt(FacadeE, TriangleApex), d.Stored(FacadeH),
+            PlumbAt(TriangleLeft, FacadeE), PlumbAt(TriangleRight, FacadeE), PlumbAt(TriangleApex, FacadeE)},
+           R);
+    d.Labels(I16, {{FacadeE, -2, 4, "E''"}, {FacadeC, -15, 4, "C''"}, {FacadeH, -2, -22, "H''"}});
 }
 
 void FacadeOverPlan() {
-    WhiteRectPx(MovedBy(d.At(A1), -5, -5), MovedBy(d.At(C1), 5, 5));
+    d.WhiteBox(View::Offset(A1, -5, -5), View::Offset(C1, 5, 5));
     Facade();
 }
 
@@ -463,92 +474,98 @@ enum Element {
 
 void ComputeElement() {
     Lengths = ill15_28::LayOutScene(1.13);
-    Y[O] += 270;
-    X[VanishL] -= 30;
-    X[VanishF] -= 30;
-    for (int i : {A, C, B, E}) d.Set(i, X[i] - 30, Y[i] + 270);
-    Y[Eight] += 270;
-    X[N] -= 30;
-    for (int i = FacadeE; i <= TriangleApex; ++i) d.Set(i, X[i] - 105, Y[i] - 134);
+    Table[O].y += 270;
+    Table[VanishL].x -= 30;
+    Table[VanishF].x -= 30;
+    for (int i : {A, C, B, E}) d.Set(i, Table[i].x - 30, Table[i].y + 270);
+    Table[Eight].y += 270;
+    Table[N].x -= 30;
+    for (int i = FacadeE; i <= TriangleApex; ++i) d.Set(i, Table[i].x - 105, Table[i].y - 134);
     Lerp(d, CPlus, E, C, 1.7);
     Lerp(d, BPlus, A, B, 2.1);
-    const double k = Y[Eight], h = Y[O];
-    const Pt l = {X[VanishL], h}, f = {X[VanishF], h}, n = {X[N], h};
+    const double k = Table[Eight].y, h = Table[O].y;
+    const Pt l = {Table[VanishL].x, h}, f = {Table[VanishF].x, h}, n = {Table[N].x, h};
     // E-C brought onto the base line from N; the facade's edges measured
     // off there and carried back onto E-C.
     const double kEC = d.Slope(E, C);
     d.Set(EOnBase, Meet(n, Slope(n, d.Stored(E)), {0, k}, 0));
     d.Set(COnBase, Meet(n, Slope(n, d.Stored(C)), {0, k}, 0));
-    d.Set(K1, X[EOnBase] + X[OpeningBottomLeft] - X[FacadeE], k);
-    d.Set(K2, X[EOnBase] + X[TriangleApex] - X[FacadeE], k);
-    d.Set(K3, X[EOnBase] + X[TriangleRight] - X[FacadeE], k);
+    d.Set(K1, Table[EOnBase].x + Table[OpeningBottomLeft].x - Table[FacadeE].x, k);
+    d.Set(K2, Table[EOnBase].x + Table[TriangleApex].x - Table[FacadeE].x, k);
+    d.Set(K3, Table[EOnBase].x + Table[TriangleRight].x - Table[FacadeE].x, k);
     for (int i = 0; i < 3; ++i) d.Set(OnEC1 + i, Meet(n, Slope(n, d.Stored(K1 + i)), d.Stored(E), kEC));
     // The height scale at COnBase, its marks carried to the vertical through C.
-    Y[HeightOnBase] = k - (Y[FacadeE] - Y[FacadeH]);
-    d.Set(CTop, PointAtX(n, Slope(n, {X[COnBase], Y[HeightOnBase]}), X[C]));
+    Table[HeightOnBase].y = k - (Table[FacadeE].y - Table[FacadeH].y);
+    d.Set(CTop, PointAtX(n, Slope(n, {Table[COnBase].x, Table[HeightOnBase].y}), Table[C].x));
     const int heights[] = {OpeningBottomLeft, OpeningTopLeft, TriangleLeft, TriangleApex};
     for (int i = 0; i < 4; ++i) {
-        const Pt mark = {X[COnBase], Y[heights[i]]};
-        d.Set(C4 + i, PointAtX(n, Slope(n, mark), X[C]));
+        const Pt mark = {Table[COnBase].x, Table[heights[i]].y};
+        d.Set(C4 + i, PointAtX(n, Slope(n, mark), Table[C].x));
     }
     // The wall's top edges.
-    d.Set(ETop, Toward(f, CTop, X[E]));
-    d.Set(Far, Toward(f, CTop, X[C] + 100));
-    d.Set(ATop, Toward(l, ETop, X[A]));
-    for (int i = 0; i < 3; ++i) d.Set(T1 + i, Toward(f, CTop, X[OnEC1 + i]));
+    d.Set(ETop, Toward(f, CTop, Table[E].x));
+    d.Set(Far, Toward(f, CTop, Table[C].x + 100));
+    d.Set(ATop, Toward(l, ETop, Table[A].x));
+    for (int i = 0; i < 3; ++i) d.Set(T1 + i, Toward(f, CTop, Table[OnEC1 + i].x));
     // The heights along the wall face: lines to F through C4 to C7.
     const int ends[][3] = {{C4, E4, R4}, {C5, E5, R5}, {C6, E6, R6}, {C7, E7, R7}};
     for (const auto& e : ends) {
-        d.Set(e[1], Toward(f, e[0], X[E]));
-        d.Set(e[2], Toward(f, e[0], X[C] + 90));
+        d.Set(e[1], Toward(f, e[0], Table[E].x));
+        d.Set(e[2], Toward(f, e[0], Table[C].x + 90));
     }
-    d.Set(Open1, Toward(f, C4, X[OnEC1]));
-    d.Set(Open2, Toward(f, C4, X[OnEC3]));
-    d.Set(Open4, Toward(f, C5, X[OnEC1]));
-    d.Set(Open3, Toward(f, C5, X[OnEC3]));
-    d.Set(Tri1, Toward(f, C6, X[OnEC1]));
-    d.Set(Tri2, Toward(f, C6, X[OnEC3]));
-    d.Set(TriApex, Toward(f, C7, X[OnEC2]));
+    d.Set(Open1, Toward(f, C4, Table[OnEC1].x));
+    d.Set(Open2, Toward(f, C4, Table[OnEC3].x));
+    d.Set(Open4, Toward(f, C5, Table[OnEC1].x));
+    d.Set(Open3, Toward(f, C5, Table[OnEC3].x));
+    d.Set(Tri1, Toward(f, C6, Table[OnEC1].x));
+    d.Set(Tri2, Toward(f, C6, Table[OnEC3].x));
+    d.Set(TriApex, Toward(f, C7, Table[OnEC2].x));
     // The reveals: back corners on the back edge A-B.
     const double kFA = Slope(f, d.Stored(A));
     d.Set(Back1, Meet(l, Slope(l, d.Stored(OnEC3)), f, kFA));
-    d.Set(Back2, Toward(l, Open2, X[Back1]));
-    d.Set(Back3, Toward(l, Tri2, X[Back1]));
+    d.Set(Back2, Toward(l, Open2, Table[Back1].x));
+    d.Set(Back3, Toward(l, Tri2, Table[Back1].x));
     d.Set(BTop, Meet(l, Slope(l, d.Stored(CTop)), f, Slope(f, d.Stored(ATop))));
-    d.Set(Back4, Toward(f, Back2, X[OnEC1]));
-    d.Set(Back5, Toward(f, Back2, X[C] + 90));
-    d.Set(Back6, Toward(f, Open3, X[Back1]));
+    d.Set(Back4, Toward(f, Back2, Table[OnEC1].x));
+    d.Set(Back5, Toward(f, Back2, Table[C].x + 90));
+    d.Set(Back6, Toward(f, Open3, Table[Back1].x));
     d.Set(Back7, Meet(l, Slope(l, d.Stored(OnEC2)), f, kFA));
-    d.Set(BackApex, Toward(l, TriApex, X[Back7]));
+    d.Set(BackApex, Toward(l, TriApex, Table[Back7].x));
     const double kApex = d.Slope(Tri1, TriApex);
     d.Set(Back8, Meet(d.Stored(TriApex), kApex, f, Slope(f, d.Stored(Back3))));
-    d.Set(Back9, Toward(f, Back3, X[C] + 90));
+    d.Set(Back9, Toward(f, Back3, Table[C].x + 90));
     d.Set(Back10, Meet(d.Stored(TriApex), kApex, d.Stored(BackApex), d.Slope(Back3, BackApex)));
 }
 
-Pt OnK(int i) { return d.XOfYOf(i, Eight); }
-Pt ScaleTop() { return d.XOfYOf(COnBase, HeightOnBase); }
-Pt ScaleMark(int i) { return d.XOfYOf(COnBase, i); }
-Pt LineEnd() { return {MovedBy(d.At(CPlus), 35, 0).x, 0}; }
+Pt OnK(int i) { return PlumbAt(i, Eight); }
+Pt ScaleTop() { return PlumbAt(COnBase, HeightOnBase); }
+Pt ScaleMark(int i) { return PlumbAt(COnBase, i); }
+// The end of a line at the height of entry `level`, 35 beyond C+.
+View::Offset LineEnd(int level) { return View::Offset(PlumbAt(CPlus, level), 35, 0); }
 
 // h and k from the left edge to 35 beyond C+.
 void HorizonAndBaseLines() {
     Select(ThickPen(Black));
-    Line(LeftEdgeAt(d.At(O)), {LineEnd().x, d.At(O).y});
-    Line(LeftEdgeAt(d.At(Eight)), {LineEnd().x, d.At(Eight).y});
+    d.Line(View::Offset(LeftEdgeAt(d.Stored(O)), 0, 0), LineEnd(O));
+    d.Line(View::Offset(LeftEdgeAt(d.Stored(Eight)), 0, 0), LineEnd(Eight));
 }
-void HLabels() { Labels(18, Times, Italic, {{0, d.At(O).y, 10, 3, "h"}, {0, d.At(Eight).y, 10, -18, "k"}}); }
+void HLabels() {
+    d.Labels(18, Times, Italic, {{LeftEdgeAt(d.Stored(O)), 10, 3, "h"}, {LeftEdgeAt(d.Stored(Eight)), 10, -18, "k"}});
+}
 void ElementLabels(bool nearB, double nDy) {
     HLabels();
-    Labels(I16,
-           {LabelNear(d.At(C), -8, 4, "C"), LabelNear(d.At(E), -12, 2, "E"), LabelNear(OnH(VanishL), -5, -22, "L"),
-            LabelNear(OnH(N), -5, nDy, "N"),
-            nearB ? LabelNear(d.At(BPlus), -80, -16, "к  точке  F") : LabelNear(d.At(CPlus), -80, 23, "к  точке  F")});
+    const FreeLabel toF = nearB ? FreeLabel{d.Stored(BPlus), -80, -16, "к  точке  F"}
+                                : FreeLabel{d.Stored(CPlus), -80, 23, "к  точке  F"};
+    d.Labels(I16, {{d.Stored(C), -8, 4, "C"},
+                   {d.Stored(E), -12, 2, "E"},
+                   {OnH(VanishL), -5, -22, "L"},
+                   {OnH(N), -5, nDy, "N"},
+                   toF});
 }
 void ToL() {
     Select(ThinPen(DarkBlue));
     d.Line(C, CPlus);
-    Line(d.At(A), OnH(VanishL));
+    d.Line(d.Stored(A), OnH(VanishL));
 }
 // The wall's front and top, the two openings, the hidden edges dashed.
 void Openings() {
@@ -577,73 +594,71 @@ void ElementGiven() {
     Select(ThinPen(DarkBlue));
     d.Line(C, CPlus);
     d.Line(B, BPlus);
-    Line(d.At(A), OnH(VanishL));
-    Line(d.At(B), OnH(VanishL));
-    Dots({OnH(VanishL), OnH(N)}, R);
+    d.Line(d.Stored(A), OnH(VanishL));
+    d.Line(d.Stored(B), OnH(VanishL));
+    d.Dots({OnH(VanishL), OnH(N)}, R);
     ElementLabels(true, -20);
-    Labels(N15, {LabelNear(d.XOfYOf(OpeningBottomLeft, FacadeE), -2, 4, "1"),
-                 LabelNear(d.XOfYOf(TriangleApex, FacadeE), -2, 4, "2"),
-                 LabelNear(d.XOfYOf(OpeningBottomRight, FacadeE), -2, 4, "3"),
-                 LabelNear(d.XOfYOf(FacadeE, OpeningBottomLeft), 6, -17, "4"),
-                 LabelNear(d.XOfYOf(FacadeE, OpeningTopLeft), 6, -17, "5"),
-                 LabelNear(d.XOfYOf(FacadeE, TriangleLeft), 6, -17, "6"),
-                 LabelNear(d.XOfYOf(FacadeE, TriangleApex), 6, -17, "7")});
+    d.Labels(N15, {{PlumbAt(OpeningBottomLeft, FacadeE), -2, 4, "1"},
+                   {PlumbAt(TriangleApex, FacadeE), -2, 4, "2"},
+                   {PlumbAt(OpeningBottomRight, FacadeE), -2, 4, "3"},
+                   {PlumbAt(FacadeE, OpeningBottomLeft), 6, -17, "4"},
+                   {PlumbAt(FacadeE, OpeningTopLeft), 6, -17, "5"},
+                   {PlumbAt(FacadeE, TriangleLeft), 6, -17, "6"},
+                   {PlumbAt(FacadeE, TriangleApex), 6, -17, "7"}});
     Text15_28Page3();
 }
 
 void EdgeECOnBase() {
     Select(ThinPen(DarkBlue));
-    Line(OnH(N), OnK(EOnBase));
-    Line(OnH(N), OnK(COnBase));
-    Dots({OnK(EOnBase), OnK(COnBase), OnH(N)}, R);
-    Select(ThinPen(Black));
-    Line(ShiftedBy(OnK(EOnBase), -4, 7), ShiftedBy(OnK(EOnBase), 15, 7));
-    Line(ShiftedBy(OnK(COnBase), -5, 7), ShiftedBy(OnK(COnBase), 14, 7));
-    Labels(I16, {LabelNear(OnK(EOnBase), -4, 8, "E''"), LabelNear(OnK(COnBase), -5, 8, "C''")});
+    d.Line(OnH(N), OnK(EOnBase));
+    d.Line(OnH(N), OnK(COnBase));
+    d.Dots({OnK(EOnBase), OnK(COnBase), OnH(N)}, R);
+    d.LabelBar(OnK(EOnBase), -4, 15, 7);
+    d.LabelBar(OnK(COnBase), -5, 14, 7);
+    d.Labels(I16, {{OnK(EOnBase), -4, 8, "E''"}, {OnK(COnBase), -5, 8, "C''"}});
 }
 
 void FacadeWidthsOnBase() {
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {OnK(K1), OnK(K2), OnK(K3)}, R);
-    Labels(N15, {LabelNear(OnK(K1), -2, 4, "1"), LabelNear(OnK(K2), -2, 4, "2"), LabelNear(OnK(K3), -2, 4, "3")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnK(K1), OnK(K2), OnK(K3)}, R);
+    d.Labels(N15, {{OnK(K1), -2, 4, "1"}, {OnK(K2), -2, 4, "2"}, {OnK(K3), -2, 4, "3"}});
 }
 
 void WidthsOnEC() {
     Select(ThinPen(DarkBlue));
-    for (int i : {K1, K2, K3}) Line(OnH(N), OnK(i));
-    Dots({OnK(K1), OnK(K2), OnK(K3), d.At(OnEC1), d.At(OnEC2), d.At(OnEC3), OnH(N)}, R);
+    for (int i : {K1, K2, K3}) d.Line(OnH(N), OnK(i));
+    d.Dots({OnK(K1), OnK(K2), OnK(K3), d.Stored(OnEC1), d.Stored(OnEC2), d.Stored(OnEC3), OnH(N)}, R);
 }
 
 void HeightScale() {
-    Line(ThickPen(DarkBlue), OnK(COnBase), ScaleTop());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {OnK(COnBase), ScaleTop()}, R);
-    Line(ThinPen(Black), ShiftedBy(ScaleTop(), -2, -22), ShiftedBy(ScaleTop(), 16, -22));
-    Labels(I16, {LabelNear(ScaleTop(), -2, -22, "H''")});
+    d.Line(ThickPen(DarkBlue), OnK(COnBase), ScaleTop());
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnK(COnBase), ScaleTop()}, R);
+    d.LabelBar(ScaleTop(), -2, 16, -22);
+    d.Labels(I16, {{ScaleTop(), -2, -22, "H''"}});
 }
 
 // HeightMarks and WallCornerHeight draw in the black pen that the bar over "H''" left.
 void HeightMarks() {
-    Dots({ScaleMark(OpeningBottomLeft), ScaleMark(OpeningTopLeft), ScaleMark(TriangleLeft), ScaleMark(TriangleApex)},
-         R);
+    d.Dots({ScaleMark(OpeningBottomLeft), ScaleMark(OpeningTopLeft), ScaleMark(TriangleLeft), ScaleMark(TriangleApex)},
+           R);
 }
 
 void WallCornerHeight() {
-    Line(ThinPen(Black), ScaleTop(), OnH(N));
+    d.Line(ThinPen(Black), ScaleTop(), OnH(N));
     d.Line(ThickPen(DarkBlue), C, CTop);
 }
 
 void HeightsOnCorner() {
     Select(ThinPen(DarkBlue));
-    for (int i : {OpeningBottomLeft, OpeningTopLeft, TriangleLeft, TriangleApex}) Line(ScaleMark(i), OnH(N));
-    Dots({ScaleMark(OpeningBottomLeft), d.At(C4), ScaleMark(OpeningTopLeft), d.At(C5), ScaleMark(TriangleLeft),
-          d.At(C6), ScaleMark(TriangleApex), d.At(C7), OnH(N)},
-         R);
+    for (int i : {OpeningBottomLeft, OpeningTopLeft, TriangleLeft, TriangleApex}) d.Line(ScaleMark(i), OnH(N));
+    d.Dots({ScaleMark(OpeningBottomLeft), d.Stored(C4), ScaleMark(OpeningTopLeft), d.Stored(C5),
+            ScaleMark(TriangleLeft), d.Stored(C6), ScaleMark(TriangleApex), d.Stored(C7), OnH(N)},
+           R);
 }
 
 // The construction left of the facade painted over: the facade and the
 // page stay.
 void WipeLeftPart() {
-    WhiteRectPx(MovedBy({0, d.At(FacadeH).y}, 0, -23),
-                {MovedBy(d.At(FacadeE), -8, 0).x, static_cast<double>(ScreenHeight)});
+    d.WhiteBoxToBottomEdge(View::Offset(LeftEdgeAt(d.Stored(FacadeH)), 0, -23), View::Offset(FacadeE, -8, 0));
 }
 
 void LeftPartRedrawn() {
@@ -654,9 +669,11 @@ void LeftPartRedrawn() {
     Select(ThinPen(DarkBlue));
     d.Line(C, CPlus);
     d.Line(B, BPlus);
-    Line(d.At(A), OnH(VanishL));
-    Line(d.At(B), OnH(VanishL));
-    Dots({OnH(VanishL), OnH(N), d.At(OnEC1), d.At(OnEC2), d.At(OnEC3), d.At(C4), d.At(C5), d.At(C6), d.At(C7)}, R);
+    d.Line(d.Stored(A), OnH(VanishL));
+    d.Line(d.Stored(B), OnH(VanishL));
+    d.Dots({OnH(VanishL), OnH(N), d.Stored(OnEC1), d.Stored(OnEC2), d.Stored(OnEC3), d.Stored(C4), d.Stored(C5),
+            d.Stored(C6), d.Stored(C7)},
+           R);
     ElementLabels(true, -22);
 }
 
@@ -666,7 +683,7 @@ void WallEdgeAtE() {
 }
 
 void WallEdgeAtA() {
-    Line(ThinPen(DarkBlue), OnH(VanishL), d.At(ETop));
+    d.Line(ThinPen(DarkBlue), OnH(VanishL), d.Stored(ETop));
     d.Line(ThickPen(DarkBlue), A, ATop);
 }
 
@@ -695,19 +712,19 @@ void WallRedrawn() {
     WallOutline();
     HiddenBlockEdges();
     ToL();
-    Dots({OnH(VanishL), OnH(N), d.At(OnEC1), d.At(OnEC2), d.At(OnEC3)}, R);
+    d.Dots({OnH(VanishL), OnH(N), d.Stored(OnEC1), d.Stored(OnEC2), d.Stored(OnEC3)}, R);
     ElementLabels(false, -20);
 }
 
 void RevealLinesToL() {
     Select(ThinPen(DarkBlue));
-    Line(d.At(OnEC3), OnH(VanishL));
-    Line(d.At(Open2), OnH(VanishL));
+    d.Line(d.Stored(OnEC3), OnH(VanishL));
+    d.Line(d.Stored(Open2), OnH(VanishL));
     d.Line(Back1, Back2);
-    Line(d.At(Tri2), OnH(VanishL));
+    d.Line(d.Stored(Tri2), OnH(VanishL));
     d.Line(Back2, Back3);
-    Line(d.At(TriApex), OnH(VanishL));
-    Dots({d.At(OnEC3), OnH(VanishL), d.At(Back1), d.At(Back2), d.At(Back3)}, R);
+    d.Line(d.Stored(TriApex), OnH(VanishL));
+    d.Dots({d.Stored(OnEC3), OnH(VanishL), d.Stored(Back1), d.Stored(Back2), d.Stored(Back3)}, R);
 }
 
 void OpeningReveal() {
@@ -719,12 +736,12 @@ void OpeningReveal() {
 
 void TriangleRevealLines() {
     Select(ThinPen(DarkBlue));
-    Line(d.At(OnEC2), OnH(VanishL));
-    Line(d.At(TriApex), OnH(VanishL));
+    d.Line(d.Stored(OnEC2), OnH(VanishL));
+    d.Line(d.Stored(TriApex), OnH(VanishL));
     d.Line(Back7, BackApex);
     d.Line(BackApex, Back3);
     d.Line(Back8, Back9);
-    Dots({d.At(Back3), OnH(VanishL), d.At(Back7), d.At(BackApex)}, R);
+    d.Dots({d.Stored(Back3), OnH(VanishL), d.Stored(Back7), d.Stored(BackApex)}, R);
 }
 
 void Reveals() {
@@ -749,12 +766,12 @@ void FinishedWall() {
     d.Polygon({OpeningBottomLeft, OpeningBottomRight, OpeningTopRight, OpeningTopLeft});
     d.Polygon({TriangleLeft, TriangleRight, TriangleApex});
     Select(ThickPen(Black));
-    Line(LeftEdgeAt(d.At(O)), OnH(A));
-    Line(OnH(C), {LineEnd().x, d.At(O).y});
-    Line(LeftEdgeAt(d.At(Eight)), {LineEnd().x, d.At(Eight).y});
+    d.Line(LeftEdgeAt(d.Stored(O)), OnH(A));
+    d.Line(View::Offset(OnH(C), 0, 0), LineEnd(O));
+    d.Line(View::Offset(LeftEdgeAt(d.Stored(Eight)), 0, 0), LineEnd(Eight));
     ToL();
-    Dots({OnH(VanishL)}, R);
-    Labels(I16, {LabelNear(OnH(VanishL), -5, -22, "L"), LabelNear(d.At(CPlus), -80, 23, "к  точке  F")});
+    d.Dots({OnH(VanishL)}, R);
+    d.Labels(I16, {{OnH(VanishL), -5, -22, "L"}, {d.Stored(CPlus), -80, 23, "к  точке  F"}});
     HLabels();
 }
 

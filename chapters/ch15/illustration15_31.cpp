@@ -19,8 +19,10 @@ namespace {
 // device pixel, its marks and labels about that pixel.
 // Room for the points of the largest of its constructions.
 constexpr int PointCount = 100;
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> Table;
+const View d(DesignUnitsOnPixels, Table, Projection::Plan);
+// The point plumb under or over entry i at the height of entry j.
+Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 
 constexpr double MarkR = 2.5;
 
@@ -82,22 +84,24 @@ void ComputeSymmetric() {
     d.Set(Ref, 590, 450);
     Radius = 100 * s;
     const double r = Radius;
-    d.Set(A, X[P] - r, Y[Ref] - 20 * s);
-    d.Set(Corner, X[P] + r, Y[A] + r);
-    const Pt p = d.Stored(P), dPt = {X[Ref], Y[P]}, a = d.Stored(A), e = {X[Corner], Y[A]};
-    const double kAD = (Y[P] - Y[A]) / (X[Ref] - X[A]), kEP = (Y[P] - Y[A]) / (X[P] - e.x);
+    d.Set(A, Table[P].x - r, Table[Ref].y - 20 * s);
+    d.Set(Corner, Table[P].x + r, Table[A].y + r);
+    const Pt p = d.Stored(P), dPt = {Table[Ref].x, Table[P].y}, a = d.Stored(A), e = {Table[Corner].x, Table[A].y};
+    const double kAD = (Table[P].y - Table[A].y) / (Table[Ref].x - Table[A].x),
+                 kEP = (Table[P].y - Table[A].y) / (Table[P].x - e.x);
     MeetPlus(C, dPt, kAD, p, kEP);
-    d.Set(B, 2 * X[P] - X[C], Y[C]);
+    d.Set(B, 2 * Table[P].x - Table[C].x, Table[C].y);
     MeetPlus(O, a, kAD, e, -kAD, 0.5);
-    MeetPlus(Point4, p, kEP, Level(Y[O]), 0);
-    d.Set(Point3, 2 * X[O] - X[Point4], Y[Point4]);
+    MeetPlus(Point4, p, kEP, Level(Table[O].y), 0);
+    d.Set(Point3, 2 * Table[O].x - Table[Point4].x, Table[Point4].y);
     // The half circle's centre "2" on AE, and the points at 45 degrees.
-    const Pt two = {X[P], Y[A]}, mid = {X[P], Y[O]};
-    const double diagonalSlope = (Y[A] - Y[Corner]) / (X[O] - X[A]);
+    const Pt two = {Table[P].x, Table[A].y}, mid = {Table[P].x, Table[O].y};
+    const double diagonalSlope = (Table[A].y - Table[Corner].y) / (Table[O].x - Table[A].x);
     const Crossings onDiagonal = PointsAlong(two, diagonalSlope, r);
     d.Set(Circle5, onDiagonal.a.x + 1.0, onDiagonal.a.y + 0.5);
-    d.Set(Circle5Mirror, 2 * X[P] - X[Circle5], Y[Circle5]);
-    const double kRay5 = (Y[P] - Y[A]) / (X[P] - X[Circle5]), kRay5Mirror = (Y[P] - Y[A]) / (X[P] - X[Circle5Mirror]);
+    d.Set(Circle5Mirror, 2 * Table[P].x - Table[Circle5].x, Table[Circle5].y);
+    const double kRay5 = (Table[P].y - Table[A].y) / (Table[P].x - Table[Circle5].x),
+                 kRay5Mirror = (Table[P].y - Table[A].y) / (Table[P].x - Table[Circle5Mirror].x);
     MeetPlus(Diagonal1By5, p, kRay5, mid, -kAD, 0.5, 0.5);
     MeetPlus(Diagonal2By5, p, kRay5, mid, kAD, 0.5, 0.5);
     MeetPlus(Diagonal1By5Mirror, p, kRay5Mirror, mid, -kAD, 0.5, 0.5);
@@ -106,42 +110,44 @@ void ComputeSymmetric() {
     // produced beyond T.
     const auto further = [&](const FurtherDirection& e, double x, double behindDy) {
         const int onTN = e.onTN, onCircle = e.onCircle, back = e.back, behind = e.behind, before = e.before;
-        d.Set(onTN, x, Y[Corner]);
+        d.Set(onTN, x, Table[Corner].y);
         const Crossings towardTN = PointsAlong(two, Slope(two, d.Stored(onTN)), r);
         d.Set(onCircle, towardTN.a.x + 0.5, towardTN.a.y);
-        MeetPlus(back, p, (Y[A] - Y[P]) / (X[onTN] - X[P]), Level(Y[C]), 0);
-        const double kFoot = (Y[P] - Y[A]) / (X[P] - X[onCircle]);
+        MeetPlus(back, p, (Table[A].y - Table[P].y) / (Table[onTN].x - Table[P].x), Level(Table[C].y), 0);
+        const double kFoot = (Table[P].y - Table[A].y) / (Table[P].x - Table[onCircle].x);
         MeetPlus(behind, p, kFoot, mid, Slope(mid, d.Stored(back)), 0.5, behindDy);
-        MeetPlus(before, p, kFoot, mid, Slope(mid, {X[onTN], Y[A]}), 0.5, 0.5);
+        MeetPlus(before, p, kFoot, mid, Slope(mid, {Table[onTN].x, Table[A].y}), 0.5, 0.5);
     };
-    further({OnTN6, Circle6, Back6, Behind6, Before6}, X[A] + 45 * s, 0.25);
-    d.Set(Back6Mirror, 2 * X[P] - X[Back6], Y[Back6]);
-    d.Set(OnAE6Mirror, 2 * X[P] - X[OnTN6], Y[A]);
-    d.Set(Behind6Mirror, 2 * X[P] - X[Behind6] + 0.5, Y[Behind6]);
-    d.Set(Before6Mirror, 2 * X[P] - X[Before6], Y[Before6]);
-    further({OnTN7, Circle7, Back7, Behind7, Before7}, X[A] - 60 * s, 0.5);
-    d.Set(Behind7Mirror, 2 * X[P] - X[Behind7] + 0.5, Y[Behind7]);
-    d.Set(Before7Mirror, 2 * X[P] - X[Before7], Y[Before7]);
+    further({OnTN6, Circle6, Back6, Behind6, Before6}, Table[A].x + 45 * s, 0.25);
+    d.Set(Back6Mirror, 2 * Table[P].x - Table[Back6].x, Table[Back6].y);
+    d.Set(OnAE6Mirror, 2 * Table[P].x - Table[OnTN6].x, Table[A].y);
+    d.Set(Behind6Mirror, 2 * Table[P].x - Table[Behind6].x + 0.5, Table[Behind6].y);
+    d.Set(Before6Mirror, 2 * Table[P].x - Table[Before6].x, Table[Before6].y);
+    further({OnTN7, Circle7, Back7, Behind7, Before7}, Table[A].x - 60 * s, 0.5);
+    d.Set(Behind7Mirror, 2 * Table[P].x - Table[Behind7].x + 0.5, Table[Behind7].y);
+    d.Set(Before7Mirror, 2 * Table[P].x - Table[Before7].x, Table[Before7].y);
     // The ellipse: axis-parallel about (xP, the y of EllipseCentreLevel), through "1", "2" and 4.
-    EllipseSemiY = (Y[A] - Y[C]) / 2;
-    Y[EllipseCentreLevel] = (Y[A] + Y[C]) / 2;
-    const double v = (Y[Point4] - Y[EllipseCentreLevel]) / EllipseSemiY, radicand = 1 - v * v;
-    EllipseSemiX = (X[Point4] - X[P]) / std::sqrt(radicand > 0 ? radicand : 0);
+    EllipseSemiY = (Table[A].y - Table[C].y) / 2;
+    Table[EllipseCentreLevel].y = (Table[A].y + Table[C].y) / 2;
+    const double v = (Table[Point4].y - Table[EllipseCentreLevel].y) / EllipseSemiY, radicand = 1 - v * v;
+    EllipseSemiX = (Table[Point4].x - Table[P].x) / std::sqrt(radicand > 0 ? radicand : 0);
 }
 
-// Device points of the first square that have no slot of their own.
-Pt PointP() { return d.At(P); }
-Pt PointD() { return d.XOfYOf(Ref, P); }
-Pt PointA() { return d.At(A); }
-Pt PointE() { return d.XOfYOf(Corner, A); }
-Pt PointT() { return d.XOfYOf(A, Corner); }
-Pt PointN() { return d.At(Corner); }
-Pt Two() { return d.XOfYOf(O, A); }
-Pt One() { return d.XOfYOf(O, C); }
-Pt HalfCentre() { return d.XOfYOf(P, A); }
-Pt Middle() { return d.XOfYOf(P, O); }
-Pt OnAE(int i) { return d.XOfYOf(i, A); }
-Pt Half(Pt p) { return MovedBy(p, 0.5, 0); }
+// Points of the first square that have no slot of their own.
+Pt PointP() { return d.Stored(P); }
+Pt PointD() { return PlumbAt(Ref, P); }
+Pt PointA() { return d.Stored(A); }
+Pt PointE() { return PlumbAt(Corner, A); }
+Pt PointT() { return PlumbAt(A, Corner); }
+Pt PointN() { return d.Stored(Corner); }
+Pt Two() { return PlumbAt(O, A); }
+Pt One() { return PlumbAt(O, C); }
+Pt HalfCentre() { return PlumbAt(P, A); }
+Pt Middle() { return PlumbAt(P, O); }
+Pt OnAE(int i) { return PlumbAt(i, A); }
+// A point half a unit to the right: where the half circles' boxes and
+// their half-rectangles stand.
+View::Offset Half(Pt p) { return View::Offset(p, 0.5, 0); }
 
 void UseBlue() {
     Select(ThinPen(DarkBlue));
@@ -151,23 +157,24 @@ void UseBlue() {
 // ------------------------------------------------- the shifted square
 void ComputeShifted() {
     const double s = Scale;
-    const Pt p = d.Stored(P), dPt = {X[Ref], Y[P]};
-    d.Set(K, X[Ref] - 160 * s, Y[Ref] - 10 * s);
-    d.Set(M, X[K] + 270 * s, Y[K]);
-    const double kKD = (Y[P] - Y[K]) / (X[Ref] - X[K]), kMP = (Y[P] - Y[M]) / (X[P] - X[M]);
+    const Pt p = d.Stored(P), dPt = {Table[Ref].x, Table[P].y};
+    d.Set(K, Table[Ref].x - 160 * s, Table[Ref].y - 10 * s);
+    d.Set(M, Table[K].x + 270 * s, Table[K].y);
+    const double kKD = (Table[P].y - Table[K].y) / (Table[Ref].x - Table[K].x),
+                 kMP = (Table[P].y - Table[M].y) / (Table[P].x - Table[M].x);
     MeetPlus(H, dPt, kKD, p, kMP);
-    const double kKP = (Y[P] - Y[K]) / (X[P] - X[K]);
-    MeetPlus(G, p, kKP, Level(Y[H]), 0);
+    const double kKP = (Table[P].y - Table[K].y) / (Table[P].x - Table[K].x);
+    MeetPlus(G, p, kKP, Level(Table[H].y), 0);
     MeetPlus(Centre, dPt, kKD, d.Stored(M), d.Slope(G, M));
     const Pt centre = d.Stored(Centre);
-    const double kc = (Y[P] - centre.y) / (X[P] - centre.x);
-    MeetPlus(CentreRayOnKM, p, kc, Level(Y[K]), 0);
-    MeetPlus(CentreRayOnGH, p, kc, Level(Y[H]), 0);
+    const double kc = (Table[P].y - centre.y) / (Table[P].x - centre.x);
+    MeetPlus(CentreRayOnKM, p, kc, Level(Table[K].y), 0);
+    MeetPlus(CentreRayOnGH, p, kc, Level(Table[H].y), 0);
     MeetPlus(CentreOnKG, p, kKP, Level(centre.y), 0);
     MeetPlus(CentreOnMH, p, kMP, Level(centre.y), 0);
-    ShiftedRadius = (X[H] - X[G]) / 2;
+    ShiftedRadius = (Table[H].x - Table[G].x) / 2;
     const double r = ShiftedRadius;
-    Y[TopLevel] = Y[CentreRayOnGH] - r;
+    Table[TopLevel].y = Table[CentreRayOnGH].y - r;
     const Pt a = d.Stored(A), k = d.Stored(K), m = d.Stored(M), centreRayFoot = d.Stored(CentreRayOnKM);
     d.Set(ADPiece, 0.58 * a.x + 0.42 * dPt.x, 0.58 * a.y + 0.42 * dPt.y);
     d.Set(DAPiece, 0.2 * a.x + 0.8 * dPt.x, 0.2 * a.y + 0.8 * dPt.y);
@@ -177,47 +184,47 @@ void ComputeShifted() {
     const double kKH = d.Slope(K, H), kMG = d.Slope(M, G);
     const Pt arcCentre = d.Stored(CentreRayOnGH);
     // The worked direction through the corner (x_H, y50): the diagonals.
-    const Crossings arc1Crossings = PointsAlong(arcCentre, (Y[CentreRayOnGH] - Y[TopLevel]) / (X[CentreRayOnGH] - X[H]),
-                                                r);
+    const Crossings arc1Crossings = PointsAlong(
+        arcCentre, (Table[CentreRayOnGH].y - Table[TopLevel].y) / (Table[CentreRayOnGH].x - Table[H].x), r);
     d.Set(Arc1, arc1Crossings.b);
-    const double ray1 = (Y[P] - Y[H]) / (X[P] - X[Arc1]);
-    MeetPlus(ArcFoot1, p, ray1, Level(Y[K]), 0);
+    const double ray1 = (Table[P].y - Table[H].y) / (Table[P].x - Table[Arc1].x);
+    MeetPlus(ArcFoot1, p, ray1, Level(Table[K].y), 0);
     MeetPlus(Behind1, p, ray1, centre, kKH);
     MeetPlus(Before1, p, ray1, centre, kMG);
-    MeetPlus(Behind1Mirror, centre, kMG, Level(Y[Behind1]), 0);
-    MeetPlus(Before1Mirror, centre, kKH, Level(Y[Before1]), 0);
+    MeetPlus(Behind1Mirror, centre, kMG, Level(Table[Behind1].y), 0);
+    MeetPlus(Before1Mirror, centre, kKH, Level(Table[Before1].y), 0);
     // A direction through the top side at 0.55 r from the axis.
-    d.Set(Top2, X[CentreRayOnGH] + 0.55 * r, Y[TopLevel]);
+    d.Set(Top2, Table[CentreRayOnGH].x + 0.55 * r, Table[TopLevel].y);
     const Crossings arc2Crossings = PointsAlong(arcCentre, d.Slope(CentreRayOnGH, Top2), r);
     d.Set(Arc2, arc2Crossings.b);
-    MeetPlus(Foot2, p, (Y[P] - Y[H]) / (X[P] - X[Top2]), Level(Y[K]), 0);
-    const Pt top2Foot = {X[Top2], Y[H]};
-    const double ka = (centre.y - Y[H]) / (centre.x - X[Top2]);
-    MeetPlus(Cross2Front, top2Foot, ka, Level(Y[K]), 0);
-    const double kb = (centre.y - Y[Foot2]) / (centre.x - X[Foot2]);
-    MeetPlus(Cross2Back, d.Stored(Foot2), kb, Level(Y[H]), 0);
-    const double ray2 = (Y[P] - Y[H]) / (X[P] - X[Arc2]);
-    MeetPlus(ArcFoot2, p, ray2, Level(Y[K]), 0);
+    MeetPlus(Foot2, p, (Table[P].y - Table[H].y) / (Table[P].x - Table[Top2].x), Level(Table[K].y), 0);
+    const Pt top2Foot = {Table[Top2].x, Table[H].y};
+    const double ka = (centre.y - Table[H].y) / (centre.x - Table[Top2].x);
+    MeetPlus(Cross2Front, top2Foot, ka, Level(Table[K].y), 0);
+    const double kb = (centre.y - Table[Foot2].y) / (centre.x - Table[Foot2].x);
+    MeetPlus(Cross2Back, d.Stored(Foot2), kb, Level(Table[H].y), 0);
+    const double ray2 = (Table[P].y - Table[H].y) / (Table[P].x - Table[Arc2].x);
+    MeetPlus(ArcFoot2, p, ray2, Level(Table[K].y), 0);
     MeetPlus(Behind2, p, ray2, centre, ka);
     MeetPlus(Before2, p, ray2, centre, kb);
-    MeetPlus(Behind2Mirror, centre, kb, Level(Y[Behind2]), 0);
-    MeetPlus(Before2Mirror, centre, ka, Level(Y[Before2]), 0);
+    MeetPlus(Behind2Mirror, centre, kb, Level(Table[Behind2].y), 0);
+    MeetPlus(Before2Mirror, centre, ka, Level(Table[Before2].y), 0);
     // A direction through the top side produced, at 1.55 r.
-    d.Set(Top3, X[CentreRayOnGH] + 1.55 * r, Y[TopLevel]);
+    d.Set(Top3, Table[CentreRayOnGH].x + 1.55 * r, Table[TopLevel].y);
     const Crossings arc3Crossings = PointsAlong(arcCentre, d.Slope(CentreRayOnGH, Top3), r);
     d.Set(Arc3, arc3Crossings.b);
-    MeetPlus(Foot3, p, (Y[P] - Y[H]) / (X[P] - X[Top3]), Level(Y[K]), 0);
-    const Pt top3Foot = {X[Top3], Y[H]};
-    const double kd = (centre.y - Y[H]) / (centre.x - X[Top3]);
+    MeetPlus(Foot3, p, (Table[P].y - Table[H].y) / (Table[P].x - Table[Top3].x), Level(Table[K].y), 0);
+    const Pt top3Foot = {Table[Top3].x, Table[H].y};
+    const double kd = (centre.y - Table[H].y) / (centre.x - Table[Top3].x);
     d.Set(Cross3Front, 2.3 * centre.x - 1.3 * top3Foot.x, 2.3 * centre.y - 1.3 * top3Foot.y);
-    const double ke = (centre.y - Y[Foot3]) / (centre.x - X[Foot3]);
-    d.Set(Cross3Back, 1.45 * centre.x - 0.45 * X[Foot3], 1.45 * centre.y - 0.45 * Y[Foot3]);
-    const double ray3 = (Y[P] - Y[H]) / (X[P] - X[Arc3]);
-    MeetPlus(ArcFoot3, p, ray3, Level(Y[K]), 0);
+    const double ke = (centre.y - Table[Foot3].y) / (centre.x - Table[Foot3].x);
+    d.Set(Cross3Back, 1.45 * centre.x - 0.45 * Table[Foot3].x, 1.45 * centre.y - 0.45 * Table[Foot3].y);
+    const double ray3 = (Table[P].y - Table[H].y) / (Table[P].x - Table[Arc3].x);
+    MeetPlus(ArcFoot3, p, ray3, Level(Table[K].y), 0);
     MeetPlus(Behind3, p, ray3, centre, kd);
     MeetPlus(Before3, p, ray3, centre, ke);
-    MeetPlus(Behind3Mirror, centre, ke, Level(Y[Behind3]), 0);
-    MeetPlus(Before3Mirror, centre, kd, Level(Y[Before3]), 0);
+    MeetPlus(Behind3Mirror, centre, ke, Level(Table[Behind3].y), 0);
+    MeetPlus(Before3Mirror, centre, kd, Level(Table[Before3].y), 0);
 }
 
 // The four quarters of the ellipse of the shifted square, each from a
@@ -243,11 +250,11 @@ std::array<EllipseQuarter, 4> EllipseQuarters() {
     put(3, 10, d.Stored(CentreRayOnKM));
     for (int j = 1; j <= 9; ++j) {
         const double theta = Pi + j * Pi / 20;
-        const Pt x = {X[CentreRayOnGH] - r * std::cos(theta), Y[CentreRayOnGH] + r * std::sin(theta)};
-        const Pt u = Meet(d.Stored(CentreRayOnGH), -std::tan(theta), Level(Y[TopLevel]), 0);
-        const Pt f = Meet(p, (Y[P] - Y[H]) / (X[P] - u.x), Level(Y[K]), 0);
-        const double k1 = (c.y - Y[H]) / (c.x - u.x), k2 = (c.y - f.y) / (c.x - f.x);
-        const double orth = (Y[P] - Y[H]) / (X[P] - x.x);
+        const Pt x = {Table[CentreRayOnGH].x - r * std::cos(theta), Table[CentreRayOnGH].y + r * std::sin(theta)};
+        const Pt u = Meet(d.Stored(CentreRayOnGH), -std::tan(theta), Level(Table[TopLevel].y), 0);
+        const Pt f = Meet(p, (Table[P].y - Table[H].y) / (Table[P].x - u.x), Level(Table[K].y), 0);
+        const double k1 = (c.y - Table[H].y) / (c.x - u.x), k2 = (c.y - f.y) / (c.x - f.x);
+        const double orth = (Table[P].y - Table[H].y) / (Table[P].x - x.x);
         const Pt behind = Meet(p, orth, c, k1), before = Meet(p, orth, c, k2);
         put(0, j, behind);
         put(1, j, before);
@@ -257,23 +264,20 @@ std::array<EllipseQuarter, 4> EllipseQuarters() {
     return quarters;
 }
 
-Pt PointK() { return d.At(K); }
-Pt PointM() { return d.At(M); }
-Pt PointH() { return d.At(H); }
-Pt PointG() { return d.At(G); }
-Pt OnGH(int i) { return d.XOfYOf(i, H); }
-Pt OnTop(int i) { return d.XOfYOf(i, TopLevel); }
+Pt PointK() { return d.Stored(K); }
+Pt PointM() { return d.Stored(M); }
+Pt PointH() { return d.Stored(H); }
+Pt PointG() { return d.Stored(G); }
+Pt OnGH(int i) { return PlumbAt(i, H); }
+Pt OnTop(int i) { return PlumbAt(i, TopLevel); }
 
 // The half circle on GH (its upper half) and the half-rectangle round it.
 void HalfCircleOnGH() {
-    const Pt g = PointG(), h = PointH();
-    const POINT topLeft = PixelPoint(MovedBy({g.x, d.At(TopLevel).y}, 0.5, 0));
-    const POINT bottomRight = PixelPoint(MovedBy({h.x, d.At(CentreRayOnGH).y}, 0.5, ShiftedRadius));
-    DrawArc(CurveBox::Pixels(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y), h, g);
+    d.ArcInBox(Half(PlumbAt(G, TopLevel)), View::Offset(PlumbAt(H, CentreRayOnGH), 0.5, ShiftedRadius), PointH(),
+               PointG());
 }
 void HalfRectangleOnGH() {
-    const Pt g = Half(PointG()), h = Half(PointH());
-    Path({h, {h.x, d.At(TopLevel).y}, {g.x, d.At(TopLevel).y}, g});
+    d.Path({Half(PointH()), Half(PlumbAt(H, TopLevel)), Half(PlumbAt(G, TopLevel)), Half(PointG())});
 }
 
 // Lines drawn again in white, each from the end it was drawn from and
@@ -281,12 +285,12 @@ void HalfRectangleOnGH() {
 // ends lie on keep their pixels.
 void EraseSparingEnds(std::initializer_list<std::pair<Pt, Pt>> lines) {
     Select(ThinPen(White));
-    for (const auto& l : lines) LineSparingEnd(l.first, l.second);
+    for (const auto& l : lines) d.LineSparingEnd(l.first, l.second);
 }
 void EraseDot(Pt p) {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    Dot(p, MarkR);
+    d.Dot(p, MarkR);
 }
 
 
@@ -294,26 +298,29 @@ void EraseDot(Pt p) {
 void SymmetricSquare() {
     SetCaption("    15.31  Горизонтальная  окружность");
     ComputeSymmetric();
-    LineAcross(ThickPen(Black), PointP().y);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PointP()}, 3);
-    Line(PointA(), PointP());
-    Line(PointE(), PointP());
+    d.LineAcross(ThickPen(Black), PointP().y);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PointP()}, 3);
+    d.Line(PointA(), PointP());
+    d.Line(PointE(), PointP());
     Select(ThickPen(Teal));
     Select(SecondCreamBrush);
-    PolygonOf({PointA(), PointE(), d.At(C), d.At(B)});  // the trapezium A, E, C, B
-    Line(DashDotPen(Black), PointP(), HalfCentre());
+    d.Polygon({PointA(), PointE(), d.Stored(C), d.Stored(B)});  // the trapezium A, E, C, B
+    d.Line(DashDotPen(Black), PointP(), HalfCentre());
     SelectTextColour(BlackText);
-    Labels(
-        18, Italic,
-        {LabelNear(Pt{0, PointP().y}, 10, -20, "h"), LabelNear(d.At(P), -3, -22, "P"), LabelNear(d.At(A), -14, 3, "A"),
-         LabelNear(d.At(B), -10, -20, "B"), LabelNear(d.At(C), 0, -22, "C"), LabelNear(PointE(), 5, 3, "E")});
+    d.Labels(18, Times, Italic,
+             {{Pt{0, PointP().y}, 10, -20, "h"},
+              {d.Stored(P), -3, -22, "P"},
+              {d.Stored(A), -14, 3, "A"},
+              {d.Stored(B), -10, -20, "B"},
+              {d.Stored(C), 0, -22, "C"},
+              {PointE(), 5, 3, "E"}});
     Text15_31Page1();
 }
 
 void DistancePointD() {
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PointD()}, 3);
-    Line(PointA(), PointD());
-    Labels(18, Italic, {LabelNear(PointD(), -3, -22, "D")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PointD()}, 3);
+    d.Line(PointA(), PointD());
+    d.Labels(18, Times, Italic, {{PointD(), -3, -22, "D"}});
 }
 
 void CentreO() {
@@ -321,56 +328,55 @@ void CentreO() {
     Select(ColorBrush(White));
     d.RectangleAbout(d.Stored(O), -2, 3, 2, 20);
     Select(ThinPen(DarkBlue));
-    Line(PointE(), d.At(B));
+    d.Line(PointE(), d.Stored(B));
     d.Dots({O}, MarkR);
     d.Labels(18, Times, Italic, {{O, -6, 3, "O"}});
 }
 
 void TouchPoints1And2() {
     UseBlue();
-    Dots({One(), Two()}, MarkR);
-    Labels(16, Regular, {LabelNear(One(), -8, -18, "1"), LabelNear(Two(), -2, 3, "2")});
+    d.Dots({One(), Two()}, MarkR);
+    d.Labels(16, Times, Regular, {{One(), -8, -18, "1"}, {Two(), -2, 3, "2"}});
 }
 
 void Points3And4() {
     UseBlue();
-    Line(d.At(Point4), d.XOfYOf(Point3, Point4));
+    d.Line(d.Stored(Point4), PlumbAt(Point3, Point4));
     d.Dots({O, Point4, Point3}, MarkR);
     d.Labels(16, Times, Regular, {{Point4, 9, -7, "4"}, {Point3, -14, -7, "3"}});
 }
 
 void HalfCircleOnAE() {
-    Line(DashDotPen(Black), ShiftedBy(HalfCentre(), 0, 20), ShiftedBy(d.XOfYOf(P, Corner), 0, 10));
+    d.Line(DashDotPen(Black), View::Offset(HalfCentre(), 0, 20), View::Offset(PlumbAt(P, Corner), 0, 10));
     UseBlue();
     const Pt a = PointA(), e = PointE(), n = PointN(), t = PointT();
-    const POINT topLeft = PixelPoint(MovedBy(a, 0.5, -Radius)), bottomRight = PixelPoint(MovedBy({e.x, n.y}, 0.5, 0));
-    DrawArc(CurveBox::Pixels(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y), a, e);
-    Path({Half(a), Half(t), Half(n), Half(e)});
-    Dots({d.At(O), One(), Two()}, MarkR);
-    Labels(18, Italic, {LabelNear(t, -6, 4, "T"), LabelNear(n, -6, 4, "N")});
+    d.ArcInBox(View::Offset(a, 0.5, -Radius), Half(n), a, e);
+    d.Path({Half(a), Half(t), Half(n), Half(e)});
+    d.Dots({d.Stored(O), One(), Two()}, MarkR);
+    d.Labels(18, Times, Italic, {{t, -6, 4, "T"}, {n, -6, 4, "N"}});
     WhiteToRightEdge(0, 0, 110);
     Text15_31Page2();
 }
 
 void HalfCirclePoint5() {
     UseBlue();
-    Line(HalfCentre(), Half(PointN()));
-    Line(HalfCentre(), Half(PointT()));
-    Dots({Two(), d.At(Circle5), d.At(Circle5Mirror)}, MarkR);
+    d.Line(View::Offset(HalfCentre(), 0, 0), Half(PointN()));
+    d.Line(View::Offset(HalfCentre(), 0, 0), Half(PointT()));
+    d.Dots({Two(), d.Stored(Circle5), d.Stored(Circle5Mirror)}, MarkR);
     d.Labels(16, Times, Regular, {{Circle5, -3, 4, "5"}});
 }
 
 void Point5OnAE() {
     UseBlue();
-    Line(d.At(Circle5), OnAE(Circle5));
-    Line(d.At(Circle5Mirror), OnAE(Circle5Mirror));
+    d.Line(d.Stored(Circle5), OnAE(Circle5));
+    d.Line(d.Stored(Circle5Mirror), OnAE(Circle5Mirror));
     d.Dots({Circle5, Circle5Mirror}, MarkR);
 }
 
 void Point5Rays() {
     UseBlue();
-    Line(PointP(), OnAE(Circle5));
-    Line(PointP(), OnAE(Circle5Mirror));
+    d.Line(PointP(), OnAE(Circle5));
+    d.Line(PointP(), OnAE(Circle5Mirror));
 }
 
 void EllipsePointsBy5() {
@@ -380,33 +386,33 @@ void EllipsePointsBy5() {
 
 void HalfCirclePoint6() {
     UseBlue();
-    Line(HalfCentre(), d.At(OnTN6));
-    Dots({Two(), d.At(Circle6)}, MarkR);
+    d.Line(HalfCentre(), d.Stored(OnTN6));
+    d.Dots({Two(), d.Stored(Circle6)}, MarkR);
     d.Labels(16, Times, Regular, {{Circle6, 8, -11, "6"}});
 }
 
 void Direction6Ray() {
     UseBlue();
-    Path({d.At(OnTN6), OnAE(OnTN6), PointP()});
+    d.Path({d.Stored(OnTN6), OnAE(OnTN6), PointP()});
 }
 
 void Direction6ThroughCentre() {
     UseBlue();
-    Line(Middle(), d.At(Back6));
-    Line(Middle(), OnAE(OnTN6));
+    d.Line(Middle(), d.Stored(Back6));
+    d.Line(Middle(), OnAE(OnTN6));
     d.Dots({O}, MarkR);
 }
 
 void Point6Ray() {
     UseBlue();
-    Path({d.At(Circle6), OnAE(Circle6), PointP()});
+    d.Path({d.Stored(Circle6), OnAE(Circle6), PointP()});
     d.Dots({Behind6, Before6, Circle6}, MarkR);
 }
 
 void Direction6MirrorThroughCentre() {
     UseBlue();
-    Line(Middle(), d.At(Back6Mirror));
-    Line(Middle(), d.At(OnAE6Mirror));
+    d.Line(Middle(), d.Stored(Back6Mirror));
+    d.Line(Middle(), d.Stored(OnAE6Mirror));
     d.Dots({O}, MarkR);
 }
 
@@ -419,28 +425,28 @@ void EllipsePointsBy6() {
 
 void HalfCirclePoint7() {
     UseBlue();
-    Path({HalfCentre(), d.At(OnTN7), PointT()});
-    Dots({Two(), d.At(Circle7)}, MarkR);
+    d.Path({HalfCentre(), d.Stored(OnTN7), PointT()});
+    d.Dots({Two(), d.Stored(Circle7)}, MarkR);
     d.Labels(16, Times, Regular, {{Circle7, -4, 4, "7"}});
 }
 
 void Direction7Ray() {
     UseBlue();
-    Path({d.At(OnTN7), OnAE(OnTN7), PointP()});
-    Line(OnAE(OnTN7), PointA());
+    d.Path({d.Stored(OnTN7), OnAE(OnTN7), PointP()});
+    d.Line(OnAE(OnTN7), PointA());
     d.Line(Back7, B);
 }
 
 void Direction7ThroughCentre() {
     UseBlue();
-    Line(Middle(), d.At(Back7));
-    Line(Middle(), OnAE(OnTN7));
+    d.Line(Middle(), d.Stored(Back7));
+    d.Line(Middle(), OnAE(OnTN7));
     d.Dots({O}, MarkR);
 }
 
 void Point7Ray() {
     UseBlue();
-    Path({d.At(Circle7), OnAE(Circle7), PointP()});
+    d.Path({d.Stored(Circle7), OnAE(Circle7), PointP()});
     d.Dots({Behind7, Before7, Circle7}, MarkR);
 }
 
@@ -453,9 +459,9 @@ void EllipsePointsBy7() {
 
 void SymmetricEllipse() {
     Select(ThickPen(DarkBlue));
-    EllipseOutline({PointP().x, d.At(EllipseCentreLevel).y}, d.Length(EllipseSemiX), d.Length(EllipseSemiY));
+    d.EllipseOutline(PlumbAt(P, EllipseCentreLevel), EllipseSemiX, EllipseSemiY);
     UseBlue();
-    Dots({d.XOfYOf(P, C), d.XOfYOf(P, A)}, MarkR);
+    d.Dots({PlumbAt(P, C), PlumbAt(P, A)}, MarkR);
     d.Dots({Point4, Point3, Diagonal1By5, Diagonal2By5, Diagonal1By5Mirror, Diagonal2By5Mirror, Behind7, Before7,
             Behind7Mirror, Before7Mirror, Behind6, Before6, Behind6Mirror, Before6Mirror},
            MarkR);
@@ -464,9 +470,9 @@ void SymmetricEllipse() {
 // The shifted square.
 void ShiftedFrontSide() {
     ComputeShifted();
-    Line(ThickPen(Teal), PointK(), d.XOfYOf(M, K));
-    Line(ThinPen(DarkBlue), PointK(), PointP());
-    Line(PointM(), PointP());
+    d.Line(ThickPen(Teal), PointK(), PlumbAt(M, K));
+    d.Line(ThinPen(DarkBlue), PointK(), PointP());
+    d.Line(PointM(), PointP());
     d.Labels(18, Times, Italic, {{K, -6, 4, "K"}, {M, -6, 4, "M"}});
     WhiteToRightEdge(0, 0, 170);
     Text15_31Page3();
@@ -474,20 +480,20 @@ void ShiftedFrontSide() {
 
 void ShiftedDiagonalToD() {
     UseBlue();
-    Line(PointK(), PointD());
+    d.Line(PointK(), PointD());
 }
 
 void ShiftedSquare() {
     Select(ThickPen(Teal));
     Select(SecondCreamBrush);
-    PolygonOf({PointK(), PointM(), PointH(), PointG()});
-    Line(ThinPen(DarkBlue), PointK(), PointD());
+    d.Polygon({PointK(), PointM(), PointH(), PointG()});
+    d.Line(ThinPen(DarkBlue), PointK(), PointD());
     d.Labels(18, Times, Italic, {{H, 10, -17, "H"}, {G, -17, -3, "G"}});
 }
 
 void ShiftedCentre() {
     UseBlue();
-    Line(PointG(), PointM());
+    d.Line(PointG(), PointM());
     d.Dots({Centre}, MarkR);
 }
 
@@ -505,13 +511,13 @@ void ShiftedCentreCross() {
 
 void ShiftedHalfCircleOnGH() {
     EraseSparingEnds(
-        {{PointA(), PointD()}, {PointK(), PointD()}, {PointM(), PointP()}, {PointP(), d.At(CentreRayOnKM)}});
-    Line(DashDotPen(Black), d.At(CentreRayOnGH), ShiftedBy(OnTop(CentreRayOnGH), 0, -10));
+        {{PointA(), PointD()}, {PointK(), PointD()}, {PointM(), PointP()}, {PointP(), d.Stored(CentreRayOnKM)}});
+    d.Line(DashDotPen(Black), View::Offset(CentreRayOnGH, 0, 0), View::Offset(OnTop(CentreRayOnGH), 0, -10));
     UseBlue();
     d.Line(A, ADPiece);
-    Line(PointD(), d.At(DAPiece));
+    d.Line(PointD(), d.Stored(DAPiece));
     d.Line(K, H);
-    Line(PointD(), d.At(DKPiece));
+    d.Line(PointD(), d.Stored(DKPiece));
     d.Line(M, H);
     d.Line(P, PMPiece);
     d.Line(CentreRayOnKM, CentreRayOnGH);
@@ -523,13 +529,13 @@ void ShiftedHalfCircleOnGH() {
 
 void ShiftedHalfCirclePoint1() {
     UseBlue();
-    Line(d.At(CentreRayOnGH), OnTop(H));
+    d.Line(d.Stored(CentreRayOnGH), OnTop(H));
     d.Dots({CentreRayOnGH, Arc1, Centre}, MarkR);
 }
 
 void ShiftedPoint1OnGH() {
     UseBlue();
-    Line(d.At(Arc1), OnGH(Arc1));
+    d.Line(d.Stored(Arc1), OnGH(Arc1));
     d.Dots({Arc1, Centre}, MarkR);
 }
 
@@ -547,25 +553,25 @@ void ShiftedEllipsePointsBy1() {
 }
 
 void ShiftedPoint1Erased() {
-    EraseSparingEnds({{d.At(CentreRayOnGH), OnTop(H)},
-                      {d.At(Arc1), OnGH(Arc1)},
-                      {PointP(), d.At(ArcFoot1)},
-                      {d.At(Behind1), d.At(Behind1Mirror)},
-                      {d.At(Before1), d.At(Before1Mirror)}});
-    EraseDot(d.At(Arc1));
+    EraseSparingEnds({{d.Stored(CentreRayOnGH), OnTop(H)},
+                      {d.Stored(Arc1), OnGH(Arc1)},
+                      {PointP(), d.Stored(ArcFoot1)},
+                      {d.Stored(Behind1), d.Stored(Behind1Mirror)},
+                      {d.Stored(Before1), d.Stored(Before1Mirror)}});
+    EraseDot(d.Stored(Arc1));
     UseBlue();
     HalfCircleOnGH();
 }
 
 void ShiftedHalfCirclePoint2() {
     UseBlue();
-    Line(d.At(CentreRayOnGH), OnTop(Top2));
+    d.Line(d.Stored(CentreRayOnGH), OnTop(Top2));
     d.Dots({CentreRayOnGH, Arc2, Centre}, MarkR);
 }
 
 void ShiftedCorner2OnGH() {
     UseBlue();
-    Line(d.At(Top2), OnGH(Top2));
+    d.Line(d.Stored(Top2), OnGH(Top2));
 }
 
 void ShiftedCorner2Ray() {
@@ -575,14 +581,14 @@ void ShiftedCorner2Ray() {
 
 void ShiftedCorner2Crosses() {
     UseBlue();
-    Line(OnGH(Top2), d.At(Cross2Front));
+    d.Line(OnGH(Top2), d.Stored(Cross2Front));
     d.Line(Foot2, Cross2Back);
     d.Dots({Centre}, MarkR);
 }
 
 void ShiftedPoint2OnGH() {
     UseBlue();
-    Line(d.At(Arc2), OnGH(Arc2));
+    d.Line(d.Stored(Arc2), OnGH(Arc2));
     d.Dots({Arc2, Centre}, MarkR);
 }
 
@@ -600,16 +606,16 @@ void ShiftedEllipsePointsBy2() {
 }
 
 void ShiftedPoint2Erased() {
-    EraseSparingEnds({{d.At(CentreRayOnGH), OnTop(Top2)},
-                      {d.At(Top2), OnGH(Top2)},
-                      {OnGH(Top2), d.At(Cross2Front)},
-                      {d.At(Foot2), d.At(Cross2Back)},
-                      {PointP(), d.At(Foot2)},
-                      {d.At(Arc2), OnGH(Arc2)},
-                      {PointP(), d.At(ArcFoot2)},
-                      {d.At(Behind2), d.At(Behind2Mirror)},
-                      {d.At(Before2), d.At(Before2Mirror)}});
-    EraseDot(d.At(Arc2));
+    EraseSparingEnds({{d.Stored(CentreRayOnGH), OnTop(Top2)},
+                      {d.Stored(Top2), OnGH(Top2)},
+                      {OnGH(Top2), d.Stored(Cross2Front)},
+                      {d.Stored(Foot2), d.Stored(Cross2Back)},
+                      {PointP(), d.Stored(Foot2)},
+                      {d.Stored(Arc2), OnGH(Arc2)},
+                      {PointP(), d.Stored(ArcFoot2)},
+                      {d.Stored(Behind2), d.Stored(Behind2Mirror)},
+                      {d.Stored(Before2), d.Stored(Before2Mirror)}});
+    EraseDot(d.Stored(Arc2));
     UseBlue();
     HalfCircleOnGH();
     d.Line(K, H);
@@ -620,25 +626,25 @@ void ShiftedPoint2Erased() {
 
 void ShiftedHalfCirclePoint3() {
     UseBlue();
-    Path({d.At(CentreRayOnGH), d.At(Top3), OnTop(H)});
+    d.Path({d.Stored(CentreRayOnGH), d.Stored(Top3), OnTop(H)});
     d.Dots({CentreRayOnGH, Arc3, Centre}, MarkR);
 }
 
 void ShiftedCorner3OnGH() {
     UseBlue();
-    Path({d.At(Top3), OnGH(Top3), PointH()});
+    d.Path({d.Stored(Top3), OnGH(Top3), PointH()});
     d.Dots({Centre}, MarkR);
 }
 
 void ShiftedCorner3Ray() {
     UseBlue();
-    Path({PointP(), d.At(Foot3), PointM()});
+    d.Path({PointP(), d.Stored(Foot3), PointM()});
     d.Dots({Centre}, MarkR);
 }
 
 void ShiftedCorner3Crosses() {
     UseBlue();
-    Line(d.At(Cross3Front), OnGH(Top3));
+    d.Line(d.Stored(Cross3Front), OnGH(Top3));
     d.Line(Cross3Back, Foot3);
     d.Dots({Centre}, MarkR);
 }
@@ -646,7 +652,7 @@ void ShiftedCorner3Crosses() {
 void ShiftedPoint3Rays() {
     UseBlue();
     d.Line(P, ArcFoot3);
-    Line(d.At(Arc3), OnGH(Arc3));
+    d.Line(d.Stored(Arc3), OnGH(Arc3));
     d.Dots({Behind3, Before3, Centre}, MarkR);
 }
 
@@ -658,19 +664,19 @@ void ShiftedEllipsePointsBy3() {
 }
 
 void ShiftedPoint3Erased() {
-    EraseSparingEnds({{d.At(CentreRayOnGH), d.At(Top3)},
-                      {d.At(Top3), OnGH(Top3)},
-                      {d.At(Cross3Front), OnGH(Top3)},
-                      {d.At(Cross3Back), d.At(Foot3)},
-                      {PointP(), d.At(Foot3)},
-                      {d.At(Arc3), OnGH(Arc3)},
-                      {PointP(), d.At(ArcFoot3)},
-                      {d.At(Behind3), d.At(Behind3Mirror)},
-                      {d.At(Before3), d.At(Before3Mirror)},
-                      {d.At(Top3), OnTop(H)},
+    EraseSparingEnds({{d.Stored(CentreRayOnGH), d.Stored(Top3)},
+                      {d.Stored(Top3), OnGH(Top3)},
+                      {d.Stored(Cross3Front), OnGH(Top3)},
+                      {d.Stored(Cross3Back), d.Stored(Foot3)},
+                      {PointP(), d.Stored(Foot3)},
+                      {d.Stored(Arc3), OnGH(Arc3)},
+                      {PointP(), d.Stored(ArcFoot3)},
+                      {d.Stored(Behind3), d.Stored(Behind3Mirror)},
+                      {d.Stored(Before3), d.Stored(Before3Mirror)},
+                      {d.Stored(Top3), OnTop(H)},
                       {OnGH(Top3), PointH()},
-                      {d.At(Foot3), PointM()}});
-    EraseDot(d.At(Arc3));
+                      {d.Stored(Foot3), PointM()}});
+    EraseDot(d.Stored(Arc3));
     UseBlue();
     HalfCircleOnGH();
     d.Line(M, G);
@@ -683,7 +689,7 @@ void ShiftedEllipse() {
     Select(ThickPen(DarkBlue));
     for (const EllipseQuarter& quarter : EllipseQuarters()) DrawPointPathScaled(quarter);
     UseBlue();
-    Line(PointH(), d.At(DKPiece));
+    d.Line(PointH(), d.Stored(DKPiece));
     d.Dots({Behind1, Behind1Mirror, Before1, Before1Mirror, Behind2, Behind2Mirror, Before2, Before2Mirror, Behind3,
             Behind3Mirror, Before3, Before3Mirror, CentreOnKG, CentreOnMH, CentreRayOnKM, CentreRayOnGH, Centre},
            MarkR);

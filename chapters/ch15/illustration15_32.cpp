@@ -24,23 +24,29 @@ constexpr Brush PlaneBrush22 = SecondCreamBrush;  // light yellow planes
 // (only a y), its point A and the plane's corners on the horizon.
 namespace Case1 {
 enum : int { P, D, DBar, LineBottom, LineTop, A, PlaneLeft, PlaneRight, PointCount };
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> Table;
+const View d(DesignUnitsOnPixels, Table, Projection::Plan);
+// The point plumb under or over entry i at the height of entry j.
+Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 }  // namespace Case1
 // Case 2: P, the line a parallel to both planes with its point A, the ends
 // of the vanishing line n, the plane's corners.
 namespace Case2 {
 enum : int { P, LineStart, LineEnd, A, NTop, NBottom, PlaneTop, PlaneAtA, PlaneBottom, PointCount };
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> Table;
+const View d(DesignUnitsOnPixels, Table, Projection::Plan);
+// The point plumb under or over entry i at the height of entry j.
+Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 }  // namespace Case2
 // Case 3 (its enum in the chapter's header): the line a from LineStart to
 // P and its point A, the corners of the plane through A, three lines of it
 // perpendicular to a.
 namespace Case3 {
 using namespace right_angles15_32::frontal_square;
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> Table;
+const View d(DesignUnitsOnPixels, Table, Projection::Plan);
+// The point plumb under or over entry i at the height of entry j.
+Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 }  // namespace Case3
 // Cases 4 and 5: P, the distance points D and D̄, A (at the height of
 // case 3's first perpendicular's start), B; A5 (A moved up left) and the
@@ -48,8 +54,10 @@ const Drawing d(DesignUnitsOnPixels, X, Y);
 // 3's first perpendicular's end, places the labels a, b, m.
 namespace Case4 {
 enum : int { P, D, DBar, A, B, A5, Plane0, Plane1, Plane2, Plane3, PointCount };
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> Table;
+const View d(DesignUnitsOnPixels, Table, Projection::Plan);
+// The point plumb under or over entry i at the height of entry j.
+Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 double LabelLevel;
 }  // namespace Case4
 // Cases 6 and 7, the horizon lower: P, D and D̄ on it, the line l through
@@ -57,8 +65,10 @@ double LabelLevel;
 // plane, N; case 7's ends 1 and 2 of the angle's sides and its vertex M.
 namespace Case6 {
 enum : int { P, D, DBar, L, U, UBar, A, K, N, One, M, Two, PointCount };
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> Table;
+const View d(DesignUnitsOnPixels, Table, Projection::Plan);
+// The point plumb under or over entry i at the height of entry j.
+Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 }  // namespace Case6
 // Case 8 (its enum in the chapter's header): DU holds D's x and U's y; the
 // segment AB, E, F and C; the points of n (only a y, at F's x): the rays
@@ -67,17 +77,22 @@ const Drawing d(DesignUnitsOnPixels, X, Y);
 // and T2 on the second, ADrop the end of the vertical through A.
 namespace Case8 {
 using namespace right_angles15_32::segment_ab;
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> Table;
+const View d(DesignUnitsOnPixels, Table, Projection::Plan);
+// The point plumb under or over entry i at the height of entry j.
+Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 }  // namespace Case8
 
-// A plane of a figure: the polygon of device corners filled with the
-// palette brush, outlined in ThinPen(White); both stay selected.
-void PlaneFill(Brush brush, std::initializer_list<Pt> corners) {
-    Select(ThinPen(White));
-    Select(brush);
-    PolygonOf(corners);
+// A plane of a figure: the polygon through design corners of a case's
+// view filled with the palette brush, outlined in ThinPen(White); both stay
+// selected.
+void PlaneFill(const View& v, Brush brush, std::initializer_list<Pt> corners) {
+    v.Polygon(ThinPen(White), brush, corners);
 }
+
+// The window's free points, for the labels every case sets alike (each at
+// its whole device pixel, as the cases' own points are).
+const View Window(DesignUnitsOnPixels);
 
 // A label in the Symbol face (height h design units) at p + labelAt and
 // its index (Times, 15 units) at p + indexAt, the index moved right where
@@ -88,16 +103,8 @@ constexpr FontFace SignFace = Symbol;
 constexpr FontStyle SignStyle = Regular;
 constexpr double IndexHeight = 15;
 void LabelWithIndex(Pt p, Pt labelAt, const char* text, double h, Pt indexAt, const char* index) {
-    const double dx = labelAt.x, dy = labelAt.y, ix = indexAt.x, iy = indexAt.y, ih = IndexHeight;
-    Labels(h, SignFace, SignStyle, {LabelNear(p, dx, dy, text)});
-    const PageFont font = LabelPageFont(h, SignFace, SignStyle), indexFont = LabelPageFont(ih, Times, Regular);
-    const double right = TextInk(font, ShiftedBy(p, dx, 0).x, text).right;
-    const double lead = TextInk(indexFont, 0, index).left;
-    const double unitAfterInk = MovedBy({right, 0}, 1, 0).x;
-    double x = ShiftedBy(p, ix, 0).x;
-    // The label truncates x: the first whole pixel whose lead clears the ink.
-    if (x + lead < unitAfterInk) x = unitAfterInk - lead + 0.999;
-    Labels(ih, Times, Regular, {{x, p.y, 0, iy, index}});
+    Window.LabelAndIndexClearOfInk(p, {labelAt, SignFace, SignStyle, h, text},
+                                   {indexAt, Times, Regular, IndexHeight, index}, 1);
 }
 
 // The fonts of the labels: Symbol signs of 20 and 18.
@@ -105,27 +112,27 @@ void LabelWithIndex(Pt p, Pt labelAt, const char* text, double h, Pt indexAt, co
 #define Sign18 18, Symbol, Regular
 
 // The label h of the horizon of cases 1-7, at its design height yh.
-void HorizonLabel(double yh) { Labels(18, Italic, {LabelNear({0, 0}, 10, yh + 4, "h")}); }
+void HorizonLabel(double yh) { Window.Labels(18, Times, Italic, {{{0, 0}, 10, yh + 4, "h"}}); }
 
 // --------------------------------------------- case 1: a vertical line a
 void ComputeCase1() {
     using namespace Case1;
     d.Set(P, 330, 300);
-    d.Set(D, X[P] - 150, Y[P]);
-    d.Set(DBar, X[P] + 150, Y[P]);
-    const double aLevel = Y[P] + 170 + 80 * std::sin(Radians(55)) + 5;
-    d.Set(LineTop, X[DBar] - 40, Y[P] - 50);
-    Y[LineBottom] = aLevel - 30;
-    d.Set(A, X[DBar] - 40, aLevel - 100);
-    d.Set(PlaneLeft, X[D] - 30, Y[P]);
-    d.Set(PlaneRight, X[DBar] + 170, Y[P]);
+    d.Set(D, Table[P].x - 150, Table[P].y);
+    d.Set(DBar, Table[P].x + 150, Table[P].y);
+    const double aLevel = Table[P].y + 170 + 80 * std::sin(Radians(55)) + 5;
+    d.Set(LineTop, Table[DBar].x - 40, Table[P].y - 50);
+    Table[LineBottom].y = aLevel - 30;
+    d.Set(A, Table[DBar].x - 40, aLevel - 100);
+    d.Set(PlaneLeft, Table[D].x - 30, Table[P].y);
+    d.Set(PlaneRight, Table[DBar].x + 170, Table[P].y);
 }
 
 // The line a and its point A.
 void VerticalLine() {
     using namespace Case1;
-    Line(ThickPen(DarkBlue), d.At(LineTop), d.XOfYOf(LineTop, LineBottom));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(A)}, R);
+    d.Line(ThickPen(DarkBlue), d.Stored(LineTop), PlumbAt(LineTop, LineBottom));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, R);
 }
 
 // The eight points of the horizon the lines through A vanish at.
@@ -136,99 +143,97 @@ void Case1Given() {
     SetCaption("    15.32  Прямые  углы");
     SelectTextColour(BlackText);
     ComputeCase1();
-    LineAcross(ThickPen(Black), d.At(P).y);
+    d.LineAcross(ThickPen(Black), Table[P].y);
     VerticalLine();
-    HorizonLabel(Y[P]);
-    const double xa = X[A], yh = Y[P];
-    Labels(18, Italic, {LabelNear({0, 0}, xa + 7, yh - 45, "a"), LabelNear(d.At(A), 8, -8, "A")});
+    HorizonLabel(Table[P].y);
+    const double xa = Table[A].x, yh = Table[P].y;
+    d.Labels(18, Times, Italic, {{{0, 0}, xa + 7, yh - 45, "a"}, {d.Stored(A), 8, -8, "A"}});
     LabelWithIndex({0, 0}, {xa + 20, yh - 46}, "^ P", 20, {xa + 47, yh - 36}, "1");
     Text15_32Page1();
 }
 
 void Case1Plane() {
     using namespace Case1;
-    PlaneFill(PlaneBrush22, {d.At(A), d.At(PlaneLeft), d.At(PlaneRight)});
-    LineAcross(ThickPen(Black), d.At(P).y);
+    PlaneFill(d, PlaneBrush22, {d.Stored(A), d.Stored(PlaneLeft), d.Stored(PlaneRight)});
+    d.LineAcross(ThickPen(Black), Table[P].y);
     VerticalLine();
     Select(ThinPen(DarkBlue));
-    for (double x : HorizonPoints1) Line(d.At(A), d.At(Pt{x, Y[P]}));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(A)}, R);
-    for (double x : HorizonPoints1) Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(Pt{x, Y[P]})}, R);
-    const double yh = Y[P];
-    Labels(Sign, {LabelNear({0, 0}, 630, yh + 20, "S ^")});
+    for (double x : HorizonPoints1) d.Line(d.Stored(A), Pt{x, Table[P].y});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, R);
+    for (double x : HorizonPoints1) d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{x, Table[P].y}}, R);
+    const double yh = Table[P].y;
+    d.Labels(Sign, {{{0, 0}, 630, yh + 20, "S ^"}});
     LabelWithIndex({0, 0}, {630, yh + 40}, "S || P", 20, {667, yh + 50}, "1");
-    Labels(18, Italic, {LabelNear({0, 0}, 664, yh + 20, "a")});
+    d.Labels(18, Times, Italic, {{{0, 0}, 664, yh + 20, "a"}});
 }
 
 // A line of the plane that misses A, in the pen and brush step 1 left.
 void Case1Perpendiculars() {
     using namespace Case1;
-    const Pt end = {ShiftedBy(d.At(A), 170, 0).x, d.At(P).y};
-    Line(ShiftedBy(d.At(A), -100, -65), end);
-    Dot(end, R);
+    d.Line(View::Offset(A, -100, -65), View::Offset(PlumbAt(A, P), 170, 0));
+    d.DotAbout(PlumbAt(A, P), LabelOffset{170, 0}, R);
 }
 
 // ------------------------- case 2: a line parallel to both planes
 void ComputeCase2() {
     using namespace Case2;
     d.Set(P, 330, 300);
-    d.Set(LineStart, X[P] + 100, Y[P] + 150);
-    d.Set(LineEnd, X[LineStart] + 240, Y[LineStart]);
-    d.Set(A, X[LineStart] + 110, Y[LineStart]);
-    d.Set(NTop, X[P], Y[P] - 100);
-    d.Set(NBottom, X[P], Y[P] + 240);
-    d.Set(PlaneTop, X[P], Y[NTop] + 20);
-    d.Set(PlaneAtA, X[A], Y[A]);
-    d.Set(PlaneBottom, X[P], Y[NBottom] - 20);
+    d.Set(LineStart, Table[P].x + 100, Table[P].y + 150);
+    d.Set(LineEnd, Table[LineStart].x + 240, Table[LineStart].y);
+    d.Set(A, Table[LineStart].x + 110, Table[LineStart].y);
+    d.Set(NTop, Table[P].x, Table[P].y - 100);
+    d.Set(NBottom, Table[P].x, Table[P].y + 240);
+    d.Set(PlaneTop, Table[P].x, Table[NTop].y + 20);
+    d.Set(PlaneAtA, Table[A].x, Table[A].y);
+    d.Set(PlaneBottom, Table[P].x, Table[NBottom].y - 20);
 }
 
 void Case2Given() {
     using namespace Case2;
     ComputeCase2();
     ClearScreen();
-    LineAcross(ThickPen(Black), d.At(P).y);
-    Line(ThickPen(DarkBlue), d.At(LineStart), d.At(LineEnd));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {d.At(P)}, R);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(A)}, R);
-    HorizonLabel(Y[P]);
-    Labels(18, Italic,
-           {LabelNear(d.At(P), -15, -22, "P"), LabelNear(d.At(A), 4, 5, "A"), LabelNear(d.At(LineEnd), -30, -24, "a")});
-    LabelWithIndex(d.At(LineEnd), {-16, -25}, "|| P", 20, {7, -14}, "1");
+    d.LineAcross(ThickPen(Black), Table[P].y);
+    d.Line(ThickPen(DarkBlue), LineStart, LineEnd);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P}, R);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, R);
+    HorizonLabel(Table[P].y);
+    d.Labels(18, Times, Italic, {{P, -15, -22, "P"}, {A, 4, 5, "A"}, {LineEnd, -30, -24, "a"}});
+    LabelWithIndex(d.Stored(LineEnd), {-16, -25}, "|| P", 20, {7, -14}, "1");
     Text15_32Page2();
 }
 
 // The vanishing line n of the planes perpendicular to a.
 void LineN() {
     using namespace Case2;
-    Line(ThickPen(DarkBlue), d.XOfYOf(P, NTop), d.XOfYOf(P, NBottom));
+    d.Line(ThickPen(DarkBlue), PlumbAt(P, NTop), PlumbAt(P, NBottom));
 }
 
 void Case2LineN() {
     using namespace Case2;
     LineN();
-    Labels(18, Italic, {LabelNear({0, 0}, X[P] - 15, 240, "n")});
+    d.Labels(18, Times, Italic, {{{0, 0}, Table[P].x - 15, 240, "n"}});
 }
 
 constexpr double NPoints2[] = {240, 270, 320, 360, 400, 440, 470, 510};
 
 void Case2Plane() {
     using namespace Case2;
-    PlaneFill(PlaneBrush22, {d.At(PlaneTop), d.At(PlaneAtA), d.At(PlaneBottom)});
-    LineAcross(ThickPen(Black), d.At(P).y);
+    PlaneFill(d, PlaneBrush22, {d.Stored(PlaneTop), d.Stored(PlaneAtA), d.Stored(PlaneBottom)});
+    d.LineAcross(ThickPen(Black), Table[P].y);
     LineN();
-    Line(ThickPen(DarkBlue), d.At(LineStart), d.At(LineEnd));
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {d.At(P)}, R);
+    d.Line(ThickPen(DarkBlue), LineStart, LineEnd);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P}, R);
     Select(ThinPen(DarkBlue));
-    for (double y : NPoints2) Line(d.At(A), d.At(Pt{X[P], y}));
-    const Pt a = d.At(Pt{430, 475}), b = d.At(Pt{330, 345});
-    Line(a, b);
-    for (double y : NPoints2) Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(Pt{X[P], y})}, R);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {b, d.At(A)}, R);
-    const double yh = Y[P];
-    Labels(18, Italic, {LabelNear({0, 0}, 514, yh + 20, "a")});
+    for (double y : NPoints2) d.Line(d.Stored(A), Pt{Table[P].x, y});
+    const Pt a = Pt{430, 475}, b = Pt{330, 345};
+    d.Line(a, b);
+    for (double y : NPoints2) d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{Table[P].x, y}}, R);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {b, d.Stored(A)}, R);
+    const double yh = Table[P].y;
+    d.Labels(18, Times, Italic, {{{0, 0}, 514, yh + 20, "a"}});
     // Under it: the planes of the lines perpendicular to a are
     // perpendicular to the picture.
-    Labels(Sign, {LabelNear({0, 0}, 480, yh + 20, "S ^")});
+    d.Labels(Sign, {{{0, 0}, 480, yh + 20, "S ^"}});
     LabelWithIndex({0, 0}, {480, yh + 40}, "S ^ P", 20, {517, yh + 50}, "0");
 }
 
@@ -236,30 +241,32 @@ void Case2Plane() {
 void ComputeCase3() {
     using namespace Case3;
     d.Set(P, 330, 300);
-    d.Set(LineStart, X[P] - 230, Y[P] + 180);
+    d.Set(LineStart, Table[P].x - 230, Table[P].y + 180);
     Lerp(d, A, P, LineStart, 0.8);
-    d.Set(PlaneTopLeft, X[A] - 100, Y[A] - 100);
-    d.Set(PlaneBottomRight, X[A] + 100, Y[A] + 100);
-    d.Set(Perp1Start, X[A] + 105 * std::cos(Radians(30)), Y[A] + 105 * std::sin(Radians(30)));
-    d.Set(Perp1End, 2 * X[A] - X[Perp1Start], 2 * Y[A] - Y[Perp1Start]);
-    d.Set(Perp2Start, X[A] + 105 * std::cos(Radians(55)), Y[A] - 105 * std::sin(Radians(55)));
-    d.Set(Perp2End, 2 * X[A] - X[Perp2Start], 2 * Y[A] - Y[Perp2Start]);
-    d.Set(Perp3Start, X[Perp1End] + 5, Y[Perp1End] - 20);
-    d.Set(Perp3End, X[A] + 30, Y[A] + 95);
+    d.Set(PlaneTopLeft, Table[A].x - 100, Table[A].y - 100);
+    d.Set(PlaneBottomRight, Table[A].x + 100, Table[A].y + 100);
+    d.Set(Perp1Start, Table[A].x + 105 * std::cos(Radians(30)), Table[A].y + 105 * std::sin(Radians(30)));
+    d.Set(Perp1End, 2 * Table[A].x - Table[Perp1Start].x, 2 * Table[A].y - Table[Perp1Start].y);
+    d.Set(Perp2Start, Table[A].x + 105 * std::cos(Radians(55)), Table[A].y - 105 * std::sin(Radians(55)));
+    d.Set(Perp2End, 2 * Table[A].x - Table[Perp2Start].x, 2 * Table[A].y - Table[Perp2Start].y);
+    d.Set(Perp3Start, Table[Perp1End].x + 5, Table[Perp1End].y - 20);
+    d.Set(Perp3End, Table[A].x + 30, Table[A].y + 95);
 }
 
 void Case3Given() {
     using namespace Case3;
     ComputeCase3();
     ClearScreen();
-    LineAcross(ThickPen(Black), d.At(P).y);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {d.At(P)}, R);
-    Line(ThickPen(DarkBlue), d.At(LineStart), d.At(P));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {ShiftedBy(d.At(A), 1, 0)}, R);
-    HorizonLabel(Y[P]);
-    const double xp = X[P], yh = Y[P];
-    Labels(18, Italic,
-           {LabelNear(d.At(P), -3, -22, "P"), LabelNear(d.At(A), 4, 3, "A"), LabelNear({0, 0}, xp - 60, yh + 50, "a")});
+    d.LineAcross(ThickPen(Black), Table[P].y);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P}, R);
+    d.Line(ThickPen(DarkBlue), LineStart, P);
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
+    d.DotAbout(A, LabelOffset{1, 0}, R);
+    HorizonLabel(Table[P].y);
+    const double xp = Table[P].x, yh = Table[P].y;
+    d.Labels(18, Times, Italic,
+             {{d.Stored(P), -3, -22, "P"}, {d.Stored(A), 4, 3, "A"}, {{0, 0}, xp - 60, yh + 50, "a"}});
     LabelWithIndex({0, 0}, {xp - 45, yh + 49}, "^ P", 20, {xp - 16, yh + 47}, "0");
     Text15_32Page3();
 }
@@ -268,21 +275,21 @@ void Case3Perpendiculars() {
     using namespace Case3;
     Select(ThinPen(White));
     Select(PlaneBrush22);
-    DrawRectangle(d.At(PlaneTopLeft).x, d.At(PlaneTopLeft).y, d.At(PlaneBottomRight).x, d.At(PlaneBottomRight).y);
-    Line(ThickPen(DarkBlue), d.At(LineStart), d.At(P));
+    d.Rectangle(d.Stored(PlaneTopLeft), d.Stored(PlaneBottomRight));
+    d.Line(ThickPen(DarkBlue), LineStart, P);
     Select(ThinPen(DarkBlue));
-    const Pt a = d.At(A);
-    Line({ShiftedBy(d.At(PlaneTopLeft), 5, 0).x, a.y}, {ShiftedBy(d.At(PlaneBottomRight), -5, 0).x, a.y});
-    Line({a.x, ShiftedBy(d.At(PlaneTopLeft), 0, 5).y}, {a.x, ShiftedBy(d.At(PlaneBottomRight), 0, -5).y});
-    Line(d.At(Perp1Start), d.At(Perp1End));
-    Line(d.At(Perp2Start), d.At(Perp2End));
-    Line(d.At(Perp3Start), d.At(Perp3End));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {a}, R);
-    Labels(18, Italic, {LabelNear(d.At(A), 7, 7, "A")});
-    const double x6 = X[PlaneBottomRight], y3 = Y[LineStart];
-    Labels(Sign, {LabelNear({0, 0}, x6 + 10, y3 + 14, "S ^")});
+    const Pt a = d.Stored(A);
+    d.Line(View::Offset(PlumbAt(PlaneTopLeft, A), 5, 0), View::Offset(PlumbAt(PlaneBottomRight, A), -5, 0));
+    d.Line(View::Offset(PlumbAt(A, PlaneTopLeft), 0, 5), View::Offset(PlumbAt(A, PlaneBottomRight), 0, -5));
+    d.Line(Perp1Start, Perp1End);
+    d.Line(Perp2Start, Perp2End);
+    d.Line(Perp3Start, Perp3End);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {a}, R);
+    d.Labels(18, Times, Italic, {{A, 7, 7, "A"}});
+    const double x6 = Table[PlaneBottomRight].x, y3 = Table[LineStart].y;
+    d.Labels(Sign, {{{0, 0}, x6 + 10, y3 + 14, "S ^"}});
     LabelWithIndex({0, 0}, {x6 + 10, y3 + 36}, "S || P", 20, {x6 + 49, y3 + 34}, "0");
-    Labels(18, Italic, {LabelNear({0, 0}, x6 + 44, y3 + 15, "a")});
+    d.Labels(18, Times, Italic, {{{0, 0}, x6 + 44, y3 + 15, "a"}});
 }
 
 // ------------------ case 4: sides vanishing at the two distance points
@@ -295,37 +302,41 @@ void Case4Given() {
     d.Set(P, p);
     d.Set(D, p.x - 150, p.y);
     d.Set(DBar, p.x + 150, p.y);
-    d.Set(A, p.x + 30, Case3::Y[Case3::Perp1Start]);
-    LabelLevel = Case3::Y[Case3::Perp1End];
+    d.Set(A, p.x + 30, Case3::Table[Case3::Perp1Start].y);
+    LabelLevel = Case3::Table[Case3::Perp1End].y;
     d.Set(B, p.x - 20, p.y - 80);
     ClearScreen();
-    LineAcross(ThickPen(Black), d.Y(P));
-    LabelBar(d.At(DBar), 5, 18, -22);
+    d.LineAcross(ThickPen(Black), Table[P].y);
+    d.LabelBar(DBar, 5, 18, -22);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D, DBar}, R);
     d.Path(ThickPen(DarkBlue), {D, A, DBar});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, R);
-    HorizonLabel(Y[P]);
-    Labels(18, Italic,
-           {LabelNear(d.At(P), -3, -22, "P"), LabelNear(d.At(D), -9, -22, "D"), LabelNear(d.At(DBar), 5, -22, "D"),
-            LabelNear(d.At(A), 8, -5, "A"), LabelNear({0, 0}, X[A] + 42, Y[A] - 60, "b"),
-            LabelNear({0, 0}, 210, LabelLevel - 45, "a")});
+    HorizonLabel(Table[P].y);
+    d.Labels(18, Times, Italic,
+             {{d.Stored(P), -3, -22, "P"},
+              {d.Stored(D), -9, -22, "D"},
+              {d.Stored(DBar), 5, -22, "D"},
+              {d.Stored(A), 8, -5, "A"},
+              {{0, 0}, Table[A].x + 42, Table[A].y - 60, "b"},
+              {{0, 0}, 210, LabelLevel - 45, "a"}});
     Text15_32Page4();
 }
 
 void Case4AngleAtM() {
     using namespace Case4;
-    const Pt m = d.At(Pt{X[DBar] + 70, Y[A] - 20});
+    const Pt m = Pt{Table[DBar].x + 70, Table[A].y - 20};
     Select(ThickPen(DarkBlue));
-    Path({d.At(D), m, d.At(DBar)});
+    d.Path({d.Stored(D), m, d.Stored(DBar)});
     Select(ThinPen(DarkBlue));
-    Dot(m, R);
-    Labels(
-        18, Italic,
-        {LabelNear(m, 8, -5, "M"), LabelNear({0, 0}, 312, LabelLevel - 50, "m"), LabelNear({0, 0}, 528, 386.5, "k")});
-    Labels(18, Italic,
-           {LabelNear({0, 0}, 630, 446.5, "a"), LabelNear({0, 0}, 658, 446.5, "b"), LabelNear({0, 0}, 628, 466.5, "m"),
-            LabelNear({0, 0}, 660, 466.5, "k"), LabelNear({0, 0}, 620, 486.5, "a,  b,  m,  k  ||")});
-    Labels(Sign18, {LabelNear({0, 0}, 644, 446.5, "^"), LabelNear({0, 0}, 645, 466.5, "^")});
+    d.Dot(m, R);
+    d.Labels(18, Times, Italic, {{m, 8, -5, "M"}, {{0, 0}, 312, LabelLevel - 50, "m"}, {{0, 0}, 528, 386.5, "k"}});
+    d.Labels(18, Times, Italic,
+             {{{0, 0}, 630, 446.5, "a"},
+              {{0, 0}, 658, 446.5, "b"},
+              {{0, 0}, 628, 466.5, "m"},
+              {{0, 0}, 660, 466.5, "k"},
+              {{0, 0}, 620, 486.5, "a,  b,  m,  k  ||"}});
+    d.Labels(Sign18, {{{0, 0}, 644, 446.5, "^"}, {{0, 0}, 645, 466.5, "^"}});
     LabelWithIndex({0, 0}, {718, 486.5}, "P", 18, {731, 496.5}, "1");
 }
 
@@ -334,18 +345,17 @@ void Case4AngleAtM() {
 
 void Case5Labels() {
     using namespace Case4;
-    HorizonLabel(Y[P]);
-    Labels(18, Italic,
-           {LabelNear(d.At(P), -3, -22, "P"), LabelNear(d.At(D), -12, -22, "D"), LabelNear(d.At(DBar), 5, -22, "D")});
+    HorizonLabel(Table[P].y);
+    d.Labels(18, Times, Italic, {{P, -3, -22, "P"}, {D, -12, -22, "D"}, {DBar, 5, -22, "D"}});
 }
 
 void Case4AngleAtA() {
     using namespace Case4;
-    d.Set(A5, X[A] - 10, Y[A] - 60);
-    d.Set(Plane0, X[DBar], Y[P] - 140);
-    d.Set(Plane1, X[DBar], Y[P] + 220);
-    d.Set(Plane2, X[A] - 70, Y[P] + 220);
-    d.Set(Plane3, X[A] - 70, Y[P] - 140);
+    d.Set(A5, Table[A].x - 10, Table[A].y - 60);
+    d.Set(Plane0, Table[DBar].x, Table[P].y - 140);
+    d.Set(Plane1, Table[DBar].x, Table[P].y + 220);
+    d.Set(Plane2, Table[A].x - 70, Table[P].y + 220);
+    d.Set(Plane3, Table[A].x - 70, Table[P].y - 140);
     ClearScreen();
     Select(PlaneBrush22);
     d.Polygon({Plane0, Plane1, Plane2, Plane3});
@@ -353,55 +363,56 @@ void Case4AngleAtA() {
     d.Line(ThickPen(DarkBlue), D, A5);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {DBar, P, D}, R);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A5}, R);
-    LineAcross(ThickPen(Black), d.Y(P));
-    LabelBar(d.At(DBar), 5, 18, -22);
+    d.LineAcross(ThickPen(Black), Table[P].y);
+    d.LabelBar(DBar, 5, 18, -22);
     Case5Labels();
-    Labels(18, Italic,
-           {LabelNear(d.At(A5), -10, 5, "A"), LabelNear(d.At(D), 21, 30, "a"), LabelNear({0, 0}, 332, 530, "a"),
-            LabelNear(d.At(DBar), 8, -80, "n")});
-    Labels(Sign, {LabelNear({0, 0}, 300, 530, "S ^")});
+    d.Labels(18, Times, Italic,
+             {{d.Stored(A5), -10, 5, "A"},
+              {d.Stored(D), 21, 30, "a"},
+              {{0, 0}, 332, 530, "a"},
+              {d.Stored(DBar), 8, -80, "n"}});
+    d.Labels(Sign, {{{0, 0}, 300, 530, "S ^"}});
     Text15_32Page5();
 }
 
 // A point of n (the vertical through D̄) at design height y.
 Pt OnN(double y) {
     using namespace Case4;
-    return d.At(Pt{X[DBar], y});
+    return Pt{Table[DBar].x, y};
 }
 
 void Case4Sides() {
     using namespace Case4;
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    const double yh = Y[P];
+    const double yh = Table[P].y;
     const double ys[] = {yh + 200, yh + 90, yh + 20, yh - 100};
-    for (double y : ys) Line(d.At(A5), OnN(y));
-    Line(d.At(Pt{X[A5] - 20, yh - 110}), OnN(yh + 140));
+    for (double y : ys) d.Line(d.Stored(A5), OnN(y));
+    d.Line(Pt{Table[A5].x - 20, yh - 110}, OnN(yh + 140));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A5}, R);
-    for (double y : ys) Dots(ThinPen(DarkBlue), ColorBrush(White), {OnN(y)}, R);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {OnN(yh + 140)}, R);
+    for (double y : ys) d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnN(y)}, R);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnN(yh + 140)}, R);
     Text15_32Page6();
 }
 
 void Case5PlaneThroughC() {
     using namespace Case4;
-    const Pt cOnN = OnN(Y[P] - 40);
+    const Pt cOnN = OnN(Table[P].y - 40);
     Select(ThickPen(DarkBlue));
-    Path({d.At(D), d.At(B), cOnN});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(B), cOnN}, R);
-    Labels(
-        18, Italic,
-        {LabelNear(d.At(D), 60, -32, "b"), LabelNear(d.At(B), 5, -20, "B"), LabelNear(d.XOfYOf(A5, P), 53, -80, "c")});
+    d.Path({d.Stored(D), d.Stored(B), cOnN});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(B), cOnN}, R);
+    d.Labels(18, Times, Italic,
+             {{d.Stored(D), 60, -32, "b"}, {d.Stored(B), 5, -20, "B"}, {PlumbAt(A5, P), 53, -80, "c"}});
     Text15_32Page7();
 }
 
 void Case5PlaneThroughK() {
     using namespace Case4;
-    const Pt k = d.At(Pt{X[D] + 38, Y[P] - 100}), end = OnN(Y[P] + 175);
+    const Pt k = Pt{Table[D].x + 38, Table[P].y - 100}, end = OnN(Table[P].y + 175);
     Select(ThickPen(DarkBlue));
-    Path({d.At(D), k, end});
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {k, end}, R);
-    Labels(18, Italic, {LabelNear(k, -19, -8, "K")});
+    d.Path({d.Stored(D), k, end});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {k, end}, R);
+    d.Labels(18, Times, Italic, {{k, -19, -8, "K"}});
     Text15_32Page8();
 }
 
@@ -412,56 +423,58 @@ void ComputeCase6() {
     using namespace Case6;
     const Pt p = Case4::d.Stored(Case4::P);
     d.Set(P, p.x, p.y + 50);
-    d.Set(D, Case4::X[Case4::D], Y[P]);
-    d.Set(DBar, Case4::X[Case4::DBar], Y[P]);
-    d.Set(L, X[DBar] + 50, Y[P]);
-    d.Set(U, X[L], Y[P] - 155);
-    d.Set(UBar, X[L], Y[P] + 155);
+    d.Set(D, Case4::Table[Case4::D].x, Table[P].y);
+    d.Set(DBar, Case4::Table[Case4::DBar].x, Table[P].y);
+    d.Set(L, Table[DBar].x + 50, Table[P].y);
+    d.Set(U, Table[L].x, Table[P].y - 155);
+    d.Set(UBar, Table[L].x, Table[P].y + 155);
 }
 
 void Case6Frame() {
     using namespace Case6;
-    LineAcross(ThickPen(Black), d.Y(P));
-    LabelBar(d.At(UBar), -20, -7, -20);
-    LabelBar(d.At(DBar), 5, 18, -22);
+    d.LineAcross(ThickPen(Black), Table[P].y);
+    d.LabelBar(UBar, -20, -7, -20);
+    d.LabelBar(DBar, 5, 18, -22);
 }
 
 void Case6Labels(double pdx) {
     using namespace Case6;
-    HorizonLabel(Y[P]);
-    Labels(18, Italic,
-           {LabelNear(d.At(P), pdx, -22, "P"), LabelNear(d.At(UBar), -20, -20, "U"), LabelNear(d.At(U), -20, -8, "U"),
-            LabelNear(d.At(D), -9, -22, "D"), LabelNear(d.At(DBar), 5, -22, "D"), LabelNear(d.At(L), 5, -22, "L")});
+    HorizonLabel(Table[P].y);
+    d.Labels(18, Times, Italic,
+             {{P, pdx, -22, "P"},
+              {UBar, -20, -20, "U"},
+              {U, -20, -8, "U"},
+              {D, -9, -22, "D"},
+              {DBar, 5, -22, "D"},
+              {L, 5, -22, "L"}});
 }
 
 void LineL() {
     using namespace Case6;
-    Line(ThickPen(DarkBlue), d.At(Pt{X[U], Y[U] - 20}), d.At(Pt{X[UBar], Y[UBar] + 20}));
+    d.Line(ThickPen(DarkBlue), Pt{Table[U].x, Table[U].y - 20}, Pt{Table[UBar].x, Table[UBar].y + 20});
 }
 
 void Case6Given() {
     using namespace Case6;
     ComputeCase6();
-    d.Set(A, X[L] + 150, Case4::Y[Case4::A5]);
+    d.Set(A, Table[L].x + 150, Case4::Table[Case4::A5].y);
     ClearScreen();
     Select(PlaneBrush22);
-    d.Rectangle(Pt{X[U], Y[U] - 15}, Pt{X[A] + 40, Y[UBar] + 15});
+    d.Rectangle(Pt{Table[U].x, Table[U].y - 15}, Pt{Table[A].x + 40, Table[UBar].y + 15});
     Case6Frame();
     LineL();
     d.Path(ThickPen(DarkBlue), {U, A, UBar});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D, DBar, U, UBar, L}, R);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, R);
     Case6Labels(8);
-    Labels(18, Italic,
-           {LabelNear(d.At(L), 8, -90, "l"), LabelNear(d.At(A), 8, -5, "A"), LabelNear(d.At(A), -75, 30, "a"),
-            LabelNear(d.At(A), -80, -155, "b")});
-    LabelWithIndex(d.XOfYOf(A, U), {-20, -5}, "S ^ P", 20, {22, 5}, "1");
+    d.Labels(18, Times, Italic, {{L, 8, -90, "l"}, {A, 8, -5, "A"}, {A, -75, 30, "a"}, {A, -80, -155, "b"}});
+    LabelWithIndex(PlumbAt(A, U), {-20, -5}, "S ^ P", 20, {22, 5}, "1");
     Text15_32Page9();
 }
 
 void Case6PointK() {
     using namespace Case6;
-    d.Set(K, X[DBar] + 250, Y[DBar] - 100);
+    d.Set(K, Table[DBar].x + 250, Table[DBar].y - 100);
     ClearScreen();
     Case6Frame();
     LineL();
@@ -469,29 +482,30 @@ void Case6PointK() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D, DBar, U, UBar, L}, R);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {K}, R);
     Case6Labels(-8);
-    Labels(18, Italic, {LabelNear(d.At(K), 8, -5, "K")});
+    d.Labels(18, Times, Italic, {{K, 8, -5, "K"}});
     Text15_32Page10();
 }
 
 void Case6PointN() {
     using namespace Case6;
-    d.Set(N, X[UBar] - 290, Y[UBar] - 70);
-    const double w = ScreenWidth, yu = d.Y(UBar);
+    d.Set(N, Table[UBar].x - 290, Table[UBar].y - 70);
     Select(ThinPen(White));
     Select(PlaneBrush22);
-    DrawRectangle(0, PixelPoint(d.At(Pt{0, Y[UBar] - 100})).y, ScreenWidth, PixelPoint(d.At(UBar)).y);
+    d.RectangleAcross(Table[UBar].y - 100, Table[UBar].y);
     LineL();
-    Line(ThickPen(DarkBlue), {0, yu}, {w, yu});
+    d.LineAcross(ThickPen(DarkBlue), Table[UBar].y);
     Select(ThickPen(DarkBlue));
     d.Line(K, UBar);
     d.Line(U, N);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {UBar}, R);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {K, N}, R);
-    LabelBar(d.At(UBar), -21, -6, -20);
-    Labels(18, Italic,
-           {LabelNear(d.At(UBar), -23, -20, "U"), LabelNear(d.At(Pt{X[P] - 280, Y[UBar]}), 0, -20, "n"),
-            LabelNear(d.At(Pt{734, Y[UBar]}), 0, -24, "U - N"), LabelNear(d.At(N), -20, -15, "N")});
-    Labels(Sign, {LabelNear(d.At(Pt{699, Y[UBar]}), 0, -25, "W ^")});
+    d.LabelBar(UBar, -21, -6, -20);
+    d.Labels(18, Times, Italic,
+             {{d.Stored(UBar), -23, -20, "U"},
+              {Pt{Table[P].x - 280, Table[UBar].y}, 0, -20, "n"},
+              {Pt{734, Table[UBar].y}, 0, -24, "U - N"},
+              {d.Stored(N), -20, -15, "N"}});
+    d.Labels(Sign, {{Pt{699, Table[UBar].y}, 0, -25, "W ^"}});
     Text15_32Page11();
 }
 
@@ -499,17 +513,17 @@ void Case6Angle() {
     using namespace Case6;
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    const double yu = Y[UBar], xp = X[P];
-    const Pt ends[] = {d.At(Pt{xp - 200, yu}), d.At(Pt{xp - 70, yu}), d.At(Pt{xp + 20, yu}), d.At(Pt{X[L] - 50, yu})};
-    for (Pt end : ends) Line(d.At(N), end);
-    const Pt a = d.At(Pt{xp - 120, yu});
-    Line(a, d.At(Pt{X[UBar] - 20, yu - 90}));
+    const double yu = Table[UBar].y, xp = Table[P].x;
+    const Pt ends[] = {Pt{xp - 200, yu}, Pt{xp - 70, yu}, Pt{xp + 20, yu}, Pt{Table[L].x - 50, yu}};
+    for (Pt end : ends) d.Line(d.Stored(N), end);
+    const Pt a = Pt{xp - 120, yu};
+    d.Line(a, Pt{Table[UBar].x - 20, yu - 90});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N}, R);
-    for (Pt end : ends) Dots(ThinPen(DarkBlue), ColorBrush(White), {end}, R);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {a}, R);
-    const Pt b = d.At(Pt{xp + 60, yu});
-    Line(ThickPen(DarkBlue), d.At(N), b);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(N), b}, R);
+    for (Pt end : ends) d.Dots(ThinPen(DarkBlue), ColorBrush(White), {end}, R);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {a}, R);
+    const Pt b = Pt{xp + 60, yu};
+    d.Line(ThickPen(DarkBlue), d.Stored(N), b);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(N), b}, R);
     Text15_32Page12();
 }
 
@@ -520,48 +534,49 @@ constexpr double DimensionX = 700;
 // its vertex M, in case 6's table.
 void Case7Points() {
     using namespace Case6;
-    d.Set(One, 320, Y[U]);
-    d.Set(M, 450, Y[P] + 80);
-    d.Set(Two, 600, Y[UBar]);
+    d.Set(One, 320, Table[U].y);
+    d.Set(M, 450, Table[P].y + 80);
+    d.Set(Two, 600, Table[UBar].y);
 }
 
 void Case7Given() {
     using namespace Case6;
     Case7Points();
     ClearScreen();
-    LineAcross(ThickPen(Black), d.Y(P));
-    LabelBar(d.At(DBar), 2, 15, -22);
-    const double x = d.At(Pt{DimensionX, 0}).x, yh = d.Y(P);
+    d.LineAcross(ThickPen(Black), Table[P].y);
+    d.LabelBar(DBar, 2, 15, -22);
     Select(ThinPen(Black));
-    Line({x, d.Y(UBar)}, {x, yh});
-    Line({x, d.Y(U)}, {x, yh});
+    d.Line(Pt{DimensionX, Table[UBar].y}, Pt{DimensionX, Table[P].y});
+    d.Line(Pt{DimensionX, Table[U].y}, Pt{DimensionX, Table[P].y});
     // The arrowheads take their tips in design units.
-    DrawCircleNeedle(DimensionX, Y[U], 12, 900, 1);
-    DrawCircleNeedle(DimensionX, Y[P], 12, 900, 0);
-    DrawCircleNeedle(DimensionX, Y[UBar], 12, 900, 0);
-    DrawCircleNeedle(DimensionX, Y[P], 12, 900, 1);
+    DrawCircleNeedle(DimensionX, Table[U].y, 12, 900, 1);
+    DrawCircleNeedle(DimensionX, Table[P].y, 12, 900, 0);
+    DrawCircleNeedle(DimensionX, Table[UBar].y, 12, 900, 0);
+    DrawCircleNeedle(DimensionX, Table[P].y, 12, 900, 1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D, DBar}, R);
-    const double w = ScreenWidth;
-    Line(ThickPen(DarkBlue), {0, d.Y(U)}, {w, d.Y(U)});
-    Line(ThickPen(DarkBlue), {0, d.Y(UBar)}, {w, d.Y(UBar)});
+    d.LineAcross(ThickPen(DarkBlue), Table[U].y);
+    d.LineAcross(ThickPen(DarkBlue), Table[UBar].y);
     d.Path(ThickPen(DarkBlue), {One, M, Two});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {One, Two, M}, R);
-    HorizonLabel(Y[P]);
-    Labels(18, Italic,
-           {LabelNear(d.At(P), -8, -22, "P"), LabelNear(d.At(D), -9, -22, "D"), LabelNear(d.At(DBar), 2, -22, "D"),
-            LabelNear({0, 0}, 655, Y[P] - 90, "|SP|"), LabelNear({0, 0}, 655, Y[P] + 80, "|SP|"),
-            LabelNear({0, 0}, 425, Y[P] + 72, "M")});
-    Labels(16, Times, Regular, {LabelNear(d.At(One), -9, 4, "1"), LabelNear(d.At(Two), 0, -22, "2")});
+    HorizonLabel(Table[P].y);
+    d.Labels(18, Times, Italic,
+             {{d.Stored(P), -8, -22, "P"},
+              {d.Stored(D), -9, -22, "D"},
+              {d.Stored(DBar), 2, -22, "D"},
+              {{0, 0}, 655, Table[P].y - 90, "|SP|"},
+              {{0, 0}, 655, Table[P].y + 80, "|SP|"},
+              {{0, 0}, 425, Table[P].y + 72, "M"}});
+    d.Labels(16, Times, Regular, {{One, -9, 4, "1"}, {Two, 0, -22, "2"}});
     Text15_32Page13();
 }
 
 void Case7Angle() {
     using namespace Case6;
     Case7Points();
-    PlaneFill(PlaneBrush22, {d.At(One), d.At(M), d.At(Two)});
+    PlaneFill(d, PlaneBrush22, {d.Stored(One), d.Stored(M), d.Stored(Two)});
     d.Line(ThickPen(Teal), One, Two);
     d.Path(ThickPen(DarkBlue), {One, M, Two});
-    LineAcross(ThickPen(Black), d.Y(P));
+    d.LineAcross(ThickPen(Black), Table[P].y);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {One, Two, M}, R);
 }
 
@@ -571,134 +586,137 @@ constexpr double Base1 = 515, Base2 = 545;
 void ComputeCase8() {
     using namespace Case8;
     d.Set(P, 240, 320);
-    X[DU] = X[P] - 150;
-    Y[DU] = Y[P] - 160;
-    d.Set(A, X[P] + 120, Y[P] + 140);
-    d.Set(B, X[A] - 70, Y[A] - 50);
+    Table[DU].x = Table[P].x - 150;
+    Table[DU].y = Table[P].y - 160;
+    d.Set(A, Table[P].x + 120, Table[P].y + 140);
+    d.Set(B, Table[A].x - 70, Table[A].y - 50);
     const double abSlope = d.Slope(A, B);
-    MeetLevel(d, E, A, abSlope, Y[P]);
-    const double ueSlope = (Y[E] - Y[DU]) / (X[E] - X[P]);
-    const Pt vanishingF = IntersectLines({X[P], Y[DU]}, -1 / ueSlope, {0, Y[P]}, 0);
+    MeetLevel(d, E, A, abSlope, Table[P].y);
+    const double ueSlope = (Table[E].y - Table[DU].y) / (Table[E].x - Table[P].x);
+    const Pt vanishingF = IntersectLines({Table[P].x, Table[DU].y}, -1 / ueSlope, {0, Table[P].y}, 0);
     d.Set(F, vanishingF.x, vanishingF.y);
-    d.Set(C, 0.4 * X[A] + 0.6 * X[F], 0.4 * Y[A] + 0.6 * Y[F]);
+    d.Set(C, 0.4 * Table[A].x + 0.6 * Table[F].x, 0.4 * Table[A].y + 0.6 * Table[F].y);
     const double n[] = {40, 80, 120, -40, -80, -120, 135, -145, 100};
-    for (int i = 0; i < 9; ++i) d.Set(NRay0 + i, X[F], Y[P] + n[i]);
-    d.Set(NLineMark, 0.7 * X[F] + 0.3 * X[A], 0.7 * Y[NRay4] + 0.3 * Y[A]);
-    d.Set(NLineEnd, 1.1 * X[NLineMark] - 0.1 * X[F], 1.1 * Y[NLineMark] - 0.1 * Y[NLine]);
-    Y[Base1Level] = Base1;
+    for (int i = 0; i < 9; ++i) d.Set(NRay0 + i, Table[F].x, Table[P].y + n[i]);
+    d.Set(NLineMark, 0.7 * Table[F].x + 0.3 * Table[A].x, 0.7 * Table[NRay4].y + 0.3 * Table[A].y);
+    d.Set(NLineEnd, 1.1 * Table[NLineMark].x - 0.1 * Table[F].x, 1.1 * Table[NLineMark].y - 0.1 * Table[NLine].y);
+    Table[Base1Level].y = Base1;
     MeetLevel(d, T, A, abSlope, Base1);
-    X[ADrop] = X[A];
-    Y[ADrop] = Y[A] + (X[A] - X[B]) * abSlope;
-    MeetLevel(d, T2, E, (Y[E] - Y[ADrop]) / (X[E] - X[A]), Base2);
+    Table[ADrop].x = Table[A].x;
+    Table[ADrop].y = Table[A].y + (Table[A].x - Table[B].x) * abSlope;
+    MeetLevel(d, T2, E, (Table[E].y - Table[ADrop].y) / (Table[E].x - Table[A].x), Base2);
 }
 
 // Lines of this case end at design x 600.
 void ShortLine(double y) { Case8::d.Line(ThinPen(Black), Pt{0, y}, Pt{600, y}); }
 Pt Case8D() {
     using namespace Case8;
-    return d.XOfYOf(DU, P);
+    return PlumbAt(DU, P);
 }
 Pt Case8U() {
     using namespace Case8;
-    return d.XOfYOf(P, DU);
+    return PlumbAt(P, DU);
 }
 Pt OnN8(int i) {
     using namespace Case8;
-    return d.XOfYOf(F, i);
+    return PlumbAt(F, i);
 }
 
 void Case8Given() {
     using namespace Case8;
     ComputeCase8();
     ClearScreen();
-    ShortLine(Y[P]);
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {d.At(P), Case8D()}, R);
-    Line(ThickPen(DarkBlue), d.At(A), d.At(B));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(A), d.At(B)}, R);
-    Labels(18, Italic,
-           {LabelNear({0, 0}, 10, Y[P] + 4, "h"), LabelNear(d.At(P), 8, -22, "P"), LabelNear(Case8D(), -4, -22, "D"),
-            LabelNear(d.At(A), -5, -25, "A"), LabelNear(d.At(B), -2, -22, "B")});
+    ShortLine(Table[P].y);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {d.Stored(P), Case8D()}, R);
+    d.Line(ThickPen(DarkBlue), A, B);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B}, R);
+    d.Labels(18, Times, Italic,
+             {{{0, 0}, 10, Table[P].y + 4, "h"},
+              {d.Stored(P), 8, -22, "P"},
+              {Case8D(), -4, -22, "D"},
+              {d.Stored(A), -5, -25, "A"},
+              {d.Stored(B), -2, -22, "B"}});
     Text15_32Page14();
 }
 
 void Case8SegmentBE() {
     using namespace Case8;
-    Line(ThinPen(DarkBlue), d.At(B), d.At(E));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(B), d.At(E)}, R);
-    Labels(18, Italic, {LabelNear(d.At(E), -12, -22, "E")});
+    d.Line(ThinPen(DarkBlue), B, E);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, E}, R);
+    d.Labels(18, Times, Italic, {{E, -12, -22, "E"}});
     Text15_32Page15();
 }
 
 void Case8VerticalDistancePoint() {
     using namespace Case8;
-    Line(ThinPen(DarkGreen), d.At(P), Case8U());
-    Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Case8U()}, R);
-    Labels(18, Italic, {LabelNear(Case8U(), -22, -8, "U")});
+    d.Line(ThinPen(DarkGreen), d.Stored(P), Case8U());
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Case8U()}, R);
+    d.Labels(18, Times, Italic, {{Case8U(), -22, -8, "U"}});
 }
 
 void Case8LineEU() {
     using namespace Case8;
-    Line(ThinPen(DarkBlue), d.At(E), Case8U());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(E)}, R);
+    d.Line(ThinPen(DarkBlue), d.Stored(E), Case8U());
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {E}, R);
 }
 
 void Case8LineUF() {
     using namespace Case8;
-    Line(ThinPen(DarkBlue), Case8U(), d.At(F));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(F)}, R);
-    Labels(18, Italic, {LabelNear(d.At(F), 7, -22, "F")});
+    d.Line(ThinPen(DarkBlue), Case8U(), d.Stored(F));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F}, R);
+    d.Labels(18, Times, Italic, {{F, 7, -22, "F"}});
 }
 
 void Case8LineFA() {
     using namespace Case8;
-    Line(ThinPen(DarkBlue), d.At(F), d.At(A));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(F), d.At(A)}, R);
+    d.Line(ThinPen(DarkBlue), F, A);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F, A}, R);
 }
 
 void Case8SideAC() {
     using namespace Case8;
-    Line(ThickPen(DarkBlue), d.At(A), d.At(C));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(A), d.At(C)}, R);
-    Labels(18, Italic, {LabelNear(d.At(C), 2, -1, "C")});
+    d.Line(ThickPen(DarkBlue), A, C);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, C}, R);
+    d.Labels(18, Times, Italic, {{C, 2, -1, "C"}});
 }
 
 void LineN8() {
     using namespace Case8;
-    Line(ThickPen(DarkBlue), ShiftedBy(d.At(F), 0, 180), ShiftedBy(d.At(F), 0, -180));
+    d.Line(ThickPen(DarkBlue), View::Offset(F, 0, 180), View::Offset(F, 0, -180));
 }
 
 void Case8LineN() {
     using namespace Case8;
     LineN8();
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(F)}, R);
-    Labels(18, Italic, {LabelNear(d.At(F), 8, 150, "n")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F}, R);
+    d.Labels(18, Times, Italic, {{F, 8, 150, "n"}});
 }
 
 void Case8Plane() {
     using namespace Case8;
-    PlaneFill(PlaneBrush22, {d.At(A), OnN8(NPlaneTop), OnN8(NPlaneBottom)});
-    ShortLine(Y[P]);
+    PlaneFill(d, PlaneBrush22, {d.Stored(A), OnN8(NPlaneTop), OnN8(NPlaneBottom)});
+    ShortLine(Table[P].y);
     LineN8();
-    Line(ThickPen(DarkBlue), d.At(A), d.At(C));
+    d.Line(ThickPen(DarkBlue), A, C);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Line(Case8U(), d.At(F));
-    Line(d.At(C), d.At(F));
-    for (int i = NRay0; i <= NRay5; ++i) Line(d.At(A), OnN8(i));
-    Line(OnN8(NLine), d.At(NLineEnd));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {Case8D(), Case8U(), d.At(A), d.At(C), d.At(F)}, R);
-    for (int i = NRay0; i <= NRay5; ++i) Dots(ThinPen(DarkBlue), ColorBrush(White), {OnN8(i)}, R);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(A), OnN8(NLine), d.At(NLineMark)}, R);
-    Labels(18, Italic, {LabelNear(d.At(C), 2, -1, "C"), LabelNear(OnN8(NPlaneBottom), -48, 30, "AB")});
-    Labels(Sign18, {LabelNear(OnN8(NPlaneBottom), -80, 30, "S ^")});
+    d.Line(Case8U(), d.Stored(F));
+    d.Line(C, F);
+    for (int i = NRay0; i <= NRay5; ++i) d.Line(d.Stored(A), OnN8(i));
+    d.Line(OnN8(NLine), d.Stored(NLineEnd));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Case8D(), Case8U(), d.Stored(A), d.Stored(C), d.Stored(F)}, R);
+    for (int i = NRay0; i <= NRay5; ++i) d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnN8(i)}, R);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(A), OnN8(NLine), d.Stored(NLineMark)}, R);
+    d.Labels(18, Times, Italic, {{d.Stored(C), 2, -1, "C"}, {OnN8(NPlaneBottom), -48, 30, "AB"}});
+    d.Labels(Sign18, {{OnN8(NPlaneBottom), -80, 30, "S ^"}});
 }
 
 void Case8BaseMark() {
     using namespace Case8;
     ShortLine(Base1);
-    Line(ThinPen(DarkBlue), d.At(A), d.At(T));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(A)}, R);
-    Labels(18, Italic, {LabelNear({0, 0}, 10, Base1 - 20, "k")});
+    d.Line(ThinPen(DarkBlue), A, T);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, R);
+    d.Labels(18, Times, Italic, {{{0, 0}, 10, Base1 - 20, "k"}});
 }
 
 // The first base line, its label and the trace line A T go again in white;
@@ -709,12 +727,12 @@ void Case8Wiped() {
     Select(ThinPen(White));
     d.Rectangle(Pt{0, Base1 - 20}, Pt{30, Base1});
     d.Line(Pt{0, Base1}, Pt{600, Base1});
-    Line(d.At(A), d.At(T));
-    Dot(d.XOfYOf(T, Base1Level), R);
-    Line(ThinPen(DarkGreen), d.At(A), d.XOfYOf(A, ADrop));
-    Line(ThinPen(DarkBlue), d.At(E), d.At(T2));
+    d.Line(A, T);
+    d.Dot(PlumbAt(T, Base1Level), R);
+    d.Line(ThinPen(DarkGreen), d.Stored(A), PlumbAt(A, ADrop));
+    d.Line(ThinPen(DarkBlue), E, T2);
     ShortLine(Base2);
-    Labels(18, Italic, {LabelNear({0, 0}, 10, Base2 - 20, "k")});
+    d.Labels(18, Times, Italic, {{{0, 0}, 10, Base2 - 20, "k"}});
 }
 
 const StepRoutine Steps[] = {Case1Given,

@@ -17,12 +17,9 @@ namespace {
 
 constexpr double R = 2.5;  // the radius of every point mark
 
-// The construction's points in design units; each is drawn at its whole
-// device pixel, its marks and labels about that pixel.
-// Room for the points of the largest of its constructions.
-constexpr int PointCount = 100;
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+// Each problem keeps its points in a table of its own, in design units,
+// each drawn at its whole device pixel, its marks and labels about that
+// pixel.
 
 #define Symbol17 17, Symbol, Regular
 #define Symbol18 18, Symbol, Regular
@@ -37,9 +34,13 @@ enum : int {
     A2, A1, B2, B1, S2, S1, P2, P1,   // A2, A1, B2, B1, S2, S1, P2, P1
     SImage1, PImage1, BaseLeft, P,   // S'1, P'1 (the principal vertical's foot on k), k's left end, P on the horizon
     Plan1, Plan2, Plan3, Plan4, Picture1, Picture2, Picture3, Picture4, HeightTopA, HeightTopB,   // the plan points 1-4 on the plan trace k, the picture points 1-4, the tops of the true heights
-    AImage1, BImage1, AImage, BImage, TraceN1, VanishingF1, TraceN, VanishingF   // A'1, B'1, A', B', the trace N and the vanishing point F with their secondary projections
+    AImage1, BImage1, AImage, BImage, TraceN1, VanishingF1, TraceN, VanishingF, PointCount   // A'1, B'1, A', B', the trace N and the vanishing point F with their secondary projections
 };
 // clang-format on
+PointTable<PointCount> Table;
+const View d(DesignUnitsOnPixels, Table, Projection::Plan);
+// The point plumb under or over entry i at the height of entry j.
+Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 }  // namespace Problem1
 
 // Problem 2: the 60-degree angle in the plane of the line AB and the point
@@ -50,9 +51,13 @@ namespace Problem2 {
 enum : int {
     P = 0, D, A, B, A1, B1, T, T1, E, F,   // P, D, A, B, A1, B1, T, T1, E and F (E1, F1 below them on h)
     M, SBar, SDoubleBar, Point1, ArrowTip,   // M, S bar, S double bar, the point 1, the arrow's tip on the arc D S bar
-    MCorner1, MCorner2, MCorner3, PCorner1, PCorner2, PCorner3, ArcStart, ArcEnd, C, C1   // the corner marks at M and at P, the ends of the 60-degree arc, C, C1
+    MCorner1, MCorner2, MCorner3, PCorner1, PCorner2, PCorner3, ArcStart, ArcEnd, C, C1, PointCount   // the corner marks at M and at P, the ends of the 60-degree arc, C, C1
 };
 // clang-format on
+PointTable<PointCount> Table;
+const View d(DesignUnitsOnPixels, Table, Projection::Plan);
+// The point plumb under or over entry i at the height of entry j.
+Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 }  // namespace Problem2
 
 // Problem 3: the principal distance for which the angle ABC is right: S
@@ -62,9 +67,13 @@ namespace Problem3 {
 enum : int {
     P = 0, D, A, B, C, A1, B1, C1, E, F,   // P, D, A, B, C, A1, B1, C1, E, F (E1, F1 below them on h)
     M, O, SDoubleBar, SBar, BaseLeft,   // M, O, S double bar, S bar, the left end of k
-    MCorner1 = 20, MCorner2, MCorner3, SCorner1, SCorner2, SCorner3, PCorner1, PCorner2, PCorner3   // the corner marks at M, at S double bar and at P
+    MCorner1 = 20, MCorner2, MCorner3, SCorner1, SCorner2, SCorner3, PCorner1, PCorner2, PCorner3, PointCount   // the corner marks at M, at S double bar and at P
 };
 // clang-format on
+PointTable<PointCount> Table;
+const View d(DesignUnitsOnPixels, Table, Projection::Plan);
+// The point plumb under or over entry i at the height of entry j.
+Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 }  // namespace Problem3
 
 // Problem 4: the principal point and distance from the perspective ABCG of a
@@ -75,10 +84,18 @@ namespace Problem4 {
 enum : int {
     HorizonMark = 0, A = 2, B, C, G,   // the base point (its y is h), A, B, C, G
     Point1 = 10, Point2, O, Point3, D, SBar,   // 1, 2, O, 3, D, S bar
-    FirstArcOn1, FirstArcOn3, SecondArcAcross, SecondArcOn3   // the ends of the two 45-degree arcs: the first on S bar 1 and S bar 3, the second across S bar 1 and on S bar 3
+    FirstArcOn1, FirstArcOn3, SecondArcAcross, SecondArcOn3, PointCount   // the ends of the two 45-degree arcs: the first on S bar 1 and S bar 3, the second across S bar 1 and on S bar 3
 };
 // clang-format on
+PointTable<PointCount> Table;
+const View d(DesignUnitsOnPixels, Table, Projection::Plan);
+// The point plumb under or over entry i at the height of entry j.
+Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 }  // namespace Problem4
+
+// The view of the problem on the screen, set as each problem lays out its
+// points: what the tests read.
+const View* Shown = &Problem1::d;
 
 // ===================================== problem 1: the perspective of AB
 // Entries: 0 the origin O; 1, 2 the axis's ends (X, Y); 3 the field's top
@@ -91,46 +108,47 @@ constexpr double M1 = 1.9;  // the picture's magnification
 
 void ComputeProblem1() {
     using namespace Problem1;
+    Shown = &d;
     const double s = 1.1;
     d.Set(O, 205, 285);
-    d.Set(XEnd, X[O] - 170 * s, Y[O]);
-    d.Set(YEnd, X[O] + 170 * s, Y[O]);
-    d.Set(FieldTopLeft, X[XEnd], Y[O] + 30 * s);
-    d.Set(FieldBottomRight, X[YEnd], Y[FieldTopLeft] + 180 * s);
-    d.Set(ZEnd, X[O], Y[O] - 180 * s);
-    d.Set(A2, X[O] + 30 * s, Y[O] - 35 * s);
-    d.Set(A1, X[A2], Y[FieldTopLeft] + 30 * s);
-    d.Set(B2, X[A2] + 110 * s, Y[A2] - 80 * s);
-    d.Set(B1, X[B2], Y[A1] + 90 * s);
-    d.Set(S2, X[O] - 100 * s, Y[O] - 60 * s);
-    d.Set(S1, X[S2], Y[FieldTopLeft] + 80 * s);
-    d.Set(P2, X[O], Y[S2]);
-    d.Set(P1, X[O], Y[S1]);
+    d.Set(XEnd, Table[O].x - 170 * s, Table[O].y);
+    d.Set(YEnd, Table[O].x + 170 * s, Table[O].y);
+    d.Set(FieldTopLeft, Table[XEnd].x, Table[O].y + 30 * s);
+    d.Set(FieldBottomRight, Table[YEnd].x, Table[FieldTopLeft].y + 180 * s);
+    d.Set(ZEnd, Table[O].x, Table[O].y - 180 * s);
+    d.Set(A2, Table[O].x + 30 * s, Table[O].y - 35 * s);
+    d.Set(A1, Table[A2].x, Table[FieldTopLeft].y + 30 * s);
+    d.Set(B2, Table[A2].x + 110 * s, Table[A2].y - 80 * s);
+    d.Set(B1, Table[B2].x, Table[A1].y + 90 * s);
+    d.Set(S2, Table[O].x - 100 * s, Table[O].y - 60 * s);
+    d.Set(S1, Table[S2].x, Table[FieldTopLeft].y + 80 * s);
+    d.Set(P2, Table[O].x, Table[S2].y);
+    d.Set(P1, Table[O].x, Table[S1].y);
     // The picture: base line k at y 335 from x 407, the principal vertical
     // 190 to its right; plan ordinates and heights magnified M1 times.
-    const double kY = 335, kX = X[YEnd] + 15, px = kX + 190;
-    d.Set(SImage1, px, kY + (X[O] - X[S2]) * M1);
+    const double kY = 335, kX = Table[YEnd].x + 15, px = kX + 190;
+    d.Set(SImage1, px, kY + (Table[O].x - Table[S2].x) * M1);
     d.Set(PImage1, px, kY);
     d.Set(BaseLeft, kX, kY);
-    d.Set(P, px, kY - (Y[O] - Y[S2] - 2) * M1);
-    d.Set(Plan1, X[O], Y[A1]);
-    d.Set(Plan2, X[O], Y[S1] + (X[O] - X[S1]) * d.Slope(S1, A1));
-    d.Set(Plan3, X[O], Y[S1] + (X[O] - X[S1]) * d.Slope(S1, B1));
-    d.Set(Plan4, X[O], Y[B1]);
-    for (int i = 0; i < 4; ++i) d.Set(Picture1 + i, px - (Y[S1] - Y[Plan1 + i]) * M1, kY);
-    d.Set(HeightTopA, X[Picture1], kY - (Y[O] - Y[A2]) * M1);
-    d.Set(HeightTopB, X[Picture4], kY - (Y[O] - Y[B2]) * M1);
-    PointAtX(d, AImage1, P, d.Slope(P, Picture1), X[Picture2]);
-    PointAtX(d, BImage1, P, d.Slope(P, Picture4), X[Picture3]);
-    PointAtX(d, AImage, P, d.Slope(P, HeightTopA), X[Picture2]);
-    PointAtX(d, BImage, P, d.Slope(P, HeightTopB), X[Picture3]);
+    d.Set(P, px, kY - (Table[O].y - Table[S2].y - 2) * M1);
+    d.Set(Plan1, Table[O].x, Table[A1].y);
+    d.Set(Plan2, Table[O].x, Table[S1].y + (Table[O].x - Table[S1].x) * d.Slope(S1, A1));
+    d.Set(Plan3, Table[O].x, Table[S1].y + (Table[O].x - Table[S1].x) * d.Slope(S1, B1));
+    d.Set(Plan4, Table[O].x, Table[B1].y);
+    for (int i = 0; i < 4; ++i) d.Set(Picture1 + i, px - (Table[S1].y - Table[Plan1 + i].y) * M1, kY);
+    d.Set(HeightTopA, Table[Picture1].x, kY - (Table[O].y - Table[A2].y) * M1);
+    d.Set(HeightTopB, Table[Picture4].x, kY - (Table[O].y - Table[B2].y) * M1);
+    PointAtX(d, AImage1, P, d.Slope(P, Picture1), Table[Picture2].x);
+    PointAtX(d, BImage1, P, d.Slope(P, Picture4), Table[Picture3].x);
+    PointAtX(d, AImage, P, d.Slope(P, HeightTopA), Table[Picture2].x);
+    PointAtX(d, BImage, P, d.Slope(P, HeightTopB), Table[Picture3].x);
     const double secondarySlope = d.Slope(AImage1, BImage1);
-    const Pt traceN1 = IntersectLines({X[AImage1], Y[AImage1]}, secondarySlope, {0, kY}, 0);
+    const Pt traceN1 = IntersectLines({Table[AImage1].x, Table[AImage1].y}, secondarySlope, {0, kY}, 0);
     d.Set(TraceN1, traceN1.x, traceN1.y);
-    const Pt vanishingF1 = IntersectLines({X[AImage1], Y[AImage1]}, secondarySlope, {0, Y[P]}, 0);
+    const Pt vanishingF1 = IntersectLines({Table[AImage1].x, Table[AImage1].y}, secondarySlope, {0, Table[P].y}, 0);
     d.Set(VanishingF1, vanishingF1.x, vanishingF1.y);
-    PointAtX(d, TraceN, BImage, d.Slope(BImage, AImage), X[TraceN1]);
-    PointAtX(d, VanishingF, BImage, d.Slope(BImage, AImage), X[VanishingF1]);
+    PointAtX(d, TraceN, BImage, d.Slope(BImage, AImage), Table[TraceN1].x);
+    PointAtX(d, VanishingF, BImage, d.Slope(BImage, AImage), Table[VanishingF1].x);
 }
 
 void Problem1Given() {
@@ -140,11 +158,11 @@ void Problem1Given() {
     ComputeProblem1();
     Select(ThinPen(White));
     Select(RayPlaneBrush);
-    DrawRectangle(d.At(FieldTopLeft).x, d.At(FieldTopLeft).y, d.At(FieldBottomRight).x, d.At(FieldBottomRight).y);
+    d.Rectangle(d.Stored(FieldTopLeft), d.Stored(FieldBottomRight));
     d.Line(ThinPen(Black), XEnd, YEnd);
-    Line(d.XOfYOf(O, FieldTopLeft), ShiftedBy(d.XOfYOf(O, FieldBottomRight), 0, 30));
+    d.Line(View::Offset(PlumbAt(O, FieldTopLeft), 0, 0), View::Offset(PlumbAt(O, FieldBottomRight), 0, 30));
     d.Line(O, ZEnd);
-    Line(ThickPen(Black), d.XOfYOf(O, FieldTopLeft), d.XOfYOf(O, FieldBottomRight));
+    d.Line(ThickPen(Black), PlumbAt(O, FieldTopLeft), PlumbAt(O, FieldBottomRight));
     d.Line(ThickPen(DarkBlue), A2, B2);
     d.Line(A1, B1);
     Select(ThinPen(DarkBlue));
@@ -156,45 +174,58 @@ void Problem1Given() {
     d.Line(B2, B1);
     d.Line(S2, S1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A2, A1, B2, B1, P2, P1}, R);
-    const Pt axisLeft = d.At(XEnd), axisRight = d.At(YEnd), fieldLeftBottom = d.XOfYOf(XEnd, FieldBottomRight),
-             oBottom = d.XOfYOf(O, FieldBottomRight);
-    Labels(18, Regular,
-           {LabelNear(axisLeft, 5, -20, "X"), LabelNear(d.XOfYOf(O, ZEnd), -15, 3, "Z"),
-            LabelNear(axisRight, -15, -20, "Y"), LabelNear(fieldLeftBottom, 10, -25, "П"),
-            LabelNear(oBottom, -15, 12, "Y")});
-    Labels(18, Italic,
-           {LabelNear(d.At(A2), -5, -30, "A"), LabelNear(d.At(A1), -5, 6, "A"), LabelNear(d.At(B2), -5, -25, "B"),
-            LabelNear(d.At(B1), -5, 6, "B"), LabelNear(d.At(S2), -24, -12, "S"), LabelNear(d.At(S1), -24, -12, "S"),
-            LabelNear(d.At(P2), -19, -25, "P"), LabelNear(d.At(P1), -19, -25, "P"), LabelNear(oBottom, 8, -25, "k")});
-    Labels(14, Regular,
-           {LabelNear(fieldLeftBottom, 22, -16, "1"), LabelNear(d.At(A1), 5, 16, "1"), LabelNear(d.At(B1), 5, 16, "1"),
-            LabelNear(d.At(A2), 5, -20, "2"), LabelNear(d.At(B2), 5, -15, "2"), LabelNear(d.At(S2), -14, -2, "2"),
-            LabelNear(d.At(S1), -14, -2, "1"), LabelNear(d.At(P2), -10, -15, "2"), LabelNear(d.At(P1), -10, -15, "1")});
+    const Pt axisLeft = d.Stored(XEnd), axisRight = d.Stored(YEnd), fieldLeftBottom = PlumbAt(XEnd, FieldBottomRight),
+             oBottom = PlumbAt(O, FieldBottomRight);
+    d.Labels(18, Times, Regular,
+             {{axisLeft, 5, -20, "X"},
+              {PlumbAt(O, ZEnd), -15, 3, "Z"},
+              {axisRight, -15, -20, "Y"},
+              {fieldLeftBottom, 10, -25, "П"},
+              {oBottom, -15, 12, "Y"}});
+    d.Labels(18, Times, Italic,
+             {{d.Stored(A2), -5, -30, "A"},
+              {d.Stored(A1), -5, 6, "A"},
+              {d.Stored(B2), -5, -25, "B"},
+              {d.Stored(B1), -5, 6, "B"},
+              {d.Stored(S2), -24, -12, "S"},
+              {d.Stored(S1), -24, -12, "S"},
+              {d.Stored(P2), -19, -25, "P"},
+              {d.Stored(P1), -19, -25, "P"},
+              {oBottom, 8, -25, "k"}});
+    d.Labels(14, Times, Regular,
+             {{fieldLeftBottom, 22, -16, "1"},
+              {d.Stored(A1), 5, 16, "1"},
+              {d.Stored(B1), 5, 16, "1"},
+              {d.Stored(A2), 5, -20, "2"},
+              {d.Stored(B2), 5, -15, "2"},
+              {d.Stored(S2), -14, -2, "2"},
+              {d.Stored(S1), -14, -2, "1"},
+              {d.Stored(P2), -10, -15, "2"},
+              {d.Stored(P1), -10, -15, "1"}});
     Text15_33Page1();
 }
 
 void Problem1PictureBase() {
     using namespace Problem1;
-    LineToRightEdge(ThickPen(Black), d.At(BaseLeft));
+    d.LineToRightEdge(ThickPen(Black), d.Stored(BaseLeft));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     d.Line(SImage1, PImage1);
     d.Dots({SImage1}, R);
     Select(ColorBrush(White));
     d.Dots({PImage1}, R);
-    const Pt mark = d.XOfYOf(YEnd, P);
+    const Pt mark = PlumbAt(YEnd, P);
     d.Labels(18, Times, Italic, {{BaseLeft, 5, 4, "k"}});
-    Labels(17, Italic,
-           {LabelNear(d.At(SImage1), -21, -15, "S"), LabelNear(d.At(PImage1), -20, 4, "P"),
-            LabelNear(mark, 100, -100, "M")});
+    d.Labels(17, Times, Italic,
+             {{d.Stored(SImage1), -21, -15, "S"}, {d.Stored(PImage1), -20, 4, "P"}, {mark, 100, -100, "M"}});
     d.Labels(14, Times, Regular, {{SImage1, -12, -5, "1"}, {PImage1, -11, 14, "1"}});
-    Labels(17, Regular, {LabelNear(mark, 120, -100, "2 : 1")});
+    d.Labels(17, Times, Regular, {{mark, 120, -100, "2 : 1"}});
 }
 
 void Problem1Horizon() {
     using namespace Problem1;
-    LineToRightEdge(ThickPen(Black), d.XOfYOf(BaseLeft, P));
-    Labels(18, Italic, {LabelNear(d.XOfYOf(BaseLeft, P), 5, -20, "h")});
+    d.LineToRightEdge(ThickPen(Black), PlumbAt(BaseLeft, P));
+    d.Labels(18, Times, Italic, {{PlumbAt(BaseLeft, P), 5, -20, "h"}});
 }
 
 void Problem1PlanRays() {
@@ -242,14 +273,18 @@ void Problem1TrueHeights() {
     using namespace Problem1;
     d.Line(ThickPen(DarkGreen), Picture1, HeightTopA);
     d.Line(Picture4, HeightTopB);
-    Line(d.At(A2), d.XOfYOf(A2, O));
-    Line(d.At(B2), d.XOfYOf(B2, O));
+    d.Line(d.Stored(A2), PlumbAt(A2, O));
+    d.Line(d.Stored(B2), PlumbAt(B2, O));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture1, Picture4, A2, B2}, R);
-    Labels(Symbol17, {LabelNear(d.At(Picture1), -20, -40, "D"), LabelNear(d.At(Picture4), 8, -50, "D"),
-                      LabelNear(d.XOfYOf(A2, O), 8, -30, "D"), LabelNear(d.XOfYOf(B2, O), -20, -50, "D")});
-    Labels(14, Regular,
-           {LabelNear(d.At(Picture1), -10, -31, "1"), LabelNear(d.At(Picture4), 18, -41, "2"),
-            LabelNear(d.XOfYOf(A2, O), 18, -21, "1"), LabelNear(d.XOfYOf(B2, O), -10, -41, "2")});
+    d.Labels(Symbol17, {{d.Stored(Picture1), -20, -40, "D"},
+                        {d.Stored(Picture4), 8, -50, "D"},
+                        {PlumbAt(A2, O), 8, -30, "D"},
+                        {PlumbAt(B2, O), -20, -50, "D"}});
+    d.Labels(14, Times, Regular,
+             {{d.Stored(Picture1), -10, -31, "1"},
+              {d.Stored(Picture4), 18, -41, "2"},
+              {PlumbAt(A2, O), 18, -21, "1"},
+              {PlumbAt(B2, O), -10, -41, "2"}});
 }
 
 void Problem1HeightRays() {
@@ -297,26 +332,27 @@ double Distance2;  // the principal distance PD (PS̄)
 
 void ComputeProblem2() {
     using namespace Problem2;
+    Shown = &d;
     const double s = 1.2;
     d.Set(P, 270, 390);
     Distance2 = 150 * s;
-    d.Set(D, X[P] - Distance2, Y[P]);
-    d.Set(A, X[P] + 200 * s, Y[P] - 60 * s);
-    d.Set(B, X[A] - 100 * s, Y[A] + 10 * s);
-    d.Set(A1, X[A], Y[P] + 120 * s);
-    d.Set(B1, X[B], Y[A1] - 40 * s);
-    d.Set(T, X[A] - 40 * s, Y[A] - 50 * s);
-    d.Set(T1, X[T], Y[A1] - 40 * s);
-    MeetLevel(d, E, A1, d.Slope(A1, B1), Y[P]);
-    PointAtX(d, E, B, d.Slope(B, A), X[E]);
-    MeetLevel(d, F, A1, d.Slope(A1, T1), Y[P]);
-    PointAtX(d, F, T, d.Slope(T, A), X[F]);
+    d.Set(D, Table[P].x - Distance2, Table[P].y);
+    d.Set(A, Table[P].x + 200 * s, Table[P].y - 60 * s);
+    d.Set(B, Table[A].x - 100 * s, Table[A].y + 10 * s);
+    d.Set(A1, Table[A].x, Table[P].y + 120 * s);
+    d.Set(B1, Table[B].x, Table[A1].y - 40 * s);
+    d.Set(T, Table[A].x - 40 * s, Table[A].y - 50 * s);
+    d.Set(T1, Table[T].x, Table[A1].y - 40 * s);
+    MeetLevel(d, E, A1, d.Slope(A1, B1), Table[P].y);
+    PointAtX(d, E, B, d.Slope(B, A), Table[E].x);
+    MeetLevel(d, F, A1, d.Slope(A1, T1), Table[P].y);
+    PointAtX(d, F, T, d.Slope(T, A), Table[F].x);
     const double kEF = d.Slope(E, F);
     d.Meet(M, E, kEF, P, -1 / kEF);
-    const Crossings sBarCrossings = PointsAlong({X[P], Y[P]}, kEF, Distance2);
+    const Crossings sBarCrossings = PointsAlong({Table[P].x, Table[P].y}, kEF, Distance2);
     d.Set(SBar, sBarCrossings.a);
     const double r = Distance(d, M, SBar) - 27;  // the radius of the rabatment, kept 27 short
-    const Crossings sDoubleBarCrossings = PointsAlong({X[M], Y[M]}, -1 / kEF, r);
+    const Crossings sDoubleBarCrossings = PointsAlong({Table[M].x, Table[M].y}, -1 / kEF, r);
     d.Set(SDoubleBar, sDoubleBarCrossings.a);
     const double kSE = d.Slope(SDoubleBar, E);
     const double k2 = std::tan(std::atan(kSE) - Radians(60));
@@ -327,41 +363,35 @@ void ComputeProblem2() {
     PointAlong(d, PCorner1, P, kEF, 17, SmallerX);
     PointAlong(d, PCorner2, P, -1 / kEF, 13, SmallerX);
     PointAlong(d, PCorner3, PCorner1, -1 / kEF, 13, SmallerX);
-    d.Set(ArrowTip, X[P] + Distance2 * std::cos(Radians(155)), Y[P] + Distance2 * std::sin(Radians(155)));
+    d.Set(ArrowTip, Table[P].x + Distance2 * std::cos(Radians(155)), Table[P].y + Distance2 * std::sin(Radians(155)));
     PointAlong(d, ArcStart, SDoubleBar, kSE, 50, LargerX);
     PointAlong(d, ArcEnd, SDoubleBar, k2, 50, LargerX);
-    d.Set(C, 0.2 * X[A] + 0.8 * X[Point1], 0.2 * Y[A] + 0.8 * Y[Point1]);
-    d.Set(C1, X[C], 0.2 * Y[A1] + 0.8 * Y[P]);
+    d.Set(C, 0.2 * Table[A].x + 0.8 * Table[Point1].x, 0.2 * Table[A].y + 0.8 * Table[Point1].y);
+    d.Set(C1, Table[C].x, 0.2 * Table[A1].y + 0.8 * Table[P].y);
 }
 
-Pt E1() {
-    using namespace Problem2;
-    return d.XOfYOf(E, P);
-}
-Pt F1() {
-    using namespace Problem2;
-    return d.XOfYOf(F, P);
-}
-Pt Foot1() {
-    using namespace Problem2;
-    return d.XOfYOf(Point1, P);
-}
 // The horizon of problems 2 and 3, from the left edge to design x 600.
-void ShortHorizon(double y) { Line(ThinPen(Black), {0, y}, MovedBy({0, y}, 600, 0)); }
+void ShortHorizon(const View& v, double y) { v.Line(ThinPen(Black), Pt{0, y}, Pt{600, y}); }
 
 void Problem2Given() {
     using namespace Problem2;
     ComputeProblem2();
     ClearScreen();
-    ShortHorizon(d.At(P).y);
+    ShortHorizon(d, Table[P].y);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D, T, T1}, R);
     d.Line(ThickPen(DarkBlue), A, B);
     d.Line(A1, B1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, A1, B1}, R);
-    Labels(18, Italic,
-           {LabelNear({0, d.At(P).y}, 10, 3, "h"), LabelNear(d.At(P), -2, -21, "P"), LabelNear(d.At(D), -10, -21, "D"),
-            LabelNear(d.At(A), 10, -8, "A"), LabelNear(d.At(B), -4, 4, "B"), LabelNear(d.At(T), 10, -8, "T"),
-            LabelNear(d.At(A1), 10, -8, "A"), LabelNear(d.At(B1), -4, 4, "B"), LabelNear(d.At(T1), 10, -10, "T")});
+    d.Labels(18, Times, Italic,
+             {{Pt{0, Table[P].y}, 10, 3, "h"},
+              {d.Stored(P), -2, -21, "P"},
+              {d.Stored(D), -10, -21, "D"},
+              {d.Stored(A), 10, -8, "A"},
+              {d.Stored(B), -4, 4, "B"},
+              {d.Stored(T), 10, -8, "T"},
+              {d.Stored(A1), 10, -8, "A"},
+              {d.Stored(B1), -4, 4, "B"},
+              {d.Stored(T1), 10, -10, "T"}});
     d.Labels(14, Times, Regular, {{A1, 20, 2, "1"}, {B1, 6, 14, "1"}, {T1, 19, 0, "1"}});
     Text15_33Page2();
 }
@@ -369,21 +399,22 @@ void Problem2Given() {
 void Problem2SecondaryVanishingPoints() {
     using namespace Problem2;
     Select(ThinPen(DarkBlue));
-    Line(d.At(B1), E1());
-    Line(d.At(A1), F1());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(A1), d.At(B1), E1(), F1()}, R);
-    Labels(18, Italic, {LabelNear(E1(), -5, 5, "E"), LabelNear(F1(), 7, -23, "F")});
-    Labels(14, Regular, {LabelNear(E1(), 5, 15, "1"), LabelNear(F1(), 17, -13, "1")});
+    d.Line(d.Stored(B1), PlumbAt(E, P));
+    d.Line(d.Stored(A1), PlumbAt(F, P));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(A1), d.Stored(B1), PlumbAt(E, P), PlumbAt(F, P)}, R);
+    d.Labels(18, Times, Italic, {{PlumbAt(E, P), -5, 5, "E"}, {PlumbAt(F, P), 7, -23, "F"}});
+    d.Labels(14, Times, Regular, {{PlumbAt(E, P), 5, 15, "1"}, {PlumbAt(F, P), 17, -13, "1"}});
     Text15_33Page3();
 }
 
 void Problem2VanishingPoints() {
     using namespace Problem2;
-    Line(ThinPen(DarkGreen), E1(), d.At(E));
-    Line(F1(), d.At(F));
+    d.Line(ThinPen(DarkGreen), PlumbAt(E, P), d.Stored(E));
+    d.Line(PlumbAt(F, P), d.Stored(F));
     d.Line(ThinPen(DarkBlue), B, E);
     d.Line(A, F);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(A), d.At(B), E1(), F1(), d.At(E), d.At(F)}, R);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {d.Stored(A), d.Stored(B), PlumbAt(E, P), PlumbAt(F, P), d.Stored(E), d.Stored(F)}, R);
     d.Labels(18, Times, Italic, {{E, -17, -7, "E"}, {F, 10, -10, "F"}});
 }
 
@@ -407,32 +438,29 @@ void Problem2PrincipalDistanceArc() {
     d.Line(ThinPen(DarkBlue), P, SBar);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SBar}, R);
     Select(ThinPen(Red));
-    const Pt p = d.At(P), r = d.Radii(Distance2, Distance2);
-    DrawArc(CurveBox::Pixels(Trunc(d.At(D).x), Trunc(p.y - r.y), Trunc(p.x + r.x), Trunc(p.y + r.y)), d.At(D),
-            d.At(SBar));
-    DrawCircleNeedle(X[ArrowTip], Y[ArrowTip], 13, -1 / std::tan(Radians(155)) + 0.46, 0);
+    d.ArcBoxedAtLeft(D, P, Distance2, D, SBar);
+    DrawCircleNeedle(Table[ArrowTip].x, Table[ArrowTip].y, 13, -1 / std::tan(Radians(155)) + 0.46, 0);
 }
 
 void Problem2RadiusToSBar() {
     using namespace Problem2;
     d.Line(ThickPen(Red), M, SBar);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, SBar}, R);
-    LabelBar(d.At(SBar), -3, 9, 7);
+    d.LabelBar(SBar, -3, 9, 7);
     d.Labels(18, Times, Italic, {{SBar, 22, -70, "R"}, {SBar, -3, 7, "S"}});
 }
 
 // The doubly barred S̿: two bars over its letter.
-void DoubleBarOver(int i) {
-    using namespace Problem2;
-    LabelBar(d.At(i), -15, -3, -15);
-    LabelBar(d.At(i), -15, -3, -18);
+void DoubleBarOver(const View& v, int i) {
+    v.LabelBar(i, -15, -3, -15);
+    v.LabelBar(i, -15, -3, -18);
 }
 
 void Problem2RabattedViewpoint() {
     using namespace Problem2;
     d.Line(ThickPen(Red), M, SDoubleBar);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, SDoubleBar}, R);
-    DoubleBarOver(SDoubleBar);
+    DoubleBarOver(d, SDoubleBar);
     d.Labels(18, Times, Italic, {{M, -47, -70, "R"}, {SDoubleBar, -15, -15, "S"}});
 }
 
@@ -447,9 +475,8 @@ void Problem2SixtyDegreeSide() {
     d.Line(ThickPen(DarkBlue), SDoubleBar, Point1);
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    DrawArc(CurveBox::AboutDevice(d.At(SDoubleBar), d.Length(50), d.Length(50)), d.At(ArcStart), d.At(ArcEnd));
-    const Pt ring = ShiftedBy(d.At(ArcStart), 41, -16);
-    DrawCircle(ring.x, ring.y, d.Length(3));
+    d.Arc(d.Stored(SDoubleBar), 50, 50, d.Stored(ArcStart), d.Stored(ArcEnd));
+    d.DotAbout(ArcStart, LabelOffset{41, -16}, 3);  // the degree ring
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1, SDoubleBar}, R);
     d.Labels(16, Times, Regular, {{ArcStart, 22, -21, "60"}, {Point1, -3, -22, "1"}});
 }
@@ -462,16 +489,16 @@ void Problem2SideToPoint1() {
 
 void Problem2FootOfPoint1() {
     using namespace Problem2;
-    Line(ThinPen(DarkGreen), d.At(Point1), Foot1());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(Point1), Foot1()}, R);
+    d.Line(ThinPen(DarkGreen), d.Stored(Point1), PlumbAt(Point1, P));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(Point1), PlumbAt(Point1, P)}, R);
 }
 
 // The secondary projection of the second side, in the pen
 // Problem2FootOfPoint1 left.
 void Problem2SecondarySide() {
     using namespace Problem2;
-    Line(d.At(A1), Foot1());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(A1), Foot1()}, R);
+    d.Line(d.Stored(A1), PlumbAt(Point1, P));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(A1), PlumbAt(Point1, P)}, R);
 }
 
 void Problem2SideAC() {
@@ -491,31 +518,34 @@ double HalfCircleRadius3, Distance3;
 
 void ComputeProblem3() {
     using namespace Problem3;
+    Shown = &d;
     const double s = 1.3;
     d.Set(P, 200, 385);
-    d.Set(BaseLeft, 0, Y[P] + 110 * s);
-    d.Set(A, X[P] + 210 * s, Y[P] - 60 * s);
-    d.Set(B, X[A] - 100 * s, Y[A] + 10 * s);
-    d.Set(C, X[A] - 40 * s, Y[A] - 45 * s);
-    d.Set(A1, X[A], Y[BaseLeft]);
-    d.Set(B1, X[B], Y[BaseLeft] - 34 * s);
-    d.Set(C1, X[C], Y[BaseLeft] - 40 * s);
-    MeetLevel(d, E, A1, d.Slope(A1, B1), Y[P]);
-    PointAtX(d, E, B, d.Slope(B, A), X[E]);
-    MeetLevel(d, F, A1, d.Slope(A1, C1), Y[P]);
-    PointAtX(d, F, C, d.Slope(C, A), X[F]);
+    d.Set(BaseLeft, 0, Table[P].y + 110 * s);
+    d.Set(A, Table[P].x + 210 * s, Table[P].y - 60 * s);
+    d.Set(B, Table[A].x - 100 * s, Table[A].y + 10 * s);
+    d.Set(C, Table[A].x - 40 * s, Table[A].y - 45 * s);
+    d.Set(A1, Table[A].x, Table[BaseLeft].y);
+    d.Set(B1, Table[B].x, Table[BaseLeft].y - 34 * s);
+    d.Set(C1, Table[C].x, Table[BaseLeft].y - 40 * s);
+    MeetLevel(d, E, A1, d.Slope(A1, B1), Table[P].y);
+    PointAtX(d, E, B, d.Slope(B, A), Table[E].x);
+    MeetLevel(d, F, A1, d.Slope(A1, C1), Table[P].y);
+    PointAtX(d, F, C, d.Slope(C, A), Table[F].x);
     const double kEF = d.Slope(E, F);
     d.Meet(M, E, kEF, P, -1 / kEF);
     Lerp(d, O, E, F, 0.5);
     HalfCircleRadius3 = Distance(d, O, E);
-    const Crossings sDoubleBarCrossings = IntersectLineCircle({X[O], Y[O]}, HalfCircleRadius3, {X[M], Y[M]}, -1 / kEF);
+    const Crossings sDoubleBarCrossings = IntersectLineCircle({Table[O].x, Table[O].y}, HalfCircleRadius3,
+                                                              {Table[M].x, Table[M].y}, -1 / kEF);
     d.Set(SDoubleBar, sDoubleBarCrossings.a);
     const double r = Distance(d, M, SDoubleBar);
     // The viewpoint turned about PM is laid off 15 beyond the radius.
-    const Crossings sBarCrossings = IntersectLineCircle({X[M], Y[M]}, r + 15, {X[P], Y[P]}, kEF);
+    const Crossings sBarCrossings = IntersectLineCircle({Table[M].x, Table[M].y}, r + 15, {Table[P].x, Table[P].y},
+                                                        kEF);
     d.Set(SBar, sBarCrossings.a);
     Distance3 = Distance(d, P, SBar);
-    d.Set(D, X[P] - Distance3, Y[P]);
+    d.Set(D, Table[P].x - Distance3, Table[P].y);
     PointAlong(d, MCorner1, M, kEF, 13, LargerX);
     PointAlong(d, MCorner2, M, -1 / kEF, 13, LargerX);
     PointAlong(d, MCorner3, MCorner2, kEF, 13, LargerX);
@@ -532,19 +562,24 @@ void Problem3Given() {
     using namespace Problem3;
     ComputeProblem3();
     ClearScreen();
-    ShortHorizon(d.At(P).y);
-    ShortHorizon(d.At(BaseLeft).y);
+    ShortHorizon(d, Table[P].y);
+    ShortHorizon(d, Table[BaseLeft].y);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P}, R);
     d.Line(ThickPen(DarkBlue), A, B);
     d.Line(A, C);
     d.Line(A1, B1);
     d.Line(A1, C1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, A1, B1, C1}, R);
-    Labels(18, Italic,
-           {LabelNear(d.XOfYOf(BaseLeft, P), 10, 3, "h"), LabelNear(d.At(BaseLeft), 10, -20, "k"),
-            LabelNear(d.At(P), 0, -21, "P"), LabelNear(d.At(A), 10, -8, "A"), LabelNear(d.At(B), -4, 4, "B"),
-            LabelNear(d.At(C), 10, -8, "C"), LabelNear(d.At(A1), 2, -25, "A"), LabelNear(d.At(B1), -4, 4, "B"),
-            LabelNear(d.At(C1), 10, -10, "C")});
+    d.Labels(18, Times, Italic,
+             {{PlumbAt(BaseLeft, P), 10, 3, "h"},
+              {d.Stored(BaseLeft), 10, -20, "k"},
+              {d.Stored(P), 0, -21, "P"},
+              {d.Stored(A), 10, -8, "A"},
+              {d.Stored(B), -4, 4, "B"},
+              {d.Stored(C), 10, -8, "C"},
+              {d.Stored(A1), 2, -25, "A"},
+              {d.Stored(B1), -4, 4, "B"},
+              {d.Stored(C1), 10, -10, "C"}});
     d.Labels(14, Times, Regular, {{A1, 12, -15, "1"}, {B1, 6, 14, "1"}, {C1, 19, 0, "1"}});
     Text15_33Page4();
 }
@@ -552,21 +587,22 @@ void Problem3Given() {
 void Problem3SecondaryVanishingPoints() {
     using namespace Problem3;
     Select(ThinPen(DarkBlue));
-    Line(d.At(B1), E1());
-    Line(d.At(C1), F1());
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(B1), d.At(C1), E1(), F1()}, R);
-    Labels(18, Italic, {LabelNear(E1(), -5, 5, "E"), LabelNear(F1(), 7, -23, "F")});
-    Labels(14, Regular, {LabelNear(E1(), 5, 15, "1"), LabelNear(F1(), 17, -13, "1")});
+    d.Line(d.Stored(B1), PlumbAt(E, P));
+    d.Line(d.Stored(C1), PlumbAt(F, P));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(B1), d.Stored(C1), PlumbAt(E, P), PlumbAt(F, P)}, R);
+    d.Labels(18, Times, Italic, {{PlumbAt(E, P), -5, 5, "E"}, {PlumbAt(F, P), 7, -23, "F"}});
+    d.Labels(14, Times, Regular, {{PlumbAt(E, P), 5, 15, "1"}, {PlumbAt(F, P), 17, -13, "1"}});
     Text15_33Page5();
 }
 
 void Problem3VanishingPoints() {
     using namespace Problem3;
-    Line(ThinPen(DarkGreen), E1(), d.At(E));
-    Line(F1(), d.At(F));
+    d.Line(ThinPen(DarkGreen), PlumbAt(E, P), d.Stored(E));
+    d.Line(PlumbAt(F, P), d.Stored(F));
     d.Line(ThinPen(DarkBlue), B, E);
     d.Line(C, F);
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {E1(), F1(), d.At(E), d.At(F), d.At(B), d.At(C)}, R);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
+           {PlumbAt(E, P), PlumbAt(F, P), d.Stored(E), d.Stored(F), d.Stored(B), d.Stored(C)}, R);
     d.Labels(18, Times, Italic, {{E, -17, -7, "E"}, {F, 10, -10, "F"}});
 }
 
@@ -587,7 +623,7 @@ void Problem3PerpendicularPM() {
 void Problem3HalfCircle() {
     using namespace Problem3;
     Select(ThinPen(Red));
-    DrawArc(CurveBox::AboutDevice(d.At(O), d.Length(HalfCircleRadius3), d.Length(HalfCircleRadius3)), d.At(F), d.At(E));
+    d.Arc(d.Stored(O), HalfCircleRadius3, HalfCircleRadius3, d.Stored(F), d.Stored(E));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {O, E, F}, R);
 }
 
@@ -595,7 +631,7 @@ void Problem3RabattedViewpoint() {
     using namespace Problem3;
     d.Line(ThickPen(Red), M, SDoubleBar);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, SDoubleBar}, R);
-    DoubleBarOver(SDoubleBar);
+    DoubleBarOver(d, SDoubleBar);
     d.Labels(18, Times, Italic, {{M, -32, -70, "R"}, {SDoubleBar, -15, -15, "S"}});
 }
 
@@ -612,7 +648,7 @@ void Problem3PrincipalDistance() {
     d.Line(ThinPen(DarkBlue), P, SBar);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, SBar}, R);
     d.Path(ThinPen(Black), {PCorner1, PCorner3, PCorner2});
-    LabelBar(d.At(SBar), -3, 9, 8);
+    d.LabelBar(SBar, -3, 9, 8);
     d.Labels(18, Times, Italic, {{SBar, 25, -100, "R"}, {SBar, -3, 8, "S"}});
 }
 
@@ -620,9 +656,8 @@ void Problem3PrincipalDistance() {
 void Problem3DistancePointD() {
     using namespace Problem3;
     Select(ThinPen(Red));
-    const Pt p = d.At(P), r = d.Radii(Distance3, Distance3);
-    DrawArc(CurveBox::AboutDevice(p, d.Length(Distance3), d.Length(Distance3)), {Trunc(p.x - r.x) + 0.0, p.y},
-            d.At(SBar));
+    // From the ray to the left along h, on which D lies.
+    d.Arc(d.Stored(P), Distance3, Distance3, d.Stored(D), d.Stored(SBar));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D}, R);
     d.Labels(18, Times, Italic, {{D, -5, -21, "D"}});
 }
@@ -636,25 +671,27 @@ constexpr double FirstArcR = 50, SecondArcR = 40;
 
 void ComputeProblem4() {
     using namespace Problem4;
+    Shown = &d;
     const double s = 2.3;
     d.Set(HorizonMark, 350, 520);
-    d.Set(A, X[HorizonMark] + 50 * s, Y[HorizonMark] - 50 * s);
-    d.Set(B, X[A] + 50 * s, Y[A] - 15 * s);
-    d.Set(C, X[B] + 30 * s, Y[A] + 10 * s);
-    MeetLevel(d, Point1, B, d.Slope(A, B), Y[HorizonMark]);
-    MeetLevel(d, Point2, B, d.Slope(B, C), Y[HorizonMark]);
+    d.Set(A, Table[HorizonMark].x + 50 * s, Table[HorizonMark].y - 50 * s);
+    d.Set(B, Table[A].x + 50 * s, Table[A].y - 15 * s);
+    d.Set(C, Table[B].x + 30 * s, Table[A].y + 10 * s);
+    MeetLevel(d, Point1, B, d.Slope(A, B), Table[HorizonMark].y);
+    MeetLevel(d, Point2, B, d.Slope(B, C), Table[HorizonMark].y);
     d.Meet(G, A, d.Slope(A, Point2), C, d.Slope(C, Point1));
-    d.Set(O, (X[Point1] + X[Point2]) / 2, Y[HorizonMark] - 5);
-    HalfCircleRadius4 = X[Point2] - X[O];
-    MeetLevel(d, Point3, B, d.Slope(B, G), Y[HorizonMark]);
+    d.Set(O, (Table[Point1].x + Table[Point2].x) / 2, Table[HorizonMark].y - 5);
+    HalfCircleRadius4 = Table[Point2].x - Table[O].x;
+    MeetLevel(d, Point3, B, d.Slope(B, G), Table[HorizonMark].y);
     // The rabatted viewpoint: on the half circle over 1-2, at the distance
     // a from 1 for which the line to 3 halves the right angle.
-    const double twoR = X[Point2] - X[Point1], delta = X[Point3] - X[Point1];
+    const double twoR = Table[Point2].x - Table[Point1].x, delta = Table[Point3].x - Table[Point1].x;
     const double a = twoR / std::sqrt((twoR / delta - 1) * (twoR / delta - 1) + 1);
-    const Crossings sBarCrossings = IntersectCircles({X[O], Y[O]}, HalfCircleRadius4, {X[Point1], Y[Point1]}, a);
+    const Crossings sBarCrossings = IntersectCircles({Table[O].x, Table[O].y}, HalfCircleRadius4,
+                                                     {Table[Point1].x, Table[Point1].y}, a);
     d.Set(SBar, sBarCrossings.a);
-    const double dist = Y[HorizonMark] - Y[SBar];
-    d.Set(D, X[SBar] - dist + 20, Y[HorizonMark]);
+    const double dist = Table[HorizonMark].y - Table[SBar].y;
+    d.Set(D, Table[SBar].x - dist + 20, Table[HorizonMark].y);
     const double k1 = d.Slope(SBar, Point1), k3 = d.Slope(SBar, Point3);
     PointAlong(d, FirstArcOn1, SBar, k1, FirstArcR, SmallerX);
     PointAlong(d, FirstArcOn3, SBar, k3, FirstArcR, SmallerX);
@@ -664,14 +701,14 @@ void ComputeProblem4() {
 
 Pt PrincipalP4() {
     using namespace Problem4;
-    return d.XOfYOf(SBar, HorizonMark);
+    return PlumbAt(SBar, HorizonMark);
 }
 
 void Problem4Given() {
     using namespace Problem4;
     ComputeProblem4();
     ClearScreen();
-    LineAcross(ThinPen(Black), d.At(HorizonMark).y);
+    d.LineAcross(ThinPen(Black), Table[HorizonMark].y);
     Select(ThickPen(DarkBlue));
     Select(GridBrush);
     d.Polygon({A, B, C, G});
@@ -682,9 +719,12 @@ void Problem4Given() {
     d.Line(G, Point2);
     d.Line(G, Point1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, G, Point1, Point2}, R);
-    Labels(18, Italic,
-           {LabelNear({0, d.At(HorizonMark).y}, 10, 3, "h"), LabelNear(d.At(A), -3, -22, "A"),
-            LabelNear(d.At(B), -8, -20, "B"), LabelNear(d.At(C), 0, -21, "C"), LabelNear(d.At(G), -19, 7, "G")});
+    d.Labels(18, Times, Italic,
+             {{Pt{0, Table[HorizonMark].y}, 10, 3, "h"},
+              {d.Stored(A), -3, -22, "A"},
+              {d.Stored(B), -8, -20, "B"},
+              {d.Stored(C), 0, -21, "C"},
+              {d.Stored(G), -19, 7, "G"}});
     d.Labels(16, Times, Regular, {{Point1, -3, 4, "1"}, {Point2, -2, 4, "2"}});
     Text15_33Page6();
 }
@@ -692,10 +732,9 @@ void Problem4Given() {
 void Problem4HalfCircle() {
     using namespace Problem4;
     Select(ThinPen(Red));
-    DrawArc(CurveBox::AboutDevice(d.At(O), d.Length(HalfCircleRadius4), d.Length(HalfCircleRadius4)), d.At(Point2),
-            d.At(Point1));
-    Dots(ThinPen(DarkBlue), ColorBrush(White), {d.At(Point1), d.At(Point2), d.XOfYOf(O, HorizonMark)}, R);
-    Labels(18, Italic, {LabelNear(d.XOfYOf(O, HorizonMark), -6, 5, "O"), LabelNear(d.At(Point1), 70, -200, "R")});
+    d.Arc(d.Stored(O), HalfCircleRadius4, HalfCircleRadius4, d.Stored(Point2), d.Stored(Point1));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(Point1), d.Stored(Point2), PlumbAt(O, HorizonMark)}, R);
+    d.Labels(18, Times, Italic, {{PlumbAt(O, HorizonMark), -6, 5, "O"}, {d.Stored(Point1), 70, -200, "R"}});
     Text15_33Page7();
 }
 
@@ -706,16 +745,16 @@ void Problem4DiagonalVanishingPoint() {
     d.Line(Point3, B);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3, G, B}, R);
     d.Labels(16, Times, Regular, {{Point3, -3, 4, "3"}});
-    Labels(Symbol18, {LabelNear(d.At(Point1), 220, 3, "D")});
+    d.Labels(Symbol18, {{Point1, 220, 3, "D"}});
 }
 
 void Problem4SideToSBar() {
     using namespace Problem4;
     d.Line(ThinPen(Red), Point1, SBar);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SBar}, R);
-    LabelBar(d.At(SBar), 9, 21, -13);
-    const Pt mid = {(d.At(Point1).x + d.At(SBar).x) / 2, (d.At(Point1).y + d.At(SBar).y) / 2};
-    Labels(18, Italic, {LabelNear(d.At(SBar), 9, -13, "S"), LabelNear(mid, 9, -30, "a")});
+    d.LabelBar(SBar, 9, 21, -13);
+    d.Labels(18, Times, Italic, {{SBar, 9, -13, "S"}});
+    d.LabelMidway(18, Times, Italic, {Point1, SBar, 9, -30, "a"});
 }
 
 void Problem4HalvedRightAngle() {
@@ -724,23 +763,20 @@ void Problem4HalvedRightAngle() {
     d.Line(ThinPen(Red), Point3, SBar);
     Select(ThinPen(Black));
     Select(ColorBrush(White));
-    DrawArc(CurveBox::AboutDevice(d.At(SBar), d.Length(FirstArcR), d.Length(FirstArcR)), d.At(FirstArcOn1),
-            d.At(FirstArcOn3));
-    DrawArc(CurveBox::AboutDevice(d.At(SBar), d.Length(SecondArcR), d.Length(SecondArcR)), d.At(SecondArcOn3),
-            d.At(SecondArcAcross));
-    const Pt ring = ShiftedBy(d.At(FirstArcOn1), 16, 27);
-    DrawCircle(ring.x, ring.y, d.Length(3));
+    d.Arc(d.Stored(SBar), FirstArcR, FirstArcR, d.Stored(FirstArcOn1), d.Stored(FirstArcOn3));
+    d.Arc(d.Stored(SBar), SecondArcR, SecondArcR, d.Stored(SecondArcOn3), d.Stored(SecondArcAcross));
+    d.DotAbout(FirstArcOn1, LabelOffset{16, 27}, 3);  // the degree ring
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1, Point2, SBar, Point3}, R);
     d.Labels(16, Times, Regular, {{FirstArcOn1, -3, 22, "45"}});
 }
 
 void Problem4PrincipalPoint() {
     using namespace Problem4;
-    Line(ThinPen(DarkGreen), d.At(SBar), PrincipalP4());
+    d.Line(ThinPen(DarkGreen), d.Stored(SBar), PrincipalP4());
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SBar}, R);
     Select(ColorBrush(DarkBlue));
-    Dot(PrincipalP4(), R);
-    Labels(18, Italic, {LabelNear(PrincipalP4(), -5, 5, "P")});
+    d.Dot(PrincipalP4(), R);
+    d.Labels(18, Times, Italic, {{PrincipalP4(), -5, 5, "P"}});
 }
 
 // D and the two equal ticks on S̄P and DP, in the pen and brush
@@ -749,8 +785,8 @@ void Problem4PrincipalDistance() {
     using namespace Problem4;
     d.Dots({D}, R);
     Select(ThickPen(Black));
-    Tick(d.At(SBar), -5, 102, 5, 98);
-    Tick(d.At(D), 102, -5, 98, 5);
+    d.Tick(SBar, -5, 102, 5, 98);
+    d.Tick(D, 102, -5, 98, 5);
     d.Labels(18, Times, Italic, {{D, -5, 5, "D"}});
 }
 
@@ -771,6 +807,6 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-const Drawing& ill15_33::Points() { return d; }
+const Drawing& ill15_33::Points() { return *Shown; }
 
 void Illustration15_33() { RunStep(Steps); }

@@ -13,9 +13,11 @@ namespace {
 // edge along design y to design x (moved as the page's lines), then up to
 // the top.
 void CornerBorder(double x, double y) {
-    const Drawing page(DesignUnits);
-    const auto shifted = [&](Pt p) { return MovedByPixels(page.At(p), TextShiftX, 0); };
-    Path(ThinPen(DarkBlue), {shifted({0, y}), shifted({x, y}), shifted({x, 0})});
+    const View page(DesignUnits);
+    const NudgedView shifted = page.NudgedByPixels(TextShiftX, 0);
+    Select(ThinPen(DarkBlue));
+    shifted.Line(Pt{0, y}, Pt{x, y});
+    shifted.PathTo(Pt{x, 0});
 }
 
 // clang-format off

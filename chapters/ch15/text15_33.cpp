@@ -142,12 +142,15 @@ MORLIN_PAGE("15.33", Sheet7);
 
 void Text15_33Page1() { PrintPage(Sheet1); }
 
-// The statement closed by a blue line under it to design x 200.
+// The statement closed by a blue line under it to design x 200, its right
+// end moved with the page's lines (the page's shift in whole pixels).
 void Text15_33Page2() {
     if (!PrintPage(Sheet2)) return;
-    TextShiftX = Trunc(Shift.Pixels());
-    const Drawing page(DesignUnits);
-    Line(ThinPen(DarkBlue), page.At(Pt{0, 50}), MovedByPixels(page.At(Pt{200, 50}), TextShiftX, 0));
+    ShiftTextPagesAcross(Shift);
+    const View page(DesignUnits);
+    const NudgedView still = page.NudgedByPixels(0, 0), shifted = page.NudgedByPixels(TextShiftX, 0);
+    Select(ThinPen(DarkBlue));
+    LineAcross(still, Pt{0, 50}, shifted, Pt{200, 50});
 }
 
 void Text15_33Page3() { PrintPage(Sheet3); }
@@ -155,20 +158,24 @@ void Text15_33Page3() { PrintPage(Sheet3); }
 // The statement closed by a blue line across the window.
 void Text15_33Page4() {
     if (!PrintPage(Sheet4)) return;
-    const Drawing page(DesignUnits);
+    const View page(DesignUnits);
     page.Line(ThinPen(DarkBlue), Pt{0, 50}, Pt{800, 50});
 }
 
 void Text15_33Page5() { PrintPage(Sheet5); }
 
 // The statement closed by a stepped blue line: under its short second row,
-// then up and across above the drawing.
+// then up and across above the drawing; its step moved with the page's
+// lines, its ends at the window's edges.
 void Text15_33Page6() {
     if (!PrintPage(Sheet6)) return;
-    TextShiftX = Trunc(Shift.Pixels());
-    const Drawing page(DesignUnits);
-    Path(ThinPen(DarkBlue), {page.At(Pt{0, 52}), MovedByPixels(page.At(Pt{248, 52}), TextShiftX, 0),
-                             MovedByPixels(page.At(Pt{248, 33}), TextShiftX, 0), page.At(Pt{800, 33})});
+    ShiftTextPagesAcross(Shift);
+    const View page(DesignUnits);
+    const NudgedView still = page.NudgedByPixels(0, 0), shifted = page.NudgedByPixels(TextShiftX, 0);
+    Select(ThinPen(DarkBlue));
+    LineAcross(still, Pt{0, 52}, shifted, Pt{248, 52});
+    shifted.PathTo(Pt{248, 33});
+    still.PathTo(Pt{800, 33});
 }
 
 void Text15_33Page7() { PrintPage(Sheet7); }
