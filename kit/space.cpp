@@ -955,3 +955,46 @@ void NudgedView::EllipseArc(Pt centre, double rx, double ry, double k1, double k
     DrawEllipseArcBetweenSlopes(c.x, c.y, radii.x, radii.y, k1, k2, which);
 }
 
+
+// ---- words first needed by items 16.7, 16.8, 16.11 and 16.13
+void View::ChordInDesignBox(Pt centre, double rx, double ry, Pt from, Pt to) const {
+    DrawChord(CurveBox::AboutDesign(centre, rx, ry), Handed(OnDevice(from)), Handed(OnDevice(to)));
+}
+
+void View::FilledEllipseInDesignBox(Pt centre, double rx, double ry) const {
+    DrawEllipse(CurveBox::AboutDesign(centre, rx, ry));
+}
+
+void View::DotsOnPixelRows(std::initializer_list<Pt> points, double r) const {
+    for (const Pt& p : points) {
+        const DevicePoint c = OnDevice(p);
+        ::Dot(Pt{c.x, static_cast<double>(Trunc(c.y))}, r);
+    }
+}
+
+void View::EllipseOutlineOnPixelColumn(Pt centre, double rx, double ry) const {
+    const DevicePoint c = OnDevice(centre);
+    const Pt radii = Radii(rx, ry);
+    ::EllipseOutline(Pt{static_cast<double>(Trunc(c.x)), c.y}, radii.x, radii.y);
+}
+
+void View::SphereTerminator(Pt centre, double r, double k, int n, int first, int count) const {
+    const DevicePoint c = OnDevice(centre);
+    const Pt radii = Radii(r, r);
+    const std::vector<POINT> corners = EllipsePoints(c.x, c.y, radii.x, radii.y / std::sqrt(3.0), k, n);
+    if (first < 0 || count < 0 || first + count > static_cast<int>(corners.size())) return;
+    DrawPointPath(corners.data() + first, count);
+}
+
+void View::FilledSphereTerminator(Pt centre, double r, double k, int n) const {
+    const DevicePoint c = OnDevice(centre);
+    const Pt radii = Radii(r, r);
+    FillPointPath(EllipsePoints(c.x, c.y, radii.x, radii.y / std::sqrt(3.0), k, n));
+}
+
+std::vector<Pt> EllipseOnDesignGrid(Pt centre, double a, double b, double k, int n) {
+    std::vector<Pt> points;
+    for (const POINT& p : EllipsePoints(centre.x, centre.y, a, b, k, n))
+        points.push_back({static_cast<double>(p.x), static_cast<double>(p.y)});
+    return points;
+}

@@ -893,6 +893,33 @@ public:
     // half-plan whose centre stands a design length off the whole pixel of
     // the axis.
     void EllipseArc(Offset centre, double rx, double ry, double k1, double k2, int which) const;
+    // ---- words first needed by items 16.7, 16.8, 16.11 and 16.13
+    // The chord of the ellipse of radii rx, ry about a free point, its box
+    // cut at the design sums as ArcInDesignBox cuts it, between the rays to
+    // `from` and `to` (DrawChord), and the whole ellipse in that box
+    // (DrawEllipse), each in the pen and brush in force: a base's own shadow
+    // and a base painted white over a cast shadow.
+    void ChordInDesignBox(Pt centre, double rx, double ry, Pt from, Pt to) const;
+    void FilledEllipseInDesignBox(Pt centre, double rx, double ry) const;
+    // Dots of radius r design units whose centres stand at each point's x as
+    // the view places it and at the whole device pixel of its y (as
+    // DotsOnPixelColumns, across), in the pen and brush in force: the foot
+    // of a scaled mark on a level line drawn at whole pixels.
+    void DotsOnPixelRows(std::initializer_list<Pt> points, double r = 3) const;
+    // The whole outline of the ellipse of radii rx, ry (as EllipseOutline)
+    // about a centre at the whole device pixel of its x and at its y as the
+    // view places it (as DotsOnPixelColumns places a dot), in the pen in
+    // force: a section's plan about a point found plumb under a pixel.
+    void EllipseOutlineOnPixelColumn(Pt centre, double rx, double ry) const;
+    // The terminator of a sphere of radius r about a free point, in the
+    // standard light: the ellipse of semi-axes r and r / sqrt 3, the first
+    // along slope k, as 2n + 1 points sampled about the centre on the
+    // device (EllipsePoints), the minor semi-axis the scaled radius divided
+    // by sqrt 3; its points first to first + count - 1 drawn through in the
+    // pen in force, or its region filled in the brush in force.
+    void SphereTerminator(Pt centre, double r, double k, int n, int first, int count) const;
+    void FilledSphereTerminator(Pt centre, double r, double k, int n) const;
+
 
 private:
     friend class NudgedView;
@@ -1076,3 +1103,10 @@ enum class RuleFrom { PagePlace, WrittenPixel };
 // that follows the page's lines by their shift.
 void RuleBesideShiftedPage(Pen pen, const PageDescription& page, double x, RuleFrom from, const Banded& nudge,
                            double bottom);
+
+// ---- words first needed by items 16.7, 16.8, 16.11 and 16.13
+// The 2n + 1 points of the ellipse of semi-axes a and b (a along slope k)
+// about a design centre, sampled as EllipsePoints samples it and each cut
+// to whole design units (as WholeDesignUnits cuts): a curve on the design
+// grid that a view then scales point by point (PointPath).
+std::vector<Pt> EllipseOnDesignGrid(Pt centre, double a, double b, double k, int n);

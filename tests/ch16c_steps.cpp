@@ -69,8 +69,8 @@ TEST(Illustration16_13, FourPassesOverTheTerminator) {
             EXPECT_EQ(sphere_and_prism::PassEntry, 2 * pass);
             EXPECT_DOUBLE_EQ(sphere_and_prism::PlanAngle, 110 + 20 * pass);
             EXPECT_NEAR(sphere_and_prism::CurrentM.plan.x, sphere_and_prism::CurrentM.front.x, 1e-9);
-            const POINT front = sphere_and_prism::MShadowPoints[2 * pass];
-            const POINT plan = sphere_and_prism::MShadowPoints[2 * pass + 1];
+            const Pt front = sphere_and_prism::MShadowPoints[2 * pass];
+            const Pt plan = sphere_and_prism::MShadowPoints[2 * pass + 1];
             EXPECT_EQ(front.x, plan.x);
             EXPECT_LT(front.y, plan.y);
             bt::Driver({"press 6"});

@@ -45,8 +45,8 @@ struct MShadow {
 };
 extern double SphereRadius;
 // The shadows of the passes' points M on the face, M*2 (frontal view) and
-// M*1 (plan) of each pass in turn (device pixels).
-extern CheckedArray<POINT, 8> MShadowPoints;
+// M*1 (plan) of each pass in turn (design units).
+extern CheckedArray<Pt, 8> MShadowPoints;
 // The pass: the entry of MShadowPoints that takes the shadow of M, M's plan
 // and frontal angles and their step, and M with its shadow.
 extern int PassEntry;

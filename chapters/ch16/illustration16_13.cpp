@@ -17,7 +17,7 @@
 
 namespace sphere_and_prism {
 double SphereRadius;
-CheckedArray<POINT, 8> MShadowPoints;
+CheckedArray<Pt, 8> MShadowPoints;
 int PassEntry;
 double PlanAngle, FrontAngle, AngleStep;
 MShadow CurrentM;
@@ -71,20 +71,22 @@ enum : int {
     LStar1,
     PointCount,
 };
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
-// The passes' points M and the terminators' radii, scaled and not
-// truncated (their marks sit about the scaled point).
-const Drawing scaled(DesignUnits, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
+// The passes' points M and the shadow's ellipse on the plane, scaled and
+// not truncated (their marks sit about the scaled point).
+const View scaled(DesignUnits, P, Projection::Plan);
 
 
 constexpr const char* Title = "    16.13   Тень  шара  на  призме";
 constexpr double Axis = 210;
 
-double EdgeSlope() { return (Y[C1] - Y[F1]) / (X[C1] - X[F1]); }  // k3, the lateral edges in plan
+double EdgeSlope() { return (P[C1].y - P[F1].y) / (P[C1].x - P[F1].x); }  // k3, the lateral edges in plan
 
-Pt AxisAt(int k) { return d.XOfYOf(k, Start); }
-Pt AtHeightE(int k) { return d.XOfYOf(k, E2); }
+// The point of the axis X plumb with entry k, and the point plumb with it
+// at the height of E''.
+Pt AxisAt(int k) { return {P[k].x, P[Start].y}; }
+Pt AtHeightE(int k) { return {P[k].x, P[E2].y}; }
 
 // The minor semi-axis of the sphere's shadow's ellipse on the plane (design
 // units).
@@ -99,54 +101,54 @@ void ComputePoints() {
     d.Set(Sign2, 20, 240);
     d.Set(O2, 110, Axis - 115 * s);
     d.Set(O1, 110, Axis + 230 * s);
-    const Crossings pointsF5And6 = PointsAlong({X[O2], Y[O2]}, -1, r);
+    const Crossings pointsF5And6 = PointsAlong(d.Stored(O2), -1, r);
     d.Set(F5, pointsF5And6.a);
     d.Set(F6, pointsF5And6.b);
-    const Crossings pointsH7And8 = PointsAlong({X[O1], Y[O1]}, 1, r);
+    const Crossings pointsH7And8 = PointsAlong(d.Stored(O1), 1, r);
     d.Set(H7, pointsH7And8.a);
     d.Set(H8, pointsH7And8.b);
-    d.Set(D2, X[O2] + 18 * s, Axis);
-    d.Set(E2, X[D2] + 35 * s, Axis - 80 * s);
-    d.Set(A2, X[E2] + 135 * s, Y[E2]);
-    d.Set(B2, X[D2] + 135 * s, Axis);
-    d.Set(C2, X[A2] + 18 * s, Axis);
-    d.Set(F2x, X[C2] - 135 * s, Axis);
-    d.Set(D1, X[D2], Axis + 135 * s);
-    d.Set(E1, X[E2], Y[D1] - 50 * s);
+    d.Set(D2, P[O2].x + 18 * s, Axis);
+    d.Set(E2, P[D2].x + 35 * s, Axis - 80 * s);
+    d.Set(A2, P[E2].x + 135 * s, P[E2].y);
+    d.Set(B2, P[D2].x + 135 * s, Axis);
+    d.Set(C2, P[A2].x + 18 * s, Axis);
+    d.Set(F2x, P[C2].x - 135 * s, Axis);
+    d.Set(D1, P[D2].x, Axis + 135 * s);
+    d.Set(E1, P[E2].x, P[D1].y - 50 * s);
     const double k2 = d.Slope(D1, E1);
-    d.Set(F1, X[F2x], Y[D1] + (X[F2x] - X[D1]) * k2);
-    d.Set(C1, X[C2], Y[E1] + 15 * s);
+    d.Set(F1, P[F2x].x, P[D1].y + (P[F2x].x - P[D1].x) * k2);
+    d.Set(C1, P[C2].x, P[E1].y + 15 * s);
     const double k3 = EdgeSlope();
-    d.Set(A1, X[A2], Y[C1] + (X[A2] - X[C1]) * k2);
-    d.Set(B1, X[B2], Y[C1] + (X[B2] - X[C1]) * k2);
+    d.Set(A1, P[A2].x, P[C1].y + (P[A2].x - P[C1].x) * k2);
+    d.Set(B1, P[B2].x, P[C1].y + (P[B2].x - P[C1].x) * k2);
     const Pt a = Meet(d.Stored(A2), 1, d.Stored(Start), 0);
-    d.Set(AStar, a.x, Y[A1] - (a.x - X[A1]));
+    d.Set(AStar, a.x, P[A1].y - (a.x - P[A1].x));
     d.Meet(EStar, AStar, k3, E1, -1);
     const Pt o = Meet(d.Stored(O2), 1, d.Stored(Start), 0);
-    d.Set(OStar, o.x, Y[O1] - (o.x - X[O1]));
+    d.Set(OStar, o.x, P[O1].y - (o.x - P[O1].x));
     const double b = r / std::sqrt(3.0);
-    const Crossings pointsN1AndL1 = EllipsePointPair(X[O1], Y[O1], r, b, 1, Radians(90));
+    const Crossings pointsN1AndL1 = EllipsePointPair(P[O1].x, P[O1].y, r, b, 1, Radians(90));
     d.Set(N1, pointsN1AndL1.a);
     d.Set(L1, pointsN1AndL1.b);
-    const Crossings pointsL2AndN2 = EllipsePointPair(X[O2], Y[O2], r, b, -1, Radians(-30));
+    const Crossings pointsL2AndN2 = EllipsePointPair(P[O2].x, P[O2].y, r, b, -1, Radians(-30));
     d.Set(L2, pointsL2AndN2.a);
     d.Set(N2, pointsL2AndN2.b);
     for (int k : {L2, N2}) {
         const Pt x = Meet(d.Stored(k), 1, d.Stored(Start), 0);
-        d.Set(k == L2 ? LImag : NStar, x.x, Y[O1] - (x.x - X[O1]));
+        d.Set(k == L2 ? LImag : NStar, x.x, P[O1].y - (x.x - P[O1].x));
     }
-    const Crossings minor1And2 = PointsAlong({X[OStar], Y[OStar]}, 1, r);
+    const Crossings minor1And2 = PointsAlong(d.Stored(OStar), 1, r);
     d.Set(Minor1, minor1And2.a);
     d.Set(Minor2, minor1And2.b);
     ShadowMinorAxis = Distance(d, OStar, NStar);
-    d.Set(One1, 0.756 * X[D1] + 0.244 * X[B1], 0.756 * Y[D1] + 0.244 * Y[B1]);
-    d.Set(Two1, 0.23 * X[D1] + 0.77 * X[B1], 0.23 * Y[D1] + 0.77 * Y[B1]);
+    d.Set(One1, 0.756 * P[D1].x + 0.244 * P[B1].x, 0.756 * P[D1].y + 0.244 * P[B1].y);
+    d.Set(Two1, 0.23 * P[D1].x + 0.77 * P[B1].x, 0.23 * P[D1].y + 0.77 * P[B1].y);
     d.Meet(Three1, O1, -1, D1, k3);
     d.Meet(Four1, O1, -1, E1, k3);
-    const double k4 = (Y[E2] - Axis) / (X[Four1] - X[Three1]);
-    const Pt l = Meet(d.Stored(L2), 1, {X[Three1], Axis}, k4);
+    const double k4 = (P[E2].y - Axis) / (P[Four1].x - P[Three1].x);
+    const Pt l = Meet(d.Stored(L2), 1, {P[Three1].x, Axis}, k4);
     d.Set(LStar2, l);
-    d.Set(LStar1, l.x, Y[O1] - (l.x - X[O1]));
+    d.Set(LStar1, l.x, P[O1].y - (l.x - P[O1].x));
 }
 
 // The shadow of the point M of the terminator given by its plan angle and
@@ -157,12 +159,12 @@ void ComputePoints() {
 // that line at M*2, whose plan is M*1.  Design units.
 MShadow ShadowOfM(double planAngle, double frontAngle) {
     const double r = SphereRadius, b = r / std::sqrt(3.0), k3 = EdgeSlope();
-    const Crossings mPlanCrossings = EllipsePointPair(X[O1], Y[O1], r, b, 1, Radians(planAngle));
+    const Crossings mPlanCrossings = EllipsePointPair(P[O1].x, P[O1].y, r, b, 1, Radians(planAngle));
     const Pt mPlan = {mPlanCrossings.b.x, mPlanCrossings.b.y};
-    const Crossings mFrontCrossings = EllipsePointPair(X[O2], Y[O2], r, b, -1, Radians(frontAngle));
+    const Crossings mFrontCrossings = EllipsePointPair(P[O2].x, P[O2].y, r, b, -1, Radians(frontAngle));
     const Pt mFront = {mFrontCrossings.a.x, mFrontCrossings.a.y};
     const Pt onEdgeDB = Meet(mPlan, -1, d.Stored(D1), k3), onEdgeEA = Meet(mPlan, -1, d.Stored(E1), k3);
-    const double section = (Y[E2] - Axis) / (onEdgeEA.x - onEdgeDB.x);
+    const double section = (P[E2].y - Axis) / (onEdgeEA.x - onEdgeDB.x);
     const Pt mStar2 = Meet(mFront, 1, {onEdgeDB.x, Axis}, section);
     return {mPlan, mFront, onEdgeDB, onEdgeEA, mStar2, {mStar2.x, mPlan.y - (mStar2.x - mPlan.x)}};
 }
@@ -172,21 +174,21 @@ MShadow ShadowOfM(double planAngle, double frontAngle) {
 void AxisLine() { d.Line(AxisPen, d.Stored(Start), Pt{450, Axis}); }
 
 void SignLines() {
-    Line(ThickPen(Red), AxisAt(Sign1), d.XOfYOf(Sign2, Sign1));
-    Line(AxisAt(Sign1), d.At(Sign2));
+    d.Line(ThickPen(Red), AxisAt(Sign1), Pt{P[Sign2].x, P[Sign1].y});
+    d.Line(AxisAt(Sign1), d.Stored(Sign2));
 }
 
 void SignLabels() {
-    LabelsIn(BlackText, 18, Times, Italic,
-             {LabelNear(d.XOfYOf(Sign2, Sign1), 2, -17, "s''"), LabelNear(d.At(Sign2), 2, -2, "s'")});
+    SelectTextColour(BlackText);
+    d.Labels(18, Times, Italic, {{Pt{P[Sign2].x, P[Sign1].y}, 2, -17, "s''"}, {d.Stored(Sign2), 2, -2, "s'"}});
 }
 
 void CentreLinesOfSpheres() {
     const double r = SphereRadius;
     Select(CentrePen);
     for (int c : {O2, O1}) {
-        d.Line(Pt{X[c] - r, Y[c]}, Pt{X[c] + r, Y[c]});
-        d.Line(Pt{X[c], Y[c] - r}, Pt{X[c], Y[c] + r});
+        d.Line(Pt{P[c].x - r, P[c].y}, Pt{P[c].x + r, P[c].y});
+        d.Line(Pt{P[c].x, P[c].y - r}, Pt{P[c].x, P[c].y + r});
     }
 }
 
@@ -197,26 +199,25 @@ void PrismOutline() {
     d.Path({A2, C2, D2});
 }
 
-// The terminator of one view, from the device centre: the 201 points of
-// the ellipse of semi-axes r and r / sqrt 3 (r scaled before it is divided).
-std::vector<POINT> Terminator(int centre, double k) {
-    const Pt radii = scaled.At(Pt{SphereRadius, SphereRadius});
-    return EllipsePoints(d.X(centre), d.Y(centre), radii.x, radii.y / std::sqrt(3.0), k, 100);
-}
+// The terminator of one view about its centre, 201 points of the ellipse
+// of semi-axes r and r / sqrt 3 along slope k.
+constexpr int TerminatorHalfPoints = 100;
 
 // The terminator's halves: in the frontal view points 0-100 seen, 100-200
 // hidden; in the plan the other way round.
-void TerminatorHalves(const std::vector<POINT>& terminator, bool frontal) {
+void TerminatorHalves(int centre, double k) {
+    const bool frontal = k < 0;
+    const Pt c = d.Stored(centre);
     Select(frontal ? BuildPen : HiddenPen);
-    DrawPointPath(terminator.data(), 101);
+    d.SphereTerminator(c, SphereRadius, k, TerminatorHalfPoints, 0, TerminatorHalfPoints + 1);
     Select(frontal ? HiddenPen : BuildPen);
-    DrawPointPath(&terminator[100], 101);
+    d.SphereTerminator(c, SphereRadius, k, TerminatorHalfPoints, TerminatorHalfPoints, TerminatorHalfPoints + 1);
 }
 
 // Step 2: the sphere's terminator in both views.
 void Terminators() {
-    TerminatorHalves(Terminator(O2, -1), true);
-    TerminatorHalves(Terminator(O1, 1), false);
+    TerminatorHalves(O2, -1);
+    TerminatorHalves(O1, 1);
 }
 
 // The sphere in one view with its own shadow: the grey disc, the lit side
@@ -226,15 +227,14 @@ void SphereWithShadow(int centre, double k, int e1, int e2) {
     const double r = SphereRadius;
     Select(AxisPen);
     Select(OwnBrush);
-    DrawEllipse(CurveBox::AboutDesign({X[centre], Y[centre]}, r, r));
-    const std::vector<POINT> terminator = Terminator(centre, k);
+    d.FilledEllipseInDesignBox(d.Stored(centre), r, r);
     Select(ErasePen);
     Select(ColorBrush(White));
-    FillPointPath(terminator);
-    DrawChord(CurveBox::AboutDesign({X[centre], Y[centre]}, r, r), d.At(e1), d.At(e2));
+    d.FilledSphereTerminator(d.Stored(centre), r, k, TerminatorHalfPoints);
+    d.ChordInDesignBox(d.Stored(centre), r, r, d.Stored(e1), d.Stored(e2));
     Select(OutlinePen);
     d.Circle(centre, r);
-    TerminatorHalves(terminator, k < 0);
+    TerminatorHalves(centre, k);
 }
 
 void SpheresWithShadows() {
@@ -245,35 +245,48 @@ void SpheresWithShadows() {
 // The prism's own shadows, the face EFCA in plan and the base BAC in the
 // frontal view.
 void PrismOwnShadows() {
-    PolygonOf(OutlinePen, OwnBrush, {d.At(E1), d.At(F1), d.At(C1), d.At(A1)});
+    Select(OutlinePen);
+    Select(OwnBrush);
+    d.Polygon({E1, F1, C1, A1});
     d.Polygon({B2, A2, C2});
 }
 
-void PrismCastShadow() { PolygonOf(AxisPen, CastBrush, {d.At(B1), d.At(C1), d.At(F1), d.At(EStar), d.At(AStar)}); }
+void PrismCastShadow() {
+    Select(AxisPen);
+    Select(CastBrush);
+    d.Polygon({B1, C1, F1, EStar, AStar});
+}
 
 // The sphere's shadow on the plane: its ellipse about O*, semi-axes r and
-// r sqrt 3, as 201 points in design units.
-std::vector<POINT> ShadowEllipse() { return EllipsePoints(X[OStar], Y[OStar], SphereRadius, ShadowMinorAxis, 1, 100); }
+// r sqrt 3, as 201 points in whole design units.
+std::vector<Pt> ShadowEllipse() { return EllipseOnDesignGrid(d.Stored(OStar), SphereRadius, ShadowMinorAxis, 1, 100); }
 
 // The stretch of the shadow's ellipse in front of the prism (points 14-67)
 // painted and outlined.
 void SphereCastShadow() {
-    const std::vector<POINT> ellipse = ShadowEllipse();
+    const std::vector<Pt> ellipse = ShadowEllipse();
     Select(AxisPen);
     Select(CastBrush);
-    FillPointPathScaled(&ellipse[14], 54);
-    DrawPointPathScaled(&ellipse[14], 54);
+    scaled.FilledPointPath(&ellipse[14], 54);
+    scaled.PointPath(&ellipse[14], 54);
 }
 
 // The names of the prism's vertices, as step 0 writes them; C'' stands
 // elsewhere in the redrawn scene.
 void PrismLabels(double c2dx, double c2dy) {
-    LabelsIn(BlackText, 17, Times, Italic,
-             {LabelNear(d.At(A1), -22, -2, "A'"), LabelNear(d.At(B1), 5, -2, "B'"), LabelNear(d.At(C1), -5, -20, "C'"),
-              LabelNear(d.At(D1), -21, -7, "D'"), LabelNear(d.At(E1), -18, -7, "E'"),
-              LabelNear(d.At(F1), -10, -18, "F'"), LabelNear(d.At(A2), -4, -20, "A''"),
-              LabelNear(d.At(B2), -14, -18, "B''"), LabelNear(d.At(C2), c2dx, c2dy, "C''"),
-              LabelNear(d.At(D2), -16, -18, "D''"), LabelNear(d.At(E2), -4, -20, "E''")});
+    SelectTextColour(BlackText);
+    d.Labels(17, Times, Italic,
+             {{d.Stored(A1), -22, -2, "A'"},
+              {d.Stored(B1), 5, -2, "B'"},
+              {d.Stored(C1), -5, -20, "C'"},
+              {d.Stored(D1), -21, -7, "D'"},
+              {d.Stored(E1), -18, -7, "E'"},
+              {d.Stored(F1), -10, -18, "F'"},
+              {d.Stored(A2), -4, -20, "A''"},
+              {d.Stored(B2), -14, -18, "B''"},
+              {d.Stored(C2), c2dx, c2dy, "C''"},
+              {d.Stored(D2), -16, -18, "D''"},
+              {d.Stored(E2), -4, -20, "E''"}});
 }
 
 Pt PointOneFront() { return AxisAt(One1); }
@@ -290,19 +303,26 @@ void SceneWithLStar() {
     PrismCastShadow();
     SphereCastShadow();
     PrismOutline();
-    Dots(ThinPen(Red), ColorBrush(Red),
-         {d.At(One1), d.At(Two1), PointOneFront(), PointTwoFront(), d.At(LStar2), d.At(LStar1), d.At(L1), d.At(L2)},
-         2.5);
+    d.Dots(ThinPen(Red), ColorBrush(Red),
+           {d.Stored(One1), d.Stored(Two1), PointOneFront(), PointTwoFront(), d.Stored(LStar2), d.Stored(LStar1),
+            d.Stored(L1), d.Stored(L2)},
+           2.5);
     SignLabels();
     PrismLabels(6, -17);
-    LabelsIn(BlackText, 17, Times, Italic,
-             {LabelNear(d.At(LStar2), -25, -4, "L*"), LabelNear(d.At(LStar1), -25, -8, "L*"),
-              LabelNear(d.At(L1), -10, 4, "L'"), LabelNear(d.At(L2), 6, -20, "L''")});
-    LabelsIn(BlackText, 16, Times, Regular,
-             {LabelNear(d.At(One1), -14, 2, "1'"), LabelNear(d.At(Two1), 2, 4, "2'"),
-              LabelNear(PointOneFront(), -16, 2, "1''"), LabelNear(PointTwoFront(), -16, 2, "2''")});
-    LabelsIn(BlackText, 13, Times, Regular,
-             {LabelNear(d.At(LStar2), -15, 5, "2"), LabelNear(d.At(LStar1), -15, 1, "1")});
+    SelectTextColour(BlackText);
+    d.Labels(17, Times, Italic,
+             {{d.Stored(LStar2), -25, -4, "L*"},
+              {d.Stored(LStar1), -25, -8, "L*"},
+              {d.Stored(L1), -10, 4, "L'"},
+              {d.Stored(L2), 6, -20, "L''"}});
+    SelectTextColour(BlackText);
+    d.Labels(16, Times, Regular,
+             {{d.Stored(One1), -14, 2, "1'"},
+              {d.Stored(Two1), 2, 4, "2'"},
+              {PointOneFront(), -16, 2, "1''"},
+              {PointTwoFront(), -16, 2, "2''"}});
+    SelectTextColour(BlackText);
+    d.Labels(13, Times, Regular, {{d.Stored(LStar2), -15, 5, "2"}, {d.Stored(LStar1), -15, 1, "1"}});
 }
 
 // ------------------------------------------------------------------ steps
@@ -341,20 +361,24 @@ void SphereOwnShadow() {
 
 // Steps 4-7: the prism's shadow on the plane from the shadows of A and E.
 void ShadowOfA() {
-    Line(RayPen, d.At(A2), AxisAt(AStar));
+    d.Line(RayPen, d.Stored(A2), AxisAt(AStar));
     d.Line(A1, AStar);
-    Line(LinkPen, d.At(AStar), AxisAt(AStar));
+    d.Line(LinkPen, d.Stored(AStar), AxisAt(AStar));
     d.Dots(BuildPen, ColorBrush(White), {AStar, A1}, 2.5);
-    LabelsIn(BlackText, 17, Times, Italic, {LabelNear(d.At(AStar), -2, 3, "A*")});
-    LabelsIn(BlackText, 13, Times, Regular, {LabelNear(d.At(AStar), 8, 13, "1")});
+    SelectTextColour(BlackText);
+    d.Labels(17, Times, Italic, {{d.Stored(AStar), -2, 3, "A*"}});
+    SelectTextColour(BlackText);
+    d.Labels(13, Times, Regular, {{d.Stored(AStar), 8, 13, "1"}});
 }
 
 void ShadowOfE() {
     d.Line(RayPen, E1, EStar);
     d.Line(BuildPen, AStar, EStar);
     d.Dots(BuildPen, ColorBrush(White), {AStar, EStar, E1}, 2.5);
-    LabelsIn(BlackText, 17, Times, Italic, {LabelNear(d.At(EStar), -2, 5, "E*")});
-    LabelsIn(BlackText, 13, Times, Regular, {LabelNear(d.At(EStar), 8, 15, "1")});
+    SelectTextColour(BlackText);
+    d.Labels(17, Times, Italic, {{d.Stored(EStar), -2, 5, "E*"}});
+    SelectTextColour(BlackText);
+    d.Labels(13, Times, Regular, {{d.Stored(EStar), 8, 15, "1"}});
 }
 
 // Step 6: in the construction pen step 5's marks left.
@@ -370,8 +394,10 @@ void PrismShadowOnPlane() {
     d.Line(A1, AStar);
     d.Path(OutlinePen, {F1, C1, B1});
     d.Dots(BuildPen, ColorBrush(White), {AStar, EStar, F1, B1, E1, A1}, 2.5);
-    LabelsIn(BlackText, 17, Times, Italic, {LabelNear(d.At(EStar), -2, 5, "E*")});
-    LabelsIn(BlackText, 13, Times, Regular, {LabelNear(d.At(EStar), 8, 15, "1")});
+    SelectTextColour(BlackText);
+    d.Labels(17, Times, Italic, {{d.Stored(EStar), -2, 5, "E*"}});
+    SelectTextColour(BlackText);
+    d.Labels(13, Times, Regular, {{d.Stored(EStar), 8, 15, "1"}});
 }
 
 // Steps 8-12: the extreme points N and L of the terminator and the
@@ -380,54 +406,55 @@ void ExtremeRaysNAndL() {
     Select(RayPen);
     Select(ColorBrush(Red));
     d.Dots({N1, L1}, 3);
-    LabelsIn(BlackText, 17, Times, Italic, {LabelNear(d.At(N1), -9, 5, "N'"), LabelNear(d.At(L1), -6, 7, "L'")});
+    SelectTextColour(BlackText);
+    d.Labels(17, Times, Italic, {{d.Stored(N1), -9, 5, "N'"}, {d.Stored(L1), -6, 7, "L'"}});
 }
 
 void PointNLinked() {
     Select(LinkPen);
-    Line(d.At(N1), MovedBy(d.At(N1), 0, -40));
-    Line(d.At(N2), MovedBy(d.At(N2), 0, 30));
-    Line(d.At(L1), MovedBy(d.At(L1), 0, -50));
-    Line(d.At(L2), MovedBy(d.At(L2), 0, 30));
+    d.Line({N1, 0, 0}, {N1, 0, -40});
+    d.Line({N2, 0, 0}, {N2, 0, 30});
+    d.Line({L1, 0, 0}, {L1, 0, -50});
+    d.Line({L2, 0, 0}, {L2, 0, 30});
     d.Dots(ThinPen(Red), ColorBrush(Red), {N1, L1, L2, N2}, 2.5);
-    LabelsIn(BlackText, 17, Times, Italic, {LabelNear(d.At(N2), -20, 5, "N''"), LabelNear(d.At(L2), 6, -18, "L''")});
+    SelectTextColour(BlackText);
+    d.Labels(17, Times, Italic, {{d.Stored(N2), -20, 5, "N''"}, {d.Stored(L2), 6, -18, "L''"}});
 }
 
 void ShadowOfN() {
     Select(LinkPen);
-    Line(AxisAt(NStar), MovedBy(AxisAt(NStar), 0, 30));
-    Line(d.At(NStar), MovedBy(d.At(NStar), 0, -50));
-    Line(AxisAt(LImag), d.At(LImag));
-    Line(AxisAt(OStar), d.At(OStar));
-    Line(RayPen, d.At(L2), AxisAt(LImag));
-    Line(d.At(N2), AxisAt(NStar));
+    d.Line({AxisAt(NStar), 0, 0}, {AxisAt(NStar), 0, 30});
+    d.Line({NStar, 0, 0}, {NStar, 0, -50});
+    d.Line(AxisAt(LImag), d.Stored(LImag));
+    d.Line(AxisAt(OStar), d.Stored(OStar));
+    d.Line(RayPen, d.Stored(L2), AxisAt(LImag));
+    d.Line(d.Stored(N2), AxisAt(NStar));
     d.Line(OStar, LImag);
-    Line(d.At(O2), AxisAt(OStar));
+    d.Line(d.Stored(O2), AxisAt(OStar));
     d.Line(N1, OStar);
     Select(ColorBrush(White));
-    Dots(BuildPen, NoBrush, {MovedBy(d.At(LImag), 0, 1), MovedBy(d.At(NStar), 0, 1), MovedBy(d.At(OStar), 0, 1)}, 2.5);
-    LabelsIn(BlackText, 17, Times, Italic,
-             {LabelNear(d.At(NStar), -6, 8, "N*"), LabelNear(d.At(LImag), 6, -18, "(L*)")});
-    LabelsIn(BlackText, 13, Times, Regular, {LabelNear(d.At(NStar), 4, 18, "1"), LabelNear(d.At(LImag), 18, -9, "1")});
+    d.Dots(BuildPen, NoBrush, {{LImag, 0, 1}, {NStar, 0, 1}, {OStar, 0, 1}}, 2.5);
+    SelectTextColour(BlackText);
+    d.Labels(17, Times, Italic, {{d.Stored(NStar), -6, 8, "N*"}, {d.Stored(LImag), 6, -18, "(L*)"}});
+    SelectTextColour(BlackText);
+    d.Labels(13, Times, Regular, {{d.Stored(NStar), 4, 18, "1"}, {d.Stored(LImag), 18, -9, "1"}});
 }
 
 void ShadowEllipseAxes() {
-    const std::vector<POINT> ellipse = ShadowEllipse();
+    const std::vector<Pt> ellipse = ShadowEllipse();
     d.Line(RayPen, H7, Minor1);
     d.Line(H8, Minor2);
     d.Line(BuildPen, Minor1, Minor2);
-    DrawPointPathScaled(ellipse);
-    Dots(BuildPen, ColorBrush(White),
-         {MovedBy(d.At(Minor1), 0, 1), MovedBy(d.At(Minor2), 0, 1), MovedBy(d.At(OStar), 0, 1),
-          MovedBy(d.At(LImag), 0, 1), MovedBy(d.At(NStar), 0, 1)},
-         2.5);
+    scaled.PointPath(ellipse);
+    d.Dots(BuildPen, ColorBrush(White), {{Minor1, 0, 1}, {Minor2, 0, 1}, {OStar, 0, 1}, {LImag, 0, 1}, {NStar, 0, 1}},
+           2.5);
 }
 
 void SphereShadowOnPlane() {
     SphereCastShadow();
     d.Line(RayPen, N1, OStar);
-    Line(LinkPen, d.At(NStar), MovedBy(d.At(NStar), 0, -50));
-    Dots(BuildPen, ColorBrush(White), {MovedBy(d.At(NStar), 0, 1), MovedBy(d.At(OStar), 0, 1)}, 2.5);
+    d.Line(LinkPen, {NStar, 0, 0}, {NStar, 0, -50});
+    d.Dots(BuildPen, ColorBrush(White), {{NStar, 0, 1}, {OStar, 0, 1}}, 2.5);
     Text16_13Page2();
 }
 
@@ -435,50 +462,56 @@ void SphereShadowOnPlane() {
 // and L* on the face through the ray plane through the centre.
 void Points1And2() {
     d.Dots(ThinPen(Red), ColorBrush(Red), {One1, Two1}, 2.5);
-    LabelsIn(BlackText, 16, Times, Regular, {LabelNear(d.At(One1), -14, 2, "1'"), LabelNear(d.At(Two1), 4, 4, "2'")});
+    SelectTextColour(BlackText);
+    d.Labels(16, Times, Regular, {{d.Stored(One1), -14, 2, "1'"}, {d.Stored(Two1), 4, 4, "2'"}});
 }
 
 void Points1And2Linked() {
     Select(LinkPen);
-    Line(d.At(One1), MovedBy(d.At(One1), 0, -50));
-    Line(PointOneFront(), MovedBy(PointOneFront(), 0, 50));
-    Line(d.At(Two1), MovedBy(d.At(Two1), 0, -40));
-    Line(PointTwoFront(), MovedBy(PointTwoFront(), 0, 40));
-    Dots(ThinPen(Red), ColorBrush(Red), {d.At(One1), d.At(Two1), PointOneFront(), PointTwoFront()}, 2.5);
-    LabelsIn(BlackText, 16, Times, Regular,
-             {LabelNear(PointOneFront(), -16, 2, "1''"), LabelNear(PointTwoFront(), 4, -18, "2''")});
+    d.Line({One1, 0, 0}, {One1, 0, -50});
+    d.Line({PointOneFront(), 0, 0}, {PointOneFront(), 0, 50});
+    d.Line({Two1, 0, 0}, {Two1, 0, -40});
+    d.Line({PointTwoFront(), 0, 0}, {PointTwoFront(), 0, 40});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {d.Stored(One1), d.Stored(Two1), PointOneFront(), PointTwoFront()}, 2.5);
+    SelectTextColour(BlackText);
+    d.Labels(16, Times, Regular, {{PointOneFront(), -16, 2, "1''"}, {PointTwoFront(), 4, -18, "2''"}});
 }
 
 void Points3And4() {
     d.Dots(ThinPen(Red), ColorBrush(Red), {Three1, Four1}, 2.5);
-    LabelsIn(BlackText, 16, Times, Regular,
-             {LabelNear(d.At(Three1), -12, -18, "3'"), LabelNear(d.At(Four1), -2, 3, "4'")});
+    SelectTextColour(BlackText);
+    d.Labels(16, Times, Regular, {{d.Stored(Three1), -12, -18, "3'"}, {d.Stored(Four1), -2, 3, "4'"}});
 }
 
 void RayPlaneThroughCentre() {
     const Pt three2 = AxisAt(Three1), four2 = AtHeightE(Four1);
     Select(LinkPen);
-    Line(d.At(Three1), MovedBy(d.At(Three1), 0, -40));
-    Line(three2, MovedBy(three2, 0, 40));
-    Line(d.At(Four1), MovedBy(d.At(Four1), 0, -50));
-    Line(four2, MovedBy(four2, 0, 50));
-    Line(BuildPen, three2, four2);
-    Dots(ThinPen(Red), ColorBrush(Red), {d.At(Three1), d.At(Four1), three2, four2}, 2.5);
-    LabelsIn(BlackText, 16, Times, Regular, {LabelNear(three2, 5, 3, "3''"), LabelNear(four2, -2, -20, "4''")});
+    d.Line({Three1, 0, 0}, {Three1, 0, -40});
+    d.Line({three2, 0, 0}, {three2, 0, 40});
+    d.Line({Four1, 0, 0}, {Four1, 0, -50});
+    d.Line({four2, 0, 0}, {four2, 0, 50});
+    d.Line(BuildPen, three2, four2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {d.Stored(Three1), d.Stored(Four1), three2, four2}, 2.5);
+    SelectTextColour(BlackText);
+    d.Labels(16, Times, Regular, {{three2, 5, 3, "3''"}, {four2, -2, -20, "4''"}});
 }
 
 // Step 17: in the pen and brush step 16 left.
 void ShadowOfLOnFace() {
     d.Dot(LStar2, 2.5);
-    LabelsIn(BlackText, 17, Times, Italic, {LabelNear(d.At(LStar2), -25, -6, "L*")});
-    LabelsIn(BlackText, 13, Times, Regular, {LabelNear(d.At(LStar2), -15, 3, "2")});
+    SelectTextColour(BlackText);
+    d.Labels(17, Times, Italic, {{d.Stored(LStar2), -25, -6, "L*"}});
+    SelectTextColour(BlackText);
+    d.Labels(13, Times, Regular, {{d.Stored(LStar2), -15, 3, "2"}});
 }
 
 void LStarLinked() {
     d.Line(LinkPen, LStar2, LStar1);
     d.Dots(ThinPen(Red), ColorBrush(Red), {LStar2, LStar1}, 2.5);
-    LabelsIn(BlackText, 17, Times, Italic, {LabelNear(d.At(LStar1), -25, -10, "L*")});
-    LabelsIn(BlackText, 13, Times, Regular, {LabelNear(d.At(LStar1), -15, -1, "1")});
+    SelectTextColour(BlackText);
+    d.Labels(17, Times, Italic, {{d.Stored(LStar1), -25, -10, "L*"}});
+    SelectTextColour(BlackText);
+    d.Labels(13, Times, Regular, {{d.Stored(LStar1), -15, -1, "1"}});
 }
 
 // Step 19: the scene redrawn; the passes over a point M begin.
@@ -493,49 +526,46 @@ void SceneForPointM() {
     Text16_13Page2();
 }
 
-// Steps 20-25: one pass for the point M.
-Pt PointM() { return scaled.At(CurrentM.plan); }
-Pt M2() { return scaled.At(CurrentM.front); }
-Pt OnEdgeDB() { return scaled.At(CurrentM.onEdgeDB); }
-Pt OnEdgeEA() { return scaled.At(CurrentM.onEdgeEA); }
-Pt SectionOnAxis() { return scaled.At(Pt{CurrentM.onEdgeDB.x, Axis}); }
-Pt SectionOnEA() { return scaled.At(Pt{CurrentM.onEdgeEA.x, Y[E2]}); }
-// The shadow of the pass's M on the face, frontal view and plan.
-Pt MStar2(int entry) { return PixelPt(MShadowPoints[entry]); }
-Pt MStar1(int entry) { return PixelPt(MShadowPoints[entry + 1]); }
+// Steps 20-25: one pass for the point M, drawn through the scaled view;
+// the shadow of M on the face is marked at its whole pixel (through d).
+// The section of the face by the ray plane: its foot on the axis under the
+// edge D-B and its top at the height of E'' over the edge E-A.
+Pt SectionOnAxis() { return {CurrentM.onEdgeDB.x, Axis}; }
+Pt SectionOnEA() { return {CurrentM.onEdgeEA.x, P[E2].y}; }
 
 void PointMOnTerminator() {
     CurrentM = ShadowOfM(PlanAngle, FrontAngle);
-    MShadowPoints[PassEntry] = d.PixelPoint(CurrentM.star2);
-    MShadowPoints[PassEntry + 1] = d.PixelPoint(CurrentM.star1);
-    Line(LinkPen, PointM(), M2());
-    Dots(ThinPen(Red), ColorBrush(Red), {PointM(), M2()}, 2.5);
+    MShadowPoints[PassEntry] = CurrentM.star2;
+    MShadowPoints[PassEntry + 1] = CurrentM.star1;
+    scaled.Line(LinkPen, CurrentM.plan, CurrentM.front);
+    scaled.Dots(ThinPen(Red), ColorBrush(Red), {CurrentM.plan, CurrentM.front}, 2.5);
 }
 
 void RayOfMToEdges() {
-    Line(RayPen, PointM(), OnEdgeEA());
-    Dots(ThinPen(Red), ColorBrush(Red), {OnEdgeDB(), OnEdgeEA()}, 2.5);
+    scaled.Line(RayPen, CurrentM.plan, CurrentM.onEdgeEA);
+    scaled.Dots(ThinPen(Red), ColorBrush(Red), {CurrentM.onEdgeDB, CurrentM.onEdgeEA}, 2.5);
 }
 
 void SectionLinked() {
-    Line(LinkPen, OnEdgeDB(), SectionOnAxis());
-    Line(OnEdgeEA(), SectionOnEA());
-    Dots(ThinPen(Red), ColorBrush(Red), {OnEdgeDB(), OnEdgeEA(), SectionOnAxis(), SectionOnEA()}, 2.5);
+    scaled.Line(LinkPen, CurrentM.onEdgeDB, SectionOnAxis());
+    scaled.Line(CurrentM.onEdgeEA, SectionOnEA());
+    scaled.Dots(ThinPen(Red), ColorBrush(Red), {CurrentM.onEdgeDB, CurrentM.onEdgeEA, SectionOnAxis(), SectionOnEA()},
+                2.5);
 }
 
 void SectionOfFace() {
-    Line(BuildPen, SectionOnAxis(), SectionOnEA());
-    Dots(ThinPen(Red), ColorBrush(Red), {SectionOnAxis(), SectionOnEA()}, 2.5);
+    scaled.Line(BuildPen, SectionOnAxis(), SectionOnEA());
+    scaled.Dots(ThinPen(Red), ColorBrush(Red), {SectionOnAxis(), SectionOnEA()}, 2.5);
 }
 
 void ShadowOfMOnFace() {
-    Line(RayPen, M2(), MStar2(PassEntry));
-    Dots(ThinPen(Red), ColorBrush(Red), {MStar2(PassEntry)}, 2.5);
+    d.Line(RayPen, CurrentM.front, MShadowPoints[PassEntry]);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {MShadowPoints[PassEntry]}, 2.5);
 }
 
 void MStarLinked() {
-    Line(LinkPen, MStar2(PassEntry), MStar1(PassEntry));
-    Dots(ThinPen(Red), ColorBrush(Red), {MStar2(PassEntry), MStar1(PassEntry)}, 2.5);
+    d.Line(LinkPen, MShadowPoints[PassEntry], MShadowPoints[PassEntry + 1]);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {MShadowPoints[PassEntry], MShadowPoints[PassEntry + 1]}, 2.5);
 }
 
 // Step 26: the scene again with the shadows of every M so far; back to
@@ -545,7 +575,8 @@ void ShadowContourPage() {
     Text16_13Page1();
     Text16_13Page2();
     SceneWithLStar();
-    for (int i = 0; i <= PassEntry; i += 2) Dots(ThinPen(Red), ColorBrush(Red), {MStar2(i), MStar1(i)}, 2.5);
+    for (int i = 0; i <= PassEntry; i += 2)
+        d.Dots(ThinPen(Red), ColorBrush(Red), {MShadowPoints[i], MShadowPoints[i + 1]}, 2.5);
     PassEntry += 2;
     PlanAngle += AngleStep;
     FrontAngle += AngleStep;
@@ -553,73 +584,74 @@ void ShadowContourPage() {
 }
 
 // The two branches of the sphere's shadow contour on the face, in the
-// frontal view and in the plan (device pixels): from L* through the shadows
+// frontal view and in the plan (design units, each marked at its whole
+// pixel through d): from L* through the shadows
 // of the terminator's points to 2, then on to 1 closing the filled shadow
 // (step 27); from L* to 1 (step 28).
-std::array<POINT, 24> BranchTo2Front, BranchTo2Plan;
-std::array<POINT, 28> BranchTo1Front, BranchTo1Plan;
+std::array<Pt, 24> BranchTo2Front, BranchTo2Plan;
+std::array<Pt, 28> BranchTo1Front, BranchTo1Plan;
 
 // The points of one branch of the contour on the face: from L* on, the
 // shadows of the terminator's points from (a1, a2) by `step` degrees, M*2
 // into front[1 ..] and M*1 into plan[1 ..], count points.
-void TraceBranch(double a1, double a2, double step, int count, POINT* front, POINT* plan) {
-    front[0] = PixelPoint(d.At(LStar2));
-    plan[0] = PixelPoint(d.At(LStar1));
+void TraceBranch(double a1, double a2, double step, int count, Pt* front, Pt* plan) {
+    front[0] = d.Stored(LStar2);
+    plan[0] = d.Stored(LStar1);
     for (int i = 1; i <= count; ++i) {
         if (i > 1) {
             a1 += step;
             a2 += step;
         }
         const MShadow m = ShadowOfM(a1, a2);
-        front[i] = d.PixelPoint(m.star2);
-        plan[i] = d.PixelPoint(m.star1);
+        front[i] = m.star2;
+        plan[i] = m.star1;
     }
 }
 
 // Step 27: the branch that ends at 2.
 void BranchTo2() {
     TraceBranch(95, -25, 5, 21, BranchTo2Front.data(), BranchTo2Plan.data());
-    BranchTo2Front[22] = PixelPoint(PointTwoFront());
-    BranchTo2Front[23] = PixelPoint(PointOneFront());
-    BranchTo2Plan[22] = PixelPoint(d.At(Two1));
-    BranchTo2Plan[23] = PixelPoint(d.At(One1));
+    BranchTo2Front[22] = PointTwoFront();
+    BranchTo2Front[23] = PointOneFront();
+    BranchTo2Plan[22] = d.Stored(Two1);
+    BranchTo2Plan[23] = d.Stored(One1);
     Select(BuildPen);
-    DrawPointPath(BranchTo2Front.data(), 23);
-    DrawPointPath(BranchTo2Plan.data(), 23);
+    d.PointPath(BranchTo2Front.data(), 23);
+    d.PointPath(BranchTo2Plan.data(), 23);
 }
 
 // Step 28: the branch that ends at 1, in the pen of step 27.
 void BranchTo1() {
     TraceBranch(85, -35, -5, 26, BranchTo1Front.data(), BranchTo1Plan.data());
-    BranchTo1Front[27] = PixelPoint(PointOneFront());
-    BranchTo1Plan[27] = PixelPoint(d.At(One1));
-    DrawPointPath(BranchTo1Front);
-    DrawPointPath(BranchTo1Plan);
+    BranchTo1Front[27] = PointOneFront();
+    BranchTo1Plan[27] = d.Stored(One1);
+    d.PointPath(BranchTo1Front);
+    d.PointPath(BranchTo1Plan);
 }
 
 // Step 29: the sphere's shadow on the face painted in both views.
 void ShadowOnFacePainted() {
     Select(AxisPen);
     Select(CastBrush);
-    FillPointPath(BranchTo1Front);
-    FillPointPath(BranchTo2Front);
-    FillPointPath(BranchTo1Plan);
-    FillPointPath(BranchTo2Plan);
-    DrawPointPath(BranchTo1Front);
-    DrawPointPath(BranchTo1Plan);
-    DrawPointPath(BranchTo2Front.data(), 23);
-    DrawPointPath(BranchTo2Plan.data(), 23);
+    d.FilledPointPath(BranchTo1Front);
+    d.FilledPointPath(BranchTo2Front);
+    d.FilledPointPath(BranchTo1Plan);
+    d.FilledPointPath(BranchTo2Plan);
+    d.PointPath(BranchTo1Front);
+    d.PointPath(BranchTo1Plan);
+    d.PointPath(BranchTo2Front.data(), 23);
+    d.PointPath(BranchTo2Plan.data(), 23);
     d.Line(OutlinePen, D1, B1);
-    Line(AxisAt(D2), AxisAt(C2));
+    d.Line(AxisAt(D2), AxisAt(C2));
     d.Line(RayPen, L2, LStar2);
     d.Line(L1, LStar1);
     Select(ColorBrush(Red));
-    Dots({d.At(LStar2), d.At(LStar1), PointTwoFront(), PointOneFront(), d.At(Two1), d.At(One1)}, 2.5);
-    for (const POINT& p : MShadowPoints) Dot(PixelPt(p), 2.5);
-    LabelsIn(BlackText, 17, Times, Italic,
-             {LabelNear(d.At(LStar2), -23, 2, "L*"), LabelNear(d.At(LStar1), -27, -5, "L*")});
-    LabelsIn(BlackText, 13, Times, Regular,
-             {LabelNear(d.At(LStar2), -13, 11, "2"), LabelNear(d.At(LStar1), -18, 3, "1")});
+    d.Dots({d.Stored(LStar2), d.Stored(LStar1), PointTwoFront(), PointOneFront(), d.Stored(Two1), d.Stored(One1)}, 2.5);
+    for (const Pt& p : MShadowPoints) d.Dot(p, 2.5);
+    SelectTextColour(BlackText);
+    d.Labels(17, Times, Italic, {{d.Stored(LStar2), -23, 2, "L*"}, {d.Stored(LStar1), -27, -5, "L*"}});
+    SelectTextColour(BlackText);
+    d.Labels(13, Times, Regular, {{d.Stored(LStar2), -13, 11, "2"}, {d.Stored(LStar1), -18, 3, "1"}});
 }
 
 const StepRoutine Steps[] = {

@@ -37,11 +37,11 @@ enum : int {
     A1, B1, AB2, BStar, Front1, Front2, Centre, PointCount,
 };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 // Marks and the shadow's ellipse about a design height, scaled and not
 // truncated.
-const Drawing scaled(DesignUnits, X, Y);
+const View scaled(DesignUnits, P, Projection::Plan);
 
 constexpr double Scale = 1.3;
 // The cone's base radius and the slope of the left generator in the front
@@ -52,77 +52,82 @@ double Radius, GeneratorSlope, Section1Radius, Section2Radius, Section3Radius, S
     Section3Y, Section4Y, SectionLeftX, SectionRightX;
 double Scene2SectionRadius, ShadowEllipseHalfHeight;
 
+// The height of the axis X, and of the cones' base centres in the plan.
+constexpr double AxisY = 310, PlanCentreY = 440;
+
 // The cone of either scene about the plan centre (x, 440); the apex's
 // shadows and the tangents to the base.
 void ComputeConeAt(double x) {
-    d.Set(P0, 20, 310);
+    d.Set(P0, 20, AxisY);
     d.Set(SignUp, 60, 280);
     d.Set(SignDown, 30, 340);
     Radius = 55 * Scale;
-    d.Set(S1, x, 440);
-    d.Set(S2, x, 310 - 150 * Scale);
-    d.Set(BaseL, x - Radius, 310);
-    d.Set(BaseR, x + Radius, 310);
+    d.Set(S1, x, PlanCentreY);
+    d.Set(S2, x, AxisY - 150 * Scale);
+    d.Set(BaseL, x - Radius, AxisY);
+    d.Set(BaseR, x + Radius, AxisY);
     d.Meet(S0, S2, 1, P0, 0);
-    d.Set(S0, X[S0], Y[S1] - (X[S0] - X[S1]));
-    const Crossings tangentPoints = TangentPointsFromPoint({X[S1], Y[S1]}, Radius, {X[S0], Y[S0]});
+    d.Set(S0, P[S0].x, P[S1].y - (P[S0].x - P[S1].x));
+    const Crossings tangentPoints = TangentPointsFromPoint(d.Stored(S1), Radius, d.Stored(S0));
     d.Set(T1, tangentPoints.a.x - 1, tangentPoints.a.y);
     d.Set(T2, tangentPoints.b);
-    d.Set(Sv, X[S2] + (Y[S0] - Y[S2]), Y[S0]);
+    d.Set(Sv, P[S2].x + (P[S0].y - P[S2].y), P[S0].y);
     d.Meet(Break1, T1, d.Slope(T1, S0), P0, 0);
     d.Meet(Break2, T2, d.Slope(T2, S0), P0, 0);
-    GeneratorSlope = (Y[S2] - 310) / (X[S1] - X[BaseL]);
+    GeneratorSlope = (P[S2].y - AxisY) / (P[S1].x - P[BaseL].x);
 }
 
 // The x where the cone's left generator in the front view reaches y.
-double LeftGeneratorX(double y) { return X[S2] + (y - Y[S2]) / GeneratorSlope; }
-// A point of the axis X below or above a device x.
-Pt AxisPointAt(double x) { return {x, d.Y(P0)}; }
-Pt AtDesignY(int i, double designY) { return XOfYOf(d.At(i), scaled.At(Pt{X[i], designY})); }
+double LeftGeneratorX(double y) { return P[S2].x + (y - P[S2].y) / GeneratorSlope; }
+// The point of the axis X plumb with entry i, and the point plumb with it
+// at a design height: a mark drawn there stands at the entry's whole pixel
+// across and at the height as scaled (DotsOnPixelColumns of the scaled view).
+Pt AxisBelow(int i) { return {P[i].x, P[P0].y}; }
+Pt AtHeight(int i, double y) { return {P[i].x, y}; }
 
 void ComputeVerticalSegment() {
     ComputeConeAt(20 + 130 * Scale);
-    d.Set(A2, 117.5 + 20 * Scale, 310);
-    d.Set(B2, X[A2], Y[S2] + 35 * Scale);
-    d.Set(AB1, X[A2], Y[S1] + Radius + 20 * Scale);
-    const Crossings rayOnBase = IntersectLineCircle({X[S1], Y[S1]}, Radius, {X[AB1], Y[AB1]}, -1);
+    d.Set(A2, 117.5 + 20 * Scale, AxisY);
+    d.Set(B2, P[A2].x, P[S2].y + 35 * Scale);
+    d.Set(AB1, P[A2].x, P[S1].y + Radius + 20 * Scale);
+    const Crossings rayOnBase = IntersectLineCircle(d.Stored(S1), Radius, d.Stored(AB1), -1);
     d.Set(Cut, rayOnBase.a);
     d.Meet(K1, AB1, -1, S1, d.Slope(S1, T1));
-    const double generatorT1Slope = (Y[S2] - 310) / (X[S1] - X[T1]);
-    d.Set(K2, X[K1], Y[S2] + (X[K1] - X[S1]) * generatorT1Slope);
+    const double generatorT1Slope = (P[S2].y - AxisY) / (P[S1].x - P[T1].x);
+    d.Set(K2, P[K1].x, P[S2].y + (P[K1].x - P[S1].x) * generatorT1Slope);
     d.Meet(Mid, AB1, -1, S1, 1);
-    Section1Radius = std::hypot(X[Mid] - X[S1], Y[Mid] - Y[S1]);
-    Section1Y = Y[S2] - Section1Radius * GeneratorSlope;
-    d.Set(Sec2Low, X[S1], Y[AB1] - (X[S1] - X[AB1]));
-    Section2Radius = Y[Sec2Low] - Y[S1];
-    Section2Y = Y[S2] - Section2Radius * GeneratorSlope;
-    d.Set(Sec2Top, X[S1], Section2Y);
+    Section1Radius = std::hypot(P[Mid].x - P[S1].x, P[Mid].y - P[S1].y);
+    Section1Y = P[S2].y - Section1Radius * GeneratorSlope;
+    d.Set(Sec2Low, P[S1].x, P[AB1].y - (P[S1].x - P[AB1].x));
+    Section2Radius = P[Sec2Low].y - P[S1].y;
+    Section2Y = P[S2].y - Section2Radius * GeneratorSlope;
+    d.Set(Sec2Top, P[S1].x, Section2Y);
     Section3Y = Section2Y - 20 * Scale;
-    Section3Radius = X[S1] - LeftGeneratorX(Section3Y);
-    const Crossings rayOnSection3 = IntersectLineCircle({X[S1], Y[S1]}, Section3Radius, {X[AB1], Y[AB1]}, -1);
+    Section3Radius = P[S1].x - LeftGeneratorX(Section3Y);
+    const Crossings rayOnSection3 = IntersectLineCircle(d.Stored(S1), Section3Radius, d.Stored(AB1), -1);
     d.Set(Cut3, rayOnSection3.a);
     Section4Y = Section2Y + 20 * Scale;
-    Section4Radius = X[S1] - LeftGeneratorX(Section4Y);
-    const Crossings rayOnSection4 = IntersectLineCircle({X[S1], Y[S1]}, Section4Radius, {X[AB1], Y[AB1]}, -1);
+    Section4Radius = P[S1].x - LeftGeneratorX(Section4Y);
+    const Crossings rayOnSection4 = IntersectLineCircle(d.Stored(S1), Section4Radius, d.Stored(AB1), -1);
     d.Set(Cut4, rayOnSection4.a);
-    d.Set(K2Mirror, 2 * X[Mid] - X[K1], Y[K2]);
+    d.Set(K2Mirror, 2 * P[Mid].x - P[K1].x, P[K2].y);
 }
 
 void ComputePerpendicularSegment() {
     ComputeConeAt(20 + 400 * Scale);
-    d.Set(AB2, X[BaseL] - 10 * Scale, 310 - 140 * Scale);
-    d.Set(A1, X[AB2], 310);
-    d.Set(B1, X[AB2], Y[S1] + Radius + 20 * Scale);
-    const double depth = 310 - Y[AB2];
-    d.Set(BStar, X[AB2] + depth, Y[B1] - depth);
+    d.Set(AB2, P[BaseL].x - 10 * Scale, AxisY - 140 * Scale);
+    d.Set(A1, P[AB2].x, AxisY);
+    d.Set(B1, P[AB2].x, P[S1].y + Radius + 20 * Scale);
+    const double depth = AxisY - P[AB2].y;
+    d.Set(BStar, P[AB2].x + depth, P[B1].y - depth);
     d.Meet(Front1, AB2, 1, S2, GeneratorSlope);
     d.Meet(Front2, AB2, 1, S2, -GeneratorSlope);
     Lerp(d, Centre, Front1, Front2, 0.5);
-    SectionLeftX = LeftGeneratorX(Y[Centre]);
-    SectionRightX = 2 * X[S1] - SectionLeftX;
-    Scene2SectionRadius = X[S1] - SectionLeftX;
+    SectionLeftX = LeftGeneratorX(P[Centre].y);
+    SectionRightX = 2 * P[S1].x - SectionLeftX;
+    Scene2SectionRadius = P[S1].x - SectionLeftX;
     ShadowEllipseHalfHeight = ClampedRoot(Scene2SectionRadius * Scene2SectionRadius -
-                                          (X[Centre] - X[S1]) * (X[Centre] - X[S1]));
+                                          (P[Centre].x - P[S1].x) * (P[Centre].x - P[S1].x));
 }
 
 // Circles about the plan centre of the cone, outlines only.
@@ -132,49 +137,50 @@ void ConeFrontView() { d.Path(OutlinePen, {BaseL, S2, BaseR, BaseL}); }
 
 // The three centre lines: the cone's axis in the front view and the plan's.
 void ConeCentreLines() {
-    const double x = X[S1];
+    const double x = P[S1].x;
     d.Line(CentrePen, Pt{x, 315}, Pt{x, 107});
-    d.Line(Pt{x - Radius - 5, 440}, Pt{x + Radius + 5, 440});
-    d.Line(Pt{x, 440 + Radius + 5}, Pt{x, 440 - Radius - 5});
+    d.Line(Pt{x - Radius - 5, PlanCentreY}, Pt{x + Radius + 5, PlanCentreY});
+    d.Line(Pt{x, PlanCentreY + Radius + 5}, Pt{x, PlanCentreY - Radius - 5});
 }
 void ConePlanCentreLines() {
-    const double x = X[S1];
-    d.Line(CentrePen, Pt{x - Radius - 5, 440}, Pt{x + Radius + 5, 440});
-    d.Line(Pt{x, 440 + Radius + 5}, Pt{x, 440 - Radius - 5});
+    const double x = P[S1].x;
+    d.Line(CentrePen, Pt{x - Radius - 5, PlanCentreY}, Pt{x + Radius + 5, PlanCentreY});
+    d.Line(Pt{x, PlanCentreY + Radius + 5}, Pt{x, PlanCentreY - Radius - 5});
 }
 
 // The cone's cast shadow: on the horizontal plane between the tangents, on
 // the frontal plane up to Sv.
 void CastShadow() {
-    PolygonOf(AxisPen, CastBrush, {d.At(T2), AxisPointAt(d.X(Break2)), d.At(Sv), AxisPointAt(d.X(Break1)), d.At(T1)});
+    d.Polygon(AxisPen, CastBrush, {d.Stored(T2), AxisBelow(Break2), d.Stored(Sv), AxisBelow(Break1), d.Stored(T1)});
 }
 // The own shadow: the sector of the base facing away from the light and
 // the strip of the front view behind the generator through T1.
 void OwnShadow() {
     Select(OwnEdgePen);
     Select(OwnBrush);
-    DrawPie(CurveBox::AboutDesign({X[S1], Y[S1]}, Radius, Radius), d.At(T1), d.At(T2));
-    PolygonOf({AxisPointAt(d.X(T1)), d.At(S2), d.At(BaseR)});
+    d.PieInDesignBox(d.Stored(S1), Radius, d.Stored(T1), d.Stored(T2));
+    d.Polygon({AxisBelow(T1), d.Stored(S2), d.Stored(BaseR)});
 }
 
 void SignAndLabels() {
-    LabelsIn(BlackText, 18, Times, Italic,
-             {{d.X(SignDown), d.Y(SignUp), 2, -17, "s''"},
-              LabelNear(d.At(SignDown), 2, -2, "s'"),
-              LabelNear(d.At(S1), -16, 3, "S'"),
-              LabelNear(d.At(S2), -24, -8, "S''")});
+    SelectTextColour(BlackText);
+    d.Labels(18, Times, Italic,
+             {{Pt{P[SignDown].x, P[SignUp].y}, 2, -17, "s''"},
+              {d.Stored(SignDown), 2, -2, "s'"},
+              {d.Stored(S1), -16, 3, "S'"},
+              {d.Stored(S2), -24, -8, "S''"}});
 }
 
 // Items 1-6 of scene 1's picture: the sign, the cone's shadows and
 // outlines, the segment, the centre lines.
 void Scene1Shadows() {
-    Line(SignPen, AxisPointAt(d.X(SignUp)), {d.X(SignDown), d.Y(SignUp)});
-    Line(AxisPointAt(d.X(SignUp)), d.At(SignDown));
+    d.Line(SignPen, AxisBelow(SignUp), Pt{P[SignDown].x, P[SignUp].y});
+    d.Line(AxisBelow(SignUp), d.Stored(SignDown));
     CastShadow();
-    d.Line(d.Stored(P0), Pt{790, 310});
+    d.Line(d.Stored(P0), Pt{790, AxisY});
     Select(OutlinePen);
     Select(ColorBrush(White));
-    DrawEllipse(CurveBox::AboutDesign({X[S1], Y[S1]}, Radius, Radius));
+    d.FilledEllipseInDesignBox(d.Stored(S1), Radius, Radius);
     OwnShadow();
     Select(OutlinePen);
     BaseOutline();
@@ -187,23 +193,22 @@ void Scene1Shadows() {
 // shadows.
 void Scene1Rays() {
     d.Line(RayPen, S1, S0);
-    Line(d.At(S2), AxisPointAt(d.X(S0)));
-    Line(LinkPen, AxisPointAt(d.X(S0)), d.At(S0));
+    d.Line(d.Stored(S2), AxisBelow(S0));
+    d.Line(LinkPen, AxisBelow(S0), d.Stored(S0));
     d.Line(S0, Sv);
     Select(ColorBrush(White));
     d.Line(BuildPen, T1, S0);
     d.Line(T2, S0);
-    Line(AxisPointAt(d.X(Break1)), d.At(Sv));
-    Line(AxisPointAt(d.X(Break2)), d.At(Sv));
+    d.Line(AxisBelow(Break1), d.Stored(Sv));
+    d.Line(AxisBelow(Break2), d.Stored(Sv));
     d.Line(T1, S1);
     d.Line(T2, S1);
 }
 
 void Scene1Labels() {
     SignAndLabels();
-    LabelsIn(BlackText, 18, Times, Italic,
-             {LabelNear(d.At(A2), -4, 4, "A''"), LabelNear(d.At(B2), -4, -22, "B''"),
-              LabelNear(d.At(AB1), -54, -10, "A' = B'")});
+    SelectTextColour(BlackText);
+    d.Labels(18, Times, Italic, {{A2, -4, 4, "A''"}, {B2, -4, -22, "B''"}, {AB1, -54, -10, "A' = B'"}});
 }
 
 void VerticalSegmentGiven() {
@@ -220,12 +225,17 @@ void VerticalSegmentGiven() {
 // Steps 1-3: the plan of the shadow on the cone, K on the own-shadow
 // boundary, and K'' in the front view.
 void ShadowPlanOnCone() { d.Line(ShadowLinePen, AB1, K1); }
-void PointKOnOwnShadowBoundary() { Dots(RayPen, ColorBrush(Red), {d.At(Cut), MovedBy(d.At(K1), 0, -2)}, 1.8); }
+// K is marked two units above its point, clear of the shadow's plan.
+const View::Offset KMark{K1, 0, -2};
+void PointKOnOwnShadowBoundary() { d.Dots(RayPen, ColorBrush(Red), {{Cut, 0, 0}, KMark}, 1.8); }
 void PointKFront() {
     d.Line(LinkPen, K1, K2);
-    Line(d.At(Cut), AtDesignY(Cut, 460));
-    Line(AtDesignY(Cut, 445), AtDesignY(Cut, 310));
-    Dots(RayPen, NoBrush, {d.At(K2), AtDesignY(Cut, 310), MovedBy(d.At(K1), 0, -2), d.At(Cut)}, 1.8);
+    d.Line(d.Stored(Cut), AtHeight(Cut, 460));
+    d.Line(AtHeight(Cut, 445), AtHeight(Cut, AxisY));
+    d.Dots(RayPen, NoBrush, {K2}, 1.8);
+    scaled.DotsOnPixelColumns({AtHeight(Cut, AxisY)}, 1.8);
+    d.Dot(KMark, 1.8);
+    d.Dot(Cut, 1.8);
 }
 
 // Steps 4-11: the horizontal sections, each a circle in the plan and a
@@ -233,12 +243,13 @@ void PointKFront() {
 void SectionStep(double r, double y) {
     Select(BuildPen);
     SectionCircle(r);
-    d.Line(Pt{X[S1] - r, y}, Pt{X[S1] + r, y});
+    d.Line(Pt{P[S1].x - r, y}, Pt{P[S1].x + r, y});
 }
 void FirstSection() { SectionStep(Section1Radius, Section1Y); }
 void FirstSectionPoint() {
-    Line(LinkPen, d.At(Mid), AtDesignY(Mid, Section1Y));
-    Dots(RayPen, NoBrush, {d.At(Mid), AtDesignY(Mid, Section1Y)}, 1.8);
+    d.Line(LinkPen, d.Stored(Mid), AtHeight(Mid, Section1Y));
+    d.Dots(RayPen, NoBrush, {Mid}, 1.8);
+    scaled.DotsOnPixelColumns({AtHeight(Mid, Section1Y)}, 1.8);
 }
 void SecondSectionPoints() {
     SectionStep(Section2Radius, Section2Y);
@@ -246,13 +257,17 @@ void SecondSectionPoints() {
 }
 void ThirdSection() { SectionStep(Section3Radius, Section3Y); }
 void ThirdSectionPoint() {
-    Line(LinkPen, AtDesignY(Cut3, Section3Y), d.At(Cut3));
-    Dots(RayPen, NoBrush, {AtDesignY(Cut3, Section3Y), d.At(Cut3)}, 1.8);
+    d.Line(LinkPen, AtHeight(Cut3, Section3Y), d.Stored(Cut3));
+    Select(RayPen);
+    scaled.DotsOnPixelColumns({AtHeight(Cut3, Section3Y)}, 1.8);
+    d.Dot(Cut3, 1.8);
 }
 void FourthSection() { SectionStep(Section4Radius, Section4Y); }
 void FourthSectionPoint() {
-    Line(LinkPen, AtDesignY(Cut4, Section4Y), d.At(Cut4));
-    Dots(RayPen, NoBrush, {AtDesignY(Cut4, Section4Y), d.At(Cut4)}, 1.8);
+    d.Line(LinkPen, AtHeight(Cut4, Section4Y), d.Stored(Cut4));
+    Select(RayPen);
+    scaled.DotsOnPixelColumns({AtHeight(Cut4, Section4Y)}, 1.8);
+    d.Dot(Cut4, 1.8);
 }
 void MirroredPointK() { d.Dots({K2Mirror}, 1.8); }
 
@@ -260,24 +275,24 @@ void MirroredPointK() { d.Dots({K2Mirror}, 1.8); }
 // design coordinates: from the base up the sections of shrinking radius to
 // the highest point, then mirrored about its vertical.  Scene 1 clean
 // draws it without its last point.
-std::array<POINT, 148> FrontShadowCurve;
+std::array<Pt, 148> FrontShadowCurve;
 
 void ShadowOnConeFront() {
-    FrontShadowCurve[0] = {Trunc(X[Cut]), 310};
-    double r = Radius, x = X[Cut];
+    FrontShadowCurve[0] = WholeDesignUnits(AtHeight(Cut, AxisY));
+    double r = Radius, x = P[Cut].x;
     for (int k = 1; k <= 139; ++k) {
         r -= 0.25;
-        const Crossings section = IntersectLineCircle({X[S1], Y[S1]}, r, {X[AB1], Y[AB1]}, -1);
+        const Crossings section = IntersectLineCircle(d.Stored(S1), r, d.Stored(AB1), -1);
         if (section.count > 0) x = section.a.x;
-        FrontShadowCurve[k] = {Trunc(x), Trunc(Y[S2] - r * GeneratorSlope)};
+        FrontShadowCurve[k] = WholeDesignUnits(Pt{x, P[S2].y - r * GeneratorSlope});
     }
-    FrontShadowCurve[140] = {Trunc(X[Mid]), Trunc(Section1Y)};
+    FrontShadowCurve[140] = WholeDesignUnits(AtHeight(Mid, Section1Y));
     for (int k = 141; k <= 147; ++k) {
-        const POINT from = FrontShadowCurve[139 - (k - 141)];
-        FrontShadowCurve[k] = {Trunc(2 * X[Mid] - from.x), from.y};
+        const Pt from = FrontShadowCurve[139 - (k - 141)];
+        FrontShadowCurve[k] = WholeDesignUnits(Pt{2 * P[Mid].x - from.x, from.y});
     }
     Select(RayPen);
-    DrawPointPathScaled(FrontShadowCurve);
+    scaled.PointPath(FrontShadowCurve);
 }
 
 // Step 13: scene 1 again, clean, with the shadow of AB on the cone.
@@ -286,11 +301,12 @@ void VerticalSegmentShadow() {
     Scene1Shadows();
     Select(ShadowLinePen);
     d.Line(AB1, K1);
-    DrawPointPathScaled(FrontShadowCurve.data(), 147);
+    scaled.PointPath(FrontShadowCurve.data(), 147);
     Scene1Rays();
-    Dots(BuildPen, ColorBrush(White),
-         {d.At(A2), d.At(B2), d.At(S2), d.At(S1), d.At(Cut), d.At(K1), AxisPointAt(d.X(Cut)), MovedBy(d.At(K2), 0, -2)},
-         2.5);
+    d.Dots(
+        BuildPen, ColorBrush(White),
+        {{A2, 0, 0}, {B2, 0, 0}, {S2, 0, 0}, {S1, 0, 0}, {Cut, 0, 0}, {K1, 0, 0}, {AxisBelow(Cut), 0, 0}, {K2, 0, -2}},
+        2.5);
     d.Dots(BuildPen, FilledBrush, {AB1}, 2.5);
     Scene1Labels();
     Text16_8Page1();
@@ -309,20 +325,25 @@ void Scene2Marks() {
     d.Dots(BuildPen, FilledBrush, {AB2}, 2.5);
 }
 void SegmentLabels() {
-    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(A1), -4, -21, "A'"), LabelNear(d.At(B1), -22, -8, "B'")});
+    SelectTextColour(BlackText);
+    d.Labels(18, Times, Italic, {{A1, -4, -21, "A'"}, {B1, -22, -8, "B'"}});
 }
-void FrontLabel() { LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(AB2), -66, -10, "A'' = B''")}); }
+void FrontLabel() {
+    SelectTextColour(BlackText);
+    d.Labels(18, Times, Italic, {{AB2, -66, -10, "A'' = B''"}});
+}
 void StarLabel() {
-    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(BStar), -4, 5, "B*")});
-    LabelsIn(BlackText, 13, Times, Regular, {LabelNear(d.At(BStar), 6, 15, "1")});
+    SelectTextColour(BlackText);
+    d.Labels(18, Times, Italic, {{BStar, -4, 5, "B*"}});
+    SelectTextColour(BlackText);
+    d.Labels(13, Times, Regular, {{BStar, 6, 15, "1"}});
 }
 // The plan of the shadow on the cone: the ellipse about (centre.x, 440).
 void ShadowEllipse() {
     Select(ShadowLinePen);
-    const Pt radii = scaled.At(Pt{Scene2SectionRadius, ShadowEllipseHalfHeight});
-    EllipseOutline(AtDesignY(Centre, 440), radii.x, radii.y);
+    scaled.EllipseOutlineOnPixelColumn(AtHeight(Centre, PlanCentreY), Scene2SectionRadius, ShadowEllipseHalfHeight);
 }
-void SegmentShadow() { Path(ShadowLinePen, {d.At(AB2), AxisPointAt(d.X(BStar)), d.At(BStar)}); }
+void SegmentShadow() { d.Path(ShadowLinePen, {d.Stored(AB2), AxisBelow(BStar), d.Stored(BStar)}); }
 
 void PerpendicularSegmentGiven() {
     ComputePerpendicularSegment();
@@ -334,9 +355,9 @@ void PerpendicularSegmentGiven() {
     Text16_8Page2();
 }
 void RaysOfB() {
-    Line(RayPen, d.At(AB2), AxisPointAt(d.X(BStar)));
+    d.Line(RayPen, d.Stored(AB2), AxisBelow(BStar));
     d.Line(B1, BStar);
-    Line(LinkPen, AxisPointAt(d.X(BStar)), d.At(BStar));
+    d.Line(LinkPen, AxisBelow(BStar), d.Stored(BStar));
 }
 void ShadowOfABOnPlanes() {
     SegmentShadow();
@@ -345,25 +366,27 @@ void ShadowOfABOnPlanes() {
 }
 void ShadowEndsFront() { d.Dots(RayPen, ColorBrush(Red), {Front1, Front2}, 2.5); }
 void ShadowEndsInPlan() {
-    Line(LinkPen, d.At(Front1), AtDesignY(Front1, 440));
-    Line(d.At(Front2), AtDesignY(Front2, 440));
-    Dots(RayPen, ColorBrush(Red), {d.At(Front1), d.At(Front2), AtDesignY(Front1, 440), AtDesignY(Front2, 440)}, 2.5);
+    d.Line(LinkPen, d.Stored(Front1), AtHeight(Front1, PlanCentreY));
+    d.Line(d.Stored(Front2), AtHeight(Front2, PlanCentreY));
+    d.Dots(RayPen, ColorBrush(Red), {Front1, Front2}, 2.5);
+    scaled.DotsOnPixelColumns({AtHeight(Front1, PlanCentreY), AtHeight(Front2, PlanCentreY)}, 2.5);
 }
 void SectionByRayPlane() {
-    d.Line(BuildPen, Pt{SectionLeftX, Y[Centre]}, Pt{SectionRightX, Y[Centre]});
+    d.Line(BuildPen, Pt{SectionLeftX, P[Centre].y}, Pt{SectionRightX, P[Centre].y});
     d.Dots(RayPen, NoBrush, {Centre}, 2.5);
 }
 void SectionInPlan() {
-    Line(LinkPen, d.At(Centre), AtDesignY(Centre, 440));
-    d.Line(Pt{SectionLeftX, Y[Centre]}, Pt{SectionLeftX, 440});
+    d.Line(LinkPen, d.Stored(Centre), AtHeight(Centre, PlanCentreY));
+    d.Line(Pt{SectionLeftX, P[Centre].y}, Pt{SectionLeftX, PlanCentreY});
     Select(BuildPen);
     SectionCircle(Scene2SectionRadius);
-    Dots(RayPen, NoBrush, {d.At(Centre), AtDesignY(Centre, 440)}, 2.5);
+    d.Dots(RayPen, NoBrush, {Centre}, 2.5);
+    scaled.DotsOnPixelColumns({AtHeight(Centre, PlanCentreY)}, 2.5);
 }
 void EllipseSemiAxis() {
     Select(ColorBrush(Red));
-    Line(AtDesignY(Centre, 440), AtDesignY(Centre, 440 - ShadowEllipseHalfHeight));
-    Dots({AtDesignY(Centre, 440 - ShadowEllipseHalfHeight)}, 2.5);
+    d.Line(AtHeight(Centre, PlanCentreY), AtHeight(Centre, PlanCentreY - ShadowEllipseHalfHeight));
+    scaled.DotsOnPixelColumns({AtHeight(Centre, PlanCentreY - ShadowEllipseHalfHeight)}, 2.5);
 }
 
 // Step 23: the right part of the drawing painted white from design x 450
@@ -371,15 +394,16 @@ void EllipseSemiAxis() {
 // is written again over the wipe's edge on every shape of window) and the
 // scene drawn again without its construction.
 void PerpendicularSegmentShadow() {
-    WhiteRectPx(scaled.At(Pt{450, Y[S2] - 20}), PixelPt(ScreenWidth, ScreenHeight));
-    d.Line(AxisPen, Pt{435.5, 310}, Pt{790, 310});
+    scaled.WhiteBoxToBottomRight(Pt{450, P[S2].y - 20}, 0, 0);
+    d.Line(AxisPen, Pt{435.5, AxisY}, Pt{790, AxisY});
     Scene2Outlines();
     ShadowEllipse();
     SegmentShadow();
     d.Dots(BuildPen, ColorBrush(White), {S2, S1, B1, A1, BStar}, 2.5);
     d.Dots(BuildPen, FilledBrush, {AB2}, 2.5);
     SegmentLabels();
-    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(S1), -16, 3, "S'"), LabelNear(d.At(S2), -24, -8, "S''")});
+    SelectTextColour(BlackText);
+    d.Labels(18, Times, Italic, {{S1, -16, 3, "S'"}, {S2, -24, -8, "S''"}});
     StarLabel();
     FrontLabel();
 }
@@ -387,7 +411,7 @@ void SecondConeOwnShadow() {
     OwnShadow();
     Select(OutlinePen);
     BaseOutline();
-    Path({d.At(S2), d.At(BaseR), AxisPointAt(d.X(T1))});
+    d.Path({d.Stored(S2), d.Stored(BaseR), AxisBelow(T1)});
     ConeCentreLines();
     d.Dots(BuildPen, ColorBrush(White), {S2, S1}, 2.5);
 }
@@ -395,20 +419,21 @@ void SecondConeOwnShadow() {
 // cover it.
 void SecondConeCastShadow() {
     CastShadow();
-    d.Line(Pt{435.5, 310}, Pt{790, 310});
+    d.Line(Pt{435.5, AxisY}, Pt{790, AxisY});
     Select(OutlinePen);
     Select(ColorBrush(White));
-    DrawEllipse(CurveBox::AboutDesign({X[S1], Y[S1]}, Radius, Radius));
+    d.FilledEllipseInDesignBox(d.Stored(S1), Radius, Radius);
     ShadowEllipse();
     Select(OwnEdgePen);
     Select(OwnBrush);
-    DrawPie(CurveBox::AboutDesign({X[S1], Y[S1]}, Radius, Radius), d.At(T1), d.At(T2));
+    d.PieInDesignBox(d.Stored(S1), Radius, d.Stored(T1), d.Stored(T2));
     Select(OutlinePen);
     BaseOutline();
     ConePlanCentreLines();
     d.Dots(BuildPen, ColorBrush(White), {S2, S1, A1}, 2.5);
     d.Dots(BuildPen, FilledBrush, {AB2}, 2.5);
-    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(S1), -16, 3, "S'"), LabelNear(d.At(S2), -24, -8, "S''")});
+    SelectTextColour(BlackText);
+    d.Labels(18, Times, Italic, {{S1, -16, 3, "S'"}, {S2, -24, -8, "S''"}});
 }
 
 }  // namespace two_views
@@ -429,8 +454,10 @@ enum : int {
     C, S, E2, E3, A, B, Bfoot, L0, Ls, Ls1, SStar, F1, F2, BStar3, Foot, Pass, KBase = Pass + 15, KStar, K, Hid, PointCount,
 };
 // clang-format on
-CheckedArray<double, PointCount> X{}, Y{};
-const Drawing d(DesignUnitsOnPixels, X, Y);
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
+// The shadow curve on the cone, scaled and not truncated.
+const View scaled(DesignUnits, P, Projection::Plan);
 
 constexpr int LastPass = Pass + 12;
 double RaySlope, SegmentSlope;
@@ -441,7 +468,7 @@ int PassEntry;
 
 Pt BasePoint(double degrees) {
     const double t = Radians(degrees);
-    return {X[C] + BaseA * std::cos(t), Y[C] + BaseB * std::sin(t)};
+    return {P[C].x + BaseA * std::cos(t), P[C].y + BaseB * std::sin(t)};
 }
 // Entry into := where the line from S* through the base point w meets the
 // shadow of AB; the reverse ray of slope s from there meets the generator
@@ -455,27 +482,27 @@ void ReverseRay(Pt w, int meet, int onto) {
 void ComputeAxonometricScene() {
     const double s = 1.3;
     d.Set(C, 270, 400);
-    d.Set(S, X[C], Y[C] - 200 * s);
+    d.Set(S, P[C].x, P[C].y - 200 * s);
     BaseA = 70 * s * 1.22;
     BaseB = 70 * s * 0.71;
-    const Crossings pointsToE2 = EllipseTangentsFromPoint(X[C], Y[C], BaseA, BaseB, X[S], Y[S]);
+    const Crossings pointsToE2 = EllipseTangentsFromPoint(P[C].x, P[C].y, BaseA, BaseB, P[S].x, P[S].y);
     d.Set(E2, pointsToE2.a);
     d.Set(E3, pointsToE2.b.x - 1.5, pointsToE2.b.y);
-    d.Set(A, X[E3] - 70 * s, Y[C] + 15 * s);
-    d.Set(B, X[C] + 20 * s, Y[C] - 110 * s);
-    d.Set(Bfoot, X[B], Y[C] + 80 * s);
+    d.Set(A, P[E3].x - 70 * s, P[C].y + 15 * s);
+    d.Set(B, P[C].x + 20 * s, P[C].y - 110 * s);
+    d.Set(Bfoot, P[B].x, P[C].y + 80 * s);
     d.Set(L0, 100, 150);
-    d.Set(Ls, X[L0] - 50 * std::cos(Radians(32)), Y[L0] - 50 * std::sin(Radians(32)));
-    d.Set(Ls1, X[Ls], Y[L0] + 5);
+    d.Set(Ls, P[L0].x - 50 * std::cos(Radians(32)), P[L0].y - 50 * std::sin(Radians(32)));
+    d.Set(Ls1, P[Ls].x, P[L0].y + 5);
     RaySlope = d.Slope(L0, Ls);
     const double secondary = d.Slope(L0, Ls1);
     d.Meet(SStar, S, RaySlope, C, secondary);
-    const Crossings pointsToF2 = EllipseTangentsFromPoint(X[C], Y[C], BaseA, BaseB, X[SStar], Y[SStar]);
+    const Crossings pointsToF2 = EllipseTangentsFromPoint(P[C].x, P[C].y, BaseA, BaseB, P[SStar].x, P[SStar].y);
     d.Set(F1, pointsToF2.a.x, pointsToF2.a.y - 1);
     d.Set(F2, pointsToF2.b);
     d.Meet(BStar3, B, RaySlope, Bfoot, secondary);
     SegmentSlope = d.Slope(A, BStar3);
-    const Crossings footCrossings = IntersectLineEllipse(X[C], Y[C], BaseA, BaseB, X[A], Y[A], SegmentSlope);
+    const Crossings footCrossings = IntersectLineEllipse(P[C].x, P[C].y, BaseA, BaseB, P[A].x, P[A].y, SegmentSlope);
     d.Set(Foot, footCrossings.a);
     for (int i = Pass, t = 141; i <= LastPass; i += 3, t -= 16) {
         d.Set(i, BasePoint(t));
@@ -488,11 +515,11 @@ void ComputeAxonometricScene() {
 
 void NearHalf() {
     Select(OutlinePen);
-    DrawArc(CurveBox::AboutDesign({X[C], Y[C]}, BaseA, BaseB + 1), d.At(E3), d.At(E2));
+    d.ArcInDesignBox(d.Stored(C), BaseA, BaseB + 1, d.Stored(E3), d.Stored(E2));
 }
 void FarHalf() {
     Select(HiddenPen);
-    DrawArc(CurveBox::AboutDesign({X[C], Y[C]}, BaseA, BaseB), d.At(E2), d.At(E3));
+    d.ArcInDesignBox(d.Stored(C), BaseA, BaseB, d.Stored(E2), d.Stored(E3));
 }
 void Contours() {
     d.Line(OutlinePen, S, E2);
@@ -500,17 +527,21 @@ void Contours() {
     d.Line(A, B);
     d.Line(A, Bfoot);
 }
-void ConeCastShadow() { PolygonOf(AxisPen, CastBrush, {d.At(SStar), d.At(F2), d.At(F1)}); }
+void ConeCastShadow() {
+    Select(AxisPen);
+    Select(CastBrush);
+    d.Polygon({SStar, F2, F1});
+}
 void ConeOwnShadow() {
     Select(OwnEdgePen);
     Select(OwnBrush);
-    DrawChord(CurveBox::AboutDesign({X[C], Y[C]}, BaseA, BaseB), d.At(F1), d.At(E2));
+    d.ChordInDesignBox(d.Stored(C), BaseA, BaseB, d.Stored(F1), d.Stored(E2));
     d.Polygon({F1, S, E2});
 }
 void WhiteBase() {
     Select(ErasePen);
     Select(ColorBrush(White));
-    DrawEllipse(CurveBox::AboutDesign({X[C], Y[C]}, BaseA, BaseB));
+    d.FilledEllipseInDesignBox(d.Stored(C), BaseA, BaseB);
 }
 void LightSignLines() {
     d.Line(SignPen, L0, Ls);
@@ -529,10 +560,14 @@ void Scene3Outlines() {
 // The names of the ray s, the source S with its plan, and A and B of the
 // third scene, in black.
 void Scene3Names() {
-    LabelsIn(
-        BlackText, 18, Times, Italic,
-        {LabelNear(d.At(Ls), 2, -17, "s"), LabelNear(d.At(Ls1), 2, 2, "s'"), LabelNear(d.At(S), -16, -10, "S"),
-         LabelNear(d.At(C), 3, -22, "S'"), LabelNear(d.At(A), -33, 5, "A = A'"), LabelNear(d.At(B), -4, -22, "B")});
+    SelectTextColour(BlackText);
+    d.Labels(18, Times, Italic,
+             {{Ls, 2, -17, "s"},
+              {Ls1, 2, 2, "s'"},
+              {S, -16, -10, "S"},
+              {C, 3, -22, "S'"},
+              {A, -33, 5, "A = A'"},
+              {B, -4, -22, "B"}});
 }
 
 void AxonometryGiven() {
@@ -545,14 +580,16 @@ void AxonometryGiven() {
     d.Line(CentrePen, S, C);
     d.Dots(BuildPen, ColorBrush(White), {S, C, A, B, Bfoot}, 2.5);
     Scene3Names();
-    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(Bfoot), -4, 4, "B'")});
+    SelectTextColour(BlackText);
+    d.Labels(18, Times, Italic, {{Bfoot, -4, 4, "B'"}});
     Text16_8Page3();
 }
 void ShadowOfApex() {
     d.Line(RayPen, S, SStar);
     d.Line(C, SStar);
     d.Dots(BuildPen, NoBrush, {S, C, SStar}, 2.5);
-    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(SStar), 8, -10, "S*")});
+    SelectTextColour(BlackText);
+    d.Labels(18, Times, Italic, {{SStar, 8, -10, "S*"}});
 }
 void TangentsFromApexShadow() {
     d.Line(RayPen, SStar, F1);
@@ -567,7 +604,8 @@ void ShadowOfB() {
     d.Line(RayPen, B, BStar3);
     d.Line(Bfoot, BStar3);
     d.Dots(BuildPen, NoBrush, {Bfoot, B, BStar3}, 2.5);
-    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(BStar3), 8, -10, "B*")});
+    SelectTextColour(BlackText);
+    d.Labels(18, Times, Italic, {{BStar3, 8, -10, "B*"}});
 }
 void ShadowOfABOnBase() {
     d.Line(BuildPen, A, BStar3);
@@ -584,18 +622,21 @@ void AxonometryShadows() {
     Select(ColorBrush(White));
     d.Line(BuildPen, F1, S);
     d.Dots({A, BStar3, Bfoot, B, BStar3, S, C, SStar}, 2.5);
-    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(C), 3, -22, "S'"), LabelNear(d.At(B), -4, -22, "B")});
+    SelectTextColour(BlackText);
+    d.Labels(18, Times, Italic, {{C, 3, -22, "S'"}, {B, -4, -22, "B"}});
 }
 void PointKStar() {
     d.Dots(RayPen, ColorBrush(Red), {Foot}, 2.5);
     d.Dots({KStar}, 1.8);
-    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(KStar), -6, 5, "K*")});
+    SelectTextColour(BlackText);
+    d.Labels(18, Times, Italic, {{KStar, -6, 5, "K*"}});
 }
 void ReverseRayToK() {
     d.Line(RayPen, KStar, K);
     d.Dots({KStar}, 1.8);
     d.Dots({K}, 2.5);
-    LabelsIn(BlackText, 18, Times, Italic, {LabelNear(d.At(K), 3, -21, "K")});
+    SelectTextColour(BlackText);
+    d.Labels(18, Times, Italic, {{K, 3, -21, "K"}});
     PassEntry = Pass;
 }
 // Steps 35-36, once per pass: the generator through a base point and its
@@ -617,24 +658,24 @@ void PassReverseRay() {
 // Step 37: the shadow on the cone, 963 points of integer design
 // coordinates: from the base up the generators from 150 to 90.0625
 // degrees, then the last pass's point and K.
-std::array<POINT, 963> ConeShadowCurve;
+std::array<Pt, 963> ConeShadowCurve;
 
 void FillShadowCurve() {
-    ConeShadowCurve[0] = PixelPoint(d.Stored(Foot));
+    ConeShadowCurve[0] = WholeDesignUnits(d.Stored(Foot));
     for (int k = 1; k <= 960; ++k) {
         const Pt w = BasePoint(150 - 0.0625 * (k - 1));
         const Pt star = d.Stored(SStar), apex = d.Stored(S);
         const Pt v = ::Meet(star, Slope(star, w), d.Stored(A), SegmentSlope);
         const Pt p = ::Meet(v, RaySlope, apex, Slope(apex, w));
-        ConeShadowCurve[k] = PixelPoint(p);
+        ConeShadowCurve[k] = WholeDesignUnits(p);
     }
-    ConeShadowCurve[961] = PixelPoint(d.Stored(LastPass + 2));
-    ConeShadowCurve[962] = PixelPoint(d.Stored(K));
+    ConeShadowCurve[961] = WholeDesignUnits(d.Stored(LastPass + 2));
+    ConeShadowCurve[962] = WholeDesignUnits(d.Stored(K));
 }
 void ShadowOnConeAxonometry() {
     FillShadowCurve();
     Select(ShadowLinePen);
-    DrawPointPathScaled(ConeShadowCurve);
+    scaled.PointPath(ConeShadowCurve);
 }
 void AxonometryFinished() {
     ClearScreen();
@@ -644,7 +685,7 @@ void AxonometryFinished() {
     WhiteBase();
     ConeOwnShadow();
     Select(ShadowLinePen);
-    DrawPointPathScaled(ConeShadowCurve);
+    scaled.PointPath(ConeShadowCurve);
     Scene3Outlines();
     d.Line(RayPen, SStar, C);
     d.Line(B, BStar3);
@@ -652,9 +693,9 @@ void AxonometryFinished() {
     d.Line(KStar, K);
     d.Dots(BuildPen, ColorBrush(White), {A, BStar3, Bfoot, B, BStar3, S, C, SStar, Foot, K}, 2.5);
     Scene3Names();
-    LabelsIn(BlackText, 18, Times, Italic,
-             {LabelNear(d.At(KStar), -6, 5, "K*"), LabelNear(d.At(K), 3, -21, "K"),
-              LabelNear(d.At(BStar3), 8, -10, "B*"), LabelNear(d.At(SStar), 8, -10, "S*")});
+    SelectTextColour(BlackText);
+    d.Labels(18, Times, Italic,
+             {{KStar, -6, 5, "K*"}, {K, 3, -21, "K"}, {BStar3, 8, -10, "B*"}, {SStar, 8, -10, "S*"}});
 }
 
 }  // namespace axonometry
