@@ -46,10 +46,10 @@ enum : int {
 // SetRightAngleCorners).
 constexpr PointFamily PointOnK{SingleCount, 8}, SignAt3{PointOnK.End(), 4}, SignAt7{SignAt3.End(), 4},
     SignAt8{SignAt7.End(), 4};
-constexpr int SlotCount = SignAt8.End();
+constexpr int PointCount = SignAt8.End();
 // The construction's points in design units; each is drawn at its whole
 // device pixel, its marks and labels about that pixel.
-PointTable<SlotCount> Points;
+PointTable<PointCount> Points;
 const View d(DesignUnitsOnPixels, Points, Projection::Plan);
 
 // ------------------------------------------------------- the construction
@@ -205,18 +205,18 @@ void ComputeBuilding() {
 }
 
 // ------------------------------------------------------------- the labels
-// A letter at its slot with its index (offsets from the device point to
+// A letter at its point with its index (offsets from the device point to
 // the text's top-left corner, design units).
 struct Named {
-    int slot;
+    int entry;
     const char* letter;
     double dx, dy;
     const char* index;
     double ix, iy;
 };
-// A plain number or word at its slot.
+// A plain number or word at its point.
 struct Numbered {
-    int slot;
+    int entry;
     const char* text;
     double dx, dy;
 };
@@ -226,13 +226,13 @@ template <int N>
 void DrawNamed(const Named (&table)[N]) {
     LabelFont(16, Times, Italic);
     for (const Named& n : table) {
-        d.Label(d.Stored(n.slot), n.dx, n.dy, n.letter);
+        d.Label(d.Stored(n.entry), n.dx, n.dy, n.letter);
     }
     ReleaseFont();
     LabelFont(12, Times, Regular);
     for (const Named& n : table) {
         if (!n.index) continue;
-        d.Label(d.Stored(n.slot), n.ix, n.iy, n.index);
+        d.Label(d.Stored(n.entry), n.ix, n.iy, n.index);
     }
     ReleaseFont();
 }
@@ -241,7 +241,7 @@ template <int N>
 void DrawNumbered(double h, FontStyle style, const Numbered (&table)[N]) {
     LabelFont(h, Times, style);
     for (const Numbered& n : table) {
-        d.Label(d.Stored(n.slot), n.dx, n.dy, n.text);
+        d.Label(d.Stored(n.entry), n.dx, n.dy, n.text);
     }
     ReleaseFont();
 }
