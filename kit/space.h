@@ -105,6 +105,45 @@ private:
     CheckedArray<double, N> x_{}, y_{}, z_{};
 };
 
+// A family of numbered entries of a point table: `count` entries from
+// `first` on (the points 1 to 8 carried onto a line, the four corners of a
+// right-angle sign, the divisions of a circle).  F(k) is its k-th entry,
+// from 0; F.End() the entry after its last, where the next family or the
+// table's count begins; `for (int i : F)` runs through its entries in order:
+//
+//   enum : int { A, B, SingleCount };
+//   constexpr PointFamily Division{SingleCount, 12}, Corner{Division.End(), 4};
+//   PointTable<Corner.End()> P;                  // P[Division(3)], P[Corner(0)]
+//
+// An index outside the family is a programming error: in the checked build
+// it stops the program; otherwise it names no entry of any table (-1), so
+// that a read yields the origin and a write changes nothing.
+struct PointFamily {
+    int first, count;
+    constexpr int operator()(int k) const {
+        if (k < 0 || k >= count) {
+#ifdef MORLIN_CHECKED
+            CheckedIndexFault(k, static_cast<std::size_t>(count < 0 ? 0 : count));
+#endif
+            return -1;
+        }
+        return first + k;
+    }
+    constexpr int End() const { return first + count; }
+
+    struct Iterator {
+        int i;
+        constexpr int operator*() const { return i; }
+        constexpr Iterator& operator++() {
+            ++i;
+            return *this;
+        }
+        constexpr bool operator!=(Iterator other) const { return i != other.i; }
+    };
+    constexpr Iterator begin() const { return {first}; }
+    constexpr Iterator end() const { return {count < 0 ? first : End()}; }
+};
+
 // Which two coordinates of its points a view shows, across and down.
 enum class Projection {
     Plan,     // x, y: the horizontal projection

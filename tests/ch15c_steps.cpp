@@ -263,18 +263,41 @@ void ExpectPoints(const char* illustration, const Drawing& table, const std::vec
 // (step 18); the conoid's vanishing points with 10 and 20 generators, of
 // which every second one of the finer set repeats one of the first.
 TEST(Illustration15_22, ConstructionsMeetWhereWorked) {
-    ExpectPoints(
-        "15.22", ill15_22::Points(),
-        {
-            {0, 8, 193.33, 406.67},   {0, 9, 260.00, 406.67},   {0, 10, 208.00, 432.00},  {0, 11, 226.67, 406.67},
-            {0, 12, 168.00, 432.00},  {0, 13, 248.00, 432.00},  {0, 15, 215.36, 505.36},  {0, 16, 144.64, 505.36},
-            {0, 18, 222.50, 457.04},  {0, 19, 156.61, 457.04},  {0, 20, 246.66, 413.17},  {0, 21, 197.10, 413.17},
-            {0, 24, 661.20, 470.00},  {0, 25, 661.20, 219.20},  {0, 26, 630.80, 406.67},  {0, 27, 630.80, 239.47},
-            {0, 34, 208.00, 231.36},  {18, 51, 624.26, 384.03}, {18, 52, 546.84, 507.91}, {18, 54, 441.74, 388.70},
-            {18, 55, 441.74, 356.09}, {18, 56, 452.38, 324.21}, {18, 57, 417.75, 379.63}, {18, 58, 425.91, 346.20},
-            {18, 59, 631.65, 474.78}, {26, 29, 593.04, 6.42},   {26, 34, 643.28, 198.45}, {26, 39, 693.52, 290.00},
-            {42, 60, 593.04, 6.42},   {42, 70, 643.28, 198.45}, {42, 80, 693.52, 290.00},
-        });
+    using namespace ill15_22;
+    ExpectPoints("15.22", ill15_22::Points(),
+                 {
+                     {0, BackLeft, 193.33, 406.67},
+                     {0, BackRight, 260.00, 406.67},
+                     {0, Centre, 208.00, 432.00},
+                     {0, BackTouch, 226.67, 406.67},
+                     {0, LeftTouch, 168.00, 432.00},
+                     {0, RightTouch, 248.00, 432.00},
+                     {0, TurnedDiagonal1, 215.36, 505.36},
+                     {0, TurnedDiagonal2, 144.64, 505.36},
+                     {0, OnDiagonal1, 222.50, 457.04},
+                     {0, OnDiagonal2, 156.61, 457.04},
+                     {0, OnDiagonal3, 246.66, 413.17},
+                     {0, OnDiagonal4, 197.10, 413.17},
+                     {0, ScaleFrontFoot, 661.20, 470.00},
+                     {0, ScaleFrontTop, 661.20, 219.20},
+                     {0, ScaleBackFoot, 630.80, 406.67},
+                     {0, ScaleBackTop, 630.80, 239.47},
+                     {0, TopCentre, 208.00, 231.36},
+                     {18, FrontTangent1, 624.26, 384.03},
+                     {18, FrontTangent2, 546.84, 507.91},
+                     {18, BackFoot, 441.74, 388.70},
+                     {18, BackCentre, 441.74, 356.09},
+                     {18, BackTangent1, 452.38, 324.21},
+                     {18, BackTangent2, 417.75, 379.63},
+                     {18, AxisBack, 425.91, 346.20},
+                     {18, AxisFront, 631.65, 474.78},
+                     {26, CoarseVanishing(0), 593.04, 6.42},
+                     {26, CoarseVanishing(5), 643.28, 198.45},
+                     {26, CoarseVanishing(10), 693.52, 290.00},
+                     {42, FineVanishing(0), 593.04, 6.42},
+                     {42, FineVanishing(10), 643.28, 198.45},
+                     {42, FineVanishing(20), 693.52, 290.00},
+                 });
 }
 
 // The sphere's measuring points, poles and section centres (step 0); the

@@ -6,6 +6,7 @@
 
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "kit/space.h"
 
@@ -70,6 +71,31 @@ TEST(PointTable, ViewsShowTwoCoordinatesOfOneTable) {
     EXPECT_EQ(plan.Stored(A).y, 12);
     p[B] = p[A];
     EXPECT_EQ(p[B].z, 8);
+}
+
+// Families of numbered entries laid end to end after a table's single
+// points: each names its own entries, none another's.
+constexpr PointFamily Division{3, 5}, Corner{Division.End(), 4};
+static_assert(Division(0) == 3 && Division(4) == 7, "the k-th entry counts from the family's first");
+static_assert(Corner(0) == Division.End() && Corner.End() == 12, "a family begins where the one before ends");
+
+TEST(PointFamily, RunsThroughItsOwnEntriesOnly) {
+    std::vector<int> seen;
+    for (int i : Division) seen.push_back(i);
+    EXPECT_EQ(seen, (std::vector<int>{3, 4, 5, 6, 7}));
+    int runs = 0;
+    for (int i : PointFamily{9, 0}) runs += i;
+    EXPECT_EQ(runs, 0);
+#ifndef MORLIN_CHECKED
+    // Outside the family an index names no entry: a write through it
+    // changes no point of the table.
+    PointTable<Corner.End()> p;
+    for (int k : {-1, 4}) {
+        EXPECT_EQ(Corner(k), -1) << k;
+        p[Corner(k)] = {1, 2, 3};
+    }
+    for (std::size_t i = 0; i < p.size(); ++i) EXPECT_EQ(Pt3(p[i]).x, 0) << i;
+#endif
 }
 
 }  // namespace

@@ -12,10 +12,11 @@ class View;
 // black, in the 32-unit face.
 void PicturePlaneLetter();
 
-// The entries of the spatial sketch of 1.12 in its figures' own tables: its
-// origin O and the end of its X axis (each figure puts the ends of its Z
-// and Y axes in entries 2 and 3).
-enum SketchEntry : int { SketchO, SketchX };
+// The entries of the spatial sketch of 1.12 that lead its figures' own
+// tables: its origin O and the ends of its X, Z and Y axes (SetSketchOrigin
+// sets the first two, each figure the ends of Z and Y); a figure's own
+// points follow from SketchEntryCount on.
+enum SketchEntry : int { SketchO, SketchX, SketchZ, SketchY, SketchEntryCount };
 
 // Over an illustration's own table in design units: the sketch's origin O
 // at (310, 100) and the end of its X axis 80 units to the left in entries

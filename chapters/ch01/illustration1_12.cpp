@@ -27,10 +27,6 @@
 
 namespace {
 
-// The ends of the sketch's Z and Y axes, after its origin and the end of its
-// X axis (SketchEntry, set by SetSketchOrigin): the leading range of the
-// tables of figures B and C.
-enum : int { SketchZ = SketchX + 1, SketchY };
 // The origin of the drawing of figures B and C.
 constexpr Pt DrawingOrigin{180, 340};
 constexpr double DrawingAxisY = DrawingOrigin.y;
@@ -57,8 +53,8 @@ constexpr double AxisY = 260;
 // axis).
 namespace FigureB {
 // clang-format off
-enum : int { SigmaOnX = SketchY + 1, SigmaOnZ, SigmaOnY, SketchBeyondXFromZ, SketchBeyondXFromY, SketchBeyondZFromX,
-             SketchBeyondZFromY, SketchBeyondYFromX, SketchBeyondYFromZ, TraceOnY, TraceOnX, TraceOnZ,
+enum : int { SigmaOnX = SketchEntryCount, SigmaOnZ, SigmaOnY, SketchBeyondXFromZ, SketchBeyondXFromY,
+             SketchBeyondZFromX, SketchBeyondZFromY, SketchBeyondYFromX, SketchBeyondYFromZ, TraceOnY, TraceOnX, TraceOnZ,
              TraceOnProfileY, BeyondYFromX, BeyondXFromY, BeyondXFromZ, BeyondZFromX, BeyondZFromProfileY,
              BeyondProfileYFromZ, B, A, PointCount };
 // clang-format on
@@ -72,7 +68,7 @@ const View d(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection
 // the folded Y to its end) and the points M and N.
 namespace FigureC {
 // clang-format off
-enum : int { OmegaOnX = SketchY + 1, OmegaOnY, OmegaTop, OmegaCorner, OmegaLetter, TraceOnY, TraceOnX, FTraceEnd,
+enum : int { OmegaOnX = SketchEntryCount, OmegaOnY, OmegaTop, OmegaCorner, OmegaLetter, TraceOnY, TraceOnX, FTraceEnd,
              TraceOnProfileY, PTraceEnd, M, N, PointCount };
 // clang-format on
 PointTable<PointCount> P;

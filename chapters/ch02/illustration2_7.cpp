@@ -37,18 +37,18 @@ enum : int {
     Aux1,
     Aux2,
     Aux3,
-    FirstCirclePoint,
-    LastCirclePoint = FirstCirclePoint + 18,
-    PointCount
+    SingleCount
 };
-PointTable<PointCount> P;
+// The plotted points of the circle, CirclePoint(k) its point k.
+constexpr PointFamily CirclePoint{SingleCount, 19};
+PointTable<CirclePoint.End()> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 constexpr Pen LevelPen = ThickPen(Red);
 constexpr Brush FigureBrush = PlaneQuadBrush;
 
-// The latest plotted point of the circle (problem 3).
-int PointK = FirstCirclePoint;
+// The number k of the latest plotted point of the circle (problem 3).
+int PointK = 0;
 
 // The slopes of the plane's frontal and horizontal traces, set with them.
 double FrontalTraceSlope, HorizontalTraceSlope;
@@ -109,8 +109,8 @@ const char* const Numbers2[3] = {"1''", "2''", "3''"};
 const char* const Numbers1[3] = {"1'", "2'", "3'"};
 const TableLabel HorizontalNames[3] = {{A, -12, 3, "A'"}, {B, 7, -14, "B'"}, {C, -10, 3, "C'"}};
 
-// Problem 3: one point of the circle's frontal projection, through the
-// frontal line of the plane that passes through it.
+// Problem 3: one point of the circle's frontal projection (entry k),
+// through the frontal line of the plane that passes through it.
 void DrawCirclePoint(int k, Pen linePen, Pen linkPen) {
     plan.Line(linePen, k, FrontalFoot);
     front.Line(FrontalFoot, FrontalEnd);
@@ -123,11 +123,11 @@ void DrawCirclePoint(int k, Pen linePen, Pen linkPen) {
 void ErasePreviousPoint() {
     Select(ErasePen);
     Select(ColorBrush(White));
-    DrawCirclePoint(PointK, ErasePen, ErasePen);
-    plan.Dots({PointK, FrontalFoot});
+    DrawCirclePoint(CirclePoint(PointK), ErasePen, ErasePen);
+    plan.Dots({CirclePoint(PointK), FrontalFoot});
     front.Dot(FrontalFoot);
     Select(MarkPen);
-    for (int i = FirstCirclePoint; i <= PointK; i++) front.Dot(i);
+    for (int k = 0; k <= PointK; k++) front.Dot(CirclePoint(k));
     TracesOverFigure();
     plan.Dot(CircleCentre, CircleRadius);  // the circle, filled in the figure's brush
     plan.LineAcross(AxisPen, AxisY);
@@ -170,7 +170,7 @@ void PointOfCircle() {
         ErasePreviousPoint();
         PointK++;
     }
-    const int k = PointK;
+    const int k = CirclePoint(PointK);
     const double theta = StepRepeat() * AngleStep;
     plan.Set(k, plan.Stored(CircleCentre) + CircleRadius * Pt{std::cos(theta), std::sin(theta)});
     plan.Set(FrontalFoot, P[TracesMeet].x + (P[k].y - AxisY) / HorizontalTraceSlope, P[k].y);
@@ -288,7 +288,7 @@ void ThirdProblem() {
     plan.Dot(CircleCentre, CircleRadius);  // the circle, filled in the figure's brush
     LabelPlane(-50);
     Text2_7Page1();
-    PointK = FirstCirclePoint;
+    PointK = 0;
 }
 
 void EllipseOfCircle() {

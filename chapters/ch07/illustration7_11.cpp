@@ -33,19 +33,10 @@ Pt AxisOnK() { return {Conchoid.xk, Conchoid.oy}; }
 // circle points P_i (up to forty), the conchoid points Q_j (two a circle
 // point, and Q_0 again to close the curve of ten), the circle points half
 // a division on and their conchoid points (first points, then second
-// points).
-enum : int {
-    P0,
-    PLast = P0 + 39,
-    Q0,
-    QLast = Q0 + 80,
-    HalfStep0,
-    HalfStepLast = HalfStep0 + 9,
-    HalfStepQ0,
-    HalfStepQLast = HalfStepQ0 + 19,
-    PointCount
-};
-PointTable<PointCount> P;
+// points): OnCircle(i) is P_i, OnConchoid(j) is Q_j.
+constexpr PointFamily OnCircle{0, 40}, OnConchoid{OnCircle.End(), 81}, HalfStepOnCircle{OnConchoid.End(), 10},
+    HalfStepOnConchoid{HalfStepOnCircle.End(), 20};
+PointTable<HalfStepOnConchoid.End()> P;
 const View d(DesignUnits, P, Projection::Plan);
 
 // The same points drawn at their whole device pixels: the marks on the
@@ -164,20 +155,20 @@ void CircleLabels(bool bothD) {
 // the circle points and the conchoid points when `marks`.
 void ClosedConchoid(int n, bool marks, Pen pen) {
     for (int i = 0; i < n; ++i) {
-        d.Set(P0 + i, CirclePoint(i, n, 0));
-        const ConchoidPair q = ConchoidPoints(d.Stored(P0 + i));
-        d.Set(Q0 + i, q.first);
-        d.Set(Q0 + n + i, q.second);
+        d.Set(OnCircle(i), CirclePoint(i, n, 0));
+        const ConchoidPair q = ConchoidPoints(d.Stored(OnCircle(i)));
+        d.Set(OnConchoid(i), q.first);
+        d.Set(OnConchoid(n + i), q.second);
     }
     if (marks) {
         Select(ThinPen(Red));
         Select(ColorBrush(Red));
-        for (int i = 0; i < n; ++i) d.Dot(P0 + i);
-        for (int i = 0; i < 2 * n; ++i) d.Dot(Q0 + i);
+        for (int i = 0; i < n; ++i) d.Dot(OnCircle(i));
+        for (int i = 0; i < 2 * n; ++i) d.Dot(OnConchoid(i));
     }
     Select(pen);
-    d.Line(Q0, Q0 + 1);
-    for (int i = 2; i <= 2 * n; ++i) d.PathTo(Q0 + i % (2 * n));
+    d.Line(OnConchoid(0), OnConchoid(1));
+    for (int i = 2; i <= 2 * n; ++i) d.PathTo(OnConchoid(i % (2 * n)));
 }
 
 // ----------------------------------- the curve chord by chord, Q_j a press
@@ -195,12 +186,12 @@ void ChordStep(int j) {
     // Q_j: first points for j 1..9, the second point of P_0 for j 10, the
     // second points for j 11..19, Q_0 again for j 20.
     if (closing) {
-        d.Set(Q0 + 20, d.Stored(Q0));
+        d.Set(OnConchoid(20), d.Stored(OnConchoid(0)));
     } else {
-        const ConchoidPair q = ConchoidPoints(d.Stored(P0 + i));
-        d.Set(Q0 + j, j < 10 ? q.first : q.second);
+        const ConchoidPair q = ConchoidPoints(d.Stored(OnCircle(i)));
+        d.Set(OnConchoid(j), j < 10 ? q.first : q.second);
     }
-    const Pt q = d.Stored(Q0 + j), p = d.Stored(P0 + i);
+    const Pt q = d.Stored(OnConchoid(j)), p = d.Stored(OnCircle(i));
 
     // 1. The previous ray and segment in white.
     Select(ThickPen(White));
@@ -209,9 +200,9 @@ void ChordStep(int j) {
     // What the erasing took from lines that stay.
     Select(ThinPen(Black));
     if (j == 1) d.Line(Pt{0, PoleY}, Pt{420, PoleY});
-    if (j == 6) d.Line(CirclePole, d.Stored(Q0 + 5));
-    if (j == 11) d.Line(P0, Q0 + 10);
-    if (j == 16) d.Line(CirclePole, d.Stored(Q0 + 15));
+    if (j == 6) d.Line(CirclePole, d.Stored(OnConchoid(5)));
+    if (j == 11) d.Line(OnCircle(0), OnConchoid(10));
+    if (j == 16) d.Line(CirclePole, d.Stored(OnConchoid(15)));
 
     Drawn now = {};
     if (!closing) {
@@ -231,15 +222,15 @@ void ChordStep(int j) {
     }
     // 4. The chord, and the chords the erasing crossed.
     Select(ThickPen(Red));
-    d.Line(Q0 + j - 1, Q0 + j);
-    auto chord = [](int a) { d.Line(Q0 + a, Q0 + 1 + a); };
+    d.Line(OnConchoid(j - 1), OnConchoid(j));
+    auto chord = [](int a) { d.Line(OnConchoid(a), OnConchoid(1 + a)); };
     if (j >= 8 && j != 16 && j != 17) chord(6);
     if (j == 16) {
         chord(13);
         chord(14);
     }
     if (j >= 17) chord(13);
-    if (closing) d.Line(Q0 + 19, Q0);
+    if (closing) d.Line(OnConchoid(19), OnConchoid(0));
     // 5. Marks at O, this step's points and the previous step's.
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
@@ -247,12 +238,12 @@ void ChordStep(int j) {
     if (!closing) d.Dots({p});
     d.Dots({q});
     const int previousCircle = (j - 1) % 10;
-    d.Dots({P0 + previousCircle, Q0 + j - 1});
-    if (j == 17) d.Dot(Q0 + 7);
-    if (j == 18) d.Dots({Q0 + 7, Q0 + 8});
+    d.Dots({OnCircle(previousCircle), OnConchoid(j - 1)});
+    if (j == 17) d.Dot(OnConchoid(7));
+    if (j == 18) d.Dots({OnConchoid(7), OnConchoid(8)});
     // Q_9 lies on the ray O P_9 that the press of Q_20 erases.
-    if (j == 19 || j == 20) d.Dot(Q0 + 9);
-    if (j == 19) d.Dot(Q0 + 8);
+    if (j == 19 || j == 20) d.Dot(OnConchoid(9));
+    if (j == 19) d.Dot(OnConchoid(8));
     Previous = now;
 }
 
@@ -484,41 +475,41 @@ void CircleDivisions() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     for (int i = 0; i < 10; ++i) {
-        d.Set(P0 + i, CirclePoint(i, 10, 0));
-        d.Dot(P0 + i);
+        d.Set(OnCircle(i), CirclePoint(i, 10, 0));
+        d.Dot(OnCircle(i));
     }
 }
 
 void FirstChord() {
-    d.Set(Q0, d.Stored(P0) + Pt{Segment, 0});
+    d.Set(OnConchoid(0), d.Stored(OnCircle(0)) + Pt{Segment, 0});
     Select(ThickPen(Teal));
-    d.Line(P0, Q0);
+    d.Line(OnCircle(0), OnConchoid(0));
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dots({P0, Q0});
+    d.Dots({OnCircle(0), OnConchoid(0)});
     SelectTextColour(BlackText);
     d.Labels(21, Times, Italic, {{Pt{400, PoleY}, -55, 4, "d"}});
-    Previous = {false, {}, d.Stored(P0), d.Stored(Q0)};
+    Previous = {false, {}, d.Stored(OnCircle(0)), d.Stored(OnConchoid(0))};
 }
 
 void MidDivisions() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     for (int i = 0; i < 10; ++i) {
-        d.Set(HalfStep0 + i, CirclePoint(i, ConchoidDivisions, 360 / ConchoidDivisions / 2.0));
-        d.Dot(HalfStep0 + i);
+        d.Set(HalfStepOnCircle(i), CirclePoint(i, ConchoidDivisions, 360 / ConchoidDivisions / 2.0));
+        d.Dot(HalfStepOnCircle(i));
     }
 }
 
 void PointsOfMidDivisions() {
     for (int i = 0; i < 10; ++i) {
-        const ConchoidPair q = ConchoidPoints(d.Stored(HalfStep0 + i));
-        d.Set(HalfStepQ0 + i, q.first);
-        d.Set(HalfStepQ0 + 10 + i, q.second);
+        const ConchoidPair q = ConchoidPoints(d.Stored(HalfStepOnCircle(i)));
+        d.Set(HalfStepOnConchoid(i), q.first);
+        d.Set(HalfStepOnConchoid(10 + i), q.second);
     }
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int i = 0; i < 20; ++i) d.Dot(HalfStepQ0 + i);
+    for (int i = 0; i < 20; ++i) d.Dot(HalfStepOnConchoid(i));
 }
 
 void ConchoidOf20Points() {

@@ -23,23 +23,25 @@ double SecondRadius;
 
 // The division points A_0 to A_20 of the circle, their places B_0 to B_20
 // laid off along the base line, the same divisions A'_0 to A'_20 of the
-// circle of the second radius, and the anchor of the shelf leader.
-enum : int { A0, A20 = A0 + 20, B0, B20 = B0 + 20, SecondA0, SecondA20 = SecondA0 + 20, LeaderAnchor, PointCount };
-PointTable<PointCount> P;
+// circle of the second radius (A(i), B(i), SecondA(i)), and the anchor of
+// the shelf leader.
+enum : int { LeaderAnchor, SingleCount };
+constexpr PointFamily A{SingleCount, 21}, B{A.End(), 21}, SecondA{B.End(), 21};
+PointTable<SecondA.End()> P;
 const View d(DesignUnits, P, Projection::Plan);
 
 // Point j of the cycloid: A_(20-j) carried over to the circle rolled to B_j;
 // the same of the second radius.
-Pt CurvePoint(int j) { return {P[A20 - j].x + P[B0 + j].x - CentreX, P[A20 - j].y}; }
-Pt SecondCurvePoint(int j) { return {P[SecondA20 - j].x - CentreX + P[B0 + j].x, P[SecondA20 - j].y}; }
+Pt CurvePoint(int j) { return {P[A(20 - j)].x + P[B(j)].x - CentreX, P[A(20 - j)].y}; }
+Pt SecondCurvePoint(int j) { return {P[SecondA(20 - j)].x - CentreX + P[B(j)].x, P[SecondA(20 - j)].y}; }
 
 void BaseLine() { d.LineAcross(ThinPen(Black), AxisY); }
 
 void ComputeDivisions() {
     double phi = 0;
     for (int i = 0; i <= 20; ++i) {
-        d.Set(A0 + i, CentreX + R * std::sin(phi), CentreY + R * std::cos(phi));
-        d.Set(B0 + i, CentreX + 1.05 * R * phi, AxisY);
+        d.Set(A(i), CentreX + R * std::sin(phi), CentreY + R * std::cos(phi));
+        d.Set(B(i), CentreX + 1.05 * R * phi, AxisY);
         phi += Pi / 10;
     }
     d.Set(LeaderAnchor, CentreX - R * std::sin(Radians(153)), CentreY + R * std::cos(Radians(153)));
@@ -48,7 +50,7 @@ void ComputeDivisions() {
 void ComputeSecondCircle() {
     double phi = 0;
     for (int i = 0; i <= 20; ++i) {
-        d.Set(SecondA0 + i, CentreX + SecondRadius * std::sin(phi), CentreY + SecondRadius * std::cos(phi));
+        d.Set(SecondA(i), CentreX + SecondRadius * std::sin(phi), CentreY + SecondRadius * std::cos(phi));
         phi += Pi / 10;
     }
 }
@@ -69,7 +71,7 @@ void ShelfLabels(bool withDelta) {
         {{LabelRunFont(20, Symbol, Regular), 0, "D = 2p"}, {LabelRunFont(19, Times, Italic), 1, "R / n", 1}});
     if (withDelta) {
         LabelFont(20, Symbol, Regular);
-        d.Label(d.Stored(B0 + 9), 10, 3, "D");
+        d.Label(d.Stored(B(9)), 10, 3, "D");
         ReleaseFont();
     }
 }
@@ -77,8 +79,8 @@ void ShelfLabels(bool withDelta) {
 void DivisionDots(int from) {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int i = from; i <= 20; ++i) d.Dot(A0 + i);
-    for (int i = from; i <= 20; ++i) d.Dot(B0 + i);
+    for (int i = from; i <= 20; ++i) d.Dot(A(i));
+    for (int i = from; i <= 20; ++i) d.Dot(B(i));
 }
 
 // The two fixed circles about c and the dot at c.
@@ -99,7 +101,7 @@ void ContinuousCurve(double rho) {
 }
 
 // The centre of the circle rolled to B_k.
-Pt RolledCentre(int k) { return {P[B0 + k].x, CentreY}; }
+Pt RolledCentre(int k) { return {P[B(k)].x, CentreY}; }
 
 void RollingPosition(int k) {
     if (k > 1) {
@@ -108,8 +110,8 @@ void RollingPosition(int k) {
         Select(ColorBrush(White));
         d.EllipseOutline(RolledCentre(k - 1), R);
         d.Dots({RolledCentre(k - 1)});
-        d.Line(d.Stored(A20 + 1 - k), CurvePoint(k - 1));
-        d.Line(RolledCentre(k - 1), d.Stored(B0 + k - 1));
+        d.Line(d.Stored(A(21 - k)), CurvePoint(k - 1));
+        d.Line(RolledCentre(k - 1), d.Stored(B(k - 1)));
         // The white pen notched the base line where the circle touched it.
         BaseLine();
     }
@@ -118,14 +120,14 @@ void RollingPosition(int k) {
     Select(ThinPen(DarkBlue));
     d.EllipseOutline(RolledCentre(k), R);
     Select(ThickPen(Green));
-    if (k < 20) d.Line(d.Stored(A20 - k), CurvePoint(k));
-    d.Line(RolledCentre(k), d.Stored(B0 + k));
+    if (k < 20) d.Line(d.Stored(A(20 - k)), CurvePoint(k));
+    d.Line(RolledCentre(k), d.Stored(B(k)));
     DivisionDots(1);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     for (int j = 0; j <= k; ++j) d.Dots({CurvePoint(j)});
     d.Dots({Centre, RolledCentre(k)});
-    d.Dot(A0);
+    d.Dot(A(0));
     if (k == 20) {
         Select(ThickPen(DarkBlue));
         d.Line(CurvePoint(20), CurvePoint(19));
@@ -138,8 +140,8 @@ void SecondFigure(bool curtate) {
     ComputeDivisions();
     ComputeSecondCircle();
     DivisionDots(0);
-    d.Line(Centre, curtate ? Pt{CentreX, AxisY} : d.Stored(SecondA0));
-    d.Dot(SecondA0);
+    d.Line(Centre, curtate ? Pt{CentreX, AxisY} : d.Stored(SecondA(0)));
+    d.Dot(SecondA(0));
     ShelfLabels(true);
     CycloidFrame = 0;
 }
@@ -153,12 +155,12 @@ void KeyFrame(bool curtate) {
     DivisionDots(0);
     if (curtate) ShelfLabels(true);
     Select(ThickPen(Green));
-    d.Line(d.Stored(SecondA20 - m), SecondCurvePoint(m));
-    d.Line(RolledCentre(m), d.Stored(B0 + m));
+    d.Line(d.Stored(SecondA(20 - m)), SecondCurvePoint(m));
+    d.Line(RolledCentre(m), d.Stored(B(m)));
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Line(Centre, d.Stored(curtate ? A20 - m : SecondA20 - m));
-    d.Dots({SecondA20 - m, B0 + m});
+    d.Line(Centre, d.Stored(curtate ? A(20 - m) : SecondA(20 - m)));
+    d.Dots({SecondA(20 - m), B(m)});
     Select(ThinPen(Teal));
     d.EllipseOutline(RolledCentre(m), SecondRadius);
     Select(ThinPen(DarkBlue));
@@ -297,7 +299,7 @@ void CircleDivisions() {
     ComputeDivisions();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int i = 0; i <= 20; ++i) d.Dot(A0 + i);
+    for (int i = 0; i <= 20; ++i) d.Dot(A(i));
     ShelfLeader();
     ShelfLabels(false);
 }
@@ -305,10 +307,10 @@ void CircleDivisions() {
 void DivisionsLaidOff() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int i = 1; i <= 20; ++i) d.Dot(B0 + i);
+    for (int i = 1; i <= 20; ++i) d.Dot(B(i));
     SelectTextColour(CrimsonText);
     LabelFont(20, Symbol, Regular);
-    d.Label(d.Stored(B0 + 9), 10, 3, "D");
+    d.Label(d.Stored(B(9)), 10, 3, "D");
     ReleaseFont();
 }
 
@@ -380,4 +382,4 @@ const StepRoutine Steps[] = {
 
 void Illustration7_4() { RunStep(Steps); }
 
-Pt ill7_4::DivisionOnLine(int k) { return d.Stored(B0 + k); }
+Pt ill7_4::DivisionOnLine(int k) { return d.Stored(B(k)); }

@@ -18,16 +18,17 @@ constexpr int StepCount = 38;
 constexpr double AxisX = 180, RadiusOfCylinder = 125, FrontBottomY = 280, FrontTopY = 30, CentreY = 420,
                  RisePerDivision = 10;
 
-// The twenty divisions of the circle, design units: division i at
-// (P[i].x, P[i].y) in the horizontal view, and P[i].z the
-// frontal height of the helix's point last placed above it.
-enum : int { FirstDivision, LastDivision = FirstDivision + 19, DivisionCount };
-PointTable<DivisionCount> P;
+// The twenty divisions of the circle, design units: division k at
+// (x, y) of Division(k) in the horizontal view, its z the frontal height of
+// the helix's point last placed above it.
+constexpr PointFamily Division{0, 20};
+constexpr int DivisionCount = Division.count;
+PointTable<Division.End()> P;
 const View plan(DesignUnits, P, Projection::Plan);
 const View front(DesignUnits, P, Projection::Front);
 
-// Division i's generator at the foot of the frontal view.
-Pt OnBottom(int i) { return {P[i].x, FrontBottomY}; }
+// Division k's generator at the foot of the frontal view.
+Pt OnBottom(int k) { return {P[Division(k)].x, FrontBottomY}; }
 
 // The dash-dot axis of the cylinder through both views and the plan's
 // horizontal centre line.
@@ -51,15 +52,15 @@ void HelixViews(bool thickRectangle) {
     Axes();
 }
 
-// The helix's point over division i after `rises` rises.
-Pt HelixPoint(int i, int rises) { return {P[i].x, FrontBottomY - rises * RisePerDivision}; }
+// The helix's point over division k after `rises` rises.
+Pt HelixPoint(int k, int rises) { return {P[Division(k)].x, FrontBottomY - rises * RisePerDivision}; }
 
 // The division marks on the circle and the generators through divisions 1
 // to 9 (those of 11 to 19 coincide with them, those of 0 and 10 with the
 // outline's sides), in the pen in force.
 void DivisionMarks() {
-    for (int i = FirstDivision; i < DivisionCount; ++i) plan.Dots({i});
-    for (int i = 1; i <= 9; ++i) front.Line(OnBottom(i), Pt{P[i].x, FrontTopY});
+    for (int k = 0; k < DivisionCount; ++k) plan.Dots({Division(k)});
+    for (int k = 1; k <= 9; ++k) front.Line(OnBottom(k), Pt{P[Division(k)].x, FrontTopY});
 }
 
 // All that stays drawn once the helix's points 0 to `last` are placed and
@@ -70,7 +71,7 @@ void WhatStays(int last) {
     HelixViews(true);
     Select(ThinPen(DarkBlue));
     DivisionMarks();
-    front.Dots({OnBottom(FirstDivision)});
+    front.Dots({OnBottom(0)});
     for (int n = 1; n <= last; ++n) {
         const Pt p = HelixPoint(n % DivisionCount, n);
         front.Line(Pt{AxisX - RadiusOfCylinder, p.y}, Pt{AxisX + RadiusOfCylinder, p.y});
@@ -78,7 +79,7 @@ void WhatStays(int last) {
     }
 }
 
-// Division i's link line erased once the points 0 to `last` are placed.  The
+// Division k's link line erased once the points 0 to `last` are placed.  The
 // white pen runs from the division's mark up to the frontal view's foot and
 // wipes whatever it crosses: the circle (along its own column at divisions
 // 0 and 10), the plan's centre line, the axis (divisions 5 and 15 lie on
@@ -86,10 +87,11 @@ void WhatStays(int last) {
 // outline's bottom edge and the generators' feet.  So the link's strip,
 // two pixels on either side of its pixels and beyond its ends, gets again
 // all that stays there, drawn again in its order.
-void EraseLink(int i, int last) {
+void EraseLink(int k, int last) {
+    const int i = Division(k);
     Select(ThinPen(White));
-    plan.Line(plan.Stored(i), OnBottom(i));
-    const Pt mark = plan.Stored(i), foot = OnBottom(i);
+    plan.Line(plan.Stored(i), OnBottom(k));
+    const Pt mark = plan.Stored(i), foot = OnBottom(k);
     plan.ClipToPolygon({{foot, -2, -2}, {foot, 2, -2}, {mark, 2, 2}, {mark, -2, 2}});
     WhatStays(last);
     RemoveClip();
@@ -147,28 +149,29 @@ void Given() {
 }
 
 void Divisions() {
-    for (int i = FirstDivision; i < DivisionCount; ++i) {
-        P[i].x = AxisX + RadiusOfCylinder * std::cos(i * Pi * 0.1);
-        P[i].y = CentreY - RadiusOfCylinder * std::sin(i * Pi * 0.1);
+    for (int k = 0; k < DivisionCount; ++k) {
+        P[Division(k)].x = AxisX + RadiusOfCylinder * std::cos(k * Pi * 0.1);
+        P[Division(k)].y = CentreY - RadiusOfCylinder * std::sin(k * Pi * 0.1);
     }
     Select(ThinPen(DarkBlue));
     DivisionMarks();
 }
 
 void FirstPoint() {
-    P[FirstDivision].z = FrontBottomY;
+    P[Division(0)].z = FrontBottomY;
     Select(ThinPen(Red));
-    plan.Dots({FirstDivision});
-    front.Dots({FirstDivision});
+    plan.Dots({Division(0)});
+    front.Dots({Division(0)});
     Select(ThinPen(Green));
-    plan.Line(plan.Stored(FirstDivision), OnBottom(FirstDivision));
+    plan.Line(plan.Stored(Division(0)), OnBottom(0));
 }
 
 // A press a NextPoint: the point n of the helix (FirstPoint drew point 0),
 // one division on and one rise up; the point before goes back to the pen of the points placed.
 void NextPoint() {
-    const int n = StepRepeat() + 1, i = n % DivisionCount, prev = i == FirstDivision ? LastDivision : i - 1;
-    EraseLink(prev, n - 1);
+    const int n = StepRepeat() + 1, k = n % DivisionCount, previous = k == 0 ? DivisionCount - 1 : k - 1;
+    const int i = Division(k), prev = Division(previous);
+    EraseLink(previous, n - 1);
     Select(ThinPen(DarkBlue));
     front.Dots({prev});
     plan.Dots({prev});
@@ -179,7 +182,7 @@ void NextPoint() {
     Select(ThinPen(DarkBlue));
     front.Line(Pt{AxisX - RadiusOfCylinder, P[i].z}, Pt{AxisX + RadiusOfCylinder, P[i].z});
     Select(ThinPen(Green));
-    plan.Line(plan.Stored(i), OnBottom(i));
+    plan.Line(plan.Stored(i), OnBottom(k));
     Select(ThinPen(Red));
     front.Dots({i});
     plan.Dots({i});
@@ -189,12 +192,12 @@ void Helix() {
     ClearScreen();
     HelixViews(false);
     Select(ThickPen(DarkBlue));
-    front.Line(Pt{AxisX + RadiusOfCylinder, FrontBottomY}, HelixPoint(FirstDivision + 1, 1));
-    for (int i = FirstDivision + 2; i < DivisionCount; ++i) front.PathTo(HelixPoint(i, i));
+    front.Line(Pt{AxisX + RadiusOfCylinder, FrontBottomY}, HelixPoint(1, 1));
+    for (int k = 2; k < DivisionCount; ++k) front.PathTo(HelixPoint(k, k));
     for (int i = 0; i <= 5; ++i) front.PathTo(HelixPoint(i, i + DivisionCount));
     Select(ThinPen(DarkBlue));
-    for (int i = FirstDivision; i < DivisionCount; ++i) plan.Dots({i});
-    for (int i = FirstDivision; i < DivisionCount; ++i) front.Dots({i});
+    for (int k = 0; k < DivisionCount; ++k) plan.Dots({Division(k)});
+    for (int k = 0; k < DivisionCount; ++k) front.Dots({Division(k)});
     for (int i = 0; i <= 5; ++i) front.Dots({HelixPoint(i, i)});
     Text7_7Page1();
 }

@@ -12,28 +12,25 @@
 namespace {
 
 // The point table, design units (X in both views, Y in the horizontal view,
-// Z in the frontal one): the eleven generators' ends on n (N0..N10) and on m
-// (M0..M10); the points Cut0..Cut10 where the cylinder through k meets them;
-// A and B; the point of k' below Cut0 and the point of k found on
-// generator 4.
+// Z in the frontal one): A and B; the point of k' below the first cut point
+// and the point of k found on generator 4; the eleven generators' ends on n
+// and on m (EndOnN(i), EndOnM(i) of generator i); the points Cut(i) where
+// the cylinder through k meets them.
 // The curve where the cylinder through k meets the cylindroid, in the
-// horizontal view: the points Cut0..Cut10, drawn at their whole device
+// horizontal view: the points Cut(0) to Cut(10), drawn at their whole device
 // pixels.
 Pt CutCurve[11];
 enum : int {
-    N0,
-    N10 = N0 + 10,
-    M0,
-    M10 = M0 + 10,
-    Cut0,
-    Cut10 = Cut0 + 10,
     A,
     B,
     KAtCut0,
     KOnGenerator4,
-    PointCount,
+    SingleCount,
 };
-PointTable<PointCount> P;
+constexpr PointFamily EndOnN{SingleCount, 11}, EndOnM{EndOnN.End(), 11}, Cut{EndOnM.End(), 11};
+// The generators' ends, those on n first.
+constexpr PointFamily GeneratorEnds[] = {EndOnN, EndOnM};
+PointTable<Cut.End()> P;
 // Both views share one scale: the entries and the curves are drawn through
 // this drawing, the frontal view's points as free design points (X, Z).
 const View d(DesignUnits, P, Projection::Plan);
@@ -179,17 +176,18 @@ void CylindroidGenerators(GeneratorViews views) {
     const bool frontal = views != GeneratorViews::Plan, horizontal = views != GeneratorViews::Front;
     Select(ThinPen(DarkBlue));
     for (int i = 0; i <= 10; ++i) {
-        if (frontal) d.Line(Pt{P[N0 + i].x, P[N0 + i].z}, Pt{P[M0 + i].x, P[M0 + i].z});
-        if (horizontal) d.Line(Pt{P[N0 + i].x, P[N0 + i].y}, Pt{P[M0 + i].x, P[M0 + i].y});
+        if (frontal) d.Line(Pt{P[EndOnN(i)].x, P[EndOnN(i)].z}, Pt{P[EndOnM(i)].x, P[EndOnM(i)].z});
+        if (horizontal) d.Line(Pt{P[EndOnN(i)].x, P[EndOnN(i)].y}, Pt{P[EndOnM(i)].x, P[EndOnM(i)].y});
     }
 }
 // Dots at the generators' ends in both views, in the pen in force.
 void CylindroidGeneratorEnds() {
     Select(ColorBrush(White));
-    for (int i = N0; i <= M10; ++i) {
-        d.Dots({Pt{P[i].x, P[i].z}}, 3);
-        d.Dots({Pt{P[i].x, P[i].y}}, 3);
-    }
+    for (PointFamily ends : GeneratorEnds)
+        for (int i : ends) {
+            d.Dots({Pt{P[i].x, P[i].z}}, 3);
+            d.Dots({Pt{P[i].x, P[i].y}}, 3);
+        }
 }
 
 // The given figure after a white line crossed it: axis, curves, generators.
@@ -303,44 +301,49 @@ void GivenCylindroidAndCurve() {
     for (int i = 0; i <= 10; ++i) {
         const double y = firstY + i * spacing;
         const Crossings nAtLevel = IntersectLineEllipse(NCentreX, CurvesFrontY, NFrontA, NFrontB, 0, y, 0);
-        P[N0 + i].x = nAtLevel.b.x;
-        P[N0 + i].z = y;
+        P[EndOnN(i)].x = nAtLevel.b.x;
+        P[EndOnN(i)].z = y;
         const Crossings mAtLevel = IntersectLineEllipse(MCentreX - 20, CurvesFrontY + 20, MFrontA, MFrontB, 0, y, 0);
-        P[M0 + i].x = mAtLevel.a.x;
-        P[M0 + i].z = y;
-        P[N0 + i].y = CurvesPlanY + (NPlanB / NPlanA) * HalfChordAt(NPlanA, P[N0 + i].x - NCentreX);
-        P[M0 + i].y = CurvesPlanY + (MPlanB / MPlanA) * HalfChordAt(MPlanA, P[M0 + i].x - MCentreX);
+        P[EndOnM(i)].x = mAtLevel.a.x;
+        P[EndOnM(i)].z = y;
+        P[EndOnN(i)].y = CurvesPlanY + (NPlanB / NPlanA) * HalfChordAt(NPlanA, P[EndOnN(i)].x - NCentreX);
+        P[EndOnM(i)].y = CurvesPlanY + (MPlanB / MPlanA) * HalfChordAt(MPlanA, P[EndOnM(i)].x - MCentreX);
     }
     d.ProjectionAxis(AxisY, AxisRight);
     DirectingCurves(ThickPen(DarkBlue));
     Select(ColorBrush(White));
     CylindroidGenerators(GeneratorViews::Both);
     Select(ThinPen(DarkGreen));
-    for (int i = N0; i <= M10; ++i) d.Line(Pt{P[i].x, P[i].z}, Pt{P[i].x, P[i].y});
-    for (int i = N0; i <= M10; ++i) {
-        d.Dots({Pt{P[i].x, P[i].z}}, 3);
-        d.Dots({Pt{P[i].x, P[i].y}}, 3);
-    }
+    for (PointFamily ends : GeneratorEnds)
+        for (int i : ends) d.Line(Pt{P[i].x, P[i].z}, Pt{P[i].x, P[i].y});
+    for (PointFamily ends : GeneratorEnds)
+        for (int i : ends) {
+            d.Dots({Pt{P[i].x, P[i].z}}, 3);
+            d.Dots({Pt{P[i].x, P[i].y}}, 3);
+        }
     LabelsOfCurves();
     Text9_5Page1();
 }
 
 void GeneratorLinksErased() {
     Select(ThinPen(White));
-    for (int i = N0; i <= M10; ++i) d.Line(Pt{P[i].x, P[i].z}, Pt{P[i].x, P[i].y});
-    for (int i = N0; i <= M10; ++i) {
-        d.Dots({Pt{P[i].x, P[i].z}}, 3);
-        d.Dots({Pt{P[i].x, P[i].y}}, 3);
-    }
+    for (PointFamily ends : GeneratorEnds)
+        for (int i : ends) d.Line(Pt{P[i].x, P[i].z}, Pt{P[i].x, P[i].y});
+    for (PointFamily ends : GeneratorEnds)
+        for (int i : ends) {
+            d.Dots({Pt{P[i].x, P[i].z}}, 3);
+            d.Dots({Pt{P[i].x, P[i].y}}, 3);
+        }
     // The white lines cut the axis and the generators: both are drawn again.
     d.ProjectionAxis(AxisY, AxisRight);
     DirectingCurves(ThickPen(DarkBlue));
     CylindroidGenerators(GeneratorViews::Both);
     Select(ThinPen(DarkGreen));
-    for (int i = N0; i <= M10; ++i) {
-        d.Dots({Pt{P[i].x, P[i].z}}, 3);
-        d.Dots({Pt{P[i].x, P[i].y}}, 3);
-    }
+    for (PointFamily ends : GeneratorEnds)
+        for (int i : ends) {
+            d.Dots({Pt{P[i].x, P[i].z}}, 3);
+            d.Dots({Pt{P[i].x, P[i].y}}, 3);
+        }
     LabelsOfCurves();
 }
 
@@ -359,20 +362,20 @@ void ProjectingCylinderOfK() {
 
 void CylinderMeetsGenerators() {
     for (int i = 0; i <= 10; ++i) {
-        const int j = Cut0 + i;
-        const Crossings kAtLevel = IntersectLineEllipse(KFrontX, KFrontY, KFrontA, KFrontB, 0, P[N0 + i].z, 0);
+        const int j = Cut(i);
+        const Crossings kAtLevel = IntersectLineEllipse(KFrontX, KFrontY, KFrontA, KFrontB, 0, P[EndOnN(i)].z, 0);
         P[j].x = kAtLevel.b.x + 1;
         P[j].z = kAtLevel.b.y;
-        const double generatorSlope = (P[N0 + i].y - P[M0 + i].y) / (P[N0 + i].x - P[M0 + i].x);
-        P[j].y = P[N0 + i].y + generatorSlope * (P[j].x - P[N0 + i].x);
+        const double generatorSlope = (P[EndOnN(i)].y - P[EndOnM(i)].y) / (P[EndOnN(i)].x - P[EndOnM(i)].x);
+        P[j].y = P[EndOnN(i)].y + generatorSlope * (P[j].x - P[EndOnN(i)].x);
         CutCurve[i] = {P[j].x, P[j].y};
     }
     Select(ThinPen(Red));
-    for (int j = Cut0; j <= Cut10; ++j) d.Dots({Pt{P[j].x, P[j].z}}, 3);
+    for (int j : Cut) d.Dots({Pt{P[j].x, P[j].z}}, 3);
 }
 
 void CutPointLinks() {
-    for (int j = Cut0; j <= Cut10; ++j) {
+    for (int j : Cut) {
         d.Line(ThinPen(DarkGreen), Pt{P[j].x, P[j].z}, Pt{P[j].x, P[j].y});
         Select(ThinPen(Red));
         d.Dots({Pt{P[j].x, P[j].z}}, 3);
@@ -384,7 +387,7 @@ void CutCurvePlan() {
     Select(ThickPen(DarkRed));
     d.PointPath(CutCurve);
     Select(ThinPen(Red));
-    for (int j = Cut0; j <= Cut10; ++j) d.Dots({Pt{P[j].x, P[j].y}}, 3);
+    for (int j : Cut) d.Dots({Pt{P[j].x, P[j].y}}, 3);
 }
 
 // What a wiped link crossed, drawn again: the base, the curve CutCurve
@@ -394,7 +397,7 @@ void RedrawAfterWipe() {
     Select(ThickPen(DarkRed));
     d.PointPath(CutCurve);
     Select(ThinPen(Red));
-    for (int j = Cut0; j <= Cut10; ++j) {
+    for (int j : Cut) {
         d.Dots({Pt{P[j].x, P[j].z}}, 3);
         d.Dots({Pt{P[j].x, P[j].y}}, 3);
     }
@@ -402,18 +405,18 @@ void RedrawAfterWipe() {
 
 void CutLinksErased() {
     Select(ThinPen(White));
-    for (int j = Cut0; j <= Cut10; ++j) d.Line(Pt{P[j].x, P[j].z}, Pt{P[j].x, P[j].y});
+    for (int j : Cut) d.Line(Pt{P[j].x, P[j].z}, Pt{P[j].x, P[j].y});
     RedrawAfterWipe();
     Text9_5Page3();
 }
 
 void PointsAAndBPlan() {
-    const double chordA = (P[Cut0 + 2].y - P[Cut0 + 1].y) / (P[Cut0 + 2].x - P[Cut0 + 1].x);
-    const double chordB = (P[Cut0 + 7].y - P[Cut0 + 8].y) / (P[Cut0 + 7].x - P[Cut0 + 8].x);
-    const Crossings aOnBase = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93, P[Cut0 + 2].x, P[Cut0 + 2].y, chordA);
+    const double chordA = (P[Cut(2)].y - P[Cut(1)].y) / (P[Cut(2)].x - P[Cut(1)].x);
+    const double chordB = (P[Cut(7)].y - P[Cut(8)].y) / (P[Cut(7)].x - P[Cut(8)].x);
+    const Crossings aOnBase = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93, P[Cut(2)].x, P[Cut(2)].y, chordA);
     P[A].x = aOnBase.b.x;
     P[A].y = aOnBase.b.y;
-    const Crossings bOnBase = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93, P[Cut0 + 7].x, P[Cut0 + 7].y, chordB);
+    const Crossings bOnBase = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93, P[Cut(7)].x, P[Cut(7)].y, chordB);
     P[B].x = bOnBase.a.x;
     P[B].y = bOnBase.a.y;
     Select(ThinPen(Red));
@@ -463,13 +466,13 @@ void CleanDrawing() {
 }
 
 void VisibilityPointPlan() {
-    P[KAtCut0].y = KPlanY + (93 / KPlanA) * HalfChordAt(KPlanA, P[Cut0].x - KPlanX);
-    d.Line(ThinPen(Green), Pt{P[Cut0].x, P[Cut0].z}, Pt{P[Cut0].x, P[Cut0].y});
+    P[KAtCut0].y = KPlanY + (93 / KPlanA) * HalfChordAt(KPlanA, P[Cut(0)].x - KPlanX);
+    d.Line(ThinPen(Green), Pt{P[Cut(0)].x, P[Cut(0)].z}, Pt{P[Cut(0)].x, P[Cut(0)].y});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    d.Dots({Pt{P[Cut0].x, P[Cut0].z}}, 3);
-    d.Dots({Pt{P[Cut0].x, P[Cut0].y}}, 3);
-    d.Dots({Pt{P[Cut0].x, P[KAtCut0].y}}, 3);
+    d.Dots({Pt{P[Cut(0)].x, P[Cut(0)].z}}, 3);
+    d.Dots({Pt{P[Cut(0)].x, P[Cut(0)].y}}, 3);
+    d.Dots({Pt{P[Cut(0)].x, P[KAtCut0].y}}, 3);
 }
 
 void VisibilityFront() {
@@ -485,7 +488,7 @@ void VisibilityFront() {
     KFrontalParts();
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    d.Dots({Pt{P[Cut0].x, P[Cut0].z}}, 3);
+    d.Dots({Pt{P[Cut(0)].x, P[Cut(0)].z}}, 3);
     Select(ColorBrush(Red));
     d.Dots({Pt{P[A].x, P[A].z}}, 3);
     d.Dots({Pt{P[B].x, P[B].z}}, 3);
@@ -506,10 +509,10 @@ void AxisAndDirectingCurves() {
 void FrontRedrawn() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    d.Dots({Pt{P[Cut0].x, P[Cut0].z}}, 3);
-    d.Dots({Pt{P[Cut0].x, P[Cut0].y}}, 3);
-    d.Dots({Pt{P[Cut0].x, P[KAtCut0].y}}, 3);
-    d.Line(Pt{P[Cut0].x, P[Cut0].z}, Pt{P[Cut0].x, P[Cut0].y});
+    d.Dots({Pt{P[Cut(0)].x, P[Cut(0)].z}}, 3);
+    d.Dots({Pt{P[Cut(0)].x, P[Cut(0)].y}}, 3);
+    d.Dots({Pt{P[Cut(0)].x, P[KAtCut0].y}}, 3);
+    d.Line(Pt{P[Cut(0)].x, P[Cut(0)].z}, Pt{P[Cut(0)].x, P[Cut(0)].y});
     AxisAndDirectingCurves();
     KFrontalParts();
     Select(ThickPen(DarkBlue));
@@ -524,9 +527,9 @@ void FrontRedrawn() {
 }
 
 void VisibilityOnGenerator4() {
-    const double generatorSlope = (P[N0 + 4].y - P[M0 + 4].y) / (P[N0 + 4].x - P[M0 + 4].x);
-    const Crossings kOnGenerator4Crossings = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93, P[N0 + 4].x, P[N0 + 4].y,
-                                                                  generatorSlope);
+    const double generatorSlope = (P[EndOnN(4)].y - P[EndOnM(4)].y) / (P[EndOnN(4)].x - P[EndOnM(4)].x);
+    const Crossings kOnGenerator4Crossings = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93, P[EndOnN(4)].x,
+                                                                  P[EndOnN(4)].y, generatorSlope);
     P[KOnGenerator4].x = kOnGenerator4Crossings.b.x;
     P[KOnGenerator4].y = kOnGenerator4Crossings.b.y;
     P[KOnGenerator4].z = K2At(P[KOnGenerator4].x);
@@ -535,7 +538,7 @@ void VisibilityOnGenerator4() {
     Select(ColorBrush(White));
     d.Dots({Pt{P[KOnGenerator4].x, P[KOnGenerator4].z}}, 3);
     d.Dots({Pt{P[KOnGenerator4].x, P[KOnGenerator4].y}}, 3);
-    d.Dots({Pt{P[KOnGenerator4].x, P[N0 + 4].z}}, 3);
+    d.Dots({Pt{P[KOnGenerator4].x, P[EndOnN(4)].z}}, 3);
 }
 
 void VisibilityPlan() {
@@ -563,7 +566,7 @@ void Result() {
     Select(ColorBrush(White));
     d.Dots({Pt{P[KOnGenerator4].x, P[KOnGenerator4].z}}, 3);
     d.Dots({Pt{P[KOnGenerator4].x, P[KOnGenerator4].y}}, 3);
-    d.Dots({Pt{P[KOnGenerator4].x, P[N0 + 4].z}}, 3);
+    d.Dots({Pt{P[KOnGenerator4].x, P[EndOnN(4)].z}}, 3);
     d.Line(Pt{P[KOnGenerator4].x, P[KOnGenerator4].z}, Pt{P[KOnGenerator4].x, P[KOnGenerator4].y});
     AxisAndDirectingCurves();
     CylindroidGenerators(GeneratorViews::Both);

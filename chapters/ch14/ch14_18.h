@@ -171,12 +171,14 @@ void Text14_37Page2();
 // ============================================ illustration 14.18: its named points, in design units
 // The apex K; the ends of b (b'' ends at its x), c and a; points 1 and 2
 // where the sphere touches c' and a', the ticks on K'1' and K'2', O, point
-// 4 and the end of d; the corners of the right-angle signs at 1' and 2'
-// (.. + 3) and the ends of R's leaders in the two views.
+// 4 and the end of d; the right-angle signs at 1' and 2' (each the end of
+// its first side, of its second, its corner and its dot) and the ends of
+// R's leaders in the two views.
 namespace cone14_18 {
 // clang-format off
-enum Point : int { K, BEnd, CEnd, AEnd, One = 5, Two, TickKOne, TickKTwo, O = 10, Four = 12, DEnd, SignAtOne = 60,
-             SignAtTwo = 64, RPlanArrowTip = 68, RPlanLeaderEnd, RFrontArrowTip, RFrontLeaderEnd, PointCount };
+enum Point : int { K, BEnd, CEnd, AEnd, One, Two, TickKOne, TickKTwo, O, Four, DEnd, SignAtOne, SignAtOneEnd,
+             SignAtOneCorner, SignAtOneDot, SignAtTwo, SignAtTwoEnd, SignAtTwoCorner, SignAtTwoDot, RPlanArrowTip,
+             RPlanLeaderEnd, RFrontArrowTip, RFrontLeaderEnd, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace cone14_18
@@ -199,24 +201,30 @@ extern PointTable<PointCount> P;
 // ============================================ illustration 14.21: its named points, in design units
 // A, B, the given ends of s1' and s2'', the midpoint M, the ends of f and
 // h of S, point 1 and point 2 (2' at M's plan y, 2'' at the Z of Two), C;
-// the corners of the right-angle signs at M'' and M' (.. + 3), and the
-// arrowheads on s1 and s2 in the two views (.. + 3, the tip last).
+// the right-angle signs at M'' and M' (each the end of its first side, of
+// its second, its corner and its dot); and the arrowheads on s1 and s2 in
+// the two views (each its base, its two wings' ends and its tip).
 namespace meeting_point14_21 {
 // clang-format off
-enum Point : int { A, B, S1PlanEnd, S2FrontEnd, M = 5, FPlanEnd, FFrontEnd, HFrontEnd, HPlanEnd, One, Two, C,
-             SignAtMFront = 20, SignAtMPlan = 25, ArrowS1Plan = 30, ArrowS2Plan = 35, ArrowS1Front = 40,
-             ArrowS2Front = 45, PointCount = ArrowS2Front + 4 };
+enum Point : int { A, B, S1PlanEnd, S2FrontEnd, M, FPlanEnd, FFrontEnd, HFrontEnd, HPlanEnd, One, Two, C,
+             SignAtMFront, SignAtMFrontEnd, SignAtMFrontCorner, SignAtMFrontDot, SignAtMPlan, SignAtMPlanEnd,
+             SignAtMPlanCorner, SignAtMPlanDot, SingleCount };
 // clang-format on
+constexpr PointFamily ArrowS1Plan{SingleCount, 4}, ArrowS2Plan{ArrowS1Plan.End(), 4},
+    ArrowS1Front{ArrowS2Plan.End(), 4}, ArrowS2Front{ArrowS1Front.End(), 4};
+constexpr int PointCount = ArrowS2Front.End();
 extern PointTable<PointCount> P;
 }  // namespace meeting_point14_21
 
 // ============================================ illustration 14.22: its named points, in design units
 // A, B, the end of n'', M (its Y the plan y of M', B' and C'), C, K; the
-// corners of the right-angle signs at M'' and A'' (.. + 3), the ticks on
+// right-angle signs at M'' and A'' (each the end of its first side, of its
+// second, its corner and its dot), the ticks on
 // B''M'' and M''C'', the tip of R's arrow and its leader's foot.
 namespace equilateral_bisector14_22 {
 // clang-format off
-enum Point : int { A, B, NEnd, M, C, K, SignAtM = 20, SignAtA = 25, TickBM = 30, TickMC, RArrowTip = 40, RLeaderFoot, PointCount };
+enum Point : int { A, B, NEnd, M, C, K, SignAtM, SignAtMEnd, SignAtMCorner, SignAtMDot, SignAtA, SignAtAEnd,
+             SignAtACorner, SignAtADot, TickBM, TickMC, RArrowTip, RLeaderFoot, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace equilateral_bisector14_22
@@ -228,7 +236,7 @@ extern PointTable<PointCount> P;
 // of that of A''C'' (at the same x), where the equal sides are ticked.
 namespace equilateral_plan14_23 {
 // clang-format off
-enum Point : int { A, B, C, Turned = 5, PathArrow, ArcArrowBack, ArcArrowTip, MidAB = 10, MidAC, PointCount };
+enum Point : int { A, B, C, Turned, PathArrow, ArcArrowBack, ArcArrowTip, MidAB, MidAC, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace equilateral_plan14_23
@@ -236,14 +244,17 @@ extern PointTable<PointCount> P;
 // ============================================ illustration 14.24: its named points, in design units
 // The x of the ends of h'' (on it D'', and C'' at the x of C'), D, A, B; E,
 // the end of the leg turned from B'', the midpoint O of A''E and K on the
-// circle about it, the ends of the arc about E; the corners of the
-// right-angle signs at B'' and at D' (.. + 3), the tick on B''E, and the two
-// pairs of ticks on C'D' and on the true |CD|.
+// circle about it, the ends of the arc about E; the right-angle signs at
+// B'' and at D' (each the end of its first side, of its second, its corner
+// and its dot), the tick on B''E, and the two pairs of ticks on C'D' and on
+// the true |CD|.
 namespace equilateral_altitude14_24 {
 // clang-format off
-enum Point : int { HStart, HEnd, D, A, B, E = 6, O, K, C, ArcStart = 12, ArcEnd, SignAtB = 20, TickE = 25,
-             TicksPlanCD = 30, TicksTrueCD = 32, SignAtD = 34, PointCount = SignAtD + 4 };
+enum Point : int { HStart, HEnd, D, A, B, E, O, K, C, ArcStart, ArcEnd, SignAtB, SignAtBEnd, SignAtBCorner,
+             SignAtBDot, TickE, SignAtD, SignAtDEnd, SignAtDCorner, SignAtDDot, SingleCount };
 // clang-format on
+constexpr PointFamily TicksPlanCD{SingleCount, 2}, TicksTrueCD{TicksPlanCD.End(), 2};
+constexpr int PointCount = TicksTrueCD.End();
 extern PointTable<PointCount> P;
 }  // namespace equilateral_altitude14_24
 
@@ -252,11 +263,12 @@ extern PointTable<PointCount> P;
 // the x kept in HFrontEnd and FPlanEnd); a by its start and its ends in the
 // two views; A, O (its Y, set first, is also that of 1'), the end T of the
 // right triangle on A'O', B, D, C; the foot between a' and h' and the
-// corners of the right-angle sign there (SignCorners .. + 3).
+// right-angle sign there (the end of its first side, of its second, its
+// corner and its dot).
 namespace square_on_diagonal14_27 {
 // clang-format off
-enum Point : int { HFMeet, FEnd, HEnd, HFrontEnd, FPlanEnd, LineAStart, LineAFrontEnd, LineAPlanEnd, A = 10, O, T, B, D, C,
-             SignCorner = 100, SignCorners, PointCount = SignCorners + 4 };
+enum Point : int { HFMeet, FEnd, HEnd, HFrontEnd, FPlanEnd, LineAStart, LineAFrontEnd, LineAPlanEnd, A, O, T, B, D, C,
+             SignFoot, SignAtFoot, SignAtFootEnd, SignAtFootCorner, SignAtFootDot, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace square_on_diagonal14_27
@@ -307,13 +319,13 @@ extern PointTable<PointCount> P;
 
 // ============================================ illustration 14.31: its named points, in design units
 // A and B, the ends of f'', the midpoint C of AB and K on f, the ticks
-// halving AB; the corners of the right-angle signs from FrontSign and
-// PlanSign on (four each).
+// halving AB; the right-angle signs in the front and the plan (each the
+// end of its first side, of its second, its corner and its dot).
 namespace equidistant_frontal14_31 {
 // clang-format off
 enum Point : int { A, B, FStart, FEnd, C, K, TickA, TickB,
-                   FrontSign, FrontSignCorner, FrontSignEnd, FrontSignDot,  // its right-angle sign's corners
-                   PlanSign, PlanSignCorner, PlanSignEnd, PlanSignDot, PointCount };
+                   FrontSign, FrontSignEnd, FrontSignCorner, FrontSignDot,  // its right-angle sign's corners
+                   PlanSign, PlanSignEnd, PlanSignCorner, PlanSignDot, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace equidistant_frontal14_31
@@ -324,7 +336,7 @@ extern PointTable<PointCount> P;
 // ends of b'' and b'.
 namespace parallel_crossing14_33 {
 // clang-format off
-enum Point : int { LineAStart, LineAEnd, LineMStart, LineMEnd, LineNStart, LineNEnd, A = 10, DFrontEnd, DPlanEnd, One, Two,
+enum Point : int { LineAStart, LineAEnd, LineMStart, LineMEnd, LineNStart, LineNEnd, A, DFrontEnd, DPlanEnd, One, Two,
              N, BFrontStart, BFrontEnd, BPlanStart, BPlanEnd, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
@@ -333,11 +345,13 @@ extern PointTable<PointCount> P;
 // ============================================ illustration 14.35: its named points, in design units
 // The vertex B, A and C (their frontal views found last; A', C' and D' share
 // an x), D on the bisector and E on BD, points 1 and 2 of h, the corners of
-// the right-angle sign at E' (SignAtE .. + 3), the ends of the arc that marks
+// the right-angle sign at E' (the end of its first side, of its second, its
+// corner and its dot), the ends of the arc that marks
 // the equal halves of the angle at B'.
 namespace angle_front14_35 {
 // clang-format off
-enum Point : int { B, A, C, D, E = 5, One, Two, SignAtE = 10, ArcOnBA = 20, ArcOnBC, PointCount };
+enum Point : int { B, A, C, D, E, One, Two, SignAtE, SignAtEEnd, SignAtECorner, SignAtEDot, ArcOnBA, ArcOnBC,
+             PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace angle_front14_35
@@ -365,7 +379,8 @@ extern PointTable<PointCount> P;
 // axis (ArcOnQ keeps the point of q' in Y, that of q'' in Z).
 namespace equally_inclined14_37 {
 // clang-format off
-enum Point : int { LineAStart, LineAFrontEnd, LineAPlanEnd, A, V = 5, One, Two, B, BEnd, BStart, ArcOnQ = 20, ArcOnAxis, PointCount };
+enum Point : int { LineAStart, LineAFrontEnd, LineAPlanEnd, A, V, One, Two, B, BEnd, BStart, ArcOnQ, ArcOnAxis,
+             PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace equally_inclined14_37
@@ -400,7 +415,7 @@ extern PointTable<PointCount> P;
 namespace equidistant_frontal14_32 {
 // clang-format off
 enum Point : int { One, AEnd, Two, BEnd, FStart, FEnd, FOnX1, X1Start, X1End, OneOnX1, OneNew, TwoOnX1, TwoNew, BEndOnX1,
-             BEndNew, K, ArcOnA, ArcOnB, OnBisector, K1End = 20, K1Start, K2End, K2Start, FNew = 25, PointCount };
+             BEndNew, K, ArcOnA, ArcOnB, OnBisector, K1End, K1Start, K2End, K2Start, FNew, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace equidistant_frontal14_32

@@ -142,21 +142,22 @@ void RedMidpoints() {
 }
 
 // The arrowhead on a path from entry s towards entry c of a view: base at
-// the share t, wings 4 off the path, tip 14 along it.
+// the share t, wings 4 off the path, tip 14 along it, into the four entries
+// of `into` (its base, its wings' ends, its tip).
 // The point p + t (q - p) between two entries of a view.
 struct PlaceBetween {
     int p, q;
     double t;
 };
-void ArrowHeadOnLine(const View& v, PlaceBetween at, double k, bool tipA, int into) {
+void ArrowHeadOnLine(const View& v, PlaceBetween at, double k, bool tipA, PointFamily into) {
     const int s = at.p, c = at.q;
     const double t = at.t;
-    v.Set(into, v.Stored(s).x + t * (v.Stored(c).x - v.Stored(s).x),
+    v.Set(into(0), v.Stored(s).x + t * (v.Stored(c).x - v.Stored(s).x),
           v.Stored(s).y + t * (v.Stored(c).y - v.Stored(s).y));
-    PointAlong(v, into + 1, into, -1 / k, 4, SmallerX);
-    PointAlong(v, into + 2, into, -1 / k, 4, LargerX);
-    PointAlong(v, into + 3, into, k, 14, !tipA);
-    v.Path(ThinPen(Black), {into + 1, into + 3, into + 2});
+    PointAlong(v, into(1), into(0), -1 / k, 4, SmallerX);
+    PointAlong(v, into(2), into(0), -1 / k, 4, LargerX);
+    PointAlong(v, into(3), into(0), k, 14, !tipA);
+    v.Path(ThinPen(Black), {into(1), into(3), into(2)});
 }
 
 void Given() {
@@ -306,7 +307,7 @@ void Triangle() {
     ArrowHeadOnLine(f, {B, C, 0.35}, FrontSlopeS2, true, ArrowS2Front);
     SelectTextColour(BlackText);
     PathName(f.Stored(A), -14, -75, "s''", "1");
-    PathName(h.Stored(ArrowS2Plan + 3), -15, -34, "s'", "2");
+    PathName(h.Stored(ArrowS2Plan(3)), -15, -34, "s'", "2");
 }
 
 const StepRoutine Steps[] = {Given,

@@ -108,22 +108,22 @@ const PageDescription Page4 = {.height = Ch14Body,
 MORLIN_PAGE("14.24", Page4);
 
 // Two ticks at the shares 0.5 and 0.47 of the way from a to b, into the
-// entries into and into + 1.
-void DoubleTick(const View& v, int a, int b, int into) {
+// two entries of `into`.
+void DoubleTick(const View& v, int a, int b, PointFamily into) {
     for (int k = 0; k < 2; ++k) {
         const double t = k == 0 ? 0.5 : 0.47;
-        v.Set(into + k, v.Stored(a).x + t * (v.Stored(b).x - v.Stored(a).x),
+        v.Set(into(k), v.Stored(a).x + t * (v.Stored(b).x - v.Stored(a).x),
               v.Stored(a).y + t * (v.Stored(b).y - v.Stored(a).y));
         Select(TickPen);
-        v.Tick(into + k, -4, 7, 4, -7);
+        v.Tick(into(k), -4, 7, 4, -7);
     }
 }
 
 void LabelCD() { h.Labels(20, Times, Italic, {{D, -40, -88, "|CD|"}}); }
 
 void MarkAtD() {
-    h.Path(ThinPen(Black), {SignAtD, SignAtD + 2, SignAtD + 1});
-    h.Dots(ThinPen(Black), ColorBrush(Black), {SignAtD + 3}, 2);
+    h.Path(ThinPen(Black), {SignAtD, SignAtDCorner, SignAtDEnd});
+    h.Dots(ThinPen(Black), ColorBrush(Black), {SignAtDDot}, 2);
 }
 
 void Given() {
@@ -251,8 +251,8 @@ void Triangle() {
     f.Line(AltitudePen, f.Stored(D), Pt{P[C].x, P[D].z});
     h.Line(D, C);
     Select(TickPen);
-    h.Tick(TicksPlanCD, -4, 7, 4, -7);
-    h.Tick(TicksPlanCD + 1, -4, 7, 4, -7);
+    h.Tick(TicksPlanCD(0), -4, 7, 4, -7);
+    h.Tick(TicksPlanCD(1), -4, 7, 4, -7);
     MarkAtD();
     f.Dots(PointPen, ColorBrush(White),
            {Pt{P[C].x, P[D].z}, f.Stored(A), f.Stored(B), f.Stored(D), h.Stored(C), h.Stored(A), h.Stored(B),

@@ -166,9 +166,9 @@ void Given() {
     TwoViewLink(h, f, A);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(HFMeet), f.Stored(HFMeet), f.Stored(A), h.Stored(A)});
     // The right-angle sign between a' and h'.
-    h.Meet(SignCorner, HFMeet, PlanSlopeH, LineAStart, -1 / PlanSlopeH);
-    h.RightAngleSign(
-        CornersIntoTable(h, SignCorner, {PlanSlopeH, SmallerX}, {-1 / PlanSlopeH, LargerX}, SignCorners, 13), 2);
+    h.Meet(SignFoot, HFMeet, PlanSlopeH, LineAStart, -1 / PlanSlopeH);
+    h.RightAngleSign(CornersIntoTable(h, SignFoot, {PlanSlopeH, SmallerX}, {-1 / PlanSlopeH, LargerX}, SignAtFoot, 13),
+                     2);
     SelectTextColour(BlackText);
     f.Labels(20, Times, Italic, {{FEnd, -20, -15, "f''"}, {LineAFrontEnd, -70, 28, "a''"}, {A, 9, 4, "A''"}});
     h.Labels(20, Times, Italic, {{Pt{P[FPlanEnd].x, P[HFMeet].y}, -10, -25, "f'"}});

@@ -3,6 +3,8 @@
 // through a point A of m, d ∥ a); n pierces it in N, found with the
 // frontally projecting plane through n, and b runs through N parallel to
 // a.  Points in design units, scaled when drawn.
+#include <utility>
+
 #include "chapters/ch14/ch14_18.h"
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
@@ -135,9 +137,9 @@ void Given() {
     P[LineNEnd].z = P[LineNStart].z + 50 * s;
     P[LineNEnd].y = P[LineNStart].y - 25 * s;
     Select(GivenPen);
-    for (int k : {LineAStart, LineMStart, LineNStart}) {
-        f.Line(k, k + 1);
-        h.Line(k, k + 1);
+    for (auto [start, end] : {std::pair{LineAStart, LineAEnd}, {LineMStart, LineMEnd}, {LineNStart, LineNEnd}}) {
+        f.Line(start, end);
+        h.Line(start, end);
     }
     SelectTextColour(BlackText);
     f.Labels(20, Times, Italic,

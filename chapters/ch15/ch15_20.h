@@ -26,6 +26,39 @@ void Illustration15_21();
 void Illustration15_22();
 // Its construction's own points, as the tests read them.
 namespace ill15_22 {
+// The standing cylinder's: the horizon's start and the base line's end;
+// the front side's middle and ends B1, A1 of the square about the base; P,
+// D, D'; the back corners, the centre and the base's touch points on the
+// square; the lower end of the radius turned down on the front side and its
+// points at 45 degrees, the base's points on the diagonals; the height
+// scale (its top and vanishing point) with its foot and top at the front
+// and at the back; the marks of the centre and of the top's centre.  The
+// cylinder's whose front base lies in the picture plane (on the same h, k
+// and P): the front base's foot on k, its centre and its touch points from
+// P, the length laid off on k, the back base's foot and centre and its
+// touch points, the axis's ends.  The conoid's (its h and k set anew): the
+// half circle's centre, the vertical's foot and top.
+// clang-format off
+enum : int {
+    HLeft, KRight, Front, B1, A1, P, D, Dprime, BackLeft, BackRight, Centre, BackTouch, LeftTouch, RightTouch, Lower,
+    TurnedDiagonal1, TurnedDiagonal2, OnDiagonal1, OnDiagonal2, OnDiagonal3, OnDiagonal4, ScaleTop, ScaleV,
+    ScaleFrontFoot, ScaleFrontTop, ScaleBackFoot, ScaleBackTop, CentreMarkB1, CentreMarkB2, CentreMarkA1,
+    CentreMarkA2, TopCentre, TopMarkB1, TopMarkB2, TopMarkA1, TopMarkA2,
+    FrontFoot, FrontCentre, FrontTangent1, FrontTangent2, LengthOnK, BackFoot, BackCentre, BackTangent1,
+    BackTangent2, AxisBack, AxisFront,
+    HalfCentre, VerticalFoot, VerticalTop, SingleCount
+};
+// clang-format on
+// The second cylinder's generators on its visible side by their points on
+// the front and the back circle; the conoid's half circle of up to 20
+// divisions (its points from the right end), and the vertical's points and
+// the generators' vanishing points of its constructions with 10 and with 20
+// generators.
+constexpr PointFamily GeneratorOnFront{SingleCount, 8}, GeneratorOnBack{GeneratorOnFront.End(), 8},
+    HalfCirclePoint{GeneratorOnBack.End(), 21}, CoarseVertical{HalfCirclePoint.End(), 11},
+    CoarseVanishing{CoarseVertical.End(), 11}, FineVertical{CoarseVanishing.End(), 21},
+    FineVanishing{FineVertical.End(), 21};
+constexpr int PointCount = FineVanishing.End();
 const View& Points();
 }  // namespace ill15_22
 void Illustration15_23();

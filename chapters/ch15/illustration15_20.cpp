@@ -25,11 +25,10 @@ enum : int {
     // plan
     T1, M1, Q1, U1, V1, C1, A1, B1, E1, N1, H1, K1, WingLeft, WingBack,
     // the picture plane in the plan
-    G, K1Low, K1High, Point1, P1, S1, L1, F1, Point2, Point3, Mark3, Point4 = Mark3 + 4, Point5, Point6, Point7, Point8,
-    Mark7, Mark8 = Mark7 + 4,
+    G, K1Low, K1High, Point1, P1, S1, L1, F1, Point2, Point3, Point4, Point5, Point6, Point7, Point8,
     // the picture
-    KLeft = Mark8 + 4, KRight, HLeft, HRight, P1Image, P, L, F, Base1,   // Base1 .. Base1 + 7: points 1-8 on k
-    A1Image = Base1 + 8, C1Image, B1Image, D1Image, MidCD, MidAB, E1Image, H1Image, M1Image, T1Image, U1Image, Q1Image,
+    KLeft, KRight, HLeft, HRight, P1Image, P, L, F,
+    A1Image, C1Image, B1Image, D1Image, MidCD, MidAB, E1Image, H1Image, M1Image, T1Image, U1Image, Q1Image,
     O1Image,
     // heights by gauges
     EaveFoot, EaveTop, A, C, B, D, RidgeFoot, RidgeTop, E, H, TowerFoot, TowerTop, MTop, TTop, QTop, UTop,
@@ -39,26 +38,32 @@ enum : int {
     // the gauges themselves and the front view's true heights
     Gauge1Foot, Gauge1Top, Gauge2Foot, Gauge2Top, Gauge3Top, Gauge4Top,
     True1Foot, True1Top, True2Foot, True2Top, True3Foot, True3Top, True4Foot, True4Top,
-    SlotCount
+    SingleCount
 };
 // clang-format on
+// The points 1 to 8 carried onto k (PointOnK(n - 1) is the point n), and the
+// corners of the right-angle signs at the points 3, 7 and 8 (see
+// SetRightAngleCorners).
+constexpr PointFamily PointOnK{SingleCount, 8}, SignAt3{PointOnK.End(), 4}, SignAt7{SignAt3.End(), 4},
+    SignAt8{SignAt7.End(), 4};
+constexpr int PointCount = SignAt8.End();
 // The construction's points in design units; each is drawn at its whole
 // device pixel, its marks and labels about that pixel.
-PointTable<SlotCount> Points;
+PointTable<PointCount> Points;
 const View d(DesignUnitsOnPixels, Points, Projection::Plan);
 
 // ------------------------------------------------------- the construction
 // A right-angle mark at the foot: the corner 11 along k1 towards smaller
 // or larger x, the fourth corner, the corner 11 along the perpendicular
 // towards smaller x, then the square's centre.
-void SetRightAngleCorners(int into, int foot, bool towardsLargerX) {
+void SetRightAngleCorners(PointFamily into, int foot, bool towardsLargerX) {
     const double u = 11 / std::sqrt(2.0);
     const double sx = towardsLargerX ? u : -u, sy = towardsLargerX ? -u : u;
     const double x = Points[foot].x, y = Points[foot].y;
-    d.Set(into, x + sx, y + sy);
-    d.Set(into + 1, x + sx - u, y + sy - u);
-    d.Set(into + 2, x - u, y - u);
-    d.Set(into + 3, x + (sx - u) / 2, y + (sy - u) / 2);
+    d.Set(into(0), x + sx, y + sy);
+    d.Set(into(1), x + sx - u, y + sy - u);
+    d.Set(into(2), x - u, y - u);
+    d.Set(into(3), x + (sx - u) / 2, y + (sy - u) / 2);
 }
 // A height at a base point by a gauge: the horizontal through the base
 // point meets the gauge's foot line (foot to the vanishing point) at meet;
@@ -113,7 +118,7 @@ void ComputeBuilding() {
     PointAtX(d, F1, K1Low, d.Slope(K1Low, K1High), Points[S1].x);
     d.Meet(Point2, K1Low, d.Slope(K1Low, K1High), C1, d.Slope(C1, S1));
     d.Meet(Point3, G, -1, B1, 1);
-    SetRightAngleCorners(Mark3, Point3, false);
+    SetRightAngleCorners(SignAt3, Point3, false);
     // the picture's layout
     d.Set(KLeft, Points[K1High].x + 20, 530);
     d.Set(KRight, 790, 530);
@@ -124,15 +129,15 @@ void ComputeBuilding() {
     d.Set(L, Points[P].x - Distance(d, P1, L1), Points[P].y);
     d.Set(F, Points[P].x + Distance(d, P1, F1), Points[P].y);
     auto carry = [](int n, int planPoint, double side) {
-        d.Set(Base1 + n - 1, Points[P1Image].x + side * Distance(d, P1, planPoint), 530);
+        d.Set(PointOnK(n - 1), Points[P1Image].x + side * Distance(d, P1, planPoint), 530);
     };
     carry(1, Point1, 1);
     carry(2, Point2, -1);
     carry(3, Point3, 1);
     // the wing's base
-    d.Meet(A1Image, Base1, d.Slope(Base1, L), P1Image, d.Slope(P1Image, F));
-    PointAtX(d, C1Image, Base1, d.Slope(Base1, L), Points[Base1 + 1].x);
-    d.Meet(B1Image, P1Image, d.Slope(P1Image, F), Base1 + 2, d.Slope(Base1 + 2, P));
+    d.Meet(A1Image, PointOnK(0), d.Slope(PointOnK(0), L), P1Image, d.Slope(P1Image, F));
+    PointAtX(d, C1Image, PointOnK(0), d.Slope(PointOnK(0), L), Points[PointOnK(1)].x);
+    d.Meet(B1Image, P1Image, d.Slope(P1Image, F), PointOnK(2), d.Slope(PointOnK(2), P));
     d.Meet(D1Image, L, d.Slope(L, B1Image), F, d.Slope(F, C1Image));
     Lerp(d, MidCD, C1Image, D1Image, 0.5);
     Lerp(d, MidAB, A1Image, B1Image, 0.5);
@@ -140,24 +145,24 @@ void ComputeBuilding() {
     PointAtX(d, Point5, K1Low, d.Slope(K1Low, K1High), Points[H1].x);
     carry(4, Point4, -1);
     carry(5, Point5, -1);
-    d.Meet(E1Image, Base1 + 3, d.Slope(Base1 + 3, F), MidCD, d.Slope(MidCD, MidAB));
-    d.Meet(H1Image, Base1 + 4, d.Slope(Base1 + 4, F), MidCD, d.Slope(MidCD, MidAB));
+    d.Meet(E1Image, PointOnK(3), d.Slope(PointOnK(3), F), MidCD, d.Slope(MidCD, MidAB));
+    d.Meet(H1Image, PointOnK(4), d.Slope(PointOnK(4), F), MidCD, d.Slope(MidCD, MidAB));
     // the feet of the ridge, half a unit right and down (in design units)
     d.Set(E1Image, Points[E1Image].x + 0.5, Points[E1Image].y + 0.5);
     d.Set(H1Image, Points[H1Image].x + 0.5, Points[H1Image].y + 0.5);
     // the tower's base
     PointAtX(d, Point6, K1Low, d.Slope(K1Low, K1High), Points[M1].x);
     d.Meet(Point7, G, -1, T1, 1);
-    SetRightAngleCorners(Mark7, Point7, true);
+    SetRightAngleCorners(SignAt7, Point7, true);
     d.Meet(Point8, G, -1, U1, 1);
-    SetRightAngleCorners(Mark8, Point8, false);
+    SetRightAngleCorners(SignAt8, Point8, false);
     carry(6, Point6, -1);
     carry(7, Point7, -1);
     carry(8, Point8, -1);
-    d.Meet(M1Image, Base1 + 5, d.Slope(Base1 + 5, F), Base1 + 7, d.Slope(Base1 + 7, P));
-    d.Meet(T1Image, Base1 + 6, d.Slope(Base1 + 6, P), M1Image, d.Slope(M1Image, L));
-    d.Meet(U1Image, T1Image, d.Slope(T1Image, F), Base1 + 7, d.Slope(Base1 + 7, P));
-    d.Meet(Q1Image, Base1 + 5, d.Slope(Base1 + 5, F), U1Image, d.Slope(U1Image, L));
+    d.Meet(M1Image, PointOnK(5), d.Slope(PointOnK(5), F), PointOnK(7), d.Slope(PointOnK(7), P));
+    d.Meet(T1Image, PointOnK(6), d.Slope(PointOnK(6), P), M1Image, d.Slope(M1Image, L));
+    d.Meet(U1Image, T1Image, d.Slope(T1Image, F), PointOnK(7), d.Slope(PointOnK(7), P));
+    d.Meet(Q1Image, PointOnK(5), d.Slope(PointOnK(5), F), U1Image, d.Slope(U1Image, L));
     d.Meet(O1Image, M1Image, d.Slope(M1Image, U1Image), T1Image, d.Slope(T1Image, Q1Image));
     // the gauges
     d.Set(Gauge1Foot, Points[F].x + 80, 530);
@@ -200,18 +205,18 @@ void ComputeBuilding() {
 }
 
 // ------------------------------------------------------------- the labels
-// A letter at its slot with its index (offsets from the device point to
+// A letter at its point with its index (offsets from the device point to
 // the text's top-left corner, design units).
 struct Named {
-    int slot;
+    int entry;
     const char* letter;
     double dx, dy;
     const char* index;
     double ix, iy;
 };
-// A plain number or word at its slot.
+// A plain number or word at its point.
 struct Numbered {
-    int slot;
+    int entry;
     const char* text;
     double dx, dy;
 };
@@ -221,13 +226,13 @@ template <int N>
 void DrawNamed(const Named (&table)[N]) {
     LabelFont(16, Times, Italic);
     for (const Named& n : table) {
-        d.Label(d.Stored(n.slot), n.dx, n.dy, n.letter);
+        d.Label(d.Stored(n.entry), n.dx, n.dy, n.letter);
     }
     ReleaseFont();
     LabelFont(12, Times, Regular);
     for (const Named& n : table) {
         if (!n.index) continue;
-        d.Label(d.Stored(n.slot), n.ix, n.iy, n.index);
+        d.Label(d.Stored(n.entry), n.ix, n.iy, n.index);
     }
     ReleaseFont();
 }
@@ -236,7 +241,7 @@ template <int N>
 void DrawNumbered(double h, FontStyle style, const Numbered (&table)[N]) {
     LabelFont(h, Times, style);
     for (const Numbered& n : table) {
-        d.Label(d.Stored(n.slot), n.dx, n.dy, n.text);
+        d.Label(d.Stored(n.entry), n.dx, n.dy, n.text);
     }
     ReleaseFont();
 }
@@ -290,14 +295,14 @@ const Named PictureLabels8[] = {
 const Numbered PlanNumbers[] = {{Point1, "1", 5, -2}, {Point2, "2", -2, -18}, {Point3, "3", 5, -2}};
 // clang-format off
 const Numbered BaseNumbers[] = {
-    {Base1, "1", -2, 4}, {Base1 + 1, "2", -3, 4}, {Base1 + 2, "3", -3, 4}, {L1, "45", 25, -18}};
+    {PointOnK(0), "1", -2, 4}, {PointOnK(1), "2", -3, 4}, {PointOnK(2), "3", -3, 4}, {L1, "45", 25, -18}};
 // clang-format on
 const Numbered Numbers45[] = {{Point4, "4", -2, 4},
                               {Point5, "5", 6, -5},
-                              {Base1 + 3, "4", -4, 4},
-                              {Base1 + 4, "5", -3, 4}};
-const Numbered Numbers678[] = {{Point6, "6", 5, -2},    {Point7, "7", 6, -4},    {Point8, "8", 5, -2},
-                               {Base1 + 5, "6", -2, 4}, {Base1 + 6, "7", -3, 4}, {Base1 + 7, "8", -3, 4}};
+                              {PointOnK(3), "4", -4, 4},
+                              {PointOnK(4), "5", -3, 4}};
+const Numbered Numbers678[] = {{Point6, "6", 5, -2},      {Point7, "7", 6, -4},      {Point8, "8", 5, -2},
+                               {PointOnK(5), "6", -2, 4}, {PointOnK(6), "7", -3, 4}, {PointOnK(7), "8", -3, 4}};
 const Numbered LineLetterK1[] = {{K1High, "k", -18, -6}};
 const Numbered LineLettersKH[] = {{KLeft, "k", 3, 3}, {HLeft, "h", 3, -19}};
 // clang-format off
@@ -396,7 +401,7 @@ void PicturePlaneInPlan() {
     d.Dot(View::Offset(Point1, 1, 0), 2);
     d.Dots({L1, F1, Point2, Point3}, 2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P1, S1}, 2);
-    d.RightAngleSign({d.Stored(Mark3), d.Stored(Mark3 + 1), d.Stored(Mark3 + 2), d.Stored(Mark3 + 3)}, 1.5);
+    d.RightAngleSign({d.Stored(SignAt3(0)), d.Stored(SignAt3(1)), d.Stored(SignAt3(2)), d.Stored(SignAt3(3))}, 1.5);
     DrawNamed(SetUpLabels);
     DrawNumbered(18, Italic, LineLetterK1);
     DrawNumbered(15, Regular, PlanNumbers);
@@ -408,7 +413,7 @@ void PictureAndVanishingPoints() {
     d.Tick(P1Image, 0, 0, 0, -10);
     for (int i : {P, L, F}) d.Tick(i, 0, 0, 0, 10);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P1Image, P}, 2);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, F, Base1, Base1 + 1, Base1 + 2}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, F, PointOnK(0), PointOnK(1), PointOnK(2)}, 2);
     Select(ThinPen(Black));
     d.EllipseArc(d.Stored(L1), 20, 20, 0, -1, FirstToFirst);
     Select(ColorBrush(White));
@@ -423,11 +428,12 @@ void PictureAndVanishingPoints() {
 
 void WingCornersACB() {
     Select(ThinPen(Black));
-    d.Line(Base1 + 1, C1Image);
-    d.Line(Base1, L);
+    d.Line(PointOnK(1), C1Image);
+    d.Line(PointOnK(0), L);
     d.Line(P1Image, F);
-    d.Line(Base1 + 2, P);
-    d.Dots(ThinPen(Black), ColorBrush(White), {L, F, Base1 + 2, A1Image, C1Image, B1Image, Base1 + 1, Base1}, 2);
+    d.Line(PointOnK(2), P);
+    d.Dots(ThinPen(Black), ColorBrush(White), {L, F, PointOnK(2), A1Image, C1Image, B1Image, PointOnK(1), PointOnK(0)},
+           2);
 }
 
 void WingCornerD() {
@@ -444,14 +450,14 @@ void WingMidline() {
 void RidgeRaysToK() {
     d.Line(ThinPen(DarkBlue), E1, Point4);
     d.Line(H1, Point5);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {H1, E1, N1, Point4, Point5, Base1 + 3, Base1 + 4}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {H1, E1, N1, Point4, Point5, PointOnK(3), PointOnK(4)}, 2);
     DrawNumbered(14, Regular, Numbers45);
 }
 
 void RidgeFeetEH() {
-    d.Line(ThinPen(DarkBlue), Base1 + 3, F);
-    d.Line(Base1 + 4, F);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F, Base1 + 3, Base1 + 4, E1Image, H1Image}, 2);
+    d.Line(ThinPen(DarkBlue), PointOnK(3), F);
+    d.Line(PointOnK(4), F);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F, PointOnK(3), PointOnK(4), E1Image, H1Image}, 2);
 }
 
 // --------------------------------------------------------------- stage 2
@@ -460,8 +466,8 @@ void TowerGiven() {
     SelectTextColour(BlackText);
     DrawViews();
     d.Path(ThickPen(DarkBlue), {A1Image, C1Image, D1Image, B1Image, A1Image});
-    d.RightAngleSign({d.Stored(Mark7), d.Stored(Mark7 + 1), d.Stored(Mark7 + 2), d.Stored(Mark7 + 3)}, 1.5);
-    d.RightAngleSign({d.Stored(Mark8), d.Stored(Mark8 + 1), d.Stored(Mark8 + 2), d.Stored(Mark8 + 3)}, 1.5);
+    d.RightAngleSign({d.Stored(SignAt7(0)), d.Stored(SignAt7(1)), d.Stored(SignAt7(2)), d.Stored(SignAt7(3))}, 1.5);
+    d.RightAngleSign({d.Stored(SignAt8(0)), d.Stored(SignAt8(1)), d.Stored(SignAt8(2)), d.Stored(SignAt8(3))}, 1.5);
     d.Line(ThickPen(Black), K1Low, K1High);
     DrawKH();
     d.Path(ThinPen(DarkBlue), {K1, H1, N1});
@@ -471,10 +477,11 @@ void TowerGiven() {
     d.Line(S1, F1);
     d.Line(U1, Point8);
     DrawRidgeFeet();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {A2, C2, E2,     H2,     N2, M2,     K2, V2, V1, C1, A1,      B1,      E1,        K1,        H1,
-            N1, M1, Point6, Point7, U1, Point8, L1, F1, L,  F,  E1Image, H1Image, Base1 + 5, Base1 + 6, Base1 + 7},
-           2);
+    d.Dots(
+        ThinPen(DarkBlue), ColorBrush(White),
+        {A2, C2, E2,     H2,     N2, M2,     K2, V2, V1, C1, A1,      B1,      E1,          K1,          H1,
+         N1, M1, Point6, Point7, U1, Point8, L1, F1, L,  F,  E1Image, H1Image, PointOnK(5), PointOnK(6), PointOnK(7)},
+        2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P1, S1, P1Image, P}, 2);
     DrawNamed(ViewLabels8);
     DrawNamed(SetUpLabels8);
@@ -487,15 +494,15 @@ void TowerGiven() {
 }
 
 void TowerCornerM() {
-    d.Line(ThinPen(DarkBlue), Base1 + 7, P);
-    d.Line(Base1 + 5, F);
+    d.Line(ThinPen(DarkBlue), PointOnK(7), P);
+    d.Line(PointOnK(5), F);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {M1Image}, 2);
 }
 
 void TowerCornerT() {
-    d.Line(ThinPen(DarkBlue), Base1 + 6, P);
+    d.Line(ThinPen(DarkBlue), PointOnK(6), P);
     d.Line(M1Image, L);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {T1Image, M1Image, L, Base1 + 6}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {T1Image, M1Image, L, PointOnK(6)}, 2);
 }
 
 void TowerCornerU() {
@@ -513,12 +520,12 @@ void TowerBase() {
     Select(ColorBrush(White));
     d.Line(Q1Image, L);
     d.Line(T1Image, F);
-    d.Line(Base1 + 6, P);
+    d.Line(PointOnK(6), P);
     d.Line(M1Image, L);
-    d.Line(Base1 + 7, P);
-    d.Line(Base1 + 5, F);
-    d.Dots({Q1Image, U1Image, T1Image, M1Image, Base1 + 7, Base1 + 6, Base1 + 5}, 2);
-    d.WhiteBox(View::Offset(Base1 + 5, -3, -3), View::Offset(Base1 + 7, 5, 30));
+    d.Line(PointOnK(7), P);
+    d.Line(PointOnK(5), F);
+    d.Dots({Q1Image, U1Image, T1Image, M1Image, PointOnK(7), PointOnK(6), PointOnK(5)}, 2);
+    d.WhiteBox(View::Offset(PointOnK(5), -3, -3), View::Offset(PointOnK(7), 5, 30));
     d.Line(ThickPen(Black), KLeft, KRight);
     d.Path(ThickPen(DarkBlue), {M1Image, T1Image, U1Image, Q1Image, M1Image});
 }
@@ -679,9 +686,9 @@ void AuxiliaryLinesWiped() {
     d.Line(M1, Point6);
     d.Line(T1, Point7);
     d.Line(U1, Point8);
-    d.RightAngleSign({d.Stored(Mark7), d.Stored(Mark7 + 1), d.Stored(Mark7 + 2), d.Stored(Mark7 + 3)}, 1.5,
+    d.RightAngleSign({d.Stored(SignAt7(0)), d.Stored(SignAt7(1)), d.Stored(SignAt7(2)), d.Stored(SignAt7(3))}, 1.5,
                      ThinPen(White), ColorBrush(White));
-    d.RightAngleSign({d.Stored(Mark8), d.Stored(Mark8 + 1), d.Stored(Mark8 + 2), d.Stored(Mark8 + 3)}, 1.5,
+    d.RightAngleSign({d.Stored(SignAt8(0)), d.Stored(SignAt8(1)), d.Stored(SignAt8(2)), d.Stored(SignAt8(3))}, 1.5,
                      ThinPen(White), ColorBrush(White));
     d.Dots({Point6, Point7, Point8}, 2);
     d.WhiteBoxAbout(Point6, 4, -3, 13, 11);

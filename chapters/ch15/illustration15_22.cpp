@@ -11,32 +11,21 @@
 
 #include <array>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
-// The construction's points in design units; each is drawn at its whole
-// device pixel, its marks and labels about that pixel.
-// Room for the points of the largest of its constructions.
-constexpr int PointCount = 100;
+using namespace ill15_22;
+
+// The construction's points in design units (their names in ch15_20.h);
+// each is drawn at its whole device pixel, its marks and labels about that
+// pixel.
 PointTable<PointCount> Table;
 const View d(DesignUnitsOnPixels, Table, Projection::Plan);
 // The point plumb with entry i at the level of entry j.
 Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 
 // ------------------------------------------------ figure 1: the cylinder
-// The horizon's start and the base line's end; the front side's middle and
-// ends B1, A1 of the square about the base; P, D, D'; the back corners, the
-// centre and the base's touch points on the square; the lower end of the
-// radius turned down on the front side and its points at 45 degrees, the
-// base's points on the diagonals; the height scale (its top and vanishing
-// point) with its foot and top at the front and at the back; the marks of
-// the centre and of the top's centre.
-constexpr int HLeft = 0, KRight = 1, Front = 2, B1 = 3, A1 = 4, P = 5, D = 6, Dprime = 7, BackLeft = 8, BackRight = 9,
-              Centre = 10, BackTouch = 11, LeftTouch = 12, RightTouch = 13, Lower = 14, TurnedDiagonal1 = 15,
-              TurnedDiagonal2 = 16, OnDiagonal1 = 18, OnDiagonal2 = 19, OnDiagonal3 = 20, OnDiagonal4 = 21,
-              ScaleTop = 22, ScaleV = 23, ScaleFrontFoot = 24, ScaleFrontTop = 25, ScaleBackFoot = 26,
-              ScaleBackTop = 27, CentreMarkB1 = 30, CentreMarkB2 = 31, CentreMarkA1 = 32, CentreMarkA2 = 33,
-              TopCentre = 34, TopMarkB1 = 35, TopMarkB2 = 36, TopMarkA1 = 37, TopMarkA2 = 38;
 constexpr double Radius = 50;
 
 // The quarters of the base's and the top's ellipses, ten vertices each in
@@ -135,22 +124,14 @@ void ComputeStandingCylinder() {
 
 // ------------------------------------------------ figure 2: the cylinder
 // whose front base lies in the picture plane
-constexpr int FrontCentre = 50, FrontTangent1 = 51, FrontTangent2 = 52, LengthOnK = 53, BackFoot = 54, BackCentre = 55,
-              BackTangent1 = 56, BackTangent2 = 57, AxisBack = 58, AxisFront = 59, FrontFoot = 48;
 constexpr double FrontRadius = 75;
 double BackRadius = 0;  // of the back base, set with the figure
 
 // The generators on the visible side, between the contour generators: the
-// entry of the front circle's point (the back circle's is the next one) and
-// the angle of both, 12 degrees apart in two groups.
-struct GeneratorAt {
-    int front;
-    double degrees;
-};
-constexpr int GeneratorPoints = 60;  // the generators' pairs of circle points from here on
-constexpr GeneratorAt Generators[] = {
-    {GeneratorPoints, -89},      {GeneratorPoints + 2, -101}, {GeneratorPoints + 4, -113}, {GeneratorPoints + 6, -125},
-    {GeneratorPoints + 10, 158}, {GeneratorPoints + 12, 170}, {GeneratorPoints + 14, 182}, {GeneratorPoints + 16, 194}};
+// angle of generator k's points on the front and the back circle
+// (GeneratorOnFront(k), GeneratorOnBack(k)), 12 degrees apart in two groups.
+constexpr double GeneratorDegrees[] = {-89, -101, -113, -125, 158, 170, 182, 194};
+static_assert(std::size(GeneratorDegrees) == GeneratorOnFront.count && GeneratorOnBack.count == GeneratorOnFront.count);
 
 void ComputeFrontCylinder() {
     d.Set(FrontCentre, 600, Table[KRight].y - FrontRadius);
@@ -169,35 +150,31 @@ void ComputeFrontCylinder() {
     d.Set(BackTangent2, backTangents.b);
     Lerp(d, AxisBack, FrontCentre, BackCentre, 1.1);
     Lerp(d, AxisFront, BackCentre, FrontCentre, 1.2);
-    for (const GeneratorAt& g : Generators) {
-        const double a = Radians(g.degrees);
-        d.Set(g.front, Table[FrontCentre].x + FrontRadius * std::cos(a),
+    for (int k = 0; k < GeneratorOnFront.count; ++k) {
+        const double a = Radians(GeneratorDegrees[k]);
+        d.Set(GeneratorOnFront(k), Table[FrontCentre].x + FrontRadius * std::cos(a),
               Table[FrontCentre].y + FrontRadius * std::sin(a));
-        d.Set(g.front + 1, Table[BackCentre].x + BackRadius * std::cos(a),
+        d.Set(GeneratorOnBack(k), Table[BackCentre].x + BackRadius * std::cos(a),
               Table[BackCentre].y + BackRadius * std::sin(a));
     }
 }
 
 // ------------------------------------------------ figure 3: the conoid
-// The half circle's centre, the vertical's foot and top, and from Arc0 on
-// the half circle's points.
-constexpr int HalfCentre = 2, VerticalFoot = 3, VerticalTop = 4, Arc0 = 5;
 constexpr double HalfRadius = 102;
 
-// Generator i of n joins the half-circle's point Arc0 + i (counted from its
-// right end) with the vertical's point from the top; its vanishing point
-// lies over the point of h where its secondary projection's line through
-// the vertical's foot meets h.  Each construction keeps the vertical's n + 1
-// points from its vertical on and the vanishing points from its vanishing
-// on.
+// Generator i of n joins the half-circle's point HalfCirclePoint(i)
+// (counted from its right end) with the vertical's point from the top; its
+// vanishing point lies over the point of h where its secondary projection's
+// line through the vertical's foot meets h.  Each construction keeps the
+// vertical's n + 1 points and the vanishing points in families of its own.
 struct Conoid {
-    int n, vertical, vanishing;
+    int n;
+    PointFamily vertical, vanishing;
 };
-constexpr int CoarseVertical = 16, CoarseVanishing = 29, FineVertical = 30, FineVanishing = 60;
 constexpr Conoid Coarse = {10, CoarseVertical, CoarseVanishing}, Fine = {20, FineVertical, FineVanishing};
 
-int VerticalEnd(const Conoid& conoid, int i) { return conoid.vertical + conoid.n - i; }  // the generator's upper end
-double FootX(int i) { return Table[Arc0 + i].x; }
+int VerticalEnd(const Conoid& conoid, int i) { return conoid.vertical(conoid.n - i); }  // the generator's upper end
+double FootX(int i) { return Table[HalfCirclePoint(i)].x; }
 // The x where the line through the vertical's foot, parallel to the
 // secondary projection of generator i, meets h.
 double HorizonX(int i) {
@@ -215,13 +192,13 @@ void ComputeConoid(const Conoid& conoid) {
     d.Set(VerticalTop, 530, Table[VerticalFoot].y - 190);
     for (int i = 0; i <= conoid.n; ++i) {
         const double a = i * Pi / conoid.n;
-        d.Set(Arc0 + i, 300 + HalfRadius * std::cos(a), 540 - HalfRadius * std::sin(a));
-        d.Set(conoid.vertical + i, 530, Table[VerticalFoot].y - 190.0 / conoid.n * i);
+        d.Set(HalfCirclePoint(i), 300 + HalfRadius * std::cos(a), 540 - HalfRadius * std::sin(a));
+        d.Set(conoid.vertical(i), 530, Table[VerticalFoot].y - 190.0 / conoid.n * i);
     }
     for (int i = 0; i <= conoid.n; ++i) {
-        const int m = Arc0 + i, t = VerticalEnd(conoid, i);
+        const int m = HalfCirclePoint(i), t = VerticalEnd(conoid, i);
         const double x = HorizonX(i);
-        d.Set(conoid.vanishing + i, x, Table[m].y + d.Slope(m, t) * (x - Table[m].x));
+        d.Set(conoid.vanishing(i), x, Table[m].y + d.Slope(m, t) * (x - Table[m].x));
     }
 }
 
@@ -506,7 +483,7 @@ void FrontCylinder() {
     }
     d.Line(DashDotPen(Black), AxisBack, AxisFront);
     Select(ThinPen(DarkBlue));
-    for (const GeneratorAt& g : Generators) d.Line(g.front, g.front + 1);
+    for (int k = 0; k < GeneratorOnFront.count; ++k) d.Line(GeneratorOnFront(k), GeneratorOnBack(k));
     d.Labels(16, Times, Italic, {{P, -4, -20, "P"}, {Dprime, -4, -20, "D'"}});
 }
 
@@ -523,8 +500,8 @@ void Directrices() {
 void ConoidLetters() {
     d.Labels(18, Times, Italic, {{PlumbAt(HLeft, KRight), 10, -18, "k"}, {d.Stored(HLeft), 10, 3, "h"}});
 }
-Pt Footing(int i) { return PlumbAt(Arc0 + i, KRight); }
-Pt OnHorizon(int i) { return PlumbAt(Coarse.vanishing + i, HLeft); }
+Pt Footing(int i) { return PlumbAt(HalfCirclePoint(i), KRight); }
+Pt OnHorizon(int i) { return PlumbAt(Coarse.vanishing(i), HLeft); }
 
 void ConoidDirectrices() {
     ComputeConoid(Coarse);
@@ -537,22 +514,24 @@ void ConoidDirectrices() {
 void DirectrixPoints() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (int i = Arc0; i <= VerticalEnd(Coarse, 0); ++i) d.Dots({i}, 2);
+    for (int i = 0; i <= Coarse.n; ++i) d.Dots({HalfCirclePoint(i)}, 2);
+    for (int i : Coarse.vertical) d.Dots({i}, 2);
 }
 
 // Generator j of the coarse construction and the rings at its ends, in pen.
 void CoarseGenerator(Pen pen, int j) {
-    d.Line(ThinPen(DarkBlue), Arc0 + j, VerticalEnd(Coarse, j));
+    d.Line(ThinPen(DarkBlue), HalfCirclePoint(j), VerticalEnd(Coarse, j));
     Select(pen);
-    d.Dots({Arc0 + j, VerticalEnd(Coarse, j)}, 2);
+    d.Dots({HalfCirclePoint(j), VerticalEnd(Coarse, j)}, 2);
 }
 
 void OuterGenerators() {
-    const int arcEnd = Arc0 + Coarse.n, top = VerticalEnd(Coarse, 0);
-    d.Line(ThinPen(DarkBlue), Arc0, top);
-    d.Line(arcEnd, Coarse.vertical);
+    const int arcStart = HalfCirclePoint(0), arcEnd = HalfCirclePoint(Coarse.n), foot = Coarse.vertical(0),
+              top = VerticalEnd(Coarse, 0);
+    d.Line(ThinPen(DarkBlue), arcStart, top);
+    d.Line(arcEnd, foot);
     Select(ThinPen(Red));
-    d.Dots({Arc0, arcEnd, Coarse.vertical, top}, 2);
+    d.Dots({arcStart, arcEnd, foot, top}, 2);
 }
 
 void GeneratorsOneToSeven() { CoarseGenerator(ThinPen(Red), StepRepeat() + 1); }
@@ -564,10 +543,10 @@ void GeneratorNine() {
 
 void FootingsOnK() {
     Select(ThinPen(DarkGreen));
-    for (int i = 1; i <= 9; ++i) d.Line(d.Stored(Arc0 + i), Footing(i));
+    for (int i = 1; i <= 9; ++i) d.Line(d.Stored(HalfCirclePoint(i)), Footing(i));
     Select(ThinPen(Red));
     for (int i = 0; i <= 9; ++i) d.Line(Footing(i), d.Stored(VerticalFoot));
-    for (int i = Arc0 + 1; i < Arc0 + Coarse.n; ++i) d.Dots({i}, 2);
+    for (int i = 1; i < Coarse.n; ++i) d.Dots({HalfCirclePoint(i)}, 2);
 }
 
 void FootingsToHorizon() {
@@ -577,15 +556,15 @@ void FootingsToHorizon() {
 
 void VanishingPointsOfGenerators() {
     Select(ThinPen(DarkGreen));
-    for (int i = 0; i <= 9; ++i) d.Line(OnHorizon(i), d.Stored(Coarse.vanishing + i));
+    for (int i = 0; i <= 9; ++i) d.Line(OnHorizon(i), d.Stored(Coarse.vanishing(i)));
     Select(ThinPen(DarkBlue));
-    for (int i = 0; i <= 10; ++i) d.Line(VerticalEnd(Coarse, i), Coarse.vanishing + i);
+    for (int i = 0; i <= 10; ++i) d.Line(VerticalEnd(Coarse, i), Coarse.vanishing(i));
 }
 
 void VanishingCurve(const Conoid& conoid) {
     Select(ThickPen(DarkBlue));
-    d.Line(conoid.vanishing, conoid.vanishing + 1);
-    for (int i = 2; i <= conoid.n; ++i) d.PathTo(conoid.vanishing + i);
+    d.Line(conoid.vanishing(0), conoid.vanishing(1));
+    for (int i = 2; i <= conoid.n; ++i) d.PathTo(conoid.vanishing(i));
 }
 
 void CurveOfVanishingPoints() { VanishingCurve(Coarse); }
@@ -595,7 +574,7 @@ void FineConoid() {
     ClearScreen();
     Directrices();
     Select(ThinPen(DarkBlue));
-    for (int i = 0; i <= Fine.n; ++i) d.Line(Arc0 + i, Fine.vanishing + i);
+    for (int i = 0; i <= Fine.n; ++i) d.Line(HalfCirclePoint(i), Fine.vanishing(i));
     VanishingCurve(Fine);
     ConoidLetters();
     Text15_22Page6();

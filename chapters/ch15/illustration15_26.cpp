@@ -12,30 +12,29 @@
 namespace {
 
 
-// The slots of the file's point table; families are numbered from 1.
+// The construction's points: its single points, then its families of
+// numbered entries, each k-th entry (from 0) the point k + 1 units along
+// its scale: HeightEntry and Width the marks of the scales on Z and X,
+// Diag the diagonal through D meeting the depth lines, Depth and RightEntry
+// the rows' ends on the left and right, TopEntry the height lines' ends over
+// them, WallEntry and Floor the height and depth lines' ends on the far edge.
 // clang-format off
 enum : int {
-    P, D, O, ZTop, XEnd, Height0, Width0 = Height0 + 8, Diag0 = Width0 + 8, Depth0 = Diag0 + 8,
-    Right0 = Depth0 + 8, Top0 = Right0 + 8, Wall0 = Top0 + 8, Floor0 = Wall0 + 7,
-    YNear = Floor0 + 8, DPrime, HalfPD, HalfPDPrime, NearL, NearR, FarL, FarR, NearMid, FarMid, Centre, MidL, MidR,
+    P, D, O, ZTop, XEnd,
+    YNear, DPrime, HalfPD, HalfPDPrime, NearL, NearR, FarL, FarR, NearMid, FarMid, Centre, MidL, MidR,
     A, LeftOfA, Centre2, FootB, WallB, B, HLeft, HRight, KLeft, KRight, HorizonNear, HorizonFar, HorizonO,
-    XEnd2, WallAtB, Cell2NL, Cell2NR, Cell2FL, Cell2FR, SlotCount
+    XEnd2, WallAtB, Cell2NL, Cell2NR, Cell2FL, Cell2FR, SingleCount
 };
 // clang-format on
+constexpr PointFamily HeightEntry{SingleCount, 8}, Width{HeightEntry.End(), 8}, Diag{Width.End(), 8},
+    Depth{Diag.End(), 8}, RightEntry{Depth.End(), 8}, TopEntry{RightEntry.End(), 8}, WallEntry{TopEntry.End(), 7},
+    Floor{WallEntry.End(), 7};
 // The construction's points in design units; each is drawn at its whole
 // device pixel, its marks and labels about that pixel.
-PointTable<SlotCount> Points;
+PointTable<Floor.End()> Points;
 const View d(DesignUnitsOnPixels, Points, Projection::Plan);
-constexpr int HeightEntry(int i) { return Height0 + i - 1; }
-constexpr int Width(int i) { return Width0 + i - 1; }
-constexpr int Diag(int i) { return Diag0 + i - 1; }
-constexpr int Depth(int i) { return Depth0 + i - 1; }
-constexpr int RightEntry(int i) { return Right0 + i - 1; }
-constexpr int TopEntry(int i) { return Top0 + i - 1; }
-constexpr int WallEntry(int i) { return Wall0 + i - 1; }
-constexpr int Floor(int i) { return Floor0 + i - 1; }
 
-// Slot into := where the line through P towards slot j meets the level y.
+// Entry into: where the line through P towards entry j meets the level y.
 void FromPAtLevel(int into, int j, double y) { MeetLevel(d, into, P, d.Slope(P, j), y); }
 
 void ComputeAxonometry() {
@@ -44,56 +43,56 @@ void ComputeAxonometry() {
     d.Set(O, 115, 530);
     d.Set(ZTop, 115, 140);
     for (int i = 1; i <= 8; ++i) {
-        d.Set(HeightEntry(i), 115, 530 - 45 * i);
-        d.Set(Width(i), 115 + 45 * i, 530);
+        d.Set(HeightEntry(i - 1), 115, 530 - 45 * i);
+        d.Set(Width(i - 1), 115 + 45 * i, 530);
     }
     d.Set(XEnd, 115 + (530 - 140), 530);
-    for (int i = 1; i <= 8; ++i) d.Meet(Diag(i), D, d.Slope(O, D), P, d.Slope(P, Width(i)));
+    for (int i = 1; i <= 8; ++i) d.Meet(Diag(i - 1), D, d.Slope(O, D), P, d.Slope(P, Width(i - 1)));
     for (int i = 1; i <= 8; ++i) {
-        FromPAtLevel(Depth(i), O, Points[Diag(i)].y);
-        d.Set(TopEntry(i), Points[Depth(i)].x,
-              Points[P].y + (Points[Depth(i)].x - Points[P].x) * d.Slope(P, HeightEntry(8)));
-        if (i < 8) FromPAtLevel(RightEntry(i), Width(8), Points[Diag(i)].y);
-        else d.Set(RightEntry(8), Points[Diag(8)].x, Points[Diag(8)].y);
+        FromPAtLevel(Depth(i - 1), O, Points[Diag(i - 1)].y);
+        d.Set(TopEntry(i - 1), Points[Depth(i - 1)].x,
+              Points[P].y + (Points[Depth(i - 1)].x - Points[P].x) * d.Slope(P, HeightEntry(7)));
+        if (i < 8) FromPAtLevel(RightEntry(i - 1), Width(7), Points[Diag(i - 1)].y);
+        else d.Set(RightEntry(7), Points[Diag(7)].x, Points[Diag(7)].y);
     }
     d.Set(YNear, Points[O].x * 1.1 - Points[P].x * 0.1, Points[O].y * 1.1 - Points[P].y * 0.1);
     FromPAtLevel(HorizonFar, O, 350);
     const double farEdge = Points[HorizonFar].x;
     for (int i = 1; i <= 7; ++i) {
-        FromPAtLevel(Floor(i), Width(i), 350);
-        d.Set(WallEntry(i), farEdge, Points[P].y + (farEdge - Points[P].x) * d.Slope(P, HeightEntry(i)));
+        FromPAtLevel(Floor(i - 1), Width(i - 1), 350);
+        d.Set(WallEntry(i - 1), farEdge, Points[P].y + (farEdge - Points[P].x) * d.Slope(P, HeightEntry(i - 1)));
     }
     d.Set(DPrime, Points[P].x, 240 - (Points[D].x - Points[P].x));
     d.Set(HalfPD, (Points[P].x + Points[D].x) / 2, 240);
     d.Set(HalfPDPrime, Points[P].x, 240 - (Points[D].x - Points[P].x) / 2);
-    FromPAtLevel(NearL, Width(5), Points[Diag(1)].y);
-    FromPAtLevel(NearR, Width(6), Points[Diag(1)].y);
-    FromPAtLevel(FarL, Width(5), Points[Diag(2)].y);
-    FromPAtLevel(FarR, Width(6), Points[Diag(2)].y);
+    FromPAtLevel(NearL, Width(4), Points[Diag(0)].y);
+    FromPAtLevel(NearR, Width(5), Points[Diag(0)].y);
+    FromPAtLevel(FarL, Width(4), Points[Diag(1)].y);
+    FromPAtLevel(FarR, Width(5), Points[Diag(1)].y);
     d.Set(NearMid, (Points[NearL].x + Points[NearR].x) / 2, Points[NearL].y);
     d.Set(FarMid, (Points[FarL].x + Points[FarR].x) / 2, Points[FarL].y);
     d.Meet(Centre, NearL, d.Slope(NearL, FarR), NearR, d.Slope(NearR, FarL));
-    FromPAtLevel(MidL, Width(5), Points[Centre].y);
-    FromPAtLevel(MidR, Width(6), Points[Centre].y);
+    FromPAtLevel(MidL, Width(4), Points[Centre].y);
+    FromPAtLevel(MidR, Width(5), Points[Centre].y);
     d.Set(A, Points[Centre].x + 30, Points[Centre].y);
     const double unit = Points[MidR].x - Points[MidL].x;
     d.Set(LeftOfA, Points[A].x - 4 * unit, Points[A].y);
-    FromPAtLevel(Cell2NL, Width(2), Points[Diag(4)].y);
-    FromPAtLevel(Cell2NR, Width(3), Points[Diag(4)].y);
-    FromPAtLevel(Cell2FL, Width(2), Points[Diag(5)].y);
-    FromPAtLevel(Cell2FR, Width(3), Points[Diag(5)].y);
+    FromPAtLevel(Cell2NL, Width(1), Points[Diag(3)].y);
+    FromPAtLevel(Cell2NR, Width(2), Points[Diag(3)].y);
+    FromPAtLevel(Cell2FL, Width(1), Points[Diag(4)].y);
+    FromPAtLevel(Cell2FR, Width(2), Points[Diag(4)].y);
     d.Meet(Centre2, Cell2NR, d.Slope(Cell2NR, Cell2FL), Cell2NL, d.Slope(Cell2NL, Cell2FR));
     FromPAtLevel(FootB, LeftOfA, Points[Centre2].y);
     FromPAtLevel(WallB, O, Points[Centre2].y);
     const double heightUnit = Points[WallB].y -
-                              (Points[P].y + (Points[WallB].x - Points[P].x) * d.Slope(P, HeightEntry(1)));
+                              (Points[P].y + (Points[WallB].x - Points[P].x) * d.Slope(P, HeightEntry(0)));
     d.Set(B, Points[FootB].x, Points[WallB].y - 5 * heightUnit);
     d.Set(WallAtB, Points[WallB].x, Points[B].y);
     d.Set(HLeft, 20, 240);
     d.Set(HRight, 790, 240);
     d.Set(KLeft, 20, 530);
     d.Set(KRight, 790, 530);
-    d.Set(HorizonNear, Points[Diag(8)].x, 240);
+    d.Set(HorizonNear, Points[Diag(7)].x, 240);
     d.Set(HorizonFar, farEdge, 240);
     d.Set(HorizonO, 115, 240);
     d.Set(XEnd2, Points[XEnd].x + 2, 530);
@@ -106,8 +105,8 @@ void ScaleNumerals() {
     LabelFont(15, Times, Regular);
     d.Label(d.Stored(O), -12, -17, "0");
     for (int i = 1; i <= 8; ++i) {
-        d.Label(d.Stored(HeightEntry(i)), -10, -6, Numerals[i - 1]);
-        d.Label(d.Stored(Width(i)), -2, 3, Numerals[i - 1]);
+        d.Label(d.Stored(HeightEntry(i - 1)), -10, -6, Numerals[i - 1]);
+        d.Label(d.Stored(Width(i - 1)), -2, 3, Numerals[i - 1]);
     }
     ReleaseFont();
 }
@@ -117,7 +116,7 @@ void LettersPDhk() {
 
 // ------------------------------------------------------------- marks
 void Scales() {
-    for (int i = 1; i <= 8; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {HeightEntry(i), Width(i)}, 2);
+    for (int i = 1; i <= 8; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {HeightEntry(i - 1), Width(i - 1)}, 2);
 }
 
 // ------------------------------------------------------------- steps
@@ -149,8 +148,8 @@ void DepthLinesToP() {
     d.Line(ThinPen(White), ZTop, P);
     Select(ThinPen(DarkBlue));
     for (int i = 1; i <= 8; ++i) {
-        d.Line(HeightEntry(i), P);
-        d.Line(Width(i), P);
+        d.Line(HeightEntry(i - 1), P);
+        d.Line(Width(i - 1), P);
     }
     Scales();
 }
@@ -161,18 +160,18 @@ void DiagonalToD() {
 }
 
 void DiagonalCrossings() {
-    for (int i = 1; i <= 8; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {Diag(i)}, 2);
+    for (int i = 1; i <= 8; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {Diag(i - 1)}, 2);
 }
 
 void DepthRows() {
     Select(ThinPen(DarkBlue));
-    for (int i = 1; i <= 8; ++i) d.Line(RightEntry(i), Depth(i));
-    for (int i = 1; i <= 8; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {Diag(i)}, 2);
+    for (int i = 1; i <= 8; ++i) d.Line(RightEntry(i - 1), Depth(i - 1));
+    for (int i = 1; i <= 8; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {Diag(i - 1)}, 2);
 }
 
 void GridAndAxisY() {
     Select(ThinPen(DarkBlue));
-    for (int i = 1; i <= 8; ++i) d.Line(Depth(i), TopEntry(i));
+    for (int i = 1; i <= 8; ++i) d.Line(Depth(i - 1), TopEntry(i - 1));
     d.Line(ThickPen(DarkBlue), O, YNear);
     d.Dots(ThinPen(Red), ColorBrush(Red), {O}, 2);
     LettersXYZ();
@@ -181,18 +180,18 @@ void GridAndAxisY() {
 void HeightLinesWiped() {
     Select(ThinPen(White));
     for (int i = 1; i <= 7; ++i) {
-        d.Line(HeightEntry(i), P);
-        d.Line(Width(i), P);
+        d.Line(HeightEntry(i - 1), P);
+        d.Line(Width(i - 1), P);
     }
     d.Line(HorizonNear, HorizonO);
     Select(ThinPen(DarkBlue));
     for (int i = 1; i <= 7; ++i) {
-        d.Line(HeightEntry(i), WallEntry(i));
-        d.Line(Width(i), Floor(i));
+        d.Line(HeightEntry(i - 1), WallEntry(i - 1));
+        d.Line(Width(i - 1), Floor(i - 1));
     }
     d.Line(ThinPen(Black), HorizonNear, HorizonFar);
     d.Line(ThickPen(DarkBlue), O, P);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {Diag(8), O}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {Diag(7), O}, 2);
 }
 
 void DistancePointDPrime() {
@@ -229,15 +228,15 @@ void PointA() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P, D}, 3);
     Select(ThinPen(DarkBlue));
     for (int i = 1; i <= 7; ++i) {
-        d.Line(HeightEntry(i), WallEntry(i));
-        d.Line(Width(i), Floor(i));
+        d.Line(HeightEntry(i - 1), WallEntry(i - 1));
+        d.Line(Width(i - 1), Floor(i - 1));
     }
     for (int i = 1; i <= 8; ++i) {
-        d.Line(Depth(i), TopEntry(i));
-        d.Line(RightEntry(i), Depth(i));
+        d.Line(Depth(i - 1), TopEntry(i - 1));
+        d.Line(RightEntry(i - 1), Depth(i - 1));
     }
-    d.Line(P, Width(8));
-    d.Line(P, HeightEntry(8));
+    d.Line(P, Width(7));
+    d.Line(P, HeightEntry(7));
     d.Line(ThickPen(DarkBlue), YNear, P);
     d.Line(O, ZTop);
     d.Line(O, XEnd);
@@ -247,8 +246,8 @@ void PointA() {
     LettersXYZ();
     ScaleNumerals();
     LabelFont(15, Times, Regular);
-    for (int i = 1; i <= 7; ++i) d.Label(d.Stored(RightEntry(i)), 8, -7, Numerals[i - 1]);
-    d.Label(d.Stored(Diag(8)), 6, -10, "8");
+    for (int i = 1; i <= 7; ++i) d.Label(d.Stored(RightEntry(i - 1)), 8, -7, Numerals[i - 1]);
+    d.Label(d.Stored(Diag(7)), 6, -10, "8");
     ReleaseFont();
     Text15_26Page4();
 }
