@@ -15,14 +15,6 @@ const Drawing page(DesignUnits);
 
 void DegreeSign(double x, double y, double r, Pen pen) { page.Dots(pen, ColorBrush(White), {{x, y}}, r); }
 
-RightAngleCorners CornersOnRoots(Pt v, double k1, double k2, double side, SignCornerPicks picks) {
-    const double s = page.Length(side);
-    const Pt p1 = PointAlong(v, k1, s, picks.from);
-    const Pt p2 = PointAlong(v, k2, s, picks.to);
-    const Pt p3 = PointAlong(p1, k2, s, picks.corner);
-    return {p1, p3, p2, {(p3.x + v.x) / 2, (p3.y + v.y) / 2}};
-}
-
 namespace {
 // The corners of the sign at entry v, set into entries into .. into + 3.
 void SetSignCorners(const Drawing& view, int v, SignLeg first, SignLeg second, int into, double side1, double side2) {

@@ -50,20 +50,10 @@ constexpr PageBox TopRightSourceBox = SourceBox(725, 5, 787, 25);
 // filled with the white brush (ColorBrush(White)); both stay selected.
 void DegreeSign(double x, double y, double r = 3, Pen pen = ThinPen(Black));
 
-// ------------------------------------------------- the two-view drawing
-// The corners of the right-angle sign at vertex v (device pixels) between
-// the line of slope k1 and the line of slope k2, for RightAngleSign: P1 on
-// the first line and P2 on the second at `side` design units (times the scale)
-// from v, the corner P3 at the same distance from P1 on the parallel to the
-// second line through P1, the dot midway between P3 and v.  Each corner is
-// the point of larger x (LargerX) or of smaller x (SmallerX) that PointAlong
-// finds (`picks`: P1 the sign's first end, P3 its corner, P2 its other
-// end); on a vertical line the lower one or the upper.
-RightAngleCorners CornersOnRoots(Pt v, double k1, double k2, double side, SignCornerPicks picks);
-
 // ------------------------------------- right-angle sign of table points
-// CornersOnRoots above for points of the table, computed in the table's
-// units and kept in it (for a step that draws the sign again).
+// A sign's corners computed in the table's units and kept in it (for a
+// step that draws the sign again); a sign drawn once between two slopes is
+// the view's RightAngleSign of a SignOnRoots.
 
 // One leg of a right-angle sign: its slope, and which crossing of the line
 // and the circle about the vertex its corners take (LargerX or SmallerX).

@@ -73,5 +73,4 @@ void BaseLineAndHorizon(const Drawing& d) {
     d.Line(HorizonLeft, HorizonRight);
 }
 
-// ---- frame words first needed by conv15c
 Pt AtLevelOf(const Drawing& d, int i, int j) { return {d.Stored(i).x, d.Stored(j).y}; }

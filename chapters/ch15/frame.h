@@ -152,7 +152,7 @@ enum : int { BaseLeft, BaseRight, HorizonLeft, HorizonRight };
 }
 void BaseLineAndHorizon(const Drawing& d);
 
-// ---- frame words first needed by conv15c
+// ------------------------------------------------- scenes of the apparatus
 // How many entries the apparatus sketch takes (ApparatusPoints): a scene
 // that builds it numbers its own points on from there.
 constexpr int ApparatusPointCount = ApparatusPoints::HorizonEnd + 1;
