@@ -27,70 +27,95 @@ void ExpectPoints(const char* what, const Drawing& table, std::initializer_list<
 }
 
 // Each of the three constructions of 15.27 finds its points from its
-// constants, whatever the point table held before.
+// constants, whatever the scenes' point tables held before.
 TEST(Illustration15_27, ConstructionsFindTheirPoints) {
-    const bool ran = bt::RunMorlin(
-        {[] {
-             for (int i = 0; i < 100; ++i) ill15_27::Points().Set(i, 1e9, 1e9);
-             bt::Driver({"open 15.27"});
-         },
-         [] {
-             ASSERT_EQ(StepIndex, 1);
-             ExpectPoints("parallelogram", ill15_27::Points(),
-                          {{6, 168.46, 235.82},  {7, 155.68, 318.97},  {8, 304.53, 318.97},  {13, 410.75, 318.97},
-                           {14, 483.91, 318.97}, {24, 628.31, 361.70}, {25, 681.26, 379.36}, {26, 507.07, 511.34},
-                           {27, 342.22, 428.65}, {35, 125.22, 427.71}, {36, 17.26, 373.56},  {42, 199.30, 538.20},
-                           {43, 411.62, 463.46}, {44, 399.16, 476.68}, {46, 560.05, 557.39}, {47, 352.92, 453.49},
-                           {48, 371.41, 443.30}, {15, 169.07, 338.10}, {50, 264.13, 408.95}, {16, 69.73, 338.10}},
-                          0.011);
-             bt::Driver({"press 28"});
-         },
-         [] {
-             ASSERT_EQ(StepIndex, 29);
-             ExpectPoints("square", ill15_27::Points(),
-                          {{6, 183.46, 135.82},
-                           {7, 170.68, 218.97},
-                           {26, 539.60, 490.25},
-                           {27, 336.24, 335.09},
-                           {31, 207.20, 499.68},
-                           {35, 130.02, 440.80},
-                           {42, 299.83, 527.85},
-                           {44, 440.08, 444.63},
-                           {47, 402.40, 415.88},
-                           {48, 418.75, 398.04},
-                           {15, 188.41, 244.30},
-                           {50, 391.57, 407.62},
-                           {16, 174.78, 244.30}},
-                          0.011);
-             bt::Driver({"press 28"});
-         },
-         [] {
-             ASSERT_EQ(StepIndex, 57);
-             // The tangent points are fixed points of the ellipse's polyline.
-             ExpectPoints("cone", ill15_27::Points(),
-                          {{5, 79, 314}, {6, 175, 278}, {7, 158, 386}, {8, 121, 253}, {23, 81, 283}, {24, 186, 291}},
-                          0);
-             ExpectPoints("cone", ill15_27::Points(),
-                          {{9, 91.00, 386},
-                           {10, 68.83, 253},
-                           {11, 272.83, 386},
-                           {12, 152.36, 253},
-                           {13, 202.48, 140},
-                           {14, 103.30, 459.80},
-                           {15, 339.67, 459.80},
-                           {16, 56.95, 209.79},
-                           {17, 133.04, 294.86},
-                           {20, 297.28, 500},
-                           {22, 320.01, 535},
-                           {51, 500, 204.17},
-                           {54, 459.00, 538.48},
-                           {55, 512.30, 340.25},
-                           {56, 748.67, 340.25},
-                           {57, 630.49, 222.07}},
-                          0.011);
-             EXPECT_NEAR(ill15_27::Points().Stored(18).y, 173.30, 0.011);
-             EXPECT_NEAR(ill15_27::Points().Stored(58).x, 466.55, 0.011);
-         }});
+    const bool ran = bt::RunMorlin({[] {
+                                        for (int i = 0; i < ill15_27::quadrilateral::PointCount; ++i)
+                                            ill15_27::quadrilateral::Points().Set(i, 1e9, 1e9);
+                                        for (int i = 0; i < ill15_27::cone::PointCount; ++i)
+                                            ill15_27::cone::Points().Set(i, 1e9, 1e9);
+                                        bt::Driver({"open 15.27"});
+                                    },
+                                    [] {
+                                        using namespace ill15_27::quadrilateral;
+                                        ASSERT_EQ(StepIndex, 1);
+                                        ExpectPoints("parallelogram", Points(),
+                                                     {{B, 168.46, 235.82},
+                                                      {E, 155.68, 318.97},
+                                                      {One, 304.53, 318.97},
+                                                      {Two, 410.75, 318.97},
+                                                      {Three, 483.91, 318.97},
+                                                      {PlanThree, 628.31, 361.70},
+                                                      {PlanOne, 681.26, 379.36},
+                                                      {PlanOnePrime, 507.07, 511.34},
+                                                      {FrontalFoot, 342.22, 428.65},
+                                                      {CopyFourPrime, 125.22, 427.71},
+                                                      {CopyFivePrime, 17.26, 373.56},
+                                                      {S1, 199.30, 538.20},
+                                                      {SixPrime, 411.62, 463.46},
+                                                      {SevenPrime, 399.16, 476.68},
+                                                      {PlanBaseEnd, 560.05, 557.39},
+                                                      {EightPrime, 352.92, 453.49},
+                                                      {NinePrime, 371.41, 443.30},
+                                                      {Eight, 169.07, 338.10},
+                                                      {P1Plan, 264.13, 408.95},
+                                                      {P1, 69.73, 338.10}},
+                                                     0.011);
+                                        bt::Driver({"press 28"});
+                                    },
+                                    [] {
+                                        using namespace ill15_27::quadrilateral;
+                                        ASSERT_EQ(StepIndex, 29);
+                                        ExpectPoints("square", Points(),
+                                                     {{B, 183.46, 135.82},
+                                                      {E, 170.68, 218.97},
+                                                      {PlanOnePrime, 539.60, 490.25},
+                                                      {FrontalFoot, 336.24, 335.09},
+                                                      {CopyOnePrime, 207.20, 499.68},
+                                                      {CopyFourPrime, 130.02, 440.80},
+                                                      {S1, 299.83, 527.85},
+                                                      {SevenPrime, 440.08, 444.63},
+                                                      {EightPrime, 402.40, 415.88},
+                                                      {NinePrime, 418.75, 398.04},
+                                                      {Eight, 188.41, 244.30},
+                                                      {P1Plan, 391.57, 407.62},
+                                                      {P1, 174.78, 244.30}},
+                                                     0.011);
+                                        bt::Driver({"press 28"});
+                                    },
+                                    [] {
+                                        using namespace ill15_27::cone;
+                                        ASSERT_EQ(StepIndex, 57);
+                                        // The tangent points are fixed points of the ellipse's polyline.
+                                        ExpectPoints("cone", Points(),
+                                                     {{TouchC, 79, 314},
+                                                      {TouchD, 175, 278},
+                                                      {TouchB, 158, 386},
+                                                      {TouchA, 121, 253},
+                                                      {GeneratorEnd1, 81, 283},
+                                                      {GeneratorEnd2, 186, 291}},
+                                                     0);
+                                        ExpectPoints("cone", Points(),
+                                                     {{ConeE, 91.00, 386},
+                                                      {ConeA, 68.83, 253},
+                                                      {ConeC, 272.83, 386},
+                                                      {ConeB, 152.36, 253},
+                                                      {D, 202.48, 140},
+                                                      {EBeyond, 103.30, 459.80},
+                                                      {CBeyond, 339.67, 459.80},
+                                                      {OneAndHeight, 56.95, 209.79},
+                                                      {BaseCentre, 133.04, 294.86},
+                                                      {RadiusBarEnd, 297.28, 500},
+                                                      {HeightBarEnd, 320.01, 535},
+                                                      {PlanA, 500, 204.17},
+                                                      {PlanS, 459.00, 538.48},
+                                                      {PlanE1, 512.30, 340.25},
+                                                      {PlanC1, 748.67, 340.25},
+                                                      {PlanO, 630.49, 222.07}},
+                                                     0.011);
+                                        EXPECT_NEAR(Points().Stored(ApexLevel).y, 173.30, 0.011);
+                                        EXPECT_NEAR(Points().Stored(Plan1).x, 466.55, 0.011);
+                                    }});
     EXPECT_TRUE(ran);
 }
 
