@@ -67,11 +67,67 @@ void Illustration15_28();
 struct ReconstructionLengths {
     double measureRadius, principalDistance;
 };
-// Its construction's own points, as the tests read them.
+// Its constructions' own points, each scene a table of its own, as the
+// tests read them.
 namespace ill15_28 {
+// The layout: the horizon's start O, the vanishing points, the rectangle
+// ABCE, the point 1 on CB at the height of E, K and the points 2, 3 on the
+// frontal line, the ticks of PD (only an x) and of P1S1, 8, P1, D and N of
+// the picture; the plan A'B'C'E', the points 3, 1, 1' of the division of
+// B'C', the plan of the frontal line (the perpendicular's foot from A', its
+// ends); the auxiliary frame at W (E') with 1', 1, 5, 4 copied and 4', 5'
+// found; 4', 5', S1, 6', 7', the trace k in plan, 8', 9', P1 in plan.
+namespace layout {
+// clang-format off
+enum : int {
+    O, VanishL, VanishF, A, C, B, E, One, K, Two, Three, TickD, TickS, Eight, P1, Dist, N,
+    A1, B1, C1, E1, PlanThree, PlanOne, PlanOnePrime, FrontalFoot, FrontalStart, FrontalEnd,
+    W, CopyOnePrime, CopyOne, CopyFive, CopyFour, CopyFourPrime, CopyFivePrime,
+    FourPrime, FivePrime, S1, Six, Seven, Trace1, Trace2, Eight1, Nine1, P1Plan, PointCount
+};
+// clang-format on
 const Drawing& Points();
+}  // namespace layout
+// The facade below the plan, moved beside the building element: the wall's
+// corners, the rectangular opening's and the triangular opening's corners.
+namespace facade {
+enum : int {
+    FacadeE,
+    FacadeC,
+    FacadeTop,
+    FacadeH,
+    OpeningBottomLeft,
+    OpeningBottomRight,
+    OpeningTopRight,
+    OpeningTopLeft,
+    TriangleLeft,
+    TriangleRight,
+    TriangleApex,
+    PointCount
+};
+const Drawing& Points();
+}  // namespace facade
+// The building element on the layout laid out again: the layout's h (O), L,
+// F, A, C, B, E, k (Eight) and N moved; C+ and B+ on E-C and A-B produced,
+// E-C brought onto the base line from N, the facade's widths there and on
+// E-C, the height scale's top (only a y) and the heights carried to the
+// vertical through C, the wall's top corners and the far end of its top
+// edge, the lines of the face to F (their ends at E, the tops of the
+// widths, their far ends), the openings' corners, the reveals' back
+// corners.
+namespace element {
+// clang-format off
+enum : int {
+    O, VanishL, VanishF, A, C, B, E, Eight, N,
+    CPlus, BPlus, EOnBase, COnBase, K1, K2, K3, OnEC1, OnEC2, OnEC3, HeightOnBase, CTop, C4, C5, C6, C7,
+    ETop, Far, ATop, E4, E5, E6, E7, T1, T2, T3, R4, R5, R6, R7, Open1, Open2, Open3, Open4, Tri1, Tri2, TriApex,
+    Back1, Back2, Back3, Back4, BTop, Back5, Back6, Back7, BackApex, Back8, Back9, Back10, PointCount
+};
+// clang-format on
+const Drawing& Points();
+}  // namespace element
 // The scene laid out at the scale s: the given perspective, its plan, the
-// construction of the viewpoint and the facade, into its table, returning
+// construction of the viewpoint and the facade, into their tables, returning
 // the radius |F 10| of the arc that gives the measuring point N and the
 // principal distance.
 ReconstructionLengths LayOutScene(double s);
