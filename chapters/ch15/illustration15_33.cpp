@@ -499,9 +499,9 @@ void Problem2SideAC() {
 }
 
 // ============================ problem 3: the principal distance of a right angle
-// Entries: 0 P, 1 D, 2-4 A, B, C, 5-7 A1, B1, C1; 8 E, 9 F (E1, F1 below
-// them on h); 10 M, 11 O, 12 S̿, 13 S̄; 14 the left end of the base line k;
-// 20-22, 23-25 and 26-28 the corner marks at M, at S̿ and at P.
+// Its points (ill15_33::problem3): P, D, A, B, C, A1, B1, C1; E, F (E1, F1
+// below them on h); M, O, S̿, S̄; the left end of the base line k; the
+// corner marks at M, at S̿ and at P.
 double HalfCircleRadius3, Distance3;
 
 void ComputeProblem3() {
@@ -651,9 +651,9 @@ void Problem3DistancePointD() {
 }
 
 // ========================== problem 4: the principal point from a square
-// Entries: 0 the base point (its y is h); 2-5 A, B, C, G; 10, 11 the points
-// 1 and 2; 12 O, 5 above h; 13 the point 3; 14 D; 15 S̄; 16-19 the ends of
-// the two 45-degree arcs.
+// Its points (ill15_33::problem4): the base point (its y is h); A, B, C,
+// G; the points 1 and 2; O, 5 above h; the point 3; D; S̄; the ends of the
+// two 45-degree arcs.
 double HalfCircleRadius4;
 constexpr double FirstArcR = 50, SecondArcR = 40;
 
