@@ -27,70 +27,95 @@ void ExpectPoints(const char* what, const Drawing& table, std::initializer_list<
 }
 
 // Each of the three constructions of 15.27 finds its points from its
-// constants, whatever the point table held before.
+// constants, whatever the scenes' point tables held before.
 TEST(Illustration15_27, ConstructionsFindTheirPoints) {
-    const bool ran = bt::RunMorlin(
-        {[] {
-             for (int i = 0; i < 100; ++i) ill15_27::Points().Set(i, 1e9, 1e9);
-             bt::Driver({"open 15.27"});
-         },
-         [] {
-             ASSERT_EQ(StepIndex, 1);
-             ExpectPoints("parallelogram", ill15_27::Points(),
-                          {{6, 168.46, 235.82},  {7, 155.68, 318.97},  {8, 304.53, 318.97},  {13, 410.75, 318.97},
-                           {14, 483.91, 318.97}, {24, 628.31, 361.70}, {25, 681.26, 379.36}, {26, 507.07, 511.34},
-                           {27, 342.22, 428.65}, {35, 125.22, 427.71}, {36, 17.26, 373.56},  {42, 199.30, 538.20},
-                           {43, 411.62, 463.46}, {44, 399.16, 476.68}, {46, 560.05, 557.39}, {47, 352.92, 453.49},
-                           {48, 371.41, 443.30}, {15, 169.07, 338.10}, {50, 264.13, 408.95}, {16, 69.73, 338.10}},
-                          0.011);
-             bt::Driver({"press 28"});
-         },
-         [] {
-             ASSERT_EQ(StepIndex, 29);
-             ExpectPoints("square", ill15_27::Points(),
-                          {{6, 183.46, 135.82},
-                           {7, 170.68, 218.97},
-                           {26, 539.60, 490.25},
-                           {27, 336.24, 335.09},
-                           {31, 207.20, 499.68},
-                           {35, 130.02, 440.80},
-                           {42, 299.83, 527.85},
-                           {44, 440.08, 444.63},
-                           {47, 402.40, 415.88},
-                           {48, 418.75, 398.04},
-                           {15, 188.41, 244.30},
-                           {50, 391.57, 407.62},
-                           {16, 174.78, 244.30}},
-                          0.011);
-             bt::Driver({"press 28"});
-         },
-         [] {
-             ASSERT_EQ(StepIndex, 57);
-             // The tangent points are fixed points of the ellipse's polyline.
-             ExpectPoints("cone", ill15_27::Points(),
-                          {{5, 79, 314}, {6, 175, 278}, {7, 158, 386}, {8, 121, 253}, {23, 81, 283}, {24, 186, 291}},
-                          0);
-             ExpectPoints("cone", ill15_27::Points(),
-                          {{9, 91.00, 386},
-                           {10, 68.83, 253},
-                           {11, 272.83, 386},
-                           {12, 152.36, 253},
-                           {13, 202.48, 140},
-                           {14, 103.30, 459.80},
-                           {15, 339.67, 459.80},
-                           {16, 56.95, 209.79},
-                           {17, 133.04, 294.86},
-                           {20, 297.28, 500},
-                           {22, 320.01, 535},
-                           {51, 500, 204.17},
-                           {54, 459.00, 538.48},
-                           {55, 512.30, 340.25},
-                           {56, 748.67, 340.25},
-                           {57, 630.49, 222.07}},
-                          0.011);
-             EXPECT_NEAR(ill15_27::Points().Stored(18).y, 173.30, 0.011);
-             EXPECT_NEAR(ill15_27::Points().Stored(58).x, 466.55, 0.011);
-         }});
+    const bool ran = bt::RunMorlin({[] {
+                                        for (int i = 0; i < ill15_27::quadrilateral::PointCount; ++i)
+                                            ill15_27::quadrilateral::Points().Set(i, 1e9, 1e9);
+                                        for (int i = 0; i < ill15_27::cone::PointCount; ++i)
+                                            ill15_27::cone::Points().Set(i, 1e9, 1e9);
+                                        bt::Driver({"open 15.27"});
+                                    },
+                                    [] {
+                                        using namespace ill15_27::quadrilateral;
+                                        ASSERT_EQ(StepIndex, 1);
+                                        ExpectPoints("parallelogram", Points(),
+                                                     {{B, 168.46, 235.82},
+                                                      {E, 155.68, 318.97},
+                                                      {One, 304.53, 318.97},
+                                                      {Two, 410.75, 318.97},
+                                                      {Three, 483.91, 318.97},
+                                                      {PlanThree, 628.31, 361.70},
+                                                      {PlanOne, 681.26, 379.36},
+                                                      {PlanOnePrime, 507.07, 511.34},
+                                                      {FrontalFoot, 342.22, 428.65},
+                                                      {CopyFourPrime, 125.22, 427.71},
+                                                      {CopyFivePrime, 17.26, 373.56},
+                                                      {S1, 199.30, 538.20},
+                                                      {SixPrime, 411.62, 463.46},
+                                                      {SevenPrime, 399.16, 476.68},
+                                                      {PlanBaseEnd, 560.05, 557.39},
+                                                      {EightPrime, 352.92, 453.49},
+                                                      {NinePrime, 371.41, 443.30},
+                                                      {Eight, 169.07, 338.10},
+                                                      {P1Plan, 264.13, 408.95},
+                                                      {P1, 69.73, 338.10}},
+                                                     0.011);
+                                        bt::Driver({"press 28"});
+                                    },
+                                    [] {
+                                        using namespace ill15_27::quadrilateral;
+                                        ASSERT_EQ(StepIndex, 29);
+                                        ExpectPoints("square", Points(),
+                                                     {{B, 183.46, 135.82},
+                                                      {E, 170.68, 218.97},
+                                                      {PlanOnePrime, 539.60, 490.25},
+                                                      {FrontalFoot, 336.24, 335.09},
+                                                      {CopyOnePrime, 207.20, 499.68},
+                                                      {CopyFourPrime, 130.02, 440.80},
+                                                      {S1, 299.83, 527.85},
+                                                      {SevenPrime, 440.08, 444.63},
+                                                      {EightPrime, 402.40, 415.88},
+                                                      {NinePrime, 418.75, 398.04},
+                                                      {Eight, 188.41, 244.30},
+                                                      {P1Plan, 391.57, 407.62},
+                                                      {P1, 174.78, 244.30}},
+                                                     0.011);
+                                        bt::Driver({"press 28"});
+                                    },
+                                    [] {
+                                        using namespace ill15_27::cone;
+                                        ASSERT_EQ(StepIndex, 57);
+                                        // The tangent points are fixed points of the ellipse's polyline.
+                                        ExpectPoints("cone", Points(),
+                                                     {{TouchC, 79, 314},
+                                                      {TouchD, 175, 278},
+                                                      {TouchB, 158, 386},
+                                                      {TouchA, 121, 253},
+                                                      {GeneratorEnd1, 81, 283},
+                                                      {GeneratorEnd2, 186, 291}},
+                                                     0);
+                                        ExpectPoints("cone", Points(),
+                                                     {{ConeE, 91.00, 386},
+                                                      {ConeA, 68.83, 253},
+                                                      {ConeC, 272.83, 386},
+                                                      {ConeB, 152.36, 253},
+                                                      {D, 202.48, 140},
+                                                      {EBeyond, 103.30, 459.80},
+                                                      {CBeyond, 339.67, 459.80},
+                                                      {OneAndHeight, 56.95, 209.79},
+                                                      {BaseCentre, 133.04, 294.86},
+                                                      {RadiusBarEnd, 297.28, 500},
+                                                      {HeightBarEnd, 320.01, 535},
+                                                      {PlanA, 500, 204.17},
+                                                      {PlanS, 459.00, 538.48},
+                                                      {PlanE1, 512.30, 340.25},
+                                                      {PlanC1, 748.67, 340.25},
+                                                      {PlanO, 630.49, 222.07}},
+                                                     0.011);
+                                        EXPECT_NEAR(Points().Stored(ApexLevel).y, 173.30, 0.011);
+                                        EXPECT_NEAR(Points().Stored(Plan1).x, 466.55, 0.011);
+                                    }});
     EXPECT_TRUE(ran);
 }
 
@@ -99,34 +124,64 @@ TEST(Illustration15_27, ConstructionsFindTheirPoints) {
 TEST(Illustration15_28, LayoutAndElementFindTheirPoints) {
     const bool ran = bt::RunMorlin(
         {[] {
-             for (int i = 0; i < 100; ++i) ill15_28::Points().Set(i, -1e9, -1e9);
+             for (int i = 0; i < ill15_28::layout::PointCount; ++i) ill15_28::layout::Points().Set(i, -1e9, -1e9);
+             for (int i = 0; i < ill15_28::facade::PointCount; ++i) ill15_28::facade::Points().Set(i, -1e9, -1e9);
+             for (int i = 0; i < ill15_28::element::PointCount; ++i) ill15_28::element::Points().Set(i, -1e9, -1e9);
              const ReconstructionLengths lengths = ill15_28::LayOutScene(0.87);
-             ExpectPoints(
-                 "layout 0.87", ill15_28::Points(),
-                 {{6, 244.6, 126.2},  {8, 360.6, 179.2},  {10, 271.4, 179.2}, {11, 312.3, 179.2}, {24, 716.1, 230.6},
-                  {25, 742.9, 270.8}, {26, 693.4, 386.4}, {27, 442.3, 267.7}, {31, 287.5, 497.8}, {35, 204.8, 458.7},
-                  {36, 45.0, 383.2},  {40, 610.6, 347.3}, {41, 450.9, 271.8}, {42, 362.4, 538.4}, {43, 583.8, 334.6},
-                  {44, 568.9, 379.5}, {45, 406.1, 302.5}, {46, 731.6, 456.4}, {47, 475.9, 335.5}, {48, 498.8, 294.5},
-                  {15, 181.6, 207.4}, {50, 461.5, 328.7}, {16, 165.7, 207.4}, {17, 397.7, 271.9}, {18, 113.7, 40},
-                  {13, 421.9, 412.6}, {70, 541.1, 292.3}},
-                 0.051);
+             using namespace ill15_28::layout;
+             ExpectPoints("layout 0.87", Points(),
+                          {{B, 244.6, 126.2},
+                           {One, 360.6, 179.2},
+                           {Two, 271.4, 179.2},
+                           {Three, 312.3, 179.2},
+                           {PlanThree, 716.1, 230.6},
+                           {PlanOne, 742.9, 270.8},
+                           {PlanOnePrime, 693.4, 386.4},
+                           {FrontalFoot, 442.3, 267.7},
+                           {CopyOnePrime, 287.5, 497.8},
+                           {CopyFourPrime, 204.8, 458.7},
+                           {CopyFivePrime, 45.0, 383.2},
+                           {FourPrime, 610.6, 347.3},
+                           {FivePrime, 450.9, 271.8},
+                           {S1, 362.4, 538.4},
+                           {Six, 583.8, 334.6},
+                           {Seven, 568.9, 379.5},
+                           {Trace1, 406.1, 302.5},
+                           {Trace2, 731.6, 456.4},
+                           {Eight1, 475.9, 335.5},
+                           {Nine1, 498.8, 294.5},
+                           {Eight, 181.6, 207.4},
+                           {P1Plan, 461.5, 328.7},
+                           {P1, 165.7, 207.4},
+                           {Dist, 397.7, 271.9},
+                           {N, 113.7, 40},
+                           {TickS, 421.9, 412.6}},
+                          0.051);
+             ExpectPoints("layout 0.87", ill15_28::facade::Points(), {{ill15_28::facade::TriangleApex, 541.1, 292.3}},
+                          0.051);
              EXPECT_NEAR(lengths.principalDistance, 231.9, 0.051);
-             EXPECT_NEAR(ill15_28::Points().Stored(12).x, 281.7, 0.051);
+             EXPECT_NEAR(Points().Stored(TickD).x, 281.7, 0.051);
              bt::Driver({"open 15.28", "press 32"});
          },
          [] {
              ASSERT_EQ(StepIndex, 33);
+             using namespace ill15_28::element;
              ExpectPoints(
-                 "element", ill15_28::Points(),
-                 {{4, 139.7, 451.0},  {7, 169.5, 490.8},  {8, 443.2, 414.0},  {9, 431.7, 389.9},  {10, 181.8, 527.4},
-                  {11, 464.3, 527.4}, {20, 194.3, 483.8}, {21, 228.1, 474.4}, {22, 258.3, 465.9}, {25, 330.5, 234.1},
-                  {26, 330.5, 424.5}, {29, 330.5, 262.4}, {30, 169.5, 208.8}, {31, 430.5, 249.8}, {32, 139.7, 231.1},
-                  {42, 258.3, 222.8}, {46, 420.5, 403.2}, {51, 258.3, 441.6}, {52, 258.3, 360.6}, {55, 258.3, 344.4},
-                  {56, 228.1, 252.3}, {71, 214.4, 435.4}, {72, 214.4, 415.9}, {73, 214.4, 337.7}, {80, 278.7, 247.4},
-                  {74, 194.3, 419.5}, {81, 420.5, 379.5}, {82, 214.4, 364.6}, {83, 188.4, 440.8}, {84, 188.4, 264.1},
-                  {85, 197.8, 338.5}, {86, 420.5, 328.2}, {87, 206.2, 314.4}, {60, 504.1, 527.5}, {70, 588.9, 233.7}},
+                 "element", Points(),
+                 {{A, 139.7, 451.0},       {E, 169.5, 490.8},        {CPlus, 443.2, 414.0}, {BPlus, 431.7, 389.9},
+                  {EOnBase, 181.8, 527.4}, {COnBase, 464.3, 527.4},  {OnEC1, 194.3, 483.8}, {OnEC2, 228.1, 474.4},
+                  {OnEC3, 258.3, 465.9},   {CTop, 330.5, 234.1},     {C4, 330.5, 424.5},    {C7, 330.5, 262.4},
+                  {ETop, 169.5, 208.8},    {Far, 430.5, 249.8},      {ATop, 139.7, 231.1},  {T3, 258.3, 222.8},
+                  {R4, 420.5, 403.2},      {Open2, 258.3, 441.6},    {Open3, 258.3, 360.6}, {Tri2, 258.3, 344.4},
+                  {TriApex, 228.1, 252.3}, {Back1, 214.4, 435.4},    {Back2, 214.4, 415.9}, {Back3, 214.4, 337.7},
+                  {BTop, 278.7, 247.4},    {Back4, 194.3, 419.5},    {Back5, 420.5, 379.5}, {Back6, 214.4, 364.6},
+                  {Back7, 188.4, 440.8},   {BackApex, 188.4, 264.1}, {Back8, 197.8, 338.5}, {Back9, 420.5, 328.2},
+                  {Back10, 206.2, 314.4}},
                  0.051);
-             EXPECT_NEAR(ill15_28::Points().Stored(23).y, 188.4, 0.051);
+             ExpectPoints("element", ill15_28::facade::Points(),
+                          {{ill15_28::facade::FacadeE, 504.1, 527.5}, {ill15_28::facade::TriangleApex, 588.9, 233.7}},
+                          0.051);
+             EXPECT_NEAR(Points().Stored(HeightOnBase).y, 188.4, 0.051);
          }});
     EXPECT_TRUE(ran);
 }

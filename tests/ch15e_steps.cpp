@@ -92,9 +92,9 @@ TEST(Chapter15Items29To31, TextBandsAreWhiteWithTheTextHidden) {
 
 // Step 48 of 15.31 paints the third worked direction over in white, several
 // of its lines from the other end than they were drawn from.  The far ends
-// of the two diameters (p70, p71) keep no blue pixel, and the corners the
+// of the two diameters (Cross3Front, Cross3Back) keep no blue pixel, and the corners the
 // erased lines ran into keep their lines: H and M of the trapezium, the
-// corner (x_H, y50) of the half-rectangle.  Step 28 erases P-M, drawn from
+// corner (x_H, TopLevel) of the half-rectangle.  Step 28 erases P-M, drawn from
 // M, and M keeps its corner; step 33 erases the ray into that corner.
 TEST(Illustration15_31, ErasedLinesLeaveNoPixelAndNoNick) {
     for (const auto& size : Sizes) {
@@ -103,27 +103,30 @@ TEST(Illustration15_31, ErasedLinesLeaveNoPixelAndNoNick) {
                  bt::Driver({"open 15.31", "press 28"});
              },
              [] {
+                 using namespace ill15_31::shifted;
                  ASSERT_EQ(StepIndex, 29);
-                 EXPECT_NE(PixelAt(ill15_31::Points().At(41)), White) << "M after step 28";
+                 EXPECT_NE(PixelAt(Points().At(M)), White) << "M after step 28";
                  bt::Driver({"press 5"});
              },
              [] {
+                 using namespace ill15_31::shifted;
                  ASSERT_EQ(StepIndex, 34);
-                 EXPECT_NE(PixelAt({ill15_31::Points().At(42).x + Sx(0.5), ill15_31::Points().At(50).y}), White)
+                 EXPECT_NE(PixelAt({Points().At(H).x + Sx(0.5), Points().At(TopLevel).y}), White)
                      << "corner after step 33";
                  bt::Driver({"press 15"});
              },
              [] {
+                 using namespace ill15_31::shifted;
                  ASSERT_EQ(StepIndex, 49);
-                 for (int i : {70, 71}) {
-                     const Pt p = ill15_31::Points().At(i);
+                 for (int i : {Cross3Front, Cross3Back}) {
+                     const Pt p = Points().At(i);
                      for (int dy = -1; dy <= 1; ++dy)
                          for (int dx = -1; dx <= 1; ++dx)
                              EXPECT_NE(PixelAt({p.x + dx, p.y + dy}), Blue190) << "p" << i << " " << dx << ", " << dy;
                  }
-                 EXPECT_NE(PixelAt(ill15_31::Points().At(42)), White) << "H";
-                 EXPECT_NE(PixelAt(ill15_31::Points().At(41)), White) << "M";
-                 EXPECT_NE(PixelAt({ill15_31::Points().At(42).x + Sx(0.5), ill15_31::Points().At(50).y}), White)
+                 EXPECT_NE(PixelAt(Points().At(H)), White) << "H";
+                 EXPECT_NE(PixelAt(Points().At(M)), White) << "M";
+                 EXPECT_NE(PixelAt({Points().At(H).x + Sx(0.5), Points().At(TopLevel).y}), White)
                      << "corner of the half-rectangle";
              }},
             size);
@@ -144,6 +147,8 @@ struct Found {
     int slot;
     double x, y;  // None: that coordinate is not checked
     const char* what;
+    // The table the slot is read from: by default the one of the item opened.
+    const Drawing& (*table)() = nullptr;
 };
 constexpr double None = -1e9;
 const Found Points[] = {
@@ -166,19 +171,23 @@ const Found Points[] = {
     {"open 15.30", 22, 6, 315.284, None, "K"},
     {"open 15.30", 22, 7, 267.579, 398.919, "C"},
     {"open 15.30", 22, 8, 179.332, 422.646, "G"},
-    {"open 15.31", 0, 4, 275.5, 350.7, "C"},
-    {"open 15.31", 0, 18, 178.5, 354.5, "ellipse point p18"},
-    {"open 15.31", 0, 29, 135.5, 405.0, "ellipse point p29"},
-    {"open 15.31", 22, 44, 471.9, 377.1, "centre of KMHG"},
-    {"open 15.31", 22, 66, 487.7, 429.9, "ellipse point p66"},
-    {"open 15.31", 22, 76, 417.8, 406.4, "ellipse point p76"},
+    {"open 15.31", 0, ill15_31::symmetric::C, 275.5, 350.7, "C", ill15_31::symmetric::Points},
+    {"open 15.31", 0, ill15_31::symmetric::Behind6, 178.5, 354.5, "ellipse point behind the centre by 6",
+     ill15_31::symmetric::Points},
+    {"open 15.31", 0, ill15_31::symmetric::Before7, 135.5, 405.0, "ellipse point before the centre by 7",
+     ill15_31::symmetric::Points},
+    {"open 15.31", 22, ill15_31::shifted::Centre, 471.9, 377.1, "centre of KMHG", ill15_31::shifted::Points},
+    {"open 15.31", 22, ill15_31::shifted::Before2Mirror, 487.7, 429.9, "ellipse point before the centre by 2, mirrored",
+     ill15_31::shifted::Points},
+    {"open 15.31", 22, ill15_31::shifted::Before3Mirror, 417.8, 406.4, "ellipse point before the centre by 3, mirrored",
+     ill15_31::shifted::Points},
 };
 
-// The point table of the illustration a row opens.
-const Drawing& TableOf(const std::string& open) {
-    if (open == "open 15.29") return ill15_29::Points();
-    if (open == "open 15.30") return ill15_30::Points();
-    return ill15_31::Points();
+// The point table a row reads: its own, or that of the illustration it opens.
+const Drawing& TableOf(const Found& f) {
+    if (f.table) return f.table();
+    if (std::string(f.open) == "open 15.29") return ill15_29::Points();
+    return ill15_30::Points();
 }
 
 TEST(Chapter15Items29To31, ConstructionsFindTheirPoints) {
@@ -192,10 +201,10 @@ TEST(Chapter15Items29To31, ConstructionsFindTheirPoints) {
                                             ASSERT_EQ(StepIndex, f.presses + 1) << f.what;
                                             const double tolerance = 0.06;
                                             if (f.x != None) {
-                                                EXPECT_NEAR(TableOf(f.open).Stored(f.slot).x, f.x, tolerance) << f.what;
+                                                EXPECT_NEAR(TableOf(f).Stored(f.slot).x, f.x, tolerance) << f.what;
                                             }
                                             if (f.y != None) {
-                                                EXPECT_NEAR(TableOf(f.open).Stored(f.slot).y, f.y, tolerance) << f.what;
+                                                EXPECT_NEAR(TableOf(f).Stored(f.slot).y, f.y, tolerance) << f.what;
                                             }
                                         }});
         EXPECT_TRUE(ran) << f.open << " " << f.what;

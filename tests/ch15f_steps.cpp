@@ -11,6 +11,7 @@
 namespace {
 
 using namespace right_angles15_32;
+using namespace ill15_33;
 
 struct Expected {
     int entry;
@@ -51,15 +52,21 @@ const Construction Constructions[] = {
                    {17, 210.38, 312}, {18, 257.98, 402.02}, {19, 260.81, 380.81}, {20, 248.79, 392.83},
                    {21, 84.61, 226.32}, {22, 111.75, 184.33}, {23, 349.77, 219.03}, {24, 349.77, 418.8}}},
     // 15.33 problem 3: S̿ on the half circle, S̄ at R + 15 from M, D.
-    {"15.33", 27, {{8, 52.41, 349.06}, {9, 330, 146.13}, {10, 131.47, 291.26}, {11, 191.21, 247.59},
-                   {12, 39.88, 165.98}, {13, 99.55, 458.43}, {1, 75.57, 385}, {20, 141.97, 283.59},
-                   {21, 139.14, 301.76}, {22, 149.64, 294.08}, {23, 40.77, 178.95}, {24, 52.85, 165.09},
-                   {25, 53.74, 178.06}, {26, 189.51, 392.67}, {27, 192.33, 374.51}, {28, 181.83, 382.18}}},
+    {"15.33", 27, {{problem3::E, 52.41, 349.06}, {problem3::F, 330, 146.13}, {problem3::M, 131.47, 291.26},
+                   {problem3::O, 191.21, 247.59}, {problem3::SDoubleBar, 39.88, 165.98},
+                   {problem3::SBar, 99.55, 458.43}, {problem3::D, 75.57, 385},
+                   {problem3::MCorner1, 141.97, 283.59}, {problem3::MCorner2, 139.14, 301.76},
+                   {problem3::MCorner3, 149.64, 294.08}, {problem3::SCorner1, 40.77, 178.95},
+                   {problem3::SCorner2, 52.85, 165.09}, {problem3::SCorner3, 53.74, 178.06},
+                   {problem3::PCorner1, 189.51, 392.67}, {problem3::PCorner2, 192.33, 374.51},
+                   {problem3::PCorner3, 181.83, 382.18}}},
     // 15.33 problem 4: the vanishing points, G, O 5 above h, S̄ above h,
     // D 20 nearer to P, the ends of the 45-degree arcs.
-    {"15.33", 37, {{10, 81.67, 520}, {11, 759.4, 520}, {5, 560.58, 442.34}, {12, 420.53, 515},
-                   {13, 539.59, 520}, {15, 628.51, 247.46}, {14, 375.96, 520}, {16, 583.76, 269.76},
-                   {17, 613.0, 294.99}, {19, 616.1, 285.49}, {18, 646.35, 283.26}}},
+    {"15.33", 37, {{problem4::Point1, 81.67, 520}, {problem4::Point2, 759.4, 520}, {problem4::G, 560.58, 442.34},
+                   {problem4::O, 420.53, 515}, {problem4::Point3, 539.59, 520}, {problem4::SBar, 628.51, 247.46},
+                   {problem4::D, 375.96, 520}, {problem4::FirstArcOn1, 583.76, 269.76},
+                   {problem4::FirstArcOn3, 613.0, 294.99}, {problem4::SecondArcOn3, 616.1, 285.49},
+                   {problem4::SecondArcAcross, 646.35, 283.26}}},
 };
 // clang-format on
 
@@ -136,20 +143,22 @@ struct LeftPen {
     const char* item;
     int presses;   // the step drawn last
     int from, to;  // entries of the point table the line joins
+    int level;     // the entry whose height the line's end `to` takes (E1 on the horizon), or None
     bool hidden;
     COLORREF colour;
 };
+constexpr int None = -1;
 const LeftPen LeftPens[] = {
     // 15.33 step 39: the diagonal carried to 3 is black after page 7's
     // bars, blue while the text is hidden.
-    {"15.33", 39, 13, 3, false, Black},
-    {"15.33", 39, 13, 3, true, Blue},
+    {"15.33", 39, problem4::Point3, problem4::B, None, false, Black},
+    {"15.33", 39, problem4::Point3, problem4::B, None, true, Blue},
     // 15.33 step 14: B1 to E1 is blue whether page 2 printed or not.
-    {"15.33", 14, 5, 8, false, Blue},
-    {"15.33", 14, 5, 8, true, Blue},
+    {"15.33", 14, 5, 8, 0, false, Blue},
+    {"15.33", 14, 5, 8, 0, true, Blue},
     // 15.33 step 28: B1 to E1 of problem 3 likewise after page 4.
-    {"15.33", 28, 6, 8, false, Blue},
-    {"15.33", 28, 6, 8, true, Blue},
+    {"15.33", 28, problem3::B1, problem3::E, problem3::P, false, Blue},
+    {"15.33", 28, problem3::B1, problem3::E, problem3::P, true, Blue},
 };
 
 TEST(Illustration15_33, LinesTakeThePenLeftBeforeThem) {
@@ -161,11 +170,11 @@ TEST(Illustration15_33, LinesTakeThePenLeftBeforeThem) {
              },
              [&] {
                  ASSERT_EQ(StepIndex, c.presses + 1);
-                 // A point two fifths along the line (E1 is the foot of entry 8
-                 // on the horizon, entry 0's height).
+                 // A point two fifths along the line (E1 is the foot of E on
+                 // the horizon, P's height).
                  const Pt p = ill15_33::Points().At(c.from);
                  Pt q = ill15_33::Points().At(c.to);
-                 if (c.presses != 39) q.y = ill15_33::Points().At(0).y;
+                 if (c.level != None) q.y = ill15_33::Points().At(c.level).y;
                  const double mx = p.x + 0.4 * (q.x - p.x), my = p.y + 0.4 * (q.y - p.y);
                  int found = 0, other = 0;
                  for (int y = Trunc(my) - 2; y <= Trunc(my) + 2; ++y)

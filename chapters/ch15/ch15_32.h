@@ -41,7 +41,7 @@ const Drawing& Points();
 namespace segment_ab {
 // clang-format off
 enum : int {
-    P, DU, A, B, E, F, C, NRay0, NRay1, NRay2, NRay3, NRay4, NRay5, NPlaneTop, NPlaneBottom, NLine, NLineMark,
+    P, D, U, A, B, E, F, C, NRay0, NRay1, NRay2, NRay3, NRay4, NRay5, NPlaneTop, NPlaneBottom, NLine, NLineMark,
     NLineEnd, Base1Level, T, ADrop, T2, PointCount
 };
 // clang-format on
@@ -53,6 +53,30 @@ const Drawing& Points();
 // its own), as the tests read them.
 namespace ill15_33 {
 const Drawing& Points();
+// Problem 3's points: P, D, A, B, C, A1, B1, C1, E, F (E1, F1 below them
+// on h); M, O, S double bar, S bar, the left end of k; the corner marks at
+// M, at S double bar and at P.
+namespace problem3 {
+// clang-format off
+enum : int {
+    P, D, A, B, C, A1, B1, C1, E, F,
+    M, O, SDoubleBar, SBar, BaseLeft,
+    MCorner1, MCorner2, MCorner3, SCorner1, SCorner2, SCorner3, PCorner1, PCorner2, PCorner3, PointCount
+};
+// clang-format on
+}  // namespace problem3
+// Problem 4's points: the base point (its y is h), A, B, C, G; 1, 2, O, 3,
+// D, S bar; the ends of the two 45-degree arcs: the first on S bar 1 and
+// S bar 3, the second across S bar 1 and on S bar 3.
+namespace problem4 {
+// clang-format off
+enum : int {
+    HorizonMark, A, B, C, G,
+    Point1, Point2, O, Point3, D, SBar,
+    FirstArcOn1, FirstArcOn3, SecondArcAcross, SecondArcOn3, PointCount
+};
+// clang-format on
+}  // namespace problem4
 }  // namespace ill15_33
 
 // ------------------------------------------------------------ text pages

@@ -6,23 +6,14 @@
 // base in plan and in perspective and the principal point.  Then (steps
 // 56-72) the perspective of a right circular cone is built on a given base
 // ellipse, from the trapezium of its tangents taken as a square.  Points in
-// design units in the file's own table, computed at the first step of each
-// construction.
+// design units, each scene's in a table of its own, computed at the first
+// step of each construction.
 #include "chapters/ch15/ch15_27.h"
 
 #include <vector>
 
 namespace {
 
-
-// The construction's points in design units; each is drawn at its whole
-// device pixel, its marks and labels about that pixel.
-// Room for the points of the largest of its constructions.
-constexpr int PointCount = 100;
-PointTable<PointCount> Table;
-const View d(DesignUnitsOnPixels, Table, Projection::Plan);
-// The point plumb under or over entry i at the height of entry j.
-Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 
 constexpr double R = 2.5;  // the radius of a point mark
 
@@ -32,27 +23,22 @@ constexpr double R = 2.5;  // the radius of a point mark
 #define N15 15, Times, Regular
 #define N13 13, Times, Regular
 
-// ------------------------------------------ the quadrilateral and its plan
-// The horizon's ends (HorizonEnd only an x), in both scenes.
-enum : int { HorizonStart, HorizonEnd };
+// The right part of the text band, where each new page of the right
+// column goes (blanked also while the text is hidden), right of the column
+// rule; below 800x600, where the pages have no shift and their lines start
+// at the column's margin left of the rule, from that margin.
+void BlankRightPart() { WhiteToRightEdge(BelowDesignClient() ? 363 : 370, 0, 150); }
 
-// The vanishing points L and F, the quadrilateral ABCE; the point 1 on BC
-// at the height of E, B, C and 1 moved right and projected from K onto the
-// frontal line through 1 (the points 2 and 3); 8 and P1 of the picture.
-// The plan A'B'C'E' (A1 ... E1), the points 3, 1 and 1' of the division of
-// B'C', the plan of the frontal line E'1' (the foot of the perpendicular
-// from A', its ends); the auxiliary drawing (E', 1', 1, 5, 4 copied, 4'
-// and 5' found); 4', 5', S1, 6', 7', the picture base k in plan, 8', 9',
-// P1 in plan; the quadrilateral's corners A, B, C, E again from Outline on.
-// clang-format off
-enum Quad {
-    VanishL = 2, VanishF, A, C, B, E, One, BMoved, K, CMoved, OneMoved, Two, Three, Eight, P1,
-    A1 = 20, B1, C1, E1, PlanThree, PlanOne, PlanOnePrime, FrontalFoot, FrontalStart, FrontalEnd,
-    CopyE, CopyOnePrime, CopyOne, CopyFive, CopyFour, CopyFourPrime, CopyFivePrime,
-    FourPrime = 40, FivePrime, S1, SixPrime, SevenPrime, PlanBaseStart, PlanBaseEnd, EightPrime, NinePrime,
-    P1Plan = 50, Outline = 60,
-};
-// clang-format on
+// ------------------------------------------ the quadrilateral and its plan
+namespace Quadrilateral {
+using namespace ill15_27::quadrilateral;  // its points (chapters/ch15/ch15_27.h)
+
+// The scene's points in design units; each is drawn at its whole device
+// pixel, its marks and labels about that pixel.
+PointTable<PointCount> Table;
+const View d(DesignUnitsOnPixels, Table, Projection::Plan);
+// The point plumb under or over entry i at the height of entry j.
+Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 
 // The given data of a reconstruction: the left end of the horizon, from
 // which the quadrilateral is laid out; the plan A'B'C'E' as A' below E and
@@ -83,8 +69,6 @@ void ComputeQuadrilateral(const Given& g) {
     d.Set(C, Table[A].x + 110 * s, Table[A].y + 10 * s);
     d.Meet(B, VanishL, d.Slope(VanishL, C), VanishF, d.Slope(VanishF, A));
     d.Meet(E, VanishL, d.Slope(VanishL, A), VanishF, d.Slope(VanishF, C));
-    const int outline[] = {A, B, C, E};
-    for (int i = 0; i < 4; ++i) d.Set(Outline + i, d.Stored(outline[i]));
     // Point 1 on BC at the height of E; B, C and 1 moved right, projected
     // from K onto the frontal line through 1 (points 2 and 3).
     MeetLevel(d, One, VanishL, d.Slope(VanishL, C), Table[E].y);
@@ -150,12 +134,6 @@ Pt PointFive() { return PlumbAt(A, E); }
 Pt PointNine() { return PlumbAt(Eight, E); }
 Pt PointP() { return PlumbAt(P1, HorizonStart); }
 
-// The right part of the text band, where each new page of the right
-// column goes (blanked also while the text is hidden), right of the column
-// rule; below 800x600, where the pages have no shift and their lines start
-// at the column's margin left of the rule, from that margin.
-void BlankRightPart() { WhiteToRightEdge(BelowDesignClient() ? 363 : 370, 0, 150); }
-
 // The given figure: horizon, vanishing points, the quadrilateral and the
 // plan filled pale green.
 void GivenQuadrilateral() {
@@ -168,7 +146,7 @@ void GivenQuadrilateral() {
     d.Line(C, VanishF);
     Select(ThickPen(DarkBlue));
     Select(PaleGreenBrush);
-    d.Polygon({Outline, Outline + 1, Outline + 2, Outline + 3});
+    d.Polygon({A, B, C, E});
     d.Polygon({A1, B1, C1, E1});
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic, {{HorizonStart, -2, 3, "h"}});
@@ -436,21 +414,17 @@ void PrincipalPoint() {
     else d.Labels(18, Times, Italic, {{PointP(), 2, -20, "P"}});
 }
 
+}  // namespace Quadrilateral
+
 // ------------------------------------------------------------ the cone
-// P, the base ellipse's centre and the end of its axis, the points where
-// the tangents touch it, the trapezium EACB of the tangents, the distance
-// point D; E and C carried along the rays from P onto the picture base;
-// OneAndHeight holds the x of the point 1 on the base and the y of the
-// height's top; the base's centre 0 and ApexLevel (only a y); the bars of
-// 2R and H; the ends of the outline generators on the ellipse.
-// clang-format off
-enum Cone {
-    P = 2, Centre, AxisEnd, TouchC, TouchD, TouchB, TouchA, ConeE, ConeA, ConeC, ConeB, D,
-    EBeyond, CBeyond, OneAndHeight, BaseCentre, ApexLevel, RadiusBarStart, RadiusBarEnd, HeightBarStart, HeightBarEnd,
-    GeneratorEnd1, GeneratorEnd2,
-};
-// clang-format on
-enum ConePlan { PlanE = 50, PlanA, PlanB, PlanC, PlanS, PlanE1, PlanC1, PlanO, Plan1 };
+namespace Cone {
+using namespace ill15_27::cone;  // its points (chapters/ch15/ch15_27.h)
+
+// The scene's points in design units, drawn as the quadrilateral's are.
+PointTable<PointCount> Table;
+const View d(DesignUnitsOnPixels, Table, Projection::Plan);
+// The point plumb under or over entry i at the height of entry j.
+Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 
 // The ellipse points where the tangents touch and the generators end.
 struct EllipsePoint {
@@ -697,6 +671,11 @@ void ConeAsSeen() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {ConeApex(), d.Stored(BaseCentre)}, R);
 }
 
+}  // namespace Cone
+
+using namespace Quadrilateral;
+using namespace Cone;
+
 // clang-format off
 const StepRoutine Steps[] = {
     ParallelogramGiven, HorizonPoint1, SideBCMoved, PointsKAnd2, Point3, TrueRatio, PlanRatio, PlanLine3C,
@@ -716,6 +695,7 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-const Drawing& ill15_27::Points() { return d; }
+const Drawing& ill15_27::quadrilateral::Points() { return Quadrilateral::d; }
+const Drawing& ill15_27::cone::Points() { return Cone::d; }
 
 void Illustration15_27() { RunStep(Steps); }

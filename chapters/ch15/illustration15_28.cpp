@@ -6,22 +6,15 @@
 // E-C.  Then (steps 32-51) the scene is laid out again larger and a wall
 // with a rectangular and a triangular opening is drawn in perspective from
 // its facade, by the measuring point and a height scale on the picture
-// plane.  Points in design units in the file's own table, computed at the
-// first step of each construction.
+// plane.  Points in design units, the layout's, the facade's and the
+// element's each in a table of their own, computed at the first step of
+// each construction.
 #include "chapters/ch15/ch15_27.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
-
-// The construction's points in design units; each is drawn at its whole
-// device pixel, its marks and labels about that pixel.
-// Room for the points of the largest of its constructions.
-constexpr int PointCount = 100;
-PointTable<PointCount> Table;
-const View d(DesignUnitsOnPixels, Table, Projection::Plan);
-// The point plumb under or over entry i at the height of entry j.
-Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 
 constexpr double R = 2.5;  // the radius of a point mark
 
@@ -29,36 +22,57 @@ constexpr double R = 2.5;  // the radius of a point mark
 #define N15 15, Times, Regular
 #define N13 13, Times, Regular
 
-// The layout: the horizon's start O, the vanishing points, the rectangle
-// ABCE, the point 1 on CB at the height of E, K and the points 2, 3 on the
-// frontal line, the ticks of PD and of P1S1, 8, P1, D and N of the
-// picture; the plan A'B'C'E', the points 3, 1, 1' of the division of B'C',
-// the plan of the frontal line (the perpendicular's foot from A', its
-// ends); the auxiliary frame at W (E') with 1', 1, 5, 4 copied and 4', 5'
-// found; 4', 5', S1, 6', 7', the trace k in plan, 8', 9', P1 in plan; the
-// facade below the plan: the wall's corners, the rectangular opening's and
-// the triangular opening's corners.
-// clang-format off
-enum Scene {
-    O = 0, VanishL = 2, VanishF, A, C, B, E, One, K, Two, Three, TickD, TickS, Eight = 15, P1, Dist, N,
-    A1 = 20, B1, C1, E1, PlanThree, PlanOne, PlanOnePrime, FrontalFoot, FrontalStart, FrontalEnd,
-    W, CopyOnePrime, CopyOne, CopyFive, CopyFour, CopyFourPrime, CopyFivePrime,
-    FourPrime = 40, FivePrime, S1, Six, Seven, Trace1, Trace2, Eight1, Nine1, P1Plan = 50,
-    FacadeE = 60, FacadeC, FacadeTop, FacadeH, OpeningBottomLeft, OpeningBottomRight, OpeningTopRight, OpeningTopLeft,
-    TriangleLeft, TriangleRight, TriangleApex,
-};
-// clang-format on
+// The layout: the given perspective and its plan, the construction of the
+// viewpoint (ill15_28::layout).
+namespace Layout {
+using namespace ill15_28::layout;  // its points (chapters/ch15/ch15_27.h)
 
-// The point of the line through p and entry i at design x.
-Pt Toward(Pt p, int i, double x) { return PointAtX(p, Slope(p, d.Stored(i)), x); }
+// The scene's points in design units; each is drawn at its whole device
+// pixel, its marks and labels about that pixel.
+PointTable<PointCount> Table;
+const View d(DesignUnitsOnPixels, Table, Projection::Plan);
+// The point plumb under or over entry i at the height of entry j.
+Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
+}  // namespace Layout
+
+// The facade below the plan (ill15_28::facade), laid out with the scene and
+// moved beside the building element; drawn as the layout's points are.
+namespace Elevation {
+using namespace ill15_28::facade;  // its points (chapters/ch15/ch15_27.h)
+
+PointTable<PointCount> Table;
+const View d(DesignUnitsOnPixels, Table, Projection::Plan);
+// The point plumb under or over entry i at the height of entry j.
+Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
+
+// The wall, the opening and the triangle at the scale s, the wall's lower
+// left corner E'' 370 (times the scale) below A'.
+void LayOut(Pt a1, double s) {
+    d.Set(FacadeE, a1.x, a1.y + 370 * s);
+    d.Set(FacadeC, Table[FacadeE].x + 250 * s, Table[FacadeE].y);
+    d.Set(FacadeTop, Table[FacadeC].x, Table[FacadeC].y - 300 * s);
+    d.Set(FacadeH, Table[FacadeE].x, Table[FacadeTop].y);
+    d.Set(OpeningBottomLeft, Table[FacadeE].x + 30 * s, Table[FacadeE].y - 30 * s);
+    d.Set(OpeningBottomRight, Table[OpeningBottomLeft].x + 90 * s, Table[OpeningBottomLeft].y);
+    d.Set(OpeningTopRight, Table[OpeningBottomRight].x, Table[OpeningBottomRight].y - 100 * s);
+    d.Set(OpeningTopLeft, Table[OpeningBottomLeft].x, Table[OpeningTopRight].y);
+    d.Set(TriangleLeft, Table[OpeningBottomLeft].x, Table[OpeningTopRight].y - 20 * s);
+    d.Set(TriangleRight, Table[OpeningBottomRight].x, Table[TriangleLeft].y);
+    d.Set(TriangleApex, Table[OpeningBottomLeft].x + 45 * s, Table[TriangleLeft].y - 110 * s);
+}
+}  // namespace Elevation
 
 // The layout's radius |F 10| and principal distance, read by the steps
 // that draw the arcs.
 ReconstructionLengths Lengths;
 
+// The left edge of the window at the height of a point.
+Pt LeftEdgeAt(Pt p) { return {0, p.y}; }
+
 }  // namespace
 
 ReconstructionLengths ill15_28::LayOutScene(double s) {
+    using namespace Layout;
     d.Set(O, 30, 40);
     d.Set(VanishL, 30 + 30 * s, 40);
     d.Set(VanishF, 30 + 720 * s, 40);
@@ -123,22 +137,13 @@ ReconstructionLengths ill15_28::LayOutScene(double s) {
     Table[TickD].x = Table[P1].x + principalDistance / 2;
     Lerp(d, TickS, P1Plan, S1, 0.4);
     // The facade below the plan: the wall, the opening, the triangle.
-    d.Set(FacadeE, Table[A1].x, Table[A1].y + 370 * s);
-    d.Set(FacadeC, Table[FacadeE].x + 250 * s, Table[FacadeE].y);
-    d.Set(FacadeTop, Table[FacadeC].x, Table[FacadeC].y - 300 * s);
-    d.Set(FacadeH, Table[FacadeE].x, Table[FacadeTop].y);
-    d.Set(OpeningBottomLeft, Table[FacadeE].x + 30 * s, Table[FacadeE].y - 30 * s);
-    d.Set(OpeningBottomRight, Table[OpeningBottomLeft].x + 90 * s, Table[OpeningBottomLeft].y);
-    d.Set(OpeningTopRight, Table[OpeningBottomRight].x, Table[OpeningBottomRight].y - 100 * s);
-    d.Set(OpeningTopLeft, Table[OpeningBottomLeft].x, Table[OpeningTopRight].y);
-    d.Set(TriangleLeft, Table[OpeningBottomLeft].x, Table[OpeningTopRight].y - 20 * s);
-    d.Set(TriangleRight, Table[OpeningBottomRight].x, Table[TriangleLeft].y);
-    d.Set(TriangleApex, Table[OpeningBottomLeft].x + 45 * s, Table[TriangleLeft].y - 110 * s);
+    Elevation::LayOut(d.Stored(A1), s);
     return {measureRadius, principalDistance};
 }
 
 namespace {
 
+namespace Layout {
 // Points on h (L, F and N are kept at y 40 and always taken on h), on the
 // base line k, and those that have no entry.
 Pt OnH(int i) { return PlumbAt(i, O); }
@@ -148,8 +153,6 @@ Pt PointNine() { return PlumbAt(Eight, E); }
 Pt PointTen() { return PlumbAt(P1, Dist); }
 Pt PointP() { return OnH(P1); }
 Pt PointD() { return OnH(Dist); }
-// The left edge of the window at the height of a point.
-Pt LeftEdgeAt(Pt p) { return {0, p.y}; }
 
 // The perspective of the base: rays to L and F, the quadrilateral.
 void BaseRays() {
@@ -437,7 +440,10 @@ void CompletedScene() {
                    {PointP(), -2, -22, "P"}});
 }
 
+}  // namespace Layout
+
 // ------------------------------------------------------------ the facade
+namespace Elevation {
 // The wall, its opening and the triangle, with the lines that carry their
 // corners to the facade's left and lower edges and the marks there.
 void Facade() {
@@ -457,30 +463,51 @@ void Facade() {
     d.Labels(I16, {{FacadeE, -2, 4, "E''"}, {FacadeC, -15, 4, "C''"}, {FacadeH, -2, -22, "H''"}});
 }
 
+// The facade moved by (dx, dy): set beside the building element.
+void MoveBy(double dx, double dy) {
+    for (int i : {FacadeE, FacadeC, FacadeTop, FacadeH, OpeningBottomLeft, OpeningBottomRight, OpeningTopRight,
+                  OpeningTopLeft, TriangleLeft, TriangleRight, TriangleApex})
+        d.Set(i, Table[i].x + dx, Table[i].y + dy);
+}
+}  // namespace Elevation
+
+namespace Layout {
 void FacadeOverPlan() {
     d.WhiteBox(View::Offset(A1, -5, -5), View::Offset(C1, 5, 5));
-    Facade();
+    Elevation::Facade();
 }
+}  // namespace Layout
 
 // ------------------------------------------------ the building element
-// clang-format off
-enum Element {
-    CPlus = 8, BPlus, EOnBase, COnBase, K1, K2, K3, OnEC1 = 20, OnEC2, OnEC3, HeightOnBase, CTop = 25, C4, C5, C6, C7,
-    ETop, Far, ATop,
-    E4 = 36, E5, E6, E7, T1, T2, T3, R4 = 46, R5, R6, R7, Open1, Open2, Open3, Open4, Tri1, Tri2, TriApex,
-    Back1 = 71, Back2, Back3, Back4, BTop = 80, Back5, Back6, Back7, BackApex, Back8, Back9, Back10,
+namespace Element {
+using namespace ill15_28::element;  // its points (chapters/ch15/ch15_27.h)
+using namespace ill15_28::facade;   // the facade's names, read from Elevation::Table
+
+// The scene's points in design units, drawn as the layout's are.
+PointTable<ill15_28::element::PointCount> Table;
+const View d(DesignUnitsOnPixels, Table, Projection::Plan);
+// The point plumb under or over entry i at the height of entry j.
+Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
+// The point of the line through p and entry i at design x.
+Pt Toward(Pt p, int i, double x) { return PointAtX(p, Slope(p, d.Stored(i)), x); }
+
+// The layout's points the element is built on, moved: the perspective 30
+// left and 270 down (h and k only down, L, F and N only left).
+struct MovedPoint {
+    int entry, fromLayout;
+    double dx, dy;
 };
-// clang-format on
+const MovedPoint FromLayout[] = {
+    {O, Layout::O, 0, 270},   {VanishL, Layout::VanishL, -30, 0}, {VanishF, Layout::VanishF, -30, 0},
+    {A, Layout::A, -30, 270}, {C, Layout::C, -30, 270},           {B, Layout::B, -30, 270},
+    {E, Layout::E, -30, 270}, {Eight, Layout::Eight, 0, 270},     {N, Layout::N, -30, 0}};
 
 void ComputeElement() {
     Lengths = ill15_28::LayOutScene(1.13);
-    Table[O].y += 270;
-    Table[VanishL].x -= 30;
-    Table[VanishF].x -= 30;
-    for (int i : {A, C, B, E}) d.Set(i, Table[i].x - 30, Table[i].y + 270);
-    Table[Eight].y += 270;
-    Table[N].x -= 30;
-    for (int i = FacadeE; i <= TriangleApex; ++i) d.Set(i, Table[i].x - 105, Table[i].y - 134);
+    for (const MovedPoint& m : FromLayout)
+        d.Set(m.entry, Layout::Table[m.fromLayout].x + m.dx, Layout::Table[m.fromLayout].y + m.dy);
+    Elevation::MoveBy(-105, -134);
+    const auto& facade = Elevation::Table;
     Lerp(d, CPlus, E, C, 1.7);
     Lerp(d, BPlus, A, B, 2.1);
     const double k = Table[Eight].y, h = Table[O].y;
@@ -490,23 +517,28 @@ void ComputeElement() {
     const double kEC = d.Slope(E, C);
     d.Set(EOnBase, Meet(n, Slope(n, d.Stored(E)), {0, k}, 0));
     d.Set(COnBase, Meet(n, Slope(n, d.Stored(C)), {0, k}, 0));
-    d.Set(K1, Table[EOnBase].x + Table[OpeningBottomLeft].x - Table[FacadeE].x, k);
-    d.Set(K2, Table[EOnBase].x + Table[TriangleApex].x - Table[FacadeE].x, k);
-    d.Set(K3, Table[EOnBase].x + Table[TriangleRight].x - Table[FacadeE].x, k);
-    for (int i = 0; i < 3; ++i) d.Set(OnEC1 + i, Meet(n, Slope(n, d.Stored(K1 + i)), d.Stored(E), kEC));
+    d.Set(K1, Table[EOnBase].x + facade[OpeningBottomLeft].x - facade[FacadeE].x, k);
+    d.Set(K2, Table[EOnBase].x + facade[TriangleApex].x - facade[FacadeE].x, k);
+    d.Set(K3, Table[EOnBase].x + facade[TriangleRight].x - facade[FacadeE].x, k);
+    // Each width on the base line (its entry) carried from N onto E-C (the
+    // entry it gives).
+    const int widths[][2] = {{K1, OnEC1}, {K2, OnEC2}, {K3, OnEC3}};
+    for (const auto& w : widths) d.Set(w[1], Meet(n, Slope(n, d.Stored(w[0])), d.Stored(E), kEC));
     // The height scale at COnBase, its marks carried to the vertical through C.
-    Table[HeightOnBase].y = k - (Table[FacadeE].y - Table[FacadeH].y);
+    Table[HeightOnBase].y = k - (facade[FacadeE].y - facade[FacadeH].y);
     d.Set(CTop, PointAtX(n, Slope(n, {Table[COnBase].x, Table[HeightOnBase].y}), Table[C].x));
-    const int heights[] = {OpeningBottomLeft, OpeningTopLeft, TriangleLeft, TriangleApex};
-    for (int i = 0; i < 4; ++i) {
-        const Pt mark = {Table[COnBase].x, Table[heights[i]].y};
-        d.Set(C4 + i, PointAtX(n, Slope(n, mark), Table[C].x));
+    // Each height of the facade (its entry there) and the mark it gives.
+    const int heights[][2] = {{OpeningBottomLeft, C4}, {OpeningTopLeft, C5}, {TriangleLeft, C6}, {TriangleApex, C7}};
+    for (const auto& e : heights) {
+        const Pt mark = {Table[COnBase].x, facade[e[0]].y};
+        d.Set(e[1], PointAtX(n, Slope(n, mark), Table[C].x));
     }
     // The wall's top edges.
     d.Set(ETop, Toward(f, CTop, Table[E].x));
     d.Set(Far, Toward(f, CTop, Table[C].x + 100));
     d.Set(ATop, Toward(l, ETop, Table[A].x));
-    for (int i = 0; i < 3; ++i) d.Set(T1 + i, Toward(f, CTop, Table[OnEC1 + i].x));
+    for (const auto& e : {std::pair{OnEC1, T1}, std::pair{OnEC2, T2}, std::pair{OnEC3, T3}})
+        d.Set(e.second, Toward(f, CTop, Table[e.first].x));
     // The heights along the wall face: lines to F through C4 to C7.
     const int ends[][3] = {{C4, E4, R4}, {C5, E5, R5}, {C6, E6, R6}, {C7, E7, R7}};
     for (const auto& e : ends) {
@@ -537,9 +569,11 @@ void ComputeElement() {
     d.Set(Back10, Meet(d.Stored(TriApex), kApex, d.Stored(BackApex), d.Slope(Back3, BackApex)));
 }
 
+Pt OnH(int i) { return PlumbAt(i, O); }
 Pt OnK(int i) { return PlumbAt(i, Eight); }
 Pt ScaleTop() { return PlumbAt(COnBase, HeightOnBase); }
-Pt ScaleMark(int i) { return PlumbAt(COnBase, i); }
+// The mark on the height scale at the height of the facade's entry i.
+Pt ScaleMark(int i) { return {Table[COnBase].x, Elevation::Table[i].y}; }
 // The end of a line at the height of entry `level`, 35 beyond C+.
 View::Offset LineEnd(int level) { return View::Offset(PlumbAt(CPlus, level), 35, 0); }
 
@@ -589,8 +623,8 @@ void ElementGiven() {
     ComputeElement();
     ClearScreen();
     HorizonAndBaseLines();
-    BaseOutline();
-    Facade();
+    d.Path(ThickPen(DarkBlue), {E, C, B, A, E});
+    Elevation::Facade();
     Select(ThinPen(DarkBlue));
     d.Line(C, CPlus);
     d.Line(B, BPlus);
@@ -598,13 +632,13 @@ void ElementGiven() {
     d.Line(d.Stored(B), OnH(VanishL));
     d.Dots({OnH(VanishL), OnH(N)}, R);
     ElementLabels(true, -20);
-    d.Labels(N15, {{PlumbAt(OpeningBottomLeft, FacadeE), -2, 4, "1"},
-                   {PlumbAt(TriangleApex, FacadeE), -2, 4, "2"},
-                   {PlumbAt(OpeningBottomRight, FacadeE), -2, 4, "3"},
-                   {PlumbAt(FacadeE, OpeningBottomLeft), 6, -17, "4"},
-                   {PlumbAt(FacadeE, OpeningTopLeft), 6, -17, "5"},
-                   {PlumbAt(FacadeE, TriangleLeft), 6, -17, "6"},
-                   {PlumbAt(FacadeE, TriangleApex), 6, -17, "7"}});
+    Elevation::d.Labels(N15, {{Elevation::PlumbAt(OpeningBottomLeft, FacadeE), -2, 4, "1"},
+                              {Elevation::PlumbAt(TriangleApex, FacadeE), -2, 4, "2"},
+                              {Elevation::PlumbAt(OpeningBottomRight, FacadeE), -2, 4, "3"},
+                              {Elevation::PlumbAt(FacadeE, OpeningBottomLeft), 6, -17, "4"},
+                              {Elevation::PlumbAt(FacadeE, OpeningTopLeft), 6, -17, "5"},
+                              {Elevation::PlumbAt(FacadeE, TriangleLeft), 6, -17, "6"},
+                              {Elevation::PlumbAt(FacadeE, TriangleApex), 6, -17, "7"}});
     Text15_28Page3();
 }
 
@@ -658,13 +692,14 @@ void HeightsOnCorner() {
 // The construction left of the facade painted over: the facade and the
 // page stay.
 void WipeLeftPart() {
-    d.WhiteBoxToBottomEdge(View::Offset(LeftEdgeAt(d.Stored(FacadeH)), 0, -23), View::Offset(FacadeE, -8, 0));
+    Elevation::d.WhiteBoxToBottomEdge(View::Offset(LeftEdgeAt(Elevation::d.Stored(FacadeH)), 0, -23),
+                                      View::Offset(FacadeE, -8, 0));
 }
 
 void LeftPartRedrawn() {
     WipeLeftPart();
     HorizonAndBaseLines();
-    BaseOutline();
+    d.Path(ThickPen(DarkBlue), {E, C, B, A, E});
     d.Line(C, CTop);
     Select(ThinPen(DarkBlue));
     d.Line(C, CPlus);
@@ -762,9 +797,9 @@ void FinishedWall() {
     d.Line(Back2, Back6);
     WallOutline();
     Select(ColorBrush(White));
-    d.Polygon({FacadeE, FacadeC, FacadeTop, FacadeH});
-    d.Polygon({OpeningBottomLeft, OpeningBottomRight, OpeningTopRight, OpeningTopLeft});
-    d.Polygon({TriangleLeft, TriangleRight, TriangleApex});
+    Elevation::d.Polygon({FacadeE, FacadeC, FacadeTop, FacadeH});
+    Elevation::d.Polygon({OpeningBottomLeft, OpeningBottomRight, OpeningTopRight, OpeningTopLeft});
+    Elevation::d.Polygon({TriangleLeft, TriangleRight, TriangleApex});
     Select(ThickPen(Black));
     d.Line(LeftEdgeAt(d.Stored(O)), OnH(A));
     d.Line(View::Offset(OnH(C), 0, 0), LineEnd(O));
@@ -774,6 +809,11 @@ void FinishedWall() {
     d.Labels(I16, {{OnH(VanishL), -5, -22, "L"}, {d.Stored(CPlus), -80, 23, "к  точке  F"}});
     HLabels();
 }
+
+}  // namespace Element
+
+using namespace Layout;
+using namespace Element;
 
 // clang-format off
 const StepRoutine Steps[] = {
@@ -788,6 +828,8 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-const Drawing& ill15_28::Points() { return d; }
+const Drawing& ill15_28::layout::Points() { return Layout::d; }
+const Drawing& ill15_28::facade::Points() { return Elevation::d; }
+const Drawing& ill15_28::element::Points() { return Element::d; }
 
 void Illustration15_28() { RunStep(Steps); }

@@ -7,7 +7,7 @@
 // (SymmetricSquare to SymmetricEllipse), then for a square shifted to the
 // right, its half circle above the back side GH (ShiftedFrontSide to
 // ShiftedEllipse).  The points of each square are computed at its first
-// step, into the file's own table.
+// step, into the square's own table.
 #include "chapters/ch15/ch15_29.h"
 
 #include <array>
@@ -15,60 +15,40 @@
 
 namespace {
 
-// The construction's points in design units; each is drawn at its whole
-// device pixel, its marks and labels about that pixel.
-// Room for the points of the largest of its constructions.
-constexpr int PointCount = 100;
-PointTable<PointCount> Table;
-const View d(DesignUnitsOnPixels, Table, Projection::Plan);
-// The point plumb under or over entry i at the height of entry j.
-Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
-
 constexpr double MarkR = 2.5;
 
-// The file's points.  The symmetric square: P; Ref, the x of D and the
-// level of the front side; A; Corner, N below AE (its x is E's, its y T's);
-// C, B, the centre O; the ellipse's points 4 and 3 on the horizontal
-// through O; the half circle's point 5 at 45 degrees and its mirror, and
-// the ellipse's points they give on the diagonals; for the directions 6
-// and 7 the point on TN (AE for the mirror), the half circle's point, the
-// ray's end on BC, the ellipse's points behind and before the centre and
-// their mirrors; EllipseCentreLevel only a y.  The shifted square: K, M, H,
-// G, its centre; the pieces of lines kept when their neighbours are
-// erased; the ray through the centre on KM and on GH (the half circle's
-// centre), the ellipse's points on the horizontal through the centre,
-// TopLevel only a y (the half rectangle's top); for the directions 1-3 the
-// point on the top side (2 and 3), the half circle's point, the foot on KM
-// of the ray through the top point, the lines across the centre, the foot
-// on KM of the ray through the half circle's point, the ellipse's points
-// and their mirrors.
-// clang-format off
-enum : int {
-    P, Ref, A, Corner, C, B, O, Point4, Point3, Circle5, Circle5Mirror,
-    Diagonal1By5, Diagonal2By5, Diagonal1By5Mirror, Diagonal2By5Mirror,
-    OnTN6, Circle6, Back6, Behind6, Before6, Back6Mirror, OnAE6Mirror, Behind6Mirror, Before6Mirror,
-    OnTN7 = 25, Circle7, Back7, Behind7, Before7, Behind7Mirror, Before7Mirror, EllipseCentreLevel,
-    ADPiece, DAPiece, DKPiece, PMPiece, PCentrePiece,
-    K = 40, M, H, G, Centre, CentreRayOnKM, CentreRayOnGH, CentreOnKG, CentreOnMH, TopLevel = 50,
-    Arc1, ArcFoot1, Behind1, Before1, Behind1Mirror, Before1Mirror,
-    Top2, Arc2, Foot2, Cross2Front, Cross2Back, ArcFoot2, Behind2, Before2, Behind2Mirror, Before2Mirror,
-    Top3, Arc3, Foot3, Cross3Front, Cross3Back, ArcFoot3, Behind3, Before3, Behind3Mirror, Before3Mirror,
-};
-// clang-format on
-
-// A point of the table set to the meeting of two lines, each a point and a
-// slope, plus a design offset.
-void MeetPlus(int into, Pt a, double ka, Pt b, double kb, double dx = 0, double dy = 0) {
+// A point of a scene's table set to the meeting of two lines, each a point
+// and a slope, plus a design offset.
+void MeetPlus(const View& d, int into, Pt a, double ka, Pt b, double kb, double dx = 0, double dy = 0) {
     const Pt m = Meet(a, ka, b, kb);
     d.Set(into, m.x + dx, m.y + dy);
 }
 Pt Level(double y) { return {0, y}; }
 
-// ---------------------------------------------- the symmetric square
 // The scale of both squares; the radius of the symmetric square's circle
 // and the semi-axes of its ellipse; the radius of the shifted square's
 // circle (design units).
 double Scale, Radius, EllipseSemiX, EllipseSemiY, ShiftedRadius;
+
+// A point half a unit to the right: where the half circles' boxes and
+// their half-rectangles stand.
+View::Offset Half(Pt p) { return View::Offset(p, 0.5, 0); }
+
+void UseBlue() {
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
+}
+
+// ---------------------------------------------- the symmetric square
+namespace Symmetric {
+using namespace ill15_31::symmetric;  // its points (chapters/ch15/ch15_29.h)
+
+// The scene's points in design units; each is drawn at its whole device
+// pixel, its marks and labels about that pixel.
+PointTable<PointCount> Table;
+const View d(DesignUnitsOnPixels, Table, Projection::Plan);
+// The point plumb under or over entry i at the height of entry j.
+Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 
 // The entries of a further direction of the symmetric square: its point on
 // TN, the half circle's point, the ray's end on BC and the ellipse's points
@@ -89,10 +69,10 @@ void ComputeSymmetric() {
     const Pt p = d.Stored(P), dPt = {Table[Ref].x, Table[P].y}, a = d.Stored(A), e = {Table[Corner].x, Table[A].y};
     const double kAD = (Table[P].y - Table[A].y) / (Table[Ref].x - Table[A].x),
                  kEP = (Table[P].y - Table[A].y) / (Table[P].x - e.x);
-    MeetPlus(C, dPt, kAD, p, kEP);
+    MeetPlus(d, C, dPt, kAD, p, kEP);
     d.Set(B, 2 * Table[P].x - Table[C].x, Table[C].y);
-    MeetPlus(O, a, kAD, e, -kAD, 0.5);
-    MeetPlus(Point4, p, kEP, Level(Table[O].y), 0);
+    MeetPlus(d, O, a, kAD, e, -kAD, 0.5);
+    MeetPlus(d, Point4, p, kEP, Level(Table[O].y), 0);
     d.Set(Point3, 2 * Table[O].x - Table[Point4].x, Table[Point4].y);
     // The half circle's centre "2" on AE, and the points at 45 degrees.
     const Pt two = {Table[P].x, Table[A].y}, mid = {Table[P].x, Table[O].y};
@@ -102,10 +82,10 @@ void ComputeSymmetric() {
     d.Set(Circle5Mirror, 2 * Table[P].x - Table[Circle5].x, Table[Circle5].y);
     const double kRay5 = (Table[P].y - Table[A].y) / (Table[P].x - Table[Circle5].x),
                  kRay5Mirror = (Table[P].y - Table[A].y) / (Table[P].x - Table[Circle5Mirror].x);
-    MeetPlus(Diagonal1By5, p, kRay5, mid, -kAD, 0.5, 0.5);
-    MeetPlus(Diagonal2By5, p, kRay5, mid, kAD, 0.5, 0.5);
-    MeetPlus(Diagonal1By5Mirror, p, kRay5Mirror, mid, -kAD, 0.5, 0.5);
-    MeetPlus(Diagonal2By5Mirror, p, kRay5Mirror, mid, kAD, 0.5, 0.5);
+    MeetPlus(d, Diagonal1By5, p, kRay5, mid, -kAD, 0.5, 0.5);
+    MeetPlus(d, Diagonal2By5, p, kRay5, mid, kAD, 0.5, 0.5);
+    MeetPlus(d, Diagonal1By5Mirror, p, kRay5Mirror, mid, -kAD, 0.5, 0.5);
+    MeetPlus(d, Diagonal2By5Mirror, p, kRay5Mirror, mid, kAD, 0.5, 0.5);
     // A further direction through a point of TN, and one through TN
     // produced beyond T.
     const auto further = [&](const FurtherDirection& e, double x, double behindDy) {
@@ -113,10 +93,10 @@ void ComputeSymmetric() {
         d.Set(onTN, x, Table[Corner].y);
         const Crossings towardTN = PointsAlong(two, Slope(two, d.Stored(onTN)), r);
         d.Set(onCircle, towardTN.a.x + 0.5, towardTN.a.y);
-        MeetPlus(back, p, (Table[A].y - Table[P].y) / (Table[onTN].x - Table[P].x), Level(Table[C].y), 0);
+        MeetPlus(d, back, p, (Table[A].y - Table[P].y) / (Table[onTN].x - Table[P].x), Level(Table[C].y), 0);
         const double kFoot = (Table[P].y - Table[A].y) / (Table[P].x - Table[onCircle].x);
-        MeetPlus(behind, p, kFoot, mid, Slope(mid, d.Stored(back)), 0.5, behindDy);
-        MeetPlus(before, p, kFoot, mid, Slope(mid, {Table[onTN].x, Table[A].y}), 0.5, 0.5);
+        MeetPlus(d, behind, p, kFoot, mid, Slope(mid, d.Stored(back)), 0.5, behindDy);
+        MeetPlus(d, before, p, kFoot, mid, Slope(mid, {Table[onTN].x, Table[A].y}), 0.5, 0.5);
     };
     further({OnTN6, Circle6, Back6, Behind6, Before6}, Table[A].x + 45 * s, 0.25);
     d.Set(Back6Mirror, 2 * Table[P].x - Table[Back6].x, Table[Back6].y);
@@ -145,33 +125,40 @@ Pt One() { return PlumbAt(O, C); }
 Pt HalfCentre() { return PlumbAt(P, A); }
 Pt Middle() { return PlumbAt(P, O); }
 Pt OnAE(int i) { return PlumbAt(i, A); }
-// A point half a unit to the right: where the half circles' boxes and
-// their half-rectangles stand.
-View::Offset Half(Pt p) { return View::Offset(p, 0.5, 0); }
-
-void UseBlue() {
-    Select(ThinPen(DarkBlue));
-    Select(ColorBrush(White));
-}
+}  // namespace Symmetric
 
 // ------------------------------------------------- the shifted square
+namespace Shifted {
+using namespace ill15_31::shifted;  // its points (chapters/ch15/ch15_29.h)
+
+// The scene's points in design units, drawn as the symmetric square's are.
+PointTable<PointCount> Table;
+const View d(DesignUnitsOnPixels, Table, Projection::Plan);
+// The point plumb under or over entry i at the height of entry j.
+Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
+
 void ComputeShifted() {
+    // P, D's x and the front side's level, and A, as the symmetric square
+    // placed them.
+    Table[P] = Symmetric::Table[Symmetric::P];
+    Table[Ref] = Symmetric::Table[Symmetric::Ref];
+    Table[A] = Symmetric::Table[Symmetric::A];
     const double s = Scale;
     const Pt p = d.Stored(P), dPt = {Table[Ref].x, Table[P].y};
     d.Set(K, Table[Ref].x - 160 * s, Table[Ref].y - 10 * s);
     d.Set(M, Table[K].x + 270 * s, Table[K].y);
     const double kKD = (Table[P].y - Table[K].y) / (Table[Ref].x - Table[K].x),
                  kMP = (Table[P].y - Table[M].y) / (Table[P].x - Table[M].x);
-    MeetPlus(H, dPt, kKD, p, kMP);
+    MeetPlus(d, H, dPt, kKD, p, kMP);
     const double kKP = (Table[P].y - Table[K].y) / (Table[P].x - Table[K].x);
-    MeetPlus(G, p, kKP, Level(Table[H].y), 0);
-    MeetPlus(Centre, dPt, kKD, d.Stored(M), d.Slope(G, M));
+    MeetPlus(d, G, p, kKP, Level(Table[H].y), 0);
+    MeetPlus(d, Centre, dPt, kKD, d.Stored(M), d.Slope(G, M));
     const Pt centre = d.Stored(Centre);
     const double kc = (Table[P].y - centre.y) / (Table[P].x - centre.x);
-    MeetPlus(CentreRayOnKM, p, kc, Level(Table[K].y), 0);
-    MeetPlus(CentreRayOnGH, p, kc, Level(Table[H].y), 0);
-    MeetPlus(CentreOnKG, p, kKP, Level(centre.y), 0);
-    MeetPlus(CentreOnMH, p, kMP, Level(centre.y), 0);
+    MeetPlus(d, CentreRayOnKM, p, kc, Level(Table[K].y), 0);
+    MeetPlus(d, CentreRayOnGH, p, kc, Level(Table[H].y), 0);
+    MeetPlus(d, CentreOnKG, p, kKP, Level(centre.y), 0);
+    MeetPlus(d, CentreOnMH, p, kMP, Level(centre.y), 0);
     ShiftedRadius = (Table[H].x - Table[G].x) / 2;
     const double r = ShiftedRadius;
     Table[TopLevel].y = Table[CentreRayOnGH].y - r;
@@ -188,43 +175,43 @@ void ComputeShifted() {
         arcCentre, (Table[CentreRayOnGH].y - Table[TopLevel].y) / (Table[CentreRayOnGH].x - Table[H].x), r);
     d.Set(Arc1, arc1Crossings.b);
     const double ray1 = (Table[P].y - Table[H].y) / (Table[P].x - Table[Arc1].x);
-    MeetPlus(ArcFoot1, p, ray1, Level(Table[K].y), 0);
-    MeetPlus(Behind1, p, ray1, centre, kKH);
-    MeetPlus(Before1, p, ray1, centre, kMG);
-    MeetPlus(Behind1Mirror, centre, kMG, Level(Table[Behind1].y), 0);
-    MeetPlus(Before1Mirror, centre, kKH, Level(Table[Before1].y), 0);
+    MeetPlus(d, ArcFoot1, p, ray1, Level(Table[K].y), 0);
+    MeetPlus(d, Behind1, p, ray1, centre, kKH);
+    MeetPlus(d, Before1, p, ray1, centre, kMG);
+    MeetPlus(d, Behind1Mirror, centre, kMG, Level(Table[Behind1].y), 0);
+    MeetPlus(d, Before1Mirror, centre, kKH, Level(Table[Before1].y), 0);
     // A direction through the top side at 0.55 r from the axis.
     d.Set(Top2, Table[CentreRayOnGH].x + 0.55 * r, Table[TopLevel].y);
     const Crossings arc2Crossings = PointsAlong(arcCentre, d.Slope(CentreRayOnGH, Top2), r);
     d.Set(Arc2, arc2Crossings.b);
-    MeetPlus(Foot2, p, (Table[P].y - Table[H].y) / (Table[P].x - Table[Top2].x), Level(Table[K].y), 0);
+    MeetPlus(d, Foot2, p, (Table[P].y - Table[H].y) / (Table[P].x - Table[Top2].x), Level(Table[K].y), 0);
     const Pt top2Foot = {Table[Top2].x, Table[H].y};
     const double ka = (centre.y - Table[H].y) / (centre.x - Table[Top2].x);
-    MeetPlus(Cross2Front, top2Foot, ka, Level(Table[K].y), 0);
+    MeetPlus(d, Cross2Front, top2Foot, ka, Level(Table[K].y), 0);
     const double kb = (centre.y - Table[Foot2].y) / (centre.x - Table[Foot2].x);
-    MeetPlus(Cross2Back, d.Stored(Foot2), kb, Level(Table[H].y), 0);
+    MeetPlus(d, Cross2Back, d.Stored(Foot2), kb, Level(Table[H].y), 0);
     const double ray2 = (Table[P].y - Table[H].y) / (Table[P].x - Table[Arc2].x);
-    MeetPlus(ArcFoot2, p, ray2, Level(Table[K].y), 0);
-    MeetPlus(Behind2, p, ray2, centre, ka);
-    MeetPlus(Before2, p, ray2, centre, kb);
-    MeetPlus(Behind2Mirror, centre, kb, Level(Table[Behind2].y), 0);
-    MeetPlus(Before2Mirror, centre, ka, Level(Table[Before2].y), 0);
+    MeetPlus(d, ArcFoot2, p, ray2, Level(Table[K].y), 0);
+    MeetPlus(d, Behind2, p, ray2, centre, ka);
+    MeetPlus(d, Before2, p, ray2, centre, kb);
+    MeetPlus(d, Behind2Mirror, centre, kb, Level(Table[Behind2].y), 0);
+    MeetPlus(d, Before2Mirror, centre, ka, Level(Table[Before2].y), 0);
     // A direction through the top side produced, at 1.55 r.
     d.Set(Top3, Table[CentreRayOnGH].x + 1.55 * r, Table[TopLevel].y);
     const Crossings arc3Crossings = PointsAlong(arcCentre, d.Slope(CentreRayOnGH, Top3), r);
     d.Set(Arc3, arc3Crossings.b);
-    MeetPlus(Foot3, p, (Table[P].y - Table[H].y) / (Table[P].x - Table[Top3].x), Level(Table[K].y), 0);
+    MeetPlus(d, Foot3, p, (Table[P].y - Table[H].y) / (Table[P].x - Table[Top3].x), Level(Table[K].y), 0);
     const Pt top3Foot = {Table[Top3].x, Table[H].y};
     const double kd = (centre.y - Table[H].y) / (centre.x - Table[Top3].x);
     d.Set(Cross3Front, 2.3 * centre.x - 1.3 * top3Foot.x, 2.3 * centre.y - 1.3 * top3Foot.y);
     const double ke = (centre.y - Table[Foot3].y) / (centre.x - Table[Foot3].x);
     d.Set(Cross3Back, 1.45 * centre.x - 0.45 * Table[Foot3].x, 1.45 * centre.y - 0.45 * Table[Foot3].y);
     const double ray3 = (Table[P].y - Table[H].y) / (Table[P].x - Table[Arc3].x);
-    MeetPlus(ArcFoot3, p, ray3, Level(Table[K].y), 0);
-    MeetPlus(Behind3, p, ray3, centre, kd);
-    MeetPlus(Before3, p, ray3, centre, ke);
-    MeetPlus(Behind3Mirror, centre, ke, Level(Table[Behind3].y), 0);
-    MeetPlus(Before3Mirror, centre, kd, Level(Table[Before3].y), 0);
+    MeetPlus(d, ArcFoot3, p, ray3, Level(Table[K].y), 0);
+    MeetPlus(d, Behind3, p, ray3, centre, kd);
+    MeetPlus(d, Before3, p, ray3, centre, ke);
+    MeetPlus(d, Behind3Mirror, centre, ke, Level(Table[Behind3].y), 0);
+    MeetPlus(d, Before3Mirror, centre, kd, Level(Table[Before3].y), 0);
 }
 
 // The four quarters of the ellipse of the shifted square, each from a
@@ -264,6 +251,9 @@ std::array<EllipseQuarter, 4> EllipseQuarters() {
     return quarters;
 }
 
+Pt PointP() { return d.Stored(P); }
+Pt PointD() { return PlumbAt(Ref, P); }
+Pt PointA() { return d.Stored(A); }
 Pt PointK() { return d.Stored(K); }
 Pt PointM() { return d.Stored(M); }
 Pt PointH() { return d.Stored(H); }
@@ -292,9 +282,10 @@ void EraseDot(Pt p) {
     Select(ColorBrush(White));
     d.Dot(p, MarkR);
 }
-
+}  // namespace Shifted
 
 // ------------------------------------------------------------- the steps
+namespace Symmetric {
 void SymmetricSquare() {
     SetCaption("    15.31  Горизонтальная  окружность");
     ComputeSymmetric();
@@ -467,7 +458,10 @@ void SymmetricEllipse() {
            MarkR);
 }
 
+}  // namespace Symmetric
+
 // The shifted square.
+namespace Shifted {
 void ShiftedFrontSide() {
     ComputeShifted();
     d.Line(ThickPen(Teal), PointK(), PlumbAt(M, K));
@@ -695,6 +689,11 @@ void ShiftedEllipse() {
            MarkR);
 }
 
+}  // namespace Shifted
+
+using namespace Symmetric;
+using namespace Shifted;
+
 // clang-format off
 const StepRoutine Steps[] = {
     SymmetricSquare, DistancePointD, CentreO, TouchPoints1And2, Points3And4, HalfCircleOnAE, HalfCirclePoint5,
@@ -710,6 +709,7 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-const Drawing& ill15_31::Points() { return d; }
+const Drawing& ill15_31::symmetric::Points() { return Symmetric::d; }
+const Drawing& ill15_31::shifted::Points() { return Shifted::d; }
 
 void Illustration15_31() { RunStep(Steps); }

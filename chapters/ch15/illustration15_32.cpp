@@ -70,7 +70,7 @@ const View d(DesignUnitsOnPixels, Table, Projection::Plan);
 // The point plumb under or over entry i at the height of entry j.
 Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 }  // namespace Case6
-// Case 8 (its enum in the chapter's header): DU holds D's x and U's y; the
+// Case 8 (its enum in the chapter's header): D and U; the
 // segment AB, E, F and C; the points of n (only a y, at F's x): the rays
 // NRay0-NRay5, the plane's corners, the line to NLineEnd through
 // NLineMark; the first base line's height (only a y), the trace T on it
@@ -586,18 +586,24 @@ constexpr double Base1 = 515, Base2 = 545;
 void ComputeCase8() {
     using namespace Case8;
     d.Set(P, 240, 320);
-    Table[DU].x = Table[P].x - 150;
-    Table[DU].y = Table[P].y - 160;
+    d.Set(D, Table[P].x - 150, Table[P].y);
+    d.Set(U, Table[P].x, Table[P].y - 160);
     d.Set(A, Table[P].x + 120, Table[P].y + 140);
     d.Set(B, Table[A].x - 70, Table[A].y - 50);
     const double abSlope = d.Slope(A, B);
     MeetLevel(d, E, A, abSlope, Table[P].y);
-    const double ueSlope = (Table[E].y - Table[DU].y) / (Table[E].x - Table[P].x);
-    const Pt vanishingF = IntersectLines({Table[P].x, Table[DU].y}, -1 / ueSlope, {0, Table[P].y}, 0);
+    const double ueSlope = (Table[E].y - Table[U].y) / (Table[E].x - Table[P].x);
+    const Pt vanishingF = IntersectLines(d.Stored(U), -1 / ueSlope, {0, Table[P].y}, 0);
     d.Set(F, vanishingF.x, vanishingF.y);
     d.Set(C, 0.4 * Table[A].x + 0.6 * Table[F].x, 0.4 * Table[A].y + 0.6 * Table[F].y);
-    const double n[] = {40, 80, 120, -40, -80, -120, 135, -145, 100};
-    for (int i = 0; i < 9; ++i) d.Set(NRay0 + i, Table[F].x, Table[P].y + n[i]);
+    // The points of n: each at F's x, its height from the horizon.
+    struct OnN {
+        int entry;
+        double dy;
+    };
+    const OnN pointsOnN[] = {{NRay0, 40},   {NRay1, 80},      {NRay2, 120},         {NRay3, -40}, {NRay4, -80},
+                             {NRay5, -120}, {NPlaneTop, 135}, {NPlaneBottom, -145}, {NLine, 100}};
+    for (const OnN& e : pointsOnN) d.Set(e.entry, Table[F].x, Table[P].y + e.dy);
     d.Set(NLineMark, 0.7 * Table[F].x + 0.3 * Table[A].x, 0.7 * Table[NRay4].y + 0.3 * Table[A].y);
     d.Set(NLineEnd, 1.1 * Table[NLineMark].x - 0.1 * Table[F].x, 1.1 * Table[NLineMark].y - 0.1 * Table[NLine].y);
     Table[Base1Level].y = Base1;
@@ -609,14 +615,8 @@ void ComputeCase8() {
 
 // Lines of this case end at design x 600.
 void ShortLine(double y) { Case8::d.Line(ThinPen(Black), Pt{0, y}, Pt{600, y}); }
-Pt Case8D() {
-    using namespace Case8;
-    return PlumbAt(DU, P);
-}
-Pt Case8U() {
-    using namespace Case8;
-    return PlumbAt(P, DU);
-}
+Pt Case8D() { return Case8::d.Stored(Case8::D); }
+Pt Case8U() { return Case8::d.Stored(Case8::U); }
 Pt OnN8(int i) {
     using namespace Case8;
     return PlumbAt(F, i);
@@ -702,10 +702,10 @@ void Case8Plane() {
     Select(ColorBrush(White));
     d.Line(Case8U(), d.Stored(F));
     d.Line(C, F);
-    for (int i = NRay0; i <= NRay5; ++i) d.Line(d.Stored(A), OnN8(i));
+    for (int i : {NRay0, NRay1, NRay2, NRay3, NRay4, NRay5}) d.Line(d.Stored(A), OnN8(i));
     d.Line(OnN8(NLine), d.Stored(NLineEnd));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Case8D(), Case8U(), d.Stored(A), d.Stored(C), d.Stored(F)}, R);
-    for (int i = NRay0; i <= NRay5; ++i) d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnN8(i)}, R);
+    for (int i : {NRay0, NRay1, NRay2, NRay3, NRay4, NRay5}) d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnN8(i)}, R);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(A), OnN8(NLine), d.Stored(NLineMark)}, R);
     d.Labels(18, Times, Italic, {{d.Stored(C), 2, -1, "C"}, {OnN8(NPlaneBottom), -48, 30, "AB"}});
     d.Labels(Sign18, {{OnN8(NPlaneBottom), -80, 30, "S ^"}});

@@ -30,7 +30,7 @@ constexpr double R = 2.5;  // the radius of every point mark
 namespace Problem1 {
 // clang-format off
 enum : int {
-    O = 0, XEnd, YEnd, FieldTopLeft, FieldBottomRight, ZEnd,   // the origin, the axis's ends, the field, the Z axis's end
+    O, XEnd, YEnd, FieldTopLeft, FieldBottomRight, ZEnd,   // the origin, the axis's ends, the field, the Z axis's end
     A2, A1, B2, B1, S2, S1, P2, P1,   // A2, A1, B2, B1, S2, S1, P2, P1
     SImage1, PImage1, BaseLeft, P,   // S'1, P'1 (the principal vertical's foot on k), k's left end, P on the horizon
     Plan1, Plan2, Plan3, Plan4, Picture1, Picture2, Picture3, Picture4, HeightTopA, HeightTopB,   // the plan points 1-4 on the plan trace k, the picture points 1-4, the tops of the true heights
@@ -49,7 +49,7 @@ Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 namespace Problem2 {
 // clang-format off
 enum : int {
-    P = 0, D, A, B, A1, B1, T, T1, E, F,   // P, D, A, B, A1, B1, T, T1, E and F (E1, F1 below them on h)
+    P, D, A, B, A1, B1, T, T1, E, F,   // P, D, A, B, A1, B1, T, T1, E and F (E1, F1 below them on h)
     M, SBar, SDoubleBar, Point1, ArrowTip,   // M, S bar, S double bar, the point 1, the arrow's tip on the arc D S bar
     MCorner1, MCorner2, MCorner3, PCorner1, PCorner2, PCorner3, ArcStart, ArcEnd, C, C1, PointCount   // the corner marks at M and at P, the ends of the 60-degree arc, C, C1
 };
@@ -63,13 +63,7 @@ Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 // Problem 3: the principal distance for which the angle ABC is right: S
 // double bar on the half circle over EF about O.
 namespace Problem3 {
-// clang-format off
-enum : int {
-    P = 0, D, A, B, C, A1, B1, C1, E, F,   // P, D, A, B, C, A1, B1, C1, E, F (E1, F1 below them on h)
-    M, O, SDoubleBar, SBar, BaseLeft,   // M, O, S double bar, S bar, the left end of k
-    MCorner1 = 20, MCorner2, MCorner3, SCorner1, SCorner2, SCorner3, PCorner1, PCorner2, PCorner3, PointCount   // the corner marks at M, at S double bar and at P
-};
-// clang-format on
+using namespace ill15_33::problem3;  // its points (chapters/ch15/ch15_32.h)
 PointTable<PointCount> Table;
 const View d(DesignUnitsOnPixels, Table, Projection::Plan);
 // The point plumb under or over entry i at the height of entry j.
@@ -80,13 +74,7 @@ Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 // square: its sides vanish in 1 and 2, its diagonal BG in 3; S bar on the
 // half circle over 1-2 about O.
 namespace Problem4 {
-// clang-format off
-enum : int {
-    HorizonMark = 0, A = 2, B, C, G,   // the base point (its y is h), A, B, C, G
-    Point1 = 10, Point2, O, Point3, D, SBar,   // 1, 2, O, 3, D, S bar
-    FirstArcOn1, FirstArcOn3, SecondArcAcross, SecondArcOn3, PointCount   // the ends of the two 45-degree arcs: the first on S bar 1 and S bar 3, the second across S bar 1 and on S bar 3
-};
-// clang-format on
+using namespace ill15_33::problem4;  // its points (chapters/ch15/ch15_32.h)
 PointTable<PointCount> Table;
 const View d(DesignUnitsOnPixels, Table, Projection::Plan);
 // The point plumb under or over entry i at the height of entry j.
@@ -511,9 +499,9 @@ void Problem2SideAC() {
 }
 
 // ============================ problem 3: the principal distance of a right angle
-// Entries: 0 P, 1 D, 2-4 A, B, C, 5-7 A1, B1, C1; 8 E, 9 F (E1, F1 below
-// them on h); 10 M, 11 O, 12 S̿, 13 S̄; 14 the left end of the base line k;
-// 20-22, 23-25 and 26-28 the corner marks at M, at S̿ and at P.
+// Its points (ill15_33::problem3): P, D, A, B, C, A1, B1, C1; E, F (E1, F1
+// below them on h); M, O, S̿, S̄; the left end of the base line k; the
+// corner marks at M, at S̿ and at P.
 double HalfCircleRadius3, Distance3;
 
 void ComputeProblem3() {
@@ -663,9 +651,9 @@ void Problem3DistancePointD() {
 }
 
 // ========================== problem 4: the principal point from a square
-// Entries: 0 the base point (its y is h); 2-5 A, B, C, G; 10, 11 the points
-// 1 and 2; 12 O, 5 above h; 13 the point 3; 14 D; 15 S̄; 16-19 the ends of
-// the two 45-degree arcs.
+// Its points (ill15_33::problem4): the base point (its y is h); A, B, C,
+// G; the points 1 and 2; O, 5 above h; the point 3; D; S̄; the ends of the
+// two 45-degree arcs.
 double HalfCircleRadius4;
 constexpr double FirstArcR = 50, SecondArcR = 40;
 
