@@ -27,7 +27,12 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 
 // Points of the construction, kept from step to step.
 double Axis, SlopeHPlan, SlopeEdgeNewFront, RadiusOfParallel234, RadiusOfParallel1, RadiusOfSphere;
-Pt NewFrontOf[Count], NewPlanOf[Count], X1FootOf[Count], X2FootOf[Count];  // i''1, i'2 and the feet
+// The two new systems: the points on the first new frontal plane (i''1)
+// with their feet on the axis X1, and on the second new horizontal plane
+// (i'2) with their feet on the axis X2.
+NewSystem<Count> System1, System2;
+const View &newFront = System1.view, &footOnX1 = System1.foot;
+const View &newPlan = System2.view, &footOnX2 = System2.foot;
 Pt KFront, KPlan, HPlanEnd, X1Start, X1End, X2Middle, X2Start, X2End, M23, M24, ONewPlan, C1, C2, D1, D2, C1NewFront,
     C2NewFront, D1NewFront, D2NewFront, MidChordCD2, MidChordCD1, ONewFront;
 Pt X1FootO, X2FootO, OPlan, OFront;  // O' and O''
@@ -59,19 +64,9 @@ const TextLine Page3Lines[] = {
     {500, 270, "выбрать  четырьмя  способами."},
 };
 
-void MarksOf(Pen pen, const Pt* points) {
-    Select(pen);
-    for (int i = Point1; i < Count; ++i) Views.Dots({points[i]}, 3);
-}
 void MarksOf(Pen pen, const View& view) {
     Select(pen);
     for (int i = Point1; i < Count; ++i) view.Dots({i}, 3);
-}
-void OutlineOfTriangle234(Pen pen, const Pt* p) {
-    Select(pen);
-    Views.Line(p[Point2], p[Point3]);
-    Views.PathTo(p[Point4]);
-    Views.PathTo(p[Point2]);
 }
 void OutlineOfTriangle234(Pen pen, const View& view) {
     Select(pen);
@@ -90,23 +85,23 @@ void LabelsOfPoints1To4() {
     ReleaseFont();
 }
 // The names of a new view with their view digit.
-void ViewLabels(const Pt* points, const PointLabel* offsets, const char* const* names, const char* digit, bool redraw) {
+void ViewLabels(const View& view, const PointLabel* offsets, const char* const* names, const char* digit, bool redraw) {
     LabelFont(16, Times, Regular);
     for (int i = Point1; i < Count; ++i) {
         const double dx = (redraw && offsets == View2Offsets && i == Point3) ? 6 : offsets[i].dx;
-        Views.Label(points[i], dx, offsets[i].dy, names[i]);
+        Views.Label(view.Stored(i), dx, offsets[i].dy, names[i]);
     }
     ReleaseFont();
     LabelFont(14, Times, Regular);
     for (int i = Point1; i < Count; ++i) {
         const double dx = (redraw && offsets == View2Offsets && i == Point3) ? 6 : offsets[i].dx;
         const double ix = (offsets == View1Offsets && i == Point1) ? 7 : 8;
-        Views.Label(points[i], dx + ix, offsets[i].dy + 8, digit);
+        Views.Label(view.Stored(i), dx + ix, offsets[i].dy + 8, digit);
     }
     ReleaseFont();
 }
-void NewViewLabels1() { ViewLabels(NewFrontOf, View1Offsets, FrontalNames, "1", false); }
-void NewViewLabels2(bool redraw) { ViewLabels(NewPlanOf, View2Offsets, PlanNames, "2", redraw); }
+void NewViewLabels1() { ViewLabels(newFront, View1Offsets, FrontalNames, "1", false); }
+void NewViewLabels2(bool redraw) { ViewLabels(newPlan, View2Offsets, PlanNames, "2", redraw); }
 
 
 void FinalLabels() {
@@ -180,8 +175,8 @@ void FirstNewAxis() {
     X1Start = LineCircleCrossing(HPlanEnd, 180, HPlanEnd, -1 / SlopeHPlan, false);
     X1End = LineCircleCrossing(HPlanEnd, 70, HPlanEnd, -1 / SlopeHPlan, true);
     for (int i = Point1; i < Count; ++i) {
-        X1FootOf[i] = Meet(plan.Stored(i), SlopeHPlan, HPlanEnd, -1 / SlopeHPlan);
-        NewFrontOf[i] = LineCircleCrossing(X1FootOf[i], Axis - P[i].z, plan.Stored(i), SlopeHPlan, true);
+        footOnX1.Set(i, Meet(plan.Stored(i), SlopeHPlan, HPlanEnd, -1 / SlopeHPlan));
+        newFront.Set(i, LineCircleCrossing(footOnX1.Stored(i), Axis - P[i].z, plan.Stored(i), SlopeHPlan, true));
     }
     Views.Line(ThinPen(Black), X1Start, X1End);
     AxisName(Views, X1Start, "1", AxisNames);
@@ -189,28 +184,28 @@ void FirstNewAxis() {
 
 void NewFrontalViews() {
     Views.Line(ThinPen(White), KFront, KPlan);
-    for (int i : {Point1, Point3, Point4}) Views.Line(ThinPen(Green), plan.Stored(i), X1FootOf[i]);
+    for (int i : {Point1, Point3, Point4}) Views.Line(ThinPen(Green), plan.Stored(i), footOnX1.Stored(i));
     Select(ThickPen(Magenta));
     for (int i = Point1; i < Count; ++i) {
         Views.Line(Pt{P[i].x, P[i].z}, Pt{P[i].x, Axis});
-        Views.Line(NewFrontOf[i], X1FootOf[i]);
+        Views.Line(newFront.Stored(i), footOnX1.Stored(i));
     }
-    Views.Line(ThickPen(DarkBlue), NewFrontOf[Point4], NewFrontOf[Point3]);
-    MarksOf(ThinPen(DarkBlue), NewFrontOf);
+    newFront.Line(ThickPen(DarkBlue), Point4, Point3);
+    MarksOf(ThinPen(DarkBlue), newFront);
     MarksOf(ThinPen(DarkBlue), front);
     MarksOf(ThinPen(DarkBlue), plan);
     NewViewLabels1();
 }
 
 void SecondNewAxis() {
-    SlopeEdgeNewFront = Slope(NewFrontOf[Point3], NewFrontOf[Point4]);
-    X2Middle = LineCircleCrossing(NewFrontOf[Point4], 130, NewFrontOf[Point4], -1 / SlopeEdgeNewFront, true);
+    SlopeEdgeNewFront = Slope(newFront.Stored(Point3), newFront.Stored(Point4));
+    X2Middle = LineCircleCrossing(newFront.Stored(Point4), 130, newFront.Stored(Point4), -1 / SlopeEdgeNewFront, true);
     X2Start = LineCircleCrossing(X2Middle, 180, X2Middle, SlopeEdgeNewFront, false);
     X2End = LineCircleCrossing(X2Middle, 180, X2Middle, SlopeEdgeNewFront, true);
     for (int i = Point1; i < Count; ++i) {
-        X2FootOf[i] = Meet(NewFrontOf[i], -1 / SlopeEdgeNewFront, X2Start, SlopeEdgeNewFront);
-        NewPlanOf[i] = LineCircleCrossing(X2FootOf[i], Distance(plan.Stored(i), X1FootOf[i]), X2FootOf[i],
-                                          -1 / SlopeEdgeNewFront, true);
+        footOnX2.Set(i, Meet(newFront.Stored(i), -1 / SlopeEdgeNewFront, X2Start, SlopeEdgeNewFront));
+        newPlan.Set(i, LineCircleCrossing(footOnX2.Stored(i), Distance(plan.Stored(i), footOnX1.Stored(i)),
+                                          footOnX2.Stored(i), -1 / SlopeEdgeNewFront, true));
     }
     Views.Line(ThinPen(Black), X2Start, X2End);
     AxisName(Views, X2Start, "2", AxisNames);
@@ -218,28 +213,28 @@ void SecondNewAxis() {
 
 void NewPlanViews() {
     for (int i = Point1; i < Count; ++i) {
-        Views.Line(ThinPen(Green), X2FootOf[i], NewFrontOf[i]);
-        Views.Line(ThickPen(DarkGreen), plan.Stored(i), X1FootOf[i]);
-        Views.Line(ThickPen(DarkGreen), X2FootOf[i], NewPlanOf[i]);
+        Views.Line(ThinPen(Green), footOnX2.Stored(i), newFront.Stored(i));
+        Views.Line(ThickPen(DarkGreen), plan.Stored(i), footOnX1.Stored(i));
+        Views.Line(ThickPen(DarkGreen), footOnX2.Stored(i), newPlan.Stored(i));
     }
-    OutlineOfTriangle234(ThickPen(DarkBlue), NewPlanOf);
+    OutlineOfTriangle234(ThickPen(DarkBlue), newPlan);
     MarksOf(ThinPen(DarkBlue), plan);
-    MarksOf(ThinPen(DarkBlue), NewFrontOf);
-    MarksOf(ThinPen(DarkBlue), NewPlanOf);
+    MarksOf(ThinPen(DarkBlue), newFront);
+    MarksOf(ThinPen(DarkBlue), newPlan);
     Views.Dots({KPlan}, 2);
     NewViewLabels2(false);
 }
 
 void ViewsOnNewPlanes() {
     ClearScreen();
-    Views.Line(ThickPen(DarkBlue), NewFrontOf[Point4], NewFrontOf[Point3]);
-    OutlineOfTriangle234(ThickPen(DarkBlue), NewPlanOf);
+    newFront.Line(ThickPen(DarkBlue), Point4, Point3);
+    OutlineOfTriangle234(ThickPen(DarkBlue), newPlan);
     OutlineOfTriangle234(ThickPen(DarkBlue), front);
     OutlineOfTriangle234(ThickPen(DarkBlue), plan);
     MarksOf(ThinPen(DarkBlue), front);
     MarksOf(ThinPen(DarkBlue), plan);
-    MarksOf(ThinPen(DarkBlue), NewFrontOf);
-    MarksOf(ThinPen(DarkBlue), NewPlanOf);
+    MarksOf(ThinPen(DarkBlue), newFront);
+    MarksOf(ThinPen(DarkBlue), newPlan);
     Views.ProjectionAxis(Axis, 250);
     Views.Line(ThinPen(Black), X2Start, X2End);
     Views.Line(ThinPen(Black), X1Start, X1End);
@@ -254,22 +249,22 @@ void ViewsOnNewPlanes() {
 }
 
 void CentreOfTheCircle() {
-    M23 = PointAt(NewPlanOf[Point2], NewPlanOf[Point3], 0.5);
-    M24 = PointAt(NewPlanOf[Point2], NewPlanOf[Point4], 0.5);
-    const double k23 = Slope(NewPlanOf[Point2], NewPlanOf[Point3]);
-    const double k24 = Slope(NewPlanOf[Point2], NewPlanOf[Point4]);
+    M23 = PointAt(newPlan.Stored(Point2), newPlan.Stored(Point3), 0.5);
+    M24 = PointAt(newPlan.Stored(Point2), newPlan.Stored(Point4), 0.5);
+    const double k23 = Slope(newPlan.Stored(Point2), newPlan.Stored(Point3));
+    const double k24 = Slope(newPlan.Stored(Point2), newPlan.Stored(Point4));
     ONewPlan = Meet(M23, -1 / k23, M24, -1 / k24);
-    RadiusOfParallel234 = Distance(ONewPlan, NewPlanOf[Point2]);
+    RadiusOfParallel234 = Distance(ONewPlan, newPlan.Stored(Point2));
     Views.Path(ThickPen(Red), {M23, ONewPlan, M24});
     Select(ThickPen(Red));
     Views.EllipseOutline(ONewPlan, RadiusOfParallel234);
     Views.Dots(ThinPen(Red), ColorBrush(White), {ONewPlan}, 3);
     Views.Dots(ThinPen(DarkBlue), NoBrush, {M23, M24}, 2);
-    Views.Dots(ThinPen(DarkBlue), NoBrush, {NewPlanOf[Point2], NewPlanOf[Point3], NewPlanOf[Point4]}, 3);
+    newPlan.Dots(ThinPen(DarkBlue), NoBrush, {Point2, Point3, Point4}, 3);
     Select(ThinPen(Black));
-    for (double t : {0.75, 0.25}) Views.Tick(PointAt(NewPlanOf[Point2], NewPlanOf[Point4], t), -7, 3, 7, -3);
+    for (double t : {0.75, 0.25}) Views.Tick(PointAt(newPlan.Stored(Point2), newPlan.Stored(Point4), t), -7, 3, 7, -3);
     for (double t : {0.75, 0.25}) {
-        const Pt s = PointAt(NewPlanOf[Point2], NewPlanOf[Point3], t);
+        const Pt s = PointAt(newPlan.Stored(Point2), newPlan.Stored(Point3), t);
         Views.Tick(s, -7, 0, 7, -6);
         Views.Tick(s, -7, 6, 7, 0);
     }
@@ -280,12 +275,12 @@ void CentreOfTheCircle() {
 }
 
 void ParallelOfPoint1() {
-    RadiusOfParallel1 = Distance(ONewPlan, NewPlanOf[Point1]);
+    RadiusOfParallel1 = Distance(ONewPlan, newPlan.Stored(Point1));
     const Pt w1 = LineCircleCrossing(ONewPlan, RadiusOfParallel1, X2Start, SlopeEdgeNewFront, false);
     const Pt w2 = LineCircleCrossing(ONewPlan, RadiusOfParallel1, X2Start, SlopeEdgeNewFront, true);
     Select(ThickPen(Teal));
     Views.CircleArc(ONewPlan, RadiusOfParallel1, Slope(ONewPlan, w1), Slope(ONewPlan, w2), SecondToFirst);
-    Views.Dots(ThinPen(DarkBlue), NoBrush, {NewPlanOf[Point1]}, 3);
+    newPlan.Dots(ThinPen(DarkBlue), NoBrush, {Point1}, 3);
 }
 
 void ChordsOfTheParallels() {
@@ -293,25 +288,26 @@ void ChordsOfTheParallels() {
     C2 = LineCircleCrossing(ONewPlan, RadiusOfParallel234, ONewPlan, SlopeEdgeNewFront, true);
     D1 = LineCircleCrossing(ONewPlan, RadiusOfParallel1, ONewPlan, SlopeEdgeNewFront, false);
     D2 = LineCircleCrossing(ONewPlan, RadiusOfParallel1, ONewPlan, SlopeEdgeNewFront, true);
-    C1NewFront = Meet(C1, -1 / SlopeEdgeNewFront, NewFrontOf[Point2], SlopeEdgeNewFront);
-    C2NewFront = Meet(C2, -1 / SlopeEdgeNewFront, NewFrontOf[Point2], SlopeEdgeNewFront);
-    D1NewFront = Meet(D1, -1 / SlopeEdgeNewFront, NewFrontOf[Point1], SlopeEdgeNewFront);
-    D2NewFront = Meet(D2, -1 / SlopeEdgeNewFront, NewFrontOf[Point1], SlopeEdgeNewFront);
+    C1NewFront = Meet(C1, -1 / SlopeEdgeNewFront, newFront.Stored(Point2), SlopeEdgeNewFront);
+    C2NewFront = Meet(C2, -1 / SlopeEdgeNewFront, newFront.Stored(Point2), SlopeEdgeNewFront);
+    D1NewFront = Meet(D1, -1 / SlopeEdgeNewFront, newFront.Stored(Point1), SlopeEdgeNewFront);
+    D2NewFront = Meet(D2, -1 / SlopeEdgeNewFront, newFront.Stored(Point1), SlopeEdgeNewFront);
     Views.Line(ThinPen(DarkGreen), C1, C1NewFront);
     Views.Line(ThinPen(DarkGreen), C2, C2NewFront);
     Views.Line(ThinPen(DarkGreen), D1, D1NewFront);
     Views.Line(ThinPen(DarkGreen), D2, D2NewFront);
     Views.Line(ThickPen(Red), C1NewFront, C2NewFront);
     Views.Line(ThickPen(Teal), D1NewFront, D2NewFront);
-    MarksOf(ThinPen(DarkBlue), NewFrontOf);
-    Views.Dots({NewPlanOf[Point3]}, 3);
+    MarksOf(ThinPen(DarkBlue), newFront);
+    newPlan.Dots({Point3}, 3);
     Views.Dots({D2NewFront, C1NewFront, D1NewFront}, 2);
 }
 
 void ChordsInNewFront() {
     Views.Line(ThickPen(Teal), C1NewFront, D1NewFront);
     Views.Line(ThickPen(Teal), C2NewFront, D2NewFront);
-    Views.Dots(ThinPen(DarkBlue), NoBrush, {NewFrontOf[Point3], NewPlanOf[Point3]}, 3);
+    newFront.Dots(ThinPen(DarkBlue), NoBrush, {Point3}, 3);
+    newPlan.Dots({Point3}, 3);
     Views.Dots({D2NewFront, C1NewFront, D1NewFront}, 2);
 }
 
@@ -341,7 +337,7 @@ void SphereInNewFront() {
     const Pt l = PolarPoint(ONewFront, RadiusOfSphere, RadiusOfSphere, 110);
     Select(ThickPen(DarkBlue));
     Views.CircleArc(ONewFront, RadiusOfSphere, Slope(ONewFront, v2), Slope(ONewFront, v1), FirstToSecond);
-    Views.Dots(ThinPen(DarkBlue), NoBrush, {NewFrontOf[Point3]}, 3);
+    newFront.Dots(ThinPen(DarkBlue), NoBrush, {Point3}, 3);
     Views.Dots({D2NewFront, C1NewFront, D1NewFront}, 2);
     Views.Path(ThinPen(Black), {l, l + Pt{-30, -40}, l + Pt{-10, -40}});
     Views.Labels(18, Times, Italic, {{l, -25, -60, "R"}});
