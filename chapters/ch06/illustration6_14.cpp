@@ -22,7 +22,12 @@ PointTable<Ends> Points{{70, 275, 200}, {245, 440, 90}, {50, 365, 80}, {290, 0, 
 const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 
 double AxisY, SlopeHPlan, SlopeSigmaNewFront;
-Pt X1FootOf[Ends], NewFrontOf[Ends], X2FootOf[Ends], NewPlanOf[Ends];
+// The two new systems: the lines' ends on the first new frontal plane
+// (m''1, n''1, a''1) with their feet on the axis X1, and on the second new
+// horizontal plane (m'2, n'2, a'2) with their feet on the axis X2.
+NewSystem<Ends> System1, System2;
+const View &newFront = System1.view, &footOnX1 = System1.foot;
+const View &newPlan = System2.view, &footOnX2 = System2.foot;
 Pt PFront, PPlan, P1Front, P1Plan, X1Start, X1End, X2Start, X2End, PNewPlan, BisectorB1End1, BisectorB1End2,
     BisectorB2End1, BisectorB2End2, ANewPlan, BNewPlan, ANewFront, BNewFront, APlan, BPlan, AFront, BFront;
 
@@ -48,12 +53,12 @@ void LabelsOfMNAP() {
 }
 void PNewPlanLabel() { Named(PNewPlan, {0, 4, "P'"}, {9, 14, "2"}); }
 void LabelsOfView2MN() {
-    Named(NewPlanOf[M0], {-2, 10, "m'"}, {12, 20, "2"});
-    Named(NewPlanOf[N0], {-10, 4, "n'"}, {1, 14, "2"});
+    Named(newPlan.Stored(M0), {-2, 10, "m'"}, {12, 20, "2"});
+    Named(newPlan.Stored(N0), {-10, 4, "n'"}, {1, 14, "2"});
     PNewPlanLabel();
 }
-void ANewFrontLineLabel() { Named(NewFrontOf[A1], {5, 3, "a''"}, {15, 13, "1"}); }
-void ANewPlanLineLabel() { Named(NewPlanOf[A1], {5, 4, "a'"}, {15, 14, "2"}); }
+void ANewFrontLineLabel() { Named(newFront.Stored(A1), {5, 3, "a''"}, {15, 13, "1"}); }
+void ANewPlanLineLabel() { Named(newPlan.Stored(A1), {5, 4, "a'"}, {15, 14, "2"}); }
 
 // The given lines in both views.
 void Given() {
@@ -73,14 +78,14 @@ void ViewsPicture(bool withA) {
     plan.Line(ThickPen(DarkBlue), M0, M1);
     front.Line(ThickPen(DarkBlue), N0, N1);
     plan.Line(ThickPen(DarkBlue), N0, N1);
-    Views.Line(ThickPen(DarkBlue), NewFrontOf[M0], NewFrontOf[N0]);
-    Views.Line(ThickPen(DarkBlue), NewPlanOf[M0], NewPlanOf[M1]);
-    Views.Line(ThickPen(DarkBlue), NewPlanOf[N0], NewPlanOf[N1]);
+    newFront.Line(ThickPen(DarkBlue), M0, N0);
+    newPlan.Line(ThickPen(DarkBlue), M0, M1);
+    newPlan.Line(ThickPen(DarkBlue), N0, N1);
     front.Line(ThickPen(DarkBlue), A0, A1);
     plan.Line(ThickPen(DarkBlue), A0, A1);
     if (withA) {
-        Views.Line(ThickPen(DarkBlue), NewFrontOf[A0], NewFrontOf[A1]);
-        Views.Line(ThickPen(DarkBlue), NewPlanOf[A0], NewPlanOf[A1]);
+        newFront.Line(ThickPen(DarkBlue), A0, A1);
+        newPlan.Line(ThickPen(DarkBlue), A0, A1);
     }
     Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {PFront, PPlan, PNewPlan}, 3);
     LabelsOfMNAP();
@@ -244,16 +249,17 @@ void FirstNewAxis() {
 
 void NewFrontalViews() {
     for (int e = 0; e < Ends; ++e) {
-        X1FootOf[e] = Meet(plan.Stored(e), SlopeHPlan, X1Start, -1 / SlopeHPlan);
-        NewFrontOf[e] = LineCircleCrossing(X1FootOf[e], AxisY - Points[e].z, X1FootOf[e], SlopeHPlan, true);
+        footOnX1.Set(e, Meet(plan.Stored(e), SlopeHPlan, X1Start, -1 / SlopeHPlan));
+        newFront.Set(e,
+                     LineCircleCrossing(footOnX1.Stored(e), AxisY - Points[e].z, footOnX1.Stored(e), SlopeHPlan, true));
     }
-    for (int e : {M0, M1, N0, N1}) Views.Path(LinkPen, {front.Stored(e), plan.Stored(e), NewFrontOf[e]});
-    Views.Line(ThickPen(DarkBlue), NewFrontOf[M0], NewFrontOf[N0]);
+    for (int e : {M0, M1, N0, N1}) Views.Path(LinkPen, {front.Stored(e), plan.Stored(e), newFront.Stored(e)});
+    newFront.Line(ThickPen(DarkBlue), M0, N0);
 }
 
 void SecondNewAxis() {
-    SlopeSigmaNewFront = Slope(NewFrontOf[M0], NewFrontOf[M1]);
-    const Pt q = PointAtX(NewFrontOf[N0], -1 / SlopeSigmaNewFront, 530);
+    SlopeSigmaNewFront = Slope(newFront.Stored(M0), newFront.Stored(M1));
+    const Pt q = PointAtX(newFront.Stored(N0), -1 / SlopeSigmaNewFront, 530);
     X2Start = LineCircleCrossing(q, 190, q, SlopeSigmaNewFront, false);
     X2End = LineCircleCrossing(q, 40, q, SlopeSigmaNewFront, true);
     Views.Line(ThinPen(Black), X2Start, X2End);
@@ -268,15 +274,15 @@ void NewPlanViews() {
     // column free.  The second page comes back with the next step's picture.
     WhiteToRightEdge(395, 57, 268);
     for (int e = 0; e < Ends; ++e) {
-        X2FootOf[e] = Meet(NewFrontOf[e], -1 / SlopeSigmaNewFront, X2End, SlopeSigmaNewFront);
-        NewPlanOf[e] = LineCircleCrossing(X2FootOf[e], Distance(plan.Stored(e), X1FootOf[e]), X2FootOf[e],
-                                          -1 / SlopeSigmaNewFront, true);
+        footOnX2.Set(e, Meet(newFront.Stored(e), -1 / SlopeSigmaNewFront, X2End, SlopeSigmaNewFront));
+        newPlan.Set(e, LineCircleCrossing(footOnX2.Stored(e), Distance(plan.Stored(e), footOnX1.Stored(e)),
+                                          footOnX2.Stored(e), -1 / SlopeSigmaNewFront, true));
     }
-    PNewPlan = Meet(NewPlanOf[M0], Slope(NewPlanOf[M0], NewPlanOf[M1]), NewPlanOf[N0],
-                    Slope(NewPlanOf[N0], NewPlanOf[N1]));
-    for (int e : {M0, M1, N0, N1}) Views.Path(LinkPen, {NewFrontOf[e], X2FootOf[e], NewPlanOf[e]});
-    Views.Line(ThickPen(DarkBlue), NewPlanOf[M0], NewPlanOf[M1]);
-    Views.Line(ThickPen(DarkBlue), NewPlanOf[N0], NewPlanOf[N1]);
+    PNewPlan = Meet(newPlan.Stored(M0), Slope(newPlan.Stored(M0), newPlan.Stored(M1)), newPlan.Stored(N0),
+                    Slope(newPlan.Stored(N0), newPlan.Stored(N1)));
+    for (int e : {M0, M1, N0, N1}) Views.Path(LinkPen, {newFront.Stored(e), footOnX2.Stored(e), newPlan.Stored(e)});
+    newPlan.Line(ThickPen(DarkBlue), M0, M1);
+    newPlan.Line(ThickPen(DarkBlue), N0, N1);
     Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {PNewPlan}, 3);
     SelectTextColour(BlackText);
     LabelsOfView2MN();
@@ -291,24 +297,24 @@ void ViewsRedrawn() {
 }
 
 void LineAInNewFront() {
-    Views.Path(LinkPen, {front.Stored(A0), plan.Stored(A0), NewFrontOf[A0]});
-    Views.Path(LinkPen, {front.Stored(A1), plan.Stored(A1), NewFrontOf[A1]});
-    Views.Line(ThickPen(DarkBlue), NewFrontOf[A0], NewFrontOf[A1]);
+    Views.Path(LinkPen, {front.Stored(A0), plan.Stored(A0), newFront.Stored(A0)});
+    Views.Path(LinkPen, {front.Stored(A1), plan.Stored(A1), newFront.Stored(A1)});
+    newFront.Line(ThickPen(DarkBlue), A0, A1);
     SelectTextColour(BlackText);
     ANewFrontLineLabel();
 }
 
 void LineAInNewPlan() {
-    Views.Path(LinkPen, {NewFrontOf[A0], X2FootOf[A0], NewPlanOf[A0]});
-    Views.Path(LinkPen, {NewFrontOf[A1], X2FootOf[A1], NewPlanOf[A1]});
-    Views.Line(ThickPen(DarkBlue), NewPlanOf[A0], NewPlanOf[A1]);
+    Views.Path(LinkPen, {newFront.Stored(A0), footOnX2.Stored(A0), newPlan.Stored(A0)});
+    Views.Path(LinkPen, {newFront.Stored(A1), footOnX2.Stored(A1), newPlan.Stored(A1)});
+    newPlan.Line(ThickPen(DarkBlue), A0, A1);
     SelectTextColour(BlackText);
     ANewPlanLineLabel();
 }
 
 void Bisectors() {
-    const double slopeMNewPlan = Slope(NewPlanOf[M0], NewPlanOf[M1]),
-                 slopeNNewPlan = Slope(NewPlanOf[N0], NewPlanOf[N1]);
+    const double slopeMNewPlan = Slope(newPlan.Stored(M0), newPlan.Stored(M1)),
+                 slopeNNewPlan = Slope(newPlan.Stored(N0), newPlan.Stored(N1));
     const double r = 110;
     const Pt u = LineCircleCrossing(PNewPlan, r, PNewPlan, slopeMNewPlan, false),
              uu = LineCircleCrossing(PNewPlan, r, PNewPlan, slopeMNewPlan, true);
@@ -332,9 +338,9 @@ void Bisectors() {
 }
 
 void PointsInNewPlan() {
-    const double slopeANewPlan = Slope(NewPlanOf[A0], NewPlanOf[A1]);
-    ANewPlan = Meet(NewPlanOf[A0], slopeANewPlan, PNewPlan, Slope(BisectorB1End1, BisectorB1End2));
-    BNewPlan = Meet(NewPlanOf[A0], slopeANewPlan, PNewPlan, Slope(BisectorB2End1, BisectorB2End2));
+    const double slopeANewPlan = Slope(newPlan.Stored(A0), newPlan.Stored(A1));
+    ANewPlan = Meet(newPlan.Stored(A0), slopeANewPlan, PNewPlan, Slope(BisectorB1End1, BisectorB1End2));
+    BNewPlan = Meet(newPlan.Stored(A0), slopeANewPlan, PNewPlan, Slope(BisectorB2End1, BisectorB2End2));
     Views.Dots(ThinPen(Red), ColorBrush(White), {ANewPlan, BNewPlan}, 3);
     SelectTextColour(BlackText);
     Named(ANewPlan, {-15, -26, "A'"}, {-5, -16, "2"});
@@ -342,9 +348,9 @@ void PointsInNewPlan() {
 }
 
 void PointsInNewFront() {
-    const double slopeANewFront = Slope(NewFrontOf[A0], NewFrontOf[A1]);
-    ANewFront = Meet(ANewPlan, -1 / SlopeSigmaNewFront, NewFrontOf[A0], slopeANewFront);
-    BNewFront = Meet(BNewPlan, -1 / SlopeSigmaNewFront, NewFrontOf[A0], slopeANewFront);
+    const double slopeANewFront = Slope(newFront.Stored(A0), newFront.Stored(A1));
+    ANewFront = Meet(ANewPlan, -1 / SlopeSigmaNewFront, newFront.Stored(A0), slopeANewFront);
+    BNewFront = Meet(BNewPlan, -1 / SlopeSigmaNewFront, newFront.Stored(A0), slopeANewFront);
     Views.Line(LinkPen, ANewPlan, ANewFront);
     Views.Line(LinkPen, BNewPlan, BNewFront);
     Views.Dots(ThinPen(Red), ColorBrush(White), {ANewFront, BNewFront, ANewPlan, BNewPlan}, 3);
