@@ -26,7 +26,7 @@ double Axis, DistanceD, SlopeCDPlan, SlopeCDNewFront;
 NewSystem<Count> System1, System2;
 const View &newFront = System1.view, &footOnX1 = System1.foot;
 const View &newPlan = System2.view, &footOnX2 = System2.foot;
-Pt X1AbreastC, X1Start, X1End, X2FootD, X2Start, X2End, MNewPlan, NNewPlan, MNewFront, NNewFront;
+Pt X1AbreastC, X1Start, X1End, X2FootD, X2Start, X2End;
 
 const TextLine Page1Lines[] = {
     {435, 43, "от прямой CD на расстояние d."},
@@ -213,32 +213,33 @@ void CircleOfRadiusD() {
 
 void PointsInNewPlan() {
     const double k = Slope(newPlan.Stored(Aa), newPlan.Stored(Bb));
-    MNewPlan = LineCircleCrossing(newPlan.Stored(Dd), DistanceD, newPlan.Stored(Aa), k, false);
-    NNewPlan = LineCircleCrossing(newPlan.Stored(Dd), DistanceD, newPlan.Stored(Aa), k, true);
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {MNewPlan, NNewPlan});
-    Views.Labels(18, Times, Italic, {{MNewPlan, -19, -25, "M'"}, {NNewPlan, 7, -5, "N'"}});
-    Views.Labels(14, Times, Regular, {{MNewPlan, -4, -16, "2"}, {NNewPlan, 19, 4, "2"}});
+    newPlan.Set(M, LineCircleCrossing(newPlan.Stored(Dd), DistanceD, newPlan.Stored(Aa), k, false));
+    newPlan.Set(N, LineCircleCrossing(newPlan.Stored(Dd), DistanceD, newPlan.Stored(Aa), k, true));
+    newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, N});
+    newPlan.Labels(18, Times, Italic, {{M, -19, -25, "M'"}, {N, 7, -5, "N'"}});
+    newPlan.Labels(14, Times, Regular, {{M, -4, -16, "2"}, {N, 19, 4, "2"}});
 }
 
 void PointsInNewFront() {
     const double k = Slope(newFront.Stored(Aa), newFront.Stored(Bb));
-    MNewFront = Meet(MNewPlan, SlopeCDNewFront, newFront.Stored(Aa), k);
-    NNewFront = Meet(NNewPlan, SlopeCDNewFront, newFront.Stored(Aa), k);
-    Views.Line(ThinPen(DarkGreen), MNewPlan, MNewFront);
-    Views.Line(ThinPen(DarkGreen), NNewPlan, NNewFront);
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {MNewFront, NNewFront, MNewPlan, NNewPlan});
-    Views.Labels(18, Times, Italic, {{MNewFront, -23, 2, "M''"}, {NNewFront, -5, -25, "N''"}});
-    Views.Labels(14, Times, Regular, {{MNewFront, -8, 11, "1"}, {NNewFront, 7, -17, "1"}});
+    newFront.Set(M, Meet(newPlan.Stored(M), SlopeCDNewFront, newFront.Stored(Aa), k));
+    newFront.Set(N, Meet(newPlan.Stored(N), SlopeCDNewFront, newFront.Stored(Aa), k));
+    Views.Line(ThinPen(DarkGreen), newPlan.Stored(M), newFront.Stored(M));
+    Views.Line(ThinPen(DarkGreen), newPlan.Stored(N), newFront.Stored(N));
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White),
+               {newFront.Stored(M), newFront.Stored(N), newPlan.Stored(M), newPlan.Stored(N)});
+    newFront.Labels(18, Times, Italic, {{M, -23, 2, "M''"}, {N, -5, -25, "N''"}});
+    newFront.Labels(14, Times, Regular, {{M, -8, 11, "1"}, {N, 7, -17, "1"}});
 }
 
 void PointsInPlan() {
     const double k = plan.Slope(Aa, Bb);
-    plan.Set(M, Meet(plan.Stored(Aa), k, MNewFront, -1 / SlopeCDPlan));
-    plan.Set(N, Meet(plan.Stored(Aa), k, NNewFront, -1 / SlopeCDPlan));
-    Views.Line(ThinPen(DarkGreen), MNewFront, plan.Stored(M));
-    Views.Line(ThinPen(DarkGreen), NNewFront, plan.Stored(N));
+    plan.Set(M, Meet(plan.Stored(Aa), k, newFront.Stored(M), -1 / SlopeCDPlan));
+    plan.Set(N, Meet(plan.Stored(Aa), k, newFront.Stored(N), -1 / SlopeCDPlan));
+    Views.Line(ThinPen(DarkGreen), newFront.Stored(M), plan.Stored(M));
+    Views.Line(ThinPen(DarkGreen), newFront.Stored(N), plan.Stored(N));
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, N});
-    Views.Dots({MNewFront, NNewFront});
+    newFront.Dots({M, N});
     plan.Labels(18, Times, Italic, {{M, -20, 4, "M'"}, {N, -20, 4, "N'"}});
 }
 
