@@ -11,7 +11,9 @@
 namespace {
 
 
-enum { B, A, C, U, V, Count };
+// The given points B, A, C and the ends U, V of m; then the point 1 of BC on
+// the sought line.
+enum { B, A, C, U, V, Given, Point1 = Given, Count };
 
 // The construction in design units, drawn through one Drawing; the
 // projection axis at AxisY.
@@ -28,8 +30,9 @@ double DistanceD, SlopeMPlan, SlopeMNewFront;
 NewSystem<Count> System1, System2;
 const View &newFront = System1.view, &footOnX1 = System1.foot;
 const View &newPlan = System2.view, &footOnX2 = System2.foot;
-Pt X1FootC, X1Start, X1End, X2FootM, X2Start, X2End, MNewPlan, RadiusMark, TangentPoint, Point1NewPlan, NNewPlan,
-    Point1NewFront, NNewFront, P1Plan, NPlan, P1Front, NFront;
+Pt X1FootC, X1Start, X1End, X2FootM, X2Start, X2End, MNewPlan, RadiusMark, TangentPoint;
+// Where the sought line n through A and 1 is drawn to, in each view.
+Pt NNewPlan, NNewFront, NPlan, NFront;
 
 
 const TextLine Page1Lines[] = {
@@ -149,7 +152,7 @@ void FirstNewAxis() {
 }
 
 void NewFrontalViews() {
-    for (int i = 0; i < Count; ++i) {
+    for (int i = 0; i < Given; ++i) {
         footOnX1.Set(i, i == C ? X1FootC : Meet(plan.Stored(i), -1 / SlopeMPlan, X1Start, SlopeMPlan));
         newFront.Set(i,
                      LineCircleCrossing(footOnX1.Stored(i), AxisY - P[i].z, footOnX1.Stored(i), -1 / SlopeMPlan, true));
@@ -215,55 +218,55 @@ void TangentInNewPlan() {
     const Crossings tangentPoints = EllipseTangentsFromPoint(MNewPlan.x, MNewPlan.y, DistanceD, DistanceD,
                                                              newPlan.Stored(A).x, newPlan.Stored(A).y);
     TangentPoint = {tangentPoints.b.x, tangentPoints.b.y};
-    Point1NewPlan = Meet(newPlan.Stored(A), Slope(newPlan.Stored(A), TangentPoint), newPlan.Stored(B),
-                         Slope(newPlan.Stored(B), newPlan.Stored(C)));
-    NNewPlan = PointAt(newPlan.Stored(A), Point1NewPlan, 1.5);
+    newPlan.Set(Point1, Meet(newPlan.Stored(A), Slope(newPlan.Stored(A), TangentPoint), newPlan.Stored(B),
+                             Slope(newPlan.Stored(B), newPlan.Stored(C))));
+    NNewPlan = PointAt(newPlan.Stored(A), newPlan.Stored(Point1), 1.5);
     Views.Line(ThickPen(Red), newPlan.Stored(A), NNewPlan);
-    Views.Dots(ThinPen(Red), ColorBrush(White), {Point1NewPlan}, 3);
+    newPlan.Dots(ThinPen(Red), ColorBrush(White), {Point1}, 3);
     Views.Dots({TangentPoint, newPlan.Stored(A)});
     SelectTextColour(BlackText);
-    Views.Labels(16, Times, Regular, {{Point1NewPlan, 3, -18, "1'"}});
+    newPlan.Labels(16, Times, Regular, {{Point1, 3, -18, "1'"}});
     SelectTextColour(BlackText);
-    Views.Labels(13, Times, Regular, {{Point1NewPlan, 11, -9, "2"}});
+    newPlan.Labels(13, Times, Regular, {{Point1, 11, -9, "2"}});
 }
 
 void LineInNewFront() {
-    Point1NewFront = Meet(Point1NewPlan, SlopeMNewFront, newFront.Stored(B),
-                          Slope(newFront.Stored(B), newFront.Stored(C)));
-    NNewFront = PointAt(newFront.Stored(A), Point1NewFront, 1.5);
-    Views.Line(LinkPen, Point1NewPlan, Point1NewFront);
+    newFront.Set(Point1, Meet(newPlan.Stored(Point1), SlopeMNewFront, newFront.Stored(B),
+                              Slope(newFront.Stored(B), newFront.Stored(C))));
+    NNewFront = PointAt(newFront.Stored(A), newFront.Stored(Point1), 1.5);
+    Views.Line(LinkPen, newPlan.Stored(Point1), newFront.Stored(Point1));
     Views.Line(ThickPen(Red), newFront.Stored(A), NNewFront);
-    ShelfLeader(Point1NewFront, 5, 50, 20);
+    ShelfLeader(newFront.Stored(Point1), 5, 50, 20);
     Select(ThinPen(Red));
-    Views.Dots({Point1NewPlan, Point1NewFront, newFront.Stored(A)});
+    Views.Dots({newPlan.Stored(Point1), newFront.Stored(Point1), newFront.Stored(A)});
     SelectTextColour(BlackText);
-    Views.Labels(16, Times, Regular, {{Point1NewFront, 10, 27, "1''"}});
+    newFront.Labels(16, Times, Regular, {{Point1, 10, 27, "1''"}});
     SelectTextColour(BlackText);
-    Views.Labels(13, Times, Regular, {{Point1NewFront, 16, 36, "1"}});
+    newFront.Labels(13, Times, Regular, {{Point1, 16, 36, "1"}});
 }
 
 void LineInPlan() {
-    P1Plan = Meet(Point1NewFront, -1 / SlopeMPlan, plan.Stored(B), plan.Slope(B, C));
-    NPlan = PointAt(plan.Stored(A), P1Plan, 2.1);
-    Views.Line(LinkPen, Point1NewFront, P1Plan);
+    plan.Set(Point1, Meet(newFront.Stored(Point1), -1 / SlopeMPlan, plan.Stored(B), plan.Slope(B, C)));
+    NPlan = PointAt(plan.Stored(A), plan.Stored(Point1), 2.1);
+    Views.Line(LinkPen, newFront.Stored(Point1), plan.Stored(Point1));
     Views.Line(ThickPen(Red), plan.Stored(A), NPlan);
     Select(ThinPen(Red));
-    Views.Dots({Point1NewFront, P1Plan});
+    Views.Dots({newFront.Stored(Point1), plan.Stored(Point1)});
     plan.Dots({A});
     SelectTextColour(BlackText);
-    Views.Labels(16, Times, Regular, {{P1Plan, -4, 4, "1'"}});
+    plan.Labels(16, Times, Regular, {{Point1, -4, 4, "1'"}});
 }
 
 void LineInFront() {
-    P1Front = {P1Plan.x, P[B].z + (P1Plan.x - P[B].x) * front.Slope(B, C)};
-    NFront = PointAt(front.Stored(A), P1Front, 1.6);
-    Views.Line(LinkPen, P1Plan, P1Front);
+    P[Point1].z = P[B].z + (P[Point1].x - P[B].x) * front.Slope(B, C);
+    NFront = PointAt(front.Stored(A), front.Stored(Point1), 1.6);
+    Views.Line(LinkPen, plan.Stored(Point1), front.Stored(Point1));
     Views.Line(ThickPen(Red), front.Stored(A), NFront);
     Select(ThinPen(Red));
-    Views.Dots({P1Front, P1Plan});
+    Views.Dots({front.Stored(Point1), plan.Stored(Point1)});
     front.Dots({A});
     SelectTextColour(BlackText);
-    Views.Labels(16, Times, Regular, {{P1Front, 5, 2, "1''"}});
+    front.Labels(16, Times, Regular, {{Point1, 5, 2, "1''"}});
     Text6_15Page3();
 }
 
@@ -276,11 +279,11 @@ void Answer() {
     Views.Line(ThickPen(DarkBlue), front.Stored(A), NFront);
     Views.Line(ThickPen(DarkBlue), plan.Stored(A), NPlan);
     Select(ThinPen(DarkBlue));
-    Views.Dots({P1Front, P1Plan});
+    Views.Dots({front.Stored(Point1), plan.Stored(Point1)});
     front.Dots({A});
     plan.Dots({A});
     SelectTextColour(BlackText);
-    Views.Labels(16, Times, Regular, {{P1Front, 5, 2, "1''"}, {P1Plan, -4, 4, "1'"}});
+    Views.Labels(16, Times, Regular, {{front.Stored(Point1), 5, 2, "1''"}, {plan.Stored(Point1), -4, 4, "1'"}});
     LabelsOfMABC();
     Text6_15Page1();
     Text6_15Page2();
