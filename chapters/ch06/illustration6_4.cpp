@@ -13,7 +13,10 @@ namespace {
 // Where the new axes' names stand.
 constexpr AxisNamePlace AxisNames = {-10, 3, 21, 5, 11};
 
-enum { A, B, C, D, Count };
+// The given points A-D; then the ends of the sought axis m as it is drawn
+// (in the second new system m projects to a point, kept at MEnd1 with its
+// foot on X2).
+enum { A, B, C, D, Given, MEnd1 = Given, MEnd2, Count };
 
 // The given points in space, seen through the plan and the front; the
 // free points of the new views and axes through Views.
@@ -28,8 +31,7 @@ double Axis, SlopeABPlan, SlopeABNewFront, RadiusOfCylinder;
 NewSystem<Count> System1, System2;
 const View &newFront = System1.view, &footOnX1 = System1.foot;
 const View &newPlan = System2.view, &footOnX2 = System2.foot;
-Pt ABPlanBeyondA, X1Start, X1End, ABNewFrontBeyondB, X2Start, X2End, MidBCNewPlan, MidBDNewPlan, MNewPlan, X2FootM,
-    MNewFrontEnd1, MNewFrontEnd2, X1FootMEnd1, X1FootMEnd2, MPlanEnd1, MPlanEnd2, MFrontEnd1, MFrontEnd2;
+Pt ABPlanBeyondA, X1Start, X1End, ABNewFrontBeyondB, X2Start, X2End, MidBCNewPlan, MidBDNewPlan;
 
 
 const TextLine Page1Lines[] = {
@@ -71,7 +73,7 @@ const SetLine Page4SetLines[] = {
 // clang-format on
 
 void GivenPoints() {
-    for (int i = 0; i < Count; ++i) {
+    for (int i = 0; i < Given; ++i) {
         front.Dots(ThinPen(DarkBlue), ColorBrush(White), {i}, 3);
         plan.Dots({i}, 3);
     }
@@ -88,7 +90,9 @@ void Edges() {
 void AxisX1() { Views.Line(ThinPen(Black), X1Start, X1End); }
 void AxisX2() { Views.Line(ThinPen(Black), X2Start, X2End); }
 void TrueTriangle() { newPlan.Path(ThickPen(Magenta), {B, C, D, B}); }
-void MLabels() { Views.Labels(20, Times, Italic, {{MPlanEnd2, 36, -55, "m'"}, {MFrontEnd2, 25, 0, "m''"}}); }
+void MLabels() {
+    Views.Labels(20, Times, Italic, {{plan.Stored(MEnd2), 36, -55, "m'"}, {front.Stored(MEnd2), 25, 0, "m''"}});
+}
 // One of the sketch's ellipses about the design point (x, y), drawn: its
 // 301 corners in whole device pixels, which the sketch's lines start from.
 std::vector<POINT> SketchEllipse(double x, double y) {
@@ -193,7 +197,7 @@ void FirstNewAxis() {
 }
 
 void NewFrontalViews() {
-    for (int i = 0; i < Count; ++i) {
+    for (int i = 0; i < Given; ++i) {
         footOnX1.Set(i, Meet(plan.Stored(i), -1 / SlopeABPlan, X1Start, SlopeABPlan));
         newFront.Set(i,
                      LineCircleCrossing(footOnX1.Stored(i), Axis - P[i].z, footOnX1.Stored(i), -1 / SlopeABPlan, true));
@@ -210,7 +214,7 @@ void NewFrontalViews() {
 }
 
 void FirstLinksWiped() {
-    for (int i = 0; i < Count; ++i) {
+    for (int i = 0; i < Given; ++i) {
         Views.Path(ThickPen(White), {OnLevel(plan.Stored(i), Axis), plan.Stored(i), footOnX1.Stored(i)});
         Views.Line(ThickPen(White), front.Stored(i), OnLevel(front.Stored(i), Axis));
         Views.Line(ThickPen(White), footOnX1.Stored(i), newFront.Stored(i));
@@ -253,7 +257,7 @@ void SecondLinksWiped() {
         Views.Line(ThickPen(White), plan.Stored(i), footOnX1.Stored(i));
     }
     Edges();
-    for (int i = 0; i < Count; ++i) {
+    for (int i = 0; i < Given; ++i) {
         plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {i}, 3);
         newFront.Dots({i}, 3);
     }
@@ -275,11 +279,11 @@ void CentreOfTheCircle() {
     MidBDNewPlan = PointAt(newPlan.Stored(B), newPlan.Stored(D), 0.5);
     const double kbc = Slope(newPlan.Stored(B), newPlan.Stored(C));
     const double kbd = Slope(newPlan.Stored(B), newPlan.Stored(D));
-    MNewPlan = Meet(MidBCNewPlan, -1 / kbc, MidBDNewPlan, -1 / kbd);
-    RadiusOfCylinder = Distance(MNewPlan, newPlan.Stored(B)) + 1;
-    Views.Line(ThinPen(Red), MidBCNewPlan, MNewPlan);
-    Views.Line(ThinPen(Red), MidBDNewPlan, MNewPlan);
-    Views.Dots(ThinPen(Red), ColorBrush(Red), {MNewPlan}, 3);
+    newPlan.Set(MEnd1, Meet(MidBCNewPlan, -1 / kbc, MidBDNewPlan, -1 / kbd));
+    RadiusOfCylinder = Distance(newPlan.Stored(MEnd1), newPlan.Stored(B)) + 1;
+    Views.Line(ThinPen(Red), MidBCNewPlan, newPlan.Stored(MEnd1));
+    Views.Line(ThinPen(Red), MidBDNewPlan, newPlan.Stored(MEnd1));
+    newPlan.Dots(ThinPen(Red), ColorBrush(Red), {MEnd1}, 3);
     Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {MidBCNewPlan}, 2);
     Views.Dots({MidBDNewPlan}, 2);
     Select(ThinPen(Black));
@@ -291,59 +295,60 @@ void CentreOfTheCircle() {
     for (double t : {0.2, 0.75}) Views.Tick(PointAt(newPlan.Stored(B), newPlan.Stored(D), t), -3, 5, 3, -5);
     Views.RightAngleSign(SignCornersAlongNormal(MidBCNewPlan, kbc, {SmallerX, SmallerX, SmallerX}), 0);
     Views.RightAngleSign(SignCornersAlongNormal(MidBDNewPlan, kbd, {SmallerX, SmallerX, LargerX}), 0);
-    Views.Labels(20, Times, Italic, {{MNewPlan, -4, -25, "m'"}});
-    Views.Labels(14, Times, Regular, {{MNewPlan, 10, -15, "2"}});
+    newPlan.Labels(20, Times, Italic, {{MEnd1, -4, -25, "m'"}});
+    newPlan.Labels(14, Times, Regular, {{MEnd1, 10, -15, "2"}});
 }
 
 void CylinderInNewPlan() {
     Select(ThickPen(DarkBlue));
-    Views.EllipseOutline(MNewPlan, RadiusOfCylinder);
+    Views.EllipseOutline(newPlan.Stored(MEnd1), RadiusOfCylinder);
     newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, D}, 3);
-    const Pt l = PolarPoint(MNewPlan, RadiusOfCylinder, RadiusOfCylinder, -40);
+    const Pt l = PolarPoint(newPlan.Stored(MEnd1), RadiusOfCylinder, RadiusOfCylinder, -40);
     Views.Path(ThinPen(Black), {l, l + Pt{40, 40}, l + Pt{60, 40}});
     Views.Labels(20, Times, Italic, {{l, 45, 20, "R"}});
 }
 
 void AxisInNewFront() {
-    X2FootM = Meet(MNewPlan, SlopeABNewFront, X2Start, -1 / SlopeABNewFront);
-    MNewFrontEnd1 = LineCircleCrossing(X2FootM, 80, X2FootM, SlopeABNewFront, false);
-    MNewFrontEnd2 = LineCircleCrossing(X2FootM, 250, X2FootM, SlopeABNewFront, false);
-    Views.Line(ThinPen(DarkGreen), MNewPlan, MNewFrontEnd1);
-    Views.Line(ThickPen(Red), MNewFrontEnd1, MNewFrontEnd2);
-    Views.Dots(ThinPen(Red), ColorBrush(Red), {MNewPlan}, 3);
-    Views.Labels(20, Times, Italic, {{MNewFrontEnd2, -28, -75, "m''"}});
-    Views.Labels(14, Times, Regular, {{MNewFrontEnd2, -14, -65, "1"}});
+    footOnX2.Set(MEnd1, Meet(newPlan.Stored(MEnd1), SlopeABNewFront, X2Start, -1 / SlopeABNewFront));
+    newFront.Set(MEnd1, LineCircleCrossing(footOnX2.Stored(MEnd1), 80, footOnX2.Stored(MEnd1), SlopeABNewFront, false));
+    newFront.Set(MEnd2,
+                 LineCircleCrossing(footOnX2.Stored(MEnd1), 250, footOnX2.Stored(MEnd1), SlopeABNewFront, false));
+    Views.Line(ThinPen(DarkGreen), newPlan.Stored(MEnd1), newFront.Stored(MEnd1));
+    newFront.Line(ThickPen(Red), MEnd1, MEnd2);
+    newPlan.Dots(ThinPen(Red), ColorBrush(Red), {MEnd1}, 3);
+    newFront.Labels(20, Times, Italic, {{MEnd2, -28, -75, "m''"}});
+    newFront.Labels(14, Times, Regular, {{MEnd2, -14, -65, "1"}});
 }
 
 void LinkOfMWiped() {
-    Views.Line(ThinPen(White), MNewPlan, MNewFrontEnd1);
+    Views.Line(ThinPen(White), newPlan.Stored(MEnd1), newFront.Stored(MEnd1));
     Select(ThinPen(Red));
-    Views.Dots({MNewPlan}, 3);
+    newPlan.Dots({MEnd1}, 3);
 }
 
 void AxisInPlan() {
-    const double d = Distance(MNewPlan, X2FootM);
-    X1FootMEnd1 = Meet(MNewFrontEnd1, -1 / SlopeABPlan, X1Start, SlopeABPlan);
-    X1FootMEnd2 = Meet(MNewFrontEnd2, -1 / SlopeABPlan, X1Start, SlopeABPlan);
-    MPlanEnd1 = LineCircleCrossing(X1FootMEnd1, d, X1FootMEnd1, -1 / SlopeABPlan, false);
-    MPlanEnd2 = LineCircleCrossing(X1FootMEnd2, d, X1FootMEnd2, -1 / SlopeABPlan, false);
-    Views.Path(ThinPen(DarkGreen), {X2FootM, MNewFrontEnd1, X1FootMEnd1});
-    Views.Line(ThinPen(DarkGreen), MNewFrontEnd2, X1FootMEnd2);
-    Views.Line(ThickPen(DarkGreen), MNewPlan, X2FootM);
-    Views.Line(ThickPen(DarkGreen), X1FootMEnd2, MPlanEnd2);
-    Views.Line(ThickPen(DarkGreen), X1FootMEnd1, MPlanEnd1);
-    Views.Line(ThickPen(Red), MPlanEnd2, MPlanEnd1);
-    Views.Labels(20, Times, Italic, {{MPlanEnd2, 36, -55, "m'"}});
+    const double d = Distance(newPlan.Stored(MEnd1), footOnX2.Stored(MEnd1));
+    footOnX1.Set(MEnd1, Meet(newFront.Stored(MEnd1), -1 / SlopeABPlan, X1Start, SlopeABPlan));
+    footOnX1.Set(MEnd2, Meet(newFront.Stored(MEnd2), -1 / SlopeABPlan, X1Start, SlopeABPlan));
+    plan.Set(MEnd1, LineCircleCrossing(footOnX1.Stored(MEnd1), d, footOnX1.Stored(MEnd1), -1 / SlopeABPlan, false));
+    plan.Set(MEnd2, LineCircleCrossing(footOnX1.Stored(MEnd2), d, footOnX1.Stored(MEnd2), -1 / SlopeABPlan, false));
+    Views.Path(ThinPen(DarkGreen), {footOnX2.Stored(MEnd1), newFront.Stored(MEnd1), footOnX1.Stored(MEnd1)});
+    Views.Line(ThinPen(DarkGreen), newFront.Stored(MEnd2), footOnX1.Stored(MEnd2));
+    Views.Line(ThickPen(DarkGreen), newPlan.Stored(MEnd1), footOnX2.Stored(MEnd1));
+    Views.Line(ThickPen(DarkGreen), footOnX1.Stored(MEnd2), plan.Stored(MEnd2));
+    Views.Line(ThickPen(DarkGreen), footOnX1.Stored(MEnd1), plan.Stored(MEnd1));
+    plan.Line(ThickPen(Red), MEnd2, MEnd1);
+    plan.Labels(20, Times, Italic, {{MEnd2, 36, -55, "m'"}});
 }
 
 void NewViewLinksWiped() {
-    Views.Path(ThickPen(White), {X2FootM, MNewFrontEnd1, X1FootMEnd1});
-    Views.Line(ThickPen(White), MNewFrontEnd2, X1FootMEnd2);
-    Views.Line(ThickPen(White), MNewPlan, X2FootM);
-    Views.Line(ThickPen(White), X1FootMEnd2, MPlanEnd2);
-    Views.Line(ThickPen(White), X1FootMEnd1, MPlanEnd1);
-    Views.Dots(ThinPen(Red), ColorBrush(Red), {MNewPlan}, 3);
-    Views.Line(ThinPen(Red), MidBDNewPlan, MNewPlan);
+    Views.Path(ThickPen(White), {footOnX2.Stored(MEnd1), newFront.Stored(MEnd1), footOnX1.Stored(MEnd1)});
+    Views.Line(ThickPen(White), newFront.Stored(MEnd2), footOnX1.Stored(MEnd2));
+    Views.Line(ThickPen(White), newPlan.Stored(MEnd1), footOnX2.Stored(MEnd1));
+    Views.Line(ThickPen(White), footOnX1.Stored(MEnd2), plan.Stored(MEnd2));
+    Views.Line(ThickPen(White), footOnX1.Stored(MEnd1), plan.Stored(MEnd1));
+    newPlan.Dots(ThinPen(Red), ColorBrush(Red), {MEnd1}, 3);
+    Views.Line(ThinPen(Red), MidBDNewPlan, newPlan.Stored(MEnd1));
     TrueTriangle();
     AxisX2();
     AxisX1();
@@ -353,25 +358,24 @@ void NewViewLinksWiped() {
 }
 
 void AxisInFront() {
-    MFrontEnd1 = {MPlanEnd1.x, Axis - Distance(MNewFrontEnd1, X1FootMEnd1)};
-    MFrontEnd2 = {MPlanEnd2.x, Axis - Distance(MNewFrontEnd2, X1FootMEnd2)};
-    Views.Line(ThickPen(DarkGreen), MNewFrontEnd2, X1FootMEnd2);
-    Views.Line(ThickPen(DarkGreen), MNewFrontEnd1, X1FootMEnd1);
-    Views.Line(ThickPen(DarkGreen), OnLevel(MPlanEnd2, Axis), MFrontEnd2);
-    Views.Line(ThickPen(DarkGreen), OnLevel(MPlanEnd1, Axis), MFrontEnd1);
-    Views.Path(ThinPen(DarkGreen), {OnLevel(MPlanEnd2, Axis), MPlanEnd2, X1FootMEnd2});
-    Views.Path(ThinPen(DarkGreen), {OnLevel(MPlanEnd1, Axis), MPlanEnd1, X1FootMEnd1});
-    Views.Line(ThickPen(Red), MFrontEnd2, MFrontEnd1);
-    Views.Labels(20, Times, Italic, {{MFrontEnd2, 25, 0, "m''"}});
+    for (int i : {MEnd1, MEnd2}) P[i].z = Axis - Distance(newFront.Stored(i), footOnX1.Stored(i));
+    Views.Line(ThickPen(DarkGreen), newFront.Stored(MEnd2), footOnX1.Stored(MEnd2));
+    Views.Line(ThickPen(DarkGreen), newFront.Stored(MEnd1), footOnX1.Stored(MEnd1));
+    Views.Line(ThickPen(DarkGreen), OnLevel(plan.Stored(MEnd2), Axis), front.Stored(MEnd2));
+    Views.Line(ThickPen(DarkGreen), OnLevel(plan.Stored(MEnd1), Axis), front.Stored(MEnd1));
+    Views.Path(ThinPen(DarkGreen), {OnLevel(plan.Stored(MEnd2), Axis), plan.Stored(MEnd2), footOnX1.Stored(MEnd2)});
+    Views.Path(ThinPen(DarkGreen), {OnLevel(plan.Stored(MEnd1), Axis), plan.Stored(MEnd1), footOnX1.Stored(MEnd1)});
+    front.Line(ThickPen(Red), MEnd2, MEnd1);
+    front.Labels(20, Times, Italic, {{MEnd2, 25, 0, "m''"}});
 }
 
 void LinksOfTheAxisWiped() {
-    Views.Line(ThickPen(White), MNewFrontEnd2, X1FootMEnd2);
-    Views.Line(ThickPen(White), MNewFrontEnd1, X1FootMEnd1);
-    Views.Line(ThickPen(White), OnLevel(MPlanEnd2, Axis), MFrontEnd2);
-    Views.Line(ThickPen(White), OnLevel(MPlanEnd1, Axis), MFrontEnd1);
-    Views.Path(ThickPen(White), {OnLevel(MPlanEnd2, Axis), MPlanEnd2, X1FootMEnd2});
-    Views.Path(ThickPen(White), {OnLevel(MPlanEnd1, Axis), MPlanEnd1, X1FootMEnd1});
+    Views.Line(ThickPen(White), newFront.Stored(MEnd2), footOnX1.Stored(MEnd2));
+    Views.Line(ThickPen(White), newFront.Stored(MEnd1), footOnX1.Stored(MEnd1));
+    Views.Line(ThickPen(White), OnLevel(plan.Stored(MEnd2), Axis), front.Stored(MEnd2));
+    Views.Line(ThickPen(White), OnLevel(plan.Stored(MEnd1), Axis), front.Stored(MEnd1));
+    Views.Path(ThickPen(White), {OnLevel(plan.Stored(MEnd2), Axis), plan.Stored(MEnd2), footOnX1.Stored(MEnd2)});
+    Views.Path(ThickPen(White), {OnLevel(plan.Stored(MEnd1), Axis), plan.Stored(MEnd1), footOnX1.Stored(MEnd1)});
     AxisX2();
     AxisX1();
 }
@@ -380,8 +384,8 @@ void Answer() {
     ClearUpToPage(460, 0);
     Views.Line(ThinPen(Black), {0, Axis}, {250, Axis});
     GivenPoints();
-    Views.Line(ThickPen(Red), MFrontEnd2, MFrontEnd1);
-    Views.Line(ThickPen(Red), MPlanEnd2, MPlanEnd1);
+    front.Line(ThickPen(Red), MEnd2, MEnd1);
+    plan.Line(ThickPen(Red), MEnd2, MEnd1);
     SelectTextColour(BlackText);
     MLabels();
     LabelsOfABCD();
