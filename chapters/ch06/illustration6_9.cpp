@@ -13,7 +13,10 @@ namespace {
 constexpr Pen DottedLinkPen = DottedPen(Red);
 constexpr Brush FaceBrush = MistBrush;
 
-enum { A, B, C, Mm, Count };
+// The points A, B, C and M; then the answers 1 and 2, which share their
+// view 1''1 on the first new frontal plane and their feet on X1 and X2
+// (kept at Point1).
+enum { A, B, C, Mm, Given, Point1 = Given, Point2, Count };
 
 double Axis, SlopeABPlan, SlopeABCNewFront, SlopeGeneratorNewFront, RadiusOfBase;
 // The two new systems: the points on the first new frontal plane (A''1)
@@ -23,8 +26,8 @@ NewSystem<Count> System1, System2;
 const View &newFront = System1.view, &footOnX1 = System1.foot;
 const View &newPlan = System2.view, &footOnX2 = System2.foot;
 Pt X1Middle, X1Start, X1End, X2Middle, X2Start, X2End, BaseCentreNewFront, BaseEndNewFront1, BaseEndNewFront2,
-    BaseEndNewPlan1, BaseEndNewPlan2, N, HorizontalNewFrontEnd, Point1Plan, Point2Plan, Answer1NewPlanEnd,
-    Answer2NewPlanEnd, X2FootN, X1FootN, Point1NewPlan, Point2NewPlan, Answer1PlanEnd, Answer2PlanEnd;
+    BaseEndNewPlan1, BaseEndNewPlan2, HorizontalNewFrontEnd, Answer1NewPlanEnd, Answer2NewPlanEnd, Answer1PlanEnd,
+    Answer2PlanEnd;
 double SlopeBaseArcStart, SlopeBaseArcEnd;
 
 
@@ -174,15 +177,12 @@ void LabelsOfView2ABC() {
                  {newPlan.Stored(Mm), 1, 12, "2"}});
 }
 void NLabel() {
-    BlackLabels(16, Regular, {{{N.x, N.y}, -12, -24, "1''"}});
-    BlackLabels(14, Regular, {{{N.x, N.y}, -5, -16, "1"}});
+    BlackLabels(16, Regular, {{newFront.Stored(Point1), -12, -24, "1''"}});
+    BlackLabels(14, Regular, {{newFront.Stored(Point1), -5, -16, "1"}});
 }
 void View2AnswerLabels() {
-    BlackLabels(
-        16, Regular,
-        {{{Point1NewPlan.x, Point1NewPlan.y}, -5, 4, "1'"}, {{Point2NewPlan.x, Point2NewPlan.y}, 8, -10, "2'"}});
-    BlackLabels(14, Regular,
-                {{{Point1NewPlan.x, Point1NewPlan.y}, 2, 12, "2"}, {{Point2NewPlan.x, Point2NewPlan.y}, 16, -2, "2"}});
+    BlackLabels(16, Regular, {{newPlan.Stored(Point1), -5, 4, "1'"}, {newPlan.Stored(Point2), 8, -10, "2'"}});
+    BlackLabels(14, Regular, {{newPlan.Stored(Point1), 2, 12, "2"}, {newPlan.Stored(Point2), 16, -2, "2"}});
 }
 // The labels written so far, again after an erase has crossed them.
 void LabelsAgain(int step) {
@@ -368,7 +368,7 @@ void SecondNewAxis() {
 }
 
 void NewPlanViews() {
-    for (int i = 0; i < Count; ++i) {
+    for (int i = 0; i < Given; ++i) {
         footOnX2.Set(i, Meet(newFront.Stored(i), -1 / SlopeABCNewFront, X2End, SlopeABCNewFront));
         newPlan.Set(i, LineCircleCrossing(footOnX2.Stored(i), Distance(plan.Stored(i), footOnX1.Stored(i)),
                                           footOnX2.Stored(i), -1 / SlopeABCNewFront, true));
@@ -413,7 +413,7 @@ void ConeBaseLinksWiped() {
 }
 
 void HorizontalInNewFront() {
-    N = Meet(newFront.Stored(Mm), -1 / SlopeABPlan, BaseEndNewFront1, SlopeABCNewFront);
+    newFront.Set(Point1, Meet(newFront.Stored(Mm), -1 / SlopeABPlan, BaseEndNewFront1, SlopeABCNewFront));
     HorizontalNewFrontEnd = LineCircleCrossing(newFront.Stored(Mm), 180, newFront.Stored(Mm), -1 / SlopeABPlan, true);
     d.Line(ThickPen(Red), {P[A].x - 10, P[Mm].z}, {P[B].x + 40, P[Mm].z});
     d.Line(ThickPen(Red), newFront.Stored(Mm), HorizontalNewFrontEnd);
@@ -424,51 +424,58 @@ void HorizontalInNewFront() {
 }
 
 void HorizontalsInNewPlan() {
-    Point2NewPlan = LineCircleCrossing(newPlan.Stored(Mm), RadiusOfBase, N, -1 / SlopeABCNewFront, false);
-    Point1NewPlan = LineCircleCrossing(newPlan.Stored(Mm), RadiusOfBase, N, -1 / SlopeABCNewFront, true);
+    newPlan.Set(Point2, LineCircleCrossing(newPlan.Stored(Mm), RadiusOfBase, newFront.Stored(Point1),
+                                           -1 / SlopeABCNewFront, false));
+    newPlan.Set(Point1, LineCircleCrossing(newPlan.Stored(Mm), RadiusOfBase, newFront.Stored(Point1),
+                                           -1 / SlopeABCNewFront, true));
     Answer1NewPlanEnd = LineCircleCrossing(newPlan.Stored(Mm), RadiusOfBase + 30, newPlan.Stored(Mm),
-                                           Slope(newPlan.Stored(Mm), Point2NewPlan), true);
+                                           Slope(newPlan.Stored(Mm), newPlan.Stored(Point2)), true);
     Answer2NewPlanEnd = LineCircleCrossing(newPlan.Stored(Mm), RadiusOfBase + 30, newPlan.Stored(Mm),
-                                           Slope(newPlan.Stored(Mm), Point1NewPlan), true);
-    d.Dots(ThinPen(Red), ColorBrush(White), {N}, 3);
+                                           Slope(newPlan.Stored(Mm), newPlan.Stored(Point1)), true);
+    newFront.Dots(ThinPen(Red), ColorBrush(White), {Point1}, 3);
     NLabel();
     Text6_9Page5(1);
     Text6_9Page6();
 }
 
 void AnswersInNewPlan() {
-    d.Line(ThinPen(DarkGreen), N, Point1NewPlan);
+    d.Line(ThinPen(DarkGreen), newFront.Stored(Point1), newPlan.Stored(Point1));
     d.Line(ThickPen(Red), newPlan.Stored(Mm), Answer1NewPlanEnd);
     d.Line(ThickPen(Red), newPlan.Stored(Mm), Answer2NewPlanEnd);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    for (const Pt& p : {N, Point1NewPlan, Point2NewPlan}) d.Dots({p}, 3);
+    for (const Pt& p : {newFront.Stored(Point1), newPlan.Stored(Point1), newPlan.Stored(Point2)}) d.Dots({p}, 3);
     View2AnswerLabels();
     Text6_9Page5(1);
     Text6_9Page6();
 }
 
 void PointsInPlan() {
-    X2FootN = Meet(N, -1 / SlopeABCNewFront, X2Start, SlopeABCNewFront);
-    X1FootN = Meet(N, SlopeABPlan, X1Start, -1 / SlopeABPlan);
-    Point1Plan = LineCircleCrossing(X1FootN, Distance(X2FootN, Point1NewPlan), X1FootN, SlopeABPlan, false);
-    Point2Plan = LineCircleCrossing(X1FootN, Distance(X2FootN, Point2NewPlan), X1FootN, SlopeABPlan, false);
-    Answer1PlanEnd = LineCircleCrossing(plan.Stored(Mm), 80, plan.Stored(Mm), Slope(plan.Stored(Mm), Point1Plan),
-                                        false);
-    Answer2PlanEnd = LineCircleCrossing(plan.Stored(Mm), 100, plan.Stored(Mm), Slope(plan.Stored(Mm), Point2Plan),
-                                        true);
-    d.Line(ThinPen(White), N, Point1NewPlan);
-    d.Line(DottedLinkPen, X1FootN, N);
-    d.Line(DottedLinkPen, X2FootN, N);
-    d.Line(ThinPen(DarkGreen), X1FootN, Point1Plan);
-    d.Line(ThinPen(DarkGreen), X2FootN, Point1NewPlan);
-    d.Line(ThinPen(DarkGreen), X1FootN, Point2Plan);
-    d.Line(ThinPen(DarkGreen), X2FootN, Point2NewPlan);
+    footOnX2.Set(Point1, Meet(newFront.Stored(Point1), -1 / SlopeABCNewFront, X2Start, SlopeABCNewFront));
+    footOnX1.Set(Point1, Meet(newFront.Stored(Point1), SlopeABPlan, X1Start, -1 / SlopeABPlan));
+    plan.Set(Point1,
+             LineCircleCrossing(footOnX1.Stored(Point1), Distance(footOnX2.Stored(Point1), newPlan.Stored(Point1)),
+                                footOnX1.Stored(Point1), SlopeABPlan, false));
+    plan.Set(Point2,
+             LineCircleCrossing(footOnX1.Stored(Point1), Distance(footOnX2.Stored(Point1), newPlan.Stored(Point2)),
+                                footOnX1.Stored(Point1), SlopeABPlan, false));
+    Answer1PlanEnd = LineCircleCrossing(plan.Stored(Mm), 80, plan.Stored(Mm),
+                                        Slope(plan.Stored(Mm), plan.Stored(Point1)), false);
+    Answer2PlanEnd = LineCircleCrossing(plan.Stored(Mm), 100, plan.Stored(Mm),
+                                        Slope(plan.Stored(Mm), plan.Stored(Point2)), true);
+    d.Line(ThinPen(White), newFront.Stored(Point1), newPlan.Stored(Point1));
+    d.Line(DottedLinkPen, footOnX1.Stored(Point1), newFront.Stored(Point1));
+    d.Line(DottedLinkPen, footOnX2.Stored(Point1), newFront.Stored(Point1));
+    d.Line(ThinPen(DarkGreen), footOnX1.Stored(Point1), plan.Stored(Point1));
+    d.Line(ThinPen(DarkGreen), footOnX2.Stored(Point1), newPlan.Stored(Point1));
+    d.Line(ThinPen(DarkGreen), footOnX1.Stored(Point1), plan.Stored(Point2));
+    d.Line(ThinPen(DarkGreen), footOnX2.Stored(Point1), newPlan.Stored(Point2));
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    for (const Pt& p : {N, Point1NewPlan, Point2NewPlan, Point1Plan, Point2Plan}) d.Dots({p}, 3);
-    BlackLabels(16, Regular,
-                {{{Point1Plan.x, Point1Plan.y}, -15, -10, "1'"}, {{Point2Plan.x, Point2Plan.y}, -9, -20, "2'"}});
+    for (const Pt& p : {newFront.Stored(Point1), newPlan.Stored(Point1), newPlan.Stored(Point2), plan.Stored(Point1),
+                        plan.Stored(Point2)})
+        d.Dots({p}, 3);
+    BlackLabels(16, Regular, {{plan.Stored(Point1), -15, -10, "1'"}, {plan.Stored(Point2), -9, -20, "2'"}});
     LabelsAgain(14);
 }
 
@@ -477,8 +484,8 @@ void AnswersInPlan() {
     d.Line(ThickPen(Red), plan.Stored(Mm), Answer2PlanEnd);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    d.Dots({Point1Plan}, 3);
-    d.Dots({Point2Plan}, 3);
+    plan.Dots({Point1}, 3);
+    plan.Dots({Point2}, 3);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Mm}, 3);
     Text6_9Page2(0);
     Text6_9Page3(0);
