@@ -11,8 +11,10 @@
 
 namespace {
 
-// The given points: the ends of a and of h.
-enum { AEnd1, AEnd2, HEnd1, HEnd2, Count };
+// The given points, the ends of a and of h; the ends A (on h) and B (on a)
+// of the common perpendicular of a and h, its midpoint C, and the points
+// N1, N2 of the sought line n.
+enum { AEnd1, AEnd2, HEnd1, HEnd2, A, B, C, N1, N2, Count };
 
 constexpr COLORREF RoseText = 8421576;  // (200, 128, 128)
 
@@ -27,10 +29,14 @@ constexpr double AxisY = 280;
 
 double SlopeHPlan, SlopeANewFront, SlopeANewPlan, SlopeHNewPlan, SlopeNNewPlan, AEnd1ToX1, AEnd2ToX1, LengthHPlan,
     NNewPlan1ToX2, NFront1Height, NFront2Height;
-Pt X1CrossingH, X1Start, X1End, ANewFront, X1FootOfAEnd1, ANewFrontEnd1, X1FootOfAEnd2, ANewFrontEnd2, BNewFront,
-    CNewFront, NNewFront1, NNewFrontFarEnd, X2Start, X2End, X2FootOfAEnd1, X2FootOfAEnd2, ANewPlanEnd1, ANewPlanEnd2,
-    X2FootOfA, HNewPlanEnd1, HNewPlanEnd2, CNewPlan, BisectorAid1, BisectorAid2, BisectorAidMiddle, NNewPlan1,
-    NNewPlan2, BisectorLeaderStart, X2FootOfNNewPlan1, NNewFront2, X1FootOfNNewFront1, NPlan1, NPlan2, NFront1, NFront2;
+// The two new systems: the points on the first new frontal plane with their
+// feet on the axis X1, and on the second new horizontal plane with their
+// feet on the axis X2.  The whole of h projects to the point h''1 = A''1,
+// kept at A, as are its feet on X1 and X2.
+NewSystem<Count> System1, System2;
+const View &newFront = System1.view, &footOnX1 = System1.foot;
+const View &newPlan = System2.view, &footOnX2 = System2.foot;
+Pt X1Start, X1End, NNewFrontFarEnd, X2Start, X2End, BisectorAid1, BisectorAid2, BisectorAidMiddle, BisectorLeaderStart;
 
 
 // A name in Times italic of height h and its subscript in Times normal of
@@ -55,50 +61,50 @@ RightAngleCorners CornersAlongANewFront(Pt v, bool acrossLarger, double dotDy) {
 // The link lines of each step that carries points, in the dotted pen and
 // the dark green one, or both white to erase them.
 void LinksOfHorizontalInNewFront(Pen dotted, Pen green) {
-    Views.Path(dotted, {OnLevel(front.Stored(HEnd1), AxisY), plan.Stored(HEnd1), X1CrossingH});
+    Views.Path(dotted, {OnLevel(front.Stored(HEnd1), AxisY), plan.Stored(HEnd1), footOnX1.Stored(A)});
     Views.Line(green, front.Stored(HEnd1), OnLevel(front.Stored(HEnd1), AxisY));
-    Views.Line(green, X1CrossingH, ANewFront);
+    Views.Line(green, footOnX1.Stored(A), newFront.Stored(A));
 }
 void LinksOfAInNewFront(Pen dotted, Pen green) {
-    Views.Path(dotted, {OnLevel(front.Stored(AEnd1), AxisY), plan.Stored(AEnd1), X1FootOfAEnd1});
-    Views.Path(dotted, {OnLevel(front.Stored(AEnd2), AxisY), plan.Stored(AEnd2), X1FootOfAEnd2});
+    Views.Path(dotted, {OnLevel(front.Stored(AEnd1), AxisY), plan.Stored(AEnd1), footOnX1.Stored(AEnd1)});
+    Views.Path(dotted, {OnLevel(front.Stored(AEnd2), AxisY), plan.Stored(AEnd2), footOnX1.Stored(AEnd2)});
     Views.Line(green, front.Stored(AEnd1), OnLevel(front.Stored(AEnd1), AxisY));
-    Views.Line(green, X1FootOfAEnd1, ANewFrontEnd1);
+    Views.Line(green, footOnX1.Stored(AEnd1), newFront.Stored(AEnd1));
     Views.Line(green, front.Stored(AEnd2), OnLevel(front.Stored(AEnd2), AxisY));
-    Views.Line(green, X1FootOfAEnd2, ANewFrontEnd2);
+    Views.Line(green, footOnX1.Stored(AEnd2), newFront.Stored(AEnd2));
 }
 void LinksOfAInNewPlan(Pen dotted, Pen green) {
-    Views.Path(dotted, {X1FootOfAEnd1, ANewFrontEnd1, X2FootOfAEnd1});
-    Views.Path(dotted, {X1FootOfAEnd2, ANewFrontEnd2, X2FootOfAEnd2});
-    Views.Line(green, plan.Stored(AEnd1), X1FootOfAEnd1);
-    Views.Line(green, X2FootOfAEnd1, ANewPlanEnd1);
-    Views.Line(green, plan.Stored(AEnd2), X1FootOfAEnd2);
-    Views.Line(green, X2FootOfAEnd2, ANewPlanEnd2);
+    Views.Path(dotted, {footOnX1.Stored(AEnd1), newFront.Stored(AEnd1), footOnX2.Stored(AEnd1)});
+    Views.Path(dotted, {footOnX1.Stored(AEnd2), newFront.Stored(AEnd2), footOnX2.Stored(AEnd2)});
+    Views.Line(green, plan.Stored(AEnd1), footOnX1.Stored(AEnd1));
+    Views.Line(green, footOnX2.Stored(AEnd1), newPlan.Stored(AEnd1));
+    Views.Line(green, plan.Stored(AEnd2), footOnX1.Stored(AEnd2));
+    Views.Line(green, footOnX2.Stored(AEnd2), newPlan.Stored(AEnd2));
 }
 void LinksOfHorizontalInNewPlan(Pen dotted, Pen green) {
-    Views.Line(dotted, X1CrossingH, ANewFront);
-    Views.Line(dotted, BNewFront, X2FootOfA);
-    Views.Line(green, plan.Stored(HEnd1), X1CrossingH);
-    Views.Line(green, X2FootOfA, HNewPlanEnd1);
+    Views.Line(dotted, footOnX1.Stored(A), newFront.Stored(A));
+    Views.Line(dotted, newFront.Stored(B), footOnX2.Stored(A));
+    Views.Line(green, plan.Stored(HEnd1), footOnX1.Stored(A));
+    Views.Line(green, footOnX2.Stored(A), newPlan.Stored(HEnd1));
 }
 void LinksOfNInPlan(Pen dotted, Pen green) {
-    Views.Path(dotted, {X2FootOfNNewPlan1, NNewFront1, X1FootOfNNewFront1});
-    Views.Path(dotted, {NNewPlan2, NNewFront2, NPlan2});
-    Views.Line(green, NNewPlan1, X2FootOfNNewPlan1);
-    Views.Line(green, X1FootOfNNewFront1, NPlan1);
+    Views.Path(dotted, {footOnX2.Stored(N1), newFront.Stored(N1), footOnX1.Stored(N1)});
+    Views.Path(dotted, {newPlan.Stored(N2), newFront.Stored(N2), plan.Stored(N2)});
+    Views.Line(green, newPlan.Stored(N1), footOnX2.Stored(N1));
+    Views.Line(green, footOnX1.Stored(N1), plan.Stored(N1));
 }
 void LinksOfNInFront(Pen dotted, Pen green) {
-    Views.Path(dotted, {X1FootOfNNewFront1, NPlan1, OnLevel(NPlan1, AxisY)});
-    Views.Line(dotted, OnLevel(NPlan2, AxisY), NPlan2);
-    Views.Line(green, NNewFront1, X1FootOfNNewFront1);
-    Views.Line(green, OnLevel(NPlan1, AxisY), NFront1);
-    Views.Line(green, NNewFront2, NPlan2);
-    Views.Line(green, OnLevel(NPlan2, AxisY), NFront2);
+    Views.Path(dotted, {footOnX1.Stored(N1), plan.Stored(N1), OnLevel(plan.Stored(N1), AxisY)});
+    Views.Line(dotted, OnLevel(plan.Stored(N2), AxisY), plan.Stored(N2));
+    Views.Line(green, newFront.Stored(N1), footOnX1.Stored(N1));
+    Views.Line(green, OnLevel(plan.Stored(N1), AxisY), front.Stored(N1));
+    Views.Line(green, newFront.Stored(N2), plan.Stored(N2));
+    Views.Line(green, OnLevel(plan.Stored(N2), AxisY), front.Stored(N2));
 }
 
-// The names at ANewFront: h''1 (step 3) and A''1 (step 6).
-void NameH1() { Named(ANewFront, {0, 3, "h''"}, 22, {12, 14, "1"}, 17); }
-void NameA1() { Named(ANewFront, {-6, -23, "A''"}, 21, {6, -14, "1"}, 15); }
+// The names at newFront.Stored(A): h''1 (step 3) and A''1 (step 6).
+void NameH1() { Named(newFront.Stored(A), {0, 3, "h''"}, 22, {12, 14, "1"}, 17); }
+void NameA1() { Named(newFront.Stored(A), {-6, -23, "A''"}, 21, {6, -14, "1"}, 15); }
 void NamesAtANewFront() {
     NameH1();
     NameA1();
@@ -239,9 +245,9 @@ void Method() { Text6_10Page2(); }
 
 void NewAxis() {
     SlopeHPlan = plan.Slope(HEnd1, HEnd2);
-    X1CrossingH = LineCircleCrossing(plan.Stored(HEnd1), 70, plan.Stored(HEnd1), SlopeHPlan, false);
-    X1Start = LineCircleCrossing(X1CrossingH, 125, X1CrossingH, -1 / SlopeHPlan, false);
-    X1End = LineCircleCrossing(X1CrossingH, 125, X1CrossingH, -1 / SlopeHPlan, true);
+    footOnX1.Set(A, LineCircleCrossing(plan.Stored(HEnd1), 70, plan.Stored(HEnd1), SlopeHPlan, false));
+    X1Start = LineCircleCrossing(footOnX1.Stored(A), 125, footOnX1.Stored(A), -1 / SlopeHPlan, false);
+    X1End = LineCircleCrossing(footOnX1.Stored(A), 125, footOnX1.Stored(A), -1 / SlopeHPlan, true);
     Views.Line(ThinPen(Black), X1Start, X1End);
     SelectTextColour(BlackText);
     Views.Labels(21, Times, Regular, {{X1End, -28, -12, "X"}});
@@ -250,20 +256,22 @@ void NewAxis() {
 }
 
 void HorizontalInNewFront() {
-    ANewFront = LineCircleCrossing(X1CrossingH, AxisY - P[2].z, X1CrossingH, SlopeHPlan, false);
+    newFront.Set(A, LineCircleCrossing(footOnX1.Stored(A), AxisY - P[HEnd1].z, footOnX1.Stored(A), SlopeHPlan, false));
     LinksOfHorizontalInNewFront(DottedPen(Red), ThinPen(DarkGreen));
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ANewFront}, 3);
+    newFront.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A}, 3);
     NameH1();
 }
 
 void LineAInNewFront() {
-    X1FootOfAEnd1 = Meet(plan.Stored(AEnd1), SlopeHPlan, X1CrossingH, -1 / SlopeHPlan);
-    X1FootOfAEnd2 = Meet(plan.Stored(AEnd2), SlopeHPlan, X1CrossingH, -1 / SlopeHPlan);
-    ANewFrontEnd1 = LineCircleCrossing(X1FootOfAEnd1, AxisY - P[0].z, X1FootOfAEnd1, SlopeHPlan, false);
-    ANewFrontEnd2 = LineCircleCrossing(X1FootOfAEnd2, AxisY - P[1].z, X1FootOfAEnd2, SlopeHPlan, false);
+    footOnX1.Set(AEnd1, Meet(plan.Stored(AEnd1), SlopeHPlan, footOnX1.Stored(A), -1 / SlopeHPlan));
+    footOnX1.Set(AEnd2, Meet(plan.Stored(AEnd2), SlopeHPlan, footOnX1.Stored(A), -1 / SlopeHPlan));
+    newFront.Set(AEnd1, LineCircleCrossing(footOnX1.Stored(AEnd1), AxisY - P[AEnd1].z, footOnX1.Stored(AEnd1),
+                                           SlopeHPlan, false));
+    newFront.Set(AEnd2, LineCircleCrossing(footOnX1.Stored(AEnd2), AxisY - P[AEnd2].z, footOnX1.Stored(AEnd2),
+                                           SlopeHPlan, false));
     LinksOfAInNewFront(DottedPen(Red), ThinPen(DarkGreen));
-    Views.Line(ThickPen(DarkBlue), ANewFrontEnd1, ANewFrontEnd2);
-    Named(ANewFrontEnd2, {-24, -30, "a''"}, 22, {-12, -20, "1"}, 17);
+    newFront.Line(ThickPen(DarkBlue), AEnd1, AEnd2);
+    Named(newFront.Stored(AEnd2), {-24, -30, "a''"}, 22, {-12, -20, "1"}, 17);
 }
 
 void FirstLinksWiped() {
@@ -272,36 +280,37 @@ void FirstLinksWiped() {
 }
 
 void PerpendicularInNewFront() {
-    SlopeANewFront = Slope(ANewFrontEnd1, ANewFrontEnd2);
-    BNewFront = Meet(ANewFront, -1 / SlopeANewFront, ANewFrontEnd1, SlopeANewFront);
-    Views.Line(ThickPen(Red), ANewFront, BNewFront);
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ANewFront}, 3);
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {BNewFront}, 3);
-    Views.RightAngleSign(CornersAlongANewFront(BNewFront, LargerX, 0), 2);
+    SlopeANewFront = Slope(newFront.Stored(AEnd1), newFront.Stored(AEnd2));
+    newFront.Set(B, Meet(newFront.Stored(A), -1 / SlopeANewFront, newFront.Stored(AEnd1), SlopeANewFront));
+    newFront.Line(ThickPen(Red), A, B);
+    newFront.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A}, 3);
+    newFront.Dots(ThinPen(DarkBlue), ColorBrush(White), {B}, 3);
+    Views.RightAngleSign(CornersAlongANewFront(newFront.Stored(B), LargerX, 0), 2);
     NameA1();
-    Named(BNewFront, {6, -21, "B''"}, 21, {18, -12, "1"}, 15);
+    Named(newFront.Stored(B), {6, -21, "B''"}, 21, {18, -12, "1"}, 15);
 }
 
 void MidpointC() {
-    CNewFront = PointAt(ANewFront, BNewFront, 0.5);
-    const Pt t1 = PointAt(ANewFront, CNewFront, 0.65), t2 = PointAt(CNewFront, BNewFront, 0.4);
-    Views.Dots(ThinPen(Red), ColorBrush(White), {CNewFront}, 3);
+    newFront.Set(C, PointAt(newFront.Stored(A), newFront.Stored(B), 0.5));
+    const Pt t1 = PointAt(newFront.Stored(A), newFront.Stored(C), 0.65),
+             t2 = PointAt(newFront.Stored(C), newFront.Stored(B), 0.4);
+    newFront.Dots(ThinPen(Red), ColorBrush(White), {C}, 3);
     for (Pt t : {t1, t2}) Views.Line(ThinPen(Black), t + Pt{3, -4}, t + Pt{-3, 4});
-    Named(CNewFront, {8, -20, "C''"}, 21, {20, -11, "1"}, 15);
+    Named(newFront.Stored(C), {8, -20, "C''"}, 21, {20, -11, "1"}, 15);
     Text6_10Page4();
 }
 
 void LineNInNewFront() {
-    NNewFront1 = LineCircleCrossing(CNewFront, 80, CNewFront, SlopeANewFront, false);
-    NNewFrontFarEnd = LineCircleCrossing(CNewFront, 70, CNewFront, SlopeANewFront, true);
-    Views.Line(ThickPen(Red), NNewFront1, NNewFrontFarEnd);
-    Views.Dots(ThinPen(Red), ColorBrush(White), {CNewFront}, 3);
-    Views.RightAngleSign(CornersAlongANewFront(CNewFront, SmallerX, 1), 2);
-    Named(NNewFront1, {-20, -30, "n''"}, 21, {-9, -21, "1"}, 15);
+    newFront.Set(N1, LineCircleCrossing(newFront.Stored(C), 80, newFront.Stored(C), SlopeANewFront, false));
+    NNewFrontFarEnd = LineCircleCrossing(newFront.Stored(C), 70, newFront.Stored(C), SlopeANewFront, true);
+    Views.Line(ThickPen(Red), newFront.Stored(N1), NNewFrontFarEnd);
+    newFront.Dots(ThinPen(Red), ColorBrush(White), {C}, 3);
+    Views.RightAngleSign(CornersAlongANewFront(newFront.Stored(C), SmallerX, 1), 2);
+    Named(newFront.Stored(N1), {-20, -30, "n''"}, 21, {-9, -21, "1"}, 15);
 }
 
 void SecondNewAxis() {
-    X2Start = Pt{ANewFrontEnd1.x, AxisY} + Pt{-50, 40};
+    X2Start = Pt{newFront.Stored(AEnd1).x, AxisY} + Pt{-50, 40};
     X2End = Meet(X2Start, SlopeANewFront, {0, 550}, 0);
     Views.Line(ThinPen(Black), X2Start, X2End);
     SelectTextColour(BlackText);
@@ -310,85 +319,88 @@ void SecondNewAxis() {
 }
 
 void LineAInNewPlan() {
-    AEnd1ToX1 = Distance(plan.Stored(AEnd1), X1FootOfAEnd1);
-    AEnd2ToX1 = Distance(plan.Stored(AEnd2), X1FootOfAEnd2);
-    X2FootOfAEnd1 = Meet(ANewFrontEnd1, -1 / SlopeANewFront, X2Start, SlopeANewFront);
-    X2FootOfAEnd2 = Meet(ANewFrontEnd2, -1 / SlopeANewFront, X2Start, SlopeANewFront);
-    ANewPlanEnd1 = LineCircleCrossing(X2FootOfAEnd1, AEnd1ToX1, X2FootOfAEnd1, -1 / SlopeANewFront, false);
-    ANewPlanEnd2 = LineCircleCrossing(X2FootOfAEnd2, AEnd2ToX1, X2FootOfAEnd2, -1 / SlopeANewFront, false);
+    AEnd1ToX1 = Distance(plan.Stored(AEnd1), footOnX1.Stored(AEnd1));
+    AEnd2ToX1 = Distance(plan.Stored(AEnd2), footOnX1.Stored(AEnd2));
+    footOnX2.Set(AEnd1, Meet(newFront.Stored(AEnd1), -1 / SlopeANewFront, X2Start, SlopeANewFront));
+    footOnX2.Set(AEnd2, Meet(newFront.Stored(AEnd2), -1 / SlopeANewFront, X2Start, SlopeANewFront));
+    newPlan.Set(AEnd1, LineCircleCrossing(footOnX2.Stored(AEnd1), AEnd1ToX1, footOnX2.Stored(AEnd1),
+                                          -1 / SlopeANewFront, false));
+    newPlan.Set(AEnd2, LineCircleCrossing(footOnX2.Stored(AEnd2), AEnd2ToX1, footOnX2.Stored(AEnd2),
+                                          -1 / SlopeANewFront, false));
     LinksOfAInNewPlan(DottedPen(Red), ThinPen(DarkGreen));
-    Views.Line(ThickPen(DarkBlue), ANewPlanEnd1, ANewPlanEnd2);
-    Named(ANewPlanEnd1, {-40, 7, "a'"}, 21, {-30, 17, "2"}, 15);
+    newPlan.Line(ThickPen(DarkBlue), AEnd1, AEnd2);
+    Named(newPlan.Stored(AEnd1), {-40, 7, "a'"}, 21, {-30, 17, "2"}, 15);
 }
 
 void HorizontalInNewPlan() {
-    X2FootOfA = Meet(ANewFront, -1 / SlopeANewFront, X2Start, SlopeANewFront);
+    footOnX2.Set(A, Meet(newFront.Stored(A), -1 / SlopeANewFront, X2Start, SlopeANewFront));
     LengthHPlan = Distance(plan.Stored(HEnd1), plan.Stored(HEnd2));
-    HNewPlanEnd1 = LineCircleCrossing(X2FootOfA, 70, X2FootOfA, -1 / SlopeANewFront, false);
-    HNewPlanEnd2 = LineCircleCrossing(X2FootOfA, 70 + LengthHPlan, X2FootOfA, -1 / SlopeANewFront, false);
+    newPlan.Set(HEnd1, LineCircleCrossing(footOnX2.Stored(A), 70, footOnX2.Stored(A), -1 / SlopeANewFront, false));
+    newPlan.Set(HEnd2, LineCircleCrossing(footOnX2.Stored(A), 70 + LengthHPlan, footOnX2.Stored(A), -1 / SlopeANewFront,
+                                          false));
     LinksOfHorizontalInNewPlan(DottedPen(Red), ThinPen(DarkGreen));
-    Views.Line(ThickPen(DarkBlue), HNewPlanEnd1, HNewPlanEnd2);
-    Named(HNewPlanEnd2, {20, -21, "h'"}, 22, {30, -11, "2"}, 15);
+    newPlan.Line(ThickPen(DarkBlue), HEnd1, HEnd2);
+    Named(newPlan.Stored(HEnd2), {20, -21, "h'"}, 22, {30, -11, "2"}, 15);
 }
 
 void SecondLinksWiped() {
     LinksOfAInNewPlan(ThinPen(White), ThinPen(White));
     LinksOfHorizontalInNewPlan(ThinPen(White), ThinPen(White));
-    // The white line from X1CrossingH to ANewFront runs through the names at A''1 = h''1: they are
+    // The white line from footOnX1.Stored(A) to newFront.Stored(A) runs through the names at A''1 = h''1: they are
     // written again, so that no letter is left partly wiped.
     NamesAtANewFront();
 }
 
 void CInNewPlan() {
-    SlopeANewPlan = Slope(ANewPlanEnd1, ANewPlanEnd2);
-    SlopeHNewPlan = Slope(HNewPlanEnd1, HNewPlanEnd2);
-    CNewPlan = Meet(ANewPlanEnd1, SlopeANewPlan, HNewPlanEnd1, SlopeHNewPlan);
-    Views.Dots(ThinPen(Red), ColorBrush(White), {CNewPlan}, 3);
-    Named(CNewPlan, {0, 5, "C'"}, 21, {14, 14, "2"}, 15);
+    SlopeANewPlan = Slope(newPlan.Stored(AEnd1), newPlan.Stored(AEnd2));
+    SlopeHNewPlan = Slope(newPlan.Stored(HEnd1), newPlan.Stored(HEnd2));
+    newPlan.Set(C, Meet(newPlan.Stored(AEnd1), SlopeANewPlan, newPlan.Stored(HEnd1), SlopeHNewPlan));
+    newPlan.Dots(ThinPen(Red), ColorBrush(White), {C}, 3);
+    Named(newPlan.Stored(C), {0, 5, "C'"}, 21, {14, 14, "2"}, 15);
 }
 
 void BisectorInNewPlan() {
-    BisectorAid1 = LineCircleCrossing(CNewPlan, 50, CNewPlan, SlopeANewPlan, false);
-    BisectorAid2 = LineCircleCrossing(CNewPlan, 50, CNewPlan, SlopeHNewPlan, false);
+    BisectorAid1 = LineCircleCrossing(newPlan.Stored(C), 50, newPlan.Stored(C), SlopeANewPlan, false);
+    BisectorAid2 = LineCircleCrossing(newPlan.Stored(C), 50, newPlan.Stored(C), SlopeHNewPlan, false);
     BisectorAidMiddle = PointAt(BisectorAid1, BisectorAid2, 0.5);
-    SlopeNNewPlan = Slope(CNewPlan, BisectorAidMiddle);
-    NNewPlan1 = Meet(CNewPlan, SlopeNNewPlan, NNewFront1, -1 / SlopeANewFront);
-    NNewPlan2 = Meet(CNewPlan, SlopeNNewPlan, X2Start, SlopeANewFront);
-    BisectorLeaderStart = LineCircleCrossing(CNewPlan, 110, CNewPlan, SlopeNNewPlan, false);
-    Views.Line(ThickPen(Red), NNewPlan1, NNewPlan2);
-    Views.Dots(ThinPen(Red), ColorBrush(White), {CNewPlan}, 3);
+    SlopeNNewPlan = Slope(newPlan.Stored(C), BisectorAidMiddle);
+    newPlan.Set(N1, Meet(newPlan.Stored(C), SlopeNNewPlan, newFront.Stored(N1), -1 / SlopeANewFront));
+    newPlan.Set(N2, Meet(newPlan.Stored(C), SlopeNNewPlan, X2Start, SlopeANewFront));
+    BisectorLeaderStart = LineCircleCrossing(newPlan.Stored(C), 110, newPlan.Stored(C), SlopeNNewPlan, false);
+    newPlan.Line(ThickPen(Red), N1, N2);
+    newPlan.Dots(ThinPen(Red), ColorBrush(White), {C}, 3);
     Select(ThinPen(Black));
     // The arc radius is in device pixels, as the angle mark of a figure.
-    Views.CircleArc(CNewPlan, Pixels{25}, SlopeHNewPlan, SlopeANewPlan, SecondToSecond);
-    Views.Line(ThinPen(Black), BisectorLeaderStart, NNewPlan1 + Pt{10, 50});
-    Named(NNewPlan1, {20, -39, "n'"}, 21, {30, -30, "2"}, 15);
-    Views.Labels(19, Times, Italic, {{NNewPlan1, -20, 50, "биссектриса"}});
+    Views.CircleArc(newPlan.Stored(C), Pixels{25}, SlopeHNewPlan, SlopeANewPlan, SecondToSecond);
+    Views.Line(ThinPen(Black), BisectorLeaderStart, newPlan.Stored(N1) + Pt{10, 50});
+    Named(newPlan.Stored(N1), {20, -39, "n'"}, 21, {30, -30, "2"}, 15);
+    newPlan.Labels(19, Times, Italic, {{N1, -20, 50, "биссектриса"}});
 }
 
 void LineNInPlan() {
-    X2FootOfNNewPlan1 = Meet(X2Start, SlopeANewFront, NNewPlan1, -1 / SlopeANewFront);
-    NNewFront2 = Meet(CNewFront, SlopeANewFront, NNewPlan2, -1 / SlopeANewFront);
-    NNewPlan1ToX2 = Distance(NNewPlan1, X2FootOfNNewPlan1);
-    X1FootOfNNewFront1 = Meet(X1CrossingH, -1 / SlopeHPlan, NNewFront1, SlopeHPlan);
-    NPlan2 = Meet(NNewFront2, SlopeHPlan, X1CrossingH, -1 / SlopeHPlan);
-    NPlan1 = LineCircleCrossing(X1FootOfNNewFront1, NNewPlan1ToX2, X1FootOfNNewFront1, SlopeHPlan, true);
+    footOnX2.Set(N1, Meet(X2Start, SlopeANewFront, newPlan.Stored(N1), -1 / SlopeANewFront));
+    newFront.Set(N2, Meet(newFront.Stored(C), SlopeANewFront, newPlan.Stored(N2), -1 / SlopeANewFront));
+    NNewPlan1ToX2 = Distance(newPlan.Stored(N1), footOnX2.Stored(N1));
+    footOnX1.Set(N1, Meet(footOnX1.Stored(A), -1 / SlopeHPlan, newFront.Stored(N1), SlopeHPlan));
+    plan.Set(N2, Meet(newFront.Stored(N2), SlopeHPlan, footOnX1.Stored(A), -1 / SlopeHPlan));
+    plan.Set(N1, LineCircleCrossing(footOnX1.Stored(N1), NNewPlan1ToX2, footOnX1.Stored(N1), SlopeHPlan, true));
     LinksOfNInPlan(DottedPen(Red), ThinPen(DarkGreen));
-    Views.Line(ThickPen(Red), NPlan1, NPlan2);
+    plan.Line(ThickPen(Red), N1, N2);
     SelectTextColour(BlackText);
-    Views.Labels(21, Times, Italic, {{Pt{NPlan2.x + 70, NPlan1.y - 13}, 0, 0, "n'"}});
+    Views.Labels(21, Times, Italic, {{Pt{plan.Stored(N2).x + 70, plan.Stored(N1).y - 13}, 0, 0, "n'"}});
 }
 
 void LinksOfNInPlanWiped() { LinksOfNInPlan(ThinPen(White), ThinPen(White)); }
 
 void LineNInFront() {
-    NFront1Height = Distance(NNewFront1, X1FootOfNNewFront1);
-    NFront2Height = Distance(NNewFront2, NPlan2);
-    NFront1 = {NPlan1.x, AxisY - NFront1Height};
-    NFront2 = {NPlan2.x, AxisY - NFront2Height};
+    NFront1Height = Distance(newFront.Stored(N1), footOnX1.Stored(N1));
+    NFront2Height = Distance(newFront.Stored(N2), plan.Stored(N2));
+    front.Set(N1, {plan.Stored(N1).x, AxisY - NFront1Height});
+    front.Set(N2, {plan.Stored(N2).x, AxisY - NFront2Height});
     LinksOfNInFront(DottedPen(Red), ThinPen(DarkGreen));
-    Views.Line(ThickPen(Red), NFront1, NFront2);
+    front.Line(ThickPen(Red), N1, N2);
     SelectTextColour(BlackText);
-    Views.Labels(21, Times, Italic, {{NFront1, -70, 4, "n''"}});
+    front.Labels(21, Times, Italic, {{N1, -70, 4, "n''"}});
 }
 
 void LinksOfNInFrontWiped() { LinksOfNInFront(ThinPen(White), ThinPen(White)); }

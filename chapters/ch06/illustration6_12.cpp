@@ -19,9 +19,17 @@ constexpr COLORREF SalmonText = 0x7878d2;  // (210, 120, 120)
 const View d(DesignUnits);
 
 double Axis, RadiusOfBase, SlopeAKPlan, SlopeGeneratorNewFront, R, RadiusOfParallelM;
-Pt KPlan, KFront, AFront, APlan, BFront, BaseCentreNewFront, X1Start, X1End, BaseEndNewFront1, BaseEndNewFront2,
-    BaseEndPlan1, BaseEndPlan2, KNewFront, CentreLineEnd1, CentreLineEnd2, X1FootA, ANewFront, GeneratorFootNewFront,
-    MPlanLeaderStart, B1Plan, B2Plan;
+// The cone's apex K (its plan the base's centre), the point A, the point B
+// given by B'' and its two answers B1, B2 (B' found), seen through the plan
+// and the front; the new system (axis X1 parallel to A'K') holds the views
+// of A and K on the new frontal plane and the foot of A on X1.
+enum { K, A, B, B1, B2, Count };
+PointTable<Count> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+NewSystem<Count> System1;
+const View &newFront = System1.view, &footOnX1 = System1.foot;
+Pt BaseCentreNewFront, X1Start, X1End, BaseEndNewFront1, BaseEndNewFront2, BaseEndPlan1, BaseEndPlan2, CentreLineEnd1,
+    CentreLineEnd2, GeneratorFootNewFront, MPlanLeaderStart;
 double MFrontEnd1X, MFrontEnd2X;
 
 const TextLine Page1Lines[] = {
@@ -73,23 +81,23 @@ void BarLabel(Pt p, const PointLabel& label, double h, FontStyle style, double b
 }
 void DottedLinks(Pen pen) {
     Select(pen);
-    d.Line(Pt{KPlan.x, Axis}, Pt{KPlan.x, KPlan.y});
+    d.Line(Pt{P[K].x, Axis}, plan.Stored(K));
     d.PathTo(Pt{BaseCentreNewFront.x, BaseCentreNewFront.y});
     d.Line(Pt{BaseEndPlan1.x, BaseEndPlan1.y}, Pt{BaseEndNewFront1.x, BaseEndNewFront1.y});
     d.Line(Pt{BaseEndPlan2.x, BaseEndPlan2.y}, Pt{BaseEndNewFront2.x, BaseEndNewFront2.y});
 }
 void Heights(Pen pen) {
     Select(pen);
-    d.Line(Pt{KFront.x, KFront.y}, Pt{KPlan.x, Axis});
-    d.Line(Pt{BaseCentreNewFront.x, BaseCentreNewFront.y}, Pt{KNewFront.x, KNewFront.y});
+    d.Line(front.Stored(K), Pt{P[K].x, Axis});
+    d.Line(Pt{BaseCentreNewFront.x, BaseCentreNewFront.y}, newFront.Stored(K));
 }
-void VerticalCentre() { d.Line(CentrePen, {KPlan.x, KFront.y - 8}, {KPlan.x, KPlan.y + RadiusOfBase + 15}); }
+void VerticalCentre() { d.Line(CentrePen, {P[K].x, P[K].z - 8}, {P[K].x, P[K].y + RadiusOfBase + 15}); }
 void ALinks(Pen dotted, Pen green) {
     Select(dotted);
-    d.Line(Pt{APlan.x, Axis}, Pt{APlan.x, APlan.y});
-    d.PathTo(Pt{X1FootA.x, X1FootA.y});
-    d.Line(green, AFront, {AFront.x, Axis});
-    d.Line(green, X1FootA, ANewFront);
+    d.Line(Pt{P[A].x, Axis}, plan.Stored(A));
+    d.PathTo(footOnX1.Stored(A));
+    d.Line(green, front.Stored(A), {P[A].x, Axis});
+    d.Line(green, footOnX1.Stored(A), newFront.Stored(A));
 }
 
 const TextLine Page1Heading[] = {{455, 20, "Задача:"}};
@@ -170,48 +178,46 @@ void GivenConeAndPoints() {
     SetCaption("    6.12  Эквидистантная  точка");
     Axis = 220;
     RadiusOfBase = 90;
-    KPlan = {100 + RadiusOfBase, Axis + RadiusOfBase + 20};
-    KFront = {KPlan.x, Axis - 205};
-    AFront = {120, Axis - 85};
-    APlan = {120, KPlan.y + RadiusOfBase + 15};
-    BFront = {80, AFront.y - 40};
+    P[K] = {100 + RadiusOfBase, Axis + RadiusOfBase + 20, Axis - 205};
+    P[A] = {120, P[K].y + RadiusOfBase + 15, Axis - 85};
+    P[B] = {80, 0, P[A].z - 40};  // B' is to be found
     d.Line(ThinPen(Black), {0, Axis}, {330, Axis});
-    d.Line(CentrePen, {KPlan.x - RadiusOfBase - 15, KPlan.y}, {KPlan.x + RadiusOfBase + 15, KPlan.y});
+    d.Line(CentrePen, {P[K].x - RadiusOfBase - 15, P[K].y}, {P[K].x + RadiusOfBase + 15, P[K].y});
     VerticalCentre();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFront, APlan, BFront});
-    d.Dots({KPlan}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {front.Stored(A), plan.Stored(A), front.Stored(B)});
+    plan.Dots({K}, 2);
     Select(ThickPen(DarkBlue));
-    d.Line(Pt{KPlan.x - RadiusOfBase, Axis}, Pt{KPlan.x + RadiusOfBase, Axis});
-    d.PathTo(Pt{KFront.x, KFront.y});
-    d.PathTo(Pt{KPlan.x - RadiusOfBase, Axis});
-    d.EllipseOutline({KPlan.x, KPlan.y}, RadiusOfBase);
+    d.Line(Pt{P[K].x - RadiusOfBase, Axis}, Pt{P[K].x + RadiusOfBase, Axis});
+    d.PathTo(front.Stored(K));
+    d.PathTo(Pt{P[K].x - RadiusOfBase, Axis});
+    d.EllipseOutline(plan.Stored(K), RadiusOfBase);
     SelectTextColour(BlackText);
     d.Labels(20, Times, Italic,
-             {{{AFront.x, AFront.y}, -4, -22, "A''"},
-              {{APlan.x, APlan.y}, -8, 6, "A'"},
-              {{BFront.x, BFront.y}, 5, 2, "B''"},
-              {{KPlan.x, KFront.y}, 10, -10, "K''"},
-              {{KPlan.x, KPlan.y}, 10, -18, "K'"}});
+             {{front.Stored(A), -4, -22, "A''"},
+              {plan.Stored(A), -8, 6, "A'"},
+              {front.Stored(B), 5, 2, "B''"},
+              {front.Stored(K), 10, -10, "K''"},
+              {plan.Stored(K), 10, -18, "K'"}});
     d.Labels(22, Times, Regular,
              {{{0, 0}, 10, 198, "X"},
-              {{KPlan.x + RadiusOfBase, KFront.y}, -50, 60, "Ф''"},
-              {{KPlan.x + RadiusOfBase, KPlan.y}, -20, -90, "Ф'"}});
+              {{P[K].x + RadiusOfBase, P[K].z}, -50, 60, "Ф''"},
+              {{P[K].x + RadiusOfBase, P[K].y}, -20, -90, "Ф'"}});
     Text6_12Page1();
 }
 
 void Method() { Text6_12Page2(0); }
 
 void LineAKInPlan() {
-    SlopeAKPlan = Slope(APlan, KPlan);
-    d.Line(ThickPen(Red), APlan, KPlan);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {APlan});
-    d.Dots({KPlan}, 2);
+    SlopeAKPlan = Slope(plan.Stored(A), plan.Stored(K));
+    plan.Line(ThickPen(Red), A, K);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    plan.Dots({K}, 2);
     Text6_12Page2(1);
     Text6_12Page3();
 }
 
 void NewAxis() {
-    BaseCentreNewFront = LineCircleCrossing(KPlan, RadiusOfBase + 20, KPlan, -1 / SlopeAKPlan, true);
+    BaseCentreNewFront = LineCircleCrossing(plan.Stored(K), RadiusOfBase + 20, plan.Stored(K), -1 / SlopeAKPlan, true);
     X1Start = LineCircleCrossing(BaseCentreNewFront, 180, BaseCentreNewFront, SlopeAKPlan, false);
     X1End = LineCircleCrossing(BaseCentreNewFront, 135, BaseCentreNewFront, SlopeAKPlan, true);
     d.Line(ThinPen(Black), X1Start, X1End);
@@ -222,48 +228,49 @@ void NewAxis() {
 void ConeInNewFront() {
     BaseEndNewFront1 = LineCircleCrossing(BaseCentreNewFront, RadiusOfBase, BaseCentreNewFront, SlopeAKPlan, false);
     BaseEndNewFront2 = LineCircleCrossing(BaseCentreNewFront, RadiusOfBase, BaseCentreNewFront, SlopeAKPlan, true);
-    BaseEndPlan1 = LineCircleCrossing(KPlan, RadiusOfBase, KPlan, SlopeAKPlan, false);
-    BaseEndPlan2 = LineCircleCrossing(KPlan, RadiusOfBase, KPlan, SlopeAKPlan, true);
-    KNewFront = LineCircleCrossing(BaseCentreNewFront, 205, BaseCentreNewFront, -1 / SlopeAKPlan, true);
+    BaseEndPlan1 = LineCircleCrossing(plan.Stored(K), RadiusOfBase, plan.Stored(K), SlopeAKPlan, false);
+    BaseEndPlan2 = LineCircleCrossing(plan.Stored(K), RadiusOfBase, plan.Stored(K), SlopeAKPlan, true);
+    newFront.Set(K, LineCircleCrossing(BaseCentreNewFront, 205, BaseCentreNewFront, -1 / SlopeAKPlan, true));
     DottedLinks(DottedPen(Red));
     Heights(ThinPen(DarkGreen));
     Select(ThickPen(DarkBlue));
     d.Line(Pt{BaseEndNewFront1.x, BaseEndNewFront1.y}, Pt{BaseEndNewFront2.x, BaseEndNewFront2.y});
-    d.PathTo(Pt{KNewFront.x, KNewFront.y});
+    d.PathTo(newFront.Stored(K));
     d.PathTo(Pt{BaseEndNewFront1.x, BaseEndNewFront1.y});
     SelectTextColour(BlackText);
-    BarLabel(KNewFront, {12, 0, "K''"}, 20, Italic, 12, 35);
-    BarLabel(KNewFront, {-70, -140, "Ф''"}, 22, Regular, -70, -48);
+    BarLabel(newFront.Stored(K), {12, 0, "K''"}, 20, Italic, 12, 35);
+    BarLabel(newFront.Stored(K), {-70, -140, "Ф''"}, 22, Regular, -70, -48);
 }
 
 void ConeOutlineInNewFront() {
     CentreLineEnd1 = LineCircleCrossing(BaseCentreNewFront, 8, BaseCentreNewFront, -1 / SlopeAKPlan, false);
-    CentreLineEnd2 = LineCircleCrossing(KNewFront, 8, KNewFront, -1 / SlopeAKPlan, true);
+    CentreLineEnd2 = LineCircleCrossing(newFront.Stored(K), 8, newFront.Stored(K), -1 / SlopeAKPlan, true);
     DottedLinks(ThinPen(White));
     Heights(ThinPen(White));
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(KPlan, RadiusOfBase);
+    d.EllipseOutline(plan.Stored(K), RadiusOfBase);
     VerticalCentre();
     d.Line(CentrePen, CentreLineEnd1, CentreLineEnd2);
 }
 
 void AInNewFront() {
-    X1FootA = Meet(APlan, -1 / SlopeAKPlan, BaseCentreNewFront, SlopeAKPlan);
-    ANewFront = LineCircleCrossing(X1FootA, 85, X1FootA, -1 / SlopeAKPlan, true);
+    footOnX1.Set(A, Meet(plan.Stored(A), -1 / SlopeAKPlan, BaseCentreNewFront, SlopeAKPlan));
+    newFront.Set(A, LineCircleCrossing(footOnX1.Stored(A), 85, footOnX1.Stored(A), -1 / SlopeAKPlan, true));
     ALinks(DottedPen(Red), ThinPen(DarkGreen));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ANewFront});
+    newFront.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     SelectTextColour(BlackText);
-    BarLabel(ANewFront, {10, -12, "A''"}, 20, Italic, 11, 30);
+    BarLabel(newFront.Stored(A), {10, -12, "A''"}, 20, Italic, 11, 30);
 }
 
 void LinksOfAWiped() {
     ALinks(ThinPen(White), ThinPen(White));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ANewFront, AFront, APlan});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {newFront.Stored(A), front.Stored(A), plan.Stored(A)});
 }
 
 void DistanceToGenerator() {
-    SlopeGeneratorNewFront = Slope(BaseEndNewFront1, KNewFront);
-    GeneratorFootNewFront = Meet(ANewFront, -1 / SlopeGeneratorNewFront, KNewFront, SlopeGeneratorNewFront);
+    SlopeGeneratorNewFront = Slope(BaseEndNewFront1, newFront.Stored(K));
+    GeneratorFootNewFront = Meet(newFront.Stored(A), -1 / SlopeGeneratorNewFront, newFront.Stored(K),
+                                 SlopeGeneratorNewFront);
     const double s = 13;
     const Pt w1 = LineCircleCrossing(GeneratorFootNewFront, s, GeneratorFootNewFront, -1 / SlopeGeneratorNewFront,
                                      false);
@@ -274,8 +281,8 @@ void DistanceToGenerator() {
     d.Line(Pt{w1.x, w1.y}, Pt{w3.x, w3.y});
     d.PathTo(Pt{w2.x, w2.y});
     d.Dots({PointAt(w1, w2, 0.5) + Pt{1, 0}}, 2);
-    d.Line(ThickPen(Red), ANewFront, GeneratorFootNewFront);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ANewFront});
+    d.Line(ThickPen(Red), newFront.Stored(A), GeneratorFootNewFront);
+    newFront.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     Select(ColorBrush(White));
     d.Dots({GeneratorFootNewFront}, 2);
     SelectTextColour(BlackText);
@@ -284,32 +291,32 @@ void DistanceToGenerator() {
 }
 
 void CirclesOfRadiusR() {
-    R = Distance(ANewFront, GeneratorFootNewFront);
+    R = Distance(newFront.Stored(A), GeneratorFootNewFront);
     Select(ThickPen(Red));
-    d.EllipseOutline(APlan, R);
-    d.EllipseOutline(AFront, R);
+    d.EllipseOutline(plan.Stored(A), R);
+    d.EllipseOutline(front.Stored(A), R);
 }
 
 void ParallelInFront() {
-    MFrontEnd1X = LineCircleCrossing(AFront, R, BFront, 0, false).x;
-    MFrontEnd2X = LineCircleCrossing(AFront, R, BFront, 0, true).x;
-    d.Line(ThickPen(Red), {MFrontEnd1X, BFront.y}, {MFrontEnd2X, BFront.y});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BFront});
+    MFrontEnd1X = LineCircleCrossing(front.Stored(A), R, front.Stored(B), 0, false).x;
+    MFrontEnd2X = LineCircleCrossing(front.Stored(A), R, front.Stored(B), 0, true).x;
+    d.Line(ThickPen(Red), {MFrontEnd1X, P[B].z}, {MFrontEnd2X, P[B].z});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {B});
     Select(ThinPen(Black));
-    d.Line(Pt{MFrontEnd1X + 55, BFront.y}, Pt{MFrontEnd1X + 25, BFront.y - 35});
-    d.PathTo(Pt{MFrontEnd1X + 5, BFront.y - 35});
+    d.Line(Pt{MFrontEnd1X + 55, P[B].z}, Pt{MFrontEnd1X + 25, P[B].z - 35});
+    d.PathTo(Pt{MFrontEnd1X + 5, P[B].z - 35});
     SelectTextColour(BlackText);
-    d.Labels(20, Times, Italic, {{{MFrontEnd1X, BFront.y}, 8, -55, "m''"}});
+    d.Labels(20, Times, Italic, {{{MFrontEnd1X, P[B].z}, 8, -55, "m''"}});
 }
 
 void ParallelInPlan() {
     RadiusOfParallelM = (MFrontEnd2X - MFrontEnd1X) / 2;
-    const double dx = MFrontEnd1X + 45 - APlan.x;
-    MPlanLeaderStart = {MFrontEnd1X + 45, APlan.y + ClampedRoot(RadiusOfParallelM * RadiusOfParallelM - dx * dx)};
-    d.Line(ThinPen(DarkGreen), {MFrontEnd1X, BFront.y}, {MFrontEnd1X, APlan.y});
+    const double dx = MFrontEnd1X + 45 - P[A].x;
+    MPlanLeaderStart = {MFrontEnd1X + 45, P[A].y + ClampedRoot(RadiusOfParallelM * RadiusOfParallelM - dx * dx)};
+    d.Line(ThinPen(DarkGreen), {MFrontEnd1X, P[B].z}, {MFrontEnd1X, P[A].y});
     Select(ThickPen(Red));
-    d.EllipseOutline(APlan, RadiusOfParallelM);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BFront});
+    d.EllipseOutline(plan.Stored(A), RadiusOfParallelM);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {B});
     d.Line(Pt{MPlanLeaderStart.x, MPlanLeaderStart.y}, Pt{MPlanLeaderStart.x + 25, MPlanLeaderStart.y + 40});
     d.PathTo(Pt{MPlanLeaderStart.x + 42, MPlanLeaderStart.y + 40});
     SelectTextColour(BlackText);
@@ -317,15 +324,15 @@ void ParallelInPlan() {
 }
 
 void PointsOfB() {
-    const double dx = BFront.x - APlan.x;
+    const double dx = P[B].x - P[A].x;
     const double delta = ClampedRoot(RadiusOfParallelM * RadiusOfParallelM - dx * dx);
-    B1Plan = {BFront.x, APlan.y + delta};
-    B2Plan = {BFront.x, APlan.y - delta};
-    d.Line(ThinPen(DarkGreen), BFront, B1Plan);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {B1Plan, BFront, B2Plan});
+    P[B1] = {P[B].x, P[A].y + delta, P[B].z};
+    P[B2] = {P[B].x, P[A].y - delta, P[B].z};
+    d.Line(ThinPen(DarkGreen), front.Stored(B), plan.Stored(B1));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {plan.Stored(B1), front.Stored(B), plan.Stored(B2)});
     SelectTextColour(BlackText);
-    d.Labels(21, Times, Italic, {{{BFront.x, B1Plan.y}, 5, -15, "B'"}, {{BFront.x, B2Plan.y}, 5, -7, "B'"}});
-    d.Labels(16, Times, Regular, {{{BFront.x, B1Plan.y}, 16, -6, "1"}, {{BFront.x, B2Plan.y}, 16, 2, "2"}});
+    d.Labels(21, Times, Italic, {{plan.Stored(B1), 5, -15, "B'"}, {plan.Stored(B2), 5, -7, "B'"}});
+    d.Labels(16, Times, Regular, {{plan.Stored(B1), 16, -6, "1"}, {plan.Stored(B2), 16, 2, "2"}});
     Text6_12Page5();
 }
 

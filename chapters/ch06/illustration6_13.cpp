@@ -11,8 +11,14 @@ namespace {
 // The construction in design units, drawn through one Drawing.
 const View Views(DesignUnits);
 
-Pt M0Front, M1Front, M0Plan, M1Plan, AFront, APlan, BFront, BPlan, CFront, CPlan, FFrontEnd, HPlanEnd, P1Front, P1Plan,
-    P2Front, P2Plan, NPlan, NFront;
+// The ends M0, M1 of the line m, the points A and B and the midpoint C of
+// AB, the points 1 and 2 where the plane through m cuts f and h, and the
+// answer N, seen through the plan and the front.
+enum { M0, M1, A, B, C, Point1, Point2, N, Count };
+PointTable<Count> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+// The far ends of the frontal f and the horizontal h through C.
+Pt FFrontEnd, HPlanEnd;
 
 const TextLine Page1Lines[] = {
     {525, 20, "Найти точку прямой, равноудалён-"},
@@ -45,24 +51,24 @@ MORLIN_PAGE("6.13", Page2);
 
 void GivenLineMAndPoints() {
     Select(ThickPen(DarkBlue));
-    Views.Line(M0Front, M1Front);
-    Views.Line(M0Plan, M1Plan);
+    front.Line(M0, M1);
+    plan.Line(M0, M1);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    Views.Dots({AFront, APlan, BFront, BPlan}, 3);
+    Views.Dots({front.Stored(A), plan.Stored(A), front.Stored(B), plan.Stored(B)}, 3);
 }
 void LabelsOfABM() {
     SelectTextColour(BlackText);
     Views.Labels(19, Times, Italic,
-                 {{AFront, -6, -22, "A''"},
-                  {APlan, -21, -12, "A'"},
-                  {BFront, 8, -10, "B''"},
-                  {BPlan, -5, 3, "B'"},
-                  {M0Front, 10, -35, "m''"},
-                  {M0Plan, 10, -37, "m'"}});
+                 {{front.Stored(A), -6, -22, "A''"},
+                  {plan.Stored(A), -21, -12, "A'"},
+                  {front.Stored(B), 8, -10, "B''"},
+                  {plan.Stored(B), -5, 3, "B'"},
+                  {front.Stored(M0), 10, -35, "m''"},
+                  {plan.Stored(M0), 10, -37, "m'"}});
 }
-void NLabelH() { Views.Labels(19, Times, Italic, {{NPlan, -24, -14, "N'"}}); }
-void NLabelF() { Views.Labels(19, Times, Italic, {{NFront, -20, -17, "N''"}}); }
+void NLabelH() { plan.Labels(19, Times, Italic, {{N, -24, -14, "N'"}}); }
+void NLabelF() { front.Labels(19, Times, Italic, {{N, -20, -17, "N''"}}); }
 
 }  // namespace
 
@@ -74,14 +80,10 @@ namespace {
 void GivenLineAndPoints() {
     SetCaption("   6.13  Равноудалённая  точка  прямой  относительно  двух  точек");
     const double base = 250;
-    M0Front = {60, base - 25};
-    M1Front = {310, base - 170};
-    AFront = {160, base - 215};
-    BFront = {230, base - 25};
-    M0Plan = {60, base + 235};
-    M1Plan = {310, base + 45};
-    APlan = {160, base + 110};
-    BPlan = {230, base + 255};
+    P[M0] = {60, base + 235, base - 25};
+    P[M1] = {310, base + 45, base - 170};
+    P[A] = {160, base + 110, base - 215};
+    P[B] = {230, base + 255, base - 25};
     GivenLineMAndPoints();
     LabelsOfABM();
     Text6_13Page1();
@@ -90,68 +92,73 @@ void GivenLineAndPoints() {
 void Method() { Text6_13Page2(); }
 
 void MidpointOfAB() {
-    CFront = PointAt(AFront, BFront, 0.5);
-    CPlan = PointAt(APlan, BPlan, 0.5);
-    Views.Line(ThickPen(Purple), AFront, BFront);
-    Views.Line(ThickPen(Purple), APlan, BPlan);
+    front.Set(C, PointAt(front.Stored(A), front.Stored(B), 0.5));
+    plan.Set(C, PointAt(plan.Stored(A), plan.Stored(B), 0.5));
+    front.Line(ThickPen(Purple), A, B);
+    plan.Line(ThickPen(Purple), A, B);
     Select(ThinPen(DarkBlue));
-    Views.Dots({AFront, APlan, BFront, BPlan}, 3);
-    Views.Dots(ThinPen(Purple), ColorBrush(White), {CFront}, 3);
-    Views.Dots({CPlan}, 3);
+    Views.Dots({front.Stored(A), plan.Stored(A), front.Stored(B), plan.Stored(B)}, 3);
+    front.Dots(ThinPen(Purple), ColorBrush(White), {C}, 3);
+    plan.Dots({C}, 3);
     SelectTextColour(BlackText);
-    Views.Labels(19, Times, Italic, {{CFront, -28, -12, "C''"}, {CPlan, -21, 2, "C'"}});
+    Views.Labels(19, Times, Italic, {{front.Stored(C), -28, -12, "C''"}, {plan.Stored(C), -21, 2, "C'"}});
 }
 
 void LinesOfTheMidPlane() {
-    const double slopeABFront = Slope(AFront, BFront), slopeABPlan = Slope(APlan, BPlan);
-    FFrontEnd = {CFront.x + 130, CFront.y - 130 / slopeABFront};
-    HPlanEnd = {CPlan.x + 150, CPlan.y - 150 / slopeABPlan};
-    Views.Line(ThickPen(Teal), CFront, FFrontEnd);
-    Views.Line(ThickPen(Teal), CPlan, Pt{FFrontEnd.x, CPlan.y});
-    Views.Line(ThickPen(Olive), CFront, Pt{HPlanEnd.x, CFront.y});
-    Views.Line(ThickPen(Olive), CPlan, HPlanEnd);
+    const double slopeABFront = Slope(front.Stored(A), front.Stored(B)),
+                 slopeABPlan = Slope(plan.Stored(A), plan.Stored(B));
+    FFrontEnd = {front.Stored(C).x + 130, front.Stored(C).y - 130 / slopeABFront};
+    HPlanEnd = {plan.Stored(C).x + 150, plan.Stored(C).y - 150 / slopeABPlan};
+    Views.Line(ThickPen(Teal), front.Stored(C), FFrontEnd);
+    Views.Line(ThickPen(Teal), plan.Stored(C), Pt{FFrontEnd.x, plan.Stored(C).y});
+    Views.Line(ThickPen(Olive), front.Stored(C), Pt{HPlanEnd.x, front.Stored(C).y});
+    Views.Line(ThickPen(Olive), plan.Stored(C), HPlanEnd);
 }
 
 void PointsInFront() {
-    const double slopeABFront = Slope(AFront, BFront), slopeABPlan = Slope(APlan, BPlan);
-    const double slopeMFront = Slope(M0Front, M1Front);
-    P1Front = Meet(M0Front, slopeMFront, CFront, -1 / slopeABFront);
-    P1Plan = {P1Front.x, CPlan.y};
-    P2Front = Meet(M0Front, slopeMFront, CFront, 0);
-    P2Plan = {P2Front.x, CPlan.y - (P2Front.x - CPlan.x) / slopeABPlan};
-    Views.Dots(ThinPen(Red), ColorBrush(White), {P1Front}, 3);
-    Views.Dots({P2Front}, 3);
+    const double slopeABFront = Slope(front.Stored(A), front.Stored(B)),
+                 slopeABPlan = Slope(plan.Stored(A), plan.Stored(B));
+    const double slopeMFront = Slope(front.Stored(M0), front.Stored(M1));
+    front.Set(Point1, Meet(front.Stored(M0), slopeMFront, front.Stored(C), -1 / slopeABFront));
+    plan.Set(Point1, {front.Stored(Point1).x, plan.Stored(C).y});
+    front.Set(Point2, Meet(front.Stored(M0), slopeMFront, front.Stored(C), 0));
+    plan.Set(Point2,
+             {front.Stored(Point2).x, plan.Stored(C).y - (front.Stored(Point2).x - plan.Stored(C).x) / slopeABPlan});
+    front.Dots(ThinPen(Red), ColorBrush(White), {Point1}, 3);
+    front.Dots({Point2}, 3);
     SelectTextColour(BlackText);
-    Views.Labels(16, Times, Regular, {{P1Front, 5, 2, "1''"}, {P2Front, 5, 2, "2''"}});
+    front.Labels(16, Times, Regular, {{Point1, 5, 2, "1''"}, {Point2, 5, 2, "2''"}});
 }
 
 void PointsInPlan() {
-    Views.Line(LinkPen, P1Front, P1Plan);
-    Views.Line(LinkPen, P2Front, P2Plan);
+    Views.Line(LinkPen, front.Stored(Point1), plan.Stored(Point1));
+    Views.Line(LinkPen, front.Stored(Point2), plan.Stored(Point2));
     Select(ThinPen(Red));
-    Views.Dots({P1Front, P2Front, P1Plan, P2Plan}, 3);
+    Views.Dots({front.Stored(Point1), front.Stored(Point2), plan.Stored(Point1), plan.Stored(Point2)}, 3);
     SelectTextColour(BlackText);
-    Views.Labels(16, Times, Regular, {{P1Plan, 5, -18, "1'"}, {P2Plan, 5, -22, "2'"}});
+    plan.Labels(16, Times, Regular, {{Point1, 5, -18, "1'"}, {Point2, 5, -22, "2'"}});
 }
 
 void NInPlan() {
-    NPlan = Meet(M0Plan, Slope(M0Plan, M1Plan), P1Plan, Slope(P1Plan, P2Plan));
-    NFront = {NPlan.x, M0Front.y + (NPlan.x - M0Front.x) * Slope(M0Front, M1Front)};
-    Views.Line(ThickPen(Red), P1Plan, NPlan);
+    plan.Set(N, Meet(plan.Stored(M0), Slope(plan.Stored(M0), plan.Stored(M1)), plan.Stored(Point1),
+                     Slope(plan.Stored(Point1), plan.Stored(Point2))));
+    front.Set(N, {plan.Stored(N).x, front.Stored(M0).y + (plan.Stored(N).x - front.Stored(M0).x) *
+                                                             Slope(front.Stored(M0), front.Stored(M1))});
+    plan.Line(ThickPen(Red), Point1, N);
     Select(ThinPen(Red));
-    Views.Dots({P1Plan}, 3);
-    Views.Dots({P2Plan}, 3);
+    plan.Dots({Point1}, 3);
+    plan.Dots({Point2}, 3);
     Select(ThinPen(DarkBlue));
-    Views.Dots({NPlan}, 3);
+    plan.Dots({N}, 3);
     SelectTextColour(BlackText);
     NLabelH();
 }
 
 void NInFront() {
-    Views.Line(LinkPen, NFront, NPlan);
+    Views.Line(LinkPen, front.Stored(N), plan.Stored(N));
     Select(ThinPen(DarkBlue));
-    Views.Dots({NPlan}, 3);
-    Views.Dots({NFront}, 3);
+    plan.Dots({N}, 3);
+    front.Dots({N}, 3);
     SelectTextColour(BlackText);
     NLabelF();
 }
@@ -159,8 +166,8 @@ void NInFront() {
 void Answer() {
     ClearScreen();
     GivenLineMAndPoints();
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {NPlan}, 3);
-    Views.Dots({NFront}, 3);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N}, 3);
+    front.Dots({N}, 3);
     LabelsOfABM();
     NLabelH();
     NLabelF();

@@ -12,19 +12,25 @@ namespace {
 // Where the new axes' names stand.
 constexpr AxisNamePlace AxisNames = {-2, 4, 19, 11, 12};
 
-// The ends of the given lines: m0, m1, n0, n1, a0, a1.
-enum { M0, M1, N0, N1, A0, A1, Ends };
+// The ends of the given lines: m0, m1, n0, n1, a0, a1; then the crossing P
+// of m and n, the point 1 of n level with m1 (on the horizontal of the
+// plane), and the answers A and B on a.
+enum { M0, M1, N0, N1, A0, A1, Ends, P = Ends, P1, A, B, Count };
 
 // The construction in design units, drawn through one Drawing.
 const View Views(DesignUnits);
 // The ends in space, seen through the plan and the front (n1' is computed).
-PointTable<Ends> Points{{70, 275, 200}, {245, 440, 90}, {50, 365, 80}, {290, 0, 170}, {30, 410, 140}, {310, 295, 185}};
+PointTable<Count> Points{{70, 275, 200}, {245, 440, 90}, {50, 365, 80}, {290, 0, 170}, {30, 410, 140}, {310, 295, 185}};
 const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 
 double AxisY, SlopeHPlan, SlopeSigmaNewFront;
-Pt X1FootOf[Ends], NewFrontOf[Ends], X2FootOf[Ends], NewPlanOf[Ends];
-Pt PFront, PPlan, P1Front, P1Plan, X1Start, X1End, X2Start, X2End, PNewPlan, BisectorB1End1, BisectorB1End2,
-    BisectorB2End1, BisectorB2End2, ANewPlan, BNewPlan, ANewFront, BNewFront, APlan, BPlan, AFront, BFront;
+// The two new systems: the lines' ends on the first new frontal plane
+// (m''1, n''1, a''1) with their feet on the axis X1, and on the second new
+// horizontal plane (m'2, n'2, a'2) with their feet on the axis X2.
+NewSystem<Count> System1, System2;
+const View &newFront = System1.view, &footOnX1 = System1.foot;
+const View &newPlan = System2.view, &footOnX2 = System2.foot;
+Pt X1Start, X1End, X2Start, X2End, BisectorB1End1, BisectorB1End2, BisectorB2End1, BisectorB2End2;
 
 // ----------------------------------------------------------------- labels
 // A name in Times italic and its subscript in Times normal, each at its own
@@ -43,17 +49,17 @@ void LabelsOfMNAP() {
                   {plan.Stored(N0), -16, -10, "n'"},
                   {front.Stored(A0), -5, -20, "a''"},
                   {plan.Stored(A0), 5, -26, "a'"},
-                  {PFront, -5, -23, "P''"},
-                  {PPlan, -14, 4, "P'"}});
+                  {front.Stored(P), -5, -23, "P''"},
+                  {plan.Stored(P), -14, 4, "P'"}});
 }
-void PNewPlanLabel() { Named(PNewPlan, {0, 4, "P'"}, {9, 14, "2"}); }
+void PNewPlanLabel() { Named(newPlan.Stored(P), {0, 4, "P'"}, {9, 14, "2"}); }
 void LabelsOfView2MN() {
-    Named(NewPlanOf[M0], {-2, 10, "m'"}, {12, 20, "2"});
-    Named(NewPlanOf[N0], {-10, 4, "n'"}, {1, 14, "2"});
+    Named(newPlan.Stored(M0), {-2, 10, "m'"}, {12, 20, "2"});
+    Named(newPlan.Stored(N0), {-10, 4, "n'"}, {1, 14, "2"});
     PNewPlanLabel();
 }
-void ANewFrontLineLabel() { Named(NewFrontOf[A1], {5, 3, "a''"}, {15, 13, "1"}); }
-void ANewPlanLineLabel() { Named(NewPlanOf[A1], {5, 4, "a'"}, {15, 14, "2"}); }
+void ANewFrontLineLabel() { Named(newFront.Stored(A1), {5, 3, "a''"}, {15, 13, "1"}); }
+void ANewPlanLineLabel() { Named(newPlan.Stored(A1), {5, 4, "a'"}, {15, 14, "2"}); }
 
 // The given lines in both views.
 void Given() {
@@ -73,16 +79,16 @@ void ViewsPicture(bool withA) {
     plan.Line(ThickPen(DarkBlue), M0, M1);
     front.Line(ThickPen(DarkBlue), N0, N1);
     plan.Line(ThickPen(DarkBlue), N0, N1);
-    Views.Line(ThickPen(DarkBlue), NewFrontOf[M0], NewFrontOf[N0]);
-    Views.Line(ThickPen(DarkBlue), NewPlanOf[M0], NewPlanOf[M1]);
-    Views.Line(ThickPen(DarkBlue), NewPlanOf[N0], NewPlanOf[N1]);
+    newFront.Line(ThickPen(DarkBlue), M0, N0);
+    newPlan.Line(ThickPen(DarkBlue), M0, M1);
+    newPlan.Line(ThickPen(DarkBlue), N0, N1);
     front.Line(ThickPen(DarkBlue), A0, A1);
     plan.Line(ThickPen(DarkBlue), A0, A1);
     if (withA) {
-        Views.Line(ThickPen(DarkBlue), NewFrontOf[A0], NewFrontOf[A1]);
-        Views.Line(ThickPen(DarkBlue), NewPlanOf[A0], NewPlanOf[A1]);
+        newFront.Line(ThickPen(DarkBlue), A0, A1);
+        newPlan.Line(ThickPen(DarkBlue), A0, A1);
     }
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {PFront, PPlan, PNewPlan}, 3);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(P), plan.Stored(P), newPlan.Stored(P)}, 3);
     LabelsOfMNAP();
     AxisName(Views, X1Start, "1", AxisNames);
     AxisName(Views, X2End, "2", AxisNames);
@@ -205,11 +211,11 @@ void GivenLinesAndLineA() {
     AxisY = 230;
     // m1 stands 130 + 10 units above the axis.
     Points[M1].z = AxisY - 130 - 10;
-    PFront = Meet(front.Stored(M0), front.Slope(M0, M1), front.Stored(N0), front.Slope(N0, N1));
-    PPlan = {PFront.x, Points[M0].y + (PFront.x - Points[M0].x) * plan.Slope(M0, M1)};
-    Points[N1].y = Points[N0].y + (Points[N1].x - Points[N0].x) * Slope(plan.Stored(N0), PPlan);
+    front.Set(P, Meet(front.Stored(M0), front.Slope(M0, M1), front.Stored(N0), front.Slope(N0, N1)));
+    plan.Set(P, {Points[P].x, Points[M0].y + (Points[P].x - Points[M0].x) * plan.Slope(M0, M1)});
+    Points[N1].y = Points[N0].y + (Points[N1].x - Points[N0].x) * Slope(plan.Stored(N0), plan.Stored(P));
     Given();
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {PFront, PPlan}, 3);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(P), plan.Stored(P)}, 3);
     LabelsOfMNAP();
     Text6_14Page1();
 }
@@ -222,18 +228,18 @@ void AxisAndMethod() {
 void PlanOfTheSolution() { Text6_14Page3(); }
 
 void HorizontalOfThePlane() {
-    P1Front = {Points[N0].x + (Points[M1].z - Points[N0].z) / front.Slope(N0, N1), Points[M1].z};
-    P1Plan = {P1Front.x, Points[N0].y + (P1Front.x - Points[N0].x) * plan.Slope(N0, N1)};
-    Views.Line(ThinPen(Red), front.Stored(M1), P1Front);
-    Views.Line(ThinPen(Red), plan.Stored(M1), P1Plan);
-    Views.Line(LinkPen, P1Front, P1Plan);
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1Front, P1Plan}, 3);
+    front.Set(P1, {Points[N0].x + (Points[M1].z - Points[N0].z) / front.Slope(N0, N1), Points[M1].z});
+    plan.Set(P1, {Points[P1].x, Points[N0].y + (Points[P1].x - Points[N0].x) * plan.Slope(N0, N1)});
+    front.Line(ThinPen(Red), M1, P1);
+    plan.Line(ThinPen(Red), M1, P1);
+    Views.Line(LinkPen, front.Stored(P1), plan.Stored(P1));
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(P1), plan.Stored(P1)}, 3);
     SelectTextColour(BlackText);
-    Views.Labels(16, Times, Regular, {{P1Front, 4, -17, "1''"}, {P1Plan, 6, -18, "1'"}});
+    Views.Labels(16, Times, Regular, {{front.Stored(P1), 4, -17, "1''"}, {plan.Stored(P1), 6, -18, "1'"}});
 }
 
 void FirstNewAxis() {
-    SlopeHPlan = Slope(plan.Stored(M1), P1Plan);
+    SlopeHPlan = Slope(plan.Stored(M1), plan.Stored(P1));
     const Pt q = PointAtX(plan.Stored(M1), SlopeHPlan, 290);
     X1Start = LineCircleCrossing(q, 70, q, -1 / SlopeHPlan, false);
     X1End = LineCircleCrossing(q, 190, q, -1 / SlopeHPlan, true);
@@ -244,16 +250,17 @@ void FirstNewAxis() {
 
 void NewFrontalViews() {
     for (int e = 0; e < Ends; ++e) {
-        X1FootOf[e] = Meet(plan.Stored(e), SlopeHPlan, X1Start, -1 / SlopeHPlan);
-        NewFrontOf[e] = LineCircleCrossing(X1FootOf[e], AxisY - Points[e].z, X1FootOf[e], SlopeHPlan, true);
+        footOnX1.Set(e, Meet(plan.Stored(e), SlopeHPlan, X1Start, -1 / SlopeHPlan));
+        newFront.Set(e,
+                     LineCircleCrossing(footOnX1.Stored(e), AxisY - Points[e].z, footOnX1.Stored(e), SlopeHPlan, true));
     }
-    for (int e : {M0, M1, N0, N1}) Views.Path(LinkPen, {front.Stored(e), plan.Stored(e), NewFrontOf[e]});
-    Views.Line(ThickPen(DarkBlue), NewFrontOf[M0], NewFrontOf[N0]);
+    for (int e : {M0, M1, N0, N1}) Views.Path(LinkPen, {front.Stored(e), plan.Stored(e), newFront.Stored(e)});
+    newFront.Line(ThickPen(DarkBlue), M0, N0);
 }
 
 void SecondNewAxis() {
-    SlopeSigmaNewFront = Slope(NewFrontOf[M0], NewFrontOf[M1]);
-    const Pt q = PointAtX(NewFrontOf[N0], -1 / SlopeSigmaNewFront, 530);
+    SlopeSigmaNewFront = Slope(newFront.Stored(M0), newFront.Stored(M1));
+    const Pt q = PointAtX(newFront.Stored(N0), -1 / SlopeSigmaNewFront, 530);
     X2Start = LineCircleCrossing(q, 190, q, SlopeSigmaNewFront, false);
     X2End = LineCircleCrossing(q, 40, q, SlopeSigmaNewFront, true);
     Views.Line(ThinPen(Black), X2Start, X2End);
@@ -268,16 +275,16 @@ void NewPlanViews() {
     // column free.  The second page comes back with the next step's picture.
     WhiteToRightEdge(395, 57, 268);
     for (int e = 0; e < Ends; ++e) {
-        X2FootOf[e] = Meet(NewFrontOf[e], -1 / SlopeSigmaNewFront, X2End, SlopeSigmaNewFront);
-        NewPlanOf[e] = LineCircleCrossing(X2FootOf[e], Distance(plan.Stored(e), X1FootOf[e]), X2FootOf[e],
-                                          -1 / SlopeSigmaNewFront, true);
+        footOnX2.Set(e, Meet(newFront.Stored(e), -1 / SlopeSigmaNewFront, X2End, SlopeSigmaNewFront));
+        newPlan.Set(e, LineCircleCrossing(footOnX2.Stored(e), Distance(plan.Stored(e), footOnX1.Stored(e)),
+                                          footOnX2.Stored(e), -1 / SlopeSigmaNewFront, true));
     }
-    PNewPlan = Meet(NewPlanOf[M0], Slope(NewPlanOf[M0], NewPlanOf[M1]), NewPlanOf[N0],
-                    Slope(NewPlanOf[N0], NewPlanOf[N1]));
-    for (int e : {M0, M1, N0, N1}) Views.Path(LinkPen, {NewFrontOf[e], X2FootOf[e], NewPlanOf[e]});
-    Views.Line(ThickPen(DarkBlue), NewPlanOf[M0], NewPlanOf[M1]);
-    Views.Line(ThickPen(DarkBlue), NewPlanOf[N0], NewPlanOf[N1]);
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {PNewPlan}, 3);
+    newPlan.Set(P, Meet(newPlan.Stored(M0), Slope(newPlan.Stored(M0), newPlan.Stored(M1)), newPlan.Stored(N0),
+                        Slope(newPlan.Stored(N0), newPlan.Stored(N1))));
+    for (int e : {M0, M1, N0, N1}) Views.Path(LinkPen, {newFront.Stored(e), footOnX2.Stored(e), newPlan.Stored(e)});
+    newPlan.Line(ThickPen(DarkBlue), M0, M1);
+    newPlan.Line(ThickPen(DarkBlue), N0, N1);
+    newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P}, 3);
     SelectTextColour(BlackText);
     LabelsOfView2MN();
     PrintPage(Page3InPage2sPlace);
@@ -291,101 +298,103 @@ void ViewsRedrawn() {
 }
 
 void LineAInNewFront() {
-    Views.Path(LinkPen, {front.Stored(A0), plan.Stored(A0), NewFrontOf[A0]});
-    Views.Path(LinkPen, {front.Stored(A1), plan.Stored(A1), NewFrontOf[A1]});
-    Views.Line(ThickPen(DarkBlue), NewFrontOf[A0], NewFrontOf[A1]);
+    Views.Path(LinkPen, {front.Stored(A0), plan.Stored(A0), newFront.Stored(A0)});
+    Views.Path(LinkPen, {front.Stored(A1), plan.Stored(A1), newFront.Stored(A1)});
+    newFront.Line(ThickPen(DarkBlue), A0, A1);
     SelectTextColour(BlackText);
     ANewFrontLineLabel();
 }
 
 void LineAInNewPlan() {
-    Views.Path(LinkPen, {NewFrontOf[A0], X2FootOf[A0], NewPlanOf[A0]});
-    Views.Path(LinkPen, {NewFrontOf[A1], X2FootOf[A1], NewPlanOf[A1]});
-    Views.Line(ThickPen(DarkBlue), NewPlanOf[A0], NewPlanOf[A1]);
+    Views.Path(LinkPen, {newFront.Stored(A0), footOnX2.Stored(A0), newPlan.Stored(A0)});
+    Views.Path(LinkPen, {newFront.Stored(A1), footOnX2.Stored(A1), newPlan.Stored(A1)});
+    newPlan.Line(ThickPen(DarkBlue), A0, A1);
     SelectTextColour(BlackText);
     ANewPlanLineLabel();
 }
 
 void Bisectors() {
-    const double slopeMNewPlan = Slope(NewPlanOf[M0], NewPlanOf[M1]),
-                 slopeNNewPlan = Slope(NewPlanOf[N0], NewPlanOf[N1]);
+    const double slopeMNewPlan = Slope(newPlan.Stored(M0), newPlan.Stored(M1)),
+                 slopeNNewPlan = Slope(newPlan.Stored(N0), newPlan.Stored(N1));
     const double r = 110;
-    const Pt u = LineCircleCrossing(PNewPlan, r, PNewPlan, slopeMNewPlan, false),
-             uu = LineCircleCrossing(PNewPlan, r, PNewPlan, slopeMNewPlan, true);
-    const Pt v = LineCircleCrossing(PNewPlan, r, PNewPlan, slopeNNewPlan, false),
-             vv = LineCircleCrossing(PNewPlan, r, PNewPlan, slopeNNewPlan, true);
+    const Pt u = LineCircleCrossing(newPlan.Stored(P), r, newPlan.Stored(P), slopeMNewPlan, false),
+             uu = LineCircleCrossing(newPlan.Stored(P), r, newPlan.Stored(P), slopeMNewPlan, true);
+    const Pt v = LineCircleCrossing(newPlan.Stored(P), r, newPlan.Stored(P), slopeNNewPlan, false),
+             vv = LineCircleCrossing(newPlan.Stored(P), r, newPlan.Stored(P), slopeNNewPlan, true);
     BisectorB1End1 = PointAt(u, v, 0.5);
     BisectorB1End2 = PointAt(uu, vv, 0.5);
     const double slopeB2NewPlan = -1 / Slope(BisectorB1End1, BisectorB1End2);
-    BisectorB2End1 = LineCircleCrossing(PNewPlan, 90, PNewPlan, slopeB2NewPlan, false);
-    BisectorB2End2 = LineCircleCrossing(PNewPlan, 90, PNewPlan, slopeB2NewPlan, true);
+    BisectorB2End1 = LineCircleCrossing(newPlan.Stored(P), 90, newPlan.Stored(P), slopeB2NewPlan, false);
+    BisectorB2End2 = LineCircleCrossing(newPlan.Stored(P), 90, newPlan.Stored(P), slopeB2NewPlan, true);
     Views.Line(ThickPen(Red), BisectorB1End1, BisectorB1End2);
     Views.Line(ThickPen(Red), BisectorB2End1, BisectorB2End2);
     // The label's place under P'2 is cleared of the bisectors and the
     // label written again.
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    Views.RectangleAbout(PNewPlan, 0, 4, 20, 27);
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {PNewPlan}, 3);
+    Views.RectangleAbout(newPlan.Stored(P), 0, 4, 20, 27);
+    newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P}, 3);
     SelectTextColour(BlackText);
     PNewPlanLabel();
 }
 
 void PointsInNewPlan() {
-    const double slopeANewPlan = Slope(NewPlanOf[A0], NewPlanOf[A1]);
-    ANewPlan = Meet(NewPlanOf[A0], slopeANewPlan, PNewPlan, Slope(BisectorB1End1, BisectorB1End2));
-    BNewPlan = Meet(NewPlanOf[A0], slopeANewPlan, PNewPlan, Slope(BisectorB2End1, BisectorB2End2));
-    Views.Dots(ThinPen(Red), ColorBrush(White), {ANewPlan, BNewPlan}, 3);
+    const double slopeANewPlan = Slope(newPlan.Stored(A0), newPlan.Stored(A1));
+    newPlan.Set(A, Meet(newPlan.Stored(A0), slopeANewPlan, newPlan.Stored(P), Slope(BisectorB1End1, BisectorB1End2)));
+    newPlan.Set(B, Meet(newPlan.Stored(A0), slopeANewPlan, newPlan.Stored(P), Slope(BisectorB2End1, BisectorB2End2)));
+    newPlan.Dots(ThinPen(Red), ColorBrush(White), {A, B}, 3);
     SelectTextColour(BlackText);
-    Named(ANewPlan, {-15, -26, "A'"}, {-5, -16, "2"});
-    Named(BNewPlan, {1, -22, "B'"}, {11, -12, "2"});
+    Named(newPlan.Stored(A), {-15, -26, "A'"}, {-5, -16, "2"});
+    Named(newPlan.Stored(B), {1, -22, "B'"}, {11, -12, "2"});
 }
 
 void PointsInNewFront() {
-    const double slopeANewFront = Slope(NewFrontOf[A0], NewFrontOf[A1]);
-    ANewFront = Meet(ANewPlan, -1 / SlopeSigmaNewFront, NewFrontOf[A0], slopeANewFront);
-    BNewFront = Meet(BNewPlan, -1 / SlopeSigmaNewFront, NewFrontOf[A0], slopeANewFront);
-    Views.Line(LinkPen, ANewPlan, ANewFront);
-    Views.Line(LinkPen, BNewPlan, BNewFront);
-    Views.Dots(ThinPen(Red), ColorBrush(White), {ANewFront, BNewFront, ANewPlan, BNewPlan}, 3);
+    const double slopeANewFront = Slope(newFront.Stored(A0), newFront.Stored(A1));
+    newFront.Set(A, Meet(newPlan.Stored(A), -1 / SlopeSigmaNewFront, newFront.Stored(A0), slopeANewFront));
+    newFront.Set(B, Meet(newPlan.Stored(B), -1 / SlopeSigmaNewFront, newFront.Stored(A0), slopeANewFront));
+    Views.Line(LinkPen, newPlan.Stored(A), newFront.Stored(A));
+    Views.Line(LinkPen, newPlan.Stored(B), newFront.Stored(B));
+    Views.Dots(ThinPen(Red), ColorBrush(White),
+               {newFront.Stored(A), newFront.Stored(B), newPlan.Stored(A), newPlan.Stored(B)}, 3);
     SelectTextColour(BlackText);
-    Named(ANewFront, {4, 1, "A''"}, {14, 10, "1"});
-    Named(BNewFront, {4, 1, "B''"}, {14, 10, "1"});
+    Named(newFront.Stored(A), {4, 1, "A''"}, {14, 10, "1"});
+    Named(newFront.Stored(B), {4, 1, "B''"}, {14, 10, "1"});
 }
 
 void PointsInPlan() {
     const double slopeAPlan = plan.Slope(A0, A1), slopeAFront = front.Slope(A0, A1);
-    APlan = Meet(ANewFront, SlopeHPlan, plan.Stored(A0), slopeAPlan);
-    BPlan = Meet(BNewFront, SlopeHPlan, plan.Stored(A0), slopeAPlan);
-    AFront = {APlan.x, Points[A0].z + (APlan.x - Points[A0].x) * slopeAFront};
-    BFront = {BPlan.x, Points[A0].z + (BPlan.x - Points[A0].x) * slopeAFront};
-    Views.Line(LinkPen, ANewFront, APlan);
-    Views.Line(LinkPen, BNewFront, BPlan);
-    Views.Dots(ThinPen(Red), ColorBrush(White), {APlan, BPlan, ANewFront, BNewFront}, 3);
+    plan.Set(A, Meet(newFront.Stored(A), SlopeHPlan, plan.Stored(A0), slopeAPlan));
+    plan.Set(B, Meet(newFront.Stored(B), SlopeHPlan, plan.Stored(A0), slopeAPlan));
+    front.Set(A, {Points[A].x, Points[A0].z + (Points[A].x - Points[A0].x) * slopeAFront});
+    front.Set(B, {Points[B].x, Points[A0].z + (Points[B].x - Points[A0].x) * slopeAFront});
+    Views.Line(LinkPen, newFront.Stored(A), plan.Stored(A));
+    Views.Line(LinkPen, newFront.Stored(B), plan.Stored(B));
+    Views.Dots(ThinPen(Red), ColorBrush(White),
+               {plan.Stored(A), plan.Stored(B), newFront.Stored(A), newFront.Stored(B)}, 3);
     SelectTextColour(BlackText);
-    Views.Labels(19, Times, Italic, {{APlan, -6, 4, "A'"}});
-    Views.Labels(19, Times, Italic, {{BPlan, -5, 4, "B'"}});
+    plan.Labels(19, Times, Italic, {{A, -6, 4, "A'"}});
+    plan.Labels(19, Times, Italic, {{B, -5, 4, "B'"}});
 }
 
 void PointsInFront() {
-    Views.Line(LinkPen, APlan, AFront);
-    Views.Line(LinkPen, BPlan, BFront);
-    Views.Dots(ThinPen(Red), ColorBrush(White), {APlan, BPlan, AFront, BFront}, 3);
+    Views.Line(LinkPen, plan.Stored(A), front.Stored(A));
+    Views.Line(LinkPen, plan.Stored(B), front.Stored(B));
+    Views.Dots(ThinPen(Red), ColorBrush(White), {plan.Stored(A), plan.Stored(B), front.Stored(A), front.Stored(B)}, 3);
     SelectTextColour(BlackText);
-    Views.Labels(19, Times, Italic, {{AFront, -4, -21, "A''"}});
-    Views.Labels(19, Times, Italic, {{BFront, 6, 5, "B''"}});
+    front.Labels(19, Times, Italic, {{A, -4, -21, "A''"}});
+    front.Labels(19, Times, Italic, {{B, 6, 5, "B''"}});
 }
 
 void Answer() {
     ClearScreen();
     Given();
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {PFront, PPlan}, 3);
-    Views.Dots(ThinPen(Red), ColorBrush(White), {APlan, BPlan, AFront, BFront}, 3);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(P), plan.Stored(P)}, 3);
+    Views.Dots(ThinPen(Red), ColorBrush(White), {plan.Stored(A), plan.Stored(B), front.Stored(A), front.Stored(B)}, 3);
     LabelsOfMNAP();
-    Views.Labels(19, Times, Italic, {{APlan, -6, 4, "A'"}});
-    Views.Labels(19, Times, Italic, {{BPlan, -5, 4, "B'"}});
-    Views.Labels(19, Times, Italic, {{AFront, -4, -21, "A''"}});
-    Views.Labels(19, Times, Italic, {{BFront, 6, 5, "B''"}});
+    plan.Labels(19, Times, Italic, {{A, -6, 4, "A'"}});
+    plan.Labels(19, Times, Italic, {{B, -5, 4, "B'"}});
+    front.Labels(19, Times, Italic, {{A, -4, -21, "A''"}});
+    front.Labels(19, Times, Italic, {{B, 6, 5, "B''"}});
     Text6_14Page1();
     Text6_14Page2();
 }

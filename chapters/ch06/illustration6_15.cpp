@@ -11,7 +11,9 @@
 namespace {
 
 
-enum { B, A, C, U, V, Count };
+// The given points B, A, C and the ends U, V of m; then the point 1 of BC on
+// the sought line.
+enum { B, A, C, U, V, Given, Point1 = Given, Count };
 
 // The construction in design units, drawn through one Drawing; the
 // projection axis at AxisY.
@@ -22,9 +24,15 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 constexpr double AxisY = 210;
 
 double DistanceD, SlopeMPlan, SlopeMNewFront;
-Pt X1FootOf[Count], NewFrontOf[Count], X2FootOf[Count], NewPlanOf[Count];
-Pt X1FootC, X1Start, X1End, X2FootM, X2Start, X2End, MNewPlan, RadiusMark, TangentPoint, Point1NewPlan, NNewPlan,
-    Point1NewFront, NNewFront, P1Plan, NPlan, P1Front, NFront;
+// The two new systems: the points on the first new frontal plane (B''1)
+// with their feet on the axis X1, and on the second new horizontal plane
+// (B'2) with their feet on the axis X2.
+NewSystem<Count> System1, System2;
+const View &newFront = System1.view, &footOnX1 = System1.foot;
+const View &newPlan = System2.view, &footOnX2 = System2.foot;
+Pt X1FootC, X1Start, X1End, X2FootM, X2Start, X2End, MNewPlan, RadiusMark, TangentPoint;
+// Where the sought line n through A and 1 is drawn to, in each view.
+Pt NNewPlan, NNewFront, NPlan, NFront;
 
 
 const TextLine Page1Lines[] = {
@@ -90,7 +98,6 @@ MORLIN_PAGE("6.15", Page1);
 MORLIN_PAGE("6.15", Page2);
 MORLIN_PAGE("6.15", Page3);
 
-void OutlineBAC(const Pt* v) { Views.Path(ThickPen(DarkBlue), {v[B], v[A], v[C], v[B]}); }
 void OutlineBAC(const View& v) { v.Path(ThickPen(DarkBlue), {B, A, C, B}); }
 void LabelsOfMABC() {
     SelectTextColour(BlackText);
@@ -145,31 +152,25 @@ void FirstNewAxis() {
 }
 
 void NewFrontalViews() {
-    for (int i = 0; i < Count; ++i) {
-        X1FootOf[i] = i == C ? X1FootC : Meet(plan.Stored(i), -1 / SlopeMPlan, X1Start, SlopeMPlan);
-        NewFrontOf[i] = LineCircleCrossing(X1FootOf[i], AxisY - P[i].z, X1FootOf[i], -1 / SlopeMPlan, true);
+    for (int i = 0; i < Given; ++i) {
+        footOnX1.Set(i, i == C ? X1FootC : Meet(plan.Stored(i), -1 / SlopeMPlan, X1Start, SlopeMPlan));
+        newFront.Set(i,
+                     LineCircleCrossing(footOnX1.Stored(i), AxisY - P[i].z, footOnX1.Stored(i), -1 / SlopeMPlan, true));
         TwoViewLink(LinkPen, front, plan, i);
-        Views.Line(LinkPen, plan.Stored(i), NewFrontOf[i]);
+        Views.Line(LinkPen, plan.Stored(i), newFront.Stored(i));
     }
-    OutlineBAC(NewFrontOf);
-    Views.Line(ThickPen(DarkBlue), NewFrontOf[U], NewFrontOf[V]);
+    OutlineBAC(newFront);
+    newFront.Line(ThickPen(DarkBlue), U, V);
     SelectTextColour(BlackText);
-    Views.Labels(19, Times, Italic,
-                 {{NewFrontOf[U], 12, -25, "m''"},
-                  {NewFrontOf[B], -22, 0, "B''"},
-                  {NewFrontOf[A], -16, 2, "A''"},
-                  {NewFrontOf[C], 7, -13, "C''"}});
+    newFront.Labels(19, Times, Italic,
+                    {{U, 12, -25, "m''"}, {B, -22, 0, "B''"}, {A, -16, 2, "A''"}, {C, 7, -13, "C''"}});
     SelectTextColour(BlackText);
-    Views.Labels(14, Times, Regular,
-                 {{NewFrontOf[U], 24, -15, "1"},
-                  {NewFrontOf[B], -11, 10, "1"},
-                  {NewFrontOf[A], -6, 12, "1"},
-                  {NewFrontOf[C], 17, -3, "1"}});
+    newFront.Labels(14, Times, Regular, {{U, 24, -15, "1"}, {B, -11, 10, "1"}, {A, -6, 12, "1"}, {C, 17, -3, "1"}});
 }
 
 void SecondNewAxis() {
-    SlopeMNewFront = Slope(NewFrontOf[U], NewFrontOf[V]);
-    X2FootM = LineCircleCrossing(NewFrontOf[V], 110, NewFrontOf[V], SlopeMNewFront, true);
+    SlopeMNewFront = Slope(newFront.Stored(U), newFront.Stored(V));
+    X2FootM = LineCircleCrossing(newFront.Stored(V), 110, newFront.Stored(V), SlopeMNewFront, true);
     X2Start = LineCircleCrossing(X2FootM, 90, X2FootM, -1 / SlopeMNewFront, false);
     X2End = LineCircleCrossing(X2FootM, 90, X2FootM, -1 / SlopeMNewFront, true);
     Views.Line(ThinPen(Black), X2Start, X2End);
@@ -181,26 +182,26 @@ void SecondNewAxis() {
 
 void NewPlanViews() {
     for (int i : {B, A, C}) {
-        X2FootOf[i] = Meet(NewFrontOf[i], SlopeMNewFront, X2End, -1 / SlopeMNewFront);
-        NewPlanOf[i] = LineCircleCrossing(X2FootOf[i], Distance(plan.Stored(i), X1FootOf[i]), X2FootOf[i],
-                                          SlopeMNewFront, true);
+        footOnX2.Set(i, Meet(newFront.Stored(i), SlopeMNewFront, X2End, -1 / SlopeMNewFront));
+        newPlan.Set(i, LineCircleCrossing(footOnX2.Stored(i), Distance(plan.Stored(i), footOnX1.Stored(i)),
+                                          footOnX2.Stored(i), SlopeMNewFront, true));
     }
-    MNewPlan = LineCircleCrossing(X2FootM, Distance(plan.Stored(V), X1FootOf[V]), X2FootM, SlopeMNewFront, true);
-    for (int i : {B, A, C}) Views.Line(LinkPen, NewFrontOf[i], NewPlanOf[i]);
-    Views.Line(LinkPen, NewFrontOf[V], MNewPlan);
-    OutlineBAC(NewPlanOf);
+    MNewPlan = LineCircleCrossing(X2FootM, Distance(plan.Stored(V), footOnX1.Stored(V)), X2FootM, SlopeMNewFront, true);
+    for (int i : {B, A, C}) Views.Line(LinkPen, newFront.Stored(i), newPlan.Stored(i));
+    Views.Line(LinkPen, newFront.Stored(V), MNewPlan);
+    OutlineBAC(newPlan);
     Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MNewPlan}, 2);
     SelectTextColour(BlackText);
     Views.Labels(19, Times, Italic,
                  {{MNewPlan, 8, -5, "m'"},
-                  {NewPlanOf[B], -22, -12, "B'"},
-                  {NewPlanOf[A], -12, -30, "A'"},
-                  {NewPlanOf[C], 7, -3, "C'"}});
+                  {newPlan.Stored(B), -22, -12, "B'"},
+                  {newPlan.Stored(A), -12, -30, "A'"},
+                  {newPlan.Stored(C), 7, -3, "C'"}});
     SelectTextColour(BlackText);
     Views.Labels(14, Times, Regular,
-                 {{NewPlanOf[B], -12, -2, "2"},
-                  {NewPlanOf[C], 17, 7, "2"},
-                  {NewPlanOf[A], -2, -20, "2"},
+                 {{newPlan.Stored(B), -12, -2, "2"},
+                  {newPlan.Stored(C), 17, 7, "2"},
+                  {newPlan.Stored(A), -2, -20, "2"},
                   {MNewPlan, 20, 5, "2"}});
 }
 
@@ -215,56 +216,57 @@ void CircleOfRadiusD() {
 
 void TangentInNewPlan() {
     const Crossings tangentPoints = EllipseTangentsFromPoint(MNewPlan.x, MNewPlan.y, DistanceD, DistanceD,
-                                                             NewPlanOf[A].x, NewPlanOf[A].y);
+                                                             newPlan.Stored(A).x, newPlan.Stored(A).y);
     TangentPoint = {tangentPoints.b.x, tangentPoints.b.y};
-    Point1NewPlan = Meet(NewPlanOf[A], Slope(NewPlanOf[A], TangentPoint), NewPlanOf[B],
-                         Slope(NewPlanOf[B], NewPlanOf[C]));
-    NNewPlan = PointAt(NewPlanOf[A], Point1NewPlan, 1.5);
-    Views.Line(ThickPen(Red), NewPlanOf[A], NNewPlan);
-    Views.Dots(ThinPen(Red), ColorBrush(White), {Point1NewPlan}, 3);
-    Views.Dots({TangentPoint, NewPlanOf[A]});
+    newPlan.Set(Point1, Meet(newPlan.Stored(A), Slope(newPlan.Stored(A), TangentPoint), newPlan.Stored(B),
+                             Slope(newPlan.Stored(B), newPlan.Stored(C))));
+    NNewPlan = PointAt(newPlan.Stored(A), newPlan.Stored(Point1), 1.5);
+    Views.Line(ThickPen(Red), newPlan.Stored(A), NNewPlan);
+    newPlan.Dots(ThinPen(Red), ColorBrush(White), {Point1}, 3);
+    Views.Dots({TangentPoint, newPlan.Stored(A)});
     SelectTextColour(BlackText);
-    Views.Labels(16, Times, Regular, {{Point1NewPlan, 3, -18, "1'"}});
+    newPlan.Labels(16, Times, Regular, {{Point1, 3, -18, "1'"}});
     SelectTextColour(BlackText);
-    Views.Labels(13, Times, Regular, {{Point1NewPlan, 11, -9, "2"}});
+    newPlan.Labels(13, Times, Regular, {{Point1, 11, -9, "2"}});
 }
 
 void LineInNewFront() {
-    Point1NewFront = Meet(Point1NewPlan, SlopeMNewFront, NewFrontOf[B], Slope(NewFrontOf[B], NewFrontOf[C]));
-    NNewFront = PointAt(NewFrontOf[A], Point1NewFront, 1.5);
-    Views.Line(LinkPen, Point1NewPlan, Point1NewFront);
-    Views.Line(ThickPen(Red), NewFrontOf[A], NNewFront);
-    ShelfLeader(Point1NewFront, 5, 50, 20);
+    newFront.Set(Point1, Meet(newPlan.Stored(Point1), SlopeMNewFront, newFront.Stored(B),
+                              Slope(newFront.Stored(B), newFront.Stored(C))));
+    NNewFront = PointAt(newFront.Stored(A), newFront.Stored(Point1), 1.5);
+    Views.Line(LinkPen, newPlan.Stored(Point1), newFront.Stored(Point1));
+    Views.Line(ThickPen(Red), newFront.Stored(A), NNewFront);
+    ShelfLeader(newFront.Stored(Point1), 5, 50, 20);
     Select(ThinPen(Red));
-    Views.Dots({Point1NewPlan, Point1NewFront, NewFrontOf[A]});
+    Views.Dots({newPlan.Stored(Point1), newFront.Stored(Point1), newFront.Stored(A)});
     SelectTextColour(BlackText);
-    Views.Labels(16, Times, Regular, {{Point1NewFront, 10, 27, "1''"}});
+    newFront.Labels(16, Times, Regular, {{Point1, 10, 27, "1''"}});
     SelectTextColour(BlackText);
-    Views.Labels(13, Times, Regular, {{Point1NewFront, 16, 36, "1"}});
+    newFront.Labels(13, Times, Regular, {{Point1, 16, 36, "1"}});
 }
 
 void LineInPlan() {
-    P1Plan = Meet(Point1NewFront, -1 / SlopeMPlan, plan.Stored(B), plan.Slope(B, C));
-    NPlan = PointAt(plan.Stored(A), P1Plan, 2.1);
-    Views.Line(LinkPen, Point1NewFront, P1Plan);
+    plan.Set(Point1, Meet(newFront.Stored(Point1), -1 / SlopeMPlan, plan.Stored(B), plan.Slope(B, C)));
+    NPlan = PointAt(plan.Stored(A), plan.Stored(Point1), 2.1);
+    Views.Line(LinkPen, newFront.Stored(Point1), plan.Stored(Point1));
     Views.Line(ThickPen(Red), plan.Stored(A), NPlan);
     Select(ThinPen(Red));
-    Views.Dots({Point1NewFront, P1Plan});
+    Views.Dots({newFront.Stored(Point1), plan.Stored(Point1)});
     plan.Dots({A});
     SelectTextColour(BlackText);
-    Views.Labels(16, Times, Regular, {{P1Plan, -4, 4, "1'"}});
+    plan.Labels(16, Times, Regular, {{Point1, -4, 4, "1'"}});
 }
 
 void LineInFront() {
-    P1Front = {P1Plan.x, P[B].z + (P1Plan.x - P[B].x) * front.Slope(B, C)};
-    NFront = PointAt(front.Stored(A), P1Front, 1.6);
-    Views.Line(LinkPen, P1Plan, P1Front);
+    P[Point1].z = P[B].z + (P[Point1].x - P[B].x) * front.Slope(B, C);
+    NFront = PointAt(front.Stored(A), front.Stored(Point1), 1.6);
+    Views.Line(LinkPen, plan.Stored(Point1), front.Stored(Point1));
     Views.Line(ThickPen(Red), front.Stored(A), NFront);
     Select(ThinPen(Red));
-    Views.Dots({P1Front, P1Plan});
+    Views.Dots({front.Stored(Point1), plan.Stored(Point1)});
     front.Dots({A});
     SelectTextColour(BlackText);
-    Views.Labels(16, Times, Regular, {{P1Front, 5, 2, "1''"}});
+    front.Labels(16, Times, Regular, {{Point1, 5, 2, "1''"}});
     Text6_15Page3();
 }
 
@@ -277,11 +279,11 @@ void Answer() {
     Views.Line(ThickPen(DarkBlue), front.Stored(A), NFront);
     Views.Line(ThickPen(DarkBlue), plan.Stored(A), NPlan);
     Select(ThinPen(DarkBlue));
-    Views.Dots({P1Front, P1Plan});
+    Views.Dots({front.Stored(Point1), plan.Stored(Point1)});
     front.Dots({A});
     plan.Dots({A});
     SelectTextColour(BlackText);
-    Views.Labels(16, Times, Regular, {{P1Front, 5, 2, "1''"}, {P1Plan, -4, 4, "1'"}});
+    Views.Labels(16, Times, Regular, {{front.Stored(Point1), 5, 2, "1''"}, {plan.Stored(Point1), -4, 4, "1'"}});
     LabelsOfMABC();
     Text6_15Page1();
     Text6_15Page2();

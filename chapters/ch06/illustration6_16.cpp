@@ -35,8 +35,14 @@ constexpr int Given[] = {B, C, A, D};
 
 double Axis, DistanceD, SlopeHPlan, SlopeBCNewFront, RadiusOfSection;
 PointTable<Count> P;
-Pt O, AxisEnd, X1FootOf[Count], NewFrontOf[Count], X2FootOf[Count], NewPlanOf[Count], SectionCentreNewFront,
-    DLeaderStart, SectionDiameterEnd1, SectionDiameterEnd2, T1, T2, S2, S3, S2NewFront, S3NewFront;
+// The two new systems: the points on the first new frontal plane (B''1)
+// with their feet on the axis X1, and on the second new horizontal plane
+// (B'2) with their feet on the axis X2.
+NewSystem<Count> System1, System2;
+const View &newFront = System1.view, &footOnX1 = System1.foot;
+const View &newPlan = System2.view, &footOnX2 = System2.foot;
+Pt O, AxisEnd, SectionCentreNewFront, DLeaderStart, SectionDiameterEnd1, SectionDiameterEnd2, T1, T2, S2, S3,
+    S2NewFront, S3NewFront;
 double AlongX1Of[Count], DepthFromX1Of[Count];
 // The points in space, seen through the plan and the front; the free points
 // of the new views through d.
@@ -245,11 +251,11 @@ void NewAxis() {
 
 void NewFrontalViews() {
     for (int i : Given) {
-        X1FootOf[i] = Meet(plan.Stored(i), SlopeHPlan, O, -1 / SlopeHPlan);
-        AlongX1Of[i] = Distance(O, X1FootOf[i]);
-        NewFrontOf[i] = {O.x + AlongX1Of[i], P[i].z};
-        DepthFromX1Of[i] = Distance(plan.Stored(i), X1FootOf[i]);
-        d.Line(LinkPen, plan.Stored(i), X1FootOf[i]);
+        footOnX1.Set(i, Meet(plan.Stored(i), SlopeHPlan, O, -1 / SlopeHPlan));
+        AlongX1Of[i] = Distance(O, footOnX1.Stored(i));
+        newFront.Set(i, {O.x + AlongX1Of[i], P[i].z});
+        DepthFromX1Of[i] = Distance(plan.Stored(i), footOnX1.Stored(i));
+        d.Line(LinkPen, plan.Stored(i), footOnX1.Stored(i));
     }
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, C, B}, 2);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D}, 3);
@@ -258,74 +264,79 @@ void NewFrontalViews() {
 void LinksToNewFront() {
     for (int i : Given) {
         Select(LinkPen);
-        d.Line(front.Stored(i), Pt{NewFrontOf[i].x, NewFrontOf[i].y});
-        d.Line(Pt{NewFrontOf[i].x, Axis}, Pt{NewFrontOf[i].x, NewFrontOf[i].y});
+        d.Line(front.Stored(i), newFront.Stored(i));
+        d.Line(Pt{newFront.Stored(i).x, Axis}, newFront.Stored(i));
         d.CircleArc(O, (i == C ? 1.001 : 1.01) * AlongX1Of[i], -1 / SlopeHPlan, 0, FirstToFirst);
     }
-    d.Line(ThickPen(DarkBlue), NewFrontOf[B], NewFrontOf[C]);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewFrontOf[D]}, 3);
+    newFront.Line(ThickPen(DarkBlue), B, C);
+    newFront.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D}, 3);
     front.Dots({D}, 3);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {front.Stored(A), front.Stored(C), front.Stored(B), NewFrontOf[A], NewFrontOf[C], NewFrontOf[B]}, 2);
+    d.Dots(
+        ThinPen(DarkBlue), ColorBrush(White),
+        {front.Stored(A), front.Stored(C), front.Stored(B), newFront.Stored(A), newFront.Stored(C), newFront.Stored(B)},
+        2);
     BlackLabels(19, Italic,
-                {{{NewFrontOf[B].x, NewFrontOf[B].y}, -23, 2, "B''"},
-                 {{NewFrontOf[C].x, NewFrontOf[C].y}, -19, -22, "C''"},
-                 {{NewFrontOf[A].x, NewFrontOf[A].y}, 6, -8, "A''"},
-                 {{NewFrontOf[D].x, NewFrontOf[D].y}, 5, 2, "D''"}});
+                {{newFront.Stored(B), -23, 2, "B''"},
+                 {newFront.Stored(C), -19, -22, "C''"},
+                 {newFront.Stored(A), 6, -8, "A''"},
+                 {newFront.Stored(D), 5, 2, "D''"}});
     BlackLabels(14, Regular,
-                {{{NewFrontOf[B].x, NewFrontOf[B].y}, -13, 12, "1"},
-                 {{NewFrontOf[C].x, NewFrontOf[C].y}, -8, -12, "1"},
-                 {{NewFrontOf[A].x, NewFrontOf[A].y}, 16, 2, "1"},
-                 {{NewFrontOf[D].x, NewFrontOf[D].y}, 16, 12, "1"}});
+                {{newFront.Stored(B), -13, 12, "1"},
+                 {newFront.Stored(C), -8, -12, "1"},
+                 {newFront.Stored(A), 16, 2, "1"},
+                 {newFront.Stored(D), 16, 12, "1"}});
 }
 
 void SecondNewAxis() {
     const double y = 530;
-    X2FootOf[B] = {300, y};
-    X2FootOf[C] = {300 + Distance(NewFrontOf[B], NewFrontOf[C]), y};
-    X2FootOf[A] = {300 + Distance(NewFrontOf[B], NewFrontOf[A]), y};
-    d.Line(ThickPen(DarkBlue), X2FootOf[B], X2FootOf[C]);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {X2FootOf[B], X2FootOf[C], X2FootOf[A]}, 2);
-    BlackLabels(
-        19, Italic,
-        {{{X2FootOf[B].x, y}, -6, 3, "B''"}, {{X2FootOf[C].x, y}, -6, 3, "C''"}, {{X2FootOf[A].x, y}, -2, 3, "A''"}});
+    footOnX2.Set(B, {300, y});
+    footOnX2.Set(C, {300 + Distance(newFront.Stored(B), newFront.Stored(C)), y});
+    footOnX2.Set(A, {300 + Distance(newFront.Stored(B), newFront.Stored(A)), y});
+    footOnX2.Line(ThickPen(DarkBlue), B, C);
+    footOnX2.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, A}, 2);
+    BlackLabels(19, Italic,
+                {{{footOnX2.Stored(B).x, y}, -6, 3, "B''"},
+                 {{footOnX2.Stored(C).x, y}, -6, 3, "C''"},
+                 {{footOnX2.Stored(A).x, y}, -2, 3, "A''"}});
     BlackLabels(14, Regular,
-                {{{X2FootOf[B].x, y}, 4, 13, "1"}, {{X2FootOf[C].x, y}, 4, 13, "1"}, {{X2FootOf[A].x, y}, 9, 13, "1"}});
+                {{{footOnX2.Stored(B).x, y}, 4, 13, "1"},
+                 {{footOnX2.Stored(C).x, y}, 4, 13, "1"},
+                 {{footOnX2.Stored(A).x, y}, 9, 13, "1"}});
 }
 
 void NewPlanViews() {
-    SlopeBCNewFront = Slope(NewFrontOf[B], NewFrontOf[C]);
-    SectionCentreNewFront = Meet(NewFrontOf[D], -1 / SlopeBCNewFront, NewFrontOf[B], SlopeBCNewFront);
-    X2FootOf[D] = {300 + Distance(NewFrontOf[B], SectionCentreNewFront), 530};
-    for (int i : Given) NewPlanOf[i] = {X2FootOf[i].x, X2FootOf[i].y - DepthFromX1Of[i]};
-    WhiteRect(NewPlanOf[B].x - 15, NewPlanOf[B].y - 20, NewPlanOf[B].x + 40, NewPlanOf[B].y + 30);
+    SlopeBCNewFront = Slope(newFront.Stored(B), newFront.Stored(C));
+    SectionCentreNewFront = Meet(newFront.Stored(D), -1 / SlopeBCNewFront, newFront.Stored(B), SlopeBCNewFront);
+    footOnX2.Set(D, {300 + Distance(newFront.Stored(B), SectionCentreNewFront), 530});
+    for (int i : Given) newPlan.Set(i, {footOnX2.Stored(i).x, footOnX2.Stored(i).y - DepthFromX1Of[i]});
+    WhiteRect(newPlan.Stored(B).x - 15, newPlan.Stored(B).y - 20, newPlan.Stored(B).x + 40, newPlan.Stored(B).y + 30);
     Select(ThinPen(Red));
-    for (int i : Given) d.Line(Pt{X2FootOf[i].x, X2FootOf[i].y}, Pt{NewPlanOf[i].x, NewPlanOf[i].y});
-    for (int i : Given) d.Line(plan.Stored(i), Pt{X1FootOf[i].x, X1FootOf[i].y});
+    for (int i : Given) d.Line(footOnX2.Stored(i), newPlan.Stored(i));
+    for (int i : Given) d.Line(plan.Stored(i), footOnX1.Stored(i));
     Select(ThickPen(DarkBlue));
     Select(FaceBrush);
-    d.Polygon({NewPlanOf[0], NewPlanOf[1], NewPlanOf[2]});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewPlanOf[D]}, 3);
+    d.Polygon({newPlan.Stored(0), newPlan.Stored(1), newPlan.Stored(2)});
+    newPlan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D}, 3);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {X2FootOf[B], X2FootOf[C], X2FootOf[A], NewPlanOf[B], NewPlanOf[C], NewPlanOf[A], plan.Stored(B),
-            plan.Stored(C), plan.Stored(A)},
+           {footOnX2.Stored(B), footOnX2.Stored(C), footOnX2.Stored(A), newPlan.Stored(B), newPlan.Stored(C),
+            newPlan.Stored(A), plan.Stored(B), plan.Stored(C), plan.Stored(A)},
            2);
     BlackLabels(19, Italic,
-                {{{NewPlanOf[B].x, NewPlanOf[B].y}, -3, -20, "B'"},
-                 {{NewPlanOf[C].x, NewPlanOf[C].y}, -19, -25, "C'"},
-                 {{NewPlanOf[A].x, NewPlanOf[A].y}, 7, -8, "A'"},
-                 {{NewPlanOf[D].x, NewPlanOf[D].y}, -22, 2, "D'"}});
+                {{newPlan.Stored(B), -3, -20, "B'"},
+                 {newPlan.Stored(C), -19, -25, "C'"},
+                 {newPlan.Stored(A), 7, -8, "A'"},
+                 {newPlan.Stored(D), -22, 2, "D'"}});
     BlackLabels(14, Regular,
-                {{{NewPlanOf[B].x, NewPlanOf[B].y}, 8, -10, "2"},
-                 {{NewPlanOf[C].x, NewPlanOf[C].y}, -8, -15, "2"},
-                 {{NewPlanOf[A].x, NewPlanOf[A].y}, 19, 2, "2"},
-                 {{NewPlanOf[D].x, NewPlanOf[D].y}, -10, 12, "2"}});
+                {{newPlan.Stored(B), 8, -10, "2"},
+                 {newPlan.Stored(C), -8, -15, "2"},
+                 {newPlan.Stored(A), 19, 2, "2"},
+                 {newPlan.Stored(D), -10, 12, "2"}});
 }
 
 void SphereOfRadiusD() {
-    DLeaderStart = PolarPoint(NewFrontOf[D], DistanceD, DistanceD, -105);
+    DLeaderStart = PolarPoint(newFront.Stored(D), DistanceD, DistanceD, -105);
     Select(ThickPen(Teal));
-    d.EllipseOutline(NewFrontOf[D], DistanceD);
+    d.EllipseOutline(newFront.Stored(D), DistanceD);
     Select(ThinPen(Black));
     d.Line(Pt{DLeaderStart.x, DLeaderStart.y}, Pt{DLeaderStart.x - 30, DLeaderStart.y + 40});
     d.PathTo(Pt{DLeaderStart.x - 50, DLeaderStart.y + 40});
@@ -333,37 +344,37 @@ void SphereOfRadiusD() {
 }
 
 void SectionOfTheSphere() {
-    SectionDiameterEnd1 = LineCircleCrossing(NewFrontOf[D], DistanceD, NewFrontOf[B], SlopeBCNewFront, false);
-    SectionDiameterEnd2 = LineCircleCrossing(NewFrontOf[D], DistanceD, NewFrontOf[B], SlopeBCNewFront, true);
+    SectionDiameterEnd1 = LineCircleCrossing(newFront.Stored(D), DistanceD, newFront.Stored(B), SlopeBCNewFront, false);
+    SectionDiameterEnd2 = LineCircleCrossing(newFront.Stored(D), DistanceD, newFront.Stored(B), SlopeBCNewFront, true);
     RadiusOfSection = Distance(SectionCentreNewFront, SectionDiameterEnd1);
-    d.Line(ThickPen(White), NewFrontOf[B], NewFrontOf[C]);
-    d.Line(ThickPen(DarkBlue), NewFrontOf[B], SectionDiameterEnd1);
-    d.Line(ThickPen(DarkBlue), SectionDiameterEnd2, NewFrontOf[C]);
+    newFront.Line(ThickPen(White), B, C);
+    d.Line(ThickPen(DarkBlue), newFront.Stored(B), SectionDiameterEnd1);
+    d.Line(ThickPen(DarkBlue), SectionDiameterEnd2, newFront.Stored(C));
     d.Line(ThickPen(Red), SectionDiameterEnd1, SectionDiameterEnd2);
 }
 
 void SectionInNewPlan() {
     Select(ThickPen(Red));
-    d.EllipseOutline({NewPlanOf[D].x, NewPlanOf[D].y}, RadiusOfSection);
+    d.EllipseOutline(newPlan.Stored(D), RadiusOfSection);
 }
 
 void TangentsFromC() {
-    const Crossings tangentPoints = EllipseTangentsFromPoint(NewPlanOf[D].x, NewPlanOf[D].y, RadiusOfSection,
-                                                             RadiusOfSection, NewPlanOf[C].x, NewPlanOf[C].y);
+    const Crossings tangentPoints = EllipseTangentsFromPoint(newPlan.Stored(D).x, newPlan.Stored(D).y, RadiusOfSection,
+                                                             RadiusOfSection, newPlan.Stored(C).x, newPlan.Stored(C).y);
     T1 = {tangentPoints.a.x, tangentPoints.a.y};
     T2 = {tangentPoints.b.x, tangentPoints.b.y};
     Select(ThickPen(Red));
     for (int i = 0; i < 2; ++i) {
         const Pt& t = i == 0 ? T1 : T2;
-        const Pt end = PointAtX(NewPlanOf[C], Slope(NewPlanOf[C], t), t.x - (i == 0 ? 15 : 50));
-        d.Line(Pt{NewPlanOf[C].x, NewPlanOf[C].y}, Pt{end.x, end.y});
+        const Pt end = PointAtX(newPlan.Stored(C), Slope(newPlan.Stored(C), t), t.x - (i == 0 ? 15 : 50));
+        d.Line(newPlan.Stored(C), Pt{end.x, end.y});
     }
 }
 
 void TangentsMeetAB() {
-    const double slopeABNewPlan = Slope(NewPlanOf[B], NewPlanOf[A]);
-    S2 = Meet(NewPlanOf[B], slopeABNewPlan, NewPlanOf[C], Slope(NewPlanOf[C], T1));
-    S3 = Meet(NewPlanOf[B], slopeABNewPlan, NewPlanOf[C], Slope(NewPlanOf[C], T2));
+    const double slopeABNewPlan = Slope(newPlan.Stored(B), newPlan.Stored(A));
+    S2 = Meet(newPlan.Stored(B), slopeABNewPlan, newPlan.Stored(C), Slope(newPlan.Stored(C), T1));
+    S3 = Meet(newPlan.Stored(B), slopeABNewPlan, newPlan.Stored(C), Slope(newPlan.Stored(C), T2));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S2, S3}, 3);
     BlackLabels(16, Regular, {{{S2.x, S2.y}, -5, -26, "2'"}, {{S3.x, S3.y}, -3, -25, "3'"}});
     BlackLabels(13, Regular, {{{S2.x, S2.y}, 2, -18, "2"}, {{S3.x, S3.y}, 3, -17, "2"}});
@@ -372,8 +383,8 @@ void TangentsMeetAB() {
 
 void PointsInNewFront() {
     const double y = 530;
-    S2NewFront = LineCircleCrossing(NewFrontOf[B], S2.x - 300, NewFrontOf[B], SlopeBCNewFront, true);
-    S3NewFront = LineCircleCrossing(NewFrontOf[B], S3.x - 300, NewFrontOf[B], SlopeBCNewFront, true);
+    S2NewFront = LineCircleCrossing(newFront.Stored(B), S2.x - 300, newFront.Stored(B), SlopeBCNewFront, true);
+    S3NewFront = LineCircleCrossing(newFront.Stored(B), S3.x - 300, newFront.Stored(B), SlopeBCNewFront, true);
     d.Line(LinkPen, S2, {S2.x, y});
     d.Line(LinkPen, S3, {S3.x, y});
     Select(ThinPen(Black));

@@ -18,11 +18,16 @@ const View Views(DesignUnits);
 
 double R1, R2, A1B1PlanLength, PlanMinorSemiAxis, A2B2FrontLength, FrontMinorSemiAxis, RadiusOfCircle, SlopeABFront,
     SlopeABPlan, SlopeA2B2Plan;
-Pt AFront, APlan, BFront, BPlan, A1Plan, B1Plan, A1Front, B1Front, FirstCircleEdgeEnd1, FirstCircleEdgeEnd2,
-    FirstCentreFront, OFront, OPlan, FirstRadiusLeader, PlanMajorAxisEnd1, PlanMajorAxisEnd2, PlanMinorAxisEnd1,
-    PlanMinorAxisEnd2, PlanRadiusLeader;
-Pt A2Front, B2Front, A2Plan, B2Plan, SecondCentrePlan, SecondCircleEdgeEnd1, SecondCircleEdgeEnd2, SecondRadiusLeader,
-    FrontMajorAxisEnd1, FrontMajorAxisEnd2, FrontMinorAxisEnd1, FrontMinorAxisEnd2;
+// The centres A and B of the spheres, their places A1, B1 after the first
+// displacement and A2, B2 after the second, and the circle's centre O,
+// seen through the plan and the front.
+enum { A, B, A1, B1, A2, B2, O, Count };
+PointTable<Count> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+Pt FirstCircleEdgeEnd1, FirstCircleEdgeEnd2, FirstCentreFront, FirstRadiusLeader, PlanMajorAxisEnd1, PlanMajorAxisEnd2,
+    PlanMinorAxisEnd1, PlanMinorAxisEnd2, PlanRadiusLeader;
+Pt SecondCentrePlan, SecondCircleEdgeEnd1, SecondCircleEdgeEnd2, SecondRadiusLeader, FrontMajorAxisEnd1,
+    FrontMajorAxisEnd2, FrontMinorAxisEnd1, FrontMinorAxisEnd2;
 
 const TextLine Page1Lines[] = {
     {515, 250, "Найти множество точек, удалённых"},
@@ -99,7 +104,10 @@ void ShelfLeaderInPen(Pt p, double dx1, double dy1, double dx2) {
 void LabelsOfAB() {
     SelectTextColour(BlackText);
     Views.Labels(19, Times, Italic,
-                 {{AFront, -23, -12, "A''"}, {APlan, -18, -12, "A'"}, {BFront, -17, -16, "B''"}, {BPlan, -6, 3, "B'"}});
+                 {{front.Stored(A), -23, -12, "A''"},
+                  {plan.Stored(A), -18, -12, "A'"},
+                  {front.Stored(B), -17, -16, "B''"},
+                  {plan.Stored(B), -6, 3, "B'"}});
 }
 void TiltedEllipse(Pt centre, double a, double b, double k) { Views.TiltedEllipse(centre, a, b, k, 100); }
 
@@ -137,57 +145,57 @@ namespace {
 
 void GivenPoints() {
     SetCaption("   6.17  Дистантные  точки  относительно  двух  точек");
-    AFront = {70, 155};
-    APlan = {70, 395};
-    BFront = {175, 75};
-    BPlan = {175, 455};
+    P[A] = {70, 395, 155};
+    P[B] = {175, 455, 75};
     R1 = 105;
     R2 = 65;
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFront, APlan, BFront, BPlan});
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
+               {front.Stored(A), plan.Stored(A), front.Stored(B), plan.Stored(B)});
     LabelsOfAB();
     Text6_17Page1();
 }
 
 void SegmentAB() {
-    Views.Line(ThickPen(Teal), AFront, BFront);
-    Views.Line(ThickPen(Teal), APlan, BPlan);
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFront, APlan, BFront, BPlan});
+    front.Line(ThickPen(Teal), A, B);
+    plan.Line(ThickPen(Teal), A, B);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
+               {front.Stored(A), plan.Stored(A), front.Stored(B), plan.Stored(B)});
     Text6_17Page2();
 }
 
 void FirstDisplacement() {
-    A1B1PlanLength = 1.01 * Distance(APlan, BPlan);
-    A1Plan = {285, 290};
-    B1Plan = {A1Plan.x + A1B1PlanLength, A1Plan.y};
-    A1Front = {A1Plan.x, AFront.y};
-    B1Front = {B1Plan.x, BFront.y};
-    Views.Line(ThickPen(Teal), A1Plan, B1Plan);
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A1Plan, B1Plan});
+    A1B1PlanLength = 1.01 * Distance(plan.Stored(A), plan.Stored(B));
+    P[A1] = {285, 290, P[A].z};
+    P[B1] = {P[A1].x + A1B1PlanLength, P[A1].y, P[B].z};
+    plan.Line(ThickPen(Teal), A1, B1);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A1, B1});
     SelectTextColour(BlackText);
-    Views.Labels(19, Times, Italic, {{A1Plan, -3, 3, "A'"}, {B1Plan, -5, 3, "B'"}});
+    plan.Labels(19, Times, Italic, {{A1, -3, 3, "A'"}, {B1, -5, 3, "B'"}});
     SelectTextColour(BlackText);
-    Views.Labels(14, Times, Regular, {{A1Plan, 7, 13, "1"}, {B1Plan, 5, 13, "1"}});
+    plan.Labels(14, Times, Regular, {{A1, 7, 13, "1"}, {B1, 5, 13, "1"}});
 }
 
 void DisplacedAB() {
-    Views.Line(LinkPen, AFront, A1Front);
-    Views.Line(LinkPen, BFront, B1Front);
-    Views.Line(LinkPen, A1Plan, A1Front);
-    Views.Line(LinkPen, B1Plan, B1Front);
-    Views.Line(ThickPen(Teal), A1Front, B1Front);
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFront, BFront, A1Plan, B1Plan, A1Front, B1Front});
+    Views.Line(LinkPen, front.Stored(A), front.Stored(A1));
+    Views.Line(LinkPen, front.Stored(B), front.Stored(B1));
+    Views.Line(LinkPen, plan.Stored(A1), front.Stored(A1));
+    Views.Line(LinkPen, plan.Stored(B1), front.Stored(B1));
+    front.Line(ThickPen(Teal), A1, B1);
+    Views.Dots(
+        ThinPen(DarkBlue), ColorBrush(DarkBlue),
+        {front.Stored(A), front.Stored(B), plan.Stored(A1), plan.Stored(B1), front.Stored(A1), front.Stored(B1)});
     SelectTextColour(BlackText);
-    Views.Labels(19, Times, Italic, {{A1Front, 7, -4, "A''"}, {B1Front, 7, -10, "B''"}});
+    front.Labels(19, Times, Italic, {{A1, 7, -4, "A''"}, {B1, 7, -10, "B''"}});
     SelectTextColour(BlackText);
-    Views.Labels(14, Times, Regular, {{A1Front, 17, 6, "1"}, {B1Front, 17, 0, "1"}});
+    front.Labels(14, Times, Regular, {{A1, 17, 6, "1"}, {B1, 17, 0, "1"}});
 }
 
 void SpheresInDisplacedFront() {
     Select(ThickPen(Teal));
-    Views.EllipseOutline(A1Front, R1);
-    Views.EllipseOutline(B1Front, R2);
-    const Pt radius1Mark = {A1Front.x + R1 * std::cos(Radians(120)), A1Front.y + R1 * std::sin(Radians(120))};
-    const Pt radius2Mark = {B1Front.x + R2 * std::cos(Radians(145)), B1Front.y - R2 * std::sin(Radians(145))};
+    Views.EllipseOutline(front.Stored(A1), R1);
+    Views.EllipseOutline(front.Stored(B1), R2);
+    const Pt radius1Mark = {P[A1].x + R1 * std::cos(Radians(120)), P[A1].z + R1 * std::sin(Radians(120))};
+    const Pt radius2Mark = {P[B1].x + R2 * std::cos(Radians(145)), P[B1].z - R2 * std::sin(Radians(145))};
     Select(ThinPen(Black));
     ShelfLeaderInPen(radius1Mark, -30, 30, -20);
     ShelfLeaderInPen(radius2Mark, -30, -10, -20);
@@ -198,13 +206,13 @@ void SpheresInDisplacedFront() {
 }
 
 void SpheresMeet() {
-    CommonChord(A1Front, R1, B1Front, R2);
+    CommonChord(front.Stored(A1), R1, front.Stored(B1), R2);
     RadiusOfCircle = Distance(FirstCircleEdgeEnd1, FirstCircleEdgeEnd2) / 2;
     FirstCentreFront = PointAt(FirstCircleEdgeEnd1, FirstCircleEdgeEnd2, 0.5);
-    SlopeABFront = Slope(AFront, BFront);
-    SlopeABPlan = Slope(APlan, BPlan);
-    OFront = {AFront.x + (FirstCentreFront.y - AFront.y) / SlopeABFront, FirstCentreFront.y};
-    OPlan = {OFront.x, APlan.y + (OFront.x - APlan.x) * SlopeABPlan};
+    SlopeABFront = Slope(front.Stored(A), front.Stored(B));
+    SlopeABPlan = Slope(plan.Stored(A), plan.Stored(B));
+    front.Set(O, {P[A].x + (FirstCentreFront.y - P[A].z) / SlopeABFront, FirstCentreFront.y});
+    plan.Set(O, {P[O].x, P[A].y + (P[O].x - P[A].x) * SlopeABPlan});
     Select(ThinPen(Black));
     ShelfLeaderInPen(FirstCentreFront, 20, -50, 20);
     Views.Line(ThickPen(Red), FirstCircleEdgeEnd1, FirstCircleEdgeEnd2);
@@ -218,84 +226,87 @@ void SpheresMeet() {
 
 void CentreO() {
     Select(ThinPen(Black));
-    ShelfLeaderInPen(OFront, -50, -15, -23);
-    ShelfLeaderInPen(OPlan, 50, -15, 23);
-    Views.Path(LinkPen, {FirstCentreFront, OFront, OPlan});
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {FirstCentreFront, OFront, OPlan});
+    ShelfLeaderInPen(front.Stored(O), -50, -15, -23);
+    ShelfLeaderInPen(plan.Stored(O), 50, -15, 23);
+    Views.Path(LinkPen, {FirstCentreFront, front.Stored(O), plan.Stored(O)});
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {FirstCentreFront, front.Stored(O), plan.Stored(O)});
     SelectTextColour(BlackText);
-    Views.Labels(19, Times, Italic, {{OFront, -72, -33, "O''"}, {OPlan, 53, -33, "O'"}});
+    Views.Labels(19, Times, Italic, {{front.Stored(O), -72, -33, "O''"}, {plan.Stored(O), 53, -33, "O'"}});
 }
 
 void RadiusOfTheCircle() {
     PlanMinorSemiAxis = FirstCentreFront.x - FirstCircleEdgeEnd1.x;
     FirstRadiusLeader = PointAt(FirstCentreFront, FirstCircleEdgeEnd2, 0.5);
-    const Pt m = {FirstCentreFront.x, A1Plan.y + RadiusOfCircle / 2};
+    const Pt m = {FirstCentreFront.x, P[A1].y + RadiusOfCircle / 2};
     Select(ThinPen(DarkBlue));
     ShelfLeaderInPen(FirstRadiusLeader, -10, 30, -17);
     ShelfLeaderInPen(m, -20, 35, -17);
-    Views.Line(LinkPen, Pt{FirstCircleEdgeEnd1.x, A1Plan.y}, FirstCircleEdgeEnd1);
-    Views.Line(LinkPen, Pt{FirstCircleEdgeEnd2.x, A1Plan.y}, FirstCircleEdgeEnd2);
-    Views.Line(ThickPen(Red), {FirstCentreFront.x, A1Plan.y - RadiusOfCircle},
-               {FirstCentreFront.x, A1Plan.y + RadiusOfCircle});
-    Views.Line(ThickPen(Red), Pt{FirstCircleEdgeEnd1.x, A1Plan.y}, Pt{FirstCircleEdgeEnd2.x, A1Plan.y});
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {{FirstCentreFront.x, A1Plan.y}});
-    Views.Dots(ThinPen(Red), ColorBrush(White),
-               {FirstCircleEdgeEnd1,
-                FirstCircleEdgeEnd2,
-                {FirstCircleEdgeEnd1.x, A1Plan.y},
-                {FirstCircleEdgeEnd2.x, A1Plan.y}},
-               2);
+    Views.Line(LinkPen, Pt{FirstCircleEdgeEnd1.x, P[A1].y}, FirstCircleEdgeEnd1);
+    Views.Line(LinkPen, Pt{FirstCircleEdgeEnd2.x, P[A1].y}, FirstCircleEdgeEnd2);
+    Views.Line(ThickPen(Red), {FirstCentreFront.x, P[A1].y - RadiusOfCircle},
+               {FirstCentreFront.x, P[A1].y + RadiusOfCircle});
+    Views.Line(ThickPen(Red), Pt{FirstCircleEdgeEnd1.x, P[A1].y}, Pt{FirstCircleEdgeEnd2.x, P[A1].y});
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {{FirstCentreFront.x, P[A1].y}});
+    Views.Dots(
+        ThinPen(Red), ColorBrush(White),
+        {FirstCircleEdgeEnd1, FirstCircleEdgeEnd2, {FirstCircleEdgeEnd1.x, P[A1].y}, {FirstCircleEdgeEnd2.x, P[A1].y}},
+        2);
     SelectTextColour(BlackText);
     Views.Labels(19, Times, Italic, {{FirstRadiusLeader, -25, 12, "R"}, {m, -35, 17, "R"}});
 }
 
 void EllipseInDisplacedPlan() {
     Select(ThickPen(Red));
-    Views.EllipseOutline(Pt{FirstCentreFront.x, A1Plan.y}, PlanMinorSemiAxis, RadiusOfCircle);
-    Views.Dots(ThinPen(Red), ColorBrush(White), {{FirstCircleEdgeEnd1.x, A1Plan.y}, {FirstCircleEdgeEnd2.x, A1Plan.y}},
+    Views.EllipseOutline(Pt{FirstCentreFront.x, P[A1].y}, PlanMinorSemiAxis, RadiusOfCircle);
+    Views.Dots(ThinPen(Red), ColorBrush(White), {{FirstCircleEdgeEnd1.x, P[A1].y}, {FirstCircleEdgeEnd2.x, P[A1].y}},
                2);
 }
 
 void EllipseInPlan() {
-    PlanMajorAxisEnd1 = LineCircleCrossing(OPlan, RadiusOfCircle, OPlan, -1 / SlopeABPlan, false);
-    PlanMajorAxisEnd2 = LineCircleCrossing(OPlan, RadiusOfCircle, OPlan, -1 / SlopeABPlan, true);
-    PlanMinorAxisEnd1 = LineCircleCrossing(OPlan, PlanMinorSemiAxis, OPlan, SlopeABPlan, false);
-    PlanMinorAxisEnd2 = LineCircleCrossing(OPlan, PlanMinorSemiAxis, OPlan, SlopeABPlan, true);
-    PlanRadiusLeader = PointAt(OPlan, PlanMajorAxisEnd1, 0.5);
-    Views.Line(ThickPen(White), APlan, BPlan);
-    Views.Line(ThickPen(Teal), APlan, PlanMinorAxisEnd1);
-    Views.Line(ThickPen(Teal), BPlan, PlanMinorAxisEnd2);
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFront, APlan});
+    PlanMajorAxisEnd1 = LineCircleCrossing(plan.Stored(O), RadiusOfCircle, plan.Stored(O), -1 / SlopeABPlan, false);
+    PlanMajorAxisEnd2 = LineCircleCrossing(plan.Stored(O), RadiusOfCircle, plan.Stored(O), -1 / SlopeABPlan, true);
+    PlanMinorAxisEnd1 = LineCircleCrossing(plan.Stored(O), PlanMinorSemiAxis, plan.Stored(O), SlopeABPlan, false);
+    PlanMinorAxisEnd2 = LineCircleCrossing(plan.Stored(O), PlanMinorSemiAxis, plan.Stored(O), SlopeABPlan, true);
+    PlanRadiusLeader = PointAt(plan.Stored(O), PlanMajorAxisEnd1, 0.5);
+    plan.Line(ThickPen(White), A, B);
+    Views.Line(ThickPen(Teal), plan.Stored(A), PlanMinorAxisEnd1);
+    Views.Line(ThickPen(Teal), plan.Stored(B), PlanMinorAxisEnd2);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {front.Stored(A), plan.Stored(A)});
     Select(ThinPen(Black));
     ShelfLeaderInPen(PlanRadiusLeader, 10, 50, 17);
     Views.Line(ThickPen(Red), PlanMajorAxisEnd1, PlanMajorAxisEnd2);
     Views.Line(ThickPen(Red), PlanMinorAxisEnd1, PlanMinorAxisEnd2);
-    TiltedEllipse(OPlan, PlanMinorSemiAxis, RadiusOfCircle, SlopeABPlan);
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {OPlan});
+    TiltedEllipse(plan.Stored(O), PlanMinorSemiAxis, RadiusOfCircle, SlopeABPlan);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {O});
     SelectTextColour(BlackText);
     Views.Labels(19, Times, Italic, {{PlanRadiusLeader, 14, 32, "R"}});
 }
 
 void SecondDisplacement() {
-    A2B2FrontLength = Distance(AFront, BFront);
-    A2Front = {540, 55};
-    B2Front = {A2Front.x + A2B2FrontLength, A2Front.y};
-    A2Plan = {A2Front.x, APlan.y - 240};
-    B2Plan = {B2Front.x, BPlan.y - 240};
-    Views.Line(ThickPen(Teal), A2Front, B2Front);
-    Views.Line(ThickPen(Teal), A2Plan, B2Plan);
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A2Front, B2Front, A2Plan, B2Plan});
+    A2B2FrontLength = Distance(front.Stored(A), front.Stored(B));
+    P[A2] = {540, P[A].y - 240, 55};
+    P[B2] = {P[A2].x + A2B2FrontLength, P[B].y - 240, P[A2].z};
+    front.Line(ThickPen(Teal), A2, B2);
+    plan.Line(ThickPen(Teal), A2, B2);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
+               {front.Stored(A2), front.Stored(B2), plan.Stored(A2), plan.Stored(B2)});
     SelectTextColour(BlackText);
     Views.Labels(19, Times, Italic,
-                 {{A2Front, -3, 3, "A''"}, {B2Front, -5, 3, "B''"}, {A2Plan, -3, 5, "A'"}, {B2Plan, -5, 3, "B'"}});
+                 {{front.Stored(A2), -3, 3, "A''"},
+                  {front.Stored(B2), -5, 3, "B''"},
+                  {plan.Stored(A2), -3, 5, "A'"},
+                  {plan.Stored(B2), -5, 3, "B'"}});
     SelectTextColour(BlackText);
     Views.Labels(14, Times, Regular,
-                 {{A2Front, 7, 13, "2"}, {B2Front, 5, 13, "2"}, {A2Plan, 7, 15, "2"}, {B2Plan, 5, 13, "2"}});
+                 {{front.Stored(A2), 7, 13, "2"},
+                  {front.Stored(B2), 5, 13, "2"},
+                  {plan.Stored(A2), 7, 15, "2"},
+                  {plan.Stored(B2), 5, 13, "2"}});
 }
 
 void CircleInSecondDisplacement() {
-    SlopeA2B2Plan = Slope(A2Plan, B2Plan);
-    SecondCentrePlan = PointAt(A2Plan, B2Plan, 0.5);
+    SlopeA2B2Plan = Slope(plan.Stored(A2), plan.Stored(B2));
+    SecondCentrePlan = PointAt(plan.Stored(A2), plan.Stored(B2), 0.5);
     SecondCircleEdgeEnd1 = LineCircleCrossing(SecondCentrePlan, RadiusOfCircle, SecondCentrePlan, -1 / SlopeA2B2Plan,
                                               false);
     SecondCircleEdgeEnd2 = LineCircleCrossing(SecondCentrePlan, RadiusOfCircle, SecondCentrePlan, -1 / SlopeA2B2Plan,
@@ -315,31 +326,31 @@ void CircleInSecondDisplacement() {
 
 void EllipseInDisplacedFront() {
     FrontMinorSemiAxis = SecondCentrePlan.x - SecondCircleEdgeEnd1.x;
-    Views.Line(LinkPen, SecondCircleEdgeEnd2, Pt{SecondCircleEdgeEnd2.x, A2Front.y});
-    Views.Line(LinkPen, SecondCircleEdgeEnd1, Pt{SecondCircleEdgeEnd1.x, A2Front.y});
-    Views.Line(ThickPen(Red), {SecondCentrePlan.x, A2Front.y - RadiusOfCircle},
-               {SecondCentrePlan.x, A2Front.y + RadiusOfCircle});
-    Views.Line(ThickPen(Red), Pt{SecondCircleEdgeEnd2.x, A2Front.y}, Pt{SecondCircleEdgeEnd1.x, A2Front.y});
-    Views.EllipseOutline(Pt{SecondCentrePlan.x, A2Front.y}, FrontMinorSemiAxis, RadiusOfCircle);
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {{SecondCentrePlan.x, A2Front.y}});
+    Views.Line(LinkPen, SecondCircleEdgeEnd2, Pt{SecondCircleEdgeEnd2.x, P[A2].z});
+    Views.Line(LinkPen, SecondCircleEdgeEnd1, Pt{SecondCircleEdgeEnd1.x, P[A2].z});
+    Views.Line(ThickPen(Red), {SecondCentrePlan.x, P[A2].z - RadiusOfCircle},
+               {SecondCentrePlan.x, P[A2].z + RadiusOfCircle});
+    Views.Line(ThickPen(Red), Pt{SecondCircleEdgeEnd2.x, P[A2].z}, Pt{SecondCircleEdgeEnd1.x, P[A2].z});
+    Views.EllipseOutline(Pt{SecondCentrePlan.x, P[A2].z}, FrontMinorSemiAxis, RadiusOfCircle);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {{SecondCentrePlan.x, P[A2].z}});
     Views.Dots(ThinPen(Red), ColorBrush(White),
                {SecondCircleEdgeEnd1,
                 SecondCircleEdgeEnd2,
-                {SecondCircleEdgeEnd1.x, A2Front.y},
-                {SecondCircleEdgeEnd2.x, A2Front.y}},
+                {SecondCircleEdgeEnd1.x, P[A2].z},
+                {SecondCircleEdgeEnd2.x, P[A2].z}},
                2);
 }
 
 void EllipseInFront() {
-    FrontMajorAxisEnd1 = LineCircleCrossing(OFront, RadiusOfCircle, OFront, -1 / SlopeABFront, false);
-    FrontMajorAxisEnd2 = LineCircleCrossing(OFront, RadiusOfCircle, OFront, -1 / SlopeABFront, true);
-    FrontMinorAxisEnd1 = LineCircleCrossing(OFront, FrontMinorSemiAxis, OFront, SlopeABFront, false);
-    FrontMinorAxisEnd2 = LineCircleCrossing(OFront, FrontMinorSemiAxis, OFront, SlopeABFront, true);
+    FrontMajorAxisEnd1 = LineCircleCrossing(front.Stored(O), RadiusOfCircle, front.Stored(O), -1 / SlopeABFront, false);
+    FrontMajorAxisEnd2 = LineCircleCrossing(front.Stored(O), RadiusOfCircle, front.Stored(O), -1 / SlopeABFront, true);
+    FrontMinorAxisEnd1 = LineCircleCrossing(front.Stored(O), FrontMinorSemiAxis, front.Stored(O), SlopeABFront, false);
+    FrontMinorAxisEnd2 = LineCircleCrossing(front.Stored(O), FrontMinorSemiAxis, front.Stored(O), SlopeABFront, true);
     Select(ThickPen(Red));
-    TiltedEllipse(OFront, FrontMinorSemiAxis, RadiusOfCircle, SlopeABFront);
+    TiltedEllipse(front.Stored(O), FrontMinorSemiAxis, RadiusOfCircle, SlopeABFront);
     Views.Line(ThickPen(Red), FrontMajorAxisEnd1, FrontMajorAxisEnd2);
     Views.Line(ThickPen(Red), FrontMinorAxisEnd1, FrontMinorAxisEnd2);
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {OFront});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {O});
     Text6_17Page3();
 }
 
@@ -349,32 +360,33 @@ void Answer() {
     const Pt mark89Start = PointAt(PlanMajorAxisEnd1, PlanMajorAxisEnd2, 0.57),
              mark89End = PointAt(PlanMajorAxisEnd1, PlanMajorAxisEnd2, 0.43);
     ClearScreen();
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFront, APlan, BFront, BPlan});
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue),
+               {front.Stored(A), plan.Stored(A), front.Stored(B), plan.Stored(B)});
     Select(DottedPen(Blue));
-    Views.EllipseOutline(AFront, R1);
-    Views.EllipseOutline(BFront, R2);
-    Views.EllipseOutline(APlan, R1);
-    Views.EllipseOutline(BPlan, R2);
-    Views.Line(AFront, BFront);
-    Views.Line(APlan, BPlan);
+    Views.EllipseOutline(front.Stored(A), R1);
+    Views.EllipseOutline(front.Stored(B), R2);
+    Views.EllipseOutline(plan.Stored(A), R1);
+    Views.EllipseOutline(plan.Stored(B), R2);
+    front.Line(A, B);
+    plan.Line(A, B);
     Views.Line(ThinPen(Black), mark1516Start, mark1516End);
     Views.Line(ThinPen(Black), mark89Start, mark89End);
     Select(ThickPen(DarkBlue));
-    TiltedEllipse(OPlan, PlanMinorSemiAxis, RadiusOfCircle, SlopeABPlan);
-    TiltedEllipse(OFront, FrontMinorSemiAxis, RadiusOfCircle, SlopeABFront);
+    TiltedEllipse(plan.Stored(O), PlanMinorSemiAxis, RadiusOfCircle, SlopeABPlan);
+    TiltedEllipse(front.Stored(O), FrontMinorSemiAxis, RadiusOfCircle, SlopeABFront);
     LabelsOfAB();
     SelectTextColour(BlackText);
     Views.Labels(19, Times, Italic,
-                 {{AFront - Pt{0, R1}, -20, -8, "R"},
-                  {BFront - Pt{0, R2}, 45, 10, "R"},
-                  {APlan + Pt{0, R1}, -20, -8, "R"},
-                  {BPlan - Pt{0, R2}, 45, 10, "R"}});
+                 {{front.Stored(A) - Pt{0, R1}, -20, -8, "R"},
+                  {front.Stored(B) - Pt{0, R2}, 45, 10, "R"},
+                  {plan.Stored(A) + Pt{0, R1}, -20, -8, "R"},
+                  {plan.Stored(B) - Pt{0, R2}, 45, 10, "R"}});
     SelectTextColour(BlackText);
     Views.Labels(14, Times, Regular,
-                 {{AFront - Pt{0, R1}, -9, 2, "1"},
-                  {BFront - Pt{0, R2}, 56, 20, "2"},
-                  {APlan + Pt{0, R1}, -9, 2, "1"},
-                  {BPlan - Pt{0, R2}, 56, 20, "2"}});
+                 {{front.Stored(A) - Pt{0, R1}, -9, 2, "1"},
+                  {front.Stored(B) - Pt{0, R2}, 56, 20, "2"},
+                  {plan.Stored(A) + Pt{0, R1}, -9, 2, "1"},
+                  {plan.Stored(B) - Pt{0, R2}, 56, 20, "2"}});
     Text6_17Page1();
     Text6_17Page2();
     Text6_17Page3();

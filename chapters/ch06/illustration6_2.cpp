@@ -10,18 +10,22 @@ namespace {
 
 // The construction in design units, drawn through one Drawing.
 const View Views(DesignUnits);
+// The point A, the ends of the line k, the ends of the chord k' cuts from
+// the circle about A' and the answers 1 and 2, seen through the plan and
+// the front; the new system (axis X1 parallel to k') holds their views on
+// the new frontal plane (A''1, k''1, 1''1...) and their feet on X1.
+enum { A, KLeft, KRight, ChordEnd1, ChordEnd2, Point1, Point2, Count };
+PointTable<Count> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+NewSystem<Count> System1;
+const View &newFront = System1.view, &footOnX1 = System1.foot;
 
 // Points and lengths of the construction, kept from step to step.
-// The new frontal plane has axis X1 parallel to k'; "NewFront" is a point's
-// projection on it (A''1, k''1, 1''1...); the chord is the one k' cuts
-// from the circle about A' (the section of the sphere).
 double Axis, DistanceD, RadiusOfSection, SlopeKPlan, SlopeKNewFront;
-Pt AFront, APlan, PFront, QFront, PPlan, QPlan;
 Pt FrontLeaderStart, FrontLeaderEnd, PlanLeaderStart, PlanLeaderEnd, X1AbreastP, X1AbreastQ, X1End1, X1End2,
-    KPlanOnAxis, ChordEnd1Plan, ChordEnd2Plan;
-Pt X1FootA, X1FootP, X1FootQ, ANewFront, PNewFront, QNewFront, NewFrontLeaderStart, NewFrontLeaderEnd;
-Pt ChordEnd1NewFront, ChordEnd2NewFront, CentreLineEnd1, CentreLineEnd2, R1NewFront, R2NewFront, R1Plan, R2Plan,
-    R1Front, R2Front;
+    KPlanOnAxis;
+Pt NewFrontLeaderStart, NewFrontLeaderEnd;
+Pt CentreLineEnd1, CentreLineEnd2;
 
 const TextLine Page1Lines[] = {
     {490, 20, "Найти точки прямой  k, удалённые от"},
@@ -73,10 +77,10 @@ MORLIN_PAGE("6.2", Page4);
 // and the labels of the given data.
 void GivenAxisAndPoints() {
     Views.ProjectionAxis(Axis, 395);
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {AFront, APlan}, 3);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {front.Stored(A), plan.Stored(A)}, 3);
     Select(ThickPen(DarkBlue));
-    Views.Line(PPlan, QPlan);
-    Views.Line(PFront, QFront);
+    plan.Line(KLeft, KRight);
+    front.Line(KLeft, KRight);
     const Pt d0 = {15, 30};
     const Pt d1 = {d0.x + DistanceD, d0.y};
     Views.Line(ThickPen(Teal), d0, d1);
@@ -84,15 +88,15 @@ void GivenAxisAndPoints() {
     for (const Pt& e : {d0, d1}) Views.Line(e - Pt{0, 5}, e + Pt{0, 5});
     SelectTextColour(BlackText);
     Views.Labels(20, Times, Italic,
-                 {{AFront, -7, -23, "A''"},
-                  {APlan, -20, -10, "A'"},
-                  {PFront, 15, -18, "k''"},
-                  {PPlan, 15, -30, "k'"},
+                 {{front.Stored(A), -7, -23, "A''"},
+                  {plan.Stored(A), -20, -10, "A'"},
+                  {front.Stored(KLeft), 15, -18, "k''"},
+                  {plan.Stored(KLeft), 15, -30, "k'"},
                   {d0, 40, -20, "d"}});
 }
 
-void AnswerLabelsH() { Views.Labels(16, Times, Regular, {{R1Plan, 9, 0, "1'"}, {R2Plan, -10, 5, "2'"}}); }
-void AnswerLabelsF() { Views.Labels(16, Times, Regular, {{R1Front, 5, -18, "1''"}, {R2Front, -5, -20, "2''"}}); }
+void AnswerLabelsH() { plan.Labels(16, Times, Regular, {{Point1, 9, 0, "1'"}, {Point2, -10, 5, "2'"}}); }
+void AnswerLabelsF() { front.Labels(16, Times, Regular, {{Point1, 5, -18, "1''"}, {Point2, -5, -20, "2''"}}); }
 
 }  // namespace
 
@@ -107,24 +111,21 @@ void GivenPointAndLine() {
     SetCaption("    6.2  Дистантные  точки  прямой");
     Axis = 187;
     DistanceD = 85;
-    AFront = {200, Axis - (DistanceD + 10)};
-    APlan = {200, Axis + DistanceD + 15};
-    PFront = {40, Axis - 90};
-    QFront = {280, Axis - 20};
-    PPlan = {40, Axis + 110};
-    QPlan = {280, Axis + 30};
+    P[A] = {200, Axis + DistanceD + 15, Axis - (DistanceD + 10)};
+    P[KLeft] = {40, Axis + 110, Axis - 90};
+    P[KRight] = {280, Axis + 30, Axis - 20};
     GivenAxisAndPoints();
     Text6_2Page1();
 }
 
 void SphereOfRadiusD() {
-    FrontLeaderStart = PolarPoint(AFront, DistanceD, DistanceD, 30);
-    FrontLeaderEnd = PolarPoint(AFront, DistanceD + 30, DistanceD + 30, 30);
-    PlanLeaderStart = PolarPoint(APlan, DistanceD, DistanceD, 20);
-    PlanLeaderEnd = PolarPoint(APlan, DistanceD + 40, DistanceD + 40, 20);
+    FrontLeaderStart = PolarPoint(front.Stored(A), DistanceD, DistanceD, 30);
+    FrontLeaderEnd = PolarPoint(front.Stored(A), DistanceD + 30, DistanceD + 30, 30);
+    PlanLeaderStart = PolarPoint(plan.Stored(A), DistanceD, DistanceD, 20);
+    PlanLeaderEnd = PolarPoint(plan.Stored(A), DistanceD + 40, DistanceD + 40, 20);
     Select(ThickPen(Teal));
-    Views.EllipseOutline(AFront, DistanceD);
-    Views.EllipseOutline(APlan, DistanceD);
+    Views.EllipseOutline(front.Stored(A), DistanceD);
+    Views.EllipseOutline(plan.Stored(A), DistanceD);
     LeaderWithArrow(Views, FrontLeaderStart, FrontLeaderEnd);
     LeaderWithArrow(Views, PlanLeaderStart, PlanLeaderEnd);
     Views.Labels(20, Times, Italic, {{FrontLeaderEnd, 7, -20, "d"}, {PlanLeaderEnd, 7, -20, "d"}});
@@ -132,19 +133,19 @@ void SphereOfRadiusD() {
 }
 
 void ChordInPlan() {
-    SlopeKPlan = Slope(PPlan, QPlan);
-    X1AbreastP = LineCircleCrossing(PPlan, 1.6 * DistanceD, PPlan, -1 / SlopeKPlan, true);
-    X1AbreastQ = LineCircleCrossing(QPlan, 1.6 * DistanceD, QPlan, -1 / SlopeKPlan, true);
+    SlopeKPlan = Slope(plan.Stored(KLeft), plan.Stored(KRight));
+    X1AbreastP = LineCircleCrossing(plan.Stored(KLeft), 1.6 * DistanceD, plan.Stored(KLeft), -1 / SlopeKPlan, true);
+    X1AbreastQ = LineCircleCrossing(plan.Stored(KRight), 1.6 * DistanceD, plan.Stored(KRight), -1 / SlopeKPlan, true);
     X1End1 = PointAt(X1AbreastP, X1AbreastQ, -0.2);
     X1End2 = PointAt(X1AbreastQ, X1AbreastP, -0.2);
-    KPlanOnAxis = Meet(PPlan, SlopeKPlan, {0, Axis}, 0);
-    ChordEnd1Plan = LineCircleCrossing(APlan, DistanceD, PPlan, SlopeKPlan, false);
-    ChordEnd2Plan = LineCircleCrossing(APlan, DistanceD, PPlan, SlopeKPlan, true);
-    RadiusOfSection = Distance(ChordEnd1Plan, ChordEnd2Plan) / 2;
+    KPlanOnAxis = Meet(plan.Stored(KLeft), SlopeKPlan, {0, Axis}, 0);
+    plan.Set(ChordEnd1, LineCircleCrossing(plan.Stored(A), DistanceD, plan.Stored(KLeft), SlopeKPlan, false));
+    plan.Set(ChordEnd2, LineCircleCrossing(plan.Stored(A), DistanceD, plan.Stored(KLeft), SlopeKPlan, true));
+    RadiusOfSection = Distance(plan.Stored(ChordEnd1), plan.Stored(ChordEnd2)) / 2;
     Select(ThinPen(Red));
-    Views.Line(QPlan, KPlanOnAxis);
+    Views.Line(plan.Stored(KRight), KPlanOnAxis);
     Views.PathTo(Pt{KPlanOnAxis.x, Axis - 40});
-    Views.Line(ThickPen(Red), ChordEnd1Plan, ChordEnd2Plan);
+    plan.Line(ThickPen(Red), ChordEnd1, ChordEnd2);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     Views.RightAngleSign(SignOnAxes{{KPlanOnAxis.x, Axis}, -1, -1, 13, -6, -6}, 2, NoPen, NoBrush);
@@ -154,80 +155,83 @@ void ChordInPlan() {
 void NewAxis() { Views.Line(ThinPen(Black), X1End1, X1End2); }
 
 void NewFrontalViews() {
-    X1FootA = PerpendicularFoot(APlan, X1End1, SlopeKPlan);
-    X1FootP = PerpendicularFoot(PPlan, X1End1, SlopeKPlan);
-    X1FootQ = PerpendicularFoot(QPlan, X1End1, SlopeKPlan);
-    ANewFront = LineCircleCrossing(X1FootA, Axis - AFront.y, X1FootA, -1 / SlopeKPlan, true);
-    PNewFront = LineCircleCrossing(X1FootP, Axis - PFront.y, X1FootP, -1 / SlopeKPlan, true);
-    QNewFront = LineCircleCrossing(X1FootQ, Axis - QFront.y, X1FootQ, -1 / SlopeKPlan, true);
-    NewFrontLeaderStart = PolarPoint(ANewFront, DistanceD, DistanceD, -45);
-    NewFrontLeaderEnd = PolarPoint(ANewFront, DistanceD + 30, DistanceD + 30, -45);
-    const Pt frontal[3] = {AFront, PFront, QFront};
-    const Pt horizontal[3] = {APlan, PPlan, QPlan};
-    const Pt feet[3] = {X1FootA, X1FootP, X1FootQ};
-    const Pt carried[3] = {ANewFront, PNewFront, QNewFront};
-    for (int i = 0; i < 3; ++i) {
+    footOnX1.Set(A, PerpendicularFoot(plan.Stored(A), X1End1, SlopeKPlan));
+    footOnX1.Set(KLeft, PerpendicularFoot(plan.Stored(KLeft), X1End1, SlopeKPlan));
+    footOnX1.Set(KRight, PerpendicularFoot(plan.Stored(KRight), X1End1, SlopeKPlan));
+    newFront.Set(A, LineCircleCrossing(footOnX1.Stored(A), Axis - P[A].z, footOnX1.Stored(A), -1 / SlopeKPlan, true));
+    newFront.Set(KLeft, LineCircleCrossing(footOnX1.Stored(KLeft), Axis - P[KLeft].z, footOnX1.Stored(KLeft),
+                                           -1 / SlopeKPlan, true));
+    newFront.Set(KRight, LineCircleCrossing(footOnX1.Stored(KRight), Axis - P[KRight].z, footOnX1.Stored(KRight),
+                                            -1 / SlopeKPlan, true));
+    NewFrontLeaderStart = PolarPoint(newFront.Stored(A), DistanceD, DistanceD, -45);
+    NewFrontLeaderEnd = PolarPoint(newFront.Stored(A), DistanceD + 30, DistanceD + 30, -45);
+    for (int i : {A, KLeft, KRight}) {
         Select(ThickPen(Green));
-        Views.Line(frontal[i], OnLevel(frontal[i], Axis));
-        Views.Line(feet[i], carried[i]);
+        Views.Line(front.Stored(i), OnLevel(front.Stored(i), Axis));
+        Views.Line(footOnX1.Stored(i), newFront.Stored(i));
         Select(LinkPen);
-        Views.Line(OnLevel(horizontal[i], Axis), horizontal[i]);
-        Views.PathTo(feet[i]);
+        Views.Line(OnLevel(plan.Stored(i), Axis), plan.Stored(i));
+        footOnX1.PathTo(i);
     }
     Select(ThickPen(Teal));
-    Views.EllipseOutline(ANewFront, DistanceD);
-    Views.Line(ThickPen(DarkBlue), PNewFront, QNewFront);
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {ANewFront, AFront, APlan}, 3);
+    Views.EllipseOutline(newFront.Stored(A), DistanceD);
+    newFront.Line(ThickPen(DarkBlue), KLeft, KRight);
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {newFront.Stored(A), front.Stored(A), plan.Stored(A)}, 3);
     Select(ColorBrush(White));
-    Views.Dots({PFront, QFront, PPlan, QPlan, PNewFront, QNewFront}, 2);
+    Views.Dots({front.Stored(KLeft), front.Stored(KRight), plan.Stored(KLeft), plan.Stored(KRight),
+                newFront.Stored(KLeft), newFront.Stored(KRight)},
+               2);
     LeaderWithArrow(Views, NewFrontLeaderStart, NewFrontLeaderEnd);
     Views.Labels(20, Times, Italic,
-                 {{ANewFront, -6, 4, "A''"}, {PNewFront, 20, -10, "k''"}, {NewFrontLeaderEnd, 7, -20, "d"}});
-    Views.Labels(15, Times, Regular, {{ANewFront, 6, 14, "1"}, {PNewFront, 29, 0, "1"}});
+                 {{newFront.Stored(A), -6, 4, "A''"},
+                  {newFront.Stored(KLeft), 20, -10, "k''"},
+                  {NewFrontLeaderEnd, 7, -20, "d"}});
+    newFront.Labels(15, Times, Regular, {{A, 6, 14, "1"}, {KLeft, 29, 0, "1"}});
 }
 
 void SectionOfTheSphere() {
-    ChordEnd1NewFront = PerpendicularFoot(ChordEnd1Plan, ANewFront, SlopeKPlan);
-    ChordEnd2NewFront = PerpendicularFoot(ChordEnd2Plan, ANewFront, SlopeKPlan);
-    CentreLineEnd1 = LineCircleCrossing(ANewFront, DistanceD + 20, ANewFront, SlopeKPlan, false);
-    CentreLineEnd2 = LineCircleCrossing(ANewFront, DistanceD + 20, ANewFront, SlopeKPlan, true);
-    Views.Line(LinkPen, ChordEnd1Plan, ChordEnd1NewFront);
-    Views.Line(LinkPen, ChordEnd2Plan, ChordEnd2NewFront);
+    newFront.Set(ChordEnd1, PerpendicularFoot(plan.Stored(ChordEnd1), newFront.Stored(A), SlopeKPlan));
+    newFront.Set(ChordEnd2, PerpendicularFoot(plan.Stored(ChordEnd2), newFront.Stored(A), SlopeKPlan));
+    CentreLineEnd1 = LineCircleCrossing(newFront.Stored(A), DistanceD + 20, newFront.Stored(A), SlopeKPlan, false);
+    CentreLineEnd2 = LineCircleCrossing(newFront.Stored(A), DistanceD + 20, newFront.Stored(A), SlopeKPlan, true);
+    Views.Line(LinkPen, plan.Stored(ChordEnd1), newFront.Stored(ChordEnd1));
+    Views.Line(LinkPen, plan.Stored(ChordEnd2), newFront.Stored(ChordEnd2));
     Views.Line(CentrePen, CentreLineEnd1, CentreLineEnd2);
     Select(ThickPen(Red));
-    Views.EllipseOutline(ANewFront, RadiusOfSection);
-    Views.Dots(ThinPen(Red), ColorBrush(White), {ChordEnd1Plan}, 2);
-    Views.Dots({ChordEnd2Plan, ChordEnd1NewFront, ChordEnd2NewFront}, 2);
+    Views.EllipseOutline(newFront.Stored(A), RadiusOfSection);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {ChordEnd1}, 2);
+    Views.Dots({plan.Stored(ChordEnd2), newFront.Stored(ChordEnd1), newFront.Stored(ChordEnd2)}, 2);
 }
 
 void PointsInNewFront() {
-    SlopeKNewFront = Slope(PNewFront, QNewFront);
-    R1NewFront = LineCircleCrossing(ANewFront, RadiusOfSection, PNewFront, SlopeKNewFront, false);
-    R2NewFront = LineCircleCrossing(ANewFront, RadiusOfSection, PNewFront, SlopeKNewFront, true);
-    Views.Dots(ThinPen(Red), ColorBrush(White), {R1NewFront}, 3);
-    Views.Dots({R2NewFront}, 3);
-    Views.Labels(16, Times, Regular, {{R1NewFront, 6, 0, "1''"}, {R2NewFront, -5, 5, "2''"}});
-    Views.Labels(14, Times, Regular, {{R1NewFront, 14, 8, "1"}, {R2NewFront, 3, 13, "1"}});
+    SlopeKNewFront = Slope(newFront.Stored(KLeft), newFront.Stored(KRight));
+    newFront.Set(
+        Point1, LineCircleCrossing(newFront.Stored(A), RadiusOfSection, newFront.Stored(KLeft), SlopeKNewFront, false));
+    newFront.Set(Point2,
+                 LineCircleCrossing(newFront.Stored(A), RadiusOfSection, newFront.Stored(KLeft), SlopeKNewFront, true));
+    newFront.Dots(ThinPen(Red), ColorBrush(White), {Point1}, 3);
+    newFront.Dots({Point2}, 3);
+    newFront.Labels(16, Times, Regular, {{Point1, 6, 0, "1''"}, {Point2, -5, 5, "2''"}});
+    newFront.Labels(14, Times, Regular, {{Point1, 14, 8, "1"}, {Point2, 3, 13, "1"}});
 }
 
 void PointsInPlan() {
-    R1Plan = PerpendicularFoot(R1NewFront, PPlan, SlopeKPlan);
-    R2Plan = PerpendicularFoot(R2NewFront, PPlan, SlopeKPlan);
-    Views.Line(LinkPen, R1NewFront, R1Plan);
-    Views.Line(LinkPen, R2NewFront, R2Plan);
+    plan.Set(Point1, PerpendicularFoot(newFront.Stored(Point1), plan.Stored(KLeft), SlopeKPlan));
+    plan.Set(Point2, PerpendicularFoot(newFront.Stored(Point2), plan.Stored(KLeft), SlopeKPlan));
+    Views.Line(LinkPen, newFront.Stored(Point1), plan.Stored(Point1));
+    Views.Line(LinkPen, newFront.Stored(Point2), plan.Stored(Point2));
     Select(ThinPen(Red));
-    Views.Dots({R1NewFront, R2NewFront, R1Plan, R2Plan}, 3);
+    Views.Dots({newFront.Stored(Point1), newFront.Stored(Point2), plan.Stored(Point1), plan.Stored(Point2)}, 3);
     AnswerLabelsH();
 }
 
 void PointsInFront() {
-    const double slopeKFront = Slope(PFront, QFront);
-    R1Front = {R1Plan.x, PFront.y + (R1Plan.x - PFront.x) * slopeKFront};
-    R2Front = {R2Plan.x, PFront.y + (R2Plan.x - PFront.x) * slopeKFront};
-    Views.Line(LinkPen, R1Plan, R1Front);
-    Views.Line(LinkPen, R2Plan, R2Front);
+    const double slopeKFront = Slope(front.Stored(KLeft), front.Stored(KRight));
+    for (int i : {Point1, Point2}) P[i].z = P[KLeft].z + (P[i].x - P[KLeft].x) * slopeKFront;
+    Views.Line(LinkPen, plan.Stored(Point1), front.Stored(Point1));
+    Views.Line(LinkPen, plan.Stored(Point2), front.Stored(Point2));
     Select(ThinPen(Red));
-    Views.Dots({R1Plan, R2Plan, R1Front, R2Front}, 3);
+    Views.Dots({plan.Stored(Point1), plan.Stored(Point2), front.Stored(Point1), front.Stored(Point2)}, 3);
     AnswerLabelsF();
     Text6_2Page4();
 }
@@ -235,8 +239,8 @@ void PointsInFront() {
 void Answer() {
     ClearScreen();
     GivenAxisAndPoints();
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {R1Plan}, 3);
-    Views.Dots({R2Plan, R1Front, R2Front}, 3);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1}, 3);
+    Views.Dots({plan.Stored(Point2), front.Stored(Point1), front.Stored(Point2)}, 3);
     AnswerLabelsH();
     AnswerLabelsF();
     Text6_2Page1();

@@ -13,7 +13,10 @@ namespace {
 // Where the new axes' names stand.
 constexpr AxisNamePlace AxisNames = {-10, 3, 21, 5, 11};
 
-enum { A, B, C, D, Count };
+// The given points A-D; then the ends of the sought axis m as it is drawn
+// (in the second new system m projects to a point, kept at MEnd1 with its
+// foot on X2).
+enum { A, B, C, D, Given, MEnd1 = Given, MEnd2, Count };
 
 // The given points in space, seen through the plan and the front; the
 // free points of the new views and axes through Views.
@@ -22,10 +25,13 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 const View Views(DesignUnits);
 
 double Axis, SlopeABPlan, SlopeABNewFront, RadiusOfCylinder;
-Pt NewFrontOf[Count], NewPlanOf[Count], X1FootOf[Count],
-    X2FootOf[Count];  // P''1, P'2, feet
-Pt ABPlanBeyondA, X1Start, X1End, ABNewFrontBeyondB, X2Start, X2End, MidBCNewPlan, MidBDNewPlan, MNewPlan, X2FootM,
-    MNewFrontEnd1, MNewFrontEnd2, X1FootMEnd1, X1FootMEnd2, MPlanEnd1, MPlanEnd2, MFrontEnd1, MFrontEnd2;
+// The two new systems: the points on the first new frontal plane (P''1)
+// with their feet on the axis X1, and on the second new horizontal plane
+// (P'2) with their feet on the axis X2.
+NewSystem<Count> System1, System2;
+const View &newFront = System1.view, &footOnX1 = System1.foot;
+const View &newPlan = System2.view, &footOnX2 = System2.foot;
+Pt ABPlanBeyondA, X1Start, X1End, ABNewFrontBeyondB, X2Start, X2End, MidBCNewPlan, MidBDNewPlan;
 
 
 const TextLine Page1Lines[] = {
@@ -67,7 +73,7 @@ const SetLine Page4SetLines[] = {
 // clang-format on
 
 void GivenPoints() {
-    for (int i = 0; i < Count; ++i) {
+    for (int i = 0; i < Given; ++i) {
         front.Dots(ThinPen(DarkBlue), ColorBrush(White), {i}, 3);
         plan.Dots({i}, 3);
     }
@@ -78,13 +84,15 @@ void LabelsOfABCD() {
     plan.Labels(19, Times, Italic, {{A, 10, -14, "A'"}, {B, -2, 9, "B'"}, {C, -17, 4, "C'"}, {D, -8, 7, "D'"}});
 }
 void Edges() {
-    Views.Line(ThickPen(DarkBlue), NewFrontOf[A], NewFrontOf[B]);
+    newFront.Line(ThickPen(DarkBlue), A, B);
     plan.Line(ThickPen(DarkBlue), A, B);
 }
 void AxisX1() { Views.Line(ThinPen(Black), X1Start, X1End); }
 void AxisX2() { Views.Line(ThinPen(Black), X2Start, X2End); }
-void TrueTriangle() { Views.Path(ThickPen(Magenta), {NewPlanOf[B], NewPlanOf[C], NewPlanOf[D], NewPlanOf[B]}); }
-void MLabels() { Views.Labels(20, Times, Italic, {{MPlanEnd2, 36, -55, "m'"}, {MFrontEnd2, 25, 0, "m''"}}); }
+void TrueTriangle() { newPlan.Path(ThickPen(Magenta), {B, C, D, B}); }
+void MLabels() {
+    Views.Labels(20, Times, Italic, {{plan.Stored(MEnd2), 36, -55, "m'"}, {front.Stored(MEnd2), 25, 0, "m''"}});
+}
 // One of the sketch's ellipses about the design point (x, y), drawn: its
 // 301 corners in whole device pixels, which the sketch's lines start from.
 std::vector<POINT> SketchEllipse(double x, double y) {
@@ -189,45 +197,38 @@ void FirstNewAxis() {
 }
 
 void NewFrontalViews() {
-    for (int i = 0; i < Count; ++i) {
-        X1FootOf[i] = Meet(plan.Stored(i), -1 / SlopeABPlan, X1Start, SlopeABPlan);
-        NewFrontOf[i] = LineCircleCrossing(X1FootOf[i], Axis - P[i].z, X1FootOf[i], -1 / SlopeABPlan, true);
-        Views.Path(ThinPen(DarkGreen), {OnLevel(plan.Stored(i), Axis), plan.Stored(i), X1FootOf[i]});
+    for (int i = 0; i < Given; ++i) {
+        footOnX1.Set(i, Meet(plan.Stored(i), -1 / SlopeABPlan, X1Start, SlopeABPlan));
+        newFront.Set(i,
+                     LineCircleCrossing(footOnX1.Stored(i), Axis - P[i].z, footOnX1.Stored(i), -1 / SlopeABPlan, true));
+        Views.Path(ThinPen(DarkGreen), {OnLevel(plan.Stored(i), Axis), plan.Stored(i), footOnX1.Stored(i)});
         Views.Line(ThickPen(DarkGreen), front.Stored(i), OnLevel(front.Stored(i), Axis));
-        Views.Line(ThickPen(DarkGreen), X1FootOf[i], NewFrontOf[i]);
+        Views.Line(ThickPen(DarkGreen), footOnX1.Stored(i), newFront.Stored(i));
         front.Dots(ThinPen(DarkBlue), ColorBrush(White), {i}, 3);
         plan.Dots({i}, 3);
     }
-    Views.Line(ThickPen(DarkBlue), NewFrontOf[A], NewFrontOf[B]);
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {NewFrontOf[A], NewFrontOf[B], NewFrontOf[C], NewFrontOf[D]}, 3);
-    Views.Labels(19, Times, Italic,
-                 {{NewFrontOf[A], 0, 6, "A''"},
-                  {NewFrontOf[B], 5, 0, "B''"},
-                  {NewFrontOf[C], 0, 6, "C''"},
-                  {NewFrontOf[D], 0, 6, "D''"}});
-    Views.Labels(14, Times, Regular,
-                 {{NewFrontOf[A], 13, 14, "1"},
-                  {NewFrontOf[B], 17, 8, "1"},
-                  {NewFrontOf[C], 11, 14, "1"},
-                  {NewFrontOf[D], 12, 14, "1"}});
+    newFront.Line(ThickPen(DarkBlue), A, B);
+    newFront.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D}, 3);
+    newFront.Labels(19, Times, Italic, {{A, 0, 6, "A''"}, {B, 5, 0, "B''"}, {C, 0, 6, "C''"}, {D, 0, 6, "D''"}});
+    newFront.Labels(14, Times, Regular, {{A, 13, 14, "1"}, {B, 17, 8, "1"}, {C, 11, 14, "1"}, {D, 12, 14, "1"}});
 }
 
 void FirstLinksWiped() {
-    for (int i = 0; i < Count; ++i) {
-        Views.Path(ThickPen(White), {OnLevel(plan.Stored(i), Axis), plan.Stored(i), X1FootOf[i]});
+    for (int i = 0; i < Given; ++i) {
+        Views.Path(ThickPen(White), {OnLevel(plan.Stored(i), Axis), plan.Stored(i), footOnX1.Stored(i)});
         Views.Line(ThickPen(White), front.Stored(i), OnLevel(front.Stored(i), Axis));
-        Views.Line(ThickPen(White), X1FootOf[i], NewFrontOf[i]);
+        Views.Line(ThickPen(White), footOnX1.Stored(i), newFront.Stored(i));
     }
     Edges();
     GivenPoints();
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {NewFrontOf[A], NewFrontOf[B], NewFrontOf[C], NewFrontOf[D]}, 3);
+    newFront.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D}, 3);
     Views.Line(ThinPen(Black), {0, Axis}, {220, Axis});
     AxisX1();
 }
 
 void SecondNewAxis() {
-    SlopeABNewFront = Slope(NewFrontOf[A], NewFrontOf[B]);
-    ABNewFrontBeyondB = {NewFrontOf[B].x - 120 / SlopeABNewFront, NewFrontOf[B].y - 120};
+    SlopeABNewFront = Slope(newFront.Stored(A), newFront.Stored(B));
+    ABNewFrontBeyondB = {newFront.Stored(B).x - 120 / SlopeABNewFront, newFront.Stored(B).y - 120};
     X2Start = LineCircleCrossing(ABNewFrontBeyondB, 100, ABNewFrontBeyondB, -1 / SlopeABNewFront, false);
     X2End = LineCircleCrossing(ABNewFrontBeyondB, 90, ABNewFrontBeyondB, -1 / SlopeABNewFront, true);
     AxisX2();
@@ -236,147 +237,145 @@ void SecondNewAxis() {
 
 void NewPlanViews() {
     for (int i : {B, C, D}) {
-        X2FootOf[i] = Meet(NewFrontOf[i], SlopeABNewFront, X2Start, -1 / SlopeABNewFront);
-        NewPlanOf[i] = LineCircleCrossing(X2FootOf[i], Distance(plan.Stored(i), X1FootOf[i]), X2FootOf[i],
-                                          SlopeABNewFront, true);
-        Views.Path(ThinPen(DarkGreen), {X2FootOf[i], NewFrontOf[i], X1FootOf[i]});
-        Views.Line(ThickPen(DarkGreen), X2FootOf[i], NewPlanOf[i]);
-        Views.Line(ThickPen(DarkGreen), plan.Stored(i), X1FootOf[i]);
-        Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {NewPlanOf[i], NewFrontOf[i]}, 3);
+        footOnX2.Set(i, Meet(newFront.Stored(i), SlopeABNewFront, X2Start, -1 / SlopeABNewFront));
+        newPlan.Set(i, LineCircleCrossing(footOnX2.Stored(i), Distance(plan.Stored(i), footOnX1.Stored(i)),
+                                          footOnX2.Stored(i), SlopeABNewFront, true));
+        Views.Path(ThinPen(DarkGreen), {footOnX2.Stored(i), newFront.Stored(i), footOnX1.Stored(i)});
+        Views.Line(ThickPen(DarkGreen), footOnX2.Stored(i), newPlan.Stored(i));
+        Views.Line(ThickPen(DarkGreen), plan.Stored(i), footOnX1.Stored(i));
+        Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {newPlan.Stored(i), newFront.Stored(i)}, 3);
         plan.Dots({i}, 3);
     }
-    Views.Labels(19, Times, Italic,
-                 {{NewPlanOf[B], 8, 3, "A'"}, {NewPlanOf[C], 5, -20, "C'"}, {NewPlanOf[D], -9, -29, "D'"}});
-    Views.Labels(14, Times, Regular,
-                 {{NewPlanOf[B], 20, 12, "2"}, {NewPlanOf[C], 16, -11, "2"}, {NewPlanOf[D], 4, -20, "2"}});
+    newPlan.Labels(19, Times, Italic, {{B, 8, 3, "A'"}, {C, 5, -20, "C'"}, {D, -9, -29, "D'"}});
+    newPlan.Labels(14, Times, Regular, {{B, 20, 12, "2"}, {C, 16, -11, "2"}, {D, 4, -20, "2"}});
 }
 
 void SecondLinksWiped() {
     for (int i : {B, C, D}) {
-        Views.Path(ThickPen(White), {X2FootOf[i], NewFrontOf[i], X1FootOf[i]});
-        Views.Line(ThickPen(White), X2FootOf[i], NewPlanOf[i]);
-        Views.Line(ThickPen(White), plan.Stored(i), X1FootOf[i]);
+        Views.Path(ThickPen(White), {footOnX2.Stored(i), newFront.Stored(i), footOnX1.Stored(i)});
+        Views.Line(ThickPen(White), footOnX2.Stored(i), newPlan.Stored(i));
+        Views.Line(ThickPen(White), plan.Stored(i), footOnX1.Stored(i));
     }
     Edges();
-    for (int i = 0; i < Count; ++i) {
+    for (int i = 0; i < Given; ++i) {
         plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {i}, 3);
-        Views.Dots({NewFrontOf[i]}, 3);
+        newFront.Dots({i}, 3);
     }
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {NewPlanOf[B], NewPlanOf[C], NewPlanOf[D]}, 3);
+    newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, D}, 3);
     AxisX1();
     AxisX2();
-    Views.Labels(19, Times, Italic, {{NewPlanOf[B], 8, 3, "A' = B'"}});
-    Views.Labels(14, Times, Regular, {{NewPlanOf[B], 50, 12, "2"}});
+    newPlan.Labels(19, Times, Italic, {{B, 8, 3, "A' = B'"}});
+    newPlan.Labels(14, Times, Regular, {{B, 50, 12, "2"}});
     Text6_4Page4();
 }
 
 void TriangleInNewPlan() {
     TrueTriangle();
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {NewPlanOf[B], NewPlanOf[C], NewPlanOf[D]}, 3);
+    newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, D}, 3);
 }
 
 void CentreOfTheCircle() {
-    MidBCNewPlan = PointAt(NewPlanOf[B], NewPlanOf[C], 0.5);
-    MidBDNewPlan = PointAt(NewPlanOf[B], NewPlanOf[D], 0.5);
-    const double kbc = Slope(NewPlanOf[B], NewPlanOf[C]);
-    const double kbd = Slope(NewPlanOf[B], NewPlanOf[D]);
-    MNewPlan = Meet(MidBCNewPlan, -1 / kbc, MidBDNewPlan, -1 / kbd);
-    RadiusOfCylinder = Distance(MNewPlan, NewPlanOf[B]) + 1;
-    Views.Line(ThinPen(Red), MidBCNewPlan, MNewPlan);
-    Views.Line(ThinPen(Red), MidBDNewPlan, MNewPlan);
-    Views.Dots(ThinPen(Red), ColorBrush(Red), {MNewPlan}, 3);
+    MidBCNewPlan = PointAt(newPlan.Stored(B), newPlan.Stored(C), 0.5);
+    MidBDNewPlan = PointAt(newPlan.Stored(B), newPlan.Stored(D), 0.5);
+    const double kbc = Slope(newPlan.Stored(B), newPlan.Stored(C));
+    const double kbd = Slope(newPlan.Stored(B), newPlan.Stored(D));
+    newPlan.Set(MEnd1, Meet(MidBCNewPlan, -1 / kbc, MidBDNewPlan, -1 / kbd));
+    RadiusOfCylinder = Distance(newPlan.Stored(MEnd1), newPlan.Stored(B)) + 1;
+    Views.Line(ThinPen(Red), MidBCNewPlan, newPlan.Stored(MEnd1));
+    Views.Line(ThinPen(Red), MidBDNewPlan, newPlan.Stored(MEnd1));
+    newPlan.Dots(ThinPen(Red), ColorBrush(Red), {MEnd1}, 3);
     Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {MidBCNewPlan}, 2);
     Views.Dots({MidBDNewPlan}, 2);
     Select(ThinPen(Black));
     for (double t : {0.25, 0.75}) {
-        const Pt p = PointAt(NewPlanOf[B], NewPlanOf[C], t);
+        const Pt p = PointAt(newPlan.Stored(B), newPlan.Stored(C), t);
         Views.Tick(p, -5, -4, 5, 4);
         Views.Tick(p, -8, 2, 2, 10);
     }
-    for (double t : {0.2, 0.75}) Views.Tick(PointAt(NewPlanOf[B], NewPlanOf[D], t), -3, 5, 3, -5);
+    for (double t : {0.2, 0.75}) Views.Tick(PointAt(newPlan.Stored(B), newPlan.Stored(D), t), -3, 5, 3, -5);
     Views.RightAngleSign(SignCornersAlongNormal(MidBCNewPlan, kbc, {SmallerX, SmallerX, SmallerX}), 0);
     Views.RightAngleSign(SignCornersAlongNormal(MidBDNewPlan, kbd, {SmallerX, SmallerX, LargerX}), 0);
-    Views.Labels(20, Times, Italic, {{MNewPlan, -4, -25, "m'"}});
-    Views.Labels(14, Times, Regular, {{MNewPlan, 10, -15, "2"}});
+    newPlan.Labels(20, Times, Italic, {{MEnd1, -4, -25, "m'"}});
+    newPlan.Labels(14, Times, Regular, {{MEnd1, 10, -15, "2"}});
 }
 
 void CylinderInNewPlan() {
     Select(ThickPen(DarkBlue));
-    Views.EllipseOutline(MNewPlan, RadiusOfCylinder);
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {NewPlanOf[B], NewPlanOf[C], NewPlanOf[D]}, 3);
-    const Pt l = PolarPoint(MNewPlan, RadiusOfCylinder, RadiusOfCylinder, -40);
+    Views.EllipseOutline(newPlan.Stored(MEnd1), RadiusOfCylinder);
+    newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, D}, 3);
+    const Pt l = PolarPoint(newPlan.Stored(MEnd1), RadiusOfCylinder, RadiusOfCylinder, -40);
     Views.Path(ThinPen(Black), {l, l + Pt{40, 40}, l + Pt{60, 40}});
     Views.Labels(20, Times, Italic, {{l, 45, 20, "R"}});
 }
 
 void AxisInNewFront() {
-    X2FootM = Meet(MNewPlan, SlopeABNewFront, X2Start, -1 / SlopeABNewFront);
-    MNewFrontEnd1 = LineCircleCrossing(X2FootM, 80, X2FootM, SlopeABNewFront, false);
-    MNewFrontEnd2 = LineCircleCrossing(X2FootM, 250, X2FootM, SlopeABNewFront, false);
-    Views.Line(ThinPen(DarkGreen), MNewPlan, MNewFrontEnd1);
-    Views.Line(ThickPen(Red), MNewFrontEnd1, MNewFrontEnd2);
-    Views.Dots(ThinPen(Red), ColorBrush(Red), {MNewPlan}, 3);
-    Views.Labels(20, Times, Italic, {{MNewFrontEnd2, -28, -75, "m''"}});
-    Views.Labels(14, Times, Regular, {{MNewFrontEnd2, -14, -65, "1"}});
+    footOnX2.Set(MEnd1, Meet(newPlan.Stored(MEnd1), SlopeABNewFront, X2Start, -1 / SlopeABNewFront));
+    newFront.Set(MEnd1, LineCircleCrossing(footOnX2.Stored(MEnd1), 80, footOnX2.Stored(MEnd1), SlopeABNewFront, false));
+    newFront.Set(MEnd2,
+                 LineCircleCrossing(footOnX2.Stored(MEnd1), 250, footOnX2.Stored(MEnd1), SlopeABNewFront, false));
+    Views.Line(ThinPen(DarkGreen), newPlan.Stored(MEnd1), newFront.Stored(MEnd1));
+    newFront.Line(ThickPen(Red), MEnd1, MEnd2);
+    newPlan.Dots(ThinPen(Red), ColorBrush(Red), {MEnd1}, 3);
+    newFront.Labels(20, Times, Italic, {{MEnd2, -28, -75, "m''"}});
+    newFront.Labels(14, Times, Regular, {{MEnd2, -14, -65, "1"}});
 }
 
 void LinkOfMWiped() {
-    Views.Line(ThinPen(White), MNewPlan, MNewFrontEnd1);
+    Views.Line(ThinPen(White), newPlan.Stored(MEnd1), newFront.Stored(MEnd1));
     Select(ThinPen(Red));
-    Views.Dots({MNewPlan}, 3);
+    newPlan.Dots({MEnd1}, 3);
 }
 
 void AxisInPlan() {
-    const double d = Distance(MNewPlan, X2FootM);
-    X1FootMEnd1 = Meet(MNewFrontEnd1, -1 / SlopeABPlan, X1Start, SlopeABPlan);
-    X1FootMEnd2 = Meet(MNewFrontEnd2, -1 / SlopeABPlan, X1Start, SlopeABPlan);
-    MPlanEnd1 = LineCircleCrossing(X1FootMEnd1, d, X1FootMEnd1, -1 / SlopeABPlan, false);
-    MPlanEnd2 = LineCircleCrossing(X1FootMEnd2, d, X1FootMEnd2, -1 / SlopeABPlan, false);
-    Views.Path(ThinPen(DarkGreen), {X2FootM, MNewFrontEnd1, X1FootMEnd1});
-    Views.Line(ThinPen(DarkGreen), MNewFrontEnd2, X1FootMEnd2);
-    Views.Line(ThickPen(DarkGreen), MNewPlan, X2FootM);
-    Views.Line(ThickPen(DarkGreen), X1FootMEnd2, MPlanEnd2);
-    Views.Line(ThickPen(DarkGreen), X1FootMEnd1, MPlanEnd1);
-    Views.Line(ThickPen(Red), MPlanEnd2, MPlanEnd1);
-    Views.Labels(20, Times, Italic, {{MPlanEnd2, 36, -55, "m'"}});
+    const double d = Distance(newPlan.Stored(MEnd1), footOnX2.Stored(MEnd1));
+    footOnX1.Set(MEnd1, Meet(newFront.Stored(MEnd1), -1 / SlopeABPlan, X1Start, SlopeABPlan));
+    footOnX1.Set(MEnd2, Meet(newFront.Stored(MEnd2), -1 / SlopeABPlan, X1Start, SlopeABPlan));
+    plan.Set(MEnd1, LineCircleCrossing(footOnX1.Stored(MEnd1), d, footOnX1.Stored(MEnd1), -1 / SlopeABPlan, false));
+    plan.Set(MEnd2, LineCircleCrossing(footOnX1.Stored(MEnd2), d, footOnX1.Stored(MEnd2), -1 / SlopeABPlan, false));
+    Views.Path(ThinPen(DarkGreen), {footOnX2.Stored(MEnd1), newFront.Stored(MEnd1), footOnX1.Stored(MEnd1)});
+    Views.Line(ThinPen(DarkGreen), newFront.Stored(MEnd2), footOnX1.Stored(MEnd2));
+    Views.Line(ThickPen(DarkGreen), newPlan.Stored(MEnd1), footOnX2.Stored(MEnd1));
+    Views.Line(ThickPen(DarkGreen), footOnX1.Stored(MEnd2), plan.Stored(MEnd2));
+    Views.Line(ThickPen(DarkGreen), footOnX1.Stored(MEnd1), plan.Stored(MEnd1));
+    plan.Line(ThickPen(Red), MEnd2, MEnd1);
+    plan.Labels(20, Times, Italic, {{MEnd2, 36, -55, "m'"}});
 }
 
 void NewViewLinksWiped() {
-    Views.Path(ThickPen(White), {X2FootM, MNewFrontEnd1, X1FootMEnd1});
-    Views.Line(ThickPen(White), MNewFrontEnd2, X1FootMEnd2);
-    Views.Line(ThickPen(White), MNewPlan, X2FootM);
-    Views.Line(ThickPen(White), X1FootMEnd2, MPlanEnd2);
-    Views.Line(ThickPen(White), X1FootMEnd1, MPlanEnd1);
-    Views.Dots(ThinPen(Red), ColorBrush(Red), {MNewPlan}, 3);
-    Views.Line(ThinPen(Red), MidBDNewPlan, MNewPlan);
+    Views.Path(ThickPen(White), {footOnX2.Stored(MEnd1), newFront.Stored(MEnd1), footOnX1.Stored(MEnd1)});
+    Views.Line(ThickPen(White), newFront.Stored(MEnd2), footOnX1.Stored(MEnd2));
+    Views.Line(ThickPen(White), newPlan.Stored(MEnd1), footOnX2.Stored(MEnd1));
+    Views.Line(ThickPen(White), footOnX1.Stored(MEnd2), plan.Stored(MEnd2));
+    Views.Line(ThickPen(White), footOnX1.Stored(MEnd1), plan.Stored(MEnd1));
+    newPlan.Dots(ThinPen(Red), ColorBrush(Red), {MEnd1}, 3);
+    Views.Line(ThinPen(Red), MidBDNewPlan, newPlan.Stored(MEnd1));
     TrueTriangle();
     AxisX2();
     AxisX1();
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {NewPlanOf[B], NewPlanOf[C], NewPlanOf[D]}, 3);
+    newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, D}, 3);
     Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {MidBCNewPlan}, 2);
     Views.Dots({MidBDNewPlan}, 2);
 }
 
 void AxisInFront() {
-    MFrontEnd1 = {MPlanEnd1.x, Axis - Distance(MNewFrontEnd1, X1FootMEnd1)};
-    MFrontEnd2 = {MPlanEnd2.x, Axis - Distance(MNewFrontEnd2, X1FootMEnd2)};
-    Views.Line(ThickPen(DarkGreen), MNewFrontEnd2, X1FootMEnd2);
-    Views.Line(ThickPen(DarkGreen), MNewFrontEnd1, X1FootMEnd1);
-    Views.Line(ThickPen(DarkGreen), OnLevel(MPlanEnd2, Axis), MFrontEnd2);
-    Views.Line(ThickPen(DarkGreen), OnLevel(MPlanEnd1, Axis), MFrontEnd1);
-    Views.Path(ThinPen(DarkGreen), {OnLevel(MPlanEnd2, Axis), MPlanEnd2, X1FootMEnd2});
-    Views.Path(ThinPen(DarkGreen), {OnLevel(MPlanEnd1, Axis), MPlanEnd1, X1FootMEnd1});
-    Views.Line(ThickPen(Red), MFrontEnd2, MFrontEnd1);
-    Views.Labels(20, Times, Italic, {{MFrontEnd2, 25, 0, "m''"}});
+    for (int i : {MEnd1, MEnd2}) P[i].z = Axis - Distance(newFront.Stored(i), footOnX1.Stored(i));
+    Views.Line(ThickPen(DarkGreen), newFront.Stored(MEnd2), footOnX1.Stored(MEnd2));
+    Views.Line(ThickPen(DarkGreen), newFront.Stored(MEnd1), footOnX1.Stored(MEnd1));
+    Views.Line(ThickPen(DarkGreen), OnLevel(plan.Stored(MEnd2), Axis), front.Stored(MEnd2));
+    Views.Line(ThickPen(DarkGreen), OnLevel(plan.Stored(MEnd1), Axis), front.Stored(MEnd1));
+    Views.Path(ThinPen(DarkGreen), {OnLevel(plan.Stored(MEnd2), Axis), plan.Stored(MEnd2), footOnX1.Stored(MEnd2)});
+    Views.Path(ThinPen(DarkGreen), {OnLevel(plan.Stored(MEnd1), Axis), plan.Stored(MEnd1), footOnX1.Stored(MEnd1)});
+    front.Line(ThickPen(Red), MEnd2, MEnd1);
+    front.Labels(20, Times, Italic, {{MEnd2, 25, 0, "m''"}});
 }
 
 void LinksOfTheAxisWiped() {
-    Views.Line(ThickPen(White), MNewFrontEnd2, X1FootMEnd2);
-    Views.Line(ThickPen(White), MNewFrontEnd1, X1FootMEnd1);
-    Views.Line(ThickPen(White), OnLevel(MPlanEnd2, Axis), MFrontEnd2);
-    Views.Line(ThickPen(White), OnLevel(MPlanEnd1, Axis), MFrontEnd1);
-    Views.Path(ThickPen(White), {OnLevel(MPlanEnd2, Axis), MPlanEnd2, X1FootMEnd2});
-    Views.Path(ThickPen(White), {OnLevel(MPlanEnd1, Axis), MPlanEnd1, X1FootMEnd1});
+    Views.Line(ThickPen(White), newFront.Stored(MEnd2), footOnX1.Stored(MEnd2));
+    Views.Line(ThickPen(White), newFront.Stored(MEnd1), footOnX1.Stored(MEnd1));
+    Views.Line(ThickPen(White), OnLevel(plan.Stored(MEnd2), Axis), front.Stored(MEnd2));
+    Views.Line(ThickPen(White), OnLevel(plan.Stored(MEnd1), Axis), front.Stored(MEnd1));
+    Views.Path(ThickPen(White), {OnLevel(plan.Stored(MEnd2), Axis), plan.Stored(MEnd2), footOnX1.Stored(MEnd2)});
+    Views.Path(ThickPen(White), {OnLevel(plan.Stored(MEnd1), Axis), plan.Stored(MEnd1), footOnX1.Stored(MEnd1)});
     AxisX2();
     AxisX1();
 }
@@ -385,8 +384,8 @@ void Answer() {
     ClearUpToPage(460, 0);
     Views.Line(ThinPen(Black), {0, Axis}, {250, Axis});
     GivenPoints();
-    Views.Line(ThickPen(Red), MFrontEnd2, MFrontEnd1);
-    Views.Line(ThickPen(Red), MPlanEnd2, MPlanEnd1);
+    front.Line(ThickPen(Red), MEnd2, MEnd1);
+    plan.Line(ThickPen(Red), MEnd2, MEnd1);
     SelectTextColour(BlackText);
     MLabels();
     LabelsOfABCD();

@@ -20,11 +20,13 @@ const View Views(DesignUnits);
 constexpr int GivenEnds[] = {Cc, Dd, Aa, Bb};
 
 double Axis, DistanceD, SlopeCDPlan, SlopeCDNewFront;
-// The new views of the points: in the first system of planes (plan and new
-// front) and in the second (new front and new plan), with the feet of their
-// links on the new axes.
-Pt NewFrontOf[Count], NewPlanOf[Count], X1FootOf[Count], X2FootOf[Count];
-Pt X1AbreastC, X1Start, X1End, X2FootD, X2Start, X2End, MNewPlan, NNewPlan, MNewFront, NNewFront;
+// The two new systems: the points on the first new frontal plane (C''1)
+// with their feet on the axis X1, and on the second new horizontal plane
+// (C'2) with their feet on the axis X2.
+NewSystem<Count> System1, System2;
+const View &newFront = System1.view, &footOnX1 = System1.foot;
+const View &newPlan = System2.view, &footOnX2 = System2.foot;
+Pt X1AbreastC, X1Start, X1End, X2FootD, X2Start, X2End;
 
 const TextLine Page1Lines[] = {
     {435, 43, "от прямой CD на расстояние d."},
@@ -128,37 +130,30 @@ void FirstNewAxis() {
 
 void NewFrontalViews() {
     for (int i : GivenEnds) {
-        X1FootOf[i] = Meet(plan.Stored(i), -1 / SlopeCDPlan, X1Start, SlopeCDPlan);
-        NewFrontOf[i] = LineCircleCrossing(X1FootOf[i], Axis - P[i].z, X1FootOf[i], -1 / SlopeCDPlan, true);
+        footOnX1.Set(i, Meet(plan.Stored(i), -1 / SlopeCDPlan, X1Start, SlopeCDPlan));
+        newFront.Set(i,
+                     LineCircleCrossing(footOnX1.Stored(i), Axis - P[i].z, footOnX1.Stored(i), -1 / SlopeCDPlan, true));
         Views.Line(ThinPen(Green), OnLevel(front.Stored(i), Axis), plan.Stored(i));
-        Views.Line(ThinPen(Green), plan.Stored(i), X1FootOf[i]);
+        Views.Line(ThinPen(Green), plan.Stored(i), footOnX1.Stored(i));
         Views.Line(ThickPen(Olive), front.Stored(i), OnLevel(front.Stored(i), Axis));
-        Views.Line(ThickPen(Olive), X1FootOf[i], NewFrontOf[i]);
+        Views.Line(ThickPen(Olive), footOnX1.Stored(i), newFront.Stored(i));
     }
-    Views.Line(ThickPen(DarkBlue), NewFrontOf[Cc], NewFrontOf[Dd]);
-    Views.Line(ThickPen(DarkBlue), NewFrontOf[Aa], NewFrontOf[Bb]);
-    Views.Labels(19, Times, Italic,
-                 {{NewFrontOf[Cc], 0, 5, "C''"},
-                  {NewFrontOf[Dd], 0, 5, "D''"},
-                  {NewFrontOf[Aa], -5, 8, "A''"},
-                  {NewFrontOf[Bb], 0, 4, "B''"}});
-    Views.Labels(14, Times, Regular,
-                 {{NewFrontOf[Cc], 12, 13, "1"},
-                  {NewFrontOf[Dd], 13, 13, "1"},
-                  {NewFrontOf[Aa], 5, 16, "1"},
-                  {NewFrontOf[Bb], 10, 12, "1"}});
+    newFront.Line(ThickPen(DarkBlue), Cc, Dd);
+    newFront.Line(ThickPen(DarkBlue), Aa, Bb);
+    newFront.Labels(19, Times, Italic, {{Cc, 0, 5, "C''"}, {Dd, 0, 5, "D''"}, {Aa, -5, 8, "A''"}, {Bb, 0, 4, "B''"}});
+    newFront.Labels(14, Times, Regular, {{Cc, 12, 13, "1"}, {Dd, 13, 13, "1"}, {Aa, 5, 16, "1"}, {Bb, 10, 12, "1"}});
 }
 
 void FirstLinksWiped() {
     for (int i : GivenEnds) {
         Views.Line(ThickPen(White), OnLevel(front.Stored(i), Axis), plan.Stored(i));
-        Views.Line(ThickPen(White), plan.Stored(i), X1FootOf[i]);
+        Views.Line(ThickPen(White), plan.Stored(i), footOnX1.Stored(i));
         Views.Line(ThickPen(White), front.Stored(i), OnLevel(front.Stored(i), Axis));
-        Views.Line(ThickPen(White), X1FootOf[i], NewFrontOf[i]);
+        Views.Line(ThickPen(White), footOnX1.Stored(i), newFront.Stored(i));
     }
     Views.Line(ThinPen(Black), X1Start, X1End);
     Views.ProjectionAxis(Axis, 350);
-    Views.Line(ThickPen(DarkBlue), NewFrontOf[Cc], NewFrontOf[Dd]);
+    newFront.Line(ThickPen(DarkBlue), Cc, Dd);
     Select(ThickPen(DarkBlue));
     front.Line(Cc, Dd);
     plan.Line(Cc, Dd);
@@ -167,8 +162,8 @@ void FirstLinksWiped() {
 }
 
 void SecondNewAxis() {
-    SlopeCDNewFront = Slope(NewFrontOf[Cc], NewFrontOf[Dd]);
-    X2FootD = LineCircleCrossing(NewFrontOf[Dd], 40, NewFrontOf[Dd], SlopeCDNewFront, true);
+    SlopeCDNewFront = Slope(newFront.Stored(Cc), newFront.Stored(Dd));
+    X2FootD = LineCircleCrossing(newFront.Stored(Dd), 40, newFront.Stored(Dd), SlopeCDNewFront, true);
     X2Start = LineCircleCrossing(X2FootD, 110, X2FootD, -1 / SlopeCDNewFront, false);
     X2End = LineCircleCrossing(X2FootD, 110, X2FootD, -1 / SlopeCDNewFront, true);
     Views.Line(ThinPen(Black), X2Start, X2End);
@@ -177,75 +172,74 @@ void SecondNewAxis() {
 }
 
 void NewPlanViews() {
-    X2FootOf[Dd] = X2FootD;
-    X2FootOf[Aa] = Meet(X2Start, -1 / SlopeCDNewFront, NewFrontOf[Aa], SlopeCDNewFront);
-    X2FootOf[Bb] = Meet(X2Start, -1 / SlopeCDNewFront, NewFrontOf[Bb], SlopeCDNewFront);
+    footOnX2.Set(Dd, X2FootD);
+    footOnX2.Set(Aa, Meet(X2Start, -1 / SlopeCDNewFront, newFront.Stored(Aa), SlopeCDNewFront));
+    footOnX2.Set(Bb, Meet(X2Start, -1 / SlopeCDNewFront, newFront.Stored(Bb), SlopeCDNewFront));
     for (int i : {Dd, Aa, Bb})
-        NewPlanOf[i] = LineCircleCrossing(X2FootOf[i], Distance(plan.Stored(i), X1FootOf[i]), X2FootOf[i],
-                                          SlopeCDNewFront, true);
-    NewPlanOf[Cc] = NewPlanOf[Dd];
+        newPlan.Set(i, LineCircleCrossing(footOnX2.Stored(i), Distance(plan.Stored(i), footOnX1.Stored(i)),
+                                          footOnX2.Stored(i), SlopeCDNewFront, true));
+    newPlan.Set(Cc, newPlan.Stored(Dd));
     Select(ThinPen(Green));
-    for (int i : GivenEnds) Views.Line(X1FootOf[i], NewFrontOf[i]);
-    for (int i : {Dd, Aa, Bb}) Views.Line(NewFrontOf[i], X2FootOf[i]);
+    for (int i : GivenEnds) Views.Line(footOnX1.Stored(i), newFront.Stored(i));
+    for (int i : {Dd, Aa, Bb}) Views.Line(newFront.Stored(i), footOnX2.Stored(i));
     Select(ThickPen(Olive));
-    for (int i : GivenEnds) Views.Line(plan.Stored(i), X1FootOf[i]);
-    for (int i : {Dd, Aa, Bb}) Views.Line(X2FootOf[i], NewPlanOf[i]);
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewPlanOf[Dd]}, 2);
-    Views.Line(ThickPen(DarkBlue), NewPlanOf[Aa], NewPlanOf[Bb]);
-    Views.Labels(19, Times, Italic,
-                 {{NewPlanOf[Cc], -10, 2, "C'"}, {NewPlanOf[Aa], 0, -19, "A'"}, {NewPlanOf[Bb], -7, 4, "B'"}});
-    Views.Labels(14, Times, Regular,
-                 {{NewPlanOf[Cc], 0, 11, "2"}, {NewPlanOf[Aa], 10, -10, "2"}, {NewPlanOf[Bb], 3, 13, "2"}});
+    for (int i : GivenEnds) Views.Line(plan.Stored(i), footOnX1.Stored(i));
+    for (int i : {Dd, Aa, Bb}) Views.Line(footOnX2.Stored(i), newPlan.Stored(i));
+    newPlan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Dd}, 2);
+    newPlan.Line(ThickPen(DarkBlue), Aa, Bb);
+    newPlan.Labels(19, Times, Italic, {{Cc, -10, 2, "C'"}, {Aa, 0, -19, "A'"}, {Bb, -7, 4, "B'"}});
+    newPlan.Labels(14, Times, Regular, {{Cc, 0, 11, "2"}, {Aa, 10, -10, "2"}, {Bb, 3, 13, "2"}});
 }
 
 void SecondLinksWiped() {
     Select(ThickPen(White));
-    for (int i : GivenEnds) Views.Line(X1FootOf[i], NewFrontOf[i]);
-    for (int i : {Dd, Aa, Bb}) Views.Line(NewFrontOf[i], X2FootOf[i]);
-    for (int i : GivenEnds) Views.Line(plan.Stored(i), X1FootOf[i]);
-    for (int i : {Dd, Aa, Bb}) Views.Line(X2FootOf[i], NewPlanOf[i]);
+    for (int i : GivenEnds) Views.Line(footOnX1.Stored(i), newFront.Stored(i));
+    for (int i : {Dd, Aa, Bb}) Views.Line(newFront.Stored(i), footOnX2.Stored(i));
+    for (int i : GivenEnds) Views.Line(plan.Stored(i), footOnX1.Stored(i));
+    for (int i : {Dd, Aa, Bb}) Views.Line(footOnX2.Stored(i), newPlan.Stored(i));
     Views.Line(ThinPen(Black), X1Start, X1End);
     Views.Line(ThinPen(Black), X2Start, X2End);
-    Views.Line(ThickPen(DarkBlue), NewFrontOf[Cc], NewFrontOf[Dd]);
-    Views.Line(ThickPen(DarkBlue), NewFrontOf[Aa], NewFrontOf[Bb]);
+    newFront.Line(ThickPen(DarkBlue), Cc, Dd);
+    newFront.Line(ThickPen(DarkBlue), Aa, Bb);
     plan.Line(ThickPen(DarkBlue), Cc, Dd);
     plan.Line(ThickPen(DarkBlue), Aa, Bb);
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewPlanOf[Dd]}, 2);
+    newPlan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Dd}, 2);
 }
 
 void CircleOfRadiusD() {
     Select(ThickPen(Red));
-    Views.EllipseOutline(NewPlanOf[Dd], DistanceD);
+    Views.EllipseOutline(newPlan.Stored(Dd), DistanceD);
 }
 
 void PointsInNewPlan() {
-    const double k = Slope(NewPlanOf[Aa], NewPlanOf[Bb]);
-    MNewPlan = LineCircleCrossing(NewPlanOf[Dd], DistanceD, NewPlanOf[Aa], k, false);
-    NNewPlan = LineCircleCrossing(NewPlanOf[Dd], DistanceD, NewPlanOf[Aa], k, true);
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {MNewPlan, NNewPlan});
-    Views.Labels(18, Times, Italic, {{MNewPlan, -19, -25, "M'"}, {NNewPlan, 7, -5, "N'"}});
-    Views.Labels(14, Times, Regular, {{MNewPlan, -4, -16, "2"}, {NNewPlan, 19, 4, "2"}});
+    const double k = Slope(newPlan.Stored(Aa), newPlan.Stored(Bb));
+    newPlan.Set(M, LineCircleCrossing(newPlan.Stored(Dd), DistanceD, newPlan.Stored(Aa), k, false));
+    newPlan.Set(N, LineCircleCrossing(newPlan.Stored(Dd), DistanceD, newPlan.Stored(Aa), k, true));
+    newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, N});
+    newPlan.Labels(18, Times, Italic, {{M, -19, -25, "M'"}, {N, 7, -5, "N'"}});
+    newPlan.Labels(14, Times, Regular, {{M, -4, -16, "2"}, {N, 19, 4, "2"}});
 }
 
 void PointsInNewFront() {
-    const double k = Slope(NewFrontOf[Aa], NewFrontOf[Bb]);
-    MNewFront = Meet(MNewPlan, SlopeCDNewFront, NewFrontOf[Aa], k);
-    NNewFront = Meet(NNewPlan, SlopeCDNewFront, NewFrontOf[Aa], k);
-    Views.Line(ThinPen(DarkGreen), MNewPlan, MNewFront);
-    Views.Line(ThinPen(DarkGreen), NNewPlan, NNewFront);
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {MNewFront, NNewFront, MNewPlan, NNewPlan});
-    Views.Labels(18, Times, Italic, {{MNewFront, -23, 2, "M''"}, {NNewFront, -5, -25, "N''"}});
-    Views.Labels(14, Times, Regular, {{MNewFront, -8, 11, "1"}, {NNewFront, 7, -17, "1"}});
+    const double k = Slope(newFront.Stored(Aa), newFront.Stored(Bb));
+    newFront.Set(M, Meet(newPlan.Stored(M), SlopeCDNewFront, newFront.Stored(Aa), k));
+    newFront.Set(N, Meet(newPlan.Stored(N), SlopeCDNewFront, newFront.Stored(Aa), k));
+    Views.Line(ThinPen(DarkGreen), newPlan.Stored(M), newFront.Stored(M));
+    Views.Line(ThinPen(DarkGreen), newPlan.Stored(N), newFront.Stored(N));
+    Views.Dots(ThinPen(DarkBlue), ColorBrush(White),
+               {newFront.Stored(M), newFront.Stored(N), newPlan.Stored(M), newPlan.Stored(N)});
+    newFront.Labels(18, Times, Italic, {{M, -23, 2, "M''"}, {N, -5, -25, "N''"}});
+    newFront.Labels(14, Times, Regular, {{M, -8, 11, "1"}, {N, 7, -17, "1"}});
 }
 
 void PointsInPlan() {
     const double k = plan.Slope(Aa, Bb);
-    plan.Set(M, Meet(plan.Stored(Aa), k, MNewFront, -1 / SlopeCDPlan));
-    plan.Set(N, Meet(plan.Stored(Aa), k, NNewFront, -1 / SlopeCDPlan));
-    Views.Line(ThinPen(DarkGreen), MNewFront, plan.Stored(M));
-    Views.Line(ThinPen(DarkGreen), NNewFront, plan.Stored(N));
+    plan.Set(M, Meet(plan.Stored(Aa), k, newFront.Stored(M), -1 / SlopeCDPlan));
+    plan.Set(N, Meet(plan.Stored(Aa), k, newFront.Stored(N), -1 / SlopeCDPlan));
+    Views.Line(ThinPen(DarkGreen), newFront.Stored(M), plan.Stored(M));
+    Views.Line(ThinPen(DarkGreen), newFront.Stored(N), plan.Stored(N));
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {M, N});
-    Views.Dots({MNewFront, NNewFront});
+    newFront.Dots({M, N});
     plan.Labels(18, Times, Italic, {{M, -20, 4, "M'"}, {N, -20, 4, "N'"}});
 }
 

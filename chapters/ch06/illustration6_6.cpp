@@ -11,10 +11,15 @@ namespace {
 
 // The construction in design units, drawn through one Drawing.
 const View Views(DesignUnits);
+// The apex S and the crossings 1 and 2 of the two cones' bases (on the
+// horizontal plane), seen through the plan and the front.
+enum { S, Point1, Point2, Count };
+PointTable<Count> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 double Axis, RadiusOfBase, RadiusOfRightCone, SlopeBaseT1, SlopeBaseT2;
 int Alpha;
-Pt BaseCentre, SFront, SPlan, T1, T2, RightConeBaseEnd, P1, P2, P1Front, P2Front, M;  // SFront S'', SPlan S'
+Pt BaseCentre, T1, T2, RightConeBaseEnd, M;
 
 const TextLine Page1Lines[] = {
     {485, 66, "тальной  плоскости  проекций."},
@@ -85,14 +90,14 @@ MORLIN_PAGE("6.6", Page3);
 
 void FrontalTriangle() {
     Views.Line(Pt{BaseCentre.x - RadiusOfBase, Axis}, Pt{BaseCentre.x + RadiusOfBase, Axis});
-    Views.PathTo(SFront);
+    Views.PathTo(front.Stored(S));
     Views.PathTo(Pt{BaseCentre.x - RadiusOfBase, Axis});
 }
 void VisibleBase() { Views.CircleArc(BaseCentre, RadiusOfBase, SlopeBaseT1, SlopeBaseT2, FirstToFirst); }
 void HiddenBase() { Views.CircleArc(BaseCentre, RadiusOfBase, SlopeBaseT2, SlopeBaseT1, FirstToFirst); }
 void Tangents() {
-    Views.Line(SPlan, T1);
-    Views.Line(SPlan, T2);
+    Views.Line(plan.Stored(S), T1);
+    Views.Line(plan.Stored(S), T2);
 }
 void AngleArc() {
     Select(ThinPen(Red));
@@ -106,9 +111,9 @@ void AlphaLabel() {
 }
 void ApexLabels() {
     SelectTextColour(BlackText);
-    Views.Labels(19, Times, Italic, {{SFront, 8, -10, "S''"}, {SPlan, 8, -12, "S'"}});
+    Views.Labels(19, Times, Italic, {{front.Stored(S), 8, -10, "S''"}, {plan.Stored(S), 8, -12, "S'"}});
 }
-void FrontalAnswerLabels() { Views.Labels(16, Times, Regular, {{P1Front, 4, 3, "1''"}, {P2Front, 4, 3, "2''"}}); }
+void FrontalAnswerLabels() { front.Labels(16, Times, Regular, {{Point1, 4, 3, "1''"}, {Point2, 4, 3, "2''"}}); }
 
 }  // namespace
 
@@ -134,11 +139,10 @@ void GivenConeAndAngle() {
     Axis = 190;
     BaseCentre = {120, Axis + 140};
     RadiusOfBase = 100;
-    SFront = {238, Axis - 180};
-    SPlan = {238, Axis + 175};
+    P[S] = {238, Axis + 175, Axis - 180};
     Alpha = 48;
     // The apex's plan lies outside the base, so both tangent points exist.
-    const Crossings tangents = TangentPointsFromPoint(BaseCentre, RadiusOfBase, SPlan);
+    const Crossings tangents = TangentPointsFromPoint(BaseCentre, RadiusOfBase, plan.Stored(S));
     if (tangents.count != 0) {
         T1 = tangents.a;
         T2 = tangents.b;
@@ -152,87 +156,87 @@ void GivenConeAndAngle() {
     Tangents();
     Select(DashedPen(Blue));
     HiddenBase();
-    Views.Dots(ThinPen(DarkBlue), ColorBrush(White), {SPlan}, 2);
-    Views.Dots({SFront}, 2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 2);
+    front.Dots({S}, 2);
     ApexLabels();
     Text6_6Page1();
 }
 
 void AuxiliaryConeOfTheAngle() {
-    RadiusOfRightCone = (Axis - SFront.y) / std::tan(Radians(Alpha));
-    RightConeBaseEnd = {SFront.x + RadiusOfRightCone, Axis};
+    RadiusOfRightCone = (Axis - P[S].z) / std::tan(Radians(Alpha));
+    RightConeBaseEnd = {P[S].x + RadiusOfRightCone, Axis};
     Select(ThinPen(Red));
-    Views.Line(SFront, Pt{SFront.x - RadiusOfRightCone, Axis});
+    Views.Line(front.Stored(S), Pt{P[S].x - RadiusOfRightCone, Axis});
     Views.PathTo(RightConeBaseEnd);
-    Views.PathTo(SFront);
+    Views.PathTo(front.Stored(S));
     AngleArc();
-    Views.EllipseOutline(SPlan, RadiusOfRightCone);
-    Views.Dots({SPlan}, 2);
-    Views.Dots({SFront}, 2);
+    Views.EllipseOutline(plan.Stored(S), RadiusOfRightCone);
+    plan.Dots({S}, 2);
+    front.Dots({S}, 2);
     AlphaLabel();
     Text6_6Page2();
 }
 
 void BasesMeet() {
-    const Crossings points12 = IntersectCircles(SPlan, RadiusOfRightCone, BaseCentre, RadiusOfBase);
-    P1 = {points12.a.x, points12.a.y};
-    P2 = {points12.b.x, points12.b.y};
-    P1Front = {P1.x, Axis};
-    P2Front = {P2.x, Axis};
+    const Crossings points12 = IntersectCircles(plan.Stored(S), RadiusOfRightCone, BaseCentre, RadiusOfBase);
+    P[Point1] = {points12.a.x, points12.a.y, Axis};
+    P[Point2] = {points12.b.x, points12.b.y, Axis};
     Select(ColorBrush(Red));
-    Views.Dots({P1}, 3);
-    Views.Dots({P2}, 3);
+    plan.Dots({Point1}, 3);
+    plan.Dots({Point2}, 3);
     SelectTextColour(BlackText);
-    Views.Labels(16, Times, Regular, {{P1, -14, 2, "1'"}, {P2, -13, -19, "2'"}});
+    plan.Labels(16, Times, Regular, {{Point1, -14, 2, "1'"}, {Point2, -13, -19, "2'"}});
     Text6_6Page3();
 }
 
 void GeneratorsInPlan() {
-    Views.Line(ThickPen(Red), SPlan, P1);
-    Views.Line(ThickPen(Red), SPlan, P2);
-    Views.Dots(ThinPen(Red), ColorBrush(White), {SPlan}, 2);
+    plan.Line(ThickPen(Red), S, Point1);
+    plan.Line(ThickPen(Red), S, Point2);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {S}, 2);
 }
 
 void PointsInFront() {
-    Views.Line(ThinPen(DarkGreen), P1Front, P1);
-    Views.Line(ThinPen(DarkGreen), P2Front, P2);
+    Views.Line(ThinPen(DarkGreen), front.Stored(Point1), plan.Stored(Point1));
+    Views.Line(ThinPen(DarkGreen), front.Stored(Point2), plan.Stored(Point2));
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Views.Dots({P1Front, P2Front, P1, P2}, 3);
+    front.Dots({Point1, Point2}, 3);
+    plan.Dots({Point1, Point2}, 3);
     SelectTextColour(BlackText);
     FrontalAnswerLabels();
 }
 
 void GeneratorsInFront() {
-    Views.Line(ThickPen(Red), SFront, P1Front);
-    Views.Line(DashedPen(Red), SFront, P2Front);
-    Views.Dots(ThinPen(Red), ColorBrush(White), {SFront}, 2);
+    front.Line(ThickPen(Red), S, Point1);
+    front.Line(DashedPen(Red), S, Point2);
+    front.Dots(ThinPen(Red), ColorBrush(White), {S}, 2);
 }
 
 void Answer() {
-    M = {0.25 * SFront.x + 0.75 * RightConeBaseEnd.x, 0.25 * SFront.y + 0.75 * Axis};
+    M = {0.25 * P[S].x + 0.75 * RightConeBaseEnd.x, 0.25 * P[S].z + 0.75 * Axis};
     ClearScreen();
     Select(ThickPen(DarkBlue));
     FrontalTriangle();
     VisibleBase();
     Tangents();
-    Views.Line(SFront, P1Front);
-    Views.Line(SPlan, P1);
-    Views.Line(SPlan, P2);
+    front.Line(S, Point1);
+    plan.Line(S, Point1);
+    plan.Line(S, Point2);
     Select(DashedPen(Blue));
     HiddenBase();
-    Views.Line(SFront, P2Front);
+    front.Line(S, Point2);
     Select(ThinPen(DarkBlue));
-    Views.Dots({SPlan}, 2);
-    Views.Dots({SFront}, 2);
-    Views.Dots({P1Front, P2Front, P1, P2}, 3);
+    plan.Dots({S}, 2);
+    front.Dots({S}, 2);
+    front.Dots({Point1, Point2}, 3);
+    plan.Dots({Point1, Point2}, 3);
     Select(ThinPen(Red));
     Views.Line(M, RightConeBaseEnd);
     Views.PathTo(Pt{RightConeBaseEnd.x - 60, Axis});
     AngleArc();
     AlphaLabel();
     ApexLabels();
-    Views.Labels(16, Times, Regular, {{P1, -14, 2, "1'"}, {P2, -12, -19, "2'"}});
+    plan.Labels(16, Times, Regular, {{Point1, -14, 2, "1'"}, {Point2, -12, -19, "2'"}});
     FrontalAnswerLabels();
     Text6_6Page1();
     Text6_6Page2();

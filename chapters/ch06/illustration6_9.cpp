@@ -13,13 +13,21 @@ namespace {
 constexpr Pen DottedLinkPen = DottedPen(Red);
 constexpr Brush FaceBrush = MistBrush;
 
-enum { A, B, C, Mm, Count };
+// The points A, B, C and M; then the answers 1 and 2, which share their
+// view 1''1 on the first new frontal plane and their feet on X1 and X2
+// (kept at Point1).
+enum { A, B, C, Mm, Given, Point1 = Given, Point2, Count };
 
 double Axis, SlopeABPlan, SlopeABCNewFront, SlopeGeneratorNewFront, RadiusOfBase;
-Pt NewFrontOf[Count], NewPlanOf[Count], X1FootOf[Count], X2FootOf[Count];
+// The two new systems: the points on the first new frontal plane (A''1)
+// with their feet on the axis X1, and on the second new horizontal plane
+// (A'2) with their feet on the axis X2.
+NewSystem<Count> System1, System2;
+const View &newFront = System1.view, &footOnX1 = System1.foot;
+const View &newPlan = System2.view, &footOnX2 = System2.foot;
 Pt X1Middle, X1Start, X1End, X2Middle, X2Start, X2End, BaseCentreNewFront, BaseEndNewFront1, BaseEndNewFront2,
-    BaseEndNewPlan1, BaseEndNewPlan2, N, HorizontalNewFrontEnd, Point1Plan, Point2Plan, Answer1NewPlanEnd,
-    Answer2NewPlanEnd, X2FootN, X1FootN, Point1NewPlan, Point2NewPlan, Answer1PlanEnd, Answer2PlanEnd;
+    BaseEndNewPlan1, BaseEndNewPlan2, HorizontalNewFrontEnd, Answer1NewPlanEnd, Answer2NewPlanEnd, Answer1PlanEnd,
+    Answer2PlanEnd;
 double SlopeBaseArcStart, SlopeBaseArcEnd;
 
 
@@ -92,11 +100,6 @@ void BlackLabels(double h, FontStyle style, std::initializer_list<FreeLabel> lab
 }
 
 // ---------------------------------------------------------- the drawing
-void FaceOfTriangle(const Pt* v) {
-    Select(ThickPen(DarkBlue));
-    Select(FaceBrush);
-    d.Polygon({v[0], v[1], v[2]});
-}
 void FaceOfTriangle(const View& v) {
     Select(ThickPen(DarkBlue));
     Select(FaceBrush);
@@ -105,34 +108,34 @@ void FaceOfTriangle(const View& v) {
 // The link lines of step 3 (B, C and M into view 1) in one pen pair.
 void View1Links(Pen dotted, Pen green) {
     for (int i : {B, C, Mm}) {
-        d.Line(dotted, plan.Stored(i), X1FootOf[i]);
+        d.Line(dotted, plan.Stored(i), footOnX1.Stored(i));
         d.Line(dotted, plan.Stored(i), OnLevel(plan.Stored(i), Axis));
-        d.Line(green, NewFrontOf[i], X1FootOf[i]);
+        d.Line(green, newFront.Stored(i), footOnX1.Stored(i));
         d.Line(green, front.Stored(i), OnLevel(front.Stored(i), Axis));
     }
 }
 // The link lines of step 7 (B, C and M into view 2).
 void View2Links(Pen dotted, Pen green) {
     for (int i : {B, C, Mm}) {
-        d.Line(dotted, NewFrontOf[i], X1FootOf[i]);
-        d.Line(dotted, NewFrontOf[i], X2FootOf[i]);
+        d.Line(dotted, newFront.Stored(i), footOnX1.Stored(i));
+        d.Line(dotted, newFront.Stored(i), footOnX2.Stored(i));
     }
     for (int i : {B, C, Mm}) {
-        d.Line(green, plan.Stored(i), X1FootOf[i]);
-        d.Line(green, NewPlanOf[i], X2FootOf[i]);
+        d.Line(green, plan.Stored(i), footOnX1.Stored(i));
+        d.Line(green, newPlan.Stored(i), footOnX2.Stored(i));
     }
 }
 void View2Dots() {
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewPlanOf[Mm]}, 3);
+    newPlan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Mm}, 3);
     plan.Dots({Mm}, 3);
-    d.Dots({NewFrontOf[Mm]}, 3);
+    newFront.Dots({Mm}, 3);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {NewPlanOf[A], NewPlanOf[B], NewPlanOf[C], plan.Stored(A), plan.Stored(B), plan.Stored(C), NewFrontOf[B],
-            NewFrontOf[C]});
+           {newPlan.Stored(A), newPlan.Stored(B), newPlan.Stored(C), plan.Stored(A), plan.Stored(B), plan.Stored(C),
+            newFront.Stored(B), newFront.Stored(C)});
 }
 void BaseCircle() {
     Select(ThickPen(Magenta));
-    d.CircleArc(NewPlanOf[Mm], RadiusOfBase, SlopeBaseArcStart, SlopeBaseArcEnd, SecondToSecond);
+    d.CircleArc(newPlan.Stored(Mm), RadiusOfBase, SlopeBaseArcStart, SlopeBaseArcEnd, SecondToSecond);
 }
 
 void LabelsOfABCWithM() {
@@ -154,37 +157,32 @@ void AxisLabels(bool second) {
     BlackLabels(15, Regular, {{{X2Start.x, X2Start.y}, -12, -1, "2"}});
 }
 void LabelsOfView1ABC() {
-    BlackLabels(19, Italic,
-                {{{NewFrontOf[B].x, NewFrontOf[B].y}, 6, -2, "A''"},
-                 {{NewFrontOf[C].x, NewFrontOf[C].y}, 4, -1, "C''"},
-                 {{NewFrontOf[Mm].x, NewFrontOf[Mm].y}, -5, 3, "M''"}});
-    BlackLabels(15, Regular,
-                {{{NewFrontOf[C].x, NewFrontOf[C].y}, 15, 7, "1"},
-                 {{NewFrontOf[B].x, NewFrontOf[B].y}, 17, 6, "1"},
-                 {{NewFrontOf[Mm].x, NewFrontOf[Mm].y}, 9, 11, "1"}});
+    BlackLabels(
+        19, Italic,
+        {{newFront.Stored(B), 6, -2, "A''"}, {newFront.Stored(C), 4, -1, "C''"}, {newFront.Stored(Mm), -5, 3, "M''"}});
+    BlackLabels(
+        15, Regular,
+        {{newFront.Stored(C), 15, 7, "1"}, {newFront.Stored(B), 17, 6, "1"}, {newFront.Stored(Mm), 9, 11, "1"}});
 }
 void LabelsOfView2ABC() {
     BlackLabels(19, Italic,
-                {{{NewPlanOf[A].x, NewPlanOf[A].y}, 9, -11, "A'"},
-                 {{NewPlanOf[B].x, NewPlanOf[B].y}, -23, -19, "B'"},
-                 {{NewPlanOf[C].x, NewPlanOf[C].y}, -26, -10, "C'"},
-                 {{NewPlanOf[Mm].x, NewPlanOf[Mm].y}, -13, 4, "M'"}});
+                {{newPlan.Stored(A), 9, -11, "A'"},
+                 {newPlan.Stored(B), -23, -19, "B'"},
+                 {newPlan.Stored(C), -26, -10, "C'"},
+                 {newPlan.Stored(Mm), -13, 4, "M'"}});
     BlackLabels(15, Regular,
-                {{{NewPlanOf[A].x, NewPlanOf[A].y}, 20, -2, "2"},
-                 {{NewPlanOf[B].x, NewPlanOf[B].y}, -12, -12, "2"},
-                 {{NewPlanOf[C].x, NewPlanOf[C].y}, -14, -2, "2"},
-                 {{NewPlanOf[Mm].x, NewPlanOf[Mm].y}, 1, 12, "2"}});
+                {{newPlan.Stored(A), 20, -2, "2"},
+                 {newPlan.Stored(B), -12, -12, "2"},
+                 {newPlan.Stored(C), -14, -2, "2"},
+                 {newPlan.Stored(Mm), 1, 12, "2"}});
 }
 void NLabel() {
-    BlackLabels(16, Regular, {{{N.x, N.y}, -12, -24, "1''"}});
-    BlackLabels(14, Regular, {{{N.x, N.y}, -5, -16, "1"}});
+    BlackLabels(16, Regular, {{newFront.Stored(Point1), -12, -24, "1''"}});
+    BlackLabels(14, Regular, {{newFront.Stored(Point1), -5, -16, "1"}});
 }
 void View2AnswerLabels() {
-    BlackLabels(
-        16, Regular,
-        {{{Point1NewPlan.x, Point1NewPlan.y}, -5, 4, "1'"}, {{Point2NewPlan.x, Point2NewPlan.y}, 8, -10, "2'"}});
-    BlackLabels(14, Regular,
-                {{{Point1NewPlan.x, Point1NewPlan.y}, 2, 12, "2"}, {{Point2NewPlan.x, Point2NewPlan.y}, 16, -2, "2"}});
+    BlackLabels(16, Regular, {{newPlan.Stored(Point1), -5, 4, "1'"}, {newPlan.Stored(Point2), 8, -10, "2'"}});
+    BlackLabels(14, Regular, {{newPlan.Stored(Point1), 2, 12, "2"}, {newPlan.Stored(Point2), 16, -2, "2"}});
 }
 // The labels written so far, again after an erase has crossed them.
 void LabelsAgain(int step) {
@@ -305,23 +303,23 @@ void FirstNewAxis() {
 
 void NewFrontalViews() {
     for (int i : {B, C, Mm}) {
-        X1FootOf[i] = Meet(plan.Stored(i), SlopeABPlan, X1Middle, -1 / SlopeABPlan);
-        NewFrontOf[i] = LineCircleCrossing(X1FootOf[i], Axis - P[i].z, plan.Stored(i), SlopeABPlan, true);
+        footOnX1.Set(i, Meet(plan.Stored(i), SlopeABPlan, X1Middle, -1 / SlopeABPlan));
+        newFront.Set(i, LineCircleCrossing(footOnX1.Stored(i), Axis - P[i].z, plan.Stored(i), SlopeABPlan, true));
     }
-    NewFrontOf[A] = NewFrontOf[B];
-    X1FootOf[A] = X1FootOf[B];
-    SlopeABCNewFront = Slope(NewFrontOf[C], NewFrontOf[B]);
-    X2Middle = LineCircleCrossing(NewFrontOf[B], 75, NewFrontOf[B], -1 / SlopeABCNewFront, true);
+    newFront.Set(A, newFront.Stored(B));
+    footOnX1.Set(A, footOnX1.Stored(B));
+    SlopeABCNewFront = Slope(newFront.Stored(C), newFront.Stored(B));
+    X2Middle = LineCircleCrossing(newFront.Stored(B), 75, newFront.Stored(B), -1 / SlopeABCNewFront, true);
     X2Start = LineCircleCrossing(X2Middle, 100, X2Middle, SlopeABCNewFront, false);
     X2End = LineCircleCrossing(X2Middle, 100, X2Middle, SlopeABCNewFront, true);
     View1Links(DottedLinkPen, ThinPen(DarkGreen));
-    d.Line(ThickPen(DarkBlue), NewFrontOf[B], NewFrontOf[C]);
+    newFront.Line(ThickPen(DarkBlue), B, C);
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Mm}, 3);
     plan.Dots({Mm}, 3);
-    d.Dots({NewFrontOf[Mm]}, 3);
+    newFront.Dots({Mm}, 3);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {front.Stored(A), front.Stored(B), front.Stored(C), plan.Stored(B), plan.Stored(C), NewFrontOf[B],
-            NewFrontOf[C]});
+           {front.Stored(A), front.Stored(B), front.Stored(C), plan.Stored(B), plan.Stored(C), newFront.Stored(B),
+            newFront.Stored(C)});
     LabelsOfView1ABC();
 }
 
@@ -331,29 +329,29 @@ void FirstLinksWiped() {
     d.Line(ThinPen(Black), X1Start, X1End);
     FaceOfTriangle(plan);
     FaceOfTriangle(front);
-    d.Line(ThickPen(DarkBlue), NewFrontOf[B], NewFrontOf[C]);
+    newFront.Line(ThickPen(DarkBlue), B, C);
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Mm}, 3);
     plan.Dots({Mm}, 3);
-    d.Dots({NewFrontOf[Mm]}, 3);
+    newFront.Dots({Mm}, 3);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {front.Stored(A), front.Stored(B), front.Stored(C), plan.Stored(A), plan.Stored(B), plan.Stored(C),
-            NewFrontOf[B], NewFrontOf[C]});
+            newFront.Stored(B), newFront.Stored(C)});
     LabelsAgain(4);
 }
 
 void ConeOfTheAngleInNewFront() {
-    BaseCentreNewFront = Meet(NewFrontOf[Mm], -1 / SlopeABCNewFront, NewFrontOf[A], SlopeABCNewFront);
-    RadiusOfBase = Distance(NewFrontOf[Mm], BaseCentreNewFront);
+    BaseCentreNewFront = Meet(newFront.Stored(Mm), -1 / SlopeABCNewFront, newFront.Stored(A), SlopeABCNewFront);
+    RadiusOfBase = Distance(newFront.Stored(Mm), BaseCentreNewFront);
     BaseEndNewFront1 = LineCircleCrossing(BaseCentreNewFront, RadiusOfBase, BaseCentreNewFront, SlopeABCNewFront,
                                           false);
     BaseEndNewFront2 = LineCircleCrossing(BaseCentreNewFront, RadiusOfBase, BaseCentreNewFront, SlopeABCNewFront, true);
-    SlopeGeneratorNewFront = Slope(NewFrontOf[Mm], BaseEndNewFront1);
-    d.Line(ThickPen(Magenta), NewFrontOf[Mm], BaseEndNewFront1);
-    d.Line(Pt{NewFrontOf[Mm].x, NewFrontOf[Mm].y}, Pt{BaseEndNewFront2.x, BaseEndNewFront2.y});
-    d.PathTo(Pt{NewFrontOf[A].x, NewFrontOf[A].y});
+    SlopeGeneratorNewFront = Slope(newFront.Stored(Mm), BaseEndNewFront1);
+    d.Line(ThickPen(Magenta), newFront.Stored(Mm), BaseEndNewFront1);
+    d.Line(newFront.Stored(Mm), Pt{BaseEndNewFront2.x, BaseEndNewFront2.y});
+    d.PathTo(newFront.Stored(A));
     d.Dots(ThinPen(Magenta), ColorBrush(White), {BaseEndNewFront1, BaseEndNewFront2}, 2);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {NewFrontOf[A]});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewFrontOf[Mm]}, 3);
+    newFront.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    newFront.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Mm}, 3);
     Select(ThinPen(Black));
     d.CircleArc(BaseEndNewFront1, 11, SlopeGeneratorNewFront, SlopeABCNewFront, FirstToFirst);
     SelectTextColour(BlackText);
@@ -370,13 +368,13 @@ void SecondNewAxis() {
 }
 
 void NewPlanViews() {
-    for (int i = 0; i < Count; ++i) {
-        X2FootOf[i] = Meet(NewFrontOf[i], -1 / SlopeABCNewFront, X2End, SlopeABCNewFront);
-        NewPlanOf[i] = LineCircleCrossing(X2FootOf[i], Distance(plan.Stored(i), X1FootOf[i]), X2FootOf[i],
-                                          -1 / SlopeABCNewFront, true);
+    for (int i = 0; i < Given; ++i) {
+        footOnX2.Set(i, Meet(newFront.Stored(i), -1 / SlopeABCNewFront, X2End, SlopeABCNewFront));
+        newPlan.Set(i, LineCircleCrossing(footOnX2.Stored(i), Distance(plan.Stored(i), footOnX1.Stored(i)),
+                                          footOnX2.Stored(i), -1 / SlopeABCNewFront, true));
     }
     View2Links(DottedLinkPen, ThinPen(DarkGreen));
-    FaceOfTriangle(NewPlanOf);
+    FaceOfTriangle(newPlan);
     View2Dots();
     LabelsOfView2ABC();
 }
@@ -385,16 +383,16 @@ void SecondLinksWiped() {
     View2Links(ThinPen(White), ThinPen(White));
     d.Line(ThinPen(Black), X2Start, X2End);
     d.Line(ThinPen(Black), X1Start, X1End);
-    FaceOfTriangle(NewPlanOf);
+    FaceOfTriangle(newPlan);
     View2Dots();
     LabelsAgain(8);
 }
 
 void ConeBaseInNewPlan() {
-    BaseEndNewPlan1 = LineCircleCrossing(NewPlanOf[Mm], RadiusOfBase, NewPlanOf[Mm], SlopeABCNewFront, false);
-    BaseEndNewPlan2 = LineCircleCrossing(NewPlanOf[Mm], RadiusOfBase, NewPlanOf[Mm], SlopeABCNewFront, true);
-    SlopeBaseArcStart = Slope(NewPlanOf[Mm], NewPlanOf[B] + Pt{-25, 0});
-    SlopeBaseArcEnd = Slope(NewPlanOf[Mm], NewPlanOf[B] + Pt{7, 0});
+    BaseEndNewPlan1 = LineCircleCrossing(newPlan.Stored(Mm), RadiusOfBase, newPlan.Stored(Mm), SlopeABCNewFront, false);
+    BaseEndNewPlan2 = LineCircleCrossing(newPlan.Stored(Mm), RadiusOfBase, newPlan.Stored(Mm), SlopeABCNewFront, true);
+    SlopeBaseArcStart = Slope(newPlan.Stored(Mm), newPlan.Stored(B) + Pt{-25, 0});
+    SlopeBaseArcEnd = Slope(newPlan.Stored(Mm), newPlan.Stored(B) + Pt{7, 0});
     d.Line(ThinPen(DarkGreen), BaseEndNewFront1, BaseEndNewPlan1);
     d.Line(ThinPen(DarkGreen), BaseEndNewFront2, BaseEndNewPlan2);
     BaseCircle();
@@ -407,70 +405,77 @@ void ConeBaseLinksWiped() {
     d.Line(ThinPen(White), BaseEndNewFront2, BaseEndNewPlan2);
     d.Line(ThinPen(Black), X2Start, X2End);
     BaseCircle();
-    d.Line(ThickPen(Magenta), BaseEndNewFront1, NewFrontOf[Mm]);
+    d.Line(ThickPen(Magenta), BaseEndNewFront1, newFront.Stored(Mm));
     d.Dots(ThinPen(Magenta), ColorBrush(White), {BaseEndNewPlan1, BaseEndNewPlan2, BaseEndNewFront1, BaseEndNewFront2},
            2);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewFrontOf[Mm]}, 3);
+    newFront.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Mm}, 3);
     LabelsAgain(10);
 }
 
 void HorizontalInNewFront() {
-    N = Meet(NewFrontOf[Mm], -1 / SlopeABPlan, BaseEndNewFront1, SlopeABCNewFront);
-    HorizontalNewFrontEnd = LineCircleCrossing(NewFrontOf[Mm], 180, NewFrontOf[Mm], -1 / SlopeABPlan, true);
+    newFront.Set(Point1, Meet(newFront.Stored(Mm), -1 / SlopeABPlan, BaseEndNewFront1, SlopeABCNewFront));
+    HorizontalNewFrontEnd = LineCircleCrossing(newFront.Stored(Mm), 180, newFront.Stored(Mm), -1 / SlopeABPlan, true);
     d.Line(ThickPen(Red), {P[A].x - 10, P[Mm].z}, {P[B].x + 40, P[Mm].z});
-    d.Line(ThickPen(Red), NewFrontOf[Mm], HorizontalNewFrontEnd);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {NewFrontOf[Mm]}, 3);
+    d.Line(ThickPen(Red), newFront.Stored(Mm), HorizontalNewFrontEnd);
+    newFront.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Mm}, 3);
     front.Dots({Mm}, 3);
     Text6_9Page4(1);
     Text6_9Page5(0);
 }
 
 void HorizontalsInNewPlan() {
-    Point2NewPlan = LineCircleCrossing(NewPlanOf[Mm], RadiusOfBase, N, -1 / SlopeABCNewFront, false);
-    Point1NewPlan = LineCircleCrossing(NewPlanOf[Mm], RadiusOfBase, N, -1 / SlopeABCNewFront, true);
-    Answer1NewPlanEnd = LineCircleCrossing(NewPlanOf[Mm], RadiusOfBase + 30, NewPlanOf[Mm],
-                                           Slope(NewPlanOf[Mm], Point2NewPlan), true);
-    Answer2NewPlanEnd = LineCircleCrossing(NewPlanOf[Mm], RadiusOfBase + 30, NewPlanOf[Mm],
-                                           Slope(NewPlanOf[Mm], Point1NewPlan), true);
-    d.Dots(ThinPen(Red), ColorBrush(White), {N}, 3);
+    newPlan.Set(Point2, LineCircleCrossing(newPlan.Stored(Mm), RadiusOfBase, newFront.Stored(Point1),
+                                           -1 / SlopeABCNewFront, false));
+    newPlan.Set(Point1, LineCircleCrossing(newPlan.Stored(Mm), RadiusOfBase, newFront.Stored(Point1),
+                                           -1 / SlopeABCNewFront, true));
+    Answer1NewPlanEnd = LineCircleCrossing(newPlan.Stored(Mm), RadiusOfBase + 30, newPlan.Stored(Mm),
+                                           Slope(newPlan.Stored(Mm), newPlan.Stored(Point2)), true);
+    Answer2NewPlanEnd = LineCircleCrossing(newPlan.Stored(Mm), RadiusOfBase + 30, newPlan.Stored(Mm),
+                                           Slope(newPlan.Stored(Mm), newPlan.Stored(Point1)), true);
+    newFront.Dots(ThinPen(Red), ColorBrush(White), {Point1}, 3);
     NLabel();
     Text6_9Page5(1);
     Text6_9Page6();
 }
 
 void AnswersInNewPlan() {
-    d.Line(ThinPen(DarkGreen), N, Point1NewPlan);
-    d.Line(ThickPen(Red), NewPlanOf[Mm], Answer1NewPlanEnd);
-    d.Line(ThickPen(Red), NewPlanOf[Mm], Answer2NewPlanEnd);
+    d.Line(ThinPen(DarkGreen), newFront.Stored(Point1), newPlan.Stored(Point1));
+    d.Line(ThickPen(Red), newPlan.Stored(Mm), Answer1NewPlanEnd);
+    d.Line(ThickPen(Red), newPlan.Stored(Mm), Answer2NewPlanEnd);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    for (const Pt& p : {N, Point1NewPlan, Point2NewPlan}) d.Dots({p}, 3);
+    for (const Pt& p : {newFront.Stored(Point1), newPlan.Stored(Point1), newPlan.Stored(Point2)}) d.Dots({p}, 3);
     View2AnswerLabels();
     Text6_9Page5(1);
     Text6_9Page6();
 }
 
 void PointsInPlan() {
-    X2FootN = Meet(N, -1 / SlopeABCNewFront, X2Start, SlopeABCNewFront);
-    X1FootN = Meet(N, SlopeABPlan, X1Start, -1 / SlopeABPlan);
-    Point1Plan = LineCircleCrossing(X1FootN, Distance(X2FootN, Point1NewPlan), X1FootN, SlopeABPlan, false);
-    Point2Plan = LineCircleCrossing(X1FootN, Distance(X2FootN, Point2NewPlan), X1FootN, SlopeABPlan, false);
-    Answer1PlanEnd = LineCircleCrossing(plan.Stored(Mm), 80, plan.Stored(Mm), Slope(plan.Stored(Mm), Point1Plan),
-                                        false);
-    Answer2PlanEnd = LineCircleCrossing(plan.Stored(Mm), 100, plan.Stored(Mm), Slope(plan.Stored(Mm), Point2Plan),
-                                        true);
-    d.Line(ThinPen(White), N, Point1NewPlan);
-    d.Line(DottedLinkPen, X1FootN, N);
-    d.Line(DottedLinkPen, X2FootN, N);
-    d.Line(ThinPen(DarkGreen), X1FootN, Point1Plan);
-    d.Line(ThinPen(DarkGreen), X2FootN, Point1NewPlan);
-    d.Line(ThinPen(DarkGreen), X1FootN, Point2Plan);
-    d.Line(ThinPen(DarkGreen), X2FootN, Point2NewPlan);
+    footOnX2.Set(Point1, Meet(newFront.Stored(Point1), -1 / SlopeABCNewFront, X2Start, SlopeABCNewFront));
+    footOnX1.Set(Point1, Meet(newFront.Stored(Point1), SlopeABPlan, X1Start, -1 / SlopeABPlan));
+    plan.Set(Point1,
+             LineCircleCrossing(footOnX1.Stored(Point1), Distance(footOnX2.Stored(Point1), newPlan.Stored(Point1)),
+                                footOnX1.Stored(Point1), SlopeABPlan, false));
+    plan.Set(Point2,
+             LineCircleCrossing(footOnX1.Stored(Point1), Distance(footOnX2.Stored(Point1), newPlan.Stored(Point2)),
+                                footOnX1.Stored(Point1), SlopeABPlan, false));
+    Answer1PlanEnd = LineCircleCrossing(plan.Stored(Mm), 80, plan.Stored(Mm),
+                                        Slope(plan.Stored(Mm), plan.Stored(Point1)), false);
+    Answer2PlanEnd = LineCircleCrossing(plan.Stored(Mm), 100, plan.Stored(Mm),
+                                        Slope(plan.Stored(Mm), plan.Stored(Point2)), true);
+    d.Line(ThinPen(White), newFront.Stored(Point1), newPlan.Stored(Point1));
+    d.Line(DottedLinkPen, footOnX1.Stored(Point1), newFront.Stored(Point1));
+    d.Line(DottedLinkPen, footOnX2.Stored(Point1), newFront.Stored(Point1));
+    d.Line(ThinPen(DarkGreen), footOnX1.Stored(Point1), plan.Stored(Point1));
+    d.Line(ThinPen(DarkGreen), footOnX2.Stored(Point1), newPlan.Stored(Point1));
+    d.Line(ThinPen(DarkGreen), footOnX1.Stored(Point1), plan.Stored(Point2));
+    d.Line(ThinPen(DarkGreen), footOnX2.Stored(Point1), newPlan.Stored(Point2));
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    for (const Pt& p : {N, Point1NewPlan, Point2NewPlan, Point1Plan, Point2Plan}) d.Dots({p}, 3);
-    BlackLabels(16, Regular,
-                {{{Point1Plan.x, Point1Plan.y}, -15, -10, "1'"}, {{Point2Plan.x, Point2Plan.y}, -9, -20, "2'"}});
+    for (const Pt& p : {newFront.Stored(Point1), newPlan.Stored(Point1), newPlan.Stored(Point2), plan.Stored(Point1),
+                        plan.Stored(Point2)})
+        d.Dots({p}, 3);
+    BlackLabels(16, Regular, {{plan.Stored(Point1), -15, -10, "1'"}, {plan.Stored(Point2), -9, -20, "2'"}});
     LabelsAgain(14);
 }
 
@@ -479,8 +484,8 @@ void AnswersInPlan() {
     d.Line(ThickPen(Red), plan.Stored(Mm), Answer2PlanEnd);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    d.Dots({Point1Plan}, 3);
-    d.Dots({Point2Plan}, 3);
+    plan.Dots({Point1}, 3);
+    plan.Dots({Point2}, 3);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {Mm}, 3);
     Text6_9Page2(0);
     Text6_9Page3(0);
