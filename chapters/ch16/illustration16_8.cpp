@@ -444,27 +444,27 @@ namespace axonometry {
 // The base ellipse about C (the plan of the apex S) with semi-axes
 // BaseA, BaseB; E2, E3 the contact points of the contour generators;
 // the light s from L0 to Ls and its secondary projection from L0 to Ls1;
-// F1, F2 the contact points of the tangents from S*; from Pass on, 15 entries:
-// five passes of the reverse rays (a base point, the meeting of its
-// generator's shadow with that of AB, the point on the generator); KBase
-// (F1 again), KStar and K, the same for the own-shadow boundary; Hid where
-// the shadow contour from F2 goes behind the cone.
+// F1, F2 the contact points of the tangents from S*; KBase (F1 again),
+// KStar and K, the reverse ray of the own-shadow boundary; Hid where the
+// shadow contour from F2 goes behind the cone.
 // clang-format off
 enum : int {
-    C, S, E2, E3, A, B, Bfoot, L0, Ls, Ls1, SStar, F1, F2, BStar3, Foot, Pass, KBase = Pass + 15, KStar, K, Hid, PointCount,
+    C, S, E2, E3, A, B, Bfoot, L0, Ls, Ls1, SStar, F1, F2, BStar3, Foot, KBase, KStar, K, Hid, SingleCount,
 };
 // clang-format on
-PointTable<PointCount> P;
+// The five passes of the reverse rays: a base point, where its generator's
+// shadow meets that of AB, and the point of the shadow on the generator.
+constexpr PointFamily PassBase{SingleCount, 5}, PassMeeting{PassBase.End(), 5}, PassOnGenerator{PassMeeting.End(), 5};
+PointTable<PassOnGenerator.End()> P;
 const View d(DesignUnitsOnPixels, P, Projection::Plan);
 // The shadow curve on the cone, scaled and not truncated.
 const View scaled(DesignUnits, P, Projection::Plan);
 
-constexpr int LastPass = Pass + 12;
 double RaySlope, SegmentSlope;
-// The semi-axes of the base ellipse; the first entry of the pass that the
-// reverse-ray steps draw.
+// The semi-axes of the base ellipse; the pass that the reverse-ray steps
+// draw.
 double BaseA, BaseB;
-int PassEntry;
+int PassNumber;
 
 Pt BasePoint(double degrees) {
     const double t = Radians(degrees);
@@ -504,9 +504,9 @@ void ComputeAxonometricScene() {
     SegmentSlope = d.Slope(A, BStar3);
     const Crossings footCrossings = IntersectLineEllipse(P[C].x, P[C].y, BaseA, BaseB, P[A].x, P[A].y, SegmentSlope);
     d.Set(Foot, footCrossings.a);
-    for (int i = Pass, t = 141; i <= LastPass; i += 3, t -= 16) {
-        d.Set(i, BasePoint(t));
-        ReverseRay(d.Stored(i), i + 1, i + 2);
+    for (int k = 0, t = 141; k < PassBase.count; ++k, t -= 16) {
+        d.Set(PassBase(k), BasePoint(t));
+        ReverseRay(d.Stored(PassBase(k)), PassMeeting(k), PassOnGenerator(k));
     }
     d.Set(KBase, d.Stored(F1));
     ReverseRay(d.Stored(F1), KStar, K);
@@ -637,21 +637,19 @@ void ReverseRayToK() {
     d.Dots({K}, 2.5);
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic, {{K, 3, -21, "K"}});
-    PassEntry = Pass;
+    PassNumber = 0;
 }
 // Steps 35-36, once per pass: the generator through a base point and its
 // shadow from S*, then the reverse ray to the point of the shadow on it.
 void PassGenerator() {
-    const int i = PassEntry;
-    d.Path(BuildPen, {SStar, i, S});
+    d.Path(BuildPen, {SStar, PassBase(PassNumber), S});
     d.Dots({SStar, S}, 2.5);
 }
 void PassReverseRay() {
-    const int i = PassEntry;
-    d.Line(RayPen, i + 1, i + 2);
-    d.Dots({i + 2}, 2.5);
-    if (PassEntry < LastPass - 1) {
-        PassEntry += 3;
+    d.Line(RayPen, PassMeeting(PassNumber), PassOnGenerator(PassNumber));
+    d.Dots({PassOnGenerator(PassNumber)}, 2.5);
+    if (PassNumber < PassBase.count - 1) {
+        ++PassNumber;
         GoToStep(PassGenerator);
     }
 }
@@ -669,7 +667,7 @@ void FillShadowCurve() {
         const Pt p = ::Meet(v, RaySlope, apex, Slope(apex, w));
         ConeShadowCurve[k] = WholeDesignUnits(p);
     }
-    ConeShadowCurve[961] = WholeDesignUnits(d.Stored(LastPass + 2));
+    ConeShadowCurve[961] = WholeDesignUnits(d.Stored(PassOnGenerator(PassOnGenerator.count - 1)));
     ConeShadowCurve[962] = WholeDesignUnits(d.Stored(K));
 }
 void ShadowOnConeAxonometry() {
