@@ -187,7 +187,7 @@ void SolutionsMakeTheAngleOfThePlan() {
 // on the cone (its distance from the axis grows with its height as the
 // base radius over the cone's height), and O1 stays on the circle a.
 void TurnedSphereTouchesTheCone() {
-    enum { S = 0, BaseL = 1, O = 3, O1 = 16, K = 25 };
+    using ill14_110::S, ill14_110::BaseL, ill14_110::O, ill14_110::O1, ill14_110::K;
     EXPECT_NEAR(Norm(Minus(Space(O1), Space(K))), ill14_110::Found().sphereRadius, 0.05);
     const double radial = std::hypot(Opened().x[K] - Opened().x[S], Opened().y[K] - Opened().y[S]);
     EXPECT_NEAR(radial / (Opened().z[S] - Opened().z[K]),

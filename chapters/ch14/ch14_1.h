@@ -354,7 +354,7 @@ extern PointTable<PointCount> P;
 // the end of b.
 namespace cylinder_section14_16 {
 // clang-format off
-enum Point : int { OutlineTop, OutlineBottom, Axis, A, LineAEnd, B, C, BaseLeft = 9, BaseRight, One, Two, LineBEnd, PointCount };
+enum Point : int { OutlineTop, OutlineBottom, Axis, A, LineAEnd, B, C, BaseLeft, BaseRight, One, Two, LineBEnd, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace cylinder_section14_16

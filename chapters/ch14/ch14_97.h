@@ -170,14 +170,37 @@ struct Findings {
     double circleA;       // the radius of the circle a of the sphere's centre
 };
 Findings Found();
+// The slots of the construction: S, the base ends (the base height in
+// P[BaseL].z), O; the offset surface Θ: the point r off the contour
+// generator over BaseR, the tops and low ends of its right and left
+// generators (of the left ones only the x) and the arrow of its distance;
+// the ends of Σ's arcs in the plan and in the front; b (its right end), O1,
+// 1 where k meets the base, O2 (O1 turned into the frontal meridian plane),
+// 2'' (the foot of the perpendicular from O2), K; A, B of the plan's sphere
+// and the leader of R; C, where i meets the cone's axis.
+// clang-format off
+enum Point : int {
+    S, BaseL, BaseR, O, OffsetOfBaseR, ThetaRightTop, ThetaLeftTop, ThetaRightLow,
+    ThetaLeftLow, SigmaPlanRight, SigmaPlanLeft, SigmaFrontRight, SigmaFrontLeft, BRight,
+    O1, One, O2, Two, K, A, B, LeaderTip, LeaderElbow,
+    OffsetArrowFrom, OffsetArrowTo, C,
+    PointCount,
+};
+// clang-format on
 }  // namespace ill14_110
 
-// 14.112's points: the slots of the construction.
+// 14.112's points: the centres of the cylinder's bases, the points 2 to 5
+// of its plan outline, P, the triangle ABC, O2 turned (O2r), the ends of the
+// chord of φ on a circle of radius R about O1 (on the axis and on the x
+// direction), A and B turned, the vertex of the sign of the angles at O2r
+// with the end of its arm and of its arc, the points of A's and of B's
+// direction on the circle of radius R about C and those points turned, and
+// M, which sets the direction of the sign's arm.
 namespace rhombus_in_cylinder {
 // clang-format off
 enum Point : int {
-    O1 = 0, O2 = 1, T2 = 2, T3 = 3, T4 = 4, T5 = 5, PointP = 6, A = 10, C = 11, B = 12, O2r = 15, Q17 = 17, Q18 = 18,
-    Ar = 20, Br = 21, V30 = 30, V31 = 31, V32 = 32, U = 40, Vv = 41, W = 42, X = 43, M = 44,
+    O1, O2, T2, T3, T4, T5, PointP, A, C, B, O2r, ChordOnAxis, ChordOnX,
+    Ar, Br, SignVertex, SignArmEnd, SignArcEnd, AOnCircle, ATurnedOnCircle, BOnCircle, BTurnedOnCircle, M,
     PointCount,
 };
 // clang-format on

@@ -17,23 +17,7 @@
 namespace {
 
 
-// The slots of the construction: S, the base ends (the base height in
-// P[BaseL].z), O; the offset surface Θ: the point r off the contour
-// generator over BaseR, the tops and low ends of its right and left
-// generators (of the left ones only the x) and the arrow of its distance;
-// the ends of Σ's arcs in the plan and in the front; b (its right end), O1,
-// 1 where k meets the base, O2 (O1 turned into the frontal meridian plane),
-// 2'' (the foot of the perpendicular from O2), K; A, B of the plan's sphere
-// and the leader of R; C, where i meets the cone's axis.
-// clang-format off
-enum {
-    S = 0, BaseL = 1, BaseR = 2, O = 3, OffsetOfBaseR = 4, ThetaRightTop = 5, ThetaLeftTop = 6, ThetaRightLow = 7,
-    ThetaLeftLow = 8, SigmaPlanRight = 10, SigmaPlanLeft = 11, SigmaFrontRight = 12, SigmaFrontLeft = 13, BRight = 15,
-    O1 = 16, One = 20, O2 = 21, Two = 22, K = 25, A = 30, B = 31, LeaderTip = 32, LeaderElbow = 33,
-    OffsetArrowFrom = 34, OffsetArrowTo = 35, C = 36,
-    PointCount,
-};
-// clang-format on
+using namespace ill14_110;
 PointTable<PointCount> P;
 constexpr double ApexX = 210;                     // S' and S'', the cone's vertex
 constexpr double ApexFrontY = 260;                // S''

@@ -149,11 +149,11 @@ void CylinderTurned() {
 }
 
 void TriangleTurned() {
-    h.Set(Q17, PointAlong(h.Stored(O1), AxisSlope, R, LargerX));
-    h.Set(Q18, P[O1].x + R, P[O1].y);
-    Chord = std::hypot(P[Q17].x - P[Q18].x, P[Q17].y - P[Q18].y);
-    TurnAboutC(A, Ar, U, Vv, SmallerX);
-    TurnAboutC(B, Br, W, X, LargerX);
+    h.Set(ChordOnAxis, PointAlong(h.Stored(O1), AxisSlope, R, LargerX));
+    h.Set(ChordOnX, P[O1].x + R, P[O1].y);
+    Chord = std::hypot(P[ChordOnAxis].x - P[ChordOnX].x, P[ChordOnAxis].y - P[ChordOnX].y);
+    TurnAboutC(A, Ar, AOnCircle, ATurnedOnCircle, SmallerX);
+    TurnAboutC(B, Br, BOnCircle, BTurnedOnCircle, LargerX);
     Select(ThinPen(Red));
     h.Arc(h.Stored(C), std::hypot(P[A].x - P[C].x, P[A].y - P[C].y), std::hypot(P[A].x - P[C].x, P[A].y - P[C].y),
           h.Stored(A), h.Stored(Ar));
@@ -170,33 +170,33 @@ void TriangleTurned() {
 }
 
 void CircularSections() {
-    P[V30].x = P[O2r].x + 75;
-    P[V30].z = P[O2].z + 75 * TurnedRise;
-    const double toAxis = std::hypot(P[V30].x - P[O2r].x, P[V30].z - P[O2].z);
-    const Pt level{P[V30].x - toAxis, P[V30].z};
+    P[SignVertex].x = P[O2r].x + 75;
+    P[SignVertex].z = P[O2].z + 75 * TurnedRise;
+    const double toAxis = std::hypot(P[SignVertex].x - P[O2r].x, P[SignVertex].z - P[O2].z);
+    const Pt level{P[SignVertex].x - toAxis, P[SignVertex].z};
     const double toLevel = std::hypot(level.x - P[O2r].x, level.y - P[O2].z);
-    const Crossings common = IntersectCircles({P[V30].x, P[V30].z}, toAxis, {P[O2r].x, P[O2].z}, toLevel);
+    const Crossings common = IntersectCircles({P[SignVertex].x, P[SignVertex].z}, toAxis, {P[O2r].x, P[O2].z}, toLevel);
     P[M].x = common.b.x;
     P[M].z = common.b.y;
-    const double armSlope = v.Slope(V30, M);
-    const Crossings armEnds = PointsAlong({P[V30].x, P[V30].z}, armSlope, 42);
-    P[V31].x = armEnds.a.x;
-    P[V31].z = armEnds.a.y;
-    const Crossings arcEnds = PointsAlong({P[V30].x, P[V30].z}, armSlope, 25);
-    P[V32].x = arcEnds.a.x;
-    P[V32].z = arcEnds.a.y;
-    v.Line(CentreLine, O1, V30);
+    const double armSlope = v.Slope(SignVertex, M);
+    const Crossings armEnds = PointsAlong({P[SignVertex].x, P[SignVertex].z}, armSlope, 42);
+    P[SignArmEnd].x = armEnds.a.x;
+    P[SignArmEnd].z = armEnds.a.y;
+    const Crossings arcEnds = PointsAlong({P[SignVertex].x, P[SignVertex].z}, armSlope, 25);
+    P[SignArcEnd].x = arcEnds.a.x;
+    P[SignArcEnd].z = arcEnds.a.y;
+    v.Line(CentreLine, O1, SignVertex);
     Select(ThinPen(Black));
-    v.Arc(v.Stored(V30), 25, 25, Pt{P[V30].x - 25, P[V30].z}, v.Stored(V32));
+    v.Arc(v.Stored(SignVertex), 25, 25, Pt{P[SignVertex].x - 25, P[SignVertex].z}, v.Stored(SignArcEnd));
     Select(ThickPen(Teal));
-    v.Line(v.Stored(V30), Pt{P[V30].x - 50, P[V30].z});
-    v.Line(V30, V31);
+    v.Line(v.Stored(SignVertex), Pt{P[SignVertex].x - 50, P[SignVertex].z});
+    v.Line(SignVertex, SignArmEnd);
     v.Dots(ThinPen(DarkBlue), NoBrush, {O2r}, 3);
     v.Labels(20, Symbol, Regular,
-             {{{P[V30].x - 38, P[V30].z - 2}, 0, 0, "a"},
-              {{P[V30].x - 25, P[V30].z + 16}, 0, 0, "a"},
-              {{P[V30].x - 45, P[V30].z - 20}, 0, 0, "G"},
-              {{P[V30].x - 8, P[V30].z + 25}, 0, 0, "W"}});
+             {{{P[SignVertex].x - 38, P[SignVertex].z - 2}, 0, 0, "a"},
+              {{P[SignVertex].x - 25, P[SignVertex].z + 16}, 0, 0, "a"},
+              {{P[SignVertex].x - 45, P[SignVertex].z - 20}, 0, 0, "G"},
+              {{P[SignVertex].x - 8, P[SignVertex].z + 25}, 0, 0, "W"}});
     Text14_112Page3();
 }
 

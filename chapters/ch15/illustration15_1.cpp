@@ -11,13 +11,6 @@
 
 namespace {
 
-// The construction's points in design units; each is drawn at its whole
-// device pixel, its marks and labels about that pixel.
-// Room for the points of the largest of its constructions.
-constexpr int PointCount = 45;
-PointTable<PointCount> Points;
-const View d(DesignUnitsOnPixels, Points, Projection::Plan);
-
 constexpr Brush PlaneBrush = TanBrush;
 
 // The apparatus sketch with the point A and its projections, and from step
@@ -27,14 +20,20 @@ namespace ApparatusAndViews {
 using namespace ApparatusPoints;
 // clang-format off
 enum : int {
-    A = 14, AImage, AImageBar, A1, AImage1,   // A, A', A' with a bar (on k), A1, A'1
+    A = ApparatusPointCount, AImage, AImageBar, A1, AImage1,   // A, A', A' with a bar (on k), A1, A'1
     PlanBaseLeft, PlanBaseRight, ViewBaseLeft, ViewBaseRight, ViewTopRight, ViewTopLeft, PlanNearLeft, PlanNearRight, PlanFarRight, PlanFarLeft,   // the plan's k, the perspective view's corners (its bottom on k), the plan's corners
     PlanS1, PlanAImageBar, PlanP1, PlanA1,   // S1, A' with a bar, P1 and A1 of the plan
     ViewP1, ViewHorizonLeft, ViewAImageBar, ViewAImage1, ViewAImage,   // P1, the horizon's left end (its y), A' with a bar, A'1, A' of the view
-    ViewD, ViewTick, PlanTick, TickOnS1P1, TickOnSP, D, TickOnPD   // D of the view, the ticks of the view and the plan and on S1P1 and SP, D of the sketch, the tick on PD
+    ViewD, ViewTick, PlanTick, TickOnS1P1, TickOnSP, D, TickOnPD,   // D of the view, the ticks of the view and the plan and on S1P1 and SP, D of the sketch, the tick on PD
+    PointCount
 };
 // clang-format on
 }  // namespace ApparatusAndViews
+
+// The construction's points in design units; each is drawn at its whole
+// device pixel, its marks and labels about that pixel.
+PointTable<ApparatusAndViews::PointCount> Points;
+const View d(DesignUnitsOnPixels, Points, Projection::Plan);
 
 // The unit of the sketch, which the views beside it share.
 double Unit;

@@ -10,12 +10,9 @@
 
 namespace {
 
-// The construction's points in design units; each is drawn at its whole
-// device pixel, its marks and labels about that pixel.
-// Room for the points of the largest of its constructions.
-constexpr int PointCount = 50;
-PointTable<PointCount> Points;
-const View d(DesignUnitsOnPixels, Points, Projection::Plan);
+// Each drawing keeps its points in design units in a table of its own;
+// each is drawn at its whole device pixel, its marks and labels about that
+// pixel.
 
 // Pens and brushes of the palette.
 constexpr Brush PlaneBrush = TanBrush;
@@ -39,9 +36,12 @@ namespace SpatialSketch {
 using namespace ApparatusPoints;
 // clang-format off
 enum : int {
-    L = 14, Point1, Sigma1Corner, A, AOnS1Line, Sigma2Corner, Point2, AImage   // L on h, point 1 on k, Σ1's far corner, A, where its depth line meets the line through S1 along k, Σ2's corner, point 2 on k, A'
+    L = ApparatusPointCount, Point1, Sigma1Corner, A, AOnS1Line, Sigma2Corner, Point2, AImage,   // L on h, point 1 on k, Σ1's far corner, A, where its depth line meets the line through S1 along k, Σ2's corner, point 2 on k, A'
+    PointCount
 };
 // clang-format on
+PointTable<PointCount> Points;
+const View d(DesignUnitsOnPixels, Points, Projection::Plan);
 }  // namespace SpatialSketch
 
 // Drawing 2: the plan (left) and the picture (right) of the point A of the
@@ -50,11 +50,14 @@ enum : int {
 namespace PlanOfAB {
 // clang-format off
 enum : int {
-    PlanBaseLeft = 0, PlanBaseRight, PictureBaseLeft, PictureBaseRight, S1, PlanP1, PictureP1, P, A,   // k of the plan and of the picture, S1, P1 of the plan, P1 and P of the picture (P's y is h's), A
+    PlanBaseLeft, PlanBaseRight, PictureBaseLeft, PictureBaseRight, S1, PlanP1, PictureP1, P, A,   // k of the plan and of the picture, S1, P1 of the plan, P1 and P of the picture (P's y is h's), A
     Plan1, Plan2, Picture1, Picture2, AImage,   // points 1 and 2 on k in the plan and the picture, A'
-    B1, Plan3, RaisedBaseEnd, Picture3, Picture4, BImage   // B1, point 3 of the plan, the right end of k bar, points 3 and 4 on k bar, B'
+    B1, Plan3, RaisedBaseEnd, Picture3, Picture4, BImage,   // B1, point 3 of the plan, the right end of k bar, points 3 and 4 on k bar, B'
+    PointCount
 };
 // clang-format on
+PointTable<PointCount> Points;
+const View d(DesignUnitsOnPixels, Points, Projection::Plan);
 }  // namespace PlanOfAB
 
 // Drawing 3: the plans A1, B1, C1 with the horizon beyond the drawing: S
@@ -64,12 +67,15 @@ enum : int {
 namespace FarHorizon {
 // clang-format off
 enum : int {
-    PlanBaseLeft = 0, PlanBaseRight, PictureBaseLeft, PictureBaseRight, S1, PlanP1, PictureP1, A1, B1, C1, STurned, N, M,   // k of the plan and of the picture, S1, P1 of the plan and of the picture, A1, B1, C1, S turned down, N, M
+    PlanBaseLeft, PlanBaseRight, PictureBaseLeft, PictureBaseRight, S1, PlanP1, PictureP1, A1, B1, C1, STurned, N, M,   // k of the plan and of the picture, S1, P1 of the plan and of the picture, A1, B1, C1, S turned down, N, M
     Plan2, Plan1, Picture2, Picture1, AImage, ArcGuide,   // points 2 and 1 in the plan and the picture, A', the arcs' guide
     Plan4, Plan3, Picture4, Picture3, BImage,   // points 4 and 3 in the plan and the picture, B'
-    DeltaMark, NBar, MBar, Plan6, Plan5, Picture6, Picture5, CImage, PictureDelta   // Δ's mark, N bar, M bar, points 6 and 5 in the plan and the picture, C', Δ by the picture
+    DeltaMark, NBar, MBar, Plan6, Plan5, Picture6, Picture5, CImage, PictureDelta,   // Δ's mark, N bar, M bar, points 6 and 5 in the plan and the picture, C', Δ by the picture
+    PointCount
 };
 // clang-format on
+PointTable<PointCount> Points;
+const View d(DesignUnitsOnPixels, Points, Projection::Plan);
 }  // namespace FarHorizon
 
 // ------------------------------------------------ drawing 1: the sketch
@@ -371,6 +377,7 @@ void ComputeFarHorizon() {
 // q2 ("2", "4", "6") of radius r = |q1 q2|, crossing at the apex and
 // running on to the lines of slope -+q (QSlope).
 void CompassArcs(int q1, int q2, double r) {
+    using namespace FarHorizon;
     Select(ThinPen(DarkBlue));
     const Pt a = d.Stored(q2), b = d.Stored(q1);
     d.EllipseArc(a, r, r, -QSlope, 0, FirstToSecond);

@@ -13,12 +13,9 @@
 
 namespace {
 
-// The construction's points in design units; each is drawn at its whole
-// device pixel, its marks and labels about that pixel.
-// Room for the points of the largest of its constructions.
-constexpr int PointCount = 80;
-PointTable<PointCount> Points;
-const View d(DesignUnitsOnPixels, Points, Projection::Plan);
+// Each scene keeps its points in design units in a table of its own; each
+// is drawn at its whole device pixel, its marks and labels about that
+// pixel.
 
 constexpr Brush PlaneBrush = TanBrush;
 
@@ -26,20 +23,27 @@ constexpr Brush PlaneBrush = TanBrush;
 constexpr double PictureLeft = 30;
 
 // Scene 1: the line AB over the apparatus, its secondary projection A1B1,
-// and the picture view beside it (entries from 50) where the perspective is
+// and the picture view beside it where the perspective is
 // built from the vanishing point L' and the origin N'.
 namespace LineInSpace {
 using namespace ApparatusPoints;
 // clang-format off
 enum : int {
-    A = 14, B, A1, B1, A1OnBase, B1OnBase,   // the line, its secondary projection, where S1A1 and S1B1 cross k
+    A = ApparatusPointCount, B, A1, B1, A1OnBase, B1OnBase,   // the line, its secondary projection, where S1A1 and S1B1 cross k
     AImage1, BImage1, AImage, BImage, HorizonAboveA, HorizonAboveB,   // the perspectives, the horizon above A1OnBase and B1OnBase
-    ViewHorizonLeft = 50, ViewHorizonRight, ViewBaseLeft, ViewBaseRight, ViewAImage, ViewBImage, ViewAImage1, ViewBImage1,   // the picture view: h, k, the perspectives carried over
+    ViewHorizonLeft, ViewHorizonRight, ViewBaseLeft, ViewBaseRight, ViewAImage, ViewBImage, ViewAImage1, ViewBImage1,   // the picture view: h, k, the perspectives carried over
     ViewLImage1, ViewLImage, ViewNImage1, ViewNImage, ViewP, ViewD,   // L'1, L', N'1, N', P and the distance point D
-    TickOnSP, D, TickOnPD, ViewTickOnPD   // the ticks of the equal lengths SP = PD, D on the horizon of scene 1
+    TickOnSP, D, TickOnPD, ViewTickOnPD,   // the ticks of the equal lengths SP = PD, D on the horizon of scene 1
+    PointCount
 };
 // clang-format on
+PointTable<PointCount> Points;
+const View d(DesignUnitsOnPixels, Points, Projection::Plan);
 }  // namespace LineInSpace
+
+// How many entries the picture frame (PictureFrame) takes: the picture of
+// scenes 2 and 3 numbers its own points on from there.
+constexpr int PictureFramePointCount = PictureFrame::HorizonRight + 1;
 
 // The picture of scenes 2 and 3: k, h, A'B' and its secondary projection
 // A'1B'1.
@@ -47,7 +51,8 @@ namespace Picture {
 using namespace PictureFrame;
 // clang-format off
 enum : int {
-    AImage = 4, BImage, AImage1, BImage1
+    AImage = PictureFramePointCount, BImage, AImage1, BImage1,
+    PicturePointCount
 };
 // clang-format on
 }  // namespace Picture
@@ -58,47 +63,68 @@ namespace GeneralLine {
 using namespace Picture;
 // clang-format off
 enum : int {
-    MImage = 8, NImage1, LImage1, NImage, LImage
+    MImage = PicturePointCount, NImage1, LImage1, NImage, LImage,
+    PointCount
 };
 // clang-format on
 }  // namespace GeneralLine
 
 // Scene 2 from step 5: a horizontal line vanishing in L' = L'1 on h, and the
-// line n perpendicular to the picture, through N' to P.
+// line n perpendicular to the picture, through N' to P: its points follow
+// the general line's in the table of scene 2.
 namespace HorizontalLine {
 using namespace Picture;
 // clang-format off
 enum : int {
-    LImage = 8, NImage1, P, NImage
+    LImage = GeneralLine::PointCount, NImage1, P, NImage,
+    PointCount
 };
 // clang-format on
 }  // namespace HorizontalLine
 
+// Scene 2's table: the general line and, from step 5, the horizontal line.
+namespace GeneralLine {
+PointTable<HorizontalLine::PointCount> Points;
+const View d(DesignUnitsOnPixels, Points, Projection::Plan);
+}  // namespace GeneralLine
+namespace HorizontalLine {
+using GeneralLine::d;
+using GeneralLine::Points;
+}  // namespace HorizontalLine
+
 // Scene 3: lines in particular positions, AB and CD parallel to the picture,
-// CD also to the object plane, E' the foot of EF perpendicular to it; A', B'
-// and the y of A'1 are kept for scene 4.
+// CD also to the object plane, E' the foot of EF perpendicular to it; scene
+// 4 reads A', B' and the y of A'1 from its table.
 namespace ParticularLines {
 using namespace Picture;
 // clang-format off
 enum : int {
-    CImage = 8, DImage, CImage1, DImage1, EImage,
-    KeptAImage = 25, KeptBImage, KeptAImage1   // kept: A', B', and A'1's y (Y only)
+    CImage = PicturePointCount, DImage, CImage1, DImage1, EImage,
+    PointCount
 };
 // clang-format on
+PointTable<PointCount> Points;
+const View d(DesignUnitsOnPixels, Points, Projection::Plan);
 }  // namespace ParticularLines
 
 // Scene 4: the segment AB parallel to the picture divided at T, its
 // perspective A'B' divided at T' in the same ratio, and T' on A'B' of scene
-// 3 (entries 24-27).
+// 3.
 namespace RatioSegment {
 using namespace ApparatusPoints;
 // clang-format off
 enum : int {
-    A1OnBase = 14, B1OnBase, A1, B1, A, B,   // where S1A1 and S1B1 cross k, the secondary projection, the segment
+    A1OnBase = ApparatusPointCount, B1OnBase, A1, B1, A, B,   // where S1A1 and S1B1 cross k, the secondary projection, the segment
     AImage, BImage, TImage, T, TImageOnScene3,   // the perspectives, T' and T, T' on scene 3
-    KeptAImage, KeptBImage, KeptAImage1   // scene 3's A', B' and A'1's y
+    PointCount
 };
 // clang-format on
+PointTable<PointCount> Points;
+const View d(DesignUnitsOnPixels, Points, Projection::Plan);
+// Scene 3's A', B' and the y of its A'1, which scene 4 builds on.
+inline Pt Scene3AImage() { return ParticularLines::d.Stored(ParticularLines::AImage); }
+inline Pt Scene3BImage() { return ParticularLines::d.Stored(ParticularLines::BImage); }
+inline double Scene3AImage1Y() { return ParticularLines::Points[ParticularLines::AImage1].y; }
 }  // namespace RatioSegment
 
 // The scale of the oblique apparatus of scenes 1 and 4, which the scenes
@@ -107,7 +133,7 @@ double Scale;
 
 // The oblique apparatus of scenes 1 and 4 at the scale s (kept in Scale)
 // with the standing point at (u s, v s) from the origin.
-void BuildOblique(double ox, double oy, double s, double u, double v) {
+void BuildOblique(const View& d, double ox, double oy, double s, double u, double v) {
     Scale = s;
     const double width = 110 * s * 1.1;
     const double depth = 50 * s;
@@ -118,7 +144,7 @@ void BuildOblique(double ox, double oy, double s, double u, double v) {
 // Scene 1 and the picture view beside it (LineInSpace).
 void BuildScene1() {
     using namespace LineInSpace;
-    BuildOblique(10, 320, 2.5, 28, 15);
+    BuildOblique(d, 10, 320, 2.5, 28, 15);
     const double s = Scale;
     d.Set(A, Points[PlaneDepthEnd].x + 12 * s, Points[PlaneDepthEnd].y - 65 * s);  // A
     d.Set(B, Points[PlaneDepthEnd].x - 15 * s, Points[PlaneDepthEnd].y + 20 * s);  // B
@@ -218,15 +244,12 @@ void BuildScene3() {
     d.Set(CImage1, Points[CImage].x, h + 45);                               // C'1
     d.Set(DImage1, Points[DImage].x, Points[CImage1].y);                    // D'1
     d.Set(EImage, Points[DImage1].x + 40, h - 80);                          // E'
-    d.Set(KeptAImage, Points[AImage].x, Points[AImage].y);
-    d.Set(KeptBImage, Points[BImage].x, Points[BImage].y);
-    Points[KeptAImage1].y = Points[AImage1].y;
 }
 
 // Scene 4: a segment parallel to the picture, divided in a ratio.
 void BuildScene4() {
     using namespace RatioSegment;
-    BuildOblique(440, 450, 2, 22, 12);
+    BuildOblique(d, 440, 450, 2, 22, 12);
     const double s = Scale;
     d.Set(A1OnBase, 0.75 * Points[BaseStart].x + 0.25 * Points[BaseEnd].x,
           0.75 * Points[BaseStart].y + 0.25 * Points[BaseEnd].y);
@@ -247,8 +270,8 @@ void BuildScene4() {
     d.Set(TImage, 0.7 * Points[AImage].x + 0.3 * Points[BImage].x,
           0.7 * Points[AImage].y + 0.3 * Points[BImage].y);                                  // T'
     d.Set(T, 0.7 * Points[A].x + 0.3 * Points[B].x, 0.7 * Points[A].y + 0.3 * Points[B].y);  // T
-    d.Set(TImageOnScene3, 0.7 * Points[KeptAImage].x + 0.3 * Points[KeptBImage].x,
-          0.7 * Points[KeptAImage].y + 0.3 * Points[KeptBImage].y);  // T' on scene 3
+    d.Set(TImageOnScene3, 0.7 * Scene3AImage().x + 0.3 * Scene3BImage().x,
+          0.7 * Scene3AImage().y + 0.3 * Scene3BImage().y);  // T' on scene 3
 }
 
 void RayPlaneThroughAB() {
@@ -367,7 +390,7 @@ void OriginPoint() {
 }
 
 // k and h of scene 2 or 3, A'B' with A'1B'1 and their links.
-void PictureLines(double labelDx) {
+void PictureLines(const View& d, double labelDx) {
     using namespace Picture;
     BaseLineAndHorizon(d);
     Select(ThickPen(DarkBlue));
@@ -381,7 +404,7 @@ void LineInGeneralPosition() {
     using namespace GeneralLine;
     BuildScene2();
     ClearScreen();
-    PictureLines(10);
+    PictureLines(d, 10);
     Select(EmeraldPen);
     d.Line(AImage, AImage1);
     d.Line(BImage, BImage1);
@@ -417,7 +440,7 @@ void HorizontalLineInPicture() {
     using namespace HorizontalLine;
     ChangeScene2();
     WhiteToBottomEdge(0, 0, Points[BaseRight].x);
-    PictureLines(5);
+    PictureLines(d, 5);
     Select(EmeraldPen);
     d.Line(AImage, AImage1);
     d.Line(BImage, BImage1);
@@ -456,7 +479,7 @@ void LinesInParticularPositions() {
     ClearScreen();
     const Pt f{Points[EImage].x, Points[BaseLeft].y - 100};  // F'
     const Pt e1{Points[EImage].x, Points[BaseLeft].y - 40};  // E'1 = F'1
-    PictureLines(5);
+    PictureLines(d, 5);
     Select(ThickPen(DarkBlue));
     d.Line(CImage, DImage);
     d.Line(CImage1, DImage1);
@@ -511,7 +534,7 @@ void LinesInParticularPositions() {
 void SegmentParallelToPicture() {
     using namespace RatioSegment;
     BuildScene4();
-    const Pt t1{Points[TImageOnScene3].x, Points[KeptAImage1].y};  // T'1 on scene 3
+    const Pt t1{Points[TImageOnScene3].x, Scene3AImage1Y()};  // T'1 on scene 3
     Select(ThinPen(White));
     Select(RayPlaneBrush);
     d.Polygon({S, A, B});

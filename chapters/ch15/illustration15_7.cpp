@@ -11,20 +11,10 @@
 
 namespace {
 
-// The construction's points in design units; each is drawn at its whole
-// device pixel, its marks and labels about that pixel.
-// Room for the points of the largest of its constructions.
-constexpr int PointCount = 80;
-PointTable<PointCount> Points;
-const View d(DesignUnitsOnPixels, Points, Projection::Plan);
-
 constexpr Brush PlaneBrush = TanBrush;
 
 // The object plane's corner O the sketch is built from.
 constexpr Pt SketchOrigin{10, 440};
-
-// Draws a 2-px line over again in white.
-void WhiteOver(int i, int j) { d.Line(ThickPen(White), i, j); }
 
 // The sketch (the apparatus as BuildApparatus lays it, with L on h, A on k
 // and the projecting plane Σ of a), then the plan and the perspective beside
@@ -33,14 +23,23 @@ namespace MeasuringLine {
 using namespace ApparatusPoints;
 // clang-format off
 enum : int {
-    L = 14, BaseMark, A, SigmaNear = 18,   // L, a mark on k, A, Σ's corner on the line through S1 along k
+    L = ApparatusPointCount, BaseMark, A, SigmaNear,   // L, a mark on k, A, Σ's corner on the line through S1 along k
     FarLineStart, FarOfBaseMark, FarOfA, SigmaOverMark, SigmaTop, L1,   // the far line's start, the far ends through the mark and A, Σ's corners over the mark and A, L1
-    PlanBaseLeft = 31, PlanBaseRight, PlanP1, S1Image, AImage, ALineEnd, L1Image, Two, One, Three, Four, BImage, Five, N1Image,   // the plan: k, P1, S1, A, a's end, L1, the points 2, 1, 3, 4 on k, B, 5 on a, N1
+    PlanBaseLeft, PlanBaseRight, PlanP1, S1Image, AImage, ALineEnd, L1Image, Two, One, Three, Four, BImage, Five, N1Image,   // the plan: k, P1, S1, A, a's end, L1, the points 2, 1, 3, 4 on k, B, 5 on a, N1
     SketchN1, SketchN, BeyondN,   // N1 and N of the sketch, S mirrored through N
-    HorizonLeft = 50, HorizonRight, LImage, PImage, NImage, OneOnA, ThreeOnA, FourOnA, ThreeFourMiddle   // the perspective: h, L, P, N, the points 1, 3, 4 carried onto a', the middle of 3 and 4 there
+    HorizonLeft, HorizonRight, LImage, PImage, NImage, OneOnA, ThreeOnA, FourOnA, ThreeFourMiddle,   // the perspective: h, L, P, N, the points 1, 3, 4 carried onto a', the middle of 3 and 4 there
+    PointCount
 };
 // clang-format on
 }  // namespace MeasuringLine
+
+// The construction's points in design units; each is drawn at its whole
+// device pixel, its marks and labels about that pixel.
+PointTable<MeasuringLine::PointCount> Points;
+const View d(DesignUnitsOnPixels, Points, Projection::Plan);
+
+// Draws a 2-px line over again in white.
+void WhiteOver(int i, int j) { d.Line(ThickPen(White), i, j); }
 
 // The mark of B, a design unit right of its entry.
 Pt BMark() { return {Points[MeasuringLine::BImage].x + 1, Points[MeasuringLine::BImage].y}; }

@@ -21,6 +21,9 @@ constexpr Brush CastBrush = ColorBrush(LightGrey);
 constexpr Brush OwnBrush = MidGreyBrush;
 
 // ------------------------------------------------- scenes 1 and 2, two views
+// The cone and its shadows, the same in either scene: the cone's points
+// begin each scene's own table, and the routines below draw them through
+// the view of the scene that calls them.
 namespace two_views {
 
 // P0 is the left end of the axis X (y 310); S1, S2 the plan and front view
@@ -31,17 +34,10 @@ namespace two_views {
 // clang-format off
 enum : int {
     P0, SignUp, SignDown, S1, S2, BaseL, BaseR, S0, T1, T2, Sv, Break1, Break2,
-    // scene 1
-    A2, B2, AB1, Cut, K1, K2, Mid, Sec2Low, Sec2Top, Cut3, Cut4, K2Mirror,
-    // scene 2
-    A1, B1, AB2, BStar, Front1, Front2, Centre, PointCount,
+    ConePointCount
 };
 // clang-format on
-PointTable<PointCount> P;
-const View d(DesignUnitsOnPixels, P, Projection::Plan);
-// Marks and the shadow's ellipse about a design height, scaled and not
-// truncated.
-const View scaled(DesignUnits, P, Projection::Plan);
+
 
 constexpr double Scale = 1.3;
 // The cone's base radius and the slope of the left generator in the front
@@ -57,7 +53,7 @@ constexpr double AxisY = 310, PlanCentreY = 440;
 
 // The cone of either scene about the plan centre (x, 440); the apex's
 // shadows and the tangents to the base.
-void ComputeConeAt(double x) {
+void ComputeConeAt(const View& d, double x) {
     d.Set(P0, 20, AxisY);
     d.Set(SignUp, 60, 280);
     d.Set(SignDown, 30, 340);
@@ -67,26 +63,85 @@ void ComputeConeAt(double x) {
     d.Set(BaseL, x - Radius, AxisY);
     d.Set(BaseR, x + Radius, AxisY);
     d.Meet(S0, S2, 1, P0, 0);
-    d.Set(S0, P[S0].x, P[S1].y - (P[S0].x - P[S1].x));
+    d.Set(S0, d.Stored(S0).x, d.Stored(S1).y - (d.Stored(S0).x - d.Stored(S1).x));
     const Crossings tangentPoints = TangentPointsFromPoint(d.Stored(S1), Radius, d.Stored(S0));
     d.Set(T1, tangentPoints.a.x - 1, tangentPoints.a.y);
     d.Set(T2, tangentPoints.b);
-    d.Set(Sv, P[S2].x + (P[S0].y - P[S2].y), P[S0].y);
+    d.Set(Sv, d.Stored(S2).x + (d.Stored(S0).y - d.Stored(S2).y), d.Stored(S0).y);
     d.Meet(Break1, T1, d.Slope(T1, S0), P0, 0);
     d.Meet(Break2, T2, d.Slope(T2, S0), P0, 0);
-    GeneratorSlope = (P[S2].y - AxisY) / (P[S1].x - P[BaseL].x);
+    GeneratorSlope = (d.Stored(S2).y - AxisY) / (d.Stored(S1).x - d.Stored(BaseL).x);
 }
 
 // The x where the cone's left generator in the front view reaches y.
-double LeftGeneratorX(double y) { return P[S2].x + (y - P[S2].y) / GeneratorSlope; }
+double LeftGeneratorX(const View& d, double y) { return d.Stored(S2).x + (y - d.Stored(S2).y) / GeneratorSlope; }
 // The point of the axis X plumb with entry i, and the point plumb with it
 // at a design height: a mark drawn there stands at the entry's whole pixel
 // across and at the height as scaled (DotsOnPixelColumns of the scaled view).
-Pt AxisBelow(int i) { return {P[i].x, P[P0].y}; }
-Pt AtHeight(int i, double y) { return {P[i].x, y}; }
+Pt AxisBelow(const View& d, int i) { return {d.Stored(i).x, d.Stored(P0).y}; }
+Pt AtHeight(const View& d, int i, double y) { return {d.Stored(i).x, y}; }
+
+// Circles about the plan centre of the cone, outlines only.
+void BaseOutline(const View& d) { d.Circle(S1, Radius); }
+void SectionCircle(const View& d, double r) { d.Circle(S1, r); }
+void ConeFrontView(const View& d) { d.Path(OutlinePen, {BaseL, S2, BaseR, BaseL}); }
+
+// The three centre lines: the cone's axis in the front view and the plan's.
+void ConeCentreLines(const View& d) {
+    const double x = d.Stored(S1).x;
+    d.Line(CentrePen, Pt{x, 315}, Pt{x, 107});
+    d.Line(Pt{x - Radius - 5, PlanCentreY}, Pt{x + Radius + 5, PlanCentreY});
+    d.Line(Pt{x, PlanCentreY + Radius + 5}, Pt{x, PlanCentreY - Radius - 5});
+}
+void ConePlanCentreLines(const View& d) {
+    const double x = d.Stored(S1).x;
+    d.Line(CentrePen, Pt{x - Radius - 5, PlanCentreY}, Pt{x + Radius + 5, PlanCentreY});
+    d.Line(Pt{x, PlanCentreY + Radius + 5}, Pt{x, PlanCentreY - Radius - 5});
+}
+
+// The cone's cast shadow: on the horizontal plane between the tangents, on
+// the frontal plane up to Sv.
+void CastShadow(const View& d) {
+    d.Polygon(AxisPen, CastBrush,
+              {d.Stored(T2), AxisBelow(d, Break2), d.Stored(Sv), AxisBelow(d, Break1), d.Stored(T1)});
+}
+// The own shadow: the sector of the base facing away from the light and
+// the strip of the front view behind the generator through T1.
+void OwnShadow(const View& d) {
+    Select(OwnEdgePen);
+    Select(OwnBrush);
+    d.PieInDesignBox(d.Stored(S1), Radius, d.Stored(T1), d.Stored(T2));
+    d.Polygon({AxisBelow(d, T1), d.Stored(S2), d.Stored(BaseR)});
+}
+
+void SignAndLabels(const View& d) {
+    SelectTextColour(BlackText);
+    d.Labels(18, Times, Italic,
+             {{Pt{d.Stored(SignDown).x, d.Stored(SignUp).y}, 2, -17, "s''"},
+              {d.Stored(SignDown), 2, -2, "s'"},
+              {d.Stored(S1), -16, 3, "S'"},
+              {d.Stored(S2), -24, -8, "S''"}});
+}
+
+}  // namespace two_views
+
+// Scene 1: the vertical segment AB and its shadow on the cone.
+namespace vertical_segment {
+using namespace two_views;
+// clang-format off
+enum : int {
+    A2 = ConePointCount, B2, AB1, Cut, K1, K2, Mid, Sec2Low, Sec2Top, Cut3, Cut4, K2Mirror,
+    PointCount
+};
+// clang-format on
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
+// Marks and the shadow's ellipse about a design height, scaled and not
+// truncated.
+const View scaled(DesignUnits, P, Projection::Plan);
 
 void ComputeVerticalSegment() {
-    ComputeConeAt(20 + 130 * Scale);
+    ComputeConeAt(d, 20 + 130 * Scale);
     d.Set(A2, 117.5 + 20 * Scale, AxisY);
     d.Set(B2, P[A2].x, P[S2].y + 35 * Scale);
     d.Set(AB1, P[A2].x, P[S1].y + Radius + 20 * Scale);
@@ -103,110 +158,52 @@ void ComputeVerticalSegment() {
     Section2Y = P[S2].y - Section2Radius * GeneratorSlope;
     d.Set(Sec2Top, P[S1].x, Section2Y);
     Section3Y = Section2Y - 20 * Scale;
-    Section3Radius = P[S1].x - LeftGeneratorX(Section3Y);
+    Section3Radius = P[S1].x - LeftGeneratorX(d, Section3Y);
     const Crossings rayOnSection3 = IntersectLineCircle(d.Stored(S1), Section3Radius, d.Stored(AB1), -1);
     d.Set(Cut3, rayOnSection3.a);
     Section4Y = Section2Y + 20 * Scale;
-    Section4Radius = P[S1].x - LeftGeneratorX(Section4Y);
+    Section4Radius = P[S1].x - LeftGeneratorX(d, Section4Y);
     const Crossings rayOnSection4 = IntersectLineCircle(d.Stored(S1), Section4Radius, d.Stored(AB1), -1);
     d.Set(Cut4, rayOnSection4.a);
     d.Set(K2Mirror, 2 * P[Mid].x - P[K1].x, P[K2].y);
 }
 
-void ComputePerpendicularSegment() {
-    ComputeConeAt(20 + 400 * Scale);
-    d.Set(AB2, P[BaseL].x - 10 * Scale, AxisY - 140 * Scale);
-    d.Set(A1, P[AB2].x, AxisY);
-    d.Set(B1, P[AB2].x, P[S1].y + Radius + 20 * Scale);
-    const double depth = AxisY - P[AB2].y;
-    d.Set(BStar, P[AB2].x + depth, P[B1].y - depth);
-    d.Meet(Front1, AB2, 1, S2, GeneratorSlope);
-    d.Meet(Front2, AB2, 1, S2, -GeneratorSlope);
-    Lerp(d, Centre, Front1, Front2, 0.5);
-    SectionLeftX = LeftGeneratorX(P[Centre].y);
-    SectionRightX = 2 * P[S1].x - SectionLeftX;
-    Scene2SectionRadius = P[S1].x - SectionLeftX;
-    ShadowEllipseHalfHeight = ClampedRoot(Scene2SectionRadius * Scene2SectionRadius -
-                                          (P[Centre].x - P[S1].x) * (P[Centre].x - P[S1].x));
-}
-
-// Circles about the plan centre of the cone, outlines only.
-void BaseOutline() { d.Circle(S1, Radius); }
-void SectionCircle(double r) { d.Circle(S1, r); }
-void ConeFrontView() { d.Path(OutlinePen, {BaseL, S2, BaseR, BaseL}); }
-
-// The three centre lines: the cone's axis in the front view and the plan's.
-void ConeCentreLines() {
-    const double x = P[S1].x;
-    d.Line(CentrePen, Pt{x, 315}, Pt{x, 107});
-    d.Line(Pt{x - Radius - 5, PlanCentreY}, Pt{x + Radius + 5, PlanCentreY});
-    d.Line(Pt{x, PlanCentreY + Radius + 5}, Pt{x, PlanCentreY - Radius - 5});
-}
-void ConePlanCentreLines() {
-    const double x = P[S1].x;
-    d.Line(CentrePen, Pt{x - Radius - 5, PlanCentreY}, Pt{x + Radius + 5, PlanCentreY});
-    d.Line(Pt{x, PlanCentreY + Radius + 5}, Pt{x, PlanCentreY - Radius - 5});
-}
-
-// The cone's cast shadow: on the horizontal plane between the tangents, on
-// the frontal plane up to Sv.
-void CastShadow() {
-    d.Polygon(AxisPen, CastBrush, {d.Stored(T2), AxisBelow(Break2), d.Stored(Sv), AxisBelow(Break1), d.Stored(T1)});
-}
-// The own shadow: the sector of the base facing away from the light and
-// the strip of the front view behind the generator through T1.
-void OwnShadow() {
-    Select(OwnEdgePen);
-    Select(OwnBrush);
-    d.PieInDesignBox(d.Stored(S1), Radius, d.Stored(T1), d.Stored(T2));
-    d.Polygon({AxisBelow(T1), d.Stored(S2), d.Stored(BaseR)});
-}
-
-void SignAndLabels() {
-    SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic,
-             {{Pt{P[SignDown].x, P[SignUp].y}, 2, -17, "s''"},
-              {d.Stored(SignDown), 2, -2, "s'"},
-              {d.Stored(S1), -16, 3, "S'"},
-              {d.Stored(S2), -24, -8, "S''"}});
-}
-
 // Items 1-6 of scene 1's picture: the sign, the cone's shadows and
 // outlines, the segment, the centre lines.
 void Scene1Shadows() {
-    d.Line(SignPen, AxisBelow(SignUp), Pt{P[SignDown].x, P[SignUp].y});
-    d.Line(AxisBelow(SignUp), d.Stored(SignDown));
-    CastShadow();
+    d.Line(SignPen, AxisBelow(d, SignUp), Pt{P[SignDown].x, P[SignUp].y});
+    d.Line(AxisBelow(d, SignUp), d.Stored(SignDown));
+    CastShadow(d);
     d.Line(d.Stored(P0), Pt{790, AxisY});
     Select(OutlinePen);
     Select(ColorBrush(White));
     d.FilledEllipseInDesignBox(d.Stored(S1), Radius, Radius);
-    OwnShadow();
+    OwnShadow(d);
     Select(OutlinePen);
-    BaseOutline();
-    ConeFrontView();
+    BaseOutline(d);
+    ConeFrontView(d);
     d.Line(A2, B2);
-    ConeCentreLines();
+    ConeCentreLines(d);
 }
 
 // Items 7-9: the rays of the apex, its links, the tangents and their
 // shadows.
 void Scene1Rays() {
     d.Line(RayPen, S1, S0);
-    d.Line(d.Stored(S2), AxisBelow(S0));
-    d.Line(LinkPen, AxisBelow(S0), d.Stored(S0));
+    d.Line(d.Stored(S2), AxisBelow(d, S0));
+    d.Line(LinkPen, AxisBelow(d, S0), d.Stored(S0));
     d.Line(S0, Sv);
     Select(ColorBrush(White));
     d.Line(BuildPen, T1, S0);
     d.Line(T2, S0);
-    d.Line(AxisBelow(Break1), d.Stored(Sv));
-    d.Line(AxisBelow(Break2), d.Stored(Sv));
+    d.Line(AxisBelow(d, Break1), d.Stored(Sv));
+    d.Line(AxisBelow(d, Break2), d.Stored(Sv));
     d.Line(T1, S1);
     d.Line(T2, S1);
 }
 
 void Scene1Labels() {
-    SignAndLabels();
+    SignAndLabels(d);
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic, {{A2, -4, 4, "A''"}, {B2, -4, -22, "B''"}, {AB1, -54, -10, "A' = B'"}});
 }
@@ -230,10 +227,10 @@ const View::Offset KMark{K1, 0, -2};
 void PointKOnOwnShadowBoundary() { d.Dots(RayPen, ColorBrush(Red), {{Cut, 0, 0}, KMark}, 1.8); }
 void PointKFront() {
     d.Line(LinkPen, K1, K2);
-    d.Line(d.Stored(Cut), AtHeight(Cut, 460));
-    d.Line(AtHeight(Cut, 445), AtHeight(Cut, AxisY));
+    d.Line(d.Stored(Cut), AtHeight(d, Cut, 460));
+    d.Line(AtHeight(d, Cut, 445), AtHeight(d, Cut, AxisY));
     d.Dots(RayPen, NoBrush, {K2}, 1.8);
-    scaled.DotsOnPixelColumns({AtHeight(Cut, AxisY)}, 1.8);
+    scaled.DotsOnPixelColumns({AtHeight(d, Cut, AxisY)}, 1.8);
     d.Dot(KMark, 1.8);
     d.Dot(Cut, 1.8);
 }
@@ -242,14 +239,14 @@ void PointKFront() {
 // chord in the front view, and the points where the ray plane meets them.
 void SectionStep(double r, double y) {
     Select(BuildPen);
-    SectionCircle(r);
+    SectionCircle(d, r);
     d.Line(Pt{P[S1].x - r, y}, Pt{P[S1].x + r, y});
 }
 void FirstSection() { SectionStep(Section1Radius, Section1Y); }
 void FirstSectionPoint() {
-    d.Line(LinkPen, d.Stored(Mid), AtHeight(Mid, Section1Y));
+    d.Line(LinkPen, d.Stored(Mid), AtHeight(d, Mid, Section1Y));
     d.Dots(RayPen, NoBrush, {Mid}, 1.8);
-    scaled.DotsOnPixelColumns({AtHeight(Mid, Section1Y)}, 1.8);
+    scaled.DotsOnPixelColumns({AtHeight(d, Mid, Section1Y)}, 1.8);
 }
 void SecondSectionPoints() {
     SectionStep(Section2Radius, Section2Y);
@@ -257,16 +254,16 @@ void SecondSectionPoints() {
 }
 void ThirdSection() { SectionStep(Section3Radius, Section3Y); }
 void ThirdSectionPoint() {
-    d.Line(LinkPen, AtHeight(Cut3, Section3Y), d.Stored(Cut3));
+    d.Line(LinkPen, AtHeight(d, Cut3, Section3Y), d.Stored(Cut3));
     Select(RayPen);
-    scaled.DotsOnPixelColumns({AtHeight(Cut3, Section3Y)}, 1.8);
+    scaled.DotsOnPixelColumns({AtHeight(d, Cut3, Section3Y)}, 1.8);
     d.Dot(Cut3, 1.8);
 }
 void FourthSection() { SectionStep(Section4Radius, Section4Y); }
 void FourthSectionPoint() {
-    d.Line(LinkPen, AtHeight(Cut4, Section4Y), d.Stored(Cut4));
+    d.Line(LinkPen, AtHeight(d, Cut4, Section4Y), d.Stored(Cut4));
     Select(RayPen);
-    scaled.DotsOnPixelColumns({AtHeight(Cut4, Section4Y)}, 1.8);
+    scaled.DotsOnPixelColumns({AtHeight(d, Cut4, Section4Y)}, 1.8);
     d.Dot(Cut4, 1.8);
 }
 void MirroredPointK() { d.Dots({K2Mirror}, 1.8); }
@@ -278,7 +275,7 @@ void MirroredPointK() { d.Dots({K2Mirror}, 1.8); }
 std::array<Pt, 148> FrontShadowCurve;
 
 void ShadowOnConeFront() {
-    FrontShadowCurve[0] = WholeDesignUnits(AtHeight(Cut, AxisY));
+    FrontShadowCurve[0] = WholeDesignUnits(AtHeight(d, Cut, AxisY));
     double r = Radius, x = P[Cut].x;
     for (int k = 1; k <= 139; ++k) {
         r -= 0.25;
@@ -286,7 +283,7 @@ void ShadowOnConeFront() {
         if (section.count > 0) x = section.a.x;
         FrontShadowCurve[k] = WholeDesignUnits(Pt{x, P[S2].y - r * GeneratorSlope});
     }
-    FrontShadowCurve[140] = WholeDesignUnits(AtHeight(Mid, Section1Y));
+    FrontShadowCurve[140] = WholeDesignUnits(AtHeight(d, Mid, Section1Y));
     for (int k = 141; k <= 147; ++k) {
         const Pt from = FrontShadowCurve[139 - (k - 141)];
         FrontShadowCurve[k] = WholeDesignUnits(Pt{2 * P[Mid].x - from.x, from.y});
@@ -303,22 +300,62 @@ void VerticalSegmentShadow() {
     d.Line(AB1, K1);
     scaled.PointPath(FrontShadowCurve.data(), 147);
     Scene1Rays();
-    d.Dots(
-        BuildPen, ColorBrush(White),
-        {{A2, 0, 0}, {B2, 0, 0}, {S2, 0, 0}, {S1, 0, 0}, {Cut, 0, 0}, {K1, 0, 0}, {AxisBelow(Cut), 0, 0}, {K2, 0, -2}},
-        2.5);
+    d.Dots(BuildPen, ColorBrush(White),
+           {{A2, 0, 0},
+            {B2, 0, 0},
+            {S2, 0, 0},
+            {S1, 0, 0},
+            {Cut, 0, 0},
+            {K1, 0, 0},
+            {AxisBelow(d, Cut), 0, 0},
+            {K2, 0, -2}},
+           2.5);
     d.Dots(BuildPen, FilledBrush, {AB1}, 2.5);
     Scene1Labels();
     Text16_8Page1();
 }
 
+}  // namespace vertical_segment
+
+// Scene 2: the segment perpendicular to the frontal plane and its shadow.
+namespace perpendicular_segment {
+using namespace two_views;
+// clang-format off
+enum : int {
+    A1 = ConePointCount, B1, AB2, BStar, Front1, Front2, Centre,
+    PointCount
+};
+// clang-format on
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
+// Marks and the shadow's ellipse about a design height, scaled and not
+// truncated.
+const View scaled(DesignUnits, P, Projection::Plan);
+
+void ComputePerpendicularSegment() {
+    ComputeConeAt(d, 20 + 400 * Scale);
+    d.Set(AB2, P[BaseL].x - 10 * Scale, AxisY - 140 * Scale);
+    d.Set(A1, P[AB2].x, AxisY);
+    d.Set(B1, P[AB2].x, P[S1].y + Radius + 20 * Scale);
+    const double depth = AxisY - P[AB2].y;
+    d.Set(BStar, P[AB2].x + depth, P[B1].y - depth);
+    d.Meet(Front1, AB2, 1, S2, GeneratorSlope);
+    d.Meet(Front2, AB2, 1, S2, -GeneratorSlope);
+    Lerp(d, Centre, Front1, Front2, 0.5);
+    SectionLeftX = LeftGeneratorX(d, P[Centre].y);
+    SectionRightX = 2 * P[S1].x - SectionLeftX;
+    Scene2SectionRadius = P[S1].x - SectionLeftX;
+    ShadowEllipseHalfHeight = ClampedRoot(Scene2SectionRadius * Scene2SectionRadius -
+                                          (P[Centre].x - P[S1].x) * (P[Centre].x - P[S1].x));
+}
+
 // Scene 2: the outlines of the cone and of the segment's plan.
 void Scene2Outlines() {
     Select(OutlinePen);
-    BaseOutline();
-    ConeFrontView();
+    BaseOutline(d);
+    ConeFrontView(d);
     d.Line(A1, B1);
-    ConeCentreLines();
+    ConeCentreLines(d);
 }
 void Scene2Marks() {
     d.Dots(BuildPen, ColorBrush(White), {S2, S1, A1, B1}, 2.5);
@@ -341,23 +378,23 @@ void StarLabel() {
 // The plan of the shadow on the cone: the ellipse about (centre.x, 440).
 void ShadowEllipse() {
     Select(ShadowLinePen);
-    scaled.EllipseOutlineOnPixelColumn(AtHeight(Centre, PlanCentreY), Scene2SectionRadius, ShadowEllipseHalfHeight);
+    scaled.EllipseOutlineOnPixelColumn(AtHeight(d, Centre, PlanCentreY), Scene2SectionRadius, ShadowEllipseHalfHeight);
 }
-void SegmentShadow() { d.Path(ShadowLinePen, {d.Stored(AB2), AxisBelow(BStar), d.Stored(BStar)}); }
+void SegmentShadow() { d.Path(ShadowLinePen, {d.Stored(AB2), AxisBelow(d, BStar), d.Stored(BStar)}); }
 
 void PerpendicularSegmentGiven() {
     ComputePerpendicularSegment();
     Scene2Outlines();
     Scene2Marks();
-    SignAndLabels();
+    SignAndLabels(d);
     SegmentLabels();
     FrontLabel();
     Text16_8Page2();
 }
 void RaysOfB() {
-    d.Line(RayPen, d.Stored(AB2), AxisBelow(BStar));
+    d.Line(RayPen, d.Stored(AB2), AxisBelow(d, BStar));
     d.Line(B1, BStar);
-    d.Line(LinkPen, AxisBelow(BStar), d.Stored(BStar));
+    d.Line(LinkPen, AxisBelow(d, BStar), d.Stored(BStar));
 }
 void ShadowOfABOnPlanes() {
     SegmentShadow();
@@ -366,27 +403,27 @@ void ShadowOfABOnPlanes() {
 }
 void ShadowEndsFront() { d.Dots(RayPen, ColorBrush(Red), {Front1, Front2}, 2.5); }
 void ShadowEndsInPlan() {
-    d.Line(LinkPen, d.Stored(Front1), AtHeight(Front1, PlanCentreY));
-    d.Line(d.Stored(Front2), AtHeight(Front2, PlanCentreY));
+    d.Line(LinkPen, d.Stored(Front1), AtHeight(d, Front1, PlanCentreY));
+    d.Line(d.Stored(Front2), AtHeight(d, Front2, PlanCentreY));
     d.Dots(RayPen, ColorBrush(Red), {Front1, Front2}, 2.5);
-    scaled.DotsOnPixelColumns({AtHeight(Front1, PlanCentreY), AtHeight(Front2, PlanCentreY)}, 2.5);
+    scaled.DotsOnPixelColumns({AtHeight(d, Front1, PlanCentreY), AtHeight(d, Front2, PlanCentreY)}, 2.5);
 }
 void SectionByRayPlane() {
     d.Line(BuildPen, Pt{SectionLeftX, P[Centre].y}, Pt{SectionRightX, P[Centre].y});
     d.Dots(RayPen, NoBrush, {Centre}, 2.5);
 }
 void SectionInPlan() {
-    d.Line(LinkPen, d.Stored(Centre), AtHeight(Centre, PlanCentreY));
+    d.Line(LinkPen, d.Stored(Centre), AtHeight(d, Centre, PlanCentreY));
     d.Line(Pt{SectionLeftX, P[Centre].y}, Pt{SectionLeftX, PlanCentreY});
     Select(BuildPen);
-    SectionCircle(Scene2SectionRadius);
+    SectionCircle(d, Scene2SectionRadius);
     d.Dots(RayPen, NoBrush, {Centre}, 2.5);
-    scaled.DotsOnPixelColumns({AtHeight(Centre, PlanCentreY)}, 2.5);
+    scaled.DotsOnPixelColumns({AtHeight(d, Centre, PlanCentreY)}, 2.5);
 }
 void EllipseSemiAxis() {
     Select(ColorBrush(Red));
-    d.Line(AtHeight(Centre, PlanCentreY), AtHeight(Centre, PlanCentreY - ShadowEllipseHalfHeight));
-    scaled.DotsOnPixelColumns({AtHeight(Centre, PlanCentreY - ShadowEllipseHalfHeight)}, 2.5);
+    d.Line(AtHeight(d, Centre, PlanCentreY), AtHeight(d, Centre, PlanCentreY - ShadowEllipseHalfHeight));
+    scaled.DotsOnPixelColumns({AtHeight(d, Centre, PlanCentreY - ShadowEllipseHalfHeight)}, 2.5);
 }
 
 // Step 23: the right part of the drawing painted white from design x 450
@@ -408,17 +445,17 @@ void PerpendicularSegmentShadow() {
     FrontLabel();
 }
 void SecondConeOwnShadow() {
-    OwnShadow();
+    OwnShadow(d);
     Select(OutlinePen);
-    BaseOutline();
-    d.Path({d.Stored(S2), d.Stored(BaseR), AxisBelow(T1)});
-    ConeCentreLines();
+    BaseOutline(d);
+    d.Path({d.Stored(S2), d.Stored(BaseR), AxisBelow(d, T1)});
+    ConeCentreLines(d);
     d.Dots(BuildPen, ColorBrush(White), {S2, S1}, 2.5);
 }
 // Step 25: the cone's shadows painted over the segment's shadow where they
 // cover it.
 void SecondConeCastShadow() {
-    CastShadow();
+    CastShadow(d);
     d.Line(Pt{435.5, AxisY}, Pt{790, AxisY});
     Select(OutlinePen);
     Select(ColorBrush(White));
@@ -428,15 +465,15 @@ void SecondConeCastShadow() {
     Select(OwnBrush);
     d.PieInDesignBox(d.Stored(S1), Radius, d.Stored(T1), d.Stored(T2));
     Select(OutlinePen);
-    BaseOutline();
-    ConePlanCentreLines();
+    BaseOutline(d);
+    ConePlanCentreLines(d);
     d.Dots(BuildPen, ColorBrush(White), {S2, S1, A1}, 2.5);
     d.Dots(BuildPen, FilledBrush, {AB2}, 2.5);
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic, {{S1, -16, 3, "S'"}, {S2, -24, -8, "S''"}});
 }
 
-}  // namespace two_views
+}  // namespace perpendicular_segment
 
 // ------------------------------------------------- scene 3, axonometry
 namespace axonometry {
@@ -444,27 +481,27 @@ namespace axonometry {
 // The base ellipse about C (the plan of the apex S) with semi-axes
 // BaseA, BaseB; E2, E3 the contact points of the contour generators;
 // the light s from L0 to Ls and its secondary projection from L0 to Ls1;
-// F1, F2 the contact points of the tangents from S*; from Pass on, 15 entries:
-// five passes of the reverse rays (a base point, the meeting of its
-// generator's shadow with that of AB, the point on the generator); KBase
-// (F1 again), KStar and K, the same for the own-shadow boundary; Hid where
-// the shadow contour from F2 goes behind the cone.
+// F1, F2 the contact points of the tangents from S*; KBase (F1 again),
+// KStar and K, the reverse ray of the own-shadow boundary; Hid where the
+// shadow contour from F2 goes behind the cone.
 // clang-format off
 enum : int {
-    C, S, E2, E3, A, B, Bfoot, L0, Ls, Ls1, SStar, F1, F2, BStar3, Foot, Pass, KBase = Pass + 15, KStar, K, Hid, PointCount,
+    C, S, E2, E3, A, B, Bfoot, L0, Ls, Ls1, SStar, F1, F2, BStar3, Foot, KBase, KStar, K, Hid, SingleCount,
 };
 // clang-format on
-PointTable<PointCount> P;
+// The five passes of the reverse rays: a base point, where its generator's
+// shadow meets that of AB, and the point of the shadow on the generator.
+constexpr PointFamily PassBase{SingleCount, 5}, PassMeeting{PassBase.End(), 5}, PassOnGenerator{PassMeeting.End(), 5};
+PointTable<PassOnGenerator.End()> P;
 const View d(DesignUnitsOnPixels, P, Projection::Plan);
 // The shadow curve on the cone, scaled and not truncated.
 const View scaled(DesignUnits, P, Projection::Plan);
 
-constexpr int LastPass = Pass + 12;
 double RaySlope, SegmentSlope;
-// The semi-axes of the base ellipse; the first entry of the pass that the
-// reverse-ray steps draw.
+// The semi-axes of the base ellipse; the pass that the reverse-ray steps
+// draw.
 double BaseA, BaseB;
-int PassEntry;
+int PassNumber;
 
 Pt BasePoint(double degrees) {
     const double t = Radians(degrees);
@@ -504,9 +541,9 @@ void ComputeAxonometricScene() {
     SegmentSlope = d.Slope(A, BStar3);
     const Crossings footCrossings = IntersectLineEllipse(P[C].x, P[C].y, BaseA, BaseB, P[A].x, P[A].y, SegmentSlope);
     d.Set(Foot, footCrossings.a);
-    for (int i = Pass, t = 141; i <= LastPass; i += 3, t -= 16) {
-        d.Set(i, BasePoint(t));
-        ReverseRay(d.Stored(i), i + 1, i + 2);
+    for (int k = 0, t = 141; k < PassBase.count; ++k, t -= 16) {
+        d.Set(PassBase(k), BasePoint(t));
+        ReverseRay(d.Stored(PassBase(k)), PassMeeting(k), PassOnGenerator(k));
     }
     d.Set(KBase, d.Stored(F1));
     ReverseRay(d.Stored(F1), KStar, K);
@@ -637,21 +674,19 @@ void ReverseRayToK() {
     d.Dots({K}, 2.5);
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic, {{K, 3, -21, "K"}});
-    PassEntry = Pass;
+    PassNumber = 0;
 }
 // Steps 35-36, once per pass: the generator through a base point and its
 // shadow from S*, then the reverse ray to the point of the shadow on it.
 void PassGenerator() {
-    const int i = PassEntry;
-    d.Path(BuildPen, {SStar, i, S});
+    d.Path(BuildPen, {SStar, PassBase(PassNumber), S});
     d.Dots({SStar, S}, 2.5);
 }
 void PassReverseRay() {
-    const int i = PassEntry;
-    d.Line(RayPen, i + 1, i + 2);
-    d.Dots({i + 2}, 2.5);
-    if (PassEntry < LastPass - 1) {
-        PassEntry += 3;
+    d.Line(RayPen, PassMeeting(PassNumber), PassOnGenerator(PassNumber));
+    d.Dots({PassOnGenerator(PassNumber)}, 2.5);
+    if (PassNumber < PassBase.count - 1) {
+        ++PassNumber;
         GoToStep(PassGenerator);
     }
 }
@@ -669,7 +704,7 @@ void FillShadowCurve() {
         const Pt p = ::Meet(v, RaySlope, apex, Slope(apex, w));
         ConeShadowCurve[k] = WholeDesignUnits(p);
     }
-    ConeShadowCurve[961] = WholeDesignUnits(d.Stored(LastPass + 2));
+    ConeShadowCurve[961] = WholeDesignUnits(d.Stored(PassOnGenerator(PassOnGenerator.count - 1)));
     ConeShadowCurve[962] = WholeDesignUnits(d.Stored(K));
 }
 void ShadowOnConeAxonometry() {
@@ -700,7 +735,8 @@ void AxonometryFinished() {
 
 }  // namespace axonometry
 
-using namespace two_views;
+using namespace vertical_segment;
+using namespace perpendicular_segment;
 using namespace axonometry;
 
 // clang-format off
