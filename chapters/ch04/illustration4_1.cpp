@@ -20,48 +20,49 @@ constexpr COLORREF PlumText = 6566555;  // (155, 50, 100)
 // The drawing is in design units, its points the construction's own.
 const View d(DesignUnits);
 
-// A point of the two-view drawing: its x, the y of its frontal projection
-// (P'') and the y of its horizontal projection (P').
-struct ViewPoint {
-    double x, frontY, planY;
-};
-Pt Front(ViewPoint p) { return {p.x, p.frontY}; }
-Pt Plan(ViewPoint p) { return {p.x, p.planY}; }
+// The construction's points in space, (x, z) in the frontal and (x, y) in
+// the horizontal projection: the segment's ends A and B, the point L where
+// it passes through the frontal plane, the free end of the depth leg set off
+// square to A''B'' at B'' and of the height leg square to A'B' at A'.
+namespace Segment {
+enum : int { A, B, L, DepthLegEnd, HeightLegEnd, PointCount };
+PointTable<PointCount> P;
+}  // namespace Segment
+const View plan(DesignUnits, Segment::P, Projection::Plan), front(DesignUnits, Segment::P, Projection::Front);
+using namespace Segment;
 
-double AxisY;  // the projection axis
-ViewPoint A, B, L;
+double AxisY;           // the projection axis
 double MeasureX;        // the measuring line x_m
 double SlopeF, SlopeH;  // slopes of A''B'' and A'B'
-// The free ends of the right triangles' legs: the depth difference set off
-// square to A''B'' at B'', the height difference square to A'B' at A'.
-Pt DepthLegEndFront, HeightLegEndPlan;
 
-ViewPoint AxisPoint(double x, double above, double below) { return {x, AxisY - above, AxisY + below}; }
+// The point at x whose front stands `above` the axis and its plan `below` it.
+Pt3 AxisPoint(double x, double above, double below) { return {x, AxisY + below, AxisY - above}; }
 
 constexpr double CornerSide = 13, CornerDotRadius = 2;
 
 // Both projections of AB and their marks.
-void Segment() {
+void BothProjections() {
     Select(ThickPen(Violet));
-    d.Line(Front(A), Front(B));
-    d.Line(Plan(A), Plan(B));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Front(A), Plan(A), Front(B), Plan(B)});
+    front.Line(A, B);
+    plan.Line(A, B);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    plan.Dots({A, B});
 }
 
 // Axis, both projections of AB and their marks.
 void GivenSegment() {
     d.ProjectionAxis(AxisY, 400);
-    Segment();
+    BothProjections();
 }
 
 // The difference of the depths of A and B at MeasureX: the plans' links to
 // it (ThinPen(DarkGreen)) and the leg between them (ThickPen(Red)), the plans marked.
 void DepthDifference() {
     Select(ThinPen(DarkGreen));
-    d.Line(Plan(A), {MeasureX, A.planY});
-    d.Line(Plan(B), {MeasureX, B.planY});
-    d.Line(ThickPen(Red), {MeasureX, A.planY}, {MeasureX, B.planY});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Plan(A), Plan(B)});
+    d.Line(plan.Stored(A), {MeasureX, P[A].y});
+    d.Line(plan.Stored(B), {MeasureX, P[B].y});
+    d.Line(ThickPen(Red), {MeasureX, P[A].y}, {MeasureX, P[B].y});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
 }
 
 void ClearLeft400() { WhiteToBottomEdge(0, 0, 400); }
@@ -170,169 +171,171 @@ void Given() {
     SetCaption("   4.1  Способ  прямоугольного  треугольника");
     AxisY = 280;
     MeasureX = 390;
-    A = AxisPoint(120, 30, 75);
-    B = AxisPoint(290, 130, 230);
+    P[A] = AxisPoint(120, 30, 75);
+    P[B] = AxisPoint(290, 130, 230);
     d.ProjectionAxis(AxisY, 400);
     d.Line({MeasureX, AxisY - 260}, {MeasureX, AxisY + 260});
-    Segment();
+    BothProjections();
     SelectTextColour(BlackText);
     d.Labels(21, Times, Regular, {{{12, 255}, 0, 0, "X"}});
-    d.Labels(21, Times, Italic,
-             {{Plan(A), -5, -23, "A'"}, {Plan(B), 5, 5, "B'"}, {Front(A), -17, 3, "A''"}, {Front(B), 5, -23, "B''"}});
+    plan.Labels(21, Times, Italic, {{A, -5, -23, "A'"}, {B, 5, 5, "B'"}});
+    front.Labels(21, Times, Italic, {{A, -17, 3, "A''"}, {B, 5, -23, "B''"}});
     Text4_1Page1();
 }
 
 void DepthDifferenceOnPlan() {
     DepthDifference();
-    d.DeltaLabel(Pt{MeasureX - 36, B.planY - 75}, "y");
+    d.DeltaLabel(Pt{MeasureX - 36, P[B].y - 75}, "y");
 }
 
 void DepthLeg() {
-    SlopeF = Slope(Front(A), Front(B));
-    DepthLegEndFront = Front(B) - SlopeVector(-1 / SlopeF, B.planY - A.planY);
-    d.Line(ThickPen(Red), Front(B), DepthLegEndFront);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Front(B)});
-    LegCorner(Front(B), SlopeF, -1, -1);
-    d.DeltaLabel(Midpoint(Front(B), DepthLegEndFront) + Pt{14, -12}, "y");
+    SlopeF = front.Slope(A, B);
+    front.Set(DepthLegEnd, front.Stored(B) - SlopeVector(-1 / SlopeF, P[B].y - P[A].y));
+    front.Line(ThickPen(Red), B, DepthLegEnd);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    LegCorner(front.Stored(B), SlopeF, -1, -1);
+    d.DeltaLabel(Midpoint(front.Stored(B), front.Stored(DepthLegEnd)) + Pt{14, -12}, "y");
 }
 
 void TrueLengthAndBeta() {
-    const double trueLengthSlope = Slope(Front(A), DepthLegEndFront);
-    d.Line(ThickPen(Teal), Front(A), DepthLegEndFront);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Front(A)});
-    TrueLength(Front(A), DepthLegEndFront, -55, -5);
+    const double trueLengthSlope = front.Slope(A, DepthLegEnd);
+    front.Line(ThickPen(Teal), A, DepthLegEnd);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    TrueLength(front.Stored(A), front.Stored(DepthLegEnd), -55, -5);
     Select(ThinPen(Black));
-    d.CircleArc(Front(A), 25, SlopeF, trueLengthSlope, FirstToFirst);
-    d.Labels(21, Symbol, Italic, {{Front(A), 18, -43, "b"}});
+    d.CircleArc(front.Stored(A), 25, SlopeF, trueLengthSlope, FirstToFirst);
+    front.Labels(21, Symbol, Italic, {{A, 18, -43, "b"}});
     AngleFormula("b =", 21, 40, "2");
 }
 
 void HeightDifferenceOnFrontal() {
     Select(ThinPen(DarkGreen));
-    d.Line(Front(A), {MeasureX, A.frontY});
-    d.Line(Front(B), {MeasureX, B.frontY});
-    d.Line(ThickPen(Magenta), {MeasureX, A.frontY}, {MeasureX, B.frontY});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Front(A), Front(B)});
-    d.DeltaLabel(Pt{MeasureX - 36, B.frontY + 50}, "z", 22);
+    d.Line(front.Stored(A), {MeasureX, P[A].z});
+    d.Line(front.Stored(B), {MeasureX, P[B].z});
+    d.Line(ThickPen(Magenta), {MeasureX, P[A].z}, {MeasureX, P[B].z});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    d.DeltaLabel(Pt{MeasureX - 36, P[B].z + 50}, "z", 22);
 }
 
 void HeightLeg() {
-    SlopeH = Slope(Plan(A), Plan(B));
-    HeightLegEndPlan = Plan(A) - SlopeVector(-1 / SlopeH, A.frontY - B.frontY);
-    d.Line(ThickPen(Magenta), Plan(A), HeightLegEndPlan);
-    LegCorner(Plan(A), SlopeH, -1, 1);
-    d.DeltaLabel(Midpoint(Plan(A), HeightLegEndPlan) + Pt{-26, -12}, "z", 22);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Plan(A)});
+    SlopeH = plan.Slope(A, B);
+    plan.Set(HeightLegEnd, plan.Stored(A) - SlopeVector(-1 / SlopeH, P[A].z - P[B].z));
+    plan.Line(ThickPen(Magenta), A, HeightLegEnd);
+    LegCorner(plan.Stored(A), SlopeH, -1, 1);
+    d.DeltaLabel(Midpoint(plan.Stored(A), plan.Stored(HeightLegEnd)) + Pt{-26, -12}, "z", 22);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
 }
 
 void TrueLengthAndAlpha() {
-    const double trueLengthSlope = Slope(Plan(B), HeightLegEndPlan);
-    d.Line(ThickPen(Teal), Plan(B), HeightLegEndPlan);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Plan(B)});
+    const double trueLengthSlope = plan.Slope(B, HeightLegEnd);
+    plan.Line(ThickPen(Teal), B, HeightLegEnd);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     Select(ThinPen(Black));
-    d.CircleArc(Plan(B), 30, SlopeH, trueLengthSlope, SecondToSecond);
-    TrueLength(HeightLegEndPlan, Plan(B), -45, 5);
-    d.Labels(22, Symbol, Italic, {{Plan(B), -45, -35, "a"}});
+    d.CircleArc(plan.Stored(B), 30, SlopeH, trueLengthSlope, SecondToSecond);
+    TrueLength(plan.Stored(HeightLegEnd), plan.Stored(B), -45, 5);
+    plan.Labels(22, Symbol, Italic, {{B, -45, -35, "a"}});
     AngleFormula("a =", 22, 520, "1");
 }
 
 void SecondSegment() {
-    A = {100, AxisY - 150, A.planY};
-    B = {260, AxisY - 50, B.planY};
+    P[A] = {100, P[A].y, AxisY - 150};
+    P[B] = {260, P[B].y, AxisY - 50};
     ClearLeft400();
     GivenSegment();
     SelectTextColour(BlackText);
-    d.Labels(
-        21, Times, Italic,
-        {{Plan(A), -5, -23, "A'"}, {Plan(B), 10, -5, "B'"}, {Front(A), -5, -23, "A''"}, {Front(B), 10, -5, "B''"}});
+    plan.Labels(21, Times, Italic, {{A, -5, -23, "A'"}, {B, 10, -5, "B'"}});
+    front.Labels(21, Times, Italic, {{A, -5, -23, "A''"}, {B, 10, -5, "B''"}});
 }
 
 void SecondDepthDifference() {
     MeasureX = 70;
     DepthDifference();
-    d.DeltaLabel(Pt{MeasureX + 9, B.planY - 75}, "y");
+    d.DeltaLabel(Pt{MeasureX + 9, P[B].y - 75}, "y");
 }
 
 void SecondDepthLeg() {
-    SlopeF = Slope(Front(A), Front(B));
-    DepthLegEndFront = Front(B) + SlopeVector(-1 / SlopeF, B.planY - A.planY);
-    d.Line(ThickPen(Red), Front(B), DepthLegEndFront);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Front(B)});
-    LegCorner(Front(B), SlopeF, 1, -1, 1, 1, 0);
-    d.DeltaLabel(Midpoint(Front(B), DepthLegEndFront) + Pt{14, 0}, "y");
+    SlopeF = front.Slope(A, B);
+    front.Set(DepthLegEnd, front.Stored(B) + SlopeVector(-1 / SlopeF, P[B].y - P[A].y));
+    front.Line(ThickPen(Red), B, DepthLegEnd);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    LegCorner(front.Stored(B), SlopeF, 1, -1, 1, 1, 0);
+    d.DeltaLabel(Midpoint(front.Stored(B), front.Stored(DepthLegEnd)) + Pt{14, 0}, "y");
 }
 
 void SecondTrueLength() {
-    d.Line(ThickPen(Teal), Front(A), DepthLegEndFront);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Front(A)});
-    TrueLength(Front(A), DepthLegEndFront, -35, -25);
+    front.Line(ThickPen(Teal), A, DepthLegEnd);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    TrueLength(front.Stored(A), front.Stored(DepthLegEnd), -35, -25);
 }
 
 // ------------------------------------------------------------- case 3
 void SegmentThroughTheFrontalPlane() {
-    A = AxisPoint(80, 130, 150);
-    B = AxisPoint(260, -50, -170);
+    P[A] = AxisPoint(80, 130, 150);
+    P[B] = AxisPoint(260, -50, -170);
     ClearLeft400();
     GivenSegment();
     SelectTextColour(BlackText);
-    d.Labels(21, Times, Italic,
-             {{Plan(A), -12, 5, "A'"}, {Plan(B), 5, -22, "B'"}, {Front(A), -5, -23, "A''"}, {Front(B), -5, 5, "B''"}});
+    plan.Labels(21, Times, Italic, {{A, -12, 5, "A'"}, {B, 5, -22, "B'"}});
+    front.Labels(21, Times, Italic, {{A, -5, -23, "A''"}, {B, -5, 5, "B''"}});
 }
 
 void PartsOnEitherSideOfL() {
-    SlopeF = Slope(Front(A), Front(B));
-    SlopeH = Slope(Plan(A), Plan(B));
-    L.x = A.x + (AxisY - A.planY) / SlopeH;
-    L.planY = AxisY;
-    L.frontY = A.frontY + (L.x - A.x) * SlopeF;
-    d.Line(ThinPen(Green), Plan(L), Front(L));
+    SlopeF = front.Slope(A, B);
+    SlopeH = plan.Slope(A, B);
+    P[L].x = P[A].x + (AxisY - P[A].y) / SlopeH;
+    P[L].y = AxisY;
+    P[L].z = P[A].z + (P[L].x - P[A].x) * SlopeF;
+    TwoViewLink(ThinPen(Green), plan, front, L);
     Select(ThickPen(White));
-    d.Line(Front(A), Front(B));
-    d.Line(Plan(A), Plan(B));
+    front.Line(A, B);
+    plan.Line(A, B);
     Select(ThickPen(Violet));
-    d.Line(Front(A), Front(L));
-    d.Line(Plan(A), Plan(L));
+    front.Line(A, L);
+    plan.Line(A, L);
     Select(DashedPen(Blue));
-    d.Line(Front(B), Front(L));
-    d.Line(Plan(B), Plan(L));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Front(A), Plan(A), Front(B), Plan(B), Front(L), Plan(L)});
+    front.Line(B, L);
+    plan.Line(B, L);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, L});
+    plan.Dots({A, B, L});
     SelectTextColour(BlackText);
-    d.Labels(21, Times, Italic, {{Plan(L), -2, 5, "L'"}, {Front(L), -2, -25, "L''"}});
+    plan.Labels(21, Times, Italic, {{L, -2, 5, "L'"}});
+    front.Labels(21, Times, Italic, {{L, -2, -25, "L''"}});
     Text4_1Page2();
 }
 
 void LinkOfLGoes() {
-    d.Line(ThickPen(White), Plan(L), Front(L));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Front(L), Plan(L)});
+    TwoViewLink(ThickPen(White), plan, front, L);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
+    plan.Dots({L});
 }
 
 void SumOfTheHeights() {
-    MeasureX = B.x + 30;
+    MeasureX = P[B].x + 30;
     Select(ThinPen(DarkGreen));
-    d.Line(Front(A), {MeasureX, A.frontY});
-    d.Line(Front(B), {MeasureX, B.frontY});
-    d.Line(ThickPen(Red), {MeasureX, A.frontY}, {MeasureX, B.frontY});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Front(A), Front(B)});
+    d.Line(front.Stored(A), {MeasureX, P[A].z});
+    d.Line(front.Stored(B), {MeasureX, P[B].z});
+    d.Line(ThickPen(Red), {MeasureX, P[A].z}, {MeasureX, P[B].z});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     SelectTextColour(BlackText);
-    d.DeltaLabel(Pt{MeasureX + 9, B.frontY - 95}, "z");
+    d.DeltaLabel(Pt{MeasureX + 9, P[B].z - 95}, "z");
 }
 
 void HeightSumLeg() {
-    HeightLegEndPlan = Plan(A) + SlopeVector(-1 / SlopeH, B.frontY - A.frontY);
-    d.Line(ThickPen(Red), Plan(A), HeightLegEndPlan);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Plan(A)});
-    LegCorner(Plan(A), SlopeH, 1, 1, 1, 1, 0);
-    d.DeltaLabel(Midpoint(Plan(A), HeightLegEndPlan) + Pt{4, -5}, "z");
+    plan.Set(HeightLegEnd, plan.Stored(A) + SlopeVector(-1 / SlopeH, P[B].z - P[A].z));
+    plan.Line(ThickPen(Red), A, HeightLegEnd);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    LegCorner(plan.Stored(A), SlopeH, 1, 1, 1, 1, 0);
+    d.DeltaLabel(Midpoint(plan.Stored(A), plan.Stored(HeightLegEnd)) + Pt{4, -5}, "z");
 }
 
 void ThirdTrueLengthAndAlpha() {
-    const double trueLengthSlope = Slope(Plan(B), HeightLegEndPlan);
-    d.Line(ThickPen(Teal), Plan(B), HeightLegEndPlan);
+    const double trueLengthSlope = plan.Slope(B, HeightLegEnd);
+    plan.Line(ThickPen(Teal), B, HeightLegEnd);
     Select(ThinPen(Black));
-    d.CircleArc(Plan(B), 70, SlopeH, trueLengthSlope, SecondToSecond);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Plan(B)});
-    TrueLength(Plan(B), HeightLegEndPlan, 5, 75);
-    d.Labels(22, Symbol, Italic, {{Plan(B), -30, 65, "a"}});
+    d.CircleArc(plan.Stored(B), 70, SlopeH, trueLengthSlope, SecondToSecond);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    TrueLength(plan.Stored(B), plan.Stored(HeightLegEnd), 5, 75);
+    plan.Labels(22, Symbol, Italic, {{B, -30, 65, "a"}});
 }
 
 // clang-format off

@@ -9,44 +9,29 @@
 
 namespace {
 
-// The construction's points in design units, each projection a point of
-// its own: the ends of f'' and f', the apex A, the foot D'' of the altitude,
-// the base ends B and C in both views and the midpoints of the two halves
-// of B''C''.
+// The construction's points in space, in design units: (x, z) in the
+// frontal and (x, y) in the horizontal projection; the ends of the frontal
+// f, the apex A, the foot D of the altitude, the base ends B and C and the
+// midpoints of the two halves of B''C'' on the frontal view.
 namespace Isosceles {
-enum : int {
-    FStartFront,
-    FEndFront,
-    FStartPlan,
-    FEndPlan,
-    AFront,
-    APlan,
-    DFront,
-    BFront,
-    CFront,
-    BPlan,
-    CPlan,
-    MidBD,
-    MidDC,
-    PointCount
-};
+enum : int { FStart, FEnd, A, D, B, C, MidBD, MidDC, PointCount };
 PointTable<PointCount> P;
 }  // namespace Isosceles
-const View d(DesignUnits, Isosceles::P, Projection::Plan);
+const View plan(DesignUnits, Isosceles::P, Projection::Plan), front(DesignUnits, Isosceles::P, Projection::Front);
 // The axis's design y, half the base's length, the slope of f''.
 constexpr double AxisY = 280, HalfBase = 130;
 double SlopeF;
 
 void RightAngleAtD() {
     using namespace Isosceles;
-    d.RightAngleSign(SignAlongSlopes{d.Stored(DFront), SlopeF, -1 / SlopeF, 1, 1, 13, 0, 1, 1}, 2);
+    front.RightAngleSign(SignAlongSlopes{front.Stored(D), SlopeF, -1 / SlopeF, 1, 1, 13, 0, 1, 1}, 2);
 }
 
 void HalvesTicks() {
     using namespace Isosceles;
     Select(ThickPen(Red));
-    d.Tick(MidBD, -9, -3, 9, 3);
-    d.Tick(MidDC, -9, -3, 9, 3);
+    front.Tick(MidBD, -9, -3, 9, 3);
+    front.Tick(MidDC, -9, -3, 9, 3);
 }
 
 // Each page opens with its heading in blue; the text follows in black, the
@@ -111,38 +96,36 @@ namespace {
 void Given() {
     using namespace Isosceles;
     SetCaption("   4.3  Равнобедренный  треугольник");
-    d.Set(FStartFront, 60, AxisY - 40);
-    d.Set(FEndFront, 330, AxisY - 250);
-    d.Set(FStartPlan, 60, AxisY + 55);
-    d.Set(FEndPlan, 330, AxisY + 55);
-    d.Set(AFront, 275, AxisY - 40);
-    d.Set(APlan, 275, AxisY + 230);
-    d.ProjectionAxis(AxisY, 400);
+    P[FStart] = {60, AxisY + 55, AxisY - 40};
+    P[FEnd] = {330, AxisY + 55, AxisY - 250};
+    P[A] = {275, AxisY + 230, AxisY - 40};
+    plan.ProjectionAxis(AxisY, 400);
     Select(ThickPen(DarkBlue));
-    d.Line(FStartPlan, FEndPlan);
-    d.Line(FStartFront, FEndFront);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AFront, APlan});
+    plan.Line(FStart, FEnd);
+    front.Line(FStart, FEnd);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots({A});
     // The given length |BC| in the text column.
     Select(ThickPen(Red));
-    d.Line({510, 60}, {770, 60});
+    plan.Line({510, 60}, {770, 60});
     Select(ThinPen(Red));
-    d.Line({510, 57}, {510, 63});
-    d.Line({770, 57}, {770, 63});
+    plan.Line({510, 57}, {510, 63});
+    plan.Line({770, 57}, {770, 63});
     SelectTextColour(BlackText);
     Labels(21, Times, Regular, {{0, 0, 615, 35, "|BC|"}});
-    d.Labels(
-        21, Times, Italic,
-        {{AFront, -10, 5, "A''"}, {APlan, -10, 5, "A'"}, {FStartPlan, -10, 5, "f'"}, {FStartFront, -10, 5, "f''"}});
+    front.Labels(21, Times, Italic, {{A, -10, 5, "A''"}});
+    plan.Labels(21, Times, Italic, {{A, -10, 5, "A'"}, {FStart, -10, 5, "f'"}});
+    front.Labels(21, Times, Italic, {{FStart, -10, 5, "f''"}});
     Text4_3Page1();
 }
 
 void AltitudeOnFrontal() {
     using namespace Isosceles;
-    SlopeF = d.Slope(FStartFront, FEndFront);
-    d.Meet(DFront, FStartFront, SlopeF, AFront, -1 / SlopeF);
+    SlopeF = front.Slope(FStart, FEnd);
+    front.Meet(D, FStart, SlopeF, A, -1 / SlopeF);
     Select(ThickPen(Teal));
-    d.Line(AFront, DFront);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {AFront, DFront});
+    front.Line(A, D);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, D});
     RightAngleAtD();
     Text4_3Page2();
 }
@@ -151,71 +134,74 @@ void BaseAlongFrontal() {
     using namespace Isosceles;
     // Half the base along f'' on each side of the foot.
     const Pt half = SlopeVector(SlopeF, HalfBase);
-    d.Set(BFront, d.Stored(DFront) - half);
-    d.Set(CFront, d.Stored(DFront) + half);
-    d.Set(MidBD, Midpoint(d.Stored(DFront), d.Stored(BFront)));
-    d.Set(MidDC, Midpoint(d.Stored(DFront), d.Stored(CFront)));
+    front.Set(B, front.Stored(D) - half);
+    front.Set(C, front.Stored(D) + half);
+    front.Set(MidBD, Midpoint(front.Stored(D), front.Stored(B)));
+    front.Set(MidDC, Midpoint(front.Stored(D), front.Stored(C)));
     Select(ThickPen(White));
-    d.Line(FStartFront, FEndFront);
+    front.Line(FStart, FEnd);
     Select(ThickPen(DarkBlue));
-    d.Line(FStartFront, BFront);
-    d.Line(FEndFront, CFront);
+    front.Line(FStart, B);
+    front.Line(FEnd, C);
     Select(ThickPen(Red));
-    d.Line(BFront, CFront);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BFront, CFront, DFront});
+    front.Line(B, C);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, D});
     HalvesTicks();
     SelectTextColour(BlackText);
-    d.Labels(21, Times, Italic, {{BFront, -20, -20, "B''"}, {CFront, -20, -20, "C''"}, {DFront, -50, -25, "|BC|"}});
+    front.Labels(21, Times, Italic, {{B, -20, -20, "B''"}, {C, -20, -20, "C''"}, {D, -50, -25, "|BC|"}});
 }
 
 void FrontalTriangle() {
     using namespace Isosceles;
     Select(ThickPen(DarkBlue));
-    d.Path({BFront, AFront, CFront});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BFront, CFront, DFront, AFront});
+    front.Path({B, A, C});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, D, A});
 }
 
 void BaseOnPlan() {
     using namespace Isosceles;
-    d.Set(BPlan, P[BFront].x, P[FStartPlan].y);
-    d.Set(CPlan, P[CFront].x, P[FStartPlan].y);
+    // B and C lie on f: their plans on f' below their fronts.
+    P[B].y = P[FStart].y;
+    P[C].y = P[FStart].y;
     Select(ThinPen(Green));
-    d.Line(BFront, BPlan);
-    d.Line(CFront, CPlan);
+    TwoViewLink(front, plan, B);
+    TwoViewLink(front, plan, C);
     Select(ThickPen(White));
-    d.Line(FStartPlan, FEndPlan);
+    plan.Line(FStart, FEnd);
     Select(ThickPen(Red));
-    d.Line(BPlan, CPlan);
+    plan.Line(B, C);
     Select(ThickPen(DarkBlue));
-    d.Line(FStartPlan, BPlan);
-    d.Line(FEndPlan, CPlan);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BFront, CFront, BPlan, CPlan});
+    plan.Line(FStart, B);
+    plan.Line(FEnd, C);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C});
+    plan.Dots({B, C});
     SelectTextColour(BlackText);
-    d.Labels(21, Times, Italic, {{BPlan, 5, -22, "B'"}, {CPlan, -25, -22, "C'"}});
+    plan.Labels(21, Times, Italic, {{B, 5, -22, "B'"}, {C, -25, -22, "C'"}});
 }
 
 void PlanTriangle() {
     using namespace Isosceles;
     Select(ThickPen(DarkBlue));
-    d.Path({BPlan, APlan, CPlan});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BPlan, CPlan, APlan});
+    plan.Path({B, A, C});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, A});
 }
 
 void FilledTriangle() {
     using namespace Isosceles;
     Select(ThickPen(White));
-    d.Line(BFront, BPlan);
-    d.Line(CFront, CPlan);
+    TwoViewLink(front, plan, B);
+    TwoViewLink(front, plan, C);
     // The erased lines of connection crossed the axis.
-    d.ProjectionAxis(AxisY, 400);
+    plan.ProjectionAxis(AxisY, 400);
     Select(ThickPen(DarkBlue));
     Select(PlaneQuadBrush);
-    d.Polygon({AFront, BFront, CFront});
-    d.Polygon({APlan, BPlan, CPlan});
+    front.Polygon({A, B, C});
+    plan.Polygon({A, B, C});
     Select(ThickPen(Teal));
-    d.Line(AFront, DFront);
+    front.Line(A, D);
     RightAngleAtD();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BPlan, CPlan, APlan, BFront, CFront, AFront, DFront});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, A});
+    front.Dots({B, C, A, D});
     HalvesTicks();
 }
 

@@ -8,15 +8,15 @@
 
 namespace {
 
-// The construction's points in design units, each projection a point of
-// its own: A = A'' = A' and C = C'' = C' on the axis, B'' and B', the end of
-// the depth leg on the frontal view, the midpoint D of BC and the ends of
-// the bisector b in both views.
+// The construction's points in space, in design units: (x, z) in the
+// frontal and (x, y) in the horizontal projection; A = A'' = A' and
+// C = C'' = C' on the axis, B, the end of the depth leg on the frontal view,
+// the midpoint D of BC and the end of the bisector b.
 namespace Bisect {
-enum : int { A, BFront, BPlan, DepthLegEnd, C, DFront, DPlan, BisectorFrontEnd, BisectorPlanEnd, PointCount };
+enum : int { A, B, DepthLegEnd, C, D, BisectorEnd, PointCount };
 PointTable<PointCount> P;
 }  // namespace Bisect
-const View d(DesignUnits, Bisect::P, Projection::Plan);
+const View plan(DesignUnits, Bisect::P, Projection::Plan), front(DesignUnits, Bisect::P, Projection::Front);
 // The axis's design y; the slope of A''B'', the true length |AB|.
 constexpr double AxisY = 320;
 double SlopeAB, TrueLengthAB;
@@ -25,7 +25,7 @@ double SlopeAB, TrueLengthAB;
 void DepthSign() {
     using namespace Bisect;
     Select(ThinPen(Black));
-    d.TriangleSign({P[BPlan].x - 32, AxisY + 120}, 10);
+    plan.TriangleSign({P[B].x - 32, AxisY + 120}, 10);
 }
 
 const TextLine Page1Lines[] = {
@@ -64,128 +64,135 @@ namespace {
 void Given() {
     using namespace Bisect;
     SetCaption("   4.6  Биссектриса угла");
-    d.Set(A, 120, AxisY);
-    d.Set(BFront, 310, AxisY - 115);
-    d.Set(BPlan, 310, AxisY + 225);
-    d.ProjectionAxis(AxisY, 520);
+    P[A] = {120, AxisY, AxisY};
+    P[B] = {310, AxisY + 225, AxisY - 115};
+    plan.ProjectionAxis(AxisY, 520);
     Select(ThickPen(Violet));
-    d.Line(A, BFront);
-    d.Line(A, BPlan);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, BPlan, BFront});
+    front.Line(A, B);
+    plan.Line(A, B);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    front.Dots({B});
     SelectTextColour(BlackText);
-    d.Labels(22, Times, Italic, {{A, -75, 5, "A=A''=A'"}, {BFront, 10, -20, "B''"}, {BPlan, 11, -10, "B'"}});
+    plan.Labels(22, Times, Italic, {{A, -75, 5, "A=A''=A'"}});
+    front.Labels(22, Times, Italic, {{B, 10, -20, "B''"}});
+    plan.Labels(22, Times, Italic, {{B, 11, -10, "B'"}});
     Text4_6Page1();
 }
 
 void DepthDifference() {
     using namespace Bisect;
     Select(ThickPen(Magenta));
-    d.Line(d.Stored(BPlan), {P[BPlan].x, AxisY});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BPlan});
+    plan.Line(plan.Stored(B), {P[B].x, AxisY});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     DepthSign();
     SelectTextColour(BlackText);
-    d.Labels(22, Times, Italic, {{{P[BPlan].x, AxisY}, -16, 105, "y"}});
+    plan.Labels(22, Times, Italic, {{{P[B].x, AxisY}, -16, 105, "y"}});
     Text4_6Page2();
 }
 
 void DepthLegOnFrontal() {
     using namespace Bisect;
-    SlopeAB = d.Slope(A, BFront);
-    d.Set(DepthLegEnd, d.Stored(BFront) - SlopeVector(-1 / SlopeAB, P[BPlan].y - AxisY));
+    SlopeAB = front.Slope(A, B);
+    front.Set(DepthLegEnd, front.Stored(B) - SlopeVector(-1 / SlopeAB, P[B].y - AxisY));
     Select(ThickPen(Magenta));
-    d.Line(BFront, DepthLegEnd);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BFront});
+    front.Line(B, DepthLegEnd);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    d.TriangleSign(d.Stored(BFront) + Pt{-52, -105}, 10);
+    front.TriangleSign(front.Stored(B) + Pt{-52, -105}, 10);
     SelectTextColour(BlackText);
-    d.Labels(22, Times, Italic, {{BFront, -36, -120, "y"}});
-    d.RightAngleSign(SignOfSlopeVectors{d.Stored(BFront), {-1 / SlopeAB, -1}, {SlopeAB, -1}, 13}, 2);
+    front.Labels(22, Times, Italic, {{B, -36, -120, "y"}});
+    front.RightAngleSign(SignOfSlopeVectors{front.Stored(B), {-1 / SlopeAB, -1}, {SlopeAB, -1}, 13}, 2);
 }
 
 void TrueLength() {
     using namespace Bisect;
     Select(ThickPen(Red));
-    d.Line(A, DepthLegEnd);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    front.Line(A, DepthLegEnd);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     SelectTextColour(RedText);
-    d.Labels(22, Times, Italic, {{DepthLegEnd, -87, 130, "|AB|"}});
+    front.Labels(22, Times, Italic, {{DepthLegEnd, -87, 130, "|AB|"}});
 }
 
 void TrueLengthAlongAxis() {
     using namespace Bisect;
-    TrueLengthAB = Distance(d.Stored(A), d.Stored(DepthLegEnd));
-    d.Set(C, P[A].x + TrueLengthAB, AxisY);
+    TrueLengthAB = Distance(front.Stored(A), front.Stored(DepthLegEnd));
+    P[C] = {P[A].x + TrueLengthAB, AxisY, AxisY};
     Select(ThickPen(Red));
-    d.Line(A, C);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A});
+    plan.Line(A, C);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A});
     SelectTextColour(RedText);
-    d.Labels(22, Times, Italic, {{C, -200, 5, "|AB|"}});
+    plan.Labels(22, Times, Italic, {{C, -200, 5, "|AB|"}});
     SelectTextColour(BlackText);
-    d.Labels(22, Times, Italic, {{C, 5, 5, "C=C''=C'"}});
+    plan.Labels(22, Times, Italic, {{C, 5, 5, "C=C''=C'"}});
 }
 
 void SidesBC() {
     using namespace Bisect;
     Select(ThickPen(DarkBlue));
-    d.Line(BFront, C);
-    d.Line(BPlan, C);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A, BPlan, BFront});
+    front.Line(B, C);
+    plan.Line(B, C);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A, B});
+    front.Dots({B});
 }
 
 void Rhombus() {
     using namespace Bisect;
     Select(ThickPen(DarkBlue));
     Select(FaintLavenderBrush);
-    d.Polygon({A, BFront, C, BPlan});
+    // The rhombus A B'' C B' across both views.
+    plan.Polygon({plan.Stored(A), front.Stored(B), plan.Stored(C), plan.Stored(B)});
     Select(ThickPen(Red));
-    d.Line(A, C);
+    plan.Line(A, C);
     Select(ThickPen(Violet));
-    d.Line(A, BFront);
-    d.Line(A, BPlan);
+    front.Line(A, B);
+    plan.Line(A, B);
     Select(ThickPen(Magenta));
-    d.Line(d.Stored(BPlan), {P[BPlan].x, AxisY});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A, BPlan, BFront});
+    plan.Line(plan.Stored(B), {P[B].x, AxisY});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A, B});
+    front.Dots({B});
     DepthSign();
     SelectTextColour(RedText);
-    d.Labels(22, Times, Italic, {{C, -200, 5, "|AB|"}});
+    plan.Labels(22, Times, Italic, {{C, -200, 5, "|AB|"}});
     SelectTextColour(BlackText);
-    d.Labels(22, Times, Italic, {{{P[BPlan].x, AxisY}, -16, 105, "y"}});
+    plan.Labels(22, Times, Italic, {{{P[B].x, AxisY}, -16, 105, "y"}});
 }
 
 void MidpointOfBC() {
     using namespace Bisect;
-    d.Set(DFront, Midpoint(d.Stored(BFront), d.Stored(C)));
-    d.Set(DPlan, Midpoint(d.Stored(BPlan), d.Stored(C)));
+    front.Set(D, Midpoint(front.Stored(B), front.Stored(C)));
+    plan.Set(D, Midpoint(plan.Stored(B), plan.Stored(C)));
     // The equal-halves ticks across the halves B''D'' and D''C''.
     Select(ThickPen(Black));
-    for (const Pt m : {Midpoint(d.Stored(BFront), d.Stored(DFront)), Midpoint(d.Stored(DFront), d.Stored(C))})
-        d.Line(m + Pt{-8, 2}, m + Pt{8, -2});
-    d.Dots(ThinPen(Red), ColorBrush(White), {DFront});
+    for (const Pt m : {Midpoint(front.Stored(B), front.Stored(D)), Midpoint(front.Stored(D), front.Stored(C))})
+        front.Line(m + Pt{-8, 2}, m + Pt{8, -2});
+    front.Dots(ThinPen(Red), ColorBrush(White), {D});
     SelectTextColour(BlackText);
-    d.Labels(22, Times, Italic, {{DFront, 0, -25, "D''"}});
+    front.Labels(22, Times, Italic, {{D, 0, -25, "D''"}});
 }
 
 void MidpointOnPlan() {
     using namespace Bisect;
     constexpr double BisectorEndX = 440;
-    d.Set(BisectorFrontEnd, PointAtX(d.Stored(DFront), d.Slope(A, DFront), BisectorEndX));
-    d.Set(BisectorPlanEnd, PointAtX(d.Stored(DPlan), d.Slope(A, DPlan), BisectorEndX));
-    Select(ThinPen(DarkGreen));
-    d.Line(DFront, DPlan);
-    d.Dots(ThinPen(Red), ColorBrush(White), {DFront, DPlan});
+    front.Set(BisectorEnd, PointAtX(front.Stored(D), front.Slope(A, D), BisectorEndX));
+    plan.Set(BisectorEnd, PointAtX(plan.Stored(D), plan.Slope(A, D), BisectorEndX));
+    TwoViewLink(ThinPen(DarkGreen), front, plan, D);
+    front.Dots(ThinPen(Red), ColorBrush(White), {D});
+    plan.Dots({D});
     SelectTextColour(BlackText);
-    d.Labels(22, Times, Italic, {{DPlan, -2, 8, "D'"}});
+    plan.Labels(22, Times, Italic, {{D, -2, 8, "D'"}});
 }
 
 void Bisector() {
     using namespace Bisect;
     Select(ThickPen(Teal));
-    d.Line(A, BisectorFrontEnd);
-    d.Line(A, BisectorPlanEnd);
-    d.Dots(ThinPen(Red), ColorBrush(White), {DPlan, DFront});
+    front.Line(A, BisectorEnd);
+    plan.Line(A, BisectorEnd);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {D});
+    front.Dots({D});
     SelectTextColour(BlackText);
-    d.Labels(22, Times, Italic, {{BisectorFrontEnd, -2, 8, "b''"}, {BisectorPlanEnd, -2, 8, "b'"}});
+    front.Labels(22, Times, Italic, {{BisectorEnd, -2, 8, "b''"}});
+    plan.Labels(22, Times, Italic, {{BisectorEnd, -2, 8, "b'"}});
 }
 
 const StepRoutine Steps[] = {Given,   DepthDifference, DepthLegOnFrontal, TrueLength,     TrueLengthAlongAxis,

@@ -71,22 +71,29 @@ const PlaneSpec Planes[3] = {
 };
 // clang-format on
 
-// The drawing is in design units, its points the construction's own.
+// The drawing is in design units.  The construction's points in space,
+// (x, z) in the frontal and (x, y) in the horizontal projection: A on the
+// axis, B on the front trace (B' on the axis), C on the plan trace (C'' on
+// the axis), the traces' far ends and the far end of the right triangle's
+// leg giving |BC| on the plan; and the triangle ABC in true shape, a figure
+// of its own.
 const View d(DesignUnits);
+namespace Construction {
+enum : int { A, B, C, FrontTraceEnd, PlanTraceEnd, HeightLegEnd, PointCount };
+PointTable<PointCount> P;
+}  // namespace Construction
+namespace TrueShape {
+enum : int { A, B, C, PointCount };
+PointTable<PointCount> P;
+}  // namespace TrueShape
+const View plan(DesignUnits, Construction::P, Projection::Plan), front(DesignUnits, Construction::P, Projection::Front);
+const View shape(DesignUnits, TrueShape::P, Projection::Plan);
 
 // The state of the plane on the drawing.
-const PlaneSpec* P = &Planes[0];
-// A on the axis, the traces' far ends; B on the front trace, C on the plan
-// trace and the far end of the right triangle's leg giving |BC|; the
-// triangle ABC in true shape.
+const PlaneSpec* Plane = &Planes[0];
 double AxisY;
-Pt A, FrontTraceEnd, PlanTraceEnd;
 double SlopeFrontTrace, SlopePlanTrace;
-Pt BFront, CPlan, HeightLegEnd;
 double TrueLengthAB, TrueLengthAC;
-Pt BTrue, CTrue, ATrue;
-
-Pt OnAxis(Pt p) { return {p.x, AxisY}; }
 
 // The Greek names (the plane's S, the angle's alpha) in the Symbol face.
 void Sigma(std::initializer_list<FreeLabel> labels) { d.Labels(24, Symbol, Regular, labels); }
@@ -96,6 +103,10 @@ void PointLabels(std::initializer_list<FreeLabel> labels) {
     SelectTextColour(BlackText);
     d.Labels(22, Times, Italic, labels);
 }
+void PointLabels(const View& view, std::initializer_list<TableLabel> labels) {
+    SelectTextColour(BlackText);
+    view.Labels(22, Times, Italic, labels);
+}
 
 void WipeDrawing() {
     WhiteToBottomEdge(0, 0, 400);
@@ -104,6 +115,9 @@ void WipeDrawing() {
 
 // The trace names f0''(S) and h0'(S) at the ends of the traces.
 void NamesOfTraces(const Offset& hName, const Offset& hZero, const Offset& hSigma) {
+    using namespace Construction;
+    const Pt FrontTraceEnd = front.Stored(Construction::FrontTraceEnd),
+             PlanTraceEnd = plan.Stored(Construction::PlanTraceEnd);
     PointLabels({{FrontTraceEnd, 20, -25, "f''"}, {PlanTraceEnd, hName.dx, hName.dy, "h'"}});
     d.Labels(15, Times, Regular, {{FrontTraceEnd, 28, -13, "0"}, {PlanTraceEnd, hZero.dx, hZero.dy, "0"}});
     Sigma({{FrontTraceEnd, 45, -28, "(S)"}, {PlanTraceEnd, hSigma.dx, hSigma.dy, "(S)"}});
@@ -122,122 +136,139 @@ void DeltaZ(Pt sign, double signPx, Pt zAt) {
 void ProjectionsFilled() {
     Select(ThickPen(DarkBlue));
     Select(CreamBrush);
-    d.Polygon({A, BFront, OnAxis(CPlan)});
-    d.Polygon({A, CPlan, OnAxis(BFront)});
+    front.Polygon({Construction::A, Construction::B, Construction::C});
+    plan.Polygon({Construction::A, Construction::C, Construction::B});
 }
 
 // Steps k = 0..9 of plane n (0..2).
 void PlaneStep(int n, int k) {
-    P = &Planes[n];
+    Plane = &Planes[n];
+    using namespace Construction;
     switch (k) {
     case 0:
         if (n > 0) WipeDrawing();
-        FrontTraceEnd = {P->fx, AxisY + P->fdy};
-        PlanTraceEnd = {P->hx, AxisY + P->hdy};
-        if (P->ax < 0) {
-            const double slopeTraces = (FrontTraceEnd.y - PlanTraceEnd.y) / (FrontTraceEnd.x - PlanTraceEnd.x);
-            A = {FrontTraceEnd.x + (AxisY - FrontTraceEnd.y) / slopeTraces, AxisY};
+        P[FrontTraceEnd] = {Plane->fx, AxisY, AxisY + Plane->fdy};
+        P[PlanTraceEnd] = {Plane->hx, AxisY + Plane->hdy, AxisY};
+        if (Plane->ax < 0) {
+            const Pt f = front.Stored(FrontTraceEnd), h = plan.Stored(PlanTraceEnd);
+            const double slopeTraces = (f.y - h.y) / (f.x - h.x);
+            P[A] = {f.x + (AxisY - f.y) / slopeTraces, AxisY, AxisY};
         } else {
-            A = {P->ax, AxisY};
+            P[A] = {Plane->ax, AxisY, AxisY};
         }
         d.ProjectionAxis(AxisY, 400);
         Select(ThickPen(DarkBlue));
         if (n == 2) {
-            d.Line(FrontTraceEnd, PlanTraceEnd);
+            d.Line(front.Stored(FrontTraceEnd), plan.Stored(PlanTraceEnd));
         } else {
-            d.Line(A, FrontTraceEnd);
-            d.Line(A, PlanTraceEnd);
+            front.Line(A, FrontTraceEnd);
+            plan.Line(A, PlanTraceEnd);
         }
-        NamesOfTraces(P->hName, P->hZero, P->hSigma);
+        NamesOfTraces(Plane->hName, Plane->hZero, Plane->hSigma);
         if (n == 0) Text4_7Page1(0);
         break;
     case 1:
-        SlopeFrontTrace = Slope(A, FrontTraceEnd);
-        SlopePlanTrace = Slope(A, PlanTraceEnd);
-        BFront = PointAtX(A, SlopeFrontTrace, P->bx);
-        CPlan = PointAtX(A, SlopePlanTrace, P->cx);
-        TrueLengthAB = Distance(A, BFront);
-        TrueLengthAC = Distance(A, CPlan);
-        d.Dots(ThinPen(Red), ColorBrush(Red), {BFront, CPlan, A});
+        SlopeFrontTrace = front.Slope(A, FrontTraceEnd);
+        SlopePlanTrace = plan.Slope(A, PlanTraceEnd);
+        // B on the front trace, B' on the axis; C on the plan trace, C'' on the axis.
+        front.Set(B, PointAtX(front.Stored(A), SlopeFrontTrace, Plane->bx));
+        P[B].y = AxisY;
+        plan.Set(C, PointAtX(plan.Stored(A), SlopePlanTrace, Plane->cx));
+        P[C].z = AxisY;
+        TrueLengthAB = Distance(front.Stored(A), front.Stored(B));
+        TrueLengthAC = Distance(plan.Stored(A), plan.Stored(C));
+        front.Dots(ThinPen(Red), ColorBrush(Red), {B});
+        plan.Dots({C, A});
         // The "A" of the third plane stands a few device pixels off its place.
         SelectTextColour(BlackText);
-        d.NudgedByPixels(P->aFirstPx.dx, P->aFirstPx.dy)
-            .Labels(22, Times, Italic, {{A, P->aFirst.dx, P->aFirst.dy, "A"}});
-        d.Labels(22, Times, Italic, {{BFront, -65, -17, "B = B''"}, {CPlan, P->cLabel.dx, P->cLabel.dy, "C = C'"}});
+        d.NudgedByPixels(Plane->aFirstPx.dx, Plane->aFirstPx.dy)
+            .Labels(22, Times, Italic, {{plan.Stored(A), Plane->aFirst.dx, Plane->aFirst.dy, "A"}});
+        front.Labels(22, Times, Italic, {{B, -65, -17, "B = B''"}});
+        plan.Labels(22, Times, Italic, {{C, Plane->cLabel.dx, Plane->cLabel.dy, "C = C'"}});
         if (n == 0) Text4_7Page2(0);
         break;
     case 2:
         Select(ThinPen(DarkGreen));
-        d.Line(BFront, OnAxis(BFront));
-        d.Line(CPlan, OnAxis(CPlan));
-        d.Dots(ThinPen(Red), ColorBrush(Red), {OnAxis(BFront), OnAxis(CPlan)});
-        PointLabels(
-            {{OnAxis(BFront), P->bPrime.dx, P->bPrime.dy, "B'"}, {OnAxis(CPlan), P->cSecond.dx, P->cSecond.dy, "C''"}});
+        TwoViewLink(front, plan, B);
+        TwoViewLink(plan, front, C);
+        plan.Dots(ThinPen(Red), ColorBrush(Red), {B});
+        front.Dots({C});
+        PointLabels(plan, {{B, Plane->bPrime.dx, Plane->bPrime.dy, "B'"}});
+        PointLabels(front, {{C, Plane->cSecond.dx, Plane->cSecond.dy, "C''"}});
         break;
     case 3:
         ProjectionsFilled();
-        if (!P->relabelA) d.Line(ThinPen(DarkGreen), CPlan, OnAxis(CPlan));
-        d.Dots(ThinPen(Red), ColorBrush(Red), {OnAxis(BFront), OnAxis(CPlan), BFront, CPlan, A});
-        if (P->relabelA) PointLabels({{A, P->aThird.dx, P->aThird.dy, "A"}});
-        else
-            PointLabels({{OnAxis(BFront), P->bPrime.dx, P->bPrime.dy, "B'"},
-                         {OnAxis(CPlan), P->cSecond.dx, P->cSecond.dy, "C''"}});
+        if (!Plane->relabelA) TwoViewLink(ThinPen(DarkGreen), plan, front, C);
+        plan.Dots(ThinPen(Red), ColorBrush(Red), {B});
+        front.Dots({C, B});
+        plan.Dots({C, A});
+        if (Plane->relabelA) {
+            PointLabels(plan, {{A, Plane->aThird.dx, Plane->aThird.dy, "A"}});
+        } else {
+            PointLabels(plan, {{B, Plane->bPrime.dx, Plane->bPrime.dy, "B'"}});
+            PointLabels(front, {{C, Plane->cSecond.dx, Plane->cSecond.dy, "C''"}});
+        }
         break;
     case 4:
-        d.Line(ThickPen(Magenta), BFront, OnAxis(BFront));
+        TwoViewLink(ThickPen(Magenta), front, plan, B);
         // The sign of the second plane stands three device pixels left.
-        DeltaZ({BFront.x + P->sign4Dx, AxisY + P->sign4Dy}, P->sign4Px, {BFront.x + P->z4Dx, AxisY + P->z4Dy});
+        DeltaZ({P[B].x + Plane->sign4Dx, AxisY + Plane->sign4Dy}, Plane->sign4Px,
+               {P[B].x + Plane->z4Dx, AxisY + Plane->z4Dy});
         break;
     case 5: {
-        const Pt bPlan = OnAxis(BFront);
-        const double slopeBC = Slope(bPlan, CPlan);
-        HeightLegEnd = bPlan + SlopeVector(-1 / slopeBC, AxisY - BFront.y);
-        d.Line(ThickPen(Magenta), bPlan, HeightLegEnd);
+        const Pt bPlan = plan.Stored(B);
+        const double slopeBC = plan.Slope(B, C);
+        plan.Set(HeightLegEnd, bPlan + SlopeVector(-1 / slopeBC, AxisY - P[B].z));
+        plan.Line(ThickPen(Magenta), B, HeightLegEnd);
         Select(ThinPen(Black));
         Select(ColorBrush(Black));
-        DeltaZ(bPlan + Pt{P->sign5.dx, P->sign5.dy}, 0, bPlan + Pt{P->z5.dx, P->z5.dy});
+        DeltaZ(bPlan + Pt{Plane->sign5.dx, Plane->sign5.dy}, 0, bPlan + Pt{Plane->z5.dx, Plane->z5.dy});
         d.RightAngleSign(SignAlongSlopes{bPlan, -1 / slopeBC, slopeBC, 1, -1, 13}, 2);
         break;
     }
     case 6:
-        d.Line(ThickPen(Red), CPlan, HeightLegEnd);
-        PointLabels({{Midpoint(CPlan, HeightLegEnd), 10, 0, "|BC|"}});
+        plan.Line(ThickPen(Red), C, HeightLegEnd);
+        PointLabels({{Midpoint(plan.Stored(C), plan.Stored(HeightLegEnd)), 10, 0, "|BC|"}});
         break;
     case 7:
-        BTrue = {P->baseX, P->baseY};
-        CTrue = {BTrue.x + Distance(CPlan, HeightLegEnd), BTrue.y};
-        d.Line(ThickPen(Red), BTrue, CTrue);
-        PointLabels({{BTrue, P->bcAtBase.dx, P->bcAtBase.dy, "|BC|"}});
+        shape.Set(TrueShape::B, Plane->baseX, Plane->baseY);
+        shape.Set(TrueShape::C, Plane->baseX + Distance(plan, C, HeightLegEnd), Plane->baseY);
+        shape.Line(ThickPen(Red), TrueShape::B, TrueShape::C);
+        PointLabels(shape, {{TrueShape::B, Plane->bcAtBase.dx, Plane->bcAtBase.dy, "|BC|"}});
         break;
     case 8: {
-        ATrue = IntersectCircles(BTrue, TrueLengthAB, CTrue, TrueLengthAC).b;
+        shape.Set(
+            TrueShape::A,
+            IntersectCircles(shape.Stored(TrueShape::B), TrueLengthAB, shape.Stored(TrueShape::C), TrueLengthAC).b);
         // The equal-length ticks on the rebuilt sides and on AB'' and AC'.
-        const Pt tickTrueBA = 0.6 * BTrue + 0.4 * ATrue;
-        const Pt tickTrueCA = {0.6 * CTrue.x + 0.4 * ATrue.x, tickTrueBA.y};
-        const Pt tickAB = Midpoint(A, BFront), tickAC = Midpoint(A, CPlan);
+        const Pt tickTrueBA = 0.6 * shape.Stored(TrueShape::B) + 0.4 * shape.Stored(TrueShape::A);
+        const Pt tickTrueCA = {0.6 * TrueShape::P[TrueShape::C].x + 0.4 * TrueShape::P[TrueShape::A].x, tickTrueBA.y};
+        const Pt tickAB = Midpoint(front.Stored(A), front.Stored(B)), tickAC = Midpoint(plan.Stored(A), plan.Stored(C));
         Select(ThickPen(Red));
         Select(CreamBrush);
-        d.Polygon({BTrue, CTrue, ATrue});
+        shape.Polygon({TrueShape::B, TrueShape::C, TrueShape::A});
         Select(ThickPen(DarkBlue));
-        d.Line(BTrue, ATrue);
-        d.Line(CTrue, ATrue);
+        shape.Line(TrueShape::B, TrueShape::A);
+        shape.Line(TrueShape::C, TrueShape::A);
         Select(ThinPen(DarkBlue));
-        TickAt(tickTrueBA, P->t1);
-        TickAt(tickAB, P->m1);
-        TickAt(tickTrueCA, P->t2a);
-        TickAt(tickTrueCA, P->t2b);
-        TickAt(tickAC, P->m2a);
-        TickAt(tickAC, P->m2b);
-        PointLabels({{ATrue, P->ca.dx, P->ca.dy, "|CA|"}, {ATrue, P->ba.dx, P->ba.dy, "|BA|"}});
-        if (n == 0) PointLabels({{BTrue, P->bcAtBase.dx, P->bcAtBase.dy, "|BC|"}});
+        TickAt(tickTrueBA, Plane->t1);
+        TickAt(tickAB, Plane->m1);
+        TickAt(tickTrueCA, Plane->t2a);
+        TickAt(tickTrueCA, Plane->t2b);
+        TickAt(tickAC, Plane->m2a);
+        TickAt(tickAC, Plane->m2b);
+        PointLabels(shape, {{TrueShape::A, Plane->ca.dx, Plane->ca.dy, "|CA|"},
+                            {TrueShape::A, Plane->ba.dx, Plane->ba.dy, "|BA|"}});
+        if (n == 0) PointLabels(shape, {{TrueShape::B, Plane->bcAtBase.dx, Plane->bcAtBase.dy, "|BC|"}});
         break;
     }
     case 9: {
-        if (n == 0) d.Dots(ThinPen(Red), ColorBrush(Red), {ATrue, BTrue, CTrue});
+        using TrueShape::A, TrueShape::B, TrueShape::C;
+        if (n == 0) shape.Dots(ThinPen(Red), ColorBrush(Red), {A, B, C});
         Select(ThinPen(Black));
-        d.CircleArc(ATrue, P->arcR, Slope(ATrue, BTrue), Slope(ATrue, CTrue), SecondToFirst);
-        if (n == 0) PointLabels({{ATrue, -2, -24, "A"}, {BTrue, -18, -10, "B"}, {CTrue, 8, -10, "C"}});
-        Sigma({{ATrue, P->alpha.dx, P->alpha.dy, "a"}});
+        d.CircleArc(shape.Stored(A), Plane->arcR, shape.Slope(A, B), shape.Slope(A, C), SecondToFirst);
+        if (n == 0) PointLabels(shape, {{A, -2, -24, "A"}, {B, -18, -10, "B"}, {C, 8, -10, "C"}});
+        Sigma({{shape.Stored(A), Plane->alpha.dx, Plane->alpha.dy, "a"}});
         break;
     }
     default: break;
@@ -246,15 +277,16 @@ void PlaneStep(int n, int k) {
 
 // The frontally projecting plane of step 30.
 void ProjectingPlane() {
+    using namespace Construction;
     WipeDrawing();
-    A = {160, AxisY};
-    FrontTraceEnd = {310, AxisY - 150};
-    PlanTraceEnd = {160, AxisY + 200};
-    SlopeFrontTrace = Slope(A, FrontTraceEnd);
+    P[A] = {160, AxisY, AxisY};
+    P[FrontTraceEnd] = {310, AxisY, AxisY - 150};
+    P[PlanTraceEnd] = {160, AxisY + 200, AxisY};
+    SlopeFrontTrace = front.Slope(A, FrontTraceEnd);
     d.ProjectionAxis(AxisY, 400);
-    d.Path(ThickPen(DarkBlue), {FrontTraceEnd, A, PlanTraceEnd});
+    d.Path(ThickPen(DarkBlue), {front.Stored(FrontTraceEnd), plan.Stored(A), plan.Stored(PlanTraceEnd)});
     Select(ThinPen(Black));
-    d.CircleArc(A, 20, 200.0, SlopeFrontTrace, FirstToFirst);
+    d.CircleArc(plan.Stored(A), 20, 200.0, SlopeFrontTrace, FirstToFirst);
     NamesOfTraces(Planes[2].hName, Planes[2].hZero, Planes[2].hSigma);
 }
 

@@ -10,17 +10,24 @@
 
 namespace {
 
-// The drawing is in design units, its points the construction's own.
+// The drawing is in design units: the plane's traces as free points of the
+// drawing; the construction's points in space, (x, z) in the frontal and
+// (x, y) in the horizontal projection: A on the horizontal trace (A'' on the
+// axis), B of the line of greatest slope, the point 1 of example 3 (1'' on
+// the axis) and the end B0 (or A0) of the height leg on the plan.
 const View d(DesignUnits);
+namespace GreatestSlope {
+enum : int { A, B, One, HeightLegEnd, PointCount };
+PointTable<PointCount> P;
+}  // namespace GreatestSlope
+const View plan(DesignUnits, GreatestSlope::P, Projection::Plan),
+    front(DesignUnits, GreatestSlope::P, Projection::Front);
+using namespace GreatestSlope;
 
 double AxisY;                                // the projection axis
 Pt TracesMeet, FrontTraceEnd, PlanTraceEnd;  // the traces: their common point and ends
 double SlopeH, SlopeF, SlopeHypotenuse;      // of h0', f0'' (or f'') and A'B0
-Pt APlan;                                    // A' (A'' lies on the axis)
-Pt BPlan, BFront;                            // B' and B''
-Pt OnePlan;                                  // the point 1' of example 3
 double FEndY;                                // the end of f'' at x 350 (example 3)
-Pt HeightLegEnd;                             // the end B0 (or A0) of the height leg on the plan
 RightAngleCorners CornerAtA;                 // the corner of step 2, kept for its erase at step 7
 
 constexpr double CornerSide = 13, CornerDotRadius = 2;
@@ -40,6 +47,16 @@ void PlaneTraces() { d.Path(ThickPen(DarkBlue), {FrontTraceEnd, OnAxis(TracesMee
 void PointLabels(double h, std::initializer_list<FreeLabel> labels) {
     SelectTextColour(BlackText);
     d.Labels(h, Times, Italic, labels);
+}
+void PointLabels(const View& view, double h, std::initializer_list<TableLabel> labels) {
+    SelectTextColour(BlackText);
+    view.Labels(h, Times, Italic, labels);
+}
+
+// A' at x on the trace h0' through `from`; A'' on the axis.
+void SetA(Pt from, double x) {
+    plan.Set(A, PointAtX(from, SlopeH, x));
+    P[A].z = AxisY;
 }
 
 // The drawing half is cleared a few units past x 400, where the hypotenuse
@@ -193,63 +210,65 @@ void Given() {
 
 void PointA() {
     SlopeH = Slope(TracesMeet, PlanTraceEnd);
-    APlan = PointAtX(TracesMeet, SlopeH, 180);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {APlan});
-    PointLabels(21, {{APlan, -25, 0, "A'"}});
+    SetA(TracesMeet, 180);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    PointLabels(plan, 21, {{A, -25, 0, "A'"}});
     Text4_9Page2();
 }
 
 void LineOfSlopeOnPlan() {
-    BPlan = {APlan.x - (AxisY - APlan.y) * SlopeH, AxisY};
-    d.Line(ThickPen(DarkBlue), APlan, BPlan);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BPlan, APlan});
-    CornerAtA = RightAngleOnH(APlan, 1, 1);
-    PointLabels(21, {{BPlan, 8, -24, "B'"}});
+    plan.Set(B, P[A].x - (AxisY - P[A].y) * SlopeH, AxisY);
+    plan.Line(ThickPen(DarkBlue), A, B);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
+    CornerAtA = RightAngleOnH(plan.Stored(A), 1, 1);
+    PointLabels(plan, 21, {{B, 8, -24, "B'"}});
 }
 
 void LinksOfAAndB() {
     SlopeF = Slope(TracesMeet, FrontTraceEnd);
-    BFront = PointAtX(TracesMeet, SlopeF, BPlan.x);
+    front.Set(B, PointAtX(TracesMeet, SlopeF, P[B].x));
     Select(ThinPen(Green));
-    d.Line(APlan, OnAxis(APlan));
-    d.Line(BPlan, BFront);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BFront, OnAxis(APlan), BPlan, APlan});
-    PointLabels(21, {{OnAxis(APlan), -20, -24, "A''"}, {BFront, -10, -27, "B''"}});
+    TwoViewLink(plan, front, A);
+    TwoViewLink(plan, front, B);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
+    plan.Dots({B, A});
+    PointLabels(front, 21, {{A, -20, -24, "A''"}, {B, -10, -27, "B''"}});
 }
 
 void LineOfSlopeOnFrontal() {
-    d.Line(ThickPen(DarkBlue), BFront, OnAxis(APlan));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BFront, OnAxis(APlan)});
+    front.Line(ThickPen(DarkBlue), B, A);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
 }
 
 void HeightOfB() {
-    d.Line(ThickPen(Magenta), BPlan, BFront);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BFront, BPlan});
-    DeltaZ({BPlan.x + 9, AxisY - 55}, {BPlan.x + 25, AxisY - 70}, 21);
+    TwoViewLink(ThickPen(Magenta), plan, front, B);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    plan.Dots({B});
+    DeltaZ({P[B].x + 9, AxisY - 55}, {P[B].x + 25, AxisY - 70}, 21);
 }
 
 void HeightLeg() {
-    HeightLegEnd = BPlan + SlopeVector(SlopeH, AxisY - BFront.y);
-    d.Line(ThickPen(Magenta), BPlan, HeightLegEnd);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BPlan});
-    RightAngleOnH(BPlan, -1, 1, {1, 0, 0, 1});
-    DeltaZ({BPlan.x + 44, AxisY + 35}, {BPlan.x + 60, AxisY + 20}, 21);
+    plan.Set(HeightLegEnd, plan.Stored(B) + SlopeVector(SlopeH, AxisY - P[B].z));
+    plan.Line(ThickPen(Magenta), B, HeightLegEnd);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    RightAngleOnH(plan.Stored(B), -1, 1, {1, 0, 0, 1});
+    DeltaZ({P[B].x + 44, AxisY + 35}, {P[B].x + 60, AxisY + 20}, 21);
 }
 
 void TrueLength() {
-    SlopeHypotenuse = Slope(APlan, HeightLegEnd);
+    SlopeHypotenuse = plan.Slope(A, HeightLegEnd);
     d.RightAngleSign(CornerAtA, CornerDotRadius, ThinPen(White), ColorBrush(White));
     // The erased corner touched A'B' and h0'.
     PlaneTraces();
-    d.Line(APlan, BPlan);
-    d.Line(ThickPen(Red), APlan, HeightLegEnd);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {APlan, BPlan});
+    plan.Line(A, B);
+    plan.Line(ThickPen(Red), A, HeightLegEnd);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
 }
 
 void AngleAlpha() {
     Select(ThinPen(Black));
-    d.CircleArc(APlan, 30, SlopeHypotenuse, -1 / SlopeH, FirstToFirst);
-    Alpha(APlan, 30, -35, 22);
+    d.CircleArc(plan.Stored(A), 30, SlopeHypotenuse, -1 / SlopeH, FirstToFirst);
+    Alpha(plan.Stored(A), 30, -35, 22);
 }
 
 // ----------------------------------------------------------- example 2
@@ -264,78 +283,84 @@ void SecondPlane() {
 
 void SecondPointA() {
     SlopeH = Slope(FrontTraceEnd, PlanTraceEnd);
-    APlan = PointAtX(PlanTraceEnd, SlopeH, 190);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {APlan});
-    PointLabels(21, {{APlan, 8, -6, "A'"}});
+    SetA(PlanTraceEnd, 190);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    PointLabels(plan, 21, {{A, 8, -6, "A'"}});
 }
 
 void SecondLineOfSlopeOnPlan() {
-    BPlan = {APlan.x - (AxisY - APlan.y) * SlopeH, AxisY};
-    d.Line(ThickPen(DarkBlue), APlan, BPlan);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BPlan, APlan});
-    RightAngleOnH(APlan, -1, -1);
-    PointLabels(21, {{BPlan, -10, -25, "B'"}});
+    plan.Set(B, P[A].x - (AxisY - P[A].y) * SlopeH, AxisY);
+    plan.Line(ThickPen(DarkBlue), A, B);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
+    RightAngleOnH(plan.Stored(A), -1, -1);
+    PointLabels(plan, 21, {{B, -10, -25, "B'"}});
 }
 
 void SecondLinks() {
-    BFront = PointAtX(PlanTraceEnd, SlopeH, BPlan.x);
+    front.Set(B, PointAtX(PlanTraceEnd, SlopeH, P[B].x));
     Select(ThinPen(DarkGreen));
-    d.Line(APlan, OnAxis(APlan));
-    d.Line(BPlan, BFront);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnAxis(APlan), BFront, BPlan, APlan});
-    PointLabels(21, {{OnAxis(APlan), 0, -25, "A''"}, {BFront, -2, 4, "B''"}});
+    TwoViewLink(plan, front, A);
+    TwoViewLink(plan, front, B);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    plan.Dots({B, A});
+    PointLabels(front, 21, {{A, 0, -25, "A''"}, {B, -2, 4, "B''"}});
 }
 
 void SecondLineOfSlopeOnFrontal() {
-    d.Line(ThickPen(DarkBlue), OnAxis(APlan), BFront);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnAxis(APlan), BFront});
+    front.Line(ThickPen(DarkBlue), A, B);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
 }
 
 void SecondLineOfSlopeHidden() {
     Select(ThickPen(White));
-    d.Line(OnAxis(APlan), BFront);
-    d.Line(APlan, BPlan);
+    front.Line(A, B);
+    plan.Line(A, B);
     Select(DashedPen(Blue));
-    d.Line(OnAxis(APlan), BFront);
-    d.Line(APlan, BPlan);
+    front.Line(A, B);
+    plan.Line(A, B);
     // The corner at A' stood on the erased A'B'.
-    RightAngleOnH(APlan, -1, -1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnAxis(APlan), BFront, BPlan, APlan});
+    RightAngleOnH(plan.Stored(A), -1, -1);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    plan.Dots({B, A});
 }
 
 void SecondHeightOfB() {
-    d.Line(ThickPen(Magenta), BFront, OnAxis(BPlan));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BFront, BPlan});
-    DeltaZ({BPlan.x - 36, AxisY + 96}, {BPlan.x - 20, AxisY + 80}, 22);
+    front.Line(ThickPen(Magenta), front.Stored(B), OnAxis(plan.Stored(B)));
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    plan.Dots({B});
+    DeltaZ({P[B].x - 36, AxisY + 96}, {P[B].x - 20, AxisY + 80}, 22);
 }
 
 void SecondHeightLeg() {
-    HeightLegEnd = APlan + SlopeVector(SlopeH, BFront.y - AxisY);
+    plan.Set(HeightLegEnd, plan.Stored(A) + SlopeVector(SlopeH, P[B].z - AxisY));
+    const Pt legEnd = plan.Stored(HeightLegEnd);
     d.Line(ThickPen(White), FrontTraceEnd, PlanTraceEnd);
     Select(ThickPen(DarkBlue));
-    d.Line(APlan, PlanTraceEnd);
-    d.Line(HeightLegEnd, FrontTraceEnd);
-    d.Line(ThickPen(Magenta), APlan, HeightLegEnd);
-    d.Dots(ThinPen(Magenta), ColorBrush(Magenta), {HeightLegEnd + Pt{1, 0}}, 2);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BFront, APlan});
-    DeltaZ(HeightLegEnd + Pt{-33, 66}, HeightLegEnd + Pt{-17, 50}, 22);
+    plan.Line(plan.Stored(A), PlanTraceEnd);
+    plan.Line(legEnd, FrontTraceEnd);
+    plan.Line(ThickPen(Magenta), A, HeightLegEnd);
+    plan.Dots(ThinPen(Magenta), ColorBrush(Magenta), {legEnd + Pt{1, 0}}, 2);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    plan.Dots({A});
+    DeltaZ(legEnd + Pt{-33, 66}, legEnd + Pt{-17, 50}, 22);
 }
 
 void SecondTrueLength() {
-    d.Line(ThickPen(Red), HeightLegEnd, BPlan);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BPlan});
+    plan.Line(ThickPen(Red), HeightLegEnd, B);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
 }
 
 void SecondAngleAlpha() {
-    SlopeHypotenuse = Slope(BPlan, HeightLegEnd);
-    d.Line(ThickPen(White), OnAxis(BPlan), OnAxis(BPlan) + Pt{60, 0});
+    SlopeHypotenuse = plan.Slope(B, HeightLegEnd);
+    const Pt footOfB = OnAxis(plan.Stored(B));
+    plan.Line(ThickPen(White), footOfB, footOfB + Pt{60, 0});
     // The erase took pixels of the two sides of the angle near B'.
-    d.Line(ThickPen(Red), HeightLegEnd, BPlan);
-    d.Line(DashedPen(Blue), APlan, BPlan);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BPlan});
+    plan.Line(ThickPen(Red), HeightLegEnd, B);
+    plan.Line(DashedPen(Blue), A, B);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     Select(ThinPen(Black));
-    d.CircleArc(BPlan, 25, -1 / SlopeH, SlopeHypotenuse, FirstToFirst);
-    Alpha(BPlan, 30, -10, 23);
+    d.CircleArc(plan.Stored(B), 25, -1 / SlopeH, SlopeHypotenuse, FirstToFirst);
+    Alpha(plan.Stored(B), 30, -10, 23);
 }
 
 // ----------------------------------------------------------- example 3
@@ -352,86 +377,90 @@ void ThirdPlane() {
 
 void ThirdPointA() {
     SlopeH = Slope(TracesMeet, PlanTraceEnd);
-    APlan = PointAtX(PlanTraceEnd, SlopeH, 145);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {APlan});
-    PointLabels(21, {{APlan, -23, -11, "A'"}});
+    SetA(PlanTraceEnd, 145);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    PointLabels(plan, 21, {{A, -23, -11, "A'"}});
 }
 
 void ThirdLineOfSlopeOnPlan() {
-    BPlan = {300, APlan.y - (300 - APlan.x) / SlopeH};  // on the perpendicular to h0'
-    d.Line(ThickPen(DarkBlue), APlan, BPlan);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BPlan, APlan});
-    RightAngleOnH(APlan, 1, 1, {1, 1, 1, 1});
-    PointLabels(21, {{BPlan, 5, 0, "B'"}});
+    plan.Set(B, 300, P[A].y - (300 - P[A].x) / SlopeH);  // on the perpendicular to h0'
+    plan.Line(ThickPen(DarkBlue), A, B);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});
+    RightAngleOnH(plan.Stored(A), 1, 1, {1, 1, 1, 1});
+    PointLabels(plan, 21, {{B, 5, 0, "B'"}});
 }
 
 void LinkOfA() {
-    d.Line(ThinPen(DarkGreen), APlan, OnAxis(APlan));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnAxis(APlan), APlan});
-    PointLabels(21, {{OnAxis(APlan), -12, -22, "A''"}});
+    TwoViewLink(ThinPen(DarkGreen), plan, front, A);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
+    plan.Dots({A});
+    PointLabels(front, 21, {{A, -12, -22, "A''"}});
 }
 
 // The dots at 1' stand one pixel right of the point.
-void DotAtOne(Pt p) {
+void DotAtOne(const View& view) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    d.NudgedByPixels(1, 0).Dot(p);
+    view.NudgedByPixels(1, 0).Dot(One);
 }
 
 void FrontalThroughBOnPlan() {
-    OnePlan = {(BPlan.y - AxisY) / SlopeH + TracesMeet.x, BPlan.y};
-    d.Line(ThickPen(Teal), BPlan, OnePlan);
-    DotAtOne(OnePlan);
-    d.Dots({BPlan});
-    PointLabels(21, {{BPlan, -100, 3, "f'"}});
-    d.Labels(16, Times, Regular, {{OnePlan, 2, 5, "1'"}});
+    // 1 on the frontal through B and on h0; 1'' on the axis.
+    P[One] = {(P[B].y - AxisY) / SlopeH + TracesMeet.x, P[B].y, AxisY};
+    plan.Line(ThickPen(Teal), B, One);
+    DotAtOne(plan);
+    plan.Dots({B});
+    PointLabels(plan, 21, {{B, -100, 3, "f'"}});
+    plan.Labels(16, Times, Regular, {{One, 2, 5, "1'"}});
 }
 
 void LinkOfPointOne() {
-    d.Line(ThinPen(DarkGreen), OnePlan, OnAxis(OnePlan));
-    DotAtOne(OnePlan);
-    d.Dots({OnAxis(OnePlan)});
-    d.Labels(16, Times, Regular, {{OnAxis(OnePlan), -10, -22, "1''"}});
+    TwoViewLink(ThinPen(DarkGreen), plan, front, One);
+    DotAtOne(plan);
+    front.Dots({One});
+    front.Labels(16, Times, Regular, {{One, -10, -22, "1''"}});
 }
 
 void FrontalThroughBOnFrontal() {
     SlopeF = Slope(TracesMeet, FrontTraceEnd);
-    FEndY = AxisY + (350 - OnePlan.x) * SlopeF;
-    d.Line(ThickPen(Teal), OnAxis(OnePlan), {350, FEndY});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnAxis(OnePlan)});
+    FEndY = AxisY + (350 - P[One].x) * SlopeF;
+    front.Line(ThickPen(Teal), front.Stored(One), {350, FEndY});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
     PointLabels(21, {{{350, FEndY}, -150, 95, "f''"}});
 }
 
 void BOnFrontal() {
-    BFront = PointAtX(OnAxis(OnePlan), SlopeF, BPlan.x);
-    d.Line(ThinPen(DarkGreen), BPlan, BFront);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BFront, BPlan});
-    PointLabels(21, {{BFront, -20, -20, "B''"}});
+    front.Set(B, PointAtX(front.Stored(One), SlopeF, P[B].x));
+    TwoViewLink(ThinPen(DarkGreen), plan, front, B);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    plan.Dots({B});
+    PointLabels(front, 21, {{B, -20, -20, "B''"}});
 }
 
 void ThirdHeightOfB() {
-    d.Line(ThickPen(Magenta), BFront, OnAxis(BPlan));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BFront, OnAxis(BPlan)});
-    DeltaZ({BPlan.x + 10, AxisY - 59}, {BPlan.x + 26, AxisY - 75}, 22);
+    const Pt footOfB = OnAxis(plan.Stored(B));
+    front.Line(ThickPen(Magenta), front.Stored(B), footOfB);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(B), footOfB});
+    DeltaZ({P[B].x + 10, AxisY - 59}, {P[B].x + 26, AxisY - 75}, 22);
 }
 
 void ThirdHeightLeg() {
-    HeightLegEnd = BPlan - SlopeVector(SlopeH, AxisY - BFront.y);
-    d.Line(ThickPen(Magenta), BPlan, HeightLegEnd);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BPlan});
-    DeltaZ({BPlan.x - 25, AxisY + 206}, {BPlan.x - 9, AxisY + 190}, 22);
+    plan.Set(HeightLegEnd, plan.Stored(B) - SlopeVector(SlopeH, AxisY - P[B].z));
+    plan.Line(ThickPen(Magenta), B, HeightLegEnd);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
+    DeltaZ({P[B].x - 25, AxisY + 206}, {P[B].x - 9, AxisY + 190}, 22);
 }
 
 void ThirdTrueLength() {
-    d.Line(ThickPen(Red), APlan, HeightLegEnd);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {APlan});
+    plan.Line(ThickPen(Red), A, HeightLegEnd);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
 }
 
 void ThirdAngleAlpha() {
-    SlopeHypotenuse = Slope(APlan, HeightLegEnd);
+    SlopeHypotenuse = plan.Slope(A, HeightLegEnd);
     Select(ThinPen(Black));
-    d.CircleArc(APlan, 30, SlopeHypotenuse, -1 / SlopeH, FirstToFirst);
-    Alpha(APlan, 20, 15, 23);
+    d.CircleArc(plan.Stored(A), 30, SlopeHypotenuse, -1 / SlopeH, FirstToFirst);
+    Alpha(plan.Stored(A), 20, 15, 23);
 }
 
 // ----------------------------------------------------------- example 4

@@ -80,8 +80,16 @@ constexpr Pt ArrowFrontCentre = {140, 210}, ArrowPlanCentre = {140, 390}, Revers
 constexpr double ViewsAxisY = 300, DrawingSideRight = 350;
 // The arrows' heads are this long.
 constexpr double ArrowLength = 12;
-Pt AFront, APlan, ArrowTailFront, ArrowHeadFront, ArrowTailPlan, ArrowHeadPlan;
-Pt ChordFront[5], ChordPlan[5], PFront, PPlan;
+// The curve's points in space, (x, z) on the frontal and (x, y) on the
+// horizontal view: A, the tail and head of the arrow of travel, the points
+// 1 to 4 of the two chords and the point P where the chords meet.
+namespace CurveInViews {
+enum : int { A, ArrowTail, ArrowHead, SingleCount };
+constexpr PointFamily ChordPoint{SingleCount, 4};
+enum : int { ChordsMeet = ChordPoint.End(), PointCount };
+PointTable<PointCount> P;
+}  // namespace CurveInViews
+const View plan(DesignUnits, CurveInViews::P, Projection::Plan), front(DesignUnits, CurveInViews::P, Projection::Front);
 
 Pt OnEllipse(Pt centre, double a, double b, double t) {
     return {centre.x + a * std::cos(Radians(t)), centre.y + b * std::sin(Radians(t))};
@@ -102,17 +110,21 @@ void CurveProjectionLabels() {
     SelectTextColour(BlackText);
     d.Labels(21, Times, Italic, {{{155, 473}, 0, 0, "m'"}, {{155, 148}, 0, 0, "m''"}});
 }
-void PointADots() { d.Dots(ThinPen(Red), ColorBrush(Red), {AFront, APlan}); }
+void PointADots() {
+    front.Dots(ThinPen(Red), ColorBrush(Red), {CurveInViews::A});
+    plan.Dots({CurveInViews::A});
+}
 void PointALabels() {
-    d.Labels(19, Times, Italic, {{AFront, -5, -22, "A''"}});
-    d.Labels(19, Times, Italic, {{APlan, -5, 3, "A'"}});
+    front.Labels(19, Times, Italic, {{CurveInViews::A, -5, -22, "A''"}});
+    plan.Labels(19, Times, Italic, {{CurveInViews::A, -5, 3, "A'"}});
 }
 void FrontalArrow() {
+    using namespace CurveInViews;
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    d.EllipseArc(ArrowFrontCentre, SemiAxisX, FrontSemiAxisY, Slope(ArrowFrontCentre, ArrowTailFront),
-                 Slope(ArrowFrontCentre, ArrowHeadFront), FirstToFirst);
-    d.ArrowHead(ArrowHeadFront, -1.1, ArrowLength, 1, 2);
+    front.EllipseArc(ArrowFrontCentre, SemiAxisX, FrontSemiAxisY, Slope(ArrowFrontCentre, front.Stored(ArrowTail)),
+                     Slope(ArrowFrontCentre, front.Stored(ArrowHead)), FirstToFirst);
+    front.ArrowHead(front.Stored(ArrowHead), -1.1, ArrowLength, 1, 2);
 }
 void EraseDrawingSide() { WhiteToBottomEdge(0, 0, DrawingSideRight); }
 
@@ -258,37 +270,41 @@ void CurveInTwoViews() {
 }
 
 void PointAOnTheCurve() {
-    AFront = OnEllipse(FrontCentre, SemiAxisX, FrontSemiAxisY, -125);
-    APlan = OnPlanEllipse(PlanCentre, AFront.x, false);
-    d.Line(ThinPen(DarkGreen), APlan, AFront);
+    using namespace CurveInViews;
+    front.Set(A, OnEllipse(FrontCentre, SemiAxisX, FrontSemiAxisY, -125));
+    plan.Set(A, OnPlanEllipse(PlanCentre, P[A].x, false));
+    TwoViewLink(ThinPen(DarkGreen), plan, front, A);
     PointADots();
     PointALabels();
 }
 
 void DirectionArrows() {
-    ArrowTailFront = OnEllipse(ArrowFrontCentre, SemiAxisX, FrontSemiAxisY, -135);
-    ArrowHeadFront = OnEllipse(ArrowFrontCentre, SemiAxisX, FrontSemiAxisY, -160);
-    ArrowTailPlan = OnPlanEllipse(ArrowPlanCentre, ArrowTailFront.x, false);
-    ArrowHeadPlan = OnPlanEllipse(ArrowPlanCentre, ArrowHeadFront.x, false);
+    using namespace CurveInViews;
+    front.Set(ArrowTail, OnEllipse(ArrowFrontCentre, SemiAxisX, FrontSemiAxisY, -135));
+    front.Set(ArrowHead, OnEllipse(ArrowFrontCentre, SemiAxisX, FrontSemiAxisY, -160));
+    plan.Set(ArrowTail, OnPlanEllipse(ArrowPlanCentre, P[ArrowTail].x, false));
+    plan.Set(ArrowHead, OnPlanEllipse(ArrowPlanCentre, P[ArrowHead].x, false));
     FrontalArrow();
-    d.EllipseArc(ArrowPlanCentre, SemiAxisX, PlanSemiAxisY, Slope(ArrowPlanCentre, ArrowTailPlan),
-                 Slope(ArrowPlanCentre, ArrowHeadPlan), FirstToFirst);
+    plan.EllipseArc(ArrowPlanCentre, SemiAxisX, PlanSemiAxisY, Slope(ArrowPlanCentre, plan.Stored(ArrowTail)),
+                    Slope(ArrowPlanCentre, plan.Stored(ArrowHead)), FirstToFirst);
     // The head stands a unit above its arc's end.
-    d.ArrowHead(ArrowHeadPlan - Pt{0, 1}, -1.35, ArrowLength, 1, 2);
+    plan.ArrowHead(plan.Stored(ArrowHead) - Pt{0, 1}, -1.35, ArrowLength, 1, 2);
 }
 
 void ReversedDirection() {
-    APlan = OnPlanEllipse(PlanCentre, AFront.x, true);
-    ArrowTailPlan = OnPlanEllipse(ReversedArrowPlanCentre, ArrowTailFront.x, true);
-    ArrowHeadPlan = OnPlanEllipse(ReversedArrowPlanCentre, ArrowHeadFront.x, true);
+    using namespace CurveInViews;
+    plan.Set(A, OnPlanEllipse(PlanCentre, P[A].x, true));
+    plan.Set(ArrowTail, OnPlanEllipse(ReversedArrowPlanCentre, P[ArrowTail].x, true));
+    plan.Set(ArrowHead, OnPlanEllipse(ReversedArrowPlanCentre, P[ArrowHead].x, true));
     EraseDrawingSide();
     TwoViews();
-    d.Line(ThinPen(DarkGreen), APlan, AFront);
+    TwoViewLink(ThinPen(DarkGreen), plan, front, A);
     PointADots();
     FrontalArrow();
-    d.EllipseArc(ReversedArrowPlanCentre, SemiAxisX, PlanSemiAxisY, Slope(ReversedArrowPlanCentre, ArrowHeadPlan),
-                 Slope(ReversedArrowPlanCentre, ArrowTailPlan), SecondToSecond);
-    d.ArrowHead(ArrowHeadPlan, 1.45, ArrowLength, 1, 2);
+    plan.EllipseArc(ReversedArrowPlanCentre, SemiAxisX, PlanSemiAxisY,
+                    Slope(ReversedArrowPlanCentre, plan.Stored(ArrowHead)),
+                    Slope(ReversedArrowPlanCentre, plan.Stored(ArrowTail)), SecondToSecond);
+    plan.ArrowHead(plan.Stored(ArrowHead), 1.45, ArrowLength, 1, 2);
     CurveProjectionLabels();
     PointALabels();
 }
@@ -302,45 +318,67 @@ void ViewsRestated() {
     Text7_1Page5();
 }
 
+// The chord points' parameters on the frontal ellipse, whether each plan
+// lies on the lower half, and the names' offsets on both views.
+struct ChordPointOfCurve {
+    double t;
+    bool lower;
+    double frontDx, frontDy;
+    const char* frontName;
+    double planDx, planDy;
+    const char* planName;
+};
+const ChordPointOfCurve ChordPoints[4] = {
+    {50, false, -6, -21, "1''", -5, 5, "1'"},
+    {200, true, -16, -12, "2''", -14, 1, "2'"},
+    {-40, true, -2, -20, "3''", 4, -3, "3'"},
+    {120, false, -5, -20, "4''", -6, 4, "4'"},
+};
+
 void ChordsOfTheCurve() {
-    const double params[5] = {0, 50, 200, -40, 120};
-    const bool lower[5] = {false, false, true, true, false};
-    for (int i = 1; i <= 4; ++i) {
-        ChordFront[i] = OnEllipse(FrontCentre, SemiAxisX, FrontSemiAxisY, params[i]);
-        ChordPlan[i] = OnPlanEllipse(PlanCentre, ChordFront[i].x, lower[i]);
+    using namespace CurveInViews;
+    for (int i = 0; i < 4; ++i) {
+        front.Set(ChordPoint(i), OnEllipse(FrontCentre, SemiAxisX, FrontSemiAxisY, ChordPoints[i].t));
+        plan.Set(ChordPoint(i), OnPlanEllipse(PlanCentre, P[ChordPoint(i)].x, ChordPoints[i].lower));
     }
-    PFront = Meet(ChordFront[1], Slope(ChordFront[1], ChordFront[2]), ChordFront[3],
-                  Slope(ChordFront[3], ChordFront[4]));
-    PPlan = Meet(ChordPlan[1], Slope(ChordPlan[1], ChordPlan[2]), ChordPlan[3], Slope(ChordPlan[3], ChordPlan[4]));
+    // P where the chords 12 and 34 meet, found on each view: its plan below
+    // its front.
+    front.Meet(ChordsMeet, ChordPoint(0), front.Slope(ChordPoint(0), ChordPoint(1)), ChordPoint(2),
+               front.Slope(ChordPoint(2), ChordPoint(3)));
+    P[ChordsMeet].y = Meet(plan.Stored(ChordPoint(0)), plan.Slope(ChordPoint(0), ChordPoint(1)),
+                           plan.Stored(ChordPoint(2)), plan.Slope(ChordPoint(2), ChordPoint(3)))
+                          .y;
     Select(ThinPen(DarkGreen));
-    for (int i = 1; i <= 4; ++i) {
-        d.Line(ChordFront[i], ChordFront[i] + Pt{0, 20});
-        d.Line(ChordPlan[i], ChordPlan[i] - Pt{0, i == 2 ? 25.0 : 20.0});
+    for (int i = 0; i < 4; ++i) {
+        const Pt f = front.Stored(ChordPoint(i)), h = plan.Stored(ChordPoint(i));
+        front.Line(f, f + Pt{0, 20});
+        plan.Line(h, h - Pt{0, i == 1 ? 25.0 : 20.0});
     }
     Select(ThickPen(Teal));
-    d.Line(ChordFront[1], ChordFront[2]);
-    d.Line(ChordPlan[1], ChordPlan[2]);
-    d.Line(ChordFront[3], ChordFront[4]);
-    d.Line(ChordPlan[3], ChordPlan[4]);
-    for (int i = 1; i <= 4; ++i) d.Dots(ThinPen(DarkBlue), ColorBrush(White), {ChordFront[i], ChordPlan[i]});
+    front.Line(ChordPoint(0), ChordPoint(1));
+    plan.Line(ChordPoint(0), ChordPoint(1));
+    front.Line(ChordPoint(2), ChordPoint(3));
+    plan.Line(ChordPoint(2), ChordPoint(3));
+    for (int i : ChordPoint) {
+        front.Dots(ThinPen(DarkBlue), ColorBrush(White), {i});
+        plan.Dots({i});
+    }
     SelectTextColour(BlackText);
-    d.Labels(16, Times, Regular,
-             {{ChordFront[1], -6, -21, "1''"},
-              {ChordPlan[1], -5, 5, "1'"},
-              {ChordFront[2], -16, -12, "2''"},
-              {ChordPlan[2], -14, 1, "2'"},
-              {ChordFront[3], -2, -20, "3''"},
-              {ChordPlan[3], 4, -3, "3'"},
-              {ChordFront[4], -5, -20, "4''"},
-              {ChordPlan[4], -6, 4, "4'"}});
+    for (int i = 0; i < 4; ++i) {
+        const ChordPointOfCurve& c = ChordPoints[i];
+        front.Labels(16, Times, Regular, {{ChordPoint(i), c.frontDx, c.frontDy, c.frontName}});
+        plan.Labels(16, Times, Regular, {{ChordPoint(i), c.planDx, c.planDy, c.planName}});
+    }
 }
 
 void PointPOfTheCurve() {
-    d.Line(ThinPen(DarkGreen), PFront, PPlan);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {PFront, PPlan});
+    using namespace CurveInViews;
+    TwoViewLink(ThinPen(DarkGreen), front, plan, ChordsMeet);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {ChordsMeet});
+    plan.Dots({ChordsMeet});
     SelectTextColour(BlackText);
-    d.Labels(19, Times, Italic, {{PFront, -6, -21, "P''"}});
-    d.Labels(19, Times, Italic, {{PPlan, -8, 5, "P'"}});
+    front.Labels(19, Times, Italic, {{ChordsMeet, -6, -21, "P''"}});
+    plan.Labels(19, Times, Italic, {{ChordsMeet, -8, 5, "P'"}});
     Text7_1Page6();
 }
 

@@ -19,12 +19,10 @@ namespace {
 
 // Construction 1 and 2.
 double Ox, AxisY, FocusX, DirectrixX, PointSpacing, VertexToDirectrix;
-Pt M, D, K, TangentEnd, NormalEnd1, NormalEnd2, A, B, C;
 double SlopeOfTangent;
 Pt FocusDirectrixPoints[160];  // points of the parabola of construction 1
 
 // Construction 3 and 4.
-Pt Vertex, B3, YAxisEnd;
 Pt FirstSegmentDivisions[30], SecondSegmentDivisions[30], ParabolaPointsR[30];
 Pt Kept[6];  // the six-part construction's points, whole design units
 // A point cut to whole design units, each coordinate towards zero.
@@ -39,8 +37,23 @@ Pt OnXAxis(double x) { return {x, XAxisY}; }
 // The constructions are drawn through Parabola; the names, numerals and the
 // boxes that wipe them stand at the whole device pixels of their design
 // places (Letters).
-const View Parabola(DesignUnits);
-const View Letters(DesignUnitsOnPixels);
+// The named points of constructions 1 and 2 (by the focus and the
+// directrix), in the plane of the drawing.
+namespace ByFocus {
+enum : int { M, D, K, TangentEnd, NormalEnd1, NormalEnd2, A, B, C, PointCount };
+PointTable<PointCount> P;
+}  // namespace ByFocus
+const View Parabola(DesignUnits, ByFocus::P, Projection::Plan);
+const View Letters(DesignUnitsOnPixels, ByFocus::P, Projection::Plan);
+using namespace ByFocus;
+// The named points of constructions 3 and 4 (by divided segments): the
+// vertex, the point B3 and the end of the y axis.
+namespace ByDivisions {
+enum : int { Vertex, B3, YAxisEnd, PointCount };
+PointTable<PointCount> P;
+}  // namespace ByDivisions
+const View Divided(DesignUnits, ByDivisions::P, Projection::Plan);
+using ByDivisions::Vertex, ByDivisions::B3, ByDivisions::YAxisEnd;
 
 // Labels at design positions: italic for names, upright for axes and
 // numerals; the text colour in force.
@@ -116,28 +129,29 @@ constexpr double AxisSlope = -0.25;
 void Divide3(int n) {
     ParabolaDivisions = static_cast<short>(n);
     for (int j = 1; j < n; ++j) {
-        FirstSegmentDivisions[j] = PointAt(Vertex, B3, static_cast<double>(j) / n);
-        SecondSegmentDivisions[j] = PointAt(M, B3, static_cast<double>(j) / n);
+        FirstSegmentDivisions[j] = PointAt(Divided.Stored(Vertex), Divided.Stored(B3), static_cast<double>(j) / n);
+        SecondSegmentDivisions[j] = PointAt(Parabola.Stored(M), Divided.Stored(B3), static_cast<double>(j) / n);
     }
 }
 void PointR(int i) {
     const int n = ParabolaDivisions;
-    ParabolaPointsR[i] = IntersectLines(Vertex, Slope(Vertex, SecondSegmentDivisions[i]),
+    ParabolaPointsR[i] = IntersectLines(Divided.Stored(Vertex),
+                                        Slope(Divided.Stored(Vertex), SecondSegmentDivisions[i]),
                                         {FirstSegmentDivisions[n - i].x, FirstSegmentDivisions[n - i].y}, AxisSlope);
 }
 void Curve3() {
     const int n = ParabolaDivisions;
-    Parabola.Line(Vertex, ParabolaPointsR[n - 1]);
+    Parabola.Line(Divided.Stored(Vertex), ParabolaPointsR[n - 1]);
     for (int i = n - 2; i >= 1; --i) Parabola.PathTo(ParabolaPointsR[i]);
-    Parabola.PathTo(M);
+    Parabola.PathTo(Parabola.Stored(M));
 }
 void Scene3(bool withYAxis) {
     Select(ThinPen(Black));
     Parabola.Line({60, 550}, {580, 420});
     if (withYAxis) {
         Select(ThinPen(DarkBlue));
-        Parabola.Line(Vertex, YAxisEnd);
-        Parabola.Line(B3, M);
+        Parabola.Line(Divided.Stored(Vertex), Divided.Stored(YAxisEnd));
+        Parabola.Line(Divided.Stored(B3), Parabola.Stored(M));
     }
 }
 // The numerals of the division points: from the vertex on OB, from B on MB.
@@ -158,7 +172,7 @@ void RayFrame(int i, const double (*offsets)[2]) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     Parabola.Line(FirstSegmentDivisions[n - i], ParabolaPointsR[i]);
-    Parabola.Line(SecondSegmentDivisions[i], Vertex);
+    Parabola.Line(SecondSegmentDivisions[i], Divided.Stored(Vertex));
     Parabola.Dot(FirstSegmentDivisions[n - i]);
     Parabola.Dot(SecondSegmentDivisions[i]);
     Select(ThinPen(Red));
@@ -510,68 +524,69 @@ void PointMAndTheDirectrix() {
     SelectTextColour(BlackText);
     ParabolaNumerals({{485, 384, "X"}});
     ParabolaPoints(160, (FocusX - Ox) * 0.05);
-    M = FocusDirectrixPoints[70];
+    Parabola.Set(M, FocusDirectrixPoints[70]);
     Select(ThickPen(DarkBlue));
     ParabolaLine(160, false);
     ParabolaLine(140, true);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Parabola.Dot(M);
-    ParabolaNames({{M.x + 11, M.y - 4, "M"}});
+    Parabola.Dot(Parabola.Stored(M));
+    ParabolaNames({{P[M].x + 11, P[M].y - 4, "M"}});
     Text7_14Page4();
 }
 
 void FocalRadiusAndPerpendicular() {
-    D = {DirectrixX, M.y};
+    Parabola.Set(D, {DirectrixX, P[M].y});
     Select(ThickPen(Teal));
-    Parabola.Path({D, M, Focus()});
+    Parabola.Path({Parabola.Stored(D), Parabola.Stored(M), Focus()});
     Select(ThinPen(Red));
-    Parabola.Dot(M);
+    Parabola.Dot(Parabola.Stored(M));
     Select(ColorBrush(Red));
     Parabola.Dot(Focus());
 }
 
 void TangentAtM() {
-    K = Midpoint(D, Focus());
-    TangentEnd = {2 * M.x - K.x, 2 * M.y - K.y};
+    Parabola.Set(K, Midpoint(Parabola.Stored(D), Focus()));
+    Parabola.Set(TangentEnd, {2 * P[M].x - P[K].x, 2 * P[M].y - P[K].y});
     Select(ThinPen(Teal));
-    Parabola.Line(D, Focus());
+    Parabola.Line(Parabola.Stored(D), Focus());
     Select(ThickPen(Black));
-    for (Pt t : {Midpoint(D, K), Midpoint(K, Focus())}) Parabola.Line({t.x - 6, t.y}, {t.x + 6, t.y});
+    for (Pt t : {Midpoint(Parabola.Stored(D), Parabola.Stored(K)), Midpoint(Parabola.Stored(K), Focus())})
+        Parabola.Line({t.x - 6, t.y}, {t.x + 6, t.y});
     Select(ThickPen(Magenta));
     Parabola.Line(K, TangentEnd);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Parabola.Dot(M);
+    Parabola.Dot(Parabola.Stored(M));
     Select(ColorBrush(Red));
     Parabola.Dot(Focus());
-    ParabolaNames({{TangentEnd.x - 55, TangentEnd.y - 10, "t (M)"}});
+    ParabolaNames({{P[TangentEnd].x - 55, P[TangentEnd].y - 10, "t (M)"}});
 }
 
 void NormalAtM() {
-    SlopeOfTangent = Slope(K, TangentEnd);
-    const Crossings normalEnds = PointsAlong(M, -1 / SlopeOfTangent, 100);
-    NormalEnd1 = {normalEnds.a.x, normalEnds.a.y};
-    NormalEnd2 = {normalEnds.b.x, normalEnds.b.y};
+    SlopeOfTangent = Slope(Parabola.Stored(K), Parabola.Stored(TangentEnd));
+    const Crossings normalEnds = PointsAlong(Parabola.Stored(M), -1 / SlopeOfTangent, 100);
+    Parabola.Set(NormalEnd1, {normalEnds.a.x, normalEnds.a.y});
+    Parabola.Set(NormalEnd2, {normalEnds.b.x, normalEnds.b.y});
     Select(ThickPen(Magenta));
     Parabola.Line(NormalEnd1, NormalEnd2);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Parabola.Dot(M);
-    Parabola.RightAngleSign(CornersOf13(M, -1 / SlopeOfTangent, 0, SlopeOfTangent, 1), 2);
-    ParabolaNames({{NormalEnd1.x - 45, NormalEnd1.y + 5, "n (M)"}});
+    Parabola.Dot(Parabola.Stored(M));
+    Parabola.RightAngleSign(CornersOf13(Parabola.Stored(M), -1 / SlopeOfTangent, 0, SlopeOfTangent, 1), 2);
+    ParabolaNames({{P[NormalEnd1].x - 45, P[NormalEnd1].y + 5, "n (M)"}});
 }
 
 void GivenAxisVertexAndPoint() {
     Ox = 300;
-    M = {500, 255};
+    Parabola.Set(M, {500, 255});
     ClearScreen();
     Select(ThinPen(Black));
     Parabola.Line(OnXAxis(50), OnXAxis(675));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     Parabola.Dot(OnXAxis(Ox));
-    Parabola.Dot(M);
+    Parabola.Dot(Parabola.Stored(M));
     SelectTextColour(BlackText);
     ParabolaNames({{295, 434, "O"}, {507, 250, "M"}});
     ParabolaNumerals({{660, 434, "X"}});
@@ -587,34 +602,34 @@ void TangentAtTheVertex() {
 }
 
 void FootOfMOnTheAxis() {
-    A = OnXAxis(M.x);
+    Parabola.Set(A, OnXAxis(P[M].x));
     Select(ThickPen(Teal));
-    Parabola.Line(OnXAxis(Ox), A);
+    Parabola.Line(OnXAxis(Ox), Parabola.Stored(A));
     Select(EmeraldPen);
     Parabola.Line(M, A);
     Select(ThinPen(DarkBlue));
     Parabola.Dot(OnXAxis(Ox));
-    Parabola.Dot(M);
+    Parabola.Dot(Parabola.Stored(M));
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Parabola.Dot(A);
+    Parabola.Dot(Parabola.Stored(A));
     Select(ThinPen(Black));
-    Parabola.Path({Pt{A.x + 13, A.y}, Pt{A.x + 13, A.y - 13}, Pt{A.x, A.y - 13}});
+    Parabola.Path({Pt{P[A].x + 13, P[A].y}, Pt{P[A].x + 13, P[A].y - 13}, Pt{P[A].x, P[A].y - 13}});
     Select(ColorBrush(Black));
-    Parabola.Dot(Pt{A.x + 6.5, A.y - 6.5}, 2);
+    Parabola.Dot(Pt{P[A].x + 6.5, P[A].y - 6.5}, 2);
     ParabolaNames({{495, 434, "A"}});
 }
 
 void PointBOppositeA() {
-    B = OnXAxis(2 * Ox - A.x);
+    Parabola.Set(B, OnXAxis(2 * Ox - P[A].x));
     Select(ThickPen(Teal));
-    Parabola.Line(OnXAxis(Ox), B);
+    Parabola.Line(OnXAxis(Ox), Parabola.Stored(B));
     Select(ThickPen(Black));
     // The marks of the equal halves OA and OB.
-    for (Pt t : {Midpoint(OnXAxis(Ox), A), Midpoint(OnXAxis(Ox), B)})
+    for (Pt t : {Midpoint(OnXAxis(Ox), Parabola.Stored(A)), Midpoint(OnXAxis(Ox), Parabola.Stored(B))})
         Parabola.Line({t.x - 4, t.y + 6}, {t.x + 4, t.y - 6});
     Select(ThinPen(Red));
-    Parabola.Dot(B);  // in the black brush of the right-angle dot
+    Parabola.Dot(Parabola.Stored(B));  // in the black brush of the right-angle dot
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     Parabola.Dot(OnXAxis(Ox));
@@ -622,29 +637,29 @@ void PointBOppositeA() {
 }
 
 void TangentThroughB() {
-    SlopeOfTangent = (M.y - XAxisY) / (M.x - B.x);
-    C = {Ox, M.y + SlopeOfTangent * (Ox - M.x)};
+    SlopeOfTangent = (P[M].y - XAxisY) / (P[M].x - P[B].x);
+    Parabola.Set(C, {Ox, P[M].y + SlopeOfTangent * (Ox - P[M].x)});
     Select(ThickPen(Teal));
     Parabola.Line(B, M);
     Select(ThinPen(DarkBlue));
-    Parabola.Dot(M);
+    Parabola.Dot(Parabola.Stored(M));
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    Parabola.Dot(B);
-    Parabola.Dot(C);
+    Parabola.Dot(Parabola.Stored(B));
+    Parabola.Dot(Parabola.Stored(C));
     ParabolaNames({{285, 325.5, "C"}});
 }
 
 void FocusFromTheTangent() {
-    const Pt fOnAxis = IntersectLines(C, -1 / SlopeOfTangent, OnXAxis(0), 0);
+    const Pt fOnAxis = IntersectLines(Parabola.Stored(C), -1 / SlopeOfTangent, OnXAxis(0), 0);
     FocusX = fOnAxis.x;
     Select(EmeraldPen);
-    Parabola.Line(C, OnXAxis(FocusX));
+    Parabola.Line(Parabola.Stored(C), OnXAxis(FocusX));
     Select(ThinPen(Red));
-    Parabola.Dot(C);
+    Parabola.Dot(Parabola.Stored(C));
     Select(ColorBrush(Red));
     Parabola.Dot(OnXAxis(FocusX));
-    Parabola.RightAngleSign(CornersOf13(C, -1 / SlopeOfTangent, 1, SlopeOfTangent, 1), 2);
+    Parabola.RightAngleSign(CornersOf13(Parabola.Stored(C), -1 / SlopeOfTangent, 1, SlopeOfTangent, 1), 2);
     ParabolaNames({{FocusX - 5, 434, "F"}});
 }
 
@@ -656,14 +671,14 @@ void Directrix() {
 }
 
 void VertexAxisAndPointM() {
-    Vertex = {0.9 * 60 + 0.1 * 580, 0.9 * 550 + 0.1 * 420};
-    M = {580 - 15 * 2.6, 420 - 100 * 2.6};
+    Divided.Set(Vertex, {0.9 * 60 + 0.1 * 580, 0.9 * 550 + 0.1 * 420});
+    Parabola.Set(M, {580 - 15 * 2.6, 420 - 100 * 2.6});
     ClearScreen();
     Scene3(false);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Parabola.Dot(Vertex);
-    Parabola.Dot(M);
+    Parabola.Dot(Divided.Stored(Vertex));
+    Parabola.Dot(Parabola.Stored(M));
     SelectTextColour(BlackText);
     ParabolaNames({{109, 541, "O"}, {538, 165, "M"}});
     ParabolaNumerals({{570, 426, "X"}});
@@ -671,19 +686,20 @@ void VertexAxisAndPointM() {
 }
 
 void RectangleOfMAndTheVertex() {
-    const Pt b3Foot = IntersectLines(Vertex, -1 / AxisSlope, M, AxisSlope);
-    B3 = {b3Foot.x, b3Foot.y};
-    YAxisEnd = {1.3 * B3.x - 0.3 * Vertex.x, 1.3 * B3.y - 0.3 * Vertex.y};
+    const Pt b3Foot = IntersectLines(Divided.Stored(Vertex), -1 / AxisSlope, Parabola.Stored(M), AxisSlope);
+    Divided.Set(B3, {b3Foot.x, b3Foot.y});
+    Divided.Set(YAxisEnd, {1.3 * ByDivisions::P[B3].x - 0.3 * ByDivisions::P[Vertex].x,
+                           1.3 * ByDivisions::P[B3].y - 0.3 * ByDivisions::P[Vertex].y});
     Scene3(true);
     Select(ThinPen(Red));
-    Parabola.Dot(Vertex);
-    Parabola.Dot(M);
+    Parabola.Dot(Divided.Stored(Vertex));
+    Parabola.Dot(Parabola.Stored(M));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    Parabola.Dot(B3);
-    Parabola.RightAngleSign(CornersOf13(Vertex, AxisSlope, 0, -1 / AxisSlope, 0), 2);
-    ParabolaNames({{B3.x + 4, B3.y - 25, "B"}});
-    ParabolaNumerals({{YAxisEnd.x + 8, YAxisEnd.y, "Y"}});
+    Parabola.Dot(Divided.Stored(B3));
+    Parabola.RightAngleSign(CornersOf13(Divided.Stored(Vertex), AxisSlope, 0, -1 / AxisSlope, 0), 2);
+    ParabolaNames({{ByDivisions::P[B3].x + 4, ByDivisions::P[B3].y - 25, "B"}});
+    ParabolaNumerals({{ByDivisions::P[YAxisEnd].x + 8, ByDivisions::P[YAxisEnd].y, "Y"}});
 }
 
 void FirstSideDivided() {
@@ -716,8 +732,8 @@ void CurveThroughTheDivisions() {
     Select(ColorBrush(White));
     for (int i = 1; i < ParabolaDivisions; ++i) Parabola.Dot(ParabolaPointsR[i]);
     Select(ColorBrush(Red));
-    Parabola.Dot(Vertex);
-    Parabola.Dot(M);
+    Parabola.Dot(Divided.Stored(Vertex));
+    Parabola.Dot(Parabola.Stored(M));
 }
 
 void SixDivisions() {
@@ -726,16 +742,16 @@ void SixDivisions() {
     Scene3(true);
     DivisionMarks(6);
     Select(ThinPen(DarkBlue));
-    Parabola.Dot(B3);
+    Parabola.Dot(Divided.Stored(B3));
     ParabolaFrame = 1;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    Parabola.Dot(Vertex);
-    Parabola.Dot(M);
+    Parabola.Dot(Divided.Stored(Vertex));
+    Parabola.Dot(Parabola.Stored(M));
     SelectTextColour(BlackText);
-    ParabolaNames({{109, 541, "O"}, {538, 165, "M"}, {B3.x + 4, B3.y - 25, "B"}});
-    ParabolaNumerals({{570, 426, "X"}, {YAxisEnd.x + 8, YAxisEnd.y, "Y"}});
-    Parabola.RightAngleSign(CornersOf13(Vertex, AxisSlope, 0, -1 / AxisSlope, 0), 2);
+    ParabolaNames({{109, 541, "O"}, {538, 165, "M"}, {ByDivisions::P[B3].x + 4, ByDivisions::P[B3].y - 25, "B"}});
+    ParabolaNumerals({{570, 426, "X"}, {ByDivisions::P[YAxisEnd].x + 8, ByDivisions::P[YAxisEnd].y, "Y"}});
+    Parabola.RightAngleSign(CornersOf13(Divided.Stored(Vertex), AxisSlope, 0, -1 / AxisSlope, 0), 2);
     DivisionNumerals(6);
     Text7_14Page6();
 }
@@ -761,8 +777,8 @@ void CurveOf25Divisions() {
     Select(ColorBrush(White));
     for (int i = 1; i <= 5; ++i) Parabola.Dot(Kept[i]);
     Select(ColorBrush(Red));
-    Parabola.Dot(Vertex);
-    Parabola.Dot(M);
+    Parabola.Dot(Divided.Stored(Vertex));
+    Parabola.Dot(Parabola.Stored(M));
 }
 
 void TangentsAndTheirCorner() {

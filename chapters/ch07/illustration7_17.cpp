@@ -13,18 +13,43 @@
 namespace {
 
 
-Pt O;
 double R;
-Pt LeaderStartAtO, LeaderEndAtO;  // the ends of the radius leader at O
-Pt PointP, A, B, C, D, E, F, K, M, LeaderStartAtP, LeaderEndAtP;
-Pt G1, G2, G1Mirrored, G2Mirrored;  // the ends of the pentagon's short arcs
 double LengthKB, PentagonSide;
 Pt V[10];                 // vertices 1.. of the heptagon or nonagon
-Pt ApothemFoot;           // the heptagon's apothem foot
 double Side;              // a7 or a9
 Pt TickA[10], TickB[10];  // the nonagon's ticks
-// The constructions are kept in design units and drawn through Figure.
-const View Figure(DesignUnits);
+// The constructions' named points in design units, in the plane of the
+// drawing: the centre O and the ends of its radius leader, the points of
+// the pentagon's construction and of the leader at P, the ends of the
+// pentagon's short arcs and their mirror images, the heptagon's apothem
+// foot.  The constructions are drawn through Figure.
+namespace Polygons {
+enum : int {
+    O,
+    LeaderStartAtO,
+    LeaderEndAtO,
+    PointP,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    K,
+    M,
+    LeaderStartAtP,
+    LeaderEndAtP,
+    G1,
+    G2,
+    G1Mirrored,
+    G2Mirrored,
+    ApothemFoot,
+    PointCount
+};
+PointTable<PointCount> P;
+}  // namespace Polygons
+const View Figure(DesignUnits, Polygons::P, Projection::Plan);
+using namespace Polygons;
 
 Pt CirclePointAt(Pt centre, double r, double degrees) {
     return {centre.x + r * std::cos(Radians(degrees)), centre.y + r * std::sin(Radians(degrees))};
@@ -38,17 +63,17 @@ void ArcOf(Pt centre, double r, Pt from, Pt to) { Figure.Arc(centre, r, r, from,
 
 void TheCircle() {
     Select(ThickPen(DarkBlue));
-    DesignCircle(O, R);
+    DesignCircle(Figure.Stored(O), R);
 }
 void CircleCentreCross() {
     Select(ThinPen(Black));
-    Figure.Line({O.x - 8, O.y}, {O.x + 8, O.y});
-    Figure.Line({O.x, O.y - 8}, {O.x, O.y + 8});
+    Figure.Line({P[O].x - 8, P[O].y}, {P[O].x + 8, P[O].y});
+    Figure.Line({P[O].x, P[O].y - 8}, {P[O].x, P[O].y + 8});
 }
 void CircleAxes() {
     Select(DashDotPen(Black));
-    Figure.Line({O.x, O.y + R + 10}, {O.x, O.y - R - 10});
-    Figure.Line({O.x + R + 10, O.y}, {O.x - R - 10, O.y});
+    Figure.Line({P[O].x, P[O].y + R + 10}, {P[O].x, P[O].y - R - 10});
+    Figure.Line({P[O].x + R + 10, P[O].y}, {P[O].x - R - 10, P[O].y});
 }
 
 // Dots at design points: red, and rings in blue or red on white.
@@ -97,15 +122,22 @@ void MeetCircles(Pt c1, double r1, Pt c2, double r2, Pt* a, Pt* b) {
     *a = p;
     *b = q;
 }
+// The same meeting points set into the entries a and b.
+void MeetCircles(Pt c1, double r1, Pt c2, double r2, int a, int b) {
+    Pt p, q;
+    MeetCircles(c1, r1, c2, r2, &p, &q);
+    Figure.Set(a, p);
+    Figure.Set(b, q);
+}
 
 // The n vertices of the regular polygon of side a from the top of the
 // circle, each the next meeting of the circle with the compass circle about
 // the vertex before it, counter-clockwise on the screen.
 void StepVertices(int n, double a) {
-    V[1] = {O.x, O.y - R};
+    V[1] = {P[O].x, P[O].y - R};
     for (int k = 1; k < n; ++k) {
         Pt p, q;
-        MeetCircles(O, R, V[k], a, &p, &q);
+        MeetCircles(Figure.Stored(O), R, V[k], a, &p, &q);
         if (k == 1) {
             V[2] = p;  // to the left of the top
         } else {
@@ -346,33 +378,33 @@ namespace {
 
 void GivenCircle() {
     SetCaption("    7.17  Построение правильных многоугольников");
-    O = {300, 355};
+    Figure.Set(O, {300, 355});
     R = 170;
-    LeaderStartAtO = CirclePointAt(O, R, 120);
-    LeaderEndAtO = CirclePointAt(O, R + 35, 120);
+    Figure.Set(LeaderStartAtO, CirclePointAt(Figure.Stored(O), R, 120));
+    Figure.Set(LeaderEndAtO, CirclePointAt(Figure.Stored(O), R + 35, 120));
     SelectTextColour(BlackText);
     TheCircle();
     CircleCentreCross();
-    RadiusLeader(LeaderStartAtO, LeaderEndAtO);
-    PolygonNames({{O, -8, 8, "O"}});
+    RadiusLeader(Figure.Stored(LeaderStartAtO), Figure.Stored(LeaderEndAtO));
+    PolygonNames({{Figure.Stored(O), -8, 8, "O"}});
     Text7_17Page1();
 }
 
 void PointPOnTheCircle() {
-    PointP = CirclePointAt(O, R, -130);
-    MeetCircles(O, R, PointP, R, &A, &B);
-    Figure.RedDot(PointP);
-    PolygonNames({{PointP, -18, -20, "P"}});
+    Figure.Set(PointP, CirclePointAt(Figure.Stored(O), R, -130));
+    MeetCircles(Figure.Stored(O), R, Figure.Stored(PointP), R, A, B);
+    Figure.RedDot(Figure.Stored(PointP));
+    PolygonNames({{Figure.Stored(PointP), -18, -20, "P"}});
 }
 
 void CircleAboutP() {
-    LeaderStartAtP = CirclePointAt(PointP, R, -120);
-    LeaderEndAtP = CirclePointAt(PointP, R + 35, -120);
-    DesignCircle(PointP, R);  // in the red pen of the dot
+    Figure.Set(LeaderStartAtP, CirclePointAt(Figure.Stored(PointP), R, -120));
+    Figure.Set(LeaderEndAtP, CirclePointAt(Figure.Stored(PointP), R + 35, -120));
+    DesignCircle(Figure.Stored(PointP), R);  // in the red pen of the dot
     Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    RadiusLeader(LeaderStartAtP, LeaderEndAtP);
-    PolygonNames({{A, -14, 0, "A"}, {B, 7, -20, "B"}});
+    RadiusLeader(Figure.Stored(LeaderStartAtP), Figure.Stored(LeaderEndAtP));
+    PolygonNames({{Figure.Stored(A), -14, 0, "A"}, {Figure.Stored(B), 7, -20, "B"}});
 }
 
 void ChordAB() {
@@ -383,139 +415,147 @@ void ChordAB() {
 }
 
 void PointCOpposite() {
-    const Crossings cCrossings = PointsAlong(O, (O.y - PointP.y) / (O.x - PointP.x), R);
-    C = {cCrossings.b.x, cCrossings.b.y};
+    const Crossings cCrossings = PointsAlong(Figure.Stored(O), (P[O].y - P[PointP].y) / (P[O].x - P[PointP].x), R);
+    Figure.Set(C, {cCrossings.b.x, cCrossings.b.y});
     Select(ThinPen(Red));
     Figure.Line(PointP, C);
     Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
-    PolygonNames({{C, 6, -2, "C"}});
+    PolygonNames({{Figure.Stored(C), 6, -2, "C"}});
 }
 
 void TriangleSides() {
     Select(ThickPen(DarkBlue));
-    Figure.Path({A, C, B});
+    Figure.Path({Figure.Stored(A), Figure.Stored(C), Figure.Stored(B)});
     Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
 }
 
 void Triangle() {
-    ShadedPolygon({A, B, C});
+    ShadedPolygon({Figure.Stored(A), Figure.Stored(B), Figure.Stored(C)});
     Select(ThinPen(Red));
     Figure.Line(PointP, C);
-    DesignCircle(PointP, R);
+    DesignCircle(Figure.Stored(PointP), R);
     CircleCentreCross();
     Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
-    PolygonNames({{O, -8, 8, "O"}});
+    PolygonNames({{Figure.Stored(O), -8, 8, "O"}});
 }
 
 void SecondCircle() {
-    O = {220, 355};
+    Figure.Set(O, {220, 355});
     R = 170;
-    LeaderStartAtO = CirclePointAt(O, R, 120);
-    LeaderEndAtO = CirclePointAt(O, R + 35, 120);
+    Figure.Set(LeaderStartAtO, CirclePointAt(Figure.Stored(O), R, 120));
+    Figure.Set(LeaderEndAtO, CirclePointAt(Figure.Stored(O), R + 35, 120));
     ClearScreen();
     SelectTextColour(BlackText);
     TheCircle();
     CircleCentreCross();
-    RadiusLeader(LeaderStartAtO, LeaderEndAtO);
+    RadiusLeader(Figure.Stored(LeaderStartAtO), Figure.Stored(LeaderEndAtO));
     CircleAxes();
-    PolygonNames({{O, 8, 8, "O"}});
+    PolygonNames({{Figure.Stored(O), 8, 8, "O"}});
     Text7_17Page2();
 }
 
 void EndsOfTheDiameter() {
-    A = {O.x, O.y - R};
-    D = {O.x, O.y + R};
-    Figure.RedDot(A);
-    Figure.RedDot(D);
-    PolygonNames({{A, 9, -23, "A"}, {D, 8, 4, "D"}});
+    Figure.Set(A, {P[O].x, P[O].y - R});
+    Figure.Set(D, {P[O].x, P[O].y + R});
+    Figure.RedDot(Figure.Stored(A));
+    Figure.RedDot(Figure.Stored(D));
+    PolygonNames({{Figure.Stored(A), 9, -23, "A"}, {Figure.Stored(D), 8, 4, "D"}});
 }
 
 void CirclesAboutTheEnds() {
-    MeetCircles(O, R, A, R, &F, &B);
-    MeetCircles(O, R, D, R, &E, &C);
+    MeetCircles(Figure.Stored(O), R, Figure.Stored(A), R, F, B);
+    MeetCircles(Figure.Stored(O), R, Figure.Stored(D), R, E, C);
     Select(ThinPen(Red));
-    ArcOf(A, R, {A.x - R, A.y}, {A.x + R, A.y});
-    ArcOf(D, R, {D.x + R, D.y}, {D.x - R, D.y});
+    ArcOf(Figure.Stored(A), R, {P[A].x - R, P[A].y}, {P[A].x + R, P[A].y});
+    ArcOf(Figure.Stored(D), R, {P[D].x + R, P[D].y}, {P[D].x - R, P[D].y});
     Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {F});
     Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {E});
-    PolygonNames({{B, 10, -12, "B"}, {F, -22, -12, "F"}, {C, 10, -12, "C"}, {E, -22, -11, "E"}});
+    PolygonNames({{Figure.Stored(B), 10, -12, "B"},
+                  {Figure.Stored(F), -22, -12, "F"},
+                  {Figure.Stored(C), 10, -12, "C"},
+                  {Figure.Stored(E), -22, -11, "E"}});
 }
 
 void HexagonSides() {
     Select(ThickPen(DarkBlue));
-    Figure.Path({A, B, C, D, E, F, A});
-    Figure.RedDot(A);
-    Figure.RedDot(D);
-    for (Pt p : {B, F, C, E}) Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {p});
+    Figure.Path({Figure.Stored(A), Figure.Stored(B), Figure.Stored(C), Figure.Stored(D), Figure.Stored(E),
+                 Figure.Stored(F), Figure.Stored(A)});
+    Figure.RedDot(Figure.Stored(A));
+    Figure.RedDot(Figure.Stored(D));
+    for (Pt p : {Figure.Stored(B), Figure.Stored(F), Figure.Stored(C), Figure.Stored(E)})
+        Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {p});
 }
 
 void Hexagon() {
-    ShadedPolygon({A, B, C, D, E, F});
+    ShadedPolygon(
+        {Figure.Stored(A), Figure.Stored(B), Figure.Stored(C), Figure.Stored(D), Figure.Stored(E), Figure.Stored(F)});
     Select(ThinPen(Red));
-    ArcOf(A, R, {A.x - R, A.y}, {A.x + R, A.y});
-    ArcOf(D, R, {D.x + R, D.y}, {D.x - R, D.y});
+    ArcOf(Figure.Stored(A), R, {P[A].x - R, P[A].y}, {P[A].x + R, P[A].y});
+    ArcOf(Figure.Stored(D), R, {P[D].x + R, P[D].y}, {P[D].x - R, P[D].y});
     CircleAxes();
-    for (Pt p : {B, F, C, E, A, D}) Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {p});
+    for (Pt p :
+         {Figure.Stored(B), Figure.Stored(F), Figure.Stored(C), Figure.Stored(E), Figure.Stored(A), Figure.Stored(D)})
+        Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {p});
 }
 
 void ThirdCircle() {
-    O = {220, 355};
+    Figure.Set(O, {220, 355});
     R = 180;
     ClearScreen();
     SelectTextColour(BlackText);
     TheCircle();
     CircleCentreCross();
     CircleAxes();
-    PolygonNames({{O, 8, 3, "O"}});
+    PolygonNames({{Figure.Stored(O), 8, 3, "O"}});
     Text7_17Page3();
 }
 
 void PointsAAndK() {
-    A = {O.x - R, O.y};
-    K = {O.x - R / 2, O.y};
-    Figure.RedDot(A);
-    PolygonNames({{A, -17, 3, "A"}});
+    Figure.Set(A, {P[O].x - R, P[O].y});
+    Figure.Set(K, {P[O].x - R / 2, P[O].y});
+    Figure.RedDot(Figure.Stored(A));
+    PolygonNames({{Figure.Stored(A), -17, 3, "A"}});
 }
 
 void MidpointK() {
-    Figure.RedDot(K);
-    PolygonNames({{K, -15, -22, "K"}});
+    Figure.RedDot(Figure.Stored(K));
+    PolygonNames({{Figure.Stored(K), -15, -22, "K"}});
 }
 
 void ArcToM() {
-    B = {O.x, O.y - R};
-    LengthKB = std::hypot(K.x - O.x, R);
-    M = {K.x + LengthKB, O.y};
+    Figure.Set(B, {P[O].x, P[O].y - R});
+    LengthKB = std::hypot(P[K].x - P[O].x, R);
+    Figure.Set(M, {P[K].x + LengthKB, P[O].y});
     Select(ThinPen(Red));
-    ArcOf(K, LengthKB, M, {K.x, K.y - LengthKB});
+    ArcOf(Figure.Stored(K), LengthKB, Figure.Stored(M), {P[K].x, P[K].y - LengthKB});
     Select(ThickPen(Red));
     Figure.Line(K, B);
-    Figure.RedDot(B);
-    Figure.RedDot(M);
-    PolygonNames({{B, 8, -20, "B"}, {M, -8, 3, "M"}});
+    Figure.RedDot(Figure.Stored(B));
+    Figure.RedDot(Figure.Stored(M));
+    PolygonNames({{Figure.Stored(B), 8, -20, "B"}, {Figure.Stored(M), -8, 3, "M"}});
 }
 
 void SideMB() {
-    PentagonSide = std::hypot(M.x - O.x, R);
+    PentagonSide = std::hypot(P[M].x - P[O].x, R);
     Select(ThickPen(Teal));
     Figure.Line(M, B);
-    Figure.RedDot(B);
-    Figure.RedDot(M);
+    Figure.RedDot(Figure.Stored(B));
+    Figure.RedDot(Figure.Stored(M));
 }
 
 void ArcOfTheSide() {
-    MeetCircles(B, PentagonSide, O, R, &F, &C);
+    MeetCircles(Figure.Stored(B), PentagonSide, Figure.Stored(O), R, F, C);
     Select(ThinPen(Teal));
-    ArcOf(B, PentagonSide, F, C);
+    ArcOf(Figure.Stored(B), PentagonSide, Figure.Stored(F), Figure.Stored(C));
     Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {F});
-    Figure.RedDot(M);
+    Figure.RedDot(Figure.Stored(M));
 }
 
 void SidesBCAndBF() {
@@ -524,30 +564,36 @@ void SidesBCAndBF() {
     Figure.Line(B, F);
     Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {F});
-    Figure.RedDot(M);
-    Figure.RedDot(B);
+    Figure.RedDot(Figure.Stored(M));
+    Figure.RedDot(Figure.Stored(B));
 }
 
 void VertexDE() {
     Pt p, q;
-    MeetCircles(C, PentagonSide, O, R, &p, &q);
-    D = q;
-    MeetCircles(F, PentagonSide, O, R, &p, &q);
-    E = p;
-    const Crossings g1Crossings = PointsAlong(F, (E.y - F.y) / (E.x - 60 - F.x), PentagonSide);
-    G1 = {g1Crossings.b.x, g1Crossings.b.y};
-    const Crossings g2Crossings = PointsAlong(F, (E.y - F.y) / (E.x + 60 - F.x), PentagonSide);
-    G2 = {g2Crossings.b.x, g2Crossings.b.y};
-    G1Mirrored = {2 * O.x - G1.x, G1.y};
-    G2Mirrored = {2 * O.x - G2.x, G2.y};
+    MeetCircles(Figure.Stored(C), PentagonSide, Figure.Stored(O), R, &p, &q);
+    Figure.Set(D, q);
+    MeetCircles(Figure.Stored(F), PentagonSide, Figure.Stored(O), R, &p, &q);
+    Figure.Set(E, p);
+    const Crossings g1Crossings = PointsAlong(Figure.Stored(F), (P[E].y - P[F].y) / (P[E].x - 60 - P[F].x),
+                                              PentagonSide);
+    Figure.Set(G1, {g1Crossings.b.x, g1Crossings.b.y});
+    const Crossings g2Crossings = PointsAlong(Figure.Stored(F), (P[E].y - P[F].y) / (P[E].x + 60 - P[F].x),
+                                              PentagonSide);
+    Figure.Set(G2, {g2Crossings.b.x, g2Crossings.b.y});
+    Figure.Set(G1Mirrored, {2 * P[O].x - P[G1].x, P[G1].y});
+    Figure.Set(G2Mirrored, {2 * P[O].x - P[G2].x, P[G2].y});
     Select(ThickPen(Teal));
     Figure.Line(C, D);
     Figure.Line(F, E);
     Select(ThinPen(Teal));
-    ArcOf(F, PentagonSide, G1, G2);
-    ArcOf(C, PentagonSide, G2Mirrored, G1Mirrored);
-    for (Pt v : {D, E, C, F}) Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {v});
-    PolygonNames({{C, 9, -10, "C"}, {F, -20, -10, "F"}, {D, -5, 4, "D"}, {E, -6, 4, "E"}});
+    ArcOf(Figure.Stored(F), PentagonSide, Figure.Stored(G1), Figure.Stored(G2));
+    ArcOf(Figure.Stored(C), PentagonSide, Figure.Stored(G2Mirrored), Figure.Stored(G1Mirrored));
+    for (Pt v : {Figure.Stored(D), Figure.Stored(E), Figure.Stored(C), Figure.Stored(F)})
+        Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {v});
+    PolygonNames({{Figure.Stored(C), 9, -10, "C"},
+                  {Figure.Stored(F), -20, -10, "F"},
+                  {Figure.Stored(D), -5, 4, "D"},
+                  {Figure.Stored(E), -6, 4, "E"}});
 }
 
 void SideDE() {
@@ -560,21 +606,26 @@ void SideDE() {
 void Pentagon() {
     ClearScreen();
     TheCircle();
-    ShadedPolygon({B, C, D, E, F});
-    for (Pt v : {D, E, C, F, B}) Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {v});
-    PolygonNames({{B, 8, -20, "B"}, {C, 9, -10, "C"}, {F, -20, -10, "F"}, {D, -5, 4, "D"}, {E, -6, 4, "E"}});
+    ShadedPolygon({Figure.Stored(B), Figure.Stored(C), Figure.Stored(D), Figure.Stored(E), Figure.Stored(F)});
+    for (Pt v : {Figure.Stored(D), Figure.Stored(E), Figure.Stored(C), Figure.Stored(F), Figure.Stored(B)})
+        Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {v});
+    PolygonNames({{Figure.Stored(B), 8, -20, "B"},
+                  {Figure.Stored(C), 9, -10, "C"},
+                  {Figure.Stored(F), -20, -10, "F"},
+                  {Figure.Stored(D), -5, 4, "D"},
+                  {Figure.Stored(E), -6, 4, "E"}});
     Text7_17Page3();
 }
 
 void FourthCircle() {
-    O = {200, 355};
+    Figure.Set(O, {200, 355});
     R = 175;
     ClearScreen();
     SelectTextColour(BlackText);
     TheCircle();
     CircleCentreCross();
     CircleAxes();
-    PolygonNames(19, Times, Italic, {{O, 8, 3, "O"}});
+    PolygonNames(19, Times, Italic, {{Figure.Stored(O), 8, 3, "O"}});
     Text7_17Page4();
 }
 
@@ -584,7 +635,7 @@ void HeptagonVertices() {
     FillVertices(7);
     CircleAxes();
     for (int i = 1; i <= 7; ++i) Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {V[i]});
-    PolygonNames(18, Times, Italic, {{O, 9, 4, "O"}});
+    PolygonNames(18, Times, Italic, {{Figure.Stored(O), 9, 4, "O"}});
     PolygonNumbers({{V[1], 8, -20, "1"},
                     {V[2], -12, -19, "2"},
                     {V[3], -15, -5, "3"},
@@ -595,23 +646,24 @@ void HeptagonVertices() {
 }
 
 void Apothem() {
-    ApothemFoot = {(V[3].x + V[4].x) / 2, (V[3].y + V[4].y) / 2};
+    Figure.Set(ApothemFoot, {(V[3].x + V[4].x) / 2, (V[3].y + V[4].y) / 2});
     Select(ThinPen(Red));
-    for (int i : {1, 2, 7, 6, 5}) Figure.Line(O, V[i]);
+    for (int i : {1, 2, 7, 6, 5}) Figure.Line(Figure.Stored(O), V[i]);
     Select(ThickPen(Red));
-    Figure.Path({O, V[3], V[4], O});
+    Figure.Path({Figure.Stored(O), V[3], V[4], Figure.Stored(O)});
     for (int i = 1; i <= 7; ++i) Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {V[i]});
     Select(ThickPen(Teal));
     Figure.Line(O, ApothemFoot);
     Select(ThinPen(Black));
-    ArcOf(O, 35, V[3], V[4]);
-    ArcOf(O, 45, V[3], ApothemFoot);
-    PolygonNames({{V[3], 37, -32, "R"}, {ApothemFoot, 47, -38, "r"}, {ApothemFoot, -6, -35, "a"}});
+    ArcOf(Figure.Stored(O), 35, V[3], V[4]);
+    ArcOf(Figure.Stored(O), 45, V[3], Figure.Stored(ApothemFoot));
+    PolygonNames(
+        {{V[3], 37, -32, "R"}, {Figure.Stored(ApothemFoot), 47, -38, "r"}, {Figure.Stored(ApothemFoot), -6, -35, "a"}});
 }
 
 void InscribedCircle() {
     Select(ThickPen(Teal));
-    DesignCircle(O, R * std::cos(Pi / 7));
+    DesignCircle(Figure.Stored(O), R * std::cos(Pi / 7));
 }
 
 void NonagonVertices() {
@@ -624,7 +676,7 @@ void NonagonVertices() {
     TheCircle();
     Figure.RedDot(V[1]);
     CircleCentreCross();
-    PolygonNames(19, Times, Italic, {{O, 8, 3, "O"}});
+    PolygonNames(19, Times, Italic, {{Figure.Stored(O), 8, 3, "O"}});
     PolygonNumbers({{V[1], 7, -18, "1"}});
     Text7_17Page4();
 }
@@ -667,11 +719,11 @@ void Nonagon() {
     Select(ThickPen(Red));
     for (int v = 2; v <= 9; ++v) NonagonTick(v);
     Select(DashDotPen(Black));
-    Figure.Line({O.x, O.y - R - 10}, {O.x, O.y + R + 10});
+    Figure.Line({P[O].x, P[O].y - R - 10}, {P[O].x, P[O].y + R + 10});
     CircleCentreCross();
     Figure.RedDot(V[1]);
     for (int i = 2; i <= 9; ++i) Figure.Dots(ThinPen(DarkBlue), ColorBrush(White), {V[i]});
-    PolygonNames(19, Times, Italic, {{O, 8, 3, "O"}});
+    PolygonNames(19, Times, Italic, {{Figure.Stored(O), 8, 3, "O"}});
     PolygonNames({{V[1], -52, 16, "a"}});
     Text7_17Page5();
 }
@@ -691,10 +743,10 @@ void AngleOfTheNonagon() {
     // The axis wiped and drawn again with a gap for the middle alpha;
     // the ring at vertex 1 and the centre cross it crossed come back.
     Select(ThinPen(White));
-    Figure.Line({O.x, O.y - R - 10}, {O.x, O.y + R + 10});
+    Figure.Line({P[O].x, P[O].y - R - 10}, {P[O].x, P[O].y + R + 10});
     Select(DashDotPen(Black));
-    Figure.Line({O.x, O.y - R - 10}, {O.x, V[1].y + 88});
-    Figure.Line({O.x, V[1].y + 105}, {O.x, O.y + R + 10});
+    Figure.Line({P[O].x, P[O].y - R - 10}, {P[O].x, V[1].y + 88});
+    Figure.Line({P[O].x, V[1].y + 105}, {P[O].x, P[O].y + R + 10});
     Figure.Dots(ThinPen(Red), ColorBrush(White), {V[1]});
     CircleCentreCross();
     PolygonNames(20, Symbol, Regular,

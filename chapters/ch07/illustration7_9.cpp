@@ -13,7 +13,36 @@
 namespace {
 
 constexpr Brush OvoidBrush = LavenderGreyBrush;
-const View Ovals(DesignUnits);
+
+// The figure's named points in design units, in the plane of the drawing.
+namespace Oval {
+enum : int {
+    A,
+    B,
+    O,
+    O1,
+    O2,
+    C1,
+    C2,
+    P1,
+    P2,
+    P3,
+    P4,
+    LeadR,
+    LeadRR,
+    LeadSmall,
+    LeadEllipse,
+    LeadSum,
+    PC,
+    PD,
+    E,
+    P1Mirrored,
+    PointCount
+};
+PointTable<PointCount> P;
+}  // namespace Oval
+const View Ovals(DesignUnits, Oval::P, Projection::Plan);
+using namespace Oval;
 
 Pt Combination(Pt p, double wp, Pt q, double wq) { return {wp * p.x + wq * q.x, wp * p.y + wq * q.y}; }
 // A leader from p to p + (dx1, dy1) and on to p + (dx2, dy1).
@@ -22,37 +51,35 @@ void ArcLeader(Pt p, double dx1, double dy1, double dx2) { Ovals.Path({p, p + Pt
 // The state of the figure in hand, design units.
 double Axis, LengthAB, R, SmallR, SlopeC1O1, SlopeC2O1, SlopeC2O2;
 double HalfA, HalfB, R1, SlopeOfLargeArcEnds;
-Pt A, B, O, O1, O2, C1, C2, P1, P2, P3, P4, LeadR, LeadRR, LeadSmall, LeadEllipse, LeadSum;
-Pt PC, PD, E, P1Mirrored;
 
 // Point 1 on the line from C1 through O1, beyond O1, and its mirror images.
 void Junctions() {
-    const Crossings p1Crossings = PointsAlong(O1, SlopeC1O1, SmallR);
-    P1 = {p1Crossings.a.x, p1Crossings.a.y};
-    P2 = {2 * O.x - P1.x, P1.y};
-    P4 = {P1.x, 2 * Axis - P1.y};
-    P3 = {P2.x, P4.y};
+    const Crossings p1Crossings = PointsAlong(Ovals.Stored(O1), SlopeC1O1, SmallR);
+    Ovals.Set(P1, {p1Crossings.a.x, p1Crossings.a.y});
+    Ovals.Set(P2, {2 * P[O].x - P[P1].x, P[P1].y});
+    Ovals.Set(P4, {P[P1].x, 2 * Axis - P[P1].y});
+    Ovals.Set(P3, {P[P2].x, P[P4].y});
 }
 
 void OvalArcs() {
     Select(ThickPen(DarkBlue));
-    Ovals.CircleArc(O1, SmallR, SlopeC2O1, SlopeC1O1, SecondToSecond);
-    Ovals.CircleArc(O2, SmallR, SlopeC2O1, SlopeC1O1, FirstToFirst);
-    Ovals.CircleArc(C2, R, -SlopeC2O1, SlopeC2O1, FirstToSecond);
-    Ovals.CircleArc(C1, R, SlopeC1O1, -SlopeC1O1, SecondToFirst);
+    Ovals.CircleArc(Ovals.Stored(O1), SmallR, SlopeC2O1, SlopeC1O1, SecondToSecond);
+    Ovals.CircleArc(Ovals.Stored(O2), SmallR, SlopeC2O1, SlopeC1O1, FirstToFirst);
+    Ovals.CircleArc(Ovals.Stored(C2), R, -SlopeC2O1, SlopeC2O1, FirstToSecond);
+    Ovals.CircleArc(Ovals.Stored(C1), R, SlopeC1O1, -SlopeC1O1, SecondToFirst);
 }
 
 void AxisLine(double over) {
     Select(DashDotPen(Black));
-    Ovals.Line(Pt{A.x - over, Axis}, Pt{B.x + over, Axis});
+    Ovals.Line(Pt{P[A].x - over, Axis}, Pt{P[B].x + over, Axis});
 }
 
 void OvoidArcs() {
     Select(ThickPen(DarkBlue));
-    Ovals.CircleArc(C1, LengthAB, -SlopeC2O2, UprightSlope, SecondToFirst);
-    Ovals.CircleArc(C2, LengthAB, -UprightSlope, SlopeC2O2, FirstToSecond);
-    Ovals.CircleArc(O2, SmallR, SlopeC2O2, -SlopeC2O2, SecondToSecond);
-    Ovals.CircleArc(O1, R1, -UprightSlope, UprightSlope, SecondToSecond);
+    Ovals.CircleArc(Ovals.Stored(C1), LengthAB, -SlopeC2O2, UprightSlope, SecondToFirst);
+    Ovals.CircleArc(Ovals.Stored(C2), LengthAB, -UprightSlope, SlopeC2O2, FirstToSecond);
+    Ovals.CircleArc(Ovals.Stored(O2), SmallR, SlopeC2O2, -SlopeC2O2, SecondToSecond);
+    Ovals.CircleArc(Ovals.Stored(O1), R1, -UprightSlope, UprightSlope, SecondToSecond);
 }
 
 // ------------------------------------------------------------ text pages
@@ -160,17 +187,17 @@ void GivenAxisAB() {
     SetCaption("    7.9   Овалы  и  овоиды");
     Axis = 350;
     LengthAB = 370;
-    A = {100, Axis};
-    B = {A.x + LengthAB, Axis};
-    O1 = {A.x + LengthAB / 4, Axis};
-    O = {A.x + LengthAB / 2, Axis};
-    O2 = {A.x + 3 * LengthAB / 4, Axis};
+    Ovals.Set(A, {100, Axis});
+    Ovals.Set(B, {P[A].x + LengthAB, Axis});
+    Ovals.Set(O1, {P[A].x + LengthAB / 4, Axis});
+    Ovals.Set(O, {P[A].x + LengthAB / 2, Axis});
+    Ovals.Set(O2, {P[A].x + 3 * LengthAB / 4, Axis});
     SmallR = LengthAB / 4;
     const double d = std::sqrt(LengthAB * LengthAB / 4 - LengthAB * LengthAB / 16);
-    C1 = {O.x, Axis - d};
-    C2 = {O.x, Axis + d};
-    SlopeC1O1 = (Axis - C1.y) / (O1.x - O.x);
-    SlopeC2O1 = (Axis - C2.y) / (O1.x - O.x);
+    Ovals.Set(C1, {P[O].x, Axis - d});
+    Ovals.Set(C2, {P[O].x, Axis + d});
+    SlopeC1O1 = (Axis - P[C1].y) / (P[O1].x - P[O].x);
+    SlopeC2O1 = (Axis - P[C2].y) / (P[O1].x - P[O].x);
     Select(ThickPen(DarkBlue));
     Ovals.Line(A, B);
     Ovals.Dots(ThinPen(Red), NoBrush, {A, B, O1, O2, O}, 3);
@@ -188,10 +215,10 @@ void GivenAxisAB() {
 
 void CirclesAboutO1AndO2() {
     Select(ThinPen(Red));
-    Ovals.EllipseOutline(O1, LengthAB / 2);
-    Ovals.EllipseOutline(O2, LengthAB / 2);
-    Ovals.EllipseOutline(O1, SmallR);
-    Ovals.EllipseOutline(O2, SmallR);
+    Ovals.EllipseOutline(Ovals.Stored(O1), LengthAB / 2);
+    Ovals.EllipseOutline(Ovals.Stored(O2), LengthAB / 2);
+    Ovals.EllipseOutline(Ovals.Stored(O1), SmallR);
+    Ovals.EllipseOutline(Ovals.Stored(O2), SmallR);
     Ovals.Dots(ThinPen(Red), NoBrush, {C2, C1, O1, O2, O, A, B}, 3);
     Ovals.Labels(19, Times, Italic, {{C2, -8, 3, "C"}});
     Ovals.Labels(14, Times, Regular, {{C2, 3, 13, "2"}});
@@ -201,10 +228,10 @@ void CirclesAboutO1AndO2() {
 
 void CentresOfTheLargeArcs() {
     Junctions();
-    R = Distance(C1, P1);
-    LeadR = Combination(P1, 0.31, C1, 0.69);
+    R = Distance(Ovals.Stored(C1), Ovals.Stored(P1));
+    Ovals.Set(LeadR, Combination(Ovals.Stored(P1), 0.31, Ovals.Stored(C1), 0.69));
     Select(ThinPen(Black));
-    ArcLeader(LeadR, -40, -40, -60);
+    ArcLeader(Ovals.Stored(LeadR), -40, -40, -60);
     Select(ThickPen(Red));
     Ovals.Line(C1, P1);
     Ovals.Dots(ThinPen(Red), NoBrush, {C1, P1, O1}, 3);
@@ -214,14 +241,14 @@ void CentresOfTheLargeArcs() {
 
 void UpperArc() {
     Select(ThickPen(DarkBlue));
-    Ovals.CircleArc(C1, R, SlopeC1O1, -SlopeC1O1, SecondToFirst);
+    Ovals.CircleArc(Ovals.Stored(C1), R, SlopeC1O1, -SlopeC1O1, SecondToFirst);
     Ovals.Dots(ThinPen(Red), NoBrush, {P1, P2}, 3);
     Ovals.Labels(16, Times, Regular, {{P2, 3, 3, "2"}});
 }
 
 void LowerArc() {
     Select(ThickPen(DarkBlue));
-    Ovals.CircleArc(C2, R, -SlopeC2O1, SlopeC2O1, FirstToSecond);
+    Ovals.CircleArc(Ovals.Stored(C2), R, -SlopeC2O1, SlopeC2O1, FirstToSecond);
     Ovals.Dots(ThinPen(Red), NoBrush, {P4, P3}, 3);
     Ovals.Labels(16, Times, Regular, {{P4, -8, -19, "4"}});
     Ovals.Labels(16, Times, Regular, {{P3, 3, -19, "3"}});
@@ -229,18 +256,22 @@ void LowerArc() {
 
 void SmallArcs() {
     Select(ThickPen(DarkBlue));
-    Ovals.CircleArc(O1, SmallR, SlopeC2O1, SlopeC1O1, SecondToSecond);
-    Ovals.CircleArc(O2, SmallR, SlopeC2O1, SlopeC1O1, FirstToFirst);
-    Ovals.Dots(ThinPen(Red), NoBrush, {P4, P3, P1, P2, A, B}, 3);
+    Ovals.CircleArc(Ovals.Stored(O1), SmallR, SlopeC2O1, SlopeC1O1, SecondToSecond);
+    Ovals.CircleArc(Ovals.Stored(O2), SmallR, SlopeC2O1, SlopeC1O1, FirstToFirst);
+    Ovals.Dots(
+        ThinPen(Red), NoBrush,
+        {Ovals.Stored(P4), Ovals.Stored(P3), Ovals.Stored(P1), Ovals.Stored(P2), Ovals.Stored(A), Ovals.Stored(B)}, 3);
 }
 
 void FirstOval() {
     ClearScreen();
     OvalArcs();
     AxisLine(10);
-    Ovals.Line(Pt{O.x, C1.y + R + 10}, Pt{O.x, C2.y - R - 10});
+    Ovals.Line(Pt{P[O].x, P[C1].y + R + 10}, Pt{P[O].x, P[C2].y - R - 10});
     Select(ThinPen(DarkBlue));
-    for (Pt p : {P4, P3, P1, P2, A, B, O1, O2, O}) Ovals.Dots({p}, 3);
+    for (Pt p : {Ovals.Stored(P4), Ovals.Stored(P3), Ovals.Stored(P1), Ovals.Stored(P2), Ovals.Stored(A),
+                 Ovals.Stored(B), Ovals.Stored(O1), Ovals.Stored(O2), Ovals.Stored(O)})
+        Ovals.Dots({p}, 3);
     Ovals.Labels(19, Times, Italic, {{A, -17, 3, "A"}});
     Ovals.Labels(19, Times, Italic, {{B, 8, 3, "B"}});
     Ovals.Labels(19, Times, Italic, {{O, 5, 3, "O"}});
@@ -256,33 +287,33 @@ void FirstOval() {
 
 void SecondOvalAxis() {
     Axis -= 20;
-    A.y = B.y = O.y = Axis;
-    O1 = {O.x - 0.4 * LengthAB, Axis};
-    O2 = {O.x + 0.4 * LengthAB, Axis};
-    C1 = {O.x, Axis - 0.5 * LengthAB};
-    C2 = {O.x, Axis + 0.5 * LengthAB};
-    SmallR = O1.x - A.x;
-    SlopeC1O1 = (Axis - C1.y) / (O1.x - O.x);
-    SlopeC2O1 = (Axis - C2.y) / (O1.x - O.x);
+    P[A].y = P[B].y = P[O].y = Axis;
+    Ovals.Set(O1, {P[O].x - 0.4 * LengthAB, Axis});
+    Ovals.Set(O2, {P[O].x + 0.4 * LengthAB, Axis});
+    Ovals.Set(C1, {P[O].x, Axis - 0.5 * LengthAB});
+    Ovals.Set(C2, {P[O].x, Axis + 0.5 * LengthAB});
+    SmallR = P[O1].x - P[A].x;
+    SlopeC1O1 = (Axis - P[C1].y) / (P[O1].x - P[O].x);
+    SlopeC2O1 = (Axis - P[C2].y) / (P[O1].x - P[O].x);
     Junctions();
-    R = Distance(C1, P1);
-    LeadSmall = {O1.x + SmallR * std::cos(Radians(150)), O1.y - SmallR * std::sin(Radians(150))};
-    LeadRR = Combination(O2, 0.7, C1, 0.3);
-    LeadR = {2 * O.x - LeadRR.x, LeadRR.y};
+    R = Distance(Ovals.Stored(C1), Ovals.Stored(P1));
+    Ovals.Set(LeadSmall, {P[O1].x + SmallR * std::cos(Radians(150)), P[O1].y - SmallR * std::sin(Radians(150))});
+    Ovals.Set(LeadRR, Combination(Ovals.Stored(O2), 0.7, Ovals.Stored(C1), 0.3));
+    Ovals.Set(LeadR, {2 * P[O].x - P[LeadRR].x, P[LeadRR].y});
     ClearScreen();
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    ArcLeader(LeadSmall, -30, -30, -45);
-    Ovals.Line(O1, Pt{O1.x, O1.y + 140});
-    Ovals.Line(O2, Pt{O2.x, O2.y + 140});
+    ArcLeader(Ovals.Stored(LeadSmall), -30, -30, -45);
+    Ovals.Line(Ovals.Stored(O1), Pt{P[O1].x, P[O1].y + 140});
+    Ovals.Line(Ovals.Stored(O2), Pt{P[O2].x, P[O2].y + 140});
     const double y = Axis + 135;
-    Ovals.Line(Pt{O1.x, y}, Pt{O2.x, y});
-    Ovals.ArrowHead(Pt{O1.x, y}, 0.001, 12, 1, 2);
-    Ovals.ArrowHead(Pt{O2.x, y}, 0.001, 12, 0, 2);
+    Ovals.Line(Pt{P[O1].x, y}, Pt{P[O2].x, y});
+    Ovals.ArrowHead(Pt{P[O1].x, y}, 0.001, 12, 1, 2);
+    Ovals.ArrowHead(Pt{P[O2].x, y}, 0.001, 12, 0, 2);
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
-    Ovals.EllipseOutline(O1, SmallR);
-    Ovals.EllipseOutline(O2, SmallR);
+    Ovals.EllipseOutline(Ovals.Stored(O1), SmallR);
+    Ovals.EllipseOutline(Ovals.Stored(O2), SmallR);
     AxisLine(10);
     Ovals.Dots(ThinPen(Red), NoBrush, {O1, O2}, 3);
     Ovals.Labels(19, Times, Italic, {{O1, 4, 3, "O"}});
@@ -290,14 +321,14 @@ void SecondOvalAxis() {
     Ovals.Labels(14, Times, Regular, {{O1, 15, 13, "1"}});
     Ovals.Labels(14, Times, Regular, {{O2, 15, 13, "2"}});
     Ovals.Labels(19, Times, Italic, {{LeadSmall, -40, -48, "r"}});
-    Ovals.Labels(19, Times, Italic, {{O.x, Axis, -30, 116, "d"}});
+    Ovals.Labels(19, Times, Italic, {{P[O].x, Axis, -30, 116, "d"}});
     Text7_9Page1();
     Text7_9Page3();
 }
 
 void PerpendicularThroughO() {
     Select(DashDotPen(Black));
-    Ovals.Line(Pt{O.x, C1.y - 10}, Pt{O.x, C2.y + 10});
+    Ovals.Line(Pt{P[O].x, P[C1].y - 10}, Pt{P[O].x, P[C2].y + 10});
     Ovals.Dots(ThinPen(Red), NoBrush, {A, B, O}, 3);
     Ovals.Labels(19, Times, Italic, {{O, 4, 3, "O"}});
 }
@@ -305,10 +336,10 @@ void PerpendicularThroughO() {
 void SmallArcRadius() {
     const double t60 = std::tan(Radians(60));
     Select(ThinPen(Black));
-    ArcLeader(LeadRR, 30, -30, 60);
+    ArcLeader(Ovals.Stored(LeadRR), 30, -30, 60);
     Select(ThickPen(Teal));
-    Ovals.CircleArc(O1, R - SmallR, t60, -t60, FirstToFirst);
-    Ovals.CircleArc(O2, R - SmallR, t60, -t60, SecondToSecond);
+    Ovals.CircleArc(Ovals.Stored(O1), R - SmallR, t60, -t60, FirstToFirst);
+    Ovals.CircleArc(Ovals.Stored(O2), R - SmallR, t60, -t60, SecondToSecond);
     Select(ThickPen(Red));
     Ovals.Line(O2, C1);
     Ovals.Dots(ThinPen(Red), NoBrush, {C1, C2, O2}, 3);
@@ -321,7 +352,7 @@ void SmallArcRadius() {
 
 void LargeArcRadius() {
     Select(ThinPen(Black));
-    ArcLeader(LeadR, -30, -30, -50);
+    ArcLeader(Ovals.Stored(LeadR), -30, -30, -50);
     Select(ThickPen(Red));
     Ovals.Line(P1, C1);
     Ovals.Dots(ThinPen(Red), NoBrush, {C1, O1, P1}, 3);
@@ -331,14 +362,14 @@ void LargeArcRadius() {
 
 void SecondUpperArc() {
     Select(ThickPen(DarkBlue));
-    Ovals.CircleArc(C1, R, SlopeC1O1, -SlopeC1O1, SecondToFirst);
+    Ovals.CircleArc(Ovals.Stored(C1), R, SlopeC1O1, -SlopeC1O1, SecondToFirst);
     Ovals.Dots(ThinPen(Red), NoBrush, {P1, P2}, 3);
     Ovals.Labels(16, Times, Regular, {{P2, -2, 4, "2"}});
 }
 
 void SecondLowerArc() {
     Select(ThickPen(DarkBlue));
-    Ovals.CircleArc(C2, R, -SlopeC2O1, SlopeC2O1, FirstToSecond);
+    Ovals.CircleArc(Ovals.Stored(C2), R, -SlopeC2O1, SlopeC2O1, FirstToSecond);
     Ovals.Dots(ThinPen(Red), NoBrush, {P4, P3}, 3);
     Ovals.Labels(16, Times, Regular, {{P4, -4, -20, "4"}});
     Ovals.Labels(16, Times, Regular, {{P3, -2, -20, "3"}});
@@ -346,17 +377,19 @@ void SecondLowerArc() {
 
 void SecondSmallArcs() {
     Select(ThickPen(White));
-    Ovals.EllipseOutline(O1, SmallR);
-    Ovals.EllipseOutline(O2, SmallR);
+    Ovals.EllipseOutline(Ovals.Stored(O1), SmallR);
+    Ovals.EllipseOutline(Ovals.Stored(O2), SmallR);
     OvalArcs();
-    Ovals.Dots(ThinPen(Red), NoBrush, {P4, P3, P1, P2, A, B}, 3);
+    Ovals.Dots(
+        ThinPen(Red), NoBrush,
+        {Ovals.Stored(P4), Ovals.Stored(P3), Ovals.Stored(P1), Ovals.Stored(P2), Ovals.Stored(A), Ovals.Stored(B)}, 3);
 }
 
 void SecondOval() {
     ClearScreen();
     OvalArcs();
     AxisLine(10);
-    Ovals.Line(Pt{O.x, C2.y - 60}, Pt{O.x, C1.y + 60});
+    Ovals.Line(Pt{P[O].x, P[C2].y - 60}, Pt{P[O].x, P[C1].y + 60});
     Ovals.Dots(ThinPen(Red), NoBrush, {P4, P3, P1, P2, A, B, O1, O2}, 3);
     Ovals.Labels(19, Times, Italic, {{O, 4, 3, "O"}});
     Ovals.Labels(19, Times, Italic, {{O1, 4, 3, "O"}});
@@ -374,16 +407,16 @@ void SecondOval() {
 // ------------------------------------------------------ figure 3
 
 void GivenAxesOfTheOval() {
-    A.x -= 40;
-    O.x -= 40;
-    B.x -= 40;
+    P[A].x -= 40;
+    P[O].x -= 40;
+    P[B].x -= 40;
     HalfA = 0.5 * LengthAB;
     HalfB = 0.32 * LengthAB;
-    PC = {O.x, Axis - HalfB};
-    PD = {O.x, Axis + HalfB};
-    O1 = {O.x - HalfB, Axis};
-    O2 = {O.x + HalfB, Axis};
-    SmallR = O1.x - A.x;
+    Ovals.Set(PC, {P[O].x, Axis - HalfB});
+    Ovals.Set(PD, {P[O].x, Axis + HalfB});
+    Ovals.Set(O1, {P[O].x - HalfB, Axis});
+    Ovals.Set(O2, {P[O].x + HalfB, Axis});
+    SmallR = P[O1].x - P[A].x;
     ClearScreen();
     Select(ThickPen(DarkBlue));
     Ovals.Line(A, B);
@@ -400,9 +433,11 @@ void GivenAxesOfTheOval() {
 
 void CirclesOfTheAxes() {
     Select(ThinPen(Red));
-    Ovals.EllipseOutline(O, HalfA);
-    Ovals.EllipseOutline(O, HalfB);
-    Ovals.Dots(ThinPen(Red), NoBrush, {A, B, PC, PD, O1, O2}, 3);
+    Ovals.EllipseOutline(Ovals.Stored(O), HalfA);
+    Ovals.EllipseOutline(Ovals.Stored(O), HalfB);
+    Ovals.Dots(
+        ThinPen(Red), NoBrush,
+        {Ovals.Stored(A), Ovals.Stored(B), Ovals.Stored(PC), Ovals.Stored(PD), Ovals.Stored(O1), Ovals.Stored(O2)}, 3);
     Ovals.Labels(19, Times, Italic, {{O1, 5, 3, "O"}});
     Ovals.Labels(14, Times, Regular, {{O1, 15, 13, "1"}});
     Ovals.Labels(19, Times, Italic, {{O2, 4, 3, "O"}});
@@ -411,16 +446,16 @@ void CirclesOfTheAxes() {
 
 void SmallArcCircles() {
     Select(ThinPen(Red));
-    Ovals.EllipseOutline(O1, SmallR);
-    Ovals.EllipseOutline(O2, SmallR);
+    Ovals.EllipseOutline(Ovals.Stored(O1), SmallR);
+    Ovals.EllipseOutline(Ovals.Stored(O2), SmallR);
     Ovals.Dots(ThinPen(Red), NoBrush, {A, B}, 3);
 }
 
 void LargeArcCentres() {
     const double a = HalfA, b = HalfB;
     R = SmallR + (a * a + 5 * b * b - 4 * a * b) / (2 * (2 * b - a));
-    C1 = {O.x, PD.y - R};
-    C2 = {O.x, PC.y + R};
+    Ovals.Set(C1, {P[O].x, P[PD].y - R});
+    Ovals.Set(C2, {P[O].x, P[PC].y + R});
     Select(ThinPen(Red));
     Ovals.Line(PC, C1);
     Ovals.Line(PD, C2);
@@ -432,12 +467,12 @@ void LargeArcCentres() {
 }
 
 void JunctionsOfTheArcs() {
-    SlopeC1O1 = (C1.y - Axis) / (O.x - O1.x);
-    SlopeC2O1 = (Axis - C2.y) / (O1.x - O.x);
+    SlopeC1O1 = (P[C1].y - Axis) / (P[O].x - P[O1].x);
+    SlopeC2O1 = (Axis - P[C2].y) / (P[O1].x - P[O].x);
     Junctions();
-    LeadR = Combination(C1, 0.5, P1, 0.5);
+    Ovals.Set(LeadR, Combination(Ovals.Stored(C1), 0.5, Ovals.Stored(P1), 0.5));
     Select(ThinPen(Black));
-    ArcLeader(LeadR, -80, -80, -100);
+    ArcLeader(Ovals.Stored(LeadR), -80, -80, -100);
     Select(ThickPen(Red));
     Ovals.Line(C1, P1);
     Ovals.Dots(ThinPen(Red), NoBrush, {C1, O1, P1}, 3);
@@ -447,14 +482,14 @@ void JunctionsOfTheArcs() {
 
 void ThirdUpperArc() {
     Select(ThickPen(DarkBlue));
-    Ovals.CircleArc(C1, R, SlopeC1O1, -SlopeC1O1, SecondToFirst);
+    Ovals.CircleArc(Ovals.Stored(C1), R, SlopeC1O1, -SlopeC1O1, SecondToFirst);
     Ovals.Dots(ThinPen(Red), NoBrush, {P1, PD, P2}, 3);
     Ovals.Labels(16, Times, Regular, {{P2, -17, -8, "2"}});
 }
 
 void ThirdLowerArc() {
     Select(ThickPen(DarkBlue));
-    Ovals.CircleArc(C2, R, -SlopeC2O1, SlopeC2O1, FirstToSecond);
+    Ovals.CircleArc(Ovals.Stored(C2), R, -SlopeC2O1, SlopeC2O1, FirstToSecond);
     Ovals.Dots(ThinPen(Red), NoBrush, {P4, P3, PC}, 3);
     Ovals.Labels(16, Times, Regular, {{P3, -12, 0, "3"}});
     Ovals.Labels(16, Times, Regular, {{P4, 5, 0, "4"}});
@@ -462,17 +497,19 @@ void ThirdLowerArc() {
 
 void ThirdSmallArcs() {
     Select(ThickPen(DarkBlue));
-    Ovals.CircleArc(O1, SmallR, SlopeC2O1, SlopeC1O1, SecondToSecond);
-    Ovals.CircleArc(O2, SmallR, SlopeC2O1, SlopeC1O1, FirstToFirst);
-    Ovals.Dots(ThinPen(Red), NoBrush, {A, B, P1, P4, P2, P3}, 3);
+    Ovals.CircleArc(Ovals.Stored(O1), SmallR, SlopeC2O1, SlopeC1O1, SecondToSecond);
+    Ovals.CircleArc(Ovals.Stored(O2), SmallR, SlopeC2O1, SlopeC1O1, FirstToFirst);
+    Ovals.Dots(
+        ThinPen(Red), NoBrush,
+        {Ovals.Stored(A), Ovals.Stored(B), Ovals.Stored(P1), Ovals.Stored(P4), Ovals.Stored(P2), Ovals.Stored(P3)}, 3);
 }
 
 void EllipseOfTheSameAxes() {
-    LeadEllipse = {O.x + HalfA * std::cos(Radians(40)), Axis + HalfB * std::sin(Radians(40))};
+    Ovals.Set(LeadEllipse, {P[O].x + HalfA * std::cos(Radians(40)), Axis + HalfB * std::sin(Radians(40))});
     Select(ThickPen(Teal));
-    Ovals.EllipseOutline(O, HalfA, HalfB);
+    Ovals.EllipseOutline(Ovals.Stored(O), HalfA, HalfB);
     Select(ThinPen(Teal));
-    ArcLeader(LeadEllipse, 40, 40, 112);
+    ArcLeader(Ovals.Stored(LeadEllipse), 40, 40, 112);
     Ovals.Dots(ThinPen(Red), NoBrush, {PC, PD, A, B}, 3);
     constexpr COLORREF LeaderCyan = 12823040;  // (0, 170, 195)
     SelectTextColour(LeaderCyan);
@@ -483,33 +520,33 @@ void EllipseOfTheSameAxes() {
 
 void OvoidAxis() {
     Axis -= 30;
-    A = {A.x + 40, Axis};
-    O = {O.x + 40, Axis};
-    B = {B.x + 40, Axis};
+    Ovals.Set(A, {P[A].x + 40, Axis});
+    Ovals.Set(O, {P[O].x + 40, Axis});
+    Ovals.Set(B, {P[B].x + 40, Axis});
     R1 = 0.35 * LengthAB;
-    O1 = {B.x - R1, Axis};
-    PC = {O1.x, Axis - R1};
-    PD = {O1.x, Axis + R1};
-    C1 = {O1.x, Axis - (LengthAB - R1)};
-    C2 = {O1.x, Axis + (LengthAB - R1)};
-    O2 = {A.x + 0.15 * LengthAB, Axis};
-    SlopeC2O2 = (Axis - C2.y) / (O2.x - O1.x);
-    const Crossings p1Crossings = IntersectLineCircle(C2, LengthAB, O2, SlopeC2O2);
-    P1 = {p1Crossings.a.x, p1Crossings.a.y};
-    P1Mirrored = {P1.x, 2 * Axis - P1.y};
-    SmallR = Distance(O2, P1);
-    E = {O2.x - SmallR, Axis};
-    SlopeOfLargeArcEnds = (C1.y - Axis) / (O1.x - 30);
-    LeadR = {O1.x + R1 * std::cos(Radians(30)), O1.y + R1 * std::sin(Radians(30))};
-    LeadSum = {C1.x + (LengthAB - SmallR) * std::cos(Radians(108)),
-               C1.y + (LengthAB - SmallR) * std::sin(Radians(108))};
-    LeadSmall = {O2.x + SmallR * std::cos(Radians(-162)), O2.y + SmallR * std::sin(Radians(-162))};
+    Ovals.Set(O1, {P[B].x - R1, Axis});
+    Ovals.Set(PC, {P[O1].x, Axis - R1});
+    Ovals.Set(PD, {P[O1].x, Axis + R1});
+    Ovals.Set(C1, {P[O1].x, Axis - (LengthAB - R1)});
+    Ovals.Set(C2, {P[O1].x, Axis + (LengthAB - R1)});
+    Ovals.Set(O2, {P[A].x + 0.15 * LengthAB, Axis});
+    SlopeC2O2 = (Axis - P[C2].y) / (P[O2].x - P[O1].x);
+    const Crossings p1Crossings = IntersectLineCircle(Ovals.Stored(C2), LengthAB, Ovals.Stored(O2), SlopeC2O2);
+    Ovals.Set(P1, {p1Crossings.a.x, p1Crossings.a.y});
+    Ovals.Set(P1Mirrored, {P[P1].x, 2 * Axis - P[P1].y});
+    SmallR = Distance(Ovals.Stored(O2), Ovals.Stored(P1));
+    Ovals.Set(E, {P[O2].x - SmallR, Axis});
+    SlopeOfLargeArcEnds = (P[C1].y - Axis) / (P[O1].x - 30);
+    Ovals.Set(LeadR, {P[O1].x + R1 * std::cos(Radians(30)), P[O1].y + R1 * std::sin(Radians(30))});
+    Ovals.Set(LeadSum, {P[C1].x + (LengthAB - SmallR) * std::cos(Radians(108)),
+                        P[C1].y + (LengthAB - SmallR) * std::sin(Radians(108))});
+    Ovals.Set(LeadSmall, {P[O2].x + SmallR * std::cos(Radians(-162)), P[O2].y + SmallR * std::sin(Radians(-162))});
     ClearScreen();
     Select(ThinPen(Black));
-    ArcLeader(LeadR, 40, 40, 60);
+    ArcLeader(Ovals.Stored(LeadR), 40, 40, 60);
     AxisLine(20);
     Select(ThickPen(DarkBlue));
-    Ovals.EllipseOutline(O1, R1);
+    Ovals.EllipseOutline(Ovals.Stored(O1), R1);
     Select(ThickPen(Red));
     Ovals.Line(C2, C1);
     Ovals.Dots(ThinPen(Red), NoBrush, {C1, C2, B, O1}, 3);
@@ -527,18 +564,18 @@ void OvoidAxis() {
 
 void LargeArcsOfTheOvoid() {
     Select(ThinPen(Red));
-    Ovals.CircleArc(C1, LengthAB, SlopeOfLargeArcEnds, UprightSlope, SecondToFirst);
-    Ovals.CircleArc(C2, LengthAB, -UprightSlope, -SlopeOfLargeArcEnds, FirstToSecond);
+    Ovals.CircleArc(Ovals.Stored(C1), LengthAB, SlopeOfLargeArcEnds, UprightSlope, SecondToFirst);
+    Ovals.CircleArc(Ovals.Stored(C2), LengthAB, -UprightSlope, -SlopeOfLargeArcEnds, FirstToSecond);
     Ovals.Dots(ThinPen(Red), NoBrush, {PC, PD}, 3);
 }
 
 void SumOfTheRadii() {
     const double t135 = std::tan(Radians(135)), t100 = std::tan(Radians(100));
     Select(ThinPen(Black));
-    ArcLeader(LeadSum, -80, 90, -160);
+    ArcLeader(Ovals.Stored(LeadSum), -80, 90, -160);
     Select(ThinPen(Red));
-    Ovals.CircleArc(C1, LengthAB - SmallR, t135, t100, SecondToSecond);
-    Ovals.CircleArc(C2, LengthAB - SmallR, -t100, -t135, SecondToSecond);
+    Ovals.CircleArc(Ovals.Stored(C1), LengthAB - SmallR, t135, t100, SecondToSecond);
+    Ovals.CircleArc(Ovals.Stored(C2), LengthAB - SmallR, -t100, -t135, SecondToSecond);
     Ovals.Dots(ThinPen(Red), NoBrush, {O2}, 3);
     Ovals.Labels(19, Times, Italic, {{LeadSum, -156, 67, "O C + R - r"}});
     Ovals.Labels(14, Times, Regular, {{LeadSum, -145, 77, "1"}});
@@ -549,18 +586,18 @@ void SumOfTheRadii() {
 
 void SmallArcOfTheOvoid() {
     Select(ThinPen(Black));
-    ArcLeader(LeadSmall, -40, -40, -55);
+    ArcLeader(Ovals.Stored(LeadSmall), -40, -40, -55);
     Select(ThinPen(Red));
-    Ovals.EllipseOutline(O2, SmallR);
+    Ovals.EllipseOutline(Ovals.Stored(O2), SmallR);
     Ovals.Dots(ThinPen(Red), NoBrush, {P1, P1Mirrored, E}, 3);
     Ovals.Labels(19, Times, Italic, {{LeadSmall, -50, -59, "r"}});
 }
 
 void CircleOfRadiusR1() {
     Select(ThickPen(White));
-    Ovals.EllipseOutline(O1, R1);
+    Ovals.EllipseOutline(Ovals.Stored(O1), R1);
     Select(ThinPen(Red));
-    Ovals.CircleArc(O1, R1, -UprightSlope, UprightSlope, FirstToFirst);
+    Ovals.CircleArc(Ovals.Stored(O1), R1, -UprightSlope, UprightSlope, FirstToFirst);
     OvoidArcs();
     Ovals.Dots(ThinPen(Red), NoBrush, {P1, P1Mirrored, E, PC, PD, B}, 3);
 }
@@ -571,11 +608,11 @@ void Ovoid() {
     // joins leave no white lines inside the ovoid.
     SelectTempPen(SecondTemporaryPen, PS_SOLID, 1, 15656678);
     Select(OvoidBrush);
-    Ovals.FilledCircle(O1, R1);
-    Ovals.FilledCircle(O2, SmallR);
-    Ovals.Chord(C1, LengthAB, LengthAB, P1Mirrored, PD);
-    Ovals.Chord(C2, LengthAB, LengthAB, PC, P1);
-    Ovals.Polygon({P1, P1Mirrored, PD, PC});
+    Ovals.FilledCircle(Ovals.Stored(O1), R1);
+    Ovals.FilledCircle(Ovals.Stored(O2), SmallR);
+    Ovals.Chord(Ovals.Stored(C1), LengthAB, LengthAB, Ovals.Stored(P1Mirrored), Ovals.Stored(PD));
+    Ovals.Chord(Ovals.Stored(C2), LengthAB, LengthAB, Ovals.Stored(PC), Ovals.Stored(P1));
+    Ovals.Polygon({Ovals.Stored(P1), Ovals.Stored(P1Mirrored), Ovals.Stored(PD), Ovals.Stored(PC)});
     ReleaseTempPen(SecondTemporaryPen, ThinPen(White));
     OvoidArcs();
     AxisLine(20);
