@@ -61,26 +61,27 @@ constexpr StatementPiece Row3[] = {{100, 0, Plain, "Если"},  {160, 0, Italic
                                    {298, -3, Sign, "^"},     {323, 0, Italic, "h''"}};
 // clang-format on
 // The formulas of rows 4 and 6, |AB|² = |A'B'|² + (z_A - z_B)², as labels
-// of runs, each after the ink of the run before: the signs and the
-// exponents at the distances they have at 800x600, the opening bracket a
+// of runs, each after the ink of the run before: the signs at the
+// distances they have at 800x600, each exponent a unit after its bar or
+// bracket, the opening bracket a
 // word space after the "+", the letter inside a unit after it and the
 // closing bracket a unit after the last index, so that the blanks of the
 // face at a larger size pull no sign onto an index.
-constexpr SetFont Term = LabelRunFont(25, Times, FontStyle::Italic), Power = LabelRunFont(17, Times, Regular);
+constexpr SetFont Term = LabelRunFont(25, Times, FontStyle::Italic), Script = LabelRunFont(17, Times, Regular);
 // clang-format off
-constexpr StatementRuns Row4 = {100, 0, {{Term, 0, "|AB|"}, {Power, 5, "2", -2}, {Term, 13, "="}, {Term, 17, "|A'B'|"},
-                                         {Power, 5, "2", -2}, {Term, 13, "+"}, {Term, 6, "("}, {Term, 1, "z"},
-                                         {Power, 2, "A", 12}, {Term, 6, "-"}, {Term, 7, "z"}, {Power, 2, "B", 12},
-                                         {Term, 1, ")"}, {Power, 4, "2", -3}}};
+constexpr StatementRuns Row4 = {100, 0, {{Term, 0, "|AB|"}, {Script, 1, "2", -2}, {Term, 13, "="}, {Term, 17, "|A'B'|"},
+                                         {Script, 1, "2", -2}, {Term, 13, "+"}, {Term, 6, "("}, {Term, 1, "z"},
+                                         {Script, 2, "A", 12}, {Term, 6, "-"}, {Term, 7, "z"}, {Script, 2, "B", 12},
+                                         {Term, 1, ")"}, {Script, 1, "2", -3}}};
 // clang-format on
 constexpr StatementPiece Row5[] = {{100, 0, Plain, "Если"},        {157, 0, Italic, "AB  ||"},
                                    {220, -3, Sign, "P"},           {239, 11, Sub, "1", true},
                                    {249, 0, Plain, ",  то", true}, {300, 0, Italic, "|A'B'| = |AB|"}};
 // clang-format off
-constexpr StatementRuns Row6 = {100, 0, {{Term, 0, "|AB|"}, {Power, 5, "2", -2}, {Term, 13, "="}, {Term, 17, "|A'B'|"},
-                                         {Power, 5, "2", -2}, {Term, 13, "+"}, {Term, 6, "("}, {Term, 1, "y"},
-                                         {Power, 2, "A", 12}, {Term, 6, "-"}, {Term, 5, "y"}, {Power, 2, "B", 12},
-                                         {Term, 1, ")"}, {Power, 4, "2", -3}}};
+constexpr StatementRuns Row6 = {100, 0, {{Term, 0, "|AB|"}, {Script, 1, "2", -2}, {Term, 13, "="}, {Term, 17, "|A'B'|"},
+                                         {Script, 1, "2", -2}, {Term, 13, "+"}, {Term, 6, "("}, {Term, 1, "y"},
+                                         {Script, 2, "A", 12}, {Term, 6, "-"}, {Term, 5, "y"}, {Script, 2, "B", 12},
+                                         {Term, 1, ")"}, {Script, 1, "2", -3}}};
 // clang-format on
 // clang-format off
 constexpr StatementPiece Row7[] = {{100, 0, Plain, "Если"}, {160, 0, Italic, "n"},  {182, -3, Sign, "^  S"},
