@@ -241,6 +241,17 @@ private:
     PointUnits units_;
     CheckedSpan<double> xs_;
     CheckedSpan<double> ys_;
+    // Where every place this drawing gives on the device is moved, in whole
+    // device pixels ({0, 0} but for a view moved on the screen:
+    // View::NudgedByPixels).
+    Pt shift_{0, 0};
+
+protected:
+    // The drawing's places moved on by (dx, dy) device pixels.
+    void MoveOnDevice(double dx, double dy) {
+        shift_.x += dx;
+        shift_.y += dy;
+    }
 };
 
 // ---------------------------------------------------- entries found in a view
