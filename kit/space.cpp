@@ -130,10 +130,6 @@ void View::FillFaceTemp(COLORREF colour, std::initializer_list<Pt> corners) cons
     FillFacesTemp(colour, pixels.data(), {0}, static_cast<int>(pixels.size()));
 }
 
-void View::LineToNudged(Pen pen, int i, int j, double dx, double dy) const {
-    ::Line(pen, Handed(OnDevice(i)), MovedByPixels(Handed(OnDevice(j)), dx, dy));
-}
-
 void View::WhiteBoxAbout(int i, double left, double top, double right, double bottom) const {
     const Pt p = Handed(OnDevice(i));
     WhiteRectPx(MovedBy(p, left, top), MovedBy(p, right, bottom));

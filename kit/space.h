@@ -308,7 +308,7 @@ public:
     // in force: a tick, a barb, an equal-length mark.
     void Tick(int i, double dx1, double dy1, double dx2, double dy2) const;
     void Tick(Pt p, double dx1, double dy1, double dx2, double dy2) const;
-    // The segment between two such points and the polyline through them, in
+    // The segment between two Offsets and the polyline through them, in
     // the pen in force or after selecting pen; the device sums truncated only
     // by the drawing call.
     void Line(Offset a, Offset b) const;
@@ -319,9 +319,6 @@ public:
     // `toward`, the fraction taken between the two places on the device, in
     // pen: a construction line drawn part of its length.
     void LinePartway(Pen pen, int from, int toward, double f) const;
-    // The segment from entry i to entry j moved by (dx, dy) whole device
-    // pixels, in pen: a line that ends a pixel short of a point.
-    void LineToNudged(Pen pen, int i, int j, double dx, double dy) const;
     // The horizontal line from a free point to the window's right edge
     // (::LineToRightEdge of the point on the device), in the pen in force
     // or after selecting pen: a rule that runs on under a page.
@@ -403,12 +400,12 @@ public:
     }
     void CircleArcFromTo(Pt centre, double r, Pt from, Pt to) const { Drawing::CircleArcFromTo(centre, r, from, to); }
     // The arc of the ellipse boxed about a free point as Arc boxes it, from
-    // the ray to one such point to the ray to another (DrawArc): an arc
+    // the ray to one Offset to the ray to another (DrawArc): an arc
     // that ends on a ray set a given way off a point.
     using Drawing::Arc;
     void Arc(Pt centre, double rx, double ry, Offset from, Offset to) const;
     // An arc between slopes of the ellipse of radii rx, ry (design units)
-    // about such a moved point (as EllipseArc about a free point): a
+    // about an Offset (as EllipseArc about a free point): a
     // half-plan whose centre stands a design length off the whole pixel of
     // the axis.
     void EllipseArc(Offset centre, double rx, double ry, double k1, double k2, int which) const;
@@ -497,8 +494,8 @@ public:
     // parts and tangents it draws later (LineToCorner, DrawPointPath).
     void TiltedEllipseCorners(Pt centre, double a, double b, double k, int n, POINT* into) const;
     std::vector<POINT> TiltedEllipseCorners(Pt centre, double a, double b, double k, int n) const;
-    // The segment from a free point to a whole-pixel corner of such a
-    // curve, or from the corner to a free point (a line is drawn from its
+    // The segment from a free point to a whole-pixel corner of a curve
+    // sampled so, or from the corner to a free point (a line is drawn from its
     // first end), in the pen in force.
     void LineToCorner(Pt from, POINT corner) const;
     void LineFromCorner(POINT corner, Pt to) const;
@@ -597,7 +594,7 @@ public:
     // the pen and brush in force.
     void FilledCircle(Pt centre, double r) const;
     // The filled circle of radius r design units (as FilledCircle) about
-    // such a point, in the pen and brush in force.
+    // an Offset, in the pen and brush in force.
     void FilledCircle(Offset centre, double r) const;
     // One face through design corners, filled as FillFacesTemp fills a face
     // (a solid brush of `colour` made for it; the white brush selected
@@ -760,14 +757,14 @@ public:
     // A red mark (as RedDot of an entry) at a free point: a found point set
     // a design unit off its entry.
     void RedDot(Pt p, double r = 3) const;
-    // A dot of radius r design units at such a point, in the pen and brush
+    // A dot of radius r design units at an Offset, in the pen and brush
     // in force.
     void Dot(Offset p, double r = 3) const;
     // A dot of radius r design units about the mirror image of a free
     // point's whole device pixel (PixelMirror), in the pen and brush in
     // force: a mark of the mirrored half of a sampled line.
     void Dot(Pt p, double r, PixelMirror mirror) const;
-    // Dots of radius r design units at such points, after selecting pen
+    // Dots of radius r design units at Offsets, after selecting pen
     // and brush (NoBrush keeps the brush in force): marks set a unit off
     // their points among marks at their points.
     void Dots(Pen pen, Brush brush, std::initializer_list<Offset> points, double r = 3) const;
@@ -794,8 +791,8 @@ public:
                         Brush brush = ColorBrush(Black)) const;
     void RightAngleSign(const SignOnAxes& sign, double dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
-    // The sign of a right angle through design corners (as RightAngleSign
-    // above), its dot moved from `dot` by the design offset dotShift,
+    // The sign of a right angle through design corners (as the first
+    // RightAngleSign), its dot moved from `dot` by the design offset dotShift,
     // scaled and added to the dot on the device: a dot set a unit off the
     // middle of its sign.
     void RightAngleSign(const RightAngleCorners& corners, Pt dotShift, double dotR, Pen pen = ThinPen(Black),
@@ -842,7 +839,7 @@ public:
     // A white box (ThinPen(White), ColorBrush(White), both left selected)
     // from the corner a to the corner b: what it covers is cleared.
     void WhiteBox(Pt a, Pt b) const;
-    // A white box (as WhiteBox) from such a point a to such a point b.
+    // A white box (as WhiteBox) from the Offset a to the Offset b.
     void WhiteBox(Offset a, Offset b) const;
     // A white box (as WhiteBox) about entry i, its sides at design offsets
     // from the entry on the device (left, top to right, bottom), its edge
@@ -897,7 +894,7 @@ public:
     // design units (each coordinate its pixel divided by the scale): a
     // construction that goes on from the pixel of a sampled point.
     Pt OnWholePixel(Pt p) const;
-    // The same for the mirror image of a free point's whole pixel
+    // A free point taken back so from the mirror image of its whole pixel
     // (PixelMirror): the place of a point of a line's mirrored half.
     Pt OnWholePixel(Pt p, PixelMirror mirror) const;
     // The whole device pixel a polygon's corner at the free point is drawn
