@@ -10,9 +10,10 @@
 // grouped below by what they draw: lines and paths, arcs and curves,
 // polygons and regions, labels and indices, dots and signs, erasing.  Where
 // a drawing truly works in device pixels the word says so: a length fixed on
-// the screen (Pixels), a view moved by whole pixels (NudgedByPixels), a
-// curve's samples kept at the whole pixels they are drawn at
-// (TiltedEllipseCorners, CornerPixel, PixelMirror, the "OnPixel" words).
+// the screen (Pixels), a view or a point moved by whole pixels
+// (NudgedByPixels and the other "Nudged" words), a curve's samples kept at
+// the whole pixels they are drawn at (TiltedEllipseCorners, CornerPixel,
+// OnWholePixel, PixelMirror, the "OnPixel" words).
 //
 //   enum : int { AxisLeft, AxisRight, A, A1, PointCount };  // the file's points
 //   PointTable<PointCount> P;                                 // (x, y, z) each
@@ -206,6 +207,19 @@ struct CornerNudgedByPixels {
     RightAngleCorners corners;
     double dx, dy;
 };
+// The sign of a right angle at a vertex between the slopes k1 and k2 (its
+// sides `side` design units long): the end of its first side on the line
+// of slope k1 through the vertex, the end of its second on the line of
+// slope k2, its corner on the line of slope k2 through the first end, each
+// the crossing of larger or smaller x that picks names; its dot midway
+// between the vertex and the corner.
+struct SignOnRoots {
+    Pt vertex;
+    double k1, k2, side;
+    SignCornerPicks picks;
+};
+
+// ----------------------------------------------- labels in fonts of their own
 // A label in a font of its own: its place (the text's top-left corner),
 // the font's face, style and height in design units, the text.
 struct FontLabel {
@@ -215,7 +229,8 @@ struct FontLabel {
     double h;
     const char* text;
 };
-// ------------------------------------------------ sampled curves, sketches
+
+// ------------------------------------------------------- sampled curves, sketches
 // A sampled line's mirror image as its drawing takes it in whole device
 // pixels: each point's whole pixel mirrored about the device place of the
 // design line x = at (Upright) or y = at (Level), as MirroredPixel mirrors
@@ -234,18 +249,6 @@ struct PixelMirror {
 // position (PathTo).
 enum class RunStart { AtFirst, FromPen };
 
-// The sign of a right angle at a vertex between the slopes k1 and k2 (its
-// sides `side` design units long): the end of its first side on the line
-// of slope k1 through the vertex, the end of its second on the line of
-// slope k2, its corner on the line of slope k2 through the first end, each
-// the crossing of larger or smaller x that picks names; its dot midway
-// between the vertex and the corner.
-struct SignOnRoots {
-    Pt vertex;
-    double k1, k2, side;
-    SignCornerPicks picks;
-};
-
 // A point of a sketch drawn about the whole-pixel corner of a sampled curve
 // (View::TiltedEllipseCorners): the corner moved by a design offset, scaled
 // and added on the device.
@@ -259,7 +262,7 @@ struct AboutCorner {
 // from its rounding alone, every entry outside it).
 class View : public Drawing {
 public:
-    // ------------------ the view and the words of a Drawing it keeps
+    // -------------------------- the view and the words of a Drawing it keeps
     explicit View(PointUnits units) : Drawing(units) {}
     template <std::size_t N>
     View(PointUnits units, PointTable<N>& table, Projection seen)
@@ -275,7 +278,7 @@ public:
     using Drawing::Path;
     using Drawing::Polygon;
 
-    // -------------------------------- points moved by design offsets
+    // ---------------------------------------- points moved by design offsets
     // An entry or a free point moved by a design offset (dx, dy), the offset
     // scaled and added to the point on the device, not truncated (as a
     // Tick's ends are): the end of a line, a dot or a white box set a given
@@ -292,7 +295,7 @@ public:
         bool atLabelPlace = false;
     };
 
-    // ----------------------------------------------- lines and paths
+    // ------------------------------------------------------- lines and paths
     // The path on from the pen position to entry i or to a free point, in
     // the pen in force (after a Line, so that a dashed pen runs on).
     void PathTo(int i) const;
@@ -383,7 +386,7 @@ public:
     // on the mirrored half of a sampled line.
     void LineToMirror(Pt from, Pt to, PixelMirror mirror) const;
 
-    // ----------------------------------------------- arcs and curves
+    // ------------------------------------------------------- arcs and curves
     // The whole outline of a circle of radius r or of an ellipse of radii
     // rx, ry (design units) about entry i or a free point, and arcs of them
     // between slopes (kit/curves.h) or between the rays to two points, in
@@ -560,7 +563,7 @@ public:
     // force: a section's plan about a point found plumb under a pixel.
     void EllipseOutlineOnPixelColumn(Pt centre, double rx, double ry) const;
 
-    // ----------------------------------- polygons, regions and fills
+    // ------------------------------------------- polygons, regions and fills
     // A polygon through free points, after selecting pen and brush (NoBrush
     // keeps the brush in force).
     void Polygon(Pen pen, Brush brush, std::initializer_list<Pt> corners) const;
@@ -623,7 +626,7 @@ public:
     };
     void ClipToPolygon(std::initializer_list<NudgedCorner> corners) const;
 
-    // -------------------------------------------- labels and indices
+    // ---------------------------------------------------- labels and indices
     // The bar over a label at the point (::LabelBar: from the point plus
     // (dx1, dy) to the point plus (dx2, dy), in ThinPen(Black)).
     void LabelBar(int i, double dx1, double dx2, double dy) const;
@@ -748,7 +751,7 @@ public:
     // its ink at or before design x `right`: a line kept inside its box.
     double LabelHeightFitting(double h, FontFace face, FontStyle style, double x, const char* text, double right) const;
 
-    // ------------------------------------------------ dots and signs
+    // -------------------------------------------------------- dots and signs
     // A dot of radius r design units at a free point.
     void Dot(Pt p, double r = 3) const;
     // A red mark (::RedDot: ThinPen(Red), ColorBrush(Red), both left
@@ -835,7 +838,7 @@ public:
     // ArrowHead takes them), in the pen and brush in force.
     void ArrowHeadAlong(Pt tail, Pt tip, Pixels length, int side, int form) const;
 
-    // ------------------------------------------------------- erasing
+    // --------------------------------------------------------------- erasing
     // A white box (ThinPen(White), ColorBrush(White), both left selected)
     // from the corner a to the corner b: what it covers is cleared.
     void WhiteBox(Pt a, Pt b) const;
@@ -881,7 +884,7 @@ public:
     // cleared under a line, the page beside it kept.
     void WhiteBoxToBottomEdge(Offset topLeft, Offset right) const;
 
-    // ----------------------- pens, moved views and pixels taken back
+    // ------------------------------- pens, moved views and pixels taken back
     // A temporary pen (SelectTempPen) in a style, `width` design units wide
     // (truncated to whole pixels), in a colour.
     void SelectTempPen(Pen slot, int style, double width, COLORREF colour) const;
