@@ -87,7 +87,7 @@ void ArrowS(const View& d, int tail, int tip, int q, double k, bool pointsRight)
 
 // The vertical arrow of orthogonal projection from ArrowTail to ArrowTip,
 // as the view `at` sets it (in place, or some device pixels off).
-void VerticalArrow(const NudgedView& at) {
+void VerticalArrow(const View& at) {
     Select(ThinPen(Blue));
     at.Line(ArrowTail, ArrowTip);
     at.Tick(ArrowTip, 0, 0, -5, -15);
@@ -292,7 +292,7 @@ void RightAngle() {
     PutOnLine(d, ImageSignOnAB, AImage, abImage, P[AImage].x - 15);
     PutOnLine(d, ImageSignOnCB, AImage, cbImage, P[AImage].x + 11);
     d.Meet(ImageSignCorner, ImageSignOnAB, cbImage, ImageSignOnCB, abImage);
-    const NudgedView arrowMoved = d.NudgedByPixels(-ArrowPixelsLeft, -ArrowPixelsUp);
+    const View arrowMoved = d.NudgedByPixels(-ArrowPixelsLeft, -ArrowPixelsUp);
     VerticalArrow(arrowMoved);
     d.Line(B, BImage);
     d.Line(A, AImage);

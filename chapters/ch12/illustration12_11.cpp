@@ -95,7 +95,7 @@ void SetCylinderAndCone() {
 void EndFaceOutline() { d.TiltedEllipse(C, 1.22 * RadiusOfCylinder, 0.71 * RadiusOfCylinder, -1 / XAxisSlope, 100); }
 // Point 9, the second plane's second curve point, is drawn a pixel below
 // where its planes put it.
-NudgedView PixelBelow() { return d.NudgedByPixels(0, 1); }
+View PixelBelow() { return d.NudgedByPixels(0, 1); }
 
 void TriadAndCentreLines() {
     Select(ThinPen(Black));

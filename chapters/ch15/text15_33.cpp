@@ -148,7 +148,7 @@ void Text15_33Page2() {
     if (!PrintPage(Sheet2)) return;
     ShiftTextPagesAcross(Shift);
     const View page(DesignUnits);
-    const NudgedView still = page.NudgedByPixels(0, 0), shifted = page.NudgedByPixels(TextShiftX, 0);
+    const View still = page.NudgedByPixels(0, 0), shifted = page.NudgedByPixels(TextShiftX, 0);
     Select(ThinPen(DarkBlue));
     LineAcross(still, Pt{0, 50}, shifted, Pt{200, 50});
 }
@@ -171,7 +171,7 @@ void Text15_33Page6() {
     if (!PrintPage(Sheet6)) return;
     ShiftTextPagesAcross(Shift);
     const View page(DesignUnits);
-    const NudgedView still = page.NudgedByPixels(0, 0), shifted = page.NudgedByPixels(TextShiftX, 0);
+    const View still = page.NudgedByPixels(0, 0), shifted = page.NudgedByPixels(TextShiftX, 0);
     Select(ThinPen(DarkBlue));
     LineAcross(still, Pt{0, 52}, shifted, Pt{248, 52});
     shifted.PathTo(Pt{248, 33});

@@ -436,12 +436,12 @@ void DepthMeasure() {
     d.Dot(MeasureDepth, 2.5);
 }
 
-void DepthOnRightEdge() { d.DotAbout(DepthRight, 0.5, 0.5, 2.5); }
+void DepthOnRightEdge() { d.Dot({DepthRight, 0.5, 0.5}, 2.5); }
 
 void DepthOnLeftEdge() {
     d.Line(DepthRight, F2);
-    d.DotAbout(DepthLeft, 1, 0, 2.5);
-    d.DotAbout(DepthRight, 0.5, 0.5, 2.5);
+    d.Dot({DepthLeft, 1, 0}, 2.5);
+    d.Dot({DepthRight, 0.5, 0.5}, 2.5);
 }
 
 void DepthCarriedDown() {
@@ -454,8 +454,8 @@ void DepthCarriedDown() {
     d.Line(d.Stored(C3), OnBase(MeasureC3ByN1));
     d.Line(d.Stored(C4), OnBase(MeasureC4));
     Select(ThinPen(DarkBlue));
-    d.DotAbout(DepthLeft, 1, 0, 2.5);
-    d.DotAbout(DepthRight, 0.5, 0.5, 2.5);
+    d.Dot({DepthLeft, 1, 0}, 2.5);
+    d.Dot({DepthRight, 0.5, 0.5}, 2.5);
     d.Dot(MeasureDepth, 2.5);
 }
 
@@ -485,9 +485,9 @@ void NicheOnBackWall() {
     d.Line(RightJamb, F1);
     d.Line(LeftJamb, F1);
     d.Dots({NicheCentre, RightJamb, LeftJamb}, 2.5);
-    d.DotAbout(BackCentre, 0.8, 0.8, 2.5);
-    d.DotAbout(BackRightJamb, 0.8, 0.8, 2.5);
-    d.DotAbout(BackLeftJamb, 1, 1, 2.5);
+    d.Dot({BackCentre, 0.8, 0.8}, 2.5);
+    d.Dot({BackRightJamb, 0.8, 0.8}, 2.5);
+    d.Dot({BackLeftJamb, 1, 1}, 2.5);
 }
 
 void NicheMeasuresCarriedDown() {
@@ -543,9 +543,9 @@ void NichePlan() {
     d.Dot(F1, 2.5);
     Select(ColorBrush(White));
     d.Dot(NicheCentre, 2.5);
-    d.DotAbout(BackCentre, 0.8, 0.8, 2.5);
-    d.DotAbout(BackRightJamb, 0.8, 0.8, 2.5);
-    d.DotAbout(BackLeftJamb, 1, 1, 2.5);
+    d.Dot({BackCentre, 0.8, 0.8}, 2.5);
+    d.Dot({BackRightJamb, 0.8, 0.8}, 2.5);
+    d.Dot({BackLeftJamb, 1, 1}, 2.5);
     d.Dot(TraceC3F1, 2.5);
     HorizonLabels();
     d.Labels(18, Times, Italic, {{P, -5, 3, "P"}});
@@ -603,10 +603,10 @@ void NicheHeightMeasured() {
     const Pt measureC5 = OnBase(MeasureC5);
     d.Tick(measureC5, 0, 0, 0, 30);
     d.Tick(MeasureLeftJamb, 0, 0, 0, 30);
-    d.LineAbout(measureC5, 0, 25, d.Stored(MeasureLeftJamb), 0, 25);
+    d.Line({measureC5, 0, 25}, {d.Stored(MeasureLeftJamb), 0, 25});
     d.Tick(NicheHeight, 0, 0, -30, 0);
     d.Tick(TraceC5F1, 0, 0, -30, 0);
-    d.LineAbout(NicheHeight, -25, 0, TraceC5F1, -25, 0);
+    d.Line({NicheHeight, -25, 0}, {TraceC5F1, -25, 0});
     d.Tick(TraceC5F1, -25, 40, -45, 40);
     d.Line(ThickPen(Purple), NicheHeight, TraceC5F1);
     Select(ThinPen(DarkBlue));
