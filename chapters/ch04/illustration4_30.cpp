@@ -62,12 +62,14 @@ constexpr StatementPiece Row3[] = {{100, 0, Plain, "Если"},  {160, 0, Italic
 // clang-format on
 // The formulas of rows 4 and 6 are set sign by sign at the places their
 // blanks give them at 800x600: runs of blanks come out narrower on larger
-// windows, which would pull the signs onto their indices.
+// windows, which would pull the signs onto their indices.  Each minus
+// stands three units left of where the original's narrower hyphen stood, so
+// that it keeps the middle between its terms.
 // clang-format off
 constexpr StatementPiece Row4[] = {{100, 0, Italic, "|AB|"}, {158, 0, Italic, "="},
                                    {185, 0, Italic, "|A'B'|"}, {253, 0, Italic, "+"},
                                    {274, 0, Italic, "("},       {287, 0, Italic, "z"},
-                                   {314, 0, Italic, "-"},       {327, 0, Italic, "z"},
+                                   {311, 0, Italic, "−"},       {327, 0, Italic, "z"},
                                    {354, 0, Italic, ")"},       {142, -2, Sub, "2"},
                                    {237, -2, Sub, "2"},         {363, -3, Sub, "2"},
                                    {298, 12, Sub, "A"},         {338, 12, Sub, "B"}};
@@ -79,7 +81,7 @@ constexpr StatementPiece Row5[] = {{100, 0, Plain, "Если"},        {157, 0, 
 constexpr StatementPiece Row6[] = {{100, 0, Italic, "|AB|"}, {158, 0, Italic, "="},
                                    {185, 0, Italic, "|A'B'|"}, {253, 0, Italic, "+"},
                                    {274, 0, Italic, "("},       {287, 0, Italic, "y"},
-                                   {315, 0, Italic, "-"},       {328, 0, Italic, "y"},
+                                   {312, 0, Italic, "−"},       {328, 0, Italic, "y"},
                                    {356, 0, Italic, ")"},       {142, -2, Sub, "2"},
                                    {237, -2, Sub, "2"},         {365, -3, Sub, "2"},
                                    {299, 12, Sub, "A"},         {340, 12, Sub, "B"}};
@@ -108,7 +110,7 @@ const Title Titles[9] = {
     {"3. Покажите чертежи,  где расстояние между прямыми", "видно без искажения.", 450},
     {"4. Отметьте чертежи,  где изображённые прямые", "взаимно  перпендикулярны", 350},
     {"5. Укажите чертежи,  где заданная прямая", "перпендикулярна заданной плоскости", 270},
-    {"6. На каком чертеже угол между представленными прямыми", "виден  без  искажения ?", 430},
+    {"6. На каком чертеже угол между представленными прямыми", "виден  без  искажения?", 430},
     {"7. Покажите чертежи,  где определена натуральная величина", "расстояния между точкой и прямой", 320},
     {"8. Покажите чертежи,  где представленные плоскости", "взаимно  перпендикулярны.", 400},
 };
