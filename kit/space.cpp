@@ -351,7 +351,7 @@ void View::IndexedNames(Pt at, double dx, double dy, std::initializer_list<Index
         ReleaseFont();
         LabelFont(ih, Times, Regular);
         const Pt indexPlace = ShiftedBy({place.x + nameSize.cx, place.y}, 0, indexDy);
-        ::Label(indexPlace.x, indexPlace.y, 0, 0, n.index);
+        if (*n.index != '\0') ::Label(indexPlace.x, indexPlace.y, 0, 0, n.index);
         const SIZE indexSize = TextExtent(n.index);
         ReleaseFont();
         place = ShiftedBy({indexPlace.x + indexSize.cx, place.y}, gap, 0);

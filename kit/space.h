@@ -695,7 +695,8 @@ public:
     // the design offset (dx, dy), truncated as a label's place; each name in
     // Times italic of height h, its index in Times upright of height ih at
     // the name's advance and indexDy design units lower (truncated again),
-    // the next name `gap` design units after the index's advance.  Fonts
+    // the next name `gap` design units after the index's advance (an empty
+    // index draws nothing: "(L1)" closes its bracket after the index).  Fonts
     // released.
     struct IndexedName {
         const char* name;

@@ -503,7 +503,7 @@ void Case6PointN() {
     d.Labels(18, Times, Italic,
              {{d.Stored(UBar), -23, -20, "U"},
               {Pt{Table[P].x - 280, Table[UBar].y}, 0, -20, "n"},
-              {Pt{734, Table[UBar].y}, 0, -24, "U - N"},
+              {Pt{734, Table[UBar].y}, 0, -24, "U – N"},
               {d.Stored(N), -20, -15, "N"}});
     d.Labels(Sign, {{Pt{699, Table[UBar].y}, 0, -25, "W ^"}});
     Text15_32Page11();

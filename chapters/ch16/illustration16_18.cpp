@@ -269,10 +269,10 @@ void LampBehind() {
              {{{0, 0}, 775, 274, "h"},
               {{0, 0}, 775, 484, "k"},
               {d.Stored(ImagLamp), 10, -8, "(L)"},
-              {d.Stored(ImagFoot), 10, -8, "(L  )"},
               {d.Stored(A5Pt), -18, -8, "A"},
               {d.Stored(A5Foot), -20, -8, "A"}});
-    d.Labels(13, Times, Regular, {{ImagFoot, 25, 1, "1"}, {A5Foot, -10, 1, "1"}});
+    d.IndexedNames(d.Stored(ImagFoot), 10, -8, {{"(L", "1"}, {")", ""}}, 18, 13, 9, 1);
+    d.Labels(13, Times, Regular, {{A5Foot, -10, 1, "1"}});
     Text16_18Page7();
 }
 
