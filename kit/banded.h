@@ -102,6 +102,26 @@ constexpr Banded Bands1(BandEntry upTo1, BandEntry above1, BandEntry above165) {
     return {{upTo1, above1, above1, above1, above1, above1, above165}};
 }
 
+// A value in design units by band (a nudge or a place that a page or a
+// drawing scales as it scales its other design values), built by the same
+// band systems: the present band's number as it stands.
+//
+//   const double axisY = DesignBands15(321, 325, 325, 325, 322).Value();
+struct BandedDesign {
+    Banded numbers;
+    double Value() const { return numbers.Pixels(); }
+};
+constexpr BandedDesign DesignBands15(double upTo115, double above115, double above135, double above15,
+                                     double above165) {
+    return {Bands15(InPixels(upTo115), InPixels(above115), InPixels(above135), InPixels(above15), InPixels(above165))};
+}
+constexpr BandedDesign DesignBands12(double upTo12, double above12, double above15, double above165) {
+    return {Bands12(InPixels(upTo12), InPixels(above12), InPixels(above15), InPixels(above165))};
+}
+constexpr BandedDesign DesignBands1(double upTo1, double above1, double above165) {
+    return {Bands1(InPixels(upTo1), InPixels(above1), InPixels(above165))};
+}
+
 // The one fit of page heights: below 800x600 1 - (1 - ScaleY) / 4 (0.95 at
 // 640x480: glyphs at small sizes are relatively wider), 0.95 above ScaleY
 // 1.35 up to 1.65 (there the bands' heights are relatively the largest),

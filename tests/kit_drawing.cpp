@@ -1378,6 +1378,8 @@ TEST(PageRules, BandedValuesChangeJustAboveTheirThresholds) {
         EXPECT_EQ(bands15.Pixels(), c.bands15) << c.width << "x" << c.height;
         EXPECT_EQ(bands12.Pixels(), c.bands12) << c.width << "x" << c.height;
         EXPECT_EQ(ScaleBand12(), c.bands12) << c.width << "x" << c.height;
+        EXPECT_EQ(DesignBands12(1, 2, 3, 4).Value(), c.bands12) << c.width << "x" << c.height;
+        EXPECT_EQ(DesignBands15(0, 1, 2, 3, 4).Value(), c.bands15) << c.width << "x" << c.height;
         EXPECT_EQ(bands1.Pixels(), c.bands1) << c.width << "x" << c.height;
         EXPECT_DOUBLE_EQ(PageFit(), c.fit) << c.width << "x" << c.height;
         EXPECT_EQ(InMiddleBands(), c.fit == 0.95) << c.width << "x" << c.height;
