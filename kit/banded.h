@@ -10,10 +10,11 @@
 // and 1.65 (Bands12); 1 and 1.65 (Bands1).
 //
 // A band's value is a number and how it turns into device pixels (BandEntry):
-// as it stands, times ScaleX, ScaleY or the page text's scale, the product
-// taken in double or, for the pages that kept it so, in float.  A value may be
-// truncated to whole pixels, and a font height takes the one fit of page
-// heights for small, middle-band and narrow clients (PageFit).
+// as it stands, or times ScaleX, ScaleY or the page text's scale, the float
+// scale widened to double before the product (the one product rule, as Sx and
+// Sy take it).  A value may be truncated to whole pixels, and a font height
+// takes the one fit of page heights for small, middle-band and narrow clients
+// (PageFit).
 //
 //   constexpr Banded Body = Bands15(InPixels(21), TimesTextScale(22), TimesTextScale(21.5),
 //                                   TimesTextScale(21), TimesTextScale(21)).Fitted();
@@ -32,13 +33,11 @@ Band ScreenBand();
 
 // How a band's number turns into device pixels.
 enum class BandUnit : unsigned char {
-    Pixels,          // as it stands
-    PixelsFrom800,   // as it stands, none on a client narrower than 800
-    ScaleX,          // times ScaleX, in double
-    ScaleXFloat,     // times ScaleX, the product in float
-    ScaleY,          // times ScaleY, in double
-    TextScale,       // times TextScaleY, in double
-    TextScaleFloat,  // times TextScaleY, the product in float
+    Pixels,         // as it stands
+    PixelsFrom800,  // as it stands, none on a client narrower than 800
+    ScaleX,         // times ScaleX
+    ScaleY,         // times ScaleY
+    TextScale,      // times TextScaleY
 };
 
 struct BandEntry {
@@ -50,7 +49,6 @@ constexpr BandEntry InPixelsFrom800(double v) { return {v, BandUnit::PixelsFrom8
 constexpr BandEntry TimesScaleX(double v) { return {v, BandUnit::ScaleX}; }
 constexpr BandEntry TimesScaleY(double v) { return {v, BandUnit::ScaleY}; }
 constexpr BandEntry TimesTextScale(double v) { return {v, BandUnit::TextScale}; }
-constexpr BandEntry TimesTextScaleFloat(double v) { return {v, BandUnit::TextScaleFloat}; }
 
 // A value by band.  All zero pixels by default.
 struct Banded {
@@ -74,13 +72,6 @@ struct Banded {
     constexpr Banded Fitted() const {
         Banded b = Truncated();
         b.fitted = true;
-        return b;
-    }
-    // The same with every product by ScaleX taken in float.
-    constexpr Banded InFloat() const {
-        Banded b = *this;
-        for (BandEntry& e : b.at)
-            if (e.unit == BandUnit::ScaleX) e.unit = BandUnit::ScaleXFloat;
         return b;
     }
 };

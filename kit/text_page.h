@@ -232,14 +232,9 @@ constexpr Banded TwoLevelHeightFrom(int base, double f, double g) {
 // trunc(TextScaleY * f) on every client.
 constexpr Banded FixedHeight(double f) { return Everywhere(TimesTextScale(f)).Fitted(); }
 // TwoLevelHeightFrom with the page's own height up to 800x600 scaled as
-// well, trunc(h * TextScaleY).  The product is taken as C takes
-// h * TextScaleY: in double for a double h (20.5), in float for a whole h
-// (20), so that each page keeps its rounding.
+// well, trunc(h * TextScaleY).
 constexpr Banded TwoLevelHeightScaledFrom(double h, double f, double g) {
     return Bands1(TimesTextScale(h), TimesScaleY(f), TimesTextScale(g)).Fitted();
-}
-constexpr Banded TwoLevelHeightScaledFrom(int h, double f, double g) {
-    return Bands1(TimesTextScaleFloat(h), TimesScaleY(f), TimesTextScale(g)).Fitted();
 }
 // The body of most pages.
 constexpr Banded PageBody = TwoLevelHeight(21.5, 20.5);
@@ -259,9 +254,9 @@ constexpr Banded Banded12Height(int base, double b2, double b3, double b4) {
 constexpr Banded Stepped12Height(double b1, double b2, double b3, double b4) {
     return Bands12(TimesTextScale(b1), TimesTextScale(b2), TimesTextScale(b3), TimesTextScale(b4)).Fitted();
 }
-// trunc(f * TextScaleY), the product in float, without the fit of the other
-// rules (a small raised exponent that keeps its height on every client).
-constexpr Banded RawScaledHeight(double f) { return Everywhere(TimesTextScaleFloat(f)).Truncated(); }
+// trunc(f * TextScaleY) without the fit of the other rules (a small raised
+// exponent that keeps its height on every client).
+constexpr Banded RawScaledHeight(double f) { return Everywhere(TimesTextScale(f)).Truncated(); }
 // px pixels on every client (a small exponent that never scales).
 constexpr Banded ConstantHeight(int px) { return Everywhere(InPixels(px)); }
 
