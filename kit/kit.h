@@ -4,7 +4,7 @@
 //                    which words live in the kit)
 //   checked.h        the checked arrays the globals are made of
 //   device.h         the one scale helper (Sx, Sy), Trunc, DevX, DevY:
-//                    design values to device pixels; ScaleAbove; Quotient
+//                    design values to device pixels; Quotient
 //   fonts.h          the faces and styles of fonts by name
 //   palette.h        pens, brushes and text colours by colour name
 //   point.h          Pt, the point type, and its arithmetic

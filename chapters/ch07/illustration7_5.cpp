@@ -328,7 +328,7 @@ namespace {
 void EpiGiven() {
     SetCaption("    7.5  Эпициклоида,  гипоциклоида");
     EpiRollingRadius = 50;
-    EpiGuideRadius = ScaleAbove(1.65) ? 135 : 150;
+    EpiGuideRadius = DesignBands1(150, 150, 135).Value();
     d.Set(P, 65, 180);
     Theta0 = -Pi / 6;
     d.Set(O, Polar(d.Stored(P), EpiGuideRadius + EpiRollingRadius, Theta0));

@@ -184,7 +184,7 @@ void Text15_25Page1() {
     // above 1.2, none above 1.5.
     constexpr Banded nudge = Bands12(InPixels(-14), InPixels(0), InPixels(0), InPixels(0));
     Select(ThinPen(DarkBlue));
-    ShiftedPageRule(ScaleBand12() == 2 ? 428 : 433, Page1.shift.Truncated().Pixels() + nudge.Pixels(), 240);
+    ShiftedPageRule(DesignBands12(433, 428, 433, 433).Value(), Page1.shift.Truncated().Pixels() + nudge.Pixels(), 240);
 }
 void Text15_25Page2() { PrintPage(Page2); }
 void Text15_25Page3() { PrintPage(Page3); }

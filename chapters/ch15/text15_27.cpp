@@ -17,15 +17,9 @@ void ColumnRule(double x, double bottom) {
     ShiftedPageRule(x, TextShiftX, bottom);
 }
 
-// A correction by the band of ScaleBand12, in design units.
-double BandCorrection(double b2, double b3, double b4) {
-    switch (ScaleBand12()) {
-    case 2: return b2;
-    case 3: return b3;
-    case 4: return b4;
-    default: return 0;
-    }
-}
+// A correction in design units: none up to the scale 1.2, then b2, b3, b4
+// above 1.2, 1.5 and 1.65.
+double BandCorrection(double b2, double b3, double b4) { return DesignBands12(0, b2, b3, b4).Value(); }
 
 // The body of the right column: 19 pixels, then 19 times TextScaleY.
 constexpr int Right = 19;

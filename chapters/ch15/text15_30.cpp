@@ -202,7 +202,7 @@ void Text15_30Page3() { PrintShiftedPage(Page3); }
 void Text15_30Page4() {
     if (!PrintShiftedPage(Page4)) return;
     // 7 units right above the scale 1.65, 5 above 1.5.
-    CornerBorder(405 + (ScaleAbove(1.65) ? 7 : ScaleAbove(1.5) ? 5 : 0), 35);
+    CornerBorder(405 + DesignBands12(0, 0, 5, 7).Value(), 35);
 }
 
 void Text15_30Page5() { PrintShiftedPage(Page5); }
@@ -210,7 +210,7 @@ void Text15_30Page6() { PrintShiftedPage(Page6); }
 
 void Text15_30Page7() {
     if (!PrintShiftedPage(Page7)) return;
-    CornerBorder(450 + (ScaleAbove(1.5) ? 5 : 0), 55);
+    CornerBorder(450 + DesignBands12(0, 0, 5, 5).Value(), 55);
 }
 
 void Text15_30Page8() { PrintShiftedPage(Page8); }
