@@ -80,6 +80,8 @@ public:
     void Discard();
     bool Failed() const { return !failure_.empty(); }
     const std::string& Failure() const { return failure_; }
+    // The file it puts in place (through a symbolic link, the file linked to).
+    const std::string& Target() const { return target_; }
 
 private:
     bool OpenInPlace(bool fifo);

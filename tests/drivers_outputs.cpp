@@ -238,14 +238,18 @@ std::set<std::string> Entries(const std::string& dir) {
 struct BenchWalk {
     std::string name;
     std::vector<std::pair<std::string, std::string>> outputs;
+    // What it walks: the pictures of --shots at a smaller size and of a
+    // chapter without a game, whose first picture is `first`.
+    std::vector<std::string> walk;
+    std::string first;
 };
+
+const std::vector<std::string> ChapterOne = {"--size", "800x600", "--chapters", "1"};
 
 void PrintTo(const BenchWalk& walk, std::ostream* os) { *os << walk.name; }
 
 class BenchOutputs : public ::testing::TestWithParam<BenchWalk> {};
 
-// The picture a walk of chapter 1 shows first: its contents.
-const std::string FirstPicture = "grid-1-scroll-0.png";
 
 // Each output of the walk, failed each way: the run names the output and
 // the reason, ends with status 1 and leaves none of its outputs (each is
@@ -273,7 +277,7 @@ TEST_P(BenchOutputs, AFailedOutputNamesItsReasonAndLeavesNoneOfTheRunsOutputs) {
             Scratch s;
             const FailingNames names(s);
             std::set<std::string> fixtures = names.Fixtures(), pictureFixtures;
-            std::vector<std::string> args = {"--size", "800x600", "--chapters", "1"};
+            std::vector<std::string> args = walk.walk;
             std::string failed;
             for (size_t k = 0; k < walk.outputs.size(); ++k) {
                 const auto& [option, stem] = walk.outputs[k];
@@ -283,7 +287,7 @@ TEST_P(BenchOutputs, AFailedOutputNamesItsReasonAndLeavesNoneOfTheRunsOutputs) {
                 if (option == "--hidden-pages") args.push_back(words);
                 if (option == "--shots") {
                     // A directory of its own, whose first picture fails.
-                    failed = (kind.what == "missing directory" ? name : s / stem) + "/" + FirstPicture;
+                    failed = (kind.what == "missing directory" ? name : s / stem) + "/" + walk.first;
                     if (kind.what != "missing directory") {
                         name = s / stem;
                         mkdir(name.c_str(), kind.what == "no permission" ? 0500 : 0700);
@@ -291,7 +295,7 @@ TEST_P(BenchOutputs, AFailedOutputNamesItsReasonAndLeavesNoneOfTheRunsOutputs) {
                     }
                     if (kind.what == "fifo") mkfifo(failed.c_str(), 0600);
                     if (kind.what == "full disk" && symlink("/dev/full", failed.c_str()) != 0) ADD_FAILURE();
-                    if (kind.what == "fifo" || kind.what == "full disk") pictureFixtures.insert(FirstPicture);
+                    if (kind.what == "fifo" || kind.what == "full disk") pictureFixtures.insert(walk.first);
                 }
                 args.push_back(name);
             }
@@ -320,13 +324,14 @@ TEST_P(BenchOutputs, AFailedOutputNamesItsReasonAndLeavesNoneOfTheRunsOutputs) {
     std::remove(words.c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Walks, BenchOutputs,
-                         ::testing::Values(BenchWalk{"Texts", {{"--record", "record"}, {"--texts", "texts"}}},
-                                           BenchWalk{"PageWords", {{"--record", "record"}, {"--page-words", "words"}}},
-                                           BenchWalk{"HiddenPages",
-                                                     {{"--record", "record"}, {"--hidden-pages", "faults"}}},
-                                           BenchWalk{"Shots", {{"--shots", "shots"}}}),
-                         [](const ::testing::TestParamInfo<BenchWalk>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Walks, BenchOutputs,
+    ::testing::Values(
+        BenchWalk{"Texts", {{"--record", "record"}, {"--texts", "texts"}}, ChapterOne, ""},
+        BenchWalk{"PageWords", {{"--record", "record"}, {"--page-words", "words"}}, ChapterOne, ""},
+        BenchWalk{"HiddenPages", {{"--record", "record"}, {"--hidden-pages", "faults"}}, ChapterOne, ""},
+        BenchWalk{"Shots", {{"--shots", "shots"}}, {"--size", "400x300", "--chapters", "13"}, "grid-13-scroll-0.png"}),
+    [](const ::testing::TestParamInfo<BenchWalk>& info) { return info.param.name; });
 
 // The shot command of each driver, failed each way, as the last of two
 // pictures: the message gives the reason, and neither picture is left.

@@ -205,8 +205,18 @@ void HoldOutputs() { TheHeld().holding = true; }
 bool HoldingOutputs() { return TheHeld().holding; }
 
 void HoldOutput(std::unique_ptr<OutputFile> file) {
-    if (!file->Close()) TheHeld().failed = true;
-    else TheHeld().files.push_back(std::move(file));
+    if (!file->Close()) {
+        TheHeld().failed = true;
+        return;
+    }
+    // A name written again (a screen met twice) keeps only its last file.
+    std::vector<std::unique_ptr<OutputFile>>& files = TheHeld().files;
+    for (std::unique_ptr<OutputFile>& held : files)
+        if (held->Target() == file->Target()) {
+            held = std::move(file);
+            return;
+        }
+    files.push_back(std::move(file));
 }
 
 void HeldOutputFailed() { TheHeld().failed = true; }
