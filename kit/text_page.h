@@ -388,6 +388,13 @@ enum class RunSpace : unsigned char { TwoBlanks, WordSpace, OneBlank };
 // How far an index stands below the baseline of its line, in design units
 // (a page whose indices sit otherwise gives its own RunFonts::indexDrop).
 constexpr double IndexDrop = 10;
+// How far an index stands below the baseline of its line after Π, the
+// Symbol face's capital of a plane's name ("Π₄"): the Π stands raised in
+// the line and its index a unit higher than a letter's; a page that sets
+// its planes' indices closer still under the Π gives them
+// PlaneIndexDropClose.
+constexpr double PlaneIndexDrop = 9;
+constexpr double PlaneIndexDropClose = 8;
 
 // The fonts and marks of a page's runs (heights in design units, times
 // TextScaleY; offsets in design units).  The raise, the drop and the touch

@@ -47,7 +47,7 @@ const SetLine Page2Flow[] = {
                                 {RunFont::Body, 1, ",  который"}}},
     {460, 460, 120, BlackText, {{RunFont::Body, 0, "на  плоскость"},
                                 {RunFont::Symbol, 5, "P", -2},
-                                {RunFont::Index, 0.5, "4", 10},
+                                {RunFont::Index, 0.5, "4", PlaneIndexDropClose},
                                 {RunFont::Symbol, 5, "^", -2},
                                 {RunFont::Italic, 5, "f"},
                                 {RunFont::Body, 5, "проецируется"}}},

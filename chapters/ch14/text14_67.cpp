@@ -71,7 +71,7 @@ const SetLine Page2Items[] = {
                                 {RunFont::Italic, 8, "=>  h'", -2}}},
     {498, 498, 100, BlackText, {{RunFont::Body, 0, "На  плоскость  проекций"},
                                 {RunFont::Symbol, 5, "P", -2},
-                                {RunFont::Index, 0.5, "4", 10},
+                                {RunFont::Index, 0.5, "4", PlaneIndexDropClose},
                                 {RunFont::Symbol, 5, "^", -2},
                                 {RunFont::Italic, 5, "f"}}},
     {470, 470, 120, BlackText, {{RunFont::Body, 0, "плоскость"},

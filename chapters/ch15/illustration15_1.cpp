@@ -60,7 +60,7 @@ void BuildViews() {
                      25;  // w
     const double e = std::hypot(Points[PlaneOrigin].x - Points[BaseStart].x,
                                 Points[PlaneOrigin].y - Points[BaseStart].y);  // e
-    d.Set(PlanBaseLeft, 445, 400);
+    d.Set(PlanBaseLeft, PlanPanelLeft, 400);
     d.Set(PlanBaseRight, Points[PlanBaseLeft].x + w, 400);
     d.Set(ViewBaseLeft, Points[PlanBaseRight].x + 20, 400);
     d.Set(ViewBaseRight, Points[ViewBaseLeft].x + w, 400);

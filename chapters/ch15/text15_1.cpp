@@ -189,7 +189,9 @@ const PageDescription Page9 = {.height = Stepped12Height(19, 20, 20, 19),
                                .shift = Bands12(InPixels(0), TimesScaleX(-8), InPixels(0), TimesScaleX(-8)).Truncated(),
                                .setsTextFontHeight = true,
                                .flowFonts = Fonts15(20, 25),
-                               .setLines = Page9Runs};
+                               .setLines = Page9Runs,
+                               // Clear of the plan's panel and its thick k.
+                               .right = PlanPanelLeft - 4};
 MORLIN_PAGE("15.1", Page9);
 
 // clang-format off

@@ -471,8 +471,9 @@ void LayoutSolid(double s, double x0, double y0) {
     TruncatedConeOwnShadow = {Plumb(TruncatedContact, BaseLeft), Plumb(TruncatedShadowFoot, NeckFootRight),
                               d.Stored(NeckFootRight), Plumb(BaseRight, BaseLeft)};
     // the ball's own-shadow line: the ellipse about the ball's centre, its
-    // major semi-axis a unit short of the radius, its minor r / sqrt 3
-    EllipseToPoints(x0, y0, r - 1, r / std::sqrt(3.0), -1, 500, BallOwnShadowLine.data());
+    // major semi-axis a device pixel short of the radius (its ends touch the
+    // outline at every size), its minor r / sqrt 3
+    EllipseToPoints(x0, y0, r - 1 / Sx(), r / std::sqrt(3.0), -1, 500, BallOwnShadowLine.data());
 }
 
 void DrawSolid() {
