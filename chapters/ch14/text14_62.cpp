@@ -8,7 +8,6 @@
 namespace {
 
 // ------------------------------------------------------------ the statement
-const TextLine Page1Heading[] = {{460, 10, "Задача:"}};
 const TextLine Page1Lines[] = {{470, 50, "множеством   точек,   равноудалённых"}};
 // The statement's lines with names: each name two blanks after the ink of
 // the words before it, the words after it two blanks on (a comma close
@@ -16,12 +15,13 @@ const TextLine Page1Lines[] = {{470, 50, "множеством   точек,   �
 constexpr SetFont Page1Sign = {Ch14Greek, Symbol, Regular};
 // clang-format off
 const SetLine Page1Set[] = {
-    {528, 528, 10, BlackText, {{RunFont::Body, 0, "Построить  прямую"},
+    {460, 460, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               {RunFont::Body, 8, "Построить  прямую"},
                                {RunFont::Italic, 8, "a", 0, GivenBlue},
                                {RunFont::Body, 8, "и  найти"}}},
     {470, 470, 30, BlackText, {{RunFont::Body, 0, "проекцию"},
                                {RunFont::Italic, 8, "C''", 0, GivenBlue},
-                               {RunFont::Body, 3, ",  если"},
+                               {RunFont::Body, 1, ",  если"},
                                {RunFont::Italic, 8, "a ||", 0, GivenBlue},
                                {Page1Sign, 5, "S", -1, GivenBlue},
                                {RunFont::Body, 8, "и является"}}},
@@ -36,8 +36,6 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
-                               .heading = Page1Heading,
-                               .headingColour = GivenBlue,
                                .rule = StatementRule(460, 97),
                                .setLines = Page1Set};
 MORLIN_PAGE("14.62", Page1);
