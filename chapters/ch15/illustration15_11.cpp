@@ -4,15 +4,14 @@
 // back to the line's vanishing point; the vertical through the secondary
 // projection cuts off the perspective.  The first construction (steps 0-4)
 // in a bare perspective frame, the second (steps 5-16) a problem on a
-// two-view drawing.  Points in design units in the file's own table; each
-// construction draws the points its first step computes.
+// two-view drawing; each computes its points into the file's table at its
+// first step.
 #include "chapters/ch15/ch15_10.h"
 
 namespace {
 
-// The construction's points in design units; each is drawn at its whole
-// device pixel, its marks and labels about that pixel.
-// Room for the points of the largest of its constructions.
+// Each point drawn at its whole device pixel, its marks and labels about that pixel.
+// Room for the points of the larger of its two constructions.
 constexpr int PointCount = 50;
 PointTable<PointCount> P;
 const View d(DesignUnitsOnPixels, P, Projection::Plan);
@@ -21,52 +20,44 @@ constexpr double PointLabelHeight = 19;   // letters of points and lines, Times 
 constexpr double GreekLetterHeight = 20;  // Δ and Σ, Symbol
 constexpr double IndexHeight = 13;        // indices and numbers, Times
 
-// The first construction, in a bare perspective frame: the lines through A'1
-// and B'1 vanishing in L meet k in 1 and 2, where the true heights (3 and 4)
-// stand; the lines from them back to L cut off A' and B' above A'1 and B'1.
+// ------------------------------------------------ the first construction
+// The givens: k from its left end to its right, h the eye height above it;
+// the secondary projections A'1 and B'1, L on h; the true heights of A
+// (above k) and B (below it).
+constexpr Pt FrameBaseLeft = {20, 450};
+constexpr double FrameBaseRightX = 480, FrameEyeHeight = 300;
+constexpr double A1RightOfK = 170, A1AboveK = 130, B1LeftOfKEnd = 100, B1AboveK = 90;
+constexpr double LRightOfK = 270;
+constexpr double HeightOfA = 150, DepthOfB = 70;
+
+// In a bare perspective frame: the lines through A'1 and B'1 vanishing in L
+// meet k in 1 and 2, where the true heights (3 and 4) stand; the lines from
+// them back to L cut off A' and B' above A'1 and B'1.
 namespace BareFrame {
 using namespace PictureFrame;
 // clang-format off
 enum : int {
-    AImage1 = 4, BImage1, L, LOfB,   // A'1, B'1, L (again for B's line)
+    AImage1 = FramePointCount, BImage1, L,   // A'1, B'1, L
     Point1, Point2, Point3, Point4, AImage, BImage   // 1 and 2 on k, the heights 3 and 4, A', B'
 };
 // clang-format on
 }  // namespace BareFrame
 
-// The second construction, on a two-view drawing: the front view above the
-// axis, the plan with k below it, A and B with the lines a and b through
-// them; the picture on the right; the trace of the horizon plane and the
-// points 1, 2 where a and b cross it, carried through the plan to the
-// picture, give the vanishing point L' of the lines and L in the plan.
-namespace TwoViewProblem {
-// clang-format off
-enum : int {
-    AxisLeft = 0, AxisRight, PlanBaseLeft, PlanBaseRight, A1, A1LineEnd, B1, B1LineEnd, A2, A2LineMid, B2, B2LineMid, A2LineEnd, B2LineEnd,   // the axis, k of the plan, A1, a1's end, B1, b1's end, A2, a2 (its point above a1's end, its end), B2, b2
-    PlanP1, S1, PictureBaseLeft, PictureBaseRight, PictureP1, PictureHorizonLeft, PictureHorizonRight, BImage1, AImage1, BImage, AImage,   // P1 and S1 of the plan, the picture's k, P1, h, B'1, A'1, B', A'
-    HorizonPlaneLevel, Mark2Front, Mark1Front, Mark2Plan, Mark1Plan, Mark2OnBase, Mark1OnBase, PictureMark2, PictureMark1, Mark2Image, Mark1Image,   // the level of the horizon plane's trace, 2 and 1 on it (front), in the plan, on k, in the picture, on h
-    LImage, LImage1, L   // L', L'1, L of the plan
-};
-// clang-format on
-}  // namespace TwoViewProblem
-
-// ------------------------------------------------ the first construction
 void ComputeFrame() {
     using namespace BareFrame;
-    d.Set(BaseLeft, 20, 450);
-    d.Set(BaseRight, 480, P[BaseLeft].y);
-    d.Set(HorizonLeft, P[BaseLeft].x, P[BaseLeft].y - 300);
+    d.Set(BaseLeft, FrameBaseLeft);
+    d.Set(BaseRight, FrameBaseRightX, P[BaseLeft].y);
+    d.Set(HorizonLeft, P[BaseLeft].x, P[BaseLeft].y - FrameEyeHeight);
     d.Set(HorizonRight, P[BaseRight].x, P[HorizonLeft].y);
-    d.Set(AImage1, P[BaseLeft].x + 170, P[BaseLeft].y - 130);
-    d.Set(BImage1, P[BaseRight].x - 100, P[BaseLeft].y - 90);
-    d.Set(L, P[BaseLeft].x + 270, P[HorizonLeft].y);
-    d.Set(LOfB, P[L].x, P[L].y);
+    d.Set(AImage1, P[BaseLeft].x + A1RightOfK, P[BaseLeft].y - A1AboveK);
+    d.Set(BImage1, P[BaseRight].x - B1LeftOfKEnd, P[BaseLeft].y - B1AboveK);
+    d.Set(L, P[BaseLeft].x + LRightOfK, P[HorizonLeft].y);
     d.Meet(Point1, L, d.Slope(AImage1, L), BaseLeft, 0);
-    d.Meet(Point2, LOfB, d.Slope(BImage1, LOfB), BaseLeft, 0);
-    d.Set(Point3, P[Point1].x, P[Point1].y - 150);
-    d.Set(Point4, P[Point2].x, P[Point2].y + 70);
-    d.Set(AImage, P[AImage1].x, P[Point3].y + d.Slope(Point3, L) * (P[AImage1].x - P[Point3].x));
-    d.Set(BImage, P[BImage1].x, P[Point4].y + d.Slope(Point4, LOfB) * (P[BImage1].x - P[Point4].x));
+    d.Meet(Point2, L, d.Slope(BImage1, L), BaseLeft, 0);
+    d.Set(Point3, P[Point1].x, P[Point1].y - HeightOfA);
+    d.Set(Point4, P[Point2].x, P[Point2].y + DepthOfB);
+    PointAtX(d, AImage, Point3, d.Slope(Point3, L), P[AImage1].x);
+    PointAtX(d, BImage, Point4, d.Slope(Point4, L), P[BImage1].x);
 }
 
 void GivenFrame() {
@@ -87,8 +78,8 @@ void GivenFrame() {
 void LinesToVanishingPoints() {
     using namespace BareFrame;
     d.Line(ThickPen(DarkBlue), Point1, L);
-    d.Line(Point2, LOfB);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, LOfB, Point1, Point2});
+    d.Line(Point2, L);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, Point1, Point2});
     d.Labels(PointLabelHeight, Times, Italic, {{L, -3, -22, "L"}});
     d.Labels(15, Times, Regular, {{Point1, -2, 5, "1"}, {Point2, 4, 5, "2"}});
     Text15_11Page2();
@@ -107,7 +98,7 @@ void TrueHeightsOnPicture() {
 void HeightsBackToL() {
     using namespace BareFrame;
     d.Line(ThickPen(DarkBlue), Point3, L);
-    d.Line(Point4, LOfB);
+    d.Line(Point4, L);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, Point3, Point4});
 }
 
@@ -120,41 +111,76 @@ void PerspectivesAAndB() {
 }
 
 // ----------------------------------------------- the second construction
+// The second construction, on a two-view drawing: the front view above the
+// axis, the plan with k below it, A and B with the lines a and b through
+// them; the picture on the right; the trace of the horizon plane and the
+// points 1, 2 where a and b cross it, carried through the plan to the
+// picture, give the vanishing point L' of the lines and L in the plan.
+// The givens: the axis, k of the plan below it; A and B on k (their
+// heights above the axis in the front view), the lines a and b through
+// them, parallel in the plan, a2 rising to its point above a1's end and
+// drawn on beyond it by a share of its length; P1 on k, the standing point S1 the distance of view
+// below it; the picture right of the views, k' below the plan's k, its
+// principal point P1 in the middle, h and the horizon plane's trace the eye
+// height above k' and the axis.
+constexpr Pt AxisLeftEnd = {20, 250};
+constexpr double AxisRightX = 300, PlanBaseY = 440;
+constexpr double ARightOfAxis = 30, BRightOfA = 65, FrontHeightOfA = 30, FrontHeightOfB = 40;
+constexpr double LinesRun = 80, A1LineEndBelowAxis = 40, A2LineMidHeight = 160, DrawnOnShare = 0.4;
+constexpr double P1RightOfK = 140, DistanceOfView = 70;
+constexpr double PictureRightOfAxis = 150, PictureBelowPlanBase = 85, PictureWidth = 300, EyeHeight = 145;
+
+namespace TwoViewProblem {
+// clang-format off
+enum : int {
+    AxisLeft, AxisRight, PlanBaseLeft, PlanBaseRight, A1, A1LineEnd, B1, B1LineEnd, A2, A2LineMid, B2, B2LineMid, A2LineEnd, B2LineEnd,   // the axis, k of the plan, A1, a1's end, B1, b1's end, A2, a2 (its point above a1's end, its end), B2, b2
+    PlanP1, S1, PictureBaseLeft, PictureBaseRight, PictureP1, PictureHorizonLeft, PictureHorizonRight, BImage1, AImage1, BImage, AImage,   // P1 and S1 of the plan, the picture's k, P1, h, B'1, A'1, B', A'
+    HorizonPlaneLevel, Mark2Front, Mark1Front, Mark2Plan, Mark1Plan, Mark2OnBase, Mark1OnBase, PictureMark2, PictureMark1, Mark2Image, Mark1Image,   // the level of the horizon plane's trace, 2 and 1 on it (front), in the plan, on k, in the picture, on h
+    LImage, LImage1, L   // L', L'1, L of the plan
+};
+// clang-format on
+}  // namespace TwoViewProblem
+
 void ComputeProblem() {
     using namespace TwoViewProblem;
-    d.Set(AxisLeft, 20, 250);
-    d.Set(AxisRight, 300, P[AxisLeft].y);
-    d.Set(PlanBaseLeft, P[AxisLeft].x, 440);
+    d.Set(AxisLeft, AxisLeftEnd);
+    d.Set(AxisRight, AxisRightX, P[AxisLeft].y);
+    d.Set(PlanBaseLeft, P[AxisLeft].x, PlanBaseY);
     d.Set(PlanBaseRight, P[AxisRight].x, P[PlanBaseLeft].y);
-    d.Set(A1, P[AxisLeft].x + 30, P[PlanBaseLeft].y);
-    d.Set(A1LineEnd, P[A1].x + 80, P[AxisLeft].y + 40);
+    d.Set(A1, P[AxisLeft].x + ARightOfAxis, P[PlanBaseLeft].y);
+    d.Set(A1LineEnd, P[A1].x + LinesRun, P[AxisLeft].y + A1LineEndBelowAxis);
     const double m1 = d.Slope(A1, A1LineEnd);
-    d.Set(B1, P[A1].x + 65, P[PlanBaseLeft].y);
-    d.Set(B1LineEnd, P[B1].x + 80, P[B1].y + m1 * 80);
-    d.Set(A2, P[A1].x, P[AxisLeft].y - 30);
-    d.Set(A2LineMid, P[A1LineEnd].x, P[AxisLeft].y - 160);
+    d.Set(B1, P[A1].x + BRightOfA, P[PlanBaseLeft].y);
+    PointAtX(d, B1LineEnd, B1, m1, P[B1].x + LinesRun);
+    d.Set(A2, P[A1].x, P[AxisLeft].y - FrontHeightOfA);
+    d.Set(A2LineMid, P[A1LineEnd].x, P[AxisLeft].y - A2LineMidHeight);
     const double m2 = d.Slope(A2, A2LineMid);
-    d.Set(B2, P[B1].x, P[AxisLeft].y - 40);
-    d.Set(B2LineMid, P[B1LineEnd].x, P[B2].y + m2 * (P[B1LineEnd].x - P[B2].x));
-    d.Set(A2LineEnd, 1.4 * P[A2LineMid].x - 0.4 * P[A2].x, 1.4 * P[A2LineMid].y - 0.4 * P[A2].y);
-    d.Set(B2LineEnd, 1.4 * P[B2LineMid].x - 0.4 * P[B2].x, 1.4 * P[B2LineMid].y - 0.4 * P[B2].y);
-    d.Set(PlanP1, P[PlanBaseLeft].x + 140, P[PlanBaseLeft].y);
-    d.Set(S1, P[PlanP1].x, P[PlanP1].y + 70);
-    d.Set(PictureBaseLeft, P[AxisRight].x + 150, P[PlanBaseLeft].y + 85);
-    d.Set(PictureBaseRight, P[PictureBaseLeft].x + 300, P[PictureBaseLeft].y);
-    d.Set(PictureP1, P[PictureBaseLeft].x + 150, P[PictureBaseLeft].y);
-    d.Set(PictureHorizonLeft, P[PictureBaseLeft].x, P[PictureBaseLeft].y - 145);
+    d.Set(B2, P[B1].x, P[AxisLeft].y - FrontHeightOfB);
+    PointAtX(d, B2LineMid, B2, m2, P[B1LineEnd].x);
+    // a2 and b2 drawn on past their middle points by a share of their length so far.
+    const auto drawnOn = [](int from, int mid) {
+        return Pt{(1 + DrawnOnShare) * P[mid].x - DrawnOnShare * P[from].x,
+                  (1 + DrawnOnShare) * P[mid].y - DrawnOnShare * P[from].y};
+    };
+    d.Set(A2LineEnd, drawnOn(A2, A2LineMid));
+    d.Set(B2LineEnd, drawnOn(B2, B2LineMid));
+    d.Set(PlanP1, P[PlanBaseLeft].x + P1RightOfK, P[PlanBaseLeft].y);
+    d.Set(S1, P[PlanP1].x, P[PlanP1].y + DistanceOfView);
+    d.Set(PictureBaseLeft, P[AxisRight].x + PictureRightOfAxis, P[PlanBaseLeft].y + PictureBelowPlanBase);
+    d.Set(PictureBaseRight, P[PictureBaseLeft].x + PictureWidth, P[PictureBaseLeft].y);
+    d.Set(PictureP1, P[PictureBaseLeft].x + PictureWidth / 2, P[PictureBaseLeft].y);
+    d.Set(PictureHorizonLeft, P[PictureBaseLeft].x, P[PictureBaseLeft].y - EyeHeight);
     d.Set(PictureHorizonRight, P[PictureBaseRight].x, P[PictureHorizonLeft].y);
     d.Set(BImage1, P[PictureP1].x - (P[PlanP1].x - P[B1].x), P[PictureBaseLeft].y);
     d.Set(AImage1, P[PictureP1].x - (P[PlanP1].x - P[A1].x), P[PictureBaseLeft].y);
     d.Set(BImage, P[BImage1].x, P[BImage1].y - (P[AxisLeft].y - P[B2].y));
     d.Set(AImage, P[AImage1].x, P[AImage1].y - (P[AxisLeft].y - P[A2].y));
     // The trace of the horizon plane: a horizontal, given by its height.
-    d.Set(HorizonPlaneLevel, 0, P[AxisLeft].y - 145);
+    d.Set(HorizonPlaneLevel, 0, P[AxisLeft].y - EyeHeight);
     d.Meet(Mark2Front, B2, m2, HorizonPlaneLevel, 0);
     d.Meet(Mark1Front, A2, m2, HorizonPlaneLevel, 0);
-    d.Set(Mark2Plan, P[Mark2Front].x, P[B1].y + m1 * (P[Mark2Front].x - P[B1].x));
-    d.Set(Mark1Plan, P[Mark1Front].x, P[A1].y + m1 * (P[Mark1Front].x - P[A1].x));
+    PointAtX(d, Mark2Plan, B1, m1, P[Mark2Front].x);
+    PointAtX(d, Mark1Plan, A1, m1, P[Mark1Front].x);
     d.Meet(Mark2OnBase, S1, d.Slope(S1, Mark2Plan), PlanBaseLeft, 0);
     P[Mark2OnBase].y = P[PlanBaseLeft].y;
     d.Meet(Mark1OnBase, S1, d.Slope(S1, Mark1Plan), PlanBaseLeft, 0);
