@@ -69,14 +69,58 @@ namespace ill15_25 {
 const Drawing& Points();
 }  // namespace ill15_25
 void Illustration15_26();
-// 15.24's outline of the sphere as its step 23 draws it: 1401 points in
-// whole design units, from the front end of the axis through the rear end
-// (point 700) back to the front end.
-namespace sphere15_24 {
+// 15.24's construction: its outline of the sphere as its step 23 draws it,
+// 1401 points in whole design units, from the front end of the axis
+// through the rear end (point 700) back to the front end; the points of
+// its two stages, each a table of its own, as the tests read them.
+namespace SurfacesOfSecondOrder {
 extern std::vector<POINT> SphereOutline;
-// Its construction's own points, as the tests read them.
-const View& Points();
-}  // namespace sphere15_24
+// The sphere (steps 0-23): the trace k of the picture from KLeft to KRight,
+// the principal point P and the measuring point D on h, the centre O of
+// the section through the sphere's centre and O1 its radius below it; K on
+// k below P-O1, the true centre above it and its radius's end; the centre
+// carried onto k from D, the ends of the axis on k, in the plan and their
+// poles.  Then each section at f R in front of (Front) or behind (Back) the
+// centre: its point on k, its plan point, its centre on the axis, the point
+// carrying its true radius on the vertical through K (shared by the
+// sections at plus and minus the same fraction) and the point of P-T over
+// the plan point.
+namespace sphere {
+// clang-format off
+enum : int {
+    KLeft, KRight, P, D, O, O1, K, TrueCentre, CentreOnK, RearOnK, FrontOnK, RearPlan, RearPole, FrontPlan,
+    FrontPole, TrueEnd,
+    OnKBackHalf, OnKFrontHalf, PlanBackHalf, CentreBackHalf, PlanFrontHalf, CentreFrontHalf, CarrierHalf,
+    OverBackHalf, OverFrontHalf, OnKFrontThreeQuarters, OnKBackThreeQuarters, PlanFrontThreeQuarters,
+    CentreFrontThreeQuarters, PlanBackThreeQuarters, CentreBackThreeQuarters, CarrierThreeQuarters,
+    OverFrontThreeQuarters, OverBackThreeQuarters, OnKFrontQuarter, OnKBackQuarter, PlanFrontQuarter,
+    CentreFrontQuarter, PlanBackQuarter, CentreBackQuarter, CarrierQuarter, OverFrontQuarter, OverBackQuarter,
+    SpherePointCount
+};
+// clang-format on
+}  // namespace sphere
+// The paraboloid (steps 24-47) in two views: the ground line, the vertex,
+// the plan's centre, S1 and S2, the tangent points from S1 and their traces
+// 4 and 3, the contour's touch point from S2 and its trace; a horizontal
+// section's ends, its tangent points and traces, and its points on the
+// picture plane's trace in the front view (the rays to its centre, to its
+// ends and their middle).  Then the picture: k and h, P, D and D with a
+// bar, the square's corners, its far side, its sides' points 3 and 4, the
+// base's centre, the square's centre and the apex.
+namespace paraboloid {
+// clang-format off
+enum : int {
+    GroundLeft, GroundRight, Vertex, PlanCentre, S1, S2, PlanTangent1, PlanTangent2, TracePoint4, TracePoint3,
+    ContourTouch, ContourOnTrace, SectionLeft, SectionRight, SectionTangent1, SectionTangent2, SectionTraceNear,
+    SectionTraceFar, SectionCentreOnTrace, SectionLeftOnTrace, SectionRightOnTrace, SectionMiddleOnTrace,
+    KStart, HRight, PictureP, PictureD, PictureDBar, Corner1, Corner2, FarLeft, FarRight, Side3, Side4,
+    BaseCentre, SquareCentre, Apex, ParaboloidPointCount
+};
+// clang-format on
+}  // namespace paraboloid
+const View& SpherePoints();
+const View& ParaboloidPoints();
+}  // namespace SurfacesOfSecondOrder
 
 // ------------------------------------------------------------ text pages
 void Text15_20Page1();
