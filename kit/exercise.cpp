@@ -45,6 +45,10 @@ PageFont FontOf(PieceFont font) {
 }  // namespace
 
 void DrawStatementRow(const StatementRow& row, double rowTop) {
+    if (row.runs) {
+        PrintSetLabel(Trunc(Sx(row.runs->x)), DevY(rowTop + row.runs->dy), row.runs->runs);
+        return;
+    }
     double beforeX = 0;  // the device x the piece listed before was written at
     for (int i = 0; i < row.count; ++i) {
         const StatementPiece& p = row.pieces[i];

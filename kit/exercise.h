@@ -5,12 +5,14 @@
 // outside.
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <string>
 
 #include "platform/win.h"
 #include "kit/palette.h"
 #include "kit/point.h"
+#include "kit/text_page.h"
 
 // ------------------------------------------------------- the question shown
 // An exercise's pages come a press each: the press n draws the page of
@@ -67,16 +69,26 @@ struct StatementPiece {
     // the piece listed before it, otherwise moved right just clear of it.
     bool clearOfBefore = false;
 };
+// A row that is a formula set as a label of runs (PrintSetLabel of
+// kit/text_page.h): its first run at design x, dy below the row top, each
+// later one after the ink of the run before by its gap, so that its signs,
+// indices and brackets keep to the letters beside them at every size.
+struct StatementRuns {
+    double x, dy;
+    std::initializer_list<SetRun> runs;
+};
 struct StatementRow {
     const StatementPiece* pieces;
     int count;
+    const StatementRuns* runs = nullptr;  // in place of the pieces
 };
 template <int N>
 constexpr StatementRow MakeStatementRow(const StatementPiece (&pieces)[N]) {
     return {pieces, N};
 }
-// Prints the pieces of `row` below the design row top `rowTop`, each font
-// released after its piece.
+constexpr StatementRow MakeStatementRow(const StatementRuns& runs) { return {nullptr, 0, &runs}; }
+// Prints the pieces of `row` (or its runs) below the design row top
+// `rowTop`, each font released after its piece.
 void DrawStatementRow(const StatementRow& row, double rowTop);
 
 // ------------------------------------------------------ clicks and panels

@@ -27,8 +27,8 @@
 //                    the pieces set into lines (read its head first)
 //   geometry.h       slopes, where lines meet, points along lines,
 //                    distances: computation on design numbers, nothing drawn
-//   device_words.h   the free routines over device points, the words of the
-//                    chapters still to be converted to views
+//   device_words.h   the free routines over device points: what the views
+//                    draw through, and the cards' words
 //   label_runs.h     a drawing's labels made of runs in different fonts
 //   drawing.h        the drafting vocabulary of the constructions: Drawing,
 //                    a construction's own table of points in design units

@@ -80,26 +80,21 @@ void LegCorner(Pt v, double slope, int su, int sw, double lift = 0, double dotDx
     d.RightAngleSign(SignAlongSlopes{v, -1 / slope, slope, su, sw, CornerSide, lift, dotDx, dotDy}, CornerDotRadius);
 }
 
-// The formula of an angle with a projection plane: letter = angle(AB, Pi_n).
+// The formula of an angle with a projection plane, letter = ∠(AB, Π_n), as
+// one label of runs: the angle sign a word space after the "=", the
+// brackets touching what they enclose, Π a word space after the comma and its
+// index a unit after it.  The Symbol face shows the byte 0xD0, the letter
+// Р, as the angle sign.
 void AngleFormula(const char* letter, double letterH, double y, const char* index) {
-    // The Symbol face shows the byte 0xD0, the letter Р, as the angle sign.
-    const char* angle = "Р";
-    // clang-format off
-    const FontLabel pieces[] = {
-        {{50, y}, Symbol, Italic, letterH, letter},
-        {{78, y}, Symbol, Regular, 24, angle},
-        {{96, y + 2}, Times, Regular, 21, "("},
-        {{103, y}, Symbol, Italic, 21, "AB,"},
-        {{136, y - 2}, Symbol, Regular, 24, "P"},
-        {{154, y + 9}, Times, Regular, 15, index},
-        {{163, y}, Times, Regular, 21, ")"},
-    };
-    // clang-format on
-    // The angle sign keeps a word space (5 units) from the ink of the "="
-    // before it: where its own x is nearer, it and the pieces after it move
-    // right as far as that.  Both inks are measured from the whole pixels
-    // their pieces are written at.
-    d.LabelsClearOfInk(pieces, 5);
+    const SetFont bracket = LabelRunFont(21, Times, Regular);
+    d.SetLabelAbout(Pt{50, y}, 0, 0,
+                    {{LabelRunFont(letterH, Symbol, Italic), 0, letter},
+                     {LabelRunFont(24, Symbol, Regular), 5, "Р"},
+                     {bracket, 1, "(", 1},
+                     {LabelRunFont(21, Symbol, Italic), 1, "AB,"},
+                     {LabelRunFont(24, Symbol, Regular), 5, "P", -2},
+                     {LabelRunFont(15, Times, Regular), 1, index, 9},
+                     {bracket, 1, ")", 1}});
 }
 
 // Step 0 page: the method, the theorem of Pythagoras and the three rules.
@@ -135,11 +130,11 @@ constexpr SetRun Delta = SignRun(SignShape::Triangle, 3, 10, 15);
 // clang-format off
 const SetLine Page1Formulas[] = {
     {500, 500, 200, BlackText, {{RunFont::Body, 0, "|A B|"}, {Square, 1, "2", -5},
-                                OwnX(562, RunFont::Body, 5, "= |A' B'|"), {Square, 1, "2", -5},
+                                OwnX(562, RunFont::Body, 5, "= |A'B'|"), {Square, 1, "2", -5},
                                 {RunFont::Body, 10, "+ ("}, Delta, {RunFont::Body, 3, "z)"}, {Square, 1, "2", -5},
                                 {RunFont::Body, 1, ","}}},
     {500, 500, 230, BlackText, {{RunFont::Body, 0, "|A B|"}, {Square, 1, "2", -5},
-                                OwnX(562, RunFont::Body, 5, "= |A'' B''|"), {Square, 1, "2", -5},
+                                OwnX(562, RunFont::Body, 5, "= |A''B''|"), {Square, 1, "2", -5},
                                 {RunFont::Body, 10, "+ ("}, Delta, {RunFont::Body, 3, "y)"}, {Square, 1, "2", -5},
                                 {RunFont::Body, 1, "."}}},
 };

@@ -122,10 +122,15 @@ void Given() {
     SelectTextColour(BlackText);
     front.Labels(22, Times, Italic, {{A, -22, 5, "A''"}, {B, 10, -8, "B''"}});
     plan.Labels(22, Times, Italic, {{A, -20, -17, "A'"}, {B, 10, -13, "B'"}});
-    plan.Labels(22, Times, Italic, {{Pt{323, 365}, 0, 0, "h'"}});
-    plan.Labels(24, Symbol, Regular, {{Pt{355, 364}, 0, 0, "S"}});
-    plan.Labels(21, Times, Regular, {{Pt{345, 365}, 0, 0, "("}, {Pt{373, 365}, 0, 0, ")"}});
-    plan.Labels(17, Times, Regular, {{Pt{335, 375}, 0, 0, "0"}});
+    // The trace's name h'₀(Σ) as one label of runs: the index a unit after
+    // the prime, the bracket two after the index, Σ and the closing bracket
+    // a unit after the ink before them (in the Symbol face "S" is Σ).
+    plan.SetLabelAbout(Pt{323, 365}, 0, 0,
+                       {{LabelRunFont(22, Times, Italic), 0, "h'"},
+                        {LabelRunFont(17, Times, Regular), 1, "0", 10},
+                        {LabelRunFont(21, Times, Regular), 2, "("},
+                        {LabelRunFont(24, Symbol, Regular), 1, "S", -1},
+                        {LabelRunFont(21, Times, Regular), 1, ")"}});
     Text4_22Page1();
 }
 

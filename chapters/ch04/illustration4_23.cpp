@@ -131,20 +131,6 @@ const TextLine Page4Lines[] = {
     {480, 310, "В плоскости угла проводим фронталь"},
     {478, 330, "и горизонталь и по ним строим пер-"},
     {478, 350, "пендикуляр к плоскости угла:"},
-    {478, 375, "A"},
-    {529, 375, "("},
-    {692, 375, ")."},
-};
-const TextLine Page4Italic[] = {
-    {514, 373, "a"},
-    {537, 373, "a''"},
-    {585, 373, "f'',  a'"},
-    {674, 373, "h'"},
-};
-const TextLine Page4Signs[] = {
-    {494, 372, "О"},
-    {561, 372, "^"},
-    {650, 372, "^"},
 };
 
 const TextLine Page5Lines[] = {
@@ -169,6 +155,18 @@ const SetLine Page5SetLines[] = {
                                 {SetFont(PageBody, Times, Regular), 2, "("}, {Name, 1, "b, a", -2},
                                 {SetFont(PageBody, Times, Regular), 1, ")"},
                                 {SetFont(PageBody, Times, Regular), 5, "с  прямой"}, {Name, 5, "m.", -2}}},
+};
+// The plane through A perpendicular to the angle's plane, A ∈ α(a'' ⊥ f'',
+// a' ⊥ h'): each sign a word space from the names beside it, the bracket
+// touching the plane's name and what it encloses, the full stop at the
+// bracket.  In the Symbol face "О" is ∈ and "^" is ⊥.  In the page's
+// colour: black, or grey when the step is shown again.
+constexpr SetFont FormulaSign = SetFont(FixedHeight(25), Symbol, Regular);
+const SetLine Page4Formula[] = {
+    {478, 478, 375, PageColour, {{RunFont::Body, 0, "A"}, {FormulaSign, 5, "О", -3}, {Name, 5, "a", -2},
+                                 {RunFont::Body, 1, "("}, {Name, 1, "a''", -2}, {FormulaSign, 5, "^", -3},
+                                 {Name, 5, "f'',  a'", -2}, {FormulaSign, 5, "^", -3}, {Name, 5, "h'", -2},
+                                 {RunFont::Body, 1, ")."}}},
 };
 // clang-format on
 const TextLine Page3Number[] = {{455, 200, "1)"}};
@@ -221,30 +219,31 @@ const PageDescription Page3Grey = {.height = PageBody,
                                    .colourAfter = BlackText};
 MORLIN_PAGE("4.23", Page3Grey);
 
+// The item's number in blue, then the text in the page's colour.
 const PageBlock Page4Text[] = {
+    {PageBody, HeadingBlue, Page4Number},
     {PageBody, BlackText, Page4Lines},
-    {FixedHeight(25), BlackText, Page4Italic, Times, Italic},
-    {FixedHeight(25), BlackText, Page4Signs, Symbol, Regular},
 };
 const PageDescription Page4 = {.height = PageBody,
-                               .colour = HeadingBlue,
-                               .lines = Page4Number,
+                               .colour = BlackText,
+                               .lines = {},
                                .runs = Page4Text,
                                .setsTextFontHeight = true,
-                               .colourAfter = BlackText};
+                               .colourAfter = BlackText,
+                               .setLines = Page4Formula};
 MORLIN_PAGE("4.23", Page4);
 
 const PageBlock Page4GreyText[] = {
+    {PageBody, HeadingBlue, Page4Number},
     {PageBody, SilverText, Page4Lines},
-    {FixedHeight(25), SilverText, Page4Italic, Times, Italic},
-    {FixedHeight(25), SilverText, Page4Signs, Symbol, Regular},
 };
 const PageDescription Page4Grey = {.height = PageBody,
-                                   .colour = HeadingBlue,
-                                   .lines = Page4Number,
+                                   .colour = SilverText,
+                                   .lines = {},
                                    .runs = Page4GreyText,
                                    .setsTextFontHeight = true,
-                                   .colourAfter = BlackText};
+                                   .colourAfter = BlackText,
+                                   .setLines = Page4Formula};
 MORLIN_PAGE("4.23", Page4Grey);
 
 const PageBlock Page5Text[] = {

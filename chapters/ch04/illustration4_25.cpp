@@ -99,7 +99,7 @@ MORLIN_PAGE("4.25", Page1);
 const SetLine Page3Heading[] = {
     {440, 440, 28, BlackText, {{RunFont::Body, 0, "Задача:", 0, HeadingBlue},
                                {Words, 5, "Построить точку, симметричную", 2}}},
-    {440, 440, 70, BlackText, {{Words, 0, "положения"}, {Plane, 5, "W", -2}, {Words, 3, "("},
+    {440, 440, 70, BlackText, {{Words, 0, "положения"}, {Plane, 5, "W", -2}, {Words, 1, "("},
                                {Name, 1, "ABC", -1}, {Words, 1, ")."}}},
 };
 // clang-format on

@@ -148,7 +148,7 @@ const TextLine Page3Sigma[] = {{506, 360, "S"}};
 const SetLine Page1Heading[] = {
     {440, 440, 28, BlackText, {{RunFont::Body, 0, "Задача:", 0, HeadingBlue},
                                {Words, 5, "Построить треугольник, симмет-", 2}}},
-    {440, 440, 76, BlackText, {{Words, 0, "общего положения"}, {Sigma, 5, "S", -4}, {Words, 3, "("},
+    {440, 440, 76, BlackText, {{Words, 0, "общего положения"}, {Sigma, 5, "S", -4}, {Words, 1, "("},
                                {Names, 1, "a || b"}, {Words, 1, ")."}}},
 };
 // clang-format on

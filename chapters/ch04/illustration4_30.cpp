@@ -60,29 +60,28 @@ constexpr StatementPiece Row3[] = {{100, 0, Plain, "Если"},  {160, 0, Italic
                                    {202, 0, Italic, "h"},    {202, 0, Plain, ",  то", true}, {273, 0, Italic, "b''"},
                                    {298, -3, Sign, "^"},     {323, 0, Italic, "h''"}};
 // clang-format on
-// The formulas of rows 4 and 6 are set sign by sign at the places their
-// blanks give them at 800x600: runs of blanks come out narrower on larger
-// windows, which would pull the signs onto their indices.
+// The formulas of rows 4 and 6, |AB|² = |A'B'|² + (z_A − z_B)², as labels
+// of runs, each after the ink of the run before: the signs at the
+// distances they have at 800x600, each exponent a unit after its bar or
+// bracket, the opening bracket a
+// word space after the "+", the letter inside a unit after it and the
+// closing bracket a unit after the last index, so that the blanks of the
+// face at a larger size pull no sign onto an index.
+constexpr SetFont Term = LabelRunFont(25, Times, FontStyle::Italic), Script = LabelRunFont(17, Times, Regular);
 // clang-format off
-constexpr StatementPiece Row4[] = {{100, 0, Italic, "|AB|"}, {158, 0, Italic, "="},
-                                   {185, 0, Italic, "|A'B'|"}, {253, 0, Italic, "+"},
-                                   {274, 0, Italic, "("},       {287, 0, Italic, "z"},
-                                   {314, 0, Italic, "-"},       {327, 0, Italic, "z"},
-                                   {354, 0, Italic, ")"},       {142, -2, Sub, "2"},
-                                   {237, -2, Sub, "2"},         {363, -3, Sub, "2"},
-                                   {298, 12, Sub, "A"},         {338, 12, Sub, "B"}};
+constexpr StatementRuns Row4 = {100, 0, {{Term, 0, "|AB|"}, {Script, 1, "2", -2}, {Term, 13, "="}, {Term, 17, "|A'B'|"},
+                                         {Script, 1, "2", -2}, {Term, 13, "+"}, {Term, 6, "("}, {Term, 1, "z"},
+                                         {Script, 2, "A", 12}, {Term, 6, "−"}, {Term, 7, "z"}, {Script, 2, "B", 12},
+                                         {Term, 1, ")"}, {Script, 1, "2", -3}}};
 // clang-format on
 constexpr StatementPiece Row5[] = {{100, 0, Plain, "Если"},        {157, 0, Italic, "AB  ||"},
                                    {220, -3, Sign, "P"},           {239, 11, Sub, "1", true},
                                    {249, 0, Plain, ",  то", true}, {300, 0, Italic, "|A'B'| = |AB|"}};
 // clang-format off
-constexpr StatementPiece Row6[] = {{100, 0, Italic, "|AB|"}, {158, 0, Italic, "="},
-                                   {185, 0, Italic, "|A'B'|"}, {253, 0, Italic, "+"},
-                                   {274, 0, Italic, "("},       {287, 0, Italic, "y"},
-                                   {315, 0, Italic, "-"},       {328, 0, Italic, "y"},
-                                   {356, 0, Italic, ")"},       {142, -2, Sub, "2"},
-                                   {237, -2, Sub, "2"},         {365, -3, Sub, "2"},
-                                   {299, 12, Sub, "A"},         {340, 12, Sub, "B"}};
+constexpr StatementRuns Row6 = {100, 0, {{Term, 0, "|AB|"}, {Script, 1, "2", -2}, {Term, 13, "="}, {Term, 17, "|A'B'|"},
+                                         {Script, 1, "2", -2}, {Term, 13, "+"}, {Term, 6, "("}, {Term, 1, "y"},
+                                         {Script, 2, "A", 12}, {Term, 6, "−"}, {Term, 5, "y"}, {Script, 2, "B", 12},
+                                         {Term, 1, ")"}, {Script, 1, "2", -3}}};
 // clang-format on
 // clang-format off
 constexpr StatementPiece Row7[] = {{100, 0, Plain, "Если"}, {160, 0, Italic, "n"},  {182, -3, Sign, "^  S"},

@@ -141,9 +141,9 @@ constexpr SetFont Sign = {FixedHeight(24), Symbol, Regular};
 const SetLine PageNamed[] = {
     {530, 530, 140, BlackText, {{RunFont::Body, 0, "Выбрав  плоскость"},
                                 {Sign, 8, "S", -3, BlueText},
-                                {RunFont::Body, 3, "(", -2, BlueText},
-                                {Letter, 2, "m, n", -2, BlueText},
-                                {RunFont::Body, 2, ")", -2, BlueText},
+                                {RunFont::Body, 1, "(", -2, BlueText},
+                                {Letter, 1, "m, n", -2, BlueText},
+                                {RunFont::Body, 1, ")", -2, BlueText},
                                 {RunFont::Body, 2, ", на-"}}},
     {497, 497, 280, BlackText, {{RunFont::Body, 0, "кает  прямая"}, {Letter, 8, "m.", -2, BlueText}}},
 };

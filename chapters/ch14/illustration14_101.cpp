@@ -473,7 +473,7 @@ const SetLine Page1Lines[] = {
                                {RunFont::Body, 5, "30", 0, GivenBlue},
                                DegreeRing(5, 5),
                                CellAfter(RunFont::Body, 9, ".", 0, GivenBlue)}},
-    {499, 499, 110, BlackText, {{RunFont::Body, 0, "Сколько возможно решений ?"}}},
+    {499, 499, 110, BlackText, {{RunFont::Body, 0, "Сколько возможно решений?"}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,

@@ -294,7 +294,7 @@ const SetLine Page1Lines[] = {
                                {RunFont::Symbol, 5, "b = 60", -2, GivenBlue},
                                DegreeRing(5, 5),
                                CellAfter(RunFont::Body, 9, ".")}},
-    {507, 507, 90, BlackText, {{RunFont::Body, 0, "Сколько возможно решений ?"}}},
+    {507, 507, 90, BlackText, {{RunFont::Body, 0, "Сколько возможно решений?"}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,

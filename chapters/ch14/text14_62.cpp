@@ -58,7 +58,7 @@ const SetLine Page2Flow[] = {
                                 {RunFont::Body, 1, ",  поэтому"},
                                 {RunFont::Italic, 5, "a"},
                                 {RunFont::Symbol, 5, "^ G (", -2},
-                                {RunFont::Italic, 5, "ABC"},
+                                {RunFont::Italic, 1, "ABC"},
                                 {RunFont::Symbol, 1, ").", -2}}},
     {470, 470, 140, BlackText, {{RunFont::Body, 0, "Значит,"},
                                 {RunFont::Italic, 5, "a''"},

@@ -20,7 +20,7 @@ const SetLine Page1Flow[] = {
                                {RunFont::Body, 5, "и  плос-"}}},
     {470, 470, 50, BlackText, {{RunFont::Body, 0, "кости"},
                                {RunFont::Symbol, 5, "S (", -2, GivenBlue},
-                               {RunFont::Italic, 5, "A,  f", 0, GivenBlue},
+                               {RunFont::Italic, 1, "A,  f", 0, GivenBlue},
                                {RunFont::Symbol, 1, ").", -2, GivenBlue}}},
 };
 // clang-format on

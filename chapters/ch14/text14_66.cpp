@@ -19,7 +19,7 @@ const SetLine Page1Flow[] = {
                                {RunFont::Italic, 5, "a", 0, GivenBlue},
                                {RunFont::Body, 1, ",  параллельную  пл."},
                                {RunFont::Symbol, 5, "S (", -2, GivenBlue},
-                               {RunFont::Italic, 5, "B,  f", 0, GivenBlue},
+                               {RunFont::Italic, 1, "B,  f", 0, GivenBlue},
                                {RunFont::Symbol, 1, ")", -2, GivenBlue}}},
     {475, 475, 50, BlackText, {{RunFont::Body, 0, "и равноудалённую от прямых"},
                                {RunFont::Italic, 5, "h", 0, GivenBlue},

@@ -20,7 +20,7 @@ const SetLine Page1Set[] = {
     {470, 470, 70, BlackText, {{RunFont::Body, 0, "ризонтали"}, {RunFont::Italic, 5, "h'.", 0, GivenBlue}}},
     {522, 522, 30, BlackText, {{RunFont::Body, 0, "и  плоскости"},
                                {RunFont::Symbol, 5, "S (", -2, GivenBlue},
-                               {RunFont::Italic, 5, "h,  f", 0, GivenBlue},
+                               {RunFont::Italic, 1, "h,  f", 0, GivenBlue},
                                {RunFont::Symbol, 1, ").", -2, GivenBlue}}},
 };
 // clang-format on
@@ -76,7 +76,7 @@ const SetLine Page2Items[] = {
                                 {RunFont::Italic, 5, "f"}}},
     {470, 470, 120, BlackText, {{RunFont::Body, 0, "плоскость"},
                                 {RunFont::Symbol, 5, "S (", -2},
-                                {RunFont::Italic, 5, "h,  f"},
+                                {RunFont::Italic, 1, "h,  f"},
                                 {RunFont::Symbol, 1, ")", -2},
                                 {RunFont::Body, 5, "проецируется"}}},
     {470, 470, 142, BlackText, {{RunFont::Body, 0, "в  прямую"},

@@ -39,7 +39,7 @@ const SetLine Page2Flow[] = {
                                 {RunFont::Body, 5, "лежит  на"}}},
     {470, 470, 140, BlackText, {{RunFont::Body, 0, "чения  с  плоскостью"},
                                 {RunFont::Symbol, 5, "G (", -2},
-                                {RunFont::Italic, 5, "h,  f"},
+                                {RunFont::Italic, 1, "h,  f"},
                                 {RunFont::Symbol, 1, ")", -2},
                                 {RunFont::Italic, 0.5, ","}}},
     {470, 470, 160, BlackText, {{RunFont::Body, 0, "проходящей  через  точку"},

@@ -145,8 +145,8 @@ void PlanAndFrontView() {
     // The apex's height Δ, dimensioned right of C's front view.
     const double x = plan.Stored(C).x, baseLevel = front.Stored(A).y, apexLevel = front.Stored(T).y;
     front.Tick(Pt{x, baseLevel}, 0, 0, 50, 0);
-    front.OffsetLine(front.Stored(T), 0, 0, {x, apexLevel}, 50, 0);
-    front.OffsetLine({x, apexLevel}, 45, 0, {x, baseLevel}, 45, 0);
+    front.Line({front.Stored(T), 0, 0}, {{x, apexLevel}, 50, 0});
+    front.Line({{x, apexLevel}, 45, 0}, {{x, baseLevel}, 45, 0});
     front.Tick(Pt{x, apexLevel}, 45, 75, 20, 75);
     SelectTextColour(BlackText);
     plan.Labels(LetterHeight, Times, Italic,

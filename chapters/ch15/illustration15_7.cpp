@@ -128,11 +128,15 @@ void Sketch() {
               {P1, 6, -17, "P"},
               {A, -8, 3, "A"},
               {L, 0, -22, "L"},
-              {L1, 6, -17, "L"},
-              {FarOfA, -19, -120, "S, a"}});
+              {L1, 6, -17, "L"}});
     d.Labels(13, Times, Regular, {{A, -12, -90, "1"}, {S1, -8, 3, "1"}, {P1, 14, -7, "1"}, {L1, 15, -8, "1"}});
-    d.Labels(22, Symbol, Regular, {{FarOfA, -40, -120, "S"}});
-    d.Labels(21, Times, Regular, {{FarOfA, -26, -121, "("}, {FarOfA, 7, -121, ")"}});
+    // The plane's name Σ(S, a) as one label of runs, each a unit after the
+    // ink before it (in the Symbol face "S" is Σ).
+    d.SetLabelAbout(d.Stored(FarOfA), -40, -120,
+                    {{LabelRunFont(22, Symbol, Regular), 0, "S"},
+                     {LabelRunFont(21, Times, Regular), 1, "(", -1},
+                     {LabelRunFont(19, Times, Italic), 1, "S, a"},
+                     {LabelRunFont(21, Times, Regular), 1, ")", -1}});
     d.Labels(19, Symbol, Regular, {{L1, -25, -16, "a"}});
     Text15_7Page2();
 }

@@ -14,7 +14,7 @@ namespace {
 // the top.
 void CornerBorder(double x, double y) {
     const View page(DesignUnits);
-    const NudgedView shifted = page.NudgedByPixels(TextShiftX, 0);
+    const View shifted = page.NudgedByPixels(TextShiftX, 0);
     Select(ThinPen(DarkBlue));
     shifted.Line(Pt{0, y}, Pt{x, y});
     shifted.PathTo(Pt{x, 0});
@@ -60,7 +60,7 @@ const SetLine Page3Runs[] = {
     {511, 511, 190, BlackText, {{RunFont::Body, 0, "Совмещение плоскости с картиной"}}},
     {500, 500, 210, BlackText, {{RunFont::Body, 0, "есть её вращение вокруг вертикаль-"}}},
     {500, 500, 230, BlackText, {{RunFont::Body, 0, "ной  оси"}, WithinBlanks(RunFont::Face1, " l"),
-                                WithinBlanks(RunFont::Body, " = 1 - 2.  Концы  отрезка  опи-")}},
+                                WithinBlanks(RunFont::Body, " = 1 – 2.  Концы  отрезка  опи-")}},
     {500, 500, 250, BlackText, {{RunFont::Body, 0, "сывают дуги окружностей, хорды"}}},
     {500, 500, 270, BlackText, {{RunFont::Body, 0, "которых параллельны, поэтому хорды"}}},
     {500, 500, 290, BlackText, {{RunFont::Body, 0, "сходятся в точке измерения."}}},
