@@ -304,28 +304,79 @@ TEST(Illustration15_22, ConstructionsMeetWhereWorked) {
 // paraboloid's tangent points, traces and picture at the scale 1.25
 // (step 24) and 2.5 (step 38, S 10 units left); and each section's tangent
 // point from S1, level with the base's centre, its trace on the picture
-// plane and the rays' points on it (steps 40, 45, 46, 47).  Point 14 of
+// plane and the rays' points on it (steps 40, 45, 46, 47).  SectionTangent1 of
 // step 46 is the one a discriminant left a few ulps off 0 sent astray.
 TEST(Illustration15_24, ConstructionsMeetWhereWorked) {
-    ExpectPoints(
-        "15.24", sphere15_24::Points(),
-        {
-            {0, 6, 617.93, 530},      {0, 7, 617.93, 435.17},   {0, 8, 457.62, 530},      {0, 11, 543.87, 395.76},
-            {0, 12, 543.87, 352.85},  {0, 13, 586.29, 472.66},  {0, 14, 586.29, 400.58},  {0, 17, 550.95, 408.59},
-            {0, 18, 550.95, 359.81},  {0, 20, 571.15, 382.55},  {0, 22, 550.95, 402.05},  {0, 28, 578.14, 390.41},
-            {0, 30, 547.22, 355.62},  {0, 38, 565.09, 375.73},  {0, 40, 555.11, 364.50},  {0, 43, 555.11, 414.49},
-            {24, 6, 111.13, 385.19},  {24, 7, 111.13, 512.31},  {24, 8, 155.25, 401.09},  {24, 9, 155.25, 496.41},
-            {24, 10, 96.13, 157.76},  {24, 11, 155.25, 195.52}, {24, 57, 561.42, 484.42}, {24, 58, 628.58, 484.42},
-            {24, 62, 595, 492.81},    {24, 63, 595, 358.33},    {24, 59, 547.34, 510},    {24, 60, 642.66, 510},
-            {38, 6, 250.56, 387.77},  {38, 8, 342.5, 420.05},   {38, 10, 221.60, -14.90}, {38, 11, 342.5, 59.42},
-            {38, 57, 525.94, 460.23}, {38, 62, 595, 476.87},    {38, 63, 595, 206.29},    {38, 54, 872.5, 410},
-            {40, 14, 96.95, 406.31},  {40, 16, 155.25, 419.29}, {40, 17, 155.25, 478.21}, {40, 18, 155.25, 243.63},
-            {40, 19, 155.25, 250.13}, {40, 20, 155.25, 233.53}, {45, 14, 101.68, 397.42}, {45, 16, 155.25, 412.22},
-            {45, 17, 155.25, 485.28}, {45, 18, 155.25, 266.78}, {45, 19, 155.25, 269.56}, {45, 20, 155.25, 261.98},
-            {46, 14, 92.23, 418.37},  {46, 16, 155.25, 428.17}, {46, 17, 155.25, 469.33}, {46, 18, 155.25, 220.49},
-            {46, 19, 155.25, 228.42}, {46, 20, 155.25, 209.68}, {47, 14, 107.59, 388.63}, {47, 16, 155.25, 404.56},
-            {47, 17, 155.25, 492.94}, {47, 18, 155.25, 295.70}, {47, 19, 155.25, 291.93}, {47, 20, 155.25, 302.99},
-        });
+    {
+        using namespace SurfacesOfSecondOrder::sphere;
+        ExpectPoints("15.24", SurfacesOfSecondOrder::SpherePoints(),
+                     {
+                         {0, K, 617.93, 530},
+                         {0, TrueCentre, 617.93, 435.17},
+                         {0, CentreOnK, 457.62, 530},
+                         {0, RearPlan, 543.87, 395.76},
+                         {0, RearPole, 543.87, 352.85},
+                         {0, FrontPlan, 586.29, 472.66},
+                         {0, FrontPole, 586.29, 400.58},
+                         {0, PlanBackHalf, 550.95, 408.59},
+                         {0, CentreBackHalf, 550.95, 359.81},
+                         {0, CentreFrontHalf, 571.15, 382.55},
+                         {0, OverBackHalf, 550.95, 402.05},
+                         {0, CentreFrontThreeQuarters, 578.14, 390.41},
+                         {0, CentreBackThreeQuarters, 547.22, 355.62},
+                         {0, CentreFrontQuarter, 565.09, 375.73},
+                         {0, CentreBackQuarter, 555.11, 364.50},
+                         {0, OverBackQuarter, 555.11, 414.49},
+                     });
+    }
+    using namespace SurfacesOfSecondOrder::paraboloid;
+    ExpectPoints("15.24", SurfacesOfSecondOrder::ParaboloidPoints(),
+                 {
+                     {24, PlanTangent1, 111.13, 385.19},
+                     {24, PlanTangent2, 111.13, 512.31},
+                     {24, TracePoint4, 155.25, 401.09},
+                     {24, TracePoint3, 155.25, 496.41},
+                     {24, ContourTouch, 96.13, 157.76},
+                     {24, ContourOnTrace, 155.25, 195.52},
+                     {24, FarLeft, 561.42, 484.42},
+                     {24, FarRight, 628.58, 484.42},
+                     {24, SquareCentre, 595, 492.81},
+                     {24, Apex, 595, 358.33},
+                     {24, Side3, 547.34, 510},
+                     {24, Side4, 642.66, 510},
+                     {38, PlanTangent1, 250.56, 387.77},
+                     {38, TracePoint4, 342.5, 420.05},
+                     {38, ContourTouch, 221.60, -14.90},
+                     {38, ContourOnTrace, 342.5, 59.42},
+                     {38, FarLeft, 525.94, 460.23},
+                     {38, SquareCentre, 595, 476.87},
+                     {38, Apex, 595, 206.29},
+                     {38, PictureDBar, 872.5, 410},
+                     {40, SectionTangent1, 96.95, 406.31},
+                     {40, SectionTraceNear, 155.25, 419.29},
+                     {40, SectionTraceFar, 155.25, 478.21},
+                     {40, SectionCentreOnTrace, 155.25, 243.63},
+                     {40, SectionLeftOnTrace, 155.25, 250.13},
+                     {40, SectionRightOnTrace, 155.25, 233.53},
+                     {45, SectionTangent1, 101.68, 397.42},
+                     {45, SectionTraceNear, 155.25, 412.22},
+                     {45, SectionTraceFar, 155.25, 485.28},
+                     {45, SectionCentreOnTrace, 155.25, 266.78},
+                     {45, SectionLeftOnTrace, 155.25, 269.56},
+                     {45, SectionRightOnTrace, 155.25, 261.98},
+                     {46, SectionTangent1, 92.23, 418.37},
+                     {46, SectionTraceNear, 155.25, 428.17},
+                     {46, SectionTraceFar, 155.25, 469.33},
+                     {46, SectionCentreOnTrace, 155.25, 220.49},
+                     {46, SectionLeftOnTrace, 155.25, 228.42},
+                     {46, SectionRightOnTrace, 155.25, 209.68},
+                     {47, SectionTangent1, 107.59, 388.63},
+                     {47, SectionTraceNear, 155.25, 404.56},
+                     {47, SectionTraceFar, 155.25, 492.94},
+                     {47, SectionCentreOnTrace, 155.25, 295.70},
+                     {47, SectionLeftOnTrace, 155.25, 291.93},
+                     {47, SectionRightOnTrace, 155.25, 302.99},
+                 });
 }
 
 // The sphere's outline (step 23): 1401 points of whole design units, from
@@ -337,7 +388,7 @@ TEST(Illustration15_24, OutlineRunsFromTheFrontEndToTheRearAndBack) {
                                },
                                [] {
                                    ASSERT_EQ(StepIndex, 24);
-                                   const std::vector<POINT>& outline = sphere15_24::SphereOutline;
+                                   const std::vector<POINT>& outline = SurfacesOfSecondOrder::SphereOutline;
                                    ASSERT_EQ(outline.size(), 1401u);
                                    EXPECT_EQ(outline[0].x, 607);
                                    EXPECT_EQ(outline[0].y, 423);

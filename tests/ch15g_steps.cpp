@@ -116,7 +116,8 @@ TEST(Illustration15_25, FrontalPerspectiveLeavesNoCrumbs) {
                                                             ASSERT_EQ(At(x + dx, y + dy), White)
                                                                 << "from " << s.x << " at t " << t;
                                                 }
-                                            const POINT p = PixelPoint(ill15_25::Points().At(0));
+                                            const POINT p = PixelPoint(PictureAndViewpoint::FrontalPoints().At(
+                                                PictureAndViewpoint::frontal::FrontalP));
                                             EXPECT_EQ(At(p.x, p.y), Blue) << "P";
                                         }},
                                        size);
@@ -137,48 +138,58 @@ TEST(Illustration15_25, StagesPutTheirPointsWhereTheGeometryDoes) {
         int entry, x, y;
     };
     struct Stage {
-        int presses;  // further key presses before its checks
+        int presses;                // further key presses before its checks
+        const Drawing& (*table)();  // the construction's table at that step
         std::vector<Case> points;
     };
+    using namespace PictureAndViewpoint;
     const std::vector<Stage> stages = {
         {0,
-         {{"plan's back corner", 3, 170, 346},
-          {"3 on k1", 12, 235, 445},
-          {"right top", 27, 555, 476},
-          {"back foot", 23, 526, 514},
-          {"back top of the raised block", 44, 526, 340},
-          {"back bottom of the raised block", 48, 526, 370}}},
+         BlockPoints,
+         {{"plan's back corner", block::BackC, 170, 346},
+          {"3 on k1", block::T3, 235, 445},
+          {"right top", block::NormalRightTop, 555, 476},
+          {"back foot", block::NormalBackFoot, 526, 514},
+          {"back top of the raised block", block::LowBackTop, 526, 340},
+          {"back bottom of the raised block", block::LowBackBottom, 526, 370}}},
         {20,
-         {{"right corner", 5, 710, 332},
-          {"right top of (а)", 11, 702, 210},
-          {"left bottom of (а)", 14, 635, 261},
-          {"right bottom of (б)", 29, 694, 130},
-          {"right top of (б)", 27, 694, 90},
-          {"arc end", 15, 682, 468}}},
+         AnglePoints,
+         {{"right corner", angle::PlanRight, 710, 332},
+          {"right top of (а)", angle::ARightTop, 702, 210},
+          {"left bottom of (а)", angle::ALeftBottom, 635, 261},
+          {"right bottom of (б)", angle::BRightBottom, 694, 130},
+          {"right top of (б)", angle::BRightTop, 694, 90},
+          {"arc end", angle::AArc1, 682, 468}}},
         {8,
-         {{"arc end towards the copy's left corner", 40, 217, 475},
-          {"the other arc end", 41, 237, 468},
-          {"right top of the copy's perspective", 31, 217, 210}}},
-        {5, {{"back top under the high horizon", 27, 657, 87}, {"right bottom", 24, 702, 151}}},
+         AnglePoints,
+         {{"arc end towards the copy's left corner", angle::CArcL, 217, 475},
+          {"the other arc end", angle::CArcR, 237, 468},
+          {"right top of the copy's perspective", angle::CRightTop, 217, 210}}},
+        {5,
+         AnglePoints,
+         {{"back top under the high horizon", angle::HBackTop, 657, 87},
+          {"right bottom", angle::HRightBottom, 702, 151}}},
         {7,
-         {{"K", 50, 45, 460},
-          {"L", 51, 780, 460},
-          {"P", 32, 412, 460},
-          {"apex of the ridges", 68, 398, 355},
-          {"left ridge height", 64, 206, 349},
-          {"right ridge height", 67, 624, 341},
-          {"inner corner", 54, 395, 528}}},
+         BuildingPoints,
+         {{"K", building::VK, 45, 460},
+          {"L", building::VL, 780, 460},
+          {"P", building::VP, 412, 460},
+          {"apex of the ridges", building::RidgeApex, 398, 355},
+          {"left ridge height", building::LeftRidgeHeight, 206, 349},
+          {"right ridge height", building::RightRidgeHeight, 624, 341},
+          {"inner corner", building::InnerV, 395, 528}}},
         {30,
-         {{"right back arch behind the front arch", 15, 479, 337},
-          {"right back arch's centre", 14, 497, 375},
-          {"back foot of the right jamb", 13, 538, 487}}},
+         FrontalPoints,
+         {{"right back arch behind the front arch", frontal::BackArchCrossing, 479, 337},
+          {"right back arch's centre", frontal::RightBackArchCentre, 497, 375},
+          {"back foot of the right jamb", frontal::RightBackJamb, 538, 487}}},
     };
     std::vector<bt::Step> steps = {[] { bt::Driver({"open 15.25"}); }};
     for (const Stage& s : stages) {
         if (s.presses) steps.push_back([&s] { bt::Driver({"press " + std::to_string(s.presses)}); });
         steps.push_back([&s] {
             for (const Case& c : s.points) {
-                const POINT p = PixelPoint(ill15_25::Points().At(c.entry));
+                const POINT p = PixelPoint(s.table().At(c.entry));
                 EXPECT_EQ(p.x, c.x) << c.point << " at step " << StepIndex - 1;
                 EXPECT_EQ(p.y, c.y) << c.point << " at step " << StepIndex - 1;
             }
@@ -195,9 +206,11 @@ TEST(Illustration15_25, DeltaOfTheFrontEdgeIsErasedWhole) {
     // The Δ's columns, clear of the back edge (x 526.94); the rows, clear of
     // the line from the front bottom to L above them.
     const double x0 = 515, x1 = 525, y0 = 364, y1 = 381;
-    // The y of the line from the right bottom (entry 47) to K (33) at device x.
+    // The y of the line from the low block's right bottom to its K at device x.
     const auto lineY = [](int x) {
-        const POINT a = PixelPoint(ill15_25::Points().At(47)), b = PixelPoint(ill15_25::Points().At(33));
+        using namespace PictureAndViewpoint;
+        const POINT a = PixelPoint(BlockPoints().At(block::LowRightBottom)),
+                    b = PixelPoint(BlockPoints().At(block::KLowPerspective));
         return a.y + double(x - a.x) * (b.y - a.y) / (b.x - a.x);
     };
     for (const auto& size : Sizes) {

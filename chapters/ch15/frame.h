@@ -149,7 +149,7 @@ void PageRule(double x1, double y1, double x2, double y2);
 // picture (PictureFrame), in ThickPen(Black) (left selected); a picture that keeps
 // h in 0-1 and k in 2-3 is drawn the same.
 namespace PictureFrame {
-enum : int { BaseLeft, BaseRight, HorizonLeft, HorizonRight };
+enum : int { BaseLeft, BaseRight, HorizonLeft, HorizonRight, FramePointCount };
 }
 void BaseLineAndHorizon(const Drawing& d);
 

@@ -4,69 +4,60 @@
 // back to the line's vanishing point; the vertical through the secondary
 // projection cuts off the perspective.  The first construction (steps 0-4)
 // in a bare perspective frame, the second (steps 5-16) a problem on a
-// two-view drawing.  Points in design units in the file's own table; each
-// construction draws the points its first step computes.
+// two-view drawing; each computes its points into the file's table at its
+// first step.
 #include "chapters/ch15/ch15_10.h"
 
 namespace {
 
-// The construction's points in design units; each is drawn at its whole
-// device pixel, its marks and labels about that pixel.
-// Room for the points of the largest of its constructions.
-constexpr int PointCount = 50;
-PointTable<PointCount> P;
-const View d(DesignUnitsOnPixels, P, Projection::Plan);
+// Each construction keeps its points in a table of its own; each point is
+// drawn at its whole device pixel, its marks and labels about that pixel.
 
 constexpr double PointLabelHeight = 19;   // letters of points and lines, Times italic
 constexpr double GreekLetterHeight = 20;  // Δ and Σ, Symbol
 constexpr double IndexHeight = 13;        // indices and numbers, Times
 
-// The first construction, in a bare perspective frame: the lines through A'1
-// and B'1 vanishing in L meet k in 1 and 2, where the true heights (3 and 4)
-// stand; the lines from them back to L cut off A' and B' above A'1 and B'1.
+// ------------------------------------------------ the first construction
+// The givens: k from its left end to its right, h the eye height above it;
+// the secondary projections A'1 and B'1, L on h; the true heights of A
+// (above k) and B (below it).
+constexpr Pt FrameBaseLeft = {20, 450};
+constexpr double FrameBaseRightX = 480, FrameEyeHeight = 300;
+constexpr double A1RightOfK = 170, A1AboveK = 130, B1LeftOfKEnd = 100, B1AboveK = 90;
+constexpr double LRightOfK = 270;
+constexpr double HeightOfA = 150, DepthOfB = 70;
+
+// In a bare perspective frame: the lines through A'1 and B'1 vanishing in L
+// meet k in 1 and 2, where the true heights (3 and 4) stand; the lines from
+// them back to L cut off A' and B' above A'1 and B'1.
 namespace BareFrame {
 using namespace PictureFrame;
 // clang-format off
 enum : int {
-    AImage1 = 4, BImage1, L, LOfB,   // A'1, B'1, L (again for B's line)
-    Point1, Point2, Point3, Point4, AImage, BImage   // 1 and 2 on k, the heights 3 and 4, A', B'
+    AImage1 = FramePointCount, BImage1, L,   // A'1, B'1, L
+    Point1, Point2, Point3, Point4, AImage, BImage,   // 1 and 2 on k, the heights 3 and 4, A', B'
+    PointCount
 };
 // clang-format on
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 }  // namespace BareFrame
 
-// The second construction, on a two-view drawing: the front view above the
-// axis, the plan with k below it, A and B with the lines a and b through
-// them; the picture on the right; the trace of the horizon plane and the
-// points 1, 2 where a and b cross it, carried through the plan to the
-// picture, give the vanishing point L' of the lines and L in the plan.
-namespace TwoViewProblem {
-// clang-format off
-enum : int {
-    AxisLeft = 0, AxisRight, PlanBaseLeft, PlanBaseRight, A1, A1LineEnd, B1, B1LineEnd, A2, A2LineMid, B2, B2LineMid, A2LineEnd, B2LineEnd,   // the axis, k of the plan, A1, a1's end, B1, b1's end, A2, a2 (its point above a1's end, its end), B2, b2
-    PlanP1, S1, PictureBaseLeft, PictureBaseRight, PictureP1, PictureHorizonLeft, PictureHorizonRight, BImage1, AImage1, BImage, AImage,   // P1 and S1 of the plan, the picture's k, P1, h, B'1, A'1, B', A'
-    HorizonPlaneLevel, Mark2Front, Mark1Front, Mark2Plan, Mark1Plan, Mark2OnBase, Mark1OnBase, PictureMark2, PictureMark1, Mark2Image, Mark1Image,   // the level of the horizon plane's trace, 2 and 1 on it (front), in the plan, on k, in the picture, on h
-    LImage, LImage1, L   // L', L'1, L of the plan
-};
-// clang-format on
-}  // namespace TwoViewProblem
-
-// ------------------------------------------------ the first construction
 void ComputeFrame() {
     using namespace BareFrame;
-    d.Set(BaseLeft, 20, 450);
-    d.Set(BaseRight, 480, P[BaseLeft].y);
-    d.Set(HorizonLeft, P[BaseLeft].x, P[BaseLeft].y - 300);
+    d.Set(BaseLeft, FrameBaseLeft);
+    d.Set(BaseRight, FrameBaseRightX, P[BaseLeft].y);
+    d.Set(HorizonLeft, P[BaseLeft].x, P[BaseLeft].y - FrameEyeHeight);
     d.Set(HorizonRight, P[BaseRight].x, P[HorizonLeft].y);
-    d.Set(AImage1, P[BaseLeft].x + 170, P[BaseLeft].y - 130);
-    d.Set(BImage1, P[BaseRight].x - 100, P[BaseLeft].y - 90);
-    d.Set(L, P[BaseLeft].x + 270, P[HorizonLeft].y);
-    d.Set(LOfB, P[L].x, P[L].y);
+    d.Set(AImage1, P[BaseLeft].x + A1RightOfK, P[BaseLeft].y - A1AboveK);
+    d.Set(BImage1, P[BaseRight].x - B1LeftOfKEnd, P[BaseLeft].y - B1AboveK);
+    d.Set(L, P[BaseLeft].x + LRightOfK, P[HorizonLeft].y);
     d.Meet(Point1, L, d.Slope(AImage1, L), BaseLeft, 0);
-    d.Meet(Point2, LOfB, d.Slope(BImage1, LOfB), BaseLeft, 0);
-    d.Set(Point3, P[Point1].x, P[Point1].y - 150);
-    d.Set(Point4, P[Point2].x, P[Point2].y + 70);
-    d.Set(AImage, P[AImage1].x, P[Point3].y + d.Slope(Point3, L) * (P[AImage1].x - P[Point3].x));
-    d.Set(BImage, P[BImage1].x, P[Point4].y + d.Slope(Point4, LOfB) * (P[BImage1].x - P[Point4].x));
+    d.Meet(Point2, L, d.Slope(BImage1, L), BaseLeft, 0);
+    d.Set(Point3, P[Point1].x, P[Point1].y - HeightOfA);
+    d.Set(Point4, P[Point2].x, P[Point2].y + DepthOfB);
+    PointAtX(d, AImage, Point3, d.Slope(Point3, L), P[AImage1].x);
+    PointAtX(d, BImage, Point4, d.Slope(Point4, L), P[BImage1].x);
 }
 
 void GivenFrame() {
@@ -87,8 +78,8 @@ void GivenFrame() {
 void LinesToVanishingPoints() {
     using namespace BareFrame;
     d.Line(ThickPen(DarkBlue), Point1, L);
-    d.Line(Point2, LOfB);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, LOfB, Point1, Point2});
+    d.Line(Point2, L);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, Point1, Point2});
     d.Labels(PointLabelHeight, Times, Italic, {{L, -3, -22, "L"}});
     d.Labels(15, Times, Regular, {{Point1, -2, 5, "1"}, {Point2, 4, 5, "2"}});
     Text15_11Page2();
@@ -107,7 +98,7 @@ void TrueHeightsOnPicture() {
 void HeightsBackToL() {
     using namespace BareFrame;
     d.Line(ThickPen(DarkBlue), Point3, L);
-    d.Line(Point4, LOfB);
+    d.Line(Point4, L);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, Point3, Point4});
 }
 
@@ -120,44 +111,83 @@ void PerspectivesAAndB() {
 }
 
 // ----------------------------------------------- the second construction
+// The second construction, on a two-view drawing: the front view above the
+// axis, the plan with k below it, A and B with the lines a and b through
+// them; the picture on the right; the trace of the horizon plane and the
+// points 1, 2 where a and b cross it, carried through the plan to the
+// picture, give the vanishing point L' of the lines and L in the plan.
+// The givens: the axis, k of the plan below it; A and B on k (their
+// heights above the axis in the front view), the lines a and b through
+// them, parallel in the plan, a2 rising to its point above a1's end and
+// drawn on beyond it by a share of its length; P1 on k, the standing point S1 the distance of view
+// below it; the picture right of the views, k' below the plan's k, its
+// principal point P1 in the middle, h and the horizon plane's trace the eye
+// height above k' and the axis.
+constexpr Pt AxisLeftEnd = {20, 250};
+constexpr double AxisRightX = 300, PlanBaseY = 440;
+constexpr double ARightOfAxis = 30, BRightOfA = 65, FrontHeightOfA = 30, FrontHeightOfB = 40;
+constexpr double LinesRun = 80, A1LineEndBelowAxis = 40, A2LineMidHeight = 160, DrawnOnShare = 0.4;
+constexpr double P1RightOfK = 140, DistanceOfView = 70;
+constexpr double PictureRightOfAxis = 150, PictureBelowPlanBase = 85, PictureWidth = 300, EyeHeight = 145;
+
+namespace TwoViewProblem {
+// clang-format off
+enum : int {
+    AxisLeft, AxisRight, PlanBaseLeft, PlanBaseRight, A, AOnLine, B, BOnLine, ALineEnd, BLineEnd,   // the axis, k of the plan, A, a's point at a1's end (a2 runs through it), B, b's, the ends of a2 and b2
+    PlanP1, S1, PictureBaseLeft, PictureBaseRight, PictureP1, PictureHorizonLeft, PictureHorizonRight, BImage1, AImage1, BImage, AImage,   // P1 and S1 of the plan, the picture's k, P1, h, B'1, A'1, B', A'
+    HorizonPlaneLevel, Mark2, Mark1, Mark2OnBase, Mark1OnBase, PictureMark2, PictureMark1, Mark2Image, Mark1Image,   // the level of the horizon plane's trace, 2 and 1 on it (front), in the plan, on k, in the picture, on h
+    LImage, LImage1, L,   // L', L'1, L of the plan
+    PointCount
+};
+// clang-format on
+// The points in space: the plan and the picture (x, y), the front view (x, z).
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan), front(DesignUnitsOnPixels, P, Projection::Front);
+}  // namespace TwoViewProblem
+
 void ComputeProblem() {
     using namespace TwoViewProblem;
-    d.Set(AxisLeft, 20, 250);
-    d.Set(AxisRight, 300, P[AxisLeft].y);
-    d.Set(PlanBaseLeft, P[AxisLeft].x, 440);
+    d.Set(AxisLeft, AxisLeftEnd);
+    d.Set(AxisRight, AxisRightX, P[AxisLeft].y);
+    d.Set(PlanBaseLeft, P[AxisLeft].x, PlanBaseY);
     d.Set(PlanBaseRight, P[AxisRight].x, P[PlanBaseLeft].y);
-    d.Set(A1, P[AxisLeft].x + 30, P[PlanBaseLeft].y);
-    d.Set(A1LineEnd, P[A1].x + 80, P[AxisLeft].y + 40);
-    const double m1 = d.Slope(A1, A1LineEnd);
-    d.Set(B1, P[A1].x + 65, P[PlanBaseLeft].y);
-    d.Set(B1LineEnd, P[B1].x + 80, P[B1].y + m1 * 80);
-    d.Set(A2, P[A1].x, P[AxisLeft].y - 30);
-    d.Set(A2LineMid, P[A1LineEnd].x, P[AxisLeft].y - 160);
-    const double m2 = d.Slope(A2, A2LineMid);
-    d.Set(B2, P[B1].x, P[AxisLeft].y - 40);
-    d.Set(B2LineMid, P[B1LineEnd].x, P[B2].y + m2 * (P[B1LineEnd].x - P[B2].x));
-    d.Set(A2LineEnd, 1.4 * P[A2LineMid].x - 0.4 * P[A2].x, 1.4 * P[A2LineMid].y - 0.4 * P[A2].y);
-    d.Set(B2LineEnd, 1.4 * P[B2LineMid].x - 0.4 * P[B2].x, 1.4 * P[B2LineMid].y - 0.4 * P[B2].y);
-    d.Set(PlanP1, P[PlanBaseLeft].x + 140, P[PlanBaseLeft].y);
-    d.Set(S1, P[PlanP1].x, P[PlanP1].y + 70);
-    d.Set(PictureBaseLeft, P[AxisRight].x + 150, P[PlanBaseLeft].y + 85);
-    d.Set(PictureBaseRight, P[PictureBaseLeft].x + 300, P[PictureBaseLeft].y);
-    d.Set(PictureP1, P[PictureBaseLeft].x + 150, P[PictureBaseLeft].y);
-    d.Set(PictureHorizonLeft, P[PictureBaseLeft].x, P[PictureBaseLeft].y - 145);
+    d.Set(A, P[AxisLeft].x + ARightOfAxis, P[PlanBaseLeft].y);
+    d.Set(AOnLine, P[A].x + LinesRun, P[AxisLeft].y + A1LineEndBelowAxis);
+    const double m1 = d.Slope(A, AOnLine);  // a1 and b1
+    d.Set(B, P[A].x + BRightOfA, P[PlanBaseLeft].y);
+    PointAtX(d, BOnLine, B, m1, P[B].x + LinesRun);
+    front.Set(A, P[A].x, P[AxisLeft].y - FrontHeightOfA);
+    front.Set(AOnLine, P[AOnLine].x, P[AxisLeft].y - A2LineMidHeight);
+    const double m2 = front.Slope(A, AOnLine);  // a2 and b2
+    front.Set(B, P[B].x, P[AxisLeft].y - FrontHeightOfB);
+    PointAtX(front, BOnLine, B, m2, P[BOnLine].x);
+    // a2 and b2 drawn on past their middle points by a share of their length so far.
+    const auto drawnOn = [](int from, int mid) {
+        return Pt{(1 + DrawnOnShare) * P[mid].x - DrawnOnShare * P[from].x,
+                  (1 + DrawnOnShare) * P[mid].z - DrawnOnShare * P[from].z};
+    };
+    front.Set(ALineEnd, drawnOn(A, AOnLine));
+    front.Set(BLineEnd, drawnOn(B, BOnLine));
+    d.Set(PlanP1, P[PlanBaseLeft].x + P1RightOfK, P[PlanBaseLeft].y);
+    d.Set(S1, P[PlanP1].x, P[PlanP1].y + DistanceOfView);
+    d.Set(PictureBaseLeft, P[AxisRight].x + PictureRightOfAxis, P[PlanBaseLeft].y + PictureBelowPlanBase);
+    d.Set(PictureBaseRight, P[PictureBaseLeft].x + PictureWidth, P[PictureBaseLeft].y);
+    d.Set(PictureP1, P[PictureBaseLeft].x + PictureWidth / 2, P[PictureBaseLeft].y);
+    d.Set(PictureHorizonLeft, P[PictureBaseLeft].x, P[PictureBaseLeft].y - EyeHeight);
     d.Set(PictureHorizonRight, P[PictureBaseRight].x, P[PictureHorizonLeft].y);
-    d.Set(BImage1, P[PictureP1].x - (P[PlanP1].x - P[B1].x), P[PictureBaseLeft].y);
-    d.Set(AImage1, P[PictureP1].x - (P[PlanP1].x - P[A1].x), P[PictureBaseLeft].y);
-    d.Set(BImage, P[BImage1].x, P[BImage1].y - (P[AxisLeft].y - P[B2].y));
-    d.Set(AImage, P[AImage1].x, P[AImage1].y - (P[AxisLeft].y - P[A2].y));
+    d.Set(BImage1, P[PictureP1].x - (P[PlanP1].x - P[B].x), P[PictureBaseLeft].y);
+    d.Set(AImage1, P[PictureP1].x - (P[PlanP1].x - P[A].x), P[PictureBaseLeft].y);
+    d.Set(BImage, P[BImage1].x, P[BImage1].y - (P[AxisLeft].y - P[B].z));
+    d.Set(AImage, P[AImage1].x, P[AImage1].y - (P[AxisLeft].y - P[A].z));
     // The trace of the horizon plane: a horizontal, given by its height.
-    d.Set(HorizonPlaneLevel, 0, P[AxisLeft].y - 145);
-    d.Meet(Mark2Front, B2, m2, HorizonPlaneLevel, 0);
-    d.Meet(Mark1Front, A2, m2, HorizonPlaneLevel, 0);
-    d.Set(Mark2Plan, P[Mark2Front].x, P[B1].y + m1 * (P[Mark2Front].x - P[B1].x));
-    d.Set(Mark1Plan, P[Mark1Front].x, P[A1].y + m1 * (P[Mark1Front].x - P[A1].x));
-    d.Meet(Mark2OnBase, S1, d.Slope(S1, Mark2Plan), PlanBaseLeft, 0);
+    front.Set(HorizonPlaneLevel, 0, P[AxisLeft].y - EyeHeight);
+    front.Meet(Mark2, B, m2, HorizonPlaneLevel, 0);
+    front.Meet(Mark1, A, m2, HorizonPlaneLevel, 0);
+    PointAtX(d, Mark2, B, m1, P[Mark2].x);
+    PointAtX(d, Mark1, A, m1, P[Mark1].x);
+    d.Meet(Mark2OnBase, S1, d.Slope(S1, Mark2), PlanBaseLeft, 0);
     P[Mark2OnBase].y = P[PlanBaseLeft].y;
-    d.Meet(Mark1OnBase, S1, d.Slope(S1, Mark1Plan), PlanBaseLeft, 0);
+    d.Meet(Mark1OnBase, S1, d.Slope(S1, Mark1), PlanBaseLeft, 0);
     P[Mark1OnBase].y = P[PlanBaseLeft].y;
     d.Set(PictureMark2, P[Mark2OnBase].x - P[PlanP1].x + P[PictureP1].x, P[PictureP1].y);
     d.Set(PictureMark1, P[Mark1OnBase].x - P[PlanP1].x + P[PictureP1].x, P[PictureP1].y);
@@ -165,7 +195,7 @@ void ComputeProblem() {
     d.Set(Mark1Image, P[PictureMark1].x, P[PictureHorizonRight].y);
     d.Meet(LImage, BImage, d.Slope(BImage, Mark2Image), AImage, d.Slope(AImage, Mark1Image));
     d.Set(LImage1, P[LImage].x, P[PictureHorizonRight].y);
-    d.Set(L, P[LImage1].x - P[PictureP1].x + P[PlanP1].x, P[A1].y);
+    d.Set(L, P[LImage1].x - P[PictureP1].x + P[PlanP1].x, P[A].y);
 }
 
 void GivenViews() {
@@ -176,54 +206,54 @@ void GivenViews() {
     d.Line(PlanBaseLeft, PlanBaseRight);
     d.Line(PictureBaseLeft, PictureBaseRight);
     d.Line(PictureHorizonLeft, PictureHorizonRight);
-    d.Line(ThickPen(DarkBlue), A1, A1LineEnd);
-    d.Line(B1, B1LineEnd);
-    d.Line(A2, A2LineEnd);
-    d.Line(B2, B2LineEnd);
+    d.Line(ThickPen(DarkBlue), A, AOnLine);
+    d.Line(B, BOnLine);
+    front.Line(A, ALineEnd);
+    front.Line(B, BLineEnd);
     Select(LinkPen);
-    d.Tick(A1, 0, 0, 0, -35);
-    d.Tick(A2, 0, 0, 0, 45);
-    d.Tick(B1, 0, 0, 0, -35);
-    d.Tick(B2, 0, 0, 0, 55);
+    d.Tick(A, 0, 0, 0, -35);
+    front.Tick(A, 0, 0, 0, 45);
+    d.Tick(B, 0, 0, 0, -35);
+    front.Tick(B, 0, 0, 0, 55);
     d.Line(ThinPen(DarkBlue), PlanP1, S1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanP1, S1, PictureP1});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1, B1, A2, B2});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     d.Labels(PointLabelHeight, Times, Italic,
-             {{A1, -5, 4, "A"},
-              {B1, -5, 4, "B"},
-              {PlanBaseRight, -10, -20, "k"},
-              {PictureBaseRight, -10, -20, "k"},
-              {PictureHorizonRight, -10, 4, "h"},
-              {S1, -5, 4, "S"},
-              {PlanP1, -9, -26, "P"},
-              {PictureP1, -8, 3, "P"},
-              {A2, -23, -15, "A"},
-              {B2, -23, -15, "B"},
-              {A1LineEnd, -58, 60, "a"},
-              {B1LineEnd, -54, 55, "b"},
-              {A2LineEnd, -35, 5, "a"},
-              {B2LineEnd, -35, 10, "b"}});
+             {
+                 {A, -5, 4, "A"},
+                 {B, -5, 4, "B"},
+                 {PlanBaseRight, -10, -20, "k"},
+                 {PictureBaseRight, -10, -20, "k"},
+                 {PictureHorizonRight, -10, 4, "h"},
+                 {S1, -5, 4, "S"},
+                 {PlanP1, -9, -26, "P"},
+                 {PictureP1, -8, 3, "P"},
+             });
+    // In the order the reader meets them: A2, B2, then a1, b1, then a2, b2.
+    front.Labels(PointLabelHeight, Times, Italic, {{A, -23, -15, "A"}, {B, -23, -15, "B"}});
+    d.Labels(PointLabelHeight, Times, Italic, {{AOnLine, -58, 60, "a"}, {BOnLine, -54, 55, "b"}});
+    front.Labels(PointLabelHeight, Times, Italic, {{ALineEnd, -35, 5, "a"}, {BLineEnd, -35, 10, "b"}});
     d.Labels(IndexHeight, Times, Regular,
-             {{A1, 5, 14, "1"},
-              {B1, 5, 14, "1"},
-              {S1, 4, 14, "1"},
-              {PlanP1, -1, -16, "1"},
-              {PictureP1, 0, 13, "1"},
-              {A2, -12, -5, "2"},
-              {B2, -12, -5, "2"},
-              {A1LineEnd, -48, 70, "1"},
-              {B1LineEnd, -46, 65, "1"},
-              {A2LineEnd, -25, 15, "2"},
-              {B2LineEnd, -27, 20, "2"}});
+             {
+                 {A, 5, 14, "1"},
+                 {B, 5, 14, "1"},
+                 {S1, 4, 14, "1"},
+                 {PlanP1, -1, -16, "1"},
+                 {PictureP1, 0, 13, "1"},
+             });
+    front.Labels(IndexHeight, Times, Regular, {{A, -12, -5, "2"}, {B, -12, -5, "2"}});
+    d.Labels(IndexHeight, Times, Regular, {{AOnLine, -48, 70, "1"}, {BOnLine, -46, 65, "1"}});
+    front.Labels(IndexHeight, Times, Regular, {{ALineEnd, -25, 15, "2"}, {BLineEnd, -27, 20, "2"}});
     Text15_11Page3();
 }
 
 void SecondaryProjectionOfA() {
     using namespace TwoViewProblem;
     d.Line(ThickPen(Red), PictureP1, AImage1);
-    d.Line(PlanP1, A1);
+    d.Line(PlanP1, A);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanP1, PictureP1});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1, B1, BImage1, AImage1});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, BImage1, AImage1});
     d.Labels(PointLabelHeight, Times, Italic, {{BImage1, -8, 4, "B'"}, {AImage1, -8, 4, "A'"}});
     d.Labels(IndexHeight, Times, Regular, {{BImage1, 3, 14, "1"}, {AImage1, 3, 14, "1"}});
     Text15_11Page4();
@@ -233,15 +263,16 @@ void PerspectivesOverSecondary() {
     using namespace TwoViewProblem;
     d.Line(ThickPen(DarkGreen), BImage1, BImage);
     d.Line(AImage1, AImage);
-    d.Line(d.Stored(A2), Pt{P[A2].x, P[AxisLeft].y});
-    d.Line(d.Stored(B2), Pt{P[B2].x, P[AxisLeft].y});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BImage1, AImage1, BImage, AImage, A2, B2});
+    front.Line(front.Stored(A), Pt{P[A].x, P[AxisLeft].y});
+    front.Line(front.Stored(B), Pt{P[B].x, P[AxisLeft].y});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BImage1, AImage1, BImage, AImage});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     d.Labels(18, Times, Italic, {{BImage, -18, -8, "B'"}, {AImage, -18, -10, "A'"}});
 }
 
 void HorizonPlane() {
     using namespace TwoViewProblem;
-    const double horizonPlaneY = P[HorizonPlaneLevel].y;
+    const double horizonPlaneY = P[HorizonPlaneLevel].z;
     const Pt axisRightOnPlane{P[AxisRight].x, horizonPlaneY};
     Select(ThinPen(Black));
     d.Line({d.Stored(AxisRight), -70, 0}, {axisRightOnPlane, -70, 0});
@@ -249,8 +280,8 @@ void HorizonPlane() {
     Select(ThickPen(Black));
     const Pt axisLeftOnPlane{P[AxisLeft].x, horizonPlaneY};
     d.Line(axisLeftOnPlane, axisRightOnPlane);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Mark2Front, Mark1Front});
-    const Pt two{P[Mark2Front].x, horizonPlaneY}, one{P[Mark1Front].x, horizonPlaneY};
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Mark2, Mark1});
+    const Pt two{P[Mark2].x, horizonPlaneY}, one{P[Mark1].x, horizonPlaneY};
     d.Labels(GreekLetterHeight, Symbol, Regular, {FreeLabel{axisLeftOnPlane, 10, -22, "S"}});
     d.Labels(PointLabelHeight, Times, Italic, {{AxisRight, -50, -85, "PP"}});
     d.Labels(16, Times, Regular, {FreeLabel{two, 5, 3, "2"}, FreeLabel{one, 5, 3, "1"}});
@@ -260,18 +291,20 @@ void HorizonPlane() {
 
 void MarksLinked() {
     using namespace TwoViewProblem;
-    d.Line(LinkPen, Mark2Front, Mark2Plan);
-    d.Line(Mark1Front, Mark1Plan);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Mark2Front, Mark1Front, Mark2Plan, Mark1Plan});
-    d.Labels(16, Times, Regular, {{Mark2Plan, 5, 0, "2"}, {Mark1Plan, 7, -5, "1"}});
-    d.Labels(IndexHeight, Times, Regular, {{Mark2Plan, 14, 7, "1"}, {Mark1Plan, 15, 5, "1"}});
+    Select(LinkPen);
+    d.Line(front.Stored(Mark2), d.Stored(Mark2));
+    d.Line(front.Stored(Mark1), d.Stored(Mark1));
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Mark2, Mark1});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Mark2, Mark1});
+    d.Labels(16, Times, Regular, {{Mark2, 5, 0, "2"}, {Mark1, 7, -5, "1"}});
+    d.Labels(IndexHeight, Times, Regular, {{Mark2, 14, 7, "1"}, {Mark1, 15, 5, "1"}});
 }
 
 void RaysFromS1() {
     using namespace TwoViewProblem;
-    d.Line(ThinPen(DarkBlue), S1, Mark2Plan);
-    d.Line(S1, Mark1Plan);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Mark2Plan, Mark1Plan, Mark2OnBase, Mark1OnBase});
+    d.Line(ThinPen(DarkBlue), S1, Mark2);
+    d.Line(S1, Mark1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Mark2, Mark1, Mark2OnBase, Mark1OnBase});
     d.Labels(14, Times, Regular, {{Mark2OnBase, 4, 3, "2"}, {Mark1OnBase, -8, 3, "1"}});
 }
 

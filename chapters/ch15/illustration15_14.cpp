@@ -8,6 +8,8 @@
 // points are computed at step 0, the curve's at step 25.
 #include "chapters/ch15/ch15_10.h"
 
+#include <iterator>
+
 namespace {
 
 // Label heights: points and the horizon in Times italic, the grid's row and transversal numbers and the point indices in Times regular.
@@ -22,29 +24,39 @@ constexpr double Shift = 409.5;  // from the plan's base line to the picture's
 constexpr double Row7 = 205;     // the plan's last row line
 
 // The file's points: the base level (y of BaseLevel), P1 of the plan, the
-// horizon's ends, P1', P, D, D2; the curve's control points; the columns
-// A..H (x) with rows 1..6 (y); their base points in the picture; the ends
-// of the transversals 1-7 on the lines P-A0' (Left) and P-H0' (Right).
+// horizon's ends, P1', P, D, D2; the ends of the transversals 1-7 on the
+// lines P-A0' (Left) and P-H0' (Right).
 // The points the steps 16-23 carry into perspective: the triangle's
 // corners; the refined cell's diagonals' ends, its centre M' and the row line through it, the middle M0' of its
 // base and the line from it to row 1; R and T of the plan, their base
 // points in the picture and their perspectives, with E3' and G4'; K, its
-// base point K0 and their perspectives.  Then the curve's 24 plan points,
-// the foot of a curve point's ray and of its column's diagonal (CurveK0,
-// CurveK0Image), the curve's 24 picture points.
+// base point K0 and their perspectives; the foot of a curve point's ray
+// and of its column's diagonal (CurveK0, CurveK0Image).
 // clang-format off
 enum : int {
-    BaseLevel = 9, P1 = 10, HorizonLeft = 11, HorizonRight = 12, P1Image = 13, P = 14, D = 15, D2 = 16,
-    Control = 20, Columns = 35, BasePoints = 41,
-    T5Right = 51, T1Right, T1Left, T2Right, T2Left, T3Right, T3Left, T4Right, T4Left, T5Left,
-    T7Right = 62, T6Left, T6Right, T7Left,
+    BaseLevel, P1, HorizonLeft, HorizonRight, P1Image, P, D, D2,
+    T1Right, T1Left, T2Right, T2Left, T3Right, T3Left, T4Right, T4Left, T5Right, T5Left,
+    T6Right, T6Left, T7Right, T7Left,
     C4Image, G3Image, B2Image,
     CellDiagonal1End, CellDiagonal2End, CellCentre, CellRowLeft, CellRowRight, CellBaseMiddle, CellMiddleOnRow1,
     R, T, R0Image, T0Image, RImage, E3Image, G4Image, TImage,
     K, K0, K0Image, KImage,
-    CurvePlan, Foot = CurvePlan + 24, CurveK0, CurveK0Image, CurvePicture, PointCount = CurvePicture + 24
+    Foot, CurveK0, CurveK0Image, SingleCount
 };
 // clang-format on
+// The curve's control points, halved about the plan's middle (two Bezier
+// arcs of seven points, the seventh shared).
+constexpr double CurveControls[][2] = {{-40, 300}, {-50, 305}, {-70, 315}, {-30, 345}, {-10, 370}, {20, 340}, {30, 320},
+                                       {35, 300},  {50, 220},  {20, 250},  {20, 270},  {-45, 300}, {-40, 300}};
+constexpr int ColumnCount = 6;
+constexpr int CurvePointCount = 23;  // the curve's points carried into perspective
+// The curve's control points; the columns A..H at rows 1..6; their base
+// points in the picture; the curve's plan points and picture points, each
+// closed by its first again.
+constexpr PointFamily Control{SingleCount, static_cast<int>(std::size(CurveControls))},
+    Column{Control.End(), ColumnCount}, BasePoint{Column.End(), ColumnCount},
+    CurvePlan{BasePoint.End(), CurvePointCount + 1}, CurvePicture{CurvePlan.End(), CurvePointCount + 1};
+constexpr int PointCount = CurvePicture.End();
 // The construction's points in design units; each is drawn at its whole
 // device pixel, its marks and labels about that pixel.
 PointTable<PointCount> Points;
@@ -52,7 +64,6 @@ const View d(DesignUnitsOnPixels, Points, Projection::Plan);
 // The same points scaled, not cut to their pixels: the marks and letters
 // set about a point's exact place.
 const View scaled(DesignUnits, Points, Projection::Plan);
-constexpr int ColumnCount = 6;
 const char* const ColumnNames[ColumnCount] = {"A", "B", "C", "E", "G", "H"};
 const double ColumnLabelDx[ColumnCount] = {-2, -2, -2, 1, 0, 0};
 // The ends of transversals 1 to 7, on the lines P-A0' and P-H0'.
@@ -79,33 +90,31 @@ void ComputeGrid() {
     d.Set(P, Points[P1Image].x, Points[HorizonLeft].y);
     d.Set(D, Points[P].x + 160, Points[P].y);
     d.Set(D2, 2 * Points[P].x - Points[D].x, Points[P].y);
-    static const double Controls[13][2] = {{-40, 300}, {-50, 305}, {-70, 315}, {-30, 345}, {-10, 370},
-                                           {20, 340},  {30, 320},  {35, 300},  {50, 220},  {20, 250},
-                                           {20, 270},  {-45, 300}, {-40, 300}};
-    for (int i = 0; i < 13; ++i) d.Set(Control + i, 155.5 + 2 * Controls[i][0], 2 * Controls[i][1] - 240);
+    for (int i = 0; i < Control.count; ++i)
+        d.Set(Control(i), 155.5 + 2 * CurveControls[i][0], 2 * CurveControls[i][1] - 240);
     for (int i = 0; i < ColumnCount; ++i) {
-        d.Set(Columns + i, ColumnX(i), RowY(i + 1));
-        d.Set(BasePoints + i, ColumnX(i) + Shift, Base);
+        d.Set(Column(i), ColumnX(i), RowY(i + 1));
+        d.Set(BasePoint(i), ColumnX(i) + Shift, Base);
     }
     // Depth points: diagonal 1 (A0'-D) on the rays to B0'..H0'; the ends of
     // each transversal on P-A0' and P-H0'.
-    const double diagonal1 = d.Slope(BasePoints, D);
+    const double diagonal1 = d.Slope(BasePoint(0), D);
     for (int j = 1; j <= 5; ++j) {
-        const Pt depth = Meet(d.Stored(P), d.Slope(P, BasePoints + j), d.Stored(D), diagonal1);
-        d.Set(LeftEnd[j], RayAt(Points[BasePoints].x, depth.y));
-        d.Set(RightEnd[j], j == 5 ? depth : RayAt(Points[BasePoints + 5].x, depth.y));
+        const Pt depth = Meet(d.Stored(P), d.Slope(P, BasePoint(j)), d.Stored(D), diagonal1);
+        d.Set(LeftEnd[j], RayAt(Points[BasePoint(0)].x, depth.y));
+        d.Set(RightEnd[j], j == 5 ? depth : RayAt(Points[BasePoint(5)].x, depth.y));
     }
     const double diagonal2 = d.Slope(LeftEnd[2], D);
     for (int j = 6; j <= 7; ++j) {
-        const Pt depth = Meet(d.Stored(P), d.Slope(P, BasePoints + j - 2), d.Stored(D), diagonal2);
-        d.Set(LeftEnd[j], RayAt(Points[BasePoints].x, depth.y));
-        d.Set(RightEnd[j], j == 7 ? depth : RayAt(Points[BasePoints + 5].x, depth.y));
+        const Pt depth = Meet(d.Stored(P), d.Slope(P, BasePoint(j - 2)), d.Stored(D), diagonal2);
+        d.Set(LeftEnd[j], RayAt(Points[BasePoint(0)].x, depth.y));
+        d.Set(RightEnd[j], j == 7 ? depth : RayAt(Points[BasePoint(5)].x, depth.y));
     }
 }
 
 // ------------------------------------------------ the drawing groups
 // Column i's foot on the plan's base line.
-Pt PlanBase(int i) { return {Points[Columns + i].x, Points[BaseLevel].y}; }
+Pt PlanBase(int i) { return {Points[Column(i)].x, Points[BaseLevel].y}; }
 // Entry i's column on row 7.
 Pt OnRow7(int i) { return {Points[i].x, Row7}; }
 
@@ -120,7 +129,7 @@ void Marks() { d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {P1, P1Image, P, 
 
 void Curve() {
     Select(ThickPen(DarkBlue));
-    const std::vector<Pt> curve = EntryRun(d, Control, 13);
+    const std::vector<Pt> curve = EntryRun(d, Control.first, Control.count);
     d.Bezier(curve.data(), 7);
     d.Bezier(curve.data() + 6, 7);
 }
@@ -128,22 +137,22 @@ void Curve() {
 void ColumnLines() {
     Select(ColorBrush(White));
     for (int i = 0; i < ColumnCount; ++i) {
-        d.Line(PlanBase(i), OnRow7(Columns + i));
+        d.Line(PlanBase(i), OnRow7(Column(i)));
         d.Dot(PlanBase(i));
     }
 }
 
 void Rays() {
     for (int i = 0; i < ColumnCount; ++i) {
-        d.Line(BasePoints + i, P);
-        d.Dots({BasePoints + i});
+        d.Line(BasePoint(i), P);
+        d.Dots({BasePoint(i)});
     }
 }
 
 void Rows(int last) {
     for (int j = 1; j <= 6 && j <= last; ++j)
-        d.Line(Pt{Points[Columns].x, Points[Columns + j - 1].y}, Pt{Points[Columns + 5].x, Points[Columns + j - 1].y});
-    if (last >= 7) d.Line(OnRow7(Columns), OnRow7(Columns + 5));
+        d.Line(Pt{Points[Column(0)].x, Points[Column(j - 1)].y}, Pt{Points[Column(5)].x, Points[Column(j - 1)].y});
+    if (last >= 7) d.Line(OnRow7(Column(0)), OnRow7(Column(5)));
 }
 
 void Transversals(int first, int last) {
@@ -158,7 +167,7 @@ void TransversalNumber(int j) {
 void ColumnLetters() {
     LabelFont(18, Times, Italic);
     for (int i = 0; i < ColumnCount; ++i) d.Label(PlanBase(i), ColumnLabelDx[i], 4, ColumnNames[i]);
-    for (int i = 0; i < ColumnCount; ++i) d.Label(d.Stored(BasePoints + i), ColumnLabelDx[i], 4, ColumnNames[i]);
+    for (int i = 0; i < ColumnCount; ++i) d.Label(d.Stored(BasePoint(i)), ColumnLabelDx[i], 4, ColumnNames[i]);
     ReleaseFont();
 }
 
@@ -166,7 +175,7 @@ void RowNumbers() {
     static const char* const GridNumbers[] = {"1", "2", "3", "4", "5", "6"};
     LabelFont(RowNumberHeight, Times, Regular);
     for (int j = 0; j < 6; ++j) {
-        d.Label(Pt{Points[Columns].x, Points[Columns + j].y}, -12, -8, GridNumbers[j]);
+        d.Label(Pt{Points[Column(0)].x, Points[Column(j)].y}, -12, -8, GridNumbers[j]);
     }
     ReleaseFont();
 }
@@ -228,14 +237,14 @@ void RowsOfPlan() {
 
 void PlanDiagonal() {
     Select(ThickPen(DarkGreen));
-    d.Line(PlanBase(0), Pt{Points[Columns + 5].x, Points[Columns + 4].y});  // A0 to H5
+    d.Line(PlanBase(0), Pt{Points[Column(5)].x, Points[Column(4)].y});  // A0 to H5
     Select(ThinPen(DarkBlue));
     d.Dot(PlanBase(0));
 }
 
 void DiagonalToD() {
-    d.Line(ThickPen(DarkGreen), BasePoints, D);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {BasePoints});
+    d.Line(ThickPen(DarkGreen), BasePoint(0), D);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {BasePoint(0)});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D});
 }
 
@@ -251,7 +260,7 @@ void TransversalRow5() { Transversal(5); }
 
 void DiagonalOnRow7() {
     Select(ThickPen(DarkGreen));
-    d.Line(Pt{Points[Columns].x, Points[Columns + 1].y}, OnRow7(Columns + 5));
+    d.Line(Pt{Points[Column(0)].x, Points[Column(1)].y}, OnRow7(Column(5)));
 }
 
 void SecondDiagonalToD() {
@@ -273,16 +282,16 @@ void FinishedGrid() {
 // black ring pen, or the grid's blue pen when the text is hidden.
 void DiagonalsToD() {
     for (int i = 0; i < 5; ++i) {
-        d.Line(BasePoints + i, D);
-        d.Dots({BasePoints + i});
+        d.Line(BasePoint(i), D);
+        d.Dots({BasePoint(i)});
     }
     for (int j = 1; j <= 5; ++j) d.Line(LeftEnd[j], D);
 }
 
 void DiagonalsToD2() {
     for (int i = 1; i < ColumnCount; ++i) {
-        d.Line(BasePoints + i, D2);
-        d.Dots({BasePoints + i});
+        d.Line(BasePoint(i), D2);
+        d.Dots({BasePoint(i)});
     }
     Select(ThickPen(Black));
     d.Line({d.Stored(HorizonLeft), 0, 0}, {d.Stored(D2), -15, 0});
@@ -321,7 +330,7 @@ void PictureCleared() {
         scaled.Dots({p});
     for (int j = 1; j <= 6; ++j) TransversalNumber(j);
     LabelFont(18, Times, Italic);
-    for (int i = 0; i < ColumnCount; ++i) d.Label(d.Stored(BasePoints + i), ColumnLabelDx[i], 4, ColumnNames[i]);
+    for (int i = 0; i < ColumnCount; ++i) d.Label(d.Stored(BasePoint(i)), ColumnLabelDx[i], 4, ColumnNames[i]);
     ReleaseFont();
     LettersHKDP();
     Text15_14Page1();
@@ -342,7 +351,7 @@ void TriangleCarried() {
     ColumnLines();
     // The cell between columns B and C, rows 0 and 1: its diagonals, its
     // centre M' and the line through it, and the middle M0' of its base.
-    const int b0 = BasePoints + 1, c0 = BasePoints + 2;
+    const int b0 = BasePoint(1), c0 = BasePoint(2);
     d.Set(CellDiagonal1End, Meet(d.Stored(P), d.Slope(P, c0), d.Stored(D), d.Slope(b0, D)));
     d.Set(CellDiagonal2End, Meet(d.Stored(P), d.Slope(P, b0), d.Stored(D2), d.Slope(c0, D2)));
     d.Set(CellCentre, Meet(d.Stored(b0), d.Slope(b0, D), d.Stored(c0), d.Slope(c0, D2)));
@@ -360,8 +369,8 @@ void TriangleCarried() {
 void RefinedCell() {
     d.Set(CellMiddleOnRow1, RayAt(Points[CellBaseMiddle].x, Points[LeftEnd[1]].y));
     Select(ThinPen(White));
-    d.Line(d.Stored(BasePoints + 1), d.Stored(CellDiagonal1End));
-    d.Line(d.Stored(BasePoints + 2), d.Stored(CellDiagonal2End));
+    d.Line(d.Stored(BasePoint(1)), d.Stored(CellDiagonal1End));
+    d.Line(d.Stored(BasePoint(2)), d.Stored(CellDiagonal2End));
     d.Line(d.Stored(P), d.Stored(CellBaseMiddle));
     Select(ThinPen(DarkBlue));
     d.Line(d.Stored(CellMiddleOnRow1), d.Stored(CellBaseMiddle));
@@ -425,7 +434,7 @@ void PointK() {
 }
 
 void PerspectiveOfK() {
-    d.Set(KImage, Meet(d.Stored(P), d.Slope(P, BasePoints + 2), d.Stored(D), d.Slope(K0Image, D)));
+    d.Set(KImage, Meet(d.Stored(P), d.Slope(P, BasePoint(2)), d.Stored(D), d.Slope(K0Image, D)));
     Select(ThinPen(DarkBlue));
     d.Line(d.Stored(K0Image), d.Stored(D));
     Select(ThinPen(Red));
@@ -448,7 +457,7 @@ struct CurvePoint {
     int line = 0;  // the diagonal: 1, 2 (to D from A0', A2'), 4 (to D2 from A4'), 6 (to D from H6')
 };
 // clang-format off
-const CurvePoint CurvePoints[23] = {
+const CurvePoint CurvePoints[CurvePointCount] = {
     {1, 2, -9, 0, 'r'},   {0, 2, 19, -19, 'd', 2}, {0, 3, 13, 0, 'r'},   {0, 3, 27, -17, 'd', 4},
     {1, 4, 0, 16, 'c'},   {1, 4, 27, 0, 'r'},      {2, 4, 0, -10, 'c'},  {3, 5, 0, 2, 'c'},
     {3, 5, 2, 0, 'r'},    {4, 6, -8, 0, 'r'},      {4, 6, 0, -3, 'c'},   {4, 6, 9, 0, 'r'},
@@ -459,11 +468,11 @@ const CurvePoint CurvePoints[23] = {
 // clang-format on
 
 void ComputeCurvePoints() {
-    for (int n = 0; n < 23; ++n) {
+    for (int n = 0; n < CurvePointCount; ++n) {
         const CurvePoint& curvePoint = CurvePoints[n];
         const Pt node = Node(curvePoint.column, curvePoint.row);
         const Pt plan = {node.x + curvePoint.dx, node.y + curvePoint.dy};
-        d.Set(CurvePlan + n, plan);
+        d.Set(CurvePlan(n), plan);
         d.Set(Foot, plan.x + Shift, Base);
         const double ray = d.Slope(P, Foot);
         Pt picture = {0, 0};
@@ -472,30 +481,30 @@ void ComputeCurvePoints() {
         case 'c':
             d.Set(CurveK0, plan.x - (Base - plan.y), Base);
             d.Set(CurveK0Image, Points[CurveK0].x + Shift, Base);
-            picture = Meet(d.Stored(P), d.Slope(P, BasePoints + curvePoint.column), d.Stored(D),
+            picture = Meet(d.Stored(P), d.Slope(P, BasePoint(curvePoint.column)), d.Stored(D),
                            d.Slope(CurveK0Image, D));
             break;
         default: {
             Pt through = d.Stored(D);
-            double k = d.Slope(BasePoints, D);
+            double k = d.Slope(BasePoint(0), D);
             if (curvePoint.line == 2) through = d.Stored(LeftEnd[2]), k = d.Slope(LeftEnd[2], D);
             if (curvePoint.line == 4) through = d.Stored(LeftEnd[4]), k = d.Slope(D2, LeftEnd[4]);
             if (curvePoint.line == 6) through = d.Stored(RightEnd[6]), k = d.Slope(RightEnd[6], D);
             picture = Meet(d.Stored(P), ray, through, k);
         }
         }
-        d.Set(CurvePicture + n, picture);
+        d.Set(CurvePicture(n), picture);
     }
-    d.Set(CurvePlan + 23, d.Stored(CurvePlan));
-    d.Set(CurvePicture + 23, d.Stored(CurvePicture));
+    d.Set(CurvePlan(CurvePointCount), d.Stored(CurvePlan(0)));
+    d.Set(CurvePicture(CurvePointCount), d.Stored(CurvePicture(0)));
 }
 
 void PlanCurveDots() {
-    for (int n = 0; n < 23; ++n) d.Dots({CurvePlan + n});
+    for (int n = 0; n < CurvePointCount; ++n) d.Dots({CurvePlan(n)});
 }
 
 void PictureCurveDots() {
-    for (int n = 0; n <= 23; ++n) d.Dots({CurvePicture + n}, 2);
+    for (int i : CurvePicture) d.Dots({i}, 2);
 }
 
 void PointsOfCurve() {
@@ -506,7 +515,7 @@ void PointsOfCurve() {
 
 void CurveInPlan() {
     Select(ThickPen(Red));
-    d.Polyline(EntryRun(d, CurvePlan, 24).data(), 24);
+    d.Polyline(EntryRun(d, CurvePlan.first, CurvePlan.count).data(), CurvePlan.count);
     Select(ThinPen(DarkBlue));
     PlanCurveDots();
 }
@@ -518,14 +527,14 @@ void CurvePointsInPicture() {
 
 void CurveInPicture() {
     Select(ThickPen(DarkBlue));
-    d.Polyline(EntryRun(d, CurvePicture, 24).data(), 24);
+    d.Polyline(EntryRun(d, CurvePicture.first, CurvePicture.count).data(), CurvePicture.count);
     Select(ThinPen(DarkBlue));
     PictureCurveDots();
 }
 
 void PlanCurveWiped() {
     Select(ThickPen(White));
-    d.Polyline(EntryRun(d, CurvePlan, 24).data(), 24);
+    d.Polyline(EntryRun(d, CurvePlan.first, CurvePlan.count).data(), CurvePlan.count);
     Curve();
     Select(ThinPen(DarkBlue));
     PlanCurveDots();

@@ -12,103 +12,132 @@
 
 namespace {
 
-// The construction's points in design units; each is drawn at its whole
-// device pixel, its marks and labels about that pixel.
-// Room for the points of the largest of its constructions.
-constexpr int PointCount = 100;
-PointTable<PointCount> P;
-const View d(DesignUnitsOnPixels, P, Projection::Plan);
+// ------------------------------------------------------------- the givens
+// The facade: its near lower corner, its width and height, the plinth; two
+// windows as far in from either edge, a door as far in from each window.
+constexpr Pt FacadeCorner = {30, 520};
+constexpr double FacadeWidth = 300, FacadeHeight = 220, PlinthHeight = 30;
+constexpr double WindowInset = 50, WindowWidth = 40, WindowHeight = 80, SillAbovePlinth = 35;
+constexpr double DoorFromWindow = 30, DoorHeight = 145;
+// The wall's perspective: h right of the facade and above it, to the
+// window's right; L on h; the near edge E'C' below and right of L, its
+// height a fraction of the facade's; A' the given width left of E' on LE'.
+constexpr double HorizonRightOfFacade = 60, HorizonAboveFacade = 30, HorizonRightEnd = 785;
+constexpr double LRightOfHorizon = 40, NearEdgeRightOfL = 270, NearEdgeBelowHorizon = 250;
+constexpr double NearEdgeShare = 0.9, FarEdgeLeftOfNear = 135;
+constexpr double HeightScaleAngle = 70;  // degrees: the inclined scale of heights through C'
 
 constexpr double NumberHeight = 15;  // the scale's numbers and the equation, Times
+constexpr double LetterHeight = 18;  // letters of points, Times italic
+constexpr double MarkRadius = 2;     // the marks of the scales
 
-// Slots of the facade: its near lower corner A, the plinth's right end (its
-// x the facade's right edge), the upper corners B and C, the two windows
-// (sill, then top) and the door (its right edge up, then its left edge down).
+// ------------------------------------------------------------ the points
+// The facade: its near lower corner A, the plinth's right end (its x the
+// facade's right edge), the upper corners B and C, the two windows (sill,
+// then top) and the door (its right edge up, then its left edge down).
+// The perspective: h, L, the wall E'C'B'A', the natural scale's first
+// point S1 and the measuring point N; the plinth's far end (y only).
 // clang-format off
-enum FacadeSlot {
+enum : int {
     A, PlinthRight, B, C, Window1SillLeft, Window1SillRight, Window1TopRight, Window1TopLeft,
-    Window2SillRight, Window2SillLeft, Window2TopLeft, Window2TopRight, DoorRightFoot, DoorRightTop, DoorLeftTop, DoorLeftFoot
+    Window2SillRight, Window2SillLeft, Window2TopLeft, Window2TopRight, DoorRightFoot, DoorRightTop, DoorLeftTop, DoorLeftFoot,
+    HorizonLeft, HorizonRight, L, EImage, CImage, BImage, AImage, S1, N, PlinthFar, SingleCount
 };
 // clang-format on
+// The facade's widths at natural size on the scale through E' (2-7, x only,
+// all at the y of the first), carried from N onto the wall's base (W2-W7)
+// and up to its top (T2-T7); the inclined scale of heights (8-12), their
+// heights on the near edge (9-12, y only); the sills and tops of the
+// windows' edges and the door's feet and tops (y only).
+constexpr PointFamily ScaleMark{SingleCount, 6}, WallBase{ScaleMark.End(), 6}, WallTop{WallBase.End(), 6},
+    InclinedMark{WallTop.End(), 5}, NearEdgeHeight{InclinedMark.End(), 4}, Sill{NearEdgeHeight.End(), 4},
+    WindowTop{Sill.End(), 4}, DoorFoot{WindowTop.End(), 2}, DoorTop{DoorFoot.End(), 2};
+constexpr int PointCount = DoorTop.End();
+PointTable<PointCount> P;
+// Each point drawn at its whole device pixel, its marks and labels about that pixel.
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
-// Slots of the perspective: h, L, the wall EImage, CImage, BImage, AImage, the scale S1,
-// S2 (S3 to S7 carry only x), N, W2-W7, T2-T7, the inclined scale I8-I12,
-// the heights V9-V12 on the near edge (y only) and the results (y only).
-// clang-format off
-enum Slot {
-    HorizonLeft = 16, HorizonRight, L, EImage, CImage, BImage, AImage, S1, S2, I8 = 30, N = 35, W2 = 36, T2 = 42,
-    V9 = 50, PlinthFar = 54, SillsAt = 55, TopsAt = 59, DoorFoot = 63, DoorTop = 65
-};
-// clang-format on
 const char* const Digits[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
 
 // The facade's feet F2-F7 (the window and door edges on the ground line),
-// in the order of the scale.
-const int FeetOf[6] = {Window1SillLeft, Window1SillRight, DoorLeftFoot,
-                       DoorRightFoot,   Window2SillLeft,  Window2SillRight};
+// in the order of the scale; the windows' edges among them (the first
+// window's two, the second's two) and the door's.
+const int FeetOf[] = {Window1SillLeft, Window1SillRight, DoorLeftFoot,
+                      DoorRightFoot,   Window2SillLeft,  Window2SillRight};
+const int WindowEdges[] = {WallBase(0), WallBase(1), WallBase(4), WallBase(5)};
+const int DoorEdges[] = {WallBase(2), WallBase(3)};
 
-Pt Scale(int k) { return Pt{P[S2 + k - 2].x, P[S2].y}; }         // Sk, k = 2..7
-Pt FootF(int k) { return Pt{P[FeetOf[k - 2]].x, P[A].y}; }       // Fk, k = 2..7
-Pt NearEdge(int k) { return Pt{P[EImage].x, P[V9 + k - 9].y}; }  // Vk, k = 9..12
-Pt FacadeHeight(int k) {                                         // Hk, k = 9..12
+Pt Scale(int k) { return Pt{P[ScaleMark(k - 2)].x, P[ScaleMark(0)].y}; }    // Sk, k = 2..7
+Pt FootF(int k) { return Pt{P[FeetOf[k - 2]].x, P[A].y}; }                  // Fk, k = 2..7
+Pt NearEdge(int k) { return Pt{P[EImage].x, P[NearEdgeHeight(k - 9)].y}; }  // Vk, k = 9..12
+Pt FacadeHeightMark(int k) {                                                // Hk, k = 9..12
     static const int From[] = {PlinthRight, Window1SillLeft, Window1TopRight, DoorRightTop};
     return Pt{P[PlinthRight].x, P[From[k - 9]].y};
 }
 
+// --------------------------------------------------------- the construction
 void ComputeWallAndScale() {
-    d.Set(A, 30, 520);
-    d.Set(PlinthRight, P[A].x + 300, P[A].y - 30);
-    d.Set(B, P[A].x, P[A].y - 220);
+    d.Set(A, FacadeCorner);
+    d.Set(PlinthRight, P[A].x + FacadeWidth, P[A].y - PlinthHeight);
+    d.Set(B, P[A].x, P[A].y - FacadeHeight);
     d.Set(C, P[PlinthRight].x, P[B].y);
-    d.Set(Window1SillLeft, P[A].x + 50, P[PlinthRight].y - 35);
-    d.Set(Window1SillRight, P[Window1SillLeft].x + 40, P[Window1SillLeft].y);
-    d.Set(Window1TopRight, P[Window1SillRight].x, P[Window1SillRight].y - 80);
+    d.Set(Window1SillLeft, P[A].x + WindowInset, P[PlinthRight].y - SillAbovePlinth);
+    d.Set(Window1SillRight, P[Window1SillLeft].x + WindowWidth, P[Window1SillLeft].y);
+    d.Set(Window1TopRight, P[Window1SillRight].x, P[Window1SillRight].y - WindowHeight);
     d.Set(Window1TopLeft, P[Window1SillLeft].x, P[Window1TopRight].y);
-    d.Set(Window2SillRight, P[PlinthRight].x - 50, P[Window1SillLeft].y);
-    d.Set(Window2SillLeft, P[Window2SillRight].x - 40, P[Window1SillLeft].y);
-    d.Set(Window2TopLeft, P[Window2SillLeft].x, P[Window2SillLeft].y - 80);
+    d.Set(Window2SillRight, P[PlinthRight].x - WindowInset, P[Window1SillLeft].y);
+    d.Set(Window2SillLeft, P[Window2SillRight].x - WindowWidth, P[Window1SillLeft].y);
+    d.Set(Window2TopLeft, P[Window2SillLeft].x, P[Window2SillLeft].y - WindowHeight);
     d.Set(Window2TopRight, P[Window2SillRight].x, P[Window2TopLeft].y);
-    d.Set(DoorRightFoot, P[Window2SillLeft].x - 30, P[PlinthRight].y);
-    d.Set(DoorRightTop, P[DoorRightFoot].x, P[DoorRightFoot].y - 145);
-    d.Set(DoorLeftTop, P[Window1SillRight].x + 30, P[DoorRightTop].y);
+    d.Set(DoorRightFoot, P[Window2SillLeft].x - DoorFromWindow, P[PlinthRight].y);
+    d.Set(DoorRightTop, P[DoorRightFoot].x, P[DoorRightFoot].y - DoorHeight);
+    d.Set(DoorLeftTop, P[Window1SillRight].x + DoorFromWindow, P[DoorRightTop].y);
     d.Set(DoorLeftFoot, P[DoorLeftTop].x, P[PlinthRight].y);
-    d.Set(HorizonLeft, P[PlinthRight].x + 60, P[B].y - 30);
-    P[HorizonRight].x = 785;
-    d.Set(L, P[HorizonLeft].x + 40, P[HorizonLeft].y);
-    d.Set(EImage, P[L].x + 270, P[HorizonLeft].y + 250);
-    d.Set(CImage, P[EImage].x, P[EImage].y - 0.9 * (P[A].y - P[B].y));
-    PointAtX(d, AImage, L, d.Slope(L, EImage), P[EImage].x - 135);
+    d.Set(HorizonLeft, P[PlinthRight].x + HorizonRightOfFacade, P[B].y - HorizonAboveFacade);
+    P[HorizonRight].x = HorizonRightEnd;
+    d.Set(L, P[HorizonLeft].x + LRightOfHorizon, P[HorizonLeft].y);
+    d.Set(EImage, P[L].x + NearEdgeRightOfL, P[HorizonLeft].y + NearEdgeBelowHorizon);
+    d.Set(CImage, P[EImage].x, P[EImage].y - NearEdgeShare * (P[A].y - P[B].y));
+    PointAtX(d, AImage, L, d.Slope(L, EImage), P[EImage].x - FarEdgeLeftOfNear);
     PointAtX(d, BImage, L, d.Slope(L, CImage), P[AImage].x);
+    // The widths at natural size on the horizontal through E', from E' back.
     d.Set(S1, P[EImage].x - (P[PlinthRight].x - P[A].x), P[EImage].y);
-    for (int k = 0; k < 6; ++k) P[S2 + k].x = P[EImage].x - (P[PlinthRight].x - P[FeetOf[k]].x);
-    P[S2].y = P[EImage].y;
+    for (int k = 0; k < ScaleMark.count; ++k) P[ScaleMark(k)].x = P[EImage].x - (P[PlinthRight].x - P[FeetOf[k]].x);
+    P[ScaleMark(0)].y = P[EImage].y;
+    // N on h, where the line from S1 through A' meets it; the scale carried
+    // from N onto the wall's base, and up to its top.
     d.Meet(N, S1, (P[S1].y - P[AImage].y) / (P[S1].x - P[AImage].x), L, 0);
-    for (int k = 0; k < 6; ++k) {
-        d.Meet(W2 + k, N, (P[S2].y - P[N].y) / (P[S2 + k].x - P[N].x), L, d.Slope(L, EImage));
-        PointAtX(d, T2 + k, L, d.Slope(L, CImage), P[W2 + k].x);
+    for (int k = 0; k < WallBase.count; ++k) {
+        d.Meet(WallBase(k), N, (P[ScaleMark(0)].y - P[N].y) / (P[ScaleMark(k)].x - P[N].x), L, d.Slope(L, EImage));
+        PointAtX(d, WallTop(k), L, d.Slope(L, CImage), P[WallBase(k)].x);
     }
-    const double scaleSlope = std::tan(Radians(70));
+    // The heights on the inclined scale through C', from its foot 8 the
+    // facade's height down it, then carried onto the near edge parallel to 8E'.
+    const double scaleSlope = std::tan(Radians(HeightScaleAngle));
     const Crossings pointsToI8 = PointsAlong({P[CImage].x, P[CImage].y}, scaleSlope, P[A].y - P[B].y);
-    d.Set(I8, pointsToI8.b);
-    const double heights[4] = {P[A].y - P[PlinthRight].y, P[A].y - P[Window1SillLeft].y, P[A].y - P[Window1TopRight].y,
-                               P[A].y - P[DoorRightTop].y};
-    for (int k = 0; k < 4; ++k) {
-        const Crossings heightOnScale = PointsAlong({P[I8].x, P[I8].y}, scaleSlope, heights[k]);
-        d.Set(I8 + 1 + k, heightOnScale.a);
+    d.Set(InclinedMark(0), pointsToI8.b);
+    const double heights[] = {P[A].y - P[PlinthRight].y, P[A].y - P[Window1SillLeft].y, P[A].y - P[Window1TopRight].y,
+                              P[A].y - P[DoorRightTop].y};
+    for (int k = 0; k < NearEdgeHeight.count; ++k) {
+        const Crossings heightOnScale = PointsAlong({P[InclinedMark(0)].x, P[InclinedMark(0)].y}, scaleSlope,
+                                                    heights[k]);
+        d.Set(InclinedMark(1 + k), heightOnScale.a);
     }
-    const double m = d.Slope(I8, EImage);
-    for (int k = 0; k < 4; ++k) P[V9 + k].y = P[I8 + 1 + k].y + (P[EImage].x - P[I8 + 1 + k].x) * m;
+    const double m = d.Slope(InclinedMark(0), EImage);
+    for (int k = 0; k < NearEdgeHeight.count; ++k)
+        P[NearEdgeHeight(k)].y = P[InclinedMark(1 + k)].y + (P[EImage].x - P[InclinedMark(1 + k)].x) * m;
     // The lines from L through the heights on the near edge, at an x.
     auto fromL = [](int v, double x) { return P[L].y + (P[v].y - P[L].y) / (P[EImage].x - P[L].x) * (x - P[L].x); };
-    P[PlinthFar].y = fromL(V9, P[AImage].x);
-    const int windowEdges[4] = {W2, W2 + 1, W2 + 4, W2 + 5};
-    for (int k = 0; k < 4; ++k) {
-        P[SillsAt + k].y = fromL(V9 + 1, P[windowEdges[k]].x);
-        P[TopsAt + k].y = fromL(V9 + 2, P[windowEdges[k]].x);
+    const int plinth = NearEdgeHeight(0), sill = NearEdgeHeight(1), windowTop = NearEdgeHeight(2),
+              doorTop = NearEdgeHeight(3);
+    P[PlinthFar].y = fromL(plinth, P[AImage].x);
+    for (int k = 0; k < Sill.count; ++k) {
+        P[Sill(k)].y = fromL(sill, P[WindowEdges[k]].x);
+        P[WindowTop(k)].y = fromL(windowTop, P[WindowEdges[k]].x);
     }
-    for (int k = 0; k < 2; ++k) {
-        P[DoorFoot + k].y = fromL(V9, P[W2 + 2 + k].x);
-        P[DoorTop + k].y = fromL(V9 + 3, P[W2 + 2 + k].x);
+    for (int k = 0; k < DoorFoot.count; ++k) {
+        P[DoorFoot(k)].y = fromL(plinth, P[DoorEdges[k]].x);
+        P[DoorTop(k)].y = fromL(doorTop, P[DoorEdges[k]].x);
     }
 }
 
@@ -137,12 +166,12 @@ void HorizonAndL() {
     d.Line(d.Stored(HorizonLeft), Pt{P[HorizonRight].x, P[HorizonLeft].y});
     d.Line(ThinPen(DarkBlue), L, AImage);
     d.Line(L, BImage);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L}, 2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L}, MarkRadius);
 }
 
 void Labels0() {
     const Pt h{P[HorizonRight].x, P[HorizonLeft].y}, e{P[PlinthRight].x, P[A].y};
-    d.Labels(18, Times, Italic,
+    d.Labels(LetterHeight, Times, Italic,
              {{A, -13, 2, "A"},
               {B, -5, -19, "B"},
               {C, -4, -19, "C"},
@@ -151,18 +180,20 @@ void Labels0() {
               {CImage, -4, -19, "C"},
               {EImage, -2, 3, "E"},
               {L, -3, -20, "L"}});
-    d.Labels(18, Times, Italic, {FreeLabel{e, 0, 2, "E"}, FreeLabel{h, -10, -18, "h"}});
+    d.Labels(LetterHeight, Times, Italic, {FreeLabel{e, 0, 2, "E"}, FreeLabel{h, -10, -18, "h"}});
 }
 
+// The windows and the door in the wall's perspective.
 void Results() {
     Select(ThickPen(DarkBlue));
-    const int w[4] = {W2, W2 + 1, W2 + 4, W2 + 5};
-    d.Path({Pt{P[w[0]].x, P[SillsAt].y}, Pt{P[w[1]].x, P[SillsAt + 1].y}, Pt{P[w[1]].x, P[TopsAt + 1].y},
-            Pt{P[w[0]].x, P[TopsAt].y}, Pt{P[w[0]].x, P[SillsAt].y}});
-    d.Path({Pt{P[w[2]].x, P[SillsAt + 2].y}, Pt{P[w[3]].x, P[SillsAt + 3].y}, Pt{P[w[3]].x, P[TopsAt + 3].y},
-            Pt{P[w[2]].x, P[TopsAt + 2].y}, Pt{P[w[2]].x, P[SillsAt + 2].y}});
-    d.Path({Pt{P[W2 + 3].x, P[DoorFoot + 1].y}, Pt{P[W2 + 3].x, P[DoorTop + 1].y}, Pt{P[W2 + 2].x, P[DoorTop].y},
-            Pt{P[W2 + 2].x, P[DoorFoot].y}});
+    for (int w : {0, 2}) {  // the two windows: edges w and w + 1
+        const double left = P[WindowEdges[w]].x, right = P[WindowEdges[w + 1]].x;
+        d.Path({Pt{left, P[Sill(w)].y}, Pt{right, P[Sill(w + 1)].y}, Pt{right, P[WindowTop(w + 1)].y},
+                Pt{left, P[WindowTop(w)].y}, Pt{left, P[Sill(w)].y}});
+    }
+    const double doorLeft = P[DoorEdges[0]].x, doorRight = P[DoorEdges[1]].x;
+    d.Path({Pt{doorRight, P[DoorFoot(1)].y}, Pt{doorRight, P[DoorTop(1)].y}, Pt{doorLeft, P[DoorTop(0)].y},
+            Pt{doorLeft, P[DoorFoot(0)].y}});
 }
 
 void FacadeAndWall() {
@@ -185,7 +216,7 @@ void FacadeFeetLinked() {
     const Pt a = d.Stored(A), e{P[PlinthRight].x, P[A].y};
     d.Label(a, -2, 4, "= 1");
     for (int k = 2; k <= 7; ++k) {
-        d.Dot(FootF(k), 2);
+        d.Dot(FootF(k), MarkRadius);
         d.Label(FootF(k), -2, 4, Digits[k - 1]);
     }
     d.Label(e, -20, 4, "8 =");
@@ -193,16 +224,17 @@ void FacadeFeetLinked() {
     Text15_16Page2();
 }
 
-void ScaleMarks(int from) {
+// The marks of the natural scale, from S1 or from S2 on.
+void ScaleMarks(bool fromS1) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    if (from == 1) d.Dot(S1, 2);
-    for (int k = 2; k <= 7; ++k) d.Dot(Scale(k), 2);
+    if (fromS1) d.Dot(S1, MarkRadius);
+    for (int k = 2; k <= 7; ++k) d.Dot(Scale(k), MarkRadius);
 }
 
 void NaturalScale() {
     d.Line(ThinPen(DarkBlue), EImage, S1);
-    ScaleMarks(1);
+    ScaleMarks(true);
     LabelFont(NumberHeight, Times, Regular);
     d.Label(d.Stored(S1), -2, 4, "1");
     for (int k = 2; k <= 7; ++k) d.Label(Scale(k), -2, 4, Digits[k - 1]);
@@ -211,9 +243,9 @@ void NaturalScale() {
 
 void MeasuringPointN() {
     d.Line(ThickPen(Red), S1, N);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {N}, 2);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S1}, 2);
-    d.Labels(18, Times, Italic, {{N, -3, -20, "N"}});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {N}, MarkRadius);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S1}, MarkRadius);
+    d.Labels(LetterHeight, Times, Italic, {{N, -3, -20, "N"}});
 }
 
 void ScaleToN() {
@@ -223,71 +255,84 @@ void ScaleToN() {
 void ScaleToMeasuringPoint() {
     Select(ThinPen(Red));
     ScaleToN();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {N}, 2);
-    ScaleMarks(2);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {N}, MarkRadius);
+    ScaleMarks(false);
 }
 
-void WallBaseMarks() { d.Dots(ThinPen(DarkBlue), ColorBrush(White), {W2, W2 + 1, W2 + 2, W2 + 3, W2 + 4, W2 + 5}, 2); }
+void ScalePointsOnBase() {
+    for (int i : WallBase) d.Dot(i, MarkRadius);
+}
 
-void ScalePointsOnBase() { d.Dots({W2, W2 + 1, W2 + 2, W2 + 3, W2 + 4, W2 + 5}, 2); }
+void WallBaseMarks() {
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
+    ScalePointsOnBase();
+}
 
 void ScaleRaysWiped() {
     Select(ThinPen(White));
     ScaleToN();
     // The white lines cross the letter of CImage: it is printed again.
-    d.Labels(18, Times, Italic, {{CImage, -4, -19, "C"}});
+    d.Labels(LetterHeight, Times, Italic, {{CImage, -4, -19, "C"}});
     Select(ThinPen(Red));
-    for (int k = 2; k <= 7; ++k) d.Line(Scale(k), d.Stored(W2 + k - 2));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {N}, 2);
-    ScaleMarks(2);
+    for (int k = 2; k <= 7; ++k) d.Line(Scale(k), d.Stored(WallBase(k - 2)));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {N}, MarkRadius);
+    ScaleMarks(false);
     WallBaseMarks();
 }
 
 void WidthsOnWallBase() {
-    for (int k = 0; k < 6; ++k) d.Line(W2 + k, T2 + k);
+    for (int k = 0; k < WallBase.count; ++k) d.Line(WallBase(k), WallTop(k));
     WallBaseMarks();
 }
 
 void FacadeHeightsAcross() {
     Select(LinkPen);
-    d.Line(d.Stored(Window2SillLeft), FacadeHeight(10));
-    d.Line(d.Stored(Window2TopLeft), FacadeHeight(11));
-    d.Line(d.Stored(DoorRightTop), FacadeHeight(12));
+    d.Line(d.Stored(Window2SillLeft), FacadeHeightMark(10));
+    d.Line(d.Stored(Window2TopLeft), FacadeHeightMark(11));
+    d.Line(d.Stored(DoorRightTop), FacadeHeightMark(12));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     LabelFont(NumberHeight, Times, Regular);
     for (int k = 9; k <= 12; ++k) {
-        d.Dot(FacadeHeight(k), k == 10 ? 3 : 2);
-        d.Label(FacadeHeight(k), 7, -7, Digits[k - 1]);
+        d.Dot(FacadeHeightMark(k), k == 10 ? 3 : 2);
+        d.Label(FacadeHeightMark(k), 7, -7, Digits[k - 1]);
     }
     ReleaseFont();
     Text15_16Page3();
 }
 
-void InclinedMarks() { d.Dots(ThinPen(DarkBlue), ColorBrush(White), {I8, I8 + 1, I8 + 2, I8 + 3, I8 + 4}, 2); }
+void InclinedMarks() {
+    Select(ThinPen(DarkBlue));
+    Select(ColorBrush(White));
+    for (int i : InclinedMark) d.Dot(i, MarkRadius);
+}
 
 void InclinedHeightScale() {
-    d.Line(ThinPen(DarkBlue), CImage, I8);
+    d.Line(ThinPen(DarkBlue), CImage, InclinedMark(0));
     InclinedMarks();
-    d.Labels(
-        NumberHeight, Times, Regular,
-        {{I8, 7, -7, "8"}, {I8 + 1, 7, -7, "9"}, {I8 + 2, 7, -7, "10"}, {I8 + 3, 7, -7, "11"}, {I8 + 4, 7, -7, "12"}});
+    d.Labels(NumberHeight, Times, Regular,
+             {{InclinedMark(0), 7, -7, "8"},
+              {InclinedMark(1), 7, -7, "9"},
+              {InclinedMark(2), 7, -7, "10"},
+              {InclinedMark(3), 7, -7, "11"},
+              {InclinedMark(4), 7, -7, "12"}});
 }
 
 void InclinedScaleClosed() {
-    d.Line(ThickPen(Red), I8, EImage);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {I8}, 2);
+    d.Line(ThickPen(Red), InclinedMark(0), EImage);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {InclinedMark(0)}, MarkRadius);
 }
 
 void NearEdgeMarks() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (int k = 9; k <= 12; ++k) d.Dot(NearEdge(k), 2);
+    for (int k = 9; k <= 12; ++k) d.Dot(NearEdge(k), MarkRadius);
 }
 
 void HeightsOntoNearEdge() {
     Select(ThinPen(Red));
-    for (int k = 9; k <= 12; ++k) d.Line(d.Stored(I8 + k - 8), NearEdge(k));
+    for (int k = 9; k <= 12; ++k) d.Line(d.Stored(InclinedMark(k - 8)), NearEdge(k));
     InclinedMarks();
     NearEdgeMarks();
 }
@@ -302,7 +347,7 @@ void Plinth() {
     d.Line(NearEdge(9), Pt{P[AImage].x, P[PlinthFar].y});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    d.Dot(NearEdge(9), 2);
+    d.Dot(NearEdge(9), MarkRadius);
 }
 
 void ResultAlone() {

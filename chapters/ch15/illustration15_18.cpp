@@ -253,7 +253,7 @@ void SecondaryProjectionOfN() {
 // their traces meet, Q where their vanishing lines meet, M the end of the
 // line of intersection on GT; where HK meets EC, GT meets CB, EA meets HG.
 namespace TwoPlanes {
-enum : int { HorizonStart, HorizonEnd, L, F, U, V, E, H, A, G, C, K, B, T, N, Q, M = 17, KHxEC, GTxCB, EAxHG };
+enum : int { HorizonStart, HorizonEnd, L, F, U, V, E, H, A, G, C, K, B, T, N, Q, M, KHxEC, GTxCB, EAxHG };
 }
 
 void ComputeTwoPlanes() {

@@ -11,78 +11,96 @@
 
 #include <algorithm>
 #include <cmath>
-#include "kit/drawing.h"
-#include "kit/space.h"
 
 namespace {
 
-// The construction's points in design units; each is drawn at its whole
-// device pixel, its marks and labels about that pixel.
-// Room for the points of the largest of its constructions.
-constexpr int PointCount = 100;
-PointTable<PointCount> P;
-const View d(DesignUnitsOnPixels, P, Projection::Plan);
-
-#define Sym18 18, Symbol, Regular
-#define R15 15, Times, Regular
-#define R13 13, Times, Regular
-
+// ------------------------------------------------------------- the givens
+// The front view (x, z) of the base's corner A, B right of it and its plan
+// below, the square's side, the apex above and behind the far corner E.
+constexpr Pt FrontA = {40, 190};
+constexpr double FrontAToB = 40;     // B right of A
+constexpr double PlanBBelowA = 210;  // B's plan below A's front view
+constexpr double SquareSide = 90;
+constexpr double ApexBeforeE = 5, ApexHeight = 150, ApexPlanBelowA = 20;
+// The station: the principal ray from C towards the point 0.4 along AE,
+// P1 on it 30 from C, S1 100 beyond P1; k through P1 across the ray.
+constexpr double TowardsE = 0.4, CToP1 = 30, P1ToS1 = 100, KBeforeP1 = 200, KAfterP1 = 155;
+constexpr double RightAngleSide = 11;  // the sign at point 1
+// The picture: k' from 30 right of S1 at its level, h the eye height
+// above it, the principal point left of the frame's right end; the
+// height brought onto the picture at 6, carried through 7 on h.
+constexpr double PictureLeftOfS1 = 30, PictureBaseY = 520, PictureRight = 790, EyeHeight = 270;
+constexpr double PrincipalLeftOfRight = 178;
+constexpr double SixRightOfK = 60, SevenRightOfSix = 70;
+// Distances along the base line and heights are enlarged.
 constexpr double Enlarged = 1.65;
 
-// Slots of the plan (index 1) and the front view (index 2): the base ABCE
-// and the apex T; P1, the trace k, S1, the vanishing points' plans F1 and
-// L1, the points 1-5 on k and the right-angle mark at 1 (on k, on the ray,
-// the corner, the dot).
-// clang-format off
-enum Plan {
-    A2, B2, C1, E1, T2, B1, A1, T1, P1, KStart, KEnd, S1, F1, L1, PlanPoint1, PlanPoint2, PlanPoint5,
-    MarkOnK = 50, MarkOnRay, MarkCorner, MarkDot, PlanPoint4 = 60, PlanPoint3 = 70
-};
-// clang-format on
+constexpr double LetterHeight = 18;  // letters of points and lines, Times italic
+constexpr double DigitHeight = 15;   // the numbered points, Times
+constexpr double IndexHeight = 13;   // indices, Times
+constexpr double DeltaHeight = 18;   // Δ, Symbol
 
-// Slots of the perspective; those with only an x lie on k' (the y of slot
-// BaseLeft) or on h (the y of slot HorizonRight).
+// ------------------------------------------------------------ the points
+// The base ABCE and the apex T in space, seen in the plan (x, y) and the
+// front view (x, z); P1, the trace k, S1, the vanishing points' plans F1
+// and L1, the points 1-5 on k and the right-angle sign at 1 (on k, on the ray, the
+// corner, the dot).  Then the perspective: the left end of k', the right
+// end of h; the points of k carried onto k' keep only their x (Principal,
+// F, L, the points 1-5, 6 and 7), read on k' by OnBase and on h by
+// OnHorizon; T'1, the vertices C', B', E', A', the height's top over 6,
+// where 6-7 meets T'1's level and the height there.
 // clang-format off
-enum Slot {
-    BaseLeft = 17, HorizonRight, Principal, Fx, Lx, Two = 22, One, Five, T1Image, CImage, BImage, EImage, AImage, Top,
-    Seven, DepthFoot, DepthTop, Four = 61, Three = 71
+enum : int {
+    A, B, C, E, T, P1, KStart, KEnd, S1, F1, L1,
+    PlanPoint1, PlanPoint2, PlanPoint3, PlanPoint4, PlanPoint5, MarkOnK, MarkOnRay, MarkCorner, MarkDot,
+    BaseLeft, HorizonRight, Principal, Fx, Lx, One, Two, Three, Four, Five, T1Image, CImage, BImage, EImage, AImage,
+    Top, Seven, DepthFoot, DepthTop, PointCount
 };
 // clang-format on
-Pt StoredOnBase(int i) { return {P[i].x, P[BaseLeft].y}; }
-Pt StoredOnHorizon(int i) { return {P[i].x, P[HorizonRight].y}; }
+PointTable<PointCount> P;
+// Each point drawn at its whole device pixel, its marks and labels about
+// that pixel: the plan, the front view and the picture (drawn as a plan).
+const View plan(DesignUnitsOnPixels, P, Projection::Plan), front(DesignUnitsOnPixels, P, Projection::Front),
+    picture(DesignUnitsOnPixels, P, Projection::Plan);
+
+Pt OnBase(int i) { return {P[i].x, P[BaseLeft].y}; }
+Pt OnHorizon(int i) { return {P[i].x, P[HorizonRight].y}; }
 Pt PyramidApex() { return Pt{P[T1Image].x, P[DepthTop].y}; }
 
+// --------------------------------------------------------- the construction
 void ComputePyramid() {
-    d.Set(A2, 40, 190);
-    d.Set(B2, P[A2].x + 40, P[A2].y);
-    d.Set(B1, P[B2].x, P[A2].y + 210);
-    d.Set(A1, P[A2].x, P[B1].y - ClampedRoot(90 * 90 - (P[A2].x - P[B1].x) * (P[A2].x - P[B1].x)));
-    const double m = d.Slope(A1, B1);
-    PointAlong(d, E1, A1, -1 / m, 90, LargerX);
-    PointAlong(d, C1, E1, m, 90, LargerX);
-    d.Set(T2, P[E1].x - 5, P[A2].y - 150);
-    d.Set(T1, P[T2].x, P[A2].y + 20);
-    const double p = Slope(d.Stored(C1), {0.6 * P[A1].x + 0.4 * P[E1].x, 0.6 * P[A1].y + 0.4 * P[E1].y});
+    front.Set(A, FrontA);
+    front.Set(B, P[A].x + FrontAToB, P[A].z);
+    plan.Set(B, P[B].x, P[A].z + PlanBBelowA);
+    plan.Set(A, P[A].x, P[B].y - HalfChordAt(SquareSide, P[A].x - P[B].x));
+    const double m = plan.Slope(A, B);
+    PointAlong(plan, E, A, -1 / m, SquareSide, LargerX);
+    PointAlong(plan, C, E, m, SquareSide, LargerX);
+    P[E].z = P[C].z = P[A].z;  // the base is horizontal
+    front.Set(T, P[E].x - ApexBeforeE, P[A].z - ApexHeight);
+    plan.Set(T, P[T].x, P[A].z + ApexPlanBelowA);
+    const double p = Slope(plan.Stored(C),
+                           {(1 - TowardsE) * P[A].x + TowardsE * P[E].x, (1 - TowardsE) * P[A].y + TowardsE * P[E].y});
     const double kk = -1 / p;  // the trace k
-    PointAlong(d, P1, C1, p, 30, LargerX);
-    PointAlong(d, KStart, P1, kk, 200, SmallerX);
-    PointAlong(d, KEnd, P1, kk, 155, LargerX);
-    PointAlong(d, S1, P1, p, 100, LargerX);
-    d.Meet(F1, P1, kk, S1, -1 / m);
-    d.Meet(L1, P1, kk, S1, m);
-    d.Meet(PlanPoint1, P1, kk, T1, p);
-    d.Meet(PlanPoint2, P1, kk, S1, d.Slope(S1, T1));
-    d.Meet(PlanPoint3, P1, kk, S1, d.Slope(S1, E1));
-    d.Meet(PlanPoint4, P1, kk, C1, m);
-    d.Meet(PlanPoint5, P1, kk, B1, m);
-    PointAlong(d, MarkOnK, PlanPoint1, kk, 11, LargerX);
-    PointAlong(d, MarkOnRay, PlanPoint1, p, 11, SmallerX);
-    PointAlong(d, MarkCorner, MarkOnK, p, 11, SmallerX);
-    Lerp(d, MarkDot, MarkOnK, MarkOnRay, 0.5);
+    PointAlong(plan, P1, C, p, CToP1, LargerX);
+    PointAlong(plan, KStart, P1, kk, KBeforeP1, SmallerX);
+    PointAlong(plan, KEnd, P1, kk, KAfterP1, LargerX);
+    PointAlong(plan, S1, P1, p, P1ToS1, LargerX);
+    plan.Meet(F1, P1, kk, S1, -1 / m);
+    plan.Meet(L1, P1, kk, S1, m);
+    plan.Meet(PlanPoint1, P1, kk, T, p);
+    plan.Meet(PlanPoint2, P1, kk, S1, plan.Slope(S1, T));
+    plan.Meet(PlanPoint3, P1, kk, S1, plan.Slope(S1, E));
+    plan.Meet(PlanPoint4, P1, kk, C, m);
+    plan.Meet(PlanPoint5, P1, kk, B, m);
+    PointAlong(plan, MarkOnK, PlanPoint1, kk, RightAngleSide, LargerX);
+    PointAlong(plan, MarkOnRay, PlanPoint1, p, RightAngleSide, SmallerX);
+    PointAlong(plan, MarkCorner, MarkOnK, p, RightAngleSide, SmallerX);
+    Lerp(plan, MarkDot, MarkOnK, MarkOnRay, 0.5);
     // The picture: k', h, and the points of k laid off from P1, enlarged.
-    d.Set(BaseLeft, P[S1].x + 30, 520);
-    d.Set(HorizonRight, 790, P[BaseLeft].y - 270);
-    P[Principal].x = P[HorizonRight].x - 178;
+    picture.Set(BaseLeft, P[S1].x + PictureLeftOfS1, PictureBaseY);
+    picture.Set(HorizonRight, PictureRight, P[BaseLeft].y - EyeHeight);
+    P[Principal].x = P[HorizonRight].x - PrincipalLeftOfRight;
     const struct {
         int into, from;
         double side;
@@ -90,138 +108,126 @@ void ComputePyramid() {
                    {One, PlanPoint1, 1},   {Two, PlanPoint2, 1},
                    {Three, PlanPoint3, 1}, {Four, PlanPoint4, -1},
                    {Five, PlanPoint5, -1}};
-    for (const auto& c : carried) P[c.into].x = P[Principal].x + c.side * Enlarged * Distance(d, P1, c.from);
-    const Pt f = StoredOnHorizon(Fx), l = StoredOnHorizon(Lx);
-    d.Set(T1Image, PointAtX(StoredOnBase(One), Slope(StoredOnBase(One), StoredOnHorizon(Principal)), P[Two].x));
-    const double toL = Slope(StoredOnBase(Four), l);
-    d.Set(CImage, PointAtX(StoredOnBase(Four), toL, P[Principal].x));
-    d.Set(EImage, PointAtX(StoredOnBase(Four), toL, P[Three].x));
-    const double fiveToL = Slope(StoredOnBase(Five), l);
-    d.Set(BImage, Meet(f, Slope(f, d.Stored(CImage)), StoredOnBase(Five), fiveToL));
-    d.Set(AImage, Meet(f, Slope(f, d.Stored(EImage)), StoredOnBase(Five), fiveToL));
-    d.Set(Top, P[BaseLeft].x + 60, P[BaseLeft].y - 150 * Enlarged);
-    P[Seven].x = P[Top].x + 70;
-    const Pt six = StoredOnBase(Top), seven = StoredOnHorizon(Seven);
-    d.Set(DepthFoot, Meet(six, Slope(six, seven), {0, P[T1Image].y}, 0));
-    d.Set(DepthTop, PointAtX(d.Stored(Top), Slope(d.Stored(Top), seven), P[DepthFoot].x));
+    for (const auto& c : carried) P[c.into].x = P[Principal].x + c.side * Enlarged * Distance(plan, P1, c.from);
+    const Pt f = OnHorizon(Fx), l = OnHorizon(Lx);
+    picture.Set(T1Image, PointAtX(OnBase(One), Slope(OnBase(One), OnHorizon(Principal)), P[Two].x));
+    const double toL = Slope(OnBase(Four), l);
+    picture.Set(CImage, PointAtX(OnBase(Four), toL, P[Principal].x));
+    picture.Set(EImage, PointAtX(OnBase(Four), toL, P[Three].x));
+    const double fiveToL = Slope(OnBase(Five), l);
+    picture.Set(BImage, Meet(f, Slope(f, picture.Stored(CImage)), OnBase(Five), fiveToL));
+    picture.Set(AImage, Meet(f, Slope(f, picture.Stored(EImage)), OnBase(Five), fiveToL));
+    picture.Set(Top, P[BaseLeft].x + SixRightOfK, P[BaseLeft].y - ApexHeight * Enlarged);
+    P[Seven].x = P[Top].x + SevenRightOfSix;
+    const Pt six = OnBase(Top), seven = OnHorizon(Seven);
+    picture.Set(DepthFoot, Meet(six, Slope(six, seven), {0, P[T1Image].y}, 0));
+    picture.Set(DepthTop, PointAtX(picture.Stored(Top), Slope(picture.Stored(Top), seven), P[DepthFoot].x));
 }
 
-Pt PointC2() { return Pt{P[C1].x, P[A2].y}; }
-Pt E2() { return Pt{P[E1].x, P[A2].y}; }
-
+// ------------------------------------------------------------- the steps
 void PlanAndFrontView() {
     SetCaption("    15.19    Перспектива  гранного  тела");
     ComputePyramid();
     Select(ThickPen(DarkBlue));
-    d.Line(d.Stored(A2), PointC2());
-    d.Line(T2, A2);
-    d.Line(T2, B2);
-    d.Line(d.Stored(T2), PointC2());
-    d.Line(B1, A1);
-    d.Line(T1, B1);
-    d.Line(T1, A1);
-    d.Path({T1, C1, B1});
+    front.Line(A, C);
+    front.Line(T, A);
+    front.Line(T, B);
+    front.Line(T, C);
+    plan.Line(B, A);
+    plan.Line(T, B);
+    plan.Line(T, A);
+    plan.Path({T, C, B});
     Select(HiddenPen);
-    d.Line(d.Stored(T2), E2());
-    d.Path({A1, E1, C1});
-    d.Line(T1, E1);
+    front.Line(T, E);
+    plan.Path({A, E, C});
+    plan.Line(T, E);
     Select(ThinPen(Black));
-    const double x = d.Stored(C1).x, y0 = d.Stored(A2).y, y4 = d.Stored(T2).y;
-    d.Tick(Pt{x, y0}, 0, 0, 50, 0);
-    d.Line({d.Stored(T2), 0, 0}, {{x, y4}, 50, 0});
-    d.Line({{x, y4}, 45, 0}, {{x, y0}, 45, 0});
-    d.Tick(Pt{x, y4}, 45, 75, 20, 75);
+    // The apex's height Δ, dimensioned right of C's front view.
+    const double x = plan.Stored(C).x, baseLevel = front.Stored(A).y, apexLevel = front.Stored(T).y;
+    front.Tick(Pt{x, baseLevel}, 0, 0, 50, 0);
+    front.Line({front.Stored(T), 0, 0}, {{x, apexLevel}, 50, 0});
+    front.Line({{x, apexLevel}, 45, 0}, {{x, baseLevel}, 45, 0});
+    front.Tick(Pt{x, apexLevel}, 45, 75, 20, 75);
     SelectTextColour(BlackText);
-    const Pt c2 = PointC2(), e2 = E2();
-    d.Labels(18, Times, Italic,
-             {{A1, -16, -8, "A"},
-              {B1, -18, -8, "B"},
-              {C1, -24, -17, "C"},
-              {E1, -9, 6, "E"},
-              {T1, -22, -10, "T"},
-              {A2, -18, -23, "A"},
-              {B2, -18, -23, "B"},
-              {T2, -22, -10, "T"}});
-    d.Labels(18, Times, Italic, {FreeLabel{c2, 5, -23, "C"}, FreeLabel{e2, 4, -23, "E"}});
-    d.Labels(R13, {{A1, -6, 1, "1"},
-                   {B1, -8, 1, "1"},
-                   {C1, -14, -9, "1"},
-                   {E1, 1, 15, "1"},
-                   {T1, -14, -1, "1"},
-                   {A2, -8, -14, "2"},
-                   {B2, -8, -14, "2"},
-                   {T2, -14, -1, "2"}});
-    d.Labels(R13, {FreeLabel{c2, 15, -14, "2"}, FreeLabel{e2, 14, -14, "2"}});
-    d.Labels(Sym18, {FreeLabel{{x, y4}, 26, 56, "D"}});
+    plan.Labels(LetterHeight, Times, Italic,
+                {{A, -16, -8, "A"}, {B, -18, -8, "B"}, {C, -24, -17, "C"}, {E, -9, 6, "E"}, {T, -22, -10, "T"}});
+    front.Labels(LetterHeight, Times, Italic, {{A, -18, -23, "A"}, {B, -18, -23, "B"}, {T, -22, -10, "T"}});
+    front.Labels(LetterHeight, Times, Italic, {{C, 5, -23, "C"}, {E, 4, -23, "E"}});
+    plan.Labels(IndexHeight, Times, Regular,
+                {{A, -6, 1, "1"}, {B, -8, 1, "1"}, {C, -14, -9, "1"}, {E, 1, 15, "1"}, {T, -14, -1, "1"}});
+    front.Labels(IndexHeight, Times, Regular, {{A, -8, -14, "2"}, {B, -8, -14, "2"}, {T, -14, -1, "2"}});
+    front.Labels(IndexHeight, Times, Regular, {{C, 15, -14, "2"}, {E, 14, -14, "2"}});
+    front.Labels(DeltaHeight, Symbol, Regular, {FreeLabel{{x, apexLevel}, 26, 56, "D"}});
     Text15_19Page1();
 }
 
 void BaseLineAndStation() {
-    d.Line(ThickPen(Black), KStart, KEnd);
-    d.Line(ThinPen(DarkBlue), S1, C1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1, P1}, 2);
-    d.Labels(18, Times, Italic, {{KStart, -12, -17, "k"}, {S1, -2, 4, "S"}, {P1, -14, -24, "P"}});
-    d.Labels(R13, {{S1, 7, 14, "1"}, {P1, -5, -15, "1"}});
+    plan.Line(ThickPen(Black), KStart, KEnd);
+    plan.Line(ThinPen(DarkBlue), S1, C);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1, P1}, 2);
+    plan.Labels(LetterHeight, Times, Italic, {{KStart, -12, -17, "k"}, {S1, -2, 4, "S"}, {P1, -14, -24, "P"}});
+    plan.Labels(IndexHeight, Times, Regular, {{S1, 7, 14, "1"}, {P1, -5, -15, "1"}});
 }
 
 void RaysToVanishingPoints() {
-    d.Line(S1, F1);
-    d.Line(S1, L1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {F1, L1});
-    d.Labels(18, Times, Italic, {{F1, 7, -1, "F"}, {L1, 8, -10, "L"}});
-    d.Labels(R13, {{L1, 18, -2, "1"}, {F1, 16, 7, "1"}});
+    plan.Line(S1, F1);
+    plan.Line(S1, L1);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {F1, L1});
+    plan.Labels(LetterHeight, Times, Italic, {{F1, 7, -1, "F"}, {L1, 8, -10, "L"}});
+    plan.Labels(IndexHeight, Times, Regular, {{L1, 18, -2, "1"}, {F1, 16, 7, "1"}});
 }
 
 void VisualRaysAndTraces() {
-    const int lines[][2] = {{T1, S1}, {T1, PlanPoint1}, {B1, PlanPoint5}, {C1, PlanPoint4}, {E1, S1}};
-    for (const auto& l : lines) d.Line(l[0], l[1]);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PlanPoint1, PlanPoint2, PlanPoint5, PlanPoint4, PlanPoint3});
-    d.Path(ThinPen(Black), {MarkOnK, MarkCorner, MarkOnRay});
-    d.Dots(ThinPen(Black), ColorBrush(Black), {MarkDot}, 1.5);
-    d.Labels(R15, {{PlanPoint1, 6, -3, "1"},
-                   {PlanPoint2, -2, 8, "2"},
-                   {PlanPoint3, -1, 6, "3"},
-                   {PlanPoint4, 6, -2, "4"},
-                   {PlanPoint5, 6, -2, "5"}});
+    const int lines[][2] = {{T, S1}, {T, PlanPoint1}, {B, PlanPoint5}, {C, PlanPoint4}, {E, S1}};
+    for (const auto& l : lines) plan.Line(l[0], l[1]);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {PlanPoint1, PlanPoint2, PlanPoint5, PlanPoint4, PlanPoint3});
+    plan.Path(ThinPen(Black), {MarkOnK, MarkCorner, MarkOnRay});
+    plan.Dots(ThinPen(Black), ColorBrush(Black), {MarkDot}, 1.5);
+    plan.Labels(DigitHeight, Times, Regular,
+                {{PlanPoint1, 6, -3, "1"},
+                 {PlanPoint2, -2, 8, "2"},
+                 {PlanPoint3, -1, 6, "3"},
+                 {PlanPoint4, 6, -2, "4"},
+                 {PlanPoint5, 6, -2, "5"}});
 }
 
 // The ticks between k' and h at the x of slot i.
 void LinkTicksAt(int i) {
     Select(LinkPen);
-    const Pt b{P[i].x, P[BaseLeft].y}, h{P[i].x, P[HorizonRight].y};
-    d.Tick(b, 0, 0, 0, -20);
-    d.Tick(h, 0, 0, 0, 20);
+    const Pt b = OnBase(i), h = OnHorizon(i);
+    picture.Tick(b, 0, 0, 0, -20);
+    picture.Tick(h, 0, 0, 0, 20);
 }
 
 void PerspectiveFrame() {
     Select(ThickPen(Black));
-    d.Line(d.Stored(BaseLeft), Pt{P[HorizonRight].x, P[BaseLeft].y});
-    d.Line(Pt{P[BaseLeft].x, P[HorizonRight].y}, d.Stored(HorizonRight));
+    picture.Line(picture.Stored(BaseLeft), OnBase(HorizonRight));
+    picture.Line(OnHorizon(BaseLeft), picture.Stored(HorizonRight));
     LinkTicksAt(Principal);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    d.Dot(Pt{P[Principal].x, P[BaseLeft].y}, 2);
-    d.Dot(Pt{P[Principal].x, P[HorizonRight].y}, 2);
-    const Pt k = d.Stored(BaseLeft), h{P[BaseLeft].x, P[HorizonRight].y}, p1{P[Principal].x, P[BaseLeft].y},
-             p = Pt{P[Principal].x, P[HorizonRight].y};
-    d.Labels(18, Times, Italic,
-             {FreeLabel{k, 6, 3, "k"}, FreeLabel{h, 6, 3, "h"}, FreeLabel{p1, -2, 4, "P"}, FreeLabel{p, -2, -20, "P"}});
-    d.Labels(R13, {FreeLabel{p1, 8, 13, "1"}});
+    picture.Dot(OnBase(Principal), 2);
+    picture.Dot(OnHorizon(Principal), 2);
+    const Pt k = picture.Stored(BaseLeft), h = OnHorizon(BaseLeft), p1 = OnBase(Principal), p = OnHorizon(Principal);
+    picture.Labels(
+        LetterHeight, Times, Italic,
+        {FreeLabel{k, 6, 3, "k"}, FreeLabel{h, 6, 3, "h"}, FreeLabel{p1, -2, 4, "P"}, FreeLabel{p, -2, -20, "P"}});
+    picture.Labels(IndexHeight, Times, Regular, {FreeLabel{p1, 8, 13, "1"}});
 }
 
 void TracesOnBaseLine() {
     Select(ColorBrush(White));
-    LabelFont(R15);
+    LabelFont(DigitHeight, Times, Regular);
     const struct {
         int slot;
         const char* digit;
     } points[] = {{Five, "5"}, {Two, "2"}, {One, "1"}, {Four, "4"}, {Three, "3"}};
-    for (int i : {Fx, Lx, Two, One, Five, Four, Three}) d.Dot(Pt{P[i].x, P[BaseLeft].y});
-    for (const auto& p : points) d.Label(Pt{P[p.slot].x, P[BaseLeft].y}, -2, 4, p.digit);
+    for (int i : {Fx, Lx, Two, One, Five, Four, Three}) picture.Dot(OnBase(i));
+    for (const auto& p : points) picture.Label(OnBase(p.slot), -2, 4, p.digit);
     ReleaseFont();
-    const Pt f{P[Fx].x, P[BaseLeft].y}, l{P[Lx].x, P[BaseLeft].y};
-    d.Labels(18, Times, Italic, {FreeLabel{f, -2, 4, "F"}, FreeLabel{l, -2, 4, "L"}});
-    d.Labels(R13, {FreeLabel{f, 8, 13, "1"}, FreeLabel{l, 8, 13, "1"}});
+    const Pt f = OnBase(Fx), l = OnBase(Lx);
+    picture.Labels(LetterHeight, Times, Italic, {FreeLabel{f, -2, 4, "F"}, FreeLabel{l, -2, 4, "L"}});
+    picture.Labels(IndexHeight, Times, Regular, {FreeLabel{f, 8, 13, "1"}, FreeLabel{l, 8, 13, "1"}});
 }
 
 void VanishingPointsFAndL() {
@@ -229,102 +235,100 @@ void VanishingPointsFAndL() {
     LinkTicksAt(Lx);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (const Pt& p : {Pt{P[Fx].x, P[BaseLeft].y}, Pt{P[Lx].x, P[BaseLeft].y}, Pt{P[Fx].x, P[HorizonRight].y},
-                        Pt{P[Lx].x, P[HorizonRight].y}})
-        d.Dot(p);
-    const Pt f{P[Fx].x, P[HorizonRight].y}, l{P[Lx].x, P[HorizonRight].y};
-    d.Labels(18, Times, Italic, {FreeLabel{f, -2, -20, "F"}, FreeLabel{l, -2, -20, "L"}});
+    for (const Pt& p : {OnBase(Fx), OnBase(Lx), OnHorizon(Fx), OnHorizon(Lx)}) picture.Dot(p);
+    const Pt f = OnHorizon(Fx), l = OnHorizon(Lx);
+    picture.Labels(LetterHeight, Times, Italic, {FreeLabel{f, -2, -20, "F"}, FreeLabel{l, -2, -20, "L"}});
 }
 
 void VertexT1() {
     Select(ThinPen(DarkBlue));
-    d.Line(Pt{P[Two].x, P[BaseLeft].y}, d.Stored(T1Image));
-    d.Line(Pt{P[One].x, P[BaseLeft].y}, Pt{P[Principal].x, P[HorizonRight].y});
-    d.Dots({T1Image}, 2);
-    d.Labels(18, Times, Italic, {{T1Image, 5, -15, "T'"}});
-    d.Labels(R13, {{T1Image, 14, -6, "1"}});
+    picture.Line(OnBase(Two), picture.Stored(T1Image));
+    picture.Line(OnBase(One), OnHorizon(Principal));
+    picture.Dots({T1Image}, 2);
+    picture.Labels(LetterHeight, Times, Italic, {{T1Image, 5, -15, "T'"}});
+    picture.Labels(IndexHeight, Times, Regular, {{T1Image, 14, -6, "1"}});
 }
 
 void VertexC() {
-    d.Line(Pt{P[Four].x, P[BaseLeft].y}, Pt{P[Lx].x, P[HorizonRight].y});
-    d.Line(Pt{P[Principal].x, P[BaseLeft].y}, d.Stored(CImage));
-    d.Dots({CImage}, 2);
-    d.Labels(18, Times, Italic, {{CImage, 5, -3, "C'"}});
+    picture.Line(OnBase(Four), OnHorizon(Lx));
+    picture.Line(OnBase(Principal), picture.Stored(CImage));
+    picture.Dots({CImage}, 2);
+    picture.Labels(LetterHeight, Times, Italic, {{CImage, 5, -3, "C'"}});
 }
 
 void VertexB() {
-    d.Line(d.Stored(CImage), Pt{P[Fx].x, P[HorizonRight].y});
-    d.Line(Pt{P[Five].x, P[BaseLeft].y}, Pt{P[Lx].x, P[HorizonRight].y});
-    d.Dots({CImage, BImage}, 2);
-    d.Labels(18, Times, Italic, {{BImage, -8, 6, "B'"}});
+    picture.Line(picture.Stored(CImage), OnHorizon(Fx));
+    picture.Line(OnBase(Five), OnHorizon(Lx));
+    picture.Dots({CImage, BImage}, 2);
+    picture.Labels(LetterHeight, Times, Italic, {{BImage, -8, 6, "B'"}});
 }
 
 void VertexE() {
-    d.Line(Pt{P[Three].x, P[BaseLeft].y}, d.Stored(EImage));
-    d.Dot(Pt{P[Three].x, P[BaseLeft].y});
-    d.Dots({EImage}, 2);
-    d.Labels(18, Times, Italic, {{EImage, 5, -3, "E'"}});
+    picture.Line(OnBase(Three), picture.Stored(EImage));
+    picture.Dot(OnBase(Three));
+    picture.Dots({EImage}, 2);
+    picture.Labels(LetterHeight, Times, Italic, {{EImage, 5, -3, "E'"}});
 }
 
 void VertexA() {
-    d.Line(d.Stored(EImage), Pt{P[Fx].x, P[HorizonRight].y});
-    d.Dots({EImage, AImage}, 2);
-    d.Labels(18, Times, Italic, {{AImage, -6, 6, "A'"}});
+    picture.Line(picture.Stored(EImage), OnHorizon(Fx));
+    picture.Dots({EImage, AImage}, 2);
+    picture.Labels(LetterHeight, Times, Italic, {{AImage, -6, 6, "A'"}});
 }
 
 void HeightOnPicture() {
     Select(ThickPen(Purple));
-    d.Line(Pt{P[Top].x, P[BaseLeft].y}, d.Stored(Top));
+    picture.Line(OnBase(Top), picture.Stored(Top));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    d.Dot(Pt{P[Top].x, P[BaseLeft].y});
+    picture.Dot(OnBase(Top));
     Select(ThinPen(Black));
-    d.Tick(Top, -20, 120, 0, 120);
-    d.Labels(Sym18, {{Top, -15, 100, "D"}});
-    const Pt six{P[Top].x, P[BaseLeft].y};
-    d.Labels(R15, {FreeLabel{six, -2, 4, "6"}});
+    picture.Tick(Top, -20, 120, 0, 120);
+    picture.Labels(DeltaHeight, Symbol, Regular, {{Top, -15, 100, "D"}});
+    const Pt six = OnBase(Top);
+    picture.Labels(DigitHeight, Times, Regular, {FreeLabel{six, -2, 4, "6"}});
 }
 
 void HeightToHorizonPoint7() {
     Select(ThinPen(DarkBlue));
-    d.Line(Pt{P[Top].x, P[BaseLeft].y}, Pt{P[Seven].x, P[HorizonRight].y});
-    d.Line(d.Stored(Top), Pt{P[Seven].x, P[HorizonRight].y});
-    d.Dot(Pt{P[Top].x, P[BaseLeft].y});
-    d.Dot(Pt{P[Seven].x, P[HorizonRight].y});
-    const Pt seven{P[Seven].x, P[HorizonRight].y};
-    d.Labels(R15, {FreeLabel{seven, -2, -20, "7"}});
+    picture.Line(OnBase(Top), OnHorizon(Seven));
+    picture.Line(picture.Stored(Top), OnHorizon(Seven));
+    picture.Dot(OnBase(Top));
+    picture.Dot(OnHorizon(Seven));
+    const Pt seven = OnHorizon(Seven);
+    picture.Labels(DigitHeight, Times, Regular, {FreeLabel{seven, -2, -20, "7"}});
 }
 
 void HeightAtDepth() {
-    d.Tick(T1Image, 0, 0, -50, 0);
-    d.Tick(DepthFoot, 0, 0, 50, 0);
-    d.Line(ThickPen(Purple), DepthFoot, DepthTop);
+    picture.Tick(T1Image, 0, 0, -50, 0);
+    picture.Tick(DepthFoot, 0, 0, 50, 0);
+    picture.Line(ThickPen(Purple), DepthFoot, DepthTop);
 }
 
 void Apex() {
-    d.Line(d.Stored(T1Image), PyramidApex());
+    picture.Line(picture.Stored(T1Image), PyramidApex());
     Select(ThinPen(DarkBlue));
-    d.Tick(DepthTop, 0, 0, 50, 0);
-    d.Tick(PyramidApex(), 0, 0, -50, 0);
-    d.Dots({T1Image}, 2);
-    d.Dot(PyramidApex(), 2);
-    d.Labels(18, Times, Italic, {FreeLabel{PyramidApex(), 3, -7, "T'"}});
+    picture.Tick(DepthTop, 0, 0, 50, 0);
+    picture.Tick(PyramidApex(), 0, 0, -50, 0);
+    picture.Dots({T1Image}, 2);
+    picture.Dot(PyramidApex(), 2);
+    picture.Labels(LetterHeight, Times, Italic, {FreeLabel{PyramidApex(), 3, -7, "T'"}});
 }
 
 void HiddenLinesWiped() {
     Select(ThinPen(White));
-    d.Line(Pt{P[Fx].x, P[HorizonRight].y}, d.Stored(EImage));
-    d.Line(Pt{P[Lx].x, P[HorizonRight].y}, Pt{P[Five].x, P[BaseLeft].y});
+    picture.Line(OnHorizon(Fx), picture.Stored(EImage));
+    picture.Line(OnHorizon(Lx), OnBase(Five));
     Select(ColorBrush(White));
-    d.Dot(PyramidApex(), 2);
-    d.Dots({CImage, BImage, EImage, AImage}, 2);
+    picture.Dot(PyramidApex(), 2);
+    picture.Dots({CImage, BImage, EImage, AImage}, 2);
     Select(ThickPen(DarkBlue));
-    for (int i : {CImage, BImage, EImage}) d.Line(PyramidApex(), d.Stored(i));
-    d.Line(CImage, BImage);
-    d.Line(CImage, EImage);
+    for (int i : {CImage, BImage, EImage}) picture.Line(PyramidApex(), picture.Stored(i));
+    picture.Line(CImage, BImage);
+    picture.Line(CImage, EImage);
     Select(HiddenPen);
-    d.Line(PyramidApex(), d.Stored(AImage));
-    d.Path({BImage, AImage, EImage});
+    picture.Line(PyramidApex(), picture.Stored(AImage));
+    picture.Path({BImage, AImage, EImage});
 }
 
 const StepRoutine Steps[] = {PlanAndFrontView,

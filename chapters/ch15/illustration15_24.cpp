@@ -15,19 +15,18 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace sphere15_24 {
+namespace SurfacesOfSecondOrder {
 std::vector<POINT> SphereOutline;
-}  // namespace sphere15_24
+}  // namespace SurfacesOfSecondOrder
 
 namespace {
 
-using sphere15_24::SphereOutline;
+using SurfacesOfSecondOrder::SphereOutline;
+using namespace SurfacesOfSecondOrder::sphere;
 
-// The construction's points in design units; each is drawn at its whole
-// device pixel, its marks and labels about that pixel.
-// Room for the points of the largest of its constructions.
-constexpr int PointCount = 100;
-PointTable<PointCount> Table;
+// The sphere's points in design units; each is drawn at its whole device
+// pixel, its marks and labels about that pixel.
+PointTable<SpherePointCount> Table;
 const View d(DesignUnitsOnPixels, Table, Projection::Plan);
 // The same points scaled, not cut to their pixels: the section's circle and
 // lines about the plan's centre.
@@ -36,20 +35,9 @@ const View scaled(DesignUnits, Table, Projection::Plan);
 Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 
 // ------------------------------------------------------ the sphere stage
-constexpr int KLeft = 0, KRight = 1, P = 2, D = 3, O = 4, O1 = 5, K = 6, TrueCentre = 7, CentreOnK = 8, RearOnK = 9,
-              FrontOnK = 10, RearPlan = 11, RearPole = 12, FrontPlan = 13, FrontPole = 14, TrueEnd = 80;
-// The sections' entries (see Sections), by the section's place: half, three
-// quarters or a quarter of the radius in front of or behind the centre.
-// The sections at plus and minus the same fraction share their carrier.
-// clang-format off
-enum : int {
-    OnKBackHalf = 15, OnKFrontHalf, PlanBackHalf, CentreBackHalf, PlanFrontHalf, CentreFrontHalf, CarrierHalf,
-    OverBackHalf, OverFrontHalf, OnKFrontThreeQuarters, OnKBackThreeQuarters, PlanFrontThreeQuarters = 27,
-    CentreFrontThreeQuarters, PlanBackThreeQuarters, CentreBackThreeQuarters, CarrierThreeQuarters,
-    OverFrontThreeQuarters, OverBackThreeQuarters, OnKFrontQuarter, OnKBackQuarter, PlanFrontQuarter = 37,
-    CentreFrontQuarter, PlanBackQuarter, CentreBackQuarter, CarrierQuarter, OverFrontQuarter, OverBackQuarter,
-};
-// clang-format on
+// The sphere's points are named in SurfacesOfSecondOrder::sphere (the
+// chapter's header, where the tests read them); the sections' entries by
+// the section's place (see Sections).
 constexpr double CentreRadius = 55;  // the section through the centre, in perspective
 
 // The sections at f R in front of (+) or behind (-) the centre: the point
@@ -70,8 +58,8 @@ constexpr Section Sections[] = {
     {-0.25, OnKBackQuarter, PlanBackQuarter, CentreBackQuarter, CarrierQuarter, OverBackQuarter},
 };
 // clang-format on
-double R = 0;                          // the sphere's true radius
-double Rho[OverBackQuarter + 1] = {};  // the perspective radius of the section about each centre
+double R = 0;                       // the sphere's true radius
+double Rho[SpherePointCount] = {};  // the perspective radius of the section about each centre
 
 // The true radius of the sections at f R.
 double TrueRadius(double f) { return R * ClampedRoot(1 - f * f); }
@@ -409,18 +397,23 @@ void SphereOutlineEllipse() {
     DrawPointPathScaled(SphereOutline);
 }
 
+}  // namespace
+
+const View& SurfacesOfSecondOrder::SpherePoints() { return d; }
+
+namespace {
+
 // ------------------------------------------------------ the paraboloid
-// The two views (entries 0-17 and the lengths below) at the scale s, and
-// the picture (entries 50-63).
-constexpr int GroundLeft = 0, GroundRight = 1, Vertex = 2, PlanCentre = 3, S1 = 4, S2 = 5, PlanTangent1 = 6,
-              PlanTangent2 = 7, TracePoint4 = 8, TracePoint3 = 9, ContourTouch = 10, ContourOnTrace = 11,
-              SectionLeft = 12, SectionRight = 13, SectionTangent1 = 14, SectionTangent2 = 15, SectionTraceNear = 16,
-              SectionTraceFar = 17;
-// A horizontal section's points on the picture plane's trace in the front
-// view: the ray to its centre, to its ends and their middle.
-constexpr int SectionCentreOnTrace = 18, SectionLeftOnTrace = 19, SectionRightOnTrace = 20, SectionMiddleOnTrace = 21;
-constexpr int KStart = 50, HRight = 51, PictureP = 52, PictureD = 53, PictureDBar = 54, Corner1 = 55, Corner2 = 56,
-              FarLeft = 57, FarRight = 58, Side3 = 59, Side4 = 60, BaseCentre = 61, SquareCentre = 62, Apex = 63;
+// The two views and the picture, at the scale s: a table of the
+// paraboloid's own (SurfacesOfSecondOrder::paraboloid).
+namespace paraboloid_stage {
+using namespace SurfacesOfSecondOrder::paraboloid;
+PointTable<ParaboloidPointCount> Table;
+const View d(DesignUnitsOnPixels, Table, Projection::Plan);
+// The same points scaled, not cut to their pixels.
+const View scaled(DesignUnits, Table, Projection::Plan);
+// The point plumb with entry i at the level of entry j.
+Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 
 struct Views {
     double L, H;   // the base's radius and the segment's height
@@ -810,6 +803,9 @@ void FourthSection() {
     d.Line(Pt{Table[PictureP].x, Cut.onAxisY}, Pt{Table[PictureP].x + 5, Cut.onAxisY});
 }
 
+}  // namespace paraboloid_stage
+using namespace paraboloid_stage;
+
 // clang-format off
 const StepRoutine Steps[] = {
     // The sphere.
@@ -833,6 +829,6 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-const View& sphere15_24::Points() { return d; }
+const View& SurfacesOfSecondOrder::ParaboloidPoints() { return paraboloid_stage::d; }
 
 void Illustration15_24() { RunStep(Steps); }

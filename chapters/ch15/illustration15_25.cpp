@@ -13,60 +13,50 @@
 
 namespace {
 
-// The construction's points in design units; each is drawn at its whole
-// device pixel, its marks and labels about that pixel.
-// Room for the points of the largest of its constructions.
-constexpr int PointCount = 100;
-PointTable<PointCount> P;
-const View d(DesignUnitsOnPixels, P, Projection::Plan);
+// Its four constructions keep their points each in a table of its own,
+// seen through a view of its own (in their namespaces below); the words
+// here draw through the view they are given.
+
+// The building's base line, where the frontal perspective's wall stands too.
+constexpr Pt BuildingBase = {200, 510};
 
 // The marks are of radius 2: solid at the viewpoint, the principal and the
 // vanishing points (ColorBrush(DarkBlue)), open at the points the construction
 // finds (ColorBrush(White)), red at the feet carried by perpendiculars.
 constexpr double MarkR = 2;
 // The degree sign of an angle's value: a ring of the marks' radius.
-void DegreeRingMark(View::Offset p) { d.Dots(ThinPen(Black), ColorBrush(White), {p}, MarkR); }
+void DegreeRingMark(const View& d, View::Offset p) { d.Dots(ThinPen(Black), ColorBrush(White), {p}, MarkR); }
 
 // Labels: letters (italic 16), their index digits (12), the numbers of the
 // points (14), the captions (20), the Greek and the angle values in the
 // Symbol face (15).
-void CaptionAt(double x, double y, const char* text) { d.Labels(20, Times, Regular, {{Pt{0, 0}, x, y, text}}); }
-void SymbolAt(FreeLabel label) { d.Labels(15, Symbol, Regular, {label}); }
+void CaptionAt(const View& d, double x, double y, const char* text) {
+    d.Labels(20, Times, Regular, {{Pt{0, 0}, x, y, text}});
+}
+void SymbolAt(const View& d, FreeLabel label) { d.Labels(15, Symbol, Regular, {label}); }
 
 // The upper half of the circle of radius r (design units) about a point:
 // an arch.
-void Arch(Pt centre, double r) { d.EllipseArc(centre, r, r, 0, 0, FirstToSecond); }
+void Arch(const View& d, Pt centre, double r) { d.EllipseArc(centre, r, r, 0, 0, FirstToSecond); }
 // The arc of radius r (design units, the box cut about the centre's pixel)
 // about a point, counter-clockwise from the ray to one point to the ray to
 // another.
-void SmoothArcAbout(Pt centre, double r, View::Offset from, View::Offset to) { d.Arc(centre, r, r, from, to); }
+void SmoothArcAbout(const View& d, Pt centre, double r, View::Offset from, View::Offset to) {
+    d.Arc(centre, r, r, from, to);
+}
+
+namespace block_stage {
+using namespace PictureAndViewpoint::block;
+// Each point drawn at its whole device pixel, its marks and labels about that pixel.
+PointTable<BlockPointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 // ======================================================================
-// Steps 0-19: one block, a normal and a low horizon.
-//   0 front corner of the plan (2 on k1), 1 left, 2 right, 3 back corner;
-//   4, 5 the ends of k1; 6 P1; 7 S1; 8 the left end of k2 (the elevation's
-//   bottom), 9 the right end (its top); 10 L1, 11 K1; 12 the trace 3 on k1;
-//   13 the horizon h2 (y).  Normal horizon: 14, 15 the ends of k and h;
-//   16 P, 17 K, 18 L; 19, 20, 21 the points 1, 2, 3 on k; 22 left, 23 back,
-//   24 right foot; 25 front top (y), 26 left, 27 right, 28 back top.  Low
-//   horizon: 30, 31 the ends of k and h; 32 P, 33 K, 34 L; 35, 36, 37 the
-//   points 1, 2, 3; 38 left, 39 back, 40 right ground point; 45 the front
-//   bottom (y), 41 the front top (y); 42 left, 43 right, 44 back top; 46
-//   left, 47 right, 48 back bottom.  50-53 the raised block's elevation.
+// Steps 0-19: one block, a normal and a low horizon. Its points are
+// named in PictureAndViewpoint::block (the chapter's header), a table of its own.
 // ======================================================================
-constexpr int Front = 0, LeftC = 1, RightC = 2, BackC = 3, K1LeftEnd = 4, K1RightEnd = 5, P1 = 6, S1 = 7, Ground = 8,
-              Top = 9, L1 = 10, K1 = 11, T3 = 12, H2 = 13;
-constexpr int NormalBaseLine = 14, NormalHorizon = 15, PNormalPerspective = 16, KNormalPerspective = 17,
-              LNormalPerspective = 18, Point1NormalPerspective = 19, Point2NormalPerspective = 20,
-              Point3NormalPerspective = 21, NormalLeftFoot = 22, NormalBackFoot = 23, NormalRightFoot = 24,
-              NormalFrontTop = 25, NormalLeftTop = 26, NormalRightTop = 27, NormalBackTop = 28;
-constexpr int LowBaseLine = 30, LowHorizon = 31, PLowPerspective = 32, KLowPerspective = 33, LLowPerspective = 34,
-              Point1LowPerspective = 35, Point2LowPerspective = 36, Point3LowPerspective = 37, LowLeftGround = 38,
-              LowBackGround = 39, LowRightGround = 40, LowFrontTop = 41, LowLeftTop = 42, LowRightTop = 43,
-              LowBackTop = 44, LowFrontBottom = 45, LowLeftBottom = 46, LowRightBottom = 47, LowBackBottom = 48;
 // The raised block's elevation beside the low horizon: its bottom (Ground
 // raised), its top, its ground line and its horizon.
-constexpr int LowGround = 50, LowTop = 51, RaisedGround = 52, LowH2 = 53;
 // Both perspectives stand from x 400 to 690 (the plan's k1, from 10 to 300,
 // carried by 390); the eye is 20 above the ground, the block 60 high.
 constexpr double PerspectiveLeft = 400, PerspectiveRight = 300 - 10 + PerspectiveLeft;
@@ -133,8 +123,8 @@ void ComputeBlock() {
     PointAtX(d, LowBackBottom, KLowPerspective, d.Slope(KLowPerspective, LowRightBottom), P[LowBackGround].x);
 }
 
-// The elevation's rectangle between the bottom (y of entry 8) and the top
-// (y of 9), its front edge and its hidden back edge.
+// The elevation's rectangle between the bottom (the y of Ground) and the
+// top (the y of Top), its front edge and its hidden back edge.
 // The block's elevation between the levels of the entries ground and top.
 void Elevation(int ground = Ground, int top = Top) {
     d.Path(ThickPen(DarkBlue), {AtLevelOf(d, LeftC, ground), AtLevelOf(d, RightC, ground), AtLevelOf(d, RightC, top),
@@ -259,7 +249,7 @@ void NormalFrame() {
                       {2, -17},
                       {-7, -18},
                       {-3, -18}});
-    CaptionAt(300, 548, "нормальный  горизонт");
+    CaptionAt(d, 300, 548, "нормальный  горизонт");
 }
 
 void NormalFeetLines() {
@@ -375,7 +365,7 @@ void LowFrame() {
               {AtLevelOf(d, P1, LowH2), 3, -15, "2"},
               {AtLevelOf(d, L1, LowH2), 4, -16, "2"},
               {AtLevelOf(d, K1, LowH2), 5, -16, "2"}});
-    CaptionAt(335, 420, "низкий  горизонт");
+    CaptionAt(d, 335, 420, "низкий  горизонт");
 }
 
 void LowFeetLines() {
@@ -438,30 +428,19 @@ void LowBlock() {
     d.Path({d.Stored(LowLeftTop), AtLevelOf(d, Point2LowPerspective, LowFrontTop), d.Stored(LowRightTop)});
 }
 
+}  // namespace block_stage
+
+namespace angle_stage {
+using namespace PictureAndViewpoint::angle;
+// Each point drawn at its whole device pixel, its marks and labels about that pixel.
+PointTable<AnglePointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
+
 // ======================================================================
 // Steps 20-39: the angle of view, the position of the picture plane, a
-// high horizon.
-//   Stage 1: 0 the right end of the plan's k (y 370); 2 front, 3 left,
-//   4 back, 5 right corner; 1 S1 of (а); 6 K (x; y the base line of (а)),
-//   7 L (x; y the horizon of (а)); 9, 8 the traces of the rays to the left
-//   and right corners; 10 the front top (y); 11 right top, 12 left top,
-//   13 right bottom, 14 left bottom; 15, 16 the arc's ends at S1; 20 S1 of
-//   (б); 21 its K (x; y its base line), 22 its L (x; y its horizon); 23, 24
-//   the traces of its rays; 25 its front top (y); 26 left top, 27 right top,
-//   28 left bottom, 29 right bottom; 30, 31 the arc's ends.
-//   Stage 2: 0-16 again; 20 S1 of (б); 21-24 the copy's corners; 25 its K,
-//   26 its L (x); 27, 28 its traces (x; y the base line and the horizon),
-//   29 the front top (y); 30 left, 31 right top, 32 left, 33 right bottom;
-//   40, 41 the arc's ends.
-//   Stage 3: 20 the front bottom (y the base line), 21 (y the horizon), 22
-//   the front top (y); 23 left, 24 right bottom, 25 left, 26 right top, 27
-//   back top.
+// high horizon.  Its points are
+// named in PictureAndViewpoint::angle (the chapter's header), a table of its own.
 // ======================================================================
-constexpr int PlanBaseLineRightEnd = 0, AS1 = 1, PlanFront = 2, PlanLeft = 3, PlanBack = 4, PlanRight = 5, AK = 6,
-              AL = 7, ARightTrace = 8, ALeftTrace = 9, AFrontTop = 10, ARightTop = 11, ALeftTop = 12, ARightBottom = 13,
-              ALeftBottom = 14, AArc1 = 15, AArc2 = 16;
-constexpr int BS1 = 20, BK = 21, BL = 22, BLeftTrace = 23, BRightTrace = 24, BFrontTop = 25, BLeftTop = 26,
-              BRightTop = 27, BLeftBottom = 28, BRightBottom = 29, BArc1 = 30, BArc2 = 31;
 // Each perspective keeps its base line in its K's y and its horizon in its
 // L's.
 constexpr int ABaseLine = AK, AHorizon = AL, BBaseLine = BK, BHorizon = BL;
@@ -549,7 +528,7 @@ void AnglePlan(double left) {
     d.Line(ThickPen(Black), Pt{left, PlanBaseLineY}, d.Stored(PlanBaseLineRightEnd));
     d.Line(ThinPen(Black), Pt{left, P[ABaseLine].y}, Pt{LinesRight, P[ABaseLine].y});
     d.Line(Pt{left, P[AHorizon].y}, Pt{LinesRight, P[AHorizon].y});
-    SmoothArcAbout(d.Stored(AS1), 60, {AArc1, 0, 0}, {AArc2, 0, 0});
+    SmoothArcAbout(d, d.Stored(AS1), 60, {AArc1, 0, 0}, {AArc2, 0, 0});
     d.Path(ThickPen(DarkBlue), {PlanFront, PlanLeft, PlanBack, PlanRight, PlanFront});
     d.Line(ThinPen(Red), AS1, PlanLeft);
     d.Line(AS1, PlanRight);
@@ -566,8 +545,8 @@ void PrincipalRayA() {
 }
 
 void AngleLabelsA() {
-    DegreeRingMark(View::Offset{AS1, 9, -74});
-    SymbolAt({d.Stored(AS1), -7, -79, "30"});
+    DegreeRingMark(d, View::Offset{AS1, 9, -74});
+    SymbolAt(d, {d.Stored(AS1), -7, -79, "30"});
     d.Labels(16, Times, Italic,
              {{d.Stored(AS1), -5, 4, "S"},
               {AtLevelOf(d, AK, PlanBaseLineRightEnd), -5, -19, "K"},
@@ -605,7 +584,7 @@ void AngleAFrontEdge() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {AtLevelOf(d, ARightTrace, ABaseLine), AtLevelOf(d, ALeftTrace, ABaseLine), AFoot()}, MarkR);
     VanishingLetters(AKOnHorizon(), d.Stored(AL), APOnHorizon(), -3);
-    CaptionAt(520, 205, "(а)");
+    CaptionAt(d, 520, 205, "(а)");
 }
 
 void AngleATopToKL() {
@@ -634,7 +613,7 @@ void BarsKL(int y, double dy) {
 void AngleOfView45() {
     d.Line(ThinPen(White), View::Offset{BS1, 0, -20}, View::Offset{BS1, 0, -45});
     Select(ThinPen(Black));
-    SmoothArcAbout(d.Stored(BS1), 25, {BArc1, 0, 0}, {BArc2, 0, 0});
+    SmoothArcAbout(d, d.Stored(BS1), 25, {BArc1, 0, 0}, {BArc2, 0, 0});
     d.Line(ThinPen(Red), BS1, PlanLeft);
     d.Line(BS1, PlanRight);
     d.Line(ThinPen(DarkBlue), d.Stored(BS1), AtLevelOf(d, BK, PlanBaseLineRightEnd));
@@ -646,8 +625,8 @@ void AngleOfView45() {
     BarsKL(PlanBaseLineRightEnd, -19);
     d.Line(View::Offset{BS1, 0, 0}, View::Offset{BS1, 50, 0});
     d.LabelBar(d.Stored(BS1), 35, 45, -20);
-    DegreeRingMark(View::Offset{BS1, 10, -37});
-    SymbolAt({d.Stored(BS1), -6, -42, "45"});
+    DegreeRingMark(d, View::Offset{BS1, 10, -37});
+    SymbolAt(d, {d.Stored(BS1), -6, -42, "45"});
     d.Labels(16, Times, Italic,
              {{d.Stored(BS1), 35, -20, "S"},
               {AtLevelOf(d, BK, PlanBaseLineRightEnd), -5, -19, "K"},
@@ -675,7 +654,7 @@ void AngleBFrontEdge() {
            {AtLevelOf(d, BLeftTrace, BBaseLine), AtLevelOf(d, BRightTrace, BBaseLine), BFoot()}, MarkR);
     VanishingLetters(AtLevelOf(d, BK, BHorizon), AtLevelOf(d, BL, BHorizon), AtLevelOf(d, BS1, BHorizon), 3);
     d.Labels(16, Times, Italic, {{Pt{0, 0}, 455, 142, "k"}, {Pt{0, 0}, 455, 99, "h"}});
-    CaptionAt(520, 87, "(б)");
+    CaptionAt(d, 520, 87, "(б)");
 }
 
 void AngleBTopToKL() {
@@ -693,9 +672,6 @@ void AngleBBlock() {
 // Stage 2: the copy of the plan 500 to the left, S1 of (б) 80 right of the
 // copy's centre line.
 constexpr double CopyShift = 500;
-constexpr int CS1 = 20, CFront = 21, CLeft = 22, CBack = 23, CRight = 24, CK = 25, CL = 26, CLeftTrace = 27,
-              CRightTrace = 28, CFrontTop = 29, CLeftTop = 30, CRightTop = 31, CLeftBottom = 32, CRightBottom = 33,
-              CArcL = 40, CArcR = 41;
 // The copy's perspective keeps its base line (that of (а)) in its left
 // trace's y and its horizon in its right trace's.
 constexpr int CBaseLine = CLeftTrace, CHorizon = CRightTrace;
@@ -703,7 +679,8 @@ constexpr int CBaseLine = CLeftTrace, CHorizon = CRightTrace;
 void ComputePlacement() {
     ComputeAngleA();
     d.Set(CS1, P[AS1].x - CopyShift + 80, P[AS1].y);
-    for (int i = 0; i < 4; ++i) d.Set(CFront + i, P[PlanFront + i].x - CopyShift, P[PlanFront + i].y);
+    const int copies[][2] = {{CFront, PlanFront}, {CLeft, PlanLeft}, {CBack, PlanBack}, {CRight, PlanRight}};
+    for (const auto& c : copies) d.Set(c[0], P[c[1]].x - CopyShift, P[c[1]].y);
     const double m = d.Slope(CLeft, CFront);
     d.Set(CK, OnTrace(d.Stored(CS1), m), PlanBaseLineY);
     d.Set(CL, OnTrace(d.Stored(CS1), -1 / m), PlanBaseLineY);
@@ -738,7 +715,7 @@ void PlacementGiven() {
     ComputePlacement();
     AnglePlan(5);
     Select(ThinPen(Black));
-    SmoothArcAbout(d.Stored(CS1), 60, {CArcR, 0, 0}, {CArcL, 0, 0});
+    SmoothArcAbout(d, d.Stored(CS1), 60, {CArcR, 0, 0}, {CArcL, 0, 0});
     Select(ThinPen(Red));
     d.Line(AtLevelOf(d, ARightTrace, ABaseLine), AtLevelOf(d, ARightTrace, AHorizon));
     d.Line(AtLevelOf(d, ALeftTrace, ABaseLine), AtLevelOf(d, ALeftTrace, AHorizon));
@@ -782,8 +759,8 @@ void PlacementGiven() {
               {d.Stored(CL), -3, -19, "L"},
               {AtLevelOf(d, CS1, PlanBaseLineRightEnd), -14, 2, "P"}});
     d.Labels(12, Times, Regular, {{CS1, 3, 11, "1"}});
-    CaptionAt(80, 200, "(б)");
-    CaptionAt(520, 205, "(а)");
+    CaptionAt(d, 80, 200, "(б)");
+    CaptionAt(d, 520, 205, "(а)");
     Text15_25Page5();
 }
 
@@ -816,9 +793,7 @@ void PlacementBlock() {
     d.Dots(ThickPen(DarkBlue), ColorBrush(White), {CFoot()}, MarkR);
 }
 
-// Stage 3: the high horizon, from stage 2's entries 0-16.
-constexpr int HFoot = 20, HHorizon = 21, HFrontTop = 22, HLeftBottom = 23, HRightBottom = 24, HLeftTop = 25,
-              HRightTop = 26, HBackTop = 27;
+// Stage 3: the high horizon, over the plan and the angle (а) of stage 2.
 // The high horizon keeps the viewpoint and the picture plane of (а): its P,
 // K, L and the boundary rays' traces stand at the x of those of (а).
 constexpr int HPrincipal = AS1, HVanishingK = AK, HVanishingL = AL, HLeftTrace = ALeftTrace, HRightTrace = ARightTrace;
@@ -850,14 +825,14 @@ void HighHorizonFrame() {
     d.Line(ThinPen(Black), Pt{400, P[HFoot].y}, Pt{LinesRight, P[HFoot].y});
     d.Line(Pt{400, P[HHorizon].y}, Pt{LinesRight, P[HHorizon].y});
     Select(ThinPen(DarkGreen));
-    for (int i : {HRightTrace, HLeftTrace, PlanFront})
+    for (int i : {HRightTrace, HLeftTrace, static_cast<int>(PlanFront)})
         d.Line(View::Offset{AtLevelOf(d, i, HFoot), 0, 0}, View::Offset{AtLevelOf(d, i, HFoot), 0, 10});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HK(), HL(), AtLevelOf(d, HPrincipal, HHorizon)}, MarkR);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {AtLevelOf(d, HRightTrace, HFoot), AtLevelOf(d, HLeftTrace, HFoot), d.Stored(HFoot)}, MarkR);
     VanishingLetters(HK(), HL(), AtLevelOf(d, HPrincipal, HHorizon), -3);
     d.Labels(16, Times, Italic, {{Pt{0, 0}, 405, 34, "h"}, {Pt{0, 0}, 405, 162, "k"}});
-    CaptionAt(520, 120, "(б)");
+    CaptionAt(d, 520, 120, "(б)");
     Text15_25Page6();
 }
 
@@ -899,32 +874,18 @@ void HighBlock() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {HFoot}, MarkR);
 }
 
+}  // namespace angle_stage
+
+namespace building_stage {
+using namespace PictureAndViewpoint::building;
+// Each point drawn at its whole device pixel, its marks and labels about that pixel.
+PointTable<BuildingPointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
+
 // ======================================================================
-// Steps 40-69: the principal distance.  The plan: 0 S1; 1, 2 the outer
-// corners of the right and the left wing's end; 3 right, 5 left ridge end;
-// 4, 6 the inner corners of the ends; 7 the inner corner of the V, 8 its
-// apex (9 on k), 9 the ridge's apex; 10 the 60-degree line from 1 at x 0,
-// whose y places k'''; 11-18 the ends of k''', k'', k', k;
-// 19-26 the points 2, 1, 4, 3, 6, 5, 7, 8 on them.  The perspective for k:
-// 30 the base line (y), 31 the horizon (y), 32 P; 33, 34, 35 the points 7,
-// 8, 9 on the base line; 36, 37, 41, 42 the carried feet of e2, e1, e6, e4;
-// 38, 39 the outer corners; 50 K, 51 L; 52, 53, 54 the inner corners; 40
-// the eave over 9 (y); 55-59 the eaves over 38, 39, 52, 53, 54; 60, 61 the
-// ridge ends' secondary projections; 62, 63 the left height scale, 64 the
-// ridge height there; 65, 66, 67 the same on the right; 68 the ridges'
-// apex.
+// Steps 40-69: the principal distance. Its points are
+// named in PictureAndViewpoint::building (the chapter's header), a table of its own.
 // ======================================================================
-constexpr int VS1 = 0, E1 = 1, E2 = 2, E3 = 3, E4 = 4, E5 = 5, E6 = 6, E7 = 7, E8 = 8, E9 = 9, TraceLevel = 10;
-constexpr int KTriplePrimeLeft = 11, KTriplePrimeRight = 12, KDoublePrimeLeft = 13, KDoublePrimeRight = 14,
-              KPrimeLeft = 15, KPrimeRight = 16, KLeft = 17, KRight = 18;
-constexpr int Point2 = 19, Point1 = 20, Point4 = 21, Point3 = 22, Point6 = 23, Point5 = 24, Point7 = 25, Point8 = 26;
-constexpr int VBase = 30, VHorizon = 31, VP = 32, B7 = 33, B8 = 34, B9 = 35, F2 = 36, F1 = 37, F6 = 41, F4 = 42;
-constexpr int OuterLeft = 38, OuterRight = 39, VK = 50, VL = 51, InnerLeft = 52, InnerRight = 53, InnerV = 54,
-              Eave9 = 40;
-constexpr int EaveOuterLeft = 55, EaveOuterRight = 56, EaveInnerLeft = 57, EaveInnerRight = 58, EaveInnerV = 59,
-              RidgeFootLeft = 60, RidgeFootRight = 61;
-constexpr int LeftScaleTop = 62, LeftScaleVanish = 63, LeftRidgeHeight = 64, RightScaleTop = 65, RightScaleVanish = 66,
-              RightRidgeHeight = 67, RidgeApex = 68;
 // The building's eaves stand 110 high (written 2.2 times 50), its ridges
 // 140.
 constexpr double EaveHeight = 2.2 * 50, RidgeHeight = 140;
@@ -962,7 +923,7 @@ void ComputeBuilding() {
         MeetLevel(d, c[2], VS1, t, P[c[0]].y);
     }
     // The perspective for k: plan x carried onto the base line by P.
-    d.Set(VBase, 200, 510);
+    d.Set(VBase, BuildingBase);
     d.Set(VHorizon, (P[KRight].x - P[KLeft].x) + 200 + 140, 510 - 50);
     d.Set(VP, (P[VBase].x + P[VHorizon].x) / 2 + 15, P[VHorizon].y);
     const auto carry = [](int into, int from) { d.Set(into, P[VP].x - (150 - P[from].x), P[VBase].y); };
@@ -1262,27 +1223,25 @@ void HiddenEdges() {
     Text15_25Page9();
 }
 
+}  // namespace building_stage
+
+namespace frontal_stage {
+using namespace PictureAndViewpoint::frontal;
+// Each point drawn at its whole device pixel, its marks and labels about that pixel.
+PointTable<FrontalPointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
+
 // ======================================================================
-// Steps 70-78: a frontal perspective.  0 P; 1 the left arch's centre; 2, 3
-// the front feet of the left opening's jambs, 4, 5 their back feet; 6 the
-// top of the back left jamb; 8 the wall's upper left corner, 9 its right
-// side (x); 10 the right arch's centre; 11, 12 the front feet of the right
-// opening's jambs, 13 the back foot of its right jamb; 14 the right back
-// arch's centre; 15 where the right back arch passes behind the right front
-// arch; 30 the base line (y, kept from PicturePlanePositions), 31 the
-// horizon (y), 32 the wall's bottom (y).
+// Steps 70-78: a frontal perspective. Its points are
+// named in PictureAndViewpoint::frontal (the chapter's header), a table of its own.
 // ======================================================================
-constexpr int FrontalP = 0, LeftArchCentre = 1, LeftFrontJamb1 = 2, LeftFrontJamb2 = 3, LeftBackJamb1 = 4,
-              LeftBackJamb2 = 5, LeftBackJambTop = 6, WallTopLeft = 8, WallRight = 9, RightArchCentre = 10,
-              RightFrontJamb1 = 11, RightFrontJamb2 = 12, RightBackJamb = 13, RightBackArchCentre = 14,
-              BackArchCrossing = 15, FrontalHorizon = 31, WallBottom = 32;
 // The wall stands on the building's base line; its openings are a quarter
 // of the way from the front plane to P deep.
-constexpr int WallBaseLine = VBase;
 constexpr double ArchR = 55, OpeningDepthShare = 0.25;
 double BackR() { return P[LeftArchCentre].x - P[LeftBackJambTop].x; }
 
 void ComputeWall() {
+    d.Set(WallBaseLine, BuildingBase);
     d.Set(FrontalHorizon, 0, P[WallBaseLine].y - 90);
     d.Set(FrontalP, 400, P[FrontalHorizon].y);
     d.Set(LeftArchCentre, 400, P[WallBaseLine].y - 150);
@@ -1311,8 +1270,8 @@ Pt BackLeftCentre() { return AtLevelOf(d, LeftArchCentre, LeftBackJambTop); }
 // and the sills.
 void FrontOpenings() {
     Select(ThickPen(DarkBlue));
-    Arch(d.Stored(LeftArchCentre), ArchR);
-    Arch(d.Stored(RightArchCentre), ArchR);
+    Arch(d, d.Stored(LeftArchCentre), ArchR);
+    Arch(d, d.Stored(RightArchCentre), ArchR);
     for (int j : {LeftFrontJamb1, LeftFrontJamb2, RightFrontJamb1, RightFrontJamb2})
         d.Line(AtLevelOf(d, j, LeftArchCentre), d.Stored(j));
     d.Line(LeftFrontJamb1, LeftFrontJamb2);
@@ -1370,14 +1329,14 @@ void LeftInnerBackJamb() {
 
 void BackArches() {
     Select(ThickPen(DarkBlue));
-    Arch(BackLeftCentre(), BackR());
-    Arch(d.Stored(RightBackArchCentre), BackR());
+    Arch(d, BackLeftCentre(), BackR());
+    Arch(d, d.Stored(RightBackArchCentre), BackR());
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BackLeftCentre(), d.Stored(RightBackArchCentre)}, 1.4);
 }
 
 void FrontalResult() {
     Select(ThickPen(White));
-    Arch(d.Stored(RightBackArchCentre), BackR());
+    Arch(d, d.Stored(RightBackArchCentre), BackR());
     Select(ThinPen(White));
     Select(ColorBrush(White));
     d.Line(AtLevelOf(d, LeftFrontJamb1, LeftBackJamb1), d.Stored(LeftBackJamb1));
@@ -1398,10 +1357,18 @@ void FrontalResult() {
     d.Line(LeftBackJamb1, LeftBackJambTop);
     d.Line(AtLevelOf(d, RightBackJamb, LeftBackJambTop), d.Stored(RightBackJamb));
     d.Line(d.Stored(LeftBackJamb2), AtLevelOf(d, LeftBackJamb2, LeftBackJambTop));
-    Arch(BackLeftCentre(), BackR());
-    SmoothArcAbout(d.Stored(RightBackArchCentre), BackR(), {RightBackArchCentre, BackR(), 0}, {BackArchCrossing, 0, 0});
+    Arch(d, BackLeftCentre(), BackR());
+    SmoothArcAbout(d, d.Stored(RightBackArchCentre), BackR(), {RightBackArchCentre, BackR(), 0},
+                   {BackArchCrossing, 0, 0});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FrontalP}, MarkR);
 }
+
+}  // namespace frontal_stage
+
+using namespace block_stage;
+using namespace angle_stage;
+using namespace building_stage;
+using namespace frontal_stage;
 
 // clang-format off
 const StepRoutine Steps[] = {
@@ -1421,6 +1388,9 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-const Drawing& ill15_25::Points() { return d; }
+const Drawing& PictureAndViewpoint::BlockPoints() { return block_stage::d; }
+const Drawing& PictureAndViewpoint::AnglePoints() { return angle_stage::d; }
+const Drawing& PictureAndViewpoint::BuildingPoints() { return building_stage::d; }
+const Drawing& PictureAndViewpoint::FrontalPoints() { return frontal_stage::d; }
 
 void Illustration15_25() { RunStep(Steps); }

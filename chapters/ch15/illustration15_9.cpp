@@ -9,34 +9,35 @@
 
 namespace {
 
-// The construction's points in design units; each is drawn at its whole
-// device pixel, its marks and labels about that pixel.
-// Room for the points of the largest of its constructions.
-constexpr int PointCount = 30;
-PointTable<PointCount> P;
-const View d(DesignUnitsOnPixels, P, Projection::Plan);
-
 // The left end of the horizon h, which the three scenes share, and its level.
 constexpr double LeftX = 20, HorizonY = 210;
 
 constexpr COLORREF RatioRed = 195;
 
-void Ratio(std::initializer_list<TableLabel> labels) {
+// The ratio's letters, in red on black labels.
+void Ratio(const View& d, std::initializer_list<TableLabel> labels) {
     SelectTextColour(RatioRed);
     d.Labels(19, Times, Italic, labels);
     SelectTextColour(BlackText);
 }
 
-// The horizon h of every scene.
-enum { HorizonLeft = 0, HorizonRight = 1 };
+// Each scene keeps its points in design units in a table of its own, its
+// horizon h first; each point drawn at its whole device pixel, its marks
+// and labels about that pixel.
 
 // ------------------------------------------------------------ scene 1
+// Segments parallel to the picture: A'B', E'D' and K'N', divided by
+// ratio lines from A', E' and K'; N'6 meets h in L'.
+namespace ParallelToPicture {
 // clang-format off
-enum { AImage = 2, BImage = 3, EImage = 4, DImage = 5, KImage = 6, NImage = 7, Two1 = 8, One1 = 9, CImage = 10,
-       Four1 = 11, Three1 = 12, FImage = 13, Six1 = 14, Five1 = 15, LImage = 16, MImage = 17 };
+enum : int { HorizonLeft, HorizonRight, AImage, BImage, EImage, DImage, KImage, NImage, Two1, One1, CImage,
+       Four1, Three1, FImage, Six1, Five1, LImage, MImage, PointCount };
 // clang-format on
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
+void Ratio(std::initializer_list<TableLabel> labels) { ::Ratio(d, labels); }
 
-void SegmentsParallelToPicture() {
+void ComputeSegments() {
     d.Set(HorizonLeft, LeftX, HorizonY);
     d.Set(HorizonRight, P[HorizonLeft].x + 750, P[HorizonLeft].y);
     d.Set(AImage, P[HorizonLeft].x + 30, P[HorizonLeft].y + 70);
@@ -58,6 +59,10 @@ void SegmentsParallelToPicture() {
     const double slopeFrom5 = d.Slope(Five1, LImage);
     const double segmentSlope = d.Slope(NImage, KImage);
     d.Meet(MImage, LImage, slopeFrom5, KImage, segmentSlope);
+}
+
+void SegmentsParallelToPicture() {
+    ComputeSegments();
     d.Line(ThickPen(Black), HorizonLeft, HorizonRight);
     Select(ThickPen(DarkBlue));
     d.Line(AImage, BImage);
@@ -134,11 +139,20 @@ void DivisionPointsMN() {
     d.Labels(19, Times, Italic, {{MImage, -25, -10, "M'"}});
 }
 
-// ------------------------------------------------------------ scene 2
-enum { A1 = 2, B1 = 3, A2 = 4, B2 = 5, Two2 = 6, One2 = 7, L2 = 8, C1 = 9, C2 = 10 };
+}  // namespace ParallelToPicture
 
-void SegmentOfObjectPlane() {
-    d.Set(HorizonRight, P[HorizonLeft].x + 400, P[HorizonLeft].y);
+// ------------------------------------------------------------ scene 2
+// A segment of the object plane, its secondary projection A'1B'1 divided
+// by m and n laid off on the level of B'1 and their vanishing point L'.
+constexpr double ShortHorizon = 400;  // h of the second and third scenes
+namespace ObjectPlane {
+enum : int { HorizonLeft, HorizonRight, A1, B1, A2, B2, Two2, One2, L2, C1, C2, PointCount };
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
+
+void ComputeDivision() {
+    d.Set(HorizonLeft, LeftX, HorizonY);
+    d.Set(HorizonRight, P[HorizonLeft].x + ShortHorizon, P[HorizonLeft].y);
     d.Set(A1, LeftX + 140, HorizonY + 90);
     d.Set(B1, P[A1].x + 190, HorizonY + 200);
     d.Set(A2, P[A1].x, P[A1].y - 160);
@@ -152,6 +166,10 @@ void SegmentOfObjectPlane() {
     d.Meet(C1, L2, slopeFrom1, A1, secondarySlope);
     const double segmentSlope = d.Slope(A2, B2);
     d.Set(C2, P[C1].x, P[A2].y + (P[C1].x - P[A2].x) * segmentSlope);
+}
+
+void SegmentOfObjectPlane() {
+    ComputeDivision();
     ClearScreen();
     d.Line(ThickPen(Black), HorizonLeft, HorizonRight);
     Select(ThickPen(DarkBlue));
@@ -194,16 +212,22 @@ void C1CarriedUpToC() {
     d.Labels(19, Times, Italic, {{C2, 2, -20, "C'"}});
 }
 
-// ------------------------------------------------------------ scene 3
-// clang-format off
-enum { B3 = 2, A3 = 3, L3 = 4, One3 = 5, A13 = 6, Two3 = 7, Four3 = 8, Five3 = 9, Seven3 = 10, Ten3 = 11,
-       Three3 = 12, Six3 = 13, Eight3 = 14, Nine3 = 15 };
-// clang-format on
-// The two quadrilaterals shaded at the end, four corners each (design
-// points, as the figure's first step found them).
-Pt ShadedFaces[8];
+}  // namespace ObjectPlane
 
-void SegmentOfAscendingLine() {
+// ------------------------------------------------------------ scene 3
+// A segment of an ascending line, halved and halved again by the
+// diagonals of perspective rectangles over its secondary projection.
+namespace AscendingLine {
+// clang-format off
+enum : int { HorizonLeft, HorizonRight, B3, A3, L3, One3, A13, Two3, Four3, Five3, Seven3, Ten3,
+       Three3, Six3, Eight3, Nine3, PointCount };
+// clang-format on
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
+
+void ComputeHalvings() {
+    d.Set(HorizonLeft, LeftX, HorizonY);
+    d.Set(HorizonRight, P[HorizonLeft].x + ShortHorizon, P[HorizonLeft].y);
     d.Set(B3, P[HorizonRight].x - 100, HorizonY + 220);
     d.Set(A3, P[B3].x - 150, P[B3].y - 280);
     d.Set(L3, P[A3].x - 100, HorizonY);
@@ -222,8 +246,10 @@ void SegmentOfAscendingLine() {
     const double thirdDiagonalSlope = d.Slope(Three3, Six3);
     d.Meet(Eight3, Three3, thirdDiagonalSlope, A3, segmentSlope);
     PointAtX(d, Nine3, L3, d.Slope(L3, B3), P[Eight3].x);
-    const int shaded[] = {A3, Six3, Two3, Three3, Two3, Four3, B3, Five3};
-    for (int k = 0; k < 8; ++k) ShadedFaces[k] = d.Stored(shaded[k]);
+}
+
+void SegmentOfAscendingLine() {
+    ComputeHalvings();
     ClearScreen();
     d.Line(ThickPen(Black), HorizonLeft, HorizonRight);
     Select(ThickPen(DarkBlue));
@@ -272,8 +298,9 @@ void DivisionCarriedUp() {
 void PerspectiveRectangle() {
     Select(FaintPinkBrush);
     Select(ThinPen(White));
-    d.Polygon(ShadedFaces, 4);
-    d.Polygon(ShadedFaces + 4, 4);
+    // The two quadrilaterals of the halving, shaded.
+    d.Polygon({A3, Six3, Two3, Three3});
+    d.Polygon({Two3, Four3, B3, Five3});
     Select(ThickPen(DarkBlue));
     d.Line(B3, A3);
     d.Line(B3, A13);
@@ -307,6 +334,11 @@ void HalvingPoints() {
     d.Labels(15, Times, Regular, {{Ten3, -9, 6, "10"}, {Nine3, -4, 5, "9"}});
 }
 
+}  // namespace AscendingLine
+
+using namespace ParallelToPicture;
+using namespace ObjectPlane;
+using namespace AscendingLine;
 const StepRoutine Steps[] = {
     SegmentsParallelToPicture, RatioLineFromA,         ParallelThrough2,        DivisionPointC,       RatioLineFromE,
     ParallelThrough4,          DivisionPointF,         RatioLineFromK,          ParallelThrough6,     DivisionPointsMN,
