@@ -105,11 +105,6 @@ void Text6_5Page2();
 void Text6_6Page1();
 void Text6_6Page2();
 void Text6_6Page3();
-void Text6_7Page1();
-void Text6_7Page2();
-void Text6_7Page3();
-void Text6_7Page4();
-void Text6_7Page5();
 void Text6_8Page1();
 // Pages 2-4 of 6.8 and 6.9 print black for variant 0, grey otherwise.
 void Text6_8Page2(int variant);
