@@ -167,36 +167,13 @@ const SetLine Page1SetLines[] = {
 };
 // clang-format on
 const TextLine Page1Heading[] = {{15, 10, "Задача:"}};
-const PageDescription Page1 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = Page1Lines,
-                               .setsTextFontHeight = true,
-                               .heading = Page1Heading,
-                               .headingColour = BlueText,
-                               .setLines = Page1SetLines};
+const PageDescription Page1 = HeadedPage(Page1Heading, Page1Lines, Page1SetLines);
 const TextLine Page2Heading[] = {{15, 62, "Решение:"}};
-const PageDescription Page2 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = Page2Lines,
-                               .setsTextFontHeight = true,
-                               .heading = Page2Heading,
-                               .headingColour = BlueText,
-                               .setLines = Page2SetLines};
+const PageDescription Page2 = HeadedPage(Page2Heading, Page2Lines, Page2SetLines);
 const TextLine Page3Heading[] = {{15, 126, "1)"}};
-const PageDescription Page3 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = Page3Lines,
-                               .setsTextFontHeight = true,
-                               .heading = Page3Heading,
-                               .headingColour = BlueText,
-                               .setLines = Page3SetLines};
+const PageDescription Page3 = HeadedPage(Page3Heading, Page3Lines, Page3SetLines);
 const TextLine Page4Heading[] = {{15, 190, "2)"}};
-const PageDescription Page4 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = Page4Lines,
-                               .setsTextFontHeight = true,
-                               .heading = Page4Heading,
-                               .headingColour = BlueText};
+const PageDescription Page4 = HeadedPage(Page4Heading, Page4Lines);
 MORLIN_PAGE("6.10", Page1);
 MORLIN_PAGE("6.10", Page2);
 MORLIN_PAGE("6.10", Page3);

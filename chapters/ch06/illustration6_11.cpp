@@ -98,40 +98,14 @@ const SetLine Page4SetLines[] = {
                                 {Greek, 1, ".", -4}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .heading = Page1Heading,
-                               .headingColour = BlueText,
-                               .setLines = Page1SetLines};
+const PageDescription Page1 = HeadedPage(Page1Heading, {}, Page1SetLines);
 // The "Σ," after the second line follows its ink, a run of its set line.
 const TextLine Page2Heading[] = {{451, 272, "Решение:"}};
-const PageDescription Page2 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = Page2Lines,
-                               .setsTextFontHeight = true,
-                               .heading = Page2Heading,
-                               .headingColour = BlueText,
-                               .setLines = Page2SetLines};
+const PageDescription Page2 = HeadedPage(Page2Heading, Page2Lines, Page2SetLines);
 const TextLine Page3Heading[] = {{451, 408, "1)"}};
-const PageDescription Page3 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = Page3Lines,
-                               .setsTextFontHeight = true,
-                               .heading = Page3Heading,
-                               .headingColour = BlueText,
-                               .setLines = Page3SetLines};
+const PageDescription Page3 = HeadedPage(Page3Heading, Page3Lines, Page3SetLines);
 const TextLine Page4Heading[] = {{451, 481, "2)"}};
-// clang-format off
-// clang-format on
-const PageDescription Page4 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = Page4Lines,
-                               .setsTextFontHeight = true,
-                               .heading = Page4Heading,
-                               .headingColour = BlueText,
-                               .setLines = Page4SetLines};
+const PageDescription Page4 = HeadedPage(Page4Heading, Page4Lines, Page4SetLines);
 MORLIN_PAGE("6.11", Page1);
 MORLIN_PAGE("6.11", Page2);
 MORLIN_PAGE("6.11", Page3);
