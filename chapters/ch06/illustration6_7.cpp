@@ -143,24 +143,25 @@ void Construct() {
     P[K] = Pt3{k.x, skY, lkZ};
     // The centre O: on the bisector of the frontal SK in the front view and
     // of the horizontal LK in the plan.
-    P[P4] = Pt3{0.5 * (P[S].x + P[K].x), P[K].y, 0.5 * (P[S].z + P[K].z)};
+    const Pt skMiddle = Midpoint(front.Stored(S), front.Stored(K));
+    P[P4] = Pt3{skMiddle.x, P[K].y, skMiddle.y};
     const double skSlope = SKFrontSlope();
     front.Set(BisectorSKEnd, Meet(front.Stored(P4), -1 / skSlope, {0, AxisY - BisectorSKAboveAxis}, 0));
     const double bisectorSKSlope = front.Slope(P4, BisectorSKEnd);
     const Pt m = Meet(front.Stored(P4), -1 / skSlope, front.Stored(K), 0);
     const double lkSlope = LKPlanSlope();
-    P[P5] = Pt3{m.x + Point5Aside, 0, P[K].z};
-    P[P5].y = P[K].y + (P[P5].x - P[K].x) * lkSlope;
+    const double point5X = m.x + Point5Aside;
+    P[P5] = Pt3{point5X, PointAtX(plan.Stored(K), lkSlope, point5X).y, P[K].z};
     const double line45Slope = plan.Slope(P4, P5);
     const double line45EndX = P[BisectorSKEnd].x + Line45Overrun;
-    plan.Set(Line45End, line45EndX, P[K].y + (line45EndX - P[P4].x) * line45Slope);
-    P[P6] = Pt3{0.5 * (P[L].x + P[K].x), 0.5 * (P[L].y + P[K].y), 0};
+    plan.Set(Line45End, PointAtX(plan.Stored(P4), line45Slope, line45EndX));
+    plan.Set(P6, Midpoint(plan.Stored(L), plan.Stored(K)));
     plan.Set(BisectorLKEnd, LineCircleCrossing(plan.Stored(P6), BisectorLKLength, plan.Stored(P6), -1 / lkSlope, true));
     const Pt o = Meet(plan.Stored(P6), -1 / lkSlope, plan.Stored(P5), line45Slope);
-    P[O] = Pt3{o.x, o.y, P[P4].z + (o.x - P[P4].x) * bisectorSKSlope};
+    P[O] = Pt3{o.x, o.y, PointAtX(front.Stored(P4), bisectorSKSlope, o.x).y};
     const double endX = P[O].x - SoughtLineOverrun;
-    P[SoughtLineEnd] = Pt3{endX, P[A].y + (endX - P[A].x) * plan.Slope(A, O),
-                           P[A].z + (endX - P[A].x) * front.Slope(A, O)};
+    P[SoughtLineEnd] = Pt3{endX, PointAtX(aPlan, plan.Slope(A, O), endX).y,
+                           PointAtX(aFront, front.Slope(A, O), endX).y};
 }
 
 // ------------------------------------------------------------ text pages
