@@ -229,7 +229,7 @@ void CardTextAt(double x, double y, const char* text) {
     TextAt(at.x, at.y, text);
 }
 
-int CardTallNudge() { return ScaleAbove(1.65) ? Trunc(Sy()) : 0; }
+int CardTallNudge() { return Bands1(InPixels(0), InPixels(0), TimesScaleY(1)).Height(); }
 
 // clang-format off
 const CardStroke QuestionsFormSketch[7] = {

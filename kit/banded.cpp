@@ -40,10 +40,8 @@ double EntryPixels(const BandEntry& e) {
     case BandUnit::Pixels: return e.v;
     case BandUnit::PixelsFrom800: return Sx() < 1 ? 0.0 : e.v;
     case BandUnit::ScaleX: return e.v * Sx();
-    case BandUnit::ScaleXFloat: return static_cast<float>(e.v) * ScaleX;
     case BandUnit::ScaleY: return e.v * Sy();
     case BandUnit::TextScale: return e.v * static_cast<double>(TextScaleY);
-    case BandUnit::TextScaleFloat: return static_cast<float>(e.v) * TextScaleY;
     }
     return e.v;
 }

@@ -10,10 +10,11 @@
 // and 1.65 (Bands12); 1 and 1.65 (Bands1).
 //
 // A band's value is a number and how it turns into device pixels (BandEntry):
-// as it stands, times ScaleX, ScaleY or the page text's scale, the product
-// taken in double or, for the pages that kept it so, in float.  A value may be
-// truncated to whole pixels, and a font height takes the one fit of page
-// heights for small, middle-band and narrow clients (PageFit).
+// as it stands, or times ScaleX, ScaleY or the page text's scale, the float
+// scale widened to double before the product (the one product rule, as Sx and
+// Sy take it).  A value may be truncated to whole pixels, and a font height
+// takes the one fit of page heights for small, middle-band and narrow clients
+// (PageFit).
 //
 //   constexpr Banded Body = Bands15(InPixels(21), TimesTextScale(22), TimesTextScale(21.5),
 //                                   TimesTextScale(21), TimesTextScale(21)).Fitted();
@@ -32,13 +33,11 @@ Band ScreenBand();
 
 // How a band's number turns into device pixels.
 enum class BandUnit : unsigned char {
-    Pixels,          // as it stands
-    PixelsFrom800,   // as it stands, none on a client narrower than 800
-    ScaleX,          // times ScaleX, in double
-    ScaleXFloat,     // times ScaleX, the product in float
-    ScaleY,          // times ScaleY, in double
-    TextScale,       // times TextScaleY, in double
-    TextScaleFloat,  // times TextScaleY, the product in float
+    Pixels,         // as it stands
+    PixelsFrom800,  // as it stands, none on a client narrower than 800
+    ScaleX,         // times ScaleX
+    ScaleY,         // times ScaleY
+    TextScale,      // times TextScaleY
 };
 
 struct BandEntry {
@@ -50,7 +49,6 @@ constexpr BandEntry InPixelsFrom800(double v) { return {v, BandUnit::PixelsFrom8
 constexpr BandEntry TimesScaleX(double v) { return {v, BandUnit::ScaleX}; }
 constexpr BandEntry TimesScaleY(double v) { return {v, BandUnit::ScaleY}; }
 constexpr BandEntry TimesTextScale(double v) { return {v, BandUnit::TextScale}; }
-constexpr BandEntry TimesTextScaleFloat(double v) { return {v, BandUnit::TextScaleFloat}; }
 
 // A value by band.  All zero pixels by default.
 struct Banded {
@@ -76,13 +74,6 @@ struct Banded {
         b.fitted = true;
         return b;
     }
-    // The same with every product by ScaleX taken in float.
-    constexpr Banded InFloat() const {
-        Banded b = *this;
-        for (BandEntry& e : b.at)
-            if (e.unit == BandUnit::ScaleX) e.unit = BandUnit::ScaleXFloat;
-        return b;
-    }
 };
 
 // One value in every band.
@@ -100,6 +91,26 @@ constexpr Banded Bands12(BandEntry upTo12, BandEntry above12, BandEntry above15,
 // The bands of 1 and 1.65.
 constexpr Banded Bands1(BandEntry upTo1, BandEntry above1, BandEntry above165) {
     return {{upTo1, above1, above1, above1, above1, above1, above165}};
+}
+
+// A value in design units by band (a nudge or a place that a page or a
+// drawing scales as it scales its other design values), built by the same
+// band systems: the present band's number as it stands.
+//
+//   const double axisY = DesignBands15(321, 325, 325, 325, 322).Value();
+struct BandedDesign {
+    Banded numbers;
+    double Value() const { return numbers.Pixels(); }
+};
+constexpr BandedDesign DesignBands15(double upTo115, double above115, double above135, double above15,
+                                     double above165) {
+    return {Bands15(InPixels(upTo115), InPixels(above115), InPixels(above135), InPixels(above15), InPixels(above165))};
+}
+constexpr BandedDesign DesignBands12(double upTo12, double above12, double above15, double above165) {
+    return {Bands12(InPixels(upTo12), InPixels(above12), InPixels(above15), InPixels(above165))};
+}
+constexpr BandedDesign DesignBands1(double upTo1, double above1, double above165) {
+    return {Bands1(InPixels(upTo1), InPixels(above1), InPixels(above165))};
 }
 
 // The one fit of page heights: below 800x600 1 - (1 - ScaleY) / 4 (0.95 at

@@ -30,13 +30,6 @@ inline double Sy() { return static_cast<double>(ScaleY); }
 inline double Sx(double designX) { return designX * static_cast<double>(ScaleX); }
 inline double Sy(double designY) { return designY * static_cast<double>(ScaleY); }
 
-// Whether the scale lies above a band threshold (ScaleY > t: the float
-// scale against the double constant, as every band test takes it, so that
-// a ScaleY of 1.2f lies above 1.2).  The thresholds are the pages' and the
-// drawings' own; a test that picks among the text bands uses ScreenBand or
-// ScaleBand12 (kit/banded.h).
-inline bool ScaleAbove(double t) { return ScaleY > t; }
-
 // A device x or y in design units: a place the layout keeps in pixels (an
 // answer box's edge) taken into a construction's own design space.
 inline double DesignX(double deviceX) { return deviceX / static_cast<double>(ScaleX); }

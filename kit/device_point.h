@@ -9,3 +9,10 @@
 struct DevicePoint {
     double x, y;
 };
+
+// A length or offset that a drawing takes in device pixels, not design
+// units: the same number of pixels at every size of the window (a mark
+// whose size is fixed on the screen).
+struct Pixels {
+    double n;
+};

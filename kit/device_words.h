@@ -1,8 +1,7 @@
-// The free routines over device points: the words of the chapters still to
-// be converted to the views of kit/space.h, where a construction holds
-// design points only and the view alone reaches the device.  The Drawing
-// (kit/drawing.h) and the views draw through them too; a converted chapter
-// calls none of them.
+// The free routines over device points: what the Drawing (kit/drawing.h)
+// and the views of kit/space.h draw through, and the words of the chapters'
+// cards, which draw in card pixels.  An illustration holds design points only
+// and reaches the device through its views alone.
 //
 // Free points (Pt) here are device pixels; design offsets and radii are
 // scaled here (dx by ScaleX, dy and r by ScaleY), as the marks and labels of

@@ -199,14 +199,15 @@ void Drawing::ArrowHead(Pt tip, double k, double length, int side, int form) con
 }
 
 // --------------------------------------------------------------- device words
-double Drawing::X(int i) const { return units_ == DesignUnits ? Sx(xs_[i]) : DevX(xs_[i]); }
+double Drawing::X(int i) const { return (units_ == DesignUnits ? Sx(xs_[i]) : DevX(xs_[i])) + shift_.x; }
 
-double Drawing::Y(int i) const { return units_ == DesignUnits ? Sy(ys_[i]) : DevY(ys_[i]); }
+double Drawing::Y(int i) const { return (units_ == DesignUnits ? Sy(ys_[i]) : DevY(ys_[i])) + shift_.y; }
 
 Pt Drawing::At(int i) const { return {X(i), Y(i)}; }
 
 Pt Drawing::At(Pt p) const {
-    return units_ == DesignUnits ? Dev(p) : Pt{static_cast<double>(DevX(p.x)), static_cast<double>(DevY(p.y))};
+    const Pt d = units_ == DesignUnits ? Dev(p) : Pt{static_cast<double>(DevX(p.x)), static_cast<double>(DevY(p.y))};
+    return {d.x + shift_.x, d.y + shift_.y};
 }
 
 Pt Drawing::XOfYOf(int i, int j) const { return {X(i), Y(j)}; }

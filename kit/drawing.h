@@ -26,12 +26,13 @@
 // Beside it, and included here so that a construction needs this header
 // only: the geometry of design numbers (kit/geometry.h: slopes, where lines
 // meet, points along lines, distances, and the solvers of kit/solvers.h),
-// the free routines over device points that the chapters still to be
-// converted call (kit/device_words.h), and the labels of runs
-// (kit/label_runs.h).  The device words of the Drawing itself (At, X, Y,
-// XOfYOf, PixelPoint, Length, PixelLength, Radii, BoxAbout) are those
-// chapters' words too: a converted chapter draws through a View of
-// kit/space.h, which keeps them out of its reach.
+// the free routines over device points that the kit draws through and the
+// chapters' cards draw with in card pixels (kit/device_words.h), and the
+// labels of runs (kit/label_runs.h).  The device words of the Drawing itself
+// (At, X, Y, XOfYOf, PixelPoint, Length, PixelLength, Radii, BoxAbout) are
+// the kit's: an illustration draws through a View of kit/space.h, which
+// keeps them out of its reach, and takes a Drawing only as a view is
+// handed to the routines below.
 //
 // Nothing here saves or restores the pen, brush or text colour: what a
 // routine selects stays selected.
@@ -202,8 +203,8 @@ public:
     // force.
     void ArrowHead(Pt tip, double k, double length, int side, int form) const;
 
-    // ---- device words: of the chapters still to be converted (a View
-    // keeps them out of its chapters' reach)
+    // ---- device words: the kit's own (a View keeps them out of its
+    // chapters' reach)
     // Entry i on the device.
     double X(int i) const;
     double Y(int i) const;
@@ -241,6 +242,17 @@ private:
     PointUnits units_;
     CheckedSpan<double> xs_;
     CheckedSpan<double> ys_;
+    // Where every place this drawing gives on the device is moved, in whole
+    // device pixels ({0, 0} but for a view moved on the screen:
+    // View::NudgedByPixels).
+    Pt shift_{0, 0};
+
+protected:
+    // The drawing's places moved on by (dx, dy) device pixels.
+    void MoveOnDevice(double dx, double dy) {
+        shift_.x += dx;
+        shift_.y += dy;
+    }
 };
 
 // ---------------------------------------------------- entries found in a view
@@ -322,8 +334,7 @@ void DrawTraceInBrackets(const Drawing& view, int i, const TraceInBrackets& trac
                          double subH);
 void DrawTraceInBrackets(const Drawing& view, Pt at, const TraceInBrackets& trace, double textH, double signH,
                          double subH);
-// The same from the device point p: a word of the chapters still to be
-// converted.
+// The same from the device point p: the word the two above draw through.
 void DrawTraceInBrackets(Pt p, const TraceInBrackets& trace, double textH, double signH, double subH);
 
 // Faces of a solid: each the polygon through entries of one view, filled

@@ -67,7 +67,7 @@ void DrawStatementRow(const StatementRow& row, double rowTop) {
         }
         if (p.font == PieceFont::SubZero && ScaleX > 1.0) x -= 3.0;  // a device nudge of 3 pixels
         if (p.font == PieceFont::SubLast) {
-            if (ScaleAbove(1.65)) x += Sx(5);
+            x += Sx(DesignBands1(0, 0, 5).Value());
             // The subscript of the Π that ends the row's last sign piece
             // before it: at its own x where that clears the Π's ink by a
             // design unit, otherwise moved right just clear of it.

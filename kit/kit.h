@@ -4,7 +4,7 @@
 //                    which words live in the kit)
 //   checked.h        the checked arrays the globals are made of
 //   device.h         the one scale helper (Sx, Sy), Trunc, DevX, DevY:
-//                    design values to device pixels; ScaleAbove; Quotient
+//                    design values to device pixels; Quotient
 //   fonts.h          the faces and styles of fonts by name
 //   palette.h        pens, brushes and text colours by colour name
 //   point.h          Pt, the point type, and its arithmetic
@@ -27,8 +27,8 @@
 //                    the pieces set into lines (read its head first)
 //   geometry.h       slopes, where lines meet, points along lines,
 //                    distances: computation on design numbers, nothing drawn
-//   device_words.h   the free routines over device points, the words of the
-//                    chapters still to be converted to views
+//   device_words.h   the free routines over device points: what the views
+//                    draw through, and the cards' words
 //   label_runs.h     a drawing's labels made of runs in different fonts
 //   drawing.h        the drafting vocabulary of the constructions: Drawing,
 //                    a construction's own table of points in design units

@@ -4,8 +4,8 @@
 // holds together at every size.
 //
 // LabelPageFont takes a design height; PrintSetLabel at a Pt and
-// LabelHeightFitting take device pixels, words of the chapters still to be
-// converted (kit/device_words.h).
+// LabelHeightFitting take device pixels, the words a view's labels draw
+// through (kit/device_words.h).
 #pragma once
 
 #include <initializer_list>

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cmath>
 #include <vector>
 
 #include "kit/curves.h"
-#include "kit/right_triangle.h"
 #include "kit/drafting.h"
 #include "kit/right_triangle.h"
 #include "kit/signs.h"
@@ -132,10 +130,6 @@ void View::FillFaceTemp(COLORREF colour, std::initializer_list<Pt> corners) cons
     FillFacesTemp(colour, pixels.data(), {0}, static_cast<int>(pixels.size()));
 }
 
-void View::LineToNudged(Pen pen, int i, int j, double dx, double dy) const {
-    ::Line(pen, Handed(OnDevice(i)), MovedByPixels(Handed(OnDevice(j)), dx, dy));
-}
-
 void View::WhiteBoxAbout(int i, double left, double top, double right, double bottom) const {
     const Pt p = Handed(OnDevice(i));
     WhiteRectPx(MovedBy(p, left, top), MovedBy(p, right, bottom));
@@ -146,7 +140,11 @@ void View::WhiteBoxAbout(Pen edge, int i, double left, double top, double right,
     WhiteRectPx(edge, MovedBy(p, left, top), MovedBy(p, right, bottom));
 }
 
-NudgedView View::NudgedByPixels(double dx, double dy) const { return NudgedView(*this, dx, dy); }
+View View::NudgedByPixels(double dx, double dy) const {
+    View moved(*this);
+    moved.MoveOnDevice(dx, dy);
+    return moved;
+}
 
 // ---- curves through sampled points, labels with bars, texts at points
 void View::FilledPointPath(const Pt* points, int n) const {
@@ -227,60 +225,15 @@ void View::DotsOnPixelColumns(std::initializer_list<Pt> points, double r) const 
 }
 
 // ------------------------------------------------------------ nudged views
-DevicePoint NudgedView::OnDevice(int i) const {
-    const DevicePoint p = view_.OnDevice(i);
-    return {p.x + dx_, p.y + dy_};
-}
 
-DevicePoint NudgedView::OnDevice(Pt at) const {
-    const DevicePoint p = view_.OnDevice(at);
-    return {p.x + dx_, p.y + dy_};
-}
-
-void NudgedView::Dot(int i, double r) const { ::Dot(Handed(OnDevice(i)), r); }
-
-void NudgedView::Line(int i, int j) const { ::Line(Handed(OnDevice(i)), Handed(OnDevice(j))); }
-void NudgedView::Line(Pt a, Pt b) const { ::Line(Handed(OnDevice(a)), Handed(OnDevice(b))); }
-
-void NudgedView::Tick(Pt p, double dx1, double dy1, double dx2, double dy2) const {
-    ::Tick(Handed(OnDevice(p)), dx1, dy1, dx2, dy2);
-}
-
-void NudgedView::LabelBar(Pt p, double dx1, double dx2, double dy) const {
-    ::LabelBar(Handed(OnDevice(p)), dx1, dx2, dy);
-}
-
-void NudgedView::Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const {
-    LabelFont(h, face, style);
-    for (const FreeLabel& l : labels) {
-        const DevicePoint p = OnDevice(l.at);
-        ::Label(p.x, p.y, l.dx, l.dy, l.text);
-    }
-    ReleaseFont();
-}
-
-void NudgedView::Label(Pt p, double dx, double dy, const char* text) const {
-    const DevicePoint at = OnDevice(p);
-    ::Label(at.x, at.y, dx, dy, text);
-}
-
-void TwoViewLink(Pen pen, const NudgedView& from, const NudgedView& to, int i) {
-    ::Line(pen, Handed(from.OnDevice(i)), Handed(to.OnDevice(i)));
-}
-
-void LineAcross(const NudgedView& fromView, Pt a, const NudgedView& toView, Pt b) {
-    ::Line(Handed(fromView.OnDevice(a)), Handed(toView.OnDevice(b)));
-}
 
 void FillClipRegion() { DrawRectangle(0, 0, ScreenWidth, ScreenHeight); }
-// ------------------------------------------------- pages shifted by whole pixels
 void ShiftTextPages(double dy) { TextShiftY = Trunc(Sy(dy)); }
 
 void RuleUnderShiftedPage(Pen pen, double x, double y, double shiftY) {
     ::LineToRightEdge(pen, {Sx(x), static_cast<double>(Trunc(Sy(y))) + Trunc(Sy(shiftY))});
 }
 
-// ---- words first needed by chapter 2, item 3.17 and chapter 8's sketched cards
 void View::RedDot(Pt p, double r) const { ::RedDot(Handed(OnDevice(p)), r); }
 
 void View::RectangleToBottomEdge(Pt topLeft, double right) const {
@@ -331,7 +284,6 @@ void ShadeUnderLink::GiveBack() {
     rows_.clear();
 }
 
-// ---- words first needed by chapter 5
 void View::RightAngleSign(const RightAngleCorners& corners, Pt dotShift, double dotR, Pen pen, Brush brush) const {
     ::RightAngleSign({Handed(OnDevice(corners.from)), Handed(OnDevice(corners.corner)), Handed(OnDevice(corners.to)),
                       MovedBy(Handed(OnDevice(corners.dot)), dotShift.x, dotShift.y)},
@@ -348,7 +300,6 @@ void View::LineToRightEdge(Pen pen, Pt from, double shortBy) const {
     ::Line(pen, start, MovedBy(Pt{static_cast<double>(ScreenWidth), start.y}, -shortBy, 0));
 }
 
-// ---- words first needed by chapter 4
 void View::RightAngleSign(const SignAlongSlopes& sign, double dotR, Pen pen, Brush brush) const {
     ::RightAngleSign(CornersAlongSlopes(Handed(OnDevice(sign.vertex)), sign.kn, sign.kw, sign.su, sign.sw, sign.side,
                                         sign.lift, sign.dotDx, sign.dotDy),
@@ -400,21 +351,14 @@ void View::IndexedNames(Pt at, double dx, double dy, std::initializer_list<Index
         ReleaseFont();
         LabelFont(ih, Times, Regular);
         const Pt indexPlace = ShiftedBy({place.x + nameSize.cx, place.y}, 0, indexDy);
-        ::Label(indexPlace.x, indexPlace.y, 0, 0, n.index);
+        if (*n.index != '\0') ::Label(indexPlace.x, indexPlace.y, 0, 0, n.index);
         const SIZE indexSize = TextExtent(n.index);
         ReleaseFont();
         place = ShiftedBy({indexPlace.x + indexSize.cx, place.y}, gap, 0);
     }
 }
 
-void NudgedView::TurnedLabel(double h, FontFace face, FontStyle style, int escapement, Pt at, double dx, double dy,
-                             const char* text) const {
-    ::TurnedLabel(h, face, style, escapement, Handed(OnDevice(at)), dx, dy, text);
-}
 
-void NudgedView::LineToRightEdge(Pen pen, Pt from) const { ::LineToRightEdge(pen, Handed(OnDevice(from))); }
-
-// ---- words first needed by chapter 7
 void View::LineDown(Pt at) const { ::LineDown(OnDevice(at).x); }
 
 void View::MirroredPointPath(const Pt* points, int n, double axisY) const {
@@ -429,7 +373,6 @@ void View::MirroredPointPath(const Pt* points, int n, double axisY) const {
 
 void View::PathDownToBottomEdge(Pt above) const { ::PathTo(PixelPt(::PixelPoint(At(above)).x, ScreenHeight)); }
 
-void NudgedView::Dot(Pt p, double r) const { ::Dot(Handed(OnDevice(p)), r); }
 
 void View::PolygonInColour(COLORREF colour, std::initializer_list<Pt> corners) const {
     std::vector<POINT> pixels;
@@ -466,18 +409,7 @@ void View::TurnedLabel(double h, FontFace face, FontStyle style, int escapement,
     ::TurnedLabel(h, face, style, escapement, Handed(OnDevice(i)), dx, dy, text);
 }
 
-void NudgedView::PathTo(Pt p) const { ::PathTo(Handed(OnDevice(p))); }
 
-void NudgedView::TriangleSign(Pt at, double size) const {
-    DrawTriangleSign(::PixelPoint(Handed(OnDevice(at))), view_.Length(size));
-}
-
-void NudgedView::PerpSign(Pt at, double size) const {
-    const DevicePoint p = OnDevice(at);
-    DrawPerpSign(p.x, p.y, view_.Length(size));
-}
-
-// ---- words first needed by chapters 6 and 12
 void View::CircleArc(Pt centre, Pixels r, double k1, double k2, int which) const {
     const DevicePoint c = OnDevice(centre);
     DrawCircleArcBetweenSlopes(c.x, c.y, r.n, k1, k2, which);
@@ -531,7 +463,6 @@ double View::LabelHeightFitting(double h, FontFace face, FontStyle style, double
     return ::LabelHeightFitting(h, face, style, OnDevice(Pt{x, 0}).x, text, OnDevice(Pt{right, 0}).x);
 }
 
-void NudgedView::LineToRightEdge(Pt from) const { ::LineToRightEdge(Handed(OnDevice(from))); }
 
 void BarOverPageLetters(const PageDescription& page, const TextLine& line, double fontH, std::size_t at,
                         std::size_t len) {
@@ -544,18 +475,6 @@ void BarOverPageLetters(const PageDescription& page, const TextLine& line, doubl
     DrawLine(x + head.cx, y, x + upTo.cx, y);
 }
 
-// ---- words first needed by chapter 16
-void View::DotAbout(int i, double dx, double dy, double r) const { ::Dot(MovedBy(Handed(OnDevice(i)), dx, dy), r); }
-
-void View::DotAbout(int i, LabelOffset offset, double r) const {
-    ::Dot(ShiftedBy(Handed(OnDevice(i)), offset.dx, offset.dy), r);
-}
-
-void View::DotAbout(Pt p, double dx, double dy, double r) const { ::Dot(MovedBy(Handed(OnDevice(p)), dx, dy), r); }
-
-void View::DotAbout(Pt p, LabelOffset offset, double r) const {
-    ::Dot(ShiftedBy(Handed(OnDevice(p)), offset.dx, offset.dy), r);
-}
 
 void View::WhiteBoxAbout(Pt p, double left, double top, double right, double bottom) const {
     const Pt at = Handed(OnDevice(p));
@@ -575,13 +494,6 @@ void View::LinePartway(Pen pen, int from, int toward, double f) const {
     ::Line(pen, Handed(a), {(1 - f) * a.x + f * b.x, (1 - f) * a.y + f * b.y});
 }
 
-void View::LineAbout(int i, double dxi, double dyi, int j, double dxj, double dyj) const {
-    ::Line(MovedBy(Handed(OnDevice(i)), dxi, dyi), MovedBy(Handed(OnDevice(j)), dxj, dyj));
-}
-
-void View::LineAbout(Pt a, double dxa, double dya, Pt b, double dxb, double dyb) const {
-    ::Line(MovedBy(Handed(OnDevice(a)), dxa, dya), MovedBy(Handed(OnDevice(b)), dxb, dyb));
-}
 
 Pt WholeDesignUnits(Pt p) { return {static_cast<double>(Trunc(p.x)), static_cast<double>(Trunc(p.y))}; }
 
@@ -600,42 +512,21 @@ void View::ShadowNames(double nameH, double indexH, std::initializer_list<Shadow
     ReleaseFont();
 }
 
-void View::ArcInDesignBox(Pt centre, double r, Pt from, int to, LabelOffset toOffset) const {
-    DrawArc(CurveBox::AboutDesign(centre, r, r), Handed(OnDevice(from)),
-            ShiftedBy(Handed(OnDevice(to)), toOffset.dx, toOffset.dy));
+void View::ArcInDesignBox(Pt centre, double r, Pt from, Offset to) const {
+    DrawArc(CurveBox::AboutDesign(centre, r, r), Handed(OnDevice(from)), Handed(OnDevice(to)));
 }
 
-void View::PathAbout(std::initializer_list<EntryAbout> points) const {
-    if (points.size() < 2) return;
-    const auto at = [this](const EntryAbout& e) { return MovedBy(Handed(OnDevice(e.entry)), e.dx, e.dy); };
-    const EntryAbout* p = points.begin();
-    ::Line(at(p[0]), at(p[1]));
-    for (p += 2; p != points.end(); ++p) ::PathTo(at(*p));
-}
-
-void View::PolygonAbout(std::initializer_list<EntryAbout> corners) const {
-    std::vector<POINT> pixels;
-    for (const EntryAbout& c : corners)
-        pixels.push_back(::PixelPoint(ShiftedBy(Handed(OnDevice(c.entry)), c.dx, c.dy)));
-    DrawPolygon(pixels);
-}
 
 void View::PieInDesignBox(Pt centre, double r, Pt from, Pt to) const {
     DrawPie(CurveBox::AboutDesign(centre, r, r), Handed(OnDevice(from)), Handed(OnDevice(to)));
 }
 
-// ---- words first needed by chapter 10
 
 void View::ArcBetweenScreenAngles(Pt centre, double rx, double ry, double a1, double a2) const {
     const Pt c = Handed(OnDevice(centre));
     const double t1 = Radians(a1), t2 = Radians(a2);
     DrawArc(CurveBox::AboutDevice(c, Length(rx), Length(ry)), {c.x + 100 * std::cos(t1), c.y - 100 * std::sin(t1)},
             {c.x + 100 * std::cos(t2), c.y - 100 * std::sin(t2)});
-}
-
-void NudgedView::ArrowHead(Pt tip, double k, double length, int side, int form) const {
-    const DevicePoint t = OnDevice(tip);
-    DrawArrowHead(t.x, t.y, k, view_.Length(length), side, form);
 }
 
 
@@ -731,10 +622,6 @@ void View::ArcToMirror(Pt centre, double r, Pt from, PixelMirror mirror) const {
             Handed(MirroredPixelOf(from, mirror)));
 }
 
-// ---- words first needed by items 15.1 to 15.19
-void View::OffsetLine(Pt a, double adx, double ady, Pt b, double bdx, double bdy) const {
-    ::Line(MovedBy(Handed(OnDevice(a)), adx, ady), MovedBy(Handed(OnDevice(b)), bdx, bdy));
-}
 
 void View::WhiteBoxToBottomRight(Pt a, double dx, double dy) const {
     WhiteRectPx(MovedBy(Handed(OnDevice(a)), dx, dy),
@@ -767,13 +654,15 @@ void View::WhiteBoxFromNudged(Pt a, double dx, double dy, Pt b) const {
     WhiteRectPx(MovedByPixels(Handed(OnDevice(a)), dx, dy), Handed(OnDevice(b)));
 }
 
-void NudgedView::WhiteBox(Pt a, Pt b) const { WhiteRectPx(Handed(OnDevice(a)), Handed(OnDevice(b))); }
 
 void ShiftTextPagesAcross(const Banded& shift) { TextShiftX = Trunc(shift.Pixels()); }
 
-// ---- words first needed by items 15.20 to 15.33
 DevicePoint View::OnDevice(Offset p) const {
     const DevicePoint at = p.i >= 0 ? OnDevice(p.i) : OnDevice(p.at);
+    if (p.atLabelPlace) {
+        const Pt cut = ShiftedBy(Handed(at), p.dx, p.dy);
+        return {cut.x, cut.y};
+    }
     return {at.x + Sx(p.dx), at.y + Sy(p.dy)};
 }
 
@@ -827,7 +716,6 @@ void View::ArcBoxedAtLeft(int leftAt, int centre, double r, int from, int to) co
             Handed(OnDevice(from)), Handed(OnDevice(to)));
 }
 
-// ---- words first needed by items 14.1 to 14.37
 void View::RightAngleSign(const SignOnRoots& sign, double dotR, Pen pen, Brush brush) const {
     const Pt v = Handed(OnDevice(sign.vertex));
     const double side = Length(sign.side);
@@ -837,7 +725,6 @@ void View::RightAngleSign(const SignOnRoots& sign, double dotR, Pen pen, Brush b
     ::RightAngleSign({from, corner, to, {(corner.x + v.x) / 2, (corner.y + v.y) / 2}}, Length(dotR), pen, brush);
 }
 
-// ---- words first needed by items 14.79 to 14.113
 void LineAcross(const View& fromView, Pt a, const View& toView, Pt b) {
     ::Line(Handed(fromView.OnDevice(a)), Handed(toView.OnDevice(b)));
 }
@@ -851,7 +738,6 @@ void View::LabelsByRightEdge(double h, FontFace face, FontStyle style, std::init
     ReleaseFont();
 }
 
-// ---- words first needed by the rest of chapter 16
 void RuleBesideShiftedPage(Pen pen, const PageDescription& page, double x, RuleFrom from, const Banded& nudge,
                            double bottom) {
     const double onPage = PageX(x, x) + page.shift.Pixels();
@@ -859,7 +745,6 @@ void RuleBesideShiftedPage(Pen pen, const PageDescription& page, double x, RuleF
     ::Line(pen, across, 0, across, Sy(bottom));
 }
 
-// ---- words first needed by items 15.27, 15.28 and 15.31 to 15.33
 void View::WhiteBoxToBottomEdge(Offset topLeft, Offset right) const {
     const DevicePoint a = OnDevice(topLeft), b = OnDevice(right);
     WhiteRectPx(a.x, a.y, b.x, ScreenHeight);
@@ -894,7 +779,6 @@ void View::RectangleAcross(double top, double bottom) const {
     DrawRectangle(0, ::PixelPoint(At(Pt{0, top})).y, ScreenWidth, ::PixelPoint(At(Pt{0, bottom})).y);
 }
 
-// ---- words first needed by items 14.59 to 14.78
 void View::ParabolaByFocus(Pt vertex, Pt focus, double h, int m, int side) const {
     const int half = m / 2;
     if (half < 2) return;
@@ -903,7 +787,6 @@ void View::ParabolaByFocus(Pt vertex, Pt focus, double h, int m, int side) const
     DrawPointPath(&points[half], half);
 }
 
-// ---- words first needed by items 14.79 to 14.112
 void View::ArcInBox(Pt topLeft, Pt bottomRight, Pt from, Pt to) const {
     const POINT a = ::PixelPoint(At(topLeft)), b = ::PixelPoint(At(bottomRight));
     DrawArc(CurveBox::Pixels(a.x, a.y, b.x, b.y), Handed(OnDevice(from)), Handed(OnDevice(to)));
@@ -915,7 +798,6 @@ void View::Bezier(std::initializer_list<Offset> corners) const {
     DrawBezier(pixels.data(), static_cast<int>(pixels.size()));
 }
 
-// ---- words first needed by items 15.4, 15.13, 15.15 and 15.25
 void View::Polygon(std::initializer_list<Offset> corners) const {
     std::vector<POINT> pixels;
     for (const Offset& c : corners) pixels.push_back(::PixelPoint(Handed(OnDevice(c))));
@@ -941,7 +823,6 @@ void View::WhiteBoxOverLabels(int i, double dx1, double dy1, double dx2, double 
     WhiteRectPx(Trunc(a.x), Trunc(a.y), Trunc(b.x), Trunc(b.y));
 }
 
-// ---- words first needed by items 16.14 to 16.16 and 16.26
 
 void View::EllipseArc(Offset centre, double rx, double ry, double k1, double k2, int which) const {
     const DevicePoint c = OnDevice(centre);
@@ -949,14 +830,7 @@ void View::EllipseArc(Offset centre, double rx, double ry, double k1, double k2,
     DrawEllipseArcBetweenSlopes(c.x, c.y, radii.x, radii.y, k1, k2, which);
 }
 
-void NudgedView::EllipseArc(Pt centre, double rx, double ry, double k1, double k2, int which) const {
-    const DevicePoint c = OnDevice(centre);
-    const Pt radii = view_.Radii(rx, ry);
-    DrawEllipseArcBetweenSlopes(c.x, c.y, radii.x, radii.y, k1, k2, which);
-}
 
-
-// ---- words first needed by items 16.7, 16.8, 16.11 and 16.13
 void View::ChordInDesignBox(Pt centre, double rx, double ry, Pt from, Pt to) const {
     DrawChord(CurveBox::AboutDesign(centre, rx, ry), Handed(OnDevice(from)), Handed(OnDevice(to)));
 }

@@ -6,11 +6,14 @@
 // (y, z).  Only a view turns design units into device pixels, by the
 // rounding its drawing keeps (DesignUnits: scaled; DesignUnitsOnPixels:
 // each point at its whole device pixel, its marks and labels about that
-// pixel).  Every word of a view takes entries, design points and design
-// lengths, and nothing it gives back is a device value; a place where the
-// drawing truly works in device pixels says so by a Pixels argument (a dot
-// whose radius is fixed on the screen) or by a word named for it (a mark
-// nudged by a pixel).
+// pixel).  A view's words take entries, design points and design lengths,
+// grouped below by what they draw: lines and paths, arcs and curves,
+// polygons and regions, labels and indices, dots and signs, erasing.  Where
+// a drawing truly works in device pixels the word says so: a length fixed on
+// the screen (Pixels), a view or a point moved by whole pixels
+// (NudgedByPixels and the other "Nudged" words), a curve's samples kept at
+// the whole pixels they are drawn at (TiltedEllipseCorners, CornerPixel,
+// OnWholePixel, PixelMirror, the "OnPixel" words).
 //
 //   enum : int { AxisLeft, AxisRight, A, A1, PointCount };  // the file's points
 //   PointTable<PointCount> P;                                 // (x, y, z) each
@@ -27,7 +30,11 @@
 //
 // A view is a Drawing (kit/drawing.h) whose device words are out of reach:
 // the kit's routines over drawings (TwoViewLink, Lerp, PointAlong, ...)
-// take views as they are.
+// take views as they are.  Beside the views, and included here: the lines
+// between two views (kit/view_links.h), the rules and shifts of the pages
+// beside a drawing (kit/page_rules.h), curves sampled on the design grid
+// (kit/design_grid.h) and the window's regions a drawing fills or clears
+// (kit/window_regions.h).
 #pragma once
 
 #include <cstddef>
@@ -37,9 +44,13 @@
 
 #include "kit/banded.h"
 #include "kit/checked.h"
+#include "kit/design_grid.h"
 #include "kit/device_point.h"
 #include "kit/drawing.h"
+#include "kit/page_rules.h"
 #include "kit/point.h"
+#include "kit/view_links.h"
+#include "kit/window_regions.h"
 
 // ------------------------------------------------------- points in space
 // A point in space in design units.  A table's entry that a construction
@@ -52,9 +63,6 @@ constexpr Pt3 operator-(Pt3 a, Pt3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}
 constexpr Pt3 operator*(double k, Pt3 a) { return {k * a.x, k * a.y, k * a.z}; }
 
 class View;
-struct Banded;
-struct PageDescription;
-struct TextLine;
 
 // A construction's named points: N points in space, indexed by its enum,
 // all at the origin until set.  P[A] = {x, y, z} sets an entry, P[A].z
@@ -92,7 +100,6 @@ public:
         return {x_[i], y_[i], z_[i]};
     }
     static constexpr std::size_t size() { return N; }
-    // ---- words first needed by items 14.79 to 14.113
     // The table's x, y or z coordinates as a checked span of its N
     // entries: the table handed whole to a reader that takes it apart by
     // coordinate (a problem's points as its tests read them).
@@ -151,12 +158,7 @@ enum class Projection {
     Profile,  // y, z: the profile projection
 };
 
-// A length or offset that a drawing takes in device pixels, not design
-// units: the same number of pixels at every size of the window.
-struct Pixels {
-    double n;
-};
-
+// ------------------------------------------------- the signs of a right angle
 // The sign of a right angle along the axes at a foot: its corner at
 // (foot.x + sx size, foot.y + sy size) in design units, its sides from the
 // point level with the foot to the one plumb with it, its dot at the foot
@@ -167,7 +169,6 @@ struct SignOnAxes {
     double size, dotDx, dotDy;
 };
 
-// ---- words first needed by chapter 4
 // The sign of a right angle along two slopes at a vertex (CornersAlongSlopes
 // about the vertex on the device): sides of `side` design units along kn
 // and kw, taken su and sw times (+1 or -1), the corner raised by `lift`
@@ -206,6 +207,19 @@ struct CornerNudgedByPixels {
     RightAngleCorners corners;
     double dx, dy;
 };
+// The sign of a right angle at a vertex between the slopes k1 and k2 (its
+// sides `side` design units long): the end of its first side on the line
+// of slope k1 through the vertex, the end of its second on the line of
+// slope k2, its corner on the line of slope k2 through the first end, each
+// the crossing of larger or smaller x that picks names; its dot midway
+// between the vertex and the corner.
+struct SignOnRoots {
+    Pt vertex;
+    double k1, k2, side;
+    SignCornerPicks picks;
+};
+
+// ----------------------------------------------- labels in fonts of their own
 // A label in a font of its own: its place (the text's top-left corner),
 // the font's face, style and height in design units, the text.
 struct FontLabel {
@@ -215,7 +229,8 @@ struct FontLabel {
     double h;
     const char* text;
 };
-// ---- words first needed by chapter 10
+
+// ------------------------------------------------------- sampled curves, sketches
 // A sampled line's mirror image as its drawing takes it in whole device
 // pixels: each point's whole pixel mirrored about the device place of the
 // design line x = at (Upright) or y = at (Level), as MirroredPixel mirrors
@@ -234,21 +249,6 @@ struct PixelMirror {
 // position (PathTo).
 enum class RunStart { AtFirst, FromPen };
 
-// ---- words first needed by items 14.1 to 14.37
-// The sign of a right angle at a vertex between the slopes k1 and k2 (its
-// sides `side` design units long): the end of its first side on the line
-// of slope k1 through the vertex, the end of its second on the line of
-// slope k2, its corner on the line of slope k2 through the first end, each
-// the crossing of larger or smaller x that picks names; its dot midway
-// between the vertex and the corner.
-struct SignOnRoots {
-    Pt vertex;
-    double k1, k2, side;
-    SignCornerPicks picks;
-};
-
-class NudgedView;
-
 // A point of a sketch drawn about the whole-pixel corner of a sampled curve
 // (View::TiltedEllipseCorners): the corner moved by a design offset, scaled
 // and added on the device.
@@ -258,30 +258,16 @@ struct AboutCorner {
     Pt offset;
 };
 
-// A design offset from a point that a drawing takes to the device as a
-// label's place is taken: scaled, added to the point on the device and
-// truncated to whole pixels.
-struct LabelOffset {
-    double dx, dy;
-};
-
-// An entry of a view and a design offset from it, taken to the device as
-// View::PathAbout takes its offsets.
-struct EntryAbout {
-    int entry;
-    double dx, dy;
-};
-
 // One view of a construction's table, or of free points only (a view made
 // from its rounding alone, every entry outside it).
 class View : public Drawing {
 public:
+    // -------------------------- the view and the words of a Drawing it keeps
     explicit View(PointUnits units) : Drawing(units) {}
     template <std::size_t N>
     View(PointUnits units, PointTable<N>& table, Projection seen)
         : Drawing(units, seen == Projection::Profile ? table.y_ : table.x_,
                   seen == Projection::Plan ? table.y_ : table.z_) {}
-
     // The words of a Drawing in design terms: Stored, Set, Slope, Meet,
     // Line, Path, Dot, Dots, Labels, Label, Polygon, Rectangle,
     // RoundRectangle, RectangleAbout, ProjectionAxis, LineAcross,
@@ -292,240 +278,80 @@ public:
     using Drawing::Path;
     using Drawing::Polygon;
 
-    // A dot of radius r design units at a free point.
-    void Dot(Pt p, double r = 3) const;
-    // A red mark (::RedDot: ThinPen(Red), ColorBrush(Red), both left
-    // selected) at entry i: a point found by the construction.
-    void RedDot(int i, double r = 3) const;
-    // A polygon through free points, after selecting pen and brush (NoBrush
-    // keeps the brush in force).
-    void Polygon(Pen pen, Brush brush, std::initializer_list<Pt> corners) const;
-    // A polygon through the first n of a construction's own corners, in the
-    // pen and brush in force.
-    void Polygon(const Pt* corners, int n) const;
-    // A polygon whose corners are the point `at` and points at design
-    // offsets from it, each offset scaled and added to the point on the
-    // device, the sum truncated as a label's place is (an arrowhead set by
-    // its barbs' offsets from its tip); the pen and brush in force.
-    void PolygonAbout(Pt at, std::initializer_list<Pt> offsets) const;
+    // ---------------------------------------- points moved by design offsets
+    // An entry or a free point moved by a design offset (dx, dy), the offset
+    // scaled and added to the point on the device, not truncated (as a
+    // Tick's ends are): the end of a line, a dot or a white box set a given
+    // way off its point; an offset of (0, 0) is the point itself.  Made by
+    // LabelPlace (below the view), the sum is truncated to its whole pixel
+    // as a label's place is: a disc that wipes a label, an arc that ends
+    // where a label stands.
+    struct Offset {
+        Offset(int entry, double odx, double ody) : i(entry), dx(odx), dy(ody) {}
+        Offset(Pt point, double odx, double ody) : i(-1), at(point), dx(odx), dy(ody) {}
+        int i;
+        Pt at{};
+        double dx, dy;
+        bool atLabelPlace = false;
+    };
+
+    // ------------------------------------------------------- lines and paths
     // The path on from the pen position to entry i or to a free point, in
     // the pen in force (after a Line, so that a dashed pen runs on).
     void PathTo(int i) const;
     void PathTo(Pt p) const;
+    // The pen moved to entry i without drawing (::PathFrom): the start of a
+    // path drawn on piece by piece (PathTo, PointRun from the pen).
+    void PathFrom(int i) const;
+    // The pen position moved to a free point without drawing (::PathFrom):
+    // the start of a path that PathTo runs on, or of a clip path's figure.
+    void PathFrom(Pt p) const;
     // A short stroke from the point plus (dx1, dy1) to the point plus
     // (dx2, dy2), design offsets scaled and added on the device, in the pen
     // in force: a tick, a barb, an equal-length mark.
     void Tick(int i, double dx1, double dy1, double dx2, double dy2) const;
     void Tick(Pt p, double dx1, double dy1, double dx2, double dy2) const;
-    // The bar over a label at the point (::LabelBar: from the point plus
-    // (dx1, dy) to the point plus (dx2, dy), in ThinPen(Black)).
-    void LabelBar(int i, double dx1, double dx2, double dy) const;
-    void LabelBar(Pt p, double dx1, double dx2, double dy) const;
-    // A white box (ThinPen(White), ColorBrush(White), both left selected)
-    // from the corner a to the corner b: what it covers is cleared.
-    void WhiteBox(Pt a, Pt b) const;
-    // The sign of a right angle (::RightAngleSign) through design corners
-    // from, corner, to, its dot about `dot` of radius dotR design units, or
-    // of a radius in device pixels; or along the axes at a foot.
-    void RightAngleSign(const RightAngleCorners& corners, double dotR, Pen pen = ThinPen(Black),
-                        Brush brush = ColorBrush(Black)) const;
-    void RightAngleSign(const RightAngleCorners& corners, Pixels dotR, Pen pen = ThinPen(Black),
-                        Brush brush = ColorBrush(Black)) const;
-    void RightAngleSign(const SignOnAxes& sign, double dotR, Pen pen = ThinPen(Black),
-                        Brush brush = ColorBrush(Black)) const;
-    // The arrowhead at `tip` along the line from `tail` as it lies on the
-    // device, `length` device pixels long (DrawArrowHead; side and form as
-    // ArrowHead takes them), in the pen and brush in force.
-    void ArrowHeadAlong(Pt tail, Pt tip, Pixels length, int side, int form) const;
-    // The ellipse of semi-axes a and b (design units, a along slope k)
-    // about entry i, as 2n + 1 points of its outline (EllipsePoints),
-    // filled in the brush in force.
-    void FilledTiltedEllipse(int i, double a, double b, double k, int n) const;
-    // A temporary pen (SelectTempPen) in a style, `width` design units wide
-    // (truncated to whole pixels), in a colour.
-    void SelectTempPen(Pen slot, int style, double width, COLORREF colour) const;
-
-    // A text at entry i: its font, the design offset of its place from the
-    // entry, the text.
-    struct TextAt {
-        PageFont font;
-        Pt offset;
-        const char* text;
-    };
-    // A subscript after a label's ink (the index of a plane's name after a
-    // sign whose width varies from face to face): the subscript written at
-    // entry i plus its offset, moved right only as far as it takes to clear
-    // the ink of `label` (as a label is placed at entry i plus its offset,
-    // truncated) by `gap` design units, and kept within `slack` units of
-    // that; the label itself is written by the caller.
-    void SubscriptAfterInk(int i, const TextAt& label, const TextAt& subscript, double gap, double slack) const;
-
-    // The whole outline of a circle of radius r or of an ellipse of radii
-    // rx, ry (design units) about entry i or a free point, and arcs of them
-    // between slopes (kit/curves.h) or between the rays to two points, in
-    // the pen in force.
-    void Circle(int i, double r) const { Drawing::Circle(i, r); }
-    void Ellipse(int i, double rx, double ry) const { Drawing::Ellipse(i, rx, ry); }
-    void EllipseOutline(Pt centre, double r) const { Drawing::EllipseOutline(centre, r); }
-    void EllipseOutline(Pt centre, double rx, double ry) const { Drawing::EllipseOutline(centre, rx, ry); }
-    void CircleArc(Pt centre, double r, double k1, double k2, int which) const {
-        Drawing::CircleArc(centre, r, k1, k2, which);
-    }
-    void EllipseArc(Pt centre, double rx, double ry, double k1, double k2, int which) const {
-        Drawing::EllipseArc(centre, rx, ry, k1, k2, which);
-    }
-    void CircleArcFromTo(Pt centre, double r, Pt from, Pt to) const { Drawing::CircleArcFromTo(centre, r, from, to); }
-    // The filled circle of radius r design units about a free point, its
-    // box cut about the centre and radius on the device (DrawCircle), in
-    // the pen and brush in force.
-    void FilledCircle(Pt centre, double r) const;
-
-    // The sight arrow on the vertical through entry i (::SightArrow: tip,
-    // tail, wing and half in design units, signed), in the pen in force.
-    void SightArrow(int i, double tip, double tail, double wing, double half, bool tipFirst) const;
-    // The path through a construction's sampled points in order, each at
-    // its whole device pixel (DrawPointPath), in the pen in force.
-    void PointPath(const Pt* points, int n) const;
-    template <class Points>
-    void PointPath(const Points& points) const {
-        PointPath(std::data(points), static_cast<int>(std::size(points)));
-    }
-    // One face through design corners, filled as FillFacesTemp fills a face
-    // (a solid brush of `colour` made for it; the white brush selected
-    // afterwards), in the pen in force.
-    void FillFaceTemp(COLORREF colour, std::initializer_list<Pt> corners) const;
-
-    // The segment from entry i to entry j moved by (dx, dy) whole device
-    // pixels, in pen: a line that ends a pixel short of a point.
-    void LineToNudged(Pen pen, int i, int j, double dx, double dy) const;
-    // A white box (as WhiteBox) about entry i, its sides at design offsets
-    // from the entry on the device (left, top to right, bottom), its edge
-    // in ThinPen(White) or in `edge` (a wider pen whitens past the box).
-    void WhiteBoxAbout(int i, double left, double top, double right, double bottom) const;
-    void WhiteBoxAbout(Pen edge, int i, double left, double top, double right, double bottom) const;
-
-    // The same view with its points moved by whole device pixels after
-    // scaling: the marks a drawing sets a pixel or two off their points.
-    NudgedView NudgedByPixels(double dx, double dy) const;
-
-    // ---- curves through sampled points, labels with bars, texts at points
-    // The closed region through a construction's sampled points in order,
-    // each at its whole device pixel (FillPointPath), filled in the brush
-    // in force: a section's face, outlined after by PointPath.
-    void FilledPointPath(const Pt* points, int n) const;
-    template <class Points>
-    void FilledPointPath(const Points& points) const {
-        FilledPointPath(std::data(points), static_cast<int>(std::size(points)));
-    }
-    // The outline of the ellipse of FilledTiltedEllipse (semi-axes a and b
-    // design units, a along slope k, about entry i, 2n + 1 points) drawn as
-    // a path in the pen in force.
-    void TiltedEllipse(int i, double a, double b, double k, int n) const;
-    // A label at the free point `at`, placed at the point plus its design
-    // offset (dx, dy) truncated, as a label is, in the font and text colour
-    // in force; and a bar along the top edge of its text cell over the
-    // text's whole width, in pen: the name of a point carried to a new plane.
-    void LabelWithCellBar(Pt at, double dx, double dy, const char* text, Pen bar) const;
-    // A label of runs (PrintSetLabel) placed at the free point `at` plus the
-    // design offset (dx, dy), scaled and added on the device; gives what
-    // PrintSetLabel gives.
-    double SetLabelAbout(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const;
-    // A text in a page's font (PrintPiece) whose place is the free point
-    // `at`: a number written beside a drawing in the page's type.
-    void PrintText(const PageFont& font, Pt at, const char* text) const;
-    // The arc of the circle of radius r about a free point, counterclockwise
-    // on the screen from the ray to `from` to the ray to `to`, its box cut
-    // from the design sums (CurveBox::AboutDesign: the centre less and plus
-    // the radius, scaled), not about the scaled centre as Arc cuts it; in
-    // the pen in force.
-    void ArcInDesignBox(Pt centre, double r, Pt from, Pt to) const { ArcInDesignBox(centre, r, r, from, to); }
-    // ------------------------- arcs boxed in design units, tilted outlines
-    // The arc of the ellipse of radii rx, ry (design units) about a free
-    // point, its box cut at the design sums (centre less and plus the radii,
-    // each scaled and truncated: CurveBox::AboutDesign) rather than about the
-    // centre on the device as Arc cuts it, from the ray to `from` to the ray
-    // to `to` (DrawArc), in the pen in force.
-    void ArcInDesignBox(Pt centre, double rx, double ry, Pt from, Pt to) const;
-    // The outline of the ellipse of semi-axes a and b (design units, a along
-    // slope k) about a free point, as 2n + 1 points of it sampled on the
-    // device about the scaled centre (EllipsePoints), drawn through in the
-    // pen in force (DrawPointPath): FilledTiltedEllipse's outline.
-    void TiltedEllipse(Pt centre, double a, double b, double k, int n) const;
-    // ---- window edges, signs, curves and texts at design points
+    // The segment between two Offsets and the polyline through them, in
+    // the pen in force or after selecting pen; the device sums truncated only
+    // by the drawing call.
+    void Line(Offset a, Offset b) const;
+    void Line(Pen pen, Offset a, Offset b) const;
+    void Path(std::initializer_list<Offset> points) const;
+    void Path(Pen pen, std::initializer_list<Offset> points) const;
+    // The segment from entry `from` the fraction f of the way to entry
+    // `toward`, the fraction taken between the two places on the device, in
+    // pen: a construction line drawn part of its length.
+    void LinePartway(Pen pen, int from, int toward, double f) const;
     // The horizontal line from a free point to the window's right edge
     // (::LineToRightEdge of the point on the device), in the pen in force
     // or after selecting pen: a rule that runs on under a page.
     void LineToRightEdge(Pt from) const;
     void LineToRightEdge(Pen pen, Pt from) const;
-    // The sign of a diameter (DrawCircleWithDiameter): the circle of radius
-    // r design units about a free point, its diameter along slope k.
-    void CircleWithDiameter(Pt centre, double k, double r) const;
-    // The cubic Bezier curve through n design corners (a start, then three a
-    // segment), each at its whole device pixel (DrawBezier), in the pen in
-    // force.
-    void Bezier(const Pt* corners, int n) const;
-    // The triangle sign (DrawTriangleSign) with its left base corner at the
-    // whole device pixel of a free point and a side of `size` design units.
-    void TriangleSign(Pt at, double size) const;
-    // The ellipse of semi-axes a, b design units (a along slope k) about a
-    // free point, sampled as EllipseToPoints samples it about the centre and
-    // semi-axes on the device: 2n + 1 corners at their whole device pixels,
-    // into `into` or returned; the pixels a drawing keeps of a curve whose
-    // parts and tangents it draws later (LineToCorner, DrawPointPath).
-    void TiltedEllipseCorners(Pt centre, double a, double b, double k, int n, POINT* into) const;
-    std::vector<POINT> TiltedEllipseCorners(Pt centre, double a, double b, double k, int n) const;
-    // The segment from a free point to a whole-pixel corner of such a
-    // curve, or from the corner to a free point (a line is drawn from its
-    // first end), in the pen in force.
-    void LineToCorner(Pt from, POINT corner) const;
-    void LineFromCorner(POINT corner, Pt to) const;
-    // Dots of radius r design units whose centres stand at the whole device
-    // pixel of each point's x and at its y as scaled (points plumb under
-    // the pixels of a curve sampled at whole pixels), in the pen and brush
-    // in force.
-    void DotsOnPixelColumns(std::initializer_list<Pt> points, double r = 3) const;
-
-    // ---- words first needed by chapter 2, item 3.17 and chapter 8's sketched cards
-    // A red mark (as RedDot of an entry) at a free point: a found point set
-    // a design unit off its entry.
-    void RedDot(Pt p, double r = 3) const;
-    // The rectangle from the design corner topLeft to design x right at the
-    // window's bottom edge (ScreenHeight), its corners at whole device
-    // pixels, in the pen and brush in force: a plane's region or a blank
-    // that runs down to the foot of the window.
-    void RectangleToBottomEdge(Pt topLeft, double right) const;
+    // The horizontal line from a free point towards the window's right
+    // edge, in pen, stopping shortBy design units (scaled across) before the
+    // edge: a rule under a page that keeps clear of the window's border.
+    void LineToRightEdge(Pen pen, Pt from, double shortBy) const;
+    // A polyline through points at design offsets from a free point (the
+    // point itself at {0, 0}), each offset scaled and added to the point on
+    // the device, in the pen in force: a leader from a point to its label,
+    // the head of an arrow.
+    void PathAbout(Pt at, std::initializer_list<Pt> offsets) const;
     // An upright line at design x down the whole window, from its top edge
     // to its bottom edge (::LineDown of the scaled x), in the pen in force.
     void LineDown(double x) const;
-    // A part of the outline of TiltedEllipse(centre, a, b, k, n): its
-    // corners first to first + count - 1 of the 2n + 1, sampled about the
-    // scaled centre with both semi-axes scaled as a height is (as
-    // TiltedEllipseCorners samples them), drawn through in the pen in force.
-    void TiltedEllipse(Pt centre, double a, double b, double k, int n, int first, int count) const;
-    // A label written a word space after the ink of a line: `line` as it is
-    // written at the free point lineAt (its cell's corner at the point's
-    // whole device pixel) in lineFont, then `label`, in the font in force,
-    // at design height y, its ink (measured in labelFont) beginning the
-    // width of a blank of lineFont ("n n" less "nn") after the line's ink
-    // ends: a heading's italic letter after its words.
-    void LabelAfterInk(const PageFont& lineFont, Pt lineAt, const char* line, const PageFont& labelFont, double y,
-                       const char* label) const;
-    // ---- words first needed by items 15.1 to 15.19
-    // A white box (as WhiteBox) from the design corner a moved by (dx, dy)
-    // whole device pixels after scaling to the design corner b as it
-    // scales: a page's lines cleared from a left edge shifted with the page.
-    void WhiteBoxFromNudged(Pt a, double dx, double dy, Pt b) const;
-    // The segment from the free point a moved by the design offset (adx,
-    // ady) to the free point b moved by (bdx, bdy), each offset scaled and
-    // added on the device to its point as the view places it (not
-    // truncated: the line takes whole pixels): a dimension line, an
-    // extension line or a rule set a design length off its points.
-    void OffsetLine(Pt a, double adx, double ady, Pt b, double bdx, double bdy) const;
-    // A white box (as WhiteBox) from the free point a moved by the design
-    // offset (dx, dy), scaled and added on the device to the point as the
-    // view places it, to the window's bottom right corner: a picture cleared
-    // from a little above and left of a point.
-    void WhiteBoxToBottomRight(Pt a, double dx, double dy) const;
+    // The upright line through a free point down the whole window, from its
+    // top edge to its bottom edge (::LineDown at the point's x on the
+    // device), in the pen in force.
+    void LineDown(Pt at) const;
+    // The path on from the pen position straight down to the window's
+    // bottom edge, plumb under the whole device pixel of a free point: a
+    // curve run on off the screen.
+    void PathDownToBottomEdge(Pt above) const;
+    // The segment from the free point a to the free point b in the pen in
+    // force, the pixel at b left as it was (::LineSparingEnd): a line
+    // painted over in white from the end it was drawn from, sparing the
+    // point it runs into.
+    void LineSparingEnd(Pt a, Pt b) const;
     // The polyline through n design corners in order, each at its whole
     // device pixel, stroked as one figure (DrawPolyline: its corners joined,
     // where PointPath strokes a chain of segments), in the pen in force.
@@ -537,129 +363,6 @@ public:
     // name.
     void LeaderFrom(Pt at, std::initializer_list<Pt> offsets) const;
     void LeaderFrom(Pen pen, Pt at, std::initializer_list<Pt> offsets) const;
-    // A label of runs (as SetLabelAbout) placed at the free point `at` plus
-    // the design offset (dx, dy), scaled and added on the device, its x then
-    // truncated as a label's place is and its y not: a relation written
-    // after a sign at a whole pixel across.
-    double SetLabelBeside(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const;
-    friend void LineAcross(const View& fromView, int i, const View& toView, int j);
-    friend void LineAcross(Pen pen, const View& fromView, int i, const View& toView, int j);
-    friend void LineAcross(Pen pen, const View& fromView, Pt a, const View& toView, Pt b);
-    friend class ShadeUnderLink;
-    // ---- words first needed by chapter 5
-    // The sign of a right angle through design corners (as RightAngleSign
-    // above), its dot moved from `dot` by the design offset dotShift,
-    // scaled and added to the dot on the device: a dot set a unit off the
-    // middle of its sign.
-    void RightAngleSign(const RightAngleCorners& corners, Pt dotShift, double dotR, Pen pen = ThinPen(Black),
-                        Brush brush = ColorBrush(Black)) const;
-    // A label turned by `escapement` tenths of a degree (::TurnedLabel: a
-    // font of height h design units, face and style as Labels takes them),
-    // its turned top-left corner at the free point `at` plus the design
-    // offset (dx, dy), scaled and added on the device; the font released.
-    void TurnedLabel(double h, FontFace face, FontStyle style, int escapement, Pt at, double dx, double dy,
-                     const char* text) const;
-    // The horizontal line from a free point towards the window's right
-    // edge, in pen, stopping shortBy design units (scaled across) before the
-    // edge: a rule under a page that keeps clear of the window's border.
-    void LineToRightEdge(Pen pen, Pt from, double shortBy) const;
-    // The coordinate difference (::DeltaLabel: the delta glyph and its
-    // italic letter of height h) with its corner at a free point.
-    void DeltaLabel(Pt at, const char* letter, double h = 21) const;
-    // Names with small indices set one after another on one line ("B'1 =
-    // A'2"): the first name's top-left corner at the free point `at` plus
-    // the design offset (dx, dy), truncated as a label's place; each name in
-    // Times italic of height h, its index in Times upright of height ih at
-    // the name's advance and indexDy design units lower (truncated again),
-    // the next name `gap` design units after the index's advance.  Fonts
-    // released.
-    struct IndexedName {
-        const char* name;
-        const char* index;
-    };
-    void IndexedNames(Pt at, double dx, double dy, std::initializer_list<IndexedName> names, double h, double ih,
-                      double indexDy, double gap = 0) const;
-    // ---- words first needed by chapter 7
-    // The upright line through a free point down the whole window, from its
-    // top edge to its bottom edge (::LineDown at the point's x on the
-    // device), in the pen in force.
-    void LineDown(Pt at) const;
-    // The mirror image of PointPath about the level line at design y axisY:
-    // each point at its whole device pixel, its y mirrored about the axis's
-    // y on the device and truncated again (MirroredPixel), so that the
-    // image is the path's pixels turned over, in the pen in force.
-    void MirroredPointPath(const Pt* points, int n, double axisY) const;
-    template <class Points>
-    void MirroredPointPath(const Points& points, double axisY) const {
-        MirroredPointPath(std::data(points), static_cast<int>(std::size(points)), axisY);
-    }
-    // The path on from the pen position straight down to the window's
-    // bottom edge, plumb under the whole device pixel of a free point: a
-    // curve run on off the screen.
-    void PathDownToBottomEdge(Pt above) const;
-    // A polygon through free points (each at its whole device pixel),
-    // outlined and filled in one colour of its own (DrawPolygonInColour: a
-    // solid pen and brush made for it, those selected before selected
-    // again): one shade of a graded surface.
-    void PolygonInColour(COLORREF colour, std::initializer_list<Pt> corners) const;
-    // The clip region narrowed to the closed polygon through free points,
-    // each moved by (dx, dy) whole device pixels after scaling (::ClipToPolygon
-    // of the moved points): a strip a few pixels about a line, redrawn.
-    struct NudgedCorner {
-        Pt at;
-        double dx, dy;
-    };
-    void ClipToPolygon(std::initializer_list<NudgedCorner> corners) const;
-    // ---- words first needed by chapter 4
-    // The sign of a right angle along two slopes or along the vectors of
-    // two sides at a design vertex, its corners found about the vertex on
-    // the device (CornersAlongSlopes, CornersOfSlopeVectors), its dot of
-    // radius dotR design units (times ScaleY, not truncated); or with sides
-    // and a dot fixed on the screen (SignOfPixelSides, Pixels).
-    void RightAngleSign(const SignAlongSlopes& sign, double dotR, Pen pen = ThinPen(Black),
-                        Brush brush = ColorBrush(Black)) const;
-    void RightAngleSign(const SignOfSlopeVectors& sign, double dotR, Pen pen = ThinPen(Black),
-                        Brush brush = ColorBrush(Black)) const;
-    void RightAngleSign(const SignOfPixelSides& sign, Pixels dotR, Pen pen = ThinPen(Black),
-                        Brush brush = ColorBrush(Black)) const;
-    // The sign of a right angle through design corners, its corner moved by
-    // whole device pixels, its dot of radius dotR design units.
-    void RightAngleSign(const CornerNudgedByPixels& sign, double dotR, Pen pen = ThinPen(Black),
-                        Brush brush = ColorBrush(Black)) const;
-    // The sign of perpendicularity (DrawPerpSign) at a free point, `size`
-    // design units (times ScaleY), in the pen in force.
-    void PerpSign(Pt at, double size) const;
-    // A label turned by `escapement` tenths of a degree (::TurnedLabel) at
-    // entry i plus the design offset (dx, dy), in a font of height h.
-    void TurnedLabel(double h, FontFace face, FontStyle style, int escapement, int i, double dx, double dy,
-                     const char* text) const;
-    // Labels each in its own font, set as a formula's pieces: the first at
-    // its place, the rest moved right together on the device as far as it
-    // takes for the ink of the second to stand `gap` design units (times
-    // ScaleY) clear of the ink of the first, both inks measured from the
-    // whole pixels their labels are written at; none moved where the second
-    // stands clear already.
-    void LabelsClearOfInk(const FontLabel* labels, int n, double gap) const;
-    template <std::size_t N>
-    void LabelsClearOfInk(const FontLabel (&labels)[N], double gap) const {
-        LabelsClearOfInk(labels, static_cast<int>(N), gap);
-    }
-    // ---- words first needed by chapters 6 and 12
-    // An arc of the circle about a free point between two slopes from its
-    // centre (as CircleArc), its radius fixed on the screen in device
-    // pixels: the angle mark of a figure, the same size at every scale.
-    void CircleArc(Pt centre, Pixels r, double k1, double k2, int which) const;
-    // The path through points of a sketch set about the whole-pixel corners
-    // of its sampled curves (TiltedEllipseCorners), each a corner moved by a
-    // design offset scaled and added on the device, not truncated; a segment
-    // between two of them; dots of radius r design units at them; in the pen
-    // in force or after selecting pen (and brush).
-    void Path(Pen pen, std::initializer_list<AboutCorner> points) const;
-    void Line(Pen pen, AboutCorner a, AboutCorner b) const;
-    void Dots(std::initializer_list<AboutCorner> points, double r = 3) const;
-    // The pen position moved to a free point without drawing (::PathFrom):
-    // the start of a path that PathTo runs on, or of a clip path's figure.
-    void PathFrom(Pt p) const;
     // A point of the window: a fraction of its width and of its height
     // (ScreenWidth, ScreenHeight: {1, 1} the bottom-right corner) moved by a
     // design offset, scaled and added on the device.
@@ -678,64 +381,65 @@ public:
     // the pen in force, which the clip in force cuts to a face.
     void HatchLines(Pt a, Pt b, double spacing, int sense, double reachX) const;
     void HatchLines(Pt a, Pt b, double spacing, int sense, Pixels reach) const;
-    // The whole device pixel a polygon's corner at the free point is drawn
-    // at: a corner the drawing hands on to a test of its picture.
-    POINT CornerPixel(Pt p) const;
-    // The largest label height, from h down by whole units, at which text
-    // written at design x in the face and style (::LabelHeightFitting) ends
-    // its ink at or before design x `right`: a line kept inside its box.
-    double LabelHeightFitting(double h, FontFace face, FontStyle style, double x, const char* text, double right) const;
-    // ---- words first needed by chapter 16
-    // A dot of radius r design units whose centre is entry i plus the
-    // design offset (dx, dy) scaled and added on the device, or plus a
-    // label's offset (scaled, added and truncated to the pixel, as a label's
-    // place is), in the pen and brush in force: a disc that wipes a label.
-    void DotAbout(int i, double dx, double dy, double r) const;
-    void DotAbout(int i, LabelOffset offset, double r) const;
-    void DotAbout(Pt p, double dx, double dy, double r) const;
-    void DotAbout(Pt p, LabelOffset offset, double r) const;
-    // A polyline through entries each plus a design offset, scaled and added
-    // on the device (as PathAbout takes its offsets), in the pen in force.
-    void PathAbout(std::initializer_list<EntryAbout> points) const;
-    // A polygon through entries each plus a design offset, scaled, added on
-    // the device and truncated (as PolygonAbout takes its offsets), in the
-    // pen and brush in force.
-    void PolygonAbout(std::initializer_list<EntryAbout> corners) const;
-    // WhiteBoxAbout about a free point.
-    void WhiteBoxAbout(Pt p, double left, double top, double right, double bottom) const;
-    // A polyline through points at design offsets from a free point (the
-    // point itself at {0, 0}), each offset scaled and added to the point on
-    // the device, in the pen in force: a leader from a point to its label,
-    // the head of an arrow.
-    void PathAbout(Pt at, std::initializer_list<Pt> offsets) const;
-    // The segment from entry `from` the fraction f of the way to entry
-    // `toward`, the fraction taken between the two places on the device, in
-    // pen: a construction line drawn part of its length.
-    void LinePartway(Pen pen, int from, int toward, double f) const;
-    // The segment from entry i plus the design offset (dxi, dyi) to entry j
-    // plus (dxj, dyj), each offset scaled and added on the device, in the
-    // pen in force: a line run a little past or short of its points, a link
-    // line broken for a label.
-    void LineAbout(int i, double dxi, double dyi, int j, double dxj, double dyj) const;
-    void LineAbout(Pt a, double dxa, double dya, Pt b, double dxb, double dyb) const;
-    // The names of shadow points (::ShadowNames: the letters in Times
-    // italic of height nameH, then the indices in Times upright of height
-    // indexH), each name's point a design point of the view.
-    void ShadowNames(double nameH, double indexH, std::initializer_list<ShadowName> names) const;
+    // The segment from a free point to the mirror image of another's whole
+    // device pixel (PixelMirror), in the pen in force: an outline that ends
+    // on the mirrored half of a sampled line.
+    void LineToMirror(Pt from, Pt to, PixelMirror mirror) const;
+
+    // ------------------------------------------------------- arcs and curves
+    // The whole outline of a circle of radius r or of an ellipse of radii
+    // rx, ry (design units) about entry i or a free point, and arcs of them
+    // between slopes (kit/curves.h) or between the rays to two points, in
+    // the pen in force.
+    void Circle(int i, double r) const { Drawing::Circle(i, r); }
+    void Ellipse(int i, double rx, double ry) const { Drawing::Ellipse(i, rx, ry); }
+    void EllipseOutline(Pt centre, double r) const { Drawing::EllipseOutline(centre, r); }
+    void EllipseOutline(Pt centre, double rx, double ry) const { Drawing::EllipseOutline(centre, rx, ry); }
+    void CircleArc(Pt centre, double r, double k1, double k2, int which) const {
+        Drawing::CircleArc(centre, r, k1, k2, which);
+    }
+    void EllipseArc(Pt centre, double rx, double ry, double k1, double k2, int which) const {
+        Drawing::EllipseArc(centre, rx, ry, k1, k2, which);
+    }
+    void CircleArcFromTo(Pt centre, double r, Pt from, Pt to) const { Drawing::CircleArcFromTo(centre, r, from, to); }
+    // The arc of the ellipse boxed about a free point as Arc boxes it, from
+    // the ray to one Offset to the ray to another (DrawArc): an arc
+    // that ends on a ray set a given way off a point.
+    using Drawing::Arc;
+    void Arc(Pt centre, double rx, double ry, Offset from, Offset to) const;
+    // An arc between slopes of the ellipse of radii rx, ry (design units)
+    // about an Offset (as EllipseArc about a free point): a
+    // half-plan whose centre stands a design length off the whole pixel of
+    // the axis.
+    void EllipseArc(Offset centre, double rx, double ry, double k1, double k2, int which) const;
+    // The arc of the circle of radius r about a free point, counterclockwise
+    // on the screen from the ray to `from` to the ray to `to`, its box cut
+    // from the design sums (CurveBox::AboutDesign: the centre less and plus
+    // the radius, scaled), not about the scaled centre as Arc cuts it; in
+    // the pen in force.
+    void ArcInDesignBox(Pt centre, double r, Pt from, Pt to) const { ArcInDesignBox(centre, r, r, from, to); }
+    // The arc of the ellipse of radii rx, ry (design units) about a free
+    // point, its box cut at the design sums (centre less and plus the radii,
+    // each scaled and truncated: CurveBox::AboutDesign) rather than about the
+    // centre on the device as Arc cuts it, from the ray to `from` to the ray
+    // to `to` (DrawArc), in the pen in force.
+    void ArcInDesignBox(Pt centre, double rx, double ry, Pt from, Pt to) const;
     // The arc of ArcInDesignBox (the circle of radius r about a free point,
     // its box cut at the design sums) from the ray to `from` to the ray to
-    // entry `to` plus a label's offset (scaled, added on the device and
-    // truncated): an arc that ends on a line drawn through the entry.
-    void ArcInDesignBox(Pt centre, double r, Pt from, int to, LabelOffset toOffset) const;
+    // a point moved by a design offset (Offset; a LabelPlace for an arc that
+    // ends on a line drawn through a labelled entry).
+    void ArcInDesignBox(Pt centre, double r, Pt from, Offset to) const;
     // The pie of the circle of radius r about a free point, its box cut at
     // the design sums as ArcInDesignBox cuts it, from the ray to `from` to
     // the ray to `to` (DrawPie), in the pen and brush in force.
     void PieInDesignBox(Pt centre, double r, Pt from, Pt to) const;
-    // ---- words first needed by chapter 10
-    // Dots as DotsOnPixelColumns places them, each centre moved by a design
-    // offset, scaled and added on the device: a dot set a unit off a
-    // sampled pixel.
-    void DotsOnPixelColumns(std::initializer_list<Pt> points, double r, Pt offset) const;
+    // The chord of the ellipse of radii rx, ry about a free point, its box
+    // cut at the design sums as ArcInDesignBox cuts it, between the rays to
+    // `from` and `to` (DrawChord), and the whole ellipse in that box
+    // (DrawEllipse), each in the pen and brush in force: a base's own shadow
+    // and a base painted white over a cast shadow.
+    void ChordInDesignBox(Pt centre, double rx, double ry, Pt from, Pt to) const;
+    void FilledEllipseInDesignBox(Pt centre, double rx, double ry) const;
     // The arc of the ellipse of radii rx, ry (design units, each times
     // ScaleY as a length is) boxed about a free point on the device
     // (CurveBox::AboutDevice), counterclockwise on the screen from the ray
@@ -743,16 +447,6 @@ public:
     // each ray taken through the device point 100 pixels out from the
     // centre; equal angles draw the whole outline.  In the pen in force.
     void ArcBetweenScreenAngles(Pt centre, double rx, double ry, double a1, double a2) const;
-    // The path through the sampled points first..last (either direction) of
-    // a line, each at its whole device pixel or, given a mirror, at that
-    // pixel's mirror image (PixelMirror), begun as `start` says, in the pen
-    // in force.
-    void PointRun(const Pt* points, int first, int last, RunStart start) const;
-    void PointRun(const Pt* points, int first, int last, RunStart start, PixelMirror mirror) const;
-    // A dot of radius r design units about the mirror image of a free
-    // point's whole device pixel (PixelMirror), in the pen and brush in
-    // force: a mark of the mirrored half of a sampled line.
-    void Dot(Pt p, double r, PixelMirror mirror) const;
     // The arc of the circle of radius r design units (times ScaleY, as a
     // length is) about a free point, boxed about the centre on the device
     // (CurveBox::AboutDevice), counterclockwise on the screen from the ray
@@ -760,75 +454,6 @@ public:
     // (PixelMirror), in the pen in force: an arc that closes a sampled line
     // on its mirrored half.
     void ArcToMirror(Pt centre, double r, Pt from, PixelMirror mirror) const;
-    // A free point cut to the whole device pixel it is drawn at, back in
-    // design units (each coordinate its pixel divided by the scale): a
-    // construction that goes on from the pixel of a sampled point.
-    Pt OnWholePixel(Pt p) const;
-    // The same for the mirror image of a free point's whole pixel
-    // (PixelMirror): the place of a point of a line's mirrored half.
-    Pt OnWholePixel(Pt p, PixelMirror mirror) const;
-    // The pen moved to entry i without drawing (::PathFrom): the start of a
-    // path drawn on piece by piece (PathTo, PointRun from the pen).
-    void PathFrom(int i) const;
-    // Labels (as Labels) and the bar over a label (as LabelBar) about the
-    // mirror images of free points' whole pixels (PixelMirror): the names of
-    // the points of a line's mirrored half.
-    using Drawing::Labels;
-    void Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels,
-                PixelMirror mirror) const;
-    void LabelBar(Pt p, double dx1, double dx2, double dy, PixelMirror mirror) const;
-    // Labels (as Labels) whose points stand at the whole device pixel of
-    // their x and at their y as scaled, as DotsOnPixelColumns places dots:
-    // names plumb under the pixels of a sampled line.
-    void LabelsOnPixelColumns(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const;
-    // The segment from a free point to the mirror image of another's whole
-    // device pixel (PixelMirror), in the pen in force: an outline that ends
-    // on the mirrored half of a sampled line.
-    void LineToMirror(Pt from, Pt to, PixelMirror mirror) const;
-    // ---- words first needed by items 14.79 to 14.113
-    friend void LineAcross(const View& fromView, Pt a, const View& toView, Pt b);
-    // Labels by the window's right edge (an axis's name at the end of a
-    // line run to the edge): each label's x is its design distance left of
-    // the edge (scaled as a length is, subtracted from ScreenWidth on the
-    // device), its y a design y of the view; then its design offset, as
-    // Labels places a label, in a font of height h.
-    void LabelsByRightEdge(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const;
-
-    // ---- words first needed by items 15.20 to 15.33
-    // An entry or a free point moved by a design offset (dx, dy), the offset
-    // scaled and added to the point on the device, not truncated (as a
-    // Tick's ends are): the end of a line, a dot or a white box set a given
-    // way off its point; an offset of (0, 0) is the point itself.
-    struct Offset {
-        Offset(int entry, double odx, double ody) : i(entry), dx(odx), dy(ody) {}
-        Offset(Pt point, double odx, double ody) : i(-1), at(point), dx(odx), dy(ody) {}
-        int i;
-        Pt at{};
-        double dx, dy;
-    };
-    // The segment between two such points, the polyline through them, a dot
-    // of radius r design units at one, and a white box (as WhiteBox) from
-    // the corner a to the corner b, in the pen (and brush) in force or after
-    // selecting pen; the device sums truncated only by the drawing call.
-    void Line(Offset a, Offset b) const;
-    void Line(Pen pen, Offset a, Offset b) const;
-    void Path(std::initializer_list<Offset> points) const;
-    void Path(Pen pen, std::initializer_list<Offset> points) const;
-    void Dot(Offset p, double r = 3) const;
-    void WhiteBox(Offset a, Offset b) const;
-    // A white box (as WhiteBox) from the corner topLeft to the window's
-    // right edge at the height of `bottom`, or from the x of `left` to the
-    // right edge over the window's whole height: a picture cleared beside
-    // its page.
-    void WhiteBoxToRightEdge(Offset topLeft, Offset bottom) const;
-    void WhiteBoxToRightEdge(Offset left) const;
-    // The filled circle of radius r design units (as FilledCircle) about
-    // such a point, in the pen and brush in force.
-    void FilledCircle(Offset centre, double r) const;
-    // Dots of radius r design units at such points, after selecting pen
-    // and brush (NoBrush keeps the brush in force): marks set a unit off
-    // their points among marks at their points.
-    void Dots(Pen pen, Brush brush, std::initializer_list<Offset> points, double r = 3) const;
     // The arc of the circle of radius r design units about entry `centre`
     // from the ray to entry `from` to the ray to entry `to` (DrawArc), its
     // box cut on the device with its left side at entry leftAt's pixel and
@@ -836,23 +461,6 @@ public:
     // takes it), each truncated: an arc whose box closes on a point of the
     // circle found by construction, a pixel off the scaled radius.
     void ArcBoxedAtLeft(int leftAt, int centre, double r, int from, int to) const;
-    // ---- words first needed by items 14.1 to 14.37
-    // The sign of a right angle between two slopes at a vertex (SignOnRoots),
-    // its corners found on the device about the scaled vertex with the side
-    // scaled as a height is, each truncated when drawn; its dot of radius
-    // dotR design units.
-    void RightAngleSign(const SignOnRoots& sign, double dotR, Pen pen = ThinPen(Black),
-                        Brush brush = ColorBrush(Black)) const;
-    // ---- words first needed by items 15.27, 15.28 and 15.31 to 15.33
-    // A white box (as WhiteBox) from the corner topLeft down to the window's
-    // bottom edge, its right side at the x of `right`: a drawing's left part
-    // cleared under a line, the page beside it kept.
-    void WhiteBoxToBottomEdge(Offset topLeft, Offset right) const;
-    // The segment from the free point a to the free point b in the pen in
-    // force, the pixel at b left as it was (::LineSparingEnd): a line
-    // painted over in white from the end it was drawn from, sparing the
-    // point it runs into.
-    void LineSparingEnd(Pt a, Pt b) const;
     // The arc of the ellipse inscribed in the box from the corner topLeft to
     // the corner bottomRight (each point's device sum truncated to its whole
     // pixel: CurveBox::Pixels), counterclockwise on the screen from the ray
@@ -864,6 +472,257 @@ public:
     // outline): a base circle boxed by points of its construction rather
     // than by its centre and radius.
     void ArcInBox(Pt topLeft, Pt bottomRight, Pt from, Pt to) const;
+    // An arc of the circle about a free point between two slopes from its
+    // centre (as CircleArc), its radius fixed on the screen in device
+    // pixels: the angle mark of a figure, the same size at every scale.
+    void CircleArc(Pt centre, Pixels r, double k1, double k2, int which) const;
+    // The outline of the ellipse of FilledTiltedEllipse (semi-axes a and b
+    // design units, a along slope k, about entry i, 2n + 1 points) drawn as
+    // a path in the pen in force.
+    void TiltedEllipse(int i, double a, double b, double k, int n) const;
+    // The outline of the ellipse of semi-axes a and b (design units, a along
+    // slope k) about a free point, as 2n + 1 points of it sampled on the
+    // device about the scaled centre (EllipsePoints), drawn through in the
+    // pen in force (DrawPointPath): FilledTiltedEllipse's outline.
+    void TiltedEllipse(Pt centre, double a, double b, double k, int n) const;
+    // A part of the outline of TiltedEllipse(centre, a, b, k, n): its
+    // corners first to first + count - 1 of the 2n + 1, sampled about the
+    // scaled centre with both semi-axes scaled as a height is (as
+    // TiltedEllipseCorners samples them), drawn through in the pen in force.
+    void TiltedEllipse(Pt centre, double a, double b, double k, int n, int first, int count) const;
+    // The ellipse of semi-axes a, b design units (a along slope k) about a
+    // free point, sampled as EllipseToPoints samples it about the centre and
+    // semi-axes on the device: 2n + 1 corners at their whole device pixels,
+    // into `into` or returned; the pixels a drawing keeps of a curve whose
+    // parts and tangents it draws later (LineToCorner, DrawPointPath).
+    void TiltedEllipseCorners(Pt centre, double a, double b, double k, int n, POINT* into) const;
+    std::vector<POINT> TiltedEllipseCorners(Pt centre, double a, double b, double k, int n) const;
+    // The segment from a free point to a whole-pixel corner of a curve
+    // sampled so, or from the corner to a free point (a line is drawn from its
+    // first end), in the pen in force.
+    void LineToCorner(Pt from, POINT corner) const;
+    void LineFromCorner(POINT corner, Pt to) const;
+    // The path through points of a sketch set about the whole-pixel corners
+    // of its sampled curves (TiltedEllipseCorners), each a corner moved by a
+    // design offset scaled and added on the device, not truncated; a segment
+    // between two of them; dots of radius r design units at them; in the pen
+    // in force or after selecting pen (and brush).
+    void Path(Pen pen, std::initializer_list<AboutCorner> points) const;
+    void Line(Pen pen, AboutCorner a, AboutCorner b) const;
+    void Dots(std::initializer_list<AboutCorner> points, double r = 3) const;
+    // The path through a construction's sampled points in order, each at
+    // its whole device pixel (DrawPointPath), in the pen in force.
+    void PointPath(const Pt* points, int n) const;
+    template <class Points>
+    void PointPath(const Points& points) const {
+        PointPath(std::data(points), static_cast<int>(std::size(points)));
+    }
+    // The mirror image of PointPath about the level line at design y axisY:
+    // each point at its whole device pixel, its y mirrored about the axis's
+    // y on the device and truncated again (MirroredPixel), so that the
+    // image is the path's pixels turned over, in the pen in force.
+    void MirroredPointPath(const Pt* points, int n, double axisY) const;
+    template <class Points>
+    void MirroredPointPath(const Points& points, double axisY) const {
+        MirroredPointPath(std::data(points), static_cast<int>(std::size(points)), axisY);
+    }
+    // The path through the sampled points first..last (either direction) of
+    // a line, each at its whole device pixel or, given a mirror, at that
+    // pixel's mirror image (PixelMirror), begun as `start` says, in the pen
+    // in force.
+    void PointRun(const Pt* points, int first, int last, RunStart start) const;
+    void PointRun(const Pt* points, int first, int last, RunStart start, PixelMirror mirror) const;
+    // The cubic Bezier curve through n design corners (a start, then three a
+    // segment), each at its whole device pixel (DrawBezier), in the pen in
+    // force.
+    void Bezier(const Pt* corners, int n) const;
+    // The cubic Bezier curve (as Bezier) through corners each set as an
+    // Offset (a point and a design offset scaled and added to the point as
+    // the view places it), each sum truncated to its whole device pixel: in
+    // a view of DesignUnitsOnPixels a corner a design offset away from the
+    // whole pixel of a point of the curve.
+    void Bezier(std::initializer_list<Offset> corners) const;
+    // The parabola of vertex `vertex` and focus `focus` (free points of the
+    // view) as ParabolaByFocusPoints samples it: m / 2 points a branch from
+    // the vertex, the radius h design units longer a point, side picking the
+    // solve's root; each point's design coordinates scaled and truncated to
+    // its whole device pixel, each branch drawn through them (DrawPointPath)
+    // in the pen in force.  Nothing is drawn for fewer than two points.
+    void ParabolaByFocus(Pt vertex, Pt focus, double h, int m, int side) const;
+    // The terminator of a sphere of radius r about a free point, in the
+    // standard light: the ellipse of semi-axes r and r / sqrt 3, the first
+    // along slope k, as 2n + 1 points sampled about the centre on the
+    // device (EllipsePoints), the minor semi-axis the scaled radius divided
+    // by sqrt 3; its points first to first + count - 1 drawn through in the
+    // pen in force, or its region filled in the brush in force.
+    void SphereTerminator(Pt centre, double r, double k, int n, int first, int count) const;
+    void FilledSphereTerminator(Pt centre, double r, double k, int n) const;
+    // The whole outline of the ellipse of radii rx, ry (as EllipseOutline)
+    // about a centre at the whole device pixel of its x and at its y as the
+    // view places it (as DotsOnPixelColumns places a dot), in the pen in
+    // force: a section's plan about a point found plumb under a pixel.
+    void EllipseOutlineOnPixelColumn(Pt centre, double rx, double ry) const;
+
+    // ------------------------------------------- polygons, regions and fills
+    // A polygon through free points, after selecting pen and brush (NoBrush
+    // keeps the brush in force).
+    void Polygon(Pen pen, Brush brush, std::initializer_list<Pt> corners) const;
+    // A polygon through the first n of a construction's own corners, in the
+    // pen and brush in force.
+    void Polygon(const Pt* corners, int n) const;
+    // A polygon whose corners are the point `at` and points at design
+    // offsets from it, each offset scaled and added to the point on the
+    // device, the sum truncated as a label's place is (an arrowhead set by
+    // its barbs' offsets from its tip); the pen and brush in force.
+    void PolygonAbout(Pt at, std::initializer_list<Pt> offsets) const;
+    // A polygon through points each moved by a design offset (Offset: the
+    // offset scaled and added to the point on the device, each corner then
+    // truncated to its whole pixel), in the pen and brush in force: a strip
+    // raised a given height above its foot.
+    void Polygon(std::initializer_list<Offset> corners) const;
+    // The closed region through a construction's sampled points in order,
+    // each at its whole device pixel (FillPointPath), filled in the brush
+    // in force: a section's face, outlined after by PointPath.
+    void FilledPointPath(const Pt* points, int n) const;
+    template <class Points>
+    void FilledPointPath(const Points& points) const {
+        FilledPointPath(std::data(points), static_cast<int>(std::size(points)));
+    }
+    // The ellipse of semi-axes a and b (design units, a along slope k)
+    // about entry i, as 2n + 1 points of its outline (EllipsePoints),
+    // filled in the brush in force.
+    void FilledTiltedEllipse(int i, double a, double b, double k, int n) const;
+    // The filled circle of radius r design units about a free point, its
+    // box cut about the centre and radius on the device (DrawCircle), in
+    // the pen and brush in force.
+    void FilledCircle(Pt centre, double r) const;
+    // The filled circle of radius r design units (as FilledCircle) about
+    // an Offset, in the pen and brush in force.
+    void FilledCircle(Offset centre, double r) const;
+    // One face through design corners, filled as FillFacesTemp fills a face
+    // (a solid brush of `colour` made for it; the white brush selected
+    // afterwards), in the pen in force.
+    void FillFaceTemp(COLORREF colour, std::initializer_list<Pt> corners) const;
+    // A polygon through free points (each at its whole device pixel),
+    // outlined and filled in one colour of its own (DrawPolygonInColour: a
+    // solid pen and brush made for it, those selected before selected
+    // again): one shade of a graded surface.
+    void PolygonInColour(COLORREF colour, std::initializer_list<Pt> corners) const;
+    // The rectangle from the design corner topLeft to design x right at the
+    // window's bottom edge (ScreenHeight), its corners at whole device
+    // pixels, in the pen and brush in force: a plane's region or a blank
+    // that runs down to the foot of the window.
+    void RectangleToBottomEdge(Pt topLeft, double right) const;
+    // The rectangle across the whole window from design y top to design y
+    // bottom, each at its whole device pixel, in the pen and brush in force:
+    // a plane seen edge to edge as a band.
+    void RectangleAcross(double top, double bottom) const;
+    // The clip region narrowed to the closed polygon through free points,
+    // each moved by (dx, dy) whole device pixels after scaling (::ClipToPolygon
+    // of the moved points): a strip a few pixels about a line, redrawn.
+    struct NudgedCorner {
+        Pt at;
+        double dx, dy;
+    };
+    void ClipToPolygon(std::initializer_list<NudgedCorner> corners) const;
+
+    // ---------------------------------------------------- labels and indices
+    // The bar over a label at the point (::LabelBar: from the point plus
+    // (dx1, dy) to the point plus (dx2, dy), in ThinPen(Black)).
+    void LabelBar(int i, double dx1, double dx2, double dy) const;
+    void LabelBar(Pt p, double dx1, double dx2, double dy) const;
+    // Labels (as Labels) and the bar over a label (as LabelBar) about the
+    // mirror images of free points' whole pixels (PixelMirror): the names of
+    // the points of a line's mirrored half.
+    using Drawing::Labels;
+    void Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels,
+                PixelMirror mirror) const;
+    void LabelBar(Pt p, double dx1, double dx2, double dy, PixelMirror mirror) const;
+    // A label at the free point `at`, placed at the point plus its design
+    // offset (dx, dy) truncated, as a label is, in the font and text colour
+    // in force; and a bar along the top edge of its text cell over the
+    // text's whole width, in pen: the name of a point carried to a new plane.
+    void LabelWithCellBar(Pt at, double dx, double dy, const char* text, Pen bar) const;
+    // A text at entry i: its font, the design offset of its place from the
+    // entry, the text.
+    struct TextAt {
+        PageFont font;
+        Pt offset;
+        const char* text;
+    };
+    // A subscript after a label's ink (the index of a plane's name after a
+    // sign whose width varies from face to face): the subscript written at
+    // entry i plus its offset, moved right only as far as it takes to clear
+    // the ink of `label` (as a label is placed at entry i plus its offset,
+    // truncated) by `gap` design units, and kept within `slack` units of
+    // that; the label itself is written by the caller.
+    void SubscriptAfterInk(int i, const TextAt& label, const TextAt& subscript, double gap, double slack) const;
+    // A label of runs (PrintSetLabel) placed at the free point `at` plus the
+    // design offset (dx, dy), scaled and added on the device; gives what
+    // PrintSetLabel gives.
+    double SetLabelAbout(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const;
+    // A label of runs (as SetLabelAbout) placed at the free point `at` plus
+    // the design offset (dx, dy), scaled and added on the device, its x then
+    // truncated as a label's place is and its y not: a relation written
+    // after a sign at a whole pixel across.
+    double SetLabelBeside(Pt at, double dx, double dy, std::initializer_list<SetRun> runs) const;
+    // A text in a page's font (PrintPiece) whose place is the free point
+    // `at`: a number written beside a drawing in the page's type.
+    void PrintText(const PageFont& font, Pt at, const char* text) const;
+    // A label written a word space after the ink of a line: `line` as it is
+    // written at the free point lineAt (its cell's corner at the point's
+    // whole device pixel) in lineFont, then `label`, in the font in force,
+    // at design height y, its ink (measured in labelFont) beginning the
+    // width of a blank of lineFont ("n n" less "nn") after the line's ink
+    // ends: a heading's italic letter after its words.
+    void LabelAfterInk(const PageFont& lineFont, Pt lineAt, const char* line, const PageFont& labelFont, double y,
+                       const char* label) const;
+    // A label turned by `escapement` tenths of a degree (::TurnedLabel: a
+    // font of height h design units, face and style as Labels takes them),
+    // its turned top-left corner at the free point `at` plus the design
+    // offset (dx, dy), scaled and added on the device; the font released.
+    void TurnedLabel(double h, FontFace face, FontStyle style, int escapement, Pt at, double dx, double dy,
+                     const char* text) const;
+    // A label turned by `escapement` tenths of a degree (::TurnedLabel) at
+    // entry i plus the design offset (dx, dy), in a font of height h.
+    void TurnedLabel(double h, FontFace face, FontStyle style, int escapement, int i, double dx, double dy,
+                     const char* text) const;
+    // The coordinate difference (::DeltaLabel: the delta glyph and its
+    // italic letter of height h) with its corner at a free point.
+    void DeltaLabel(Pt at, const char* letter, double h = 21) const;
+    // Names with small indices set one after another on one line ("B'1 =
+    // A'2"): the first name's top-left corner at the free point `at` plus
+    // the design offset (dx, dy), truncated as a label's place; each name in
+    // Times italic of height h, its index in Times upright of height ih at
+    // the name's advance and indexDy design units lower (truncated again),
+    // the next name `gap` design units after the index's advance (an empty
+    // index draws nothing: "(L1)" closes its bracket after the index).  Fonts
+    // released.
+    struct IndexedName {
+        const char* name;
+        const char* index;
+    };
+    void IndexedNames(Pt at, double dx, double dy, std::initializer_list<IndexedName> names, double h, double ih,
+                      double indexDy, double gap = 0) const;
+    // Labels each in its own font, set as a formula's pieces: the first at
+    // its place, the rest moved right together on the device as far as it
+    // takes for the ink of the second to stand `gap` design units (times
+    // ScaleY) clear of the ink of the first, both inks measured from the
+    // whole pixels their labels are written at; none moved where the second
+    // stands clear already.
+    void LabelsClearOfInk(const FontLabel* labels, int n, double gap) const;
+    template <std::size_t N>
+    void LabelsClearOfInk(const FontLabel (&labels)[N], double gap) const {
+        LabelsClearOfInk(labels, static_cast<int>(N), gap);
+    }
+    // A label and its index, each in a font of its own, at design offsets
+    // from a free point (each FontLabel's `at` its offset; each place
+    // truncated as a label's is); the index moved right, where the label's
+    // ink would reach into it, to the first whole pixel at which its ink
+    // begins `gap` design units (times ScaleX) after the label's ink ends:
+    // the index of a sign whose width varies from face to face.  Fonts
+    // released.
+    void LabelAndIndexClearOfInk(Pt at, const FontLabel& label, const FontLabel& index, double gap) const;
     // A label midway between entries i and j as they stand on the device
     // (the mean of their places, not cut to a pixel) plus its design offset,
     // as Labels places it, in a font of height h: the name of a segment at
@@ -874,45 +733,125 @@ public:
         const char* text;
     };
     void LabelMidway(double h, FontFace face, FontStyle style, const MidwayLabel& label) const;
-    // A label and its index, each in a font of its own, at design offsets
-    // from a free point (each FontLabel's `at` its offset; each place
-    // truncated as a label's is); the index moved right, where the label's
-    // ink would reach into it, to the first whole pixel at which its ink
-    // begins `gap` design units (times ScaleX) after the label's ink ends:
-    // the index of a sign whose width varies from face to face.  Fonts
-    // released.
-    void LabelAndIndexClearOfInk(Pt at, const FontLabel& label, const FontLabel& index, double gap) const;
-    // The rectangle across the whole window from design y top to design y
-    // bottom, each at its whole device pixel, in the pen and brush in force:
-    // a plane seen edge to edge as a band.
-    void RectangleAcross(double top, double bottom) const;
-    // ---- words first needed by items 14.59 to 14.78
-    // The parabola of vertex `vertex` and focus `focus` (free points of the
-    // view) as ParabolaByFocusPoints samples it: m / 2 points a branch from
-    // the vertex, the radius h design units longer a point, side picking the
-    // solve's root; each point's design coordinates scaled and truncated to
-    // its whole device pixel, each branch drawn through them (DrawPointPath)
-    // in the pen in force.  Nothing is drawn for fewer than two points.
-    void ParabolaByFocus(Pt vertex, Pt focus, double h, int m, int side) const;
-    // ---- words first needed by items 14.79 to 14.112
-    // The cubic Bezier curve (as Bezier) through corners each set as an
-    // Offset (a point and a design offset scaled and added to the point as
-    // the view places it), each sum truncated to its whole device pixel: in
-    // a view of DesignUnitsOnPixels a corner a design offset away from the
-    // whole pixel of a point of the curve.
-    void Bezier(std::initializer_list<Offset> corners) const;
+    // Labels by the window's right edge (an axis's name at the end of a
+    // line run to the edge): each label's x is its design distance left of
+    // the edge (scaled as a length is, subtracted from ScreenWidth on the
+    // device), its y a design y of the view; then its design offset, as
+    // Labels places a label, in a font of height h.
+    void LabelsByRightEdge(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const;
+    // Labels (as Labels) whose points stand at the whole device pixel of
+    // their x and at their y as scaled, as DotsOnPixelColumns places dots:
+    // names plumb under the pixels of a sampled line.
+    void LabelsOnPixelColumns(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const;
+    // The names of shadow points (::ShadowNames: the letters in Times
+    // italic of height nameH, then the indices in Times upright of height
+    // indexH), each name's point a design point of the view.
+    void ShadowNames(double nameH, double indexH, std::initializer_list<ShadowName> names) const;
+    // The largest label height, from h down by whole units, at which text
+    // written at design x in the face and style (::LabelHeightFitting) ends
+    // its ink at or before design x `right`: a line kept inside its box.
+    double LabelHeightFitting(double h, FontFace face, FontStyle style, double x, const char* text, double right) const;
 
-    // ---- words first needed by items 15.4, 15.13, 15.15 and 15.25
-    // A polygon through points each moved by a design offset (Offset: the
-    // offset scaled and added to the point on the device, each corner then
-    // truncated to its whole pixel), in the pen and brush in force: a strip
-    // raised a given height above its foot.
-    void Polygon(std::initializer_list<Offset> corners) const;
-    // The arc of the ellipse boxed about a free point as Arc boxes it, from
-    // the ray to one such point to the ray to another (DrawArc): an arc
-    // that ends on a ray set a given way off a point.
-    using Drawing::Arc;
-    void Arc(Pt centre, double rx, double ry, Offset from, Offset to) const;
+    // -------------------------------------------------------- dots and signs
+    // A dot of radius r design units at a free point.
+    void Dot(Pt p, double r = 3) const;
+    // A red mark (::RedDot: ThinPen(Red), ColorBrush(Red), both left
+    // selected) at entry i: a point found by the construction.
+    void RedDot(int i, double r = 3) const;
+    // A red mark (as RedDot of an entry) at a free point: a found point set
+    // a design unit off its entry.
+    void RedDot(Pt p, double r = 3) const;
+    // A dot of radius r design units at an Offset, in the pen and brush
+    // in force.
+    void Dot(Offset p, double r = 3) const;
+    // A dot of radius r design units about the mirror image of a free
+    // point's whole device pixel (PixelMirror), in the pen and brush in
+    // force: a mark of the mirrored half of a sampled line.
+    void Dot(Pt p, double r, PixelMirror mirror) const;
+    // Dots of radius r design units at Offsets, after selecting pen
+    // and brush (NoBrush keeps the brush in force): marks set a unit off
+    // their points among marks at their points.
+    void Dots(Pen pen, Brush brush, std::initializer_list<Offset> points, double r = 3) const;
+    // Dots of radius r design units whose centres stand at the whole device
+    // pixel of each point's x and at its y as scaled (points plumb under
+    // the pixels of a curve sampled at whole pixels), in the pen and brush
+    // in force.
+    void DotsOnPixelColumns(std::initializer_list<Pt> points, double r = 3) const;
+    // Dots as DotsOnPixelColumns places them, each centre moved by a design
+    // offset, scaled and added on the device: a dot set a unit off a
+    // sampled pixel.
+    void DotsOnPixelColumns(std::initializer_list<Pt> points, double r, Pt offset) const;
+    // Dots of radius r design units whose centres stand at each point's x as
+    // the view places it and at the whole device pixel of its y (as
+    // DotsOnPixelColumns, across), in the pen and brush in force: the foot
+    // of a scaled mark on a level line drawn at whole pixels.
+    void DotsOnPixelRows(std::initializer_list<Pt> points, double r = 3) const;
+    // The sign of a right angle (::RightAngleSign) through design corners
+    // from, corner, to, its dot about `dot` of radius dotR design units, or
+    // of a radius in device pixels; or along the axes at a foot.
+    void RightAngleSign(const RightAngleCorners& corners, double dotR, Pen pen = ThinPen(Black),
+                        Brush brush = ColorBrush(Black)) const;
+    void RightAngleSign(const RightAngleCorners& corners, Pixels dotR, Pen pen = ThinPen(Black),
+                        Brush brush = ColorBrush(Black)) const;
+    void RightAngleSign(const SignOnAxes& sign, double dotR, Pen pen = ThinPen(Black),
+                        Brush brush = ColorBrush(Black)) const;
+    // The sign of a right angle through design corners (as the first
+    // RightAngleSign), its dot moved from `dot` by the design offset dotShift,
+    // scaled and added to the dot on the device: a dot set a unit off the
+    // middle of its sign.
+    void RightAngleSign(const RightAngleCorners& corners, Pt dotShift, double dotR, Pen pen = ThinPen(Black),
+                        Brush brush = ColorBrush(Black)) const;
+    // The sign of a right angle along two slopes or along the vectors of
+    // two sides at a design vertex, its corners found about the vertex on
+    // the device (CornersAlongSlopes, CornersOfSlopeVectors), its dot of
+    // radius dotR design units (times ScaleY, not truncated); or with sides
+    // and a dot fixed on the screen (SignOfPixelSides, Pixels).
+    void RightAngleSign(const SignAlongSlopes& sign, double dotR, Pen pen = ThinPen(Black),
+                        Brush brush = ColorBrush(Black)) const;
+    void RightAngleSign(const SignOfSlopeVectors& sign, double dotR, Pen pen = ThinPen(Black),
+                        Brush brush = ColorBrush(Black)) const;
+    void RightAngleSign(const SignOfPixelSides& sign, Pixels dotR, Pen pen = ThinPen(Black),
+                        Brush brush = ColorBrush(Black)) const;
+    // The sign of a right angle through design corners, its corner moved by
+    // whole device pixels, its dot of radius dotR design units.
+    void RightAngleSign(const CornerNudgedByPixels& sign, double dotR, Pen pen = ThinPen(Black),
+                        Brush brush = ColorBrush(Black)) const;
+    // The sign of a right angle between two slopes at a vertex (SignOnRoots),
+    // its corners found on the device about the scaled vertex with the side
+    // scaled as a height is, each truncated when drawn; its dot of radius
+    // dotR design units.
+    void RightAngleSign(const SignOnRoots& sign, double dotR, Pen pen = ThinPen(Black),
+                        Brush brush = ColorBrush(Black)) const;
+    // The sign of perpendicularity (DrawPerpSign) at a free point, `size`
+    // design units (times ScaleY), in the pen in force.
+    void PerpSign(Pt at, double size) const;
+    // The triangle sign (DrawTriangleSign) with its left base corner at the
+    // whole device pixel of a free point and a side of `size` design units.
+    void TriangleSign(Pt at, double size) const;
+    // The sign of a diameter (DrawCircleWithDiameter): the circle of radius
+    // r design units about a free point, its diameter along slope k.
+    void CircleWithDiameter(Pt centre, double k, double r) const;
+    // The sight arrow on the vertical through entry i (::SightArrow: tip,
+    // tail, wing and half in design units, signed), in the pen in force.
+    void SightArrow(int i, double tip, double tail, double wing, double half, bool tipFirst) const;
+    // The arrowhead at `tip` along the line from `tail` as it lies on the
+    // device, `length` device pixels long (DrawArrowHead; side and form as
+    // ArrowHead takes them), in the pen and brush in force.
+    void ArrowHeadAlong(Pt tail, Pt tip, Pixels length, int side, int form) const;
+
+    // --------------------------------------------------------------- erasing
+    // A white box (ThinPen(White), ColorBrush(White), both left selected)
+    // from the corner a to the corner b: what it covers is cleared.
+    void WhiteBox(Pt a, Pt b) const;
+    // A white box (as WhiteBox) from the Offset a to the Offset b.
+    void WhiteBox(Offset a, Offset b) const;
+    // A white box (as WhiteBox) about entry i, its sides at design offsets
+    // from the entry on the device (left, top to right, bottom), its edge
+    // in ThinPen(White) or in `edge` (a wider pen whitens past the box).
+    void WhiteBoxAbout(int i, double left, double top, double right, double bottom) const;
+    void WhiteBoxAbout(Pen edge, int i, double left, double top, double right, double bottom) const;
+    // WhiteBoxAbout about a free point.
+    void WhiteBoxAbout(Pt p, double left, double top, double right, double bottom) const;
     // A label's place taken back: the white box (as WhiteBox) from entry i
     // plus the design offset (dx1, dy1) to entry i plus (dx2, dy2), each
     // scaled and added on the device, widened to take in the ink and the
@@ -926,42 +865,53 @@ public:
     };
     void WhiteBoxOverLabels(int i, double dx1, double dy1, double dx2, double dy2,
                             std::initializer_list<LabelInk> labels) const;
-    // ---- words first needed by items 16.14 to 16.16 and 16.26
-    // An arc between slopes of the ellipse of radii rx, ry (design units)
-    // about such a moved point (as EllipseArc about a free point): a
-    // half-plan whose centre stands a design length off the whole pixel of
-    // the axis.
-    void EllipseArc(Offset centre, double rx, double ry, double k1, double k2, int which) const;
-    // ---- words first needed by items 16.7, 16.8, 16.11 and 16.13
-    // The chord of the ellipse of radii rx, ry about a free point, its box
-    // cut at the design sums as ArcInDesignBox cuts it, between the rays to
-    // `from` and `to` (DrawChord), and the whole ellipse in that box
-    // (DrawEllipse), each in the pen and brush in force: a base's own shadow
-    // and a base painted white over a cast shadow.
-    void ChordInDesignBox(Pt centre, double rx, double ry, Pt from, Pt to) const;
-    void FilledEllipseInDesignBox(Pt centre, double rx, double ry) const;
-    // Dots of radius r design units whose centres stand at each point's x as
-    // the view places it and at the whole device pixel of its y (as
-    // DotsOnPixelColumns, across), in the pen and brush in force: the foot
-    // of a scaled mark on a level line drawn at whole pixels.
-    void DotsOnPixelRows(std::initializer_list<Pt> points, double r = 3) const;
-    // The whole outline of the ellipse of radii rx, ry (as EllipseOutline)
-    // about a centre at the whole device pixel of its x and at its y as the
-    // view places it (as DotsOnPixelColumns places a dot), in the pen in
-    // force: a section's plan about a point found plumb under a pixel.
-    void EllipseOutlineOnPixelColumn(Pt centre, double rx, double ry) const;
-    // The terminator of a sphere of radius r about a free point, in the
-    // standard light: the ellipse of semi-axes r and r / sqrt 3, the first
-    // along slope k, as 2n + 1 points sampled about the centre on the
-    // device (EllipsePoints), the minor semi-axis the scaled radius divided
-    // by sqrt 3; its points first to first + count - 1 drawn through in the
-    // pen in force, or its region filled in the brush in force.
-    void SphereTerminator(Pt centre, double r, double k, int n, int first, int count) const;
-    void FilledSphereTerminator(Pt centre, double r, double k, int n) const;
+    // A white box (as WhiteBox) from the design corner a moved by (dx, dy)
+    // whole device pixels after scaling to the design corner b as it
+    // scales: a page's lines cleared from a left edge shifted with the page.
+    void WhiteBoxFromNudged(Pt a, double dx, double dy, Pt b) const;
+    // A white box (as WhiteBox) from the free point a moved by the design
+    // offset (dx, dy), scaled and added on the device to the point as the
+    // view places it, to the window's bottom right corner: a picture cleared
+    // from a little above and left of a point.
+    void WhiteBoxToBottomRight(Pt a, double dx, double dy) const;
+    // A white box (as WhiteBox) from the corner topLeft to the window's
+    // right edge at the height of `bottom`, or from the x of `left` to the
+    // right edge over the window's whole height: a picture cleared beside
+    // its page.
+    void WhiteBoxToRightEdge(Offset topLeft, Offset bottom) const;
+    void WhiteBoxToRightEdge(Offset left) const;
+    // A white box (as WhiteBox) from the corner topLeft down to the window's
+    // bottom edge, its right side at the x of `right`: a drawing's left part
+    // cleared under a line, the page beside it kept.
+    void WhiteBoxToBottomEdge(Offset topLeft, Offset right) const;
 
+    // ------------------------------- pens, moved views and pixels taken back
+    // A temporary pen (SelectTempPen) in a style, `width` design units wide
+    // (truncated to whole pixels), in a colour.
+    void SelectTempPen(Pen slot, int style, double width, COLORREF colour) const;
+    // The same view with its points moved by whole device pixels after
+    // scaling (every word of the view takes its entries and free points to
+    // the device moved so): the marks a drawing sets a pixel or two off their
+    // points, and the rules that follow a page's shift.
+    View NudgedByPixels(double dx, double dy) const;
+    // A free point cut to the whole device pixel it is drawn at, back in
+    // design units (each coordinate its pixel divided by the scale): a
+    // construction that goes on from the pixel of a sampled point.
+    Pt OnWholePixel(Pt p) const;
+    // A free point taken back so from the mirror image of its whole pixel
+    // (PixelMirror): the place of a point of a line's mirrored half.
+    Pt OnWholePixel(Pt p, PixelMirror mirror) const;
+    // The whole device pixel a polygon's corner at the free point is drawn
+    // at: a corner the drawing hands on to a test of its picture.
+    POINT CornerPixel(Pt p) const;
+
+    friend void LineAcross(const View& fromView, int i, const View& toView, int j);
+    friend void LineAcross(Pen pen, const View& fromView, int i, const View& toView, int j);
+    friend void LineAcross(Pen pen, const View& fromView, Pt a, const View& toView, Pt b);
+    friend void LineAcross(const View& fromView, Pt a, const View& toView, Pt b);
+    friend class ShadeUnderLink;
 
 private:
-    friend class NudgedView;
     // The device words of a Drawing, for the kit only.
     using Drawing::At;
     using Drawing::BoxAbout;
@@ -980,172 +930,15 @@ private:
     struct DevicePoint OnDevice(Offset p) const;
 };
 
-// A view whose points are moved by whole device pixels (View::NudgedByPixels):
-// the marks it draws sit that far off the entries and points they name.
-class NudgedView {
-public:
-    friend void TwoViewLink(Pen pen, const NudgedView& from, const NudgedView& to, int i);
-    friend void LineAcross(const NudgedView& fromView, Pt a, const NudgedView& toView, Pt b);
-    NudgedView(const View& view, double dx, double dy) : view_(view), dx_(dx), dy_(dy) {}
-    void Dot(int i, double r = 3) const;
-    void Line(int i, int j) const;
-    void Line(Pt a, Pt b) const;
-    void Tick(Pt p, double dx1, double dy1, double dx2, double dy2) const;
-    void LabelBar(Pt p, double dx1, double dx2, double dy) const;
-    void Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const;
-    // One label at a free point plus a design offset, in the font in force
-    // (as View::Label): a label among others whose fonts a drawing sets.
-    void Label(Pt p, double dx, double dy, const char* text) const;
-    // ---- words first needed by chapter 2, item 3.17 and chapter 8's sketched cards
-    // The horizontal line from a free point to the window's right edge (as
-    // View::LineToRightEdge), after selecting pen: a rule beside a page
-    // that a band of screens shifts by whole pixels.
-    void LineToRightEdge(Pen pen, Pt from) const;
-    // ---- words first needed by items 15.1 to 15.19
-    // A white box (as View::WhiteBox) from the corner a to the corner b, both
-    // moved: a page's band cleared with the page's shift.
-    void WhiteBox(Pt a, Pt b) const;
-
-    // ---- words first needed by chapter 5
-    // A turned label (View::TurnedLabel) at a free point, moved by the
-    // view's whole pixels before its design offset is added.
-    void TurnedLabel(double h, FontFace face, FontStyle style, int escapement, Pt at, double dx, double dy,
-                     const char* text) const;
-    // ---- words first needed by chapter 7
-    // A dot of radius r design units at a free point.
-    void Dot(Pt p, double r = 3) const;
-    // ---- words first needed by chapter 4
-    // The path on from the pen position to a free point (as View::PathTo)
-    // and the sign of perpendicularity at a free point (as View::PerpSign),
-    // each moved by the view's pixels: a leader whose bends lie a fixed
-    // number of pixels from its point, a sign set a pixel shift across.
-    void PathTo(Pt p) const;
-    void PerpSign(Pt at, double size) const;
-    // The triangle sign (as View::TriangleSign) at a free point, moved by
-    // the view's pixels.
-    void TriangleSign(Pt at, double size) const;
-
-    // ---- words first needed by chapters 6 and 12
-    // The horizontal line from a free point, moved, to the window's right
-    // edge (as View::LineToRightEdge), in the pen in force: a rule under a
-    // page that follows the page's lines by their shift in whole pixels.
-    void LineToRightEdge(Pt from) const;
-    // ---- words first needed by chapter 10
-    // The arrowhead of View::ArrowHead with its tip at the nudged place of
-    // the free point `tip`: a dimension line's end a pixel inside an outline.
-    void ArrowHead(Pt tip, double k, double length, int side, int form) const;
-    // ---- words first needed by items 16.14 to 16.16 and 16.26
-    // An arc between slopes of the ellipse of radii rx, ry (design units)
-    // about a free point, moved by the view's pixels (as View::EllipseArc):
-    // a section's half-plan centred half a pixel off the axis.
-    void EllipseArc(Pt centre, double rx, double ry, double k1, double k2, int which) const;
-
-private:
-    // (struct: a chapter's routine of that name may be declared before.)
-    struct DevicePoint OnDevice(int i) const;
-    struct DevicePoint OnDevice(Pt p) const;
-    const View& view_;
-    double dx_, dy_;
-};
-
-// The link line of entry i between its places in two nudged views (as
-// TwoViewLink), in pen.
-void TwoViewLink(Pen pen, const NudgedView& from, const NudgedView& to, int i);
-// The segment from the free point a in one nudged view to the free point b
-// in another, in the pen in force: a line run on past its points by a
-// different number of whole pixels at each end.
-void LineAcross(const NudgedView& fromView, Pt a, const NudgedView& toView, Pt b);
-
-// ---- words first needed by items 15.20 to 15.33
-
-// The rectangle of the whole window in the pen and brush in force, which the
-// clip in force (ClipToPath, ClipToPolygon) cuts to its region: a clipped
-// figure filled before it is hatched.
-void FillClipRegion();
-
-// ---- words first needed by chapters 6 and 12
-// A bar in ThinPen(Black) along the top of the letters [at, at + len) (bytes)
-// of a page's line, written in Times of height fontH design units: from the
-// line's x as the page writes it (PageTextX) and its top, each truncated to
-// its whole device pixel, across the extent of the letters before and of
-// those barred: the bar over a letter of a formula the page sets.
-void BarOverPageLetters(const PageDescription& page, const TextLine& line, double fontH, std::size_t at,
-                        std::size_t len);
-
-// ---- pages shifted by whole pixels
-// The text pages printed next stand dy design units lower (higher for a
-// negative dy), taken in whole device pixels (TextShiftY); 0 puts them back.
-void ShiftTextPages(double dy);
-// The rule under a page shifted by shiftY design units, at the page's
-// design y as its lines take it (the y and the shift each in whole device
-// pixels), from design x to the window's right edge, in pen.
-void RuleUnderShiftedPage(Pen pen, double x, double y, double shiftY);
-
-// ---- words first needed by chapter 2, item 3.17 and chapter 8's sketched cards
-// The segment from entry i (or the free point a) of one view to entry j (or
-// the free point b) of another, in the pen in force or after selecting pen:
-// a link line between two entries that share their x (K'' down to L').
-void LineAcross(const View& fromView, int i, const View& toView, int j);
-void LineAcross(Pen pen, const View& fromView, int i, const View& toView, int j);
-void LineAcross(Pen pen, const View& fromView, Pt a, const View& toView, Pt b);
-
-// The pixels of a shade that a link line of entry i between two views is
-// about to cover, noted before the link is drawn and given back after it is
-// painted over in white, so that the erasure leaves no white stripe across
-// the shade (the lines the link crossed keep their gaps).  The link's
-// column is entry i's whole device pixel across in `from`, its rows those
-// from the whole pixel of one end to the other's.
-class ShadeUnderLink {
-public:
-    // Notes the pixels of the column that show `colour` (its low 24 bits).
-    void Note(const View& from, const View& to, int i, COLORREF colour);
-    // Paints the noted pixels in their colour again and forgets them.
-    void GiveBack();
-
-private:
-    int column_ = 0;
-    COLORREF colour_ = 0;
-    std::vector<int> rows_;
-};
-// ---- words first needed by chapter 16
-// The design point truncated toward zero to whole design units: the points
-// of a curve sampled on the design grid, each then scaled to its pixel.
-Pt WholeDesignUnits(Pt p);
-// ---- words first needed by chapter 10
-// The white strip (as WhiteRectPx) from the design corner (x1, y1) to
-// design x2 and `beyond` device pixels more, down to the window's bottom
-// edge (WhiteToBottomEdge run on past x2): a drawing's side cleared up to
-// a pixel past its last column.
-void WhiteToBottomEdge(double x1, double y1, double x2, Pixels beyond);
-
-// ---- words first needed by items 15.1 to 15.19
-// The text pages printed next stand `shift` to the right (TextShiftX), the
-// banded shift in whole device pixels, truncated: a page's lines taken back
-// with the shift of the page printed next.
-void ShiftTextPagesAcross(const Banded& shift);
-
-// ---- words first needed by items 14.79 to 14.113
-// The segment from the free point a of one view to the free point b of
-// another, in the pen in force: a link line from a point of one view to a
-// free point of the other.
-void LineAcross(const View& fromView, Pt a, const View& toView, Pt b);
-
-// ---- words first needed by the rest of chapter 16
-// Where a rule beside a shifted page stands across: at the page's design x
-// as its lines take it (scaled, plus the page's shift in pixels, not cut),
-// or at the whole device pixel a text at that place is written at.
-enum class RuleFrom { PagePlace, WrittenPixel };
-// The vertical rule beside a page whose lines are shifted across by the
-// page's shift: at design x `x` taken as `from` says, then moved by nudge
-// (the pixels of its band), from the window's top down to design y
-// `bottom` (scaled), in pen; its ends truncated to whole pixels: a divider
-// that follows the page's lines by their shift.
-void RuleBesideShiftedPage(Pen pen, const PageDescription& page, double x, RuleFrom from, const Banded& nudge,
-                           double bottom);
-
-// ---- words first needed by items 16.7, 16.8, 16.11 and 16.13
-// The 2n + 1 points of the ellipse of semi-axes a and b (a along slope k)
-// about a design centre, sampled as EllipsePoints samples it and each cut
-// to whole design units (as WholeDesignUnits cuts): a curve on the design
-// grid that a view then scales point by point (PointPath).
-std::vector<Pt> EllipseOnDesignGrid(Pt centre, double a, double b, double k, int n);
+// An entry or a free point moved by a design offset (as View::Offset), the
+// sum truncated to its whole device pixel as a label's place is.
+inline View::Offset LabelPlace(int entry, double dx, double dy) {
+    View::Offset o(entry, dx, dy);
+    o.atLabelPlace = true;
+    return o;
+}
+inline View::Offset LabelPlace(Pt point, double dx, double dy) {
+    View::Offset o(point, dx, dy);
+    o.atLabelPlace = true;
+    return o;
+}

@@ -64,14 +64,14 @@ double GapAfterInk(double gap) { return gap > 0 ? std::max(gap, gap * Sx()) : ga
 bool OpensWithMark(const char* text) { return text[0] && std::strchr(".,:;)", text[0]); }
 double MarkGap(double gap) { return gap > 0 ? std::max(gap * Sx(), std::min(gap, 1.0)) : gap * Sx(); }
 
-// Whether the client is smaller than 800x600, where the small clients' fit
-// shrinks a page's fonts faster than its places (and a gap after ink keeps
-// its pixels at 800x600 while a ring's radius scales).
-bool BelowDesignSize();
-
 // The scale of a page's text: its heights grow as ScaleY times the fit
 // (ScaleX on every 4:3 client from 800x600 up outside the middle bands).
 double TextScale() { return Sy() * PageFit(); }
+
+// Whether the client is smaller than 800x600, where the small clients' fit
+// shrinks a page's fonts faster than its places (and a gap after ink keeps
+// its pixels at 800x600 while a ring's radius scales).
+bool BelowDesignSize() { return ScreenBand() == UpTo1 && TextScale() < Sx(); }
 
 // A Cyrillic letter takes two bytes: a length never ends inside one.
 std::size_t WholeLetters(const char* text, std::size_t len) {
@@ -81,9 +81,11 @@ std::size_t WholeLetters(const char* text, std::size_t len) {
     return len;
 }
 
-// The ink of a text in a font written at device x, from the platform's
-// layout of the text, measured from the whole pixel it is written at.
-InkSpan MeasureInk(const PageFont& font, double x, const char* text) {
+}  // namespace
+
+// The ink comes from the platform's layout of the text, measured from the
+// whole pixel it is written at.
+InkSpan TextInk(const PageFont& font, double x, const char* text) {
     const double at = WrittenPixel(x);
     InkSpan none = {at, at};
     if (!text || !*text) return none;
@@ -100,6 +102,8 @@ InkSpan MeasureInk(const PageFont& font, double x, const char* text) {
     return {at + ink.left, at + ink.right};
 }
 
+namespace {
+
 // Every text of a page is written marked as page text, so that the
 // drivers' log tells a page's lines from the labels of the drawing.
 void PageTextAt(int x, int y, const char* text) {
@@ -108,11 +112,6 @@ void PageTextAt(int x, int y, const char* text) {
     MarkPageText(FALSE);
 }
 
-void WritePiece(const PageFont& font, double x, double y, const char* text) {
-    SelectFont(0, font.height, font.face, font.style);
-    PageTextAt(WrittenPixel(x), Trunc(y), text);
-    ReleaseFont();
-}
 
 // The heights of a page at the present size: its body's banded height and
 // the body's height fitted inside its margin (below); every other font of
@@ -135,10 +134,6 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
 double SetLinesInkRight(const PageDescription& page, const PageFont& body, const PageHeights& fit);
 std::vector<PageFont> SetLineFonts(const PageDescription& page, const PageFont& body, const PageHeights& fit);
 
-}  // namespace
-
-namespace {
-bool BelowDesignSize() { return ScreenBand() == UpTo1 && TextScale() < Sx(); }
 }  // namespace
 
 // ------------------------------------------------------------------- lines
@@ -182,18 +177,16 @@ double PageX(double lineX, double x) {
 // ------------------------------------------------------------ measuring
 int WrittenPixel(double x) { return Trunc(x); }
 
-InkSpan TextInk(const PageFont& font, double x, const char* text) { return MeasureInk(font, x, text); }
-
 InkSpan TextInkN(const PageFont& font, double x, const char* text, std::size_t len) {
     const std::string head(text, WholeLetters(text, len));
-    return MeasureInk(font, x, head.c_str());
+    return TextInk(font, x, head.c_str());
 }
 
 // ------------------------------------------------ pieces placed by measure
 double FitPieceInto(const PageFont& piece, const char* text, double x, double lo, double hi) {
     // The piece inks from the pixel it is written at: it keeps its x where
     // that ink lies in the room.
-    const InkSpan ink = MeasureInk(piece, 0, text);
+    const InkSpan ink = TextInk(piece, 0, text);
     const double at = WrittenPixel(x);
     const double fitted = FitSpanInto(at, ink.left, ink.right, lo, hi);
     return fitted == at ? x : fitted;
@@ -207,13 +200,17 @@ double FitSpanInto(double x, double a, double b, double lo, double hi) {
 }
 
 double XAfterInk(double inkRight, double gap, const PageFont& piece, const char* text) {
-    return inkRight + GapAfterInk(gap) - MeasureInk(piece, 0, text).left;
+    return inkRight + GapAfterInk(gap) - TextInk(piece, 0, text).left;
 }
 
-void PrintPiece(const PageFont& font, double x, double y, const char* text) { WritePiece(font, x, y, text); }
+void PrintPiece(const PageFont& font, double x, double y, const char* text) {
+    SelectFont(0, font.height, font.face, font.style);
+    PageTextAt(WrittenPixel(x), Trunc(y), text);
+    ReleaseFont();
+}
 
 void PrintPieceOnRow(const PageFont& font, double x, double designY, const char* text) {
-    WritePiece(font, x, Sy(designY), text);
+    PrintPiece(font, x, Sy(designY), text);
 }
 
 double RingOnRow(double x, double designY, double r) {
@@ -222,15 +219,15 @@ double RingOnRow(double x, double designY, double r) {
 }
 
 namespace {
+// A blank's advance in a font: what it adds between two letters.
+double Blank(const PageFont& font) { return TextInk(font, 0, "n n").right - TextInk(font, 0, "nn").right; }
+
 // The x at which a piece's ink begins one to two blanks (of the font
 // `spacing`) after the ink that ends at device inkRight, its own x where
 // that lies in the room, else moved the least way into it.
-// A blank's advance in a font: what it adds between two letters.
-double Blank(const PageFont& font) { return MeasureInk(font, 0, "n n").right - MeasureInk(font, 0, "nn").right; }
-
 double XWithinBlanks(double inkRight, const PageFont& spacing, const PageFont& piece, const char* text, double x) {
     const double blank = Blank(spacing);
-    const double lead = MeasureInk(piece, 0, text).left;
+    const double lead = TextInk(piece, 0, text).left;
     const double written = WrittenPixel(x) + lead;
     const double left = std::clamp(written, inkRight + blank, inkRight + 2 * blank);
     return left == written ? x : left - lead;
@@ -248,7 +245,7 @@ InkSpan SelectedTextInk(double x, const char* text, std::size_t len) {
 }
 
 double RingAfterNumber(const PageFont& font, double x, const char* number, double r, double gap) {
-    return MeasureInk(font, x, number).right + GapAfterInk(gap) + r;
+    return TextInk(font, x, number).right + GapAfterInk(gap) + r;
 }
 
 double RingAfterNumberInLine(double lineX, const char* line, const char* number, double r, double gap) {
@@ -272,7 +269,7 @@ namespace {
 // of another font sits): another body line, a piece, a block's line, a run
 // line or a set line.
 bool RowHoldsOtherText(const PageDescription& page, const TextLine& own) {
-    const auto onRow = [&](double y) { return std::fabs(y - own.y) < 12; };
+    const auto onRow = [&](double y) { return std::fabs(y - own.y) < RowTolerance; };
     for (int i = 0; i < page.lines.count; ++i)
         if (&page.lines.items[i] != &own && onRow(page.lines.items[i].y)) return true;
     for (int b = 0; b < page.runs.count; ++b) {
@@ -339,9 +336,9 @@ void PrintHeadedBody(const PageDescription& page, const PageFont& body) {
         }
         if (heading) {
             const double headingInk = TextInk(body, RowX(rows, heading->x, heading->y), heading->text).right;
-            WritePiece(body, XWithinBlanks(headingInk, body, body, line.text, x), y, line.text);
+            PrintPiece(body, XWithinBlanks(headingInk, body, body, line.text, x), y, line.text);
         } else {
-            WritePiece(body, XAfterMarker(rows, page, line, body, x), y, line.text);
+            PrintPiece(body, XAfterMarker(rows, page, line, body, x), y, line.text);
         }
     }
 }
@@ -384,7 +381,7 @@ void PrintBlockAfterBody(PageRows rows, const PageDescription& page, const PageB
         } else {
             x = XAfterMarker(rows, page, line, font, x);
         }
-        WritePiece(font, x, line.y * Sy(), line.text);
+        PrintPiece(font, x, line.y * Sy(), line.text);
     }
 }
 }  // namespace
@@ -657,6 +654,17 @@ struct RunFontSet {
 };
 }  // namespace
 
+namespace {
+// Sorts the fonts by height, face and style and keeps each once.
+void KeepEachOnce(std::vector<PageFont>* fonts) {
+    const auto key = [](const PageFont& f) { return std::make_tuple(f.height, f.face, f.style); };
+    std::sort(fonts->begin(), fonts->end(), [&](const PageFont& a, const PageFont& b) { return key(a) < key(b); });
+    fonts->erase(std::unique(fonts->begin(), fonts->end(),
+                             [&](const PageFont& a, const PageFont& b) { return key(a) == key(b); }),
+                 fonts->end());
+}
+}  // namespace
+
 std::vector<PageFont> RegisteredPageFonts() {
     std::vector<PageFont> wanted;
     int count = 0;
@@ -679,11 +687,7 @@ std::vector<PageFont> RegisteredPageFonts() {
             for (const PageFont& f : SetLineFonts(page, body, heights)) wanted.push_back(f);
         }
     }
-    auto key = [](const PageFont& f) { return std::make_tuple(f.height, f.face, f.style); };
-    std::sort(wanted.begin(), wanted.end(), [&](const PageFont& a, const PageFont& b) { return key(a) < key(b); });
-    wanted.erase(std::unique(wanted.begin(), wanted.end(),
-                             [&](const PageFont& a, const PageFont& b) { return key(a) == key(b); }),
-                 wanted.end());
+    KeepEachOnce(&wanted);
     return wanted;
 }
 
@@ -736,11 +740,7 @@ void PrepareTextFonts() {
     // client many scaled heights come to the same one pixel, and no height
     // is too large to make ready that a large client draws in.
     for (PageFont& f : wanted) f.height = FontHeightAsked(f.height);
-    auto key = [](const PageFont& f) { return std::make_tuple(f.height, f.face, f.style); };
-    std::sort(wanted.begin(), wanted.end(), [&](const PageFont& a, const PageFont& b) { return key(a) < key(b); });
-    wanted.erase(std::unique(wanted.begin(), wanted.end(),
-                             [&](const PageFont& a, const PageFont& b) { return key(a) == key(b); }),
-                 wanted.end());
+    KeepEachOnce(&wanted);
     std::vector<LOGFONTA> fonts;
     for (const PageFont& f : wanted) {
         LOGFONTA described;
@@ -927,155 +927,241 @@ double HeadingShrink(PageRows rows, const PageDescription& page, const SetLine& 
     return 0;
 }
 
-// A set line laid out: its runs in printing order.
-std::vector<PlacedRun> LayOutSetLine(PageRows rows, const PageDescription& page, const SetLine& line,
-                                     const PageFont& body, double shift, const PageHeights& fit) {
-    const RunFontSet set(body, page.flowFonts);
-    // The page's shiftY lowers its set lines by whole pixels.
-    const int down = Trunc(page.shiftY * Sy());
-    const double lineY = line.y * Sy() + down;
-    std::vector<PlacedRun> placed;
-    std::vector<std::size_t> written;  // the texts among them
-    double inkRight = 0;
-    const auto text = [&](std::size_t back) -> const PlacedRun& {
+// The layout of one set line: its runs placed in printing order, each from
+// the ink of the runs before it.  `inkRight` is where the ink of the line so
+// far ends (after its last text, ring, dot or sign: bars and degree rings
+// after a number leave it); the texts among the runs are kept by their place
+// in the layout, for the marks that refer back to them.
+class SetLineLayout {
+public:
+    SetLineLayout(PageRows rows, const PageDescription& page, const SetLine& line, const PageFont& body, double shift,
+                  const PageHeights& fit)
+        : rows(rows),
+          page(page),
+          line(line),
+          body(body),
+          shift(shift),
+          fit(fit),
+          fonts(body, page.flowFonts),
+          down(Trunc(page.shiftY * Sy())) {}
+
+    // Places the run after those placed so far.  A run that needs a text
+    // before it (a mark, or a formula's second row) is left out when none
+    // was placed; a sign may open its line.
+    void Place(const SetRun& r) {
+        if (NeedsTextBefore(r.place) && written.empty()) return;
+        switch (r.place) {
+        case SetPlace::DegreeRing: PlaceDegreeRing(r); return;
+        case SetPlace::RingRun:
+        case SetPlace::FilledRingRun:
+        case SetPlace::DotRun: PlaceRingRun(r); return;
+        case SetPlace::Sign: PlaceSign(r); return;
+        case SetPlace::BarOverRuns:
+        case SetPlace::BarOverSign:
+        case SetPlace::BarOverLetters:
+        case SetPlace::BarAfterBytes: PlaceBar(r); return;
+        default: PlaceText(r); return;
+        }
+    }
+
+    std::vector<PlacedRun> Runs() && { return std::move(placed); }
+
+private:
+    static bool NeedsTextBefore(SetPlace place) {
+        return place != SetPlace::AfterInk && place != SetPlace::CellAfter && place != SetPlace::OwnX &&
+               place != SetPlace::Sign && place != SetPlace::WithinBlanks;
+    }
+
+    // Whether nothing has been placed yet: the run stands at the line's place.
+    bool Opens() const { return written.empty() && inkRight == 0; }
+
+    // The device row of a run dy design units below the line (the page's
+    // shiftY lowers its set lines by whole pixels).
+    double RowY(double dy) const { return line.y * Sy() + down + dy * Sy(); }
+
+    // A run's colour: its own, else its line's, where a line in PageColour
+    // takes the page's body colour.
+    COLORREF ColourOf(const SetRun& r) const {
+        const COLORREF colour = r.colour == LineColour ? line.colour : r.colour;
+        return colour == PageColour ? page.colour : colour;
+    }
+
+    // The text `back` texts back (1: the last one placed).
+    const PlacedRun& TextBack(int back) const {
         return placed[written[written.size() - std::clamp<std::size_t>(back, 1, written.size())]];
-    };
-    // The degree ring after the last text's whole ink, if one was set: its
-    // right edge on the device and its reach from that ink in design units.
-    struct {
-        double right = 0, reach = -1;
-    } lastRing;
+    }
+
+    // A mark of the run, of its colour, at the run's row.
+    PlacedRun Mark(const SetRun& r) const {
+        const COLORREF colour = ColourOf(r);
+        return {&r, body, 0, RowY(r.dy), nullptr, {}, colour, colour, 0, 0, {}, 0};
+    }
+
     // Where a text gap units after the ink before begins.  Below 800x600 a
     // gap that spans a degree ring set after that ink (a full stop or the
     // next word after "60°") counts from the ring's right edge for its part
     // beyond the ring, since the gap keeps its pixels while the ring's
     // radius scales.
-    const auto afterGap = [&](double gap) {
+    double AfterGap(double gap) const {
         if (lastRing.reach >= 0 && gap > lastRing.reach && BelowDesignSize())
             return lastRing.right + GapAfterInk(gap - lastRing.reach);
         return inkRight + GapAfterInk(gap);
-    };
-    for (const SetRun& r : line.runs) {
-        const double y = lineY + r.dy * Sy();
-        // A mark needs the run it follows (a line never starts with one);
-        // a sign may open its line, at the line's place.
-        const bool mark = r.place != SetPlace::AfterInk && r.place != SetPlace::CellAfter &&
-                          r.place != SetPlace::OwnX && r.place != SetPlace::Sign && r.place != SetPlace::WithinBlanks;
-        if (mark && written.empty()) continue;
-        COLORREF barColour = r.colour == LineColour ? line.colour : r.colour;
-        if (barColour == PageColour) barColour = page.colour;
-        PlacedRun m = {&r, body, 0, y, nullptr, {}, barColour, barColour, 0, 0, {}, 0};
+    }
+
+    // A degree ring after the number before it (or after its first `from`
+    // bytes), in the pen its number's colour chooses; the ink before it
+    // stays where the number's ends.
+    void PlaceDegreeRing(const SetRun& r) {
+        const PlacedRun& before = TextBack(1);
+        const double after = r.from > 0 ? TextInkN(before.font, before.x, before.text, r.from).right : inkRight;
+        const double ring = page.flowFonts.ring;
+        PlacedRun m = Mark(r);
+        m.pen = before.colour;
+        m.radius = ring * Sy();
+        // Below 800x600 the gap's part clear of the ring keeps its
+        // pixels, while the radius scales.
+        m.x = BelowDesignSize() && r.gap > ring ? after + GapAfterInk(r.gap - ring) + m.radius
+                                                : after + GapAfterInk(r.gap);
+        m.y = (line.y + r.dy) * Sy() + down;
+        m.box = CircleBox(m.x, m.y, m.radius);
+        m.right = m.box.right;
+        if (r.from == 0) lastRing = {m.x + m.radius, r.gap + ring};
+        placed.push_back(m);
+    }
+
+    // A ring or a dot set as a run: it keeps at least its gap's pixels at
+    // 800x600 after the ink before (GapAfterInk), a dot's centre lies on a
+    // whole row, and the runs after it follow its right edge.
+    void PlaceRingRun(const SetRun& r) {
+        PlacedRun m = Mark(r);
+        m.radius = page.flowFonts.ring * Sy();
+        m.x = inkRight + GapAfterInk(r.gap) + m.radius;
+        m.y = r.place == SetPlace::DotRun ? Trunc((line.y + r.dy) * Sy()) + down : (line.y + r.dy) * Sy() + down;
+        m.box = CircleBox(m.x, m.y, m.radius);
+        m.right = m.box.right;
+        inkRight = m.x + m.radius;
+        lastRing = {};
+        placed.push_back(m);
+    }
+
+    // A sign set as a run: at the line's place when it opens the line, else
+    // gap units after the ink before; the runs after it follow its ink.
+    void PlaceSign(const SetRun& r) {
+        PlacedRun m = Mark(r);
+        m.x = Opens() ? PageX(line.lineX, line.x) + shift : inkRight + GapAfterInk(r.gap);
+        m.box = SetSignBox(r.shape, m.x, m.y, r.at);
+        m.right = m.box.right;
+        inkRight = m.box.right;
+        lastRing = {};
+        placed.push_back(m);
+    }
+
+    // A bar from x to x2 on the run's row, measured on the texts before it;
+    // it moves no ink.
+    void PlaceBar(const SetRun& r) {
+        PlacedRun m = Mark(r);
+        const PlacedRun& before = TextBack(1);
         switch (r.place) {
-        case SetPlace::DegreeRing: {
-            const PlacedRun& before = text(1);
-            const double after = r.from > 0 ? TextInkN(before.font, before.x, before.text, r.from).right : inkRight;
-            const double ring = page.flowFonts.ring;
-            m.pen = before.colour;
-            m.radius = ring * Sy();
-            // Below 800x600 the gap's part clear of the ring keeps its
-            // pixels, while the radius scales.
-            m.x = BelowDesignSize() && r.gap > ring ? after + GapAfterInk(r.gap - ring) + m.radius
-                                                    : after + GapAfterInk(r.gap);
-            m.y = (line.y + r.dy) * Sy() + down;
-            m.box = CircleBox(m.x, m.y, m.radius);
-            m.right = m.box.right;
-            if (r.from == 0) lastRing = {m.x + m.radius, r.gap + ring};
-            placed.push_back(m);
-            continue;
-        }
-        case SetPlace::RingRun:
-        case SetPlace::FilledRingRun:
-        case SetPlace::DotRun: {
-            // A ring or a dot after ink keeps at least its gap's pixels at
-            // 800x600 (GapAfterInk), and a dot's centre lies on a whole row.
-            m.radius = page.flowFonts.ring * Sy();
-            m.x = inkRight + GapAfterInk(r.gap) + m.radius;
-            m.y = r.place == SetPlace::DotRun ? Trunc((line.y + r.dy) * Sy()) + down : (line.y + r.dy) * Sy() + down;
-            m.box = CircleBox(m.x, m.y, m.radius);
-            m.right = m.box.right;
-            inkRight = m.x + m.radius;
-            lastRing = {};
-            placed.push_back(m);
-            continue;
-        }
-        case SetPlace::Sign: {
-            m.x = written.empty() && inkRight == 0 ? PageX(line.lineX, line.x) + shift : inkRight + GapAfterInk(r.gap);
-            m.box = SetSignBox(r.shape, m.x, y, r.at);
-            m.right = m.box.right;
-            inkRight = m.box.right;
-            lastRing = {};
-            placed.push_back(m);
-            continue;
-        }
         case SetPlace::BarOverRuns:
-            m.x = text(r.from).ink.left;
+            m.x = TextBack(r.from).ink.left;
             m.x2 = inkRight + r.gap * Sx();
             break;
         case SetPlace::BarOverSign:
-            m.x = text(1).x + r.gap * Sx();
-            m.x2 = text(1).x + r.at * Sx();
+            m.x = before.x + r.gap * Sx();
+            m.x2 = before.x + r.at * Sx();
             break;
         case SetPlace::BarOverLetters: {
-            const PlacedRun& before = text(1);
             const std::string letters(before.text + r.from, r.to - r.from);
             const InkSpan own = TextInk(before.font, 0, letters.c_str());
             m.x2 = TextInkN(before.font, before.x, before.text, r.to).right;
             m.x = m.x2 - (own.right - own.left) + Sx();
             break;
         }
-        case SetPlace::BarAfterBytes: {
-            const PlacedRun& before = text(1);
+        default:  // BarAfterBytes
             m.x = TextInkN(before.font, before.x, before.text, r.from).right + r.gap * Sx();
             m.x2 = TextInkN(before.font, before.x, before.text, r.to).right;
             break;
         }
-        default: {
-            const PageFont font = SetRunFont(r.font, set, fit);
-            const char* t = r.text ? r.text : "";
-            const InkSpan ink = TextInk(font, 0, t);
-            double x;
-            if (written.empty() && inkRight == 0)
-                x = RowX(rows, line.x, line.y, line.lineX) + shift - HeadingShrink(rows, page, line, fit);
-            else if (r.place == SetPlace::CellAfter) x = afterGap(r.gap);
-            else if (r.place == SetPlace::UnderRun) x = text(r.from).x;
-            else if (r.place == SetPlace::WithinBlanks) {
-                const RunSpace space = page.flowFonts.space;
-                const double want = space == RunSpace::WordSpace  ? inkRight
-                                    : space == RunSpace::OneBlank ? inkRight - 4 * font.height
-                                                                  : inkRight + 4 * font.height;
-                x = XWithinBlanks(inkRight, body, font, t, want);
-            } else if (r.place == SetPlace::OwnX) {
-                // Below 800x600 the words before a run at its own x fall
-                // short of where they reach at 800x600: there its ink stands
-                // no further than two blanks of the body after them.
-                const double lo = inkRight + GapAfterInk(r.gap);
-                const double hi = BelowDesignSize() ? std::max(lo, inkRight + 2 * Blank(body)) + ink.right - ink.left
-                                                    : 1e9;
-                x = FitPieceInto(font, t, RowX(rows, r.at, line.y, line.lineX), lo, hi);
-            } else if (BelowDesignSize() && OpensWithMark(t)) x = inkRight + MarkGap(r.gap) - ink.left;
-            else x = afterGap(r.gap) - ink.left;
-            lastRing = {};
-            COLORREF colour = r.colour == LineColour ? line.colour : r.colour;
-            if (colour == PageColour) colour = page.colour;
-            // The next run is placed from this run's place, fraction and
-            // all: each run then stands where its gap puts it after the ink
-            // before it, never closer than the whole pixels of the gap, and
-            // a long line keeps its length (placed from each run's written
-            // ink it would lose up to a pixel a run).
-            inkRight = x + ink.right;
-            written.push_back(placed.size());
-            const double at = WrittenPixel(x);
-            placed.push_back(
-                {&r, font, x, y, t, {at + ink.left, at + ink.right}, colour, colour, 0, 0, {}, at + ink.right});
-            continue;
-        }
-        }
-        // The bars: a line from x to x2 at the run's y.
-        m.box = LineBox(m.x, y, m.x2, y);
+        m.box = LineBox(m.x, m.y, m.x2, m.y);
         m.right = m.box.right;
         placed.push_back(m);
     }
-    return placed;
+
+    // A text run in its font, at the x its place gives it.
+    void PlaceText(const SetRun& r) {
+        const PageFont font = SetRunFont(r.font, fonts, fit);
+        const char* t = r.text ? r.text : "";
+        const InkSpan ink = TextInk(font, 0, t);
+        const double x = TextX(r, font, t, ink);
+        lastRing = {};
+        const COLORREF colour = ColourOf(r);
+        // The next run is placed from this run's place, fraction and
+        // all: each run then stands where its gap puts it after the ink
+        // before it, never closer than the whole pixels of the gap, and
+        // a long line keeps its length (placed from each run's written
+        // ink it would lose up to a pixel a run).
+        inkRight = x + ink.right;
+        written.push_back(placed.size());
+        const double at = WrittenPixel(x);
+        placed.push_back(
+            {&r, font, x, RowY(r.dy), t, {at + ink.left, at + ink.right}, colour, colour, 0, 0, {}, at + ink.right});
+    }
+
+    // The device x a text run is written at: the line's place for the
+    // first run (less the shrink of a heading left of it), else by its
+    // place after the ink before, under a run before, within blanks, or at
+    // its own x.
+    double TextX(const SetRun& r, const PageFont& font, const char* t, const InkSpan& ink) const {
+        if (Opens()) return RowX(rows, line.x, line.y, line.lineX) + shift - HeadingShrink(rows, page, line, fit);
+        switch (r.place) {
+        case SetPlace::CellAfter: return AfterGap(r.gap);
+        case SetPlace::UnderRun: return TextBack(r.from).x;
+        case SetPlace::WithinBlanks: {
+            const RunSpace space = page.flowFonts.space;
+            const double want = space == RunSpace::WordSpace  ? inkRight
+                                : space == RunSpace::OneBlank ? inkRight - 4 * font.height
+                                                              : inkRight + 4 * font.height;
+            return XWithinBlanks(inkRight, body, font, t, want);
+        }
+        case SetPlace::OwnX: {
+            // Below 800x600 the words before a run at its own x fall short
+            // of where they reach at 800x600: there its ink stands no
+            // further than two blanks of the body after them.
+            const double lo = inkRight + GapAfterInk(r.gap);
+            const double hi = BelowDesignSize() ? std::max(lo, inkRight + 2 * Blank(body)) + ink.right - ink.left : 1e9;
+            return FitPieceInto(font, t, RowX(rows, r.at, line.y, line.lineX), lo, hi);
+        }
+        default:
+            if (BelowDesignSize() && OpensWithMark(t)) return inkRight + MarkGap(r.gap) - ink.left;
+            return AfterGap(r.gap) - ink.left;
+        }
+    }
+
+    PageRows rows;
+    const PageDescription& page;
+    const SetLine& line;
+    const PageFont& body;
+    double shift;
+    const PageHeights& fit;
+    const RunFontSet fonts;
+    const int down;  // the page's shiftY in whole pixels
+
+    std::vector<PlacedRun> placed;
+    std::vector<std::size_t> written;  // the texts among them
+    double inkRight = 0;
+    // The degree ring after the last text's whole ink, if one was set: its
+    // right edge on the device and its reach from that ink in design units.
+    struct {
+        double right = 0, reach = -1;
+    } lastRing;
+};
+
+// A set line laid out: its runs in printing order.
+std::vector<PlacedRun> LayOutSetLine(PageRows rows, const PageDescription& page, const SetLine& line,
+                                     const PageFont& body, double shift, const PageHeights& fit) {
+    SetLineLayout layout(rows, page, line, body, shift, fit);
+    for (const SetRun& r : line.runs) layout.Place(r);
+    return std::move(layout).Runs();
 }
 
 double SetLinesInkRight(const PageDescription& page, const PageFont& body, const PageHeights& fit) {
@@ -1126,14 +1212,10 @@ void PrintSetLines(PageRows rows, const PageDescription& page, const PageFont& b
                 PageSign(r.shape, body, lineY, p.x, p.y, r.at);
                 break;
             case SetPlace::BarOverLetters:
-                Select(r.pen ? *r.pen : BarPen(p.colour, page.flowFonts.rulePen));
-                DrawLine(p.x, p.y, p.x2, p.y);
-                LogSign(body, lineY, "¯", p.box);
-                break;
             case SetPlace::BarOverRuns:
             case SetPlace::BarAfterBytes:
             case SetPlace::BarOverSign:
-                Select(BarPen(p.colour, page.flowFonts.rulePen));
+                Select(r.pen ? *r.pen : BarPen(p.colour, page.flowFonts.rulePen));
                 DrawLine(p.x, p.y, p.x2, p.y);
                 LogSign(body, lineY, "¯", p.box);
                 break;

@@ -1,5 +1,15 @@
 // Text pages: the explanatory pages beside the drawings, their titles and
-// their lines of runs (names, subscripts, signs, formulas).
+// their lines, and the words that set a piece of text by measure.
+//
+// One model of a line.  A page line is its design place, its colour and its
+// runs, each a text or a mark (a sign, a degree ring, a bar, a dot) in a
+// font, placed after the ink of the run before it by a gap in design units,
+// or at the design x its page gives it (PageX: the line's start follows
+// ScaleX, the distance into the line follows the page's text), or under a
+// run before (a formula's second row).  A SetLine writes a line so (the
+// placements under "lines of runs" below); a TextLine is the short form of
+// a line that is one text in the font and colour of its page's body (or of
+// its block, PageBlock).
 //
 // How a chapter writes a page
 //
@@ -20,54 +30,37 @@
 //
 //   void Text4_2Page1() { PrintPage(Page1); }
 //
-// Font heights.  Every page height is a value by band (kit/banded.h), built
-// by one of the rules below:
-//   banded     BandedHeight(a, b, c, d): 21 pixels at 800x600, then
-//              trunc(TextScaleY * a) when ScaleY > 1.15, b > 1.35, c > 1.5,
-//              d > 1.65 (the last band that holds wins);
-//              BandedHeightFrom(base, ...) when the page has another
-//              height than 21 below the first band;
-//   two-level  TwoLevelHeight(f, g): trunc(TextScaleY * f), or g above
-//              1.65;
-//              TwoLevelHeightFrom(base, f, g) when the page has its own
-//              height up to 800x600 and trunc(ScaleY * f) only above 1;
-//   fixed      FixedHeight(f): trunc(TextScaleY * f).
-// All of them already hold the one fit for small and narrow clients
-// (PageFit): below 800x600 every height is its height at 800x600 times
-// ScaleY and a fit a little below 1 (small glyphs are relatively wider), so
-// that a name, a sign or an index keeps the size the page gives it beside
-// the body, and on a client narrower than 4:3 times ScaleX / ScaleY, so
-// that the lines stay left of the right margin.  A page
-// never wraps these in a fit of its own.  The one rule without that fit is
-// UnfittedHeight (below), for the pages that kept their heights as plain
-// products of the scale.  ScaleY is a float compared with double
-// constants, so a ScaleY of 1.2f lies above 1.2.
+// Heights and shifts.  A page's font heights and the device corrections of
+// its x are values by band (kit/banded.h), each built by one of the rules
+// under "heights and shifts by band" below.  Every height rule but
+// UnfittedHeight, RawScaledHeight and ConstantHeight holds the one fit of
+// page heights (PageFit): below 800x600 every height is its height at
+// 800x600 times ScaleY and a fit a little below 1 (small glyphs are
+// relatively wider), so that a name, a sign or an index keeps the size the
+// page gives it beside the body; on a client narrower than 4:3 times ScaleX
+// / ScaleY, so that the lines stay left of the right margin.  A page never
+// wraps these in a fit of its own.  On top of its rule a page's body is set
+// one or two pixels smaller where a line would otherwise ink past its margin
+// (PageDescription::right), and its other fonts follow.
 //
 // Positions.  A line at design (x, y) is written at device
-// (trunc(x * ScaleX + shift), trunc(y * ScaleY)); `shift` is a device
-// correction the description gives by band: ShiftBy(...), ShiftBy12(...)
-// or TallShift(k), 0 where it gives none.  In the middle bands (ScaleY
-// above 1.35 up to 1.65), where the heights are 0.95 of the scale, and
-// below 800x600, where they shrink faster than the places, a text of a
-// printed page that continues a row of the page (a statement after its
-// heading, a name or a piece at its own x after the words before it) stands
-// at PageX of the row's leftmost text (below 800x600, of the nearest text
-// before it on the row that begins at a margin), so that it keeps its room
-// after the words before it; a text that begins where the page's texts
-// begin on two rows or more starts a row and keeps its place.  Below
-// 800x600 a block's line that continues a body line on its row (a heading)
-// begins one to two blanks after that line's ink, as a body line after the
-// page's heading does at every size.
+// (trunc(x * ScaleX + shift), trunc(y * ScaleY)); `shift` is the page's
+// device correction by band (PageDescription::shift), 0 where it gives
+// none.  In the middle bands (ScaleY above 1.35 up to 1.65), where the
+// heights are 0.95 of the scale, and below 800x600, where they shrink
+// faster than the places, a text of a printed page that continues a row of
+// the page (a statement after its heading, a name or a piece at its own x
+// after the words before it) stands at PageX of the row's leftmost text
+// (below 800x600, of the nearest text before it on the row that begins at
+// a margin), so that it keeps its room after the words before it; a text
+// that begins where the page's texts begin on two rows or more starts a row
+// and keeps its place.  Below 800x600 a block's line that continues a body
+// line on its row (a heading) begins one to two blanks after that line's
+// ink, as a body line after the page's heading does at every size.
 //
-// Lines of runs.  A line is its design place, its colour and its runs: a
-// plain TextLine is one text in the body's font at its place; a SetLine
-// ("lines set by their gaps" below) is a row of runs, each a text or a mark
-// (a sign, a degree ring, a bar, a dot) in a font, placed after the ink of
-// the run before with a gap in design units or blanks, at its own design x
-// where the page gives one (PageX(lineX, x) on the device, following the
-// text of the line rather than the drawing), or under a run before (a
-// formula's second row).  Fonts are never nested: every routine here selects
-// the fonts it needs, releases them and leaves the text colour as it was.
+// Fonts are never nested: every routine here selects the fonts it needs and
+// releases them.  The text colour, pens and brushes each leaves selected are
+// said where it is declared.
 #pragma once
 
 #include <cstddef>
@@ -91,7 +84,8 @@
 void PrepareTextFonts();
 
 // ------------------------------------------------------------------- lines
-// One line of a page at design (x, y).
+// A line that is one text at design (x, y), in the font and colour of the
+// body or block it belongs to.
 struct TextLine {
     double x, y;
     const char* text;
@@ -114,7 +108,8 @@ void PrintTitle(double x, double y, const char* text, double h, COLORREF colour)
 // ------------------------------------------------ pieces at their own x
 // The device x of a piece at design x in a line that starts at design
 // lineX: the line's start follows ScaleX, the distance into the line follows
-// the page's text (x * ScaleX on every 4:3 client).
+// the page's text (x * ScaleX wherever the text grows as ScaleX: on 4:3
+// clients from 800x600 up outside the middle bands).
 double PageX(double lineX, double x);
 
 // ------------------------------------------------------------ measuring
@@ -140,9 +135,10 @@ InkSpan TextInk(const PageFont& font, double x, const char* text);
 InkSpan TextInkN(const PageFont& font, double x, const char* text, std::size_t len);
 
 // ------------------------------------------------ pieces placed by measure
-// Each writes the piece at device y in its font and returns the device x it
-// used.  `gap` is in design units (times ScaleX; below 800x600 never less
-// than its pixels at 800x600, so that a unit's gap keeps a pixel).
+// Words that place a text or a sign by the ink measured beside it, and
+// write or draw it there.  A `gap` is in design units (times ScaleX; below
+// 800x600 never less than its pixels at 800x600, so that a unit's gap keeps
+// a pixel).
 
 // After ink: the device x at which a piece's ink begins gap design units
 // after device x inkRight (the place of a set line's run after the ink
@@ -202,21 +198,20 @@ double RingAfterNumberInLine(double lineX, const char* line, const char* number,
 double DegreeRingAfterNumberInPiece(const PageFont& font, double lineX, double lineY, const char* text,
                                     const char* number, double ringY, double r, double gap);
 
-// ------------------------------------------------------ page descriptions
-// A page as data: the rule of its body height, its colour, its lines and its
-// lines of runs, its title.  One routine prints every description; a page
-// staged by steps prints one description a stage:
-//
-//   const TextLine Page1Lines[] = {{480, 10, "Построим эллипс, родственный окружности."}};
-//   const PageDescription Page1 = {BandedHeight(21, 20.5, 20, 20), BlackText, Page1Lines};
-//   MORLIN_PAGE("13.7", Page1);
-//
-//   void Text13_7Page1() { PrintPage(Page1); }
+// A bar over ink measured on the device (letters of a piece placed by
+// measure): ThinPen(Black) (left selected) at design y, from `overhang`
+// design units (times ScaleX) before device x left to as far after device
+// x right.
+void InkBar(double left, double right, double designY, double overhang);
+// The same in pen (left selected): a fraction's bar in the formula's colour.
+void InkBar(Pen pen, double left, double right, double designY, double overhang);
 
-// The font heights of the pages (the rules of "Font heights" above), each a
-// value by band (kit/banded.h) with the fit of page heights.
+// ------------------------------------------------ heights and shifts by band
+// The font heights of the pages, each a value by band (kit/banded.h) with
+// the fit of page heights unless it says otherwise.
 // BandedHeightFrom(base, a, b, c, d): base pixels up to ScaleY 1.15, then
-// trunc(TextScaleY * a), b, c, d above 1.15, 1.35, 1.5, 1.65.
+// trunc(TextScaleY * a), b, c, d above 1.15, 1.35, 1.5, 1.65 (the last
+// threshold the scale lies above wins); BandedHeight with a base of 21.
 constexpr Banded BandedHeightFrom(int base, double above115, double above135, double above150, double above165) {
     return Bands15(InPixels(base), TimesTextScale(above115), TimesTextScale(above135), TimesTextScale(above150),
                    TimesTextScale(above165))
@@ -237,14 +232,9 @@ constexpr Banded TwoLevelHeightFrom(int base, double f, double g) {
 // trunc(TextScaleY * f) on every client.
 constexpr Banded FixedHeight(double f) { return Everywhere(TimesTextScale(f)).Fitted(); }
 // TwoLevelHeightFrom with the page's own height up to 800x600 scaled as
-// well, trunc(h * TextScaleY).  The product is taken as C takes
-// h * TextScaleY: in double for a double h (20.5), in float for a whole h
-// (20), so that each page keeps its rounding.
+// well, trunc(h * TextScaleY).
 constexpr Banded TwoLevelHeightScaledFrom(double h, double f, double g) {
     return Bands1(TimesTextScale(h), TimesScaleY(f), TimesTextScale(g)).Fitted();
-}
-constexpr Banded TwoLevelHeightScaledFrom(int h, double f, double g) {
-    return Bands1(TimesTextScaleFloat(h), TimesScaleY(f), TimesTextScale(g)).Fitted();
 }
 // The body of most pages.
 constexpr Banded PageBody = TwoLevelHeight(21.5, 20.5);
@@ -264,9 +254,9 @@ constexpr Banded Banded12Height(int base, double b2, double b3, double b4) {
 constexpr Banded Stepped12Height(double b1, double b2, double b3, double b4) {
     return Bands12(TimesTextScale(b1), TimesTextScale(b2), TimesTextScale(b3), TimesTextScale(b4)).Fitted();
 }
-// trunc(f * TextScaleY), the product in float, without the fit of the other
-// rules (a small raised exponent that keeps its height on every client).
-constexpr Banded RawScaledHeight(double f) { return Everywhere(TimesTextScaleFloat(f)).Truncated(); }
+// trunc(f * TextScaleY) without the fit of the other rules (a small raised
+// exponent that keeps its height on every client).
+constexpr Banded RawScaledHeight(double f) { return Everywhere(TimesTextScale(f)).Truncated(); }
 // px pixels on every client (a small exponent that never scales).
 constexpr Banded ConstantHeight(int px) { return Everywhere(InPixels(px)); }
 
@@ -299,6 +289,7 @@ constexpr Banded ShiftBy12(double px0, double b2, double b3, double b4) {
     return Bands12(InPixelsFrom800(px0), TimesScaleX(b2), TimesScaleX(b3), TimesScaleX(b4));
 }
 
+// ------------------------------------------------ the parts of a description
 // A table of a description: a whole C array, or nothing.
 template <class T>
 struct PageItems {
@@ -321,8 +312,8 @@ struct TitleLine {
 // PageDescription::colourAfter says.
 constexpr COLORREF KeepColour = 0xFFFFFFFF;
 
-// Runs of a page after its body, each in its own colour and font: the same
-// fields as the body's.
+// A block of lines of a page after its body (PageDescription::runs), in a
+// colour, font and shift of its own: the same fields as the body's.
 struct PageBlock {
     Banded height;
     COLORREF colour;
@@ -357,7 +348,7 @@ enum class RunFont : char {
     Body,      // the page's body font, upright
     Italic,    // italic at the body height: names and formulas
     Bold,      // bold at the body height
-    Symbol,    // the Symbol face at the sign height (signRaise: how far its runs stand raised)
+    Symbol,    // the Symbol face at the sign height
     SymbolOn,  // the Symbol face at the sign height
     Index,     // upright at the index height (indexDrop: how far its runs stand lowered)
     Index2,    // upright at the second index height
@@ -370,7 +361,7 @@ enum class RunFont : char {
     // Further faces of the runs, for pages that set letters in more sizes:
     Italic2,       // italic at the second italic height `italic2`
     SymbolBody,    // the Symbol face at the body height
-    SymbolBodyUp,  // the same, for a set sign such as ∈ (raised by `bodySignRaise`)
+    SymbolBodyUp,  // the same, for a set sign such as ∈
     IndexItalic,   // italic at the second index height (lowered by indexDrop)
     IndexSymbol,   // the Symbol face at the second index height (lowered by indexDrop)
 };
@@ -397,11 +388,18 @@ enum class RunSpace : unsigned char { TwoBlanks, WordSpace, OneBlank };
 // How far an index stands below the baseline of its line, in design units
 // (a page whose indices sit otherwise gives its own RunFonts::indexDrop).
 constexpr double IndexDrop = 10;
+// How far an index stands below the baseline of its line after Π, the
+// Symbol face's capital of a plane's name ("Π₄"): the Π stands raised in
+// the line and its index a unit higher than a letter's; a page that sets
+// its planes' indices closer still under the Π gives them
+// PlaneIndexDropClose.
+constexpr double PlaneIndexDrop = 9;
+constexpr double PlaneIndexDropClose = 8;
 
 // The fonts and marks of a page's runs (heights in design units, times
-// TextScaleY; offsets in design units).  The raises and drops are the
-// page's own measures of its signs and indices; its set lines write them
-// as their runs' dy.
+// TextScaleY; offsets in design units).  The raise, the drop and the touch
+// gap are the page's own measures of its signs and indices, which the kit
+// does not apply: its set lines write them as their runs' dy and gap.
 struct RunFonts {
     double sign = 22, signRaise = 2;
     double index = 14, index2 = 15, indexDrop = IndexDrop;
@@ -412,8 +410,7 @@ struct RunFonts {
     // The fonts of the runs Face1 to Face4 (a page whose names, signs and
     // indices come in more heights than the ones above).
     RunFace faces[4] = {};
-    double italic2 = 21;       // of Italic2 runs
-    double bodySignRaise = 3;  // of SymbolBodyUp runs
+    double italic2 = 21;  // of Italic2 runs
     // Where a run set after a blank stands (for pages whose lines run close
     // to the right margin, nearer than the two blanks of the rule above).
     RunSpace space = RunSpace::TwoBlanks;
@@ -425,7 +422,7 @@ struct RunFonts {
 constexpr RunFonts DefaultRunFonts = {};
 
 
-// ---------------------------------------------------- lines set by their gaps
+// ---------------------------------------------------------- lines of runs
 // A line of a page whose runs stand where the line's author set them, each
 // by its own gap after the ink of the run before: the first run at the
 // line's place, run k with its ink `gap` design units (times ScaleX) after
@@ -452,86 +449,24 @@ constexpr RunFonts DefaultRunFonts = {};
 // opens with a stop, comma, colon, semicolon or closing bracket keeps only
 // a pixel of a unit's gap and follows its word by the scaled gap, and a
 // text whose gap spans a degree ring set after the ink before counts the
-// part beyond the ring from the ring's right edge.  Fonts: a
-// RunFont kind names the font of the description's runs (its body height
-// and `flowFonts`: Italic, Symbol, Index, Index2, Face1 ...), but in set
-// lines the kinds' own raises and drops do not apply: every offset is the
-// run's dy.  A run may name a font of its own (SetFont from a height rule).
+// part beyond the ring from the ring's right edge.  Fonts: a RunFont kind
+// names the font of the description's runs (its body height and
+// `flowFonts`), or a run names a font of its own (SetFont from a height
+// rule); every offset is the run's dy.
 //
-// Further placements and the marks set into a line (constructors below):
-//   CellAfter     a run whose cell, not its ink, begins gap units after the
-//                 ink before (a full stop after a degree ring);
-//   OwnX          a run at its own design x in the line, moved right only as
-//                 far as gap units clear of the ink before (and below 800x600,
-//                 where the words before it fall short, left to stand no
-//                 further than two blanks of the body after their ink);
-//   DegreeRing    a degree ring whose centre lies gap units right of the
-//                 ink before (below 800x600 the part clear of the ring
-//                 keeps its pixels), dy units below the line, of the radius
-//                 flowFonts.ring (times ScaleY); in the rule's pen
-//                 (flowFonts.rulePen) after a blue run (a given value),
-//                 otherwise ThinPen(Black), filled with ColorBrush(White); both stay
-//                 selected.  With `bytes` the ring follows the ink of the
-//                 run's first bytes only (a degree inside a formula);
-//   RingRun       an open degree ring set as a run of the line, in the
-//                 rule's pen: its left edge gap units after the ink before,
-//                 its centre dy units below the line, of the radius
-//                 flowFonts.ring (times ScaleY); the runs after it follow
-//                 its right edge;
-//   BarOverRuns   a bar in the pen of its colour (the line's unless given;
-//                 the rule's pen for a blue one, a statement's; otherwise
-//                 the thin pen of its base colour, ThinPen(Black) for
-//                 black; left selected) from
-//                 the ink left of the n-th run back to `beyond` units (one
-//                 unless given) after the ink of the run before, dy units
-//                 below the line (the name of an image on an auxiliary plane
-//                 with its primes);
-//   BarOverLetters a bar over the letters [at, at + len) of the run before:
-//                 from one unit inside their ink's left to its right;
-//   BarAfterBytes a bar from gap units after the ink of the run's first
-//                 `from` bytes to the ink's right of its first `to` bytes.
-//   SignRun       a sign drawn as a shape (a triangle, ⊥, ∠, a
-//                 multiplication dot) set as a run of the line: its ink's
-//                 left gap units after the ink before, its base dy units
-//                 below the line (a dot's centre), `size` units (times
-//                 ScaleY) wide, in the pen of its colour as a bar's
-//                 (ThinPen(Black) for black; a dot filled in its pen's
-//                 colour); the runs after it follow its ink, by their own
-//                 gaps.  A sign may open a line: it stands at the line's
-//                 place;
-//   WithinBlanks  a run after a blank (one that begins with a blank, or
-//                 follows a run that ends with one): its ink one to two
-//                 blanks of the body after the ink before, where the page's
-//                 RunSpace (flowFonts.space) puts it (as a heading's statement);
-//   FilledRingRun a degree ring set as a run of the line, filled with
-//                 ColorBrush(White) in the rule's pen when the ring is blue
-//                 (a statement's) and ThinPen(Black) otherwise (both left
-//                 selected): its left edge gap units after the ink before,
-//                 its centre dy units below the line, of the radius
-//                 flowFonts.ring (times ScaleY); the runs after it follow its
-//                 right edge;
-//   UnderRun      a run at the device x of the n-th run back, dy units below
-//                 the line: the second row of a formula under its first;
-//                 the runs after it follow its ink.
-//   DotRun        a point's sign set as a run of the line: a dot of the
-//                 radius flowFonts.ring (times ScaleY) in ThinPen(Black)
-//                 filled with ColorBrush(Black) (both left selected), its
-//                 left edge gap units after the ink before, its centre on
-//                 the whole pixel row dy units below the line; the runs
-//                 after it follow its right edge;
-//   BarOverSign   a bar over the run before by the sign's own measures:
-//                 from `gap` to `at` design units (times ScaleX) right of
-//                 the x the run is written at, dy units below the line, in
-//                 the pen of its colour as BarOverRuns' (the bar of a
-//                 plane's sign, a Π as wide as its cell).
-// A sign or a bar given a pen by InPen is drawn in that pen instead (a thick
-// bar over a vector on an exercise screen).
-// Every sign and mark drawn in a line (rings, bars and signs) is logged as
-// a page text of the face "sign" with the shape's box as its ink
-// (MarkPageSign), so that a check of the lines measures it as a word.
-// The other marks neither move the ink before nor count as runs.  Every
-// run, an empty one too, is written (and counts for BarOverRuns), so that
-// the texts a line writes are those its page has always written.
+// A run written as {font, gap, text, dy, colour} stands after the ink
+// before it; the constructors below place the others and set the marks
+// into a line.  Every run, an empty one too, is written (and counts for
+// BarOverRuns), so that the texts a line writes are those its page has
+// always written.  A mark needs a text before it in its line (a sign may
+// open one, at the line's place); it is drawn in the pen and brush its
+// constructor names, which stay selected, and logged as a page text of the
+// face "sign" with the shape's box as its ink (MarkPageSign), so that a
+// check of the lines measures it as a word.  The bars and a degree ring
+// after a number leave the ink before as it was; the other marks move it
+// to their own right edge.
+
+// The font of a run: a kind of the page's run fonts, or a font of its own.
 struct SetFont {
     RunFont kind = RunFont::Body;
     bool own = false;  // the font below, not the kind's
@@ -542,6 +477,7 @@ struct SetFont {
     constexpr SetFont(Banded h, FontFace f, FontStyle s) : own(true), height(h), face(f), style(s) {}
 };
 
+// How a run is placed (the constructors below).
 // clang-format off
 enum class SetPlace : unsigned char {
     AfterInk, CellAfter, OwnX, DegreeRing, RingRun, BarOverRuns, BarOverLetters, BarAfterBytes, Sign,
@@ -557,57 +493,108 @@ struct SetRun {
     COLORREF colour = LineColour;
     SetPlace place = SetPlace::AfterInk;
     int from = 0, to = 0;                   // bytes or runs of the marks
-    double at = 0;                          // the design x of an OwnX run
+    double at = 0;                          // the design x of an OwnX run; a sign's size; a BarOverSign's end
     SignShape shape = SignShape::Triangle;  // of a SignRun
     std::optional<Pen> pen = {};            // of a sign or bar, when not its colour's
 };
 
+// Texts placed otherwise than after the ink before:
+// a run whose cell, not its ink, begins gap units after the ink before (a
+// full stop after a degree ring);
 constexpr SetRun CellAfter(SetFont font, double gap, const char* text, double dy = 0, COLORREF colour = LineColour) {
     return {font, gap, text, dy, colour, SetPlace::CellAfter};
 }
+// a run at its own design x `at` in the line, moved right only as far as
+// gap units clear of the ink before (and below 800x600, where the words
+// before it fall short, left to stand no further than two blanks of the
+// body after their ink);
 constexpr SetRun OwnX(double at, SetFont font, double gap, const char* text, double dy = 0,
                       COLORREF colour = LineColour) {
     return {font, gap, text, dy, colour, SetPlace::OwnX, 0, 0, at};
 }
-constexpr SetRun DegreeRing(double gap, double dy, int bytes = 0) {
-    return {RunFont::Degree, gap, nullptr, dy, LineColour, SetPlace::DegreeRing, bytes};
-}
-constexpr SetRun RingRun(double gap, double dy) {
-    return {RunFont::Degree, gap, nullptr, dy, LineColour, SetPlace::RingRun};
-}
-constexpr SetRun BarOverRuns(int runs, double dy, double beyond = 1, COLORREF colour = LineColour) {
-    return {RunFont::Bar, beyond, nullptr, dy, colour, SetPlace::BarOverRuns, runs};
-}
-constexpr SetRun BarOverLetters(int at, int len, double dy = 0) {
-    return {RunFont::Bar, 0, nullptr, dy, LineColour, SetPlace::BarOverLetters, at, at + len};
-}
-constexpr SetRun BarAfterBytes(int from, int to, double gap, double dy) {
-    return {RunFont::Bar, gap, nullptr, dy, LineColour, SetPlace::BarAfterBytes, from, to};
-}
-
-constexpr SetRun SignRun(SignShape shape, double gap, double size, double dy, COLORREF colour = LineColour) {
-    return {RunFont::Bar, gap, nullptr, dy, colour, SetPlace::Sign, 0, 0, size, shape};
-}
-// A sign or bar run drawn in `pen` rather than in the pen of its colour.
-constexpr SetRun InPen(Pen pen, SetRun mark) {
-    mark.pen = pen;
-    return mark;
-}
+// a run after a blank (one that begins with a blank, or follows a run that
+// ends with one): its ink one to two blanks of the body after the ink
+// before, where the page's RunSpace (flowFonts.space) puts it (as a
+// heading's statement);
 constexpr SetRun WithinBlanks(SetFont font, const char* text, double dy = 0, COLORREF colour = LineColour) {
     return {font, 0, text, dy, colour, SetPlace::WithinBlanks};
 }
-constexpr SetRun FilledRingRun(double gap, double dy, COLORREF colour = LineColour) {
-    return {RunFont::Degree, gap, nullptr, dy, colour, SetPlace::FilledRingRun};
-}
-
+// a run at the device x of the text `runs` texts back, dy units below the
+// line: the second row of a formula under its first; the runs after it
+// follow its ink.
 constexpr SetRun UnderRun(int runs, SetFont font, const char* text, double dy, COLORREF colour = LineColour) {
     return {font, 0, text, dy, colour, SetPlace::UnderRun, runs};
 }
+
+// Rings and dots, of the radius flowFonts.ring (times ScaleY), their centres
+// dy units below the line:
+// a degree ring after a number, its centre gap units right of the number's
+// ink (below 800x600 the part of the gap clear of the ring keeps its
+// pixels), or with `bytes` after the ink of the number's first bytes only (a
+// degree inside a formula); in the rule's pen (flowFonts.rulePen) after a
+// blue number (a given value), otherwise ThinPen(Black), filled with
+// ColorBrush(White);
+constexpr SetRun DegreeRing(double gap, double dy, int bytes = 0) {
+    return {RunFont::Degree, gap, nullptr, dy, LineColour, SetPlace::DegreeRing, bytes};
+}
+// an open degree ring set as a run of the line, in the rule's pen: its left
+// edge gap units after the ink before; the runs after it follow its right
+// edge;
+constexpr SetRun RingRun(double gap, double dy) {
+    return {RunFont::Degree, gap, nullptr, dy, LineColour, SetPlace::RingRun};
+}
+// the same ring filled with ColorBrush(White), in the rule's pen when the
+// ring is blue (a statement's) and ThinPen(Black) otherwise;
+constexpr SetRun FilledRingRun(double gap, double dy, COLORREF colour = LineColour) {
+    return {RunFont::Degree, gap, nullptr, dy, colour, SetPlace::FilledRingRun};
+}
+// a point's sign: a dot in ThinPen(Black) filled with ColorBrush(Black), its
+// left edge gap units after the ink before, its centre on the whole pixel
+// row dy units below the line; the runs after it follow its right edge.
 constexpr SetRun DotRun(double gap, double dy) {
     return {RunFont::Degree, gap, nullptr, dy, LineColour, SetPlace::DotRun};
 }
+
+// A sign drawn as a shape (a triangle, ⊥, ∠, a multiplication dot) set as a
+// run of the line: its ink's left gap units after the ink before (or at the
+// line's place when it opens the line), its base dy units below the line (a
+// dot's centre), `size` units (times ScaleY) wide, in the pen of its colour
+// as a bar's (a dot filled in its pen's colour); the runs after it follow
+// its ink.
+constexpr SetRun SignRun(SignShape shape, double gap, double size, double dy, COLORREF colour = LineColour) {
+    return {RunFont::Bar, gap, nullptr, dy, colour, SetPlace::Sign, 0, 0, size, shape};
+}
+
+// Bars, dy units below the line, in the pen of their colour (the line's
+// unless given): the rule's pen for a blue one (a statement's), otherwise
+// the thin pen of its base colour, ThinPen(Black) for black:
+// from the ink left of the text `runs` texts back to `beyond` units after
+// the ink before (the name of an image on an auxiliary plane with its
+// primes);
+constexpr SetRun BarOverRuns(int runs, double dy, double beyond = 1, COLORREF colour = LineColour) {
+    return {RunFont::Bar, beyond, nullptr, dy, colour, SetPlace::BarOverRuns, runs};
+}
+// over the letters [at, at + len) of the text before: from one unit inside
+// their ink's left to its right;
+constexpr SetRun BarOverLetters(int at, int len, double dy = 0) {
+    return {RunFont::Bar, 0, nullptr, dy, LineColour, SetPlace::BarOverLetters, at, at + len};
+}
+// from gap units after the ink of the text before's first `from` bytes to
+// the ink's right of its first `to` bytes;
+constexpr SetRun BarAfterBytes(int from, int to, double gap, double dy) {
+    return {RunFont::Bar, gap, nullptr, dy, LineColour, SetPlace::BarAfterBytes, from, to};
+}
+// over the text before by the sign's own measures: from `from` to `to`
+// design units (times ScaleX) right of the x it is written at (the bar of a
+// plane's sign, a Π as wide as its cell).
 constexpr SetRun BarOverSign(double from, double to, double dy, COLORREF colour = LineColour) {
     return {RunFont::Bar, from, nullptr, dy, colour, SetPlace::BarOverSign, 0, 0, to};
+}
+// A sign or bar drawn in `pen` rather than in the pen of its colour (a
+// thick bar over a vector on an exercise screen).
+constexpr SetRun InPen(Pen pen, SetRun mark) {
+    mark.pen = pen;
+    return mark;
 }
 
 // lineX is the design x the line's column starts at (PageX); x, y the first
@@ -634,16 +621,20 @@ constexpr SetFont LabelRunFont(double h, FontFace face, FontStyle style) {
 // Returns the device x where the ink of the last run ends.
 double PrintSetLabel(double x, double y, std::initializer_list<SetRun> runs);
 
+// ------------------------------------------------------ page descriptions
+// A page as data: the rule of its body height, its colour, its lines, blocks
+// and set lines, its title.  One routine prints every description; a page
+// staged by steps prints one description a stage.
 struct PageDescription {
     Banded height;              // the body's height rule
     COLORREF colour;            // the body's text colour
     PageItems<TextLine> lines;  // the body, in face and style
     FontFace face = Times;
     FontStyle style = Regular;
-    Banded shift = {};  // of the lines and the pieces
+    Banded shift = {};  // the device correction of the body's and the set lines' x
 
     TitleLine title = {};            // printed first when it has a text
-    PageItems<PageBlock> runs = {};  // printed after the body, in order
+    PageItems<PageBlock> runs = {};  // the blocks, printed after the body in order
     // TextFontHeight := the body height (read by later steps' labels).
     bool setsTextFontHeight = false;
     // The text colour the page leaves selected (KeepColour: that of the
@@ -679,10 +670,11 @@ struct PageDescription {
     double right = 795;
 };
 
-// Prints the description (title, heading, body, pieces, runs) and returns true; when
-// the text is hidden prints nothing and returns false (unless the page is
-// shownWhenHidden).  Every font it selects is released; pen and brush are
-// untouched.
+// Prints the description (its box, title, heading, body, blocks, set lines
+// and rule, in that order) and returns true; when the text is hidden prints
+// nothing and returns false (unless the page is shownWhenHidden).  Every
+// font it selects is released; the text colour, pens and brushes left
+// selected are those its fields say (colourAfter, box, rule, setLines).
 bool PrintPage(const PageDescription& page);
 // The same page printed shiftY design units lower (higher for a negative
 // one), moved as whole device pixels: trunc(shiftY * ScaleY, the product
@@ -731,11 +723,3 @@ struct PageRegistrar {
 #define MORLIN_PAGE_CAT(a, b) MORLIN_PAGE_CAT2(a, b)
 #define MORLIN_PAGE(illustration, description) \
     static PageRegistrar MORLIN_PAGE_CAT(pageRegistrar_, __LINE__)(illustration, #description, &(description))
-
-// A bar over ink measured on the device (letters of a piece placed by
-// measure): ThinPen(Black) (left selected) at design y, from `overhang`
-// design units (times ScaleX) before device x left to as far after device
-// x right.
-void InkBar(double left, double right, double designY, double overhang);
-// The same in pen (left selected): a fraction's bar in the formula's colour.
-void InkBar(Pen pen, double left, double right, double designY, double overhang);

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,31 +51,64 @@ void SetSeedHook(SeedHook hook);
 // A file a driver writes: every write and the close are checked, and the
 // first failure is kept, naming the file ("cannot write PATH: REASON"), so
 // that the driver can say what it could not write and end with status 1.
-// After a failure the later writes do nothing.
+// After a failure the later writes do nothing.  The bytes go to a
+// temporary file beside PATH, which Commit renames over it once it is
+// whole: a failed or abandoned file leaves nothing behind (and an earlier
+// file of that name as it was).  A file a rename cannot replace (a FIFO, a
+// device, a terminal, the standard output) is written in place; a FIFO
+// that no process reads is refused at once.
 class OutputFile {
 public:
     OutputFile() = default;
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
+    // Removes the temporary of a file never committed.
     ~OutputFile();
-    // Creates the file (or empties it); false, with the failure kept, when
-    // it cannot.
+    // Starts the file; false, with the failure kept, when it cannot.
     bool Open(const std::string& path);
     bool IsOpen() const { return file_ != nullptr; }
     void Print(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void Write(const void* data, size_t size);
     // Writes out what is buffered and closes the file: false when that or
-    // any write before it failed.
+    // any write before it failed (the temporary is then removed).
     bool Close();
+    // Closes the file and puts it in place under its name: false when it
+    // or any write before it failed, or the rename did.
+    bool Commit();
+    // Closes the file and removes its temporary: a run that failed leaves
+    // none of its files.
+    void Discard();
     bool Failed() const { return !failure_.empty(); }
     const std::string& Failure() const { return failure_; }
+    // The file it puts in place (through a symbolic link, the file linked to).
+    const std::string& Target() const { return target_; }
 
 private:
+    bool OpenInPlace(bool fifo);
     void Fail(int error);
     std::FILE* file_ = nullptr;
-    std::string path_;
+    std::string path_;       // as given, for the messages
+    std::string target_;     // what the temporary replaces
+    std::string temporary_;  // "" for a file written in place
     std::string failure_;
 };
+// Keeps SIGXFSZ from ending the program at the file-size limit: the write
+// fails instead (EFBIG), and the failure is reported and cleaned up.
+// Every OutputFile does this as it opens; a driver does it before it
+// writes its standard output.
+void IgnoreFileSizeSignal();
+// A run's outputs all or none.  After HoldOutputs the pictures
+// SaveScreenPng writes wait, whole, as temporaries (HoldOutput), until the
+// run ends: CommitHeldOutputs puts every one in place (the first failure,
+// or "" when all are), DiscardHeldOutputs removes them all.  A picture
+// that failed marks the run (AnyHeldOutputFailed).
+void HoldOutputs();
+bool HoldingOutputs();
+void HoldOutput(std::unique_ptr<OutputFile> file);
+void HeldOutputFailed();
+bool AnyHeldOutputFailed();
+std::string CommitHeldOutputs();
+void DiscardHeldOutputs();
 // Writes out what the standard output holds, keeping the reason of a
 // failure for CloseStandardOutput: every command that prints calls it.
 void FlushStandardOutput();
@@ -197,8 +231,9 @@ bool MenuItemGrayed(UINT id);
 void QueueDialogAnswer(int dialogNumber, const std::vector<std::string>& action);
 
 // Messages.  Printable shows every byte of s that is not part of a
-// printable UTF-8 character as \xNN (a message never writes a control or a
-// broken sequence to the terminal); Echo does the same for an argument
+// printable UTF-8 character as \xNN (a message never writes a control, a
+// format character such as U+FEFF or U+202E, or a broken sequence to the
+// terminal); Echo does the same for an argument
 // quoted in a message and cuts it after MaxEchoBytes of its bytes (never
 // inside a character), marking the cut with "…".  Every message, the
 // script's errors and notes included, is printed by Tell, which starts it

@@ -16,7 +16,7 @@ struct Piece {
 };
 
 const Piece Pieces7_15Page3[] = {
-    {". Касательная", "2"}, {", y", "0"}, {")", "0"}, {":", ")"}, {"-  y y", "2"},
+    {". Касательная", "2"}, {", y", "0"}, {")", "0"}, {":", ")"}, {"−  y y", "2"},
 };
 
 TEST(Pieces7_15, TheThirdPageSetsItsPiecesAfterTheInkBeforeThem) {

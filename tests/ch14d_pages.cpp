@@ -122,3 +122,52 @@ INSTANTIATE_TEST_SUITE_P(Pages14_59To14_78, BracketedNames, testing::ValuesIn(pw
                          pw::SizeName);
 
 }  // namespace
+
+namespace {
+
+// The indices of the planes' names (Π in the Symbol face, then an index)
+// drop as the pages' layout gives them after Π, not as after a letter
+// (IndexDrop): nine units below the line, or eight where the page sets them
+// closer under the Π.  Each case: the item, the line's design y, the index
+// and its drop.
+TEST(PlaneIndices14_59To14_78, DropByThePlaneRule) {
+    struct Case {
+        const char* item;
+        double y;
+        const char* index;
+        double drop;
+    };
+    const Case cases[] = {
+        {"14.62", 160, "2", PlaneIndexDrop},      {"14.62", 255, "4", PlaneIndexDropClose},
+        {"14.62", 280, "5", PlaneIndexDropClose}, {"14.64", 120, "4", PlaneIndexDropClose},
+        {"14.65", 300, "5", PlaneIndexDrop},      {"14.65", 410, "4", PlaneIndexDrop},
+        {"14.65", 435, "5", PlaneIndexDrop},      {"14.67", 100, "4", PlaneIndexDropClose},
+        {"14.77", 80, "1", PlaneIndexDrop},       {"14.77", 80, "4", PlaneIndexDrop},
+    };
+    EXPECT_EQ(PlaneIndexDrop, IndexDrop - 1);
+    EXPECT_EQ(PlaneIndexDropClose, IndexDrop - 2);
+    int count = 0;
+    const RegisteredPage* pages = RegisteredPages(&count);
+    for (const Case& c : cases) {
+        int found = 0;
+        for (int p = 0; p < count; ++p) {
+            if (std::string(pages[p].illustration) != c.item) continue;
+            const PageItems<SetLine>& lines = pages[p].page->setLines;
+            for (int l = 0; l < lines.count; ++l) {
+                if (lines.items[l].y != c.y) continue;
+                const SetRun* before = nullptr;
+                for (const SetRun& r : lines.items[l].runs) {
+                    const bool afterPlane = before && before->text && std::string(before->text).ends_with("P");
+                    if (afterPlane && r.text && std::string(r.text) == c.index) {
+                        EXPECT_EQ(r.dy, c.drop) << c.item << " y " << c.y << " index " << c.index;
+                        ++found;
+                    }
+                    if (r.text) before = &r;
+                }
+            }
+        }
+        EXPECT_GT(found, 0) << c.item << " y " << c.y << " index " << c.index;
+    }
+}
+
+}  // namespace

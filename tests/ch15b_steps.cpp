@@ -1,6 +1,8 @@
 // Chapter 15, items 10 to 19: the band rule of their pages, and what the
 // steps leave on the screen where a step erases, or draws in a colour that
 // an earlier call left selected.
+#include <cmath>
+
 #include "chapters/ch15/ch15_10.h"
 #include "tests/browser_harness.h"
 
@@ -196,6 +198,80 @@ TEST(Illustration15_13, CleanRedrawKeepsTheHorizonName) {
                                             EXPECT_GT(ink, 3);
                                         }},
                                        size);
+        EXPECT_TRUE(ran);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// 15.13's construction by the circumscribed square against the perspective
+// it draws: with the horizon H above k, P over P1 and D at the distance d
+// right of P, the point of the object plane u right of the plan's P1 and t
+// beyond k has its image at P1's x + u d / (d + t), H t / (d + t) above
+// k.  Every image point of the picture, taken back to the plan by that
+// map, lies where the construction says it stands: the trapezoid's corners
+// and O' on the square's corners and centre, 1'-4' where the circle touches
+// the square, the points carried by the diagonals on the circle and on
+// their diagonal, those of the arbitrary line and its mirror on the circle;
+// the two points a ray from P carries share their plan x.
+Pt PlanOf15_13(int i) {
+    using namespace ill15_13;
+    using namespace ill15_13::SquarePoints;
+    const double base = Square[BaseLevel].y, h = base - Square[P].y, d = Square[D].x - Square[P].x;
+    const double s = (base - Square[i].y) / h;  // t / (d + t)
+    const double t = s * d / (1 - s);
+    return {Square[PlanP1].x + (Square[i].x - Square[PictureP1].x) * (d + t) / d, base - t};
+}
+
+TEST(Illustration15_13, SquareImagesArePerspectivesOfThePlan) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1088, 816)}) {
+        const bool ran = bt::RunMorlin(
+            {[] {
+                 bt::Driver({"open 15.13", "press 25"});
+             },
+             [] {
+                 using namespace ill15_13;
+                 using namespace ill15_13::SquarePoints;
+                 struct Case {
+                     int image, plan;
+                 };
+                 const Case images[] = {{AImage, A},           {BImage, B},           {CImage, C},
+                                        {EImage, E},           {OImage, O},           {Touch1Image, Touch1},
+                                        {Touch2Image, Touch2}, {Touch3Image, Touch3}, {Touch4Image, Touch4}};
+                 for (const Case& c : images) {
+                     const Pt plan = PlanOf15_13(c.image);
+                     EXPECT_NEAR(plan.x, Square[c.plan].x, 1e-6) << "image " << c.image;
+                     EXPECT_NEAR(plan.y, Square[c.plan].y, 1e-6) << "image " << c.image;
+                 }
+                 const Pt o = {Square[O].x, Square[O].y};
+                 const double r = Square[Touch3].x - o.x;
+                 const auto onCircle = [&](int image) {
+                     const Pt plan = PlanOf15_13(image);
+                     EXPECT_NEAR(std::hypot(plan.x - o.x, plan.y - o.y), r, 1e-6) << "image " << image;
+                     return plan;
+                 };
+                 // On the diagonal E-B (x - O.x = O.y - y) and on A-C (x - O.x = y - O.y).
+                 for (int image : {Half1OnDiagonal, Half2OnDiagonal}) {
+                     const Pt plan = onCircle(image);
+                     EXPECT_NEAR(plan.x - o.x, o.y - plan.y, 1e-6) << "image " << image;
+                 }
+                 for (int image : {Half1OnAC, Half2OnAC}) {
+                     const Pt plan = onCircle(image);
+                     EXPECT_NEAR(plan.x - o.x, plan.y - o.y, 1e-6) << "image " << image;
+                 }
+                 // Each half-circle point carries its pair on one ray from P:
+                 // one plan x, the two points of either side of O.
+                 EXPECT_NEAR(PlanOf15_13(Half1OnDiagonal).x, PlanOf15_13(Half1OnAC).x, 1e-6);
+                 EXPECT_NEAR(PlanOf15_13(Half2OnDiagonal).x, PlanOf15_13(Half2OnAC).x, 1e-6);
+                 EXPECT_NEAR(PlanOf15_13(Half1OnAC).x + PlanOf15_13(Half2OnAC).x, 2 * o.x, 1e-6);
+                 for (int image : {ArbitraryPoint1, ArbitraryPoint2, MirrorPoint1, MirrorPoint2}) onCircle(image);
+                 EXPECT_NEAR(PlanOf15_13(ArbitraryPoint1).x, PlanOf15_13(ArbitraryPoint2).x, 1e-6);
+                 EXPECT_NEAR(PlanOf15_13(MirrorPoint1).x + PlanOf15_13(ArbitraryPoint1).x, 2 * o.x, 1e-6);
+                 EXPECT_NEAR(PlanOf15_13(MirrorPoint2).x + PlanOf15_13(ArbitraryPoint2).x, 2 * o.x, 1e-6);
+             }},
+            size);
         EXPECT_TRUE(ran);
     }
 }

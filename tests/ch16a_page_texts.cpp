@@ -78,11 +78,11 @@ const PageTexts Cases[] = {
     {"16.26 page 4, the edges", "16.26", 50,
      {{"A", Times, Italic, 19, 31},
       {"1", Times, Upright, 14, 24},
-      {" -A, B", Times, Italic, 19, 31},
+      {" – A, B", Times, Italic, 19, 31},
       {"1", Times, Upright, 14, 24},
-      {" -B, C", Times, Italic, 19, 31},
+      {" – B, C", Times, Italic, 19, 31},
       {"1", Times, Upright, 14, 24},
-      {" -C", Times, Italic, 19, 31},
+      {" – C", Times, Italic, 19, 31},
       {" на предметной плоскости идут в точку ", Times, Upright, 19, 31}}},
 };
 // clang-format on

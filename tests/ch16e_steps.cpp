@@ -72,6 +72,50 @@ TEST(Illustration16_15, LastStepFillsTheBallsShadowOnTheNeck) {
     }
 }
 
+// The ball's own-shadow line runs to the sphere's outline at every size:
+// where the ray from the ball's centre through the upper right end of the
+// line's axis leaves the outline's inside, a black pixel of the line
+// touches the outline (a semi-axis a design unit short of the radius left
+// a gap of two pixels at 2880x2160).
+TEST(Illustration16_15, BallShadowLineMeetsTheOutline) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038), bt::Size(2048, 1536), bt::Size(2880, 2160)}) {
+        const bool ran = bt::RunMorlin(
+            {[] {
+                 bt::Driver({"open 16.15", "press 49"});
+             },
+             [] {
+                 using namespace solid_of_revolution;
+                 const COLORREF Outline = 12451840;  // ThickPen 4
+                 const double cx = P[BallCentre].x * ScaleX, cy = P[BallCentre].y * ScaleY;
+                 const double ex = P[BallAxisRight].x * ScaleX, ey = P[BallAxisRight].y * ScaleY;
+                 const double r = std::hypot(ex - cx, ey - cy), ux = (ex - cx) / r, uy = (ey - cy) / r;
+                 const auto pixel = [&](double s) {
+                     return GetPixel(ScreenDC, Trunc(cx + ux * s), Trunc(cy + uy * s));
+                 };
+                 // Inwards from beyond the outline: its inner edge, then the line.
+                 double s = r + 4;
+                 while (s > r - 4 && pixel(s) != Outline) s -= 0.125;
+                 ASSERT_EQ(pixel(s), Outline) << "no outline on the ray";
+                 while (pixel(s) == Outline) s -= 0.125;
+                 // Near where the ray leaves the outline's inside (the line's
+                 // very end lies under the outline's width), a pixel of the
+                 // line touches one of the outline.
+                 const int qx = Trunc(cx + ux * s), qy = Trunc(cy + uy * s);
+                 bool touches = false;
+                 for (int y = qy - 16; y <= qy + 16; ++y)
+                     for (int x = qx - 16; x <= qx + 16; ++x) {
+                         if (GetPixel(ScreenDC, x, y) != COLORREF(0)) continue;
+                         for (int dy = -1; dy <= 1; ++dy)
+                             for (int dx = -1; dx <= 1; ++dx)
+                                 if (GetPixel(ScreenDC, x + dx, y + dy) == Outline) touches = true;
+                     }
+                 EXPECT_TRUE(touches) << "the shadow line ends clear of the outline near " << qx << ", " << qy;
+             }},
+            size);
+        EXPECT_TRUE(ran);
+    }
+}
+
 // The cast shadows on the neck and the cone are filled up to the neck's top
 // and bottom edges; the steps that fill them draw those edges again, so
 // the outline keeps no notch where a fill reached it.

@@ -30,8 +30,17 @@ struct Refused {
     bool beforeStart = true;  // nothing ran: `report` printed nothing
 };
 
+// The format characters a message most often meets: a soft hyphen, the
+// zero-width ones, the marks that turn the text's direction round, the
+// byte-order mark.
+bool IsFormatCharacter(unsigned cp) {
+    return cp == 0xAD || (cp >= 0x200B && cp <= 0x200F) || (cp >= 0x202A && cp <= 0x202E) ||
+           (cp >= 0x2060 && cp <= 0x2064) || (cp >= 0x2066 && cp <= 0x2069) || cp == 0xFEFF;
+}
+
 // Whether a message is fit for a terminal: valid UTF-8 with no control
-// character but the line end (no ESC, no C1 control, no stray byte).
+// character but the line end (no ESC, no C1 control, no stray byte) and no
+// format character.
 bool PrintableMessage(const std::string& s) {
     for (size_t i = 0; i < s.size();) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
@@ -47,7 +56,8 @@ bool PrintableMessage(const std::string& s) {
             if ((t & 0xC0) != 0x80) return false;
             cp = (cp << 6) | (t & 0x3F);
         }
-        if (cp <= 0x9F || (cp >= 0xD800 && cp <= 0xDFFF) || (n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000))
+        if (cp <= 0x9F || (cp >= 0xD800 && cp <= 0xDFFF) || (n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000) ||
+            IsFormatCharacter(cp))
             return false;
         i += n;
     }
@@ -210,12 +220,21 @@ TEST(DriverInput, MalformedCommandLinesAndCommandsAreRefusedWithExitTwo) {
         // Messages show every byte that is no printable UTF-8 as \xNN: C1
         // controls, broken sequences; letters stay letters.
         {{"bogus \xC2\x85 \xFF \xD0 ё"}, "'bogus \\xC2\\x85 \\xFF \\xD0 ё': unknown command"},
+        // Format characters too: a byte-order mark, a zero-width space, the
+        // mark that turns the rest of the line round, a soft hyphen, an
+        // isolate.
+        {{"\xEF\xBB\xBFpress"}, "'report \\xEF\\xBB\\xBFpress': report takes nothing"},
+        {{"clock +1\xE2\x80\x8B"}, "'clock +1\\xE2\\x80\\x8B': clock takes +SECONDS"},
+        {{"bogus\xE2\x80\xAE"
+          "abc \xC2\xAD \xE2\x81\xA6"},
+         "'bogus\\xE2\\x80\\xAEabc \\xC2\\xAD \\xE2\\x81\\xA6': unknown"},
         // So is every argument a message echoes: a path, a character, an action, a file.
         {{"-f", dir + "x\xFF\x1B[31m"}, "cannot read script " + dir + "x\\xFF\\x1B[31m: No such file or directory"},
         {{"char \xFF"}, "got '\\xFF'"},
         {{"dialog", "1", "\xFF\xFE", "1"}, "dialog: unknown action '\\xFF\\xFE'"},
         {{"shot /missing/\xFF\xC2\x85.png"},
-         "shot: cannot write /missing/\\xFF\\xC2\\x85.png (in 'shot /missing/\\xFF\\xC2\\x85.png')",
+         "shot: cannot write /missing/\\xFF\\xC2\\x85.png: No such file or directory (in 'shot "
+         "/missing/\\xFF\\xC2\\x85.png')",
          false},
         // A design position is checked against the client it scales to.
         {{"--size", "963x1931", "click -29999 25"}, "click takes X Y"},

@@ -1,10 +1,14 @@
 // What the drivers and the bench write: a command line they cannot honour
 // is refused before any file is created, an output that cannot be written
-// is named and fails the run, and a seed repeats a run's deals.
+// is named with its reason and fails the run, leaving none of the run's
+// outputs, a FIFO is written only when a process reads it, and a seed
+// repeats a run's deals.
 #include <dirent.h>
+#include <poll.h>
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <set>
 
 #include "tests/drivers_support.h"
 
@@ -42,6 +46,21 @@ struct Scratch {
         return names;
     }
 };
+
+std::set<std::string> NamesIn(const Scratch& s) {
+    const std::vector<std::string> names = s.Names();
+    return {names.begin(), names.end()};
+}
+
+std::string Listed(const std::set<std::string>& names) {
+    std::string list;
+    for (const std::string& n : names) list += "[" + n + "] ";
+    return list;
+}
+
+// Long enough for a driver that is slow on a loaded machine, short of the
+// test's own timeout: a driver that waits for ever is killed at it.
+constexpr std::chrono::seconds Deadline{40};
 
 std::string Trace(const std::vector<std::string>& args) {
     std::string trace;
@@ -155,6 +174,298 @@ TEST(BenchArguments, AFailedWriteIsNamedAndFailsTheRun) {
     EXPECT_EQ(drivers::Slurp(faults), "");
     struct stat st;
     EXPECT_EQ(stat((s / "1.1-0.png").c_str(), &st), 0);
+}
+
+// The ways an output fails, each with the reason its message gives: a
+// full disk (a name that leads to /dev/full), a missing directory, a
+// directory the run may not write, a FIFO that no process reads, the
+// file-size limit, and the standard output on a full disk.
+struct FailureKind {
+    std::string what;
+    std::string reason;
+    bool needsLimitedUser = false;  // the permission case means nothing to root
+    drivers::Limits limits;
+    std::string output;  // where the standard output goes ("" for a file)
+};
+
+// Sets up a scratch directory for the failure kinds: the fixtures (a
+// FIFO, a directory without write permission, a link to /dev/full) whose
+// names a run may leave; the failing name for `stem` under each kind.
+struct FailingNames {
+    const Scratch& s;
+    explicit FailingNames(const Scratch& scratch) : s(scratch) {
+        mkfifo((s / "fifo.png").c_str(), 0600);
+        mkdir((s / "locked").c_str(), 0500);
+        if (symlink("/dev/full", (s / "full.png").c_str()) != 0) ADD_FAILURE() << "no link to /dev/full";
+    }
+    std::set<std::string> Fixtures() const { return {"fifo.png", "locked", "full.png"}; }
+    // The name that fails `kind` for an output called `stem`, or the
+    // output's own name where the run's limits or standard output fail it.
+    std::string For(const std::string& kind, const std::string& stem) const {
+        if (kind == "full disk") return s / "full.png";
+        if (kind == "missing directory") return s / ("missing/" + stem);
+        if (kind == "no permission") return s / ("locked/" + stem);
+        if (kind == "fifo") return s / "fifo.png";
+        return s / stem;
+    }
+};
+
+const std::vector<FailureKind>& FailureKinds() {
+    static const std::vector<FailureKind> kinds = {
+        {"full disk", "No space left on device", false, {}, ""},
+        {"missing directory", "No such file or directory", false, {}, ""},
+        {"no permission", "Permission denied", true, {}, ""},
+        {"fifo", "it is a FIFO that no process reads", false, {}, ""},
+        {"file-size limit", "File too large", false, {2048, {}}, ""},
+        {"standard output", "", false, {}, "/dev/full"},
+    };
+    return kinds;
+}
+
+// What a directory holds, "." and ".." aside (temporaries included).
+std::set<std::string> Entries(const std::string& dir) {
+    std::set<std::string> names;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (const dirent* e = readdir(d))
+            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.insert(e->d_name);
+        closedir(d);
+    }
+    return names;
+}
+
+// A walk of the bench and its outputs: the option each name follows and
+// the name in the scratch directory.
+struct BenchWalk {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> outputs;
+    // What it walks: the pictures of --shots at a smaller size and of a
+    // chapter without a game, whose first picture is `first`.
+    std::vector<std::string> walk;
+    std::string first;
+};
+
+const std::vector<std::string> ChapterOne = {"--size", "800x600", "--chapters", "1"};
+
+void PrintTo(const BenchWalk& walk, std::ostream* os) { *os << walk.name; }
+
+class BenchOutputs : public ::testing::TestWithParam<BenchWalk> {};
+
+
+// Each output of the walk, failed each way: the run names the output and
+// the reason, ends with status 1 and leaves none of its outputs (each is
+// written to a temporary beside it and put in place only once all of them
+// are whole); the fixtures alone stay.  The walk with the pages hidden is
+// given page words that drawing covers, so that its fault output has lines
+// to write.
+TEST_P(BenchOutputs, AFailedOutputNamesItsReasonAndLeavesNoneOfTheRunsOutputs) {
+    std::string covered;
+    for (int k = 0; k < 60; ++k) {
+        covered += "1.1-0\t10\t" + std::to_string(100 + k) + "\t0\tTimes New Roman\t60\t0: ";
+        for (int letter = 0; letter < 30; ++letter) covered += "Ж";
+        covered += "\n";
+    }
+    const std::string words = drivers::WriteFile("covered_words", covered);
+    const BenchWalk& walk = GetParam();
+    for (size_t failing = 0; failing < walk.outputs.size(); ++failing) {
+        for (const FailureKind& kind : FailureKinds()) {
+            if (kind.needsLimitedUser && geteuid() == 0) continue;
+            // The standard output and the file-size limit fail every output
+            // of the run, whichever is "failing": the walk ends at the first
+            // failure, which the message names.
+            const bool wholeRun = !kind.output.empty() || kind.limits.fileBytes > 0;
+            if (wholeRun && failing > 0) continue;
+            Scratch s;
+            const FailingNames names(s);
+            std::set<std::string> fixtures = names.Fixtures(), pictureFixtures;
+            std::vector<std::string> args = walk.walk;
+            std::string failed;
+            for (size_t k = 0; k < walk.outputs.size(); ++k) {
+                const auto& [option, stem] = walk.outputs[k];
+                std::string name = k == failing ? names.For(kind.what, stem) : s / stem;
+                if (k == failing) failed = name;
+                args.push_back(option);
+                if (option == "--hidden-pages") args.push_back(words);
+                if (option == "--shots") {
+                    // A directory of its own, whose first picture fails.
+                    failed = (kind.what == "missing directory" ? name : s / stem) + "/" + walk.first;
+                    if (kind.what != "missing directory") {
+                        name = s / stem;
+                        mkdir(name.c_str(), kind.what == "no permission" ? 0500 : 0700);
+                        fixtures.insert(stem);
+                    }
+                    if (kind.what == "fifo") mkfifo(failed.c_str(), 0600);
+                    if (kind.what == "full disk" && symlink("/dev/full", failed.c_str()) != 0) ADD_FAILURE();
+                    if (kind.what == "fifo" || kind.what == "full disk") pictureFixtures.insert(walk.first);
+                }
+                args.push_back(name);
+            }
+            SCOPED_TRACE(kind.what + ": " + Trace(args));
+            const Result r = Drive(MORLIN_BENCH, args, {}, kind.output, {kind.limits.fileBytes, Deadline});
+            EXPECT_FALSE(r.overdue);
+            EXPECT_EQ(r.status, 1) << r.err;
+            const std::string message = !kind.output.empty() ? "cannot write the standard output: No space left"
+                                        : wholeRun           ? ": " + kind.reason
+                                                             : "cannot write " + failed + ": " + kind.reason;
+            EXPECT_TRUE(r.ErrHas(message)) << r.err;
+            EXPECT_TRUE(r.ErrHas("morlin-bench: cannot write ")) << r.err;
+            EXPECT_EQ(NamesIn(s), fixtures) << Listed(NamesIn(s));
+            for (const auto& [option, stem] : walk.outputs)
+                if (option == "--shots" && fixtures.count(stem)) {
+                    EXPECT_EQ(Entries(s / stem), pictureFixtures) << Listed(Entries(s / stem));
+                    chmod((s / stem).c_str(), 0700);
+                    for (const std::string& picture : Entries(s / stem))
+                        std::remove((s / stem + "/" + picture).c_str());
+                    rmdir((s / stem).c_str());
+                }
+            chmod((s / "locked").c_str(), 0700);
+            rmdir((s / "locked").c_str());
+        }
+    }
+    std::remove(words.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Walks, BenchOutputs,
+    ::testing::Values(
+        BenchWalk{"Texts", {{"--record", "record"}, {"--texts", "texts"}}, ChapterOne, ""},
+        BenchWalk{"PageWords", {{"--record", "record"}, {"--page-words", "words"}}, ChapterOne, ""},
+        BenchWalk{"HiddenPages", {{"--record", "record"}, {"--hidden-pages", "faults"}}, ChapterOne, ""},
+        BenchWalk{"Shots", {{"--shots", "shots"}}, {"--size", "400x300", "--chapters", "13"}, "grid-13-scroll-0.png"}),
+    [](const ::testing::TestParamInfo<BenchWalk>& info) { return info.param.name; });
+
+// The shot command of each driver, failed each way, as the last of two
+// pictures: the message gives the reason, and neither picture is left.
+TEST(DriverOutputs, AFailedPictureNamesItsReasonAndLeavesNoPicture) {
+    for (const std::string program : {MORLIN_HEADLESS, HALLOR_HEADLESS}) {
+        for (const FailureKind& kind : FailureKinds()) {
+            if (kind.needsLimitedUser && geteuid() == 0) continue;
+            Scratch s;
+            const FailingNames names(s);
+            const std::string first = s / "first.png", last = names.For(kind.what, "last.png");
+            // Under the file-size limit the first picture fails already.
+            const std::string failed = kind.what == "file-size limit" ? first : last;
+            std::vector<std::string> args = {"--size", "800x600"};
+            if (program == MORLIN_HEADLESS) args.push_back("open 1.1");
+            for (const std::string& command : {"shot " + first, std::string("record x"), "shot " + last})
+                args.push_back(command);
+            SCOPED_TRACE(kind.what + ": " + program + " " + Trace(args));
+            const Result r = Drive(program, args, {}, kind.output, {kind.limits.fileBytes, Deadline});
+            EXPECT_FALSE(r.overdue);
+            EXPECT_NE(r.status, 0) << r.err;
+            const std::string message = kind.output.empty()
+                                            ? "script error: shot: cannot write " + failed + ": " + kind.reason
+                                            : "cannot write the standard output: No space left";
+            EXPECT_TRUE(r.ErrHas(program + ": " + message)) << r.err;
+            std::set<std::string> left = NamesIn(s);
+            EXPECT_EQ(left, names.Fixtures()) << Listed(left);
+            chmod((s / "locked").c_str(), 0700);
+            rmdir((s / "locked").c_str());
+        }
+    }
+}
+
+// A FIFO that no process reads is refused at once, with a message, by each
+// driver and for each of the bench's outputs, rather than holding the run
+// until a reader comes.  The cases run side by side, so that drivers that
+// wait keep the test to the deadline once.
+TEST(DriverOutputs, AFifoThatNoProcessReadsIsRefusedAtOnce) {
+    Scratch s;
+    const std::string fifo = s / "fifo.png";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::string program;
+        std::vector<std::string> args;
+        int status;
+        Result result;
+    };
+    const std::vector<std::string> walk = {"--size", "800x600", "--chapters", "1"};
+    auto bench = [&](std::vector<std::string> outputs) {
+        outputs.insert(outputs.begin(), walk.begin(), walk.end());
+        return outputs;
+    };
+    std::vector<Case> cases = {
+        {MORLIN_HEADLESS, {"open 1.1", "shot " + fifo}, 2, {}},
+        {HALLOR_HEADLESS, {"shot " + fifo}, 2, {}},
+        {MORLIN_BENCH, bench({"--record", fifo}), 1, {}},
+        {MORLIN_BENCH, bench({"--record", "/dev/null", "--texts", fifo}), 1, {}},
+        {MORLIN_BENCH, bench({"--record", "/dev/null", "--page-words", fifo}), 1, {}},
+    };
+    std::vector<std::thread> runs;
+    for (Case& c : cases) runs.emplace_back([&c] { c.result = Drive(c.program, c.args, {}, "", {0, Deadline}); });
+    for (std::thread& t : runs) t.join();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program + " " + Trace(c.args));
+        EXPECT_FALSE(c.result.overdue) << "it waited for a reader";
+        EXPECT_EQ(c.result.status, c.status) << c.result.err;
+        EXPECT_TRUE(c.result.ErrHas("cannot write " + fifo + ": it is a FIFO that no process reads")) << c.result.err;
+    }
+}
+
+// One that a process reads is written as a file would be: the picture and
+// the record arrive whole.
+TEST(DriverOutputs, AFifoThatAProcessReadsIsWritten) {
+    struct Case {
+        std::string program;
+        std::vector<std::string> args;  // the FIFO's name follows
+        std::string begins;
+    };
+    const std::vector<Case> cases = {
+        {MORLIN_HEADLESS, {"--size", "800x600", "open 1.1", "shot"}, "\x89PNG\r\n"},
+        {HALLOR_HEADLESS, {"--size", "800x600", "shot"}, "\x89PNG\r\n"},
+        {MORLIN_BENCH, {"--size", "800x600", "--chapters", "1", "--record"}, "grid-1-scroll-0 "},
+    };
+    for (const Case& c : cases) {
+        Scratch s;
+        const std::string fifo = s / "fifo.png";
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        // Open for reading first, so that the driver finds its reader.
+        const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(reader, 0);
+        std::vector<std::string> args = c.args;
+        args.push_back(fifo);
+        SCOPED_TRACE(c.program + " " + Trace(args));
+        std::atomic<bool> done = false;
+        Result r;
+        std::thread run([&] {
+            r = Drive(c.program, args, {}, "", {0, Deadline});
+            done = true;
+        });
+        // Reads as the bytes come, until the driver has ended and all it
+        // wrote is read.
+        std::string got;
+        for (;;) {
+            const bool ended = done;
+            pollfd p = {reader, POLLIN, 0};
+            poll(&p, 1, 100);
+            char buffer[65536];
+            for (ssize_t n; (n = read(reader, buffer, sizeof buffer)) > 0;) got.append(buffer, static_cast<size_t>(n));
+            if (ended) break;
+        }
+        run.join();
+        close(reader);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(got.rfind(c.begins, 0), 0u) << got.substr(0, 40);
+        // The same run into a file writes the same bytes.
+        std::vector<std::string> toFile = c.args;
+        toFile.push_back(s / "file.png");
+        EXPECT_EQ(Drive(c.program, toFile).status, 0);
+        EXPECT_TRUE(got == drivers::Slurp(s / "file.png")) << got.size();
+        std::remove((s / "file.png").c_str());
+        EXPECT_EQ(NamesIn(s), std::set<std::string>{"fifo.png"});
+    }
+}
+
+// Asked for their usage, the three drivers print it on the standard output
+// and end with status 0.
+TEST(DriverOutputs, HelpIsTheUsageOnTheStandardOutput) {
+    for (const std::string program : {MORLIN_HEADLESS, HALLOR_HEADLESS, MORLIN_BENCH}) {
+        SCOPED_TRACE(program);
+        const Result r = Drive(program, {"--help"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out.rfind("usage: ", 0), 0u) << r.out;
+        EXPECT_TRUE(r.Has(" [--size WxH] ")) << r.out;
+        EXPECT_EQ(r.err, "");
+    }
 }
 
 // The drivers' standard output is their record: one that did not all go

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,7 +21,8 @@
 namespace drivers {
 
 struct Result {
-    int status = -1;  // the exit status; -1 when killed by a signal
+    int status = -1;       // the exit status; -1 when killed by a signal
+    bool overdue = false;  // killed at the deadline (Limits::deadline)
     std::string out, err;
     bool Has(const std::string& s) const { return out.find(s) != std::string::npos; }
     bool ErrHas(const std::string& s) const { return err.find(s) != std::string::npos; }
@@ -47,10 +49,18 @@ struct Input {
     std::chrono::milliseconds delay{0};
 };
 
+// What the driver may use: the largest file it may write (as `ulimit -f`
+// sets it; 0 for no limit), and how long it may run before it is killed
+// (0 for as long as it takes).
+struct Limits {
+    rlim_t fileBytes = 0;
+    std::chrono::milliseconds deadline{0};
+};
+
 // `output`, when given, is where the standard output goes in place of a
 // file read back into Result::out (a device such as /dev/full).
 inline Result Drive(const std::string& program, const std::vector<std::string>& args, const Input& input = {},
-                    const std::string& output = "") {
+                    const std::string& output = "", const Limits& limits = {}) {
     std::string outPath = TempPath("out"), errPath = TempPath("err");
     Result r;
     int pipeEnds[2] = {-1, -1};
@@ -72,6 +82,12 @@ inline Result Drive(const std::string& program, const std::vector<std::string>& 
         int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         int in = input.piped ? pipeEnds[0] : open("/dev/null", O_RDONLY);
         if (out < 0 || err < 0 || in < 0) _exit(127);
+        if (limits.fileBytes > 0) {
+            // As a shell's limit leaves it: a write past it raises SIGXFSZ.
+            const rlimit fileSize = {limits.fileBytes, limits.fileBytes};
+            signal(SIGXFSZ, SIG_DFL);
+            if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0) _exit(127);
+        }
         dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);
@@ -89,7 +105,20 @@ inline Result Drive(const std::string& program, const std::vector<std::string>& 
         close(pipeEnds[1]);
     }
     int status = 0;
-    if (pid > 0 && waitpid(pid, &status, 0) == pid) r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (pid > 0 && limits.deadline.count() > 0) {
+        // Waits for the exit, looking every few milliseconds, until the deadline.
+        const auto end = std::chrono::steady_clock::now() + limits.deadline;
+        pid_t done = 0;
+        while ((done = waitpid(pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (done == 0) {
+            kill(pid, SIGKILL);
+            r.overdue = true;
+        }
+        if (done == pid) r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    if (pid > 0 && (limits.deadline.count() == 0 || r.overdue) && waitpid(pid, &status, 0) == pid)
+        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     r.out = Slurp(outPath);
     r.err = Slurp(errPath);
     unlink(outPath.c_str());

@@ -1298,41 +1298,31 @@ TEST_F(KitSurface, SetLineSignsAreLoggedWithTheBoxTheyInk) {
     plat::FreeFramebuffer(fb);
 }
 
-// The rules of pages that kept plain products: the height is not fitted to
-// the middle bands or to small clients, and a shift taken as the float
-// product of ScaleX truncates as that product does (at ScaleX 1.8f the float
-// -10 * ScaleX is -18, the double one a little above it, which truncates to
-// -17).
-TEST(PageRules, PlainProductsKeepTheirRounding) {
+// The rule of pages that kept plain products: the height is not fitted to
+// the middle bands or to small clients.  Every band value takes its product
+// in double, the float scale widened first, as Sx and Sy take it: at ScaleX
+// 1.8f, -10 * ScaleX lies a little above -18 and truncates to -17.
+TEST(PageRules, PlainProductsAreNotFitted) {
     struct Case {
         float sx, sy;
-        int unfitted;        // UnfittedHeight(21, 23, 21.5)
-        double floatWhole;   // ShiftBy(0, 0, 0, 0, -10).InFloat().Truncated()
-        double doubleWhole;  // ShiftBy(0, 0, 0, 0, -10).Truncated()
+        int unfitted;  // UnfittedHeight(21, 23, 21.5)
+        double whole;  // ShiftBy(0, 0, 0, 0, -10).Truncated()
     };
     // clang-format off
     const Case cases[] = {
-        {0.8f, 0.8f, 16, 0, 0},        // 640x480: 21 * 0.8, no second fit
-        {1.0f, 1.0f, 21, 0, 0},
-        {1.5f, 1.5f, 34, 0, 0},        // 1200x900: 23 * 1.5, not the middle bands' 0.95
-        {1.8f, 1.8f, 38, -18, -17},    // 21.5 * 1.8f; the float and the double product
-        {2.4f, 1.8f, 38, -24, -24},    // 1920x1080
+        {0.8f, 0.8f, 16, 0},      // 640x480: 21 * 0.8, no second fit
+        {1.0f, 1.0f, 21, 0},
+        {1.5f, 1.5f, 34, 0},      // 1200x900: 23 * 1.5, not the middle bands' 0.95
+        {1.8f, 1.8f, 38, -17},    // 21.5 * 1.8f; the double product of -10 and 1.8f
+        {2.4f, 1.8f, 38, -24},    // 1920x1080
     };
     // clang-format on
     for (const Case& c : cases) {
         ScaleX = c.sx;
         ScaleY = TextScaleY = c.sy;
         EXPECT_EQ(UnfittedHeight(21, 23, 21.5).Height(), c.unfitted) << c.sx << " " << c.sy;
-        const Banded floatWhole = ShiftBy(0, 0, 0, 0, -10).InFloat().Truncated();
-        const Banded doubleWhole = ShiftBy(0, 0, 0, 0, -10).Truncated();
-        EXPECT_EQ(floatWhole.Pixels(), c.floatWhole) << c.sx << " " << c.sy;
-        EXPECT_EQ(doubleWhole.Pixels(), c.doubleWhole) << c.sx << " " << c.sy;
+        EXPECT_EQ(ShiftBy(0, 0, 0, 0, -10).Truncated().Pixels(), c.whole) << c.sx << " " << c.sy;
     }
-    // Unrounded, the float product differs from the double one.
-    ScaleX = ScaleY = 1.8f;
-    const Banded floatShift = ShiftBy(0, 0, 0, 0, -10).InFloat();
-    EXPECT_EQ(floatShift.Pixels(), static_cast<double>(-10 * ScaleX));
-    EXPECT_NE(floatShift.Pixels(), TallShift(-10).Pixels());
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
 
@@ -1378,6 +1368,8 @@ TEST(PageRules, BandedValuesChangeJustAboveTheirThresholds) {
         EXPECT_EQ(bands15.Pixels(), c.bands15) << c.width << "x" << c.height;
         EXPECT_EQ(bands12.Pixels(), c.bands12) << c.width << "x" << c.height;
         EXPECT_EQ(ScaleBand12(), c.bands12) << c.width << "x" << c.height;
+        EXPECT_EQ(DesignBands12(1, 2, 3, 4).Value(), c.bands12) << c.width << "x" << c.height;
+        EXPECT_EQ(DesignBands15(0, 1, 2, 3, 4).Value(), c.bands15) << c.width << "x" << c.height;
         EXPECT_EQ(bands1.Pixels(), c.bands1) << c.width << "x" << c.height;
         EXPECT_DOUBLE_EQ(PageFit(), c.fit) << c.width << "x" << c.height;
         EXPECT_EQ(InMiddleBands(), c.fit == 0.95) << c.width << "x" << c.height;
@@ -1451,8 +1443,7 @@ TEST(PageRules, BandedValuesTakeTheirUnits) {
     EXPECT_DOUBLE_EQ(Everywhere(TimesScaleX(7)).Pixels(), 7 * s);
     EXPECT_DOUBLE_EQ(Everywhere(TimesScaleY(7)).Pixels(), 7 * s);
     EXPECT_DOUBLE_EQ(Everywhere(TimesTextScale(7)).Pixels(), 7 * s);
-    EXPECT_EQ(Everywhere(TimesTextScaleFloat(7)).Pixels(), static_cast<double>(7.0f * 1.73f));
-    EXPECT_EQ(Everywhere(TimesScaleX(7)).InFloat().Pixels(), static_cast<double>(7.0f * 1.73f));
+    EXPECT_EQ(RawScaledHeight(7).Pixels(), Trunc(7 * s));
     EXPECT_EQ(Everywhere(TimesScaleX(7)).Truncated().Pixels(), 12);
     EXPECT_EQ(Everywhere(TimesScaleX(-7)).Truncated().Pixels(), -12);  // toward zero
     EXPECT_EQ(FixedHeight(21).Height(), 36);                           // 21 * 1.73

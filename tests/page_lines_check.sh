@@ -11,7 +11,8 @@
 # "прямыми" holds two holes and commas apart from their indices, which the
 # check names; each edit of the fixture below makes one fault more that it
 # must name (a name on or against the word before it, a line past the
-# client's edge, a prime or an index a blank from its letter, an index
+# picture's edge, in a window of the picture's size or one wider or taller
+# than the 4:3 picture it shows, a prime or an index a blank from its letter, an index
 # inside it, a sign in a line, a label drawn onto a line a later picture
 # still shows).  Then morlin-bench --shown
 # must carry a line onto the pictures that still show it, and only those:
@@ -29,7 +30,8 @@ failures=0
 
 # check NAME SED_EXPRESSION PATTERN...: the fixture changed by the sed
 # expression ("" for none) must fail the check, and its faults must be
-# exactly the lines matching the patterns, in order.
+# exactly the lines matching the patterns, in order.  The window is
+# 800x600, or $size where it is set.
 check() {
   local name=$1 edit=$2
   shift 2
@@ -39,7 +41,7 @@ check() {
     failures=$((failures + 1))
     return
   fi
-  "$checker" "$scratch/texts.txt" 800x600 > "$scratch/out.txt"
+  "$checker" "$scratch/texts.txt" "${size:-800x600}" > "$scratch/out.txt"
   local status=$?
   grep -v '^page-lines: ' "$scratch/out.txt" > "$scratch/faults.txt"
   local ok=true i=1
@@ -69,9 +71,21 @@ check "a comma on the word before it" \
   's/^\(6\.8-1\tpage\t\)702\(\t113\t.*: \.\)$/\1688\2/' \
   "^6\.8-1: mark apart: '1' and ','" "^6\.8-1: overlap: 'h' and '\.'" \
   "${base[@]:1}"
-check "a line past the client's edge" \
+check "a line past the picture's edge" \
   's/^\(9\.2-0\tpage\t\)418\(\t120\t\)/\1600\2/' \
-  "^9\.2-0: outside the client: 'образующим.'" "${base[@]}"
+  "^9\.2-0: outside the picture: 'образующим.' inks 774 to 876 of 800" "${base[@]}"
+# The texts stand in the picture's pixels: a 16:9 window of 1066x600 shows
+# the 800x600 picture, and the word past its right edge is as far outside
+# it as in a window of its size; a window of 800x800 shows it too, and a
+# line set below its foot is outside it.
+size=1066x600 check "a line past the picture's edge in a wider window" \
+  's/^\(9\.2-0\tpage\t\)418\(\t120\t\)/\1600\2/' \
+  "^9\.2-0: outside the picture: 'образующим.' inks 774 to 876 of 800" "${base[@]}"
+size=800x800 check "a line below the picture in a taller window" \
+  's/^\(9\.2-0\tpage\t418\t\)120\(\t.*\t\)125\(\t694\t\)141\(: .*\)$/\1590\2595\3611\4/' \
+  "^9\.2-0: outside the picture: 'конус' inks rows 599 to 611 of 600" "^9\.2-0: outside the picture: 'по' " \
+  "^9\.2-0: outside the picture: 'прямым' " "^9\.2-0: outside the picture: '–' " \
+  "^9\.2-0: outside the picture: 'образующим.' inks rows 595 to 611 of 600" "${base[@]}"
 # 9.2's italic m stands a blank after "прямая"; set back by 4 px, its ink
 # comes within half a blank of the word's and the two read as one.
 check "a name against the word before it" \

@@ -738,19 +738,33 @@ struct Options {
     headless::Config config;
     std::vector<bool> wanted = std::vector<bool>(ChapterCount + 1, true);  // the chapters to run
     std::string shots, record, texts, pageWords, hiddenWords, faults;
+    bool help = false;
     bool shown = false;
     bool seeded = false;
     uint32_t seed = 0;
 };
 
+constexpr const char* Usage =
+    "usage: morlin-bench [--size WxH] [--shots DIR | --record FILE [--texts FILE [--shown]] "
+    "[--page-words FILE | --hidden-pages WORDS FAULTS]] [--chapters LIST] [--seed N]\n";
+
 // A refused command line: what is wrong on one line, then the usage on
 // another.
 int Refuse(const std::string& complaint) {
     headless::Tell(complaint);
-    std::fprintf(stderr,
-                 "usage: morlin-bench [--size WxH] [--shots DIR | --record FILE [--texts FILE [--shown]] "
-                 "[--page-words FILE | --hidden-pages WORDS FAULTS]] [--chapters LIST] [--seed N]\n");
+    std::fputs(Usage, stderr);
     return 2;
+}
+
+// --help: the usage is the output.
+int Help() {
+    std::fputs(Usage, stdout);
+    std::printf(
+        "walks every reachable step of the chapters, times the steps and writes the pictures or their record "
+        "(see the README)\n");
+    const std::string failure = headless::CloseStandardOutput();
+    if (!failure.empty()) headless::Tell(failure);
+    return failure.empty() ? 0 : 1;
 }
 
 // The chapters of a list such as "4,7-9" into *wanted: each piece a chapter
@@ -795,6 +809,10 @@ std::string ReadOptions(int argc, char** argv, Options* o) {
     std::set<std::string> given;
     for (int k = 1; k < argc; ++k) {
         const std::string a = argv[k];
+        if (a == "--help" || a == "-h") {
+            o->help = true;
+            return "";
+        }
         const auto option = takes.find(a);
         if (option == takes.end()) return "unknown argument '" + headless::Echo(a) + "'";
         // A second value would silently win over the first.
@@ -841,13 +859,18 @@ std::string ReadOptions(int argc, char** argv, Options* o) {
     return "";
 }
 
-// Creates the outputs; the failure, or "" when all of them are open.
+// Starts the outputs; the failure (and none of them started), or "" when
+// all of them are open.
 std::string OpenOutputs(const Options& o) {
     Bench& b = B();
     const std::pair<headless::OutputFile*, const std::string*> outputs[] = {
         {&b.record, &o.record}, {&b.texts, &o.texts}, {&b.pageWords, &o.pageWords}, {&b.faults, &o.faults}};
     for (const auto& [file, path] : outputs)
-        if (!path->empty() && !file->Open(*path)) return file->Failure();
+        if (!path->empty() && !file->Open(*path)) {
+            const std::string failure = file->Failure();
+            for (const auto& [started, unused] : outputs) started->Discard();
+            return failure;
+        }
     return "";
 }
 
@@ -862,6 +885,7 @@ int main(int argc, char** argv) {
     // fonts made ready at start-up, as the window does during its intro.
     options.config.prepareFontsAhead = true;
     if (std::string complaint = ReadOptions(argc, argv, &options); !complaint.empty()) return Refuse(complaint);
+    if (options.help) return Help();
     if (!options.hiddenWords.empty() && !ReadPageWords(options.hiddenWords.c_str()))
         return Refuse("cannot read " + headless::Echo(options.hiddenWords));
     const headless::Config& config = options.config;
@@ -894,6 +918,10 @@ int main(int argc, char** argv) {
         }
     }
     if (!headless::Configure(config)) return Refuse("the headless screen refuses its configuration");
+    // The outputs are put in place when the walk ends, all of them or,
+    // after any failed write, none.
+    headless::HoldOutputs();
+    headless::IgnoreFileSizeSignal();
     if (std::string failure = OpenOutputs(options); !failure.empty()) {
         headless::Tell(failure);
         return 1;
@@ -919,7 +947,8 @@ int main(int argc, char** argv) {
         headless::Tell(b.shotFailure);
         written = false;
     }
-    for (headless::OutputFile* out : {&b.record, &b.texts, &b.pageWords, &b.faults})
+    headless::OutputFile* const outputs[] = {&b.record, &b.texts, &b.pageWords, &b.faults};
+    for (headless::OutputFile* out : outputs)
         if (!out->Close()) {
             headless::Tell(out->Failure());
             written = false;
@@ -949,6 +978,20 @@ int main(int argc, char** argv) {
     if (const std::string failure = headless::CloseStandardOutput(); !failure.empty()) {
         headless::Tell(failure);
         written = false;
+    }
+    if (written) {
+        for (headless::OutputFile* out : outputs)
+            if (!out->Commit()) {
+                headless::Tell(out->Failure());
+                written = false;
+            }
+        if (const std::string failure = headless::CommitHeldOutputs(); !failure.empty()) {
+            headless::Tell(failure);
+            written = false;
+        }
+    } else {
+        for (headless::OutputFile* out : outputs) out->Discard();
+        headless::DiscardHeldOutputs();
     }
     return headless::HadScriptError() || b.walkFault || !written ? 1 : 0;
 }

@@ -12,12 +12,15 @@
 #
 #   bash tools/page_ink.sh BUILD_DIR [--known FILE] [SIZE ...]
 #
+# A SIZE is WxH, or commit-K (K 1 to 4): the K-th of the four sizes the
+# source tree's commit draws (tools/page_sizes.sh), named in the output.
+#
 # Prints every fault, "SIZE NAME: drawing on "TEXT" at X Y: ...", and exits
 # 1 when there is one.  With --known, a fault whose item and text FILE
 # names (as "SIZE ITEM: drawing on "TEXT" at X Y", the fault's line without
 # its step and its pixels; lines starting with # are comments) passes in
-# every picture of its item; any other fails, and so does a known one that
-# is no longer found, so that the list is kept true.
+# every picture of its item at that size only; any other fails, and so
+# does a known one that is no longer found, so that the list is kept true.
 set -uo pipefail
 [ $# -ge 1 ] || { echo "usage: page_ink.sh BUILD_DIR [--known FILE] [SIZE ...]" >&2; exit 2; }
 bin=$1/bin
@@ -29,7 +32,17 @@ if [ "${1:-}" = --known ]; then
   [ -r "$known" ] || { echo "page_ink: cannot read $known" >&2; exit 2; }
   shift 2
 fi
-sizes=("$@")
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+sizes=()
+for size in "$@"; do
+  if [[ $size =~ ^commit-([1-4])$ ]]; then
+    drawn=$(bash "$here/page_sizes.sh" drawn "${BASH_REMATCH[1]}")
+    echo "page_ink: $size is $drawn, drawn from commit $(bash "$here/page_sizes.sh" commit | cut -c1-12)"
+    size=$drawn
+  fi
+  [[ $size =~ ^[1-9][0-9]*x[1-9][0-9]*$ ]] || { echo "page_ink: '$size' is no size (WxH or commit-1 to commit-4)" >&2; exit 2; }
+  sizes+=("$size")
+done
 [ ${#sizes[@]} -gt 0 ] || sizes=(800x600 1384x1038)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

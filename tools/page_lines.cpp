@@ -40,7 +40,8 @@
 // column's line, not a piece of the line left of it.  Every sign (a text
 // of the Symbol face or a sign drawn as a shape), in a line or a drawing's
 // label, keeps clear of the words beside it, and a relation a word space
-// from its terms.  Every word of a page must lie inside the client.
+// from its terms.  Every word of a page must lie inside the picture (the
+// largest 4:3 picture of the window, whose pixels the texts stand in).
 // A fault is printed once, with the first picture of its item that shows
 // it and the words; a line that an item shows unchanged on several
 // pictures is measured once.  Prints how many lines and pictures it
@@ -409,7 +410,8 @@ Band* BandOf(const Text& t, std::vector<Band>* bands) {
 }
 
 struct Check {
-    int width, height;
+    int width, height;                // the window's
+    int pictureWidth, pictureHeight;  // the picture's in it
     long lines = 0, measured = 0, pictures = 0, faults = 0;
     // What the item of the picture at hand has shown: its lines measured
     // (by their runs) and its faults printed.
@@ -449,11 +451,18 @@ void CheckLine(Check* c, const std::string& name, const Band& b, const std::vect
     std::vector<Word> words;
     for (const Text* t : b.runs) CutIntoWords(*t, &words);
     std::stable_sort(words.begin(), words.end(), [](const Word& a, const Word& w) { return a.left < w.left; });
+    // Texts stand in the picture's pixels, the largest 4:3 picture of the
+    // window: a word past its edges is cut off, or stands on the margin
+    // beside it, whatever room the window leaves.
     for (const Word& w : words)
-        if (w.run->page && (w.left < 0 || w.right > c->width))
+        if (w.run->page && (w.left < 0 || w.right > c->pictureWidth))
             Fault(c, name,
-                  "outside the client: '" + w.text + "' inks " + std::to_string(w.left) + " to " +
-                      std::to_string(w.right));
+                  "outside the picture: '" + w.text + "' inks " + std::to_string(w.left) + " to " +
+                      std::to_string(w.right) + " of " + std::to_string(c->pictureWidth));
+        else if (w.run->page && (w.top < 0 || w.bottom > c->pictureHeight))
+            Fault(c, name,
+                  "outside the picture: '" + w.text + "' inks rows " + std::to_string(w.top) + " to " +
+                      std::to_string(w.bottom) + " of " + std::to_string(c->pictureHeight));
     // The left margins of the item's text columns: where page texts of
     // words begin on two rows or more of its pages (their pen x, which a
     // column's lines share whatever letter begins them).  A run that begins
@@ -719,6 +728,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: page-lines TEXTS WxH\n");
         return 2;
     }
+    plat::FitPicture(c.width, c.height, &c.pictureWidth, &c.pictureHeight);
     std::ifstream in(argv[1]);
     if (!in) {
         std::fprintf(stderr, "page-lines: cannot read %s\n", argv[1]);
@@ -765,7 +775,8 @@ int main(int argc, char** argv) {
         CheckPicture(&c, name, texts, lefts[itemOf(name)]);
     }
     std::printf(
-        "page-lines: %ld lines of %ld pictures at %dx%d (%ld lines measured, the rest shown again), %ld faults\n",
-        c.lines, c.pictures, c.width, c.height, c.measured, c.faults);
+        "page-lines: %ld lines of %ld pictures at %dx%d (a picture of %dx%d; %ld lines measured, the rest shown again), "
+        "%ld faults\n",
+        c.lines, c.pictures, c.width, c.height, c.pictureWidth, c.pictureHeight, c.measured, c.faults);
     return c.faults ? 1 : 0;
 }

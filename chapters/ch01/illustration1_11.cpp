@@ -353,7 +353,7 @@ const TextLine Page1Lines[] = {
 // clang-format off
 const SetLine Page1Angle[] = {
     {405, 405, 130, BlackText, {{RunFont::Body, 0, "моугольной в зависимости от угла"},
-                                {Sign21, 6, "j  = Р"}, {RunFont::Body, 1, "(s,"}, BarOverLetters(1, 1, 4),
+                                {Sign21, 6, "j = Р"}, {RunFont::Body, 1, "(s,"}, BarOverLetters(1, 1, 4),
                                 {Sign21, 6, "P"}, {RunFont::Body, 1, ")."}}},
 };
 // clang-format on
@@ -453,10 +453,10 @@ const SetLine Page4Runs[] = {
     {70, 70, 305, BlackText, {{Letter22, 0, "u"}, {Square, 1, "2"}, {Letter22, SquareToSign, "+ v"},
                               {Square, 1, "2"}, {Letter22, SquareToSign, "+ w"}, {Square, 1, "2"},
                               {Letter22, SquareToSign, "= 2 + ctg"}, {Square, 1, "2"}, {Sign20, 2, "j,"}}},
-    {15, 15, 327, BlackText, {{RunFont::Body, 0, "где"}, {Sign20, 6, "j  = Р"}, {RunFont::Body, 1, "(s,"},
+    {15, 15, 327, BlackText, {{RunFont::Body, 0, "где"}, {Sign20, 6, "j = Р"}, {RunFont::Body, 1, "(s,"},
                               BarOverLetters(1, 1, 4), {Sign20, 6, "P"}, {RunFont::Body, 1, ")."}}},
     {35, 35, 353, BlackText, {{RunFont::Body, 0, "В случае прямоугольной изометрии"},
-                              {Sign20, 6, "j  = 90"}, RingRun(1, 5), {Sign20, 1, ","}}},
+                              {Sign20, 6, "j = 90"}, RingRun(1, 5), {Sign20, 1, ","}}},
     {15, 15, 375, BlackText, {{RunFont::Body, 0, "так что"}, {Letter22, 8, "3 u"}, {Square, 1, "2"},
                               {Letter22, SquareToSign, "= 2,"}, {RunFont::Body, 6, "откуда"},
                               {Letter22, 6, "u = v = w = 0.82."}}},
@@ -466,7 +466,7 @@ const SetLine Page4Runs[] = {
                               {Letter22, SquareToSign, "= 2,"}, {RunFont::Body, 6, "откуда"},
                               {Letter22, 6, "u = 0.94, v = 0.47."}}},
     {15, 15, 493, BlackText, {{RunFont::Body, 0, "рия  (кавальерная  проекция)  с  углом"},
-                              {Sign20, 8, "j  = 63"}, RingRun(1, 5), {Sign20, 1, "."}}},
+                              {Sign20, 8, "j = 63"}, RingRun(1, 5), {Sign20, 1, "."}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = FixedHeight(20),

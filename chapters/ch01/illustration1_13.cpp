@@ -212,7 +212,7 @@ void DrawSketch(const View& view, const Sketch& s) {
 
 // The design offset of the subscript of П: two units, on very tall screens
 // `tall` units.
-double SubscriptShift(double tall) { return ScaleAbove(1.65) ? tall : 2; }
+double SubscriptShift(double tall) { return DesignBands1(2, 2, tall).Value(); }
 
 // A relation such as "S ^ P" in the Symbol face at entry e plus a design
 // offset.

@@ -87,7 +87,7 @@ void ArrowS(const View& d, int tail, int tip, int q, double k, bool pointsRight)
 
 // The vertical arrow of orthogonal projection from ArrowTail to ArrowTip,
 // as the view `at` sets it (in place, or some device pixels off).
-void VerticalArrow(const NudgedView& at) {
+void VerticalArrow(const View& at) {
     Select(ThinPen(Blue));
     at.Line(ArrowTail, ArrowTip);
     at.Tick(ArrowTip, 0, 0, -5, -15);
@@ -292,7 +292,7 @@ void RightAngle() {
     PutOnLine(d, ImageSignOnAB, AImage, abImage, P[AImage].x - 15);
     PutOnLine(d, ImageSignOnCB, AImage, cbImage, P[AImage].x + 11);
     d.Meet(ImageSignCorner, ImageSignOnAB, cbImage, ImageSignOnCB, abImage);
-    const NudgedView arrowMoved = d.NudgedByPixels(-ArrowPixelsLeft, -ArrowPixelsUp);
+    const View arrowMoved = d.NudgedByPixels(-ArrowPixelsLeft, -ArrowPixelsUp);
     VerticalArrow(arrowMoved);
     d.Line(B, BImage);
     d.Line(A, AImage);
@@ -383,7 +383,7 @@ MORLIN_PAGE("1.2", Page4);
 
 const TextLine Page5Lines[] = {
     {415, 111, "Проекции параллельных прямых параллельны"},
-    {480, 134, "  AB || CD => A' B' || C' D'."},
+    {480, 134, "  AB || CD => A'B' || C'D'."},
 };
 const PageDescription Page5 = {.height = Body, .colour = BlackText, .lines = Page5Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("1.2", Page5);
@@ -391,7 +391,7 @@ MORLIN_PAGE("1.2", Page5);
 const TextLine Page6Lines[] = {
     {420, 159, "Отношение длин параллельных отрезков рав-"},
     {400, 182, "но отношению длин их проекций"},
-    {480, 205, "|AB| : |CD| = |A' B'| : |C' D'|"},
+    {480, 205, "|AB| : |CD| = |A'B'| : |C'D'|"},
 };
 const PageDescription Page6 = {.height = BandedHeight(22, 22, 21.5, 20.5),
                                .colour = BlackText,
@@ -400,7 +400,7 @@ const PageDescription Page6 = {.height = BandedHeight(22, 22, 21.5, 20.5),
 MORLIN_PAGE("1.2", Page6);
 
 const TextLine Page7Lines[] = {
-    {480, 228, "|CN| : |ND| = |C' N'| : |N' D'|"},
+    {480, 228, "|CN| : |ND| = |C'N'| : |N'D'|"},
 };
 const PageDescription Page7 = {.height = Body, .colour = BlackText, .lines = Page7Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("1.2", Page7);
@@ -409,7 +409,7 @@ const TextLine Page8Lines[] = {
     {413, 63, "Если отрезок параллелен плоскости проекций,"},
     {400, 86, "то при параллельном проецировании его длина"},
     {400, 109, "сохраняется"},
-    {480, 132, "AB || П => |AB| = |A' B'|."},
+    {480, 132, "AB || П => |AB| = |A'B'|."},
     {413, 155, "Это верно как для косоугольного, так и для"},
     {400, 178, "ортогонального проецирования."},
 };
@@ -434,7 +434,7 @@ const SetLine Page9Relations[] = {
     {420, 420, 132, BlackText, {{RunFont::Body, 0, "если"}, {RunFont::Body, 12, "s"}, BarOverLetters(0, 1, 3.5),
                                 SignRun(SignShape::Perpendicular, 5, 14, 16), {RunFont::Body, 5, "П  и  AB || П,  то"}}},
     {446, 422, 155, BlackText, {AngleSign, {RunFont::Body, 4, "ABC = 90"}, DegreeRing(4, 5),
-                                {RunFont::Body, 14, "<=>"}, AngleSign, {RunFont::Body, 4, "A' B' C' = 90"},
+                                {RunFont::Body, 14, "<=>"}, AngleSign, {RunFont::Body, 4, "A'B'C' = 90"},
                                 DegreeRing(4, 5)}},
 };
 // clang-format on

@@ -474,7 +474,7 @@ void PointBByCoordinates() {
     v.Line(Pt{P[B].x, f.oy + 5}, Pt{P[B].x, f.oy - 5});
     LabelFont(19, Times, Italic);
     v.Label({P[B].x, P[B].y}, -35, 7, "B' (80, 70)");
-    v.Label({P[B].x, P[B].z}, 5, 3, "B'' (80, -20)");
+    v.Label({P[B].x, P[B].z}, 5, 3, "B'' (80, −20)");
     ReleaseFont();
 }
 
@@ -520,7 +520,7 @@ void HiddenPartDashed() {
     v.Dots(ThinPen(Blue), ColorBrush(White), {Pt{PointCX, f.oy}, Pt{PointCX, PointCY}, Pt{P[B].x, P[B].y}});
     LabelFont(19, Times, Italic);
     v.Label({PointCX, PointCY}, 2, 0, "C'");
-    v.Label({P[B].x, P[B].z}, 5, 3, "B'' (80, -20)");
+    v.Label({P[B].x, P[B].z}, 5, 3, "B'' (80, −20)");
     ReleaseFont();
 }
 
@@ -533,7 +533,7 @@ void ProfileProjectionsOfAB() {
     v.Dots(ThinPen(Blue), ColorBrush(White), {Pt{P[BProfile].y, P[B].z}});
     LabelFont(19, Times, Italic);
     v.Label({P[AProfile].y, P[A].z}, -35, -22, "A''' (40, 60)");
-    v.Label({P[BProfile].y, P[B].z}, 11, -16, "B''' (70, -20)");
+    v.Label({P[BProfile].y, P[B].z}, 11, -16, "B''' (70, −20)");
     ReleaseFont();
 }
 
@@ -671,7 +671,7 @@ const TextLine Page11Lines[] = {
     {425, 370, "Точки с отрицательными координатами можно"},
     // (a unit left of the column, so that its hyphen ends left of the margin)
     {409, 390, "изображать на эпюре. Построим, например, отре-"},
-    {410, 410, "зок  AB, если  A(20, 40, 60) и B(80, 70, -20), учи-"},
+    {410, 410, "зок  AB, если  A(20, 40, 60) и B(80, 70, −20), учи-"},
     {410, 430, "тывая, что направление положительного отсчёта"},
     {410, 450, "от  начала  вдоль  координатной оси показывает"},
     {410, 470, "стрелка."},

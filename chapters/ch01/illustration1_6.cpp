@@ -304,7 +304,7 @@ const TextLine Page1Head[] = {
 };
 const TextLine Page1Tail[] = {
     {430, 200, "Так, на рисунке точка M явно не принадлежит"},
-    {405, 220, " отрезку  AB."},
+    {405, 220, "отрезку  AB."},
     {430, 240, "Точка  N  также не принадлежит отрезку  AB,"},
     {405, 260, "хотя одна проекция этой точки накладывается на"},
     {405, 280, "проекцию отрезка (точка  N  находится ''выше'')."},
@@ -349,9 +349,9 @@ const SetLine Page3Ratios[] = {
      405,
      282,
      BlackText,
-     {{RunFont::Body, 0, "так  как  |A'' C''| : |C'' B''|"},
+     {{RunFont::Body, 0, "так  как  |A''C''| : |C''B''|"},
       {SetFont(FixedHeight(26), Symbol, Regular), 8, "№", -3},
-      {RunFont::Body, 8, "|A' C'| : |C' B'|."}}},
+      {RunFont::Body, 8, "|A'C'| : |C'B'|."}}},
 };
 const PageBlock Page3Runs[] = {{.height = Body, .colour = BlackText, .lines = Page3Lines, .shift = Shift}};
 const PageDescription Page3 = {.height = Body,

@@ -48,7 +48,7 @@ constexpr StatementPiece Q1Row3[] = {
 // clang-format on
 // clang-format off
 constexpr StatementPiece Q1Row4[] = {
-    {100, -2, Sign, "Р"}, {123, 0, Italic, "(A' A'', OX) ="}, {270, 0, Italic, "90"}};
+    {100, -2, Sign, "Р"}, {123, 0, Italic, "(A'A'', OX) ="}, {270, 0, Italic, "90"}};
 // clang-format on
 // clang-format off
 constexpr StatementPiece Q1Row5[] = {
@@ -116,7 +116,7 @@ void DrawFirstQuestion() {
     ClearScreen();
     DrawStatementBand(Answers.rowTop.data(), 8);
     SelectTextColour(BlackText);
-    DrawHeading("1. Какие  из  утверждений  являются  правильными ?");
+    DrawHeading("1. Какие  из  утверждений  являются  правильными?");
     for (int k = 1; k <= 8; ++k) DrawStatementRow(Question1[k], Answers.rowTop[k]);
 
     // Row 4: the degree ring of "90"; row 5: the stroke across the parallel
@@ -136,7 +136,7 @@ void DrawSecondQuestion() {
     ClearScreen();
     DrawStatementBand(Answers.rowTop7.data(), 7);
     SelectTextColour(BlackText);
-    DrawHeading("2. Какие  из  утверждений  являются  правильными ?");
+    DrawHeading("2. Какие  из  утверждений  являются  правильными?");
     for (int k = 1; k <= 7; ++k) DrawStatementRow(Question2[k], Answers.rowTop7[k]);
 }
 

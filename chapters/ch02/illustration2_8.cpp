@@ -333,7 +333,7 @@ namespace {
 // 1.65.  The lines move 10 units left at scales above 1.15 up to 1.35 and 15
 // above 1.5 up to 1.65 (scaled as float products).
 constexpr Banded PageHeight = UnfittedHeight(21, 23, 20);
-constexpr Banded PageShift = ShiftBy(0, -10, 0, -15).InFloat();
+constexpr Banded PageShift = ShiftBy(0, -10, 0, -15);
 
 // clang-format off
 const TextLine Page1Lines[] = {

@@ -64,7 +64,7 @@ void DrawQuestion1() {
     DrawStatementBand(Answers.rowTop6.data(), 6);
     SelectTextColour(BlackText);
     View(DesignUnits)
-        .Labels(25, Times, Regular, {{Pt{40, 10}, 0, 0, "1. Какие  из  утверждений  являются  правильными ?"}});
+        .Labels(25, Times, Regular, {{Pt{40, 10}, 0, 0, "1. Какие  из  утверждений  являются  правильными?"}});
     for (int k = 1; k <= 6; ++k) DrawStatementRow(Question1[k], Answers.rowTop6[k]);
 }
 

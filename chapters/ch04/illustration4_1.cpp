@@ -130,11 +130,11 @@ constexpr SetRun Delta = SignRun(SignShape::Triangle, 3, 10, 15);
 // clang-format off
 const SetLine Page1Formulas[] = {
     {500, 500, 200, BlackText, {{RunFont::Body, 0, "|A B|"}, {Square, 1, "2", -5},
-                                OwnX(562, RunFont::Body, 5, "= |A' B'|"), {Square, 1, "2", -5},
+                                OwnX(562, RunFont::Body, 5, "= |A'B'|"), {Square, 1, "2", -5},
                                 {RunFont::Body, 10, "+ ("}, Delta, {RunFont::Body, 3, "z)"}, {Square, 1, "2", -5},
                                 {RunFont::Body, 1, ","}}},
     {500, 500, 230, BlackText, {{RunFont::Body, 0, "|A B|"}, {Square, 1, "2", -5},
-                                OwnX(562, RunFont::Body, 5, "= |A'' B''|"), {Square, 1, "2", -5},
+                                OwnX(562, RunFont::Body, 5, "= |A''B''|"), {Square, 1, "2", -5},
                                 {RunFont::Body, 10, "+ ("}, Delta, {RunFont::Body, 3, "y)"}, {Square, 1, "2", -5},
                                 {RunFont::Body, 1, "."}}},
 };

@@ -77,7 +77,7 @@ const SetLine Page2SetLines[] = {
                                 {Sub, 1, "h", 8}, {Name, 8, "=> |P Q| = |A' h'|"}}},
     {475, 475, 335, BlackText, {{Name, 0, "m' || h',  |m' h'| = |P Q|  =>  A'"}, {Sign, 5, "О", -2},
                                 {Name, 5, "m'"}}},
-    {475, 475, 363, BlackText, {{Name, 0, "A' B'"}, {Sign, 5, "^", -2}, {Name, 5, "h',  B"}, {Sign, 5, "О", -2},
+    {475, 475, 363, BlackText, {{Name, 0, "A'B'"}, {Sign, 5, "^", -2}, {Name, 5, "h',  B"}, {Sign, 5, "О", -2},
                                 {Name, 5, "h   =>  AB"}, {Sign, 5, "^", -2}, {Name, 5, "h,"}}},
 };
 // clang-format on

@@ -102,7 +102,7 @@ constexpr SetFont Page1Greek = SetFont(FixedHeight(24), Symbol, Regular);
 // clang-format off
 const SetLine Page1Formula[] = {
     {480, 480, 90, BlackText, {{Page1Words, 0, "cos"}, {Page1Greek, 2, "j", -2}, {Page1Words, 1, "'  ="}}},
-    {568, 568, 78, BlackText, {{Page1Words, 0, "cos"}, {Page1Greek, 2, "j", -2}, {Page1Words, 8, "-  sin"},
+    {568, 568, 78, BlackText, {{Page1Words, 0, "cos"}, {Page1Greek, 2, "j", -2}, {Page1Words, 8, "−  sin"},
                                {Page1Greek, 2, "a", -1}, {Page1Words, 5, "sin"}, {Page1Greek, 2, "b", -2}}},
     {600, 600, 98, BlackText, {{Page1Words, 0, "cos"}, {Page1Greek, 2, "a", -1}, {Page1Words, 5, "cos"},
                                {Page1Greek, 2, "b", -1}}},
@@ -131,12 +131,12 @@ constexpr SetFont Greek = SetFont(FixedHeight(24), Symbol, Regular);
 const SetLine Page2Formulas[] = {
     {450, 450, 150, BlueText, {{Formula, 0, "|AB|"}, {Square, 1, "2", -3}, OwnX(508, Formula, 5, "= |AC|"),
                                {Square, 1, "2", -3}, {Formula, 5, "+ |BC|"}, {Square, 1, "2", -3},
-                               {Formula, 5, "-"}}},
-    {580, 580, 175, BlueText, {{Formula, 0, "- 2 |AC| |BC| cos"}, {Greek, 2, "j", -5}}},
+                               {Formula, 5, "−"}}},
+    {580, 580, 175, BlueText, {{Formula, 0, "− 2 |AC| |BC| cos"}, {Greek, 2, "j", -5}}},
     {450, 450, 200, RedText, {{Formula, 0, "|AB|"}, {Square, 1, "2", -3}, OwnX(508, Formula, 5, "= |A'C'|"),
                               {Square, 1, "2", -3}, {Formula, 5, "+ |B'C'|"}, {Square, 1, "2", -3},
-                              {Formula, 5, "-"}}},
-    {580, 580, 225, RedText, {{Formula, 0, "- 2 |A'C'| |B'C'| cos"}, {Greek, 2, "j", -5}, {Formula, 1, "',"}}},
+                              {Formula, 5, "−"}}},
+    {580, 580, 225, RedText, {{Formula, 0, "− 2 |A'C'| |B'C'| cos"}, {Greek, 2, "j", -5}, {Formula, 1, "',"}}},
     {430, 430, 275, BlackText, {{Formula, 0, "|AC| = |CC'| / sin"}, {Greek, 2, "a", -3},
                                 {Formula, 1, ", |BC| = |CC'| / sin"}, {Greek, 2, "b", -4}}},
     {430, 430, 303, BlackText, {{Formula, 0, "|A'C'| = |CC'| ctg"}, {Greek, 2, "a", -3},

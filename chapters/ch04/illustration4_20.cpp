@@ -80,8 +80,8 @@ const TextLine Page3Lines[] = {
 };
 const TextLine Page3Italic[] = {
     {507, 303, "f"},
-    {526, 303, "A'' B''"},
-    {598, 303, "f''  =>  A' B'"},
+    {526, 303, "A''B''"},
+    {598, 303, "f''  =>  A'B'"},
     {577, 358, "|A f| = |A B|"},
 };
 

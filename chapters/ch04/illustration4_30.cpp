@@ -60,7 +60,7 @@ constexpr StatementPiece Row3[] = {{100, 0, Plain, "Если"},  {160, 0, Italic
                                    {202, 0, Italic, "h"},    {202, 0, Plain, ",  то", true}, {273, 0, Italic, "b''"},
                                    {298, -3, Sign, "^"},     {323, 0, Italic, "h''"}};
 // clang-format on
-// The formulas of rows 4 and 6, |AB|² = |A'B'|² + (z_A - z_B)², as labels
+// The formulas of rows 4 and 6, |AB|² = |A'B'|² + (z_A − z_B)², as labels
 // of runs, each after the ink of the run before: the signs at the
 // distances they have at 800x600, each exponent a unit after its bar or
 // bracket, the opening bracket a
@@ -71,7 +71,7 @@ constexpr SetFont Term = LabelRunFont(25, Times, FontStyle::Italic), Script = La
 // clang-format off
 constexpr StatementRuns Row4 = {100, 0, {{Term, 0, "|AB|"}, {Script, 1, "2", -2}, {Term, 13, "="}, {Term, 17, "|A'B'|"},
                                          {Script, 1, "2", -2}, {Term, 13, "+"}, {Term, 6, "("}, {Term, 1, "z"},
-                                         {Script, 2, "A", 12}, {Term, 6, "-"}, {Term, 7, "z"}, {Script, 2, "B", 12},
+                                         {Script, 2, "A", 12}, {Term, 6, "−"}, {Term, 7, "z"}, {Script, 2, "B", 12},
                                          {Term, 1, ")"}, {Script, 1, "2", -3}}};
 // clang-format on
 constexpr StatementPiece Row5[] = {{100, 0, Plain, "Если"},        {157, 0, Italic, "AB  ||"},
@@ -80,7 +80,7 @@ constexpr StatementPiece Row5[] = {{100, 0, Plain, "Если"},        {157, 0, 
 // clang-format off
 constexpr StatementRuns Row6 = {100, 0, {{Term, 0, "|AB|"}, {Script, 1, "2", -2}, {Term, 13, "="}, {Term, 17, "|A'B'|"},
                                          {Script, 1, "2", -2}, {Term, 13, "+"}, {Term, 6, "("}, {Term, 1, "y"},
-                                         {Script, 2, "A", 12}, {Term, 6, "-"}, {Term, 5, "y"}, {Script, 2, "B", 12},
+                                         {Script, 2, "A", 12}, {Term, 6, "−"}, {Term, 5, "y"}, {Script, 2, "B", 12},
                                          {Term, 1, ")"}, {Script, 1, "2", -3}}};
 // clang-format on
 // clang-format off

@@ -59,7 +59,7 @@ MORLIN_PAGE("4.4", Page1);
 constexpr double HeadingGap = 8;
 // clang-format off
 const SetLine Page2SetLines[] = {
-    {445, 445, 365, BlackText, {{RunFont::Body, 0, "Решение:", 0, BlueText}, {RunFont::Body, HeadingGap, "A' B'"},
+    {445, 445, 365, BlackText, {{RunFont::Body, 0, "Решение:", 0, BlueText}, {RunFont::Body, HeadingGap, "A'B'"},
                                 SignRun(SignShape::Perpendicular, PerpSignGap, PerpSignSize, 16, BlackText),
                                 {Name, PerpSignGap, "h'"},
                                 {RunFont::Body, 1, ",  так  как   прямой"}}},

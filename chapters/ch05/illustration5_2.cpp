@@ -89,7 +89,7 @@ constexpr SetFont Index1 = SetFont(FixedHeight(16), Times, Regular);
 constexpr SetFont Index4 = SetFont(FixedHeight(14), Times, Regular);
 // clang-format off
 const SetLine Page1SetLines[] = {
-    {420, 420, 173, BlackText, {{Words, 0, "есть  |A' B'| = |A'"}, {Index1, 1, "1", 10}, {Words, 1, "B'"},
+    {420, 420, 173, BlackText, {{Words, 0, "есть  |A'B'| = |A'"}, {Index1, 1, "1", 10}, {Words, 1, "B'"},
                                 {Index1, 1, "1", 10}, {Words, 1, "|."}}},
 };
 // clang-format on

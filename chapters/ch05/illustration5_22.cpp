@@ -78,13 +78,13 @@ void NMLabels(bool frontal) {
 // ------------------------------------------------------------- text pages
 const TextLine Page1Heading[] = {{508, 30, "Задача:"}};
 const TextLine Page1Lines[] = {{573, 30, "найти угол между плоско-"}};
-// The planes' names in the Symbol face, four units above the line, and the
-// "и" between them at their own places in the line.
+// The planes' names in the Symbol face, four units above the line, each
+// run a blank after the ink before it.
 constexpr SetFont PlaneName = SetFont(FixedHeight(24), Symbol, Regular);
 // clang-format off
 const SetLine Page1SetLines[] = {
-    {508, 508, 53, BlackText, {{RunFont::Body, 0, "стями"}, OwnX(557, PlaneName, 1, "S", -4),
-                               OwnX(581, RunFont::Body, 1, "и"), OwnX(603, PlaneName, 1, "W.", -4)}},
+    {508, 508, 53, BlackText, {{RunFont::Body, 0, "стями"}, {PlaneName, 4, "S", -4},
+                               {RunFont::Body, 5, "и"}, {PlaneName, 5, "W.", -4}}},
 };
 // clang-format on
 

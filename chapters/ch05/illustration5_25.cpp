@@ -100,11 +100,11 @@ const SetLine Page2SetLines[] = {
     {470, 470, 206, BlackText, {{RunFont::Body, 0, "Проводим  горизонталь  AB"}, {Index15, 1, "1", 8}}},
     {470, 470, 229, BlackText, {{RunFont::Body, 0, "и  фронталь  AB"}, {Index15, 1, "2", 8},
                                 {RunFont::Body, WordGap, "так,  чтобы"}}},
-    {470, 470, 252, BlackText, {{RunFont::Body, 0, "|A' B'"}, {Index15, 1, "1", 8}, {RunFont::Body, 1, "| = |AB|,  |A'' B''"},
+    {470, 470, 252, BlackText, {{RunFont::Body, 0, "|A'B'"}, {Index15, 1, "1", 8}, {RunFont::Body, 1, "| = |AB|,  |A''B''"},
                                 {Index15, 1, "2", 8}, {RunFont::Body, 1, "| = |AB|,"}}},
-    {470, 470, 275, BlackText, {{Sign23, 0, "Р", -2}, {RunFont::Body, 2, "(A'' B''"}, {Index15, 1, "2", 8},
+    {470, 470, 275, BlackText, {{Sign23, 0, "Р", -2}, {RunFont::Body, 2, "(A''B''"}, {Index15, 1, "2", 8},
                                 {RunFont::Body, 1, ", OX) ="}, {Sign23, 5, "a,", -4}, {Sign23, WordGap, "Р", -2},
-                                {RunFont::Body, 2, "(A' B'"}, {Index15, 1, "1", 8}, {RunFont::Body, 1, ", OX) ="},
+                                {RunFont::Body, 2, "(A'B'"}, {Index15, 1, "1", 8}, {RunFont::Body, 1, ", OX) ="},
                                 {Sign23, 5, "b.", -4}}},
 };
 // clang-format on

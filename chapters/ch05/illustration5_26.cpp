@@ -32,7 +32,7 @@ const TextLine Page1Heading[] = {{435, 61, "Задача:"}};
 const TextLine Page1Lines[] = {
     {500, 60, "Построить  вторую  проекцию"},
     {435, 83, "равностороннего  треугольника  ABC,"},
-    {435, 106, "|A'' B''| = |A'' C''|."},
+    {435, 106, "|A''B''| = |A''C''|."},
 };
 
 // The rows of the solution: the words at their own x, the names, the Π
@@ -77,7 +77,7 @@ const TextLine Page3Lines[] = {
 constexpr double FormulaGap = WordGap;
 const SetLine Page3SetLines[] = {
     {435, 435, 370, BlackText, {{Words, 0, "катет  |A''K|  –  разность"}, {Formula, FormulaGap, "y", -1},
-                                {FormulaIndex, 1, "A", 9}, {Formula, FormulaSpace, "- y", -1},
+                                {FormulaIndex, 1, "A", 9}, {Formula, FormulaSpace, "− y", -1},
                                 {FormulaIndex, 1, "C", 9}, {Words, 1, ",  затем"}}},
 };
 // clang-format on

@@ -126,11 +126,12 @@ const TextLine Page5Lines[] = {
     {425, 500, "Решение  единственно  с  точностью  до"},
     {411, 520, "выбора  точки  A  на  ребре  a."},
 };
-// The plane's name and the pair that gives it at their own places.
+// The plane's name a blank after the ink of its word, the pair that gives
+// it after the name's.
 // clang-format off
 const SetLine Page5SetLines[] = {
-    {426, 426, 480, BlackText, {{Words, 0, "Плоскость"}, OwnX(520, Pi, 1, "S", -3),
-                                OwnX(536, Words, 1, "(AC, BD)  – искомая.", -1)}},
+    {426, 426, 480, BlackText, {{Words, 0, "Плоскость"}, {Pi, 5, "S", -3},
+                                {Words, 4, "(AC, BD)  – искомая.", -1}}},
 };
 // clang-format on
 

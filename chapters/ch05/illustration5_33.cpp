@@ -215,7 +215,7 @@ void DrawQuestion2() {
     DrawDoneButton(0);
     DrawQuestion2Picture();
     Question({{40, 10, "2. Какие преобразования использованы для нахождения"},
-              {220, 35, "натуральной формы плоского среза пирамиды ?"}});
+              {220, 35, "натуральной формы плоского среза пирамиды?"}});
     LabelFont(21, Times, Regular);
     for (int k = 1; k <= 4; ++k) Page.Label({450, Answers.rowTop[k]}, 0, 0, Options2[k]);
     ReleaseFont();

@@ -247,7 +247,7 @@ const SetLine Page3SetLines[] = {
 // clang-format off
 const SetLine Page1SetLines[] = {
     {15, 15, 30, BlackText, {{RunFont::Body, 0, "от прямых"}, {ItalicName, 10, "a", -2}, {RunFont::Body, 10, "и"},
-                             {ItalicName, 10, "h.", -2}, {RunFont::Body, 10, "Сколько возможно решений ?"}}},
+                             {ItalicName, 10, "h.", -2}, {RunFont::Body, 10, "Сколько возможно решений?"}}},
 };
 // clang-format on
 const TextLine Page1Heading[] = {{15, 10, "Задача:"}};

@@ -69,7 +69,7 @@ const SetLine Page3SetLines[] = {
                                 {RunFont::Body, 5, "+ R"}, {Sub, 1, "2", 9},
                                 {RunFont::Body, 10, "или"},
                                 {RhoFont, 10, "r"}, {RunFont::Body, 1, "(A, B) < |R"}, {Sub, 1, "1", 9},
-                                {RunFont::Body, 5, "- R"}, {Sub, 1, "2", 9},
+                                {RunFont::Body, 5, "− R"}, {Sub, 1, "2", 9},
                                 {RunFont::Body, 1, "|,  решений нет,"}}},
 };
 // clang-format on

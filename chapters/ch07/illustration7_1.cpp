@@ -222,7 +222,7 @@ void CurveAndItsEquations() {
               {SpatialBPlan, 0, 4, "B'"},
               {{BFootX, SpatialBFront.y}, 2, -22, "B''"}});
     // On tall screens the name m'' stands 20 units higher, clear of B''.
-    const double mFrontRaised = ScaleAbove(1.65) ? 20 : 0;
+    const double mFrontRaised = DesignBands1(0, 0, 20).Value();
     d.Labels(21, Times, Italic,
              {{{SpatialMFrontCentre.x, SpatialBFront.y - mFrontRaised}, 0, -105, "m''"},
               {{SpatialMFrontCentre.x, O.y}, 110, 105, "m'"}});

@@ -70,7 +70,7 @@ constexpr SetFont FormulaFont = SetFont(FixedHeight(23), Times, Italic), Phi = S
 // clang-format off
 const SetLine Formula[] = {
     {520, 520, 203, BlueText, {{FormulaFont, 0, "r   =  d (cosec"}, {Phi, 4, "j", -3},
-                               {FormulaFont, 10, "-  cos"}, {Phi, 4, "j", -3},
+                               {FormulaFont, 10, "−  cos"}, {Phi, 4, "j", -3},
                                {FormulaFont, 1, ")."}}},
 };
 // clang-format on

@@ -92,7 +92,7 @@ void AxisNames() { HyperbolaLabels(18, Regular, {{{720, 389}, 0, 0, "X"}, {{375,
 struct FocalStep {
     double d, rs;
     Pt rAt, rFrom;  // "R" at rFrom + rAt
-    Pt r2aAt;       // "R - 2a" at F1 + r2aAt
+    Pt r2aAt;       // "R − 2a" at F1 + r2aAt
 };
 // clang-format off
 const FocalStep Focal[8] = {{0, 0, {0, 0}, {0, 0}, {0, 0}},
@@ -116,7 +116,7 @@ void FocalConstruction(int n) {
 }
 void FocalLabels(int n) {
     const FocalStep& s = Focal[n];
-    HyperbolaLabels(18, Italic, {{s.rFrom, s.rAt.x, s.rAt.y, "R"}, {F1, s.r2aAt.x, s.r2aAt.y, "R - 2a"}});
+    HyperbolaLabels(18, Italic, {{s.rFrom, s.rAt.x, s.rAt.y, "R"}, {F1, s.r2aAt.x, s.r2aAt.y, "R − 2a"}});
 }
 
 // A quarter of the branches: from the vertex through the points, mirrored.
@@ -206,7 +206,7 @@ const SetLine Page1SetLines[] = {
                         {RunFont::Italic, 1, "(c, 0),"},
                         {RunFont::Italic, 5, "F"},
                         {RunFont::Index, 0.5, "2", 10},
-                        {RunFont::Italic, 1, "(- c, 0)"},
+                        {RunFont::Italic, 1, "(− c, 0)"},
                         {RunFont::Body, 1, ",  вершины", 0, BlackText}}},
     {30, 30, 97, BlueText, {{RunFont::Body, 0, "гиперболы будут в точках", 0, BlackText},
                         {RunFont::Italic, 5, "A"},
@@ -214,12 +214,12 @@ const SetLine Page1SetLines[] = {
                         {RunFont::Italic, 1, "(a, 0),"},
                         {RunFont::Italic, 5, "A"},
                         {RunFont::Index, 0.5, "2", 10},
-                        {RunFont::Italic, 1, "(- a, 0)"},
+                        {RunFont::Italic, 1, "(− a, 0)"},
                         {RunFont::Body, 1, ",  и для любой её точки", 0, BlackText},
                         {RunFont::Italic, 5, "M:"}}},
     {30, 30, 119, BlueText, {{RunFont::Italic, 0, "|MF"},
                          {RunFont::Index, 0.5, "1", 10},
-                         {RunFont::Italic, 5, "- MF"},
+                         {RunFont::Italic, 5, "− MF"},
                          {RunFont::Index, 0.5, "2", 10},
                          {RunFont::Italic, 1, "| = 2a"},
                          {RunFont::Body, 1, ".  Её уравнение:", 0, BlackText},
@@ -228,7 +228,7 @@ const SetLine Page1SetLines[] = {
                          {RunFont::Italic, 1, "/"},
                          {RunFont::Italic, 1, "a"},
                          {RunFont::Index, 0.5, "2", -2},
-                         {RunFont::Italic, 5, "- y"},
+                         {RunFont::Italic, 5, "− y"},
                          {RunFont::Index, 0.5, "2", -2},
                          {RunFont::Italic, 1, "/"},
                          {RunFont::Italic, 1, "b"},
@@ -238,7 +238,7 @@ const SetLine Page1SetLines[] = {
                          {RunFont::Index, 0.5, "2", -2},
                          {RunFont::Italic, 5, "= c"},
                          {RunFont::Index, 0.5, "2", -2},
-                         {RunFont::Italic, 5, "- a"},
+                         {RunFont::Italic, 5, "− a"},
                          {RunFont::Index, 0.5, "2", -2},
                          {RunFont::Body, 1, ")."}}},
 };
@@ -322,7 +322,7 @@ const SetLine Page3SetLines[] = {
                           {RunFont::Index, 0.5, "0", 10},
                           {RunFont::Italic, 5, "/ a"},
                           {RunFont::Index, 0.5, "2", -2},
-                          {RunFont::Italic, 5, "-  y y"},
+                          {RunFont::Italic, 5, "−  y y"},
                           {RunFont::Index, 0.5, "0", 10},
                           {RunFont::Italic, 5, "/ b"},
                           {RunFont::Index, 0.5, "2", -2},

@@ -178,7 +178,7 @@ void DrawPictureQuestion(int q) {
         Page.Label({320, 35}, 0, 0, "изображённой  окружности");
     } else {
         Page.Label(QuestionTitleAt, 0, 0, "4.  На  каком  чертеже  плоскость  пересекает  поверхность");
-        Page.Label({470, 35}, 0, 0, "по  окружности ?");
+        Page.Label({470, 35}, 0, 0, "по  окружности?");
     }
     ReleaseFont();
 }

@@ -54,7 +54,10 @@ const TextLine Page6Body[] = {
 };
 // The page's formulas: blue italic 22; the membership sign in the Symbol
 // face of 23 (byte 0xCE: the Cyrillic "О" of the code page, written here in
-// UTF-8 like every text), two units up; the indices upright 16, ten down.
+// UTF-8 like every text), half a unit up, which sets its foot on the
+// baseline of the letters beside it (the Symbol face's glyph stands a little
+// lower in its cell than Times' letters: two units up it floated above M);
+// the indices upright 16, ten down.
 const SetFont FormulaFont = SetFont(FixedHeight(22), Times, Italic);
 const SetFont SignFont = SetFont(FixedHeight(23), Symbol, Regular);
 const SetFont IndexFont = SetFont(FixedHeight(16), Times, Regular);
@@ -91,7 +94,7 @@ const SetLine Page7Lines[] = {
                                {FormulaFont, 5, "m", 0, BlueText},
                                {RunFont::Body, 5, "в точке"},
                                {FormulaFont, 5, "M", 0, BlueText},
-                               {SignFont, 2, "\xD0\x9E", -2, BlueText},
+                               {SignFont, 2, "\xD0\x9E", -0.5, BlueText},
                                {FormulaFont, 5, "m", 0, BlueText},
                                {RunFont::Body, 5, "называется"}}},
     {370, 370, 70, BlackText, {{RunFont::Body, 0, "предельное положение секущей"},
@@ -230,14 +233,14 @@ const SetLine Page8Lines[] = {
                                 {FormulaFont, 0.5, "))", 0, BlueText}}},
     // The tangent's equation and the derivative, each r with its bar.
     {372, 372, 376, BlackText, {{RunFont::Body, 0, "есть"},
-                                {FormulaFont, 5, "r(t) - r(t", 0, BlueText},
+                                {FormulaFont, 5, "r(t) − r(t", 0, BlueText},
                                 BarOverLetters(0, 1, 4),
-                                BarOverLetters(7, 1, 4),
+                                BarOverLetters(9, 1, 4),
                                 {PointIndex, 0.5, "0", 10, BlueText},
                                 {FormulaFont, 0.5, ") = r'(t", 0, BlueText},
                                 BarOverLetters(4, 1, 4),
                                 {PointIndex, 0.5, "0", 10, BlueText},
-                                {FormulaFont, 0.5, ") (t - t", 0, BlueText},
+                                {FormulaFont, 0.5, ") (t − t", 0, BlueText},
                                 {PointIndex, 0.5, "0", 10, BlueText},
                                 {FormulaFont, 0.5, ")", 0, BlueText},
                                 {RunFont::Body, 5, "("},
@@ -273,7 +276,7 @@ const SetLine Page10Lines[] = {
                               {RunFont::Body, 5, "кривизна в точке"},
                               {FormulaFont, 5, "M", 0, BlueText},
                               {RunFont::Body, 5, "равна"},
-                              {FormulaFont, 5, "k = |y''x' - x''y'|/(x'", 0, BlueText},
+                              {FormulaFont, 5, "k = |y''x' − x''y'|/(x'", 0, BlueText},
                               {Power, 0.5, "2", -2, BlueText},
                               {FormulaFont, 4, "+ y'", 0, BlueText},
                               {Power, 0.5, "2", -2, BlueText},

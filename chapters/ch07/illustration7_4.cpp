@@ -199,7 +199,7 @@ const SetFont FormulaFont = SetFont(FixedHeight(24), Times, Italic);
 // clang-format off
 const SetLine Page1Formula[] = {
     {370, 370, 496, BlackText, {{RunFont::Body, 0, "Уравнение циклоиды"},
-                                {FormulaFont, 8, "x = R (f  -  sin f),", 0, BlueText},
+                                {FormulaFont, 8, "x = R (f  −  sin f),", 0, BlueText},
                                 UnderRun(1, FormulaFont, "y = R cos f.", 23, BlueText)}},
 };
 // clang-format on
@@ -214,8 +214,8 @@ const char* const Construction[4] = {
 
 const TextLine Page2Lines[] = {
     {342, 300, "Укороченную  циклоиду  описывают  точки,"},
-    {310, 320, "лежащие внутри круга, перекатываемого"},
-    {310, 340, "без скольжения по прямой линии."},
+    {305, 320, "лежащие внутри круга, перекатываемого"},
+    {305, 340, "без скольжения по прямой линии."},
     {335, 360, Construction[0]},
     {305, 380, Construction[1]},
     {305, 400, Construction[2]},
@@ -224,8 +224,8 @@ const TextLine Page2Lines[] = {
     {340, 460, "Уравнение  укороченной циклоиды:"},
 };
 const TextLine Page2Formula[] = {
-    {500, 490, "x = R  f  -  (R - d) sin f,"},
-    {500, 513, "y = (R - d) cos f."},
+    {500, 490, "x = R  f  −  (R − d) sin f,"},
+    {500, 513, "y = (R − d) cos f."},
 };
 
 const TextLine Page3Lines[] = {
@@ -240,7 +240,7 @@ const TextLine Page3Lines[] = {
     {340, 480, "Уравнение  удлинённой циклоиды:"},
 };
 const TextLine Page3Formula[] = {
-    {500, 505, "x = R  f  -  (R + d) sin f,"},
+    {500, 505, "x = R  f  −  (R + d) sin f,"},
     {500, 528, "y = (R + d) cos f."},
 };
 

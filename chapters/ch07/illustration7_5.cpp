@@ -254,19 +254,19 @@ const SetFont FormulaOne = SetFont(FixedHeight(22), Times, Regular);
 // clang-format off
 const SetLine EpiFormula[] = {
     {500, 500, 325, BlueText, {{FormulaItalic, 0, "x = (R + r) cos"}, {FormulaPhi, 5, "j", -2},
-                               {FormulaItalic, 5, "- r cos ("}, {FormulaOne, 1, "1"},
+                               {FormulaItalic, 5, "− r cos ("}, {FormulaOne, 1, "1"},
                                {FormulaItalic, 5, "+ R / r)"}, {FormulaPhi, 2, "j", -2}}},
     {500, 500, 350, BlueText, {{FormulaItalic, 0, "y = (R + r) sin"}, {FormulaPhi, 5, "j", -2},
-                               {FormulaItalic, 5, "- r sin ("}, {FormulaOne, 1, "1"},
+                               {FormulaItalic, 5, "− r sin ("}, {FormulaOne, 1, "1"},
                                {FormulaItalic, 5, "+ R / r)"}, {FormulaPhi, 2, "j.", -2}}},
 };
 const SetLine HypoFormula[] = {
-    {500, 500, 325, BlueText, {{FormulaItalic, 0, "x = (R - r) cos"}, {FormulaPhi, 5, "j", -2},
+    {500, 500, 325, BlueText, {{FormulaItalic, 0, "x = (R − r) cos"}, {FormulaPhi, 5, "j", -2},
                                {FormulaItalic, 5, "+ r cos ("}, {FormulaOne, 1, "1"},
-                               {FormulaItalic, 5, "- R / r)"}, {FormulaPhi, 2, "j,", -2}}},
-    {500, 500, 350, BlueText, {{FormulaItalic, 0, "y = (R - r) sin"}, {FormulaPhi, 5, "j", -2},
+                               {FormulaItalic, 5, "− R / r)"}, {FormulaPhi, 2, "j,", -2}}},
+    {500, 500, 350, BlueText, {{FormulaItalic, 0, "y = (R − r) sin"}, {FormulaPhi, 5, "j", -2},
                                {FormulaItalic, 5, "+ r sin ("}, {FormulaOne, 1, "1"},
-                               {FormulaItalic, 5, "- R / r)"}, {FormulaPhi, 2, "j.", -2}}},
+                               {FormulaItalic, 5, "− R / r)"}, {FormulaPhi, 2, "j.", -2}}},
 };
 // clang-format on
 // The line of the astroid's ratio: the ratio in blue italic after the ink
@@ -328,7 +328,7 @@ namespace {
 void EpiGiven() {
     SetCaption("    7.5  Эпициклоида,  гипоциклоида");
     EpiRollingRadius = 50;
-    EpiGuideRadius = ScaleAbove(1.65) ? 135 : 150;
+    EpiGuideRadius = DesignBands1(150, 150, 135).Value();
     d.Set(P, 65, 180);
     Theta0 = -Pi / 6;
     d.Set(O, Polar(d.Stored(P), EpiGuideRadius + EpiRollingRadius, Theta0));

@@ -103,7 +103,7 @@ const TextLine Page4Lines[] = {
     {445, 110, "Построим овал по двум заданным осям AB"},
     {425, 130, "и CD так, чтобы он был близок к соот-"},
     {425, 150, "ветствующему эллипсу. Соединяемые ок-"},
-    {425, 170, "ружности имеют радиус  (AB - CD) / 2."},
+    {425, 170, "ружности имеют радиус  (AB − CD) / 2."},
     {425, 190, "Центры соединяющих дуг лежат немного"},
     {425, 210, "в стороне от точек C и D, а точная вели-"},
     {425, 230, "чина соединяющего радиуса определяется"},
@@ -112,15 +112,15 @@ const TextLine Page4Lines[] = {
 // clang-format on
 const TextLine Page4Formula[] = {
     {516, 293, "R ="},
-    {580, 305, "4 (AB - 2 CD)"},
+    {580, 305, "4 (AB − 2 CD)"},
 };
 // The numerator, each square's exponent after its letters, five units up.
 const SetFont FormulaFont = SetFont(FixedHeight(21), Times, Italic);
 const SetFont PowerFont = SetFont(FixedHeight(16), Times, Regular);
 // clang-format off
 const SetLine Page4Numerator[] = {
-    {555, 555, 280, BlackText, {{FormulaFont, 0, "AB"}, {PowerFont, 1, "2", -5}, {FormulaFont, 4, "- CD"},
-                                {PowerFont, 1, "2", -5}, {FormulaFont, 4, "- 2 AB CD"}}},
+    {555, 555, 280, BlackText, {{FormulaFont, 0, "AB"}, {PowerFont, 1, "2", -5}, {FormulaFont, 4, "− CD"},
+                                {PowerFont, 1, "2", -5}, {FormulaFont, 4, "− 2 AB CD"}}},
 };
 // clang-format on
 const TextLine Page5Lines[] = {
@@ -343,7 +343,7 @@ void SmallArcRadius() {
     Select(ThickPen(Red));
     Ovals.Line(O2, C1);
     Ovals.Dots(ThinPen(Red), NoBrush, {C1, C2, O2}, 3);
-    Ovals.Labels(19, Times, Italic, {{LeadRR, 32, -48, "R - r"}});
+    Ovals.Labels(19, Times, Italic, {{LeadRR, 32, -48, "R − r"}});
     Ovals.Labels(19, Times, Italic, {{C1, 10, -8, "C"}});
     Ovals.Labels(14, Times, Regular, {{C1, 20, 2, "1"}});
     Ovals.Labels(19, Times, Italic, {{C2, 10, -11, "C"}});
@@ -577,7 +577,7 @@ void SumOfTheRadii() {
     Ovals.CircleArc(Ovals.Stored(C1), LengthAB - SmallR, t135, t100, SecondToSecond);
     Ovals.CircleArc(Ovals.Stored(C2), LengthAB - SmallR, -t100, -t135, SecondToSecond);
     Ovals.Dots(ThinPen(Red), NoBrush, {O2}, 3);
-    Ovals.Labels(19, Times, Italic, {{LeadSum, -156, 67, "O C + R - r"}});
+    Ovals.Labels(19, Times, Italic, {{LeadSum, -156, 67, "O C + R − r"}});
     Ovals.Labels(14, Times, Regular, {{LeadSum, -145, 77, "1"}});
     Ovals.Labels(14, Times, Regular, {{LeadSum, -130, 77, "1"}});
     Ovals.Labels(19, Times, Italic, {{O2, -4, 4, "O"}});

@@ -149,9 +149,7 @@ void GivenPlanesAndK() {
     SetCaption("    8.13  Построить  конус");
     // The axis stands a little higher on small and on tall screens, where
     // the pages beside it take their lines in other bands.
-    AxisY = 325;
-    if (!ScaleAbove(1.15)) AxisY = 321;
-    if (ScaleAbove(1.65)) AxisY = 322;
+    AxisY = DesignBands15(321, 325, 325, 325, 322).Value();
     K = ViewsAt(90, 140, 145);
     M1 = ViewsAt(40, 80, 20);
     M2 = ViewsAt(145, 140, 80);

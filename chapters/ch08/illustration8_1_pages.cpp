@@ -63,7 +63,7 @@ const TextLine Page1Formulas[] = {
 constexpr SetFont FormulaItalic = {LargeBody8, Times, Italic};
 // The parametric equations, each F with its index after it; the
 // ellipsoid's equation, each square after its letters; the plane's
-// equation; and each tail "- 1 = 0." a word space after its equation.
+// equation; and each tail "− 1 = 0." a word space after its equation.
 constexpr SetFont IndexFont = {FixedHeight(15), Times, Regular};
 // clang-format off
 const SetLine Page1Sphere[] = {
@@ -74,8 +74,8 @@ const SetLine Page1Sphere[] = {
     {100, 100, 395, BlueText, {{FormulaItalic, 0, "x"}, {IndexFont, 1, "2"}, {FormulaItalic, 1, "/a"}, {IndexFont, 1, "2"},
                                {FormulaItalic, 6, "+ y"}, {IndexFont, 1, "2"}, {FormulaItalic, 1, "/b"}, {IndexFont, 1, "2"},
                                {FormulaItalic, 6, "+ z"}, {IndexFont, 1, "2"}, {FormulaItalic, 1, "/c"}, {IndexFont, 1, "2"},
-                               {RunFont::Body, 6, "-  1  =  0."}}},
-    {100, 100, 505, BlueText, {{FormulaItalic, 0, "A x  +  B y  +  C z"}, {RunFont::Body, 6, "-  1  =  0."}}},
+                               {RunFont::Body, 6, "−  1  =  0."}}},
+    {100, 100, 505, BlueText, {{FormulaItalic, 0, "A x  +  B y  +  C z"}, {RunFont::Body, 6, "−  1  =  0."}}},
     {30, 30, 420, BlackText, {{RunFont::Body, 0, "При"},
                               {FormulaItalic, 5, "a  =  b  =  c  =  R", 0, BlueText},
                               {RunFont::Body, 5, "получаем  сферу  ра-"}}},

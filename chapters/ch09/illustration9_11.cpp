@@ -81,7 +81,7 @@ const SetLine Page1Equation[] = {
     {450, 500, 65, BlueText, {{Equation, 0, "x"}, {Square, 1, "2"}, {Equation, 1, "/a"}, {Square, 1, "2"},
                               {Equation, 5, "+ y"}, {Square, 1, "2"}, {Equation, 1, "/b"}, {Square, 1, "2"},
                               {Equation, 5, "+ z"}, {Square, 1, "2"}, {Equation, 1, "/c"}, {Square, 1, "2"},
-                              {EquationTail, 5, "-  1  =  0."}}},
+                              {EquationTail, 5, "−  1  =  0."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = SurfaceBody,

@@ -78,7 +78,7 @@ void Question1() {
     const double k = Slope(topLeft, topFront);
     Select(DashedPen(Black));
     Page.Line(Pt{185, topFront.y - 15 * k}, Pt{185, topLeft.y});
-    Title("1.  Сколько  отрезков  ограничивает  вырез в призме ?", 0, nullptr);
+    Title("1.  Сколько  отрезков  ограничивает  вырез в призме?", 0, nullptr);
     LabelFont(25, Times, Regular);
     for (int k2 = 0; k2 < 5; ++k2) DText(450, 140 + 60 * k2, Question1Words[k2]);
     ReleaseFont();
@@ -381,7 +381,7 @@ void Question4() {
     PictureFrame(30, 380);
     DrawDoneButton(0);
     Question4Figure();
-    Title("4.  Какие из высказываний верны", 240, "в связи с приведённым построением ?");
+    Title("4.  Какие из высказываний верны", 240, "в связи с приведённым построением?");
     SelectTextColour(BlackText);
     for (int letter = 0; letter < 2; ++letter) {
         LabelFont(letter ? 22 : 21, Times, letter ? Italic : Regular);

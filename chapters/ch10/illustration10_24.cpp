@@ -134,7 +134,7 @@ struct DrawingPage {
     const char* second;
 };
 const char* const PlaneCurves1 = "3.  На каких чертежах линия пересечения поверхностей";
-const char* const PlaneCurves2 = "состоит  из  плоских  кривых ?";
+const char* const PlaneCurves2 = "состоит  из  плоских  кривых?";
 const DrawingPage DrawingPages[9] = {
     {},
     {},

@@ -625,7 +625,7 @@ void CylinderEllipsoid8() {
     d.Path({{e2x, z}, {e2px, wy}, {e2px, n}});
     WholeCircle(d, {e2px - w, n}, w);
     // N's level half a pixel lower, so that its row is the nearest one.
-    const NudgedView onLevelOfN = d.NudgedByPixels(0, 0.5), asDrawn = d.NudgedByPixels(0, 0);
+    const View onLevelOfN = d.NudgedByPixels(0, 0.5), asDrawn = d.NudgedByPixels(0, 0);
     LineAcross(onLevelOfN, {exampleNX, exampleNY}, asDrawn, {exampleNX, wy});
     d.PathTo(Pt{gTop, uy});
     LineAcross(asDrawn, {xe, z}, onLevelOfN, {xe, exampleNY});

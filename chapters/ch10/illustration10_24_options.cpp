@@ -165,7 +165,7 @@ void quiz10_24::DrawQuestion2() {
     OptionPage(5, 10);
     DrawingOfOption2();
     DrawDoneButton(0);
-    QuestionLines("2.  Какая кривая получится при пересечении данных поверхностей ?", 0, nullptr);
+    QuestionLines("2.  Какая кривая получится при пересечении данных поверхностей?", 0, nullptr);
     PrintOptions(Options2, 5, 25, 0);
 }
 
@@ -174,6 +174,6 @@ void quiz10_24::DrawQuestion5() {
     DrawDoneButton(0);
     DrawingOfOption5();
     QuestionLines("5. Какие посредники можно использовать для", 100,
-                  "построения линии пересечения данных поверхностей ?");
+                  "построения линии пересечения данных поверхностей?");
     PrintOptions(Options5, 6, 21, 2);
 }

@@ -222,8 +222,8 @@ void TruncatedCone() {
     TwoPiLabel(V.y + SectorRadius - 22, -2, "R");
     TwoPiLabel(V.y + rhoI, -2, "r");
     d.Labels(20, Times, Italic,
-             {{Pt{V.x + 0.62 * SectorRadius, V.y}, 0, 8, "L - d"},
-              {Pt{BaseCentre.x - HalfWidthOfBase, BaseCentre.y - 0.45 * Height}, -15, 0, "L - d"},
+             {{Pt{V.x + 0.62 * SectorRadius, V.y}, 0, 8, "L − d"},
+              {Pt{BaseCentre.x - HalfWidthOfBase, BaseCentre.y - 0.45 * Height}, -15, 0, "L − d"},
               {V, 35, -12, "d"},
               {rimArrowTip, 40, 15, "R"},
               {radiusLeaderEnd, -15, -20, "R"},

@@ -165,7 +165,7 @@ void Question2() {
     DrawingFrame(20, 445);
     quiz11_18::DrawRollingDrawing();
     DrawDoneButton(0);
-    Title(40, "2. Каким образом получена развёртка", 220, 35, " боковой поверхности призмы ?");
+    Title(40, "2. Каким образом получена развёртка", 220, 35, " боковой поверхности призмы?");
     SelectTextColour(BlackText);
     LabelFont(21, Times, Regular);
     for (int k = 1; k <= 4; ++k) Page.Label({505, Answers.rowTop[k]}, 0, 0, Options[k]);

@@ -76,7 +76,7 @@ constexpr SetFont Sign = {FixedHeight(20), Symbol, Regular};
 // clang-format off
 const SetLine Page1Angle[] = {
     {405, 405, 130, BlackText, {{RunFont::Body, 0, "моугольной в зависимости от угла"},
-                                {Angle, 4, "j  = Р"},
+                                {Angle, 4, "j = Р"},
                                 {RunFont::Body, 1, "(s,"},
                                 BarOverLetters(1, 1, 4),
                                 {Angle, 2, "P"},
@@ -208,13 +208,13 @@ const SetLine Page4Formulas[] = {
                               {Letter, 2, "+ w"}, {Square, 0.5, "2"}, {Letter, 2, "= 2 + ctg"}, {Square, 0.5, "2"},
                               {Sign, 1, "j,"}}},
     {15, 15, 327, BlackText, {{RunFont::Body, 0, "где"},
-                              {Sign, 4, "j  = Р"},
+                              {Sign, 4, "j = Р"},
                               {RunFont::Body, 1, "(s,"},
                               BarOverLetters(1, 1, 4),
                               {Sign, 2, "P"},
                               {RunFont::Body, 1, ")."}}},
     {35, 35, 353, BlackText, {{RunFont::Body, 0, "В случае прямоугольной изометрии"},
-                              {Sign, 4, "j  = 90"},
+                              {Sign, 4, "j = 90"},
                               DegreeRing(4, 5),
                               {Sign, 8, ","}}},
     {15, 15, 375, BlackText, {{RunFont::Body, 0, "так что"},
@@ -233,7 +233,7 @@ const SetLine Page4Formulas[] = {
                               {RunFont::Body, 4, "откуда"},
                               {Letter, 4, "u = 0.94, v = 0.47."}}},
     {15, 15, 493, BlackText, {{RunFont::Body, 0, "рия  (кавальерная  проекция)  с  углом"},
-                              {Sign, 4, "j  = 63"},
+                              {Sign, 4, "j = 63"},
                               DegreeRing(4, 5),
                               {Sign, 8, "."}}},
 };

@@ -95,7 +95,7 @@ void SetCylinderAndCone() {
 void EndFaceOutline() { d.TiltedEllipse(C, 1.22 * RadiusOfCylinder, 0.71 * RadiusOfCylinder, -1 / XAxisSlope, 100); }
 // Point 9, the second plane's second curve point, is drawn a pixel below
 // where its planes put it.
-NudgedView PixelBelow() { return d.NudgedByPixels(0, 1); }
+View PixelBelow() { return d.NudgedByPixels(0, 1); }
 
 void TriadAndCentreLines() {
     Select(ThinPen(Black));
@@ -187,8 +187,8 @@ const TextLine PageLines[] = {
     {470, 10, "Построим линию пересечения конуса и"},
     {450, 30, "цилиндра в прямоугольной изометрии."},
     {471, 50, "Воспользуемся способом вращающейся"},
-    {450, 70, "плоскости.  В  условиях задачи плоскости "},
-    {450, 90, "– посредники проходят через прямую  SA,"},
+    {450, 70, "плоскости.  В  условиях задачи плоскости-"},
+    {450, 90, "посредники проходят через прямую  SA,"},
     {450, 110, "пересекая  конус  и  цилиндр по прямоли-"},
     {450, 130, "нейным  образующим."},
 };

@@ -209,13 +209,13 @@ void IsometricAxesAndDots() {
     // of their own.  Five dots stand a design unit or two off their point,
     // clear of the lines through it.
     marks.Dots({YMajor1});
-    marks.DotAbout(YContact1, 1, 0, 3);
-    marks.DotAbout(YMinor1, 1, 1, 3);
-    marks.DotAbout(YContact2, 0, 2, 3);
+    marks.Dot({YContact1, 1, 0}, 3);
+    marks.Dot({YMinor1, 1, 1}, 3);
+    marks.Dot({YContact2, 0, 2}, 3);
     marks.Dots({YMajor2});
-    marks.DotAbout(YContact3, -1, 1, 3);
+    marks.Dot({YContact3, -1, 1}, 3);
     marks.Dots({YMinor2, YContact4, XMajor1, XContact1, XMinor1});
-    marks.DotAbout(XContact2, -1, 0, 3);
+    marks.Dot({XContact2, -1, 0}, 3);
     marks.Dots({XMajor2, XContact3, XMinor2, ZMajor1, ZMinor1, ZMajor2, ZContact3, ZMinor2, ZContact4});
 }
 

@@ -13,6 +13,11 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
 namespace {
 
 // The stage boxes and their texts at free design points.
@@ -118,8 +123,8 @@ constexpr StagePiece Q3Stage6[] = {
     {N19, 455, 2, "получаем главные направления", 0},
     {I20, 455, 24, "A B", 0},
     {I20, 505, 24, "A C", 0},
-    {I20, 536, 24, ",  A' B'", 0},
-    {I20, 607, 24, "A' C'", 0},
+    {I20, 536, 24, ",  A'B'", 0},
+    {I20, 607, 24, "A'C'", 0},
     {S20, 486, 24, "^", 0},
     {S20, 588, 24, "^", 0},
 };
@@ -183,6 +188,59 @@ void SelectStageFont(StageFont font) {
     }
 }
 
+// The font of a stage piece, as SelectStageFont selects it.
+PageFont StagePageFont(StageFont font) {
+    switch (font) {
+    case I20: return LabelPageFont(20, Times, Italic);
+    case N20: return LabelPageFont(20, Times, Regular);
+    case N19: return LabelPageFont(19, Times, Regular);
+    case N17: return LabelPageFont(17, Times, Regular);
+    case S20: break;
+    }
+    return LabelPageFont(20, Symbol, Regular);
+}
+
+// How far (design units) a stage piece keeps its ink after the ink of the
+// piece before it on its row: the room of a word space, so that a sign
+// never crowds the names beside it ("B''C'' ∩ B'C'").
+constexpr double StagePieceRoom = 4;
+// A piece that opens with a stop, comma or closing bracket belongs to the
+// word before it: a unit clear of its ink.
+constexpr double StageMarkRoom = 1;
+
+// How far right (device pixels) each stage piece stands of its design x
+// moved by its shift: none,
+// or where the ink of the piece before it on its row (pieces within three
+// units of the same height, taken left to right) would come nearer than
+// StagePieceRoom, as far as puts it that far after that ink: the pieces'
+// glyphs grow by whole pixel heights, faster than their places at some
+// sizes.
+double PieceShift(const StagePiece& p) { return ShiftBy(0, 0, 0, 0, p.shift).Truncated().Pixels(); }
+std::vector<double> StagePieceMoves(const Stage& stage) {
+    std::vector<double> xs(stage.count), moves(stage.count);
+    std::vector<int> order(stage.count);
+    for (int i = 0; i < stage.count; ++i) {
+        xs[i] = stage.pieces[i].x * Sx() + PieceShift(stage.pieces[i]);
+        order[i] = i;
+    }
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return stage.pieces[a].x < stage.pieces[b].x; });
+    for (int k = 0; k < stage.count; ++k) {
+        const int i = order[k];
+        const StagePiece& p = stage.pieces[i];
+        for (int j = k - 1; j >= 0; --j) {
+            const StagePiece& q = stage.pieces[order[j]];
+            if (std::fabs(q.dy - p.dy) > 3) continue;
+            const InkSpan before = TextInk(StagePageFont(q.font), xs[order[j]], q.text);
+            const double room = std::strchr(".,:;)", p.text[0]) ? StageMarkRoom : StagePieceRoom;
+            const double after = XAfterInk(before.right, room, StagePageFont(p.font), p.text);
+            if (after > xs[i]) moves[i] = after - xs[i];
+            xs[i] += moves[i];
+            break;
+        }
+    }
+    return moves;
+}
+
 // The box geometry of a question: its left and right edges, the top of box
 // 1 less the pitch, the pitch, the height, and the text base of box 1 less
 // the pitch (design units).
@@ -202,6 +260,7 @@ void DrawStageBox(int question, const Stage& stage, int mode, int b) {
     Page.RoundRectangle({g.left, top}, {g.right, top + g.height}, 20);
     SelectTextColour(BlackText);
     const double base = g.base0 + g.pitch * b;
+    const std::vector<double> moves = StagePieceMoves(stage);
     // One font for each group of pieces that share it.
     for (StageFont font : {I20, N20, N19, N17, S20}) {
         bool made = false;
@@ -210,8 +269,7 @@ void DrawStageBox(int question, const Stage& stage, int mode, int b) {
             if (p.font != font) continue;
             if (!made) SelectStageFont(font);
             made = true;
-            const double shift = ShiftBy(0, 0, 0, 0, p.shift).Truncated().Pixels();
-            Page.NudgedByPixels(shift, 0).Label({p.x, base}, 0, p.dy, p.text);
+            Page.NudgedByPixels(PieceShift(p) + moves[i], 0).Label({p.x, base}, 0, p.dy, p.text);
         }
         if (made) ReleaseFont();
     }

@@ -156,7 +156,7 @@ const SetLine Page7Named[] = {
     {450, 450, 79, BlackText, {{RunFont::Body, 0, "2)"},
                                {Italic22, 5, "BB' || AA'  =>  B' = M'A'"},
                                {Sign24, 3, "З", -3},
-                               {Italic22, 3, "BB',"}}},
+                               {Italic22, 5, "BB',"}}},
     {450, 450, 102, BlackText, {{RunFont::Body, 0, "на  их  пересечении  получим  точку"},
                                 {Italic22, 5, "B'."}}},
 };

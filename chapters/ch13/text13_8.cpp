@@ -16,7 +16,7 @@ constexpr COLORREF FadedText = 8421504;
 // clang-format off
 const SetLine Page1Lines[] = {
     {460, 460, 10, BlackText, {{RunFont::Body, 0, "Построим треугольник"},
-                               {RunFont::Italic, 5, "A' B' C'"},
+                               {RunFont::Italic, 5, "A'B'C'"},
                                {RunFont::Body, 1, ",  родственный"}}},
     {440, 440, 30, BlackText, {{RunFont::Body, 0, "правильному треугольнику"},
                                {RunFont::Italic, 5, "ABC"},
@@ -40,10 +40,10 @@ const TextLine Page2Upright[] = {
     {617, 95, "1"},
 };
 const TextLine Page2Italic[] = {
-    {500, 75, "A' B' || AC || m  =>  A' C' || m"},
+    {500, 75, "A'B' || AC || m  =>  A'C' || m"},
     {511, 95, "= BC"},
     {568, 95, "m  =>"},
-    {645, 95, "B' C'"},
+    {645, 95, "B'C'"},
 };
 const TextLine Page2Symbol[] = {
     {551, 93, "З"},
@@ -67,10 +67,10 @@ const SetLine Page3Lines[] = {
                                  {RunFont::Italic, 5, "A',"},
                                  {RunFont::Body, 5, "не изменяя направления"}}},
     {440, 440, 145, PageColour, {{RunFont::Body, 0, "родства. По-прежнему"},
-                                 {RunFont::Italic, 5, "|A' C'| = |A C|,"},
+                                 {RunFont::Italic, 5, "|A'C'| = |A C|,"},
                                  {RunFont::Body, 5, "но"}}},
     {440, 440, 165, PageColour, {{RunFont::Body, 0, "углы в"},
-                                 {RunFont::Italic, 5, "A' B' C'"},
+                                 {RunFont::Italic, 5, "A'B'C'"},
                                  {RunFont::Body, 5, "изменились."}}},
 };
 // clang-format on
@@ -98,7 +98,7 @@ const SetLine Page4Named[] = {
     {460, 460, 215, PageColour, {{RunFont::Body, 0, "к оси"},
                                  {RunFont::Italic, 5, "m"},
                                  {RunFont::Body, 1, ",  то"},
-                                 {RunFont::Italic, 5, "A' B' C'"},
+                                 {RunFont::Italic, 5, "A'B'C'"},
                                  {RunFont::Body, 5, "будет"}}},
 };
 // clang-format on

@@ -301,8 +301,8 @@ const StepRoutine Steps[] = {Given, ConcentricSphere,  LevelPlaneOfA,  LevelCirc
 
 // clang-format off
 const SetLine Page1Lines[] = {
-    {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
-    {460, 527, 10, BlackText, {{RunFont::Body, 0, "Найти точку"},
+    {460, 460, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               {RunFont::Body, 5, "Найти точку"},
                                {RunFont::Italic, 5, "A", 0, GivenBlue},
                                {RunFont::Body, 1, ",  удалённую  на"}}},
     {470, 470, 30, BlackText, {{RunFont::Body, 0, "расстояние"},

@@ -449,8 +449,8 @@ const StepRoutine Steps[] = {Given,
 
 // clang-format off
 const SetLine Page1Lines[] = {
-    {455, 455, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
-    {455, 520, 10, BlackText, {{RunFont::Body, 0, "Построить плоскость,  пересека-"}}},
+    {455, 455, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               {RunFont::Body, 5, "Построить плоскость,  пересека-"}}},
     {465, 465, 30, BlackText, {{RunFont::Body, 0, "ющую  пирамиду  по  равнобедрен-"}}},
     {465, 465, 50, GivenBlue, {{RunFont::Body, 0, "ному  треугольнику", 0, BlackText},
                                {RunFont::Italic, 5, "A"},
@@ -473,7 +473,7 @@ const SetLine Page1Lines[] = {
                                {RunFont::Body, 5, "30", 0, GivenBlue},
                                DegreeRing(5, 5),
                                CellAfter(RunFont::Body, 9, ".", 0, GivenBlue)}},
-    {499, 499, 110, BlackText, {{RunFont::Body, 0, "Сколько возможно решений ?"}}},
+    {499, 499, 110, BlackText, {{RunFont::Body, 0, "Сколько возможно решений?"}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,

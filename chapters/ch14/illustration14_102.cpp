@@ -294,8 +294,8 @@ const StepRoutine Steps[] = {Given,
 
 // clang-format off
 const SetLine Page1Lines[] = {
-    {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
-    {460, 524, 10, BlackText, {{RunFont::Body, 0, "Через прямую"},
+    {460, 460, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               {RunFont::Body, 5, "Через прямую"},
                                {RunFont::Italic, 5, "k", 0, GivenBlue},
                                {RunFont::Body, 5, "провести"}}},
     {470, 470, 30, BlackText, {{RunFont::Body, 0, "плоскость"},

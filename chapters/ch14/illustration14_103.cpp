@@ -274,8 +274,8 @@ const StepRoutine Steps[] = {Given,
 
 // clang-format off
 const SetLine Page1Lines[] = {
-    {465, 465, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
-    {465, 532, 10, BlackText, {{RunFont::Body, 0, "Провести  плоскость"},
+    {465, 465, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               {RunFont::Body, 5, "Провести  плоскость"},
                                {RunFont::Symbol, 5, "Q", -2, GivenBlue},
                                {RunFont::Body, 1, ","}}},
     {475, 475, 30, BlackText, {{RunFont::Body, 0, "касательную  к  сфере"},
@@ -294,7 +294,7 @@ const SetLine Page1Lines[] = {
                                {RunFont::Symbol, 5, "b = 60", -2, GivenBlue},
                                DegreeRing(5, 5),
                                CellAfter(RunFont::Body, 9, ".")}},
-    {507, 507, 90, BlackText, {{RunFont::Body, 0, "Сколько возможно решений ?"}}},
+    {507, 507, 90, BlackText, {{RunFont::Body, 0, "Сколько возможно решений?"}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,

@@ -287,8 +287,8 @@ const StepRoutine Steps[] = {Given,
 
 // clang-format off
 const SetLine Page1Lines[] = {
-    {447, 447, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
-    {447, 512, 10, BlackText, {{RunFont::Body, 0, "Точка"},
+    {447, 447, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               {RunFont::Body, 5, "Точка"},
                                {RunFont::Italic, 5, "M", 0, GivenBlue},
                                {RunFont::Body, 5, "–  верхняя  точка  сферы,"}}},
     {457, 457, 30, BlackText, {{RunFont::Body, 0, "касательной  к  плоскости"},

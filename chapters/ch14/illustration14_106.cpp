@@ -247,8 +247,8 @@ const StepRoutine Steps[] = {Given,
 
 // clang-format off
 const SetLine Page1Lines[] = {
-    {500, 500, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
-    {500, 567, 10, BlackText, {{RunFont::Body, 0, "Соединить  прямые"},
+    {500, 500, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               {RunFont::Body, 5, "Соединить  прямые"},
                                {RunFont::Italic, 5, "a", 0, GivenBlue},
                                {RunFont::Body, 5, "и"},
                                {RunFont::Italic, 5, "b", 0, GivenBlue}}},

@@ -269,8 +269,8 @@ const StepRoutine Steps[] = {Given,         PlaneOfRotation, PointsOneTwoPlan, P
 
 // clang-format off
 const SetLine Page1Lines[] = {
-    {460, 460, 25, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
-    {460, 525, 25, BlackText, {{RunFont::Body, 0, "Повернуть точку"},
+    {460, 460, 25, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               {RunFont::Body, 5, "Повернуть точку"},
                                {RunFont::Italic, 5, "A", 0, GivenBlue},
                                {RunFont::Body, 5, "вокруг  оси"},
                                {RunFont::Italic, 5, "i", 0, GivenBlue}}},

@@ -283,8 +283,8 @@ const PageBlock SourceBlock[] = {{FixedHeight(14), GivenBlue, SourceLines}};
 
 // clang-format off
 const SetLine Page1Lines[] = {
-    {460, 460, 25, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
-    {460, 525, 25, BlackText, {{RunFont::Body, 0, "Построить  фронтальную проек-"}}},
+    {460, 460, 25, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               {RunFont::Body, 5, "Построить  фронтальную проек-"}}},
     {470, 470, 45, BlackText, {{RunFont::Body, 0, "цию  прямой"},
                                {RunFont::Italic, 5, "n", 0, GivenBlue},
                                {RunFont::Body, 1, ",  пересекающей"}}},

@@ -235,8 +235,8 @@ const PageBlock SourceBlock[] = {{FixedHeight(14), GivenBlue, SourceLines}};
 
 // clang-format off
 const SetLine Page1Lines[] = {
-    {470, 470, 25, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
-    {470, 540, 25, BlackText, {{RunFont::Body, 0, "Построить  очерк  конической"}}},
+    {470, 470, 25, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               {RunFont::Body, 5, "Построить  очерк  конической"}}},
     {475, 475, 45, GivenBlue, {{RunFont::Body, 0, "поверхности  вращения  с  вершиной", 0, BlackText},
                                {RunFont::Italic, 5, "S"},
                                {RunFont::Index2, 0, "2", 10}}},

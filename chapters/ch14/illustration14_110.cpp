@@ -283,8 +283,8 @@ const PageBlock SourceBlock[] = {{FixedHeight(14), GivenBlue, SourceLines}};
 
 // clang-format off
 const SetLine Page1Lines[] = {
-    {460, 460, 25, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
-    {460, 527, 25, BlackText, {{RunFont::Body, 0, "Дана сфера радиуса"},
+    {460, 460, 25, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               {RunFont::Body, 5, "Дана сфера радиуса"},
                                {RunFont::Italic, 5, "R", 0, GivenBlue},
                                {RunFont::Body, 5, "с  центром"}}},
     {470, 470, 45, BlackText, {{RunFont::Body, 0, "в  точке"},

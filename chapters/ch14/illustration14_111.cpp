@@ -126,8 +126,8 @@ const PageBlock SourceBlock[] = {{FixedHeight(14), GivenBlue, SourceLines}};
 
 // clang-format off
 const SetLine Page1Lines[] = {
-    {480, 480, 25, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
-    {480, 545, 25, BlackText, {{RunFont::Body, 0, "Построить  плоскость,  равно-"}}},
+    {480, 480, 25, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               {RunFont::Body, 5, "Построить  плоскость,  равно-"}}},
     {490, 490, 45, BlackText, {{RunFont::Body, 0, "удалённую  от  прямых"},
                                {RunFont::Italic, 5, "a", 0, GivenBlue},
                                {RunFont::Body, 5, "и"},

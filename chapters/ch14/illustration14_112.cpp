@@ -215,8 +215,8 @@ const PageBlock SourceBlock[] = {{FixedHeight(14), GivenBlue, SourceLines}};
 // The line of y 105 starts at 496, right of the turned triangle's side in
 // the frontal view, which passes its first letter.
 const SetLine Page1Lines[] = {
-    {470, 470, 25, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
-    {470, 535, 25, BlackText, {{RunFont::Body, 0, "Даны круговой наклонный ци-"}}},
+    {470, 470, 25, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               {RunFont::Body, 5, "Даны круговой наклонный ци-"}}},
     {480, 480, 45, GivenBlue, {{RunFont::Body, 0, "линдр  с  центрами  оснований", 0, BlackText},
                                {RunFont::Italic, 5, "O"},
                                {RunFont::Index, 0, "1", 10},

@@ -87,9 +87,9 @@ MORLIN_PAGE("14.22", Page2);
 
 // clang-format off
 const SetLine Page3Runs[] = {
-    {460, 460, 230, GivenBlue, {{RunFont::Body, 0, "1) "}, WithinBlanks(RunFont::Italic, "B'' M''", 0, BlackText),
+    {460, 460, 230, GivenBlue, {{RunFont::Body, 0, "1) "}, WithinBlanks(RunFont::Italic, "B''M''", 0, BlackText),
                                 WithinBlanks(RunFont::SymbolBody, " ^", 0, BlackText),
-                                WithinBlanks(RunFont::Italic, " n'',  |M'' C''| = |B'' M''|  =>", 0, BlackText)}},
+                                WithinBlanks(RunFont::Italic, " n'',  |M''C''| = |B''M''|  =>", 0, BlackText)}},
     {630, 630, 255, BlackText, {{RunFont::Italic, 0, "=>  |B''C''| = |BC|,"}}},
 };
 // clang-format on
@@ -109,7 +109,7 @@ const SetLine Page4Runs[] = {
                                 WithinBlanks(RunFont::Body, " и  катетом")}},
     {480, 480, 330, BlackText, {{RunFont::Italic, 0, "A''B''"}, WithinBlanks(RunFont::Body, " второй катет равен"),
                                 WithinBlanks(RunFont::Italic, " y"), {RunFont::IndexItalic, 1, "B", 10},
-                                WithinBlanks(RunFont::Italic, " -  y"), {RunFont::IndexItalic, 1, "A", 10},
+                                WithinBlanks(RunFont::Italic, " −  y"), {RunFont::IndexItalic, 1, "A", 10},
                                 WithinBlanks(RunFont::Italic, " =>")}},
     {660, 660, 357, BlackText, {{RunFont::Italic, 0, "=>  B'  =>  C'."}}},
 };
@@ -122,10 +122,11 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .setLines = Page4Runs};
 MORLIN_PAGE("14.22", Page4);
 
-// "y   - y" with the indices B and A, at a point plus a design offset.
+// "y   − y" with the indices B and A, at a point plus a design offset (the
+// second index six units on for the minus, wider than a hyphen).
 void DepthLabel(Pt p, double dx, double dy) {
-    h.Labels(20, Times, Italic, {{p, dx, dy, "y   - y"}});
-    h.Labels(15, Times, Italic, {{p, dx + 8, dy + 10, "B"}, {p, dx + 38, dy + 10, "A"}});
+    h.Labels(20, Times, Italic, {{p, dx, dy, "y   − y"}});
+    h.Labels(15, Times, Italic, {{p, dx + 8, dy + 10, "B"}, {p, dx + 44, dy + 10, "A"}});
 }
 
 Pt DepthEnd() { return Pt{P[A].x, P[M].y}; }

@@ -166,8 +166,8 @@ void DifferenceOfDepths() {
     h.ArrowHead(Pt{x, P[A].y}, 200, 12, 0, 2);
     h.ArrowHead(Pt{x, P[B].y}, 200, 12, 1, 2);
     const Pt at = {P[B].x - 30, P[D].y + 4};
-    h.Labels(20, Times, Italic, {{at, 0, 0, "y   -  y"}});
-    h.Labels(15, Times, Italic, {{at, 7, 10, "A"}, {at, 45, 10, "B"}});
+    h.Labels(20, Times, Italic, {{at, 0, 0, "y   −  y"}});
+    h.Labels(15, Times, Italic, {{at, 7, 10, "A"}, {at, 51, 10, "B"}});
     Text14_24Page2();
 }
 

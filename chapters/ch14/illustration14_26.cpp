@@ -406,7 +406,7 @@ void CircleOfRadiusOA() {
     h.Line(Pt{P[RLeaderBend].x + 110, y}, Pt{P[RLeaderBend].x + 127, y});
     Select(ThinRedCirclePen);
     h.EllipseOutline(h.Stored(OSecond), R);
-    TextAtDesign(19, Italic, {P[RLeaderBend].x + 3, y}, "R = |OA| = |O'' A''|");
+    TextAtDesign(19, Italic, {P[RLeaderBend].x + 3, y}, "R = |OA| = |O''A''|");
 }
 
 void PointTwoOnSecondPlane() {

@@ -91,7 +91,7 @@ const SetLine Page3Runs[] = {
                                 BarOverRuns(1, 0, 0), {RunFont::Index2, 1, "1", 10},
                                 WithinBlanks(RunFont::Body, " =>  1'"), WithinBlanks(RunFont::Italic, " =>  f'")}},
     {480, 480, 240, BlackText, {{RunFont::Body, 0, "В общем случае решений  –  два,  так"}}},
-    {450, 450, 260, BlackText, {{RunFont::Body, 0, " как  биссектрисы  две."}}},
+    {450, 450, 260, BlackText, {{RunFont::Body, 0, "как  биссектрисы  две."}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Ch14Body,

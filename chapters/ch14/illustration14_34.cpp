@@ -108,9 +108,9 @@ const SetLine Page4Runs[] = {
                                 BarOverRuns(1, 0, 0), WithinBlanks(RunFont::Body, " проводим прямую"),
                                 WithinBlanks(RunFont::Italic, " m"), {RunFont::Index, 1, "0", 10}}},
     {460, 460, 265, BlackText, {{RunFont::Body, 0, "так,  чтобы"}, WithinBlanks(RunFont::Italic, " d ("),
-                                WithinBlanks(RunFont::Italic, " h''"), BarOverRuns(1, 0, 0),
+                                {RunFont::Italic, 1, "h''"}, BarOverRuns(1, 0, 0),
                                 {RunFont::Italic, 1, ",  m"}, {RunFont::Index, 1, "0", 10}, {RunFont::Italic, 1, ")"},
-                                WithinBlanks(RunFont::Italic, " = 3 d ("), WithinBlanks(RunFont::Italic, " h''"),
+                                WithinBlanks(RunFont::Italic, " = 3 d ("), {RunFont::Italic, 1, "h''"},
                                 BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, " k''"),
                                 BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ")"}}},
 };

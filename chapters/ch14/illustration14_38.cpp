@@ -47,7 +47,7 @@ const SetLine Page1[] = {
                                WithinBlanks(RunFont::Body, "  равно  "),
                                WithinBlanks(RunFont::Italic, "|AB| =", 0, GivenBlue),
                                WithinBlanks(RunFont::Body, " 20.", 0, GivenBlue)}},
-    {480, 480, 70, BlackText, {{RunFont::Body, 0, "Сколько  возможно  решений ?"}}},
+    {480, 480, 70, BlackText, {{RunFont::Body, 0, "Сколько  возможно  решений?"}}},
 };
 // clang-format on
 

@@ -53,7 +53,7 @@ const SetLine Page1[] = {
     {470, 470, 50, GivenBlue, {{RunFont::Symbol, 0, "G", -2},
                                WithinBlanks(RunFont::Body, "  и  прямой  ", 0, BlackText),
                                WithinBlanks(RunFont::Italic, "b.")}},
-    {480, 480, 70, BlackText, {{RunFont::Body, 0, "Сколько  возможно  решений ?"}}},
+    {480, 480, 70, BlackText, {{RunFont::Body, 0, "Сколько  возможно  решений?"}}},
 };
 // clang-format on
 

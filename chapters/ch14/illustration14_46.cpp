@@ -48,7 +48,7 @@ const SetLine Page1[] = {
     {440, 440, 30, BlackText, {{RunFont::Body, 0, "из  плоскостей,  равнонаклонённых  к"}}},
     {440, 440, 50, BlackText, {{RunFont::Body, 0, "прямым  "}, WithinBlanks(RunFont::Italic, "a,  f", 0, GivenBlue),
                                WithinBlanks(RunFont::Body, "  и  "), WithinBlanks(RunFont::Italic, "h.", 0, GivenBlue)}},
-    {475, 475, 70, BlackText, {{RunFont::Body, 0, "Сколько  возможно  решений ?"}}},
+    {475, 475, 70, BlackText, {{RunFont::Body, 0, "Сколько  возможно  решений?"}}},
 };
 // clang-format on
 

@@ -52,7 +52,7 @@ const SetLine Page1[] = {
     {450, 450, 30, BlackText, {{RunFont::Body, 0, "удалённую  от  плоскостей  "},
                                WithinBlanks(RunFont::Symbol, "S", -2, GivenBlue), WithinBlanks(RunFont::Body, "  и  "),
                                WithinBlanks(RunFont::Symbol, "G.", -2, GivenBlue)}},
-    {480, 480, 50, BlackText, {{RunFont::Body, 0, "Сколько  возможно  решений ?"}}},
+    {480, 480, 50, BlackText, {{RunFont::Body, 0, "Сколько  возможно  решений?"}}},
 };
 // clang-format on
 

@@ -60,7 +60,7 @@ const SetLine Page2[] = {
                                 {RunFont::Symbol, 1, ")", -2}, WithinBlanks(RunFont::Body, "  и  проецирую-")}},
     {485, 485, 145, BlackText, {{RunFont::Body, 0, "щую  относительно  "}, WithinBlanks(RunFont::Symbol, "P", -2),
                                 {RunFont::Index, 1, "5", 10}, WithinBlanks(RunFont::Body, "  плоскость")}},
-    {485, 485, 167, BlackText, {{RunFont::Symbol, 0, "G (", -2}, WithinBlanks(RunFont::Symbol, " G", -2),
+    {485, 485, 167, BlackText, {{RunFont::Symbol, 0, "G (", -2}, {RunFont::Symbol, 1, "G", -2},
                                 {RunFont::Italic, 1, "''"}, BarOverRuns(2, 0, 0),
                                 WithinBlanks(RunFont::Italic, "  =  "), WithinBlanks(RunFont::Italic, "a''"),
                                 BarOverRuns(1, 0, 0), {RunFont::Symbol, 1, ")", -2},

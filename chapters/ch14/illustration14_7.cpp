@@ -118,16 +118,18 @@ const PageDescription Page3 = {.height = Ch14BodyWide,
 MORLIN_PAGE("14.7", Page3);
 
 const TextLine Page4Number[] = {{430, 286, "2)"}};
+// A bracket or comma after an index stands a whole unit clear of its ink,
+// so that a pixel stays between them at every size ("h₃(", "h'₃,").
 // clang-format off
 const SetLine Page4Lines[] = {
     {451, 451, 286, BlackText, {{RunFont::Body, 0, "Через  срединную точку  N  проводим  го-"}}},
     {450, 450, 309, BlackText, {{RunFont::Body, 0, "ризонталь"}, WithinBlanks(RunFont::Italic, " h", -1),
-                                {RunFont::Index, 0.5, "3", 9}, {RunFont::Italic, 0.5, "(", -1},
+                                {RunFont::Index, 0.5, "3", 9}, {RunFont::Italic, 1, "(", -1},
                                 {RunFont::Italic, 1, "h'", -1}, {RunFont::Index, 0.5, "3", 9},
                                 WithinBlanks(RunFont::Italic, " ||", -1), WithinBlanks(RunFont::Italic, " h'", -1),
-                                {RunFont::Index, 0.5, "1", 9}, {RunFont::Italic, 0.5, ",", -1},
+                                {RunFont::Index, 0.5, "1", 9}, {RunFont::Italic, 1, ",", -1},
                                 WithinBlanks(RunFont::Italic, " h'", -1), {RunFont::Index, 0.5, "2", 9},
-                                {RunFont::Italic, 0.5, ")", -1}}},
+                                {RunFont::Italic, 1, ")", -1}}},
     {450, 450, 332, BlackText, {{RunFont::Body, 0, "плоскости"}, WithinBlanks(RunFont::SymbolOn, " S", -3),
                                 WithinBlanks(RunFont::Body, " и перпендикуляр"),
                                 WithinBlanks(RunFont::Italic, " b", -1), WithinBlanks(RunFont::Body, " к ней:")}},
@@ -135,7 +137,7 @@ const SetLine Page4Lines[] = {
     // names beside it.
     {576, 576, 357, BlackText, {{RunFont::Italic, 0, "b'"}, SignRun(SignShape::Perpendicular, 5, 14, 16),
                                 {RunFont::Italic, 5, "h'"}, {RunFont::Index, 0.5, "3", 9},
-                                {RunFont::Italic, 0.5, ","}, WithinBlanks(RunFont::Italic, " b''"),
+                                {RunFont::Italic, 1, ","}, WithinBlanks(RunFont::Italic, " b''"),
                                 SignRun(SignShape::Perpendicular, 5, 14, 16), {RunFont::Italic, 5, "f''."}}},
 };
 // clang-format on

@@ -332,7 +332,7 @@ void VertexFPlan() {
     // A white disc clears the ground under the label of F'.
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    view.DotAbout(F, 15, -12, 12);
+    view.Dot({F, 15, -12}, 12);
     view.Labels(19, Times, Italic, {{MLegEnd, -45, -15, "|AB|"}});
     view.Labels(20, Times, Italic, {{F, 8, -20, "F'"}});
 }

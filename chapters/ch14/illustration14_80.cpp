@@ -42,7 +42,7 @@ const SetLine Page1Runs[] = {
     {460, 460, 30, BlackText, {{RunFont::Body, 0, "кость"}, WithinBlanks(RunFont::Symbol, " S", -2, GivenBlue),
                                {RunFont::Body, 1, ",  пересекающую  пирамиду  по"}}},
     {460, 460, 50, BlackText, {{RunFont::Body, 0, "равнобедренному треугольнику."}}},
-    {490, 490, 70, BlackText, {{RunFont::Body, 0, "Сколько  возможно  решений ?"}}},
+    {490, 490, 70, BlackText, {{RunFont::Body, 0, "Сколько  возможно  решений?"}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,

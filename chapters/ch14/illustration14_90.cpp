@@ -59,7 +59,7 @@ const SetLine Page1Runs[] = {
     {470, 470, 70, BlackText, {{RunFont::Body, 0, "и имеющих центры в точках"},
                                WithinBlanks(RunFont::Italic, " A", 0, GivenBlue), WithinBlanks(RunFont::Body, " и"),
                                WithinBlanks(RunFont::Italic, " B.", 0, GivenBlue)}},
-    {490, 490, 90, BlackText, {{RunFont::Body, 0, "Сколько возможно решений ?"}}},
+    {490, 490, 90, BlackText, {{RunFont::Body, 0, "Сколько возможно решений?"}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,

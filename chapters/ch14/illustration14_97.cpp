@@ -326,8 +326,8 @@ const StepRoutine Steps[] = {Given,  PointDPlan,  PointDFront,  SegmentBD,  Poin
 
 // clang-format off
 const SetLine Page1Lines[] = {
-    {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
-    {460, 527, 10, BlackText, {{RunFont::Body, 0, "Провести  плоскость,  касатель-"}}},
+    {460, 460, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               {RunFont::Body, 5, "Провести  плоскость,  касатель-"}}},
     {470, 470, 30, BlackText, {{RunFont::Body, 0, "ную  к  сфере"},
                                {RunFont::Body, 5, "Ф", 0, GivenBlue},
                                {RunFont::Body, 5, "и  пересекающую  угол"}}},

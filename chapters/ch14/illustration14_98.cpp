@@ -295,8 +295,8 @@ const StepRoutine Steps[] = {Given,  DepthDifference,  RightTriangleOnAB,  TrueL
 
 // clang-format off
 const SetLine Page1Lines[] = {
-    {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
-    {460, 527, 10, BlackText, {{RunFont::Body, 0, "Построить сферу,  касательную"}}},
+    {460, 460, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               {RunFont::Body, 5, "Построить сферу,  касательную"}}},
     {468, 468, 30, BlackText, {{RunFont::Body, 0, "к  сторонам  угла"},
                                {RunFont::Italic, 5, "ABC", 0, GivenBlue},
                                {RunFont::Body, 1, ",  если"},

@@ -308,8 +308,8 @@ const StepRoutine Steps[] = {
 
 // clang-format off
 const SetLine Page1Lines[] = {
-    {478, 478, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
-    {478, 545, 10, BlackText, {{RunFont::Body, 0, "На  сфере"},
+    {478, 478, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               {RunFont::Body, 5, "На  сфере"},
                                {RunFont::Body, 5, "Ф", 0, GivenBlue},
                                {RunFont::Body, 1, ",  касающейся"}}},
     {485, 485, 30, GivenBlue, {{RunFont::Body, 0, "плоскости", 0, BlackText},

@@ -7,13 +7,13 @@
 namespace {
 
 // ------------------------------------------------------------ the statement
-const TextLine Page1Heading[] = {{440, 10, "Задача:"}};
 // The statement's names and signs two blanks (the page's word space) after
 // the words before them, the commas and brackets close after their ink.
 const TextLine Page1Lines[] = {{450, 70, "прямой найти точки,  равноудалённые от"}};
 // clang-format off
 const SetLine Page1Named[] = {
-    {508, 508, 10, BlackText, {{RunFont::Body, 0, "Через  точку"},
+    {440, 440, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               {RunFont::Body, 8, "Через  точку"},
                                {RunFont::Italic, 8, "A", 0, GivenBlue},
                                {RunFont::Body, 8, "перпендикулярно"}}},
     {450, 450, 30, BlackText, {{RunFont::Body, 0, "прямой"},
@@ -37,8 +37,6 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
-                               .heading = Page1Heading,
-                               .headingColour = GivenBlue,
                                .rule = StatementRule(440, 117),
                                .setLines = Page1Named};
 MORLIN_PAGE("14.60", Page1);

@@ -7,15 +7,13 @@
 namespace {
 
 // ------------------------------------------------------------ the statement
-const TextLine Page1Heading[] = {{450, 10, "Задача:"}};
-const TextLine Page1Lines[] = {
-    {518, 10, "В  плоскости"},
-    {651, 10, "провести  фрон-"},
-};
-const TextLine Page1Signs[] = {{631, 8, "S"}};
-const PageBlock Page1Runs[] = {{Ch14Greek, GivenBlue, Page1Signs, Symbol, Regular}};
+constexpr SetFont Page1Sign = {Ch14Greek, Symbol, Regular};
 // clang-format off
 const SetLine Page1InLines[] = {
+    {450, 450, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               {RunFont::Body, 5, "В  плоскости"},
+                               {Page1Sign, 5, "S", -2, GivenBlue},
+                               {RunFont::Body, 5, "провести  фрон-"}}},
     {455, 455, 30, BlackText, {{RunFont::Body, 0, "таль, равноудалённую от прямых"},
                                {RunFont::Italic, 5, "a", 0, GivenBlue},
                                {RunFont::Body, 5, "и"},
@@ -24,12 +22,9 @@ const SetLine Page1InLines[] = {
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
-                               .lines = Page1Lines,
-                               .runs = Page1Runs,
+                               .lines = {},
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
-                               .heading = Page1Heading,
-                               .headingColour = GivenBlue,
                                .rule = StatementRule(450, 57),
                                .setLines = Page1InLines};
 MORLIN_PAGE("14.61", Page1);

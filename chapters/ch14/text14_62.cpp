@@ -8,7 +8,6 @@
 namespace {
 
 // ------------------------------------------------------------ the statement
-const TextLine Page1Heading[] = {{460, 10, "Задача:"}};
 const TextLine Page1Lines[] = {{470, 50, "множеством   точек,   равноудалённых"}};
 // The statement's lines with names: each name two blanks after the ink of
 // the words before it, the words after it two blanks on (a comma close
@@ -16,12 +15,13 @@ const TextLine Page1Lines[] = {{470, 50, "множеством   точек,   �
 constexpr SetFont Page1Sign = {Ch14Greek, Symbol, Regular};
 // clang-format off
 const SetLine Page1Set[] = {
-    {528, 528, 10, BlackText, {{RunFont::Body, 0, "Построить  прямую"},
+    {460, 460, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               {RunFont::Body, 8, "Построить  прямую"},
                                {RunFont::Italic, 8, "a", 0, GivenBlue},
                                {RunFont::Body, 8, "и  найти"}}},
     {470, 470, 30, BlackText, {{RunFont::Body, 0, "проекцию"},
                                {RunFont::Italic, 8, "C''", 0, GivenBlue},
-                               {RunFont::Body, 3, ",  если"},
+                               {RunFont::Body, 1, ",  если"},
                                {RunFont::Italic, 8, "a ||", 0, GivenBlue},
                                {Page1Sign, 5, "S", -1, GivenBlue},
                                {RunFont::Body, 8, "и является"}}},
@@ -36,8 +36,6 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
-                               .heading = Page1Heading,
-                               .headingColour = GivenBlue,
                                .rule = StatementRule(460, 97),
                                .setLines = Page1Set};
 MORLIN_PAGE("14.62", Page1);
@@ -58,7 +56,7 @@ const SetLine Page2Flow[] = {
                                 {RunFont::Body, 1, ",  поэтому"},
                                 {RunFont::Italic, 5, "a"},
                                 {RunFont::Symbol, 5, "^ G (", -2},
-                                {RunFont::Italic, 5, "ABC"},
+                                {RunFont::Italic, 1, "ABC"},
                                 {RunFont::Symbol, 1, ").", -2}}},
     {470, 470, 140, BlackText, {{RunFont::Body, 0, "Значит,"},
                                 {RunFont::Italic, 5, "a''"},
@@ -69,7 +67,7 @@ const SetLine Page2Flow[] = {
     {470, 470, 160, BlackText, {{RunFont::Body, 0, "А  так  как"},
                                 {RunFont::Italic, 5, "a ||"},
                                 {RunFont::Symbol, 5, "S ^ P", -2},
-                                {RunFont::Index, 0.5, "2", 10},
+                                {RunFont::Index, 0.5, "2", PlaneIndexDrop},
                                 {RunFont::Body, 1, ",  то"},
                                 {RunFont::Italic, 5, "a''  ||"},
                                 {RunFont::Symbol, 5, "S", -2},
@@ -110,7 +108,7 @@ constexpr SetFont Page3Sign = {Ch14Greek, Symbol, Regular};
 const SetLine Page3Item3[] = {
     {470, 470, 255, BlackText, {{RunFont::Body, 0, "3)"},
                                 OwnX(498, Page3Sign, 5, "P", -2),
-                                {RunFont::Index, 0.5, "4", 8},
+                                {RunFont::Index, 0.5, "4", PlaneIndexDropClose},
                                 {RunFont::Italic, 5, "||", -2},
                                 {Page3Sign, 5, "S", -2},
                                 {RunFont::Body, 5, "(X"},
@@ -123,7 +121,7 @@ const SetLine Page3Item3[] = {
                                 BarOverRuns(2, -2)}},
     {470, 470, 280, BlackText, {{RunFont::Body, 0, "4)"},
                                 OwnX(498, Page3Sign, 5, "P", -2),
-                                {RunFont::Index, 0.5, "5", 8},
+                                {RunFont::Index, 0.5, "5", PlaneIndexDropClose},
                                 {Page3Sign, 5, "= G", -2},
                                 {RunFont::Italic, 5, "=>  a''  =>  a'  =>  a'',  a'"},
                                 BarOverLetters(4, 3),

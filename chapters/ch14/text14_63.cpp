@@ -55,7 +55,7 @@ const SetLine Page2Flow[] = {
                                 {RunFont::Italic, 0.5, ";"},
                                 {RunFont::Body, 5, "плоскость"},
                                 {RunFont::Symbol, 5, "G (", -2},
-                                {RunFont::Italic, 5, "n"},
+                                {RunFont::Italic, 1, "n"},
                                 {RunFont::Symbol, 5, "З", -2},
                                 {RunFont::Italic, 5, "m"},
                                 {RunFont::Symbol, 1, ")", -2}}},

@@ -5,33 +5,27 @@
 namespace {
 
 // ------------------------------------------------------------ the statement
-const TextLine Page1Heading[] = {{450, 10, "Задача:"}};
-const TextLine Page1Lines[] = {
-    {515, 10, "На прямой"},
-    {633, 10, "найти  точку,  рав-"},
-};
-const TextLine Page1Names[] = {{613, 10, "a"}};
-const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, Times, Italic}};
 // clang-format off
 const SetLine Page1Flow[] = {
+    {450, 450, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               {RunFont::Body, 5, "На прямой"},
+                               {RunFont::Italic, 5, "a", 0, GivenBlue},
+                               {RunFont::Body, 5, "найти  точку,  рав-"}}},
     {470, 470, 30, BlackText, {{RunFont::Body, 0, "ноудалённую  от фронтали"},
                                {RunFont::Italic, 5, "f", 0, GivenBlue},
                                {RunFont::Index, 0.5, "1", 10, GivenBlue},
                                {RunFont::Body, 5, "и  плос-"}}},
     {470, 470, 50, BlackText, {{RunFont::Body, 0, "кости"},
                                {RunFont::Symbol, 5, "S (", -2, GivenBlue},
-                               {RunFont::Italic, 5, "A,  f", 0, GivenBlue},
+                               {RunFont::Italic, 1, "A,  f", 0, GivenBlue},
                                {RunFont::Symbol, 1, ").", -2, GivenBlue}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
-                               .lines = Page1Lines,
-                               .runs = Page1Runs,
+                               .lines = {},
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
-                               .heading = Page1Heading,
-                               .headingColour = GivenBlue,
                                .rule = StatementRule(450, 77),
                                .setLines = Page1Flow};
 MORLIN_PAGE("14.64", Page1);
@@ -47,7 +41,7 @@ const SetLine Page2Flow[] = {
                                 {RunFont::Body, 1, ",  который"}}},
     {460, 460, 120, BlackText, {{RunFont::Body, 0, "на  плоскость"},
                                 {RunFont::Symbol, 5, "P", -2},
-                                {RunFont::Index, 0.5, "4", 10},
+                                {RunFont::Index, 0.5, "4", PlaneIndexDropClose},
                                 {RunFont::Symbol, 5, "^", -2},
                                 {RunFont::Italic, 5, "f"},
                                 {RunFont::Body, 5, "проецируется"}}},

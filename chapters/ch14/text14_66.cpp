@@ -6,20 +6,17 @@
 namespace {
 
 // ------------------------------------------------------------ the statement
-const TextLine Page1Heading[] = {{465, 10, "Задача:"}};
-const TextLine Page1Lines[] = {
-    {532, 10, "Через  точку"},
-    {662, 10, "провести  пря-"},
-};
-const TextLine Page1Names[] = {{642, 10, "A"}};
-const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, Times, Italic}};
 // clang-format off
 const SetLine Page1Flow[] = {
+    {465, 465, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               {RunFont::Body, 5, "Через  точку"},
+                               {RunFont::Italic, 5, "A", 0, GivenBlue},
+                               {RunFont::Body, 5, "провести  пря-"}}},
     {475, 475, 30, BlackText, {{RunFont::Body, 0, "мую"},
                                {RunFont::Italic, 5, "a", 0, GivenBlue},
                                {RunFont::Body, 1, ",  параллельную  пл."},
                                {RunFont::Symbol, 5, "S (", -2, GivenBlue},
-                               {RunFont::Italic, 5, "B,  f", 0, GivenBlue},
+                               {RunFont::Italic, 1, "B,  f", 0, GivenBlue},
                                {RunFont::Symbol, 1, ")", -2, GivenBlue}}},
     {475, 475, 50, BlackText, {{RunFont::Body, 0, "и равноудалённую от прямых"},
                                {RunFont::Italic, 5, "h", 0, GivenBlue},
@@ -29,12 +26,9 @@ const SetLine Page1Flow[] = {
 // clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
-                               .lines = Page1Lines,
-                               .runs = Page1Runs,
+                               .lines = {},
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
-                               .heading = Page1Heading,
-                               .headingColour = GivenBlue,
                                .rule = StatementRule(465, 77),
                                .setLines = Page1Flow};
 MORLIN_PAGE("14.66", Page1);

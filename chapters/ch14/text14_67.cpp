@@ -6,34 +6,31 @@
 namespace {
 
 // ------------------------------------------------------------ the statement
-const TextLine Page1Heading[] = {{458, 10, "Задача:"}};
 // clang-format off
 const TextLine Page1Lines[] = {
-    {525, 10, "Точка"},
-    {603, 10, "равноудалена  от  точ-"},
-    {470, 30, "ки"},
     {498, 50, "Найти недостающую проекцию го-"},
 };
-// The statement's last line: the horizontal's name a blank after the ink of
-// its word.
+// The statement's lines with names: each name a blank after the ink of
+// the word before it.
 const SetLine Page1Set[] = {
+    {458, 458, 10, BlackText, {{RunFont::Body, 0, "Задача:", 0, GivenBlue},
+                               {RunFont::Body, 5, "Точка"},
+                               {RunFont::Italic, 5, "A", 0, GivenBlue},
+                               {RunFont::Body, 5, "равноудалена  от  точ-"}}},
     {470, 470, 70, BlackText, {{RunFont::Body, 0, "ризонтали"}, {RunFont::Italic, 5, "h'.", 0, GivenBlue}}},
-    {522, 522, 30, BlackText, {{RunFont::Body, 0, "и  плоскости"},
+    {470, 470, 30, BlackText, {{RunFont::Body, 0, "ки"},
+                               {RunFont::Italic, 5, "B", 0, GivenBlue},
+                               {RunFont::Body, 5, "и  плоскости"},
                                {RunFont::Symbol, 5, "S (", -2, GivenBlue},
-                               {RunFont::Italic, 5, "h,  f", 0, GivenBlue},
+                               {RunFont::Italic, 1, "h,  f", 0, GivenBlue},
                                {RunFont::Symbol, 1, ").", -2, GivenBlue}}},
 };
 // clang-format on
-const TextLine Page1Names[] = {{584, 10, "A"}, {500, 30, "B"}};
-const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, Times, Italic}};
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .runs = Page1Runs,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
-                               .heading = Page1Heading,
-                               .headingColour = GivenBlue,
                                .rule = StatementRule(458, 97),
                                .setLines = Page1Set};
 MORLIN_PAGE("14.67", Page1);
@@ -71,12 +68,12 @@ const SetLine Page2Items[] = {
                                 {RunFont::Italic, 8, "=>  h'", -2}}},
     {498, 498, 100, BlackText, {{RunFont::Body, 0, "На  плоскость  проекций"},
                                 {RunFont::Symbol, 5, "P", -2},
-                                {RunFont::Index, 0.5, "4", 10},
+                                {RunFont::Index, 0.5, "4", PlaneIndexDropClose},
                                 {RunFont::Symbol, 5, "^", -2},
                                 {RunFont::Italic, 5, "f"}}},
     {470, 470, 120, BlackText, {{RunFont::Body, 0, "плоскость"},
                                 {RunFont::Symbol, 5, "S (", -2},
-                                {RunFont::Italic, 5, "h,  f"},
+                                {RunFont::Italic, 1, "h,  f"},
                                 {RunFont::Symbol, 1, ")", -2},
                                 {RunFont::Body, 5, "проецируется"}}},
     {470, 470, 142, BlackText, {{RunFont::Body, 0, "в  прямую"},

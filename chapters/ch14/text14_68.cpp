@@ -20,7 +20,7 @@ const SetLine Page1Named[] = {
     {465, 469, 50, BlackText, {{RunFont::Italic, 0, "AB", 0, GivenBlue},
                                {RunFont::Body, 5, "параллельна  плоскости"},
                                {Page1Sign, 5, "S (", -2, GivenBlue},
-                               {RunFont::Italic, 5, "a,  b", 0, GivenBlue},
+                               {RunFont::Italic, 1, "a,  b", 0, GivenBlue},
                                {Page1Sign, 1, "),", -2, GivenBlue}}},
     {465, 465, 70, BlackText, {{RunFont::Body, 0, "а  вершина"},
                                {RunFont::Italic, 5, "C", 0, GivenBlue},

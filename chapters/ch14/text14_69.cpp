@@ -22,7 +22,7 @@ const SetLine Page1Named[] = {
                                {RunFont::Body, 5, "в  точке  пе-"}}},
     {465, 465, 70, BlackText, {{RunFont::Body, 0, "ресечения плоскости"},
                                {Page1Sign, 5, "S (", -2, GivenBlue},
-                               {RunFont::Italic, 5, "a, b", 0, GivenBlue},
+                               {RunFont::Italic, 1, "a, b", 0, GivenBlue},
                                {Page1Sign, 1, ")", -2, GivenBlue},
                                {RunFont::Body, 5, "горизон-"}}},
     {465, 465, 90, BlackText, {{RunFont::Body, 0, "талью"},

@@ -57,7 +57,7 @@ const SetLine Page2Flow[] = {
     {460, 460, 180, BlackText, {{RunFont::Body, 0, ""},
                                 {RunFont::Italic, 0, "ED"},
                                 {RunFont::Body, 5, "со  сферой  Ф ("},
-                                {RunFont::Italic, 5, "O,  R"},
+                                {RunFont::Italic, 1, "O,  R"},
                                 {RunFont::Body, 1, "),  где"},
                                 {RunFont::Italic, 5, "O"},
                                 {RunFont::Body, 5, "-"}}},

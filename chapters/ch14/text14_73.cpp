@@ -41,7 +41,7 @@ const TextLine Page2Lines[] = {
 const SetLine Page2Flow[] = {
     {485, 485, 200, BlackText, {{RunFont::Body, 0, "и  секущая  плоскость  есть"},
                                 {RunFont::Symbol, 5, "S (", -2},
-                                {RunFont::Italic, 5, "h,  f"},
+                                {RunFont::Italic, 1, "h,  f"},
                                 {RunFont::Symbol, 1, "),", -2}}},
     {485, 485, 220, BlackText, {{RunFont::Body, 0, "где  горизонталь"},
                                 {RunFont::Italic, 5, "h"},

@@ -35,7 +35,7 @@ const TextLine Page2Lines[] = {
 const SetLine Page2Flow[] = {
     {470, 470, 100, BlackText, {{RunFont::Body, 0, "ника  лежит  в  плоскости"},
                                 {RunFont::Symbol, 5, "G (", -2},
-                                {RunFont::Italic, 5, "h,  f"},
+                                {RunFont::Italic, 1, "h,  f"},
                                 {RunFont::Symbol, 1, "),", -2}}},
     {470, 470, 120, BlackText, {{RunFont::Body, 0, "перпендикулярной  к  отрезку"},
                                 {RunFont::Italic, 5, "AB"},

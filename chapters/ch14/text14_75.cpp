@@ -9,21 +9,25 @@ const TextLine Page1Heading[] = {{460, 10, "Задача:"}};
 const TextLine Page1Lines[] = {
     {527, 10, "Построить  плоскость,  пересе-"},
     {470, 30, "кающую призму  по  прямоугольному"},
-    {470, 50, "треугольнику"},
-    {635, 50, "с  прямым  углом"},
-    {470, 70, "при  вершине"},
 };
-const TextLine Page1Names[] = {{590, 50, "ABC"}, {587, 70, "B."}};
-const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, Times, Italic}};
+// clang-format off
+const SetLine Page1Flow[] = {
+    {470, 470, 50, BlackText, {{RunFont::Body, 0, "треугольнику"},
+                               {RunFont::Italic, 5, "ABC", 0, GivenBlue},
+                               {RunFont::Body, 5, "с  прямым  углом"}}},
+    {470, 470, 70, BlackText, {{RunFont::Body, 0, "при  вершине"},
+                               {RunFont::Italic, 5, "B.", 0, GivenBlue}}},
+};
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .runs = Page1Runs,
                                .setsTextFontHeight = true,
                                .colourAfter = BlackText,
                                .heading = Page1Heading,
                                .headingColour = GivenBlue,
-                               .rule = StatementRule(460, 97)};
+                               .rule = StatementRule(460, 97),
+                               .setLines = Page1Flow};
 MORLIN_PAGE("14.75", Page1);
 
 // ------------------------------------------------------------------ the idea
@@ -39,7 +43,7 @@ const SetLine Page2Flow[] = {
                                 {RunFont::Body, 5, "лежит  на"}}},
     {470, 470, 140, BlackText, {{RunFont::Body, 0, "чения  с  плоскостью"},
                                 {RunFont::Symbol, 5, "G (", -2},
-                                {RunFont::Italic, 5, "h,  f"},
+                                {RunFont::Italic, 1, "h,  f"},
                                 {RunFont::Symbol, 1, ")", -2},
                                 {RunFont::Italic, 0.5, ","}}},
     {470, 470, 160, BlackText, {{RunFont::Body, 0, "проходящей  через  точку"},

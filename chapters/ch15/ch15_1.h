@@ -28,6 +28,9 @@ void Illustration15_8();
 void Illustration15_9();
 
 // ------------------------------------------------------------ text pages
+// The design x of the left edge of 15.1's plan panel (its k starts there):
+// the lower-left pages beside it keep their ink clear of it.
+constexpr double PlanPanelLeft = 445;
 void Text15_1Page1();
 void Text15_1Page2();
 void Text15_1Page3();

@@ -2,6 +2,7 @@
 // the base line and horizon.
 #include "chapters/ch15/frame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -52,7 +53,16 @@ void MeetLevel(const Drawing& d, int into, int i, double k, double y) {
 
 void PlaneName(const Drawing& d, Pt p, double dx, double dy, const char* index, double idx, double idy) {
     d.Labels(25, Symbol, Regular, {{p, dx, dy, "P"}});
-    d.Labels(14, Times, Regular, {{p, idx, idy, index}});
+    // The index at its offset, but never into the Π: where the letter's ink
+    // reaches past it (its glyph grows faster than the places at a size),
+    // just after that ink, as it stands at 800x600.
+    const Pt at = d.At(p);
+    const InkSpan letter = TextInk(LabelPageFont(25, Symbol, Regular), Trunc(at.x + dx * Sx()), "P");
+    const PageFont indexFont = LabelPageFont(14, Times, Regular);
+    const double x = std::max(at.x + idx * Sx(), XAfterInk(letter.right, 0, indexFont, index));
+    LabelFont(14, Times, Regular);
+    Label(x, at.y, 0, idy, index);
+    ReleaseFont();
 }
 
 void PictureAndObjectPlaneNames(const Drawing& d, double dx1, double dy1, double idx1, double idy1) {

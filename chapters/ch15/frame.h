@@ -133,7 +133,8 @@ void BuildApparatus(const Drawing& d, const Apparatus& a);
 void MeetLevel(const Drawing& d, int into, int i, double k, double y);
 
 // The name of a plane, П in the Symbol face (25) at the design point p of
-// the drawing plus (dx, dy) with its index (Times, 14) at p plus (idx, idy).
+// the drawing plus (dx, dy) with its index (Times, 14) at p plus (idx, idy),
+// moved right where the letter's ink would reach past it to just after that ink.
 void PlaneName(const Drawing& d, Pt p, double dx, double dy, const char* index, double idx, double idy);
 
 // The names П0 of the picture (at PictureTopStart) and П1 of the object

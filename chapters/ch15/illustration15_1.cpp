@@ -60,7 +60,7 @@ void BuildViews() {
                      25;  // w
     const double e = std::hypot(Points[PlaneOrigin].x - Points[BaseStart].x,
                                 Points[PlaneOrigin].y - Points[BaseStart].y);  // e
-    d.Set(PlanBaseLeft, 445, 400);
+    d.Set(PlanBaseLeft, PlanPanelLeft, 400);
     d.Set(PlanBaseRight, Points[PlanBaseLeft].x + w, 400);
     d.Set(ViewBaseLeft, Points[PlanBaseRight].x + 20, 400);
     d.Set(ViewBaseRight, Points[ViewBaseLeft].x + w, 400);
@@ -316,19 +316,19 @@ void PerspectiveAlone() {
     // k and h of the perspective alone, from 50 units left of P1 to 20
     // right of A' with a bar.
     Select(ThickPen(Black));
-    d.OffsetLine(d.Stored(PlanP1), -50, 0, Pt{Points[ViewAImageBar].x, Points[PlanP1].y}, 20, 0);
-    d.OffsetLine(Pt{Points[PlanP1].x, Points[ViewTick].y}, -50, 0, Pt{Points[ViewAImageBar].x, Points[ViewTick].y}, 20,
-                 0);
+    d.Line({d.Stored(PlanP1), -50, 0}, {Pt{Points[ViewAImageBar].x, Points[PlanP1].y}, 20, 0});
+    d.Line({Pt{Points[PlanP1].x, Points[ViewTick].y}, -50, 0},
+           {Pt{Points[ViewAImageBar].x, Points[ViewTick].y}, 20, 0});
     // A'1 and A' carried 155 units left.
     const Pt a1 = d.Stored(ViewAImage1), a{Points[ViewAImage1].x, Points[ViewAImage].y};
     Select(EmeraldPen);
-    d.OffsetLine(a1, -155, 0, a, -155, 0);
+    d.Line({a1, -155, 0}, {a, -155, 0});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    d.DotAbout(d.Stored(ViewD), LabelOffset{-135, 0}, 3);
-    d.DotAbout(Pt{Points[ViewP1].x, Points[ViewD].y}, LabelOffset{-150, 0}, 3);
-    d.DotAbout(a1, LabelOffset{-155, 0}, 3);
-    d.DotAbout(a, LabelOffset{-155, 0}, 3);
+    d.Dot(LabelPlace(d.Stored(ViewD), -135, 0), 3);
+    d.Dot(LabelPlace(Pt{Points[ViewP1].x, Points[ViewD].y}, -150, 0), 3);
+    d.Dot(LabelPlace(a1, -155, 0), 3);
+    d.Dot(LabelPlace(a, -155, 0), 3);
     d.Labels(21, Times, Italic,
              {FreeLabel{Pt{Points[ViewP1].x, Points[ViewD].y}, -153, 3, "P"}, FreeLabel{d.Stored(ViewD), -138, 3, "D"},
               FreeLabel{Pt{Points[ViewAImageBar].x, Points[ViewD].y}, 0, 3, "h"},

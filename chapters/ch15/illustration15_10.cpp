@@ -280,11 +280,11 @@ void RaisedBaseLine() {
     Select(ThinPen(Black));
     d.Line(kbar, d.Stored(RaisedBaseEnd));
     d.Tick(RaisedBaseEnd, -40, 6, -30, 6);
-    d.OffsetLine(Pt{Points[PictureBaseLeft].x, Points[PlanBaseLeft].y}, 5, 0,
-                 Pt{Points[PictureBaseLeft].x, Points[RaisedBaseEnd].y}, 5, 0);
+    d.Line({Pt{Points[PictureBaseLeft].x, Points[PlanBaseLeft].y}, 5, 0},
+           {Pt{Points[PictureBaseLeft].x, Points[RaisedBaseEnd].y}, 5, 0});
     d.Tick(kbar, 11, -20, 21, -20);
     Select(ThinPen(DarkBlue));
-    d.OffsetLine(d.Stored(PictureP1), 0, 0, Pt{Points[PictureP1].x, Points[RaisedBaseEnd].y}, 0, -25);
+    d.Line({d.Stored(PictureP1), 0, 0}, {Pt{Points[PictureP1].x, Points[RaisedBaseEnd].y}, 0, -25});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture3, Picture4});
     Select(ColorBrush(DarkBlue));
     d.Dot(Pt{Points[P].x, Points[RaisedBaseEnd].y});
@@ -429,7 +429,7 @@ void S1Turned() {
     Select(ThinPen(Black));
     d.Tick(STurned, -20, -8, -10, -8);
     d.Tick(STurned, 0, 0, 122, 0);
-    d.OffsetLine(d.Stored(STurned), 115, 0, Pt{Points[STurned].x, Points[S1].y}, 115, 0);
+    d.Line({d.Stored(STurned), 115, 0}, {Pt{Points[STurned].x, Points[S1].y}, 115, 0});
     d.Tick(STurned, 115, -60, 175, -60);
     d.Labels(PointLabelHeight, Times, Italic, {{STurned, -20, -8, "S"}, {STurned, 130, -85, "|PP|"}});
     d.Labels(IndexHeight, Times, Regular, {{STurned, 156, -75, "1"}});
@@ -498,9 +498,9 @@ void DistanceDelta() {
     using namespace FarHorizon;
     Select(ThinPen(Black));
     d.Tick(DeltaMark, 0, 0, 60, 0);
-    d.OffsetLine(d.Stored(DeltaMark), 53, 0, Pt{Points[DeltaMark].x, Points[STurned].y}, 53, 0);
-    d.OffsetLine(Pt{Points[DeltaMark].x, Points[STurned].y}, 53, -15, Pt{Points[DeltaMark].x, Points[STurned].y}, 80,
-                 -15);
+    d.Line({d.Stored(DeltaMark), 53, 0}, {Pt{Points[DeltaMark].x, Points[STurned].y}, 53, 0});
+    d.Line({Pt{Points[DeltaMark].x, Points[STurned].y}, 53, -15},
+           {Pt{Points[DeltaMark].x, Points[STurned].y}, 80, -15});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {DeltaMark});
     const Pt at{Points[DeltaMark].x, Points[STurned].y};
     d.Labels(DeltaHeight, Symbol, Regular, {FreeLabel{at, 65, -35, "D"}});

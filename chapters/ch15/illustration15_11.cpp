@@ -244,7 +244,7 @@ void HorizonPlane() {
     const double horizonPlaneY = P[HorizonPlaneLevel].y;
     const Pt axisRightOnPlane{P[AxisRight].x, horizonPlaneY};
     Select(ThinPen(Black));
-    d.OffsetLine(d.Stored(AxisRight), -70, 0, axisRightOnPlane, -70, 0);
+    d.Line({d.Stored(AxisRight), -70, 0}, {axisRightOnPlane, -70, 0});
     d.Tick(AxisRight, -70, -60, -20, -60);
     Select(ThickPen(Black));
     const Pt axisLeftOnPlane{P[AxisLeft].x, horizonPlaneY};

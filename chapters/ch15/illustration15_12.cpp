@@ -214,7 +214,7 @@ void LinesFromE() {
 
 void PictureBaseLine() {
     Select(ThickPen(Black));
-    d.OffsetLine(d.Stored(PictureBaseStart), -10, 0, d.Stored(PictureBaseEnd), 0, 0);
+    d.Line({d.Stored(PictureBaseStart), -10, 0}, {d.Stored(PictureBaseEnd), 0, 0});
     d.Dots(ThinPen(DarkBlue), NoBrush, {Base6, BaseN, Base2, Base8, Base7, Base5, BaseL, Base1, Base3, Base4});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BaseP1, BelowP1});
     d.Labels(PointLabelHeight, Times, Italic,
@@ -239,7 +239,7 @@ void PlanAndHorizon() {
     WhiteToRightEdge(0, 0, 480);
     FilledFigure();
     d.Line(ThickPen(Black), KLower, KUpper);
-    d.OffsetLine(d.Stored(HorizonLeft), -10, 0, d.Stored(HorizonRight), 0, 0);
+    d.Line({d.Stored(HorizonLeft), -10, 0}, {d.Stored(HorizonRight), 0, 0});
     RightAngleMarks(1.5);
     Select(LinkPen);
     for (int i : {BaseP1, BaseN, BaseL}) d.Tick(i, 0, 0, 0, -20);

@@ -12,6 +12,12 @@
 #include <array>
 #include <cmath>
 
+namespace ill15_13 {
+PointTable<SquarePoints::SquarePointCount> Square;
+}  // namespace ill15_13
+
+using namespace ill15_13;
+
 namespace {
 
 // Free points scaled, not cut to their pixels: a mark set about a point's
@@ -51,26 +57,7 @@ enum : int {
 PointTable<SketchPoints::SketchPointCount> Sketch;
 const View sketch(DesignUnitsOnPixels, Sketch, Projection::Plan);
 
-// Steps 2-25, the plan on the left and the picture on the right: the square
-// ABCE about the circle of centre O touching it in 1-4, P1 of the plan, h,
-// P1, P and D of the picture, the feet on k, the trapezoid A'B'C'E' with
-// 1'-4' and O'; the half-circle on the near side and its points carried over
-// by the diagonals, then by an arbitrary line and its mirror.
-namespace SquarePoints {
-// clang-format off
-enum : int {
-    O, A, B, C, E, Touch1, Touch2, Touch3, Touch4, BaseLevel, PlanP1,   // O, the square, where the circle touches it, the level of k, P1 of the plan
-    HorizonLeft, HorizonRight, PictureP1, P, D, Touch1OnBase, Touch3OnBase, Touch4OnBase, Five1Plan, Five1,   // the horizon, P1, P, D, the feet of 1, 3, 4 on k, 5_1 in the plan and on k
-    EImage, BImage, AImage, CImage, Touch2Image, Touch4Image, OImage, Touch1Image, Touch3Image,   // the trapezoid, 2', 4', O', 1', 3'
-    HalfCentre, HalfSquareLeft, HalfSquareRight, HalfDiagonal1, HalfDiagonal2, Half1OnDiagonal, Half1OnAC, Half2OnDiagonal, Half2OnAC,   // the half-circle's centre, its square's lower corners, its points at 45 degrees, their perspectives on the diagonal and on A'C'
-    ArbitraryMark, ArbitraryFoot, ArbitraryOnCircle, ArbitraryFar, ArbitraryPoint1, ArbitraryPoint2, MirrorFoot, MirrorPoint2, MirrorPoint1,   // the arbitrary line: its mark, its foot, its point on the half-circle, on A'C'; its two points, the mirror's foot and points
-    SquarePointCount
-};
-// clang-format on
-}  // namespace SquarePoints
-// The plan's and the picture's points in design units, drawn as the
-// sketch's are.
-PointTable<SquarePoints::SquarePointCount> Square;
+// The view of the plan's and the picture's points (ill15_13::Square).
 const View square(DesignUnitsOnPixels, Square, Projection::Plan);
 
 // ------------------------------------------------- stage 1: the sketch

@@ -285,7 +285,7 @@ void DiagonalsToD2() {
         d.Dots({BasePoints + i});
     }
     Select(ThickPen(Black));
-    d.OffsetLine(d.Stored(HorizonLeft), 0, 0, d.Stored(D2), -15, 0);
+    d.Line({d.Stored(HorizonLeft), 0, 0}, {d.Stored(D2), -15, 0});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     for (int j = 1; j <= 4; ++j) d.Line(RightEnd[j], D2);

@@ -606,7 +606,7 @@ void CircumscribedSquare() {
     d.Line(CImage, A1Image);
     d.Path(ThickPen(DarkGreen), {SquareLeft1, SquareLeft2, SquareRight2, SquareRight1, SquareLeft1});
     d.Dots(ThinPen(DarkBlue), NoBrush, {RectangleCentre, TouchRight}, 2);
-    for (int i : {TouchLeft, Touch1, Touch2}) d.DotAbout(d.Stored(i), 0.5, 0, 2);
+    for (int i : {TouchLeft, Touch1, Touch2}) d.Dot({d.Stored(i), 0.5, 0}, 2);
 }
 
 Pt Low(int i) { return Pt{Points[i].x, Points[BelowBase].y}; }
@@ -648,10 +648,10 @@ void SquareDiagonals() {
 void CirclePointsOnDiagonals() {
     d.Line(ThinPen(DarkBlue), DiagonalFoot1, LImage);
     d.Line(DiagonalFoot2, LImage);
-    d.DotAbout(d.Stored(OnDiagonal1), 0.5, 0, 2);
-    d.DotAbout(d.Stored(OnDiagonal2), 0, 0.5, 2);
-    d.DotAbout(d.Stored(OnDiagonal3), 0.5, 0.5, 2);
-    d.DotAbout(d.Stored(OnDiagonal4), 0.5, 0.5, 2);
+    d.Dot({d.Stored(OnDiagonal1), 0.5, 0}, 2);
+    d.Dot({d.Stored(OnDiagonal2), 0, 0.5}, 2);
+    d.Dot({d.Stored(OnDiagonal3), 0.5, 0.5}, 2);
+    d.Dot({d.Stored(OnDiagonal4), 0.5, 0.5}, 2);
 }
 
 // clang-format off

@@ -128,8 +128,8 @@ void PlanAndFrontView() {
     Select(ThinPen(Black));
     const double x = d.Stored(C1).x, y0 = d.Stored(A2).y, y4 = d.Stored(T2).y;
     d.Tick(Pt{x, y0}, 0, 0, 50, 0);
-    d.OffsetLine(d.Stored(T2), 0, 0, {x, y4}, 50, 0);
-    d.OffsetLine({x, y4}, 45, 0, {x, y0}, 45, 0);
+    d.Line({d.Stored(T2), 0, 0}, {{x, y4}, 50, 0});
+    d.Line({{x, y4}, 45, 0}, {{x, y0}, 45, 0});
     d.Tick(Pt{x, y4}, 45, 75, 20, 75);
     SelectTextColour(BlackText);
     const Pt c2 = PointC2(), e2 = E2();

@@ -378,7 +378,7 @@ void CrossingAndSkew() {
     d.Line(d.Stored(NImage1), n);
     d.Line(d.Stored(LImage1), l);
     d.Line(d.Stored(EImage1), e);
-    d.OffsetLine(d.Stored(ABMeet), 0, 0, Pt{Points[ABMeet].x, Points[BaseLeft].y}, 0, -20);
+    d.Line({d.Stored(ABMeet), 0, 0}, {Pt{Points[ABMeet].x, Points[BaseLeft].y}, 0, -20});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {d.Stored(EImage1), e});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(NImage1), d.Stored(LImage1), n, l}, 2);
     d.Labels(19, Times, Italic,

@@ -171,7 +171,7 @@ void Case1Plane() {
 void Case1Perpendiculars() {
     using namespace Case1;
     d.Line(View::Offset(A, -100, -65), View::Offset(PlumbAt(A, P), 170, 0));
-    d.DotAbout(PlumbAt(A, P), LabelOffset{170, 0}, R);
+    d.Dot(LabelPlace(PlumbAt(A, P), 170, 0), R);
 }
 
 // ------------------------- case 2: a line parallel to both planes
@@ -262,7 +262,7 @@ void Case3Given() {
     d.Line(ThickPen(DarkBlue), LineStart, P);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    d.DotAbout(A, LabelOffset{1, 0}, R);
+    d.Dot(LabelPlace(A, 1, 0), R);
     HorizonLabel(Table[P].y);
     const double xp = Table[P].x, yh = Table[P].y;
     d.Labels(18, Times, Italic,
@@ -503,7 +503,7 @@ void Case6PointN() {
     d.Labels(18, Times, Italic,
              {{d.Stored(UBar), -23, -20, "U"},
               {Pt{Table[P].x - 280, Table[UBar].y}, 0, -20, "n"},
-              {Pt{734, Table[UBar].y}, 0, -24, "U - N"},
+              {Pt{734, Table[UBar].y}, 0, -24, "U – N"},
               {d.Stored(N), -20, -15, "N"}});
     d.Labels(Sign, {{Pt{699, Table[UBar].y}, 0, -25, "W ^"}});
     Text15_32Page11();

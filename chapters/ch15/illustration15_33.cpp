@@ -464,7 +464,7 @@ void Problem2SixtyDegreeSide() {
     Select(ThinPen(Black));
     Select(ColorBrush(White));
     d.Arc(d.Stored(SDoubleBar), 50, 50, d.Stored(ArcStart), d.Stored(ArcEnd));
-    d.DotAbout(ArcStart, LabelOffset{41, -16}, 3);  // the degree ring
+    d.Dot(LabelPlace(ArcStart, 41, -16), 3);  // the degree ring
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1, SDoubleBar}, R);
     d.Labels(16, Times, Regular, {{ArcStart, 22, -21, "60"}, {Point1, -3, -22, "1"}});
 }
@@ -753,7 +753,7 @@ void Problem4HalvedRightAngle() {
     Select(ColorBrush(White));
     d.Arc(d.Stored(SBar), FirstArcR, FirstArcR, d.Stored(FirstArcOn1), d.Stored(FirstArcOn3));
     d.Arc(d.Stored(SBar), SecondArcR, SecondArcR, d.Stored(SecondArcOn3), d.Stored(SecondArcAcross));
-    d.DotAbout(FirstArcOn1, LabelOffset{16, 27}, 3);  // the degree ring
+    d.Dot(LabelPlace(FirstArcOn1, 16, 27), 3);  // the degree ring
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1, Point2, SBar, Point3}, R);
     d.Labels(16, Times, Regular, {{FirstArcOn1, -3, 22, "45"}});
 }

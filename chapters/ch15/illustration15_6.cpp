@@ -54,7 +54,7 @@ void Dimension(int i, int j) {
     Select(ThinPen(Black));
     d.Tick(i, 0, 0, 0, 60);
     d.Tick(j, 0, 0, 0, 60);
-    d.OffsetLine(d.Stored(i), 0, 55, d.Stored(j), 0, 55);
+    d.Line({d.Stored(i), 0, 55}, {d.Stored(j), 0, 55});
 }
 
 void VerticalSegmentAB() {

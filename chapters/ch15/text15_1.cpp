@@ -178,7 +178,7 @@ const SetLine Page9Runs[] = {
     {17, 17, 410, BlackText, {{RunFont::Body, 0, "тинной плоскости, если дополнить изображение так на-"}}},
     {17, 17, 430, BlackText, {{RunFont::Body, 0, "зываемой точкой дальности"},
                               WithinBlanks(RunFont::Face1, " D:  DP = SP = S"), {RunFont::Index, 1, "1", 10},
-                              WithinBlanks(RunFont::Face1, "  P"), {RunFont::Index, 1, "1", 10},
+                              {RunFont::Face1, 1, "P"}, {RunFont::Index, 1, "1", 10},
                               {RunFont::Body, 1, ", распо-"}}},
     {17, 17, 450, BlackText, {{RunFont::Body, 0, "ложив её на линии горизонта"}, WithinBlanks(RunFont::Face1, " h.")}},
 };
@@ -189,7 +189,9 @@ const PageDescription Page9 = {.height = Stepped12Height(19, 20, 20, 19),
                                .shift = Bands12(InPixels(0), TimesScaleX(-8), InPixels(0), TimesScaleX(-8)).Truncated(),
                                .setsTextFontHeight = true,
                                .flowFonts = Fonts15(20, 25),
-                               .setLines = Page9Runs};
+                               .setLines = Page9Runs,
+                               // Clear of the plan's panel and its thick k.
+                               .right = PlanPanelLeft - 4};
 MORLIN_PAGE("15.1", Page9);
 
 // clang-format off

@@ -11,7 +11,7 @@ void Bullets(std::initializer_list<Pt> at) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     const View design(DesignUnits);
-    const NudgedView page = design.NudgedByPixels(TextShiftX, 0);
+    const View page = design.NudgedByPixels(TextShiftX, 0);
     for (const Pt& p : at) page.Dot(p, 4);
 }
 
@@ -28,7 +28,7 @@ const SetLine Page1Runs[] = {
     {456, 456, 160, BlackText, {{RunFont::Body, 0, "отметим на основании картины точки  схода"}}},
     {456, 456, 180, BlackText, {{RunFont::Body, 0, "направлений, параллельных"},
                                 WithinBlanks(RunFont::Face1, " AB, BC")}},
-    {456, 456, 200, BlackText, {{RunFont::Body, 0, "направления"}, WithinBlanks(RunFont::Face1, " B - 1, F - 2"),
+    {456, 456, 200, BlackText, {{RunFont::Body, 0, "направления"}, WithinBlanks(RunFont::Face1, " B – 1, F – 2"),
                                 WithinBlanks(RunFont::Body, " будут  сходиться  в")}},
     {456, 456, 220, BlackText, {{RunFont::Body, 0, "главной точке картины"}, WithinBlanks(RunFont::Face1, " P")}},
     {456, 456, 240, BlackText, {{RunFont::Body, 0, "направления, инцидентные"}, WithinBlanks(RunFont::Face1, " S"),
@@ -51,7 +51,7 @@ const SetLine Page2Runs[] = {
     {341, 341, 10, BlackText, {{RunFont::Body, 0, "отметим на линии горизонта точки схода доминирующих"}}},
     {341, 341, 30, BlackText, {{RunFont::Body, 0, "направлений и главную точку картины"},
                                WithinBlanks(RunFont::Face1, " P")}},
-    {341, 341, 50, BlackText, {{RunFont::Body, 0, "направления"}, WithinBlanks(RunFont::Face1, " B - 1, F - 2"),
+    {341, 341, 50, BlackText, {{RunFont::Body, 0, "направления"}, WithinBlanks(RunFont::Face1, " B – 1, F – 2"),
                                WithinBlanks(RunFont::Body, " будут сходиться в точке"),
                                WithinBlanks(RunFont::Face1, " P")}},
     {341, 341, 70, BlackText, {{RunFont::Body, 0, "направления,  инцидентные"}, WithinBlanks(RunFont::Face1, " S"),

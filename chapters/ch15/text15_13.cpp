@@ -39,7 +39,7 @@ const SetLine Page2Runs[] = {
     {460, 460, 360, BlackText, {{RunFont::Body, 0, "вращающейся плоскости. Секущие плоскос-"}}},
     {460, 460, 380, BlackText, {{RunFont::Body, 0, "ти  инцидентны  прямой"}, WithinBlanks(RunFont::Face2, " SS"),
                                 {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::Body, " и  пересекают")}},
-    {460, 460, 400, BlackText, {{RunFont::Body, 0, "основание картины внутри отрезка  1 - 2."}}},
+    {460, 460, 400, BlackText, {{RunFont::Body, 0, "основание картины внутри отрезка  1 – 2."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19),

@@ -52,7 +52,7 @@ const SetLine Page3Runs[] = {
     {408, 408, 30, BlackText, {{RunFont::Body, 0, "ти"}, WithinBlanks(RunFont::Face2, " ABCE"),
                                WithinBlanks(RunFont::Body, " и с её помощью  найдём  горизонтальный")}},
     {405, 405, 50, BlackText, {{RunFont::Body, 0, "диаметр  окружности: 1) на прямой"},
-                               WithinBlanks(RunFont::Face2, " L - L"), {RunFont::Index, 1, "1", 10},
+                               WithinBlanks(RunFont::Face2, " L – L"), {RunFont::Index, 1, "1", 10},
                                WithinBlanks(RunFont::Body, " отложим")}},
     {405, 405, 70, BlackText, {{RunFont::Body, 0, "главное расстояние"}, WithinBlanks(RunFont::Face2, " SP"),
                                {RunFont::Body, 1, ", 2)  в качестве  катета  берём"}}},
@@ -72,14 +72,14 @@ MORLIN_PAGE("15.15", Page3);
 
 // clang-format off
 const SetLine Page4Runs[] = {
-    {432, 432, 10, BlackText, {{RunFont::Body, 0, "Проведём прямую"}, WithinBlanks(RunFont::Face2, " N-O", -1),
+    {432, 432, 10, BlackText, {{RunFont::Body, 0, "Проведём прямую"}, WithinBlanks(RunFont::Face2, " N – O", -1),
                                {RunFont::Index, 1, "1", 10}, {RunFont::Body, 1, ",  получив  на основании"}}},
     {408, 408, 30, BlackText, {{RunFont::Body, 0, "картины точку 1. Вокруг точки 1 построим полуок-"}}},
     {408, 408, 50, BlackText, {{RunFont::Body, 0, "ружность  радиуса"}, WithinBlanks(RunFont::Face2, " r", -1),
                                {RunFont::Body, 1, ",  получив точки 2 и 3. Учиты-"}}},
     {408, 408, 70, BlackText, {{RunFont::Body, 0, "вая, что"}, WithinBlanks(RunFont::Face2, " N", -1),
                                WithinBlanks(RunFont::Body, " является точкой измерения, находим го-")}},
-    {408, 408, 90, BlackText, {{RunFont::Body, 0, "ризонтальный диаметр  окружности, 4-5,  и  строим"}}},
+    {408, 408, 90, BlackText, {{RunFont::Body, 0, "ризонтальный диаметр  окружности, 4 – 5,  и  строим"}}},
     {408, 408, 110, BlackText, {{RunFont::Body, 0, "описанный  вокруг  неё  квадрат."}}},
 };
 // clang-format on
@@ -113,7 +113,7 @@ MORLIN_PAGE("15.15", Page5);
 
 // clang-format off
 const SetLine Page6Runs[] = {
-    {432, 432, 10, BlackText, {{RunFont::Body, 0, "Прямая"}, WithinBlanks(RunFont::Face2, " L-L"),
+    {432, 432, 10, BlackText, {{RunFont::Body, 0, "Прямая"}, WithinBlanks(RunFont::Face2, " L – L"),
                                {RunFont::Index, 1, "1", 9},
                                WithinBlanks(RunFont::Body, " представляет собой  линию  схода")}},
     {408, 408, 30, BlackText, {{RunFont::Body, 0, "плоскости"}, WithinBlanks(RunFont::Face2, " ABCE.", -1),

@@ -9,7 +9,7 @@ const SetLine Page1Runs[] = {
     {35, 35, 10, BlackText, {{RunFont::Body, 0, "Мелкие членения плоских фигур строятся с помощью"}}},
     {15, 15, 30, BlackText, {{RunFont::Body, 0, "перспективного делительного масштаба."}}},
     {37, 37, 50, BlackText, {{RunFont::Body, 0, "Дана перспектива стены и её ортогональная проекция"}}},
-    {15, 15, 70, BlackText, {{RunFont::Body, 0, " – фасад. Требуется построить перспективу двери и окон."}}},
+    {15, 15, 70, BlackText, {{RunFont::Body, 0, "– фасад. Требуется построить перспективу двери и окон."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19),
@@ -25,8 +25,8 @@ MORLIN_PAGE("15.16", Page1);
 const SetLine Page2Runs[] = {
     {33, 33, 100, BlackText, {{RunFont::Body, 0, "Проведём через"}, WithinBlanks(RunFont::Face1, " E"),
                               WithinBlanks(RunFont::Body, " в перспективе горизонтальную пря-")}},
-    {15, 15, 120, BlackText, {{RunFont::Body, 0, "мую и отложим  на ней  отрезки  8-7,  7-6  и т.д.  Пересе-"}}},
-    {15, 15, 140, BlackText, {{RunFont::Body, 0, "чение прямой  1-"}, {RunFont::Face1, 1, "A"},
+    {15, 15, 120, BlackText, {{RunFont::Body, 0, "мую и отложим  на ней  отрезки  8 – 7,  7 – 6  и т.д.  Пересе-"}}},
+    {15, 15, 140, BlackText, {{RunFont::Body, 0, "чение прямой  1 –"}, WithinBlanks(RunFont::Face1, " A"),
                               WithinBlanks(RunFont::Body, " с линией горизонта определит точку")}},
     {15, 15, 160, BlackText, {{RunFont::Body, 0, "измерения"}, WithinBlanks(RunFont::Face1, " N"),
                               WithinBlanks(RunFont::Body, " и, соответственно, разбиение"),
@@ -47,8 +47,8 @@ const SetLine Page3Runs[] = {
     {460, 460, 10, BlackText, {{RunFont::Body, 0, "Проведём через"}, WithinBlanks(RunFont::Face1, " C"),
                                WithinBlanks(RunFont::Body, " произвольную прямую и")}},
     {445, 445, 30, BlackText, {{RunFont::Body, 0, "отложим на ней отрезки"}, WithinBlanks(RunFont::Face1, " C"),
-                               {RunFont::Body, 1, "-12,  12-11  и т.д."}}},
-    {460, 460, 50, BlackText, {{RunFont::Body, 0, "Направление  8"}, {RunFont::Face1, 1, "-E"},
+                               WithinBlanks(RunFont::Body, " – 12,  12 – 11  и т.д.")}},
+    {460, 460, 50, BlackText, {{RunFont::Body, 0, "Направление  8 –"}, WithinBlanks(RunFont::Face1, " E"),
                                WithinBlanks(RunFont::Body, " определит разбиение"),
                                WithinBlanks(RunFont::Face1, " CE.")}},
 };

@@ -58,7 +58,7 @@ const SetLine Page3Runs[] = {
                                WithinBlanks(RunFont::Face1, " AB"), WithinBlanks(RunFont::Body, " и"),
                                WithinBlanks(RunFont::Face1, " CE.")}},
     {445, 445, 30, BlackText, {{RunFont::Body, 0, "Две точки схода определят линию схода"},
-                               WithinBlanks(RunFont::Face1, " L' - N'")}},
+                               WithinBlanks(RunFont::Face1, " L' – N'")}},
     {445, 445, 50, BlackText, {{RunFont::Body, 0, "наклонной плоскости"}, WithinBlanks(RunFont::Face1, " ABCD.")}},
 };
 // clang-format on

@@ -17,15 +17,9 @@ void ColumnRule(double x, double bottom) {
     ShiftedPageRule(x, TextShiftX, bottom);
 }
 
-// A correction by the band of ScaleBand12, in design units.
-double BandCorrection(double b2, double b3, double b4) {
-    switch (ScaleBand12()) {
-    case 2: return b2;
-    case 3: return b3;
-    case 4: return b4;
-    default: return 0;
-    }
-}
+// A correction in design units: none up to the scale 1.2, then b2, b3, b4
+// above 1.2, 1.5 and 1.65.
+double BandCorrection(double b2, double b3, double b4) { return DesignBands12(0, b2, b3, b4).Value(); }
 
 // The body of the right column: 19 pixels, then 19 times TextScaleY.
 constexpr int Right = 19;
@@ -231,12 +225,12 @@ const SetLine Page8Runs[] = {
     {363, 363, 30, BlackText, {{RunFont::Body, 0, ToS1[3]}, WithinBlanks(RunFont::Face1, ToS1[4]),
                                {RunFont::Index, 1, ToS1[5], 9}, {RunFont::Body, 1, ToS1[6]}}},
     {379, 379, 50, BlackText, {{RunFont::Body, 0, "Ширина перспективного изображения равна отрезку"}}},
-    {363, 363, 70, BlackText, {{RunFont::Body, 0, "4 - 5; ей отвечает угол зрения"},
+    {363, 363, 70, BlackText, {{RunFont::Body, 0, "4 – 5; ей отвечает угол зрения"},
                                WithinBlanks(RunFont::Face4, " Р", -1), {RunFont::Face1, 1, "5'S"},
                                {RunFont::Index, 1, "1", 9}, {RunFont::Face1, 1, "4'."},
                                WithinBlanks(RunFont::Body, " Отложим на")}},
     {363, 363, 90, BlackText, {{RunFont::Face1, 0, "E'1'"},
-                               WithinBlanks(RunFont::Body, " отрезок 5' - 6' этой длины и проведём из 6' пря-")}},
+                               WithinBlanks(RunFont::Body, " отрезок 5' – 6' этой длины и проведём из 6' пря-")}},
     {363, 363, 110, BlackText, {{RunFont::Body, 0, "мую, параллельную"}, WithinBlanks(RunFont::Face1, " A'S"),
                                 {RunFont::Index, 1, "1", 9}, {RunFont::Body, 1, "; получим точку 7', через"}}},
     {363, 363, 130, BlackText, {{RunFont::Body, 0, "которую проходит основание картины"},
@@ -257,8 +251,8 @@ const SetLine Page9Runs[] = {
     {379, 379, 10, BlackText, {{RunFont::Body, 0, "Продолжим сторону"}, WithinBlanks(RunFont::Face1, " A'E'"),
                                WithinBlanks(RunFont::Body, " до пересечения с"), WithinBlanks(RunFont::Face1, " k"),
                                WithinBlanks(RunFont::Body, " в")}},
-    {363, 363, 30, BlackText, {{RunFont::Body, 0, "точке 8'.  Отрезок 8' - 7' отложим от точки 4"}}},
-    {363, 363, 50, BlackText, {{RunFont::Body, 0, "по прямой 1 - 5 и получим точку 9.  Вертикаль"}}},
+    {363, 363, 30, BlackText, {{RunFont::Body, 0, "точке 8'.  Отрезок 8' – 7' отложим от точки 4"}}},
+    {363, 363, 50, BlackText, {{RunFont::Body, 0, "по прямой 1 – 5 и получим точку 9.  Вертикаль"}}},
     {363, 363, 70, BlackText, {{RunFont::Body, 0, "через 9 – перспектива прямой"}, WithinBlanks(RunFont::Face1, " S"),
                                {RunFont::Index, 1, "1", 9}, {RunFont::Face1, 1, "9'"},
                                WithinBlanks(RunFont::Body, " – пересекает")}},

@@ -30,7 +30,7 @@ MORLIN_PAGE("15.28", Page1);
 // clang-format off
 const SetLine Page2Runs[] = {
     {30, 30, 300, BlackText, {{RunFont::Body, 0, "Найдём также точку измерения"}, WithinBlanks(RunFont::Face1, " N")}},
-    {15, 15, 320, BlackText, {{RunFont::Body, 0, "для прямой"}, WithinBlanks(RunFont::Face1, " E - C"),
+    {15, 15, 320, BlackText, {{RunFont::Body, 0, "для прямой"}, WithinBlanks(RunFont::Face1, " E – C"),
                               WithinBlanks(RunFont::Body, " (см. 15.7).")}},
 };
 // clang-format on

@@ -11,7 +11,7 @@ namespace {
 
 // 0, or 5 design units above the scale 1.5: the correction of the left
 // column's separator.
-double SeparatorCorrection() { return ScaleAbove(1.5) ? 5 : 0; }
+double SeparatorCorrection() { return DesignBands12(0, 0, 5, 5).Value(); }
 
 // clang-format off
 const SetLine Page1Runs[] = {

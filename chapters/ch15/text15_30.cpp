@@ -14,7 +14,7 @@ namespace {
 // the top.
 void CornerBorder(double x, double y) {
     const View page(DesignUnits);
-    const NudgedView shifted = page.NudgedByPixels(TextShiftX, 0);
+    const View shifted = page.NudgedByPixels(TextShiftX, 0);
     Select(ThinPen(DarkBlue));
     shifted.Line(Pt{0, y}, Pt{x, y});
     shifted.PathTo(Pt{x, 0});
@@ -60,7 +60,7 @@ const SetLine Page3Runs[] = {
     {511, 511, 190, BlackText, {{RunFont::Body, 0, "Совмещение плоскости с картиной"}}},
     {500, 500, 210, BlackText, {{RunFont::Body, 0, "есть её вращение вокруг вертикаль-"}}},
     {500, 500, 230, BlackText, {{RunFont::Body, 0, "ной  оси"}, WithinBlanks(RunFont::Face1, " l"),
-                                WithinBlanks(RunFont::Body, " = 1 - 2.  Концы  отрезка  опи-")}},
+                                WithinBlanks(RunFont::Body, " = 1 – 2.  Концы  отрезка  опи-")}},
     {500, 500, 250, BlackText, {{RunFont::Body, 0, "сывают дуги окружностей, хорды"}}},
     {500, 500, 270, BlackText, {{RunFont::Body, 0, "которых параллельны, поэтому хорды"}}},
     {500, 500, 290, BlackText, {{RunFont::Body, 0, "сходятся в точке измерения."}}},
@@ -202,7 +202,7 @@ void Text15_30Page3() { PrintShiftedPage(Page3); }
 void Text15_30Page4() {
     if (!PrintShiftedPage(Page4)) return;
     // 7 units right above the scale 1.65, 5 above 1.5.
-    CornerBorder(405 + (ScaleAbove(1.65) ? 7 : ScaleAbove(1.5) ? 5 : 0), 35);
+    CornerBorder(405 + DesignBands12(0, 0, 5, 7).Value(), 35);
 }
 
 void Text15_30Page5() { PrintShiftedPage(Page5); }
@@ -210,7 +210,7 @@ void Text15_30Page6() { PrintShiftedPage(Page6); }
 
 void Text15_30Page7() {
     if (!PrintShiftedPage(Page7)) return;
-    CornerBorder(450 + (ScaleAbove(1.5) ? 5 : 0), 55);
+    CornerBorder(450 + DesignBands12(0, 0, 5, 5).Value(), 55);
 }
 
 void Text15_30Page8() { PrintShiftedPage(Page8); }

@@ -72,7 +72,7 @@ const SetLine Page3Runs[] = {
     {15, 15, 30, BlackText, {{RunFont::Body, 0, "параллельны картине, а стороны"}, WithinBlanks(RunFont::Face1, " KG"),
                              WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Face1, " HM"),
                              WithinBlanks(RunFont::Body, " перпендикулярны ей, поэтому прямые"),
-                             WithinBlanks(RunFont::Face1, " K - G,  M - H")}},
+                             WithinBlanks(RunFont::Face1, " K – G,  M – H")}},
     {15, 15, 50, BlackText, {{RunFont::Body, 0, "сходятся на горизонте в главной точке картины, а диагонали – в точках дальности."}}},
     {15, 15, 70, BlackText, {{RunFont::Body, 0, "Квадрат смещён вправо от точки зрения, поэтому трапеция не равнобокая."}}},
     {31, 31, 90, BlackText, {{RunFont::Body, 0, "Полуокружность для построения вписанного эллипса здесь удобнее поместить на"}}},

@@ -213,7 +213,7 @@ const SetLine Page13Runs[] = {
     {15, 15, 30, BlackText, {{RunFont::Body, 0, "в действительности равен 90"}, FilledRingRun(1, 4),
                              {RunFont::Body, 1, ".  Плоскость угла  "}, WithinBlanks(RunFont::Italic, "M"),
                              WithinBlanks(RunFont::Body, "  наклонная, как показывает её линия")}},
-    {15, 15, 50, BlackText, {{RunFont::Body, 0, "схода  1 - 2."}}},
+    {15, 15, 50, BlackText, {{RunFont::Body, 0, "схода  1 – 2."}}},
 };
 // clang-format on
 const PageDescription Sheet13 = RunsPage(Page13Runs);

@@ -35,7 +35,7 @@ const SetLine Page1Runs[] = {
     {33, 33, 10, BlackText, {{RunFont::Body, 0, "1.  Даны ортогональные проекции системы плоскостей линейной перспективы и отрезка  "},
                              WithinBlanks(RunFont::Italic, "AB.")}},
     {15, 15, 30, BlackText, {{RunFont::Body, 0, "Построить перспективу и вторичную проекцию отрезка, найти начало и бесконечно"}}},
-    {15, 15, 50, BlackText, {{RunFont::Body, 0, "удалённую точку прямой  "}, WithinBlanks(RunFont::Italic, "A - B.")}},
+    {15, 15, 50, BlackText, {{RunFont::Body, 0, "удалённую точку прямой  "}, WithinBlanks(RunFont::Italic, "A – B.")}},
 };
 // clang-format on
 const PageDescription Sheet1 = ProblemPage(Page1Runs);
@@ -119,19 +119,19 @@ MORLIN_PAGE("15.33", Sheet6);
 // clang-format off
 const SetLine Page7Runs[] = {
     {15, 15, 55, BlackText, {{RunFont::Body, 0, "Точки  1  и  2  –  точки схода противоположных сторон квадрата; построим на"}}},
-    {15, 15, 75, BlackText, {{RunFont::Body, 0, "отрезке  1 - 2  полуокружность и отметим точку схода  3  диагонали  "},
+    {15, 15, 75, BlackText, {{RunFont::Body, 0, "отрезке  1 – 2  полуокружность и отметим точку схода  3  диагонали  "},
                              WithinBlanks(RunFont::Italic, "BG"), {RunFont::Body, 1, ".  Точку"}}},
     {15, 15, 95, BlackText, {{RunFont::Italic, 0, "S"}, BarOverRuns(1, 0, 0),
-                             WithinBlanks(RunFont::Body, "  (см. 15.30) найдём из того, что прямая  3 - "),
+                             WithinBlanks(RunFont::Body, "  (см. 15.30) найдём из того, что прямая  3 – "),
                              WithinBlanks(RunFont::Italic, "S"), BarOverRuns(1, 0, 0),
                              WithinBlanks(RunFont::Body, "  делит пополам  "), WithinBlanks(RunFont::Symbol, "Р (", -1),
                              {RunFont::Italic, 1, "S"}, BarOverRuns(1, 0, 0), {RunFont::Body, 1, ", 1, 2)."}}},
     {15, 15, 115, BlackText, {{RunFont::Body, 0, "Отсюда  "}, WithinBlanks(RunFont::Italic, "a = 2R"),
                               {RunFont::Body, 1, "[("}, {RunFont::Italic, 1, "2R /"}, {RunFont::Symbol, 1, "D", -1},
-                              {RunFont::Body, 1, "- 1)"}, {RunFont::Index2, 1, "2", -3}, {RunFont::Body, 1, "+ 1]"},
-                              {RunFont::Index2, 1, "-1/2", -3}, {RunFont::Body, 1, ",  где "},
+                              {RunFont::Body, 1, "− 1)"}, {RunFont::Index2, 1, "2", -3}, {RunFont::Body, 1, "+ 1]"},
+                              {RunFont::Index2, 1, "−1/2", -3}, {RunFont::Body, 1, ",  где "},
                               WithinBlanks(RunFont::Symbol, "D", -1),
-                              WithinBlanks(RunFont::Body, " –  длина отрезка  1 - 3.")}},
+                              WithinBlanks(RunFont::Body, " –  длина отрезка  1 – 3.")}},
     {15, 15, 135, BlackText, {{RunFont::Body, 0, "Затем отметим главную точку и точку дальности."}}},
 };
 // clang-format on
@@ -148,7 +148,7 @@ void Text15_33Page2() {
     if (!PrintPage(Sheet2)) return;
     ShiftTextPagesAcross(Shift);
     const View page(DesignUnits);
-    const NudgedView still = page.NudgedByPixels(0, 0), shifted = page.NudgedByPixels(TextShiftX, 0);
+    const View still = page.NudgedByPixels(0, 0), shifted = page.NudgedByPixels(TextShiftX, 0);
     Select(ThinPen(DarkBlue));
     LineAcross(still, Pt{0, 50}, shifted, Pt{200, 50});
 }
@@ -171,7 +171,7 @@ void Text15_33Page6() {
     if (!PrintPage(Sheet6)) return;
     ShiftTextPagesAcross(Shift);
     const View page(DesignUnits);
-    const NudgedView still = page.NudgedByPixels(0, 0), shifted = page.NudgedByPixels(TextShiftX, 0);
+    const View still = page.NudgedByPixels(0, 0), shifted = page.NudgedByPixels(TextShiftX, 0);
     Select(ThinPen(DarkBlue));
     LineAcross(still, Pt{0, 52}, shifted, Pt{248, 52});
     shifted.PathTo(Pt{248, 33});

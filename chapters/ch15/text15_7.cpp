@@ -49,7 +49,7 @@ const SetLine Page2Runs[] = {
                                 WithinBlanks(RunFont::Body, " и такой же")}},
     {470, 470, 150, BlackText, {{RunFont::Body, 0, "отрезок вдоль прямой"}, WithinBlanks(RunFont::Face1, " a"),
                                 {RunFont::Body, 1, "; получим направ-"}}},
-    {470, 470, 170, BlackText, {{RunFont::Body, 0, "ление 1-2, по которому строим заданные"}}},
+    {470, 470, 170, BlackText, {{RunFont::Body, 0, "ление 1 – 2, по которому строим заданные"}}},
     {470, 470, 190, BlackText, {{RunFont::Body, 0, "отрезки вдоль прямой;"}}},
     {448, 448, 210, BlueText, {{RunFont::Body, 0, "2)"}}},
     {470, 470, 210, BlackText, {{RunFont::Body, 0, "найдём основание точки схода таких"}}},

@@ -89,7 +89,7 @@ const SetLine Page4Runs[] = {
                                 WithinBlanks(RunFont::SymbolOn, " З"), WithinBlanks(RunFont::Face1, " k ="),
                                 WithinBlanks(RunFont::Body, " 1"), {RunFont::Face1, 1, ", NB'"},
                                 {RunFont::Index, 1, "1", 10}, WithinBlanks(RunFont::SymbolOn, " З"),
-                                WithinBlanks(RunFont::Face1, " k ="), WithinBlanks(RunFont::Body, " 2 => 1-2")}},
+                                WithinBlanks(RunFont::Face1, " k ="), WithinBlanks(RunFont::Body, " 2 => 1 – 2")}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19),
@@ -106,9 +106,9 @@ const SetLine Page5Runs[] = {
     {462, 462, 363, BlackText, {{RunFont::Body, 0, "Найдём натуральную величину отрезка"},
                                 WithinBlanks(RunFont::Face1, " AB"), {RunFont::Body, 1, ":"}}},
     {500, 500, 383, BlackText, {{RunFont::Face1, 0, "NA' =>"}, WithinBlanks(RunFont::Body, " 3"),
-                                {RunFont::Face1, 1, ", NB' =>"}, WithinBlanks(RunFont::Body, " 4  => |3-4|"),
+                                {RunFont::Face1, 1, ", NB' =>"}, WithinBlanks(RunFont::Body, " 4  => |3 – 4|"),
                                 WithinBlanks(RunFont::Face1, " = |AB|")}},
-    {440, 440, 403, BlackText, {{RunFont::Body, 0, "(отрезки  1-3 и 2-4  равны высоте точек"},
+    {440, 440, 403, BlackText, {{RunFont::Body, 0, "(отрезки  1 – 3 и 2 – 4  равны высоте точек"},
                                 WithinBlanks(RunFont::Face1, " A"), WithinBlanks(RunFont::Body, " и"),
                                 WithinBlanks(RunFont::Face1, " B")}},
     {440, 440, 423, BlackText, {{RunFont::Body, 0, "над предметной плоскостью)."}}},
@@ -128,8 +128,8 @@ const SetLine Page6Runs[] = {
     {460, 460, 450, BlackText, {{RunFont::Body, 0, "Найдём"}, WithinBlanks(RunFont::SymbolOn, " Р (", -1),
                                 {RunFont::Face1, 1, "a"}, {RunFont::Body, 1, ", П"}, {RunFont::Index, 1, "1", 10},
                                 {RunFont::Body, 1, ") ="}, WithinBlanks(RunFont::SymbolOn, " Р (", -1),
-                                {RunFont::Body, 1, "3-4, 1-2) ="}, WithinBlanks(RunFont::SymbolOn, " Р (", -1),
-                                {RunFont::Body, 1, "3-4,"}, WithinBlanks(RunFont::Face1, " k"),
+                                {RunFont::Body, 1, "3 – 4, 1 – 2) ="}, WithinBlanks(RunFont::SymbolOn, " Р (", -1),
+                                {RunFont::Body, 1, "3 – 4,"}, WithinBlanks(RunFont::Face1, " k"),
                                 {RunFont::Body, 1, ")"}}},
 };
 // clang-format on
@@ -144,12 +144,12 @@ MORLIN_PAGE("15.8", Page6);
 
 // clang-format off
 const SetLine Page7Runs[] = {
-    {462, 462, 480, BlackText, {{RunFont::Body, 0, "Отложим по прямой 3-4 отрезок 3-5 длиной"}}},
+    {462, 462, 480, BlackText, {{RunFont::Body, 0, "Отложим по прямой 3 – 4 отрезок 3 – 5 длиной"}}},
     {441, 441, 500, BlackText, {{RunFont::Face1, 0, "n"},
                                 WithinBlanks(RunFont::Body, " и воспользуемся точкой измерения"),
                                 WithinBlanks(RunFont::Face1, " N:")}},
     {500, 500, 520, BlackText, {{RunFont::Face1, 0, "C' = A'B'"}, WithinBlanks(RunFont::SymbolOn, " З", -1),
-                                WithinBlanks(RunFont::Body, " 5-"), {RunFont::Face1, 1, "N"}}},
+                                WithinBlanks(RunFont::Body, " 5 –"), WithinBlanks(RunFont::Face1, " N")}},
 };
 // clang-format on
 const PageDescription Page7 = {.height = Stepped12Height(19, 19, 20, 19),

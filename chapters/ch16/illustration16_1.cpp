@@ -319,10 +319,10 @@ void TwoViews() {
     d.Line(SignLow, SignTip);
     d.Line(SignHigh, SignTip);
     Select(ThinPen(DarkGreen));
-    d.LineAbout(A1h, 0, 0, A1h, 0, -20);
-    d.LineAbout(A1f, 0, 0, A1f, 0, 20);
-    d.LineAbout(B1h, 0, 0, B1h, 0, -15);
-    d.LineAbout(B1f, 0, 0, B1f, 0, 20);
+    d.Line({A1h, 0, 0}, {A1h, 0, -20});
+    d.Line({A1f, 0, 0}, {A1f, 0, 20});
+    d.Line({B1h, 0, 0}, {B1h, 0, -15});
+    d.Line({B1f, 0, 0}, {B1f, 0, 20});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1h, A1f, B1h, B1f});
     d.Labels(18, Times, Regular, {{X0, -15, -10, "X"}});
     d.Labels(18, Times, Italic,
@@ -443,8 +443,8 @@ void CoincidentDot(int i) {
 // taken as a label's): the one on the axis right and down, the other right,
 // in the pen and brush in force.
 void ShadowEndMarks() {
-    d.DotAbout(As1v, LabelOffset{1, 1}, 3);
-    d.DotAbout(As2v, LabelOffset{1, 0}, 3);
+    d.Dot(LabelPlace(As1v, 1, 1), 3);
+    d.Dot(LabelPlace(As2v, 1, 0), 3);
 }
 
 void SpecialSegments() {
@@ -540,7 +540,7 @@ void HatchedShadowOfCD() {
     BeginClipPath();
     d.Path({Ch, Dh, Cs2, Cs1, Ch});
     ClipToPath();
-    for (int i = 0; i < 20; ++i) d.LineAbout(Ch, 0, -10 * i, Cs1, 0, -10 * i);
+    for (int i = 0; i < 20; ++i) d.Line({Ch, 0, -10.0 * i}, {Cs1, 0, -10.0 * i});
     RemoveClip();
 }
 
@@ -549,10 +549,10 @@ void SegmentEF() {
     d.Line(Ef, Ff);
     d.Line(Eh, Fh);
     Select(ThinPen(DarkGreen));
-    d.LineAbout(Ef, 0, 0, Ef, 0, 20);
-    d.LineAbout(Eh, 0, 0, Eh, 0, -20);
-    d.LineAbout(Ff, 0, 0, Ff, 0, 20);
-    d.LineAbout(Fh, 0, 0, Fh, 0, -15);
+    d.Line({Ef, 0, 0}, {Ef, 0, 20});
+    d.Line({Eh, 0, 0}, {Eh, 0, -20});
+    d.Line({Ff, 0, 0}, {Ff, 0, 20});
+    d.Line({Fh, 0, 0}, {Fh, 0, -15});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ef, Ff, Eh, Fh});
     d.Labels(18, Times, Italic, {{Ef, -4, -22, "E''"}, {Ff, -5, -22, "F''"}, {Eh, -2, 5, "E'"}, {Fh, -2, 5, "F'"}});
     Text16_1Page9();

@@ -122,7 +122,7 @@ void Cone3() {
     Numbers(16, {{Point3(), 2, 3, "3"}});
     Numbers(15, {{Point2(), 17, 3, "45"}});
     Select(AxisPen);
-    d.DotAbout(Point2(), 33, 8, 2.5);
+    d.Dot({Point2(), 33, 8}, 2.5);
 }
 
 // Step 4: the perpendicular from 3 gives 4, the foot of the visible
@@ -151,7 +151,7 @@ void Cone6() {
     Numbers(16, {{ConePoint5(), -8, 3, "5"}});
     Numbers(15, {{Point2(), -30, 3, "45"}});
     Select(AxisPen);
-    d.DotAbout(Point2(), -14, 8, 2.5);
+    d.Dot({Point2(), -14, 8}, 2.5);
 }
 
 // Step 7: the perpendicular from 5 gives 6.
@@ -208,8 +208,8 @@ void Cylinder11() {
     Numbers(16, {{Point3(), 2, 3, "3"}, {ConePoint5(), -8, 3, "5"}});
     Numbers(15, {{Point2(), 18, 3, "45"}, {Point2(), -30, 3, "45"}});
     Select(AxisPen);
-    d.DotAbout(Point2(), 34, 8, 2.5);
-    d.DotAbout(Point2(), -14, 8, 2.5);
+    d.Dot({Point2(), 34, 8}, 2.5);
+    d.Dot({Point2(), -14, 8}, 2.5);
 }
 
 // Step 12: the feet 4 and 6.
@@ -310,8 +310,8 @@ void Sphere17() {
     Numbers(16, {{SpherePoint3(), -1, -22, "3"}, {SpherePoint4(), -15, -9, "4"}});
     Numbers(15, {{SpherePoint1(), -41, 13, "30"}, {SpherePoint1(), -30, 31, "30"}});
     Select(AxisPen);
-    d.DotAbout(SpherePoint1(), -25, 16, 2.5);
-    d.DotAbout(SpherePoint1(), -14, 34, 2.5);
+    d.Dot({SpherePoint1(), -25, 16}, 2.5);
+    d.Dot({SpherePoint1(), -14, 34}, 2.5);
 }
 
 // Step 18: the horizontals and verticals through 1 and 2, to 5-8 on the

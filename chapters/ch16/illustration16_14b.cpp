@@ -107,10 +107,10 @@ void Niche() {
 void AxisAndCentre() {
     using namespace CylindricalNiche;
     Select(CentrePen);
-    d.LineAbout(AxisFoot, 0, 5, AxisTop, 0, -5);
+    d.Line({AxisFoot, 0, 5}, {AxisTop, 0, -5});
     Select(AxisPen);
-    d.LineAbout(CentreOfC, -10, 0, CentreOfC, 10, 0);
-    d.LineAbout(CentreOfC, 0, -10, CentreOfC, 0, 10);
+    d.Line({CentreOfC, -10, 0}, {CentreOfC, 10, 0});
+    d.Line({CentreOfC, 0, -10}, {CentreOfC, 0, 10});
 }
 
 void NicheLabels() {

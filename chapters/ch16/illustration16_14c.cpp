@@ -86,7 +86,7 @@ void TraceColumnSection() {
 void Column() {
     d.Line(OutlinePen, d.Stored(WallFace), Plumb(ContourLeft, WallFace));
     FrontHalfK();
-    d.LineAbout(Plumb(ContourRight, WallFace), 0, 0, Plumb(CStar, WallFace), 10, 0);
+    d.Line({Plumb(ContourRight, WallFace), 0, 0}, {Plumb(CStar, WallFace), 10, 0});
     d.Path({d.Stored(BPlan), d.Stored(APlan), d.Stored(CPlan), Plumb(CPlan, WallFace)});
     d.Line(ContourLeft, LowerEdge);
     d.Line(d.Stored(ContourRight), Plumb(ContourRight, LowerEdge));
@@ -96,9 +96,9 @@ void Column() {
 
 void AxisAndStroke() {
     Select(CentrePen);
-    d.LineAbout(Plumb(ColumnCentre, APlan), 0, 5, Plumb(ColumnCentre, UpperLeft), 0, -5);
+    d.Line({Plumb(ColumnCentre, APlan), 0, 5}, {Plumb(ColumnCentre, UpperLeft), 0, -5});
     Select(AxisPen);
-    d.LineAbout(ColumnCentre, -10, 0, ColumnCentre, 10, 0);
+    d.Line({ColumnCentre, -10, 0}, {ColumnCentre, 10, 0});
 }
 
 // The shadows on the wall: right of the column, and under the abacus's
@@ -166,7 +166,7 @@ void RectAbacusTangentPoint() {
 
 void RectAbacusOwnShadowLine() {
     Select(LinkPen);
-    d.LineAbout(P1Plan, 0, 0, P1Plan, 0, -40);
+    d.Line({P1Plan, 0, 0}, {P1Plan, 0, -40});
     d.Line(BuildPen, Plumb(P1Plan, ContourLeft), Plumb(P1Plan, LowerEdge));
     Select(RayPen);
     d.Dots({P1Plan});
@@ -181,8 +181,8 @@ void RectAbacusPlanRayToAbacus() {
 void RectAbacusPoint2Front() {
     const Pt p2Front = Plumb(P2Plan, LowerEdge);
     Select(LinkPen);
-    d.LineAbout(P2Plan, 0, 0, P2Plan, 0, -30);
-    d.LineAbout(p2Front, 0, 0, p2Front, 0, 30);
+    d.Line({P2Plan, 0, 0}, {P2Plan, 0, -30});
+    d.Line({p2Front, 0, 0}, {p2Front, 0, 30});
     Select(RayPen);
     d.Dots({d.Stored(P2Plan), p2Front});
     d.Labels(16, Times, Regular, {{p2Front, 2, -20, "2''"}});
@@ -210,9 +210,9 @@ void RectAbacusPlanRayToWall() {
 
 void RectAbacusContourShadowOnWall() {
     Select(LinkPen);
-    d.LineAbout(P3Plan, 0, 0, P3Plan, 0, -41);
+    d.Line({P3Plan, 0, 0}, {P3Plan, 0, -41});
     Select(BuildPen);
-    d.LineAbout(Plumb(P3Plan, ContourLeft), 0, 0, Plumb(P3Plan, LowerEdge), 0, 20);
+    d.Line({Plumb(P3Plan, ContourLeft), 0, 0}, {Plumb(P3Plan, LowerEdge), 0, 20});
     Select(RayPen);
     d.Dots({P3Plan});
 }
@@ -228,8 +228,8 @@ void RectAbacusShadowsOfCAndE() {
     d.Line(d.Stored(CPlan), Plumb(CStar, WallFace));
     d.Line(Plumb(CPlan, UpperLeft), d.Stored(EStar));
     Select(LinkPen);
-    d.LineAbout(Plumb(CStar, WallFace), 0, 0, Plumb(CStar, WallFace), 0, -35);
-    d.LineAbout(CStar, 0, 0, CStar, 0, 25);
+    d.Line({Plumb(CStar, WallFace), 0, 0}, {Plumb(CStar, WallFace), 0, -35});
+    d.Line({CStar, 0, 0}, {CStar, 0, 25});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Plumb(CPlan, LowerEdge), d.Stored(CPlan), Plumb(CPlan, UpperLeft)});
     d.Dots(ThinPen(Red), ColorBrush(Red), {Plumb(CStar, WallFace), d.Stored(CStar), d.Stored(EStar)});
     d.Labels(18, Times, Italic, {{EStar, -15, -37, "E*"}, {CStar, -25, 5, "C*"}});

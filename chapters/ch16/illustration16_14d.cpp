@@ -141,9 +141,9 @@ void PlanAndContours() {
 
 void AxisAndStroke() {
     Select(CentrePen);
-    d.LineAbout(Plumb(ColumnCentre, AbacusFront), 0, 5, Plumb(ColumnCentre, UpperLeft), 0, -5);
+    d.Line({Plumb(ColumnCentre, AbacusFront), 0, 5}, {Plumb(ColumnCentre, UpperLeft), 0, -5});
     Select(AxisPen);
-    d.LineAbout(ColumnCentre, -10, 0, ColumnCentre, 10, 0);
+    d.Line({ColumnCentre, -10, 0}, {ColumnCentre, 10, 0});
 }
 
 void Contours() {
@@ -163,8 +163,8 @@ void AbacusBaseDrawing() {
 
 // A link line from a point of a view, len design units up (negative) or
 // down, in the pen in force.
-void LinkLine(const View& v, Pt p, double len) { v.LineAbout(p, 0, 0, p, 0, len); }
-void LinkLine(int i, double len) { d.LineAbout(i, 0, 0, i, 0, len); }
+void LinkLine(const View& v, Pt p, double len) { v.Line({p, 0, 0}, {p, 0, len}); }
+void LinkLine(int i, double len) { d.Line({i, 0, 0}, {i, 0, len}); }
 // The point of the lower edge under the plan x: its x scaled and not
 // truncated (moved from the window's left edge), moved down by `down`
 // design units from the edge's whole pixel: a reverse ray's end on the edge.
@@ -341,7 +341,7 @@ void RoundAbacusContourShadowOnWall() {
     Select(LinkPen);
     LinkLine(P2Plan, -41);
     Select(BuildPen);
-    d.LineAbout(Plumb(P2Plan, ContourLeft), 0, 0, Plumb(P2Plan, LowerEdge), 0, 10);
+    d.Line({Plumb(P2Plan, ContourLeft), 0, 0}, {Plumb(P2Plan, LowerEdge), 0, 10});
     Select(RayPen);
     d.Dots({P2Plan});
 }
@@ -386,7 +386,7 @@ void RoundAbacusReverseRayFromA() {
     d.Set(AFront, P[ContourLeft].x, LastRay.shadowFrontY);
     Select(ErasePen);
     Select(ColorBrush(White));
-    d.DotAbout(APlan, LabelOffset{8, -14}, 12);
+    d.Dot(LabelPlace(APlan, 8, -14), 12);
     d.Labels(18, Times, Italic, {{APlan, 2, -22, "A'"}, {AFront, -22, 4, "A''"}});
 }
 

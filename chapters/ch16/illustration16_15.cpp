@@ -100,8 +100,8 @@ void ConesOutline() {
 void AxisAndBallCentreLine() {
     Select(DashDotPen(Black));
     // Each 10 units beyond the ball's pixel-placed outline and the base.
-    d.LineAbout(d.Stored(BallCentre), 0, -BallRadius - 10, Plumb(BallCentre, BaseRight), 0, 10);
-    d.LineAbout(BallCentre, -BallRadius - 10, 0, BallCentre, BallRadius + 10, 0);
+    d.Line({d.Stored(BallCentre), 0, -BallRadius - 10}, {Plumb(BallCentre, BaseRight), 0, 10});
+    d.Line({BallCentre, -BallRadius - 10, 0}, {BallCentre, BallRadius + 10, 0});
 }
 
 // The outline view of steps 0 and 15: the whole circle of the ball, hidden
@@ -288,8 +288,8 @@ void BallSampleShadow() {
     scaled.Line(s.m, s.star);
     scaled.Line(s.mPlan, s.starPlan);
     Select(ThinPen(DarkGreen));
-    scaled.LineAbout(s.starPlan, 0, 0, s.starPlan, 0, -15);
-    scaled.LineAbout(s.star, 0, 0, s.star, 0, 10);
+    scaled.Line({s.starPlan, 0, 0}, {s.starPlan, 0, -15});
+    scaled.Line({s.star, 0, 0}, {s.star, 0, 10});
     scaled.Dots(ThinPen(Red), ColorBrush(Red), {s.m, s.mPlan, s.star, s.starPlan}, 2);
     if (Pass < 47) {
         Pass += 14;
@@ -471,8 +471,9 @@ void LayoutSolid(double s, double x0, double y0) {
     TruncatedConeOwnShadow = {Plumb(TruncatedContact, BaseLeft), Plumb(TruncatedShadowFoot, NeckFootRight),
                               d.Stored(NeckFootRight), Plumb(BaseRight, BaseLeft)};
     // the ball's own-shadow line: the ellipse about the ball's centre, its
-    // major semi-axis a unit short of the radius, its minor r / sqrt 3
-    EllipseToPoints(x0, y0, r - 1, r / std::sqrt(3.0), -1, 500, BallOwnShadowLine.data());
+    // major semi-axis a device pixel short of the radius (its ends touch the
+    // outline at every size), its minor r / sqrt 3
+    EllipseToPoints(x0, y0, r - 1 / Sx(), r / std::sqrt(3.0), -1, 500, BallOwnShadowLine.data());
 }
 
 void DrawSolid() {

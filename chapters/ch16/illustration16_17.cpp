@@ -150,9 +150,9 @@ void Contour(std::array<Pt, N>& into, std::initializer_list<int> entries) {
 // wing up to k = 4, at the tower's left edge above) to the tower's right
 // edge, and on along its right wall.
 void TowerStorey(int k) {
-    const EntryAbout start = k <= 4 ? EntryAbout{PlinthWingBack, 0, -k * StoreyHeight}
-                                    : EntryAbout{TowerLeftFoot, 0, -(k - 4) * StoreyHeight};
-    d.PathAbout({start, {PlinthTowerCorner, 0, -k * StoreyHeight}, {TerraceTopLeft, 0, -k * StoreyHeight}});
+    const View::Offset start = k <= 4 ? View::Offset{PlinthWingBack, 0, -k * StoreyHeight}
+                                      : View::Offset{TowerLeftFoot, 0, -(k - 4) * StoreyHeight};
+    d.Path({start, {PlinthTowerCorner, 0, -k * StoreyHeight}, {TerraceTopLeft, 0, -k * StoreyHeight}});
 }
 
 void BuildingEdges() {
@@ -247,7 +247,7 @@ void OwnShadowAndTerrace() {
     d.Line(PlinthWingBack, PlinthWingFrontRight);
     d.Tick(SidePanel, 0, 0, 0, -20 * ScaleS);
     for (int i = 1; i <= 10; ++i)
-        d.LineAbout(TerraceTopLeft, 0, -i * StoreyHeight, PlinthTowerCorner, 0, -i * StoreyHeight);
+        d.Line({TerraceTopLeft, 0, -i * StoreyHeight}, {PlinthTowerCorner, 0, -i * StoreyHeight});
 }
 void ShadowOfA() {
     Select(RayPen);
@@ -372,7 +372,7 @@ void WingShadowFilled() {
     Select(LinePen);
     Select(ColorBrush(White));
     for (int k = 1; k <= 3; ++k)
-        d.LineAbout(PlinthWingBack, 0, -k * StoreyHeight, PlinthTowerCorner, 0, -k * StoreyHeight);
+        d.Line({PlinthWingBack, 0, -k * StoreyHeight}, {PlinthTowerCorner, 0, -k * StoreyHeight});
     d.Line(PlinthWingBack, PlinthTowerCorner);
     d.Dots(LinePen, ColorBrush(White), {WingFrontRight, WingBackRightTop, WingShadowFoot, WingShadowTop});
 }

@@ -33,7 +33,7 @@ Pt OnHorizon(int i) { return {P[i].x, P[Horizon].y}; }
 void MarksBelow(std::initializer_list<int> points) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (int i : points) d.DotAbout(i, 0, 1, 3);
+    for (int i : points) d.Dot({i, 0, 1}, 3);
 }
 
 // The shadow of the point (x of p, y of p) with the secondary projection
@@ -104,7 +104,7 @@ void ShadowBySunInFront() {
     d.Line(OnHorizon(L1Sun), d.Stored(A1Shadow));
     Select(ThinPen(DarkBlue));
     Select(ShadowBrush);
-    d.DotAbout(A1Shadow, 0, 1, 3);
+    d.Dot({A1Shadow, 0, 1}, 3);
     MarksBelow({A1Pt, A1Foot});
     d.Labels(18, Times, Italic, {{A1Shadow, 0, 2, "A*"}});
 }
@@ -166,7 +166,7 @@ void ShadowByParallelRays() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A3Pt, A3Foot}, 3);
     Select(ThinPen(Black));
     // The arc from the ray to the secondary projection, 30 units left of A*.
-    d.ArcInDesignBox(d.Stored(A3Shadow), AngleArcRadius, d.Stored(ArcStart), A3Shadow, LabelOffset{-30, 0});
+    d.ArcInDesignBox(d.Stored(A3Shadow), AngleArcRadius, d.Stored(ArcStart), LabelPlace(A3Shadow, -30, 0));
     HorizonName3();
     d.Labels(18, Times, Italic,
              {{d.Stored(RayStart), 20, 0, "l"}, {underStart, 10, -25, "l"}, {d.Stored(A3Shadow), -6, 4, "A*"}});
@@ -269,10 +269,10 @@ void LampBehind() {
              {{{0, 0}, 775, 274, "h"},
               {{0, 0}, 775, 484, "k"},
               {d.Stored(ImagLamp), 10, -8, "(L)"},
-              {d.Stored(ImagFoot), 10, -8, "(L  )"},
               {d.Stored(A5Pt), -18, -8, "A"},
               {d.Stored(A5Foot), -20, -8, "A"}});
-    d.Labels(13, Times, Regular, {{ImagFoot, 25, 1, "1"}, {A5Foot, -10, 1, "1"}});
+    d.IndexedNames(d.Stored(ImagFoot), 10, -8, {{"(L", "1"}, {")", ""}}, 18, 13, 9, 1);
+    d.Labels(13, Times, Regular, {{A5Foot, -10, 1, "1"}});
     Text16_18Page7();
 }
 

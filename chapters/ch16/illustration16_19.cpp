@@ -230,8 +230,10 @@ void CornerLabels() {
               {K, -11, -20, "K"},
               {K1, -22, -2, "K"},
               {T, 7, -7, "T"},
-              {T1, -9, -28, "T"}});
-    d.Labels(12, Times, Regular, {{G1, -9, 7, "1"}, {H1, 6, 14, "1"}, {K1, -12, 3, "1"}, {T1, -1, -19, "1"}});
+              {T1, -28, 0, "T"}});
+    // T1's name stands below the edge G1T1, left of the segment AC: in the
+    // narrow angle above T1 the segment and the edge K1T1 ran through it.
+    d.Labels(12, Times, Regular, {{G1, -9, 7, "1"}, {H1, 6, 14, "1"}, {K1, -12, 3, "1"}, {T1, -20, 9, "1"}});
 }
 // The figure and its secondary projection, and what stands over them.
 void Figures() {

@@ -128,7 +128,7 @@ void PatchShadowAlone() {
     WhiteToBottomRight(0, 70);
     PatchShadow();
     Select(ColorBrush(White));
-    d.LineAbout(AxisStart, 0, 0, AxisEnd, -60, 0);
+    d.Line({AxisStart, 0, 0}, {AxisEnd, -60, 0});
     DrawPatchGiven(d, true);
     PatchGivenLabels(d, {8, -5}, {-4, 4}, 3);
     Text16_2Page2();

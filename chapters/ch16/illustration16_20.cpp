@@ -151,7 +151,7 @@ void Sources() { d.Dots(ThinPen(Red), ColorBrush(Red), {L1, L}); }
 void MarkOff(int i, double dx, double dy) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    d.DotAbout(i, dx, dy, 3);
+    d.Dot({i, dx, dy}, 3);
 }
 
 void HorizonName() { d.Labels(18, Times, Italic, {FreeLabel{{0, HorizonY()}, 10, 3, "h"}}); }
@@ -401,7 +401,7 @@ void ShadowOfBCOnTopTread() {
 void Point10() {
     PathThrough(ThinPen(Red), {N4, N10});
     Select(ThinPen(Black));
-    d.LineAbout(N10, 0, 0, N10, -35, 0);
+    d.Line({N10, 0, 0}, {N10, -35, 0});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N10, N4});
     d.Labels(15, Times, Regular, {{N10, -31, -15, "10"}});
 }

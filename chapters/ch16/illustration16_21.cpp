@@ -108,7 +108,7 @@ void CastShadow() {
     // B1's label is wiped by a white disc: the shadow's edge ran through it.
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    d.DotAbout(B1, LabelOffset{-20, -22}, 20);
+    d.Dot(LabelPlace(B1, -20, -22), 20);
     // The disc also took a stretch of the projection L1-A1 of the ray and
     // the edge of B1's tick: drawn again.
     d.Line(ThinPen(Red), L1, A1);

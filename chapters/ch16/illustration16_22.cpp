@@ -413,7 +413,7 @@ void PrismWiped() {
     ContourGenerators();
     Select(CentrePen);
     // The axis from O to 10 units above the top's centre.
-    d.LineAbout(O, 0, 0, TopCentre, 0, -10);
+    d.Line({O, 0, 0}, {TopCentre, 0, -10});
     AxisTicks();
     CentreMarks({PrismBack1, SquareBack1}, 2.5);
 }
@@ -507,7 +507,7 @@ void CylinderShadowsFilled() {
     Select(OwnBrush);
     d.FilledPointPath(ShadowContour);
     Select(GreyEdge);
-    d.LineAbout(T1, 0, 0, Shadow1, -1, 0);
+    d.Line({T1, 0, 0}, {Shadow1, -1, 0});
     d.Line(T1, Top1);
     Select(ThinPen(Grey));
     Select(CastBrush);

@@ -77,7 +77,7 @@ double HorizonY() { return P[O].y; }
 void MarkOff(int i, double dx, double dy) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    d.DotAbout(i, dx, dy, 2);
+    d.Dot({i, dx, dy}, 2);
 }
 void LinkTicks(std::initializer_list<int> down, std::initializer_list<int> up) {
     for (int i : down) LinkTick(d, i, 1);
@@ -284,7 +284,7 @@ void Point7OnInclinedPlane() {
     // The red line crosses the label of 3: wiped and written again.
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    d.DotAbout(P3, -4, -8, 6);
+    d.Dot({P3, -4, -8}, 6);
     d.Labels(16, Times, Regular, {{P3, -8, -17, "3"}});
 }
 

@@ -363,7 +363,8 @@ void Given() {
     d.Dot(F1, 2.5);
     HorizonLabels();
     d.Labels(18, Times, Italic, {{P, 7, -20, "P"}});
-    d.Labels(17, Times, Italic, {{F1, 4, 4, "F1"}, {BaseName, 0, -67, "к  F2"}});
+    d.IndexedNames(d.Stored(F1), 4, 4, {{"F", "1"}}, 17, 14, 8);
+    d.IndexedNames(d.Stored(BaseName), 0, -67, {{"к  F", "2"}}, 17, 14, 8);
     Text16_26Page1();
 }
 
@@ -403,7 +404,7 @@ void MeasuringPointN1() {
     Select(ThinPen(Purple));
     Select(ColorBrush(Purple));
     d.Dot(N1, 3);
-    d.Labels(17, Times, Italic, {{N1, -10, 6, "N1"}});
+    d.IndexedNames(d.Stored(N1), -10, 6, {{"N", "1"}}, 17, 14, 8);
 }
 
 void MeasuringPointN2() {
@@ -415,7 +416,7 @@ void MeasuringPointN2() {
     Select(ThinPen(Purple));
     Select(ColorBrush(Purple));
     d.Dot(N2, 3);
-    d.Labels(17, Times, Italic, {{N2, 5, -18, "N2"}});
+    d.IndexedNames(d.Stored(N2), 5, -18, {{"N", "2"}}, 17, 14, 8);
 }
 
 void MeasuresOfFrontByN1() {
@@ -436,12 +437,12 @@ void DepthMeasure() {
     d.Dot(MeasureDepth, 2.5);
 }
 
-void DepthOnRightEdge() { d.DotAbout(DepthRight, 0.5, 0.5, 2.5); }
+void DepthOnRightEdge() { d.Dot({DepthRight, 0.5, 0.5}, 2.5); }
 
 void DepthOnLeftEdge() {
     d.Line(DepthRight, F2);
-    d.DotAbout(DepthLeft, 1, 0, 2.5);
-    d.DotAbout(DepthRight, 0.5, 0.5, 2.5);
+    d.Dot({DepthLeft, 1, 0}, 2.5);
+    d.Dot({DepthRight, 0.5, 0.5}, 2.5);
 }
 
 void DepthCarriedDown() {
@@ -454,8 +455,8 @@ void DepthCarriedDown() {
     d.Line(d.Stored(C3), OnBase(MeasureC3ByN1));
     d.Line(d.Stored(C4), OnBase(MeasureC4));
     Select(ThinPen(DarkBlue));
-    d.DotAbout(DepthLeft, 1, 0, 2.5);
-    d.DotAbout(DepthRight, 0.5, 0.5, 2.5);
+    d.Dot({DepthLeft, 1, 0}, 2.5);
+    d.Dot({DepthRight, 0.5, 0.5}, 2.5);
     d.Dot(MeasureDepth, 2.5);
 }
 
@@ -485,9 +486,9 @@ void NicheOnBackWall() {
     d.Line(RightJamb, F1);
     d.Line(LeftJamb, F1);
     d.Dots({NicheCentre, RightJamb, LeftJamb}, 2.5);
-    d.DotAbout(BackCentre, 0.8, 0.8, 2.5);
-    d.DotAbout(BackRightJamb, 0.8, 0.8, 2.5);
-    d.DotAbout(BackLeftJamb, 1, 1, 2.5);
+    d.Dot({BackCentre, 0.8, 0.8}, 2.5);
+    d.Dot({BackRightJamb, 0.8, 0.8}, 2.5);
+    d.Dot({BackLeftJamb, 1, 1}, 2.5);
 }
 
 void NicheMeasuresCarriedDown() {
@@ -543,15 +544,17 @@ void NichePlan() {
     d.Dot(F1, 2.5);
     Select(ColorBrush(White));
     d.Dot(NicheCentre, 2.5);
-    d.DotAbout(BackCentre, 0.8, 0.8, 2.5);
-    d.DotAbout(BackRightJamb, 0.8, 0.8, 2.5);
-    d.DotAbout(BackLeftJamb, 1, 1, 2.5);
+    d.Dot({BackCentre, 0.8, 0.8}, 2.5);
+    d.Dot({BackRightJamb, 0.8, 0.8}, 2.5);
+    d.Dot({BackLeftJamb, 1, 1}, 2.5);
     d.Dot(TraceC3F1, 2.5);
     HorizonLabels();
     d.Labels(18, Times, Italic, {{P, -5, 3, "P"}});
-    d.Labels(
-        17, Times, Italic,
-        {{F1, 4, 4, "F1"}, {BaseName, 0, -67, "к  F2"}, {N1, -10, -18, "N1"}, {N2, -19, -17, "N2"}, {D, -5, -21, "D"}});
+    d.Labels(17, Times, Italic, {{D, -5, -21, "D"}});
+    d.IndexedNames(d.Stored(F1), 4, 4, {{"F", "1"}}, 17, 14, 8);
+    d.IndexedNames(d.Stored(BaseName), 0, -67, {{"к  F", "2"}}, 17, 14, 8);
+    d.IndexedNames(d.Stored(N1), -10, -18, {{"N", "1"}}, 17, 14, 8);
+    d.IndexedNames(d.Stored(N2), -19, -17, {{"N", "2"}}, 17, 14, 8);
     Text16_26Page1();
 }
 
@@ -603,10 +606,10 @@ void NicheHeightMeasured() {
     const Pt measureC5 = OnBase(MeasureC5);
     d.Tick(measureC5, 0, 0, 0, 30);
     d.Tick(MeasureLeftJamb, 0, 0, 0, 30);
-    d.LineAbout(measureC5, 0, 25, d.Stored(MeasureLeftJamb), 0, 25);
+    d.Line({measureC5, 0, 25}, {d.Stored(MeasureLeftJamb), 0, 25});
     d.Tick(NicheHeight, 0, 0, -30, 0);
     d.Tick(TraceC5F1, 0, 0, -30, 0);
-    d.LineAbout(NicheHeight, -25, 0, TraceC5F1, -25, 0);
+    d.Line({NicheHeight, -25, 0}, {TraceC5F1, -25, 0});
     d.Tick(TraceC5F1, -25, 40, -45, 40);
     d.Line(ThickPen(Purple), NicheHeight, TraceC5F1);
     Select(ThinPen(DarkBlue));
@@ -726,7 +729,7 @@ void ArchGiven() {
     d.Dots({MeasureCentre, NicheCentre}, 2.5);
     HorizonLabels();
     d.Labels(18, Times, Italic, {{P, -5, 3, "P"}, {MeasureCentre, 30, 3, "R"}});
-    d.Labels(17, Times, Italic, {{F1, -4, 3, "F1"}});
+    d.IndexedNames(d.Stored(F1), -4, 3, {{"F", "1"}}, 17, 14, 8);
     Text16_26Page3();
 }
 
@@ -753,7 +756,7 @@ void ArchCentreAndSpringings() {
     d.Dot(CircleCentre, 2.5);
     d.Dot(NicheCentre, 2.5);
     d.Dots(ThinPen(Red), ColorBrush(Red), {FrontArchCentre, RightSpringing, LeftSpringing, FrontKey}, 2.5);
-    d.Labels(18, Times, Italic, {{F2Name, 0, -45, "к  F2"}});
+    d.IndexedNames(d.Stored(F2Name), 0, -45, {{"к  F", "2"}}, 18, 14, 8);
 }
 
 void DiagonalLines() {
@@ -874,7 +877,7 @@ void BlockWithFrontArch() {
            2.5);
     HorizonLabels();
     d.Labels(18, Times, Italic, {{P, -5, 3, "P"}});
-    d.Labels(17, Times, Italic, {{F1, -4, 3, "F1"}});
+    d.IndexedNames(d.Stored(F1), -4, 3, {{"F", "1"}}, 17, 14, 8);
     Text16_26Page3();
 }
 
@@ -1024,7 +1027,7 @@ void ShadowsGiven() {
     d.Dot(F1, 2.5);
     HorizonLabels();
     d.Labels(18, Times, Italic, {{P, -5, 3, "P"}});
-    d.Labels(17, Times, Italic, {{F1, -4, -20, "F1"}});
+    d.IndexedNames(d.Stored(F1), -4, -20, {{"F", "1"}}, 17, 14, 8);
 }
 
 void LightAndOwnShadow() {

@@ -108,7 +108,7 @@ void ComputeTable() {
 void RodMark(int i) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    d.DotAbout(i, 1, 0, 3);
+    d.Dot({i, 1, 0}, 3);
 }
 // A mark put out: the same disc in white.
 void WhiteMarks(std::initializer_list<int> slots) {
@@ -158,18 +158,15 @@ void Lamp() {
 void LampLabels(double dy1, double dy2) {
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic,
-             {{Pt{P[FrameBR].x + 35, P[F].y}, 0, 4, "h"},
-              {d.Stored(F), -3, -20, "F"},
-              {d.Stored(L), 10, -8, "(L)"},
-              {d.Stored(L1), 10, dy1, "(L  )"}});
-    d.Labels(14, Times, Regular, {{L1, 25, dy2, "1"}});
+             {{Pt{P[FrameBR].x + 35, P[F].y}, 0, 4, "h"}, {d.Stored(F), -3, -20, "F"}, {d.Stored(L), 10, -8, "(L)"}});
+    d.IndexedNames(d.Stored(L1), 10, dy1, {{"(L", "1"}, {")", ""}}, 18, 14, dy2 - dy1, 1);
 }
 
 // The rod as two lines two design units apart.
 void DrawRod(int top, int bottom) {
     Select(Rod);
     d.Line(top, bottom);
-    d.LineAbout(top, 2, 0, bottom, 2, 0);
+    d.Line({top, 2, 0}, {bottom, 2, 0});
 }
 
 void RodShadow() { d.Path(ShadowLinePen, {BStar, P3, A}); }
@@ -349,7 +346,7 @@ void TraceThroughM() {
     d.Line(ThinPen(Red), PM1, L1);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    d.DotAbout(P4f, 0, 1, 2.5);
+    d.Dot({P4f, 0, 1}, 2.5);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PM1}, 2.5);
     d.Labels(16, Times, Regular, {{P4f, -18, -20, "4"}});
     d.Labels(13, Times, Regular, {{P4f, -12, -12, "1"}});
@@ -364,7 +361,7 @@ void WallVertical4() {
     d.Line(ThinPen(DarkGreen), P4f, P4);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    d.DotAbout(P4f, 0, 1, 2.5);
+    d.Dot({P4f, 0, 1}, 2.5);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P4}, 2.5);
     d.Labels(16, Times, Regular, {{P4, -3, -20, "4"}});
 }
@@ -447,7 +444,7 @@ void TableTopConstruction() {
 void TablePolygon(Brush brush, double lift) {
     Select(ThinPen(DarkBlue));
     Select(brush);
-    d.PolygonAbout({{T54, 0, 0}, {T55, 0, -lift}, {T57, 0, -lift}, {T56, 0, 0}});
+    d.Polygon({{T54, 0, 0}, {T55, 0, -lift}, {T57, 0, -lift}, {T56, 0, 0}});
 }
 
 void TableTop() {
@@ -463,7 +460,7 @@ void Leg() {
     Select(Rod);
     const Pt underTop = {P[Top].x, P[Foot].y};
     d.Line(d.Stored(Top), underTop);
-    d.LineAbout(d.Stored(Top), 2, 0, underTop, 2, 0);
+    d.Line({d.Stored(Top), 2, 0}, {underTop, 2, 0});
 }
 
 void TableLeg() {
@@ -551,7 +548,7 @@ void TableShadowFilled() {
     WhiteMarks({S67, S65, S64});
     Select(ThinPen(Grey));
     Select(CharcoalBrush);
-    d.PolygonAbout({{S64, 0, 0}, {S65, 0, 0}, {S70, 0, 0}, {T54, 0, 0}, {S71, 0, 1}, {S67, 0, 0}});
+    d.Polygon({{S64, 0, 0}, {S65, 0, 0}, {S70, 0, 0}, {T54, 0, 0}, {S71, 0, 1}, {S67, 0, 0}});
     Leg();
     TablePolygon(DustyRoseBrush, 1);
 }

@@ -56,7 +56,7 @@ void GivenShadowAndData() {
     Select(UmbraBrush);
     d.Polygon({K1, Bs2, K2, Cs1, As1});
     Select(ColorBrush(White));
-    d.LineAbout(AxisStart, 0, 0, AxisEnd, -60, 0);
+    d.Line({AxisStart, 0, 0}, {AxisEnd, -60, 0});
     DrawPatchGiven(d, false);
 }
 
@@ -158,7 +158,7 @@ void ViewArrow(double x, double tip) {
 
 void CompetingPointsLN() {
     Select(ThinPen(Black));
-    d.LineAbout(Lf, 0, 0, Lf, -100, 0);
+    d.Line({Lf, 0, 0}, {Lf, -100, 0});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     d.Line(Ef, R2);

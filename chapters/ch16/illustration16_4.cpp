@@ -60,8 +60,8 @@ void Given() {
     Select(ThinPen(DarkGreen));
     d.Line(C, C1);
     // E-E1 leaves a gap for the label of A.
-    d.LineAbout(E, 0, 0, E, 0, 200);
-    d.LineAbout(E, 0, 235, E1, 0, 0);
+    d.Line({E, 0, 0}, {E, 0, 200});
+    d.Line({E, 0, 235}, {E1, 0, 0});
     d.Line(HiddenPen, A, Under);
     d.Path(ThickPen(Red), {SignStart, SignS, SignS1});
     Select(ColorBrush(White));

@@ -251,10 +251,7 @@ MORLIN_PAGE("16.1", Page9);
 
 // The separators' nudges in design units by band (up to 1.2, above 1.2,
 // above 1.5, above 1.65).
-double Nudge(double b1, double b2, double b3, double b4) {
-    const double v[4] = {b1, b2, b3, b4};
-    return v[ScaleBand12() - 1];
-}
+double Nudge(double b1, double b2, double b3, double b4) { return DesignBands12(b1, b2, b3, b4).Value(); }
 
 }  // namespace
 
@@ -292,7 +289,7 @@ void Text16_1Page7() { PrintPage(Page7); }
 
 void Text16_1Page8() {
     if (!PrintPage(Page8)) return;
-    PageSeparator(430, 0, 130, ScaleAbove(1.2) ? 0 : -2);
+    PageSeparator(430, 0, 130, Nudge(-2, 0, 0, 0));
 }
 
 void Text16_1Page9() { PrintPage(Page9); }

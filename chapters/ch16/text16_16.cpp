@@ -9,15 +9,15 @@ namespace {
 // clang-format off
 const SetLine Page1Runs[] = {
     {35, 35, 10, BlackText, {{RunFont::Body, 0, "Тень от вертикального отрезка  "},
-                             WithinBlanks(RunFont::Italic, "A-A'"),
+                             WithinBlanks(RunFont::Italic, "A – A'"),
                              WithinBlanks(RunFont::Body, "  на землю параллельна  "),
                              WithinBlanks(RunFont::Italic, "s'"),
                              {RunFont::Body, 1, ";  после точки  1  она идёт по вертикальной"}}},
-    {20, 20, 30, BlackText, {{RunFont::Body, 0, "грани ступени параллельно  "}, WithinBlanks(RunFont::Italic, "A-A'"),
+    {20, 20, 30, BlackText, {{RunFont::Body, 0, "грани ступени параллельно  "}, WithinBlanks(RunFont::Italic, "A – A'"),
                              {RunFont::Body, 1, ",  а после точки  2  по горизонтальной грани снова параллельно  "},
                              WithinBlanks(RunFont::Italic, "s'.")}},
     {35, 35, 50, BlackText, {{RunFont::Body, 0, "В точке  "}, WithinBlanks(RunFont::Italic, "A*"),
-                             WithinBlanks(RunFont::Body, "  тень от  "), WithinBlanks(RunFont::Italic, "A-A'"),
+                             WithinBlanks(RunFont::Body, "  тень от  "), WithinBlanks(RunFont::Italic, "A – A'"),
                              WithinBlanks(RunFont::Body, "  кончается и начинается тень от прямой  "),
                              WithinBlanks(RunFont::Italic, "a"), {RunFont::Body, 1, ".  Точка  "},
                              WithinBlanks(RunFont::Italic, "B"), WithinBlanks(RunFont::Body, "  даёт точку  3")}},

@@ -55,7 +55,7 @@ const SetLine Page3Runs[] = {
     {475, 475, 220, K, {{RunFont::Body, 0, "заключим во вспомогательную фрон-"}}},
     {475, 475, 240, K, {{RunFont::Body, 0, "тально-проецирующую плоскость  "}, WithinBlanks(RunFont::SymbolOn, "W"),
                         {RunFont::Body, 1, "."}}},
-    {475, 475, 260, K, {{RunFont::Body, 0, "Она пересекает отсек по прямой  1-2,"}}},
+    {475, 475, 260, K, {{RunFont::Body, 0, "Она пересекает отсек по прямой  1 – 2,"}}},
     {475, 475, 280, K, {{RunFont::Body, 0, "на которой лежит тень  "}, WithinBlanks(RunFont::Italic, "E*"),
                         WithinBlanks(RunFont::Body, "  ("), {RunFont::Italic, 1, "E*"}, {RunFont::Index, 1, "1", 10},
                         {RunFont::Body, 1, ",  "}, WithinBlanks(RunFont::Italic, "E*"), {RunFont::Index, 1, "2", 10},

@@ -63,7 +63,7 @@ const SetLine Page3Runs[] = {
                              WithinBlanks(RunFont::Body, "  на предметной плоскости направлена в точку  "),
                              WithinBlanks(RunFont::Italic, "L"), {RunFont::Index, 1, "1", 9},
                              WithinBlanks(RunFont::Body, "  (см. 16.19, 16.20).")}},
-    {15, 15, 30, BlackText, {{RunFont::Body, 0, "Отметим её пересечение с  "}, WithinBlanks(RunFont::Italic, "2 – F"),
+    {10, 10, 30, BlackText, {{RunFont::Body, 0, "Отметим её пересечение с  "}, WithinBlanks(RunFont::Italic, "2 – F"),
                              {RunFont::Index, 1, "1 ", 9}, WithinBlanks(RunFont::Body, "–  точку  7"),
                              {RunFont::Index, 1, "1", 9}, {RunFont::Body, 1, ",  задающую направление  "},
                              WithinBlanks(RunFont::Italic, "B – "), WithinBlanks(RunFont::Body, "7  тени  отрезка  "),
@@ -74,11 +74,11 @@ const SetLine Page3Runs[] = {
     {30, 30, 70, BlackText, {{RunFont::Body, 0, "Так же с помощью лучевой плоскости, проходящей через  "},
                              WithinBlanks(RunFont::Italic, "CN"), {RunFont::Body, 1, ",  найдём тень  "},
                              WithinBlanks(RunFont::Italic, "NC*."), WithinBlanks(RunFont::Body, "  Отрезок")}},
-    {14, 14, 90, BlackText, {{RunFont::Italic, 0, "A*C*"},
+    {10, 10, 90, BlackText, {{RunFont::Italic, 0, "A*C*"},
                              WithinBlanks(RunFont::Body, "  – тень горизонтального отрезка  "),
                              WithinBlanks(RunFont::Italic, "AC."), WithinBlanks(RunFont::Body, "  Чтобы найти тень  "),
                              WithinBlanks(RunFont::Italic, "CG"), {RunFont::Body, 1, ",  учтём, что"}}},
-    {15, 15, 110, BlackText, {{RunFont::Body, 0, "он параллелен наклонной плоскости (см. 16.19), и тень его ему параллельна."}}},
+    {10, 10, 110, BlackText, {{RunFont::Body, 0, "он параллелен наклонной плоскости (см. 16.19), и тень его ему параллельна."}}},
     {30, 30, 130, BlackText, {{RunFont::Body, 0, "Остальное ясно из построения."}}},
 };
 // clang-format on

@@ -67,7 +67,7 @@ const SetLine Page3Runs[] = {
     {428, 428, 110, K, {{RunFont::Body, 0, "прообраз  2  на стороне  "}, WithinBlanks(RunFont::Italic, "AC"),
                         {RunFont::Body, 1, ",  где тень"}}},
     {428, 428, 130, K, {{RunFont::Body, 0, "переходит на плоскость отсека;"}}},
-    {440, 440, 150, K, {{RunFont::Body, 0, "3) прямая  1-2  отмечает точку  "}, WithinBlanks(RunFont::Italic, "E*"),
+    {440, 440, 150, K, {{RunFont::Body, 0, "3) прямая  1 – 2  отмечает точку  "}, WithinBlanks(RunFont::Italic, "E*"),
                         {RunFont::Body, 1, "."}}},
 };
 // clang-format on

@@ -36,10 +36,14 @@ constexpr size_t MaxScriptBytes = 4 << 20;
 // driver.
 constexpr int ScriptWaitSeconds = 5;
 
+void PrintUsage(std::FILE* out, const std::string& program) {
+    std::fprintf(out, "usage: %s [--size WxH] [--time YYYY-MM-DDTHH:MM:SS] [--seed N] [-f SCRIPT] [COMMAND ...]\n",
+                 program.c_str());
+}
+
 int Usage(const std::string& program, const std::string& complaint) {
     Tell(complaint);
-    std::fprintf(stderr, "usage: %s [--size WxH] [--time YYYY-MM-DDTHH:MM:SS] [--seed N] [-f SCRIPT] [COMMAND ...]\n",
-                 program.c_str());
+    PrintUsage(stderr, program);
     return 2;
 }
 
@@ -285,8 +289,12 @@ int RunDriver(int argc, char** argv) {
             std::string complaint = ReadScript(*v, &fileLines);
             if (!complaint.empty()) return Usage(program, complaint);
         } else if (a == "--help" || a == "-h") {
-            Usage(program, "runs the program over a script of input commands (see the README)");
-            return 0;
+            // Asked for, the usage is the output.
+            PrintUsage(stdout, program);
+            std::printf("runs the program over a script of input commands (see the README)\n");
+            const std::string failure = CloseStandardOutput();
+            if (!failure.empty()) Tell(failure);
+            return failure.empty() ? 0 : 1;
         } else if (a.size() > 1 && a[0] == '-' && a.find(' ') == std::string::npos) {
             return Usage(program, "unknown option " + Echo(a));
         } else {
@@ -326,6 +334,10 @@ int RunDriver(int argc, char** argv) {
 
     SetScript(script);
     if (seeded) TheSeedHook()(seed);
+    // The pictures are put in place when the run ends, all of them or,
+    // after a failed write, none.
+    HoldOutputs();
+    IgnoreFileSizeSignal();
     static char commandLine[] = "";
     HINSTANCE instance = plat::NewHandle(plat::KindInstance, nullptr);
     // A program that refuses to start (or ends with a status of its own)
@@ -339,8 +351,15 @@ int RunDriver(int argc, char** argv) {
     }
     // What the script printed (records, reports, texts) is the driver's
     // output: one that did not all go out fails the run.
-    if (const std::string failure = CloseStandardOutput(); !failure.empty()) {
+    const std::string failure = CloseStandardOutput();
+    if (!failure.empty()) {
         Tell(failure);
+        if (status == 0) status = 1;
+    }
+    if (!failure.empty() || AnyHeldOutputFailed()) {
+        DiscardHeldOutputs();
+    } else if (const std::string unplaced = CommitHeldOutputs(); !unplaced.empty()) {
+        Tell(unplaced);
         if (status == 0) status = 1;
     }
     return status;

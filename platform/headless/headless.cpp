@@ -11,6 +11,7 @@
 #include <deque>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -444,7 +445,8 @@ Outcome Generic(Ctx& c, std::vector<std::string> w) {
     if (name == "shot") {
         // The picture is a PNG, and its name says so.
         if (w.size() != 2 || !NamesPng(w[1])) return Fail(c, "shot takes FILE.png");
-        if (c.run && !SaveScreenPng(w[1].c_str())) return Fail(c, "shot: cannot write " + Echo(w[1]));
+        std::string failure;
+        if (c.run && !SaveScreenPng(w[1].c_str(), &failure)) return Fail(c, "shot: " + failure);
         return Outcome::Ran;
     }
     if (name == "record") {
@@ -689,18 +691,19 @@ void ForEachScreenRow(const plat::Framebuffer* fb, Row row) {
 }  // namespace
 
 bool SaveScreenPng(const char* path, std::string* failure) {
-    Window* w = plat::TopWindow();
-    if (!w || !w->fb || !path) {
-        if (failure) *failure = "cannot write " + std::string(path ? path : "") + ": no window is shown";
+    const auto fail = [&](const std::string& message) {
+        if (failure) *failure = message;
+        if (HoldingOutputs()) HeldOutputFailed();
         return false;
-    }
+    };
+    Window* w = plat::TopWindow();
+    if (!w || !w->fb || !path) return fail("cannot write " + Echo(path ? path : "") + ": no window is shown");
     plat::SettleAll(w->fb);
     const int width = S().config.width, height = S().config.height;
     cairo_surface_t* screen = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     if (cairo_surface_status(screen) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(screen);
-        if (failure) *failure = "cannot write " + std::string(path) + ": no memory for the picture";
-        return false;
+        return fail("cannot write " + Echo(path) + ": no memory for the picture");
     }
     cairo_surface_flush(screen);
     unsigned char* data = cairo_image_surface_get_data(screen);
@@ -710,25 +713,26 @@ bool SaveScreenPng(const char* path, std::string* failure) {
     });
     cairo_surface_mark_dirty(screen);
     // Written through a checked file, so that a failed write or close (a
-    // full disk) fails the picture too.
-    OutputFile out;
-    if (out.Open(path)) {
+    // full disk) fails the picture too, and put in place only when whole.
+    auto out = std::make_unique<OutputFile>();
+    cairo_status_t status = CAIRO_STATUS_SUCCESS;
+    if (out->Open(path)) {
         const auto write = [](void* closure, const unsigned char* data, unsigned int length) {
             OutputFile* file = static_cast<OutputFile*>(closure);
             file->Write(data, length);
             return file->Failed() ? CAIRO_STATUS_WRITE_ERROR : CAIRO_STATUS_SUCCESS;
         };
-        const cairo_status_t status = cairo_surface_write_to_png_stream(screen, write, &out);
-        out.Close();
-        if (status != CAIRO_STATUS_SUCCESS && !out.Failed() && failure)
-            *failure = "cannot write " + std::string(path) + ": " + cairo_status_to_string(status);
-        if (out.Failed() && failure) *failure = out.Failure();
-        cairo_surface_destroy(screen);
-        return status == CAIRO_STATUS_SUCCESS && !out.Failed();
+        status = cairo_surface_write_to_png_stream(screen, write, out.get());
     }
-    if (failure) *failure = out.Failure();
     cairo_surface_destroy(screen);
-    return false;
+    if (out->Failed()) return fail(out->Failure());
+    if (status != CAIRO_STATUS_SUCCESS)
+        return fail("cannot write " + Echo(path) + ": " + cairo_status_to_string(status));
+    // A run that holds its outputs puts its pictures in place at its end.
+    if (!out->Close()) return fail(out->Failure());
+    if (HoldingOutputs()) HoldOutput(std::move(out));
+    else if (!out->Commit()) return fail(out->Failure());
+    return true;
 }
 
 void SettleScreen() {

@@ -1,0 +1,46 @@
+// Pages beside a drawing: the shift of the text pages printed next, and the
+// rules and bars a drawing sets by a page's lines, which follow the page by
+// its shift.  A shift is taken to whole device pixels here, once, as the
+// page's own lines take it.
+#pragma once
+
+#include <cstddef>
+
+#include "kit/drawing.h"
+
+struct Banded;
+struct PageDescription;
+struct TextLine;
+
+// The text pages printed next stand dy design units lower (higher for a
+// negative dy), taken in whole device pixels (TextShiftY); 0 puts them back.
+void ShiftTextPages(double dy);
+// The text pages printed next stand `shift` to the right (TextShiftX), the
+// banded shift in whole device pixels, truncated: a page's lines taken back
+// with the shift of the page printed next.
+void ShiftTextPagesAcross(const Banded& shift);
+
+// The rule under a page shifted by shiftY design units, at the page's
+// design y as its lines take it (the y and the shift each in whole device
+// pixels), from design x to the window's right edge, in pen.
+void RuleUnderShiftedPage(Pen pen, double x, double y, double shiftY);
+
+// Where a rule beside a shifted page stands across: at the page's design x
+// as its lines take it (scaled, plus the page's shift in pixels, not cut),
+// or at the whole device pixel a text at that place is written at.
+enum class RuleFrom { PagePlace, WrittenPixel };
+// The vertical rule beside a page whose lines are shifted across by the
+// page's shift: at design x `x` taken as `from` says, then moved by nudge
+// (the pixels of its band), from the window's top down to design y
+// `bottom` (scaled), in pen; its ends truncated to whole pixels: a divider
+// that follows the page's lines by their shift.
+void RuleBesideShiftedPage(Pen pen, const PageDescription& page, double x, RuleFrom from, const Banded& nudge,
+                           double bottom);
+
+// A bar in ThinPen(Black) along the top of the letters [at, at + len) (bytes)
+// of a page's line, written in Times of height fontH design units: from the
+// line's x as the page writes it (PageTextX) and its top, each truncated to
+// its whole device pixel, across the extent of the letters before and of
+// those barred: the bar over a letter of a formula the page sets.
+void BarOverPageLetters(const PageDescription& page, const TextLine& line, double fontH, std::size_t at,
+                        std::size_t len);
