@@ -181,6 +181,8 @@ void CentreOfCommonCircle() {
 void CommonCircleInPlan() {
     using namespace SpheresScene;
     const Pt p3 = plan.Stored(Point3), p4 = plan.Stored(Point4);
+    // The leaders of 4' and 3': a slant 20 across and 30 up (for 3', down),
+    // then 20 across to the name.
     Select(Leader);
     plan.Path({p4, p4 + Pt{20, -30}, p4 + Pt{40, -30}});
     plan.Path({p3, p3 + Pt{20, 30}, p3 + Pt{40, 30}});

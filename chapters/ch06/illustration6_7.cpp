@@ -418,6 +418,9 @@ void HeightDifferences() {
     plan.Line(ThickPen(Magenta), {x2, P[A].y}, {x2, P[P2].y});
     plan.Line(ThickPen(Magenta), {x3, P[A].y}, {x3, P[P3].y});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {P1, P2, P3, A}, 3);
+    // The names Δy1, Δy2, Δy3 of the three height differences, 60 below 1'
+    // beside their legs (the legs of 2 and 3 stand Leg2Aside and Leg3Aside
+    // off their points): the sign, then "y" and its index.
     Select(ThinPen(Black));
     const double y = P[P1].y + 60;
     for (const double x : {P[P1].x - 30, P[P2].x - 100, P[P3].x + 59}) {
