@@ -8,11 +8,11 @@
 //   steps 16-21  two cones with a common apex meet in generators.
 // Scenes 2 to 4 open on a cleared screen, and each scene prints one page.
 //
-// Everything is in design units: each scene keeps its points in a table of
-// its own (x, the plan's y and the frontal view's y), and its centres,
-// radii and heights in the named values below.  Outlines are drawn
-// unfilled; visibility is shown by erasing a whole outline in white and
-// drawing it again in visible and hidden arcs.
+// Each scene has its givens, a table of points in space of its own (x, the
+// plan's y, the frontal view's z) and a Construct() that its first step
+// runs; its further steps only draw.  Outlines are drawn unfilled;
+// visibility is shown by erasing a whole outline in white and drawing it
+// again in visible and hidden arcs.
 #include <cmath>
 
 #include "chapters/ch03/ch03_part3.h"
@@ -27,35 +27,11 @@ constexpr Pen Leader = ThinPen(Black);  // label leaders
 constexpr Pen Common = ThickPen(Red);   // visible common generators
 constexpr Pen CommonHidden = DashedPen(Red);
 
-// The x of the first surface's axis (sphere 1, the cone and sphere, cylinder
-// 1, the apex S) and the y of its plan's centre: set in scenes 1 and 3, kept
-// (and moved) by scenes 2 and 4; the spheres' frontal centre of scenes 1
-// and 2.
-double FirstX, PlanY, SphereFrontY;
-// The frontal view's base line: the cone's base in scene 2, the cylinders'
-// bottom in scene 3, both cones' bases in scene 4.
-double BaseY;
-// Scene 1: sphere 2's centre and both radii; the semi-axes of the common
-// circle's plan.
-double Sphere2X, Sphere2FrontY, Sphere1Radius, Sphere2Radius, CircleA, CircleB;
-// Scene 2: the radii of the cone's base and of the sphere.
-double ConeRadius, SphereRadius;
-// Scene 3: cylinder 2's plan centre, both radii and the contour generators
-// of both in the front view.
-double Cylinder2X, Cylinder2Y, Cylinder1Radius, Cylinder2Radius;
-double Cylinder1Left, Cylinder1Right, Cylinder2Left, Cylinder2Right;
-// Scene 4: cone 2's base centre, both radii and the base ends of both in the
-// front view.
-double Cone2X, Cone2Y, Cone1Radius, Cone2Radius, Cone1Left, Cone1Right, Cone2Left, Cone2Right;
-// The height of the apex in the front view: scene 2's cone, and both cones
-// of scene 4 (their common apex S); each scene sets it.
-double ApexY;
-// Scene 3: the height of both cylinders' top in the front view.
-double CylindersTopY;
+// How far a centre line runs past the outline it crosses.
+constexpr double CentreLineOverhang = 10;
 
 // The white-centred red mark of a found point.
 void Marks(const View& view, std::initializer_list<int> points) { view.Dots(ThinPen(Red), ColorBrush(White), points); }
-void Marks(const View& view, std::initializer_list<Pt> points) { view.Dots(ThinPen(Red), ColorBrush(White), points); }
 
 // CentrePen lines through the free point c: a horizontal one `across` to
 // either side and a vertical one `along` up and down (0 leaves it out).
@@ -68,18 +44,52 @@ void CrossLines(const View& view, Pt c, double across, double along) {
 void AxisLine(const View& view, double x, double from, double to) { view.Line(Pt{x, from}, Pt{x, to}); }
 
 // ---------------------------------------------------------------- scene 1
-// Sphere 1: frontal centre (FirstX, SphereFrontY), horizontal centre
-// (FirstX, PlanY), radius Sphere1Radius.  Sphere 2: (Sphere2X,
-// Sphere2FrontY) and (Sphere2X, PlanY), radius Sphere2Radius.  The table:
-// 1 and 2 where the outlines cross in the front view (their plans on the
-// plan's centre line), A (the lower) and B where they cross in the plan, C
-// the centre of the common circle (C' on the centre line), 3' and 4' the
-// ends of its plan's minor axis, and OnEquator where the circle's front view
-// meets the sphere's equator.
+// Two spheres: their centres (both at one height of the plan) and radii.
+// The table: the centres, 1 and 2 where the outlines cross in the front view
+// (their plans on the plan's centre line), A (the lower) and B where the
+// outlines cross in the plan, C the centre of the common circle, 3 and 4 the
+// ends of its plan's minor axis, and the two points where the circle meets
+// sphere 1's equator (one point in the front view, the far and the near one
+// in the plan).
 namespace SpheresScene {
-enum : int { Point1, Point2, Point3, Point4, A, B, C, OnEquator, PointCount };
+constexpr Pt3 Sphere1Centre0 = {160, 420, 150}, Sphere2Centre0 = {225, 420, 118};
+constexpr double Sphere1Radius = 130, Sphere2Radius = 100;
+// The length of the linking stubs drawn up from the points on the equator.
+constexpr double EquatorStub = 25;
+
+enum : int { Sphere1, Sphere2, Point1, Point2, Point3, Point4, A, B, C, EquatorFar, EquatorNear, PointCount };
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+
+// The semi-axes of the common circle's plan: half the chord 1''2'' across,
+// the circle's radius along the plan's y.
+double EllipseAcross() { return (P[Point2].x - P[Point1].x) / 2; }
+double EllipseAlong() { return Distance(front.Stored(Point1), front.Stored(Point2)) / 2; }
+
+void Construct() {
+    P[Sphere1] = Sphere1Centre0;
+    P[Sphere2] = Sphere2Centre0;
+    const double planY = Sphere1Centre0.y;
+    const Crossings outlinesInFront = IntersectCircles(front.Stored(Sphere1), Sphere1Radius, front.Stored(Sphere2),
+                                                       Sphere2Radius);
+    P[Point1] = {outlinesInFront.a.x, planY, outlinesInFront.a.y};
+    P[Point2] = {outlinesInFront.b.x, planY, outlinesInFront.b.y};
+    const Crossings outlinesInPlan = IntersectCircles(plan.Stored(Sphere1), Sphere1Radius, plan.Stored(Sphere2),
+                                                      Sphere2Radius);
+    plan.Set(A, outlinesInPlan.a);
+    plan.Set(B, outlinesInPlan.b);
+    const Pt chordMiddle = Midpoint(front.Stored(Point1), front.Stored(Point2));
+    P[C] = {chordMiddle.x, planY, chordMiddle.y};
+    plan.Set(Point3, P[C].x, planY + EllipseAlong());
+    plan.Set(Point4, P[C].x, planY - EllipseAlong());
+    // The chord 1''2'' at the height of sphere 1's centre, and the circle of
+    // the equator through that point.
+    const double equatorZ = Sphere1Centre0.z;
+    const double equatorX = P[Point1].x + Quotient(equatorZ - P[Point1].z, front.Slope(Point1, Point2));
+    const double halfChord = std::sqrt(Sphere1Radius * Sphere1Radius - std::pow(equatorX - Sphere1Centre0.x, 2));
+    P[EquatorFar] = {equatorX, planY - halfChord, equatorZ};
+    P[EquatorNear] = {equatorX, planY + halfChord, equatorZ};
+}
 }  // namespace SpheresScene
 
 // The visible half of the ellipse (the half of smaller x, between the ends
@@ -87,45 +97,34 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 void VisibleEllipseHalf() {
     using namespace SpheresScene;
     Select(OutlinePen);
-    plan.EllipseArc(plan.Stored(C), CircleA, CircleB, -UprightSlope, UprightSlope, FirstToSecond);
+    plan.EllipseArc(plan.Stored(C), EllipseAcross(), EllipseAlong(), -UprightSlope, UprightSlope, FirstToSecond);
 }
 
 void GivenSpheres() {
     using namespace SpheresScene;
+    Construct();
     SetCaption("    3.16  Пересечение  поверхностей");
-    Sphere1Radius = 130;
-    Sphere2Radius = 100;
-    FirstX = 160;
-    SphereFrontY = 150;
-    PlanY = 420;
-    Sphere2X = 225;
-    Sphere2FrontY = 118;
     Select(OutlinePen);
-    front.EllipseOutline({FirstX, SphereFrontY}, Sphere1Radius);
-    plan.EllipseOutline({FirstX, PlanY}, Sphere1Radius);
-    front.EllipseOutline({Sphere2X, Sphere2FrontY}, Sphere2Radius);
-    plan.EllipseOutline({Sphere2X, PlanY}, Sphere2Radius);
+    front.EllipseOutline(front.Stored(Sphere1), Sphere1Radius);
+    plan.EllipseOutline(plan.Stored(Sphere1), Sphere1Radius);
+    front.EllipseOutline(front.Stored(Sphere2), Sphere2Radius);
+    plan.EllipseOutline(plan.Stored(Sphere2), Sphere2Radius);
     Select(CentrePen);
-    CrossLines(front, {FirstX, SphereFrontY}, 140, 0);
-    CrossLines(plan, {FirstX, PlanY}, 140, 0);
-    CrossLines(front, {Sphere2X, Sphere2FrontY}, 110, 0);
-    CrossLines(plan, {Sphere2X, PlanY}, 110, 0);
-    AxisLine(front, FirstX, 560, 10);
-    CrossLines(front, {Sphere2X, Sphere2FrontY}, 0, 110);
-    CrossLines(plan, {Sphere2X, PlanY}, 0, 110);
+    CrossLines(front, front.Stored(Sphere1), Sphere1Radius + CentreLineOverhang, 0);
+    CrossLines(plan, plan.Stored(Sphere1), Sphere1Radius + CentreLineOverhang, 0);
+    CrossLines(front, front.Stored(Sphere2), Sphere2Radius + CentreLineOverhang, 0);
+    CrossLines(plan, plan.Stored(Sphere2), Sphere2Radius + CentreLineOverhang, 0);
+    // Sphere 1's axis, from below its plan to above its front view.
+    AxisLine(front, P[Sphere1].x, P[Sphere1].y + Sphere1Radius + CentreLineOverhang,
+             P[Sphere1].z - Sphere1Radius - CentreLineOverhang);
+    CrossLines(front, front.Stored(Sphere2), 0, Sphere2Radius + CentreLineOverhang);
+    CrossLines(plan, plan.Stored(Sphere2), 0, Sphere2Radius + CentreLineOverhang);
     SelectTextColour(BlackText);
     Text3_16Page1();
 }
 
 void CommonCircleInFront() {
     using namespace SpheresScene;
-    const Crossings points12Front = IntersectCircles({FirstX, SphereFrontY}, Sphere1Radius, {Sphere2X, Sphere2FrontY},
-                                                     Sphere2Radius);
-    P[Point1].x = points12Front.a.x;
-    P[Point1].z = points12Front.a.y;
-    P[Point2].x = points12Front.b.x;
-    P[Point2].z = points12Front.b.y;
-    P[Point1].y = P[Point2].y = PlanY;
     Select(OutlinePen);
     front.Line(Point1, Point2);
     Marks(front, {Point1});
@@ -135,10 +134,8 @@ void CommonCircleInFront() {
 
 void SpheresVisibility() {
     using namespace SpheresScene;
-    const Crossings pointsABPlan = IntersectCircles({FirstX, PlanY}, Sphere1Radius, {Sphere2X, PlanY}, Sphere2Radius);
-    plan.Set(A, pointsABPlan.a);
-    plan.Set(B, pointsABPlan.b);
-    const Pt sphere1Front{FirstX, SphereFrontY}, sphere2Front{Sphere2X, Sphere2FrontY}, sphere1Plan{FirstX, PlanY};
+    const Pt sphere1Front = front.Stored(Sphere1), sphere2Front = front.Stored(Sphere2);
+    const Pt sphere1Plan = plan.Stored(Sphere1);
     Select(ErasePen);
     front.EllipseOutline(sphere1Front, Sphere1Radius);
     front.EllipseOutline(sphere2Front, Sphere2Radius);
@@ -157,9 +154,6 @@ void SpheresVisibility() {
 
 void PlansOfPointsOneAndTwo() {
     using namespace SpheresScene;
-    CircleA = (P[Point2].x - P[Point1].x) / 2;
-    P[C].x = (P[Point1].x + P[Point2].x) / 2;
-    P[C].y = PlanY;
     Select(Link);
     TwoViewLink(front, plan, Point1);
     TwoViewLink(front, plan, Point2);
@@ -174,10 +168,6 @@ void PlansOfPointsOneAndTwo() {
 
 void CentreOfCommonCircle() {
     using namespace SpheresScene;
-    CircleB = Distance(front.Stored(Point1), front.Stored(Point2)) / 2;
-    P[C].z = (P[Point1].z + P[Point2].z) / 2;
-    plan.Set(Point3, P[C].x, PlanY + CircleB);
-    plan.Set(Point4, P[C].x, PlanY - CircleB);
     Select(Link);
     TwoViewLink(front, plan, C);
     Marks(front, {C});
@@ -191,11 +181,13 @@ void CentreOfCommonCircle() {
 void CommonCircleInPlan() {
     using namespace SpheresScene;
     const Pt p3 = plan.Stored(Point3), p4 = plan.Stored(Point4);
+    // The leaders of 4' and 3': a slant 20 across and 30 up (for 3', down),
+    // then 20 across to the name.
     Select(Leader);
     plan.Path({p4, p4 + Pt{20, -30}, p4 + Pt{40, -30}});
     plan.Path({p3, p3 + Pt{20, 30}, p3 + Pt{40, 30}});
     Select(OutlinePen);
-    plan.EllipseOutline(plan.Stored(C), CircleA, CircleB);
+    plan.EllipseOutline(plan.Stored(C), EllipseAcross(), EllipseAlong());
     Select(PointPen);
     plan.Line(Point3, Point4);
     Marks(plan, {Point1, Point2, Point3, Point4, C});
@@ -205,16 +197,16 @@ void CommonCircleInPlan() {
 void CommonEllipseVisibility() {
     using namespace SpheresScene;
     Select(ErasePen);
-    plan.EllipseOutline(plan.Stored(C), CircleA, CircleB);
+    plan.EllipseOutline(plan.Stored(C), EllipseAcross(), EllipseAlong());
     VisibleEllipseHalf();
     Select(HiddenPen);
-    plan.EllipseArc(plan.Stored(C), CircleA, CircleB, -UprightSlope, UprightSlope, SecondToFirst);
+    plan.EllipseArc(plan.Stored(C), EllipseAcross(), EllipseAlong(), -UprightSlope, UprightSlope, SecondToFirst);
     Marks(plan, {Point3, Point4, Point1, Point2});
 }
 
 void SecondSphereVisibilityInPlan() {
     using namespace SpheresScene;
-    const Pt sphere2Plan{Sphere2X, PlanY};
+    const Pt sphere2Plan = plan.Stored(Sphere2);
     Select(ErasePen);
     plan.EllipseOutline(sphere2Plan, Sphere2Radius);
     Select(OutlinePen);
@@ -227,55 +219,81 @@ void SecondSphereVisibilityInPlan() {
 
 void PointsOnEquator() {
     using namespace SpheresScene;
-    P[OnEquator].x = P[Point1].x + Quotient(SphereFrontY - P[Point1].z, front.Slope(Point1, Point2));
-    P[OnEquator].z = SphereFrontY;
-    const double halfChord = std::sqrt(Sphere1Radius * Sphere1Radius - std::pow(P[OnEquator].x - FirstX, 2));
-    const Pt equator = front.Stored(OnEquator);
-    const Pt upper{P[OnEquator].x, PlanY - halfChord}, lower{P[OnEquator].x, PlanY + halfChord};
+    const Pt equator = front.Stored(EquatorFar), far = plan.Stored(EquatorFar), near = plan.Stored(EquatorNear);
     Select(Link);
-    front.Line(equator, equator + Pt{0, 25});
-    plan.Line(upper, upper - Pt{0, 25});
-    plan.Line(lower, lower - Pt{0, 25});
-    Marks(front, {OnEquator});
-    Marks(plan, {upper, lower});
+    front.Line(equator, equator + Pt{0, EquatorStub});
+    plan.Line(far, far - Pt{0, EquatorStub});
+    plan.Line(near, near - Pt{0, EquatorStub});
+    Marks(front, {EquatorFar});
+    Marks(plan, {EquatorFar, EquatorNear});
 }
 
 // ---------------------------------------------------------------- scene 2
-// The axis at FirstX, the sphere's frontal centre at SphereFrontY and its
-// horizontal centre at PlanY; the cone's apex at ApexY, its base line at
-// BaseY and its base corners BaseLeft and BaseRight.  The left contour
-// generator meets the sphere's outline in LowerCircleLeft and
-// UpperCircleLeft, the ends of the two common circles' front views; their
-// mirror images in the axis are LowerCircleRight (2) and UpperCircleRight
-// (1), whose plans stand on the plan's centre line.
+// A cone of revolution on an upright axis, its base below, and a sphere
+// centred on the axis.  The table: the apex, the base's centre and its ends
+// in the front view, the sphere's centre, and where the cone's left contour
+// generator meets the sphere's outline (LowerCircleLeft, UpperCircleLeft:
+// the ends of the two common circles' front views) with their mirror images
+// in the axis, LowerCircleRight (2) and UpperCircleRight (1), whose plans
+// stand on the plan's centre line.
 namespace ConeSphereScene {
-enum : int { BaseLeft, BaseRight, LowerCircleLeft, UpperCircleLeft, LowerCircleRight, UpperCircleRight, PointCount };
+constexpr Pt3 Apex0 = {200, 420, 25}, BaseCentre0 = {200, 420, 280}, SphereCentre0 = {200, 420, 180};
+constexpr double ConeRadius = 120, SphereRadius = 90;
+
+enum : int {
+    Apex,
+    BaseCentre,
+    BaseLeft,
+    BaseRight,
+    SphereCentre,
+    LowerCircleLeft,
+    UpperCircleLeft,
+    LowerCircleRight,
+    UpperCircleRight,
+    PointCount
+};
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
-Pt Apex() { return {FirstX, ApexY}; }
-Pt SphereFront() { return {FirstX, SphereFrontY}; }
+
+// The mirror image of p in the cone's axis.
+Pt3 MirroredInAxis(Pt3 p) { return {2 * Apex0.x - p.x, p.y, p.z}; }
+
+void Construct() {
+    P[Apex] = Apex0;
+    P[BaseCentre] = BaseCentre0;
+    P[SphereCentre] = SphereCentre0;
+    P[BaseLeft] = BaseCentre0 - Pt3{ConeRadius, 0, 0};
+    P[BaseRight] = BaseCentre0 + Pt3{ConeRadius, 0, 0};
+    const double generatorSlope = Slope(front.Stored(BaseLeft), front.Stored(Apex));
+    const Crossings circlesOnGenerator = IntersectLineCircle(front.Stored(SphereCentre), SphereRadius,
+                                                             front.Stored(Apex), generatorSlope);
+    P[LowerCircleLeft] = {circlesOnGenerator.a.x, SphereCentre0.y, circlesOnGenerator.a.y};
+    P[UpperCircleLeft] = {circlesOnGenerator.b.x, SphereCentre0.y, circlesOnGenerator.b.y};
+    P[LowerCircleRight] = MirroredInAxis(P[LowerCircleLeft]);
+    P[UpperCircleRight] = MirroredInAxis(P[UpperCircleLeft]);
+}
+
+// The cone's axis, from above the apex to below the base, and the sphere's
+// level centre line in the front view.
+void CentreLinesInFront() {
+    AxisLine(front, P[Apex].x, P[Apex].z - CentreLineOverhang, P[BaseCentre].z + CentreLineOverhang);
+    CrossLines(front, front.Stored(SphereCentre), SphereRadius + CentreLineOverhang, 0);
+}
 }  // namespace ConeSphereScene
 
 void GivenConeAndSphere() {
     using namespace ConeSphereScene;
-    FirstX += 40;
-    SphereFrontY += 30;
-    ConeRadius = 120;
-    SphereRadius = 90;
-    ApexY = 25;
-    BaseY = 280;
-    front.Set(BaseLeft, FirstX - 120, BaseY);
-    front.Set(BaseRight, FirstX + 120, BaseY);
+    Construct();
     ClearScreen();
     Select(OutlinePen);
-    plan.EllipseOutline({FirstX, PlanY}, ConeRadius);
-    front.Path({front.Stored(BaseLeft), Apex(), front.Stored(BaseRight), front.Stored(BaseLeft)});
-    front.EllipseOutline(SphereFront(), SphereRadius);
-    plan.EllipseOutline({FirstX, PlanY}, SphereRadius);
+    plan.EllipseOutline(plan.Stored(BaseCentre), ConeRadius);
+    front.Path({BaseLeft, Apex, BaseRight, BaseLeft});
+    front.EllipseOutline(front.Stored(SphereCentre), SphereRadius);
+    plan.EllipseOutline(plan.Stored(SphereCentre), SphereRadius);
     Select(CentrePen);
-    AxisLine(front, FirstX, 15, 290);
-    CrossLines(plan, {FirstX, PlanY}, 130, 130);
-    CrossLines(front, SphereFront(), 100, 0);
+    AxisLine(front, P[Apex].x, P[Apex].z - CentreLineOverhang, P[BaseCentre].z + CentreLineOverhang);
+    CrossLines(plan, plan.Stored(BaseCentre), ConeRadius + CentreLineOverhang, ConeRadius + CentreLineOverhang);
+    CrossLines(front, front.Stored(SphereCentre), SphereRadius + CentreLineOverhang, 0);
     Text3_16Page2();
 }
 
@@ -287,14 +305,6 @@ void CircleLines() {
 }
 
 void CommonCirclesInFront() {
-    using namespace ConeSphereScene;
-    const double generatorSlope = Slope(front.Stored(BaseLeft), Apex());
-    const Crossings circlesOnGenerator = IntersectLineCircle(SphereFront(), SphereRadius, Apex(), generatorSlope);
-    front.Set(LowerCircleLeft, circlesOnGenerator.a);
-    front.Set(UpperCircleLeft, circlesOnGenerator.b);
-    front.Set(LowerCircleRight, 2 * FirstX - P[LowerCircleLeft].x, P[LowerCircleLeft].z);
-    front.Set(UpperCircleRight, 2 * FirstX - P[UpperCircleLeft].x, P[UpperCircleLeft].z);
-    P[LowerCircleRight].y = P[UpperCircleRight].y = PlanY;
     Select(OutlinePen);
     CircleLines();
 }
@@ -302,41 +312,41 @@ void CommonCirclesInFront() {
 void ConeAndSphereVisibilityInFront() {
     using namespace ConeSphereScene;
     const auto at = [](int i) { return front.Stored(i); };
+    const Pt sphereFront = front.Stored(SphereCentre);
     Select(ErasePen);
-    front.Line(at(BaseLeft), Apex());
-    front.Line(at(BaseRight), Apex());
-    front.EllipseOutline(SphereFront(), SphereRadius);
+    front.Line(BaseLeft, Apex);
+    front.Line(BaseRight, Apex);
+    front.EllipseOutline(sphereFront, SphereRadius);
     Select(OutlinePen);
     front.Line(BaseLeft, LowerCircleLeft);
-    front.Line(Apex(), at(UpperCircleLeft));
+    front.Line(Apex, UpperCircleLeft);
     front.Line(BaseRight, LowerCircleRight);
-    front.Line(Apex(), at(UpperCircleRight));
-    front.CircleArcFromTo(SphereFront(), SphereRadius, at(UpperCircleLeft), at(LowerCircleLeft));
-    front.CircleArcFromTo(SphereFront(), SphereRadius, at(LowerCircleRight), at(UpperCircleRight));
+    front.Line(Apex, UpperCircleRight);
+    front.CircleArcFromTo(sphereFront, SphereRadius, at(UpperCircleLeft), at(LowerCircleLeft));
+    front.CircleArcFromTo(sphereFront, SphereRadius, at(LowerCircleRight), at(UpperCircleRight));
     Select(HiddenPen);
     front.Line(LowerCircleLeft, UpperCircleLeft);
     front.Line(LowerCircleRight, UpperCircleRight);
-    front.CircleArcFromTo(SphereFront(), SphereRadius, at(UpperCircleRight), at(UpperCircleLeft));
-    front.CircleArcFromTo(SphereFront(), SphereRadius, at(LowerCircleLeft), at(LowerCircleRight));
+    front.CircleArcFromTo(sphereFront, SphereRadius, at(UpperCircleRight), at(UpperCircleLeft));
+    front.CircleArcFromTo(sphereFront, SphereRadius, at(LowerCircleLeft), at(LowerCircleRight));
     // The white lines above also took pixels of the axis, the sphere's centre
     // line and the ends of the two circles where the lines now drawn dashed
     // cross them: draw those again, in the order the given drawing and
     // CommonCirclesInFront drew them.
     Select(CentrePen);
-    AxisLine(front, FirstX, 15, 290);
-    CrossLines(front, SphereFront(), 100, 0);
+    CentreLinesInFront();
     Select(OutlinePen);
     CircleLines();
 }
 
 void CommonCirclesInPlan() {
     using namespace ConeSphereScene;
-    const double visibleRadius = FirstX - P[UpperCircleLeft].x;
-    const double hiddenRadius = FirstX - P[LowerCircleLeft].x;
+    const double visibleRadius = P[Apex].x - P[UpperCircleLeft].x;
+    const double hiddenRadius = P[Apex].x - P[LowerCircleLeft].x;
     Select(OutlinePen);
-    plan.EllipseOutline({FirstX, PlanY}, visibleRadius);
+    plan.EllipseOutline(plan.Stored(Apex), visibleRadius);
     Select(HiddenPen);
-    plan.EllipseOutline({FirstX, PlanY}, hiddenRadius);
+    plan.EllipseOutline(plan.Stored(Apex), hiddenRadius);
     Select(Link);
     TwoViewLink(front, plan, UpperCircleRight);
     TwoViewLink(front, plan, LowerCircleRight);
@@ -353,57 +363,62 @@ void CommonCirclesInPlan() {
 }
 
 // ---------------------------------------------------------------- scene 3
-// Cylinder 1: base circle centre (FirstX, PlanY), radius Cylinder1Radius;
-// cylinder 2: (Cylinder2X, Cylinder2Y), radius Cylinder2Radius.  The
-// frontal view runs from BaseY (bottom) to CylindersTopY (top); its contour
-// generators stand at Cylinder1Left and Cylinder1Right (cylinder 1) and
-// Cylinder2Left and Cylinder2Right (cylinder 2).  The base circles cross in
-// 1' and 2', whose front views stand on the base line.
+// Two upright cylinders standing on one base plane, of one height: the
+// centres of their bases and their radii.  The table: the base centres and
+// 1 and 2 where the base circles cross (1' and 2' in the plan, on the base
+// line in the front view).
 namespace CylindersScene {
-enum : int { Point1, Point2, PointCount };
+constexpr Pt3 Cylinder1Base0 = {200, 400, 250}, Cylinder2Base0 = {280, 440, 250};
+constexpr double Cylinder1Radius = 130, Cylinder2Radius = 110, TopZ = 20;
+
+enum : int { Cylinder1Base, Cylinder2Base, Point1, Point2, PointCount };
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+
+// The contour generators of both cylinders in the front view, at the x of
+// their bases' ends.
+constexpr double Cylinder1Left = Cylinder1Base0.x - Cylinder1Radius,
+                 Cylinder1Right = Cylinder1Base0.x + Cylinder1Radius;
+constexpr double Cylinder2Left = Cylinder2Base0.x - Cylinder2Radius,
+                 Cylinder2Right = Cylinder2Base0.x + Cylinder2Radius;
+
 // The top of the common generator through entry i in the front view.
-Pt TopOf(int i) { return {P[i].x, CylindersTopY}; }
+Pt TopOf(int i) { return {P[i].x, TopZ}; }
+
+void Construct() {
+    P[Cylinder1Base] = Cylinder1Base0;
+    P[Cylinder2Base] = Cylinder2Base0;
+    const Crossings basesCross = IntersectCircles(plan.Stored(Cylinder1Base), Cylinder1Radius,
+                                                  plan.Stored(Cylinder2Base), Cylinder2Radius);
+    P[Point1] = {basesCross.a.x, basesCross.a.y, Cylinder1Base0.z};
+    P[Point2] = {basesCross.b.x, basesCross.b.y, Cylinder1Base0.z};
+}
 }  // namespace CylindersScene
 
 void GivenCylinders() {
     using namespace CylindersScene;
-    BaseY = 250;
-    CylindersTopY = 20;
-    FirstX = 200;
-    PlanY = 400;
-    Cylinder2X = 280;
-    Cylinder2Y = 440;
-    Cylinder1Radius = 130;
-    Cylinder2Radius = 110;
-    Cylinder1Left = 70;
-    Cylinder1Right = 330;
-    Cylinder2Left = 170;
-    Cylinder2Right = 390;
+    Construct();
+    const double baseZ = P[Cylinder1Base].z;
     ClearScreen();
     Select(OutlinePen);
-    plan.EllipseOutline({FirstX, PlanY}, Cylinder1Radius);
-    plan.EllipseOutline({Cylinder2X, Cylinder2Y}, Cylinder2Radius);
-    front.Rectangle({Cylinder1Left, BaseY}, {Cylinder2Right, CylindersTopY});
+    plan.EllipseOutline(plan.Stored(Cylinder1Base), Cylinder1Radius);
+    plan.EllipseOutline(plan.Stored(Cylinder2Base), Cylinder2Radius);
+    front.Rectangle({Cylinder1Left, baseZ}, {Cylinder2Right, TopZ});
     Select(HiddenPen);
-    AxisLine(front, Cylinder1Right, BaseY, CylindersTopY);
-    AxisLine(front, Cylinder2Left, BaseY, CylindersTopY);
+    AxisLine(front, Cylinder1Right, baseZ, TopZ);
+    AxisLine(front, Cylinder2Left, baseZ, TopZ);
     Select(CentrePen);
-    AxisLine(front, FirstX, 260, 10);
-    AxisLine(front, Cylinder2X, 260, 10);
-    CrossLines(plan, {FirstX, PlanY}, 140, 140);
-    CrossLines(plan, {Cylinder2X, Cylinder2Y}, 120, 120);
+    AxisLine(front, P[Cylinder1Base].x, baseZ + CentreLineOverhang, TopZ - CentreLineOverhang);
+    AxisLine(front, P[Cylinder2Base].x, baseZ + CentreLineOverhang, TopZ - CentreLineOverhang);
+    CrossLines(plan, plan.Stored(Cylinder1Base), Cylinder1Radius + CentreLineOverhang,
+               Cylinder1Radius + CentreLineOverhang);
+    CrossLines(plan, plan.Stored(Cylinder2Base), Cylinder2Radius + CentreLineOverhang,
+               Cylinder2Radius + CentreLineOverhang);
     Text3_16Page3();
 }
 
 void CylinderBasesCrossInPlan() {
     using namespace CylindersScene;
-    const Crossings points12Plan = IntersectCircles({FirstX, PlanY}, Cylinder1Radius, {Cylinder2X, Cylinder2Y},
-                                                    Cylinder2Radius);
-    plan.Set(Point1, points12Plan.a);
-    plan.Set(Point2, points12Plan.b);
-    P[Point1].z = P[Point2].z = BaseY;
     Marks(plan, {Point1});
     Marks(plan, {Point2});
     plan.Labels(16, Times, Regular, {{Point1, -4, 3, "1'"}, {Point2, 6, -15, "2'"}});
@@ -424,60 +439,64 @@ void CommonGeneratorsOfCylinders() {
 }
 
 // ---------------------------------------------------------------- scene 4
-// The apex S at FirstX, frontal y ApexY, horizontal y PlanY (kept from
-// scene 3); the base line at BaseY.  Cone 1: base circle centre S', radius
-// Cone1Radius; cone 2: centre (Cone2X, Cone2Y), radius Cone2Radius.
-// Frontal base ends: Cone1Left and Cone1Right (cone 1), Cone2Left and
-// Cone2Right (cone 2).  The contour generators of cone 2 touch its base
-// circle in T1, T2; the base circles cross in 1' (Point1, the lower point)
-// and 2' (Point2), whose front views stand on the base line.
+// Two cones with a common apex S, their bases on one level plane: cone 1's
+// base centred under S, cone 2's elsewhere.  The table: the apex, the base
+// centres, T1 and T2 where cone 2's contour generators in the plan touch its
+// base circle, and 1 (the lower in the plan) and 2 where the base circles
+// cross, on the base line in the front view.
 namespace ConesScene {
-enum : int { Point1, Point2, T1, T2, PointCount };
+constexpr double BaseZ = 250;
+constexpr Pt3 Apex0 = {290, 400, 20}, Cone2Base0 = {150, 435, BaseZ};
+constexpr double Cone1Radius = 130, Cone2Radius = 120;
+
+enum : int { Apex, Cone1Base, Cone2Base, Point1, Point2, T1, T2, PointCount };
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
-Pt ApexFront() { return {FirstX, ApexY}; }
-Pt ApexPlan() { return {FirstX, PlanY}; }
-Pt BaseAt(double x) { return {x, BaseY}; }
+
+// The ends of both bases in the front view.
+constexpr double Cone1Left = Apex0.x - Cone1Radius, Cone1Right = Apex0.x + Cone1Radius;
+constexpr double Cone2Left = Cone2Base0.x - Cone2Radius, Cone2Right = Cone2Base0.x + Cone2Radius;
+
+// The point at x on the base line in the front view.
+Pt BaseAt(double x) { return {x, BaseZ}; }
+
+void Construct() {
+    P[Apex] = Apex0;
+    P[Cone1Base] = {Apex0.x, Apex0.y, BaseZ};
+    P[Cone2Base] = Cone2Base0;
+    const Crossings tangentPoints = EllipseTangentsFromPoint(Cone2Base0.x, Cone2Base0.y, Cone2Radius, Cone2Radius,
+                                                             Apex0.x, Apex0.y);
+    plan.Set(T1, tangentPoints.a);
+    plan.Set(T2, tangentPoints.b);
+    const Crossings basesCross = IntersectCircles(plan.Stored(Cone1Base), Cone1Radius, plan.Stored(Cone2Base),
+                                                  Cone2Radius);
+    P[Point2] = {basesCross.a.x, basesCross.a.y, BaseZ};
+    P[Point1] = {basesCross.b.x, basesCross.b.y, BaseZ};
+}
 }  // namespace ConesScene
 
 void GivenConesWithCommonApex() {
     using namespace ConesScene;
-    FirstX = 290;
-    ApexY = 20;
-    BaseY = 250;
-    Cone1Radius = 130;
-    Cone2Radius = 120;
-    Cone2X = 150;
-    Cone2Y = 435;
-    Cone1Left = FirstX - Cone1Radius;
-    Cone1Right = FirstX + Cone1Radius;
-    Cone2Left = Cone2X - Cone2Radius;
-    Cone2Right = Cone2X + Cone2Radius;
-    const Crossings tangentPoints = EllipseTangentsFromPoint(Cone2X, Cone2Y, Cone2Radius, Cone2Radius, FirstX, PlanY);
-    plan.Set(T1, tangentPoints.a);
-    plan.Set(T2, tangentPoints.b);
+    Construct();
+    const Pt apexFront = front.Stored(Apex), apexPlan = plan.Stored(Apex);
     ClearScreen();
     Select(OutlinePen);
-    plan.EllipseOutline(ApexPlan(), Cone1Radius);
-    plan.EllipseOutline({Cone2X, Cone2Y}, Cone2Radius);
-    front.Path({BaseAt(Cone1Left), ApexFront(), BaseAt(Cone1Right)});
-    front.Path({BaseAt(Cone2Left), ApexFront(), BaseAt(Cone2Right)});
+    plan.EllipseOutline(apexPlan, Cone1Radius);
+    plan.EllipseOutline(plan.Stored(Cone2Base), Cone2Radius);
+    front.Path({BaseAt(Cone1Left), apexFront, BaseAt(Cone1Right)});
+    front.Path({BaseAt(Cone2Left), apexFront, BaseAt(Cone2Right)});
     front.Line(BaseAt(Cone2Left), BaseAt(Cone1Right));
-    plan.Line(ApexPlan(), plan.Stored(T1));
-    plan.Line(ApexPlan(), plan.Stored(T2));
+    plan.Line(Apex, T1);
+    plan.Line(Apex, T2);
     LabelFont(19, Times, Italic);
-    front.Label(ApexFront(), 8, -12, "S''");
-    plan.Label(ApexPlan(), 8, -10, "S'");
+    front.Label(apexFront, 8, -12, "S''");
+    plan.Label(apexPlan, 8, -10, "S'");
     ReleaseFont();
     Text3_16Page4();
 }
 
 void ConeBasesCrossInPlan() {
     using namespace ConesScene;
-    const Crossings points12Plan = IntersectCircles(ApexPlan(), Cone1Radius, {Cone2X, Cone2Y}, Cone2Radius);
-    plan.Set(Point2, points12Plan.a);
-    plan.Set(Point1, points12Plan.b);
-    P[Point1].z = P[Point2].z = BaseY;
     Marks(plan, {Point1});
     Marks(plan, {Point2});
     plan.Labels(16, Times, Regular, {{Point2, -4, 6, "2'"}, {Point1, -3, 4, "1'"}});
@@ -495,18 +514,13 @@ void ConeBaseCrossingsInFront() {
     front.Labels(16, Times, Regular, {{Point1, 6, 3, "1''"}, {Point2, 6, 3, "2''"}});
 }
 
-void CommonGenerators() {
-    using namespace ConesScene;
-    front.Line(ApexFront(), front.Stored(Point1));
-    front.Line(ApexFront(), front.Stored(Point2));
-    plan.Line(ApexPlan(), plan.Stored(Point1));
-    plan.Line(ApexPlan(), plan.Stored(Point2));
-}
-
 void CommonGeneratorsOfCones() {
     using namespace ConesScene;
     Select(Common);
-    CommonGenerators();
+    front.Line(Apex, Point1);
+    front.Line(Apex, Point2);
+    plan.Line(Apex, Point1);
+    plan.Line(Apex, Point2);
     Marks(front, {Point1});
     Marks(front, {Point2});
     Marks(plan, {Point1});
@@ -515,21 +529,21 @@ void CommonGeneratorsOfCones() {
 
 void ConesVisibilityInPlan() {
     using namespace ConesScene;
-    const Pt cone2Plan{Cone2X, Cone2Y};
+    const Pt apexPlan = plan.Stored(Apex), cone2Plan = plan.Stored(Cone2Base);
     const Pt p1 = plan.Stored(Point1), p2 = plan.Stored(Point2);
     Select(ErasePen);
-    plan.EllipseOutline(ApexPlan(), Cone1Radius);
+    plan.EllipseOutline(apexPlan, Cone1Radius);
     plan.EllipseOutline(cone2Plan, Cone2Radius);
-    plan.Line(ApexPlan(), plan.Stored(T1));
-    plan.Line(ApexPlan(), plan.Stored(T2));
+    plan.Line(Apex, T1);
+    plan.Line(Apex, T2);
     Select(OutlinePen);
     plan.CircleArcFromTo(cone2Plan, Cone2Radius, p2, p1);
-    plan.CircleArcFromTo(ApexPlan(), Cone1Radius, p1, p2);
+    plan.CircleArcFromTo(apexPlan, Cone1Radius, p1, p2);
     Select(HiddenPen);
-    plan.CircleArcFromTo(ApexPlan(), Cone1Radius, p2, p1);
+    plan.CircleArcFromTo(apexPlan, Cone1Radius, p2, p1);
     plan.CircleArcFromTo(cone2Plan, Cone2Radius, p1, p2);
-    plan.Line(ApexPlan(), plan.Stored(T1));
-    plan.Line(ApexPlan(), plan.Stored(T2));
+    plan.Line(Apex, T1);
+    plan.Line(Apex, T2);
     // The white lines also took pixels of the linking lines where they
     // cross them: draw those again, as ConeBaseCrossingsInFront did,
     // under the generators.
@@ -537,30 +551,31 @@ void ConesVisibilityInPlan() {
     TwoViewLink(plan, front, Point1);
     TwoViewLink(plan, front, Point2);
     Select(Common);
-    plan.Line(ApexPlan(), p1);
-    plan.Line(ApexPlan(), p2);
+    plan.Line(Apex, Point1);
+    plan.Line(Apex, Point2);
     Marks(plan, {Point1});
     Marks(plan, {Point2});
 }
 
 void ConesVisibilityInFront() {
     using namespace ConesScene;
+    const Pt apexFront = front.Stored(Apex);
     Select(ErasePen);
-    front.Line(ApexFront(), front.Stored(Point2));
-    front.Line(BaseAt(Cone1Left), ApexFront());
-    front.Line(BaseAt(Cone2Right), ApexFront());
+    front.Line(Apex, Point2);
+    front.Line(BaseAt(Cone1Left), apexFront);
+    front.Line(BaseAt(Cone2Right), apexFront);
     Select(CommonHidden);
-    front.Line(ApexFront(), front.Stored(Point2));
+    front.Line(Apex, Point2);
     Select(HiddenPen);
-    front.Line(BaseAt(Cone1Left), ApexFront());
-    front.Line(BaseAt(Cone2Right), ApexFront());
+    front.Line(BaseAt(Cone1Left), apexFront);
+    front.Line(BaseAt(Cone2Right), apexFront);
     // The white lines above also took pixels of the base line at their feet
     // and of the visible contours and S''1'' near the apex: draw those again.
     Select(OutlinePen);
-    front.Line(BaseAt(Cone2Left), ApexFront());
-    front.Line(ApexFront(), BaseAt(Cone1Right));
+    front.Line(BaseAt(Cone2Left), apexFront);
+    front.Line(apexFront, BaseAt(Cone1Right));
     front.Line(BaseAt(Cone2Left), BaseAt(Cone1Right));
-    front.Line(Common, ApexFront(), front.Stored(Point1));
+    front.Line(Common, apexFront, front.Stored(Point1));
     Marks(front, {Point2});
     Marks(front, {Point1});
 }

@@ -105,11 +105,6 @@ void Text6_5Page2();
 void Text6_6Page1();
 void Text6_6Page2();
 void Text6_6Page3();
-void Text6_7Page1();
-void Text6_7Page2();
-void Text6_7Page3();
-void Text6_7Page4();
-void Text6_7Page5();
 void Text6_8Page1();
 // Pages 2-4 of 6.8 and 6.9 print black for variant 0, grey otherwise.
 void Text6_8Page2(int variant);
@@ -184,6 +179,20 @@ struct AxisNamePlace {
     double dx, dy, h, digitDx, digitDy;
 };
 void AxisName(const View& view, Pt p, const char* digit, const AxisNamePlace& place);
+// A problem's page as the chapter sets it: its heading (the task's word, the
+// solution's, an item's number) in blue, then its lines in the page body,
+// black, and the lines whose names and signs are set after the ink before
+// them.
+constexpr PageDescription HeadedPage(PageItems<TextLine> heading, PageItems<TextLine> lines,
+                                     PageItems<SetLine> setLines = {}) {
+    return {.height = PageBody,
+            .colour = BlackText,
+            .lines = lines,
+            .setsTextFontHeight = true,
+            .heading = heading,
+            .headingColour = BlueText,
+            .setLines = setLines};
+}
 // The body of most pages of the chapter.
 constexpr Banded Body6 = TwoLevelHeight(21.5, 20);
 // The body of the pages of 6.14 to 6.17.

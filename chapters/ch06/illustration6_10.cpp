@@ -11,24 +11,40 @@
 
 namespace {
 
+// ---------------------------------------------------------------- givens
+// The ends of a and of h in design units (x, plan y, front z), and the axis
+// X at AxisY, drawn from AxisStartX to the right edge.
+constexpr Pt3 GivenAEnd1 = {530, 310, 210}, GivenAEnd2 = {680, 340, 125};
+constexpr Pt3 GivenHEnd1 = {600, 400, 230}, GivenHEnd2 = {760, 310, 230};
+constexpr double AxisY = 280, AxisStartX = 440;
+// The new axis X1 (perpendicular to h') crosses h' this far from h's first
+// end, and runs this far to either side of it.
+constexpr double X1FromHEnd1 = 70, X1HalfLength = 125;
+// The new axis X2 (parallel to a''1) starts at this offset from the plumb
+// of a''1's first end on the axis X, and runs down to the level X2EndY.
+constexpr Pt X2StartFromAEnd1 = {-50, 40};
+constexpr double X2EndY = 550;
+// How far n''1 is drawn from C''1 (towards the smaller x, the larger).
+constexpr double NNearFromC = 80, NFarFromC = 70;
+// The bisector of a'2 and h'2 through the middle of two points this far from
+// C'2 on them; its leader starts this far along it and ends at this offset
+// from n'2's end.
+constexpr double BisectorAidRadius = 50, LeaderFromC = 110;
+constexpr Pt LeaderEndFromN1 = {10, 50};
+
+// ---------------------------------------------------------- the points
 // The given points, the ends of a and of h; the ends A (on h) and B (on a)
 // of the common perpendicular of a and h, its midpoint C, and the points
-// N1, N2 of the sought line n.
-enum { AEnd1, AEnd2, HEnd1, HEnd2, A, B, C, N1, N2, Count };
+// N1, N2 of the sought line n; NFar, the far end of n''1 as drawn, and
+// LeaderStart, where the bisector's leader leaves n'2; the ends of the new
+// axes, kept with the feet on them.
+enum : int { AEnd1, AEnd2, HEnd1, HEnd2, A, B, C, N1, N2, NFar, LeaderStart, AxisStart, AxisEnd, Count };
 
 constexpr COLORREF RoseText = 8421576;  // (200, 128, 128)
 
-
-// The construction in design units, drawn through one Drawing; the axis X
-// at AxisY.
-const View Views(DesignUnits);
 // The given points in space, seen through the plan and the front.
-PointTable<Count> P{{530, 310, 210}, {680, 340, 125}, {600, 400, 230}, {760, 310, 230}};
+PointTable<Count> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
-constexpr double AxisY = 280;
-
-double SlopeHPlan, SlopeANewFront, SlopeANewPlan, SlopeHNewPlan, SlopeNNewPlan, AEnd1ToX1, AEnd2ToX1, LengthHPlan,
-    NNewPlan1ToX2, NFront1Height, NFront2Height;
 // The two new systems: the points on the first new frontal plane with their
 // feet on the axis X1, and on the second new horizontal plane with their
 // feet on the axis X2.  The whole of h projects to the point h''1 = A''1,
@@ -36,15 +52,82 @@ double SlopeHPlan, SlopeANewFront, SlopeANewPlan, SlopeHNewPlan, SlopeNNewPlan, 
 NewSystem<Count> System1, System2;
 const View &newFront = System1.view, &footOnX1 = System1.foot;
 const View &newPlan = System2.view, &footOnX2 = System2.foot;
-Pt X1Start, X1End, NNewFrontFarEnd, X2Start, X2End, BisectorAid1, BisectorAid2, BisectorAidMiddle, BisectorLeaderStart;
+// The sheet: the linking lines and names that join or stand beside points
+// of the views, drawn between their stored points.
+const View sheet(DesignUnits);
 
+// The slopes of h' (the direction of every link into the first new system),
+// of a''1 (into the second), and of a'2 and h'2.
+double HPlanSlope() { return plan.Slope(HEnd1, HEnd2); }
+double ANewFrontSlope() { return newFront.Slope(AEnd1, AEnd2); }
+double ANewPlanSlope() { return newPlan.Slope(AEnd1, AEnd2); }
+double HNewPlanSlope() { return newPlan.Slope(HEnd1, HEnd2); }
+
+void Construct() {
+    P[AEnd1] = GivenAEnd1;
+    P[AEnd2] = GivenAEnd2;
+    P[HEnd1] = GivenHEnd1;
+    P[HEnd2] = GivenHEnd2;
+    // The first new system: X1 across h', h projecting to the point A''1.
+    const double hPlan = HPlanSlope();
+    footOnX1.Set(A, LineCircleCrossing(plan.Stored(HEnd1), X1FromHEnd1, plan.Stored(HEnd1), hPlan, false));
+    footOnX1.Set(AxisStart,
+                 LineCircleCrossing(footOnX1.Stored(A), X1HalfLength, footOnX1.Stored(A), -1 / hPlan, false));
+    footOnX1.Set(AxisEnd, LineCircleCrossing(footOnX1.Stored(A), X1HalfLength, footOnX1.Stored(A), -1 / hPlan, true));
+    newFront.Set(A, LineCircleCrossing(footOnX1.Stored(A), AxisY - P[HEnd1].z, footOnX1.Stored(A), hPlan, false));
+    for (int i : {AEnd1, AEnd2}) {
+        footOnX1.Set(i, Meet(plan.Stored(i), hPlan, footOnX1.Stored(A), -1 / hPlan));
+        newFront.Set(i, LineCircleCrossing(footOnX1.Stored(i), AxisY - P[i].z, footOnX1.Stored(i), hPlan, false));
+    }
+    // The common perpendicular AB in its true length, its midpoint C and n''1
+    // through C square to it.
+    const double aNewFront = ANewFrontSlope();
+    newFront.Set(B, Meet(newFront.Stored(A), -1 / aNewFront, newFront.Stored(AEnd1), aNewFront));
+    newFront.Set(C, PointAt(newFront.Stored(A), newFront.Stored(B), 0.5));
+    newFront.Set(N1, LineCircleCrossing(newFront.Stored(C), NNearFromC, newFront.Stored(C), aNewFront, false));
+    newFront.Set(NFar, LineCircleCrossing(newFront.Stored(C), NFarFromC, newFront.Stored(C), aNewFront, true));
+    // The second new system: X2 parallel to a''1, AB projecting to C'2.
+    footOnX2.Set(AxisStart, Pt{newFront.Stored(AEnd1).x, AxisY} + X2StartFromAEnd1);
+    const Pt x2Start = footOnX2.Stored(AxisStart);
+    footOnX2.Set(AxisEnd, Meet(x2Start, aNewFront, {0, X2EndY}, 0));
+    for (int i : {AEnd1, AEnd2}) {
+        const double toX1 = Distance(plan.Stored(i), footOnX1.Stored(i));
+        footOnX2.Set(i, Meet(newFront.Stored(i), -1 / aNewFront, x2Start, aNewFront));
+        newPlan.Set(i, LineCircleCrossing(footOnX2.Stored(i), toX1, footOnX2.Stored(i), -1 / aNewFront, false));
+    }
+    footOnX2.Set(A, Meet(newFront.Stored(A), -1 / aNewFront, x2Start, aNewFront));
+    const double hPlanLength = Distance(plan.Stored(HEnd1), plan.Stored(HEnd2));
+    newPlan.Set(HEnd1, LineCircleCrossing(footOnX2.Stored(A), X1FromHEnd1, footOnX2.Stored(A), -1 / aNewFront, false));
+    newPlan.Set(HEnd2, LineCircleCrossing(footOnX2.Stored(A), X1FromHEnd1 + hPlanLength, footOnX2.Stored(A),
+                                          -1 / aNewFront, false));
+    const double aNewPlan = ANewPlanSlope(), hNewPlan = HNewPlanSlope();
+    newPlan.Set(C, Meet(newPlan.Stored(AEnd1), aNewPlan, newPlan.Stored(HEnd1), hNewPlan));
+    // n'2: the bisector of the angle between a'2 and h'2 at C'2.
+    const Pt aid1 = LineCircleCrossing(newPlan.Stored(C), BisectorAidRadius, newPlan.Stored(C), aNewPlan, false);
+    const Pt aid2 = LineCircleCrossing(newPlan.Stored(C), BisectorAidRadius, newPlan.Stored(C), hNewPlan, false);
+    const double nNewPlan = Slope(newPlan.Stored(C), PointAt(aid1, aid2, 0.5));
+    newPlan.Set(N1, Meet(newPlan.Stored(C), nNewPlan, newFront.Stored(N1), -1 / aNewFront));
+    newPlan.Set(N2, Meet(newPlan.Stored(C), nNewPlan, x2Start, aNewFront));
+    newPlan.Set(LeaderStart, LineCircleCrossing(newPlan.Stored(C), LeaderFromC, newPlan.Stored(C), nNewPlan, false));
+    // n carried back: to the first new system, then to the plan and the front.
+    footOnX2.Set(N1, Meet(x2Start, aNewFront, newPlan.Stored(N1), -1 / aNewFront));
+    newFront.Set(N2, Meet(newFront.Stored(C), aNewFront, newPlan.Stored(N2), -1 / aNewFront));
+    const double n1ToX2 = Distance(newPlan.Stored(N1), footOnX2.Stored(N1));
+    footOnX1.Set(N1, Meet(footOnX1.Stored(A), -1 / hPlan, newFront.Stored(N1), hPlan));
+    plan.Set(N2, Meet(newFront.Stored(N2), hPlan, footOnX1.Stored(A), -1 / hPlan));
+    plan.Set(N1, LineCircleCrossing(footOnX1.Stored(N1), n1ToX2, footOnX1.Stored(N1), hPlan, true));
+    const double n1Height = Distance(newFront.Stored(N1), footOnX1.Stored(N1));
+    const double n2Height = Distance(newFront.Stored(N2), plan.Stored(N2));
+    front.Set(N1, {plan.Stored(N1).x, AxisY - n1Height});
+    front.Set(N2, {plan.Stored(N2).x, AxisY - n2Height});
+}
 
 // A name in Times italic of height h and its subscript in Times normal of
 // height sh, each at its own offset from p.
 void Named(Pt p, const PointLabel& name, double h, const PointLabel& sub, double sh) {
     SelectTextColour(BlackText);
-    Views.Labels(h, Times, Italic, {{p, name.dx, name.dy, name.text}});
-    Views.Labels(sh, Times, Regular, {{p, sub.dx, sub.dy, sub.text}});
+    sheet.Labels(h, Times, Italic, {{p, name.dx, name.dy, name.text}});
+    sheet.Labels(sh, Times, Regular, {{p, sub.dx, sub.dy, sub.text}});
 }
 // The corners of the right-angle sign at v, for RightAngleSign: Q1 along k1
 // (the crossing of smaller x), Q2 across it, Q3 the fourth corner, both
@@ -52,54 +135,55 @@ void Named(Pt p, const PointLabel& name, double h, const PointLabel& sub, double
 // the dot at the middle of Q1Q2, moved down by dotDy design units.
 RightAngleCorners CornersAlongANewFront(Pt v, bool acrossLarger, double dotDy) {
     const double s = 11;
-    const Pt q1 = LineCircleCrossing(v, s, v, SlopeANewFront, false);
-    const Pt q2 = LineCircleCrossing(v, s, v, -1 / SlopeANewFront, acrossLarger);
-    const Pt q3 = LineCircleCrossing(q1, s, q1, -1 / SlopeANewFront, acrossLarger);
+    const double k = ANewFrontSlope();
+    const Pt q1 = LineCircleCrossing(v, s, v, k, false);
+    const Pt q2 = LineCircleCrossing(v, s, v, -1 / k, acrossLarger);
+    const Pt q3 = LineCircleCrossing(q1, s, q1, -1 / k, acrossLarger);
     return {q1, q3, q2, Midpoint(q1, q2) + Pt{0, dotDy}};
 }
 
 // The link lines of each step that carries points, in the dotted pen and
 // the dark green one, or both white to erase them.
 void LinksOfHorizontalInNewFront(Pen dotted, Pen green) {
-    Views.Path(dotted, {OnLevel(front.Stored(HEnd1), AxisY), plan.Stored(HEnd1), footOnX1.Stored(A)});
-    Views.Line(green, front.Stored(HEnd1), OnLevel(front.Stored(HEnd1), AxisY));
-    Views.Line(green, footOnX1.Stored(A), newFront.Stored(A));
+    sheet.Path(dotted, {OnLevel(front.Stored(HEnd1), AxisY), plan.Stored(HEnd1), footOnX1.Stored(A)});
+    sheet.Line(green, front.Stored(HEnd1), OnLevel(front.Stored(HEnd1), AxisY));
+    sheet.Line(green, footOnX1.Stored(A), newFront.Stored(A));
 }
 void LinksOfAInNewFront(Pen dotted, Pen green) {
-    Views.Path(dotted, {OnLevel(front.Stored(AEnd1), AxisY), plan.Stored(AEnd1), footOnX1.Stored(AEnd1)});
-    Views.Path(dotted, {OnLevel(front.Stored(AEnd2), AxisY), plan.Stored(AEnd2), footOnX1.Stored(AEnd2)});
-    Views.Line(green, front.Stored(AEnd1), OnLevel(front.Stored(AEnd1), AxisY));
-    Views.Line(green, footOnX1.Stored(AEnd1), newFront.Stored(AEnd1));
-    Views.Line(green, front.Stored(AEnd2), OnLevel(front.Stored(AEnd2), AxisY));
-    Views.Line(green, footOnX1.Stored(AEnd2), newFront.Stored(AEnd2));
+    sheet.Path(dotted, {OnLevel(front.Stored(AEnd1), AxisY), plan.Stored(AEnd1), footOnX1.Stored(AEnd1)});
+    sheet.Path(dotted, {OnLevel(front.Stored(AEnd2), AxisY), plan.Stored(AEnd2), footOnX1.Stored(AEnd2)});
+    sheet.Line(green, front.Stored(AEnd1), OnLevel(front.Stored(AEnd1), AxisY));
+    sheet.Line(green, footOnX1.Stored(AEnd1), newFront.Stored(AEnd1));
+    sheet.Line(green, front.Stored(AEnd2), OnLevel(front.Stored(AEnd2), AxisY));
+    sheet.Line(green, footOnX1.Stored(AEnd2), newFront.Stored(AEnd2));
 }
 void LinksOfAInNewPlan(Pen dotted, Pen green) {
-    Views.Path(dotted, {footOnX1.Stored(AEnd1), newFront.Stored(AEnd1), footOnX2.Stored(AEnd1)});
-    Views.Path(dotted, {footOnX1.Stored(AEnd2), newFront.Stored(AEnd2), footOnX2.Stored(AEnd2)});
-    Views.Line(green, plan.Stored(AEnd1), footOnX1.Stored(AEnd1));
-    Views.Line(green, footOnX2.Stored(AEnd1), newPlan.Stored(AEnd1));
-    Views.Line(green, plan.Stored(AEnd2), footOnX1.Stored(AEnd2));
-    Views.Line(green, footOnX2.Stored(AEnd2), newPlan.Stored(AEnd2));
+    sheet.Path(dotted, {footOnX1.Stored(AEnd1), newFront.Stored(AEnd1), footOnX2.Stored(AEnd1)});
+    sheet.Path(dotted, {footOnX1.Stored(AEnd2), newFront.Stored(AEnd2), footOnX2.Stored(AEnd2)});
+    sheet.Line(green, plan.Stored(AEnd1), footOnX1.Stored(AEnd1));
+    sheet.Line(green, footOnX2.Stored(AEnd1), newPlan.Stored(AEnd1));
+    sheet.Line(green, plan.Stored(AEnd2), footOnX1.Stored(AEnd2));
+    sheet.Line(green, footOnX2.Stored(AEnd2), newPlan.Stored(AEnd2));
 }
 void LinksOfHorizontalInNewPlan(Pen dotted, Pen green) {
-    Views.Line(dotted, footOnX1.Stored(A), newFront.Stored(A));
-    Views.Line(dotted, newFront.Stored(B), footOnX2.Stored(A));
-    Views.Line(green, plan.Stored(HEnd1), footOnX1.Stored(A));
-    Views.Line(green, footOnX2.Stored(A), newPlan.Stored(HEnd1));
+    sheet.Line(dotted, footOnX1.Stored(A), newFront.Stored(A));
+    sheet.Line(dotted, newFront.Stored(B), footOnX2.Stored(A));
+    sheet.Line(green, plan.Stored(HEnd1), footOnX1.Stored(A));
+    sheet.Line(green, footOnX2.Stored(A), newPlan.Stored(HEnd1));
 }
 void LinksOfNInPlan(Pen dotted, Pen green) {
-    Views.Path(dotted, {footOnX2.Stored(N1), newFront.Stored(N1), footOnX1.Stored(N1)});
-    Views.Path(dotted, {newPlan.Stored(N2), newFront.Stored(N2), plan.Stored(N2)});
-    Views.Line(green, newPlan.Stored(N1), footOnX2.Stored(N1));
-    Views.Line(green, footOnX1.Stored(N1), plan.Stored(N1));
+    sheet.Path(dotted, {footOnX2.Stored(N1), newFront.Stored(N1), footOnX1.Stored(N1)});
+    sheet.Path(dotted, {newPlan.Stored(N2), newFront.Stored(N2), plan.Stored(N2)});
+    sheet.Line(green, newPlan.Stored(N1), footOnX2.Stored(N1));
+    sheet.Line(green, footOnX1.Stored(N1), plan.Stored(N1));
 }
 void LinksOfNInFront(Pen dotted, Pen green) {
-    Views.Path(dotted, {footOnX1.Stored(N1), plan.Stored(N1), OnLevel(plan.Stored(N1), AxisY)});
-    Views.Line(dotted, OnLevel(plan.Stored(N2), AxisY), plan.Stored(N2));
-    Views.Line(green, newFront.Stored(N1), footOnX1.Stored(N1));
-    Views.Line(green, OnLevel(plan.Stored(N1), AxisY), front.Stored(N1));
-    Views.Line(green, newFront.Stored(N2), plan.Stored(N2));
-    Views.Line(green, OnLevel(plan.Stored(N2), AxisY), front.Stored(N2));
+    sheet.Path(dotted, {footOnX1.Stored(N1), plan.Stored(N1), OnLevel(plan.Stored(N1), AxisY)});
+    sheet.Line(dotted, OnLevel(plan.Stored(N2), AxisY), plan.Stored(N2));
+    sheet.Line(green, newFront.Stored(N1), footOnX1.Stored(N1));
+    sheet.Line(green, OnLevel(plan.Stored(N1), AxisY), front.Stored(N1));
+    sheet.Line(green, newFront.Stored(N2), plan.Stored(N2));
+    sheet.Line(green, OnLevel(plan.Stored(N2), AxisY), front.Stored(N2));
 }
 
 // The names at newFront.Stored(A): h''1 (step 3) and A''1 (step 6).
@@ -167,36 +251,13 @@ const SetLine Page1SetLines[] = {
 };
 // clang-format on
 const TextLine Page1Heading[] = {{15, 10, "Задача:"}};
-const PageDescription Page1 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = Page1Lines,
-                               .setsTextFontHeight = true,
-                               .heading = Page1Heading,
-                               .headingColour = BlueText,
-                               .setLines = Page1SetLines};
+const PageDescription Page1 = HeadedPage(Page1Heading, Page1Lines, Page1SetLines);
 const TextLine Page2Heading[] = {{15, 62, "Решение:"}};
-const PageDescription Page2 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = Page2Lines,
-                               .setsTextFontHeight = true,
-                               .heading = Page2Heading,
-                               .headingColour = BlueText,
-                               .setLines = Page2SetLines};
+const PageDescription Page2 = HeadedPage(Page2Heading, Page2Lines, Page2SetLines);
 const TextLine Page3Heading[] = {{15, 126, "1)"}};
-const PageDescription Page3 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = Page3Lines,
-                               .setsTextFontHeight = true,
-                               .heading = Page3Heading,
-                               .headingColour = BlueText,
-                               .setLines = Page3SetLines};
+const PageDescription Page3 = HeadedPage(Page3Heading, Page3Lines, Page3SetLines);
 const TextLine Page4Heading[] = {{15, 190, "2)"}};
-const PageDescription Page4 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = Page4Lines,
-                               .setsTextFontHeight = true,
-                               .heading = Page4Heading,
-                               .headingColour = BlueText};
+const PageDescription Page4 = HeadedPage(Page4Heading, Page4Lines);
 MORLIN_PAGE("6.10", Page1);
 MORLIN_PAGE("6.10", Page2);
 MORLIN_PAGE("6.10", Page3);
@@ -216,7 +277,7 @@ void Text6_10Page1() { PrintPage(Page1); }
 void Text6_10Page2() {
     if (TextHidden) return;
     Select(ThinPen(DarkBlue));
-    Views.Line(Pt{0, 55}, Pt{550, 55});
+    sheet.Line(Pt{0, 55}, Pt{550, 55});
     PrintPage(Page2);
 }
 void Text6_10Page3() { PrintPage(Page3); }
@@ -227,7 +288,8 @@ namespace {
 
 void GivenLines() {
     SetCaption("    6.10  Эквидистантная  прямая");
-    Views.LineToRightEdge(ThinPen(Black), Pt{440, AxisY});
+    Construct();
+    sheet.LineToRightEdge(ThinPen(Black), Pt{AxisStartX, AxisY});
     front.Line(ThickPen(DarkBlue), AEnd1, AEnd2);
     plan.Line(ThickPen(DarkBlue), AEnd1, AEnd2);
     front.Line(ThickPen(DarkBlue), HEnd1, HEnd2);
@@ -237,38 +299,27 @@ void GivenLines() {
     plan.Labels(22, Times, Italic, {{AEnd2, -70, -38, "a'"}});
     front.Labels(22, Times, Italic, {{HEnd2, 0, -23, "h''"}});
     plan.Labels(22, Times, Italic, {{HEnd2, 0, 2, "h'"}});
-    Views.Labels(21, Times, Regular, {{Pt{440, AxisY}, 5, -22, "X"}});
+    sheet.Labels(21, Times, Regular, {{Pt{AxisStartX, AxisY}, 5, -22, "X"}});
     Text6_10Page1();
 }
 
 void Method() { Text6_10Page2(); }
 
 void NewAxis() {
-    SlopeHPlan = plan.Slope(HEnd1, HEnd2);
-    footOnX1.Set(A, LineCircleCrossing(plan.Stored(HEnd1), 70, plan.Stored(HEnd1), SlopeHPlan, false));
-    X1Start = LineCircleCrossing(footOnX1.Stored(A), 125, footOnX1.Stored(A), -1 / SlopeHPlan, false);
-    X1End = LineCircleCrossing(footOnX1.Stored(A), 125, footOnX1.Stored(A), -1 / SlopeHPlan, true);
-    Views.Line(ThinPen(Black), X1Start, X1End);
+    footOnX1.Line(ThinPen(Black), AxisStart, AxisEnd);
     SelectTextColour(BlackText);
-    Views.Labels(21, Times, Regular, {{X1End, -28, -12, "X"}});
-    Views.Labels(15, Times, Regular, {{X1End, -12, -2, "1"}});
+    footOnX1.Labels(21, Times, Regular, {{AxisEnd, -28, -12, "X"}});
+    footOnX1.Labels(15, Times, Regular, {{AxisEnd, -12, -2, "1"}});
     Text6_10Page3();
 }
 
 void HorizontalInNewFront() {
-    newFront.Set(A, LineCircleCrossing(footOnX1.Stored(A), AxisY - P[HEnd1].z, footOnX1.Stored(A), SlopeHPlan, false));
     LinksOfHorizontalInNewFront(DottedPen(Red), ThinPen(DarkGreen));
     newFront.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A}, 3);
     NameH1();
 }
 
 void LineAInNewFront() {
-    footOnX1.Set(AEnd1, Meet(plan.Stored(AEnd1), SlopeHPlan, footOnX1.Stored(A), -1 / SlopeHPlan));
-    footOnX1.Set(AEnd2, Meet(plan.Stored(AEnd2), SlopeHPlan, footOnX1.Stored(A), -1 / SlopeHPlan));
-    newFront.Set(AEnd1, LineCircleCrossing(footOnX1.Stored(AEnd1), AxisY - P[AEnd1].z, footOnX1.Stored(AEnd1),
-                                           SlopeHPlan, false));
-    newFront.Set(AEnd2, LineCircleCrossing(footOnX1.Stored(AEnd2), AxisY - P[AEnd2].z, footOnX1.Stored(AEnd2),
-                                           SlopeHPlan, false));
     LinksOfAInNewFront(DottedPen(Red), ThinPen(DarkGreen));
     newFront.Line(ThickPen(DarkBlue), AEnd1, AEnd2);
     Named(newFront.Stored(AEnd2), {-24, -30, "a''"}, 22, {-12, -20, "1"}, 17);
@@ -280,64 +331,44 @@ void FirstLinksWiped() {
 }
 
 void PerpendicularInNewFront() {
-    SlopeANewFront = Slope(newFront.Stored(AEnd1), newFront.Stored(AEnd2));
-    newFront.Set(B, Meet(newFront.Stored(A), -1 / SlopeANewFront, newFront.Stored(AEnd1), SlopeANewFront));
     newFront.Line(ThickPen(Red), A, B);
     newFront.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A}, 3);
     newFront.Dots(ThinPen(DarkBlue), ColorBrush(White), {B}, 3);
-    Views.RightAngleSign(CornersAlongANewFront(newFront.Stored(B), LargerX, 0), 2);
+    sheet.RightAngleSign(CornersAlongANewFront(newFront.Stored(B), LargerX, 0), 2);
     NameA1();
     Named(newFront.Stored(B), {6, -21, "B''"}, 21, {18, -12, "1"}, 15);
 }
 
 void MidpointC() {
-    newFront.Set(C, PointAt(newFront.Stored(A), newFront.Stored(B), 0.5));
     const Pt t1 = PointAt(newFront.Stored(A), newFront.Stored(C), 0.65),
              t2 = PointAt(newFront.Stored(C), newFront.Stored(B), 0.4);
     newFront.Dots(ThinPen(Red), ColorBrush(White), {C}, 3);
-    for (Pt t : {t1, t2}) Views.Line(ThinPen(Black), t + Pt{3, -4}, t + Pt{-3, 4});
+    for (Pt t : {t1, t2}) sheet.Line(ThinPen(Black), t + Pt{3, -4}, t + Pt{-3, 4});
     Named(newFront.Stored(C), {8, -20, "C''"}, 21, {20, -11, "1"}, 15);
     Text6_10Page4();
 }
 
 void LineNInNewFront() {
-    newFront.Set(N1, LineCircleCrossing(newFront.Stored(C), 80, newFront.Stored(C), SlopeANewFront, false));
-    NNewFrontFarEnd = LineCircleCrossing(newFront.Stored(C), 70, newFront.Stored(C), SlopeANewFront, true);
-    Views.Line(ThickPen(Red), newFront.Stored(N1), NNewFrontFarEnd);
+    newFront.Line(ThickPen(Red), N1, NFar);
     newFront.Dots(ThinPen(Red), ColorBrush(White), {C}, 3);
-    Views.RightAngleSign(CornersAlongANewFront(newFront.Stored(C), SmallerX, 1), 2);
+    sheet.RightAngleSign(CornersAlongANewFront(newFront.Stored(C), SmallerX, 1), 2);
     Named(newFront.Stored(N1), {-20, -30, "n''"}, 21, {-9, -21, "1"}, 15);
 }
 
 void SecondNewAxis() {
-    X2Start = Pt{newFront.Stored(AEnd1).x, AxisY} + Pt{-50, 40};
-    X2End = Meet(X2Start, SlopeANewFront, {0, 550}, 0);
-    Views.Line(ThinPen(Black), X2Start, X2End);
+    footOnX2.Line(ThinPen(Black), AxisStart, AxisEnd);
     SelectTextColour(BlackText);
-    Views.Labels(21, Times, Regular, {{X2End, -27, -20, "X"}});
-    Views.Labels(15, Times, Regular, {{X2End, -12, -10, "2"}});
+    footOnX2.Labels(21, Times, Regular, {{AxisEnd, -27, -20, "X"}});
+    footOnX2.Labels(15, Times, Regular, {{AxisEnd, -12, -10, "2"}});
 }
 
 void LineAInNewPlan() {
-    AEnd1ToX1 = Distance(plan.Stored(AEnd1), footOnX1.Stored(AEnd1));
-    AEnd2ToX1 = Distance(plan.Stored(AEnd2), footOnX1.Stored(AEnd2));
-    footOnX2.Set(AEnd1, Meet(newFront.Stored(AEnd1), -1 / SlopeANewFront, X2Start, SlopeANewFront));
-    footOnX2.Set(AEnd2, Meet(newFront.Stored(AEnd2), -1 / SlopeANewFront, X2Start, SlopeANewFront));
-    newPlan.Set(AEnd1, LineCircleCrossing(footOnX2.Stored(AEnd1), AEnd1ToX1, footOnX2.Stored(AEnd1),
-                                          -1 / SlopeANewFront, false));
-    newPlan.Set(AEnd2, LineCircleCrossing(footOnX2.Stored(AEnd2), AEnd2ToX1, footOnX2.Stored(AEnd2),
-                                          -1 / SlopeANewFront, false));
     LinksOfAInNewPlan(DottedPen(Red), ThinPen(DarkGreen));
     newPlan.Line(ThickPen(DarkBlue), AEnd1, AEnd2);
     Named(newPlan.Stored(AEnd1), {-40, 7, "a'"}, 21, {-30, 17, "2"}, 15);
 }
 
 void HorizontalInNewPlan() {
-    footOnX2.Set(A, Meet(newFront.Stored(A), -1 / SlopeANewFront, X2Start, SlopeANewFront));
-    LengthHPlan = Distance(plan.Stored(HEnd1), plan.Stored(HEnd2));
-    newPlan.Set(HEnd1, LineCircleCrossing(footOnX2.Stored(A), 70, footOnX2.Stored(A), -1 / SlopeANewFront, false));
-    newPlan.Set(HEnd2, LineCircleCrossing(footOnX2.Stored(A), 70 + LengthHPlan, footOnX2.Stored(A), -1 / SlopeANewFront,
-                                          false));
     LinksOfHorizontalInNewPlan(DottedPen(Red), ThinPen(DarkGreen));
     newPlan.Line(ThickPen(DarkBlue), HEnd1, HEnd2);
     Named(newPlan.Stored(HEnd2), {20, -21, "h'"}, 22, {30, -11, "2"}, 15);
@@ -352,51 +383,31 @@ void SecondLinksWiped() {
 }
 
 void CInNewPlan() {
-    SlopeANewPlan = Slope(newPlan.Stored(AEnd1), newPlan.Stored(AEnd2));
-    SlopeHNewPlan = Slope(newPlan.Stored(HEnd1), newPlan.Stored(HEnd2));
-    newPlan.Set(C, Meet(newPlan.Stored(AEnd1), SlopeANewPlan, newPlan.Stored(HEnd1), SlopeHNewPlan));
     newPlan.Dots(ThinPen(Red), ColorBrush(White), {C}, 3);
     Named(newPlan.Stored(C), {0, 5, "C'"}, 21, {14, 14, "2"}, 15);
 }
 
 void BisectorInNewPlan() {
-    BisectorAid1 = LineCircleCrossing(newPlan.Stored(C), 50, newPlan.Stored(C), SlopeANewPlan, false);
-    BisectorAid2 = LineCircleCrossing(newPlan.Stored(C), 50, newPlan.Stored(C), SlopeHNewPlan, false);
-    BisectorAidMiddle = PointAt(BisectorAid1, BisectorAid2, 0.5);
-    SlopeNNewPlan = Slope(newPlan.Stored(C), BisectorAidMiddle);
-    newPlan.Set(N1, Meet(newPlan.Stored(C), SlopeNNewPlan, newFront.Stored(N1), -1 / SlopeANewFront));
-    newPlan.Set(N2, Meet(newPlan.Stored(C), SlopeNNewPlan, X2Start, SlopeANewFront));
-    BisectorLeaderStart = LineCircleCrossing(newPlan.Stored(C), 110, newPlan.Stored(C), SlopeNNewPlan, false);
     newPlan.Line(ThickPen(Red), N1, N2);
     newPlan.Dots(ThinPen(Red), ColorBrush(White), {C}, 3);
     Select(ThinPen(Black));
     // The arc radius is in device pixels, as the angle mark of a figure.
-    Views.CircleArc(newPlan.Stored(C), Pixels{25}, SlopeHNewPlan, SlopeANewPlan, SecondToSecond);
-    Views.Line(ThinPen(Black), BisectorLeaderStart, newPlan.Stored(N1) + Pt{10, 50});
+    sheet.CircleArc(newPlan.Stored(C), Pixels{25}, HNewPlanSlope(), ANewPlanSlope(), SecondToSecond);
+    sheet.Line(ThinPen(Black), newPlan.Stored(LeaderStart), newPlan.Stored(N1) + LeaderEndFromN1);
     Named(newPlan.Stored(N1), {20, -39, "n'"}, 21, {30, -30, "2"}, 15);
     newPlan.Labels(19, Times, Italic, {{N1, -20, 50, "биссектриса"}});
 }
 
 void LineNInPlan() {
-    footOnX2.Set(N1, Meet(X2Start, SlopeANewFront, newPlan.Stored(N1), -1 / SlopeANewFront));
-    newFront.Set(N2, Meet(newFront.Stored(C), SlopeANewFront, newPlan.Stored(N2), -1 / SlopeANewFront));
-    NNewPlan1ToX2 = Distance(newPlan.Stored(N1), footOnX2.Stored(N1));
-    footOnX1.Set(N1, Meet(footOnX1.Stored(A), -1 / SlopeHPlan, newFront.Stored(N1), SlopeHPlan));
-    plan.Set(N2, Meet(newFront.Stored(N2), SlopeHPlan, footOnX1.Stored(A), -1 / SlopeHPlan));
-    plan.Set(N1, LineCircleCrossing(footOnX1.Stored(N1), NNewPlan1ToX2, footOnX1.Stored(N1), SlopeHPlan, true));
     LinksOfNInPlan(DottedPen(Red), ThinPen(DarkGreen));
     plan.Line(ThickPen(Red), N1, N2);
     SelectTextColour(BlackText);
-    Views.Labels(21, Times, Italic, {{Pt{plan.Stored(N2).x + 70, plan.Stored(N1).y - 13}, 0, 0, "n'"}});
+    sheet.Labels(21, Times, Italic, {{Pt{plan.Stored(N2).x + 70, plan.Stored(N1).y - 13}, 0, 0, "n'"}});
 }
 
 void LinksOfNInPlanWiped() { LinksOfNInPlan(ThinPen(White), ThinPen(White)); }
 
 void LineNInFront() {
-    NFront1Height = Distance(newFront.Stored(N1), footOnX1.Stored(N1));
-    NFront2Height = Distance(newFront.Stored(N2), plan.Stored(N2));
-    front.Set(N1, {plan.Stored(N1).x, AxisY - NFront1Height});
-    front.Set(N2, {plan.Stored(N2).x, AxisY - NFront2Height});
     LinksOfNInFront(DottedPen(Red), ThinPen(DarkGreen));
     front.Line(ThickPen(Red), N1, N2);
     SelectTextColour(BlackText);

@@ -9,20 +9,101 @@
 
 namespace {
 
+// ---------------------------------------------------------------- givens
 // The ends of the given lines in space: A, B on m, C, D on n, in design
-// units (x, y in the plan, z in the front view); the drawing d is the
-// front view and draws the free points, plan the plan view.
-enum : int { A, B, C, D, PointCount };
-PointTable<PointCount> P{{55, 364, 221}, {273, 442, 294}, {208, 533, 227}, {351, 468, 297}};
-const View d(DesignUnits, P, Projection::Front), plan(DesignUnits, P, Projection::Plan);
+// units (x, y in the plan, z in the front view); the plane Σ by its traces,
+// which meet the axis at O: the frontal trace f0 through SFront, the
+// horizontal one h0 through SPlan.
+constexpr Pt3 GivenA = {55, 364, 221}, GivenB = {273, 442, 294}, GivenC = {208, 533, 227}, GivenD = {351, 468, 297};
+constexpr double AxisY = 312, AxisEndX = 400;
+constexpr Pt3 GivenO = {65, AxisY, AxisY}, GivenSFront = {286, 0, 130}, GivenSPlan = {195, 546, 0};
+// The new axis X1, square to f0 at SFront, runs this far to either side.
+constexpr double NewAxisBeforeSFront = 150, NewAxisAfterSFront = 185;
+// The point 1 of h0 is taken this far right of O; the new trace h0 is drawn
+// this long from SFront.
+constexpr double Point1RightOfO = 73, NewTraceLength = 300;
+// The bisector of m'1 and n'1 through the middle of two points this far from
+// their crossing 2'1 on them.
+constexpr double BisectorAidRadius = 190;
 
-// The plane's traces meet the axis at O; everything found is in design
-// units, carried from step to step.
-const Pt O{65, 312}, SFront{286, 130}, SPlan{195, 546};
-double SlopeFrontTrace, SlopePlanTrace, SlopeNewPlanTrace, SlopeBisectorB;
-Pt NewAxisStart, NewAxisEnd, Point1Plan, NewAxisFoot1, Point1NewPlan, NewPlanTraceEnd, Point2NewPlan, BisectorEnd,
-    FNewPlan, NewAxisFootF, Point3Front, Point3Plan;
-Pt NewAxisFootOf[PointCount], NewPlanOf[PointCount];
+// ---------------------------------------------------------- the points
+// A, B, C, D; O and the traces' points; 1, the point of h0 carried into the
+// new system to give the new trace; 2, where m'1 and n'1 meet; the end of
+// the bisector b'1; F, the sought frontal, where b'1 meets the new trace;
+// 3, the frontal's point on the axis (3'') and in the plan (3'); the new
+// axis's ends and the new trace's end, kept with the feet and the new plan.
+enum : int {
+    A,
+    B,
+    C,
+    D,
+    O,
+    SFront,
+    SPlan,
+    Point1,
+    Point2,
+    BisectorEnd,
+    F,
+    Point3,
+    NewAxisStart,
+    NewAxisEnd,
+    NewTraceEnd,
+    PointCount
+};
+PointTable<PointCount> P;
+const View front(DesignUnits, P, Projection::Front), plan(DesignUnits, P, Projection::Plan);
+// The new system of planes: the points on the new horizontal plane with
+// their feet on the new axis.
+NewSystem<PointCount> System1;
+const View &newPlan = System1.view, &footOnX1 = System1.foot;
+// The sheet: the linking lines and names that join or stand beside points
+// of the views, drawn between their stored points.
+const View sheet(DesignUnits);
+
+// The slope of the frontal trace f0'' (the direction of every link into the
+// new system).
+double FrontTraceSlope() { return front.Slope(O, SFront); }
+
+void Construct() {
+    P[A] = GivenA;
+    P[B] = GivenB;
+    P[C] = GivenC;
+    P[D] = GivenD;
+    P[O] = GivenO;
+    P[SFront] = GivenSFront;
+    P[SPlan] = GivenSPlan;
+    const double fTrace = FrontTraceSlope();
+    const Pt sFront = front.Stored(SFront), o = front.Stored(O);
+    footOnX1.Set(NewAxisStart, LineCircleCrossing(sFront, NewAxisBeforeSFront, sFront, -1 / fTrace, false));
+    footOnX1.Set(NewAxisEnd, LineCircleCrossing(sFront, NewAxisAfterSFront, sFront, -1 / fTrace, true));
+    // The new trace of Σ through SFront and the new view of the point 1.
+    const double hTrace = plan.Slope(O, SPlan);
+    plan.Set(Point1, o + Pt{Point1RightOfO, Point1RightOfO * hTrace});
+    P[Point1].z = AxisY;
+    const Pt point1Plan = plan.Stored(Point1);
+    footOnX1.Set(Point1, Meet(OnLevel(point1Plan, AxisY), fTrace, sFront, -1 / fTrace));
+    newPlan.Set(Point1, LineCircleCrossing(footOnX1.Stored(Point1), point1Plan.y - AxisY, footOnX1.Stored(Point1),
+                                           fTrace, true));
+    const double newTrace = Slope(sFront, newPlan.Stored(Point1));
+    newPlan.Set(NewTraceEnd, LineCircleCrossing(sFront, NewTraceLength, sFront, newTrace, true));
+    // m'1 and n'1.
+    for (int i : {A, B, C, D}) {
+        footOnX1.Set(i, Meet(sFront, -1 / fTrace, front.Stored(i), fTrace));
+        newPlan.Set(i, LineCircleCrossing(footOnX1.Stored(i), P[i].y - AxisY, footOnX1.Stored(i), fTrace, true));
+    }
+    // Their crossing 2'1 and the bisector of their angle there.
+    const double mNew = newPlan.Slope(A, B), nNew = newPlan.Slope(C, D);
+    newPlan.Set(Point2, Meet(newPlan.Stored(A), mNew, newPlan.Stored(C), nNew));
+    const Pt point2 = newPlan.Stored(Point2);
+    newPlan.Set(BisectorEnd, Midpoint(LineCircleCrossing(point2, BisectorAidRadius, point2, mNew, false),
+                                      LineCircleCrossing(point2, BisectorAidRadius, point2, nNew, false)));
+    // The frontal F: a point of the new trace, carried back to both views.
+    newPlan.Set(F, Meet(point2, Slope(point2, newPlan.Stored(BisectorEnd)), sFront, newTrace));
+    const Pt fNew = newPlan.Stored(F);
+    footOnX1.Set(F, Meet(fNew, fTrace, sFront, -1 / fTrace));
+    const Pt point3Front = Meet(fNew, fTrace, {0, AxisY}, 0);
+    P[Point3] = {point3Front.x, AxisY + Distance(fNew, footOnX1.Stored(F)), AxisY};
+}
 
 
 const TextLine Page2Lines[] = {
@@ -98,81 +179,59 @@ const SetLine Page4SetLines[] = {
                                 {Greek, 1, ".", -4}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = {},
-                               .setsTextFontHeight = true,
-                               .heading = Page1Heading,
-                               .headingColour = BlueText,
-                               .setLines = Page1SetLines};
+const PageDescription Page1 = HeadedPage(Page1Heading, {}, Page1SetLines);
 // The "Σ," after the second line follows its ink, a run of its set line.
 const TextLine Page2Heading[] = {{451, 272, "Решение:"}};
-const PageDescription Page2 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = Page2Lines,
-                               .setsTextFontHeight = true,
-                               .heading = Page2Heading,
-                               .headingColour = BlueText,
-                               .setLines = Page2SetLines};
+const PageDescription Page2 = HeadedPage(Page2Heading, Page2Lines, Page2SetLines);
 const TextLine Page3Heading[] = {{451, 408, "1)"}};
-const PageDescription Page3 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = Page3Lines,
-                               .setsTextFontHeight = true,
-                               .heading = Page3Heading,
-                               .headingColour = BlueText,
-                               .setLines = Page3SetLines};
+const PageDescription Page3 = HeadedPage(Page3Heading, Page3Lines, Page3SetLines);
 const TextLine Page4Heading[] = {{451, 481, "2)"}};
-// clang-format off
-// clang-format on
-const PageDescription Page4 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = Page4Lines,
-                               .setsTextFontHeight = true,
-                               .heading = Page4Heading,
-                               .headingColour = BlueText,
-                               .setLines = Page4SetLines};
+const PageDescription Page4 = HeadedPage(Page4Heading, Page4Lines, Page4SetLines);
 MORLIN_PAGE("6.11", Page1);
 MORLIN_PAGE("6.11", Page2);
 MORLIN_PAGE("6.11", Page3);
 MORLIN_PAGE("6.11", Page4);
 
-void HorizontalTrace() { d.Line(ThickPen(DarkBlue), SPlan, O); }
+void HorizontalTrace() { plan.Line(ThickPen(DarkBlue), SPlan, O); }
 void LabelsOfPlaneSMN() {
     SelectTextColour(BlackText);
-    d.Labels(24, Symbol, Regular, {{SFront, -46, -8, "(S)"}, {SPlan, -40, -20, "(S)"}});
-    d.Labels(21, Times, Italic,
-             {{SFront, -66, -5, "f''"},
-              {SPlan, -60, -16, "h'"},
-              {d.Stored(A), 25, -10, "m''"},
-              {plan.Stored(B), -50, -10, "m'"},
-              {d.Stored(C), 60, 5, "n''"},
-              {plan.Stored(D), -30, 12, "n'"}});
-    d.Labels(15, Times, Regular, {{SFront, -58, 5, "0"}, {SPlan, -49, -6, "0"}});
+    const Pt sFront = front.Stored(SFront), sPlan = plan.Stored(SPlan);
+    sheet.Labels(24, Symbol, Regular, {{sFront, -46, -8, "(S)"}, {sPlan, -40, -20, "(S)"}});
+    sheet.Labels(21, Times, Italic,
+                 {{sFront, -66, -5, "f''"},
+                  {sPlan, -60, -16, "h'"},
+                  {front.Stored(A), 25, -10, "m''"},
+                  {plan.Stored(B), -50, -10, "m'"},
+                  {front.Stored(C), 60, 5, "n''"},
+                  {plan.Stored(D), -30, 12, "n'"}});
+    sheet.Labels(15, Times, Regular, {{sFront, -58, 5, "0"}, {sPlan, -49, -6, "0"}});
 }
 void NewTraceLabel() {
     SelectTextColour(BlackText);
-    d.Labels(21, Times, Italic, {{NewPlanTraceEnd, -10, 12, "h'"}});
-    d.Labels(15, Times, Regular, {{NewPlanTraceEnd, 1, 21, "0"}});
-    d.Labels(24, Symbol, Regular, {{NewPlanTraceEnd, 10, 7, "(S)"}});
+    newPlan.Labels(21, Times, Italic, {{NewTraceEnd, -10, 12, "h'"}});
+    newPlan.Labels(15, Times, Regular, {{NewTraceEnd, 1, 21, "0"}});
+    newPlan.Labels(24, Symbol, Regular, {{NewTraceEnd, 10, 7, "(S)"}});
 }
 void NewLineLabels(bool n) {
     SelectTextColour(BlackText);
-    d.Labels(21, Times, Italic, {{NewPlanOf[A], 28, -4, "m'"}});
-    if (n) d.Labels(21, Times, Italic, {{NewPlanOf[C], 15, 6, "n'"}});
+    newPlan.Labels(21, Times, Italic, {{A, 28, -4, "m'"}});
+    if (n) newPlan.Labels(21, Times, Italic, {{C, 15, 6, "n'"}});
 }
-// The link lines that carry the points of a pair into the new view.
-void PairLinks(int p, Pen pen1, Pen pen2) {
-    for (int i : {p, p + 1}) d.Path(pen1, {OnLevel(d.Stored(i), O.y), d.Stored(i), NewAxisFootOf[i]});
-    for (int i : {p, p + 1}) {
-        d.Line(pen2, plan.Stored(i), OnLevel(plan.Stored(i), O.y));
-        d.Line(pen2, NewAxisFootOf[i], NewPlanOf[i]);
+// The link lines that carry the points of a line (first and first + 1)
+// into the new view.
+void PairLinks(int first, Pen pen1, Pen pen2) {
+    for (int i : {first, first + 1})
+        sheet.Path(pen1, {OnLevel(front.Stored(i), AxisY), front.Stored(i), footOnX1.Stored(i)});
+    for (int i : {first, first + 1}) {
+        sheet.Line(pen2, plan.Stored(i), OnLevel(plan.Stored(i), AxisY));
+        sheet.Line(pen2, footOnX1.Stored(i), newPlan.Stored(i));
     }
 }
 void PointOneLinks(Pen pen1, Pen pen2) {
-    d.Line(pen1, OnLevel(Point1Plan, O.y), NewAxisFoot1);
-    d.Line(pen2, Point1Plan, OnLevel(Point1Plan, O.y));
-    d.Line(pen2, NewAxisFoot1, Point1NewPlan);
+    const Pt point1Plan = plan.Stored(Point1);
+    sheet.Line(pen1, OnLevel(point1Plan, AxisY), footOnX1.Stored(Point1));
+    sheet.Line(pen2, point1Plan, OnLevel(point1Plan, AxisY));
+    sheet.Line(pen2, footOnX1.Stored(Point1), newPlan.Stored(Point1));
 }
 
 }  // namespace
@@ -180,7 +239,7 @@ void PointOneLinks(Pen pen1, Pen pen2) {
 void Text6_11Page1() { PrintPage(Page1); }
 void Text6_11Page2() {
     if (TextHidden) return;
-    d.LineToRightEdge(ThinPen(DarkBlue), Pt{468, 265});
+    sheet.LineToRightEdge(ThinPen(DarkBlue), Pt{468, 265});
     PrintPage(Page2);
 }
 void Text6_11Page3() { PrintPage(Page3); }
@@ -190,10 +249,11 @@ namespace {
 
 void GivenPlaneAndLines() {
     SetCaption("    6.11  Эквидистантная  фронталь");
-    d.Line(ThinPen(Black), {0, O.y}, {400, O.y});
-    d.Path(ThickPen(DarkBlue), {SFront, O, SPlan});
-    d.Line(A, B);
-    d.Line(C, D);
+    Construct();
+    front.Line(ThinPen(Black), {0, AxisY}, {AxisEndX, AxisY});
+    sheet.Path(ThickPen(DarkBlue), {front.Stored(SFront), front.Stored(O), plan.Stored(SPlan)});
+    front.Line(A, B);
+    front.Line(C, D);
     plan.Line(A, B);
     plan.Line(C, D);
     LabelsOfPlaneSMN();
@@ -203,75 +263,68 @@ void GivenPlaneAndLines() {
 void Method() { Text6_11Page2(); }
 
 void NewAxisAcrossTheTrace() {
-    SlopeFrontTrace = Slope(O, SFront);
-    NewAxisStart = LineCircleCrossing(SFront, 150, SFront, -1 / SlopeFrontTrace, false);
-    NewAxisEnd = LineCircleCrossing(SFront, 185, SFront, -1 / SlopeFrontTrace, true);
     // The right-angle sign at SFront, its sides 13 long.
-    const double s = 13;
-    const Pt r1 = LineCircleCrossing(SFront, s, SFront, -1 / SlopeFrontTrace, true);
-    const Pt r2 = LineCircleCrossing(SFront, s, SFront, SlopeFrontTrace, false);
-    const Pt r3 = LineCircleCrossing(r2, s, r2, -1 / SlopeFrontTrace, true);
-    d.Line(ThinPen(Black), NewAxisStart, NewAxisEnd);
-    d.Path({r1, r3, r2});
+    const double s = 13, k = FrontTraceSlope();
+    const Pt sFront = front.Stored(SFront);
+    const Pt r1 = LineCircleCrossing(sFront, s, sFront, -1 / k, true);
+    const Pt r2 = LineCircleCrossing(sFront, s, sFront, k, false);
+    const Pt r3 = LineCircleCrossing(r2, s, r2, -1 / k, true);
+    footOnX1.Line(ThinPen(Black), NewAxisStart, NewAxisEnd);
+    sheet.Path({r1, r3, r2});
     Select(ColorBrush(Black));
-    d.Dots({Midpoint(r1, r2)}, 2);
-    d.LabelBar(NewAxisStart, -21, -5, 5);
+    sheet.Dots({Midpoint(r1, r2)}, 2);
+    footOnX1.LabelBar(footOnX1.Stored(NewAxisStart), -21, -5, 5);
     SelectTextColour(BlackText);
-    d.Labels(22, Times, Regular, {{NewAxisStart, -20, 5, "X"}});
+    footOnX1.Labels(22, Times, Regular, {{NewAxisStart, -20, 5, "X"}});
     Text6_11Page3();
 }
 
 void Point1InPlan() {
-    SlopePlanTrace = Slope(O, SPlan);
-    Point1Plan = O + Pt{73, 73 * SlopePlanTrace};
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1Plan}, 3);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1}, 3);
     SelectTextColour(BlackText);
-    d.Labels(19, Times, Regular, {{Point1Plan, -20, -8, "1'"}});
+    plan.Labels(19, Times, Regular, {{Point1, -20, -8, "1'"}});
 }
 
 void Point1InNewPlan() {
-    NewAxisFoot1 = Meet(OnLevel(Point1Plan, O.y), SlopeFrontTrace, SFront, -1 / SlopeFrontTrace);
-    Point1NewPlan = LineCircleCrossing(NewAxisFoot1, Point1Plan.y - O.y, NewAxisFoot1, SlopeFrontTrace, true);
-    SlopeNewPlanTrace = Slope(SFront, Point1NewPlan);
-    NewPlanTraceEnd = LineCircleCrossing(SFront, 300, SFront, SlopeNewPlanTrace, true);
     PointOneLinks(DottedPen(Red), ThinPen(DarkGreen));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1NewPlan, Point1Plan}, 3);
-    d.LabelBar(Point1NewPlan, -5, 8, -24);
+    sheet.Dots(ThinPen(DarkBlue), ColorBrush(White), {newPlan.Stored(Point1), plan.Stored(Point1)}, 3);
+    newPlan.LabelBar(newPlan.Stored(Point1), -5, 8, -24);
     SelectTextColour(BlackText);
-    d.Labels(19, Times, Regular, {{Point1NewPlan, -5, -24, "1'"}});
+    newPlan.Labels(19, Times, Regular, {{Point1, -5, -24, "1'"}});
 }
 
+// The new trace h0 of Σ, from SFront.
+void NewTraceLine() { sheet.Line(ThickPen(DarkBlue), front.Stored(SFront), newPlan.Stored(NewTraceEnd)); }
+
 void NewPlanTrace() {
-    d.Line(ThickPen(DarkBlue), SFront, NewPlanTraceEnd);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1NewPlan}, 3);
-    d.LabelBar(NewPlanTraceEnd, -10, 36, 9);
+    NewTraceLine();
+    newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1}, 3);
+    newPlan.LabelBar(newPlan.Stored(NewTraceEnd), -10, 36, 9);
     NewTraceLabel();
 }
 
+// m'1 at the first press, n'1 at the second.
 void NewPlansOfMThenN() {
-    const int p = StepRepeat() == 0 ? A : C;
-    for (int i : {p, p + 1}) {
-        NewAxisFootOf[i] = Meet(SFront, -1 / SlopeFrontTrace, d.Stored(i), SlopeFrontTrace);
-        NewPlanOf[i] = LineCircleCrossing(NewAxisFootOf[i], P[i].y - O.y, NewAxisFootOf[i], SlopeFrontTrace, true);
-    }
-    PairLinks(p, DottedPen(Red), ThinPen(DarkGreen));
-    d.Line(ThickPen(DarkBlue), NewPlanOf[p], NewPlanOf[p + 1]);
-    if (p == A) d.LabelBar(NewPlanOf[A], 28, 45, -3);
-    else d.LabelBar(NewPlanOf[C], 15, 29, 7);
-    NewLineLabels(p == C);
+    const int first = StepRepeat() == 0 ? A : C;
+    PairLinks(first, DottedPen(Red), ThinPen(DarkGreen));
+    newPlan.Line(ThickPen(DarkBlue), first, first + 1);
+    if (first == A) newPlan.LabelBar(newPlan.Stored(A), 28, 45, -3);
+    else newPlan.LabelBar(newPlan.Stored(C), 15, 29, 7);
+    NewLineLabels(first == C);
 }
 
 void LinksWiped() {
-    d.WhiteBox(Point1NewPlan + Pt{-5, -24}, Point1NewPlan + Pt{13, -6});
-    d.WhiteBox(Point1Plan + Pt{-20, -8}, Point1Plan + Pt{-2, 10});
+    const Pt point1New = newPlan.Stored(Point1), point1Plan = plan.Stored(Point1);
+    sheet.WhiteBox(point1New + Pt{-5, -24}, point1New + Pt{13, -6});
+    sheet.WhiteBox(point1Plan + Pt{-20, -8}, point1Plan + Pt{-2, 10});
     PairLinks(C, ThinPen(White), ThinPen(White));
     PairLinks(A, ThinPen(White), ThinPen(White));
     PointOneLinks(ThinPen(White), ThinPen(White));
     Select(ThinPen(White));
-    d.Dots({Point1NewPlan, Point1Plan}, 3);
-    d.Line(ThinPen(White), Point1NewPlan + Pt{-5, -24}, Point1NewPlan + Pt{8, -24});
+    sheet.Dots({point1New, point1Plan}, 3);
+    sheet.Line(ThinPen(White), point1New + Pt{-5, -24}, point1New + Pt{8, -24});
     HorizontalTrace();
-    d.Line(ThickPen(DarkBlue), SFront, NewPlanTraceEnd);
+    NewTraceLine();
     // The labels the white lines crossed are written again.
     LabelsOfPlaneSMN();
     NewTraceLabel();
@@ -280,64 +333,56 @@ void LinksWiped() {
 }
 
 void NewProjectionsMeet() {
-    const double slopeMNewPlan = Slope(NewPlanOf[A], NewPlanOf[B]), slopeNNewPlan = Slope(NewPlanOf[C], NewPlanOf[D]);
-    Point2NewPlan = Meet(NewPlanOf[A], slopeMNewPlan, NewPlanOf[C], slopeNNewPlan);
-    BisectorEnd = Midpoint(LineCircleCrossing(Point2NewPlan, 190, Point2NewPlan, slopeMNewPlan, false),
-                           LineCircleCrossing(Point2NewPlan, 190, Point2NewPlan, slopeNNewPlan, false));
-    SlopeBisectorB = Slope(Point2NewPlan, BisectorEnd);
-    d.Line(ThinPen(Red), NewPlanOf[B], Point2NewPlan);
-    d.Line(ThinPen(Red), NewPlanOf[D], Point2NewPlan);
+    newPlan.Line(ThinPen(Red), B, Point2);
+    newPlan.Line(ThinPen(Red), D, Point2);
     Select(ColorBrush(White));
-    d.Dots({Point2NewPlan}, 3);
-    d.LabelBar(Point2NewPlan, -5, 5, 7);
+    newPlan.Dots({Point2}, 3);
+    newPlan.LabelBar(newPlan.Stored(Point2), -5, 5, 7);
     SelectTextColour(BlackText);
-    d.Labels(16, Times, Regular, {{Point2NewPlan, -5, 7, "2'"}});
+    newPlan.Labels(16, Times, Regular, {{Point2, -5, 7, "2'"}});
 }
 
 void Bisector() {
-    d.Line(ThickPen(Red), Point2NewPlan, BisectorEnd);
-    d.Dots(ThinPen(Red), ColorBrush(White), {Point2NewPlan}, 3);
+    newPlan.Line(ThickPen(Red), Point2, BisectorEnd);
+    newPlan.Dots(ThinPen(Red), ColorBrush(White), {Point2}, 3);
     Select(ThinPen(Black));
-    d.CircleArc(Point2NewPlan, 38, Slope(NewPlanOf[C], NewPlanOf[D]), Slope(NewPlanOf[A], NewPlanOf[B]),
-                SecondToSecond);
-    d.LabelBar(BisectorEnd, 3, 18, -21);
+    newPlan.CircleArc(newPlan.Stored(Point2), 38, newPlan.Slope(C, D), newPlan.Slope(A, B), SecondToSecond);
+    newPlan.LabelBar(newPlan.Stored(BisectorEnd), 3, 18, -21);
     SelectTextColour(BlackText);
-    d.Labels(21, Times, Italic, {{BisectorEnd, 3, -20, "b'"}});
+    newPlan.Labels(21, Times, Italic, {{BisectorEnd, 3, -20, "b'"}});
 }
 
 void FrontalInNewPlan() {
-    FNewPlan = Meet(Point2NewPlan, SlopeBisectorB, SFront, SlopeNewPlanTrace);
-    const Pt q = FNewPlan + Pt{-50, -20};
-    d.Path(ThinPen(Black), {FNewPlan, q, q - Pt{28, 0}});
+    const Pt fNew = newPlan.Stored(F);
+    const Pt q = fNew + Pt{-50, -20};
+    sheet.Path(ThinPen(Black), {fNew, q, q - Pt{28, 0}});
     // The bar over the name: 15 device pixels long at every size.
-    const Pt bar = FNewPlan + Pt{-67, -44};
-    LineAcross(d.NudgedByPixels(0, 0), bar, d.NudgedByPixels(15, 0), bar);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {FNewPlan}, 3);
+    const Pt bar = fNew + Pt{-67, -44};
+    LineAcross(sheet.NudgedByPixels(0, 0), bar, sheet.NudgedByPixels(15, 0), bar);
+    newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {F}, 3);
     SelectTextColour(BlackText);
-    d.Labels(20, Times, Italic, {{FNewPlan, -67, -44, "f'"}});
+    newPlan.Labels(20, Times, Italic, {{F, -67, -44, "f'"}});
 }
 
 void FrontalInFront() {
-    NewAxisFootF = Meet(FNewPlan, SlopeFrontTrace, SFront, -1 / SlopeFrontTrace);
-    Point3Front = Meet(FNewPlan, SlopeFrontTrace, {0, O.y}, 0);
-    d.Line(DottedPen(Red), FNewPlan, NewAxisFootF);
-    d.Line(ThickPen(Teal), NewAxisFootF, OnLevel(Point3Front, O.y));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {FNewPlan}, 3);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnLevel(Point3Front, O.y)}, 3);
+    sheet.Line(DottedPen(Red), newPlan.Stored(F), footOnX1.Stored(F));
+    sheet.Line(ThickPen(Teal), footOnX1.Stored(F), front.Stored(Point3));
+    newPlan.Dots(ThinPen(DarkBlue), ColorBrush(White), {F}, 3);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3}, 3);
     SelectTextColour(BlackText);
-    d.Labels(20, Times, Italic, {{NewAxisFootF, -60, 17, "f''"}});
-    d.Labels(16, Times, Regular, {{OnLevel(Point3Front, O.y), 5, 2, "3''"}});
+    footOnX1.Labels(20, Times, Italic, {{F, -60, 17, "f''"}});
+    front.Labels(16, Times, Regular, {{Point3, 5, 2, "3''"}});
 }
 
 void FrontalInPlan() {
-    Point3Plan = {Point3Front.x, O.y + Distance(FNewPlan, NewAxisFootF)};
-    d.Line(DottedPen(Red), OnLevel(Point3Front, O.y), Point3Plan);
-    d.Line(ThickPen(Teal), Point3Plan, {NewAxisFootF.x, Point3Plan.y});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3Plan}, 3);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnLevel(Point3Front, O.y)}, 3);
+    const Pt point3Plan = plan.Stored(Point3);
+    sheet.Line(DottedPen(Red), front.Stored(Point3), point3Plan);
+    sheet.Line(ThickPen(Teal), point3Plan, {footOnX1.Stored(F).x, point3Plan.y});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3}, 3);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point3}, 3);
     SelectTextColour(BlackText);
-    d.Labels(20, Times, Italic, {{Pt{250, Point3Plan.y}, 0, 5, "f'"}});
-    d.Labels(16, Times, Regular, {{Point3Plan, -16, -9, "3'"}});
+    sheet.Labels(20, Times, Italic, {{Pt{250, point3Plan.y}, 0, 5, "f'"}});
+    plan.Labels(16, Times, Regular, {{Point3, -16, -9, "3'"}});
 }
 
 const StepRoutine Steps[] = {

@@ -15,22 +15,105 @@ namespace {
 constexpr COLORREF SalmonText = 0x7878d2;  // (210, 120, 120)
 
 
-// The drawing: its views' points in design units, drawn as free points.
-const View d(DesignUnits);
+// ---------------------------------------------------------------- givens
+// The axis X at AxisY (drawn to AxisEndX); the cone's apex K, its base on
+// the horizontal plane of radius BaseRadius about K's plumb; the point A and
+// the front view B'' of B, in design units (x, plan y, front z: B's plan y
+// is what is sought).
+constexpr double AxisY = 220, AxisEndX = 330, BaseRadius = 90;
+constexpr Pt3 GivenK = {190, 330, 15}, GivenA = {120, 435, 135}, GivenB = {80, 0, 95};
+// The new axis X1 (parallel to A'K') stands as far from the base circle as
+// the axis X does, and runs this far either way from the plumb of K'.
+constexpr double X1FromBase = GivenK.y - BaseRadius - AxisY, X1Before = 180, X1After = 135;
+// How far the cone's centre lines run past its apex (and past its base in
+// the new view), and past the base circle in the plan.
+constexpr double CentreLineOverhang = 8, CentreLineBeyondBaseCircle = 15;
+// The leader of m' leaves its circle this far right of the left end M1.
+constexpr double MLeaderFromM1 = 45;
+// The dot of the right-angle sign at the foot G stands this far right of
+// the middle of the sign's corners.
+constexpr Pt SignDotShift = {1, 0};
 
-double Axis, RadiusOfBase, SlopeAKPlan, SlopeGeneratorNewFront, R, RadiusOfParallelM;
-// The cone's apex K (its plan the base's centre), the point A, the point B
-// given by B'' and its two answers B1, B2 (B' found), seen through the plan
-// and the front; the new system (axis X1 parallel to A'K') holds the views
-// of A and K on the new frontal plane and the foot of A on X1.
-enum { K, A, B, B1, B2, Count };
+// ---------------------------------------------------------- the points
+// The cone's apex K, the point A, the point B given by B'' and its two
+// answers B1, B2 (B' found); the ends of the base's diameter parallel to X1;
+// M1 and M2, the ends of the parallel m'' of the sphere S(A, R) through B'';
+// the foot G of the perpendicular from A'' to the cone's outline and the
+// ends of the cone's axis line in the new frontal view; where the leader of
+// m' starts; the ends of the new axis.  The new system (axis X1 parallel to
+// A'K') holds the views on the new frontal plane and the feet on X1 (K's
+// foot is the base's centre there).
+enum : int {
+    K,
+    A,
+    B,
+    B1,
+    B2,
+    BaseEnd1,
+    BaseEnd2,
+    M1,
+    M2,
+    G,
+    ConeAxisEnd1,
+    ConeAxisEnd2,
+    MLeaderStart,
+    AxisStart,
+    AxisEnd,
+    Count
+};
 PointTable<Count> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 NewSystem<Count> System1;
 const View &newFront = System1.view, &footOnX1 = System1.foot;
-Pt BaseCentreNewFront, X1Start, X1End, BaseEndNewFront1, BaseEndNewFront2, BaseEndPlan1, BaseEndPlan2, CentreLineEnd1,
-    CentreLineEnd2, GeneratorFootNewFront, MPlanLeaderStart;
-double MFrontEnd1X, MFrontEnd2X;
+// The sheet: the linking lines and names drawn between stored points of
+// the views.
+const View sheet(DesignUnits);
+
+// The slopes of A'K' (along X1) and of the cone's outline in the new view.
+double AKPlanSlope() { return plan.Slope(A, K); }
+double GeneratorNewFrontSlope() { return Slope(newFront.Stored(BaseEnd1), newFront.Stored(K)); }
+// The radius R of the sphere about A touching the cone, and that of its
+// parallel m through B.
+double SphereRadius() { return Distance(newFront.Stored(A), newFront.Stored(G)); }
+double ParallelMRadius() { return (P[M2].x - P[M1].x) / 2; }
+
+void Construct() {
+    P[K] = GivenK;
+    P[A] = GivenA;
+    P[B] = GivenB;
+    const double ak = AKPlanSlope();
+    const Pt kPlan = plan.Stored(K);
+    // The base's centre stands on X1 in the new view, the apex the cone's
+    // height above it.
+    footOnX1.Set(K, LineCircleCrossing(kPlan, BaseRadius + X1FromBase, kPlan, -1 / ak, true));
+    const Pt baseCentre = footOnX1.Stored(K);
+    footOnX1.Set(AxisStart, LineCircleCrossing(baseCentre, X1Before, baseCentre, ak, false));
+    footOnX1.Set(AxisEnd, LineCircleCrossing(baseCentre, X1After, baseCentre, ak, true));
+    newFront.Set(BaseEnd1, LineCircleCrossing(baseCentre, BaseRadius, baseCentre, ak, false));
+    newFront.Set(BaseEnd2, LineCircleCrossing(baseCentre, BaseRadius, baseCentre, ak, true));
+    plan.Set(BaseEnd1, LineCircleCrossing(kPlan, BaseRadius, kPlan, ak, false));
+    plan.Set(BaseEnd2, LineCircleCrossing(kPlan, BaseRadius, kPlan, ak, true));
+    newFront.Set(K, LineCircleCrossing(baseCentre, AxisY - P[K].z, baseCentre, -1 / ak, true));
+    newFront.Set(ConeAxisEnd1, LineCircleCrossing(baseCentre, CentreLineOverhang, baseCentre, -1 / ak, false));
+    newFront.Set(ConeAxisEnd2,
+                 LineCircleCrossing(newFront.Stored(K), CentreLineOverhang, newFront.Stored(K), -1 / ak, true));
+    // A in the new view, and its distance R to the outline there.
+    footOnX1.Set(A, Meet(plan.Stored(A), -1 / ak, baseCentre, ak));
+    newFront.Set(A, LineCircleCrossing(footOnX1.Stored(A), AxisY - P[A].z, footOnX1.Stored(A), -1 / ak, true));
+    const double generator = GeneratorNewFrontSlope();
+    newFront.Set(G, Meet(newFront.Stored(A), -1 / generator, newFront.Stored(K), generator));
+    // The parallel m of the sphere S(A, R) through B, and B' on its plan.
+    const double r = SphereRadius();
+    front.Set(M1, LineCircleCrossing(front.Stored(A), r, front.Stored(B), 0, false).x, P[B].z);
+    front.Set(M2, LineCircleCrossing(front.Stored(A), r, front.Stored(B), 0, true).x, P[B].z);
+    const double m = ParallelMRadius();
+    const double leaderX = P[M1].x + MLeaderFromM1, leaderDx = leaderX - P[A].x;
+    plan.Set(MLeaderStart, leaderX, P[A].y + ClampedRoot(m * m - leaderDx * leaderDx));
+    const double dx = P[B].x - P[A].x;
+    const double delta = ClampedRoot(m * m - dx * dx);
+    P[B1] = {P[B].x, P[A].y + delta, P[B].z};
+    P[B2] = {P[B].x, P[A].y - delta, P[B].z};
+}
 
 const TextLine Page1Lines[] = {
     {520, 20, "Найти горизонтальную проекцию"},
@@ -72,32 +155,37 @@ const TextLine Page5Lines[] = {
     {490, 470, "ни  одного;  здесь  их  два."},
 };
 
-void PageRule() { d.LineToRightEdge(ThinPen(DarkBlue), Pt{455, 103}); }
+void PageRule() { sheet.LineToRightEdge(ThinPen(DarkBlue), Pt{455, 103}); }
 // A label in Times of height h at its offset from p, with a bar along its
 // top edge from barFrom to barTo design units across.
 void BarLabel(Pt p, const PointLabel& label, double h, FontStyle style, double barFrom, double barTo) {
-    d.Labels(h, Times, style, {{p, label.dx, label.dy, label.text}});
-    d.LabelBar(p, barFrom, barTo, label.dy);
+    sheet.Labels(h, Times, style, {{p, label.dx, label.dy, label.text}});
+    sheet.LabelBar(p, barFrom, barTo, label.dy);
 }
 void DottedLinks(Pen pen) {
     Select(pen);
-    d.Line(Pt{P[K].x, Axis}, plan.Stored(K));
-    d.PathTo(Pt{BaseCentreNewFront.x, BaseCentreNewFront.y});
-    d.Line(Pt{BaseEndPlan1.x, BaseEndPlan1.y}, Pt{BaseEndNewFront1.x, BaseEndNewFront1.y});
-    d.Line(Pt{BaseEndPlan2.x, BaseEndPlan2.y}, Pt{BaseEndNewFront2.x, BaseEndNewFront2.y});
+    sheet.Line(Pt{P[K].x, AxisY}, plan.Stored(K));
+    sheet.PathTo(footOnX1.Stored(K));
+    sheet.Line(plan.Stored(BaseEnd1), newFront.Stored(BaseEnd1));
+    sheet.Line(plan.Stored(BaseEnd2), newFront.Stored(BaseEnd2));
 }
 void Heights(Pen pen) {
     Select(pen);
-    d.Line(front.Stored(K), Pt{P[K].x, Axis});
-    d.Line(Pt{BaseCentreNewFront.x, BaseCentreNewFront.y}, newFront.Stored(K));
+    sheet.Line(front.Stored(K), Pt{P[K].x, AxisY});
+    sheet.Line(footOnX1.Stored(K), newFront.Stored(K));
 }
-void VerticalCentre() { d.Line(CentrePen, {P[K].x, P[K].z - 8}, {P[K].x, P[K].y + RadiusOfBase + 15}); }
+// The cone's axis in both views, from above the apex to below the base's
+// plan.
+void VerticalCentre() {
+    front.Line(CentrePen, {P[K].x, P[K].z - CentreLineOverhang},
+               {P[K].x, P[K].y + BaseRadius + CentreLineBeyondBaseCircle});
+}
 void ALinks(Pen dotted, Pen green) {
     Select(dotted);
-    d.Line(Pt{P[A].x, Axis}, plan.Stored(A));
-    d.PathTo(footOnX1.Stored(A));
-    d.Line(green, front.Stored(A), {P[A].x, Axis});
-    d.Line(green, footOnX1.Stored(A), newFront.Stored(A));
+    sheet.Line(Pt{P[A].x, AxisY}, plan.Stored(A));
+    sheet.PathTo(footOnX1.Stored(A));
+    sheet.Line(green, front.Stored(A), {P[A].x, AxisY});
+    sheet.Line(green, footOnX1.Stored(A), newFront.Stored(A));
 }
 
 const TextLine Page1Heading[] = {{455, 20, "Задача:"}};
@@ -176,39 +264,35 @@ namespace {
 
 void GivenConeAndPoints() {
     SetCaption("    6.12  Эквидистантная  точка");
-    Axis = 220;
-    RadiusOfBase = 90;
-    P[K] = {100 + RadiusOfBase, Axis + RadiusOfBase + 20, Axis - 205};
-    P[A] = {120, P[K].y + RadiusOfBase + 15, Axis - 85};
-    P[B] = {80, 0, P[A].z - 40};  // B' is to be found
-    d.Line(ThinPen(Black), {0, Axis}, {330, Axis});
-    d.Line(CentrePen, {P[K].x - RadiusOfBase - 15, P[K].y}, {P[K].x + RadiusOfBase + 15, P[K].y});
+    Construct();
+    sheet.Line(ThinPen(Black), {0, AxisY}, {AxisEndX, AxisY});
+    plan.Line(CentrePen, {P[K].x - BaseRadius - CentreLineBeyondBaseCircle, P[K].y},
+              {P[K].x + BaseRadius + CentreLineBeyondBaseCircle, P[K].y});
     VerticalCentre();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {front.Stored(A), plan.Stored(A), front.Stored(B)});
+    sheet.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {front.Stored(A), plan.Stored(A), front.Stored(B)});
     plan.Dots({K}, 2);
     Select(ThickPen(DarkBlue));
-    d.Line(Pt{P[K].x - RadiusOfBase, Axis}, Pt{P[K].x + RadiusOfBase, Axis});
-    d.PathTo(front.Stored(K));
-    d.PathTo(Pt{P[K].x - RadiusOfBase, Axis});
-    d.EllipseOutline(plan.Stored(K), RadiusOfBase);
+    front.Line(Pt{P[K].x - BaseRadius, AxisY}, Pt{P[K].x + BaseRadius, AxisY});
+    front.PathTo(front.Stored(K));
+    front.PathTo(Pt{P[K].x - BaseRadius, AxisY});
+    plan.EllipseOutline(plan.Stored(K), BaseRadius);
     SelectTextColour(BlackText);
-    d.Labels(20, Times, Italic,
-             {{front.Stored(A), -4, -22, "A''"},
-              {plan.Stored(A), -8, 6, "A'"},
-              {front.Stored(B), 5, 2, "B''"},
-              {front.Stored(K), 10, -10, "K''"},
-              {plan.Stored(K), 10, -18, "K'"}});
-    d.Labels(22, Times, Regular,
-             {{{0, 0}, 10, 198, "X"},
-              {{P[K].x + RadiusOfBase, P[K].z}, -50, 60, "Ф''"},
-              {{P[K].x + RadiusOfBase, P[K].y}, -20, -90, "Ф'"}});
+    sheet.Labels(20, Times, Italic,
+                 {{front.Stored(A), -4, -22, "A''"},
+                  {plan.Stored(A), -8, 6, "A'"},
+                  {front.Stored(B), 5, 2, "B''"},
+                  {front.Stored(K), 10, -10, "K''"},
+                  {plan.Stored(K), 10, -18, "K'"}});
+    sheet.Labels(22, Times, Regular,
+                 {{Pt{0, 0}, 10, 198, "X"},
+                  {Pt{P[K].x + BaseRadius, P[K].z}, -50, 60, "Ф''"},
+                  {Pt{P[K].x + BaseRadius, P[K].y}, -20, -90, "Ф'"}});
     Text6_12Page1();
 }
 
 void Method() { Text6_12Page2(0); }
 
 void LineAKInPlan() {
-    SlopeAKPlan = Slope(plan.Stored(A), plan.Stored(K));
     plan.Line(ThickPen(Red), A, K);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     plan.Dots({K}, 2);
@@ -217,45 +301,33 @@ void LineAKInPlan() {
 }
 
 void NewAxis() {
-    BaseCentreNewFront = LineCircleCrossing(plan.Stored(K), RadiusOfBase + 20, plan.Stored(K), -1 / SlopeAKPlan, true);
-    X1Start = LineCircleCrossing(BaseCentreNewFront, 180, BaseCentreNewFront, SlopeAKPlan, false);
-    X1End = LineCircleCrossing(BaseCentreNewFront, 135, BaseCentreNewFront, SlopeAKPlan, true);
-    d.Line(ThinPen(Black), X1Start, X1End);
+    footOnX1.Line(ThinPen(Black), AxisStart, AxisEnd);
     SelectTextColour(BlackText);
-    BarLabel(X1Start, {13, -7, "X"}, 21, Regular, 13, 27);
+    BarLabel(footOnX1.Stored(AxisStart), {13, -7, "X"}, 21, Regular, 13, 27);
 }
 
 void ConeInNewFront() {
-    BaseEndNewFront1 = LineCircleCrossing(BaseCentreNewFront, RadiusOfBase, BaseCentreNewFront, SlopeAKPlan, false);
-    BaseEndNewFront2 = LineCircleCrossing(BaseCentreNewFront, RadiusOfBase, BaseCentreNewFront, SlopeAKPlan, true);
-    BaseEndPlan1 = LineCircleCrossing(plan.Stored(K), RadiusOfBase, plan.Stored(K), SlopeAKPlan, false);
-    BaseEndPlan2 = LineCircleCrossing(plan.Stored(K), RadiusOfBase, plan.Stored(K), SlopeAKPlan, true);
-    newFront.Set(K, LineCircleCrossing(BaseCentreNewFront, 205, BaseCentreNewFront, -1 / SlopeAKPlan, true));
     DottedLinks(DottedPen(Red));
     Heights(ThinPen(DarkGreen));
     Select(ThickPen(DarkBlue));
-    d.Line(Pt{BaseEndNewFront1.x, BaseEndNewFront1.y}, Pt{BaseEndNewFront2.x, BaseEndNewFront2.y});
-    d.PathTo(newFront.Stored(K));
-    d.PathTo(Pt{BaseEndNewFront1.x, BaseEndNewFront1.y});
+    newFront.Line(BaseEnd1, BaseEnd2);
+    newFront.PathTo(newFront.Stored(K));
+    newFront.PathTo(newFront.Stored(BaseEnd1));
     SelectTextColour(BlackText);
     BarLabel(newFront.Stored(K), {12, 0, "K''"}, 20, Italic, 12, 35);
     BarLabel(newFront.Stored(K), {-70, -140, "Ф''"}, 22, Regular, -70, -48);
 }
 
 void ConeOutlineInNewFront() {
-    CentreLineEnd1 = LineCircleCrossing(BaseCentreNewFront, 8, BaseCentreNewFront, -1 / SlopeAKPlan, false);
-    CentreLineEnd2 = LineCircleCrossing(newFront.Stored(K), 8, newFront.Stored(K), -1 / SlopeAKPlan, true);
     DottedLinks(ThinPen(White));
     Heights(ThinPen(White));
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(plan.Stored(K), RadiusOfBase);
+    plan.EllipseOutline(plan.Stored(K), BaseRadius);
     VerticalCentre();
-    d.Line(CentrePen, CentreLineEnd1, CentreLineEnd2);
+    newFront.Line(CentrePen, ConeAxisEnd1, ConeAxisEnd2);
 }
 
 void AInNewFront() {
-    footOnX1.Set(A, Meet(plan.Stored(A), -1 / SlopeAKPlan, BaseCentreNewFront, SlopeAKPlan));
-    newFront.Set(A, LineCircleCrossing(footOnX1.Stored(A), 85, footOnX1.Stored(A), -1 / SlopeAKPlan, true));
     ALinks(DottedPen(Red), ThinPen(DarkGreen));
     newFront.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     SelectTextColour(BlackText);
@@ -264,75 +336,65 @@ void AInNewFront() {
 
 void LinksOfAWiped() {
     ALinks(ThinPen(White), ThinPen(White));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {newFront.Stored(A), front.Stored(A), plan.Stored(A)});
+    sheet.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {newFront.Stored(A), front.Stored(A), plan.Stored(A)});
 }
 
 void DistanceToGenerator() {
-    SlopeGeneratorNewFront = Slope(BaseEndNewFront1, newFront.Stored(K));
-    GeneratorFootNewFront = Meet(newFront.Stored(A), -1 / SlopeGeneratorNewFront, newFront.Stored(K),
-                                 SlopeGeneratorNewFront);
+    const double k = GeneratorNewFrontSlope();
+    const Pt foot = newFront.Stored(G);
     const double s = 13;
-    const Pt w1 = LineCircleCrossing(GeneratorFootNewFront, s, GeneratorFootNewFront, -1 / SlopeGeneratorNewFront,
-                                     false);
-    const Pt w2 = LineCircleCrossing(GeneratorFootNewFront, s, GeneratorFootNewFront, SlopeGeneratorNewFront, true);
-    const Pt w3 = LineCircleCrossing(w1, s, w1, SlopeGeneratorNewFront, true);
+    const Pt w1 = LineCircleCrossing(foot, s, foot, -1 / k, false);
+    const Pt w2 = LineCircleCrossing(foot, s, foot, k, true);
+    const Pt w3 = LineCircleCrossing(w1, s, w1, k, true);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    d.Line(Pt{w1.x, w1.y}, Pt{w3.x, w3.y});
-    d.PathTo(Pt{w2.x, w2.y});
-    d.Dots({PointAt(w1, w2, 0.5) + Pt{1, 0}}, 2);
-    d.Line(ThickPen(Red), newFront.Stored(A), GeneratorFootNewFront);
+    newFront.Line(w1, w3);
+    newFront.PathTo(w2);
+    newFront.Dots({PointAt(w1, w2, 0.5) + SignDotShift}, 2);
+    newFront.Line(ThickPen(Red), A, G);
     newFront.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     Select(ColorBrush(White));
-    d.Dots({GeneratorFootNewFront}, 2);
+    newFront.Dots({G}, 2);
     SelectTextColour(BlackText);
-    d.Labels(20, Times, Italic, {{GeneratorFootNewFront, -24, 18, "R"}});
+    newFront.Labels(20, Times, Italic, {{G, -24, 18, "R"}});
     Text6_12Page4();
 }
 
 void CirclesOfRadiusR() {
-    R = Distance(newFront.Stored(A), GeneratorFootNewFront);
     Select(ThickPen(Red));
-    d.EllipseOutline(plan.Stored(A), R);
-    d.EllipseOutline(front.Stored(A), R);
+    plan.EllipseOutline(plan.Stored(A), SphereRadius());
+    front.EllipseOutline(front.Stored(A), SphereRadius());
 }
 
 void ParallelInFront() {
-    MFrontEnd1X = LineCircleCrossing(front.Stored(A), R, front.Stored(B), 0, false).x;
-    MFrontEnd2X = LineCircleCrossing(front.Stored(A), R, front.Stored(B), 0, true).x;
-    d.Line(ThickPen(Red), {MFrontEnd1X, P[B].z}, {MFrontEnd2X, P[B].z});
+    const Pt m1 = front.Stored(M1);
+    front.Line(ThickPen(Red), M1, M2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {B});
     Select(ThinPen(Black));
-    d.Line(Pt{MFrontEnd1X + 55, P[B].z}, Pt{MFrontEnd1X + 25, P[B].z - 35});
-    d.PathTo(Pt{MFrontEnd1X + 5, P[B].z - 35});
+    front.Line(m1 + Pt{55, 0}, m1 + Pt{25, -35});
+    front.PathTo(m1 + Pt{5, -35});
     SelectTextColour(BlackText);
-    d.Labels(20, Times, Italic, {{{MFrontEnd1X, P[B].z}, 8, -55, "m''"}});
+    front.Labels(20, Times, Italic, {{M1, 8, -55, "m''"}});
 }
 
 void ParallelInPlan() {
-    RadiusOfParallelM = (MFrontEnd2X - MFrontEnd1X) / 2;
-    const double dx = MFrontEnd1X + 45 - P[A].x;
-    MPlanLeaderStart = {MFrontEnd1X + 45, P[A].y + ClampedRoot(RadiusOfParallelM * RadiusOfParallelM - dx * dx)};
-    d.Line(ThinPen(DarkGreen), {MFrontEnd1X, P[B].z}, {MFrontEnd1X, P[A].y});
+    const Pt leader = plan.Stored(MLeaderStart);
+    sheet.Line(ThinPen(DarkGreen), front.Stored(M1), {P[M1].x, P[A].y});
     Select(ThickPen(Red));
-    d.EllipseOutline(plan.Stored(A), RadiusOfParallelM);
+    plan.EllipseOutline(plan.Stored(A), ParallelMRadius());
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {B});
-    d.Line(Pt{MPlanLeaderStart.x, MPlanLeaderStart.y}, Pt{MPlanLeaderStart.x + 25, MPlanLeaderStart.y + 40});
-    d.PathTo(Pt{MPlanLeaderStart.x + 42, MPlanLeaderStart.y + 40});
+    plan.Line(leader, leader + Pt{25, 40});
+    plan.PathTo(leader + Pt{42, 40});
     SelectTextColour(BlackText);
-    d.Labels(20, Times, Italic, {{MPlanLeaderStart, 28, 20, "m'"}});
+    plan.Labels(20, Times, Italic, {{MLeaderStart, 28, 20, "m'"}});
 }
 
 void PointsOfB() {
-    const double dx = P[B].x - P[A].x;
-    const double delta = ClampedRoot(RadiusOfParallelM * RadiusOfParallelM - dx * dx);
-    P[B1] = {P[B].x, P[A].y + delta, P[B].z};
-    P[B2] = {P[B].x, P[A].y - delta, P[B].z};
-    d.Line(ThinPen(DarkGreen), front.Stored(B), plan.Stored(B1));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {plan.Stored(B1), front.Stored(B), plan.Stored(B2)});
+    sheet.Line(ThinPen(DarkGreen), front.Stored(B), plan.Stored(B1));
+    sheet.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {plan.Stored(B1), front.Stored(B), plan.Stored(B2)});
     SelectTextColour(BlackText);
-    d.Labels(21, Times, Italic, {{plan.Stored(B1), 5, -15, "B'"}, {plan.Stored(B2), 5, -7, "B'"}});
-    d.Labels(16, Times, Regular, {{plan.Stored(B1), 16, -6, "1"}, {plan.Stored(B2), 16, 2, "2"}});
+    plan.Labels(21, Times, Italic, {{B1, 5, -15, "B'"}, {B2, 5, -7, "B'"}});
+    plan.Labels(16, Times, Regular, {{B1, 16, -6, "1"}, {B2, 16, 2, "2"}});
     Text6_12Page5();
 }
 

@@ -8,29 +8,161 @@
 
 namespace {
 
-// The drawing: the two views' points in design units (x, frontal y f, plan y
-// h), drawn as free points.
-const View d(DesignUnits);
+// ---------------------------------------------------------------- givens
+// The axis between the views, the point A and the given lines l, s, k
+// through two points each, in design units (x, plan y, front z).
+constexpr double AxisY = 275, AxisEnd = 423.5;
+constexpr Pt3 GivenA = {280.5, 528, 22};
+constexpr Pt3 GivenPl = {33, 363, 203.5}, GivenQl = {154, 478.5, 55};
+constexpr Pt3 GivenPs = {88, 297, 225.5}, GivenQs = {214.5, 495, 77};
+constexpr Pt3 GivenPk = {316.8, 500.5, 55}, GivenQk = {379.5, 319, 225.5};
+// The points 1 (and 2, one with it in the front view) and 3 are taken on
+// the parallels at these distances from A'' in the front view.
+constexpr double AToPoint1 = 130, AToPoint3 = 90;
+// The segment laid off on all three true lengths is the true length A-2
+// and this much more.
+constexpr double EqualLengthBeyondA2 = 65;
+// The height differences of 2 and 3 are drawn this far beside their points
+// in the plan (left of 2', right of 3').
+constexpr double Leg2Aside = 70, Leg3Aside = 50;
+// How far the drawn lines run: the bisector of S''K'' to this height above
+// the axis, the plan line 4'5' this far right of that bisector's end, the
+// bisector of L'K' this long, and the sought line this far left of O.
+constexpr double BisectorSKAboveAxis = 20, Line45Overrun = 8, BisectorLKLength = 100, SoughtLineOverrun = 12;
+// 5'' is taken one unit right of where the bisector of S''K'' crosses the
+// level of K''.
+constexpr double Point5Aside = 1;
+// The marks of 1'', O' and O'' stand off their points by these offsets.
+constexpr Pt Point1FrontMarkShift = {0, 1}, OPlanMarkShift = {1, 3}, OFrontMarkShift = {0, 1};
+// From step 12 on, the pages of the task and of item "1)" stand 85 units
+// higher (moved as whole pixels by the page printer).
+constexpr double SummaryPageShift = -85;
+
+// ---------------------------------------------------------- the points
 // The construction's points in space, seen through the plan and the front:
-// the point A and the given lines l, s, k (through Pl Ql, Ps Qs, Pk Qk); the
-// points 1-3 and L, S, K of the lines through A; 4, 5, 6; O and the end of
+// A and the given lines l, s, k (through Pl Ql, Ps Qs, Pk Qk); where the
+// parallels l1, k1 through A meet the axis in the front view and l1, s1, k1
+// in the plan; the points 1-3 on the parallels; E1-E3, the ends of the true
+// lengths A-1, A-2, A-3 in the front view, and F1-F3, the equal lengths laid
+// off along them; L, S, K of the parallels; 4, the middle of SK, with the end
+// of its bisector in the front view; 5, the plan line 4'5' and its end; 6,
+// the middle of LK, with its bisector's end in the plan; O and the end of
 // the sought line.
-enum { A, Pl, Ql, Ps, Qs, Pk, Qk, P1, P2, P3, L, S, K, P4, P5, P6, O, SoughtLineEnd, Count };
-PointTable<Count> P;
+enum : int {
+    A,
+    Pl,
+    Ql,
+    Ps,
+    Qs,
+    Pk,
+    Qk,
+    L1FrontOnAxis,
+    K1FrontOnAxis,
+    L1PlanOnAxis,
+    S1PlanOnAxis,
+    K1PlanOnAxis,
+    P1,
+    P2,
+    P3,
+    E1,
+    E2,
+    E3,
+    F1,
+    F2,
+    F3,
+    L,
+    S,
+    K,
+    P4,
+    BisectorSKEnd,
+    P5,
+    Line45End,
+    P6,
+    BisectorLKEnd,
+    O,
+    SoughtLineEnd,
+    PointCount
+};
+PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
-// How far pages 1, 2 and 4 stand lower, in design units (0, then 85 units
-// higher from step 12), moved as whole pixels by the page printer.
-double PageShift = 0;
+// The slopes of the given lines' views (l and s share theirs in the front
+// view: l'' = s''), of S''K'' and of L'K'.
+double LFrontSlope() { return front.Slope(Pl, Ql); }
+double KFrontSlope() { return front.Slope(Pk, Qk); }
+double SKFrontSlope() { return front.Slope(S, K); }
+double LKPlanSlope() { return plan.Slope(L, K); }
 
-double SlopeLFront, SlopeLPlan, SlopeSPlan, SlopeKFront, SlopeKPlan;
-double AxisY;
-double L1FrontAtAxisX, K1FrontAtAxisX, L1PlanAtAxisX, S1PlanAtAxisX,
-    K1PlanAtAxisX;  // the x where the parallels meet the axis
-Pt E1, E2, E3, F1, F2, F3;
-double RadiusOfEqualLengths;
-Pt BisectorSKFrontEnd, Line45PlanEnd, BisectorLKPlanEnd;
-double SlopeSKFront, SlopeLKPlan, Slope45Plan, Slope4DFront;
+// The plan y of the point at x on the parallel through A of plan slope k.
+double PlanYOnParallelThroughA(double x, double k) { return PointAtX(plan.Stored(A), k, x).y; }
+
+// The radius of the equal lengths about A''.
+double EqualLength() { return Distance(front.Stored(A), front.Stored(E2)) + EqualLengthBeyondA2; }
+
+void Construct() {
+    P[A] = GivenA;
+    P[Pl] = GivenPl;
+    P[Ql] = GivenQl;
+    P[Ps] = GivenPs;
+    P[Qs] = GivenQs;
+    P[Pk] = GivenPk;
+    P[Qk] = GivenQk;
+    const double lFront = LFrontSlope(), kFront = KFrontSlope();
+    const double lPlan = plan.Slope(Pl, Ql), sPlan = plan.Slope(Ps, Qs), kPlan = plan.Slope(Pk, Qk);
+    const Pt aFront = front.Stored(A), aPlan = plan.Stored(A);
+    // The parallels through A, as far as the axis.
+    front.Set(L1FrontOnAxis, PointAtY(aFront, lFront, AxisY));
+    front.Set(K1FrontOnAxis, PointAtY(aFront, kFront, AxisY));
+    plan.Set(L1PlanOnAxis, PointAtY(aPlan, lPlan, AxisY));
+    plan.Set(S1PlanOnAxis, PointAtY(aPlan, sPlan, AxisY));
+    plan.Set(K1PlanOnAxis, PointAtY(aPlan, kPlan, AxisY));
+    // Points 1, 2 (on l1 and s1, one point in the front view) and 3 (on k1).
+    const Pt p = LineCircleCrossing(aFront, AToPoint1, aFront, lFront, false);
+    P[P1] = Pt3{p.x, PlanYOnParallelThroughA(p.x, lPlan), p.y};
+    P[P2] = Pt3{p.x, PlanYOnParallelThroughA(p.x, sPlan), p.y};
+    const Pt q = LineCircleCrossing(aFront, AToPoint3, aFront, kFront, true);
+    P[P3] = Pt3{q.x, PlanYOnParallelThroughA(q.x, kPlan), q.y};
+    // The true lengths A-1, A-2, A-3: the height difference of each point
+    // from A, laid off square to its parallel in the front view.
+    front.Set(E1, LineCircleCrossing(front.Stored(P1), P[A].y - P[P1].y, front.Stored(P1), -1 / lFront, true));
+    front.Set(E2, LineCircleCrossing(front.Stored(P2), P[A].y - P[P2].y, front.Stored(P2), -1 / lFront, false));
+    front.Set(E3, LineCircleCrossing(front.Stored(P3), P[A].y - P[P3].y, front.Stored(P3), -1 / kFront, true));
+    // One length laid off on all three, and carried back onto the parallels.
+    const double r = EqualLength();
+    front.Set(F1, LineCircleCrossing(aFront, r, aFront, front.Slope(A, E1), false));
+    front.Set(F2, LineCircleCrossing(aFront, r, aFront, front.Slope(A, E2), false));
+    front.Set(F3, LineCircleCrossing(aFront, r, aFront, front.Slope(A, E3), true));
+    const Pt l = Meet(front.Stored(F1), -1 / lFront, aFront, lFront);
+    const Pt s = Meet(front.Stored(F2), -1 / lFront, aFront, lFront);
+    const Pt k = Meet(front.Stored(F3), -1 / kFront, aFront, kFront);
+    // L and K on one level, S and K on one frontal.
+    const double lkZ = 0.5 * (l.y + k.y);
+    const double skY = 0.5 * (PlanYOnParallelThroughA(s.x, sPlan) + PlanYOnParallelThroughA(k.x, kPlan));
+    P[L] = Pt3{l.x, PlanYOnParallelThroughA(l.x, lPlan), lkZ};
+    P[S] = Pt3{s.x, skY, s.y};
+    P[K] = Pt3{k.x, skY, lkZ};
+    // The centre O: on the bisector of the frontal SK in the front view and
+    // of the horizontal LK in the plan.
+    const Pt skMiddle = Midpoint(front.Stored(S), front.Stored(K));
+    P[P4] = Pt3{skMiddle.x, P[K].y, skMiddle.y};
+    const double skSlope = SKFrontSlope();
+    front.Set(BisectorSKEnd, Meet(front.Stored(P4), -1 / skSlope, {0, AxisY - BisectorSKAboveAxis}, 0));
+    const double bisectorSKSlope = front.Slope(P4, BisectorSKEnd);
+    const Pt m = Meet(front.Stored(P4), -1 / skSlope, front.Stored(K), 0);
+    const double lkSlope = LKPlanSlope();
+    const double point5X = m.x + Point5Aside;
+    P[P5] = Pt3{point5X, PointAtX(plan.Stored(K), lkSlope, point5X).y, P[K].z};
+    const double line45Slope = plan.Slope(P4, P5);
+    const double line45EndX = P[BisectorSKEnd].x + Line45Overrun;
+    plan.Set(Line45End, PointAtX(plan.Stored(P4), line45Slope, line45EndX));
+    plan.Set(P6, Midpoint(plan.Stored(L), plan.Stored(K)));
+    plan.Set(BisectorLKEnd, LineCircleCrossing(plan.Stored(P6), BisectorLKLength, plan.Stored(P6), -1 / lkSlope, true));
+    const Pt o = Meet(plan.Stored(P6), -1 / lkSlope, plan.Stored(P5), line45Slope);
+    P[O] = Pt3{o.x, o.y, PointAtX(front.Stored(P4), bisectorSKSlope, o.x).y};
+    const double endX = P[O].x - SoughtLineOverrun;
+    P[SoughtLineEnd] = Pt3{endX, PointAtX(aPlan, plan.Slope(A, O), endX).y,
+                           PointAtX(aFront, front.Slope(A, O), endX).y};
+}
 
 // ------------------------------------------------------------ text pages
 const TextLine Page1Heading[] = {{465, 200, "Задача:"}};
@@ -57,9 +189,9 @@ const SetLine Page2SetLines[] = {
 };
 // clang-format on
 const TextLine ItemOneHeading[] = {{475, 462, "1)"}};
-const TextLine ItemOneLines[] = {{475, 482, "откладываем отрезки равной длины"},
-                                 {475, 502, "AL, AK, AS, определяя натуральные"},
-                                 {475, 522, "величины методом треугольника."}};
+const TextLine Page4Lines[] = {{475, 482, "откладываем отрезки равной длины"},
+                               {475, 502, "AL, AK, AS, определяя натуральные"},
+                               {475, 522, "величины методом треугольника."}};
 // Step 2's wording of the item: the segments are laid off by the points 1,
 // 2, 3 that the step marks; the names, their subscripts and the word after
 // them stand at their own x, each with its own band correction.
@@ -72,7 +204,7 @@ const TextLine Page3Lines[] = {{475, 482, "дываем отрезки равн�
 constexpr SetFont ItemOneName = SetFont(TwoLevelHeight(21, 20), Times, Italic);
 constexpr SetFont ItemOneSub = SetFont(FixedHeight(15), Times, Regular);
 // clang-format off
-const SetLine ItemOneNames[] = {
+const SetLine Page4Names[] = {
     {500, 500, 462, BlackText, {{RunFont::Body, 0, "На прямых"},
                                 {ItemOneName, 5, "l"}, {ItemOneSub, 1, "1", 9},
                                 {ItemOneName, 1, ", k"}, {ItemOneSub, 1, "1", 9},
@@ -112,13 +244,14 @@ const PageDescription Page2 = {.height = Body6,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true,
                                .setLines = Page2SetLines};
-const PageDescription ItemOnePage = {.height = Body6,
-                                     .colour = BlackText,
-                                     .lines = ItemOneLines,
-                                     .setsTextFontHeight = true,
-                                     .heading = ItemOneHeading,
-                                     .headingColour = BlueText,
-                                     .setLines = ItemOneNames};
+// Page 4: item "1)" as the summary from step 12 on words it.
+const PageDescription Page4 = {.height = Body6,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .setsTextFontHeight = true,
+                               .heading = ItemOneHeading,
+                               .headingColour = BlueText,
+                               .setLines = Page4Names};
 const PageDescription Page3 = {.height = Body6,
                                .colour = BlackText,
                                .lines = Page3Lines,
@@ -134,7 +267,7 @@ const PageDescription Page5 = {.height = Body6,
 MORLIN_PAGE("6.7", Page1);
 MORLIN_PAGE("6.7", Page2);
 MORLIN_PAGE("6.7", Page3);
-MORLIN_PAGE("6.7", ItemOnePage);
+MORLIN_PAGE("6.7", Page4);
 MORLIN_PAGE("6.7", Page5);
 
 // Lines of the two views in the pen of a slot.
@@ -143,9 +276,21 @@ void Both(Pen pen, int a, int b) {
     plan.Line(pen, a, b);
 }
 
+// The task's page, at `shift` (the rule under the task moves with it).
+void TaskPages(double shift) {
+    if (!TextHidden) PrintPage(Page1, shift);
+}
+
+// What the summary (step 12 on) prints: the task and item "1)", higher.
+void SummaryPages() {
+    TaskPages(SummaryPageShift);
+    PrintPage(Page2, SummaryPageShift);
+    PrintPage(Page4, SummaryPageShift);
+}
+
 // ---------------------------------------------------------- the drawing
-void ThickAxis() { d.Line(ThickPen(Black), {0, AxisY}, {423.5, AxisY}); }
-void Given() {
+void ThickAxis() { front.Line(ThickPen(Black), {0, AxisY}, {AxisEnd, AxisY}); }
+void GivenLines() {
     Both(ThickPen(DarkBlue), Pl, Ql);
     Both(ThickPen(DarkBlue), Ps, Qs);
     Both(ThickPen(DarkBlue), Pk, Qk);
@@ -163,36 +308,38 @@ void BaseLabels() {
 }
 void Parallels() {
     const Pen p = ThickPen(Teal);
-    d.Line(p, front.Stored(A), {L1FrontAtAxisX, AxisY});
-    d.Line(p, front.Stored(A), {K1FrontAtAxisX, AxisY});
-    d.Line(p, plan.Stored(A), {L1PlanAtAxisX, AxisY});
-    d.Line(p, plan.Stored(A), {S1PlanAtAxisX, AxisY});
-    d.Line(p, plan.Stored(A), {K1PlanAtAxisX, AxisY});
+    front.Line(p, A, L1FrontOnAxis);
+    front.Line(p, A, K1FrontOnAxis);
+    plan.Line(p, A, L1PlanOnAxis);
+    plan.Line(p, A, S1PlanOnAxis);
+    plan.Line(p, A, K1PlanOnAxis);
 }
 void ParallelLabels(double h) {
     SelectTextColour(BlackText);
-    d.Labels(h, Times, Italic,
-             {{{L1PlanAtAxisX, AxisY}, 15, 28, "l'"},
-              {{L1FrontAtAxisX, AxisY}, -38, -35, "l'' = s''"},
-              {{K1FrontAtAxisX, AxisY}, -5, 12, "k'"},
-              {{K1FrontAtAxisX, AxisY}, 2, -27, "k''"},
-              {{S1PlanAtAxisX, AxisY}, 5, 30, "s'"}});
-    d.Labels(14, Times, Regular,
-             {{{L1PlanAtAxisX, AxisY}, 21, 38, "1"},
-              {{L1FrontAtAxisX, AxisY}, 4, -25, "1"},
-              {{L1FrontAtAxisX, AxisY}, -32, -25, "1"},
-              {{K1FrontAtAxisX, AxisY}, 5, 22, "1"},
-              {{K1FrontAtAxisX, AxisY}, 12, -17, "1"},
-              {{S1PlanAtAxisX, AxisY}, 13, 40, "1"}});
+    const Pt l1Plan = plan.Stored(L1PlanOnAxis), l1Front = front.Stored(L1FrontOnAxis);
+    const Pt k1Front = front.Stored(K1FrontOnAxis), s1Plan = plan.Stored(S1PlanOnAxis);
+    front.Labels(h, Times, Italic,
+                 {{l1Plan, 15, 28, "l'"},
+                  {l1Front, -38, -35, "l'' = s''"},
+                  {k1Front, -5, 12, "k'"},
+                  {k1Front, 2, -27, "k''"},
+                  {s1Plan, 5, 30, "s'"}});
+    front.Labels(14, Times, Regular,
+                 {{l1Plan, 21, 38, "1"},
+                  {l1Front, 4, -25, "1"},
+                  {l1Front, -32, -25, "1"},
+                  {k1Front, 5, 22, "1"},
+                  {k1Front, 12, -17, "1"},
+                  {s1Plan, 13, 40, "1"}});
 }
 void BasePicture() {
     ThickAxis();
     front.Dots(ThinPen(Red), ColorBrush(Red), {A}, 3);
     plan.Dots({A}, 3);
-    Given();
+    GivenLines();
     BaseLabels();
 }
-void Equal() { d.Labels(22, Times, Italic, {{{0, 0}, 575, 50, "|AK| = |AS| = |AL|"}}); }
+void Equal() { front.Labels(22, Times, Italic, {{Pt{0, 0}, 575, 50, "|AK| = |AS| = |AL|"}}); }
 void LskLabels() {
     front.Labels(20, Times, Italic, {{K, -24, 2, "K''"}, {L, 34, -45, "S''"}, {L, -3, 2, "L''"}});
     plan.Labels(20, Times, Italic, {{K, -17, -19, "K'"}, {S, 4, -19, "S'"}, {L, -10, 5, "L'"}});
@@ -208,82 +355,51 @@ void OLabels(double fdx) {
     plan.Labels(19, Times, Italic, {{O, 8, -10, "O'"}});
     front.Labels(19, Times, Italic, {{O, fdx, -2, "O''"}});
 }
-void ODots() { d.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(O) + Pt{1, 3}, front.Stored(O) + Pt{0, 1}}, 3); }
+void ODots() {
+    front.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(O) + OPlanMarkShift, front.Stored(O) + OFrontMarkShift}, 3);
+}
 void BisectorLines() {
-    d.Line(ThinPen(Red), BisectorLKPlanEnd, plan.Stored(P6));
-    d.Line(ThinPen(Red), plan.Stored(P4), Line45PlanEnd);
-    d.Line(ThinPen(Red), front.Stored(P4), BisectorSKFrontEnd);
+    plan.Line(ThinPen(Red), BisectorLKEnd, P6);
+    plan.Line(ThinPen(Red), P4, Line45End);
+    front.Line(ThinPen(Red), P4, BisectorSKEnd);
 }
-// A point on the horizontal projection of a parallel through A, at x.
-double PlanYOnParallelThroughA(double x, double m) { return P[A].y + (x - P[A].x) * m; }
-
-}  // namespace
-
-// The rule under the task moves with it.
-void Text6_7Page1() {
-    if (TextHidden) return;
-    PrintPage(Page1, PageShift);
+// The linking line of entry i in `pen` (LinkPen, or white to wipe it), with
+// the white-centred marks of the point in both views drawn again.
+void LinkOf(int i, Pen pen) {
+    TwoViewLink(pen, front, plan, i);
+    Select(ThinPen(Red));
+    Select(ColorBrush(White));
+    plan.Dots({i}, 2);
+    front.Dots({i}, 2);
 }
-
-void Text6_7Page2() { PrintPage(Page2, PageShift); }
-
-void Text6_7Page3() { PrintPage(Page3); }
-
-void Text6_7Page4() { PrintPage(ItemOnePage, PageShift); }
-
-void Text6_7Page5() { PrintPage(Page5); }
-
-namespace {
 
 void GivenLinesAndPoint() {
     SetCaption("    6.7    Прямая,  равнонаклонённая  к  трём  данным  прямым");
-    AxisY = 275;
-    P[A] = Pt3{280.5, 528, 22};
-    P[Pl] = Pt3{33, 363, 203.5};
-    P[Ql] = Pt3{154, 478.5, 55};
-    P[Ps] = Pt3{88, 297, 225.5};
-    P[Qs] = Pt3{214.5, 495, 77};
-    P[Pk] = Pt3{316.8, 500.5, 55};
-    P[Qk] = Pt3{379.5, 319, 225.5};
-    SlopeLFront = (P[Ql].z - P[Pl].z) / (P[Ql].x - P[Pl].x);
-    PageShift = 0;
+    Construct();
     BasePicture();
-    Text6_7Page1();
+    TaskPages(0);
 }
 
 void ParallelsThroughA() {
-    SlopeLPlan = (P[Ql].y - P[Pl].y) / (P[Ql].x - P[Pl].x);
-    SlopeSPlan = (P[Qs].y - P[Ps].y) / (P[Qs].x - P[Ps].x);
-    SlopeKFront = (P[Qk].z - P[Pk].z) / (P[Qk].x - P[Pk].x);
-    SlopeKPlan = (P[Qk].y - P[Pk].y) / (P[Qk].x - P[Pk].x);
-    L1FrontAtAxisX = P[A].x + (AxisY - P[A].z) / SlopeLFront;
-    K1FrontAtAxisX = P[A].x + (AxisY - P[A].z) / SlopeKFront;
-    L1PlanAtAxisX = P[A].x + (AxisY - P[A].y) / SlopeLPlan;
-    S1PlanAtAxisX = P[A].x + (AxisY - P[A].y) / SlopeSPlan;
-    K1PlanAtAxisX = P[A].x + (AxisY - P[A].y) / SlopeKPlan;
     Parallels();
     front.Dots(ThinPen(Red), ColorBrush(Red), {A}, 3);
     plan.Dots({A}, 3);
     ParallelLabels(20);
-    Text6_7Page2();
+    PrintPage(Page2, 0);
 }
 
 void PointsOnTheParallels() {
-    const Pt p = LineCircleCrossing(front.Stored(A), 130, front.Stored(A), SlopeLFront, false);
-    P[P1] = Pt3{p.x, PlanYOnParallelThroughA(p.x, SlopeLPlan), p.y};
-    P[P2] = Pt3{p.x, PlanYOnParallelThroughA(p.x, SlopeSPlan), p.y};
-    const Pt q = LineCircleCrossing(front.Stored(A), 90, front.Stored(A), SlopeKFront, true);
-    P[P3] = Pt3{q.x, PlanYOnParallelThroughA(q.x, SlopeKPlan), q.y};
-    d.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(P1) + Pt{0, 1}, front.Stored(P3)}, 3);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(P1) + Point1FrontMarkShift, front.Stored(P3)}, 3);
     front.Labels(16, Times, Regular, {{P1, 10, -10, "1'' = 2''"}, {P3, -22, 0, "3''"}});
-    Text6_7Page3();
+    PrintPage(Page3);
 }
 
 void LinksOfPoints123() {
     for (int i : {P1, P2, P3}) TwoViewLink(LinkPen, front, plan, i);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {P1, P2, P3}, 3);
-    d.Labels(16, Times, Regular,
-             {{plan.Stored(P1), 10, -10, "1'"}, {{P[P1].x, P[P2].y}, 10, -10, "2'"}, {plan.Stored(P3), -20, 0, "3'"}});
+    plan.Labels(
+        16, Times, Regular,
+        {{plan.Stored(P1), 10, -10, "1'"}, {Pt{P[P1].x, P[P2].y}, 10, -10, "2'"}, {plan.Stored(P3), -20, 0, "3'"}});
 }
 
 void LinksOfPoints123Wiped() {
@@ -293,101 +409,90 @@ void LinksOfPoints123Wiped() {
 }
 
 void HeightDifferences() {
-    const double x2 = P[P2].x - 70, x3 = P[P3].x + 50;
-    d.Line(ThinPen(DarkGreen), plan.Stored(A), {P[P1].x - 70, P[A].y});
-    d.Line(ThinPen(DarkGreen), plan.Stored(P2), {x2, P[P2].y});
-    d.Line(ThinPen(DarkGreen), plan.Stored(A), {x3, P[A].y});
-    d.Line(ThinPen(DarkGreen), plan.Stored(P3), {x3, P[P3].y});
-    d.Line(ThickPen(Magenta), {P[P1].x, P[A].y}, plan.Stored(P1));
-    d.Line(ThickPen(Magenta), {x2, P[A].y}, {x2, P[P2].y});
-    d.Line(ThickPen(Magenta), {x3, P[A].y}, {x3, P[P3].y});
+    const double x2 = P[P2].x - Leg2Aside, x3 = P[P3].x + Leg3Aside;
+    plan.Line(ThinPen(DarkGreen), plan.Stored(A), {P[P1].x - Leg2Aside, P[A].y});
+    plan.Line(ThinPen(DarkGreen), plan.Stored(P2), {x2, P[P2].y});
+    plan.Line(ThinPen(DarkGreen), plan.Stored(A), {x3, P[A].y});
+    plan.Line(ThinPen(DarkGreen), plan.Stored(P3), {x3, P[P3].y});
+    plan.Line(ThickPen(Magenta), {P[P1].x, P[A].y}, plan.Stored(P1));
+    plan.Line(ThickPen(Magenta), {x2, P[A].y}, {x2, P[P2].y});
+    plan.Line(ThickPen(Magenta), {x3, P[A].y}, {x3, P[P3].y});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {P1, P2, P3, A}, 3);
+    // The names Δy1, Δy2, Δy3 of the three height differences, 60 below 1'
+    // beside their legs (the legs of 2 and 3 stand Leg2Aside and Leg3Aside
+    // off their points): the sign, then "y" and its index.
     Select(ThinPen(Black));
     const double y = P[P1].y + 60;
     for (const double x : {P[P1].x - 30, P[P2].x - 100, P[P3].x + 59}) {
-        d.TriangleSign({x, y}, 9);
+        plan.TriangleSign({x, y}, 9);
     }
-    d.Labels(20, Times, Italic,
-             {{plan.Stored(P1), -17, 45, "y"}, {{P[P2].x, P[P1].y}, -87, 45, "y"}, {{P[P3].x, P[P1].y}, 72, 45, "y"}});
-    d.Labels(14, Times, Regular,
-             {{plan.Stored(P1), -9, 55, "1"}, {{P[P2].x, P[P1].y}, -79, 55, "2"}, {{P[P3].x, P[P1].y}, 80, 55, "3"}});
+    plan.Labels(
+        20, Times, Italic,
+        {{plan.Stored(P1), -17, 45, "y"}, {Pt{P[P2].x, P[P1].y}, -87, 45, "y"}, {Pt{P[P3].x, P[P1].y}, 72, 45, "y"}});
+    plan.Labels(
+        14, Times, Regular,
+        {{plan.Stored(P1), -9, 55, "1"}, {Pt{P[P2].x, P[P1].y}, -79, 55, "2"}, {Pt{P[P3].x, P[P1].y}, 80, 55, "3"}});
 }
 
 void TrueLengthEnds() {
-    E1 = LineCircleCrossing(front.Stored(P1), P[A].y - P[P1].y, front.Stored(P1), -1 / SlopeLFront, true);
-    E2 = LineCircleCrossing(front.Stored(P2), P[A].y - P[P2].y, front.Stored(P2), -1 / SlopeLFront, false);
-    E3 = LineCircleCrossing(front.Stored(P3), P[A].y - P[P3].y, front.Stored(P3), -1 / SlopeKFront, true);
-    d.Line(ThickPen(Magenta), front.Stored(P1), E1);
-    d.Line(ThickPen(Magenta), front.Stored(P2), E2);
-    d.Line(ThickPen(Magenta), front.Stored(P3), E3);
+    front.Line(ThickPen(Magenta), P1, E1);
+    front.Line(ThickPen(Magenta), P2, E2);
+    front.Line(ThickPen(Magenta), P3, E3);
     Select(ThinPen(Purple));
-    const Pt t2 = PointAt(front.Stored(P2), E2, 0.4), t1 = PointAt(front.Stored(P1), E1, 0.5),
-             t3 = PointAt(front.Stored(P3), E3, 0.5);
-    d.Tick(t2, -6, 2, 6, -2);
-    d.Tick(t1, -6, 2, 6, -2);
-    d.Tick(t1, -1, 7, 11, 3);
-    d.Tick(t3, -6, -4, 6, 4);
-    d.Tick(t3, -11, -2, 1, 6);
-    d.Tick(t3, -1, -6, 11, 2);
+    const Pt t2 = PointAt(front.Stored(P2), front.Stored(E2), 0.4),
+             t1 = PointAt(front.Stored(P1), front.Stored(E1), 0.5),
+             t3 = PointAt(front.Stored(P3), front.Stored(E3), 0.5);
+    front.Tick(t2, -6, 2, 6, -2);
+    front.Tick(t1, -6, 2, 6, -2);
+    front.Tick(t1, -1, 7, 11, 3);
+    front.Tick(t3, -6, -4, 6, 4);
+    front.Tick(t3, -11, -2, 1, 6);
+    front.Tick(t3, -1, -6, 11, 2);
+    // The ticks of the height differences in the plan, at their middles.
     const Pt d1 = {P[P1].x, 0.5 * (P[A].y + P[P1].y)};
-    const Pt d2 = {P[P2].x - 70, 0.5 * (P[A].y + P[P2].y)};
-    const Pt d3 = {P[P3].x + 50, 0.5 * (P[A].y + P[P3].y)};
-    d.Tick(d1, -5, 2, 5, -2);
-    d.Tick(d1, -5, 8, 5, 4);
-    d.Tick(d2, -5, 12, 5, 8);
-    d.Tick(d3, -5, -2, 5, 2);
-    d.Tick(d3, -5, 4, 5, 8);
-    d.Tick(d3, -5, -8, 5, -4);
-    d.RightAngleSign(
-        SignCornersOnCircles(front.Stored(P1), 11, -1 / SlopeLFront, SlopeLFront, {LargerX, SmallerX, SmallerX}, 0), 2);
-    d.RightAngleSign(
-        SignCornersOnCircles(front.Stored(P3), 11, -1 / SlopeKFront, SlopeKFront, {LargerX, LargerX, LargerX}, 0), 2);
+    const Pt d2 = {P[P2].x - Leg2Aside, 0.5 * (P[A].y + P[P2].y)};
+    const Pt d3 = {P[P3].x + Leg3Aside, 0.5 * (P[A].y + P[P3].y)};
+    plan.Tick(d1, -5, 2, 5, -2);
+    plan.Tick(d1, -5, 8, 5, 4);
+    plan.Tick(d2, -5, 12, 5, 8);
+    plan.Tick(d3, -5, -2, 5, 2);
+    plan.Tick(d3, -5, 4, 5, 8);
+    plan.Tick(d3, -5, -8, 5, -4);
+    front.RightAngleSign(
+        SignCornersOnCircles(front.Stored(P1), 11, -1 / LFrontSlope(), LFrontSlope(), {LargerX, SmallerX, SmallerX}, 0),
+        2);
+    front.RightAngleSign(
+        SignCornersOnCircles(front.Stored(P3), 11, -1 / KFrontSlope(), KFrontSlope(), {LargerX, LargerX, LargerX}, 0),
+        2);
 }
 
 void TrueLengths() {
-    d.Line(ThickPen(Olive), front.Stored(A), E1);
-    d.Line(ThickPen(Olive), front.Stored(A), E2);
-    d.Line(ThickPen(Olive), front.Stored(A), E3);
+    front.Line(ThickPen(Olive), A, E1);
+    front.Line(ThickPen(Olive), A, E2);
+    front.Line(ThickPen(Olive), A, E3);
 }
 
 void ArcOfEqualLength() {
-    RadiusOfEqualLengths = Distance(front.Stored(A), E2) + 65;
     Select(ThickPen(Red));
-    d.CircleArc(front.Stored(A), RadiusOfEqualLengths, 0, 0.36, SecondToFirst);
+    front.CircleArc(front.Stored(A), EqualLength(), 0, 0.36, SecondToFirst);
 }
 
 void EqualLengthsMarked() {
-    F1 = LineCircleCrossing(front.Stored(A), RadiusOfEqualLengths, front.Stored(A), Slope(front.Stored(A), E1), false);
-    F2 = LineCircleCrossing(front.Stored(A), RadiusOfEqualLengths, front.Stored(A), Slope(front.Stored(A), E2), false);
-    F3 = LineCircleCrossing(front.Stored(A), RadiusOfEqualLengths, front.Stored(A), Slope(front.Stored(A), E3), true);
-    d.Line(ThickPen(Olive), E1, F1);
-    d.Line(ThickPen(Olive), E2, F2);
-    d.Line(ThickPen(Olive), E3, F3);
+    front.Line(ThickPen(Olive), E1, F1);
+    front.Line(ThickPen(Olive), E2, F2);
+    front.Line(ThickPen(Olive), E3, F3);
 }
 
 void EndsInFront() {
-    const Pt l = Meet(F1, -1 / SlopeLFront, front.Stored(A), SlopeLFront);
-    const Pt s = Meet(F2, -1 / SlopeLFront, front.Stored(A), SlopeLFront);
-    const Pt k = Meet(F3, -1 / SlopeKFront, front.Stored(A), SlopeKFront);
-    const double y = 0.5 * (l.y + k.y);
-    P[L] = Pt3{l.x, 0, y};
-    P[S] = Pt3{s.x, 0, s.y};
-    P[K] = Pt3{k.x, 0, y};
-    d.Line(ThickPen(Magenta), F1, front.Stored(L));
-    d.Line(ThickPen(Magenta), F2, front.Stored(S));
-    d.Line(ThickPen(Magenta), F3, front.Stored(K));
+    front.Line(ThickPen(Magenta), F1, L);
+    front.Line(ThickPen(Magenta), F2, S);
+    front.Line(ThickPen(Magenta), F3, K);
     front.Dots(ThinPen(Red), ColorBrush(Red), {L, S, K}, 3);
     front.Labels(20, Times, Italic, {{K, -26, -15, "K''"}, {L, 28, -30, "S''"}, {L, -8, 9, "L''"}});
     Equal();
 }
 
 void EndsInPlan() {
-    P[L].y = PlanYOnParallelThroughA(P[L].x, SlopeLPlan);
-    P[S].y = PlanYOnParallelThroughA(P[S].x, SlopeSPlan);
-    P[K].y = PlanYOnParallelThroughA(P[K].x, SlopeKPlan);
-    const double y = 0.5 * (P[S].y + P[K].y);
-    P[S].y = y;
-    P[K].y = y;
     for (int i : {L, S, K}) TwoViewLink(LinkPen, front, plan, i);
     front.Dots(ThinPen(Red), ColorBrush(Red), {L, S, K}, 3);
     plan.Dots({L, S, K}, 3);
@@ -409,66 +514,45 @@ void GivenPointsMarked() {
 void EqualSegmentsSummed() {
     ClearScreen();
     ThickAxis();
-    Given();
+    GivenLines();
     Parallels();
     GivenPointsMarked();
     BaseLabels();
     LskLabels();
     ParallelLabels(20);
     Equal();
-    PageShift = -85;
-    Text6_7Page1();
-    Text6_7Page2();
-    Text6_7Page4();
+    SummaryPages();
 }
 
 void TriangleLSK() {
     TrianglesLSK(ThickPen(Red));
-    Text6_7Page5();
+    PrintPage(Page5);
 }
 
 void MidpointOfSK() {
-    P[P4] = Pt3{0.5 * (P[S].x + P[K].x), P[K].y, 0.5 * (P[S].z + P[K].z)};
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     front.Dots({P4}, 2);
-    d.Tick(PointAt(front.Stored(P4), front.Stored(S), 0.5), -2, -5, 2, 5);
-    d.Tick(PointAt(front.Stored(P4), front.Stored(K), 0.5), -2, -5, 2, 5);
+    front.Tick(PointAt(front.Stored(P4), front.Stored(S), 0.5), -2, -5, 2, 5);
+    front.Tick(PointAt(front.Stored(P4), front.Stored(K), 0.5), -2, -5, 2, 5);
     front.Labels(16, Times, Regular, {{P4, 2, -18, "4''"}});
 }
 
 void LinkOf4() {
-    TwoViewLink(LinkPen, front, plan, P4);
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    plan.Dots({P4}, 2);
-    front.Dots({P4}, 2);
+    LinkOf(P4, LinkPen);
     plan.Labels(16, Times, Regular, {{P4, 5, -18, "4'"}});
 }
 
-void LinkOf4Wiped() {
-    TwoViewLink(ThinPen(White), front, plan, P4);
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    plan.Dots({P4}, 2);
-    front.Dots({P4}, 2);
-}
+void LinkOf4Wiped() { LinkOf(P4, ThinPen(White)); }
 
 void BisectorOfSKInFront() {
-    SlopeSKFront = front.Slope(S, K);
-    BisectorSKFrontEnd = Meet(front.Stored(P4), -1 / SlopeSKFront, {0, AxisY - 20}, 0);
-    Slope4DFront = Slope(front.Stored(P4), BisectorSKFrontEnd);
-    d.Line(ThinPen(Red), front.Stored(P4), BisectorSKFrontEnd);
-    d.RightAngleSign(
-        SignCornersOnCircles(front.Stored(P4), 9, -1 / SlopeSKFront, SlopeSKFront, {SmallerX, SmallerX, SmallerX}, 1),
-        2);
+    front.Line(ThinPen(Red), P4, BisectorSKEnd);
+    front.RightAngleSign(SignCornersOnCircles(front.Stored(P4), 9, -1 / SKFrontSlope(), SKFrontSlope(),
+                                              {SmallerX, SmallerX, SmallerX}, 1),
+                         2);
 }
 
 void Point5() {
-    const Pt m = Meet(front.Stored(P4), -1 / SlopeSKFront, front.Stored(K), 0);
-    SlopeLKPlan = plan.Slope(L, K);
-    P[P5] = Pt3{m.x + 1, 0, P[K].z};
-    P[P5].y = P[K].y + (P[P5].x - P[K].x) * SlopeLKPlan;
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     front.Dots({P5}, 2);
@@ -476,62 +560,45 @@ void Point5() {
 }
 
 void LinkOf5() {
-    TwoViewLink(LinkPen, front, plan, P5);
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    plan.Dots({P5}, 2);
-    front.Dots({P5}, 2);
+    LinkOf(P5, LinkPen);
     plan.Labels(16, Times, Regular, {{P5, 5, 1, "5'"}});
 }
 
-void LinkOf5Wiped() {
-    TwoViewLink(ThinPen(White), front, plan, P5);
-    Select(ThinPen(Red));
-    Select(ColorBrush(White));
-    plan.Dots({P5}, 2);
-    front.Dots({P5}, 2);
-}
+void LinkOf5Wiped() { LinkOf(P5, ThinPen(White)); }
 
 void Line45InPlan() {
-    Slope45Plan = plan.Slope(P4, P5);
-    const double nx = BisectorSKFrontEnd.x + 8;
-    Line45PlanEnd = {nx, P[K].y + (nx - P[P4].x) * Slope45Plan};
-    d.Line(ThinPen(Red), plan.Stored(P4), Line45PlanEnd);
+    plan.Line(ThinPen(Red), P4, Line45End);
     Select(ColorBrush(White));
     plan.Dots({P5}, 2);
 }
 
 void MidpointOfLK() {
-    P[P6] = Pt3{0.5 * (P[L].x + P[K].x), 0.5 * (P[L].y + P[K].y), 0};
-    BisectorLKPlanEnd = LineCircleCrossing(plan.Stored(P6), 100, plan.Stored(P6), -1 / SlopeLKPlan, true);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     plan.Dots({P6}, 2);
     for (const Pt tickAt :
          {PointAt(plan.Stored(P6), plan.Stored(L), 0.4), PointAt(plan.Stored(P6), plan.Stored(K), 0.5)}) {
-        d.Tick(tickAt, -2, -5, 2, 5);
-        d.Tick(tickAt, 3, -6, 7, 4);
+        plan.Tick(tickAt, -2, -5, 2, 5);
+        plan.Tick(tickAt, 3, -6, 7, 4);
     }
     plan.Labels(16, Times, Regular, {{P6, -14, -15, "6'"}});
 }
 
 void BisectorOfLKInPlan() {
-    d.Line(ThinPen(Red), plan.Stored(P6), BisectorLKPlanEnd);
-    d.RightAngleSign(
-        SignCornersOnCircles(plan.Stored(P6), 9, -1 / SlopeLKPlan, SlopeLKPlan, {LargerX, SmallerX, SmallerX}, 0), 2);
+    plan.Line(ThinPen(Red), P6, BisectorLKEnd);
+    plan.RightAngleSign(
+        SignCornersOnCircles(plan.Stored(P6), 9, -1 / LKPlanSlope(), LKPlanSlope(), {LargerX, SmallerX, SmallerX}, 0),
+        2);
 }
 
 void CentreInPlan() {
-    const Pt o = Meet(plan.Stored(P6), -1 / SlopeLKPlan, plan.Stored(P5), Slope45Plan);
-    P[O] = Pt3{o.x, o.y, 0};
-    d.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(O) + Pt{1, 3}}, 3);
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(O) + OPlanMarkShift}, 3);
     plan.Labels(19, Times, Italic, {{O, 8, -10, "O'"}});
 }
 
 void CentreInFront() {
-    P[O].z = P[P4].z + (P[O].x - P[P4].x) * Slope4DFront;
     TwoViewLink(ThinPen(DarkGreen), plan, front, O);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(O) + Pt{0, 1}}, 3);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(O) + OFrontMarkShift}, 3);
     front.Labels(19, Times, Italic, {{O, -30, -2, "O''"}});
 }
 
@@ -543,7 +610,7 @@ void LinkOfOWiped() {
 void TrianglesRedrawn() {
     WhiteToBottomEdge(0, 0, 420);
     ThickAxis();
-    Given();
+    GivenLines();
     Parallels();
     GivenPointsMarked();
     ODots();
@@ -554,16 +621,12 @@ void TrianglesRedrawn() {
     OLabels(-29);
 }
 
-void SoughtLine() {
-    const double zx = P[O].x - 12;
-    P[SoughtLineEnd] = Pt3{zx, P[A].y + (zx - P[A].x) * plan.Slope(A, O), P[A].z + (zx - P[A].x) * front.Slope(A, O)};
-    Both(ThickPen(Red), A, SoughtLineEnd);
-}
+void SoughtLine() { Both(ThickPen(Red), A, SoughtLineEnd); }
 
 void Answer() {
     ClearScreen();
     ThickAxis();
-    Given();
+    GivenLines();
     front.Dots(ThinPen(Red), ColorBrush(Red), {A}, 3);
     plan.Dots({A}, 3);
     front.Dots({O}, 3);
@@ -571,17 +634,17 @@ void Answer() {
     Both(ThickPen(Red), A, SoughtLineEnd);
     BaseLabels();
     OLabels(-29);
-    Text6_7Page1();
-    Text6_7Page2();
-    Text6_7Page4();
-    Text6_7Page5();
+    SummaryPages();
+    PrintPage(Page5);
 }
 
 // clang-format off
 const StepRoutine Steps[] = {
-    GivenLinesAndPoint, ParallelsThroughA, PointsOnTheParallels, LinksOfPoints123, LinksOfPoints123Wiped, HeightDifferences, TrueLengthEnds, TrueLengths, ArcOfEqualLength, EqualLengthsMarked, EndsInFront, EndsInPlan, EqualSegmentsSummed, TriangleLSK, MidpointOfSK,
-    LinkOf4, LinkOf4Wiped, BisectorOfSKInFront, Point5, LinkOf5, LinkOf5Wiped, Line45InPlan, MidpointOfLK, BisectorOfLKInPlan, CentreInPlan, CentreInFront, LinkOfOWiped, TrianglesRedrawn, SoughtLine,
-    Answer,
+    GivenLinesAndPoint, ParallelsThroughA, PointsOnTheParallels, LinksOfPoints123, LinksOfPoints123Wiped,
+    HeightDifferences, TrueLengthEnds, TrueLengths, ArcOfEqualLength, EqualLengthsMarked, EndsInFront, EndsInPlan,
+    EqualSegmentsSummed, TriangleLSK, MidpointOfSK, LinkOf4, LinkOf4Wiped, BisectorOfSKInFront, Point5, LinkOf5,
+    LinkOf5Wiped, Line45InPlan, MidpointOfLK, BisectorOfLKInPlan, CentreInPlan, CentreInFront, LinkOfOWiped,
+    TrianglesRedrawn, SoughtLine, Answer,
 };
 // clang-format on
 
