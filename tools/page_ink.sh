@@ -21,6 +21,9 @@
 # its step and its pixels; lines starting with # are comments) passes in
 # every picture of its item at that size only; any other fails, and so
 # does a known one that is no longer found, so that the list is kept true.
+# At a size other than the twelve fixed ones (a drawn one, one of the
+# sweep's) only a line "any ITEM: drawing on "TEXT"" passes, in every
+# picture of its item wherever the text then stands.
 set -uo pipefail
 [ $# -ge 1 ] || { echo "usage: page_ink.sh BUILD_DIR [--known FILE] [SIZE ...]" >&2; exit 2; }
 bin=$1/bin
@@ -33,6 +36,7 @@ if [ "${1:-}" = --known ]; then
   shift 2
 fi
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+fixed=($(bash "$here/page_sizes.sh" fixed))
 sizes=()
 for size in "$@"; do
   if [[ $size =~ ^commit-([1-4])$ ]]; then
@@ -67,9 +71,19 @@ for size in "${sizes[@]}"; do
   # Each fault as the known list names it: its size, item, text and place.
   sed -E "s/^([0-9]+\.[0-9]+)-[0-9]+: (drawing on \".*\" at -?[0-9]+ -?[0-9]+): .*/$size \1: \2/" "$work/faults" |
     LC_ALL=C sort -u > "$work/found"
-  grep -v -e '^#' -e '^[[:space:]]*$' "$known" | awk -v size="$size" '$1 == size' | LC_ALL=C sort -u > "$work/expected"
-  new=$(LC_ALL=C comm -13 "$work/expected" "$work/found")
-  gone=$(LC_ALL=C comm -23 "$work/expected" "$work/found")
+  if printf '%s\n' "${fixed[@]}" | grep -qx "$size"; then
+    # A fixed size: its own lines, each of which must still be found.
+    grep -v -e '^#' -e '^[[:space:]]*$' "$known" | awk -v size="$size" '$1 == size' | LC_ALL=C sort -u > "$work/expected"
+    new=$(LC_ALL=C comm -13 "$work/expected" "$work/found")
+    gone=$(LC_ALL=C comm -23 "$work/expected" "$work/found")
+  else
+    # Any other size: only the "any ITEM: drawing on "TEXT"" lines pass, by
+    # item and text wherever the text stands at that size.
+    new=$(awk -v list="$known" -v size="$size" '
+      BEGIN { while ((getline line < list) > 0) if (line ~ /^any /) reading[++n] = size " " substr(line, 5) " at " }
+      { for (i = 1; i <= n; i++) if (index($0, reading[i]) == 1) next; print }' "$work/found")
+    gone=
+  fi
   if [ -n "$new" ]; then
     while IFS= read -r fault; do
       echo "page_ink: a new fault: $fault"
