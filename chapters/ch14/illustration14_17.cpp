@@ -183,7 +183,7 @@ const SetLine Page6Lines[] = {
     {465, 465, 430, BlackText, {{RunFont::Body, 0, "Возвращаемся к исходным плоскостям"}}},
     {465, 465, 450, BlackText, {{RunFont::Body, 0, "проекций:"}}},
     {500, 500, 475, BlackText, {{RunFont::Italic, 0, "L'"}, {RunFont::Index, 0.5, "2", 10},
-                                {RunFont::Italic, 0.5, "=>  L''  =>  L'  =>  i' || M'N'"}}},
+                                {RunFont::Italic, 1, "=>  L''  =>  L'  =>  i' || M'N'"}}},
 };
 // clang-format on
 constexpr RunFonts Page6Runs = {.index = 14, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};

@@ -192,8 +192,8 @@ const SetLine Page7Runs[] = {
                                WithinBlanks(RunFont::Body, OnE1[2])}},
     {363, 363, 30, BlackText, {{RunFont::Body, 0, OnE1[3]}, WithinBlanks(RunFont::Face1, OnE1[4])}},
     {379, 379, 50, BlackText, {{RunFont::Body, 0, "Вертикали"}, WithinBlanks(RunFont::Face1, " A"),
-                               {RunFont::Body, 1, "5 и"}, WithinBlanks(RunFont::Face1, " C"),
-                               {RunFont::Body, 1, "4 примем за перспективы прямых"}}},
+                               {RunFont::Body, 2, "5 и"}, WithinBlanks(RunFont::Face1, " C"),
+                               {RunFont::Body, 2, "4 примем за перспективы прямых"}}},
     {363, 363, 70, BlackText, {{RunFont::Face1, 0, "A'S"}, {RunFont::Index, 1, "1", 9},
                                WithinBlanks(RunFont::Body, " и"), WithinBlanks(RunFont::Face1, " C'S"),
                                {RunFont::Index, 1, "1", 9},
@@ -299,13 +299,16 @@ const SetLine TaskPage15Runs[] = {
     {425, 425, 70, BlackText, {{RunFont::Body, 0, "если его оригинал – заданный квадрат."}}},
 };
 // clang-format on
-const PageDescription TaskPage15 = {.height = Banded12Height(Right, 19, 19, 19),
-                                    .colour = BlackText,
-                                    .lines = {},
-                                    .shift = LaterShift15(18, 20, 15, 10),
-                                    .setsTextFontHeight = true,
-                                    .flowFonts = LaterFonts15,
-                                    .setLines = TaskPage15Runs};
+// The horizon of the drawing beside it reaches the page's left margin: the
+// page keeps its shift of 18 pixels below 800x600 too, clear of the line.
+const PageDescription TaskPage15 = {
+    .height = Banded12Height(Right, 19, 19, 19),
+    .colour = BlackText,
+    .lines = {},
+    .shift = Bands12(InPixels(18), TimesScaleX(20), TimesScaleX(15), TimesScaleX(10)).Truncated(),
+    .setsTextFontHeight = true,
+    .flowFonts = LaterFonts15,
+    .setLines = TaskPage15Runs};
 MORLIN_PAGE("15.27", TaskPage15);
 
 // --------------------------------------------------------------- the cone
