@@ -657,7 +657,9 @@ void View::WhiteBoxFromNudged(Pt a, double dx, double dy, Pt b) const {
 
 void ShiftTextPagesAcross(const Banded& shift) { TextShiftX = Trunc(shift.Pixels()); }
 
-DevicePoint View::OnDevice(const Offset& p) const {
+// Kept out of line: a dozen words below place their Offsets through it, and
+// its body copied into each of them would only make the program larger.
+[[gnu::noinline]] DevicePoint View::OnDevice(const Offset& p) const {
     const DevicePoint at = p.i >= 0 ? OnDevice(p.i) : OnDevice(p.at);
     if (p.atLabelPlace) {
         const Pt cut = ShiftedBy(Handed(at), p.dx, p.dy);
@@ -695,7 +697,9 @@ void View::WhiteBoxToRightEdge(const Offset& topLeft, const Offset& bottom) cons
     WhiteRectPx(a.x, a.y, ScreenWidth, b.y);
 }
 
-void View::WhiteBoxToRightEdge(const Offset& left) const { WhiteRectPx(OnDevice(left).x, 0, ScreenWidth, ScreenHeight); }
+void View::WhiteBoxToRightEdge(const Offset& left) const {
+    WhiteRectPx(OnDevice(left).x, 0, ScreenWidth, ScreenHeight);
+}
 
 void View::FilledCircle(const Offset& centre, double r) const {
     const DevicePoint c = OnDevice(centre);
