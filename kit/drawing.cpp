@@ -199,9 +199,16 @@ void Drawing::ArrowHead(Pt tip, double k, double length, int side, int form) con
 }
 
 // --------------------------------------------------------------- device words
-double Drawing::X(int i) const { return (units_ == DesignUnits ? Sx(xs_[i]) : DevX(xs_[i])) + shift_.x; }
+// X and Y kept out of line: every word of a drawing places its entries
+// through them, and their bodies copied into each word would only make the
+// program larger.
+[[gnu::noinline]] double Drawing::X(int i) const {
+    return (units_ == DesignUnits ? Sx(xs_[i]) : DevX(xs_[i])) + shift_.x;
+}
 
-double Drawing::Y(int i) const { return (units_ == DesignUnits ? Sy(ys_[i]) : DevY(ys_[i])) + shift_.y; }
+[[gnu::noinline]] double Drawing::Y(int i) const {
+    return (units_ == DesignUnits ? Sy(ys_[i]) : DevY(ys_[i])) + shift_.y;
+}
 
 Pt Drawing::At(int i) const { return {X(i), Y(i)}; }
 

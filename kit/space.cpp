@@ -512,7 +512,7 @@ void View::ShadowNames(double nameH, double indexH, std::initializer_list<Shadow
     ReleaseFont();
 }
 
-void View::ArcInDesignBox(Pt centre, double r, Pt from, Offset to) const {
+void View::ArcInDesignBox(Pt centre, double r, Pt from, const Offset& to) const {
     DrawArc(CurveBox::AboutDesign(centre, r, r), Handed(OnDevice(from)), Handed(OnDevice(to)));
 }
 
@@ -657,7 +657,9 @@ void View::WhiteBoxFromNudged(Pt a, double dx, double dy, Pt b) const {
 
 void ShiftTextPagesAcross(const Banded& shift) { TextShiftX = Trunc(shift.Pixels()); }
 
-DevicePoint View::OnDevice(Offset p) const {
+// Kept out of line: a dozen words below place their Offsets through it, and
+// its body copied into each of them would only make the program larger.
+[[gnu::noinline]] DevicePoint View::OnDevice(const Offset& p) const {
     const DevicePoint at = p.i >= 0 ? OnDevice(p.i) : OnDevice(p.at);
     if (p.atLabelPlace) {
         const Pt cut = ShiftedBy(Handed(at), p.dx, p.dy);
@@ -666,9 +668,9 @@ DevicePoint View::OnDevice(Offset p) const {
     return {at.x + Sx(p.dx), at.y + Sy(p.dy)};
 }
 
-void View::Line(Offset a, Offset b) const { ::Line(Handed(OnDevice(a)), Handed(OnDevice(b))); }
+void View::Line(const Offset& a, const Offset& b) const { ::Line(Handed(OnDevice(a)), Handed(OnDevice(b))); }
 
-void View::Line(Pen pen, Offset a, Offset b) const {
+void View::Line(Pen pen, const Offset& a, const Offset& b) const {
     Select(pen);
     Line(a, b);
 }
@@ -686,18 +688,20 @@ void View::Path(Pen pen, std::initializer_list<Offset> points) const {
     Path(points);
 }
 
-void View::Dot(Offset p, double r) const { ::Dot(Handed(OnDevice(p)), r); }
+void View::Dot(const Offset& p, double r) const { ::Dot(Handed(OnDevice(p)), r); }
 
-void View::WhiteBox(Offset a, Offset b) const { WhiteRectPx(Handed(OnDevice(a)), Handed(OnDevice(b))); }
+void View::WhiteBox(const Offset& a, const Offset& b) const { WhiteRectPx(Handed(OnDevice(a)), Handed(OnDevice(b))); }
 
-void View::WhiteBoxToRightEdge(Offset topLeft, Offset bottom) const {
+void View::WhiteBoxToRightEdge(const Offset& topLeft, const Offset& bottom) const {
     const DevicePoint a = OnDevice(topLeft), b = OnDevice(bottom);
     WhiteRectPx(a.x, a.y, ScreenWidth, b.y);
 }
 
-void View::WhiteBoxToRightEdge(Offset left) const { WhiteRectPx(OnDevice(left).x, 0, ScreenWidth, ScreenHeight); }
+void View::WhiteBoxToRightEdge(const Offset& left) const {
+    WhiteRectPx(OnDevice(left).x, 0, ScreenWidth, ScreenHeight);
+}
 
-void View::FilledCircle(Offset centre, double r) const {
+void View::FilledCircle(const Offset& centre, double r) const {
     const DevicePoint c = OnDevice(centre);
     DrawCircle(c.x, c.y, Length(r));
 }
@@ -745,14 +749,14 @@ void RuleBesideShiftedPage(Pen pen, const PageDescription& page, double x, RuleF
     ::Line(pen, across, 0, across, Sy(bottom));
 }
 
-void View::WhiteBoxToBottomEdge(Offset topLeft, Offset right) const {
+void View::WhiteBoxToBottomEdge(const Offset& topLeft, const Offset& right) const {
     const DevicePoint a = OnDevice(topLeft), b = OnDevice(right);
     WhiteRectPx(a.x, a.y, b.x, ScreenHeight);
 }
 
 void View::LineSparingEnd(Pt a, Pt b) const { ::LineSparingEnd(Handed(OnDevice(a)), Handed(OnDevice(b))); }
 
-void View::ArcInBox(Offset topLeft, Offset bottomRight, Pt from, Pt to) const {
+void View::ArcInBox(const Offset& topLeft, const Offset& bottomRight, Pt from, Pt to) const {
     const POINT a = ::PixelPoint(Handed(OnDevice(topLeft))), b = ::PixelPoint(Handed(OnDevice(bottomRight)));
     DrawArc(CurveBox::Pixels(a.x, a.y, b.x, b.y), Handed(OnDevice(from)), Handed(OnDevice(to)));
 }
@@ -804,7 +808,7 @@ void View::Polygon(std::initializer_list<Offset> corners) const {
     DrawPolygon(pixels);
 }
 
-void View::Arc(Pt centre, double rx, double ry, Offset from, Offset to) const {
+void View::Arc(Pt centre, double rx, double ry, const Offset& from, const Offset& to) const {
     const Pt radii = Radii(rx, ry);
     DrawArc(CurveBox::AboutDevice(At(centre), radii.x, radii.y), Handed(OnDevice(from)), Handed(OnDevice(to)));
 }
@@ -824,7 +828,7 @@ void View::WhiteBoxOverLabels(int i, double dx1, double dy1, double dx2, double 
 }
 
 
-void View::EllipseArc(Offset centre, double rx, double ry, double k1, double k2, int which) const {
+void View::EllipseArc(const Offset& centre, double rx, double ry, double k1, double k2, int which) const {
     const DevicePoint c = OnDevice(centre);
     const Pt radii = Radii(rx, ry);
     DrawEllipseArcBetweenSlopes(c.x, c.y, radii.x, radii.y, k1, k2, which);

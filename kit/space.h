@@ -287,11 +287,11 @@ public:
     // as a label's place is: a disc that wipes a label, an arc that ends
     // where a label stands.
     struct Offset {
-        Offset(int entry, double odx, double ody) : i(entry), dx(odx), dy(ody) {}
-        Offset(Pt point, double odx, double ody) : i(-1), at(point), dx(odx), dy(ody) {}
-        int i;
+        Offset(int entry, double odx, double ody) : dx(odx), dy(ody), i(entry) {}
+        Offset(Pt point, double odx, double ody) : at(point), dx(odx), dy(ody), i(-1) {}
         Pt at{};
         double dx, dy;
+        int i;
         bool atLabelPlace = false;
     };
 
@@ -314,8 +314,8 @@ public:
     // The segment between two Offsets and the polyline through them, in
     // the pen in force or after selecting pen; the device sums truncated only
     // by the drawing call.
-    void Line(Offset a, Offset b) const;
-    void Line(Pen pen, Offset a, Offset b) const;
+    void Line(const Offset& a, const Offset& b) const;
+    void Line(Pen pen, const Offset& a, const Offset& b) const;
     void Path(std::initializer_list<Offset> points) const;
     void Path(Pen pen, std::initializer_list<Offset> points) const;
     // The segment from entry `from` the fraction f of the way to entry
@@ -406,12 +406,12 @@ public:
     // the ray to one Offset to the ray to another (DrawArc): an arc
     // that ends on a ray set a given way off a point.
     using Drawing::Arc;
-    void Arc(Pt centre, double rx, double ry, Offset from, Offset to) const;
+    void Arc(Pt centre, double rx, double ry, const Offset& from, const Offset& to) const;
     // An arc between slopes of the ellipse of radii rx, ry (design units)
     // about an Offset (as EllipseArc about a free point): a
     // half-plan whose centre stands a design length off the whole pixel of
     // the axis.
-    void EllipseArc(Offset centre, double rx, double ry, double k1, double k2, int which) const;
+    void EllipseArc(const Offset& centre, double rx, double ry, double k1, double k2, int which) const;
     // The arc of the circle of radius r about a free point, counterclockwise
     // on the screen from the ray to `from` to the ray to `to`, its box cut
     // from the design sums (CurveBox::AboutDesign: the centre less and plus
@@ -428,7 +428,7 @@ public:
     // its box cut at the design sums) from the ray to `from` to the ray to
     // a point moved by a design offset (Offset; a LabelPlace for an arc that
     // ends on a line drawn through a labelled entry).
-    void ArcInDesignBox(Pt centre, double r, Pt from, Offset to) const;
+    void ArcInDesignBox(Pt centre, double r, Pt from, const Offset& to) const;
     // The pie of the circle of radius r about a free point, its box cut at
     // the design sums as ArcInDesignBox cuts it, from the ray to `from` to
     // the ray to `to` (DrawPie), in the pen and brush in force.
@@ -466,7 +466,7 @@ public:
     // pixel: CurveBox::Pixels), counterclockwise on the screen from the ray
     // to `from` to the ray to `to` (DrawArc), in the pen in force: a half
     // circle whose box stands half a unit off the pixels of its square.
-    void ArcInBox(Offset topLeft, Offset bottomRight, Pt from, Pt to) const;
+    void ArcInBox(const Offset& topLeft, const Offset& bottomRight, Pt from, Pt to) const;
     // The same in the box whose corners are the whole device pixels of the
     // free points topLeft and bottomRight (equal rays draw the whole
     // outline): a base circle boxed by points of its construction rather
@@ -598,7 +598,7 @@ public:
     void FilledCircle(Pt centre, double r) const;
     // The filled circle of radius r design units (as FilledCircle) about
     // an Offset, in the pen and brush in force.
-    void FilledCircle(Offset centre, double r) const;
+    void FilledCircle(const Offset& centre, double r) const;
     // One face through design corners, filled as FillFacesTemp fills a face
     // (a solid brush of `colour` made for it; the white brush selected
     // afterwards), in the pen in force.
@@ -763,7 +763,7 @@ public:
     void RedDot(Pt p, double r = 3) const;
     // A dot of radius r design units at an Offset, in the pen and brush
     // in force.
-    void Dot(Offset p, double r = 3) const;
+    void Dot(const Offset& p, double r = 3) const;
     // A dot of radius r design units about the mirror image of a free
     // point's whole device pixel (PixelMirror), in the pen and brush in
     // force: a mark of the mirrored half of a sampled line.
@@ -844,7 +844,7 @@ public:
     // from the corner a to the corner b: what it covers is cleared.
     void WhiteBox(Pt a, Pt b) const;
     // A white box (as WhiteBox) from the Offset a to the Offset b.
-    void WhiteBox(Offset a, Offset b) const;
+    void WhiteBox(const Offset& a, const Offset& b) const;
     // A white box (as WhiteBox) about entry i, its sides at design offsets
     // from the entry on the device (left, top to right, bottom), its edge
     // in ThinPen(White) or in `edge` (a wider pen whitens past the box).
@@ -878,12 +878,12 @@ public:
     // right edge at the height of `bottom`, or from the x of `left` to the
     // right edge over the window's whole height: a picture cleared beside
     // its page.
-    void WhiteBoxToRightEdge(Offset topLeft, Offset bottom) const;
-    void WhiteBoxToRightEdge(Offset left) const;
+    void WhiteBoxToRightEdge(const Offset& topLeft, const Offset& bottom) const;
+    void WhiteBoxToRightEdge(const Offset& left) const;
     // A white box (as WhiteBox) from the corner topLeft down to the window's
     // bottom edge, its right side at the x of `right`: a drawing's left part
     // cleared under a line, the page beside it kept.
-    void WhiteBoxToBottomEdge(Offset topLeft, Offset right) const;
+    void WhiteBoxToBottomEdge(const Offset& topLeft, const Offset& right) const;
 
     // ------------------------------- pens, moved views and pixels taken back
     // A temporary pen (SelectTempPen) in a style, `width` design units wide
@@ -927,7 +927,7 @@ private:
     struct DevicePoint OnDevice(Pt p) const;
     // The mirror image of a free point's whole device pixel (PixelMirror).
     struct DevicePoint MirroredPixelOf(Pt p, PixelMirror mirror) const;
-    struct DevicePoint OnDevice(Offset p) const;
+    struct DevicePoint OnDevice(const Offset& p) const;
 };
 
 // An entry or a free point moved by a design offset (as View::Offset), the
