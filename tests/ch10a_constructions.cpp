@@ -2,6 +2,8 @@
 // at 800x600 against what the geometry gives, and the counts of planes and
 // dense samples that the final pictures rely on, at every size.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "chapters/ch10/ch10.h"
 #include "chapters/ch10/frame.h"
@@ -313,5 +315,53 @@ TEST_P(Shapes10, ConcentricSpheresBranchesStayRealAndApart) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Sweeps10, testing::ValuesIn(Sizes), SizeName);
 INSTANTIATE_TEST_SUITE_P(Shapes, Shapes10, testing::ValuesIn(OtherShapes), SizeName);
+
+// 10.1's last step names C, where the plan crosses the sphere's equator,
+// three times: C' at its offset from the whole pixel the line is drawn at,
+// its mirror image about the plan's axis (the pixel's row reflected about
+// the axis as scaled), and C'' under the pixel column of C' on the equator's
+// level as scaled.  The kit adds a label's scaled offset to that place and
+// truncates the sum; the sizes are ones where rounding the place first
+// would move a label by a pixel.
+struct Placed {
+    std::string text;
+    int x, y;
+    bool operator==(const Placed&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Placed& p) { return out << p.text << " at " << p.x << "," << p.y; }
+
+TEST(Labels10_1, EquatorPointNamedAtItsPixel) {
+    for (const auto& size : {bt::Size(800, 600), bt::Size(1000, 750), bt::Size(1088, 816), bt::Size(1384, 1038),
+                             bt::Size(1920, 1440), bt::Size(2880, 2160)}) {
+        const bool ran = bt::RunMorlin({[] {
+                                            bt::Driver({"open 10.1", "press 36"});
+                                        },
+                                        [] {
+                                            ASSERT_EQ(StepIndex, 37);
+                                            headless::TakeTexts();
+                                            bt::Key(' ');
+                                        },
+                                        [] {
+                                            ASSERT_EQ(StepIndex, 38);
+                                            const double sx = ScaleX, sy = ScaleY;
+                                            const Pt c = ill10_1::EquatorCrossing();
+                                            const int px = DevX(c.x), py = DevY(c.y);
+                                            const double axis = ill10_1::Plan.Stored(ch10::Apex).y * sy;
+                                            const double equator = ill10_1::Front.Stored(ch10::SurfaceCentre).y * sy;
+                                            std::vector<Placed> wanted = {
+                                                {"C'", Trunc(px - 28 * sx), Trunc(py - 10 * sy)},
+                                                {"C'", Trunc(px - 25 * sx), Trunc(2 * axis - py - 10 * sy)},
+                                                {"C''", Trunc(px - 21 * sx), Trunc(equator + 5 * sy)},
+                                            };
+                                            std::vector<Placed> found;
+                                            for (const headless::TextRecord& t : headless::TakeTexts())
+                                                if (t.text == "C'" || t.text == "C''")
+                                                    found.push_back({t.text, t.x, t.y});
+                                            EXPECT_EQ(found, wanted) << "at " << ScreenWidth << "x" << ScreenHeight;
+                                        }},
+                                       size);
+        EXPECT_TRUE(ran);
+    }
+}
 
 }  // namespace

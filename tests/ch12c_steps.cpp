@@ -4,7 +4,9 @@
 #include "tests/browser_harness.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -284,3 +286,63 @@ INSTANTIATE_TEST_SUITE_P(Wipes, Kept12c, testing::ValuesIn(Keeps), [](const test
 });
 
 }  // namespace
+
+// 12.3's isometry: the five dots set a design unit or two off their point,
+// clear of the lines through it, stand on the side their offset gives: the
+// way from the point's whole pixel to the dot's centre, measured along the
+// offset, is at least half the offset (a dot set the other way gives minus
+// the offset).  The dot's centre is the mean of the dark blue pixels its
+// step adds round the point: its ring, less where it runs over the face's
+// thick edge, which is why the sizes are large ones.
+struct OffsetDot {
+    const char* name;
+    int point;
+    double dx, dy;  // the dot's offset, design units
+};
+const OffsetDot OffsetDots[] = {
+    {"YContact1", ill12_3::YContact1, 1, 0},  {"YMinor1", ill12_3::YMinor1, 1, 1},
+    {"YContact2", ill12_3::YContact2, 0, 2},  {"YContact3", ill12_3::YContact3, -1, 1},
+    {"XContact2", ill12_3::XContact2, -1, 0},
+};
+
+TEST(Dots12_3, OffsetDotsStandOnTheSideTheirOffsetGives) {
+    constexpr COLORREF DarkBlue = 0xbe0000;
+    for (const auto& size : {bt::Size(2400, 1800), bt::Size(2880, 2160)}) {
+        std::vector<bool> blueBefore;
+        const bool ran = bt::RunMorlin(
+            {[] {
+                 bt::Driver({"open 12.3", "press 2"});
+             },
+             [&] {
+                 ASSERT_EQ(StepIndex, 3);
+                 const int w = headless::ClientWidth(), h = headless::ClientHeight();
+                 blueBefore.assign(size_t(w) * h, false);
+                 for (int y = 0; y < h; ++y)
+                     for (int x = 0; x < w; ++x) blueBefore[size_t(y) * w + x] = GetPixel(ScreenDC, x, y) == DarkBlue;
+                 bt::Key(' ');
+             },
+             [&] {
+                 ASSERT_EQ(StepIndex, 4);
+                 const int w = headless::ClientWidth();
+                 const double scale = ScaleX;
+                 for (const OffsetDot& dot : OffsetDots) {
+                     const int px = DevX(ill12_3::P[dot.point].x), py = DevY(ill12_3::P[dot.point].y);
+                     const int reach = Trunc(7 * scale);
+                     double sx = 0, sy = 0;
+                     int n = 0;
+                     for (int y = py - reach; y <= py + reach; ++y)
+                         for (int x = px - reach; x <= px + reach; ++x)
+                             if (GetPixel(ScreenDC, x, y) == DarkBlue && !blueBefore[size_t(y) * w + x]) {
+                                 sx += x, sy += y, ++n;
+                             }
+                     ASSERT_GT(n, 0) << dot.name << " has no dot";
+                     const double offset = std::hypot(dot.dx, dot.dy) * scale;
+                     const double along = ((sx / n - px) * dot.dx + (sy / n - py) * dot.dy) * scale / offset;
+                     EXPECT_GT(along, 0.5 * offset)
+                         << dot.name << ": the dot's centre is " << along << " px along its offset of " << offset;
+                 }
+             }},
+            size);
+        EXPECT_TRUE(ran);
+    }
+}

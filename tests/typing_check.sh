@@ -4,6 +4,7 @@
 # compound with its hyphen, a line broken at a word's hyphen, a chain of
 # points with dashes, a formula's minus, the Symbol face's minus between
 # blanks, a question mark at its word, brackets round names and indices,
+# lengths and names without blanks inside them,
 # words a few blanks after a marker on their line, a continuation line at
 # its margin between two paragraphs' first lines, a heading that opens
 # with blanks); each slip planted below fails it, and the check names the
@@ -55,5 +56,8 @@ bracket='^typing: a blank just inside a bracket: '
 check "a blank after a bracket" 's/: (s,$/: ( s,/' 1 "$bracket\"\( s,\": 1\.11-3\$"
 check "a run after a bracket" 's/: a, b$/:  a, b/' 1 "$bracket\"S \( a, b\": 14\.69-9\$"
 check "a blank before a closing bracket" 's/: (L$/: (L  )/' 1 "$bracket\"\(L  \)\": 16\.18-12\$"
+name='^typing: a blank inside a name: '
+check "a blank inside a length" "s/|m'h'|/|m' h'|/" 1 "$name\"m' \\|\\| h',  \\|m' h'\\| = \\|PQ\\|  =>  A'\": 4\.19-1\$"
+check "a blank inside a name before =" 's/: MN  =/: M N  =/' 1 "$name\"M N  =\": 3\.4-0\$"
 
 [ "$failures" -eq 0 ]

@@ -14,6 +14,10 @@
 #   a blank just inside a bracket     "( a, b)", "(L  )", or a run after a
 #                                     run that ends with "(" that opens
 #                                     with a blank
+#   a blank inside a name             "|A B|", "|m' h'|" (a length between
+#                                     bars), "M N  =", "A T : T B" (two
+#                                     capitals, with their primes and
+#                                     digits, before "=", ":", "+" or "−")
 #
 # Texts of the Symbol face take part in the bracket rule only (their bytes
 # are Greek signs: "-" is the minus there).  Each fault is printed once
@@ -80,6 +84,9 @@ for my $name (@order) {
             fault('a blank before "?" or "!"', $text, $name) if $text =~ /\s[?!]/;
             fault('a hyphen with blanks between two words, numbers or names', $text, $name)
                 if $text =~ /[\p{L}\d'*]\s+-\s+[\p{L}\d]/;
+            fault('a blank inside a name', $text, $name)
+                if $text =~ /\|\p{L}['\d]*\s+\p{L}['\d]*\|/
+                || $text =~ /(?<![\p{L}\d'])[A-Z]['\d]*\s+[A-Z]['\d]*(?=\s*[=:+\x{2212}])/;
         }
         fault('a blank just inside a bracket', $text, $name) if $text =~ /\(\s+\S|\S\s+\)/;
         # A run after a run that ends with "(": the next text drawn on its

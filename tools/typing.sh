@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The typing check (tools/typing.pl says its rules: no blank before "?" or
-# "!", no hyphen with blanks between two words, numbers or names, no
-# continuation line that opens with a blank, no blank just inside a
-# bracket) over what a reader sees:
+# "!", no hyphen with blanks between two words, numbers or names, no blank
+# inside a name, no continuation line that opens with a blank, no blank
+# just inside a bracket) over what a reader sees:
 #
 #   bash tools/typing.sh BUILD_DIR       every text the record's walk still
 #                                        shows at the end of each of its

@@ -76,7 +76,7 @@ const SetLine Formula[] = {
     {510, 538, 228, BlackText, {{Letters, 0, "b"}, {Signs, 13, "М е", -2}, {Subscript, 1, "1", 10},
                                 {Letters, 12, "=>"}, {Letters, 13, "N = b"}, {Signs, 12, "З е", -2},
                                 {Subscript, 1, "2", 10}}},
-    {510, 540, 258, BlackText, {{Letters, 0, "M N  ="}, {Signs, 11, "е", -2}, {Subscript, 1, "1", 10},
+    {510, 540, 258, BlackText, {{Letters, 0, "MN  ="}, {Signs, 11, "е", -2}, {Subscript, 1, "1", 10},
                                 {Signs, 10, "З е", -2}, {Subscript, 1, "2", 10}}},
 };
 // clang-format on

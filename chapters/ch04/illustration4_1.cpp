@@ -107,13 +107,13 @@ const TextLine Page1Lines[] = {
     {430, 145, "резка.  Так,  например,  из  теоремы"},
     {430, 168, "Пифагора  следует:"},
     {470, 260, "Отсюда  графический способ  нахожде-"},
-    {430, 283, "ния  величины  |A B|:"},
+    {430, 283, "ния  величины  |AB|:"},
     {430, 310, "1)  измеряем  разность  координат"},
     {450, 333, "концов  отрезка  на  одной  проекции;"},
     {430, 356, "2)  пристраиваем  её  катетом  под"},
     {450, 379, "прямым  углом  к  другой  проекции;"},
     {430, 402, "3)  гипотенуза  этого  треугольника"},
-    {450, 425, "и есть  |A B|."},
+    {450, 425, "и есть  |AB|."},
 };
 
 const TextLine Page2Lines[] = {
@@ -126,16 +126,16 @@ const TextLine Page2Lines[] = {
 // the length, the projection at its own x, the delta's sign and its letter;
 // each square one unit after the ink of its base, raised five units.
 constexpr SetFont Square = SetFont(FixedHeight(16), Times, Regular);
-constexpr SetRun Delta = SignRun(SignShape::Triangle, 3, 10, 15);
+constexpr SetRun Delta = SignRun(SignShape::Triangle, 1, 10, 15);
 // clang-format off
 const SetLine Page1Formulas[] = {
-    {500, 500, 200, BlackText, {{RunFont::Body, 0, "|A B|"}, {Square, 1, "2", -5},
+    {500, 500, 200, BlackText, {{RunFont::Body, 0, "|AB|"}, {Square, 1, "2", -5},
                                 OwnX(562, RunFont::Body, 5, "= |A'B'|"), {Square, 1, "2", -5},
-                                {RunFont::Body, 10, "+ ("}, Delta, {RunFont::Body, 3, "z)"}, {Square, 1, "2", -5},
+                                {RunFont::Body, 10, "+ ("}, Delta, {RunFont::Body, 1, "z)"}, {Square, 1, "2", -5},
                                 {RunFont::Body, 1, ","}}},
-    {500, 500, 230, BlackText, {{RunFont::Body, 0, "|A B|"}, {Square, 1, "2", -5},
+    {500, 500, 230, BlackText, {{RunFont::Body, 0, "|AB|"}, {Square, 1, "2", -5},
                                 OwnX(562, RunFont::Body, 5, "= |A''B''|"), {Square, 1, "2", -5},
-                                {RunFont::Body, 10, "+ ("}, Delta, {RunFont::Body, 3, "y)"}, {Square, 1, "2", -5},
+                                {RunFont::Body, 10, "+ ("}, Delta, {RunFont::Body, 1, "y)"}, {Square, 1, "2", -5},
                                 {RunFont::Body, 1, "."}}},
 };
 // clang-format on

@@ -283,7 +283,7 @@ void TrueLengthMN() {
     Select(ThickPen(DarkRed));
     plan.Line(N, HeightLegEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    plan.Labels(22, Times, Italic, {{N, 100, -35, "|M N|"}});
+    plan.Labels(22, Times, Italic, {{N, 100, -35, "|MN|"}});
 }
 
 // clang-format off

@@ -233,7 +233,7 @@ void TrueLengthMN() {
     Select(ThickPen(Teal));
     front.Line(N, DepthLegEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
-    front.Labels(19, Times, Italic, {{DepthLegEnd, 0, 27, "|M N|"}});
+    front.Labels(19, Times, Italic, {{DepthLegEnd, 0, 27, "|MN|"}});
 }
 
 // clang-format off

@@ -45,7 +45,7 @@ const TextLine Page1Lines[] = {{511, 30, "Найти горизонтальну�
 constexpr SetFont TaskIndex = SetFont(UnfittedHeight(16, 16, 16), Times, Regular);
 // clang-format off
 const SetLine Page1SetLines[] = {
-    {445, 445, 53, BlackText, {{Words, 0, "точки"}, {Name, 5, "A"}, {Words, 1, ", если"}, {Name, 8, "|A h| = 20"},
+    {445, 445, 53, BlackText, {{Words, 0, "точки"}, {Name, 5, "A"}, {Words, 1, ", если"}, {Name, 8, "|Ah| = 20"},
                                {Words, 5, "и"}, {Name, 5, "y", -1}, {TaskIndex, 1, "A", 8}, {Name, 5, ">", 1},
                                {Name, 5, "y", -1}, {TaskIndex, 1, "h", 8}, {Name, 1, ".", -1}}},
 };
@@ -58,9 +58,9 @@ const TextLine Page2Lines[] = {
 };
 const TextLine Page2Italic[] = {
     // item 1
-    {475, 280, "|A'' P| = |A h| = 20,"},
+    {475, 280, "|A''P| = |Ah| = 20,"},
     // item 3
-    {700, 386, "|A B| = 20"},
+    {700, 386, "|AB| = 20"},
 };
 // The lines of the solution with names, indices and signs set into them,
 // its heading's statement a word space after the heading's ink.
@@ -69,13 +69,13 @@ const SetLine Page2SetLines[] = {
     {445, 445, 87, BlackText, {{Words, 0, "Решение:", 0, HeadingBlue}, {Words, 5, "Для построения нужно найти"}}},
     {445, 445, 133, BlackText, {{Words, 0, "дикуляра из точки"}, {Name, 5, "A"}, {Words, 5, "на горизонталь"},
                                 {Name, 5, "h."}}},
-    {445, 445, 202, BlackText, {{Name, 0, "|A h|"}, {Words, 1, ", а один из катетов равен"}}},
+    {445, 445, 202, BlackText, {{Name, 0, "|Ah|"}, {Words, 1, ", а один из катетов равен"}}},
     {445, 445, 225, BlackText, {{Words, 0, "разности высот"}, {Name, 5, "z"}, {Sub, 1, "A", 8}, {Name, 3, "_", -8},
                                 {Name, 3, "z"}, {Sub, 1, "h", 8}}},
-    {445, 445, 248, BlackText, {{Words, 0, "Второй катет и даёт искомую"}, {Name, 8, "|A' h'|."}}},
-    {475, 475, 303, BlackText, {{Name, 0, "|A'' Q| = z"}, {Sub, 1, "A", 8}, {Name, 3, "_", -8}, {Name, 3, "z"},
-                                {Sub, 1, "h", 8}, {Name, 8, "=> |P Q| = |A' h'|"}}},
-    {475, 475, 335, BlackText, {{Name, 0, "m' || h',  |m' h'| = |P Q|  =>  A'"}, {Sign, 5, "О", -2},
+    {445, 445, 248, BlackText, {{Words, 0, "Второй катет и даёт искомую"}, {Name, 8, "|A'h'|."}}},
+    {475, 475, 303, BlackText, {{Name, 0, "|A''Q| = z"}, {Sub, 1, "A", 8}, {Name, 3, "_", -8}, {Name, 3, "z"},
+                                {Sub, 1, "h", 8}, {Name, 8, "=> |PQ| = |A'h'|"}}},
+    {475, 475, 335, BlackText, {{Name, 0, "m' || h',  |m'h'| = |PQ|  =>  A'"}, {Sign, 5, "О", -2},
                                 {Name, 5, "m'"}}},
     {475, 475, 363, BlackText, {{Name, 0, "A'B'"}, {Sign, 5, "^", -2}, {Name, 5, "h',  B"}, {Sign, 5, "О", -2},
                                 {Name, 5, "h   =>  AB"}, {Sign, 5, "^", -2}, {Name, 5, "h,"}}},
@@ -175,7 +175,7 @@ void HeightDifference() {
 void PlanLengthOfThePerpendicular() {
     front.Line(ThickPen(Teal), K, P);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K, P});
-    front.Labels(21, Times, Italic, {{Pt{Mid(Points[A].x, Points[P].x), Points[H1].z}, -40, -22, "|A' h'|"}});
+    front.Labels(21, Times, Italic, {{Pt{Mid(Points[A].x, Points[P].x), Points[H1].z}, -40, -22, "|A'h'|"}});
 }
 
 void ParallelAtThatLength() {

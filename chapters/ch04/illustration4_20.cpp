@@ -55,10 +55,10 @@ const SetLine Page2SetLines[] = {
                                 {RunFont::Body, 5, "Искомая прямая является"}}},
     {460, 460, 179, BlackText, {{Words, 0, "на фронтали"}, {Name, 5, "f"}, {Words, 1, ", а другой катет,"}}},
     {460, 460, 202, BlackText, {{Words, 0, "противолежащий углу"}, {Words, 5, "30"}, RingRun(2, 5),
-                                {Words, 1, ", равен"}, {Name, 5, "|A f|"}}},
+                                {Words, 1, ", равен"}, {Name, 5, "|Af|"}}},
     {460, 460, 225, BlackText, {{Words, 0, "– расстоянию от точки"}, {Name, 5, "A"}, {Words, 5, "до фронтали"},
                                 {Name, 5, "f."}}},
-    {460, 460, 248, BlackText, {{Words, 0, "Гипотенуза равна"}, {Name, 5, "2 |A f|."}}},
+    {460, 460, 248, BlackText, {{Words, 0, "Гипотенуза равна"}, {Name, 5, "2 |Af|."}}},
 };
 // clang-format on
 
@@ -82,7 +82,7 @@ const TextLine Page3Italic[] = {
     {507, 303, "f"},
     {526, 303, "A''B''"},
     {598, 303, "f''  =>  A'B'"},
-    {577, 358, "|A f| = |A B|"},
+    {577, 358, "|Af| = |AB|"},
 };
 
 // The lines that the erased link lines of steps 14 and 16 cross, drawn again
@@ -144,7 +144,7 @@ const TextLine Page3Perp[] = {{575, 301, "^"}};
 // clang-format off
 const SetLine Page3SetLines[] = {
     {485, 485, 280, BlackText, {{Words, 0, "Из точки"}, {Name, 5, "A"}, {Words, 5, "опустить перпендикуляр"}}},
-    {485, 485, 413, BlackText, {{Name, 0, "R = 2 |A B|"}, {Words, 5, "с центром в точке"}, {Name, 5, "A."}}},
+    {485, 485, 413, BlackText, {{Name, 0, "R = 2 |AB|"}, {Words, 5, "с центром в точке"}, {Name, 5, "A."}}},
     {485, 485, 491, BlackText, {{Words, 0, "проецирующую плоскость через"}, {Name, 5, "f."}}},
 };
 // clang-format on
@@ -272,7 +272,7 @@ void DistanceToTheFrontal() {
     Select(ThinPen(Black));
     LineAcross(front.NudgedByPixels(0, 0), middle, front.NudgedByPixels(-20, -50), middle);
     front.NudgedByPixels(-55, -50).PathTo(middle);
-    front.Labels(19, Times, Italic, {{middle, -54, -72, "|A f|"}});
+    front.Labels(19, Times, Italic, {{middle, -54, -72, "|Af|"}});
 }
 
 void SphereOfRadiusR() {

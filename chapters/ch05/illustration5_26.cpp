@@ -169,7 +169,7 @@ void CentreO() {
     front.Dots(ThinPen(Red), ColorBrush(Red), {O});
     front.Labels(21, Times, Italic, {{O, 0, -22, "O"}});
     SelectTextColour(RedText);
-    front.Labels(19, Times, Italic, {{O, 12, 12, "|A'' O| = 2 |O D''|"}});
+    front.Labels(19, Times, Italic, {{O, 12, 12, "|A''O| = 2 |OD''|"}});
 }
 
 void CircleThroughBAndC() {

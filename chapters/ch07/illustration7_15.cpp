@@ -427,7 +427,7 @@ const SetLine Page5SetLines[] = {
                                 {RunFont::Italic, 5, "M C", 0, BlueText},
                                 {RunFont::Body, 5, "делят на"}}},
     {432, 432, 186, BlackText, {{RunFont::Body, 0, "точку"},
-                                {RunFont::Italic, 5, "B',  |B' A| = |B A|", 0, BlueText},
+                                {RunFont::Italic, 5, "B',  |B'A| = |BA|", 0, BlueText},
                                 {RunFont::Body, 1, ";"}}},
     {432, 432, 209, BlackText, {{RunFont::Body, 0, "из"},
                                 {RunFont::Italic, 5, "B'", 0, BlueText},

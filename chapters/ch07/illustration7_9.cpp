@@ -577,7 +577,7 @@ void SumOfTheRadii() {
     Ovals.CircleArc(Ovals.Stored(C1), LengthAB - SmallR, t135, t100, SecondToSecond);
     Ovals.CircleArc(Ovals.Stored(C2), LengthAB - SmallR, -t100, -t135, SecondToSecond);
     Ovals.Dots(ThinPen(Red), NoBrush, {O2}, 3);
-    Ovals.Labels(19, Times, Italic, {{LeadSum, -156, 67, "O C + R − r"}});
+    Ovals.Labels(19, Times, Italic, {{LeadSum, -156, 67, "OC + R − r"}});
     Ovals.Labels(14, Times, Regular, {{LeadSum, -145, 77, "1"}});
     Ovals.Labels(14, Times, Regular, {{LeadSum, -130, 77, "1"}});
     Ovals.Labels(19, Times, Italic, {{O2, -4, 4, "O"}});

@@ -162,6 +162,9 @@ extern PointTable<PointCount> P;
 // Illustration 10.1: the plan and the front view of its table of points.
 namespace ill10_1 {
 extern const View Plan, Front;
+// C', where the plan of the line crosses the sphere's equator, design units
+// (set by the step that draws the whole line).
+Pt EquatorCrossing();
 }  // namespace ill10_1
 
 // Illustration 10.3: its table of points, design units (X, Y the plan, Z

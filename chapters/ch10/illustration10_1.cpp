@@ -64,6 +64,10 @@ int StoredPoints = 0;
 constexpr int DenseCount = 198;
 std::array<Pt, DenseCount + 1> FirstPlan{}, SecondPlan{}, FrontProjection{};
 
+// C, where the dense line's plan crosses the sphere's equator: its sample
+// in the middle of the line.
+constexpr int EquatorSample = 101;
+
 void ApexAndCentreLabels(double h) {
     Front.Labels(h, Times, Italic, {{Apex, -10, -26, "S''"}, {SurfaceCentre, 8, 3, "O''"}});
     Plan.Labels(h, Times, Italic, {{Apex, -18, 3, "S'"}, {SurfaceCentre, 8, 3, "O'"}});
@@ -363,7 +367,7 @@ void WholeLineAndVisibility() {
         PlanEndLabels();
         // C, where the plan crosses the sphere's equator: its plan, the
         // mirror image about the axis of the plan (barred), its front view.
-        const Pt c = FirstPlan[101];
+        const Pt c = FirstPlan[EquatorSample];
         const PixelMirror mirrored = {PixelMirror::Level, P[Apex].y, 0, false};
         OnPixels.Labels(20, Times, Italic, {FreeLabel{c, -28, -10, "C'"}});
         Plan.Labels(20, Times, Italic, {FreeLabel{c, -25, -10, "C'"}}, mirrored);
@@ -387,3 +391,5 @@ const StepRoutine Steps[] = {
 }  // namespace
 
 void Illustration10_1() { RunStep(Steps); }
+
+Pt ill10_1::EquatorCrossing() { return FirstPlan[EquatorSample]; }

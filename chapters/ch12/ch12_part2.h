@@ -14,6 +14,56 @@ void Illustration12_8();
 void Illustration12_11();
 void Illustration12_14();
 
+// Illustration 12.3: its points, design units: the origin, the axes' ends,
+// the cube's corners and, for each face's ellipse, the ends of its axes and
+// its points of contact with the face's edges.
+namespace ill12_3 {
+enum : int {
+    Origin,
+    XAxisEnd,
+    YAxisEnd,
+    ZAxisEnd,
+    // The cube's corners, each named by the axes whose edges lead to it from
+    // the origin (CornerXY: an edge along X, then one along Y).
+    CornerX,
+    CornerXY,
+    CornerY,
+    CornerXZ,
+    CornerXYZ,
+    CornerYZ,
+    CornerZ,
+    // Each face's ellipse (the face x = D, y = D, z = D, D the edge): the
+    // ends of its axes and its points of contact with the face's edges, in
+    // turn round it from an end of the major axis.
+    XMajor1,
+    XContact1,
+    XMinor1,
+    XContact2,
+    XMajor2,
+    XContact3,
+    XMinor2,
+    XContact4,
+    YMajor1,
+    YContact1,
+    YMinor1,
+    YContact2,
+    YMajor2,
+    YContact3,
+    YMinor2,
+    YContact4,
+    ZMajor1,
+    ZContact1,
+    ZMinor1,
+    ZContact2,
+    ZMajor2,
+    ZContact3,
+    ZMinor2,
+    ZContact4,
+    PointCount
+};
+extern PointTable<PointCount> P;
+}  // namespace ill12_3
+
 // ------------------------------------------------------------ text pages
 void Text12_2Page1();
 void Text12_2Page2();

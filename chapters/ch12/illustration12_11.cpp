@@ -207,7 +207,7 @@ void ApexLineSA() {
     d.Line(S, A);
     d.Dots(ThinPen(Red), ColorBrush(Red), {A}, 2);
     d.Dots(ThinPen(Red), ColorBrush(White), {S}, 2);
-    d.Labels(18, Times, Italic, {{A, -4, -24, "A"}, {A, -100, -85, "|S A| = |K C|"}});
+    d.Labels(18, Times, Italic, {{A, -4, -24, "A"}, {A, -100, -85, "|SA| = |KC|"}});
 }
 
 void PointsBAndC() {

@@ -3,59 +3,21 @@
 // frontal dimetry: the axes, the shaded faces, the ellipses with the
 // standard axis ratios, and each ellipse's axes and conjugate diameters
 // through its points of contact with the face's edges.  Its points are
-// design units in a table of its own.
+// design units in a table of its own (chapters/ch12/ch12_part2.h).
 #include "chapters/ch12/ch12_part2.h"
 #include "kit/space.h"
 
 #include <cmath>
 #include <vector>
 
+namespace ill12_3 {
+PointTable<PointCount> P;
+}  // namespace ill12_3
+
+using namespace ill12_3;
+
 namespace {
 
-enum : int {
-    Origin,
-    XAxisEnd,
-    YAxisEnd,
-    ZAxisEnd,
-    // The cube's corners, each named by the axes whose edges lead to it from
-    // the origin (CornerXY: an edge along X, then one along Y).
-    CornerX,
-    CornerXY,
-    CornerY,
-    CornerXZ,
-    CornerXYZ,
-    CornerYZ,
-    CornerZ,
-    // Each face's ellipse (the face x = D, y = D, z = D, D the edge): the
-    // ends of its axes and its points of contact with the face's edges, in
-    // turn round it from an end of the major axis.
-    XMajor1,
-    XContact1,
-    XMinor1,
-    XContact2,
-    XMajor2,
-    XContact3,
-    XMinor2,
-    XContact4,
-    YMajor1,
-    YContact1,
-    YMinor1,
-    YContact2,
-    YMajor2,
-    YContact3,
-    YMinor2,
-    YContact4,
-    ZMajor1,
-    ZContact1,
-    ZMinor1,
-    ZContact2,
-    ZMajor2,
-    ZContact3,
-    ZMinor2,
-    ZContact4,
-    PointCount
-};
-PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan);
 // The dots sit about the whole pixel of their point.
 const View marks(DesignUnitsOnPixels, P, Projection::Plan);

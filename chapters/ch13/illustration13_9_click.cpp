@@ -93,7 +93,7 @@ constexpr StagePiece Q3Stage1[] = {
     {N19, 455, 2, "делим отрезок", 0},
     {N19, 598, 2, "пополам:", 0},
     {I20, 564, 1, "A A'", 0},
-    {I20, 580, 25, "|A M| = |A' M|", 0},
+    {I20, 580, 25, "|AM| = |A'M|", 0},
 };
 // clang-format off
 constexpr StagePiece Q3Stage2[] = {
@@ -112,7 +112,7 @@ constexpr StagePiece Q3Stage3[] = {
 constexpr StagePiece Q3Stage4[] = {
     {N19, 455, 2, "проводим окружность", 0},
     {I20, 618, 1, "S (O, R),", 0},
-    {I20, 550, 25, "R = |O A| = |O A'|", 0},
+    {I20, 550, 25, "R = |OA| = |OA'|", 0},
 };
 constexpr StagePiece Q3Stage5[] = {
     {N19, 455, 2, "отмечаем точки пересечения окружности", 0},

@@ -67,7 +67,7 @@ const SetLine Page3Lines[] = {
                                  {RunFont::Italic, 5, "A',"},
                                  {RunFont::Body, 5, "не изменяя направления"}}},
     {440, 440, 145, PageColour, {{RunFont::Body, 0, "родства. По-прежнему"},
-                                 {RunFont::Italic, 5, "|A'C'| = |A C|,"},
+                                 {RunFont::Italic, 5, "|A'C'| = |AC|,"},
                                  {RunFont::Body, 5, "но"}}},
     {440, 440, 165, PageColour, {{RunFont::Body, 0, "углы в"},
                                  {RunFont::Italic, 5, "A'B'C'"},

@@ -67,7 +67,7 @@ const SetLine Page2Runs[] = {
     {470, 470, 200, BlackText, {{RunFont::Body, 0, "которых  находятся  на  параллельных"}}},
     {470, 470, 220, BlackText, {{RunFont::Body, 0, "прямых,  делит отрезки в равных  про-"}}},
     {470, 470, 240, BlackText, {{RunFont::Body, 0, "порциях."}}},
-    {470, 470, 265, BlackText, {{RunFont::Body, 0, "1)"}, WithinBlanks(RunFont::Italic, " |m n| ="),
+    {470, 470, 265, BlackText, {{RunFont::Body, 0, "1)"}, WithinBlanks(RunFont::Italic, " |mn| ="),
                                 WithinBlanks(RunFont::Body, " 15"), WithinBlanks(RunFont::Italic, " =>  m''  =>  m'")}},
     {470, 470, 290, BlackText, {{RunFont::Body, 0, "2)"},
                                 WithinBlanks(RunFont::Italic, " |AB| = R  =>  A', B', O'  =>  O''")}},

@@ -582,7 +582,7 @@ void SegmentParallelToPicture() {
     // each subscript after its letter's ink, each prime at its letter.
     constexpr SetFont letters = LabelRunFont(19, Times, Italic), index = LabelRunFont(13, Times, Regular);
     d.SetLabelAbout(Pt{50, 450}, 0, 0,
-                    {{letters, 0, "A T : T B = A'T' : T'B' = A'"},
+                    {{letters, 0, "AT : TB = A'T' : T'B' = A'"},
                      {index, 0.5, "1", 10},
                      {letters, 5, "T'"},
                      {index, 0.5, "1", 10},
