@@ -300,9 +300,9 @@ struct OffsetDot {
     double dx, dy;  // the dot's offset, design units
 };
 const OffsetDot OffsetDots[] = {
-    {"YContact1", ill12_3::YContact1, 1, 0},  {"YMinor1", ill12_3::YMinor1, 1, 1},
-    {"YContact2", ill12_3::YContact2, 0, 2},  {"YContact3", ill12_3::YContact3, -1, 1},
-    {"XContact2", ill12_3::XContact2, -1, 0},
+    {"YContact1", axonometric_circle::YContact1, 1, 0},  {"YMinor1", axonometric_circle::YMinor1, 1, 1},
+    {"YContact2", axonometric_circle::YContact2, 0, 2},  {"YContact3", axonometric_circle::YContact3, -1, 1},
+    {"XContact2", axonometric_circle::XContact2, -1, 0},
 };
 
 TEST(Dots12_3, OffsetDotsStandOnTheSideTheirOffsetGives) {
@@ -326,7 +326,8 @@ TEST(Dots12_3, OffsetDotsStandOnTheSideTheirOffsetGives) {
                  const int w = headless::ClientWidth();
                  const double scale = ScaleX;
                  for (const OffsetDot& dot : OffsetDots) {
-                     const int px = DevX(ill12_3::P[dot.point].x), py = DevY(ill12_3::P[dot.point].y);
+                     const int px = DevX(axonometric_circle::P[dot.point].x),
+                               py = DevY(axonometric_circle::P[dot.point].y);
                      const int reach = Trunc(7 * scale);
                      double sx = 0, sy = 0;
                      int n = 0;

@@ -17,7 +17,7 @@ void Illustration12_14();
 // Illustration 12.3: its points, design units: the origin, the axes' ends,
 // the cube's corners and, for each face's ellipse, the ends of its axes and
 // its points of contact with the face's edges.
-namespace ill12_3 {
+namespace axonometric_circle {
 enum : int {
     Origin,
     XAxisEnd,
@@ -62,7 +62,7 @@ enum : int {
     PointCount
 };
 extern PointTable<PointCount> P;
-}  // namespace ill12_3
+}  // namespace axonometric_circle
 
 // ------------------------------------------------------------ text pages
 void Text12_2Page1();

@@ -10,11 +10,11 @@
 #include <cmath>
 #include <vector>
 
-namespace ill12_3 {
+namespace axonometric_circle {
 PointTable<PointCount> P;
-}  // namespace ill12_3
+}  // namespace axonometric_circle
 
-using namespace ill12_3;
+using namespace axonometric_circle;
 
 namespace {
 
