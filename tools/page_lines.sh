@@ -130,8 +130,8 @@ for size in "${sizes[@]}"; do
   else
     # Any other size: the readings known at every size, by their words.
     new=$(printf '%s\n' "$faults" | sed '/^$/d' | awk -v list="$known" '
-      BEGIN { while ((getline line < list) > 0) if (line ~ /^any /) reading[++n] = substr(line, 5) " " }
-      { for (i = 1; i <= n; i++) if (index($0, reading[i]) == 1) next; print }')
+      BEGIN { while ((getline line < list) > 0) if (line ~ /^any /) reading[++n] = substr(line, 5) }
+      { for (i = 1; i <= n; i++) if ($0 == reading[i] || index($0, reading[i] " ") == 1) next; print }')
     gone=
     passed=$(($(printf '%s\n' "$faults" | sed '/^$/d' | wc -l) - $(printf '%s\n' "$new" | sed '/^$/d' | wc -l)))
   fi
