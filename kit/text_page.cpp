@@ -225,12 +225,24 @@ double Blank(const PageFont& font) { return TextInk(font, 0, "n n").right - Text
 // The x at which a piece's ink begins one to two blanks (of the font
 // `spacing`) after the ink that ends at device inkRight, its own x where
 // that lies in the room, else moved the least way into it.
-double XWithinBlanks(double inkRight, const PageFont& spacing, const PageFont& piece, const char* text, double x) {
-    const double blank = Blank(spacing);
+double XWithinBlanksOf(double inkRight, double blank, const PageFont& piece, const char* text, double x) {
     const double lead = TextInk(piece, 0, text).left;
     const double written = WrittenPixel(x) + lead;
     const double left = std::clamp(written, inkRight + blank, inkRight + 2 * blank);
     return left == written ? x : left - lead;
+}
+double XWithinBlanks(double inkRight, const PageFont& spacing, const PageFont& piece, const char* text, double x) {
+    return XWithinBlanksOf(inkRight, Blank(spacing), piece, text, x);
+}
+// The word space between two runs of a line: a blank of the wider of their
+// fonts and the body's (a Symbol face's blank is wider than its letters
+// want and counts for none), so that a word after a name set in a larger
+// italic than the body stands a blank of the name's font clear of it.
+double WordSpaceBetween(const PageFont& body, const PageFont& before, const PageFont& piece) {
+    double blank = Blank(body);
+    for (const PageFont* f : {&before, &piece})
+        if (f->face != Symbol) blank = std::max(blank, Blank(*f));
+    return blank;
 }
 }  // namespace
 
@@ -1121,7 +1133,9 @@ private:
             const double want = space == RunSpace::WordSpace  ? inkRight
                                 : space == RunSpace::OneBlank ? inkRight - 4 * font.height
                                                               : inkRight + 4 * font.height;
-            return XWithinBlanks(inkRight, body, font, t, want);
+            const PageFont& before = placed.empty() ? body
+                                                    : placed[written.empty() ? placed.size() - 1 : written.back()].font;
+            return XWithinBlanksOf(inkRight, WordSpaceBetween(body, before, font), font, t, want);
         }
         case SetPlace::OwnX: {
             // Below 800x600 the words before a run at its own x fall short
