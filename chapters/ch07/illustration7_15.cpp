@@ -7,7 +7,9 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
+#include <array>
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -33,9 +35,10 @@ constexpr Pt O1 = {390, 385};
 constexpr double HalfFocalDistance = 90, SemiAxisA = 72;  // c and a
 constexpr Pt F1 = {O1.x + HalfFocalDistance, O1.y}, F2 = {O1.x - HalfFocalDistance, O1.y},
              V1 = {O1.x + SemiAxisA, O1.y}, V2 = {O1.x - SemiAxisA, O1.y};
-double SemiAxisB;                  // b, from step 13
-Pt HyperbolaPoints[28];            // P1..P7 (steps 3-9), then Q1..Q27 (step 16)
-Pt TangentEndN, TangentEndNPrime;  // the tangent's ends N, N'
+const double SemiAxisB = std::sqrt(HalfFocalDistance * HalfFocalDistance - SemiAxisA * SemiAxisA);  // b
+// The focal points drawn one a press, and the denser points the branches are
+// drawn through from step 16 on (the point M among them).
+constexpr int FocalPointCount = 7, BranchPointCount = 27, PointMIndex = 18;
 
 // Mirror images in the real axis X and in the imaginary axis Y.
 Pt MirrorX(Pt p) { return {p.x, 2 * O1.y - p.y}; }
@@ -48,6 +51,33 @@ Pt FocalPoint(double d) {
     const Crossings focalCirclesMeet = IntersectCircles(F2, r2, F1, r1);
     return {focalCirclesMeet.b.x, focalCirclesMeet.b.y};
 }
+
+// The points a table of distances beyond the vertex gives, from slot 1 (slot
+// 0 stands for the vertex and is not drawn through).
+template <int Count, typename Distance>
+std::array<Pt, Count + 1> FocalPointsAt(Distance distance) {
+    std::array<Pt, Count + 1> points{};
+    for (int i = 1; i <= Count; ++i) points[i] = FocalPoint(distance(i));
+    return points;
+}
+// The denser points: every 2 units up to 36, then every 19.
+const std::array<Pt, BranchPointCount + 1> BranchPoints = FocalPointsAt<BranchPointCount>(
+    [](int i) { return i <= 18 ? 2 * i : 36 + 19 * (i - 18); });
+const Pt PointM = BranchPoints[PointMIndex];
+
+// The tangent at M halves the angle between its focal radii: its ends N and
+// N' lie about M, N halfway from F2 to the point at |MF2| along F1M.
+struct TangentEnds {
+    Pt n, nPrime;
+};
+const TangentEnds Tangent = [] {
+    const Pt m = PointM;
+    const double l = std::hypot(m.x - F2.x, m.y - F2.y);
+    const Crossings tCrossings = PointsAlong(m, Slope(F1, m), l);
+    const Pt t = {tCrossings.a.x, tCrossings.a.y};
+    const Pt n = {(F2.x + t.x) / 2, (F2.y + t.y) / 2};
+    return TangentEnds{n, {2 * m.x - n.x, 2 * m.y - n.y}};
+}();
 
 // The short arcs of both focal circles across the point p.
 void FocalArcs(Pt p, double d, double rs) {
@@ -104,15 +134,16 @@ const FocalStep Focal[8] = {{0, 0, {0, 0}, {0, 0}, {0, 0}},
                             {145, 10, {15, -74}, O1, {50, -65}},
                             {210, 10, {15, -82}, O1, {75, -85}}};
 // clang-format on
+const std::array<Pt, FocalPointCount + 1> CoarsePoints = FocalPointsAt<FocalPointCount>(
+    [](int n) { return Focal[n].d; });
 
 // Point n of steps 3 to 9: its focal radii, its arcs and its labels.
 void FocalConstruction(int n) {
     const FocalStep& s = Focal[n];
-    HyperbolaPoints[n] = FocalPoint(s.d);
     Select(ThinPen(Red));
-    Plane.Line(F2, HyperbolaPoints[n]);
-    Plane.Line(F1, HyperbolaPoints[n]);
-    FocalArcs(HyperbolaPoints[n], s.d, s.rs);
+    Plane.Line(F2, CoarsePoints[n]);
+    Plane.Line(F1, CoarsePoints[n]);
+    FocalArcs(CoarsePoints[n], s.d, s.rs);
 }
 void FocalLabels(int n) {
     const FocalStep& s = Focal[n];
@@ -120,18 +151,18 @@ void FocalLabels(int n) {
 }
 
 // A quarter of the branches: from the vertex through the points, mirrored.
-void Quarter(int count, Pt (*mirror)(Pt)) {
+void Quarter(std::span<const Pt> points, Pt (*mirror)(Pt)) {
     const Pt v = mirror(V1);
-    Plane.Line(v, mirror(HyperbolaPoints[1]));
-    for (int i = 2; i <= count; ++i) Plane.PathTo(mirror(HyperbolaPoints[i]));
+    Plane.Line(v, mirror(points[1]));
+    for (const Pt& p : points.subspan(2)) Plane.PathTo(mirror(p));
 }
 Pt Same(Pt p) { return p; }
 Pt Both(Pt p) { return MirrorX(MirrorY(p)); }
-void Branches(int count) {
-    Quarter(count, Same);
-    Quarter(count, MirrorX);
-    Quarter(count, MirrorY);
-    Quarter(count, Both);
+void Branches(std::span<const Pt> points) {
+    Quarter(points, Same);
+    Quarter(points, MirrorX);
+    Quarter(points, MirrorY);
+    Quarter(points, Both);
 }
 
 // ---------------------------------------------------- construction 2
@@ -494,7 +525,7 @@ void Vertices() {
 
 void FirstFocalPoint() {
     FocalConstruction(1);
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {HyperbolaPoints[1]});
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {CoarsePoints[1]});
     FocalLabels(1);
 }
 
@@ -511,7 +542,7 @@ void FocalPoints() {
     Plane.Dots(ThinPen(Red), ColorBrush(White), {V1});
     Plane.Dots(ThinPen(Red), ColorBrush(White), {V2});
     FocalConstruction(n);
-    for (int i = 1; i <= n; ++i) Plane.Dots(ThinPen(Red), ColorBrush(White), {HyperbolaPoints[i]});
+    for (int i = 1; i <= n; ++i) Plane.Dots(ThinPen(Red), ColorBrush(White), {CoarsePoints[i]});
     FociLabels();
     HyperbolaLabels(18, Italic, {{O1, 6, 3, "O"}, {O1, 45, 106, "c"}, {O1, 35, 66, "a"}});
     AxisNames();
@@ -522,30 +553,29 @@ void FocalPoints() {
 
 void FirstQuarter() {
     Select(ThickPen(DarkBlue));
-    Quarter(7, Same);
+    Quarter(CoarsePoints, Same);
     Plane.Dots(ThinPen(Red), ColorBrush(White), {V1});
-    for (int i = 1; i <= 7; ++i) Plane.Dots(ThinPen(Red), ColorBrush(White), {HyperbolaPoints[i]});
+    for (const Pt& p : std::span(CoarsePoints).subspan(1)) Plane.Dots(ThinPen(Red), ColorBrush(White), {p});
 }
 
 void SecondQuarter() {
     Select(ThickPen(DarkBlue));
-    Quarter(7, MirrorX);
+    Quarter(CoarsePoints, MirrorX);
     Plane.Dots(ThinPen(Red), ColorBrush(White), {V1});
 }
 
 void OtherQuarters() {
     Select(ThickPen(DarkBlue));
-    Quarter(7, MirrorY);
-    Quarter(7, Both);
+    Quarter(CoarsePoints, MirrorY);
+    Quarter(CoarsePoints, Both);
     Plane.Dots(ThinPen(Red), ColorBrush(White), {V2});
 }
 
 void Hyperbola() {
-    SemiAxisB = std::sqrt(HalfFocalDistance * HalfFocalDistance - SemiAxisA * SemiAxisA);
     ClearScreen();
     Axes1(true);
     Select(ThickPen(DarkBlue));
-    Branches(7);
+    Branches(CoarsePoints);
     Select(ThickPen(Teal));
     Plane.Line(V1, V2);
     Plane.RedDot(F1);
@@ -579,7 +609,7 @@ void ImaginaryAxis() {
 }
 
 void Asymptotes() {
-    const double x7 = HyperbolaPoints[7].x, k = SemiAxisB / SemiAxisA;
+    const double x7 = CoarsePoints[FocalPointCount].x, k = SemiAxisB / SemiAxisA;
     const Pt s1 = {x7 - 5, O1.y - (x7 - 5 - O1.x) * k};
     const double s2x = 2 * O1.x - x7 + 8;
     const Pt s2 = {s2x, O1.y - (O1.x - s2x) * k};
@@ -592,42 +622,35 @@ void Asymptotes() {
     HyperbolaLabels(14, Regular, {{s1, -58, 24, "1"}, {s2, 55, 24, "2"}});
 }
 
-void PointM() {
-    for (int i = 1; i <= 27; ++i) HyperbolaPoints[i] = FocalPoint(i <= 18 ? 2 * i : 36 + 19 * (i - 18));
+void BranchesAndPointM() {
     ClearScreen();
     Axes1(false);
     Plane.RedDot(F1);
     Plane.RedDot(F2);
     Select(ThickPen(DarkBlue));
-    Branches(27);
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {HyperbolaPoints[18]});
+    Branches(BranchPoints);
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {PointM});
     FociLabels();
-    HyperbolaLabels(18, Italic, {{HyperbolaPoints[18], 12, -8, "M"}});
+    HyperbolaLabels(18, Italic, {{PointM, 12, -8, "M"}});
     AxisNames();
     Text7_15Page3();
 }
 
 void FocalRadii() {
     Select(ThinPen(Red));
-    Plane.Path({F1, HyperbolaPoints[18], F2});
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {HyperbolaPoints[18]});
+    Plane.Path({F1, PointM, F2});
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {PointM});
 }
 
-void Tangent() {
-    const Pt m = HyperbolaPoints[18];
-    const double l = std::hypot(m.x - F2.x, m.y - F2.y);
-    const Crossings tCrossings = PointsAlong(m, Slope(F1, m), l);
-    const Pt t = {tCrossings.a.x, tCrossings.a.y};
-    TangentEndN = {(F2.x + t.x) / 2, (F2.y + t.y) / 2};
-    TangentEndNPrime = {2 * m.x - TangentEndN.x, 2 * m.y - TangentEndN.y};
+void TangentAtM() {
     Select(ThickPen(Teal));
-    Plane.Line(TangentEndN, TangentEndNPrime);
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {m});
+    Plane.Line(Tangent.n, Tangent.nPrime);
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {PointM});
 }
 
 void Normal() {
-    const Pt m = HyperbolaPoints[18];
-    const double s = Slope(TangentEndN, TangentEndNPrime);
+    const Pt m = PointM;
+    const double s = Slope(Tangent.n, Tangent.nPrime);
     const Crossings normalEnds = PointsAlong(m, -1 / s, 90);
     Select(ThickPen(Teal));
     Plane.Line(Pt{normalEnds.a.x, normalEnds.a.y}, Pt{normalEnds.b.x, normalEnds.b.y});
@@ -746,7 +769,7 @@ void DivisionMeet() {
 const StepRoutine Steps[] = {
     Foci, FocalDistance, Vertices, FirstFocalPoint, FocalPoints, FocalPoints, FocalPoints,
     FocalPoints, FocalPoints, FocalPoints, FirstQuarter, SecondQuarter, OtherQuarters,
-    Hyperbola, ImaginaryAxis, Asymptotes, PointM, FocalRadii, Tangent, Normal, GivenAsymptotes,
+    Hyperbola, ImaginaryAxis, Asymptotes, BranchesAndPointM, FocalRadii, TangentAtM, Normal, GivenAsymptotes,
     GivenLines, Ray, RayPoint, Ray, RayPoint, Ray, RayPoint, Ray, RayPoint, Ray, RayPoint, Ray,
     RayPoint, AsymptoteBranch, GivenPointAndAxes, RaysFromM, RayDivisions, DivisionLines,
     DivisionMeet, DivisionLines, DivisionMeet, DivisionLines, DivisionMeet, DivisionLines,
