@@ -168,8 +168,9 @@ void Branches(std::span<const Pt> points) {
 // ---------------------------------------------------- construction 2
 constexpr Pt O2 = {350, 510}, M2 = {380, 400};
 constexpr double K2Slope = 13.0 / 15;
-double LevelLineLeftX;
-Pt RayPoint1, RayPoint2, PointsOfRays[7];
+// The line l1 through M parallel to k1 (level, at M's y), from where it
+// meets k2 to its right end.
+constexpr double LevelLineLeftX = O2.x - (O2.y - M2.y) / K2Slope, LevelLineRightX = 660;
 
 struct RayRow {
     double f;
@@ -183,37 +184,61 @@ const RayRow Rays[7] = {{},
                         {0.79, {9, 4}, {17, 13}, {3, -21}, {12, -12}, {-3, -22}},
                         {0.84, {-11, 4}, {-3, 13}, {-10, 4}, {0, 13}, {-3, -22}}};
 const char* const Digits[7] = {"0", "1", "2", "3", "4", "5", "6"};
+constexpr int RayCount = 6;
+
+// Ray k of the pencil through O: where it meets l1 (onL1) and l2 (onL2),
+// and the hyperbola's point where the parallels to k2 through onL1 and to
+// k1 through onL2 meet.
+struct RayPoints {
+    Pt onL1, onL2, point;
+};
+const std::array<RayPoints, RayCount + 1> RaysOfPencil = [] {
+    std::array<RayPoints, RayCount + 1> rays{};
+    for (int k = 1; k <= RayCount; ++k) {
+        const RayRow& r = Rays[k];
+        const Pt onL1 = {r.f * LevelLineLeftX + (1 - r.f) * LevelLineRightX, M2.y};
+        const Pt onL2 = IntersectLines(M2, K2Slope, O2, (M2.y - O2.y) / (onL1.x - O2.x));
+        rays[k] = {onL1, onL2, IntersectLines(onL1, K2Slope, onL2, 0)};
+    }
+    return rays;
+}();
 
 void RayStep(int k) {
     const RayRow& r = Rays[k];
-    RayPoint1 = {r.f * LevelLineLeftX + (1 - r.f) * 660, 400};
-    RayPoint2 = IntersectLines(M2, K2Slope, O2, (400 - 510) / (RayPoint1.x - 350));
+    const Pt onL1 = RaysOfPencil[k].onL1, onL2 = RaysOfPencil[k].onL2;
     Select(ThickPen(Olive));
-    Plane.Line(O2, k <= 3 ? RayPoint1 : RayPoint2);
+    Plane.Line(O2, k <= 3 ? onL1 : onL2);
     Select(ThinPen(Olive));
     Select(ColorBrush(White));
     Plane.Dots({O2}, 2);
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {RayPoint1});
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {RayPoint2});
-    HyperbolaLabels(18, Regular,
-                    {{RayPoint1, r.uNum.x, r.uNum.y, Digits[k]}, {RayPoint2, r.vNum.x, r.vNum.y, Digits[k]}});
-    HyperbolaLabels(14, Regular, {{RayPoint1, r.uIdx.x, r.uIdx.y, "1"}, {RayPoint2, r.vIdx.x, r.vIdx.y, "2"}});
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {onL1});
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {onL2});
+    HyperbolaLabels(18, Regular, {{onL1, r.uNum.x, r.uNum.y, Digits[k]}, {onL2, r.vNum.x, r.vNum.y, Digits[k]}});
+    HyperbolaLabels(14, Regular, {{onL1, r.uIdx.x, r.uIdx.y, "1"}, {onL2, r.vIdx.x, r.vIdx.y, "2"}});
 }
 void PointStep(int k) {
-    PointsOfRays[k] = IntersectLines(RayPoint1, K2Slope, RayPoint2, 0);
+    const Pt onL1 = RaysOfPencil[k].onL1, onL2 = RaysOfPencil[k].onL2;
     Select(ThinPen(Red));
-    Plane.Path({RayPoint2, PointsOfRays[k], RayPoint1});
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {RayPoint1});
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {RayPoint2});
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {PointsOfRays[k]});
-    HyperbolaLabels(18, Regular, {{PointsOfRays[k], Rays[k].pNum.x, Rays[k].pNum.y, Digits[k]}});
+    Plane.Path({onL2, RaysOfPencil[k].point, onL1});
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {onL1});
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {onL2});
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {RaysOfPencil[k].point});
+    HyperbolaLabels(18, Regular, {{RaysOfPencil[k].point, Rays[k].pNum.x, Rays[k].pNum.y, Digits[k]}});
 }
 
 // ---------------------------------------------------- construction 3
 constexpr Pt A3 = {350, 525}, M3 = {638, 327}, O3 = {92, 525}, B3 = {638, 525}, C3 = {350, 327};
-Pt P3[5];
-Pt OnMC(int k) { return {638 - 57.6 * k, 327}; }
-Pt OnMB(int k) { return {638, 327 + 39.6 * k}; }
+// MC and MB in five equal parts: division k of each.
+constexpr int Divisions = 4;
+Pt OnMC(int k) { return {M3.x - 57.6 * k, M3.y}; }
+Pt OnMB(int k) { return {M3.x, M3.y + 39.6 * k}; }
+// The hyperbola's point k: where the lines from A through division k of MC
+// and from O through division k of MB meet.
+const std::array<Pt, Divisions + 1> P3 = [] {
+    std::array<Pt, Divisions + 1> points{};
+    for (int k = 1; k <= Divisions; ++k) points[k] = IntersectLines(A3, Slope(A3, OnMC(k)), O3, Slope(O3, OnMB(k)));
+    return points;
+}();
 
 // ---------------------------------------------------------- text pages
 // The names (blue italic) stand 5 units after the words before them, their
@@ -668,7 +693,6 @@ void Normal() {
 }
 
 void GivenAsymptotes() {
-    LevelLineLeftX = 350 - 110 / K2Slope;
     ClearScreen();
     Select(ThinPen(Black));
     Plane.Line(O2, Pt{750, 510});
@@ -684,7 +708,7 @@ void GivenAsymptotes() {
 
 void GivenLines() {
     Select(ThickPen(Teal));
-    Plane.Line(Pt{LevelLineLeftX, 400}, Pt{660, 400});
+    Plane.Line(Pt{LevelLineLeftX, M2.y}, Pt{LevelLineRightX, M2.y});
     Plane.Line(Pt{206.923, 250}, Pt{506.923, 510});
     Plane.RedDot(M2);
     HyperbolaLabels(19, Italic, {{{660, 375}, 0, 0, "l"}, {{216.923, 230}, 0, 0, "l"}});
@@ -693,9 +717,10 @@ void GivenLines() {
 
 void AsymptoteBranch() {
     Select(ThickPen(DarkBlue));
-    Plane.Line(PointsOfRays[1], PointsOfRays[2]);
-    for (Pt p : {PointsOfRays[3], M2, PointsOfRays[4], PointsOfRays[5], PointsOfRays[6]}) Plane.PathTo(p);
-    for (int k = 1; k <= 6; ++k) Plane.Dots(ThinPen(Red), ColorBrush(White), {PointsOfRays[k]});
+    Plane.Line(RaysOfPencil[1].point, RaysOfPencil[2].point);
+    for (Pt p : {RaysOfPencil[3].point, M2, RaysOfPencil[4].point, RaysOfPencil[5].point, RaysOfPencil[6].point})
+        Plane.PathTo(p);
+    for (int k = 1; k <= RayCount; ++k) Plane.Dots(ThinPen(Red), ColorBrush(White), {RaysOfPencil[k].point});
     Plane.RedDot(M2);
 }
 
@@ -761,7 +786,6 @@ void DivisionLines() {
 }
 void DivisionMeet() {
     const int k = StepRepeat() + 1;
-    P3[k] = IntersectLines(A3, Slope(A3, OnMC(k)), O3, Slope(O3, OnMB(k)));
     Plane.RedDot(P3[k]);
 }
 
