@@ -18,13 +18,38 @@ namespace {
 // Every value in design units, drawn through one Drawing.
 const View d(DesignUnits);
 
-// The body (computed at step 0).
-double BaseY, RadiusOfBellyArc, EquatorY, RightBellyCentreX, LeftBellyCentreX, RadiusOfNeckArc, NeckY, RightNeckCentreX,
-    LeftNeckCentreX, TopEdgeY;
-double BottomLeft, BottomRight, TopLeft, TopRight, AxisX, PlanCentreX, PlanCentreY;
-double RadiusOfEquator, RadiusOfBottom, RadiusOfTopEdge, RadiusOfNeck;
+// The givens: the body's base, its belly arcs' radius and centres, its
+// neck arcs' radius and height, the axis and the plan's centre, and the
+// point A''.
+constexpr double BaseY = 340, RadiusOfBellyArc = 160, RightBellyCentreX = 150, LeftBellyCentreX = 210;
+constexpr double RadiusOfNeckArc = 70, NeckY = 80;
+constexpr double AxisX = 180, PlanCentreX = AxisX, PlanCentreY = 400;
+constexpr double AFrontX = 245, AFrontY = 150;
+// The equator stands 0.55 of the belly radius above the base, the top edge
+// 0.8 of the neck radius above the neck; the equator's radius is the belly
+// radius less the belly centres' half spread.
+constexpr double EquatorY = BaseY - 0.55 * RadiusOfBellyArc, TopEdgeY = NeckY - 0.8 * RadiusOfNeckArc;
+constexpr double RadiusOfEquator = RadiusOfBellyArc - (LeftBellyCentreX - RightBellyCentreX) / 2;
+
+// The x where a level line at y meets a circle: its left (a) or right (b)
+// crossing.
+double LevelCrossingA(Pt centre, double r, double y) { return IntersectLineCircle(centre, r, {0, y}, 0).a.x; }
+double LevelCrossingB(Pt centre, double r, double y) { return IntersectLineCircle(centre, r, {0, y}, 0).b.x; }
+
+// The neck arcs touch the belly arcs at the neck's height; the base and
+// the top edge end on the arcs.
+const double RightNeckCentreX = LevelCrossingB({RightBellyCentreX, EquatorY}, RadiusOfBellyArc + RadiusOfNeckArc,
+                                               NeckY);
+const double LeftNeckCentreX = LevelCrossingA({LeftBellyCentreX, EquatorY}, RadiusOfBellyArc + RadiusOfNeckArc, NeckY);
+const double BottomLeft = LevelCrossingA({LeftBellyCentreX, EquatorY}, RadiusOfBellyArc, BaseY);
+const double BottomRight = LevelCrossingB({RightBellyCentreX, EquatorY}, RadiusOfBellyArc, BaseY);
+const double TopLeft = LevelCrossingB({LeftNeckCentreX, NeckY}, RadiusOfNeckArc, TopEdgeY);
+const double TopRight = LevelCrossingA({RightNeckCentreX, NeckY}, RadiusOfNeckArc, TopEdgeY);
+const double RadiusOfBottom = (BottomRight - BottomLeft) / 2;
+const double RadiusOfTopEdge = (TopRight - TopLeft) / 2;
+const double RadiusOfNeck = (RightNeckCentreX - RadiusOfNeckArc) - AxisX;
 // The point A and the construction.
-double AFrontX, AFrontY, APlanX, APlanY, RadiusOfParallelA, SlopeOfMPlan;
+double APlanX, APlanY, RadiusOfParallelA, SlopeOfMPlan;
 double P1PlanX, P1PlanY, P2PlanX, P2PlanY, P3PlanX, P3PlanY, P4PlanX, P4PlanY, P5PlanX, P5PlanY, P6PlanX, P6PlanY,
     MLeaderX, MLeaderY;
 double P2UpperFrontY, P3LowerFrontY, RadiusOfParallel5, P5UpperFrontY, P5LowerFrontY, RadiusOfParallel6, P6UpperFrontY,
@@ -37,43 +62,6 @@ void PointNames(double x, double y, double dx, double dy, const char* text) {
 }
 void IndexNumber(double h, double x, double y, double dx, double dy, const char* text) {
     d.Labels(h, Times, Regular, {{{x, y}, dx, dy, text}});
-}
-
-void ComputeBody() {
-    BaseY = 340;
-    RadiusOfBellyArc = 160;
-    EquatorY = BaseY - 0.55 * RadiusOfBellyArc;
-    RightBellyCentreX = 150;
-    LeftBellyCentreX = 210;
-    RadiusOfNeckArc = 70;
-    NeckY = 80;
-    const Crossings rightNeckCrossings = IntersectLineCircle({RightBellyCentreX, EquatorY},
-                                                             RadiusOfBellyArc + RadiusOfNeckArc, {0, NeckY}, 0);
-    RightNeckCentreX = rightNeckCrossings.b.x;
-    const Crossings leftNeckCrossings = IntersectLineCircle({LeftBellyCentreX, EquatorY},
-                                                            RadiusOfBellyArc + RadiusOfNeckArc, {0, NeckY}, 0);
-    LeftNeckCentreX = leftNeckCrossings.a.x;
-    TopEdgeY = NeckY - 0.8 * RadiusOfNeckArc;
-    const Crossings bottomLeftCrossings = IntersectLineCircle({LeftBellyCentreX, EquatorY}, RadiusOfBellyArc,
-                                                              {0, BaseY}, 0);
-    BottomLeft = bottomLeftCrossings.a.x;
-    const Crossings bottomRightCrossings = IntersectLineCircle({RightBellyCentreX, EquatorY}, RadiusOfBellyArc,
-                                                               {0, BaseY}, 0);
-    BottomRight = bottomRightCrossings.b.x;
-    const Crossings topLeftCrossings = IntersectLineCircle({LeftNeckCentreX, NeckY}, RadiusOfNeckArc, {0, TopEdgeY}, 0);
-    TopLeft = topLeftCrossings.b.x;
-    const Crossings topRightCrossings = IntersectLineCircle({RightNeckCentreX, NeckY}, RadiusOfNeckArc, {0, TopEdgeY},
-                                                            0);
-    TopRight = topRightCrossings.a.x;
-    AxisX = 180;
-    PlanCentreX = AxisX;
-    PlanCentreY = 400;
-    RadiusOfEquator = 160 - 30;
-    RadiusOfBottom = (BottomRight - BottomLeft) / 2;
-    RadiusOfTopEdge = (TopRight - TopLeft) / 2;
-    RadiusOfNeck = (RightNeckCentreX - RadiusOfNeckArc) - AxisX;
-    AFrontX = 245;
-    AFrontY = 150;
 }
 
 // The outline of the body, its edges and the three parallels of the top
@@ -112,16 +100,16 @@ void LeaderOfM() { LeaderToShelf(d, {MLeaderX, MLeaderY}, 50, -40, 70); }
 // ------------------------------------------------ the pairs of steps 6-20
 struct Parallel {
     int step;
-    double* radius;
-    double* upTo;
-    double* segments[2];
+    const double* radius;
+    const double* upTo;
+    const double* segments[2];
     Pen pen;
-    double* rings[3];
+    const double* rings[3];
 };
 struct PointStep {
     int step;
-    double *x, *y;
-    double* frontal[2];
+    const double *x, *y;
+    const double* frontal[2];
 };
 
 const Parallel Parallels[] = {
@@ -171,15 +159,15 @@ void PointLine(const PointStep& p) { d.Line(Pt{*p.x, *p.y}, Pt{*p.x, Highest(p)}
 
 void ParallelSegments(const Parallel& p) {
     Select(p.pen);
-    for (double* y : p.segments)
+    for (const double* y : p.segments)
         if (y) d.Line(Pt{AxisX + *p.radius, *y}, Pt{AxisX - *p.radius, *y});
 }
 void ParallelRings(const Parallel& p) {
-    for (double* y : p.rings)
+    for (const double* y : p.rings)
         if (y) d.Dots(ThinPen(Red), ColorBrush(White), {{AxisX - *p.radius, *y}}, 2);
 }
 void PointRings(const PointStep& p) {
-    for (double* y : p.frontal)
+    for (const double* y : p.frontal)
         if (y) d.Dots(ThinPen(Red), ColorBrush(White), {{*p.x, *y}});
     d.Dots(ThinPen(Red), ColorBrush(White), {{*p.x, *p.y}});
 }
@@ -326,7 +314,6 @@ namespace {
 
 void GivenVaseAndPointA() {
     SetCaption("    8.2  Построение  полумеридиана");
-    ComputeBody();
     SelectTextColour(BlackText);
     Select(ThickPen(DarkBlue));
     BodyOutline();
