@@ -312,8 +312,60 @@ Pt PointOnRay(double r) {
 
 namespace {
 
+// The construction from the givens: A', m' and its points, the parallels'
+// frontal points, the broken line and the curve m''.
+void Construct() {
+    double off = 0;
+    // A' on the parallel through A''.
+    const Crossings levelCrossings = IntersectLineCircle({RightBellyCentreX, EquatorY}, RadiusOfBellyArc, {0, AFrontY},
+                                                         0);
+    RadiusOfParallelA = levelCrossings.b.x - AxisX;
+    APlanX = AFrontX;
+    // Beyond a width-to-height ratio of 1.2976 the parallel through A''
+    // no longer reaches the x of A'': A' then goes to the front point of
+    // the parallel's circle at its nearest.
+    APlanY = PlanCentreY + ClampedRoot(RadiusOfParallelA * RadiusOfParallelA - (AFrontX - AxisX) * (AFrontX - AxisX));
+    // m' from O through A', and its points 1' to 4' on the parallels of
+    // the equator, the neck, the top edge and the bottom.
+    SlopeOfMPlan = Slope(PlanCentreX, PlanCentreY, APlanX, APlanY);
+    const Pt point1 = PointOnRay(RadiusOfEquator), point4 = PointOnRay(RadiusOfNeck);
+    const Pt point3 = PointOnRay(RadiusOfTopEdge), point2 = PointOnRay(RadiusOfBottom);
+    P1PlanX = point1.x;
+    P1PlanY = point1.y;
+    P4PlanX = point4.x;
+    P4PlanY = point4.y;
+    P3PlanX = point3.x;
+    P3PlanY = point3.y;
+    P2PlanX = point2.x;
+    P2PlanY = point2.y;
+    MLeaderX = 0.9 * P1PlanX + 0.1 * P4PlanX;
+    MLeaderY = 0.9 * P1PlanY + 0.1 * P4PlanY;
+    // 2'' above the equator, mirrored from the base.
+    P2UpperFrontY = 2 * EquatorY - BaseY;
+    // 3'' on the belly below the top edge's parallel.
+    off = AxisX + RadiusOfTopEdge - RightBellyCentreX;
+    P3LowerFrontY = EquatorY - ClampedRoot(RadiusOfBellyArc * RadiusOfBellyArc - off * off);
+    // 5' between 4' and 3', and its parallel on the neck.
+    P5PlanX = 0.65 * P4PlanX + 0.35 * P3PlanX;
+    P5PlanY = 0.65 * P4PlanY + 0.35 * P3PlanY;
+    RadiusOfParallel5 = std::hypot(P5PlanX - PlanCentreX, P5PlanY - PlanCentreY);
+    off = AxisX - RadiusOfParallel5 - LeftNeckCentreX;
+    P5UpperFrontY = NeckY - ClampedRoot(RadiusOfNeckArc * RadiusOfNeckArc - off * off);
+    P5LowerFrontY = 2 * NeckY - P5UpperFrontY;
+    // 6' halfway between 1' and 2', and its parallel on the belly.
+    P6PlanX = (P1PlanX + P2PlanX) / 2;
+    P6PlanY = (P1PlanY + P2PlanY) / 2;
+    RadiusOfParallel6 = std::hypot(P6PlanX - PlanCentreX, P6PlanY - PlanCentreY);
+    off = AxisX - RadiusOfParallel6 - LeftBellyCentreX;
+    P6UpperFrontY = EquatorY - ClampedRoot(RadiusOfBellyArc * RadiusOfBellyArc - off * off);
+    P6LowerFrontY = 2 * EquatorY - P6UpperFrontY;
+    FillBrokenLine();
+    FillMeridian();
+}
+
 void GivenVaseAndPointA() {
     SetCaption("    8.2  Построение  полумеридиана");
+    Construct();
     SelectTextColour(BlackText);
     Select(ThickPen(DarkBlue));
     BodyOutline();
@@ -325,14 +377,6 @@ void GivenVaseAndPointA() {
 }
 
 void ParallelOfA() {
-    const Crossings levelCrossings = IntersectLineCircle({RightBellyCentreX, EquatorY}, RadiusOfBellyArc, {0, AFrontY},
-                                                         0);
-    RadiusOfParallelA = levelCrossings.b.x - AxisX;
-    APlanX = AFrontX;
-    // Beyond a width-to-height ratio of 1.2976 the parallel through A''
-    // no longer reaches the x of A'': A' then goes to the front point of
-    // the parallel's circle at its nearest.
-    APlanY = PlanCentreY + ClampedRoot(RadiusOfParallelA * RadiusOfParallelA - (AFrontX - AxisX) * (AFrontX - AxisX));
     Select(ThinPen(DarkGreen));
     d.Line(Pt{AxisX - RadiusOfParallelA, AFrontY}, Pt{AxisX - RadiusOfParallelA, PlanCentreY});
     Select(ThickPen(Teal));
@@ -360,19 +404,6 @@ void ParallelLinksErased() {
 }
 
 void HalfMeridianPlan() {
-    SlopeOfMPlan = Slope(PlanCentreX, PlanCentreY, APlanX, APlanY);
-    const Pt point1 = PointOnRay(RadiusOfEquator), point4 = PointOnRay(RadiusOfNeck);
-    const Pt point3 = PointOnRay(RadiusOfTopEdge), point2 = PointOnRay(RadiusOfBottom);
-    P1PlanX = point1.x;
-    P1PlanY = point1.y;
-    P4PlanX = point4.x;
-    P4PlanY = point4.y;
-    P3PlanX = point3.x;
-    P3PlanY = point3.y;
-    P2PlanX = point2.x;
-    P2PlanY = point2.y;
-    MLeaderX = 0.9 * P1PlanX + 0.1 * P4PlanX;
-    MLeaderY = 0.9 * P1PlanY + 0.1 * P4PlanY;
     LeaderOfM();
     Select(ThickPen(Red));
     d.Line(Pt{P1PlanX, P1PlanY}, Pt{P4PlanX, P4PlanY});
@@ -394,18 +425,11 @@ void Parallel1() { DrawParallelStep(Parallels[0]); }
 
 void Point1Front() { DrawPointStep(Points[0]); }
 
-void Parallel2() {
-    P2UpperFrontY = 2 * EquatorY - BaseY;
-    DrawParallelStep(Parallels[1]);
-}
+void Parallel2() { DrawParallelStep(Parallels[1]); }
 
 void Point2Front() { DrawPointStep(Points[1]); }
 
-void Parallel3() {
-    const double off = AxisX + RadiusOfTopEdge - RightBellyCentreX;
-    P3LowerFrontY = EquatorY - ClampedRoot(RadiusOfBellyArc * RadiusOfBellyArc - off * off);
-    DrawParallelStep(Parallels[2]);
-}
+void Parallel3() { DrawParallelStep(Parallels[2]); }
 
 void Point3Front() { DrawPointStep(Points[2]); }
 
@@ -423,40 +447,24 @@ void FirstLinksErased() {
 }
 
 void Point5Plan() {
-    P5PlanX = 0.65 * P4PlanX + 0.35 * P3PlanX;
-    P5PlanY = 0.65 * P4PlanY + 0.35 * P3PlanY;
-    RadiusOfParallel5 = std::hypot(P5PlanX - PlanCentreX, P5PlanY - PlanCentreY);
     Select(ThickPen(Olive));
     MeridianHalf(RadiusOfParallel5);
     d.Dots(ThinPen(Red), ColorBrush(White), {{P5PlanX, P5PlanY}});
     IndexNumber(15, P4PlanX, P5PlanY, 13, -9, "5'");
 }
 
-void Parallel5() {
-    const double off = AxisX - RadiusOfParallel5 - LeftNeckCentreX;
-    P5UpperFrontY = NeckY - ClampedRoot(RadiusOfNeckArc * RadiusOfNeckArc - off * off);
-    P5LowerFrontY = 2 * NeckY - P5UpperFrontY;
-    DrawParallelStep(Parallels[4]);
-}
+void Parallel5() { DrawParallelStep(Parallels[4]); }
 
 void Point5Front() { DrawPointStep(Points[4]); }
 
 void Point6Plan() {
-    P6PlanX = (P1PlanX + P2PlanX) / 2;
-    P6PlanY = (P1PlanY + P2PlanY) / 2;
-    RadiusOfParallel6 = std::hypot(P6PlanX - PlanCentreX, P6PlanY - PlanCentreY);
     Select(ThickPen(Olive));
     MeridianHalf(RadiusOfParallel6);
     d.Dots(ThinPen(Red), ColorBrush(White), {{P6PlanX, P6PlanY}});
     IndexNumber(15, P6PlanX, P6PlanY, -6, 3, "6'");
 }
 
-void Parallel6() {
-    const double off = AxisX - RadiusOfParallel6 - LeftBellyCentreX;
-    P6UpperFrontY = EquatorY - ClampedRoot(RadiusOfBellyArc * RadiusOfBellyArc - off * off);
-    P6LowerFrontY = 2 * EquatorY - P6UpperFrontY;
-    DrawParallelStep(Parallels[5]);
-}
+void Parallel6() { DrawParallelStep(Parallels[5]); }
 
 void Point6Front() { DrawPointStep(Points[5]); }
 
@@ -472,7 +480,6 @@ void LaterLinksErased() {
 }
 
 void BrokenLineThroughPoints() {
-    FillBrokenLine();
     Select(ThickPen(Red));
     d.PointPath(FrontalBrokenLine);
     FrontalRings();
@@ -482,7 +489,6 @@ void HalfMeridianFront() {
     Select(ThickPen(White));
     d.PointPath(FrontalBrokenLine);
     RedrawStanding(22);
-    FillMeridian();
     Select(ThickPen(Red));
     Select(ColorBrush(White));
     d.PointPath(FrontalHalfMeridian);
