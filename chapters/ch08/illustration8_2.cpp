@@ -312,10 +312,16 @@ Pt PointOnRay(double r) {
 
 namespace {
 
+// The height of a circle's upper half at x (its centre's height where x
+// misses the circle).
+double UpperArcY(Pt centre, double r, double x) {
+    const double off = x - centre.x;
+    return centre.y - ClampedRoot(r * r - off * off);
+}
+
 // The construction from the givens: A', m' and its points, the parallels'
 // frontal points, the broken line and the curve m''.
 void Construct() {
-    double off = 0;
     // A' on the parallel through A''.
     const Crossings levelCrossings = IntersectLineCircle({RightBellyCentreX, EquatorY}, RadiusOfBellyArc, {0, AFrontY},
                                                          0);
@@ -343,21 +349,18 @@ void Construct() {
     // 2'' above the equator, mirrored from the base.
     P2UpperFrontY = 2 * EquatorY - BaseY;
     // 3'' on the belly below the top edge's parallel.
-    off = AxisX + RadiusOfTopEdge - RightBellyCentreX;
-    P3LowerFrontY = EquatorY - ClampedRoot(RadiusOfBellyArc * RadiusOfBellyArc - off * off);
+    P3LowerFrontY = UpperArcY({RightBellyCentreX, EquatorY}, RadiusOfBellyArc, AxisX + RadiusOfTopEdge);
     // 5' between 4' and 3', and its parallel on the neck.
     P5PlanX = 0.65 * P4PlanX + 0.35 * P3PlanX;
     P5PlanY = 0.65 * P4PlanY + 0.35 * P3PlanY;
     RadiusOfParallel5 = std::hypot(P5PlanX - PlanCentreX, P5PlanY - PlanCentreY);
-    off = AxisX - RadiusOfParallel5 - LeftNeckCentreX;
-    P5UpperFrontY = NeckY - ClampedRoot(RadiusOfNeckArc * RadiusOfNeckArc - off * off);
+    P5UpperFrontY = UpperArcY({LeftNeckCentreX, NeckY}, RadiusOfNeckArc, AxisX - RadiusOfParallel5);
     P5LowerFrontY = 2 * NeckY - P5UpperFrontY;
     // 6' halfway between 1' and 2', and its parallel on the belly.
     P6PlanX = (P1PlanX + P2PlanX) / 2;
     P6PlanY = (P1PlanY + P2PlanY) / 2;
     RadiusOfParallel6 = std::hypot(P6PlanX - PlanCentreX, P6PlanY - PlanCentreY);
-    off = AxisX - RadiusOfParallel6 - LeftBellyCentreX;
-    P6UpperFrontY = EquatorY - ClampedRoot(RadiusOfBellyArc * RadiusOfBellyArc - off * off);
+    P6UpperFrontY = UpperArcY({LeftBellyCentreX, EquatorY}, RadiusOfBellyArc, AxisX - RadiusOfParallel6);
     P6LowerFrontY = 2 * EquatorY - P6UpperFrontY;
     FillBrokenLine();
     FillMeridian();
