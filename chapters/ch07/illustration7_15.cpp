@@ -7,7 +7,9 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
+#include <array>
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -33,9 +35,10 @@ constexpr Pt O1 = {390, 385};
 constexpr double HalfFocalDistance = 90, SemiAxisA = 72;  // c and a
 constexpr Pt F1 = {O1.x + HalfFocalDistance, O1.y}, F2 = {O1.x - HalfFocalDistance, O1.y},
              V1 = {O1.x + SemiAxisA, O1.y}, V2 = {O1.x - SemiAxisA, O1.y};
-double SemiAxisB;                  // b, from step 13
-Pt HyperbolaPoints[28];            // P1..P7 (steps 3-9), then Q1..Q27 (step 16)
-Pt TangentEndN, TangentEndNPrime;  // the tangent's ends N, N'
+const double SemiAxisB = std::sqrt(HalfFocalDistance * HalfFocalDistance - SemiAxisA * SemiAxisA);  // b
+// The focal points drawn one a press, and the denser points the branches are
+// drawn through from step 16 on (the point M among them).
+constexpr int FocalPointCount = 7, BranchPointCount = 27, PointMIndex = 18;
 
 // Mirror images in the real axis X and in the imaginary axis Y.
 Pt MirrorX(Pt p) { return {p.x, 2 * O1.y - p.y}; }
@@ -48,6 +51,33 @@ Pt FocalPoint(double d) {
     const Crossings focalCirclesMeet = IntersectCircles(F2, r2, F1, r1);
     return {focalCirclesMeet.b.x, focalCirclesMeet.b.y};
 }
+
+// The points a table of distances beyond the vertex gives, from slot 1 (slot
+// 0 stands for the vertex and is not drawn through).
+template <int Count, typename Distance>
+std::array<Pt, Count + 1> FocalPointsAt(Distance distance) {
+    std::array<Pt, Count + 1> points{};
+    for (int i = 1; i <= Count; ++i) points[i] = FocalPoint(distance(i));
+    return points;
+}
+// The denser points: every 2 units up to 36, then every 19.
+const std::array<Pt, BranchPointCount + 1> BranchPoints = FocalPointsAt<BranchPointCount>(
+    [](int i) { return i <= 18 ? 2 * i : 36 + 19 * (i - 18); });
+const Pt PointM = BranchPoints[PointMIndex];
+
+// The tangent at M halves the angle between its focal radii: its ends N and
+// N' lie about M, N halfway from F2 to the point at |MF2| along F1M.
+struct TangentEnds {
+    Pt n, nPrime;
+};
+const TangentEnds Tangent = [] {
+    const Pt m = PointM;
+    const double l = std::hypot(m.x - F2.x, m.y - F2.y);
+    const Crossings tCrossings = PointsAlong(m, Slope(F1, m), l);
+    const Pt t = {tCrossings.a.x, tCrossings.a.y};
+    const Pt n = {(F2.x + t.x) / 2, (F2.y + t.y) / 2};
+    return TangentEnds{n, {2 * m.x - n.x, 2 * m.y - n.y}};
+}();
 
 // The short arcs of both focal circles across the point p.
 void FocalArcs(Pt p, double d, double rs) {
@@ -104,15 +134,16 @@ const FocalStep Focal[8] = {{0, 0, {0, 0}, {0, 0}, {0, 0}},
                             {145, 10, {15, -74}, O1, {50, -65}},
                             {210, 10, {15, -82}, O1, {75, -85}}};
 // clang-format on
+const std::array<Pt, FocalPointCount + 1> CoarsePoints = FocalPointsAt<FocalPointCount>(
+    [](int n) { return Focal[n].d; });
 
 // Point n of steps 3 to 9: its focal radii, its arcs and its labels.
 void FocalConstruction(int n) {
     const FocalStep& s = Focal[n];
-    HyperbolaPoints[n] = FocalPoint(s.d);
     Select(ThinPen(Red));
-    Plane.Line(F2, HyperbolaPoints[n]);
-    Plane.Line(F1, HyperbolaPoints[n]);
-    FocalArcs(HyperbolaPoints[n], s.d, s.rs);
+    Plane.Line(F2, CoarsePoints[n]);
+    Plane.Line(F1, CoarsePoints[n]);
+    FocalArcs(CoarsePoints[n], s.d, s.rs);
 }
 void FocalLabels(int n) {
     const FocalStep& s = Focal[n];
@@ -120,25 +151,26 @@ void FocalLabels(int n) {
 }
 
 // A quarter of the branches: from the vertex through the points, mirrored.
-void Quarter(int count, Pt (*mirror)(Pt)) {
+void Quarter(std::span<const Pt> points, Pt (*mirror)(Pt)) {
     const Pt v = mirror(V1);
-    Plane.Line(v, mirror(HyperbolaPoints[1]));
-    for (int i = 2; i <= count; ++i) Plane.PathTo(mirror(HyperbolaPoints[i]));
+    Plane.Line(v, mirror(points[1]));
+    for (const Pt& p : points.subspan(2)) Plane.PathTo(mirror(p));
 }
 Pt Same(Pt p) { return p; }
 Pt Both(Pt p) { return MirrorX(MirrorY(p)); }
-void Branches(int count) {
-    Quarter(count, Same);
-    Quarter(count, MirrorX);
-    Quarter(count, MirrorY);
-    Quarter(count, Both);
+void Branches(std::span<const Pt> points) {
+    Quarter(points, Same);
+    Quarter(points, MirrorX);
+    Quarter(points, MirrorY);
+    Quarter(points, Both);
 }
 
 // ---------------------------------------------------- construction 2
 constexpr Pt O2 = {350, 510}, M2 = {380, 400};
 constexpr double K2Slope = 13.0 / 15;
-double LevelLineLeftX;
-Pt RayPoint1, RayPoint2, PointsOfRays[7];
+// The line l1 through M parallel to k1 (level, at M's y), from where it
+// meets k2 to its right end.
+constexpr double LevelLineLeftX = O2.x - (O2.y - M2.y) / K2Slope, LevelLineRightX = 660;
 
 struct RayRow {
     double f;
@@ -152,37 +184,61 @@ const RayRow Rays[7] = {{},
                         {0.79, {9, 4}, {17, 13}, {3, -21}, {12, -12}, {-3, -22}},
                         {0.84, {-11, 4}, {-3, 13}, {-10, 4}, {0, 13}, {-3, -22}}};
 const char* const Digits[7] = {"0", "1", "2", "3", "4", "5", "6"};
+constexpr int RayCount = 6;
+
+// Ray k of the pencil through O: where it meets l1 (onL1) and l2 (onL2),
+// and the hyperbola's point where the parallels to k2 through onL1 and to
+// k1 through onL2 meet.
+struct RayPoints {
+    Pt onL1, onL2, point;
+};
+const std::array<RayPoints, RayCount + 1> RaysOfPencil = [] {
+    std::array<RayPoints, RayCount + 1> rays{};
+    for (int k = 1; k <= RayCount; ++k) {
+        const RayRow& r = Rays[k];
+        const Pt onL1 = {r.f * LevelLineLeftX + (1 - r.f) * LevelLineRightX, M2.y};
+        const Pt onL2 = IntersectLines(M2, K2Slope, O2, (M2.y - O2.y) / (onL1.x - O2.x));
+        rays[k] = {onL1, onL2, IntersectLines(onL1, K2Slope, onL2, 0)};
+    }
+    return rays;
+}();
 
 void RayStep(int k) {
     const RayRow& r = Rays[k];
-    RayPoint1 = {r.f * LevelLineLeftX + (1 - r.f) * 660, 400};
-    RayPoint2 = IntersectLines(M2, K2Slope, O2, (400 - 510) / (RayPoint1.x - 350));
+    const Pt onL1 = RaysOfPencil[k].onL1, onL2 = RaysOfPencil[k].onL2;
     Select(ThickPen(Olive));
-    Plane.Line(O2, k <= 3 ? RayPoint1 : RayPoint2);
+    Plane.Line(O2, k <= 3 ? onL1 : onL2);
     Select(ThinPen(Olive));
     Select(ColorBrush(White));
     Plane.Dots({O2}, 2);
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {RayPoint1});
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {RayPoint2});
-    HyperbolaLabels(18, Regular,
-                    {{RayPoint1, r.uNum.x, r.uNum.y, Digits[k]}, {RayPoint2, r.vNum.x, r.vNum.y, Digits[k]}});
-    HyperbolaLabels(14, Regular, {{RayPoint1, r.uIdx.x, r.uIdx.y, "1"}, {RayPoint2, r.vIdx.x, r.vIdx.y, "2"}});
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {onL1});
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {onL2});
+    HyperbolaLabels(18, Regular, {{onL1, r.uNum.x, r.uNum.y, Digits[k]}, {onL2, r.vNum.x, r.vNum.y, Digits[k]}});
+    HyperbolaLabels(14, Regular, {{onL1, r.uIdx.x, r.uIdx.y, "1"}, {onL2, r.vIdx.x, r.vIdx.y, "2"}});
 }
 void PointStep(int k) {
-    PointsOfRays[k] = IntersectLines(RayPoint1, K2Slope, RayPoint2, 0);
+    const Pt onL1 = RaysOfPencil[k].onL1, onL2 = RaysOfPencil[k].onL2;
     Select(ThinPen(Red));
-    Plane.Path({RayPoint2, PointsOfRays[k], RayPoint1});
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {RayPoint1});
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {RayPoint2});
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {PointsOfRays[k]});
-    HyperbolaLabels(18, Regular, {{PointsOfRays[k], Rays[k].pNum.x, Rays[k].pNum.y, Digits[k]}});
+    Plane.Path({onL2, RaysOfPencil[k].point, onL1});
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {onL1});
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {onL2});
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {RaysOfPencil[k].point});
+    HyperbolaLabels(18, Regular, {{RaysOfPencil[k].point, Rays[k].pNum.x, Rays[k].pNum.y, Digits[k]}});
 }
 
 // ---------------------------------------------------- construction 3
 constexpr Pt A3 = {350, 525}, M3 = {638, 327}, O3 = {92, 525}, B3 = {638, 525}, C3 = {350, 327};
-Pt P3[5];
-Pt OnMC(int k) { return {638 - 57.6 * k, 327}; }
-Pt OnMB(int k) { return {638, 327 + 39.6 * k}; }
+// MC and MB in five equal parts: division k of each.
+constexpr int Divisions = 4;
+Pt OnMC(int k) { return {M3.x - 57.6 * k, M3.y}; }
+Pt OnMB(int k) { return {M3.x, M3.y + 39.6 * k}; }
+// The hyperbola's point k: where the lines from A through division k of MC
+// and from O through division k of MB meet.
+const std::array<Pt, Divisions + 1> P3 = [] {
+    std::array<Pt, Divisions + 1> points{};
+    for (int k = 1; k <= Divisions; ++k) points[k] = IntersectLines(A3, Slope(A3, OnMC(k)), O3, Slope(O3, OnMB(k)));
+    return points;
+}();
 
 // ---------------------------------------------------------- text pages
 // The names (blue italic) stand 5 units after the words before them, their
@@ -494,7 +550,7 @@ void Vertices() {
 
 void FirstFocalPoint() {
     FocalConstruction(1);
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {HyperbolaPoints[1]});
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {CoarsePoints[1]});
     FocalLabels(1);
 }
 
@@ -511,7 +567,7 @@ void FocalPoints() {
     Plane.Dots(ThinPen(Red), ColorBrush(White), {V1});
     Plane.Dots(ThinPen(Red), ColorBrush(White), {V2});
     FocalConstruction(n);
-    for (int i = 1; i <= n; ++i) Plane.Dots(ThinPen(Red), ColorBrush(White), {HyperbolaPoints[i]});
+    for (int i = 1; i <= n; ++i) Plane.Dots(ThinPen(Red), ColorBrush(White), {CoarsePoints[i]});
     FociLabels();
     HyperbolaLabels(18, Italic, {{O1, 6, 3, "O"}, {O1, 45, 106, "c"}, {O1, 35, 66, "a"}});
     AxisNames();
@@ -522,30 +578,29 @@ void FocalPoints() {
 
 void FirstQuarter() {
     Select(ThickPen(DarkBlue));
-    Quarter(7, Same);
+    Quarter(CoarsePoints, Same);
     Plane.Dots(ThinPen(Red), ColorBrush(White), {V1});
-    for (int i = 1; i <= 7; ++i) Plane.Dots(ThinPen(Red), ColorBrush(White), {HyperbolaPoints[i]});
+    for (const Pt& p : std::span(CoarsePoints).subspan(1)) Plane.Dots(ThinPen(Red), ColorBrush(White), {p});
 }
 
 void SecondQuarter() {
     Select(ThickPen(DarkBlue));
-    Quarter(7, MirrorX);
+    Quarter(CoarsePoints, MirrorX);
     Plane.Dots(ThinPen(Red), ColorBrush(White), {V1});
 }
 
 void OtherQuarters() {
     Select(ThickPen(DarkBlue));
-    Quarter(7, MirrorY);
-    Quarter(7, Both);
+    Quarter(CoarsePoints, MirrorY);
+    Quarter(CoarsePoints, Both);
     Plane.Dots(ThinPen(Red), ColorBrush(White), {V2});
 }
 
 void Hyperbola() {
-    SemiAxisB = std::sqrt(HalfFocalDistance * HalfFocalDistance - SemiAxisA * SemiAxisA);
     ClearScreen();
     Axes1(true);
     Select(ThickPen(DarkBlue));
-    Branches(7);
+    Branches(CoarsePoints);
     Select(ThickPen(Teal));
     Plane.Line(V1, V2);
     Plane.RedDot(F1);
@@ -579,7 +634,7 @@ void ImaginaryAxis() {
 }
 
 void Asymptotes() {
-    const double x7 = HyperbolaPoints[7].x, k = SemiAxisB / SemiAxisA;
+    const double x7 = CoarsePoints[FocalPointCount].x, k = SemiAxisB / SemiAxisA;
     const Pt s1 = {x7 - 5, O1.y - (x7 - 5 - O1.x) * k};
     const double s2x = 2 * O1.x - x7 + 8;
     const Pt s2 = {s2x, O1.y - (O1.x - s2x) * k};
@@ -592,42 +647,35 @@ void Asymptotes() {
     HyperbolaLabels(14, Regular, {{s1, -58, 24, "1"}, {s2, 55, 24, "2"}});
 }
 
-void PointM() {
-    for (int i = 1; i <= 27; ++i) HyperbolaPoints[i] = FocalPoint(i <= 18 ? 2 * i : 36 + 19 * (i - 18));
+void BranchesAndPointM() {
     ClearScreen();
     Axes1(false);
     Plane.RedDot(F1);
     Plane.RedDot(F2);
     Select(ThickPen(DarkBlue));
-    Branches(27);
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {HyperbolaPoints[18]});
+    Branches(BranchPoints);
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {PointM});
     FociLabels();
-    HyperbolaLabels(18, Italic, {{HyperbolaPoints[18], 12, -8, "M"}});
+    HyperbolaLabels(18, Italic, {{PointM, 12, -8, "M"}});
     AxisNames();
     Text7_15Page3();
 }
 
 void FocalRadii() {
     Select(ThinPen(Red));
-    Plane.Path({F1, HyperbolaPoints[18], F2});
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {HyperbolaPoints[18]});
+    Plane.Path({F1, PointM, F2});
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {PointM});
 }
 
-void Tangent() {
-    const Pt m = HyperbolaPoints[18];
-    const double l = std::hypot(m.x - F2.x, m.y - F2.y);
-    const Crossings tCrossings = PointsAlong(m, Slope(F1, m), l);
-    const Pt t = {tCrossings.a.x, tCrossings.a.y};
-    TangentEndN = {(F2.x + t.x) / 2, (F2.y + t.y) / 2};
-    TangentEndNPrime = {2 * m.x - TangentEndN.x, 2 * m.y - TangentEndN.y};
+void TangentAtM() {
     Select(ThickPen(Teal));
-    Plane.Line(TangentEndN, TangentEndNPrime);
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {m});
+    Plane.Line(Tangent.n, Tangent.nPrime);
+    Plane.Dots(ThinPen(Red), ColorBrush(White), {PointM});
 }
 
 void Normal() {
-    const Pt m = HyperbolaPoints[18];
-    const double s = Slope(TangentEndN, TangentEndNPrime);
+    const Pt m = PointM;
+    const double s = Slope(Tangent.n, Tangent.nPrime);
     const Crossings normalEnds = PointsAlong(m, -1 / s, 90);
     Select(ThickPen(Teal));
     Plane.Line(Pt{normalEnds.a.x, normalEnds.a.y}, Pt{normalEnds.b.x, normalEnds.b.y});
@@ -645,7 +693,6 @@ void Normal() {
 }
 
 void GivenAsymptotes() {
-    LevelLineLeftX = 350 - 110 / K2Slope;
     ClearScreen();
     Select(ThinPen(Black));
     Plane.Line(O2, Pt{750, 510});
@@ -661,7 +708,7 @@ void GivenAsymptotes() {
 
 void GivenLines() {
     Select(ThickPen(Teal));
-    Plane.Line(Pt{LevelLineLeftX, 400}, Pt{660, 400});
+    Plane.Line(Pt{LevelLineLeftX, M2.y}, Pt{LevelLineRightX, M2.y});
     Plane.Line(Pt{206.923, 250}, Pt{506.923, 510});
     Plane.RedDot(M2);
     HyperbolaLabels(19, Italic, {{{660, 375}, 0, 0, "l"}, {{216.923, 230}, 0, 0, "l"}});
@@ -670,9 +717,10 @@ void GivenLines() {
 
 void AsymptoteBranch() {
     Select(ThickPen(DarkBlue));
-    Plane.Line(PointsOfRays[1], PointsOfRays[2]);
-    for (Pt p : {PointsOfRays[3], M2, PointsOfRays[4], PointsOfRays[5], PointsOfRays[6]}) Plane.PathTo(p);
-    for (int k = 1; k <= 6; ++k) Plane.Dots(ThinPen(Red), ColorBrush(White), {PointsOfRays[k]});
+    Plane.Line(RaysOfPencil[1].point, RaysOfPencil[2].point);
+    for (Pt p : {RaysOfPencil[3].point, M2, RaysOfPencil[4].point, RaysOfPencil[5].point, RaysOfPencil[6].point})
+        Plane.PathTo(p);
+    for (int k = 1; k <= RayCount; ++k) Plane.Dots(ThinPen(Red), ColorBrush(White), {RaysOfPencil[k].point});
     Plane.RedDot(M2);
 }
 
@@ -738,7 +786,6 @@ void DivisionLines() {
 }
 void DivisionMeet() {
     const int k = StepRepeat() + 1;
-    P3[k] = IntersectLines(A3, Slope(A3, OnMC(k)), O3, Slope(O3, OnMB(k)));
     Plane.RedDot(P3[k]);
 }
 
@@ -746,7 +793,7 @@ void DivisionMeet() {
 const StepRoutine Steps[] = {
     Foci, FocalDistance, Vertices, FirstFocalPoint, FocalPoints, FocalPoints, FocalPoints,
     FocalPoints, FocalPoints, FocalPoints, FirstQuarter, SecondQuarter, OtherQuarters,
-    Hyperbola, ImaginaryAxis, Asymptotes, PointM, FocalRadii, Tangent, Normal, GivenAsymptotes,
+    Hyperbola, ImaginaryAxis, Asymptotes, BranchesAndPointM, FocalRadii, TangentAtM, Normal, GivenAsymptotes,
     GivenLines, Ray, RayPoint, Ray, RayPoint, Ray, RayPoint, Ray, RayPoint, Ray, RayPoint, Ray,
     RayPoint, AsymptoteBranch, GivenPointAndAxes, RaysFromM, RayDivisions, DivisionLines,
     DivisionMeet, DivisionLines, DivisionMeet, DivisionLines, DivisionMeet, DivisionLines,

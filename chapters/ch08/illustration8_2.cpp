@@ -18,13 +18,38 @@ namespace {
 // Every value in design units, drawn through one Drawing.
 const View d(DesignUnits);
 
-// The body (computed at step 0).
-double BaseY, RadiusOfBellyArc, EquatorY, RightBellyCentreX, LeftBellyCentreX, RadiusOfNeckArc, NeckY, RightNeckCentreX,
-    LeftNeckCentreX, TopEdgeY;
-double BottomLeft, BottomRight, TopLeft, TopRight, AxisX, PlanCentreX, PlanCentreY;
-double RadiusOfEquator, RadiusOfBottom, RadiusOfTopEdge, RadiusOfNeck;
+// The givens: the body's base, its belly arcs' radius and centres, its
+// neck arcs' radius and height, the axis and the plan's centre, and the
+// point A''.
+constexpr double BaseY = 340, RadiusOfBellyArc = 160, RightBellyCentreX = 150, LeftBellyCentreX = 210;
+constexpr double RadiusOfNeckArc = 70, NeckY = 80;
+constexpr double AxisX = 180, PlanCentreX = AxisX, PlanCentreY = 400;
+constexpr double AFrontX = 245, AFrontY = 150;
+// The equator stands 0.55 of the belly radius above the base, the top edge
+// 0.8 of the neck radius above the neck; the equator's radius is the belly
+// radius less the belly centres' half spread.
+constexpr double EquatorY = BaseY - 0.55 * RadiusOfBellyArc, TopEdgeY = NeckY - 0.8 * RadiusOfNeckArc;
+constexpr double RadiusOfEquator = RadiusOfBellyArc - (LeftBellyCentreX - RightBellyCentreX) / 2;
+
+// The x where a level line at y meets a circle: its left (a) or right (b)
+// crossing.
+double LevelCrossingA(Pt centre, double r, double y) { return IntersectLineCircle(centre, r, {0, y}, 0).a.x; }
+double LevelCrossingB(Pt centre, double r, double y) { return IntersectLineCircle(centre, r, {0, y}, 0).b.x; }
+
+// The neck arcs touch the belly arcs at the neck's height; the base and
+// the top edge end on the arcs.
+const double RightNeckCentreX = LevelCrossingB({RightBellyCentreX, EquatorY}, RadiusOfBellyArc + RadiusOfNeckArc,
+                                               NeckY);
+const double LeftNeckCentreX = LevelCrossingA({LeftBellyCentreX, EquatorY}, RadiusOfBellyArc + RadiusOfNeckArc, NeckY);
+const double BottomLeft = LevelCrossingA({LeftBellyCentreX, EquatorY}, RadiusOfBellyArc, BaseY);
+const double BottomRight = LevelCrossingB({RightBellyCentreX, EquatorY}, RadiusOfBellyArc, BaseY);
+const double TopLeft = LevelCrossingB({LeftNeckCentreX, NeckY}, RadiusOfNeckArc, TopEdgeY);
+const double TopRight = LevelCrossingA({RightNeckCentreX, NeckY}, RadiusOfNeckArc, TopEdgeY);
+const double RadiusOfBottom = (BottomRight - BottomLeft) / 2;
+const double RadiusOfTopEdge = (TopRight - TopLeft) / 2;
+const double RadiusOfNeck = (RightNeckCentreX - RadiusOfNeckArc) - AxisX;
 // The point A and the construction.
-double AFrontX, AFrontY, APlanX, APlanY, RadiusOfParallelA, SlopeOfMPlan;
+double APlanX, APlanY, RadiusOfParallelA, SlopeOfMPlan;
 double P1PlanX, P1PlanY, P2PlanX, P2PlanY, P3PlanX, P3PlanY, P4PlanX, P4PlanY, P5PlanX, P5PlanY, P6PlanX, P6PlanY,
     MLeaderX, MLeaderY;
 double P2UpperFrontY, P3LowerFrontY, RadiusOfParallel5, P5UpperFrontY, P5LowerFrontY, RadiusOfParallel6, P6UpperFrontY,
@@ -37,43 +62,6 @@ void PointNames(double x, double y, double dx, double dy, const char* text) {
 }
 void IndexNumber(double h, double x, double y, double dx, double dy, const char* text) {
     d.Labels(h, Times, Regular, {{{x, y}, dx, dy, text}});
-}
-
-void ComputeBody() {
-    BaseY = 340;
-    RadiusOfBellyArc = 160;
-    EquatorY = BaseY - 0.55 * RadiusOfBellyArc;
-    RightBellyCentreX = 150;
-    LeftBellyCentreX = 210;
-    RadiusOfNeckArc = 70;
-    NeckY = 80;
-    const Crossings rightNeckCrossings = IntersectLineCircle({RightBellyCentreX, EquatorY},
-                                                             RadiusOfBellyArc + RadiusOfNeckArc, {0, NeckY}, 0);
-    RightNeckCentreX = rightNeckCrossings.b.x;
-    const Crossings leftNeckCrossings = IntersectLineCircle({LeftBellyCentreX, EquatorY},
-                                                            RadiusOfBellyArc + RadiusOfNeckArc, {0, NeckY}, 0);
-    LeftNeckCentreX = leftNeckCrossings.a.x;
-    TopEdgeY = NeckY - 0.8 * RadiusOfNeckArc;
-    const Crossings bottomLeftCrossings = IntersectLineCircle({LeftBellyCentreX, EquatorY}, RadiusOfBellyArc,
-                                                              {0, BaseY}, 0);
-    BottomLeft = bottomLeftCrossings.a.x;
-    const Crossings bottomRightCrossings = IntersectLineCircle({RightBellyCentreX, EquatorY}, RadiusOfBellyArc,
-                                                               {0, BaseY}, 0);
-    BottomRight = bottomRightCrossings.b.x;
-    const Crossings topLeftCrossings = IntersectLineCircle({LeftNeckCentreX, NeckY}, RadiusOfNeckArc, {0, TopEdgeY}, 0);
-    TopLeft = topLeftCrossings.b.x;
-    const Crossings topRightCrossings = IntersectLineCircle({RightNeckCentreX, NeckY}, RadiusOfNeckArc, {0, TopEdgeY},
-                                                            0);
-    TopRight = topRightCrossings.a.x;
-    AxisX = 180;
-    PlanCentreX = AxisX;
-    PlanCentreY = 400;
-    RadiusOfEquator = 160 - 30;
-    RadiusOfBottom = (BottomRight - BottomLeft) / 2;
-    RadiusOfTopEdge = (TopRight - TopLeft) / 2;
-    RadiusOfNeck = (RightNeckCentreX - RadiusOfNeckArc) - AxisX;
-    AFrontX = 245;
-    AFrontY = 150;
 }
 
 // The outline of the body, its edges and the three parallels of the top
@@ -112,16 +100,16 @@ void LeaderOfM() { LeaderToShelf(d, {MLeaderX, MLeaderY}, 50, -40, 70); }
 // ------------------------------------------------ the pairs of steps 6-20
 struct Parallel {
     int step;
-    double* radius;
-    double* upTo;
-    double* segments[2];
+    const double* radius;
+    const double* upTo;
+    const double* segments[2];
     Pen pen;
-    double* rings[3];
+    const double* rings[3];
 };
 struct PointStep {
     int step;
-    double *x, *y;
-    double* frontal[2];
+    const double *x, *y;
+    const double* frontal[2];
 };
 
 const Parallel Parallels[] = {
@@ -171,15 +159,15 @@ void PointLine(const PointStep& p) { d.Line(Pt{*p.x, *p.y}, Pt{*p.x, Highest(p)}
 
 void ParallelSegments(const Parallel& p) {
     Select(p.pen);
-    for (double* y : p.segments)
+    for (const double* y : p.segments)
         if (y) d.Line(Pt{AxisX + *p.radius, *y}, Pt{AxisX - *p.radius, *y});
 }
 void ParallelRings(const Parallel& p) {
-    for (double* y : p.rings)
+    for (const double* y : p.rings)
         if (y) d.Dots(ThinPen(Red), ColorBrush(White), {{AxisX - *p.radius, *y}}, 2);
 }
 void PointRings(const PointStep& p) {
-    for (double* y : p.frontal)
+    for (const double* y : p.frontal)
         if (y) d.Dots(ThinPen(Red), ColorBrush(White), {{*p.x, *y}});
     d.Dots(ThinPen(Red), ColorBrush(White), {{*p.x, *p.y}});
 }
@@ -324,9 +312,63 @@ Pt PointOnRay(double r) {
 
 namespace {
 
+// The height of a circle's upper half at x (its centre's height where x
+// misses the circle).
+double UpperArcY(Pt centre, double r, double x) {
+    const double off = x - centre.x;
+    return centre.y - ClampedRoot(r * r - off * off);
+}
+
+// The construction from the givens: A', m' and its points, the parallels'
+// frontal points, the broken line and the curve m''.
+void Construct() {
+    // A' on the parallel through A''.
+    const Crossings levelCrossings = IntersectLineCircle({RightBellyCentreX, EquatorY}, RadiusOfBellyArc, {0, AFrontY},
+                                                         0);
+    RadiusOfParallelA = levelCrossings.b.x - AxisX;
+    APlanX = AFrontX;
+    // Beyond a width-to-height ratio of 1.2976 the parallel through A''
+    // no longer reaches the x of A'': A' then goes to the front point of
+    // the parallel's circle at its nearest.
+    APlanY = PlanCentreY + ClampedRoot(RadiusOfParallelA * RadiusOfParallelA - (AFrontX - AxisX) * (AFrontX - AxisX));
+    // m' from O through A', and its points 1' to 4' on the parallels of
+    // the equator, the neck, the top edge and the bottom.
+    SlopeOfMPlan = Slope(PlanCentreX, PlanCentreY, APlanX, APlanY);
+    const Pt point1 = PointOnRay(RadiusOfEquator), point4 = PointOnRay(RadiusOfNeck);
+    const Pt point3 = PointOnRay(RadiusOfTopEdge), point2 = PointOnRay(RadiusOfBottom);
+    P1PlanX = point1.x;
+    P1PlanY = point1.y;
+    P4PlanX = point4.x;
+    P4PlanY = point4.y;
+    P3PlanX = point3.x;
+    P3PlanY = point3.y;
+    P2PlanX = point2.x;
+    P2PlanY = point2.y;
+    MLeaderX = 0.9 * P1PlanX + 0.1 * P4PlanX;
+    MLeaderY = 0.9 * P1PlanY + 0.1 * P4PlanY;
+    // 2'' above the equator, mirrored from the base.
+    P2UpperFrontY = 2 * EquatorY - BaseY;
+    // 3'' on the belly below the top edge's parallel.
+    P3LowerFrontY = UpperArcY({RightBellyCentreX, EquatorY}, RadiusOfBellyArc, AxisX + RadiusOfTopEdge);
+    // 5' between 4' and 3', and its parallel on the neck.
+    P5PlanX = 0.65 * P4PlanX + 0.35 * P3PlanX;
+    P5PlanY = 0.65 * P4PlanY + 0.35 * P3PlanY;
+    RadiusOfParallel5 = std::hypot(P5PlanX - PlanCentreX, P5PlanY - PlanCentreY);
+    P5UpperFrontY = UpperArcY({LeftNeckCentreX, NeckY}, RadiusOfNeckArc, AxisX - RadiusOfParallel5);
+    P5LowerFrontY = 2 * NeckY - P5UpperFrontY;
+    // 6' halfway between 1' and 2', and its parallel on the belly.
+    P6PlanX = (P1PlanX + P2PlanX) / 2;
+    P6PlanY = (P1PlanY + P2PlanY) / 2;
+    RadiusOfParallel6 = std::hypot(P6PlanX - PlanCentreX, P6PlanY - PlanCentreY);
+    P6UpperFrontY = UpperArcY({LeftBellyCentreX, EquatorY}, RadiusOfBellyArc, AxisX - RadiusOfParallel6);
+    P6LowerFrontY = 2 * EquatorY - P6UpperFrontY;
+    FillBrokenLine();
+    FillMeridian();
+}
+
 void GivenVaseAndPointA() {
     SetCaption("    8.2  Построение  полумеридиана");
-    ComputeBody();
+    Construct();
     SelectTextColour(BlackText);
     Select(ThickPen(DarkBlue));
     BodyOutline();
@@ -338,14 +380,6 @@ void GivenVaseAndPointA() {
 }
 
 void ParallelOfA() {
-    const Crossings levelCrossings = IntersectLineCircle({RightBellyCentreX, EquatorY}, RadiusOfBellyArc, {0, AFrontY},
-                                                         0);
-    RadiusOfParallelA = levelCrossings.b.x - AxisX;
-    APlanX = AFrontX;
-    // Beyond a width-to-height ratio of 1.2976 the parallel through A''
-    // no longer reaches the x of A'': A' then goes to the front point of
-    // the parallel's circle at its nearest.
-    APlanY = PlanCentreY + ClampedRoot(RadiusOfParallelA * RadiusOfParallelA - (AFrontX - AxisX) * (AFrontX - AxisX));
     Select(ThinPen(DarkGreen));
     d.Line(Pt{AxisX - RadiusOfParallelA, AFrontY}, Pt{AxisX - RadiusOfParallelA, PlanCentreY});
     Select(ThickPen(Teal));
@@ -373,19 +407,6 @@ void ParallelLinksErased() {
 }
 
 void HalfMeridianPlan() {
-    SlopeOfMPlan = Slope(PlanCentreX, PlanCentreY, APlanX, APlanY);
-    const Pt point1 = PointOnRay(RadiusOfEquator), point4 = PointOnRay(RadiusOfNeck);
-    const Pt point3 = PointOnRay(RadiusOfTopEdge), point2 = PointOnRay(RadiusOfBottom);
-    P1PlanX = point1.x;
-    P1PlanY = point1.y;
-    P4PlanX = point4.x;
-    P4PlanY = point4.y;
-    P3PlanX = point3.x;
-    P3PlanY = point3.y;
-    P2PlanX = point2.x;
-    P2PlanY = point2.y;
-    MLeaderX = 0.9 * P1PlanX + 0.1 * P4PlanX;
-    MLeaderY = 0.9 * P1PlanY + 0.1 * P4PlanY;
     LeaderOfM();
     Select(ThickPen(Red));
     d.Line(Pt{P1PlanX, P1PlanY}, Pt{P4PlanX, P4PlanY});
@@ -407,18 +428,11 @@ void Parallel1() { DrawParallelStep(Parallels[0]); }
 
 void Point1Front() { DrawPointStep(Points[0]); }
 
-void Parallel2() {
-    P2UpperFrontY = 2 * EquatorY - BaseY;
-    DrawParallelStep(Parallels[1]);
-}
+void Parallel2() { DrawParallelStep(Parallels[1]); }
 
 void Point2Front() { DrawPointStep(Points[1]); }
 
-void Parallel3() {
-    const double off = AxisX + RadiusOfTopEdge - RightBellyCentreX;
-    P3LowerFrontY = EquatorY - ClampedRoot(RadiusOfBellyArc * RadiusOfBellyArc - off * off);
-    DrawParallelStep(Parallels[2]);
-}
+void Parallel3() { DrawParallelStep(Parallels[2]); }
 
 void Point3Front() { DrawPointStep(Points[2]); }
 
@@ -436,40 +450,24 @@ void FirstLinksErased() {
 }
 
 void Point5Plan() {
-    P5PlanX = 0.65 * P4PlanX + 0.35 * P3PlanX;
-    P5PlanY = 0.65 * P4PlanY + 0.35 * P3PlanY;
-    RadiusOfParallel5 = std::hypot(P5PlanX - PlanCentreX, P5PlanY - PlanCentreY);
     Select(ThickPen(Olive));
     MeridianHalf(RadiusOfParallel5);
     d.Dots(ThinPen(Red), ColorBrush(White), {{P5PlanX, P5PlanY}});
     IndexNumber(15, P4PlanX, P5PlanY, 13, -9, "5'");
 }
 
-void Parallel5() {
-    const double off = AxisX - RadiusOfParallel5 - LeftNeckCentreX;
-    P5UpperFrontY = NeckY - ClampedRoot(RadiusOfNeckArc * RadiusOfNeckArc - off * off);
-    P5LowerFrontY = 2 * NeckY - P5UpperFrontY;
-    DrawParallelStep(Parallels[4]);
-}
+void Parallel5() { DrawParallelStep(Parallels[4]); }
 
 void Point5Front() { DrawPointStep(Points[4]); }
 
 void Point6Plan() {
-    P6PlanX = (P1PlanX + P2PlanX) / 2;
-    P6PlanY = (P1PlanY + P2PlanY) / 2;
-    RadiusOfParallel6 = std::hypot(P6PlanX - PlanCentreX, P6PlanY - PlanCentreY);
     Select(ThickPen(Olive));
     MeridianHalf(RadiusOfParallel6);
     d.Dots(ThinPen(Red), ColorBrush(White), {{P6PlanX, P6PlanY}});
     IndexNumber(15, P6PlanX, P6PlanY, -6, 3, "6'");
 }
 
-void Parallel6() {
-    const double off = AxisX - RadiusOfParallel6 - LeftBellyCentreX;
-    P6UpperFrontY = EquatorY - ClampedRoot(RadiusOfBellyArc * RadiusOfBellyArc - off * off);
-    P6LowerFrontY = 2 * EquatorY - P6UpperFrontY;
-    DrawParallelStep(Parallels[5]);
-}
+void Parallel6() { DrawParallelStep(Parallels[5]); }
 
 void Point6Front() { DrawPointStep(Points[5]); }
 
@@ -485,7 +483,6 @@ void LaterLinksErased() {
 }
 
 void BrokenLineThroughPoints() {
-    FillBrokenLine();
     Select(ThickPen(Red));
     d.PointPath(FrontalBrokenLine);
     FrontalRings();
@@ -495,7 +492,6 @@ void HalfMeridianFront() {
     Select(ThickPen(White));
     d.PointPath(FrontalBrokenLine);
     RedrawStanding(22);
-    FillMeridian();
     Select(ThickPen(Red));
     Select(ColorBrush(White));
     d.PointPath(FrontalHalfMeridian);

@@ -23,13 +23,18 @@ namespace {
 constexpr double AxisY = 285, ProfileAxisX = 400;
 
 // The drawing's points: where the cylinder's and the sphere's circles
-// cross in the profile view; the two points of the plane solved last (X
-// profile x, Z its height, Y the plan depth) and the plane's x (X of
-// PlaneFoot); where the sphere's outlines meet the cylinder's lower front
-// outline and its near and far plan outlines.
+// cross in the profile view; the point where the touching plane touches the
+// cylinder (x profile x, z its height, y the plan depth) and the x (X of
+// TrialFoot, TouchingFoot) of the trial and the touching plane; the two
+// points of the plane solved last and that plane's x (X of PlaneFoot); where
+// the sphere's outlines meet the cylinder's lower front outline and its near
+// and far plan outlines.
 enum : int {
     Outline1,
     Outline2,
+    Touching,
+    TrialFoot,
+    TouchingFoot,
     PlanePoint1,
     PlaneFoot,
     PlanePoint2,
@@ -47,20 +52,39 @@ const View d(DesignUnits, P, Projection::Plan);
 const View OnPixels(DesignUnitsOnPixels);
 
 void DrawFigure();
-void DrawProfile(int mode);
+// The profile view, with or without the arc of the cylinder's circle
+// inside the sphere.
+enum class ProfileArc { Without, With };
+void DrawProfile(ProfileArc arc);
 
-// The cylinder in design units: its ends, its outlines and axis in the
-// front view and in the plan, its radius, and the centre of its circle in
-// the profile view (on the axis's front y).
-double CylinderLeftX = 0, CylinderRightX = 0;
-double CylinderFrontTop = 0, CylinderFrontBottom = 0, CylinderFrontY = 0;
-double CylinderPlanTop = 0, CylinderPlanBottom = 0, CylinderPlanY = 0;
-double CylinderRadius = 0, CylinderProfileX = 0;
+// The givens.  The cylinder: its ends, its outlines and axis in the front
+// view and in the plan, its radius, and the centre of its circle in the
+// profile view (on the axis's front y).
+constexpr double CylinderLeftX = 20, CylinderRightX = 375;
+constexpr double CylinderFrontTop = AxisY - 275, CylinderFrontBottom = AxisY - 95;
+constexpr double CylinderFrontY = (CylinderFrontTop + CylinderFrontBottom) / 2;
+constexpr double CylinderRadius = (CylinderFrontBottom - CylinderFrontTop) / 2;
+constexpr double CylinderPlanTop = AxisY + 35, CylinderPlanBottom = CylinderPlanTop + 2 * CylinderRadius;
+constexpr double CylinderPlanY = (CylinderPlanTop + CylinderPlanBottom) / 2;
+constexpr double CylinderProfileX = ProfileAxisX + CylinderPlanY - AxisY;
 // The sphere: its centre's x, front and plan y and profile x, its radius.
-double SphereX = 0, SphereFrontY = 0, SpherePlanY = 0, SphereProfileX = 0, SphereRadius = 0;
-// The radius of the section by the touching plane, of the trial plane that
-// misses, of the plane solved last; the spacing of the planes.
-double TouchingRadius = 0, TrialRadius = 0, SectionRadius = 0, PlaneSpacing = 0;
+constexpr double SphereX = (CylinderLeftX + CylinderRightX) / 2;
+constexpr double SphereFrontY = AxisY - 145, SpherePlanY = AxisY + 140;
+constexpr double SphereProfileX = ProfileAxisX + SpherePlanY - AxisY;
+constexpr double SphereRadius = 120;
+// How far the centre lines run past an outline, across and along the axis.
+constexpr double CentreLineOverhang = 10, CentreLineEndOverhang = 5;
+
+// The radii of the sections the construction finds: by the touching plane,
+// by the trial plane that misses (half the touching one), and the spacing
+// of the coarse cycle's and of the dense pass's planes between the touching
+// and the central plane.
+struct SectionRadii {
+    double touching = 0, trial = 0, coarseSpacing = 0, denseSpacing = 0;
+};
+SectionRadii Radii;
+// The radius of the section by the plane solved last.
+double SectionRadius = 0;
 
 // The coarse cycle shows seven planes and the dense pass runs sixty, the
 // last on the sphere's central plane: counted, so that each stretch has
@@ -68,6 +92,7 @@ double TouchingRadius = 0, TrialRadius = 0, SectionRadius = 0, PlaneSpacing = 0;
 constexpr int CoarsePlanes = 7;
 constexpr int DensePlanes = 60;
 
+// Which plane of the coarse cycle the steps show, from 1 to CoarsePlanes.
 int PlaneI = 1;
 
 // The line's two branches (A through PlanePoint1, B through PlanePoint2),
@@ -77,23 +102,28 @@ int PlaneI = 1;
 // mirror images of points 60 down to 0 (its points 62 to 122), each the
 // mirror of its point's whole pixel about the sphere's centre line; the
 // plan's mirrors stand a unit further left.
-constexpr int CentralPoint = 61, LinePoints = 2 * CentralPoint + 1;
+// The coarse cycle's line holds the touching plane's point and its seven
+// planes' points (0 to CoarsePlanes) in the same slots.
+constexpr int CentralPoint = DensePlanes + 1, LinePoints = 2 * CentralPoint + 1;
 using Branch = std::array<Pt, CentralPoint + 1>;
-Branch FrontBranchA, PlanBranchA, FrontBranchB, PlanBranchB;
+struct LineBranches {
+    Branch frontA, planA, frontB, planB;
+};
+LineBranches CoarseLine, WholeLine;
 PixelMirror FrontMirror() { return {PixelMirror::Upright, SphereX}; }
 PixelMirror PlanMirror() { return {PixelMirror::Upright, SphereX - 1}; }
-PixelMirror MirrorOf(const Branch& branch) {
-    return &branch == &PlanBranchA || &branch == &PlanBranchB ? PlanMirror() : FrontMirror();
+PixelMirror MirrorOf(const LineBranches& line, const Branch& branch) {
+    return &branch == &line.planA || &branch == &line.planB ? PlanMirror() : FrontMirror();
 }
 
-// The path through points first..last of a branch's whole line (0 to
+// The path through points first..last of a branch of the whole line (0 to
 // LinePoints - 1), begun at its first point, in the pen in force.
 void BranchRun(const Branch& branch, int first, int last) {
     const int storedLast = std::min(last, CentralPoint), mirroredFirst = std::max(first, CentralPoint + 1);
     if (first <= storedLast) d.PointRun(branch.data(), first, storedLast, RunStart::AtFirst);
     if (mirroredFirst <= last)
         d.PointRun(branch.data(), 2 * CentralPoint - mirroredFirst, 2 * CentralPoint - last,
-                   first <= storedLast ? RunStart::FromPen : RunStart::AtFirst, MirrorOf(branch));
+                   first <= storedLast ? RunStart::FromPen : RunStart::AtFirst, MirrorOf(WholeLine, branch));
 }
 
 void TraceAt(double x) { d.LineDown(x); }
@@ -116,47 +146,49 @@ void SolvePlane(double r) {
     P[PlanePoint2].y = ProfileTopY(P[PlanePoint2].x);
 }
 
-// The section of the plane at P[PlaneFoot].x of radius r: its link line, the circle
-// in the profile view and the open dots at the link's ends.
-void SphereSectionCircle(double r) {
+// The section of the plane at x of radius r: its link line, the circle in
+// the profile view and the open dots at the link's ends.
+void SphereSectionCircle(double x, double r) {
     Select(ThinPen(DarkGreen));
-    d.Line(Pt{P[PlaneFoot].x, SphereFrontY - r}, Pt{SphereProfileX, SphereFrontY - r});
+    d.Line(Pt{x, SphereFrontY - r}, Pt{SphereProfileX, SphereFrontY - r});
     Select(ThickPen(Teal));
     d.EllipseOutline({SphereProfileX, SphereFrontY}, r, r);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    d.Dots({{P[PlaneFoot].x, SphereFrontY - r}}, 3);
+    d.Dots({{x, SphereFrontY - r}}, 3);
     d.Dots({{SphereProfileX, SphereFrontY - r}}, 3);
 }
-void EraseSection(double r) {
+void EraseSection(double x, double r) {
     Select(ThickPen(White));
     Select(ColorBrush(White));
-    d.Dots({{P[PlaneFoot].x, SphereFrontY - r}}, 3);
+    d.Dots({{x, SphereFrontY - r}}, 3);
     d.Dots({{SphereProfileX, SphereFrontY - r}}, 3);
     d.EllipseOutline({SphereProfileX, SphereFrontY}, r, r);
-    TraceAt(P[PlaneFoot].x);
-    d.Line(Pt{P[PlaneFoot].x, SphereFrontY - r}, Pt{SphereProfileX, SphereFrontY - r});
+    TraceAt(x);
+    d.Line(Pt{x, SphereFrontY - r}, Pt{SphereProfileX, SphereFrontY - r});
 }
 
-// The three link lines of the profile point (px, pz).
-void PointLinks(double px, double pz, double py) {
-    d.Line(Pt{px, pz}, Pt{P[PlaneFoot].x, pz});
+// The three link lines of the profile point of a table entry, to the
+// plane at x.
+void PointLinks(int point, double x) {
+    const double px = P[point].x, pz = P[point].z, py = P[point].y;
+    d.Line(Pt{px, pz}, Pt{x, pz});
     d.Line(Pt{px, pz}, Pt{px, AxisY});
-    d.Line(Pt{ProfileAxisX, py}, Pt{P[PlaneFoot].x, py});
+    d.Line(Pt{ProfileAxisX, py}, Pt{x, py});
 }
 
-void StoreAt(Branch& branch, int j, double x, double y) { branch[j] = {x, y}; }
-void StorePlane(int j) {
-    StoreAt(FrontBranchA, j, P[PlaneFoot].x, P[PlanePoint1].z);
-    StoreAt(PlanBranchA, j, P[PlaneFoot].x, P[PlanePoint1].y);
-    StoreAt(FrontBranchB, j, P[PlaneFoot].x, P[PlanePoint2].z);
-    StoreAt(PlanBranchB, j, P[PlaneFoot].x, P[PlanePoint2].y);
+// Slot j of a line: the front and plan points of the plane solved last.
+void StorePlane(LineBranches& line, int j) {
+    line.frontA[j] = {P[PlaneFoot].x, P[PlanePoint1].z};
+    line.planA[j] = {P[PlaneFoot].x, P[PlanePoint1].y};
+    line.frontB[j] = {P[PlaneFoot].x, P[PlanePoint2].z};
+    line.planB[j] = {P[PlaneFoot].x, P[PlanePoint2].y};
 }
 
 void SectionSampleDots(int last, bool mirrors) {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (const Branch* branch : {&FrontBranchA, &PlanBranchA, &FrontBranchB, &PlanBranchB})
+    for (const Branch* branch : {&CoarseLine.frontA, &CoarseLine.planA, &CoarseLine.frontB, &CoarseLine.planB})
         for (int j = 0; j <= last; ++j) {
             OnPixels.Dot((*branch)[j], 3);
             if (mirrors) d.Dot((*branch)[j], 3, FrontMirror());
@@ -165,7 +197,7 @@ void SectionSampleDots(int last, bool mirrors) {
 
 void RedrawFigureAndProfile() {
     DrawFigure();
-    DrawProfile(1);
+    DrawProfile(ProfileArc::With);
 }
 
 // clang-format off
@@ -186,20 +218,10 @@ MORLIN_PAGE("10.7", Page);
 
 // The final picture: hidden parts, then visible ones.
 void FinalPicture() {
-    const Crossings frontCut1And2 = IntersectLineCircle({SphereX, SphereFrontY}, SphereRadius,
-                                                        {20, CylinderFrontBottom}, 0);
-    P[FrontCut1].x = frontCut1And2.a.x;
-    P[FrontCut2].x = frontCut1And2.b.x;
-    const Crossings nearCut1And2 = IntersectLineCircle({SphereX, SpherePlanY}, SphereRadius, {20, CylinderPlanTop}, 0);
-    P[NearCut1].x = nearCut1And2.a.x;
-    P[NearCut2].x = nearCut1And2.b.x;
-    const Crossings farCut1And2 = IntersectLineCircle({SphereX, SpherePlanY}, SphereRadius, {20, CylinderPlanBottom},
-                                                      0);
-    P[FarCut1].x = farCut1And2.a.x;
-    P[FarCut2].x = farCut1And2.b.x;
+    const LineBranches& line = WholeLine;
     ClearScreen();
     DrawFigure();
-    DrawProfile(0);
+    DrawProfile(ProfileArc::Without);
     Select(ThickPen(White));
     d.Line(Pt{CylinderLeftX, CylinderFrontBottom}, Pt{CylinderRightX, CylinderFrontBottom});
     d.EllipseOutline({SphereX, SphereFrontY}, SphereRadius, SphereRadius);
@@ -209,14 +231,14 @@ void FinalPicture() {
     // The plan outlines are hidden between points 53 and 68 of branch A
     // (68 the mirror of 54) and between 37 and 86 of branch B (86 the
     // mirror of 36).
-    const Pt topHiddenFrom{PlanBranchA[53].x, CylinderPlanTop}, topHiddenTo{PlanBranchA[54].x, CylinderPlanTop};
-    const Pt bottomHiddenFrom{PlanBranchB[37].x, CylinderPlanBottom};
-    const Pt bottomHiddenTo{PlanBranchB[36].x, CylinderPlanBottom};
+    const Pt topHiddenFrom{line.planA[53].x, CylinderPlanTop}, topHiddenTo{line.planA[54].x, CylinderPlanTop};
+    const Pt bottomHiddenFrom{line.planB[37].x, CylinderPlanBottom};
+    const Pt bottomHiddenTo{line.planB[36].x, CylinderPlanBottom};
     Select(DashedPen(Blue));
     d.Line(Pt{P[FrontCut1].x, CylinderFrontBottom}, Pt{P[FrontCut2].x, CylinderFrontBottom});
     d.Arc({SphereX, SphereFrontY}, SphereRadius, SphereRadius, {P[FrontCut2].x, CylinderFrontBottom},
           {P[FrontCut1].x, CylinderFrontBottom});
-    BranchRun(FrontBranchA, 0, LinePoints - 1);
+    BranchRun(line.frontA, 0, LinePoints - 1);
     d.EllipseOutline({SphereX, SpherePlanY}, SphereRadius, SphereRadius);
     d.LineToMirror(topHiddenFrom, topHiddenTo, PlanMirror());
     d.LineToMirror(bottomHiddenFrom, bottomHiddenTo, PlanMirror());
@@ -235,17 +257,17 @@ void FinalPicture() {
     d.LineToMirror({CylinderRightX, CylinderPlanBottom}, bottomHiddenTo, PlanMirror());
     // Branch B's visible front view runs from one cut of the cylinder's
     // lower front outline, through the branch, to the other.
-    d.Line(Pt{P[FrontCut1].x, CylinderFrontBottom}, FrontBranchB[0]);
-    d.PointRun(FrontBranchB.data(), 1, CentralPoint, RunStart::FromPen);
-    d.PointRun(FrontBranchB.data(), CentralPoint - 1, 0, RunStart::FromPen, FrontMirror());
+    d.Line(Pt{P[FrontCut1].x, CylinderFrontBottom}, line.frontB[0]);
+    d.PointRun(line.frontB.data(), 1, CentralPoint, RunStart::FromPen);
+    d.PointRun(line.frontB.data(), CentralPoint - 1, 0, RunStart::FromPen, FrontMirror());
     d.PathTo(Pt{P[FrontCut2].x, CylinderFrontBottom});
-    BranchRun(PlanBranchA, 53, 68);
-    BranchRun(PlanBranchB, 37, 85);
+    BranchRun(line.planA, 53, 68);
+    BranchRun(line.planB, 37, 85);
     Select(DashedPen(Blue));
-    BranchRun(PlanBranchA, 0, 54);
-    BranchRun(PlanBranchA, 68, 122);
-    BranchRun(PlanBranchB, 0, 37);
-    BranchRun(PlanBranchB, 85, 122);
+    BranchRun(line.planA, 0, 54);
+    BranchRun(line.planA, 68, 122);
+    BranchRun(line.planB, 0, 37);
+    BranchRun(line.planB, 85, 122);
     Text10_7Page1();
 }
 
@@ -267,14 +289,16 @@ void DrawFigure() {
     d.EllipseOutline({SphereX, SphereFrontY}, SphereRadius, SphereRadius);
     d.EllipseOutline({SphereX, SpherePlanY}, SphereRadius, SphereRadius);
     Select(AxisPen);
-    d.Line(Pt{SphereX - SphereRadius - 10, SphereFrontY}, Pt{SphereX + SphereRadius + 10, SphereFrontY});
-    d.Line(Pt{CylinderLeftX - 10, CylinderFrontY}, Pt{CylinderRightX + 10, CylinderFrontY});
-    d.Line(Pt{CylinderLeftX - 10, CylinderPlanY}, Pt{CylinderRightX + 10, CylinderPlanY});
-    d.Line(Pt{SphereX - SphereRadius - 10, SpherePlanY}, Pt{SphereX + SphereRadius + 10, SpherePlanY});
-    d.Line(Pt{SphereX, SphereFrontY - SphereRadius - 5}, Pt{SphereX, SpherePlanY + SphereRadius + 5});
+    d.Line(Pt{SphereX - SphereRadius - CentreLineOverhang, SphereFrontY},
+           Pt{SphereX + SphereRadius + 10, SphereFrontY});
+    d.Line(Pt{CylinderLeftX - CentreLineOverhang, CylinderFrontY}, Pt{CylinderRightX + 10, CylinderFrontY});
+    d.Line(Pt{CylinderLeftX - CentreLineOverhang, CylinderPlanY}, Pt{CylinderRightX + 10, CylinderPlanY});
+    d.Line(Pt{SphereX - SphereRadius - CentreLineOverhang, SpherePlanY}, Pt{SphereX + SphereRadius + 10, SpherePlanY});
+    d.Line(Pt{SphereX, SphereFrontY - SphereRadius - CentreLineEndOverhang},
+           Pt{SphereX, SpherePlanY + SphereRadius + CentreLineEndOverhang});
 }
 
-void DrawProfile(int mode) {
+void DrawProfile(ProfileArc arc) {
     Select(ThinPen(Black));
     d.LineAcross(AxisY);
     d.LineDown(ProfileAxisX);
@@ -286,120 +310,141 @@ void DrawProfile(int mode) {
         const double cx = *c;
         const double cy = c == &SphereProfileX ? SphereFrontY : CylinderFrontY;
         const double r = c == &SphereProfileX ? SphereRadius : CylinderRadius;
-        d.Line(Pt{cx - r - 10, cy}, Pt{cx + r + 10, cy});
-        d.Line(Pt{cx, cy - r - 5}, Pt{cx, cy + r + 5});
+        d.Line(Pt{cx - r - CentreLineOverhang, cy}, Pt{cx + r + 10, cy});
+        d.Line(Pt{cx, cy - r - CentreLineEndOverhang}, Pt{cx, cy + r + CentreLineEndOverhang});
     }
-    if (mode == 1) {
+    if (arc == ProfileArc::With) {
         Select(ThickPen(Red));
         d.Arc({CylinderProfileX, CylinderFrontY}, CylinderRadius, CylinderRadius, {P[Outline1].x, P[Outline1].y},
               {P[Outline2].x, P[Outline2].y});
     }
 }
 
+// The construction: the outlines' crossings in the profile view, the
+// touching plane's point and the radii from it, the coarse cycle's planes,
+// the dense pass's planes and the central plane's points, and the cuts of
+// the cylinder's outlines by the sphere's.
+void Construct() {
+    const Crossings outlinePoints = IntersectCircles({CylinderProfileX, CylinderFrontY}, CylinderRadius,
+                                                     {SphereProfileX, SphereFrontY}, SphereRadius);
+    d.Set(Outline1, outlinePoints.a);
+    d.Set(Outline2, outlinePoints.b);
+
+    // The touching plane touches the cylinder's circle on the centres' line.
+    const double centreLineSlope = (SphereFrontY - CylinderFrontY) / (SphereProfileX - CylinderProfileX);
+    const Crossings touchingCrossings = IntersectLineCircle({CylinderProfileX, CylinderFrontY}, CylinderRadius,
+                                                            {SphereProfileX, SphereFrontY}, centreLineSlope);
+    P[Touching].x = touchingCrossings.b.x;
+    P[Touching].z = touchingCrossings.b.y;
+    P[Touching].y = ProfileTopY(P[Touching].x);
+    Radii.touching = std::hypot(P[Touching].x - SphereProfileX, P[Touching].z - SphereFrontY);
+    Radii.trial = Radii.touching / 2;
+    Radii.coarseSpacing = (SphereRadius - Radii.touching) / (CoarsePlanes + 1);
+    Radii.denseSpacing = (SphereRadius - Radii.touching) / DensePlanes;
+    P[TrialFoot].x = PlaneX(Radii.trial);
+    P[TouchingFoot].x = PlaneX(Radii.touching);
+
+    // Slot 0 of both branches is the touching point.
+    for (LineBranches* line : {&CoarseLine, &WholeLine}) {
+        line->frontA[0] = line->frontB[0] = {P[TouchingFoot].x, P[Touching].z};
+        line->planA[0] = line->planB[0] = {P[TouchingFoot].x, P[Touching].y};
+    }
+    for (int n = 1; n <= CoarsePlanes; ++n) {
+        SolvePlane(Radii.touching + n * Radii.coarseSpacing);
+        StorePlane(CoarseLine, n);
+    }
+    for (int n = 1; n <= DensePlanes; ++n) {
+        SolvePlane(n == DensePlanes ? SphereRadius : Radii.touching + n * Radii.denseSpacing);
+        StorePlane(WholeLine, n);
+    }
+    WholeLine.frontA[CentralPoint] = {SphereX, P[Outline1].y};
+    WholeLine.frontB[CentralPoint] = {SphereX, P[Outline2].y};
+    WholeLine.planA[CentralPoint] = {SphereX, ProfileTopY(P[Outline1].x)};
+    WholeLine.planB[CentralPoint] = {SphereX, ProfileTopY(P[Outline2].x)};
+
+    const Crossings frontCut1And2 = IntersectLineCircle({SphereX, SphereFrontY}, SphereRadius,
+                                                        {CylinderLeftX, CylinderFrontBottom}, 0);
+    P[FrontCut1].x = frontCut1And2.a.x;
+    P[FrontCut2].x = frontCut1And2.b.x;
+    const Crossings nearCut1And2 = IntersectLineCircle({SphereX, SpherePlanY}, SphereRadius,
+                                                       {CylinderLeftX, CylinderPlanTop}, 0);
+    P[NearCut1].x = nearCut1And2.a.x;
+    P[NearCut2].x = nearCut1And2.b.x;
+    const Crossings farCut1And2 = IntersectLineCircle({SphereX, SpherePlanY}, SphereRadius,
+                                                      {CylinderLeftX, CylinderPlanBottom}, 0);
+    P[FarCut1].x = farCut1And2.a.x;
+    P[FarCut2].x = farCut1And2.b.x;
+}
+
 void GivenCylinderAndSphere() {
     SetCaption("10.7  Цилиндр  и  сфера");
-    CylinderLeftX = 20;
-    CylinderRightX = 375;
-    CylinderFrontTop = AxisY - 275;
-    CylinderFrontBottom = AxisY - 95;
-    CylinderFrontY = (CylinderFrontTop + CylinderFrontBottom) / 2;
-    CylinderRadius = (CylinderFrontBottom - CylinderFrontTop) / 2;
-    CylinderPlanTop = AxisY + 35;
-    CylinderPlanBottom = CylinderPlanTop + 2 * CylinderRadius;
-    CylinderPlanY = (CylinderPlanTop + CylinderPlanBottom) / 2;
-    CylinderProfileX = ProfileAxisX + CylinderPlanY - AxisY;
-    SphereX = (CylinderLeftX + CylinderRightX) / 2;
-    SphereFrontY = AxisY - 145;
-    SpherePlanY = AxisY + 140;
-    SphereProfileX = ProfileAxisX + SpherePlanY - AxisY;
-    SphereRadius = 120;
+    Construct();
     PlaneI = 1;
     DrawFigure();
     Text10_7Page1();
 }
 
-void ProfileView() { DrawProfile(0); }
+void ProfileView() { DrawProfile(ProfileArc::Without); }
 
-void OutlineCrossings() {
-    const Crossings outlinePoints = IntersectCircles({CylinderProfileX, CylinderFrontY}, CylinderRadius,
-                                                     {SphereProfileX, SphereFrontY}, SphereRadius);
-    d.Set(Outline1, outlinePoints.a);
-    d.Set(Outline2, outlinePoints.b);
-    DrawProfile(1);
-}
+void OutlineCrossings() { DrawProfile(ProfileArc::With); }
 
 void TrialPlane() {
-    const double centreLineSlope = (SphereFrontY - CylinderFrontY) / (SphereProfileX - CylinderProfileX);
-    const Crossings planePoint1Crossings = IntersectLineCircle({CylinderProfileX, CylinderFrontY}, CylinderRadius,
-                                                               {SphereProfileX, SphereFrontY}, centreLineSlope);
-    P[PlanePoint1].x = planePoint1Crossings.b.x;
-    P[PlanePoint1].z = planePoint1Crossings.b.y;
-    P[PlanePoint1].y = ProfileTopY(P[PlanePoint1].x);
-    TouchingRadius = std::hypot(P[PlanePoint1].x - SphereProfileX, P[PlanePoint1].z - SphereFrontY);
-    SectionRadius = TouchingRadius;
-    TrialRadius = TouchingRadius / 2;
-    P[PlaneFoot].x = PlaneX(TrialRadius);
     Select(ThickPen(Teal));
-    TraceAt(P[PlaneFoot].x);
+    TraceAt(P[TrialFoot].x);
 }
 
-void TrialSection() { SphereSectionCircle(TrialRadius); }
+void TrialSection() { SphereSectionCircle(P[TrialFoot].x, Radii.trial); }
 
 void TrialErased() {
-    EraseSection(TrialRadius);
+    EraseSection(P[TrialFoot].x, Radii.trial);
     RedrawFigureAndProfile();
 }
 
 void TouchingPlane() {
-    P[PlaneFoot].x = PlaneX(TouchingRadius);
     Select(ThickPen(Teal));
-    TraceAt(P[PlaneFoot].x);
+    TraceAt(P[TouchingFoot].x);
 }
 
-void TouchingSection() { SphereSectionCircle(TouchingRadius); }
+void TouchingSection() { SphereSectionCircle(P[TouchingFoot].x, Radii.touching); }
 
-void TouchingPoint() {
+void TouchingPointDot() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dots({{P[PlanePoint1].x, P[PlanePoint1].z}}, 3);
+    d.Dots({{P[Touching].x, P[Touching].z}}, 3);
 }
 
 void TouchingPointLinks() {
     Select(ThinPen(DarkGreen));
-    PointLinks(P[PlanePoint1].x, P[PlanePoint1].z, P[PlanePoint1].y);
+    PointLinks(Touching, P[TouchingFoot].x);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dots({{P[PlanePoint1].x, P[PlanePoint1].z}}, 3);
-    d.Dots({{P[PlaneFoot].x, P[PlanePoint1].z}}, 3);
-    d.Dots({{P[PlaneFoot].x, P[PlanePoint1].y}}, 3);
+    d.Dots({{P[Touching].x, P[Touching].z}}, 3);
+    d.Dots({{P[TouchingFoot].x, P[Touching].z}}, 3);
+    d.Dots({{P[TouchingFoot].x, P[Touching].y}}, 3);
 }
 
 void TouchingErased() {
-    StoreAt(FrontBranchA, 0, P[PlaneFoot].x, P[PlanePoint1].z);
-    StoreAt(PlanBranchA, 0, P[PlaneFoot].x, P[PlanePoint1].y);
-    StoreAt(FrontBranchB, 0, P[PlaneFoot].x, P[PlanePoint1].z);
-    StoreAt(PlanBranchB, 0, P[PlaneFoot].x, P[PlanePoint1].y);
     Select(ThickPen(White));
     Select(ColorBrush(White));
-    PointLinks(P[PlanePoint1].x, P[PlanePoint1].z, P[PlanePoint1].y);
-    EraseSection(TouchingRadius);
-    d.Dots({{P[PlanePoint1].x, P[PlanePoint1].z}}, 3);
+    PointLinks(Touching, P[TouchingFoot].x);
+    EraseSection(P[TouchingFoot].x, Radii.touching);
+    d.Dots({{P[Touching].x, P[Touching].z}}, 3);
     RedrawFigureAndProfile();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dots({{P[PlaneFoot].x, P[PlanePoint1].z}}, 3);
-    d.Dots({{P[PlaneFoot].x, P[PlanePoint1].y}}, 3);
-    PlaneSpacing = (SphereRadius - TouchingRadius) / 8;
+    d.Dots({{P[TouchingFoot].x, P[Touching].z}}, 3);
+    d.Dots({{P[TouchingFoot].x, P[Touching].y}}, 3);
     PlaneI = 1;
 }
 
+// The plane PlaneI of the coarse cycle, solved into the table's plane slots.
 void LevelPlane() {
-    SolvePlane(TouchingRadius + PlaneI * PlaneSpacing);
+    SolvePlane(Radii.touching + PlaneI * Radii.coarseSpacing);
     Select(ThickPen(Teal));
     TraceAt(P[PlaneFoot].x);
 }
 
-void LevelSection() { SphereSectionCircle(SectionRadius); }
+void LevelSection() { SphereSectionCircle(P[PlaneFoot].x, SectionRadius); }
 
 void LevelPoints() {
     Select(ThinPen(Red));
@@ -410,8 +455,8 @@ void LevelPoints() {
 
 void LevelPointLinks() {
     Select(ThinPen(DarkGreen));
-    PointLinks(P[PlanePoint1].x, P[PlanePoint1].z, P[PlanePoint1].y);
-    PointLinks(P[PlanePoint2].x, P[PlanePoint2].z, P[PlanePoint2].y);
+    PointLinks(PlanePoint1, P[PlaneFoot].x);
+    PointLinks(PlanePoint2, P[PlaneFoot].x);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     d.Dots({{P[PlaneFoot].x, P[PlanePoint1].z}}, 3);
@@ -423,12 +468,11 @@ void LevelPointLinks() {
 }
 
 void LevelErased() {
-    StorePlane(PlaneI);
     Select(ThickPen(White));
     Select(ColorBrush(White));
-    PointLinks(P[PlanePoint1].x, P[PlanePoint1].z, P[PlanePoint1].y);
-    PointLinks(P[PlanePoint2].x, P[PlanePoint2].z, P[PlanePoint2].y);
-    EraseSection(SectionRadius);
+    PointLinks(PlanePoint1, P[PlaneFoot].x);
+    PointLinks(PlanePoint2, P[PlaneFoot].x);
+    EraseSection(P[PlaneFoot].x, SectionRadius);
     d.Dots({{P[PlanePoint1].x, P[PlanePoint1].z}}, 3);
     d.Dots({{P[PlanePoint2].x, P[PlanePoint2].z}}, 3);
     RedrawFigureAndProfile();
@@ -442,17 +486,8 @@ void LevelErased() {
 void MirrorImages() { SectionSampleDots(PlaneI, true); }
 
 void DenseSweep() {
-    PlaneSpacing = (SphereRadius - TouchingRadius) / 60;
-    for (int n = 1; n <= DensePlanes; ++n) {
-        SolvePlane(n == DensePlanes ? SphereRadius : TouchingRadius + n * PlaneSpacing);
-        StorePlane(n);
-    }
-    StoreAt(FrontBranchA, 61, SphereX, P[Outline1].y);
-    StoreAt(FrontBranchB, 61, SphereX, P[Outline2].y);
-    StoreAt(PlanBranchA, 61, SphereX, ProfileTopY(P[Outline1].x));
-    StoreAt(PlanBranchB, 61, SphereX, ProfileTopY(P[Outline2].x));
     Select(ThinPen(Red));
-    for (const Branch* branch : {&FrontBranchA, &PlanBranchA, &FrontBranchB, &PlanBranchB})
+    for (const Branch* branch : {&WholeLine.frontA, &WholeLine.planA, &WholeLine.frontB, &WholeLine.planB})
         BranchRun(*branch, 0, LinePoints - 1);
 }
 
@@ -460,7 +495,7 @@ void LineWithVisibility() { FinalPicture(); }
 
 // clang-format off
 const StepRoutine Steps[] = {
-    GivenCylinderAndSphere, ProfileView, OutlineCrossings, TrialPlane, TrialSection, TrialErased, TouchingPlane, TouchingSection, TouchingPoint, TouchingPointLinks, TouchingErased, LevelPlane, LevelSection, LevelPoints, LevelPointLinks,
+    GivenCylinderAndSphere, ProfileView, OutlineCrossings, TrialPlane, TrialSection, TrialErased, TouchingPlane, TouchingSection, TouchingPointDot, TouchingPointLinks, TouchingErased, LevelPlane, LevelSection, LevelPoints, LevelPointLinks,
     LevelErased, MirrorImages, DenseSweep, LineWithVisibility,
 };
 // clang-format on
