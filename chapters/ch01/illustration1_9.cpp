@@ -75,6 +75,20 @@ void Texts(COLORREF colour, double h, FontStyle style, std::initializer_list<Tex
     PrintLines(lines.begin(), static_cast<int>(lines.size()), font.height, font.face, font.style, 0);
 }
 
+// A line's name and its index at design places in one colour: the name in
+// Times italic of 22 units, its index in Times upright of 14 units at the
+// name's advance (after its primes) and IndexDrop lower, so that the index
+// stands at its letter at every size.
+struct IndexedLabel {
+    double x, y;
+    const char* name;
+    const char* index;
+};
+void IndexedLabels(COLORREF colour, std::initializer_list<IndexedLabel> labels) {
+    SelectTextColour(colour);
+    for (const IndexedLabel& l : labels) Sketch.IndexedNames({l.x, l.y}, 0, 0, {{l.name, l.index}}, 22, 14, IndexDrop);
+}
+
 void TwoPairs() {
     Views.Axes();
     Select(ThickPen(Red));
@@ -168,42 +182,14 @@ void ParallelHorizontals() {
         {50, 135, 45, 150, 200, 45, 30, 195, 75, 140, 145, 75, 160, 30, 70, 260, 100, 70, 120, 50, 90, 220, 120, 90});
     SketchPoints(8, -0.5, 0.423, -0.75, 0, 0);
     TwoPairs();
-    Texts(RedText, 22, Italic,
-          {{662, 188, "h"},
-           {733, 143, "h"},
-           {104, 460, "h'"},
-           {224, 455, "h'"},
-           {122, 220, "h''"},
-           {233, 155, "h''"},
-           {470, 220, "h'''"},
-           {465, 155, "h'''"}});
-    Texts(RedText, 14, Regular,
-          {{673, 198, "1"},
-           {744, 153, "2"},
-           {115, 471, "1"},
-           {236, 466, "2"},
-           {133, 231, "1"},
-           {245, 166, "2"},
-           {481, 231, "1"},
-           {477, 166, "2"}});
-    Texts(BlueText, 22, Italic,
-          {{23, 320, "h'"},
-           {155, 315, "h'"},
-           {589, 82, "h"},
-           {653, 95, "h"},
-           {23, 195, "h''"},
-           {143, 140, "h''"},
-           {365, 195, "h'''"},
-           {330, 140, "h'''"}});
-    Texts(BlueText, 14, Regular,
-          {{34, 331, "1"},
-           {167, 326, "2"},
-           {601, 93, "1"},
-           {664, 106, "2"},
-           {34, 206, "1"},
-           {155, 151, "2"},
-           {376, 206, "1"},
-           {342, 151, "2"}});
+    // clang-format off
+    IndexedLabels(RedText, {{662, 188, "h", "1"}, {733, 143, "h", "2"}, {104, 460, "h'", "1"},
+                            {224, 455, "h'", "2"}, {122, 220, "h''", "1"}, {233, 155, "h''", "2"},
+                            {470, 220, "h'''", "1"}, {465, 155, "h'''", "2"}});
+    IndexedLabels(BlueText, {{23, 320, "h'", "1"}, {155, 315, "h'", "2"}, {589, 82, "h", "1"},
+                             {653, 95, "h", "2"}, {23, 195, "h''", "1"}, {143, 140, "h''", "2"},
+                             {365, 195, "h'''", "1"}, {330, 140, "h'''", "2"}});
+    // clang-format on
     SelectTextColour(BlackText);
     Text1_9Page2();
 }

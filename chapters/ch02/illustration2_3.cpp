@@ -4,6 +4,8 @@
 // Problem 2 (steps 5-10): m'' given in the plane Ω, m' found with the hidden
 // part of the horizontal trace.  Problem 3 (steps 11-16): M'' given, M'
 // found with an auxiliary line of the plane.
+#include <iterator>
+
 #include "browser/card_sketch.h"
 #include "chapters/ch02/ch02.h"
 #include "kit/drawing.h"
@@ -82,6 +84,10 @@ struct TraceName {
     double planeDx;
 };
 
+// How far the second name of a pair stands after the first one's ink: a
+// word space.
+constexpr double TraceNameSpace = 5;
+
 // clang-format off
 const TraceName Sigma[] = {
     {70, 155, "f''", 6, "(S)", 20},  {115, 155, "= f", 24, "(S)", 33},
@@ -129,10 +135,29 @@ void FirstProblem() {
     plan.Path(LinePen, {front.Stored(FTraceEnd), plan.Stored(TracesMeet), plan.Stored(HTraceEnd)});
     plan.Line(LinePen, MPlanPastA, MPlanPastB);
     plan.Labels(20, Times, Italic, {{MPlanMiddle, -2, 4, "m'"}});
-    for (const TraceName& t : Sigma) {
-        plan.Labels(20, Times, Italic, {{Pt{t.x, t.y}, 0, 0, t.base}});
-        plan.Labels(15, Times, Regular, {{Pt{t.x + t.subDx, t.y + 10}, 0, 0, "0"}});
-        if (t.plane) plan.Labels(20, Symbol, Regular, {{Pt{t.x + t.planeDx, t.y}, 0, 0, t.plane}});
+    // The second name of a pair ("= f0(S)") a word space clear of the ink
+    // of the first one's last piece, its pieces moved together.
+    const int n = static_cast<int>(std::size(Sigma));
+    for (int k = 0; k < n; ++k) {
+        const TraceName& t = Sigma[k];
+        const bool paired = k + 1 < n && Sigma[k + 1].base[0] == '=';
+        if (t.base[0] == '=') continue;
+        const FontLabel base{{t.x, t.y}, Times, Italic, 20, t.base};
+        const FontLabel sub{{t.x + t.subDx, t.y + 10}, Times, Regular, 15, "0"};
+        const FontLabel plane{{t.x + t.planeDx, t.y}, Symbol, Regular, 20, t.plane};
+        plan.LabelsClearOfInk({base}, 0);
+        if (t.plane) plan.LabelsClearOfInk({sub}, 0);
+        const FontLabel& last = t.plane ? plane : sub;
+        if (!paired) {
+            plan.LabelsClearOfInk({last}, 0);
+            continue;
+        }
+        const TraceName& u = Sigma[k + 1];
+        const FontLabel second{{u.x, u.y}, Times, Italic, 20, u.base};
+        const FontLabel secondSub{{u.x + u.subDx, u.y + 10}, Times, Regular, 15, "0"};
+        const FontLabel secondPlane{{u.x + u.planeDx, u.y}, Symbol, Regular, 20, u.plane};
+        if (u.plane) plan.LabelsClearOfInk({last, second, secondSub, secondPlane}, TraceNameSpace);
+        else plan.LabelsClearOfInk({last, second, secondSub}, TraceNameSpace);
     }
     plan.Labels(20, Times, Regular, {{Pt{10, 278}, 0, 0, "X"}});
     Text2_3Page1();
