@@ -35,7 +35,12 @@ constexpr double HReach = 140, FReach = 150, FourAlongF = 0.9, H1Reach = 90;
 constexpr double BFrontReach = 1.15, BPlanReach = 1.3, BBackReach = 0.3, FrontalReach = 220;
 constexpr double AngleArrowRadius = 95, AngleArcRadius = AngleArrowRadius + 1;
 constexpr double CentreMarkHalf = 20;  // the short centre line through S'
-constexpr double FootSignSide = 11;    // the right-angle signs at the feet on k
+// The axes i'' and j'' above the apex, the centre line of Ф' past its base
+// circle, the trace of the base plane from the left of the drawing past the
+// outline, and h'' past the h' that ends at HEnd.
+constexpr double AxisOverhang = 5, BaseOverhang = 5, BasePlaneStart = 10, BasePlaneOverhang = 30, HFrontOverhang = 70;
+constexpr double FootSignSide = 11;   // the right-angle signs at the feet on k
+constexpr double FootMarkReach = 25;  // the perpendicular from A' and k' drawn past the foot on k'
 
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);
@@ -95,8 +100,8 @@ void Construct() {
     P[FEnd].z = P[A].z - (P[FEnd].x - P[A].x) / frontSlopeK;
     front.Meet(FootFront, A, -1 / frontSlopeK, S, frontSlopeK);
     plan.Meet(FootPlan, A, -1 / planSlopeK, S, planSlopeK);
-    plan.Set(PerpendicularEnd, PointAlong(plan.Stored(FootPlan), -1 / planSlopeK, 25, SmallerX));
-    plan.Set(KExtension, PointAlong(plan.Stored(FootPlan), planSlopeK, 25, SmallerX));
+    plan.Set(PerpendicularEnd, PointAlong(plan.Stored(FootPlan), -1 / planSlopeK, FootMarkReach, SmallerX));
+    plan.Set(KExtension, PointAlong(plan.Stored(FootPlan), planSlopeK, FootMarkReach, SmallerX));
 
     // b̄: the frontal through A at Incline to the horizontal plane.
     const double incline = Radians(Incline);
@@ -231,7 +236,7 @@ void GivenLinesIKA() {
     plan.Line(S, K);
     front.Line(LineAStart, LineAEnd);
     plan.Line(LineAStart, LineAEnd);
-    LineAcross(AxisPen, front, Pt{P[S].x, P[S].z - 5}, plan, Pt{P[S].x, P[LineAEnd].y - 5});
+    LineAcross(AxisPen, front, Pt{P[S].x, P[S].z - AxisOverhang}, plan, Pt{P[S].x, P[LineAEnd].y - AxisOverhang});
     plan.Line(Pt{P[S].x - CentreMarkHalf, P[S].y}, Pt{P[S].x + CentreMarkHalf, P[S].y});
 }
 void LabelsOfLinesIKA(double aDx, double aDy) {
@@ -261,8 +266,8 @@ void OutlineOfCone() {
     const double r = BaseRadius();
     const Pt s = plan.Stored(S), right = plan.Stored(ContourRight);
     plan.Line(ThinPen(White), Pt{s.x - CentreMarkHalf, s.y}, Pt{s.x + CentreMarkHalf, s.y});
-    plan.Line(AxisPen, Pt{s.x - r - 5, s.y}, Pt{s.x + r + 5, s.y});
-    front.Line(SignPen, Pt{10, P[E].z}, Pt{P[ContourRight].x + 30, P[E].z});
+    plan.Line(AxisPen, Pt{s.x - r - BaseOverhang, s.y}, Pt{s.x + r + BaseOverhang, s.y});
+    front.Line(SignPen, Pt{BasePlaneStart, P[E].z}, Pt{P[ContourRight].x + BasePlaneOverhang, P[E].z});
     LineAcross(LinkPen, plan, right, front, front.Stored(ContourRight));
     Select(AuxPen);
     plan.Arc(s, r, r, right, plan.Stored(E));
@@ -376,7 +381,7 @@ void PlaneSigma() {
     plan.RightAngleSign(
         SignOnRoots{plan.Stored(FootPlan), -1 / planSlopeK, planSlopeK, FootSignSide, {SmallerX, SmallerX, SmallerX}},
         2);
-    front.Line(AuxPen, front.Stored(A), Pt{P[HEnd].x + 70, P[A].z});
+    front.Line(AuxPen, front.Stored(A), Pt{P[HEnd].x + HFrontOverhang, P[A].z});
     plan.Line(A, HEnd);
     plan.Line(FrontalPen, A, FEnd);
     front.Line(A, FEnd);
@@ -415,7 +420,7 @@ void HorizontalH1AndAxisJ() {
     TwoViewLink(LinkPen, plan, front, Four);
     front.Line(AuxPen, Four, H1End);
     plan.Line(Four, H1End);
-    front.Line(AxisPen, Pt{P[A].x, P[S].z - 5}, Pt{P[A].x, P[E].z});
+    front.Line(AxisPen, Pt{P[A].x, P[S].z - AxisOverhang}, Pt{P[A].x, P[E].z});
     plan.Dots(MarkPen, ColorBrush(White), {Four});
     front.Dots(MarkPen, ColorBrush(White), {Four, A});
     front.Labels(20, Times, Italic, {{{P[H1End].x - 10, P[Four].z + 3}, 0, 0, "h''"}});
