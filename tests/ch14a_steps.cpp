@@ -17,7 +17,7 @@ namespace {
 namespace triangle1 = right_triangle14_1;
 namespace cylinder2 = oblique_cylinder14_2;
 namespace cone3 = cone_circle14_3;
-namespace sphere4 = sphere_on_cylinder14_4;
+namespace sphere4 = sphere_touching_cylinder;
 namespace gram5 = parallelogram14_5;
 namespace square6 = square_on_skew_lines14_6;
 namespace point7 = equidistant_point14_7;
@@ -88,11 +88,11 @@ const std::vector<Problem> Problems = {
       {"O1'.x", [] { return sphere4::P[sphere4::O1].x; }, 95.87},
       {"O1'.y", [] { return sphere4::P[sphere4::O1].y; }, 423.84},
       {"O1''.y", [] { return sphere4::P[sphere4::O1].z; }, 112.26},
-      {"radius 1", [] { return sphere_on_cylinder14_4::Found().radius1; }, 79.74},
+      {"radius 1", [] { return sphere_touching_cylinder::Found().radius1; }, 79.74},
       {"O2'.x", [] { return sphere4::P[sphere4::O2].x; }, 238.43},
       {"O2'.y", [] { return sphere4::P[sphere4::O2].y; }, 437.80},
       {"O2''.y", [] { return sphere4::P[sphere4::O2].z; }, 161.75},
-      {"radius 2", [] { return sphere_on_cylinder14_4::Found().radius2; }, 30.25}}},
+      {"radius 2", [] { return sphere_touching_cylinder::Found().radius2; }, 30.25}}},
     {"14.5",
      22,
      {{"p' on the axis", [] { return gram5::P[gram5::PPlanOnAxis].x; }, 120.00},

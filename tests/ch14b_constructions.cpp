@@ -98,12 +98,12 @@ const Case Cases[] = {
      }},
     {"14.22", 11,
      [] {
-         using namespace equilateral_bisector14_22;
+         using namespace equilateral_triangle_on_bisector;
          const auto& t = P;
-         const P3 a = Space(t, A, A, A), b = Space(t, B, M, B), c = Space(t, C, M, C);
-         EXPECT_NEAR(Dist(a, b), equilateral_bisector14_22::Found().side, 1e-6);
-         EXPECT_NEAR(Dist(a, c), equilateral_bisector14_22::Found().side, 1e-6);
-         EXPECT_NEAR(Dist(b, c), equilateral_bisector14_22::Found().side, 1e-6);
+         const P3 a = Space(t, A, A, A), b = Space(t, B, B, B), c = Space(t, C, C, C);
+         EXPECT_NEAR(Dist(a, b), equilateral_triangle_on_bisector::Found().side, 1e-6);
+         EXPECT_NEAR(Dist(a, c), equilateral_triangle_on_bisector::Found().side, 1e-6);
+         EXPECT_NEAR(Dist(b, c), equilateral_triangle_on_bisector::Found().side, 1e-6);
      }},
     {"14.23", 6,
      [] {

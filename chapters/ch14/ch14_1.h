@@ -70,13 +70,13 @@ struct Findings {
 };
 Findings Found();
 }  // namespace cone_circle14_3
-namespace sphere_on_cylinder14_4 {
+namespace sphere_touching_cylinder {
 struct Findings {
     double radius1;  // the sphere about O1
     double radius2;  // the sphere about O2
 };
 Findings Found();
-}  // namespace sphere_on_cylinder14_4
+}  // namespace sphere_touching_cylinder
 namespace parallelogram14_5 {
 struct Findings {
     double mFrontOnAxis;  // where m'' meets the axis
@@ -216,10 +216,10 @@ extern PointTable<PointCount> P;
 // The ends of a, the cone's apex K, points 1 to 5 (4 and 5 in the plan
 // only), the centres O1 and O2, and the point at x 0 of the trace of the
 // plane through K and a on Γ (in the plan).
-namespace sphere_on_cylinder14_4 {
+namespace sphere_touching_cylinder {
 enum Point : int { LineAStart, LineAEnd, K, One, Two, Three, Four, Five, O1, O2, TraceAtLeft, PointCount };
 extern PointTable<PointCount> P;
-}  // namespace sphere_on_cylinder14_4
+}  // namespace sphere_touching_cylinder
 
 // ============================================ illustration 14.7: its named points, in design units
 // The given h1, h2 and a by their ends, the end of f on h1, L and the end of

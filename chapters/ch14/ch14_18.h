@@ -61,12 +61,12 @@ struct Findings {
 };
 Findings Found();
 }  // namespace cone14_18
-namespace equilateral_bisector14_22 {
+namespace equilateral_triangle_on_bisector {
 struct Findings {
     double side;  // R, the side of the triangle
 };
 Findings Found();
-}  // namespace equilateral_bisector14_22
+}  // namespace equilateral_triangle_on_bisector
 namespace equidistant_frontal14_31 {
 struct Findings {
     double frontF;  // the slope of f''
@@ -221,13 +221,13 @@ extern PointTable<PointCount> P;
 // right-angle signs at M'' and A'' (each the end of its first side, of its
 // second, its corner and its dot), the ticks on
 // B''M'' and M''C'', the tip of R's arrow and its leader's foot.
-namespace equilateral_bisector14_22 {
+namespace equilateral_triangle_on_bisector {
 // clang-format off
 enum Point : int { A, B, NEnd, M, C, K, SignAtM, SignAtMEnd, SignAtMCorner, SignAtMDot, SignAtA, SignAtAEnd,
              SignAtACorner, SignAtADot, TickBM, TickMC, RArrowTip, RLeaderFoot, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace equilateral_bisector14_22
+}  // namespace equilateral_triangle_on_bisector
 
 // ============================================ illustration 14.23: its named points, in design units
 // The triangle's A, B, C (A also on the axis i); the x of the rotated B̄ and

@@ -250,11 +250,41 @@ ProblemPoints Points();
 // the ends of the dimension 10 (step 4) and of the short lines at the plan's
 // foot, the end of the 30 degree arc.
 namespace cone_line_distance {
-// clang-format off
-enum Point : int { S, K, LineAStart, LineAEnd, E, ContourRight, ContourLeft, InsideLeft, S1 = 10, InnerLeft, InnerRight,
-             One, Two, Three, A, HEnd, FEnd, BBarEnd = 20, Four, H1End, FiveBar, Five = 25, BFrontEnd, BPlanEnd,
-             BStart, FootFront = 40, FootPlan = 50, PerpendicularEnd = 55, KExtension, ArcEnd30 = 60, DimStart, DimEnd, PointCount };
-// clang-format on
+enum Point : int {
+    S,
+    K,
+    LineAStart,
+    LineAEnd,
+    E,
+    ContourRight,
+    ContourLeft,
+    InsideLeft,
+    S1,
+    InnerLeft,
+    InnerRight,
+    One,
+    Two,
+    Three,
+    A,
+    HEnd,
+    FEnd,
+    BBarEnd,
+    Four,
+    H1End,
+    FiveBar,
+    Five,
+    BFrontEnd,
+    BPlanEnd,
+    BStart,
+    FootFront,
+    FootPlan,
+    PerpendicularEnd,
+    KExtension,
+    ArcEnd30,
+    DimStart,
+    DimEnd,
+    PointCount
+};
 // The points the problem keeps, after its steps (ProblemPoints).
 ProblemPoints Points();
 }  // namespace cone_line_distance

@@ -10,26 +10,55 @@
 
 #include <cmath>
 
-namespace equilateral_bisector14_22 {
+namespace equilateral_triangle_on_bisector {
 PointTable<PointCount> P;
-}  // namespace equilateral_bisector14_22
-using namespace equilateral_bisector14_22;
+}  // namespace equilateral_triangle_on_bisector
+using namespace equilateral_triangle_on_bisector;
 
 namespace {
 
+// ------------------------------------------------------------------ givens
 // The design y the given points' heights (up) and depths (down) are
-// measured from, and the x they are laid out from.
-constexpr double GroundY = 380, LeftX = 130;
-
-double R;             // R, the side of the triangle, true on B''C''
-double DepthOfM;      // the depth of M (and of B, C) below A, |A''K|
-double LeaderSlope;   // the leader of R at 80 degrees
-double FrontSlopeN;   // n''
-double FrontSlopeAB;  // A''B''
-
+// measured from, and the x they are laid out from; A (its depth GroundY),
+// B'' and the end of n'' in units of the construction of Unit design units,
+// x from LeftX and heights up from GroundY.
+constexpr double GroundY = 380, LeftX = 130, Unit = 1.4;
+constexpr double AHeight = 100, BX = 130, BHeight = 180, NEndX = 50, NEndHeight = 230;
+// How R is named: its leader from B'' at LeaderAngle degrees, its foot this
+// share of the way to the arrow's tip, its two legs up from the foot.
+constexpr double LeaderAngle = 80, LeaderFootShare = 0.2;
+constexpr Pt LeaderLegs[] = {{70, -110}, {-70, -110}};
 
 const View h(DesignUnits, P, Projection::Plan);   // X, Y: the horizontal view
 const View f(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
+
+// R, the side of the triangle, true on B''C''.
+double Side() { return std::hypot(P[C].x - P[B].x, P[C].z - P[B].z); }
+
+// -------------------------------------------------------------- construction
+// M'' the foot of B'' on n'', C'' B'' mirrored in M''; R = B''C''; K on the
+// perpendicular to A''B'' at A'' at R from B'', so that A''K is the depth of
+// M (and of B and C, BC being a frontal) below A.
+void Construct() {
+    P[A] = {LeftX, GroundY, GroundY - AHeight * Unit};
+    P[B].x = LeftX + BX * Unit;
+    P[B].z = GroundY - BHeight * Unit;
+    P[NEnd].x = LeftX + NEndX * Unit;
+    P[NEnd].z = GroundY - NEndHeight * Unit;
+    const double frontSlopeN = f.Slope(A, NEnd);
+    f.Meet(M, B, -1 / frontSlopeN, A, frontSlopeN);
+    f.Set(C, 2 * P[M].x - P[B].x, 2 * P[M].z - P[B].z);
+    f.Set(TickBM, (P[B].x + P[M].x) / 2, (P[B].z + P[M].z) / 2);
+    f.Set(TickMC, (P[M].x + P[C].x) / 2, (P[M].z + P[C].z) / 2);
+    const double leader = Radians(LeaderAngle);
+    f.Set(RArrowTip, P[B].x + Side() * std::cos(leader), P[B].z + Side() * std::sin(leader));
+    f.Set(RLeaderFoot, 0.8 * P[B].x + LeaderFootShare * P[RArrowTip].x,
+          0.8 * P[B].z + LeaderFootShare * P[RArrowTip].z);  // 0.8 = 1 - LeaderFootShare
+    f.Set(K, IntersectLineCircle({P[B].x, P[B].z}, Side(), {P[A].x, P[A].z}, -1 / f.Slope(A, B)).b);
+    P[M].y = P[A].y + std::hypot(P[K].z - P[A].z, P[K].x - P[A].x);
+    P[B].y = P[M].y;
+    P[C].y = P[M].y;
+}
 
 constexpr Pen FirstLink = EmeraldPen;
 constexpr Pen ThickArcPen = ThickPen(Olive);  // the arc R and B''K
@@ -140,15 +169,8 @@ void TicksOnFront() {
 void NLabel() { h.Labels(22, Times, Italic, {{Pt{P[NEnd].x - 40, P[M].y - 30}, 0, 0, "n'"}}); }
 
 void Given() {
+    Construct();
     SetCaption("    14.22  Равносторонний  треугольник");
-    const double q = 1.4;  // design units per unit of the construction
-    P[A].x = LeftX;
-    P[A].y = GroundY;
-    P[A].z = GroundY - 100 * q;
-    P[B].x = LeftX + 130 * q;
-    P[B].z = GroundY - 180 * q;
-    P[NEnd].x = LeftX + 50 * q;
-    P[NEnd].z = GroundY - 230 * q;
     f.Line(SidePen, A, B);
     f.Line(BisectorPen, A, NEnd);
     TwoViewLink(FirstLink, f, h, A);
@@ -163,20 +185,16 @@ void Given() {
 }
 
 void FrontalBC() {
-    FrontSlopeN = f.Slope(A, NEnd);
-    f.Meet(M, B, -1 / FrontSlopeN, A, FrontSlopeN);      // M''
-    f.Set(C, 2 * P[M].x - P[B].x, 2 * P[M].z - P[B].z);  // C''
+    const double frontSlopeN = f.Slope(A, NEnd);
     f.Line(SidePen, B, M);
     f.Dots(PointPen, ColorBrush(White), {B, M});
-    f.RightAngleSign(CornersIntoTable(f, M, {-1 / FrontSlopeN, LargerX}, {FrontSlopeN, SmallerX}, SignAtM, 13), 2);
+    f.RightAngleSign(CornersIntoTable(f, M, {-1 / frontSlopeN, LargerX}, {frontSlopeN, SmallerX}, SignAtM, 13), 2);
     f.Labels(20, Times, Italic, {{M, 10, -19, "M''"}});
     Text14_22Page2();
     Text14_22Page3();
 }
 
 void FrontOfC() {
-    f.Set(TickBM, (P[B].x + P[M].x) / 2, (P[B].z + P[M].z) / 2);
-    f.Set(TickMC, (P[M].x + P[C].x) / 2, (P[M].z + P[C].z) / 2);
     f.Line(SidePen, M, C);
     f.Dots(PointPen, ColorBrush(White), {C, M});
     TicksOnFront();
@@ -189,28 +207,21 @@ void SideAC() {
 }
 
 void TrueSide() {
-    R = std::hypot(P[C].x - P[B].x, P[C].z - P[B].z);  // R
-    const double a = Radians(80);
-    f.Set(RArrowTip, P[B].x + R * std::cos(a), P[B].z + R * std::sin(a));
-    LeaderSlope = std::tan(a);
-    f.Set(RLeaderFoot, 0.8 * P[B].x + 0.2 * P[RArrowTip].x, 0.8 * P[B].z + 0.2 * P[RArrowTip].z);
     Select(ThickArcPen);
-    f.ArcInDesignBox(Pt{P[B].x, P[B].z}, R, Pt{P[C].x, P[C].z}, Pt{P[RArrowTip].x, P[RArrowTip].z});
+    f.ArcInDesignBox(f.Stored(B), Side(), f.Stored(C), f.Stored(RArrowTip));
     f.Line(ThinPen(Black), B, RArrowTip);
     Select(ColorBrush(Black));
-    f.ArrowHead(f.Stored(RArrowTip), LeaderSlope, 12, 0, 2);
+    f.ArrowHead(f.Stored(RArrowTip), std::tan(Radians(LeaderAngle)), 12, 0, 2);
     const Pt foot = f.Stored(RLeaderFoot);
-    f.Path(ThinPen(Black), {foot, Pt{P[RLeaderFoot].x + 70, P[RLeaderFoot].z - 110},
-                            Pt{P[RLeaderFoot].x - 70, P[RLeaderFoot].z - 110}});
+    f.Path(ThinPen(Black), {foot, foot + LeaderLegs[0], foot + LeaderLegs[1]});
     f.Dots(PointPen, ColorBrush(White), {C});
     f.Labels(20, Times, Italic, {{RLeaderFoot, -65, -133, "R = |B''C''| = |BC|"}});
     Text14_22Page4();
 }
 
 void RightTriangle() {
-    FrontSlopeAB = f.Slope(A, B);
-    f.Set(K, IntersectLineCircle({P[B].x, P[B].z}, R, {P[A].x, P[A].z}, -1 / FrontSlopeAB).b);  // K
-    f.RightAngleSign(CornersIntoTable(f, A, {-1 / FrontSlopeAB, LargerX}, {FrontSlopeAB, LargerX}, SignAtA, 13), 2);
+    const double frontSlopeAB = f.Slope(A, B);
+    f.RightAngleSign(CornersIntoTable(f, A, {-1 / frontSlopeAB, LargerX}, {frontSlopeAB, LargerX}, SignAtA, 13), 2);
     f.Line(ThickArcPen, B, K);
     f.Line(RedDepthPen, A, K);
     f.Dots(PointPen, ColorBrush(White), {B, A});
@@ -218,50 +229,47 @@ void RightTriangle() {
 }
 
 void DepthOfMidpoint() {
-    DepthOfM = std::hypot(P[K].z - P[A].z, P[K].x - P[A].x);
-    P[M].y = P[A].y + DepthOfM;
     h.Line(RedDepthPen, h.Stored(A), DepthEnd());
     h.Dots(PointPen, ColorBrush(White), {A});
     DepthLabel(h.Stored(A), 8, 60);
 }
 
 void PlansOfBC() {
-    f.Line(ThickLinkPen, f.Stored(C), Pt{P[C].x, P[M].y});
-    f.Line(f.Stored(B), Pt{P[B].x, P[M].y});
-    h.Line(SidePen, Pt{P[C].x, P[M].y}, Pt{P[B].x, P[M].y});
-    f.Dots(PointPen, ColorBrush(White), {Pt{P[C].x, P[M].y}, Pt{P[B].x, P[M].y}, f.Stored(B), f.Stored(C)});
-    h.Labels(20, Times, Italic, {{Pt{P[B].x, P[M].y}, -4, 4, "B'"}, {Pt{P[C].x, P[M].y}, -7, 4, "C'"}});
+    f.Line(ThickLinkPen, f.Stored(C), h.Stored(C));
+    f.Line(f.Stored(B), h.Stored(B));
+    h.Line(SidePen, h.Stored(C), h.Stored(B));
+    f.Dots(PointPen, ColorBrush(White), {h.Stored(C), h.Stored(B), f.Stored(B), f.Stored(C)});
+    h.Labels(20, Times, Italic, {{h.Stored(B), -4, 4, "B'"}, {h.Stored(C), -7, 4, "C'"}});
 }
 
 void TrianglePlan() {
-    h.Path(SidePen, {Pt{P[C].x, P[M].y}, h.Stored(A), Pt{P[B].x, P[M].y}});
-    h.Dots(PointPen, ColorBrush(White), {Pt{P[C].x, P[M].y}, Pt{P[B].x, P[M].y}, h.Stored(A)});
+    h.Path(SidePen, {h.Stored(C), h.Stored(A), h.Stored(B)});
+    h.Dots(PointPen, ColorBrush(White), {h.Stored(C), h.Stored(B), h.Stored(A)});
 }
 
 void PlanOfM() {
-    f.Line(ThickLinkPen, Pt{P[M].x, P[M].z + 20}, Pt{P[M].x, P[M].y});
-    h.Line(BisectorPen, h.Stored(A), Pt{P[M].x, P[M].y});
-    f.Dots(PointPen, ColorBrush(White), {Pt{P[M].x, P[M].y}, f.Stored(M)});
-    h.Labels(20, Times, Italic, {{Pt{P[M].x, P[M].y}, -4, 4, "M'"}});
+    f.Line(ThickLinkPen, Pt{P[M].x, P[M].z + 20}, h.Stored(M));
+    h.Line(BisectorPen, h.Stored(A), h.Stored(M));
+    f.Dots(PointPen, ColorBrush(White), {h.Stored(M), f.Stored(M)});
+    h.Labels(20, Times, Italic, {{h.Stored(M), -4, 4, "M'"}});
     NLabel();
 }
 
 void Triangle() {
     // The triangle's frontal view (0-2) and plan (3-5).
-    const Pt corners[] = {f.Stored(A), f.Stored(B), f.Stored(C), h.Stored(A), Pt{P[B].x, P[M].y}, Pt{P[C].x, P[M].y}};
+    const Pt corners[] = {f.Stored(A), f.Stored(B), f.Stored(C), h.Stored(A), h.Stored(B), h.Stored(C)};
     Select(SidePen);
     Select(FaceBrush);
     f.Polygon(&corners[0], 3);
     h.Polygon(&corners[3], 3);
-    h.Line(BisectorPen, h.Stored(A), Pt{P[M].x, P[M].y});
+    h.Line(BisectorPen, h.Stored(A), h.Stored(M));
     f.Line(A, M);
     h.Line(RedDepthPen, h.Stored(A), DepthEnd());
-    f.Line(ThickLinkPen, f.Stored(M), Pt{P[M].x, P[M].y});
+    f.Line(ThickLinkPen, f.Stored(M), h.Stored(M));
     h.Dots(PointPen, ColorBrush(White),
-           {Pt{P[C].x, P[M].y}, Pt{P[B].x, P[M].y}, h.Stored(A), f.Stored(C), f.Stored(B), f.Stored(A),
-            Pt{P[M].x, P[M].y}, f.Stored(M)},
-           3);
-    f.RightAngleSign(CornersIntoTable(f, M, {-1 / FrontSlopeN, SmallerX}, {FrontSlopeN, SmallerX}, SignAtM, 13), 2);
+           {h.Stored(C), h.Stored(B), h.Stored(A), f.Stored(C), f.Stored(B), f.Stored(A), h.Stored(M), f.Stored(M)}, 3);
+    f.RightAngleSign(
+        CornersIntoTable(f, M, {-1 / f.Slope(A, NEnd), SmallerX}, {f.Slope(A, NEnd), SmallerX}, SignAtM, 13), 2);
     TicksOnFront();
     DepthLabel(h.Stored(A), 8, 60);
     NLabel();
@@ -272,7 +280,7 @@ const StepRoutine Steps[] = {Given,           FrontalBC, FrontOfC,     SideAC,  
 
 }  // namespace
 
-equilateral_bisector14_22::Findings equilateral_bisector14_22::Found() { return {R}; }
+equilateral_triangle_on_bisector::Findings equilateral_triangle_on_bisector::Found() { return {Side()}; }
 
 void Text14_22Page1() { PrintPage(Page1); }
 void Text14_22Page2() { PrintPage(Page2); }

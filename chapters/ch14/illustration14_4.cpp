@@ -11,24 +11,75 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace sphere_on_cylinder14_4 {
+namespace sphere_touching_cylinder {
 PointTable<PointCount> P;
-}  // namespace sphere_on_cylinder14_4
-using namespace sphere_on_cylinder14_4;
+}  // namespace sphere_touching_cylinder
+using namespace sphere_touching_cylinder;
 
 namespace {
 
-double Radius1;       // the sphere about O1, its centre's height above Γ
-double Radius2;       // the sphere about O2
-double PlanSlopeK2;   // K'2' of the generator K2
-double PlanSlopeA;    // a'
-double FrontSlopeA;   // a''
-double TraceOnGamma;  // the trace 1'3' on Γ of the plane through K and a
-double PlanSlopeK4;   // K'4', the generator through 4
-double PlanSlopeK5;   // K'5', the generator through 5
-double FrontSlopeK2;  // K''2''
+// ------------------------------------------------------------------ givens
+// The cylinder: its radius, its outline's sides, its bottom and top in the
+// frontal view, its axis's x and the y of its centre in the plan; Γ'' in the
+// frontal view.
+constexpr double CylinderRadius = 58;
+constexpr double CylinderLeft = 156, CylinderRight = CylinderLeft + 2 * CylinderRadius;
+constexpr double CylinderBottom = 270, CylinderTop = CylinderBottom - 234;
+constexpr double AxisX = (CylinderLeft + CylinderRight) / 2;
+constexpr double PlanAxisY = CylinderBottom + CylinderRadius + 25;
+constexpr double GammaY = CylinderTop + 156;
+// The line a through its two ends (x, y, z), and its point 2's x, halfway
+// between the cylinder's left side and its axis.
+constexpr Pt3 AStart = {26, PlanAxisY + CylinderRadius + 6, CylinderBottom - 182};
+constexpr Pt3 AEnd = {CylinderRight + 91, PlanAxisY + CylinderRadius + 39, GammaY + 13};
+constexpr double TwoX = (CylinderLeft + AxisX) / 2;
 
-constexpr int StepCount = 15;
+// How the drawing shows them: Γ'' from x 0 to GammaEnd, its letter near the
+// end; the cone's two outline generators at 45° from K (slope 1), their
+// lengths; the axis lines past the cylinder; the leaders that name 3'' and
+// 3' (from the point, then level); 4' is marked a unit off its point.
+constexpr double GammaEnd = 380, GammaLetterX = 365;
+constexpr double LeftGeneratorLength = 280, RightGeneratorLength = 245;
+constexpr double AxisOverhang = 15, CentreLineOverhang = 10;
+constexpr Pt ThreeFrontLeader[] = {{-55, 50}, {-78, 50}}, ThreePlanLeader[] = {{-40, 25}, {-57, 25}};
+constexpr Pt FourMarkOffset = {1, 1};
+
+// The two views of the problem's points: the plan (X, Y) and the frontal
+// view (X, Z).
+const View h(DesignUnits, P, Projection::Plan);
+const View f(DesignUnits, P, Projection::Front);
+
+// The radius of the sphere about a centre: its height above Γ.
+double SphereRadius(int centre) { return GammaY - P[centre].z; }
+
+// -------------------------------------------------------------- construction
+// K one radius below Γ on the axis; 1 = a ∩ Γ; 3 = K2 ∩ Γ; the trace 1-3 of
+// the plane (K, a) on Γ meets the cone's circle on Γ (the cylinder's) in 4
+// and 5; the generators K4 and K5 meet a in the centres O1 and O2.
+void Construct() {
+    P[LineAStart] = AStart;
+    P[LineAEnd] = AEnd;
+    P[K] = {AxisX, PlanAxisY, GammaY + CylinderRadius};
+    const double planSlopeA = h.Slope(LineAStart, LineAEnd), frontSlopeA = f.Slope(LineAStart, LineAEnd);
+    P[One].x = (GammaY - P[LineAStart].z) / frontSlopeA + P[LineAStart].x;
+    P[One].z = GammaY;
+    P[One].y = (P[One].x - P[LineAStart].x) * planSlopeA + P[LineAStart].y;
+    P[Two].x = TwoX;
+    P[Two].z = (P[Two].x - P[LineAStart].x) * frontSlopeA + P[LineAStart].z;
+    P[Two].y = (P[Two].x - P[LineAStart].x) * planSlopeA + P[LineAStart].y;
+    P[Three].x = (GammaY - P[K].z) / f.Slope(K, Two) + P[K].x;
+    P[Three].z = GammaY;
+    P[Three].y = (P[Three].x - P[K].x) * h.Slope(K, Two) + P[K].y;
+    const double trace = h.Slope(One, Three);
+    h.Set(TraceAtLeft, 0, P[One].y - P[One].x * trace);
+    const Crossings fourAndFive = IntersectLineCircle(h.Stored(K), CylinderRadius, h.Stored(TraceAtLeft), trace);
+    h.Set(Four, fourAndFive.a);
+    h.Set(Five, fourAndFive.b);
+    h.Set(O1, Meet(h.Stored(K), h.Slope(K, Four), h.Stored(LineAStart), planSlopeA));
+    h.Set(O2, Meet(h.Stored(K), h.Slope(K, Five), h.Stored(LineAStart), planSlopeA));
+    P[O1].z = (P[O1].x - P[LineAStart].x) * frontSlopeA + P[LineAStart].z;
+    P[O2].z = (P[O2].x - P[LineAStart].x) * frontSlopeA + P[LineAStart].z;
+}
 
 // ------------------------------------------------------------------ pages
 // The plane's letter Γ in the Symbol face, the line's letter in italics.
@@ -98,27 +149,12 @@ const PageDescription Page2 = {.height = Ch14BodyWide,
                                .setLines = Page2Named};
 MORLIN_PAGE("14.4", Page2);
 
-// ---------------------------------------------------------------- drawing
-// The cylinder: its radius, its outline's sides, its bottom and top in the
-// frontal view, its axis's x and the y of its centre in the plan; Γ'' in the
-// frontal view.
-constexpr double CylinderRadius = 58;
-constexpr double CylinderLeft = 156, CylinderRight = CylinderLeft + 2 * CylinderRadius;
-constexpr double CylinderBottom = 270, CylinderTop = CylinderBottom - 234;
-constexpr double AxisX = (CylinderLeft + CylinderRight) / 2;
-constexpr double PlanAxisY = CylinderBottom + CylinderRadius + 25;
-constexpr double GammaY = CylinderTop + 156;
-
-// The two views of the problem's points: the plan (X, Y) and the frontal
-// view (X, Z).
-const View h(DesignUnits, P, Projection::Plan);
-const View f(DesignUnits, P, Projection::Front);
-
+// -------------------------------------------------------------------- steps
 void GammaLabel() {
     SelectTextColour(BlackText);
     f.Labels(22, Times, Italic, {{LineAEnd, -10, 0, "a''"}});
     h.Labels(22, Times, Italic, {{LineAEnd, -5, 3, "a'"}});
-    f.Labels(23, Symbol, Regular, {FreeLabel{{365, GammaY}, 0, -25, "G"}});
+    f.Labels(23, Symbol, Regular, {FreeLabel{{GammaLetterX, GammaY}, 0, -25, "G"}});
 }
 void CylinderInBothViews() {
     Select(ColorBrush(White));
@@ -129,17 +165,18 @@ void CylinderInBothViews() {
 }
 void AxisLines() {
     Select(DashDotPen(Black));
-    h.Line(Pt{AxisX, CylinderTop - 15}, Pt{AxisX, PlanAxisY + CylinderRadius + 15});
-    h.Line(Pt{CylinderLeft - 10, PlanAxisY}, Pt{CylinderRight + 10, PlanAxisY});
+    h.Line(Pt{AxisX, CylinderTop - AxisOverhang}, Pt{AxisX, PlanAxisY + CylinderRadius + AxisOverhang});
+    h.Line(Pt{CylinderLeft - CentreLineOverhang, PlanAxisY}, Pt{CylinderRight + CentreLineOverhang, PlanAxisY});
 }
-void TraceOfGamma() { f.Line(Pt{0, GammaY}, Pt{380, GammaY}); }
-// 4' is marked a unit off its point.
-void MarksFourFive() { h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(Four) + Pt{1, 1}, h.Stored(Five)}); }
+void TraceOfGamma() { f.Line(Pt{0, GammaY}, Pt{GammaEnd, GammaY}); }
+void MarksFourFive() {
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(Four) + FourMarkOffset, h.Stored(Five)});
+}
 void SpheresAboutO1O2() {
-    h.Circle(O1, Radius1);
-    h.Circle(O2, Radius2);
-    f.Circle(O1, Radius1);
-    f.Circle(O2, Radius2);
+    h.Circle(O1, SphereRadius(O1));
+    h.Circle(O2, SphereRadius(O2));
+    f.Circle(O1, SphereRadius(O1));
+    f.Circle(O2, SphereRadius(O2));
 }
 void LabelsOfO1O2(double indexHeight) {
     h.Labels(18, Times, Regular, {{O1, -7, 5, "O'"}, {O2, -8, 4, "O'"}});
@@ -147,15 +184,15 @@ void LabelsOfO1O2(double indexHeight) {
     h.Labels(indexHeight, Times, Regular, {{O1, 5, 13, "1"}, {O2, 4, 12, "2"}});
     f.Labels(indexHeight, Times, Regular, {{O1, 7, -16, "1"}, {O2, 4, -16, "2"}});
 }
+// A leader from a point on to its label: two legs, each an offset from the point.
+void Leader(const View& v, int point, const Pt (&legs)[2]) {
+    const Pt p = v.Stored(point);
+    v.Path(ThinPen(Black), {p, p + legs[0], p + legs[1]});
+}
 
 void Given() {
+    Construct();
     SetCaption("    14.4  Цилиндр,  плоскость  и  сфера");
-    P[LineAStart].x = 26;
-    P[LineAStart].z = CylinderBottom - 182;
-    P[LineAStart].y = PlanAxisY + CylinderRadius + 6;
-    P[LineAEnd].x = CylinderRight + 91;
-    P[LineAEnd].z = GammaY + 13;
-    P[LineAEnd].y = PlanAxisY + CylinderRadius + 39;
     Select(ThickPen(DarkBlue));
     CylinderInBothViews();
     Select(ThickPen(Red));
@@ -168,14 +205,9 @@ void Given() {
 // The cone of the points equidistant from Γ and the cylinder: its apex K one
 // radius below Γ on the axis.
 void ConeOfEqualDistance() {
-    P[K].x = AxisX;
-    P[K].y = PlanAxisY;
-    P[K].z = GammaY + CylinderRadius;
     const Pt k = f.Stored(K);
-    const Pt e1 = PointAlong(k, 1.0, 280, SmallerX);
-    const Pt e2 = PointAlong(k, -1.0, 245, LargerX);
-    f.Line(ThickPen(Magenta), k, e1);
-    f.Line(k, e2);
+    f.Line(ThickPen(Magenta), k, PointAlong(k, 1.0, LeftGeneratorLength, SmallerX));
+    f.Line(k, PointAlong(k, -1.0, RightGeneratorLength, LargerX));
     h.Dots(ThinPen(Purple), ColorBrush(White), {K});
     f.Dots({K});
     h.Labels(18, Times, Italic, {{K, 4, -19, "K'"}});
@@ -185,16 +217,11 @@ void ConeOfEqualDistance() {
 
 // Point 1: where a meets Γ.
 void PointOneFront() {
-    PlanSlopeA = h.Slope(LineAStart, LineAEnd);
-    FrontSlopeA = f.Slope(LineAStart, LineAEnd);
-    P[One].x = (GammaY - P[LineAStart].z) / FrontSlopeA + P[LineAStart].x;
-    P[One].z = GammaY;
     f.Dots(ThinPen(Red), ColorBrush(White), {One});
     f.Labels(16, Times, Regular, {{One, 0, -18, "1''"}});
 }
 
 void PointOnePlan() {
-    P[One].y = (P[One].x - P[LineAStart].x) * PlanSlopeA + P[LineAStart].y;
     TwoViewLink(ThinPen(Green), f, h, One);
     h.Dots(ThinPen(Red), ColorBrush(White), {One});
     f.Dots({One});
@@ -203,15 +230,12 @@ void PointOnePlan() {
 
 // Point 2 of a, joined to the apex.
 void PointTwoFront() {
-    P[Two].x = (CylinderLeft + AxisX) / 2;
-    P[Two].z = (P[Two].x - P[LineAStart].x) * FrontSlopeA + P[LineAStart].z;
     f.Line(ThickPen(Magenta), K, Two);
     f.Dots(ThinPen(Purple), ColorBrush(White), {Two, K});
     f.Labels(16, Times, Regular, {{Two, 0, -18, "2''"}});
 }
 
 void PointTwoPlan() {
-    P[Two].y = (P[Two].x - P[LineAStart].x) * PlanSlopeA + P[LineAStart].y;
     TwoViewLink(ThinPen(Green), f, h, Two);
     h.Dots(ThinPen(Purple), ColorBrush(White), {Two});
     f.Dots({Two});
@@ -225,21 +249,14 @@ void GeneratorK2() {
 
 // Point 3: where K2 meets Γ, named by a leader.
 void PointThreeFront() {
-    FrontSlopeK2 = f.Slope(K, Two);
-    PlanSlopeK2 = h.Slope(K, Two);
-    P[Three].x = (GammaY - P[K].z) / FrontSlopeK2 + AxisX;
-    P[Three].z = GammaY;
-    const Pt p = f.Stored(Three);
-    f.Path(ThinPen(Black), {p, p + Pt{-55, 50}, p + Pt{-78, 50}});
+    Leader(f, Three, ThreeFrontLeader);
     f.Dots(ThinPen(Red), ColorBrush(White), {Three});
     f.Labels(16, Times, Regular, {{Three, -72, 32, "3''"}});
 }
 
 void PointThreePlan() {
-    P[Three].y = (P[Three].x - AxisX) * PlanSlopeK2 + PlanAxisY;
-    const Pt p = h.Stored(Three);
     TwoViewLink(ThinPen(Green), f, h, Three);
-    h.Path(ThinPen(Black), {p, p + Pt{-40, 25}, p + Pt{-57, 25}});
+    Leader(h, Three, ThreePlanLeader);
     h.Dots(ThinPen(Red), ColorBrush(White), {Three});
     f.Dots({Three});
     h.Labels(16, Times, Regular, {{Three, -50, 7, "3'"}});
@@ -247,27 +264,18 @@ void PointThreePlan() {
 
 // The trace on Γ of the plane through K and a, from 1' to the left edge.
 void TraceOfPlaneKA() {
-    TraceOnGamma = h.Slope(One, Three);
-    h.Set(TraceAtLeft, 0, P[One].y - P[One].x * TraceOnGamma);
     h.Line(ThickPen(Red), One, TraceAtLeft);
     h.Dots(ThinPen(Red), ColorBrush(White), {Three, One});
 }
 
 // Points 4 and 5 on the cone's circle on Γ.
 void PointsFourFive() {
-    const Crossings fourAndFive = IntersectLineCircle(h.Stored(K), CylinderRadius, h.Stored(TraceAtLeft), TraceOnGamma);
-    h.Set(Four, fourAndFive.a);
-    h.Set(Five, fourAndFive.b);
     MarksFourFive();
     h.Labels(16, Times, Regular, {{Four, 1, -18, "4'"}, {Five, -10, 5, "5'"}});
 }
 
 // The centres in the horizontal view, on the generators through 4 and 5.
 void CentresPlan() {
-    PlanSlopeK4 = h.Slope(K, Four);
-    PlanSlopeK5 = h.Slope(K, Five);
-    h.Set(O1, Meet(h.Stored(K), PlanSlopeK4, h.Stored(LineAStart), PlanSlopeA));
-    h.Set(O2, Meet(h.Stored(K), PlanSlopeK5, h.Stored(LineAStart), PlanSlopeA));
     h.Line(ThickPen(Magenta), K, O1);
     h.Line(K, O2);
     h.Dots(ThinPen(Purple), ColorBrush(White), {K});
@@ -278,8 +286,6 @@ void CentresPlan() {
 }
 
 void CentresFront() {
-    P[O1].z = (P[O1].x - P[LineAStart].x) * FrontSlopeA + P[LineAStart].z;
-    P[O2].z = (P[O2].x - P[LineAStart].x) * FrontSlopeA + P[LineAStart].z;
     TwoViewLink(ThinPen(Green), h, f, O1);
     TwoViewLink(h, f, O2);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O2});
@@ -290,8 +296,6 @@ void CentresFront() {
 
 // The spheres: each radius is its centre's height above Γ.
 void Spheres() {
-    Radius1 = GammaY - P[O1].z;
-    Radius2 = GammaY - P[O2].z;
     Select(ThickPen(DarkBlue));
     SpheresAboutO1O2();
     MarksFourFive();
@@ -315,11 +319,10 @@ void Result() {
 const StepRoutine Steps[] = {Given,          ConeOfEqualDistance, PointOneFront,   PointOnePlan,   PointTwoFront,
                              PointTwoPlan,   GeneratorK2,         PointThreeFront, PointThreePlan, TraceOfPlaneKA,
                              PointsFourFive, CentresPlan,         CentresFront,    Spheres,        Result};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-sphere_on_cylinder14_4::Findings sphere_on_cylinder14_4::Found() { return {Radius1, Radius2}; }
+sphere_touching_cylinder::Findings sphere_touching_cylinder::Found() { return {SphereRadius(O1), SphereRadius(O2)}; }
 
 void Text14_4Page1() { PrintPage(Page1); }
 

@@ -14,30 +14,119 @@
 
 namespace {
 
-double BaseRadius;      // the base of Ф
-double Offset30;        // the foot of the 30 degree frontal b̄ from A, plus one
-double InnerDistance;   // the generators of Ф1, 50 (drawn 10) inside those of Ф
-double InnerRadius;     // the base of Ф1
-double Reach30;         // the frontal b̄ drawn to 220
-double CircleJ;         // 5̄ turned about j
-double Frontal30;       // b̄ at 30 degrees
-double Generator;       // Ф's generator in the frontal view
-double FrontSlopeA;     // a''
-double PlanSlopeA;      // a'
-double PlanSlopeTrace;  // the trace of the plane (S1, a)
-double Generator3;      // the generator S1-3
-double FrontSlopeK;     // k''
-double PlanSlopeK;      // k'
-double FrontSlopeB;     // b̄ through A and BBarEnd
-
-
 using namespace cone_line_distance;
-constexpr double AxisY = 220;  // the axis x (not drawn): heights are measured up from it, depths down
-constexpr double LeftX = 190;  // the x the drawing starts from
+
+// ------------------------------------------------------------- givens
+// The apex S and the point K of the axis i of Ф, and the ends of the line a,
+// each from S (K) in units of the construction of Unit design units; heights
+// measured up from the axis x (not drawn) at AxisY, depths down from it.
+constexpr double AxisY = 220, LeftX = 190, Unit = 3.7;
+constexpr Pt3 SFromOrigin = {0, 45, -50}, KFromS = {40, -40, 50}, AStartFromS = {-10, 5, 35};
+constexpr Pt3 AEndFromAStart = {0, 30, -25};  // x from K, by AEndXFromK
+constexpr double AEndXFromK = 5;
+constexpr double InnerDistance = 50;  // Ф1's generators inside Ф's: the distance 10 as drawn
+constexpr double Incline = 30;        // b's angle to the horizontal plane, in degrees
+
+// How far the drawing carries its lines, in design units: the horizontal h
+// and the frontal f of Σ from S's x, point 4 this share of A's frontal f,
+// h1 from 4, b's ends as shares of A5 (and back from A), b̄ from A, the
+// angle arc's arrowheads about A'' and the arc just outside them.
+constexpr double HReach = 140, FReach = 150, FourAlongF = 0.9, H1Reach = 90;
+constexpr double BFrontReach = 1.15, BPlanReach = 1.3, BBackReach = 0.3, FrontalReach = 220;
+constexpr double AngleArrowRadius = 95, AngleArcRadius = AngleArrowRadius + 1;
+constexpr double CentreMarkHalf = 20;  // the short centre line through S'
+// The axes i'' and j'' above the apex, the centre line of Ф' past its base
+// circle, the trace of the base plane from the left of the drawing past the
+// outline, and h'' past the h' that ends at HEnd.
+constexpr double AxisOverhang = 5, BaseOverhang = 5, BasePlaneStart = 10, BasePlaneOverhang = 30, HFrontOverhang = 70;
+constexpr double FootSignSide = 11;   // the right-angle signs at the feet on k
+constexpr double FootMarkReach = 25;  // the perpendicular from A' and k' drawn past the foot on k'
+
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);
 const View front(DesignUnits, P, Projection::Front);
 
+// Measures the construction reads off its table.
+double BaseRadius() { return std::hypot(P[E].x - P[S].x, P[E].y - P[S].y); }
+double InnerRadius() { return P[S1].x - P[InnerLeft].x; }
+double GeneratorSlope() { return (P[S].z - P[E].z) / (P[S].x - P[ContourLeft].x); }  // Ф's, in front
+double TurnRadius() { return P[FiveBar].x - P[A].x; }                                // 5̄'s circle about j
+
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    P[S] = {LeftX + SFromOrigin.x * Unit, AxisY + SFromOrigin.y * Unit, AxisY + SFromOrigin.z * Unit};
+    P[K] = {P[S].x + KFromS.x * Unit, P[S].y + KFromS.y * Unit, P[S].z + KFromS.z * Unit};
+    P[LineAStart] = {P[S].x + AStartFromS.x * Unit, P[S].y + AStartFromS.y * Unit, P[S].z + AStartFromS.z * Unit};
+    P[LineAEnd] = {P[K].x + AEndXFromK * Unit, P[LineAStart].y + AEndFromAStart.y * Unit,
+                   P[LineAStart].z + AEndFromAStart.z * Unit};
+
+    // Ф: its base through E on k, its outline in front.
+    P[E] = 0.2 * P[S] + 0.8 * P[K];  // four fifths of the way from S to K
+    P[ContourRight] = {P[S].x + BaseRadius(), P[S].y, P[E].z};
+    P[ContourLeft] = {P[S].x - BaseRadius(), P[S].y, P[E].z};
+
+    // Ф1: its left generator InnerDistance inside Ф's, its apex S1 on i.
+    const double generator = GeneratorSlope();
+    front.Set(InsideLeft, PointAlong(front.Stored(S), -1 / generator, InnerDistance, LargerX));
+    P[S1] = {P[S].x, P[S].y, P[InsideLeft].z + generator * (P[S].x - P[InsideLeft].x)};
+    P[InnerLeft].z = P[E].z;
+    P[InnerLeft].x = P[S1].x + (P[InnerLeft].z - P[S1].z) / generator;
+    P[InnerRight] = {P[S1].x + InnerRadius(), 0, P[InnerLeft].z};
+    front.Set(DimStart, (P[S1].x + P[InnerLeft].x) / 2, (P[S1].z + P[InnerLeft].z) / 2);
+    front.Meet(DimEnd, DimStart, -1 / generator, S, generator);
+
+    // A = a ∩ Ф1: a meets Ф1's base plane in 1 and the level of S1 in 2; the
+    // trace 1-2 of the plane (S1, a) meets Ф1's base circle in 3; S1-3 meets a.
+    const double frontSlopeA = front.Slope(LineAStart, LineAEnd), planSlopeA = plan.Slope(LineAStart, LineAEnd);
+    P[One].z = P[InnerLeft].z;
+    P[One].x = P[LineAEnd].x + (P[One].z - P[LineAEnd].z) / frontSlopeA;
+    P[One].y = P[LineAStart].y + planSlopeA * (P[One].x - P[LineAStart].x);
+    P[Two].z = P[S1].z;
+    P[Two].x = P[LineAEnd].x + (P[Two].z - P[LineAEnd].z) / frontSlopeA;
+    P[Two].y = P[LineAStart].y + planSlopeA * (P[Two].x - P[LineAStart].x);
+    plan.Set(Three,
+             IntersectLineCircle({P[S1].x, P[S1].y}, InnerRadius(), {P[One].x, P[One].y}, plan.Slope(S1, Two)).b);
+    plan.Meet(A, S1, plan.Slope(S1, Three), LineAEnd, planSlopeA);
+    P[A].z = P[LineAEnd].z + frontSlopeA * (P[A].x - P[LineAEnd].x);
+
+    // Σ(h, f) through A perpendicular to k, and the feet of A's perpendiculars on k.
+    const double frontSlopeK = front.Slope(S, K), planSlopeK = plan.Slope(S, K);
+    P[HEnd].x = P[S].x + HReach;
+    P[HEnd].y = P[A].y - (P[HEnd].x - P[A].x) / planSlopeK;
+    P[HEnd].z = P[A].z;
+    P[FEnd].x = P[S].x + FReach;
+    P[FEnd].y = P[A].y;
+    P[FEnd].z = P[A].z - (P[FEnd].x - P[A].x) / frontSlopeK;
+    front.Meet(FootFront, A, -1 / frontSlopeK, S, frontSlopeK);
+    plan.Meet(FootPlan, A, -1 / planSlopeK, S, planSlopeK);
+    plan.Set(PerpendicularEnd, PointAlong(plan.Stored(FootPlan), -1 / planSlopeK, FootMarkReach, SmallerX));
+    plan.Set(KExtension, PointAlong(plan.Stored(FootPlan), planSlopeK, FootMarkReach, SmallerX));
+
+    // b̄: the frontal through A at Incline to the horizontal plane.
+    const double incline = Radians(Incline);
+    front.Set(BBarEnd, P[A].x + FrontalReach * std::cos(incline), P[A].z - FrontalReach * std::sin(incline));
+    P[BBarEnd].y = P[A].y;
+    front.Set(ArcEnd30, P[A].x + AngleArrowRadius * std::cos(incline), P[A].z - AngleArrowRadius * std::sin(incline));
+
+    // The horizontal h1 of Σ through 4 on f, and 5̄ of b̄ at its level.
+    P[Four].x = P[A].x + FourAlongF * (P[FEnd].x - P[A].x);
+    P[Four].z = P[A].z + FourAlongF * (P[FEnd].z - P[A].z);
+    P[Four].y = P[A].y;
+    P[H1End].x = P[Four].x + H1Reach;
+    P[H1End].y = P[Four].y - H1Reach / planSlopeK;
+    P[H1End].z = P[Four].z;
+    P[FiveBar].z = P[Four].z;
+    P[FiveBar].x = P[A].x + (P[FiveBar].z - P[A].z) / front.Slope(A, BBarEnd);
+    P[FiveBar].y = P[A].y;
+
+    // 5̄ turned about the vertical j through A onto h1 at 5; b = A5.
+    plan.Set(Five, IntersectLineCircle({P[A].x, P[A].y}, TurnRadius(), {P[Four].x, P[Four].y}, -1 / planSlopeK).b);
+    P[Five].z = P[Four].z;
+    front.Set(BFrontEnd, P[A].x + BFrontReach * (P[Five].x - P[A].x), P[A].z + BFrontReach * (P[Five].z - P[A].z));
+    plan.Set(BPlanEnd, P[A].x + BPlanReach * (P[Five].x - P[A].x), P[A].y + BPlanReach * (P[Five].y - P[A].y));
+    P[BStart] = P[A] - BBackReach * (P[Five] - P[A]);
+}
 
 // --------------------------------------------------------------- pages
 // clang-format off
@@ -130,7 +219,7 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .setLines = Page3Runs};
 MORLIN_PAGE("14.87", Page3);
 
-// ------------------------------------------------------------- figures
+// ------------------------------------------------------------- steps
 
 // An arrowhead of a dimension in ThinPen(Black) with the black brush: its tip at
 // the design point, on the line of slope k, its length l design units.
@@ -147,8 +236,8 @@ void GivenLinesIKA() {
     plan.Line(S, K);
     front.Line(LineAStart, LineAEnd);
     plan.Line(LineAStart, LineAEnd);
-    LineAcross(AxisPen, front, Pt{P[S].x, P[S].z - 5}, plan, Pt{P[S].x, P[LineAEnd].y - 5});
-    plan.Line(Pt{P[S].x - 20, P[S].y}, Pt{P[S].x + 20, P[S].y});
+    LineAcross(AxisPen, front, Pt{P[S].x, P[S].z - AxisOverhang}, plan, Pt{P[S].x, P[LineAEnd].y - AxisOverhang});
+    plan.Line(Pt{P[S].x - CentreMarkHalf, P[S].y}, Pt{P[S].x + CentreMarkHalf, P[S].y});
 }
 void LabelsOfLinesIKA(double aDx, double aDy) {
     front.Labels(20, Times, Italic, {{S, -21, -12, "i''"}, {K, 0, -27, "k''"}, {LineAEnd, aDx, aDy, "a''"}});
@@ -156,20 +245,8 @@ void LabelsOfLinesIKA(double aDx, double aDy) {
 }
 
 void Given() {
+    Construct();
     SetCaption("    14.87  Конус  и  прямая");
-    const double u = 3.7;  // design units per unit of the construction
-    P[S].x = LeftX;
-    P[S].y = AxisY + 45 * u;
-    P[S].z = AxisY - 50 * u;
-    P[K].x = P[S].x + 40 * u;
-    P[K].y = P[S].y - 40 * u;
-    P[K].z = P[S].z + 50 * u;
-    P[LineAStart].x = P[S].x - 10 * u;
-    P[LineAStart].y = P[S].y + 5 * u;
-    P[LineAStart].z = P[S].z + 35 * u;
-    P[LineAEnd].x = P[K].x + 5 * u;
-    P[LineAEnd].y = P[LineAStart].y + 30 * u;
-    P[LineAEnd].z = P[LineAStart].z - 25 * u;
     GivenLinesIKA();
     SelectTextColour(BlackText);
     LabelsOfLinesIKA(10, -12);
@@ -178,7 +255,6 @@ void Given() {
 
 // The point E of k in the base plane of Ф.
 void PointE() {
-    P[E] = 0.2 * P[S] + 0.8 * P[K];
     TwoViewLink(LinkPen, plan, front, E);
     plan.Dots(MarkPen, ColorBrush(White), {E});
     front.Dots(MarkPen, ColorBrush(White), {E});
@@ -187,25 +263,23 @@ void PointE() {
 
 // The outline of Ф: E turned about i into the frontal position.
 void OutlineOfCone() {
-    BaseRadius = std::hypot(P[E].x - P[S].x, P[E].y - P[S].y);
-    P[ContourRight].x = P[S].x + BaseRadius;
-    const Pt s = plan.Stored(S), right = {P[ContourRight].x, P[S].y};
-    plan.Line(ThinPen(White), Pt{s.x - 20, s.y}, Pt{s.x + 20, s.y});
-    plan.Line(AxisPen, Pt{s.x - BaseRadius - 5, s.y}, Pt{s.x + BaseRadius + 5, s.y});
-    front.Line(SignPen, Pt{10, P[E].z}, Pt{P[ContourRight].x + 30, P[E].z});
-    LineAcross(LinkPen, plan, right, front, Pt{P[ContourRight].x, P[E].z});
+    const double r = BaseRadius();
+    const Pt s = plan.Stored(S), right = plan.Stored(ContourRight);
+    plan.Line(ThinPen(White), Pt{s.x - CentreMarkHalf, s.y}, Pt{s.x + CentreMarkHalf, s.y});
+    plan.Line(AxisPen, Pt{s.x - r - BaseOverhang, s.y}, Pt{s.x + r + BaseOverhang, s.y});
+    front.Line(SignPen, Pt{BasePlaneStart, P[E].z}, Pt{P[ContourRight].x + BasePlaneOverhang, P[E].z});
+    LineAcross(LinkPen, plan, right, front, front.Stored(ContourRight));
     Select(AuxPen);
-    plan.Arc(s, BaseRadius, BaseRadius, right, plan.Stored(E));
-    front.Line(front.Stored(S), Pt{P[ContourRight].x, P[E].z});
+    plan.Arc(s, r, r, right, plan.Stored(E));
+    front.Line(S, ContourRight);
     plan.Dots(MarkPen, ColorBrush(White), {E});
     front.Dots(MarkPen, ColorBrush(White), {E});
 }
 
 void BaseCirclePlan() {
-    P[ContourLeft].x = P[S].x - BaseRadius;
     Select(AuxPen);
-    plan.Arc(plan.Stored(S), BaseRadius, BaseRadius, plan.Stored(E), Pt{P[ContourRight].x, P[S].y});
-    front.Line(front.Stored(S), Pt{P[ContourLeft].x, P[E].z});
+    plan.Arc(plan.Stored(S), BaseRadius(), BaseRadius(), plan.Stored(E), plan.Stored(ContourRight));
+    front.Line(S, ContourLeft);
     plan.Dots(MarkPen, ColorBrush(White), {E});
     front.Labels(20, Times, Regular, {{{P[ContourLeft].x + 28, P[E].z - 60}, 0, 0, "Ф''"}});
     plan.Labels(20, Times, Regular, {{{P[S].x, P[S].y}, -110, 142, "Ф'"}});
@@ -213,24 +287,13 @@ void BaseCirclePlan() {
 
 // The auxiliary cone Ф1, its generators 10 inside those of Ф.
 void AuxiliaryCone() {
-    Generator = (P[S].z - P[E].z) / (P[S].x - P[ContourLeft].x);
-    InnerDistance = 50;
-    front.Set(InsideLeft, PointAlong(front.Stored(S), -1 / Generator, InnerDistance, LargerX));
-    P[S1].x = P[S].x;
-    P[S1].y = P[S].y;
-    P[S1].z = P[InsideLeft].z + Generator * (P[S].x - P[InsideLeft].x);
-    P[InnerLeft].z = P[E].z;
-    P[InnerLeft].x = P[S1].x + (P[InnerLeft].z - P[S1].z) / Generator;
-    InnerRadius = P[S1].x - P[InnerLeft].x;
-    P[InnerRight].x = P[S1].x + InnerRadius;
+    const double normal = -1 / GeneratorSlope();
     front.Line(AuxPen, S1, InnerLeft);
-    front.Line(front.Stored(S1), Pt{P[InnerRight].x, P[InnerLeft].z});
-    plan.Circle(S1, InnerRadius);
-    front.Set(DimStart, (P[S1].x + P[InnerLeft].x) / 2, (P[S1].z + P[InnerLeft].z) / 2);
-    front.Meet(DimEnd, DimStart, -1 / Generator, S, Generator);
+    front.Line(S1, InnerRight);
+    plan.Circle(S1, InnerRadius());
     front.Line(SignPen, DimStart, DimEnd);
-    SignArrowHead(front.Stored(DimStart), -1 / Generator, 9, 0);
-    SignArrowHead(front.Stored(DimEnd), -1 / Generator, 9, 1);
+    SignArrowHead(front.Stored(DimStart), normal, 9, 0);
+    SignArrowHead(front.Stored(DimEnd), normal, 9, 1);
     front.Labels(18, Times, Regular, {{DimStart, -10, -35, "10"}});
     front.Labels(20, Times, Regular, {{InnerLeft, -18, -30, "Ф''"}});
     plan.Labels(20, Times, Regular, {{{P[InnerLeft].x + 15, P[S].y + 70}, 0, 0, "Ф'"}});
@@ -240,17 +303,12 @@ void AuxiliaryCone() {
 
 // Point 1, where a meets the base plane of Ф1.
 void PointOneFront() {
-    FrontSlopeA = front.Slope(LineAStart, LineAEnd);
-    P[One].z = P[InnerLeft].z;
-    P[One].x = P[LineAEnd].x + (P[One].z - P[LineAEnd].z) / FrontSlopeA;
     front.Line(ThinPen(Red), LineAStart, One);
     front.Dots(MarkPen, ColorBrush(White), {One});
     front.Labels(16, Times, Regular, {{One, 5, 2, "1''"}});
 }
 
 void PointOnePlan() {
-    PlanSlopeA = plan.Slope(LineAStart, LineAEnd);
-    P[One].y = P[LineAStart].y + PlanSlopeA * (P[One].x - P[LineAStart].x);
     TwoViewLink(LinkPen, plan, front, One);
     plan.Line(ThinPen(Red), LineAStart, One);
     front.Dots(MarkPen, ColorBrush(White), {One});
@@ -260,15 +318,12 @@ void PointOnePlan() {
 
 // Point 2, where a meets the horizontal plane through S1.
 void PointTwoFront() {
-    P[Two].z = P[S1].z;
-    P[Two].x = P[LineAEnd].x + (P[Two].z - P[LineAEnd].z) / FrontSlopeA;
     front.Line(ThinPen(Red), S1, Two);
     front.Dots(MarkPen, ColorBrush(White), {Two});
     front.Labels(16, Times, Regular, {{Two, 5, 2, "2''"}});
 }
 
 void PointTwoPlan() {
-    P[Two].y = P[LineAStart].y + PlanSlopeA * (P[Two].x - P[LineAStart].x);
     TwoViewLink(LinkPen, plan, front, Two);
     plan.Line(ThinPen(Red), S1, Two);
     front.Dots(MarkPen, ColorBrush(White), {Two});
@@ -278,8 +333,6 @@ void PointTwoPlan() {
 
 // Point 3: the trace of the plane (S1, a) meets the base circle of Ф1.
 void PointThree() {
-    PlanSlopeTrace = plan.Slope(S1, Two);
-    plan.Set(Three, IntersectLineCircle({P[S1].x, P[S1].y}, InnerRadius, {P[One].x, P[One].y}, PlanSlopeTrace).b);
     plan.Line(ThickPen(Red), One, Three);
     plan.Dots(MarkPen, ColorBrush(White), {One});
     plan.Dots(ThinPen(Teal), ColorBrush(White), {Three});
@@ -287,17 +340,14 @@ void PointThree() {
 }
 
 // A: the generator S1-3 meets a.
-void PointAFront() {
-    Generator3 = plan.Slope(S1, Three);
-    plan.Meet(A, S1, Generator3, LineAEnd, PlanSlopeA);
-    P[A].z = P[LineAEnd].z + FrontSlopeA * (P[A].x - P[LineAEnd].x);
+void PointAPlan() {
     plan.Line(AuxPen, Three, S1);
     plan.Dots(ThinPen(Teal), ColorBrush(White), {Three});
     plan.Dots(MarkPen, ColorBrush(White), {A});
     plan.Labels(19, Times, Italic, {{A, -14, 1, "A'"}});
 }
 
-void PointAPlan() {
+void PointAFront() {
     TwoViewLink(LinkPen, plan, front, A);
     plan.Dots(MarkPen, ColorBrush(White), {A});
     front.Dots(MarkPen, ColorBrush(White), {A});
@@ -323,88 +373,67 @@ void ConeAndPointA() {
 
 // The plane Σ(h, f) through A perpendicular to k.
 void PlaneSigma() {
-    FrontSlopeK = front.Slope(S, K);
-    PlanSlopeK = plan.Slope(S, K);
-    P[HEnd].x = P[S].x + 140;
-    P[HEnd].y = P[A].y - (P[HEnd].x - P[A].x) / PlanSlopeK;
-    P[FEnd].x = P[S].x + 150;
-    P[FEnd].z = P[A].z - (P[FEnd].x - P[A].x) / FrontSlopeK;
-    front.Meet(FootFront, A, -1 / FrontSlopeK, S, FrontSlopeK);
-    plan.Meet(FootPlan, A, -1 / PlanSlopeK, S, PlanSlopeK);
-    plan.Set(PerpendicularEnd, PointAlong(plan.Stored(FootPlan), -1 / PlanSlopeK, 25, SmallerX));
-    plan.Set(KExtension, PointAlong(plan.Stored(FootPlan), PlanSlopeK, 25, SmallerX));
+    const double frontSlopeK = front.Slope(S, K), planSlopeK = plan.Slope(S, K);
     front.RightAngleSign(
-        SignOnRoots{front.Stored(FootFront), -1 / FrontSlopeK, FrontSlopeK, 11, {LargerX, SmallerX, SmallerX}}, 2);
+        SignOnRoots{
+            front.Stored(FootFront), -1 / frontSlopeK, frontSlopeK, FootSignSide, {LargerX, SmallerX, SmallerX}},
+        2);
     plan.RightAngleSign(
-        SignOnRoots{plan.Stored(FootPlan), -1 / PlanSlopeK, PlanSlopeK, 11, {SmallerX, SmallerX, SmallerX}}, 2);
-    front.Line(AuxPen, front.Stored(A), Pt{P[HEnd].x + 70, P[A].z});
+        SignOnRoots{plan.Stored(FootPlan), -1 / planSlopeK, planSlopeK, FootSignSide, {SmallerX, SmallerX, SmallerX}},
+        2);
+    front.Line(AuxPen, front.Stored(A), Pt{P[HEnd].x + HFrontOverhang, P[A].z});
     plan.Line(A, HEnd);
-    plan.Line(FrontalPen, plan.Stored(A), Pt{P[FEnd].x, P[A].y});
+    plan.Line(FrontalPen, A, FEnd);
     front.Line(A, FEnd);
     plan.Line(ThinPen(Teal), A, PerpendicularEnd);
     plan.Line(MarkPen, S, KExtension);
     plan.Dots(MarkPen, ColorBrush(White), {A});
     front.Dots(MarkPen, ColorBrush(White), {A});
     front.Labels(20, Times, Italic, {{{P[HEnd].x + 80, P[A].z - 12}, 0, 0, "h''"}});
-    plan.Labels(20, Times, Italic, {{{P[HEnd].x, P[HEnd].y}, -5, -30, "h'"}});
+    plan.Labels(20, Times, Italic, {{HEnd, -5, -30, "h'"}});
     front.Labels(20, Times, Italic, {{{P[A].x + 73, P[FEnd].z + 20}, 0, 0, "f''"}});
-    plan.Labels(20, Times, Italic, {{{P[A].x, P[A].y}, 60, -25, "f'"}});
+    plan.Labels(20, Times, Italic, {{A, 60, -25, "f'"}});
 }
 
-// The frontal b̄ through A at 30 degrees to the horizontal plane.
+// The frontal b̄ through A at 30 degrees to the horizontal plane, and the
+// dimension of its angle.
 void FrontalAt30() {
-    Reach30 = 220;
-    Offset30 = 95;
-    const double a = Radians(30);
-    front.Set(BBarEnd, P[A].x + Reach30 * std::cos(a), P[A].z - Reach30 * std::sin(a));
-    front.Set(ArcEnd30, P[A].x + Offset30 * std::cos(a), P[A].z - Offset30 * std::sin(a));
-    Frontal30 = -std::tan(a);
-    Offset30 = Offset30 + 1;
     const Pt aFront = front.Stored(A);
     front.Line(ThickPen(Red), A, BBarEnd);
-    plan.Line(Pt{P[FEnd].x, P[A].y}, Pt{P[BBarEnd].x, P[A].y});
+    plan.Line(FEnd, BBarEnd);
     front.Dots(MarkPen, ColorBrush(White), {A});
     Select(SignPen);
     Select(ColorBrush(Black));
-    plan.Arc(aFront, Offset30, Offset30, Pt{aFront.x + Offset30, aFront.y}, front.Stored(ArcEnd30));
-    SignArrowHead(front.Stored(ArcEnd30), -1 / Frontal30, 7, 1);
-    SignArrowHead({aFront.x + 95, aFront.y}, 200, 7, 0);
+    front.Arc(aFront, AngleArcRadius, AngleArcRadius, Pt{aFront.x + AngleArcRadius, aFront.y}, front.Stored(ArcEnd30));
+    SignArrowHead(front.Stored(ArcEnd30), 1 / std::tan(Radians(Incline)), 7, 1);
+    SignArrowHead({aFront.x + AngleArrowRadius, aFront.y}, 200, 7, 0);
     DegreeSign(aFront.x + 119, aFront.y - 24, 2.5);
-    const Pt b1 = front.Stored(BBarEnd), b2 = Pt{P[BBarEnd].x, P[A].y};
-    front.LabelBar(b1, 10, 28, -15);
-    plan.LabelBar(b2, 8, 26, -22);
-    plan.Labels(16, Times, Regular, {{{aFront.x + 101, aFront.y - 28}, 0, 0, "30"}});
-    plan.Labels(20, Times, Italic, {{b1, 10, -15, "b''"}, {b2, 8, -22, "b'"}});
+    front.LabelBar(BBarEnd, 10, 28, -15);
+    plan.LabelBar(BBarEnd, 8, 26, -22);
+    front.Labels(16, Times, Regular, {{{aFront.x + 101, aFront.y - 28}, 0, 0, "30"}});
+    front.Labels(20, Times, Italic, {{BBarEnd, 10, -15, "b''"}});
+    plan.Labels(20, Times, Italic, {{BBarEnd, 8, -22, "b'"}});
 }
 
 // The second horizontal h1 of Σ through point 4 of f, and the axis j.
 void HorizontalH1AndAxisJ() {
-    P[Four].x = P[A].x + 0.9 * (P[FEnd].x - P[A].x);
-    P[Four].z = P[A].z + 0.9 * (P[FEnd].z - P[A].z);
-    P[Four].y = P[A].y;
-    P[H1End].x = P[Four].x + 90;
-    P[H1End].y = P[Four].y - 90 / PlanSlopeK;
     TwoViewLink(LinkPen, plan, front, Four);
-    front.Line(AuxPen, front.Stored(Four), Pt{P[H1End].x, P[Four].z});
+    front.Line(AuxPen, Four, H1End);
     plan.Line(Four, H1End);
-    front.Line(AxisPen, Pt{P[A].x, P[S].z - 5}, Pt{P[A].x, P[E].z});
+    front.Line(AxisPen, Pt{P[A].x, P[S].z - AxisOverhang}, Pt{P[A].x, P[E].z});
     plan.Dots(MarkPen, ColorBrush(White), {Four});
     front.Dots(MarkPen, ColorBrush(White), {Four, A});
     front.Labels(20, Times, Italic, {{{P[H1End].x - 10, P[Four].z + 3}, 0, 0, "h''"}});
-    plan.Labels(20, Times, Italic, {{{P[H1End].x, P[H1End].y}, -10, 1, "h'"}});
+    plan.Labels(20, Times, Italic, {{H1End, -10, 1, "h'"}});
     front.Labels(20, Times, Italic, {{{P[A].x + 8, P[S].z - 5}, 0, 0, "j''"}});
     front.Labels(14, Times, Regular, {{{P[H1End].x, P[Four].z + 14}, 0, 0, "1"}});
-    plan.Labels(14, Times, Regular, {{{P[H1End].x, P[H1End].y}, 0, 12, "1"}});
+    plan.Labels(14, Times, Regular, {{H1End, 0, 12, "1"}});
     front.Labels(16, Times, Regular, {{Four, -5, -19, "4''"}});
     plan.Labels(16, Times, Regular, {{Four, 5, -19, "4'"}});
 }
 
 // The point 5̄ of b̄ at the height of h1.
 void PointFiveFront() {
-    FrontSlopeB = front.Slope(A, BBarEnd);
-    P[FiveBar].z = P[Four].z;
-    P[FiveBar].x = P[A].x + (P[FiveBar].z - P[A].z) / FrontSlopeB;
-    P[FiveBar].y = P[A].y;
     front.Dots(MarkPen, ColorBrush(White), {FiveBar});
     front.LabelBar(FiveBar, 5, 18, 5);
     front.Labels(16, Times, Regular, {{FiveBar, 5, 5, "5''"}});
@@ -414,23 +443,19 @@ void PointFivePlan() {
     TwoViewLink(LinkPen, plan, front, FiveBar);
     front.Dots(MarkPen, ColorBrush(White), {FiveBar});
     plan.Dots(MarkPen, ColorBrush(White), {FiveBar});
-    const Pt p = Pt{P[FiveBar].x, P[Four].y};
-    plan.LabelBar(p, 5, 17, -19);
-    plan.Labels(16, Times, Regular, {{p, 5, -19, "5'"}});
+    plan.LabelBar(FiveBar, 5, 17, -19);
+    plan.Labels(16, Times, Regular, {{FiveBar, 5, -19, "5'"}});
 }
 
 // 5̄ turned about j on its horizontal circle onto h1' at 5.
 void PointFiveTurned() {
-    CircleJ = P[FiveBar].x - P[A].x;
-    plan.Set(Five, IntersectLineCircle({P[A].x, P[A].y}, CircleJ, {P[Four].x, P[Four].y}, -1 / PlanSlopeK).b);
     Select(ThinPen(Red));
-    plan.Arc(plan.Stored(A), CircleJ, CircleJ, plan.Stored(Five), plan.Stored(FiveBar));
+    plan.Arc(plan.Stored(A), TurnRadius(), TurnRadius(), plan.Stored(Five), plan.Stored(FiveBar));
     plan.Dots(MarkPen, ColorBrush(White), {Five, FiveBar});
     plan.Labels(16, Times, Regular, {{Five, 6, -15, "5'"}});
 }
 
 void PointFiveOnH1() {
-    P[Five].z = P[Four].z;
     TwoViewLink(LinkPen, plan, front, Five);
     plan.Dots(MarkPen, ColorBrush(White), {Five});
     front.Dots(MarkPen, ColorBrush(White), {Five});
@@ -439,8 +464,6 @@ void PointFiveOnH1() {
 
 // b = A5.
 void LineB() {
-    front.Set(BFrontEnd, P[A].x + 1.15 * (P[Five].x - P[A].x), P[A].z + 1.15 * (P[Five].z - P[A].z));
-    plan.Set(BPlanEnd, P[A].x + 1.3 * (P[Five].x - P[A].x), P[A].y + 1.3 * (P[Five].y - P[A].y));
     plan.Line(EdgePen, A, BPlanEnd);
     front.Line(A, BFrontEnd);
     plan.Dots(MarkPen, ColorBrush(White), {Five});
@@ -452,7 +475,6 @@ void LineB() {
 }
 
 void Result() {
-    P[BStart] = P[A] - 0.3 * (P[Five] - P[A]);
     ClearScreen();
     GivenLinesIKA();
     Select(EdgePen);
@@ -467,9 +489,10 @@ void Result() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {Given,  PointE,  OutlineOfCone,  BaseCirclePlan,  AuxiliaryCone,  PointOneFront,  PointOnePlan,  PointTwoFront,
-                             PointTwoPlan,  PointThree,  PointAFront, PointAPlan, ConeAndPointA, PlaneSigma, FrontalAt30, HorizontalH1AndAxisJ,
-                             PointFiveFront, PointFivePlan, PointFiveTurned, PointFiveOnH1, LineB, Result};
+const StepRoutine Steps[] = {Given, PointE, OutlineOfCone, BaseCirclePlan, AuxiliaryCone, PointOneFront, PointOnePlan,
+                             PointTwoFront, PointTwoPlan, PointThree, PointAPlan, PointAFront, ConeAndPointA, PlaneSigma,
+                             FrontalAt30, HorizontalH1AndAxisJ, PointFiveFront, PointFivePlan, PointFiveTurned,
+                             PointFiveOnH1, LineB, Result};
 // clang-format on
 
 }  // namespace
