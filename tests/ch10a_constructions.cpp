@@ -177,23 +177,25 @@ TEST(ConeAndEllipticCylinder10, KeyPointsAndDenseCurve) {
                                         bt::Driver({"open 10.12", "press 14"});
                                     },
                                     [] {
-                                        EXPECT_NEAR(ill10_12::PointC.x, 165.5, 0.15);
+                                        const auto& f = cone_and_elliptic_cylinder::Built;
+                                        EXPECT_NEAR(f.c.x, 165.5, 0.15);
                                         // The branches are design points: at 800x600 C''
                                         // lies in the pixel (165, 200).
-                                        EXPECT_EQ(Trunc(ill10_12::Branch1[0].x), 165);
-                                        EXPECT_EQ(Trunc(ill10_12::Branch1[0].y), 200);
-                                        EXPECT_EQ(Trunc(ill10_12::Branch2[0].x), 165);
-                                        EXPECT_EQ(Trunc(ill10_12::Branch2[0].y), 200);
-                                        EXPECT_NEAR(ill10_12::PointBX, 287.5, 0.15);
-                                        EXPECT_NEAR(ill10_12::PointBPlanY, 319.7, 0.15);
-                                        EXPECT_NEAR(ill10_12::PointBMirrorY, 530.3, 0.15);
-                                        EXPECT_NEAR(ill10_12::PointAFrontY, 83.3, 0.15);
-                                        EXPECT_EQ(ill10_12::CurvePoints, 58);
+                                        EXPECT_EQ(Trunc(f.branch1[0].x), 165);
+                                        EXPECT_EQ(Trunc(f.branch1[0].y), 200);
+                                        EXPECT_EQ(Trunc(f.branch2[0].x), 165);
+                                        EXPECT_EQ(Trunc(f.branch2[0].y), 200);
+                                        EXPECT_NEAR(f.bPlan.x, 287.5, 0.15);
+                                        EXPECT_NEAR(f.bPlan.y, 319.7, 0.15);
+                                        EXPECT_NEAR(f.bMirror.y, 530.3, 0.15);
+                                        EXPECT_NEAR(f.aFront.y, 83.3, 0.15);
+                                        EXPECT_EQ(f.curvePoints, 58);
                                         // A'' and B'' close them, B'' on the axis x (at 275).
-                                        EXPECT_EQ(ill10_12::Branch1[57].x,
-                                                  ill10_12::CylinderCentreX - ill10_12::CylinderA);
-                                        EXPECT_EQ(ill10_12::Branch2[57].x, ill10_12::PointBX);
-                                        EXPECT_EQ(ill10_12::Branch2[57].y, 275);
+                                        const Pt last1 = f.branch1[f.curvePoints - 1],
+                                                 last2 = f.branch2[f.curvePoints - 1];
+                                        EXPECT_EQ(last1.x, f.aFront.x);
+                                        EXPECT_EQ(last2.x, f.bPlan.x);
+                                        EXPECT_EQ(last2.y, 275);
                                     }});
     EXPECT_TRUE(ran);
 }
