@@ -133,20 +133,24 @@ TEST_P(Constructions10, PointsLieWhereTheGeometryPutsThem) {
 INSTANTIATE_TEST_SUITE_P(Items, Constructions10, testing::ValuesIn(Constructions));
 
 // 10.13: the points of the curve on the two limiting planes (x, plan y,
-// front y), as the illustration keeps them.
+// front y), as the illustration draws them once their steps are reached.
 struct LimitPoint {
     int presses;
+    Pt3 (*point)();
     double x, planY, frontY;
 };
 TEST(TwoCones10, LimitingPlanesGiveTheirPointsOfTheLine) {
-    for (const LimitPoint& p : {LimitPoint{4, 253.01, 352.10, 154.29}, LimitPoint{41, 236.72, 479.07, 166.68}}) {
+    using namespace cones_through_both_vertices;
+    for (const LimitPoint& p : {LimitPoint{4, FirstLimitPoint, 253.01, 352.10, 154.29},
+                                LimitPoint{41, SecondLimitPoint, 236.72, 479.07, 166.68}}) {
         const bool ran = bt::RunMorlin({[&] {
                                             bt::Driver({"open 10.13", "press " + std::to_string(p.presses)});
                                         },
                                         [&] {
-                                            EXPECT_NEAR(ill10_13::LimitX, p.x, 0.15) << "after " << p.presses;
-                                            EXPECT_NEAR(ill10_13::LimitPlanY, p.planY, 0.15) << "after " << p.presses;
-                                            EXPECT_NEAR(ill10_13::LimitFrontY, p.frontY, 0.15) << "after " << p.presses;
+                                            const Pt3 limit = p.point();
+                                            EXPECT_NEAR(limit.x, p.x, 0.15) << "after " << p.presses;
+                                            EXPECT_NEAR(limit.y, p.planY, 0.15) << "after " << p.presses;
+                                            EXPECT_NEAR(limit.z, p.frontY, 0.15) << "after " << p.presses;
                                         }});
         EXPECT_TRUE(ran);
     }

@@ -115,11 +115,12 @@ struct Construction {
 extern const Construction Built;
 }  // namespace cone_and_elliptic_cylinder
 
-// Illustration 10.13: the point of the line on the limiting plane solved
-// last, in design units (its x, plan y and front y).
-namespace ill10_13 {
-extern double LimitX, LimitPlanY, LimitFrontY;
-}  // namespace ill10_13
+// Illustration 10.13: the points of the line on the two limiting planes,
+// in design units (x, plan y, front y as z).
+namespace cones_through_both_vertices {
+Pt3 FirstLimitPoint();
+Pt3 SecondLimitPoint();
+}  // namespace cones_through_both_vertices
 
 // Illustration 10.11: each sub-figure keeps its points in a table of its
 // own (design units, X and Y of the one pictorial view).  In every figure
