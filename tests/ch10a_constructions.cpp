@@ -164,12 +164,13 @@ TEST(EccentricSpheres10, BranchesHoldThePointsTheSpheresGive) {
                                     },
                                     [] {
                                         EXPECT_EQ(StepIndex, 51);
-                                        EXPECT_NEAR(ill10_10::Branch1Points[0].x, 287, 1);
-                                        EXPECT_NEAR(ill10_10::Branch1Points[0].y, 208, 1);
-                                        EXPECT_NEAR(ill10_10::Branch2Points[0].x, 430, 1);
-                                        EXPECT_NEAR(ill10_10::Branch2Points[0].y, 451, 1);
-                                        EXPECT_NEAR(ill10_10::Branch2Points[1].x, 399, 1);
-                                        EXPECT_NEAR(ill10_10::Branch2Points[1].y, 438, 1);
+                                        const auto& branches = eccentric_spheres::LineBranches();
+                                        EXPECT_NEAR(branches.one[0].x, 287, 1);
+                                        EXPECT_NEAR(branches.one[0].y, 208, 1);
+                                        EXPECT_NEAR(branches.two[0].x, 430, 1);
+                                        EXPECT_NEAR(branches.two[0].y, 451, 1);
+                                        EXPECT_NEAR(branches.two[1].x, 399, 1);
+                                        EXPECT_NEAR(branches.two[1].y, 438, 1);
                                     }});
     EXPECT_TRUE(ran);
 }

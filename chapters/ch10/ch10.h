@@ -281,8 +281,12 @@ constexpr double CutHalfLength = 130;
 
 // Illustration 10.10: the points of the line's two branches, design units
 // drawn at their whole device pixels, each from its first point at 0 (a
-// branch holds at most BranchRoom).
-namespace ill10_10 {
+// branch holds at most BranchRoom), and how many each holds.
+namespace eccentric_spheres {
 constexpr int BranchRoom = 150;
-extern CheckedArray<Pt, BranchRoom> Branch1Points, Branch2Points;
-}  // namespace ill10_10
+struct Branches {
+    CheckedArray<Pt, BranchRoom> one, two;
+    int count1, count2;
+};
+const Branches& LineBranches();
+}  // namespace eccentric_spheres
