@@ -77,13 +77,6 @@ struct Findings {
 };
 Findings Found();
 }  // namespace sphere_touching_cylinder
-namespace parallelogram14_5 {
-struct Findings {
-    double mFrontOnAxis;  // where m'' meets the axis
-    double mPlanOnAxis;   // where m' meets the axis
-};
-Findings Found();
-}  // namespace parallelogram14_5
 namespace square_on_skew_lines14_6 {
 struct Findings {
     double side;  // the cube's side
@@ -238,11 +231,13 @@ extern PointTable<PointCount> P;
 // and b of Ω meet and their ends, the side AB; the feet of p' and p'' on the
 // axis (p'' in the frontal view only); the points of p on the frontal and on
 // the horizontal of Γ through B, and the points 1 and 2 where these meet f
-// and h; 3 and 4 on a1 and b1; D, then C.
+// and h; where m'' and m' meet the axis; the ends of a1 and b1 on the axis
+// (in the plan at A's level and on b1'); 3 and 4 on a1 and b1; D, then C.
 namespace parallelogram14_5 {
 // clang-format off
 enum Point : int { SigmaCorner, LineHEnd, LineFEnd, OmegaCorner, LineBEnd, LineAEnd, A, B, PPlanOnAxis, PFrontOnAxis,
-                   FrontalOnP, One, HorizontalOnP, Two, Three, Four, D, C, PointCount };
+                   FrontalOnP, One, HorizontalOnP, Two, MFrontOnAxis, MPlanOnAxis, A1End, B1End, Three, Four, D, C,
+                   PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace parallelogram14_5
