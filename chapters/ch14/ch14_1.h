@@ -243,22 +243,26 @@ extern PointTable<PointCount> P;
 }  // namespace parallelogram14_5
 
 // ============================================ illustration 14.6: its named points, in design units
-// The given m, b and a by their ends, and M; points 1, 2 and 4, and the
-// ends of k through 4 and 2 (drawn on beyond 2); the point through which
+// The given m, b and a by their ends, and M; N on b and the drawn ends of
+// f'' and h' of Ω through it; point 1 and the end of Ω's horizontal through
+// it; 2 and the end drawn of Σ's horizontal through M; 3 and the ends of
+// Ω's horizontal through it; 4; the ends of k (from a little past 4, drawn
+// on beyond 2); the point through which
 // X1 runs and its ends; the point through which X2 runs and its ends; for
 // each given end of b and a its foot on X1, its first new view, its foot on
 // X2 and its second new view; the ticks on AB and BC; A and B as one point
 // in the second new view, B̄'' and Ā'' in the first, C̄ in both; A, B, C,
-// D; N on b, and the end drawn of Σ's horizontal through M.
+// D.
 // A point's plan is (X, Y), its frontal view (X, Z); the auxiliary views are
 // plain points (X, Y).
 namespace square_on_skew_lines14_6 {
 // clang-format off
-enum Point : int { MStart, MEnd, BStart, BEnd, AStart, AEnd, M, One, Two, Four, KStart, KEnd,
+enum Point : int { MStart, MEnd, BStart, BEnd, AStart, AEnd, M, N, FrontalEnd, HorizontalEnd, One, OneHorizontalEnd,
+                   Two, SigmaHorizontalEnd, Three, ThreeHorizontalStart, ThreeHorizontalEnd, Four, KStart, KEnd,
                    X1Through, X1Start, X1End, X2Through, X2Start, X2End,
                    BStartFoot1, BEndFoot1, AStartFoot1, AEndFoot1, BStartNew1, BEndNew1, AStartNew1, AEndNew1,
                    BStartFoot2, BEndFoot2, AStartFoot2, AEndFoot2, BStartNew2, BEndNew2, AStartNew2, AEndNew2,
-                   TickAB, TickBC, ABNew2, BNew1, ANew1, CNew2, CNew1, A, B, C, D, N, SigmaHorizontalEnd, PointCount };
+                   TickAB, TickBC, ABNew2, BNew1, ANew1, CNew2, CNew1, A, B, C, D, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace square_on_skew_lines14_6

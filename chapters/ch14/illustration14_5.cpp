@@ -295,8 +295,8 @@ void HorizontalLinkWiped() {
 // m through 1 and 2, up to the axis.
 void LineM() {
     Select(ThinPen(Red));
-    f.Line(One, MFrontOnAxis);
-    h.Line(One, MPlanOnAxis);
+    f.Line(f.Stored(One), f.Stored(MFrontOnAxis));
+    h.Line(h.Stored(One), h.Stored(MPlanOnAxis));
     SelectTextColour(RedText);
     h.Labels(21, Times, Italic, {{h.Stored(One), 60, -25, "m'"}, {f.Stored(One), 65, 15, "m''"}});
 }
@@ -304,10 +304,10 @@ void LineM() {
 // Θ through A: a1 parallel to a, b1 parallel to b.
 void PlaneTheta() {
     Select(ThinPen(Magenta));
-    f.Line(A, A1End);
-    f.Line(A, B1End);
-    h.Line(A, A1End);
-    h.Line(A, B1End);
+    f.Line(f.Stored(A), f.Stored(A1End));
+    f.Line(f.Stored(A), f.Stored(B1End));
+    h.Line(h.Stored(A), h.Stored(A1End));
+    h.Line(h.Stored(A), h.Stored(B1End));
     SelectTextColour(MagentaText);
     h.Labels(21, Times, Italic,
              {{f.Stored(A1End), 28, -30, "a''"},
