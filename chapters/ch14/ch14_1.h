@@ -313,13 +313,13 @@ extern PointTable<PointCount> P;
 
 // ============================================ illustration 14.3: its named points, in design units
 // The apex S and the ends of the base's frontal view; in plan the contact
-// points of the contour generators with the base; the ends drawn of the
-// axis, C (its x is O's); where the sphere meets the contour generators
+// points of the contour generators with the base; the base's centre; the
+// ends drawn of the axis, C and the circle's centre O below it; where the sphere meets the contour generators
 // S-BaseUpper and S-BaseLower; 1'' and 2''; 1', 3', 2' and 4'.
 namespace cone_circle14_3 {
 // clang-format off
-enum Point : int { S, BaseUpper, BaseLower, T1, T2, AxisStart, AxisEnd, C, UpperNear, UpperFar, LowerNear, LowerFar, One,
-                   Two, OnePlan, ThreePlan, TwoPlan, FourPlan, PointCount };
+enum Point : int { S, BaseUpper, BaseLower, T1, T2, BaseCentre, AxisStart, AxisEnd, C, O, UpperNear, UpperFar, LowerNear,
+                   LowerFar, One, Two, OnePlan, ThreePlan, TwoPlan, FourPlan, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace cone_circle14_3
