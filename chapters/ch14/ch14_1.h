@@ -276,8 +276,9 @@ extern PointTable<PointCount> P;
 // solutions' points in the plan and the ends of their h'.
 namespace horizontal_at_angle14_8 {
 // clang-format off
-enum Point : int { A, B, C, M, AOnX1, BOnX1, COnX1, MOnX1, ANew1, BNew1, CNew1, MNew1, AOnX2, BOnX2, COnX2, MOnX2,
-                   ANew2, BNew2, CNew2, MNew2, MFoot, BaseEnd, BaseOtherEnd, H1End, FirstNewEnd, SecondNewEnd, FirstNew,
+enum Point : int { A, B, C, M, X1Through, X1Start, X1End, AOnX1, BOnX1, COnX1, MOnX1, ANew1, BNew1, CNew1, MNew1,
+                   X2Start, X2End, AOnX2, BOnX2, COnX2, MOnX2, ANew2, BNew2, CNew2, MNew2, MFoot, BasePoint,
+                   BaseOther, LevelPoint, BaseEnd, BaseOtherEnd, H1End, FirstNewEnd, SecondNewEnd, FirstNew,
                    SecondNew, LevelOnX2, LevelOnX1, SecondInPlan, FirstInPlan, FirstPlanEnd, SecondPlanEnd,
                    PointCount };
 // clang-format on
