@@ -86,10 +86,6 @@ void ComputePyramid() {
 }
 
 // ------------------------------------------------------------------- steps
-// The white marks of points, in the pen of construction lines, in the order
-// given (a later mark covers an earlier one where they meet).
-void Marks(std::initializer_list<Pt> points) { plan.Dots(BuildPen, ColorBrush(White), points, MarkRadius); }
-
 // A base corner's frontal name, under the axis at its x.
 FreeLabel UnderAxis(int corner, double dx, const char* name) { return {Pt{P[corner].x, 0}, dx, AxisY + 3, name}; }
 
@@ -106,22 +102,17 @@ void Pyramid0() {
     front.Path({A, S, C, A});
     front.Line(S, B);
     front.Line(HiddenPen, S, D);
-    Marks({plan.Stored(A), plan.Stored(B), plan.Stored(D), plan.Stored(C), plan.Stored(S), front.Stored(A),
-           front.Stored(B), front.Stored(D), front.Stored(C), front.Stored(S)});
+    plan.Dots(BuildPen, ColorBrush(White), {A, B, D, C, S}, MarkRadius);
+    front.Dots(BuildPen, ColorBrush(White), {A, B, D, C, S}, MarkRadius);
     SelectTextColour(BlackText);
     plan.Labels(18, Times, Italic,
                 {{Pt{0, 0}, LightSignAt.x - LightSign + 2, AxisY - 47, "s''"},
-                 {Pt{0, 0}, LightSignAt.x - LightSign + 2, AxisY + 28, "s'"},
-                 {plan.Stored(A), -20, -7, "A'"},
-                 {plan.Stored(B), -22, -8, "B'"},
-                 {plan.Stored(C), 4, -2, "C'"},
-                 {plan.Stored(D), 6, -14, "D'"},
-                 {plan.Stored(S), -1, 5, "S'"},
-                 UnderAxis(A, -8, "A''"),
-                 UnderAxis(B, -8, "B''"),
-                 UnderAxis(D, -8, "D''"),
-                 UnderAxis(C, -14, "C''"),
-                 {front.Stored(S), -25, -10, "S''"}});
+                 {Pt{0, 0}, LightSignAt.x - LightSign + 2, AxisY + 28, "s'"}});
+    plan.Labels(18, Times, Italic,
+                {{A, -20, -7, "A'"}, {B, -22, -8, "B'"}, {C, 4, -2, "C'"}, {D, 6, -14, "D'"}, {S, -1, 5, "S'"}});
+    front.Labels(18, Times, Italic,
+                 {UnderAxis(A, -8, "A''"), UnderAxis(B, -8, "B''"), UnderAxis(D, -8, "D''"), UnderAxis(C, -14, "C''")});
+    front.Labels(18, Times, Italic, {{S, -25, -10, "S''"}});
     Text16_6Page1();
 }
 
@@ -130,7 +121,8 @@ void Pyramid1() {
     front.Line(RayPen, S, ImaginaryShadow);
     plan.Line(S, ImaginaryShadow);
     TwoViewLink(LinkPen, plan, front, ImaginaryShadow);
-    Marks({plan.Stored(ImaginaryShadow), front.Stored(ImaginaryShadow), plan.Stored(S), front.Stored(S)});
+    plan.Dots(BuildPen, ColorBrush(White), {ImaginaryShadow, S}, MarkRadius);
+    front.Dots(BuildPen, ColorBrush(White), {ImaginaryShadow, S}, MarkRadius);
     SelectTextColour(BlackText);
     plan.Labels(18, Times, Italic, {{ImaginaryShadow, -12, -26, "(S*)"}});
     front.Labels(18, Times, Italic, {{ImaginaryShadow, -12, 4, "(S*)"}});
@@ -149,7 +141,8 @@ void Pyramid2() {
 // Step 3: the real shadow S* of the apex on the frontal plane.
 void Pyramid3() {
     TwoViewLink(LinkPen, plan, front, RealShadow);
-    Marks({plan.Stored(RealShadow), front.Stored(RealShadow)});
+    plan.Dots(BuildPen, ColorBrush(White), {RealShadow}, MarkRadius);
+    front.Dots(BuildPen, ColorBrush(White), {RealShadow}, MarkRadius);
     SelectTextColour(BlackText);
     front.Labels(18, Times, Italic, {{RealShadow, -1, -24, "S*"}});
     plan.Labels(18, Times, Italic, {{RealShadow, -1, 4, "S*"}});
@@ -183,12 +176,11 @@ void Pyramid5() {
     front.Path(OutlinePen, {S, C, A});
     plan.Path({A, D, C});
     front.Line(HiddenPen, BreakOfA, K);
-    Marks({plan.Stored(A), plan.Stored(BreakOfA), front.Stored(C), front.Stored(RealShadow), plan.Stored(BreakOfC),
-           plan.Stored(C), plan.Stored(D), plan.Stored(ImaginaryShadow), front.Stored(ImaginaryShadow), front.Stored(S),
-           front.Stored(D), front.Stored(B), front.Stored(A), plan.Stored(RealShadow)});
+    plan.Dots(BuildPen, ColorBrush(White), {A, BreakOfA, BreakOfC, C, D, ImaginaryShadow, RealShadow}, MarkRadius);
+    front.Dots(BuildPen, ColorBrush(White), {C, RealShadow, ImaginaryShadow, S, D, B, A}, MarkRadius);
     SelectTextColour(BlackText);
-    plan.Labels(18, Times, Italic,
-                {{plan.Stored(D), 6, -14, "D'"}, {plan.Stored(RealShadow), -1, 4, "S*"}, UnderAxis(C, -14, "C''")});
+    plan.Labels(18, Times, Italic, {{D, 6, -14, "D'"}, {RealShadow, -1, 4, "S*"}});
+    front.Labels(18, Times, Italic, {UnderAxis(C, -14, "C''")});
     SelectTextColour(BlackText);
     plan.Labels(13, Times, Regular, {{RealShadow, 8, 14, "1"}});
 }
@@ -309,14 +301,15 @@ void Prism7() {
     d.Dots(BuildPen, ColorBrush(White), {BaseA, BaseB, BaseC, TopA, TopB, TopC}, MarkRadius);
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic,
-             {{d.Stored(BaseA), -21, -9, "A'"},
-              {d.Stored(BaseB), -4, 3, "B'"},
-              {d.Stored(BaseC), -2, 4, "C'"},
-              {d.Stored(TopA), -15, -10, "A"},
-              {d.Stored(TopB), -8, -21, "B"},
-              {d.Stored(TopC), -8, -21, "C"},
-              {Pt{0, 0}, 661, 203, "s'"},
-              {Pt{0, 0}, 661, 169, "s"}});
+             {
+                 {BaseA, -21, -9, "A'"},
+                 {BaseB, -4, 3, "B'"},
+                 {BaseC, -2, 4, "C'"},
+                 {TopA, -15, -10, "A"},
+                 {TopB, -8, -21, "B"},
+                 {TopC, -8, -21, "C"},
+             });
+    d.Labels(18, Times, Italic, {{Pt{0, 0}, 661, 203, "s'"}, {Pt{0, 0}, 661, 169, "s"}});
     Text16_6Page2();
 }
 
