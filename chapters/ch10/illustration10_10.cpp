@@ -25,7 +25,8 @@ constexpr double TorusAxialRadius = (TorusOuterRadius + TorusInnerRadius) / 2;
 // The spheres: eight, six presses each; the guide point steps from A along
 // the outer circle by this share of the arc from A to the ray through B,
 // half as far for the last sphere.
-constexpr int Spheres = 8, SpherePhases = 6, HalfStepSphere = 7;
+constexpr int Spheres = 8, SpherePhases = 6;
+constexpr int HalfStepSphere = Spheres - 1;  // the last
 constexpr double GuideShare = 0.15;
 
 enum : int { Apex, TorusCentre, PointCount };
