@@ -21,10 +21,56 @@ namespace ill15_29 {
 const Drawing& Points();
 }  // namespace ill15_29
 void Illustration15_30();
-// Its construction's own points, as the tests read them.
-namespace ill15_30 {
+// Its constructions' own points, each problem a table of its own, as the
+// tests read them.
+namespace perspective_metric_problems::segment_length {
+// P, D, the secondary projection A1B1 and the perspective AB of the
+// segment, Base only the y of the base line k; F_U, M_x, the true length
+// A0B0 rotated into the picture, Ax where the plan's trace meets k (its y
+// on AB); the feet of the arrows on A1B1, AB and A0B0 at the x of M_x.
+// clang-format off
+enum : int {
+    P1, D1, A1, B1, A, B, Base, FU, Mx, A0, B0, Ax,
+    ArrowFootPlan, ArrowFootAB, ArrowFootA0B0, PointCount
+};
+// clang-format on
 const Drawing& Points();
-}  // namespace ill15_30
+}  // namespace perspective_metric_problems::segment_length
+namespace perspective_metric_problems::plane_angle {
+// P, D, the angle's secondary projection A1B1C1 and perspective ABC, the
+// vanishing points E and F of its sides, the ends of the vanishing line m,
+// M the foot of the normal from P, the right-angle signs at M and at P,
+// the arrow on the swing of D, S-bar swung onto the horizon and S-bar
+// rotated about m, the ends of the arc at it; the ends of the arcs of the
+// angle at A1 and at A.  The sketch: the object plane's and the picture
+// plane's corners, the horizon, S and its foot, P and its foot, the
+// vanishing line m, E, F, M and the angle at A.
+// clang-format off
+enum : int {
+    P2, D2, A12, B12, C12, A2, B2, C2, E2, F2,
+    MStart2, MEnd2, M2, SignM2OnM, SignM2Corner, SignM2OnNormal, SignP2OnNormal, SignP2Corner, SignP2OnM, SwingArrow2,
+    SBar, SBar2, SArcStart2, SArcEnd2,
+    AngleArcPlanB, AngleArcPlanC, AngleArcB, AngleArcC,
+    ObjectPlane0, ObjectPlane1, ObjectPlane2, ObjectPlane3, PicturePlane0, PicturePlane1, PicturePlane2, PicturePlane3,
+    SketchHorizonStart, SketchHorizonEnd, SketchSFoot, SketchS, SketchP, SketchPFoot, SketchMStart, SketchMEnd,
+    SketchE, SketchF, SketchM, SketchA, SketchB, SketchC, PointCount
+};
+// clang-format on
+const Drawing& Points();
+}  // namespace perspective_metric_problems::plane_angle
+namespace perspective_metric_problems::square_from_side {
+// P, DU (the x of D, the y of U), the side AB, its vanishing point E, F
+// and K on the horizon, the corners C and G; U; the ends of the arcs of
+// the 45-degree angle and of the rest of the right angle at U, the
+// right-angle sign at U.
+// clang-format off
+enum : int {
+    P3, DU, A3, B3, E3, F3, K3, C3, G3, U3,
+    Arc45Start3, Arc45End3, ArcRestStart3, ArcRestEnd3, SignU3OnE, SignU3OnF, SignU3Corner, PointCount
+};
+// clang-format on
+const Drawing& Points();
+}  // namespace perspective_metric_problems::square_from_side
 void Illustration15_31();
 // Its constructions' own points, each square a table of its own, as the
 // tests read them.
