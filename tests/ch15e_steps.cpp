@@ -37,10 +37,10 @@ TEST(Illustration15_29, BaseLinePointsLeaveNoCrumbs) {
                                         },
                                         [] {
                                             ASSERT_EQ(StepIndex, 6);
-                                            const double base = ill15_29::Points().At(19).y,
-                                                         horizon = ill15_29::Points().At(25).y;
+                                            const double base = plane_point_from_picture::Points().At(19).y,
+                                                         horizon = plane_point_from_picture::Points().At(25).y;
                                             for (int i : {21, 22}) {
-                                                const double x = ill15_29::Points().At(i).x;
+                                                const double x = plane_point_from_picture::Points().At(i).x;
                                                 const std::string name = i == 21 ? "L1" : "F1";
                                                 ExpectWhite(x - Sx(6), base + 1, x + Sx(16), base + Sy(27), name);
                                                 ExpectWhite(x - Sx(6), base - Sy(16), x + Sx(6), base, name);
@@ -153,14 +153,14 @@ struct Found {
 constexpr double None = -1e9;
 using namespace perspective_metric_problems;
 const Found Points[] = {
-    {"open 15.29", 0, 40, 563.31, 498.56, "E"},
-    {"open 15.29", 0, 42, 560.60, 458.92, "B1"},
-    {"open 15.29", 0, 50, 759.00, 161.83, "F-bar, above F"},
-    {"open 15.29", 0, 55, 585.86, 434.85, "A"},
-    {"open 15.29", 0, 56, 550.92, 489.94, "reference point 5"},
-    {"open 15.29", 0, 10, 139.17, 447.83, "reference point 6 in the plan"},
-    {"open 15.29", 0, 11, 283.10, 303.90, "reference point 7 in the plan"},
-    {"open 15.29", 0, 5, None, 186.88, "level of A''"},
+    {"open 15.29", 0, plane_point_from_picture::E, 563.31, 498.56, "E"},
+    {"open 15.29", 0, plane_point_from_picture::BPlanImage, 560.60, 458.92, "B1"},
+    {"open 15.29", 0, plane_point_from_picture::FBar, 759.00, 161.83, "F-bar, above F"},
+    {"open 15.29", 0, plane_point_from_picture::A, 585.86, 434.85, "A"},
+    {"open 15.29", 0, plane_point_from_picture::Ref5, 550.92, 489.94, "reference point 5"},
+    {"open 15.29", 0, plane_point_from_picture::Ref6Plan, 139.17, 447.83, "reference point 6 in the plan"},
+    {"open 15.29", 0, plane_point_from_picture::Ref7Plan, 283.10, 303.90, "reference point 7 in the plan"},
+    {"open 15.29", 0, plane_point_from_picture::AHeight, None, 186.88, "level of A''"},
     {"open 15.30", 0, segment_length::Mx, 419.075, None, "measuring point", segment_length::Points},
     {"open 15.30", 0, segment_length::A0, 132.653, 216.176, "A0", segment_length::Points},
     {"open 15.30", 0, segment_length::B0, 364.308, 177.800, "B0", segment_length::Points},
@@ -187,7 +187,7 @@ const Found Points[] = {
 // The point table a row reads: its own, or that of 15.29.
 const Drawing& TableOf(const Found& f) {
     if (f.table) return f.table();
-    return ill15_29::Points();
+    return plane_point_from_picture::Points();
 }
 
 TEST(Chapter15Items29To31, ConstructionsFindTheirPoints) {
