@@ -23,9 +23,9 @@ constexpr double ImageIndexHeight = 11;   // indices of the images' names, Times
 constexpr double DeltaHeight = 15;        // Δ, Symbol
 
 // ------------------------------------------------------------ givens
-// The rectangle's plan from its corner A1, its sides along x and y; the
+// The rectangle's plan from its corner CornerA, its sides along x and y; the
 // front view that far above the plan, BC that far above AE; the 45-degree
-// line from E2 that carries the plan's depths to the profile view.
+// line from E'' that carries the plan's depths to the profile view.
 constexpr Pt PlanCornerA = {15, 380};
 constexpr double RectangleWidth = 110, RectangleDepth = 80;
 constexpr double FrontAbovePlan = 50, RiseOfBC = 60, MitreLength = 200;
@@ -44,9 +44,9 @@ constexpr double CircleRadius = 37;
 // The dot of the sign at P1 sits half a design unit below its sides' middle.
 constexpr double SignDotDrop = 0.5;
 
-// The file's points.  The three views of the rectangle: A1, E1, C1, B1 the
-// plan, A2 ... B2 the front view, A3 and B3 only the x of the profile view
-// (its y are those of E2 and C2).  The plan of the picture plane: its trace
+// The file's points.  The rectangle's corners A, E, C, B, each one entry
+// seen in the plan (x, y) and in the front view (x, z); A3 and B3 only the
+// x of the profile view (its heights those of E and C in front).  The plan of the picture plane: its trace
 // k, the standpoint S1 and the foot P1 of the principal ray, the right-angle
 // sign at P1, the vanishing points L1 and N1 of the plan's directions, the
 // points 1-4 where the rays from S1 cross k.  The picture: the base line's
@@ -66,7 +66,7 @@ constexpr double SignDotDrop = 0.5;
 // perspective touches it and the ones on its diagonals.
 // clang-format off
 enum : int {
-    A1, E1, C1, B1, A2, E2, C2, B2, A3, B3,
+    CornerA, CornerE, CornerC, CornerB, A3, B3,
     TraceKStart, TraceKEnd, S1, P1, SignOnTrace, SignOnAxis, SignCorner, SignDot,
     L1, N1, Trace4, Trace1, Trace3, Trace2,
     Base, P, LColumn, NColumn, One, Two, Three, Four,
@@ -83,7 +83,8 @@ enum : int {
 // The construction's points in design units; each is drawn at its whole
 // device pixel, its marks and labels about that pixel.
 PointTable<PointCount> Points;
-const View d(DesignUnitsOnPixels, Points, Projection::Plan);
+const View d(DesignUnitsOnPixels, Points, Projection::Plan);       // the plan and the picture
+const View front(DesignUnitsOnPixels, Points, Projection::Front);  // the rectangle's front view
 // The side's middle and the circle's two points on it, carried onto the
 // edge E'C' and on to the opposite edge A'B'.
 struct CarriedPoint {
@@ -101,18 +102,19 @@ double SwingRadiusN() { return Distance(d, N1, S1); }
 double SquareSideSlope() { return (Points[C0].y - Points[Base].y) / (Points[C0].x - Points[E0].x); }
 
 void ComputeInclinedPlane() {
-    d.Set(A1, PlanCornerA);
-    d.Set(E1, Points[A1].x + RectangleWidth, Points[A1].y);
-    d.Set(C1, Points[E1].x, Points[E1].y - RectangleDepth);
-    d.Set(B1, Points[A1].x, Points[C1].y);
-    d.Set(A2, Points[A1].x, Points[C1].y - FrontAbovePlan);
-    d.Set(E2, Points[E1].x, Points[A2].y);
-    d.Set(C2, Points[E1].x, Points[E2].y - RiseOfBC);
-    d.Set(B2, Points[A1].x, Points[C2].y);
-    // The end K of the 45-degree line through E2, and the profile view.
-    d.Set(KEnd, Points[E2].x + MitreLength * std::cos(Radians(45)), Points[E2].y + MitreLength * std::sin(Radians(45)));
-    Points[A3].x = Points[KEnd].x + (Points[A1].y - Points[KEnd].y);
-    Points[B3].x = Points[KEnd].x + (Points[C1].y - Points[KEnd].y);
+    d.Set(CornerA, PlanCornerA);
+    d.Set(CornerE, Points[CornerA].x + RectangleWidth, Points[CornerA].y);
+    d.Set(CornerC, Points[CornerE].x, Points[CornerE].y - RectangleDepth);
+    d.Set(CornerB, Points[CornerA].x, Points[CornerC].y);
+    Points[CornerA].z = Points[CornerC].y - FrontAbovePlan;
+    Points[CornerE].z = Points[CornerA].z;
+    Points[CornerC].z = Points[CornerE].z - RiseOfBC;
+    Points[CornerB].z = Points[CornerC].z;
+    // The end K of the 45-degree line through E'', and the profile view.
+    front.Set(KEnd, Points[CornerE].x + MitreLength * std::cos(Radians(45)),
+              Points[CornerE].z + MitreLength * std::sin(Radians(45)));
+    Points[A3].x = Points[KEnd].x + (Points[CornerA].y - Points[KEnd].z);
+    Points[B3].x = Points[KEnd].x + (Points[CornerC].y - Points[KEnd].z);
     // The trace k of the picture plane, P1 and S1.
     const Pt g1 = TraceG1, g2 = TraceG2;
     const double m = Slope(g1, g2), n = -1 / m;
@@ -127,10 +129,10 @@ void ComputeInclinedPlane() {
           (Points[SignOnTrace].y + Points[SignOnAxis].y) / 2 + SignDotDrop);
     PointAtX(d, L1, P1, m, Points[S1].x);
     d.Meet(N1, P1, m, S1, 0);
-    d.Meet(Trace4, A1, d.Slope(S1, A1), P1, m);
-    d.Meet(Trace1, C1, d.Slope(S1, C1), P1, m);
-    d.Meet(Trace3, E1, n, P1, m);
-    PointAtX(d, Trace2, P1, m, Points[E1].x);
+    d.Meet(Trace4, CornerA, d.Slope(S1, CornerA), P1, m);
+    d.Meet(Trace1, CornerC, d.Slope(S1, CornerC), P1, m);
+    d.Meet(Trace3, CornerE, n, P1, m);
+    PointAtX(d, Trace2, P1, m, Points[CornerE].x);
     // The picture: base line, P, and the points of k laid off from P1.
     d.Set(Base, PictureBaseLeft);
     d.Set(P, Points[Base].x + PrincipalPointAcross, Points[Base].y - HorizonHeight);
@@ -146,7 +148,7 @@ void ComputeInclinedPlane() {
     d.Set(A1Image, PointAtX(n1, Slope(n1, d.Stored(E1Image)), Points[Two].x));
     d.Set(B1Image, Meet(l1, Slope(l1, d.Stored(A1Image)), n1, Slope(n1, d.Stored(C1Image))));
     d.Set(DeltaTop, Meet(n1, Slope(n1, d.Stored(C1Image)), {0, Points[Base].y}, 0));
-    Points[DeltaTop].y = Points[Base].y - (Points[A2].y - Points[C2].y);
+    Points[DeltaTop].y = Points[Base].y - (Points[CornerA].z - Points[CornerC].z);
     d.Set(CImage, PointAtX(n1, Slope(n1, d.Stored(DeltaTop)), Points[C1Image].x));
     d.Set(BImage, PointAtX(n1, Slope(n1, d.Stored(DeltaTop)), Points[B1Image].x));
     d.Meet(LImage, BImage, d.Slope(A1Image, BImage), CImage, d.Slope(E1Image, CImage));
@@ -205,44 +207,34 @@ void ComputeInclinedPlane() {
 }
 
 // ------------------------------------------------------------ figures
-Pt ProfileA() { return Pt{Points[A3].x, Points[E2].y}; }
-Pt ProfileB() { return Pt{Points[B3].x, Points[C2].y}; }
+Pt ProfileA() { return Pt{Points[A3].x, Points[CornerE].z}; }
+Pt ProfileB() { return Pt{Points[B3].x, Points[CornerC].z}; }
 Pt Five() { return Pt{Points[DeltaTop].x, Points[Base].y}; }
 
 void GivenRectangleViews() {
     Select(ThickPen(DarkBlue));
-    d.Polygon({A1, E1, C1, B1});
-    d.Polygon({A2, E2, C2, B2});
+    d.Polygon({CornerA, CornerE, CornerC, CornerB});
+    front.Polygon({CornerA, CornerE, CornerC, CornerB});
     d.Line(ProfileA(), ProfileB());
 }
 
 void ProfileLinks() {
-    d.Path({d.Stored(E1), Pt{Points[A3].x, Points[A1].y}, ProfileA()});
-    d.Path({d.Stored(C1), Pt{Points[B3].x, Points[C1].y}, ProfileB()});
-    d.Line(E2, KEnd);
+    d.Path({d.Stored(CornerE), Pt{Points[A3].x, Points[CornerA].y}, ProfileA()});
+    d.Path({d.Stored(CornerC), Pt{Points[B3].x, Points[CornerC].y}, ProfileB()});
+    front.Line(CornerE, KEnd);
 }
 
 void LabelsOfThreeViews() {
     const Pt b3 = ProfileB(), a3 = ProfileA();
     d.Labels(18, Times, Italic,
-             {{A1, 6, -22, "A"},
-              {B1, 6, 3, "B"},
-              {C1, -19, 3, "C"},
-              {E1, -19, -22, "E"},
-              {A2, 6, -22, "A"},
-              {B2, 6, 3, "B"},
-              {C2, -19, 3, "C"},
-              {E2, -19, -22, "E"}});
+             {{CornerA, 6, -22, "A"}, {CornerB, 6, 3, "B"}, {CornerC, -19, 3, "C"}, {CornerE, -19, -22, "E"}});
+    front.Labels(18, Times, Italic,
+                 {{CornerA, 6, -22, "A"}, {CornerB, 6, 3, "B"}, {CornerC, -19, 3, "C"}, {CornerE, -19, -22, "E"}});
     d.Labels(18, Times, Italic, {FreeLabel{b3, 10, -13, "B  = C"}, FreeLabel{a3, -5, -25, "A  = E"}});
     d.Labels(IndexHeight, Times, Regular,
-             {{A1, 16, -14, "1"},
-              {B1, 16, 11, "1"},
-              {C1, -9, 11, "1"},
-              {E1, -9, -14, "1"},
-              {A2, 16, -14, "2"},
-              {B2, 16, 11, "2"},
-              {C2, -9, 11, "2"},
-              {E2, -9, -14, "2"}});
+             {{CornerA, 16, -14, "1"}, {CornerB, 16, 11, "1"}, {CornerC, -9, 11, "1"}, {CornerE, -9, -14, "1"}});
+    front.Labels(IndexHeight, Times, Regular,
+                 {{CornerA, 16, -14, "2"}, {CornerB, 16, 11, "2"}, {CornerC, -9, 11, "2"}, {CornerE, -9, -14, "2"}});
     d.Labels(IndexHeight, Times, Regular,
              {FreeLabel{b3, 20, -4, "3"}, FreeLabel{b3, 51, -4, "3"}, FreeLabel{a3, 4, -17, "3"},
               FreeLabel{a3, 35, -17, "3"}});
@@ -262,8 +254,10 @@ void LettersHK() {
 
 void DeltaZLabels() {
     const Pt five = Five();
-    d.Labels(DeltaHeight, Symbol, Regular, {FreeLabel{five, 6, -38, "D"}, FreeLabel{d.Stored(E2), 6, -38, "D"}});
-    d.Labels(ImageLabelHeight, Times, Italic, {FreeLabel{five, 18, -38, "z"}, FreeLabel{d.Stored(E2), 18, -38, "z"}});
+    d.Labels(DeltaHeight, Symbol, Regular,
+             {FreeLabel{five, 6, -38, "D"}, FreeLabel{front.Stored(CornerE), 6, -38, "D"}});
+    d.Labels(ImageLabelHeight, Times, Italic,
+             {FreeLabel{five, 18, -38, "z"}, FreeLabel{front.Stored(CornerE), 18, -38, "z"}});
 }
 
 // ------------------------------------------------------------- stage 1
@@ -272,10 +266,10 @@ void RectangleGiven() {
     ComputeInclinedPlane();
     GivenRectangleViews();
     Select(ThinPen(Black));
-    d.Line(E2, KEnd);
+    front.Line(CornerE, KEnd);
     Select(LinkPen);
-    d.Path({d.Stored(E1), Pt{Points[A3].x, Points[A1].y}, ProfileA()});
-    d.Path({d.Stored(C1), Pt{Points[B3].x, Points[C1].y}, ProfileB()});
+    d.Path({d.Stored(CornerE), Pt{Points[A3].x, Points[CornerA].y}, ProfileA()});
+    d.Path({d.Stored(CornerC), Pt{Points[B3].x, Points[CornerC].y}, ProfileB()});
     SelectTextColour(BlackText);
     LabelsOfThreeViews();
     Text15_17Page1();
@@ -298,7 +292,7 @@ void PictureTraceAndStandpoint() {
 
 void RaysToTraceK() {
     Select(ThinPen(DarkBlue));
-    const int rays[][2] = {{A1, S1}, {C1, S1}, {S1, L1}, {S1, N1}, {E1, Trace3}, {E1, Trace2}};
+    const int rays[][2] = {{CornerA, S1}, {CornerC, S1}, {S1, L1}, {S1, N1}, {CornerE, Trace3}, {CornerE, Trace2}};
     for (const auto& l : rays) d.Line(l[0], l[1]);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L1, N1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Trace4, Trace1, Trace3, Trace2});
