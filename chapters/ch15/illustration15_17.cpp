@@ -29,10 +29,12 @@ constexpr double DeltaHeight = 15;        // Δ, Symbol
 constexpr Pt PlanCornerA = {15, 380};
 constexpr double RectangleWidth = 110, RectangleDepth = 80;
 constexpr double FrontAbovePlan = 50, RiseOfBC = 60, MitreLength = 200;
-// The trace k of the picture plane through G1 and G2, its foot P1 at the
-// share FootShare of G1G2 and the standpoint S1 that far from it; the side
+// The trace k of the picture plane through G1 and G2, drawn from the share
+// TraceBeyondG1 of G1G2 beyond G1 to the share TraceShortOfG2 short of G2;
+// its foot P1 at the share FootShare of G1G2 and the standpoint S1 that far from it; the side
 // of the right-angle sign at P1.
 constexpr Pt TraceG1 = {20, 540}, TraceG2 = {355, 210};
+constexpr double TraceBeyondG1 = 0.03, TraceShortOfG2 = 0.05;
 constexpr double FootShare = 0.47, StandpointDistance = 170, SignSide = 13;
 // The picture: the base line's left end, the principal point P that far to
 // the right of it and above it; the right end of the base line and the
@@ -120,8 +122,10 @@ void ComputeInclinedPlane() {
     const double m = Slope(g1, g2), n = -1 / m;
     d.Set(P1, (1 - FootShare) * g1.x + FootShare * g2.x, (1 - FootShare) * g1.y + FootShare * g2.y);
     PointAlong(d, S1, P1, n, StandpointDistance, LargerX);
-    d.Set(TraceKStart, 1.03 * g1.x - 0.03 * g2.x, 1.03 * g1.y - 0.03 * g2.y);
-    d.Set(TraceKEnd, 0.05 * g1.x + 0.95 * g2.x, 0.05 * g1.y + 0.95 * g2.y);
+    d.Set(TraceKStart, (1 + TraceBeyondG1) * g1.x - TraceBeyondG1 * g2.x,
+          (1 + TraceBeyondG1) * g1.y - TraceBeyondG1 * g2.y);
+    d.Set(TraceKEnd, TraceShortOfG2 * g1.x + (1 - TraceShortOfG2) * g2.x,
+          TraceShortOfG2 * g1.y + (1 - TraceShortOfG2) * g2.y);
     PointAlong(d, SignOnTrace, P1, m, SignSide, SmallerX);
     PointAlong(d, SignOnAxis, P1, n, SignSide, LargerX);
     PointAlong(d, SignCorner, SignOnAxis, m, SignSide, SmallerX);

@@ -34,10 +34,12 @@ constexpr double CornerLetterHeight = 17;
 constexpr double Unit = 1.3;
 constexpr Pt CornerBPlan = {50, 290};
 constexpr double RectangleWidth = 90, RectangleDepth = 60, LowerSideHeight = 30, UpperSideHeight = 90;
-// The trace k of the picture plane through the point TraceOffset units
-// beyond E' on the diagonal, TraceHalfLength to either side; P1 that far
+// The trace k of the picture plane at the slope TraceSlope (45 degrees)
+// through the point TraceOffset units beyond E' on the diagonal,
+// TraceHalfLength to either side; P1 that far
 // along it, S1 that far from P1 on the principal ray; the side of the
 // right-angle signs (design units).
+constexpr double TraceSlope = -1;
 constexpr double TraceOffset = 20, TraceHalfLength = 170, P1AlongTrace = 25, StandpointDistance = 130, SignSide = 13;
 // The trial position of A: its plan from E' and B', its level below C''.
 constexpr double TrialAFromE = 12, TrialABehindB = 20, TrialABelowC = 8;
@@ -61,7 +63,7 @@ void ComputeInclinedRectangle() {
     d.Set(ATrialPlan, P[EPlan].x - TrialAFromE * Unit, P[BPlan].y + TrialABehindB * Unit);
     d.Set(ATrialHeight, P[ATrialPlan].x, P[CFront].y + TrialABelowC * Unit);
     // The trace k of the picture plane.
-    const double k = -1;
+    const double k = TraceSlope;
     PointAlong(d, TraceStart, TraceMiddle, k, TraceHalfLength * Unit, SmallerX);
     PointAlong(d, TraceEnd, TraceMiddle, k, TraceHalfLength * Unit, LargerX);
     PointAtX(d, Ref6TrialPlan, TraceMiddle, k, P[ATrialPlan].x);
