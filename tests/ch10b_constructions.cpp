@@ -213,7 +213,7 @@ TEST(AuxiliaryCones10_16, NinePassesAndTheTwoBranches) {
     for (int p = 0; p < 9; ++p) {
         steps.push_back([] { bt::Driver({"press 1"}); });
         steps.push_back([p, &passes] {
-            const int i = 10 + p;
+            const int i = ill10_16::FirstCurvePoint + p;
             EXPECT_EQ(ill10_16::CurvePoint, i);
             EXPECT_GT(ill10_16::CommonPoints, 0) << i;
             using ill10_16::P;
@@ -457,7 +457,7 @@ TEST_P(Cones10_16, NinePassesAndARealLine) {
          },
          [] {
              EXPECT_EQ(StepIndex, 14);
-             EXPECT_EQ(ill10_16::CurvePoint, 19);
+             EXPECT_EQ(ill10_16::CurvePoint, ill10_16::FirstCurvePoint + 9);
              // The runs are drawn at their whole device pixels, the figure's
              // values design units.
              using namespace ill10_16;

@@ -145,22 +145,22 @@ const Case Cases[] = {
     {"14.85", 18,
      [] {
          auto F = [](int i) { return V3{Opened().x[i], Opened().z[i], 0}; };
-         EXPECT_LT(OffLine(F(18), F(2), F(1)), 0.01);
-         EXPECT_LT(OffLine(F(19), F(2), F(0)), 0.01);
+         EXPECT_LT(OffLine(F(surfaces85::NRight), F(surfaces85::S), F(surfaces85::BaseRight)), 0.01);
+         EXPECT_LT(OffLine(F(surfaces85::NLeft), F(surfaces85::S), F(surfaces85::A)), 0.01);
          EXPECT_NEAR(two_surfaces_sphere::Found().minorAxisN, two_surfaces_sphere::Found().minorAxisM, 0.01);
          const V3 centre = {Opened().x[surfaces85::S], Opened().z[surfaces85::SphereCentre], 0};
-         EXPECT_NEAR(OffLine(centre, F(2), F(1)), two_surfaces_sphere::Found().minorAxisM, 0.05);
-         EXPECT_NEAR(OffLine(centre, F(2), F(0)), two_surfaces_sphere::Found().minorAxisM, 0.05);
-         EXPECT_NEAR(OffLine(F(5), F(13), F(14)), two_surfaces_sphere::Found().minorAxisM, 0.01);
-         EXPECT_NEAR(OffLine(F(5), F(16), F(17)), two_surfaces_sphere::Found().minorAxisM, 0.01);
+         EXPECT_NEAR(OffLine(centre, F(surfaces85::S), F(surfaces85::BaseRight)), two_surfaces_sphere::Found().minorAxisM, 0.05);
+         EXPECT_NEAR(OffLine(centre, F(surfaces85::S), F(surfaces85::A)), two_surfaces_sphere::Found().minorAxisM, 0.05);
+         EXPECT_NEAR(OffLine(F(surfaces85::O), F(surfaces85::GenAStart), F(surfaces85::GenAEnd)), two_surfaces_sphere::Found().minorAxisM, 0.01);
+         EXPECT_NEAR(OffLine(F(surfaces85::O), F(surfaces85::GenBEnd), F(surfaces85::GenBStart)), two_surfaces_sphere::Found().minorAxisM, 0.01);
      }},
     // The section's major axis CD has its ends on the contour generators
     // and is bisected by O at height 15; its minor axis AB equals R.
     {"14.86", 11,
      [] {
          auto F = [](int i) { return V3{Opened().x[i], Opened().z[i], 0}; };
-         EXPECT_LT(OffLine(F(9), F(2), F(1)), 0.01);
-         EXPECT_LT(OffLine(F(11), F(2), F(0)), 0.01);
+         EXPECT_LT(OffLine(F(cone86::C), F(cone86::S), F(cone86::BaseRight)), 0.01);
+         EXPECT_LT(OffLine(F(cone86::D), F(cone86::S), F(cone86::BaseLeft)), 0.01);
          EXPECT_NEAR((Opened().x[cone86::C] + Opened().x[cone86::D]) / 2, Opened().x[cone86::O], 0.01);
          EXPECT_NEAR((Opened().z[cone86::C] + Opened().z[cone86::D]) / 2, Opened().z[cone86::O], 0.01);
          EXPECT_NEAR(Opened().z[cone86::BaseLeft] - Opened().z[cone86::O], 15 * cone_section_points::Found().unit, 1e-9);

@@ -42,13 +42,13 @@ struct Case {
 // 14.97: the point of contact L lies on the sphere, OL is perpendicular to
 // the bisector A1 and to AL, so the plane through b and L touches it.
 void TangentPlaneTouchesTheSphere() {
-    enum { A = 0, O = 3, K1 = 5, L = 6 };
+    using ill14_97::A, ill14_97::B, ill14_97::C, ill14_97::O, ill14_97::K1, ill14_97::L;
     const P3 ol = Minus(Space(L), Space(O));
     EXPECT_NEAR(Norm(ol), ill14_97::Found().sphereRadius, 0.05);
     EXPECT_NEAR(DotOf(ol, Minus(Space(K1), Space(A))) / Norm(ol), 0, 0.05);
     EXPECT_NEAR(DotOf(ol, Minus(Space(L), Space(A))) / Norm(ol), 0, 0.05);
     // The bisector: 1 is as far from AB as from AC.
-    EXPECT_NEAR(FromLine(Space(K1), Space(A), Space(1)), FromLine(Space(K1), Space(A), Space(2)), 0.01);
+    EXPECT_NEAR(FromLine(Space(K1), Space(A), Space(B)), FromLine(Space(K1), Space(A), Space(C)), 0.01);
 }
 
 // 14.98: the centre is as far from AB as from AC, and the radius drawn is
@@ -140,7 +140,8 @@ void CentreIsEquallyFarFromBothPlanes() {
 // 14.106: both segments 6-9 and 7-10 are horizontal, of length d, and
 // join b to a (the table keeps a and b by their drawn ends).
 void SegmentsHaveTheGivenLength() {
-    enum { P6 = 3, P7 = 4, P9 = 5, P10 = 6, A1s = 11, A1e = 13, B1s = 15, B1e = 17 };
+    using ill14_106::P6, ill14_106::P7, ill14_106::P9, ill14_106::P10, ill14_106::A1s, ill14_106::A1e, ill14_106::B1s,
+        ill14_106::B1e;
     for (const auto& [b, a] : {std::pair{P6, P9}, std::pair{P7, P10}}) {
         EXPECT_NEAR(Opened().z[a], Opened().z[b], 1e-9);
         EXPECT_NEAR(std::hypot(Opened().x[a] - Opened().x[b], Opened().y[a] - Opened().y[b]),
@@ -171,7 +172,7 @@ void TurnedPointsLieInTheFrontalPlane() {
 // projection lies on n') makes with m in space the angle ϕ that m' and n'
 // make in the plan.
 void SolutionsMakeTheAngleOfThePlan() {
-    enum { S = 0, M = 1, P5 = 5, P6 = 6 };
+    using ill14_108::S, ill14_108::M, ill14_108::P5, ill14_108::P6;
     const double phi = std::atan(ill14_108::Found().slopeOfN) * 180 / M_PI;
     EXPECT_NEAR(phi, 40.60, 0.01);
     const P3 m = Minus(Space(M), Space(S));

@@ -37,10 +37,10 @@ TEST(Illustration15_29, BaseLinePointsLeaveNoCrumbs) {
                                         },
                                         [] {
                                             ASSERT_EQ(StepIndex, 6);
-                                            const double base = ill15_29::Points().At(19).y,
-                                                         horizon = ill15_29::Points().At(25).y;
+                                            const double base = plane_point_from_picture::Points().At(19).y,
+                                                         horizon = plane_point_from_picture::Points().At(25).y;
                                             for (int i : {21, 22}) {
-                                                const double x = ill15_29::Points().At(i).x;
+                                                const double x = plane_point_from_picture::Points().At(i).x;
                                                 const std::string name = i == 21 ? "L1" : "F1";
                                                 ExpectWhite(x - Sx(6), base + 1, x + Sx(16), base + Sy(27), name);
                                                 ExpectWhite(x - Sx(6), base - Sy(16), x + Sx(6), base, name);
@@ -147,30 +147,31 @@ struct Found {
     int slot;
     double x, y;  // None: that coordinate is not checked
     const char* what;
-    // The table the slot is read from: by default the one of the item opened.
+    // The table the slot is read from: by default that of 15.29.
     const Drawing& (*table)() = nullptr;
 };
 constexpr double None = -1e9;
+using namespace perspective_metric_problems;
 const Found Points[] = {
-    {"open 15.29", 0, 40, 563.31, 498.56, "E"},
-    {"open 15.29", 0, 42, 560.60, 458.92, "B1"},
-    {"open 15.29", 0, 50, 759.00, 161.83, "F-bar, above F"},
-    {"open 15.29", 0, 55, 585.86, 434.85, "A"},
-    {"open 15.29", 0, 56, 550.92, 489.94, "reference point 5"},
-    {"open 15.29", 0, 10, 139.17, 447.83, "reference point 6 in the plan"},
-    {"open 15.29", 0, 11, 283.10, 303.90, "reference point 7 in the plan"},
-    {"open 15.29", 0, 5, None, 186.88, "level of A''"},
-    {"open 15.30", 0, 11, 419.075, None, "measuring point"},
-    {"open 15.30", 0, 12, 132.653, 216.176, "A0"},
-    {"open 15.30", 0, 13, 364.308, 177.800, "B0"},
-    {"open 15.30", 0, 15, 487.375, 157.412, "trace of AB"},
-    {"open 15.30", 12, 12, 228.934, 268.721, "M"},
-    {"open 15.30", 12, 20, 191.720, 505.233, "S-bar"},
-    {"open 15.30", 12, 21, 86.543, 97.852, "S-double-bar"},
-    {"open 15.30", 12, 62, 781.854, 376.460, "C of the sketch"},
-    {"open 15.30", 22, 6, 315.284, None, "K"},
-    {"open 15.30", 22, 7, 267.579, 398.919, "C"},
-    {"open 15.30", 22, 8, 179.332, 422.646, "G"},
+    {"open 15.29", 0, plane_point_from_picture::E, 563.31, 498.56, "E"},
+    {"open 15.29", 0, plane_point_from_picture::BPlanImage, 560.60, 458.92, "B1"},
+    {"open 15.29", 0, plane_point_from_picture::FBar, 759.00, 161.83, "F-bar, above F"},
+    {"open 15.29", 0, plane_point_from_picture::A, 585.86, 434.85, "A"},
+    {"open 15.29", 0, plane_point_from_picture::Ref5, 550.92, 489.94, "reference point 5"},
+    {"open 15.29", 0, plane_point_from_picture::Ref6Plan, 139.17, 447.83, "reference point 6 in the plan"},
+    {"open 15.29", 0, plane_point_from_picture::Ref7Plan, 283.10, 303.90, "reference point 7 in the plan"},
+    {"open 15.29", 0, plane_point_from_picture::AHeight, None, 186.88, "level of A''"},
+    {"open 15.30", 0, segment_length::Mx, 419.075, None, "measuring point", segment_length::Points},
+    {"open 15.30", 0, segment_length::A0, 132.653, 216.176, "A0", segment_length::Points},
+    {"open 15.30", 0, segment_length::B0, 364.308, 177.800, "B0", segment_length::Points},
+    {"open 15.30", 0, segment_length::Ax, 487.375, 157.412, "trace of AB", segment_length::Points},
+    {"open 15.30", 12, plane_angle::M2, 228.934, 268.721, "M", plane_angle::Points},
+    {"open 15.30", 12, plane_angle::SBar, 191.720, 505.233, "S-bar", plane_angle::Points},
+    {"open 15.30", 12, plane_angle::SBar2, 86.543, 97.852, "S-double-bar", plane_angle::Points},
+    {"open 15.30", 12, plane_angle::SketchC, 781.854, 376.460, "C of the sketch", plane_angle::Points},
+    {"open 15.30", 22, square_from_side::K3, 315.284, None, "K", square_from_side::Points},
+    {"open 15.30", 22, square_from_side::C3, 267.579, 398.919, "C", square_from_side::Points},
+    {"open 15.30", 22, square_from_side::G3, 179.332, 422.646, "G", square_from_side::Points},
     {"open 15.31", 0, ill15_31::symmetric::C, 275.5, 350.7, "C", ill15_31::symmetric::Points},
     {"open 15.31", 0, ill15_31::symmetric::Behind6, 178.5, 354.5, "ellipse point behind the centre by 6",
      ill15_31::symmetric::Points},
@@ -183,11 +184,10 @@ const Found Points[] = {
      ill15_31::shifted::Points},
 };
 
-// The point table a row reads: its own, or that of the illustration it opens.
+// The point table a row reads: its own, or that of 15.29.
 const Drawing& TableOf(const Found& f) {
     if (f.table) return f.table();
-    if (std::string(f.open) == "open 15.29") return ill15_29::Points();
-    return ill15_30::Points();
+    return plane_point_from_picture::Points();
 }
 
 TEST(Chapter15Items29To31, ConstructionsFindTheirPoints) {

@@ -45,10 +45,14 @@ enum : int { B, A, PictureB, PictureA, PointCount };
 PointTable<PointCount> P;
 PointTable<RunLength> PictureLines, LevelLines;
 const View pictureLines(DesignUnits, PictureLines, Projection::Plan);
-// The level lines the drawings letter, by their place in the run: plane
-// 2's horizontal h (step 14), frontal f (its entry pair, step 16) and
-// profile line w (step 18), and plane 4's horizontal h (step 23).
-constexpr int HOfPlane2 = 3, FOfPlane2 = 6, WOfPlane2 = 2, HOfPlane4 = 1;
+// The level line each drawing letters, by its line of the family (from 0,
+// as the family's loop counts its lines): plane 2's horizontal h (step 14),
+// frontal f (step 16, its pair of entries from 2 f on) and profile line w
+// (step 18), and plane 4's horizontal h (step 23).
+constexpr int HOfPlane2 = 3;
+constexpr int FOfPlane2 = 3;
+constexpr int WOfPlane2 = 2;
+constexpr int HOfPlane4 = 1;
 }  // namespace LaterPlanesScene
 // The projection axis of the two-view drawings, from the window's left
 // edge to x AxisRight.
@@ -661,8 +665,8 @@ void FrontalsOfSecondPlane() {
         sheet.Dots(ThinPen(Red), NoBrush, {{LevelLines[k].x, LevelLines[k].y}});
         sheet.Dots({Pt{LevelLines[k].x, AxisY}}, 3);
     }
-    LevelName({PlanePoints[TracesMeet].x, LevelLines[FOfPlane2].y}, {40, 5}, "f'", {48, 15});
-    LevelName({LevelLines[FOfPlane2].x, 155}, {-40, 0}, "f''", {-32, 10});
+    LevelName({PlanePoints[TracesMeet].x, LevelLines[2 * FOfPlane2].y}, {40, 5}, "f'", {48, 15});
+    LevelName({LevelLines[2 * FOfPlane2].x, 155}, {-40, 0}, "f''", {-32, 10});
 }
 
 void ProfileLinesOfSecondPlanePage() {

@@ -130,7 +130,7 @@ const PointLabel PointLabels[7][2] = {
 // clang-format on
 
 // The views in which points are marked or named.
-enum Views { PlanView = 1, FrontView = 2, BothViews = 3 };
+enum Views { PlanView = 1 << 0, FrontView = 1 << 1, BothViews = PlanView | FrontView };
 
 void LabelPoints(std::initializer_list<int> points, Views views) {
     LabelFont(16, Times, Regular);

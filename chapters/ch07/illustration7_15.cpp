@@ -36,9 +36,11 @@ constexpr double HalfFocalDistance = 90, SemiAxisA = 72;  // c and a
 constexpr Pt F1 = {O1.x + HalfFocalDistance, O1.y}, F2 = {O1.x - HalfFocalDistance, O1.y},
              V1 = {O1.x + SemiAxisA, O1.y}, V2 = {O1.x - SemiAxisA, O1.y};
 const double SemiAxisB = std::sqrt(HalfFocalDistance * HalfFocalDistance - SemiAxisA * SemiAxisA);  // b
-// The focal points drawn one a press, and the denser points the branches are
-// drawn through from step 16 on (the point M among them).
-constexpr int FocalPointCount = 7, BranchPointCount = 27, PointMIndex = 18;
+// How many focal points are drawn one a press, and how many denser points
+// the branches are drawn through from step 16 on.
+constexpr int FocalPointCount = 7, BranchPointCount = 27;
+// The point M is the branch point of this number.
+constexpr int PointMIndex = 18;
 
 // Mirror images in the real axis X and in the imaginary axis Y.
 Pt MirrorX(Pt p) { return {p.x, 2 * O1.y - p.y}; }

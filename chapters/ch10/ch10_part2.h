@@ -210,10 +210,9 @@ extern std::array<Pt, RunRoom> FrontRun, UpperRun, LowerRun;
 // is the centre K of the auxiliary base); the common point of the auxiliary
 // base and the cone's base, and its mirror image in the plan; the points of
 // the line from FirstCurvePoint on (LastCurvePoint a guard: the given
-// figure stops at 18).
-enum : int { Level = 1, ParallelRight, ParallelLeft, AuxBaseEdge, AuxBaseCentre, Common, CommonMirror };
-constexpr int FirstCurvePoint = 10;
-constexpr int LastCurvePoint = 60;
+// figure stops at its ninth point).
+enum : int { Level, ParallelRight, ParallelLeft, AuxBaseEdge, AuxBaseCentre, Common, CommonMirror, FirstCurvePoint };
+constexpr int LastCurvePoint = FirstCurvePoint + 50;
 constexpr int PointCount = LastCurvePoint + 1;
 extern PointTable<PointCount> P;
 }  // namespace ill10_16

@@ -69,7 +69,7 @@ double Cross1Slope = 0, Cross2Slope = 0;
 double MirroredY(double y) { return 2 * PlanCentreY - y; }
 
 // The six labels, each at its own offset from its point.
-enum LabelSet { VertexLabels = 1, FrontLabels = 2, PlanLabels = 4 };
+enum LabelSet { VertexLabels = 1 << 0, FrontLabels = 1 << 1, PlanLabels = 1 << 2 };
 void LabelsOfSet(int set) {
     LabelFont(19, Times, Italic);
     if (set & VertexLabels) {

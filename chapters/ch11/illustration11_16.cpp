@@ -74,7 +74,8 @@ int Pass;
 double PlanLength, TrueLength, LegOffset, LastTrueLength;
 // The developed edge of the circle, one point per generator: C, the three
 // divisions about A, the front point, the three divisions about D, and F.
-enum : int { C, FrontPoint = 4, F = 8, EdgePoints };
+constexpr int DivisionsAboutAOrD = 3;
+enum : int { C, FrontPoint = C + DivisionsAboutAOrD + 1, F = FrontPoint + DivisionsAboutAOrD + 1, EdgePoints };
 std::array<Pt, EdgePoints> DevelopedEdge{};
 constexpr Pt CircleCentre() { return {CircleX, CirclePlanY}; }
 

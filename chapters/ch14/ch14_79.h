@@ -133,9 +133,9 @@ Findings Found();
 // ends of the height bar; the ends drawn of f1'' and h1'.
 namespace regular_pyramid_on_line {
 // clang-format off
-enum Point : int { O, L, LineAEnd, One, HEnd, FootOnA, FEnd, Two, M = 10, OMLegEnd, LMLegEnd, OMOnA, A, B, D, C,
-             F1Two = 20, F1One, H1Four, H1Three, N = 25, ONLegEnd, HeightEnd, S, BarLeft = 30, BarRight,
-             F1End = 100, H1End, PointCount };
+enum Point : int { O, L, LineAEnd, One, HEnd, FootOnA, FEnd, Two, M, OMLegEnd, LMLegEnd, OMOnA, A, B, D, C,
+             F1Two, F1One, H1Four, H1Three, N, ONLegEnd, HeightEnd, S, BarLeft, BarRight,
+             F1End, H1End, PointCount };
 // clang-format on
 // The points the problem keeps, after its steps (ProblemPoints).
 ProblemPoints Points();
@@ -147,7 +147,7 @@ ProblemPoints Points();
 // clang-format off
 namespace isosceles_pyramid_section {
 enum Point : int { BaseLeft, BaseRight, Apex, BaseFront, One, LineAPoint, LineAFrontEnd, LineAPlanEnd, BPlanEnd, Two,
-             Three = 11, Four, Five = 15, PointCount };
+             Three, Four, Five, PointCount };
 // clang-format on
 // The points the problem keeps, after its steps (ProblemPoints).
 ProblemPoints Points();
@@ -161,8 +161,8 @@ ProblemPoints Points();
 // of point 4, the two C̄; point 5 and C.
 // clang-format off
 namespace isosceles_section_on_edges {
-enum Point : int { BaseLeft, BaseRight, BaseFront, S, A, B, LegEnd, One, X1Start, X1End, Four, Two, SphereOnEdge = 15,
-             Three, CopyStart = 30, BNew, SNew, ThreeNew, FourCopy, CNew, CNewSecond, Five, C = 40, PointCount };
+enum Point : int { BaseLeft, BaseRight, BaseFront, S, A, B, LegEnd, One, X1Start, X1End, Four, Two, SphereOnEdge,
+             Three, CopyStart, BNew, SNew, ThreeNew, FourCopy, CNew, CNewSecond, Five, C, PointCount };
 // clang-format on
 // The points the problem keeps, after its steps (ProblemPoints).
 ProblemPoints Points();
@@ -175,8 +175,8 @@ ProblemPoints Points();
 // of x2 and the ends of the arc about O2.
 // clang-format off
 namespace pyramid_of_equal_edges {
-enum Point : int { HFMeet, FEnd, FHEnd, A, B, C, HEnd, X1Start, X1End, ABOnX1, ABNew1, SigmaNewEnd, ANew2 = 15, BNew2, CNew2,
-             MidCB = 20, MidBA, ONew2 = 25, ONew1, OFoot, O = 30, NEnd, SNew1, S = 35, X2End = 60, ArcStart = 65,
+enum Point : int { HFMeet, FEnd, FHEnd, A, B, C, HEnd, X1Start, X1End, ABOnX1, ABNew1, SigmaNewEnd, ANew2, BNew2, CNew2,
+             MidCB, MidBA, ONew2, ONew1, OFoot, O, NEnd, SNew1, S, X2End, ArcStart,
              ArcEnd, PointCount };
 // clang-format on
 // The points the problem keeps, after its steps (ProblemPoints).
@@ -190,9 +190,9 @@ ProblemPoints Points();
 // perpendicular from the turned apex of SAC to A2C2.
 // clang-format off
 namespace apex_from_edges {
-enum Point : int { A, B, C, ABNew1 = 5, X1Start, X1End, CFoot, CNew1 = 10, X2Start, BNew2 = 15, ANew2, CNew2 = 20,
-             TurnedSAB, TurnedSAC, SNew2, FootOne, SNew1, SFoot, S = 30, NotchBStart = 40, NotchBEnd, NotchCStart,
-             NotchCEnd, FootOnA2C2 = 50, PointCount };
+enum Point : int { A, B, C, ABNew1, X1Start, X1End, CFoot, CNew1, X2Start, BNew2, ANew2, CNew2,
+             TurnedSAB, TurnedSAC, SNew2, FootOne, SNew1, SFoot, S, NotchBStart, NotchBEnd, NotchCStart,
+             NotchCEnd, FootOnA2C2, PointCount };
 // clang-format on
 // The points the problem keeps, after its steps (ProblemPoints).
 ProblemPoints Points();
@@ -203,7 +203,7 @@ ProblemPoints Points();
 // through A'' and C'' and the ends of the two generators; points K1, K2, K3
 // of the axis.
 namespace cylinder_through_ellipse {
-enum Point : int { A, C, B, D, O, T1, Gen1Start, Gen1End, T2, Gen2Start, Gen2End, K1 = 15, K2, K3, PointCount };
+enum Point : int { A, C, B, D, O, T1, Gen1Start, Gen1End, T2, Gen2Start, Gen2End, K1, K2, K3, PointCount };
 // The points the problem keeps, after its steps (ProblemPoints).
 ProblemPoints Points();
 }  // namespace cylinder_through_ellipse
@@ -214,16 +214,15 @@ ProblemPoints Points();
 // drawn of those generators; the ends of n'' on the cone's right and left
 // generators, its centre and the end of the cone's section through it.
 namespace two_surfaces_sphere {
+// The entries after NSectionEnd keep one coordinate only: the PointY of
+// NMinorUpper/NMinorLower the plan y of the ends of n's minor axis; the
+// PointZ of CylinderAxisLeft/Right the cylinder's axis at the x of GenAStart
+// and GenAEnd, the PointZ of SphereCentre the sphere's centre on the cone's
+// axis.
 // clang-format off
-enum Point : int { A, BaseRight, S, B, O = 5, KLeft, KRight, ContactA = 12, GenAStart, GenAEnd, ContactB, GenBEnd, GenBStart,
-             NRight, NLeft, NCentre, NSectionEnd };
-// clang-format on
-// Entries that keep one coordinate only: the PointY of NMinorUpper/NMinorLower the plan y of the ends of n's minor axis; the
-// PointZ of CylinderAxisLeft/Right the cylinder's axis at the x of GenAStart and
-// GenAEnd, the PointZ of SphereCentre the sphere's centre on the cone's axis.
-// clang-format off
-enum : int { NMinorUpper = 22, NMinorLower, CylinderAxisLeft = 25,
-             CylinderAxisRight, SphereCentre, PointCount };
+enum Point : int { A, BaseRight, S, B, O, KLeft, KRight, ContactA, GenAStart, GenAEnd, ContactB, GenBEnd, GenBStart,
+             NRight, NLeft, NCentre, NSectionEnd, NMinorUpper, NMinorLower, CylinderAxisLeft, CylinderAxisRight,
+             SphereCentre, PointCount };
 // clang-format on
 // The points the problem keeps, after its steps (ProblemPoints).
 ProblemPoints Points();
@@ -235,8 +234,8 @@ ProblemPoints Points();
 // on 1''O'' and O''2'' (x only); the ends of the trace Σ''.
 namespace cone_section_points {
 // clang-format off
-enum Point : int { BaseLeft, BaseRight, S, O = 5, One, MRight, Two, C, LFoot, D, TickLeft = 20, TickRight,
-             TraceStart = 30, TraceEnd, PointCount };
+enum Point : int { BaseLeft, BaseRight, S, O, One, MRight, Two, C, LFoot, D, TickLeft, TickRight,
+             TraceStart, TraceEnd, PointCount };
 // clang-format on
 // The points the problem keeps, after its steps (ProblemPoints).
 ProblemPoints Points();
@@ -292,7 +291,7 @@ ProblemPoints Points();
 // 14.88's points: The ends of the base in front, S, A, N, point 1 and the ends of h', point
 // 2, the foot of the perpendicular from N'' to f''.
 namespace cone_horizontal_point {
-enum Point : int { BaseLeft, BaseRight, S, A, N, One, HStart, HEnd, Two, FootOnF = 30, PointCount };
+enum Point : int { BaseLeft, BaseRight, S, A, N, One, HStart, HEnd, Two, FootOnF, PointCount };
 // The points the problem keeps, after its steps (ProblemPoints).
 ProblemPoints Points();
 }  // namespace cone_horizontal_point
@@ -304,8 +303,8 @@ ProblemPoints Points();
 // and B; the ticks on ĀK̄ and K̄1.
 namespace pyramid_on_cone {
 // clang-format off
-enum Point : int { BaseLeft, BaseRight, S, A, ANew = 5, X1Start, X1End, Opposite, AxisFootNew = 10, OppositeNew, SNew, KNew,
-             One, CNew, BDNew, MNewStart, MNewEnd, MOnSA = 20, CFoot = 24, C, D, B, TickAK = 30, TickKOne, PointCount };
+enum Point : int { BaseLeft, BaseRight, S, A, ANew, X1Start, X1End, Opposite, AxisFootNew, OppositeNew, SNew, KNew,
+             One, CNew, BDNew, MNewStart, MNewEnd, MOnSA, CFoot, C, D, B, TickAK, TickKOne, PointCount };
 // clang-format on
 // The points the problem keeps, after its steps (ProblemPoints).
 ProblemPoints Points();
@@ -319,10 +318,10 @@ ProblemPoints Points();
 // true-size view; C1-C4.
 namespace points_at_distances {
 // clang-format off
-enum Point : int { A, B, One, HEnd, Two, HFEnd, RightAngle, X1Start = 10, X1End, AFoot, BFoot, ANew, BNew, CircleStart,
-             CircleEnd, TwoFoot, OneNew, TwoNew, Gamma1Start, Gamma1End, Gamma2Start, Gamma2End, CircleCentre = 26,
-             ThreeFoot, C2, C1, X2Start, O, C1True, C2True, C3True, C4True, ThreeNew = 50, FourNew, FourFoot, C3, C4,
-             DimStart = 70, DimEnd, PointCount };
+enum Point : int { A, B, One, HEnd, Two, HFEnd, RightAngle, X1Start, X1End, AFoot, BFoot, ANew, BNew, CircleStart,
+             CircleEnd, TwoFoot, OneNew, TwoNew, Gamma1Start, Gamma1End, Gamma2Start, Gamma2End, CircleCentre,
+             ThreeFoot, C2, C1, X2Start, O, C1True, C2True, C3True, C4True, ThreeNew, FourNew, FourFoot, C3, C4,
+             DimStart, DimEnd, PointCount };
 // clang-format on
 // The points the problem keeps, after its steps (ProblemPoints).
 ProblemPoints Points();
@@ -343,8 +342,8 @@ enum Point : int {
     One,
     IFrontStart,
     IFrontEnd,
-    FLeader = 25,
-    IOnF = 30,
+    FLeader,
+    IOnF,
     PointCount
 };
 // The points the problem keeps, after its steps (ProblemPoints).
@@ -354,7 +353,7 @@ ProblemPoints Points();
 // 14.92's points: Point 1 (the left end of l), the two points of a, the end of the angle α
 // in plan, the point of b'' above 3, the end of the angle α in front, O.
 namespace sphere_on_line {
-enum Point : int { One, AStart, AEnd, PlanAlpha = 5, BAbove3, FrontAlpha, O = 10, PointCount };
+enum Point : int { One, AStart, AEnd, PlanAlpha, BAbove3, FrontAlpha, O, PointCount };
 // The points the problem keeps, after its steps (ProblemPoints).
 ProblemPoints Points();
 }  // namespace sphere_on_line

@@ -55,6 +55,16 @@ double PrimeDotX(int i);
 
 // The points each problem keeps, after its steps (ProblemPoints).
 namespace ill14_97 {
+// Points of both views.
+enum { A, B, C, O, D, K1, L, TwoViewCount };
+// Points of one view.
+// clang-format off
+enum {
+    T1 = TwoViewCount, T2, T3, T4, E1, E2, Abar, S1, S2, F1, K1bar, E3, Obar2, P3, S3, S4, P2, V2, V3, Bbar,
+    Obar1, Lbar1, V4, P4, Q1, Q2, Lbar2, F2,
+    PointCount,
+};
+// clang-format on
 ProblemPoints Points();
 }  // namespace ill14_97
 namespace ill14_98 {
@@ -76,12 +86,33 @@ namespace ill14_104 {
 ProblemPoints Points();
 }  // namespace ill14_104
 namespace ill14_106 {
+// Points of both views: 1, 2, 3 of the auxiliary plane, 6, 7 on b, 9, 10 on a.
+enum { K1, K2, K3, P6, P7, P9, P10, TwoViewCount };
+// Points of one view: the drawn ends of a and b in each view, then the
+// cylinder and the trace.
+// clang-format off
+enum {
+    A2s = TwoViewCount, A1s, A2e, A1e, B2s, B1s, B2e, B1e, C2, C1, Q1, Q2, E1f, E2f, F1f, F2f, Gf, E1h, E2h, F1h, F2h, Gh,
+    Kend, P4, P5,
+    PointCount,
+};
+// clang-format on
 ProblemPoints Points();
 }  // namespace ill14_106
 namespace ill14_107 {
 ProblemPoints Points();
 }  // namespace ill14_107
 namespace ill14_108 {
+// Points of both views: S, the end M of m, the points 1, 3, 4 and the
+// frontal projections of 5 and 6.
+enum { S, M, K1, K3, K4, P5, P6, TwoViewCount };
+// Points of one view (the new plane's projections are barred: K1b ...).
+// clang-format off
+enum {
+    N = TwoViewCount, PhiMark, F1, F2, Q, B, D, K2, E, L0, N1, N2, K1b, C1, C2, K3b, T, K4b, P5b, P6b, End3, End5, End6,
+    PointCount,
+};
+// clang-format on
 ProblemPoints Points();
 }  // namespace ill14_108
 namespace ill14_109 {

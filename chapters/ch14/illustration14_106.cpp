@@ -16,17 +16,7 @@
 namespace {
 
 
-// Points of both views: 1, 2, 3 of the auxiliary plane, 6, 7 on b, 9, 10 on a.
-enum { K1, K2, K3, P6, P7, P9, P10 };
-// Points of one view: the drawn ends of a and b in each view, then the
-// cylinder and the trace.
-// clang-format off
-enum {
-    A2s = 10, A1s, A2e, A1e, B2s, B1s, B2e, B1e, C2, C1, Q1, Q2, E1f, E2f, F1f, F2f, Gf, E1h, E2h, F1h, F2h, Gh,
-    Kend, P4, P5,
-    PointCount,
-};
-// clang-format on
+using namespace ill14_106;
 PointTable<PointCount> P;
 const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and single-view points
 const View v(DesignUnits, P, Projection::Front);  // frontal view

@@ -15,16 +15,7 @@
 namespace {
 
 
-// Points of both views: S, the end M of m, the points 1, 3, 4 and the
-// frontal projections of 5 and 6.
-enum { S, M, K1, K3, K4, P5, P6 };
-// Points of one view (the new plane's projections are barred: K1b ...).
-// clang-format off
-enum {
-    N = 10, PhiMark, F1, F2, Q, B, D, K2, E, L0, N1, N2, K1b, C1, C2, K3b, T, K4b, P5b, P6b, End3, End5, End6,
-    PointCount,
-};
-// clang-format on
+using namespace ill14_108;
 PointTable<PointCount> P;
 const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and single-view points
 const View v(DesignUnits, P, Projection::Front);  // frontal view

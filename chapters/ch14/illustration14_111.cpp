@@ -16,8 +16,7 @@ namespace {
 // the ends of a1' and b1'; of the ticks on the halves of A'B' only the y.
 // clang-format off
 enum {
-    AStart = 0, AEnd = 1, BStart = 2, BEnd = 3, Crossing = 5, CrossingOnB = 6, C = 10,
-    A1Start = 11, A1End = 12, B1Start = 13, B1End = 14, TickOnA = 20, TickOnB = 21,
+    AStart, AEnd, BStart, BEnd, Crossing, CrossingOnB, C, A1Start, A1End, B1Start, B1End, TickOnA, TickOnB,
     PointCount,
 };
 // clang-format on

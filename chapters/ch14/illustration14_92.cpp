@@ -146,7 +146,7 @@ void CentreFront() {
     front.Set(FrontAlpha, PointAlong(front.Stored(One), FrontSlopeB, 55, LargerX));
     Select(SignPen);
     front.Arc(front.Stored(One), 55, 55, Pt{180, Bottom}, front.Stored(FrontAlpha));
-    front.Line(LinePen, 0, 10);
+    front.Line(LinePen, One, O);
     front.Dots(MarkPen, NoBrush, {One, O});
     front.Labels(20, Symbol, Regular, {{{Left + 59, P[FrontAlpha].z - 3}, 0, 0, "a"}});
     front.Labels(20, Times, Italic, {{FrontAlpha, 15, -30, "b''"}, {O, -5, -24, "O''"}});

@@ -15,16 +15,7 @@
 namespace {
 
 
-// Points of both views.
-enum { A, B, C, O, D, K1, L };
-// Points of one view.
-// clang-format off
-enum {
-    T1 = 10, T2, T3, T4, E1, E2, Abar, S1, S2, F1, K1bar, E3, Obar2, P3, S3, S4, P2, V2, V3, Bbar,
-    Obar1, Lbar1, V4, P4, Q1, Q2, Lbar2, F2,
-    PointCount,
-};
-// clang-format on
+using namespace ill14_97;
 PointTable<PointCount> P;
 const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and single-view points
 const View v(DesignUnits, P, Projection::Front);  // frontal view

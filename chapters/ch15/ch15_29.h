@@ -17,14 +17,85 @@ void Card15_31();
 // ------------------------------------------------------- step functions
 void Illustration15_29();
 // Its construction's own points, as the tests read them.
-namespace ill15_29 {
+namespace plane_point_from_picture {
+// The file's points.  The data: the plan's corners B' and E' and the front
+// view's G'' and C'' (the other corners mix their x and y), the trial plan
+// of A and its trial height; the
+// trace k through TraceMiddle, P1, the reference points 6 and 7 on k (first
+// a trial), S1, the right-angle sign at P1, L1 and F1.  The picture: the
+// base line from BaseStart and the horizon from HorizonStart; PColumn,
+// LColumn and FColumn only the x of P, L, F and of P1, L1, F1 below them;
+// the reference points 1-4 on k and their places on the base line (only
+// an x, 3 raised by the rectangle's height), the right-angle sign at 4; the
+// rectangle's perspective E, C, B, G with the secondary projections of C
+// and B, the vanishing point F-bar; from the trial position the base points
+// of 6 and 7 (only an x), A1, the top of A's height H on the line through 7,
+// then A itself and the reference point 5; from A the true base points of 6
+// and 7, A1 and H, the points 6 and 7 of k, and the height of A'' (a y).
+// clang-format off
+enum : int {
+    BPlan, EPlan, GFront, CFront, ATrialPlan, ATrialHeight, TraceMiddle, TraceStart, TraceEnd, P1,
+    Ref6TrialPlan, Ref7TrialPlan, S1, SignOnTrace, SignOnRay, SignCorner, SignDot, L1, F1, BaseStart,
+    PColumn, LColumn, FColumn, Ref1Plan, Ref2Plan, HorizonStart, Ref1Column, Ref2Column, Ref3Plan,
+    Ref3Raised, Ref4Plan, Ref4Column, Sign4OnTrace, Sign4OnRay, Sign4Corner, Sign4Dot,
+    E, CPlanImage, BPlanImage, G, C, B, FBar,
+    Ref6TrialColumn, Ref7TrialColumn, A1Trial, AHeightTopTrial, A, Ref5,
+    Ref6Column, Ref7Column, A1, AHeightTop, Ref6Plan, Ref7Plan, AHeight, PointCount
+};
+// clang-format on
 const Drawing& Points();
-}  // namespace ill15_29
+}  // namespace plane_point_from_picture
 void Illustration15_30();
-// Its construction's own points, as the tests read them.
-namespace ill15_30 {
+// Its constructions' own points, each problem a table of its own, as the
+// tests read them.
+namespace perspective_metric_problems::segment_length {
+// P, D, the secondary projection A1B1 and the perspective AB of the
+// segment, Base only the y of the base line k; F_U, M_x, the true length
+// A0B0 rotated into the picture, Ax where the plan's trace meets k (its y
+// on AB); the feet of the arrows on A1B1, AB and A0B0 at the x of M_x.
+// clang-format off
+enum : int {
+    P1, D1, A1, B1, A, B, Base, FU, Mx, A0, B0, Ax,
+    ArrowFootPlan, ArrowFootAB, ArrowFootA0B0, PointCount
+};
+// clang-format on
 const Drawing& Points();
-}  // namespace ill15_30
+}  // namespace perspective_metric_problems::segment_length
+namespace perspective_metric_problems::plane_angle {
+// P, D, the angle's secondary projection A1B1C1 and perspective ABC, the
+// vanishing points E and F of its sides, the ends of the vanishing line m,
+// M the foot of the normal from P, the right-angle signs at M and at P,
+// the arrow on the swing of D, S-bar swung onto the horizon and S-bar
+// rotated about m, the ends of the arc at it; the ends of the arcs of the
+// angle at A1 and at A.  The sketch: the object plane's and the picture
+// plane's corners, the horizon, S and its foot, P and its foot, the
+// vanishing line m, E, F, M and the angle at A.
+// clang-format off
+enum : int {
+    P2, D2, A12, B12, C12, A2, B2, C2, E2, F2,
+    MStart2, MEnd2, M2, SignM2OnM, SignM2Corner, SignM2OnNormal, SignP2OnNormal, SignP2Corner, SignP2OnM, SwingArrow2,
+    SBar, SBar2, SArcStart2, SArcEnd2,
+    AngleArcPlanB, AngleArcPlanC, AngleArcB, AngleArcC,
+    ObjectPlane0, ObjectPlane1, ObjectPlane2, ObjectPlane3, PicturePlane0, PicturePlane1, PicturePlane2, PicturePlane3,
+    SketchHorizonStart, SketchHorizonEnd, SketchSFoot, SketchS, SketchP, SketchPFoot, SketchMStart, SketchMEnd,
+    SketchE, SketchF, SketchM, SketchA, SketchB, SketchC, PointCount
+};
+// clang-format on
+const Drawing& Points();
+}  // namespace perspective_metric_problems::plane_angle
+namespace perspective_metric_problems::square_from_side {
+// P, DU (the x of D, the y of U), the side AB, its vanishing point E, F
+// and K on the horizon, the corners C and G; U; the ends of the arcs of
+// the 45-degree angle and of the rest of the right angle at U, the
+// right-angle sign at U.
+// clang-format off
+enum : int {
+    P3, DU, A3, B3, E3, F3, K3, C3, G3, U3,
+    Arc45Start3, Arc45End3, ArcRestStart3, ArcRestEnd3, SignU3OnE, SignU3OnF, SignU3Corner, PointCount
+};
+// clang-format on
+const Drawing& Points();
+}  // namespace perspective_metric_problems::square_from_side
 void Illustration15_31();
 // Its constructions' own points, each square a table of its own, as the
 // tests read them.

@@ -10,12 +10,6 @@
 
 namespace {
 
-// The construction's points in design units; each is drawn at its whole
-// device pixel, its marks and labels about that pixel.
-// Room for the points of the largest of its constructions.
-constexpr int PointCount = 70;
-PointTable<PointCount> P;
-const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 constexpr Brush FigureBrush = PaleGreenBrush;
 
@@ -33,7 +27,7 @@ enum Plan {
     A, B, C, D, E, F, G, Point2, KLower, KUpper, P1, S1,
     P1MarkSide, P1MarkK, P1MarkCorner, P1MarkDot, Point2MarkSide, Point2MarkK, Point2MarkCorner, Point2MarkDot,
     Point1, Point1MarkSide, Point1MarkK, Point1MarkCorner, Point1MarkDot,
-    L, N, Point4, Point3, Point5, Point6, Point7, Point8, PictureBaseStart, PictureBaseEnd
+    L, N, Point4, Point3, Point5, Point6, Point7, Point8, PictureBaseStart, PictureBaseEnd, PlanCount
 };
 // clang-format on
 
@@ -41,10 +35,16 @@ enum Plan {
 // horizon's vanishing points and the vertices of the perspective.
 // clang-format off
 enum Picture {
-    Base6 = 35, BaseN, Base2, Base8, Base7, Base5, BaseP1, BaseL, Base1, Base3, Base4, BelowP1,
-    HorizonLeft, HorizonRight, VanishL, VanishN, CImage, BImage, DImage, EImage, GImage, FImage, AImage
+    Base6 = PlanCount, BaseN, Base2, Base8, Base7, Base5, BaseP1, BaseL, Base1, Base3, Base4, BelowP1,
+    HorizonLeft, HorizonRight, VanishL, VanishN, CImage, BImage, DImage, EImage, GImage, FImage, AImage, PointCount
 };
 // clang-format on
+
+// The construction's points in design units, the plan's and then the
+// picture's; each is drawn at its whole device pixel, its marks and labels
+// about that pixel.
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 // The plan of the figure at the scale s with right-angle marks of side m:
 // the slots of Plan up to Point8.

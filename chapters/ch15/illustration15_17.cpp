@@ -16,23 +16,39 @@ namespace {
 
 constexpr int StepCount = 48;
 
-// The construction's points in design units; each is drawn at its whole
-// device pixel, its marks and labels about that pixel.
-// Room for the points of the largest of its constructions.
-constexpr int PointCount = 100;
-PointTable<PointCount> Points;
-const View d(DesignUnitsOnPixels, Points, Projection::Plan);
-
-
 constexpr double ImageLabelHeight = 15;   // names of the images, Times italic
 constexpr double PointNumberHeight = 15;  // numbers of construction points, Times
 constexpr double IndexHeight = 13;        // indices, Times
 constexpr double ImageIndexHeight = 11;   // indices of the images' names, Times
 constexpr double DeltaHeight = 15;        // Δ, Symbol
 
-// The file's points.  The three views of the rectangle: A1, E1, C1, B1 the
-// plan, A2 ... B2 the front view, A3 and B3 only the x of the profile view
-// (its y are those of E2 and C2).  The plan of the picture plane: its trace
+// ------------------------------------------------------------ givens
+// The rectangle's plan from its corner CornerA, its sides along x and y; the
+// front view that far above the plan, BC that far above AE; the 45-degree
+// line from E'' that carries the plan's depths to the profile view.
+constexpr Pt PlanCornerA = {15, 380};
+constexpr double RectangleWidth = 110, RectangleDepth = 80;
+constexpr double FrontAbovePlan = 50, RiseOfBC = 60, MitreLength = 200;
+// The trace k of the picture plane through G1 and G2, drawn from the share
+// TraceBeyondG1 of G1G2 beyond G1 to the share TraceShortOfG2 short of G2;
+// its foot P1 at the share FootShare of G1G2 and the standpoint S1 that far from it; the side
+// of the right-angle sign at P1.
+constexpr Pt TraceG1 = {20, 540}, TraceG2 = {355, 210};
+constexpr double TraceBeyondG1 = 0.03, TraceShortOfG2 = 0.05;
+constexpr double FootShare = 0.47, StandpointDistance = 170, SignSide = 13;
+// The picture: the base line's left end, the principal point P that far to
+// the right of it and above it; the right end of the base line and the
+// horizon.
+constexpr Pt PictureBaseLeft = {350, 500};
+constexpr double PrincipalPointAcross = 230, HorizonHeight = 250, PictureRight = 790;
+// The circle at the rectangle's centre.
+constexpr double CircleRadius = 37;
+// The dot of the sign at P1 sits half a design unit below its sides' middle.
+constexpr double SignDotDrop = 0.5;
+
+// The file's points.  The rectangle's corners A, E, C, B, each one entry
+// seen in the plan (x, y) and in the front view (x, z); A3 and B3 only the
+// x of the profile view (its heights those of E and C in front).  The plan of the picture plane: its trace
 // k, the standpoint S1 and the foot P1 of the principal ray, the right-angle
 // sign at P1, the vanishing points L1 and N1 of the plan's directions, the
 // points 1-4 where the rays from S1 cross k.  The picture: the base line's
@@ -52,62 +68,78 @@ constexpr double DeltaHeight = 15;        // Δ, Symbol
 // perspective touches it and the ones on its diagonals.
 // clang-format off
 enum : int {
-    A1, E1, C1, B1, A2, E2, C2, B2, A3, B3,
+    CornerA, CornerE, CornerC, CornerB, A3, B3,
     TraceKStart, TraceKEnd, S1, P1, SignOnTrace, SignOnAxis, SignCorner, SignDot,
     L1, N1, Trace4, Trace1, Trace3, Trace2,
-    Base = 25, P, LColumn, NColumn, One, Two, Three, Four,
+    Base, P, LColumn, NColumn, One, Two, Three, Four,
     C1Image, E1Image, A1Image, B1Image, DeltaTop, CImage, BImage, LImage,
     U1, V1, UImage, VImage, RectangleCentre, CentreOnAE, CircleCentreOnBase, E0, C0,
     SideMiddle, SideCircle1, SideCircle2, EdgeMiddle, EdgeCircle1, EdgeCircle2,
     OppositeMiddle, OppositeCircle1, OppositeCircle2,
-    BaseCircleLeft = 60, BaseCircleRight, AECircleLeft, AECircleRight, BelowBase,
+    BaseCircleLeft, BaseCircleRight, AECircleLeft, AECircleRight, BelowBase,
     Diagonal1, Diagonal2, DiagonalFoot1, DiagonalFoot2,
-    SquareLeft1 = 70, SquareLeft2, SquareRight1, SquareRight2, TouchRight, TouchLeft, Touch1, Touch2,
-    OnDiagonal1, OnDiagonal2, OnDiagonal3, OnDiagonal4,
+    SquareLeft1, SquareLeft2, SquareRight1, SquareRight2, TouchRight, TouchLeft, Touch1, Touch2,
+    OnDiagonal1, OnDiagonal2, OnDiagonal3, OnDiagonal4, KEnd, PointCount
 };
 // clang-format on
+// The construction's points in design units; each is drawn at its whole
+// device pixel, its marks and labels about that pixel.
+PointTable<PointCount> Points;
+const View d(DesignUnitsOnPixels, Points, Projection::Plan);       // the plan and the picture
+const View front(DesignUnitsOnPixels, Points, Projection::Front);  // the rectangle's front view
+// The side's middle and the circle's two points on it, carried onto the
+// edge E'C' and on to the opposite edge A'B'.
+struct CarriedPoint {
+    int side, edge, opposite;
+};
+constexpr CarriedPoint CirclePointsCarried[] = {{SideMiddle, EdgeMiddle, OppositeMiddle},
+                                                {SideCircle1, EdgeCircle1, OppositeCircle1},
+                                                {SideCircle2, EdgeCircle2, OppositeCircle2}};
 Pt StoredOnHorizon(int i) { return {Points[i].x, Points[P].y}; }
 
-// The end K of the 45-degree line through E2; the radii of the swings of
-// L1 and N1 about S1 onto the picture plane; the circle's radius and the
-// slope of the side E0 C0 of its square (design units).
-Pt KEnd;
-double SwingRadiusL, SwingRadiusN, CircleRadius, SquareSideSlope;
+// The radii of the swings of L1 and N1 about S1 onto the picture plane; the
+// slope of the side E0 C0 of the circle's square.
+double SwingRadiusL() { return Distance(d, L1, S1); }
+double SwingRadiusN() { return Distance(d, N1, S1); }
+double SquareSideSlope() { return (Points[C0].y - Points[Base].y) / (Points[C0].x - Points[E0].x); }
 
 void ComputeInclinedPlane() {
-    d.Set(A1, 15, 380);
-    d.Set(E1, Points[A1].x + 110, Points[A1].y);
-    d.Set(C1, Points[E1].x, Points[E1].y - 80);
-    d.Set(B1, Points[A1].x, Points[C1].y);
-    d.Set(A2, Points[A1].x, Points[C1].y - 50);
-    d.Set(E2, Points[E1].x, Points[A2].y);
-    d.Set(C2, Points[E1].x, Points[E2].y - 60);
-    d.Set(B2, Points[A1].x, Points[C2].y);
-    // The end K of the 45-degree line through E2, and the profile view.
-    KEnd = {Points[E2].x + 200 * std::cos(Radians(45)), Points[E2].y + 200 * std::sin(Radians(45))};
-    Points[A3].x = KEnd.x + (Points[A1].y - KEnd.y);
-    Points[B3].x = KEnd.x + (Points[C1].y - KEnd.y);
+    d.Set(CornerA, PlanCornerA);
+    d.Set(CornerE, Points[CornerA].x + RectangleWidth, Points[CornerA].y);
+    d.Set(CornerC, Points[CornerE].x, Points[CornerE].y - RectangleDepth);
+    d.Set(CornerB, Points[CornerA].x, Points[CornerC].y);
+    Points[CornerA].z = Points[CornerC].y - FrontAbovePlan;
+    Points[CornerE].z = Points[CornerA].z;
+    Points[CornerC].z = Points[CornerE].z - RiseOfBC;
+    Points[CornerB].z = Points[CornerC].z;
+    // The end K of the 45-degree line through E'', and the profile view.
+    front.Set(KEnd, Points[CornerE].x + MitreLength * std::cos(Radians(45)),
+              Points[CornerE].z + MitreLength * std::sin(Radians(45)));
+    Points[A3].x = Points[KEnd].x + (Points[CornerA].y - Points[KEnd].z);
+    Points[B3].x = Points[KEnd].x + (Points[CornerC].y - Points[KEnd].z);
     // The trace k of the picture plane, P1 and S1.
-    const Pt g1 = {20, 540}, g2 = {355, 210};
+    const Pt g1 = TraceG1, g2 = TraceG2;
     const double m = Slope(g1, g2), n = -1 / m;
-    d.Set(P1, 0.53 * g1.x + 0.47 * g2.x, 0.53 * g1.y + 0.47 * g2.y);
-    PointAlong(d, S1, P1, n, 170, LargerX);
-    d.Set(TraceKStart, 1.03 * g1.x - 0.03 * g2.x, 1.03 * g1.y - 0.03 * g2.y);
-    d.Set(TraceKEnd, 0.05 * g1.x + 0.95 * g2.x, 0.05 * g1.y + 0.95 * g2.y);
-    PointAlong(d, SignOnTrace, P1, m, 13, SmallerX);
-    PointAlong(d, SignOnAxis, P1, n, 13, LargerX);
-    PointAlong(d, SignCorner, SignOnAxis, m, 13, SmallerX);
+    d.Set(P1, (1 - FootShare) * g1.x + FootShare * g2.x, (1 - FootShare) * g1.y + FootShare * g2.y);
+    PointAlong(d, S1, P1, n, StandpointDistance, LargerX);
+    d.Set(TraceKStart, (1 + TraceBeyondG1) * g1.x - TraceBeyondG1 * g2.x,
+          (1 + TraceBeyondG1) * g1.y - TraceBeyondG1 * g2.y);
+    d.Set(TraceKEnd, TraceShortOfG2 * g1.x + (1 - TraceShortOfG2) * g2.x,
+          TraceShortOfG2 * g1.y + (1 - TraceShortOfG2) * g2.y);
+    PointAlong(d, SignOnTrace, P1, m, SignSide, SmallerX);
+    PointAlong(d, SignOnAxis, P1, n, SignSide, LargerX);
+    PointAlong(d, SignCorner, SignOnAxis, m, SignSide, SmallerX);
     d.Set(SignDot, (Points[SignOnTrace].x + Points[SignOnAxis].x) / 2,
-          (Points[SignOnTrace].y + Points[SignOnAxis].y) / 2 + 0.5);
+          (Points[SignOnTrace].y + Points[SignOnAxis].y) / 2 + SignDotDrop);
     PointAtX(d, L1, P1, m, Points[S1].x);
     d.Meet(N1, P1, m, S1, 0);
-    d.Meet(Trace4, A1, d.Slope(S1, A1), P1, m);
-    d.Meet(Trace1, C1, d.Slope(S1, C1), P1, m);
-    d.Meet(Trace3, E1, n, P1, m);
-    PointAtX(d, Trace2, P1, m, Points[E1].x);
+    d.Meet(Trace4, CornerA, d.Slope(S1, CornerA), P1, m);
+    d.Meet(Trace1, CornerC, d.Slope(S1, CornerC), P1, m);
+    d.Meet(Trace3, CornerE, n, P1, m);
+    PointAtX(d, Trace2, P1, m, Points[CornerE].x);
     // The picture: base line, P, and the points of k laid off from P1.
-    d.Set(Base, 350, 500);
-    d.Set(P, Points[Base].x + 230, Points[Base].y - 250);
+    d.Set(Base, PictureBaseLeft);
+    d.Set(P, Points[Base].x + PrincipalPointAcross, Points[Base].y - HorizonHeight);
     Points[LColumn].x = Points[P].x + Distance(d, P1, L1);
     Points[NColumn].x = Points[P].x - Distance(d, P1, N1);
     Points[One].x = Points[P].x + Distance(d, P1, Trace1);
@@ -120,21 +152,18 @@ void ComputeInclinedPlane() {
     d.Set(A1Image, PointAtX(n1, Slope(n1, d.Stored(E1Image)), Points[Two].x));
     d.Set(B1Image, Meet(l1, Slope(l1, d.Stored(A1Image)), n1, Slope(n1, d.Stored(C1Image))));
     d.Set(DeltaTop, Meet(n1, Slope(n1, d.Stored(C1Image)), {0, Points[Base].y}, 0));
-    Points[DeltaTop].y = Points[Base].y - (Points[A2].y - Points[C2].y);
+    Points[DeltaTop].y = Points[Base].y - (Points[CornerA].z - Points[CornerC].z);
     d.Set(CImage, PointAtX(n1, Slope(n1, d.Stored(DeltaTop)), Points[C1Image].x));
     d.Set(BImage, PointAtX(n1, Slope(n1, d.Stored(DeltaTop)), Points[B1Image].x));
     d.Meet(LImage, BImage, d.Slope(A1Image, BImage), CImage, d.Slope(E1Image, CImage));
 
     // The circle: the measuring points, the sides brought onto the
     // picture plane, the circumscribed square.
-    SwingRadiusL = Distance(d, L1, S1);
-    SwingRadiusN = Distance(d, N1, S1);
-    CircleRadius = 37;
     const double r = CircleRadius;
-    const Crossings pointsToU1 = IntersectLineCircle({Points[L1].x, Points[L1].y}, SwingRadiusL,
+    const Crossings pointsToU1 = IntersectLineCircle({Points[L1].x, Points[L1].y}, SwingRadiusL(),
                                                      {Points[P1].x, Points[P1].y}, m);
     d.Set(U1, pointsToU1.a);
-    const Crossings pointsToV1 = IntersectLineCircle({Points[N1].x, Points[N1].y}, SwingRadiusN,
+    const Crossings pointsToV1 = IntersectLineCircle({Points[N1].x, Points[N1].y}, SwingRadiusN(),
                                                      {Points[P1].x, Points[P1].y}, m);
     d.Set(V1, pointsToV1.b);
     d.Set(UImage, Points[P].x - Distance(d, P1, U1), Points[P].y);
@@ -145,15 +174,13 @@ void ComputeInclinedPlane() {
     Points[E0].x = Meet(d.Stored(UImage), d.Slope(UImage, E1Image), d.Stored(Base), 0).x;
     d.Meet(C0, UImage, d.Slope(UImage, CImage), DeltaTop, 0);
     d.Set(SideMiddle, (Points[E0].x + Points[C0].x) / 2, (Points[Base].y + Points[C0].y) / 2);
-    SquareSideSlope = (Points[C0].y - Points[Base].y) / (Points[C0].x - Points[E0].x);
-    const Crossings sideCircle1And2 = PointsAlong({Points[SideMiddle].x, Points[SideMiddle].y}, SquareSideSlope, r);
+    const Crossings sideCircle1And2 = PointsAlong({Points[SideMiddle].x, Points[SideMiddle].y}, SquareSideSlope(), r);
     d.Set(SideCircle1, sideCircle1And2.a);
     d.Set(SideCircle2, sideCircle1And2.b);
-    for (int k = 0; k < 3; ++k)
-        d.Meet(EdgeMiddle + k, E1Image, d.Slope(E1Image, CImage), SideMiddle + k, d.Slope(UImage, SideMiddle + k));
-    for (int k = 0; k < 3; ++k)
-        d.Set(OppositeMiddle + k, Meet(d.Stored(A1Image), d.Slope(A1Image, BImage), d.Stored(EdgeMiddle + k),
-                                       Slope(n1, d.Stored(EdgeMiddle + k))));
+    for (const auto& [side, edge, opposite] : CirclePointsCarried)
+        d.Meet(edge, E1Image, d.Slope(E1Image, CImage), side, d.Slope(UImage, side));
+    for (const auto& [side, edge, opposite] : CirclePointsCarried)
+        d.Set(opposite, Meet(d.Stored(A1Image), d.Slope(A1Image, BImage), d.Stored(edge), Slope(n1, d.Stored(edge))));
     d.Set(BaseCircleLeft, Points[CircleCentreOnBase].x - r, Points[Base].y);
     d.Set(BaseCircleRight, Points[CircleCentreOnBase].x + r, Points[Base].y);
     d.Meet(AECircleLeft, A1Image, d.Slope(A1Image, E1Image), BaseCircleLeft, d.Slope(VImage, BaseCircleLeft));
@@ -173,10 +200,9 @@ void ComputeInclinedPlane() {
     const Crossings diagonal2Crossings = PointsAlong({Points[CircleCentreOnBase].x, Points[CircleCentreOnBase].y}, -1,
                                                      r);
     d.Set(Diagonal2, diagonal2Crossings.a);
-    for (int k = 0; k < 2; ++k) {
-        const Pt foot = {Points[Diagonal1 + k].x, Points[Base].y};
-        d.Set(DiagonalFoot1 + k,
-              Meet(d.Stored(A1Image), d.Slope(A1Image, E1Image), foot, Slope(d.Stored(VImage), foot)));
+    for (const auto& [diagonal, onAE] : {std::pair{Diagonal1, DiagonalFoot1}, std::pair{Diagonal2, DiagonalFoot2}}) {
+        const Pt foot = {Points[diagonal].x, Points[Base].y};
+        d.Set(onAE, Meet(d.Stored(A1Image), d.Slope(A1Image, E1Image), foot, Slope(d.Stored(VImage), foot)));
     }
     d.Meet(OnDiagonal1, RectangleCentre, d.Slope(SquareLeft1, SquareRight2), LImage, d.Slope(LImage, DiagonalFoot1));
     d.Meet(OnDiagonal2, RectangleCentre, d.Slope(SquareLeft2, SquareRight1), LImage, d.Slope(LImage, DiagonalFoot1));
@@ -185,44 +211,34 @@ void ComputeInclinedPlane() {
 }
 
 // ------------------------------------------------------------ figures
-Pt ProfileA() { return Pt{Points[A3].x, Points[E2].y}; }
-Pt ProfileB() { return Pt{Points[B3].x, Points[C2].y}; }
+Pt ProfileA() { return Pt{Points[A3].x, Points[CornerE].z}; }
+Pt ProfileB() { return Pt{Points[B3].x, Points[CornerC].z}; }
 Pt Five() { return Pt{Points[DeltaTop].x, Points[Base].y}; }
 
 void GivenRectangleViews() {
     Select(ThickPen(DarkBlue));
-    d.Polygon({A1, E1, C1, B1});
-    d.Polygon({A2, E2, C2, B2});
+    d.Polygon({CornerA, CornerE, CornerC, CornerB});
+    front.Polygon({CornerA, CornerE, CornerC, CornerB});
     d.Line(ProfileA(), ProfileB());
 }
 
 void ProfileLinks() {
-    d.Path({d.Stored(E1), Pt{Points[A3].x, Points[A1].y}, ProfileA()});
-    d.Path({d.Stored(C1), Pt{Points[B3].x, Points[C1].y}, ProfileB()});
-    d.Line(d.Stored(E2), KEnd);
+    d.Path({d.Stored(CornerE), Pt{Points[A3].x, Points[CornerA].y}, ProfileA()});
+    d.Path({d.Stored(CornerC), Pt{Points[B3].x, Points[CornerC].y}, ProfileB()});
+    front.Line(CornerE, KEnd);
 }
 
 void LabelsOfThreeViews() {
     const Pt b3 = ProfileB(), a3 = ProfileA();
     d.Labels(18, Times, Italic,
-             {{A1, 6, -22, "A"},
-              {B1, 6, 3, "B"},
-              {C1, -19, 3, "C"},
-              {E1, -19, -22, "E"},
-              {A2, 6, -22, "A"},
-              {B2, 6, 3, "B"},
-              {C2, -19, 3, "C"},
-              {E2, -19, -22, "E"}});
+             {{CornerA, 6, -22, "A"}, {CornerB, 6, 3, "B"}, {CornerC, -19, 3, "C"}, {CornerE, -19, -22, "E"}});
+    front.Labels(18, Times, Italic,
+                 {{CornerA, 6, -22, "A"}, {CornerB, 6, 3, "B"}, {CornerC, -19, 3, "C"}, {CornerE, -19, -22, "E"}});
     d.Labels(18, Times, Italic, {FreeLabel{b3, 10, -13, "B  = C"}, FreeLabel{a3, -5, -25, "A  = E"}});
     d.Labels(IndexHeight, Times, Regular,
-             {{A1, 16, -14, "1"},
-              {B1, 16, 11, "1"},
-              {C1, -9, 11, "1"},
-              {E1, -9, -14, "1"},
-              {A2, 16, -14, "2"},
-              {B2, 16, 11, "2"},
-              {C2, -9, 11, "2"},
-              {E2, -9, -14, "2"}});
+             {{CornerA, 16, -14, "1"}, {CornerB, 16, 11, "1"}, {CornerC, -9, 11, "1"}, {CornerE, -9, -14, "1"}});
+    front.Labels(IndexHeight, Times, Regular,
+                 {{CornerA, 16, -14, "2"}, {CornerB, 16, 11, "2"}, {CornerC, -9, 11, "2"}, {CornerE, -9, -14, "2"}});
     d.Labels(IndexHeight, Times, Regular,
              {FreeLabel{b3, 20, -4, "3"}, FreeLabel{b3, 51, -4, "3"}, FreeLabel{a3, 4, -17, "3"},
               FreeLabel{a3, 35, -17, "3"}});
@@ -231,8 +247,8 @@ void LabelsOfThreeViews() {
 
 void BaseAndHorizonLines() {
     Select(ThickPen(Black));
-    d.Line(Pt{350, 500}, Pt{790, 500});
-    d.Line(Pt{350, 250}, Pt{790, 250});
+    d.Line(d.Stored(Base), Pt{PictureRight, Points[Base].y});
+    d.Line(Pt{Points[Base].x, Points[P].y}, Pt{PictureRight, Points[P].y});
 }
 
 void LettersHK() {
@@ -242,8 +258,10 @@ void LettersHK() {
 
 void DeltaZLabels() {
     const Pt five = Five();
-    d.Labels(DeltaHeight, Symbol, Regular, {FreeLabel{five, 6, -38, "D"}, FreeLabel{d.Stored(E2), 6, -38, "D"}});
-    d.Labels(ImageLabelHeight, Times, Italic, {FreeLabel{five, 18, -38, "z"}, FreeLabel{d.Stored(E2), 18, -38, "z"}});
+    d.Labels(DeltaHeight, Symbol, Regular,
+             {FreeLabel{five, 6, -38, "D"}, FreeLabel{front.Stored(CornerE), 6, -38, "D"}});
+    d.Labels(ImageLabelHeight, Times, Italic,
+             {FreeLabel{five, 18, -38, "z"}, FreeLabel{front.Stored(CornerE), 18, -38, "z"}});
 }
 
 // ------------------------------------------------------------- stage 1
@@ -252,10 +270,10 @@ void RectangleGiven() {
     ComputeInclinedPlane();
     GivenRectangleViews();
     Select(ThinPen(Black));
-    d.Line(d.Stored(E2), KEnd);
+    front.Line(CornerE, KEnd);
     Select(LinkPen);
-    d.Path({d.Stored(E1), Pt{Points[A3].x, Points[A1].y}, ProfileA()});
-    d.Path({d.Stored(C1), Pt{Points[B3].x, Points[C1].y}, ProfileB()});
+    d.Path({d.Stored(CornerE), Pt{Points[A3].x, Points[CornerA].y}, ProfileA()});
+    d.Path({d.Stored(CornerC), Pt{Points[B3].x, Points[CornerC].y}, ProfileB()});
     SelectTextColour(BlackText);
     LabelsOfThreeViews();
     Text15_17Page1();
@@ -278,7 +296,7 @@ void PictureTraceAndStandpoint() {
 
 void RaysToTraceK() {
     Select(ThinPen(DarkBlue));
-    const int rays[][2] = {{A1, S1}, {C1, S1}, {S1, L1}, {S1, N1}, {E1, Trace3}, {E1, Trace2}};
+    const int rays[][2] = {{CornerA, S1}, {CornerC, S1}, {S1, L1}, {S1, N1}, {CornerE, Trace3}, {CornerE, Trace2}};
     for (const auto& l : rays) d.Line(l[0], l[1]);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L1, N1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Trace4, Trace1, Trace3, Trace2});
@@ -481,7 +499,7 @@ void SwingArc(int c, double r, int a, int b) {
 void MeasuringPointU() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    SwingArc(L1, SwingRadiusL, U1, S1);
+    SwingArc(L1, SwingRadiusL(), U1, S1);
     d.Dots({U1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1});
     d.Labels(18, Times, Italic, {{U1, -5, 6, "U"}});
@@ -491,7 +509,7 @@ void MeasuringPointU() {
 void MeasuringPointV() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    SwingArc(N1, SwingRadiusN, S1, V1);
+    SwingArc(N1, SwingRadiusN(), S1, V1);
     d.Dots({V1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1});
     d.Labels(18, Times, Italic, {{V1, 10, -7, "V"}});
@@ -523,7 +541,7 @@ void CircleOnSide() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     const Pt o = d.Stored(SideMiddle);
-    d.EllipseArc(o, CircleRadius, CircleRadius, SquareSideSlope, SquareSideSlope, SecondToFirst);
+    d.EllipseArc(o, CircleRadius, CircleRadius, SquareSideSlope(), SquareSideSlope(), SecondToFirst);
     d.Dots({SideMiddle, SideCircle1, SideCircle2}, 2);
 }
 
@@ -540,7 +558,7 @@ void SidePointsToEdge() {
     // The white lines cross the letter of B': it is printed again.
     d.Labels(ImageLabelHeight, Times, Italic, {{BImage, -5, -17, "B'"}});
     Select(ThinPen(Red));
-    for (int k = 0; k < 3; ++k) d.Line(SideMiddle + k, EdgeMiddle + k);
+    for (const auto& [side, edge, opposite] : CirclePointsCarried) d.Line(side, edge);
     d.Dots(ThinPen(DarkBlue), NoBrush, {SideMiddle, SideCircle1, SideCircle2}, 2);
 }
 
@@ -554,7 +572,7 @@ void EdgeChords() {
     Select(ThinPen(White));
     for (int i : {EdgeMiddle, EdgeCircle1, EdgeCircle2}) d.Line(d.Stored(i), Pt{Points[NColumn].x, Points[P].y});
     Select(ThinPen(DarkBlue));
-    for (int k = 0; k < 3; ++k) d.Line(EdgeMiddle + k, OppositeMiddle + k);
+    for (const auto& [side, edge, opposite] : CirclePointsCarried) d.Line(edge, opposite);
     d.Dots(ThinPen(DarkBlue), NoBrush, {RectangleCentre}, 2);
 }
 

@@ -28,10 +28,17 @@ Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
 // ------------------------------------------------ figure 1: the cylinder
 constexpr double Radius = 50;
 
-// The quarters of the base's and the top's ellipses, ten vertices each in
-// whole design units.
-constexpr int BaseFL = 0, BaseFR = 1, BaseBL = 2, BaseBR = 3, TopFL = 4, TopFR = 5, TopBL = 6, TopBR = 7;
-std::array<std::array<Pt, 10>, 8> EllipseQuarters;
+// The quarters of the base's and the top's ellipses (front or back, left or
+// right), the top's in the order of the base's, each from its vertex at the
+// side's point of contact (0) to the one at the front or back (LastVertex),
+// in whole design units.
+enum Quarter : int { BaseFL, BaseFR, BaseBL, BaseBR, TopFL, TopFR, TopBL, TopBR, QuarterCount };
+constexpr Quarter BaseQuarters[] = {BaseFL, BaseFR, BaseBL, BaseBR}, TopQuarters[] = {TopFL, TopFR, TopBL, TopBR};
+// The top's quarter over a quarter of the base: the top's follow the base's
+// in their order.
+constexpr int TopOver(int baseQuarter) { return TopFL + baseQuarter; }
+constexpr int QuarterVertexCount = 10, LastVertex = QuarterVertexCount - 1;
+std::array<std::array<Pt, QuarterVertexCount>, QuarterCount> EllipseQuarters;
 
 // The line from P through the point of the front side at design x.
 double FromP(double x) { return Slope(d.Stored(P), {x, 470}); }
@@ -60,9 +67,9 @@ void RadialVertex(int v) {
     const Pt bl = Meet(p, FromP(m.x), c, Slope(c, mBack));
     const Pt br = Meet({0, bl.y}, 0, p, FromP(360 - m.x));
     const Pt base[] = {fl, fr, bl, br};
-    for (int quarter = 0; quarter < 4; ++quarter) {
+    for (int quarter : BaseQuarters) {
         StoreVertex(quarter, v, base[quarter]);
-        StoreVertex(quarter + 4, v, {base[quarter].x, TopOf(base[quarter].y)});
+        StoreVertex(TopOver(quarter), v, {base[quarter].x, TopOf(base[quarter].y)});
     }
 }
 
@@ -110,16 +117,16 @@ void ComputeStandingCylinder() {
     PointAlong(d, TopMarkA1, TopCentre, kTopA, 10, SmallerX);
     d.Set(TopMarkA2, PointAlong(d.Stored(TopCentre), kTopA, 10, LargerX));
 
-    for (int v = 1; v <= 8; ++v) RadialVertex(v);
+    for (int v = 1; v < LastVertex; ++v) RadialVertex(v);
     for (int quarter : {BaseFL, BaseBL}) StoreVertex(quarter, 0, d.Stored(LeftTouch));
     for (int quarter : {BaseFR, BaseBR}) StoreVertex(quarter, 0, d.Stored(RightTouch));
-    for (int quarter : {BaseFL, BaseFR}) StoreVertex(quarter, 9, d.Stored(Front));
-    for (int quarter : {BaseBL, BaseBR}) StoreVertex(quarter, 9, d.Stored(BackTouch));
+    for (int quarter : {BaseFL, BaseFR}) StoreVertex(quarter, LastVertex, d.Stored(Front));
+    for (int quarter : {BaseBL, BaseBR}) StoreVertex(quarter, LastVertex, d.Stored(BackTouch));
     const double sideTop = TopOf(Table[LeftTouch].y);
     for (int quarter : {TopFL, TopBL}) StoreVertex(quarter, 0, {Table[LeftTouch].x, sideTop});
     for (int quarter : {TopFR, TopBR}) StoreVertex(quarter, 0, {Table[RightTouch].x, sideTop});
-    for (int quarter : {TopFL, TopFR}) StoreVertex(quarter, 9, {Table[Front].x, Table[ScaleFrontTop].y});
-    for (int quarter : {TopBL, TopBR}) StoreVertex(quarter, 9, {Table[BackTouch].x, Table[ScaleBackTop].y});
+    for (int quarter : {TopFL, TopFR}) StoreVertex(quarter, LastVertex, {Table[Front].x, Table[ScaleFrontTop].y});
+    for (int quarter : {TopBL, TopBR}) StoreVertex(quarter, LastVertex, {Table[BackTouch].x, Table[ScaleBackTop].y});
 }
 
 // ------------------------------------------------ figure 2: the cylinder
@@ -228,12 +235,12 @@ void RingsAt(Pen pen, std::initializer_list<int> points, double dx, double dy, d
 }
 // The polyline through vertices a to b of a quarter, scaled.
 void QuarterRange(int quarter, int a, int b) { d.PointPath(&EllipseQuarters[quarter][a], b - a + 1); }
-void Quarters(Pen pen, int first) {
+void Quarters(Pen pen, const decltype(BaseQuarters)& ellipse) {
     Select(pen);
-    for (int quarter = first; quarter < first + 4; ++quarter) QuarterRange(quarter, 0, 9);
+    for (int quarter : ellipse) QuarterRange(quarter, 0, LastVertex);
 }
 void GeneratorLine(int baseQuarter, int v) {
-    const Pt a = StoredVertex(baseQuarter, v), b = StoredVertex(baseQuarter + 4, v);
+    const Pt a = StoredVertex(baseQuarter, v), b = StoredVertex(TopOver(baseQuarter), v);
     d.Line(a, b);
 }
 void ContourGenerators() {
@@ -310,7 +317,7 @@ void DiagonalPointsCarried() {
 }
 
 void BaseEllipse() {
-    Quarters(ThickPen(DarkBlue), BaseFL);
+    Quarters(ThickPen(DarkBlue), BaseQuarters);
     RingsAt(ThinPen(DarkBlue),
             {OnDiagonal2, OnDiagonal4, OnDiagonal1, OnDiagonal3, Front, BackTouch, LeftTouch, RightTouch}, 0, 0, 2.5);
 }
@@ -328,7 +335,7 @@ void BaseRedrawn() {
     d.Line(A1, D);
     d.Line(B1, Dprime);
     d.Line(BackLeft, BackRight);
-    Quarters(ThickPen(DarkBlue), BaseFL);
+    Quarters(ThickPen(DarkBlue), BaseQuarters);
     LabelsKBA();
 }
 
@@ -368,7 +375,7 @@ void TopSquareBack() {
 }
 
 void TopEllipse() {
-    Quarters(ThickPen(DarkBlue), TopFL);
+    Quarters(ThickPen(DarkBlue), TopQuarters);
     Select(ColorBrush(White));
     d.Dot(ScaleBackFoot, 3);
 }

@@ -15,87 +15,86 @@ namespace {
 
 constexpr double MarkR = 2.5;
 
-// The construction's points in design units; each is drawn at its whole
-// device pixel, its marks and labels about that pixel.
-// Room for the points of the largest of its constructions.
-constexpr int PointCount = 100;
+using namespace plane_point_from_picture;
+
+// The construction's points in design units (their names in ch15_29.h);
+// each is drawn at its whole device pixel, its marks and labels about that
+// pixel.
 PointTable<PointCount> P;
 const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
-#define I17 17
+// The letters of the rectangle's perspective, Times italic.
+constexpr double CornerLetterHeight = 17;
 
-// The file's points.  The data: the plan's corners B' and E' and the front
-// view's G'' and C'' (the other corners mix their x and y), the trial plan
-// of A and A's height (a y: first a trial, at last the height of A''); the
-// trace k through TraceMiddle, P1, the reference points 6 and 7 on k (first
-// a trial), S1, the right-angle sign at P1, L1 and F1.  The picture: the
-// base line from BaseStart and the horizon from HorizonStart; PColumn,
-// LColumn and FColumn only the x of P, L, F and of P1, L1, F1 below them;
-// the reference points 1-4 on k and their places on the base line (only
-// an x, 3 raised by the rectangle's height), the right-angle sign at 4; the
-// rectangle's perspective E, C, B, G with the secondary projections of C
-// and B, the vanishing point F-bar; the base points of 6 and 7 (only an x),
-// A1, the top of A's height H on the line through 7, A itself and the
-// reference point 5.
-// clang-format off
-enum : int {
-    BPlan, EPlan, GFront, CFront, ATrialPlan, AHeight, TraceMiddle, TraceStart, TraceEnd, P1,
-    Ref6Plan, Ref7Plan, S1, SignOnTrace, SignOnRay, SignCorner, SignDot, L1, F1, BaseStart,
-    PColumn, LColumn, FColumn, Ref1Plan, Ref2Plan, HorizonStart, Ref1Column, Ref2Column, Ref3Plan,
-    Ref3Raised, Ref4Plan, Ref4Column, Sign4OnTrace, Sign4OnRay, Sign4Corner, Sign4Dot,
-    E = 40, CPlanImage, BPlanImage, G, C, B,
-    FBar = 50, Ref6Column, Ref7Column, A1, AHeightTop, A, Ref5,
-};
-// clang-format on
 
-// The Monge drawing's unit.
+// ------------------------------------------------------------ givens
+// The Monge drawing's unit.  The rectangle: its plan's corner B', its sides
+// along x and y, the heights of its lower side BG and its upper side CE over
+// the plan's corner (in units).
 constexpr double Unit = 1.3;
-constexpr double PictureP = 590, BaseY = 520, HorizonY = 400;
+constexpr Pt CornerBPlan = {50, 290};
+constexpr double RectangleWidth = 90, RectangleDepth = 60, LowerSideHeight = 30, UpperSideHeight = 90;
+// The trace k of the picture plane at the slope TraceSlope (45 degrees)
+// through the point TraceOffset units beyond E' on the diagonal,
+// TraceHalfLength to either side; P1 that far
+// along it, S1 that far from P1 on the principal ray; the side of the
+// right-angle signs (design units).
+constexpr double TraceSlope = -1;
+constexpr double TraceOffset = 20, TraceHalfLength = 170, P1AlongTrace = 25, StandpointDistance = 130, SignSide = 13;
+// The trial position of A: its plan from E' and B', its level below C''.
+constexpr double TrialAFromE = 12, TrialABehindB = 20, TrialABelowC = 8;
+// The picture: P's x, the base line and the horizon from PictureLeft on.
+constexpr double PictureP = 590, BaseY = 520, HorizonY = 400, PictureLeft = 380;
+// Where k meets them, 7 and L1 are drawn a unit to the right; the dot of a
+// right-angle sign half a unit off its sides' middle.
+constexpr double CrossingShift = 1, SignDotShift = 0.5;
 
 // The x of a point of k carried onto the base line: its distance from P1
 // laid off from P to the left or right.
 double Carried(int i) { return P[i].x < P[P1].x ? PictureP - Distance(d, P1, i) : PictureP + Distance(d, P1, i); }
 
 void ComputeInclinedRectangle() {
-    d.Set(BPlan, 50, 290);
-    d.Set(EPlan, 50 + 90 * Unit, 290 + 60 * Unit);
-    d.Set(GFront, 50, 290 - 30 * Unit);
-    d.Set(CFront, P[EPlan].x, 290 - 90 * Unit);
-    d.Set(TraceMiddle, P[EPlan].x + 20 * Unit, P[EPlan].y + 20 * Unit);
+    d.Set(BPlan, CornerBPlan);
+    d.Set(EPlan, CornerBPlan.x + RectangleWidth * Unit, CornerBPlan.y + RectangleDepth * Unit);
+    d.Set(GFront, CornerBPlan.x, CornerBPlan.y - LowerSideHeight * Unit);
+    d.Set(CFront, P[EPlan].x, CornerBPlan.y - UpperSideHeight * Unit);
+    d.Set(TraceMiddle, P[EPlan].x + TraceOffset * Unit, P[EPlan].y + TraceOffset * Unit);
     // The trial plan and level of A.
-    d.Set(ATrialPlan, P[EPlan].x - 12 * Unit, P[BPlan].y + 20 * Unit);
-    d.Set(AHeight, P[ATrialPlan].x, P[CFront].y + 8 * Unit);
+    d.Set(ATrialPlan, P[EPlan].x - TrialAFromE * Unit, P[BPlan].y + TrialABehindB * Unit);
+    d.Set(ATrialHeight, P[ATrialPlan].x, P[CFront].y + TrialABelowC * Unit);
     // The trace k of the picture plane.
-    const double k = -1;
-    PointAlong(d, TraceStart, TraceMiddle, k, 170 * Unit, SmallerX);
-    PointAlong(d, TraceEnd, TraceMiddle, k, 170 * Unit, LargerX);
-    PointAtX(d, Ref6Plan, TraceMiddle, k, P[ATrialPlan].x);
-    d.Meet(Ref7Plan, TraceMiddle, k, ATrialPlan, 0);
-    P[Ref7Plan].x += 1;
+    const double k = TraceSlope;
+    PointAlong(d, TraceStart, TraceMiddle, k, TraceHalfLength * Unit, SmallerX);
+    PointAlong(d, TraceEnd, TraceMiddle, k, TraceHalfLength * Unit, LargerX);
+    PointAtX(d, Ref6TrialPlan, TraceMiddle, k, P[ATrialPlan].x);
+    d.Meet(Ref7TrialPlan, TraceMiddle, k, ATrialPlan, 0);
+    P[Ref7TrialPlan].x += CrossingShift;
     // P1, S1 and the right-angle sign at P1.
-    PointAlong(d, P1, TraceMiddle, k, 25 * Unit, LargerX);
+    PointAlong(d, P1, TraceMiddle, k, P1AlongTrace * Unit, LargerX);
     const double kSlope = d.Slope(TraceStart, TraceEnd);
     const double n = -1 / kSlope;
-    PointAlong(d, S1, P1, n, 130 * Unit, LargerX);
-    PointAlong(d, SignOnTrace, P1, kSlope, 13, LargerX);
-    PointAlong(d, SignOnRay, P1, n, 13, LargerX);
-    PointAlong(d, SignCorner, SignOnRay, kSlope, 13, LargerX);
-    d.Set(SignDot, (P[SignOnTrace].x + P[SignOnRay].x) / 2 + 0.5, (P[SignOnTrace].y + P[SignOnRay].y) / 2 + 0.5);
+    PointAlong(d, S1, P1, n, StandpointDistance * Unit, LargerX);
+    PointAlong(d, SignOnTrace, P1, kSlope, SignSide, LargerX);
+    PointAlong(d, SignOnRay, P1, n, SignSide, LargerX);
+    PointAlong(d, SignCorner, SignOnRay, kSlope, SignSide, LargerX);
+    d.Set(SignDot, (P[SignOnTrace].x + P[SignOnRay].x) / 2 + SignDotShift,
+          (P[SignOnTrace].y + P[SignOnRay].y) / 2 + SignDotShift);
     // L1, F1, the reference points 1-4 of the plan, the sign at 4.
     d.Meet(L1, TraceMiddle, kSlope, S1, 0);
-    P[L1].x += 1;
+    P[L1].x += CrossingShift;
     PointAtX(d, F1, TraceMiddle, kSlope, P[S1].x);
     PointAtX(d, Ref1Plan, TraceMiddle, kSlope, P[EPlan].x);
     d.Meet(Ref2Plan, TraceMiddle, kSlope, EPlan, d.Slope(EPlan, S1));
     d.Meet(Ref3Plan, TraceMiddle, kSlope, BPlan, 0);
     d.Set(Ref4Plan, Meet(d.Stored(TraceMiddle), kSlope, {P[BPlan].x, P[EPlan].y}, n));
-    PointAlong(d, Sign4OnTrace, Ref4Plan, kSlope, 13, SmallerX);
-    PointAlong(d, Sign4OnRay, Ref4Plan, n, 13, SmallerX);
-    PointAlong(d, Sign4Corner, Sign4OnRay, kSlope, 13, SmallerX);
-    d.Set(Sign4Dot, (P[Sign4OnTrace].x + P[Sign4OnRay].x) / 2, (P[Sign4OnTrace].y + P[Sign4OnRay].y) / 2 + 0.5);
+    PointAlong(d, Sign4OnTrace, Ref4Plan, kSlope, SignSide, SmallerX);
+    PointAlong(d, Sign4OnRay, Ref4Plan, n, SignSide, SmallerX);
+    PointAlong(d, Sign4Corner, Sign4OnRay, kSlope, SignSide, SmallerX);
+    d.Set(Sign4Dot, (P[Sign4OnTrace].x + P[Sign4OnRay].x) / 2,
+          (P[Sign4OnTrace].y + P[Sign4OnRay].y) / 2 + SignDotShift);
     // The picture: base line, horizon, P and the carried points.
-    d.Set(BaseStart, 380, BaseY);
-    d.Set(HorizonStart, 380, HorizonY);
+    d.Set(BaseStart, PictureLeft, BaseY);
+    d.Set(HorizonStart, PictureLeft, HorizonY);
     P[PColumn].x = PictureP;
     P[LColumn].x = Carried(L1);
     P[FColumn].x = Carried(F1);
@@ -115,12 +114,12 @@ void ComputeInclinedRectangle() {
     d.Set(B, PointAtX(l, kBC, P[BPlanImage].x));
     d.Meet(FBar, E, d.Slope(E, C), G, d.Slope(G, B));
     // A: its perspective from the trial position, then reconstructed.
-    P[Ref6Column].x = Carried(Ref6Plan);
-    P[Ref7Column].x = Carried(Ref7Plan);
-    const Pt trial6 = {P[Ref6Column].x, BaseY}, trial7 = {P[Ref7Column].x, BaseY};
-    d.Set(A1, Meet(l, Slope(l, trial7), f, Slope(f, trial6)));
-    d.Set(AHeightTop, P[Ref7Column].x, BaseY - (P[GFront].y - P[AHeight].y));
-    d.Set(A, PointAtX(l, Slope(l, d.Stored(AHeightTop)), P[A1].x));
+    P[Ref6TrialColumn].x = Carried(Ref6TrialPlan);
+    P[Ref7TrialColumn].x = Carried(Ref7TrialPlan);
+    const Pt trial6 = {P[Ref6TrialColumn].x, BaseY}, trial7 = {P[Ref7TrialColumn].x, BaseY};
+    d.Set(A1Trial, Meet(l, Slope(l, trial7), f, Slope(f, trial6)));
+    d.Set(AHeightTopTrial, P[Ref7TrialColumn].x, BaseY - (P[GFront].y - P[ATrialHeight].y));
+    d.Set(A, PointAtX(l, Slope(l, d.Stored(AHeightTopTrial)), P[A1Trial].x));
     d.Set(Ref5, Meet(d.Stored(E), Slope(d.Stored(E), l), d.Stored(FBar), d.Slope(FBar, A)));
     P[Ref6Column].x = Meet(f, Slope(f, d.Stored(Ref5)), {0, BaseY}, 0).x;
     const Pt six = {P[Ref6Column].x, BaseY};
@@ -206,7 +205,9 @@ void DataLabels(bool again) {
         d.Labels(18, Times, Italic,
                  {{LOnHorizon(), -5, -20, "L"}, {FOnHorizon(), 7, -20, "F"}, {d.Stored(FBar), 8, -5, "F"}});
     d.Labels(13, Times, Regular, {{d.Stored(S1), 6, 15, "1"}, {d.Stored(P1), 4, 17, "1"}, {PointP1(), 5, 16, "1"}});
-    if (again) d.Labels(I17, Times, Italic, {{B, -15, -10, "B"}, {C, 7, -6, "C"}, {E, 2, 2, "E"}, {G, -11, 4, "G"}});
+    if (again)
+        d.Labels(CornerLetterHeight, Times, Italic,
+                 {{B, -15, -10, "B"}, {C, 7, -6, "C"}, {E, 2, 2, "E"}, {G, -11, 4, "G"}});
 }
 
 // The green connectors of L1 and F1 between base line and horizon.
@@ -487,6 +488,6 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-const Drawing& ill15_29::Points() { return d; }
+const Drawing& plane_point_from_picture::Points() { return d; }
 
 void Illustration15_29() { RunStep(Steps); }

@@ -9,17 +9,14 @@
 
 namespace {
 
-// The construction's points in design units; each is drawn at its whole
-// device pixel, its marks and labels about that pixel.
-// Room for the points of the largest of its constructions.
-constexpr int PointCount = 21;
-PointTable<PointCount> Points;
-const View d(DesignUnitsOnPixels, Points, Projection::Plan);
-
 constexpr Brush PlaneBrush = TanBrush;
 
 // The top left corner of the picture plane in the sketch.
 constexpr double PictureLeft = 150, PictureTop = 150;
+
+// The picture's k and h of steps 4-7 (PictureFrame) come first; each scene's
+// points follow those of the scene before it, every point an entry of its
+// own.
 
 // Steps 0-3, the sketch: the picture with its horizon and P, the viewpoint
 // S, the parallel lines a and b piercing the picture in A' and B', and the
@@ -27,8 +24,9 @@ constexpr double PictureLeft = 150, PictureTop = 150;
 namespace Sketch {
 // clang-format off
 enum : int {
-    PictureTopLeft = 0, PictureBottomLeft, PictureBottomRight, PictureTopRight, HorizonLeft, HorizonRight, P, S,   // the picture's corners, the horizon, P and S
-    AStart, AEnd, BStart, BEnd, AImage, BImage, LImage   // a and b, A', B', L'
+    PictureTopLeft = PictureFrame::FramePointCount, PictureBottomLeft, PictureBottomRight, PictureTopRight, HorizonLeft, HorizonRight, P, S,   // the picture's corners, the horizon, P and S
+    AStart, AEnd, BStart, BEnd, AImage, BImage, LImage,   // a and b, A', B', L'
+    End
 };
 // clang-format on
 }  // namespace Sketch
@@ -39,8 +37,9 @@ namespace ParallelLines {
 using namespace PictureFrame;
 // clang-format off
 enum : int {
-    AImageLineStart = 4, AImageLineEnd, BImageLineStart, BImageLineEnd, LImage, AImage, AImage1, BImage, BImage1,   // a', b', L', A', A'1, B', B'1
-    AImage1LineStart, AImage1LineEnd, BImage1LineStart, BImage1LineEnd, LImage1   // a'1, b'1, L'1
+    AImageLineStart = Sketch::End, AImageLineEnd, BImageLineStart, BImageLineEnd, LImage, AImage, AImage1, BImage, BImage1,   // a', b', L', A', A'1, B', B'1
+    AImage1LineStart, AImage1LineEnd, BImage1LineStart, BImage1LineEnd, LImage1,   // a'1, b'1, L'1
+    End
 };
 // clang-format on
 }  // namespace ParallelLines
@@ -51,7 +50,8 @@ namespace PerpendicularLines {
 using namespace PictureFrame;
 // clang-format off
 enum : int {
-    AImageLineStart = 4, AImageLineEnd, P, BImageLineStart, BImageLineEnd, AImage1LineStart, AImage1LineEnd, BImage1LineStart, BImage1LineEnd
+    AImageLineStart = ParallelLines::End, AImageLineEnd, P, BImageLineStart, BImageLineEnd, AImage1LineStart, AImage1LineEnd, BImage1LineStart, BImage1LineEnd,
+    End
 };
 // clang-format on
 }  // namespace PerpendicularLines
@@ -62,25 +62,31 @@ namespace LinesParallelToPicture {
 using namespace PictureFrame;
 // clang-format off
 enum : int {
-    AImage = 4, BImage, CImage, DImage, CDImage1Level, EImage, FImage, GImage, HImage, EFImage1Level, GHImage1Level
+    AImage = PerpendicularLines::End, BImage, CImage, DImage, CDImage1Level, EImage, FImage, GImage, HImage, EFImage1Level, GHImage1Level,
+    End
 };
 // clang-format on
 }  // namespace LinesParallelToPicture
 
 // Step 7: intersecting lines n' and m' meeting in E', beside the skew lines
 // a' and b' whose perspectives cross at ABMeet; the y of n' is kept alone
-// (Y). E' gives its entry to a'1 once m' is drawn.
+// (Y).
 namespace CrossingLines {
 using namespace PictureFrame;
 // clang-format off
 enum : int {
-    NImage1 = 4, LImage1, NLevel, EImage1,   // N'1, L'1, the level of n', E'1
+    NImage1 = LinesParallelToPicture::End, LImage1, NLevel, EImage1, EImage,   // N'1, L'1, the level of n', E'1, E'
     MImageStart, MImageEnd, MImage1Start, MImage1End,   // m' and m'1
-    BImageLineStart, BImageLineEnd, AImageLineStart, AImageLineEnd, AImage1LineStart, AImage1LineEnd, BImage1LineStart, BImage1LineEnd, ABMeet   // b', a', a'1, b'1, where a' and b' cross
+    BImageLineStart, BImageLineEnd, AImageLineStart, AImageLineEnd, AImage1LineStart, AImage1LineEnd, BImage1LineStart, BImage1LineEnd, ABMeet,   // b', a', a'1, b'1, where a' and b' cross
+    End
 };
 // clang-format on
-enum : int { EImage = AImage1LineStart };  // E' until a'1 takes the entry
 }  // namespace CrossingLines
+
+// The construction's points in design units; each is drawn at its whole
+// device pixel, its marks and labels about that pixel.
+PointTable<CrossingLines::End> Points;
+const View d(DesignUnitsOnPixels, Points, Projection::Plan);
 
 void BuildSketch() {
     using namespace Sketch;

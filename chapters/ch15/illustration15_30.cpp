@@ -14,29 +14,24 @@ namespace {
 
 constexpr double MarkR = 2.5;
 
-// The construction's points in design units; each is drawn at its whole
-// device pixel, its marks and labels about that pixel.
-// Room for the points of the largest of its constructions.
-constexpr int PointCount = 100;
-PointTable<PointCount> P;
-const View d(DesignUnitsOnPixels, P, Projection::Plan);
-// The point plumb with entry i at the level of entry j.
-Pt PlumbAt(int i, int j) { return {P[i].x, P[j].y}; }
+// The point of table p plumb with entry i at the level of entry j.
+template <std::size_t N>
+Pt PlumbAt(const PointTable<N>& p, int i, int j) {
+    return {p[i].x, p[j].y};
+}
 // Where the plan trace starts on its way to the right edge.
 constexpr Pt PlanTraceStart{450, 55};
 
+}  // namespace
 
 // ------------------------------------------- problem 1: a segment's length
-// P, D, the secondary projection A1B1 and the perspective AB of the
-// segment, Base only the y of the base line k; F_U, M_x, the true length
-// A0B0 rotated into the picture, Ax where the plan's trace meets k (its y
-// on AB); the feet of the arrows on A1B1, AB and A0B0 at the x of M_x.
-// clang-format off
-enum : int {
-    P1 = 0, D1 = 1, A1 = 2, B1 = 3, A = 4, B = 5, Base = 6, FU = 10, Mx = 11, A0 = 12, B0 = 13, Ax = 15,
-    ArrowFootPlan, ArrowFootAB, ArrowFootA0B0,
-};
-// clang-format on
+namespace perspective_metric_problems::segment_length {
+namespace {
+
+// The problem's points in design units; each is drawn at its whole device
+// pixel, its marks and labels about that pixel.
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 // Problem 1: the radius |F_U P1| of the arc that carries F_U to M_x.
 double MeasureRadius;
@@ -59,8 +54,9 @@ void ComputeLength() {
     P[Mx].x = P[FU].x + MeasureRadius;
     P[Mx].y = P[P1].y;
     const Pt m = d.Stored(Mx);
-    for (int k = 0; k < 2; ++k) {
-        const int plan = A1 + k, space = A + k, into = A0 + k;
+    // Each end's secondary projection and perspective give its point of A0B0.
+    static constexpr int ends[][3] = {{A1, A, A0}, {B1, B, B0}};
+    for (const auto& [plan, space, into] : ends) {
         P[into].x = Meet(m, (P[P1].y - P[plan].y) / (m.x - P[plan].x), base, 0).x;
         P[into].y = P[P1].y + (P[into].x - m.x) * (P[P1].y - P[space].y) / (m.x - P[space].x);
     }
@@ -74,10 +70,10 @@ void ComputeLength() {
 }
 
 Pt PointP() { return d.Stored(P1); }
-Pt PointD() { return PlumbAt(D1, P1); }
-Pt PointFU() { return PlumbAt(FU, P1); }
-Pt PointU() { return PlumbAt(P1, FU); }
-Pt PointMx() { return PlumbAt(Mx, P1); }
+Pt PointD() { return PlumbAt(P, D1, P1); }
+Pt PointFU() { return PlumbAt(P, FU, P1); }
+Pt PointU() { return PlumbAt(P, P1, FU); }
+Pt PointMx() { return PlumbAt(P, Mx, P1); }
 
 void SegmentGiven() {
     SetCaption("    15.30  Метрические  задачи");
@@ -141,46 +137,47 @@ void MeasuringArc() {
 }
 
 void TrueLengthOnBase() {
-    d.Line(ThickPen(DarkBlue), PlumbAt(A0, Base), PlumbAt(B0, Base));
+    d.Line(ThickPen(DarkBlue), PlumbAt(P, A0, Base), PlumbAt(P, B0, Base));
     Select(ThinPen(DarkBlue));
-    d.Line(PointMx(), PlumbAt(A0, Base));
-    d.Line(PointMx(), PlumbAt(B0, Base));
+    d.Line(PointMx(), PlumbAt(P, A0, Base));
+    d.Line(PointMx(), PlumbAt(P, B0, Base));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {PointMx(), PlumbAt(A0, Base), PlumbAt(B0, Base), d.Stored(A1), d.Stored(B1)}, MarkR);
-    d.Labels(18, Times, Italic, {{PlumbAt(A0, Base), -3, 5, "A"}, {PlumbAt(B0, Base), -3, 5, "B"}});
+           {PointMx(), PlumbAt(P, A0, Base), PlumbAt(P, B0, Base), d.Stored(A1), d.Stored(B1)}, MarkR);
+    d.Labels(18, Times, Italic, {{PlumbAt(P, A0, Base), -3, 5, "A"}, {PlumbAt(P, B0, Base), -3, 5, "B"}});
     d.Labels(14, Times, Regular,
-             {{PlumbAt(A0, Base), 8, 15, "1"},
-              {PlumbAt(B0, Base), 8, 15, "1"},
-              {PlumbAt(A0, Base), 8, 3, "0"},
-              {PlumbAt(B0, Base), 8, 3, "0"}});
+             {{PlumbAt(P, A0, Base), 8, 15, "1"},
+              {PlumbAt(P, B0, Base), 8, 15, "1"},
+              {PlumbAt(P, A0, Base), 8, 3, "0"},
+              {PlumbAt(P, B0, Base), 8, 3, "0"}});
 }
 
 void TrueLengthA0B0() {
     d.Line(ThickPen(DarkBlue), A0, B0);
     Select(ThinPen(DarkGreen));
-    d.Line(PlumbAt(A0, Base), d.Stored(A0));
-    d.Line(PlumbAt(B0, Base), d.Stored(B0));
+    d.Line(PlumbAt(P, A0, Base), d.Stored(A0));
+    d.Line(PlumbAt(P, B0, Base), d.Stored(B0));
     Select(ThinPen(DarkBlue));
     d.Line(PointMx(), d.Stored(A0));
     d.Line(PointMx(), d.Stored(B0));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {PointMx(), PlumbAt(A0, Base), PlumbAt(B0, Base), d.Stored(A0), d.Stored(B0), d.Stored(A), d.Stored(B)},
-           MarkR);
+    d.Dots(
+        ThinPen(DarkBlue), ColorBrush(White),
+        {PointMx(), PlumbAt(P, A0, Base), PlumbAt(P, B0, Base), d.Stored(A0), d.Stored(B0), d.Stored(A), d.Stored(B)},
+        MarkR);
     d.Labels(18, Times, Italic, {{A0, -6, -22, "A"}, {B0, -6, -21, "B"}});
     d.Labels(14, Times, Regular, {{A0, 5, -24, "0"}, {B0, 6, -23, "0"}});
     Text15_30Page3();
 }
 
 void TraceOfPlanAx() {
-    d.Line(ThinPen(DarkBlue), d.Stored(B1), PlumbAt(Ax, Base));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(B1), PlumbAt(Ax, Base)}, MarkR);
-    d.Labels(16, Times, Regular, {{PlumbAt(Ax, Base), -2, 4, "1"}});
+    d.Line(ThinPen(DarkBlue), d.Stored(B1), PlumbAt(P, Ax, Base));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(B1), PlumbAt(P, Ax, Base)}, MarkR);
+    d.Labels(16, Times, Regular, {{PlumbAt(P, Ax, Base), -2, 4, "1"}});
 }
 
 void AxRaised() {
-    d.Line(ThickPen(Teal), View::Offset(PlumbAt(Ax, Base), 0, 0), View::Offset(Ax, 0, -25));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PlumbAt(Ax, Base)}, MarkR);
-    d.Labels(18, Times, Italic, {{PlumbAt(Ax, Base), -12, -150, "l"}});
+    d.Line(ThickPen(Teal), View::Offset(PlumbAt(P, Ax, Base), 0, 0), View::Offset(Ax, 0, -25));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PlumbAt(P, Ax, Base)}, MarkR);
+    d.Labels(18, Times, Italic, {{PlumbAt(P, Ax, Base), -12, -150, "l"}});
 }
 
 void LineFromBToAx() {
@@ -196,32 +193,26 @@ void LineFromB0ToAx() {
 
 void ArrowsAtMx() {
     Select(ThinPen(DarkBlue));
-    d.Line(PlumbAt(Mx, Base), PlumbAt(Mx, ArrowFootPlan));
-    d.Line(PlumbAt(Mx, ArrowFootAB), PlumbAt(Mx, ArrowFootA0B0));
+    d.Line(PlumbAt(P, Mx, Base), PlumbAt(P, Mx, ArrowFootPlan));
+    d.Line(PlumbAt(P, Mx, ArrowFootAB), PlumbAt(P, Mx, ArrowFootA0B0));
     DrawCircleNeedle(P[Mx].x, P[ArrowFootA0B0].y, 10, 1000, 1);
     DrawCircleNeedle(P[Mx].x, P[Base].y, 12, 1000, 0);
 }
 
+}  // namespace
+
+const Drawing& Points() { return d; }
+
+}  // namespace perspective_metric_problems::segment_length
+
 // ---------------------------------------------- problem 2: a plane angle
-// P, D, the angle's secondary projection A1B1C1 and perspective ABC, the
-// vanishing points E and F of its sides, the ends of the vanishing line m,
-// M the foot of the normal from P, the right-angle signs at M and at P,
-// the arrow on the swing of D, S-bar swung onto the horizon and S-bar
-// rotated about m, the ends of the arc at it; the ends of the arcs of the
-// angle at A1 and at A.  The sketch: the object plane's and the picture
-// plane's corners, the horizon, S and its foot, P and its foot, the
-// vanishing line m, E, F, M and the angle at A.
-// clang-format off
-enum : int {
-    P2 = 0, D2 = 1, A12 = 2, B12 = 3, C12 = 4, A2 = 5, B2 = 6, C2 = 7, E2 = 8, F2 = 9,
-    MStart2, MEnd2, M2, SignM2OnM, SignM2Corner, SignM2OnNormal, SignP2OnNormal, SignP2Corner, SignP2OnM, SwingArrow2,
-    SBar, SBar2, SArcStart2 = 23, SArcEnd2,
-    AngleArcPlanB = 30, AngleArcPlanC, AngleArcB, AngleArcC,
-    ObjectPlane0 = 40, ObjectPlane1, ObjectPlane2, ObjectPlane3, PicturePlane0, PicturePlane1, PicturePlane2, PicturePlane3,
-    SketchHorizonStart, SketchHorizonEnd, SketchSFoot, SketchS, SketchP, SketchPFoot, SketchMStart, SketchMEnd,
-    SketchE, SketchF, SketchM, SketchA = 60, SketchB, SketchC,
-};
-// clang-format on
+namespace perspective_metric_problems::plane_angle {
+namespace {
+
+// The problem's points in design units; each is drawn at its whole device
+// pixel, its marks and labels about that pixel.
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 // Problem 2: the principal distance |P D|, and the radii of the arcs that
 // mark the angles at A and at S.
@@ -300,8 +291,8 @@ void ComputeAngle() {
     PointAlong(d, SketchC, SketchA, d.Slope(SketchS, SketchF), 50, LargerX);
 }
 
-Pt E1() { return PlumbAt(E2, P2); }
-Pt F1() { return PlumbAt(F2, P2); }
+Pt E1() { return PlumbAt(P, E2, P2); }
+Pt F1() { return PlumbAt(P, F2, P2); }
 
 void AngleGiven() {
     ComputeAngle();
@@ -437,17 +428,20 @@ void TrueAngle() {
     d.Labels(18, Symbol, Italic, {{SBar2, 15, 32, "j"}});
 }
 
+}  // namespace
+
+const Drawing& Points() { return d; }
+
+}  // namespace perspective_metric_problems::plane_angle
+
 // ------------------------------------------- problem 3: a square's sides
-// P, DU (the x of D, the y of U), the side AB, its vanishing point E, F
-// and K on the horizon, the corners C and G; U; the ends of the arcs of
-// the 45-degree angle and of the rest of the right angle at U, the
-// right-angle sign at U.
-// clang-format off
-enum : int {
-    P3 = 0, DU = 1, A3 = 2, B3 = 3, E3 = 4, F3 = 5, K3 = 6, C3 = 7, G3 = 8, U3,
-    Arc45Start3, Arc45End3, ArcRestStart3, ArcRestEnd3, SignU3OnE = 15, SignU3OnF, SignU3Corner,
-};
-// clang-format on
+namespace perspective_metric_problems::square_from_side {
+namespace {
+
+// The problem's points in design units; each is drawn at its whole device
+// pixel, its marks and labels about that pixel.
+PointTable<PointCount> P;
+const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 void ComputeSquare() {
     const double s = 0.9;
@@ -477,8 +471,8 @@ void ComputeSquare() {
 }
 
 Pt PointP3() { return d.Stored(P3); }
-Pt PointD3() { return PlumbAt(DU, P3); }
-Pt PointU3() { return PlumbAt(P3, DU); }
+Pt PointD3() { return PlumbAt(P, DU, P3); }
+Pt PointU3() { return PlumbAt(P, P3, DU); }
 
 void SquareSideGiven() {
     ComputeSquare();
@@ -562,43 +556,51 @@ void SquarePerspective() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C3, G3, A3, B3}, MarkR);
 }
 
+}  // namespace
+
+const Drawing& Points() { return d; }
+
+}  // namespace perspective_metric_problems::square_from_side
+
+namespace {
+
+using namespace perspective_metric_problems;
+
 const StepRoutine Steps[] = {
-    SegmentGiven,
-    PlanTraceToFU,
-    VanishingPointFU,
-    RayFromFUToU,
-    MeasuringArc,
-    TrueLengthOnBase,
-    TrueLengthA0B0,
-    TraceOfPlanAx,
-    AxRaised,
-    LineFromBToAx,
-    LineFromB0ToAx,
-    ArrowsAtMx,
-    AngleGiven,
-    AnglePlane,
-    VanishingLineOfPlane,
-    LinesToVanishingLine,
-    RotationAxisM,
-    NormalFromP,
-    RightAngleAtP,
-    StationRotated,
-    StationRotatedAgain,
-    TrueAngle,
-    SquareSideGiven,
-    SideToVanishingPoint,
-    VerticalDistancePointU,
-    DiagonalFromU,
-    SecondDiagonalFromU,
-    SidesToF,
-    LineFromUToK,
-    DiagonalKA,
-    DiagonalEG,
-    SquarePerspective,
+    segment_length::SegmentGiven,
+    segment_length::PlanTraceToFU,
+    segment_length::VanishingPointFU,
+    segment_length::RayFromFUToU,
+    segment_length::MeasuringArc,
+    segment_length::TrueLengthOnBase,
+    segment_length::TrueLengthA0B0,
+    segment_length::TraceOfPlanAx,
+    segment_length::AxRaised,
+    segment_length::LineFromBToAx,
+    segment_length::LineFromB0ToAx,
+    segment_length::ArrowsAtMx,
+    plane_angle::AngleGiven,
+    plane_angle::AnglePlane,
+    plane_angle::VanishingLineOfPlane,
+    plane_angle::LinesToVanishingLine,
+    plane_angle::RotationAxisM,
+    plane_angle::NormalFromP,
+    plane_angle::RightAngleAtP,
+    plane_angle::StationRotated,
+    plane_angle::StationRotatedAgain,
+    plane_angle::TrueAngle,
+    square_from_side::SquareSideGiven,
+    square_from_side::SideToVanishingPoint,
+    square_from_side::VerticalDistancePointU,
+    square_from_side::DiagonalFromU,
+    square_from_side::SecondDiagonalFromU,
+    square_from_side::SidesToF,
+    square_from_side::LineFromUToK,
+    square_from_side::DiagonalKA,
+    square_from_side::DiagonalEG,
+    square_from_side::SquarePerspective,
 };
 
 }  // namespace
-
-const Drawing& ill15_30::Points() { return d; }
 
 void Illustration15_30() { RunStep(Steps); }

@@ -22,7 +22,7 @@ namespace GivenPoints {
 using namespace PictureFrame;
 // clang-format off
 enum : int {
-    AImage1 = 4, AImage, BImage1, BImage, LImage, CImage, EImage1, EImage, NImage,   // A'1, A', B'1, B', L', C' = C'1, E'1, E', N' = N'1
+    AImage1 = FramePointCount, AImage, BImage1, BImage, LImage, CImage, EImage1, EImage, NImage,   // A'1, A', B'1, B', L', C' = C'1, E'1, E', N' = N'1
     LinkStubLow, LinkStubHigh, FImageEnd, FImage1End, CImageTop, DImageEnd, DImage1End, EImageEnd, EImage1End   // the stubs of the link B'1 B', the ends of f' and f'1, the top of c', the ends of d' and d'1, the far ends of e' and e'1
 };
 // clang-format on

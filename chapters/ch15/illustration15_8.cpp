@@ -11,10 +11,15 @@
 
 namespace {
 
+// The picture's k and h (PictureFrame), then the construction's own points.
+// clang-format off
+enum : int {
+    P = PictureFrame::FramePointCount, P1, S1, A1, A, L1Image, LImage, B, L1, N1, N, B1,
+    One, Two, Three, Four, Vertex, Five, C, C1, Foot, PointCount
+};
+// clang-format on
 // The construction's points in design units; each is drawn at its whole
 // device pixel, its marks and labels about that pixel.
-// Room for the points of the largest of its constructions.
-constexpr int PointCount = 30;
 PointTable<PointCount> Points;
 const View d(DesignUnitsOnPixels, Points, Projection::Plan);
 
@@ -25,13 +30,6 @@ constexpr double LeftX = 15, BaseY = 350;
 // the slope of the true length 3-4 of AB, whose angle with k is α.
 double TurnSlope, TurnRadius, TrueLengthSlope;
 
-// The entries from 4 on; 0-3 are the picture's k and h (PictureFrame).
-// clang-format off
-enum {
-    P = 4, P1 = 5, S1 = 6, A1 = 7, A = 8, L1Image = 9, LImage = 10, B = 11, L1 = 12, N1 = 13, N = 14, B1 = 15,
-    One = 16, Two = 17, Three = 18, Four = 19, Vertex = 20, Five = 21, C = 22, C1 = 23, Foot = 24,
-};
-// clang-format on
 
 void GivenLine() {
     using namespace PictureFrame;
