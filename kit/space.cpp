@@ -217,11 +217,11 @@ std::vector<POINT> View::TiltedEllipseCorners(Pt centre, double a, double b, dou
 void View::LineToCorner(Pt from, POINT corner) const { ::Line(Handed(OnDevice(from)), PixelPt(corner)); }
 void View::LineFromCorner(POINT corner, Pt to) const { ::Line(PixelPt(corner), Handed(OnDevice(to))); }
 
-void View::DotsOnPixelColumns(std::initializer_list<Pt> points, double r) const {
-    for (const Pt& p : points) {
-        const DevicePoint c = OnDevice(p);
-        ::Dot(Pt{static_cast<double>(Trunc(c.x)), c.y}, r);
-    }
+[[gnu::noinline]] DevicePoint View::OnDevice(Pt p, BySample place) const {
+    DevicePoint c = OnDevice(p);
+    if (place == BySample::Plumb) c.x = Trunc(c.x);
+    else c.y = Trunc(c.y);
+    return c;
 }
 
 // ------------------------------------------------------------ nudged views
@@ -577,10 +577,11 @@ Pt View::OnWholePixel(Pt p, PixelMirror mirror) const {
     return {DesignX(pixel.x), DesignY(pixel.y)};
 }
 
-void View::DotsOnPixelColumns(std::initializer_list<Pt> points, double r, Pt offset) const {
+void View::Dots(std::initializer_list<Pt> points, double r, BySample place, Pt offset) const {
+    const Pt shift = MovedBy({0, 0}, offset.x, offset.y);
     for (const Pt& p : points) {
-        const DevicePoint c = OnDevice(p);
-        ::Dot(MovedBy(Pt{static_cast<double>(Trunc(c.x)), c.y}, offset.x, offset.y), r);
+        const DevicePoint c = OnDevice(p, place);
+        ::Dot({c.x + shift.x, c.y + shift.y}, r);
     }
 }
 
@@ -600,12 +601,12 @@ void View::LabelBar(Pt p, double dx1, double dx2, double dy, PixelMirror mirror)
     ::LabelBar(Handed(MirroredPixelOf(p, mirror)), dx1, dx2, dy);
 }
 
-void View::LabelsOnPixelColumns(double h, FontFace face, FontStyle style,
-                                std::initializer_list<FreeLabel> labels) const {
+void View::Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels,
+                  BySample place) const {
     LabelFont(h, face, style);
     for (const FreeLabel& l : labels) {
-        const DevicePoint p = OnDevice(l.at);
-        ::Label(Trunc(p.x), p.y, l.dx, l.dy, l.text);
+        const DevicePoint p = OnDevice(l.at, place);
+        ::Label(p.x, p.y, l.dx, l.dy, l.text);
     }
     ReleaseFont();
 }
@@ -843,17 +844,9 @@ void View::FilledEllipseInDesignBox(Pt centre, double rx, double ry) const {
     DrawEllipse(CurveBox::AboutDesign(centre, rx, ry));
 }
 
-void View::DotsOnPixelRows(std::initializer_list<Pt> points, double r) const {
-    for (const Pt& p : points) {
-        const DevicePoint c = OnDevice(p);
-        ::Dot(Pt{c.x, static_cast<double>(Trunc(c.y))}, r);
-    }
-}
-
-void View::EllipseOutlineOnPixelColumn(Pt centre, double rx, double ry) const {
-    const DevicePoint c = OnDevice(centre);
+void View::EllipseOutline(Pt centre, double rx, double ry, BySample place) const {
     const Pt radii = Radii(rx, ry);
-    ::EllipseOutline(Pt{static_cast<double>(Trunc(c.x)), c.y}, radii.x, radii.y);
+    ::EllipseOutline(Handed(OnDevice(centre, place)), radii.x, radii.y);
 }
 
 void View::SphereTerminator(Pt centre, double r, double k, int n, int first, int count) const {

@@ -231,6 +231,11 @@ struct FontLabel {
 };
 
 // ------------------------------------------------------- sampled curves, sketches
+// Where a mark stands beside a curve that is drawn through the whole device
+// pixels of its samples: Plumb, under a sample (its x cut to the whole pixel
+// column, its y as the view scales it), or Level, with one (its y cut to the
+// whole pixel row, its x as scaled), so that it meets the curve as drawn.
+enum class BySample { Plumb, Level };
 // A sampled line's mirror image as its drawing takes it in whole device
 // pixels: each point's whole pixel mirrored about the device place of the
 // design line x = at (Upright) or y = at (Level), as MirroredPixel mirrors
@@ -558,10 +563,10 @@ public:
     void SphereTerminator(Pt centre, double r, double k, int n, int first, int count) const;
     void FilledSphereTerminator(Pt centre, double r, double k, int n) const;
     // The whole outline of the ellipse of radii rx, ry (as EllipseOutline)
-    // about a centre at the whole device pixel of its x and at its y as the
-    // view places it (as DotsOnPixelColumns places a dot), in the pen in
-    // force: a section's plan about a point found plumb under a pixel.
-    void EllipseOutlineOnPixelColumn(Pt centre, double rx, double ry) const;
+    // about a centre placed by a sampled curve (BySample, as Dots places a
+    // dot), in the pen in force: a section's plan about a point found plumb
+    // under a sample.
+    void EllipseOutline(Pt centre, double rx, double ry, BySample place) const;
 
     // ------------------------------------------- polygons, regions and fills
     // A polygon through free points, after selecting pen and brush (NoBrush
@@ -739,10 +744,11 @@ public:
     // device), its y a design y of the view; then its design offset, as
     // Labels places a label, in a font of height h.
     void LabelsByRightEdge(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const;
-    // Labels (as Labels) whose points stand at the whole device pixel of
-    // their x and at their y as scaled, as DotsOnPixelColumns places dots:
-    // names plumb under the pixels of a sampled line.
-    void LabelsOnPixelColumns(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const;
+    // Labels (as Labels) whose points are placed by a sampled curve
+    // (BySample, as Dots places dots): names plumb under the samples of a
+    // line.
+    void Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels,
+                BySample place) const;
     // The names of shadow points (::ShadowNames: the letters in Times
     // italic of height nameH, then the indices in Times upright of height
     // indexH), each name's point a design point of the view.
@@ -772,20 +778,11 @@ public:
     // and brush (NoBrush keeps the brush in force): marks set a unit off
     // their points among marks at their points.
     void Dots(Pen pen, Brush brush, std::initializer_list<Offset> points, double r = 3) const;
-    // Dots of radius r design units whose centres stand at the whole device
-    // pixel of each point's x and at its y as scaled (points plumb under
-    // the pixels of a curve sampled at whole pixels), in the pen and brush
-    // in force.
-    void DotsOnPixelColumns(std::initializer_list<Pt> points, double r = 3) const;
-    // Dots as DotsOnPixelColumns places them, each centre moved by a design
-    // offset, scaled and added on the device: a dot set a unit off a
-    // sampled pixel.
-    void DotsOnPixelColumns(std::initializer_list<Pt> points, double r, Pt offset) const;
-    // Dots of radius r design units whose centres stand at each point's x as
-    // the view places it and at the whole device pixel of its y (as
-    // DotsOnPixelColumns, across), in the pen and brush in force: the foot
-    // of a scaled mark on a level line drawn at whole pixels.
-    void DotsOnPixelRows(std::initializer_list<Pt> points, double r = 3) const;
+    // Dots of radius r design units at points placed by a sampled curve
+    // (BySample: plumb under a sample or level with one), each centre then
+    // moved by a design offset, scaled and added on the device (a dot set a
+    // unit off a sample), in the pen and brush in force.
+    void Dots(std::initializer_list<Pt> points, double r, BySample place, Pt offset = {0, 0}) const;
     // The sign of a right angle (::RightAngleSign) through design corners
     // from, corner, to, its dot about `dot` of radius dotR design units, or
     // of a radius in device pixels; or along the axes at a foot.
@@ -928,6 +925,8 @@ private:
     // The mirror image of a free point's whole device pixel (PixelMirror).
     struct DevicePoint MirroredPixelOf(Pt p, PixelMirror mirror) const;
     struct DevicePoint OnDevice(const Offset& p) const;
+    // A free point as a mark beside a sampled curve stands (BySample).
+    struct DevicePoint OnDevice(Pt p, BySample place) const;
 };
 
 // An entry or a free point moved by a design offset (as View::Offset), the

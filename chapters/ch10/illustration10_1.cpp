@@ -371,7 +371,7 @@ void WholeLineAndVisibility() {
         const PixelMirror mirrored = {PixelMirror::Level, P[Apex].y, 0, false};
         OnPixels.Labels(20, Times, Italic, {FreeLabel{c, -28, -10, "C'"}});
         Plan.Labels(20, Times, Italic, {FreeLabel{c, -25, -10, "C'"}}, mirrored);
-        Plan.LabelsOnPixelColumns(20, Times, Italic, {FreeLabel{{c.x, P[SurfaceCentre].z}, -21, 5, "C''"}});
+        Plan.Labels(20, Times, Italic, {FreeLabel{{c.x, P[SurfaceCentre].z}, -21, 5, "C''"}}, BySample::Plumb);
         Plan.LabelBar(c, -25, -10, -10, mirrored);
     }
 }
