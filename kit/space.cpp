@@ -534,13 +534,13 @@ void WhiteToBottomEdge(double x1, double y1, double x2, Pixels beyond) {
     WhiteRectPx(Sx(x1), Sy(y1), Sx(x2) + beyond.n, ScreenHeight);
 }
 
-DevicePoint View::MirroredPixelOf(Pt p, PixelMirror mirror) const {
+DevicePoint View::MirroredSampleOf(Pt p, SampleMirror mirror) const {
     const POINT pixel = ::PixelPoint(At(p));
     const Pt axis = At(Pt{mirror.at, mirror.at});
     const auto reflected = [&mirror](int coordinate, double line) {
         return mirror.cut ? MirroredPixel(coordinate, line) : 2 * line - coordinate;
     };
-    if (mirror.line == PixelMirror::Upright)
+    if (mirror.line == SampleMirror::Upright)
         return {reflected(pixel.x, axis.x) - Sx(mirror.lift), static_cast<double>(pixel.y)};
     return {static_cast<double>(pixel.x), reflected(pixel.y, axis.y) - Sy(mirror.lift)};
 }
@@ -556,24 +556,24 @@ void View::PointRun(const Pt* points, int first, int last, RunStart start) const
     for (; step > 0 ? k <= last : k >= last; k += step) ::PathTo(Handed(OnDevice(points[k])));
 }
 
-void View::PointRun(const Pt* points, int first, int last, RunStart start, PixelMirror mirror) const {
+void View::PointRun(const Pt* points, int first, int last, RunStart start, SampleMirror mirror) const {
     const int step = last >= first ? 1 : -1;
     int k = first;
     if (start == RunStart::AtFirst) {
         if (first == last) return;
-        ::Line(Handed(MirroredPixelOf(points[k], mirror)), Handed(MirroredPixelOf(points[k + step], mirror)));
+        ::Line(Handed(MirroredSampleOf(points[k], mirror)), Handed(MirroredSampleOf(points[k + step], mirror)));
         k += 2 * step;
     }
-    for (; step > 0 ? k <= last : k >= last; k += step) ::PathTo(Handed(MirroredPixelOf(points[k], mirror)));
+    for (; step > 0 ? k <= last : k >= last; k += step) ::PathTo(Handed(MirroredSampleOf(points[k], mirror)));
 }
 
-Pt View::OnWholePixel(Pt p) const {
+Pt View::AsDrawn(Pt p) const {
     const POINT pixel = ::PixelPoint(At(p));
     return {DesignX(pixel.x), DesignY(pixel.y)};
 }
 
-Pt View::OnWholePixel(Pt p, PixelMirror mirror) const {
-    const DevicePoint pixel = MirroredPixelOf(p, mirror);
+Pt View::AsDrawn(Pt p, SampleMirror mirror) const {
+    const DevicePoint pixel = MirroredSampleOf(p, mirror);
     return {DesignX(pixel.x), DesignY(pixel.y)};
 }
 
@@ -588,17 +588,17 @@ void View::Dots(std::initializer_list<Pt> points, double r, BySample place, Pt o
 void View::PathFrom(int i) const { ::PathFrom(Handed(OnDevice(i))); }
 
 void View::Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels,
-                  PixelMirror mirror) const {
+                  SampleMirror mirror) const {
     LabelFont(h, face, style);
     for (const FreeLabel& l : labels) {
-        const DevicePoint p = MirroredPixelOf(l.at, mirror);
+        const DevicePoint p = MirroredSampleOf(l.at, mirror);
         ::Label(p.x, p.y, l.dx, l.dy, l.text);
     }
     ReleaseFont();
 }
 
-void View::LabelBar(Pt p, double dx1, double dx2, double dy, PixelMirror mirror) const {
-    ::LabelBar(Handed(MirroredPixelOf(p, mirror)), dx1, dx2, dy);
+void View::LabelBar(Pt p, double dx1, double dx2, double dy, SampleMirror mirror) const {
+    ::LabelBar(Handed(MirroredSampleOf(p, mirror)), dx1, dx2, dy);
 }
 
 void View::Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels,
@@ -611,16 +611,16 @@ void View::Labels(double h, FontFace face, FontStyle style, std::initializer_lis
     ReleaseFont();
 }
 
-void View::LineToMirror(Pt from, Pt to, PixelMirror mirror) const {
-    ::Line(Handed(OnDevice(from)), Handed(MirroredPixelOf(to, mirror)));
+void View::LineToMirror(Pt from, Pt to, SampleMirror mirror) const {
+    ::Line(Handed(OnDevice(from)), Handed(MirroredSampleOf(to, mirror)));
 }
 
 
-void View::Dot(Pt p, double r, PixelMirror mirror) const { ::Dot(Handed(MirroredPixelOf(p, mirror)), r); }
+void View::Dot(Pt p, double r, SampleMirror mirror) const { ::Dot(Handed(MirroredSampleOf(p, mirror)), r); }
 
-void View::ArcToMirror(Pt centre, double r, Pt from, PixelMirror mirror) const {
+void View::ArcToMirror(Pt centre, double r, Pt from, SampleMirror mirror) const {
     DrawArc(CurveBox::AboutDevice(Handed(OnDevice(centre)), Length(r), Length(r)), Handed(OnDevice(from)),
-            Handed(MirroredPixelOf(from, mirror)));
+            Handed(MirroredSampleOf(from, mirror)));
 }
 
 

@@ -13,7 +13,7 @@
 // the screen (Pixels), a view or a point moved by whole pixels
 // (NudgedByPixels and the other "Nudged" words), a curve's samples kept at
 // the whole pixels they are drawn at (TiltedEllipseCorners, CornerPixel,
-// OnWholePixel, PixelMirror, the "OnPixel" words).
+// AsDrawn, SampleMirror, the "OnPixel" words).
 //
 //   enum : int { AxisLeft, AxisRight, A, A1, PointCount };  // the file's points
 //   PointTable<PointCount> P;                                 // (x, y, z) each
@@ -243,7 +243,7 @@ enum class BySample { Plumb, Level };
 // truncated): the other half of a symmetric curve drawn from the pixels of
 // the half computed.  Not `cut`, the mirror image is left as reflected
 // (twice the axis less the pixel, not truncated): the place of a label.
-struct PixelMirror {
+struct SampleMirror {
     enum Line { Upright, Level } line;
     double at;
     double lift = 0;
@@ -387,9 +387,9 @@ public:
     void HatchLines(Pt a, Pt b, double spacing, int sense, double reachX) const;
     void HatchLines(Pt a, Pt b, double spacing, int sense, Pixels reach) const;
     // The segment from a free point to the mirror image of another's whole
-    // device pixel (PixelMirror), in the pen in force: an outline that ends
+    // device pixel (SampleMirror), in the pen in force: an outline that ends
     // on the mirrored half of a sampled line.
-    void LineToMirror(Pt from, Pt to, PixelMirror mirror) const;
+    void LineToMirror(Pt from, Pt to, SampleMirror mirror) const;
 
     // ------------------------------------------------------- arcs and curves
     // The whole outline of a circle of radius r or of an ellipse of radii
@@ -456,9 +456,9 @@ public:
     // length is) about a free point, boxed about the centre on the device
     // (CurveBox::AboutDevice), counterclockwise on the screen from the ray
     // to the whole pixel of `from` to the ray to that pixel's mirror image
-    // (PixelMirror), in the pen in force: an arc that closes a sampled line
+    // (SampleMirror), in the pen in force: an arc that closes a sampled line
     // on its mirrored half.
-    void ArcToMirror(Pt centre, double r, Pt from, PixelMirror mirror) const;
+    void ArcToMirror(Pt centre, double r, Pt from, SampleMirror mirror) const;
     // The arc of the circle of radius r design units about entry `centre`
     // from the ray to entry `from` to the ray to entry `to` (DrawArc), its
     // box cut on the device with its left side at entry leftAt's pixel and
@@ -533,10 +533,10 @@ public:
     }
     // The path through the sampled points first..last (either direction) of
     // a line, each at its whole device pixel or, given a mirror, at that
-    // pixel's mirror image (PixelMirror), begun as `start` says, in the pen
+    // pixel's mirror image (SampleMirror), begun as `start` says, in the pen
     // in force.
     void PointRun(const Pt* points, int first, int last, RunStart start) const;
-    void PointRun(const Pt* points, int first, int last, RunStart start, PixelMirror mirror) const;
+    void PointRun(const Pt* points, int first, int last, RunStart start, SampleMirror mirror) const;
     // The cubic Bezier curve through n design corners (a start, then three a
     // segment), each at its whole device pixel (DrawBezier), in the pen in
     // force.
@@ -637,12 +637,12 @@ public:
     void LabelBar(int i, double dx1, double dx2, double dy) const;
     void LabelBar(Pt p, double dx1, double dx2, double dy) const;
     // Labels (as Labels) and the bar over a label (as LabelBar) about the
-    // mirror images of free points' whole pixels (PixelMirror): the names of
+    // mirror images of free points' whole pixels (SampleMirror): the names of
     // the points of a line's mirrored half.
     using Drawing::Labels;
     void Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels,
-                PixelMirror mirror) const;
-    void LabelBar(Pt p, double dx1, double dx2, double dy, PixelMirror mirror) const;
+                SampleMirror mirror) const;
+    void LabelBar(Pt p, double dx1, double dx2, double dy, SampleMirror mirror) const;
     // A label at the free point `at`, placed at the point plus its design
     // offset (dx, dy) truncated, as a label is, in the font and text colour
     // in force; and a bar along the top edge of its text cell over the
@@ -771,9 +771,9 @@ public:
     // in force.
     void Dot(const Offset& p, double r = 3) const;
     // A dot of radius r design units about the mirror image of a free
-    // point's whole device pixel (PixelMirror), in the pen and brush in
+    // point's whole device pixel (SampleMirror), in the pen and brush in
     // force: a mark of the mirrored half of a sampled line.
-    void Dot(Pt p, double r, PixelMirror mirror) const;
+    void Dot(Pt p, double r, SampleMirror mirror) const;
     // Dots of radius r design units at Offsets, after selecting pen
     // and brush (NoBrush keeps the brush in force): marks set a unit off
     // their points among marks at their points.
@@ -894,10 +894,10 @@ public:
     // A free point cut to the whole device pixel it is drawn at, back in
     // design units (each coordinate its pixel divided by the scale): a
     // construction that goes on from the pixel of a sampled point.
-    Pt OnWholePixel(Pt p) const;
+    Pt AsDrawn(Pt p) const;
     // A free point taken back so from the mirror image of its whole pixel
-    // (PixelMirror): the place of a point of a line's mirrored half.
-    Pt OnWholePixel(Pt p, PixelMirror mirror) const;
+    // (SampleMirror): the place of a point of a line's mirrored half.
+    Pt AsDrawn(Pt p, SampleMirror mirror) const;
     // The whole device pixel a polygon's corner at the free point is drawn
     // at: a corner the drawing hands on to a test of its picture.
     POINT CornerPixel(Pt p) const;
@@ -922,8 +922,8 @@ private:
     // (struct: a chapter's routine of that name may be declared before.)
     struct DevicePoint OnDevice(int i) const;
     struct DevicePoint OnDevice(Pt p) const;
-    // The mirror image of a free point's whole device pixel (PixelMirror).
-    struct DevicePoint MirroredPixelOf(Pt p, PixelMirror mirror) const;
+    // The mirror image of a free point's whole device pixel (SampleMirror).
+    struct DevicePoint MirroredSampleOf(Pt p, SampleMirror mirror) const;
     struct DevicePoint OnDevice(const Offset& p) const;
     // A free point as a mark beside a sampled curve stands (BySample).
     struct DevicePoint OnDevice(Pt p, BySample place) const;

@@ -215,7 +215,7 @@ void DrawFigure(int mode) {
         // The slopes from the base centre to the points where the base
         // meets the plan line of the cylinder's outline through C', at C''s
         // pixel.
-        const Pt c = Plan.OnWholePixel(SectionPoints[0]);
+        const Pt c = Plan.AsDrawn(SectionPoints[0]);
         const double halfChord = HalfChordAt(ConeRadius, apexPlan.x - c.x);
         const double baseSlopeNear = Slope(apexPlan, Pt{c.x, apexPlan.y - halfChord});
         const double baseSlopeMirror = Slope(apexPlan, Pt{c.x, apexPlan.y + halfChord});
@@ -393,7 +393,7 @@ void WholeLineAndVisibility() {
         // C' at the pixel of its sample, its mirror image about the axis of
         // the plan; D' and its mirror at the pixels of their section points.
         const Pt cPlan = LeftFirst[112];
-        const PixelMirror mirrored = {PixelMirror::Level, P[Apex].y, 0, false};
+        const SampleMirror mirrored = {SampleMirror::Level, P[Apex].y, 0, false};
         Plan.Labels(20, Times, Italic, {FreeLabel{cOnAxis, -24, 2, "C''"}}, BySample::Plumb);
         OnPixels.Labels(20, Times, Italic, {FreeLabel{cPlan, -24, 2, "C'"}});
         Plan.Labels(20, Times, Italic, {FreeLabel{cPlan, -24, -24, "C'"}}, mirrored);

@@ -110,9 +110,9 @@ struct LineBranches {
     Branch frontA, planA, frontB, planB;
 };
 LineBranches CoarseLine, WholeLine;
-PixelMirror FrontMirror() { return {PixelMirror::Upright, SphereX}; }
-PixelMirror PlanMirror() { return {PixelMirror::Upright, SphereX - 1}; }
-PixelMirror MirrorOf(const LineBranches& line, const Branch& branch) {
+SampleMirror FrontMirror() { return {SampleMirror::Upright, SphereX}; }
+SampleMirror PlanMirror() { return {SampleMirror::Upright, SphereX - 1}; }
+SampleMirror MirrorOf(const LineBranches& line, const Branch& branch) {
     return &branch == &line.planA || &branch == &line.planB ? PlanMirror() : FrontMirror();
 }
 

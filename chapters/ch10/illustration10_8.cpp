@@ -113,7 +113,7 @@ void DrawLineAndTip() {
     d.PointPath(PlanLowerBranch.data(), Divisions);
     // The arc runs from the upper branch's last pixel to that pixel's mirror
     // image about the axis.
-    d.ArcToMirror({TipArcCentreX, AxisY}, TipArcRadius, PlanUpperBranch[Divisions - 1], {PixelMirror::Level, AxisY});
+    d.ArcToMirror({TipArcCentreX, AxisY}, TipArcRadius, PlanUpperBranch[Divisions - 1], {SampleMirror::Level, AxisY});
 }
 
 // clang-format off
@@ -343,7 +343,7 @@ void EraseLevelKeepPoints() {
 void LineOfIntersection() {
     SolveCurve(Divisions);
     // The chord runs from the pixel of the upper branch's last point.
-    const Pt chordStart = d.OnWholePixel(PlanUpperBranch[Divisions - 1]);
+    const Pt chordStart = d.AsDrawn(PlanUpperBranch[Divisions - 1]);
     const double px = chordStart.x, py = chordStart.y;
     const double chordSlope = (AxisY - py) / (ContourEndX - px);
     ChordMiddle.x = (px + ContourEndX) / 2;
