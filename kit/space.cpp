@@ -140,11 +140,29 @@ void View::WhiteBoxAbout(Pen edge, int i, double left, double top, double right,
     WhiteRectPx(edge, MovedBy(p, left, top), MovedBy(p, right, bottom));
 }
 
-View View::NudgedByPixels(double dx, double dy) const {
+View View::MovedOnScreen(double dx, double dy) const {
     View moved(*this);
     moved.MoveOnDevice(dx, dy);
     return moved;
 }
+
+View View::SetOff(Step step) const {
+    double dx = 0, dy = 0;
+    switch (step) {
+    case Step::Right: dx = 1; break;
+    case Step::Left: dx = -1; break;
+    case Step::Down: dy = 1; break;
+    case Step::DownRight: dx = dy = 1; break;
+    case Step::TwoRight: dx = 2; break;
+    case Step::HalfRight: dx = 0.5; break;
+    case Step::HalfDown: dy = 0.5; break;
+    }
+    return MovedOnScreen(dx, dy);
+}
+
+View View::ShiftedWithPage(const Banded& shift) const { return MovedOnScreen(shift.Pixels(), 0); }
+View View::ShiftedWithTextPages() const { return MovedOnScreen(TextShiftX, 0); }
+View View::ShiftedWithTextPages(const Banded& more) const { return MovedOnScreen(TextShiftX + more.Pixels(), 0); }
 
 // ---- curves through sampled points, labels with bars, texts at points
 void View::FilledPointPath(const Pt* points, int n) const {
@@ -651,8 +669,8 @@ double View::SetLabelBeside(Pt at, double dx, double dy, std::initializer_list<S
     return PrintSetLabel(ShiftedBy(p, dx, 0).x, p.y + Sy(dy), runs);
 }
 
-void View::WhiteBoxFromNudged(Pt a, double dx, double dy, Pt b) const {
-    WhiteRectPx(MovedByPixels(Handed(OnDevice(a)), dx, dy), Handed(OnDevice(b)));
+void View::WhiteBoxFromShiftedPage(Pt a, Pt b) const {
+    WhiteRectPx(MovedByPixels(Handed(OnDevice(a)), TextShiftX, 0), Handed(OnDevice(b)));
 }
 
 

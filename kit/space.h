@@ -862,10 +862,11 @@ public:
     };
     void WhiteBoxOverLabels(int i, double dx1, double dy1, double dx2, double dy2,
                             std::initializer_list<LabelInk> labels) const;
-    // A white box (as WhiteBox) from the design corner a moved by (dx, dy)
-    // whole device pixels after scaling to the design corner b as it
-    // scales: a page's lines cleared from a left edge shifted with the page.
-    void WhiteBoxFromNudged(Pt a, double dx, double dy, Pt b) const;
+    // A white box (as WhiteBox) from the design corner a moved across with
+    // the text pages (as ShiftedWithTextPages moves it) to the design corner
+    // b as it scales: a page's lines cleared from a left edge shifted with
+    // the page.
+    void WhiteBoxFromShiftedPage(Pt a, Pt b) const;
     // A white box (as WhiteBox) from the free point a moved by the design
     // offset (dx, dy), scaled and added on the device to the point as the
     // view places it, to the window's bottom right corner: a picture cleared
@@ -886,11 +887,27 @@ public:
     // A temporary pen (SelectTempPen) in a style, `width` design units wide
     // (truncated to whole pixels), in a colour.
     void SelectTempPen(Pen slot, int style, double width, COLORREF colour) const;
-    // The same view with its points moved by whole device pixels after
-    // scaling (every word of the view takes its entries and free points to
-    // the device moved so): the marks a drawing sets a pixel or two off their
-    // points, and the rules that follow a page's shift.
-    View NudgedByPixels(double dx, double dy) const;
+    // The same view with its points set a step of the screen off their
+    // places (every word of the view takes its entries and free points to
+    // the device moved so): one device pixel right, left or down, down and
+    // right, two pixels right, or half a pixel right or down (a place that
+    // then rounds to its nearest whole pixel where a view truncates), the
+    // same at every size of the window: a dot or a link kept clear of the
+    // line it would sit on, a line that ends a pixel short of its point or a
+    // pixel inside an outline.
+    enum class Step { Right, Left, Down, DownRight, TwoRight, HalfRight, HalfDown };
+    View SetOff(Step step) const;
+    // The same view moved by a distance fixed on the screen, (dx, dy) device
+    // pixels at every size of the window: a leader, a label, a sign or a
+    // centre line that keeps its place or its length on the screen.
+    View MovedOnScreen(double dx, double dy) const;
+    // The same view moved across with the page beside it: by a banded shift
+    // in its whole pixels (as the page's lines take it), by the shift of the
+    // text pages in force (ShiftTextPagesAcross), or by both: the rules and
+    // marks that follow a page's lines.
+    View ShiftedWithPage(const Banded& shift) const;
+    View ShiftedWithTextPages() const;
+    View ShiftedWithTextPages(const Banded& more) const;
     // A free point cut to the whole device pixel it is drawn at, back in
     // design units (each coordinate its pixel divided by the scale): a
     // construction that goes on from the pixel of a sampled point.

@@ -114,7 +114,7 @@ const View f(DesignUnits, P, Projection::Front);
 
 // The frontal level plane's trace through B', in the pen in force: it ends
 // 30 pixels short of f''s end on the screen.
-void TraceThroughB() { LineAcross(h.NudgedByPixels(0, 0), h.Stored(B), h.NudgedByPixels(-30, 0), h.Stored(LineFEnd)); }
+void TraceThroughB() { LineAcross(h, h.Stored(B), h.MovedOnScreen(-30, 0), h.Stored(LineFEnd)); }
 // The point of the axis X at x.
 Pt OnAxis(double x) { return {x, AxisY}; }
 

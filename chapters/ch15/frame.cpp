@@ -13,12 +13,14 @@ bool PrintShiftedPage(const PageDescription& page) {
     return PrintPage(page);
 }
 
-void ShiftedPageRule(double x, double shift, double bottom) {
-    View(DesignUnits).NudgedByPixels(shift, 0).Line(Pt{x, 0}, Pt{x, bottom});
+void ShiftedPageRule(double x, double bottom) { ShiftedPageRule(View(DesignUnits).ShiftedWithTextPages(), x, bottom); }
+void ShiftedPageRule(double x, const Banded& correction, double bottom) {
+    ShiftedPageRule(View(DesignUnits).ShiftedWithTextPages(correction), x, bottom);
 }
+void ShiftedPageRule(const View& page, double x, double bottom) { page.Line(Pt{x, 0}, Pt{x, bottom}); }
 
-void ClearShiftedPage(double x, double shift, double right, double bottom) {
-    View(DesignUnits).WhiteBoxFromNudged(Pt{x, 0}, shift, 0, Pt{right, bottom});
+void ClearShiftedPage(double x, double right, double bottom) {
+    View(DesignUnits).WhiteBoxFromShiftedPage(Pt{x, 0}, Pt{right, bottom});
 }
 
 void BuildApparatus(const Drawing& d, const Apparatus& a) {

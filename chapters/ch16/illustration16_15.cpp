@@ -346,8 +346,8 @@ void ConeSampleLink() {
 void ConeSampleSection() {
     Select(ThinPen(DarkBlue));
     // half a pixel right of the axis's whole pixel
-    d.NudgedByPixels(0.5, 0).EllipseArc(Plumb(BallCentre, NeckFootRight), ConeParallelRadius, ConeParallelRadius, 0, 0,
-                                        SecondToFirst);
+    d.SetOff(View::Step::HalfRight)
+        .EllipseArc(Plumb(BallCentre, NeckFootRight), ConeParallelRadius, ConeParallelRadius, 0, 0, SecondToFirst);
     d.Line(Pt{Sample.parallelLeft, Sample.parallelY}, Pt{Sample.parallelRight, Sample.parallelY});
 }
 void ConeSampleRay() {
