@@ -16,6 +16,13 @@ namespace {
 // The device routines of kit/drawing.h still take their device points as
 // Pt: a device point handed to them.
 Pt Handed(DevicePoint p) { return {p.x, p.y}; }
+
+// A corner sampled on the device, kept in design units.
+[[gnu::noinline]] SampledPoint Sampled(POINT p) { return {{DesignX(p.x), DesignY(p.y)}}; }
+// A sampled corner back at its whole pixel.
+[[gnu::noinline]] POINT PixelOf(SampledPoint p) {
+    return {static_cast<int>(std::lround(Sx(p.at.x))), static_cast<int>(std::lround(Sy(p.at.y)))};
+}
 }  // namespace
 
 DevicePoint View::OnDevice(int i) const {
@@ -222,18 +229,29 @@ void View::Bezier(const Pt* corners, int n) const {
 
 void View::TriangleSign(Pt at, double size) const { DrawTriangleSign(::PixelPoint(At(at)), Length(size)); }
 
-void View::TiltedEllipseCorners(Pt centre, double a, double b, double k, int n, POINT* into) const {
-    const DevicePoint c = OnDevice(centre);
-    EllipseToPoints(c.x, c.y, Length(a), Length(b), k, n, into);
+void View::TiltedEllipseCorners(Pt centre, double a, double b, double k, int n, SampledPoint* into) const {
+    for (const SampledPoint& p : TiltedEllipseCorners(centre, a, b, k, n)) *into++ = p;
 }
 
-std::vector<POINT> View::TiltedEllipseCorners(Pt centre, double a, double b, double k, int n) const {
+std::vector<SampledPoint> View::TiltedEllipseCorners(Pt centre, double a, double b, double k, int n) const {
     const DevicePoint c = OnDevice(centre);
-    return EllipsePoints(c.x, c.y, Length(a), Length(b), k, n);
+    const std::vector<POINT> pixels = EllipsePoints(c.x, c.y, Length(a), Length(b), k, n);
+    std::vector<SampledPoint> corners(pixels.size());
+    for (std::size_t i = 0; i < pixels.size(); ++i) corners[i] = Sampled(pixels[i]);
+    return corners;
 }
 
-void View::LineToCorner(Pt from, POINT corner) const { ::Line(Handed(OnDevice(from)), PixelPt(corner)); }
-void View::LineFromCorner(POINT corner, Pt to) const { ::Line(PixelPt(corner), Handed(OnDevice(to))); }
+void View::PointPath(const SampledPoint* corners, int n) const {
+    if (n < 2) return;
+    std::vector<POINT> pixels(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) pixels[k] = PixelOf(corners[k]);
+    DrawPointPath(pixels);
+}
+
+void View::LineToCorner(Pt from, SampledPoint corner) const {
+    ::Line(Handed(OnDevice(from)), PixelPt(PixelOf(corner)));
+}
+void View::LineFromCorner(SampledPoint corner, Pt to) const { ::Line(PixelPt(PixelOf(corner)), Handed(OnDevice(to))); }
 
 [[gnu::noinline]] DevicePoint View::OnDevice(Pt p, BySample place) const {
     DevicePoint c = OnDevice(p);
@@ -262,7 +280,8 @@ void View::RectangleToBottomEdge(Pt topLeft, double right) const {
 void View::LineDown(double x) const { ::LineDown(At(Pt{x, 0}).x); }
 
 void View::TiltedEllipse(Pt centre, double a, double b, double k, int n, int first, int count) const {
-    const std::vector<POINT> corners = TiltedEllipseCorners(centre, a, b, k, n);
+    const DevicePoint c = OnDevice(centre);
+    const std::vector<POINT> corners = EllipsePoints(c.x, c.y, Length(a), Length(b), k, n);
     if (first < 0 || count < 0 || first + count > static_cast<int>(corners.size())) return;
     DrawPointPath(corners.data() + first, count);
 }
@@ -434,7 +453,7 @@ void View::CircleArc(Pt centre, Pixels r, double k1, double k2, int which) const
 }
 
 namespace {
-Pt CornerOnDevice(const AboutCorner& p) { return MovedBy(PixelPt(p.corner), p.offset.x, p.offset.y); }
+Pt CornerOnDevice(const AboutCorner& p) { return MovedBy(PixelPt(PixelOf(p.corner)), p.offset.x, p.offset.y); }
 }  // namespace
 
 // As ::Path draws: the first piece a line, then on from the pen position.
@@ -474,7 +493,6 @@ void View::HatchLines(Pt a, Pt b, double spacing, int sense, Pixels reach) const
     }
 }
 
-POINT View::CornerPixel(Pt p) const { return PixelPoint(p); }
 
 double View::LabelHeightFitting(double h, FontFace face, FontStyle style, double x, const char* text,
                                 double right) const {
@@ -552,7 +570,7 @@ void WhiteToBottomEdge(double x1, double y1, double x2, Pixels beyond) {
     WhiteRectPx(Sx(x1), Sy(y1), Sx(x2) + beyond.n, ScreenHeight);
 }
 
-DevicePoint View::MirroredSampleOf(Pt p, SampleMirror mirror) const {
+[[gnu::noinline]] DevicePoint View::MirroredSampleOf(Pt p, SampleMirror mirror) const {
     const POINT pixel = ::PixelPoint(At(p));
     const Pt axis = At(Pt{mirror.at, mirror.at});
     const auto reflected = [&mirror](int coordinate, double line) {

@@ -254,12 +254,22 @@ struct SampleMirror {
 // position (PathTo).
 enum class RunStart { AtFirst, FromPen };
 
-// A point of a sketch drawn about the whole-pixel corner of a sampled curve
-// (View::TiltedEllipseCorners): the corner moved by a design offset, scaled
-// and added on the device.
+// A point of a curve that a view sampled on the device
+// (View::TiltedEllipseCorners), in design units: the whole device pixel it
+// is drawn at, divided by the scale.  A view's words take it back to that
+// very pixel (rounded to the nearest, so that the division costs none),
+// wherever the view itself is moved: the corners a drawing keeps of a
+// curve whose parts and tangents it draws later.
+struct SampledPoint {
+    Pt at;
+};
+
+// A point of a sketch drawn about a sampled corner of a curve
+// (SampledPoint): the corner moved by a design offset, scaled and added on
+// the device.
 struct AboutCorner {
-    AboutCorner(POINT c, Pt o = {0, 0}) : corner(c), offset(o) {}
-    POINT corner;
+    AboutCorner(SampledPoint c, Pt o = {0, 0}) : corner(c), offset(o) {}
+    SampledPoint corner;
     Pt offset;
 };
 
@@ -497,16 +507,17 @@ public:
     void TiltedEllipse(Pt centre, double a, double b, double k, int n, int first, int count) const;
     // The ellipse of semi-axes a, b design units (a along slope k) about a
     // free point, sampled as EllipseToPoints samples it about the centre and
-    // semi-axes on the device: 2n + 1 corners at their whole device pixels,
-    // into `into` or returned; the pixels a drawing keeps of a curve whose
-    // parts and tangents it draws later (LineToCorner, DrawPointPath).
-    void TiltedEllipseCorners(Pt centre, double a, double b, double k, int n, POINT* into) const;
-    std::vector<POINT> TiltedEllipseCorners(Pt centre, double a, double b, double k, int n) const;
-    // The segment from a free point to a whole-pixel corner of a curve
-    // sampled so, or from the corner to a free point (a line is drawn from its
-    // first end), in the pen in force.
-    void LineToCorner(Pt from, POINT corner) const;
-    void LineFromCorner(POINT corner, Pt to) const;
+    // semi-axes on the device: 2n + 1 corners at their whole device pixels
+    // (SampledPoint), into `into` or returned; the corners a drawing keeps of
+    // a curve whose parts and tangents it draws later (LineToCorner,
+    // PointPath).
+    void TiltedEllipseCorners(Pt centre, double a, double b, double k, int n, SampledPoint* into) const;
+    std::vector<SampledPoint> TiltedEllipseCorners(Pt centre, double a, double b, double k, int n) const;
+    // The segment from a free point to a sampled corner of a curve, or from
+    // the corner to a free point (a line is drawn from its first end), in
+    // the pen in force.
+    void LineToCorner(Pt from, SampledPoint corner) const;
+    void LineFromCorner(SampledPoint corner, Pt to) const;
     // The path through points of a sketch set about the whole-pixel corners
     // of its sampled curves (TiltedEllipseCorners), each a corner moved by a
     // design offset scaled and added on the device, not truncated; a segment
@@ -518,6 +529,9 @@ public:
     // The path through a construction's sampled points in order, each at
     // its whole device pixel (DrawPointPath), in the pen in force.
     void PointPath(const Pt* points, int n) const;
+    // The path through sampled corners of a curve in order, each at its
+    // pixel (DrawPointPath), in the pen in force: a part of a sampled curve.
+    void PointPath(const SampledPoint* corners, int n) const;
     template <class Points>
     void PointPath(const Points& points) const {
         PointPath(std::data(points), static_cast<int>(std::size(points)));
@@ -915,9 +929,6 @@ public:
     // A free point taken back so from the mirror image of its whole pixel
     // (SampleMirror): the place of a point of a line's mirrored half.
     Pt AsDrawn(Pt p, SampleMirror mirror) const;
-    // The whole device pixel a polygon's corner at the free point is drawn
-    // at: a corner the drawing hands on to a test of its picture.
-    POINT CornerPixel(Pt p) const;
 
     friend void LineAcross(const View& fromView, int i, const View& toView, int j);
     friend void LineAcross(Pen pen, const View& fromView, int i, const View& toView, int j);
