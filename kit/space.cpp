@@ -608,6 +608,8 @@ Pt View::AsDrawn(Pt p) const {
     return {DesignX(pixel.x), DesignY(pixel.y)};
 }
 
+double View::RadiusInsideOutline(double r) const { return r - 1 / Sx(); }
+
 Pt View::AsDrawn(Pt p, SampleMirror mirror) const {
     const DevicePoint pixel = MirroredSampleOf(p, mirror);
     return {DesignX(pixel.x), DesignY(pixel.y)};
@@ -814,6 +816,18 @@ void View::LabelAndIndexClearOfInk(Pt at, const FontLabel& label, const FontLabe
     // The label truncates x: the first whole pixel whose lead clears the ink.
     if (x + lead < clear) x = clear - lead + 0.999;
     ::Labels(index.h, index.face, index.style, {{x, p.y, 0, index.at.y, index.text}});
+}
+
+void View::LabelAndIndexAfterInk(Pt at, const FontLabel& label, const FontLabel& index) const {
+    Labels(label.h, label.face, label.style, {{at, label.at.x, label.at.y, label.text}});
+    const Pt p = At(at);
+    const InkSpan ink = TextInk(LabelPageFont(label.h, label.face, label.style), Trunc(p.x + label.at.x * Sx()),
+                                label.text);
+    const PageFont indexFont = LabelPageFont(index.h, index.face, index.style);
+    const double x = std::max(p.x + index.at.x * Sx(), XAfterInk(ink.right, 0, indexFont, index.text));
+    LabelFont(index.h, index.face, index.style);
+    ::Label(x, p.y, 0, index.at.y, index.text);
+    ReleaseFont();
 }
 
 void View::RectangleAcross(double top, double bottom) const {

@@ -9,11 +9,15 @@
 // pixel).  A view's words take entries, design points and design lengths,
 // grouped below by what they draw: lines and paths, arcs and curves,
 // polygons and regions, labels and indices, dots and signs, erasing.  Where
-// a drawing truly works in device pixels the word says so: a length fixed on
-// the screen (Pixels), a view or a point moved by whole pixels
-// (NudgedByPixels and the other "Nudged" words), a curve's samples kept at
-// the whole pixels they are drawn at (TiltedEllipseCorners, CornerPixel,
-// AsDrawn, SampleMirror, the "OnPixel" words).
+// a drawing keeps to the pixels it draws, the view does the pixel
+// arithmetic and the word names the rule: a mark set a step beside its
+// point (SetOff), a distance fixed on the screen (MovedOnScreen), a rule
+// that follows a page's shift (ShiftedWithPage, ShiftedWithTextPages), a
+// curve's sampled corners kept in design units at the pixels they are drawn
+// at (SampledPoint, AsDrawn, SampleMirror), marks placed beside such a curve
+// (BySample), a radius a pixel inside an outline (RadiusInsideOutline).  A
+// few marks still take a length fixed on the screen in device pixels
+// (Pixels, CornerNudgedByPixels, NudgedCorner).
 //
 //   enum : int { AxisLeft, AxisRight, A, A1, PointCount };  // the file's points
 //   PointTable<PointCount> P;                                 // (x, y, z) each
@@ -518,8 +522,8 @@ public:
     // the pen in force.
     void LineToCorner(Pt from, SampledPoint corner) const;
     void LineFromCorner(SampledPoint corner, Pt to) const;
-    // The path through points of a sketch set about the whole-pixel corners
-    // of its sampled curves (TiltedEllipseCorners), each a corner moved by a
+    // The path through points of a sketch set about the sampled corners of
+    // its curves (SampledPoint), each a corner moved by a
     // design offset scaled and added on the device, not truncated; a segment
     // between two of them; dots of radius r design units at them; in the pen
     // in force or after selecting pen (and brush).
@@ -742,6 +746,13 @@ public:
     // the index of a sign whose width varies from face to face.  Fonts
     // released.
     void LabelAndIndexClearOfInk(Pt at, const FontLabel& label, const FontLabel& index, double gap) const;
+    // A label and its index (as LabelAndIndexClearOfInk places them at
+    // design offsets from a free point): the index at its offset (not
+    // truncated before it is written), or, where the label's ink reaches
+    // past that, just after the ink: an index at its letter, never into its
+    // ink (a plane's name whose letter grows faster than its place).  Fonts
+    // released.
+    void LabelAndIndexAfterInk(Pt at, const FontLabel& label, const FontLabel& index) const;
     // A label midway between entries i and j as they stand on the device
     // (the mean of their places, not cut to a pixel) plus its design offset,
     // as Labels places it, in a font of height h: the name of a segment at
@@ -926,6 +937,10 @@ public:
     // design units (each coordinate its pixel divided by the scale): a
     // construction that goes on from the pixel of a sampled point.
     Pt AsDrawn(Pt p) const;
+    // A design length one device pixel short of r (r less the pixel's
+    // design width, 1 / ScaleX): the semi-axis of a curve drawn inside an
+    // outline of radius r whose ends touch that outline at every size.
+    double RadiusInsideOutline(double r) const;
     // A free point taken back so from the mirror image of its whole pixel
     // (SampleMirror): the place of a point of a line's mirrored half.
     Pt AsDrawn(Pt p, SampleMirror mirror) const;

@@ -139,12 +139,12 @@ void MeetLevel(const Drawing& d, int into, int i, double k, double y);
 // The name of a plane, П in the Symbol face (25) at the design point p of
 // the drawing plus (dx, dy) with its index (Times, 14) at p plus (idx, idy),
 // moved right where the letter's ink would reach past it to just after that ink.
-void PlaneName(const Drawing& d, Pt p, double dx, double dy, const char* index, double idx, double idy);
+void PlaneName(const View& d, Pt p, double dx, double dy, const char* index, double idx, double idy);
 
 // The names П0 of the picture (at PictureTopStart) and П1 of the object
 // plane (at PlaneFarCorner): the object plane's letter at (dx1, dy1), its index at (idx1,
 // idy1) from its entry.
-void PictureAndObjectPlaneNames(const Drawing& d, double dx1, double dy1, double idx1, double idy1);
+void PictureAndObjectPlaneNames(const View& d, double dx1, double dy1, double idx1, double idy1);
 
 // A rule of a page in ThinPen(DarkBlue) (left selected) between design points.
 void PageRule(double x1, double y1, double x2, double y2);
