@@ -133,20 +133,24 @@ TEST_P(Constructions10, PointsLieWhereTheGeometryPutsThem) {
 INSTANTIATE_TEST_SUITE_P(Items, Constructions10, testing::ValuesIn(Constructions));
 
 // 10.13: the points of the curve on the two limiting planes (x, plan y,
-// front y), as the illustration keeps them.
+// front y), as the illustration draws them once their steps are reached.
 struct LimitPoint {
     int presses;
+    Pt3 (*point)();
     double x, planY, frontY;
 };
 TEST(TwoCones10, LimitingPlanesGiveTheirPointsOfTheLine) {
-    for (const LimitPoint& p : {LimitPoint{4, 253.01, 352.10, 154.29}, LimitPoint{41, 236.72, 479.07, 166.68}}) {
+    using namespace cones_through_both_vertices;
+    for (const LimitPoint& p : {LimitPoint{4, FirstLimitPoint, 253.01, 352.10, 154.29},
+                                LimitPoint{41, SecondLimitPoint, 236.72, 479.07, 166.68}}) {
         const bool ran = bt::RunMorlin({[&] {
                                             bt::Driver({"open 10.13", "press " + std::to_string(p.presses)});
                                         },
                                         [&] {
-                                            EXPECT_NEAR(ill10_13::LimitX, p.x, 0.15) << "after " << p.presses;
-                                            EXPECT_NEAR(ill10_13::LimitPlanY, p.planY, 0.15) << "after " << p.presses;
-                                            EXPECT_NEAR(ill10_13::LimitFrontY, p.frontY, 0.15) << "after " << p.presses;
+                                            const Pt3 limit = p.point();
+                                            EXPECT_NEAR(limit.x, p.x, 0.15) << "after " << p.presses;
+                                            EXPECT_NEAR(limit.y, p.planY, 0.15) << "after " << p.presses;
+                                            EXPECT_NEAR(limit.z, p.frontY, 0.15) << "after " << p.presses;
                                         }});
         EXPECT_TRUE(ran);
     }
@@ -160,12 +164,13 @@ TEST(EccentricSpheres10, BranchesHoldThePointsTheSpheresGive) {
                                     },
                                     [] {
                                         EXPECT_EQ(StepIndex, 51);
-                                        EXPECT_NEAR(ill10_10::Branch1Points[0].x, 287, 1);
-                                        EXPECT_NEAR(ill10_10::Branch1Points[0].y, 208, 1);
-                                        EXPECT_NEAR(ill10_10::Branch2Points[0].x, 430, 1);
-                                        EXPECT_NEAR(ill10_10::Branch2Points[0].y, 451, 1);
-                                        EXPECT_NEAR(ill10_10::Branch2Points[1].x, 399, 1);
-                                        EXPECT_NEAR(ill10_10::Branch2Points[1].y, 438, 1);
+                                        const auto& branches = eccentric_spheres::LineBranches();
+                                        EXPECT_NEAR(branches.one[0].x, 287, 1);
+                                        EXPECT_NEAR(branches.one[0].y, 208, 1);
+                                        EXPECT_NEAR(branches.two[0].x, 430, 1);
+                                        EXPECT_NEAR(branches.two[0].y, 451, 1);
+                                        EXPECT_NEAR(branches.two[1].x, 399, 1);
+                                        EXPECT_NEAR(branches.two[1].y, 438, 1);
                                     }});
     EXPECT_TRUE(ran);
 }
@@ -177,23 +182,25 @@ TEST(ConeAndEllipticCylinder10, KeyPointsAndDenseCurve) {
                                         bt::Driver({"open 10.12", "press 14"});
                                     },
                                     [] {
-                                        EXPECT_NEAR(ill10_12::PointC.x, 165.5, 0.15);
+                                        const auto& f = cone_and_elliptic_cylinder::Built;
+                                        EXPECT_NEAR(f.c.x, 165.5, 0.15);
                                         // The branches are design points: at 800x600 C''
                                         // lies in the pixel (165, 200).
-                                        EXPECT_EQ(Trunc(ill10_12::Branch1[0].x), 165);
-                                        EXPECT_EQ(Trunc(ill10_12::Branch1[0].y), 200);
-                                        EXPECT_EQ(Trunc(ill10_12::Branch2[0].x), 165);
-                                        EXPECT_EQ(Trunc(ill10_12::Branch2[0].y), 200);
-                                        EXPECT_NEAR(ill10_12::PointBX, 287.5, 0.15);
-                                        EXPECT_NEAR(ill10_12::PointBPlanY, 319.7, 0.15);
-                                        EXPECT_NEAR(ill10_12::PointBMirrorY, 530.3, 0.15);
-                                        EXPECT_NEAR(ill10_12::PointAFrontY, 83.3, 0.15);
-                                        EXPECT_EQ(ill10_12::CurvePoints, 58);
+                                        EXPECT_EQ(Trunc(f.branch1[0].x), 165);
+                                        EXPECT_EQ(Trunc(f.branch1[0].y), 200);
+                                        EXPECT_EQ(Trunc(f.branch2[0].x), 165);
+                                        EXPECT_EQ(Trunc(f.branch2[0].y), 200);
+                                        EXPECT_NEAR(f.bPlan.x, 287.5, 0.15);
+                                        EXPECT_NEAR(f.bPlan.y, 319.7, 0.15);
+                                        EXPECT_NEAR(f.bMirror.y, 530.3, 0.15);
+                                        EXPECT_NEAR(f.aFront.y, 83.3, 0.15);
+                                        EXPECT_EQ(f.curvePoints, 58);
                                         // A'' and B'' close them, B'' on the axis x (at 275).
-                                        EXPECT_EQ(ill10_12::Branch1[57].x,
-                                                  ill10_12::CylinderCentreX - ill10_12::CylinderA);
-                                        EXPECT_EQ(ill10_12::Branch2[57].x, ill10_12::PointBX);
-                                        EXPECT_EQ(ill10_12::Branch2[57].y, 275);
+                                        const Pt last1 = f.branch1[f.curvePoints - 1],
+                                                 last2 = f.branch2[f.curvePoints - 1];
+                                        EXPECT_EQ(last1.x, f.aFront.x);
+                                        EXPECT_EQ(last2.x, f.bPlan.x);
+                                        EXPECT_EQ(last2.y, 275);
                                     }});
     EXPECT_TRUE(ran);
 }

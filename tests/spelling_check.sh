@@ -11,39 +11,8 @@
 # letters written in the same capitals pass.
 #
 #   bash tests/spelling_check.sh
-set -uo pipefail
-
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-fixture=$root/tests/spelling/texts.txt
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-
-# check NAME SED_EXPRESSION STATUS EXPECTED: the fixture changed by the sed
-# expression ("" for none) must make spelling.sh exit with STATUS and print
-# a line matching EXPECTED.
-check() {
-  local name=$1 edit=$2 want=$3 expected=$4 status
-  if [ -n "$edit" ]; then
-    sed "$edit" "$fixture" > "$scratch/texts.txt"
-    if cmp -s "$fixture" "$scratch/texts.txt"; then
-      echo "FAIL $name: the edit '$edit' changed nothing in the fixture"
-      failures=$((failures + 1))
-      return
-    fi
-  else
-    cp "$fixture" "$scratch/texts.txt"
-  fi
-  bash "$root/tools/spelling.sh" --texts "$scratch/texts.txt" > "$scratch/out.txt" 2>&1
-  status=$?
-  if [ "$status" -ne "$want" ] || ! grep -Eq -- "$expected" "$scratch/out.txt"; then
-    echo "FAIL $name: exit $status (want $want), output:"
-    sed 's/^/  /' "$scratch/out.txt"
-    failures=$((failures + 1))
-  else
-    echo "ok   $name"
-  fi
-}
+source "$root/tests/planted_checks.sh" "$root/tools/spelling.sh" "$root/tests/spelling/texts.txt"
 
 check "spelled right" "" 0 '^spelling: no unknown word'
 check "7.2's caption" 's/Конические/Коническме/' 1 '^spelling: Коническме: 7\.2-0$'
@@ -58,4 +27,4 @@ check "a line's name with primes" "s/прямую m''/прямую m'' и с''/"
 check "a name after a sentence's first word" 's/К  точке  O/К  точке  О/' 1 "$name: О': 1\.6-9\$"
 check "the times sign" 's/800 × 600/800 х 600/' 1 '^spelling: a Cyrillic х for the times sign ×: х: 1\.15-4$'
 
-[ "$failures" -eq 0 ]
+finish

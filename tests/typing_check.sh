@@ -11,35 +11,8 @@
 # rule, the text and the picture.
 #
 #   bash tests/typing_check.sh
-set -uo pipefail
-
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-fixture=$root/tests/typing/texts.txt
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-
-# check NAME SED_EXPRESSION STATUS EXPECTED: the fixture changed by the sed
-# expression ("" for none) must make typing.sh exit with STATUS and print a
-# line matching EXPECTED.
-check() {
-  local name=$1 edit=$2 want=$3 expected=$4 status
-  sed "$edit" "$fixture" > "$scratch/texts.txt"
-  if [ -n "$edit" ] && cmp -s "$fixture" "$scratch/texts.txt"; then
-    echo "FAIL $name: the edit '$edit' changed nothing in the fixture"
-    failures=$((failures + 1))
-    return
-  fi
-  bash "$root/tools/typing.sh" --texts "$scratch/texts.txt" > "$scratch/out.txt" 2>&1
-  status=$?
-  if [ "$status" -ne "$want" ] || ! grep -Eq -- "$expected" "$scratch/out.txt"; then
-    echo "FAIL $name: exit $status (want $want), output:"
-    sed 's/^/  /' "$scratch/out.txt"
-    failures=$((failures + 1))
-  else
-    echo "ok   $name"
-  fi
-}
+source "$root/tests/planted_checks.sh" "$root/tools/typing.sh" "$root/tests/typing/texts.txt"
 
 check "as typed" "" 0 '^typing: no typing slip$'
 question='^typing: a blank before "\?" or "!": '
@@ -60,4 +33,4 @@ name='^typing: a blank inside a name: '
 check "a blank inside a length" "s/|m'h'|/|m' h'|/" 1 "$name\"m' \\|\\| h',  \\|m' h'\\| = \\|PQ\\|  =>  A'\": 4\.19-1\$"
 check "a blank inside a name before =" 's/: MN  =/: M N  =/' 1 "$name\"M N  =\": 3\.4-0\$"
 
-[ "$failures" -eq 0 ]
+finish

@@ -75,30 +75,52 @@ void Text10_13Page3();
 // Axes and centre lines.
 constexpr Pen AxisPen = DashDotPen(Black);
 
-// Illustration 10.12: the values its steps set and read.
-namespace ill10_12 {
-// The vertical elliptic cylinder: its plan ellipse and its top in the front
-// view.
-extern double CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, CylinderTopY;
-// A'' (its front y), B (plan, its mirror image, front) with the slope to B'
-// from the base centre, and C', where the first plane touches the cylinder.
-extern double PointAFrontY, PointBX, PointBPlanY, PointBMirrorY, PointBFrontY, SlopeToB;
-extern Pt PointC;
-// The line's two branches in the front view, design units: the first
-// from C'' through the first cylinder generator of each dense plane to A'',
-// the second from C'' through the second generators to B''.  A branch
-// holds at most BranchRoom points; CurvePoints is the number the dense
-// planes gave each, C'' and the closing A'' or B'' included.
+// Illustration 10.12: the points its construction finds.
+namespace cone_and_elliptic_cylinder {
+// A branch of the line holds at most BranchRoom points.
 constexpr int BranchRoom = 149;
-extern std::array<Pt, BranchRoom> Branch1, Branch2;
-extern int CurvePoints;
-}  // namespace ill10_12
+// A plane through the cone's vertex parallel to the cylinder's generators:
+// where its cone generator leaves the base (plan), the front slope of that
+// generator, and where it cuts the cylinder's plan ellipse.
+struct PlaneCut {
+    Pt coneFoot;
+    double generatorFrontSlope;
+    Pt cylinder1, cylinder2;
+};
+struct Construction {
+    // The cone's contour in the plan: the tangents from S' to its base and
+    // their slope.
+    Pt tangent1, tangent2;
+    double tangentSlope;
+    // A'' and A', the points of the line on the cone's front contour;
+    // B' (and its mirror image across the plan axis) and B'', where the
+    // base circle meets the cylinder, with the slope to B' from the base
+    // centre; C', where the first plane touches the cylinder.
+    Pt aFront, aPlan, bPlan, bMirror, bFront;
+    double slopeToB;
+    Pt c;
+    // The first plane (tangent to the cylinder at C') and its slope in the
+    // plan; the second plane shown, and the front views of its two points.
+    double firstPlaneSlope;
+    PlaneCut firstPlane, secondPlane;
+    Pt secondFront1, secondFront2;
+    // The line's two branches in the front view: the first from C''
+    // through the first cylinder generator of each dense plane to A'', the
+    // second from C'' through the second generators to B''.  curvePoints is
+    // the number the dense planes gave each, C'' and the closing A'' or B''
+    // included.
+    std::array<Pt, BranchRoom> branch1, branch2;
+    int curvePoints;
+};
+extern const Construction Built;
+}  // namespace cone_and_elliptic_cylinder
 
-// Illustration 10.13: the point of the line on the limiting plane solved
-// last, in design units (its x, plan y and front y).
-namespace ill10_13 {
-extern double LimitX, LimitPlanY, LimitFrontY;
-}  // namespace ill10_13
+// Illustration 10.13: the points of the line on the two limiting planes,
+// in design units (x, plan y, front y as z).
+namespace cones_through_both_vertices {
+Pt3 FirstLimitPoint();
+Pt3 SecondLimitPoint();
+}  // namespace cones_through_both_vertices
 
 // Illustration 10.11: each sub-figure keeps its points in a table of its
 // own (design units, X and Y of the one pictorial view).  In every figure
@@ -259,8 +281,12 @@ constexpr double CutHalfLength = 130;
 
 // Illustration 10.10: the points of the line's two branches, design units
 // drawn at their whole device pixels, each from its first point at 0 (a
-// branch holds at most BranchRoom).
-namespace ill10_10 {
+// branch holds at most BranchRoom), and how many each holds.
+namespace eccentric_spheres {
 constexpr int BranchRoom = 150;
-extern CheckedArray<Pt, BranchRoom> Branch1Points, Branch2Points;
-}  // namespace ill10_10
+struct Branches {
+    CheckedArray<Pt, BranchRoom> one, two;
+    int count1, count2;
+};
+const Branches& LineBranches();
+}  // namespace eccentric_spheres

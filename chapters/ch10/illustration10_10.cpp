@@ -10,50 +10,96 @@
 
 #include <cmath>
 
-namespace ill10_10 {
-CheckedArray<Pt, BranchRoom> Branch1Points, Branch2Points;
-}  // namespace ill10_10
-
-using namespace ill10_10;
-
 namespace {
 
+// ---------------------------------------------------------------- givens
 // The cone's base line in the frontal view (design y), where the torus's
-// centre lies too.
+// centre lies too; the cone's axis, its apex S'' (X, Z) and the slope of its
+// right generator; the torus's centre O'' (X, Y) and the radii of its inner
+// and outer circles.
 constexpr double BaseLineY = 500;
+constexpr double AxisX = 245;
+constexpr double GeneratorSlope = (500.0 - 80) / 220;
+constexpr double TorusInnerRadius = 85, TorusOuterRadius = 380;
+constexpr double TorusAxialRadius = (TorusOuterRadius + TorusInnerRadius) / 2;
+// The spheres: eight, six presses each; the guide point steps from A along
+// the outer circle by this share of the arc from A to the ray through B,
+// half as far for the last sphere.
+constexpr int Spheres = 8, SpherePhases = 6;
+constexpr int HalfStepSphere = Spheres - 1;  // the last
+constexpr double GuideShare = 0.15;
 
-// The drawing's points: the cone's apex S'' (X, Z); the torus's centre O''
-// (X, Y); the two parallels the sphere shown last cuts from the cone, at the
-// heights Z, with their right ends X and left ends Y; the points where the
-// section meets them.
-enum : int { Apex, TorusCentre, Parallel1, Parallel2, Point1, Point2, PointCount };
-PointTable<PointCount> P;
+enum : int { Apex, TorusCentre, PointCount };
+PointTable<PointCount> P = {{AxisX, 0, BaseLineY - 420}, {515, BaseLineY, 0}};
 const View d(DesignUnits, P, Projection::Plan);
 // The branches' marks stand about the whole device pixels of their points.
 const View OnPixels(DesignUnitsOnPixels);
 
+// ---------------------------------------------------------- construction
+// One sphere: the normal section of the tube through the guide point (its
+// slope from O'', its ends on the outer and inner circles, its middle), the
+// sphere centred on the cone's axis through the section's ends (its centre's
+// y and radius), and the two parallels it cuts from the cone (their right
+// ends, x and height).
+struct Sphere {
+    double sectionSlope;
+    Pt sectionOuter, sectionInner, sectionMid;
+    double centreY, radius;
+    Pt parallel1, parallel2;
+};
+struct Construction {
+    // Where the cone's right generator meets the torus's outer circle (A)
+    // and its inner circle (B).
+    Pt pointA, pointB;
+    std::array<Sphere, Spheres> spheres;
+    // The line's branches, and how many points each held after each sphere.
+    eccentric_spheres::Branches branches;
+    std::array<int, Spheres> found1, found2;
+};
+
+Pt TorusCentreFront() { return {P[TorusCentre].x, P[TorusCentre].y}; }
+Pt ApexFront() { return {P[Apex].x, P[Apex].z}; }
+
+Construction Solve() {
+    Construction f{};
+    const Pt o = TorusCentreFront();
+    f.pointA = IntersectLineCircle(o, TorusOuterRadius, ApexFront(), GeneratorSlope).a;
+    f.pointB = IntersectLineCircle(o, TorusInnerRadius, ApexFront(), GeneratorSlope).a;
+    const Crossings outerBCrossings = PointsAlong(o, (f.pointB.y - o.y) / (f.pointB.x - o.x), TorusOuterRadius);
+    Pt guideStep = {GuideShare * (f.pointA.x - outerBCrossings.a.x), GuideShare * (f.pointA.y - outerBCrossings.a.y)};
+    Pt guide = f.pointA;
+    eccentric_spheres::Branches& b = f.branches;
+    for (int s = 0; s < Spheres; ++s) {
+        Sphere& q = f.spheres[s];
+        if (s == HalfStepSphere) {
+            guideStep.x /= 2;
+            guideStep.y /= 2;
+        }
+        guide = guide - guideStep;
+        q.sectionSlope = (guide.y - o.y) / (guide.x - o.x);
+        q.sectionOuter = PointsAlong(o, q.sectionSlope, TorusOuterRadius).a;
+        q.sectionInner = PointsAlong(o, q.sectionSlope, TorusInnerRadius).a;
+        q.sectionMid = Midpoint(q.sectionOuter, q.sectionInner);
+        q.centreY = q.sectionMid.y - (AxisX - q.sectionMid.x) / q.sectionSlope;
+        q.radius = std::hypot(q.sectionOuter.x - AxisX, q.sectionOuter.y - q.centreY);
+        const Crossings parallels = IntersectLineCircle({AxisX, q.centreY}, q.radius, ApexFront(), GeneratorSlope);
+        q.parallel1 = parallels.a;
+        q.parallel2 = parallels.b;
+        // Where the section crosses each parallel, if within the section.
+        const Pt e = q.sectionOuter, i = q.sectionInner;
+        const double x1 = e.x + (q.parallel1.y - e.y) / q.sectionSlope;
+        const double x2 = e.x + (q.parallel2.y - e.y) / q.sectionSlope;
+        if (PointWithinSegmentBox(e.x, e.y, i.x, i.y, x1, q.parallel1.y)) b.one[b.count1++] = {x1, q.parallel1.y};
+        if (PointWithinSegmentBox(e.x, e.y, i.x, i.y, x2, q.parallel2.y)) b.two[b.count2++] = {x2, q.parallel2.y};
+        f.found1[s] = b.count1;
+        f.found2[s] = b.count2;
+    }
+    return f;
+}
+const Construction Built = Solve();
+
+// ------------------------------------------------------------- drawing
 void DrawFigure();
-
-// The quarter torus about O'': its inner and outer circles and its axial
-// circle; the cone's right generator, and where it meets the torus's outer
-// circle (A) and inner circle (B).
-double TorusInnerRadius = 0, TorusOuterRadius = 0, TorusAxialRadius = 0;
-double GeneratorSlope = 0;
-Pt PointA{}, PointB{};
-// The normal sections of the tube: a guide point steps from A along the
-// outer circle towards B; the section through it (its slope from O'', its
-// ends on the outer and inner circles, its middle), and the sphere centred
-// on the cone's axis through the section's ends.
-Pt Guide{}, GuideStep{};
-double SectionSlope = 0;
-Pt SectionOuter{}, SectionInner{};
-Pt SectionMid{};
-double SphereCentreY = 0, SphereRadius = 0;
-
-constexpr double AxisX = 245;  // the cone's axis
-
-int Branch1Count = 0, Branch2Count = 0;  // the number of points of each branch
-int Phase = 2;
 
 // An arc of the torus of radius r about O'', counterclockwise from the
 // direction of (qx, qy) to that of (ex, ey).
@@ -73,118 +119,94 @@ void TorusAxisLines() {
 
 void Rays() {
     Select(ThickPen(Magenta));
-    d.Line(Pt{P[TorusCentre].x, P[TorusCentre].y}, PointA);
-    d.Line(Pt{P[TorusCentre].x, P[TorusCentre].y}, PointB);
+    d.Line(TorusCentreFront(), Built.pointA);
+    d.Line(TorusCentreFront(), Built.pointB);
 }
 
-void BranchMarks() {
-    for (int i = 0; i < Branch1Count; ++i) OnPixels.Dot(Branch1Points[i], 3);
-    for (int i = 0; i < Branch2Count; ++i) OnPixels.Dot(Branch2Points[i], 3);
+// The marks of the first count1 and count2 points of the branches.
+void BranchMarks(int count1, int count2) {
+    for (int i = 0; i < count1; ++i) OnPixels.Dot(Built.branches.one[i], 3);
+    for (int i = 0; i < count2; ++i) OnPixels.Dot(Built.branches.two[i], 3);
 }
+void AllBranchMarks() { BranchMarks(Built.branches.count1, Built.branches.count2); }
 
 // A'', the points of branch 1, those of branch 2 back to the first, B''.
 void IntersectionLine() {
-    d.Line(PointA, Branch1Points[0]);
-    for (int i = 1; i < Branch1Count; ++i) d.PathTo(Branch1Points[i]);
-    for (int i = Branch2Count - 1; i >= 0; --i) d.PathTo(Branch2Points[i]);
-    d.PathTo(PointB);
+    const eccentric_spheres::Branches& b = Built.branches;
+    d.Line(Built.pointA, b.one[0]);
+    for (int i = 1; i < b.count1; ++i) d.PathTo(b.one[i]);
+    for (int i = b.count2 - 1; i >= 0; --i) d.PathTo(b.two[i]);
+    d.PathTo(Built.pointB);
 }
 void LineMarks() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    BranchMarks();
-    d.Dots({PointA}, 3);
-    d.Dots({PointB}, 3);
+    AllBranchMarks();
+    d.Dots({Built.pointA}, 3);
+    d.Dots({Built.pointB}, 3);
 }
 
-void LabelS() { d.Label({P[Apex].x, P[Apex].z}, -15, -20, "S''"); }
-void LabelA() { d.Label(PointA, 1, -28, "A''"); }
-void LabelB(double dx, double dy) { d.Label(PointB, dx, dy, "B''"); }
-void LabelOfCentreO() { d.Label({P[TorusCentre].x, P[TorusCentre].y}, -5, 3, "O''"); }
+void LabelS() { d.Label(ApexFront(), -15, -20, "S''"); }
+void LabelA() { d.Label(Built.pointA, 1, -28, "A''"); }
+void LabelB(double dx, double dy) { d.Label(Built.pointB, dx, dy, "B''"); }
+void LabelOfCentreO() { d.Label(TorusCentreFront(), -5, 3, "O''"); }
 
-void Append(CheckedArray<Pt, BranchRoom>& branch, int& count, double x, double y) {
-    branch[count] = {x, y};
-    ++count;
-}
-
-void SpherePhase(int phase) {
+// The six presses of sphere s: its section, its centre, the sphere, its
+// parallels, the points of the line, and the clean picture so far.
+void SpherePhase(int s, int phase) {
+    const Sphere& q = Built.spheres[s];
     switch (phase) {
-    case 3: {
-        Guide = Guide - GuideStep;
-        SectionSlope = (Guide.y - P[TorusCentre].y) / (Guide.x - P[TorusCentre].x);
-        const Crossings sectionOuterCrossings = PointsAlong({P[TorusCentre].x, P[TorusCentre].y}, SectionSlope,
-                                                            TorusOuterRadius);
-        SectionOuter = sectionOuterCrossings.a;
-        const Crossings sectionInnerCrossings = PointsAlong({P[TorusCentre].x, P[TorusCentre].y}, SectionSlope,
-                                                            TorusInnerRadius);
-        SectionInner = sectionInnerCrossings.a;
+    case 0:
         Select(ThinPen(DarkGreen));
-        d.Line(Pt{P[TorusCentre].x, P[TorusCentre].y}, SectionOuter);
+        d.Line(TorusCentreFront(), q.sectionOuter);
         Select(ThickPen(Teal));
-        d.Line(SectionOuter, SectionInner);
+        d.Line(q.sectionOuter, q.sectionInner);
         Select(ThinPen(Teal));
         Select(ColorBrush(White));
-        d.Dots({SectionOuter}, 3);
-        d.Dots({SectionInner}, 3);
+        d.Dots({q.sectionOuter}, 3);
+        d.Dots({q.sectionInner}, 3);
         Select(ThinPen(Red));
-        d.Dots({{P[TorusCentre].x, P[TorusCentre].y}}, 3);
+        d.Dots({TorusCentreFront()}, 3);
+        break;
+    case 1:
+        Select(ThickPen(Green));
+        d.Line(q.sectionMid, Pt{AxisX, q.centreY});
+        Select(ThinPen(Red));
+        d.Dots({{AxisX, q.centreY}}, 3);
+        Select(ThinPen(Teal));
+        d.Dots({q.sectionMid}, 3);
+        LabelFont(20, Times, Italic);
+        d.Label({AxisX, q.centreY}, -30, -6, "O''");
+        ReleaseFont();
+        LabelFont(14, Times, Regular);
+        d.Label({AxisX, q.centreY}, -17, 4, "1");
+        ReleaseFont();
+        break;
+    case 2:
+        Select(ThickPen(Teal));
+        d.EllipseOutline({AxisX, q.centreY}, q.radius, q.radius);
+        Select(ThinPen(Teal));
+        d.Dots({q.sectionOuter}, 3);
+        d.Dots({q.sectionInner}, 3);
+        break;
+    case 3: {
+        // Each parallel from its right end to its mirror image across the
+        // axis.
+        const Pt left1 = {2 * AxisX - q.parallel1.x, q.parallel1.y}, left2 = {2 * AxisX - q.parallel2.x, q.parallel2.y};
+        Select(ThickPen(Teal));
+        d.Line(q.parallel1, left1);
+        d.Line(q.parallel2, left2);
+        Select(ThinPen(Teal));
+        d.Dots({q.parallel1}, 3);
+        d.Dots({left1}, 3);
+        d.Dots({q.parallel2}, 3);
+        d.Dots({left2}, 3);
         break;
     }
     case 4:
-        SectionMid = Midpoint(SectionOuter, SectionInner);
-        SphereCentreY = SectionMid.y - (AxisX - SectionMid.x) / SectionSlope;
-        Select(ThickPen(Green));
-        d.Line(SectionMid, Pt{AxisX, SphereCentreY});
-        Select(ThinPen(Red));
-        d.Dots({{AxisX, SphereCentreY}}, 3);
-        Select(ThinPen(Teal));
-        d.Dots({SectionMid}, 3);
-        LabelFont(20, Times, Italic);
-        d.Label({AxisX, SphereCentreY}, -30, -6, "O''");
-        ReleaseFont();
-        LabelFont(14, Times, Regular);
-        d.Label({AxisX, SphereCentreY}, -17, 4, "1");
-        ReleaseFont();
-        break;
-    case 5:
-        SphereRadius = std::hypot(SectionOuter.x - AxisX, SectionOuter.y - SphereCentreY);
-        Select(ThickPen(Teal));
-        d.EllipseOutline({AxisX, SphereCentreY}, SphereRadius, SphereRadius);
-        Select(ThinPen(Teal));
-        d.Dots({SectionOuter}, 3);
-        d.Dots({SectionInner}, 3);
-        break;
-    case 6: {
-        const Crossings parallel1And2 = IntersectLineCircle({AxisX, SphereCentreY}, SphereRadius,
-                                                            {P[Apex].x, P[Apex].z}, GeneratorSlope);
-        P[Parallel1].x = parallel1And2.a.x;
-        P[Parallel1].z = parallel1And2.a.y;
-        P[Parallel2].x = parallel1And2.b.x;
-        P[Parallel2].z = parallel1And2.b.y;
-        P[Parallel1].y = 2 * AxisX - P[Parallel1].x;
-        P[Parallel2].y = 2 * AxisX - P[Parallel2].x;
-        Select(ThickPen(Teal));
-        d.Line(Pt{P[Parallel1].x, P[Parallel1].z}, Pt{P[Parallel1].y, P[Parallel1].z});
-        d.Line(Pt{P[Parallel2].x, P[Parallel2].z}, Pt{P[Parallel2].y, P[Parallel2].z});
-        Select(ThinPen(Teal));
-        d.Dots({{P[Parallel1].x, P[Parallel1].z}}, 3);
-        d.Dots({{P[Parallel1].y, P[Parallel1].z}}, 3);
-        d.Dots({{P[Parallel2].x, P[Parallel2].z}}, 3);
-        d.Dots({{P[Parallel2].y, P[Parallel2].z}}, 3);
-        break;
-    }
-    case 7:
-        P[Point1].x = SectionOuter.x + (P[Parallel1].z - SectionOuter.y) / SectionSlope;
-        P[Point2].x = SectionOuter.x + (P[Parallel2].z - SectionOuter.y) / SectionSlope;
-        if (PointWithinSegmentBox(SectionOuter.x, SectionOuter.y, SectionInner.x, SectionInner.y, P[Point1].x,
-                                  P[Parallel1].z))
-            Append(Branch1Points, Branch1Count, P[Point1].x, P[Parallel1].z);
-        if (PointWithinSegmentBox(SectionOuter.x, SectionOuter.y, SectionInner.x, SectionInner.y, P[Point2].x,
-                                  P[Parallel2].z))
-            Append(Branch2Points, Branch2Count, P[Point2].x, P[Parallel2].z);
         Select(ThinPen(Red));
         Select(ColorBrush(Red));
-        BranchMarks();
+        BranchMarks(Built.found1[s], Built.found2[s]);
         break;
     default:
         ClearScreen();
@@ -192,10 +214,10 @@ void SpherePhase(int phase) {
         Rays();
         Select(ThinPen(Red));
         Select(ColorBrush(Red));
-        d.Dots({PointA}, 3);
-        d.Dots({PointB}, 3);
-        d.Dots({{P[TorusCentre].x, P[TorusCentre].y}}, 3);
-        BranchMarks();
+        d.Dots({Built.pointA}, 3);
+        d.Dots({Built.pointB}, 3);
+        d.Dots({TorusCentreFront()}, 3);
+        BranchMarks(Built.found1[s], Built.found2[s]);
         LabelFont(20, Times, Italic);
         LabelS();
         LabelOfCentreO();
@@ -239,21 +261,12 @@ void DrawFigure() {
     Select(ThickPen(DarkBlue));
     TorusArcToEnd(TorusInnerRadius);
     TorusArcToEnd(TorusOuterRadius);
-    d.Path({Pt{P[Apex].x, P[Apex].z}, Pt{25, BaseLineY}, Pt{465, BaseLineY}, Pt{P[Apex].x, P[Apex].z}});
+    d.Path({ApexFront(), Pt{25, BaseLineY}, Pt{465, BaseLineY}, ApexFront()});
     TorusAxisLines();
 }
 
 void GivenConeAndTorus() {
     SetCaption("10.10  Способ  эксцентрических  сфер");
-    P[Apex].x = AxisX;
-    P[Apex].z = BaseLineY - 420;
-    d.Set(TorusCentre, 515, BaseLineY);
-    TorusInnerRadius = 85;
-    TorusOuterRadius = 380;
-    TorusAxialRadius = (TorusOuterRadius + TorusInnerRadius) / 2;
-    Branch1Count = 0;
-    Branch2Count = 0;
-    Phase = 2;
     DrawFigure();
     SelectTextColour(BlackText);
     LabelFont(20, Times, Italic);
@@ -263,17 +276,10 @@ void GivenConeAndTorus() {
 }
 
 void PointsAAndB() {
-    GeneratorSlope = (500.0 - 80) / 220;
-    const Crossings pointACrossings = IntersectLineCircle({P[TorusCentre].x, P[TorusCentre].y}, TorusOuterRadius,
-                                                          {P[Apex].x, P[Apex].z}, GeneratorSlope);
-    PointA = pointACrossings.a;
-    const Crossings pointBCrossings = IntersectLineCircle({P[TorusCentre].x, P[TorusCentre].y}, TorusInnerRadius,
-                                                          {P[Apex].x, P[Apex].z}, GeneratorSlope);
-    PointB = pointBCrossings.a;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dots({PointA}, 3);
-    d.Dots({PointB}, 3);
+    d.Dots({Built.pointA}, 3);
+    d.Dots({Built.pointB}, 3);
     LabelFont(20, Times, Italic);
     LabelA();
     LabelB(-30, -2);
@@ -281,23 +287,12 @@ void PointsAAndB() {
 }
 
 void RaysFromO() {
-    const Crossings outerBCrossings = PointsAlong({P[TorusCentre].x, P[TorusCentre].y},
-                                                  (PointB.y - P[TorusCentre].y) / (PointB.x - P[TorusCentre].x),
-                                                  TorusOuterRadius);
-    const double outerBX = outerBCrossings.a.x;
-    const double outerBY = outerBCrossings.a.y;
-    GuideStep.x = 0.15 * (PointA.x - outerBX);
-    GuideStep.y = 0.15 * (PointA.y - outerBY);
-    Guide = PointA;
-    Branch1Count = 0;
-    Branch2Count = 0;
-    Phase = 2;
     Rays();
     Select(ThinPen(Red));
-    d.Dots({PointA}, 3);
-    d.Dots({PointB}, 3);
+    d.Dots({Built.pointA}, 3);
+    d.Dots({Built.pointB}, 3);
     Select(ColorBrush(White));
-    d.Dots({{P[TorusCentre].x, P[TorusCentre].y}}, 3);
+    d.Dots({TorusCentreFront()}, 3);
     LabelFont(20, Times, Italic);
     LabelOfCentreO();
     ReleaseFont();
@@ -312,14 +307,14 @@ void LineOfIntersection() {
 void CleanResult() {
     ClearScreen();
     Select(ThickPen(DarkBlue));
-    TorusArcTo(TorusInnerRadius, PointB.x, PointB.y);
-    TorusArcTo(TorusOuterRadius, PointA.x, PointA.y);
-    d.Line(Pt{P[Apex].x, P[Apex].z}, PointA);
-    d.Path({PointB, Pt{465, BaseLineY}, Pt{25, BaseLineY}, Pt{P[Apex].x, P[Apex].z}});
+    TorusArcTo(TorusInnerRadius, Built.pointB.x, Built.pointB.y);
+    TorusArcTo(TorusOuterRadius, Built.pointA.x, Built.pointA.y);
+    d.Line(ApexFront(), Built.pointA);
+    d.Path({Built.pointB, Pt{465, BaseLineY}, Pt{25, BaseLineY}, ApexFront()});
     Select(DashedPen(Blue));
-    d.Line(PointA, PointB);
-    TorusArc(TorusInnerRadius, PointB.x, PointB.y, P[TorusCentre].x - TorusInnerRadius, P[TorusCentre].y);
-    TorusArc(TorusOuterRadius, PointA.x, PointA.y, P[TorusCentre].x - TorusOuterRadius, P[TorusCentre].y);
+    d.Line(Built.pointA, Built.pointB);
+    TorusArc(TorusInnerRadius, Built.pointB.x, Built.pointB.y, P[TorusCentre].x - TorusInnerRadius, P[TorusCentre].y);
+    TorusArc(TorusOuterRadius, Built.pointA.x, Built.pointA.y, P[TorusCentre].x - TorusOuterRadius, P[TorusCentre].y);
     TorusAxisLines();
     Select(ThickPen(DarkBlue));
     IntersectionLine();
@@ -334,14 +329,8 @@ void CleanResult() {
 }
 
 void SphereStep() {
-    // From the forty-second sphere on, the guide moves half as far a press.
-    if (StepRepeat() == 41) {
-        GuideStep.x /= 2;
-        GuideStep.y /= 2;
-    }
-    ++Phase;
-    SpherePhase(Phase);
-    if (Phase == 8) Phase = 2;
+    const int press = StepRepeat();
+    SpherePhase(press / SpherePhases, press % SpherePhases);
 }
 
 // clang-format off
@@ -361,3 +350,5 @@ const StepRoutine Steps[] = {
 }  // namespace
 
 void Illustration10_10() { RunStep(Steps); }
+
+const eccentric_spheres::Branches& eccentric_spheres::LineBranches() { return Built.branches; }

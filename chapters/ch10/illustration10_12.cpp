@@ -9,92 +9,140 @@
 
 #include <cmath>
 
-namespace ill10_12 {
-// The vertical elliptic cylinder: its plan ellipse and its top in the front
-// view.
-double CylinderCentreX = 0, CylinderCentreY = 0, CylinderA = 0, CylinderB = 0, CylinderTopY = 0;
-// A'' (its front y), B (plan, its mirror image, front) with the slope to B'
-// from the base centre, and C', where the first plane touches the cylinder.
-double PointAFrontY = 0, PointBX = 0, PointBPlanY = 0, PointBMirrorY = 0, PointBFrontY = 0, SlopeToB = 0;
-Pt PointC{};
-std::array<Pt, BranchRoom> Branch1, Branch2;
-int CurvePoints = 0;
-}  // namespace ill10_12
-
-using namespace ill10_12;
-
 namespace {
 
-void SetUpFigure();
-void SolveKeyPoints();
-void DrawFigure(int mode);
-
-// Every point, length and radius of the figure is in design units; the kit
-// scales them when it draws.
-const View d(DesignUnits);
-// The projection axis x: its height.
-double AxisY = 0;
-
-// The front views of the two points the plane shown last gives (on its
-// first and second cylinder generator): kept while the dense
-// family solves further planes.
-Pt Front1{}, Front2{};
-
-// The cone: its vertex S (x, front y; plan y PlanAxisY), its base circle in
-// the plan, the plan tangents from S' to it and their slope.
-double ApexX = 0, ApexFrontY = 0, BaseCentreX = 0, PlanAxisY = 0, BaseRadius = 0;
-Pt Tangent1{}, Tangent2{};
-double TangentSlope = 0;
-// The plane solved last: its slope in the plan (the first plane's, and the
-// step between planes), where its cone generator leaves the base, the front
-// slope of that generator, and its two cylinder generators.
-double FirstPlaneSlope = 0, PlaneSlope = 0, PlaneSlopeStep = 0;
-Pt ConeFoot{};
-double GeneratorFrontSlope = 0;
-Pt CylinderPoint1{}, CylinderPoint2{};
-
-// The dense family: planes of slope FirstPlaneSlope * (1 - n / 145), reached by
-// repeated subtraction, until the cone's foot passes the mirror point of B'.
+// ---------------------------------------------------------------- givens
+// The projection axis x; the cone's vertex S (x, front y; its plan on the
+// plan axis) and its base circle in the plan, about a centre on the plan
+// axis; the vertical elliptic cylinder: its plan ellipse and its top in the
+// front view.  All in design units.
+constexpr double AxisY = 275;
+constexpr double ApexX = 50, ApexFrontY = 25, BaseCentreX = 230, PlanAxisY = 425, BaseRadius = 120;
+constexpr double CylinderCentreX = 250, CylinderCentreY = 425, CylinderA = 130, CylinderB = 110, CylinderTopY = 35;
+// The x of A, on the cylinder's left contour generator.
+constexpr double AX = CylinderCentreX - CylinderA;
+// The second plane shown turns from the first by this share of its slope;
+// the dense family's planes have slopes FirstPlaneSlope * (1 - n / 145),
+// reached by repeated subtraction, until the cone's foot passes the mirror
+// point of B'.
+constexpr double SecondPlaneTurn = 0.075;
 constexpr int DenseDivisions = 145;
 
+const View d(DesignUnits);
+
+}  // namespace
+
+namespace cone_and_elliptic_cylinder {
+namespace {
+
+// The plane through S' of slope k in the plan.
+PlaneCut PlaneThroughApex(double k) {
+    PlaneCut cut{};
+    const Crossings coneFootCrossings = IntersectLineCircle({BaseCentreX, PlanAxisY}, BaseRadius, {ApexX, PlanAxisY},
+                                                            k);
+    cut.coneFoot = coneFootCrossings.b;
+    const Crossings cylinderPoints = IntersectLineEllipse(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, ApexX,
+                                                          PlanAxisY, k);
+    cut.cylinder1 = cylinderPoints.a;
+    cut.cylinder2 = cylinderPoints.b;
+    cut.generatorFrontSlope = (ApexFrontY - AxisY) / (ApexX - cut.coneFoot.x);
+    return cut;
+}
+// The front view of the point at x on the plane's cone generator.
+Pt FrontOn(const PlaneCut& cut, double x) { return {x, ApexFrontY + (x - ApexX) * cut.generatorFrontSlope}; }
+
+Construction Solve() {
+    Construction f{};
+    const Crossings contourTangents = EllipseTangentsFromPoint(BaseCentreX, PlanAxisY, BaseRadius, BaseRadius, ApexX,
+                                                               PlanAxisY);
+    f.tangent1 = contourTangents.a;
+    f.tangent2 = contourTangents.b;
+    f.tangentSlope = (f.tangent1.y - PlanAxisY) / (f.tangent1.x - BaseCentreX);
+    const double s = (ApexFrontY - AxisY) / (ApexX - BaseCentreX - BaseRadius);
+    f.aFront = {AX, ApexFrontY + (AX - ApexX) * s};
+    f.aPlan = {AX, PlanAxisY};
+    // Where the base circle meets the cylinder's ellipse; an ellipse that is a
+    // circle (count -1) is met as the circle of radius CylinderA.
+    Crossings baseCut = IntersectEllipseCircle(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, BaseCentreX,
+                                               BaseRadius);
+    if (baseCut.count == -1)
+        baseCut = IntersectCircles({CylinderCentreX, CylinderCentreY}, CylinderA, {BaseCentreX, PlanAxisY}, BaseRadius);
+    if (baseCut.count != 0) {
+        f.bPlan = baseCut.a;
+        f.bFront = {f.bPlan.x, AxisY};
+        f.slopeToB = (f.bPlan.y - PlanAxisY) / (f.bPlan.x - BaseCentreX);
+    } else {
+        f.bPlan = {CylinderCentreX + CylinderA, PlanAxisY};
+        f.slopeToB = 0;
+        f.bFront = {f.bPlan.x, ApexFrontY + (CylinderCentreX + CylinderA - ApexX) * s};
+    }
+    f.bMirror = {f.bPlan.x, 2 * PlanAxisY - f.bPlan.y};
+    // The first plane touches the cylinder at C'.
+    const Crossings cylinderContacts = EllipseTangentsFromPoint(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB,
+                                                                ApexX, PlanAxisY);
+    f.c = cylinderContacts.b;
+    f.firstPlaneSlope = (f.c.y - PlanAxisY) / (f.c.x - ApexX);
+    const Crossings coneFoot = IntersectLineCircle({BaseCentreX, PlanAxisY}, BaseRadius, {ApexX, PlanAxisY},
+                                                   f.firstPlaneSlope);
+    f.firstPlane.coneFoot = coneFoot.b;
+    f.firstPlane.generatorFrontSlope = (ApexFrontY - AxisY) / (ApexX - f.firstPlane.coneFoot.x);
+    f.firstPlane.cylinder1 = f.c;
+    f.branch1[0] = f.branch2[0] = FrontOn(f.firstPlane, f.c.x);
+    f.secondPlane = PlaneThroughApex(f.firstPlaneSlope - SecondPlaneTurn * f.firstPlaneSlope);
+    f.secondFront1 = FrontOn(f.secondPlane, f.secondPlane.cylinder1.x);
+    f.secondFront2 = FrontOn(f.secondPlane, f.secondPlane.cylinder2.x);
+    // The dense family, to A'' on the first branch and B'' on the second.
+    const double slopeStep = f.firstPlaneSlope / DenseDivisions;
+    double slope = f.firstPlaneSlope - slopeStep;
+    int j = 1;
+    for (int n = 1; n < DenseDivisions && j < BranchRoom - 1; ++n) {
+        const PlaneCut cut = PlaneThroughApex(slope);
+        if (cut.coneFoot.y < f.bMirror.y) break;
+        f.branch1[j] = FrontOn(cut, cut.cylinder1.x);
+        f.branch2[j] = FrontOn(cut, cut.cylinder2.x);
+        slope -= slopeStep;
+        ++j;
+    }
+    f.branch1[j] = f.aFront;
+    f.branch2[j] = f.bFront;
+    f.curvePoints = j + 1;
+    return f;
+}
+
+}  // namespace
+
+const Construction Built = Solve();
+
+}  // namespace cone_and_elliptic_cylinder
+
+using cone_and_elliptic_cylinder::Built;
+using cone_and_elliptic_cylinder::PlaneCut;
+
+namespace {
 
 void LinkLine(double x, double y1, double y2) {
     Select(ThinPen(DarkGreen));
     d.Line(Pt{x, y1}, Pt{x, y2});
 }
 
-// The points of the plane through S' of slope k.
-void SolvePlane(double k) {
-    const Crossings coneFootCrossings = IntersectLineCircle({BaseCentreX, PlanAxisY}, BaseRadius, {ApexX, PlanAxisY},
-                                                            k);
-    ConeFoot = coneFootCrossings.b;
-    const Crossings cylinderPoints = IntersectLineEllipse(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, ApexX,
-                                                          PlanAxisY, k);
-    CylinderPoint1 = cylinderPoints.a;
-    CylinderPoint2 = cylinderPoints.b;
-    GeneratorFrontSlope = (ApexFrontY - AxisY) / (ApexX - ConeFoot.x);
+// A branch of the line through its points, each at its whole device pixel,
+// in the pen in force.
+void BranchPath(const std::array<Pt, cone_and_elliptic_cylinder::BranchRoom>& branch) {
+    d.PointPath(branch.data(), Built.curvePoints);
 }
-double FrontalYAt(double x) { return ApexFrontY + (x - ApexX) * GeneratorFrontSlope; }
+Pt CFront() { return Built.branch1[0]; }
 
-double AX() { return CylinderCentreX - CylinderA; }
-
-// A branch of the line through its CurvePoints points, each at its whole
-// device pixel, in the pen in force.
-void BranchPath(const std::array<Pt, BranchRoom>& branch) { d.PointPath(branch.data(), CurvePoints); }
-double CFrontX() { return Branch1[0].x; }
-double CFrontY() { return Branch1[0].y; }
-
-// The red dots of the key points, C' from its copy.
+// The red dots of the key points.
 void KeyDots() {
-    d.RedDot(Pt{CFrontX(), CFrontY()});
-    d.RedDot(Pt{PointBX, PointBFrontY});
-    d.RedDot(Pt{AX(), PointAFrontY});
-    d.RedDot(Pt{AX(), PlanAxisY});
-    d.RedDot(PointC);
-    d.RedDot(Pt{PointBX, PointBPlanY});
-    d.RedDot(Pt{PointBX, PointBMirrorY});
+    d.RedDot(CFront());
+    d.RedDot(Built.bFront);
+    d.RedDot(Built.aFront);
+    d.RedDot(Built.aPlan);
+    d.RedDot(Built.c);
+    d.RedDot(Built.bPlan);
+    d.RedDot(Built.bMirror);
 }
-void LabelCFront() { d.Labels(20, Times, Regular, {FreeLabel{{PointC.x - 27, CFrontY()}, 0, 0, "C''"}}); }
+void LabelCFront() { d.Labels(20, Times, Regular, {FreeLabel{{Built.c.x - 27, CFront().y}, 0, 0, "C''"}}); }
 void LabelsS() {
     LabelFont(20, Times, Italic);
     d.Label({ApexX, PlanAxisY}, -10, -20, "S'");
@@ -141,55 +189,10 @@ void Text10_12Page2() { PrintPage(StepsPage); }
 
 namespace {
 
-void SetUpFigure() {
-    AxisY = 275;
-    ApexX = 50, ApexFrontY = 25;
-    BaseCentreX = 230, PlanAxisY = 425;
-    BaseRadius = 120;
-    CylinderCentreX = 250, CylinderCentreY = 425;
-    CylinderA = 130, CylinderB = 110;
-    CylinderTopY = 35;
-}
-
-void SolveKeyPoints() {
-    const Crossings contourTangents = EllipseTangentsFromPoint(BaseCentreX, PlanAxisY, BaseRadius, BaseRadius, ApexX,
-                                                               PlanAxisY);
-    Tangent1 = contourTangents.a;
-    Tangent2 = contourTangents.b;
-    TangentSlope = (Tangent1.y - PlanAxisY) / (Tangent1.x - BaseCentreX);
-    const double s = (ApexFrontY - AxisY) / (ApexX - BaseCentreX - BaseRadius);
-    PointAFrontY = ApexFrontY + (AX() - ApexX) * s;
-    // Where the base circle meets the cylinder's ellipse; an ellipse that is a
-    // circle (count -1) is met as the circle of radius CylinderA.
-    Crossings baseCut = IntersectEllipseCircle(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, BaseCentreX,
-                                               BaseRadius);
-    if (baseCut.count == -1)
-        baseCut = IntersectCircles({CylinderCentreX, CylinderCentreY}, CylinderA, {BaseCentreX, PlanAxisY}, BaseRadius);
-    if (baseCut.count != 0) {
-        PointBX = baseCut.a.x;
-        PointBPlanY = baseCut.a.y;
-        PointBFrontY = AxisY;
-        SlopeToB = (PointBPlanY - PlanAxisY) / (PointBX - BaseCentreX);
-    } else {
-        PointBX = CylinderCentreX + CylinderA;
-        PointBPlanY = PlanAxisY;
-        SlopeToB = 0;
-        PointBFrontY = ApexFrontY + (CylinderCentreX + CylinderA - ApexX) * s;
-    }
-    PointBMirrorY = 2 * PlanAxisY - PointBPlanY;
-    const Crossings cylinderContacts = EllipseTangentsFromPoint(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB,
-                                                                ApexX, PlanAxisY);
-    CylinderPoint1 = cylinderContacts.b;
-    FirstPlaneSlope = (CylinderPoint1.y - PlanAxisY) / (CylinderPoint1.x - ApexX);
-    const Crossings coneFoot = IntersectLineCircle({BaseCentreX, PlanAxisY}, BaseRadius, {ApexX, PlanAxisY},
-                                                   FirstPlaneSlope);
-    ConeFoot = coneFoot.b;
-    GeneratorFrontSlope = (ApexFrontY - AxisY) / (ApexX - ConeFoot.x);
-    Branch1[0] = Branch2[0] = {CylinderPoint1.x, ApexFrontY + (CylinderPoint1.x - ApexX) * GeneratorFrontSlope};
-}
-
-void DrawFigure(int mode) {
-    if (mode == 0) {
+// The cone and the cylinder in both views, with the axis x when it is drawn
+// first.
+void DrawFigure(bool withAxis) {
+    if (withAxis) {
         d.ProjectionAxis(AxisY, 430);
     }
     Select(AxisPen);
@@ -200,19 +203,19 @@ void DrawFigure(int mode) {
     d.Line((Pt{CylinderCentreX, CylinderTopY} + Pt{0, -8}), (Pt{CylinderCentreX, AxisY} + Pt{0, 5}));
     d.Line(Pt{ApexX, ApexFrontY}, Pt{BaseCentreX, AxisY});
     Select(DashedPen(Blue));
-    d.CircleArc({BaseCentreX, PlanAxisY}, BaseRadius, TangentSlope, -TangentSlope, SecondToSecond);
-    d.CircleArc({BaseCentreX, PlanAxisY}, BaseRadius, -SlopeToB, SlopeToB, FirstToFirst);
-    d.Line(Pt{AX(), PointAFrontY}, Pt{AX(), AxisY});
-    d.Line(Pt{AX(), PointAFrontY}, Pt{BaseCentreX + BaseRadius, AxisY});
+    d.CircleArc({BaseCentreX, PlanAxisY}, BaseRadius, Built.tangentSlope, -Built.tangentSlope, SecondToSecond);
+    d.CircleArc({BaseCentreX, PlanAxisY}, BaseRadius, -Built.slopeToB, Built.slopeToB, FirstToFirst);
+    d.Line(Built.aFront, Pt{AX, AxisY});
+    d.Line(Built.aFront, Pt{BaseCentreX + BaseRadius, AxisY});
     Select(ThickPen(DarkBlue));
     d.EllipseOutline({CylinderCentreX, CylinderCentreY}, CylinderA, CylinderB);
-    d.Line(Pt{ApexX, PlanAxisY}, Tangent1);
-    d.Line(Pt{ApexX, PlanAxisY}, Tangent2);
-    d.CircleArc({BaseCentreX, PlanAxisY}, BaseRadius, -TangentSlope, -SlopeToB, SecondToFirst);
-    d.CircleArc({BaseCentreX, PlanAxisY}, BaseRadius, SlopeToB, TangentSlope, FirstToSecond);
-    d.Line(Pt{ApexX, ApexFrontY}, Pt{AX(), PointAFrontY});
-    d.Path({{AX(), PointAFrontY},
-            {AX(), CylinderTopY},
+    d.Line(Pt{ApexX, PlanAxisY}, Built.tangent1);
+    d.Line(Pt{ApexX, PlanAxisY}, Built.tangent2);
+    d.CircleArc({BaseCentreX, PlanAxisY}, BaseRadius, -Built.tangentSlope, -Built.slopeToB, SecondToFirst);
+    d.CircleArc({BaseCentreX, PlanAxisY}, BaseRadius, Built.slopeToB, Built.tangentSlope, FirstToSecond);
+    d.Line(Pt{ApexX, ApexFrontY}, Built.aFront);
+    d.Path({Built.aFront,
+            {AX, CylinderTopY},
             {CylinderCentreX + CylinderA, CylinderTopY},
             {CylinderCentreX + CylinderA, AxisY}});
     d.Line(Pt{BaseCentreX - BaseRadius, AxisY}, Pt{ApexX, ApexFrontY});
@@ -221,170 +224,155 @@ void DrawFigure(int mode) {
 
 void GivenConeAndCylinder() {
     SetCaption("10.12  Цилиндр  и  конус");
-    CurvePoints = 0;
-    SetUpFigure();
-    SolveKeyPoints();
-    DrawFigure(0);
+    DrawFigure(true);
     SelectTextColour(BlackText);
     LabelsS();
     Text10_12Page1();
 }
 
 void PointAViews() {
-    d.RedDot(Pt{AX(), PointAFrontY});
-    d.RedDot(Pt{AX(), PlanAxisY});
-    d.Labels(20, Times, Italic, {FreeLabel{{AX(), PointAFrontY}, 7, -20, "A''"}});
-    d.Labels(20, Times, Italic, {FreeLabel{{AX(), PlanAxisY}, 7, -20, "A'"}});
+    d.RedDot(Built.aFront);
+    d.RedDot(Built.aPlan);
+    d.Labels(20, Times, Italic, {FreeLabel{Built.aFront, 7, -20, "A''"}});
+    d.Labels(20, Times, Italic, {FreeLabel{Built.aPlan, 7, -20, "A'"}});
 }
 
 void PointBPlan() {
-    d.RedDot(Pt{PointBX, PointBPlanY});
-    d.RedDot(Pt{PointBX, PointBMirrorY});
+    d.RedDot(Built.bPlan);
+    d.RedDot(Built.bMirror);
     LabelFont(20, Times, Italic);
-    d.Label({PointBX, PointBPlanY}, 10, -15, "B'");
-    d.Label({PointBX, PointBMirrorY}, 10, 2, "B'");
+    d.Label(Built.bPlan, 10, -15, "B'");
+    d.Label(Built.bMirror, 10, 2, "B'");
     ReleaseFont();
     Select(ThinPen(Black));
-    d.Line((Pt{PointBX, PointBPlanY} + Pt{10, -15}), (Pt{PointBX, PointBPlanY} + Pt{24, -15}));
+    d.Line((Built.bPlan + Pt{10, -15}), (Built.bPlan + Pt{24, -15}));
 }
 
 // Twice: the link drawn with the label B'', then erased.
 void PointBLink() {
     const bool drawn = StepRepeat() == 0;
     if (drawn) {
-        LinkLine(PointBX, PointBMirrorY, PointBFrontY);
+        LinkLine(Built.bPlan.x, Built.bMirror.y, Built.bFront.y);
     } else {
         Select(ThinPen(White));
-        d.Line(Pt{PointBX, PointBMirrorY}, Pt{PointBX, PointBFrontY});
+        d.Line(Built.bMirror, Built.bFront);
     }
-    d.RedDot(Pt{PointBX, PointBFrontY});
-    d.RedDot(Pt{PointBX, PointBPlanY});
-    d.RedDot(Pt{PointBX, PointBMirrorY});
-    if (drawn) d.Labels(20, Times, Italic, {FreeLabel{{PointBX, PointBFrontY}, 8, -20, "B''"}});
+    d.RedDot(Built.bFront);
+    d.RedDot(Built.bPlan);
+    d.RedDot(Built.bMirror);
+    if (drawn) d.Labels(20, Times, Italic, {FreeLabel{Built.bFront, 8, -20, "B''"}});
 }
 
 void FirstPlaneInPlan() {
+    const PlaneCut& first = Built.firstPlane;
     Select(ThinPen(Teal));
-    d.Line(Pt{ApexX, PlanAxisY}, ConeFoot);
-    d.Dots(ThinPen(Teal), ColorBrush(White), {ConeFoot});
+    d.Line(Pt{ApexX, PlanAxisY}, first.coneFoot);
+    d.Dots(ThinPen(Teal), ColorBrush(White), {first.coneFoot});
     Select(ThinPen(Black));
-    d.Path({CylinderPoint1, CylinderPoint1 + Pt{-30, 30}, CylinderPoint1 + Pt{-50, 30}});
-    d.RedDot(CylinderPoint1);
-    d.Labels(20, Times, Regular, {FreeLabel{CylinderPoint1, -47, 11, "C'"}});
-    d.Labels(16, Times, Regular, {FreeLabel{ConeFoot, 2, 2, "1'"}});
+    d.Path({Built.c, Built.c + Pt{-30, 30}, Built.c + Pt{-50, 30}});
+    d.RedDot(Built.c);
+    d.Labels(20, Times, Regular, {FreeLabel{Built.c, -47, 11, "C'"}});
+    d.Labels(16, Times, Regular, {FreeLabel{first.coneFoot, 2, 2, "1'"}});
     Text10_12Page2();
 }
 
 void GeneratorFootFront() {
-    LinkLine(ConeFoot.x, ConeFoot.y, AxisY);
+    const PlaneCut& first = Built.firstPlane;
+    LinkLine(first.coneFoot.x, first.coneFoot.y, AxisY);
     Select(ThinPen(Teal));
-    d.Line(Pt{ConeFoot.x, AxisY}, Pt{ApexX, ApexFrontY});
-    d.Dots(ThinPen(Teal), ColorBrush(White), {{ConeFoot.x, AxisY}, ConeFoot});
-    d.Labels(16, Times, Regular, {FreeLabel{{ConeFoot.x, AxisY}, 5, 3, "1''"}});
+    d.Line(Pt{first.coneFoot.x, AxisY}, Pt{ApexX, ApexFrontY});
+    d.Dots(ThinPen(Teal), ColorBrush(White), {{first.coneFoot.x, AxisY}, first.coneFoot});
+    d.Labels(16, Times, Regular, {FreeLabel{{first.coneFoot.x, AxisY}, 5, 3, "1''"}});
 }
 
 void PointCFront() {
-    PointC = CylinderPoint1;
-    LinkLine(CylinderPoint1.x, CylinderPoint1.y, CFrontY());
-    d.RedDot(Pt{CFrontX(), CFrontY()});
-    d.RedDot(CylinderPoint1);
+    LinkLine(Built.c.x, Built.c.y, CFront().y);
+    d.RedDot(CFront());
+    d.RedDot(Built.c);
     LabelCFront();
 }
 
 void FirstPlaneErased() {
-    d.WhiteBox(Pt{ConeFoot.x, AxisY} + Pt{5, -2}, Pt{ConeFoot.x, AxisY} + Pt{17, 18});
-    d.WhiteBox(ConeFoot + Pt{2, -3}, ConeFoot + Pt{14, 17});
-    d.Line(Pt{ConeFoot.x, AxisY}, Pt{ApexX, ApexFrontY});
-    d.Line(Pt{ApexX, PlanAxisY}, ConeFoot);
-    d.Line(ConeFoot, Pt{ConeFoot.x, AxisY});
-    d.Line(CylinderPoint1, Pt{CylinderPoint1.x, CFrontY()});
-    d.Dots({{ConeFoot.x, AxisY}}, 3);
-    d.Dots({ConeFoot}, 3);
-    DrawFigure(1);
+    const PlaneCut& first = Built.firstPlane;
+    d.WhiteBox(Pt{first.coneFoot.x, AxisY} + Pt{5, -2}, Pt{first.coneFoot.x, AxisY} + Pt{17, 18});
+    d.WhiteBox(first.coneFoot + Pt{2, -3}, first.coneFoot + Pt{14, 17});
+    d.Line(Pt{first.coneFoot.x, AxisY}, Pt{ApexX, ApexFrontY});
+    d.Line(Pt{ApexX, PlanAxisY}, first.coneFoot);
+    d.Line(first.coneFoot, Pt{first.coneFoot.x, AxisY});
+    d.Line(Built.c, Pt{Built.c.x, CFront().y});
+    d.Dots({{first.coneFoot.x, AxisY}}, 3);
+    d.Dots({first.coneFoot}, 3);
+    DrawFigure(false);
     KeyDots();
-    PlaneSlopeStep = 0.075 * FirstPlaneSlope;
-    PlaneSlope = FirstPlaneSlope - PlaneSlopeStep;
 }
 
 void NextPlaneInPlan() {
-    SolvePlane(PlaneSlope);
-    Front1 = {CylinderPoint1.x, FrontalYAt(CylinderPoint1.x)};
-    Front2 = {CylinderPoint2.x, FrontalYAt(CylinderPoint2.x)};
+    const PlaneCut& second = Built.secondPlane;
     Select(ThickPen(Teal));
-    d.Line(Pt{ApexX, PlanAxisY}, ConeFoot);
-    d.Dots(ThinPen(Teal), ColorBrush(White), {ConeFoot});
+    d.Line(Pt{ApexX, PlanAxisY}, second.coneFoot);
+    d.Dots(ThinPen(Teal), ColorBrush(White), {second.coneFoot});
 }
 
 void NextGeneratorFront() {
-    LinkLine(ConeFoot.x, ConeFoot.y, AxisY);
+    const PlaneCut& second = Built.secondPlane;
+    LinkLine(second.coneFoot.x, second.coneFoot.y, AxisY);
     Select(ThickPen(Teal));
-    d.Line(Pt{ApexX, ApexFrontY}, Pt{ConeFoot.x, AxisY});
-    d.Dots(ThinPen(Teal), ColorBrush(White), {{ConeFoot.x, AxisY}, ConeFoot});
+    d.Line(Pt{ApexX, ApexFrontY}, Pt{second.coneFoot.x, AxisY});
+    d.Dots(ThinPen(Teal), ColorBrush(White), {{second.coneFoot.x, AxisY}, second.coneFoot});
 }
 
 void CylinderPointsOfPlane() {
-    d.RedDot(CylinderPoint1);
-    d.RedDot(CylinderPoint2);
+    const PlaneCut& second = Built.secondPlane;
+    d.RedDot(second.cylinder1);
+    d.RedDot(second.cylinder2);
 }
 
 void CurvePointsOfPlane() {
-    LinkLine(CylinderPoint1.x, CylinderPoint1.y, Front1.y);
-    LinkLine(CylinderPoint2.x, CylinderPoint2.y, Front2.y);
-    d.RedDot(Front1);
-    d.RedDot(Front2);
-    d.RedDot(CylinderPoint1);
-    d.RedDot(CylinderPoint2);
+    const PlaneCut& second = Built.secondPlane;
+    LinkLine(second.cylinder1.x, second.cylinder1.y, Built.secondFront1.y);
+    LinkLine(second.cylinder2.x, second.cylinder2.y, Built.secondFront2.y);
+    d.RedDot(Built.secondFront1);
+    d.RedDot(Built.secondFront2);
+    d.RedDot(second.cylinder1);
+    d.RedDot(second.cylinder2);
 }
 
 void PlaneErased() {
+    const PlaneCut& second = Built.secondPlane;
     Select(ThickPen(White));
     Select(ColorBrush(White));
-    d.Line(ConeFoot, Pt{ConeFoot.x, AxisY});
-    d.Line(CylinderPoint1, Pt{CylinderPoint1.x, Front1.y});
-    d.Line(CylinderPoint2, Pt{CylinderPoint2.x, Front2.y});
-    d.Line(Pt{ApexX, ApexFrontY}, Pt{ConeFoot.x, AxisY});
-    d.Line(Pt{ApexX, PlanAxisY}, ConeFoot);
-    d.Dots({CylinderPoint1}, 3);
-    d.Dots({CylinderPoint2}, 3);
-    d.Dots({{ConeFoot.x, AxisY}}, 3);
-    d.Dots({ConeFoot}, 3);
-    DrawFigure(1);
-    d.RedDot(Front1);
-    d.RedDot(Front2);
+    d.Line(second.coneFoot, Pt{second.coneFoot.x, AxisY});
+    d.Line(second.cylinder1, Pt{second.cylinder1.x, Built.secondFront1.y});
+    d.Line(second.cylinder2, Pt{second.cylinder2.x, Built.secondFront2.y});
+    d.Line(Pt{ApexX, ApexFrontY}, Pt{second.coneFoot.x, AxisY});
+    d.Line(Pt{ApexX, PlanAxisY}, second.coneFoot);
+    d.Dots({second.cylinder1}, 3);
+    d.Dots({second.cylinder2}, 3);
+    d.Dots({{second.coneFoot.x, AxisY}}, 3);
+    d.Dots({second.coneFoot}, 3);
+    DrawFigure(false);
+    d.RedDot(Built.secondFront1);
+    d.RedDot(Built.secondFront2);
     KeyDots();
     LabelCFront();
 }
 
 void DensePlanes() {
-    PlaneSlopeStep = FirstPlaneSlope / DenseDivisions;
-    PlaneSlope = FirstPlaneSlope - PlaneSlopeStep;
-    int j = 1;
-    for (int n = 1; n < DenseDivisions && j < BranchRoom - 1; ++n) {
-        SolvePlane(PlaneSlope);
-        if (ConeFoot.y < PointBMirrorY) break;
-        Branch1[j] = {CylinderPoint1.x, FrontalYAt(CylinderPoint1.x)};
-        Branch2[j] = {CylinderPoint2.x, FrontalYAt(CylinderPoint2.x)};
-        PlaneSlope -= PlaneSlopeStep;
-        ++j;
-    }
-    Branch1[j] = {AX(), PointAFrontY};
-    Branch2[j] = {PointBX, PointBFrontY};
-    CurvePoints = j + 1;
     Select(ThickPen(DarkBlue));
-    BranchPath(Branch1);
-    BranchPath(Branch2);
+    BranchPath(Built.branch1);
+    BranchPath(Built.branch2);
     KeyDots();
-    d.RedDot(Front1);
-    d.RedDot(Front2);
+    d.RedDot(Built.secondFront1);
+    d.RedDot(Built.secondFront2);
 }
 
 void LineWithVisibility() {
     ClearUpToPage(460, 0);
-    DrawFigure(1);
+    DrawFigure(false);
     Select(ThickPen(DarkBlue));
-    BranchPath(Branch1);
-    BranchPath(Branch2);
-    const double slopeToB = (CylinderCentreY - PointBPlanY) / (CylinderCentreX - PointBX);
+    BranchPath(Built.branch1);
+    BranchPath(Built.branch2);
+    const double slopeToB = (CylinderCentreY - Built.bPlan.y) / (CylinderCentreX - Built.bPlan.x);
     d.EllipseArc({CylinderCentreX, CylinderCentreY}, CylinderA, CylinderB, slopeToB, -slopeToB, FirstToSecond);
     LabelsS();
 }

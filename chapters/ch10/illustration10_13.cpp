@@ -11,57 +11,158 @@
 #include <array>
 #include <cmath>
 
-namespace ill10_13 {
-double LimitX = 0, LimitPlanY = 0, LimitFrontY = 0;
-}  // namespace ill10_13
-
-using namespace ill10_13;
-
 namespace {
 
-void SetUpFigure();
-void DrawFigure();
+// ---------------------------------------------------------------- givens
+// The plane of the bases (its front y); the vertices S1 and S2 (x, front
+// y, plan y) and the semi-axes of their elliptic bases about their plumbs.
+constexpr double BaseY = 241;
+constexpr double S1X = 270, S1FrontY = 11, S1PlanY = 418;  // S1'' = (270, 11), S1' = (270, 418)
+constexpr double S2X = 211, S2FrontY = 88, S2PlanY = 406;  // S2'' = (211, 88), S2' = (211, 406)
+constexpr double Base1A = 83, Base1B = 112, Base2A = 179, Base2B = 148;
+// The five planes shown: their traces pass through guide points on the
+// chord between the two tangent points, a step of 0.15 of the chord times
+// these advances apart.
+constexpr int PlanesShown = 5;
+constexpr double ChordShare = 0.15;
+constexpr double Advance[PlanesShown] = {1, 1, 2, 1.2, 0.9};
+// The dense sweep: at most this many traces.
+constexpr int SweepLines = 99;
 
 // The drawing's free design points, scaled when drawn.
 const View d(DesignUnits);
 // The branches' marks stand about the whole device pixels of their points.
 const View OnPixels(DesignUnitsOnPixels);
 
-// E1, where the first limiting trace meets the base of S2.
-Pt Limit1{};
-
-// The semi-axes of the two bases (S1's, S2's); K, where S1S2 meets the
-// plane of the bases (plan); the tangents from K' to the base of S1 and
-// where the second of them meets the base of S2 (E2); the crossings of the
-// outline generators in the front view.
-double Base1A = 0, Base1B = 0, Base2A = 0, Base2B = 0;
-Pt K{};
-Pt Tangent1{}, Tangent2{}, Limit2{};
-Pt Outline1{}, Outline2{};
-// The trace of the plane shown last: the guide point it passes through
-// (stepping along the chord between the tangent points), where it meets the
-// base of S2 and the base of S1 (a, b).
-Pt Guide{}, GuideStep{};
-Pt TraceOn2{}, TraceOn1a{}, TraceOn1b{};
-
-constexpr int SweepLines = 99;
-
-constexpr double BaseY = 241;
-constexpr double S1X = 270, S1FrontY = 11, S1PlanY = 418;  // S1'' = (270, 11), S1' = (270, 418)
-constexpr double S2X = 211, S2FrontY = 88, S2PlanY = 406;  // S2'' = (211, 88), S2' = (211, 406)
-
+// ---------------------------------------------------------- construction
 // The line's two branches (A and B, on the generators of S1 through the
 // trace's two points on its base), each in the plan and in the front view,
-// design points drawn at their whole device pixels: point 0 on the first limiting plane, points 1 to 5
-// on the five planes shown, point 6 on the second limiting plane; the sweep
-// then writes points 1 to its count n, and B closes at n + 1 on A's last
-// point.
+// design points drawn at their whole device pixels.
 constexpr int BranchRoom = SweepLines + 2;
 using Branch = std::array<Pt, BranchRoom>;
-Branch PlanA, FrontA, PlanB, FrontB;
+struct Branches {
+    Branch planA, frontA, planB, frontB;
+};
+// A trace through K': where it meets the base of S2 and the base of S1
+// (a, b).
+struct Trace {
+    Pt on2, on1a, on1b;
+};
 
-Pt ChordStep{};       // d, the step between chord points
-int SweepCount = 78;  // sweep lines that found their points
+struct Construction {
+    // The crossings of the outline generators in the front view; K, where
+    // S1S2 meets the plane of the bases (plan); the tangents from K' to the
+    // base of S1 and where they meet the base of S2 (E1, E2).
+    Pt outline1, outline2, k, tangent1, tangent2, limit1, limit2;
+    // The points of the line on the two limiting planes (x, plan y, front
+    // y as z).
+    Pt3 firstLimit, secondLimit;
+    // The traces of the five planes shown (from 1; 0 is unused); the
+    // branches as the steps build them: point 0 on the first limiting plane,
+    // points 1 to 5 on the planes shown, point 6 on the second limiting
+    // plane.
+    std::array<Trace, PlanesShown + 1> planes;
+    Branches shown;
+    // The branches of the dense sweep: point 0 on the first limiting plane,
+    // points 1 to sweepCount on the traces that met both bases, and B closing
+    // at sweepCount + 1 on A's last point.
+    Branches swept;
+    int sweepCount;
+};
+
+// The point of the curve on a limiting plane touching S1 along the
+// generator to T, whose trace meets the base of S2 at E.
+Pt3 TangentPoint(double tX, double eX, double eY) {
+    const double frontSlope1 = (S1FrontY - BaseY) / (S1X - tX);
+    const double frontSlope2 = (BaseY - S2FrontY) / (eX - S2X);
+    const Pt limitPoint = IntersectLines({S1X, S1FrontY}, frontSlope1, {S2X, S2FrontY}, frontSlope2);
+    const double planSlope2 = (S2PlanY - eY) / (S2X - eX);
+    return {limitPoint.x, (limitPoint.x - S2X) * planSlope2 + S2PlanY, limitPoint.y};
+}
+void StorePoint(Branches& branches, int j, const Pt3& p) {
+    branches.planA[j] = branches.planB[j] = {p.x, p.y};
+    branches.frontA[j] = branches.frontB[j] = {p.x, p.z};
+}
+
+// The points of the trace through K' and the guide point; F, G and H as
+// chosen.  Returns false when the trace misses a base (its points are not
+// computed: the trace keeps the points it had).
+enum Choice { FirstF, SecondF, LargerF };
+bool TracePoints(Pt k, Pt guide, Trace& t, Branches& branches, int j, Choice f, bool sortGH) {
+    const double traceSlope = (guide.y - k.y) / (guide.x - k.x);
+    const Crossings traceOnBase2 = IntersectLineEllipse(S2X, S2PlanY, Base2A, Base2B, k.x, k.y, traceSlope);
+    if (traceOnBase2.count == 0) return false;
+    const bool first = f == FirstF || (f == LargerF && traceOnBase2.a.x > traceOnBase2.b.x);
+    t.on2 = first ? traceOnBase2.a : traceOnBase2.b;
+    const Crossings traceOnBase1 = IntersectLineEllipse(S1X, S1PlanY, Base1A, Base1B, t.on2.x, t.on2.y, traceSlope);
+    if (traceOnBase1.count == 0) return false;
+    const bool gFirst = !sortGH || traceOnBase1.a.x < traceOnBase1.b.x;
+    t.on1a = gFirst ? traceOnBase1.a : traceOnBase1.b;
+    t.on1b = gFirst ? traceOnBase1.b : traceOnBase1.a;
+    const double planSlope2 = (S2PlanY - t.on2.y) / (S2X - t.on2.x);
+    const double frontSlope2 = (S2FrontY - BaseY) / (S2X - t.on2.x);
+    const double planSlope1a = (S1PlanY - t.on1a.y) / (S1X - t.on1a.x);
+    const double planSlope1b = (S1PlanY - t.on1b.y) / (S1X - t.on1b.x);
+    const Pt pointA = IntersectLines({S2X, S2PlanY}, planSlope2, {S1X, S1PlanY}, planSlope1b);
+    const Pt pointB = IntersectLines({S2X, S2PlanY}, planSlope2, {S1X, S1PlanY}, planSlope1a);
+    branches.planA[j] = pointA;
+    branches.frontA[j] = {pointA.x, S2FrontY + (pointA.x - S2X) * frontSlope2};
+    branches.planB[j] = pointB;
+    branches.frontB[j] = {pointB.x, S2FrontY + (pointB.x - S2X) * frontSlope2};
+    return true;
+}
+
+Construction Solve() {
+    Construction f{};
+    f.outline1 = IntersectLines({S2X, S2FrontY}, (BaseY - S2FrontY) / Base2A, {S1X, S1FrontY},
+                                (S1FrontY - BaseY) / Base1A);
+    f.outline2 = IntersectLines({S2X, S2FrontY}, (BaseY - S2FrontY) / Base2A, {S1X, S1FrontY},
+                                -(S1FrontY - BaseY) / Base1A);
+    const double frontSlope = (S1FrontY - S2FrontY) / (S1X - S2X);
+    const double planSlope = (S2PlanY - S1PlanY) / (S2X - S1X);
+    f.k.x = (BaseY - S1FrontY) / frontSlope + S1X;
+    f.k.y = (f.k.x - S1X) * planSlope + S1PlanY;
+    // The limiting traces touch the base of S1.
+    const Crossings limitingTangents = EllipseTangentsFromPoint(S1X, S1PlanY, Base1A, Base1B, f.k.x, f.k.y);
+    f.tangent1 = limitingTangents.a;
+    f.tangent2 = limitingTangents.b;
+    const double tangentSlope1 = (f.tangent1.y - f.k.y) / (f.tangent1.x - f.k.x);
+    const double tangentSlope2 = (f.tangent2.y - f.k.y) / (f.tangent2.x - f.k.x);
+    f.limit1 = IntersectLineEllipse(S2X, S2PlanY, Base2A, Base2B, f.tangent1.x, f.tangent1.y, tangentSlope1).a;
+    f.limit2 = IntersectLineEllipse(S2X, S2PlanY, Base2A, Base2B, f.tangent2.x, f.tangent2.y, tangentSlope2).b;
+    f.firstLimit = TangentPoint(f.tangent1.x, f.limit1.x, f.limit1.y);
+    f.secondLimit = TangentPoint(f.tangent2.x, f.limit2.x, f.limit2.y);
+    StorePoint(f.shown, 0, f.firstLimit);
+    StorePoint(f.shown, PlanesShown + 1, f.secondLimit);
+    // The planes shown, their guide points stepping along the chord.
+    const Pt chordStep = ChordShare * (f.tangent2 - f.tangent1);
+    Pt guide = f.tangent1;
+    Trace t{f.limit1, {}, {}};
+    for (int k = 1; k <= PlanesShown; ++k) {
+        guide = guide + Advance[k - 1] * chordStep;
+        TracePoints(f.k, guide, t, f.shown, k, k <= 2 ? FirstF : SecondF, false);
+        f.planes[k] = t;
+    }
+    // The sweep of 99 traces from T1 by a step fixed by K'; the traces past
+    // the second tangent miss the base of S1 and are not worked out.
+    StorePoint(f.swept, 0, f.firstLimit);
+    const Pt guideStep = {0.01 * f.k.x, 0.01 * (f.k.y - 11)};
+    guide = {f.tangent1.x + guideStep.x, f.tangent1.y + guideStep.y};
+    for (int i = 1; i <= SweepLines; ++i) {
+        if (!TracePoints(f.k, guide, t, f.swept, i, LargerF, true)) break;
+        f.sweepCount = i;
+        guide.x += guideStep.x;
+        guide.y += guideStep.y;
+    }
+    const int n = f.sweepCount;
+    f.swept.planB[n + 1] = f.swept.planA[n];
+    f.swept.frontB[n + 1] = f.swept.frontA[n];
+    return f;
+}
+const Construction Built = Solve();
+
+// ------------------------------------------------------------- drawing
+void DrawFigure();
 
 void ConeBaseEllipse(double cx, double cy, double a, double b) { d.EllipseArc({cx, cy}, a, b, 0, 0, FirstToFirst); }
 void DotIn(double x, double y, Pen pen, Brush brush, double r) { d.Dots(pen, brush, {{x, y}}, r); }
@@ -82,7 +183,7 @@ void ConeApexLabels() {
               {{S2X, S2PlanY}, 17, -15, "2"},
               {{S1X, S1PlanY}, 16, 15, "1"}});
 }
-void KLabels() { d.Labels(20, Times, Italic, {{{K.x, BaseY}, -17, -22, "K''"}, {K, -24, -12, "K'"}}); }
+void KLabels() { d.Labels(20, Times, Italic, {{{Built.k.x, BaseY}, -17, -22, "K''"}, {Built.k, -24, -12, "K'"}}); }
 // The white erases may cross the labels of the vertices and of K: they are
 // written again over their own ink.
 void LabelsAgain() {
@@ -91,213 +192,144 @@ void LabelsAgain() {
     KLabels();
 }
 
-void StorePoint(Branch& branch, int j, double x, double y) { branch[j] = {x, y}; }
-
-// The point of the curve on a limiting plane touching S1 along the
-// generator to T, whose trace meets the base of S2 at E.
-void TangentPoint(double tX, double eX, double eY) {
-    const double frontSlope1 = (S1FrontY - BaseY) / (S1X - tX);
-    const double frontSlope2 = (BaseY - S2FrontY) / (eX - S2X);
-    const Pt limitPoint = IntersectLines({S1X, S1FrontY}, frontSlope1, {S2X, S2FrontY}, frontSlope2);
-    LimitX = limitPoint.x;
-    LimitFrontY = limitPoint.y;
-    const double planSlope2 = (S2PlanY - eY) / (S2X - eX);
-    LimitPlanY = (LimitX - S2X) * planSlope2 + S2PlanY;
-}
-void StoreTangentPoint(int j) {
-    StorePoint(PlanA, j, LimitX, LimitPlanY);
-    StorePoint(FrontA, j, LimitX, LimitFrontY);
-    StorePoint(PlanB, j, LimitX, LimitPlanY);
-    StorePoint(FrontB, j, LimitX, LimitFrontY);
-}
-
-// The points of the trace through K' and P; F, G and H as chosen.  Returns
-// false when the trace misses a base (its points are not computed).
-enum Choice { FirstF, SecondF, LargerF };
-bool TracePoints(int j, Choice f, bool sortGH) {
-    const double traceSlope = (Guide.y - K.y) / (Guide.x - K.x);
-    const Crossings traceOnBase2 = IntersectLineEllipse(S2X, S2PlanY, Base2A, Base2B, K.x, K.y, traceSlope);
-    if (traceOnBase2.count == 0) return false;
-    const bool first = f == FirstF || (f == LargerF && traceOnBase2.a.x > traceOnBase2.b.x);
-    TraceOn2 = first ? traceOnBase2.a : traceOnBase2.b;
-    const Crossings traceOnBase1 = IntersectLineEllipse(S1X, S1PlanY, Base1A, Base1B, TraceOn2.x, TraceOn2.y,
-                                                        traceSlope);
-    if (traceOnBase1.count == 0) return false;
-    const bool gFirst = !sortGH || traceOnBase1.a.x < traceOnBase1.b.x;
-    TraceOn1a = gFirst ? traceOnBase1.a : traceOnBase1.b;
-    TraceOn1b = gFirst ? traceOnBase1.b : traceOnBase1.a;
-    const double planSlope2 = (S2PlanY - TraceOn2.y) / (S2X - TraceOn2.x);
-    const double frontSlope2 = (S2FrontY - BaseY) / (S2X - TraceOn2.x);
-    const double planSlope1a = (S1PlanY - TraceOn1a.y) / (S1X - TraceOn1a.x);
-    const double planSlope1b = (S1PlanY - TraceOn1b.y) / (S1X - TraceOn1b.x);
-    const Pt pointA = IntersectLines({S2X, S2PlanY}, planSlope2, {S1X, S1PlanY}, planSlope1b);
-    const double ax = pointA.x, ay = pointA.y;
-    const Pt pointB = IntersectLines({S2X, S2PlanY}, planSlope2, {S1X, S1PlanY}, planSlope1a);
-    const double bx = pointB.x, by = pointB.y;
-    StorePoint(PlanA, j, ax, ay);
-    StorePoint(FrontA, j, ax, S2FrontY + (ax - S2X) * frontSlope2);
-    StorePoint(PlanB, j, bx, by);
-    StorePoint(FrontB, j, bx, S2FrontY + (bx - S2X) * frontSlope2);
-    return true;
-}
-
-// The steps of a limiting plane (T, E): 3-9 for the first, 40-46 for the
-// second.
-void LimitingStep(int phase, double tX, double tY, double eX, double eY) {
+// The steps of a limiting plane touching S1 along the generator to T,
+// whose trace meets the base of S2 at E, and its point L of the line: 3-9
+// for the first, 40-46 for the second.
+void LimitingStep(int phase, Pt t, Pt e, const Pt3& limit) {
     switch (phase) {
     case 0:
-        HollowPointDot(tX, tY);
-        HollowPointDot(eX, eY);
+        HollowPointDot(t.x, t.y);
+        HollowPointDot(e.x, e.y);
         break;
     case 1:
-        TangentPoint(tX, eX, eY);
         Select(ThinPen(Red));
-        d.Line(Pt{S2X, S2PlanY}, Pt{eX, eY});
-        HollowPointDot(eX, eY);
+        d.Line(Pt{S2X, S2PlanY}, Pt{e.x, e.y});
+        HollowPointDot(e.x, e.y);
         ApexDot(S2X, S2PlanY);
         break;
     case 2:
         Select(ThinPen(DarkGreen));
-        d.Line(Pt{eX, eY}, Pt{eX, BaseY});
+        d.Line(Pt{e.x, e.y}, Pt{e.x, BaseY});
         Select(ThinPen(Red));
-        d.Line(Pt{eX, BaseY}, Pt{S2X, S2FrontY});
-        HollowPointDot(eX, BaseY);
-        HollowPointDot(eX, eY);
+        d.Line(Pt{e.x, BaseY}, Pt{S2X, S2FrontY});
+        HollowPointDot(e.x, BaseY);
+        HollowPointDot(e.x, e.y);
         break;
     case 3:
         Select(ThinPen(Red));
-        d.Line(Pt{S1X, S1PlanY}, Pt{tX, tY});
-        HollowPointDot(tX, tY);
+        d.Line(Pt{S1X, S1PlanY}, Pt{t.x, t.y});
+        HollowPointDot(t.x, t.y);
         ApexDot(S1X, S1PlanY);
         break;
-    case 4: RedPointDot(LimitX, LimitPlanY); break;
+    case 4: RedPointDot(limit.x, limit.y); break;
     case 5:
         Select(ThinPen(DarkGreen));
-        d.Line(Pt{LimitX, LimitPlanY}, Pt{LimitX, LimitFrontY});
-        RedPointDot(LimitX, LimitFrontY);
-        RedPointDot(LimitX, LimitPlanY);
+        d.Line(Pt{limit.x, limit.y}, Pt{limit.x, limit.z});
+        RedPointDot(limit.x, limit.z);
+        RedPointDot(limit.x, limit.y);
         break;
     default:
         Select(ThinPen(White));
-        d.Line(Pt{LimitX, LimitPlanY}, Pt{LimitX, LimitFrontY});
-        d.Line(Pt{eX, eY}, Pt{eX, BaseY});
-        d.Line(Pt{eX, BaseY}, Pt{S2X, S2FrontY});
-        d.Line(Pt{S2X, S2PlanY}, Pt{eX, eY});
-        d.Line(Pt{S1X, S1PlanY}, Pt{tX, tY});
-        EraseDot(eX, BaseY);
-        EraseDot(tX, tY);
-        EraseDot(eX, eY);
-        EraseDot(LimitX, LimitFrontY);
-        EraseDot(LimitX, LimitPlanY);
+        d.Line(Pt{limit.x, limit.y}, Pt{limit.x, limit.z});
+        d.Line(Pt{e.x, e.y}, Pt{e.x, BaseY});
+        d.Line(Pt{e.x, BaseY}, Pt{S2X, S2FrontY});
+        d.Line(Pt{S2X, S2PlanY}, Pt{e.x, e.y});
+        d.Line(Pt{S1X, S1PlanY}, Pt{t.x, t.y});
+        EraseDot(e.x, BaseY);
+        EraseDot(t.x, t.y);
+        EraseDot(e.x, e.y);
+        EraseDot(limit.x, limit.z);
+        EraseDot(limit.x, limit.y);
         DrawFigure();
-        RedPointDot(K.x, BaseY);
-        RedPointDot(K.x, K.y);
-        RedPointDot(LimitX, LimitFrontY);
-        RedPointDot(LimitX, LimitPlanY);
+        RedPointDot(Built.k.x, BaseY);
+        RedPointDot(Built.k.x, Built.k.y);
+        RedPointDot(limit.x, limit.z);
+        RedPointDot(limit.x, limit.y);
         LabelsAgain();
         break;
     }
 }
 
+// The red dots of point j of both branches in both views, and of points 0
+// to last.
+void SlotDotsOf(int j) {
+    const Branches& shown = Built.shown;
+    for (const Branch* branch : {&shown.planA, &shown.frontA, &shown.planB, &shown.frontB})
+        OnPixels.Dots(ThinPen(Red), ColorBrush(Red), {(*branch)[j]});
+}
 void SlotDots(int last) {
-    for (int j = 0; j <= last; ++j)
-        for (const Branch* branch : {&PlanA, &FrontA, &PlanB, &FrontB})
-            OnPixels.Dots(ThinPen(Red), ColorBrush(Red), {(*branch)[j]});
+    for (int j = 0; j <= last; ++j) SlotDotsOf(j);
 }
 
 // The six steps of auxiliary plane k (1-5).
 void PlaneStep(int k, int phase) {
-    static const double Advance[5] = {1, 1, 2, 1.2, 0.9};
+    const Trace& t = Built.planes[k];
+    const Branches& shown = Built.shown;
+    const Pt kPlan = Built.k;
     switch (phase) {
     case 0:
-        if (k == 1) {
-            ChordStep = 0.15 * (Tangent2 - Tangent1);
-            Guide = Tangent1;
-        }
-        Guide = Guide + Advance[k - 1] * ChordStep;
-        TracePoints(k, k <= 2 ? FirstF : SecondF, false);
         Select(ThinPen(Red));
-        d.Line(K, TraceOn2);
-        HollowPointDot(TraceOn2.x, TraceOn2.y);
-        HollowPointDot(TraceOn1a.x, TraceOn1a.y);
-        HollowPointDot(TraceOn1b.x, TraceOn1b.y);
+        d.Line(kPlan, t.on2);
+        HollowPointDot(t.on2.x, t.on2.y);
+        HollowPointDot(t.on1a.x, t.on1a.y);
+        HollowPointDot(t.on1b.x, t.on1b.y);
         break;
     case 1:
         Select(ThinPen(Red));
-        d.Line(Pt{S2X, S2PlanY}, TraceOn2);
-        HollowPointDot(TraceOn2.x, TraceOn2.y);
+        d.Line(Pt{S2X, S2PlanY}, t.on2);
+        HollowPointDot(t.on2.x, t.on2.y);
         break;
     case 2:
         Select(ThinPen(DarkGreen));
-        d.Line(TraceOn2, Pt{TraceOn2.x, BaseY});
+        d.Line(t.on2, Pt{t.on2.x, BaseY});
         Select(ThinPen(Red));
-        d.Line(Pt{TraceOn2.x, BaseY}, Pt{S2X, S2FrontY});
-        HollowPointDot(TraceOn2.x, BaseY);
-        HollowPointDot(TraceOn2.x, TraceOn2.y);
+        d.Line(Pt{t.on2.x, BaseY}, Pt{S2X, S2FrontY});
+        HollowPointDot(t.on2.x, BaseY);
+        HollowPointDot(t.on2.x, t.on2.y);
         break;
     case 3:
         Select(ThinPen(Red));
-        d.Line(Pt{S1X, S1PlanY}, TraceOn1a);
-        d.Line(Pt{S1X, S1PlanY}, TraceOn1b);
-        HollowPointDot(TraceOn1a.x, TraceOn1a.y);
-        HollowPointDot(TraceOn1b.x, TraceOn1b.y);
-        OnPixels.Dots(ThinPen(Red), ColorBrush(Red), {PlanA[k]});
-        OnPixels.Dots(ThinPen(Red), ColorBrush(Red), {PlanB[k]});
+        d.Line(Pt{S1X, S1PlanY}, t.on1a);
+        d.Line(Pt{S1X, S1PlanY}, t.on1b);
+        HollowPointDot(t.on1a.x, t.on1a.y);
+        HollowPointDot(t.on1b.x, t.on1b.y);
+        OnPixels.Dots(ThinPen(Red), ColorBrush(Red), {shown.planA[k]});
+        OnPixels.Dots(ThinPen(Red), ColorBrush(Red), {shown.planB[k]});
         break;
     case 4:
         Select(ThinPen(DarkGreen));
-        d.Line(PlanA[k], FrontA[k]);
-        d.Line(PlanB[k], FrontB[k]);
-        for (const Branch* branch : {&PlanA, &FrontA, &PlanB, &FrontB})
-            OnPixels.Dots(ThinPen(Red), ColorBrush(Red), {(*branch)[k]});
+        d.Line(shown.planA[k], shown.frontA[k]);
+        d.Line(shown.planB[k], shown.frontB[k]);
+        SlotDotsOf(k);
         break;
     default:
         Select(ThinPen(White));
-        d.Line(K, TraceOn2);
-        EraseDot(TraceOn2.x, TraceOn2.y);
-        EraseDot(TraceOn1a.x, TraceOn1a.y);
-        EraseDot(TraceOn1b.x, TraceOn1b.y);
+        d.Line(kPlan, t.on2);
+        EraseDot(t.on2.x, t.on2.y);
+        EraseDot(t.on1a.x, t.on1a.y);
+        EraseDot(t.on1b.x, t.on1b.y);
         Select(ThinPen(White));
-        d.Line(Pt{S2X, S2PlanY}, TraceOn2);
-        d.Line(TraceOn2, Pt{TraceOn2.x, BaseY});
-        d.Line(Pt{TraceOn2.x, BaseY}, Pt{S2X, S2FrontY});
-        EraseDot(TraceOn2.x, BaseY);
+        d.Line(Pt{S2X, S2PlanY}, t.on2);
+        d.Line(t.on2, Pt{t.on2.x, BaseY});
+        d.Line(Pt{t.on2.x, BaseY}, Pt{S2X, S2FrontY});
+        EraseDot(t.on2.x, BaseY);
         Select(ThinPen(White));
-        d.Line(Pt{S1X, S1PlanY}, TraceOn1a);
-        d.Line(Pt{S1X, S1PlanY}, TraceOn1b);
-        OnPixels.Dots(ThinPen(White), ColorBrush(White), {PlanA[k]});
-        OnPixels.Dots(ThinPen(White), ColorBrush(White), {PlanB[k]});
+        d.Line(Pt{S1X, S1PlanY}, t.on1a);
+        d.Line(Pt{S1X, S1PlanY}, t.on1b);
+        OnPixels.Dots(ThinPen(White), ColorBrush(White), {shown.planA[k]});
+        OnPixels.Dots(ThinPen(White), ColorBrush(White), {shown.planB[k]});
         Select(ThinPen(White));
-        d.Line(PlanA[k], FrontA[k]);
-        d.Line(PlanB[k], FrontB[k]);
-        OnPixels.Dots(ThinPen(White), ColorBrush(White), {FrontA[k]});
-        OnPixels.Dots(ThinPen(White), ColorBrush(White), {FrontB[k]});
+        d.Line(shown.planA[k], shown.frontA[k]);
+        d.Line(shown.planB[k], shown.frontB[k]);
+        OnPixels.Dots(ThinPen(White), ColorBrush(White), {shown.frontA[k]});
+        OnPixels.Dots(ThinPen(White), ColorBrush(White), {shown.frontB[k]});
         DrawFigure();
-        RedPointDot(K.x, BaseY);
-        RedPointDot(K.x, K.y);
+        RedPointDot(kPlan.x, BaseY);
+        RedPointDot(kPlan.x, kPlan.y);
         SlotDots(k);
         LabelsAgain();
         break;
     }
-}
-
-// The sweep of 99 traces from T1 by a step fixed by K'; the traces past
-// the second tangent miss the base of S1 and are not worked out.
-void Sweep() {
-    GuideStep.x = 0.01 * K.x;
-    GuideStep.y = 0.01 * (K.y - 11);
-    Guide.x = Tangent1.x + GuideStep.x;
-    Guide.y = Tangent1.y + GuideStep.y;
-    SweepCount = 0;
-    for (int i = 1; i <= SweepLines; ++i) {
-        if (!TracePoints(i, LargerF, true)) break;
-        SweepCount = i;
-        Guide.x += GuideStep.x;
-        Guide.y += GuideStep.y;
-    }
-    const int n = SweepCount;
-    PlanB[n + 1] = PlanA[n];
-    FrontB[n + 1] = FrontA[n];
 }
 
 // The frontal curve is hidden from its point 0 to point 25.
@@ -382,35 +414,24 @@ void Text10_13Page3() { PrintPage(PointsPage); }
 
 namespace {
 
-void SetUpFigure() {
-    Base1A = 83, Base1B = 112;
-    Base2A = 179, Base2B = 148;
-    const Pt outline1 = IntersectLines({S2X, S2FrontY}, (BaseY - S2FrontY) / Base2A, {S1X, S1FrontY},
-                                       (S1FrontY - BaseY) / Base1A);
-    Outline1 = outline1;
-    const Pt outline2 = IntersectLines({S2X, S2FrontY}, (BaseY - S2FrontY) / Base2A, {S1X, S1FrontY},
-                                       -(S1FrontY - BaseY) / Base1A);
-    Outline2 = outline2;
-}
-
 void DrawFigure() {
     Select(AxisPen);
-    d.Line(Pt{12, 406}, Pt{395, 406});
-    d.Line(Pt{211, 253}, Pt{211, 559});
-    d.Line(Pt{182, 418}, Pt{353, 418});
-    d.Line(Pt{270, 301}, Pt{270, 535});
+    d.Line(Pt{12, S2PlanY}, Pt{395, S2PlanY});
+    d.Line(Pt{S2X, 253}, Pt{S2X, 559});
+    d.Line(Pt{182, S1PlanY}, Pt{S1X + Base1A, S1PlanY});
+    d.Line(Pt{S1X, 301}, Pt{S1X, 535});
     Select(DashedPen(Blue));
-    d.Line(Outline1, Outline2);
-    d.Line(Outline1, Pt{187, BaseY});
-    d.Line(Outline2, Pt{353, BaseY});
+    d.Line(Built.outline1, Built.outline2);
+    d.Line(Built.outline1, Pt{S1X - Base1A, BaseY});
+    d.Line(Built.outline2, Pt{S1X + Base1A, BaseY});
     ConeBaseEllipse(S1X, S1PlanY, Base1A, Base1B);
     Select(ThickPen(DarkBlue));
-    d.Line(Outline1, Pt{S1X, S1FrontY});
-    d.Line(Outline2, Pt{S1X, S1FrontY});
-    d.Line(Pt{S2X, S2FrontY}, Outline1);
-    d.Line(Outline2, Pt{390, BaseY});
-    d.Line(Pt{32, BaseY}, Pt{390, BaseY});
-    d.Line(Pt{32, BaseY}, Pt{S2X, S2FrontY});
+    d.Line(Built.outline1, Pt{S1X, S1FrontY});
+    d.Line(Built.outline2, Pt{S1X, S1FrontY});
+    d.Line(Pt{S2X, S2FrontY}, Built.outline1);
+    d.Line(Built.outline2, Pt{S2X + Base2A, BaseY});
+    d.Line(Pt{S2X - Base2A, BaseY}, Pt{S2X + Base2A, BaseY});
+    d.Line(Pt{S2X - Base2A, BaseY}, Pt{S2X, S2FrontY});
     ConeBaseEllipse(S2X, S2PlanY, Base2A, Base2B);
     ApexDot(S2X, S2PlanY);
     ApexDot(S1X, S1PlanY);
@@ -418,9 +439,6 @@ void DrawFigure() {
 
 void GivenCones() {
     SetCaption("10.13  Два  конуса");
-    for (Branch* branch : {&PlanA, &FrontA, &PlanB, &FrontB}) branch->fill({0, 0});
-    SweepCount = 78;
-    SetUpFigure();
     DrawFigure();
     SelectTextColour(BlackText);
     ConeApexLabels();
@@ -429,45 +447,30 @@ void GivenCones() {
 }
 
 void PointK() {
-    const double frontSlope = (S1FrontY - S2FrontY) / (S1X - S2X);
-    const double planSlope = (S2PlanY - S1PlanY) / (S2X - S1X);
-    K.x = (BaseY - S1FrontY) / frontSlope + S1X;
-    K.y = (K.x - S1X) * planSlope + S1PlanY;
+    const Pt kPlan = Built.k;
     Select(ThinPen(DarkGreen));
-    d.Line(Pt{K.x, BaseY}, K);
+    d.Line(Pt{kPlan.x, BaseY}, kPlan);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Line(Pt{S1X, S1FrontY}, Pt{K.x, BaseY});
-    d.Line(Pt{S1X, S1PlanY}, K);
-    RedPointDot(K.x, BaseY);
-    RedPointDot(K.x, K.y);
+    d.Line(Pt{S1X, S1FrontY}, Pt{kPlan.x, BaseY});
+    d.Line(Pt{S1X, S1PlanY}, kPlan);
+    RedPointDot(kPlan.x, BaseY);
+    RedPointDot(kPlan.x, kPlan.y);
     ApexDot(S2X, S2PlanY);
     ApexDot(S1X, S1PlanY);
     KLabels();
 }
 
 void TangentsFromK() {
-    const Crossings limitingTangents = EllipseTangentsFromPoint(S1X, S1PlanY, Base1A, Base1B, K.x, K.y);
-    Tangent1 = limitingTangents.a;
-    Tangent2 = limitingTangents.b;
-    const double tangentSlope1 = (Tangent1.y - K.y) / (Tangent1.x - K.x);
-    const double tangentSlope2 = (Tangent2.y - K.y) / (Tangent2.x - K.x);
-    const Crossings limit1OnBase2 = IntersectLineEllipse(S2X, S2PlanY, Base2A, Base2B, Tangent1.x, Tangent1.y,
-                                                         tangentSlope1);
-    TraceOn2 = limit1OnBase2.a;
-    const Crossings limit2OnBase2 = IntersectLineEllipse(S2X, S2PlanY, Base2A, Base2B, Tangent2.x, Tangent2.y,
-                                                         tangentSlope2);
-    Limit2 = limit2OnBase2.b;
+    const Pt kPlan = Built.k;
     Select(ThinPen(White));
-    d.Line(Pt{K.x, BaseY}, K);
+    d.Line(Pt{kPlan.x, BaseY}, kPlan);
     Select(ThickPen(Teal));
-    d.Line(K, TraceOn2);
-    d.Line(K, Limit2);
-    RedPointDot(K.x, BaseY);
-    RedPointDot(K.x, K.y);
+    d.Line(kPlan, Built.limit1);
+    d.Line(kPlan, Built.limit2);
+    RedPointDot(kPlan.x, BaseY);
+    RedPointDot(kPlan.x, kPlan.y);
     LabelsAgain();
-    // E1 is kept apart: TraceOn2.x serves the planes' far points.
-    Limit1 = TraceOn2;
 }
 
 // Seven presses a limiting plane, LimitingStep's phases 0 to 6.
@@ -475,9 +478,8 @@ constexpr int LimitingPhases = 7;
 
 void FirstLimitingPlane() {
     const int phase = StepRepeat();
-    LimitingStep(phase, Tangent1.x, Tangent1.y, Limit1.x, Limit1.y);
+    LimitingStep(phase, Built.tangent1, Built.limit1, Built.firstLimit);
     if (phase == 0) Text10_13Page3();
-    if (phase == LimitingPhases - 1) StoreTangentPoint(0);
 }
 
 void PlanesThroughVertices() {
@@ -488,35 +490,33 @@ void PlanesThroughVertices() {
 
 void SecondLimitingPlane() {
     const int phase = StepRepeat();
-    LimitingStep(phase, Tangent2.x, Tangent2.y, Limit2.x, Limit2.y);
-    if (phase == LimitingPhases - 1) {
-        StoreTangentPoint(6);
-        SlotDots(6);
-    }
+    LimitingStep(phase, Built.tangent2, Built.limit2, Built.secondLimit);
+    if (phase == LimitingPhases - 1) SlotDots(PlanesShown + 1);
 }
 
 void DenseSweep() {
-    Sweep();
-    const int n = SweepCount;
+    const Branches& swept = Built.swept;
+    const int n = Built.sweepCount;
     Select(ThinPen(Red));
-    d.PointPath(PlanA.data(), n + 1);
-    d.PointPath(PlanB.data(), n + 2);
-    d.PointPath(FrontA.data(), n + 1);
-    d.PointPath(FrontB.data(), n + 2);
+    d.PointPath(swept.planA.data(), n + 1);
+    d.PointPath(swept.planB.data(), n + 2);
+    d.PointPath(swept.frontA.data(), n + 1);
+    d.PointPath(swept.frontB.data(), n + 2);
 }
 
 void CleanResult() {
-    const int n = SweepCount;
+    const Branches& swept = Built.swept;
+    const int n = Built.sweepCount;
     ClearScreen();
     DrawFigure();
     Select(ThickPen(DarkBlue));
-    d.PointPath(PlanA.data(), n + 1);
-    d.PointPath(PlanB.data(), n + 2);
-    d.PointPath(&FrontA[HiddenPoints], n + 1 - HiddenPoints);
-    d.PointPath(&FrontB[HiddenPoints], n + 2 - HiddenPoints);
+    d.PointPath(swept.planA.data(), n + 1);
+    d.PointPath(swept.planB.data(), n + 2);
+    d.PointPath(&swept.frontA[HiddenPoints], n + 1 - HiddenPoints);
+    d.PointPath(&swept.frontB[HiddenPoints], n + 2 - HiddenPoints);
     Select(DashedPen(Blue));
-    d.PointPath(FrontA.data(), HiddenPoints + 1);
-    d.PointPath(FrontB.data(), HiddenPoints + 1);
+    d.PointPath(swept.frontA.data(), HiddenPoints + 1);
+    d.PointPath(swept.frontB.data(), HiddenPoints + 1);
     Select(AxisPen);
     d.Line(Pt{S2X, BaseY}, Pt{S2X, 81});
     d.Line(Pt{S1X, BaseY}, Pt{S1X, -4});
@@ -543,3 +543,6 @@ const StepRoutine Steps[] = {
 }  // namespace
 
 void Illustration10_13() { RunStep(Steps); }
+
+Pt3 cones_through_both_vertices::FirstLimitPoint() { return Built.firstLimit; }
+Pt3 cones_through_both_vertices::SecondLimitPoint() { return Built.secondLimit; }

@@ -15,75 +15,140 @@
 
 namespace {
 
+// ---------------------------------------------------------------- givens
 // The projection axis (design y) and the right edge of the drawing's side.
 constexpr double AxisY = 240, DrawingRight = 460;
+// The two cones: the ends of their bases on the axis, the bases' centres
+// in the plan (their depths behind the axis), the apexes in the front view
+// and in the plan (one above the other).
+constexpr double Base1Left = 30, Base1Right = 310, Base2Left = 115, Base2Right = 355;
+constexpr Pt Centre1 = {(Base1Left + Base1Right) / 2, AxisY + 165},
+             Centre2 = {(Base2Left + Base2Right) / 2, AxisY + 170};
+constexpr double Radius1 = Base1Right - Centre1.x, Radius2 = Base2Right - Centre2.x;
+constexpr Pt Apex1Front = {90, AxisY - 220}, Apex1Plan = {Apex1Front.x, AxisY + 140};
+constexpr Pt Apex2Front = {315, AxisY - 200}, Apex2Plan = {Apex2Front.x, AxisY + 110};
+// The level planes: the coarse ones shown 0.15 of the height of the inner
+// contours' crossing apart, the dense ones 0.05; the dense line closes at
+// this share between the last dense level's two points.
+constexpr double CoarseShare = 0.15, DenseShare = 0.05, ClosingShare = 0.35;
 
+// The slopes of the cones' contour generators and axes in the front view
+// and of the axes in the plan.
+constexpr double Left1Slope = (Apex1Front.y - AxisY) / (Apex1Front.x - Base1Left);
+constexpr double Right1Slope = (Apex1Front.y - AxisY) / (Apex1Front.x - Base1Right);
+constexpr double Left2Slope = (Apex2Front.y - AxisY) / (Apex2Front.x - Base2Left);
+constexpr double Right2Slope = (Apex2Front.y - AxisY) / (Apex2Front.x - Base2Right);
+constexpr double Axis1FrontSlope = (Apex1Front.y - AxisY) / (Apex1Front.x - Centre1.x);
+constexpr double Axis2FrontSlope = (Apex2Front.y - AxisY) / (Apex2Front.x - Centre2.x);
+constexpr double Axis1PlanSlope = (Apex1Plan.y - Centre1.y) / (Apex1Front.x - Centre1.x);
+constexpr double Axis2PlanSlope = (Apex2Plan.y - Centre2.y) / (Apex2Front.x - Centre2.x);
+
+// ---------------------------------------------------------- construction
 // The drawing's points (x in X, plan y in Y): the points 1' and 2' where
-// the two bases cross; the centres of the section circles of the level
-// solved last and the outline points on them (x); the two points of the
-// dense pass's level; the coarse planes from FirstPlane on, two entries a
-// plane (Z the level), room for CoarsePlanes of them.
+// the two bases cross; the coarse planes, two entries a plane (Z the level
+// of the first), room for CoarsePlanes of them.
 constexpr int CoarsePlanes = 8;
-enum : int {
-    Base1,
-    Base2,
-    Section1Centre,
-    Section2Centre,
-    Section1Left,
-    Section2Right,
-    DensePointA,
-    DensePointB,
-    FirstPlane,
-    PointCount = FirstPlane + 2 * CoarsePlanes,
-};
-PointTable<PointCount> P;
+enum : int { Base1, Base2, SingleCount };
+constexpr PointFamily CoarsePoint{SingleCount, 2 * CoarsePlanes};
+PointTable<CoarsePoint.End()> P;
 const View d(DesignUnits, P, Projection::Plan);
 // The line's marks stand about the whole device pixels of its points.
 const View OnPixels(DesignUnitsOnPixels);
 
-void DrawFigure(int mode);
-void SetUpFigure();
+void DrawFigure(bool given);
+
+// Where the inner contour generators cross in the front view, and the
+// spacing of the coarse level planes below it.
+double ContourCrossY() { return IntersectLines(Apex1Front, Right1Slope, Apex2Front, Left2Slope).y; }
+double CoarseSpacing() { return CoarseShare * (AxisY - ContourCrossY()); }
+
+// The section of the level y: the centres of its two circles, the outline
+// points on them (the first's left, the second's right) and their radii.
+struct LevelSection {
+    Pt centre1, centre2, left1, right2;
+    double radius1, radius2;
+};
+LevelSection SectionAtLevel(double y) {
+    LevelSection s{};
+    s.centre1.x = (y - AxisY) / Axis1FrontSlope + Centre1.x;
+    s.centre1.y = (s.centre1.x - Centre1.x) * Axis1PlanSlope + Centre1.y;
+    s.centre2.x = (y - AxisY) / Axis2FrontSlope + Centre2.x;
+    s.centre2.y = (s.centre2.x - Centre2.x) * Axis2PlanSlope + Centre2.y;
+    s.left1 = {(y - AxisY) / Left1Slope + Base1Left, s.centre1.y};
+    s.right2 = {(y - AxisY) / Right2Slope + Base2Right, s.centre2.y};
+    s.radius1 = s.centre1.x - s.left1.x;
+    s.radius2 = s.right2.x - s.centre2.x;
+    return s;
+}
+Crossings MeetSections(const LevelSection& s) { return IntersectCircles(s.centre1, s.radius1, s.centre2, s.radius2); }
+
+// The first point of coarse plane i (the second follows it).
+int PlanePoint(int i) { return CoarsePoint(2 * i); }
+// Whether another coarse plane follows the one at level y.
+bool PlaneBelow(double y) { return ContourCrossY() + CoarseSpacing() < y; }
+
+// The base points, then the coarse planes from the axis up while one more
+// fits below the contours' crossing.
+void Construct() {
+    const Crossings basePoints = IntersectCircles(Centre1, Radius1, Centre2, Radius2);
+    d.Set(Base1, basePoints.a);
+    d.Set(Base2, basePoints.b);
+    const double spacing = CoarseSpacing();
+    double level = AxisY - spacing;
+    for (int i = 0; i < CoarsePlanes; ++i) {
+        const int k = PlanePoint(i);
+        P[k].z = level;
+        const Crossings sections = MeetSections(SectionAtLevel(level));
+        d.Set(k, sections.a);
+        P[k + 1].x = sections.b.x;
+        P[k + 1].y = sections.b.y;
+        if (!PlaneBelow(level)) break;
+        level -= spacing;
+    }
+}
 
 // The dense line's two branches from the base points 1 and 2 to the point
 // where they meet (samples 0..19), in the plan and in the front view.
 constexpr int DenseSamples = 20;
-std::array<Pt, DenseSamples> PlanFirst{}, PlanSecond{}, FrontFirst{}, FrontSecond{};
-
-// The two cones in design units: the ends of their bases on the axis, the
-// bases' centres in the plan and their radii, the apexes in the front view
-// and in the plan (one above the other).
-double Base1Left = 0, Base1Right = 0, Base2Left = 0, Base2Right = 0;
-Pt Centre1{}, Centre2{};
-double Radius1 = 0, Radius2 = 0;
-Pt Apex1Front{}, Apex1Plan{}, Apex2Front{}, Apex2Plan{};
-// The slopes of the cones' contour generators and axes in the front view
-// and of the axes in the plan; where the inner contour generators cross.
-double Left1Slope = 0, Right1Slope = 0, Left2Slope = 0, Right2Slope = 0;
-double Axis1FrontSlope = 0, Axis2FrontSlope = 0, Axis1PlanSlope = 0, Axis2PlanSlope = 0;
-double ContourCrossY = 0;
-// The level of the current plane, the spacing of the levels, and the radii
-// of the two section circles at the level solved last.
-double PlaneLevel = 0, PlaneSpacing = 0;
-double Section1Radius = 0, Section2Radius = 0;
-
-int PlaneK = FirstPlane;  // the table's entry of the current coarse plane
-
-// The section of the level y: centres, contour points and radii.
-void SectionAtLevel(double y) {
-    P[Section1Centre].x = (y - AxisY) / Axis1FrontSlope + Centre1.x;
-    P[Section1Centre].y = (P[Section1Centre].x - Centre1.x) * Axis1PlanSlope + Centre1.y;
-    P[Section2Centre].x = (y - AxisY) / Axis2FrontSlope + Centre2.x;
-    P[Section2Centre].y = (P[Section2Centre].x - Centre2.x) * Axis2PlanSlope + Centre2.y;
-    d.Set(Section1Left, (y - AxisY) / Left1Slope + 30, P[Section1Centre].y);
-    d.Set(Section2Right, (y - AxisY) / Right2Slope + 355, P[Section2Centre].y);
-    Section1Radius = P[Section1Centre].x - P[Section1Left].x;
-    Section2Radius = P[Section2Right].x - P[Section2Centre].x;
+struct DenseLine {
+    std::array<Pt, DenseSamples> planFirst, planSecond, frontFirst, frontSecond;
+};
+DenseLine TraceDenseLine() {
+    DenseLine f{};
+    const Crossings basePoints = IntersectCircles(Centre1, Radius1, Centre2, Radius2);
+    f.planFirst[0] = basePoints.a;
+    f.planSecond[0] = basePoints.b;
+    f.frontFirst[0] = {basePoints.a.x, AxisY};
+    f.frontSecond[0] = {basePoints.b.x, AxisY};
+    const double spacing = DenseShare * (AxisY - ContourCrossY());
+    double level = AxisY - spacing;
+    Pt a{}, b{};
+    for (int j = 1; j < DenseSamples - 1; ++j) {
+        const Crossings sections = MeetSections(SectionAtLevel(level));
+        a = sections.a;
+        b = sections.b;
+        const Pt first = b.y < a.y ? a : b, second = b.y < a.y ? b : a;
+        f.planFirst[j] = first;
+        f.planSecond[j] = second;
+        f.frontFirst[j] = {first.x, level};
+        f.frontSecond[j] = {second.x, level};
+        level -= spacing;
+    }
+    const double cx = ClosingShare * a.x + (1 - ClosingShare) * b.x;
+    const double cy = ClosingShare * a.y + (1 - ClosingShare) * b.y;
+    const double fy = (cx - Apex1Front.x) * Right1Slope + Apex1Front.y;
+    f.planFirst[DenseSamples - 1] = f.planSecond[DenseSamples - 1] = {cx, cy};
+    f.frontFirst[DenseSamples - 1] = f.frontSecond[DenseSamples - 1] = {cx, fy};
+    return f;
 }
+const DenseLine Dense = TraceDenseLine();
 
-Crossings MeetSections() {
-    return IntersectCircles({P[Section1Centre].x, P[Section1Centre].y}, Section1Radius,
-                            {P[Section2Centre].x, P[Section2Centre].y}, Section2Radius);
-}
+// ------------------------------------------------------------- the steps
+// The coarse plane the presses have reached.
+struct Progress {
+    int plane;
+};
+Progress S;
 
 // The drawing's side white up to two pixels right of x DrawingRight, where the
 // page stands.
@@ -121,24 +186,9 @@ void Text10_5Page1() { PrintPage(Page); }
 
 namespace {
 
-void SetUpFigure() {
-    Base1Left = 30;
-    Base1Right = 310;
-    Base2Left = 115;
-    Base2Right = 355;
-    Centre1.x = (Base1Left + Base1Right) / 2;
-    Centre2.x = (Base2Left + Base2Right) / 2;
-    Radius1 = Base1Right - Centre1.x;
-    Radius2 = Base2Right - Centre2.x;
-    Centre1.y = AxisY + 165;
-    Centre2.y = AxisY + 170;
-    Apex1Front = {90, AxisY - 220};
-    Apex1Plan = {Apex1Front.x, AxisY + 140};
-    Apex2Front = {315, AxisY - 200};
-    Apex2Plan = {Apex2Front.x, AxisY + 110};
-}
-
-void DrawFigure(int mode) {
+// The cones, with their bases whole and the centres named as given, or
+// with the visibility the line gives them.
+void DrawFigure(bool given) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
     d.Dots({Apex1Plan}, 2);
@@ -149,31 +199,34 @@ void DrawFigure(int mode) {
     d.Line(Pt{Centre1.x, AxisY}, Apex1Front);
     d.Line(Pt{Centre2.x, AxisY}, Apex2Front);
     Select(ThinPen(Black));
-    if (mode == 0) {
-        d.Line(Pt{0, AxisY}, Pt{30, AxisY});
-        d.Line(Pt{DrawingRight, AxisY}, Pt{355, AxisY});
+    if (given) {
+        d.Line(Pt{0, AxisY}, Pt{Base1Left, AxisY});
+        d.Line(Pt{DrawingRight, AxisY}, Pt{Base2Right, AxisY});
     }
     d.Line(Pt{Centre1.x - 10, Centre1.y}, Pt{Centre1.x + 10, Centre1.y});
     d.Line(Pt{Centre1.x, Centre1.y - 10}, Pt{Centre1.x, Centre1.y + 10});
     d.Line(Pt{Centre2.x - 10, Centre2.y}, Pt{Centre2.x + 10, Centre2.y});
     d.Line(Pt{Centre2.x, Centre2.y - 10}, Pt{Centre2.x, Centre2.y + 10});
     Select(ThickPen(DarkBlue));
-    if (mode == 0) {
+    if (given) {
         d.EllipseOutline(Centre1, Radius1, Radius1);
         d.EllipseOutline(Centre2, Radius2, Radius2);
-        d.Path({Pt{310, AxisY}, Apex1Front, Pt{30, AxisY}, Pt{355, AxisY}, Apex2Front, Pt{115, AxisY}});
+        d.Path({Pt{Base1Right, AxisY}, Apex1Front, Pt{Base1Left, AxisY}, Pt{Base2Right, AxisY}, Apex2Front,
+                Pt{Base2Left, AxisY}});
     } else {
         const Pt cross = IntersectLines(Apex1Front, Right1Slope, Apex2Front, Left2Slope);
         const double crossX = cross.x;
         const double crossY = cross.y;
-        const double hiddenX = 0.35 * P[DensePointA].x + 0.65 * P[DensePointB].x;
-        const double hiddenY = (hiddenX - 90) * Right1Slope + Apex1Front.y;
+        // Where the dense line closes, on the first cone's right contour.
+        const Pt hidden = Dense.frontFirst[DenseSamples - 1];
+        const double hiddenX = hidden.x, hiddenY = hidden.y;
         d.Arc(Centre1, Radius1, Radius1, {P[Base2].x, P[Base2].y}, {P[Base1].x, P[Base1].y});
         d.Arc(Centre2, Radius2, Radius2, {P[Base1].x, P[Base1].y}, {P[Base2].x, P[Base2].y});
-        d.Path({Pt{crossX, crossY}, Apex2Front, Pt{355, AxisY}, Pt{30, AxisY}, Apex1Front, Pt{hiddenX, hiddenY}});
+        d.Path({Pt{crossX, crossY}, Apex2Front, Pt{Base2Right, AxisY}, Pt{Base1Left, AxisY}, Apex1Front,
+                Pt{hiddenX, hiddenY}});
         Select(DashedPen(Blue));
-        d.Line(Pt{hiddenX, hiddenY}, Pt{310, AxisY});
-        d.Line(Pt{crossX, crossY}, Pt{115, AxisY});
+        d.Line(Pt{hiddenX, hiddenY}, Pt{Base1Right, AxisY});
+        d.Line(Pt{crossX, crossY}, Pt{Base2Left, AxisY});
         d.Arc(Centre2, Radius2, Radius2, {P[Base2].x, P[Base2].y}, {P[Base1].x, P[Base1].y});
         d.Arc(Centre1, Radius1, Radius1, {P[Base1].x, P[Base1].y}, {P[Base2].x, P[Base2].y});
     }
@@ -183,7 +236,7 @@ void DrawFigure(int mode) {
     d.Label(Apex1Plan, -5, 4, "S'");
     d.Label(Apex2Front, -3, -22, "S''");
     d.Label(Apex2Plan, 5, 3, "S'");
-    if (mode == 0) {
+    if (given) {
         d.Label(Centre1, 5, 3, "O'");
         d.Label(Centre2, 5, 3, "O'");
     }
@@ -193,7 +246,7 @@ void DrawFigure(int mode) {
     d.Label(Apex1Plan, 5, 14, "1");
     d.Label(Apex2Front, 6, -12, "2");
     d.Label(Apex2Plan, 14, 13, "2");
-    if (mode == 0) {
+    if (given) {
         d.Label(Centre1, 17, 13, "1");
         d.Label(Centre2, 17, 13, "2");
     }
@@ -202,20 +255,13 @@ void DrawFigure(int mode) {
 
 void GivenCones() {
     SetCaption("10.5  Конусы");
-    PlaneK = FirstPlane;
-    SetUpFigure();
-    DrawFigure(0);
+    S = Progress{};
+    Construct();
+    DrawFigure(true);
     Text10_5Page1();
 }
 
 void BasesMeetInPlan() {
-    const Crossings basePoints = IntersectCircles(Centre1, Radius1, Centre2, Radius2);
-    d.Set(Base1, basePoints.a);
-    d.Set(Base2, basePoints.b);
-    PlanFirst[0] = {P[Base1].x, P[Base1].y};
-    PlanSecond[0] = {P[Base2].x, P[Base2].y};
-    FrontFirst[0] = {P[Base1].x, AxisY};
-    FrontSecond[0] = {P[Base2].x, AxisY};
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     d.Dots({{P[Base1].x, P[Base1].y}}, 2);
@@ -239,20 +285,6 @@ void BasePointsFront() {
 }
 
 void LevelPlanesSpaced() {
-    Left1Slope = (Apex1Front.y - AxisY) / (Apex1Front.x - 30);
-    Right1Slope = (Apex1Front.y - AxisY) / (Apex1Front.x - 310);
-    Left2Slope = (Apex2Front.y - AxisY) / (Apex2Front.x - 115);
-    Right2Slope = (Apex2Front.y - AxisY) / (Apex2Front.x - 355);
-    Axis1FrontSlope = (Apex1Front.y - AxisY) / (Apex1Front.x - Centre1.x);
-    Axis2FrontSlope = (Apex2Front.y - AxisY) / (Apex2Front.x - Centre2.x);
-    Axis1PlanSlope = (Apex1Plan.y - Centre1.y) / (Apex1Front.x - Centre1.x);
-    Axis2PlanSlope = (Apex2Plan.y - Centre2.y) / (Apex2Front.x - Centre2.x);
-    const Pt contourCross = IntersectLines(Apex1Front, Right1Slope, Apex2Front, Left2Slope);
-    ContourCrossY = contourCross.y;
-    PlaneSpacing = 0.15 * (AxisY - ContourCrossY);
-    PlaneK = FirstPlane;
-    PlaneLevel = AxisY - PlaneSpacing;
-    P[FirstPlane].z = PlaneLevel;
     Select(ThinPen(White));
     d.Line(Pt{P[Base1].x, P[Base1].y}, Pt{P[Base1].x, AxisY});
     d.Line(Pt{P[Base2].x, P[Base2].y}, Pt{P[Base2].x, AxisY});
@@ -260,39 +292,39 @@ void LevelPlanesSpaced() {
     BaseDots();
 }
 
+// The level of the coarse plane the presses have reached.
+double PlaneLevel() { return P[PlanePoint(S.plane)].z; }
+
 void LevelPlane() {
     Select(ThickPen(Teal));
-    d.Line(Pt{5, PlaneLevel}, Pt{DrawingRight, PlaneLevel});
+    d.Line(Pt{5, PlaneLevel()}, Pt{DrawingRight, PlaneLevel()});
 }
 
 void SectionCircles() {
-    SectionAtLevel(PlaneLevel);
+    const double level = PlaneLevel();
+    const LevelSection s = SectionAtLevel(level);
     Select(ThickPen(Teal));
-    d.EllipseOutline({P[Section1Centre].x, P[Section1Centre].y}, Section1Radius, Section1Radius);
-    d.EllipseOutline({P[Section2Centre].x, P[Section2Centre].y}, Section2Radius, Section2Radius);
+    d.EllipseOutline(s.centre1, s.radius1, s.radius1);
+    d.EllipseOutline(s.centre2, s.radius2, s.radius2);
     Select(EmeraldPen);
-    d.Line(Pt{P[Section1Centre].x, PlaneLevel}, Pt{P[Section1Centre].x, P[Section1Centre].y});
-    d.Line(Pt{P[Section2Centre].x, PlaneLevel}, Pt{P[Section2Centre].x, P[Section2Centre].y});
-    d.Line(Pt{P[Section1Left].x, PlaneLevel}, Pt{P[Section1Left].x, P[Section1Centre].y});
-    d.Line(Pt{P[Section2Right].x, PlaneLevel}, Pt{P[Section2Right].x, P[Section2Centre].y});
+    d.Line(Pt{s.centre1.x, level}, s.centre1);
+    d.Line(Pt{s.centre2.x, level}, s.centre2);
+    d.Line(Pt{s.left1.x, level}, Pt{s.left1.x, s.centre1.y});
+    d.Line(Pt{s.right2.x, level}, Pt{s.right2.x, s.centre2.y});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    d.Dots({{P[Section1Centre].x, PlaneLevel}}, 2);
-    d.Dots({{P[Section2Centre].x, PlaneLevel}}, 2);
-    d.Dots({{P[Section1Centre].x, P[Section1Centre].y}}, 2);
-    d.Dots({{P[Section2Centre].x, P[Section2Centre].y}}, 2);
-    d.Dots({{P[Section1Left].x, PlaneLevel}}, 2);
-    d.Dots({{P[Section2Right].x, PlaneLevel}}, 2);
-    d.Dots({{P[Section1Left].x, P[Section1Left].y}}, 2);
-    d.Dots({{P[Section2Right].x, P[Section2Right].y}}, 2);
+    d.Dots({{s.centre1.x, level}}, 2);
+    d.Dots({{s.centre2.x, level}}, 2);
+    d.Dots({s.centre1}, 2);
+    d.Dots({s.centre2}, 2);
+    d.Dots({{s.left1.x, level}}, 2);
+    d.Dots({{s.right2.x, level}}, 2);
+    d.Dots({s.left1}, 2);
+    d.Dots({s.right2}, 2);
 }
 
 void SectionsMeet() {
-    const int k = PlaneK;
-    const Crossings sections = MeetSections();
-    d.Set(k, sections.a);
-    P[k + 1].x = sections.b.x;
-    P[k + 1].y = sections.b.y;
+    const int k = PlanePoint(S.plane);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     d.Dots({{P[k].x, P[k].y}}, 2);
@@ -300,78 +332,55 @@ void SectionsMeet() {
 }
 
 void PointsFront() {
-    const int k = PlaneK;
+    const int k = PlanePoint(S.plane);
+    const double level = PlaneLevel();
     Select(EmeraldPen);
-    d.Line(Pt{P[k].x, P[k].y}, Pt{P[k].x, PlaneLevel});
-    d.Line(Pt{P[k + 1].x, P[k + 1].y}, Pt{P[k + 1].x, PlaneLevel});
+    d.Line(Pt{P[k].x, P[k].y}, Pt{P[k].x, level});
+    d.Line(Pt{P[k + 1].x, P[k + 1].y}, Pt{P[k + 1].x, level});
     Select(ThinPen(Red));
-    d.Dots({{P[k].x, PlaneLevel}}, 2);
-    d.Dots({{P[k + 1].x, PlaneLevel}}, 2);
+    d.Dots({{P[k].x, level}}, 2);
+    d.Dots({{P[k + 1].x, level}}, 2);
     d.Dots({{P[k].x, P[k].y}}, 2);
     d.Dots({{P[k + 1].x, P[k + 1].y}}, 2);
 }
 
 void NextLevelPlane() {
-    const int k = PlaneK;
+    const int k = PlanePoint(S.plane);
     ClearDrawingSide();
-    DrawFigure(0);
+    DrawFigure(true);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     BaseDots();
-    for (int i = FirstPlane; i <= k; i += 2) {
+    for (int i = PlanePoint(0); i <= k; i += 2) {
         d.Dots({{P[i].x, P[i].z}}, 2);
         d.Dots({{P[i + 1].x, P[i].z}}, 2);
         d.Dots({{P[i].x, P[i].y}}, 2);
         d.Dots({{P[i + 1].x, P[i + 1].y}}, 2);
     }
-    if (ContourCrossY + PlaneSpacing < PlaneLevel) {
-        PlaneK = k + 2;
-        PlaneLevel -= PlaneSpacing;
-        P[PlaneK].z = PlaneLevel;
+    if (PlaneBelow(P[k].z)) {
+        ++S.plane;
         GoToStep(LevelPlane);
     }
 }
 
 void DenserPlanes() {
-    PlaneSpacing = 0.05 * (AxisY - ContourCrossY);
-    PlaneLevel = AxisY - PlaneSpacing;
-    for (int j = 1; j <= 18; ++j) {
-        SectionAtLevel(PlaneLevel);
-        const Crossings sections = MeetSections();
-        d.Set(DensePointA, sections.a);
-        d.Set(DensePointB, sections.b);
-        const int first = P[DensePointB].y < P[DensePointA].y ? DensePointA : DensePointB;
-        const int second = DensePointA + DensePointB - first;
-        PlanFirst[j] = {P[first].x, P[first].y};
-        PlanSecond[j] = {P[second].x, P[second].y};
-        FrontFirst[j] = {P[first].x, PlaneLevel};
-        FrontSecond[j] = {P[second].x, PlaneLevel};
-        PlaneLevel -= PlaneSpacing;
-    }
-    const double cx = 0.35 * P[DensePointA].x + 0.65 * P[DensePointB].x;
-    const double cy = 0.35 * P[DensePointA].y + 0.65 * P[DensePointB].y;
-    const double fy = (cx - 90) * Right1Slope + Apex1Front.y;
-    PlanFirst[19] = {cx, cy};
-    PlanSecond[19] = {cx, cy};
-    FrontFirst[19] = {cx, fy};
-    FrontSecond[19] = {cx, fy};
     Select(ThinPen(Red));
-    d.PointPath(PlanFirst);
-    d.PointPath(PlanSecond);
-    d.PointPath(FrontFirst);
-    d.PointPath(FrontSecond);
-    OnPixels.Dots({PlanFirst[19], FrontFirst[19]}, 2);
+    d.PointPath(Dense.planFirst);
+    d.PointPath(Dense.planSecond);
+    d.PointPath(Dense.frontFirst);
+    d.PointPath(Dense.frontSecond);
+    OnPixels.Dots({Dense.planFirst[DenseSamples - 1], Dense.frontFirst[DenseSamples - 1]}, 2);
 }
 
 void LineWithVisibility() {
     ClearDrawingSide();
-    DrawFigure(1);
+    DrawFigure(false);
     Select(ThickPen(DarkBlue));
-    d.PointPath(PlanFirst);
-    d.PointPath(PlanSecond);
-    d.PointPath(FrontFirst);
+    d.PointPath(Dense.planFirst);
+    d.PointPath(Dense.planSecond);
+    d.PointPath(Dense.frontFirst);
     Select(DashedPen(Blue));
-    d.PointPath(FrontSecond);
+    d.PointPath(Dense.frontSecond);
 }
 
 const StepRoutine Steps[] = {GivenCones,     BasesMeetInPlan, BasePointsFront,   LevelPlanesSpaced,

@@ -14,11 +14,6 @@
 
 // The torus and the cylinder, in design units (see illustration10_6.h).
 namespace ill10_6 {
-Pt TorusCentre{};
-double TorusOuterRadius = 0, TorusInnerRadius = 0;
-double TubeLeftX = 0, TubeRightX = 0, TubePlanY = 0, TubeRadius = 0;
-Pt CylinderCentre{};
-double CylinderRadius = 0;
 PointTable<EntryCount> P;
 }  // namespace ill10_6
 
@@ -30,16 +25,12 @@ namespace {
 const View view(DesignUnits, P, Projection::Plan);
 
 // The torus's outline in the front view: where its outer and inner circles
-// meet the base line; the near and far plan lines of the right tube; the
-// radius of the circle through the tubes' centres.
-double OuterLeftX = 0, InnerLeftX = 0, OuterRightX = 0, InnerRightX = 0;
-double TubeNearY = 0, TubeFarY = 0;
-double AxialRadius = 0;
-// The crossings of the current plane's trace with the right tube (their
-// lines of connection give the section radii) and the radii of the two
-// torus sections found there (A through the first crossing, B the second).
-double RadiusLinkOuter = 0, RadiusLinkInner = 0;
-double SectionRadiusA = 0, SectionRadiusB = 0;
+// meet the base line; the near and far plan lines of the tubes; the radius
+// of the circle through the tubes' centres.
+constexpr double OuterLeftX = TorusCentre.x - TorusOuterRadius, InnerLeftX = TorusCentre.x - TorusInnerRadius;
+constexpr double OuterRightX = TorusCentre.x + TorusOuterRadius, InnerRightX = TorusCentre.x + TorusInnerRadius;
+constexpr double TubeNearY = TubePlanY - TubeRadius, TubeFarY = TubePlanY + TubeRadius;
+constexpr double AxialRadius = (TorusOuterRadius + TorusInnerRadius) / 2;
 
 // The points of the drawing, one per label: where the point is (by a
 // routine, since the coordinates are found step by step), its label with
@@ -72,8 +63,10 @@ const PointEntry Points[] = {
 };
 constexpr int PointCount = sizeof Points / sizeof Points[0];
 
-// The design position of point entry i.
-void MarkedPoint(int i, double& x, double& y) {
+// The design position of point entry i.  Kept out of line: every step
+// marks its points through it, and its body copied into each would only
+// make the program larger.
+[[gnu::noinline]] void MarkedPoint(int i, double& x, double& y) {
     switch (i) {
     case 0: x = P[Point1].x, y = P[Point1].y; return;
     case 1: x = P[Point2].x, y = P[Point2].y; return;
@@ -170,14 +163,22 @@ void PlaneTraceAt(double d) {
 }
 void UpperHalfCircle(double r) { HalfCircle(TorusCentre.x, TorusCentre.y, r, 1); }
 
-// The section radii at depth d from the right tube's plan circle; with
-// `rightFirst` RadiusLinkOuter is the right-hand crossing.
-void SectionRadii(double d, bool rightFirst) {
+// A plane's trace at depth d across the right tube: its crossings with the
+// tube's plan circle (their lines of connection give the section radii) and
+// the radii of the two torus sections found there (A through the first
+// crossing, B the second); with `rightFirst` the outer link is the
+// right-hand crossing.
+struct TubeCut {
+    double linkOuter, linkInner, radiusA, radiusB;
+};
+TubeCut SectionRadii(double d, bool rightFirst) {
     const Crossings traceOnTube = IntersectLineEllipse(TubeRightX, TubePlanY, TubeRadius, TubeRadius, 0, d, 0);
-    RadiusLinkOuter = rightFirst ? traceOnTube.a.x : traceOnTube.b.x;
-    RadiusLinkInner = rightFirst ? traceOnTube.b.x : traceOnTube.a.x;
-    SectionRadiusA = RadiusLinkOuter - TorusCentre.x;
-    SectionRadiusB = RadiusLinkInner - TorusCentre.x;
+    TubeCut cut{};
+    cut.linkOuter = rightFirst ? traceOnTube.a.x : traceOnTube.b.x;
+    cut.linkInner = rightFirst ? traceOnTube.b.x : traceOnTube.a.x;
+    cut.radiusA = cut.linkOuter - TorusCentre.x;
+    cut.radiusB = cut.linkInner - TorusCentre.x;
+    return cut;
 }
 // The generators of the cylinder at depth d: the right one to P[right].x,
 // the left one to P[left].x.
@@ -191,16 +192,16 @@ void CylinderPoints(double d, int right, int left) {
 // The construction of the radii: the lines of connection from the
 // crossings of the trace with the right tube up to the base line, with
 // hollow dots at their ends.
-void RadiusLinks(double d) {
+void RadiusLinks(double d, const TubeCut& cut) {
     Select(ThickPen(Green));
-    view.Line(Pt{RadiusLinkOuter, d}, Pt{RadiusLinkOuter, TorusCentre.y});
-    view.Line(Pt{RadiusLinkInner, d}, Pt{RadiusLinkInner, TorusCentre.y});
+    view.Line(Pt{cut.linkOuter, d}, Pt{cut.linkOuter, TorusCentre.y});
+    view.Line(Pt{cut.linkInner, d}, Pt{cut.linkInner, TorusCentre.y});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    view.Dots({{RadiusLinkOuter, d}}, 3);
-    view.Dots({{RadiusLinkOuter, TorusCentre.y}}, 3);
-    view.Dots({{RadiusLinkInner, d}}, 3);
-    view.Dots({{RadiusLinkInner, TorusCentre.y}}, 3);
+    view.Dots({{cut.linkOuter, d}}, 3);
+    view.Dots({{cut.linkOuter, TorusCentre.y}}, 3);
+    view.Dots({{cut.linkInner, d}}, 3);
+    view.Dots({{cut.linkInner, TorusCentre.y}}, 3);
 }
 
 // Lines of connection and generators through the plan points at x1, x2.
@@ -293,37 +294,74 @@ void ill10_6::DrawFigure() {
 
 namespace {
 
+// The depths of the six planes: the right tube's far line, where the left
+// tube's plan circle meets the cylinder's (the first and second crossing),
+// the cylinder's centre, the tubes' line and the cylinder's near side.
+double SecondPlaneDepth() {
+    return IntersectCircles({TubeLeftX, TubePlanY}, TubeRadius, CylinderCentre, CylinderRadius).a.y;
+}
+double FifthPlaneDepth() {
+    return IntersectCircles({TubeLeftX, TubePlanY}, TubeRadius, CylinderCentre, CylinderRadius).b.y;
+}
+constexpr double ThirdPlaneDepth = CylinderCentre.y, SixthPlaneDepth = CylinderCentre.y - CylinderRadius;
+
+// The points 1 to 11, plane by plane: the cylinder's generators at the
+// plane's depth in the plan, on the torus's sections in the front view.
+void Construct() {
+    P[Point5].x = CylinderLeftX;
+    P[Point6].x = CylinderRightX;
+    P[Point5].y = CylinderTopY;
+    CylinderPoints(TubeFarY, Point2, Point1);
+    P[Point2].y = P[Point1].y = TubeFarY;
+    P[Point2].z = TorusHeightAt(P[Point2].x, AxialRadius);
+    P[Point1].z = TorusHeightAt(P[Point1].x, AxialRadius);
+    const double d2 = SecondPlaneDepth();
+    const TubeCut cut2 = SectionRadii(d2, true);
+    CylinderPoints(d2, Point4, Point3);
+    P[Point3].y = P[Point4].y = d2;
+    P[Point3].z = TorusHeightAt(P[Point3].x, cut2.radiusA);
+    P[Point4].z = TorusHeightAt(P[Point4].x, cut2.radiusA);
+    P[Point4Second].z = TorusHeightAt(P[Point4].x, cut2.radiusB);
+    const TubeCut cut3 = SectionRadii(ThirdPlaneDepth, false);
+    P[Point5].z = TorusHeightAt(P[Point5].x, cut3.radiusB);
+    P[Point6].z = TorusHeightAt(P[Point6].x, cut3.radiusB);
+    P[Point6Second].z = TorusHeightAt(P[Point6].x, cut3.radiusA);
+    CylinderPoints(TubePlanY, Point8, Point7);
+    P[Point7].z = TorusHeightAt(P[Point7].x, TorusOuterRadius);
+    P[Point8Second].z = TorusHeightAt(P[Point8].x, TorusOuterRadius);
+    P[Point8].z = TorusHeightAt(P[Point8].x, TorusInnerRadius);
+    const double d5 = FifthPlaneDepth();
+    const TubeCut cut5 = SectionRadii(d5, true);
+    CylinderPoints(d5, Point10, Point9);
+    P[Point9].y = P[Point10].y = d5;
+    P[Point9].z = TorusHeightAt(P[Point9].x, cut5.radiusA);
+    P[Point10].z = TorusHeightAt(P[Point10].x, cut5.radiusA);
+    P[Point10Second].z = TorusHeightAt(P[Point10].x, cut5.radiusB);
+    P[Point11].y = SixthPlaneDepth;
+    const TubeCut cut6 = SectionRadii(SixthPlaneDepth, false);
+    P[Point11Second].z = TorusHeightAt(CylinderCentre.x, cut6.radiusB);
+    P[Point11].z = TorusHeightAt(CylinderCentre.x, cut6.radiusA);
+}
+
+// A plane's trace at depth d, its two torus sections and the lines of
+// connection that give their radii.
+void SectionsAt(double d, bool rightFirst) {
+    const TubeCut cut = SectionRadii(d, rightFirst);
+    PlaneTraceAt(d);
+    UpperHalfCircle(cut.radiusA);
+    UpperHalfCircle(cut.radiusB);
+    RadiusLinks(d, cut);
+}
+
 void GivenTorusAndCylinder() {
     SetCaption("10.6  Цилиндр  и  тор");
-    TorusCentre.x = 276;
-    TorusCentre.y = 283;
-    TorusOuterRadius = 264;
-    TorusInnerRadius = 120;
-    OuterLeftX = TorusCentre.x - TorusOuterRadius;
-    InnerLeftX = TorusCentre.x - TorusInnerRadius;
-    OuterRightX = TorusCentre.x + TorusOuterRadius;
-    InnerRightX = TorusCentre.x + TorusInnerRadius;
-    TubeLeftX = (OuterLeftX + InnerLeftX) / 2;
-    TubeRightX = (OuterRightX + InnerRightX) / 2;
-    TubePlanY = 415;
-    TubeRadius = InnerLeftX - TubeLeftX;
-    TubeNearY = TubePlanY - TubeRadius;
-    TubeFarY = TubePlanY + TubeRadius;
-    P[Point5].x = 120;
-    P[Point6].x = 295;
-    P[Point5].y = 12;
-    CylinderRadius = (P[Point6].x - P[Point5].x) / 2;
-    CylinderCentre.y = TubePlanY + 30;
-    CylinderCentre.x = (P[Point5].x + P[Point6].x) / 2;
-    AxialRadius = (TorusOuterRadius + TorusInnerRadius) / 2;
+    Construct();
     DrawFigure();
     Text10_6Page1();
 }
 
 void FirstPlaneInPlan() {
     const double d = TubeFarY;
-    CylinderPoints(d, Point2, Point1);
-    P[Point2].y = P[Point1].y = d;
     PlaneTraceAt(d);
     UpperHalfCircle(AxialRadius);
     DotsOf(1, 1, PlanOnly);
@@ -337,78 +375,46 @@ void FirstPlaneInPlan() {
 }
 
 void FirstPlaneFront() {
-    P[Point2].z = TorusHeightAt(P[Point2].x, AxialRadius);
-    P[Point1].z = TorusHeightAt(P[Point1].x, AxialRadius);
     GeneratorsAt(P[Point2].y, P[Point2].x, P[Point1].x);
     FrontStep(1, false);
 }
 
 void SecondPlaneInPlan() {
-    const Crossings tubeOnCylinder = IntersectCircles({TubeLeftX, TubePlanY}, TubeRadius, CylinderCentre,
-                                                      CylinderRadius);
-    const double d = tubeOnCylinder.a.y;
-    SectionRadii(d, true);
-    CylinderPoints(d, Point4, Point3);
-    P[Point3].y = P[Point4].y = d;
+    const double d = P[Point3].y;
     PlaneTraceAt(d);
-    UpperHalfCircle(SectionRadiusA);
-    UpperHalfCircle(SectionRadiusB);
+    const TubeCut cut = SectionRadii(d, true);
+    UpperHalfCircle(cut.radiusA);
+    UpperHalfCircle(cut.radiusB);
     DotsOf(2, 2, PlanOnly);
-    RadiusLinks(d);
+    RadiusLinks(d, cut);
     LabelsOf(2, 2, PlanOnly, LabelOffsets::AsFirstDrawn);
 }
 
 void SecondPlaneFront() {
-    P[Point3].z = TorusHeightAt(P[Point3].x, SectionRadiusA);
-    P[Point4].z = TorusHeightAt(P[Point4].x, SectionRadiusA);
-    P[Point4Second].z = TorusHeightAt(P[Point4].x, SectionRadiusB);
     GeneratorsAt(P[Point3].y, P[Point3].x, P[Point4].x);
     FrontStep(2, false);
 }
 
 void ThirdPlaneInPlan() {
-    const double d = CylinderCentre.y;
-    SectionRadii(d, false);
-    PlaneTraceAt(d);
-    UpperHalfCircle(SectionRadiusA);
-    UpperHalfCircle(SectionRadiusB);
-    RadiusLinks(d);
+    SectionsAt(ThirdPlaneDepth, false);
     PlanStep(3);
 }
 
-void ThirdPlaneFront() {
-    P[Point5].z = TorusHeightAt(P[Point5].x, SectionRadiusB);
-    P[Point6].z = TorusHeightAt(P[Point6].x, SectionRadiusB);
-    P[Point6Second].z = TorusHeightAt(P[Point6].x, SectionRadiusA);
-    FrontStep(3, true);
-}
+void ThirdPlaneFront() { FrontStep(3, true); }
 
 void FourthPlaneInPlan() {
-    CylinderPoints(TubePlanY, Point8, Point7);
     PlaneTraceAt(TubePlanY);
     PlanStep(4);
 }
 
 void FourthPlaneFront() {
-    P[Point7].z = TorusHeightAt(P[Point7].x, TorusOuterRadius);
-    P[Point8Second].z = TorusHeightAt(P[Point8].x, TorusOuterRadius);
-    P[Point8].z = TorusHeightAt(P[Point8].x, TorusInnerRadius);
     GeneratorsAt(TubePlanY, P[Point7].x, P[Point8].x);
     DotsOf(2, 2, FrontOnly);
     FrontStep(4, false);
 }
 
 void FifthPlaneInPlan() {
-    const Crossings tubeOnCylinder = IntersectCircles({TubeLeftX, TubePlanY}, TubeRadius, CylinderCentre,
-                                                      CylinderRadius);
-    const double d = tubeOnCylinder.b.y;
-    SectionRadii(d, true);
-    CylinderPoints(d, Point10, Point9);
-    P[Point9].y = P[Point10].y = d;
-    PlaneTraceAt(d);
-    UpperHalfCircle(SectionRadiusA);
-    UpperHalfCircle(SectionRadiusB);
-    RadiusLinks(d);
+    SectionsAt(P[Point9].y, true);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     view.Dots({{P[Point6].x, P[Point6Second].z}}, 3);
@@ -416,23 +422,12 @@ void FifthPlaneInPlan() {
 }
 
 void FifthPlaneFront() {
-    P[Point9].z = TorusHeightAt(P[Point9].x, SectionRadiusA);
-    P[Point10].z = TorusHeightAt(P[Point10].x, SectionRadiusA);
-    P[Point10Second].z = TorusHeightAt(P[Point10].x, SectionRadiusB);
     GeneratorsAt(P[Point9].y, P[Point9].x, P[Point10].x);
     FrontStep(5, false);
 }
 
 void SixthPlane() {
-    const double d = CylinderCentre.y - CylinderRadius;
-    P[Point11].y = d;
-    SectionRadii(d, false);
-    P[Point11Second].z = TorusHeightAt(CylinderCentre.x, SectionRadiusB);
-    P[Point11].z = TorusHeightAt(CylinderCentre.x, SectionRadiusA);
-    PlaneTraceAt(d);
-    UpperHalfCircle(SectionRadiusA);
-    UpperHalfCircle(SectionRadiusB);
-    RadiusLinks(d);
+    SectionsAt(SixthPlaneDepth, false);
     DotsOf(6, 6, Both);
     LabelsOf(6, 6, Both, LabelOffsets::AsFirstDrawn);
 }

@@ -2,10 +2,10 @@
 // drawn.
 #pragma once
 
-// Set by step 0 and read by every step of both files: the torus's centre
-// in the front view and the radii of its outer and inner circles there;
-// the plan circles of its two tubes (centres at TubeLeftX and TubeRightX on
-// the line TubePlanY, radius TubeRadius); the cylinder's plan circle.
+// The torus (its centre in the front view and the radii of its outer and
+// inner circles there), the plan circles of its two tubes and the
+// cylinder, read by every step of both files, and the table of points the
+// first step constructs.
 namespace ill10_6 {
 // The drawing's points 1 to 11 (X, Y the plan; Z the front, the Second
 // entries' Z on the second section circle): 5 and 6 lie on the cylinder's
@@ -40,11 +40,19 @@ enum : int {
     EntryCount,
 };
 extern PointTable<EntryCount> P;
-extern Pt TorusCentre;
-extern double TorusOuterRadius, TorusInnerRadius;
-extern double TubeLeftX, TubeRightX, TubePlanY, TubeRadius;
-extern Pt CylinderCentre;
-extern double CylinderRadius;
+// The givens: the torus's centre and radii; the plan circles of its tubes
+// about the ends of its outline on the base line (the right tube's
+// left edge on the inner circle), on the line TubePlanY; the cylinder's
+// contour generators (x) and its top (front y), its plan circle's centre
+// this far behind the tubes' line.
+constexpr Pt TorusCentre = {276, 283};
+constexpr double TorusOuterRadius = 264, TorusInnerRadius = 120;
+constexpr double TubeLeftX = ((TorusCentre.x - TorusOuterRadius) + (TorusCentre.x - TorusInnerRadius)) / 2;
+constexpr double TubeRightX = ((TorusCentre.x + TorusOuterRadius) + (TorusCentre.x + TorusInnerRadius)) / 2;
+constexpr double TubePlanY = 415, TubeRadius = (TorusCentre.x - TorusInnerRadius) - TubeLeftX;
+constexpr double CylinderLeftX = 120, CylinderRightX = 295, CylinderTopY = 12;
+constexpr double CylinderRadius = (CylinderRightX - CylinderLeftX) / 2;
+constexpr Pt CylinderCentre = {(CylinderLeftX + CylinderRightX) / 2, TubePlanY + 30};
 
 // DrawEllipseArcBetweenSlopes with slopes 0 on the circle (cx, cy, r):
 // which 1 the upper half, 0 the whole circle.

@@ -82,9 +82,6 @@ constexpr double CentreLineOverhang = 10, CentreLineEndOverhang = 5;
 struct SectionRadii {
     double touching = 0, trial = 0, coarseSpacing = 0, denseSpacing = 0;
 };
-SectionRadii Radii;
-// The radius of the section by the plane solved last.
-double SectionRadius = 0;
 
 // The coarse cycle shows seven planes and the dense pass runs sixty, the
 // last on the sphere's central plane: counted, so that each stretch has
@@ -92,8 +89,6 @@ double SectionRadius = 0;
 constexpr int CoarsePlanes = 7;
 constexpr int DensePlanes = 60;
 
-// Which plane of the coarse cycle the steps show, from 1 to CoarsePlanes.
-int PlaneI = 1;
 
 // The line's two branches (A through PlanePoint1, B through PlanePoint2),
 // each in the front view and in the plan, design units: point j of a
@@ -109,7 +104,21 @@ using Branch = std::array<Pt, CentralPoint + 1>;
 struct LineBranches {
     Branch frontA, planA, frontB, planB;
 };
-LineBranches CoarseLine, WholeLine;
+// What Construct() finds besides the table's points, which the steps read:
+// the sections' radii, the coarse cycle's line and the whole line.
+struct Construction {
+    SectionRadii radii;
+    LineBranches coarse, whole;
+};
+Construction Figure;
+const SectionRadii& Radii = Figure.radii;
+const LineBranches &CoarseLine = Figure.coarse, &WholeLine = Figure.whole;
+
+// Which plane of the coarse cycle the steps show, from 1 to CoarsePlanes.
+struct Progress {
+    int plane = 1;
+};
+Progress S;
 SampleMirror FrontMirror() { return {SampleMirror::Upright, SphereX}; }
 SampleMirror PlanMirror() { return {SampleMirror::Upright, SphereX - 1}; }
 SampleMirror MirrorOf(const LineBranches& line, const Branch& branch) {
@@ -133,7 +142,6 @@ double PlaneX(double r) { return SphereX - ClampedRoot(SphereRadius * SphereRadi
 
 // The plane of section radius r: x, and its two points in the profile view.
 void SolvePlane(double r) {
-    SectionRadius = r;
     const double planeOffset = ClampedRoot(SphereRadius * SphereRadius - r * r);
     P[PlaneFoot].x = SphereX - planeOffset;
     const Crossings planePoints = IntersectCircles({CylinderProfileX, CylinderFrontY}, CylinderRadius,
@@ -324,6 +332,9 @@ void DrawProfile(ProfileArc arc) {
 // touching plane's point and the radii from it, the coarse cycle's planes,
 // the dense pass's planes and the central plane's points, and the cuts of
 // the cylinder's outlines by the sphere's.
+// The radius of the section by plane i of the coarse cycle.
+double CoarseRadius(int i) { return Radii.touching + i * Radii.coarseSpacing; }
+
 void Construct() {
     const Crossings outlinePoints = IntersectCircles({CylinderProfileX, CylinderFrontY}, CylinderRadius,
                                                      {SphereProfileX, SphereFrontY}, SphereRadius);
@@ -337,30 +348,31 @@ void Construct() {
     P[Touching].x = touchingCrossings.b.x;
     P[Touching].z = touchingCrossings.b.y;
     P[Touching].y = ProfileTopY(P[Touching].x);
-    Radii.touching = std::hypot(P[Touching].x - SphereProfileX, P[Touching].z - SphereFrontY);
-    Radii.trial = Radii.touching / 2;
-    Radii.coarseSpacing = (SphereRadius - Radii.touching) / (CoarsePlanes + 1);
-    Radii.denseSpacing = (SphereRadius - Radii.touching) / DensePlanes;
-    P[TrialFoot].x = PlaneX(Radii.trial);
-    P[TouchingFoot].x = PlaneX(Radii.touching);
+    SectionRadii& radii = Figure.radii;
+    radii.touching = std::hypot(P[Touching].x - SphereProfileX, P[Touching].z - SphereFrontY);
+    radii.trial = radii.touching / 2;
+    radii.coarseSpacing = (SphereRadius - radii.touching) / (CoarsePlanes + 1);
+    radii.denseSpacing = (SphereRadius - radii.touching) / DensePlanes;
+    P[TrialFoot].x = PlaneX(radii.trial);
+    P[TouchingFoot].x = PlaneX(radii.touching);
 
     // Slot 0 of both branches is the touching point.
-    for (LineBranches* line : {&CoarseLine, &WholeLine}) {
+    for (LineBranches* line : {&Figure.coarse, &Figure.whole}) {
         line->frontA[0] = line->frontB[0] = {P[TouchingFoot].x, P[Touching].z};
         line->planA[0] = line->planB[0] = {P[TouchingFoot].x, P[Touching].y};
     }
     for (int n = 1; n <= CoarsePlanes; ++n) {
-        SolvePlane(Radii.touching + n * Radii.coarseSpacing);
-        StorePlane(CoarseLine, n);
+        SolvePlane(CoarseRadius(n));
+        StorePlane(Figure.coarse, n);
     }
     for (int n = 1; n <= DensePlanes; ++n) {
-        SolvePlane(n == DensePlanes ? SphereRadius : Radii.touching + n * Radii.denseSpacing);
-        StorePlane(WholeLine, n);
+        SolvePlane(n == DensePlanes ? SphereRadius : radii.touching + n * radii.denseSpacing);
+        StorePlane(Figure.whole, n);
     }
-    WholeLine.frontA[CentralPoint] = {SphereX, P[Outline1].y};
-    WholeLine.frontB[CentralPoint] = {SphereX, P[Outline2].y};
-    WholeLine.planA[CentralPoint] = {SphereX, ProfileTopY(P[Outline1].x)};
-    WholeLine.planB[CentralPoint] = {SphereX, ProfileTopY(P[Outline2].x)};
+    Figure.whole.frontA[CentralPoint] = {SphereX, P[Outline1].y};
+    Figure.whole.frontB[CentralPoint] = {SphereX, P[Outline2].y};
+    Figure.whole.planA[CentralPoint] = {SphereX, ProfileTopY(P[Outline1].x)};
+    Figure.whole.planB[CentralPoint] = {SphereX, ProfileTopY(P[Outline2].x)};
 
     const Crossings frontCut1And2 = IntersectLineCircle({SphereX, SphereFrontY}, SphereRadius,
                                                         {CylinderLeftX, CylinderFrontBottom}, 0);
@@ -379,7 +391,7 @@ void Construct() {
 void GivenCylinderAndSphere() {
     SetCaption("10.7  Цилиндр  и  сфера");
     Construct();
-    PlaneI = 1;
+    S = Progress{};
     DrawFigure();
     Text10_7Page1();
 }
@@ -434,17 +446,18 @@ void TouchingErased() {
     Select(ColorBrush(Red));
     d.Dots({{P[TouchingFoot].x, P[Touching].z}}, 3);
     d.Dots({{P[TouchingFoot].x, P[Touching].y}}, 3);
-    PlaneI = 1;
+    S = Progress{};
 }
 
-// The plane PlaneI of the coarse cycle, solved into the table's plane slots.
+// The coarse plane the presses have reached, solved into the table's plane
+// slots.
 void LevelPlane() {
-    SolvePlane(Radii.touching + PlaneI * Radii.coarseSpacing);
+    SolvePlane(CoarseRadius(S.plane));
     Select(ThickPen(Teal));
     TraceAt(P[PlaneFoot].x);
 }
 
-void LevelSection() { SphereSectionCircle(P[PlaneFoot].x, SectionRadius); }
+void LevelSection() { SphereSectionCircle(P[PlaneFoot].x, CoarseRadius(S.plane)); }
 
 void LevelPoints() {
     Select(ThinPen(Red));
@@ -472,18 +485,18 @@ void LevelErased() {
     Select(ColorBrush(White));
     PointLinks(PlanePoint1, P[PlaneFoot].x);
     PointLinks(PlanePoint2, P[PlaneFoot].x);
-    EraseSection(P[PlaneFoot].x, SectionRadius);
+    EraseSection(P[PlaneFoot].x, CoarseRadius(S.plane));
     d.Dots({{P[PlanePoint1].x, P[PlanePoint1].z}}, 3);
     d.Dots({{P[PlanePoint2].x, P[PlanePoint2].z}}, 3);
     RedrawFigureAndProfile();
-    SectionSampleDots(PlaneI, false);
-    if (PlaneI < CoarsePlanes) {
+    SectionSampleDots(S.plane, false);
+    if (S.plane < CoarsePlanes) {
         GoToStep(LevelPlane);
-        ++PlaneI;
+        ++S.plane;
     }
 }
 
-void MirrorImages() { SectionSampleDots(PlaneI, true); }
+void MirrorImages() { SectionSampleDots(S.plane, true); }
 
 void DenseSweep() {
     Select(ThinPen(Red));

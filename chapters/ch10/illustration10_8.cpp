@@ -24,46 +24,96 @@ constexpr double BlockBaseY = 255;
 // The drawing's free design points, scaled when drawn.
 const View d(DesignUnits);
 
-// The profile view's outline (left, right and middle x); where the plane
-// shown last cuts the rounding and the cone's contour generator (x); the
-// middle of the chord that the tip's arc spans.
-double ProfileLeftX = 0, ProfileRightX = 0, ProfileMiddleX = 0;
-double RoundingCutX = 0, ContourCutX = 0;
-Pt ChordMiddle = {};
+// The block: its left and right ends and top in the front view, where the
+// rounding ends on its left side and on its top (the rounding is a quarter
+// of the ellipse about (BlockLeft, BlockTop) with the semi-axes RoundingA,
+// RoundingB), its plan outline's top and bottom; the profile view's
+// outline (left and right x).
+constexpr double BlockLeft = 30, BlockRight = 405, BlockTop = 13, RoundingBottom = 200, RoundingEnd = 310;
+constexpr double RoundingA = RoundingEnd - BlockLeft, RoundingB = RoundingBottom - BlockTop;
+constexpr double PlanTop = 285, PlanBottom = 540, ProfileLeftX = 450, ProfileRightX = 705;
+// The rib: the rib's axis line in the top view, the cone's axis, the
+// profile's axis, the rib's top face and its half width; the top of the
+// cone's contour generator and its foot on the base line, a little right of
+// the block's left end, and the contour's slope.
+constexpr double AxisY = 412.5, ConeX = 198, ProfileAxis = 577.5, TopY = 60, RibHalfWidth = 33;
+constexpr double ContourTopX = 165, ContourFootX = BlockLeft + 20;
+constexpr double ContourSlope = (TopY - BlockBaseY) / (ContourTopX - ContourFootX);
+// The planes: fifteen spaces shown from the top face to the contour's end,
+// 130 for the dense line.
+constexpr int ShownDivisions = 15, Divisions = 130;
 
-void DrawFigure();
-void SolveCurve(int n);
+// Where the rib's top face meets the rounding (x), and where the cone's
+// contour meets it (the line's tip).
+struct RibEnds {
+    double topEndX;
+    Pt contourEnd;
+};
+RibEnds FindRibEnds() {
+    const Crossings ribTopEnd = IntersectLineEllipse(BlockLeft, BlockTop, RoundingA, RoundingB, ContourTopX, TopY, 0);
+    const Crossings contourEnd = IntersectLineEllipse(BlockLeft, BlockTop, RoundingA, RoundingB, ContourTopX, TopY,
+                                                      ContourSlope);
+    return {ribTopEnd.a.x, contourEnd.b};
+}
+const RibEnds Rib = FindRibEnds();
+const double RibTopEndX = Rib.topEndX, ContourEndX = Rib.contourEnd.x, ContourEndY = Rib.contourEnd.y;
 
-// The block in design units: its left and right ends and top in the front
-// view, where the rounding ends on its left side and on its top (the
-// rounding is a quarter of the ellipse about (BlockLeft, BlockTop) with the
-// semi-axes RoundingA, RoundingB), its plan outline's top and bottom.
-double BlockLeft = 0, BlockRight = 0, BlockTop = 0, RoundingBottom = 0, RoundingEnd = 0;
-double RoundingA = 0, RoundingB = 0, PlanTop = 0, PlanBottom = 0;
-// The rib: the top of the cone's contour generator, where the top face meets
-// the rounding, the half width of the top face, the contour's slope and
-// where it meets the rounding (the line's tip).
-double ContourTopX = 0, RibTopEndX = 0, RibHalfWidth = 0, ContourSlope = 0;
-double ContourEndX = 0, ContourEndY = 0;
-// The plane solved last: its level, the spacing, the radius of the cone's
-// section and the half width of the rib's section there.
-double PlaneLevel = 0, PlaneSpacing = 0, ConeSectionRadius = 0, SectionHalfWidth = 0;
-// The arc that closes the line at its tip: its centre's x on the axis, its radius.
-double TipArcCentreX = 0, TipArcRadius = 0;
+// The section of a level plane: where it cuts the rounding and the cone's
+// contour generator (x), the radius of the cone's section and the half
+// width of the rib's section there.  Kept out of line: every step of a
+// plane draws from it, and its body copied into each would only make the
+// program larger.
+struct LevelCut {
+    double roundingX, contourX, coneRadius, halfWidth;
+};
+[[gnu::noinline]] LevelCut SectionAtHeight(double y) {
+    LevelCut c{};
+    const Crossings roundingAtLevel = IntersectLineEllipse(BlockLeft, BlockTop, RoundingA, RoundingB, BlockLeft, y, 0);
+    c.roundingX = roundingAtLevel.a.x;
+    c.contourX = (y - TopY) / ContourSlope + ContourTopX;
+    c.coneRadius = ConeX - c.contourX;
+    const double d = c.roundingX - ConeX;
+    c.halfWidth = c.roundingX > ConeX ? c.coneRadius : ClampedRoot(c.coneRadius * c.coneRadius - d * d);
+    return c;
+}
 
-constexpr int Divisions = 130;
 // The dense line, sampled at the planes 0..Divisions: its two branches in
 // the profile view (left and right of the axis) and in the top view (above
 // and below the axis line; these are drawn up to the last plane before the
 // tip, where the tip's arc closes them).
-std::array<Pt, Divisions + 1> ProfileLeftBranch{}, ProfileRightBranch{};
-std::array<Pt, Divisions + 1> PlanUpperBranch{}, PlanLowerBranch{};
+struct DenseLine {
+    std::array<Pt, Divisions + 1> profileLeft, profileRight, planUpper, planLower;
+};
+DenseLine SolveCurve() {
+    DenseLine f{};
+    const int n = Divisions;
+    const double spacing = (ContourEndY - TopY) / n;
+    double level = TopY;
+    for (int k = 1; k <= n - 1; ++k) {
+        level += spacing;
+        const LevelCut c = SectionAtHeight(level);
+        f.profileLeft[k] = {ProfileAxis - c.halfWidth, level};
+        f.profileRight[k] = {ProfileAxis + c.halfWidth, level};
+        f.planUpper[k] = {c.roundingX, AxisY - c.halfWidth};
+        f.planLower[k] = {c.roundingX, AxisY + c.halfWidth};
+    }
+    f.profileLeft[0] = {ProfileAxis - RibHalfWidth, TopY};
+    f.profileRight[0] = {ProfileAxis + RibHalfWidth, TopY};
+    f.planUpper[0] = {RibTopEndX, AxisY - RibHalfWidth};
+    f.planLower[0] = {RibTopEndX, AxisY + RibHalfWidth};
+    f.profileLeft[n] = f.profileRight[n] = {ProfileAxis, ContourEndY};
+    f.planUpper[n] = f.planLower[n] = {ContourEndX, AxisY};
+    return f;
+}
+const DenseLine Dense = SolveCurve();
 
-// Fixed values of the figure (design units).
-constexpr double AxisY = 412.5;  // the rib's axis line in the top view
-constexpr double ConeX = 198;    // the cone's axis
-constexpr double ProfileAxis = 577.5;
-constexpr double TopY = 60;  // the rib's top face
+// The level plane the presses have reached.
+struct Progress {
+    double level;
+};
+Progress S;
+
+void DrawFigure();
 
 void QuarterEllipse() {
     d.Arc({BlockLeft, BlockTop}, RoundingA, RoundingB, {BlockLeft, RoundingBottom}, {RoundingEnd, BlockTop});
@@ -78,42 +128,38 @@ void ProductAxisLines() {
     d.Line(Pt{ConeX, AxisY - 48}, Pt{ConeX, AxisY + 48});
 }
 
-// The section of the level y.
-void SectionAtHeight(double y) {
-    const Crossings roundingAtLevel = IntersectLineEllipse(BlockLeft, BlockTop, RoundingA, RoundingB, BlockLeft, y, 0);
-    RoundingCutX = roundingAtLevel.a.x;
-    ContourCutX = (y - TopY) / ContourSlope + ContourTopX;
-    ConeSectionRadius = ConeX - ContourCutX;
-    const double d = RoundingCutX - ConeX;
-    SectionHalfWidth = RoundingCutX > ConeX ? ConeSectionRadius
-                                            : ClampedRoot(ConeSectionRadius * ConeSectionRadius - d * d);
-}
-
 // The links of the top-view points of the level y to the profile.
-void ProfileLinks(double y) {
-    const double a = AxisY - SectionHalfWidth, b = AxisY + SectionHalfWidth;
-    d.Line(Pt{RoundingCutX, a}, Pt{BlockRight, a});
-    d.Line(Pt{RoundingCutX, b}, Pt{BlockRight, b});
-    d.Line(Pt{BlockRight, a}, Pt{ProfileAxis - SectionHalfWidth, BlockBaseY});
-    d.Line(Pt{ProfileAxis - SectionHalfWidth, BlockBaseY}, Pt{ProfileAxis - SectionHalfWidth, y});
-    d.Line(Pt{ProfileAxis + SectionHalfWidth, BlockBaseY}, Pt{ProfileAxis + SectionHalfWidth, y});
+void ProfileLinks(double y, const LevelCut& c) {
+    const double a = AxisY - c.halfWidth, b = AxisY + c.halfWidth;
+    d.Line(Pt{c.roundingX, a}, Pt{BlockRight, a});
+    d.Line(Pt{c.roundingX, b}, Pt{BlockRight, b});
+    d.Line(Pt{BlockRight, a}, Pt{ProfileAxis - c.halfWidth, BlockBaseY});
+    d.Line(Pt{ProfileAxis - c.halfWidth, BlockBaseY}, Pt{ProfileAxis - c.halfWidth, y});
+    d.Line(Pt{ProfileAxis + c.halfWidth, BlockBaseY}, Pt{ProfileAxis + c.halfWidth, y});
 }
 
-void SideLines() {
-    d.Line(Pt{ConeX, AxisY - SectionHalfWidth}, Pt{RoundingCutX, AxisY - SectionHalfWidth});
-    d.Line(Pt{ConeX, AxisY + SectionHalfWidth}, Pt{RoundingCutX, AxisY + SectionHalfWidth});
+void SideLines(const LevelCut& c) {
+    d.Line(Pt{ConeX, AxisY - c.halfWidth}, Pt{c.roundingX, AxisY - c.halfWidth});
+    d.Line(Pt{ConeX, AxisY + c.halfWidth}, Pt{c.roundingX, AxisY + c.halfWidth});
 }
 
 // The dense line and the arc that closes the two top-view branches
 // through the lowest point.
 void DrawLineAndTip() {
-    d.PointPath(ProfileLeftBranch);
-    d.PointPath(ProfileRightBranch);
-    d.PointPath(PlanUpperBranch.data(), Divisions);
-    d.PointPath(PlanLowerBranch.data(), Divisions);
-    // The arc runs from the upper branch's last pixel to that pixel's mirror
-    // image about the axis.
-    d.ArcToMirror({TipArcCentreX, AxisY}, TipArcRadius, PlanUpperBranch[Divisions - 1], {SampleMirror::Level, AxisY});
+    d.PointPath(Dense.profileLeft);
+    d.PointPath(Dense.profileRight);
+    d.PointPath(Dense.planUpper.data(), Divisions);
+    d.PointPath(Dense.planLower.data(), Divisions);
+    // The arc's centre lies on the axis, on the perpendicular bisector of
+    // the chord from the pixel of the upper branch's last point to the tip;
+    // it runs from that pixel to the pixel's mirror image about the axis.
+    const Pt chordStart = d.AsDrawn(Dense.planUpper[Divisions - 1]);
+    const double px = chordStart.x, py = chordStart.y;
+    const double chordSlope = (AxisY - py) / (ContourEndX - px);
+    const Pt chordMiddle = {(px + ContourEndX) / 2, (py + AxisY) / 2};
+    const double tipArcCentreX = IntersectLines(chordMiddle, -1 / chordSlope, {0, AxisY}, 0).x;
+    d.ArcToMirror({tipArcCentreX, AxisY}, tipArcCentreX - ContourEndX, Dense.planUpper[Divisions - 1],
+                  {SampleMirror::Level, AxisY});
 }
 
 // clang-format off
@@ -135,27 +181,6 @@ MORLIN_PAGE("10.8", Page);
 void Text10_8Page1() { PrintPage(Page); }
 
 namespace {
-
-void SolveCurve(int n) {
-    PlaneSpacing = (ContourEndY - TopY) / n;
-    double level = TopY;
-    for (int k = 1; k <= n - 1; ++k) {
-        level += PlaneSpacing;
-        SectionAtHeight(level);
-        ProfileLeftBranch[k] = {ProfileAxis - SectionHalfWidth, level};
-        ProfileRightBranch[k] = {ProfileAxis + SectionHalfWidth, level};
-        PlanUpperBranch[k] = {RoundingCutX, AxisY - SectionHalfWidth};
-        PlanLowerBranch[k] = {RoundingCutX, AxisY + SectionHalfWidth};
-    }
-    ProfileLeftBranch[0] = {ProfileAxis - RibHalfWidth, TopY};
-    ProfileRightBranch[0] = {ProfileAxis + RibHalfWidth, TopY};
-    PlanUpperBranch[0] = {RibTopEndX, AxisY - RibHalfWidth};
-    PlanLowerBranch[0] = {RibTopEndX, AxisY + RibHalfWidth};
-    ProfileLeftBranch[n] = {ProfileAxis, ContourEndY};
-    ProfileRightBranch[n] = {ProfileAxis, ContourEndY};
-    PlanUpperBranch[n] = {ContourEndX, AxisY};
-    PlanLowerBranch[n] = {ContourEndX, AxisY};
-}
 
 // The figure's outlines; with `fill` the two rectangles are filled with the
 // brush in force, otherwise hollow (to mend what an erase cut from them
@@ -190,28 +215,6 @@ void DrawFigure() {
 
 void GivenPart() {
     SetCaption("10.8  Изделие");
-    BlockLeft = 30;
-    RoundingBottom = 200;
-    BlockRight = 405;
-    BlockTop = 13;
-    RoundingEnd = 310;
-    RoundingA = RoundingEnd - BlockLeft;
-    RoundingB = RoundingBottom - BlockTop;
-    PlanTop = 285;
-    PlanBottom = 540;
-    ProfileLeftX = 450;
-    ProfileRightX = 705;
-    ProfileMiddleX = (ProfileLeftX + ProfileRightX) / 2;
-    ContourTopX = 165;
-    const Crossings ribTopEnd = IntersectLineEllipse(BlockLeft, BlockTop, RoundingA, RoundingB, ContourTopX, TopY, 0);
-    RibTopEndX = ribTopEnd.a.x;
-    RibHalfWidth = 33;
-    const double contourFootX = BlockLeft + 20;
-    ContourSlope = (TopY - BlockBaseY) / (ContourTopX - contourFootX);
-    const Crossings contourEnd = IntersectLineEllipse(BlockLeft, BlockTop, RoundingA, RoundingB, ContourTopX, TopY,
-                                                      ContourSlope);
-    ContourEndX = contourEnd.b.x;
-    ContourEndY = contourEnd.b.y;
     DrawFigure();
     Text10_8Page1();
 }
@@ -233,8 +236,7 @@ void ContourEndLinks() {
     d.Line(Pt{ContourEndX, ContourEndY}, Pt{ContourEndX, AxisY});
     d.Line(Pt{ContourEndX, ContourEndY}, Pt{ProfileAxis, ContourEndY});
     if (erased) {
-        PlaneSpacing = (ContourEndY - TopY) / 15;
-        PlaneLevel = TopY;
+        S.level = TopY;
         // The white links cut the outlines they crossed.
         BodyOutlines(false);
         ProductAxisLines();
@@ -246,81 +248,89 @@ void ContourEndLinks() {
     d.Dots({{ProfileAxis, ContourEndY}}, 3);
 }
 
+// The spacing of the planes shown.
+double ShownSpacing() { return (ContourEndY - TopY) / ShownDivisions; }
+
 void NextLevelPlane() {
-    PlaneLevel += PlaneSpacing;
+    S.level += ShownSpacing();
     Select(ThickPen(Teal));
-    d.Line(Pt{BlockLeft, PlaneLevel}, Pt{ProfileRightX + 30, PlaneLevel});
+    d.Line(Pt{BlockLeft, S.level}, Pt{ProfileRightX + 30, S.level});
 }
 
 void LevelSection() {
-    const double y = PlaneLevel;
-    SectionAtHeight(y);
+    const double y = S.level;
+    const LevelCut c = SectionAtHeight(y);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    d.Dots({{ContourCutX, y}}, 3);
+    d.Dots({{c.contourX, y}}, 3);
     Select(ColorBrush(Red));
-    d.Dots({{RoundingCutX, y}}, 3);
+    d.Dots({{c.roundingX, y}}, 3);
 }
 
 void ContourPointLink() {
-    const double y = PlaneLevel;
+    const double y = S.level;
+    const LevelCut c = SectionAtHeight(y);
     Select(ThinPen(DarkGreen));
-    d.Line(Pt{ContourCutX, y}, Pt{ContourCutX, AxisY});
+    d.Line(Pt{c.contourX, y}, Pt{c.contourX, AxisY});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    d.Dots({{ContourCutX, y}}, 3);
-    d.Dots({{ContourCutX, AxisY}}, 3);
+    d.Dots({{c.contourX, y}}, 3);
+    d.Dots({{c.contourX, AxisY}}, 3);
 }
 
 void ConeSection() {
+    const LevelCut c = SectionAtHeight(S.level);
     Select(ThickPen(Teal));
-    HalfCircleOfRadius(ConeSectionRadius);
+    HalfCircleOfRadius(c.coneRadius);
     Select(ThinPen(Red));
-    d.Dots({{ContourCutX, AxisY}}, 3);
+    d.Dots({{c.contourX, AxisY}}, 3);
 }
 
 void RoundingPointLink() {
-    const double y = PlaneLevel;
-    if (RoundingCutX > ConeX) {
+    const double y = S.level;
+    const LevelCut c = SectionAtHeight(y);
+    if (c.roundingX > ConeX) {
         Select(ThickPen(Teal));
-        SideLines();
+        SideLines(c);
     }
     Select(ThinPen(DarkGreen));
-    d.Line(Pt{RoundingCutX, y}, Pt{RoundingCutX, AxisY + SectionHalfWidth});
+    d.Line(Pt{c.roundingX, y}, Pt{c.roundingX, AxisY + c.halfWidth});
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dots({{RoundingCutX, AxisY - SectionHalfWidth}}, 3);
-    d.Dots({{RoundingCutX, AxisY + SectionHalfWidth}}, 3);
-    d.Dots({{RoundingCutX, y}}, 3);
+    d.Dots({{c.roundingX, AxisY - c.halfWidth}}, 3);
+    d.Dots({{c.roundingX, AxisY + c.halfWidth}}, 3);
+    d.Dots({{c.roundingX, y}}, 3);
 }
 
 void ProfileLinksOfLevel() {
-    const double y = PlaneLevel;
+    const double y = S.level;
+    const LevelCut c = SectionAtHeight(y);
     Select(ThinPen(DarkGreen));
-    ProfileLinks(y);
+    ProfileLinks(y, c);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dots({{ProfileAxis - SectionHalfWidth, y}}, 3);
-    d.Dots({{ProfileAxis + SectionHalfWidth, y}}, 3);
-    d.Dots({{RoundingCutX, AxisY - SectionHalfWidth}}, 3);
-    d.Dots({{RoundingCutX, AxisY + SectionHalfWidth}}, 3);
+    d.Dots({{ProfileAxis - c.halfWidth, y}}, 3);
+    d.Dots({{ProfileAxis + c.halfWidth, y}}, 3);
+    d.Dots({{c.roundingX, AxisY - c.halfWidth}}, 3);
+    d.Dots({{c.roundingX, AxisY + c.halfWidth}}, 3);
 }
 
 void EraseLevelKeepPoints() {
-    const double y = PlaneLevel;
+    const double y = S.level;
+    const LevelCut c = SectionAtHeight(y);
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    d.Line(Pt{ContourCutX, y}, Pt{ContourCutX, AxisY});
-    d.Line(Pt{RoundingCutX, y}, Pt{RoundingCutX, AxisY + SectionHalfWidth});
-    ProfileLinks(y);
+    d.Line(Pt{c.contourX, y}, Pt{c.contourX, AxisY});
+    d.Line(Pt{c.roundingX, y}, Pt{c.roundingX, AxisY + c.halfWidth});
+    ProfileLinks(y, c);
     Select(ThickPen(White));
-    if (RoundingCutX > ConeX) SideLines();
-    HalfCircleOfRadius(ConeSectionRadius);
+    if (c.roundingX > ConeX) SideLines(c);
+    HalfCircleOfRadius(c.coneRadius);
     d.Line(Pt{BlockLeft, y}, Pt{ProfileRightX + 30, y});
     Select(ThinPen(White));
-    d.Dots({{RoundingCutX, y}}, 3);
-    d.Dots({{ContourCutX, y}}, 3);
-    d.Dots({{ContourCutX, AxisY}}, 3);
+    d.Dots({{c.roundingX, y}}, 3);
+    d.Dots({{c.contourX, y}}, 3);
+    d.Dots({{c.contourX, AxisY}}, 3);
     // The white erase cut the outlines it crossed: they are drawn again,
     // hollow, before the contour, the ellipse and the centre lines.
     BodyOutlines(false);
@@ -330,27 +340,17 @@ void EraseLevelKeepPoints() {
     ProductAxisLines();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dots({{ProfileAxis - SectionHalfWidth, y}}, 3);
-    d.Dots({{ProfileAxis + SectionHalfWidth, y}}, 3);
-    d.Dots({{RoundingCutX, AxisY - SectionHalfWidth}}, 3);
-    d.Dots({{RoundingCutX, AxisY + SectionHalfWidth}}, 3);
+    d.Dots({{ProfileAxis - c.halfWidth, y}}, 3);
+    d.Dots({{ProfileAxis + c.halfWidth, y}}, 3);
+    d.Dots({{c.roundingX, AxisY - c.halfWidth}}, 3);
+    d.Dots({{c.roundingX, AxisY + c.halfWidth}}, 3);
     d.Dots({{RibTopEndX, TopY}}, 3);
     d.Dots({{ContourEndX, ContourEndY}}, 3);
     d.Dots({{ContourEndX, AxisY}}, 3);
-    if (ContourEndY - PlaneSpacing - 1 > PlaneLevel) GoToStep(NextLevelPlane);
+    if (ContourEndY - ShownSpacing() - 1 > y) GoToStep(NextLevelPlane);
 }
 
 void LineOfIntersection() {
-    SolveCurve(Divisions);
-    // The chord runs from the pixel of the upper branch's last point.
-    const Pt chordStart = d.AsDrawn(PlanUpperBranch[Divisions - 1]);
-    const double px = chordStart.x, py = chordStart.y;
-    const double chordSlope = (AxisY - py) / (ContourEndX - px);
-    ChordMiddle.x = (px + ContourEndX) / 2;
-    ChordMiddle.y = (py + AxisY) / 2;
-    const Pt tipArcCentre = IntersectLines({ChordMiddle.x, ChordMiddle.y}, -1 / chordSlope, {0, AxisY}, 0);
-    TipArcCentreX = tipArcCentre.x;
-    TipArcRadius = TipArcCentreX - ContourEndX;
     Select(ThinPen(Red));
     DrawLineAndTip();
 }

@@ -2,8 +2,8 @@
 // the developments of a right circular cylinder, of a right circular cone,
 // of the cone truncated parallel to its base, of a cube (plain, then with
 // its cuts and folds) and of a regular tetrahedron; then five presses of
-// text only.  Every value is computed in design units at the step that
-// first needs it and kept for the steps after it.
+// text only.  Every figure is given in design units; the cone's points,
+// which the truncated cone draws again, are found once.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
@@ -15,18 +15,34 @@ namespace {
 // Every figure is drawn in design units through d.
 const View d(DesignUnits);
 
-// The cylinder (step 0); step 1 moves its base up for the cone.
-Pt BaseCentre, TopCentre;
-double HalfWidthOfBase, HalfDepthOfBase, RadiusOfBase, Height;
-// The cone (step 1), reused by the truncated cone of step 2.
-Pt S, T, V, SectorLeftEnd, SectorRightEnd, BaseCircleCentre;
-double SlopeToT, SectorRadius, HalfSectorAngle;
-Pt Q[12];
-// The cube (step 3), drawn again by step 4: its front face's lower left
-// corner F, its edge, the shift of a receding edge in x and in y, and the
-// development's lower left corner D.
-Pt F, D;
-double CubeEdge, DepthShift;
+// ---------------------------------------------------------------- givens
+// The cylinder: its base's radius and its height; the centre of its base
+// and of its top, and the half axes of their ellipses in the picture.
+constexpr double RadiusOfBase = 70, Height = 150;
+constexpr Pt CylinderBase = {150, 490}, CylinderTop = {CylinderBase.x, CylinderBase.y - Height};
+constexpr double HalfWidthOfBase = 1.22 * RadiusOfBase, HalfDepthOfBase = 0.71 * RadiusOfBase;
+// The cone (of the same base and height) stands higher than the cylinder,
+// its base's centre here; its development's vertex V.
+constexpr Pt ConeBase = {CylinderBase.x, CylinderBase.y - 40}, V = {450, 250};
+// The cube: its front face's lower left corner F, its edge, and the
+// development's lower left corner D; a receding edge runs half an edge at
+// 45 degrees.
+constexpr Pt F = {100, 480}, D = {288, 425};
+constexpr double CubeEdge = 125;
+const double DepthShift = 125 * 0.5 / std::sqrt(2.0);
+
+// ---------------------------------------------------------- construction
+// The cone, drawn again by the truncated cone: its apex S and the contour
+// generator's foot T on the base (and its slope from the base's centre), the
+// feet Q of the generators drawn; the sector of its development (radius,
+// half angle, ends) and its base circle's centre.
+struct Cone {
+    Pt s, t;
+    double slopeToT;
+    Pt q[12];
+    double sectorRadius, halfSectorAngle;
+    Pt sectorLeftEnd, sectorRightEnd, baseCircleCentre;
+};
 
 Pt MirroredAbout(const Pt& p, double cx) { return {2 * cx - p.x, p.y}; }
 
@@ -58,36 +74,30 @@ void CentreMark(const Pt& centre, double hx, double hy) {
 
 // ------------------------------------------------------------- cylinder
 void CylinderAndDevelopment() {
-    RadiusOfBase = 70;
-    Height = 150;
-    BaseCentre = {150, 490};
-    TopCentre = {BaseCentre.x, BaseCentre.y - Height};
-    HalfWidthOfBase = 1.22 * RadiusOfBase;
-    HalfDepthOfBase = 0.71 * RadiusOfBase;
-    const double xL = BaseCentre.x + HalfWidthOfBase + 70, xR = xL + 2 * Pi * RadiusOfBase;
-    const double yD = BaseCentre.y - 75, top = yD - Height - 5;
+    const double xL = CylinderBase.x + HalfWidthOfBase + 70, xR = xL + 2 * Pi * RadiusOfBase;
+    const double yD = CylinderBase.y - 75, top = yD - Height - 5;
     const Pt lid = {xR - (RadiusOfBase + 30), top - RadiusOfBase};
     const Pt bottom = {xR - (RadiusOfBase + 80), yD + RadiusOfBase};
 
     Select(ThinPen(DarkBlue));
     for (int i = 1; i <= 19; ++i) {
-        const Pt p = BaseCentre +
+        const Pt p = CylinderBase +
                      Pt{HalfWidthOfBase * std::cos(Pi * 0.05 * i), HalfDepthOfBase * std::sin(Pi * 0.05 * i)};
         d.Line(p, p - Pt{0, Height});
     }
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
-    d.EllipseArc(BaseCentre, HalfWidthOfBase, HalfDepthOfBase, 0, 0, SecondToFirst);
-    d.EllipseOutline(TopCentre, HalfWidthOfBase, HalfDepthOfBase);
-    d.Line(Pt{BaseCentre.x - HalfWidthOfBase, BaseCentre.y}, Pt{BaseCentre.x - HalfWidthOfBase, TopCentre.y});
-    d.Line(Pt{BaseCentre.x + HalfWidthOfBase, BaseCentre.y}, Pt{BaseCentre.x + HalfWidthOfBase, TopCentre.y});
+    d.EllipseArc(CylinderBase, HalfWidthOfBase, HalfDepthOfBase, 0, 0, SecondToFirst);
+    d.EllipseOutline(CylinderTop, HalfWidthOfBase, HalfDepthOfBase);
+    d.Line(Pt{CylinderBase.x - HalfWidthOfBase, CylinderBase.y}, Pt{CylinderBase.x - HalfWidthOfBase, CylinderTop.y});
+    d.Line(Pt{CylinderBase.x + HalfWidthOfBase, CylinderBase.y}, Pt{CylinderBase.x + HalfWidthOfBase, CylinderTop.y});
     RectangleBetween(xL, top, xR, yD);
     d.Dots({lid, bottom}, RadiusOfBase);  // the two bases, filled
     Select(DashedPen(Blue));
-    d.EllipseArc(BaseCentre, HalfWidthOfBase, HalfDepthOfBase, 0, 0, FirstToSecond);
+    d.EllipseArc(CylinderBase, HalfWidthOfBase, HalfDepthOfBase, 0, 0, FirstToSecond);
 
-    const Pt rimArrowTip = {TopCentre.x + HalfWidthOfBase * std::cos(Radians(130)),
-                            TopCentre.y - HalfDepthOfBase * std::sin(Radians(130))};
+    const Pt rimArrowTip = {CylinderTop.x + HalfWidthOfBase * std::cos(Radians(130)),
+                            CylinderTop.y - HalfDepthOfBase * std::sin(Radians(130))};
     ArrowLeader(rimArrowTip, rimArrowTip + Pt{-35, -35}, rimArrowTip + Pt{-55, -35}, rimArrowTip, 1, 0);
     const Pt radiusLeaderEnd = RadiusLeader(bottom, 155, RadiusOfBase + 30, RadiusOfBase);
     CentreMark(bottom, 10, 9);
@@ -100,40 +110,45 @@ void CylinderAndDevelopment() {
              {{Pt{xM, yD - Height}, -12, 6, "2"},
               {Pt{xM, yD - Height}, 14, 6, "R"},
               {Pt{xR, yD - Height / 2}, -20, 0, "H"},
-              {Pt{BaseCentre.x - HalfWidthOfBase, 415}, -22, 0, "H"},
+              {Pt{CylinderBase.x - HalfWidthOfBase, 415}, -22, 0, "H"},
               {rimArrowTip, -50, -55, "R"},
               {radiusLeaderEnd, -20, -20, "R"}});
 }
 
 // ----------------------------------------------------------------- cones
-void ConeData() {
-    BaseCentre.y -= 40;
-    S = {BaseCentre.x, BaseCentre.y - Height};
-    const Crossings tangents = EllipseTangentsFromPoint(BaseCentre.x, BaseCentre.y, HalfWidthOfBase, HalfDepthOfBase,
-                                                        S.x, S.y);
-    T = tangents.a.x > tangents.b.x ? tangents.a : tangents.b;
-    SlopeToT = (T.y - BaseCentre.y) / (T.x - BaseCentre.x);
+Cone ConeData() {
+    Cone f{};
+    f.s = {ConeBase.x, ConeBase.y - Height};
+    const Crossings tangents = EllipseTangentsFromPoint(ConeBase.x, ConeBase.y, HalfWidthOfBase, HalfDepthOfBase, f.s.x,
+                                                        f.s.y);
+    f.t = tangents.a.x > tangents.b.x ? tangents.a : tangents.b;
+    f.slopeToT = (f.t.y - ConeBase.y) / (f.t.x - ConeBase.x);
     for (int i = 1; i <= 11; ++i)
-        Q[i] = {BaseCentre.x + HalfWidthOfBase * std::cos(Pi * 0.05 * (i - 1)),
-                BaseCentre.y + HalfDepthOfBase * std::sin(Pi * 0.05 * (i - 1))};
-    V = {450, 250};
-    SectorRadius = 1.16 * std::sqrt(RadiusOfBase * RadiusOfBase + Height * Height);
-    HalfSectorAngle = Pi * 1.16 * RadiusOfBase / SectorRadius;
-    SectorLeftEnd = {V.x - SectorRadius * std::sin(HalfSectorAngle), V.y + SectorRadius * std::cos(HalfSectorAngle)};
-    const Crossings rim = PointsAlong(V, -1 / std::tan(HalfSectorAngle), SectorRadius);
-    if (rim.count > 0) SectorLeftEnd = rim.a;
-    SectorRightEnd = MirroredAbout(SectorLeftEnd, V.x);
-    const double distance = SectorRadius + RadiusOfBase;
-    BaseCircleCentre = {V.x + distance * std::cos(Pi / 4), V.y + distance * std::sin(Pi / 4)};
+        f.q[i] = {ConeBase.x + HalfWidthOfBase * std::cos(Pi * 0.05 * (i - 1)),
+                  ConeBase.y + HalfDepthOfBase * std::sin(Pi * 0.05 * (i - 1))};
+    f.sectorRadius = 1.16 * std::sqrt(RadiusOfBase * RadiusOfBase + Height * Height);
+    f.halfSectorAngle = Pi * 1.16 * RadiusOfBase / f.sectorRadius;
+    f.sectorLeftEnd = {V.x - f.sectorRadius * std::sin(f.halfSectorAngle),
+                       V.y + f.sectorRadius * std::cos(f.halfSectorAngle)};
+    const Crossings rim = PointsAlong(V, -1 / std::tan(f.halfSectorAngle), f.sectorRadius);
+    if (rim.count > 0) f.sectorLeftEnd = rim.a;
+    f.sectorRightEnd = MirroredAbout(f.sectorLeftEnd, V.x);
+    const double distance = f.sectorRadius + RadiusOfBase;
+    f.baseCircleCentre = {V.x + distance * std::cos(Pi / 4), V.y + distance * std::sin(Pi / 4)};
+    return f;
 }
+const Cone Built = ConeData();
+const Pt &S = Built.s, &T = Built.t, &SectorLeftEnd = Built.sectorLeftEnd, &SectorRightEnd = Built.sectorRightEnd,
+         &BaseCircleCentre = Built.baseCircleCentre;
+const auto& Q = Built.q;
+const double &SlopeToT = Built.slopeToT, &SectorRadius = Built.sectorRadius, &HalfSectorAngle = Built.halfSectorAngle;
 
 void Sector() { d.Pie(V, SectorRadius, SectorRadius, SectorLeftEnd, SectorRightEnd); }
 
 // The leaders of R on the cone and on the base circle; the end of the
 // second one's elbow for its label.
 Pt ConeRadiusLeaders(Pt* rimArrowTip) {
-    *rimArrowTip = {BaseCentre.x + HalfWidthOfBase * std::cos(Pi / 6),
-                    BaseCentre.y + HalfDepthOfBase * std::sin(Pi / 6)};
+    *rimArrowTip = {ConeBase.x + HalfWidthOfBase * std::cos(Pi / 6), ConeBase.y + HalfDepthOfBase * std::sin(Pi / 6)};
     ArrowLeader(*rimArrowTip, *rimArrowTip + Pt{35, 35}, *rimArrowTip + Pt{55, 35}, *rimArrowTip, 1, 1);
     return RadiusLeader(BaseCircleCentre, 220, RadiusOfBase + 40, RadiusOfBase);
 }
@@ -145,21 +160,20 @@ void TwoPiLabel(double y, double dyPi, const char* letter) {
 }
 
 void ConeAndDevelopment() {
-    ConeData();
     Select(ThinPen(DarkBlue));
     for (int i = 1; i <= 11; ++i) {
         d.Line(Q[i], S);
-        d.Line(MirroredAbout(Q[i], BaseCentre.x), S);
+        d.Line(MirroredAbout(Q[i], ConeBase.x), S);
     }
     Select(ThickPen(DarkBlue));
     Select(PaleLavenderBrush);
     d.Line(T, S);
-    d.Line(MirroredAbout(T, BaseCentre.x), S);
-    d.EllipseArc(BaseCentre, HalfWidthOfBase, HalfDepthOfBase, -SlopeToT, SlopeToT, FirstToFirst);
+    d.Line(MirroredAbout(T, ConeBase.x), S);
+    d.EllipseArc(ConeBase, HalfWidthOfBase, HalfDepthOfBase, -SlopeToT, SlopeToT, FirstToFirst);
     Sector();
     d.Dots({BaseCircleCentre}, RadiusOfBase);  // the base, filled
     Select(DashedPen(Blue));
-    d.EllipseArc(BaseCentre, HalfWidthOfBase, HalfDepthOfBase, -SlopeToT, SlopeToT, SecondToSecond);
+    d.EllipseArc(ConeBase, HalfWidthOfBase, HalfDepthOfBase, -SlopeToT, SlopeToT, SecondToSecond);
 
     Pt rimArrowTip;
     const Pt radiusLeaderEnd = ConeRadiusLeaders(&rimArrowTip);
@@ -172,28 +186,28 @@ void ConeAndDevelopment() {
     TwoPiLabel(V.y + SectorRadius - 22, -2, "R");
     d.Labels(20, Times, Italic,
              {{Pt{V.x + 0.55 * SectorRadius, V.y}, 0, 5, "L"},
-              {Pt{BaseCentre.x - HalfWidthOfBase, BaseCentre.y - 0.7 * Height}, 30, 0, "L"},
+              {Pt{ConeBase.x - HalfWidthOfBase, ConeBase.y - 0.7 * Height}, 30, 0, "L"},
               {rimArrowTip, 40, 15, "R"},
               {radiusLeaderEnd, -15, -20, "R"}});
     d.Labels(22, Symbol, Regular, {{V, 0, 23, "b"}, {S, 35, -26, "a"}});
 }
 
 void TruncatedCone() {
-    const Pt ou = {BaseCentre.x, BaseCentre.y - 0.6 * Height};
+    const Pt ou = {ConeBase.x, ConeBase.y - 0.6 * Height};
     const double rhoI = 0.4 * SectorRadius, r = 0.4 * RadiusOfBase;
     const Pt cu = {V.x, V.y + rhoI - r};
 
     Select(ThinPen(DarkBlue));
     for (int i = 1; i <= 11; ++i) {
         d.Line(Q[i], PointAt(Q[i], S, 0.6));
-        d.Line(MirroredAbout(Q[i], BaseCentre.x), MirroredAbout(PointAt(Q[i], S, 0.6), BaseCentre.x));
+        d.Line(MirroredAbout(Q[i], ConeBase.x), MirroredAbout(PointAt(Q[i], S, 0.6), ConeBase.x));
     }
     Select(ThickPen(DarkBlue));
     d.EllipseOutline(ou, 0.4 * HalfWidthOfBase, 0.4 * HalfDepthOfBase);
-    d.EllipseArc(BaseCentre, HalfWidthOfBase, HalfDepthOfBase, -SlopeToT, SlopeToT, FirstToFirst);
+    d.EllipseArc(ConeBase, HalfWidthOfBase, HalfDepthOfBase, -SlopeToT, SlopeToT, FirstToFirst);
     const Pt u0 = PointAt(T, S, 0.6);
     d.Line(T, u0);
-    d.Line(MirroredAbout(T, BaseCentre.x), MirroredAbout(u0, BaseCentre.x));
+    d.Line(MirroredAbout(T, ConeBase.x), MirroredAbout(u0, ConeBase.x));
     Select(PaleLavenderBrush);
     Sector();
     d.Dots({BaseCircleCentre}, RadiusOfBase);  // the base, filled
@@ -207,7 +221,7 @@ void TruncatedCone() {
     d.Line(V, SectorLeftEnd);
     d.Line(V, SectorRightEnd);
     Select(DashedPen(Blue));
-    d.EllipseArc(BaseCentre, HalfWidthOfBase, HalfDepthOfBase, -SlopeToT, SlopeToT, SecondToSecond);
+    d.EllipseArc(ConeBase, HalfWidthOfBase, HalfDepthOfBase, -SlopeToT, SlopeToT, SecondToSecond);
 
     Pt rimArrowTip;
     const Pt radiusLeaderEnd = ConeRadiusLeaders(&rimArrowTip);
@@ -223,7 +237,7 @@ void TruncatedCone() {
     TwoPiLabel(V.y + rhoI, -2, "r");
     d.Labels(20, Times, Italic,
              {{Pt{V.x + 0.62 * SectorRadius, V.y}, 0, 8, "L − d"},
-              {Pt{BaseCentre.x - HalfWidthOfBase, BaseCentre.y - 0.45 * Height}, -15, 0, "L − d"},
+              {Pt{ConeBase.x - HalfWidthOfBase, ConeBase.y - 0.45 * Height}, -15, 0, "L − d"},
               {V, 35, -12, "d"},
               {rimArrowTip, 40, 15, "R"},
               {radiusLeaderEnd, -15, -20, "R"},
@@ -232,12 +246,6 @@ void TruncatedCone() {
 }
 
 // ------------------------------------------------------------------ cube
-void CubeData() {
-    F = {100, 480};
-    CubeEdge = 125;
-    DepthShift = 125 * 0.5 / std::sqrt(2.0);
-    D = {288, 425};
-}
 Pt CubePoint(double i, double j, double k) {
     return {F.x + i * CubeEdge - k * DepthShift, F.y - j * CubeEdge - k * DepthShift};
 }
@@ -262,7 +270,6 @@ void CubeColumn() {
     d.Rectangle(Development(1, 2), Development(2, -1));
 }
 void Cube() {
-    CubeData();
     CubeBody();
     CubeColumn();
     d.Rectangle(Development(0, 1), Development(4, 0));

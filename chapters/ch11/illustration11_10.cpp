@@ -17,16 +17,28 @@ constexpr double Scale = 0.65;
 
 const Pt T = {160, 140}, V = {160, 420};
 constexpr double R = 130;
+// ---------------------------------------------------------- construction
 // The parallels' radii and levels at 30 and 60 degrees; for the cap (1) and
 // the two belts (2, 3): the developed radius L1 or the inner and outer
 // radii, the half-angle of the developed sector, the y of the cone's apex on
 // the axis of the views, and the apex A of the development; the level of
-// the development's equator.
-double R30, R60, Y30, Y60, L1, HalfAngle1, ApexY2, L2Inner, L2Outer, HalfAngle2, ApexY3, L3Inner, L3Outer, HalfAngle3,
-    Ym;
-Pt A1, A2, A3;
-// The left ends of the developed arcs; the right ends are their mirrors in x 550.
-Pt CapLeft, Belt2InnerLeft, Belt2OuterLeft, Belt3InnerLeft, Belt3OuterLeft;
+// the development's equator.  The left ends of the developed arcs; the right
+// ends are their mirrors in x 550.
+struct Belts {
+    double r30, r60, y30, y60, l1, halfAngle1, apexY2, l2Inner, l2Outer, halfAngle2, apexY3, l3Inner, l3Outer,
+        halfAngle3, ym;
+    Pt a1, a2, a3;
+    Pt capLeft, belt2InnerLeft, belt2OuterLeft, belt3InnerLeft, belt3OuterLeft;
+};
+Belts Develop();
+const Belts Built = Develop();
+const double &R30 = Built.r30, &R60 = Built.r60, &Y30 = Built.y30, &Y60 = Built.y60, &L1 = Built.l1,
+             &HalfAngle1 = Built.halfAngle1, &ApexY2 = Built.apexY2, &L2Inner = Built.l2Inner, &L2Outer = Built.l2Outer,
+             &HalfAngle2 = Built.halfAngle2, &ApexY3 = Built.apexY3, &L3Inner = Built.l3Inner, &L3Outer = Built.l3Outer,
+             &HalfAngle3 = Built.halfAngle3, &Ym = Built.ym;
+const Pt &A1 = Built.a1, &A2 = Built.a2, &A3 = Built.a3;
+const Pt &CapLeft = Built.capLeft, &Belt2InnerLeft = Built.belt2InnerLeft, &Belt2OuterLeft = Built.belt2OuterLeft,
+         &Belt3InnerLeft = Built.belt3InnerLeft, &Belt3OuterLeft = Built.belt3OuterLeft;
 
 // The construction drawn in design units, scaled when drawn.
 const View d(DesignUnits);
@@ -58,18 +70,38 @@ void Polygon12() {
             Pt{V.x + R30, Y30}, Pt{V.x + R60, Y60}, Pt{V.x, V.y - R}});
 }
 
-void Data() {
-    R30 = R * std::cos(Pi / 6);
-    R60 = R * std::cos(Pi / 3);
-    Y30 = V.y - R * std::sin(Pi / 6);
-    Y60 = V.y - R * std::sin(Pi / 3);
+// The parallels, then the cap's cone and the two belts' truncated cones
+// developed one below the other on the vertical x 550, the equator's level
+// half a unit below the last belt's outer arc.
+Belts Develop() {
+    Belts f{};
+    f.r30 = R * std::cos(Pi / 6);
+    f.r60 = R * std::cos(Pi / 3);
+    f.y30 = V.y - R * std::sin(Pi / 6);
+    f.y60 = V.y - R * std::sin(Pi / 3);
+    f.l1 = Scale * std::sqrt(f.r60 * f.r60 + (R - R * std::sin(Pi / 3)) * (R - R * std::sin(Pi / 3)));
+    f.halfAngle1 = Pi * Scale * f.r60 / f.l1;
+    f.a1 = {550, 150};
+    f.capLeft = LeftEnd(f.a1, f.l1, f.halfAngle1);
+    f.apexY2 = f.y30 + f.r30 * (f.y60 - f.y30) / (f.r30 - f.r60);
+    f.l2Inner = Scale * std::sqrt(f.r60 * f.r60 + (f.apexY2 - f.y60) * (f.apexY2 - f.y60));
+    f.l2Outer = Scale * std::sqrt(f.r30 * f.r30 + (f.apexY2 - f.y30) * (f.apexY2 - f.y30));
+    f.halfAngle2 = Pi * Scale * f.r60 / f.l2Inner;
+    f.a2 = {550, f.a1.y + f.l1 - f.l2Inner};
+    f.belt2InnerLeft = LeftEnd(f.a2, f.l2Inner, f.halfAngle2);
+    f.belt2OuterLeft = LeftEnd(f.a2, f.l2Outer, f.halfAngle2);
+    f.apexY3 = V.y + R * (f.y30 - V.y) / (R - f.r30);
+    f.l3Inner = Scale * std::sqrt(f.r30 * f.r30 + (f.apexY3 - f.y30) * (f.apexY3 - f.y30));
+    f.l3Outer = Scale * std::sqrt(R * R + (f.apexY3 - V.y) * (f.apexY3 - V.y));
+    f.halfAngle3 = Pi * Scale * f.r30 / f.l3Inner;
+    f.a3 = {550, f.a2.y + f.l2Outer - f.l3Inner};
+    f.belt3InnerLeft = LeftEnd(f.a3, f.l3Inner, f.halfAngle3);
+    f.belt3OuterLeft = LeftEnd(f.a3, f.l3Outer, f.halfAngle3);
+    f.ym = f.a3.y + f.l3Outer + 0.5;
+    return f;
 }
 
 void Cap() {
-    L1 = Scale * std::sqrt(R60 * R60 + (R - R * std::sin(Pi / 3)) * (R - R * std::sin(Pi / 3)));
-    HalfAngle1 = Pi * Scale * R60 / L1;
-    A1 = {550, 150};
-    CapLeft = LeftEnd(A1, L1, HalfAngle1);
     Select(ThickPen(Red));
     ArcFrom(A1, L1, CapLeft, MirroredRight(CapLeft));
     d.Line(A1, CapLeft);
@@ -103,13 +135,6 @@ void RingArcs(const Pt& apex, double li, double lo, const Pt& inL, const Pt& out
 }
 
 void Belt2() {
-    ApexY2 = Y30 + R30 * (Y60 - Y30) / (R30 - R60);
-    L2Inner = Scale * std::sqrt(R60 * R60 + (ApexY2 - Y60) * (ApexY2 - Y60));
-    L2Outer = Scale * std::sqrt(R30 * R30 + (ApexY2 - Y30) * (ApexY2 - Y30));
-    HalfAngle2 = Pi * Scale * R60 / L2Inner;
-    A2 = {550, A1.y + L1 - L2Inner};
-    Belt2InnerLeft = LeftEnd(A2, L2Inner, HalfAngle2);
-    Belt2OuterLeft = LeftEnd(A2, L2Outer, HalfAngle2);
     Select(ThinPen(Red));
     d.Line(Pt{V.x, ApexY2}, Pt{V.x + R60, Y60});
     Select(AxisPen);
@@ -138,14 +163,6 @@ void Belt2() {
 }
 
 void Belt3() {
-    ApexY3 = V.y + R * (Y30 - V.y) / (R - R30);
-    L3Inner = Scale * std::sqrt(R30 * R30 + (ApexY3 - Y30) * (ApexY3 - Y30));
-    L3Outer = Scale * std::sqrt(R * R + (ApexY3 - V.y) * (ApexY3 - V.y));
-    HalfAngle3 = Pi * Scale * R30 / L3Inner;
-    A3 = {550, A2.y + L2Outer - L3Inner};
-    Belt3InnerLeft = LeftEnd(A3, L3Inner, HalfAngle3);
-    Belt3OuterLeft = LeftEnd(A3, L3Outer, HalfAngle3);
-    Ym = A3.y + L3Outer + 0.5;
     Select(ThickPen(Red));
     RingArcs(A3, L3Inner, L3Outer, Belt3InnerLeft, Belt3OuterLeft, false);
     d.Path({Pt{V.x - R30, Y30}, Pt{V.x - R, V.y}, Pt{V.x + R, V.y}, Pt{V.x + R30, Y30}});
@@ -190,7 +207,6 @@ namespace {
 
 void Given() {
     SetCaption("    11.10  Условная  развёртка  способом  конусов");
-    Data();
     Select(ThinPen(Black));
     d.Line(Pt{0, 280}, Pt{315, 280});
     Select(AxisPen);

@@ -19,59 +19,154 @@ namespace {
 
 const View d(DesignUnits);
 
-// Both views of the form, the right face (development, top view and
-// front-view outline) and the marks of its true size, in the pen in force.
-void DrawFormViews();
-void DrawRightFaceSize();
-void DrawRightFace();
-
-// The given form: the rectangle's sides, the circle's centre and radius,
-// the y of the rectangle and of the circle in the front view.
-double RectangleLeftX, RectangleRightX, RectangleBackY, RectangleFrontY, CircleCentreX, CircleCentreY, RadiusOfCircle,
-    FrontRectangleY, FrontCircleY;
-// The development: the right face's apex, the squared height, the true
-// length of the right face's altitude.
-double RightFaceApexX, RightFaceApexY, HeightSquared, AltitudeTrueLength;
-// Cycle A: the angle of one division, the current angle, the chord.
-double DivisionAngle, CurrentAngle, ChordLength, GeneratorTrueLength;
-// The front face's axis on the development: its slope, its two ends and
-// the middle of the front side it passes through.
-double SlopeOfFrontAxis;
-Pt AxisA, AxisB, FrontSideMiddle;
-// The developed corners of the rectangle: the front right one (the apex of
-// the first fan), the back right one, the front left one, and the back left
-// one twice, where the left face and where the back face reach it.
-Pt FrontRightCorner, BackRightCorner, FrontLeftCorner, LeftFaceBackCorner, BackFaceLeftCorner;
-// The developed points of each quarter of the circle, one per division:
-// the front right quarter from the right face's apex to the front point,
-// the front left one from the front point to the left point, the back
-// right one from the apex to the back point, the back left one from the
-// back point to the left point.
+// ---------------------------------------------------------------- givens
+// The form in both views: the rectangle's sides in the top view, the
+// circle's centre (above the rectangle's middle) and radius, the y of the
+// rectangle and of the circle in the front view.
+constexpr double RectangleLeftX = 102, RectangleRightX = 318, RectangleBackY = 207,
+                 RectangleFrontY = RectangleBackY + 124;
+constexpr double CircleCentreX = (RectangleLeftX + RectangleRightX) / 2,
+                 CircleCentreY = (RectangleBackY + RectangleFrontY) / 2, RadiusOfCircle = 46;
+constexpr double FrontRectangleY = RectangleBackY - 31, FrontCircleY = FrontRectangleY - 155;
+// The development starts at the right face's apex (the circle's rightmost
+// point) laid here; the quarter of the circle is cut in this many points
+// (its ends included), each division a tenth of a half turn.
+constexpr Pt RightFaceApex = {580, 255};
 constexpr int QuarterPoints = 6;
+constexpr double DivisionAngle = 0.1 * Pi;
 using Quarter = std::array<Pt, QuarterPoints>;
-Quarter FrontRight, FrontLeft, BackRight, BackLeft;
-// The circle points of the top view that the fan of the front right
-// quarter reached, by division.
-Quarter CirclePointsReached;
-// The division of the quarter being developed (1 to 5).
-int Division;
-// How far the development is built, for the redraws after a white erase:
-// the divisions of each quarter developed (0 before it begins) and the
-// three faces.
-int FrontRightDone, FrontLeftDone, BackRightDone, BackLeftDone;
-bool FrontFace, LeftFace, BackFace, FrontAxis, RightAxis;
+
+// ---------------------------------------------------------- construction
+// The development, built once from the givens.
+struct DevelopedForm {
+    // The squared height of the form, the true length of the right face's
+    // altitude; the developed corners of the rectangle: the front right one
+    // (the apex of the first fan), the back right one, the front left one,
+    // and the back left one twice, where the left face and where the back
+    // face reach it.
+    double heightSquared, altitudeTrueLength;
+    Pt frontRightCorner, backRightCorner, frontLeftCorner, leftFaceBackCorner, backFaceLeftCorner;
+    // The middles the right face's ticks mark: of its altitude in the front
+    // view and developed (on the apex's level), of the rectangle's half side
+    // and of the developed one (their y).
+    Pt altitudeMiddle, developedAltitudeMiddle;
+    double sideMiddleY, developedSideMiddleY;
+    // The chord of one division of the circle.  By division of the front
+    // right quarter: the circle point reached in the top view and its
+    // generator's true length.
+    double chordLength;
+    Quarter circlePoint;
+    std::array<double, QuarterPoints> generatorTrueLength;
+    // The developed points of each quarter of the circle, one per division:
+    // the front right quarter from the right face's apex to the front point,
+    // the front left one from the front point to the left point, the back
+    // right one from the apex to the back point, the back left one from the
+    // back point to the left point.
+    Quarter frontRight, frontLeft, backRight, backLeft;
+    // The front face: the middle of its front side (its axis passes through
+    // it), the ticks at the middle of its slanting side and at three
+    // quarters of the last generator; its axis's slope and its two ends.
+    Pt frontSideMiddle, frontSideTick, lastGeneratorTick;
+    double slopeOfFrontAxis;
+    Pt axisA, axisB;
+};
+
+// The last generator of the front right quarter, which the front face
+// shares.
+constexpr int LastDivision = QuarterPoints - 1;
+
+// The mirror image of p across the right face's axis (the apex's level).
+Pt AcrossRightAxis(const Pt& p) { return {p.x, 2 * RightFaceApex.y - p.y}; }
+// The mirror image of p across the front face's axis.
+Pt AcrossFrontAxis(const DevelopedForm& f, const Pt& p) {
+    const Pt footOnAxis = IntersectLines(f.frontSideMiddle, f.slopeOfFrontAxis, p, -1 / f.slopeOfFrontAxis);
+    return {2 * footOnAxis.x - p.x, 2 * footOnAxis.y - p.y};
+}
+
+// The length in the top view of the generator from the front right corner
+// to the circle point q.
+double GeneratorPlanLength(const Pt& q) { return std::hypot(q.x - RectangleRightX, q.y - RectangleFrontY); }
+
+DevelopedForm Develop() {
+    DevelopedForm f{};
+    f.heightSquared = (FrontCircleY - FrontRectangleY) * (FrontCircleY - FrontRectangleY);
+    f.altitudeTrueLength = std::sqrt((CircleCentreX + RadiusOfCircle - RectangleRightX) *
+                                         (CircleCentreX + RadiusOfCircle - RectangleRightX) +
+                                     f.heightSquared);
+    // The developed right face: its front and back corners the half side
+    // either side of the apex's level.
+    const double backCornerY = RightFaceApex.y - CircleCentreY + RectangleBackY;
+    f.frontRightCorner = {RightFaceApex.x + f.altitudeTrueLength, 2 * RightFaceApex.y - backCornerY};
+    f.backRightCorner = {f.frontRightCorner.x, backCornerY};
+    f.frontRight[0] = RightFaceApex;
+    f.altitudeMiddle = {(CircleCentreX + RadiusOfCircle + RectangleRightX) / 2, (FrontRectangleY + FrontCircleY) / 2};
+    f.developedAltitudeMiddle = {RightFaceApex.x + f.altitudeTrueLength / 2, RightFaceApex.y};
+    f.sideMiddleY = (CircleCentreY + RectangleBackY) / 2;
+    f.developedSideMiddleY = (RightFaceApex.y + backCornerY) / 2;
+    // The front right quarter, triangle by triangle: each generator's true
+    // length by rotation about the vertical through the corner, its circle
+    // point a chord from the last one.
+    f.chordLength = RadiusOfCircle * std::sqrt(2 - 2 * std::cos(0.1 * Pi));
+    double angle = DivisionAngle;
+    for (int j = 1; j <= LastDivision; ++j) {
+        const Pt q = {CircleCentreX + RadiusOfCircle * std::cos(angle),
+                      CircleCentreY + RadiusOfCircle * std::sin(angle)};
+        f.circlePoint[j] = q;
+        const double planLength = GeneratorPlanLength(q);
+        f.generatorTrueLength[j] = std::sqrt(planLength * planLength + f.heightSquared);
+        f.frontRight[j] = f.frontRight[j - 1];
+        const Crossings circleCrossings = IntersectCircles(f.frontRight[j - 1], f.chordLength, f.frontRightCorner,
+                                                           f.generatorTrueLength[j]);
+        if (circleCrossings.count > 0) f.frontRight[j] = circleCrossings.a;
+        angle += DivisionAngle;
+    }
+    // The front face: its left corner the rectangle's side from the right
+    // one and the last generator from the quarter's end.
+    const Pt quarterEnd = f.frontRight[LastDivision];
+    f.frontLeftCorner = f.frontRightCorner;
+    const Crossings circleCrossings = IntersectCircles(f.frontRightCorner, RectangleRightX - RectangleLeftX, quarterEnd,
+                                                       f.generatorTrueLength[LastDivision]);
+    if (circleCrossings.count > 0) f.frontLeftCorner = circleCrossings.b;
+    f.frontSideTick = Midpoint(quarterEnd, f.frontLeftCorner);
+    f.frontSideMiddle = Midpoint(f.frontRightCorner, f.frontLeftCorner);
+    f.lastGeneratorTick = PointAt(f.frontRightCorner, quarterEnd, 0.75);
+    // Its axis, from the quarter's end through the front side's middle.
+    f.slopeOfFrontAxis = (quarterEnd.y - f.frontSideMiddle.y) / (quarterEnd.x - f.frontSideMiddle.x);
+    f.axisA = {quarterEnd.x - 30, f.frontSideMiddle.y + f.slopeOfFrontAxis * (quarterEnd.x - 30 - f.frontSideMiddle.x)};
+    f.axisB = {f.frontSideMiddle.x + 20, f.frontSideMiddle.y + f.slopeOfFrontAxis * 20};
+    // The rest by mirroring: the front left quarter across the front axis
+    // (its points run opposite ways), the back ones across the right axis.
+    f.frontLeft[0] = quarterEnd;
+    f.backRight[0] = f.frontRight[0];
+    for (int j = 1; j <= LastDivision; ++j) {
+        f.frontLeft[j] = AcrossFrontAxis(f, f.frontRight[LastDivision - j]);
+        f.backRight[j] = AcrossRightAxis(f.frontRight[j]);
+    }
+    f.leftFaceBackCorner = AcrossFrontAxis(f, f.backRightCorner);
+    f.backFaceLeftCorner = AcrossRightAxis(f.frontLeftCorner);
+    f.backLeft[0] = f.backRight[LastDivision];
+    for (int j = 1; j <= LastDivision; ++j) f.backLeft[j] = AcrossRightAxis(f.frontLeft[j]);
+    return f;
+}
+const DevelopedForm F = Develop();
+
+// ------------------------------------------------------------- the steps
+// What the presses have built, for the redraws after a white erase: the
+// division of the quarter being developed (1 to 5), the divisions of each
+// quarter developed (0 before it begins), the three faces and the two axes
+// drawn.
+struct Progress {
+    int division;
+    int frontRightDone, frontLeftDone, backRightDone, backLeftDone;
+    bool frontFace, leftFace, backFace, frontAxis, rightAxis;
+};
+Progress S;
 
 // The triangle abc as one path, in the pen in force.
 void Closed(Pt a, Pt b, Pt c) { d.Path({a, b, c, a}); }
 void DoubleTick(const Pt& p) {
     d.Tick(p, -6, 7, 6, -3);
     d.Tick(p, -6, 1, 6, -9);
-}
-Pt AcrossOY(const Pt& p) { return {p.x, 2 * RightFaceApexY - p.y}; }
-// The mirror image of p across the front face's axis.
-Pt AcrossAxis(const Pt& p) {
-    const Pt footOnAxis = IntersectLines(FrontSideMiddle, SlopeOfFrontAxis, p, -1 / SlopeOfFrontAxis);
-    return {2 * footOnAxis.x - p.x, 2 * footOnAxis.y - p.y};
 }
 void ArcQuarter(double x1, double y1, double x2, double y2) {
     d.Arc({CircleCentreX, CircleCentreY}, RadiusOfCircle, RadiusOfCircle, {x1, y1}, {x2, y2});
@@ -117,110 +212,92 @@ void Fan(const Pt& corner, const Quarter& quarter, int done) {
 // The lines of the development built so far, in the selected pen: the
 // redraw after a white erase has crossed them.
 void DevelopmentSoFar() {
-    Closed(FrontRight[0], BackRightCorner, FrontRightCorner);
-    Fan(FrontRightCorner, FrontRight, FrontRightDone);
-    if (FrontFace) {
-        d.Line(FrontRightCorner, FrontLeftCorner);
-        d.Line(FrontRight[5], FrontLeftCorner);
+    Closed(F.frontRight[0], F.backRightCorner, F.frontRightCorner);
+    Fan(F.frontRightCorner, F.frontRight, S.frontRightDone);
+    if (S.frontFace) {
+        d.Line(F.frontRightCorner, F.frontLeftCorner);
+        d.Line(F.frontRight[LastDivision], F.frontLeftCorner);
     }
-    Fan(FrontLeftCorner, FrontLeft, FrontLeftDone);
-    if (LeftFace) {
-        d.Line(FrontLeft[5], LeftFaceBackCorner);
-        d.Line(FrontLeftCorner, LeftFaceBackCorner);
+    Fan(F.frontLeftCorner, F.frontLeft, S.frontLeftDone);
+    if (S.leftFace) {
+        d.Line(F.frontLeft[LastDivision], F.leftFaceBackCorner);
+        d.Line(F.frontLeftCorner, F.leftFaceBackCorner);
     }
-    Fan(BackRightCorner, BackRight, BackRightDone);
-    if (BackFace) {
-        d.Line(BackRightCorner, BackFaceLeftCorner);
-        d.Line(BackRight[5], BackFaceLeftCorner);
+    Fan(F.backRightCorner, F.backRight, S.backRightDone);
+    if (S.backFace) {
+        d.Line(F.backRightCorner, F.backFaceLeftCorner);
+        d.Line(F.backRight[LastDivision], F.backFaceLeftCorner);
     }
-    Fan(BackFaceLeftCorner, BackLeft, BackLeftDone);
+    Fan(F.backFaceLeftCorner, F.backLeft, S.backLeftDone);
 }
+void RightAxis() { d.Line(Pt{RightFaceApex.x - 50, RightFaceApex.y}, Pt{F.frontRightCorner.x + 20, RightFaceApex.y}); }
 // After a white erase on the development: its axes, then its lines in red.
 void RestoreDevelopment() {
     Select(AxisPen);
-    if (FrontAxis) d.Line(AxisA, AxisB);
-    if (RightAxis) d.Line(Pt{RightFaceApexX - 50, RightFaceApexY}, Pt{FrontRightCorner.x + 20, RightFaceApexY});
+    if (S.frontAxis) d.Line(F.axisA, F.axisB);
+    if (S.rightAxis) RightAxis();
     Select(ThickPen(Red));
     DevelopmentSoFar();
 }
 
-// Cycle A, pass i: the circle point, its generator's lengths and the new
-// point of the development.
-Pt Q;
-double GeneratorPlanLength, GeneratorPlanSlope;
-Pt T;
-void PassA() {
-    ChordLength = RadiusOfCircle * std::sqrt(2 - 2 * std::cos(0.1 * Pi));
-    Q = {CircleCentreX + RadiusOfCircle * std::cos(CurrentAngle),
-         CircleCentreY + RadiusOfCircle * std::sin(CurrentAngle)};
-    GeneratorPlanLength = std::hypot(Q.x - RectangleRightX, Q.y - RectangleFrontY);
-    GeneratorTrueLength = std::sqrt(GeneratorPlanLength * GeneratorPlanLength + HeightSquared);
-    GeneratorPlanSlope = (Q.y - RectangleFrontY) / (Q.x - RectangleRightX);
-    FrontRight[Division] = FrontRight[Division - 1];
-    const Crossings circleCrossings = IntersectCircles(FrontRight[Division - 1], ChordLength, FrontRightCorner,
-                                                       GeneratorTrueLength);
-    if (circleCrossings.count > 0) FrontRight[Division] = circleCrossings.a;
-    T = PointAt(FrontRightCorner, FrontRight[Division], 0.75);
-}
-// The rotation of step 4, in the pens given (colour, or white to erase).
+// The rotation of the current division's generator, in the pens given
+// (colour, or white to erase).
 void RotationOfPoint(Pen arcPen, Pen linkPen, Pen redPen) {
+    const Pt q = F.circlePoint[S.division];
+    const double planLength = GeneratorPlanLength(q);
     Select(arcPen);
-    d.CircleArc(Pt{RectangleRightX, RectangleFrontY}, GeneratorPlanLength, 0, GeneratorPlanSlope, FirstToSecond);
-    d.Line(Pt{RectangleRightX + GeneratorPlanLength, FrontCircleY}, Pt{Q.x, FrontCircleY});
+    d.CircleArc(Pt{RectangleRightX, RectangleFrontY}, planLength, 0, (q.y - RectangleFrontY) / (q.x - RectangleRightX),
+                FirstToSecond);
+    d.Line(Pt{RectangleRightX + planLength, FrontCircleY}, Pt{q.x, FrontCircleY});
     Select(linkPen);
-    d.Line(Pt{RectangleRightX + GeneratorPlanLength, RectangleFrontY},
-           Pt{RectangleRightX + GeneratorPlanLength, FrontCircleY});
+    d.Line(Pt{RectangleRightX + planLength, RectangleFrontY}, Pt{RectangleRightX + planLength, FrontCircleY});
     Select(redPen);
-    d.Line(Pt{RectangleRightX, RectangleFrontY}, Pt{Q.x, Q.y});
-    d.Line(Pt{RectangleRightX, RectangleFrontY}, Pt{RectangleRightX + GeneratorPlanLength, RectangleFrontY});
-    d.Line(Pt{RectangleRightX, FrontRectangleY}, Pt{RectangleRightX + GeneratorPlanLength, FrontCircleY});
-    d.Tick(Midpoint({RectangleRightX, FrontRectangleY}, {RectangleRightX + GeneratorPlanLength, FrontCircleY}), -7, 0,
-           7, 0);
+    d.Line(Pt{RectangleRightX, RectangleFrontY}, Pt{q.x, q.y});
+    d.Line(Pt{RectangleRightX, RectangleFrontY}, Pt{RectangleRightX + planLength, RectangleFrontY});
+    d.Line(Pt{RectangleRightX, FrontRectangleY}, Pt{RectangleRightX + planLength, FrontCircleY});
+    d.Tick(Midpoint({RectangleRightX, FrontRectangleY}, {RectangleRightX + planLength, FrontCircleY}), -7, 0, 7, 0);
 }
+// The compass arcs that find the current division's developed point, and
+// the tick at three quarters of its generator.
 void Compasses() {
-    d.CircleArc(FrontRightCorner, GeneratorTrueLength, std::tan(Radians(200)), std::tan(Radians(150)), SecondToSecond);
-    d.EllipseOutline(FrontRight[Division - 1], ChordLength);
-    d.Tick(T, 0, -6, 0, 6);
+    const int j = S.division;
+    d.CircleArc(F.frontRightCorner, F.generatorTrueLength[j], std::tan(Radians(200)), std::tan(Radians(150)),
+                SecondToSecond);
+    d.EllipseOutline(F.frontRight[j - 1], F.chordLength);
+    d.Tick(PointAt(F.frontRightCorner, F.frontRight[j], 0.75), 0, -6, 0, 6);
 }
 
 // Step 7's ticks and compass arcs, in the selected pen.
-Pt T2;
 void FrontFaceMarks() {
-    d.Tick(FrontSideMiddle, -5, -3, 8, -2);
-    d.Tick(FrontSideMiddle, -7, 3, 6, 4);
+    d.Tick(F.frontSideMiddle, -5, -3, 8, -2);
+    d.Tick(F.frontSideMiddle, -7, 3, 6, 4);
     d.Line(Pt{CircleCentreX - 12, RectangleFrontY - 6}, Pt{CircleCentreX - 14, RectangleFrontY + 6});
     d.Line(Pt{CircleCentreX - 6, RectangleFrontY - 6}, Pt{CircleCentreX - 8, RectangleFrontY + 6});
-    d.Tick(T2, -6, -5, 5, 6);
-    d.Tick(T, -6, 5, 5, -6);
-    d.CircleArc(FrontRightCorner, RectangleRightX - RectangleLeftX, std::tan(Radians(150)), std::tan(Radians(269)),
+    d.Tick(F.lastGeneratorTick, -6, -5, 5, 6);
+    d.Tick(F.frontSideTick, -6, 5, 5, -6);
+    d.CircleArc(F.frontRightCorner, RectangleRightX - RectangleLeftX, std::tan(Radians(150)), std::tan(Radians(269)),
                 SecondToFirst);
-    d.CircleArc(FrontRight[5], GeneratorTrueLength, std::tan(Radians(273)), std::tan(Radians(30)), SecondToFirst);
+    d.CircleArc(F.frontRight[LastDivision], F.generatorTrueLength[LastDivision], std::tan(Radians(273)),
+                std::tan(Radians(30)), SecondToFirst);
 }
-
-
-// The middles the right face's ticks mark: of its altitude in the front view
-// and developed (the developed one on the apex's level), of the rectangle's
-// half side and of the developed one (their y).
-Pt AltitudeMiddle{}, DevelopedAltitudeMiddle{};
-double SideMiddleY = 0, DevelopedSideMiddleY = 0;
 
 void DrawFormViews() { ViewsOfPart(true); }
 
 void DrawRightFaceSize() {
     d.Line(Pt{CircleCentreX + RadiusOfCircle, CircleCentreY}, Pt{RectangleRightX, CircleCentreY});
     d.Line(Pt{RectangleRightX, FrontRectangleY}, Pt{CircleCentreX + RadiusOfCircle, FrontCircleY});
-    d.Line(Pt{RightFaceApexX, RightFaceApexY}, Pt{RightFaceApexX + AltitudeTrueLength, RightFaceApexY});
-    d.Tick(AltitudeMiddle, -6, 5, 6, -5);
-    d.Tick(DevelopedAltitudeMiddle, -6, 5, 6, -5);
+    d.Line(RightFaceApex, Pt{RightFaceApex.x + F.altitudeTrueLength, RightFaceApex.y});
+    d.Tick(F.altitudeMiddle, -6, 5, 6, -5);
+    d.Tick(F.developedAltitudeMiddle, -6, 5, 6, -5);
     d.Line(Pt{RectangleRightX, RectangleBackY}, Pt{RectangleRightX, RectangleFrontY});
-    d.Line(Pt{RightFaceApexX + AltitudeTrueLength, RightFaceApexY - CircleCentreY + RectangleBackY},
-           Pt{RightFaceApexX + AltitudeTrueLength, RightFaceApexY + CircleCentreY - RectangleBackY});
-    DoubleTick({RectangleRightX, SideMiddleY});
-    DoubleTick({RightFaceApexX + AltitudeTrueLength, DevelopedSideMiddleY});
+    d.Line(Pt{RightFaceApex.x + F.altitudeTrueLength, RightFaceApex.y - CircleCentreY + RectangleBackY},
+           Pt{RightFaceApex.x + F.altitudeTrueLength, RightFaceApex.y + CircleCentreY - RectangleBackY});
+    DoubleTick({RectangleRightX, F.sideMiddleY});
+    DoubleTick({RightFaceApex.x + F.altitudeTrueLength, F.developedSideMiddleY});
 }
 
 void DrawRightFace() {
-    Closed(Pt{RightFaceApexX, RightFaceApexY}, BackRightCorner, FrontRightCorner);
+    Closed(RightFaceApex, F.backRightCorner, F.frontRightCorner);
     Closed(Pt{RectangleRightX, RectangleFrontY}, Pt{CircleCentreX + RadiusOfCircle, CircleCentreY},
            Pt{RectangleRightX, RectangleBackY});
     d.Line(Pt{RectangleRightX, FrontRectangleY}, Pt{CircleCentreX + RadiusOfCircle, FrontCircleY});
@@ -229,17 +306,7 @@ void DrawRightFace() {
 
 void Given() {
     SetCaption("    11.15  Развёртка  технической  формы");
-    RectangleLeftX = 102;
-    RectangleRightX = 318;
-    RectangleBackY = 207;
-    RectangleFrontY = RectangleBackY + 124;
-    CircleCentreX = (RectangleLeftX + RectangleRightX) / 2;
-    CircleCentreY = (RectangleBackY + RectangleFrontY) / 2;
-    RadiusOfCircle = 46;
-    FrontRectangleY = RectangleBackY - 31;
-    FrontCircleY = FrontRectangleY - 155;
-    FrontRightDone = FrontLeftDone = BackRightDone = BackLeftDone = 0;
-    FrontFace = LeftFace = BackFace = FrontAxis = RightAxis = false;
+    S = Progress{};
     Select(ThickPen(DarkBlue));
     DrawFormViews();
     CentreLinesOfPart();
@@ -247,30 +314,13 @@ void Given() {
 }
 
 void ApexOfRightFace() {
-    RightFaceApexX = 580;
-    RightFaceApexY = 255;
-    HeightSquared = (FrontCircleY - FrontRectangleY) * (FrontCircleY - FrontRectangleY);
-    AltitudeTrueLength = std::sqrt((CircleCentreX + RadiusOfCircle - RectangleRightX) *
-                                       (CircleCentreX + RadiusOfCircle - RectangleRightX) +
-                                   HeightSquared);
-    // The developed face: its front and back corners the half side either
-    // side of the apex's level.
-    const double backCornerY = RightFaceApexY - CircleCentreY + RectangleBackY;
-    FrontRightCorner = {RightFaceApexX + AltitudeTrueLength, 2 * RightFaceApexY - backCornerY};
-    BackRightCorner = {FrontRightCorner.x, backCornerY};
-    FrontRight[0] = {RightFaceApexX, RightFaceApexY};
-    AltitudeMiddle = {(CircleCentreX + RadiusOfCircle + RectangleRightX) / 2, (FrontRectangleY + FrontCircleY) / 2};
-    DevelopedAltitudeMiddle = {RightFaceApexX + AltitudeTrueLength / 2, RightFaceApexY};
-    SideMiddleY = (CircleCentreY + RectangleBackY) / 2;
-    DevelopedSideMiddleY = (RightFaceApexY + backCornerY) / 2;
     Select(ThickPen(Red));
     DrawRightFaceSize();
 }
 
 void RightFaceDrawn() {
     DrawRightFace();
-    Division = 1;
-    DivisionAngle = CurrentAngle = 0.1 * Pi;
+    S.division = 1;
 }
 
 void PartInViews() {
@@ -283,24 +333,20 @@ void PartInViews() {
     DrawRightFace();
 }
 
-void RotatedPointA() {
-    PassA();
-    RotationOfPoint(ThickPen(Magenta), EmeraldPen, ThickPen(Red));
-}
+void RotatedPointA() { RotationOfPoint(ThickPen(Magenta), EmeraldPen, ThickPen(Red)); }
 
 void DevelopedPointA() {
     Select(ThinPen(Black));
     Compasses();
     Select(ThickPen(Red));
-    d.Line(FrontRightCorner, FrontRight[Division]);
-    d.Line(FrontRight[Division - 1], FrontRight[Division]);
+    d.Line(F.frontRightCorner, F.frontRight[S.division]);
+    d.Line(F.frontRight[S.division - 1], F.frontRight[S.division]);
 }
 
 void NextPointA() {
     RotationOfPoint(ThickPen(White), ThickPen(White), ThickPen(White));
     Compasses();
-    CirclePointsReached[Division] = Q;
-    FrontRightDone = Division;
+    S.frontRightDone = S.division;
     // The erase crossed the views, the centre lines and the lines of
     // the development: all of them are drawn again.
     Select(ThickPen(DarkBlue));
@@ -308,15 +354,14 @@ void NextPointA() {
     CentreLinesOfPart();
     Select(ThickPen(Red));
     DrawRightFace();
-    for (int j = 1; j <= Division; ++j)
-        d.Line(Pt{RectangleRightX, RectangleFrontY}, Pt{CirclePointsReached[j].x, CirclePointsReached[j].y});
+    for (int j = 1; j <= S.division; ++j)
+        d.Line(Pt{RectangleRightX, RectangleFrontY}, Pt{F.circlePoint[j].x, F.circlePoint[j].y});
     DevelopmentSoFar();
     Select(ThickPen(DarkBlue));
     d.EllipseOutline({CircleCentreX, CircleCentreY}, RadiusOfCircle);
     d.Line(Pt{CircleCentreX, FrontCircleY}, Pt{CircleCentreX + RadiusOfCircle, FrontCircleY});
-    CurrentAngle += DivisionAngle;
-    ++Division;
-    if (CurrentAngle < (Pi + DivisionAngle) / 2) {
+    ++S.division;
+    if (S.division < QuarterPoints) {
         GoToStep(RotatedPointA);
         return;
     }
@@ -327,24 +372,16 @@ void NextPointA() {
 }
 
 void ChordOfRectangle() {
-    ChordLength = RectangleRightX - RectangleLeftX;
-    FrontLeftCorner = FrontRightCorner;
-    const Crossings circleCrossings = IntersectCircles(FrontRightCorner, RectangleRightX - RectangleLeftX,
-                                                       FrontRight[5], GeneratorTrueLength);
-    if (circleCrossings.count > 0) FrontLeftCorner = circleCrossings.b;
-    T = Midpoint(FrontRight[5], FrontLeftCorner);
-    FrontSideMiddle = Midpoint(FrontRightCorner, FrontLeftCorner);
-    T2 = PointAt(FrontRightCorner, FrontRight[5], 0.75);
     Select(ThinPen(Black));
     FrontFaceMarks();
     Select(ThickPen(Red));
-    d.Line(FrontRightCorner, FrontLeftCorner);
-    d.Line(FrontRight[5], FrontLeftCorner);
+    d.Line(F.frontRightCorner, F.frontLeftCorner);
+    d.Line(F.frontRight[LastDivision], F.frontLeftCorner);
     d.Line(Pt{RectangleLeftX, RectangleFrontY}, Pt{CircleCentreX, CircleCentreY + RadiusOfCircle});
     d.Line(Pt{RectangleLeftX, RectangleFrontY}, Pt{RectangleRightX, RectangleFrontY});
     d.Line(Pt{RectangleLeftX, FrontRectangleY}, Pt{RectangleRightX, FrontRectangleY});
     d.Line(Pt{RectangleLeftX, FrontRectangleY}, Pt{CircleCentreX, FrontCircleY});
-    FrontFace = true;
+    S.frontFace = true;
 }
 
 void FrontFaceCleared() {
@@ -355,35 +392,30 @@ void FrontFaceCleared() {
 }
 
 void FrontAxisOfRotation() {
-    SlopeOfFrontAxis = (FrontRight[5].y - FrontSideMiddle.y) / (FrontRight[5].x - FrontSideMiddle.x);
-    AxisA = {FrontRight[5].x - 30, FrontSideMiddle.y + SlopeOfFrontAxis * (FrontRight[5].x - 30 - FrontSideMiddle.x)};
-    AxisB = {FrontSideMiddle.x + 20, FrontSideMiddle.y + SlopeOfFrontAxis * 20};
     Select(AxisPen);
-    d.Line(AxisA, AxisB);
-    FrontAxis = true;
-    Division = 1;
-    FrontLeft[0] = FrontRight[5];
+    d.Line(F.axisA, F.axisB);
+    S.frontAxis = true;
+    S.division = 1;
 }
 
 // The point of the front right quarter whose image across the front axis
 // is the current division of the front left one: they run opposite ways.
-const Pt& MirroredOnFrontLeft() { return FrontRight[QuarterPoints - 1 - Division]; }
+const Pt& MirroredOnFrontLeft() { return F.frontRight[LastDivision - S.division]; }
 
 void PointAcrossFrontAxis() {
-    FrontLeft[Division] = AcrossAxis(MirroredOnFrontLeft());
     Select(EmeraldPen);
-    d.Line(MirroredOnFrontLeft(), FrontLeft[Division]);
+    d.Line(MirroredOnFrontLeft(), F.frontLeft[S.division]);
     Select(ThickPen(Red));
-    d.Line(FrontLeftCorner, FrontLeft[Division]);
+    d.Line(F.frontLeftCorner, F.frontLeft[S.division]);
 }
 
 void NextPointAcrossFrontAxis() {
     Select(ThickPen(White));
-    d.Line(MirroredOnFrontLeft(), FrontLeft[Division]);
-    FrontLeftDone = Division;
+    d.Line(MirroredOnFrontLeft(), F.frontLeft[S.division]);
+    S.frontLeftDone = S.division;
     RestoreDevelopment();
-    ++Division;
-    if (Division < QuarterPoints) {
+    ++S.division;
+    if (S.division < QuarterPoints) {
         GoToStep(PointAcrossFrontAxis);
         return;
     }
@@ -396,49 +428,46 @@ void NextPointAcrossFrontAxis() {
 }
 
 void BackCornerAcrossAxis() {
-    LeftFaceBackCorner = AcrossAxis(BackRightCorner);
     Select(EmeraldPen);
-    d.Line(BackRightCorner, LeftFaceBackCorner);
+    d.Line(F.backRightCorner, F.leftFaceBackCorner);
     Select(ThickPen(Red));
-    d.Line(FrontLeft[5], LeftFaceBackCorner);
-    d.Line(FrontLeftCorner, LeftFaceBackCorner);
+    d.Line(F.frontLeft[LastDivision], F.leftFaceBackCorner);
+    d.Line(F.frontLeftCorner, F.leftFaceBackCorner);
     d.Path({{RectangleLeftX, RectangleFrontY},
             {RectangleLeftX, RectangleBackY},
             {CircleCentreX - RadiusOfCircle, CircleCentreY}});
-    LeftFace = true;
+    S.leftFace = true;
 }
 
 void FrontAxisRemoved() {
     Select(ThickPen(White));
-    d.Line(BackRightCorner, LeftFaceBackCorner);
-    d.Line(AxisA, AxisB);
-    FrontAxis = false;
+    d.Line(F.backRightCorner, F.leftFaceBackCorner);
+    d.Line(F.axisA, F.axisB);
+    S.frontAxis = false;
     RestoreDevelopment();
 }
 
 void RightAxisOfRotation() {
     Select(AxisPen);
-    d.Line(Pt{RightFaceApexX - 50, RightFaceApexY}, Pt{FrontRightCorner.x + 20, RightFaceApexY});
-    RightAxis = true;
-    Division = 1;
-    BackRight[0] = FrontRight[0];
+    RightAxis();
+    S.rightAxis = true;
+    S.division = 1;
 }
 
 void PointAcrossRightAxis() {
-    BackRight[Division] = AcrossOY(FrontRight[Division]);
     Select(EmeraldPen);
-    d.Line(FrontRight[Division], BackRight[Division]);
+    d.Line(F.frontRight[S.division], F.backRight[S.division]);
     Select(ThickPen(Red));
-    d.Line(BackRightCorner, BackRight[Division]);
+    d.Line(F.backRightCorner, F.backRight[S.division]);
 }
 
 void NextPointAcrossRightAxis() {
     Select(ThickPen(White));
-    d.Line(FrontRight[Division], BackRight[Division]);
-    BackRightDone = Division;
+    d.Line(F.frontRight[S.division], F.backRight[S.division]);
+    S.backRightDone = S.division;
     RestoreDevelopment();
-    ++Division;
-    if (Division < QuarterPoints) {
+    ++S.division;
+    if (S.division < QuarterPoints) {
         GoToStep(PointAcrossRightAxis);
         return;
     }
@@ -448,41 +477,38 @@ void NextPointAcrossRightAxis() {
 }
 
 void CornerAcrossRightAxis() {
-    BackFaceLeftCorner = AcrossOY(FrontLeftCorner);
     Select(EmeraldPen);
-    d.Line(FrontLeftCorner, BackFaceLeftCorner);
+    d.Line(F.frontLeftCorner, F.backFaceLeftCorner);
     Select(ThickPen(Red));
-    d.Line(BackRightCorner, BackFaceLeftCorner);
-    d.Line(BackRight[5], BackFaceLeftCorner);
+    d.Line(F.backRightCorner, F.backFaceLeftCorner);
+    d.Line(F.backRight[LastDivision], F.backFaceLeftCorner);
     d.Path({{RectangleRightX, RectangleBackY},
             {RectangleLeftX, RectangleBackY},
             {CircleCentreX, CircleCentreY - RadiusOfCircle}});
-    BackFace = true;
+    S.backFace = true;
 }
 
 void SecondSideBegins() {
     Select(ThickPen(White));
-    d.Line(FrontLeftCorner, BackFaceLeftCorner);
+    d.Line(F.frontLeftCorner, F.backFaceLeftCorner);
     RestoreDevelopment();
-    Division = 1;
-    BackLeft[0] = BackRight[5];
+    S.division = 1;
 }
 
 void PointOfSecondSide() {
-    BackLeft[Division] = AcrossOY(FrontLeft[Division]);
     Select(EmeraldPen);
-    d.Line(FrontLeft[Division], BackLeft[Division]);
+    d.Line(F.frontLeft[S.division], F.backLeft[S.division]);
     Select(ThickPen(Red));
-    d.Line(BackFaceLeftCorner, BackLeft[Division]);
+    d.Line(F.backFaceLeftCorner, F.backLeft[S.division]);
 }
 
 void NextPointOfSecondSide() {
     Select(ThickPen(White));
-    d.Line(FrontLeft[Division], BackLeft[Division]);
-    BackLeftDone = Division;
+    d.Line(F.frontLeft[S.division], F.backLeft[S.division]);
+    S.backLeftDone = S.division;
     RestoreDevelopment();
-    ++Division;
-    if (Division < QuarterPoints) {
+    ++S.division;
+    if (S.division < QuarterPoints) {
         GoToStep(PointOfSecondSide);
         return;
     }
@@ -493,18 +519,18 @@ void Development() {
     // The outline: the right face's corners, the back face's left corner,
     // the back quarters back to the apex, the front quarters on to the left
     // point, the left face's back corner and the front left corner.
-    Pt development[26];
+    Pt development[3 + 4 * LastDivision + 3];
     int n = 0;
     const auto add = [&](const Pt& p) { development[n++] = p; };
-    add(FrontRightCorner);
-    add(BackRightCorner);
-    add(BackFaceLeftCorner);
-    for (int k = 5; k >= 1; --k) add(BackLeft[k]);
-    for (int k = 5; k >= 1; --k) add(BackRight[k]);
-    for (const Pt& p : FrontRight) add(p);
-    for (int k = 1; k <= 5; ++k) add(FrontLeft[k]);
-    add(LeftFaceBackCorner);
-    add(FrontLeftCorner);
+    add(F.frontRightCorner);
+    add(F.backRightCorner);
+    add(F.backFaceLeftCorner);
+    for (int k = LastDivision; k >= 1; --k) add(F.backLeft[k]);
+    for (int k = LastDivision; k >= 1; --k) add(F.backRight[k]);
+    for (const Pt& p : F.frontRight) add(p);
+    for (int k = 1; k <= LastDivision; ++k) add(F.frontLeft[k]);
+    add(F.leftFaceBackCorner);
+    add(F.frontLeftCorner);
     ClearScreen();
     Select(ThickPen(DarkBlue));
     DrawFormViews();
@@ -512,12 +538,12 @@ void Development() {
     Text11_15Page1();
     Select(ThickPen(DarkBlue));
     Select(MistBrush);
-    d.Polygon(development, 26);
+    d.Polygon(development, n);
     Select(ThinPen(DarkBlue));
-    for (const Pt& p : FrontRight) d.Line(FrontRightCorner, p);
-    for (const Pt& p : FrontLeft) d.Line(FrontLeftCorner, p);
-    for (int k = 5; k >= 0; --k) d.Line(BackRightCorner, BackRight[k]);
-    for (int k = 5; k >= 0; --k) d.Line(BackFaceLeftCorner, BackLeft[k]);
+    for (const Pt& p : F.frontRight) d.Line(F.frontRightCorner, p);
+    for (const Pt& p : F.frontLeft) d.Line(F.frontLeftCorner, p);
+    for (int k = LastDivision; k >= 0; --k) d.Line(F.backRightCorner, F.backRight[k]);
+    for (int k = LastDivision; k >= 0; --k) d.Line(F.backFaceLeftCorner, F.backLeft[k]);
 }
 
 // clang-format off

@@ -15,26 +15,62 @@ namespace {
 // The drawing's free design points, scaled when drawn.
 const View d(DesignUnits);
 
-double AxisY;
-Pt SFront, SPlan, Top[4], Front[4];   // the two views: S'', S', A'..D', A''..D''
-Pt SMoved;                            // the displaced apex S̄''
-double PlanLength[4], TrueLength[4];  // top-view and true lengths of SA..SD
-Pt Developed[6];                      // S, A, B, C, D, closing A of the development
+// ---------------------------------------------------------------- givens
+// The axis x; the apex S in both views; the base's corners A to D in the
+// plan (on the axis in the front view); the displaced apex S̄'' and the
+// first developed vertex S, where the development starts.
+constexpr double AxisY = 230;
+constexpr Pt SFront = {135, 30}, SPlan = {135, 340};
+constexpr Pt Top[4] = {{50, 270}, {110, 400}, {230, 360}, {195, 290}};
+constexpr Pt Front[4] = {{Top[0].x, AxisY}, {Top[1].x, AxisY}, {Top[2].x, AxisY}, {Top[3].x, AxisY}};
+constexpr Pt SMoved = {270, 30}, DevelopedApex = {500, 240};
+// The development's first edge SA leaves S along the slope 5.
+constexpr double FirstEdgeSlope = 5;
+
+// ---------------------------------------------------------- construction
+// The top-view and true lengths of the edges SA..SD, and the development:
+// S, A, B, C, D and the closing A.
+struct Pyramid {
+    double planLength[4], trueLength[4];
+    Pt developed[6];
+};
+Pyramid Triangulate() {
+    Pyramid f{};
+    for (int j = 0; j < 4; ++j) {
+        f.planLength[j] = Distance(SPlan, Top[j]);
+        f.trueLength[j] = Distance(SMoved, Pt{SMoved.x + f.planLength[j], AxisY});
+    }
+    Pt* developed = f.developed;
+    developed[0] = DevelopedApex;
+    developed[1] = {developed[0].x + f.trueLength[0] / std::sqrt(26.0),
+                    developed[0].y + 5 * f.trueLength[0] / std::sqrt(26.0)};
+    const Crossings edge = PointsAlong(developed[0], FirstEdgeSlope, f.trueLength[0]);
+    if (edge.count == 2) developed[1] = edge.b;
+    // Face k (1 to 4): the vertex k + 1 from the previous one, k.
+    for (int k = 1; k <= 4; ++k) {
+        const int edgeEnd = k % 4;  // B, C, D, then A again
+        const double base = Distance(Top[k - 1], Top[edgeEnd]);
+        Pt& x = developed[k + 1];
+        x = developed[k];
+        const Crossings apexAndBase = IntersectCircles(developed[0], f.trueLength[edgeEnd], developed[k], base);
+        if (apexAndBase.count > 0) {
+            const bool greater = k < 4;
+            const bool aFirst = (apexAndBase.a.x > apexAndBase.b.x) == greater;
+            x = aFirst ? apexAndBase.a : apexAndBase.b;
+        }
+    }
+    return f;
+}
+const Pyramid Built = Triangulate();
+const auto& PlanLength = Built.planLength;
+const auto& Developed = Built.developed;
 
 // The displaced top view of edge j (its end Ē_j') and its displaced front
 // view on the axis.
-Pt Moved(int j) { return {270 + PlanLength[j], 230 + 30.0 * (j + 1)}; }
-Pt MovedAxis(int j) { return {270 + PlanLength[j], AxisY}; }
+Pt Moved(int j) { return {SMoved.x + PlanLength[j], AxisY + 30.0 * (j + 1)}; }
+Pt MovedAxis(int j) { return {SMoved.x + PlanLength[j], AxisY}; }
 
 void TwoViews() {
-    AxisY = 230;
-    SFront = {135, 30};
-    SPlan = {135, 340};
-    const double planX[] = {50, 110, 230, 195}, planY[] = {270, 400, 360, 290};
-    for (int j = 0; j < 4; ++j) {
-        Top[j] = {planX[j], planY[j]};
-        Front[j] = {planX[j], AxisY};
-    }
     SelectTextColour(BlackText);
     Select(ThinPen(Black));
     d.Line(Pt{0, AxisY}, Pt{420, AxisY});
@@ -62,13 +98,11 @@ void TwoViews() {
 }
 
 void TrueLengths() {
-    SMoved = {270, 30};
+    // Where the leaders of the true lengths leave them.
     Pt m[4];
     static const double f[] = {0.5, 0.6, 0.7, 0.9};
     for (int j = 0; j < 4; ++j) {
-        PlanLength[j] = Distance(SPlan, Top[j]);
         const Pt e = MovedAxis(j);
-        TrueLength[j] = Distance(SMoved, e);
         m[j] = {SMoved.x + f[j] * (e.x - SMoved.x), SMoved.y + f[j] * (e.y - SMoved.y)};
     }
     Select(ThickPen(DarkBlue));
@@ -109,11 +143,6 @@ void TrueLengths() {
 }
 
 void FirstEdge() {
-    Developed[0] = {500, 240};
-    Developed[1] = {Developed[0].x + TrueLength[0] / std::sqrt(26.0),
-                    Developed[0].y + 5 * TrueLength[0] / std::sqrt(26.0)};
-    const Crossings edge = PointsAlong(Developed[0], 5, TrueLength[0]);
-    if (edge.count == 2) Developed[1] = edge.b;
     Select(ThickPen(Red));
     d.Line(Developed[0], Developed[1]);
     d.Dots(ThinPen(DarkBlue), NoBrush, {Developed[0], Developed[1]}, 3);
@@ -124,16 +153,7 @@ void FirstEdge() {
 void TriangulatedFace(int k) {
     const Pt& s = Developed[0];
     const Pt& p = Developed[k];
-    Pt& x = Developed[k + 1];
-    const int edge = k % 4;  // B, C, D, then A again
-    const double base = Distance(Top[k - 1], Top[edge]);
-    x = p;
-    const Crossings apexAndBase = IntersectCircles(s, TrueLength[edge], p, base);
-    if (apexAndBase.count > 0) {
-        const bool greater = k < 4;
-        const bool aFirst = (apexAndBase.a.x > apexAndBase.b.x) == greater;
-        x = aFirst ? apexAndBase.a : apexAndBase.b;
-    }
+    const Pt& x = Developed[k + 1];
     Select(ThickPen(Red));
     d.Line(s, x);
     // Face S B C puts its dots down before its base edge; the dots do not

@@ -16,10 +16,50 @@ namespace {
 
 const View d(DesignUnits);
 
-Pt O, T;
-Pt BaseFront[3], TopFront[3], BasePlan[3], TopPlan[3];  // A''B''C'', A1''B1''C1'', A'B'C', A1'B1'C1'
-Pt SectionFront[3], SectionTrueShape[3], D[4];          // 1''-3'', the true-shape 1̄-3̄, D1-D4
-double SlopeOfEdges, SlopeOfSectionPlane, UpperPartLength[3], LowerPartLength[3], DevelopmentLineY;
+// ---------------------------------------------------------------- givens
+// The foot O of the section plane's horizontal trace on the axis; the
+// base's vertices A, B, C in both views; the top's vertices: A1'' given,
+// B1'' and C1'' where the edges (frontal lines parallel to AA1) reach the
+// given x; the line the normal section is unrolled along and its start.
+constexpr Pt O = {230, 195};
+constexpr Pt BaseFront[3] = {{42, 19}, {80, 119}, {105, 94}}, BasePlan[3] = {{42, 268}, {80, 230}, {105, 330}};
+constexpr Pt TopFrontA = {292, 82};
+constexpr double SlopeOfEdges = (TopFrontA.y - BaseFront[0].y) / (TopFrontA.x - BaseFront[0].x);
+constexpr double TopX[3] = {TopFrontA.x, 330, 355};
+constexpr Pt TopFront[3] = {TopFrontA,
+                            {TopX[1], BaseFront[1].y + SlopeOfEdges*(TopX[1] - BaseFront[1].x)},
+                            {TopX[2], BaseFront[2].y + SlopeOfEdges*(TopX[2] - BaseFront[2].x)}};
+constexpr Pt TopPlan[3] = {{TopX[0], BasePlan[0].y}, {TopX[1], BasePlan[1].y}, {TopX[2], BasePlan[2].y}};
+constexpr double DevelopmentLineY = 250, DevelopmentStartX = 460;
+constexpr double SlopeOfSectionPlane = -1 / SlopeOfEdges;
+
+// ---------------------------------------------------------- construction
+// The normal section 1''-3'' and the end T of the plane's front trace; the
+// section's true shape 1̄-3̄ rotated into the horizontal plane; its sides
+// unrolled, D1-D4; the edges' parts above and below the section.
+struct Development {
+    Pt t, sectionFront[3], sectionTrueShape[3], d[4];
+    double upperPartLength[3], lowerPartLength[3];
+};
+Development Develop() {
+    Development f{};
+    for (int j = 0; j < 3; ++j) {
+        f.sectionFront[j] = IntersectLines(BaseFront[j], SlopeOfEdges, O, SlopeOfSectionPlane);
+        f.sectionTrueShape[j] = {O.x - Distance(O, f.sectionFront[j]), BasePlan[j].y};
+        f.upperPartLength[j] = Distance(BaseFront[j], f.sectionFront[j]);
+        f.lowerPartLength[j] = Distance(TopFront[j], f.sectionFront[j]);
+    }
+    f.t = {O.x + 40, O.y + SlopeOfSectionPlane * 40};
+    f.d[0] = {DevelopmentStartX, DevelopmentLineY};
+    for (int j = 0; j < 3; ++j)
+        f.d[j + 1] = {f.d[j].x + Distance(f.sectionTrueShape[j], f.sectionTrueShape[(j + 1) % 3]), DevelopmentLineY};
+    return f;
+}
+const Development Built = Develop();
+const Pt& T = Built.t;
+const auto &SectionFront = Built.sectionFront, &SectionTrueShape = Built.sectionTrueShape;
+const auto& D = Built.d;
+const auto &UpperPartLength = Built.upperPartLength, &LowerPartLength = Built.lowerPartLength;
 
 // A vertex letter in italic with the index "1" in upright Times after it.
 struct Indexed {
@@ -34,21 +74,6 @@ void IndexedLabels(std::initializer_list<Indexed> labels) {
     LabelFont(14, Times, Regular);
     for (const Indexed& l : labels) d.Label(l.at, l.ix, l.iy, "1");
     ReleaseFont();
-}
-
-void GivenPrism() {
-    O = Pt{230, 195};
-    BaseFront[0] = Pt{42, 19};
-    BaseFront[1] = Pt{80, 119};
-    BaseFront[2] = Pt{105, 94};
-    BasePlan[0] = Pt{42, 268};
-    BasePlan[1] = Pt{80, 230};
-    BasePlan[2] = Pt{105, 330};
-    TopFront[0] = Pt{292, 82};
-    SlopeOfEdges = (TopFront[0].y - BaseFront[0].y) / (TopFront[0].x - BaseFront[0].x);
-    const double topX[] = {292, 330, 355};
-    for (int j = 1; j < 3; ++j) TopFront[j] = {topX[j], BaseFront[j].y + SlopeOfEdges * (topX[j] - BaseFront[j].x)};
-    for (int j = 0; j < 3; ++j) TopPlan[j] = {topX[j], BasePlan[j].y};
 }
 
 void Prism() {
@@ -84,12 +109,6 @@ void Prism() {
 }
 
 void Section() {
-    SlopeOfSectionPlane = -1 / SlopeOfEdges;
-    for (int j = 0; j < 3; ++j) {
-        const Pt sectionPoint = IntersectLines(BaseFront[j], SlopeOfEdges, O, SlopeOfSectionPlane);
-        SectionFront[j] = {sectionPoint.x, sectionPoint.y};
-    }
-    T = {O.x + 40, O.y + SlopeOfSectionPlane * 40};
     Select(ThickPen(Red));
     d.Path({T, O, O + Pt{0, 30}});
     d.Dots(ThinPen(Red), ColorBrush(White), {SectionFront[0], SectionFront[1], SectionFront[2]});
@@ -114,7 +133,6 @@ void Rotation() {
     for (int j = 0; j < 3; ++j) {
         const double r = Distance(O, SectionFront[j]);
         const Pt axis = {O.x - r, O.y};
-        SectionTrueShape[j] = {axis.x, BasePlan[j].y};
         d.CircleArc(O, r, SlopeOfSectionPlane, 0, FirstToSecond);
         d.Line(SectionTrueShape[j], axis);
         d.Dots({axis}, 2);
@@ -140,10 +158,6 @@ void TrueShape() {
 }
 
 void Unrolled() {
-    DevelopmentLineY = 250;
-    D[0] = {460, DevelopmentLineY};
-    for (int j = 0; j < 3; ++j)
-        D[j + 1] = {D[j].x + Distance(SectionTrueShape[j], SectionTrueShape[(j + 1) % 3]), DevelopmentLineY};
     Select(ThickPen(Red));
     d.Line(D[0], D[3]);
     d.Dots(ThinPen(Red), ColorBrush(White), {D[0], D[1], D[2], D[3]});
@@ -176,8 +190,6 @@ void EndLabels(int i) {
 // again at D4 (i = 3).
 void CutEdge(int i) {
     const int j = i % 3;
-    UpperPartLength[j] = Distance(BaseFront[j], SectionFront[j]);
-    LowerPartLength[j] = Distance(TopFront[j], SectionFront[j]);
     Select(ThickPen(Magenta));
     d.Line(UpperEnd(i), D[i]);
     if (i < 3) d.Line(SectionFront[j], BaseFront[j]);
@@ -230,7 +242,6 @@ namespace {
 
 void Given() {
     SetCaption("    11.3  Способ  нормального  сечения");
-    GivenPrism();
     Prism();
     Text11_3Page1();
 }

@@ -16,16 +16,37 @@ namespace {
 // Both views and the development are drawn in design units through d.
 const View d(DesignUnits);
 
+// ---------------------------------------------------------------- givens
 // Vertices A, B, C of the base ABC and A1, B1, C1 of the base A1B1C1: their
-// front views and their top views.
-Pt BaseFront[3], Base1Front[3], BasePlan[3], Base1Plan[3];
-// The rolled points of the three faces: Base1Rolled[j] and BaseRolled[j] for
-// vertex j of the base A1B1C1 (the upper one in the top view) and of the
-// base ABC (B, A, C in turn).
-Pt Base1Rolled[3], BaseRolled[3];
-double EdgeSlope, PathSlope, Side[3];  // s, p, and b, a, c
-
+// front views (the upper base the edges' length right of the lower) and
+// their top views (on two levels of the plan).
 enum { A, B, C };
+constexpr double EdgeShiftX = 160, UpperPlanY = 185, LowerPlanY = 185 + 185;
+constexpr Pt BaseFront[3] = {{25, 35}, {65, 140}, {115, 75}};
+constexpr Pt Base1Front[3] = {{BaseFront[A].x + EdgeShiftX, BaseFront[A].y},
+                              {BaseFront[B].x + EdgeShiftX, BaseFront[B].y},
+                              {BaseFront[C].x + EdgeShiftX, BaseFront[C].y}};
+constexpr Pt Base1Plan[3] = {{Base1Front[A].x, UpperPlanY},
+                             {Base1Front[B].x, UpperPlanY},
+                             {Base1Front[C].x, UpperPlanY}};
+constexpr Pt BasePlan[3] = {{BaseFront[A].x, LowerPlanY}, {BaseFront[B].x, LowerPlanY}, {BaseFront[C].x, LowerPlanY}};
+// The slopes s of the edges in the top view and p of the paths the
+// vertices roll along, across them.
+constexpr double EdgeSlope = (Base1Plan[C].y - BasePlan[C].y) / (Base1Plan[C].x - BasePlan[C].x);
+constexpr double PathSlope = -1 / EdgeSlope;
+
+// ---------------------------------------------------------- construction
+// The sides b, a, c of the base, and the rolled points of the three faces:
+// upper[j] and lower[j] for vertex j of the base A1B1C1 (the upper one in
+// the top view) and of the base ABC (B, A, C in turn).
+struct Rolling {
+    double side[3];
+    Pt upper[3], lower[3];
+};
+Rolling RollAll();
+const Rolling Built = RollAll();
+const auto& Side = Built.side;
+const auto &Base1Rolled = Built.upper, &BaseRolled = Built.lower;
 
 // A letter in italic, and, where it is a vertex of the upper base, the
 // index "1" in upright Times at its own offset.
@@ -44,17 +65,6 @@ void RolledVertexLabels(std::initializer_list<Lab> labels) {
     for (const Lab& l : labels)
         if (l.indexed) d.Label(l.at, l.ix, l.iy, "1");
     ReleaseFont();
-}
-
-void GivenRolledPrism() {
-    const double fx[] = {25, 65, 115}, fy[] = {35, 140, 75};
-    const double yU = 185, yL = 185 + 185;
-    for (int j = 0; j < 3; ++j) {
-        BaseFront[j] = {fx[j], fy[j]};
-        Base1Front[j] = {fx[j] + 160, fy[j]};
-        Base1Plan[j] = {fx[j] + 160, yU};
-        BasePlan[j] = {fx[j], yL};
-    }
 }
 
 void Prism() {
@@ -96,17 +106,18 @@ Pt Rolled(const Pt& centre, double r, const Pt& on) {
     return {rimCrossings.b.x, rimCrossings.b.y};
 }
 
-void RollAll() {
-    Side[B] = Distance(BaseFront[B], BaseFront[C]);
-    Side[A] = Distance(BaseFront[A], BaseFront[B]);
-    Side[C] = Distance(BaseFront[C], BaseFront[A]);
-    PathSlope = -1 / EdgeSlope;
-    Base1Rolled[B] = Rolled(Base1Plan[C], Side[B], Base1Plan[B]);
-    BaseRolled[B] = Rolled(BasePlan[C], Side[B], BasePlan[B]);
-    Base1Rolled[A] = Rolled(Base1Rolled[B], Side[A], Base1Plan[A]);
-    BaseRolled[A] = Rolled(BaseRolled[B], Side[A], BasePlan[A]);
-    Base1Rolled[C] = Rolled(Base1Rolled[A], Side[C], Base1Plan[C]);
-    BaseRolled[C] = Rolled(BaseRolled[A], Side[C], BasePlan[C]);
+Rolling RollAll() {
+    Rolling f{};
+    f.side[B] = Distance(BaseFront[B], BaseFront[C]);
+    f.side[A] = Distance(BaseFront[A], BaseFront[B]);
+    f.side[C] = Distance(BaseFront[C], BaseFront[A]);
+    f.upper[B] = Rolled(Base1Plan[C], f.side[B], Base1Plan[B]);
+    f.lower[B] = Rolled(BasePlan[C], f.side[B], BasePlan[B]);
+    f.upper[A] = Rolled(f.upper[B], f.side[A], Base1Plan[A]);
+    f.lower[A] = Rolled(f.lower[B], f.side[A], BasePlan[A]);
+    f.upper[C] = Rolled(f.upper[A], f.side[C], Base1Plan[C]);
+    f.lower[C] = Rolled(f.lower[A], f.side[C], BasePlan[C]);
+    return f;
 }
 
 // Face k (1 to 3): the strip between the edge laid out before and the new
@@ -196,22 +207,17 @@ namespace {
 
 void Given() {
     SetCaption("    11.4   Способ  раскатки");
-    GivenRolledPrism();
     Prism();
     Text11_4Page1();
 }
 
 void EdgeThroughC() {
-    EdgeSlope = (Base1Plan[C].y - BasePlan[C].y) / (Base1Plan[C].x - BasePlan[C].x);
     Select(ThickPen(Red));
     d.Line(BasePlan[C], Base1Plan[C]);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BasePlan[C], Base1Plan[C]});
 }
 
-void FirstFaceRolled() {
-    RollAll();
-    RolledFace(1);
-}
+void FirstFaceRolled() { RolledFace(1); }
 
 void SecondFaceRolled() { RolledFace(2); }
 

@@ -14,80 +14,89 @@
 
 namespace {
 
-// Both views of the cylinder; 0 with the ground line, 1 without.
-void DrawCylinderViews(int withoutGround);
-
-constexpr int MaxPoints = 41;
+// Both views of the cylinder, with the ground line or without.
+void DrawCylinderViews(bool withGround);
 
 // Both views and the development are drawn in design units through d.
 const View d(DesignUnits);
 
-// The given data, design units.
-double BaseFrontY, TopFrontY, HeightOfCylinder, BaseCentreX, TopCentreX, PlanCentreY, HalfWidthOfBase, HalfDepthOfBase,
-    SlopeOfGenerators, GeneratorShiftX, LengthOfGenerator, DevelopmentStartX, DevelopmentLineY;
+// ---------------------------------------------------------------- givens
+// The cylinder: its base and top in the front view, the centres of its
+// base and top ellipses (x) on the plan's axis, their half width and half
+// depth; the development's first generator and the line it is rolled out
+// along.
+constexpr double BaseFrontY = 190, TopFrontY = 40, HeightOfCylinder = BaseFrontY - TopFrontY;
+constexpr double BaseCentreX = 120, TopCentreX = 280, PlanCentreY = 320, HalfWidthOfBase = 55, HalfDepthOfBase = 70;
+constexpr double SlopeOfGenerators = (TopFrontY - BaseFrontY) / (TopCentreX - BaseCentreX);
+constexpr double GeneratorShiftX = TopCentreX - BaseCentreX;
+const double LengthOfGenerator = std::sqrt(GeneratorShiftX * GeneratorShiftX + HeightOfCylinder * HeightOfCylinder);
+constexpr double DevelopmentStartX = 420, DevelopmentLineY = 170;
+// The prism of the steps has twelve generators, the final picture forty.
+constexpr int PrismGenerators = 12, FineGenerators = 40, MaxPoints = FineGenerators + 1;
+
+// ---------------------------------------------------------- construction
 // The plane of the normal section: the top end of its front trace and the
-// foot of its horizontal trace on the ground line.
-Pt T1;
-double TraceFootX;
-// The division: base points, section points, rotated x, and the developed
-// generators' upper and lower ends.
-Pt BasePlan[MaxPoints], SectionFront[MaxPoints];
-double RotatedSectionX[MaxPoints];
-Pt DevelopedUpper[MaxPoints], DevelopedLower[MaxPoints];
-int CurrentGenerator;  // the generator the current pass draws
+// foot of its horizontal trace on the ground line; for a division into n
+// generators, by generator: the base points, the section points, the
+// rotated sections' x, and the developed generators' upper and lower ends
+// (the closing one, n, the first again).
+struct Division {
+    Pt t1;
+    double traceFootX;
+    Pt basePlan[MaxPoints], sectionFront[MaxPoints];
+    double rotatedSectionX[MaxPoints];
+    Pt developedUpper[MaxPoints], developedLower[MaxPoints];
+};
+
+// The division into n generators; the closing one, n, a first chord
+// beyond generator n - 1.
+Division Divide(int n) {
+    Division f{};
+    const Pt p = {0.7 * (BaseCentreX + HalfWidthOfBase) + 0.3 * (TopCentreX + HalfWidthOfBase),
+                  0.7 * BaseFrontY + 0.3 * TopFrontY};
+    f.t1 = {p.x - (TopFrontY - 20 - p.y) * SlopeOfGenerators, TopFrontY - 20};
+    f.traceFootX = p.x - (BaseFrontY - p.y) * SlopeOfGenerators;
+    for (int i = 0; i < n; ++i) {
+        const double phi = Pi + i * 2 * Pi / n;
+        f.basePlan[i] = {BaseCentreX + HalfWidthOfBase * std::cos(phi),
+                         i == 0 ? PlanCentreY : PlanCentreY - HalfDepthOfBase * std::sin(phi)};
+        f.sectionFront[i] = IntersectLines({f.basePlan[i].x, BaseFrontY}, SlopeOfGenerators, f.t1,
+                                           -1 / SlopeOfGenerators);
+        f.rotatedSectionX[i] = f.traceFootX -
+                               std::hypot(f.sectionFront[i].x - f.traceFootX, f.sectionFront[i].y - BaseFrontY);
+        const double share = (BaseFrontY - f.sectionFront[i].y) / HeightOfCylinder;
+        const double x = i == 0
+                             ? DevelopmentStartX
+                             : f.developedUpper[i - 1].x + std::hypot(f.rotatedSectionX[i] - f.rotatedSectionX[i - 1],
+                                                                      f.basePlan[i].y - f.basePlan[i - 1].y);
+        f.developedUpper[i] = {x, DevelopmentLineY - share * LengthOfGenerator};
+        f.developedLower[i] = {x, DevelopmentLineY + (1 - share) * LengthOfGenerator};
+    }
+    const double x = f.developedUpper[n - 1].x + (f.developedUpper[1].x - f.developedUpper[0].x);
+    f.developedUpper[n] = {x, f.developedUpper[0].y};
+    f.developedLower[n] = {x, f.developedLower[0].y};
+    return f;
+}
+const Division Prism = Divide(PrismGenerators);
+
+// ------------------------------------------------------------- the steps
+// The generator the presses have reached.
+struct Progress {
+    int generator;
+};
+Progress S;
+
+const Pt& T1 = Prism.t1;
+const double& TraceFootX = Prism.traceFootX;
+const auto& BasePlan = Prism.basePlan;
+const auto& SectionFront = Prism.sectionFront;
+const auto& RotatedSectionX = Prism.rotatedSectionX;
+const auto& DevelopedUpper = Prism.developedUpper;
+const auto& DevelopedLower = Prism.developedLower;
 
 Pt RotatedPoint(int i) { return {RotatedSectionX[i], BasePlan[i].y}; }
 Pt OnGround(int i) { return {BasePlan[i].x, BaseFrontY}; }
 Pt DevelopmentPoint(int i) { return {DevelopedUpper[i].x, DevelopmentLineY}; }
-
-// The closing generator n of the development: the first one again, a
-// division's width after generator n - 1.
-void ClosingGenerator(int n) {
-    const double x = DevelopedUpper[n - 1].x + (DevelopedUpper[1].x - DevelopedUpper[0].x);
-    DevelopedUpper[n] = {x, DevelopedUpper[0].y};
-    DevelopedLower[n] = {x, DevelopedLower[0].y};
-}
-
-void GivenCylinder() {
-    BaseFrontY = 190;
-    TopFrontY = 40;
-    HeightOfCylinder = BaseFrontY - TopFrontY;
-    BaseCentreX = 120;
-    TopCentreX = 280;
-    PlanCentreY = 320;
-    HalfWidthOfBase = 55;
-    HalfDepthOfBase = 70;
-    SlopeOfGenerators = (TopFrontY - BaseFrontY) / (TopCentreX - BaseCentreX);
-    GeneratorShiftX = TopCentreX - BaseCentreX;
-    LengthOfGenerator = std::sqrt(GeneratorShiftX * GeneratorShiftX + HeightOfCylinder * HeightOfCylinder);
-    DevelopmentStartX = 420;
-    DevelopmentLineY = 170;
-}
-
-// The division into n generators; the closing one, n, a first chord
-// beyond generator n - 1.
-void Divide(int n) {
-    const Pt p = {0.7 * (BaseCentreX + HalfWidthOfBase) + 0.3 * (TopCentreX + HalfWidthOfBase),
-                  0.7 * BaseFrontY + 0.3 * TopFrontY};
-    T1 = {p.x - (TopFrontY - 20 - p.y) * SlopeOfGenerators, TopFrontY - 20};
-    TraceFootX = p.x - (BaseFrontY - p.y) * SlopeOfGenerators;
-    for (int i = 0; i < n; ++i) {
-        const double phi = Pi + i * 2 * Pi / n;
-        BasePlan[i] = {BaseCentreX + HalfWidthOfBase * std::cos(phi),
-                       i == 0 ? PlanCentreY : PlanCentreY - HalfDepthOfBase * std::sin(phi)};
-        const Pt sectionPoint = IntersectLines({BasePlan[i].x, BaseFrontY}, SlopeOfGenerators, T1,
-                                               -1 / SlopeOfGenerators);
-        SectionFront[i] = {sectionPoint.x, sectionPoint.y};
-        RotatedSectionX[i] = TraceFootX - std::hypot(SectionFront[i].x - TraceFootX, SectionFront[i].y - BaseFrontY);
-        const double f = (BaseFrontY - SectionFront[i].y) / HeightOfCylinder;
-        const double x = i == 0 ? DevelopmentStartX
-                                : DevelopedUpper[i - 1].x + std::hypot(RotatedSectionX[i] - RotatedSectionX[i - 1],
-                                                                       BasePlan[i].y - BasePlan[i - 1].y);
-        DevelopedUpper[i] = {x, DevelopmentLineY - f * LengthOfGenerator};
-        DevelopedLower[i] = {x, DevelopmentLineY + (1 - f) * LengthOfGenerator};
-    }
-    ClosingGenerator(n);
-}
 
 void TraceOfPlane() {
     Select(ThickPen(Red));
@@ -101,7 +110,7 @@ void TraceLetterLabel() {
 
 void TopViewGenerators() {
     Select(ThinPen(DarkBlue));
-    for (int i = 0; i < 12; ++i) d.Line(BasePlan[i], BasePlan[i] + Pt{GeneratorShiftX, 0});
+    for (int i = 0; i < PrismGenerators; ++i) d.Line(BasePlan[i], BasePlan[i] + Pt{GeneratorShiftX, 0});
 }
 
 // Generator j in both views (steps 3 and 8).
@@ -135,78 +144,79 @@ void Laid(int j, int at) {
 }
 
 void Pass6() {
-    Laid(CurrentGenerator, CurrentGenerator);
-    if (CurrentGenerator > 0) {
+    Laid(S.generator, S.generator);
+    if (S.generator > 0) {
         Select(ThickPen(Red));
-        d.Line(DevelopmentPoint(CurrentGenerator - 1), DevelopmentPoint(CurrentGenerator));
-        d.Line(RotatedPoint(CurrentGenerator - 1), RotatedPoint(CurrentGenerator));
-        d.Dots(
-            ThinPen(Red), ColorBrush(White),
-            {SectionFront[CurrentGenerator], DevelopmentPoint(CurrentGenerator), DevelopmentPoint(CurrentGenerator - 1),
-             RotatedPoint(CurrentGenerator - 1), RotatedPoint(CurrentGenerator)});
+        d.Line(DevelopmentPoint(S.generator - 1), DevelopmentPoint(S.generator));
+        d.Line(RotatedPoint(S.generator - 1), RotatedPoint(S.generator));
+        d.Dots(ThinPen(Red), ColorBrush(White),
+               {SectionFront[S.generator], DevelopmentPoint(S.generator), DevelopmentPoint(S.generator - 1),
+                RotatedPoint(S.generator - 1), RotatedPoint(S.generator)});
     } else {
-        d.Dots(ThinPen(Red), ColorBrush(White), {SectionFront[CurrentGenerator], DevelopmentPoint(CurrentGenerator)});
+        d.Dots(ThinPen(Red), ColorBrush(White), {SectionFront[S.generator], DevelopmentPoint(S.generator)});
     }
-    d.Dots(ThinPen(Red), ColorBrush(Red), {OnGround(CurrentGenerator)});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {OnGround(S.generator)});
 }
 
 void Pass7() {
     WhiteToBottomEdge(0, 0, 400);
-    DrawCylinderViews(0);
+    DrawCylinderViews(true);
     TraceOfPlane();
-    if (CurrentGenerator > 0) {
+    if (S.generator > 0) {
         Select(ThickPen(Red));
         d.Line(RotatedPoint(0), RotatedPoint(1));
-        for (int i = 2; i <= CurrentGenerator; ++i) d.PathTo(RotatedPoint(i));
+        for (int i = 2; i <= S.generator; ++i) d.PathTo(RotatedPoint(i));
     }
-    for (int i = 0; i < 12; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {BasePlan[i]});
+    for (int i = 0; i < PrismGenerators; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {BasePlan[i]});
     TopViewGenerators();
-    for (int i = 0; i <= CurrentGenerator; ++i) d.Dots(ThinPen(Red), ColorBrush(White), {RotatedPoint(i)});
-    d.Dots(ThinPen(Red), ColorBrush(White), {SectionFront[CurrentGenerator], DevelopmentPoint(CurrentGenerator)});
+    for (int i = 0; i <= S.generator; ++i) d.Dots(ThinPen(Red), ColorBrush(White), {RotatedPoint(i)});
+    d.Dots(ThinPen(Red), ColorBrush(White), {SectionFront[S.generator], DevelopmentPoint(S.generator)});
     SelectTextColour(BlackText);
     TraceLetterLabel();
 }
 
 void Closing() {
-    ClosingGenerator(12);
-    Laid(0, 12);
+    constexpr int last = PrismGenerators - 1, closing = PrismGenerators;
+    Laid(0, closing);
     Select(ThickPen(Red));
-    d.Line(DevelopmentPoint(11), DevelopmentPoint(12));
-    d.Line(RotatedPoint(11), RotatedPoint(0));
-    d.Dots(ThinPen(Red), ColorBrush(White), {SectionFront[0], DevelopmentPoint(12), RotatedPoint(11), RotatedPoint(0)});
+    d.Line(DevelopmentPoint(last), DevelopmentPoint(closing));
+    d.Line(RotatedPoint(last), RotatedPoint(0));
+    d.Dots(ThinPen(Red), ColorBrush(White),
+           {SectionFront[0], DevelopmentPoint(closing), RotatedPoint(last), RotatedPoint(0)});
 }
 
 // The developed upper and lower bases, through the twelve generators and
 // the closing one.
 void Bases() {
     Select(ThickPen(DarkBlue));
-    d.PointPath(DevelopedUpper, 13);
-    d.PointPath(DevelopedLower, 13);
+    d.PointPath(DevelopedUpper, PrismGenerators + 1);
+    d.PointPath(DevelopedLower, PrismGenerators + 1);
 }
 
 void FinishedCylinderDevelopment() {
-    Divide(40);
+    const Division fine = Divide(FineGenerators);
     // The development's outline: the upper base left to right over 40
     // generators, the lower one back, closed.
-    Pt outline[83];
-    for (int i = 0; i <= 40; ++i) {
-        outline[i] = DevelopedUpper[i];
-        outline[41 + i] = DevelopedLower[40 - i];
+    constexpr int n = FineGenerators;
+    Pt outline[2 * (n + 1) + 1];
+    for (int i = 0; i <= n; ++i) {
+        outline[i] = fine.developedUpper[i];
+        outline[n + 1 + i] = fine.developedLower[n - i];
     }
-    outline[82] = outline[0];
+    outline[2 * (n + 1)] = outline[0];
     ClearScreen();
-    DrawCylinderViews(1);
+    DrawCylinderViews(false);
     Select(ThickPen(DarkBlue));
     Select(LavenderGreyBrush);
     d.FilledPointPath(outline);
     d.PointPath(outline);
     Select(AxisPen);
-    d.Line(DevelopedUpper[20] + Pt{0, -20}, DevelopedLower[20] + Pt{0, 10});
+    d.Line(fine.developedUpper[n / 2] + Pt{0, -20}, fine.developedLower[n / 2] + Pt{0, 10});
 }
 
 
-void DrawCylinderViews(int withoutGround) {
-    if (withoutGround == 0) {
+void DrawCylinderViews(bool withGround) {
+    if (withGround) {
         Select(ThinPen(Black));
         d.Line(Pt{0, BaseFrontY}, Pt{350, BaseFrontY});
     }
@@ -233,37 +243,34 @@ void DrawCylinderViews(int withoutGround) {
 
 void Given() {
     SetCaption("    11.5  Приближённая  развёртка  цилиндра  способом нормального  сечения");
-    GivenCylinder();
-    DrawCylinderViews(0);
+    DrawCylinderViews(true);
     Text11_5Page1();
 }
 
 void NormalSectionPlane() {
-    Divide(12);
     SelectTextColour(BlackText);
     TraceOfPlane();
     TraceLetterLabel();
 }
 
 void GeneratorsInPlan() {
-    Divide(12);
-    for (int i = 0; i < 12; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {BasePlan[i]});
+    for (int i = 0; i < PrismGenerators; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {BasePlan[i]});
     TopViewGenerators();
-    CurrentGenerator = 0;
+    S = Progress{};
     Text11_5Page2();
 }
 
-void GeneratorLinks() { GeneratorAndLinks(CurrentGenerator); }
+void GeneratorLinks() { GeneratorAndLinks(S.generator); }
 
-void SectionPoint() { d.Dots(ThinPen(Red), ColorBrush(White), {SectionFront[CurrentGenerator]}); }
+void SectionPoint() { d.Dots(ThinPen(Red), ColorBrush(White), {SectionFront[S.generator]}); }
 
-void GeneratorRotated() { RotationOfGenerator(CurrentGenerator); }
+void GeneratorRotated() { RotationOfGenerator(S.generator); }
 
 void NextGenerator() {
     Pass7();
     Text11_5Page1();
-    if (CurrentGenerator < 11) {
-        ++CurrentGenerator;
+    if (S.generator < PrismGenerators - 1) {
+        ++S.generator;
         GoToStep(GeneratorLinks);
     }
 }

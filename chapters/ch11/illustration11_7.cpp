@@ -17,28 +17,67 @@ namespace {
 
 const View d(DesignUnits);
 
-double AxisX, RadiusOfBase, BaseFrontY, TopFrontY, LeftGeneratorX, RightGeneratorX, PlanCentreY, Point1FrontY,
-    Point2FrontY, SlopeOfCut, DevelopmentLeftX, LengthOfDevelopment, DevelopmentRightX, DevelopmentMiddleX;
-// The dividing points 1 to 4 on the cut, in space: the plan shows (x, y),
-// the front (x, z); and the x of their generators on the development.
-Pt3 DividingPoint[5];
-double DevelopedGeneratorX[5];
-int NextGenerator;
+// ---------------------------------------------------------------- givens
+// The cylinder: its axis, its base's radius, its base and top in the front
+// view, its contour generators and the plan's centre; the cut's ends 1'' and
+// 2'' on the right and left generators (shares of the height), and its
+// slope; the development: its left end beyond the cylinder, its length 2πR,
+// its right end and middle.
+constexpr double AxisX = 130, RadiusOfBase = 80, BaseFrontY = 240, TopFrontY = BaseFrontY - 200;
+constexpr double LeftGeneratorX = AxisX - RadiusOfBase, RightGeneratorX = AxisX + RadiusOfBase;
+constexpr double PlanCentreY = BaseFrontY + RadiusOfBase + 30;
+constexpr double Point1FrontY = 0.2 * BaseFrontY + 0.8 * TopFrontY, Point2FrontY = 0.7 * BaseFrontY + 0.3 * TopFrontY;
+constexpr double SlopeOfCut = (Point1FrontY - Point2FrontY) / (RightGeneratorX - LeftGeneratorX);
+constexpr double DevelopmentLeftX = RightGeneratorX + 40, LengthOfDevelopment = 2 * Pi * RadiusOfBase;
+constexpr double DevelopmentRightX = DevelopmentLeftX + LengthOfDevelopment;
+constexpr double DevelopmentMiddleX = DevelopmentLeftX + LengthOfDevelopment / 2;
+// The dividing generators 1 to 4 (of ten), and the cut curve's samples on
+// each half of the development.
+constexpr int DividingPoints = 5, CutSamples = 21;
 
 double MirroredX(double x) { return 2 * DevelopmentMiddleX - x; }
 
-void GivenTruncatedCylinder() {
-    AxisX = 130;
-    RadiusOfBase = 80;
-    BaseFrontY = 240;
-    TopFrontY = BaseFrontY - 200;
-    LeftGeneratorX = AxisX - RadiusOfBase;
-    RightGeneratorX = AxisX + RadiusOfBase;
-    PlanCentreY = BaseFrontY + RadiusOfBase + 30;
-    Point1FrontY = 0.2 * BaseFrontY + 0.8 * TopFrontY;
-    Point2FrontY = 0.7 * BaseFrontY + 0.3 * TopFrontY;
-    SlopeOfCut = (Point1FrontY - Point2FrontY) / (RightGeneratorX - LeftGeneratorX);
+// ---------------------------------------------------------- construction
+// The dividing points 1 to 4 on the cut, in space: the plan shows (x, y),
+// the front (x, z); the x of their generators on the development; the
+// development's cut curve, its left half and the mirrored right one.
+struct Development {
+    Pt3 dividingPoint[DividingPoints];
+    double developedGeneratorX[DividingPoints];
+    Pt cutLeft[CutSamples], cutRight[CutSamples];
+};
+Development Develop() {
+    Development f{};
+    for (int i = 1; i < DividingPoints; ++i) {
+        f.dividingPoint[i].x = AxisX + RadiusOfBase * std::cos(i * Pi / 5);
+        f.dividingPoint[i].y = PlanCentreY + RadiusOfBase * std::sin(i * Pi / 5);
+        f.dividingPoint[i].z = Point1FrontY + SlopeOfCut * (f.dividingPoint[i].x - RightGeneratorX);
+        f.developedGeneratorX[i] = DevelopmentLeftX + i * LengthOfDevelopment / 10;
+    }
+    for (int j = 0; j < CutSamples; ++j) {
+        double x = DevelopmentLeftX + j * LengthOfDevelopment / 40,
+               y = Point1FrontY + SlopeOfCut * (AxisX + RadiusOfBase * std::cos(j * Pi / 20) - RightGeneratorX);
+        if (j == 0) y = Point1FrontY;
+        if (j == CutSamples - 1) {
+            x = DevelopmentMiddleX;
+            y = Point2FrontY;
+        }
+        f.cutLeft[j] = {x, y};
+        f.cutRight[j] = {j == 0 ? DevelopmentRightX : MirroredX(x), y};
+    }
+    return f;
 }
+const Development Built = Develop();
+const auto& DividingPoint = Built.dividingPoint;
+const auto& DevelopedGeneratorX = Built.developedGeneratorX;
+const auto &CutLeft = Built.cutLeft, &CutRight = Built.cutRight;
+
+// ------------------------------------------------------------- the steps
+// The dividing generator the next press carries to the development.
+struct Progress {
+    int generator;
+};
+Progress S;
 
 void CylinderBody() {
     Select(ThickPen(DarkBlue));
@@ -70,19 +109,13 @@ void TwoPiR() {
 }
 
 void Division() {
-    for (int i = 1; i <= 4; ++i) {
-        DividingPoint[i].x = AxisX + RadiusOfBase * std::cos(i * Pi / 5);
-        DividingPoint[i].y = PlanCentreY + RadiusOfBase * std::sin(i * Pi / 5);
-        DividingPoint[i].z = Point1FrontY + SlopeOfCut * (DividingPoint[i].x - RightGeneratorX);
-        DevelopedGeneratorX[i] = DevelopmentLeftX + i * LengthOfDevelopment / 10;
-    }
-    for (int i = 1; i <= 4; ++i) {
+    for (int i = 1; i < DividingPoints; ++i) {
         d.Dots(ThinPen(Red), ColorBrush(Red),
                {{DividingPoint[i].x, DividingPoint[i].y}, {DividingPoint[i].x, 2 * PlanCentreY - DividingPoint[i].y}});
         d.Dots(ThinPen(Red), ColorBrush(Red),
                {{DevelopedGeneratorX[i], BaseFrontY}, {MirroredX(DevelopedGeneratorX[i]), BaseFrontY}});
     }
-    NextGenerator = 4;
+    S.generator = DividingPoints - 1;
 }
 
 void GeneratorTicks(int i) {
@@ -105,25 +138,11 @@ void GeneratorTicks(int i) {
             {MirroredX(DevelopedGeneratorX[i]), DividingPoint[i].z}});
 }
 
-// The development's cut curve, its left half and the mirrored right one.
-Pt CutLeft[21], CutRight[21];
-
 void CutCurve() {
-    for (int j = 0; j <= 20; ++j) {
-        double x = DevelopmentLeftX + j * LengthOfDevelopment / 40,
-               y = Point1FrontY + SlopeOfCut * (AxisX + RadiusOfBase * std::cos(j * Pi / 20) - RightGeneratorX);
-        if (j == 0) y = Point1FrontY;
-        if (j == 20) {
-            x = DevelopmentMiddleX;
-            y = Point2FrontY;
-        }
-        CutLeft[j] = {x, y};
-        CutRight[j] = {j == 0 ? DevelopmentRightX : MirroredX(x), y};
-    }
     Select(ThickPen(DarkBlue));
     d.PointPath(CutLeft);
     d.PointPath(CutRight);
-    for (int i = 1; i <= 4; ++i)
+    for (int i = 1; i < DividingPoints; ++i)
         d.Dots(ThinPen(Red), ColorBrush(White),
                {{DevelopedGeneratorX[i], DividingPoint[i].z}, {MirroredX(DevelopedGeneratorX[i]), DividingPoint[i].z}});
     d.Dots(ThinPen(Red), ColorBrush(White),
@@ -133,8 +152,8 @@ void CutCurve() {
 void FinishedTruncatedDevelopment() {
     // The development's outline: the cut curve's left half, its right half
     // back, and the bottom edge.
-    std::vector<Pt> outline(CutLeft, CutLeft + 21);
-    for (int j = 0; j <= 20; ++j) outline.push_back(CutRight[20 - j]);
+    std::vector<Pt> outline(CutLeft, CutLeft + CutSamples);
+    for (int j = CutSamples - 1; j >= 0; --j) outline.push_back(CutRight[j]);
     for (const Pt& p :
          {Pt{DevelopmentRightX, BaseFrontY}, Pt{DevelopmentLeftX, BaseFrontY}, Pt{DevelopmentLeftX, Point1FrontY}})
         outline.push_back(p);
@@ -161,7 +180,6 @@ namespace {
 
 void Given() {
     SetCaption("    11.7  Усечённый  цилиндр");
-    GivenTruncatedCylinder();
     CylinderBody();
     RemovedPart(ThinPen(DarkBlue));
     CylinderCentreLines();
@@ -169,10 +187,6 @@ void Given() {
 }
 
 void DevelopmentLength() {
-    DevelopmentLeftX = RightGeneratorX + 40;
-    LengthOfDevelopment = 2 * Pi * RadiusOfBase;
-    DevelopmentRightX = DevelopmentLeftX + LengthOfDevelopment;
-    DevelopmentMiddleX = DevelopmentLeftX + LengthOfDevelopment / 2;
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     d.Rectangle(Pt{DevelopmentLeftX, TopFrontY}, Pt{DevelopmentRightX, BaseFrontY});
@@ -222,9 +236,9 @@ void GeneratorsDivided() {
 }
 
 void GeneratorMarks() {
-    GeneratorTicks(NextGenerator);
-    if (NextGenerator > 1) {
-        --NextGenerator;
+    GeneratorTicks(S.generator);
+    if (S.generator > 1) {
+        --S.generator;
         HoldStep();
     }
 }

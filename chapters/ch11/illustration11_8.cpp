@@ -15,13 +15,40 @@ namespace {
 // Both views and the development are drawn in design units through d.
 const View d(DesignUnits);
 
-double LevelCircleFrontY, RadiusOfCircles, HalfWidthOfTiltedPlan, PlanCentreY, TiltedCentreX, LevelCentreX,
-    TiltedLeftFrontY, TiltedRightFrontY, SlopeOfTiltedCircle, DivisionArc;
-Pt CPlan[9], EPlan[9], CFront[9], EFront[9];  // C_i and E_i in the top and the front view
-Pt CDeveloped[9], EDeveloped[9];              // their developed points
-double TrueLength[9];                         // true lengths of the generators
+// ---------------------------------------------------------------- givens
+// The figure's unit (design units a unit of the form); the level circle's
+// front y, the circles' radius and the half width of the tilted circle's
+// plan; the plan's centre line; the tilted and the level circle's centres
+// (x) and the tilted circle's left end in the front view; the
+// development's first generator starts at DevelopedStart.
+constexpr double Unit = 1.65;
+constexpr double LevelCircleFrontY = 250, RadiusOfCircles = 50 * Unit, HalfWidthOfTiltedPlan = 30 * Unit;
+constexpr double PlanCentreY = LevelCircleFrontY + RadiusOfCircles + 40, TiltedCentreX = 75;
+constexpr double LevelCentreX = TiltedCentreX + HalfWidthOfTiltedPlan + RadiusOfCircles + 40 * Unit;
+constexpr double TiltedLeftFrontY = LevelCircleFrontY - 40 * Unit;
+constexpr Pt DevelopedStart = {420, 248};
+// Nine generators C_i E_i, i = 0 to 8, a sixteenth of the circle apart.
+constexpr int Generators = 9;
+constexpr double DivisionArc = Pi * RadiusOfCircles / 8;
+// The tilted circle's right end in the front view, and its slope there.
+const double TiltedRightFrontY = TiltedLeftFrontY - 2 * ClampedRoot(RadiusOfCircles * RadiusOfCircles -
+                                                                    HalfWidthOfTiltedPlan * HalfWidthOfTiltedPlan);
+const double SlopeOfTiltedCircle = (TiltedRightFrontY - TiltedLeftFrontY) / (2 * HalfWidthOfTiltedPlan);
 
 double Dist3(double dx, double dy, double dz) { return std::sqrt(dx * dx + dy * dy + dz * dz); }
+
+// ---------------------------------------------------------- construction
+// C_i and E_i in the top and the front view, the true lengths of the
+// generators, and their developed points, triangle by triangle.
+struct Cylindroid {
+    Pt cPlan[Generators], ePlan[Generators], cFront[Generators], eFront[Generators];
+    double trueLength[Generators];
+    Pt cDeveloped[Generators], eDeveloped[Generators];
+};
+Cylindroid Develop();
+const Cylindroid Built = Develop();
+const auto &CPlan = Built.cPlan, &EPlan = Built.ePlan, &CFront = Built.cFront, &EFront = Built.eFront;
+const auto &CDeveloped = Built.cDeveloped, &EDeveloped = Built.eDeveloped;
 
 // The label offsets of generator i: top view C, E; front view C, E;
 // development C, E.
@@ -58,20 +85,6 @@ void CylindroidGeneratorLabels(int i, const double* fc = nullptr, const double* 
     ReleaseFont();
 }
 
-void GivenCylindroid() {
-    const double m = 1.65;
-    LevelCircleFrontY = 250;
-    RadiusOfCircles = 50 * m;
-    HalfWidthOfTiltedPlan = 30 * m;
-    PlanCentreY = LevelCircleFrontY + RadiusOfCircles + 40;
-    TiltedCentreX = 75;
-    LevelCentreX = TiltedCentreX + HalfWidthOfTiltedPlan + RadiusOfCircles + 40 * m;
-    TiltedLeftFrontY = LevelCircleFrontY - 40 * m;
-    TiltedRightFrontY = TiltedLeftFrontY - 2 * ClampedRoot(RadiusOfCircles * RadiusOfCircles -
-                                                           HalfWidthOfTiltedPlan * HalfWidthOfTiltedPlan);
-    SlopeOfTiltedCircle = (TiltedRightFrontY - TiltedLeftFrontY) / (2 * HalfWidthOfTiltedPlan);
-}
-
 void CylindroidOutlines() {
     Select(ThickPen(DarkBlue));
     d.EllipseOutline(Pt{TiltedCentreX, PlanCentreY}, HalfWidthOfTiltedPlan, RadiusOfCircles);
@@ -99,19 +112,6 @@ void ClearViews() {
     CylindroidOutlines();
 }
 
-void Division() {
-    DivisionArc = Pi * RadiusOfCircles / 8;
-    for (int i = 0; i <= 8; ++i) {
-        CPlan[i] = {LevelCentreX + RadiusOfCircles * std::cos(i * Pi / 8),
-                    PlanCentreY + RadiusOfCircles * std::sin(i * Pi / 8)};
-        CFront[i] = {CPlan[i].x, LevelCircleFrontY};
-        const double t = (CPlan[i].y - PlanCentreY) / RadiusOfCircles;
-        const double w = HalfWidthOfTiltedPlan * ClampedRoot(1 - t * t);
-        const double e = i < 4 ? TiltedCentreX + w : i == 4 ? TiltedCentreX : TiltedCentreX - w;
-        EPlan[i] = {e, i == 4 ? PlanCentreY + RadiusOfCircles : CPlan[i].y};
-        EFront[i] = {e, TiltedLeftFrontY + SlopeOfTiltedCircle * (e - (TiltedCentreX - HalfWidthOfTiltedPlan))};
-    }
-}
 
 // The top view of generator i from C_i' to E_i': dashed behind the inclined
 // end (from the circle to the ellipse's near side) for i above 4.
@@ -170,10 +170,38 @@ Pt Farther(Pt c1, double r1, Pt c2, double r2, const Pt& fallback) {
                                                      : Pt{circleCrossings.b.x, circleCrossings.b.y};
 }
 
+// The division of the circles into the generators, then the development:
+// the first generator at its true length, then for each patch C_i from the
+// diagonal E_(i-1) C_i and the division's arc, E_i from the generator's true
+// length and the tilted circle's chord.
+Cylindroid Develop() {
+    Cylindroid f{};
+    for (int i = 0; i < Generators; ++i) {
+        f.cPlan[i] = {LevelCentreX + RadiusOfCircles * std::cos(i * Pi / 8),
+                      PlanCentreY + RadiusOfCircles * std::sin(i * Pi / 8)};
+        f.cFront[i] = {f.cPlan[i].x, LevelCircleFrontY};
+        const double t = (f.cPlan[i].y - PlanCentreY) / RadiusOfCircles;
+        const double w = HalfWidthOfTiltedPlan * ClampedRoot(1 - t * t);
+        const double e = i < 4 ? TiltedCentreX + w : i == 4 ? TiltedCentreX : TiltedCentreX - w;
+        f.ePlan[i] = {e, i == 4 ? PlanCentreY + RadiusOfCircles : f.cPlan[i].y};
+        f.eFront[i] = {e, TiltedLeftFrontY + SlopeOfTiltedCircle * (e - (TiltedCentreX - HalfWidthOfTiltedPlan))};
+        f.trueLength[i] = std::hypot(f.eFront[i].y - LevelCircleFrontY, f.ePlan[i].x - f.cPlan[i].x);
+    }
+    f.eDeveloped[0] = DevelopedStart;
+    f.cDeveloped[0] = {DevelopedStart.x, DevelopedStart.y + f.trueLength[0]};
+    for (int i = 1; i < Generators; ++i) {
+        const double diagonal = Dist3(f.eFront[i - 1].y - LevelCircleFrontY, f.ePlan[i - 1].x - f.cPlan[i].x,
+                                      f.cPlan[i - 1].y - f.cPlan[i].y);
+        f.cDeveloped[i] = Farther(f.eDeveloped[i - 1], diagonal, f.cDeveloped[i - 1], DivisionArc, f.cDeveloped[i - 1]);
+        const double chordLength = Dist3(f.eFront[i - 1].y - f.eFront[i].y, f.ePlan[i - 1].x - f.ePlan[i].x,
+                                         f.cPlan[i - 1].y - f.cPlan[i].y);
+        f.eDeveloped[i] = Farther(f.cDeveloped[i], f.trueLength[i], f.eDeveloped[i - 1], chordLength,
+                                  f.eDeveloped[i - 1]);
+    }
+    return f;
+}
+
 void DevelopC(int i) {
-    const double diagonal = Dist3(EFront[i - 1].y - LevelCircleFrontY, EPlan[i - 1].x - CPlan[i].x,
-                                  CPlan[i - 1].y - CPlan[i].y);
-    CDeveloped[i] = Farther(EDeveloped[i - 1], diagonal, CDeveloped[i - 1], DivisionArc, CDeveloped[i - 1]);
     Select(ThickPen(Teal));
     d.Line(EDeveloped[i - 1], CDeveloped[i]);
     Select(ThickPen(Red));
@@ -182,10 +210,6 @@ void DevelopC(int i) {
     DevelopedLabel(CDeveloped[i], LabelOffsets[i].dc, 2 * i + 1);
 }
 void DevelopE(int i) {
-    TrueLength[i] = std::hypot(EFront[i].y - LevelCircleFrontY, EPlan[i].x - CPlan[i].x);
-    const double chordLength = Dist3(EFront[i - 1].y - EFront[i].y, EPlan[i - 1].x - EPlan[i].x,
-                                     CPlan[i - 1].y - CPlan[i].y);
-    EDeveloped[i] = Farther(CDeveloped[i], TrueLength[i], EDeveloped[i - 1], chordLength, EDeveloped[i - 1]);
     Select(ThickPen(Red));
     d.Line(CDeveloped[i], EDeveloped[i]);
     d.Line(EDeveloped[i - 1], EDeveloped[i]);
@@ -244,13 +268,11 @@ void FinishedCylindroidDevelopment() {
 
 void Given() {
     SetCaption("    11.8  Развёртка  цилиндроида");
-    GivenCylindroid();
     CylindroidOutlines();
     Text11_8Page1();
 }
 
 void GeneratorsInPlan() {
-    Division();
     Select(ThickPen(Red));
     d.Line(CPlan[0], EPlan[0]);
     d.Line(CPlan[4], EPlan[4]);
@@ -295,9 +317,6 @@ void Diagonals() {
 void FirstTrueLength() {
     ClearViews();
     FrontAndTopGenerator(0, ThickPen(Red));
-    TrueLength[0] = std::hypot(EFront[0].y - LevelCircleFrontY, EPlan[0].x - CPlan[0].x);
-    EDeveloped[0] = {420, 248};
-    CDeveloped[0] = {420, 248 + TrueLength[0]};
     Select(ThickPen(Red));
     d.Line(EDeveloped[0], CDeveloped[0]);
     BothViewDots(0);

@@ -8,18 +8,51 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
 
 const View d(DesignUnits);
 
-Pt FrontCentre, PlanCentre;
-double RadiusOfSphere, Tan30, StationZeroX, StationSpacing, GoreWidth;
-// How far up the gore being drawn stands from the first one (design units).
-double GoreLift;
-double ParallelRadius[5], TangentHalfLength[5];  // the parallels' radii and tangent half-lengths
-Pt ParallelEnd[5];                               // the parallels' right ends below the equator
+// ---------------------------------------------------------------- givens
+// The sphere's centre in the front view and in the plan, and its radius;
+// the development's station 0 stands this far right of the plan, the
+// stations a sixteenth of the meridian apart.
+constexpr Pt FrontCentre = {160, 140}, PlanCentre = {160, 420};
+constexpr double RadiusOfSphere = 130;
+constexpr double StationZeroX = PlanCentre.x + RadiusOfSphere + 280, StationSpacing = RadiusOfSphere * Pi / 8;
+// The parallels every sixteenth of the meridian from the equator to the
+// pole (0 to 4), and the gore's 17 outline points.
+constexpr int ParallelCount = 5, OutlinePoints = 17;
+
+// ---------------------------------------------------------- construction
+// The parallels: their right ends below the equator, their radii and the
+// half lengths of their tangents across a sector of 60 degrees (none at
+// the pole); the tangent of 30 degrees and a gore's width.
+struct Parallels {
+    double tan30, goreWidth;
+    Pt end[ParallelCount];
+    double radius[ParallelCount], tangentHalfLength[ParallelCount];
+};
+Parallels FindParallels() {
+    Parallels f{};
+    f.tan30 = std::tan(Pi / 6);
+    for (int k = 0; k < ParallelCount; ++k) {
+        const double t = k * Pi / 8;
+        f.end[k] = {FrontCentre.x + RadiusOfSphere * std::cos(t), FrontCentre.y + RadiusOfSphere * std::sin(t)};
+        f.radius[k] = RadiusOfSphere * std::cos(t);
+        f.tangentHalfLength[k] = f.radius[k] * f.tan30;
+    }
+    f.tangentHalfLength[ParallelCount - 1] = 0;
+    f.goreWidth = 2 * RadiusOfSphere * f.tan30;
+    return f;
+}
+const Parallels Sphere = FindParallels();
+const double Tan30 = Sphere.tan30;
+const auto& ParallelEnd = Sphere.end;
+const auto& ParallelRadius = Sphere.radius;
+const auto& TangentHalfLength = Sphere.tangentHalfLength;
 
 double Station(int k) { return StationZeroX + k * StationSpacing; }
 
@@ -59,36 +92,41 @@ void Stations(int k) {
            Pt{Station(k), PlanCentre.y + TangentHalfLength[k]});
 }
 
-// The 17 outline points: station 0's upper end, the upper ends of stations
-// 1 to 3, the right pole, the lower ends back to station 0 and on to -3,
-// the left pole, the upper ends of -3 to -1 and station 0's upper end.
-Pt GoreOutline[17];
-void MeridianOutline() {
-    for (int n = 0; n < 17; ++n) {
+// The 17 outline points of the gore lifted by `lift` from the first:
+// station 0's upper end, the upper ends of stations 1 to 3, the right pole,
+// the lower ends back to station 0 and on to -3, the left pole, the upper
+// ends of -3 to -1 and station 0's upper end.  Kept out of line: each
+// gore's step draws from it, and its body copied into each would only make
+// the program larger.
+using GoreOutline = std::array<Pt, OutlinePoints>;
+[[gnu::noinline]] GoreOutline MeridianOutline(double lift) {
+    GoreOutline outline{};
+    for (int n = 0; n < OutlinePoints; ++n) {
         const int k = n <= 4 ? n : n <= 8 ? 8 - n : n <= 12 ? -(n - 8) : -(16 - n);
         const int a = k < 0 ? -k : k;
         const bool upper = n <= 3 || n >= 13;
         const double y = a == 4  ? PlanCentre.y
                          : upper ? PlanCentre.y - TangentHalfLength[a]
                                  : PlanCentre.y + TangentHalfLength[a];
-        GoreOutline[n] = {Station(k), y - GoreLift};
+        outline[n] = {Station(k), y - lift};
     }
+    return outline;
 }
 
 // The seven segments of a gore drawn from the outline's points: stations
 // 0, 1, 2, 3 on the right and -1, -2, -3 on the left.
-void OutlineSegments() {
+void OutlineSegments(const GoreOutline& outline) {
     static const int pairs[7][2] = {{0, 8}, {1, 7}, {2, 6}, {3, 5}, {15, 9}, {14, 10}, {13, 11}};
-    for (const auto& p : pairs) d.Line(GoreOutline[p[0]], GoreOutline[p[1]]);
+    for (const auto& p : pairs) d.Line(outline[p[0]], outline[p[1]]);
 }
 
-void Gore(bool copy) {
+void Gore(const GoreOutline& outline, bool copy) {
     Select(ThickPen(DarkBlue));
     Select(LavenderGreyBrush);
-    d.FilledPointPath(GoreOutline);
+    d.FilledPointPath(outline);
     if (!copy) {
         Select(ThinPen(Red));
-        OutlineSegments();
+        OutlineSegments(outline);
         Select(ThinPen(Black));
         for (int k = 1; k <= 4; ++k) {
             AxisTick(Station(k) - StationSpacing / 2);
@@ -99,36 +137,16 @@ void Gore(bool copy) {
         Select(ThickPen(Teal));
         d.Line(Pt{Station(-4), PlanCentre.y}, Pt{Station(4), PlanCentre.y});
         Select(ThickPen(DarkBlue));
-        d.PointPath(GoreOutline);
+        d.PointPath(outline);
         return;
     }
-    d.PointPath(GoreOutline);
+    d.PointPath(outline);
     Select(ThickPen(Teal));
-    d.Line(GoreOutline[4], GoreOutline[12]);
+    d.Line(outline[4], outline[12]);
     Select(ThinPen(Red));
-    OutlineSegments();
+    OutlineSegments(outline);
 }
 
-// The next gore up: the outline again, a gore's width higher.
-void ShiftUp() {
-    GoreLift += GoreWidth;
-    MeridianOutline();
-}
-
-void GivenSphere() {
-    FrontCentre = {160, 140};
-    PlanCentre = {160, 420};
-    RadiusOfSphere = 130;
-    Tan30 = std::tan(Pi / 6);
-    for (int k = 0; k <= 4; ++k) {
-        const double t = k * Pi / 8;
-        ParallelEnd[k] = {FrontCentre.x + RadiusOfSphere * std::cos(t), FrontCentre.y + RadiusOfSphere * std::sin(t)};
-        ParallelRadius[k] = RadiusOfSphere * std::cos(t);
-        TangentHalfLength[k] = ParallelRadius[k] * Tan30;
-    }
-    TangentHalfLength[4] = 0;
-    StationSpacing = RadiusOfSphere * Pi / 8;
-}
 
 }  // namespace
 
@@ -136,7 +154,6 @@ namespace {
 
 void Given() {
     SetCaption("    11.9  Условная  развёртка  сферы  способом  меридианов");
-    GivenSphere();
     Select(ThinPen(Black));
     d.Line(Pt{0, 280}, Pt{315, 280});
     Select(AxisPen);
@@ -223,7 +240,6 @@ void MiddleMeridian() {
 }
 
 void FirstStation() {
-    StationZeroX = PlanCentre.x + RadiusOfSphere + 280;
     Select(ThickPen(Red));
     ParallelSegment(StationZeroX, PlanCentre.y, 0);
     Select(ThinPen(Green));
@@ -234,21 +250,18 @@ void FirstStation() {
 void NextStation() { Stations(StepRepeat() + 1); }
 
 void HalfGore() {
-    GoreLift = 0;
-    MeridianOutline();
     Select(ThickPen(Red));
-    d.PointPath(GoreOutline);
+    d.PointPath(MeridianOutline(0));
 }
 
-void WholeGore() { Gore(false); }
+void WholeGore() { Gore(MeridianOutline(0), false); }
 
+// The next two gores up, each a gore's width higher than the one before.
 void NeighbouringGores() {
-    GoreWidth = 2 * RadiusOfSphere * Tan30;
-    ShiftUp();
+    const double lift1 = 0 + Sphere.goreWidth, lift2 = lift1 + Sphere.goreWidth;
     WhiteToRightEdge(365, 0, 320);
-    Gore(true);
-    ShiftUp();
-    Gore(true);
+    Gore(MeridianOutline(lift1), true);
+    Gore(MeridianOutline(lift2), true);
 }
 
 // clang-format off

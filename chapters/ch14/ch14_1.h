@@ -77,13 +77,6 @@ struct Findings {
 };
 Findings Found();
 }  // namespace sphere_touching_cylinder
-namespace parallelogram14_5 {
-struct Findings {
-    double mFrontOnAxis;  // where m'' meets the axis
-    double mPlanOnAxis;   // where m' meets the axis
-};
-Findings Found();
-}  // namespace parallelogram14_5
 namespace square_on_skew_lines14_6 {
 struct Findings {
     double side;  // the cube's side
@@ -238,32 +231,38 @@ extern PointTable<PointCount> P;
 // and b of Ω meet and their ends, the side AB; the feet of p' and p'' on the
 // axis (p'' in the frontal view only); the points of p on the frontal and on
 // the horizontal of Γ through B, and the points 1 and 2 where these meet f
-// and h; 3 and 4 on a1 and b1; D, then C.
+// and h; where m'' and m' meet the axis; the ends of a1 and b1 on the axis
+// (in the plan at A's level and on b1'); 3 and 4 on a1 and b1; D, then C.
 namespace parallelogram14_5 {
 // clang-format off
 enum Point : int { SigmaCorner, LineHEnd, LineFEnd, OmegaCorner, LineBEnd, LineAEnd, A, B, PPlanOnAxis, PFrontOnAxis,
-                   FrontalOnP, One, HorizontalOnP, Two, Three, Four, D, C, PointCount };
+                   FrontalOnP, One, HorizontalOnP, Two, MFrontOnAxis, MPlanOnAxis, A1End, B1End, Three, Four, D, C,
+                   PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace parallelogram14_5
 
 // ============================================ illustration 14.6: its named points, in design units
-// The given m, b and a by their ends, and M; points 1, 2 and 4, and the
-// ends of k through 4 and 2 (drawn on beyond 2); the point through which
+// The given m, b and a by their ends, and M; N on b and the drawn ends of
+// f'' and h' of Ω through it; point 1 and the end of Ω's horizontal through
+// it; 2 and the end drawn of Σ's horizontal through M; 3 and the ends of
+// Ω's horizontal through it; 4; the ends of k (from a little past 4, drawn
+// on beyond 2); the point through which
 // X1 runs and its ends; the point through which X2 runs and its ends; for
 // each given end of b and a its foot on X1, its first new view, its foot on
 // X2 and its second new view; the ticks on AB and BC; A and B as one point
 // in the second new view, B̄'' and Ā'' in the first, C̄ in both; A, B, C,
-// D; N on b, and the end drawn of Σ's horizontal through M.
+// D.
 // A point's plan is (X, Y), its frontal view (X, Z); the auxiliary views are
 // plain points (X, Y).
 namespace square_on_skew_lines14_6 {
 // clang-format off
-enum Point : int { MStart, MEnd, BStart, BEnd, AStart, AEnd, M, One, Two, Four, KStart, KEnd,
+enum Point : int { MStart, MEnd, BStart, BEnd, AStart, AEnd, M, N, FrontalEnd, HorizontalEnd, One, OneHorizontalEnd,
+                   Two, SigmaHorizontalEnd, Three, ThreeHorizontalStart, ThreeHorizontalEnd, Four, KStart, KEnd,
                    X1Through, X1Start, X1End, X2Through, X2Start, X2End,
                    BStartFoot1, BEndFoot1, AStartFoot1, AEndFoot1, BStartNew1, BEndNew1, AStartNew1, AEndNew1,
                    BStartFoot2, BEndFoot2, AStartFoot2, AEndFoot2, BStartNew2, BEndNew2, AStartNew2, AEndNew2,
-                   TickAB, TickBC, ABNew2, BNew1, ANew1, CNew2, CNew1, A, B, C, D, N, SigmaHorizontalEnd, PointCount };
+                   TickAB, TickBC, ABNew2, BNew1, ANew1, CNew2, CNew1, A, B, C, D, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace square_on_skew_lines14_6
@@ -277,8 +276,9 @@ extern PointTable<PointCount> P;
 // solutions' points in the plan and the ends of their h'.
 namespace horizontal_at_angle14_8 {
 // clang-format off
-enum Point : int { A, B, C, M, AOnX1, BOnX1, COnX1, MOnX1, ANew1, BNew1, CNew1, MNew1, AOnX2, BOnX2, COnX2, MOnX2,
-                   ANew2, BNew2, CNew2, MNew2, MFoot, BaseEnd, BaseOtherEnd, H1End, FirstNewEnd, SecondNewEnd, FirstNew,
+enum Point : int { A, B, C, M, X1Through, X1Start, X1End, AOnX1, BOnX1, COnX1, MOnX1, ANew1, BNew1, CNew1, MNew1,
+                   X2Start, X2End, AOnX2, BOnX2, COnX2, MOnX2, ANew2, BNew2, CNew2, MNew2, MFoot, BasePoint,
+                   BaseOther, LevelPoint, BaseEnd, BaseOtherEnd, H1End, FirstNewEnd, SecondNewEnd, FirstNew,
                    SecondNew, LevelOnX2, LevelOnX1, SecondInPlan, FirstInPlan, FirstPlanEnd, SecondPlanEnd,
                    PointCount };
 // clang-format on
@@ -314,13 +314,13 @@ extern PointTable<PointCount> P;
 
 // ============================================ illustration 14.3: its named points, in design units
 // The apex S and the ends of the base's frontal view; in plan the contact
-// points of the contour generators with the base; the ends drawn of the
-// axis, C (its x is O's); where the sphere meets the contour generators
+// points of the contour generators with the base; the base's centre; the
+// ends drawn of the axis, C and the circle's centre O below it; where the sphere meets the contour generators
 // S-BaseUpper and S-BaseLower; 1'' and 2''; 1', 3', 2' and 4'.
 namespace cone_circle14_3 {
 // clang-format off
-enum Point : int { S, BaseUpper, BaseLower, T1, T2, AxisStart, AxisEnd, C, UpperNear, UpperFar, LowerNear, LowerFar, One,
-                   Two, OnePlan, ThreePlan, TwoPlan, FourPlan, PointCount };
+enum Point : int { S, BaseUpper, BaseLower, T1, T2, BaseCentre, AxisStart, AxisEnd, C, O, UpperNear, UpperFar, LowerNear,
+                   LowerFar, One, Two, OnePlan, ThreePlan, TwoPlan, FourPlan, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace cone_circle14_3

@@ -269,8 +269,8 @@ extern PointTable<PointCount> P;
 // The given lines b (LineB0-LineB1), a and c, their lower ends stubbed; K
 // and the ends of the lines a1, b1, c1 through it (a1 ends in entries of
 // its own in the two views); the points of c1 and b1 at the depth
-// difference from K, and the point of a1 there (its x in OnA1, its z in
-// OnA1Front, its y that of OnB1); the ends of the right triangles'
+// difference from K, and the point of a1 there (at the depth of OnB1); the
+// ends of the right triangles'
 // hypotenuses, the equal segments on them, their feet A'', C'', B'' (the
 // level plane ABC), the midpoints of A'B' and A'C' and the circumcentre;
 // the points where the perpendicular through a' meets b' and c', their
@@ -278,7 +278,7 @@ extern PointTable<PointCount> P;
 namespace equal_inclination14_40 {
 // clang-format off
 enum Point : int { LineB0, LineB1, LineA0, LineA1, LineC0, LineC1, K, B1End, A1FrontEnd, C1End, A1PlanEnd, OnA1,
-             OnC1, OnB1, OnA1Front, TurnedA1, TurnedC1, TurnedB1, SegmentA, SegmentC, SegmentB, A, C, B, MidAB,
+             OnC1, OnB1, TurnedA1, TurnedC1, TurnedB1, SegmentA, SegmentC, SegmentB, A, C, B, MidAB,
              MidAC, Circumcentre, OnBPlan, OnCPlan, MidBC, P, PointCount };
 // clang-format on
 extern PointTable<PointCount> Points;

@@ -23,15 +23,9 @@ namespace {
 // The axis X (design y).
 constexpr double AxisY = 290;
 
-double R;             // R, the sphere and the cylinders about the three lines
-double DistanceB;     // b from the horizontal plane, read off the first new view
-double DistanceA;     // a from the horizontal plane
-double PlanSlopeH;    // h1' and h2'
-double FrontSlopeF;   // f''
-double SecondSlopeA;  // a in the second new view
-double Unit;
-
-constexpr int StepCount = 15;
+// The design units per unit of the construction; R, the sphere and the
+// cylinders about the three lines.
+constexpr double Unit = 1.4, R = 40 * Unit;
 
 // ------------------------------------------------------------------ pages
 
@@ -145,11 +139,13 @@ void RedMarks(std::initializer_list<Pt> design) {
     for (const Pt& p : design) h.Dot(p);
 }
 
+// The slopes of h1' and h2' and of f''.
+double PlanSlopeOfH() { return h.Slope(H1Start, H1End); }
+double FrontSlopeOfF() { return f.Slope(FStart, FEnd); }
+
 void Given() {
     SetCaption("    14.12  Сфера,  касательная  к  трём  прямым");
-    Unit = 1.4;
     const double k = Unit;
-    R = 40 * k;
     P[FStart].x = 95;
     P[FStart].y = AxisY + 70 * k;
     P[FStart].z = AxisY - 45 * k;
@@ -160,12 +156,12 @@ void Given() {
     P[H1Start].z = AxisY - 30 * k;
     P[H1End].x = P[H1Start].x + 70 * k;
     P[H1End].y = AxisY + 55 * k;
-    PlanSlopeH = h.Slope(H1Start, H1End);
+    const double planSlopeH = PlanSlopeOfH();
     P[H2Start].x = P[FStart].x + 55 * k;
     P[H2Start].y = AxisY + 90 * k;
     P[H2Start].z = AxisY;
     P[H2End].x = P[H2Start].x + 80 * k;
-    PointAtX(h, H2End, H2Start, PlanSlopeH, P[H2End].x);
+    PointAtX(h, H2End, H2Start, planSlopeH, P[H2End].x);
     Select(ColorBrush(White));
     Select(ThickPen(DarkBlue));
     f.Line(FStart, FEnd);
@@ -203,13 +199,14 @@ void AxisAlongH2() {
 
 // X1 perpendicular to h1' and h2': both become points.
 void NewAxisX1() {
+    const double planSlopeH = PlanSlopeOfH();
     P[H2New].x = P[H2End].x + 80 * Unit;
-    PointAtX(h, H2New, H2End, PlanSlopeH, P[H2New].x);
-    const Crossings x1StartAndEnd = PointsAlong({P[H2New].x, P[H2New].y}, -1 / PlanSlopeH, 140);
+    PointAtX(h, H2New, H2End, planSlopeH, P[H2New].x);
+    const Crossings x1StartAndEnd = PointsAlong({P[H2New].x, P[H2New].y}, -1 / planSlopeH, 140);
     h.Set(X1Start, x1StartAndEnd.a);
     h.Set(X1End, x1StartAndEnd.b);
-    h.Set(H1OnX1, Meet(h.Stored(H1End), PlanSlopeH, h.Stored(H2New), -1 / PlanSlopeH));
-    h.Set(H1New, PointAlong(h.Stored(H1OnX1), PlanSlopeH, P[H2Start].z - P[H1Start].z, LargerX));
+    h.Set(H1OnX1, Meet(h.Stored(H1End), planSlopeH, h.Stored(H2New), -1 / planSlopeH));
+    h.Set(H1New, PointAlong(h.Stored(H1OnX1), planSlopeH, P[H2Start].z - P[H1Start].z, LargerX));
     Select(ThinPen(DarkGreen));
     h.Line(H2End, H2New);
     h.Line(H1End, H1New);
@@ -246,20 +243,21 @@ void CylindersOnNewView() {
 
 // a' and b', parallel to the horizontals, at their distances from X1.
 void LinesABPlan() {
-    h.Set(BFoot, Meet(h.Stored(BNew), PlanSlopeH, h.Stored(H2New), -1 / PlanSlopeH));
-    DistanceB = std::hypot(P[BNew].x - P[BFoot].x, P[BNew].y - P[BFoot].y);
-    h.Set(AFoot, Meet(h.Stored(ANew), PlanSlopeH, h.Stored(H2New), -1 / PlanSlopeH));
-    DistanceA = std::hypot(P[ANew].x - P[AFoot].x, P[ANew].y - P[AFoot].y);
+    const double planSlopeH = PlanSlopeOfH();
+    h.Set(BFoot, Meet(h.Stored(BNew), planSlopeH, h.Stored(H2New), -1 / planSlopeH));
+    const double distanceB = std::hypot(P[BNew].x - P[BFoot].x, P[BNew].y - P[BFoot].y);
+    h.Set(AFoot, Meet(h.Stored(ANew), planSlopeH, h.Stored(H2New), -1 / planSlopeH));
+    const double distanceA = std::hypot(P[ANew].x - P[AFoot].x, P[ANew].y - P[AFoot].y);
     P[BStart].x = P[H2Start].x + 15;
     P[BEnd].x = P[H2End].x - 5;
-    P[BStart].y = LineYAt(P[BNew].x, P[BNew].y, PlanSlopeH, P[BStart].x);
-    P[BEnd].y = LineYAt(P[BNew].x, P[BNew].y, PlanSlopeH, P[BEnd].x);
+    P[BStart].y = LineYAt(P[BNew].x, P[BNew].y, planSlopeH, P[BStart].x);
+    P[BEnd].y = LineYAt(P[BNew].x, P[BNew].y, planSlopeH, P[BEnd].x);
     P[AStart].x = P[H2Start].x + 40;
     P[AEnd].x = P[H2End].x - 15;
-    P[AStart].y = LineYAt(P[ANew].x, P[ANew].y, PlanSlopeH, P[AStart].x);
-    P[AEnd].y = LineYAt(P[ANew].x, P[ANew].y, PlanSlopeH, P[AEnd].x);
-    P[BStart].z = P[BEnd].z = AxisY + DistanceB;
-    P[AStart].z = P[AEnd].z = AxisY - DistanceA;
+    P[AStart].y = LineYAt(P[ANew].x, P[ANew].y, planSlopeH, P[AStart].x);
+    P[AEnd].y = LineYAt(P[ANew].x, P[ANew].y, planSlopeH, P[AEnd].x);
+    P[BStart].z = P[BEnd].z = AxisY + distanceB;
+    P[AStart].z = P[AEnd].z = AxisY - distanceA;
     Select(ThinPen(DarkGreen));
     h.Line(BNew, BEnd);
     h.Line(ANew, AEnd);
@@ -292,10 +290,10 @@ void LineAFront() {
 
 // X2 perpendicular to f'', beyond its end.
 void NewAxisX2() {
-    FrontSlopeF = f.Slope(FStart, FEnd);
-    h.Set(FOnX2, PointAlong(f.Stored(FEnd), FrontSlopeF, 60, LargerX));
-    h.Set(X2Start, PointAlong({P[FOnX2].x, P[FOnX2].y}, -1 / FrontSlopeF, 120, SmallerX));
-    h.Set(X2End, PointAlong({P[FOnX2].x, P[FOnX2].y}, -1 / FrontSlopeF, 185, LargerX));
+    const double frontSlopeF = FrontSlopeOfF();
+    h.Set(FOnX2, PointAlong(f.Stored(FEnd), frontSlopeF, 60, LargerX));
+    h.Set(X2Start, PointAlong({P[FOnX2].x, P[FOnX2].y}, -1 / frontSlopeF, 120, SmallerX));
+    h.Set(X2End, PointAlong({P[FOnX2].x, P[FOnX2].y}, -1 / frontSlopeF, 185, LargerX));
     h.Line(ThinPen(Black), X2Start, X2End);
     h.Labels(19, Times, Regular, {{X2Start, -25, -5, "X"}});
     h.Labels(14, Times, Regular, {{X2Start, -12, 4, "2"}});
@@ -303,7 +301,8 @@ void NewAxisX2() {
 }
 
 void FrontalOnSecondView() {
-    h.Set(FNew, PointAlong(h.Stored(FOnX2), FrontSlopeF, P[FStart].y - AxisY, LargerX));
+    const double frontSlopeF = FrontSlopeOfF();
+    h.Set(FNew, PointAlong(h.Stored(FOnX2), frontSlopeF, P[FStart].y - AxisY, LargerX));
     LineAcross(ThinPen(DarkGreen), f, FEnd, h, FNew);
     h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FNew});
     h.Labels(20, Times, Italic, {{FNew, -5, -25, "f'"}});
@@ -317,11 +316,12 @@ void CylinderOfF() {
 
 // The ends of b'' and a'' carried to X2.
 void EndsOnX2() {
+    const double frontSlopeF = FrontSlopeOfF();
     const Pt ends[] = {
         {P[BStart].x, P[BStart].z}, {P[BEnd].x, P[BStart].z}, {P[AStart].x, P[AStart].z}, {P[AEnd].x, P[AStart].z}};
     Select(ThinPen(DarkGreen));
     for (int k = 0; k < 4; ++k) {
-        h.Set(EndsOnX2Of[k], Meet(ends[k], FrontSlopeF, h.Stored(FOnX2), -1 / FrontSlopeF));
+        h.Set(EndsOnX2Of[k], Meet(ends[k], frontSlopeF, h.Stored(FOnX2), -1 / frontSlopeF));
         h.Line(ends[k], h.Stored(EndsOnX2Of[k]));
     }
     EndMarks({ends[0], ends[1], ends[2], ends[3]});
@@ -329,10 +329,11 @@ void EndsOnX2() {
 
 // b and a in the second auxiliary view, at their ends' distances from X.
 void LinesABOnSecondView() {
+    const double frontSlopeF = FrontSlopeOfF();
     const double ys[] = {P[BStart].y, P[BEnd].y, P[AStart].y, P[AEnd].y};
     Select(ThinPen(DarkGreen));
     for (int k = 0; k < 4; ++k) {
-        h.Set(EndsNewOf[k], PointAlong(h.Stored(EndsOnX2Of[k]), FrontSlopeF, ys[k] - AxisY, LargerX));
+        h.Set(EndsNewOf[k], PointAlong(h.Stored(EndsOnX2Of[k]), frontSlopeF, ys[k] - AxisY, LargerX));
         h.Line(EndsOnX2Of[k], EndsNewOf[k]);
     }
     Select(ThickPen(Teal));
@@ -347,9 +348,8 @@ void LinesABOnSecondView() {
 
 // The centres: a meets the cylinder of f; b misses it.
 void CentresOnSecondView() {
-    SecondSlopeA = h.Slope(AStartNew, AEndNew);
     const Crossings o1NewAnd2New = IntersectLineCircle({P[FNew].x, P[FNew].y}, R, {P[AStartNew].x, P[AStartNew].y},
-                                                       SecondSlopeA);
+                                                       h.Slope(AStartNew, AEndNew));
     h.Set(O1New, o1NewAnd2New.a);
     h.Set(O2New, o1NewAnd2New.b);
     h.Set(ANewEnd, 1.2 * P[O1New].x - 0.2 * P[AEndNew].x, 1.2 * P[O1New].y - 0.2 * P[AEndNew].y);
@@ -367,8 +367,9 @@ void CentresOnSecondView() {
 }
 
 void CentresFront() {
+    const double frontSlopeF = FrontSlopeOfF();
     for (const int k : {0, 1}) {
-        P[Centres[k]].x = Meet(h.Stored(CentresNew[k]), FrontSlopeF, {0, P[AStart].z}, 0).x;
+        P[Centres[k]].x = Meet(h.Stored(CentresNew[k]), frontSlopeF, {0, P[AStart].z}, 0).x;
         P[Centres[k]].z = P[AStart].z;
     }
     f.Line(ThickPen(Teal), Pt{P[O1].x - 15, P[AStart].z}, f.Stored(AStart));
@@ -382,7 +383,8 @@ void CentresFront() {
 }
 
 void CentresPlan() {
-    for (const int o : Centres) P[o].y = P[AStart].y + (P[o].x - P[AStart].x) * PlanSlopeH;
+    const double planSlopeH = PlanSlopeOfH();
+    for (const int o : Centres) P[o].y = P[AStart].y + (P[o].x - P[AStart].x) * planSlopeH;
     Select(ThinPen(DarkGreen));
     TwoViewLink(f, h, O1);
     TwoViewLink(f, h, O2);
@@ -397,7 +399,6 @@ void CentresPlan() {
 const StepRoutine Steps[] = {Given, AxisAlongH2,  NewAxisX1,  CylindersOnNewView,  LinesABPlan,  LineBFront,  LineAFront, NewAxisX2,
                              FrontalOnSecondView, CylinderOfF, EndsOnX2, LinesABOnSecondView, CentresOnSecondView, CentresFront, CentresPlan};
 // clang-format on
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

@@ -23,16 +23,8 @@ namespace {
 // measured from.
 constexpr double GroundY = 290;
 
-double TurnRadius;        // B̄''C', about which the new view is turned
-double R;                 // R, the distance from O to the profile face SBC
-double PlanSlopeAC;       // A'C' (X1 is perpendicular to it)
-double GammaPlan;         // Γ', the bisector of the right angle at B'
-double NewAxisSlope;      // X1 turned, and the new view's A''C''
-double NewSlopeSA;        // S̄''Ā''
-double NewSlopeLambda;    // Λ̄''
-double FrontSlopeOneTwo;  // 1''2''
-
-constexpr int StepCount = 11;
+// The design units per unit of the construction.
+constexpr double Unit = 2.3;
 
 // ------------------------------------------------------------------ pages
 constexpr Banded Body1 = SteppedHeight(21, 21.5, 21.5, 21.5, 20.5);
@@ -150,19 +142,61 @@ void NameOfPlaneAt(Pt design, double dx, double dy, const char* letter, double p
     h.Labels(22, Times, Italic, {{design, primeDx, dy, primes}});
 }
 
-void Given() {
-    SetCaption("    14.14    Вписанная  в  пирамиду  сфера");
-    const double s = 2.3;  // design units per unit of the construction
+// R, the distance from O to the profile face SBC.
+double Radius() { return P[B].x - P[O].x; }
+
+// -------------------------------------------------------------- construction
+// The given pyramid SABC (SB upright, the base in the horizontal plane);
+// Γ, the bisector of the right angle at B', meets A'C' in 1; X1 ⊥ A'C'
+// through C' and the new view, turned about B̄'' so that its axis lies at
+// 10°, shows the face SAC as an edge: Λ̄'' bisects the angle at AC and
+// meets B̄''S̄'' in 2̄'', and 2'' at the same fraction of B''S''; Σ'',
+// bisecting the right angle at B'', meets 1''2'' in O''.
+void Construct() {
     P[A].x = 60;
     P[A].z = GroundY;
     P[A].y = GroundY + 35;
-    P[B].x = 70 * s + P[A].x;
+    P[B].x = 70 * Unit + P[A].x;
     P[B].z = P[A].z;
     P[B].y = P[A].y;
     P[C].x = P[B].x;
     P[S].x = P[C].x;
-    P[S].z = P[A].z - 110 * s;
-    P[C].y = 83 * s + P[A].y;
+    P[S].z = P[A].z - 110 * Unit;
+    P[C].y = 83 * Unit + P[A].y;
+    h.Set(GammaDirection, P[B].x - 30, P[B].y + 30);
+    const double planSlopeAC = h.Slope(A, C);
+    const double gammaPlan = (P[GammaDirection].y - P[B].y) / (P[B].x - P[GammaDirection].x);
+    h.Set(One, Meet(h.Stored(A), planSlopeAC, h.Stored(B), -1 / gammaPlan));
+    P[One].z = P[A].z;
+    h.Set(GammaEnd, PointAlong(h.Stored(B), -1 / gammaPlan, 220, SmallerX));
+    h.Set(BNew, Meet(h.Stored(C), -1 / planSlopeAC, h.Stored(B), planSlopeAC));
+    h.Set(X1Start, P[C].x - 37, P[C].y + 37 / planSlopeAC);
+    const double turnRadius = std::hypot(P[BNew].x - P[C].x, P[BNew].y - P[C].y);
+    h.Set(ACNew, P[BNew].x + turnRadius * std::cos(Radians(10)), P[BNew].y + turnRadius * std::sin(Radians(10)));
+    const double newAxisSlope = h.Slope(BNew, ACNew);
+    h.Set(SNew, PointAlong(h.Stored(BNew), -1 / newAxisSlope, P[B].z - P[S].z, LargerX));
+    h.Set(NewAxisEnd, P[ACNew].x + 60, P[ACNew].y + 60 * newAxisSlope);
+    h.Set(OnNewAxis, PointAlong(h.Stored(ACNew), newAxisSlope, 100, LargerX));
+    const double newSlopeSA = h.Slope(SNew, ACNew);
+    h.Set(OnFaceSA, PointAlong(h.Stored(ACNew), newSlopeSA, 100, LargerX));
+    h.Set(OnBisector, (P[OnNewAxis].x + P[OnFaceSA].x) / 2, (P[OnNewAxis].y + P[OnFaceSA].y) / 2);
+    const double newSlopeLambda = h.Slope(OnBisector, ACNew);
+    h.Set(TwoNew, Meet(h.Stored(BNew), -1 / newAxisSlope, h.Stored(ACNew), newSlopeLambda));
+    P[LambdaEnd].x = P[TwoNew].x - 20;
+    P[LambdaEnd].y = LineYAt(P[ACNew].x, P[ACNew].y, newSlopeLambda, P[LambdaEnd].x);
+    P[Two].x = P[B].x;
+    P[Two].z = P[B].z - (P[B].z - P[S].z) * (P[TwoNew].y - P[BNew].y) / (P[SNew].y - P[BNew].y);
+    h.Set(TickTwo, (P[BNew].x + P[TwoNew].x) / 2, (P[BNew].y + P[TwoNew].y) / 2);
+    const double frontSlopeOneTwo = f.Slope(Two, One);
+    f.Set(O, Meet(f.Stored(B), 1, f.Stored(One), frontSlopeOneTwo));
+    P[O].y = P[B].y - (P[O].x - P[B].x) * gammaPlan;
+    f.Set(SigmaEnd, P[One].x - 40, (P[One].x - 40 - P[B].x) + P[B].z);
+}
+
+// ------------------------------------------------------------------ steps
+void Given() {
+    Construct();
+    SetCaption("    14.14    Вписанная  в  пирамиду  сфера");
     Select(ThickPen(DarkBlue));
     f.Path({A, B, S, A});
     h.Path({A, B, C, A});
@@ -190,12 +224,6 @@ void AxisX() {
 
 // Γ': the bisector of the right angle at B', meeting A'C' in 1'.
 void BisectorGamma() {
-    h.Set(GammaDirection, P[B].x - 30, P[B].y + 30);
-    PlanSlopeAC = h.Slope(A, C);
-    GammaPlan = (P[GammaDirection].y - P[B].y) / (P[B].x - P[GammaDirection].x);
-    h.Set(One, Meet(h.Stored(A), PlanSlopeAC, h.Stored(B), -1 / GammaPlan));
-    P[One].z = P[A].z;
-    h.Set(GammaEnd, PointAlong(h.Stored(B), -1 / GammaPlan, 220, SmallerX));
     h.Line(ThickPen(DarkBlue), B, GammaEnd);
     h.Dots(ThinPen(DarkBlue), NoBrush, {B});
     h.Dots(ThinPen(Red), ColorBrush(Red), {One});
@@ -216,13 +244,12 @@ void PointOneFront() {
 
 // X1 perpendicular to A'C' through C'.
 void NewAxisX1() {
-    h.Set(BNew, Meet(h.Stored(C), -1 / PlanSlopeAC, h.Stored(B), PlanSlopeAC));
-    h.Set(X1Start, P[C].x - 37, P[C].y + 37 / PlanSlopeAC);
     h.Line(ThinPen(DarkGreen), B, BNew);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     h.Line(X1Start, BNew);
-    h.RightAngleSign(SignOnRoots{h.Stored(C), PlanSlopeAC, -1 / PlanSlopeAC, 13, {SmallerX, SmallerX, SmallerX}}, 2);
+    const double planSlopeAC = h.Slope(A, C);
+    h.RightAngleSign(SignOnRoots{h.Stored(C), planSlopeAC, -1 / planSlopeAC, 13, {SmallerX, SmallerX, SmallerX}}, 2);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, B});
     h.TurnedLabel(20, Times, Regular, 400, h.Stored(X1Start), -17, -18, "X");
     h.TurnedLabel(14, Times, Regular, 400, h.Stored(X1Start), 0, -19, "1");
@@ -231,13 +258,8 @@ void NewAxisX1() {
 
 // The new view, turned about B̄'' so that its axis lies at 10 degrees.
 void NewView() {
-    TurnRadius = std::hypot(P[BNew].x - P[C].x, P[BNew].y - P[C].y);
-    h.Set(ACNew, P[BNew].x + TurnRadius * std::cos(Radians(10)), P[BNew].y + TurnRadius * std::sin(Radians(10)));
-    NewAxisSlope = h.Slope(BNew, ACNew);
-    h.Set(SNew, PointAlong(h.Stored(BNew), -1 / NewAxisSlope, P[B].z - P[S].z, LargerX));
-    h.Set(NewAxisEnd, P[ACNew].x + 60, P[ACNew].y + 60 * NewAxisSlope);
     Select(ThinPen(DarkGreen));
-    h.ArcInDesignBox(h.Stored(BNew), TurnRadius, h.Stored(C), h.Stored(ACNew));
+    h.ArcInDesignBox(h.Stored(BNew), std::hypot(P[BNew].x - P[C].x, P[BNew].y - P[C].y), h.Stored(C), h.Stored(ACNew));
     h.Path(ThickPen(DarkBlue), {BNew, ACNew, SNew, BNew});
     h.Line(ThinPen(Black), ACNew, NewAxisEnd);
     h.LabelBar(SNew, -12, 6, -22);
@@ -254,30 +276,19 @@ void NewView() {
 
 // Λ̄'': the bisector of the dihedral angle at AC, meeting B̄''S̄'' in 2̄''.
 void BisectorLambda() {
-    h.Set(OnNewAxis, PointAlong(h.Stored(ACNew), NewAxisSlope, 100, LargerX));
-    NewSlopeSA = h.Slope(SNew, ACNew);
-    h.Set(OnFaceSA, PointAlong(h.Stored(ACNew), NewSlopeSA, 100, LargerX));
-    h.Set(OnBisector, (P[OnNewAxis].x + P[OnFaceSA].x) / 2, (P[OnNewAxis].y + P[OnFaceSA].y) / 2);
-    NewSlopeLambda = h.Slope(OnBisector, ACNew);
-    h.Set(TwoNew, Meet(h.Stored(BNew), -1 / NewAxisSlope, h.Stored(ACNew), NewSlopeLambda));
-    P[LambdaEnd].x = P[TwoNew].x - 20;
-    P[LambdaEnd].y = LineYAt(P[ACNew].x, P[ACNew].y, NewSlopeLambda, P[LambdaEnd].x);
     h.Line(ThickPen(DarkBlue), ACNew, LambdaEnd);
     h.Dots(ThinPen(DarkBlue), NoBrush, {ACNew});
     h.Dots(ThinPen(Red), ColorBrush(Red), {TwoNew});
     h.LabelBar(LambdaEnd, -25, -5, 3);
     h.LabelBar(TwoNew, 8, 22, -11);
     Select(ThinPen(Black));
-    h.CircleArc(h.Stored(ACNew), 14, NewSlopeSA, NewAxisSlope, SecondToSecond);
+    h.CircleArc(h.Stored(ACNew), 14, h.Slope(SNew, ACNew), h.Slope(BNew, ACNew), SecondToSecond);
     NameOfPlaneAt(h.Stored(LambdaEnd), -25, 3, "L", -14, "''");
     h.Labels(16, Times, Regular, {{TwoNew, 8, -11, "2''"}});
 }
 
 // 2'' at the same fraction of B''S''; the line 1''2'' = Γ ∩ Λ.
 void LineOneTwo() {
-    P[Two].x = P[B].x;
-    P[Two].z = P[B].z - (P[B].z - P[S].z) * (P[TwoNew].y - P[BNew].y) / (P[SNew].y - P[BNew].y);
-    h.Set(TickTwo, (P[BNew].x + P[TwoNew].x) / 2, (P[BNew].y + P[TwoNew].y) / 2);
     f.Line(ThickPen(DarkBlue), One, Two);
     f.Dots(ThinPen(Red), NoBrush, {Two, One});
     Select(ThickPen(Teal));
@@ -288,10 +299,6 @@ void LineOneTwo() {
 
 // Σ'' bisects the right angle at B''; O'' where it meets 1''2''.
 void CentreFront() {
-    FrontSlopeOneTwo = f.Slope(Two, One);
-    f.Set(O, Meet(f.Stored(B), 1, f.Stored(One), FrontSlopeOneTwo));
-    P[O].y = P[B].y - (P[O].x - P[B].x) * GammaPlan;
-    f.Set(SigmaEnd, P[One].x - 40, (P[One].x - 40 - P[B].x) + P[B].z);
     f.Line(ThickPen(DarkBlue), B, SigmaEnd);
     f.Dots(ThinPen(Red), NoBrush, {O});
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
@@ -311,22 +318,20 @@ void CentrePlan() {
 
 // R: the distance from O to the profile face SBC.
 void InscribedSphere() {
-    R = P[B].x - P[O].x;
     h.Line(ThinPen(Red), h.Stored(O), Pt{P[B].x, P[O].y});
     h.Path(ThinPen(Black), {Pt{P[B].x - 20, P[O].y}, Pt{P[B].x + 15, P[O].y + 50}, Pt{P[B].x + 35, P[O].y + 50}});
     Select(ThickPen(Red));
-    f.EllipseOutline(f.Stored(O), R);
-    h.EllipseOutline(h.Stored(O), R);
+    f.EllipseOutline(f.Stored(O), Radius());
+    h.EllipseOutline(h.Stored(O), Radius());
     h.Labels(19, Times, Italic, {{Pt{P[B].x + 20, P[O].y + 32}, 0, 0, "R"}});
 }
 
 const StepRoutine Steps[] = {Given,          AxisX,      BisectorGamma, PointOneFront, NewAxisX1,      NewView,
                              BisectorLambda, LineOneTwo, CentreFront,   CentrePlan,    InscribedSphere};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-pyramid14_14::Findings pyramid14_14::Found() { return {R}; }
+pyramid14_14::Findings pyramid14_14::Found() { return {Radius()}; }
 
 void Text14_14Page1() { PrintPage(Page1); }
 

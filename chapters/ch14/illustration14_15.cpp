@@ -24,33 +24,11 @@ namespace {
 // are measured from it (b lies in the horizontal plane, on it).
 constexpr double AxisY = 180;
 
-double R;  // R, the ball's radius
-// Distances carried from view to view: of 7', B' and 8' from X1 (laid off
-// from X2 in the second auxiliary view), of O̅'' from X1 (O's height) and of
-// O̿' from X2 (laid off from X1 to O').
-double SevenFromX1;
-double BFromX1;
-double EightFromX1;
-double OFromX1;
-double OFromX2;
-// Slopes: of A'C' (the level line of Σ), of B'C' and B''C'', of 2''3''; of m'
-// (X1 is parallel to it), of m̅'' (perpendicular to X2), of n̅''; and of the
-// traces of Σ, Γ and Λ in the second auxiliary view.
-double PlanSlopeAC;
-double PlanSlopeBC;
-double FrontSlopeBC;
-double FrontSlope23;
-double SlopeM;
-double SlopeMView1;
-double SlopeNView1;
-double SlopeSigmaTrace;
-double SlopeGammaTrace;
-double SlopeLambdaTrace;
+// The design units per unit of the construction and R, the ball's radius.
+constexpr double Unit = 2.5, R = 20 * Unit;
 
 const View h(DesignUnits, P, Projection::Plan);   // horizontal and auxiliary views
 const View f(DesignUnits, P, Projection::Front);  // frontal view
-
-constexpr int StepCount = 31;
 
 // ------------------------------------------------------------------ pages
 constexpr Banded Body = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5);
@@ -130,7 +108,10 @@ MORLIN_PAGE("14.15", Page3);
 // ---------------------------------------------------------------- drawing
 
 // The triangle's corners, their feet on X1 and their first auxiliary views.
-const int Corners[] = {A, B, C}, CornersOnX1[] = {AOnX1, BOnX1, COnX1}, CornersView1[] = {AView1, BView1, CView1};
+struct CornerImages {
+    int corner, onX1, view1;
+};
+constexpr CornerImages Corners[] = {{A, AOnX1, AView1}, {B, BOnX1, BView1}, {C, COnX1, CView1}};
 
 // Where a'', a', b'' and b' lie at the x of an entry: a's y in the frontal
 // view and in the plan (its left end's), b's (LineBLevel's).
@@ -141,7 +122,6 @@ Pt LineBPlan(int at) { return {P[at].x, P[LineBLevel].y}; }
 // The foot on the axis X of a point's link line.
 Pt OnAxisX(int i) { return {P[i].x, AxisY}; }
 
-Pt FootX1(Pt p) { return ::Meet(p, -1 / SlopeM, h.Stored(X1Start), SlopeM); }
 Pt Plus(Pt p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
 void TickStroke(Pt base, double dx1, double dy1, double dx2, double dy2) {
     h.Line(Plus(base, dx1, dy1), Plus(base, dx2, dy2));
@@ -151,78 +131,94 @@ void PlaneLetter(Pt design, double dx, double dy, const char* letter, double pri
     h.Labels(19, Times, Italic, {{design, primeDx, primeDy, "'"}});
 }
 
-// The whole construction from the given data; the steps draw it.
+// The slopes of the traces of Σ and Γ in the second auxiliary view.
+double SigmaTraceSlope() { return h.Slope(MView2, BView2); }
+double GammaTraceSlope() { return h.Slope(MView2, EightView2); }
+
+// -------------------------------------------------------------- construction
+// The given triangle ABC (Σ) and the lines a and b (Γ), then the whole
+// construction from them; the steps draw it.
 void Construct() {
-    PlanSlopeAC = h.Slope(A, C);
-    h.Set(One, ::Meet(h.Stored(B), -1 / PlanSlopeAC, h.Stored(A), PlanSlopeAC));
+    P[A] = {480, AxisY + 30 * Unit, AxisY - 10 * Unit};
+    P[B] = {480 + 40 * Unit, AxisY + 10 * Unit, AxisY - 50 * Unit};
+    P[C] = {480 + 87 * Unit, AxisY + 90 * Unit, AxisY - 10 * Unit};
+    P[LineALeft] = {480, AxisY + 70 * Unit, AxisY - 40 * Unit};
+    P[LineARight].x = P[C].x + 30 * Unit;
+    P[LineBLevel].z = AxisY;
+    P[LineBLevel].y = AxisY + 47 * Unit;
+    P[LineBLeft].x = 480 - 10 * Unit;
+    P[LineBRight].x = P[LineARight].x - 10 * Unit;
+    const double planSlopeAC = h.Slope(A, C);
+    h.Set(One, ::Meet(h.Stored(B), -1 / planSlopeAC, h.Stored(A), planSlopeAC));
     P[One].z = P[A].z;
-    h.Set(NEnd, P[One].x - 20, P[One].y + 20 / PlanSlopeAC);
-    PlanSlopeBC = h.Slope(B, C);
-    FrontSlopeBC = f.Slope(B, C);
-    h.Set(Two, ::Meet(h.Stored(A), PlanSlopeAC, {0, P[LineALeft].y}, 0));
-    h.Set(Three, ::Meet(h.Stored(B), PlanSlopeBC, {0, P[LineALeft].y}, 0));
+    h.Set(NEnd, P[One].x - 20, P[One].y + 20 / planSlopeAC);
+    const double planSlopeBC = h.Slope(B, C);
+    const double frontSlopeBC = f.Slope(B, C);
+    h.Set(Two, ::Meet(h.Stored(A), planSlopeAC, {0, P[LineALeft].y}, 0));
+    h.Set(Three, ::Meet(h.Stored(B), planSlopeBC, {0, P[LineALeft].y}, 0));
     P[Two].z = P[A].z;
-    PointAtX(f, Three, B, FrontSlopeBC, P[Three].x);
-    FrontSlope23 = f.Slope(Two, Three);
-    P[Four].x = ::Meet(f.Stored(Two), FrontSlope23, {0, P[LineALeft].z}, 0).x;
+    PointAtX(f, Three, B, frontSlopeBC, P[Three].x);
+    const double frontSlope23 = f.Slope(Two, Three);
+    P[Four].x = ::Meet(f.Stored(Two), frontSlope23, {0, P[LineALeft].z}, 0).x;
     P[Four].z = P[LineALeft].z;
     P[Four].y = P[LineALeft].y;
-    h.Set(Five, ::Meet(h.Stored(A), PlanSlopeAC, {0, P[LineBLevel].y}, 0));
-    h.Set(Six, ::Meet(h.Stored(B), PlanSlopeBC, {0, P[LineBLevel].y}, 0));
+    h.Set(Five, ::Meet(h.Stored(A), planSlopeAC, {0, P[LineBLevel].y}, 0));
+    h.Set(Six, ::Meet(h.Stored(B), planSlopeBC, {0, P[LineBLevel].y}, 0));
     P[Five].z = P[A].z;
-    PointAtX(f, Six, B, FrontSlopeBC, P[Six].x);
-    P[Seven].x = ::Meet(f.Stored(Five), FrontSlope23, {0, P[LineBLevel].z}, 0).x;
+    PointAtX(f, Six, B, frontSlopeBC, P[Six].x);
+    P[Seven].x = ::Meet(f.Stored(Five), frontSlope23, {0, P[LineBLevel].z}, 0).x;
     P[Seven].z = P[LineBLevel].z;
     P[Seven].y = P[LineBLevel].y;
     // X1 parallel to m'; the first auxiliary view.
-    SlopeM = h.Slope(Seven, Four);
-    h.Set(X1Start, PointAlong(h.Stored(A), -1 / SlopeM, 120, SmallerX));
-    h.Set(X1End, PointAlong(h.Stored(X1Start), SlopeM, 310, LargerX));
-    for (int k = 0; k < 3; ++k) {
-        h.Set(CornersOnX1[k], FootX1(h.Stored(Corners[k])));
-        h.Set(CornersView1[k], PointAlong(h.Stored(CornersOnX1[k]), -1 / SlopeM, AxisY - P[Corners[k]].z, SmallerX));
+    const double slopeM = h.Slope(Seven, Four);
+    h.Set(X1Start, PointAlong(h.Stored(A), -1 / slopeM, 120, SmallerX));
+    h.Set(X1End, PointAlong(h.Stored(X1Start), slopeM, 310, LargerX));
+    const auto footX1 = [slopeM](Pt p) { return ::Meet(p, -1 / slopeM, h.Stored(X1Start), slopeM); };
+    for (const CornerImages& k : Corners) {
+        h.Set(k.onX1, footX1(h.Stored(k.corner)));
+        h.Set(k.view1, PointAlong(h.Stored(k.onX1), -1 / slopeM, AxisY - P[k.corner].z, SmallerX));
     }
-    h.Set(SevenView1, FootX1(h.Stored(Seven)));
-    h.Set(SixOnX1, FootX1(h.Stored(Six)));
-    h.Set(FourOnX1, FootX1(h.Stored(Four)));
-    h.Set(FourView1, PointAlong(h.Stored(FourOnX1), -1 / SlopeM, 100, SmallerX));
-    h.Set(LineAView1End, PointAlong(h.Stored(FourView1), SlopeM, 100, SmallerX));
-    h.Set(OneView1, ::Meet(h.Stored(One), -1 / SlopeM, h.Stored(AView1), SlopeM));
+    h.Set(SevenView1, footX1(h.Stored(Seven)));
+    h.Set(SixOnX1, footX1(h.Stored(Six)));
+    h.Set(FourOnX1, footX1(h.Stored(Four)));
+    h.Set(FourView1, PointAlong(h.Stored(FourOnX1), -1 / slopeM, 100, SmallerX));
+    h.Set(LineAView1End, PointAlong(h.Stored(FourView1), slopeM, 100, SmallerX));
+    h.Set(OneView1, ::Meet(h.Stored(One), -1 / slopeM, h.Stored(AView1), slopeM));
     // X2 perpendicular to m̅''; the second auxiliary view.
-    SlopeMView1 = h.Slope(SevenView1, FourView1);
-    h.Set(X2OnM, PointAlong(h.Stored(SevenView1), SlopeMView1, 100, SmallerX));
-    h.Set(X2Start, PointAlong(h.Stored(X2OnM), -1 / SlopeMView1, 180, SmallerX));
-    h.Set(X2End, PointAlong(h.Stored(X2OnM), -1 / SlopeMView1, 80, LargerX));
-    SevenFromX1 = Distance(h.Stored(Seven), h.Stored(SevenView1));
-    h.Set(MView2, PointAlong(h.Stored(X2OnM), SlopeMView1, SevenFromX1, SmallerX));
-    h.Set(BOnX2, ::Meet(h.Stored(X2OnM), -1 / SlopeMView1, h.Stored(BView1), SlopeMView1));
-    BFromX1 = Distance(h.Stored(B), h.Stored(BOnX1));
-    h.Set(BView2, PointAlong(h.Stored(BOnX2), SlopeMView1, BFromX1, SmallerX));
+    const double slopeMView1 = h.Slope(SevenView1, FourView1);
+    h.Set(X2OnM, PointAlong(h.Stored(SevenView1), slopeMView1, 100, SmallerX));
+    h.Set(X2Start, PointAlong(h.Stored(X2OnM), -1 / slopeMView1, 180, SmallerX));
+    h.Set(X2End, PointAlong(h.Stored(X2OnM), -1 / slopeMView1, 80, LargerX));
+    const double sevenFromX1 = Distance(h.Stored(Seven), h.Stored(SevenView1));
+    h.Set(MView2, PointAlong(h.Stored(X2OnM), slopeMView1, sevenFromX1, SmallerX));
+    h.Set(BOnX2, ::Meet(h.Stored(X2OnM), -1 / slopeMView1, h.Stored(BView1), slopeMView1));
+    const double bFromX1 = Distance(h.Stored(B), h.Stored(BOnX1));
+    h.Set(BView2, PointAlong(h.Stored(BOnX2), slopeMView1, bFromX1, SmallerX));
     h.Set(Eight, P[LineARight].x - 85, P[LineALeft].y);
-    h.Set(EightOnX1, FootX1(h.Stored(Eight)));
-    h.Set(EightView1, ::Meet(h.Stored(Eight), -1 / SlopeM, h.Stored(FourView1), SlopeM));
-    h.Set(EightOnX2, ::Meet(h.Stored(EightView1), SlopeMView1, h.Stored(X2OnM), -1 / SlopeMView1));
-    EightFromX1 = Distance(h.Stored(Eight), h.Stored(EightOnX1));
-    h.Set(EightView2, PointAlong(h.Stored(EightOnX2), SlopeMView1, EightFromX1, SmallerX));
+    h.Set(EightOnX1, footX1(h.Stored(Eight)));
+    h.Set(EightView1, ::Meet(h.Stored(Eight), -1 / slopeM, h.Stored(FourView1), slopeM));
+    h.Set(EightOnX2, ::Meet(h.Stored(EightView1), slopeMView1, h.Stored(X2OnM), -1 / slopeMView1));
+    const double eightFromX1 = Distance(h.Stored(Eight), h.Stored(EightOnX1));
+    h.Set(EightView2, PointAlong(h.Stored(EightOnX2), slopeMView1, eightFromX1, SmallerX));
     // The traces of Σ, Γ and the bisector Λ; the centre.
-    SlopeSigmaTrace = h.Slope(MView2, BView2);
-    SlopeGammaTrace = h.Slope(MView2, EightView2);
-    h.Set(SigmaTraceEnd, PointAlong(h.Stored(MView2), SlopeSigmaTrace, 140, SmallerX));
-    h.Set(GammaTraceEnd, PointAlong(h.Stored(MView2), SlopeGammaTrace, 140, SmallerX));
+    const double slopeSigmaTrace = SigmaTraceSlope();
+    const double slopeGammaTrace = GammaTraceSlope();
+    h.Set(SigmaTraceEnd, PointAlong(h.Stored(MView2), slopeSigmaTrace, 140, SmallerX));
+    h.Set(GammaTraceEnd, PointAlong(h.Stored(MView2), slopeGammaTrace, 140, SmallerX));
     h.Set(TraceEndsMiddle, PointBetween(h.Stored(SigmaTraceEnd), h.Stored(GammaTraceEnd), 0.5));
-    SlopeLambdaTrace = h.Slope(MView2, TraceEndsMiddle);
-    h.Set(LambdaTraceEnd, P[TraceEndsMiddle].x - 70, P[TraceEndsMiddle].y - 70 * SlopeLambdaTrace);
-    h.Set(OBView2, PointAlong(h.Stored(BView2), -1 / SlopeSigmaTrace, R, LargerX));
-    h.Set(OView2, ::Meet(h.Stored(OBView2), SlopeSigmaTrace, h.Stored(MView2), SlopeLambdaTrace));
-    h.Set(OBView1, ::Meet(h.Stored(OBView2), SlopeMView1, h.Stored(BView1), -1 / SlopeMView1));
-    SlopeNView1 = h.Slope(OneView1, BView1);
-    h.Set(OView1, ::Meet(h.Stored(OView2), SlopeMView1, h.Stored(OBView1), SlopeNView1));
-    h.Set(OOnX1, ::Meet(h.Stored(OView1), -1 / SlopeM, h.Stored(SevenView1), SlopeM));
-    h.Set(OOnX2, ::Meet(h.Stored(OView2), SlopeMView1, h.Stored(X2OnM), -1 / SlopeMView1));
-    OFromX2 = Distance(h.Stored(OView2), h.Stored(OOnX2));
-    h.Set(O, PointAlong(h.Stored(OOnX1), -1 / SlopeM, OFromX2, LargerX));
-    OFromX1 = Distance(h.Stored(OView1), h.Stored(OOnX1));
-    P[O].z = AxisY - OFromX1;
+    const double slopeLambdaTrace = h.Slope(MView2, TraceEndsMiddle);
+    h.Set(LambdaTraceEnd, P[TraceEndsMiddle].x - 70, P[TraceEndsMiddle].y - 70 * slopeLambdaTrace);
+    h.Set(OBView2, PointAlong(h.Stored(BView2), -1 / slopeSigmaTrace, R, LargerX));
+    h.Set(OView2, ::Meet(h.Stored(OBView2), slopeSigmaTrace, h.Stored(MView2), slopeLambdaTrace));
+    h.Set(OBView1, ::Meet(h.Stored(OBView2), slopeMView1, h.Stored(BView1), -1 / slopeMView1));
+    const double slopeNView1 = h.Slope(OneView1, BView1);
+    h.Set(OView1, ::Meet(h.Stored(OView2), slopeMView1, h.Stored(OBView1), slopeNView1));
+    h.Set(OOnX1, ::Meet(h.Stored(OView1), -1 / slopeM, h.Stored(SevenView1), slopeM));
+    h.Set(OOnX2, ::Meet(h.Stored(OView2), slopeMView1, h.Stored(X2OnM), -1 / slopeMView1));
+    const double oFromX2 = Distance(h.Stored(OView2), h.Stored(OOnX2));
+    h.Set(O, PointAlong(h.Stored(OOnX1), -1 / slopeM, oFromX2, LargerX));
+    const double oFromX1 = Distance(h.Stored(OView1), h.Stored(OOnX1));
+    P[O].z = AxisY - oFromX1;
 }
 
 // The first auxiliary view names b̅'' on X1 (b lies in the horizontal
@@ -315,25 +311,6 @@ void SigmaGammaNames() {
 
 void Given() {
     SetCaption("    14.15   Шар  на  линии  ската");
-    const double u = 2.5;  // design units per unit of the construction
-    R = 20 * u;
-    P[A].x = 480;
-    P[A].z = AxisY - 10 * u;
-    P[A].y = AxisY + 30 * u;
-    P[B].x = 480 + 40 * u;
-    P[B].z = AxisY - 50 * u;
-    P[B].y = AxisY + 10 * u;
-    P[C].x = 480 + 87 * u;
-    P[C].z = AxisY - 10 * u;
-    P[C].y = AxisY + 90 * u;
-    P[LineALeft].x = 480;
-    P[LineALeft].z = AxisY - 40 * u;
-    P[LineALeft].y = AxisY + 70 * u;
-    P[LineARight].x = P[C].x + 30 * u;
-    P[LineBLevel].z = AxisY;
-    P[LineBLevel].y = AxisY + 47 * u;
-    P[LineBLeft].x = 480 - 10 * u;
-    P[LineBRight].x = P[LineARight].x - 10 * u;
     Construct();
     Select(ThickPen(DarkBlue));
     TriangleABC();
@@ -474,14 +451,14 @@ void AxisX1() {
 
 void LinksToX1() {
     Select(ThinPen(Green));
-    for (int k = 0; k < 3; ++k) h.Line(Corners[k], CornersOnX1[k]);
+    for (const CornerImages& k : Corners) h.Line(k.corner, k.onX1);
     h.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C});
 }
 
 // The first auxiliary view of the triangle: each point keeps its height.
 void TriangleOnFirstView() {
     Select(ThinPen(DarkGreen));
-    for (int k = 0; k < 3; ++k) h.Line(CornersOnX1[k], CornersView1[k]);
+    for (const CornerImages& k : Corners) h.Line(k.onX1, k.view1);
     LineAcross(f, f.Stored(C), h, OnAxisX(C));
     LineAcross(f, f.Stored(B), h, OnAxisX(B));
     h.Path(ThickPen(DarkBlue), {AView1, BView1, CView1, AView1});
@@ -538,8 +515,8 @@ void FirstViewLinksWiped() {
     h.Line(Seven, SevenView1);
     h.Line(Four, FourOnX1);
     h.Line(FourOnX1, FourView1);
-    for (int k = 0; k < 3; ++k) h.Line(CornersOnX1[k], CornersView1[k]);
-    for (int k = 0; k < 3; ++k) h.Line(Corners[k], CornersOnX1[k]);
+    for (const CornerImages& k : Corners) h.Line(k.onX1, k.view1);
+    for (const CornerImages& k : Corners) h.Line(k.corner, k.onX1);
     LineAcross(f, f.Stored(Four), h, OnAxisX(Four));
     LineAcross(f, f.Stored(C), h, OnAxisX(C));
     LineAcross(f, f.Stored(B), h, OnAxisX(B));
@@ -682,7 +659,7 @@ void BisectorLambda() {
     h.Line(ThickPen(DarkBlue), MView2, LambdaTraceEnd);
     h.Dots(ThinPen(Red), NoBrush, {MView2});
     Select(ThinPen(Black));
-    h.CircleArc(h.Stored(MView2), 18, SlopeSigmaTrace, SlopeGammaTrace, SecondToSecond);
+    h.CircleArc(h.Stored(MView2), 18, SigmaTraceSlope(), GammaTraceSlope(), SecondToSecond);
     DoubleLabelBar(h, LambdaTraceEnd, 8, 24, 3, 0);
     PlaneLetter(h.Stored(LambdaTraceEnd), 8, 3, "L", 19, 3);
 }
@@ -694,7 +671,7 @@ void CentreOnNormalAtB() {
     h.Dots(ThinPen(Purple), NoBrush, {OBView2});
     h.Dots(ThinPen(DarkBlue), NoBrush, {BView2});
     Select(ThinPen(Black));
-    h.CircleArc(h.Stored(BView2), 12, -1 / SlopeSigmaTrace, SlopeSigmaTrace, FirstToFirst);
+    h.CircleArc(h.Stored(BView2), 12, -1 / SigmaTraceSlope(), SigmaTraceSlope(), FirstToFirst);
     DoubleLabelBar(h, OBView2, -22, -7, 3, 0);
     const Pt m = PointBetween(h.Stored(BView2), h.Stored(OBView2), 0.5);
     h.Path(ThinPen(Black), {m, Plus(m, -40, 30), Plus(m, -60, 30)});
@@ -785,7 +762,6 @@ const StepRoutine Steps[] = {Given,
                              PathKOnFirstView,
                              PlanOfO,
                              FrontOfO};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

@@ -24,19 +24,8 @@ namespace {
 // The design y the given points' heights (up) and depths (down) are
 // measured from.
 constexpr double GroundY = 770;
-
-double TrueMN;          // |MN| on the plan, as far from M' as N̄' is
-double DepthA;          // A on Π5, its distance from X2
-double DepthB;          // B on Π5
-double AxisDistance;    // Γ, i'' from X2
-double CylinderRadius;  // r, the outline about L''3
-double DepthL;          // L back from Π5
-double PlanSlopeMN;     // M'N'
-double FrontSlopeMN;    // M''N'' = i'', to which X2 is parallel
-double AxisX3;          // X3, perpendicular to M'2N'2
-double ChordAB3;        // A''3B''3, bisected by Λ
-
-constexpr int StepCount = 16;
+// The design units per unit of the construction.
+constexpr double Unit = 2.8;
 
 // ------------------------------------------------------------------ pages
 
@@ -219,22 +208,87 @@ void LinkLines(std::initializer_list<Pt> design) {
     const Pt* p = design.begin();
     for (std::size_t k = 1; k < design.size(); ++k) h.Line(p[k - 1], p[k]);
 }
-Pt NBar() { return {P[NTurned].x, P[N].z}; }
-Pt NBarPrime() { return {P[NTurned].x, P[M].y}; }
+// Read off the table: |MN| on the plan (as far from M' as N̄' is), the
+// slopes of M''N'' = i'' (X2 is parallel to it), of M'N' and of M'2N'2 (X3 is
+// perpendicular to it), and r, the cylinder's outline about L''3.
+double TrueMN() { return P[NTurned].x - P[M].x; }
+double FrontSlopeOfMN() { return f.Slope(N, M); }
+double PlanSlopeOfMN() { return h.Slope(N, M); }
+double SlopeOfMNOnPi4() { return h.Slope(NNew2, MNew2); }
+double CylinderRadius() { return Distance(h.Stored(LNew3), h.Stored(ANew3)); }
 
-void Given() {
-    SetCaption("    14.17  Построить вторую проекцию оси цилиндра");
-    const double u = 2.8;  // design units per unit of the construction
+// -------------------------------------------------------------- construction
+// The given A, B and i''; M'' and N'' on i'', M' below; MN turned about j
+// into a frontal position at 45° gives |MN| and so N'; Π4 ∥ i (X2 ∥ i'') and
+// Π5 perpendicular to i (X3 ⊥ M'2N'2) carry M, N, A, B; Γ at the distance of
+// i'' from X2 and Λ, the bisector of A''3B''3, meet in L''3, which goes back
+// to Π4 and to L'; i' through L' parallel to M'N'.
+void Construct() {
     P[A].x = 170;
-    P[A].z = GroundY - 168 * u;
-    P[A].y = GroundY - 104 * u;
-    P[B].x = P[A].x + 20 * u;
-    P[B].z = P[A].z - 10 * u;
-    P[B].y = P[A].y + 15 * u;
-    P[IStart].x = P[A].x - 20 * u;
-    P[IStart].z = GroundY - 130 * u;
+    P[A].z = GroundY - 168 * Unit;
+    P[A].y = GroundY - 104 * Unit;
+    P[B].x = P[A].x + 20 * Unit;
+    P[B].z = P[A].z - 10 * Unit;
+    P[B].y = P[A].y + 15 * Unit;
+    P[IStart].x = P[A].x - 20 * Unit;
+    P[IStart].z = GroundY - 130 * Unit;
     P[IEnd].x = 1.3 * P[B].x - 0.3 * P[IStart].x;
     P[IEnd].z = 1.3 * P[B].z - 0.3 * P[IStart].z;
+    f.Set(M, PointBetween(f.Stored(IStart), f.Stored(IEnd), 0.9));
+    f.Set(N, PointBetween(f.Stored(IStart), f.Stored(IEnd), 0.24));
+    P[M].y = P[N].z + 50;
+    P[NTurned] = {Meet(f.Stored(M), 1, f.Stored(N), 0).x, P[M].y, P[N].z};
+    P[XEnd].x = P[NTurned].x + 40;
+    const double trueMN = TrueMN();
+    P[N].y = P[M].y + ClampedRoot(trueMN * trueMN - (P[M].x - P[N].x) * (P[M].x - P[N].x));
+    const double frontSlopeMN = FrontSlopeOfMN();
+    h.Set(NOnX2, Meet(f.Stored(N), -1 / frontSlopeMN, {P[N].x - 60, P[N].z}, frontSlopeMN));
+    h.Set(X2End, PointAlong(h.Stored(NOnX2), frontSlopeMN, 180, LargerX));
+    h.Set(X2Start, PointAlong(h.Stored(NOnX2), frontSlopeMN, 50, SmallerX));
+    for (const auto& [from, onX2] : {std::pair{M, MOnX2}, {A, AOnX2}, {B, BOnX2}})
+        h.Set(onX2, Meet(f.Stored(from), -1 / frontSlopeMN, h.Stored(NOnX2), frontSlopeMN));
+    h.Set(NNew2, PointAlong(h.Stored(NOnX2), -1 / frontSlopeMN, P[N].y - P[N].z, SmallerX));
+    h.Set(MNew2, PointAlong(h.Stored(MOnX2), -1 / frontSlopeMN, P[M].y - P[N].z, SmallerX));
+    h.Set(ANew2, PointAlong(h.Stored(AOnX2), -1 / frontSlopeMN, P[A].y - P[N].z, SmallerX));
+    h.Set(BNew2, PointAlong(h.Stored(BOnX2), -1 / frontSlopeMN, P[B].y - P[N].z, SmallerX));
+    const double axisX3 = SlopeOfMNOnPi4();
+    h.Set(X3Through, PointAlong(h.Stored(MNew2), axisX3, 90, LargerX));
+    h.Set(X3Start, PointAlong(h.Stored(X3Through), -1 / axisX3, 110, SmallerX));
+    h.Set(X3End, PointAlong(h.Stored(X3Through), -1 / axisX3, 90, LargerX));
+    h.Set(AOnX3, Meet(h.Stored(ANew2), axisX3, h.Stored(X3Through), -1 / axisX3));
+    h.Set(BOnX3, Meet(h.Stored(BNew2), axisX3, h.Stored(X3Through), -1 / axisX3));
+    h.Set(ANew3, PointAlong(h.Stored(AOnX3), axisX3, Distance(f.Stored(A), h.Stored(AOnX2)), LargerX));
+    h.Set(BNew3, PointAlong(h.Stored(BOnX3), axisX3, Distance(f.Stored(B), h.Stored(BOnX2)), LargerX));
+    h.Set(GammaThrough, PointAlong(h.Stored(X3Through), axisX3, Distance(f.Stored(N), h.Stored(NOnX2)), LargerX));
+    h.Set(GammaStart, PointAlong(h.Stored(GammaThrough), -1 / axisX3, 70, SmallerX));
+    h.Set(GammaEnd, PointAlong(h.Stored(GammaThrough), -1 / axisX3, 70, LargerX));
+    h.Set(GammaTickPoint, PointBetween(h.Stored(GammaStart), h.Stored(GammaEnd), 0.8));
+    h.Set(GammaTickFoot, Meet(h.Stored(GammaTickPoint), axisX3, h.Stored(X3Through), -1 / axisX3));
+    h.Set(TickGamma, Midpoint(h.Stored(GammaTickPoint), h.Stored(GammaTickFoot)));
+    h.Set(TickAxis, Midpoint(f.Stored(M), h.Stored(MOnX2)));
+    h.Set(GammaLeader, PointBetween(h.Stored(GammaStart), h.Stored(GammaEnd), 0.9));
+    h.Set(MidAB3, Midpoint(h.Stored(ANew3), h.Stored(BNew3)));
+    const double chordAB3 = h.Slope(BNew3, ANew3);
+    h.Set(LambdaStart, PointAlong(h.Stored(MidAB3), -1 / chordAB3, 30, SmallerX));
+    h.Set(LambdaEnd, PointAlong(h.Stored(MidAB3), -1 / chordAB3, 80, LargerX));
+    h.Set(SignOnChord, PointAlong(h.Stored(MidAB3), chordAB3, 8.8, SmallerX));
+    h.Set(SignOnLambda, PointAlong(h.Stored(MidAB3), -1 / chordAB3, 9.6, SmallerX));
+    h.Set(SignCorner, PointAlong(h.Stored(SignOnChord), -1 / chordAB3, 9, SmallerX));
+    h.Set(SignDot, Midpoint(h.Stored(MidAB3), h.Stored(SignCorner)));
+    h.Set(TickA3, Midpoint(h.Stored(ANew3), h.Stored(MidAB3)));
+    h.Set(TickB3, PointBetween(h.Stored(BNew3), h.Stored(MidAB3), 0.3));
+    h.Set(LNew3, Meet(h.Stored(MidAB3), -1 / chordAB3, h.Stored(GammaThrough), -1 / axisX3));
+    h.Set(LNew2, Meet(h.Stored(LNew3), axisX3, f.Stored(M), -1 / frontSlopeMN));
+    h.Set(INew2End, PointAlong(h.Stored(LNew2), axisX3, 130, SmallerX));
+    h.Set(LPlan, P[M].x, P[N].z + Distance(h.Stored(LNew2), h.Stored(MOnX2)));
+    h.Set(IPlanEnd, PointAlong(h.Stored(LPlan), PlanSlopeOfMN(), 130, SmallerX));
+}
+
+// ------------------------------------------------------------------ steps
+
+void Given() {
+    Construct();
+    SetCaption("    14.17  Построить вторую проекцию оси цилиндра");
     f.Line(DashDotPen(Blue), IStart, IEnd);
     LinkLines({f.Stored(A), h.Stored(A)});
     LinkLines({f.Stored(B), h.Stored(B)});
@@ -247,9 +301,6 @@ void Given() {
 
 // M'' and N'' on i''; M' taken below.
 void PointsMNFront() {
-    f.Set(M, PointBetween(f.Stored(IStart), f.Stored(IEnd), 0.9));
-    f.Set(N, PointBetween(f.Stored(IStart), f.Stored(IEnd), 0.24));
-    P[M].y = P[N].z + 50;
     Found({f.Stored(M), h.Stored(M)});
     f.Labels(19, Times, Italic, {{M, 11, -10, "M''"}});
     h.Labels(19, Times, Italic, {{M, 8, -22, "M'"}});
@@ -266,53 +317,35 @@ void SegmentMNFront() {
 
 // MN turned about the vertical j through M into a frontal position at 45°.
 void SegmentTurnedAt45() {
-    const Pt nb = Meet(f.Stored(M), 1, f.Stored(N), 0);
-    P[NTurned].x = nb.x;
-    P[NTurned].z = P[N].z;
-    P[XEnd].x = P[NTurned].x + 40;
     f.Line(DashDotPen(Blue), f.Stored(M), Pt{P[M].x, P[N].z});
     Select(ThickPen(Red));
-    LineAcross(f, f.Stored(M), h, NBar());
-    h.Line(h.Stored(M), NBarPrime());
+    LineAcross(f, f.Stored(M), h, f.Stored(NTurned));
+    h.Line(h.Stored(M), h.Stored(NTurned));
     Select(ThinPen(Black));
     f.Line(f.Stored(N), Pt{P[XEnd].x, P[N].z});
-    h.LabelBar(NBar(), -2, 18, -22);
-    h.LabelBar(NBarPrime(), -2, 15, -22);
+    h.LabelBar(f.Stored(NTurned), -2, 18, -22);
+    h.LabelBar(h.Stored(NTurned), -2, 15, -22);
     f.CircleArc(Pt{P[NTurned].x, P[NTurned].z}, 20, 1, 0, SecondToSecond);
     f.EllipseOutline(Pt{P[NTurned].x - 23, P[NTurned].z - 13}, 2.3);
-    Found({NBar(), f.Stored(M), f.Stored(N), h.Stored(M), NBarPrime()});
-    h.Labels(19, Times, Italic, {{NBar(), -2, -22, "N''"}, {NBarPrime(), -2, -22, "N'"}});
+    Found({f.Stored(NTurned), f.Stored(M), f.Stored(N), h.Stored(M), h.Stored(NTurned)});
+    h.Labels(19, Times, Italic, {{f.Stored(NTurned), -2, -22, "N''"}, {h.Stored(NTurned), -2, -22, "N'"}});
     f.Labels(19, Times, Italic, {{M, 9, 50, "j''"}});
     f.Labels(19, Times, Regular, {{Pt{P[XEnd].x, P[N].z}, -12, 3, "X"}});
-    h.Labels(15, Times, Regular, {{NBar(), -40, -17, "45"}});
+    h.Labels(15, Times, Regular, {{f.Stored(NTurned), -40, -17, "45"}});
 }
 
 // N' on the link of N'', as far from M' as N̄' is.
 void PlanOfN() {
-    TrueMN = P[NTurned].x - P[M].x;
-    P[N].y = P[M].y + ClampedRoot(TrueMN * TrueMN - (P[M].x - P[N].x) * (P[M].x - P[N].x));
-    PlanSlopeMN = h.Slope(N, M);
     h.Line(ThickPen(Red), M, N);
     Select(ThinPen(Black));
-    h.CircleArc(h.Stored(M), TrueMN, PlanSlopeMN, 0, SecondToFirst);
-    Found({h.Stored(M), NBarPrime(), h.Stored(N)});
+    h.CircleArc(h.Stored(M), TrueMN(), PlanSlopeOfMN(), 0, SecondToFirst);
+    Found({h.Stored(M), h.Stored(NTurned), h.Stored(N)});
     h.Labels(19, Times, Italic, {{N, -20, 3, "N'"}});
     Text14_17Page4();
 }
 
 // X2 parallel to i''; M, N, A, B on Π4 at their depths below X.
 void NewAxisX2() {
-    FrontSlopeMN = f.Slope(N, M);
-    h.Set(NOnX2, Meet(f.Stored(N), -1 / FrontSlopeMN, {P[N].x - 60, P[N].z}, FrontSlopeMN));
-    h.Set(X2End, PointAlong(h.Stored(NOnX2), FrontSlopeMN, 180, LargerX));
-    h.Set(X2Start, PointAlong(h.Stored(NOnX2), FrontSlopeMN, 50, SmallerX));
-    const int from[] = {M, A, B}, onX2[] = {MOnX2, AOnX2, BOnX2};
-    for (int k = 0; k < 3; ++k)
-        h.Set(onX2[k], Meet(f.Stored(from[k]), -1 / FrontSlopeMN, h.Stored(NOnX2), FrontSlopeMN));
-    h.Set(NNew2, PointAlong(h.Stored(NOnX2), -1 / FrontSlopeMN, P[N].y - P[N].z, SmallerX));
-    h.Set(MNew2, PointAlong(h.Stored(MOnX2), -1 / FrontSlopeMN, P[M].y - P[N].z, SmallerX));
-    h.Set(ANew2, PointAlong(h.Stored(AOnX2), -1 / FrontSlopeMN, P[A].y - P[N].z, SmallerX));
-    h.Set(BNew2, PointAlong(h.Stored(BOnX2), -1 / FrontSlopeMN, P[B].y - P[N].z, SmallerX));
     h.Line(ThinPen(Black), X2Start, X2End);
     h.Labels(19, Times, Regular, {{X2Start, -22, -8, "X"}});
     h.Labels(19, Times, Regular, {FreeLabel{{80, 90}, 0, 0, "П"}});
@@ -341,13 +374,10 @@ void ABOnPi4() {
 
 // X3 perpendicular to M'2N'2.
 void NewAxisX3() {
-    AxisX3 = h.Slope(NNew2, MNew2);
-    h.Set(X3Through, PointAlong(h.Stored(MNew2), AxisX3, 90, LargerX));
-    h.Set(X3Start, PointAlong(h.Stored(X3Through), -1 / AxisX3, 110, SmallerX));
-    h.Set(X3End, PointAlong(h.Stored(X3Through), -1 / AxisX3, 90, LargerX));
+    const double axisX3 = SlopeOfMNOnPi4();
     LinkLines({h.Stored(MNew2), h.Stored(X3Through)});
     h.Line(ThinPen(Black), X3Start, X3End);
-    h.RightAngleSign(SignOnRoots{h.Stored(X3Through), AxisX3, -1 / AxisX3, 11, {SmallerX, LargerX, LargerX}}, 2);
+    h.RightAngleSign(SignOnRoots{h.Stored(X3Through), axisX3, -1 / axisX3, 11, {SmallerX, LargerX, LargerX}}, 2);
     Found({h.Stored(MNew2)});
     h.Labels(19, Times, Regular, {{X3End, 7, -15, "X"}});
     h.Labels(19, Times, Regular, {FreeLabel{{320, 30}, 0, 0, "П"}});
@@ -357,12 +387,6 @@ void NewAxisX3() {
 
 // A and B on Π5 at their distances from X2.
 void ABOnPi5() {
-    h.Set(AOnX3, Meet(h.Stored(ANew2), AxisX3, h.Stored(X3Through), -1 / AxisX3));
-    h.Set(BOnX3, Meet(h.Stored(BNew2), AxisX3, h.Stored(X3Through), -1 / AxisX3));
-    DepthA = Distance(f.Stored(A), h.Stored(AOnX2));
-    DepthB = Distance(f.Stored(B), h.Stored(BOnX2));
-    h.Set(ANew3, PointAlong(h.Stored(AOnX3), AxisX3, DepthA, LargerX));
-    h.Set(BNew3, PointAlong(h.Stored(BOnX3), AxisX3, DepthB, LargerX));
     LinkLines({h.Stored(ANew2), h.Stored(AOnX3), h.Stored(ANew3)});
     LinkLines({h.Stored(BNew2), h.Stored(BOnX3), h.Stored(BNew3)});
     GivenPoints({h.Stored(ANew2), h.Stored(BNew2), h.Stored(ANew3), h.Stored(BNew3)});
@@ -373,15 +397,6 @@ void ABOnPi5() {
 
 // Γ: parallel to X3 at the distance of i'' from X2.
 void PlaneGamma() {
-    AxisDistance = Distance(f.Stored(N), h.Stored(NOnX2));
-    h.Set(GammaThrough, PointAlong(h.Stored(X3Through), AxisX3, AxisDistance, LargerX));
-    h.Set(GammaStart, PointAlong(h.Stored(GammaThrough), -1 / AxisX3, 70, SmallerX));
-    h.Set(GammaEnd, PointAlong(h.Stored(GammaThrough), -1 / AxisX3, 70, LargerX));
-    h.Set(GammaTickPoint, PointBetween(h.Stored(GammaStart), h.Stored(GammaEnd), 0.8));
-    h.Set(GammaTickFoot, Meet(h.Stored(GammaTickPoint), AxisX3, h.Stored(X3Through), -1 / AxisX3));
-    h.Set(TickGamma, Midpoint(h.Stored(GammaTickPoint), h.Stored(GammaTickFoot)));
-    h.Set(TickAxis, Midpoint(f.Stored(M), h.Stored(MOnX2)));
-    h.Set(GammaLeader, PointBetween(h.Stored(GammaStart), h.Stored(GammaEnd), 0.9));
     LinkLines({h.Stored(GammaTickPoint), h.Stored(GammaTickFoot)});
     h.Line(ThickPen(Teal), GammaStart, GammaEnd);
     Select(ThickPen(DarkGreen));
@@ -395,16 +410,6 @@ void PlaneGamma() {
 
 // Λ: the perpendicular bisector of A''3B''3.
 void BisectorLambda() {
-    h.Set(MidAB3, Midpoint(h.Stored(ANew3), h.Stored(BNew3)));
-    ChordAB3 = h.Slope(BNew3, ANew3);
-    h.Set(LambdaStart, PointAlong(h.Stored(MidAB3), -1 / ChordAB3, 30, SmallerX));
-    h.Set(LambdaEnd, PointAlong(h.Stored(MidAB3), -1 / ChordAB3, 80, LargerX));
-    h.Set(SignOnChord, PointAlong(h.Stored(MidAB3), ChordAB3, 8.8, SmallerX));
-    h.Set(SignOnLambda, PointAlong(h.Stored(MidAB3), -1 / ChordAB3, 9.6, SmallerX));
-    h.Set(SignCorner, PointAlong(h.Stored(SignOnChord), -1 / ChordAB3, 9, SmallerX));
-    h.Set(SignDot, Midpoint(h.Stored(MidAB3), h.Stored(SignCorner)));
-    h.Set(TickA3, Midpoint(h.Stored(ANew3), h.Stored(MidAB3)));
-    h.Set(TickB3, PointBetween(h.Stored(BNew3), h.Stored(MidAB3), 0.3));
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     h.Path({SignOnChord, SignCorner, SignOnLambda});
@@ -417,11 +422,9 @@ void BisectorLambda() {
 
 // The axis on Π5: L''3 = Λ ∩ Γ, and the cylinder's outline about it.
 void AxisOnPi5() {
-    h.Set(LNew3, Meet(h.Stored(MidAB3), -1 / ChordAB3, h.Stored(GammaThrough), -1 / AxisX3));
-    CylinderRadius = Distance(h.Stored(LNew3), h.Stored(ANew3));
     Found({h.Stored(LNew3)});
     Select(ThinPen(Red));
-    h.EllipseOutline(h.Stored(LNew3), CylinderRadius);
+    h.EllipseOutline(h.Stored(LNew3), CylinderRadius());
     GivenPoints({h.Stored(ANew3), h.Stored(BNew3)});
     h.Labels(19, Times, Italic, {{LNew3, 4, -25, "L''"}});
     h.Labels(14, Times, Regular, {{LNew3, 14, -15, "3"}});
@@ -429,8 +432,6 @@ void AxisOnPi5() {
 }
 
 void AxisOnPi4() {
-    h.Set(LNew2, Meet(h.Stored(LNew3), AxisX3, f.Stored(M), -1 / FrontSlopeMN));
-    h.Set(INew2End, PointAlong(h.Stored(LNew2), AxisX3, 130, SmallerX));
     LinkLines({h.Stored(LNew3), h.Stored(LNew2), h.Stored(MNew2)});
     h.Line(DashDotPen(Blue), LNew2, INew2End);
     Found({h.Stored(LNew2), h.Stored(MNew2), h.Stored(LNew3)});
@@ -439,9 +440,7 @@ void AxisOnPi4() {
 }
 
 void PointLPlan() {
-    DepthL = Distance(h.Stored(LNew2), h.Stored(MOnX2));
-    P[LPlan].y = P[N].z + DepthL;
-    const Pt l = {P[M].x, P[LPlan].y};
+    const Pt l = h.Stored(LPlan);
     LinkLines({{P[M].x, P[N].z}, l});
     Found({l, h.Stored(M)});
     f.Labels(19, Times, Italic, {{M, 40, -10, "= L''"}});
@@ -450,8 +449,7 @@ void PointLPlan() {
 
 // i' through L' parallel to M'N'.
 void AxisPlan() {
-    const Pt l = {P[M].x, P[LPlan].y};
-    h.Set(IPlanEnd, PointAlong(l, PlanSlopeMN, 130, SmallerX));
+    const Pt l = h.Stored(LPlan);
     h.Line(DashDotPen(Blue), l, h.Stored(IPlanEnd));
     Found({l});
     h.Labels(19, Times, Italic, {{IPlanEnd, 8, -30, "i'"}});
@@ -460,11 +458,12 @@ void AxisPlan() {
 const StepRoutine Steps[] = {Given,     PointsMNFront, SegmentMNFront, SegmentTurnedAt45, PlanOfN,    NewAxisX2,
                              MNOnPi4,   ABOnPi4,       NewAxisX3,      ABOnPi5,           PlaneGamma, BisectorLambda,
                              AxisOnPi5, AxisOnPi4,     PointLPlan,     AxisPlan};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-inclined_cylinder14_17::Findings inclined_cylinder14_17::Found() { return {TrueMN, FrontSlopeMN, CylinderRadius}; }
+inclined_cylinder14_17::Findings inclined_cylinder14_17::Found() {
+    return {TrueMN(), FrontSlopeOfMN(), CylinderRadius()};
+}
 
 // The given letters in blue; the degree ring after the 45.
 void Text14_17Page1() { PrintPage(Page1); }

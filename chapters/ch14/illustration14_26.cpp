@@ -23,21 +23,17 @@ namespace {
 // measured from, and the x they are laid out from.
 constexpr double GroundY = 93, LeftX = 100;
 
-double SpanAToX1;     // A' from the axis X1: A's height above the new plane
-double R;             // R, the circle's radius
-double SpanTwoToX2;   // 2 on the first new plane from 2': its distance from X2 on the second
-double PlanSlopeAC;   // A'C' (and h', X1)
-double NewSlopeAC;    // AC on the first new plane
-double SecondSlopeM;  // m on the second new plane
-double PlanSlopeM;    // m' = 2'3'
-double FrontSlopeM;   // m'' = 3''2''
-
 // The axis X runs at the height of 1 (h'' lies on it).
 
 const View h(DesignUnits, P, Projection::Plan);   // the horizontal view and the new views
 const View f(DesignUnits, P, Projection::Front);  // the frontal view
 
 constexpr double Unit = 1.25;
+// The direction of R's leader from O on the second new plane.
+const double LeaderAngle = Radians(70);
+
+// R, the circle's radius: half the diagonal AC on the first new plane.
+double Radius() { return std::hypot(P[CNew].x - P[ANew].x, P[CNew].y - P[ANew].y) / 2; }
 
 constexpr Pen SecondLink = ThinPen(DarkGreen);
 constexpr Pen H1Pen = ThickPen(Olive);
@@ -222,21 +218,86 @@ void NewPlaneLines() {
     h.Line(OneNew, HNewEnd);
 }
 
-void Given() {
-    SetCaption("    14.26  Построить  квадрат");
+// -------------------------------------------------------------- construction
+// The given diagonal AC and the horizontal h of Σ through 1; O halfway on
+// AC; X1 ∥ A'C' and the first new view, where the plane Γ through O
+// perpendicular to AC is an edge line: it meets h (on X1, h lying in the
+// horizontal plane) in 2 and h1, Σ's horizontal through A, in 3, so
+// m = Γ ∩ Σ runs through 2 and 3; X2
+// ⊥ Ā''C̄'' and the second new view, where Γ is in true shape: m meets the
+// circle of radius |OA| about O in B, carried back; D opposite B about O.
+void Construct() {
     P[A].x = LeftX;
     P[A].z = GroundY;
     P[A].y = P[A].z + 100 * Unit;
     P[C].x = P[A].x + 100 * Unit;
     P[C].z = P[A].z - 50 * Unit;
     P[C].y = P[A].y + 30 * Unit;
-    PlanSlopeAC = (P[A].y - P[C].y) / (P[A].x - P[C].x);
+    const double planSlopeAC = (P[A].y - P[C].y) / (P[A].x - P[C].x);
     P[One].x = P[C].x - 20 * Unit;
     P[One].z = P[A].z + 20 * Unit;
     P[One].y = P[One].z + 20 * Unit;
     P[HEnd].x = P[C].x + 40 * Unit;
     P[HEnd].z = P[One].z;
-    PointAtX(h, HEnd, One, PlanSlopeAC, P[HEnd].x);
+    PointAtX(h, HEnd, One, planSlopeAC, P[HEnd].x);
+    P[O].x = (P[A].x + P[C].x) / 2;
+    P[O].z = (P[A].z + P[C].z) / 2;
+    P[O].y = (P[A].y + P[C].y) / 2;
+    f.Set(TickAO, (P[A].x + P[O].x) / 2, (P[A].z + P[O].z) / 2);
+    f.Set(TickOC, (P[O].x + P[C].x) / 2, (P[O].z + P[C].z) / 2);
+    h.Set(X1Start, P[A].x - 50, P[C].y + 28);
+    P[X1End].x = P[C].x + 20;
+    PointAtX(h, X1End, X1Start, planSlopeAC, P[X1End].x);
+    h.Meet(OneNew, One, -1 / planSlopeAC, X1Start, planSlopeAC);  // 1 on the new plane
+    P[HNewEnd].x = P[OneNew].x + 60 * Unit;
+    PointAtX(h, HNewEnd, OneNew, planSlopeAC, P[HNewEnd].x);
+    h.Meet(AOnX1, A, -1 / planSlopeAC, X1Start, planSlopeAC);
+    h.Meet(COnX1, C, -1 / planSlopeAC, X1Start, planSlopeAC);
+    PointAlong(h, ANew, AOnX1, -1 / planSlopeAC, P[One].z - P[A].z, SmallerX);
+    PointAlong(h, CNew, COnX1, -1 / planSlopeAC, P[One].z - P[C].z, SmallerX);
+    h.Set(ONew, (P[ANew].x + P[CNew].x) / 2, (P[ANew].y + P[CNew].y) / 2);
+    const double newSlopeAC = h.Slope(ANew, CNew);
+    h.Meet(TwoNew, ONew, -1 / newSlopeAC, AOnX1, planSlopeAC);  // 2 on the new plane
+    h.Set(GammaEnd, 2.5 * P[ONew].x - 1.5 * P[TwoNew].x, 2.5 * P[ONew].y - 1.5 * P[TwoNew].y);
+    h.Meet(ThreeNew, ANew, planSlopeAC, ONew, -1 / newSlopeAC);  // 3 on the new plane
+    h.Set(HOneLeader, (P[ANew].x + P[ThreeNew].x) / 2, (P[ANew].y + P[ThreeNew].y) / 2);
+    h.Meet(Two, TwoNew, -1 / planSlopeAC, One, planSlopeAC);    // 2'
+    h.Meet(Three, ThreeNew, -1 / planSlopeAC, A, planSlopeAC);  // 3'
+    PointAlong(h, COnX2, CNew, newSlopeAC, 30, LargerX);
+    PointAlong(h, X2Start, COnX2, -1 / newSlopeAC, 100, SmallerX);
+    PointAlong(h, X2End, COnX2, -1 / newSlopeAC, 100, LargerX);
+    const double spanAToX1 = std::hypot(P[AOnX1].x - P[A].x, P[AOnX1].y - P[A].y);
+    PointAlong(h, OSecond, COnX2, newSlopeAC, spanAToX1, LargerX);  // O on the second new plane
+    const double r = Radius();
+    const double a = LeaderAngle;
+    h.Set(RArrowTip, P[OSecond].x + r * std::cos(a), P[OSecond].y - r * std::sin(a));
+    h.Set(RLeaderBend, P[OSecond].x + (r + 30) * std::cos(a), P[OSecond].y - (r + 30) * std::sin(a));
+    const double spanTwoToX2 = std::hypot(P[TwoNew].x - P[Two].x, P[TwoNew].y - P[Two].y);
+    h.Meet(TwoOnX2, TwoNew, newSlopeAC, X2End, -1 / newSlopeAC);
+    PointAlong(h, TwoSecond, TwoOnX2, newSlopeAC, spanTwoToX2, LargerX);  // 2 on the second new plane
+    PointAlong(h, LevelStart, OSecond, -1 / newSlopeAC, 80, SmallerX);
+    PointAlong(h, LevelEnd, OSecond, -1 / newSlopeAC, 80, LargerX);
+    h.Meet(ThreeOnX2, ThreeNew, newSlopeAC, X2End, -1 / newSlopeAC);
+    h.Meet(ThreeSecond, ThreeNew, newSlopeAC, LevelEnd, -1 / newSlopeAC);  // 3 on the second new plane
+    const double secondSlopeM = h.Slope(TwoSecond, ThreeSecond);
+    h.Meet(MEnd, TwoSecond, secondSlopeM, ThreeOnX2, -1 / newSlopeAC);
+    h.Set(MLeader, 0.7 * P[ThreeSecond].x + 0.3 * P[TwoSecond].x, 0.7 * P[ThreeSecond].y + 0.3 * P[TwoSecond].y);
+    h.Set(BSecond, IntersectLineCircle({P[OSecond].x, P[OSecond].y}, r, {P[TwoSecond].x, P[TwoSecond].y}, secondSlopeM)
+                       .b);  // B on the second new plane: the vertex below A
+    h.Meet(BOnX2, BSecond, newSlopeAC, ONew, -1 / newSlopeAC);
+    const double planSlopeM = (P[Two].y - P[Three].y) / (P[Two].x - P[Three].x);
+    const double frontSlopeM = (P[One].z - P[A].z) / (P[Two].x - P[Three].x);
+    h.Meet(B, BOnX2, -1 / planSlopeAC, Three, planSlopeM);  // B'
+    P[B].z = P[A].z + (P[B].x - P[Three].x) * frontSlopeM;  // B''
+    P[D].x = 2 * P[O].x - P[B].x;
+    P[D].z = 2 * P[O].z - P[B].z;
+    P[D].y = 2 * P[O].y - P[B].y;
+}
+
+// ------------------------------------------------------------------ steps
+void Given() {
+    Construct();
+    SetCaption("    14.26  Построить  квадрат");
     GivenLinesACH();
     TwoViewLink(LinkPen, h, f, One);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White),
@@ -248,11 +309,6 @@ void Given() {
 }
 
 void MidpointOOfAC() {
-    P[O].x = (P[A].x + P[C].x) / 2;
-    P[O].z = (P[A].z + P[C].z) / 2;
-    P[O].y = (P[A].y + P[C].y) / 2;
-    f.Set(TickAO, (P[A].x + P[O].x) / 2, (P[A].z + P[O].z) / 2);
-    f.Set(TickOC, (P[O].x + P[C].x) / 2, (P[O].z + P[C].z) / 2);
     TicksOnFrontAB();
     f.Line(ThickLinkPen, f.Stored(O), Pt{P[O].x, P[O].y - 25});
     f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(O), h.Stored(O)});
@@ -261,9 +317,6 @@ void MidpointOOfAC() {
 }
 
 void NewFrontalAxis() {
-    h.Set(X1Start, P[A].x - 50, P[C].y + 28);
-    P[X1End].x = P[C].x + 20;
-    PointAtX(h, X1End, X1Start, PlanSlopeAC, P[X1End].x);
     AxesX12();
     f.Line(GivenPen, f.Stored(One), Pt{P[HEnd].x, P[One].z});
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
@@ -272,14 +325,6 @@ void NewFrontalAxis() {
 }
 
 void NewFrontalView() {
-    h.Meet(OneNew, One, -1 / PlanSlopeAC, X1Start, PlanSlopeAC);  // 1 on the new plane
-    P[HNewEnd].x = P[OneNew].x + 60 * Unit;
-    PointAtX(h, HNewEnd, OneNew, PlanSlopeAC, P[HNewEnd].x);
-    h.Meet(AOnX1, A, -1 / PlanSlopeAC, X1Start, PlanSlopeAC);
-    h.Meet(COnX1, C, -1 / PlanSlopeAC, X1Start, PlanSlopeAC);
-    PointAlong(h, ANew, AOnX1, -1 / PlanSlopeAC, P[One].z - P[A].z, SmallerX);
-    PointAlong(h, CNew, COnX1, -1 / PlanSlopeAC, P[One].z - P[C].z, SmallerX);
-    h.Set(ONew, (P[ANew].x + P[CNew].x) / 2, (P[ANew].y + P[CNew].y) / 2);
     Select(ThickLinkPen);
     f.Line(f.Stored(A), AxisAt(A));
     h.Line(AOnX1, ANew);
@@ -321,10 +366,8 @@ void GivenWithNewView() {
 }
 
 void PlaneGammaAsEdge() {
-    NewSlopeAC = h.Slope(ANew, CNew);
-    h.Meet(TwoNew, ONew, -1 / NewSlopeAC, AOnX1, PlanSlopeAC);  // 2 on the new plane
-    h.Set(GammaEnd, 2.5 * P[ONew].x - 1.5 * P[TwoNew].x, 2.5 * P[ONew].y - 1.5 * P[TwoNew].y);
-    h.RightAngleSign(CornersIntoTable(h, ONew, {-1 / NewSlopeAC, SmallerX}, {NewSlopeAC, LargerX}, SignAtONew, 13), 2);
+    const double newSlopeAC = h.Slope(ANew, CNew);
+    h.RightAngleSign(CornersIntoTable(h, ONew, {-1 / newSlopeAC, SmallerX}, {newSlopeAC, LargerX}, SignAtONew, 13), 2);
     BarredTextAtDesign(16, Regular, {P[TwoNew].x + 10, P[TwoNew].y - 15}, "2''", 0, 15);
     h.Line(GammaPen, TwoNew, GammaEnd);
     h.Dots(ThinPen(Red), ColorBrush(Red), {ONew});
@@ -334,8 +377,6 @@ void PlaneGammaAsEdge() {
 }
 
 void HorizontalH1ToPoint3() {
-    h.Meet(ThreeNew, ANew, PlanSlopeAC, ONew, -1 / NewSlopeAC);  // 3 on the new plane
-    h.Set(HOneLeader, (P[ANew].x + P[ThreeNew].x) / 2, (P[ANew].y + P[ThreeNew].y) / 2);
     h.Path(ThinPen(Black), {h.Stored(HOneLeader), Pt{P[HOneLeader].x - 40, P[HOneLeader].y + 50},
                             Pt{P[HOneLeader].x - 67, P[HOneLeader].y + 50}});
     BarredTextAtDesign(20, Italic, {P[HOneLeader].x - 60, P[HOneLeader].y + 25}, "h''", 0, 18);
@@ -347,7 +388,6 @@ void HorizontalH1ToPoint3() {
 }
 
 void PointTwoInPlan() {
-    h.Meet(Two, TwoNew, -1 / PlanSlopeAC, One, PlanSlopeAC);  // 2'
     h.Path(ThickLinkPen, {h.Stored(TwoNew), h.Stored(Two), Pt{P[Two].x, P[One].z}});
     h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(TwoNew), h.Stored(Two), Pt{P[Two].x, P[One].z}});
     TextAtDesign(16, Regular, {P[Two].x + 3, P[Two].y + 5}, "2'");
@@ -355,7 +395,6 @@ void PointTwoInPlan() {
 }
 
 void PointThreeInPlan() {
-    h.Meet(Three, ThreeNew, -1 / PlanSlopeAC, A, PlanSlopeAC);  // 3'
     h.Path(ThinPen(Black),
            {h.Stored(Three), Pt{P[Three].x + 50, P[Three].y - 40}, Pt{P[Three].x + 68, P[Three].y - 40}});
     h.Line(ThickLinkPen, ThreeNew, Three);
@@ -379,11 +418,6 @@ void LineMOfGammaAndSigma() {
 }
 
 void SecondNewAxis() {
-    PointAlong(h, COnX2, CNew, NewSlopeAC, 30, LargerX);
-    PointAlong(h, X2Start, COnX2, -1 / NewSlopeAC, 100, SmallerX);
-    PointAlong(h, X2End, COnX2, -1 / NewSlopeAC, 100, LargerX);
-    SpanAToX1 = std::hypot(P[AOnX1].x - P[A].x, P[AOnX1].y - P[A].y);
-    PointAlong(h, OSecond, COnX2, NewSlopeAC, SpanAToX1, LargerX);  // O on the second new plane
     h.Line(ThinPen(Black), X2Start, X2End);
     BarredTextAtDesign(19, Italic, {P[OSecond].x - 5, P[OSecond].y + 8}, "O'", 2, 18);
     h.Line(ThickLinkPen, COnX2, OSecond);
@@ -394,10 +428,7 @@ void SecondNewAxis() {
 }
 
 void CircleOfRadiusOA() {
-    R = std::hypot(P[CNew].x - P[ANew].x, P[CNew].y - P[ANew].y) / 2;  // R
-    const double a = Radians(70);
-    h.Set(RArrowTip, P[OSecond].x + R * std::cos(a), P[OSecond].y - R * std::sin(a));
-    h.Set(RLeaderBend, P[OSecond].x + (R + 30) * std::cos(a), P[OSecond].y - (R + 30) * std::sin(a));
+    const double a = LeaderAngle;
     h.Path(ThinPen(Black), {h.Stored(RArrowTip), h.Stored(RLeaderBend), Pt{P[RLeaderBend].x + 136, P[RLeaderBend].y}});
     Select(ColorBrush(Black));
     h.ArrowHead(h.Stored(RArrowTip), -std::tan(a), 12, 1, 2);
@@ -405,14 +436,11 @@ void CircleOfRadiusOA() {
     h.Line(Pt{P[RLeaderBend].x + 88, y}, Pt{P[RLeaderBend].x + 105, y});
     h.Line(Pt{P[RLeaderBend].x + 110, y}, Pt{P[RLeaderBend].x + 127, y});
     Select(ThinRedCirclePen);
-    h.EllipseOutline(h.Stored(OSecond), R);
+    h.EllipseOutline(h.Stored(OSecond), Radius());
     TextAtDesign(19, Italic, {P[RLeaderBend].x + 3, y}, "R = |OA| = |O''A''|");
 }
 
 void PointTwoOnSecondPlane() {
-    SpanTwoToX2 = std::hypot(P[TwoNew].x - P[Two].x, P[TwoNew].y - P[Two].y);
-    h.Meet(TwoOnX2, TwoNew, NewSlopeAC, X2End, -1 / NewSlopeAC);
-    PointAlong(h, TwoSecond, TwoOnX2, NewSlopeAC, SpanTwoToX2, LargerX);  // 2 on the second new plane
     h.Line(SecondLink, TwoNew, TwoOnX2);
     h.Line(ThickLinkPen, TwoOnX2, TwoSecond);
     h.Dots(ThinPen(Red), ColorBrush(White), {TwoSecond, TwoNew});
@@ -420,10 +448,6 @@ void PointTwoOnSecondPlane() {
 }
 
 void PointThreeOnSecondPlane() {
-    PointAlong(h, LevelStart, OSecond, -1 / NewSlopeAC, 80, SmallerX);
-    PointAlong(h, LevelEnd, OSecond, -1 / NewSlopeAC, 80, LargerX);
-    h.Meet(ThreeOnX2, ThreeNew, NewSlopeAC, X2End, -1 / NewSlopeAC);
-    h.Meet(ThreeSecond, ThreeNew, NewSlopeAC, LevelEnd, -1 / NewSlopeAC);  // 3 on the second new plane
     h.Line(LevelLine, LevelStart, LevelEnd);
     h.Line(SecondLink, ThreeNew, ThreeOnX2);
     h.Line(ThickLinkPen, ThreeOnX2, ThreeSecond);
@@ -433,9 +457,6 @@ void PointThreeOnSecondPlane() {
 }
 
 void LineMOnSecondPlane() {
-    SecondSlopeM = h.Slope(TwoSecond, ThreeSecond);
-    h.Meet(MEnd, TwoSecond, SecondSlopeM, ThreeOnX2, -1 / NewSlopeAC);
-    h.Set(MLeader, 0.7 * P[ThreeSecond].x + 0.3 * P[TwoSecond].x, 0.7 * P[ThreeSecond].y + 0.3 * P[TwoSecond].y);
     h.Line(MPen, TwoSecond, MEnd);
     h.Dots(ThinPen(Red), ColorBrush(White), {ThreeSecond, TwoSecond});
     h.Path(ThinPen(Black),
@@ -444,38 +465,28 @@ void LineMOnSecondPlane() {
 }
 
 void VertexBOnCircle() {
-    h.Set(BSecond, IntersectLineCircle({P[OSecond].x, P[OSecond].y}, R, {P[TwoSecond].x, P[TwoSecond].y}, SecondSlopeM)
-                       .b);  // B on the second new plane: the vertex below A
     h.Dots(ThinPen(Red), ColorBrush(Red), {BSecond});
     BarredTextAtDesign(20, Italic, {P[BSecond].x - 25, P[BSecond].y}, "B'", 0, 17);
 }
 
 void VertexBOnFirstNewPlane() {
-    h.Meet(BOnX2, BSecond, NewSlopeAC, ONew, -1 / NewSlopeAC);
     h.Line(ThickLinkPen, BSecond, BOnX2);
     h.Dots(ThinPen(Red), ColorBrush(Red), {BSecond, BOnX2});
 }
 
 void PlanOfB() {
-    PlanSlopeM = (P[Two].y - P[Three].y) / (P[Two].x - P[Three].x);
-    FrontSlopeM = (P[One].z - P[A].z) / (P[Two].x - P[Three].x);
-    h.Meet(B, BOnX2, -1 / PlanSlopeAC, Three, PlanSlopeM);  // B'
     h.Line(ThickLinkPen, BOnX2, B);
     h.Dots(ThinPen(Red), ColorBrush(Red), {B, BOnX2});
     TextAtDesign(20, Italic, {P[B].x + 8, P[B].y - 10}, "B'");
 }
 
 void FrontalOfB() {
-    P[B].z = P[A].z + (P[B].x - P[Three].x) * FrontSlopeM;  // B''
     TwoViewLink(ThickLinkPen, h, f, B);
     h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(B), f.Stored(B)});
     TextAtDesign(20, Italic, {P[B].x + 8, P[B].z - 19}, "B''");
 }
 
 void FrontalOfDiagonalBD() {
-    P[D].x = 2 * P[O].x - P[B].x;
-    P[D].z = 2 * P[O].z - P[B].z;
-    P[D].y = 2 * P[O].y - P[B].y;
     f.Line(GivenPen, B, D);
     f.Dots(ThinPen(Red), ColorBrush(Red), {B, D, O});
     TextAtDesign(20, Italic, {P[D].x - 25, P[D].z - 12}, "D''");

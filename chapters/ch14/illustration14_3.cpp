@@ -25,20 +25,6 @@ constexpr double BaseSemiA = 54, BaseSemiB = 101;
 constexpr double CircleRadius = 63;                   // the given horizontal circle about O
 constexpr double AxisY = 300;                         // the axis X of the two views
 constexpr double PlanAxisY = AxisY + BaseSemiB + 30;  // the plan's centre line, through S', O' and the base's centre
-double Generator;                                     // the cone's generator S''1'', its length
-double SphereRadius;                                  // the sphere about C through the circle
-double PlanSlopeBaseCentreT1;                         // from the base's centre to T1', where the base arc turns
-double PlanSlopeBaseCentreT2;                         // ... to T2'
-double PlanSlopeO1;                                   // from O' to 1', where the circle's visible arcs end
-double PlanSlopeO2;                                   // ... to 2'
-double PlanSlopeO3;                                   // ... to 3'
-double PlanSlopeO4;                                   // ... to 4'
-double AxisSlope;                                     // the cone's axis in the frontal view
-double BaseCentreX;                                   // the x of the base's centre
-double BaseCentreY;                                   // the y of the base's centre in the frontal view
-
-constexpr int StepCount = 9;
-
 // ------------------------------------------------------------------ pages
 constexpr Banded Body1 = SteppedHeight(21, 22, 22, 21.5, 21);
 
@@ -90,33 +76,81 @@ const View h(DesignUnits, P, Projection::Plan);   // the horizontal view
 
 // The circle lies at the height of the base's upper end.
 double CircleLevel() { return P[BaseUpper].z; }
+// The sphere about C through the circle.
+double SphereRadius() { return std::hypot(CircleRadius, P[C].z - CircleLevel()); }
 
-Pt ApexPlan() { return {P[S].x, PlanAxisY}; }  // S'
-Pt OPrime() { return {P[C].x, PlanAxisY}; }
-Pt OSecond() { return {P[C].x, CircleLevel()}; }
+// -------------------------------------------------------------- construction
+// The apex S and the base's upper end given, the base's lower end one
+// generator from S; the contact points T1, T2 of the contour generators in
+// plan; the axis through the base's centre and S; C on it above O; the
+// sphere about C through the circle cuts the contour generators, its
+// circles on the cone meet the circle's level in 1'' and 2'', and the links
+// from them meet the circle's plan in 1', 3', 2', 4'.
+void Construct() {
+    P[S].x = 368;
+    P[S].y = PlanAxisY;
+    P[S].z = AxisY - 274;
+    f.Set(BaseUpper, 57, AxisY - 220);
+    const double baseCentreX = P[BaseUpper].x + BaseSemiA;
+    const Crossings contact2 = EllipseTangentsFromPoint(baseCentreX, PlanAxisY, BaseSemiA, BaseSemiB, P[S].x,
+                                                        PlanAxisY);
+    h.Set(T1, contact2.a);
+    h.Set(T2, contact2.a.x, contact2.b.y);
+    const double generator = Distance(f.Stored(S), f.Stored(BaseUpper));
+    P[BaseLower].x = P[BaseUpper].x + BaseSemiB;
+    P[BaseLower].z = P[S].z +
+                     ClampedRoot(generator * generator - (P[S].x - P[BaseLower].x) * (P[S].x - P[BaseLower].x));
+    P[BaseCentre] = {baseCentreX, PlanAxisY, (P[BaseUpper].z + P[BaseLower].z) / 2};
+    const double axisSlope = (P[S].z - P[BaseCentre].z) / (P[S].x - P[BaseCentre].x);
+    P[C].x = baseCentreX + CircleRadius + 4;
+    P[C].y = PlanAxisY;
+    f.Set(AxisStart, PointAlong(f.Stored(BaseCentre), axisSlope, 20, SmallerX));
+    f.Set(AxisEnd, PointAlong(f.Stored(S), axisSlope, 20, LargerX));
+    P[C].z = (P[C].x - P[S].x) * axisSlope + P[S].z;
+    P[O] = {P[C].x, PlanAxisY, CircleLevel()};
+    const double generator1 = f.Slope(S, BaseUpper), generator3 = f.Slope(S, BaseLower);
+    const Crossings upperNearAndFar = IntersectLineCircle(f.Stored(C), SphereRadius(), f.Stored(S), generator1);
+    f.Set(UpperNear, upperNearAndFar.a);
+    f.Set(UpperFar, upperNearAndFar.b);
+    const Crossings lowerNearAndFar = IntersectLineCircle(f.Stored(C), SphereRadius(), f.Stored(S), generator3);
+    f.Set(LowerNear, lowerNearAndFar.a);
+    f.Set(LowerFar, lowerNearAndFar.b);
+    f.Meet(One, UpperNear, -1 / axisSlope, BaseUpper, 0);
+    f.Meet(Two, UpperFar, -1 / axisSlope, BaseUpper, 0);
+    const double halfChordOne = HalfChordAt(CircleRadius, P[One].x - P[C].x);
+    const double halfChordTwo = HalfChordAt(CircleRadius, P[Two].x - P[C].x);
+    h.Set(OnePlan, P[One].x, PlanAxisY + halfChordOne);
+    h.Set(ThreePlan, P[One].x, PlanAxisY - halfChordOne);
+    h.Set(TwoPlan, P[Two].x, PlanAxisY + halfChordTwo);
+    h.Set(FourPlan, P[Two].x, PlanAxisY - halfChordTwo);
+}
+
+// ------------------------------------------------------------------ steps
 
 // The base's horizontal view: B1 from T1 round the side away from the apex
 // to T2, B2 the rest.
 void BaseArc(int which) {
-    h.EllipseArc(Pt{BaseCentreX, PlanAxisY}, BaseSemiA, BaseSemiB, PlanSlopeBaseCentreT1, PlanSlopeBaseCentreT2, which);
+    const Pt centre = h.Stored(BaseCentre);
+    h.EllipseArc(centre, BaseSemiA, BaseSemiB, Slope(centre, h.Stored(T1)), Slope(centre, h.Stored(T2)), which);
 }
 void CircleFrontal() { f.Line(Pt{P[C].x - CircleRadius, CircleLevel()}, Pt{P[C].x + CircleRadius, CircleLevel()}); }
-void CircleWhole() { h.EllipseOutline(OPrime(), CircleRadius); }
+void CircleWhole() { h.EllipseOutline(h.Stored(O), CircleRadius); }
 void ConeCentreLines() {
     Select(DashDotPen(Black));
-    h.Line(Pt{BaseCentreX, P[T1].y - 15}, Pt{BaseCentreX, P[T2].y + 15});
+    h.Line(Pt{P[BaseCentre].x, P[T1].y - 15}, Pt{P[BaseCentre].x, P[T2].y + 15});
     h.Line(Pt{P[BaseUpper].x - 15, PlanAxisY}, Pt{P[S].x + 15, PlanAxisY});
     f.Line(AxisEnd, AxisStart);
 }
 void ConeOutline() {
-    h.Line(h.Stored(T1), ApexPlan());
-    h.Line(h.Stored(T2), ApexPlan());
+    h.Line(h.Stored(T1), h.Stored(S));
+    h.Line(h.Stored(T2), h.Stored(S));
     f.Path({S, BaseUpper, BaseLower, S});
 }
 void VisibleArcs() {
     f.Line(Pt{P[One].x, CircleLevel()}, Pt{P[Two].x, CircleLevel()});
-    h.CircleArc(OPrime(), CircleRadius, PlanSlopeO1, PlanSlopeO2, SecondToFirst);
-    h.CircleArc(OPrime(), CircleRadius, PlanSlopeO4, PlanSlopeO3, FirstToSecond);
+    const Pt o = h.Stored(O);
+    h.CircleArc(o, CircleRadius, Slope(o, h.Stored(OnePlan)), Slope(o, h.Stored(TwoPlan)), SecondToFirst);
+    h.CircleArc(o, CircleRadius, Slope(o, h.Stored(FourPlan)), Slope(o, h.Stored(ThreePlan)), FirstToSecond);
 }
 // The marks of 1' and 2' a unit above their points, of 3' and 4' a unit
 // below, clear of the circle's line.
@@ -134,41 +168,22 @@ void FrontalPointLabels() { f.Labels(16, Times, Regular, {{One, 8, 1, "1''"}, {T
 // O' and O'' with their names.
 void NamesOfO(double dxPlan, double dyPlan, const char* planName) {
     LabelFont(19, Times, Italic);
-    h.Label(OPrime(), dxPlan, dyPlan, planName);
-    f.Label(OSecond(), -5, -20, "O''");
+    h.Label(h.Stored(O), dxPlan, dyPlan, planName);
+    f.Label(f.Stored(O), -5, -20, "O''");
     ReleaseFont();
 }
 
 void Given() {
+    Construct();
     SetCaption("    14.3   Пересечение  окружности  с  конусом");
-    P[S].x = 368;
-    P[S].z = AxisY - 274;
-    f.Set(BaseUpper, 57, AxisY - 220);
-    BaseCentreX = P[BaseUpper].x + BaseSemiA;
-    const Crossings contact2 = EllipseTangentsFromPoint(BaseCentreX, PlanAxisY, BaseSemiA, BaseSemiB, P[S].x,
-                                                        PlanAxisY);
-    h.Set(T1, contact2.a);
-    h.Set(T2, contact2.a.x, contact2.b.y);
-    PlanSlopeBaseCentreT1 = Slope({BaseCentreX, PlanAxisY}, h.Stored(T1));
-    PlanSlopeBaseCentreT2 = Slope({BaseCentreX, PlanAxisY}, h.Stored(T2));
-    Generator = Distance(f.Stored(S), f.Stored(BaseUpper));
-    P[BaseLower].x = P[BaseUpper].x + BaseSemiB;
-    P[BaseLower].z = P[S].z +
-                     ClampedRoot(Generator * Generator - (P[S].x - P[BaseLower].x) * (P[S].x - P[BaseLower].x));
-    BaseCentreY = (P[BaseUpper].z + P[BaseLower].z) / 2;
-    AxisSlope = (P[S].z - BaseCentreY) / (P[S].x - BaseCentreX);
-    P[C].x = BaseCentreX + CircleRadius + 4;
-    f.Set(AxisStart, PointAlong({BaseCentreX, BaseCentreY}, AxisSlope, 20, SmallerX));
-    f.Set(AxisEnd, PointAlong(f.Stored(S), AxisSlope, 20, LargerX));
-
     ConeCentreLines();
     Select(ThickPen(DarkBlue));
     CircleWhole();
     CircleFrontal();
     ConeOutline();
     BaseArc(1);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {OPrime()});
-    f.Dots({OSecond()});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(O)});
+    f.Dots({f.Stored(O)});
     Select(DashedPen(Blue));
     BaseArc(2);
     SelectTextColour(BlackText);
@@ -178,12 +193,11 @@ void Given() {
 
 // C'' on the axis above O''; C' coincides with O'.
 void CentreC() {
-    P[C].z = (P[C].x - P[S].x) * AxisSlope + P[S].z;
-    LineAcross(ThinPen(Green), h, OPrime(), f, f.Stored(C));
+    LineAcross(ThinPen(Green), h, h.Stored(O), f, f.Stored(C));
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
-    h.Dots({OPrime()});
+    h.Dots({h.Stored(O)});
     LabelFont(19, Times, Italic);
-    h.Label(OPrime(), -10, 5, "O' = C'");
+    h.Label(h.Stored(O), -10, 5, "O' = C'");
     f.Label(f.Stored(C), 5, -1, "C''");
     ReleaseFont();
     Text14_3Page2();
@@ -192,7 +206,6 @@ void CentreC() {
 // The sphere's radius, from C'' to the circle's frontal view; its letter
 // is red, and the text colour stays red until the points are named.
 void RadiusOfSphere() {
-    SphereRadius = std::hypot(CircleRadius, P[C].z - CircleLevel());
     f.Line(ThickPen(Red), f.Stored(C), Pt{P[C].x - CircleRadius, CircleLevel()});
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     SelectTextColour(RedText);
@@ -201,27 +214,18 @@ void RadiusOfSphere() {
 
 void Sphere() {
     Select(ThickPen(Red));
-    f.Circle(C, SphereRadius);
-    h.EllipseOutline(OPrime(), SphereRadius);
+    f.Circle(C, SphereRadius());
+    h.EllipseOutline(h.Stored(O), SphereRadius());
 }
 
 // The sphere's circles on the cone: chords across the contour generators.
 void CirclesOnCone() {
-    const double generator1 = f.Slope(S, BaseUpper), generator3 = f.Slope(S, BaseLower);
-    const Crossings upperNearAndFar = IntersectLineCircle(f.Stored(C), SphereRadius, f.Stored(S), generator1);
-    f.Set(UpperNear, upperNearAndFar.a);
-    f.Set(UpperFar, upperNearAndFar.b);
-    const Crossings lowerNearAndFar = IntersectLineCircle(f.Stored(C), SphereRadius, f.Stored(S), generator3);
-    f.Set(LowerNear, lowerNearAndFar.a);
-    f.Set(LowerFar, lowerNearAndFar.b);
     f.Line(ThickPen(Red), UpperNear, LowerNear);
     f.Line(UpperFar, LowerFar);
 }
 
 // 1'' and 2'' on the circle's level (that of the base's upper end).
 void PointsOneTwoFront() {
-    f.Meet(One, UpperNear, -1 / AxisSlope, BaseUpper, 0);
-    f.Meet(Two, UpperFar, -1 / AxisSlope, BaseUpper, 0);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     FrontalPointMarks();
@@ -231,12 +235,6 @@ void PointsOneTwoFront() {
 
 // The points on the circle's horizontal view, on the links from 1'' and 2''.
 void PointsOnCirclePlan() {
-    const double halfChordOne = HalfChordAt(CircleRadius, P[One].x - P[C].x);
-    const double halfChordTwo = HalfChordAt(CircleRadius, P[Two].x - P[C].x);
-    h.Set(OnePlan, P[One].x, PlanAxisY + halfChordOne);
-    h.Set(ThreePlan, P[One].x, PlanAxisY - halfChordOne);
-    h.Set(TwoPlan, P[Two].x, PlanAxisY + halfChordTwo);
-    h.Set(FourPlan, P[Two].x, PlanAxisY - halfChordTwo);
     LineAcross(ThinPen(Green), f, One, h, OnePlan);
     LineAcross(f, Two, h, TwoPlan);
     PointMarks();
@@ -245,10 +243,6 @@ void PointsOnCirclePlan() {
 
 // The circle split into its hidden (dashed) and visible arcs.
 void HiddenAndVisibleArcs() {
-    PlanSlopeO1 = Slope(OPrime(), h.Stored(OnePlan));
-    PlanSlopeO2 = Slope(OPrime(), h.Stored(TwoPlan));
-    PlanSlopeO3 = Slope(OPrime(), h.Stored(ThreePlan));
-    PlanSlopeO4 = Slope(OPrime(), h.Stored(FourPlan));
     Select(ThickPen(White));
     CircleWhole();
     CircleFrontal();
@@ -259,7 +253,7 @@ void HiddenAndVisibleArcs() {
     VisibleArcs();
     PointMarks();
     FrontalPointMarks();
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {OSecond()});
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(O)});
 }
 
 // The result alone, without the sphere: the drawing wiped up to the axis's end.
@@ -280,8 +274,8 @@ void Result() {
            {h.Stored(OnePlan), h.Stored(ThreePlan) + Pt{0, 1}, h.Stored(TwoPlan), h.Stored(FourPlan)});
     f.Dots({One});
     f.Dots({f.Stored(Two) + Pt{0, 1}}, 2);
-    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {OPrime()});
-    f.Dots({OSecond()});
+    h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(O)});
+    f.Dots({f.Stored(O)});
     LabelsOf1234(-14);
     FrontalPointLabels();
     NamesOfO(-5, 3, "O'");
@@ -290,11 +284,10 @@ void Result() {
 const StepRoutine Steps[] = {Given,         CentreC,           RadiusOfSphere,     Sphere,
                              CirclesOnCone, PointsOneTwoFront, PointsOnCirclePlan, HiddenAndVisibleArcs,
                              Result};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-cone_circle14_3::Findings cone_circle14_3::Found() { return {SphereRadius}; }
+cone_circle14_3::Findings cone_circle14_3::Found() { return {SphereRadius()}; }
 
 void Text14_3Page1() { PrintPage(Page1); }
 void Text14_3Page2() { PrintPage(Page2); }

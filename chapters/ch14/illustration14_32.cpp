@@ -22,14 +22,8 @@ namespace {
 // measured from, and the x they are laid out from.
 constexpr double GroundY = 340, LeftX = 160;
 
-double DepthAEnd;    // the depth of a's end below X (1' lies on X)
-double DepthTwo;     // the depth of 2
-double DepthBEnd;    // the depth of b's end
-double DistanceF;    // f̄' from X1: the depth of f
-double FrontSlopeF;  // f''
-double NewSlopeA;    // a on П4
-double NewSlopeB;    // b on П4
-double NewSlopeK1;   // the bisector k1 on П4
+// The design units per unit of the construction.
+constexpr double Unit = 2.4;
 
 // The axis X runs at the plan y of 1 (1' lies on it).
 
@@ -108,35 +102,69 @@ void BarredLabelAt(int i, const PointLabel& label, double b0, double b1, FontSty
     h.Labels(height, Times, style, {{i, label.dx, label.dy, label.text}});
 }
 
+// f'', through 1'' and f's start.
+double FrontSlopeOfF() { return f.Slope(One, FStart); }
+
 // The new projection of the point i: the foot on X1 of the link line from
 // its frontal projection into the entry foot, the projection (its depth
 // below X laid off from X1) into the entry into.
 void NewProjection(int i, int foot, int into) {
-    h.Set(foot, IntersectLines({P[X1Start].x, P[X1Start].y}, -1 / FrontSlopeF, {P[i].x, P[i].z}, FrontSlopeF));
+    const double frontSlopeF = FrontSlopeOfF();
+    h.Set(foot, IntersectLines({P[X1Start].x, P[X1Start].y}, -1 / frontSlopeF, {P[i].x, P[i].z}, frontSlopeF));
     const double d = P[i].y - P[One].y;
-    h.Set(into, PointAlong({P[foot].x, P[foot].y}, FrontSlopeF, d, SmallerX));
+    h.Set(into, PointAlong({P[foot].x, P[foot].y}, frontSlopeF, d, SmallerX));
 }
 
-void Given() {
-    SetCaption("    14.32  Достроить  недостающую  проекцию  фронтали");
-    const double s = 2.4;  // design units per unit of the construction
+// -------------------------------------------------------------- construction
+// The given 1 and a's end, 2 and b's end, f'' through 1'' and f's start;
+// П4 with X1 ⊥ f'' shows f as a point's line: a and b there cross in K, the
+// bisector k1 of their angle meets f̄' (the link of f) in the new view of f,
+// whose distance from X1 is f's depth.
+void Construct() {
     P[One].x = LeftX;
-    P[One].z = GroundY - 30 * s;
-    P[One].y = GroundY + 40 * s;
-    P[AEnd].x = P[One].x + 45 * s;
-    P[AEnd].z = P[One].z - 45 * s;
-    P[AEnd].y = P[One].y + 10 * s;
-    P[Two].x = P[One].x + 30 * s;
-    P[Two].z = P[One].z - 15 * s;
-    P[Two].y = P[One].y + 40 * s;
-    P[BEnd].x = P[Two].x + 60 * s;
-    P[BEnd].z = P[Two].z - 15 * s;
-    P[BEnd].y = P[Two].y - 35 * s;
-    P[FStart].x = P[AEnd].x - 5 * s;
+    P[One].z = GroundY - 30 * Unit;
+    P[One].y = GroundY + 40 * Unit;
+    P[AEnd].x = P[One].x + 45 * Unit;
+    P[AEnd].z = P[One].z - 45 * Unit;
+    P[AEnd].y = P[One].y + 10 * Unit;
+    P[Two].x = P[One].x + 30 * Unit;
+    P[Two].z = P[One].z - 15 * Unit;
+    P[Two].y = P[One].y + 40 * Unit;
+    P[BEnd].x = P[Two].x + 60 * Unit;
+    P[BEnd].z = P[Two].z - 15 * Unit;
+    P[BEnd].y = P[Two].y - 35 * Unit;
+    P[FStart].x = P[AEnd].x - 5 * Unit;
     P[FStart].z = GroundY;
-    FrontSlopeF = f.Slope(One, FStart);
-    P[FEnd].x = P[One].x - 10 * s;
-    PointAtX(f, FEnd, FStart, FrontSlopeF, P[FEnd].x);
+    const double frontSlopeF = FrontSlopeOfF();
+    P[FEnd].x = P[One].x - 10 * Unit;
+    PointAtX(f, FEnd, FStart, frontSlopeF, P[FEnd].x);
+    P[FOnX1].x = P[FEnd].x - 15;
+    P[FOnX1].y = P[FStart].z + (P[FOnX1].x - P[FStart].x) * frontSlopeF;  // Q
+    h.Set(X1Start, PointAlong({P[FOnX1].x, P[FOnX1].y}, -1 / frontSlopeF, 90, SmallerX));
+    h.Set(X1End, PointAlong({P[FOnX1].x, P[FOnX1].y}, -1 / frontSlopeF, 220, LargerX));
+    NewProjection(AEnd, OneOnX1, OneNew);
+    NewProjection(Two, TwoOnX1, TwoNew);
+    NewProjection(BEnd, BEndOnX1, BEndNew);
+    const double newSlopeA = h.Slope(FOnX1, OneNew);
+    const double newSlopeB = h.Slope(TwoNew, BEndNew);
+    h.Meet(K, FOnX1, newSlopeA, TwoNew, newSlopeB);                                    // K4
+    h.Set(ArcOnA, PointAlong({P[K].x, P[K].y}, newSlopeA, 30, SmallerX));              // U
+    h.Set(ArcOnB, PointAlong({P[K].x, P[K].y}, newSlopeB, 30, SmallerX));              // V
+    h.Meet(OnBisector, ArcOnA, -1 / newSlopeA, ArcOnB, -1 / newSlopeB);                // W, on the bisector
+    h.Set(K1End, 7 * P[OnBisector].x - 6 * P[K].x, 7 * P[OnBisector].y - 6 * P[K].y);  // E
+    h.Set(K1Start, 2 * P[K].x - P[OnBisector].x, 2 * P[K].y - P[OnBisector].y);
+    const double newSlopeK1 = (P[K1End].y - P[K1Start].y) / (P[K1End].x - P[K1Start].x);
+    h.Set(K2End, PointAlong({P[K].x, P[K].y}, -1 / newSlopeK1, 100, SmallerX));  // G
+    h.Set(K2Start, PointAlong({P[K].x, P[K].y}, -1 / newSlopeK1, 40, LargerX));
+    h.Meet(FNew, FOnX1, frontSlopeF, K1End, newSlopeK1);  // f on П4
+    const double distanceF = std::hypot(P[FNew].x - P[FOnX1].x, P[FNew].y - P[FOnX1].y);
+    P[FEnd].y = P[One].y + distanceF;  // 1₁'
+}
+
+// ------------------------------------------------------------------ steps
+void Given() {
+    Construct();
+    SetCaption("    14.32  Достроить  недостающую  проекцию  фронтали");
     Select(GivenPen);
     f.Line(One, AEnd);
     h.Line(One, AEnd);
@@ -164,10 +192,6 @@ void GivenAxis() {
 }
 
 void NewAxisX1() {
-    P[FOnX1].x = P[FEnd].x - 15;
-    P[FOnX1].y = P[FStart].z + (P[FOnX1].x - P[FStart].x) * FrontSlopeF;  // Q
-    h.Set(X1Start, PointAlong({P[FOnX1].x, P[FOnX1].y}, -1 / FrontSlopeF, 90, SmallerX));
-    h.Set(X1End, PointAlong({P[FOnX1].x, P[FOnX1].y}, -1 / FrontSlopeF, 220, LargerX));
     h.Line(ThinPen(Black), X1Start, X1End);
     h.TurnedLabel(20, Times, Regular, 600, h.Stored(X1Start), -25, -15, "X");
     h.TurnedLabel(15, Times, Regular, 600, h.Stored(X1Start), -8, -22, "1");
@@ -175,8 +199,6 @@ void NewAxisX1() {
 }
 
 void ImageOfA() {
-    NewProjection(AEnd, OneOnX1, OneNew);
-    DepthAEnd = P[AEnd].y - P[One].y;
     Select(ThinLink);
     f.Path({Pt{P[AEnd].x, P[One].y}, f.Stored(AEnd), h.Stored(OneOnX1)});
     f.Line(f.Stored(FEnd), h.Stored(FOnX1));
@@ -190,10 +212,6 @@ void ImageOfA() {
 }
 
 void ImagesOfB() {
-    NewProjection(Two, TwoOnX1, TwoNew);
-    NewProjection(BEnd, BEndOnX1, BEndNew);
-    DepthTwo = P[Two].y - P[One].y;
-    DepthBEnd = P[BEnd].y - P[One].y;
     Select(ThinLink);
     f.Path({Pt{P[Two].x, P[One].y}, f.Stored(Two), h.Stored(TwoOnX1)});
     f.Path({Pt{P[BEnd].x, P[One].y}, f.Stored(BEnd), h.Stored(BEndOnX1)});
@@ -210,9 +228,6 @@ void ImagesOfB() {
 }
 
 void CrossingK() {
-    NewSlopeA = h.Slope(FOnX1, OneNew);
-    NewSlopeB = h.Slope(TwoNew, BEndNew);
-    h.Meet(K, FOnX1, NewSlopeA, TwoNew, NewSlopeB);  // K4
     h.Line(GivenPen, OneNew, K);
     Select(ThinPen(Red));
     h.Dots({K});
@@ -220,14 +235,6 @@ void CrossingK() {
 }
 
 void Bisectors() {
-    h.Set(ArcOnA, PointAlong({P[K].x, P[K].y}, NewSlopeA, 30, SmallerX));              // U
-    h.Set(ArcOnB, PointAlong({P[K].x, P[K].y}, NewSlopeB, 30, SmallerX));              // V
-    h.Meet(OnBisector, ArcOnA, -1 / NewSlopeA, ArcOnB, -1 / NewSlopeB);                // W, on the bisector
-    h.Set(K1End, 7 * P[OnBisector].x - 6 * P[K].x, 7 * P[OnBisector].y - 6 * P[K].y);  // E
-    h.Set(K1Start, 2 * P[K].x - P[OnBisector].x, 2 * P[K].y - P[OnBisector].y);
-    NewSlopeK1 = (P[K1End].y - P[K1Start].y) / (P[K1End].x - P[K1Start].x);
-    h.Set(K2End, PointAlong({P[K].x, P[K].y}, -1 / NewSlopeK1, 100, SmallerX));  // G
-    h.Set(K2Start, PointAlong({P[K].x, P[K].y}, -1 / NewSlopeK1, 40, LargerX));
     Select(ThinPen(Black));
     h.ArcInDesignBox(Pt{P[K].x, P[K].y}, 30, Pt{P[ArcOnB].x, P[ArcOnB].y}, Pt{P[ArcOnA].x, P[ArcOnA].y});
     h.Line(Pt{P[K1End].x + 5, P[K1End].y + 2}, Pt{P[K1End].x + 22, P[K1End].y + 2});
@@ -241,7 +248,6 @@ void Bisectors() {
 }
 
 void FrontalOnPi4() {
-    h.Meet(FNew, FOnX1, FrontSlopeF, K1End, NewSlopeK1);  // f on П4
     f.Line(ThinLink, f.Stored(FEnd), h.Stored(FOnX1));
     h.Line(ThickLinkPen, FOnX1, FNew);
     h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FNew});
@@ -250,8 +256,6 @@ void FrontalOnPi4() {
 }
 
 void DepthOfF() {
-    DistanceF = std::hypot(P[FNew].x - P[FOnX1].x, P[FNew].y - P[FOnX1].y);
-    P[FEnd].y = P[One].y + DistanceF;  // 1₁'
     const Pt p = Pt{P[One].x, P[FEnd].y};
     h.Line(ThickLinkPen, h.Stored(One), p);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {p, h.Stored(One)});
@@ -273,7 +277,7 @@ const StepRoutine Steps[] = {Given,     GivenAxis, NewAxisX1,    ImageOfA, Image
 
 }  // namespace
 
-equidistant_frontal14_32::Findings equidistant_frontal14_32::Found() { return {FrontSlopeF}; }
+equidistant_frontal14_32::Findings equidistant_frontal14_32::Found() { return {FrontSlopeOfF()}; }
 
 void Text14_32Page1() { PrintPage(Page1); }
 void Text14_32Page2() { PrintPage(Page2); }

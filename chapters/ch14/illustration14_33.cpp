@@ -21,15 +21,8 @@ namespace {
 // measured from, and the x they are laid out from.
 constexpr double GroundY = 150, LeftX = 30;
 
-double FrontSlopeA;      // a'' (d'' and b'' are parallel to it)
-double PlanSlopeA;       // a'
-double FrontSlopeN;      // n''
-double FrontSlopeD;      // d''
-double PlanSlopeD;       // d'
-double FrontSlopeM;      // m''
-double PlanSlopeM;       // m'
-double PlanSlopeOneTwo;  // 1'2'
-double PlanSlopeN;       // n'
+// The design units per unit of the construction.
+constexpr double Unit = 1.85;
 
 
 const View h(DesignUnits, P, Projection::Plan);   // X, Y: the horizontal view
@@ -115,27 +108,63 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .setLines = Page4Runs};
 MORLIN_PAGE("14.33", Page4);
 
-void Given() {
-    SetCaption("    14.33  Построить  прямую,  удовлетворяющую  условиям");
-    const double s = 1.85;  // design units per unit of the construction
+// -------------------------------------------------------------- construction
+// The given a, m and n; A on m; d through A parallel to a; 1 = d ∩ n in the
+// frontal view (n'' and d''), 2 = m ∩ n there; 1'2' meets n' in N; b
+// through N parallel to a.
+void Construct() {
     P[LineAStart].x = LeftX;
     P[LineAStart].z = GroundY;
-    P[LineAStart].y = GroundY + 120 * s;
-    P[LineAEnd].x = P[LineAStart].x + 60 * s;
-    P[LineAEnd].z = P[LineAStart].z - 45 * s;
-    P[LineAEnd].y = P[LineAStart].y - 70 * s;
-    P[LineMStart].x = P[LineAEnd].x + 5 * s;
-    P[LineMStart].z = P[LineAStart].z - 20 * s;
-    P[LineMStart].y = P[LineAStart].y + 5 * s;
-    P[LineMEnd].x = P[LineMStart].x + 70 * s;
-    P[LineMEnd].z = P[LineMStart].z + 35 * s;
-    P[LineMEnd].y = P[LineMStart].y + 45 * s;
-    P[LineNStart].x = P[LineMEnd].x - 15 * s;
-    P[LineNStart].z = P[LineMEnd].z - 40 * s;
-    P[LineNStart].y = P[LineMEnd].y - 20 * s;
-    P[LineNEnd].x = P[LineNStart].x + 55 * s;
-    P[LineNEnd].z = P[LineNStart].z + 50 * s;
-    P[LineNEnd].y = P[LineNStart].y - 25 * s;
+    P[LineAStart].y = GroundY + 120 * Unit;
+    P[LineAEnd].x = P[LineAStart].x + 60 * Unit;
+    P[LineAEnd].z = P[LineAStart].z - 45 * Unit;
+    P[LineAEnd].y = P[LineAStart].y - 70 * Unit;
+    P[LineMStart].x = P[LineAEnd].x + 5 * Unit;
+    P[LineMStart].z = P[LineAStart].z - 20 * Unit;
+    P[LineMStart].y = P[LineAStart].y + 5 * Unit;
+    P[LineMEnd].x = P[LineMStart].x + 70 * Unit;
+    P[LineMEnd].z = P[LineMStart].z + 35 * Unit;
+    P[LineMEnd].y = P[LineMStart].y + 45 * Unit;
+    P[LineNStart].x = P[LineMEnd].x - 15 * Unit;
+    P[LineNStart].z = P[LineMEnd].z - 40 * Unit;
+    P[LineNStart].y = P[LineMEnd].y - 20 * Unit;
+    P[LineNEnd].x = P[LineNStart].x + 55 * Unit;
+    P[LineNEnd].z = P[LineNStart].z + 50 * Unit;
+    P[LineNEnd].y = P[LineNStart].y - 25 * Unit;
+    P[A].x = 0.1 * P[LineMEnd].x + 0.9 * P[LineMStart].x;
+    P[A].z = 0.1 * P[LineMEnd].z + 0.9 * P[LineMStart].z;
+    P[A].y = 0.1 * P[LineMEnd].y + 0.9 * P[LineMStart].y;
+    const double frontSlopeA = f.Slope(LineAStart, LineAEnd);
+    const double planSlopeA = h.Slope(LineAStart, LineAEnd);
+    f.Set(DFrontEnd, PointAlong({P[A].x, P[A].z}, frontSlopeA, 120, LargerX));  // D''
+    const Crossings dPlanEndCrossings = PointsAlong({P[A].x, P[A].y}, planSlopeA, 130);
+    P[DPlanEnd].x = dPlanEndCrossings.b.x;
+    P[DPlanEnd].y = dPlanEndCrossings.b.y;  // D'
+    const double frontSlopeN = f.Slope(LineNStart, LineNEnd);
+    const double frontSlopeD = f.Slope(DFrontEnd, A);
+    f.Meet(One, LineNEnd, frontSlopeN, A, frontSlopeD);  // 1''
+    const double planSlopeD = h.Slope(DPlanEnd, A);
+    P[One].y = P[A].y + (P[One].x - P[A].x) * planSlopeD;  // 1'
+    const double frontSlopeM = f.Slope(LineMStart, LineMEnd);
+    f.Meet(Two, LineNEnd, frontSlopeN, LineMStart, frontSlopeM);  // 2''
+    const double planSlopeM = h.Slope(LineMStart, LineMEnd);
+    P[Two].y = P[LineMStart].y + (P[Two].x - P[LineMStart].x) * planSlopeM;  // 2'
+    const double planSlopeOneTwo = h.Slope(Two, One);
+    const double planSlopeN = h.Slope(LineNEnd, LineNStart);
+    h.Meet(N, LineNEnd, planSlopeN, One, planSlopeOneTwo);            // N'
+    P[N].z = P[LineNEnd].z + (P[N].x - P[LineNEnd].x) * frontSlopeN;  // N''
+    const Crossings bFrontStartAndEnd = PointsAlong({P[N].x, P[N].z}, frontSlopeA, 120);
+    f.Set(BFrontStart, bFrontStartAndEnd.a);
+    f.Set(BFrontEnd, bFrontStartAndEnd.b);
+    const Crossings bPlanStartAndEnd = PointsAlong({P[N].x, P[N].y}, planSlopeA, 120);
+    h.Set(BPlanStart, bPlanStartAndEnd.a);
+    h.Set(BPlanEnd, bPlanStartAndEnd.b);
+}
+
+// ------------------------------------------------------------------ steps
+void Given() {
+    Construct();
+    SetCaption("    14.33  Построить  прямую,  удовлетворяющую  условиям");
     Select(GivenPen);
     for (auto [start, end] : {std::pair{LineAStart, LineAEnd}, {LineMStart, LineMEnd}, {LineNStart, LineNEnd}}) {
         f.Line(start, end);
@@ -149,9 +178,6 @@ void Given() {
 }
 
 void PointA() {
-    P[A].x = 0.1 * P[LineMEnd].x + 0.9 * P[LineMStart].x;
-    P[A].z = 0.1 * P[LineMEnd].z + 0.9 * P[LineMStart].z;
-    P[A].y = 0.1 * P[LineMEnd].y + 0.9 * P[LineMStart].y;
     TwoViewLink(ThinLink, f, h, A);
     f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(A), h.Stored(A)});
     f.Labels(20, Times, Italic, {{A, -7, -25, "A''"}});
@@ -160,12 +186,6 @@ void PointA() {
 }
 
 void LineD() {
-    FrontSlopeA = f.Slope(LineAStart, LineAEnd);
-    PlanSlopeA = h.Slope(LineAStart, LineAEnd);
-    f.Set(DFrontEnd, PointAlong({P[A].x, P[A].z}, FrontSlopeA, 120, LargerX));  // D''
-    const Crossings dPlanEndCrossings = PointsAlong({P[A].x, P[A].y}, PlanSlopeA, 130);
-    P[DPlanEnd].x = dPlanEndCrossings.b.x;
-    P[DPlanEnd].y = dPlanEndCrossings.b.y;  // D'
     f.Line(ThickPen(Purple), A, DFrontEnd);
     h.Line(A, DPlanEnd);
     Select(ThinPen(Red));
@@ -176,9 +196,6 @@ void LineD() {
 }
 
 void PointOneFront() {
-    FrontSlopeN = f.Slope(LineNStart, LineNEnd);
-    FrontSlopeD = f.Slope(DFrontEnd, A);
-    f.Meet(One, LineNEnd, FrontSlopeN, A, FrontSlopeD);  // 1''
     f.Line(GivenPen, LineNStart, One);
     f.Dots(ThinPen(Red), ColorBrush(White), {One});
     f.Labels(20, Times, Regular, {{One, -7, -23, "1''"}});
@@ -186,8 +203,6 @@ void PointOneFront() {
 }
 
 void PointOnePlan() {
-    PlanSlopeD = h.Slope(DPlanEnd, A);
-    P[One].y = P[A].y + (P[One].x - P[A].x) * PlanSlopeD;  // 1'
     TwoViewLink(ThickLinkPen, f, h, One);
     Select(ThinPen(Red));
     f.Dots({f.Stored(One), h.Stored(One)});
@@ -195,8 +210,6 @@ void PointOnePlan() {
 }
 
 void PointTwoFront() {
-    FrontSlopeM = f.Slope(LineMStart, LineMEnd);
-    f.Meet(Two, LineNEnd, FrontSlopeN, LineMStart, FrontSlopeM);  // 2''
     Select(GivenPen);
     f.Line(LineMEnd, Two);
     f.Line(LineNEnd, Two);
@@ -206,8 +219,6 @@ void PointTwoFront() {
 }
 
 void PointTwoPlan() {
-    PlanSlopeM = h.Slope(LineMStart, LineMEnd);
-    P[Two].y = P[LineMStart].y + (P[Two].x - P[LineMStart].x) * PlanSlopeM;  // 2'
     h.Line(GivenPen, LineMEnd, Two);
     TwoViewLink(ThickLinkPen, f, h, Two);
     Select(ThinPen(Red));
@@ -216,9 +227,6 @@ void PointTwoPlan() {
 }
 
 void PointNPlan() {
-    PlanSlopeOneTwo = h.Slope(Two, One);
-    PlanSlopeN = h.Slope(LineNEnd, LineNStart);
-    h.Meet(N, LineNEnd, PlanSlopeN, One, PlanSlopeOneTwo);  // N'
     h.Line(ThickPen(Red), One, Two);
     Select(ThinPen(Red));
     h.Dots({Two, One});
@@ -228,7 +236,6 @@ void PointNPlan() {
 }
 
 void PointNFront() {
-    P[N].z = P[LineNEnd].z + (P[N].x - P[LineNEnd].x) * FrontSlopeN;  // N''
     TwoViewLink(ThickLinkPen, h, f, N);
     Select(ThinPen(Teal));
     h.Dots({h.Stored(N), f.Stored(N)});
@@ -236,12 +243,6 @@ void PointNFront() {
 }
 
 void LineB() {
-    const Crossings bFrontStartAndEnd = PointsAlong({P[N].x, P[N].z}, FrontSlopeA, 120);
-    f.Set(BFrontStart, bFrontStartAndEnd.a);
-    f.Set(BFrontEnd, bFrontStartAndEnd.b);
-    const Crossings bPlanStartAndEnd = PointsAlong({P[N].x, P[N].y}, PlanSlopeA, 120);
-    h.Set(BPlanStart, bPlanStartAndEnd.a);
-    h.Set(BPlanEnd, bPlanStartAndEnd.b);
     f.Line(ThickPen(Teal), BFrontStart, BFrontEnd);
     h.Line(BPlanStart, BPlanEnd);
     Select(ThinPen(Teal));

@@ -22,17 +22,6 @@ namespace {
 // measured from, and the x they are laid out from.
 constexpr double GroundY = 170, LeftX = 55;
 
-double D;            // d
-double PlanSlopeH;   // h' (X1 is perpendicular to it)
-double NewSlopeK;    // k̄''
-double NewSlopeF;    // f̄''
-double NewSlopeN;    // n̄'' = B̄''C̄''
-double FrontSlopeF;  // f''
-double PlanSlopeK;   // k'
-double FrontSlopeK;  // k''
-double PlanSlopeN;   // n'
-double FrontSlopeN;  // n''
-
 // The axis X runs at the height of f''s start (f'' starts on it).
 
 constexpr Pen BackLink = EmeraldPen;
@@ -164,28 +153,83 @@ void BarredLabelNear(int i, double dx, double dy, double b0, double b1, const ch
     h.Labels(20, Times, Italic, {{i, dx, dy, text}});
 }
 
+// h' (X1 is perpendicular to it).
+double PlanSlopeOfH() { return h.Slope(HStart, HEnd); }
+
 // Entry into := the foot on X1 of the link line from the horizontal
 // projection of i.
-void FootOnX1Of(int into, int i) { h.Meet(into, i, PlanSlopeH, X1Start, -1 / PlanSlopeH); }
+void FootOnX1Of(int into, int i) { h.Meet(into, i, PlanSlopeOfH(), X1Start, -1 / PlanSlopeOfH()); }
 
 // Entry into := the point at the height of i (above the axis X) from the
 // foot, along the link line.
 void Raise(int into, int foot, int i) {
-    h.Set(into, PointAlong({P[foot].x, P[foot].y}, PlanSlopeH, P[FStart].z - P[i].z, LargerX));
+    h.Set(into, PointAlong({P[foot].x, P[foot].y}, PlanSlopeOfH(), P[FStart].z - P[i].z, LargerX));
 }
 
-void Given() {
-    SetCaption("    14.34  Прямая,  пересекающая  три  данные  прямые");
-    const double s = 1.45;  // design units per unit of the construction
-    // clang-format off
-    const double model[6][3] = {{0, 120, 100}, {60, 70, 30}, {50, 115, 15},
-                                {100, 160, 15}, {110, 35, -5}, {175, 35, 20}};
-    // clang-format on
-    for (int i = 0; i < 6; ++i) {
-        P[i].x = LeftX + s * model[i][0];
-        P[i].y = GroundY + s * model[i][1];
-        P[i].z = GroundY - s * model[i][2];
+// ------------------------------------------------------------------ givens
+// The design units per unit of the construction; the ends of k, h and f
+// in units of the construction (x, depth, height).
+constexpr double Unit = 1.45;
+struct ModelPoint {
+    Point point;
+    double x, y, z;
+};
+// clang-format off
+constexpr ModelPoint Model[] = {{KStart, 0, 120, 100}, {KEnd, 60, 70, 30}, {HStart, 50, 115, 15},
+                                {HEnd, 100, 160, 15}, {FStart, 110, 35, -5}, {FEnd, 175, 35, 20}};
+// clang-format on
+
+// -------------------------------------------------------------- construction
+// X1 ⊥ h'; on П4 h projects to the point B̄'', k and f to k̄'' and f̄''; the
+// parallel m0 to k̄'' three times as far from B̄'' meets f̄'' in C̄'', and
+// B̄''C̄'' meets k̄'' in Ā''; C and A back on f and k, and B = n ∩ h.
+void Construct() {
+    for (const ModelPoint& m : Model) {
+        P[m.point].x = LeftX + Unit * m.x;
+        P[m.point].y = GroundY + Unit * m.y;
+        P[m.point].z = GroundY - Unit * m.z;
     }
+    const double planSlopeH = PlanSlopeOfH();
+    h.Set(X1Through, PointAlong({P[HEnd].x, P[HEnd].y}, planSlopeH, 40, LargerX));
+    h.Set(X1Start, PointAlong({P[X1Through].x, P[X1Through].y}, -1 / planSlopeH, 120, SmallerX));
+    h.Set(X1End, PointAlong({P[X1Through].x, P[X1Through].y}, -1 / planSlopeH, 240, LargerX));
+    Raise(BNew, X1Through, HEnd);  // B̄'' = h̄''
+    FootOnX1Of(KEndFoot, KEnd);
+    Raise(KEndNew, KEndFoot, KEnd);
+    P[KPoint].x = 0.76 * P[KStart].x + 0.24 * P[KEnd].x;
+    P[KPoint].z = 0.76 * P[KStart].z + 0.24 * P[KEnd].z;
+    P[KPoint].y = 0.76 * P[KStart].y + 0.24 * P[KEnd].y;
+    FootOnX1Of(KPointFoot, KPoint);
+    Raise(KPointNew, KPointFoot, KPoint);
+    h.Set(KNewEnd, 1.15 * P[KPointNew].x - 0.15 * P[KEndNew].x, 1.15 * P[KPointNew].y - 0.15 * P[KEndNew].y);
+    FootOnX1Of(FStartFoot, FStart);
+    FootOnX1Of(FEndFoot, FEnd);
+    Raise(FEndNew, FEndFoot, FEnd);
+    const double newSlopeK = h.Slope(KEndNew, KNewEnd), newSlopeF = h.Slope(FStartFoot, FEndNew);
+    h.Meet(KFoot, BNew, -1 / newSlopeK, KEndNew, newSlopeK);
+    const double d = std::hypot(P[KFoot].x - P[BNew].x, P[KFoot].y - P[BNew].y);
+    h.Set(M0, PointAlong({P[KFoot].x, P[KFoot].y}, -1 / newSlopeK, 2 * d, LargerX));  // M0, 3d from B̄''
+    h.Meet(CNew, M0, newSlopeK, FEndNew, newSlopeF);                                  // C̄''
+    h.Set(M0End, 1.1 * P[CNew].x - 0.1 * P[M0].x, 1.1 * P[CNew].y - 0.1 * P[M0].y);
+    h.Set(M0Start, 1.6 * P[M0].x - 0.6 * P[CNew].x, 1.6 * P[M0].y - 0.6 * P[CNew].y);
+    h.Set(FNewEnd, 1.4 * P[CNew].x - 0.4 * P[FEndNew].x, 1.4 * P[CNew].y - 0.4 * P[FEndNew].y);
+    h.Meet(ANew, CNew, h.Slope(BNew, CNew), KNewEnd, newSlopeK);  // Ā''
+    h.Set(KNewStart, 1.3 * P[KEndNew].x - 0.3 * P[KPointNew].x, 1.3 * P[KEndNew].y - 0.3 * P[KPointNew].y);
+    h.Meet(C, CNew, planSlopeH, FStart, 0);                                 // C'
+    P[C].z = P[FEnd].z + f.Slope(FStart, FEnd) * (P[C].x - P[FEnd].x);      // C''
+    h.Meet(A, ANew, planSlopeH, KStart, h.Slope(KStart, KEnd));             // A'
+    P[A].z = P[KStart].z + f.Slope(KStart, KEnd) * (P[A].x - P[KStart].x);  // A''
+    h.Meet(B, HStart, planSlopeH, C, h.Slope(C, A));                        // B'
+    const Pt bFront = IntersectLines({P[HStart].x, P[HStart].z}, 0, {P[C].x, P[C].z}, f.Slope(C, A));
+    P[BFront].x = bFront.x;
+    P[B].z = bFront.y;  // B''
+}
+
+// ------------------------------------------------------------------ steps
+
+void Given() {
+    Construct();
+    SetCaption("    14.34  Прямая,  пересекающая  три  данные  прямые");
     Select(GivenPen);
     for (int k : {KStart, HStart, FStart}) {
         f.Line(k, k + 1);
@@ -208,10 +252,6 @@ void GivenAxis() {
 }
 
 void NewAxisX1() {
-    PlanSlopeH = h.Slope(HStart, HEnd);
-    h.Set(X1Through, PointAlong({P[HEnd].x, P[HEnd].y}, PlanSlopeH, 40, LargerX));
-    h.Set(X1Start, PointAlong({P[X1Through].x, P[X1Through].y}, -1 / PlanSlopeH, 120, SmallerX));
-    h.Set(X1End, PointAlong({P[X1Through].x, P[X1Through].y}, -1 / PlanSlopeH, 240, LargerX));
     h.Line(ThinPen(Black), X1Start, X1End);
     h.TurnedLabel(20, Times, Regular, 600, X1Start, -22, -15, "X");
     h.TurnedLabel(15, Times, Regular, 600, X1Start, -7, -22, "1");
@@ -219,7 +259,6 @@ void NewAxisX1() {
 }
 
 void HorizontalOnPi4() {
-    Raise(BNew, X1Through, HEnd);  // B̄'' = h̄''
     LineAcross(ThinLink, f, Pt{P[HEnd].x, P[FStart].z}, h, h.Stored(HEnd));
     h.PathTo(X1Through);
     Select(ThickLinkPen);
@@ -231,14 +270,6 @@ void HorizontalOnPi4() {
 }
 
 void LineKOnPi4() {
-    FootOnX1Of(KEndFoot, KEnd);
-    Raise(KEndNew, KEndFoot, KEnd);
-    P[KPoint].x = 0.76 * P[KStart].x + 0.24 * P[KEnd].x;
-    P[KPoint].z = 0.76 * P[KStart].z + 0.24 * P[KEnd].z;
-    P[KPoint].y = 0.76 * P[KStart].y + 0.24 * P[KEnd].y;
-    FootOnX1Of(KPointFoot, KPoint);
-    Raise(KPointNew, KPointFoot, KPoint);
-    h.Set(KNewEnd, 1.15 * P[KPointNew].x - 0.15 * P[KEndNew].x, 1.15 * P[KPointNew].y - 0.15 * P[KEndNew].y);
     for (int i : {KEnd, KPoint}) {
         LineAcross(ThinLink, f, Pt{P[i].x, P[FStart].z}, h, h.Stored(i));
         h.PathTo(i == KEnd ? KEndFoot : KPointFoot);
@@ -253,9 +284,6 @@ void LineKOnPi4() {
 }
 
 void LineFOnPi4() {
-    FootOnX1Of(FStartFoot, FStart);
-    FootOnX1Of(FEndFoot, FEnd);
-    Raise(FEndNew, FEndFoot, FEnd);
     for (int i : {FStart, FEnd}) {
         LineAcross(ThinLink, f, Pt{P[i].x, P[FStart].z}, h, h.Stored(i));
         h.PathTo(i == FStart ? FStartFoot : FEndFoot);
@@ -268,9 +296,6 @@ void LineFOnPi4() {
 }
 
 void DistanceD() {
-    NewSlopeK = h.Slope(KEndNew, KNewEnd);
-    NewSlopeF = h.Slope(FStartFoot, FEndNew);
-    h.Meet(KFoot, BNew, -1 / NewSlopeK, KEndNew, NewSlopeK);
     h.Line(ThinPen(Red), BNew, KFoot);
     h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BNew});
     // k̄'' runs nearly vertically: the sign stands square to the screen.
@@ -283,8 +308,6 @@ void DistanceD() {
 }
 
 void ParallelM0() {
-    D = std::hypot(P[KFoot].x - P[BNew].x, P[KFoot].y - P[BNew].y);                   // d
-    h.Set(M0, PointAlong({P[KFoot].x, P[KFoot].y}, -1 / NewSlopeK, 2 * D, LargerX));  // M0, 3d from B̄''
     h.Line(ThinPen(Red), KFoot, M0);
     Select(ColorBrush(White));
     h.Dots({M0});
@@ -296,9 +319,6 @@ void ParallelM0() {
 }
 
 void PointCOnPi4() {
-    h.Meet(CNew, M0, NewSlopeK, FEndNew, NewSlopeF);  // C̄''
-    h.Set(M0End, 1.1 * P[CNew].x - 0.1 * P[M0].x, 1.1 * P[CNew].y - 0.1 * P[M0].y);
-    h.Set(M0Start, 1.6 * P[M0].x - 0.6 * P[CNew].x, 1.6 * P[M0].y - 0.6 * P[CNew].y);
     h.Line(ThickPen(Red), M0End, M0Start);
     h.Dots(ThinPen(Red), ColorBrush(White), {M0});
     h.Labels(20, Times, Italic, {{M0, 8, 40, "m"}});
@@ -306,7 +326,6 @@ void PointCOnPi4() {
 }
 
 void FrontalOnPi4() {
-    h.Set(FNewEnd, 1.4 * P[CNew].x - 0.4 * P[FEndNew].x, 1.4 * P[CNew].y - 0.4 * P[FEndNew].y);
     h.Line(GivenPen, FEndNew, FNewEnd);
     h.Dots(ThinPen(Red), ColorBrush(White), {CNew});
     BarredLabelNear(CNew, -25, -18, -25, -7, "C''");
@@ -314,8 +333,6 @@ void FrontalOnPi4() {
 }
 
 void PointAOnPi4() {
-    NewSlopeN = h.Slope(BNew, CNew);
-    h.Meet(ANew, CNew, NewSlopeN, KNewEnd, NewSlopeK);  // Ā''
     h.Line(ThickPen(Teal), BNew, CNew);
     h.Dots(ThinPen(Red), ColorBrush(White), {CNew});
     h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {BNew});
@@ -325,16 +342,12 @@ void PointAOnPi4() {
 }
 
 void LineKExtended() {
-    h.Set(KNewStart, 1.3 * P[KEndNew].x - 0.3 * P[KPointNew].x, 1.3 * P[KEndNew].y - 0.3 * P[KPointNew].y);
     h.Line(GivenPen, KEndNew, KNewStart);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {ANew});
     BarredLabelNear(ANew, 9, -5, 9, 27, "A''");
 }
 
 void PointC() {
-    h.Meet(C, CNew, PlanSlopeH, FStart, 0);  // C'
-    FrontSlopeF = f.Slope(FStart, FEnd);
-    P[C].z = P[FEnd].z + FrontSlopeF * (P[C].x - P[FEnd].x);  // C''
     Select(GivenPen);
     h.Line(FEnd, C);
     f.Line(FEnd, C);
@@ -345,10 +358,6 @@ void PointC() {
 }
 
 void PointA() {
-    PlanSlopeK = h.Slope(KStart, KEnd);
-    FrontSlopeK = f.Slope(KStart, KEnd);
-    h.Meet(A, ANew, PlanSlopeH, KStart, PlanSlopeK);              // A'
-    P[A].z = P[KStart].z + FrontSlopeK * (P[A].x - P[KStart].x);  // A''
     Select(GivenPen);
     h.Line(KEnd, A);
     f.Line(KEnd, A);
@@ -368,12 +377,6 @@ void LineN() {
 }
 
 void PointB() {
-    PlanSlopeN = h.Slope(C, A);
-    FrontSlopeN = f.Slope(C, A);
-    h.Meet(B, HStart, PlanSlopeH, C, PlanSlopeN);  // B'
-    const Pt bFront = IntersectLines({P[HStart].x, P[HStart].z}, 0, {P[C].x, P[C].z}, FrontSlopeN);
-    P[BFront].x = bFront.x;
-    P[B].z = bFront.y;                                        // B''
     const Pt b1 = h.Stored(B), b2 = Pt{P[BFront].x, P[B].z};  // B' and B''
     Select(ThickPen(Teal));
     h.Line(b1, h.Stored(A));

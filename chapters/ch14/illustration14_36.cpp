@@ -23,15 +23,8 @@ namespace {
 // measured from, and the x they are laid out from.
 constexpr double GroundY = 318, LeftX = 100;
 
-double DepthL;        // L̄' from X1: the depth of L' below the axis X
-double DepthA;        // Ā' from X1: the depth of A'
-double FrontSlopeA;   // the bisector a''
-double PlanSlopeA;    // a'
-double FrontSlopeBC;  // B''C''
-double FrontSlopeAL;  // A''L''
-double NewSlopeA;     // a on П4
-double PlanSlopeBC;   // B'L', on which C' lies
-
+// The design units per unit of the construction.
+constexpr double Unit = 1.4;
 
 constexpr Pen DarkGreenDepthPen = ThickPen(DarkGreen);
 
@@ -170,19 +163,58 @@ void BarredShortLabel(int i, double dx, double dy, const char* text) {
     h.Labels(19, Times, Italic, {{i, dx, dy, text}});
 }
 
-void Given() {
-    SetCaption("    14.36  Достроить  вторую  проекцию  угла");
-    const double s = 1.4;  // design units per unit of the construction
+// -------------------------------------------------------------- construction
+// The given B, the bisector a and A'', C''; N0, the foot of the
+// perpendicular from A to a, and M0, A's mirror image in a; L'' = m ∩ B''C'',
+// D'' = A''L'' ∩ a and D' on a'; П4 with X1 ∥ a'' shows a in true
+// length: the perpendicular to it through D̄' meets the link of L in L̄',
+// and Ā' is L̄''s mirror image in D̄'; L', A' by their depths, C' on B'L'.
+void Construct() {
     P[B].x = LeftX;
-    P[B].y = GroundY + 20 * s;
-    P[B].z = GroundY - 90 * s;
-    P[BisectorEnd].x = P[B].x + 145 * s;
-    P[BisectorEnd].y = P[B].y + 113 * s;
-    P[BisectorEnd].z = P[B].z + 75 * s;
-    P[A].x = P[B].x + 110 * s;
-    P[A].z = P[B].z + 90 * s;
+    P[B].y = GroundY + 20 * Unit;
+    P[B].z = GroundY - 90 * Unit;
+    P[BisectorEnd].x = P[B].x + 145 * Unit;
+    P[BisectorEnd].y = P[B].y + 113 * Unit;
+    P[BisectorEnd].z = P[B].z + 75 * Unit;
+    P[A].x = P[B].x + 110 * Unit;
+    P[A].z = P[B].z + 90 * Unit;
     P[C].x = P[A].x;
-    P[C].z = P[B].z + 15 * s;
+    P[C].z = P[B].z + 15 * Unit;
+    const double frontSlopeA = f.Slope(B, BisectorEnd);
+    const double planSlopeA = h.Slope(B, BisectorEnd);
+    f.Meet(N0, A, -1 / frontSlopeA, B, frontSlopeA);  // N0
+    f.Set(NLeader, 0.6 * P[A].x + 0.4 * P[N0].x, 0.6 * P[A].z + 0.4 * P[N0].z);
+    f.Set(M0, 2 * P[N0].x - P[A].x, 2 * P[N0].z - P[A].z);  // M0
+    const double frontSlopeBC = f.Slope(B, C);
+    f.Meet(L, B, frontSlopeBC, M0, frontSlopeA);  // L''
+    const double frontSlopeAL = f.Slope(A, L);
+    f.Meet(D, A, frontSlopeAL, B, frontSlopeA);                                // D''
+    P[D].y = P[B].y + planSlopeA * (P[D].x - P[B].x);                          // D'
+    h.Set(BNew, PointAlong({P[B].x, P[B].z}, -1 / frontSlopeA, 80, LargerX));  // B̄'
+    h.Set(X1Start, PointAlong({P[BNew].x, P[BNew].y}, frontSlopeA, 50, SmallerX));
+    h.Set(X1End, PointAlong({P[BNew].x, P[BNew].y}, frontSlopeA, 260, LargerX));
+    h.Set(DOnX1, IntersectLines({P[D].x, P[D].z}, -1 / frontSlopeA, {P[X1Start].x, P[X1Start].y}, frontSlopeA));
+    h.Set(DNew, PointAlong({P[DOnX1].x, P[DOnX1].y}, -1 / frontSlopeA, P[D].y - P[B].y, LargerX));  // D̄'
+    const double newSlopeA = h.Slope(BNew, DNew);
+    const Crossings perpendicularStartAndEnd = PointsAlong({P[DNew].x, P[DNew].y}, -1 / newSlopeA, 85);
+    h.Set(PerpendicularStart, perpendicularStartAndEnd.a);
+    h.Set(PerpendicularEnd, perpendicularStartAndEnd.b);
+    h.Set(LNew, IntersectLines({P[L].x, P[L].z}, -1 / frontSlopeA, {P[DNew].x, P[DNew].y}, -1 / newSlopeA));  // L̄'
+    h.Set(ANew, 2 * P[DNew].x - P[LNew].x, 2 * P[DNew].y - P[LNew].y);                                        // Ā'
+    h.Set(LOnX1, IntersectLines({P[L].x, P[L].z}, -1 / frontSlopeA, {P[BNew].x, P[BNew].y}, frontSlopeA));
+    h.Set(AOnX1, IntersectLines({P[A].x, P[A].z}, -1 / frontSlopeA, {P[BNew].x, P[BNew].y}, frontSlopeA));
+    const double depthL = std::hypot(P[LNew].x - P[LOnX1].x, P[LNew].y - P[LOnX1].y);
+    const double depthA = std::hypot(P[ANew].x - P[AOnX1].x, P[ANew].y - P[AOnX1].y);
+    P[L].y = P[B].y + depthL;  // L'
+    P[A].y = P[B].y + depthA;  // A'
+    const double planSlopeBC = h.Slope(B, L);
+    P[C].y = P[B].y + planSlopeBC * (P[C].x - P[B].x);  // C'
+}
+
+// ------------------------------------------------------------------ steps
+void Given() {
+    Construct();
+    SetCaption("    14.36  Достроить  вторую  проекцию  угла");
     Select(GivenPen);
     f.Line(B, BisectorEnd);
     h.Line(B, BisectorEnd);
@@ -205,11 +237,8 @@ void Given() {
 void Idea() { Text14_36Page2(); }
 
 void FootN0() {
-    FrontSlopeA = f.Slope(B, BisectorEnd);
-    PlanSlopeA = h.Slope(B, BisectorEnd);
-    f.Meet(N0, A, -1 / FrontSlopeA, B, FrontSlopeA);  // N0
-    f.Set(NLeader, 0.6 * P[A].x + 0.4 * P[N0].x, 0.6 * P[A].z + 0.4 * P[N0].z);
-    f.RightAngleSign(CornersIntoTable(f, N0, {FrontSlopeA, SmallerX}, {-1 / FrontSlopeA, SmallerX}, SignAtN, 11), 2);
+    const double frontSlopeA = f.Slope(B, BisectorEnd);
+    f.RightAngleSign(CornersIntoTable(f, N0, {frontSlopeA, SmallerX}, {-1 / frontSlopeA, SmallerX}, SignAtN, 11), 2);
     f.Path(ThinPen(Black),
            {f.Stored(NLeader), Pt{P[NLeader].x + 30, P[NLeader].z + 18}, Pt{P[NLeader].x + 50, P[NLeader].z + 18}});
     f.Line(ThickPen(Red), A, N0);
@@ -221,7 +250,6 @@ void FootN0() {
 }
 
 void PointM0() {
-    f.Set(M0, 2 * P[N0].x - P[A].x, 2 * P[N0].z - P[A].z);  // M0
     f.Line(ThickPen(Red), N0, M0);
     f.Dots(ThinPen(Red), ColorBrush(White), {N0, M0});
     WithZero(P[M0].x + 11, P[M0].z - 12, "M", P[M0].x + 26, P[M0].z - 2);
@@ -229,8 +257,6 @@ void PointM0() {
 }
 
 void PointLFront() {
-    FrontSlopeBC = f.Slope(B, C);
-    f.Meet(L, B, FrontSlopeBC, M0, FrontSlopeA);  // L''
     f.Line(ThickPen(Red), M0, L);
     f.Dots(ThinPen(Red), ColorBrush(White), {L, M0});
     WithZero(P[L].x + 46, P[L].z + 5, "m", P[L].x + 59, P[L].z + 15);
@@ -239,24 +265,18 @@ void PointLFront() {
 }
 
 void PointDFront() {
-    FrontSlopeAL = f.Slope(A, L);
-    f.Meet(D, A, FrontSlopeAL, B, FrontSlopeA);  // D''
     f.Line(ThickPen(Teal), L, A);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {L, D, A});
     f.Labels(19, Times, Italic, {{D, 7, -16, "D''"}});
 }
 
 void PointDPlan() {
-    P[D].y = P[B].y + PlanSlopeA * (P[D].x - P[B].x);  // D'
     TwoViewLink(ThinLink, f, h, D);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(D), h.Stored(D)});
     h.Labels(19, Times, Italic, {{D, 7, -18, "D'"}});
 }
 
 void NewAxisX1() {
-    h.Set(BNew, PointAlong({P[B].x, P[B].z}, -1 / FrontSlopeA, 80, LargerX));  // B̄'
-    h.Set(X1Start, PointAlong({P[BNew].x, P[BNew].y}, FrontSlopeA, 50, SmallerX));
-    h.Set(X1End, PointAlong({P[BNew].x, P[BNew].y}, FrontSlopeA, 260, LargerX));
     Select(ThinPen(Black));
     h.Line(Pt{P[B].x - 40, P[B].y}, Pt{P[BisectorEnd].x + 50, P[B].y});
     h.Line(X1Start, X1End);
@@ -268,8 +288,6 @@ void NewAxisX1() {
 }
 
 void PointDOnNewView() {
-    h.Set(DOnX1, IntersectLines({P[D].x, P[D].z}, -1 / FrontSlopeA, {P[X1Start].x, P[X1Start].y}, FrontSlopeA));
-    h.Set(DNew, PointAlong({P[DOnX1].x, P[DOnX1].y}, -1 / FrontSlopeA, P[D].y - P[B].y, LargerX));  // D̄'
     Select(ThinLink);
     LineAcross(f, B, h, BNew);
     LineAcross(f, D, h, DOnX1);
@@ -288,18 +306,13 @@ void BisectorOnNewView() {
 }
 
 void PerpendicularThroughD() {
-    NewSlopeA = h.Slope(BNew, DNew);
-    const Crossings perpendicularStartAndEnd = PointsAlong({P[DNew].x, P[DNew].y}, -1 / NewSlopeA, 85);
-    h.Set(PerpendicularStart, perpendicularStartAndEnd.a);
-    h.Set(PerpendicularEnd, perpendicularStartAndEnd.b);
+    const double newSlopeA = h.Slope(BNew, DNew);
     h.Line(ThickPen(Teal), PerpendicularStart, PerpendicularEnd);
-    h.RightAngleSign(CornersIntoTable(h, DNew, {-1 / NewSlopeA, SmallerX}, {NewSlopeA, SmallerX}, SignAtD, 13), 2);
+    h.RightAngleSign(CornersIntoTable(h, DNew, {-1 / newSlopeA, SmallerX}, {newSlopeA, SmallerX}, SignAtD, 13), 2);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {DNew});
 }
 
 void PointsLAOnNewView() {
-    h.Set(LNew, IntersectLines({P[L].x, P[L].z}, -1 / FrontSlopeA, {P[DNew].x, P[DNew].y}, -1 / NewSlopeA));  // L̄'
-    h.Set(ANew, 2 * P[DNew].x - P[LNew].x, 2 * P[DNew].y - P[LNew].y);                                        // Ā'
     Select(ThinLink);
     LineAcross(f, L, h, LNew);
     LineAcross(f, M0, h, ANew);
@@ -317,12 +330,6 @@ void SideOnNewView() {
 }
 
 void PlansOfAL() {
-    h.Set(LOnX1, IntersectLines({P[L].x, P[L].z}, -1 / FrontSlopeA, {P[BNew].x, P[BNew].y}, FrontSlopeA));
-    h.Set(AOnX1, IntersectLines({P[A].x, P[A].z}, -1 / FrontSlopeA, {P[BNew].x, P[BNew].y}, FrontSlopeA));
-    DepthL = std::hypot(P[LNew].x - P[LOnX1].x, P[LNew].y - P[LOnX1].y);
-    DepthA = std::hypot(P[ANew].x - P[AOnX1].x, P[ANew].y - P[AOnX1].y);
-    P[L].y = P[B].y + DepthL;  // L'
-    P[A].y = P[B].y + DepthA;  // A'
     Select(ThinLink);
     f.Line(f.Stored(L), Pt{P[L].x, P[B].y});
     f.Line(f.Stored(A), Pt{P[A].x, P[B].y});
@@ -340,8 +347,6 @@ void PlansOfAL() {
 }
 
 void PlanOfC() {
-    PlanSlopeBC = h.Slope(B, L);
-    P[C].y = P[B].y + PlanSlopeBC * (P[C].x - P[B].x);  // C'
     Select(ThinLink);
     f.Line(f.Stored(C), Pt{P[C].x, P[C].z + 10});
     h.Line(h.Stored(C), Pt{P[C].x, P[C].y - 10});

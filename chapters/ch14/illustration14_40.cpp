@@ -23,25 +23,95 @@ namespace {
 // measured from, and the x they are laid out from.
 constexpr double GroundY = 215, LeftX = 80;
 
-double SegmentK;       // the equal segments KA, KB, KC on the generators
-double TangentRadius;  // the circle tangent to a', b', c' about p'
-double PlanSlopeABC;   // a', b', c', parallel in the plan
-double FrontSlopeA;    // a''
-double FrontSlopeB;    // b''
-double FrontSlopeC;    // c''
-double GeneratorA;     // the generator through K parallel to a, in the frontal view
-double PlanSlopeAB;    // A'B'
-double GeneratorB;     // ... parallel to b
-double PlanSlopeAC;    // A'C'
-double GeneratorC;     // ... parallel to c
-double Unit;           // design units per unit of the construction
-double AxisXLevel;     // the y of the axis X (design units), set by the step that draws it
-
-constexpr int StepCount = 16;
-
+// The design units per unit of the construction, the y of the axis X and
+// the equal segments KA, KB, KC laid off on the generators.
+constexpr double Unit = 1.75, AxisXLevel = GroundY + 50, SegmentK = 150;
 
 const View h(DesignUnits, Points, Projection::Plan);
 const View f(DesignUnits, Points, Projection::Front);
+
+// Entry into := the foot in the frontal view of the perpendicular from
+// entry from to the line through K of slope k.
+void FrontFootOn(int into, int from, double k) {
+    f.Set(into, IntersectLines({Points[from].x, Points[from].z}, -1 / k, {Points[K].x, Points[K].z}, k));
+}
+
+// The slopes of the given lines: a', b', c' parallel in the plan; a'', b''
+// and c''.
+double PlanSlopeOfLines() { return h.Slope(LineB0, LineB1); }
+double FrontSlopeOfA() { return f.Slope(LineA0, LineA1); }
+double FrontSlopeOfB() { return f.Slope(LineB0, LineB1); }
+double FrontSlopeOfC() { return f.Slope(LineC1, LineC0); }
+// The radius of the circle tangent to a', b', c' about p'.
+double TangentRadius() { return std::hypot(Points[MidBC].x - Points[OnBPlan].x, Points[MidBC].y - Points[OnBPlan].y); }
+
+// -------------------------------------------------------------- construction
+// The given a, b, c; K and the generators a1, b1, c1 through it parallel to
+// them; the points of the generators at the depth difference Δy from K,
+// the right triangles on them turned into the frontal plane, the equal
+// segments KA, KB, KC on their hypotenuses and their feet A'', B'', C''
+// (the level plane ABC), then A', B', C' and the circumcentre of A'B'C' on
+// the cone's axis k; the circle tangent to a', b', c' about p'.
+void Construct() {
+    Points[LineB0].x = LeftX;
+    Points[LineB0].z = GroundY;
+    Points[LineB0].y = GroundY + 100 * Unit;
+    Points[LineB1].x = Points[LineB0].x + 100 * Unit;
+    Points[LineB1].z = Points[LineB0].z - 109.75 * Unit;
+    Points[LineB1].y = Points[LineB0].y - 50 * Unit;
+    const double planSlope = PlanSlopeOfLines();
+    Points[LineA0].x = Points[LineB0].x + 70 * Unit;
+    Points[LineA0].z = Points[LineB0].z;
+    Points[LineA0].y = Points[LineB0].y + 70 * Unit;
+    Points[LineA1].x = Points[LineA0].x - 51 * Unit;
+    Points[LineA1].z = Points[LineA0].z - 110 * Unit;
+    Points[LineA1].y = Points[LineA0].y - (Points[LineA1].x - Points[LineA0].x) / planSlope;
+    Points[LineC0].x = Points[LineB0].x + 110 * Unit;
+    Points[LineC0].z = Points[LineB0].z - 10 * Unit;
+    Points[LineC0].y = Points[LineB0].y - 10 * Unit;
+    Points[LineC1].x = Points[LineC0].x - 70 * Unit;
+    Points[LineC1].z = Points[LineC0].z - 75 * Unit;
+    Points[LineC1].y = Points[LineC0].y + planSlope * (Points[LineC1].x - Points[LineC0].x);
+    const double frontSlopeA = FrontSlopeOfA(), frontSlopeB = FrontSlopeOfB(), frontSlopeC = FrontSlopeOfC();
+    Points[K].x = LeftX + 75 * Unit;
+    Points[K].z = GroundY - 105 * Unit;
+    Points[K].y = GroundY + 120 * Unit;
+    PointAlong(f, B1End, K, frontSlopeB, 190, SmallerX);
+    PointAlong(f, A1FrontEnd, K, frontSlopeA, 190, LargerX);
+    PointAlong(f, C1End, K, frontSlopeC, 190, LargerX);
+    Points[C1End].y = Points[K].y + planSlope * (Points[C1End].x - Points[K].x);
+    Points[B1End].y = Points[K].y + planSlope * (Points[B1End].x - Points[K].x);
+    h.Set(A1PlanEnd, PointAlong(h.Stored(K), -1 / planSlope, 140, LargerX));
+    Points[OnC1].y = Points[K].y - 45;
+    Points[OnB1].y = Points[K].y + 45;
+    Points[OnC1].x = Points[K].x + (Points[OnC1].y - Points[K].y) / planSlope;
+    Points[OnB1].x = Points[K].x + (Points[OnB1].y - Points[K].y) / planSlope;
+    Points[OnA1].x = Points[K].x - (Points[OnB1].y - Points[K].y) * planSlope;
+    Points[OnA1].y = Points[OnB1].y;
+    Points[OnC1].z = Points[K].z + frontSlopeC * (Points[OnC1].x - Points[K].x);
+    Points[OnA1].z = Points[K].z + frontSlopeA * (Points[OnA1].x - Points[K].x);
+    Points[OnB1].z = Points[K].z + frontSlopeB * (Points[OnB1].x - Points[K].x);
+    f.Set(TurnedA1, PointAlong(f.Stored(OnA1), -1 / frontSlopeA, Points[OnB1].y - Points[K].y, SmallerX));
+    f.Set(TurnedC1, PointAlong(f.Stored(OnC1), -1 / frontSlopeC, Points[K].y - Points[OnC1].y, LargerX));
+    f.Set(TurnedB1, PointAlong(f.Stored(OnB1), -1 / frontSlopeB, Points[OnB1].y - Points[K].y, SmallerX));
+    PointAlong(f, SegmentA, K, f.Slope(K, TurnedA1), SegmentK, SmallerX);
+    PointAlong(f, SegmentC, K, f.Slope(K, TurnedC1), SegmentK, LargerX);
+    PointAlong(f, SegmentB, K, f.Slope(K, TurnedB1), SegmentK, SmallerX);
+    FrontFootOn(A, SegmentA, frontSlopeA);
+    FrontFootOn(C, SegmentC, frontSlopeC);
+    FrontFootOn(B, SegmentB, frontSlopeB);
+    Points[A].y = Points[K].y - (Points[A].x - Points[K].x) / planSlope;
+    Points[C].y = Points[K].y + planSlope * (Points[C].x - Points[K].x);
+    Points[B].y = Points[K].y + planSlope * (Points[B].x - Points[K].x);
+    const double planSlopeAB = h.Slope(A, B), planSlopeAC = h.Slope(A, C);
+    h.Set(MidAB, (Points[A].x + Points[B].x) / 2, (Points[A].y + Points[B].y) / 2);
+    h.Set(MidAC, (Points[A].x + Points[C].x) / 2, (Points[A].y + Points[C].y) / 2);
+    h.Meet(Circumcentre, MidAB, -1 / planSlopeAB, MidAC, -1 / planSlopeAC);
+    h.Meet(OnBPlan, LineB0, planSlope, LineA0, -1 / planSlope);
+    h.Meet(OnCPlan, LineC0, planSlope, LineA0, -1 / planSlope);
+    h.Set(MidBC, (Points[OnBPlan].x + Points[OnCPlan].x) / 2, (Points[OnBPlan].y + Points[OnCPlan].y) / 2);
+    h.Set(P, PointAlong(h.Stored(MidBC), planSlope, TangentRadius(), LargerX));
+}
 
 // clang-format off
 const SetLine Page1[] = {
@@ -255,29 +325,8 @@ void DeltaY() {
 
 // --------------------------------------------------------------- the steps
 void Given() {
+    Construct();
     SetCaption("    14.40  Равнонаклонённая равноудалённая прямая");
-    Unit = 1.75;
-    const double s = Unit;
-    Points[LineB0].x = LeftX;
-    Points[LineB0].z = GroundY;
-    Points[LineB0].y = GroundY + 100 * s;
-    Points[LineB1].x = Points[LineB0].x + 100 * s;
-    Points[LineB1].z = Points[LineB0].z - 109.75 * s;
-    Points[LineB1].y = Points[LineB0].y - 50 * s;
-    PlanSlopeABC = (Points[LineB1].y - Points[LineB0].y) / (Points[LineB1].x - Points[LineB0].x);
-    FrontSlopeA = (Points[LineB1].z - Points[LineB0].z) / (Points[LineB1].x - Points[LineB0].x);
-    Points[LineA0].x = Points[LineB0].x + 70 * s;
-    Points[LineA0].z = Points[LineB0].z;
-    Points[LineA0].y = Points[LineB0].y + 70 * s;
-    Points[LineA1].x = Points[LineA0].x - 51 * s;
-    Points[LineA1].z = Points[LineA0].z - 110 * s;
-    Points[LineA1].y = Points[LineA0].y - (Points[LineA1].x - Points[LineA0].x) / PlanSlopeABC;
-    Points[LineC0].x = Points[LineB0].x + 110 * s;
-    Points[LineC0].z = Points[LineB0].z - 10 * s;
-    Points[LineC0].y = Points[LineB0].y - 10 * s;
-    Points[LineC1].x = Points[LineC0].x - 70 * s;
-    Points[LineC1].z = Points[LineC0].z - 75 * s;
-    Points[LineC1].y = Points[LineC0].y + PlanSlopeABC * (Points[LineC1].x - Points[LineC0].x);
     GivenLinesABC(ThickPen(DarkBlue));
     GivenStubs();
     Select(ColorBrush(White));
@@ -287,19 +336,6 @@ void Given() {
 }
 
 void LinesThroughK() {
-    const double s = Unit;
-    AxisXLevel = GroundY + 50;
-    Points[K].x = LeftX + 75 * s;
-    Points[K].z = GroundY - 105 * s;
-    Points[K].y = GroundY + 120 * s;
-    FrontSlopeB = (Points[LineA1].z - Points[LineA0].z) / (Points[LineA1].x - Points[LineA0].x);
-    FrontSlopeC = (Points[LineC0].z - Points[LineC1].z) / (Points[LineC0].x - Points[LineC1].x);
-    PointAlong(f, B1End, K, FrontSlopeA, 190, SmallerX);
-    PointAlong(f, A1FrontEnd, K, FrontSlopeB, 190, LargerX);
-    PointAlong(f, C1End, K, FrontSlopeC, 190, LargerX);
-    Points[C1End].y = Points[K].y + PlanSlopeABC * (Points[C1End].x - Points[K].x);
-    Points[B1End].y = Points[K].y + PlanSlopeABC * (Points[B1End].x - Points[K].x);
-    h.Set(A1PlanEnd, PointAlong({Points[K].x, Points[K].y}, -1 / PlanSlopeABC, 140, LargerX));
     h.Line(ThinPen(Black), Pt{LeftX - 50, AxisXLevel}, Pt{Points[LineC0].x + 80, AxisXLevel});
     KLines();
     RedK();
@@ -311,23 +347,15 @@ void LinesThroughK() {
 }
 
 void DepthDifferences() {
-    Points[OnC1].y = Points[K].y - 45;
-    Points[OnB1].y = Points[K].y + 45;
-    Points[OnC1].x = Points[K].x + (Points[OnC1].y - Points[K].y) / PlanSlopeABC;
-    Points[OnB1].x = Points[K].x + (Points[OnB1].y - Points[K].y) / PlanSlopeABC;
-    Points[OnA1].x = Points[K].x - (Points[OnB1].y - Points[K].y) * PlanSlopeABC;
     DepthDimensions();
     RedK();
     Select(ColorBrush(White));
-    h.Dots({h.Stored(OnC1), h.Stored(OnB1), Pt{Points[OnA1].x, Points[OnB1].y}});
+    h.Dots({h.Stored(OnC1), h.Stored(OnB1), h.Stored(OnA1)});
     DeltaLetters();
     DeltaY();
 }
 
 void PointsAtDepthDifference() {
-    Points[OnC1].z = Points[K].z + FrontSlopeC * (Points[OnC1].x - Points[K].x);
-    Points[OnA1Front].z = Points[K].z + FrontSlopeB * (Points[OnA1].x - Points[K].x);
-    Points[OnB1].z = Points[K].z + FrontSlopeA * (Points[OnB1].x - Points[K].x);
     ClearScreen();
     GivenLinesABC(ThickPen(LightGrey));
     GivenStubs();
@@ -339,10 +367,10 @@ void PointsAtDepthDifference() {
     Select(ThinPen(Green));
     TwoViewLink(h, f, OnC1);
     TwoViewLink(h, f, OnB1);
-    h.Line(Pt{Points[OnA1].x, Points[OnB1].y}, Pt{Points[OnA1].x, Points[OnA1Front].z});
+    h.Line(h.Stored(OnA1), f.Stored(OnA1));
     RedK();
-    h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(OnC1), h.Stored(OnB1), Pt{Points[OnA1].x, Points[OnB1].y}}, 3);
-    f.Dots({f.Stored(OnC1), Pt{Points[OnA1].x, Points[OnA1Front].z}, f.Stored(OnB1)}, 3);
+    h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(OnC1), h.Stored(OnB1), h.Stored(OnA1)}, 3);
+    f.Dots({f.Stored(OnC1), f.Stored(OnA1), f.Stored(OnB1)}, 3);
     SelectTextColour(BlackText);
     KLetters();
     DeltaY();
@@ -355,31 +383,18 @@ void PointsAtDepthDifference() {
 }
 
 void RightTrianglesOnGenerators() {
-    f.Set(TurnedA1,
-          PointAlong({Points[OnA1].x, Points[OnA1Front].z}, -1 / FrontSlopeB, Points[OnB1].y - Points[K].y, SmallerX));
-    f.Set(TurnedC1,
-          PointAlong({Points[OnC1].x, Points[OnC1].z}, -1 / FrontSlopeC, Points[K].y - Points[OnC1].y, LargerX));
-    f.Set(TurnedB1,
-          PointAlong({Points[OnB1].x, Points[OnB1].z}, -1 / FrontSlopeA, Points[OnB1].y - Points[K].y, SmallerX));
     Select(ThickPen(Olive));
-    f.Line(Pt{Points[OnA1].x, Points[OnA1Front].z}, f.Stored(TurnedA1));
+    f.Line(f.Stored(OnA1), f.Stored(TurnedA1));
     f.Line(OnC1, TurnedC1);
     f.Line(OnB1, TurnedB1);
     Select(ThickPen(Red));
     f.Line(K, TurnedA1);
     f.Line(K, TurnedC1);
     f.Line(K, TurnedB1);
-    f.Dots(ThinPen(Red), ColorBrush(White), {f.Stored(OnC1), Pt{Points[OnA1].x, Points[OnA1Front].z}, f.Stored(OnB1)});
+    f.Dots(ThinPen(Red), ColorBrush(White), {f.Stored(OnC1), f.Stored(OnA1), f.Stored(OnB1)});
 }
 
 void EqualSegmentsOnHypotenuses() {
-    SegmentK = 150;
-    GeneratorA = f.Slope(K, TurnedA1);
-    GeneratorB = f.Slope(K, TurnedC1);
-    GeneratorC = f.Slope(K, TurnedB1);
-    PointAlong(f, SegmentA, K, GeneratorA, SegmentK, SmallerX);
-    PointAlong(f, SegmentC, K, GeneratorB, SegmentK, LargerX);
-    PointAlong(f, SegmentB, K, GeneratorC, SegmentK, SmallerX);
     Select(ThinPen(Red));
     f.Arc(f.Stored(K), SegmentK, SegmentK, f.Stored(SegmentB), f.Stored(SegmentC));
     Select(ThickPen(Red));
@@ -388,14 +403,7 @@ void EqualSegmentsOnHypotenuses() {
     f.Line(TurnedB1, SegmentB);
 }
 
-void FrontFootOn(int into, int from, double k) {
-    f.Set(into, IntersectLines({Points[from].x, Points[from].z}, -1 / k, {Points[K].x, Points[K].z}, k));
-}
-
 void FeetABC() {
-    FrontFootOn(A, SegmentA, FrontSlopeB);
-    FrontFootOn(C, SegmentC, FrontSlopeC);
-    FrontFootOn(B, SegmentB, FrontSlopeA);
     Select(ThickPen(Olive));
     f.Line(SegmentA, A);
     f.Line(SegmentC, C);
@@ -435,9 +443,6 @@ void FrontalOfLevelPlaneABC() {
 }
 
 void PlanOfTriangleABC() {
-    Points[A].y = Points[K].y - (Points[A].x - Points[K].x) / PlanSlopeABC;
-    Points[C].y = Points[K].y + PlanSlopeABC * (Points[C].x - Points[K].x);
-    Points[B].y = Points[K].y + PlanSlopeABC * (Points[B].x - Points[K].x);
     Select(ThickPen(Green));
     for (int i : {A, C, B}) TwoViewLink(f, h, i);
     h.Path(ThickPen(Teal), {C, A, B});
@@ -447,13 +452,9 @@ void PlanOfTriangleABC() {
 }
 
 void CircumcentreOfABC() {
-    PlanSlopeAB = h.Slope(A, B);
-    PlanSlopeAC = h.Slope(A, C);
-    h.Set(MidAB, (Points[A].x + Points[B].x) / 2, (Points[A].y + Points[B].y) / 2);
-    h.Set(MidAC, (Points[A].x + Points[C].x) / 2, (Points[A].y + Points[C].y) / 2);
-    h.Meet(Circumcentre, MidAB, -1 / PlanSlopeAB, MidAC, -1 / PlanSlopeAC);
-    h.RightAngleSign(SignOnRoots{h.Stored(MidAB), PlanSlopeAB, -1 / PlanSlopeAB, 11, {SmallerX, LargerX, LargerX}}, 2);
-    h.RightAngleSign(SignOnRoots{h.Stored(MidAC), PlanSlopeAC, -1 / PlanSlopeAC, 11, {LargerX, SmallerX, SmallerX}}, 2);
+    const double planSlopeAB = h.Slope(A, B), planSlopeAC = h.Slope(A, C);
+    h.RightAngleSign(SignOnRoots{h.Stored(MidAB), planSlopeAB, -1 / planSlopeAB, 11, {SmallerX, LargerX, LargerX}}, 2);
+    h.RightAngleSign(SignOnRoots{h.Stored(MidAC), planSlopeAC, -1 / planSlopeAC, 11, {LargerX, SmallerX, SmallerX}}, 2);
     Select(ThinPen(Red));
     h.Line(MidAB, Circumcentre);
     h.Line(MidAC, Circumcentre);
@@ -481,17 +482,13 @@ void GivenWithAxisK() {
 }
 
 void CircleTangentToLines() {
-    h.Meet(OnBPlan, LineB0, PlanSlopeABC, LineA0, -1 / PlanSlopeABC);
-    h.Meet(OnCPlan, LineC0, PlanSlopeABC, LineA0, -1 / PlanSlopeABC);
-    h.Set(MidBC, (Points[OnBPlan].x + Points[OnCPlan].x) / 2, (Points[OnBPlan].y + Points[OnCPlan].y) / 2);
-    TangentRadius = std::hypot(Points[MidBC].x - Points[OnBPlan].x, Points[MidBC].y - Points[OnBPlan].y);
-    h.Set(P, PointAlong({Points[MidBC].x, Points[MidBC].y}, PlanSlopeABC, TangentRadius, LargerX));
+    const double tangentRadius = TangentRadius();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     h.Dots({P});
     Select(ThinPen(Red));
-    const Pt bottom = {Points[P].x, Points[P].y + TangentRadius};
-    h.Arc(h.Stored(P), TangentRadius, TangentRadius, bottom, bottom);
+    const Pt bottom = {Points[P].x, Points[P].y + tangentRadius};
+    h.Arc(h.Stored(P), tangentRadius, tangentRadius, bottom, bottom);
 }
 
 void CylinderAxisP() {
@@ -533,7 +530,6 @@ const StepRoutine Steps[] = {Given,
                              CircleTangentToLines,
                              CylinderAxisP,
                              GivenWithAxisP};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

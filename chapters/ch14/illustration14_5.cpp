@@ -16,30 +16,67 @@ using namespace parallelogram14_5;
 
 namespace {
 
-// The slopes of the lines drawn, in the plan (Plan*) and in the frontal view
-// (Front*): h and f of Σ, a and b of Ω, the side AB, the frontal and the
-// horizontal of Γ through B, m, the line 3'4' and the side AD.
-double PlanSlopeM;
-double PlanSlopeAD;
-double PlanSlopeH;
-double FrontSlopeF;
-double FrontSlopeLineA;
-double FrontSlopeLineB;
-double PlanSlopeLineB;
-double PlanSlopeThreeFour;
-double PlanSlopeAB;
-double FrontSlopeAB;
-double FrontSlopeGammaFrontal;
-double PlanSlopeGammaHorizontal;
-double FrontSlopeM;
-double FrontSlopeAD;
-double MFrontOnAxis;  // where m'' meets the axis
-double MPlanOnAxis;   // where m' meets the axis
-double A1X;           // the x where a1'' meets the axis
-double B1X;           // the x where b1'' meets the axis
-double B1PlanY;       // the y of b1' there
+// ------------------------------------------------------------------ givens
+// The height of the axis X, the plan below it and the frontal view above;
+// the given points by their x and their heights above and below the axis:
+// Σ's corner and the ends of h and f, Ω's corner and the ends of b and a,
+// the side AB.
+constexpr double AxisY = 220;
+struct AxisGiven {
+    Point point;
+    double x, above, below;
+};
+constexpr AxisGiven Givens[] = {
+    {SigmaCorner, 117, 85, 110}, {LineHEnd, 22, 85, 170},   {LineFEnd, 47, 180, 110}, {OmegaCorner, 310, 95, 180},
+    {LineBEnd, 295, 155, 130},   {LineAEnd, 390, 168, 180}, {A, 240, 155, 190},       {B, 290, 85, 110},
+};
 
-constexpr int StepCount = 22;
+// The two views of the problem's points: the plan (X, Y) and the frontal
+// view (X, Z).
+const View h(DesignUnits, P, Projection::Plan);
+const View f(DesignUnits, P, Projection::Front);
+
+// The point of the axis X at x.
+Pt OnAxis(double x) { return {x, AxisY}; }
+
+// -------------------------------------------------------------- construction
+// p from A perpendicular to h' and f'' up to the axis; the frontal and the
+// horizontal level planes through B cut p in FrontalOnP and HorizontalOnP,
+// and Γ's frontal and horizontal through B meet f in 1 and h in 2; m = 12 up
+// to the axis; Θ through A: a1 ∥ a, b1 ∥ b up to the axis; the frontally
+// projecting plane through m cuts a1 in 3 and b1 in 4; D = 34 ∩ m; C from
+// the parallels to AB through D and to AD through B.
+void Construct() {
+    for (const AxisGiven& g : Givens) SetAxisPoint(h, f, AxisY, g.point, g.x, g.above, g.below);
+    const double planSlopeH = h.Slope(SigmaCorner, LineHEnd), frontSlopeF = f.Slope(SigmaCorner, LineFEnd);
+    const double frontSlopeA = f.Slope(OmegaCorner, LineAEnd), frontSlopeB = f.Slope(OmegaCorner, LineBEnd);
+    const double planSlopeB = h.Slope(OmegaCorner, LineBEnd);
+    h.Set(PPlanOnAxis, Meet(h.Stored(A), -1 / planSlopeH, OnAxis(0), 0));
+    f.Set(PFrontOnAxis, Meet(f.Stored(A), -1 / frontSlopeF, OnAxis(0), 0));
+    h.Set(FrontalOnP, Meet(h.Stored(A), -1 / planSlopeH, h.Stored(B), 0));
+    P[FrontalOnP].z = P[A].z - (P[FrontalOnP].x - P[A].x) / frontSlopeF;
+    f.Set(One, Meet(f.Stored(B), f.Slope(B, FrontalOnP), f.Stored(SigmaCorner), frontSlopeF));
+    P[One].y = P[SigmaCorner].y;
+    f.Set(HorizontalOnP, Meet(f.Stored(A), -1 / frontSlopeF, f.Stored(B), 0));
+    P[HorizontalOnP].y = P[A].y - (P[HorizontalOnP].x - P[A].x) / planSlopeH;
+    h.Set(Two, Meet(h.Stored(B), h.Slope(B, HorizontalOnP), h.Stored(SigmaCorner), planSlopeH));
+    P[Two].z = P[SigmaCorner].z;
+    const double frontSlopeM = f.Slope(One, Two), planSlopeM = h.Slope(One, Two);
+    f.Set(MFrontOnAxis, OnAxis(Meet(f.Stored(One), frontSlopeM, OnAxis(0), 0).x));
+    h.Set(MPlanOnAxis, OnAxis(Meet(h.Stored(One), planSlopeM, OnAxis(0), 0).x));
+    const double a1X = Meet(f.Stored(A), frontSlopeA, OnAxis(0), 0).x;
+    const double b1X = Meet(f.Stored(A), frontSlopeB, OnAxis(0), 0).x;
+    P[A1End] = {a1X, P[A].y, AxisY};
+    P[B1End] = {b1X, (b1X - P[A].x) * planSlopeB + P[A].y, AxisY};
+    f.Set(Three, Meet(f.Stored(A), frontSlopeA, f.Stored(One), frontSlopeM));
+    f.Set(Four, Meet(f.Stored(A), frontSlopeB, f.Stored(One), frontSlopeM));
+    P[Three].y = P[A].y;
+    P[Four].y = (P[Four].x - P[A].x) * planSlopeB + P[A].y;
+    h.Set(D, Meet(h.Stored(Four), h.Slope(Three, Four), h.Stored(One), planSlopeM));
+    P[D].z = (P[D].x - P[One].x) * frontSlopeM + P[One].z;
+    h.Set(C, Meet(h.Stored(D), h.Slope(A, B), h.Stored(B), h.Slope(A, D)));
+    P[C].z = Meet(f.Stored(D), f.Slope(A, B), f.Stored(B), f.Slope(A, D)).y;
+}
 
 // ------------------------------------------------------------------ pages
 
@@ -104,20 +141,10 @@ const PageDescription Page2 = {.height = PageBody,
                                .setLines = Page2Lines};
 MORLIN_PAGE("14.5", Page2);
 
-// ---------------------------------------------------------------- drawing
-// The height of the axis X, the plan below it and the frontal view above.
-constexpr double AxisY = 220;
-// The two views of the problem's points: the plan (X, Y) and the frontal
-// view (X, Z).
-const View h(DesignUnits, P, Projection::Plan);
-const View f(DesignUnits, P, Projection::Front);
-
+// ------------------------------------------------------------------ steps
 // The frontal level plane's trace through B', in the pen in force: it ends
 // 30 pixels short of f''s end on the screen.
 void TraceThroughB() { LineAcross(h, h.Stored(B), h.MovedOnScreen(-30, 0), h.Stored(LineFEnd)); }
-// The point of the axis X at x.
-Pt OnAxis(double x) { return {x, AxisY}; }
-
 // p' perpendicular to h', p'' perpendicular to f''.
 void LinesP() {
     h.Line(A, PPlanOnAxis);
@@ -154,22 +181,8 @@ void GivenLinesAndSideAB() {
 }
 
 void Given() {
+    Construct();
     SetCaption("    14.5  Построить  параллелограмм");
-    SetAxisPoint(h, f, AxisY, SigmaCorner, 117, 85, 110);
-    SetAxisPoint(h, f, AxisY, LineHEnd, 22, 85, 170);
-    SetAxisPoint(h, f, AxisY, LineFEnd, 47, 180, 110);
-    SetAxisPoint(h, f, AxisY, OmegaCorner, 310, 95, 180);
-    SetAxisPoint(h, f, AxisY, LineBEnd, 295, 155, 130);
-    SetAxisPoint(h, f, AxisY, LineAEnd, 390, 168, 180);
-    SetAxisPoint(h, f, AxisY, A, 240, 155, 190);
-    SetAxisPoint(h, f, AxisY, B, 290, 85, 110);
-    PlanSlopeH = h.Slope(SigmaCorner, LineHEnd);
-    FrontSlopeF = f.Slope(SigmaCorner, LineFEnd);
-    FrontSlopeLineA = f.Slope(OmegaCorner, LineAEnd);
-    FrontSlopeLineB = f.Slope(OmegaCorner, LineBEnd);
-    PlanSlopeLineB = h.Slope(OmegaCorner, LineBEnd);
-    PlanSlopeAB = h.Slope(A, B);
-    FrontSlopeAB = f.Slope(A, B);
     GivenLinesAndSideAB();
     LabelsOfPlaneAndPointA("B'", "B''");
     Text14_5Page1();
@@ -177,8 +190,6 @@ void Given() {
 
 // The perpendicular p from A to Σ.
 void PerpendicularP() {
-    h.Set(PPlanOnAxis, Meet(h.Stored(A), -1 / PlanSlopeH, OnAxis(0), 0));
-    f.Set(PFrontOnAxis, Meet(f.Stored(A), -1 / FrontSlopeF, OnAxis(0), 0));
     Select(ThinPen(Red));
     LinesP();
     SelectTextColour(RedText);
@@ -189,8 +200,6 @@ void PerpendicularP() {
 // The frontal level plane through B: its trace through B' meets p' in the
 // plan of the point of p on Γ's frontal through B.
 void FrontalLevelPlane() {
-    h.Set(FrontalOnP, Meet(h.Stored(A), -1 / PlanSlopeH, h.Stored(B), 0));
-    P[FrontalOnP].z = P[A].z - (P[FrontalOnP].x - P[A].x) / FrontSlopeF;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     TraceThroughB();
@@ -205,9 +214,6 @@ void LinkOfFrontalPoint() {
 
 // Point 1: where that frontal of Γ, from B'' through p's point, meets f''.
 void PointOneFront() {
-    FrontSlopeGammaFrontal = f.Slope(B, FrontalOnP);
-    f.Set(One, Meet(f.Stored(B), FrontSlopeGammaFrontal, f.Stored(SigmaCorner), FrontSlopeF));
-    P[One].y = P[SigmaCorner].y;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     f.Line(B, One);
@@ -240,8 +246,6 @@ void FrontalLinkWiped() {
 // The horizontal level plane through B: its trace through B'' meets p'' in
 // the frontal view of the point of p on Γ's horizontal through B.
 void HorizontalLevelPlane() {
-    f.Set(HorizontalOnP, Meet(f.Stored(A), -1 / FrontSlopeF, f.Stored(B), 0));
-    P[HorizontalOnP].y = P[A].y - (P[HorizontalOnP].x - P[A].x) / PlanSlopeH;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     f.Line(B, LineHEnd);
@@ -257,9 +261,6 @@ void LinkOfHorizontalPoint() {
 // Point 2: where that horizontal of Γ, from B' through p's point, meets h';
 // its mark a unit below it.
 void PointTwoPlan() {
-    PlanSlopeGammaHorizontal = h.Slope(B, HorizontalOnP);
-    h.Set(Two, Meet(h.Stored(B), PlanSlopeGammaHorizontal, h.Stored(SigmaCorner), PlanSlopeH));
-    P[Two].z = P[SigmaCorner].z;
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     h.Line(SigmaCorner, Two);
@@ -293,42 +294,36 @@ void HorizontalLinkWiped() {
 
 // m through 1 and 2, up to the axis.
 void LineM() {
-    FrontSlopeM = f.Slope(One, Two);
-    PlanSlopeM = h.Slope(One, Two);
-    MFrontOnAxis = Meet(f.Stored(One), FrontSlopeM, OnAxis(0), 0).x;
-    MPlanOnAxis = Meet(h.Stored(One), PlanSlopeM, OnAxis(0), 0).x;
     Select(ThinPen(Red));
-    f.Line(f.Stored(One), OnAxis(MFrontOnAxis));
-    h.Line(h.Stored(One), OnAxis(MPlanOnAxis));
+    f.Line(f.Stored(One), f.Stored(MFrontOnAxis));
+    h.Line(h.Stored(One), h.Stored(MPlanOnAxis));
     SelectTextColour(RedText);
     h.Labels(21, Times, Italic, {{h.Stored(One), 60, -25, "m'"}, {f.Stored(One), 65, 15, "m''"}});
 }
 
 // Θ through A: a1 parallel to a, b1 parallel to b.
 void PlaneTheta() {
-    A1X = Meet(f.Stored(A), FrontSlopeLineA, OnAxis(0), 0).x;
-    B1X = Meet(f.Stored(A), FrontSlopeLineB, OnAxis(0), 0).x;
-    B1PlanY = (B1X - P[A].x) * PlanSlopeLineB + P[A].y;
-    const Pt a1Front = OnAxis(A1X), b1Front = OnAxis(B1X), a1Plan = {A1X, P[A].y}, b1Plan = {B1X, B1PlanY};
     Select(ThinPen(Magenta));
-    f.Line(f.Stored(A), a1Front);
-    f.Line(f.Stored(A), b1Front);
-    h.Line(h.Stored(A), a1Plan);
-    h.Line(h.Stored(A), b1Plan);
+    f.Line(f.Stored(A), f.Stored(A1End));
+    f.Line(f.Stored(A), f.Stored(B1End));
+    h.Line(h.Stored(A), h.Stored(A1End));
+    h.Line(h.Stored(A), h.Stored(B1End));
     SelectTextColour(MagentaText);
     h.Labels(21, Times, Italic,
-             {FreeLabel{a1Front, 28, -30, "a''"}, FreeLabel{a1Plan, 5, 1, "a'"}, FreeLabel{b1Front, 5, -25, "b''"},
-              FreeLabel{b1Plan, 5, -10, "b'"}});
+             {{f.Stored(A1End), 28, -30, "a''"},
+              {h.Stored(A1End), 5, 1, "a'"},
+              {f.Stored(B1End), 5, -25, "b''"},
+              {h.Stored(B1End), 5, -10, "b'"}});
     h.Labels(14, Times, Regular,
-             {FreeLabel{a1Front, 38, -20, "1"}, FreeLabel{a1Plan, 15, 11, "1"}, FreeLabel{b1Front, 15, -15, "1"},
-              FreeLabel{b1Plan, 15, 0, "1"}});
+             {{f.Stored(A1End), 38, -20, "1"},
+              {h.Stored(A1End), 15, 11, "1"},
+              {f.Stored(B1End), 15, -15, "1"},
+              {h.Stored(B1End), 15, 0, "1"}});
 }
 
 // Points 3 and 4: the frontally projecting plane through m cuts a1 and b1;
 // the mark of 3'' a unit off its point.
 void PointsThreeFourFront() {
-    f.Set(Three, Meet(f.Stored(A), FrontSlopeLineA, f.Stored(One), FrontSlopeM));
-    f.Set(Four, Meet(f.Stored(A), FrontSlopeLineB, f.Stored(One), FrontSlopeM));
     Select(ThinPen(Magenta));
     Select(ColorBrush(Magenta));
     f.Dots({f.Stored(Three) + Pt{1, 1}});
@@ -338,8 +333,6 @@ void PointsThreeFourFront() {
 }
 
 void PointsThreeFourPlan() {
-    P[Three].y = P[A].y;
-    P[Four].y = (P[Four].x - P[A].x) * PlanSlopeLineB + P[A].y;
     TwoViewLink(ThinPen(Green), f, h, Three);
     TwoViewLink(f, h, Four);
     h.Dots(ThinPen(Magenta), ColorBrush(Magenta), {Three, Four});
@@ -349,9 +342,6 @@ void PointsThreeFourPlan() {
 
 // D = m ∩ Θ: where 3'4' meets m'.
 void PointDPlan() {
-    PlanSlopeThreeFour = h.Slope(Three, Four);
-    h.Set(D, Meet(h.Stored(Four), PlanSlopeThreeFour, h.Stored(One), PlanSlopeM));
-    P[D].z = (P[D].x - P[One].x) * FrontSlopeM + P[One].z;
     h.Line(ThinPen(Magenta), Four, D);
     h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D});
     SelectTextColour(BlackText);
@@ -379,10 +369,6 @@ void LinksWiped() {
 
 // C: the parallels to AB through D and to AD through B.
 void VertexC() {
-    PlanSlopeAD = h.Slope(A, D);
-    FrontSlopeAD = f.Slope(A, D);
-    h.Set(C, Meet(h.Stored(D), PlanSlopeAB, h.Stored(B), PlanSlopeAD));
-    P[C].z = Meet(f.Stored(D), FrontSlopeAB, f.Stored(B), FrontSlopeAD).y;
     Select(ThickPen(DarkBlue));
     h.Line(B, C);
     h.Line(D, C);
@@ -413,11 +399,8 @@ const StepRoutine Steps[] = {Given,  PerpendicularP,  FrontalLevelPlane,  LinkOf
                              LinkOfHorizontalPoint,  PointTwoPlan,  PointTwoFront, HorizontalLinkWiped, LineM, PlaneTheta, PointsThreeFourFront, PointsThreeFourPlan,
                              PointDPlan, SideADPlan, SideADFront, LinksWiped, VertexC, Result};
 // clang-format on
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
-
-parallelogram14_5::Findings parallelogram14_5::Found() { return {MFrontOnAxis, MPlanOnAxis}; }
 
 void Text14_5Page1() { PrintPage(Page1); }
 

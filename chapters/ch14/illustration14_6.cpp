@@ -21,30 +21,114 @@ using namespace square_on_skew_lines14_6;
 
 namespace {
 
-// The axis X (design y) and the x the given points are laid out from.
-constexpr double AxisY = 228, LeftX = 18;
+// ------------------------------------------------------------------ givens
+// The axis X (design y), the x the given points are laid out from and the
+// design units per unit of the construction; the heights of the drawn ends
+// of f'' and h' of Ω and of the horizontals of Ω through 1.
+constexpr double AxisY = 228, LeftX = 18, Unit = 1.1;
+constexpr double FrontalEndZ = AxisY - 140, HorizontalEndY = AxisY + 30;
 
-// The drawn ends of f'' and h' of Ω (design units), the end of the link
-// from 1 on h, and the x of the point 3.
-Pt FrontalEnd, HorizontalEnd;
-double LinkOneEnd, ThreeX;
-double Side;          // the square's side, |B̄''Ā''| in the first new view
-double PlanSlopeK;    // k'
-double PlanSlopeB;    // b'
-double FrontSlopeB;   // b''
-double PlanSlopeM;    // m'
-double View1SlopeB;   // b in the first new view (X2 is parallel to it)
-double View1SlopeA;   // a in the first new view
-double PlanSlopeA;    // a'
-double PlanSlopeBC;   // b' again, on which B' and C' lie
-double FrontSlopeA;   // a''
-double FrontSlopeBC;  // b'' again, on which B'' and C'' lie
-double PlanSlopeAB;   // A'B'
-double FrontSlopeAB;  // A''B''
-double View2SlopeB;   // b in the second new view
-double View2SlopeA;   // a in the second new view
+const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and the auxiliary views
+const View f(DesignUnits, P, Projection::Front);  // frontal view
 
-constexpr int StepCount = 29;
+// A given end of b or a and its images: its foot on X1, its first new view,
+// its foot on X2, its second new view.
+struct EndImages {
+    int given, foot1, new1, foot2, new2;
+};
+constexpr EndImages GivenEnds[] = {{BStart, BStartFoot1, BStartNew1, BStartFoot2, BStartNew2},
+                                   {BEnd, BEndFoot1, BEndNew1, BEndFoot2, BEndNew2},
+                                   {AStart, AStartFoot1, AStartNew1, AStartFoot2, AStartNew2},
+                                   {AEnd, AEndFoot1, AEndNew1, AEndFoot2, AEndNew2}};
+
+// Entry into := where the line through the design point p of slope kp meets
+// the line through q of slope kq.
+void MeetAt(int into, Pt p, double kp, Pt q, double kq) { h.Set(into, IntersectLines(p, kp, q, kq)); }
+// The point at distance r from entry c along slope k, the larger x.
+void FarPointAlong(int into, int c, double r, double k) { h.Set(into, PointAlong(h.Stored(c), k, r, LargerX)); }
+// A point of the plan and the frontal view: its height z.
+void SetBoth(int i, double x, double y, double z) {
+    h.Set(i, x, y);
+    P[i].z = z;
+}
+// The square's side, |B̄''Ā''| in the first new view.
+double Side() { return std::hypot(P[ANew1].x - P[BNew1].x, P[ANew1].y - P[BNew1].y); }
+
+// -------------------------------------------------------------- construction
+// N on b beyond its second point; Ω through N by f (f'' ⊥ b'') and h (h' ⊥
+// b'); Г1 through M cuts f in 1, the horizontals of Σ and Ω through it meet
+// in 2; Г2 through m cuts f in 3, the horizontal of Ω through 3 meets m in 4;
+// k = 42.  X1 ∥ k', each end of a and b keeps its height in the first new
+// view; X2 ∥ b there, each end keeps its distance from the first new plane;
+// a and b cross in A = B of the second new view, B and A go back to the
+// first (AB in true length), C at |AB| from B on b, then A, B, C back to the
+// plan and the frontal view, and D by the parallels to the sides.
+void Construct() {
+    SetBoth(MStart, LeftX, AxisY + 100 * Unit, AxisY - 70 * Unit);
+    SetBoth(MEnd, LeftX + 85 * Unit, AxisY + 120 * Unit, P[MStart].z);
+    SetBoth(BStart, LeftX + 15 * Unit, AxisY + 50 * Unit, AxisY - 140 * Unit);
+    SetBoth(BEnd, LeftX + 125 * Unit, AxisY + 100 * Unit, AxisY - 60 * Unit);
+    SetBoth(AStart, P[MEnd].x, AxisY + 60 * Unit, AxisY - 25 * Unit);
+    SetBoth(AEnd, LeftX + 50 * Unit, AxisY + 140 * Unit, AxisY - 80 * Unit);
+    SetBoth(M, LeftX + 65 * Unit, P[BStart].y, AxisY - 120 * Unit);
+    SetBoth(N, 1.15 * P[BEnd].x - 0.15 * P[BStart].x, 1.15 * P[BEnd].y - 0.15 * P[BStart].y,
+            1.15 * P[BEnd].z - 0.15 * P[BStart].z);
+    const double planSlopeB = h.Slope(BStart, BEnd), frontSlopeB = f.Slope(BStart, BEnd);
+    f.Set(FrontalEnd, IntersectLines(f.Stored(N), -1 / frontSlopeB, {0, FrontalEndZ}, 0).x, FrontalEndZ);
+    h.Set(HorizontalEnd, IntersectLines(h.Stored(N), -1 / planSlopeB, {0, HorizontalEndY}, 0).x, HorizontalEndY);
+    const Pt one = IntersectLines(f.Stored(N), -1 / frontSlopeB, {0, P[M].z}, 0);
+    SetBoth(One, one.x, P[N].y, one.y);
+    const double planSlopeM = h.Slope(MStart, MEnd);
+    h.Set(OneHorizontalEnd, IntersectLines(h.Stored(One), -1 / planSlopeB, {0, HorizontalEndY}, 0).x, HorizontalEndY);
+    MeetAt(Two, h.Stored(M), planSlopeM, h.Stored(One), -1 / planSlopeB);
+    P[Two].z = P[M].z;
+    h.Set(SigmaHorizontalEnd, 1.15 * P[Two].x - 0.15 * P[M].x, 1.15 * P[Two].y - 0.15 * P[M].y);
+    SetBoth(Three, IntersectLines({0, P[MEnd].z}, 0, f.Stored(N), -1 / frontSlopeB).x, P[N].y, P[MEnd].z);
+    const Crossings threeHorizontal = PointsAlong(h.Stored(Three), -1 / planSlopeB, 50);
+    h.Set(ThreeHorizontalStart, threeHorizontal.a);
+    h.Set(ThreeHorizontalEnd, threeHorizontal.b);
+    MeetAt(Four, h.Stored(ThreeHorizontalStart), -1 / planSlopeB, h.Stored(MEnd), planSlopeM);
+    P[Four].z = P[MEnd].z;
+    SetBoth(KEnd, 1.5 * P[Two].x - 0.5 * P[Four].x, 1.5 * P[Two].y - 0.5 * P[Four].y, 1.5 * P[Two].z - 0.5 * P[Four].z);
+    SetBoth(KStart, 0.9 * P[Four].x + 0.1 * P[KEnd].x, 0.9 * P[Four].y + 0.1 * P[KEnd].y,
+            0.9 * P[Four].z + 0.1 * P[KEnd].z);
+    const double planSlopeK = h.Slope(Four, Two);
+    FarPointAlong(X1Through, KStart, 15, -1 / planSlopeK);
+    h.Set(X1Start, PointAlong(h.Stored(X1Through), planSlopeK, 130, SmallerX));
+    h.Set(X1End, PointAlong(h.Stored(X1Through), planSlopeK, 110, LargerX));
+    for (const EndImages& e : GivenEnds) {
+        MeetAt(e.foot1, h.Stored(e.given), -1 / planSlopeK, h.Stored(X1Through), planSlopeK);
+        FarPointAlong(e.new1, e.foot1, AxisY - P[e.given].z, -1 / planSlopeK);
+    }
+    const double view1SlopeB = h.Slope(BStartNew1, BEndNew1);
+    FarPointAlong(X2Through, BEndNew1, 40, -1 / view1SlopeB);
+    h.Set(X2Start, PointAlong(h.Stored(X2Through), view1SlopeB, 77, SmallerX));
+    h.Set(X2End, PointAlong(h.Stored(X2Through), view1SlopeB, 120, LargerX));
+    for (const EndImages& e : GivenEnds) {
+        MeetAt(e.foot2, h.Stored(e.new1), -1 / view1SlopeB, h.Stored(X2Through), view1SlopeB);
+        const double dx = P[e.given].x - P[e.foot1].x, dy = P[e.given].y - P[e.foot1].y;
+        FarPointAlong(e.new2, e.foot2, std::hypot(dx, dy), -1 / view1SlopeB);
+    }
+    const double view2SlopeB = h.Slope(BStartNew2, BEndNew2);
+    MeetAt(ABNew2, h.Stored(BStartNew2), view2SlopeB, h.Stored(AStartNew2), h.Slope(AStartNew2, AEndNew2));
+    MeetAt(BNew1, h.Stored(ABNew2), -1 / view1SlopeB, h.Stored(BStartNew1), view1SlopeB);
+    MeetAt(ANew1, h.Stored(ABNew2), -1 / view1SlopeB, h.Stored(AStartNew1), h.Slope(AStartNew1, AEndNew1));
+    FarPointAlong(CNew2, ABNew2, Side(), view2SlopeB);
+    h.Set(TickAB, (P[BNew1].x + P[ANew1].x) / 2, (P[BNew1].y + P[ANew1].y) / 2);
+    h.Set(TickBC, (P[ABNew2].x + P[CNew2].x) / 2, (P[ABNew2].y + P[CNew2].y) / 2);
+    MeetAt(CNew1, h.Stored(CNew2), -1 / view1SlopeB, h.Stored(BNew1), view1SlopeB);
+    const double planSlopeBC = h.Slope(BEnd, BStart);
+    MeetAt(A, h.Stored(AStart), h.Slope(AStart, AEnd), h.Stored(ANew1), -1 / planSlopeK);
+    MeetAt(B, h.Stored(BStart), planSlopeBC, h.Stored(BNew1), -1 / planSlopeK);
+    MeetAt(C, h.Stored(BStart), planSlopeBC, h.Stored(CNew1), -1 / planSlopeK);
+    const double frontSlopeBC = f.Slope(BEnd, BStart);
+    PointAtX(f, A, AStart, f.Slope(AEnd, AStart), P[A].x);
+    PointAtX(f, B, BStart, frontSlopeBC, P[B].x);
+    PointAtX(f, C, BStart, frontSlopeBC, P[C].x);
+    MeetAt(D, h.Stored(A), planSlopeBC, h.Stored(C), h.Slope(B, A));
+    PointAtX(f, D, C, f.Slope(B, A), P[D].x);
+}
+
 
 // ------------------------------------------------------------------ pages
 
@@ -200,25 +284,7 @@ const TextLine Page7Lines[] = {
 const PageDescription Page7 = {.height = PageBody, .colour = BlackText, .lines = Page7Lines};
 MORLIN_PAGE("14.6", Page7);
 
-// ---------------------------------------------------------------- drawing
-const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and the auxiliary views
-const View f(DesignUnits, P, Projection::Front);  // frontal view
-
-// A given end of b or a and its images: its foot on X1, its first new view,
-// its foot on X2, its second new view.
-struct EndImages {
-    int given, foot1, new1, foot2, new2;
-};
-constexpr EndImages GivenEnds[] = {{BStart, BStartFoot1, BStartNew1, BStartFoot2, BStartNew2},
-                                   {BEnd, BEndFoot1, BEndNew1, BEndFoot2, BEndNew2},
-                                   {AStart, AStartFoot1, AStartNew1, AStartFoot2, AStartNew2},
-                                   {AEnd, AEndFoot1, AEndNew1, AEndFoot2, AEndNew2}};
-
-// Entry into := where the line through the design point p of slope kp meets
-// the line through q of slope kq.
-void MeetAt(int into, Pt p, double kp, Pt q, double kq) { h.Set(into, IntersectLines(p, kp, q, kq)); }
-// The point at distance r from entry c along slope k, the larger x.
-void FarPointAlong(int into, int c, double r, double k) { h.Set(into, PointAlong(h.Stored(c), k, r, LargerX)); }
+// ------------------------------------------------------------------ steps
 void NameBar(Pt design, double w) { h.Line(ThinPen(Black), design, Pt{design.x + w, design.y}); }
 void TwoNameBars(Pt design, double w) {
     NameBar(design, w);
@@ -286,22 +352,9 @@ void LabelsAuxLines() {
               {BStartNew2, -10, 10, "b'"},
               {AEndNew2, -15, 10, "a'"}});
 }
-// A point of the plan and the frontal view: its height z.
-void SetBoth(int i, double x, double y, double z) {
-    h.Set(i, x, y);
-    P[i].z = z;
-}
-
 void Given() {
+    Construct();
     SetCaption("    14.6  Квадрат  на  скрещивающихся  прямых");
-    const double s = 1.1;  // design units per unit of the construction
-    SetBoth(MStart, LeftX, AxisY + 100 * s, AxisY - 70 * s);
-    SetBoth(MEnd, LeftX + 85 * s, AxisY + 120 * s, P[MStart].z);
-    SetBoth(BStart, LeftX + 15 * s, AxisY + 50 * s, AxisY - 140 * s);
-    SetBoth(BEnd, LeftX + 125 * s, AxisY + 100 * s, AxisY - 60 * s);
-    SetBoth(AStart, P[MEnd].x, AxisY + 60 * s, AxisY - 25 * s);
-    SetBoth(AEnd, LeftX + 50 * s, AxisY + 140 * s, AxisY - 80 * s);
-    SetBoth(M, LeftX + 65 * s, P[BStart].y, AxisY - 120 * s);
     h.ProjectionAxis(AxisY, 300);
     DotsOfM();
     GivenLinesMAB();
@@ -314,8 +367,6 @@ void Idea() { Text14_6Page2(); }
 
 // N on b beyond its second point.
 void PointN() {
-    SetBoth(N, 1.15 * P[BEnd].x - 0.15 * P[BStart].x, 1.15 * P[BEnd].y - 0.15 * P[BStart].y,
-            1.15 * P[BEnd].z - 0.15 * P[BStart].z);
     h.Line(ThickPen(DarkBlue), BEnd, N);
     f.Line(BEnd, N);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
@@ -333,25 +384,23 @@ void DotsOfN() {
 
 // The frontal f of Ω: f'' perpendicular to b'', f' parallel to the axis.
 void FrontalOfOmega() {
-    PlanSlopeB = h.Slope(BStart, BEnd);
-    FrontSlopeB = f.Slope(BStart, BEnd);
-    FrontalEnd = {IntersectLines(f.Stored(N), -1 / FrontSlopeB, {0, AxisY - 140}, 0).x, AxisY - 140};
-    HorizontalEnd = {IntersectLines(h.Stored(N), -1 / PlanSlopeB, {0, AxisY + 30}, 0).x, AxisY + 30};
-    f.RightAngleSign(SignOnRoots{f.Stored(N), -1 / FrontSlopeB, FrontSlopeB, 11, {LargerX, SmallerX, SmallerX}}, 2);
+    const double frontSlopeB = f.Slope(BStart, BEnd);
+    f.RightAngleSign(SignOnRoots{f.Stored(N), -1 / frontSlopeB, frontSlopeB, 11, {LargerX, SmallerX, SmallerX}}, 2);
     h.Line(ThickPen(Teal), h.Stored(N), h.Stored(N) + Pt{85, 0});
-    f.Line(f.Stored(N), FrontalEnd);
+    f.Line(f.Stored(N), f.Stored(FrontalEnd));
     DotsOfN();
-    f.Labels(19, Times, Italic, {FreeLabel{FrontalEnd, -5, -25, "f''"}});
+    f.Labels(19, Times, Italic, {FreeLabel{f.Stored(FrontalEnd), -5, -25, "f''"}});
     h.Labels(19, Times, Italic, {{N, 93, -10, "f'"}});
 }
 
 // The horizontal h of Ω: h' perpendicular to b', h'' parallel to the axis.
 void HorizontalOfOmega() {
-    h.RightAngleSign(SignOnRoots{h.Stored(N), -1 / PlanSlopeB, PlanSlopeB, 11, {LargerX, SmallerX, SmallerX}}, 2);
+    const double planSlopeB = h.Slope(BStart, BEnd);
+    h.RightAngleSign(SignOnRoots{h.Stored(N), -1 / planSlopeB, planSlopeB, 11, {LargerX, SmallerX, SmallerX}}, 2);
     f.Line(ThickPen(Teal), f.Stored(N), f.Stored(N) + Pt{85, 0});
-    h.Line(h.Stored(N), HorizontalEnd);
+    h.Line(h.Stored(N), h.Stored(HorizontalEnd));
     DotsOfN();
-    h.Labels(20, Times, Italic, {FreeLabel{HorizontalEnd, -10, -20, "h'"}});
+    h.Labels(20, Times, Italic, {FreeLabel{h.Stored(HorizontalEnd), -10, -20, "h'"}});
     f.Labels(20, Times, Italic, {{N, 93, -10, "h''"}});
 }
 
@@ -367,12 +416,6 @@ void LevelPlaneName(double z, const char* index) {
 // Г1 through M: point 1 on f, point 2 where the horizontals of Σ and Ω
 // through it meet.
 void LevelPlaneThroughM() {
-    const Pt one = IntersectLines(f.Stored(N), -1 / FrontSlopeB, {0, P[M].z}, 0);
-    SetBoth(One, one.x, P[N].y, one.y);
-    PlanSlopeM = h.Slope(MStart, MEnd);
-    LinkOneEnd = IntersectLines(h.Stored(One), -1 / PlanSlopeB, {0, AxisY + 30}, 0).x;
-    MeetAt(Two, h.Stored(M), PlanSlopeM, h.Stored(One), -1 / PlanSlopeB);
-    P[Two].z = P[M].z;
     LevelPlaneTrace(P[M].z, M);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
     f.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M});
@@ -388,9 +431,8 @@ void PointOnePlan() {
 }
 
 void HorizontalsOfSigmaOmega() {
-    h.Set(SigmaHorizontalEnd, 1.15 * P[Two].x - 0.15 * P[M].x, 1.15 * P[Two].y - 0.15 * P[M].y);
     h.Line(ThickPen(Purple), M, SigmaHorizontalEnd);
-    h.Line(ThickPen(Teal), h.Stored(One), Pt{LinkOneEnd, AxisY + 30});
+    h.Line(ThickPen(Teal), h.Stored(One), h.Stored(OneHorizontalEnd));
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
     h.Dots(ThinPen(Red), ColorBrush(White), {Two});
     h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {M});
@@ -406,32 +448,26 @@ void PointTwoFront() {
 
 // Г2 through m: point 3 on f.
 void LevelPlaneThroughLineM() {
-    ThreeX = IntersectLines({0, P[MEnd].z}, 0, f.Stored(N), -1 / FrontSlopeB).x;
     LevelPlaneTrace(P[MEnd].z, MEnd);
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {Pt{ThreeX, P[MEnd].z}});
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(Three)});
     LevelPlaneName(P[MEnd].z, "2");
-    f.Labels(16, Times, Regular, {FreeLabel{{ThreeX + 12, P[MEnd].z - 16}, 0, 0, "3''"}});
+    f.Labels(16, Times, Regular, {FreeLabel{{P[Three].x + 12, P[Three].z - 16}, 0, 0, "3''"}});
 }
 
 void PointThreePlan() {
-    const Pt threeFront = {ThreeX, P[MEnd].z}, threePlan = {ThreeX, P[N].y};
-    f.Line(EmeraldPen, threeFront, threePlan);
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {threeFront, threePlan});
-    h.Labels(16, Times, Regular, {FreeLabel{{ThreeX + 9, P[N].y - 18}, 0, 0, "3'"}});
+    f.Line(EmeraldPen, f.Stored(Three), h.Stored(Three));
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(Three), h.Stored(Three)});
+    h.Labels(16, Times, Regular, {FreeLabel{{P[Three].x + 9, P[Three].y - 18}, 0, 0, "3'"}});
 }
 
 // Point 4: m met by the horizontal of Ω through 3.
 void PointFourPlan() {
-    const Crossings end2Crossings = PointsAlong({ThreeX, P[N].y}, -1 / PlanSlopeB, 50);
-    const Pt end1 = {end2Crossings.a.x, end2Crossings.a.y}, end2 = {end2Crossings.b.x, end2Crossings.b.y};
-    const double endY = P[MEnd].y + (220 - P[MEnd].x) * PlanSlopeM;
-    MeetAt(Four, end1, -1 / PlanSlopeB, h.Stored(MEnd), PlanSlopeM);
-    P[Four].z = P[MEnd].z;
-    h.Line(ThickPen(Teal), end1, end2);
+    const double endY = P[MEnd].y + (220 - P[MEnd].x) * h.Slope(MStart, MEnd);
+    h.Line(ThickPen(Teal), h.Stored(ThreeHorizontalStart), h.Stored(ThreeHorizontalEnd));
     h.Line(ThickPen(Purple), h.Stored(MEnd), Pt{220, endY});
     Select(ColorBrush(White));
     h.Dots(ThinPen(Red), NoBrush, {Four});
-    h.Dots(ThinPen(DarkBlue), NoBrush, {Pt{ThreeX, P[N].y}});
+    h.Dots(ThinPen(DarkBlue), NoBrush, {h.Stored(Three)});
     h.Labels(16, Times, Regular, {{Four, 1, 3, "4'"}});
 }
 
@@ -442,22 +478,19 @@ void PointFourFront() {
     f.Labels(16, Times, Regular, {{Four, -5, -20, "4''"}});
 }
 
-// k through 4 and 2, drawn on beyond 2.
+// k from 4 through 2, drawn on beyond 2.
 void LineKThroughTwoFour() {
-    PlanSlopeK = h.Slope(Four, Two);
-    SetBoth(KStart, P[Four].x, P[Four].y, P[Four].z);
-    SetBoth(KEnd, 1.5 * P[Two].x - 0.5 * P[Four].x, 1.5 * P[Two].y - 0.5 * P[Four].y, 1.5 * P[Two].z - 0.5 * P[Four].z);
-    LineK();
+    f.Line(ThickPen(Red), Four, KEnd);
+    h.Line(Four, KEnd);
     f.Dots(ThinPen(Red), ColorBrush(White), {Four});
     h.Dots({Four, Two});
     f.Dots({Two});
     LabelsK();
 }
 
-// A clean drawing of the given data and k, and the pages so far.
+// A clean drawing of the given data and k (from a little past 4 on), and
+// the pages so far.
 void GivenWithK() {
-    SetBoth(KStart, 0.9 * P[Four].x + 0.1 * P[KEnd].x, 0.9 * P[Four].y + 0.1 * P[KEnd].y,
-            0.9 * P[Four].z + 0.1 * P[KEnd].z);
     ClearScreen();
     h.ProjectionAxis(AxisY, 300);
     DotsOfM();
@@ -473,9 +506,6 @@ void GivenWithK() {
 
 // X1 parallel to k', 15 units from the near end of k.
 void NewAxisX1() {
-    FarPointAlong(X1Through, KStart, 15, -1 / PlanSlopeK);
-    h.Set(X1Start, PointAlong(h.Stored(X1Through), PlanSlopeK, 130, SmallerX));
-    h.Set(X1End, PointAlong(h.Stored(X1Through), PlanSlopeK, 110, LargerX));
     h.Line(ThinPen(Black), X1Start, X1End);
     NameX1();
     Text14_6Page5();
@@ -483,10 +513,6 @@ void NewAxisX1() {
 
 // a and b in the first auxiliary view: each point keeps its height.
 void LinesOnFirstView() {
-    for (const EndImages& e : GivenEnds) {
-        MeetAt(e.foot1, h.Stored(e.given), -1 / PlanSlopeK, h.Stored(X1Through), PlanSlopeK);
-        FarPointAlong(e.new1, e.foot1, AxisY - P[e.given].z, -1 / PlanSlopeK);
-    }
     Select(EmeraldPen);
     for (const EndImages& e : GivenEnds) h.Line(e.given, e.foot1);
     Select(ThickPen(Green));
@@ -499,10 +525,6 @@ void LinesOnFirstView() {
 
 // X2 parallel to b in the first auxiliary view.
 void NewAxisX2() {
-    View1SlopeB = h.Slope(BStartNew1, BEndNew1);
-    FarPointAlong(X2Through, BEndNew1, 40, -1 / View1SlopeB);
-    h.Set(X2Start, PointAlong(h.Stored(X2Through), View1SlopeB, 77, SmallerX));
-    h.Set(X2End, PointAlong(h.Stored(X2Through), View1SlopeB, 120, LargerX));
     AxisX2();
     NameX2();
     Text14_6Page6();
@@ -511,11 +533,6 @@ void NewAxisX2() {
 // a and b in the second auxiliary view: each point keeps its distance from
 // the first auxiliary plane.
 void LinesOnSecondView() {
-    for (const EndImages& e : GivenEnds) {
-        MeetAt(e.foot2, h.Stored(e.new1), -1 / View1SlopeB, h.Stored(X2Through), View1SlopeB);
-        const double dx = P[e.given].x - P[e.foot1].x, dy = P[e.given].y - P[e.foot1].y;
-        FarPointAlong(e.new2, e.foot2, std::hypot(dx, dy), -1 / View1SlopeB);
-    }
     Select(EmeraldPen);
     for (const EndImages& e : GivenEnds) h.Line(e.new1, e.foot2);
     Select(ThickPen(DarkGreen));
@@ -529,9 +546,6 @@ void LinesOnSecondView() {
 
 // A and B as one point where a and b cross in the second auxiliary view.
 void PointAB() {
-    View2SlopeB = h.Slope(BStartNew2, BEndNew2);
-    View2SlopeA = h.Slope(AStartNew2, AEndNew2);
-    MeetAt(ABNew2, h.Stored(BStartNew2), View2SlopeB, h.Stored(AStartNew2), View2SlopeA);
     LeaderAB();
     h.Dots(ThinPen(Red), ColorBrush(Red), {ABNew2});
     LabelAB();
@@ -570,9 +584,6 @@ void BothAuxiliaryViews() {
 
 // B and A in the first auxiliary view: AB in true length.
 void TrueLengthAB() {
-    MeetAt(BNew1, h.Stored(ABNew2), -1 / View1SlopeB, h.Stored(BStartNew1), View1SlopeB);
-    View1SlopeA = h.Slope(AStartNew1, AEndNew1);
-    MeetAt(ANew1, h.Stored(ABNew2), -1 / View1SlopeB, h.Stored(AStartNew1), View1SlopeA);
     h.Line(EmeraldPen, ABNew2, BNew1);
     h.Line(ThickPen(Red), BNew1, ANew1);
     h.Dots(ThinPen(Red), ColorBrush(Red), {ABNew2, BNew1, ANew1});
@@ -583,10 +594,6 @@ void TrueLengthAB() {
 
 // C on b at |AB| from B in the second auxiliary view.
 void PointCOnSecondView() {
-    Side = std::hypot(P[ANew1].x - P[BNew1].x, P[ANew1].y - P[BNew1].y);
-    FarPointAlong(CNew2, ABNew2, Side, View2SlopeB);
-    h.Set(TickAB, (P[BNew1].x + P[ANew1].x) / 2, (P[BNew1].y + P[ANew1].y) / 2);
-    h.Set(TickBC, (P[ABNew2].x + P[CNew2].x) / 2, (P[ABNew2].y + P[CNew2].y) / 2);
     h.Line(ThickPen(Red), ABNew2, CNew2);
     h.Dots(ThinPen(Red), NoBrush, {CNew2});
     Select(ThinPen(Black));
@@ -596,7 +603,6 @@ void PointCOnSecondView() {
 }
 
 void PointCOnFirstView() {
-    MeetAt(CNew1, h.Stored(CNew2), -1 / View1SlopeB, h.Stored(BNew1), View1SlopeB);
     h.Line(ThickPen(Red), BNew1, CNew1);
     h.Line(EmeraldPen, CNew2, CNew1);
     h.Dots(ThinPen(Red), NoBrush, {CNew2, CNew1});
@@ -606,10 +612,6 @@ void PointCOnFirstView() {
 
 // A' and B' back in the horizontal view.
 void PlansOfAB() {
-    PlanSlopeA = h.Slope(AStart, AEnd);
-    PlanSlopeBC = h.Slope(BEnd, BStart);
-    MeetAt(A, h.Stored(AStart), PlanSlopeA, h.Stored(ANew1), -1 / PlanSlopeK);
-    MeetAt(B, h.Stored(BStart), PlanSlopeBC, h.Stored(BNew1), -1 / PlanSlopeK);
     h.Line(EmeraldPen, ANew1, A);
     h.Line(BNew1, B);
     h.Dots(ThinPen(Red), NoBrush, {A, B});
@@ -618,7 +620,6 @@ void PlansOfAB() {
 }
 
 void PlanOfC() {
-    MeetAt(C, h.Stored(BStart), PlanSlopeBC, h.Stored(CNew1), -1 / PlanSlopeK);
     h.Line(EmeraldPen, CNew1, C);
     h.Line(ThickPen(Red), B, C);
     h.Dots(ThinPen(Red), NoBrush, {C});
@@ -627,11 +628,6 @@ void PlanOfC() {
 
 // The frontal projections straight above, on a'' and b''.
 void FrontalProjections() {
-    FrontSlopeA = f.Slope(AEnd, AStart);
-    FrontSlopeBC = f.Slope(BEnd, BStart);
-    PointAtX(f, A, AStart, FrontSlopeA, P[A].x);
-    PointAtX(f, B, BStart, FrontSlopeBC, P[B].x);
-    PointAtX(f, C, BStart, FrontSlopeBC, P[C].x);
     Select(EmeraldPen);
     for (const int i : {A, B, C}) TwoViewLink(h, f, i);
     f.Path(ThickPen(Red), {A, B, C});
@@ -644,10 +640,6 @@ void FrontalProjections() {
 
 // D by the parallels to the sides.
 void VertexD() {
-    PlanSlopeAB = h.Slope(B, A);
-    FrontSlopeAB = f.Slope(B, A);
-    MeetAt(D, h.Stored(A), PlanSlopeBC, h.Stored(C), PlanSlopeAB);
-    PointAtX(f, D, C, FrontSlopeAB, P[D].x);
     h.Path(ThickPen(Red), {A, D, C});
     f.Path({A, D, C});
     Select(ThinPen(Red));
@@ -686,11 +678,10 @@ const StepRoutine Steps[] = {Given,
                              PlanOfC,
                              FrontalProjections,
                              VertexD};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-square_on_skew_lines14_6::Findings square_on_skew_lines14_6::Found() { return {Side}; }
+square_on_skew_lines14_6::Findings square_on_skew_lines14_6::Found() { return {Side()}; }
 
 void Text14_6Page1() { PrintPage(Page1); }
 

@@ -22,22 +22,6 @@ using namespace horizontal_at_angle14_8;
 
 namespace {
 
-// The axis X1 through X1Through from E1 to X1End; X2 from X2Start to X2End;
-// the points BasePoint and BaseOther on the circle about MFoot; LevelPoint on
-// the horizontal through M.
-Pt E1, X1Through, X1End, X2Start, X2End, BasePoint, BaseOther, LevelPoint;
-double DistanceM;        // M's distance from the plane, from M̄''1 to MFoot
-double PlanSlopeAB;      // A'B', the horizontal of ABC (X1 is perpendicular to it)
-double View1SlopeABC;    // ABC as an edge line in the first new view
-double SlopeToFirst;     // from M̄'2 to the first solution
-double SlopeToSecond;    // ... to the second
-double PlanSlopeSecond;  // the second solution's h'
-double PlanSlopeFirst;   // the first solution's h'
-double PlanSlopeToBase;  // from M̄''1 to BasePoint
-double PlanSlopeCB;      // C'B', on which M' lies
-
-constexpr int StepCount = 14;
-
 // ------------------------------------------------------------------ pages
 
 const TextLine Page1Heading[] = {{425, 60, "Задача:"}};
@@ -164,6 +148,72 @@ const AuxiliaryViews GivenPoints[] = {{A, AOnX1, ANew1, AOnX2, ANew2},
 
 // The given triangle shaded in the plan and the frontal view, and in true
 // shape in the second new view once that is drawn.
+// Read off the table: the slope of A'B', the horizontal of ABC (X1 is
+// perpendicular to it), of ABC as an edge line in the first new view, and
+// M's distance from the plane, from M̄''1 to MFoot.
+double PlanSlopeOfAB() { return h.Slope(A, B); }
+double EdgeSlope() { return h.Slope(CNew1, BNew1); }
+double DistanceOfM() { return Distance(h, MNew1, MFoot); }
+
+// -------------------------------------------------------------- construction
+// The given A, B, C and M (M' on C'B'); X1 ⊥ A'B' and the first new view,
+// where ABC is an edge line and the cone about the perpendicular from M an
+// isosceles triangle; X2 ∥ that edge and the second new view, where ABC is
+// in true shape and the cone's base a circle about M; the level line
+// through M meets it in the two solutions, carried back to the plan.
+void Construct() {
+    SetAxisPoint(h, f, AxisY, A, 30, 110, 30);
+    SetAxisPoint(h, f, AxisY, B, 140, 110, 70);
+    SetAxisPoint(h, f, AxisY, C, 75, 30, 100);
+    SetAxisPoint(h, f, AxisY, M, 105, 150, 0);
+    P[M].y = (P[M].x - P[B].x) * h.Slope(C, B) + P[B].y;
+    const double planSlopeAB = PlanSlopeOfAB();
+    h.Set(X1Through, P[B].x + 50, P[B].y + 50 * planSlopeAB);
+    const Crossings e1AndX1End = PointsAlong(h.Stored(X1Through), -1 / planSlopeAB, 110);
+    h.Set(X1Start, e1AndX1End.a);
+    h.Set(X1End, e1AndX1End.b);
+    for (const AuxiliaryViews& p : GivenPoints) {
+        if (p.point == A) continue;
+        h.Set(p.onX1, Meet(h.Stored(p.point), planSlopeAB, h.Stored(X1Through), -1 / planSlopeAB));
+        h.Set(p.new1, IntersectLineCircle(h.Stored(p.onX1), AxisY - P[p.point].z, h.Stored(p.point), planSlopeAB).b);
+    }
+    h.Set(ANew1, h.Stored(BNew1));
+    h.Set(AOnX1, h.Stored(BOnX1));
+    const double edgeSlope = EdgeSlope();
+    const Pt x2Through = PointsAlong(h.Stored(BNew1), -1 / edgeSlope, 75).b;
+    const Crossings x2StartAndEnd = PointsAlong(x2Through, edgeSlope, 100);
+    h.Set(X2Start, x2StartAndEnd.a);
+    h.Set(X2End, x2StartAndEnd.b);
+    h.Set(MFoot, Meet(h.Stored(MNew1), -1 / edgeSlope, h.Stored(ANew1), edgeSlope));
+    const double distanceM = DistanceOfM();
+    const Crossings basePointAndOther = PointsAlong(h.Stored(MFoot), edgeSlope, distanceM);
+    h.Set(BasePoint, basePointAndOther.a);
+    h.Set(BaseOther, basePointAndOther.b);
+    for (const AuxiliaryViews& p : GivenPoints) {
+        h.Set(p.onX2, Meet(h.Stored(p.new1), -1 / edgeSlope, h.Stored(X2End), edgeSlope));
+        const double height = Distance(h, p.point, p.onX1);
+        h.Set(p.new2, PointAlong(h.Stored(p.onX2), -1 / edgeSlope, height, LargerX));
+    }
+    const Crossings baseEndAndOtherEnd = PointsAlong(h.Stored(MNew2), edgeSlope, distanceM);
+    h.Set(BaseEnd, baseEndAndOtherEnd.a);
+    h.Set(BaseOtherEnd, baseEndAndOtherEnd.b);
+    h.Set(LevelPoint, Meet(h.Stored(MNew1), -1 / planSlopeAB, h.Stored(BasePoint), edgeSlope));
+    h.Set(H1End, PointAlong(h.Stored(MNew1), -1 / planSlopeAB, 120, LargerX));
+    const Crossings firstNewAndSecondNew = IntersectLineCircle(h.Stored(MNew2), distanceM, h.Stored(LevelPoint),
+                                                               -1 / edgeSlope);
+    h.Set(FirstNew, firstNewAndSecondNew.a);
+    h.Set(SecondNew, firstNewAndSecondNew.b);
+    h.Set(FirstNewEnd, PointAlong(h.Stored(MNew2), h.Slope(MNew2, FirstNew), distanceM + 30, LargerX));
+    h.Set(SecondNewEnd, PointAlong(h.Stored(MNew2), h.Slope(MNew2, SecondNew), distanceM + 30, LargerX));
+    h.Set(LevelOnX2, Meet(h.Stored(LevelPoint), -1 / edgeSlope, h.Stored(X2Start), edgeSlope));
+    h.Set(LevelOnX1, Meet(h.Stored(LevelPoint), planSlopeAB, h.Stored(X1Start), -1 / planSlopeAB));
+    h.Set(SecondInPlan, PointAlong(h.Stored(LevelOnX1), planSlopeAB, Distance(h, LevelOnX2, SecondNew), SmallerX));
+    h.Set(FirstInPlan, PointAlong(h.Stored(LevelOnX1), planSlopeAB, Distance(h, LevelOnX2, FirstNew), SmallerX));
+    h.Set(FirstPlanEnd, PointAlong(h.Stored(M), h.Slope(M, SecondInPlan), 80, SmallerX));
+    h.Set(SecondPlanEnd, PointAlong(h.Stored(M), h.Slope(M, FirstInPlan), 100, LargerX));
+}
+
+// ------------------------------------------------------------------ steps
 void ShadedTriangles(bool trueShape) {
     Select(ThinPen(DarkBlue));
     Select(PaleLavenderBrush);
@@ -175,14 +225,14 @@ void ShadedTriangles(bool trueShape) {
 void EdgeLine() { h.Line(ThickPen(DarkBlue), BNew1, CNew1); }
 void ConeAboutEdge() {
     Select(ThickPen(Red));
-    h.Path({h.Stored(MNew1), BasePoint});
-    h.Path({h.Stored(MNew1), BaseOther, h.Stored(ANew1)});
+    h.Path({h.Stored(MNew1), h.Stored(BasePoint)});
+    h.Path({h.Stored(MNew1), h.Stored(BaseOther), h.Stored(ANew1)});
     Select(ThinPen(Red));
-    h.CircleArc(BasePoint, 12, PlanSlopeToBase, View1SlopeABC, FirstToFirst);
+    h.CircleArc(h.Stored(BasePoint), 12, Slope(h.Stored(MNew1), h.Stored(BasePoint)), EdgeSlope(), FirstToFirst);
 }
 void LabelAlpha() {
     SelectTextColour(RedText);
-    h.Labels(13, Symbol, Regular, {FreeLabel{BasePoint, 16, -4, "a"}});
+    h.Labels(13, Symbol, Regular, {FreeLabel{h.Stored(BasePoint), 16, -4, "a"}});
     SelectTextColour(BlackText);
 }
 void LabelsOfABCM() {
@@ -207,18 +257,13 @@ void LabelsOfViewX2() {
              {{ANew2, 20, -2, "2"}, {BNew2, -12, -12, "2"}, {CNew2, -14, -2, "2"}, {MNew2, 1, 12, "2"}});
 }
 void NameOfX2AtItsStart() {
-    h.Labels(21, Times, Regular, {FreeLabel{X2Start, -26, -9, "X"}});
-    h.Labels(16, Times, Regular, {FreeLabel{X2Start, -12, -1, "2"}});
+    h.Labels(21, Times, Regular, {FreeLabel{h.Stored(X2Start), -26, -9, "X"}});
+    h.Labels(16, Times, Regular, {FreeLabel{h.Stored(X2Start), -12, -1, "2"}});
 }
 
 void Given() {
+    Construct();
     SetCaption("    14.8  Горизонталь  под  углом  к  плоскости");
-    SetAxisPoint(h, f, AxisY, A, 30, 110, 30);
-    SetAxisPoint(h, f, AxisY, B, 140, 110, 70);
-    SetAxisPoint(h, f, AxisY, C, 75, 30, 100);
-    PlanSlopeCB = h.Slope(C, B);
-    SetAxisPoint(h, f, AxisY, M, 105, 150, 0);
-    P[M].y = (P[M].x - P[B].x) * PlanSlopeCB + P[B].y;
     h.ProjectionAxis(AxisY, 300);
     ShadedTriangles(false);
     Select(ColorBrush(DarkBlue));
@@ -233,15 +278,10 @@ void Idea() { Text14_8Page2(); }
 
 // X1 perpendicular to A'B', through the point 50 units right of B'.
 void NewAxisX1() {
-    PlanSlopeAB = h.Slope(A, B);
-    X1Through = {P[B].x + 50, P[B].y + 50 * PlanSlopeAB};
-    const Crossings e1AndX1End = PointsAlong(X1Through, -1 / PlanSlopeAB, 110);
-    E1 = e1AndX1End.a;
-    X1End = e1AndX1End.b;
-    h.Line(ThinPen(Black), E1, X1End);
+    h.Line(ThinPen(Black), h.Stored(X1Start), h.Stored(X1End));
     SelectTextColour(BlackText);
-    h.Labels(21, Times, Regular, {FreeLabel{E1, -15, 1, "X"}});
-    h.Labels(17, Times, Regular, {FreeLabel{E1, 0, 9, "1"}});
+    h.Labels(21, Times, Regular, {FreeLabel{h.Stored(X1Start), -15, 1, "X"}});
+    h.Labels(17, Times, Regular, {FreeLabel{h.Stored(X1Start), 0, 9, "1"}});
     Text14_8Page3();
 }
 
@@ -251,8 +291,6 @@ void FirstAuxiliaryView() {
     for (const AuxiliaryViews& p : GivenPoints) {
         if (p.point == A) continue;
         const int i = p.point;
-        h.Set(p.onX1, Meet(h.Stored(i), PlanSlopeAB, X1Through, -1 / PlanSlopeAB));
-        h.Set(p.new1, IntersectLineCircle(h.Stored(p.onX1), AxisY - P[i].z, h.Stored(i), PlanSlopeAB).b);
         Select(DottedPen(Red));
         h.Line(i, p.onX1);
         h.Line(h.Stored(i), Pt{P[i].x, AxisY});
@@ -260,13 +298,6 @@ void FirstAuxiliaryView() {
         h.Line(p.new1, p.onX1);
         f.Line(f.Stored(i), Pt{P[i].x, AxisY});
     }
-    h.Set(ANew1, h.Stored(BNew1));
-    h.Set(AOnX1, h.Stored(BOnX1));
-    View1SlopeABC = h.Slope(CNew1, BNew1);
-    const Pt x2Through = PointsAlong(h.Stored(BNew1), -1 / View1SlopeABC, 75).b;
-    const Crossings x2StartAndEnd = PointsAlong(x2Through, View1SlopeABC, 100);
-    X2Start = x2StartAndEnd.a;
-    X2End = x2StartAndEnd.b;
     EdgeLine();
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {BNew1, CNew1}, 2);
     h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MNew1});
@@ -277,12 +308,6 @@ void FirstAuxiliaryView() {
 // The cone in the first auxiliary view: its base points on the edge line
 // at M's distance from the plane, from the foot of the perpendicular.
 void ConeOnFirstView() {
-    h.Set(MFoot, Meet(h.Stored(MNew1), -1 / View1SlopeABC, h.Stored(ANew1), View1SlopeABC));
-    DistanceM = Distance(h, MNew1, MFoot);
-    const Crossings basePointAndOther = PointsAlong(h.Stored(MFoot), View1SlopeABC, DistanceM);
-    BasePoint = basePointAndOther.a;
-    BaseOther = basePointAndOther.b;
-    PlanSlopeToBase = Slope(h.Stored(MNew1), BasePoint);
     ConeAboutEdge();
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {BNew1}, 2);
     h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MNew1});
@@ -290,7 +315,7 @@ void ConeOnFirstView() {
 }
 
 void NewAxisX2() {
-    h.Line(ThinPen(Black), X2Start, X2End);
+    h.Line(ThinPen(Black), h.Stored(X2Start), h.Stored(X2End));
     NameOfX2AtItsStart();
     Text14_8Page4();
 }
@@ -302,9 +327,6 @@ void TrueShapeView() {
     h.Line(CNew1, COnX1);
     h.Line(MNew1, MOnX1);
     for (const AuxiliaryViews& p : GivenPoints) {
-        h.Set(p.onX2, Meet(h.Stored(p.new1), -1 / View1SlopeABC, X2End, View1SlopeABC));
-        const double height = Distance(h, p.point, p.onX1);
-        h.Set(p.new2, PointAlong(h.Stored(p.onX2), -1 / View1SlopeABC, height, LargerX));
         Select(DottedPen(Red));
         h.Line(p.new1, p.onX1);
         h.Line(p.new1, p.onX2);
@@ -330,8 +352,8 @@ void BothAuxiliaryViews() {
     Text14_8Page3();
     Text14_8Page4();
     Select(ThinPen(Black));
-    h.Line(X2Start, X2End);
-    h.Line(E1, X1End);
+    h.Line(h.Stored(X2Start), h.Stored(X2End));
+    h.Line(h.Stored(X1Start), h.Stored(X1End));
     h.Line(Pt{0, AxisY}, Pt{300, AxisY});
     ShadedTriangles(true);
     EdgeLine();
@@ -352,38 +374,34 @@ void BothAuxiliaryViews() {
               {CNew1, 15, 7, "1"},
               {BNew1, 17, 6, "1"},
               {MNew1, 9, 11, "1"}});
-    h.Labels(21, Times, Regular, {FreeLabel{X2Start, -26, -9, "X"}, FreeLabel{E1, -15, 1, "X"}});
-    h.Labels(16, Times, Regular, {FreeLabel{X2Start, -12, -1, "2"}, FreeLabel{E1, 0, 9, "1"}});
+    h.Labels(21, Times, Regular,
+             {FreeLabel{h.Stored(X2Start), -26, -9, "X"}, FreeLabel{h.Stored(X1Start), -15, 1, "X"}});
+    h.Labels(16, Times, Regular, {FreeLabel{h.Stored(X2Start), -12, -1, "2"}, FreeLabel{h.Stored(X1Start), 0, 9, "1"}});
 }
 
 // The cone's base circle about M in the true-shape view.
 void BaseCircle() {
-    const Crossings baseEndAndOtherEnd = PointsAlong(h.Stored(MNew2), View1SlopeABC, DistanceM);
-    h.Set(BaseEnd, baseEndAndOtherEnd.a);
-    h.Set(BaseOtherEnd, baseEndAndOtherEnd.b);
     Select(ThinPen(DarkGreen));
-    h.Line(BasePoint, h.Stored(BaseEnd));
-    h.Line(BaseOther, h.Stored(BaseOtherEnd));
+    h.Line(h.Stored(BasePoint), h.Stored(BaseEnd));
+    h.Line(h.Stored(BaseOther), h.Stored(BaseOtherEnd));
     Select(ThickPen(Red));
-    h.EllipseOutline(h.Stored(MNew2), DistanceM);
+    h.EllipseOutline(h.Stored(MNew2), DistanceOfM());
 }
 
 void BaseLinks() {
     Select(ThinPen(White));
-    h.Line(BasePoint, h.Stored(BaseEnd));
-    h.Line(BaseOther, h.Stored(BaseOtherEnd));
+    h.Line(h.Stored(BasePoint), h.Stored(BaseEnd));
+    h.Line(h.Stored(BaseOther), h.Stored(BaseOtherEnd));
     Select(ThinPen(Red));
-    h.EllipseOutline(h.Stored(MNew2), DistanceM);
+    h.EllipseOutline(h.Stored(MNew2), DistanceOfM());
 }
 
 // The horizontal through M: h'' parallel to X, h''1 parallel to X1.
 void HorizontalThroughM() {
-    LevelPoint = Meet(h.Stored(MNew1), -1 / PlanSlopeAB, BasePoint, View1SlopeABC);
-    h.Set(H1End, PointAlong(h.Stored(MNew1), -1 / PlanSlopeAB, 120, LargerX));
     Select(ThickPen(Red));
     f.Line(Pt{P[A].x - 5, P[M].z}, Pt{P[B].x + 10, P[M].z});
     h.Line(MNew1, H1End);
-    h.Dots(ThinPen(Red), ColorBrush(White), {LevelPoint}, 2);
+    h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(LevelPoint)}, 2);
     h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MNew1});
     h.Labels(19, Times, Italic, {{H1End, 5, -20, "h'"}});
     h.Labels(15, Times, Regular, {{H1End, 15, -10, "1"}});
@@ -392,19 +410,11 @@ void HorizontalThroughM() {
 
 // The two solutions where the level line meets the base circle.
 void TwoSolutions() {
-    const Crossings firstNewAndSecondNew = IntersectLineCircle(h.Stored(MNew2), DistanceM, LevelPoint,
-                                                               -1 / View1SlopeABC);
-    h.Set(FirstNew, firstNewAndSecondNew.a);
-    h.Set(SecondNew, firstNewAndSecondNew.b);
-    SlopeToFirst = h.Slope(MNew2, FirstNew);
-    SlopeToSecond = h.Slope(MNew2, SecondNew);
-    h.Set(FirstNewEnd, PointAlong(h.Stored(MNew2), SlopeToFirst, DistanceM + 30, LargerX));
-    h.Set(SecondNewEnd, PointAlong(h.Stored(MNew2), SlopeToSecond, DistanceM + 30, LargerX));
     Select(ThickPen(Red));
     h.Line(MNew2, FirstNewEnd);
     h.Line(MNew2, SecondNewEnd);
-    h.Line(ThinPen(DarkGreen), LevelPoint, h.Stored(SecondNew));
-    h.Dots(ThinPen(Red), ColorBrush(White), {LevelPoint, h.Stored(FirstNew), h.Stored(SecondNew)}, 2);
+    h.Line(ThinPen(DarkGreen), h.Stored(LevelPoint), h.Stored(SecondNew));
+    h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(LevelPoint), h.Stored(FirstNew), h.Stored(SecondNew)}, 2);
     h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MNew2});
     h.LabelBar(FirstNew, 20, 34, -25);
     h.Labels(19, Times, Italic, {{FirstNew, 19, -25, "h''"}, {SecondNew, 15, -10, "h''"}});
@@ -412,23 +422,13 @@ void TwoSolutions() {
     Text14_8Page6();
 }
 
-void LevelLinkWiped() { h.Line(ThinPen(White), LevelPoint, h.Stored(SecondNew)); }
+void LevelLinkWiped() { h.Line(ThinPen(White), h.Stored(LevelPoint), h.Stored(SecondNew)); }
 
 // The solutions in the main views.
 void SolutionsInMainViews() {
-    h.Set(LevelOnX2, Meet(LevelPoint, -1 / View1SlopeABC, X2Start, View1SlopeABC));
-    h.Set(LevelOnX1, Meet(LevelPoint, PlanSlopeAB, E1, -1 / PlanSlopeAB));
-    const double toSecondNew = Distance(h, LevelOnX2, SecondNew);
-    h.Set(SecondInPlan, PointAlong(h.Stored(LevelOnX1), PlanSlopeAB, toSecondNew, SmallerX));
-    const double toFirstNew = Distance(h, LevelOnX2, FirstNew);
-    h.Set(FirstInPlan, PointAlong(h.Stored(LevelOnX1), PlanSlopeAB, toFirstNew, SmallerX));
-    PlanSlopeSecond = h.Slope(M, SecondInPlan);
-    PlanSlopeFirst = h.Slope(M, FirstInPlan);
-    h.Set(FirstPlanEnd, PointAlong(h.Stored(M), PlanSlopeSecond, 80, SmallerX));
-    h.Set(SecondPlanEnd, PointAlong(h.Stored(M), PlanSlopeFirst, 100, LargerX));
     Select(DottedPen(Red));
-    h.Line(h.Stored(LevelOnX1), LevelPoint);
-    h.Line(h.Stored(LevelOnX2), LevelPoint);
+    h.Line(h.Stored(LevelOnX1), h.Stored(LevelPoint));
+    h.Line(h.Stored(LevelOnX2), h.Stored(LevelPoint));
     Select(ThinPen(DarkGreen));
     h.Line(LevelOnX1, SecondInPlan);
     h.Line(LevelOnX2, SecondNew);
@@ -440,8 +440,10 @@ void SolutionsInMainViews() {
     // h'' on the level of M'', from M'' to the x of the second h''s end.
     const Pt firstFront = {P[FirstPlanEnd].x, P[M].z}, secondFront = {P[SecondPlanEnd].x, P[M].z};
     f.Line(f.Stored(M), secondFront);
-    h.Dots(ThinPen(Red), ColorBrush(White),
-           {LevelPoint, h.Stored(FirstNew), h.Stored(SecondNew), h.Stored(SecondInPlan), h.Stored(FirstInPlan)}, 2);
+    h.Dots(
+        ThinPen(Red), ColorBrush(White),
+        {h.Stored(LevelPoint), h.Stored(FirstNew), h.Stored(SecondNew), h.Stored(SecondInPlan), h.Stored(FirstInPlan)},
+        2);
     h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {h.Stored(M), f.Stored(M)});
     // The bars over the names of the second solution.
     Select(ThinPen(Black));
@@ -459,12 +461,12 @@ void SolutionsInMainViews() {
 const StepRoutine Steps[] = {Given, Idea, NewAxisX1,  FirstAuxiliaryView,  ConeOnFirstView,  NewAxisX2,  TrueShapeView,
                              BothAuxiliaryViews, BaseCircle, BaseLinks, HorizontalThroughM, TwoSolutions, LevelLinkWiped, SolutionsInMainViews};
 // clang-format on
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
 horizontal_at_angle14_8::Findings horizontal_at_angle14_8::Found() {
-    return {X1Through, X1End, DistanceM, BasePoint, X2Start, X2End, LevelPoint};
+    return {h.Stored(X1Through), h.Stored(X1End), DistanceOfM(),       h.Stored(BasePoint),
+            h.Stored(X2Start),   h.Stored(X2End), h.Stored(LevelPoint)};
 }
 
 void Text14_8Page1() { PrintPage(Page1); }

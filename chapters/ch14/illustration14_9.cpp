@@ -31,24 +31,6 @@ enum : int { LineAEnd, A, C, LineAEndOnXbar, AOnXbar, COnXbar, LineAEndNew, ANew
              PointCount };
 // clang-format on
 
-double CNewFromXbar;  // |C̄'| from X̄, laid off from X for C'
-double FrontAC;       // |A''C''|, turned onto the direction of a''
-double EdgeLength;    // |AC| = |AB|, the cube's edge
-double DepthOfThree;  // the depth of 3 below the axis, the leg Δy
-// Slopes: of A''C'' and A'C', of a'' and a', of ā', from Ā on X̄ to the
-// turned C̄', of f'' and h', and of the perpendicular's true length.
-double FrontSlopeAC;
-double PlanSlopeAC;
-double FrontSlopeA;
-double PlanSlopeA;
-double SlopeANew;
-double SlopeToCTurnedNew;
-double FrontSlopeF;
-double PlanSlopeH;
-double FrontSlopeTrueNormal;
-
-constexpr int StepCount = 34;
-
 // ------------------------------------------------------------------ pages
 
 // clang-format off
@@ -194,13 +176,6 @@ void Bases() {
     h.Polygon({B, D, C, A});
     f.Polygon({B, D, C, A});
 }
-// The top vertices C₁, D₁, B₁ by the move A → A₁.
-void MoveByAA1() {
-    const Pt3 move = P[A1] - P[A];
-    P[C1] = P[C] + move;
-    P[D1] = P[D] + move;
-    P[B1] = P[B] + move;
-}
 void HiddenFrontal() {
     f.Line(A, A1);
     f.Line(A1, C1);
@@ -214,14 +189,73 @@ void HiddenHorizontal() {
 // The foot on the axis X of a point's link line.
 Pt OnAxis(int i) { return {P[i].x, AxisY}; }
 
-void Given() {
-    SetCaption("    14.9  Достроить  куб");
+// Slopes and lengths read off the table: of a'', of ā' (from Ā' to a's end),
+// of f'' and of h'; the cube's edge |AC| = |AB|.
+double FrontSlopeOfA() { return f.Slope(LineAEnd, A); }
+double NewSlopeOfA() { return h.Slope(ANew, LineAEndNew); }
+double FrontSlopeOfF() { return f.Slope(B, One); }
+double PlanSlopeOfH() { return h.Slope(A, Two); }
+double EdgeLength() { return Distance(h, ANew, CTurnedNew); }
+
+// -------------------------------------------------------------- construction
+// The given a (its end and A) and C''; X̄ ∥ a'' and the new views ā', Ā',
+// C̄' (the right angle at Ā' kept), then C' from its distance to X̄; A''C''
+// turned onto a'' gives |AC|, laid off on ā' for B̄', then B and D; f
+// through B and h through A, the perpendicular at A to both, its point 3,
+// the leg Δy and its true length, on which A₁ lies at |AB|; C₁, D₁, B₁ by
+// the move A → A₁.
+void Construct() {
     SetAxisPoint(h, f, AxisY, LineAEnd, 45, 239, 78);
     SetAxisPoint(h, f, AxisY, A, 135, 93, 0);
     SetAxisPoint(h, f, AxisY, C, 229, 80, 0);
-    FrontSlopeA = f.Slope(LineAEnd, A);
-    PlanSlopeA = h.Slope(LineAEnd, A);
-    FrontSlopeAC = f.Slope(C, A);
+    const double frontSlopeA = FrontSlopeOfA(), planSlopeA = h.Slope(LineAEnd, A), frontSlopeAC = f.Slope(C, A);
+    f.Set(LineAEndOnXbar, PointAlong(f.Stored(LineAEnd), -1 / frontSlopeA, 110, LargerX));
+    f.Set(AOnXbar, Meet(f.Stored(LineAEndOnXbar), frontSlopeA, f.Stored(A), -1 / frontSlopeA));
+    f.Set(COnXbar, Meet(f.Stored(LineAEndOnXbar), frontSlopeA, f.Stored(C), -1 / frontSlopeA));
+    h.Set(LineAEndNew, PointAlong(f.Stored(LineAEndOnXbar), -1 / frontSlopeA, P[LineAEnd].y - AxisY, LargerX));
+    h.Set(ANew, PointAlong(f.Stored(AOnXbar), -1 / frontSlopeA, P[A].y - AxisY, LargerX));
+    const double slopeANew = NewSlopeOfA();
+    h.Set(CNew, Meet(f.Stored(C), -1 / frontSlopeA, h.Stored(ANew), -1 / slopeANew));
+    P[C].y = AxisY + Distance(h.Stored(CNew), f.Stored(COnXbar));
+    const double planSlopeAC = h.Slope(A, C);
+    f.Set(CTurned, PointAlong(f.Stored(A), frontSlopeA, Distance(f, A, C), LargerX));
+    h.Set(CTurnedNew, Meet(h.Stored(CNew), frontSlopeA, f.Stored(CTurned), -1 / frontSlopeA));
+    h.Set(BNew, PointAlong(f.Stored(AOnXbar), slopeANew, EdgeLength(), SmallerX));
+    h.Set(ACLabelAt, Midpoint(h.Stored(ANew), h.Stored(CTurnedNew)));
+    f.Set(B, Meet(f.Stored(A), frontSlopeA, h.Stored(BNew), -1 / frontSlopeA));
+    PointAtX(h, B, A, planSlopeA, P[B].x);
+    f.Set(D, Meet(f.Stored(B), frontSlopeAC, f.Stored(C), frontSlopeA));
+    P[D].y = Meet(h.Stored(B), planSlopeAC, h.Stored(C), planSlopeA).y;
+    P[One].x = P[A].x + (P[B].y - P[A].y) / planSlopeAC;
+    P[One].y = P[B].y;
+    PointAtX(f, One, A, frontSlopeAC, P[One].x);
+    const double frontSlopeF = FrontSlopeOfF();
+    f.Set(FFrontEnd, P[One].x + 30, P[One].z + 30 * frontSlopeF);
+    f.Set(FLeaderAt, 0.6 * P[B].x + 0.4 * P[FFrontEnd].x, 0.6 * P[B].z + 0.4 * P[FFrontEnd].z);
+    P[Two].x = P[C].x + (P[A].z - P[C].z) / frontSlopeA;
+    P[Two].z = P[A].z;
+    PointAtX(h, Two, C, planSlopeA, P[Two].x);
+    const double planSlopeH = PlanSlopeOfH();
+    h.Set(HPlanEnd, P[Two].x + 40, P[Two].y + 40 * planSlopeH);
+    h.Set(NormalPlanEnd, PointAlong(h.Stored(A), -1 / planSlopeH, 200, LargerX));
+    f.Set(NormalFrontEnd, PointAlong(f.Stored(A), -1 / frontSlopeF, 200, LargerX));
+    f.Set(Three, PointAlong(f.Stored(A), -1 / frontSlopeF, 185, LargerX));
+    P[Three].y = P[A].y - (P[Three].x - P[A].x) / planSlopeH;
+    f.Set(DepthLegEnd, PointAlong(f.Stored(Three), frontSlopeF, AxisY - P[Three].y, SmallerX));
+    f.Set(A1OnTrueLength, PointAlong(f.Stored(A), f.Slope(A, DepthLegEnd), EdgeLength(), LargerX));
+    f.Set(TrueLengthLeaderAt, 0.1 * P[A].x + 0.9 * P[A1OnTrueLength].x, 0.1 * P[A].z + 0.9 * P[A1OnTrueLength].z);
+    f.Set(A1, Meet(f.Stored(A1OnTrueLength), frontSlopeF, f.Stored(A), -1 / frontSlopeF));
+    P[A1].y = P[A].y - (P[A1].x - P[A].x) / planSlopeH;
+    const Pt3 move = P[A1] - P[A];
+    P[C1] = P[C] + move;
+    P[D1] = P[D] + move;
+    P[B1] = P[B] + move;
+}
+
+// ------------------------------------------------------------------ steps
+void Given() {
+    Construct();
+    SetCaption("    14.9  Достроить  куб");
     h.ProjectionAxis(AxisY, AxisRight);
     f.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     h.Dots({A});
@@ -242,11 +276,8 @@ void MethodOfSolution() { Text14_9Page2(); }
 
 // The new axis X̄ parallel to a''.
 void NewAxisParallelToA() {
-    f.Set(LineAEndOnXbar, PointAlong(f.Stored(LineAEnd), -1 / FrontSlopeA, 110, LargerX));
-    f.Set(AOnXbar, Meet(f.Stored(LineAEndOnXbar), FrontSlopeA, f.Stored(A), -1 / FrontSlopeA));
-    f.Set(COnXbar, Meet(f.Stored(LineAEndOnXbar), FrontSlopeA, f.Stored(C), -1 / FrontSlopeA));
-    const Pt start = PointAlong(f.Stored(LineAEndOnXbar), FrontSlopeA, 40, SmallerX);
-    const Pt end = PointAlong(f.Stored(COnXbar), FrontSlopeA, 90, LargerX);
+    const Pt start = PointAlong(f.Stored(LineAEndOnXbar), FrontSlopeOfA(), 40, SmallerX);
+    const Pt end = PointAlong(f.Stored(COnXbar), FrontSlopeOfA(), 90, LargerX);
     f.Line(ThinPen(Black), start, end);
     f.Labels(22, Times, Regular, {FreeLabel{end, 5, -20, "X"}});
     f.LabelBar(end, 5, 20, -20);
@@ -262,8 +293,6 @@ void LinksToNewView() {
 
 // ā': the new projections of a's end and of A, each as far from X̄ as from X.
 void NewViewOfLineA() {
-    h.Set(LineAEndNew, PointAlong(f.Stored(LineAEndOnXbar), -1 / FrontSlopeA, P[LineAEnd].y - AxisY, LargerX));
-    h.Set(ANew, PointAlong(f.Stored(AOnXbar), -1 / FrontSlopeA, P[A].y - AxisY, LargerX));
     Select(ThinPen(Green));
     LinksToNewView();
     Select(ThinPen(Magenta));
@@ -278,9 +307,8 @@ void NewViewOfLineA() {
 
 // C̄': the right angle at Ā' is kept in the new view.
 void RightAngleInNewView() {
-    SlopeANew = h.Slope(ANew, LineAEndNew);
-    h.Set(CNew, Meet(f.Stored(C), -1 / FrontSlopeA, h.Stored(ANew), -1 / SlopeANew));
-    h.RightAngleSign(SignOnRoots{h.Stored(ANew), -1 / SlopeANew, SlopeANew, 15, {LargerX, SmallerX, SmallerX}}, 2);
+    const double slopeANew = NewSlopeOfA();
+    h.RightAngleSign(SignOnRoots{h.Stored(ANew), -1 / slopeANew, slopeANew, 15, {LargerX, SmallerX, SmallerX}}, 2);
     h.Line(ThinPen(Green), f.Stored(C), h.Stored(CNew));
     h.Line(ThickPen(DarkBlue), ANew, CNew);
     h.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {CNew});
@@ -290,9 +318,6 @@ void RightAngleInNewView() {
 
 // C' from its distance to X̄.
 void PlanOfC() {
-    CNewFromXbar = Distance(h.Stored(CNew), f.Stored(COnXbar));
-    P[C].y = AxisY + CNewFromXbar;
-    PlanSlopeAC = h.Slope(A, C);
     h.Line(ThinPen(White), f.Stored(C), h.Stored(CNew));
     Select(ThinPen(Magenta));
     h.Line(h.Stored(CNew), f.Stored(COnXbar));
@@ -317,15 +342,8 @@ void NewViewLinksErased() {
 
 // |AC|: A''C'' turned onto the direction of a''.
 void TrueLengthOfAC() {
-    FrontAC = Distance(f, A, C);
-    f.Set(CTurned, PointAlong(f.Stored(A), FrontSlopeA, FrontAC, LargerX));
-    h.Set(CTurnedNew, Meet(h.Stored(CNew), FrontSlopeA, f.Stored(CTurned), -1 / FrontSlopeA));
-    EdgeLength = Distance(h, ANew, CTurnedNew);
-    SlopeToCTurnedNew = Slope(f.Stored(AOnXbar), h.Stored(CTurnedNew));
-    h.Set(BNew, PointAlong(f.Stored(AOnXbar), SlopeANew, EdgeLength, SmallerX));
-    h.Set(ACLabelAt, Midpoint(h.Stored(ANew), h.Stored(CTurnedNew)));
     Select(ThinPen(Magenta));
-    f.CircleArc(f.Stored(A), FrontAC, FrontSlopeA, FrontSlopeAC, FirstToFirst);
+    f.CircleArc(f.Stored(A), Distance(f, A, C), FrontSlopeOfA(), f.Slope(C, A), FirstToFirst);
     h.Line(CNew, CTurnedNew);
     h.Line(ThinPen(Green), f.Stored(CTurned), h.Stored(CTurnedNew));
     Select(ThickPen(Red));
@@ -346,10 +364,11 @@ void TrueLengthOfAC() {
 // |AB| = |AC| laid off on ā', and the edge length shown in the column.
 void EdgeLaidOffOnA() {
     Select(ThinPen(DarkGreen));
-    f.CircleArc(f.Stored(AOnXbar), EdgeLength, SlopeToCTurnedNew, SlopeANew, FirstToSecond);
+    f.CircleArc(f.Stored(AOnXbar), EdgeLength(), Slope(f.Stored(AOnXbar), h.Stored(CTurnedNew)), NewSlopeOfA(),
+                FirstToSecond);
     Select(ThickPen(Red));
     h.Line(f.Stored(AOnXbar), h.Stored(BNew));
-    const Pt a = {530, 15}, b = {530 + EdgeLength, 15};
+    const Pt a = {530, 15}, b = {530 + EdgeLength(), 15};
     h.Line(a, b);
     h.Line(a + Pt{0, -5}, a + Pt{0, 5});
     h.Line(b + Pt{0, -5}, b + Pt{0, 5});
@@ -361,8 +380,6 @@ void EdgeLaidOffOnA() {
 }
 
 void FrontOfB() {
-    f.Set(B, Meet(f.Stored(A), FrontSlopeA, h.Stored(BNew), -1 / FrontSlopeA));
-    PointAtX(h, B, A, PlanSlopeA, P[B].x);
     h.Line(ThinPen(Green), h.Stored(BNew), f.Stored(B));
     f.Line(ThickPen(Red), A, B);
     f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(B) + Pt{0, 1}});
@@ -377,13 +394,11 @@ void PlanOfB() {
 }
 
 void FrontOfD() {
-    f.Set(D, Meet(f.Stored(B), FrontSlopeAC, f.Stored(C), FrontSlopeA));
     f.Path(ThickPen(DarkBlue), {B, D, C});
     f.Labels(21, Times, Italic, {{D, -5, -22, "D''"}});
 }
 
 void PlanOfD() {
-    P[D].y = Meet(h.Stored(B), PlanSlopeAC, h.Stored(C), PlanSlopeA).y;
     h.Path(ThickPen(DarkBlue), {B, D, C});
     h.Labels(21, Times, Italic, {{D, 8, -5, "D'"}});
 }
@@ -407,8 +422,7 @@ void BaseAlone() {
 
 // The frontal f of the base through B: f' parallel to X.
 void PlanOfFrontalF() {
-    P[One].x = P[A].x + (P[B].y - P[A].y) / PlanSlopeAC;
-    const Pt onePlan = {P[One].x, P[B].y};
+    const Pt onePlan = h.Stored(One);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     h.Line(h.Stored(B), Pt{P[C].x + 50, P[B].y});
@@ -418,11 +432,7 @@ void PlanOfFrontalF() {
 }
 
 void FrontOfFrontalF() {
-    PointAtX(f, One, A, FrontSlopeAC, P[One].x);
-    FrontSlopeF = f.Slope(B, One);
-    f.Set(FFrontEnd, P[One].x + 30, P[One].z + 30 * FrontSlopeF);
-    f.Set(FLeaderAt, 0.6 * P[B].x + 0.4 * P[FFrontEnd].x, 0.6 * P[B].z + 0.4 * P[FFrontEnd].z);
-    h.Line(ThinPen(Green), Pt{P[One].x, P[B].y}, f.Stored(One));
+    h.Line(ThinPen(Green), h.Stored(One), f.Stored(One));
     f.Line(ThinPen(Red), B, FFrontEnd);
     f.Dots({One});
     const Pt l = f.Stored(FLeaderAt);
@@ -433,8 +443,7 @@ void FrontOfFrontalF() {
 
 // The horizontal h of the base through A: h'' parallel to X.
 void FrontOfHorizontalH() {
-    P[Two].x = P[C].x + (P[A].z - P[C].z) / FrontSlopeA;
-    const Pt twoFront = {P[Two].x, P[A].z};
+    const Pt twoFront = f.Stored(Two);
     Select(ThinPen(Red));
     f.Line(f.Stored(A), Pt{P[C].x + 110, P[A].z});
     f.Dots({twoFront});
@@ -443,9 +452,6 @@ void FrontOfHorizontalH() {
 }
 
 void PlanOfHorizontalH() {
-    PointAtX(h, Two, C, PlanSlopeA, P[Two].x);
-    PlanSlopeH = h.Slope(A, Two);
-    h.Set(HPlanEnd, P[Two].x + 40, P[Two].y + 40 * PlanSlopeH);
     Select(ThinPen(Green));
     f.Line(Pt{P[Two].x, P[A].z}, Pt{P[Two].x, P[A].z + 17});
     h.Line(Pt{P[Two].x, P[A].z + 34}, h.Stored(Two));
@@ -457,25 +463,22 @@ void PlanOfHorizontalH() {
 
 // The perpendicular at A: its projections perpendicular to f'' and h'.
 void PerpendicularAtA() {
-    h.Set(NormalPlanEnd, PointAlong(h.Stored(A), -1 / PlanSlopeH, 200, LargerX));
-    f.Set(NormalFrontEnd, PointAlong(f.Stored(A), -1 / FrontSlopeF, 200, LargerX));
+    const double planSlopeH = PlanSlopeOfH(), frontSlopeF = FrontSlopeOfF();
     const Pt a = h.Stored(A);
     Select(ThickPen(White));
     h.Line(a, a + Pt{15, 0});
-    h.Line(a, a + Pt{8, 7 * PlanSlopeH});
+    h.Line(a, a + Pt{8, 7 * planSlopeH});
     h.Line(ThinPen(Grey), a, a + Pt{15, 0});
     h.Line(ThinPen(Red), A, Two);
-    const Pt foot = Meet(f.Stored(One), FrontSlopeF, f.Stored(A), -1 / FrontSlopeF);
-    f.RightAngleSign(RedSignCorners(foot, FrontSlopeF, 13), 2, ThinPen(Red), ColorBrush(Red));
-    h.RightAngleSign(RedSignCorners(a, PlanSlopeH, 15), 2, ThinPen(Red), ColorBrush(Red));
+    const Pt foot = Meet(f.Stored(One), frontSlopeF, f.Stored(A), -1 / frontSlopeF);
+    f.RightAngleSign(RedSignCorners(foot, frontSlopeF, 13), 2, ThinPen(Red), ColorBrush(Red));
+    h.RightAngleSign(RedSignCorners(a, planSlopeH, 15), 2, ThinPen(Red), ColorBrush(Red));
     h.Line(ThinPen(DarkBlue), A, NormalPlanEnd);
     f.Line(A, NormalFrontEnd);
 }
 
 // Point 3 of the perpendicular.
 void PointThreeOfPerpendicular() {
-    f.Set(Three, PointAlong(f.Stored(A), -1 / FrontSlopeF, 185, LargerX));
-    P[Three].y = P[A].y - (P[Three].x - P[A].x) / PlanSlopeH;
     TwoViewLink(ThinPen(Green), h, f, Three);
     f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(Three) + Pt{0, 1}});
     h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(Three) + Pt{0, 1}});
@@ -485,7 +488,6 @@ void PointThreeOfPerpendicular() {
 
 // The right-triangle method: the depth difference Δy as the leg.
 void DepthLegOfThree() {
-    DepthOfThree = AxisY - P[Three].y;
     h.Line(ThickPen(Magenta), h.Stored(Three), OnAxis(Three));
     Select(ThinPen(Black));
     h.TriangleSign(Pt{P[Three].x + 7, AxisY - 30}, 10);
@@ -493,7 +495,6 @@ void DepthLegOfThree() {
 }
 
 void RightTriangleOnPerpendicular() {
-    f.Set(DepthLegEnd, PointAlong(f.Stored(Three), FrontSlopeF, DepthOfThree, SmallerX));
     f.Line(ThickPen(Magenta), Three, DepthLegEnd);
     f.Line(ThinPen(DarkBlue), A, DepthLegEnd);
     Select(ThinPen(Black));
@@ -503,9 +504,6 @@ void RightTriangleOnPerpendicular() {
 
 // |AB| laid off on the true length of the perpendicular.
 void EdgeOnTrueLength() {
-    FrontSlopeTrueNormal = f.Slope(A, DepthLegEnd);
-    f.Set(A1OnTrueLength, PointAlong(f.Stored(A), FrontSlopeTrueNormal, EdgeLength, LargerX));
-    f.Set(TrueLengthLeaderAt, 0.1 * P[A].x + 0.9 * P[A1OnTrueLength].x, 0.1 * P[A].z + 0.9 * P[A1OnTrueLength].z);
     f.Line(ThickPen(Red), A, A1OnTrueLength);
     f.Dots(ThinPen(Red), ColorBrush(Red), {A1OnTrueLength});
     const Pt l = f.Stored(TrueLengthLeaderAt);
@@ -514,8 +512,6 @@ void EdgeOnTrueLength() {
 }
 
 void FrontOfA1() {
-    f.Set(A1, Meet(f.Stored(A1OnTrueLength), FrontSlopeF, f.Stored(A), -1 / FrontSlopeF));
-    P[A1].y = P[A].y - (P[A1].x - P[A].x) / PlanSlopeH;
     f.Line(ThinPen(Magenta), A1OnTrueLength, A1);
     f.Line(ThickPen(Red), A, A1);
     f.Dots(ThinPen(Red), ColorBrush(Red), {A1});
@@ -567,7 +563,6 @@ void BaseAndEdgeAA1() {
 }
 
 void TopCornersInPlan() {
-    MoveByAA1();
     Select(ThickPen(DarkBlue));
     h.Line(C, C1);
     h.Line(D, D1);
@@ -579,7 +574,6 @@ void TopCornersInPlan() {
 void TopFaceInPlan() { h.Path(ThickPen(DarkBlue), {A1, C1, D1, B1, A1}); }
 
 void TopCornersInFront() {
-    MoveByAA1();
     Select(ThickPen(DarkBlue));
     f.Line(C, C1);
     f.Line(D, D1);
@@ -674,7 +668,6 @@ const StepRoutine Steps[] = {Given,
                              HiddenFrontEdges,
                              HiddenPlanEdges,
                              ShadedCube};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

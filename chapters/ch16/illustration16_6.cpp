@@ -5,7 +5,9 @@
 // shadow.  Steps 7-13, the right half: a right triangular prism in
 // axonometry beside a vertical plane, lit along s with its secondary
 // projection s'; its shadow falls partly on the vertical plane.  The screen
-// is never cleared; step 7 replaces the point table.
+// is never cleared.  The light falls at 45 degrees in both views: its rays
+// fall one unit for each unit they go to the right in the front view and
+// come one unit nearer in the plan.
 #include "chapters/ch16/ch16_6.h"
 
 #include <cmath>
@@ -15,147 +17,183 @@ namespace {
 constexpr Brush CastBrush = ColorBrush(LightGrey);
 constexpr Brush OwnBrush = MidGreyBrush;
 
+// Every point is marked by a white disc of this radius.
+constexpr double MarkRadius = 2.5;
+
 // ---------------------------------------------------------- the pyramid
 namespace pyramid {
 
-// The axis X is y = 340; "1" and "2" are the breaks of the cast shadow on
-// the axis, K the point where the pyramid begins to hide its shadow on the
-// frontal plane.
-// clang-format off
-enum : int {
-    AxisL, AxisR, A1, B1, D1, C1, A2, B2, D2, C2, S1, S2,
-    SImag2,   // (S*) on the frontal plane, on the axis
-    SImag1,   // (S*) on the horizontal plane, above the axis
-    SReal1,   // S* in the plan, on the axis
-    SReal2,   // S* on the frontal plane
-    Break1, Break2, K, PointCount,
-};
-// clang-format on
+// ------------------------------------------------------------------ givens
+// The axis X: the line y = AxisY of both views, from AxisLeftX to
+// AxisRightX.  The pyramid in units of Unit design units: the base ABCD on
+// the horizontal plane, A laid off from ACorner and each further corner from
+// the one before it (in x) and from the axis (in depth), C as deep as A and
+// a little more; the apex S over the crossing of the base's diagonals,
+// ApexHeight high.  The light's sign stands at LightSignAt: s'' rises to
+// the left, s' falls to the left, each LightSign units along both axes.
+constexpr double AxisY = 340, AxisLeftX = 20, AxisRightX = 400;
+constexpr double Unit = 1.8;
+constexpr Pt ACorner = {60, AxisY};
+constexpr double AX = 20, ADepth = 50;
+constexpr double BFromA = 25, BDepth = 110;
+constexpr double DFromB = 30, DDepth = 30;
+constexpr double CFromD = 40, CDepthPastA = 30;
+constexpr double ApexHeight = 115;
+constexpr Pt LightSignAt = {60, AxisY};
+constexpr double LightSign = 30;
+
+// The points in space, plan (x, y) below the axis, front (x, z) above it:
+// the ends of the axis; the base corners and the apex; the apex's shadow on
+// the horizontal plane, imaginary since it falls behind the frontal plane
+// ((S*), its front on the axis), and its real shadow on the frontal plane
+// (S*, its plan on the axis); the breaks 1 and 2 of the cast shadows of SA
+// and SC on the axis; K, where the pyramid's front begins to hide its
+// shadow on the frontal plane.
+enum : int { AxisLeft, AxisRight, A, B, D, C, S, ImaginaryShadow, RealShadow, BreakOfA, BreakOfC, K, PointCount };
 PointTable<PointCount> P;
-const View d(DesignUnitsOnPixels, P, Projection::Plan);
+const View plan(DesignUnitsOnPixels, P, Projection::Plan);
+const View front(DesignUnitsOnPixels, P, Projection::Front);
+
+// -------------------------------------------------------------- construction
+// A break of a cast shadow lies on the axis, where the shadow's line in the
+// plan, from the corner to the imaginary shadow of the apex, meets it.
+void BreakOnAxis(int brk, int corner) {
+    plan.Meet(brk, corner, plan.Slope(corner, ImaginaryShadow), AxisLeft, 0);
+    P[brk].z = P[brk].y;
+}
 
 void ComputePyramid() {
-    const double s = 1.8;
-    d.Set(AxisL, 20, 340);
-    d.Set(AxisR, 400, 340);
-    d.Set(A1, 60 + 20 * s, 340 + 50 * s);
-    d.Set(B1, P[A1].x + 25 * s, 340 + 110 * s);
-    d.Set(D1, P[B1].x + 30 * s, 340 + 30 * s);
-    d.Set(C1, P[D1].x + 40 * s, P[A1].y + 30 * s);
-    for (int base : {A1, B1, D1, C1}) d.Set(base + 4, P[base].x, 340);
-    d.Meet(S1, A1, d.Slope(A1, C1), B1, d.Slope(B1, D1));
-    d.Set(S2, P[S1].x, 340 - 115 * s);
-    d.Meet(SImag2, S2, 1, AxisL, 0);
-    d.Set(SImag1, P[SImag2].x, P[S1].y - (P[SImag2].x - P[S1].x));
-    d.Meet(SReal1, S1, -1, AxisL, 0);
-    d.Set(SReal2, P[SReal1].x, P[S2].y + (P[SReal1].x - P[S1].x));
-    d.Meet(Break1, A1, d.Slope(A1, SImag1), AxisL, 0);
-    d.Meet(Break2, C1, d.Slope(C1, SImag1), AxisL, 0);
-    d.Meet(K, S2, d.Slope(S2, C2), Break1, d.Slope(Break1, SReal2));
+    P[AxisLeft] = {AxisLeftX, AxisY, AxisY};
+    P[AxisRight] = {AxisRightX, AxisY, AxisY};
+    P[A] = {ACorner.x + AX * Unit, ACorner.y + ADepth * Unit, AxisY};
+    P[B] = {P[A].x + BFromA * Unit, AxisY + BDepth * Unit, AxisY};
+    P[D] = {P[B].x + DFromB * Unit, AxisY + DDepth * Unit, AxisY};
+    P[C] = {P[D].x + CFromD * Unit, P[A].y + CDepthPastA * Unit, AxisY};
+    plan.Meet(S, A, plan.Slope(A, C), B, plan.Slope(B, D));
+    P[S].z = AxisY - ApexHeight * Unit;
+    // The ray through S meets the axis in the front view, and falls as far
+    // nearer in the plan as it went to the right.
+    front.Meet(ImaginaryShadow, S, 1, AxisLeft, 0);
+    P[ImaginaryShadow].y = P[S].y - (P[ImaginaryShadow].x - P[S].x);
+    // In the plan the ray meets the axis, and in the front it has fallen as
+    // far as it went to the right.
+    plan.Meet(RealShadow, S, -1, AxisLeft, 0);
+    P[RealShadow].z = P[S].z + (P[RealShadow].x - P[S].x);
+    BreakOnAxis(BreakOfA, A);
+    BreakOnAxis(BreakOfC, C);
+    front.Meet(K, S, front.Slope(S, C), BreakOfA, front.Slope(BreakOfA, RealShadow));
+    P[K].y = AxisY;
 }
+
+// ------------------------------------------------------------------- steps
+// A base corner's frontal name, under the axis at its x.
+FreeLabel UnderAxis(int corner, double dx, const char* name) { return {Pt{P[corner].x, 0}, dx, AxisY + 3, name}; }
 
 // Step 0: the pyramid, the axis and the light sign.
 void Pyramid0() {
     SetCaption("    16.6   Тень  пирамиды,  призмы");
     ComputePyramid();
-    d.Line(AxisPen, AxisL, AxisR);
-    d.Line(SignPen, Pt{60, 340}, Pt{30, 310});
-    d.Line(Pt{60, 340}, Pt{30, 370});
-    d.Path(OutlinePen, {A1, B1, C1, D1, A1});
-    d.Line(A1, C1);
-    d.Line(B1, D1);
-    d.Path({A2, S2, C2, A2});
-    d.Line(S2, B2);
-    d.Line(HiddenPen, S2, D2);
-    d.Dots(BuildPen, ColorBrush(White), {A1, B1, D1, C1, S1, A2, B2, D2, C2, S2}, 2.5);
+    front.Line(AxisPen, AxisLeft, AxisRight);
+    plan.Line(SignPen, LightSignAt, LightSignAt + Pt{-LightSign, -LightSign});
+    plan.Line(LightSignAt, LightSignAt + Pt{-LightSign, LightSign});
+    plan.Path(OutlinePen, {A, B, C, D, A});
+    plan.Line(A, C);
+    plan.Line(B, D);
+    front.Path({A, S, C, A});
+    front.Line(S, B);
+    front.Line(HiddenPen, S, D);
+    plan.Dots(BuildPen, ColorBrush(White), {A, B, D, C, S}, MarkRadius);
+    front.Dots(BuildPen, ColorBrush(White), {A, B, D, C, S}, MarkRadius);
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic,
-             {{Pt{0, 0}, 32, 293, "s''"},
-              {Pt{0, 0}, 32, 368, "s'"},
-              {d.Stored(A1), -20, -7, "A'"},
-              {d.Stored(B1), -22, -8, "B'"},
-              {d.Stored(C1), 4, -2, "C'"},
-              {d.Stored(D1), 6, -14, "D'"},
-              {d.Stored(S1), -1, 5, "S'"},
-              {Pt{P[A2].x, 0}, -8, 343, "A''"},
-              {Pt{P[B2].x, 0}, -8, 343, "B''"},
-              {Pt{P[D2].x, 0}, -8, 343, "D''"},
-              {Pt{P[C1].x, 0}, -14, 343, "C''"},
-              {d.Stored(S2), -25, -10, "S''"}});
+    plan.Labels(18, Times, Italic,
+                {{Pt{0, 0}, LightSignAt.x - LightSign + 2, AxisY - 47, "s''"},
+                 {Pt{0, 0}, LightSignAt.x - LightSign + 2, AxisY + 28, "s'"}});
+    plan.Labels(18, Times, Italic,
+                {{A, -20, -7, "A'"}, {B, -22, -8, "B'"}, {C, 4, -2, "C'"}, {D, 6, -14, "D'"}, {S, -1, 5, "S'"}});
+    front.Labels(18, Times, Italic,
+                 {UnderAxis(A, -8, "A''"), UnderAxis(B, -8, "B''"), UnderAxis(D, -8, "D''"), UnderAxis(C, -14, "C''")});
+    front.Labels(18, Times, Italic, {{S, -25, -10, "S''"}});
     Text16_6Page1();
 }
 
 // Step 1: the apex's shadows on both planes, (S*) imaginary on the plan.
 void Pyramid1() {
-    d.Line(RayPen, S2, SImag2);
-    d.Line(S1, SImag1);
-    d.Line(LinkPen, SImag1, SImag2);
-    d.Dots(BuildPen, ColorBrush(White), {SImag1, SImag2, S1, S2}, 2.5);
+    front.Line(RayPen, S, ImaginaryShadow);
+    plan.Line(S, ImaginaryShadow);
+    TwoViewLink(LinkPen, plan, front, ImaginaryShadow);
+    plan.Dots(BuildPen, ColorBrush(White), {ImaginaryShadow, S}, MarkRadius);
+    front.Dots(BuildPen, ColorBrush(White), {ImaginaryShadow, S}, MarkRadius);
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {{SImag1, -12, -26, "(S*)"}, {SImag2, -12, 4, "(S*)"}});
+    plan.Labels(18, Times, Italic, {{ImaginaryShadow, -12, -26, "(S*)"}});
+    front.Labels(18, Times, Italic, {{ImaginaryShadow, -12, 4, "(S*)"}});
     SelectTextColour(BlackText);
-    d.Labels(13, Times, Regular, {{SImag1, 2, -16, "1"}, {SImag2, 2, 14, "2"}});
+    plan.Labels(13, Times, Regular, {{ImaginaryShadow, 2, -16, "1"}});
+    front.Labels(13, Times, Regular, {{ImaginaryShadow, 2, 14, "2"}});
 }
 
 // Step 2: the shadows of SC and SA on the horizontal plane alone.
 void Pyramid2() {
-    d.Line(RayPen, C1, SImag1);
-    d.Line(A1, SImag1);
-    d.Dots(BuildPen, ColorBrush(White), {C1, A1, SImag1}, 2.5);
+    plan.Line(RayPen, C, ImaginaryShadow);
+    plan.Line(A, ImaginaryShadow);
+    plan.Dots(BuildPen, ColorBrush(White), {C, A, ImaginaryShadow}, MarkRadius);
 }
 
 // Step 3: the real shadow S* of the apex on the frontal plane.
 void Pyramid3() {
-    d.Line(LinkPen, SReal1, SReal2);
-    d.Dots(BuildPen, ColorBrush(White), {SReal1, SReal2}, 2.5);
+    TwoViewLink(LinkPen, plan, front, RealShadow);
+    plan.Dots(BuildPen, ColorBrush(White), {RealShadow}, MarkRadius);
+    front.Dots(BuildPen, ColorBrush(White), {RealShadow}, MarkRadius);
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {{SReal2, -1, -24, "S*"}, {SReal1, -1, 4, "S*"}});
+    front.Labels(18, Times, Italic, {{RealShadow, -1, -24, "S*"}});
+    plan.Labels(18, Times, Italic, {{RealShadow, -1, 4, "S*"}});
     SelectTextColour(BlackText);
-    d.Labels(13, Times, Regular, {{SReal2, 8, -14, "2"}, {SReal1, 8, 14, "1"}});
+    front.Labels(13, Times, Regular, {{RealShadow, 8, -14, "2"}});
+    plan.Labels(13, Times, Regular, {{RealShadow, 8, 14, "1"}});
 }
 
 // Step 4: the shadows of SA and SC on the frontal plane from the breaks.
 void Pyramid4() {
-    d.Line(RayPen, Break1, SReal2);
-    d.Line(Break2, SReal2);
-    d.Dots(BuildPen, ColorBrush(White), {SReal2, Break1, Break2}, 2.5);
+    front.Line(RayPen, BreakOfA, RealShadow);
+    front.Line(BreakOfC, RealShadow);
+    front.Dots(BuildPen, ColorBrush(White), {RealShadow, BreakOfA, BreakOfC}, MarkRadius);
     SelectTextColour(BlackText);
-    d.Labels(16, Times, Regular, {{Break1, -6, -18, "1"}, {Break2, 2, 4, "2"}});
+    front.Labels(16, Times, Regular, {{BreakOfA, -6, -18, "1"}, {BreakOfC, 2, 4, "2"}});
 }
 
 // Step 5: the cast shadow, broken on the axis; the pyramid hides 1-K.
 void Pyramid5() {
     Select(ErasePen);
     Select(CastBrush);
-    d.Polygon({A1, Break1, C2, K, SReal2, Break2, C1, D1});
-    d.Line(Break1, SReal2);
-    d.Line(RayPen, A1, SImag1);
-    d.Line(C1, Break2);
-    d.Line(S1, SImag1);
-    d.Line(LinkPen, SReal1, SReal2);
-    d.Path(AxisPen, {K, SReal2, Break2});
-    d.Line(C2, AxisR);
-    d.Path(OutlinePen, {S2, C2, A2});
-    d.Path({A1, D1, C1});
-    d.Line(HiddenPen, Break1, K);
-    d.Dots(BuildPen, ColorBrush(White),
-           {A1, Break1, C2, SReal2, Break2, C1, D1, SImag1, SImag2, S2, D2, B2, A2, SReal1}, 2.5);
+    plan.Polygon({plan.Stored(A), plan.Stored(BreakOfA), front.Stored(C), front.Stored(K), front.Stored(RealShadow),
+                  plan.Stored(BreakOfC), plan.Stored(C), plan.Stored(D)});
+    front.Line(BreakOfA, RealShadow);
+    plan.Line(RayPen, A, ImaginaryShadow);
+    plan.Line(C, BreakOfC);
+    plan.Line(S, ImaginaryShadow);
+    TwoViewLink(LinkPen, plan, front, RealShadow);
+    front.Path(AxisPen, {K, RealShadow, BreakOfC});
+    front.Line(C, AxisRight);
+    front.Path(OutlinePen, {S, C, A});
+    plan.Path({A, D, C});
+    front.Line(HiddenPen, BreakOfA, K);
+    plan.Dots(BuildPen, ColorBrush(White), {A, BreakOfA, BreakOfC, C, D, ImaginaryShadow, RealShadow}, MarkRadius);
+    front.Dots(BuildPen, ColorBrush(White), {C, RealShadow, ImaginaryShadow, S, D, B, A}, MarkRadius);
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic,
-             {{d.Stored(D1), 6, -14, "D'"}, {d.Stored(SReal1), -1, 4, "S*"}, {Pt{P[C1].x, 0}, -14, 343, "C''"}});
+    plan.Labels(18, Times, Italic, {{D, 6, -14, "D'"}, {RealShadow, -1, 4, "S*"}});
+    front.Labels(18, Times, Italic, {UnderAxis(C, -14, "C''")});
     SelectTextColour(BlackText);
-    d.Labels(13, Times, Regular, {{SReal1, 8, 14, "1"}});
+    plan.Labels(13, Times, Regular, {{RealShadow, 8, 14, "1"}});
 }
 
 // Step 6: the own shadow, the face ADC seen in the plan.
 void Pyramid6() {
     Select(ErasePen);
     Select(OwnBrush);
-    d.Polygon({A1, D1, C1});
-    d.Line(OutlinePen, S1, D1);
-    d.Path(OutlinePen, {A1, D1, C1, A1});
-    d.Line(RayPen, S1, SImag1);
-    d.Dots(BuildPen, ColorBrush(White), {A1, C1, D1, S1}, 2.5);
+    plan.Polygon({A, D, C});
+    plan.Line(OutlinePen, S, D);
+    plan.Path(OutlinePen, {A, D, C, A});
+    plan.Line(RayPen, S, ImaginaryShadow);
+    plan.Dots(BuildPen, ColorBrush(White), {A, C, D, S}, MarkRadius);
 }
 
 }  // namespace pyramid
@@ -163,101 +201,152 @@ void Pyramid6() {
 // ------------------------------------------------------------ the prism
 namespace prism {
 
-// O-F1 is the axis where the horizontal plane meets the vertical one; "1"
-// the break of the shadow of BC on that axis.
-// clang-format off
+// ------------------------------------------------------------------ givens
+// The prism stands in one axonometric picture, its axes at AxisAngle
+// degrees either side of the horizontal, Unit design units to a unit of
+// length.  The corner O of the planes, and the frame of the vertical plane
+// (PlaneWidth along the axis to the right, PlaneHeight up) and of the
+// horizontal plane (PlaneDepth to the front).  The light's sign right of the
+// plane's top-left corner by LightSignRight (and LightSign units down).
+// The prism's base A'B'C' on the horizontal plane in units of BaseUnit
+// design units, A' left of O and in front of the plane's front corner,
+// B' and C' each from the corner before; its height PrismHeight.
+constexpr Pt Corner = {550, 320};
+constexpr double AxisAngle = 30;
+constexpr double Unit = 1.3;
+constexpr double PlaneWidth = 200, PlaneHeight = 120, PlaneDepth = 120;
+constexpr double LightSignRight = 150, LightSign = 30;
+constexpr double BaseUnit = 1.56;
+constexpr Pt ALeftOfO = {40, 5};
+constexpr Pt BFromA = {50, 15}, CFromB = {25, -30};
+constexpr double PrismHeight = 115;
+
+// The corner O and the axis O-F1 where the two planes meet; the vertical
+// plane's top corners and the horizontal plane's front corners; the sign
+// of the light (its corner P, s and s'); the prism's base A'B'C' and top
+// ABC; the shadows B* and (C*), imaginary beyond the axis, on the
+// horizontal plane; C*1 on the axis and C*2 above it, C's real shadow on the
+// vertical plane; the break 1 of the shadow of BC on the axis.
 enum : int {
-    O, F1, F2, F3, F4, F5, SignP, SignS, SignS1, PA1, PB1, PC1, PA, PB, PC, BStar, CImag, CStar1, CStar2, Break, PointCount,
+    O,
+    AxisEnd,
+    PlaneTopLeft,
+    PlaneTopRight,
+    FloorRight,
+    FloorLeft,
+    SignCorner,
+    SignS,
+    SignS1,
+    BaseA,
+    BaseB,
+    BaseC,
+    TopA,
+    TopB,
+    TopC,
+    ShadowB,
+    ImaginaryShadowC,
+    ShadowCOnAxis,
+    ShadowC,
+    Break,
+    PointCount,
 };
-// clang-format on
 PointTable<PointCount> P;
 const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
+// -------------------------------------------------------------- construction
+// The shadow of a top corner on the horizontal plane: the horizontal
+// through its foot (the light's secondary projection) meets the ray of
+// slope +1 from the corner.
+void ShadowOnFloor(int shadow, int foot, int corner) { d.Meet(shadow, foot, 0, corner, 1); }
+
 void ComputePrism() {
-    const double s = 1.3, t = 1.56;
-    const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
-    d.Set(O, 550, 320);
-    d.Set(F1, P[O].x + 200 * s * cos30, P[O].y + 200 * s * sin30);
-    d.Set(F2, P[O].x, P[O].y - 120 * s);
-    d.Set(F3, P[F1].x, P[F1].y - 120 * s);
-    d.Set(F4, P[F1].x - 120 * s * cos30, P[F1].y + 120 * s * sin30);
-    d.Set(F5, P[O].x - 120 * s * cos30, P[O].y + 120 * s * sin30);
-    d.Set(SignP, P[F2].x + 150, P[F2].y + 30 * s);
-    d.Set(SignS, P[SignP].x - 30 * s, P[SignP].y - 30 * s);
-    d.Set(SignS1, P[SignP].x - 30 * s, P[SignP].y);
-    d.Set(PA1, P[O].x - 40 * t, P[F5].y + 5 * t);
-    d.Set(PB1, P[PA1].x + 50 * t, P[PA1].y + 15 * t);
-    d.Set(PC1, P[PB1].x + 25 * t, P[PB1].y - 30 * t);
-    for (int foot : {PA1, PB1, PC1}) d.Set(foot + 3, P[foot].x, P[foot].y - 115 * s);
-    // The shadow on the horizontal plane of a point with its secondary
-    // projection: the horizontal through the foot meets the ray of slope +1.
-    d.Meet(BStar, PB1, 0, PB, 1);
-    d.Meet(CImag, PC1, 0, PC, 1);
-    d.Meet(CStar1, PC1, 0, O, d.Slope(O, F1));
-    d.Set(CStar2, P[CStar1].x, P[PC].y + (P[CStar1].x - P[PC].x));
-    d.Meet(Break, BStar, d.Slope(BStar, CImag), O, d.Slope(O, F1));
+    const double cosA = std::cos(Radians(AxisAngle)), sinA = std::sin(Radians(AxisAngle));
+    d.Set(O, Corner.x, Corner.y);
+    d.Set(AxisEnd, P[O].x + PlaneWidth * Unit * cosA, P[O].y + PlaneWidth * Unit * sinA);
+    d.Set(PlaneTopLeft, P[O].x, P[O].y - PlaneHeight * Unit);
+    d.Set(PlaneTopRight, P[AxisEnd].x, P[AxisEnd].y - PlaneHeight * Unit);
+    d.Set(FloorRight, P[AxisEnd].x - PlaneDepth * Unit * cosA, P[AxisEnd].y + PlaneDepth * Unit * sinA);
+    d.Set(FloorLeft, P[O].x - PlaneDepth * Unit * cosA, P[O].y + PlaneDepth * Unit * sinA);
+    d.Set(SignCorner, P[PlaneTopLeft].x + LightSignRight, P[PlaneTopLeft].y + LightSign * Unit);
+    d.Set(SignS, P[SignCorner].x - LightSign * Unit, P[SignCorner].y - LightSign * Unit);
+    d.Set(SignS1, P[SignCorner].x - LightSign * Unit, P[SignCorner].y);
+    d.Set(BaseA, P[O].x - ALeftOfO.x * BaseUnit, P[FloorLeft].y + ALeftOfO.y * BaseUnit);
+    d.Set(BaseB, P[BaseA].x + BFromA.x * BaseUnit, P[BaseA].y + BFromA.y * BaseUnit);
+    d.Set(BaseC, P[BaseB].x + CFromB.x * BaseUnit, P[BaseB].y + CFromB.y * BaseUnit);
+    d.Set(TopA, P[BaseA].x, P[BaseA].y - PrismHeight * Unit);
+    d.Set(TopB, P[BaseB].x, P[BaseB].y - PrismHeight * Unit);
+    d.Set(TopC, P[BaseC].x, P[BaseC].y - PrismHeight * Unit);
+    ShadowOnFloor(ShadowB, BaseB, TopB);
+    ShadowOnFloor(ImaginaryShadowC, BaseC, TopC);
+    // C's shadow reaches the axis before the floor: there it climbs the
+    // vertical plane as far as the ray has gone on past C.
+    d.Meet(ShadowCOnAxis, BaseC, 0, O, d.Slope(O, AxisEnd));
+    d.Set(ShadowC, P[ShadowCOnAxis].x, P[TopC].y + (P[ShadowCOnAxis].x - P[TopC].x));
+    d.Meet(Break, ShadowB, d.Slope(ShadowB, ImaginaryShadowC), O, d.Slope(O, AxisEnd));
 }
 
+// ------------------------------------------------------------------- steps
 // Step 7: the prism beside the vertical plane, the light s and s'.
 void Prism7() {
     ComputePrism();
-    d.Line(AxisPen, O, F1);
-    d.Path({O, F2, F3, F1, F4, F5, O});
-    d.Line(SignPen, SignP, SignS);
-    d.Line(SignP, SignS1);
-    d.Line(OutlinePen, PA1, PA);
-    d.Line(PB1, PB);
-    d.Path({PC1, PC, PA, PB, PC});
-    d.Path({PA1, PB1, PC1});
-    d.Line(HiddenPen, PC1, PA1);
-    d.Dots(BuildPen, ColorBrush(White), {PA1, PB1, PC1, PA, PB, PC}, 2.5);
+    d.Line(AxisPen, O, AxisEnd);
+    d.Path({O, PlaneTopLeft, PlaneTopRight, AxisEnd, FloorRight, FloorLeft, O});
+    d.Line(SignPen, SignCorner, SignS);
+    d.Line(SignCorner, SignS1);
+    d.Line(OutlinePen, BaseA, TopA);
+    d.Line(BaseB, TopB);
+    d.Path({BaseC, TopC, TopA, TopB, TopC});
+    d.Path({BaseA, BaseB, BaseC});
+    d.Line(HiddenPen, BaseC, BaseA);
+    d.Dots(BuildPen, ColorBrush(White), {BaseA, BaseB, BaseC, TopA, TopB, TopC}, MarkRadius);
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic,
-             {{d.Stored(PA1), -21, -9, "A'"},
-              {d.Stored(PB1), -4, 3, "B'"},
-              {d.Stored(PC1), -2, 4, "C'"},
-              {d.Stored(PA), -15, -10, "A"},
-              {d.Stored(PB), -8, -21, "B"},
-              {d.Stored(PC), -8, -21, "C"},
-              {Pt{0, 0}, 661, 203, "s'"},
-              {Pt{0, 0}, 661, 169, "s"}});
+             {
+                 {BaseA, -21, -9, "A'"},
+                 {BaseB, -4, 3, "B'"},
+                 {BaseC, -2, 4, "C'"},
+                 {TopA, -15, -10, "A"},
+                 {TopB, -8, -21, "B"},
+                 {TopC, -8, -21, "C"},
+             });
+    d.Labels(18, Times, Italic, {{Pt{0, 0}, 661, 203, "s'"}, {Pt{0, 0}, 661, 169, "s"}});
     Text16_6Page2();
 }
 
 // Step 8: the shadow B* of B on the horizontal plane.
 void Prism8() {
-    d.Line(RayPen, PB1, BStar);
-    d.Line(PB, BStar);
-    d.Dots(BuildPen, ColorBrush(White), {PB1, PB, BStar}, 2.5);
+    d.Line(RayPen, BaseB, ShadowB);
+    d.Line(TopB, ShadowB);
+    d.Dots(BuildPen, ColorBrush(White), {BaseB, TopB, ShadowB}, MarkRadius);
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {{BStar, -4, 4, "B*"}});
+    d.Labels(18, Times, Italic, {{ShadowB, -4, 4, "B*"}});
 }
 
 // Step 9: the imaginary shadow (C*) beyond the axis, and B*-(C*).
 void Prism9() {
-    d.Line(RayPen, PC1, CImag);
-    d.Line(PC, CImag);
-    d.Line(BuildPen, BStar, CImag);
-    d.Dots(BuildPen, ColorBrush(White), {PC1, PC, CImag}, 2.5);
+    d.Line(RayPen, BaseC, ImaginaryShadowC);
+    d.Line(TopC, ImaginaryShadowC);
+    d.Line(BuildPen, ShadowB, ImaginaryShadowC);
+    d.Dots(BuildPen, ColorBrush(White), {BaseC, TopC, ImaginaryShadowC}, MarkRadius);
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {{CImag, -10, -30, "(C*)"}});
+    d.Labels(18, Times, Italic, {{ImaginaryShadowC, -10, -30, "(C*)"}});
 }
 
 // Step 10: the real shadow of C on the vertical plane above C*1.
 void Prism10() {
-    d.Line(LinkPen, CStar1, CStar2);
-    d.Dots(BuildPen, ColorBrush(White), {CStar1, CStar2}, 2.5);
+    d.Line(LinkPen, ShadowCOnAxis, ShadowC);
+    d.Dots(BuildPen, ColorBrush(White), {ShadowCOnAxis, ShadowC}, MarkRadius);
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {{CStar1, -12, 4, "C*"}, {CStar2, -9, -27, "C*"}});
+    d.Labels(18, Times, Italic, {{ShadowCOnAxis, -12, 4, "C*"}, {ShadowC, -9, -27, "C*"}});
     SelectTextColour(BlackText);
-    d.Labels(13, Times, Regular, {{CStar1, -2, 14, "1"}, {CStar2, 1, -17, "2"}});
+    d.Labels(13, Times, Regular, {{ShadowCOnAxis, -2, 14, "1"}, {ShadowC, 1, -17, "2"}});
 }
 
 // Step 11: the shadow of BC on the vertical plane, from the break 1, in
 // the pen step 10 left (ThinPen(DarkBlue), the marks' outline).
 void Prism11() {
-    d.Line(Break, CStar2);
-    d.Dots(BuildPen, ColorBrush(White), {Break, CStar2}, 2.5);
+    d.Line(Break, ShadowC);
+    d.Dots(BuildPen, ColorBrush(White), {Break, ShadowC}, MarkRadius);
     SelectTextColour(BlackText);
     d.Labels(16, Times, Regular, {{Break, 11, -8, "1"}});
 }
@@ -266,37 +355,36 @@ void Prism11() {
 void Prism12() {
     Select(AxisPen);
     Select(CastBrush);
-    d.Polygon({PC1, CStar1, CStar2, Break, BStar, PB1});
-    d.Line(O, F1);
-    d.Line(RayPen, PB, BStar);
-    d.Line(CStar1, CImag);
-    d.Dots(BuildPen, ColorBrush(White), {Break, CStar2, BStar, PB1, PC1, CStar1, CImag}, 2.5);
+    d.Polygon({BaseC, ShadowCOnAxis, ShadowC, Break, ShadowB, BaseB});
+    d.Line(O, AxisEnd);
+    d.Line(RayPen, TopB, ShadowB);
+    d.Line(ShadowCOnAxis, ImaginaryShadowC);
+    d.Dots(BuildPen, ColorBrush(White), {Break, ShadowC, ShadowB, BaseB, BaseC, ShadowCOnAxis, ImaginaryShadowC},
+           MarkRadius);
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {{PC1, -2, 4, "C'"}, {CStar1, -12, 4, "C*"}});
+    d.Labels(18, Times, Italic, {{BaseC, -2, 4, "C'"}, {ShadowCOnAxis, -12, 4, "C*"}});
     SelectTextColour(BlackText);
-    d.Labels(13, Times, Regular, {{CStar1, -2, 14, "1"}});
+    d.Labels(13, Times, Regular, {{ShadowCOnAxis, -2, 14, "1"}});
 }
 
 // Step 13: the own shadow, the face CBB'C'; its outline and the axis again
 // in the pen the marks of step 12 left (ThinPen(DarkBlue)).
 void Prism13() {
     Select(OwnBrush);
-    d.Polygon({PC1, PC, PB, PB1});
-    d.Line(O, F1);
-    d.Line(RayPen, PB, BStar);
-    d.Line(HiddenPen, PC1, PA1);
-    d.Dots(BuildPen, ColorBrush(White), {PC1, PC, PB, PB1, BStar, CStar1, PA1, Break}, 2.5);
+    d.Polygon({BaseC, TopC, TopB, BaseB});
+    d.Line(O, AxisEnd);
+    d.Line(RayPen, TopB, ShadowB);
+    d.Line(HiddenPen, BaseC, BaseA);
+    d.Dots(BuildPen, ColorBrush(White), {BaseC, TopC, TopB, BaseB, ShadowB, ShadowCOnAxis, BaseA, Break}, MarkRadius);
 }
 
 }  // namespace prism
 
-using namespace pyramid;
-using namespace prism;
-
 // clang-format off
 const StepRoutine Steps[] = {
-    Pyramid0, Pyramid1, Pyramid2, Pyramid3, Pyramid4, Pyramid5, Pyramid6,
-    Prism7, Prism8, Prism9, Prism10, Prism11, Prism12, Prism13,
+    pyramid::Pyramid0, pyramid::Pyramid1, pyramid::Pyramid2, pyramid::Pyramid3, pyramid::Pyramid4,
+    pyramid::Pyramid5, pyramid::Pyramid6,
+    prism::Prism7, prism::Prism8, prism::Prism9, prism::Prism10, prism::Prism11, prism::Prism12, prism::Prism13,
 };
 // clang-format on
 
