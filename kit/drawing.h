@@ -242,9 +242,9 @@ private:
     PointUnits units_;
     CheckedSpan<double> xs_;
     CheckedSpan<double> ys_;
-    // Where every place this drawing gives on the device is moved, in whole
-    // device pixels ({0, 0} but for a view moved on the screen:
-    // View::NudgedByPixels).
+    // Where every place this drawing gives on the device is moved, in device
+    // pixels ({0, 0} but for a view moved on the screen:
+    // View::SetOff, MovedOnScreen, ShiftedWithPage).
     Pt shift_{0, 0};
 
 protected:

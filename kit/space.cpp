@@ -16,6 +16,13 @@ namespace {
 // The device routines of kit/drawing.h still take their device points as
 // Pt: a device point handed to them.
 Pt Handed(DevicePoint p) { return {p.x, p.y}; }
+
+// A corner sampled on the device, kept in design units.
+[[gnu::noinline]] SampledPoint Sampled(POINT p) { return {{DesignX(p.x), DesignY(p.y)}}; }
+// A sampled corner back at its whole pixel.
+[[gnu::noinline]] POINT PixelOf(SampledPoint p) {
+    return {static_cast<int>(std::lround(Sx(p.at.x))), static_cast<int>(std::lround(Sy(p.at.y)))};
+}
 }  // namespace
 
 DevicePoint View::OnDevice(int i) const {
@@ -140,11 +147,29 @@ void View::WhiteBoxAbout(Pen edge, int i, double left, double top, double right,
     WhiteRectPx(edge, MovedBy(p, left, top), MovedBy(p, right, bottom));
 }
 
-View View::NudgedByPixels(double dx, double dy) const {
+View View::MovedOnScreen(double dx, double dy) const {
     View moved(*this);
     moved.MoveOnDevice(dx, dy);
     return moved;
 }
+
+View View::SetOff(Step step) const {
+    double dx = 0, dy = 0;
+    switch (step) {
+    case Step::Right: dx = 1; break;
+    case Step::Left: dx = -1; break;
+    case Step::Down: dy = 1; break;
+    case Step::DownRight: dx = dy = 1; break;
+    case Step::TwoRight: dx = 2; break;
+    case Step::HalfRight: dx = 0.5; break;
+    case Step::HalfDown: dy = 0.5; break;
+    }
+    return MovedOnScreen(dx, dy);
+}
+
+View View::ShiftedWithPage(const Banded& shift) const { return MovedOnScreen(shift.Pixels(), 0); }
+View View::ShiftedWithTextPages() const { return MovedOnScreen(TextShiftX, 0); }
+View View::ShiftedWithTextPages(const Banded& more) const { return MovedOnScreen(TextShiftX + more.Pixels(), 0); }
 
 // ---- curves through sampled points, labels with bars, texts at points
 void View::FilledPointPath(const Pt* points, int n) const {
@@ -204,24 +229,35 @@ void View::Bezier(const Pt* corners, int n) const {
 
 void View::TriangleSign(Pt at, double size) const { DrawTriangleSign(::PixelPoint(At(at)), Length(size)); }
 
-void View::TiltedEllipseCorners(Pt centre, double a, double b, double k, int n, POINT* into) const {
-    const DevicePoint c = OnDevice(centre);
-    EllipseToPoints(c.x, c.y, Length(a), Length(b), k, n, into);
+void View::TiltedEllipseCorners(Pt centre, double a, double b, double k, int n, SampledPoint* into) const {
+    for (const SampledPoint& p : TiltedEllipseCorners(centre, a, b, k, n)) *into++ = p;
 }
 
-std::vector<POINT> View::TiltedEllipseCorners(Pt centre, double a, double b, double k, int n) const {
+std::vector<SampledPoint> View::TiltedEllipseCorners(Pt centre, double a, double b, double k, int n) const {
     const DevicePoint c = OnDevice(centre);
-    return EllipsePoints(c.x, c.y, Length(a), Length(b), k, n);
+    const std::vector<POINT> pixels = EllipsePoints(c.x, c.y, Length(a), Length(b), k, n);
+    std::vector<SampledPoint> corners(pixels.size());
+    for (std::size_t i = 0; i < pixels.size(); ++i) corners[i] = Sampled(pixels[i]);
+    return corners;
 }
 
-void View::LineToCorner(Pt from, POINT corner) const { ::Line(Handed(OnDevice(from)), PixelPt(corner)); }
-void View::LineFromCorner(POINT corner, Pt to) const { ::Line(PixelPt(corner), Handed(OnDevice(to))); }
+void View::PointPath(const SampledPoint* corners, int n) const {
+    if (n < 2) return;
+    std::vector<POINT> pixels(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) pixels[k] = PixelOf(corners[k]);
+    DrawPointPath(pixels);
+}
 
-void View::DotsOnPixelColumns(std::initializer_list<Pt> points, double r) const {
-    for (const Pt& p : points) {
-        const DevicePoint c = OnDevice(p);
-        ::Dot(Pt{static_cast<double>(Trunc(c.x)), c.y}, r);
-    }
+void View::LineToCorner(Pt from, SampledPoint corner) const {
+    ::Line(Handed(OnDevice(from)), PixelPt(PixelOf(corner)));
+}
+void View::LineFromCorner(SampledPoint corner, Pt to) const { ::Line(PixelPt(PixelOf(corner)), Handed(OnDevice(to))); }
+
+[[gnu::noinline]] DevicePoint View::OnDevice(Pt p, BySample place) const {
+    DevicePoint c = OnDevice(p);
+    if (place == BySample::Plumb) c.x = Trunc(c.x);
+    else c.y = Trunc(c.y);
+    return c;
 }
 
 // ------------------------------------------------------------ nudged views
@@ -244,7 +280,8 @@ void View::RectangleToBottomEdge(Pt topLeft, double right) const {
 void View::LineDown(double x) const { ::LineDown(At(Pt{x, 0}).x); }
 
 void View::TiltedEllipse(Pt centre, double a, double b, double k, int n, int first, int count) const {
-    const std::vector<POINT> corners = TiltedEllipseCorners(centre, a, b, k, n);
+    const DevicePoint c = OnDevice(centre);
+    const std::vector<POINT> corners = EllipsePoints(c.x, c.y, Length(a), Length(b), k, n);
     if (first < 0 || count < 0 || first + count > static_cast<int>(corners.size())) return;
     DrawPointPath(corners.data() + first, count);
 }
@@ -416,7 +453,7 @@ void View::CircleArc(Pt centre, Pixels r, double k1, double k2, int which) const
 }
 
 namespace {
-Pt CornerOnDevice(const AboutCorner& p) { return MovedBy(PixelPt(p.corner), p.offset.x, p.offset.y); }
+Pt CornerOnDevice(const AboutCorner& p) { return MovedBy(PixelPt(PixelOf(p.corner)), p.offset.x, p.offset.y); }
 }  // namespace
 
 // As ::Path draws: the first piece a line, then on from the pen position.
@@ -456,7 +493,6 @@ void View::HatchLines(Pt a, Pt b, double spacing, int sense, Pixels reach) const
     }
 }
 
-POINT View::CornerPixel(Pt p) const { return PixelPoint(p); }
 
 double View::LabelHeightFitting(double h, FontFace face, FontStyle style, double x, const char* text,
                                 double right) const {
@@ -534,13 +570,13 @@ void WhiteToBottomEdge(double x1, double y1, double x2, Pixels beyond) {
     WhiteRectPx(Sx(x1), Sy(y1), Sx(x2) + beyond.n, ScreenHeight);
 }
 
-DevicePoint View::MirroredPixelOf(Pt p, PixelMirror mirror) const {
+[[gnu::noinline]] DevicePoint View::MirroredSampleOf(Pt p, SampleMirror mirror) const {
     const POINT pixel = ::PixelPoint(At(p));
     const Pt axis = At(Pt{mirror.at, mirror.at});
     const auto reflected = [&mirror](int coordinate, double line) {
         return mirror.cut ? MirroredPixel(coordinate, line) : 2 * line - coordinate;
     };
-    if (mirror.line == PixelMirror::Upright)
+    if (mirror.line == SampleMirror::Upright)
         return {reflected(pixel.x, axis.x) - Sx(mirror.lift), static_cast<double>(pixel.y)};
     return {static_cast<double>(pixel.x), reflected(pixel.y, axis.y) - Sy(mirror.lift)};
 }
@@ -556,70 +592,73 @@ void View::PointRun(const Pt* points, int first, int last, RunStart start) const
     for (; step > 0 ? k <= last : k >= last; k += step) ::PathTo(Handed(OnDevice(points[k])));
 }
 
-void View::PointRun(const Pt* points, int first, int last, RunStart start, PixelMirror mirror) const {
+void View::PointRun(const Pt* points, int first, int last, RunStart start, SampleMirror mirror) const {
     const int step = last >= first ? 1 : -1;
     int k = first;
     if (start == RunStart::AtFirst) {
         if (first == last) return;
-        ::Line(Handed(MirroredPixelOf(points[k], mirror)), Handed(MirroredPixelOf(points[k + step], mirror)));
+        ::Line(Handed(MirroredSampleOf(points[k], mirror)), Handed(MirroredSampleOf(points[k + step], mirror)));
         k += 2 * step;
     }
-    for (; step > 0 ? k <= last : k >= last; k += step) ::PathTo(Handed(MirroredPixelOf(points[k], mirror)));
+    for (; step > 0 ? k <= last : k >= last; k += step) ::PathTo(Handed(MirroredSampleOf(points[k], mirror)));
 }
 
-Pt View::OnWholePixel(Pt p) const {
+Pt View::AsDrawn(Pt p) const {
     const POINT pixel = ::PixelPoint(At(p));
     return {DesignX(pixel.x), DesignY(pixel.y)};
 }
 
-Pt View::OnWholePixel(Pt p, PixelMirror mirror) const {
-    const DevicePoint pixel = MirroredPixelOf(p, mirror);
+double View::RadiusInsideOutline(double r) const { return r - 1 / Sx(); }
+
+Pt View::AsDrawn(Pt p, SampleMirror mirror) const {
+    const DevicePoint pixel = MirroredSampleOf(p, mirror);
     return {DesignX(pixel.x), DesignY(pixel.y)};
 }
 
-void View::DotsOnPixelColumns(std::initializer_list<Pt> points, double r, Pt offset) const {
+void View::Dots(std::initializer_list<Pt> points, double r, BySample place, Pt offset) const {
+    const Pt shift = MovedBy({0, 0}, offset.x, offset.y);
     for (const Pt& p : points) {
-        const DevicePoint c = OnDevice(p);
-        ::Dot(MovedBy(Pt{static_cast<double>(Trunc(c.x)), c.y}, offset.x, offset.y), r);
+        const DevicePoint c = OnDevice(p, place);
+        ::Dot({c.x + shift.x, c.y + shift.y}, r);
     }
 }
 
 void View::PathFrom(int i) const { ::PathFrom(Handed(OnDevice(i))); }
 
 void View::Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels,
-                  PixelMirror mirror) const {
+                  SampleMirror mirror) const {
     LabelFont(h, face, style);
     for (const FreeLabel& l : labels) {
-        const DevicePoint p = MirroredPixelOf(l.at, mirror);
+        const DevicePoint p = MirroredSampleOf(l.at, mirror);
         ::Label(p.x, p.y, l.dx, l.dy, l.text);
     }
     ReleaseFont();
 }
 
-void View::LabelBar(Pt p, double dx1, double dx2, double dy, PixelMirror mirror) const {
-    ::LabelBar(Handed(MirroredPixelOf(p, mirror)), dx1, dx2, dy);
+void View::LabelBar(Pt p, double dx1, double dx2, double dy, SampleMirror mirror) const {
+    ::LabelBar(Handed(MirroredSampleOf(p, mirror)), dx1, dx2, dy);
 }
 
-void View::LabelsOnPixelColumns(double h, FontFace face, FontStyle style,
-                                std::initializer_list<FreeLabel> labels) const {
+void View::Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels,
+                  BySample place) const {
     LabelFont(h, face, style);
     for (const FreeLabel& l : labels) {
-        const DevicePoint p = OnDevice(l.at);
-        ::Label(Trunc(p.x), p.y, l.dx, l.dy, l.text);
+        const DevicePoint p = OnDevice(l.at, place);
+        ::Label(p.x, p.y, l.dx, l.dy, l.text);
     }
     ReleaseFont();
 }
 
-void View::LineToMirror(Pt from, Pt to, PixelMirror mirror) const {
-    ::Line(Handed(OnDevice(from)), Handed(MirroredPixelOf(to, mirror)));
+void View::LineToMirror(Pt from, Pt to, SampleMirror mirror) const {
+    ::Line(Handed(OnDevice(from)), Handed(MirroredSampleOf(to, mirror)));
 }
 
 
-void View::Dot(Pt p, double r, PixelMirror mirror) const { ::Dot(Handed(MirroredPixelOf(p, mirror)), r); }
+void View::Dot(Pt p, double r, SampleMirror mirror) const { ::Dot(Handed(MirroredSampleOf(p, mirror)), r); }
 
-void View::ArcToMirror(Pt centre, double r, Pt from, PixelMirror mirror) const {
+void View::ArcToMirror(Pt centre, double r, Pt from, SampleMirror mirror) const {
     DrawArc(CurveBox::AboutDevice(Handed(OnDevice(centre)), Length(r), Length(r)), Handed(OnDevice(from)),
-            Handed(MirroredPixelOf(from, mirror)));
+            Handed(MirroredSampleOf(from, mirror)));
 }
 
 
@@ -650,8 +689,8 @@ double View::SetLabelBeside(Pt at, double dx, double dy, std::initializer_list<S
     return PrintSetLabel(ShiftedBy(p, dx, 0).x, p.y + Sy(dy), runs);
 }
 
-void View::WhiteBoxFromNudged(Pt a, double dx, double dy, Pt b) const {
-    WhiteRectPx(MovedByPixels(Handed(OnDevice(a)), dx, dy), Handed(OnDevice(b)));
+void View::WhiteBoxFromShiftedPage(Pt a, Pt b) const {
+    WhiteRectPx(MovedByPixels(Handed(OnDevice(a)), TextShiftX, 0), Handed(OnDevice(b)));
 }
 
 
@@ -779,6 +818,18 @@ void View::LabelAndIndexClearOfInk(Pt at, const FontLabel& label, const FontLabe
     ::Labels(index.h, index.face, index.style, {{x, p.y, 0, index.at.y, index.text}});
 }
 
+void View::LabelAndIndexAfterInk(Pt at, const FontLabel& label, const FontLabel& index) const {
+    Labels(label.h, label.face, label.style, {{at, label.at.x, label.at.y, label.text}});
+    const Pt p = At(at);
+    const InkSpan ink = TextInk(LabelPageFont(label.h, label.face, label.style), Trunc(p.x + label.at.x * Sx()),
+                                label.text);
+    const PageFont indexFont = LabelPageFont(index.h, index.face, index.style);
+    const double x = std::max(p.x + index.at.x * Sx(), XAfterInk(ink.right, 0, indexFont, index.text));
+    LabelFont(index.h, index.face, index.style);
+    ::Label(x, p.y, 0, index.at.y, index.text);
+    ReleaseFont();
+}
+
 void View::RectangleAcross(double top, double bottom) const {
     DrawRectangle(0, ::PixelPoint(At(Pt{0, top})).y, ScreenWidth, ::PixelPoint(At(Pt{0, bottom})).y);
 }
@@ -843,17 +894,9 @@ void View::FilledEllipseInDesignBox(Pt centre, double rx, double ry) const {
     DrawEllipse(CurveBox::AboutDesign(centre, rx, ry));
 }
 
-void View::DotsOnPixelRows(std::initializer_list<Pt> points, double r) const {
-    for (const Pt& p : points) {
-        const DevicePoint c = OnDevice(p);
-        ::Dot(Pt{c.x, static_cast<double>(Trunc(c.y))}, r);
-    }
-}
-
-void View::EllipseOutlineOnPixelColumn(Pt centre, double rx, double ry) const {
-    const DevicePoint c = OnDevice(centre);
+void View::EllipseOutline(Pt centre, double rx, double ry, BySample place) const {
     const Pt radii = Radii(rx, ry);
-    ::EllipseOutline(Pt{static_cast<double>(Trunc(c.x)), c.y}, radii.x, radii.y);
+    ::EllipseOutline(Handed(OnDevice(centre, place)), radii.x, radii.y);
 }
 
 void View::SphereTerminator(Pt centre, double r, double k, int n, int first, int count) const {

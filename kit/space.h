@@ -9,11 +9,15 @@
 // pixel).  A view's words take entries, design points and design lengths,
 // grouped below by what they draw: lines and paths, arcs and curves,
 // polygons and regions, labels and indices, dots and signs, erasing.  Where
-// a drawing truly works in device pixels the word says so: a length fixed on
-// the screen (Pixels), a view or a point moved by whole pixels
-// (NudgedByPixels and the other "Nudged" words), a curve's samples kept at
-// the whole pixels they are drawn at (TiltedEllipseCorners, CornerPixel,
-// OnWholePixel, PixelMirror, the "OnPixel" words).
+// a drawing keeps to the pixels it draws, the view does the pixel
+// arithmetic and the word names the rule: a mark set a step beside its
+// point (SetOff), a distance fixed on the screen (MovedOnScreen), a rule
+// that follows a page's shift (ShiftedWithPage, ShiftedWithTextPages), a
+// curve's sampled corners kept in design units at the pixels they are drawn
+// at (SampledPoint, AsDrawn, SampleMirror), marks placed beside such a curve
+// (BySample), a radius a pixel inside an outline (RadiusInsideOutline).  A
+// few marks still take a length fixed on the screen in device pixels
+// (Pixels, CornerNudgedByPixels, NudgedCorner).
 //
 //   enum : int { AxisLeft, AxisRight, A, A1, PointCount };  // the file's points
 //   PointTable<PointCount> P;                                 // (x, y, z) each
@@ -231,6 +235,11 @@ struct FontLabel {
 };
 
 // ------------------------------------------------------- sampled curves, sketches
+// Where a mark stands beside a curve that is drawn through the whole device
+// pixels of its samples: Plumb, under a sample (its x cut to the whole pixel
+// column, its y as the view scales it), or Level, with one (its y cut to the
+// whole pixel row, its x as scaled), so that it meets the curve as drawn.
+enum class BySample { Plumb, Level };
 // A sampled line's mirror image as its drawing takes it in whole device
 // pixels: each point's whole pixel mirrored about the device place of the
 // design line x = at (Upright) or y = at (Level), as MirroredPixel mirrors
@@ -238,7 +247,7 @@ struct FontLabel {
 // truncated): the other half of a symmetric curve drawn from the pixels of
 // the half computed.  Not `cut`, the mirror image is left as reflected
 // (twice the axis less the pixel, not truncated): the place of a label.
-struct PixelMirror {
+struct SampleMirror {
     enum Line { Upright, Level } line;
     double at;
     double lift = 0;
@@ -249,12 +258,22 @@ struct PixelMirror {
 // position (PathTo).
 enum class RunStart { AtFirst, FromPen };
 
-// A point of a sketch drawn about the whole-pixel corner of a sampled curve
-// (View::TiltedEllipseCorners): the corner moved by a design offset, scaled
-// and added on the device.
+// A point of a curve that a view sampled on the device
+// (View::TiltedEllipseCorners), in design units: the whole device pixel it
+// is drawn at, divided by the scale.  A view's words take it back to that
+// very pixel (rounded to the nearest, so that the division costs none),
+// wherever the view itself is moved: the corners a drawing keeps of a
+// curve whose parts and tangents it draws later.
+struct SampledPoint {
+    Pt at;
+};
+
+// A point of a sketch drawn about a sampled corner of a curve
+// (SampledPoint): the corner moved by a design offset, scaled and added on
+// the device.
 struct AboutCorner {
-    AboutCorner(POINT c, Pt o = {0, 0}) : corner(c), offset(o) {}
-    POINT corner;
+    AboutCorner(SampledPoint c, Pt o = {0, 0}) : corner(c), offset(o) {}
+    SampledPoint corner;
     Pt offset;
 };
 
@@ -382,9 +401,9 @@ public:
     void HatchLines(Pt a, Pt b, double spacing, int sense, double reachX) const;
     void HatchLines(Pt a, Pt b, double spacing, int sense, Pixels reach) const;
     // The segment from a free point to the mirror image of another's whole
-    // device pixel (PixelMirror), in the pen in force: an outline that ends
+    // device pixel (SampleMirror), in the pen in force: an outline that ends
     // on the mirrored half of a sampled line.
-    void LineToMirror(Pt from, Pt to, PixelMirror mirror) const;
+    void LineToMirror(Pt from, Pt to, SampleMirror mirror) const;
 
     // ------------------------------------------------------- arcs and curves
     // The whole outline of a circle of radius r or of an ellipse of radii
@@ -451,9 +470,9 @@ public:
     // length is) about a free point, boxed about the centre on the device
     // (CurveBox::AboutDevice), counterclockwise on the screen from the ray
     // to the whole pixel of `from` to the ray to that pixel's mirror image
-    // (PixelMirror), in the pen in force: an arc that closes a sampled line
+    // (SampleMirror), in the pen in force: an arc that closes a sampled line
     // on its mirrored half.
-    void ArcToMirror(Pt centre, double r, Pt from, PixelMirror mirror) const;
+    void ArcToMirror(Pt centre, double r, Pt from, SampleMirror mirror) const;
     // The arc of the circle of radius r design units about entry `centre`
     // from the ray to entry `from` to the ray to entry `to` (DrawArc), its
     // box cut on the device with its left side at entry leftAt's pixel and
@@ -492,18 +511,19 @@ public:
     void TiltedEllipse(Pt centre, double a, double b, double k, int n, int first, int count) const;
     // The ellipse of semi-axes a, b design units (a along slope k) about a
     // free point, sampled as EllipseToPoints samples it about the centre and
-    // semi-axes on the device: 2n + 1 corners at their whole device pixels,
-    // into `into` or returned; the pixels a drawing keeps of a curve whose
-    // parts and tangents it draws later (LineToCorner, DrawPointPath).
-    void TiltedEllipseCorners(Pt centre, double a, double b, double k, int n, POINT* into) const;
-    std::vector<POINT> TiltedEllipseCorners(Pt centre, double a, double b, double k, int n) const;
-    // The segment from a free point to a whole-pixel corner of a curve
-    // sampled so, or from the corner to a free point (a line is drawn from its
-    // first end), in the pen in force.
-    void LineToCorner(Pt from, POINT corner) const;
-    void LineFromCorner(POINT corner, Pt to) const;
-    // The path through points of a sketch set about the whole-pixel corners
-    // of its sampled curves (TiltedEllipseCorners), each a corner moved by a
+    // semi-axes on the device: 2n + 1 corners at their whole device pixels
+    // (SampledPoint), into `into` or returned; the corners a drawing keeps of
+    // a curve whose parts and tangents it draws later (LineToCorner,
+    // PointPath).
+    void TiltedEllipseCorners(Pt centre, double a, double b, double k, int n, SampledPoint* into) const;
+    std::vector<SampledPoint> TiltedEllipseCorners(Pt centre, double a, double b, double k, int n) const;
+    // The segment from a free point to a sampled corner of a curve, or from
+    // the corner to a free point (a line is drawn from its first end), in
+    // the pen in force.
+    void LineToCorner(Pt from, SampledPoint corner) const;
+    void LineFromCorner(SampledPoint corner, Pt to) const;
+    // The path through points of a sketch set about the sampled corners of
+    // its curves (SampledPoint), each a corner moved by a
     // design offset scaled and added on the device, not truncated; a segment
     // between two of them; dots of radius r design units at them; in the pen
     // in force or after selecting pen (and brush).
@@ -513,6 +533,9 @@ public:
     // The path through a construction's sampled points in order, each at
     // its whole device pixel (DrawPointPath), in the pen in force.
     void PointPath(const Pt* points, int n) const;
+    // The path through sampled corners of a curve in order, each at its
+    // pixel (DrawPointPath), in the pen in force: a part of a sampled curve.
+    void PointPath(const SampledPoint* corners, int n) const;
     template <class Points>
     void PointPath(const Points& points) const {
         PointPath(std::data(points), static_cast<int>(std::size(points)));
@@ -528,10 +551,10 @@ public:
     }
     // The path through the sampled points first..last (either direction) of
     // a line, each at its whole device pixel or, given a mirror, at that
-    // pixel's mirror image (PixelMirror), begun as `start` says, in the pen
+    // pixel's mirror image (SampleMirror), begun as `start` says, in the pen
     // in force.
     void PointRun(const Pt* points, int first, int last, RunStart start) const;
-    void PointRun(const Pt* points, int first, int last, RunStart start, PixelMirror mirror) const;
+    void PointRun(const Pt* points, int first, int last, RunStart start, SampleMirror mirror) const;
     // The cubic Bezier curve through n design corners (a start, then three a
     // segment), each at its whole device pixel (DrawBezier), in the pen in
     // force.
@@ -558,10 +581,10 @@ public:
     void SphereTerminator(Pt centre, double r, double k, int n, int first, int count) const;
     void FilledSphereTerminator(Pt centre, double r, double k, int n) const;
     // The whole outline of the ellipse of radii rx, ry (as EllipseOutline)
-    // about a centre at the whole device pixel of its x and at its y as the
-    // view places it (as DotsOnPixelColumns places a dot), in the pen in
-    // force: a section's plan about a point found plumb under a pixel.
-    void EllipseOutlineOnPixelColumn(Pt centre, double rx, double ry) const;
+    // about a centre placed by a sampled curve (BySample, as Dots places a
+    // dot), in the pen in force: a section's plan about a point found plumb
+    // under a sample.
+    void EllipseOutline(Pt centre, double rx, double ry, BySample place) const;
 
     // ------------------------------------------- polygons, regions and fills
     // A polygon through free points, after selecting pen and brush (NoBrush
@@ -632,12 +655,12 @@ public:
     void LabelBar(int i, double dx1, double dx2, double dy) const;
     void LabelBar(Pt p, double dx1, double dx2, double dy) const;
     // Labels (as Labels) and the bar over a label (as LabelBar) about the
-    // mirror images of free points' whole pixels (PixelMirror): the names of
+    // mirror images of free points' whole pixels (SampleMirror): the names of
     // the points of a line's mirrored half.
     using Drawing::Labels;
     void Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels,
-                PixelMirror mirror) const;
-    void LabelBar(Pt p, double dx1, double dx2, double dy, PixelMirror mirror) const;
+                SampleMirror mirror) const;
+    void LabelBar(Pt p, double dx1, double dx2, double dy, SampleMirror mirror) const;
     // A label at the free point `at`, placed at the point plus its design
     // offset (dx, dy) truncated, as a label is, in the font and text colour
     // in force; and a bar along the top edge of its text cell over the
@@ -723,6 +746,13 @@ public:
     // the index of a sign whose width varies from face to face.  Fonts
     // released.
     void LabelAndIndexClearOfInk(Pt at, const FontLabel& label, const FontLabel& index, double gap) const;
+    // A label and its index (as LabelAndIndexClearOfInk places them at
+    // design offsets from a free point): the index at its offset (not
+    // truncated before it is written), or, where the label's ink reaches
+    // past that, just after the ink: an index at its letter, never into its
+    // ink (a plane's name whose letter grows faster than its place).  Fonts
+    // released.
+    void LabelAndIndexAfterInk(Pt at, const FontLabel& label, const FontLabel& index) const;
     // A label midway between entries i and j as they stand on the device
     // (the mean of their places, not cut to a pixel) plus its design offset,
     // as Labels places it, in a font of height h: the name of a segment at
@@ -739,10 +769,11 @@ public:
     // device), its y a design y of the view; then its design offset, as
     // Labels places a label, in a font of height h.
     void LabelsByRightEdge(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const;
-    // Labels (as Labels) whose points stand at the whole device pixel of
-    // their x and at their y as scaled, as DotsOnPixelColumns places dots:
-    // names plumb under the pixels of a sampled line.
-    void LabelsOnPixelColumns(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels) const;
+    // Labels (as Labels) whose points are placed by a sampled curve
+    // (BySample, as Dots places dots): names plumb under the samples of a
+    // line.
+    void Labels(double h, FontFace face, FontStyle style, std::initializer_list<FreeLabel> labels,
+                BySample place) const;
     // The names of shadow points (::ShadowNames: the letters in Times
     // italic of height nameH, then the indices in Times upright of height
     // indexH), each name's point a design point of the view.
@@ -765,27 +796,18 @@ public:
     // in force.
     void Dot(const Offset& p, double r = 3) const;
     // A dot of radius r design units about the mirror image of a free
-    // point's whole device pixel (PixelMirror), in the pen and brush in
+    // point's whole device pixel (SampleMirror), in the pen and brush in
     // force: a mark of the mirrored half of a sampled line.
-    void Dot(Pt p, double r, PixelMirror mirror) const;
+    void Dot(Pt p, double r, SampleMirror mirror) const;
     // Dots of radius r design units at Offsets, after selecting pen
     // and brush (NoBrush keeps the brush in force): marks set a unit off
     // their points among marks at their points.
     void Dots(Pen pen, Brush brush, std::initializer_list<Offset> points, double r = 3) const;
-    // Dots of radius r design units whose centres stand at the whole device
-    // pixel of each point's x and at its y as scaled (points plumb under
-    // the pixels of a curve sampled at whole pixels), in the pen and brush
-    // in force.
-    void DotsOnPixelColumns(std::initializer_list<Pt> points, double r = 3) const;
-    // Dots as DotsOnPixelColumns places them, each centre moved by a design
-    // offset, scaled and added on the device: a dot set a unit off a
-    // sampled pixel.
-    void DotsOnPixelColumns(std::initializer_list<Pt> points, double r, Pt offset) const;
-    // Dots of radius r design units whose centres stand at each point's x as
-    // the view places it and at the whole device pixel of its y (as
-    // DotsOnPixelColumns, across), in the pen and brush in force: the foot
-    // of a scaled mark on a level line drawn at whole pixels.
-    void DotsOnPixelRows(std::initializer_list<Pt> points, double r = 3) const;
+    // Dots of radius r design units at points placed by a sampled curve
+    // (BySample: plumb under a sample or level with one), each centre then
+    // moved by a design offset, scaled and added on the device (a dot set a
+    // unit off a sample), in the pen and brush in force.
+    void Dots(std::initializer_list<Pt> points, double r, BySample place, Pt offset = {0, 0}) const;
     // The sign of a right angle (::RightAngleSign) through design corners
     // from, corner, to, its dot about `dot` of radius dotR design units, or
     // of a radius in device pixels; or along the axes at a foot.
@@ -865,10 +887,11 @@ public:
     };
     void WhiteBoxOverLabels(int i, double dx1, double dy1, double dx2, double dy2,
                             std::initializer_list<LabelInk> labels) const;
-    // A white box (as WhiteBox) from the design corner a moved by (dx, dy)
-    // whole device pixels after scaling to the design corner b as it
-    // scales: a page's lines cleared from a left edge shifted with the page.
-    void WhiteBoxFromNudged(Pt a, double dx, double dy, Pt b) const;
+    // A white box (as WhiteBox) from the design corner a moved across with
+    // the text pages (as ShiftedWithTextPages moves it) to the design corner
+    // b as it scales: a page's lines cleared from a left edge shifted with
+    // the page.
+    void WhiteBoxFromShiftedPage(Pt a, Pt b) const;
     // A white box (as WhiteBox) from the free point a moved by the design
     // offset (dx, dy), scaled and added on the device to the point as the
     // view places it, to the window's bottom right corner: a picture cleared
@@ -889,21 +912,38 @@ public:
     // A temporary pen (SelectTempPen) in a style, `width` design units wide
     // (truncated to whole pixels), in a colour.
     void SelectTempPen(Pen slot, int style, double width, COLORREF colour) const;
-    // The same view with its points moved by whole device pixels after
-    // scaling (every word of the view takes its entries and free points to
-    // the device moved so): the marks a drawing sets a pixel or two off their
-    // points, and the rules that follow a page's shift.
-    View NudgedByPixels(double dx, double dy) const;
+    // The same view with its points set a step of the screen off their
+    // places (every word of the view takes its entries and free points to
+    // the device moved so): one device pixel right, left or down, down and
+    // right, two pixels right, or half a pixel right or down (a place that
+    // then rounds to its nearest whole pixel where a view truncates), the
+    // same at every size of the window: a dot or a link kept clear of the
+    // line it would sit on, a line that ends a pixel short of its point or a
+    // pixel inside an outline.
+    enum class Step { Right, Left, Down, DownRight, TwoRight, HalfRight, HalfDown };
+    View SetOff(Step step) const;
+    // The same view moved by a distance fixed on the screen, (dx, dy) device
+    // pixels at every size of the window: a leader, a label, a sign or a
+    // centre line that keeps its place or its length on the screen.
+    View MovedOnScreen(double dx, double dy) const;
+    // The same view moved across with the page beside it: by a banded shift
+    // in its whole pixels (as the page's lines take it), by the shift of the
+    // text pages in force (ShiftTextPagesAcross), or by both: the rules and
+    // marks that follow a page's lines.
+    View ShiftedWithPage(const Banded& shift) const;
+    View ShiftedWithTextPages() const;
+    View ShiftedWithTextPages(const Banded& more) const;
     // A free point cut to the whole device pixel it is drawn at, back in
     // design units (each coordinate its pixel divided by the scale): a
     // construction that goes on from the pixel of a sampled point.
-    Pt OnWholePixel(Pt p) const;
+    Pt AsDrawn(Pt p) const;
+    // A design length one device pixel short of r (r less the pixel's
+    // design width, 1 / ScaleX): the semi-axis of a curve drawn inside an
+    // outline of radius r whose ends touch that outline at every size.
+    double RadiusInsideOutline(double r) const;
     // A free point taken back so from the mirror image of its whole pixel
-    // (PixelMirror): the place of a point of a line's mirrored half.
-    Pt OnWholePixel(Pt p, PixelMirror mirror) const;
-    // The whole device pixel a polygon's corner at the free point is drawn
-    // at: a corner the drawing hands on to a test of its picture.
-    POINT CornerPixel(Pt p) const;
+    // (SampleMirror): the place of a point of a line's mirrored half.
+    Pt AsDrawn(Pt p, SampleMirror mirror) const;
 
     friend void LineAcross(const View& fromView, int i, const View& toView, int j);
     friend void LineAcross(Pen pen, const View& fromView, int i, const View& toView, int j);
@@ -925,9 +965,11 @@ private:
     // (struct: a chapter's routine of that name may be declared before.)
     struct DevicePoint OnDevice(int i) const;
     struct DevicePoint OnDevice(Pt p) const;
-    // The mirror image of a free point's whole device pixel (PixelMirror).
-    struct DevicePoint MirroredPixelOf(Pt p, PixelMirror mirror) const;
+    // The mirror image of a free point's whole device pixel (SampleMirror).
+    struct DevicePoint MirroredSampleOf(Pt p, SampleMirror mirror) const;
     struct DevicePoint OnDevice(const Offset& p) const;
+    // A free point as a mark beside a sampled curve stands (BySample).
+    struct DevicePoint OnDevice(Pt p, BySample place) const;
 };
 
 // An entry or a free point moved by a design offset (as View::Offset), the

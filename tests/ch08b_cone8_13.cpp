@@ -57,10 +57,10 @@ TEST(Cone8_13, FinishedDrawingShowsTheEllipsesAndTheirContourGenerators) {
                                         ASSERT_EQ(StepIndex, 41);
                                         // The frontal ellipse's points 185 and 115, where its contour
                                         // generators touch it.
-                                        EXPECT_NEAR(FrontalBaseEllipse[185].x, 158, 2);
-                                        EXPECT_NEAR(FrontalBaseEllipse[185].y, 146, 2);
-                                        EXPECT_NEAR(FrontalBaseEllipse[115].x, 80, 2);
-                                        EXPECT_NEAR(FrontalBaseEllipse[115].y, 256, 2);
+                                        EXPECT_NEAR(FrontalBaseEllipse[185].at.x, 158, 2);
+                                        EXPECT_NEAR(FrontalBaseEllipse[185].at.y, 146, 2);
+                                        EXPECT_NEAR(FrontalBaseEllipse[115].at.x, 80, 2);
+                                        EXPECT_NEAR(FrontalBaseEllipse[115].at.y, 256, 2);
                                         // Apexes and the points where the generators touch the ellipses.
                                         for (const Point& p :
                                              {Point{"S''", 53, 155}, Point{"S'", 53, 504}, Point{"185", 158, 146},
@@ -84,9 +84,9 @@ TEST(Cone8_13, WideClientKeepsTheEllipsesOnTheScreen) {
          },
          [] {
              for (const BaseEllipsePoints* ellipse : {&FrontalBaseEllipse, &HorizontalBaseEllipse})
-                 for (const POINT& p : *ellipse) {
-                     ASSERT_LT(std::abs(p.x), 2 * (ScreenWidth + ScreenHeight));
-                     ASSERT_LT(std::abs(p.y), 2 * (ScreenWidth + ScreenHeight));
+                 for (const SampledPoint& p : *ellipse) {
+                     ASSERT_LT(std::abs(Sx(p.at.x)), 2 * (ScreenWidth + ScreenHeight));
+                     ASSERT_LT(std::abs(Sy(p.at.y)), 2 * (ScreenWidth + ScreenHeight));
                  }
          }},
         bt::Size(1920, 1080));

@@ -238,7 +238,7 @@ void SegmentParallelToPlane() {
     d.Set(OrthoAImage, 330, 430);
     d.Set(OrthoBImage, 480, 430);
     ArrowS(d, STail, STip, SHeadBack, DirectionS, false);
-    VerticalArrow(d.NudgedByPixels(0, 0));
+    VerticalArrow(d);
     d.Line(A, AImage);
     d.Line(B, BImage);
     d.Line(OrthoA, OrthoAImage);
@@ -292,7 +292,7 @@ void RightAngle() {
     PutOnLine(d, ImageSignOnAB, AImage, abImage, P[AImage].x - 15);
     PutOnLine(d, ImageSignOnCB, AImage, cbImage, P[AImage].x + 11);
     d.Meet(ImageSignCorner, ImageSignOnAB, cbImage, ImageSignOnCB, abImage);
-    const View arrowMoved = d.NudgedByPixels(-ArrowPixelsLeft, -ArrowPixelsUp);
+    const View arrowMoved = d.MovedOnScreen(-ArrowPixelsLeft, -ArrowPixelsUp);
     VerticalArrow(arrowMoved);
     d.Line(B, BImage);
     d.Line(A, AImage);

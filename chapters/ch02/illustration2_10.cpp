@@ -126,7 +126,7 @@ void Text2_10Page1() { PrintPage(Page1); }
 
 void Text2_10Page2() {
     if (!PrintPage(Page2)) return;
-    plan.NudgedByPixels(Shift.Pixels(), 0).LineToRightEdge(ThinPen(DarkBlue), Pt{440, 135});
+    plan.ShiftedWithPage(Shift).LineToRightEdge(ThinPen(DarkBlue), Pt{440, 135});
 }
 
 // The card: the axis in the thin pen, the two views of the projecting

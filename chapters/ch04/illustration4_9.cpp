@@ -401,7 +401,7 @@ void LinkOfA() {
 void DotAtOne(const View& view) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    view.NudgedByPixels(1, 0).Dot(One);
+    view.SetOff(View::Step::Right).Dot(One);
 }
 
 void FrontalThroughBOnPlan() {

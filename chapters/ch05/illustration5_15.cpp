@@ -148,7 +148,7 @@ void PointLOfS() {
     // L'' is marked a device pixel below its point.
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    front.NudgedByPixels(0, 1).Dot(L, 3);
+    front.SetOff(View::Step::Down).Dot(L, 3);
     plan.Dots({L}, 3);
     front.Labels(20, Times, Italic, {{L, -10, -24, "L''"}});
     plan.Labels(20, Times, Italic, {{L, 8, -22, "L'"}});

@@ -38,7 +38,7 @@ Pt OnAxis(int i) { return {P[i].x, AxisY}; }
 // the axis is whole again.
 void AxisPixelAgain(int i) {
     Select(ThinPen(Black));
-    LineAcross(front.NudgedByPixels(0, 0), OnAxis(i), front.NudgedByPixels(1, 0), OnAxis(i));
+    LineAcross(front, OnAxis(i), front.SetOff(View::Step::Right), OnAxis(i));
 }
 
 // A rectangle of the front view between two free corners, each at its whole
@@ -444,7 +444,7 @@ void PlanOfD() {
     AxisPixelAgain(Two);
     const Pt onF1{P[Two].x, P[O].y};
     Select(ThickPen(Teal));
-    LineAcross(plan.NudgedByPixels(-1, 0), onF1, plan.NudgedByPixels(2, 0), onF1);
+    LineAcross(plan.SetOff(View::Step::Left), onF1, plan.SetOff(View::Step::TwoRight), onF1);
     MarkAt(plan, Two);
     plan.Labels(21, Times, Italic, {{D, 7, -17, "D'"}});
 }

@@ -126,9 +126,9 @@ void Text5_32Page1() { PrintPage(Page1); }
 // Takes its x correction itself, so that it stands right even when the first
 // page was hidden and printed nothing.
 void Text5_32Page2() {
-    const double shift = NarrowShift.Pixels();
+    const View shifted = plan.ShiftedWithPage(NarrowShift);
     if (!PrintPage(Page2)) return;
-    plan.NudgedByPixels(shift, 0).LineToRightEdge(ThinPen(DarkBlue), Pt{385, 70});
+    shifted.LineToRightEdge(ThinPen(DarkBlue), Pt{385, 70});
 }
 
 namespace {

@@ -119,7 +119,7 @@ void Text6_15Page1() {
     if (!PrintPage(Page1)) return;
     Select(ThinPen(DarkBlue));
     // The rule under the task follows the page's lines by their shift.
-    Views.NudgedByPixels(PageShift.Pixels(), 0).LineToRightEdge(Pt{489, 75});
+    Views.ShiftedWithPage(PageShift).LineToRightEdge(Pt{489, 75});
 }
 void Text6_15Page2() { PrintPage(Page2); }
 void Text6_15Page3() { PrintPage(Page3); }

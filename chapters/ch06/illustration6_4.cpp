@@ -95,7 +95,7 @@ void MLabels() {
 }
 // One of the sketch's ellipses about the design point (x, y), drawn: its
 // 301 corners in whole device pixels, which the sketch's lines start from.
-std::vector<POINT> SketchEllipse(double x, double y) {
+std::vector<SampledPoint> SketchEllipse(double x, double y) {
     Views.TiltedEllipse(Pt{x, y}, 45, 25, -1, 150);
     return Views.TiltedEllipseCorners(Pt{x, y}, 45, 25, -1, 150);
 }
@@ -105,10 +105,10 @@ std::vector<POINT> SketchEllipse(double x, double y) {
 // offsets.
 void Sketch() {
     Select(ThinPen(DarkBlue));
-    const POINT saved = SketchEllipse(630, 110)[60];
+    const SampledPoint saved = SketchEllipse(630, 110)[60];
     SketchEllipse(570, 50);
-    const std::vector<POINT> last = SketchEllipse(685, 165);
-    const POINT q30 = last[30], q108 = last[108], q240 = last[240];
+    const std::vector<SampledPoint> last = SketchEllipse(685, 165);
+    const SampledPoint q30 = last[30], q108 = last[108], q240 = last[240];
     Select(ThinPen(DarkBlue));
     const double lines[4][4] = {{662, 78, 602, 18}, {598, 142, 538, 82}, {740, 50, 580, 210}, {580, 210, 608, 238}};
     for (const auto& l : lines) Views.Line(Pt{l[0], l[1]}, Pt{l[2], l[3]});

@@ -96,7 +96,7 @@ void Text6_5Page1() {
     if (TextHidden) return;
     Select(ThinPen(DarkBlue));
     // The rule under the task follows the page's lines by their shift.
-    Views.NudgedByPixels(Page1LinesShift.Pixels(), 0).LineToRightEdge(Pt{435, 70});
+    Views.ShiftedWithPage(Page1LinesShift).LineToRightEdge(Pt{435, 70});
     PrintPage(Page1);
 }
 void Text6_5Page2() { PrintPage(Page2); }

@@ -60,7 +60,7 @@ extern std::array<Pt, 164> FrontalHalfMeridian;
 // 201 points (one whole turn) its steps draw from the minor
 // axes they find, the frontal one with its contour generators to points 185
 // and 115, the horizontal one to points 10 and 90.
-using BaseEllipsePoints = std::array<POINT, 201>;
+using BaseEllipsePoints = std::array<SampledPoint, 201>;
 extern BaseEllipsePoints FrontalBaseEllipse, HorizontalBaseEllipse;
 
 // ------------------------------------------------------ the torus of 8.1, 8.5

@@ -122,7 +122,7 @@ void OpenGenerator(int k) {
     helixPixels.Line(outer, inner);
     helixPixels.Line(outerPlan, innerPlan);
     helixPixels.Dots({outer, inner});
-    d.DotsOnPixelColumns({outerPlan, innerPlan});
+    d.Dots({outerPlan, innerPlan}, 3, BySample::Plumb);
 }
 
 void OpenPicture(int innerPoints) {

@@ -136,7 +136,7 @@ void RadiusSegment() {
 void BaseEllipse(BaseEllipsePoints& ellipse, Pt centre, double minorSemiAxis, double majorAxisSlope, Pt apex, int i,
                  int j) {
     d.TiltedEllipseCorners(centre, RadiusOfBase, minorSemiAxis, majorAxisSlope, 100, ellipse.data());
-    DrawPointPath(ellipse);
+    d.PointPath(ellipse);
     d.LineToCorner(apex, ellipse[i]);
     d.LineToCorner(apex, ellipse[j]);
 }

@@ -37,9 +37,9 @@ double Extra;  // the extra generator near the end, 0 for none
 
 // m1 in the picture: points 125 to 175 of the ellipse drawn about O, in
 // whole device pixels.
-std::vector<POINT> DirectrixM1Points() {
-    const std::vector<POINT> ellipse = d.TiltedEllipseCorners(d.Stored(O), 1.06 * RadiusOfM1, 0.94 * RadiusOfM1,
-                                                              -1 / SlopeOfAxisY, 100);
+std::vector<SampledPoint> DirectrixM1Points() {
+    const std::vector<SampledPoint> ellipse = d.TiltedEllipseCorners(d.Stored(O), 1.06 * RadiusOfM1, 0.94 * RadiusOfM1,
+                                                                     -1 / SlopeOfAxisY, 100);
     return {ellipse.begin() + 125, ellipse.begin() + 176};
 }
 
@@ -88,15 +88,11 @@ void DirectrixM2() {
     d.EllipseArc(d.Stored(M2Centre), M2HalfWidth, M2HalfHeight, SlopeOfAxisX, SlopeOfAxisY, SecondToSecond);
 }
 
-void DirectrixM1() {
-    const std::vector<POINT> m1 = DirectrixM1Points();
-    PathFrom(PixelPt(m1.front()));
-    for (auto p = m1.begin() + 1; p != m1.end(); ++p) PathTo(PixelPt(*p));
-}
+void DirectrixM1() { d.PointPath(DirectrixM1Points()); }
 
 // The end generators of the cylindroid from m1's pixel ends to m2.
 void CylindroidEndGenerators() {
-    const std::vector<POINT> m1 = DirectrixM1Points();
+    const std::vector<SampledPoint> m1 = DirectrixM1Points();
     d.LineFromCorner(m1.back(), d.Stored(M2EndAlongY));
     d.LineFromCorner(m1.front(), d.Stored(M2EndAlongX));
 }

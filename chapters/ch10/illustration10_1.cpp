@@ -115,7 +115,7 @@ void PlanBranch(bool mirror) {
     // mirrored branch's hidden runs from sample 101 to 179 are drawn a unit
     // higher.
     const auto run = [mirror](int first, int last, RunStart start, double lift) {
-        if (mirror) Plan.PointRun(FirstPlan.data(), first, last, start, {PixelMirror::Level, P[Apex].y, lift});
+        if (mirror) Plan.PointRun(FirstPlan.data(), first, last, start, {SampleMirror::Level, P[Apex].y, lift});
         else Plan.PointRun(FirstPlan.data(), first, last, start);
     };
     Select(ThickPen(DarkBlue));
@@ -132,8 +132,8 @@ void PlanBranch(bool mirror) {
     // (the mirrored branch) or higher than the end's pixel; from B' a stroke
     // of 10 units the other way.
     const double down = mirror ? 1 : -1;
-    const Pt runEnd = mirror ? Plan.OnWholePixel(FirstPlan[198], {PixelMirror::Level, P[Apex].y})
-                             : Plan.OnWholePixel(FirstPlan[198]);
+    const Pt runEnd = mirror ? Plan.AsDrawn(FirstPlan[198], {SampleMirror::Level, P[Apex].y})
+                             : Plan.AsDrawn(FirstPlan[198]);
     Plan.PathTo(Pt{P[ContourB].x - 2, runEnd.y + 5 * down});
     Plan.Line(Plan.Stored(ContourB), Plan.Stored(ContourB) - Pt{0, 10 * down});
 }
@@ -221,7 +221,7 @@ void DrawFigure(int mode) {
     // the points where the plan outlines meet.
     const double frontSlopeA = Front.Slope(SurfaceCentre, ContourA);
     const double frontSlopeB = Front.Slope(SurfaceCentre, ContourB);
-    const Pt equatorC = Plan.OnWholePixel(SectionPoints[0]), equatorCMirror = Plan.OnWholePixel(SectionPoints[1]);
+    const Pt equatorC = Plan.AsDrawn(SectionPoints[0]), equatorCMirror = Plan.AsDrawn(SectionPoints[1]);
     const double planSlopeC = Slope(centrePlan, equatorC);
     const double planSlopeCMirror = Slope(centrePlan, Pt{equatorC.x, equatorCMirror.y});
     const Crossings baseCrossings = IntersectCircles(apexPlan, ConeRadius, centrePlan, SurfaceRadius);
@@ -368,10 +368,10 @@ void WholeLineAndVisibility() {
         // C, where the plan crosses the sphere's equator: its plan, the
         // mirror image about the axis of the plan (barred), its front view.
         const Pt c = FirstPlan[EquatorSample];
-        const PixelMirror mirrored = {PixelMirror::Level, P[Apex].y, 0, false};
+        const SampleMirror mirrored = {SampleMirror::Level, P[Apex].y, 0, false};
         OnPixels.Labels(20, Times, Italic, {FreeLabel{c, -28, -10, "C'"}});
         Plan.Labels(20, Times, Italic, {FreeLabel{c, -25, -10, "C'"}}, mirrored);
-        Plan.LabelsOnPixelColumns(20, Times, Italic, {FreeLabel{{c.x, P[SurfaceCentre].z}, -21, 5, "C''"}});
+        Plan.Labels(20, Times, Italic, {FreeLabel{{c.x, P[SurfaceCentre].z}, -21, 5, "C''"}}, BySample::Plumb);
         Plan.LabelBar(c, -25, -10, -10, mirrored);
     }
 }

@@ -164,11 +164,11 @@ void DrawSecondFigure() {
     // dimension line between them; the right one a pixel inside the right
     // outline, on the outline's last column.
     const Pt topLeft{PipeLeft, PipeTop}, topRight{PipeRight, PipeTop};
-    const View inside = d.NudgedByPixels(-1, 0);
+    const View inside = d.SetOff(View::Step::Left);
     d.Line(topLeft, topLeft + Pt{0, -35});
     inside.Tick(topRight, 0, 0, 0, -35);
     const Pt dimensionLeft = topLeft + Pt{0, -30}, dimensionRight = topRight + Pt{0, -30};
-    LineAcross(d.NudgedByPixels(0, 0), dimensionLeft, inside, dimensionRight);
+    LineAcross(d, dimensionLeft, inside, dimensionRight);
     d.ArrowHead(dimensionLeft, 0.001, 10, 1, 2);
     inside.ArrowHead(dimensionRight, 0.001, 10, 0, 2);
     DiameterSign({PipeAxisX, PipeTop}, -10, -40);

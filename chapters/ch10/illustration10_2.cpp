@@ -215,7 +215,7 @@ void DrawFigure(int mode) {
         // The slopes from the base centre to the points where the base
         // meets the plan line of the cylinder's outline through C', at C''s
         // pixel.
-        const Pt c = Plan.OnWholePixel(SectionPoints[0]);
+        const Pt c = Plan.AsDrawn(SectionPoints[0]);
         const double halfChord = HalfChordAt(ConeRadius, apexPlan.x - c.x);
         const double baseSlopeNear = Slope(apexPlan, Pt{c.x, apexPlan.y - halfChord});
         const double baseSlopeMirror = Slope(apexPlan, Pt{c.x, apexPlan.y + halfChord});
@@ -317,7 +317,7 @@ void LevelPlanes() {
         // The plane's plan points, on the upright of the pixel of the last
         // point stored.
         const double storedX = SectionPoints[StoredPoints - 1].x;
-        Plan.DotsOnPixelColumns({{storedX, P[LeftCutUpper].y}, {storedX, P[LeftCutLower].y}});
+        Plan.Dots({{storedX, P[LeftCutUpper].y}, {storedX, P[LeftCutLower].y}}, 3, BySample::Plumb);
         if (StoredPoints == 20) Plan.Dots({RightCutUpper, RightCutLower});
         break;
     }
@@ -383,8 +383,8 @@ void WholeLineAndVisibility() {
     const Pt cOnAxis{SectionPoints[0].x, P[SurfaceCentre].z};
     const Pt dOnGenerator{SectionPoints[2].x, P[SurfaceCentre].z + SurfaceRadius};
     if (!wholeLine) {
-        Plan.DotsOnPixelColumns({cOnAxis}, 3, {1, 0});
-        Plan.DotsOnPixelColumns({dOnGenerator}, 3, {0, -1});
+        Plan.Dots({cOnAxis}, 3, BySample::Plumb, {1, 0});
+        Plan.Dots({dOnGenerator}, 3, BySample::Plumb, {0, -1});
     }
     ApexFrontAndPlanLabels();
     FrontEndLabels();
@@ -393,11 +393,11 @@ void WholeLineAndVisibility() {
         // C' at the pixel of its sample, its mirror image about the axis of
         // the plan; D' and its mirror at the pixels of their section points.
         const Pt cPlan = LeftFirst[112];
-        const PixelMirror mirrored = {PixelMirror::Level, P[Apex].y, 0, false};
-        Plan.LabelsOnPixelColumns(20, Times, Italic, {FreeLabel{cOnAxis, -24, 2, "C''"}});
+        const SampleMirror mirrored = {SampleMirror::Level, P[Apex].y, 0, false};
+        Plan.Labels(20, Times, Italic, {FreeLabel{cOnAxis, -24, 2, "C''"}}, BySample::Plumb);
         OnPixels.Labels(20, Times, Italic, {FreeLabel{cPlan, -24, 2, "C'"}});
         Plan.Labels(20, Times, Italic, {FreeLabel{cPlan, -24, -24, "C'"}}, mirrored);
-        Plan.LabelsOnPixelColumns(20, Times, Italic, {FreeLabel{dOnGenerator, 5, -22, "D''"}});
+        Plan.Labels(20, Times, Italic, {FreeLabel{dOnGenerator, 5, -22, "D''"}}, BySample::Plumb);
         OnPixels.Labels(20, Times, Italic,
                         {FreeLabel{SectionPoints[2], -20, 3, "D'"}, FreeLabel{SectionPoints[3], -20, -15, "D'"}});
         OnPixels.LabelBar(cPlan, -24, -9, 2);

@@ -142,7 +142,7 @@ void ConeEllipsoid7() {
     d.Path({{qx, qy}, {b0x, by}, {b1x, by}, {2 * ox - qx, qy}});
     for (const auto* branch : {&fromQ, &fromP}) d.PointPath(*branch);
     for (const auto* branch : {&fromQ, &fromP})
-        d.PointRun(branch->data(), 0, 100, RunStart::AtFirst, {PixelMirror::Upright, ox});
+        d.PointRun(branch->data(), 0, 100, RunStart::AtFirst, {SampleMirror::Upright, ox});
     Select(Hidden);
     d.Line({px, py}, {qx, qy});
     d.Line({2 * ox - px, py}, {2 * ox - qx, qy});
@@ -625,10 +625,10 @@ void CylinderEllipsoid8() {
     d.Path({{e2x, z}, {e2px, wy}, {e2px, n}});
     WholeCircle(d, {e2px - w, n}, w);
     // N's level half a pixel lower, so that its row is the nearest one.
-    const View onLevelOfN = d.NudgedByPixels(0, 0.5), asDrawn = d.NudgedByPixels(0, 0);
-    LineAcross(onLevelOfN, {exampleNX, exampleNY}, asDrawn, {exampleNX, wy});
+    const View onLevelOfN = d.SetOff(View::Step::HalfDown);
+    LineAcross(onLevelOfN, {exampleNX, exampleNY}, d, {exampleNX, wy});
     d.PathTo(Pt{gTop, uy});
-    LineAcross(asDrawn, {xe, z}, onLevelOfN, {xe, exampleNY});
+    LineAcross(d, {xe, z}, onLevelOfN, {xe, exampleNY});
     onLevelOfN.Line(Pt{gTop, exampleNY}, Pt{exampleNX, exampleNY});
     Select(ThinPen(Black));
     d.Line({FrameX(5), wy}, {FrameX(245), wy});

@@ -119,9 +119,9 @@ struct Progress {
     int plane = 1;
 };
 Progress S;
-PixelMirror FrontMirror() { return {PixelMirror::Upright, SphereX}; }
-PixelMirror PlanMirror() { return {PixelMirror::Upright, SphereX - 1}; }
-PixelMirror MirrorOf(const LineBranches& line, const Branch& branch) {
+SampleMirror FrontMirror() { return {SampleMirror::Upright, SphereX}; }
+SampleMirror PlanMirror() { return {SampleMirror::Upright, SphereX - 1}; }
+SampleMirror MirrorOf(const LineBranches& line, const Branch& branch) {
     return &branch == &line.planA || &branch == &line.planB ? PlanMirror() : FrontMirror();
 }
 

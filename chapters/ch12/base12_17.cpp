@@ -51,7 +51,7 @@ const ModelPoint Front[] = {{0, 0, 0},    {0, 0, 12},  {37.5, 0, 12}, {37.5, 0, 
 
 // A horizontal hole rim about a design centre: 201 points in whole device
 // pixels, its second half from point 100 on.
-std::vector<POINT> Rim(Pt centre) {
+std::vector<SampledPoint> Rim(Pt centre) {
     const double k = -std::tan(Radians(7.233333333333333));
     return d.TiltedEllipseCorners(centre, 1.07 * 5 * PictorialScale, 0.33 * 5 * PictorialScale, k, 100);
 }
@@ -137,12 +137,12 @@ void pictured_part::Edges() {
 
 void pictured_part::Holes() {
     const ModelPoint top{120, 30, 12}, bottom{120, 30, 0}, left{15, 30, 12}, on{125, 30, 12};
-    const std::vector<POINT> upper = Rim(Oblique(top));
-    DrawPointPath(&upper[100], 101);
+    const std::vector<SampledPoint> upper = Rim(Oblique(top));
+    d.PointPath(&upper[100], 101);
     d.PathTo(Oblique(on));
-    const std::vector<POINT> lower = Rim(Oblique(bottom) + Pt{0, -2});
-    DrawPointPath(&lower[100], 101);
-    DrawPointPath(Rim(Oblique(left)));
+    const std::vector<SampledPoint> lower = Rim(Oblique(bottom) + Pt{0, -2});
+    d.PointPath(&lower[100], 101);
+    d.PointPath(Rim(Oblique(left)));
 }
 
 void pictured_part::Faces() {

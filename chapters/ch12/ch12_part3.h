@@ -10,27 +10,28 @@ void Illustration12_12();
 void Illustration12_15();
 void Illustration12_16();
 void Illustration12_18();
-// 12.12's corners of the cut faces, whole pixels, as its steps leave them,
-// named by their model points (X, Y, Z); the slot's end lies at X 190.6.
+// 12.12's corners of the cut faces as its steps draw them (each at its
+// whole device pixel, in design units: View::AsDrawn), named by their
+// model points (X, Y, Z); the slot's end lies at X 190.6.
 namespace housing {
 struct CutFaceCorners {
-    POINT X100Y140Z0, X100Y140Z72;                         // C1, C2: the cut on the front face
-    POINT X100Y105Z0, X100Y105Z42, X100Y70Z42;             // C3-C5: beside the tunnel
-    POINT X100Y120Z90, X100Y120Z135, X100Y90Z135;          // C6-C8: the near wall up to the notch
-    POINT X100Y70Z72, X130Y70Z72, X130Y70Z90, X100Y70Z90;  // C9-C12: around the groove's corner
-    POINT X200Y70Z42, X200Y70Z90, SlotEndY70Z110;          // C13-C15: the face X 200, the flank
-    POINT X100Y70Z110, X100Y90Z110;                        // C16, C17: the slot's floor
+    Pt X100Y140Z0, X100Y140Z72;                         // C1, C2: the cut on the front face
+    Pt X100Y105Z0, X100Y105Z42, X100Y70Z42;             // C3-C5: beside the tunnel
+    Pt X100Y120Z90, X100Y120Z135, X100Y90Z135;          // C6-C8: the near wall up to the notch
+    Pt X100Y70Z72, X130Y70Z72, X130Y70Z90, X100Y70Z90;  // C9-C12: around the groove's corner
+    Pt X200Y70Z42, X200Y70Z90, SlotEndY70Z110;          // C13-C15: the face X 200, the flank
+    Pt X100Y70Z110, X100Y90Z110;                        // C16, C17: the slot's floor
     // All seventeen in the order C1 to C17.
-    std::array<POINT, 17> All() const {
+    std::array<Pt, 17> All() const {
         return {X100Y140Z0,   X100Y140Z72, X100Y105Z0,     X100Y105Z42, X100Y70Z42, X100Y120Z90,
                 X100Y120Z135, X100Y90Z135, X100Y70Z72,     X130Y70Z72,  X130Y70Z90, X100Y70Z90,
                 X200Y70Z42,   X200Y70Z90,  SlotEndY70Z110, X100Y70Z110, X100Y90Z110};
     }
 };
 extern CutFaceCorners CutCorners;
-// The device pixel of the top corner of the face X = 200 at Y 140 (its end
-// towards X 0 is the cut's corner X200Y70Z90), as the steps leave it.
-extern POINT FaceX200TopEnd;
+// The top corner of the face X = 200 at Y 140 (its end towards X 0 is the
+// cut's corner X200Y70Z90), as the steps draw it (View::AsDrawn).
+extern Pt FaceX200TopEnd;
 }  // namespace housing
 
 // ------------------------------------------------------------ text pages

@@ -95,7 +95,7 @@ void SetCylinderAndCone() {
 void EndFaceOutline() { d.TiltedEllipse(C, 1.22 * RadiusOfCylinder, 0.71 * RadiusOfCylinder, -1 / XAxisSlope, 100); }
 // Point 9, the second plane's second curve point, is drawn a pixel below
 // where its planes put it.
-View PixelBelow() { return d.NudgedByPixels(0, 1); }
+View PixelBelow() { return d.SetOff(View::Step::Down); }
 
 void TriadAndCentreLines() {
     Select(ThinPen(Black));
@@ -283,7 +283,7 @@ void Points7To9() {
     Plane2CurveFirst = CurvePoint(Plane2Base, Plane2EndFirst);
     Plane2CurveSecond = CurvePoint(Plane2Base, Plane2EndSecond);
     Select(ThickPen(Teal));
-    LineAcross(d.NudgedByPixels(0, 0), Plane2EndSecond, PixelBelow(), Plane2CurveSecond);
+    LineAcross(d, Plane2EndSecond, PixelBelow(), Plane2CurveSecond);
     d.Line(Plane2Trace, Plane2Base);
     d.Line(Plane2Base, S);
     d.Dots(ThinPen(Red), ColorBrush(White), {Plane2Trace, Plane2Base, S}, 2);

@@ -107,7 +107,7 @@ void TToU(int n, int m) { views.Line(T.Stored(n), U.Stored(m)); }
 
 
 // The notch ellipse of the centre Un (257 points, whole device pixels).
-std::vector<POINT> NotchEllipse(int n) {
+std::vector<SampledPoint> NotchEllipse(int n) {
     return U.TiltedEllipseCorners(U.Stored(n), 1.22 * NotchRadius, 0.71 * NotchRadius, -1 / YAxisSlope, 128);
 }
 // The notch arc of centre Un (its points 30 to 158), its ends stored as
@@ -117,7 +117,7 @@ void NotchArc(int n, int end140, int end60) {
     EllipseToPoints(P[n].x, P[n].z, 1.22 * NotchRadius, 0.71 * NotchRadius, -1 / YAxisSlope, 128, notch.data());
     T.Set(end140, notch[158]);
     T.Set(end60, notch[30]);
-    DrawPointPath(&NotchEllipse(n)[30], 129);
+    U.PointPath(&NotchEllipse(n)[30], 129);
 }
 void FourNotchArcs() {
     NotchArc(NotchCentreY20, NotchY20At140, NotchY20At60);
@@ -127,7 +127,7 @@ void FourNotchArcs() {
 }
 // The part of the far edge of a wall's notch that the wall hides.
 void HiddenNotchParts() {
-    for (int n : {NotchCentreY20, NotchCentreY90}) DrawPointPath(&NotchEllipse(n)[106], 129);
+    for (int n : {NotchCentreY20, NotchCentreY90}) U.PointPath(&NotchEllipse(n)[106], 129);
 }
 
 // ------------------------------------------------------------ the views
@@ -643,7 +643,7 @@ void SectionAndViews() {
 
 namespace housing {
 CutFaceCorners CutCorners;
-POINT FaceX200TopEnd;
+Pt FaceX200TopEnd;
 }  // namespace housing
 
 namespace {
@@ -652,12 +652,12 @@ namespace {
 // reads them, and the corner U of CornerXY where the face X = 200's top
 // edge ends.
 void KeepCutCorners() {
-    auto at = [](int n) { return T.CornerPixel(T.Stored(n)); };
+    auto at = [](int n) { return T.AsDrawn(T.Stored(n)); };
     housing::CutFaceCorners& cut = housing::CutCorners;
     cut = {at(X100Y140Z0),   at(X100Y140Z72), at(X100Y105Z0),     at(X100Y105Z42), at(X100Y70Z42), at(X100Y120Z90),
            at(X100Y120Z135), at(X100Y90Z135), at(X100Y70Z72),     at(X130Y70Z72),  at(X130Y70Z90), at(X100Y70Z90),
            at(X200Y70Z42),   at(X200Y70Z90),  at(SlotEndY70Z110), at(X100Y70Z110), at(X100Y90Z110)};
-    housing::FaceX200TopEnd = U.CornerPixel(U.Stored(CornerXY));
+    housing::FaceX200TopEnd = U.AsDrawn(U.Stored(CornerXY));
 }
 
 // The nineteen outline lines of the cut faces, steps 24-27 in order: C1-C2,
@@ -743,7 +743,7 @@ void CutAtTunnel() {
     // between other ends: it goes too, or its pixels would stay beside the
     // erased edge from U of CornerX to U of CornerXY.
     T.Line(X200Y120, X200Y20);
-    for (int n : {NotchCentreY90, NotchCentreY120}) DrawPointPath(&NotchEllipse(n)[30], 129);
+    for (int n : {NotchCentreY90, NotchCentreY120}) U.PointPath(&NotchEllipse(n)[30], 129);
     Select(ThickPen(Black));
     U.Line(CornerY, GrooveAtX70);
     views.Line(U.Stored(CornerX), T.Stored(X200Y70Z90));
@@ -754,7 +754,7 @@ void CutAtTunnel() {
     views.Line(U.Stored(TunnelY35), T.Stored(X200Y70Z42));
     U.Line(SlotFloorY50, FloorEdgeEnd);
     T.Line(TunnelY35, TunnelFloorAtCut);
-    for (int n : {NotchCentreY120, NotchCentreY90}) DrawPointPath(&NotchEllipse(n)[30], 67);
+    for (int n : {NotchCentreY120, NotchCentreY90}) U.PointPath(&NotchEllipse(n)[30], 67);
     CutOutlineRun(0, 19);
 }
 

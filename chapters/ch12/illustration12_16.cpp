@@ -405,7 +405,7 @@ void SlitMeetsBoss() {
 }
 // The points of the ellipse a circle of radius r about centre (design
 // units) is drawn as in the picture, on the device.
-std::vector<POINT> HoleRim(Pt centre, double r) {
+std::vector<SampledPoint> HoleRim(Pt centre, double r) {
     return d.TiltedEllipseCorners(centre, 1.07 * r, 0.33 * r, HoleEllipseSlope, 100);
 }
 void SlitHole() {
@@ -416,7 +416,7 @@ void SlitHole() {
     P[SlitHoleCentre].z = SlitHoleY;
     HoleEllipseSlope = -std::tan(Radians(82.76666666666667));
     // The circle of radius HalfWidthOfSlit about the slit's hole centre as its ellipse; two arcs of it are seen.
-    const std::vector<POINT> rim = HoleRim({P[SlitHoleCentre].x, SlitHoleY}, HalfWidthOfSlit);
+    const std::vector<SampledPoint> rim = HoleRim({P[SlitHoleCentre].x, SlitHoleY}, HalfWidthOfSlit);
     Clear();
     Select(ThickPen(DarkBlue));
     d.Line(TangentNearEndSecond, NearLugInnerTangent);
@@ -430,8 +430,8 @@ void SlitHole() {
     CircleArc(NearLugInner, RadiusOfBoss, SlopeC7ToTangent, SlopeToFarLugOnArmEdge, 0);
     CircleArc(FarLugInner, RadiusOfBoss, SlopeToLugCirclesMeet, SlopeToFarLugOnArmEdge, 0);
     Bore();
-    DrawPointPath(&rim[122], 79);
-    DrawPointPath(rim.data(), 38);
+    d.PointPath(&rim[122], 79);
+    d.PointPath(rim.data(), 38);
 }
 // The centres of the plate's holes: HoleCentreNear and HoleCentreFar
 // raised by the two rows.
@@ -444,7 +444,7 @@ void PlateHoles() {
           u * P[NearRight].z + (1 - u) * P[FarRight].z);
     Select(ThickPen(DarkBlue));
     for (int n : {HoleCentreNear, HoleCentreFar})
-        for (double lift : HoleRows) DrawPointPath(HoleRim({P[n].x, P[n].y - lift}, RadiusOfPlateHole));
+        for (double lift : HoleRows) d.PointPath(HoleRim({P[n].x, P[n].y - lift}, RadiusOfPlateHole));
 }
 void CentreLines() {
     Select(AxisPen);

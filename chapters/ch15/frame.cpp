@@ -13,12 +13,14 @@ bool PrintShiftedPage(const PageDescription& page) {
     return PrintPage(page);
 }
 
-void ShiftedPageRule(double x, double shift, double bottom) {
-    View(DesignUnits).NudgedByPixels(shift, 0).Line(Pt{x, 0}, Pt{x, bottom});
+void ShiftedPageRule(double x, double bottom) { ShiftedPageRule(View(DesignUnits).ShiftedWithTextPages(), x, bottom); }
+void ShiftedPageRule(double x, const Banded& correction, double bottom) {
+    ShiftedPageRule(View(DesignUnits).ShiftedWithTextPages(correction), x, bottom);
 }
+void ShiftedPageRule(const View& page, double x, double bottom) { page.Line(Pt{x, 0}, Pt{x, bottom}); }
 
-void ClearShiftedPage(double x, double shift, double right, double bottom) {
-    View(DesignUnits).WhiteBoxFromNudged(Pt{x, 0}, shift, 0, Pt{right, bottom});
+void ClearShiftedPage(double x, double right, double bottom) {
+    View(DesignUnits).WhiteBoxFromShiftedPage(Pt{x, 0}, Pt{right, bottom});
 }
 
 void BuildApparatus(const Drawing& d, const Apparatus& a) {
@@ -51,21 +53,14 @@ void MeetLevel(const Drawing& d, int into, int i, double k, double y) {
     d.Set(into, IntersectLines({0, y}, 0, d.Stored(i), k));
 }
 
-void PlaneName(const Drawing& d, Pt p, double dx, double dy, const char* index, double idx, double idy) {
-    d.Labels(25, Symbol, Regular, {{p, dx, dy, "P"}});
+void PlaneName(const View& d, Pt p, double dx, double dy, const char* index, double idx, double idy) {
     // The index at its offset, but never into the Π: where the letter's ink
     // reaches past it (its glyph grows faster than the places at a size),
     // just after that ink, as it stands at 800x600.
-    const Pt at = d.At(p);
-    const InkSpan letter = TextInk(LabelPageFont(25, Symbol, Regular), Trunc(at.x + dx * Sx()), "P");
-    const PageFont indexFont = LabelPageFont(14, Times, Regular);
-    const double x = std::max(at.x + idx * Sx(), XAfterInk(letter.right, 0, indexFont, index));
-    LabelFont(14, Times, Regular);
-    Label(x, at.y, 0, idy, index);
-    ReleaseFont();
+    d.LabelAndIndexAfterInk(p, {{dx, dy}, Symbol, Regular, 25, "P"}, {{idx, idy}, Times, Regular, 14, index});
 }
 
-void PictureAndObjectPlaneNames(const Drawing& d, double dx1, double dy1, double idx1, double idy1) {
+void PictureAndObjectPlaneNames(const View& d, double dx1, double dy1, double idx1, double idy1) {
     using namespace ApparatusPoints;
     PlaneName(d, d.Stored(PictureTopStart), -30, 0, "0", -12, 2);
     PlaneName(d, d.Stored(PlaneFarCorner), dx1, dy1, "1", idx1, idy1);

@@ -68,13 +68,17 @@ constexpr Banded LaterShift15(double b1, double b2, double b3, double b4, bool b
 // while the text is hidden.
 bool PrintShiftedPage(const PageDescription& page);
 // An upright rule of a text page in the pen in force, from the window's top
-// down to design y `bottom`, at design x moved right by `shift` device
-// pixels (the page's TextShiftX and a band's correction).
-void ShiftedPageRule(double x, double shift, double bottom);
+// down to design y `bottom`, at design x moved with the text pages
+// (View::ShiftedWithTextPages), and by a band's correction; or at design x
+// of `page`, a design view moved with its page (View::ShiftedWithPage).
+void ShiftedPageRule(double x, double bottom);
+void ShiftedPageRule(double x, const Banded& correction, double bottom);
+void ShiftedPageRule(const View& page, double x, double bottom);
 // The white rectangle (as WhiteRectPx) from the window's top at design x
-// moved right by `shift` device pixels to the design corner (right, bottom):
-// a page's lines taken back before the next are printed.
-void ClearShiftedPage(double x, double shift, double right, double bottom);
+// moved with the text pages (View::WhiteBoxFromShiftedPage) to the design
+// corner (right, bottom): a page's lines taken back before the next are
+// printed.
+void ClearShiftedPage(double x, double right, double bottom);
 
 // ---------------------------------------------------------- scene points
 // The scenes compute their points in design units into tables of their own
@@ -135,12 +139,12 @@ void MeetLevel(const Drawing& d, int into, int i, double k, double y);
 // The name of a plane, П in the Symbol face (25) at the design point p of
 // the drawing plus (dx, dy) with its index (Times, 14) at p plus (idx, idy),
 // moved right where the letter's ink would reach past it to just after that ink.
-void PlaneName(const Drawing& d, Pt p, double dx, double dy, const char* index, double idx, double idy);
+void PlaneName(const View& d, Pt p, double dx, double dy, const char* index, double idx, double idy);
 
 // The names П0 of the picture (at PictureTopStart) and П1 of the object
 // plane (at PlaneFarCorner): the object plane's letter at (dx1, dy1), its index at (idx1,
 // idy1) from its entry.
-void PictureAndObjectPlaneNames(const Drawing& d, double dx1, double dy1, double idx1, double idy1);
+void PictureAndObjectPlaneNames(const View& d, double dx1, double dy1, double idx1, double idy1);
 
 // A rule of a page in ThinPen(DarkBlue) (left selected) between design points.
 void PageRule(double x1, double y1, double x2, double y2);

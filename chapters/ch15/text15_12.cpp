@@ -11,7 +11,7 @@ void Bullets(std::initializer_list<Pt> at) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     const View design(DesignUnits);
-    const View page = design.NudgedByPixels(TextShiftX, 0);
+    const View page = design.ShiftedWithTextPages();
     for (const Pt& p : at) page.Dot(p, 4);
 }
 

@@ -133,7 +133,7 @@ MORLIN_PAGE("15.13", Page6);
 
 // The white rectangle over the top right text band, x from the page's
 // shift in force.
-void EraseTextBand() { View(DesignUnits).NudgedByPixels(TextShiftX, 0).WhiteBox(Pt{400, 0}, Pt{800, 180}); }
+void EraseTextBand() { View(DesignUnits).ShiftedWithTextPages().WhiteBox(Pt{400, 0}, Pt{800, 180}); }
 
 }  // namespace
 
@@ -147,7 +147,7 @@ void Text15_13Page4() {
     // smaller bands.
     const Banded rule = ShiftBy12(-20, -10, 0, 0);
     Select(ThinPen(DarkBlue));
-    ShiftedPageRule(398, TextShiftX + rule.Pixels(), 140);
+    ShiftedPageRule(398, rule, 140);
 }
 
 // Erases page 4's text first, also while the text is hidden, with the

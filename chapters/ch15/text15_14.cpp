@@ -9,7 +9,7 @@ namespace {
 // page, from the top down to design y.
 void ShiftedRule(double x, const Banded& correction, double y) {
     Select(ThinPen(DarkBlue));
-    ShiftedPageRule(x, TextShiftX + correction.Pixels(), y);
+    ShiftedPageRule(x, correction, y);
 }
 
 // clang-format off
@@ -107,7 +107,7 @@ void Text15_14Page2() {
 void Text15_14Page3() {
     if (TextHidden) return;
     ShiftTextPagesAcross(Page3.shift);
-    ClearShiftedPage(405, TextShiftX, 800, 100);
+    ClearShiftedPage(405, 800, 100);
     PrintShiftedPage(Page3);
 }
 

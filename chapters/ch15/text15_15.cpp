@@ -158,7 +158,7 @@ MORLIN_PAGE("15.15", Page7);
 // page takes it next).
 void WhitenPrevious(const PageDescription& page, double bottom) {
     ShiftTextPagesAcross(page.shift);
-    ClearShiftedPage(403, TextShiftX, 800, bottom);
+    ClearShiftedPage(403, 800, bottom);
 }
 
 }  // namespace
@@ -169,7 +169,7 @@ void Text15_15Page2() {
     if (!PrintShiftedPage(Page2)) return;
     const Banded w = ShiftBy12(-10, -3, 0, 0);
     Select(ThinPen(DarkBlue));
-    ShiftedPageRule(398, TextShiftX + w.Pixels(), 140);
+    ShiftedPageRule(398, w, 140);
 }
 
 void Text15_15Page3() {

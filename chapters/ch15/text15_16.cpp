@@ -72,5 +72,5 @@ void Text15_16Page3() {
     if (!PrintShiftedPage(Page3)) return;
     const Banded w = ShiftBy12(-5, -5, 0, 0);
     Select(ThinPen(DarkBlue));
-    ShiftedPageRule(435, TextShiftX + w.Pixels(), 180);
+    ShiftedPageRule(435, w, 180);
 }

@@ -8,7 +8,7 @@ namespace {
 // selected).
 void ColumnRule() {
     Select(ThinPen(DarkBlue));
-    ShiftedPageRule(435, TextShiftX, 180);
+    ShiftedPageRule(435, 180);
 }
 
 // clang-format off

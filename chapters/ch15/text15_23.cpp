@@ -66,5 +66,5 @@ void Text15_23Page2() {
     if (!PrintPage(Page2)) return;
     // The rule between the two pages, five units left in the second band.
     Select(ThinPen(DarkBlue));
-    ShiftedPageRule(DesignBands12(400, 395, 400, 400).Value(), 0, 200);
+    ShiftedPageRule(View(DesignUnits), DesignBands12(400, 395, 400, 400).Value(), 200);
 }

@@ -184,7 +184,8 @@ void Text15_25Page1() {
     // above 1.2, none above 1.5.
     constexpr Banded nudge = Bands12(InPixels(-14), InPixels(0), InPixels(0), InPixels(0));
     Select(ThinPen(DarkBlue));
-    ShiftedPageRule(DesignBands12(433, 428, 433, 433).Value(), Page1.shift.Truncated().Pixels() + nudge.Pixels(), 240);
+    ShiftedPageRule(View(DesignUnits).ShiftedWithPage(Page1.shift.Truncated()).ShiftedWithPage(nudge),
+                    DesignBands12(433, 428, 433, 433).Value(), 240);
 }
 void Text15_25Page2() { PrintPage(Page2); }
 void Text15_25Page3() { PrintPage(Page3); }

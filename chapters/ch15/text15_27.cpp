@@ -14,7 +14,7 @@ constexpr Pen RulePen = ThinPen(DarkBlue);
 // at design x moved by the page's shift; ThinPen(DarkBlue) stays selected.
 void ColumnRule(double x, double bottom) {
     Select(RulePen);
-    ShiftedPageRule(x, TextShiftX, bottom);
+    ShiftedPageRule(x, bottom);
 }
 
 // A correction in design units: none up to the scale 1.2, then b2, b3, b4

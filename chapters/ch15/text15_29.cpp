@@ -89,7 +89,7 @@ MORLIN_PAGE("15.29", Page3);
 void Text15_29Page1() {
     if (!PrintShiftedPage(Page1)) return;
     Select(ThinPen(DarkBlue));
-    ShiftedPageRule(390 + SeparatorCorrection(), TextShiftX, 120);
+    ShiftedPageRule(390 + SeparatorCorrection(), 120);
 }
 
 void Text15_29Page2() { PrintShiftedPage(Page2); }

@@ -14,7 +14,7 @@ namespace {
 // the top.
 void CornerBorder(double x, double y) {
     const View page(DesignUnits);
-    const View shifted = page.NudgedByPixels(TextShiftX, 0);
+    const View shifted = page.ShiftedWithTextPages();
     Select(ThinPen(DarkBlue));
     shifted.Line(Pt{0, y}, Pt{x, y});
     shifted.PathTo(Pt{x, 0});

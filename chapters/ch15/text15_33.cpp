@@ -148,9 +148,9 @@ void Text15_33Page2() {
     if (!PrintPage(Sheet2)) return;
     ShiftTextPagesAcross(Shift);
     const View page(DesignUnits);
-    const View still = page.NudgedByPixels(0, 0), shifted = page.NudgedByPixels(TextShiftX, 0);
+    const View shifted = page.ShiftedWithTextPages();
     Select(ThinPen(DarkBlue));
-    LineAcross(still, Pt{0, 50}, shifted, Pt{200, 50});
+    LineAcross(page, Pt{0, 50}, shifted, Pt{200, 50});
 }
 
 void Text15_33Page3() { PrintPage(Sheet3); }
@@ -171,11 +171,11 @@ void Text15_33Page6() {
     if (!PrintPage(Sheet6)) return;
     ShiftTextPagesAcross(Shift);
     const View page(DesignUnits);
-    const View still = page.NudgedByPixels(0, 0), shifted = page.NudgedByPixels(TextShiftX, 0);
+    const View shifted = page.ShiftedWithTextPages();
     Select(ThinPen(DarkBlue));
-    LineAcross(still, Pt{0, 52}, shifted, Pt{248, 52});
+    LineAcross(page, Pt{0, 52}, shifted, Pt{248, 52});
     shifted.PathTo(Pt{248, 33});
-    still.PathTo(Pt{800, 33});
+    page.PathTo(Pt{800, 33});
 }
 
 void Text15_33Page7() { PrintPage(Sheet7); }

@@ -11,7 +11,7 @@ constexpr COLORREF RemarkRed = CrimsonText;
 // right edge and beyond, shifted as the page's lines.
 void SolutionRule(double x, double y) {
     Select(ThinPen(DarkBlue));
-    View(DesignUnits).NudgedByPixels(Shift.Pixels(), 0).Line(Pt{x, y}, Pt{800, y});
+    View(DesignUnits).ShiftedWithPage(Shift).Line(Pt{x, y}, Pt{800, y});
 }
 
 // clang-format off

@@ -110,6 +110,6 @@ void Text15_7Page1() { PrintPage(Page1); }
 void Text15_7Page2() {
     if (!PrintPage(Page2)) return;
     Select(ThinPen(DarkBlue));
-    ShiftedPageRule(435, SeparatorShift.Pixels(), 150);
+    ShiftedPageRule(View(DesignUnits).ShiftedWithPage(SeparatorShift), 435, 150);
 }
 void Text15_7Page3() { PrintPage(Page3); }

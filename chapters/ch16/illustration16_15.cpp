@@ -346,8 +346,8 @@ void ConeSampleLink() {
 void ConeSampleSection() {
     Select(ThinPen(DarkBlue));
     // half a pixel right of the axis's whole pixel
-    d.NudgedByPixels(0.5, 0).EllipseArc(Plumb(BallCentre, NeckFootRight), ConeParallelRadius, ConeParallelRadius, 0, 0,
-                                        SecondToFirst);
+    d.SetOff(View::Step::HalfRight)
+        .EllipseArc(Plumb(BallCentre, NeckFootRight), ConeParallelRadius, ConeParallelRadius, 0, 0, SecondToFirst);
     d.Line(Pt{Sample.parallelLeft, Sample.parallelY}, Pt{Sample.parallelRight, Sample.parallelY});
 }
 void ConeSampleRay() {
@@ -473,7 +473,7 @@ void LayoutSolid(double s, double x0, double y0) {
     // the ball's own-shadow line: the ellipse about the ball's centre, its
     // major semi-axis a device pixel short of the radius (its ends touch the
     // outline at every size), its minor r / sqrt 3
-    EllipseToPoints(x0, y0, r - 1 / Sx(), r / std::sqrt(3.0), -1, 500, BallOwnShadowLine.data());
+    EllipseToPoints(x0, y0, d.RadiusInsideOutline(r), r / std::sqrt(3.0), -1, 500, BallOwnShadowLine.data());
 }
 
 void DrawSolid() {

@@ -77,7 +77,7 @@ void ComputeConeAt(const View& d, double x) {
 double LeftGeneratorX(const View& d, double y) { return d.Stored(S2).x + (y - d.Stored(S2).y) / GeneratorSlope; }
 // The point of the axis X plumb with entry i, and the point plumb with it
 // at a design height: a mark drawn there stands at the entry's whole pixel
-// across and at the height as scaled (DotsOnPixelColumns of the scaled view).
+// across and at the height as scaled (Dots of the scaled view, BySample::Plumb).
 Pt AxisBelow(const View& d, int i) { return {d.Stored(i).x, d.Stored(P0).y}; }
 Pt AtHeight(const View& d, int i, double y) { return {d.Stored(i).x, y}; }
 
@@ -230,7 +230,7 @@ void PointKFront() {
     d.Line(d.Stored(Cut), AtHeight(d, Cut, 460));
     d.Line(AtHeight(d, Cut, 445), AtHeight(d, Cut, AxisY));
     d.Dots(RayPen, NoBrush, {K2}, 1.8);
-    scaled.DotsOnPixelColumns({AtHeight(d, Cut, AxisY)}, 1.8);
+    scaled.Dots({AtHeight(d, Cut, AxisY)}, 1.8, BySample::Plumb);
     d.Dot(KMark, 1.8);
     d.Dot(Cut, 1.8);
 }
@@ -246,7 +246,7 @@ void FirstSection() { SectionStep(Section1Radius, Section1Y); }
 void FirstSectionPoint() {
     d.Line(LinkPen, d.Stored(Mid), AtHeight(d, Mid, Section1Y));
     d.Dots(RayPen, NoBrush, {Mid}, 1.8);
-    scaled.DotsOnPixelColumns({AtHeight(d, Mid, Section1Y)}, 1.8);
+    scaled.Dots({AtHeight(d, Mid, Section1Y)}, 1.8, BySample::Plumb);
 }
 void SecondSectionPoints() {
     SectionStep(Section2Radius, Section2Y);
@@ -256,14 +256,14 @@ void ThirdSection() { SectionStep(Section3Radius, Section3Y); }
 void ThirdSectionPoint() {
     d.Line(LinkPen, AtHeight(d, Cut3, Section3Y), d.Stored(Cut3));
     Select(RayPen);
-    scaled.DotsOnPixelColumns({AtHeight(d, Cut3, Section3Y)}, 1.8);
+    scaled.Dots({AtHeight(d, Cut3, Section3Y)}, 1.8, BySample::Plumb);
     d.Dot(Cut3, 1.8);
 }
 void FourthSection() { SectionStep(Section4Radius, Section4Y); }
 void FourthSectionPoint() {
     d.Line(LinkPen, AtHeight(d, Cut4, Section4Y), d.Stored(Cut4));
     Select(RayPen);
-    scaled.DotsOnPixelColumns({AtHeight(d, Cut4, Section4Y)}, 1.8);
+    scaled.Dots({AtHeight(d, Cut4, Section4Y)}, 1.8, BySample::Plumb);
     d.Dot(Cut4, 1.8);
 }
 void MirroredPointK() { d.Dots({K2Mirror}, 1.8); }
@@ -378,7 +378,8 @@ void StarLabel() {
 // The plan of the shadow on the cone: the ellipse about (centre.x, 440).
 void ShadowEllipse() {
     Select(ShadowLinePen);
-    scaled.EllipseOutlineOnPixelColumn(AtHeight(d, Centre, PlanCentreY), Scene2SectionRadius, ShadowEllipseHalfHeight);
+    scaled.EllipseOutline(AtHeight(d, Centre, PlanCentreY), Scene2SectionRadius, ShadowEllipseHalfHeight,
+                          BySample::Plumb);
 }
 void SegmentShadow() { d.Path(ShadowLinePen, {d.Stored(AB2), AxisBelow(d, BStar), d.Stored(BStar)}); }
 
@@ -406,7 +407,7 @@ void ShadowEndsInPlan() {
     d.Line(LinkPen, d.Stored(Front1), AtHeight(d, Front1, PlanCentreY));
     d.Line(d.Stored(Front2), AtHeight(d, Front2, PlanCentreY));
     d.Dots(RayPen, ColorBrush(Red), {Front1, Front2}, 2.5);
-    scaled.DotsOnPixelColumns({AtHeight(d, Front1, PlanCentreY), AtHeight(d, Front2, PlanCentreY)}, 2.5);
+    scaled.Dots({AtHeight(d, Front1, PlanCentreY), AtHeight(d, Front2, PlanCentreY)}, 2.5, BySample::Plumb);
 }
 void SectionByRayPlane() {
     d.Line(BuildPen, Pt{SectionLeftX, P[Centre].y}, Pt{SectionRightX, P[Centre].y});
@@ -418,12 +419,12 @@ void SectionInPlan() {
     Select(BuildPen);
     SectionCircle(d, Scene2SectionRadius);
     d.Dots(RayPen, NoBrush, {Centre}, 2.5);
-    scaled.DotsOnPixelColumns({AtHeight(d, Centre, PlanCentreY)}, 2.5);
+    scaled.Dots({AtHeight(d, Centre, PlanCentreY)}, 2.5, BySample::Plumb);
 }
 void EllipseSemiAxis() {
     Select(ColorBrush(Red));
     d.Line(AtHeight(d, Centre, PlanCentreY), AtHeight(d, Centre, PlanCentreY - ShadowEllipseHalfHeight));
-    scaled.DotsOnPixelColumns({AtHeight(d, Centre, PlanCentreY - ShadowEllipseHalfHeight)}, 2.5);
+    scaled.Dots({AtHeight(d, Centre, PlanCentreY - ShadowEllipseHalfHeight)}, 2.5, BySample::Plumb);
 }
 
 // Step 23: the right part of the drawing painted white from design x 450
