@@ -44,7 +44,7 @@ TEST(Illustration14_41, BothSolutionsMakeThirtyDegreesWithBothLines) {
     const bool ran = bt::RunMorlin({[] { bt::Driver(OpenAndPress("14.41", 19)); },
                                     [] {
                                         ASSERT_EQ(StepIndex, 20);
-                                        using namespace thirty_degrees14_41;
+                                        using namespace lines_at_thirty_degrees;
                                         const Vec a = Space(P, LineAEnd) - Space(P, LineAStart),
                                                   b = Space(P, LineBEnd) - Space(P, LineBStart);
                                         for (int solution : {K, L}) {

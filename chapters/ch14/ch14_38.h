@@ -307,7 +307,7 @@ extern PointTable<PointCount> Points;
 // either side; the feet of K4's and L4's projectors on X1 and of K5's on X2.
 // In the plan and the frontal view: K and L, the ends drawn of k' and l',
 // of k'' and of l''.
-namespace thirty_degrees14_41 {
+namespace lines_at_thirty_degrees {
 // clang-format off
 enum Point : int { LineAStart, LineAEnd, LineBStart, LineBEnd, A, IEnd, JEnd, HOnI,
              HOnX1, X1Start, X1End, AOnX1, A4, HOnX2, X2Start, X2End, AOnX2,
@@ -318,7 +318,7 @@ enum Point : int { LineAStart, LineAEnd, LineBStart, LineBEnd, A, IEnd, JEnd, HO
              K, L, KPlanEnd, LPlanEnd, KFrontEnd, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace thirty_degrees14_41
+}  // namespace lines_at_thirty_degrees
 
 // ============================================ illustration 14.44: its named points, in design units
 // The points 1 and 2 of g, the ends of g'' and g' from 1, A; the feet on X1

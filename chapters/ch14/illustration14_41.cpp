@@ -12,49 +12,143 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace thirty_degrees14_41 {
+namespace lines_at_thirty_degrees {
 PointTable<PointCount> P;
-}  // namespace thirty_degrees14_41
-using namespace thirty_degrees14_41;
+}  // namespace lines_at_thirty_degrees
+using namespace lines_at_thirty_degrees;
 
 namespace {
 
+// ------------------------------------------------------------- givens
 // The design y the given points' heights (up) and depths (down) are
-// measured from, and the x they are laid out from.
-constexpr double GroundY = 190, LeftX = 50;
-
-// The slopes of the lines of the construction (Front* in the frontal view,
-// Plan* in the plan, Slope* on Pi4 or Pi5) and the lengths carried from one
-// view to the next.
-double FrontSlopeA;     // a''
-double PlanSlopeA;      // a'
-double FrontSlopeB;     // b''
-double PlanSlopeB;      // b'
-double PlanSlopeH;      // h'
-double SlopeI4;         // i4 = j4
-double SlopeJ5;         // j5
-double SlopeI5;         // i5
-double OutlineUp;       // the outline generator at 30 degrees above the axis (GeneratorSlopes)
-double OutlineDown;     // the one at 30 degrees below it
-double SlopePhiBase;    // the base of the cone Phi on Pi5, seen edge-on
-double SlopeThetaBase;  // the base of the cone Theta on Pi5
-double AToX1;           // A' from the axis X1: A5 from X2
-double JEndToX1;        // the end of j, likewise
-double HOnIToX1;        // the point of h on i, likewise
-double PhiBaseRadius;   // the radius of the base of Phi, turned into the plane of Pi5
-double DepthOfD;        // D from the line of the two bases: K4 and L4 from i4
-double KL5ToX2;         // K5 = L5 from X2: K' from X1
-double K4ToX1;          // K4 from X1: the height of K over h
-double L4ToX1;          // L4 from X1: the depth of L under h
-double Unit;            // design units per unit of the construction
+// measured from, the x they are laid out from, and the design units of a
+// unit of the construction.  The points are given in such units from
+// (LeftX, GroundY, GroundY): x to the right, y down in the plan, z in front
+// (negative upwards).
+constexpr double GroundY = 190, LeftX = 50, Unit = 2.55;
+constexpr Pt3 AStartFromGround = {0, 15, -20}, AStartToEnd = {60, 30, -55};
+constexpr Pt3 BStartFromGround = {15, 60, -15}, BStartToEnd = {60, -30, -20};
+constexpr Pt3 AFromGround = {85, 62, -20};
+constexpr double AxisLength = 60;  // i and j drawn from A, in units
+// How far the drawing carries its lines, in design units: h's point on X1
+// from j's end, X1's and X2's half lengths, X2 from X1 along h, the
+// outline generators of the cones from A5, the right-angle sign's side.
+constexpr double HOnX1FromJ = 20, X1Half = 120, X1ToX2 = 280, X2Half = 100, OutlineLength = 90, SignSide = 11;
+// h'' drawn past j'' and i'', and the axis X past a'' on the left and A'' on
+// the right, in design units.
+constexpr double HFrontOverhang = 20, AxisXLeftOverhang = 35, AxisXRightOverhang = 40;
+// The solutions drawn as shares of AK and AL: k', l', k'', l''.
+constexpr double KPlanReach = 2.2, LPlanReach = 3.3, KFrontReach = 1.8, LFrontReach = 1.3;
 
 const View H(DesignUnits, P, Projection::Plan);
 const View F(DesignUnits, P, Projection::Front);
 
-constexpr int StepCount = 21;
-
 // F(n) = (X, Z), the frontal projection; H(n) = (X, Y), the horizontal
 // projection or the place of the point on Pi4 or Pi5.
+
+// The slopes of the outline generators at 30 degrees above (up) and below
+// (down) an axis of slope m.
+struct Outline {
+    double up, down;
+};
+Outline GeneratorSlopes(double m) {
+    const double t = 1 / std::sqrt(3.0);
+    return {(m + t) / (1 - m * t), (m - t) / (1 + m * t)};
+}
+
+Pt3 FromGround(Pt3 units) { return {LeftX + units.x * Unit, GroundY + units.y * Unit, GroundY + units.z * Unit}; }
+Pt3 Along(Pt3 from, Pt3 units) { return {from.x + units.x * Unit, from.y + units.y * Unit, from.z + units.z * Unit}; }
+
+double HeightOfH() { return P[JEnd].z; }                              // h'' and the axis X, which runs along it
+double PhiBaseRadius() { return Distance(H, PhiBaseCentre, PhiUp); }  // Phi's base, turned into Pi5
+
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    P[LineAStart] = FromGround(AStartFromGround);
+    P[LineAEnd] = Along(P[LineAStart], AStartToEnd);
+    P[LineBStart] = FromGround(BStartFromGround);
+    P[LineBEnd] = Along(P[LineBStart], BStartToEnd);
+    P[A] = FromGround(AFromGround);
+
+    // i || a and j || b through A; the horizontal h through j's end meets i.
+    const double frontSlopeA = F.Slope(LineAStart, LineAEnd), planSlopeA = H.Slope(LineAStart, LineAEnd);
+    const double frontSlopeB = F.Slope(LineBStart, LineBEnd), planSlopeB = H.Slope(LineBStart, LineBEnd);
+    F.Set(IEnd, PointAlong({P[A].x, P[A].z}, frontSlopeA, AxisLength * Unit, SmallerX));
+    PointAtX(H, IEnd, A, planSlopeA, P[IEnd].x);
+    F.Set(JEnd, PointAlong({P[A].x, P[A].z}, frontSlopeB, AxisLength * Unit, SmallerX));
+    PointAtX(H, JEnd, A, planSlopeB, P[JEnd].x);
+    P[HOnI].x = P[A].x + (P[JEnd].z - P[A].z) / frontSlopeA;
+    P[HOnI].z = P[JEnd].z;
+    PointAtX(H, HOnI, A, planSlopeA, P[HOnI].x);
+
+    // Pi4 perpendicular to h: X1 across h, A4 at A's height over h.
+    const double planSlopeH = H.Slope(JEnd, HOnI);
+    PointAlong(H, HOnX1, JEnd, planSlopeH, HOnX1FromJ, SmallerX);
+    const Crossings x1StartAndEnd = PointsAlong({P[HOnX1].x, P[HOnX1].y}, -1 / planSlopeH, X1Half);
+    H.Set(X1Start, x1StartAndEnd.a);
+    H.Set(X1End, x1StartAndEnd.b);
+    H.Meet(AOnX1, A, planSlopeH, HOnX1, -1 / planSlopeH);
+    H.Set(A4, PointAlong({P[AOnX1].x, P[AOnX1].y}, planSlopeH, P[JEnd].z - P[A].z, SmallerX));
+
+    // Pi5 parallel to i4 = j4: X2, and A5, i, j there at their distances from X1.
+    const double slopeI4 = H.Slope(A4, HOnX1);
+    PointAlong(H, HOnX2, HOnX1, -1 / slopeI4, X1ToX2, LargerX);
+    const Crossings x2StartAndEnd = PointsAlong({P[HOnX2].x, P[HOnX2].y}, slopeI4, X2Half);
+    H.Set(X2Start, x2StartAndEnd.a);
+    H.Set(X2End, x2StartAndEnd.b);
+    H.Meet(AOnX2, A4, -1 / slopeI4, HOnX2, slopeI4);
+    PointAlong(H, JEnd5, HOnX2, -1 / slopeI4, Distance(H, HOnX1, JEnd), LargerX);
+    PointAlong(H, HOnI5, HOnX2, -1 / slopeI4, Distance(H, HOnX1, HOnI), LargerX);
+    PointAlong(H, A5, AOnX2, -1 / slopeI4, Distance(H, AOnX1, A), LargerX);
+
+    // The cones Phi about j and Theta about i, their bases meeting.
+    const Outline phi = GeneratorSlopes(H.Slope(JEnd5, A5));
+    PointAlong(H, PhiUp, A5, phi.up, OutlineLength, LargerX);
+    PointAlong(H, PhiDown, A5, phi.down, OutlineLength, LargerX);
+    const Outline theta = GeneratorSlopes(H.Slope(HOnI5, A5));
+    PointAlong(H, ThetaUp, A5, theta.up, OutlineLength, SmallerX);
+    PointAlong(H, ThetaDown, A5, theta.down, OutlineLength, LargerX);
+    const double slopePhiBase = H.Slope(PhiUp, PhiDown);
+    H.Meet(BasesMeet, PhiUp, slopePhiBase, ThetaUp, H.Slope(ThetaUp, ThetaDown));
+
+    // D: the half chord of Phi's base through the bases' meeting point.
+    Lerp(H, PhiBaseCentre, PhiDown, PhiUp, 0.5);
+    H.Set(D, IntersectLineCircle({P[PhiBaseCentre].x, P[PhiBaseCentre].y}, PhiBaseRadius(),
+                                 {P[BasesMeet].x, P[BasesMeet].y}, -1 / slopePhiBase)
+                 .b);
+    PointAlong(H, SignOnBase, BasesMeet, slopePhiBase, SignSide, SmallerX);
+    PointAlong(H, SignOnD, BasesMeet, -1 / slopePhiBase, SignSide, LargerX);
+    PointAlong(H, SignCorner, SignOnD, slopePhiBase, SignSide, SmallerX);
+    Lerp(H, SignDot, BasesMeet, SignCorner, 0.51);
+
+    // K5 = L5 beyond A5; K4, L4 at D's depth either side of i4.
+    H.Set(KL5, 2 * P[A5].x - P[BasesMeet].x, 2 * P[A5].y - P[BasesMeet].y);
+    Lerp(H, MarkA5ToBases, BasesMeet, A5, 0.5);
+    Lerp(H, MarkA5ToKL5, A5, KL5, 0.5);
+    Lerp(H, LeaderFoot, A5, KL5, 0.6);
+    H.Meet(KL4Mid, KL5, -1 / slopeI4, HOnX1, slopeI4);
+    const Crossings pointsK4AndL4 = PointsAlong({P[KL4Mid].x, P[KL4Mid].y}, -1 / slopeI4, Distance(H, D, BasesMeet));
+    H.Set(K4, pointsK4AndL4.a);
+    H.Set(L4, pointsK4AndL4.b);
+    Lerp(H, MarkK4Half, K4, L4, 0.4);
+    Lerp(H, MarkL4Half, K4, L4, 0.57);
+    Lerp(H, MarkD, BasesMeet, D, 0.5);
+
+    // K and L back in the plan and in front, and the solutions drawn.
+    H.Meet(K4OnX1, K4, planSlopeH, HOnX1, -1 / planSlopeH);
+    H.Meet(KL5OnX2, KL5, -1 / slopeI4, HOnX2, slopeI4);
+    PointAlong(H, K, K4OnX1, planSlopeH, Distance(H, KL5, KL5OnX2), LargerX);
+    H.Meet(L, L4, planSlopeH, K, -1 / planSlopeH);
+    Lerp(H, KPlanEnd, A, K, KPlanReach);
+    Lerp(H, LPlanEnd, A, L, LPlanReach);
+    P[K].z = P[JEnd].z - Distance(H, K4, K4OnX1);
+    H.Meet(L4OnX1, L4, planSlopeH, HOnX1, -1 / planSlopeH);
+    P[L].z = P[JEnd].z + Distance(H, L4, L4OnX1);
+    const double xKFrontEnd = P[A].x + KFrontReach * (P[K].x - P[A].x);
+    F.Set(KFrontEnd, xKFrontEnd, P[A].z + KFrontReach * (P[K].z - P[A].z));
+    F.Set(LFrontEnd, P[A].x + LFrontReach * (P[L].x - P[A].x), P[A].z + LFrontReach * (P[L].z - P[A].z));
+}
 
 // clang-format off
 const SetLine Page1[] = {
@@ -178,23 +272,7 @@ void SolutionHorizontalLabels() { H.Labels(20, Times, Italic, {{KPlanEnd, 2, 8, 
 
 void Given() {
     SetCaption("    14.41  Равнонаклонённая к данным прямым прямая");
-    Unit = 2.55;
-    const double s = Unit;
-    P[LineAStart].x = LeftX;
-    P[LineAStart].z = GroundY - 20 * s;
-    P[LineAStart].y = GroundY + 15 * s;
-    P[LineAEnd].x = P[LineAStart].x + 60 * s;
-    P[LineAEnd].z = P[LineAStart].z - 55 * s;
-    P[LineAEnd].y = P[LineAStart].y + 30 * s;
-    P[LineBStart].x = LeftX + 15 * s;
-    P[LineBStart].z = GroundY - 15 * s;
-    P[LineBStart].y = GroundY + 60 * s;
-    P[LineBEnd].x = P[LineBStart].x + 60 * s;
-    P[LineBEnd].z = P[LineBStart].z - 20 * s;
-    P[LineBEnd].y = P[LineBStart].y - 30 * s;
-    P[A].x = LeftX + 85 * s;
-    P[A].z = GroundY - 20 * s;
-    P[A].y = GroundY + 62 * s;
+    Construct();
     GivenLinesAB(F, H);
     TwoViewLink(ThinPen(Green), F, H, A);
     Select(ColorBrush(White));
@@ -208,12 +286,6 @@ void Given() {
 void IdeaOfTwoCones() { Text14_41Page2(); }
 
 void AxisIParallelToA() {
-    FrontSlopeA = F.Slope(LineAStart, LineAEnd);
-    PlanSlopeA = H.Slope(LineAStart, LineAEnd);
-    FrontSlopeB = F.Slope(LineBStart, LineBEnd);
-    PlanSlopeB = H.Slope(LineBStart, LineBEnd);
-    F.Set(IEnd, PointAlong({P[A].x, P[A].z}, FrontSlopeA, 60 * Unit, SmallerX));
-    PointAtX(H, IEnd, A, PlanSlopeA, P[IEnd].x);
     Select(ThickPen(Teal));
     F.Line(A, IEnd);
     H.Line(A, IEnd);
@@ -225,8 +297,6 @@ void AxisIParallelToA() {
 }
 
 void AxisJParallelToB() {
-    F.Set(JEnd, PointAlong({P[A].x, P[A].z}, FrontSlopeB, 60 * Unit, SmallerX));
-    PointAtX(H, JEnd, A, PlanSlopeB, P[JEnd].x);
     Select(ThickPen(Purple));
     F.Line(A, JEnd);
     H.Line(A, JEnd);
@@ -237,48 +307,39 @@ void AxisJParallelToB() {
 }
 
 void FrontalOfHorizontalH() {
-    P[HOnI].x = P[A].x + (P[JEnd].z - P[A].z) / FrontSlopeA;
-    F.Line(ThickPen(Purple), Pt{P[JEnd].x - 20, P[JEnd].z}, Pt{P[HOnI].x + 20, P[JEnd].z});
-    F.Dots(ThinPen(DarkBlue), NoBrush, {Pt{P[HOnI].x, P[JEnd].z}, F.Stored(JEnd)});
+    F.Line(ThickPen(Purple), Pt{P[JEnd].x - HFrontOverhang, HeightOfH()}, Pt{P[HOnI].x + HFrontOverhang, HeightOfH()});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {F.Stored(HOnI), F.Stored(JEnd)});
     F.Labels(20, Times, Italic, {{JEnd, 20, 3, "h''"}});
     Text14_41Page4();
 }
 
 void PlanOfHorizontalH() {
-    PointAtX(H, HOnI, A, PlanSlopeA, P[HOnI].x);
     Select(ThinPen(Green));
-    F.Line(Pt{P[HOnI].x, P[JEnd].z}, H.Stored(HOnI));
+    F.Line(F.Stored(HOnI), H.Stored(HOnI));
     TwoViewLink(F, H, JEnd);
     H.Line(ThickPen(Purple), JEnd, HOnI);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {Pt{P[HOnI].x, P[JEnd].z}, H.Stored(HOnI), F.Stored(JEnd), H.Stored(JEnd)});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {F.Stored(HOnI), H.Stored(HOnI), F.Stored(JEnd), H.Stored(JEnd)});
     H.Labels(20, Times, Italic, {{JEnd, 20, -50, "h'"}});
 }
 
 void AxisX1AcrossH() {
-    PlanSlopeH = H.Slope(JEnd, HOnI);
-    PointAlong(H, HOnX1, JEnd, PlanSlopeH, 20, SmallerX);
-    const Crossings x1StartAndEnd = PointsAlong({P[HOnX1].x, P[HOnX1].y}, -1 / PlanSlopeH, 120);
-    H.Set(X1Start, x1StartAndEnd.a);
-    H.Set(X1End, x1StartAndEnd.b);
     Select(ThinPen(Black));
     H.Line(X1Start, X1End);
-    F.Line(Pt{P[JEnd].x - 20, P[JEnd].z}, Pt{P[LineAStart].x - 35, P[JEnd].z});
-    F.Line(Pt{P[HOnI].x + 20, P[JEnd].z}, Pt{P[A].x + 40, P[JEnd].z});
-    F.Dots(ThinPen(DarkBlue), NoBrush, {Pt{P[HOnI].x, P[JEnd].z}, F.Stored(JEnd)});
-    F.Labels(20, Times, Regular, {{Pt{P[LineAStart].x, P[JEnd].z}, -30, -22, "X"}});
+    F.Line(Pt{P[JEnd].x - HFrontOverhang, HeightOfH()}, Pt{P[LineAStart].x - AxisXLeftOverhang, HeightOfH()});
+    F.Line(Pt{P[HOnI].x + HFrontOverhang, HeightOfH()}, Pt{P[A].x + AxisXRightOverhang, HeightOfH()});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {F.Stored(HOnI), F.Stored(JEnd)});
+    F.Labels(20, Times, Regular, {{Pt{P[LineAStart].x, HeightOfH()}, -30, -22, "X"}});
     H.Labels(20, Times, Regular, {{X1Start, 5, -19, "X"}});
     H.Labels(15, Times, Regular, {{X1Start, 19, -9, "1"}});
 }
 
 void PlaneOfAxesAsEdge() {
-    H.Meet(AOnX1, A, PlanSlopeH, HOnX1, -1 / PlanSlopeH);
-    H.Set(A4, PointAlong({P[AOnX1].x, P[AOnX1].y}, PlanSlopeH, P[JEnd].z - P[A].z, SmallerX));
     Select(ThinPen(Green));
     H.Line(JEnd, HOnX1);
-    H.Path({Pt{P[A].x, P[JEnd].z}, H.Stored(A), H.Stored(AOnX1)});
+    H.Path({Pt{P[A].x, HeightOfH()}, H.Stored(A), H.Stored(AOnX1)});
     Select(EmeraldPen);
     H.Line(AOnX1, A4);
-    F.Line(F.Stored(A), Pt{P[A].x, P[JEnd].z});
+    F.Line(F.Stored(A), Pt{P[A].x, HeightOfH()});
     H.Line(ThickPen(Teal), A4, HOnX1);
     F.Dots(ThinPen(DarkBlue), NoBrush, {A});
     H.Dots({A, A4, JEnd, HOnX1, HOnI});
@@ -287,11 +348,6 @@ void PlaneOfAxesAsEdge() {
 }
 
 void AxisX2() {
-    SlopeI4 = H.Slope(A4, HOnX1);
-    PointAlong(H, HOnX2, HOnX1, -1 / SlopeI4, 280, LargerX);
-    const Crossings x2StartAndEnd = PointsAlong({P[HOnX2].x, P[HOnX2].y}, SlopeI4, 100);
-    H.Set(X2Start, x2StartAndEnd.a);
-    H.Set(X2End, x2StartAndEnd.b);
     H.Line(ThinPen(Black), X2Start, X2End);
     H.Labels(20, Times, Regular, {{X2Start, 8, 0, "X"}});
     H.Labels(15, Times, Regular, {{X2Start, 23, 10, "2"}});
@@ -299,13 +355,6 @@ void AxisX2() {
 }
 
 void AxesInTrueSize() {
-    H.Meet(AOnX2, A4, -1 / SlopeI4, HOnX2, SlopeI4);
-    AToX1 = Distance(H, AOnX1, A);
-    JEndToX1 = Distance(H, HOnX1, JEnd);
-    HOnIToX1 = Distance(H, HOnX1, HOnI);
-    PointAlong(H, JEnd5, HOnX2, -1 / SlopeI4, JEndToX1, LargerX);
-    PointAlong(H, HOnI5, HOnX2, -1 / SlopeI4, HOnIToX1, LargerX);
-    PointAlong(H, A5, AOnX2, -1 / SlopeI4, AToX1, LargerX);
     Select(ThinPen(Green));
     H.Line(HOnX1, HOnX2);
     H.Line(A4, AOnX2);
@@ -321,22 +370,7 @@ void AxesInTrueSize() {
     H.Labels(20, Times, Italic, {{HOnI5, 14, 3, "i'"}, {JEnd5, 0, 8, "j'"}, {A5, 0, -27, "A'"}});
 }
 
-// The two outline generators at 30 degrees to an axis of slope m.
-void GeneratorSlopes(double m) {
-    const double t = 1 / std::sqrt(3.0);
-    OutlineUp = (m + t) / (1 - m * t);
-    OutlineDown = (m - t) / (1 + m * t);
-}
-
 void ConesAboutIAndJ() {
-    SlopeJ5 = H.Slope(JEnd5, A5);
-    SlopeI5 = H.Slope(HOnI5, A5);
-    GeneratorSlopes(SlopeJ5);
-    PointAlong(H, PhiUp, A5, OutlineUp, 90, LargerX);
-    PointAlong(H, PhiDown, A5, OutlineDown, 90, LargerX);
-    GeneratorSlopes(SlopeI5);
-    PointAlong(H, ThetaUp, A5, OutlineUp, 90, SmallerX);
-    PointAlong(H, ThetaDown, A5, OutlineDown, 90, LargerX);
     Select(ThickPen(Purple));
     H.Line(A5, PhiDown);
     H.Line(A5, PhiUp);
@@ -351,28 +385,16 @@ void ConesAboutIAndJ() {
 }
 
 void CommonChordOfBases() {
-    SlopePhiBase = H.Slope(PhiUp, PhiDown);
-    SlopeThetaBase = H.Slope(ThetaUp, ThetaDown);
-    H.Meet(BasesMeet, PhiUp, SlopePhiBase, ThetaUp, SlopeThetaBase);
     H.Line(ThickPen(Olive), A5, BasesMeet);
     H.Dots(ThinPen(DarkBlue), NoBrush, {A5, BasesMeet});
 }
 
 void BaseOfConePhi() {
-    Lerp(H, PhiBaseCentre, PhiDown, PhiUp, 0.5);
-    PhiBaseRadius = Distance(H, PhiBaseCentre, PhiUp);
     Select(ThinPen(Olive));
-    H.ArcInDesignBox(H.Stored(PhiBaseCentre), PhiBaseRadius, H.Stored(PhiUp), H.Stored(PhiDown));
+    H.ArcInDesignBox(H.Stored(PhiBaseCentre), PhiBaseRadius(), H.Stored(PhiUp), H.Stored(PhiDown));
 }
 
 void HalfChordToD() {
-    H.Set(D, IntersectLineCircle({P[PhiBaseCentre].x, P[PhiBaseCentre].y}, PhiBaseRadius,
-                                 {P[BasesMeet].x, P[BasesMeet].y}, -1 / SlopePhiBase)
-                 .b);
-    PointAlong(H, SignOnBase, BasesMeet, SlopePhiBase, 11, SmallerX);
-    PointAlong(H, SignOnD, BasesMeet, -1 / SlopePhiBase, 11, LargerX);
-    PointAlong(H, SignCorner, SignOnD, SlopePhiBase, 11, SmallerX);
-    Lerp(H, SignDot, BasesMeet, SignCorner, 0.51);
     H.Line(ThickPen(Red), BasesMeet, D);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
@@ -385,10 +407,6 @@ void HalfChordToD() {
 }
 
 void GeneratorsKLOnPi5() {
-    H.Set(KL5, 2 * P[A5].x - P[BasesMeet].x, 2 * P[A5].y - P[BasesMeet].y);
-    Lerp(H, MarkA5ToBases, BasesMeet, A5, 0.5);
-    Lerp(H, MarkA5ToKL5, A5, KL5, 0.5);
-    Lerp(H, LeaderFoot, A5, KL5, 0.6);
     H.Line(ThickPen(Olive), A5, KL5);
     Select(ThinPen(Black));
     H.Tick(MarkA5ToBases, -5, 0, 5, 0);
@@ -405,14 +423,6 @@ void GeneratorsKLOnPi5() {
 }
 
 void GeneratorsKLOnPi4() {
-    H.Meet(KL4Mid, KL5, -1 / SlopeI4, HOnX1, SlopeI4);
-    DepthOfD = Distance(H, D, BasesMeet);
-    const Crossings pointsK4AndL4 = PointsAlong({P[KL4Mid].x, P[KL4Mid].y}, -1 / SlopeI4, DepthOfD);
-    H.Set(K4, pointsK4AndL4.a);
-    H.Set(L4, pointsK4AndL4.b);
-    Lerp(H, MarkK4Half, K4, L4, 0.4);
-    Lerp(H, MarkL4Half, K4, L4, 0.57);
-    Lerp(H, MarkD, BasesMeet, D, 0.5);
     H.Line(ThinPen(Green), KL5, L4);
     H.Line(ThickPen(Red), K4, L4);
     Select(ThickPen(Olive));
@@ -432,11 +442,6 @@ void GeneratorsKLOnPi4() {
 }
 
 void PointsKLInPlan() {
-    H.Meet(K4OnX1, K4, PlanSlopeH, HOnX1, -1 / PlanSlopeH);
-    H.Meet(KL5OnX2, KL5, -1 / SlopeI4, HOnX2, SlopeI4);
-    KL5ToX2 = Distance(H, KL5, KL5OnX2);
-    PointAlong(H, K, K4OnX1, PlanSlopeH, KL5ToX2, LargerX);
-    H.Meet(L, L4, PlanSlopeH, K, -1 / PlanSlopeH);
     Select(ThinPen(Green));
     H.Line(K4, K4OnX1);
     H.Line(L4, L);
@@ -445,8 +450,6 @@ void PointsKLInPlan() {
 }
 
 void PlanOfGeneratorsKL() {
-    Lerp(H, KPlanEnd, A, K, 2.2);
-    Lerp(H, LPlanEnd, A, L, 3.3);
     Select(ThickPen(Olive));
     H.Line(A, KPlanEnd);
     H.Line(A, LPlanEnd);
@@ -455,11 +458,6 @@ void PlanOfGeneratorsKL() {
 }
 
 void PointsKLInFrontal() {
-    K4ToX1 = Distance(H, K4, K4OnX1);
-    P[K].z = P[JEnd].z - K4ToX1;
-    H.Meet(L4OnX1, L4, PlanSlopeH, HOnX1, -1 / PlanSlopeH);
-    L4ToX1 = Distance(H, L4, L4OnX1);
-    P[L].z = P[JEnd].z + L4ToX1;
     Select(ThinPen(Green));
     TwoViewLink(H, F, K);
     TwoViewLink(H, F, L);
@@ -468,9 +466,6 @@ void PointsKLInFrontal() {
 }
 
 void FrontalOfGeneratorsKL() {
-    const double xKFrontEnd = P[A].x + 1.8 * (P[K].x - P[A].x);
-    F.Set(KFrontEnd, xKFrontEnd, P[A].z + 1.8 * (P[K].z - P[A].z));
-    F.Set(LFrontEnd, P[A].x + 1.3 * (P[L].x - P[A].x), P[A].z + 1.3 * (P[L].z - P[A].z));
     Select(ThickPen(Olive));
     F.Line(A, KFrontEnd);
     F.Line(A, LFrontEnd);
@@ -522,7 +517,6 @@ const StepRoutine Steps[] = {Given,
                              PointsKLInFrontal,
                              FrontalOfGeneratorsKL,
                              GivenWithGeneratorsKL};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

@@ -18,29 +18,32 @@ using namespace equidistant_line14_45;
 
 namespace {
 
+// ------------------------------------------------------------- givens
 // The design y the given points' heights (up) and depths (down) are
-// measured from, and the x they are laid out from.
-constexpr double GroundY = 190, LeftX = 55;
+// measured from, the x they are laid out from, the design units of a unit
+// of the construction and the axis X below GroundY.  The points are given
+// in units, each from the one before (x, depth, height down).
+constexpr double GroundY = 190, LeftX = 55, Unit = 3, AxisXLevel = GroundY + 15 * Unit;
+constexpr Pt3 AFromGround = {0, 50, 0}, AToB = {40, -15, -45}, BToC = {20, 40, 30};
+constexpr double GammaPastC = 8, GammaLength = 50;                         // Г'' from past C'' at A''s height
+constexpr Pt3 BStartFromGamma = {15, 5, -5}, BStartToEnd = {30, -10, 12};  // b: x from Г'', depth from A, height from C
+// How far the drawing carries its lines, in units: m' from A, X1 on m' from A
+// and its ends; in design units, Г4 from A4, the feet of the bisectors' ends
+// from their corners, n' past m''s end and n's length.
+constexpr double MLength = 90, X1Along = 100, X1Back = 20, X1Ahead = 90;
+constexpr double Gamma4Length = 260, BisectorFoot = 50, NPastM = 60, NLength = 215;
 
 const View H(DesignUnits, P, Projection::Plan);
 const View F(DesignUnits, P, Projection::Front);
 
+// Measures the steps read off the table.
+double PlanSlopeH() { return H.Slope(C, HOnAB); }  // h', and m' parallel to it
+double RadiusOnPi4() {
+    return Distance(H, TouchOnGamma4, N4);
+}  // |N4 TouchOnGamma4|, the distance of n from the planes and b
+
 // A slope is that of its line in the plan (Plan, Pi4 included) or the
 // frontal view (Front).
-double RadiusOnPi4;  // |N4 TouchOnGamma4|, the distance of n from the planes and b
-double HeightOfN;    // the height of n below the axis X
-double FrontSlopeAB;
-double PlanSlopeAB;
-double PlanSlopeH;  // h', and m' parallel to it
-double PlanSlopeGamma4;
-double PlanSlopeSigma4;
-double PlanSlopeB4;
-double PlanSlopeBisectorAtA4;
-double PlanSlopeBisectorAtSigmaBCorner;
-double Unit;        // design units per unit of the construction
-double AxisXLevel;  // the y of the axis X (design units), set by the step that draws it
-
-constexpr int StepCount = 14;
 
 
 // clang-format off
@@ -151,28 +154,81 @@ void Solution() {
     H.Line(LineNEnd, LineNStart);
 }
 
+// Entry into := the point of Pi4 of the point given by entry from (its
+// horizontal projection) and its frontal y: the foot of its link line on
+// X1 (entry foot), then its height above X laid off beyond X1.
+void OnPi4(int foot, int into, int from, double frontalY) {
+    const double planSlopeH = PlanSlopeH();
+    H.Set(foot, Meet(H.Stored(from), planSlopeH, H.Stored(X1OnM), -1 / planSlopeH));
+    PointAlong(H, into, foot, planSlopeH, AxisXLevel - frontalY, LargerX);
+}
+
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    P[A] = {LeftX + AFromGround.x * Unit, GroundY + AFromGround.y * Unit, GroundY + AFromGround.z * Unit};
+    P[B] = {P[A].x + AToB.x * Unit, P[A].y + AToB.y * Unit, P[A].z + AToB.z * Unit};
+    P[C] = {P[B].x + BToC.x * Unit, P[B].y + BToC.y * Unit, P[B].z + BToC.z * Unit};
+    P[GammaFrontStart].x = P[C].x + GammaPastC * Unit;
+    P[GammaFrontStart].z = P[A].z;
+    P[GammaFrontEnd].x = P[GammaFrontStart].x + GammaLength * Unit;
+    P[LineBStart] = {P[GammaFrontStart].x + BStartFromGamma.x * Unit, P[A].y + BStartFromGamma.y * Unit,
+                     P[C].z + BStartFromGamma.z * Unit};
+    P[LineBEnd] = {P[LineBStart].x + BStartToEnd.x * Unit, P[LineBStart].y + BStartToEnd.y * Unit,
+                   P[LineBStart].z + BStartToEnd.z * Unit};
+
+    // The horizontal h of ABC through C, and m through A parallel to it.
+    const double frontSlopeAB = F.Slope(A, B);
+    const double planSlopeAB = H.Slope(A, B);
+    P[HOnAB].x = (P[C].z - P[A].z) / frontSlopeAB + P[A].x;
+    P[HOnAB].y = (P[HOnAB].x - P[A].x) * planSlopeAB + P[A].y;
+    const double planSlopeH = H.Slope(C, HOnAB);
+    PointAlong(H, LineMEnd, A, planSlopeH, MLength * Unit, LargerX);
+
+    // Pi4 perpendicular to m: Г, Σ and b seen edge-on or as lines on it.
+    PointAlong(H, X1OnM, A, planSlopeH, X1Along * Unit, LargerX);
+    PointAlong(H, X1Start, X1OnM, -1 / planSlopeH, X1Back * Unit, SmallerX);
+    PointAlong(H, X1End, X1OnM, -1 / planSlopeH, X1Ahead * Unit, LargerX);
+    OnPi4(AFootOnX1, A4, A, P[A].z);
+    PointAlong(H, Gamma4End, A4, -1 / planSlopeH, Gamma4Length, LargerX);
+    OnPi4(BFootOnX1, B4, B, P[B].z);
+    OnPi4(LineBStartFootOnX1, LineBStart4, LineBStart, P[LineBStart].z);
+    OnPi4(LineBEndFootOnX1, LineBEnd4, LineBEnd, P[LineBEnd].z);
+
+    // The bisectors of the angles of Г4 and Σ4 at A4 and of Σ4 and b4 meet in
+    // n4, equally far from the planes and b.
+    const double planSlopeGamma4 = H.Slope(Gamma4End, A4);
+    const double planSlopeSigma4 = H.Slope(B4, A4);
+    const double planSlopeB4 = H.Slope(LineBEnd4, LineBStart4);
+    H.Set(GammaBCorner, Meet({P[LineBStart4].x, P[LineBStart4].y}, planSlopeB4, {P[A4].x, P[A4].y}, planSlopeGamma4));
+    H.Set(SigmaBCorner, Meet({P[LineBStart4].x, P[LineBStart4].y}, planSlopeB4, {P[A4].x, P[A4].y}, planSlopeSigma4));
+    Lerp(H, B4PastGammaBCorner, LineBEnd4, GammaBCorner, 1.4);
+    Lerp(H, B4PastSigmaBCorner, LineBStart4, SigmaBCorner, 1.4);
+    Lerp(H, Gamma4PastA4, Gamma4End, A4, 1.1);
+    Lerp(H, Sigma4PastA4, B4, A4, 1.1);
+    PointAlong(H, OnGamma4NearA4, A4, -1 / planSlopeH, BisectorFoot, LargerX);
+    PointAlong(H, OnSigma4NearA4, A4, planSlopeSigma4, BisectorFoot, LargerX);
+    Lerp(H, BisectorAtA4, OnGamma4NearA4, OnSigma4NearA4, 0.5);
+    const double planSlopeBisectorAtA4 = H.Slope(A4, BisectorAtA4);
+    PointAlong(H, OnSigma4NearSigmaBCorner, SigmaBCorner, planSlopeSigma4, BisectorFoot, SmallerX);
+    PointAlong(H, OnB4NearSigmaBCorner, SigmaBCorner, planSlopeB4, BisectorFoot, LargerX);
+    Lerp(H, BisectorAtSigmaBCorner, OnSigma4NearSigmaBCorner, OnB4NearSigmaBCorner, 0.5);
+    const double planSlopeBisectorAtSigmaBCorner = H.Slope(SigmaBCorner, BisectorAtSigmaBCorner);
+    H.Set(N4, Meet({P[SigmaBCorner].x, P[SigmaBCorner].y}, planSlopeBisectorAtSigmaBCorner, {P[A4].x, P[A4].y},
+                   planSlopeBisectorAtA4));
+    H.Set(TouchOnGamma4, Meet({P[N4].x, P[N4].y}, planSlopeH, {P[A4].x, P[A4].y}, -1 / planSlopeH));
+
+    // n parallel to m through n4, at the height of n4 above X1.
+    P[LineNEnd].x = P[LineMEnd].x + NPastM;
+    P[LineNEnd].y = (P[LineNEnd].x - P[N4].x) * planSlopeH + P[N4].y;
+    PointAlong(H, LineNStart, LineNEnd, planSlopeH, NLength, SmallerX);
+    const double heightOfN = RadiusOnPi4() + AxisXLevel - P[A].z;
+    P[LineNStart].z = AxisXLevel - heightOfN;
+}
+
 void Given() {
     SetCaption("    14.45  Равноудалённая  от  плоскостей  и  прямой  прямая");
-    Unit = 3;
-    const double s = Unit;
-    P[A].x = LeftX;
-    P[A].z = GroundY;
-    P[A].y = GroundY + 50 * s;
-    P[B].x = P[A].x + 40 * s;
-    P[B].z = P[A].z - 45 * s;
-    P[B].y = P[A].y - 15 * s;
-    P[C].x = P[B].x + 20 * s;
-    P[C].z = P[B].z + 30 * s;
-    P[C].y = P[B].y + 40 * s;
-    P[GammaFrontStart].x = P[C].x + 8 * s;
-    P[GammaFrontStart].z = P[A].z;
-    P[GammaFrontEnd].x = P[GammaFrontStart].x + 50 * s;
-    P[LineBStart].x = P[GammaFrontStart].x + 15 * s;
-    P[LineBStart].z = P[C].z - 5 * s;
-    P[LineBStart].y = P[A].y + 5 * s;
-    P[LineBEnd].x = P[LineBStart].x + 30 * s;
-    P[LineBEnd].z = P[LineBStart].z + 12 * s;
-    P[LineBEnd].y = P[LineBStart].y - 10 * s;
+    Construct();
     GivenTriangleAndLineB();
     SelectTextColour(BlackText);
     LabelsOfABCAndB();
@@ -180,17 +236,12 @@ void Given() {
 }
 
 void AxisX() {
-    AxisXLevel = GroundY + 15 * Unit;
     H.Line(ThinPen(Black), Pt{P[A].x - 40, AxisXLevel}, Pt{P[GammaFrontEnd].x + 20, AxisXLevel});
     H.Labels(20, Times, Regular, {{Pt{P[A].x, AxisXLevel}, -35, 3, "X"}});
     Text14_45Page2();
 }
 
 void HorizontalFront() {
-    FrontSlopeAB = F.Slope(A, B);
-    PlanSlopeAB = H.Slope(A, B);
-    P[HOnAB].x = (P[C].z - P[A].z) / FrontSlopeAB + P[A].x;
-    P[HOnAB].y = (P[HOnAB].x - P[A].x) * PlanSlopeAB + P[A].y;
     const Pt h1 = {P[HOnAB].x, P[C].z};  // where h'' through C'' meets A''B''
     F.Line(ThickPen(Teal), F.Stored(C), h1);
     F.Dots(ThinPen(DarkBlue), NoBrush, {h1, F.Stored(C)});
@@ -208,8 +259,6 @@ void HorizontalPlan() {
 }
 
 void LineMPlan() {
-    PlanSlopeH = H.Slope(C, HOnAB);
-    PointAlong(H, LineMEnd, A, PlanSlopeH, 90 * Unit, LargerX);
     Select(ThickPen(DarkBlue));
     F.Line(GammaFrontStart, A);
     H.Line(A, LineMEnd);
@@ -219,25 +268,13 @@ void LineMPlan() {
 }
 
 void NewAxisX1() {
-    PointAlong(H, X1OnM, A, PlanSlopeH, 100 * Unit, LargerX);
-    PointAlong(H, X1Start, X1OnM, -1 / PlanSlopeH, 20 * Unit, SmallerX);
-    PointAlong(H, X1End, X1OnM, -1 / PlanSlopeH, 90 * Unit, LargerX);
     H.Line(ThinPen(Black), X1Start, X1End);
     H.Labels(20, Times, Regular, {{X1Start, -25, -20, "X"}});
     H.Labels(15, Times, Regular, {{X1Start, -12, -10, "1"}});
 }
 
-// Entry into := the point of Pi4 of the point given by entry from (its
-// horizontal projection) and its frontal y: the foot of its link line on
-// X1 (entry foot), then its height above X laid off beyond X1.
-void OnPi4(int foot, int into, int from, double frontalY) {
-    H.Set(foot, Meet(H.Stored(from), PlanSlopeH, H.Stored(X1OnM), -1 / PlanSlopeH));
-    PointAlong(H, into, foot, PlanSlopeH, AxisXLevel - frontalY, LargerX);
-}
 
 void GammaOnPi4() {
-    OnPi4(AFootOnX1, A4, A, P[A].z);
-    PointAlong(H, Gamma4End, A4, -1 / PlanSlopeH, 260, LargerX);
     H.Line(ThinPen(Green), LineMEnd, A4);
     H.Line(ThickPen(DarkBlue), A4, Gamma4End);
     H.Dots(ThinPen(DarkBlue), NoBrush, {A4});
@@ -246,7 +283,6 @@ void GammaOnPi4() {
 }
 
 void SigmaOnPi4() {
-    OnPi4(BFootOnX1, B4, B, P[B].z);
     H.Line(ThinPen(Green), B, B4);
     H.Line(ThickPen(DarkBlue), A4, B4);
     H.Dots(ThinPen(DarkBlue), NoBrush, {A4, B4, B});
@@ -256,8 +292,6 @@ void SigmaOnPi4() {
 }
 
 void LineBOnPi4() {
-    OnPi4(LineBStartFootOnX1, LineBStart4, LineBStart, P[LineBStart].z);
-    OnPi4(LineBEndFootOnX1, LineBEnd4, LineBEnd, P[LineBEnd].z);
     Select(ThinPen(Green));
     H.Line(LineBStart, LineBStart4);
     H.Line(LineBEnd, LineBEnd4);
@@ -268,15 +302,6 @@ void LineBOnPi4() {
 }
 
 void Bisectors() {
-    PlanSlopeGamma4 = H.Slope(Gamma4End, A4);
-    PlanSlopeSigma4 = H.Slope(B4, A4);
-    PlanSlopeB4 = H.Slope(LineBEnd4, LineBStart4);
-    H.Set(GammaBCorner, Meet({P[LineBStart4].x, P[LineBStart4].y}, PlanSlopeB4, {P[A4].x, P[A4].y}, PlanSlopeGamma4));
-    H.Set(SigmaBCorner, Meet({P[LineBStart4].x, P[LineBStart4].y}, PlanSlopeB4, {P[A4].x, P[A4].y}, PlanSlopeSigma4));
-    Lerp(H, B4PastGammaBCorner, LineBEnd4, GammaBCorner, 1.4);
-    Lerp(H, B4PastSigmaBCorner, LineBStart4, SigmaBCorner, 1.4);
-    Lerp(H, Gamma4PastA4, Gamma4End, A4, 1.1);
-    Lerp(H, Sigma4PastA4, B4, A4, 1.1);
     Select(ThickPen(DarkBlue));
     H.Line(LineBStart4, B4PastSigmaBCorner);
     H.Line(LineBEnd4, B4PastGammaBCorner);
@@ -287,23 +312,11 @@ void Bisectors() {
 }
 
 void CentreOnPi4() {
-    PointAlong(H, OnGamma4NearA4, A4, -1 / PlanSlopeH, 50, LargerX);
-    PointAlong(H, OnSigma4NearA4, A4, PlanSlopeSigma4, 50, LargerX);
-    Lerp(H, BisectorAtA4, OnGamma4NearA4, OnSigma4NearA4, 0.5);
-    PlanSlopeBisectorAtA4 = H.Slope(A4, BisectorAtA4);
-    PointAlong(H, OnSigma4NearSigmaBCorner, SigmaBCorner, PlanSlopeSigma4, 50, SmallerX);
-    PointAlong(H, OnB4NearSigmaBCorner, SigmaBCorner, PlanSlopeB4, 50, LargerX);
-    Lerp(H, BisectorAtSigmaBCorner, OnSigma4NearSigmaBCorner, OnB4NearSigmaBCorner, 0.5);
-    PlanSlopeBisectorAtSigmaBCorner = H.Slope(SigmaBCorner, BisectorAtSigmaBCorner);
-    H.Set(N4, Meet({P[SigmaBCorner].x, P[SigmaBCorner].y}, PlanSlopeBisectorAtSigmaBCorner, {P[A4].x, P[A4].y},
-                   PlanSlopeBisectorAtA4));
-    H.Set(TouchOnGamma4, Meet({P[N4].x, P[N4].y}, PlanSlopeH, {P[A4].x, P[A4].y}, -1 / PlanSlopeH));
-    RadiusOnPi4 = std::hypot(P[N4].x - P[TouchOnGamma4].x, P[N4].y - P[TouchOnGamma4].y);
     Select(ThinPen(Purple));
     H.Line(A4, N4);
     H.Line(SigmaBCorner, N4);
     Select(ThickPen(Red));
-    const double r = RadiusOnPi4;
+    const double r = RadiusOnPi4();
     const Pt start = {P[N4].x, P[N4].y + r};
     H.ArcInDesignBox(H.Stored(N4), r, start, start);
     H.Dots(ThinPen(Red), ColorBrush(Red), {N4});
@@ -312,9 +325,6 @@ void CentreOnPi4() {
 }
 
 void LineNPlan() {
-    P[LineNEnd].x = P[LineMEnd].x + 60;
-    P[LineNEnd].y = (P[LineNEnd].x - P[N4].x) * PlanSlopeH + P[N4].y;
-    PointAlong(H, LineNStart, LineNEnd, PlanSlopeH, 215, SmallerX);
     H.Line(ThinPen(Green), N4, LineNEnd);
     H.Line(ThickPen(Red), LineNEnd, LineNStart);
     H.Dots(ThinPen(Red), NoBrush, {N4});
@@ -322,8 +332,6 @@ void LineNPlan() {
 }
 
 void LineNFront() {
-    HeightOfN = RadiusOnPi4 + AxisXLevel - P[A].z;
-    P[LineNStart].z = AxisXLevel - HeightOfN;
     TwoViewLink(ThinPen(Green), H, F, LineNStart);
     F.Line(ThickPen(Red), F.Stored(LineNStart), Pt{P[LineNEnd].x, P[LineNStart].z});
     F.Labels(20, Times, Italic, {{Pt{P[LineNEnd].x, P[LineNStart].z}, -80, 3, "n''"}});
@@ -344,7 +352,6 @@ void Result() {
 
 const StepRoutine Steps[] = {Given,      AxisX,      HorizontalFront, HorizontalPlan, LineMPlan, NewAxisX1,  GammaOnPi4,
                              SigmaOnPi4, LineBOnPi4, Bisectors,       CentreOnPi4,    LineNPlan, LineNFront, Result};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

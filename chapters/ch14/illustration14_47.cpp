@@ -21,23 +21,24 @@ namespace {
 
 // The design y the given points' heights (up) and depths (down) are
 // measured from, and the x they are laid out from.
-constexpr double GroundY = 175, LeftX = 70;
-
-double D;                 // d, the radius of the sphere about B
-double AToMStartAlongX2;  // from A's projector to m's first end along X2
-double MRadius;           // the radius of m, from B's projector to m's end
-double AToX1;             // A4 from X1: A5 from X2
-double BToX1;             // B4 from X1: B5 from X2
-double Touch2In4ToX1;     // the tangent point 2 on Pi4 from X1: its height
-double Touch1In4ToX1;     // the same for the tangent point 1
-double PlanSlopeH;        // h'
-double SlopeSigma4;       // Sigma on Pi4, seen edge-on, and k4 parallel to it
-double Unit;              // design units per unit of the construction
+constexpr double GroundY = 175, LeftX = 70, Unit = 2.2;
+constexpr double D = 32 * Unit;  // d, the radius of the sphere about B
+// Σ by its corner on X and the ends of f and h from it, A and B from
+// (LeftX, GroundY, GroundY), in units (x, depth, height down).
+constexpr Pt3 CornerFromGround = {0, 40, 0}, CornerToFEnd = {100, 0, -50}, CornerToHEnd = {90, 50, 0};
+constexpr Pt3 AFromGround = {15, 90, -30}, BFromGround = {70, 60, -50};
+// How far the drawing carries its lines, in design units: X1's half length,
+// k4 from A4, X2 from A4 and its ends from there; A5 on the copy of X2; the
+// solutions past their contacts, as shares.
+constexpr double X1Half = 130, K4Length = 200, X2FromA4 = 40, X2Back = 50, X2Ahead = 220;
+constexpr double A5X = 600, X2CopyY = 280, K2Reach = 1.15, K1Reach = 1.25;
 
 const View H(DesignUnits, P, Projection::Plan);
 const View F(DesignUnits, P, Projection::Front);
 
-constexpr int StepCount = 17;
+// Measures the steps read off the table.
+double PlanSlopeH() { return H.Slope(SigmaCorner, LineHEnd); }  // h', and the link lines to Pi4 parallel to it
+double MRadius() { return Distance(H, BOnX2, M4StartOnX2); }    // the radius of m, from B's projector to m's end
 
 
 // clang-format off
@@ -131,24 +132,88 @@ MORLIN_PAGE("14.47", Page4Text);
 Pt OnX2(int i) { return {P[i].x, P[A5].z}; }
 // Entry i in the view of Pi5: (P[i].x, P[i].y).
 
+// Entry foot := where the link line of entry from (parallel to h') meets
+// X1; entry into := the point on Pi4 at the height above the axis.
+void OnPi4(int foot, int into, int from, double height) {
+    const double planSlopeH = PlanSlopeH();
+    H.Meet(foot, from, planSlopeH, X1OnH, -1 / planSlopeH);
+    PointAlong(H, into, foot, planSlopeH, height, LargerX);
+}
+
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    P[SigmaCorner] = {LeftX, GroundY + CornerFromGround.y * Unit, GroundY};
+    P[LineFEnd] = {P[SigmaCorner].x + CornerToFEnd.x * Unit, P[SigmaCorner].y,
+                   P[SigmaCorner].z + CornerToFEnd.z * Unit};
+    P[LineHEnd].x = P[SigmaCorner].x + CornerToHEnd.x * Unit;
+    P[LineHEnd].y = P[SigmaCorner].y + CornerToHEnd.y * Unit;
+    P[A] = {LeftX + AFromGround.x * Unit, GroundY + AFromGround.y * Unit, GroundY + AFromGround.z * Unit};
+    P[B] = {LeftX + BFromGround.x * Unit, GroundY + BFromGround.y * Unit, GroundY + BFromGround.z * Unit};
+    // Pi4 perpendicular to h: X1 through h's end, A4, B4 and Σ4 seen edge-on.
+    const double planSlopeH = H.Slope(SigmaCorner, LineHEnd);
+    H.Set(X1OnH, H.Stored(LineHEnd));
+    const Crossings x1StartAndEnd = PointsAlong({P[X1OnH].x, P[X1OnH].y}, -1 / planSlopeH, X1Half);
+    H.Set(X1Start, x1StartAndEnd.a);
+    H.Set(X1End, x1StartAndEnd.b);
+    OnPi4(AOnX1, A4, A, P[SigmaCorner].z - P[A].z);
+    OnPi4(BOnX1, B4, B, P[SigmaCorner].z - P[B].z);
+    P[PointOnF].x = 0.9 * P[LineFEnd].x + 0.1 * P[SigmaCorner].x;
+    P[PointOnF].z = 0.9 * P[LineFEnd].z + 0.1 * P[SigmaCorner].z;
+    P[PointOnF].y = P[SigmaCorner].y;
+    OnPi4(PointOnFOnX1, PointOnF4, PointOnF, P[SigmaCorner].z - P[PointOnF].z);
+    H.Set(Sigma4End, 1.8 * P[PointOnF4].x - 0.8 * P[X1OnH].x, 1.8 * P[PointOnF4].y - 0.8 * P[X1OnH].y);
+    // k4 through A4 parallel to Σ4; Pi5 parallel to it, X2 at the foot of A4.
+    const double slopeSigma4 = H.Slope(X1OnH, PointOnF4);
+    PointAlong(H, K4End, A4, slopeSigma4, K4Length, LargerX);
+    PointAlong(H, AOnX2, A4, -1 / slopeSigma4, X2FromA4, LargerX);
+    PointAlong(H, X2Start, AOnX2, slopeSigma4, X2Back, SmallerX);
+    PointAlong(H, X2End, AOnX2, slopeSigma4, X2Ahead, LargerX);
+    // The sphere about B meets the plane of k in the circle m: its diameter
+    // on Pi4, its true size on Pi5.
+    H.Meet(BOnX2, B4, -1 / slopeSigma4, AOnX2, slopeSigma4);
+    const Crossings m4StartAndEnd = IntersectLineCircle({P[B4].x, P[B4].y}, D, {P[A4].x, P[A4].y}, slopeSigma4);
+    H.Set(M4Start, m4StartAndEnd.a);
+    H.Set(M4End, m4StartAndEnd.b);
+    H.Meet(M4StartOnX2, M4Start, -1 / slopeSigma4, AOnX2, slopeSigma4);
+    H.Meet(M4EndOnX2, M4End, -1 / slopeSigma4, AOnX2, slopeSigma4);
+    P[A5].x = A5X;
+    P[A5].z = X2CopyY;
+    const double aToMStartAlongX2 = Distance(H, AOnX2, M4StartOnX2);
+    P[M5Start].x = P[A5].x + aToMStartAlongX2;
+    const double mRadius = Distance(H, BOnX2, M4StartOnX2);
+    P[B5].x = P[M5Start].x + mRadius;
+    P[M5End].x = P[B5].x + mRadius;
+    const double aToX1 = Distance(H, AOnX1, A);
+    P[A5].y = P[A5].z + aToX1;
+    const double bToX1 = Distance(H, BOnX1, B);
+    P[M5End].y = P[B5].y = P[M5Start].y = P[A5].z + bToX1;
+    // The tangents from A5 to m touch it in 1 and 2, carried back to Pi4,
+    // the plan and the front; the solutions drawn past them.
+    const Crossings contact = EllipseTangentsFromPoint(P[B5].x, P[B5].y, mRadius, mRadius, P[A5].x, P[A5].y);
+    H.Set(Touch2In5, contact.a);
+    H.Set(Touch1In5, contact.b);
+    PointAlong(H, Touch2OnX2, AOnX2, slopeSigma4, P[Touch2In5].x - P[A5].x, LargerX);
+    PointAlong(H, Touch1OnX2, AOnX2, slopeSigma4, P[Touch1In5].x - P[A5].x, LargerX);
+    PointAlong(H, Touch2In4, A4, slopeSigma4, P[Touch2In5].x - P[A5].x, LargerX);
+    PointAlong(H, Touch1In4, A4, slopeSigma4, P[Touch1In5].x - P[A5].x, LargerX);
+    H.Meet(Touch2OnX1, Touch2In4, planSlopeH, X1OnH, -1 / planSlopeH);
+    H.Meet(Touch1OnX1, Touch1In4, planSlopeH, X1OnH, -1 / planSlopeH);
+    PointAlong(H, Touch2, Touch2OnX1, planSlopeH, P[Touch2In5].y - P[A5].z, SmallerX);
+    PointAlong(H, Touch1, Touch1OnX1, planSlopeH, P[Touch1In5].y - P[A5].z, SmallerX);
+    const double touch2In4ToX1 = Distance(H, Touch2In4, Touch2OnX1);
+    const double touch1In4ToX1 = Distance(H, Touch1In4, Touch1OnX1);
+    P[Touch2].z = P[SigmaCorner].z - touch2In4ToX1;
+    P[Touch1].z = P[SigmaCorner].z - touch1In4ToX1;
+    Lerp(F, K2End, A, Touch2, K2Reach);
+    Lerp(H, K2End, A, Touch2, K2Reach);
+    Lerp(F, K1End, A, Touch1, K1Reach);
+    Lerp(H, K1End, A, Touch1, K1Reach);
+}
+
 void Given() {
     SetCaption("    14.47  Дистантная  параллельная  прямая");
-    Unit = 2.2;
-    const double s = Unit;
-    P[SigmaCorner].x = LeftX;
-    P[SigmaCorner].z = GroundY;
-    P[SigmaCorner].y = GroundY + 40 * s;
-    P[LineFEnd].x = P[SigmaCorner].x + 100 * s;
-    P[LineFEnd].z = P[SigmaCorner].z - 50 * s;
-    P[LineFEnd].y = P[SigmaCorner].y;
-    P[LineHEnd].x = P[SigmaCorner].x + 90 * s;
-    P[LineHEnd].y = P[SigmaCorner].y + 50 * s;
-    P[A].x = LeftX + 15 * s;
-    P[A].z = GroundY - 30 * s;
-    P[A].y = GroundY + 90 * s;
-    P[B].x = LeftX + 70 * s;
-    P[B].z = GroundY - 50 * s;
-    P[B].y = GroundY + 60 * s;
+    Construct();
     Select(ThickPen(DarkBlue));
     F.Path({F.Stored(LineFEnd), F.Stored(SigmaCorner), Pt{P[LineFEnd].x, P[SigmaCorner].z}});
     H.Path({LineHEnd, SigmaCorner, LineFEnd});
@@ -172,11 +237,6 @@ void Given() {
 void Idea() { Text14_47Page2(); }
 
 void NewAxisX1() {
-    PlanSlopeH = H.Slope(SigmaCorner, LineHEnd);
-    H.Set(X1OnH, H.Stored(LineHEnd));
-    const Crossings x1StartAndEnd = PointsAlong({P[X1OnH].x, P[X1OnH].y}, -1 / PlanSlopeH, 130);
-    H.Set(X1Start, x1StartAndEnd.a);
-    H.Set(X1End, x1StartAndEnd.b);
     Select(ThinPen(Black));
     F.Line(Pt{10, P[SigmaCorner].z}, F.Stored(SigmaCorner));
     F.Line(Pt{P[LineFEnd].x, P[SigmaCorner].z}, Pt{P[LineFEnd].x + 30, P[SigmaCorner].z});
@@ -188,16 +248,8 @@ void NewAxisX1() {
     Text14_47Page3();
 }
 
-// Entry foot := where the link line of entry from (parallel to h') meets
-// X1; entry into := the point on Pi4 at the height above the axis.
-void OnPi4(int foot, int into, int from, double height) {
-    H.Meet(foot, from, PlanSlopeH, X1OnH, -1 / PlanSlopeH);
-    PointAlong(H, into, foot, PlanSlopeH, height, LargerX);
-}
 
 void ImagesOfABOnPi4() {
-    OnPi4(AOnX1, A4, A, P[SigmaCorner].z - P[A].z);
-    OnPi4(BOnX1, B4, B, P[SigmaCorner].z - P[B].z);
     Select(EmeraldPen);
     H.Line(A, A4);
     H.Line(B, B4);
@@ -208,11 +260,6 @@ void ImagesOfABOnPi4() {
 }
 
 void PlaneEdgeOnPi4() {
-    P[PointOnF].x = 0.9 * P[LineFEnd].x + 0.1 * P[SigmaCorner].x;
-    P[PointOnF].z = 0.9 * P[LineFEnd].z + 0.1 * P[SigmaCorner].z;
-    P[PointOnF].y = P[SigmaCorner].y;
-    OnPi4(PointOnFOnX1, PointOnF4, PointOnF, P[SigmaCorner].z - P[PointOnF].z);
-    H.Set(Sigma4End, 1.8 * P[PointOnF4].x - 0.8 * P[X1OnH].x, 1.8 * P[PointOnF4].y - 0.8 * P[X1OnH].y);
     H.Path(EmeraldPen, {F.Stored(PointOnF), H.Stored(PointOnF), H.Stored(PointOnF4)});
     H.Line(ThickPen(DarkBlue), X1OnH, Sigma4End);
     F.Dots(ThinPen(DarkBlue), NoBrush, {PointOnF});
@@ -223,8 +270,6 @@ void PlaneEdgeOnPi4() {
 }
 
 void ParallelPlaneOnPi4() {
-    SlopeSigma4 = H.Slope(X1OnH, PointOnF4);
-    PointAlong(H, K4End, A4, SlopeSigma4, 200, LargerX);
     H.Line(ThickPen(Teal), A4, K4End);
     H.Dots(ThinPen(DarkBlue), NoBrush, {A4});
     H.LabelBar(K4End, -7, 10, 10);
@@ -232,7 +277,6 @@ void ParallelPlaneOnPi4() {
 }
 
 void DistanceD() {
-    D = 32 * Unit;
     Select(ThickPen(Purple));
     H.Arc(H.Stored(B4), D, D, Pt{P[B4].x, P[B4].y + D}, Pt{P[B4].x, P[B4].y + D});
     Select(ThinPen(Black));
@@ -244,9 +288,6 @@ void DistanceD() {
 }
 
 void NewAxisX2() {
-    PointAlong(H, AOnX2, A4, -1 / SlopeSigma4, 40, LargerX);
-    PointAlong(H, X2Start, AOnX2, SlopeSigma4, 50, SmallerX);
-    PointAlong(H, X2End, AOnX2, SlopeSigma4, 220, LargerX);
     H.Line(ThinPen(Black), X2Start, X2End);
     H.Labels(20, Times, Regular, {{X2Start, -25, -12, "X"}});
     H.Labels(15, Times, Regular, {{X2Start, -12, -2, "2"}});
@@ -254,12 +295,6 @@ void NewAxisX2() {
 }
 
 void FeetOnX2() {
-    H.Meet(BOnX2, B4, -1 / SlopeSigma4, AOnX2, SlopeSigma4);
-    const Crossings m4StartAndEnd = IntersectLineCircle({P[B4].x, P[B4].y}, D, {P[A4].x, P[A4].y}, SlopeSigma4);
-    H.Set(M4Start, m4StartAndEnd.a);
-    H.Set(M4End, m4StartAndEnd.b);
-    H.Meet(M4StartOnX2, M4Start, -1 / SlopeSigma4, AOnX2, SlopeSigma4);
-    H.Meet(M4EndOnX2, M4End, -1 / SlopeSigma4, AOnX2, SlopeSigma4);
     Select(EmeraldPen);
     H.Line(B4, BOnX2);
     H.Line(A4, AOnX2);
@@ -270,13 +305,6 @@ void FeetOnX2() {
 }
 
 void AxisOnPi5() {
-    P[A5].x = 600;
-    P[A5].z = 280;
-    AToMStartAlongX2 = Distance(H, AOnX2, M4StartOnX2);
-    P[M5Start].x = P[A5].x + AToMStartAlongX2;
-    MRadius = Distance(H, BOnX2, M4StartOnX2);
-    P[B5].x = P[M5Start].x + MRadius;
-    P[M5End].x = P[B5].x + MRadius;
     F.LineToRightEdge(ThinPen(Black), Pt{P[A5].x - 50, P[A5].z}, 10);  // the axis X2
     F.Dots(ThinPen(DarkGreen), ColorBrush(DarkGreen), {OnX2(A5), OnX2(M5Start), OnX2(B5), OnX2(M5End)}, 2);
     F.Labels(20, Times, Regular, {{OnX2(A5), -45, 3, "X"}});
@@ -284,16 +312,12 @@ void AxisOnPi5() {
 }
 
 void ImagesOnPi5() {
-    AToX1 = Distance(H, AOnX1, A);
-    P[A5].y = P[A5].z + AToX1;
-    BToX1 = Distance(H, BOnX1, B);
-    P[M5End].y = P[B5].y = P[M5Start].y = P[A5].z + BToX1;
     Select(EmeraldPen);
     F.Line(OnX2(A5), H.Stored(A5));
     for (int i : {M5Start, B5, M5End}) F.Line(OnX2(i), Pt{P[i].x, P[M5Start].y});
     H.Dots(ThinPen(DarkBlue), ColorBrush(White), {A5, B5});
     Select(ThickPen(Olive));
-    H.Arc(H.Stored(B5), MRadius, MRadius, Pt{P[B5].x, P[B5].y + MRadius}, Pt{P[B5].x, P[B5].y + MRadius});
+    H.Arc(H.Stored(B5), MRadius(), MRadius(), Pt{P[B5].x, P[B5].y + MRadius()}, Pt{P[B5].x, P[B5].y + MRadius()});
     H.Line(M4Start, M4End);
     H.LabelBar(A5, -7, 10, 10);
     H.LabelBar(B5, -7, 10, 10);
@@ -302,9 +326,6 @@ void ImagesOnPi5() {
 }
 
 void TangentsOnPi5() {
-    const Crossings contact = EllipseTangentsFromPoint(P[B5].x, P[B5].y, MRadius, MRadius, P[A5].x, P[A5].y);
-    H.Set(Touch2In5, contact.a);
-    H.Set(Touch1In5, contact.b);
     Select(ThickPen(Teal));
     H.Line(A5, Touch2In5);
     H.Line(A5, Touch1In5);
@@ -320,8 +341,6 @@ void TangentsOnPi5() {
 }
 
 void ContactsOnX2() {
-    PointAlong(H, Touch2OnX2, AOnX2, SlopeSigma4, P[Touch2In5].x - P[A5].x, LargerX);
-    PointAlong(H, Touch1OnX2, AOnX2, SlopeSigma4, P[Touch1In5].x - P[A5].x, LargerX);
     Select(EmeraldPen);
     H.Line(H.Stored(Touch2In5), OnX2(Touch2In5));
     H.Line(H.Stored(Touch1In5), OnX2(Touch1In5));
@@ -331,8 +350,6 @@ void ContactsOnX2() {
 }
 
 void ContactsOnPi4() {
-    PointAlong(H, Touch2In4, A4, SlopeSigma4, P[Touch2In5].x - P[A5].x, LargerX);
-    PointAlong(H, Touch1In4, A4, SlopeSigma4, P[Touch1In5].x - P[A5].x, LargerX);
     Select(EmeraldPen);
     H.Line(Touch1OnX2, Touch1In4);
     H.Line(Touch2OnX2, Touch2In4);
@@ -344,10 +361,6 @@ void ContactsOnPi4() {
 }
 
 void ContactsOnX1() {
-    H.Meet(Touch2OnX1, Touch2In4, PlanSlopeH, X1OnH, -1 / PlanSlopeH);
-    H.Meet(Touch1OnX1, Touch1In4, PlanSlopeH, X1OnH, -1 / PlanSlopeH);
-    PointAlong(H, Touch2, Touch2OnX1, PlanSlopeH, P[Touch2In5].y - P[A5].z, SmallerX);
-    PointAlong(H, Touch1, Touch1OnX1, PlanSlopeH, P[Touch1In5].y - P[A5].z, SmallerX);
     Select(EmeraldPen);
     H.Line(Touch2In4, Touch2);
     H.Line(Touch1In4, Touch1);
@@ -356,10 +369,6 @@ void ContactsOnX1() {
 }
 
 void ContactsFront() {
-    Touch2In4ToX1 = Distance(H, Touch2In4, Touch2OnX1);
-    Touch1In4ToX1 = Distance(H, Touch1In4, Touch1OnX1);
-    P[Touch2].z = P[SigmaCorner].z - Touch2In4ToX1;
-    P[Touch1].z = P[SigmaCorner].z - Touch1In4ToX1;
     Select(EmeraldPen);
     TwoViewLink(H, F, Touch2);
     TwoViewLink(H, F, Touch1);
@@ -369,10 +378,6 @@ void ContactsFront() {
 }
 
 void Solutions() {
-    Lerp(F, K2End, A, Touch2, 1.15);
-    Lerp(H, K2End, A, Touch2, 1.15);
-    Lerp(F, K1End, A, Touch1, 1.25);
-    Lerp(H, K1End, A, Touch1, 1.25);
     Select(ThickPen(Teal));
     F.Line(A, K2End);
     F.Line(A, K1End);
@@ -392,7 +397,6 @@ void Solutions() {
 const StepRoutine Steps[] = {Given,  Idea,  NewAxisX1,  ImagesOfABOnPi4,  PlaneEdgeOnPi4,  ParallelPlaneOnPi4,  DistanceD,  NewAxisX2, FeetOnX2,
                              AxisOnPi5, ImagesOnPi5, TangentsOnPi5, ContactsOnX2, ContactsOnPi4, ContactsOnX1, ContactsFront, Solutions};
 // clang-format on
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

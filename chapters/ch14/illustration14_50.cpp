@@ -12,22 +12,22 @@
 
 namespace {
 
+// ------------------------------------------------------------- givens
 // The design y the given points' heights (up) and depths (down) are
-// measured from, and the x they are laid out from.
-constexpr double GroundY = 350, LeftX = 70;
+// measured from, the x they are laid out from, the design units of a unit of
+// the construction.  The traces Σ' and Γ'' and the line a, in units from
+// there (x, depth, height down) and from their starts.
+constexpr double GroundY = 350, LeftX = 70, Unit = 2.4;
+constexpr Pt3 SigmaFromGround = {-10, 30, 0}, SigmaStartToEnd = {80, 40, 0};
+constexpr Pt3 GammaFromGround = {15, 0, -40}, GammaStartToEnd = {60, 0, -90};
+constexpr Pt3 AFromGround = {40, 60, -60}, AStartToEnd = {70, -50, -15};
+// Σ1 and Γ1 parallel to Σ and Γ at the distance Offset, drawn this far; the
+// distance marks at shares of Γ'' from its end and of Σ' from its start; Λ''
+// past Γ''; k' drawn past 1' and K' by shares of 1'K'.
+constexpr double Offset = 60, ReachPlan = 220, ReachFront = 250;
+constexpr double ShareOfGammaMark = 0.25, ShareOfSigmaMark = 0.8;
+constexpr double LambdaPastGamma = 20, KReach = 1.5;
 
-double Offset;            // how far the parallel planes Σ1 and Γ1 stand off
-double ReachPlan;         // how far Σ1' is drawn
-double ReachFront;        // how far Γ1'' is drawn
-double FrontSlopeGamma;   // Γ''
-double PlanSlopeSigma;    // Σ'
-double FrontSlopeA;       // a''
-double PlanSlopeA;        // a'
-double PlanSlopeK;        // k', through 1' and 2'
-double ShareOfGammaMark;  // where the distance mark leaves Γ'', as a share of it from GammaEnd
-double ShareOfSigmaMark;  // where the distance mark leaves Σ', as a share of it from SigmaEnd
-
-constexpr int StepCount = 7;
 
 // The traces Σ' (= m') and Γ'' (= m''), the line a; the end of Λ'' drawn on
 // past a''; 1 and 2, where Λ meets m and n, and K; the traces Σ1' and Γ1'';
@@ -42,6 +42,10 @@ enum : int { SigmaStart, SigmaEnd, GammaStart, GammaEnd, LineAStart, LineAEnd, L
 PointTable<PointCount> P;
 const View H(DesignUnits, P, Projection::Plan);
 const View F(DesignUnits, P, Projection::Front);
+
+// Measures the steps read off the table.
+double FrontSlopeGamma() { return F.Slope(GammaStart, GammaEnd); }  // Γ''
+double PlanSlopeSigma() { return H.Slope(SigmaStart, SigmaEnd); }   // Σ'
 
 // clang-format off
 const SetLine Page1[] = {
@@ -132,19 +136,52 @@ void DistanceMark(const View& d, int a, int b, double k) {
     d.ArrowHead(d.Stored(b), k, 9, 0, 2);
 }
 
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    H.Set(SigmaStart, LeftX + SigmaFromGround.x * Unit, GroundY + SigmaFromGround.y * Unit);
+    H.Set(SigmaEnd, P[SigmaStart].x + SigmaStartToEnd.x * Unit, P[SigmaStart].y + SigmaStartToEnd.y * Unit);
+    F.Set(GammaStart, LeftX + GammaFromGround.x * Unit, GroundY + GammaFromGround.z * Unit);
+    F.Set(GammaEnd, P[GammaStart].x + GammaStartToEnd.x * Unit, P[GammaStart].z + GammaStartToEnd.z * Unit);
+    P[LineAStart] = {LeftX + AFromGround.x * Unit, GroundY + AFromGround.y * Unit, GroundY + AFromGround.z * Unit};
+    P[LineAEnd] = {P[LineAStart].x + AStartToEnd.x * Unit, P[LineAStart].y + AStartToEnd.y * Unit,
+                   P[LineAStart].z + AStartToEnd.z * Unit};
+
+    // Σ1 and Γ1, the planes at the distance Offset from Σ and Γ.
+    const double frontSlopeGamma = FrontSlopeGamma();
+    const double planSlopeSigma = PlanSlopeSigma();
+    const double frontSlopeA = F.Slope(LineAStart, LineAEnd);
+    const double planSlopeA = H.Slope(LineAStart, LineAEnd);
+    PointAlong(H, Sigma1Start, SigmaStart, -1 / planSlopeSigma, Offset, LargerX);
+    PointAlong(F, Gamma1Start, GammaStart, -1 / frontSlopeGamma, Offset, LargerX);
+    PointAlong(H, Sigma1End, Sigma1Start, planSlopeSigma, ReachPlan, LargerX);
+    PointAlong(F, Gamma1End, Gamma1Start, frontSlopeGamma, ReachFront, LargerX);
+    Lerp(F, GammaMarkFrom, GammaEnd, GammaStart, ShareOfGammaMark);
+    F.Meet(GammaMarkTo, GammaMarkFrom, -1 / frontSlopeGamma, Gamma1Start, frontSlopeGamma);
+    Lerp(H, SigmaMarkFrom, SigmaStart, SigmaEnd, 1 - ShareOfSigmaMark);
+    H.Meet(SigmaMarkTo, SigmaMarkFrom, -1 / planSlopeSigma, Sigma1Start, planSlopeSigma);
+    Lerp(F, GammaMarkMid, GammaMarkFrom, GammaMarkTo, 0.5);
+    Lerp(H, SigmaMarkMid, SigmaMarkFrom, SigmaMarkTo, 0.5);
+
+    // The level plane Λ through a meets Γ and Γ1 in 1 and 2.
+    P[LambdaEnd].x = P[GammaStart].x - LambdaPastGamma;
+    PointAtX(F, LambdaEnd, LineAStart, frontSlopeA, P[LambdaEnd].x);
+    F.Meet(One, LineAStart, frontSlopeA, GammaStart, frontSlopeGamma);
+    PointAtX(H, One, SigmaStart, planSlopeSigma, P[One].x);
+    F.Meet(Two, LineAStart, frontSlopeA, Gamma1Start, frontSlopeGamma);
+    PointAtX(H, Two, Sigma1Start, planSlopeSigma, P[Two].x);
+
+    // k = 12 meets a in K, the point sought.
+    const double planSlopeK = H.Slope(One, Two);
+    H.Meet(K, One, planSlopeK, LineAStart, planSlopeA);
+    Lerp(H, KStart, K, One, KReach);
+    Lerp(H, KEnd, One, K, KReach);
+    PointAtX(F, K, LineAStart, frontSlopeA, P[K].x);
+}
+
 void Given() {
     SetCaption("    14.50  Равноудалённая точка прямой");
-    const double u = 2.4;  // design units per unit of the construction
-    H.Set(SigmaStart, LeftX - 10 * u, GroundY + 30 * u);
-    H.Set(SigmaEnd, P[SigmaStart].x + 80 * u, P[SigmaStart].y + 40 * u);
-    F.Set(GammaStart, LeftX + 15 * u, GroundY - 40 * u);
-    F.Set(GammaEnd, P[GammaStart].x + 60 * u, P[GammaStart].z - 90 * u);
-    P[LineAStart].x = LeftX + 40 * u;
-    P[LineAStart].y = GroundY + 60 * u;
-    P[LineAStart].z = GroundY - 60 * u;
-    P[LineAEnd].x = P[LineAStart].x + 70 * u;
-    P[LineAEnd].y = P[LineAStart].y - 50 * u;
-    P[LineAEnd].z = P[LineAStart].z - 15 * u;
+    Construct();
     Select(ThickPen(DarkBlue));
     H.Line(SigmaStart, SigmaEnd);
     F.Line(GammaStart, GammaEnd);
@@ -169,30 +206,11 @@ void LineM() {
 }
 
 void ParallelPlanes() {
-    FrontSlopeGamma = F.Slope(GammaStart, GammaEnd);
-    PlanSlopeSigma = H.Slope(SigmaStart, SigmaEnd);
-    FrontSlopeA = F.Slope(LineAStart, LineAEnd);
-    PlanSlopeA = H.Slope(LineAStart, LineAEnd);
-    Offset = 60;
-    ReachPlan = 220;
-    ReachFront = 250;
-    ShareOfGammaMark = 0.25;
-    ShareOfSigmaMark = 0.8;
-    PointAlong(H, Sigma1Start, SigmaStart, -1 / PlanSlopeSigma, Offset, LargerX);
-    PointAlong(F, Gamma1Start, GammaStart, -1 / FrontSlopeGamma, Offset, LargerX);
-    PointAlong(H, Sigma1End, Sigma1Start, PlanSlopeSigma, ReachPlan, LargerX);
-    PointAlong(F, Gamma1End, Gamma1Start, FrontSlopeGamma, ReachFront, LargerX);
-    Lerp(F, GammaMarkFrom, GammaEnd, GammaStart, ShareOfGammaMark);
-    F.Meet(GammaMarkTo, GammaMarkFrom, -1 / FrontSlopeGamma, Gamma1Start, FrontSlopeGamma);
-    Lerp(H, SigmaMarkFrom, SigmaStart, SigmaEnd, 1 - ShareOfSigmaMark);
-    H.Meet(SigmaMarkTo, SigmaMarkFrom, -1 / PlanSlopeSigma, Sigma1Start, PlanSlopeSigma);
-    Lerp(F, GammaMarkMid, GammaMarkFrom, GammaMarkTo, 0.5);
-    Lerp(H, SigmaMarkMid, SigmaMarkFrom, SigmaMarkTo, 0.5);
     Select(ThickPen(Teal));
     H.Line(Sigma1Start, Sigma1End);
     F.Line(Gamma1Start, Gamma1End);
-    DistanceMark(F, GammaMarkFrom, GammaMarkTo, -1 / FrontSlopeGamma);
-    DistanceMark(H, SigmaMarkFrom, SigmaMarkTo, -1 / PlanSlopeSigma);
+    DistanceMark(F, GammaMarkFrom, GammaMarkTo, -1 / FrontSlopeGamma());
+    DistanceMark(H, SigmaMarkFrom, SigmaMarkTo, -1 / PlanSlopeSigma());
     F.Tick(GammaMarkMid, -6, 2, 6, -2);
     H.Tick(SigmaMarkMid, -6, 0, 6, 0);
     H.Labels(22, Symbol, Regular, {{Sigma1End, -10, 2, "S"}});
@@ -204,12 +222,6 @@ void ParallelPlanes() {
 }
 
 void PointsOneTwoFront() {
-    P[LambdaEnd].x = P[GammaStart].x - 20;
-    PointAtX(F, LambdaEnd, LineAStart, FrontSlopeA, P[LambdaEnd].x);
-    F.Meet(One, LineAStart, FrontSlopeA, GammaStart, FrontSlopeGamma);
-    PointAtX(H, One, SigmaStart, PlanSlopeSigma, P[One].x);
-    F.Meet(Two, LineAStart, FrontSlopeA, Gamma1Start, FrontSlopeGamma);
-    PointAtX(H, Two, Sigma1Start, PlanSlopeSigma, P[Two].x);
     F.Line(ThickPen(DarkBlue), LineAStart, LambdaEnd);
     Select(ColorBrush(White));
     F.Dots(ThinPen(DarkBlue), NoBrush, {One, Two});
@@ -228,10 +240,6 @@ void PointsOneTwoPlan() {
 }
 
 void PlanOfK() {
-    PlanSlopeK = H.Slope(One, Two);
-    H.Meet(K, One, PlanSlopeK, LineAStart, PlanSlopeA);
-    Lerp(H, KStart, K, One, 1.5);
-    Lerp(H, KEnd, One, K, 1.5);
     H.Line(ThickPen(Olive), KStart, KEnd);
     H.Dots(ThinPen(DarkBlue), NoBrush, {K, One, Two});
     H.Dots(ThinPen(Red), ColorBrush(Red), {K});
@@ -239,7 +247,6 @@ void PlanOfK() {
 }
 
 void FrontOfK() {
-    PointAtX(F, K, LineAStart, FrontSlopeA, P[K].x);
     TwoViewLink(ThickPen(Green), H, F, K);
     H.Dots(ThinPen(Red), ColorBrush(Red), {K});
     F.Dots({K});
@@ -248,7 +255,6 @@ void FrontOfK() {
 }
 
 const StepRoutine Steps[] = {Given, LineM, ParallelPlanes, PointsOneTwoFront, PointsOneTwoPlan, PlanOfK, FrontOfK};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

@@ -12,31 +12,84 @@
 
 namespace {
 
-constexpr int StepCount = 14;
-
 using namespace leg_on_line;
-constexpr double AxisY = 250;  // the axis x (not drawn): heights are measured up from it, depths down
-constexpr double LeftX = 147;  // the x the drawing starts from
+
+// ------------------------------------------------------------- givens
+// The axis x (not drawn): heights are measured up from it, depths down; the
+// x the drawing starts from; the design units of a unit of the construction.
+// A and the far end N of a, the two points of b, in units (x, depth, height
+// down: a height is AxisY less it).
+constexpr double AxisY = 250, LeftX = 147, Unit = 2.1;
+constexpr Pt3 AFromAxis = {0, 20, 20}, AToN = {140, 35, 40};
+constexpr Pt3 BStartFromAxis = {50, 15, 15}, BStartToEnd = {40, -10, 0};
+constexpr double B1AlongA = 0.9;                // the free point B1 of a, a share of AN
+constexpr double KBackFromA = 80;               // k drawn to this far left of A
+constexpr double FLength = 120, HLength = 170;  // f'' and h' drawn from A
+// The leg AC is 40 long (the statement's "40", in units of the problem).  The
+// figure is not drawn to that scale: the sample of |AC| beside the statement
+// is ACSample long, and the length laid off on the true-length line, which
+// gives C, is ACLaidOff, both in design units, as the worked figure has them.
+constexpr double ACSample = 120, ACLaidOff = 130;
+constexpr double SampleX = 570, SampleY = 500;  // the sample's left end
+
 PointTable<PointCount> P;
 
 const View front(DesignUnits, P, Projection::Front);
 const View plan(DesignUnits, P, Projection::Plan);
 
-double PlanSlopeB;    // b', and k' parallel to it
-double FrontSlopeAN;  // A''N'', f'' of Σ
-double PlanSlopeAN;   // A'N', h' of Σ
-double PlanSlopeAC1;  // A'C1'
-// The sample of the given length |AC|: its left end and its length.
-constexpr double SampleX = 570, SampleY = 500, SampleLength = 120;
+// Measures the steps read off the table.
+double FrontSlopeAN() { return front.Slope(A, N); }  // a'', f'' across it
+double PlanSlopeAN() { return plan.Slope(A, N); }    // a', h' across it
+double PlanSlopeAC1() { return plan.Slope(A, C1); }  // A'C1'
 
+
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    P[A] = {LeftX + AFromAxis.x * Unit, AxisY + AFromAxis.y * Unit, AxisY - AFromAxis.z * Unit};
+    P[N] = {P[A].x + AToN.x * Unit, P[A].y + AToN.y * Unit, P[A].z - AToN.z * Unit};
+    P[B2] = {LeftX + BStartFromAxis.x * Unit, AxisY + BStartFromAxis.y * Unit, AxisY - BStartFromAxis.z * Unit};
+    P[B3] = {P[B2].x + BStartToEnd.x * Unit, P[B2].y + BStartToEnd.y * Unit, P[B2].z};
+    // A free point B1 of a.
+    Lerp(front, B1, A, N, B1AlongA);
+    Lerp(plan, B1, A, N, B1AlongA);
+    // The horizontal k through B1 parallel to b.
+    const double planSlopeB = plan.Slope(B2, B3);
+    P[KEnd].x = P[A].x - KBackFromA;
+    P[KEnd].z = P[B1].z;
+    PointAtX(plan, KEnd, B1, planSlopeB, P[KEnd].x);
+    // The plane Σ(h, f) through A perpendicular to a.
+    const double frontSlopeAN = front.Slope(A, N);
+    const double planSlopeAN = plan.Slope(A, N);
+    front.Set(FEnd, PointAlong(front.Stored(A), -1 / frontSlopeAN, FLength, SmallerX));
+    P[FEnd].y = P[A].y;
+    plan.Set(HEnd, PointAlong(plan.Stored(A), -1 / planSlopeAN, HLength, SmallerX));
+    P[HEnd].z = P[A].z;
+    // 1 on f, in the level plane Λ of k.
+    front.Meet(One, A, -1 / frontSlopeAN, B1, 0);
+    P[One].y = P[A].y;
+    // C1' where the horizontal of Σ through 1 meets k'.
+    plan.Meet(C1, One, -1 / planSlopeAN, B1, planSlopeB);
+    P[C1].z = P[B1].z;
+    // The true length of AC1 by the right triangle on A'C1'.
+    const double planSlopeAC1 = plan.Slope(A, C1);
+    plan.Set(Leg, PointAlong(plan.Stored(C1), -1 / planSlopeAC1, P[A].z - P[C1].z, SmallerX));
+    Lerp(plan, TickLeg, C1, Leg, 0.5);
+    // |AC| laid off on the true-length line.
+    plan.Set(OnTrue, PointAlong(plan.Stored(A), plan.Slope(Leg, A), ACLaidOff, SmallerX));
+    Lerp(plan, LeaderFoot, OnTrue, A, 0.1);
+    // C' on A'C1'.
+    plan.Meet(C, OnTrue, -1 / planSlopeAC1, A, planSlopeAC1);
+    // C'' on A''C1''.
+    P[C].z = P[A].z + (P[C].x - P[A].x) * front.Slope(A, C1);
+    // B, where the parallel to b through C meets a.
+    front.Meet(B, C, 0, A, frontSlopeAN);
+    PointAtX(plan, B, A, planSlopeAN, P[B].x);
+}
 
 void Given() {
     SetCaption("    14.72  Построить  прямоугольный   треугольник");
-    const double u = 2.1;  // design units per unit of the construction
-    P[A].x = LeftX, P[A].y = AxisY + 20 * u, P[A].z = AxisY - 20 * u;
-    P[N].x = P[A].x + 140 * u, P[N].y = P[A].y + 35 * u, P[N].z = P[A].z - 40 * u;
-    P[B2].x = LeftX + 50 * u, P[B2].y = AxisY + 15 * u, P[B2].z = AxisY - 15 * u;
-    P[B3].x = P[B2].x + 40 * u, P[B3].y = P[B2].y - 10 * u, P[B3].z = P[B2].z;
+    Construct();
     Select(GivenPen);
     front.Line(A, N);
     plan.Line(A, N);
@@ -45,9 +98,9 @@ void Given() {
     Select(LinkPen);
     TwoViewLink(front, plan, A);
     TwoViewLink(front, plan, B2);
-    front.Line(RadiusPen, Pt{SampleX, SampleY}, Pt{SampleX + SampleLength, SampleY});
+    front.Line(RadiusPen, Pt{SampleX, SampleY}, Pt{SampleX + ACSample, SampleY});
     Select(ThinPen(Red));
-    for (double x : {SampleX, SampleX + SampleLength}) front.Line(Pt{x, SampleY - 5}, Pt{x, SampleY + 5});
+    for (double x : {SampleX, SampleX + ACSample}) front.Line(Pt{x, SampleY - 5}, Pt{x, SampleY + 5});
     Select(DotPen);
     for (int p : {A, B2}) {
         front.Dot(p);
@@ -63,8 +116,6 @@ void Given() {
 
 // A free point B1 of a.
 void PointB1() {
-    Lerp(front, B1, A, N, 0.9);
-    Lerp(plan, B1, A, N, 0.9);
     TwoViewLink(LinkPen, front, plan, B1);
     front.Dots(ThinPen(Red), NoBrush, {B1});
     plan.Dots({B1});
@@ -77,10 +128,6 @@ void PointB1() {
 
 // The horizontal k through B1 parallel to b.
 void HorizontalK() {
-    PlanSlopeB = plan.Slope(B2, B3);
-    P[KEnd].x = P[A].x - 80;
-    P[KEnd].z = P[B1].z;
-    PointAtX(plan, KEnd, B1, PlanSlopeB, P[KEnd].x);
     Select(GivenPen);
     front.Line(B1, KEnd);
     plan.Line(B1, KEnd);
@@ -92,14 +139,8 @@ void HorizontalK() {
 
 // The plane Σ(h, f) through A perpendicular to a.
 void PlaneThroughA() {
-    FrontSlopeAN = front.Slope(A, N);
-    PlanSlopeAN = plan.Slope(A, N);
-    front.Set(FEnd, PointAlong(front.Stored(A), -1 / FrontSlopeAN, 120, SmallerX));
-    P[FEnd].y = P[A].y;
-    plan.Set(HEnd, PointAlong(plan.Stored(A), -1 / PlanSlopeAN, 170, SmallerX));
-    P[HEnd].z = P[A].z;
-    front.RightAngleSign(SignAlongSlopes{front.Stored(A), -1 / FrontSlopeAN, FrontSlopeAN, -1, 1, 13}, 2);
-    plan.RightAngleSign(SignAlongSlopes{plan.Stored(A), -1 / PlanSlopeAN, PlanSlopeAN, -1, 1, 13}, 2);
+    front.RightAngleSign(SignAlongSlopes{front.Stored(A), -1 / FrontSlopeAN(), FrontSlopeAN(), -1, 1, 13}, 2);
+    plan.RightAngleSign(SignAlongSlopes{plan.Stored(A), -1 / PlanSlopeAN(), PlanSlopeAN(), -1, 1, 13}, 2);
     Select(PlanePen);
     front.Line(A, FEnd);
     plan.Line(plan.Stored(A), Pt{P[FEnd].x - 50, P[A].y});
@@ -115,8 +156,6 @@ void PlaneThroughA() {
 
 // 1 on f, in the level plane Λ of k.
 void PointOne() {
-    front.Meet(One, A, -1 / FrontSlopeAN, B1, 0);
-    P[One].y = P[A].y;
     TwoViewLink(LinkPen, front, plan, One);
     front.Dots(DotPen, NoBrush, {One});
     plan.Dots({One});
@@ -128,8 +167,6 @@ void PointOne() {
 
 // C1' where the horizontal of Σ through 1 meets k'.
 void PointC1Plan() {
-    plan.Meet(C1, One, -1 / PlanSlopeAN, B1, PlanSlopeB);
-    P[C1].z = P[B1].z;
     plan.Line(GivenPen, One, C1);
     plan.Dots(DotPen, NoBrush, {One, C1});
     plan.Labels(20, Times, Italic, {{C1, -20, 4, "C'"}});
@@ -157,9 +194,6 @@ void LegAC1() {
 
 // The true length of AC1 by the right triangle on A'C1'.
 void TrueLengthAC1() {
-    PlanSlopeAC1 = plan.Slope(A, C1);
-    plan.Set(Leg, PointAlong(plan.Stored(C1), -1 / PlanSlopeAC1, P[A].z - P[C1].z, SmallerX));
-    Lerp(plan, TickLeg, C1, Leg, 0.5);
     // The start of the link line above C1' goes; the white stroke takes an
     // edge of 1'C1' with it, which is drawn again, and the mark of 1' over it.
     plan.Line(ErasePen, plan.Stored(C1), Pt{P[C1].x, P[C1].y - 18});
@@ -172,7 +206,7 @@ void TrueLengthAC1() {
     Select(ColorBrush(Black));
     front.Line(Pt{P[C1].x - 6, P[A].z - 30}, Pt{P[C1].x + 6, P[A].z - 32});
     plan.Tick(TickLeg, -6, 3, 6, -3);
-    plan.RightAngleSign(SignAlongSlopes{plan.Stored(C1), -1 / PlanSlopeAC1, PlanSlopeAC1, -1, 1, 13}, 2);
+    plan.RightAngleSign(SignAlongSlopes{plan.Stored(C1), -1 / PlanSlopeAC1(), PlanSlopeAC1(), -1, 1, 13}, 2);
     plan.Line(RadiusPen, Leg, A);
     plan.Dots(DotPen, ColorBrush(White), {C1, A});
     front.Dots({C1});
@@ -180,12 +214,8 @@ void TrueLengthAC1() {
     front.Labels(20, Symbol, Regular, {{{P[C1].x, P[A].z}, -33, -50, "D"}});
 }
 
-// |AC| laid off on the true-length line (130 units, as the worked figure has
-// it, beside the 120 of the sample).
+// |AC| laid off on the true-length line, named by a leader.
 void LengthAC() {
-    const double slope6 = plan.Slope(Leg, A);
-    plan.Set(OnTrue, PointAlong(plan.Stored(A), slope6, 130, SmallerX));
-    Lerp(plan, LeaderFoot, OnTrue, A, 0.1);
     const Pt f = plan.Stored(LeaderFoot);
     plan.Path(SignPen, {plan.Stored(LeaderFoot), Pt{f.x - 10, f.y - 30}, Pt{f.x - 50, f.y - 30}});
     plan.Dots(ThinPen(Red), NoBrush, {OnTrue});
@@ -194,7 +224,6 @@ void LengthAC() {
 
 // C' on A'C1'.
 void PlanOfC() {
-    plan.Meet(C, OnTrue, -1 / PlanSlopeAC1, A, PlanSlopeAC1);
     const Pt pointC = plan.Stored(C);
     plan.Path(SignPen, {plan.Stored(C), Pt{pointC.x + 40, pointC.y + 80}, Pt{pointC.x + 60, pointC.y + 80}});
     plan.Line(LegPen, OnTrue, C);
@@ -204,7 +233,6 @@ void PlanOfC() {
 
 // C'' on A''C1''.
 void FrontOfC() {
-    P[C].z = P[A].z + (P[C].x - P[A].x) * front.Slope(A, C1);
     TwoViewLink(LinkPen, plan, front, C);
     const Pt pointC = front.Stored(C);
     front.Path(SignPen, {front.Stored(C), Pt{pointC.x + 40, pointC.y - 80}, Pt{pointC.x + 60, pointC.y - 80}});
@@ -215,8 +243,6 @@ void FrontOfC() {
 
 // B, where the parallel to b through C meets a.
 void PointB() {
-    front.Meet(B, C, 0, A, FrontSlopeAN);
-    PointAtX(plan, B, A, PlanSlopeAN, P[B].x);
     Select(SoughtPen);
     front.Line(C, B);
     plan.Line(C, B);
@@ -243,7 +269,6 @@ void Triangle() {
 const StepRoutine Steps[] = {Given, PointB1, HorizontalK,  PlaneThroughA,  PointOne,  PointC1Plan,  PointC1Front,
                              LegAC1, TrueLengthAC1, LengthAC, PlanOfC, FrontOfC, PointB, Triangle};
 // clang-format on
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

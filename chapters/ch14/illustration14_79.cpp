@@ -15,29 +15,31 @@
 
 namespace {
 
-double Height;            // |OS|, the height laid off
-double TrueOM;            // |OM| from the right triangle
-double PlanAD;            // AD and BC in the plan, twice O'M'
-double FrontAD;           // AD and BC in the frontal view, twice O''M''
-double FrontSlopeA;       // a''
-double PlanSlopeA;        // a'
-double FrontSlope12;      // 1''2'', the line of both planes
-double FrontSlopeOM;      // O''M''
-double PlanSlopeOM;       // O'M'
-double TurnedOM;          // |OM| turned onto a
-double FrontSlopeN;       // n''
-double PlanSlopeN;        // n'
-double HeightHypotenuse;  // the hypotenuse the height is laid off on
-
-
 using namespace regular_pyramid_on_line;
-constexpr double AxisY = 155;  // the axis x (not drawn): heights are measured up from it, depths down
-constexpr double LeftX = 200;  // the x the drawing starts from
+
+// ------------------------------------------------------------- givens
+// The axis x (not drawn): heights are measured up from it, depths down; the
+// x the drawing starts from; the design units of a unit of the construction.
+constexpr double AxisY = 155, LeftX = 200, Unit = 3.15;
+// O from (LeftX, AxisY, AxisY) and L of the line a from there, a's other end
+// back from L, in units (x, depth, height).
+constexpr Pt3 OFromAxis = {0, 80, 0}, LFromAxis = {55, 85, 30}, LToLineAEnd = {60, 45, 65};
+constexpr double Height = 190;                           // |OS|, the height laid off
+constexpr double HeightBarLeft = 540, HeightBarY = 500;  // the bar |OS| below the drawing
+constexpr double HeightBarTick = 5;                      // its ends drawn across it, each way
+constexpr double NormalLength = 115;                     // n'' drawn from O''
+
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);    // P' = (x, y)
 const View front(DesignUnits, P, Projection::Front);  // P'' = (x, z)
 
-constexpr int StepCount = 31;
+// Measures the steps read off the table.
+double FrontSlopeA() { return front.Slope(LineAEnd, L); }    // a''
+double PlanSlopeA() { return plan.Slope(LineAEnd, L); }      // a'
+double PlanSlopeOM() { return plan.Slope(O, M); }            // O'M'
+double TrueOM() { return Distance(plan, OMLegEnd, M); }      // |OM|
+double FrontSlopeN() { return front.Slope(F1One, F1Two); }   // f1'', n'' across it
+double PlanSlopeN() { return plan.Slope(H1Three, H1Four); }  // h1', n' across it
 
 // --------------------------------------------------------------- pages
 // clang-format off
@@ -98,11 +100,12 @@ MORLIN_PAGE("14.79", Page2);
 
 // ------------------------------------------------------------- figures
 
-// The height bar |OS| = 190 at y 500 with its ends and legend.
+// The height bar |OS| below the drawing with its ends and legend.
 void HeightBarLine() { plan.Line(ThickPen(Red), BarLeft, BarRight); }
 void HeightBarEnds() {
     Select(ThinPen(Red));
-    for (int i : {BarLeft, BarRight}) plan.Line(Pt{P[i].x, 495}, Pt{P[i].x, 505});
+    for (int i : {BarLeft, BarRight})
+        plan.Line(Pt{P[i].x, HeightBarY - HeightBarTick}, Pt{P[i].x, HeightBarY + HeightBarTick});
 }
 void HeightBarLegend() {
     plan.Labels(20, Times, Italic, {{{602, 505}, 0, 0, "|OS| ="}});
@@ -148,23 +151,77 @@ void PrintPages1And2() {
     Text14_79Page2();
 }
 
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.  h, f, f1
+// and h1 are drawn past their points by shares of their lengths.
+void Construct() {
+    P[O] = {LeftX + OFromAxis.x * Unit, AxisY + OFromAxis.y * Unit, AxisY + OFromAxis.z * Unit};
+    P[L] = {LeftX + LFromAxis.x * Unit, AxisY + LFromAxis.y * Unit, AxisY + LFromAxis.z * Unit};
+    P[LineAEnd] = {P[L].x - LToLineAEnd.x * Unit, P[L].y - LToLineAEnd.y * Unit, P[L].z - LToLineAEnd.z * Unit};
+    P[BarLeft] = {HeightBarLeft, HeightBarY, 0};
+    P[BarRight] = {HeightBarLeft + Height, HeightBarY, 0};
+
+    // The plane through O perpendicular to a, by its horizontal h and frontal f.
+    const double frontSlopeA = FrontSlopeA(), planSlopeA = PlanSlopeA();
+    plan.Meet(One, O, -1 / planSlopeA, L, planSlopeA);
+    P[One].z = P[O].z;
+    P[HEnd].x = 1.4 * P[One].x - 0.4 * P[O].x;
+    P[HEnd].y = 1.4 * P[One].y - 0.4 * P[O].y;
+    front.Meet(FootOnA, O, -1 / frontSlopeA, L, frontSlopeA);
+    P[FootOnA].y = P[O].y;
+    P[FEnd].x = 1.8 * P[FootOnA].x - 0.8 * P[O].x;
+    P[FEnd].z = 1.8 * P[FootOnA].z - 0.8 * P[O].z;
+    // Γ through a meets h in 1 and f in 2; the line 1-2 of both planes meets a in M.
+    plan.Meet(Two, L, planSlopeA, O, 0);
+    P[Two].z = P[O].z - (P[Two].x - P[O].x) / frontSlopeA;
+    front.Meet(M, Two, front.Slope(One, Two), L, frontSlopeA);
+    PointAtX(plan, M, L, planSlopeA, P[M].x);
+    // The true lengths of OM and LM by right triangles; |OM| turned onto a.
+    const double frontSlopeOM = front.Slope(O, M), planSlopeOM = PlanSlopeOM();
+    plan.Set(OMLegEnd, PointAlong({P[O].x, P[O].y}, -1 / planSlopeOM, P[O].z - P[M].z, LargerX));
+    plan.Set(LMLegEnd, PointAlong({P[L].x, P[L].y}, -1 / planSlopeA, P[L].z - P[M].z, SmallerX));
+    plan.Set(OMOnA, PointAlong({P[M].x, P[M].y}, plan.Slope(LMLegEnd, M), TrueOM(), LargerX));
+    // A and B |OM| either side of M on a; AD and BC parallel to MO and twice as long.
+    plan.Meet(A, OMOnA, -1 / planSlopeA, M, planSlopeA);
+    plan.Set(B, 2 * P[M].x - P[A].x, 2 * P[M].y - P[A].y);
+    PointAtX(front, A, M, frontSlopeA, P[A].x);
+    PointAtX(front, B, M, frontSlopeA, P[B].x);
+    const double planAD = 2 * Distance(plan, O, M);
+    const double frontAD = 2 * Distance(front, O, M);
+    plan.Set(D, PointAlong({P[A].x, P[A].y}, planSlopeOM, planAD, SmallerX));
+    plan.Set(C, PointAlong({P[B].x, P[B].y}, planSlopeOM, planAD, SmallerX));
+    P[D].z = PointAlong({P[A].x, P[A].z}, frontSlopeOM, frontAD, SmallerX).y;
+    P[C].z = PointAlong({P[B].x, P[B].z}, frontSlopeOM, frontAD, SmallerX).y;
+    // The frontal f1 and the horizontal h1 of the base plane through O.
+    P[F1Two].x = P[A].x + (P[O].y - P[A].y) / planSlopeOM;
+    P[F1One].x = 2 * P[O].x - P[F1Two].x;
+    P[F1Two].y = P[F1One].y = P[O].y;
+    PointAtX(front, F1Two, A, frontSlopeOM, P[F1Two].x);
+    PointAtX(front, F1One, B, frontSlopeOM, P[F1One].x);
+    P[F1End].x = 1.2 * P[F1One].x - 0.2 * P[F1Two].x;
+    P[F1End].z = 1.2 * P[F1One].z - 0.2 * P[F1Two].z;
+    P[H1Four].x = P[A].x + (P[O].z - P[A].z) / frontSlopeA;
+    P[H1Three].x = 2 * P[O].x - P[H1Four].x;
+    P[H1Four].z = P[H1Three].z = P[O].z;
+    PointAtX(plan, H1Four, A, planSlopeA, P[H1Four].x);
+    PointAtX(plan, H1Three, D, planSlopeA, P[H1Three].x);
+    P[H1End].x = 1.4 * P[H1Four].x - 0.4 * P[H1Three].x;
+    P[H1End].y = 1.4 * P[H1Four].y - 0.4 * P[H1Three].y;
+    // The perpendicular n at O, the true length of ON, the height on its
+    // hypotenuse, and the apex S on n.
+    const double frontSlopeN = FrontSlopeN(), planSlopeN = PlanSlopeN();
+    front.Set(N, PointAlong({P[O].x, P[O].z}, -1 / frontSlopeN, NormalLength, LargerX));
+    P[N].y = P[O].y - (P[N].x - P[O].x) / planSlopeN;
+    plan.Set(ONLegEnd, PointAlong({P[N].x, P[N].y}, planSlopeN, P[O].z - P[N].z, LargerX));
+    plan.Set(HeightEnd, PointAlong({P[O].x, P[O].y}, plan.Slope(ONLegEnd, O), Height, LargerX));
+    plan.Meet(S, HeightEnd, planSlopeN, O, -1 / planSlopeN);
+    P[S].z = P[O].z - (P[S].x - P[O].x) / frontSlopeN;
+}
+
 // ----------------------------------------------------------- stage 1
 void Given() {
     SetCaption("    14.79  Построить  пирамиду");
-    const double k = 3.15;  // design units per unit of the construction
-    P[O].x = LeftX;
-    P[O].y = AxisY + 80 * k;
-    P[O].z = AxisY;
-    P[L].x = LeftX + 55 * k;
-    P[L].y = AxisY + 85 * k;
-    P[L].z = AxisY + 30 * k;
-    P[LineAEnd].x = P[L].x - 60 * k;
-    P[LineAEnd].y = P[L].y - 45 * k;
-    P[LineAEnd].z = P[L].z - 65 * k;
-    Height = 190;
-    P[BarLeft].x = 540;
-    P[BarRight].x = P[BarLeft].x + Height;
-    P[BarLeft].y = P[BarRight].y = 500;
+    Construct();
     GivenLine();
     HeightBarLine();
     HeightBarEnds();
@@ -183,20 +240,10 @@ void Given() {
 
 // The plane through O perpendicular to a, by its horizontal h and frontal f.
 void PlaneThroughO() {
-    FrontSlopeA = (P[L].z - P[LineAEnd].z) / (P[L].x - P[LineAEnd].x);
-    PlanSlopeA = (P[L].y - P[LineAEnd].y) / (P[L].x - P[LineAEnd].x);
-    plan.Meet(One, O, -1 / PlanSlopeA, L, PlanSlopeA);
-    P[One].z = P[O].z;
-    P[HEnd].x = 1.4 * P[One].x - 0.4 * P[O].x;
-    P[HEnd].y = 1.4 * P[One].y - 0.4 * P[O].y;
-    front.Meet(FootOnA, O, -1 / FrontSlopeA, L, FrontSlopeA);
-    P[FootOnA].y = P[O].y;
-    P[FEnd].x = 1.8 * P[FootOnA].x - 0.8 * P[O].x;
-    P[FEnd].z = 1.8 * P[FootOnA].z - 0.8 * P[O].z;
-    plan.RightAngleSign(SignOnRoots{plan.Stored(One), -1 / PlanSlopeA, PlanSlopeA, 11, {SmallerX, SmallerX, SmallerX}},
-                        2);
+    plan.RightAngleSign(
+        SignOnRoots{plan.Stored(One), -1 / PlanSlopeA(), PlanSlopeA(), 11, {SmallerX, SmallerX, SmallerX}}, 2);
     front.RightAngleSign(
-        SignOnRoots{front.Stored(FootOnA), -1 / FrontSlopeA, FrontSlopeA, 11, {SmallerX, SmallerX, SmallerX}}, 2);
+        SignOnRoots{front.Stored(FootOnA), -1 / FrontSlopeA(), FrontSlopeA(), 11, {SmallerX, SmallerX, SmallerX}}, 2);
     front.Line(ThickPen(Teal), front.Stored(O), Pt{P[L].x - 5, P[O].z});
     plan.Line(HEnd, O);
     plan.Line(ThickPen(Purple), plan.Stored(O), Pt{P[L].x + 15, P[O].y});
@@ -212,8 +259,6 @@ void PlaneThroughO() {
 
 // The horizontally projecting plane Γ through a meets h in 1 and f in 2.
 void ProjectingPlaneGamma() {
-    plan.Meet(Two, L, PlanSlopeA, O, 0);
-    P[Two].z = P[O].z - (P[Two].x - P[O].x) / FrontSlopeA;
     front.Line(ThickPen(Purple), Two, FEnd);
     // The link of point 1 leaves room for its label "1'".
     plan.Line(LinkPen, plan.Stored(One), Pt{P[One].x, P[One].y - 13});
@@ -231,9 +276,6 @@ void ProjectingPlaneGamma() {
 
 // The line 1-2 of both planes meets a in M.
 void FootMPlan() {
-    FrontSlope12 = (P[Two].z - P[One].z) / (P[Two].x - P[One].x);
-    front.Meet(M, Two, FrontSlope12, L, FrontSlopeA);
-    PointAtX(plan, M, L, PlanSlopeA, P[M].x);
     front.Line(ThickPen(Red), Two, One);
     front.Dots(MarkPen, ColorBrush(White), {One, M, Two});
     front.Labels(20, Times, Italic, {{M, 10, -13, "M''"}});
@@ -287,9 +329,6 @@ void HeightDifferenceOM() {
 
 // The true length of OM by the right triangle on O'M'.
 void TrueLengthOM() {
-    FrontSlopeOM = (P[M].z - P[O].z) / (P[M].x - P[O].x);
-    PlanSlopeOM = (P[M].y - P[O].y) / (P[M].x - P[O].x);
-    plan.Set(OMLegEnd, PointAlong({P[O].x, P[O].y}, -1 / PlanSlopeOM, P[O].z - P[M].z, LargerX));
     const Pt tick1 = {P[M].x, (P[O].z + P[M].z) / 2};
     const Pt tick2 = {0.6 * P[OMLegEnd].x + 0.4 * P[O].x, 0.6 * P[OMLegEnd].y + 0.4 * P[O].y};
     plan.Line(ThickPen(Purple), O, OMLegEnd);
@@ -298,7 +337,7 @@ void TrueLengthOM() {
     front.Tick(tick1, -5, -2, 5, 2);
     plan.Tick(tick2, -5, 2, 5, -2);
     // A smaller sign, its dot white and one unit to the right.
-    plan.RightAngleSign(SignOfSlopeVectors{plan.Stored(O), {-1 / PlanSlopeOM, 1}, {PlanSlopeOM, 1}, 7, 1, 0}, 1,
+    plan.RightAngleSign(SignOfSlopeVectors{plan.Stored(O), {-1 / PlanSlopeOM(), 1}, {PlanSlopeOM(), 1}, 7, 1, 0}, 1,
                         ThinPen(Black), ColorBrush(White));
     plan.Dots(MarkPen, ColorBrush(White), {M, O});
     plan.TurnedLabel(19, Times, Italic, 565, O, 27, -5, "|OM|");
@@ -315,7 +354,6 @@ void HeightDifferenceLM() {
 
 // The true size of LM by the right triangle on L'M'.
 void TrueLengthLM() {
-    plan.Set(LMLegEnd, PointAlong({P[L].x, P[L].y}, -1 / PlanSlopeA, P[L].z - P[M].z, SmallerX));
     const Pt tick1 = {P[L].x, P[L].z - 55};
     const Pt tick2 = {(P[L].x + P[LMLegEnd].x) / 2, (P[L].y + P[LMLegEnd].y) / 2};
     Select(SignPen);
@@ -324,8 +362,8 @@ void TrueLengthLM() {
     front.Tick(tick1, -5, 3, 5, 7);
     plan.Tick(tick2, -5, -2, 5, 2);
     plan.Tick(tick2, -7, 2, 3, 6);
-    plan.RightAngleSign(SignOnRoots{plan.Stored(L), -1 / PlanSlopeA, PlanSlopeA, 11, {SmallerX, SmallerX, SmallerX}},
-                        2);
+    plan.RightAngleSign(
+        SignOnRoots{plan.Stored(L), -1 / PlanSlopeA(), PlanSlopeA(), 11, {SmallerX, SmallerX, SmallerX}}, 2);
     plan.Line(ThickPen(Purple), L, LMLegEnd);
     plan.Line(ThickPen(Teal), LMLegEnd, M);
     plan.Dots(MarkPen, ColorBrush(White), {M, L});
@@ -333,22 +371,18 @@ void TrueLengthLM() {
 
 // |OM| turned onto the true size of a.
 void LengthOMOnA() {
-    TrueOM = std::hypot(P[M].x - P[OMLegEnd].x, P[M].y - P[OMLegEnd].y);
-    TurnedOM = (P[M].y - P[LMLegEnd].y) / (P[M].x - P[LMLegEnd].x);
-    plan.Set(OMOnA, PointAlong({P[M].x, P[M].y}, TurnedOM, TrueOM, LargerX));
     plan.Line(ThickPen(White), M, LMLegEnd);
     plan.Line(ThickPen(Teal), LMLegEnd, OMOnA);
     plan.Line(ThickPen(Red), M, OMOnA);
     Select(ThinPen(Red));
-    plan.Arc(plan.Stored(M), TrueOM, TrueOM, plan.Stored(OMLegEnd), plan.Stored(OMOnA));
+    plan.Arc(plan.Stored(M), TrueOM(), TrueOM(), plan.Stored(OMLegEnd), plan.Stored(OMOnA));
     plan.Dots(ThinPen(Red), ColorBrush(White), {OMOnA, OMLegEnd}, 2);
     plan.Dots(MarkPen, ColorBrush(White), {M});
 }
 
 void VertexAPlan() {
-    plan.Meet(A, OMOnA, -1 / PlanSlopeA, M, PlanSlopeA);
-    plan.RightAngleSign(SignOnRoots{plan.Stored(A), -1 / PlanSlopeA, PlanSlopeA, 11, {SmallerX, SmallerX, SmallerX}},
-                        2);
+    plan.RightAngleSign(
+        SignOnRoots{plan.Stored(A), -1 / PlanSlopeA(), PlanSlopeA(), 11, {SmallerX, SmallerX, SmallerX}}, 2);
     plan.Line(ThickPen(Purple), OMOnA, A);
     plan.Dots(MarkPen, ColorBrush(White), {A});
     plan.Dots(ThinPen(Red), ColorBrush(White), {OMOnA}, 2);
@@ -356,14 +390,11 @@ void VertexAPlan() {
 }
 
 void VertexBPlan() {
-    plan.Set(B, 2 * P[M].x - P[A].x, 2 * P[M].y - P[A].y);
     plan.Dots(MarkPen, ColorBrush(White), {B});
     plan.Labels(20, Times, Italic, {{B, 4, -23, "B'"}});
 }
 
 void VerticesABFront() {
-    PointAtX(front, A, M, FrontSlopeA, P[A].x);
-    PointAtX(front, B, M, FrontSlopeA, P[B].x);
     TwoViewLink(LinkPen, plan, front, A);
     TwoViewLink(LinkPen, plan, front, B);
     plan.Dots(MarkPen, ColorBrush(White), {B, A});
@@ -373,12 +404,6 @@ void VerticesABFront() {
 
 // AD and BC parallel to MO and twice as long.
 void SidesADBC() {
-    PlanAD = 2 * std::hypot(P[M].x - P[O].x, P[M].y - P[O].y);
-    FrontAD = 2 * std::hypot(P[M].x - P[O].x, P[M].z - P[O].z);
-    plan.Set(D, PointAlong({P[A].x, P[A].y}, PlanSlopeOM, PlanAD, SmallerX));
-    plan.Set(C, PointAlong({P[B].x, P[B].y}, PlanSlopeOM, PlanAD, SmallerX));
-    P[D].z = PointAlong({P[A].x, P[A].z}, FrontSlopeOM, FrontAD, SmallerX).y;
-    P[C].z = PointAlong({P[B].x, P[B].z}, FrontSlopeOM, FrontAD, SmallerX).y;
     plan.Line(ThickPen(DarkBlue), A, D);
     plan.Line(B, C);
     front.Line(A, D);
@@ -413,9 +438,6 @@ void ThirdStage() {
 
 // The frontal f1 of the base plane through O, in the plan.
 void FrontalF1Plan() {
-    P[F1Two].x = P[A].x + (P[O].y - P[A].y) / PlanSlopeOM;
-    P[F1One].x = 2 * P[O].x - P[F1Two].x;
-    P[F1Two].y = P[F1One].y = P[O].y;
     plan.Line(ThickPen(Teal), Pt{P[F1One].x - 45, P[O].y}, Pt{P[F1Two].x + 20, P[O].y});
     plan.Dots(MarkPen, ColorBrush(White), {F1Two, F1One, O});
     plan.Labels(20, Times, Italic, {{F1One, -38, -27, "f'"}});
@@ -424,10 +446,6 @@ void FrontalF1Plan() {
 }
 
 void FrontalF1Front() {
-    PointAtX(front, F1Two, A, FrontSlopeOM, P[F1Two].x);
-    PointAtX(front, F1One, B, FrontSlopeOM, P[F1One].x);
-    P[F1End].x = 1.2 * P[F1One].x - 0.2 * P[F1Two].x;
-    P[F1End].z = 1.2 * P[F1One].z - 0.2 * P[F1Two].z;
     TwoViewLink(LinkPen, plan, front, F1Two);
     TwoViewLink(LinkPen, plan, front, F1One);
     front.Line(ThickPen(Teal), F1Two, F1End);
@@ -440,9 +458,6 @@ void FrontalF1Front() {
 
 // The horizontal h1 of the base plane through O, in the frontal view.
 void HorizontalH1Front() {
-    P[H1Four].x = P[A].x + (P[O].z - P[A].z) / FrontSlopeA;
-    P[H1Three].x = 2 * P[O].x - P[H1Four].x;
-    P[H1Four].z = P[H1Three].z = P[O].z;
     front.Line(ThickPen(Purple), Pt{P[H1Three].x - 60, P[O].z}, Pt{P[H1Four].x + 25, P[O].z});
     front.Dots(MarkPen, ColorBrush(White), {H1Four, H1Three, O});
     front.Labels(16, Times, Regular, {{H1Three, 0, -19, "3''"}, {H1Four, 0, -19, "4''"}});
@@ -451,10 +466,6 @@ void HorizontalH1Front() {
 }
 
 void HorizontalH1Plan() {
-    PointAtX(plan, H1Four, A, PlanSlopeA, P[H1Four].x);
-    PointAtX(plan, H1Three, D, PlanSlopeA, P[H1Three].x);
-    P[H1End].x = 1.4 * P[H1Four].x - 0.4 * P[H1Three].x;
-    P[H1End].y = 1.4 * P[H1Four].y - 0.4 * P[H1Three].y;
     TwoViewLink(LinkPen, plan, front, H1Four);
     TwoViewLink(LinkPen, plan, front, H1Three);
     plan.Line(ThickPen(Purple), H1Three, H1End);
@@ -467,13 +478,10 @@ void HorizontalH1Plan() {
 
 // The perpendicular n to the base plane at O.
 void NormalN() {
-    FrontSlopeN = (P[F1Two].z - P[F1One].z) / (P[F1Two].x - P[F1One].x);
-    PlanSlopeN = (P[H1Four].y - P[H1Three].y) / (P[H1Four].x - P[H1Three].x);
-    front.Set(N, PointAlong({P[O].x, P[O].z}, -1 / FrontSlopeN, 115, LargerX));
-    P[N].y = P[O].y - (P[N].x - P[O].x) / PlanSlopeN;
-    plan.RightAngleSign(SignOnRoots{plan.Stored(O), -1 / PlanSlopeN, PlanSlopeN, 11, {LargerX, SmallerX, SmallerX}}, 2);
-    front.RightAngleSign(SignOnRoots{front.Stored(O), -1 / FrontSlopeN, FrontSlopeN, 11, {LargerX, SmallerX, SmallerX}},
-                         2);
+    plan.RightAngleSign(SignOnRoots{plan.Stored(O), -1 / PlanSlopeN(), PlanSlopeN(), 11, {LargerX, SmallerX, SmallerX}},
+                        2);
+    front.RightAngleSign(
+        SignOnRoots{front.Stored(O), -1 / FrontSlopeN(), FrontSlopeN(), 11, {LargerX, SmallerX, SmallerX}}, 2);
     TwoViewLink(LinkPen, plan, front, N);
     front.Line(ThickPen(DarkBlue), O, N);
     plan.Line(O, N);
@@ -487,8 +495,8 @@ void NormalN() {
 
 // The true length of ON by the right triangle on O'N'.
 void TrueLengthON() {
-    plan.Set(ONLegEnd, PointAlong({P[N].x, P[N].y}, PlanSlopeN, P[O].z - P[N].z, LargerX));
-    plan.RightAngleSign(SignOnRoots{plan.Stored(N), -1 / PlanSlopeN, PlanSlopeN, 11, {SmallerX, LargerX, LargerX}}, 2);
+    plan.RightAngleSign(SignOnRoots{plan.Stored(N), -1 / PlanSlopeN(), PlanSlopeN(), 11, {SmallerX, LargerX, LargerX}},
+                        2);
     plan.Line(ThickPen(Olive), O, ONLegEnd);
     plan.Line(ThickPen(Purple), ONLegEnd, N);
     front.Line(front.Stored(N), Pt{P[N].x, P[O].z});
@@ -498,8 +506,6 @@ void TrueLengthON() {
 
 // The height 190 laid off on the hypotenuse.
 void HeightOnHypotenuse() {
-    HeightHypotenuse = (P[O].y - P[ONLegEnd].y) / (P[O].x - P[ONLegEnd].x);
-    plan.Set(HeightEnd, PointAlong({P[O].x, P[O].y}, HeightHypotenuse, Height, LargerX));
     const Pt leaderFoot = {0.4 * P[O].x + 0.6 * P[HeightEnd].x, 0.4 * P[O].y + 0.6 * P[HeightEnd].y};
     Select(SignPen);
     plan.PathAbout(leaderFoot, {{0, 0}, {60, -30}, {100, -30}});
@@ -511,9 +517,8 @@ void HeightOnHypotenuse() {
 
 // S' where the line through the height's end parallel to the leg meets n'.
 void ApexPlan() {
-    plan.Meet(S, HeightEnd, PlanSlopeN, O, -1 / PlanSlopeN);
-    P[S].z = P[O].z - (P[S].x - P[O].x) / FrontSlopeN;
-    plan.RightAngleSign(SignOnRoots{plan.Stored(S), -1 / PlanSlopeN, PlanSlopeN, 11, {SmallerX, LargerX, LargerX}}, 2);
+    plan.RightAngleSign(SignOnRoots{plan.Stored(S), -1 / PlanSlopeN(), PlanSlopeN(), 11, {SmallerX, LargerX, LargerX}},
+                        2);
     plan.Line(ThickPen(Purple), HeightEnd, S);
     plan.Line(ThickPen(DarkBlue), N, S);
     plan.Dots(ThinPen(Red), ColorBrush(White), {HeightEnd, ONLegEnd}, 2);
@@ -579,7 +584,6 @@ const StepRoutine Steps[] = {Given,  PlaneThroughO,  ProjectingPlaneGamma,  Foot
                              SideDC, ThirdStage, FrontalF1Plan, FrontalF1Front, HorizontalH1Front, HorizontalH1Plan, NormalN, TrueLengthON,
                              HeightOnHypotenuse, ApexPlan, ApexFront, FourthStage, LateralEdges, HiddenEdgesFront, HiddenEdgePlan};
 // clang-format on
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount, "one routine per step");
 
 }  // namespace
 

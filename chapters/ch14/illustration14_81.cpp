@@ -14,31 +14,37 @@
 
 namespace {
 
-double TrueAB;          // R = |AB|, the sphere Φ about B
-double FootOne;         // the feet carried to the copy of X1: 1
-double FootTwo;         // ... 2
-double FootThree;       // ... 3
-double FootFour;        // ... 4
-double SectionRadius;   // the circle in which the plane cuts the sphere
-double SolutionOffset;  // the first solution carried back to X1
-double FrontSlopeEdge;  // the edge S''1''
-double PlanSlopeAB;     // A'B', the right triangle's leg
-double PlanSlopeEdge;   // S'1', to which X1 is parallel
-double NewSlopeEdge;    // the edge's new view
-
-
 using namespace isosceles_section_on_edges;
-constexpr double AxisY = 200;  // the axis x (not drawn): heights are measured up from it, depths down
-constexpr double LeftX = 140;  // the x the drawing starts from
+
+// ------------------------------------------------------------- givens
+// The axis x (not drawn): heights are measured up from it, depths down; the
+// x the drawing starts from; the design units of a unit of the construction.
+// The base's corners and the apex S from the left corner, in units (x,
+// depth, height down); A and B on the edges S-BaseLeft and S-BaseFront at
+// shares of them from the base.
+constexpr double AxisY = 200, LeftX = 140, Unit = 2.88;
+constexpr Pt3 LeftFromAxis = {0, 25, 0}, LeftToRight = {80, 20, -5}, LeftToFront = {30, 70, 20};
+constexpr double SFromLeftX = 45, SBehindRight = 4, SHeight = 60;
+// The new axis X1 parallel to the edge S-BaseRight: its point 1 from B, its
+// half length; its copy at CopyY from CopyStartX, the feet laid off CopyBack
+// short of their distances on X1 (3 and the circle through it one unit
+// further each).
+constexpr double OneFromB = 125, X1Half = 150;
+constexpr double CopyY = 300, CopyStartX = 500, CopyBack = 20, ThreeFurther = 1, SectionFurther = 1;
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);
 const View front(DesignUnits, P, Projection::Front);
 
+// Measures the steps read off the table.
+double TrueAB() { return Distance(plan, LegEnd, B); }  // R = |AB|, the sphere Φ about B
+double PlanSlopeAB() { return plan.Slope(A, B); }      // A'B', the right triangle's leg
+double SectionRadius() {
+    return (P[ThreeNew].x - P[BNew].x) + SectionFurther;
+}  // the circle in which the plane through the edge cuts the sphere
+
 constexpr Pen TealSectionPen = ThickPen(Teal);
 constexpr Pen CentrePen = DashDotPen(Black);
 
-// The copy of X1.
-constexpr double CopyY = 300;
 
 // --------------------------------------------------------------- pages
 // clang-format off
@@ -82,27 +88,74 @@ MORLIN_PAGE("14.81", Page2);
 // The foot of a point of the new view on the copy of X1.
 Pt OnCopy(int i) { return {P[i].x, CopyY}; }
 
-void Given() {
-    SetCaption("    14.81  Построить  сечение  пирамиды");
-    const double k = 2.88;  // design units per unit of the construction
-    P[BaseLeft].x = LeftX;
-    P[BaseLeft].y = AxisY + 25 * k;
-    P[BaseLeft].z = AxisY;
-    P[BaseRight].x = P[BaseLeft].x + 80 * k;
-    P[BaseRight].y = P[BaseLeft].y + 20 * k;
-    P[BaseRight].z = P[BaseLeft].z - 5 * k;
-    P[BaseFront].x = P[BaseLeft].x + 30 * k;
-    P[BaseFront].y = P[BaseLeft].y + 70 * k;
-    P[BaseFront].z = P[BaseLeft].z + 20 * k;
-    P[S].x = P[BaseLeft].x + 45 * k;
-    P[S].y = P[BaseRight].y + 4 * k;
-    P[S].z = P[BaseLeft].z - 60 * k;
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    P[BaseLeft] = {LeftX + LeftFromAxis.x * Unit, AxisY + LeftFromAxis.y * Unit, AxisY + LeftFromAxis.z * Unit};
+    P[BaseRight] = {P[BaseLeft].x + LeftToRight.x * Unit, P[BaseLeft].y + LeftToRight.y * Unit,
+                    P[BaseLeft].z + LeftToRight.z * Unit};
+    P[BaseFront] = {P[BaseLeft].x + LeftToFront.x * Unit, P[BaseLeft].y + LeftToFront.y * Unit,
+                    P[BaseLeft].z + LeftToFront.z * Unit};
+    P[S] = {P[BaseLeft].x + SFromLeftX * Unit, P[BaseRight].y + SBehindRight * Unit, P[BaseLeft].z - SHeight * Unit};
     P[A].x = 0.35 * P[BaseLeft].x + 0.65 * P[S].x;
     P[A].y = 0.35 * P[BaseLeft].y + 0.65 * P[S].y;
     P[A].z = 0.35 * P[BaseLeft].z + 0.65 * P[S].z;
     P[B].x = 0.55 * P[BaseFront].x + 0.45 * P[S].x;
     P[B].y = 0.55 * P[BaseFront].y + 0.45 * P[S].y;
     P[B].z = 0.55 * P[BaseFront].z + 0.45 * P[S].z;
+    // The true length R of AB by the right triangle on A'B'.
+    const double planSlopeAB = PlanSlopeAB();
+    plan.Set(LegEnd, PointAlong({P[A].x, P[A].y}, -1 / planSlopeAB, P[B].z - P[A].z, SmallerX));
+    // The sphere Φ about B, in the plan and in the frontal view.
+    const double trueAB = TrueAB();
+    // The axis X and the new axis X1 parallel to the edge's plan S'1'.
+    const double planSlopeEdge = (P[BaseRight].y - P[S].y) / (P[BaseRight].x - P[S].x);
+    plan.Set(One, PointAlong({P[B].x, P[B].y}, -1 / planSlopeEdge, OneFromB, LargerX));
+    const Crossings x1StartAndEnd = PointsAlong({P[One].x, P[One].y}, planSlopeEdge, X1Half);
+    plan.Set(X1Start, x1StartAndEnd.a);
+    plan.Set(X1End, x1StartAndEnd.b);
+    // The feet on X1 of B, of the edge's ends and of the sphere's point on it.
+    plan.Meet(Four, BaseRight, -1 / planSlopeEdge, One, planSlopeEdge);
+    plan.Meet(Two, S, -1 / planSlopeEdge, One, planSlopeEdge);
+    plan.Set(SphereOnEdge,
+             IntersectLineCircle({P[B].x, P[B].y}, trueAB, {P[BaseRight].x, P[BaseRight].y}, planSlopeEdge).b);
+    plan.Meet(Three, SphereOnEdge, -1 / planSlopeEdge, One, planSlopeEdge);
+    // The four feet carried to the copy of X1; point 3 lands one unit further.
+    plan.Set(CopyStart, CopyStartX, CopyY);
+    const double footOne = Distance(plan, X1Start, One);
+    const double footTwo = Distance(plan, X1Start, Two);
+    const double footThree = Distance(plan, X1Start, Three);
+    const double footFour = Distance(plan, X1Start, Four);
+    P[BNew].x = P[CopyStart].x + footOne - CopyBack;
+    P[SNew].x = P[CopyStart].x + footTwo - CopyBack;
+    P[ThreeNew].x = P[CopyStart].x + footThree - CopyBack + ThreeFurther;
+    P[FourCopy].x = P[CopyStart].x + footFour - CopyBack;
+    // B̄ at B's height above X, and the sphere in the new view.
+    P[BNew].y = P[ThreeNew].y = CopyY + (P[BaseRight].z - P[B].z);
+    // The circle in which the plane through the edge parallel to the new plane
+    // cuts the sphere.
+    const double sectionRadius = SectionRadius();
+    // S̄ and the edge's new view.
+    P[SNew].y = CopyY + (P[BaseRight].z - P[S].z);
+    // C̄ where the edge's new view meets the circle: two solutions.
+    const double newSlopeEdge = (P[SNew].y - CopyY) / (P[SNew].x - P[FourCopy].x);
+    const Crossings cNewAndNewSecond = IntersectLineCircle({P[BNew].x, P[BNew].y}, sectionRadius,
+                                                           {P[FourCopy].x, CopyY}, newSlopeEdge);
+    plan.Set(CNew, cNewAndNewSecond.a);
+    plan.Set(CNewSecond, cNewAndNewSecond.b);
+    // The first solution carried back to X1 (point 5) ...
+    const double solutionOffset = (P[CNew].x - CopyStartX) + CopyBack;
+    plan.Set(Five,
+             IntersectLineCircle({P[X1Start].x, P[X1Start].y}, solutionOffset, {P[One].x, P[One].y}, planSlopeEdge).b);
+    // ... to the plan and to the frontal view of the edge.
+    plan.Meet(C, BaseRight, planSlopeEdge, Five, -1 / planSlopeEdge);
+    const double frontSlopeEdge = (P[BaseRight].z - P[S].z) / (P[BaseRight].x - P[S].x);
+    PointAtX(front, C, S, frontSlopeEdge, P[C].x);
+}
+
+void Given() {
+    SetCaption("    14.81  Построить  сечение  пирамиды");
+    Construct();
     front.Path(EdgePen, {BaseLeft, BaseFront, BaseRight, S, BaseLeft});
     front.Line(S, BaseFront);
     plan.Path({BaseLeft, BaseFront, BaseRight, BaseLeft});
@@ -138,8 +191,6 @@ void HeightDifference() {
 
 // The true length R of AB by the right triangle on A'B'.
 void TrueLengthAB() {
-    PlanSlopeAB = (P[B].y - P[A].y) / (P[B].x - P[A].x);
-    plan.Set(LegEnd, PointAlong({P[A].x, P[A].y}, -1 / PlanSlopeAB, P[B].z - P[A].z, SmallerX));
     const Pt leader = {(P[LegEnd].x + P[B].x) / 2, (P[LegEnd].y + P[B].y) / 2};
     plan.Line(ThickPen(Purple), A, LegEnd);
     plan.Line(ThickPen(Red), LegEnd, B);
@@ -147,8 +198,8 @@ void TrueLengthAB() {
     Select(ColorBrush(Black));
     front.Tick(Pt{P[A].x, (P[A].z + P[B].z) / 2}, -5, -2, 5, 2);
     plan.Tick(Pt{(P[A].x + P[LegEnd].x) / 2, (P[A].y + P[LegEnd].y) / 2}, -3, -5, 3, 5);
-    plan.RightAngleSign(SignOnRoots{plan.Stored(A), -1 / PlanSlopeAB, PlanSlopeAB, 11, {SmallerX, LargerX, LargerX}},
-                        2);
+    plan.RightAngleSign(
+        SignOnRoots{plan.Stored(A), -1 / PlanSlopeAB(), PlanSlopeAB(), 11, {SmallerX, LargerX, LargerX}}, 2);
     Select(SignPen);
     plan.PathAbout(leader, {{0, 0}, {-30, 30}, {-50, 30}});
     plan.Dots(MarkPen, ColorBrush(White), {A, B});
@@ -157,25 +208,19 @@ void TrueLengthAB() {
 
 // The sphere Φ about B, in the plan and in the frontal view.
 void SpherePlan() {
-    TrueAB = std::hypot(P[B].x - P[LegEnd].x, P[B].y - P[LegEnd].y);
     Select(ThickPen(Red));
-    plan.Circle(B, TrueAB);
-    plan.Labels(20, Times, Regular, {{B, -TrueAB - 5, TrueAB - 52, "Ф'"}});
+    plan.Circle(B, TrueAB());
+    plan.Labels(20, Times, Regular, {{B, -TrueAB() - 5, TrueAB() - 52, "Ф'"}});
 }
 
 void SphereFront() {
     Select(ThickPen(Red));
-    front.Circle(B, TrueAB);
-    front.Labels(20, Times, Regular, {{B, -TrueAB - 5, TrueAB - 52, "Ф''"}});
+    front.Circle(B, TrueAB());
+    front.Labels(20, Times, Regular, {{B, -TrueAB() - 5, TrueAB() - 52, "Ф''"}});
 }
 
 // The axis X and the new axis X1 parallel to the edge's plan S'1'.
 void NewAxisX1() {
-    PlanSlopeEdge = (P[BaseRight].y - P[S].y) / (P[BaseRight].x - P[S].x);
-    plan.Set(One, PointAlong({P[B].x, P[B].y}, -1 / PlanSlopeEdge, 125, LargerX));
-    const Crossings x1StartAndEnd = PointsAlong({P[One].x, P[One].y}, PlanSlopeEdge, 150);
-    plan.Set(X1Start, x1StartAndEnd.a);
-    plan.Set(X1End, x1StartAndEnd.b);
     front.Line(SignPen, Pt{10, P[BaseRight].z}, Pt{P[BaseRight].x + 50, P[BaseRight].z});
     plan.Line(X1Start, X1End);
     front.Labels(20, Times, Regular, {{{15, P[BaseRight].z - 21}, 0, 0, "X"}});
@@ -185,11 +230,6 @@ void NewAxisX1() {
 
 // The feet on X1 of B, of the edge's ends and of the sphere's point on it.
 void FeetOnX1() {
-    plan.Meet(Four, BaseRight, -1 / PlanSlopeEdge, One, PlanSlopeEdge);
-    plan.Meet(Two, S, -1 / PlanSlopeEdge, One, PlanSlopeEdge);
-    plan.Set(SphereOnEdge,
-             IntersectLineCircle({P[B].x, P[B].y}, TrueAB, {P[BaseRight].x, P[BaseRight].y}, PlanSlopeEdge).b);
-    plan.Meet(Three, SphereOnEdge, -1 / PlanSlopeEdge, One, PlanSlopeEdge);
     Select(LinkPen);
     plan.Line(B, One);
     plan.Line(BaseRight, Four);
@@ -201,15 +241,6 @@ void FeetOnX1() {
 
 // The four feet carried to the copy of X1; point 3 lands one unit further.
 void FeetOnCopy() {
-    plan.Set(CopyStart, 500, CopyY);
-    FootOne = std::hypot(P[One].x - P[X1Start].x, P[One].y - P[X1Start].y);
-    FootTwo = std::hypot(P[Two].x - P[X1Start].x, P[Two].y - P[X1Start].y);
-    FootThree = std::hypot(P[Three].x - P[X1Start].x, P[Three].y - P[X1Start].y);
-    FootFour = std::hypot(P[Four].x - P[X1Start].x, P[Four].y - P[X1Start].y);
-    P[BNew].x = P[CopyStart].x + FootOne - 20;
-    P[SNew].x = P[CopyStart].x + FootTwo - 20;
-    P[ThreeNew].x = P[CopyStart].x + FootThree - 20 + 1;
-    P[FourCopy].x = P[CopyStart].x + FootFour - 20;
     plan.LineToRightEdge(SignPen, Pt{460, CopyY});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {OnCopy(BNew), OnCopy(SNew), OnCopy(ThreeNew), OnCopy(FourCopy)}, 2);
     plan.Labels(16, Times, Regular,
@@ -223,34 +254,31 @@ void FeetOnCopy() {
 
 // B̄ at B's height above X, and the sphere in the new view.
 void SphereOnNewView() {
-    P[BNew].y = P[ThreeNew].y = CopyY + (P[BaseRight].z - P[B].z);
     plan.Line(HeightPen, OnCopy(BNew), plan.Stored(BNew));
     front.Line(Pt{P[B].x, P[BaseRight].z}, front.Stored(B));
     Select(ThickPen(Red));
-    plan.Circle(BNew, TrueAB);
+    plan.Circle(BNew, TrueAB());
     plan.Dots(ThinPen(Red), ColorBrush(Red), {OnCopy(BNew)}, 2);
     front.Dots(MarkPen, ColorBrush(White), {B});
     plan.Dots(MarkPen, NoBrush, {BNew});
     plan.Labels(20, Times, Italic, {{BNew, -5, 6, "B''"}});
-    plan.Labels(20, Times, Regular, {{BNew, -TrueAB - 5, TrueAB - 52, "Ф''"}});
+    plan.Labels(20, Times, Regular, {{BNew, -TrueAB() - 5, TrueAB() - 52, "Ф''"}});
     plan.LabelBar(BNew, -5, 14, 6);
-    plan.LabelBar(BNew, -TrueAB - 5, -TrueAB + 14, TrueAB - 52);
+    plan.LabelBar(BNew, -TrueAB() - 5, -TrueAB() + 14, TrueAB() - 52);
 }
 
 // The circle in which the plane through the edge parallel to the new plane
 // cuts the sphere.
 void SectionCircle() {
-    SectionRadius = (P[ThreeNew].x - P[BNew].x) + 1;
     Select(ThickPen(Red));
-    plan.Circle(BNew, SectionRadius);
-    plan.Line(CentrePen, Pt{P[BNew].x - TrueAB - 10, P[BNew].y}, Pt{P[BNew].x + TrueAB + 10, P[BNew].y});
+    plan.Circle(BNew, SectionRadius());
+    plan.Line(CentrePen, Pt{P[BNew].x - TrueAB() - 10, P[BNew].y}, Pt{P[BNew].x + TrueAB() + 10, P[BNew].y});
     plan.Line(LinkPen, OnCopy(ThreeNew), plan.Stored(ThreeNew));
     plan.Dots(ThinPen(Red), ColorBrush(Red), {OnCopy(ThreeNew)}, 2);
 }
 
 // S̄ and the edge's new view.
 void EdgeOnNewView() {
-    P[SNew].y = CopyY + (P[BaseRight].z - P[S].z);
     plan.Line(HeightPen, OnCopy(SNew), plan.Stored(SNew));
     front.Line(front.Stored(S), Pt{P[S].x, P[BaseRight].z});
     plan.Line(EdgePen, OnCopy(FourCopy), plan.Stored(SNew));
@@ -263,11 +291,6 @@ void EdgeOnNewView() {
 
 // C̄ where the edge's new view meets the circle: two solutions.
 void VertexOnNewView() {
-    NewSlopeEdge = (P[SNew].y - CopyY) / (P[SNew].x - P[FourCopy].x);
-    const Crossings cNewAndNewSecond = IntersectLineCircle({P[BNew].x, P[BNew].y}, SectionRadius,
-                                                           {P[FourCopy].x, CopyY}, NewSlopeEdge);
-    plan.Set(CNew, cNewAndNewSecond.a);
-    plan.Set(CNewSecond, cNewAndNewSecond.b);
     Select(SignPen);
     plan.PathAbout(plan.Stored(CNew), {{0, 0}, {30, 30}, {55, 30}});
     plan.LabelBar(CNew, 35, 54, 10);
@@ -277,7 +300,6 @@ void VertexOnNewView() {
 
 // The first solution carried back to X1 (point 5) ...
 void PointFiveOnCopy() {
-    SolutionOffset = (P[CNew].x - 500) + 20;
     plan.Line(LinkPen, plan.Stored(CNew), OnCopy(CNew));
     plan.Dots(ThinPen(Red), NoBrush, {CNew});
     plan.Dots(ThinPen(Red), NoBrush, {OnCopy(CNew)});
@@ -285,15 +307,12 @@ void PointFiveOnCopy() {
 }
 
 void PointFiveOnX1() {
-    plan.Set(Five,
-             IntersectLineCircle({P[X1Start].x, P[X1Start].y}, SolutionOffset, {P[One].x, P[One].y}, PlanSlopeEdge).b);
     plan.Dots(ThinPen(Red), NoBrush, {Five});
     plan.Labels(16, Times, Regular, {{Five, -3, 4, "5"}});
 }
 
 // ... to the plan and to the frontal view of the edge.
 void PlanOfC() {
-    plan.Meet(C, BaseRight, PlanSlopeEdge, Five, -1 / PlanSlopeEdge);
     plan.Line(LinkPen, Five, C);
     plan.Dots(ThinPen(Red), NoBrush, {Five});
     plan.Dots(MarkPen, NoBrush, {C});
@@ -301,8 +320,6 @@ void PlanOfC() {
 }
 
 void FrontOfC() {
-    FrontSlopeEdge = (P[BaseRight].z - P[S].z) / (P[BaseRight].x - P[S].x);
-    PointAtX(front, C, S, FrontSlopeEdge, P[C].x);
     TwoViewLink(LinkPen, plan, front, C);
     plan.Dots(MarkPen, NoBrush, {C});
     front.Dots(MarkPen, NoBrush, {C});

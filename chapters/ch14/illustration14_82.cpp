@@ -14,27 +14,32 @@
 
 namespace {
 
-double Circumradius;  // the circle about A2B2C2
-double OffsetA;       // the base on H2: A from the axis
-double OffsetB;       // ... B
-double OffsetC;       // ... C
-double DepthO;        // O' as far from x1 as O2 from x2
-double HeightO;       // O'' at O1's height above x1
-double Height;        // the pyramid's height laid off on n
-double PlanSlopeH;    // h'
-double TrueBase;      // Σ1, the base's line C1A1 on V1
-double SideC2B2;      // the side C2B2, one bisector's base
-double SideA2B2;      // the side A2B2, the other bisector's base
-double FrontSlopeF;   // f''
-
-
-constexpr double AxisY = 145;
-
 using namespace pyramid_of_equal_edges;
-constexpr double LeftX = 60;  // the x the drawing starts from
+
+// ------------------------------------------------------------- givens
+// The axis x (heights up from it, depths down), the x the drawing starts
+// from, the design units of a unit of the construction.  Σ by its frontal f
+// and horizontal h from their common point; A on f at a share of f'', B at
+// the middle of f''h'', C on h below B; the depth of A'.
+constexpr double AxisY = 145, LeftX = 60, Unit = 3.3;
+constexpr double HFMeetDepth = 20, FEndAlong = 70, FEndDepth = 40, FEndHeight = 35, HEndAlong = 86;
+constexpr double BaseAY = 211, HEndPastB = 10;
+constexpr double X1Ahead = 100, X1Back = 150;  // x1 drawn from h's end, each way
+constexpr double NormalLength = 120;           // n' drawn from O'
+constexpr double Height = 120;                 // the height 40 as laid off on V1
+constexpr double ArcPastA = 10, ArcPastC = 7;  // the circle drawn just beyond A2 and C2
+
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);
 const View front(DesignUnits, P, Projection::Front);
+
+// Measures the steps read off the table.
+double PlanSlopeH() { return plan.Slope(HFMeet, FEnd); }    // h'
+double FrontSlopeF() { return front.Slope(HFMeet, FEnd); }  // f''
+double TrueBase() { return plan.Slope(HEnd, ABNew1); }      // Σ1, the base's line C1A1 on V1
+double SideC2B2() { return plan.Slope(CNew2, BNew2); }      // the sides C2B2 and A2B2, the bisectors' bases
+double SideA2B2() { return plan.Slope(ANew2, BNew2); }
+double Circumradius() { return Distance(plan, BNew2, ONew2); }  // the circle about A2B2C2
 
 // --------------------------------------------------------------- pages
 // clang-format off
@@ -89,27 +94,75 @@ void BarredLabelOf(const View& view, const TableLabel& label, double dx1, double
     view.Labels(20, Times, Italic, {label});
 }
 
-void Given() {
-    SetCaption("    14.82  Построить  пирамиду");
-    const double k = 3.3;  // design units per unit of the construction
-    P[HFMeet].x = LeftX;
-    P[HFMeet].y = AxisY + 20 * k;
-    P[HFMeet].z = AxisY;
-    P[FEnd].x = P[HFMeet].x + 70 * k;
-    P[FEnd].y = P[HFMeet].y + 40 * k;
-    P[FEnd].z = AxisY - 35 * k;
-    P[FHEnd].x = P[HFMeet].x + 86 * k;
-    P[FHEnd].y = P[HFMeet].y;
-    P[FHEnd].z = AxisY;
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    P[HFMeet] = {LeftX, AxisY + HFMeetDepth * Unit, AxisY};
+    P[FEnd] = {P[HFMeet].x + FEndAlong * Unit, P[HFMeet].y + FEndDepth * Unit, AxisY - FEndHeight * Unit};
+    P[FHEnd] = {P[HFMeet].x + HEndAlong * Unit, P[HFMeet].y, AxisY};
     P[A].x = 0.37 * P[HFMeet].x + 0.63 * P[FEnd].x;
     P[A].z = 0.37 * AxisY + 0.63 * P[FEnd].z;
     P[B].x = (P[FEnd].x + P[FHEnd].x) / 2;
     P[B].z = P[A].z;
     P[C].x = P[B].x;
     P[C].z = AxisY;
-    PlanSlopeH = (P[FEnd].y - P[HFMeet].y) / (P[FEnd].x - P[HFMeet].x);
-    P[HEnd].x = P[B].x + 10 * k;
-    PointAtX(plan, HEnd, HFMeet, PlanSlopeH, P[HEnd].x);
+    const double planSlopeH = PlanSlopeH();
+    P[HEnd].x = P[B].x + HEndPastB * Unit;
+    PointAtX(plan, HEnd, HFMeet, planSlopeH, P[HEnd].x);
+    // The plan of the base: A on f, AB parallel to h, C on h.
+    P[A].y = BaseAY;
+    P[B].y = BaseAY + (P[B].x - P[A].x) * planSlopeH;
+    PointAtX(plan, C, HFMeet, planSlopeH, P[C].x);
+    // The axis x1 perpendicular to h'.
+    plan.Set(X1End, PointAlong(plan.Stored(HEnd), -1 / planSlopeH, X1Ahead, LargerX));
+    plan.Set(X1Start, PointAlong(plan.Stored(HEnd), -1 / planSlopeH, X1Back, SmallerX));
+    // The view on V1: Σ shows as the line Σ1, A and B fall into one point.
+    plan.Meet(ABOnX1, B, planSlopeH, X1Start, -1 / planSlopeH);
+    plan.Set(ABNew1, PointAlong(plan.Stored(ABOnX1), planSlopeH, AxisY - P[A].z, LargerX));
+    plan.Set(SigmaNewEnd, 1.4 * P[ABNew1].x - 0.4 * P[HEnd].x, 1.4 * P[ABNew1].y - 0.4 * P[HEnd].y);
+    // The axis x2 on Σ1.
+    plan.Set(X2End, 2.5 * P[HEnd].x - 1.5 * P[SigmaNewEnd].x, 2.5 * P[HEnd].y - 1.5 * P[SigmaNewEnd].y);
+    // The base in true size on H2.
+    const double offsetA = Distance(plan, ABOnX1, A);
+    const double offsetB = Distance(plan, ABOnX1, B);
+    const double offsetC = Distance(plan, HEnd, C);
+    const double trueBase = plan.Slope(HEnd, ABNew1);
+    plan.Set(ANew2, PointAlong(plan.Stored(ABNew1), -1 / trueBase, offsetA, LargerX));
+    plan.Set(BNew2, PointAlong(plan.Stored(ABNew1), -1 / trueBase, offsetB, LargerX));
+    plan.Set(CNew2, PointAlong(plan.Stored(HEnd), -1 / trueBase, offsetC, LargerX));
+    // The centre O2 of the circle about A2B2C2, by two perpendicular bisectors.
+    plan.Set(MidCB, (P[CNew2].x + P[BNew2].x) / 2, (P[CNew2].y + P[BNew2].y) / 2);
+    const double sideC2B2 = plan.Slope(CNew2, BNew2);
+    plan.Set(MidBA, (P[BNew2].x + P[ANew2].x) / 2, (P[BNew2].y + P[ANew2].y) / 2);
+    const double sideA2B2 = plan.Slope(ANew2, BNew2);
+    plan.Meet(ONew2, MidCB, -1 / sideC2B2, MidBA, -1 / sideA2B2);
+    // An arc of the circle from just beyond A2, through B2, to just beyond C2.
+    const double circumradius = Circumradius();
+    plan.Set(ArcStart, IntersectCircles({P[ONew2].x, P[ONew2].y}, circumradius, {P[ANew2].x, P[ANew2].y}, ArcPastA).a);
+    plan.Set(ArcEnd, IntersectCircles({P[ONew2].x, P[ONew2].y}, circumradius, {P[CNew2].x, P[CNew2].y}, ArcPastC).a);
+    // O1 on Σ1.
+    plan.Meet(ONew1, ONew2, -1 / trueBase, HEnd, trueBase);
+    // O' as far from x1 as O2 lies from x2.
+    plan.Meet(OFoot, ONew1, planSlopeH, X1Start, -1 / planSlopeH);
+    const double depthO = Distance(plan, ONew1, ONew2);
+    plan.Set(O, PointAlong(plan.Stored(OFoot), planSlopeH, depthO, SmallerX));
+    // O'' at the height of O1 above x1.
+    const double heightO = Distance(plan, OFoot, ONew1);
+    P[O].z = AxisY - heightO;
+    // The normal n: n' perpendicular to h', n'' perpendicular to f''.
+    const double frontSlopeF = FrontSlopeF();
+    plan.Set(NEnd, PointAlong(plan.Stored(O), -1 / planSlopeH, NormalLength, SmallerX));
+    P[NEnd].z = P[O].z - (P[NEnd].x - P[O].x) / frontSlopeF;
+    // The height laid off in V1, where n shows in true length.
+    plan.Set(SNew1, PointAlong(plan.Stored(ONew1), -1 / trueBase, Height, LargerX));
+    // The apex S on n.
+    plan.Meet(S, SNew1, planSlopeH, O, -1 / planSlopeH);
+    P[S].z = P[O].z - (P[S].x - P[O].x) / frontSlopeF;
+}
+
+void Given() {
+    SetCaption("    14.82  Построить  пирамиду");
+    Construct();
     front.Path(EdgePen, {FEnd, HFMeet, FHEnd});
     plan.Path({HEnd, HFMeet, FHEnd});
     front.Path({A, B, C, A});
@@ -130,9 +183,6 @@ void Given() {
 
 // The plan of the base: A on f, AB parallel to h, C on h.
 void BasePlan() {
-    P[A].y = 211;
-    P[B].y = 211 + (P[B].x - P[A].x) * PlanSlopeH;
-    PointAtX(plan, C, HFMeet, PlanSlopeH, P[C].x);
     TwoViewLink(LinkPen, front, plan, A);
     LineAcross(front, C, plan, B);
     plan.Path(EdgePen, {A, B, C, A});
@@ -145,8 +195,6 @@ void BasePlan() {
 
 // The axis x1 perpendicular to h'.
 void NewAxisX1() {
-    plan.Set(X1End, PointAlong(plan.Stored(HEnd), -1 / PlanSlopeH, 100, LargerX));
-    plan.Set(X1Start, PointAlong(plan.Stored(HEnd), -1 / PlanSlopeH, 150, SmallerX));
     plan.Line(SignPen, X1Start, X1End);
     LineAcross(plan, Pt{10, AxisY}, front, front.Stored(HFMeet));
     front.Dots(MarkPen, ColorBrush(White), {HFMeet});
@@ -156,9 +204,6 @@ void NewAxisX1() {
 
 // The view on V1: Σ shows as the line Σ1, A and B fall into one point.
 void FirstNewView() {
-    plan.Meet(ABOnX1, B, PlanSlopeH, X1Start, -1 / PlanSlopeH);
-    plan.Set(ABNew1, PointAlong(plan.Stored(ABOnX1), PlanSlopeH, AxisY - P[A].z, LargerX));
-    plan.Set(SigmaNewEnd, 1.4 * P[ABNew1].x - 0.4 * P[HEnd].x, 1.4 * P[ABNew1].y - 0.4 * P[HEnd].y);
     plan.LabelBar(SigmaNewEnd, -10, 10, 6);
     Select(SignPen);
     plan.PathAbout(plan.Stored(HEnd), {{0, 0}, {40, 20}, {65, 20}});
@@ -175,7 +220,6 @@ void FirstNewView() {
 
 // The axis x2 on Σ1.
 void NewAxisX2() {
-    plan.Set(X2End, 2.5 * P[HEnd].x - 1.5 * P[SigmaNewEnd].x, 2.5 * P[HEnd].y - 1.5 * P[SigmaNewEnd].y);
     plan.Line(SignPen, HEnd, X2End);
     plan.Dots(MarkPen, ColorBrush(White), {HEnd});
     plan.Labels(20, Times, Regular, {{X2End, -25, -20, "X"}});
@@ -184,13 +228,6 @@ void NewAxisX2() {
 
 // The base in true size on H2.
 void BaseInTrueSize() {
-    OffsetA = std::hypot(P[A].x - P[ABOnX1].x, P[A].y - P[ABOnX1].y);
-    OffsetB = std::hypot(P[B].x - P[ABOnX1].x, P[B].y - P[ABOnX1].y);
-    OffsetC = std::hypot(P[C].x - P[HEnd].x, P[C].y - P[HEnd].y);
-    TrueBase = plan.Slope(HEnd, ABNew1);
-    plan.Set(ANew2, PointAlong(plan.Stored(ABNew1), -1 / TrueBase, OffsetA, LargerX));
-    plan.Set(BNew2, PointAlong(plan.Stored(ABNew1), -1 / TrueBase, OffsetB, LargerX));
-    plan.Set(CNew2, PointAlong(plan.Stored(HEnd), -1 / TrueBase, OffsetC, LargerX));
     plan.Line(LinkPen, HEnd, CNew2);
     plan.Line(ABNew1, BNew2);
     plan.Path(EdgePen, {ANew2, BNew2, CNew2, ANew2});
@@ -202,13 +239,10 @@ void BaseInTrueSize() {
 
 // The centre O2 of the circle about A2B2C2, by two perpendicular bisectors.
 void Circumcentre() {
-    plan.Set(MidCB, (P[CNew2].x + P[BNew2].x) / 2, (P[CNew2].y + P[BNew2].y) / 2);
-    SideC2B2 = plan.Slope(CNew2, BNew2);
-    plan.Set(MidBA, (P[BNew2].x + P[ANew2].x) / 2, (P[BNew2].y + P[ANew2].y) / 2);
-    SideA2B2 = plan.Slope(ANew2, BNew2);
-    plan.Meet(ONew2, MidCB, -1 / SideC2B2, MidBA, -1 / SideA2B2);
-    plan.RightAngleSign(SignOnRoots{plan.Stored(MidCB), -1 / SideC2B2, SideC2B2, 13, {SmallerX, LargerX, LargerX}}, 2);
-    plan.RightAngleSign(SignOnRoots{plan.Stored(MidBA), -1 / SideA2B2, SideA2B2, 13, {SmallerX, LargerX, LargerX}}, 2);
+    plan.RightAngleSign(SignOnRoots{plan.Stored(MidCB), -1 / SideC2B2(), SideC2B2(), 13, {SmallerX, LargerX, LargerX}},
+                        2);
+    plan.RightAngleSign(SignOnRoots{plan.Stored(MidBA), -1 / SideA2B2(), SideA2B2(), 13, {SmallerX, LargerX, LargerX}},
+                        2);
     plan.LabelBar(ONew2, -5, 11, 8);
     plan.Line(BisectorPen, MidCB, ONew2);
     plan.Line(MidBA, ONew2);
@@ -218,17 +252,13 @@ void Circumcentre() {
 
 // An arc of the circle from just beyond A2, through B2, to just beyond C2.
 void Circumcircle() {
-    Circumradius = std::hypot(P[ONew2].x - P[BNew2].x, P[ONew2].y - P[BNew2].y);
-    plan.Set(ArcStart, IntersectCircles({P[ONew2].x, P[ONew2].y}, Circumradius, {P[ANew2].x, P[ANew2].y}, 10).a);
-    plan.Set(ArcEnd, IntersectCircles({P[ONew2].x, P[ONew2].y}, Circumradius, {P[CNew2].x, P[CNew2].y}, 7).a);
     Select(ThickPen(Red));
-    plan.Arc(plan.Stored(ONew2), Circumradius, Circumradius, plan.Stored(ArcStart), plan.Stored(ArcEnd));
+    plan.Arc(plan.Stored(ONew2), Circumradius(), Circumradius(), plan.Stored(ArcStart), plan.Stored(ArcEnd));
     plan.Dots(MarkPen, ColorBrush(White), {ANew2, BNew2, CNew2});
 }
 
 // O1 on Σ1.
 void CentreOnFirstView() {
-    plan.Meet(ONew1, ONew2, -1 / TrueBase, HEnd, TrueBase);
     plan.Line(LinkPen, ONew2, ONew1);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {ONew2, ONew1});
     BarredLabelOf(plan, {ONew1, 3, -23, "O''"}, 4, 24, -22);
@@ -236,9 +266,6 @@ void CentreOnFirstView() {
 
 // O' as far from x1 as O2 lies from x2.
 void CentrePlan() {
-    plan.Meet(OFoot, ONew1, PlanSlopeH, X1Start, -1 / PlanSlopeH);
-    DepthO = std::hypot(P[ONew2].x - P[ONew1].x, P[ONew2].y - P[ONew1].y);
-    plan.Set(O, PointAlong(plan.Stored(OFoot), PlanSlopeH, DepthO, SmallerX));
     plan.Line(LinkPen, ONew1, OFoot);
     plan.Line(ThickPen(Green), ONew2, ONew1);
     plan.Line(OFoot, O);
@@ -248,8 +275,6 @@ void CentrePlan() {
 
 // O'' at the height of O1 above x1.
 void CentreFront() {
-    HeightO = std::hypot(P[ONew1].x - P[OFoot].x, P[ONew1].y - P[OFoot].y);
-    P[O].z = AxisY - HeightO;
     plan.Line(LinkPen, plan.Stored(O), Pt{P[O].x, AxisY});
     plan.Line(PurpleHeightPen, ONew1, OFoot);
     LineAcross(plan, Pt{P[O].x, AxisY}, front, front.Stored(O));
@@ -261,19 +286,16 @@ void CentreFront() {
 
 // The normal n: n' perpendicular to h', n'' perpendicular to f''.
 void NormalN() {
-    FrontSlopeF = (P[FEnd].z - AxisY) / (P[FEnd].x - P[HFMeet].x);
-    plan.Set(NEnd, PointAlong(plan.Stored(O), -1 / PlanSlopeH, 120, SmallerX));
-    P[NEnd].z = P[O].z - (P[NEnd].x - P[O].x) / FrontSlopeF;
-    plan.RightAngleSign(SignOnRoots{Meet(plan.Stored(O), -1 / PlanSlopeH, plan.Stored(HFMeet), PlanSlopeH),
-                                    -1 / PlanSlopeH,
-                                    PlanSlopeH,
+    plan.RightAngleSign(SignOnRoots{Meet(plan.Stored(O), -1 / PlanSlopeH(), plan.Stored(HFMeet), PlanSlopeH()),
+                                    -1 / PlanSlopeH(),
+                                    PlanSlopeH(),
                                     11,
                                     {SmallerX, LargerX, LargerX}},
                         2);
     // The sign at the normal's foot on f'', smaller than the others: side 6,
     // its dot of radius 1.
-    plan.RightAngleSign(SignAlongSlopes{Meet(front.Stored(O), -1 / FrontSlopeF, front.Stored(HFMeet), FrontSlopeF),
-                                        -1 / FrontSlopeF, FrontSlopeF, -1, 1, 6},
+    plan.RightAngleSign(SignAlongSlopes{Meet(front.Stored(O), -1 / FrontSlopeF(), front.Stored(HFMeet), FrontSlopeF()),
+                                        -1 / FrontSlopeF(), FrontSlopeF(), -1, 1, 6},
                         1);
     plan.Line(BisectorPen, O, NEnd);
     front.Line(O, NEnd);
@@ -285,11 +307,10 @@ void NormalN() {
 
 // The height laid off in V1, where n shows in true length.
 void HeightOnFirstView() {
-    Height = 120;
-    plan.Set(SNew1, PointAlong(plan.Stored(ONew1), -1 / TrueBase, Height, LargerX));
     plan.Line(ThickPen(Red), ONew1, SNew1);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {ONew1});
-    plan.RightAngleSign(SignOnRoots{plan.Stored(ONew1), -1 / TrueBase, TrueBase, 11, {LargerX, LargerX, LargerX}}, 2);
+    plan.RightAngleSign(SignOnRoots{plan.Stored(ONew1), -1 / TrueBase(), TrueBase(), 11, {LargerX, LargerX, LargerX}},
+                        2);
     plan.LabelBar(SNew1, -24, -6, 3);
     plan.Dots(MarkPen, ColorBrush(White), {SNew1});
     plan.Labels(20, Times, Italic, {{SNew1, -24, 3, "S''"}});
@@ -298,8 +319,6 @@ void HeightOnFirstView() {
 
 // The apex S on n.
 void ApexS() {
-    plan.Meet(S, SNew1, PlanSlopeH, O, -1 / PlanSlopeH);
-    P[S].z = P[O].z - (P[S].x - P[O].x) / FrontSlopeF;
     plan.Line(LinkPen, SNew1, S);
     front.PathTo(S);
     plan.Line(ThickPen(Red), O, S);

@@ -13,28 +13,31 @@
 
 namespace {
 
-double PlanSlopeAB;    // A'B', to which V1 is perpendicular
-double CFromAB;        // C1's distance from A1 = B1 in V1
-double DepthA;         // A2 from x2
-double DepthB;         // B2 from x2
-double DepthC;         // C2 from x2
-double SideA2C2;       // A2C2 on H2
-double FootOffset;     // the foot 1 from A1B1 in V1
-double BaseV1;         // A1C1, the base's edge view in V1
-double TrueDistanceS;  // S1 from A1B1, the true distance of S from AB
-double DepthS;         // S2 from x2
-double HeightS;        // S1 above x1
-
-
-constexpr double AxisY = 220;
-
 using namespace apex_from_edges;
-constexpr double LeftX = 70;  // the x the drawing starts from
+
+// ------------------------------------------------------------- givens
+// The axis x (heights up from it, depths down), the x the drawing starts
+// from, the design units of a unit of the construction; the base ABC with A
+// on the axis, B and C from A, in units (x, depth, height down).
+constexpr double AxisY = 220, LeftX = 70, Unit = 4.0;
+constexpr Pt3 AFromAxis = {0, 65, 0}, AToB = {50, -20, 0}, AToC = {35, 8, -40};
+// The lateral edges |SA|, |SB|, |SC|: 40, 60 and 45 units of 3.4 design units.
+constexpr double EdgeUnit = 3.4, EdgeSA = 40 * EdgeUnit, EdgeSB = 60 * EdgeUnit, EdgeSC = 45 * EdgeUnit;
+// A1 = B1 past B, x1 drawn from it each way; the axis x2, its start, and A2,
+// B2 and A1 = B1 carried to it; the notches of the arcs about B2 and C2
+// about the turned apexes.
+constexpr double ABNew1PastB = 30, X1Back = 120, X1Ahead = 140;
+constexpr double X2Y = 520, X2StartX = 475, A2X = 585;
+constexpr double NotchB = 15, NotchC = 10;
+
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);
 const View front(DesignUnits, P, Projection::Front);
-constexpr double X2Y = 520;  // the axis x2
-constexpr double A2X = 585;  // A2, B2 and A1 = B1 carried to x2
+
+// Measures the steps read off the table.
+double CFromAB() { return Distance(plan, ABNew1, CNew1); }  // C1's distance from A1 = B1 in V1
+double SideA2C2() { return plan.Slope(CNew2, ANew2); }      // A2C2 on H2
+double BaseV1() { return plan.Slope(ABNew1, CNew1); }       // A1C1, the base's edge view in V1
 
 // --------------------------------------------------------------- pages
 // clang-format off
@@ -75,18 +78,65 @@ MORLIN_PAGE("14.83", Page2);
 
 // ------------------------------------------------------------- figures
 
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    P[A] = {LeftX + AFromAxis.x * Unit, AxisY + AFromAxis.y * Unit, AxisY + AFromAxis.z * Unit};
+    P[B] = {P[A].x + AToB.x * Unit, P[A].y + AToB.y * Unit, AxisY + AToB.z * Unit};
+    P[C] = {P[A].x + AToC.x * Unit, P[A].y + AToC.y * Unit, AxisY + AToC.z * Unit};
+    // V1 perpendicular to AB: A and B fall into one point, the base a segment.
+    const double planSlopeAB = plan.Slope(A, B);
+    P[ABNew1].x = P[B].x + ABNew1PastB;
+    PointAtX(plan, ABNew1, A, planSlopeAB, P[ABNew1].x);
+    plan.Set(X1Start, PointAlong(plan.Stored(ABNew1), -1 / planSlopeAB, X1Back, SmallerX));
+    plan.Set(X1End, PointAlong(plan.Stored(ABNew1), -1 / planSlopeAB, X1Ahead, LargerX));
+    plan.Meet(CFoot, ABNew1, -1 / planSlopeAB, C, planSlopeAB);
+    plan.Set(CNew1, PointAlong(plan.Stored(CFoot), planSlopeAB, AxisY - P[C].z, LargerX));
+    // H2 parallel to the base: the base in true size.
+    plan.Set(X2Start, X2StartX, X2Y);
+    const double cFromAB = CFromAB();
+    const double depthA = Distance(plan, ABNew1, A);
+    const double depthB = Distance(plan, ABNew1, B);
+    const double depthC = Distance(plan, CFoot, C);
+    plan.Set(BNew2, A2X, X2Y - depthB);
+    plan.Set(ANew2, A2X, X2Y - depthA);
+    plan.Set(CNew2, A2X + cFromAB, X2Y - depthC);
+    // The development: the faces SAB and SAC turned into the base's plane.
+    plan.Set(TurnedSAB, IntersectCircles({P[ANew2].x, P[ANew2].y}, EdgeSA, {P[BNew2].x, P[BNew2].y}, EdgeSB).b);
+    plan.Set(TurnedSAC, IntersectCircles({P[ANew2].x, P[ANew2].y}, EdgeSA, {P[CNew2].x, P[CNew2].y}, EdgeSC).b);
+    const Crossings common = IntersectCircles({P[BNew2].x, P[BNew2].y}, EdgeSB, {P[TurnedSAB].x, P[TurnedSAB].y},
+                                              NotchB);
+    plan.Set(NotchBStart, common.a);
+    plan.Set(NotchBEnd, common.b);
+    const Crossings common2 = IntersectCircles({P[CNew2].x, P[CNew2].y}, EdgeSC, {P[TurnedSAC].x, P[TurnedSAC].y},
+                                               NotchC);
+    plan.Set(NotchCStart, common2.a);
+    plan.Set(NotchCEnd, common2.b);
+    // S2: the turned apexes move on perpendiculars to A2B2 and to A2C2.
+    const double sideA2C2 = SideA2C2();
+    plan.Meet(SNew2, TurnedSAB, 0, TurnedSAC, -1 / sideA2C2);
+    plan.Meet(FootOnA2C2, ANew2, sideA2C2, TurnedSAC, -1 / sideA2C2);
+    // The foot 1 of the height in V1, as far from A1B1 as S2 from A2B2.
+    const double footOffset = P[SNew2].x - A2X;
+    const double baseV1 = BaseV1();
+    plan.Set(FootOne, PointAlong(plan.Stored(ABNew1), baseV1, footOffset, LargerX));
+    // S1: its distance from A1B1 is the true distance of S from AB.
+    const double trueDistanceS = A2X - P[TurnedSAB].x;
+    plan.Set(
+        SNew1,
+        IntersectLineCircle({P[ABNew1].x, P[ABNew1].y}, trueDistanceS, {P[FootOne].x, P[FootOne].y}, -1 / baseV1).b);
+    // S' as far from x1 as S2 lies from x2.
+    plan.Meet(SFoot, SNew1, planSlopeAB, ABNew1, -1 / planSlopeAB);
+    const double depthS = X2Y - P[SNew2].y;
+    plan.Set(S, PointAlong(plan.Stored(SFoot), planSlopeAB, depthS, SmallerX));
+    // S'' at the height of S1 above x1.
+    const double heightS = Distance(plan, SFoot, SNew1);
+    P[S].z = AxisY - heightS;
+}
+
 void Given() {
     SetCaption("    14.83  Найти  вершину  пирамиды");
-    const double k = 4.0;  // design units per unit of the construction
-    P[A].x = LeftX;
-    P[A].y = AxisY + 65 * k;
-    P[A].z = AxisY;
-    P[B].x = P[A].x + 50 * k;
-    P[B].y = P[A].y - 20 * k;
-    P[B].z = AxisY;
-    P[C].x = P[A].x + 35 * k;
-    P[C].y = P[A].y + 8 * k;
-    P[C].z = AxisY - 40 * k;
+    Construct();
     front.Path(EdgePen, {A, B, C, A});
     plan.Path({A, B, C, A});
     for (int i : {A, B, C}) TwoViewLink(LinkPen, plan, front, i);
@@ -100,13 +150,6 @@ void Given() {
 
 // V1 perpendicular to AB: A and B fall into one point, the base a segment.
 void FirstNewView() {
-    PlanSlopeAB = (P[B].y - P[A].y) / (P[B].x - P[A].x);
-    P[ABNew1].x = P[B].x + 30;
-    PointAtX(plan, ABNew1, A, PlanSlopeAB, P[ABNew1].x);
-    plan.Set(X1Start, PointAlong(plan.Stored(ABNew1), -1 / PlanSlopeAB, 120, SmallerX));
-    plan.Set(X1End, PointAlong(plan.Stored(ABNew1), -1 / PlanSlopeAB, 140, LargerX));
-    plan.Meet(CFoot, ABNew1, -1 / PlanSlopeAB, C, PlanSlopeAB);
-    plan.Set(CNew1, PointAlong(plan.Stored(CFoot), PlanSlopeAB, AxisY - P[C].z, LargerX));
     LineAcross(SignPen, plan, Pt{10, AxisY}, front, front.Stored(A));
     plan.Line(X1Start, X1End);
     Select(LinkPen);
@@ -133,16 +176,8 @@ void FirstNewView() {
 
 // H2 parallel to the base: the base in true size.
 void SecondNewView() {
-    plan.Set(X2Start, 475, X2Y);
-    CFromAB = std::hypot(P[CNew1].x - P[ABNew1].x, P[CNew1].y - P[ABNew1].y);
-    DepthA = std::hypot(P[A].x - P[ABNew1].x, P[A].y - P[ABNew1].y);
-    DepthB = std::hypot(P[B].x - P[ABNew1].x, P[B].y - P[ABNew1].y);
-    DepthC = std::hypot(P[C].x - P[CFoot].x, P[C].y - P[CFoot].y);
-    plan.Set(BNew2, A2X, X2Y - DepthB);
-    plan.Set(ANew2, A2X, X2Y - DepthA);
-    plan.Set(CNew2, A2X + CFromAB, X2Y - DepthC);
     plan.LineToRightEdge(SignPen, plan.Stored(X2Start));
-    const Pt b1 = Pt{A2X, X2Y}, c1 = Pt{A2X + CFromAB, X2Y};
+    const Pt b1 = Pt{A2X, X2Y}, c1 = Pt{A2X + CFromAB(), X2Y};
     plan.Line(ThickPen(Olive), b1, plan.Stored(BNew2));
     plan.Line(c1, plan.Stored(CNew2));
     plan.Line(B, ABNew1);
@@ -154,38 +189,28 @@ void SecondNewView() {
     plan.LabelBar(BNew2, 7, 23, 2);
     plan.LabelBar(CNew2, 2, 18, -24);
     plan.LabelBar(ANew2, -5, 11, -22);
-    plan.LabelBar(Pt{575 + CFromAB, 526}, 0, 19, 0);
+    plan.LabelBar(Pt{575 + CFromAB(), 526}, 0, 19, 0);
     plan.LabelBar(Pt{560, 525}, 0, 19, 0);
     plan.LabelBar(Pt{600, 525}, 0, 19, 0);
     plan.Labels(20, Times, Italic, {{ANew2, -5, -22, "A'"}, {BNew2, 7, 2, "B'"}, {CNew2, 2, -24, "C'"}});
-    plan.Labels(20, Times, Italic, {{{575 + CFromAB, 526}, 0, 0, "C''"}, {{560, 525}, 0, 0, "A'' = B''"}});
+    plan.Labels(20, Times, Italic, {{{575 + CFromAB(), 526}, 0, 0, "C''"}, {{560, 525}, 0, 0, "A'' = B''"}});
     plan.Labels(20, Times, Regular, {{X2Start, 5, 3, "X"}});
     plan.Labels(15, Times, Regular, {{X2Start, 19, 13, "2"}});
 }
 
 // The development: the faces SAB and SAC turned into the base's plane.
 void Development() {
-    const double unit = 3.4;  // design units per unit of the edges' lengths
-    const double edgeSA = 40 * unit, edgeSB = 60 * unit, edgeSC = 45 * unit;
-    plan.Set(TurnedSAB, IntersectCircles({P[ANew2].x, P[ANew2].y}, edgeSA, {P[BNew2].x, P[BNew2].y}, edgeSB).b);
-    plan.Set(TurnedSAC, IntersectCircles({P[ANew2].x, P[ANew2].y}, edgeSA, {P[CNew2].x, P[CNew2].y}, edgeSC).b);
-    const Crossings common = IntersectCircles({P[BNew2].x, P[BNew2].y}, edgeSB, {P[TurnedSAB].x, P[TurnedSAB].y}, 15);
-    plan.Set(NotchBStart, common.a);
-    plan.Set(NotchBEnd, common.b);
-    const Crossings common2 = IntersectCircles({P[CNew2].x, P[CNew2].y}, edgeSC, {P[TurnedSAC].x, P[TurnedSAC].y}, 10);
-    plan.Set(NotchCStart, common2.a);
-    plan.Set(NotchCEnd, common2.b);
     plan.Path(FacePen, {ANew2, TurnedSAB, BNew2});
     plan.Path({ANew2, TurnedSAC, CNew2});
     // The arc over A2 rises to the second page's last lines: it passes
     // behind the page.
     Select(ThinPen(Red));
     ClipBesidePage(455, 175);
-    plan.Arc(plan.Stored(ANew2), edgeSA, edgeSA, plan.Stored(TurnedSAC), plan.Stored(TurnedSAB));
+    plan.Arc(plan.Stored(ANew2), EdgeSA, EdgeSA, plan.Stored(TurnedSAC), plan.Stored(TurnedSAB));
     RemoveClip();
     Select(ThickPen(Red));
-    plan.Arc(plan.Stored(BNew2), edgeSB, edgeSB, plan.Stored(NotchBEnd), plan.Stored(NotchBStart));
-    plan.Arc(plan.Stored(CNew2), edgeSC, edgeSC, plan.Stored(NotchCEnd), plan.Stored(NotchCStart));
+    plan.Arc(plan.Stored(BNew2), EdgeSB, EdgeSB, plan.Stored(NotchBEnd), plan.Stored(NotchBStart));
+    plan.Arc(plan.Stored(CNew2), EdgeSC, EdgeSC, plan.Stored(NotchCEnd), plan.Stored(NotchCStart));
     plan.Dots(MarkPen, ColorBrush(White), {BNew2, CNew2, ANew2, TurnedSAB, TurnedSAC});
     plan.Labels(20, Times, Italic, {{TurnedSAB, -4, -33, "S"}, {TurnedSAC, -24, -24, "S"}});
     plan.Labels(15, Times, Regular, {{TurnedSAB, 6, -23, "0"}, {TurnedSAC, -14, -14, "0"}});
@@ -196,16 +221,13 @@ void Development() {
 
 // S2: the turned apexes move on perpendiculars to A2B2 and to A2C2.
 void ApexOnSecondView() {
-    SideA2C2 = plan.Slope(CNew2, ANew2);
-    plan.Meet(SNew2, TurnedSAB, 0, TurnedSAC, -1 / SideA2C2);
-    plan.Meet(FootOnA2C2, ANew2, SideA2C2, TurnedSAC, -1 / SideA2C2);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     plan.Line(TurnedSAB, SNew2);
     plan.Line(TurnedSAC, SNew2);
     plan.Dot(SNew2);
-    plan.RightAngleSign(SignOnRoots{plan.Stored(FootOnA2C2), -1 / SideA2C2, SideA2C2, 11, {LargerX, LargerX, LargerX}},
-                        2);
+    plan.RightAngleSign(
+        SignOnRoots{plan.Stored(FootOnA2C2), -1 / SideA2C2(), SideA2C2(), 11, {LargerX, LargerX, LargerX}}, 2);
     Select(SignPen);
     Select(ColorBrush(Black));
     plan.RightAngleSign(SignOnAxes{{A2X, P[TurnedSAB].y}, 1, 1, 11, 5.5, 5.5}, 2, NoPen, NoBrush);
@@ -216,9 +238,6 @@ void ApexOnSecondView() {
 
 // The foot 1 of the height in V1, as far from A1B1 as S2 from A2B2.
 void FootOfHeight() {
-    FootOffset = P[SNew2].x - A2X;
-    BaseV1 = plan.Slope(ABNew1, CNew1);
-    plan.Set(FootOne, PointAlong(plan.Stored(ABNew1), BaseV1, FootOffset, LargerX));
     const Pt foot = Pt{P[SNew2].x, X2Y};
     const Pt tick = Pt{(P[ABNew1].x + P[FootOne].x) / 2, (P[ABNew1].y + P[FootOne].y) / 2};
     plan.Line(ThickPen(Olive), plan.Stored(SNew2), foot);
@@ -238,11 +257,7 @@ void FootOfHeight() {
 
 // S1: its distance from A1B1 is the true distance of S from AB.
 void ApexOnFirstView() {
-    TrueDistanceS = A2X - P[TurnedSAB].x;
-    plan.Set(
-        SNew1,
-        IntersectLineCircle({P[ABNew1].x, P[ABNew1].y}, TrueDistanceS, {P[FootOne].x, P[FootOne].y}, -1 / BaseV1).b);
-    plan.RightAngleSign(SignOnRoots{plan.Stored(FootOne), -1 / BaseV1, BaseV1, 11, {LargerX, LargerX, LargerX}}, 2);
+    plan.RightAngleSign(SignOnRoots{plan.Stored(FootOne), -1 / BaseV1(), BaseV1(), 11, {LargerX, LargerX, LargerX}}, 2);
     const Pt mid = Pt{(P[ABNew1].x + P[SNew1].x) / 2, (P[ABNew1].y + P[SNew1].y) / 2};
     const Pt f = Pt{A2X, P[TurnedSAB].y};
     const Pt onLeg = Pt{(P[TurnedSAB].x + A2X) / 2, P[TurnedSAB].y};
@@ -263,9 +278,6 @@ void ApexOnFirstView() {
 
 // S' as far from x1 as S2 lies from x2.
 void PlanOfApex() {
-    plan.Meet(SFoot, SNew1, PlanSlopeAB, ABNew1, -1 / PlanSlopeAB);
-    DepthS = X2Y - P[SNew2].y;
-    plan.Set(S, PointAlong(plan.Stored(SFoot), PlanSlopeAB, DepthS, SmallerX));
     plan.Line(LinkPen, SNew1, SFoot);
     plan.Line(ThickPen(Olive), SFoot, S);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {SNew1, S});
@@ -274,8 +286,6 @@ void PlanOfApex() {
 
 // S'' at the height of S1 above x1.
 void FrontOfApex() {
-    HeightS = std::hypot(P[SNew1].x - P[SFoot].x, P[SNew1].y - P[SFoot].y);
-    P[S].z = AxisY - HeightS;
     plan.Line(LinkPen, plan.Stored(S), Pt{P[S].x, AxisY});
     LineAcross(ThickPen(Green), plan, Pt{P[S].x, AxisY}, front, front.Stored(S));
     plan.Line(SNew1, SFoot);

@@ -18,28 +18,31 @@
 
 namespace {
 
-double Radius;       // the cone's base radius
-double CircleK;      // the circle k of the cone
-double MinorM;       // the minor semi-axis C'D' of m'
-double BaseOffset;   // O'' from the base's left end
-double CircleN;      // the cone's section through n's centre
-double MinorN;       // the minor semi-axis of n'
-double MajorN;       // the major semi-axis of n'
-double FrontSlopeM;  // m'' = A''B''
-double FrontSlopeN;  // n''
-double Generator;    // the cone's left generator
-
-
 using namespace two_surfaces_sphere;
-constexpr double AxisY = 300;  // the projection axis's design y
-constexpr double LeftX = 150;  // the x the drawing starts from
+
+// ------------------------------------------------------------- givens
+// The projection axis's design y, the x the drawing starts from, the design
+// units of a unit of the construction; the cone's base radius, its height a
+// share of it, the plan's centre line below the axis.
+constexpr double AxisY = 300, LeftX = 150, Unit = 5.5;
+constexpr double Radius = 20 * Unit, ConeHeight = 2.4, PlanAxisY = AxisY + Radius + 5 * Unit;
 PointTable<PointCount> P;
-double PlanAxisY;  // the plan's centre line
-double DPlanY;     // the plan y of D' (from step 5 on)
-double CPlanY;     // the plan y of C'
 
 const View front(DesignUnits, P, Projection::Front);
 
+// Measures the steps read off the table.
+double FrontSlopeM() { return front.Slope(BaseRight, S); }        // the right generator, m'' from B'' to A''
+double CircleK() { return P[KLeft].x - P[S].x; }                  // the circle k of the cone through O
+double BaseOffset() { return P[O].x - P[A].x; }                   // O'' from the base's left end: m''s major semi-axis
+double CircleN() { return P[NSectionEnd].x - P[S].x; }            // the cone's section through n's centre
+double MajorN() { return P[NLeft].x - P[NCentre].x; }             // the major semi-axis of n'
+double FrontSlopeN() { return front.Slope(GenAStart, GenAEnd); }  // n'', and the cylinder's axis parallel to it
+// The minor semi-axes of m' (C'D', on k') and of n' (on the cone's section
+// through n's centre): the sphere's radius R is m''s.
+[[gnu::noinline]] double MinorM() { return ClampedRoot(CircleK() * CircleK() - (P[S].x - P[O].x) * (P[S].x - P[O].x)); }
+[[gnu::noinline]] double MinorN() {
+    return ClampedRoot(CircleN() * CircleN() - (P[S].x - P[NCentre].x) * (P[S].x - P[NCentre].x));
+}
 
 // --------------------------------------------------------------- pages
 // clang-format off
@@ -119,15 +122,50 @@ void ConeNames() {
                  {{{P[S].x - 35, P[S].z + 20}, 0, 0, "S"}, {{P[BaseRight].x - 2, PlanAxisY + 30}, 0, 0, "S"}});
 }
 
-void Given() {
-    SetCaption("    14.85  Построить  секущий  цилиндр");
-    const double k = 5.5;  // design units per unit of the construction
-    Radius = 20 * k;
-    PlanAxisY = AxisY + Radius + 5 * k;
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
     front.Set(A, LeftX, AxisY);
     front.Set(BaseRight, P[A].x + 2 * Radius, AxisY);
-    front.Set(S, P[A].x + Radius, AxisY - 2.4 * Radius);
+    front.Set(S, P[A].x + Radius, AxisY - ConeHeight * Radius);
     front.Set(B, 0.4 * P[BaseRight].x + 0.6 * P[S].x, 0.4 * P[BaseRight].z + 0.6 * P[S].z);
+    const double frontSlopeM = FrontSlopeM();
+    // The centre O of m.
+    front.Set(O, (P[A].x + P[B].x) / 2, (P[A].z + P[B].z) / 2);
+    // The horizontal circle k of the cone through O.
+    P[KLeft].x = (P[O].z - P[S].z) / frontSlopeM + P[S].x;
+    P[KRight].x = 2 * P[S].x - P[KLeft].x;
+    // The minor axis C'D' of m' on k'.
+    const double minorM = MinorM();
+    // The cylinder's frontal outline: the tangents to the sphere from A'' and B''.
+    front.Set(ContactA, EllipseTangentsFromPoint(P[O].x, P[O].z, minorM, minorM, P[A].x, P[A].z).a);
+    front.Set(ContactB, EllipseTangentsFromPoint(P[O].x, P[O].z, minorM, minorM, P[B].x, P[B].z).b);
+    front.Set(GenAStart, 1.75 * P[A].x - 0.75 * P[ContactA].x, 1.75 * P[A].z - 0.75 * P[ContactA].z);
+    front.Set(GenAEnd, 2.95 * P[ContactA].x - 1.95 * P[A].x, 2.95 * P[ContactA].z - 1.95 * P[A].z);
+    front.Set(GenBEnd, 2.5 * P[ContactB].x - 1.5 * P[B].x, 2.5 * P[ContactB].z - 1.5 * P[B].z);
+    front.Set(GenBStart, 2 * P[B].x - P[ContactB].x, 2 * P[B].z - P[ContactB].z);
+    // n'': where the cylinder's generators meet the cone's.
+    const double generator = front.Slope(A, S);
+    const double frontSlopeN = FrontSlopeN();
+    front.Meet(NRight, S, frontSlopeM, GenAStart, frontSlopeN);
+    front.Meet(NLeft, S, generator, GenBEnd, frontSlopeN);
+    // The horizontal section of the cone through the centre of n.
+    front.Set(NCentre, (P[NRight].x + P[NLeft].x) / 2, (P[NRight].z + P[NLeft].z) / 2);
+    P[NSectionEnd].x = (P[NCentre].z - P[S].z) / frontSlopeM + P[S].x;
+    // The minor axis of n'.
+    const double minorN = MinorN();
+    P[NMinorUpper].y = PlanAxisY - minorN;
+    P[NMinorLower].y = PlanAxisY + minorN;
+    // The cylinder's axis, parallel to n''.
+    P[CylinderAxisLeft].z = P[O].z + (P[GenAStart].x - P[O].x) * frontSlopeN;
+    P[CylinderAxisRight].z = P[O].z + (P[GenAEnd].x - P[O].x) * frontSlopeN;
+    // The sphere of radius R on the cone's axis about which both are described.
+    P[SphereCentre].z = P[O].z + (P[S].x - P[O].x) * frontSlopeN;
+}
+
+void Given() {
+    SetCaption("    14.85  Построить  секущий  цилиндр");
+    Construct();
     front.Path(EdgePen, {A, BaseRight, S, A});
     front.Line(A, B);
     front.EllipseOutline(Pt{P[S].x, PlanAxisY}, Radius, Radius);
@@ -143,7 +181,6 @@ void Given() {
 }
 
 void SectionEnds() {
-    FrontSlopeM = front.Slope(BaseRight, S);
     Select(LinkPen);
     front.Line(front.Stored(B), Pt{P[B].x, PlanAxisY});
     front.Line(front.Stored(A), Pt{P[A].x, PlanAxisY});
@@ -158,7 +195,6 @@ void SectionEnds() {
 
 // The centre O of m.
 void CentreO() {
-    front.Set(O, (P[A].x + P[B].x) / 2, (P[A].z + P[B].z) / 2);
     front.Line(LinkPen, front.Stored(O), Pt{P[O].x, PlanAxisY});
     front.Dots(MarkPen, NoBrush, {Pt{P[O].x, PlanAxisY}});
     front.Dots(MarkPen, NoBrush, {O});
@@ -168,8 +204,6 @@ void CentreO() {
 
 // The horizontal circle k of the cone through O.
 void CircleKFront() {
-    P[KLeft].x = (P[O].z - P[S].z) / FrontSlopeM + P[S].x;
-    P[KRight].x = 2 * P[S].x - P[KLeft].x;
     const double kLeft = P[KLeft].x, y = P[O].z;
     front.Path(SignPen, {Pt{kLeft - 15, y}, Pt{kLeft + 20, y - 20}, Pt{kLeft + 40, y - 20}});
     front.Line(CirclePen, Pt{kLeft, y}, Pt{P[KRight].x, y});
@@ -178,22 +212,19 @@ void CircleKFront() {
 }
 
 void CircleKPlan() {
-    CircleK = P[KLeft].x - P[S].x;
     const double a = Radians(10);
-    const Pt leaderOnK = {P[S].x + CircleK * std::cos(a), PlanAxisY + CircleK * std::sin(a)};
+    const Pt leaderOnK = {P[S].x + CircleK() * std::cos(a), PlanAxisY + CircleK() * std::sin(a)};
     front.Line(SignPen, leaderOnK, Pt{leaderOnK.x + 70, leaderOnK.y});
     front.Line(LinkPen, Pt{P[KLeft].x, P[O].z}, Pt{P[KLeft].x, PlanAxisY});
     Select(CirclePen);
-    front.EllipseOutline(Pt{P[S].x, PlanAxisY}, CircleK, CircleK);
+    front.EllipseOutline(Pt{P[S].x, PlanAxisY}, CircleK(), CircleK());
     front.Labels(20, Times, Italic, {{{leaderOnK.x + 55, leaderOnK.y - 20}, 0, 0, "k'"}});
 }
 
 // The minor axis C'D' of m' on k'.
 void MinorAxisOfM() {
-    MinorM = ClampedRoot(CircleK * CircleK - (P[S].x - P[O].x) * (P[S].x - P[O].x));
-    DPlanY = PlanAxisY - MinorM;
-    CPlanY = PlanAxisY + MinorM;
-    const Pt dPlan{P[O].x, DPlanY}, cPlan{P[O].x, CPlanY}, oPlan{P[O].x, PlanAxisY};
+    const double minorM = MinorM();
+    const Pt dPlan{P[O].x, PlanAxisY - minorM}, cPlan{P[O].x, PlanAxisY + minorM}, oPlan{P[O].x, PlanAxisY};
     front.Line(ThickPen(White), dPlan, oPlan);
     front.Line(AxisPen, dPlan, cPlan);
     front.Dots(MarkPen, NoBrush, {dPlan, cPlan, oPlan});
@@ -201,31 +232,27 @@ void MinorAxisOfM() {
 }
 
 void EllipseM() {
-    BaseOffset = P[O].x - P[A].x;
+    const double minorM = MinorM();
     Select(EdgePen);
-    front.EllipseOutline(Pt{P[O].x, PlanAxisY}, BaseOffset, MinorM);
-    front.Dots(MarkPen, NoBrush,
-               {Pt{P[O].x, DPlanY}, Pt{P[O].x, CPlanY}, Pt{P[A].x, PlanAxisY}, Pt{P[B].x, PlanAxisY}});
-    front.Labels(20, Times, Italic, {{{P[O].x - 60, DPlanY + 24}, 0, 0, "m'"}});
+    front.EllipseOutline(Pt{P[O].x, PlanAxisY}, BaseOffset(), minorM);
+    front.Dots(
+        MarkPen, NoBrush,
+        {Pt{P[O].x, PlanAxisY - minorM}, Pt{P[O].x, PlanAxisY + minorM}, Pt{P[A].x, PlanAxisY}, Pt{P[B].x, PlanAxisY}});
+    front.Labels(20, Times, Italic, {{{P[O].x - 60, PlanAxisY - minorM + 24}, 0, 0, "m'"}});
 }
 
 // The sphere of radius R about O.
 void SphereAboutO() {
+    const double minorM = MinorM();
     Select(ThickPen(Red));
-    front.Circle(O, MinorM);
-    front.Line(Pt{P[O].x, PlanAxisY}, Pt{P[O].x, DPlanY});
-    front.Dots(MarkPen, NoBrush, {Pt{P[O].x, PlanAxisY}, Pt{P[O].x, DPlanY}});
+    front.Circle(O, minorM);
+    front.Line(Pt{P[O].x, PlanAxisY}, Pt{P[O].x, PlanAxisY - minorM});
+    front.Dots(MarkPen, NoBrush, {Pt{P[O].x, PlanAxisY}, Pt{P[O].x, PlanAxisY - minorM}});
     front.Labels(20, Times, Italic, {{{P[O].x + 7, PlanAxisY - 40}, 0, 0, "R"}});
 }
 
 // The cylinder's frontal outline: the tangents to the sphere from A'' and B''.
 void CylinderOutlineFront() {
-    front.Set(ContactA, EllipseTangentsFromPoint(P[O].x, P[O].z, MinorM, MinorM, P[A].x, P[A].z).a);
-    front.Set(ContactB, EllipseTangentsFromPoint(P[O].x, P[O].z, MinorM, MinorM, P[B].x, P[B].z).b);
-    front.Set(GenAStart, 1.75 * P[A].x - 0.75 * P[ContactA].x, 1.75 * P[A].z - 0.75 * P[ContactA].z);
-    front.Set(GenAEnd, 2.95 * P[ContactA].x - 1.95 * P[A].x, 2.95 * P[ContactA].z - 1.95 * P[A].z);
-    front.Set(GenBEnd, 2.5 * P[ContactB].x - 1.5 * P[B].x, 2.5 * P[ContactB].z - 1.5 * P[B].z);
-    front.Set(GenBStart, 2 * P[B].x - P[ContactB].x, 2 * P[B].z - P[ContactB].z);
     front.Line(EdgePen, GenAStart, GenAEnd);
     front.Line(GenBStart, GenBEnd);
     front.Dots(MarkPen, NoBrush, {A, B});
@@ -235,10 +262,6 @@ void CylinderOutlineFront() {
 
 // n'': where the cylinder's generators meet the cone's.
 void SectionNFront() {
-    Generator = front.Slope(A, S);
-    FrontSlopeN = front.Slope(GenAStart, GenAEnd);
-    front.Meet(NRight, S, FrontSlopeM, GenAStart, FrontSlopeN);
-    front.Meet(NLeft, S, Generator, GenBEnd, FrontSlopeN);
     front.Line(EdgePen, NRight, NLeft);
     front.Dots(MarkPen, NoBrush, {NRight, NLeft});
     front.Labels(20, Times, Italic, {{NLeft, 7, 23, "n''"}});
@@ -254,9 +277,6 @@ void LinksOfN() {
 
 // The horizontal section of the cone through the centre of n.
 void ConeSectionThroughN() {
-    front.Set(NCentre, (P[NRight].x + P[NLeft].x) / 2, (P[NRight].z + P[NLeft].z) / 2);
-    P[NSectionEnd].x = (P[NCentre].z - P[S].z) / FrontSlopeM + P[S].x;
-    CircleN = P[NSectionEnd].x - P[S].x;
     front.Line(SectionPen, Pt{P[NSectionEnd].x, P[NCentre].z}, Pt{2 * P[S].x - P[NSectionEnd].x, P[NCentre].z});
     front.Line(LinkPen, front.Stored(NCentre), Pt{P[NCentre].x, PlanAxisY});
     front.Dots(MarkPen, NoBrush, {NCentre});
@@ -266,14 +286,11 @@ void ConeSectionThroughN() {
 void ConeSectionPlan() {
     front.Line(LinkPen, Pt{P[NSectionEnd].x, P[NCentre].z}, Pt{P[NSectionEnd].x, PlanAxisY});
     Select(SectionPen);
-    front.EllipseOutline(Pt{P[S].x, PlanAxisY}, CircleN, CircleN);
+    front.EllipseOutline(Pt{P[S].x, PlanAxisY}, CircleN(), CircleN());
 }
 
 // The minor axis of n'.
 void MinorAxisOfN() {
-    MinorN = ClampedRoot(CircleN * CircleN - (P[S].x - P[NCentre].x) * (P[S].x - P[NCentre].x));
-    P[NMinorUpper].y = PlanAxisY - MinorN;
-    P[NMinorLower].y = PlanAxisY + MinorN;
     front.Line(ThickPen(White), Pt{P[NCentre].x, P[NMinorUpper].y}, Pt{P[NCentre].x, PlanAxisY});
     front.Line(AxisPen, Pt{P[NCentre].x, P[NMinorUpper].y}, Pt{P[NCentre].x, P[NMinorLower].y});
     front.Dots(
@@ -282,9 +299,8 @@ void MinorAxisOfN() {
 }
 
 void EllipseN() {
-    MajorN = P[NLeft].x - P[NCentre].x;
     Select(EdgePen);
-    front.EllipseOutline(Pt{P[NCentre].x, PlanAxisY}, std::fabs(MajorN), MinorN);
+    front.EllipseOutline(Pt{P[NCentre].x, PlanAxisY}, std::fabs(MajorN()), MinorN());
     front.Dots(MarkPen, NoBrush,
                {Pt{P[NCentre].x, P[NMinorUpper].y}, Pt{P[NCentre].x, P[NMinorLower].y - 1}, Pt{P[NRight].x, PlanAxisY},
                 Pt{P[NLeft].x, PlanAxisY}});
@@ -293,17 +309,20 @@ void EllipseN() {
 
 // The cylinder's plan outline.
 void CylinderOutlinePlan() {
+    const double minorM = MinorM();
     Select(EdgePen);
     front.Line(Pt{P[GenAEnd].x, P[NMinorUpper].y}, Pt{P[GenAStart].x, P[NMinorUpper].y});
     front.Line(Pt{P[GenAEnd].x, P[NMinorLower].y}, Pt{P[GenAStart].x, P[NMinorLower].y});
     front.Dots(MarkPen, NoBrush,
-               {Pt{P[NCentre].x, P[NMinorUpper].y}, Pt{P[NCentre].x, P[NMinorLower].y - 1}, Pt{P[O].x, DPlanY},
-                Pt{P[O].x, CPlanY}});
+               {Pt{P[NCentre].x, P[NMinorUpper].y}, Pt{P[NCentre].x, P[NMinorLower].y - 1},
+                Pt{P[O].x, PlanAxisY - minorM}, Pt{P[O].x, PlanAxisY + minorM}});
     front.Labels(20, Times, Regular, {{{P[GenAStart].x + 15, P[NMinorUpper].y - 23}, 0, 0, "Ф'"}});
 }
 
 // The finished drawing: both surfaces, their hidden parts dashed.
 void Result() {
+    const double minorM = MinorM();
+    const double minorN = MinorN();
     const double minorUpperY = P[NMinorUpper].y, minorLowerY = P[NMinorLower].y, axisY = PlanAxisY;
     const Pt aStart = front.Stored(GenAStart), aEnd = front.Stored(GenAEnd), bEnd = front.Stored(GenBEnd),
              bStart = front.Stored(GenBStart);
@@ -336,11 +355,10 @@ void Result() {
                            {aEnd.x - 10, aEnd.y - 35},
                            {aEnd.x - 5, aEnd.y - 15},
                            aEnd};
-    P[CylinderAxisLeft].z = P[O].z + (P[GenAStart].x - P[O].x) * FrontSlopeN;
-    P[CylinderAxisRight].z = P[O].z + (P[GenAEnd].x - P[O].x) * FrontSlopeN;
     ClearScreen();
     const double ox = P[O].x, nx = P[NCentre].x;
-    const Pt nTop = {nx, minorUpperY}, nBottom = {nx, minorLowerY}, mTop = {ox, DPlanY}, mBottom = {ox, CPlanY};
+    const Pt nTop = {nx, minorUpperY}, nBottom = {nx, minorLowerY}, mTop = {ox, PlanAxisY - minorM},
+             mBottom = {ox, PlanAxisY + minorM};
     // The visible lines.
     front.Path(EdgePen, {A, BaseRight, NRight});
     front.Path({B, S, NLeft});
@@ -355,8 +373,8 @@ void Result() {
     front.Line(GenBStart, B);
     front.Line(NLeft, GenBEnd);
     front.EllipseOutline(Pt{P[S].x, axisY}, Radius, Radius);
-    HalfEllipseArc(nx, axisY, std::fabs(MajorN), MinorN, nTop, nBottom);
-    HalfEllipseArc(ox, axisY, BaseOffset, MinorM, mBottom, mTop);
+    HalfEllipseArc(nx, axisY, std::fabs(MajorN()), minorN, nTop, nBottom);
+    HalfEllipseArc(ox, axisY, BaseOffset(), minorM, mBottom, mTop);
     // The axes and centre lines.
     front.Line(AxisPen, front.Stored(S), Pt{P[S].x, axisY + Radius + 10});
     front.Line(Pt{aStart.x - 10, axisY}, Pt{aEnd.x + 10, axisY});
@@ -364,8 +382,8 @@ void Result() {
     front.Dots(MarkPen, ColorBrush(DarkBlue), {Pt{P[S].x, PlanAxisY}});
     // The hidden lines.
     Select(DashedPen(Blue));
-    HalfEllipseArc(nx, axisY, std::fabs(MajorN), MinorN, nBottom, nTop);
-    HalfEllipseArc(ox, axisY, BaseOffset, MinorM, mTop, mBottom);
+    HalfEllipseArc(nx, axisY, std::fabs(MajorN()), minorN, nBottom, nTop);
+    HalfEllipseArc(ox, axisY, BaseOffset(), minorM, mTop, mBottom);
     front.Line(NRight, A);
     front.Line(NLeft, B);
     front.Line(A, NLeft);
@@ -377,9 +395,9 @@ void Result() {
     front.Labels(20, Times, Italic,
                  {{front.Stored(S), -7, -22, "S''"},
                   {{P[S].x, PlanAxisY}, 7, -22, "S'"},
-                  {{P[NRight].x - 35, DPlanY + 24}, 0, 0, "n'"},
+                  {{P[NRight].x - 35, PlanAxisY - minorM + 24}, 0, 0, "n'"},
                   {front.Stored(NLeft), 7, 23, "n''"},
-                  {{ox - 60, DPlanY + 24}, 0, 0, "m'"},
+                  {{ox - 60, PlanAxisY - minorM + 24}, 0, 0, "m'"},
                   {front.Stored(B), -25, 25, "m''"}});
     front.Labels(20, Times, Regular,
                  {{{aStart.x + 15, minorUpperY - 23}, 0, 0, "Ф'"}, {{P[GenBEnd].x, P[GenBEnd].z}, 25, -25, "Ф''"}});
@@ -391,11 +409,11 @@ void Result() {
 
 // The sphere of radius R on the cone's axis about which both are described.
 void InscribedSphere() {
-    P[SphereCentre].z = P[O].z + (P[S].x - P[O].x) * FrontSlopeN;
+    const double minorM = MinorM();
     const Pt sphereCentre = {P[S].x, P[SphereCentre].z};
     Select(ThinPen(Red));
-    front.EllipseOutline(sphereCentre, MinorM, MinorM);
-    for (double k : {FrontSlopeM, -FrontSlopeM}) {
+    front.EllipseOutline(sphereCentre, minorM, minorM);
+    for (double k : {FrontSlopeM(), -FrontSlopeM()}) {
         const Crossings crossStroke = PointsAlong(sphereCentre, k, 15);
         front.Line(crossStroke.a, crossStroke.b);
     }
@@ -408,7 +426,7 @@ const StepRoutine Steps[] = {Given,  SectionEnds,  CentreO,  CircleKFront,  Circ
 
 }  // namespace
 
-two_surfaces_sphere::Findings two_surfaces_sphere::Found() { return {MinorM, MinorN}; }
+two_surfaces_sphere::Findings two_surfaces_sphere::Found() { return {MinorM(), MinorN()}; }
 
 void Text14_85Page1() { PrintPage(Page1); }
 void Text14_85Page2() { PrintPage(Page2); }

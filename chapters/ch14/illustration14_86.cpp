@@ -17,24 +17,24 @@
 
 namespace {
 
-double Radius;           // R, the base radius
-double SectionHeight;    // the section at height 15
-double SectionRadius;    // the cone's circle at that height
-double MajorHalf;        // C'D' in the plan
-double MinorHalf;        // A'B' in the plan
-double Generator;        // the cone's left generator
-double FrontSlopeSigma;  // C''D'', Σ''
-double Unit;             // design units per unit of the construction
-
-
 using namespace cone_section_points;
-constexpr double AxisY = 273;  // the projection axis's design y
-constexpr double LeftX = 100;  // the x the drawing starts from
+
+// ------------------------------------------------------------- givens
+// The projection axis's design y, the x the drawing starts from, the design
+// units of a unit of the construction; the cone's base radius R and its
+// height 2R, the plan's centre line below the axis; the section m at height
+// 15, and the ellipse's minor axis A'B' the chord R of m' (B' above, A'
+// below the centre line).
+constexpr double AxisY = 273, LeftX = 100, Unit = 6.6;
+constexpr double Radius = 18.5 * Unit, PlanAxisY = AxisY + Radius + 4 * Unit, SectionHeight = 15 * Unit;
+constexpr double BPlanY = PlanAxisY - Radius / 2, APlanY = PlanAxisY + Radius / 2, MinorHalf = PlanAxisY - BPlanY;
 PointTable<PointCount> P;
-double PlanAxisY;  // the plan's centre line
-double BPlanY;     // the plan y of B'
-double APlanY;     // the plan y of A'
 const View front(DesignUnits, P, Projection::Front);
+
+// Measures the steps read off the table.
+double SectionRadius() { return P[S].x - P[One].x; }     // the cone's circle at the section's height
+double MajorHalf() { return P[C].x - P[O].x; }           // C'D' in the plan, half
+double Generator() { return front.Slope(BaseLeft, S); }  // the cone's left generator
 
 constexpr Brush SectionBrush = PaleLavenderBrush;
 
@@ -113,15 +113,37 @@ void ConeInBothViews() {
     front.Line(Pt{P[BaseLeft].x - 10, PlanAxisY}, Pt{P[BaseRight].x + 10, PlanAxisY});
 }
 
-void Given() {
-    SetCaption("    14.86  Построить  эллиптическое  сечение");
-    Unit = 6.6;
-    const double k = Unit;
-    Radius = 18.5 * k;
-    PlanAxisY = AxisY + Radius + 4 * k;
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
     front.Set(BaseLeft, LeftX, AxisY);
     front.Set(BaseRight, P[BaseLeft].x + 2 * Radius, AxisY);
     front.Set(S, P[BaseLeft].x + Radius, AxisY - 2 * Radius);
+    // The section m'' at height 15, with its dimension.
+    P[O].z = P[BaseLeft].z - SectionHeight;
+    const double generator = Generator();
+    P[One].x = IntersectLines({0, P[O].z}, 0, {P[BaseLeft].x, P[BaseLeft].z}, generator).x;
+    P[MRight].x = 2 * P[S].x - P[One].x;
+    const double sectionRadius = SectionRadius();
+    // The minor axis A'B': the chord of m' of length R.
+    P[O].x = P[S].x - ClampedRoot(sectionRadius * sectionRadius - 0.25 * Radius * Radius);
+    // Point 2'' with |1''O''| = |O''2''|.
+    P[Two].x = 2 * P[O].x - P[One].x;
+    front.Set(C, IntersectLines({P[Two].x, P[O].z}, generator, {P[S].x, P[S].z}, -generator));
+    P[LFoot].x = (P[BaseLeft].z - P[C].z) / generator + P[C].x;
+    P[TickLeft].x = (P[One].x + P[O].x) / 2;
+    P[TickRight].x = (P[Two].x + P[O].x) / 2;
+    // The major axis C''D'' through O''.
+    const double frontSlopeSigma = (P[C].z - P[O].z) / (P[C].x - P[O].x);
+    front.Meet(D, BaseLeft, generator, C, frontSlopeSigma);
+    // The trace Σ'' drawn past C'' and D''.
+    front.Set(TraceEnd, 1.4 * P[C].x - 0.4 * P[D].x, 1.4 * P[C].z - 0.4 * P[D].z);
+    front.Set(TraceStart, 1.2 * P[D].x - 0.2 * P[C].x, 1.2 * P[D].z - 0.2 * P[C].z);
+}
+
+void Given() {
+    SetCaption("    14.86  Построить  эллиптическое  сечение");
+    Construct();
     ConeInBothViews();
     front.Dots(MarkPen, ColorBrush(DarkBlue), {Pt{P[S].x, PlanAxisY}});
     SelectTextColour(BlackText);
@@ -135,12 +157,6 @@ void Given() {
 
 // The section m'' at height 15, with its dimension.
 void SectionMFront() {
-    SectionHeight = 15 * Unit;
-    P[O].z = P[BaseLeft].z - SectionHeight;
-    Generator = front.Slope(BaseLeft, S);
-    P[One].x = IntersectLines({0, P[O].z}, 0, {P[BaseLeft].x, P[BaseLeft].z}, Generator).x;
-    P[MRight].x = 2 * P[S].x - P[One].x;
-    SectionRadius = P[S].x - P[One].x;
     const double z = P[O].z, x1 = P[BaseRight].x, y0 = P[BaseLeft].z;
     front.Line(AuxPen, Pt{P[One].x, z}, Pt{P[MRight].x, z});
     Select(SignPen);
@@ -161,18 +177,15 @@ void SectionMPlan() {
     const Pt one{P[One].x, P[O].z}, onePlan{P[One].x, PlanAxisY};
     front.Line(LinkPen, one, onePlan);
     Select(AuxPen);
-    front.EllipseOutline(Pt{P[S].x, PlanAxisY}, SectionRadius, SectionRadius);
+    front.EllipseOutline(Pt{P[S].x, PlanAxisY}, SectionRadius(), SectionRadius());
     front.Dots(MarkPen, ColorBrush(White), {one, onePlan});
-    front.Labels(20, Times, Italic, {{{P[S].x + 35, PlanAxisY + SectionRadius - 13}, 0, 0, "m'"}});
+    front.Labels(20, Times, Italic, {{{P[S].x + 35, PlanAxisY + SectionRadius() - 13}, 0, 0, "m'"}});
     front.Labels(16, Times, Regular, {{one, -16, -16, "1''"}});
     front.Labels(16, Times, Regular, {{{P[One].x - 16, PlanAxisY - 18}, 0, 0, "1'"}});
 }
 
 // The minor axis A'B': the chord of m' of length R.
 void MinorAxis() {
-    P[O].x = P[S].x - ClampedRoot(SectionRadius * SectionRadius - 0.25 * Radius * Radius);
-    BPlanY = PlanAxisY - Radius / 2;
-    APlanY = PlanAxisY + Radius / 2;
     const double ox = P[O].x;
     const Pt b{ox, BPlanY}, a{ox, APlanY};
     front.Line(ThickPen(Red), b, a);
@@ -199,11 +212,6 @@ void CentreO() {
 // Point 2'' with |1''O''| = |O''2''|.
 void PointTwo() {
     const double z = P[O].z;
-    P[Two].x = 2 * P[O].x - P[One].x;
-    front.Set(C, IntersectLines({P[Two].x, z}, Generator, {P[S].x, P[S].z}, -Generator));
-    P[LFoot].x = (P[BaseLeft].z - P[C].z) / Generator + P[C].x;
-    P[TickLeft].x = (P[One].x + P[O].x) / 2;
-    P[TickRight].x = (P[Two].x + P[O].x) / 2;
     const Pt two{P[Two].x, z};
     front.Dots(MarkPen, NoBrush, {two});
     Select(ThinPen(White));
@@ -224,8 +232,6 @@ void VertexC() {
 
 // The major axis C''D'' through O''.
 void MajorAxis() {
-    FrontSlopeSigma = (P[C].z - P[O].z) / (P[C].x - P[O].x);
-    front.Meet(D, BaseLeft, Generator, C, FrontSlopeSigma);
     front.Line(ThickPen(Red), C, D);
     front.Dots(MarkPen, NoBrush, {O, C, D});
     front.Labels(19, Times, Italic, {{D, -20, -18, "D''"}});
@@ -247,25 +253,21 @@ void MajorAxisPlan() {
 
 // The plan of the section: the ellipse on the axes C'D' and A'B'.
 void EllipsePlan() {
-    MajorHalf = P[C].x - P[O].x;
-    MinorHalf = PlanAxisY - BPlanY;
     Select(ThickPen(Red));
-    front.EllipseOutline(Pt{P[O].x, PlanAxisY}, MajorHalf, MinorHalf);
+    front.EllipseOutline(Pt{P[O].x, PlanAxisY}, MajorHalf(), MinorHalf);
     front.Dots(MarkPen, ColorBrush(White),
                {Pt{P[C].x, PlanAxisY}, Pt{P[D].x, PlanAxisY}, Pt{P[O].x, BPlanY}, Pt{P[O].x, APlanY}});
 }
 
 // The finished drawing: the cone, the trace Σ'' and the section in plan.
 void Result() {
-    front.Set(TraceEnd, 1.4 * P[C].x - 0.4 * P[D].x, 1.4 * P[C].z - 0.4 * P[D].z);
-    front.Set(TraceStart, 1.2 * P[D].x - 0.2 * P[C].x, 1.2 * P[D].z - 0.2 * P[C].z);
     ClearScreen();
     const double ox = P[O].x;
     front.Path(EdgePen, {BaseLeft, BaseRight, S, BaseLeft});
     front.Line(TraceStart, TraceEnd);
     front.EllipseOutline(Pt{P[S].x, PlanAxisY}, Radius, Radius);
     Select(SectionBrush);
-    DrawEllipse(CurveBox::AboutDesign({ox, PlanAxisY}, MajorHalf, MinorHalf));
+    DrawEllipse(CurveBox::AboutDesign({ox, PlanAxisY}, MajorHalf(), MinorHalf));
     front.Line(AxisPen, Pt{P[S].x, P[S].z - 2}, Pt{P[S].x, PlanAxisY + Radius + 2});
     front.Line(Pt{P[BaseLeft].x - 10, PlanAxisY}, Pt{P[BaseRight].x + 10, PlanAxisY});
     front.Line(Pt{ox, BPlanY}, Pt{ox, APlanY});

@@ -14,28 +14,27 @@
 
 namespace {
 
-double Radius;           // the cone's base
-double CircleM;          // the section m through B and D
-double HeightC;          // C'' at C̄'s height above X1
-double PlanSlopeSA;      // S'A', to which X1 is parallel
-double NewSlopeA;        // a through 1 parallel to K̄S̄
-double NewSlopeOutline;  // the outline through the opposite base point and S̄
-double NewSlopeAS;       // the outline ĀS̄
-double Generator;        // the cone's generator in the frontal view
-double Unit;             // design units per unit of the construction
-
-
 constexpr Pen RhombusPen = ThickPen(Purple);
 
 using namespace pyramid_on_cone;
-constexpr double LeftX = 60;  // the x the drawing starts from
+// ------------------------------------------------------------- givens
+// The axis x (heights up from it), the x the drawing starts from, the design
+// units of a unit of the construction; the cone's base radius, its height a
+// share of it, the plan's centre line below the axis, K' a radius below it
+// (K lies below S in the plan, K'' on the axis); A on the base at 120 degrees.
+constexpr double AxisY = 207, LeftX = 60, Unit = 7.7;
+constexpr double Radius = 15 * Unit, ConeHeight = 1.61, PlanAxisY = AxisY + Radius + 4 * Unit,
+                 KPlanY = PlanAxisY + Radius;
+constexpr double AAngle = 120;
+// X1 from A' and its ends from there.
+constexpr double X1FromA = 130, X1Back = 30, X1Ahead = 290;
 PointTable<PointCount> P;
-double PlanAxisY;  // the plan's centre line
-double KPlanY;     // the plan y of K' (K lies below S in the plan, K'' on the axis)
 const View plan(DesignUnits, P, Projection::Plan);
 const View front(DesignUnits, P, Projection::Front);
 
-constexpr double AxisY = 207;
+// Measures the steps read off the table.
+double CircleM() { return Distance(plan, MNewEnd, MNewStart) / 2; }  // the section m through B and D
+
 
 // --------------------------------------------------------------- pages
 // clang-format off
@@ -117,26 +116,70 @@ void ConeNames() {
 Pt BFront() { return {P[B].x, P[MOnSA].z}; }
 Pt DFront() { return {P[D].x, P[MOnSA].z}; }
 
-void Given() {
-    SetCaption("    14.89  Ромб  с  вершинами  на  конусе");
-    Unit = 7.7;
-    Radius = 15 * Unit;
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
     const double r = Radius;
     P[BaseLeft].x = LeftX;
-    PlanAxisY = AxisY + r + 4 * Unit;
     P[BaseLeft].z = AxisY;
     P[BaseRight].x = P[BaseLeft].x + 2 * r;
     P[BaseRight].z = P[BaseLeft].z;
     P[S].x = P[BaseLeft].x + r;
-    KPlanY = PlanAxisY + r;
-    P[S].z = P[BaseLeft].z - 1.61 * r;
-    P[A].x = P[S].x + r * std::cos(Radians(120));
-    P[A].y = PlanAxisY + r * std::sin(Radians(120));
+    P[S].z = P[BaseLeft].z - ConeHeight * r;
+    P[A].x = P[S].x + r * std::cos(Radians(AAngle));
+    P[A].y = PlanAxisY + r * std::sin(Radians(AAngle));
     P[A].z = AxisY;
+    // The new axis X1 parallel to S'A'.
+    const double planSlopeSA = (P[A].y - PlanAxisY) / (P[A].x - P[S].x);
+    plan.Set(ANew, PointAlong(plan.Stored(A), -1 / planSlopeSA, X1FromA, LargerX));
+    plan.Set(X1Start, PointAlong(plan.Stored(ANew), planSlopeSA, X1Back, SmallerX));
+    plan.Set(X1End, PointAlong(plan.Stored(ANew), planSlopeSA, X1Ahead, LargerX));
+    // The base in the new view: a segment on X1.
+    plan.Set(AxisFootNew, Meet({P[S].x, PlanAxisY}, -1 / planSlopeSA, plan.Stored(ANew), planSlopeSA));
+    plan.Set(Opposite, 2 * P[S].x - P[A].x, 2 * PlanAxisY - P[A].y);
+    plan.Set(OppositeNew, 2 * P[AxisFootNew].x - P[ANew].x, 2 * P[AxisFootNew].y - P[ANew].y);
+    // The outline of the cone in the new view.
+    plan.Set(SNew, PointAlong(plan.Stored(AxisFootNew), -1 / planSlopeSA, P[BaseLeft].z - P[S].z, LargerX));
+    // K, the point of the axis below S: its new view on X1.
+    plan.Set(KNew, Meet({P[S].x, KPlanY}, -1 / planSlopeSA, plan.Stored(ANew), planSlopeSA));
+    // Equal segments ĀK̄ and K̄1 on X1.
+    plan.Set(One, 2 * P[KNew].x - P[ANew].x, 2 * P[KNew].y - P[ANew].y);
+    plan.Set(TickAK, (P[KNew].x + P[ANew].x) / 2, (P[KNew].y + P[ANew].y) / 2);
+    plan.Set(TickKOne, (P[One].x + P[KNew].x) / 2, (P[One].y + P[KNew].y) / 2);
+    // C̄: the line a through 1 parallel to K̄S̄ meets the outline [11]S̄.
+    const double newSlopeA = plan.Slope(KNew, SNew);
+    const double newSlopeOutline = plan.Slope(OppositeNew, SNew);
+    plan.Meet(CNew, One, newSlopeA, OppositeNew, newSlopeOutline);
+    // The rhombus in the new view: the diagonal ĀC̄, B̄ = D̄ in its middle.
+    plan.Set(BDNew, 0.5 * P[ANew].x + 0.5 * P[CNew].x, 0.5 * P[ANew].y + 0.5 * P[CNew].y);
+    // The horizontal section m through B and D.
+    const double newSlopeAS = plan.Slope(ANew, SNew);
+    plan.Meet(MNewStart, BDNew, planSlopeSA, SNew, newSlopeOutline);
+    plan.Meet(MNewEnd, BDNew, planSlopeSA, SNew, newSlopeAS);
+    const double circleM = CircleM();
+    plan.Set(MOnSA, PointAlong({P[S].x, PlanAxisY}, planSlopeSA, circleM, LargerX));
+    plan.Set(C, Meet(plan.Stored(CNew), -1 / planSlopeSA, {P[S].x, PlanAxisY}, planSlopeSA));
+    // B' and D' on m'.
+    const Crossings pointsDAndB = IntersectLineCircle({P[S].x, PlanAxisY}, circleM, {P[BDNew].x, P[BDNew].y},
+                                                      -1 / planSlopeSA);
+    plan.Set(D, pointsDAndB.a);
+    plan.Set(B, pointsDAndB.b);
+    // m'' at the level where the outline lies circleM from the axis.
+    const double generator = (P[S].z - P[BaseLeft].z) / (P[S].x - P[BaseRight].x);
+    P[MOnSA].z = P[S].z + circleM * generator;
+    // C'' at the height of C̄ above X1.
+    plan.Set(CFoot, Meet(plan.Stored(CNew), -1 / planSlopeSA, plan.Stored(ANew), planSlopeSA));
+    const double heightC = Distance(plan, CFoot, CNew);
+    P[C].z = AxisY - heightC;
+}
+
+void Given() {
+    SetCaption("    14.89  Ромб  с  вершинами  на  конусе");
+    Construct();
     ConeFrontAndBase();
     plan.Line(SPlan(), KPlan());
     LineAcross(front, front.Stored(S), plan, Pt{P[S].x, AxisY});
-    plan.Line(AxisPen, Pt{P[S].x, PlanAxisY - r - 2}, SPlan());
+    plan.Line(AxisPen, Pt{P[S].x, PlanAxisY - Radius - 2}, SPlan());
     plan.Line(Pt{P[BaseLeft].x - 10, PlanAxisY}, Pt{P[BaseRight].x + 10, PlanAxisY});
     plan.Dots(MarkPen, ColorBrush(White), {plan.Stored(A), KPlan(), Pt{P[S].x, AxisY}});
     SelectTextColour(BlackText);
@@ -161,10 +204,6 @@ void GeneratorAS() {
 
 // The new axis X1 parallel to S'A'.
 void NewAxisX1() {
-    PlanSlopeSA = (P[A].y - PlanAxisY) / (P[A].x - P[S].x);
-    plan.Set(ANew, PointAlong(plan.Stored(A), -1 / PlanSlopeSA, 130, LargerX));
-    plan.Set(X1Start, PointAlong(plan.Stored(ANew), PlanSlopeSA, 30, SmallerX));
-    plan.Set(X1End, PointAlong(plan.Stored(ANew), PlanSlopeSA, 290, LargerX));
     Select(SignPen);
     LineAcross(plan, Pt{10, AxisY}, front, front.Stored(BaseLeft));
     LineAcross(front, front.Stored(BaseRight), plan, Pt{P[BaseRight].x + 50, AxisY});
@@ -175,9 +214,6 @@ void NewAxisX1() {
 
 // The base in the new view: a segment on X1.
 void BaseOnNewView() {
-    plan.Set(AxisFootNew, Meet({P[S].x, PlanAxisY}, -1 / PlanSlopeSA, plan.Stored(ANew), PlanSlopeSA));
-    plan.Set(Opposite, 2 * P[S].x - P[A].x, 2 * PlanAxisY - P[A].y);
-    plan.Set(OppositeNew, 2 * P[AxisFootNew].x - P[ANew].x, 2 * P[AxisFootNew].y - P[ANew].y);
     Select(LinkPen);
     plan.Line(A, ANew);
     plan.Line(Opposite, OppositeNew);
@@ -190,7 +226,6 @@ void BaseOnNewView() {
 
 // The outline of the cone in the new view.
 void OutlineOnNewView() {
-    plan.Set(SNew, PointAlong(plan.Stored(AxisFootNew), -1 / PlanSlopeSA, P[BaseLeft].z - P[S].z, LargerX));
     plan.Path(EdgePen, {ANew, SNew, OppositeNew});
     plan.Line(AxisPen, AxisFootNew, SNew);
     plan.Dots(MarkPen, ColorBrush(White), {ANew});
@@ -199,7 +234,6 @@ void OutlineOnNewView() {
 }
 
 void PointKOnNewView() {
-    plan.Set(KNew, Meet({P[S].x, KPlanY}, -1 / PlanSlopeSA, plan.Stored(ANew), PlanSlopeSA));
     plan.Line(LinkPen, KPlan(), plan.Stored(KNew));
     const Pt k = plan.Stored(KNew);
     Select(SignPen);
@@ -216,9 +250,6 @@ void LineKS() {
 
 // Equal segments ĀK̄ and K̄1 on X1.
 void EqualSegments() {
-    plan.Set(One, 2 * P[KNew].x - P[ANew].x, 2 * P[KNew].y - P[ANew].y);
-    plan.Set(TickAK, (P[KNew].x + P[ANew].x) / 2, (P[KNew].y + P[ANew].y) / 2);
-    plan.Set(TickKOne, (P[One].x + P[KNew].x) / 2, (P[One].y + P[KNew].y) / 2);
     plan.Dots(MarkPen, ColorBrush(White), {One});
     Select(SignPen);
     for (int i : {TickAK, TickKOne}) plan.Tick(i, -6, 0, 6, 0);
@@ -227,9 +258,6 @@ void EqualSegments() {
 
 // C̄: the line a through 1 parallel to K̄S̄ meets the outline [11]S̄.
 void VertexCOnNewView() {
-    NewSlopeA = plan.Slope(KNew, SNew);
-    NewSlopeOutline = plan.Slope(OppositeNew, SNew);
-    plan.Meet(CNew, One, NewSlopeA, OppositeNew, NewSlopeOutline);
     plan.Line(ThickPen(Red), One, CNew);
     plan.Dots(MarkPen, ColorBrush(White), {One, CNew});
     plan.LabelBar(CNew, 5, 24, -22);
@@ -238,7 +266,6 @@ void VertexCOnNewView() {
 
 // The rhombus in the new view: the diagonal ĀC̄, B̄ = D̄ in its middle.
 void RhombusOnNewView() {
-    plan.Set(BDNew, 0.5 * P[ANew].x + 0.5 * P[CNew].x, 0.5 * P[ANew].y + 0.5 * P[CNew].y);
     plan.Line(AuxPen, ANew, CNew);
     const Pt m = plan.Stored(BDNew);
     Select(SignPen);
@@ -251,10 +278,6 @@ void RhombusOnNewView() {
 
 // The horizontal section m through B and D.
 void SectionMOnNewView() {
-    NewSlopeAS = plan.Slope(ANew, SNew);
-    plan.Meet(MNewStart, BDNew, PlanSlopeSA, SNew, NewSlopeOutline);
-    plan.Meet(MNewEnd, BDNew, PlanSlopeSA, SNew, NewSlopeAS);
-    CircleM = std::hypot(P[MNewStart].x - P[MNewEnd].x, P[MNewStart].y - P[MNewEnd].y) / 2;
     plan.Line(ThickPen(Red), MNewStart, MNewEnd);
     plan.Dots(MarkPen, ColorBrush(White), {BDNew});
     plan.LabelBar(MNewStart, -38, -19, 10);
@@ -262,17 +285,16 @@ void SectionMOnNewView() {
 }
 
 void SectionMPlan() {
-    plan.Set(MOnSA, PointAlong({P[S].x, PlanAxisY}, PlanSlopeSA, CircleM, LargerX));
+    const double circleM = CircleM();
     plan.Line(LinkPen, MNewStart, MOnSA);
     Select(ThickPen(Red));
-    plan.EllipseOutline(Pt{P[S].x, PlanAxisY}, CircleM, CircleM);
+    plan.EllipseOutline(Pt{P[S].x, PlanAxisY}, circleM, circleM);
     plan.Line(AuxPen, SPlan(), plan.Stored(MOnSA));
     plan.Labels(20, Times, Italic, {{MOnSA, -63, -27, "m'"}});
 }
 
 void PlanOfC() {
     // C' on the line through S' of slope PlanSA (PlanAxisY is S'.y).
-    plan.Set(C, Meet(plan.Stored(CNew), -1 / PlanSlopeSA, {P[S].x, PlanAxisY}, PlanSlopeSA));
     plan.Line(LinkPen, CNew, C);
     plan.Line(AuxPen, SPlan(), plan.Stored(C));
     plan.Dots(MarkPen, ColorBrush(White), {CNew, C});
@@ -281,10 +303,6 @@ void PlanOfC() {
 
 // B' and D' on m'.
 void PlansOfBD() {
-    const Crossings pointsDAndB = IntersectLineCircle({P[S].x, PlanAxisY}, CircleM, {P[BDNew].x, P[BDNew].y},
-                                                      -1 / PlanSlopeSA);
-    plan.Set(D, pointsDAndB.a);
-    plan.Set(B, pointsDAndB.b);
     plan.Line(LinkPen, BDNew, D);
     plan.Dots(MarkPen, ColorBrush(White), {BDNew, D, B});
     plan.Labels(20, Times, Italic, {{B, 8, -21, "B'"}, {D, -26, -12, "D'"}});
@@ -295,20 +313,16 @@ void RhombusPlan() {
     plan.Dots(MarkPen, ColorBrush(White), {C, D, B, A});
 }
 
-// m'' at the level where the outline lies CircleM from the axis.
+// m'' at the level where the outline lies the radius of m from the axis.
 void SectionMFront() {
-    Generator = (P[S].z - P[BaseLeft].z) / (P[S].x - P[BaseRight].x);
-    P[MOnSA].z = P[S].z + CircleM * Generator;
-    LineAcross(LinkPen, plan, Pt{P[S].x + CircleM, PlanAxisY}, front, Pt{P[S].x + CircleM, P[MOnSA].z});
-    front.Line(ThickPen(Red), Pt{P[S].x - CircleM, P[MOnSA].z}, Pt{P[S].x + CircleM, P[MOnSA].z});
+    const double circleM = CircleM();
+    LineAcross(LinkPen, plan, Pt{P[S].x + circleM, PlanAxisY}, front, Pt{P[S].x + circleM, P[MOnSA].z});
+    front.Line(ThickPen(Red), Pt{P[S].x - circleM, P[MOnSA].z}, Pt{P[S].x + circleM, P[MOnSA].z});
     front.Labels(20, Times, Italic, {{{P[S].x + 18, P[MOnSA].z + 2}, 0, 0, "m''"}});
 }
 
 // C'' at the height of C̄ above X1.
 void FrontOfC() {
-    plan.Set(CFoot, Meet(plan.Stored(CNew), -1 / PlanSlopeSA, plan.Stored(ANew), PlanSlopeSA));
-    HeightC = std::hypot(P[CNew].x - P[CFoot].x, P[CNew].y - P[CFoot].y);
-    P[C].z = AxisY - HeightC;
     plan.Line(LinkPen, plan.Stored(C), Pt{P[C].x, AxisY});
     plan.Line(ThickPen(Green), CNew, CFoot);
     LineAcross(plan, Pt{P[C].x, AxisY}, front, front.Stored(C));

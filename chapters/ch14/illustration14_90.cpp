@@ -16,32 +16,101 @@
 
 namespace {
 
-double R;                 // R, the spheres sought
-double RadiusA;           // the sphere about A, its height above Σ
-double RadiusB;           // the sphere about B
-double DrawnR;            // three quarters of R
-double HeightO;           // O above X2: A' from X1
-double HalfChord;         // half the common circle's chord in the first new view
-double DistanceThree;     // 3̄ from the circle's centre
-double DistanceFour;      // 4̄ from the circle's centre; in step 14, 3̄ from X1
-double DistanceFourFoot;  // 4̄ from X1
-double PlanSlopeAB;       // A'B'
-double GammaNew;          // Γ̄1 and Γ̄2
-double CirclePlane;       // the common circle's plane
-double Unit;              // design units per unit of the construction
-
-
 using namespace points_at_distances;
-constexpr double LeftX = 80;  // the x the drawing starts from
+
+// ------------------------------------------------------------- givens
+// The x the drawing starts from, Σ'' (the axis X along it), the axis X2 and
+// the common circle's centre on it; the design units of a unit of the
+// construction and the radius R of the spheres sought, 10 units.  The given
+// points lie at shares of R from A and from Σ; R is drawn three quarters long
+// where it is laid off.
+constexpr double LeftX = 80, SigmaY = 130, X2Y = 530, OX = 650, X2StartX = 500;
+constexpr double Unit = 7.0, R = 10 * Unit, DrawnR = 0.75 * R;
+constexpr double X1Back = 220, X1Ahead = 150;  // X1 drawn from h's end, back and ahead
+
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);
 const View front(DesignUnits, P, Projection::Front);
 
 constexpr Pen DarkGreenHeightPen = ThickPen(DarkGreen);  // radii and heights carried between views
 
-constexpr double SigmaY = 130;  // Σ'' and the axis X
-constexpr double X2Y = 530;
-constexpr double OX = 650;  // the common circle's centre on X2
+// Measures the steps read off the table.
+double PlanSlopeAB() { return plan.Slope(A, B); }                          // A'B', h' across it
+double RadiusA() { return SigmaY - P[A].z + DrawnR; }                      // the sphere about A, R_A + R
+double RadiusB() { return SigmaY - P[B].z + DrawnR; }                      // the sphere about B, R_B + R
+double GammaNew() { return plan.Slope(OneNew, TwoNew); }                   // Γ̄, Γ̄1 and Γ̄2
+double HalfChord() { return Distance(plan, CircleStart, CircleEnd) / 2; }  // the common circle's radius
+
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    P[A] = {LeftX, SigmaY + 2.6 * R, SigmaY - 1.25 * R};
+    P[B] = {P[A].x + 0.9 * R, P[A].y - 0.5 * R, SigmaY - 0.75 * R};
+    P[One] = {P[A].x + 1.6 * R, SigmaY + 0.5 * R, SigmaY - 0.9 * R};
+    const double planSlopeAB = PlanSlopeAB();
+    P[HEnd].x = P[One].x + 1.5 * R;
+    P[HEnd].y = P[One].y - 1.5 * R / planSlopeAB;
+    P[Two] = {P[One].x + 2 * R, P[One].y, P[One].z - 0.5 * R};
+    P[HFEnd].x = P[Two].x + 10 * Unit;
+    P[HFEnd].z = SigmaY;
+
+    // The axis X1 parallel to A'B'; Ā and B̄ at the heights of A and B above it.
+    plan.Meet(RightAngle, A, planSlopeAB, One, -1 / planSlopeAB);
+    plan.Set(X1Start, PointAlong(plan.Stored(HEnd), planSlopeAB, X1Back, SmallerX));
+    plan.Set(X1End, PointAlong(plan.Stored(HEnd), planSlopeAB, X1Ahead, LargerX));
+    plan.Set(AFoot, Meet(plan.Stored(A), -1 / planSlopeAB, plan.Stored(X1Start), planSlopeAB));
+    plan.Set(BFoot, Meet(plan.Stored(B), -1 / planSlopeAB, plan.Stored(X1Start), planSlopeAB));
+    plan.Set(ANew, PointAlong(plan.Stored(AFoot), -1 / planSlopeAB, SigmaY - P[A].z, LargerX));
+    plan.Set(BNew, PointAlong(plan.Stored(BFoot), -1 / planSlopeAB, SigmaY - P[B].z, LargerX));
+
+    // The spheres of radii R_A + R and R_B + R meet in a circle seen edge-on.
+    const Crossings common = IntersectCircles({P[ANew].x, P[ANew].y}, RadiusA(), {P[BNew].x, P[BNew].y}, RadiusB());
+    plan.Set(CircleStart, common.a);
+    plan.Set(CircleEnd, common.b);
+
+    // Γ̄ = 1̄2̄ edge-on, Γ̄1 and Γ̄2 at the distance R from it; the circle's plane meets them in 3̄ and 4̄.
+    plan.Set(TwoFoot, Meet({P[Two].x, P[One].y}, -1 / planSlopeAB, plan.Stored(X1Start), planSlopeAB));
+    plan.Set(OneNew, PointAlong(plan.Stored(HEnd), -1 / planSlopeAB, SigmaY - P[One].z, LargerX));
+    plan.Set(TwoNew, PointAlong(plan.Stored(TwoFoot), -1 / planSlopeAB, SigmaY - P[Two].z, LargerX));
+    const double gammaNew = GammaNew();
+    plan.Set(Gamma1Start, PointAlong(plan.Stored(OneNew), -1 / gammaNew, DrawnR, SmallerX));
+    plan.Set(Gamma2Start, PointAlong(plan.Stored(OneNew), -1 / gammaNew, DrawnR, LargerX));
+    plan.Set(Gamma1End, PointAlong(plan.Stored(TwoNew), -1 / gammaNew, DrawnR, SmallerX));
+    plan.Set(Gamma2End, PointAlong(plan.Stored(TwoNew), -1 / gammaNew, DrawnR, LargerX));
+    plan.Set(DimStart, 0.4 * P[OneNew].x + 0.6 * P[TwoNew].x, 0.4 * P[OneNew].y + 0.6 * P[TwoNew].y);
+    plan.Set(DimEnd, 0.4 * P[Gamma2Start].x + 0.6 * P[Gamma2End].x, 0.4 * P[Gamma2Start].y + 0.6 * P[Gamma2End].y);
+    plan.Set(CircleCentre, (P[CircleStart].x + P[CircleEnd].x) / 2, (P[CircleStart].y + P[CircleEnd].y) / 2);
+    const double circlePlane = plan.Slope(CircleStart, CircleEnd);
+    plan.Meet(ThreeNew, CircleStart, circlePlane, Gamma1Start, gammaNew);
+    plan.Meet(FourNew, CircleStart, circlePlane, Gamma2Start, gammaNew);
+
+    // The common circle in true size on X2, its centre O at A's depth from X1:
+    // C1-C4 on the chords at 3̄'s and 4̄'s distances from the centre.
+    plan.Set(X2Start, X2StartX, X2Y);
+    plan.Set(O, OX, X2Y - Distance(plan, A, AFoot));
+    const double halfChord = HalfChord();
+    const double threeFromCentre = Distance(plan, CircleCentre, ThreeNew);
+    const double fourFromCentre = Distance(plan, CircleCentre, FourNew);
+    const double s1 = ClampedRoot(halfChord * halfChord - threeFromCentre * threeFromCentre);
+    const double s3 = ClampedRoot(halfChord * halfChord - fourFromCentre * fourFromCentre);
+    P[C1True].x = P[C2True].x = OX - threeFromCentre;
+    P[C1True].y = P[O].y - s1;
+    P[C2True].y = P[O].y + s1;
+    P[C3True].x = P[C4True].x = OX + fourFromCentre;
+    P[C3True].y = P[O].y - s3;
+    P[C4True].y = P[O].y + s3;
+
+    // The centres in the plan as far from X1 as they lie from X2, and in
+    // front as far from Σ as 3̄ and 4̄ lie from X1.
+    plan.Set(ThreeFoot, Meet(plan.Stored(ThreeNew), -1 / planSlopeAB, plan.Stored(X1Start), planSlopeAB));
+    plan.Set(C1, PointAlong(plan.Stored(ThreeFoot), -1 / planSlopeAB, X2Y - P[C1True].y, SmallerX));
+    plan.Set(C2, PointAlong(plan.Stored(ThreeFoot), -1 / planSlopeAB, X2Y - P[C2True].y, SmallerX));
+    plan.Set(FourFoot, Meet(plan.Stored(FourNew), -1 / planSlopeAB, plan.Stored(X1Start), planSlopeAB));
+    plan.Set(C3, PointAlong(plan.Stored(FourFoot), -1 / planSlopeAB, X2Y - P[C3True].y, SmallerX));
+    plan.Set(C4, PointAlong(plan.Stored(FourFoot), -1 / planSlopeAB, X2Y - P[C4True].y, SmallerX));
+    P[C2].z = P[C1].z = SigmaY + Distance(plan, ThreeFoot, ThreeNew);
+    P[C3].z = P[C4].z = SigmaY - Distance(plan, FourFoot, FourNew);
+}
 
 // --------------------------------------------------------------- pages
 // clang-format off
@@ -103,26 +172,7 @@ Pt OnX2(double x) { return {x, X2Y}; }
 
 void Given() {
     SetCaption("    14.90  Касательные  сферы");
-    Unit = 7.0;
-    R = 10 * Unit;
-    const double l = R;
-    P[A].x = LeftX;
-    P[A].y = SigmaY + 2.6 * l;
-    P[A].z = SigmaY - 1.25 * l;
-    P[B].x = P[A].x + 0.9 * l;
-    P[B].y = P[A].y - 0.5 * l;
-    P[B].z = SigmaY - 0.75 * l;
-    P[One].x = P[A].x + 1.6 * l;
-    P[One].y = SigmaY + 0.5 * l;
-    P[One].z = SigmaY - 0.9 * l;
-    PlanSlopeAB = (P[B].y - P[A].y) / (P[B].x - P[A].x);
-    P[HEnd].x = P[One].x + 1.5 * l;
-    P[HEnd].y = P[One].y - 1.5 * l / PlanSlopeAB;
-    P[Two].x = P[One].x + 2 * l;
-    P[Two].y = P[One].y;
-    P[Two].z = P[One].z - 0.5 * l;
-    P[HFEnd].x = P[Two].x + 10 * Unit;
-    P[HFEnd].z = SigmaY;
+    Construct();
     Select(LinkPen);
     for (int i : {One, A, B}) TwoViewLink(front, plan, i);
     plan.Line(EdgePen, Pt{10, SigmaY}, Pt{P[HFEnd].x + 20, SigmaY});
@@ -152,11 +202,6 @@ void Given() {
 
 // The radii of the given spheres: their heights above Σ.
 void RadiiOfGivenSpheres() {
-    RadiusA = SigmaY - P[A].z;
-    RadiusB = SigmaY - P[B].z;
-    DrawnR = 0.75 * R;
-    RadiusA += DrawnR;
-    RadiusB += DrawnR;
     Select(DarkGreenHeightPen);
     LineAcross(front, front.Stored(A), plan, OnSigma(P[A].x));
     LineAcross(front, front.Stored(B), plan, OnSigma(P[B].x));
@@ -175,9 +220,8 @@ void RadiusBelowSigma() {
 
 // A'B' perpendicular to h'.
 void SegmentABPlan() {
-    plan.Meet(RightAngle, A, PlanSlopeAB, One, -1 / PlanSlopeAB);
     plan.RightAngleSign(
-        SignOnRoots{plan.Stored(RightAngle), -1 / PlanSlopeAB, PlanSlopeAB, 11, {LargerX, SmallerX, SmallerX}}, 2);
+        SignOnRoots{plan.Stored(RightAngle), -1 / PlanSlopeAB(), PlanSlopeAB(), 11, {LargerX, SmallerX, SmallerX}}, 2);
     plan.Line(EdgePen, A, B);
     Select(MarkPen);
     Select(ColorBrush(White));
@@ -187,8 +231,6 @@ void SegmentABPlan() {
 
 // The axis X1 parallel to A'B'.
 void NewAxisX1() {
-    plan.Set(X1Start, PointAlong(plan.Stored(HEnd), PlanSlopeAB, 220, SmallerX));
-    plan.Set(X1End, PointAlong(plan.Stored(HEnd), PlanSlopeAB, 150, LargerX));
     plan.Line(SignPen, X1Start, X1End);
     plan.Labels(20, Times, Regular, {{{15, SigmaY + 3}, 0, 0, "X"}, {{P[X1Start].x, P[X1Start].y}, -26, -10, "X"}});
     plan.Labels(15, Times, Regular, {{X1Start, -12, 0, "1"}});
@@ -196,10 +238,6 @@ void NewAxisX1() {
 
 // Ā and B̄ at the heights of A and B above X1.
 void ImagesOfAB() {
-    plan.Set(AFoot, Meet(plan.Stored(A), -1 / PlanSlopeAB, plan.Stored(X1Start), PlanSlopeAB));
-    plan.Set(BFoot, Meet(plan.Stored(B), -1 / PlanSlopeAB, plan.Stored(X1Start), PlanSlopeAB));
-    plan.Set(ANew, PointAlong(plan.Stored(AFoot), -1 / PlanSlopeAB, SigmaY - P[A].z, LargerX));
-    plan.Set(BNew, PointAlong(plan.Stored(BFoot), -1 / PlanSlopeAB, SigmaY - P[B].z, LargerX));
     Select(LinkPen);
     plan.Line(A, AFoot);
     plan.Line(B, BFoot);
@@ -215,21 +253,15 @@ void ImagesOfAB() {
 
 // The spheres of radii R_A + R and R_B + R meet in a circle seen edge-on.
 void CommonCircleEdgeOn() {
-    const Crossings common2 = IntersectCircles({P[ANew].x, P[ANew].y}, RadiusA, {P[BNew].x, P[BNew].y}, RadiusB);
-    plan.Set(CircleStart, common2.a);
-    plan.Set(CircleEnd, common2.b);
     Select(ThickPen(Red));
-    plan.Circle(ANew, RadiusA);
-    plan.Circle(BNew, RadiusB);
+    plan.Circle(ANew, RadiusA());
+    plan.Circle(BNew, RadiusB());
     plan.Line(ThickPen(Purple), CircleStart, CircleEnd);
     plan.Dots(MarkPen, ColorBrush(White), {CircleStart, CircleEnd});
 }
 
 // Γ seen edge-on: 1̄2̄.
 void PlaneGammaEdgeOn() {
-    plan.Set(TwoFoot, Meet({P[Two].x, P[One].y}, -1 / PlanSlopeAB, plan.Stored(X1Start), PlanSlopeAB));
-    plan.Set(OneNew, PointAlong(plan.Stored(HEnd), -1 / PlanSlopeAB, SigmaY - P[One].z, LargerX));
-    plan.Set(TwoNew, PointAlong(plan.Stored(TwoFoot), -1 / PlanSlopeAB, SigmaY - P[Two].z, LargerX));
     const Pt two = Pt{P[Two].x, P[One].y};
     plan.Path(LinkPen, {OnSigma(P[Two].x), two, plan.Stored(TwoFoot)});
     Select(DarkGreenHeightPen);
@@ -257,13 +289,6 @@ void PlaneGammaEdgeOn() {
 
 // Γ̄1 and Γ̄2 at the distance R from Γ̄.
 void ParallelPlanes() {
-    GammaNew = plan.Slope(OneNew, TwoNew);
-    plan.Set(Gamma1Start, PointAlong(plan.Stored(OneNew), -1 / GammaNew, DrawnR, SmallerX));
-    plan.Set(Gamma2Start, PointAlong(plan.Stored(OneNew), -1 / GammaNew, DrawnR, LargerX));
-    plan.Set(Gamma1End, PointAlong(plan.Stored(TwoNew), -1 / GammaNew, DrawnR, SmallerX));
-    plan.Set(Gamma2End, PointAlong(plan.Stored(TwoNew), -1 / GammaNew, DrawnR, LargerX));
-    plan.Set(DimStart, 0.4 * P[OneNew].x + 0.6 * P[TwoNew].x, 0.4 * P[OneNew].y + 0.6 * P[TwoNew].y);
-    plan.Set(DimEnd, 0.4 * P[Gamma2Start].x + 0.6 * P[Gamma2End].x, 0.4 * P[Gamma2Start].y + 0.6 * P[Gamma2End].y);
     Select(ThickPen(Purple));
     plan.Line(Gamma1Start, Gamma1End);
     plan.Line(Gamma2Start, Gamma2End);
@@ -271,8 +296,8 @@ void ParallelPlanes() {
     plan.LabelBar(Gamma1End, -51, -32, -15);
     plan.LabelBar(Gamma2End, -51, -32, 18);
     plan.Line(DimEnd, DimStart);
-    plan.ArrowHead(plan.Stored(DimStart), -1 / GammaNew, 8, 1, 2);
-    plan.ArrowHead(plan.Stored(DimEnd), -1 / GammaNew, 8, 0, 2);
+    plan.ArrowHead(plan.Stored(DimStart), -1 / GammaNew(), 8, 1, 2);
+    plan.ArrowHead(plan.Stored(DimEnd), -1 / GammaNew(), 8, 0, 2);
     plan.Labels(20, Symbol, Regular, {{Gamma1End, -50, -15, "G"}, {Gamma2End, -50, 18, "G"}});
     plan.Labels(20, Times, Italic, {{Gamma1End, -40, -15, "''"}, {Gamma2End, -40, 18, "''"}});
     plan.Labels(19, Times, Italic, {{DimStart, 15, 14, "R"}});
@@ -281,10 +306,6 @@ void ParallelPlanes() {
 
 // 3̄ and 4̄: the circle's plane meets Γ̄1 and Γ̄2.
 void PointsThreeFour() {
-    plan.Set(CircleCentre, (P[CircleStart].x + P[CircleEnd].x) / 2, (P[CircleStart].y + P[CircleEnd].y) / 2);
-    CirclePlane = plan.Slope(CircleStart, CircleEnd);
-    plan.Meet(ThreeNew, CircleStart, CirclePlane, Gamma1Start, GammaNew);
-    plan.Meet(FourNew, CircleStart, CirclePlane, Gamma2Start, GammaNew);
     Select(ThickPen(Purple));
     plan.Line(Gamma1Start, ThreeNew);
     plan.Line(Gamma2Start, FourNew);
@@ -300,22 +321,8 @@ void PointsThreeFour() {
 
 // The common circle in true size on X2.
 void CommonCircleInTrueSize() {
-    plan.Set(X2Start, 500, X2Y);
-    HeightO = Distance(plan, A, AFoot);
-    plan.Set(O, OX, X2Y - HeightO);
-    HalfChord = Distance(plan, CircleStart, CircleEnd) / 2;
-    DistanceThree = Distance(plan, CircleCentre, ThreeNew);
-    DistanceFour = Distance(plan, CircleCentre, FourNew);
-    const double s1 = ClampedRoot(HalfChord * HalfChord - DistanceThree * DistanceThree);
-    const double s3 = ClampedRoot(HalfChord * HalfChord - DistanceFour * DistanceFour);
-    P[C1True].x = P[C2True].x = OX - DistanceThree;
-    P[C1True].y = P[O].y - s1;
-    P[C2True].y = P[O].y + s1;
-    P[C3True].x = P[C4True].x = OX + DistanceFour;
-    P[C3True].y = P[O].y - s3;
-    P[C4True].y = P[O].y + s3;
     plan.LineToRightEdge(SignPen, plan.Stored(X2Start));
-    plan.Line(ThickPen(Purple), OnX2(OX - HalfChord), OnX2(OX + HalfChord));
+    plan.Line(ThickPen(Purple), OnX2(OX - HalfChord()), OnX2(OX + HalfChord()));
     plan.Dots(MarkPen, ColorBrush(White), {OnX2(OX)}, 2);
     plan.Dots(MarkPen, ColorBrush(White), {OnX2(P[C1True].x), OnX2(P[C3True].x)});
     plan.LabelBar(Pt{P[C1True].x - 10, 537}, 0, 12, 0);
@@ -328,7 +335,7 @@ void CommonCircleInTrueSize() {
 void CircleOnX2() {
     plan.Line(ThickPen(Green), OnX2(OX), plan.Stored(O));
     Select(ThickPen(Purple));
-    plan.Circle(O, HalfChord);
+    plan.Circle(O, HalfChord());
     plan.Dots(MarkPen, ColorBrush(White), {O});
     plan.Dots(MarkPen, ColorBrush(White), {OnX2(OX)}, 2);
 }
@@ -368,12 +375,6 @@ void CentresOnX2() {
 
 // The centres in the plan: as far from X1 as they lie from X2.
 void CentresPlan() {
-    plan.Set(ThreeFoot, Meet(plan.Stored(ThreeNew), -1 / PlanSlopeAB, plan.Stored(X1Start), PlanSlopeAB));
-    plan.Set(C1, PointAlong(plan.Stored(ThreeFoot), -1 / PlanSlopeAB, X2Y - P[C1True].y, SmallerX));
-    plan.Set(C2, PointAlong(plan.Stored(ThreeFoot), -1 / PlanSlopeAB, X2Y - P[C2True].y, SmallerX));
-    plan.Set(FourFoot, Meet(plan.Stored(FourNew), -1 / PlanSlopeAB, plan.Stored(X1Start), PlanSlopeAB));
-    plan.Set(C3, PointAlong(plan.Stored(FourFoot), -1 / PlanSlopeAB, X2Y - P[C3True].y, SmallerX));
-    plan.Set(C4, PointAlong(plan.Stored(FourFoot), -1 / PlanSlopeAB, X2Y - P[C4True].y, SmallerX));
     plan.Line(LinkPen, FourNew, FourFoot);
     Select(ThickPen(Green));
     plan.Line(ThreeFoot, C1);
@@ -385,10 +386,6 @@ void CentresPlan() {
 
 // The centres in the frontal view: C1, C2 below Σ, C3, C4 above it.
 void CentresFront() {
-    DistanceFour = Distance(plan, ThreeFoot, ThreeNew);
-    P[C2].z = P[C1].z = SigmaY + DistanceFour;
-    DistanceFourFoot = Distance(plan, FourFoot, FourNew);
-    P[C3].z = P[C4].z = SigmaY - DistanceFourFoot;
     Select(LinkPen);
     TwoViewLink(plan, front, C2);
     TwoViewLink(plan, front, C1);
