@@ -19,21 +19,17 @@ namespace {
 // measured from, and the x they are laid out from.
 constexpr double GroundY = 410, LeftX = -115;
 
-constexpr double Unit = 2.8;  // design units per unit of the construction
+double PlanSlopeAC;       // A'C'
+double FrontSlopeAC;      // A''C''
+double FrontSlopeNB;      // N''B''
+double FrontSlopeOneTwo;  // the line 1''2'' (2'' at the x of 2', on h'')
+double PlanSlopeOneTwo;   // the line 1'2' (1' at the x of 1'', on f')
+double PlanSlopeNThree;   // N'3'
+double PlanSlopeMedian;   // N' to the median's end, on which B' lies
+double Unit;              // design units per unit of the construction
 
 const View h(DesignUnits, P, Projection::Plan);   // the horizontal view
 const View f(DesignUnits, P, Projection::Front);  // the frontal view
-
-// Read off the table.
-double PlanSlopeAC() { return h.Slope(A, C); }   // A'C'
-double FrontSlopeAC() { return f.Slope(A, C); }  // A''C''
-double FrontSlopeNB() { return f.Slope(N, B); }  // N''B''
-// the line 1''2'' (2'' at the x of 2', on h'')
-double FrontSlopeOneTwo() { return (P[One].z - P[N].z) / (P[One].x - P[Two].x); }
-// the line 1'2' (1' at the x of 1'', on f')
-double PlanSlopeOneTwo() { return (P[Two].y - P[N].y) / (P[Two].x - P[One].x); }
-double PlanSlopeNThree() { return h.Slope(N, Three); }      // N'3'
-double PlanSlopeMedian() { return h.Slope(N, MedianEnd); }  // N' to the median's end, on which B' lies
 
 constexpr Brush FaceBrush = PaleLavenderBrush;
 constexpr Pen DarkGreenLinkPen = ThinPen(DarkGreen);
@@ -135,6 +131,7 @@ void RedRings() {
 
 void Given() {
     SetCaption("    14.19  Достроить  равнобедренный  треугольник");
+    Unit = 2.8;
     GivenPoint(A, 60, 5, 80);
     GivenPoint(C, 190, 60, 120);
     P[B].x = LeftX + 100 * Unit;
@@ -169,29 +166,30 @@ void MidpointN() {
 }
 
 void FrontalThroughN() {
-    const Crossings oneAndFEnd = PointsAlong({P[N].x, P[N].z}, -1 / FrontSlopeAC(), 80);
+    FrontSlopeAC = f.Slope(A, C);
+    PlanSlopeAC = h.Slope(A, C);
+    const Crossings oneAndFEnd = PointsAlong({P[N].x, P[N].z}, -1 / FrontSlopeAC, 80);
     f.Set(One, oneAndFEnd.a);
     f.Set(FEnd, oneAndFEnd.b);
     h.Line(TealPlanePen, Pt{P[N].x - 80, P[N].y}, Pt{P[N].x + 80, P[N].y});  // f'
     f.Line(One, FEnd);                                                       // f''
     f.Dots(ThinPen(Red), ColorBrush(Red), {N});
     h.Dots({N});
-    f.RightAngleSign(
-        CornersIntoTable(f, N, {FrontSlopeAC(), LargerX}, {-1 / FrontSlopeAC(), SmallerX}, SignAtNFront, 13), 2);
+    f.RightAngleSign(CornersIntoTable(f, N, {FrontSlopeAC, LargerX}, {-1 / FrontSlopeAC, SmallerX}, SignAtNFront, 13),
+                     2);
     SelectTextColour(BlackText);
     LabelsOfPlaneF();
 }
 
 void HorizontalThroughN() {
-    const Crossings twoAndHEnd = PointsAlong({P[N].x, P[N].y}, -1 / PlanSlopeAC(), 80);
+    const Crossings twoAndHEnd = PointsAlong({P[N].x, P[N].y}, -1 / PlanSlopeAC, 80);
     h.Set(Two, twoAndHEnd.a);
     h.Set(HEnd, twoAndHEnd.b);
     f.Line(TealPlanePen, Pt{P[N].x - 80, P[N].z}, Pt{P[N].x + 80, P[N].z});  // h''
     h.Line(Two, HEnd);                                                       // h'
     f.Dots(ThinPen(Red), ColorBrush(Red), {N});
     h.Dots({N});
-    h.RightAngleSign(CornersIntoTable(h, N, {PlanSlopeAC(), SmallerX}, {-1 / PlanSlopeAC(), LargerX}, SignAtNPlan, 13),
-                     2);
+    h.RightAngleSign(CornersIntoTable(h, N, {PlanSlopeAC, SmallerX}, {-1 / PlanSlopeAC, LargerX}, SignAtNPlan, 13), 2);
     HorizontalLabels();
 }
 
@@ -203,7 +201,7 @@ void PointsOneTwoFront() {
 
 void PointsOneTwoPlan() {
     P[One].y = P[N].y;
-    P[Two].y = P[N].y - (P[Two].x - P[N].x) / PlanSlopeAC();
+    P[Two].y = P[N].y - (P[Two].x - P[N].x) / PlanSlopeAC;
     h.Line(TealPlanePen, Two, HEnd);
     LineAcross(DarkGreenLinkPen, f, TwoFront(), h, h.Stored(Two));
     TwoViewLink(f, h, One);
@@ -226,13 +224,16 @@ void MedianFront() {
 }
 
 void PointThreeFront() {
-    f.Meet(Three, B, FrontSlopeNB(), One, FrontSlopeOneTwo());  // 3''
+    FrontSlopeNB = f.Slope(N, B);
+    FrontSlopeOneTwo = (P[One].z - P[N].z) / (P[One].x - P[Two].x);
+    f.Meet(Three, B, FrontSlopeNB, One, FrontSlopeOneTwo);  // 3''
     f.Dots(ThinPen(Red), ColorBrush(Red), {Three});
     FrontNameOf3();
 }
 
 void PointThreePlan() {
-    P[Three].y = (P[Three].x - P[One].x) * PlanSlopeOneTwo() + P[N].y;
+    PlanSlopeOneTwo = (P[Two].y - P[N].y) / (P[Two].x - P[One].x);
+    P[Three].y = (P[Three].x - P[One].x) * PlanSlopeOneTwo + P[N].y;
     TwoViewLink(DarkGreenLinkPen, f, h, Three);
     f.Dots(ThinPen(Red), ColorBrush(Red), {Three});
     h.Dots({Three});
@@ -240,13 +241,15 @@ void PointThreePlan() {
 }
 
 void MedianPlan() {
-    h.Set(MedianEnd, PointAlong({P[N].x, P[N].y}, PlanSlopeNThree(), 160, SmallerX));
+    PlanSlopeNThree = h.Slope(N, Three);
+    h.Set(MedianEnd, PointAlong({P[N].x, P[N].y}, PlanSlopeNThree, 160, SmallerX));
     h.Line(FigurePen, MedianEnd, N);
     h.Dots(ThinPen(Red), ColorBrush(Red), {N, Three});
 }
 
 void PlanOfB() {
-    P[B].y = (P[B].x - P[N].x) * PlanSlopeMedian() + P[N].y;  // B'
+    PlanSlopeMedian = h.Slope(N, MedianEnd);
+    P[B].y = (P[B].x - P[N].x) * PlanSlopeMedian + P[N].y;  // B'
     TwoViewLink(DarkGreenLinkPen, f, h, B);
     f.Dots(PointPen, ColorBrush(White), {B});
     h.Dots({B});

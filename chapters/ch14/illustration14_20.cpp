@@ -24,24 +24,18 @@ constexpr double GroundY = 377, LeftX = -470;
 
 const View h(DesignUnits, P, Projection::Plan);   // the horizontal view and П4
 const View f(DesignUnits, P, Projection::Front);  // the frontal view
-
-// Read off the table.
-// |ConeBaseRim1 ConeBaseCentre|
-double ConeBaseRadius() {
-    return std::hypot(P[ConeBaseRim1].x - P[ConeBaseCentre].x, P[ConeBaseRim1].y - P[ConeBaseCentre].y);
-}
-// |B ConeBaseRim1|, the true length of AB and of BC
-double GeneratorLength() { return std::hypot(P[ConeBaseRim1].x - P[B].x, P[ConeBaseRim1].y - P[B].y); }
-double PlanSlopeSigma() { return h.Slope(SigmaStart, SigmaEnd); }
-double Turned45() { return (1 + PlanSlopeSigma()) / (1 - PlanSlopeSigma()); }  // the line at 45° to Σ'
-double PlanSlopeBarredBA() { return h.Slope(BBarred, ABarred); }               // B̄''Ā'' on П4
 // The same views with each point at its whole device pixel: the result's
 // marks sit about the pixels of the triangles' corners.
 const View hCorners(DesignUnitsOnPixels, P, Projection::Plan);
 const View fCorners(DesignUnitsOnPixels, P, Projection::Front);
 
-double HeightOfA;  // the height of A'' laid off from П4 (LayOffHeight)
-double HeightOfC;  // the height of C''
+double ConeBaseRadius;   // |ConeBaseRim1 ConeBaseCentre|
+double GeneratorLength;  // |B ConeBaseRim1|, the true length of AB and of BC
+double HeightOfA;        // the height of A'' laid off from П4 (LayOffHeight)
+double HeightOfC;        // the height of C''
+double PlanSlopeSigma;
+double Turned45;           // the line at 45° to Σ'
+double PlanSlopeBarredBA;  // B̄''Ā'' on П4
 
 
 constexpr Brush FaceBrush = PaleLavenderBrush;
@@ -164,8 +158,8 @@ void TickBarredBC() {
 
 void ConeBase() {
     Select(ConePen);
-    const Pt top = {P[BBarred].x, P[BBarred].y - ConeBaseRadius()};  // the arc runs all round from its top
-    h.ArcInDesignBox(h.Stored(BBarred), ConeBaseRadius(), ConeBaseRadius(), top, top);
+    const Pt top = {P[BBarred].x, P[BBarred].y - ConeBaseRadius};  // the arc runs all round from its top
+    h.ArcInDesignBox(h.Stored(BBarred), ConeBaseRadius, ConeBaseRadius, top, top);
 }
 
 void Given() {
@@ -192,9 +186,11 @@ void Given() {
 }
 
 void ConeAt45() {
-    h.Meet(ConeBaseCentre, A, PlanSlopeSigma(), B, -1 / PlanSlopeSigma());
-    h.Meet(ConeBaseRim1, A, PlanSlopeSigma(), B, -1 / Turned45());
-    h.Meet(ConeBaseRim2, A, PlanSlopeSigma(), B, Turned45());
+    PlanSlopeSigma = h.Slope(SigmaStart, SigmaEnd);
+    Turned45 = (1 + PlanSlopeSigma) / (1 - PlanSlopeSigma);
+    h.Meet(ConeBaseCentre, A, PlanSlopeSigma, B, -1 / PlanSlopeSigma);
+    h.Meet(ConeBaseRim1, A, PlanSlopeSigma, B, -1 / Turned45);
+    h.Meet(ConeBaseRim2, A, PlanSlopeSigma, B, Turned45);
     h.Line(AxisOfCone, B, ConeBaseCentre);
     h.Path(ConePen, {B, ConeBaseRim1, ConeBaseRim2, B});
     h.Dots(PointPen, ColorBrush(White), {A, B});
@@ -203,8 +199,8 @@ void ConeAt45() {
     Select(TickPen);
     h.Tick(TickToRim2, -3, 10, 3, -10);
     h.Tick(TickToRim1, -7, -7, 7, 7);
-    h.Set(AngleArcStart, PointAlong({P[ConeBaseRim2].x, P[ConeBaseRim2].y}, PlanSlopeSigma(), 20, LargerX));
-    h.Set(AngleArcEnd, PointAlong({P[ConeBaseRim2].x, P[ConeBaseRim2].y}, Turned45(), 20, LargerX));
+    h.Set(AngleArcStart, PointAlong({P[ConeBaseRim2].x, P[ConeBaseRim2].y}, PlanSlopeSigma, 20, LargerX));
+    h.Set(AngleArcEnd, PointAlong({P[ConeBaseRim2].x, P[ConeBaseRim2].y}, Turned45, 20, LargerX));
     Select(ThinPen(Black));
     h.ArcInDesignBox(h.Stored(ConeBaseRim2), 20, 20, h.Stored(AngleArcEnd), h.Stored(AngleArcStart));
     SelectTextColour(BlackText);
@@ -214,8 +210,9 @@ void ConeAt45() {
 }
 
 void TurnedB() {
-    h.Set(BBarred, PointAlong({P[B].x, P[B].y}, -1 / PlanSlopeSigma(), ConeBaseRadius() + 25, LargerX));  // B̄''
-    const Crossings newAxisStartAndEnd = PointsAlong({P[BBarred].x, P[BBarred].y}, PlanSlopeSigma(), 160);
+    ConeBaseRadius = std::hypot(P[ConeBaseRim1].x - P[ConeBaseCentre].x, P[ConeBaseRim1].y - P[ConeBaseCentre].y);
+    h.Set(BBarred, PointAlong({P[B].x, P[B].y}, -1 / PlanSlopeSigma, ConeBaseRadius + 25, LargerX));  // B̄''
+    const Crossings newAxisStartAndEnd = PointsAlong({P[BBarred].x, P[BBarred].y}, PlanSlopeSigma, 160);
     h.Set(NewAxisStart, newAxisStartAndEnd.a);
     h.Set(NewAxisEnd, newAxisStartAndEnd.b);
     h.Line(ThinPen(Black), NewAxisStart, NewAxisEnd);
@@ -225,7 +222,7 @@ void TurnedB() {
 }
 
 void ConeAxisOnPi4() {
-    h.Set(Rim2OnPi4, PointAlong({P[BBarred].x, P[BBarred].y}, PlanSlopeSigma(), ConeBaseRadius(), SmallerX));
+    h.Set(Rim2OnPi4, PointAlong({P[BBarred].x, P[BBarred].y}, PlanSlopeSigma, ConeBaseRadius, SmallerX));
     h.Line(AxisOfCone, BBarred, ConeBaseCentre);
     Select(PointPen);
     h.Dots({BBarred, B});
@@ -236,7 +233,7 @@ void ConeAxisOnPi4() {
 
 void TurnedA() {
     h.Set(ABarred,
-          IntersectLineCircle({P[BBarred].x, P[BBarred].y}, ConeBaseRadius(), {P[A].x, P[A].y}, -1 / PlanSlopeSigma())
+          IntersectLineCircle({P[BBarred].x, P[BBarred].y}, ConeBaseRadius, {P[A].x, P[A].y}, -1 / PlanSlopeSigma)
               .b);  // Ā''
     h.Line(ThickLinkPen, A, ABarred);
     h.Line(FigurePen, BBarred, ABarred);
@@ -246,16 +243,17 @@ void TurnedA() {
 }
 
 void TurnedC() {
-    h.Set(CBarred,
-          PointAlong({P[BBarred].x, P[BBarred].y}, -1 / PlanSlopeBarredBA(), GeneratorLength(), LargerX));  // C̄''
+    PlanSlopeBarredBA = h.Slope(BBarred, ABarred);
+    GeneratorLength = std::hypot(P[ConeBaseRim1].x - P[B].x, P[ConeBaseRim1].y - P[B].y);
+    h.Set(CBarred, PointAlong({P[BBarred].x, P[BBarred].y}, -1 / PlanSlopeBarredBA, GeneratorLength, LargerX));  // C̄''
     h.Set(TickOnBarredBC, (P[BBarred].x + P[CBarred].x) * 0.5, (P[BBarred].y + P[CBarred].y) * 0.5);
     h.Line(FigurePen, BBarred, CBarred);
     Select(PointPen);
     h.Dots({BBarred, CBarred});
     TickBarredBC();
-    h.RightAngleSign(CornersIntoTable(h, BBarred, {PlanSlopeBarredBA(), LargerX}, {-1 / PlanSlopeBarredBA(), LargerX},
-                                      SignOnBA, 13, 14),
-                     2);
+    h.RightAngleSign(
+        CornersIntoTable(h, BBarred, {PlanSlopeBarredBA, LargerX}, {-1 / PlanSlopeBarredBA, LargerX}, SignOnBA, 13, 14),
+        2);
     BarredViewLabel(CBarred, 3, 7, 3, 21, "C''");
     Text14_20Page4();
 }
@@ -266,7 +264,7 @@ void TurnedSideAC() {
 }
 
 void PlanOfC() {
-    h.Meet(C, SigmaStart, PlanSlopeSigma(), CBarred, -1 / PlanSlopeSigma());  // C'
+    h.Meet(C, SigmaStart, PlanSlopeSigma, CBarred, -1 / PlanSlopeSigma);  // C'
     h.Line(ThickLinkPen, CBarred, C);
     Select(PointPen);
     h.Dots({C, CBarred});
@@ -291,7 +289,7 @@ void FrontalTrace() {
 // A'' (C''): the distance of Ā'' (C̄'') from the new axis laid off above
 // the height of B''; foot into entry foot, the height into P[into].z.
 void LayOffHeight(int onP4, int foot, int at, int into, double& length) {
-    h.Meet(foot, BBarred, PlanSlopeSigma(), onP4, -1 / PlanSlopeSigma());
+    h.Meet(foot, BBarred, PlanSlopeSigma, onP4, -1 / PlanSlopeSigma);
     length = std::hypot(P[onP4].x - P[foot].x, P[onP4].y - P[foot].y);
     P[into].z = P[B].z - length;
     const Pt top = {P[at].x, P[into].z};

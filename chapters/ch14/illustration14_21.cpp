@@ -20,21 +20,19 @@ namespace {
 // measured from, and the x they are laid out from.
 constexpr double GroundY = 440, LeftX = 155;
 
+double FrontSlopeAB;      // A''B''
+double PlanSlopeAB;       // A'B'
+double PlanSlopeS1;       // s1'
+double FrontSlopeOneTwo;  // the line 1''2'' (1'' at the x of 1', at M's height)
+double FrontSlopeS2;      // s2''
+double PlanSlopeS2;       // s2' = B'C'
+double FrontSlopeS1;      // s1'' = A''C''
+
 
 constexpr Pen OliveLevelPen = ThickPen(Olive);  // h
 
 const View h(DesignUnits, P, Projection::Plan);   // X, Y: the horizontal view
 const View f(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
-
-// Read off the table.
-double FrontSlopeAB() { return f.Slope(A, B); }         // A''B''
-double PlanSlopeAB() { return h.Slope(A, B); }          // A'B'
-double PlanSlopeS1() { return h.Slope(A, S1PlanEnd); }  // s1'
-// the line 1''2'' (1'' at the x of 1', at M's height)
-double FrontSlopeOneTwo() { return (P[Two].z - P[M].z) / (P[Two].x - P[One].x); }
-double FrontSlopeS2() { return (P[S2FrontEnd].z - P[B].z) / (P[S2FrontEnd].x - P[B].x); }  // s2''
-double PlanSlopeS2() { return h.Slope(B, C); }                                             // s2' = B'C'
-double FrontSlopeS1() { return f.Slope(A, C); }                                            // s1'' = A''C''
 
 // clang-format off
 const SetLine Page1Runs[] = {
@@ -209,13 +207,14 @@ void MidpointM() {
 }
 
 void FrontalThroughM() {
+    FrontSlopeAB = f.Slope(A, B);
     h.Set(FPlanEnd, P[M].x + 100, P[M].y);
-    PointAlong(f, FFrontEnd, M, -1 / FrontSlopeAB(), 100, LargerX);
+    PointAlong(f, FFrontEnd, M, -1 / FrontSlopeAB, 100, LargerX);
     h.Line(TealFrontalPen, M, FPlanEnd);
     f.Line(M, FFrontEnd);
     RedMidpoints();
-    f.RightAngleSign(
-        CornersIntoTable(f, M, {-1 / FrontSlopeAB(), LargerX}, {FrontSlopeAB(), SmallerX}, SignAtMFront, 13), 2);
+    f.RightAngleSign(CornersIntoTable(f, M, {-1 / FrontSlopeAB, LargerX}, {FrontSlopeAB, SmallerX}, SignAtMFront, 13),
+                     2);
     SelectTextColour(BlackText);
     h.Labels(20, Times, Italic, {{FPlanEnd, -4, -25, "f'"}});
     f.Labels(20, Times, Italic, {{FFrontEnd, 8, -6, "f''"}});
@@ -223,13 +222,13 @@ void FrontalThroughM() {
 }
 
 void HorizontalThroughM() {
+    PlanSlopeAB = h.Slope(A, B);
     f.Set(HFrontEnd, P[M].x + 100, P[M].z);
-    PointAlong(h, HPlanEnd, M, -1 / PlanSlopeAB(), 100, LargerX);
+    PointAlong(h, HPlanEnd, M, -1 / PlanSlopeAB, 100, LargerX);
     f.Line(OliveLevelPen, M, HFrontEnd);
     h.Line(M, HPlanEnd);
     RedMidpoints();
-    h.RightAngleSign(CornersIntoTable(h, M, {-1 / PlanSlopeAB(), LargerX}, {PlanSlopeAB(), SmallerX}, SignAtMPlan, 13),
-                     2);
+    h.RightAngleSign(CornersIntoTable(h, M, {-1 / PlanSlopeAB, LargerX}, {PlanSlopeAB, SmallerX}, SignAtMPlan, 13), 2);
     SelectTextColour(BlackText);
     f.Labels(20, Times, Italic, {{HFrontEnd, -4, -22, "h''"}});
     h.Labels(20, Times, Italic, {{HPlanEnd, 8, -6, "h'"}});
@@ -239,8 +238,9 @@ Pt TwoPlan() { return {P[Two].x, P[M].y}; }
 Pt OneFront() { return {P[One].x, P[M].z}; }
 
 void PointsOneTwoPlan() {
-    h.Meet(One, A, PlanSlopeS1(), M, -1 / PlanSlopeAB());  // 1'
-    P[Two].x = P[A].x + (P[M].y - P[A].y) / PlanSlopeS1();
+    PlanSlopeS1 = h.Slope(A, S1PlanEnd);
+    h.Meet(One, A, PlanSlopeS1, M, -1 / PlanSlopeAB);  // 1'
+    P[Two].x = P[A].x + (P[M].y - P[A].y) / PlanSlopeS1;
     h.Line(OliveLevelPen, M, One);
     h.Line(TealFrontalPen, h.Stored(M), TwoPlan());
     h.Line(GivenPen, TwoPlan(), h.Stored(One));
@@ -260,7 +260,7 @@ void PointOneFront() {
 }
 
 void PointTwoFront() {
-    P[Two].z = P[M].z - (P[Two].x - P[M].x) / FrontSlopeAB();
+    P[Two].z = P[M].z - (P[Two].x - P[M].x) / FrontSlopeAB;
     h.Line(ThickLinkPen, TwoPlan(), f.Stored(Two));
     f.Line(TealFrontalPen, M, Two);
     f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(Two), f.Stored(M), TwoPlan()});
@@ -271,14 +271,16 @@ void PointTwoFront() {
 void LineOneTwoFront() { f.Line(ThickPen(Red), f.Stored(Two), OneFront()); }
 
 void FrontOfC() {
-    f.Meet(C, Two, FrontSlopeOneTwo(), B, FrontSlopeS2());  // C''
+    FrontSlopeOneTwo = (P[Two].z - P[M].z) / (P[Two].x - P[One].x);
+    FrontSlopeS2 = (P[S2FrontEnd].z - P[B].z) / (P[S2FrontEnd].x - P[B].x);
+    f.Meet(C, Two, FrontSlopeOneTwo, B, FrontSlopeS2);  // C''
     f.Dots(PointPen, ColorBrush(White), {C});
     SelectTextColour(BlackText);
     f.Labels(20, Times, Italic, {{C, 0, -23, "C''"}});
 }
 
 void PlanOfC() {
-    P[C].y = P[A].y + (P[C].x - P[A].x) * PlanSlopeS1();  // C'
+    P[C].y = P[A].y + (P[C].x - P[A].x) * PlanSlopeS1;  // C'
     TwoViewLink(ThickLinkPen, f, h, C);
     Select(PointPen);
     f.Dots({C});
@@ -297,10 +299,12 @@ void SidesThroughC() {
 }
 
 void Triangle() {
-    ArrowHeadOnLine(h, {A, C, 0.45}, PlanSlopeS1(), false, ArrowS1Plan);
-    ArrowHeadOnLine(h, {B, C, 0.65}, PlanSlopeS2(), true, ArrowS2Plan);
-    ArrowHeadOnLine(f, {A, C, 0.45}, FrontSlopeS1(), false, ArrowS1Front);
-    ArrowHeadOnLine(f, {B, C, 0.35}, FrontSlopeS2(), true, ArrowS2Front);
+    PlanSlopeS2 = h.Slope(B, C);
+    FrontSlopeS1 = f.Slope(A, C);
+    ArrowHeadOnLine(h, {A, C, 0.45}, PlanSlopeS1, false, ArrowS1Plan);
+    ArrowHeadOnLine(h, {B, C, 0.65}, PlanSlopeS2, true, ArrowS2Plan);
+    ArrowHeadOnLine(f, {A, C, 0.45}, FrontSlopeS1, false, ArrowS1Front);
+    ArrowHeadOnLine(f, {B, C, 0.35}, FrontSlopeS2, true, ArrowS2Front);
     SelectTextColour(BlackText);
     PathName(f.Stored(A), -14, -75, "s''", "1");
     PathName(h.Stored(ArrowS2Plan(3)), -15, -34, "s'", "2");

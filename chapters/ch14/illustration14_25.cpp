@@ -20,6 +20,14 @@ namespace {
 // The axis X (design y) and the x the given points are laid out from.
 constexpr double AxisY = 217, LeftX = 90;
 
+double TrueAB;           // |AB|, the hypotenuse of the right triangle on A'B'
+double FrontSlopeB;      // b''
+double PlanSlopeB;       // b'
+double PlanSlope23;      // the line 2'3' (2' lies at the x of 2'')
+double PlanSlopeAL;      // A'L'
+double FrontSlopeAL;     // A''L''
+double PlanSlopeTrueAL;  // the hypotenuse of the right triangle on A'L'
+
 
 constexpr double Unit = 1.55;
 // The y of K', the horizontal projection of the common point K of h and f.
@@ -30,18 +38,6 @@ constexpr Pen WhiteThick = ThickPen(White);
 
 const View h(DesignUnits, P, Projection::Plan);   // the horizontal view
 const View f(DesignUnits, P, Projection::Front);  // the frontal view
-
-// Read off the table.
-// |AB|, the hypotenuse of the right triangle on A'B'
-double TrueAB() { return std::hypot(P[A].x - P[ABLegEnd].x, P[A].y - P[ABLegEnd].y); }
-double FrontSlopeB() { return (P[SigmaEnd].z - AxisY) / (P[SigmaEnd].x - LeftX); }  // b''
-double PlanSlopeB() { return (P[SigmaEnd].y - KTop) / (P[SigmaEnd].x - LeftX); }    // b'
-// the line 2'3' (2' lies at the x of 2'')
-double PlanSlope23() { return (P[Three].y - P[A].y) / (P[Three].x - P[Two].x); }
-double PlanSlopeAL() { return h.Slope(A, L); }   // A'L'
-double FrontSlopeAL() { return f.Slope(A, L); }  // A''L''
-// the hypotenuse of the right triangle on A'L'
-double PlanSlopeTrueAL() { return (P[A].y - P[ALLegEnd].y) / (P[A].x - P[ALLegEnd].x); }
 
 // clang-format off
 const SetLine Page1Runs[] = {
@@ -189,9 +185,11 @@ void Given() {
     P[SigmaEnd].x = LeftX + 120 * Unit;
     P[SigmaEnd].z = AxisY - 90 * Unit;
     P[SigmaEnd].y = KTop + 110 * Unit;
+    FrontSlopeB = (P[SigmaEnd].z - AxisY) / (P[SigmaEnd].x - LeftX);
+    PlanSlopeB = (P[SigmaEnd].y - KTop) / (P[SigmaEnd].x - LeftX);
     P[BEnd].x = P[B].x + 90 * Unit;
-    P[BEnd].z = AxisY + (P[BEnd].x - P[B].x) * FrontSlopeB();
-    P[BEnd].y = KTop + (P[BEnd].x - P[B].x) * PlanSlopeB();
+    P[BEnd].z = AxisY + (P[BEnd].x - P[B].x) * FrontSlopeB;
+    P[BEnd].y = KTop + (P[BEnd].x - P[B].x) * PlanSlopeB;
     P[GivenEnd].x = P[B].x + 100 * Unit;
     GivenLinesFHB(B);
     BlueRingsK();
@@ -202,7 +200,7 @@ void Given() {
 
 void ProjectingPlaneGamma() {
     P[One].x = P[GivenEnd].x;
-    P[One].y = KTop + (P[B].x - LeftX) * PlanSlopeB();
+    P[One].y = KTop + (P[B].x - LeftX) * PlanSlopeB;
     f.Line(GammaPen, B, BEnd);
     h.Line(Pt{LeftX, P[One].y}, Pt{P[One].x, P[One].y});
     f.Line(ThickLinkPen, f.Stored(B), Pt{P[B].x, P[One].y});
@@ -213,14 +211,14 @@ void ProjectingPlaneGamma() {
 }
 
 void PlanOfA() {
-    P[A].x = P[B].x + (P[One].y - KTop) / PlanSlopeB();
+    P[A].x = P[B].x + (P[One].y - KTop) / PlanSlopeB;
     P[A].y = P[One].y;
     h.Dots(ThinPen(Red), ColorBrush(Red), {A});
     h.Labels(20, Times, Italic, {{Pt{P[A].x + 9, P[A].y - 22}, 0, 0, "A'"}});
 }
 
 void FrontOfA() {
-    P[A].z = AxisY + (P[A].x - P[B].x) * FrontSlopeB();
+    P[A].z = AxisY + (P[A].x - P[B].x) * FrontSlopeB;
     TwoViewLink(ThickLinkPen, f, h, A);
     h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(A), f.Stored(A)});
     f.Labels(20, Times, Italic, {{Pt{P[A].x + 9, P[A].z - 8}, 0, 0, "A''"}});
@@ -246,11 +244,11 @@ void SideABAlone() {
 }
 
 void PlaneOmega() {
-    f.Meet(Two, K, FrontSlopeB(), A, -1 / FrontSlopeB());  // 2''
+    f.Meet(Two, K, FrontSlopeB, A, -1 / FrontSlopeB);  // 2''
     P[Three].x = P[A].x - P[B].x + LeftX;
     f.Set(F1End, 2.2 * P[Two].x - 1.2 * P[A].x, 2.2 * P[Two].z - 1.2 * P[A].z);
     P[H1FrontEnd].x = P[Three].x - 70;
-    h.Meet(H1OnH, K, PlanSlopeB(), A, -1 / PlanSlopeB());
+    h.Meet(H1OnH, K, PlanSlopeB, A, -1 / PlanSlopeB);
     h.Set(H1End, 2.5 * P[H1OnH].x - 1.5 * P[A].x, 2.5 * P[H1OnH].y - 1.5 * P[A].y);
     P[F1PlanStart].x = P[Three].x;
     P[F1PlanEnd].x = P[F1PlanStart].x - 70;
@@ -277,7 +275,7 @@ void HorizontalH1() {
 }
 
 void PointsTwoThreeFront() {
-    P[Three].y = P[A].y - (P[Three].x - P[A].x) / PlanSlopeB();
+    P[Three].y = P[A].y - (P[Three].x - P[A].x) / PlanSlopeB;
     f.Dots(ThinPen(Red), ColorBrush(White), {f.Stored(Two), ThreeFront()});
     f.Labels(16, Times, Regular, {{Pt{P[Two].x - 2, P[Two].z - 22}, 0, 0, "2''"}});
     f.Labels(16, Times, Regular, {{Pt{P[Three].x - 9, P[A].z - 20}, 0, 0, "3''"}});
@@ -293,9 +291,10 @@ void PointsTwoThreePlan() {
 }
 
 void PointLPlan() {
-    h.Meet(L, K, PlanSlopeB(), Three, PlanSlope23());  // L', on h'
+    PlanSlope23 = (P[Three].y - P[A].y) / (P[Three].x - P[Two].x);
+    h.Meet(L, K, PlanSlopeB, Three, PlanSlope23);  // L', on h'
     // L'' is taken on f'' at the x of L'.
-    PointAtX(f, L, SigmaEnd, FrontSlopeB(), P[L].x);
+    PointAtX(f, L, SigmaEnd, FrontSlopeB, P[L].x);
     h.Line(OlivePen, TwoPlan(), ThreePlan());
     h.Dots(ThinPen(Red), ColorBrush(Red), {L});
     h.Dots(ThinPen(Red), ColorBrush(White), {TwoPlan(), ThreePlan()});
@@ -314,10 +313,12 @@ void LinesAlongAL() {
 }
 
 void LineAL() {
-    const Crossings aLFrontEndCrossings = PointsAlong({P[A].x, P[A].z}, FrontSlopeAL(), 200);
+    PlanSlopeAL = h.Slope(A, L);
+    FrontSlopeAL = f.Slope(A, L);
+    const Crossings aLFrontEndCrossings = PointsAlong({P[A].x, P[A].z}, FrontSlopeAL, 200);
     P[ALFrontEnd].x = aLFrontEndCrossings.a.x;
     P[ALFrontEnd].z = aLFrontEndCrossings.a.y;
-    h.Set(ALPlanEnd, PointAlong({P[A].x, P[A].y}, PlanSlopeAL(), 200, SmallerX));
+    h.Set(ALPlanEnd, PointAlong({P[A].x, P[A].y}, PlanSlopeAL, 200, SmallerX));
     LinesAlongAL();
     Text14_25Page4();
 }
@@ -357,13 +358,13 @@ void PlanPointAlong(int into, int p, double d, double k, bool a) {
 }
 
 void TrueLengthAB() {
-    PlanPointAlong(ABLegEnd, B, AxisY - P[A].z, -1 / PlanSlopeB(), false);
+    PlanPointAlong(ABLegEnd, B, AxisY - P[A].z, -1 / PlanSlopeB, false);
     h.Set(LegTickAB, (P[B].x + P[ABLegEnd].x) / 2, (P[B].y + P[ABLegEnd].y) / 2);
     P[LegTickAB].z = 0.7 * AxisY + 0.3 * P[A].z;
     h.Set(ABLabelAnchor, (P[A].x + P[ABLegEnd].x) / 2, (P[A].y + P[ABLegEnd].y) / 2);
-    PlanPointAlong(SignBOnLeg, B, 11, -1 / PlanSlopeB(), false);
-    PlanPointAlong(SignBOnAB, B, 15, PlanSlopeB(), false);
-    PlanPointAlong(SignBCorner, SignBOnLeg, 14, PlanSlopeB(), false);
+    PlanPointAlong(SignBOnLeg, B, 11, -1 / PlanSlopeB, false);
+    PlanPointAlong(SignBOnAB, B, 15, PlanSlopeB, false);
+    PlanPointAlong(SignBCorner, SignBOnLeg, 14, PlanSlopeB, false);
     h.Line(LegPen, B, ABLegEnd);
     h.Line(ThickPen(Red), A, ABLegEnd);
     Select(ThinPen(Black));
@@ -377,10 +378,11 @@ void TrueLengthAB() {
 }
 
 void DeltaOfAL() {
-    PlanPointAlong(ALLegEnd, L, P[A].z - P[L].z, -1 / PlanSlopeAL(), true);
-    PlanPointAlong(SignLOnLeg, L, 10, -1 / PlanSlopeAL(), true);
-    PlanPointAlong(SignLOnAL, L, 10, PlanSlopeAL(), false);
-    PlanPointAlong(SignLCorner, SignLOnLeg, 10, PlanSlopeAL(), false);
+    PlanPointAlong(ALLegEnd, L, P[A].z - P[L].z, -1 / PlanSlopeAL, true);
+    PlanSlopeTrueAL = (P[A].y - P[ALLegEnd].y) / (P[A].x - P[ALLegEnd].x);
+    PlanPointAlong(SignLOnLeg, L, 10, -1 / PlanSlopeAL, true);
+    PlanPointAlong(SignLOnAL, L, 10, PlanSlopeAL, false);
+    PlanPointAlong(SignLCorner, SignLOnLeg, 10, PlanSlopeAL, false);
     f.Line(LegPen, f.Stored(L), Pt{P[L].x, P[A].z});
     f.Dots(ThinPen(Red), ColorBrush(Red), {L});
     f.Labels(20, Symbol, Regular, {{Pt{P[L].x + 6, P[L].z + 9}, 0, 0, "D"}});
@@ -401,15 +403,16 @@ void TrueLengthAL() {
 }
 
 void LengthABOnAL() {
-    PlanPointAlong(ABOnHypotenuse, A, TrueAB(), PlanSlopeTrueAL(), true);
+    TrueAB = std::hypot(P[A].x - P[ABLegEnd].x, P[A].y - P[ABLegEnd].y);
+    PlanPointAlong(ABOnHypotenuse, A, TrueAB, PlanSlopeTrueAL, true);
     h.Line(ThickPen(Red), A, ABOnHypotenuse);
     Select(ThinPen(Red));
-    h.ArcInDesignBox(h.Stored(A), TrueAB(), TrueAB(), h.Stored(ABLegEnd), h.Stored(ABOnHypotenuse));
+    h.ArcInDesignBox(h.Stored(A), TrueAB, TrueAB, h.Stored(ABLegEnd), h.Stored(ABOnHypotenuse));
 }
 
 void PointDPlan() {
-    h.Meet(D, A, PlanSlopeAL(), ABOnHypotenuse, -1 / PlanSlopeAL());  // D'
-    PointAtX(f, D, A, FrontSlopeAL(), P[D].x);
+    h.Meet(D, A, PlanSlopeAL, ABOnHypotenuse, -1 / PlanSlopeAL);  // D'
+    PointAtX(f, D, A, FrontSlopeAL, P[D].x);
     h.Line(LegPen, ABOnHypotenuse, D);
     h.Dots(ThinPen(Red), ColorBrush(Red), {D});
     WhiteRect(P[B].x - 25, AxisY + 3, P[B].x - 3, AxisY + 23);
@@ -426,8 +429,8 @@ void PointDFront() {
 }
 
 void VertexC() {
-    f.Meet(CFront, D, FrontSlopeB(), B, FrontSlopeAL());  // C''
-    h.Meet(CPlan, D, PlanSlopeB(), B, PlanSlopeAL());     // C'
+    f.Meet(CFront, D, FrontSlopeB, B, FrontSlopeAL);  // C''
+    h.Meet(CPlan, D, PlanSlopeB, B, PlanSlopeAL);     // C'
     f.Path(ThickPen(Red), {D, CFront, B});
     h.Path({D, CPlan, B});
     f.Dots(ThinPen(Red), ColorBrush(White), {f.Stored(CFront), h.Stored(CPlan), h.Stored(D), f.Stored(D)});
