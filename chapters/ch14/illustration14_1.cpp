@@ -128,20 +128,20 @@ const View f(DesignUnits, P, Projection::Front);
 // Read off the table: the slope of a', to which X1 is parallel; the
 // sphere on the diameter AB, half |A'B*| (B* the height difference laid
 // off from B' across A'B'); the circle the projecting plane of a cuts.
-double PlanSlopeA() { return h.Slope(LineAStart, LineAEnd); }
-double SphereRadius() {
+[[gnu::noinline]] double PlanSlopeA() { return h.Slope(LineAStart, LineAEnd); }
+[[gnu::noinline]] double SphereRadius() {
     const double k = h.Slope(A, B);
     return Distance(PointAlong(h.Stored(B), -1 / k, P[A].z - P[B].z, LargerX), h.Stored(A)) / 2;
 }
-double SectionRadius() { return Distance(h, SectionEnd, SectionStart) / 2; }
+[[gnu::noinline]] double SectionRadius() { return Distance(h, SectionEnd, SectionStart) / 2; }
 // X1 from its start, parallel to a', down to the design y 480.
 constexpr Pt AxisStart = {460, AxisY + 140};
-Pt AxisEnd() { return {(480 - AxisStart.y) / PlanSlopeA() + AxisStart.x, 480}; }
+[[gnu::noinline]] Pt AxisEnd() { return {(480 - AxisStart.y) / PlanSlopeA() + AxisStart.x, 480}; }
 
 // Where the line through the point p perpendicular to X1 meets X1.
 Pt FootOnX1(Pt p) { return IntersectLines(p, -1 / PlanSlopeA(), AxisStart, PlanSlopeA()); }
 // The foot of O's link line on X1.
-Pt FootO() { return FootOnX1(h.Stored(O)); }
+[[gnu::noinline]] Pt FootO() { return FootOnX1(h.Stored(O)); }
 // Point into of the new view: on the link line through the foot, beyond X1
 // (the side of smaller x), at the height of frontal y z above the axis X.
 void NewView(int into, Pt foot, double z) { h.Set(into, PointAlong(foot, -1 / PlanSlopeA(), AxisY - z, SmallerX)); }

@@ -137,10 +137,12 @@ Pt Rightmost() { return {P[O].x + SphereRadius, P[O].z}; }
 // outline at its lowest and rightmost points), of ā' and of a'; r, the
 // circle the frontally projecting plane through a cuts, from C'' to the
 // outline's rightmost point.
-double FrontSlopeOfA() { return (P[O].z - (P[O].z + SphereRadius)) / ((P[O].x + SphereRadius) - P[O].x); }
-double NewSlopeOfA() { return h.Slope(LineAEndNew, LineAStartNew); }
-double PlanSlopeOfA() { return h.Slope(LineAStart, LineAEnd); }
-double CircleRadius() { return std::hypot(P[C].x - Rightmost().x, P[C].z - Rightmost().y); }
+[[gnu::noinline]] double FrontSlopeOfA() {
+    return (P[O].z - (P[O].z + SphereRadius)) / ((P[O].x + SphereRadius) - P[O].x);
+}
+[[gnu::noinline]] double NewSlopeOfA() { return h.Slope(LineAEndNew, LineAStartNew); }
+[[gnu::noinline]] double PlanSlopeOfA() { return h.Slope(LineAStart, LineAEnd); }
+[[gnu::noinline]] double CircleRadius() { return std::hypot(P[C].x - Rightmost().x, P[C].z - Rightmost().y); }
 void FrontalA() {
     Select(ThickPen(DarkBlue));
     f.Line(f.Stored(LineAStart), Lowest());
