@@ -23,12 +23,6 @@ namespace {
 
 // The new axis X1 from its start by the name to its end at the bottom, and
 // the foot of O's link on it.
-Pt AxisStart, AxisEnd, FootO;
-double SphereRadius;   // the sphere on the diameter AB, half |A'B*|
-double SectionRadius;  // the circle the projecting plane of a cuts
-double FrontSlopeA;    // a''
-double PlanSlopeA;     // a', to which X1 is parallel
-double NewSlopeA;      // a's new projection
 
 constexpr int StepCount = 15;
 
@@ -131,11 +125,26 @@ constexpr double AxisY = 185;
 const View h(DesignUnits, P, Projection::Plan);
 const View f(DesignUnits, P, Projection::Front);
 
+// Read off the table: the slope of a', to which X1 is parallel; the
+// sphere on the diameter AB, half |A'B*| (B* the height difference laid
+// off from B' across A'B'); the circle the projecting plane of a cuts.
+[[gnu::noinline]] double PlanSlopeA() { return h.Slope(LineAStart, LineAEnd); }
+[[gnu::noinline]] double SphereRadius() {
+    const double k = h.Slope(A, B);
+    return Distance(PointAlong(h.Stored(B), -1 / k, P[A].z - P[B].z, LargerX), h.Stored(A)) / 2;
+}
+[[gnu::noinline]] double SectionRadius() { return Distance(h, SectionEnd, SectionStart) / 2; }
+// X1 from its start, parallel to a', down to the design y 480.
+constexpr Pt AxisStart = {460, AxisY + 140};
+[[gnu::noinline]] Pt AxisEnd() { return {(480 - AxisStart.y) / PlanSlopeA() + AxisStart.x, 480}; }
+
 // Where the line through the point p perpendicular to X1 meets X1.
-Pt FootOnX1(Pt p) { return IntersectLines(p, -1 / PlanSlopeA, AxisStart, PlanSlopeA); }
+Pt FootOnX1(Pt p) { return IntersectLines(p, -1 / PlanSlopeA(), AxisStart, PlanSlopeA()); }
+// The foot of O's link line on X1.
+[[gnu::noinline]] Pt FootO() { return FootOnX1(h.Stored(O)); }
 // Point into of the new view: on the link line through the foot, beyond X1
 // (the side of smaller x), at the height of frontal y z above the axis X.
-void NewView(int into, Pt foot, double z) { h.Set(into, PointAlong(foot, -1 / PlanSlopeA, AxisY - z, SmallerX)); }
+void NewView(int into, Pt foot, double z) { h.Set(into, PointAlong(foot, -1 / PlanSlopeA(), AxisY - z, SmallerX)); }
 // The foot on the axis X of the link line of point i.
 Pt OnAxisX(int i) { return {P[i].x, AxisY}; }
 
@@ -224,7 +233,6 @@ void TrueLengthAB() {
     const double k = h.Slope(A, B);
     const Pt b = h.Stored(B), a = h.Stored(A);
     const Pt bStar = PointAlong(b, -1 / k, P[A].z - P[B].z, LargerX);
-    SphereRadius = Distance(bStar, a) / 2;
     const Pt heightTick = {770, (P[A].z + P[B].z) / 2};
     const Pt lengthTick = 0.35 * b + 0.65 * bStar;
     // The right-angle sign at B': its ends on both legs, its corner, its dot.
@@ -248,18 +256,15 @@ void TrueLengthAB() {
 
 void Sphere() {
     Select(ThickPen(Teal));
-    f.Circle(O, SphereRadius);
-    h.Circle(O, SphereRadius);
+    f.Circle(O, SphereRadius());
+    h.Circle(O, SphereRadius());
     WhiteRect(590, AxisY, 700, AxisY + 5);
     AxisX();
 }
 
 // The new axis X1 parallel to a', its name turned with it.
 void NewAxisX1() {
-    PlanSlopeA = h.Slope(LineAStart, LineAEnd);
-    AxisStart = {460, AxisY + 140};
-    AxisEnd = {(480 - AxisStart.y) / PlanSlopeA + AxisStart.x, 480};
-    h.Line(ThinPen(Black), AxisStart, AxisEnd);
+    h.Line(ThinPen(Black), AxisStart, AxisEnd());
     h.TurnedLabel(21, Times, Regular, -205, AxisStart, 0, -1, "X");
     h.TurnedLabel(15, Times, Regular, -205, AxisStart, 9, 13, "1");
     Text14_1Page4();
@@ -268,9 +273,9 @@ void NewAxisX1() {
 // The links of O to X and to X1, drawn at step 6 and wiped at step 8.
 void LinksOfO() {
     h.Line(h.Stored(O), OnAxisX(O));
-    h.Line(h.Stored(O), FootO);
+    h.Line(h.Stored(O), FootO());
     f.Line(f.Stored(O), OnAxisX(O));
-    h.Line(FootO, h.Stored(ONew));
+    h.Line(FootO(), h.Stored(ONew));
 }
 void NewLabelO(const char* name) {
     h.Labels(20, Times, Italic, {{ONew, -27, -18, name}});
@@ -278,12 +283,11 @@ void NewLabelO(const char* name) {
 }
 
 void LinksOfCentre() {
-    FootO = FootOnX1(h.Stored(O));
-    NewView(ONew, FootO, P[O].z);
+    NewView(ONew, FootO(), P[O].z);
     h.Line(ThinPen(Green), h.Stored(O), OnAxisX(O));
-    h.Line(h.Stored(O), FootO);
+    h.Line(h.Stored(O), FootO());
     f.Line(ThinPen(Red), f.Stored(O), OnAxisX(O));
-    h.Line(FootO, h.Stored(ONew));
+    h.Line(FootO(), h.Stored(ONew));
     h.Dots({ONew});
     f.Dots({O});
     h.Dots({O});
@@ -294,12 +298,12 @@ void LinksOfCentre() {
 // is wiped and X1 drawn again.
 void SphereOnNewView() {
     Select(ThickPen(Teal));
-    h.Circle(ONew, SphereRadius);
+    h.Circle(ONew, SphereRadius());
     // The band along X1 that the sphere's circle crossed.
-    h.Polygon(ThinPen(White), ColorBrush(White), {AxisStart, AxisEnd, AxisEnd - Pt{0, 10}, AxisStart - Pt{0, 10}});
-    h.Line(ThinPen(Green), h.Stored(O), FootO);
+    h.Polygon(ThinPen(White), ColorBrush(White), {AxisStart, AxisEnd(), AxisEnd() - Pt{0, 10}, AxisStart - Pt{0, 10}});
+    h.Line(ThinPen(Green), h.Stored(O), FootO());
     h.Dots(ThinPen(Red), ColorBrush(White), {O});
-    h.Line(ThinPen(Black), AxisStart, AxisEnd);
+    h.Line(ThinPen(Black), AxisStart, AxisEnd());
 }
 
 void LinksWiped() {
@@ -330,19 +334,17 @@ void LineAOnNewView() {
 
 // The circle cut by the projecting plane of a, in true size in the new view.
 void SectionCircle() {
-    const Crossings sectionStartAndEnd = IntersectLineCircle(h.Stored(O), SphereRadius, h.Stored(LineAStart),
-                                                             PlanSlopeA);
+    const Crossings sectionStartAndEnd = IntersectLineCircle(h.Stored(O), SphereRadius(), h.Stored(LineAStart),
+                                                             PlanSlopeA());
     h.Set(SectionStart, sectionStartAndEnd.a);
     h.Set(SectionEnd, sectionStartAndEnd.b);
-    NewSlopeA = h.Slope(LineAStartNew, LineAEndNew);
-    SectionRadius = Distance(h, SectionEnd, SectionStart) / 2;
-    const Crossings sectionStartNewAndEndNew = PointsAlong(h.Stored(ONew), PlanSlopeA, SectionRadius);
+    const Crossings sectionStartNewAndEndNew = PointsAlong(h.Stored(ONew), PlanSlopeA(), SectionRadius());
     h.Set(SectionStartNew, sectionStartNewAndEndNew.a);
     h.Set(SectionEndNew, sectionStartNewAndEndNew.b);
     h.Line(EmeraldPen, SectionEnd, SectionEndNew);
     h.Line(SectionStart, SectionStartNew);
     Select(ThickPen(Teal));
-    h.Circle(ONew, SectionRadius);
+    h.Circle(ONew, SectionRadius());
     h.Line(ThickPen(DarkBlue), LineAEnd, SectionEnd);
     h.Line(LineAStartNew, LineAEndNew);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAStartNew, LineAEndNew, LineAEnd}, 2);
@@ -350,8 +352,8 @@ void SectionCircle() {
 }
 
 void VerticesOnNewView() {
-    const Crossings c2NewAnd1New = IntersectLineCircle(h.Stored(ONew), SectionRadius, h.Stored(LineAStartNew),
-                                                       NewSlopeA);
+    const Crossings c2NewAnd1New = IntersectLineCircle(h.Stored(ONew), SectionRadius(), h.Stored(LineAStartNew),
+                                                       h.Slope(LineAStartNew, LineAEndNew));
     h.Set(C1New, c2NewAnd1New.b);
     h.Set(C2New, c2NewAnd1New.a);
     // Each mark a unit off its point, away from the other.
@@ -366,11 +368,11 @@ void VerticesOnNewView() {
 // C1 and C2 carried back: on a' along the link perpendicular to X1, then up
 // to a''.
 void VerticesBack() {
-    FrontSlopeA = f.Slope(LineAStart, LineAEnd);
+    const double frontSlopeA = f.Slope(LineAStart, LineAEnd);
     for (const int c : {C1New, C2New}) {
         const int into = c == C1New ? C1 : C2;
-        h.Meet(into, c, -1 / PlanSlopeA, LineAStart, PlanSlopeA);
-        P[into].z = (P[into].x - P[LineAStart].x) * FrontSlopeA + P[LineAStart].z;
+        h.Meet(into, c, -1 / PlanSlopeA(), LineAStart, PlanSlopeA());
+        P[into].z = (P[into].x - P[LineAStart].x) * frontSlopeA + P[LineAStart].z;
     }
     Select(EmeraldPen);
     h.Line(C1New, C1);
@@ -415,7 +417,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-right_triangle14_1::Findings right_triangle14_1::Found() { return {SphereRadius, SectionRadius}; }
+right_triangle14_1::Findings right_triangle14_1::Found() { return {SphereRadius(), SectionRadius()}; }
 
 void Text14_1Page1() {
     if (!PrintPage(Page1)) return;

@@ -23,17 +23,12 @@ namespace {
 // measured from.
 constexpr double GroundY = 370;
 
-double SphereRadius;  // the sphere's frontal outline
-double R;             // r, the circle the frontally projecting plane through a cuts
-double DepthOfO;      // |Ō'| from X1: O's distance from the frontal plane
-double FrontSlopeA;   // a'' at 45 degrees
-double SlopeANew;     // ā'
-double PlanSlopeA;    // a'
+// The design units per unit of the construction and the sphere's radius.
+constexpr double Unit = 1.05, SphereRadius = 70 * Unit;
 
 const View h(DesignUnits, P, Projection::Plan);   // horizontal and new views
 const View f(DesignUnits, P, Projection::Front);  // frontal view
 
-constexpr int StepCount = 14;
 constexpr double Blank = 5;
 
 // ------------------------------------------------------------------ pages
@@ -138,6 +133,16 @@ void CentreLinesAbout(Pt centre) {
 }
 Pt Lowest() { return {P[O].x, P[O].z + SphereRadius}; }
 Pt Rightmost() { return {P[O].x + SphereRadius, P[O].z}; }
+// Read off the table: the slopes of a'' (at 45 degrees, touching the
+// outline at its lowest and rightmost points), of ā' and of a'; r, the
+// circle the frontally projecting plane through a cuts, from C'' to the
+// outline's rightmost point.
+[[gnu::noinline]] double FrontSlopeOfA() {
+    return (P[O].z - (P[O].z + SphereRadius)) / ((P[O].x + SphereRadius) - P[O].x);
+}
+[[gnu::noinline]] double NewSlopeOfA() { return h.Slope(LineAEndNew, LineAStartNew); }
+[[gnu::noinline]] double PlanSlopeOfA() { return h.Slope(LineAStart, LineAEnd); }
+[[gnu::noinline]] double CircleRadius() { return std::hypot(P[C].x - Rightmost().x, P[C].z - Rightmost().y); }
 void FrontalA() {
     Select(ThickPen(DarkBlue));
     f.Line(f.Stored(LineAStart), Lowest());
@@ -158,17 +163,15 @@ void NamesOfOne() {
 
 void Given() {
     SetCaption("    14.13   Построить  вторую  проекцию  сферы");
-    const double s = 1.05;  // design units per unit of the construction
-    SphereRadius = 70 * s;
     P[O].x = 245;
-    P[O].z = GroundY - SphereRadius - 50 * s;
-    FrontSlopeA = (P[O].z - (P[O].z + SphereRadius)) / ((P[O].x + SphereRadius) - P[O].x);
-    P[LineAStart].x = P[O].x - 50 * s;
-    P[LineAStart].z = P[O].z + FrontSlopeA * (P[LineAStart].x - P[O].x - SphereRadius);
-    P[LineAStart].y = GroundY + 90 * s;
+    P[O].z = GroundY - SphereRadius - 50 * Unit;
+    const double frontSlopeA = FrontSlopeOfA();
+    P[LineAStart].x = P[O].x - 50 * Unit;
+    P[LineAStart].z = P[O].z + frontSlopeA * (P[LineAStart].x - P[O].x - SphereRadius);
+    P[LineAStart].y = GroundY + 90 * Unit;
     P[LineAEnd].z = P[O].z - 0.85 * SphereRadius;
-    P[LineAEnd].x = P[O].x + ((P[LineAEnd].z - P[O].z) - SphereRadius) / FrontSlopeA;
-    P[LineAEnd].y = P[LineAStart].y - 80 * s;
+    P[LineAEnd].x = P[O].x + ((P[LineAEnd].z - P[O].z) - SphereRadius) / frontSlopeA;
+    P[LineAEnd].y = P[LineAStart].y - 80 * Unit;
     Select(ThickPen(DarkBlue));
     f.EllipseOutline(f.Stored(O), SphereRadius);
     FrontalA();
@@ -191,11 +194,11 @@ void AxisX() {
 
 // X1 parallel to a'', where the link line of O meets it.
 void NewAxisX1() {
-    h.Set(OOnX1, PointAlong(f.Stored(O), -1 / FrontSlopeA, SphereRadius + 20, SmallerX));
-    const Crossings x1StartAndEnd = PointsAlong({P[OOnX1].x, P[OOnX1].y}, FrontSlopeA, 170);
+    h.Set(OOnX1, PointAlong(f.Stored(O), -1 / FrontSlopeOfA(), SphereRadius + 20, SmallerX));
+    const Crossings x1StartAndEnd = PointsAlong({P[OOnX1].x, P[OOnX1].y}, FrontSlopeOfA(), 170);
     h.Set(X1Start, x1StartAndEnd.a);
     h.Set(X1End, x1StartAndEnd.b);
-    h.Set(LineAEndNew, Meet(f.Stored(LineAEnd), -1 / FrontSlopeA, h.Stored(OOnX1), FrontSlopeA));
+    h.Set(LineAEndNew, Meet(f.Stored(LineAEnd), -1 / FrontSlopeOfA(), h.Stored(OOnX1), FrontSlopeOfA()));
     LineAcross(ThinPen(DarkGreen), f, LineAEnd, h, LineAEndNew);
     h.Line(ThinPen(Black), X1Start, X1End);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {LineAEndNew});
@@ -207,9 +210,9 @@ void NewAxisX1() {
 
 // ā' from the new projections of a's ends.
 void LineAOnNewView() {
-    h.Set(LineAStartOnX1, Meet(f.Stored(LineAStart), -1 / FrontSlopeA, h.Stored(OOnX1), FrontSlopeA));
+    h.Set(LineAStartOnX1, Meet(f.Stored(LineAStart), -1 / FrontSlopeOfA(), h.Stored(OOnX1), FrontSlopeOfA()));
     h.Set(LineAStartNew,
-          PointAlong(h.Stored(LineAStartOnX1), -1 / FrontSlopeA, P[LineAStart].y - P[LineAEnd].y, SmallerX));
+          PointAlong(h.Stored(LineAStartOnX1), -1 / FrontSlopeOfA(), P[LineAStart].y - P[LineAEnd].y, SmallerX));
     Select(ThinPen(Green));
     // From the axis X up to a'' and back down to X1: a link across the views.
     const Pt onAxis = {P[LineAStart].x, P[LineAEnd].y};
@@ -226,20 +229,21 @@ void LineAOnNewView() {
 
 // C'', the middle of the chord, and the dimension of r.
 void ChordMiddleC() {
-    h.Set(OLinkEnd, PointAlong(f.Stored(O), -1 / FrontSlopeA, 280, SmallerX));
-    f.Set(C, Meet(f.Stored(O), -1 / FrontSlopeA, f.Stored(LineAStart), FrontSlopeA));
-    f.Set(CExtensionEnd, PointAlong(f.Stored(C), -1 / FrontSlopeA, 60, LargerX));
-    f.Set(RightmostExtensionEnd, PointAlong(Rightmost(), -1 / FrontSlopeA, 60, LargerX));
-    f.Set(DimensionFrom, P[CExtensionEnd].x - 5, P[CExtensionEnd].z + 5 / FrontSlopeA);
-    f.Set(DimensionTo, Meet(f.Stored(DimensionFrom), FrontSlopeA, f.Stored(RightmostExtensionEnd), -1 / FrontSlopeA));
+    h.Set(OLinkEnd, PointAlong(f.Stored(O), -1 / FrontSlopeOfA(), 280, SmallerX));
+    f.Set(C, Meet(f.Stored(O), -1 / FrontSlopeOfA(), f.Stored(LineAStart), FrontSlopeOfA()));
+    f.Set(CExtensionEnd, PointAlong(f.Stored(C), -1 / FrontSlopeOfA(), 60, LargerX));
+    f.Set(RightmostExtensionEnd, PointAlong(Rightmost(), -1 / FrontSlopeOfA(), 60, LargerX));
+    f.Set(DimensionFrom, P[CExtensionEnd].x - 5, P[CExtensionEnd].z + 5 / FrontSlopeOfA());
+    f.Set(DimensionTo,
+          Meet(f.Stored(DimensionFrom), FrontSlopeOfA(), f.Stored(RightmostExtensionEnd), -1 / FrontSlopeOfA()));
     LineAcross(ThinPen(Green), f, C, h, OLinkEnd);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     f.Line(C, CExtensionEnd);
     f.Line(Rightmost(), f.Stored(RightmostExtensionEnd));
     f.Line(DimensionFrom, DimensionTo);
-    f.ArrowHead(f.Stored(DimensionFrom), FrontSlopeA, 9, 1, 2);
-    f.ArrowHead(f.Stored(DimensionTo), FrontSlopeA, 9, 0, 2);
+    f.ArrowHead(f.Stored(DimensionFrom), FrontSlopeOfA(), 9, 1, 2);
+    f.ArrowHead(f.Stored(DimensionTo), FrontSlopeOfA(), 9, 0, 2);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, O});
     f.TurnedLabel(21, Times, Italic, 500, DimensionFrom, -2, -32, "r");
     f.Labels(20, Times, Italic, {{C, -7, -25, "C''"}});
@@ -248,21 +252,19 @@ void ChordMiddleC() {
 
 // C̄' = Ō' at r from ā' on the link line of O''.
 void CentreOnNewView() {
-    R = std::hypot(P[C].x - Rightmost().x, P[C].z - Rightmost().y);
-    SlopeANew = h.Slope(LineAEndNew, LineAStartNew);
-    h.Set(ParallelAtR, PointAlong(h.Stored(LineAEndNew), -1 / SlopeANew, R, SmallerX));
+    h.Set(ParallelAtR, PointAlong(h.Stored(LineAEndNew), -1 / NewSlopeOfA(), CircleRadius(), SmallerX));
     P[ParallelEnd].x = P[LineAStartNew].x - 5;
-    P[ParallelEnd].y = LineYAt(P[ParallelAtR].x, P[ParallelAtR].y, SlopeANew, P[ParallelEnd].x);
-    h.Set(NewDimensionFrom, PointAlong(h.Stored(LineAEndNew), SlopeANew, 30, SmallerX));
-    h.Set(NewDimensionTo, PointAlong(h.Stored(ParallelAtR), SlopeANew, 30, SmallerX));
+    P[ParallelEnd].y = LineYAt(P[ParallelAtR].x, P[ParallelAtR].y, NewSlopeOfA(), P[ParallelEnd].x);
+    h.Set(NewDimensionFrom, PointAlong(h.Stored(LineAEndNew), NewSlopeOfA(), 30, SmallerX));
+    h.Set(NewDimensionTo, PointAlong(h.Stored(ParallelAtR), NewSlopeOfA(), 30, SmallerX));
     h.Set(NewDimensionMiddle, (P[NewDimensionFrom].x + P[NewDimensionTo].x) / 2,
           (P[NewDimensionFrom].y + P[NewDimensionTo].y) / 2);
-    h.Set(CNew, Meet(h.Stored(ParallelEnd), SlopeANew, f.Stored(O), -1 / FrontSlopeA));
+    h.Set(CNew, Meet(h.Stored(ParallelEnd), NewSlopeOfA(), f.Stored(O), -1 / FrontSlopeOfA()));
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     h.Line(NewDimensionFrom, NewDimensionTo);
-    h.ArrowHead(h.Stored(NewDimensionFrom), -1 / SlopeANew, 9, 0, 2);
-    h.ArrowHead(h.Stored(NewDimensionTo), -1 / SlopeANew, 9, 1, 2);
+    h.ArrowHead(h.Stored(NewDimensionFrom), -1 / NewSlopeOfA(), 9, 0, 2);
+    h.ArrowHead(h.Stored(NewDimensionTo), -1 / NewSlopeOfA(), 9, 1, 2);
     h.PathAbout(h.Stored(NewDimensionMiddle), {{0, 0}, {10, -50}, {30, -50}});
     h.LabelBar(CNew, -32, -16, -27);
     h.LabelBar(CNew, 5, 21, -27);
@@ -274,9 +276,9 @@ void CentreOnNewView() {
 
 // The cut circle in true size.
 void CutCircle() {
-    h.Set(CutCircleLeft, P[CNew].x - R, P[CNew].y);
+    h.Set(CutCircleLeft, P[CNew].x - CircleRadius(), P[CNew].y);
     Select(ThickPen(DarkBlue));
-    h.EllipseOutline(h.Stored(CNew), R);
+    h.EllipseOutline(h.Stored(CNew), CircleRadius());
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     h.Line(Pt{P[CutCircleLeft].x - 30, P[CNew].y}, h.Stored(CNew));
@@ -287,8 +289,9 @@ void CutCircle() {
 
 // The point of tangency in the new view: the foot of the perpendicular.
 void TangencyOnNewView() {
-    h.Set(OneNew, Meet(h.Stored(CNew), -1 / SlopeANew, h.Stored(LineAEndNew), SlopeANew));
-    h.RightAngleSign(SignOnRoots{h.Stored(OneNew), SlopeANew, -1 / SlopeANew, 13, {SmallerX, SmallerX, SmallerX}}, 2);
+    h.Set(OneNew, Meet(h.Stored(CNew), -1 / NewSlopeOfA(), h.Stored(LineAEndNew), NewSlopeOfA()));
+    h.RightAngleSign(
+        SignOnRoots{h.Stored(OneNew), NewSlopeOfA(), -1 / NewSlopeOfA(), 13, {SmallerX, SmallerX, SmallerX}}, 2);
     h.LabelBar(OneNew, -11, -1, 10);
     h.Line(ThinPen(Red), CNew, OneNew);
     h.Dots(ThinPen(Red), ColorBrush(Red), {OneNew});
@@ -298,8 +301,7 @@ void TangencyOnNewView() {
 
 // O' at the centre's distance from the frontal plane, below X.
 void SpherePlan() {
-    DepthOfO = std::hypot(P[CNew].x - P[OOnX1].x, P[CNew].y - P[OOnX1].y);
-    P[O].y = P[LineAEnd].y + DepthOfO;
+    P[O].y = P[LineAEnd].y + std::hypot(P[CNew].x - P[OOnX1].x, P[CNew].y - P[OOnX1].y);
     const Pt onAxis = {P[O].x, P[LineAEnd].y};
     LineAcross(ThinPen(Green), f, f.Stored(O), h, onAxis);
     Select(ThinPen(DarkGreen));
@@ -319,11 +321,10 @@ void CentreLines() {
 
 // a' redrawn with its hidden part under the sphere.
 void HiddenPartOfA() {
-    PlanSlopeA = h.Slope(LineAStart, LineAEnd);
     P[LineAExtended].x = P[LineAStart].x - 80;
-    P[LineAExtended].y = LineYAt(P[LineAStart].x, P[LineAStart].y, PlanSlopeA, P[LineAExtended].x);
+    P[LineAExtended].y = LineYAt(P[LineAStart].x, P[LineAStart].y, PlanSlopeOfA(), P[LineAExtended].x);
     const Crossings hiddenStartAndEnd = IntersectLineCircle({P[O].x, P[O].y}, SphereRadius,
-                                                            {P[LineAStart].x, P[LineAStart].y}, PlanSlopeA);
+                                                            {P[LineAStart].x, P[LineAStart].y}, PlanSlopeOfA());
     h.Set(HiddenStart, hiddenStartAndEnd.a);
     h.Set(HiddenEnd, hiddenStartAndEnd.b);
     h.Line(ThickPen(White), LineAStart, LineAEnd);
@@ -336,8 +337,8 @@ void HiddenPartOfA() {
 
 // The point of tangency carried back to both views.
 void TangencyBack() {
-    f.Set(One, Meet(f.Stored(LineAStart), FrontSlopeA, h.Stored(OneNew), -1 / FrontSlopeA));
-    P[One].y = P[LineAStart].y + PlanSlopeA * (P[One].x - P[LineAStart].x);
+    f.Set(One, Meet(f.Stored(LineAStart), FrontSlopeOfA(), h.Stored(OneNew), -1 / FrontSlopeOfA()));
+    P[One].y = P[LineAStart].y + PlanSlopeOfA() * (P[One].x - P[LineAStart].x);
     Select(EmeraldPen);
     // From the new view up to 1'' and down to 1': links across the views.
     h.Path({h.Stored(OneNew), f.Stored(One), h.Stored(One)});
@@ -381,11 +382,10 @@ void Result() {
 const StepRoutine Steps[] = {Given, AxisX, NewAxisX1,  LineAOnNewView,  ChordMiddleC,  CentreOnNewView,  CutCircle,
                              TangencyOnNewView, SpherePlan, CentreLines, HiddenPartOfA, TangencyBack, RadiusToTangency, Result};
 // clang-format on
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-tangent_sphere14_13::Findings tangent_sphere14_13::Found() { return {R}; }
+tangent_sphere14_13::Findings tangent_sphere14_13::Found() { return {CircleRadius()}; }
 
 void Text14_13Page1() { PrintPage(Page1); }
 
