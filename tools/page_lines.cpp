@@ -678,6 +678,38 @@ void CheckSigns(Check* c, const std::string& name, const std::vector<Text>& text
     }
 }
 
+// The text whose word an index or power follows: a text of a smaller font
+// of a few letters, digits or primes, set on where a word of a larger one
+// of its kind ends (up to two blanks before or after its ink's end, so
+// that an index set a blank on is still measured from it), beside
+// that word's ink (their rows meet, or touch at a corner: "П₁" hangs
+// from the foot of its П).  A dropped index hangs below its
+// line's rows by more than half its own at some sizes ("A*₁," and the
+// comma after it), yet reads with its letter: it belongs to the letter's
+// line.  Of two such words the one it stands nearest; none if none.
+const Text* LetterOfIndex(const Text& t, const std::vector<Text>& texts) {
+    if (t.Sign() || !IsIndexText(t.text)) return nullptr;
+    const Text* letter = nullptr;
+    int nearest = 1 << 20;
+    for (const Text& r : texts) {
+        if (&r == &t || r.Sign() || r.page != t.page || r.right <= r.left || t.height * 20 >= r.height * 17 ||
+            t.top > r.bottom || t.bottom < r.top)
+            continue;
+        const int reach = static_cast<int>(2 * FontFor(r).blank + 0.5);
+        if (t.left < r.left || t.left > r.right + reach) continue;
+        std::vector<Word> words;
+        CutIntoWords(r, &words);
+        for (const Word& w : words) {
+            const int off = std::abs(t.left - w.right);
+            if (off <= reach && t.top <= w.bottom && t.bottom >= w.top && off < nearest) {
+                nearest = off;
+                letter = &r;
+            }
+        }
+    }
+    return letter;
+}
+
 void CheckPicture(Check* c, const std::string& name, const std::vector<Text>& texts,
                   const std::set<std::pair<int, int>>& lefts) {
     CheckSigns(c, name, texts);
@@ -703,15 +735,26 @@ void CheckPicture(Check* c, const std::string& name, const std::vector<Text>& te
     }
     if (bands.empty()) return;
     ++c->pictures;
-    for (const Text& t : texts) {
+    // Each text's band: a seed's own, an index's that of the word it
+    // follows, any other the one BandOf finds.
+    std::vector<Band*> bandOf(texts.size(), nullptr);
+    std::vector<const Text*> letterOf(texts.size(), nullptr);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const Text& t = texts[i];
         if (t.right <= t.left || t.right <= column) continue;
         // A sign's rows are its line's font's, not its shape's.
-        Band* b = nullptr;
         for (Band& seeded : bands)
-            if (std::find(seeded.seeds.begin(), seeded.seeds.end(), &t) != seeded.seeds.end()) b = &seeded;
-        if (!b) b = BandOf(t, &bands);
-        if (b) b->runs.push_back(&t);
+            if (std::find(seeded.seeds.begin(), seeded.seeds.end(), &t) != seeded.seeds.end()) bandOf[i] = &seeded;
+        if (!bandOf[i]) letterOf[i] = LetterOfIndex(t, texts);
+        if (!bandOf[i] && !letterOf[i]) bandOf[i] = BandOf(t, &bands);
     }
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (!letterOf[i]) continue;
+        bandOf[i] = bandOf[letterOf[i] - texts.data()];
+        if (!bandOf[i]) bandOf[i] = BandOf(texts[i], &bands);
+    }
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (bandOf[i]) bandOf[i]->runs.push_back(&texts[i]);
     for (const Band& b : bands) {
         ++c->lines;
         if (!c->linesSeen.insert(Signature(b)).second) continue;
