@@ -679,30 +679,34 @@ void CheckSigns(Check* c, const std::string& name, const std::vector<Text>& text
 }
 
 // The text whose word an index or power follows: a text of a smaller font
-// of a few letters, digits or primes, set on where a word of a larger one
-// of its kind ends (up to two blanks before or after its ink's end, so
-// that an index set a blank on is still measured from it), beside
-// that word's ink (their rows meet, or touch at a corner: "П₁" hangs
-// from the foot of its П).  A dropped index hangs below its
-// line's rows by more than half its own at some sizes ("A*₁," and the
-// comma after it), yet reads with its letter: it belongs to the letter's
-// line.  Of two such words the one it stands nearest; none if none.
+// of a few letters, digits or primes that begins where a word of a larger
+// one of its kind ends (from a blank inside its ink's end, an italic
+// letter's overhang, to two blanks after it, so that an index set a blank
+// on is still measured from it), its ink beside that word's (their rows
+// meet, or at most a row lies between: "П₁" hangs from the foot of its
+// П).  A dropped index hangs below its line's rows by more than half its
+// own at some sizes ("A*₁," and the comma after it), yet reads with its
+// letter: it belongs to the letter's line.  Of two such words the one it
+// stands nearest across (a formula's Π₅ whose index also touches the Π of
+// the line below), none if none.
 const Text* LetterOfIndex(const Text& t, const std::vector<Text>& texts) {
     if (t.Sign() || !IsIndexText(t.text)) return nullptr;
     const Text* letter = nullptr;
     int nearest = 1 << 20;
     for (const Text& r : texts) {
         if (&r == &t || r.Sign() || r.page != t.page || r.right <= r.left || t.height * 20 >= r.height * 17 ||
-            t.top > r.bottom || t.bottom < r.top)
+            t.top > r.bottom + 1 || t.bottom < r.top - 1)
             continue;
-        const int reach = static_cast<int>(2 * FontFor(r).blank + 0.5);
+        const double blank = FontFor(r).blank;
+        const int inside = static_cast<int>(blank + 0.5), reach = static_cast<int>(2 * blank + 0.5);
         if (t.left < r.left || t.left > r.right + reach) continue;
         std::vector<Word> words;
         CutIntoWords(r, &words);
         for (const Word& w : words) {
-            const int off = std::abs(t.left - w.right);
-            if (off <= reach && t.top <= w.bottom && t.bottom >= w.top && off < nearest) {
-                nearest = off;
+            const int off = t.left - w.right;
+            if (off >= -inside && off <= reach && t.top <= w.bottom + 1 && t.bottom >= w.top - 1 &&
+                std::abs(off) < nearest) {
+                nearest = std::abs(off);
                 letter = &r;
             }
         }
