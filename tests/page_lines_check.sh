@@ -8,7 +8,9 @@
 # (a name a word space after a raised sign taller than it, its term and not
 # its index), pass;
 # 16.1's "A*₁," and 16.4's "П₁," (indices hanging below their lines at
-# 912x684 and 928x696, each comma at its index) pass;
+# 912x684 and 928x696, each comma at its index) and 7.15's formula line of
+# powers (b², whose 2 begins where "(− a, 0)" of the line above ends, at
+# 784x588) pass;
 # 6.8's page with the names h₁, h₂ set at a fixed x far after "прямой" and
 # "прямыми" holds two holes and commas apart from their indices, which the
 # check names; each edit of the fixture below makes one fault more that it

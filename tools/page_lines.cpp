@@ -688,11 +688,13 @@ void CheckSigns(Check* c, const std::string& name, const std::vector<Text>& text
 // own at some sizes ("A*₁," and the comma after it), yet reads with its
 // letter: it belongs to the letter's line.  Of two such words the one it
 // stands nearest across (a formula's Π₅ whose index also touches the Π of
-// the line below), none if none.
+// the line below), and of two as near the one whose rows it shares most
+// (7.15's power b² of a formula line, which begins where "(− a, 0)" of the
+// line above ends); none if none.
 const Text* LetterOfIndex(const Text& t, const std::vector<Text>& texts) {
     if (t.Sign() || !IsIndexText(t.text)) return nullptr;
     const Text* letter = nullptr;
-    int nearest = 1 << 20;
+    int nearest = 1 << 20, shared = 0;
     for (const Text& r : texts) {
         if (&r == &t || r.Sign() || r.page != t.page || r.right <= r.left || t.height * 20 >= r.height * 17 ||
             t.top > r.bottom + 1 || t.bottom < r.top - 1)
@@ -704,9 +706,11 @@ const Text* LetterOfIndex(const Text& t, const std::vector<Text>& texts) {
         CutIntoWords(r, &words);
         for (const Word& w : words) {
             const int off = t.left - w.right;
-            if (off >= -inside && off <= reach && t.top <= w.bottom + 1 && t.bottom >= w.top - 1 &&
-                std::abs(off) < nearest) {
+            const int rows = std::min(t.bottom, w.bottom) - std::max(t.top, w.top);
+            if (off < -inside || off > reach || t.top > w.bottom + 1 || t.bottom < w.top - 1) continue;
+            if (std::abs(off) < nearest || (std::abs(off) == nearest && rows > shared)) {
                 nearest = std::abs(off);
+                shared = rows;
                 letter = &r;
             }
         }
