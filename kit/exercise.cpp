@@ -57,12 +57,13 @@ void DrawStatementRow(const StatementRow& row, double rowTop) {
             const StatementPiece& b = row.pieces[i - 1];
             const double end = TextInk(FontOf(b.font), beforeX, b.text).right;
             const double lead = TextInk(FontOf(p.font), 0, p.text).left;
-            // Below 800x600 the pieces' inks shrink faster than their places,
-            // so that a stop, comma or bracket at its own x would stand a
-            // blank from the piece before: there it keeps a design unit (and
-            // at least a pixel) clear of that piece's ink.
+            // A stop, comma or bracket belongs to the piece before it: its
+            // ink follows that piece's ink a design unit (and at least a
+            // pixel) clear at every size, since at its own x the fonts'
+            // widths, which grow by steps of their heights, leave it up to
+            // a blank from the piece at some sizes.
             const bool mark = p.text[0] && std::strchr(".,:;)", p.text[0]);
-            if (mark && ScaleX < 1.0) x = end + std::max(Sx(), 1.0) - lead;
+            if (mark) x = end + std::max(Sx(), 1.0) - lead;
             else if (x + lead < end + Sx()) x = end + Sx() - lead;
         }
         if (p.font == PieceFont::SubZero && ScaleX > 1.0) x -= 3.0;  // a device nudge of 3 pixels

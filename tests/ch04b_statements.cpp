@@ -1,7 +1,9 @@
 // The statements of 4.30's first question: a piece set right after a sign
 // keeps a design unit clear of the sign's ink and stays clear of the piece
 // after it, at every window size (the index of "AB || П1", the ", то" after
-// "n ⊂ Ω").
+// "n ⊂ Ω"); and every comma of ",  то" follows the ink before it.
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -68,6 +70,51 @@ TEST(Statements4_30, PiecesAfterASignKeepClearOfIt) {
                              << "runs into the piece after it";
                      }
                  }
+             }},
+            bt::Size(size.first, size.second)));
+    }
+}
+
+// Every ",  то" of the statements (after the names f, a'' and h, the index
+// of П₁ and the Ω) follows the ink before it a unit clear at every size:
+// set at its own x, the comma of row 2 stood 5 px from a'' at a blank of
+// 5 px at 704x528, and row 5's 6 px from the index at 1104x828.
+TEST(Statements4_30, CommasFollowTheInkBeforeThem) {
+    for (const auto& size : std::vector<std::pair<int, int>>{
+             {640, 480}, {704, 528}, {800, 600}, {1104, 828}, {1384, 1038}, {1392, 1044}, {2880, 2160}}) {
+        SCOPED_TRACE(std::to_string(size.first) + "x" + std::to_string(size.second));
+        EXPECT_TRUE(bt::RunMorlin(
+            {[] { bt::Driver({"open 4.30"}); },
+             [] {
+                 // The texts of the question's screen: from its title on
+                 // (the chapter's grid was drawn before it).
+                 std::vector<headless::TextRecord> texts = headless::TakeTexts();
+                 const auto title = std::find_if(texts.rbegin(), texts.rend(), [](const headless::TextRecord& t) {
+                     return t.text.rfind("1. Среди", 0) == 0;
+                 });
+                 ASSERT_NE(title, texts.rend());
+                 texts.erase(texts.begin(), title.base() - 1);
+                 const int most = static_cast<int>(std::ceil(std::max(double(ScaleX), 1.0))) + 1;
+                 int commas = 0;
+                 for (const headless::TextRecord& comma : texts) {
+                     if (comma.text != ",  то" || comma.inkRight <= comma.inkLeft) continue;
+                     ++commas;
+                     // The ink before it: of the texts of its row (written
+                     // up to 20 units above or below it) the one whose ink
+                     // ends nearest left of the comma's, within 40 units.
+                     const headless::TextRecord* before = nullptr;
+                     for (const headless::TextRecord& t : texts)
+                         if (&t != &comma && t.inkRight > t.inkLeft && t.x < comma.x &&
+                             std::abs(t.y - comma.y) <= 20 * ScaleY && t.inkRight <= comma.inkLeft + 1 &&
+                             t.inkRight >= comma.inkLeft - 40 * ScaleX && t.inkTop < comma.inkBottom &&
+                             t.inkBottom > comma.inkTop && (!before || t.inkRight > before->inkRight))
+                             before = &t;
+                     ASSERT_TRUE(before) << "no ink before the comma at " << comma.x;
+                     SCOPED_TRACE("after '" + before->text + "'");
+                     EXPECT_GE(comma.inkLeft - before->inkRight, 1) << "touches the ink before it";
+                     EXPECT_LE(comma.inkLeft - before->inkRight, most) << "stands apart from the ink before it";
+                 }
+                 EXPECT_EQ(commas, 5);
              }},
             bt::Size(size.first, size.second)));
     }

@@ -7,6 +7,10 @@
 # lines without a Cyrillic word or an "=", and 4.21's "2) B'' ∈ n'' ⊥ f''"
 # (a name a word space after a raised sign taller than it, its term and not
 # its index), pass;
+# 16.1's "A*₁," and 16.4's "П₁," (indices hanging below their lines at
+# 912x684 and 928x696, each comma at its index) and 7.15's formula line of
+# powers (b², whose 2 begins where "(− a, 0)" of the line above ends, at
+# 784x588) pass;
 # 6.8's page with the names h₁, h₂ set at a fixed x far after "прямой" and
 # "прямыми" holds two holes and commas apart from their indices, which the
 # check names; each edit of the fixture below makes one fault more that it
@@ -127,6 +131,16 @@ check "a prime a blank from its letter in a formula line" \
   "s/^\(14\.65-1\tpage\t570\t435\t.*\): =>  A'',  B''$/\1: =>  A ' ',  B''/" \
   "${base[@]}" "^14\.65-1: mark apart: 'A' and ''' .*(a blank before a prime)" \
   "^14\.65-1: mark apart: ''' and '',' .*(a blank before a prime)"
+# An index that hangs below its line by more than half its rows (16.1's
+# "A*₁," at 912x684, 16.4's "П₁," whose index begins at the П's foot)
+# reads with its letter: the comma after it stands at the index, and an
+# index set a blank on stands apart from its letter though it drops.
+check "a comma a blank after a dropped index" \
+  's/^\(16\.1-17\tpage\t\)244\(\t56\t.*\t\)245\(\t63\t\)326\(\t74: ,  тень пере-\)$/\1250\2251\3332\4/' \
+  "${base[@]}" "^16\.1-17: mark apart: '1' and ',' 7 px"
+check "a dropped index a blank from its letter" \
+  's/^\(16\.4-1\tpage\t\)742\(\t23\t.*\t\)743\(\t26\t\)748\(\t35: 1\)$/\1747\2748\3753\4/' \
+  "${base[@]}" "^16\.4-1: mark apart: 'П' and '1' 6 px" "^16\.4-1: overlap: '1' and ','"
 # 4.19-2 shows 4.19-1's line again (the texts a picture's screen still
 # shows): measured once, it passes; a label drawn onto it by the later
 # press is that picture's overlap.

@@ -678,6 +678,46 @@ void CheckSigns(Check* c, const std::string& name, const std::vector<Text>& text
     }
 }
 
+// The text whose word an index or power follows: a text of a smaller font
+// of a few letters, digits or primes that begins where a word of a larger
+// one of its kind ends (from a blank inside its ink's end, an italic
+// letter's overhang, to two blanks after it, so that an index set a blank
+// on is still measured from it), its ink beside that word's (their rows
+// meet, or at most a row lies between: "П₁" hangs from the foot of its
+// П).  A dropped index hangs below its line's rows by more than half its
+// own at some sizes ("A*₁," and the comma after it), yet reads with its
+// letter: it belongs to the letter's line.  Of two such words the one it
+// stands nearest across (a formula's Π₅ whose index also touches the Π of
+// the line below), and of two as near the one whose rows it shares most
+// (7.15's power b² of a formula line, which begins where "(− a, 0)" of the
+// line above ends); none if none.
+const Text* LetterOfIndex(const Text& t, const std::vector<Text>& texts) {
+    if (t.Sign() || !IsIndexText(t.text)) return nullptr;
+    const Text* letter = nullptr;
+    int nearest = 1 << 20, shared = 0;
+    for (const Text& r : texts) {
+        if (&r == &t || r.Sign() || r.page != t.page || r.right <= r.left || t.height * 20 >= r.height * 17 ||
+            t.top > r.bottom + 1 || t.bottom < r.top - 1)
+            continue;
+        const double blank = FontFor(r).blank;
+        const int inside = static_cast<int>(blank + 0.5), reach = static_cast<int>(2 * blank + 0.5);
+        if (t.left < r.left || t.left > r.right + reach) continue;
+        std::vector<Word> words;
+        CutIntoWords(r, &words);
+        for (const Word& w : words) {
+            const int off = t.left - w.right;
+            const int rows = std::min(t.bottom, w.bottom) - std::max(t.top, w.top);
+            if (off < -inside || off > reach || t.top > w.bottom + 1 || t.bottom < w.top - 1) continue;
+            if (std::abs(off) < nearest || (std::abs(off) == nearest && rows > shared)) {
+                nearest = std::abs(off);
+                shared = rows;
+                letter = &r;
+            }
+        }
+    }
+    return letter;
+}
+
 void CheckPicture(Check* c, const std::string& name, const std::vector<Text>& texts,
                   const std::set<std::pair<int, int>>& lefts) {
     CheckSigns(c, name, texts);
@@ -703,15 +743,26 @@ void CheckPicture(Check* c, const std::string& name, const std::vector<Text>& te
     }
     if (bands.empty()) return;
     ++c->pictures;
-    for (const Text& t : texts) {
+    // Each text's band: a seed's own, an index's that of the word it
+    // follows, any other the one BandOf finds.
+    std::vector<Band*> bandOf(texts.size(), nullptr);
+    std::vector<const Text*> letterOf(texts.size(), nullptr);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const Text& t = texts[i];
         if (t.right <= t.left || t.right <= column) continue;
         // A sign's rows are its line's font's, not its shape's.
-        Band* b = nullptr;
         for (Band& seeded : bands)
-            if (std::find(seeded.seeds.begin(), seeded.seeds.end(), &t) != seeded.seeds.end()) b = &seeded;
-        if (!b) b = BandOf(t, &bands);
-        if (b) b->runs.push_back(&t);
+            if (std::find(seeded.seeds.begin(), seeded.seeds.end(), &t) != seeded.seeds.end()) bandOf[i] = &seeded;
+        if (!bandOf[i]) letterOf[i] = LetterOfIndex(t, texts);
+        if (!bandOf[i] && !letterOf[i]) bandOf[i] = BandOf(t, &bands);
     }
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (!letterOf[i]) continue;
+        bandOf[i] = bandOf[letterOf[i] - texts.data()];
+        if (!bandOf[i]) bandOf[i] = BandOf(texts[i], &bands);
+    }
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (bandOf[i]) bandOf[i]->runs.push_back(&texts[i]);
     for (const Band& b : bands) {
         ++c->lines;
         if (!c->linesSeen.insert(Signature(b)).second) continue;

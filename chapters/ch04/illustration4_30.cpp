@@ -39,12 +39,10 @@ constexpr int RightEntries[] = {
 
 // ------------------------------------------------------ the statement page
 // In the Symbol face "^" shows as the perpendicular sign, "P" as П, "S" as
-// Σ, "W" as Ω and "М" as the subset sign.  The index "1" of row 5 and the
-// ",  то" of row 7 would touch the sign before them at their own x (the П's
-// right leg, the Ω), so they keep a design unit clear of it; the comma of
-// ",  то" after a name follows its ink, one unit clear, and after the index
-// of row 5 it stands a few units from the index's ink (a pixel clear of it
-// on the smallest window too).
+// Σ, "W" as Ω and "М" as the subset sign.  The index "1" of row 5 would
+// touch the П's right leg at its own x, so it keeps a design unit clear of
+// it; the comma of every ",  то" follows the ink before it (a name, the
+// index of row 5, the Ω of row 7), one unit clear.
 using enum PieceFont;
 
 constexpr StatementPiece Row1[] = {{100, 0, Plain, "Если"},        {157, 0, Italic, "AB"},
@@ -52,7 +50,7 @@ constexpr StatementPiece Row1[] = {{100, 0, Plain, "Если"},        {157, 0, 
                                    {213, 0, Plain, ",  то", true}, {281, 0, Italic, "|A'B'| = |AB|"}};
 // clang-format off
 constexpr StatementPiece Row2[] = {{100, 0, Plain, "Если"},  {160, 0, Italic, "f''"}, {190, -2, Sign, "^"},
-                                   {217, 0, Italic, "a''"},  {240, 0, Plain, ",  то"}, {292, 0, Italic, "f"},
+                                   {217, 0, Italic, "a''"},  {240, 0, Plain, ",  то", true}, {292, 0, Italic, "f"},
                                    {307, -2, Sign, "^"},     {330, 0, Italic, "a"}};
 // clang-format on
 // clang-format off

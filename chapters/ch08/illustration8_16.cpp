@@ -110,6 +110,13 @@ void CentreAndParallel() {
     Text8_16Page2();
 }
 
+// The name of the sphere's radius, R₁, at the point plus its offset: its
+// index a unit after the R's ink and eight units below it.
+void RadiusR1(Pt at, double dx, double dy) {
+    d.SetLabelAbout(at, dx, dy,
+                    {{LabelRunFont(19, Times, Italic), 0, "R"}, {LabelRunFont(15, Times, Regular), 1, "1", 8}});
+}
+
 void ParallelThroughC() {
     RadiusOfParallelThroughC = D1.x - AxisX;
     Select(ThinPen(DarkGreen));
@@ -128,8 +135,7 @@ void MinorSemiAxis() {
     d.Line(N, Pt{C.x, RimY});
     Select(ThinPen(Red));
     d.Dots({C}, 3);
-    d.Labels(19, Times, Italic, {FreeLabel{{C.x, RimY}, 6, 30, "R"}});
-    d.Labels(15, Times, Regular, {FreeLabel{{C.x, RimY}, 17, 38, "1"}});
+    RadiusR1(Pt{C.x, RimY}, 6, 30);
 }
 
 void SphereAboutC() {
@@ -139,8 +145,8 @@ void SphereAboutC() {
     d.EllipseOutline(C, R1);
     Select(ThinPen(Black));
     d.Path({P, {P.x - 25, P.y + 60}, {P.x - 107, P.y + 60}});
-    d.Labels(19, Times, Italic, {FreeLabel{P, -100, 35, "Сфера"}, {P, -45, 35, "R"}});
-    d.Labels(15, Times, Regular, {FreeLabel{P, -34, 43, "1"}});
+    d.Labels(19, Times, Italic, {FreeLabel{P, -100, 35, "Сфера"}});
+    RadiusR1(P, -45, 35);
 }
 
 void OutlineTangents() {

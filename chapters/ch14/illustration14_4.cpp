@@ -121,7 +121,9 @@ const TextLine Page2Lines[] = {
 };
 // Γ and the line's letter a blank after the words before them, the words
 // after them a blank on (a comma close after its letter); the degree ring
-// after the 45, the stop after the ring.
+// after the 45, the stop's cell a unit after the ring's right edge (its
+// centre 4.5 units after the number's ink, its radius 3), as a stop stands
+// close after its letter.
 // clang-format off
 const SetLine Page2Named[] = {
     {435, 435, 151, BlackText, {{RunFont::Body, 0, "Точки,  равноотстоящие  от  плоскости"},
@@ -131,7 +133,7 @@ const SetLine Page2Named[] = {
                                 {Sign, 5, "G", -2},
                                 {RunFont::Body, 5, "под углом 45"},
                                 DegreeRing(4.5, 5),
-                                CellAfter(RunFont::Body, 9, ".")}},
+                                CellAfter(RunFont::Body, 8.5, ".")}},
     {415, 415, 292, BlackText, {{RunFont::Body, 0, "которые лежат на прямой"},
                                 {Letter, 5, "a"},
                                 {RunFont::Body, 1, ", т. е. точки пе-", 1}}},
