@@ -441,6 +441,29 @@ void View::LabelsClearOfInk(const FontLabel* labels, int n, double gap) const {
     }
 }
 
+void View::LabelsClearOfInk(Pt at, const FontLabel* labels, int n, double gap) const {
+    if (n < 1) return;
+    const Pt p = At(at);
+    // Where a label's cell is written across: the point plus its offset,
+    // truncated as a label's place is.
+    const auto writtenX = [&p](const FontLabel& l) { return Trunc(p.x + l.at.x * Sx()); };
+    double shift = 0;
+    if (n > 1) {
+        const FontLabel &first = labels[0], &second = labels[1];
+        const double firstInk =
+            TextInk(LabelPageFont(first.h, first.face, first.style), writtenX(first), first.text).right;
+        const double secondInk =
+            TextInk(LabelPageFont(second.h, second.face, second.style), writtenX(second), second.text).left;
+        // Whole pixels, so that every label after the first keeps its
+        // place to the others.
+        shift = std::max(0.0, std::ceil(firstInk + Length(gap) - secondInk));
+    }
+    for (int k = 0; k < n; ++k) {
+        const FontLabel& l = labels[k];
+        ::Labels(l.h, l.face, l.style, {LabelNear({p.x + (k == 0 ? 0 : shift), p.y}, l.at.x, l.at.y, l.text)});
+    }
+}
+
 void View::TurnedLabel(double h, FontFace face, FontStyle style, int escapement, int i, double dx, double dy,
                        const char* text) const {
     ::TurnedLabel(h, face, style, escapement, Handed(OnDevice(i)), dx, dy, text);

@@ -738,6 +738,15 @@ public:
     void LabelsClearOfInk(const FontLabel (&labels)[N], double gap) const {
         LabelsClearOfInk(labels, static_cast<int>(N), gap);
     }
+    // The same about the free point `at`, each label's `at` its design
+    // offset from the point (placed as Labels places a FreeLabel: the
+    // offset scaled and added on the device, the sum truncated), the rest
+    // moved by whole pixels.
+    void LabelsClearOfInk(Pt at, const FontLabel* labels, int n, double gap) const;
+    template <std::size_t N>
+    void LabelsClearOfInk(Pt at, const FontLabel (&labels)[N], double gap) const {
+        LabelsClearOfInk(at, labels, static_cast<int>(N), gap);
+    }
     // A label and its index, each in a font of its own, at design offsets
     // from a free point (each FontLabel's `at` its offset; each place
     // truncated as a label's is); the index moved right, where the label's

@@ -1262,9 +1262,10 @@ double PrintSetLabel(double x, double y, std::initializer_list<SetRun> runs) {
         const PageFont font = SetFontOf(r.font, set);
         const char* text = r.text ? r.text : "";
         const InkSpan ink = TextInk(font, 0, text);
-        const double at = first                            ? x
-                          : r.place == SetPlace::CellAfter ? inkRight + Sx(r.gap)
-                                                           : inkRight + Sx(r.gap) - ink.left;
+        // A gap keeps its pixels at 800x600 below it, as a set line's does
+        // (a stop or bracket opening its run only a pixel of a unit's).
+        const double gap = BelowDesignSize() && OpensWithMark(text) ? MarkGap(r.gap) : GapAfterInk(r.gap);
+        const double at = first ? x : r.place == SetPlace::CellAfter ? inkRight + gap : inkRight + gap - ink.left;
         if (r.colour != LineColour) SetTextColor(ScreenDC, r.colour);
         PrintPiece(font, at, y + Sy(r.dy), text);
         inkRight = at + ink.right;

@@ -613,8 +613,9 @@ constexpr SetFont LabelRunFont(double h, FontFace face, FontStyle style) {
 // A label of runs in a drawing (a letter and its index, "C = C" with its
 // "1" and the "= C*" after it): the runs of a set line with the first at
 // device point (x, y), each later one placed as a set line places it (its
-// ink gap units after the ink before, or its cell there for CellAfter), dy
-// design units lower.  A run's font is its own (LabelRunFont) or, by kind,
+// ink gap units after the ink before, or its cell there for CellAfter, the
+// gap below 800x600 never less than its pixels at 800x600), dy design units
+// lower.  A run's font is its own (LabelRunFont) or, by kind,
 // of a body of TextFontHeight; a run in LineColour is written in the
 // colour selected, one of another colour selects it, and it stays
 // selected.  A label has no marks: rings, bars and signs are not drawn.

@@ -998,6 +998,31 @@ TEST_F(KitSurface, SetLinesStandWhereTheirGapsPutThem) {
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
 
+// Below 800x600 a label's gap keeps its pixels at 800x600, as a set line's
+// does: a bracket a unit after an index ("f₀(Ω)" at 672x504) leaves a whole
+// pixel clear of it wherever the index's place falls between pixels, where
+// the unit scaled (0.84 pixel) closed to none.
+TEST_F(KitSurface, ALabelsGapKeepsItsPixelBelowTheDesignSize) {
+    ScaleX = ScaleY = TextScaleY = 0.84f;
+    const SetFont index(FixedHeight(15), Times, Regular), sign(FixedHeight(20), Symbol, Regular);
+    const auto inked = [&](int x) {
+        for (int y = 80; y < 130; ++y)
+            if (Pixel(x, y) != Pixel(0, 0)) return true;
+        return false;
+    };
+    for (double x = 100; x < 101; x += 0.125) {
+        ClearScreen();
+        SetTextColor(ScreenDC, BlackText);
+        PrintSetLabel(x, 90, {{index, 0, "0"}});
+        int last = 199;
+        while (last > 0 && !inked(last)) --last;
+        ClearScreen();
+        PrintSetLabel(x, 90, {{index, 0, "0"}, {sign, 1, "(W)"}});
+        EXPECT_FALSE(inked(last + 1)) << "the index at " << x;
+    }
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+}
+
 // A run set under an earlier one (a formula's second row, UnderRun) starts
 // at that run's x whatever the ink between them, and the run after it
 // follows its own ink (on its own dy): the same runs under a run show the

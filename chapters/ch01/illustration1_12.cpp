@@ -370,14 +370,23 @@ void UndoHighlight(const SigmaTrace& trace) {
     SketchAxes(d);
 }
 
+// A trace's name and the equal trace after it ("h'0(S) = h0(S)"): the
+// second name's pieces move together until its ink stands a word space
+// after the ink of the first name's plane.
+constexpr double TraceNameSpace = 5;
+
 void HorizontalTrace() {
     using namespace FigureB;
     SingleOut(HorizontalOfSigma);
     SelectTextColour(BlackText);
     const Pt h = d.Stored(TraceOnY);
-    d.Labels(21, Times, Italic, {FreeLabel{h, -15, 5, "h'"}, {h, 30, 5, "= h"}});
-    d.Labels(15, Times, Regular, {FreeLabel{h, -5, 15, "0"}, {h, 58, 15, "0"}});
-    d.Labels(20, Symbol, Regular, {FreeLabel{h, 4, 5, "(S)"}, {h, 66, 5, "(S)"}});
+    d.Labels(21, Times, Italic, {FreeLabel{h, -15, 5, "h'"}});
+    d.Labels(15, Times, Regular, {FreeLabel{h, -5, 15, "0"}});
+    const FontLabel planeAndEqual[] = {{{4, 5}, Symbol, Regular, 20, "(S)"},
+                                       {{30, 5}, Times, Italic, 21, "= h"},
+                                       {{58, 15}, Times, Regular, 15, "0"},
+                                       {{66, 5}, Symbol, Regular, 20, "(S)"}};
+    d.LabelsClearOfInk(h, planeAndEqual, TraceNameSpace);
     Text1_12Page5();
 }
 
@@ -417,9 +426,13 @@ void FrontalTrace() {
     SingleOut(FrontalOfSigma);
     SelectTextColour(BlackText);
     const Pt f = d.Stored(TraceOnZ);
-    d.Labels(21, Times, Italic, {FreeLabel{f, 0, 5, "f''"}, {f, 45, 5, "= f"}});
-    d.Labels(15, Times, Regular, {FreeLabel{f, 6, 15, "0"}, {f, 69, 15, "0"}});
-    d.Labels(20, Symbol, Regular, {FreeLabel{f, 20, 5, "(S)"}, {f, 78, 5, "(S)"}});
+    d.Labels(21, Times, Italic, {FreeLabel{f, 0, 5, "f''"}});
+    d.Labels(15, Times, Regular, {FreeLabel{f, 6, 15, "0"}});
+    const FontLabel planeAndEqual[] = {{{20, 5}, Symbol, Regular, 20, "(S)"},
+                                       {{45, 5}, Times, Italic, 21, "= f"},
+                                       {{69, 15}, Times, Regular, 15, "0"},
+                                       {{78, 5}, Symbol, Regular, 20, "(S)"}};
+    d.LabelsClearOfInk(f, planeAndEqual, TraceNameSpace);
     Text1_12Page6();
 }
 

@@ -101,6 +101,19 @@ Belts Develop() {
     return f;
 }
 
+// A development's arc length "2πR" (with the index of its radius, if
+// any) whose 2 stands at the design point `two`: π, R and the index at the
+// design's offsets after it, moved right together where the 2's ink would
+// reach the π, so that the terms keep a pixel clear at every size.
+constexpr double TermGap = 1;
+void ArcLength(Pt two, const char* index) {
+    const FontLabel terms[] = {{{0, 0}, Times, Italic, 20, "2"},
+                               {{10, 0}, Symbol, Regular, 20, "p"},
+                               {{22, 0}, Times, Italic, 20, "R"},
+                               {{32, 10}, Times, Regular, 14, index}};
+    d.LabelsClearOfInk(two, terms, index ? 4 : 3, TermGap);
+}
+
 void Cap() {
     Select(ThickPen(Red));
     ArcFrom(A1, L1, CapLeft, MirroredRight(CapLeft));
@@ -112,11 +125,9 @@ void Cap() {
     d.Labels(20, Times, Italic,
              {{{V.x - R60 + 24, V.y - R - 14}, 0, 0, "L"},
               {{V.x + 0.4 * R60 + 28, Y60 - 55}, 0, 0, "R"},
-              {{A1.x - 18, A1.y - 25}, 0, 0, "L"},
-              {{A1.x - 20, A1.y + 15}, 0, 0, "2"},
-              {{A1.x + 2, A1.y + 15}, 0, 0, "R"}});
-    d.Labels(20, Symbol, Regular, {{{A1.x - 10, A1.y + 15}, 0, 0, "p"}});
-    d.Labels(14, Times, Regular, {{{V.x + 0.4 * R60 + 39, Y60 - 45}, 0, 0, "1"}, {{A1.x + 12, A1.y + 25}, 0, 0, "1"}});
+              {{A1.x - 18, A1.y - 25}, 0, 0, "L"}});
+    d.Labels(14, Times, Regular, {{{V.x + 0.4 * R60 + 39, Y60 - 45}, 0, 0, "1"}});
+    ArcLength(Pt{A1.x - 20, A1.y + 15}, "1");
 }
 
 // A ring segment about the apex between the radii li and lo, from the
@@ -151,15 +162,12 @@ void Belt2() {
               {{V.x + 0.4 * R60, V.y - R60 - 25}, 0, 0, "R"},
               {{V.x + 23, ApexY2 - 2}, 0, 0, "L"},
               {{e.x + 17, e.y - 15}, 0, 0, "L"},
-              {{A2.x + 28, A2.y + 55}, 0, 0, "2"},
-              {{A2.x + 50, A2.y + 55}, 0, 0, "R"},
               {{e.x + 62, e.y + 15}, 0, 0, "r = L"}});
-    d.Labels(20, Symbol, Regular, {{{A2.x + 38, A2.y + 55}, 0, 0, "p"}});
     d.Labels(14, Times, Regular,
              {{{V.x + 0.4 * R60 + 10, V.y - R60 - 15}, 0, 0, "2"},
               {{V.x + 33, ApexY2 + 8}, 0, 0, "1"},
-              {{A2.x + 60, A2.y + 65}, 0, 0, "2"},
               {{e.x + 101, e.y + 25}, 0, 0, "1"}});
+    ArcLength(Pt{A2.x + 28, A2.y + 55}, "2");
 }
 
 void Belt3() {
@@ -172,10 +180,8 @@ void Belt3() {
     d.Labels(20, Times, Italic,
              {{{V.x - R - 8, V.y - 45}, 0, 0, "L"},
               {{V.x + 0.4 * R, V.y - 22}, 0, 0, "R"},
-              {{e.x + 3, e.y + 12}, 0, 0, "L"},
-              {{578, 255}, 0, 0, "2"},
-              {{600, 255}, 0, 0, "R"}});
-    d.Labels(20, Symbol, Regular, {{{588, 255}, 0, 0, "p"}});
+              {{e.x + 3, e.y + 12}, 0, 0, "L"}});
+    ArcLength(Pt{578, 255}, nullptr);
 }
 
 void RotationAxis(double below) {

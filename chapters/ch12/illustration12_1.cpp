@@ -256,12 +256,12 @@ const TextLine Page5Red[] = {
     {385, 134, "коэффициентов были равны единице."},
 };
 constexpr SetFont Coefficient = {FixedHeight(20), Times, Italic};
-// The number K three units after its word, the words after it close after
-// its ink, in the page's red.
+// The number K a word space (five units) after its word, the words after
+// it close after its ink, in the page's red.
 // clang-format off
 const SetLine Page5K[] = {
     {385, 385, 94, DarkRedText, {{RunFont::Body, 0, "Число"},
-                                 {Coefficient, 3, "K", 0, BlackText},
+                                 {Coefficient, 5, "K", 0, BlackText},
                                  {RunFont::Body, 1, ", коэффициент приведения, выбирают"}}},
 };
 // clang-format on

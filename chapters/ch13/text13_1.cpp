@@ -138,7 +138,8 @@ MORLIN_PAGE("13.1", Page6);
 
 // The left block reads on into the right block (its last line ends before
 // the right block's column, whose first line takes the word "любой"); the
-// right block's formulas set each name and sign after the ink before it.
+// right block's formulas set each name and sign after the ink before it,
+// a relation a word space (five units) from its terms on either side.
 // clang-format off
 const SetLine Page7Named[] = {
     {46, 46, 102, BlackText, {{RunFont::Body, 0, "Действительно, пусть даны ось родства"},
@@ -151,11 +152,11 @@ const SetLine Page7Named[] = {
                                {RunFont::Body, 5, "плоскости (рис.). Для этого"}}},
     {450, 450, 56, BlackText, {{RunFont::Body, 0, "1)"},
                                {Italic22, 5, "BA"},
-                               {Sign24, 3, "З", -3},
+                               {Sign24, 5, "З", -3},
                                {Italic22, 5, "m = M'  =>  M'A',"}}},
     {450, 450, 79, BlackText, {{RunFont::Body, 0, "2)"},
                                {Italic22, 5, "BB' || AA'  =>  B' = M'A'"},
-                               {Sign24, 3, "З", -3},
+                               {Sign24, 5, "З", -3},
                                {Italic22, 5, "BB',"}}},
     {450, 450, 102, BlackText, {{RunFont::Body, 0, "на  их  пересечении  получим  точку"},
                                 {Italic22, 5, "B'."}}},

@@ -35,30 +35,25 @@ const TextLine Page2Numbers[] = {
     {475, 75, "1)"},
     {475, 95, "2)"},
 };
-const TextLine Page2Upright[] = {
-    {500, 95, "1"},
-    {617, 95, "1"},
+// The two statements after their numbers, on one column; in the second,
+// "1 = BC ∩ m => 1 ∈ B'C'", each term and relation after the ink before it.
+// clang-format off
+const SetLine Page2Statement[] = {
+    {475, 500, 75, BlackText, {{RunFont::Italic, 0, "A'B' || AC || m  =>  A'C' || m"}}},
+    {475, 500, 95, BlackText, {{RunFont::Body, 0, "1"},
+                               {RunFont::Italic, 6, "= BC"},
+                               {RunFont::SymbolBody, 5, "З", -2},
+                               {RunFont::Italic, 4, "m  =>"},
+                               {RunFont::Body, 10, "1"},
+                               {RunFont::SymbolBody, 6, "О", -2},
+                               {RunFont::Italic, 6, "B'C'"}}},
 };
-const TextLine Page2Italic[] = {
-    {500, 75, "A'B' || AC || m  =>  A'C' || m"},
-    {511, 95, "= BC"},
-    {568, 95, "m  =>"},
-    {645, 95, "B'C'"},
-};
-const TextLine Page2Symbol[] = {
-    {551, 93, "З"},
-    {629, 93, "О"},
-};
-const PageBlock Page2Runs[] = {
-    {Body13D, BlackText, Page2Upright, Times, Regular},
-    {Body13D, BlackText, Page2Italic, Times, Italic},
-    {Body13D, BlackText, Page2Symbol, Symbol, Regular},
-};
+// clang-format on
 const PageDescription Page2 = {.height = Body13D,
                                .colour = DeepBlueText,
                                .lines = Page2Numbers,
-                               .runs = Page2Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2Statement};
 MORLIN_PAGE("13.8", Page2);
 
 // clang-format off

@@ -115,7 +115,7 @@ const SetLine Page5Runs[] = {
                                 WithinBlanks(RunFont::Italic, " B''C''")}},
     {460, 460, 260, BlackText, {{RunFont::Body, 0, "4)"}, WithinBlanks(RunFont::Italic, " D'' = A''L''"),
                                 WithinBlanks(RunFont::Symbol, " З", -2), WithinBlanks(RunFont::Italic, " a'' => D'"),
-                                WithinBlanks(RunFont::Symbol, " (Р", -2), {RunFont::Italic, 0.5, "ADB ="},
+                                WithinBlanks(RunFont::Symbol, " (Р", -2), {RunFont::Italic, 1, "ADB ="},
                                 WithinBlanks(RunFont::Body, " 90"), FilledRingRun(1, 4),
                                 {RunFont::Symbol, 1, ")", -2}}},
 };

@@ -314,13 +314,15 @@ void DepthDimensions() {
     h.ArrowHead(atB1, 200, 10, 0, 2);
 }
 
-void DeltaLetters() {
-    h.Labels(22, Symbol, Regular,
-             {{Pt{Points[LineC0].x, Points[K].y}, 22, -29, "D"}, {Pt{Points[LineC0].x, Points[OnB1].y}, 22, -29, "D"}});
-}
-void DeltaY() {
-    h.Labels(20, Times, Italic,
-             {{Pt{Points[LineC0].x, Points[K].y}, 37, -29, "y"}, {Pt{Points[LineC0].x, Points[OnB1].y}, 37, -29, "y"}});
+// The depth differences' names "Δy" beside their dimension lines: y a
+// pixel clear of the Δ's ink (its offset from the Δ is the design's, moved
+// right only where the Δ's ink would reach it).
+constexpr double DeltaLetterGap = 1;
+void DepthDifferenceNames() {
+    for (int point : {K, OnB1}) {
+        const FontLabel name[] = {{{22, -29}, Symbol, Regular, 22, "D"}, {{37, -29}, Times, Italic, 20, "y"}};
+        h.LabelsClearOfInk(Pt{Points[LineC0].x, Points[point].y}, name, DeltaLetterGap);
+    }
 }
 
 // --------------------------------------------------------------- the steps
@@ -351,8 +353,7 @@ void DepthDifferences() {
     RedK();
     Select(ColorBrush(White));
     h.Dots({h.Stored(OnC1), h.Stored(OnB1), h.Stored(OnA1)});
-    DeltaLetters();
-    DeltaY();
+    DepthDifferenceNames();
 }
 
 void PointsAtDepthDifference() {
@@ -373,10 +374,9 @@ void PointsAtDepthDifference() {
     f.Dots({f.Stored(OnC1), f.Stored(OnA1), f.Stored(OnB1)}, 3);
     SelectTextColour(BlackText);
     KLetters();
-    DeltaY();
     KIndices();
     h.Labels(20, Times, Regular, {{Pt{LeftX, AxisXLevel}, -45, -22, "X"}});
-    DeltaLetters();
+    DepthDifferenceNames();
     Text14_40Page1();
     Text14_40Page2();
     Text14_40Page3();

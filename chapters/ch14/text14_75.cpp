@@ -45,7 +45,7 @@ const SetLine Page2Flow[] = {
                                 {RunFont::Symbol, 5, "G (", -2},
                                 {RunFont::Italic, 1, "h,  f"},
                                 {RunFont::Symbol, 1, ")", -2},
-                                {RunFont::Italic, 0.5, ","}}},
+                                {RunFont::Italic, 1, ","}}},
     {470, 470, 160, BlackText, {{RunFont::Body, 0, "проходящей  через  точку"},
                                 {RunFont::Italic, 5, "B"},
                                 {RunFont::Body, 5, "перпен-"}}},

@@ -331,12 +331,14 @@ void Case4AngleAtM() {
     d.Dot(m, R);
     d.Labels(18, Times, Italic, {{m, 8, -5, "M"}, {{0, 0}, 312, LabelLevel - 50, "m"}, {{0, 0}, 528, 386.5, "k"}});
     d.Labels(18, Times, Italic,
-             {{{0, 0}, 630, 446.5, "a"},
-              {{0, 0}, 658, 446.5, "b"},
-              {{0, 0}, 628, 466.5, "m"},
-              {{0, 0}, 660, 466.5, "k"},
-              {{0, 0}, 620, 486.5, "a,  b,  m,  k  ||"}});
-    d.Labels(Sign18, {{{0, 0}, 644, 446.5, "^"}, {{0, 0}, 645, 466.5, "^"}});
+             {{{0, 0}, 630, 446.5, "a"}, {{0, 0}, 628, 466.5, "m"}, {{0, 0}, 620, 486.5, "a,  b,  m,  k  ||"}});
+    // "a ⊥ b", "m ⊥ k": the right term moved right, where the sign's ink
+    // would come nearer, to stand the room it has at 800x600 after it.
+    constexpr double RelationRoom = 3;
+    const FontLabel ab[] = {{{644, 446.5}, Symbol, Regular, 18, "^"}, {{658, 446.5}, Times, Italic, 18, "b"}};
+    const FontLabel mk[] = {{{645, 466.5}, Symbol, Regular, 18, "^"}, {{660, 466.5}, Times, Italic, 18, "k"}};
+    d.LabelsClearOfInk(Pt{0, 0}, ab, RelationRoom);
+    d.LabelsClearOfInk(Pt{0, 0}, mk, RelationRoom);
     LabelWithIndex({0, 0}, {718, 486.5}, "P", 18, {731, 496.5}, "1");
 }
 
