@@ -258,10 +258,12 @@ bool IsHeading(const char* text) {
 // The x at which a text that continues the sentence of a heading on its
 // row begins: its ink a blank of the body after the heading's ink at least,
 // and no further than the text's own word space (the blanks it sets
-// between its words) and two blanks more; its own x where that lies in the
-// room, else moved the least way into it.
+// between its words) and two blanks more (below 800x600, where a blank's
+// advance shrinks to a few pixels and the words' own spacing with it, no
+// further than two blanks); its own x where that lies in the room, else
+// moved the least way into it.
 double XAfterHeading(double inkRight, const PageFont& body, const PageFont& piece, const char* text, double x) {
-    return XWithinBlanksOf(inkRight, Blank(body), piece, text, x, WordSpaceOf(text) + 2);
+    return XWithinBlanksOf(inkRight, Blank(body), piece, text, x, BelowDesignSize() ? 2 : WordSpaceOf(text) + 2);
 }
 // The word space between two runs of a line: a blank of the wider of their
 // fonts and the body's (a Symbol face's blank is wider than its letters
@@ -424,8 +426,7 @@ void PrintBlockAfterBody(PageRows rows, const PageDescription& page, const PageB
         }
         if (before) {
             const double ink = TextInk(body, Trunc(RowX(rows, before->x, before->y) + bodyShift), before->text).right;
-            x = IsHeading(before->text) ? XAfterHeading(ink, body, font, line.text, x)
-                                        : XWithinBlanks(ink, body, font, line.text, x);
+            x = XAfterHeading(ink, body, font, line.text, x);
         } else {
             x = XAfterMarker(rows, page, line, font, x);
         }
