@@ -1512,6 +1512,19 @@ TEST(PageRules, BandedValuesTakeTheirUnits) {
     EXPECT_EQ(Everywhere(InPixelsFrom800(5)).Pixels(), 5);
     ScaleX = 0.99f;
     EXPECT_EQ(Everywhere(InPixelsFrom800(5)).Pixels(), 0);
+    // Below800 pixels and the shifts built of them: the page as set from
+    // 800x600 up, moved on a smaller client only (by pixels, or by the
+    // shift scaled with the drawing).
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+    EXPECT_EQ(Everywhere(InPixelsBelow800(5)).Pixels(), 0);
+    EXPECT_EQ(ClearShiftBelow800(5).Pixels(), 0);
+    EXPECT_DOUBLE_EQ(ShiftScaledBelow800(-16).Pixels(), -16);
+    ScaleX = ScaleY = TextScaleY = 1.12f;
+    EXPECT_EQ(ClearShiftBelow800(5).Pixels(), 0);
+    EXPECT_DOUBLE_EQ(ShiftScaledBelow800(-16).Pixels(), -16);
+    ScaleX = ScaleY = TextScaleY = 0.8f;
+    EXPECT_EQ(ClearShiftBelow800(5).Pixels(), 5);
+    EXPECT_DOUBLE_EQ(ShiftScaledBelow800(-16).Pixels(), -16 * static_cast<double>(0.8f));
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
 
