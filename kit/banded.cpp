@@ -39,6 +39,7 @@ double EntryPixels(const BandEntry& e) {
     switch (e.unit) {
     case BandUnit::Pixels: return e.v;
     case BandUnit::PixelsFrom800: return Sx() < 1 ? 0.0 : e.v;
+    case BandUnit::PixelsBelow800: return Sx() < 1 ? e.v : 0.0;
     case BandUnit::ScaleX: return e.v * Sx();
     case BandUnit::ScaleY: return e.v * Sy();
     case BandUnit::TextScale: return e.v * static_cast<double>(TextScaleY);

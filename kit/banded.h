@@ -33,11 +33,12 @@ Band ScreenBand();
 
 // How a band's number turns into device pixels.
 enum class BandUnit : unsigned char {
-    Pixels,         // as it stands
-    PixelsFrom800,  // as it stands, none on a client narrower than 800
-    ScaleX,         // times ScaleX
-    ScaleY,         // times ScaleY
-    TextScale,      // times TextScaleY
+    Pixels,          // as it stands
+    PixelsFrom800,   // as it stands, none on a client narrower than 800
+    PixelsBelow800,  // as it stands on a client narrower than 800, none from 800 up
+    ScaleX,          // times ScaleX
+    ScaleY,          // times ScaleY
+    TextScale,       // times TextScaleY
 };
 
 struct BandEntry {
@@ -46,6 +47,7 @@ struct BandEntry {
 };
 constexpr BandEntry InPixels(double v) { return {v, BandUnit::Pixels}; }
 constexpr BandEntry InPixelsFrom800(double v) { return {v, BandUnit::PixelsFrom800}; }
+constexpr BandEntry InPixelsBelow800(double v) { return {v, BandUnit::PixelsBelow800}; }
 constexpr BandEntry TimesScaleX(double v) { return {v, BandUnit::ScaleX}; }
 constexpr BandEntry TimesScaleY(double v) { return {v, BandUnit::ScaleY}; }
 constexpr BandEntry TimesTextScale(double v) { return {v, BandUnit::TextScale}; }

@@ -225,14 +225,45 @@ double Blank(const PageFont& font) { return TextInk(font, 0, "n n").right - Text
 // The x at which a piece's ink begins one to two blanks (of the font
 // `spacing`) after the ink that ends at device inkRight, its own x where
 // that lies in the room, else moved the least way into it.
-double XWithinBlanksOf(double inkRight, double blank, const PageFont& piece, const char* text, double x) {
+double XWithinBlanksOf(double inkRight, double blank, const PageFont& piece, const char* text, double x,
+                       double most = 2) {
     const double lead = TextInk(piece, 0, text).left;
     const double written = WrittenPixel(x) + lead;
-    const double left = std::clamp(written, inkRight + blank, inkRight + 2 * blank);
+    const double left = std::clamp(written, inkRight + blank, inkRight + most * blank);
     return left == written ? x : left - lead;
 }
 double XWithinBlanks(double inkRight, const PageFont& spacing, const PageFont& piece, const char* text, double x) {
     return XWithinBlanksOf(inkRight, Blank(spacing), piece, text, x);
+}
+// The blanks a text sets between its words: its longest run of blanks
+// after its first letter, one for a text of one word.
+int WordSpaceOf(const char* text) {
+    const char* c = text;
+    while (*c == ' ') ++c;
+    int longest = 1;
+    while (*c) {
+        const char* from = c;
+        while (*c == ' ') ++c;
+        if (c > from && *c) longest = std::max(longest, static_cast<int>(c - from));
+        if (*c) ++c;
+    }
+    return longest;
+}
+// Whether a text is a heading: a word that ends in a colon ("Задача:",
+// "Решение:"), after which the sentence goes on on its row.
+bool IsHeading(const char* text) {
+    const std::size_t n = std::strlen(text);
+    return n > 1 && text[n - 1] == ':' && !std::strchr(text, ' ');
+}
+// The x at which a text that continues the sentence of a heading on its
+// row begins: its ink a blank of the body after the heading's ink at least,
+// and no further than the text's own word space (the blanks it sets
+// between its words) and two blanks more (below 800x600, where a blank's
+// advance shrinks to a few pixels and the words' own spacing with it, no
+// further than two blanks); its own x where that lies in the room, else
+// moved the least way into it.
+double XAfterHeading(double inkRight, const PageFont& body, const PageFont& piece, const char* text, double x) {
+    return XWithinBlanksOf(inkRight, Blank(body), piece, text, x, BelowDesignSize() ? 2 : WordSpaceOf(text) + 2);
 }
 // The word space between two runs of a line: a blank of the wider of their
 // fonts and the body's (a Symbol face's blank is wider than its letters
@@ -355,17 +386,22 @@ void PrintHeadedBody(const PageDescription& page, const PageFont& body) {
     }
 }
 
-// A block of a page without a heading.  Below 800x600 the page's fonts
-// shrink faster than its places, a heading's larger font the most, so that a
-// block's line that continues a body line on its row ("Решение:" in blue, then
-// the black text of a block at its own x) would stand too far from its ink:
-// there it begins one to two blanks after that line's ink (its own x where
-// that lies in the room), as a body line after a page's heading does.  A
-// line that keeps blanks for a name set into it, or whose row holds another
-// text right of the body line (a name, an index or words set at their own x
-// after it), stays at its place, as does every line from 800x600 up, where
-// the places were set for the fonts.  The body line may stand a unit or two
-// higher or lower (a heading in a larger font).
+// A block of a page without a heading.  A block's line that continues a
+// body line on its row ("Решение:" in blue, then the black text of a block
+// at its own x) stands by the ink of that line: after a heading (a body
+// line that is a word ending in a colon) as a set line after the page's
+// heading does at every size (XAfterHeading), since the page's fonts grow
+// by other steps than its places (slower in the middle bands) and at its
+// own x it would stand too far from the colon at some sizes and too close
+// at others; after any other body line below 800x600, where the page's
+// fonts shrink faster than its places, a heading's larger font the most,
+// one to two blanks after its ink (its own x where that lies in the room),
+// as a body line after a page's heading does.  A line that keeps blanks for
+// a name set into it, or whose row holds another text right of the body
+// line (a name, an index or words set at their own x after it), stays at
+// its place, as does a line after words other than a heading from 800x600
+// up, where the places were set for the fonts.  The body line may stand a
+// unit or two higher or lower (a heading in a larger font).
 void PrintBlockAfterBody(PageRows rows, const PageDescription& page, const PageBlock& block, const PageFont& body,
                          const PageFont& font) {
     const bool belowDesignSize = BelowDesignSize();
@@ -375,13 +411,14 @@ void PrintBlockAfterBody(PageRows rows, const PageDescription& page, const PageB
         const TextLine& line = block.lines.items[i];
         double x = RowX(rows, line.x, line.y) + shift;
         const TextLine* before = nullptr;
-        if (belowDesignSize && !std::strstr(line.text, "   "))
+        if (!std::strstr(line.text, "   "))
             for (int b = 0; b < page.lines.count; ++b) {
                 const TextLine& candidate = page.lines.items[b];
                 if (std::fabs(candidate.y - line.y) < HeadingRowTolerance && candidate.x < line.x &&
                     (!before || candidate.x > before->x))
                     before = &candidate;
             }
+        if (before && !belowDesignSize && !IsHeading(before->text)) before = nullptr;
         if (before) {
             const double from = before->x;
             for (const TextStart& t : *rows)
@@ -389,7 +426,7 @@ void PrintBlockAfterBody(PageRows rows, const PageDescription& page, const PageB
         }
         if (before) {
             const double ink = TextInk(body, Trunc(RowX(rows, before->x, before->y) + bodyShift), before->text).right;
-            x = XWithinBlanks(ink, body, font, line.text, x);
+            x = XAfterHeading(ink, body, font, line.text, x);
         } else {
             x = XAfterMarker(rows, page, line, font, x);
         }
@@ -939,6 +976,23 @@ double HeadingShrink(PageRows rows, const PageDescription& page, const SetLine& 
     return 0;
 }
 
+// The device x where the ink of the page's heading on the set line's row,
+// left of it, ends, where the nearest such is a heading word ("Задача:"),
+// or none (an item's number, "1)", keeps its place).  A line printed outside its
+// page (rows nullptr) has no heading beside it.
+std::optional<double> HeadingInkBefore(PageRows rows, const PageDescription& page, const SetLine& line,
+                                       const PageFont& body) {
+    if (!rows) return std::nullopt;
+    const TextLine* nearest = nullptr;
+    for (int h = 0; h < page.heading.count; ++h) {
+        const TextLine& heading = page.heading.items[h];
+        if (std::fabs(heading.y - line.y) < RowTolerance && heading.x < line.x && (!nearest || heading.x > nearest->x))
+            nearest = &heading;
+    }
+    if (!nearest || !IsHeading(nearest->text)) return std::nullopt;
+    return TextInk(body, Trunc(RowX(rows, nearest->x, nearest->y)), nearest->text).right;
+}
+
 // The layout of one set line: its runs placed in printing order, each from
 // the ink of the runs before it.  `inkRight` is where the ink of the line so
 // far ends (after its last text, ring, dot or sign: bars and degree rings
@@ -1122,9 +1176,17 @@ private:
     // The device x a text run is written at: the line's place for the
     // first run (less the shrink of a heading left of it), else by its
     // place after the ink before, under a run before, within blanks, or at
-    // its own x.
+    // its own x.  A first run that continues the sentence of a heading on
+    // its row stands by the heading's ink (XAfterHeading: from a blank to
+    // its own word space and two blanks after it, its place where that
+    // lies in the room), so that no size opens a hole after "Задача:" or
+    // closes the blank.
     double TextX(const SetRun& r, const PageFont& font, const char* t, const InkSpan& ink) const {
-        if (Opens()) return RowX(rows, line.x, line.y, line.lineX) + shift - HeadingShrink(rows, page, line, fit);
+        if (Opens()) {
+            const double x = RowX(rows, line.x, line.y, line.lineX) + shift - HeadingShrink(rows, page, line, fit);
+            const std::optional<double> heading = HeadingInkBefore(rows, page, line, body);
+            return heading && !std::strstr(t, "   ") ? XAfterHeading(*heading, body, font, t, x) : x;
+        }
         switch (r.place) {
         case SetPlace::CellAfter: return AfterGap(r.gap);
         case SetPlace::UnderRun: return TextBack(r.from).x;

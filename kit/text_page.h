@@ -274,6 +274,14 @@ constexpr Banded UnfittedHeight(double base, double f, double g) {
 constexpr Banded ShiftBy(double px0, double v115 = 0, double v135 = 0, double v15 = 0, double v165 = 0) {
     return Bands15(InPixels(px0), TimesScaleX(v115), TimesScaleX(v135), TimesScaleX(v15), TimesScaleX(v165));
 }
+// The same, but below 800x600 px0 times ScaleX: the shift of a page that a
+// drawing beside it comes near, which keeps its room from the drawing as
+// the drawing shrinks (px0 pixels would bring it that much closer).
+constexpr Banded ShiftScaledBelow800(double px0, double v115 = 0, double v135 = 0, double v15 = 0, double v165 = 0) {
+    Banded shift = ShiftBy(px0, v115, v135, v15, v165);
+    shift.at[UpTo1] = TimesScaleX(px0);
+    return shift;
+}
 // The same bands' value times ScaleX in every band, the first band's too: a
 // piece's design offset by band.
 constexpr Banded ScaledShiftBy(double v0, double v115, double v135, double v15, double v165) {
@@ -281,6 +289,12 @@ constexpr Banded ScaledShiftBy(double v0, double v115, double v135, double v15, 
 }
 // None up to ScaleY 1.65, k times ScaleX above.
 constexpr Banded TallShift(double k) { return Bands1(InPixels(0), InPixels(0), TimesScaleX(k)); }
+// A page beside an edge or a link of its drawing that its words clear by a
+// few pixels at 800x600: px pixels right on a client narrower than 800,
+// where the places' truncation and the page fit's smaller fonts (whose ink
+// stands higher in the line) bring the words within a pixel of the line;
+// none from 800x600 up, where the page stands as it was set.
+constexpr Banded ClearShiftBelow800(double px) { return Bands1(InPixelsBelow800(px), InPixels(0), InPixels(0)); }
 // The line shift of a page banded at 1.2 (Banded12Height): px0 pixels up to
 // 1.2 (none on a client narrower than 800), then b2, b3, b4 times ScaleX
 // above 1.2, 1.5 and 1.65, not truncated (the page truncates where it places

@@ -796,6 +796,63 @@ TEST_F(KitSurface, SetRunsFollowTheInkBeforeThem) {
     TextHidden = 0;
 }
 
+// The words after a heading's colon ("Задача:" a page's heading, then a set
+// line; "Решение:" a body line, then a block's line) stand a blank to three
+// blanks after its ink wherever their own x lies (far off, or inside the
+// heading), at scale 1, in a middle band and on a full-HD client's scale.
+TEST_F(KitSurface, HeadingWordsStandByTheColonsInk) {
+    static const TextLine task[] = {{20, 100, "Задача:"}};
+    static const TextLine solution[] = {{20, 100, "Решение:"}};
+    static const SetLine far[] = {{200, 200, 100, 0, {{RunFont::Body, 0, "Найти точку"}}}};
+    static const SetLine near[] = {{40, 40, 100, 0, {{RunFont::Body, 0, "Найти точку"}}}};
+    static const TextLine farWords[] = {{200, 100, "Из точки"}};
+    static const TextLine nearWords[] = {{40, 100, "Из точки"}};
+    static const PageBlock farBlock[] = {{FixedHeight(21), 0, farWords}};
+    static const PageBlock nearBlock[] = {{FixedHeight(21), 0, nearWords}};
+    const auto headed = [&](PageItems<SetLine> lines) {
+        return PageDescription{.height = FixedHeight(21),
+                               .colour = 0,
+                               .lines = {},
+                               .heading = task,
+                               .headingColour = 0,
+                               .setLines = lines};
+    };
+    const auto blocked = [&](PageItems<PageBlock> blocks) {
+        return PageDescription{.height = FixedHeight(21), .colour = 0, .lines = solution, .runs = blocks};
+    };
+    const PageDescription alone[] = {headed({}), blocked({})};
+    const PageDescription pages[][2] = {{headed(far), headed(near)}, {blocked(farBlock), blocked(nearBlock)}};
+    for (float scale : {1.0f, 1.16f, 1.73f}) {
+        ScaleX = ScaleY = TextScaleY = scale;
+        const PageFont body = {FixedHeight(21).Height(), Times, Regular};
+        const double blank = TextInk(body, 0, "n n").right - TextInk(body, 0, "nn").right;
+        const auto inkColumns = [&] {
+            std::vector<int> columns;
+            for (int x = 0; x < 800; ++x)
+                if (Count(x, static_cast<int>(95 * scale), x + 1, static_cast<int>(135 * scale), Pixel(0, 0)) <
+                    static_cast<int>(40 * scale))
+                    columns.push_back(x);
+            return columns;
+        };
+        for (int k = 0; k < 2; ++k) {
+            ClearScreen();
+            ASSERT_TRUE(PrintPage(alone[k]));
+            const std::vector<int> heading = inkColumns();
+            ASSERT_FALSE(heading.empty());
+            for (const PageDescription& page : pages[k]) {
+                ClearScreen();
+                ASSERT_TRUE(PrintPage(page));
+                const std::vector<int> all = inkColumns();
+                const auto after = std::upper_bound(all.begin(), all.end(), heading.back());
+                ASSERT_NE(after, all.end());
+                EXPECT_GE(*after - heading.back(), blank - 1) << "scale " << scale << " page " << k;
+                EXPECT_LE(*after - heading.back(), 3 * blank + 2) << "scale " << scale << " page " << k;
+            }
+        }
+    }
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+}
+
 // A filled degree ring set as a run: its left edge a unit after the ink of
 // the number, the words after it a unit after its right edge; a bar over
 // the runs before ends at their ink, or `beyond` units after it.
@@ -1480,6 +1537,19 @@ TEST(PageRules, BandedValuesTakeTheirUnits) {
     EXPECT_EQ(Everywhere(InPixelsFrom800(5)).Pixels(), 5);
     ScaleX = 0.99f;
     EXPECT_EQ(Everywhere(InPixelsFrom800(5)).Pixels(), 0);
+    // Below800 pixels and the shifts built of them: the page as set from
+    // 800x600 up, moved on a smaller client only (by pixels, or by the
+    // shift scaled with the drawing).
+    ScaleX = ScaleY = TextScaleY = 1.0f;
+    EXPECT_EQ(Everywhere(InPixelsBelow800(5)).Pixels(), 0);
+    EXPECT_EQ(ClearShiftBelow800(5).Pixels(), 0);
+    EXPECT_DOUBLE_EQ(ShiftScaledBelow800(-16).Pixels(), -16);
+    ScaleX = ScaleY = TextScaleY = 1.12f;
+    EXPECT_EQ(ClearShiftBelow800(5).Pixels(), 0);
+    EXPECT_DOUBLE_EQ(ShiftScaledBelow800(-16).Pixels(), -16);
+    ScaleX = ScaleY = TextScaleY = 0.8f;
+    EXPECT_EQ(ClearShiftBelow800(5).Pixels(), 5);
+    EXPECT_DOUBLE_EQ(ShiftScaledBelow800(-16).Pixels(), -16 * static_cast<double>(0.8f));
     ScaleX = ScaleY = TextScaleY = 1.0f;
 }
 

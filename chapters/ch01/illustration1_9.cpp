@@ -332,7 +332,8 @@ const PageDescription Page4 = {.height = FixedHeight(20),
 MORLIN_PAGE("1.9", Page4);
 
 // The first two lines stand right of step 1's diagonal link from the
-// horizontal view to the profile view, which passes their first letters.
+// horizontal view to the profile view, which passes their first letters
+// (below 800x600 the page 5 pixels further right, clear of it).
 const TextLine Page1Lines[] = {
     {429, 321, "Так как одноименные проецирующие прямые"},
     {406, 343, "перпендикулярны одной и той же координатной"},
@@ -361,6 +362,7 @@ const SetLine Page1Formulas[] = {
 const PageDescription Page1 = {.height = FixedHeight(21),
                                .colour = BlackText,
                                .lines = Page1Lines,
+                               .shift = ClearShiftBelow800(5),
                                .title = PageTitle(290),
                                .setLines = Page1Formulas};
 MORLIN_PAGE("1.9", Page1);

@@ -27,8 +27,6 @@ constexpr Brush FieldBrush = FaintBlueBrush;
 double SlopeABPlan, SlopeABFront, SlopeS;
 
 const TextLine Page1Lines[] = {
-    {515, 20, "В плоскости"},
-    {633, 20, "построить прямую"},
     {450, 40, "как множество точек, равноудалённых"},
     {450, 60, "от концов отрезка AB."},
 };
@@ -53,10 +51,13 @@ void LineThroughL(double y, double k, double from, double to) {
     front.Line(ThickPen(Teal), Pt{x1, y + (x1 - P[L].x) * k}, Pt{x2, y + (x2 - P[L].x) * k});
 }
 
-const TextLine Page1Sigma[] = {{616, 16, "S"}};
 // The plane's name Σ (the Symbol face's "S") a word space after the words
-// before it.
+// before it and before the words after it.
 // clang-format off
+const SetLine Page1SetLines[] = {
+    {515, 515, 20, BlackText, {{RunFont::Body, 0, "В плоскости"}, {SetFont(FixedHeight(25), Symbol, Regular), 5, "S", -4},
+                               {RunFont::Body, 5, "построить прямую"}}},
+};
 const SetLine Page2SetLines[] = {
     {445, 445, 205, BlackText, {{SetFont(PageBody, Times, Regular), 0, "пересечения с плоскостью"},
                                 {SetFont(FixedHeight(25), Symbol, Regular), 5, "S.", -3}}},
@@ -67,13 +68,16 @@ const SetLine Page2SetLines[] = {
 const TextLine Page1Heading[] = {{450, 20, "Задача:"}};
 const PageBlock Page1Text[] = {
     {PageBody, BlackText, Page1Lines},
-    {FixedHeight(25), BlackText, Page1Sigma, Symbol, Regular},
 };
 const PageDescription Page1 = {.height = PageBody,
                                .colour = HeadingBlue,
-                               .lines = Page1Heading,
+                               .lines = {},
                                .runs = Page1Text,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .heading = Page1Heading,
+                               .headingColour = HeadingBlue,
+                               .setLines = Page1SetLines};
 MORLIN_PAGE("4.22", Page1);
 
 const TextLine Page2Heading[] = {{445, 85, "Решение:"}};

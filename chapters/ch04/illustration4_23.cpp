@@ -107,8 +107,6 @@ void ClearWithAxis(double w, double axisEnd) {
 }
 
 const TextLine Page1Lines[] = {
-    {510, 20, "На прямой"},
-    {619, 20, "найти точку,"},
     {445, 43, "равноудалённую от сторон угла ABC."},
 };
 
@@ -137,12 +135,14 @@ const TextLine Page5Lines[] = {
     {475, 400, "Находим точку пересечения"},
 };
 
-const TextLine Page1Name[] = {{599, 18, "m"}};
 // The names set into the lines, each after the ink of the run before: a
 // name a word space after a word, a bracket touching what it encloses.
 // In the Symbol face "S" is Σ.
 constexpr SetFont Name = SetFont(FixedHeight(25), Times, Italic);
 // clang-format off
+const SetLine Page1SetLines[] = {
+    {510, 510, 20, BlackText, {{RunFont::Body, 0, "На прямой"}, {Name, 5, "m", -2}, {RunFont::Body, 5, "найти точку,"}}},
+};
 const SetLine Page2SetLines[] = {
     {435, 435, 70, BlackText, {{SetFont(PageBody, Times, Regular), 0, "Решение:", 0, HeadingBlue},
                                {SetFont(FixedHeight(21.5), Times, Regular), 5, "Геометрическое место точек,"}}},
@@ -178,13 +178,16 @@ const TextLine Page5Number[] = {{455, 400, "3)"}};
 const TextLine Page1Heading[] = {{445, 20, "Задача:"}};
 const PageBlock Page1Text[] = {
     {PageBody, BlackText, Page1Lines},
-    {FixedHeight(25), BlackText, Page1Name, Times, Italic},
 };
 const PageDescription Page1 = {.height = PageBody,
                                .colour = HeadingBlue,
-                               .lines = Page1Heading,
+                               .lines = {},
                                .runs = Page1Text,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .heading = Page1Heading,
+                               .headingColour = HeadingBlue,
+                               .setLines = Page1SetLines};
 MORLIN_PAGE("4.23", Page1);
 
 const PageBlock Page2Text[] = {

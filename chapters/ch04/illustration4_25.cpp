@@ -44,19 +44,9 @@ double SlopeABPlan, SlopeABFront, SlopeACPlan, SlopeACFront, SlopeH, SlopeF;
 
 constexpr Brush TriangleBrush = BoxFrontBrush;
 
-const TextLine Page1Lines[] = {
-    {440, 50, "точке"},
-    {502, 50, "относительно заданной про-"},
-};
-
 // The reasoning of both problems, the point and plane named apart.
 const TextLine ReasonLines[] = {
     {461, 105, "Искомая точка лежит на перпенди-"},
-};
-
-const TextLine Page3Lines[] = {
-    {440, 50, "точке"},
-    {501, 50, "относительно плоскости общего"},
 };
 
 const TextLine Page4Lines[] = {
@@ -66,8 +56,6 @@ const TextLine Page4Lines[] = {
     {440, 230, "проецировании."},
 };
 
-const TextLine Page1Name[] = {{486, 49, "A"}};
-const TextLine Page3Name[] = {{486, 49, "L"}};
 // Each page opens with its heading in blue; the text follows in black at
 // the body height, which later labels read.
 // The statement continues its heading a word space after its ink; the
@@ -81,17 +69,14 @@ constexpr SetFont Plane = SetFont(FixedHeight(24), Symbol, Regular);
 const SetLine Page1Heading[] = {
     {440, 440, 28, BlackText, {{RunFont::Body, 0, "Задача:", 0, HeadingBlue},
                                {Words, 5, "Построить точку, симметричную", 2}}},
+    {440, 440, 50, BlackText, {{Words, 0, "точке"}, {Name, 5, "A", -1}, {Words, 5, "относительно заданной про-"}}},
     {440, 440, 70, BlackText, {{Words, 0, "ецирующей плоскости"}, {Plane, 5, "S.", -2}}},
 };
 // clang-format on
-const PageBlock Page1Text[] = {
-    {PageBody, BlackText, Page1Lines},
-    {FixedHeight(22), BlackText, Page1Name, Times, Italic},
-};
 const PageDescription Page1 = {.height = FixedHeight(23),
                                .colour = HeadingBlue,
                                .lines = {},
-                               .runs = Page1Text,
+                               .colourAfter = BlackText,
                                .setLines = Page1Heading};
 MORLIN_PAGE("4.25", Page1);
 
@@ -99,18 +84,15 @@ MORLIN_PAGE("4.25", Page1);
 const SetLine Page3Heading[] = {
     {440, 440, 28, BlackText, {{RunFont::Body, 0, "Задача:", 0, HeadingBlue},
                                {Words, 5, "Построить точку, симметричную", 2}}},
+    {440, 440, 50, BlackText, {{Words, 0, "точке"}, {Name, 5, "L", -1}, {Words, 5, "относительно плоскости общего"}}},
     {440, 440, 70, BlackText, {{Words, 0, "положения"}, {Plane, 5, "W", -2}, {Words, 1, "("},
                                {Name, 1, "ABC", -1}, {Words, 1, ")."}}},
 };
 // clang-format on
-const PageBlock Page3Text[] = {
-    {PageBody, BlackText, Page3Lines},
-    {FixedHeight(22), BlackText, Page3Name, Times, Italic},
-};
 const PageDescription Page3 = {.height = FixedHeight(23),
                                .colour = HeadingBlue,
                                .lines = {},
-                               .runs = Page3Text,
+                               .colourAfter = BlackText,
                                .setLines = Page3Heading};
 MORLIN_PAGE("4.25", Page3);
 

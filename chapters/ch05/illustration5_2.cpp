@@ -136,7 +136,13 @@ const PageDescription Page1 = {.height = Body522,
                                .setsTextFontHeight = true,
                                .setLines = Page1SetLines};
 const PageDescription Page2 = {.height = Body522, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
-const PageDescription Page3 = {.height = Body522, .colour = BlackText, .lines = Page3Lines, .setsTextFontHeight = true};
+// Its last lines begin two units right of the corner of the lower green
+// plane: below 800x600 the page stands 2 pixels further right, clear of it.
+const PageDescription Page3 = {.height = Body522,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .shift = ClearShiftBelow800(2),
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("5.2", Page1);
 MORLIN_PAGE("5.2", Page2);
 const PageDescription Page4 = {.height = Body522,

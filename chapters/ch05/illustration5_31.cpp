@@ -100,11 +100,13 @@ const PageDescription Page1 = {.height = FixedHeight(21.5),
                                .headingColour = BlueText,
                                .setLines = Page1Angles};
 MORLIN_PAGE("5.31", Page1);
-// The normal's angles follow the lines, their degree rings in black.
+// The normal's angles follow the lines, their degree rings in black.  The
+// sphere about A'' reaches near the lines' left ends: below 800x600 the
+// page's shift scales with the drawing, clear of it.
 const PageDescription Page2 = {.height = TwoLevelHeight(21, 20),
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .shift = ShiftBy(-16, 0, -10, 0, -10),
+                               .shift = ShiftScaledBelow800(-16, 0, -10, 0, -10),
                                .setsTextFontHeight = true,
                                .flowFonts = {.rulePen = ThinPen(Black)},
                                .setLines = Page2Formulas};

@@ -276,7 +276,8 @@ const TextLine Page3Lines[] = {
     {403, 510, FoundAlike[4]},
 };
 // The hyperbola's page: its two first lines stand right of the links of 2
-// and 8, which run up past their first letters to the profile view.
+// and 8, which run up past their first letters to the profile view (below
+// 800x600 the page 3 pixels further right, clear of them).
 const TextLine Page4Lines[] = {
     {437, 390, "В данном случае сечение конуса – гипербола."},
     {437, 410, "Вершина гиперболы и точки её пересече-"},
@@ -305,6 +306,7 @@ MORLIN_PAGE("7.2", Page3);
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page4Lines,
+                               .shift = ClearShiftBelow800(3),
                                .setsTextFontHeight = true};
 MORLIN_PAGE("7.2", Page4);
 

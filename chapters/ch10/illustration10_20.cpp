@@ -212,17 +212,16 @@ MORLIN_PAGE("10.20", Page3);
 
 // The slope of the circular sections, α = arcsin b/a, in the red of the
 // angle's mark, set into its line: α a blank after the words before it, the
-// relation a word space after α's ink, the words and names after it at their
-// own places or a word space after the ink before.
+// relation, the words and the names after it each a word space after the
+// ink before.
 constexpr SetFont SlopeSign = {FixedHeight(22), Symbol, Regular}, SlopeFormula = {FixedHeight(22), Times, Italic};
 // clang-format off
 const SetLine Page4Slope[] = {
     {377, 377, 380, BlackText, {{RunFont::Body, 0, "из рис.,"},
                                 OwnX(442, SlopeSign, 5, "a", -2, CrimsonText),
                                 {SlopeFormula, 5, "= arcsin b/a,", 0, CrimsonText},
-                                OwnX(565, RunFont::Body, 5, "где"),
-                                OwnX(598, SlopeFormula, 5, "a, b", 0, CrimsonText),
-                                OwnX(634, RunFont::Body, 5, "– большая  и  малая")}},
+                                {RunFont::Body, 5, "где"}, {SlopeFormula, 5, "a, b", 0, CrimsonText},
+                                {RunFont::Body, 5, "– большая  и  малая"}}},
 };
 // clang-format on
 const PageDescription Page4 = {.height = SteppedBody10,

@@ -40,14 +40,14 @@ const PageDescription Page1 = {.height = Ch14Body,
 MORLIN_PAGE("14.72", Page1);
 
 // --------------------------------------------------- the idea, items 1-5
-// The names and signs at their own x, each index a unit after the ink of
-// its letter; item 3: the lines in brackets after the bracket, the closing
+// The names and signs at their own x (item 1's B a word space after the
+// words before it), each index a unit after the ink of its letter; item 3: the lines in brackets after the bracket, the closing
 // bracket after them and the line a blank after the sign.
 constexpr SetFont Page2Sign = {Ch14Greek, Symbol, Regular};
 // clang-format off
 const SetLine Page2Item3[] = {
     {470, 470, 170, BlackText, {{RunFont::Body, 0, "ную точку"},
-                                OwnX(560, RunFont::Italic, 5, "B"), {RunFont::Index, 1, "1", 10}}},
+                                {RunFont::Italic, 5, "B"}, {RunFont::Index, 1, "1", 10}}},
     {470, 470, 195, BlackText, {{RunFont::Body, 0, "2)"},
                                 OwnX(496, RunFont::Italic, 5, "B"), {RunFont::Index, 1, "1", 10},
                                 OwnX(521, Page2Sign, 5, "О", -2),
