@@ -76,24 +76,27 @@ enum : int {
     PrismBottom5,
     PointCount
 };
-PointTable<PointCount> P;
+// The givens: the pyramid's apex and base, the prism's top outline and the
+// shift from each top corner to the bottom one below it.
+constexpr Pt PyramidCorners[] = {{160, 35}, {80, 160}, {125, 190}, {195, 190}, {250, 150}, {160, 130}};
+constexpr Pt PrismTopOutline[] = {{80, 320}, {140, 350}, {230, 350}, {160, 330}, {190, 280}};
+constexpr Pt PrismEdge = {30, 130};
+PointTable<PointCount> Construct() {
+    PointTable<PointCount> p;
+    for (std::size_t i = 0; i < std::size(PyramidCorners); ++i) p[S + i] = {PyramidCorners[i].x, PyramidCorners[i].y};
+    for (std::size_t i = 0; i < std::size(PrismTopOutline); ++i) {
+        p[PrismTop1 + i] = {PrismTopOutline[i].x, PrismTopOutline[i].y};
+        p[PrismBottom1 + i] = {PrismTopOutline[i].x + PrismEdge.x, PrismTopOutline[i].y + PrismEdge.y};
+    }
+    return p;
+}
+PointTable<PointCount> P = Construct();
 const View picture(DesignUnits, P, Projection::Plan);
 }  // namespace SolidsScene
 
 void Solids() {
     using namespace SolidsScene;
     SetCaption("    2.16  Многогранники");
-    picture.Set(S, 160, 35);
-    picture.Set(A, 80, 160);
-    picture.Set(B, 125, 190);
-    picture.Set(C, 195, 190);
-    picture.Set(D, 250, 150);
-    picture.Set(E, 160, 130);
-    const double upper[5][2] = {{80, 320}, {140, 350}, {230, 350}, {160, 330}, {190, 280}};
-    for (int i = 0; i < 5; ++i) {
-        picture.Set(PrismTop1 + i, upper[i][0], upper[i][1]);
-        picture.Set(PrismBottom1 + i, upper[i][0] + 30, upper[i][1] + 130);
-    }
     Select(ThinPen(DarkBlue));
     ShadeBrush(255, 245, 205, 0.8);
     DrawFace(NoPen, NoBrush, picture, {S, C, D});
@@ -125,26 +128,70 @@ void Solids() {
 }
 
 // ------------------------------------------------------------ the pyramid
-// Steps 1-5: the pyramid SABCDE, its section A1B1C1D1E1 and then the prism
-// of base ABCDE and top A1B1C1D1E1, in the picture.
+// The pictures stand left of the pages, up to this x.
+constexpr double PictureRight = 390;
+
+// Steps 1-3: the pyramid SABCDE and its section A1B1C1D1E1, in the picture.
 namespace PyramidScene {
 enum : int { S, A, B, C, D, E, A1, B1, C1, D1, E1, PointCount };
-PointTable<PointCount> P;
+// The givens: the x of S, A ... E and their heights above the ground, and
+// the share of the way from each base corner to S where the section cuts
+// its edge.
+constexpr Pt CornerXAndHeight[] = {{220, 230}, {100, 70}, {155, 40}, {240, 40}, {310, 90}, {200, 110}};
+constexpr double SectionShares[] = {0.65, 0.55, 0.43, 0.40, 0.60};
+PointTable<PointCount> Construct() {
+    PointTable<PointCount> p;
+    for (std::size_t k = 0; k < std::size(CornerXAndHeight); ++k)
+        p[S + k] = {CornerXAndHeight[k].x, PictureGround - CornerXAndHeight[k].y};
+    for (std::size_t i = 0; i < std::size(SectionShares); ++i) {
+        const double k = SectionShares[i];
+        p[A1 + i] = {k * p[S].x + (1 - k) * p[A + i].x, k * p[S].y + (1 - k) * p[A + i].y};
+    }
+    return p;
+}
+PointTable<PointCount> P = Construct();
 const View picture(DesignUnits, P, Projection::Plan);
+// The section's step erases the pyramid's top down to this y.
+constexpr double ApexErasedDownTo = 200;
 }  // namespace PyramidScene
 
-void PyramidLabels() {
-    using namespace PyramidScene;
-    BlackLabels(picture, 20, Italic,
-                {{A, -19, -11, "A"}, {B, -3, 4, "B"}, {C, -3, 4, "C"}, {D, 7, -11, "D"}, {E, -3, 4, "E"}});
+// Steps 4-5: the prism of base ABCDE and top A1B1C1D1E1, its base the
+// pyramid's moved down and left (its hidden corner E a little further
+// down), its top right of the base and above it.
+namespace PrismScene {
+enum : int { A, B, C, D, E, A1, B1, C1, D1, E1, PointCount };
+constexpr Pt BaseFromPyramid = {-30, 40};
+constexpr double HiddenCornerLower = 6;
+constexpr Pt TopFromBase = {60, -170};
+// The base's corners, each top corner Base.count entries after its own.
+constexpr PointFamily Base{A, A1 - A};
+PointTable<PointCount> Construct() {
+    PointTable<PointCount> p;
+    for (int k : Base) {
+        const Pt3 pyramid = PyramidScene::P[PyramidScene::A + (k - A)];
+        const double down = BaseFromPyramid.y + (k == E ? HiddenCornerLower : 0);
+        p[k] = {pyramid.x + BaseFromPyramid.x, pyramid.y + down};
+        p[k + Base.count] = {p[k].x + TopFromBase.x, p[k].y + TopFromBase.y};
+    }
+    return p;
 }
+PointTable<PointCount> P = Construct();
+const View picture(DesignUnits, P, Projection::Plan);
+// The faces' step erases the prism's upper part down to this y.
+constexpr double UpperPartErasedDownTo = 240;
+}  // namespace PrismScene
+
+// The names of a base ABCDE, its corners the five entries from a.
+void BaseLabels(const View& view, int a) {
+    BlackLabels(
+        view, 20, Italic,
+        {{a, -19, -11, "A"}, {a + 1, -3, 4, "B"}, {a + 2, -3, 4, "C"}, {a + 3, 7, -11, "D"}, {a + 4, -3, 4, "E"}});
+}
+void PyramidLabels() { BaseLabels(PyramidScene::picture, PyramidScene::A); }
 
 void PyramidPicture() {
     using namespace PyramidScene;
     ClearScreen();
-    const double x[6] = {220, 100, 155, 240, 310, 200};
-    const double h[6] = {230, 70, 40, 40, 90, 110};
-    for (int k = 0; k < 6; ++k) picture.Set(S + k, x[k], PictureGround - h[k]);
     for (int k = A; k <= D; ++k) picture.Path(EdgePen, {S, k});
     picture.Path(EdgePen, {A, B, C, D});
     picture.Path(HiddenPen, {D, E, A});
@@ -173,11 +220,7 @@ void PyramidFaces() {
 
 void TruncatedPyramid() {
     using namespace PyramidScene;
-    WhiteRect(0, 0, 390, 200);
-    const double k[5] = {0.65, 0.55, 0.43, 0.40, 0.60};
-    for (int i = 0; i < 5; ++i) {
-        picture.Set(A1 + i, k[i] * P[S].x + (1 - k[i]) * P[A + i].x, k[i] * P[S].y + (1 - k[i]) * P[A + i].y);
-    }
+    WhiteRect(0, 0, PictureRight, ApexErasedDownTo);
     DrawFace(ThinPen(DarkBlue), BoxFrontBrush, picture, {A1, A, B, B1});
     DrawFace(ThinPen(DarkBlue), MistBrush, picture, {B1, B, C, C1});
     DrawFace(ThinPen(DarkBlue), LavenderGreyBrush, picture, {C1, C, D, D1});
@@ -195,12 +238,12 @@ void TruncatedPyramid() {
 
 // ------------------------------------------------------------ the prism
 void PrismMarkersAndLabels() {
-    using namespace PyramidScene;
-    for (int i = 0; i < 5; ++i) {
-        Markers(picture, {A + i});
-        Markers(picture, {A1 + i});
+    using namespace PrismScene;
+    for (int k : Base) {
+        Markers(picture, {k});
+        Markers(picture, {k + Base.count});
     }
-    PyramidLabels();
+    BaseLabels(picture, A);
     BlackLabels(picture, 20, Italic,
                 {{A1, -23, -12, "A"}, {B1, -26, -6, "B"}, {C1, 2, 2, "C"}, {D1, 7, -10, "D"}, {E1, 0, 4, "E"}});
     BlackLabels(picture, 15, Regular,
@@ -208,23 +251,16 @@ void PrismMarkersAndLabels() {
 }
 
 // The prism's three side faces (step 4, painted by step 5).
-constexpr int PrismSides[3][4] = {{PyramidScene::A, PyramidScene::B, PyramidScene::B1, PyramidScene::A1},
-                                  {PyramidScene::B, PyramidScene::C, PyramidScene::C1, PyramidScene::B1},
-                                  {PyramidScene::C, PyramidScene::D, PyramidScene::D1, PyramidScene::C1}};
+constexpr int PrismSides[3][4] = {{PrismScene::A, PrismScene::B, PrismScene::B1, PrismScene::A1},
+                                  {PrismScene::B, PrismScene::C, PrismScene::C1, PrismScene::B1},
+                                  {PrismScene::C, PrismScene::D, PrismScene::D1, PrismScene::C1}};
 
 void PrismPicture() {
-    using namespace PyramidScene;
-    // The prism from the pyramid's base, moved down and left; its top 60
-    // units right of the base and 170 above it.
-    for (int i = 0; i < 5; ++i) {
-        const int k = A + i, top = A1 + i;
-        picture.Set(k, P[k].x - 30, P[k].y + (k == E ? 46 : 40));
-        picture.Set(top, P[k].x + 60, P[k].y - 170);
-    }
-    WhiteToBottomEdge(0, 0, 390);
+    using namespace PrismScene;
+    WhiteToBottomEdge(0, 0, PictureRight);
     picture.Path(EdgePen, {A, B, C, D, E, A});
     picture.Path(EdgePen, {A1, B1, C1, D1, E1, A1});
-    for (int i = 0; i < 4; ++i) picture.Path(EdgePen, {A1 + i, A + i});
+    for (int k = A; k < E; ++k) picture.Path(EdgePen, {k + Base.count, k});
     picture.Path(HiddenPen, {E1, E});
     picture.Path(HiddenPen, {D, E, A});
     PrismMarkersAndLabels();
@@ -233,8 +269,8 @@ void PrismPicture() {
 }
 
 void PrismFaces() {
-    using namespace PyramidScene;
-    WhiteRect(0, 0, 390, 240);
+    using namespace PrismScene;
+    WhiteRect(0, 0, PictureRight, UpperPartErasedDownTo);
     const Brush fills[3] = {BoxFrontBrush, MistBrush, LavenderGreyBrush};
     for (int f = 0; f < 3; ++f) {
         const int* side = PrismSides[f];
@@ -252,12 +288,30 @@ void PrismFaces() {
 // (9, 6, 7, 8 in turn), numbered as the drawing numbers them.
 namespace PrismatoidScene {
 enum : int { Vertex1, Vertex2, Vertex3, Vertex4, Vertex5, Vertex6, Vertex7, Vertex8, Vertex9, PointCount };
-PointTable<PointCount> P;
-const View picture(DesignUnits, P, Projection::Plan);
 // The top square's corners in turn from the one straight ahead.
 constexpr int TopCorners[4] = {Vertex9, Vertex6, Vertex7, Vertex8};
-// The middle of the base and the y of the top's middle.
+// The givens: the middle of the base and the y of the top's middle; the
+// base's corners evenly on an ellipse of these half axes, the first at this
+// angle (degrees), the top's corners evenly on a smaller one, the first at
+// 0 degrees.
 constexpr double CentreX = 200, BaseCentreY = PictureGround - 30, TopCentreY = 90;
+constexpr double BaseHalfWidth = 122, BaseHalfDepth = 71, BaseFirstAngle = -243;
+constexpr double TopHalfWidth = 73.2, TopHalfDepth = 42.6;
+constexpr PointFamily BaseCorners{Vertex1, Vertex6 - Vertex1};
+PointTable<PointCount> Construct() {
+    PointTable<PointCount> p;
+    for (int v : BaseCorners) {
+        const double a = Radians(BaseFirstAngle + (v - Vertex1) * (360.0 / BaseCorners.count));
+        p[v] = {CentreX + BaseHalfWidth * std::cos(a), BaseCentreY + BaseHalfDepth * std::sin(a)};
+    }
+    for (std::size_t i = 0; i < std::size(TopCorners); ++i) {
+        const double a = Radians(static_cast<double>(i) * (360.0 / std::size(TopCorners)));
+        p[TopCorners[i]] = {CentreX + TopHalfWidth * std::cos(a), TopCentreY + TopHalfDepth * std::sin(a)};
+    }
+    return p;
+}
+PointTable<PointCount> P = Construct();
+const View picture(DesignUnits, P, Projection::Plan);
 }  // namespace PrismatoidScene
 
 void PrismatoidMarkers() {
@@ -271,15 +325,7 @@ void PrismatoidNumber(int vertex, double dx, double dy, const char* text) {
 
 void PrismatoidPage() {
     using namespace PrismatoidScene;
-    WhiteToBottomEdge(0, 0, 390);
-    for (int i = 1; i <= 5; ++i) {
-        double a = Radians(i * 72.0 - 315.0);
-        picture.Set(Vertex1 + i - 1, CentreX + 122 * std::cos(a), BaseCentreY + 71 * std::sin(a));
-    }
-    for (int i = 1; i <= 4; ++i) {
-        double a = Radians(i * 90.0 - 90.0);
-        picture.Set(TopCorners[i - 1], CentreX + 73.2 * std::cos(a), TopCentreY + 42.6 * std::sin(a));
-    }
+    WhiteToBottomEdge(0, 0, PictureRight);
     picture.Path(EdgePen, {Vertex2, Vertex1, Vertex5, Vertex4});
     picture.Path(EdgePen, {Vertex9, Vertex6, Vertex7, Vertex8, Vertex9});
     for (auto e : {std::pair{Vertex1, Vertex6},

@@ -51,10 +51,14 @@ void Illustration8_16();
 void Illustration8_17();
 void Illustration8_18();
 
-// 8.2's answer, the half-meridian m'' in the frontal view, design units:
-// 164 points from the top edge over the neck and the belly to the base, set
-// by its step 23.
-extern std::array<Pt, 164> FrontalHalfMeridian;
+// 8.2's answer, the half-meridian m'' in the frontal view, design units,
+// from the top edge over the neck and the belly to the base: the neck's arc
+// sampled at this many steps less one, 4'' and the mirror image of the arc,
+// three points between, the belly's arc at this many steps, 1'' and the
+// mirror image of that arc.
+constexpr int MeridianSamplesOnAnArc = 40;
+constexpr std::size_t FrontalHalfMeridianCount = 2 * MeridianSamplesOnAnArc + 3 + 2 * MeridianSamplesOnAnArc + 1;
+extern const std::array<Pt, FrontalHalfMeridianCount> FrontalHalfMeridian;
 
 // 8.13's base circle in its two views, whole device pixels: the ellipses of
 // 201 points (one whole turn) its steps draw from the minor

@@ -11,11 +11,10 @@
 #include <array>
 #include <cmath>
 
-std::array<Pt, 164> FrontalHalfMeridian;
-
 namespace {
 
-// Every value in design units, drawn through one Drawing.
+// Every free value in design units, drawn through one Drawing; the
+// construction's points seen in the plan (x, y) and the front (x, z).
 const View d(DesignUnits);
 
 // The givens: the body's base, its belly arcs' radius and centres, its
@@ -25,6 +24,14 @@ constexpr double BaseY = 340, RadiusOfBellyArc = 160, RightBellyCentreX = 150, L
 constexpr double RadiusOfNeckArc = 70, NeckY = 80;
 constexpr double AxisX = 180, PlanCentreX = AxisX, PlanCentreY = 400;
 constexpr double AFrontX = 245, AFrontY = 150;
+// 5' divides 4'3' at this share from 4'; 6' halves 1'2'.
+constexpr double ShareOf5From4 = 0.35;
+// m' is named near 1', a tenth of the way to 4'.
+constexpr double ShareOfMNameFrom1 = 0.1;
+// m'' is sampled on each arc at this many equal steps along m'.
+constexpr double StepsOnAnArc = MeridianSamplesOnAnArc;
+// m'' bends one unit left of 3'' below the neck.
+constexpr double BendLeftOf3Below = 1;
 // The equator stands 0.55 of the belly radius above the base, the top edge
 // 0.8 of the neck radius above the neck; the equator's radius is the belly
 // radius less the belly centres' half spread.
@@ -48,21 +55,203 @@ const double TopRight = LevelCrossingA({RightNeckCentreX, NeckY}, RadiusOfNeckAr
 const double RadiusOfBottom = (BottomRight - BottomLeft) / 2;
 const double RadiusOfTopEdge = (TopRight - TopLeft) / 2;
 const double RadiusOfNeck = (RightNeckCentreX - RadiusOfNeckArc) - AxisX;
-// The point A and the construction.
-double APlanX, APlanY, RadiusOfParallelA, SlopeOfMPlan;
-double P1PlanX, P1PlanY, P2PlanX, P2PlanY, P3PlanX, P3PlanY, P4PlanX, P4PlanY, P5PlanX, P5PlanY, P6PlanX, P6PlanY,
-    MLeaderX, MLeaderY;
-double P2UpperFrontY, P3LowerFrontY, RadiusOfParallel5, P5UpperFrontY, P5LowerFrontY, RadiusOfParallel6, P6UpperFrontY,
-    P6LowerFrontY;
+// The parallel through A'' meets the right belly arc at its radius.
+const double RadiusOfParallelA = LevelCrossingB({RightBellyCentreX, EquatorY}, RadiusOfBellyArc, AFrontY) - AxisX;
+
+// The construction's points: A, where m' is named, and the six points of m'
+// carried to the front, each on its parallel (2, 3, 5 and 6 meet it twice
+// in the front, on the base or above the equator, at the top edge or on
+// the belly, above or below the neck or the equator).
+enum : int {
+    A,
+    MName,
+    Point1OnEquator,
+    Point2OnBase,
+    Point2AboveEquator,
+    Point3OnTopEdge,
+    Point3OnBelly,
+    Point4OnNeck,
+    Point5AboveNeck,
+    Point5BelowNeck,
+    Point6AboveEquator,
+    Point6BelowEquator,
+    PointCount
+};
+
+// The height of a circle's upper half at x (its centre's height where x
+// misses the circle).
+double UpperArcY(Pt centre, double r, double x) {
+    const double off = x - centre.x;
+    return centre.y - ClampedRoot(r * r - off * off);
+}
+// The point at distance r from O on the ray of slope k.
+Pt PointOnRay(double k, double r) { return PointsAlong({PlanCentreX, PlanCentreY}, k, r).b; }
+// A point mirrored about the level line at y.
+Pt MirroredAbout(double y, Pt p) { return {p.x, 2 * y - p.y}; }
+// The distance of a point's plan from O: its parallel's radius.
+double RadiusInPlan(Pt3 p) { return std::hypot(p.x - PlanCentreX, p.y - PlanCentreY); }
+
+// The construction from the givens: A' on the parallel through A'' (at its
+// front point, where the plumb line through A'' meets it), m' from O
+// through A', its points 1' to 4' on the parallels of the equator, the
+// bottom, the top edge and the neck, 5' and 6' between them, and the
+// frontal projections of all six on their parallels.
+PointTable<PointCount> Construct() {
+    PointTable<PointCount> p;
+    const double aPlanY = PlanCentreY +
+                          ClampedRoot(RadiusOfParallelA * RadiusOfParallelA - (AFrontX - AxisX) * (AFrontX - AxisX));
+    p[A] = {AFrontX, aPlanY, AFrontY};
+    const double slopeOfM = Slope(PlanCentreX, PlanCentreY, AFrontX, aPlanY);
+    const Pt point1 = PointOnRay(slopeOfM, RadiusOfEquator), point4 = PointOnRay(slopeOfM, RadiusOfNeck);
+    const Pt point3 = PointOnRay(slopeOfM, RadiusOfTopEdge), point2 = PointOnRay(slopeOfM, RadiusOfBottom);
+    p[Point1OnEquator] = {point1.x, point1.y, EquatorY};
+    p[Point4OnNeck] = {point4.x, point4.y, NeckY};
+    p[MName] = {(1 - ShareOfMNameFrom1) * point1.x + ShareOfMNameFrom1 * point4.x,
+                (1 - ShareOfMNameFrom1) * point1.y + ShareOfMNameFrom1 * point4.y};
+    // 2'' on the base and mirrored above the equator.
+    p[Point2OnBase] = {point2.x, point2.y, BaseY};
+    p[Point2AboveEquator] = {point2.x, point2.y, 2 * EquatorY - BaseY};
+    // 3'' at the top edge and on the belly below the top edge's parallel.
+    p[Point3OnTopEdge] = {point3.x, point3.y, TopEdgeY};
+    p[Point3OnBelly] = {point3.x, point3.y,
+                        UpperArcY({RightBellyCentreX, EquatorY}, RadiusOfBellyArc, AxisX + RadiusOfTopEdge)};
+    // 5' between 4' and 3', its parallel on the neck above and below.
+    const Pt point5 = {(1 - ShareOf5From4) * point4.x + ShareOf5From4 * point3.x,
+                       (1 - ShareOf5From4) * point4.y + ShareOf5From4 * point3.y};
+    p[Point5AboveNeck] = {point5.x, point5.y};
+    p[Point5AboveNeck].z = UpperArcY({LeftNeckCentreX, NeckY}, RadiusOfNeckArc,
+                                     AxisX - RadiusInPlan(p[Point5AboveNeck]));
+    p[Point5BelowNeck] = {point5.x, point5.y, 2 * NeckY - p[Point5AboveNeck].z};
+    // 6' halfway between 1' and 2', its parallel on the belly.
+    const Pt point6 = {(point1.x + point2.x) / 2, (point1.y + point2.y) / 2};
+    p[Point6AboveEquator] = {point6.x, point6.y};
+    p[Point6AboveEquator].z = UpperArcY({LeftBellyCentreX, EquatorY}, RadiusOfBellyArc,
+                                        AxisX - RadiusInPlan(p[Point6AboveEquator]));
+    p[Point6BelowEquator] = {point6.x, point6.y, 2 * EquatorY - p[Point6AboveEquator].z};
+    return p;
+}
+
+PointTable<PointCount> P = Construct();
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+
+Pt FrontOf(int i) { return {P[i].x, P[i].z}; }
+
+// The samples of an arc of m'' between the plans `from` and `to`: each at
+// its plan's distance from O carried to the left arc about `centre`.
+Pt* SampleArc(Pt* out, int from, int to, int count, Pt centre, double r) {
+    for (int i = 1; i <= count; ++i) {
+        const double t = (1 / StepsOnAnArc) * i;
+        const double qx = t * P[to].x + (1 - t) * P[from].x, qy = t * P[to].y + (1 - t) * P[from].y;
+        *out++ = {qx, UpperArcY(centre, r, AxisX - std::hypot(qx - PlanCentreX, qy - PlanCentreY))};
+    }
+    return out;
+}
+// The points before `mirror` mirrored about its level, nearest first,
+// after it.
+Pt* MirrorBefore(Pt* mirror, int count) {
+    for (int j = 1; j <= count; ++j) mirror[j] = MirroredAbout(mirror->y, mirror[-j]);
+    return mirror + count + 1;
+}
+
+// m'': from 3'' at the top edge along the left neck arc to 4'' and mirrored
+// about the neck, on through 3'' on the belly, A'' and 2'' above the
+// equator, along the left belly arc to 1'' and mirrored about the equator.
+std::array<Pt, FrontalHalfMeridianCount> SampledHalfMeridian() {
+    std::array<Pt, FrontalHalfMeridianCount> m;
+    Pt* out = m.data();
+    *out++ = FrontOf(Point3OnTopEdge);
+    out = SampleArc(out, Point3OnTopEdge, Point4OnNeck, MeridianSamplesOnAnArc - 1, {LeftNeckCentreX, NeckY},
+                    RadiusOfNeckArc);
+    *out = FrontOf(Point4OnNeck);
+    out = MirrorBefore(out, MeridianSamplesOnAnArc - 1);
+    *out++ = {P[Point3OnBelly].x - BendLeftOf3Below, P[Point3OnBelly].z};
+    *out++ = FrontOf(A);
+    *out++ = FrontOf(Point2AboveEquator);
+    out = SampleArc(out, Point2OnBase, Point1OnEquator, MeridianSamplesOnAnArc, {LeftBellyCentreX, EquatorY},
+                    RadiusOfBellyArc);
+    *out = FrontOf(Point1OnEquator);
+    MirrorBefore(out, MeridianSamplesOnAnArc);
+    return m;
+}
+
+}  // namespace
+
+const std::array<Pt, FrontalHalfMeridianCount> FrontalHalfMeridian = SampledHalfMeridian();
+
+namespace {
+
+// A name of a point in the front: its height, the entry, its offset, the
+// text.
+struct IndexName {
+    double height;
+    int point;
+    double dx, dy;
+    const char* text;
+};
+// The six points carried from m' to the front, each on its parallel: the
+// parallel's radius and pen, its frontal projections (the second -1 where
+// it meets the parallel once), the one on an edge of the body whose level
+// is drawn already (-1 if none), whether the parallel is drawn in the plan
+// too, and the names of the frontal projections.
+struct CarriedPoint {
+    const double* radius;
+    Pen pen;
+    int frontal[2];
+    int onEdge;
+    bool inPlan;
+    IndexName names[3];
+};
+enum : int { Point1, Point2, Point3, Point4, Point5, Point6, CarriedCount };
+
+const double RadiusOfParallel5 = RadiusInPlan(P[Point5AboveNeck]);
+const double RadiusOfParallel6 = RadiusInPlan(P[Point6AboveEquator]);
+
+// The names of 2'' on the base, written again after the later links are
+// erased.
+constexpr IndexName NamesOf2OnBase[] = {{15, Point2OnBase, 3, 2, "2''"}, {13, Point2OnBase, 10, 10, "1"}};
+
+const CarriedPoint Carried[CarriedCount] = {
+    {&RadiusOfEquator, ThickPen(DarkBlue), {Point1OnEquator, -1}, -1, false, {{16, Point1OnEquator, 5, 2, "1''"}}},
+    {&RadiusOfBottom,
+     ThinPen(DarkBlue),
+     {Point2OnBase, Point2AboveEquator},
+     Point2OnBase,
+     false,
+     {{16, Point2AboveEquator, 9, 1, "2''"}, NamesOf2OnBase[0], NamesOf2OnBase[1]}},
+    {&RadiusOfTopEdge,
+     ThinPen(DarkBlue),
+     {Point3OnTopEdge, Point3OnBelly},
+     Point3OnTopEdge,
+     false,
+     {{16, Point3OnTopEdge, -3, -18, "3''"}, {16, Point3OnBelly, 44, -63, "3''"}, {14, Point3OnBelly, 51, -55, "1"}}},
+    {&RadiusOfNeck, ThickPen(DarkBlue), {Point4OnNeck, -1}, -1, false, {{16, Point4OnNeck, -18, 2, "4''"}}},
+    {&RadiusOfParallel5,
+     ThickPen(Olive),
+     {Point5AboveNeck, Point5BelowNeck},
+     -1,
+     true,
+     {{16, Point5AboveNeck, -17, 2, "5''"}, {16, Point5BelowNeck, -17, 1, "5''"}, {13, Point5BelowNeck, -10, 8, "1"}}},
+    {&RadiusOfParallel6,
+     ThickPen(Olive),
+     {Point6AboveEquator, Point6BelowEquator},
+     -1,
+     true,
+     {{16, Point6AboveEquator, -17, 2, "6''"},
+      {16, Point6BelowEquator, -21, 1, "6''"},
+      {13, Point6BelowEquator, -14, 8, "1"}}},
+};
+// 3'' on the belly is named at the end of a leader.
+constexpr int LedToItsName = Point3OnBelly;
 
 void MeridianHalf(double r) { d.CircleArc({PlanCentreX, PlanCentreY}, r, 0, 0, SecondToFirst); }
 
-void PointNames(double x, double y, double dx, double dy, const char* text) {
-    d.Labels(20, Times, Italic, {{{x, y}, dx, dy, text}});
+void PointNames(int i, const View& view, double dx, double dy, const char* text) {
+    view.Labels(20, Times, Italic, {TableLabel{i, dx, dy, text}});
 }
-void IndexNumber(double h, double x, double y, double dx, double dy, const char* text) {
-    d.Labels(h, Times, Regular, {{{x, y}, dx, dy, text}});
+void IndexNumber(double h, int i, const View& view, double dx, double dy, const char* text) {
+    view.Labels(h, Times, Regular, {TableLabel{i, dx, dy, text}});
 }
+void IndexNumber(const IndexName& n) { IndexNumber(n.height, n.point, front, n.dx, n.dy, n.text); }
 
 // The outline of the body, its edges and the three parallels of the top
 // view, in the current pen.
@@ -94,288 +283,130 @@ void VaseCentreLines() {
     d.Line(Pt{AxisX, PlanCentreY - 10}, Pt{AxisX, PlanCentreY + RadiusOfEquator + 20});
 }
 
-void LeaderOfA() { LeaderToShelf(d, {AFrontX, AFrontY}, 35, -15, 55); }
-void LeaderOfM() { LeaderToShelf(d, {MLeaderX, MLeaderY}, 50, -40, 70); }
+void LeaderOfA() { LeaderToShelf(d, FrontOf(A), 35, -15, 55); }
+void LeaderOfM() { LeaderToShelf(d, {P[MName].x, P[MName].y}, 50, -40, 70); }
 
-// ------------------------------------------------ the pairs of steps 6-20
-struct Parallel {
-    int step;
-    const double* radius;
-    const double* upTo;
-    const double* segments[2];
-    Pen pen;
-    const double* rings[3];
-};
-struct PointStep {
-    int step;
-    const double *x, *y;
-    const double* frontal[2];
-};
-
-const Parallel Parallels[] = {
-    {6, &RadiusOfEquator, &EquatorY, {&EquatorY, nullptr}, ThickPen(DarkBlue), {&PlanCentreY, &EquatorY, nullptr}},
-    {8,
-     &RadiusOfBottom,
-     &P2UpperFrontY,
-     {&P2UpperFrontY, nullptr},
-     ThinPen(DarkBlue),
-     {&PlanCentreY, &BaseY, &P2UpperFrontY}},
-    {10,
-     &RadiusOfTopEdge,
-     &TopEdgeY,
-     {&P3LowerFrontY, nullptr},
-     ThinPen(DarkBlue),
-     {&PlanCentreY, &TopEdgeY, &P3LowerFrontY}},
-    {12, &RadiusOfNeck, &NeckY, {&NeckY, nullptr}, ThickPen(DarkBlue), {&PlanCentreY, &NeckY, nullptr}},
-    {16,
-     &RadiusOfParallel5,
-     &P5UpperFrontY,
-     {&P5LowerFrontY, &P5UpperFrontY},
-     ThickPen(Olive),
-     {&PlanCentreY, &P5UpperFrontY, &P5LowerFrontY}},
-    {19,
-     &RadiusOfParallel6,
-     &P6UpperFrontY,
-     {&P6LowerFrontY, &P6UpperFrontY},
-     ThickPen(Olive),
-     {&P6LowerFrontY, &P6UpperFrontY, &PlanCentreY}},
-};
-// clang-format off
-const PointStep Points[] = {
-    {7, &P1PlanX, &P1PlanY, {&EquatorY, nullptr}}, {9, &P2PlanX, &P2PlanY, {&BaseY, &P2UpperFrontY}},
-    {11, &P3PlanX, &P3PlanY, {&TopEdgeY, &P3LowerFrontY}},    {13, &P4PlanX, &P4PlanY, {&NeckY, nullptr}},
-    {17, &P5PlanX, &P5PlanY, {&P5UpperFrontY, &P5LowerFrontY}},         {20, &P6PlanX, &P6PlanY, {&P6UpperFrontY, &P6LowerFrontY}},
-};
-// clang-format on
-
-double Highest(const PointStep& p) {
-    double y = *p.frontal[0];
-    if (p.frontal[1] && *p.frontal[1] < y) y = *p.frontal[1];
-    return y;
+// ------------------------------------ a point carried to the front on its parallel
+// The highest of a carried point's frontal projections.
+double HighestFront(const CarriedPoint& c) {
+    double z = P[c.frontal[0]].z;
+    if (c.frontal[1] >= 0 && P[c.frontal[1]].z < z) z = P[c.frontal[1]].z;
+    return z;
 }
 
-void ParallelLine(const Parallel& p) { d.Line(Pt{AxisX - *p.radius, PlanCentreY}, Pt{AxisX - *p.radius, *p.upTo}); }
-void PointLine(const PointStep& p) { d.Line(Pt{*p.x, *p.y}, Pt{*p.x, Highest(p)}); }
-
-void ParallelSegments(const Parallel& p) {
-    Select(p.pen);
-    for (const double* y : p.segments)
-        if (y) d.Line(Pt{AxisX + *p.radius, *y}, Pt{AxisX - *p.radius, *y});
+// The link from the parallel's outline in the plan up to its highest level,
+// and from the point's plan up to its highest frontal projection.
+void ParallelLink(const CarriedPoint& c) {
+    d.Line(Pt{AxisX - *c.radius, PlanCentreY}, Pt{AxisX - *c.radius, HighestFront(c)});
 }
-void ParallelRings(const Parallel& p) {
-    for (const double* y : p.rings)
-        if (y) d.Dots(ThinPen(Red), ColorBrush(White), {{AxisX - *p.radius, *y}}, 2);
-}
-void PointRings(const PointStep& p) {
-    for (const double* y : p.frontal)
-        if (y) d.Dots(ThinPen(Red), ColorBrush(White), {{*p.x, *y}});
-    d.Dots(ThinPen(Red), ColorBrush(White), {{*p.x, *p.y}});
+void PointLink(const CarriedPoint& c) {
+    const Pt3 p = P[c.frontal[0]];
+    d.Line(Pt{p.x, p.y}, Pt{p.x, HighestFront(c)});
 }
 
-void DrawParallelStep(const Parallel& p) {
+// The parallel's levels in the front, but on an edge of the body.
+void ParallelLevels(const CarriedPoint& c) {
+    Select(c.pen);
+    for (int i : c.frontal)
+        if (i >= 0 && i != c.onEdge) d.Line(Pt{AxisX + *c.radius, P[i].z}, Pt{AxisX - *c.radius, P[i].z});
+}
+// The rings where the parallel meets the outline: in the plan and at each
+// frontal projection.
+void ParallelRings(const CarriedPoint& c) {
+    d.Dots(ThinPen(Red), ColorBrush(White), {{AxisX - *c.radius, PlanCentreY}}, 2);
+    for (int i : c.frontal)
+        if (i >= 0) d.Dots(ThinPen(Red), ColorBrush(White), {{AxisX - *c.radius, P[i].z}}, 2);
+}
+// The rings of the point's frontal projections and of its plan.
+void PointRings(const CarriedPoint& c) {
+    for (int i : c.frontal)
+        if (i >= 0) front.Dots(ThinPen(Red), ColorBrush(White), {i});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {c.frontal[0]});
+}
+
+void ParallelStep(int k) {
+    const CarriedPoint& c = Carried[k];
     Select(ThinPen(DarkGreen));
-    ParallelLine(p);
-    ParallelSegments(p);
-    ParallelRings(p);
+    ParallelLink(c);
+    ParallelLevels(c);
+    ParallelRings(c);
 }
 
-void DrawPointStep(const PointStep& p) {
+void PointFrontStep(int k) {
+    const CarriedPoint& c = Carried[k];
     Select(ThinPen(DarkGreen));
-    PointLine(p);
-    if (p.step == 11) LeaderToShelf(d, {P3PlanX, P3LowerFrontY}, 40, -40, 60);
-    PointRings(p);
-    switch (p.step) {
-    case 7: IndexNumber(16, P1PlanX, EquatorY, 5, 2, "1''"); break;
-    case 9:
-        IndexNumber(16, P2PlanX, P2UpperFrontY, 9, 1, "2''");
-        IndexNumber(15, P2PlanX, BaseY, 3, 2, "2''");
-        IndexNumber(13, P2PlanX, BaseY, 10, 10, "1");
-        break;
-    case 11:
-        IndexNumber(16, P3PlanX, TopEdgeY, -3, -18, "3''");
-        IndexNumber(16, P3PlanX, P3LowerFrontY, 44, -63, "3''");
-        IndexNumber(14, P3PlanX, P3LowerFrontY, 51, -55, "1");
-        break;
-    case 13: IndexNumber(16, P4PlanX, NeckY, -18, 2, "4''"); break;
-    case 17:
-        IndexNumber(16, P5PlanX, P5UpperFrontY, -17, 2, "5''");
-        IndexNumber(16, P5PlanX, P5LowerFrontY, -17, 1, "5''");
-        IndexNumber(13, P5PlanX, P5LowerFrontY, -10, 8, "1");
-        break;
-    case 20:
-        IndexNumber(16, P6PlanX, P6UpperFrontY, -17, 2, "6''");
-        IndexNumber(16, P6PlanX, P6LowerFrontY, -21, 1, "6''");
-        IndexNumber(13, P6PlanX, P6LowerFrontY, -14, 8, "1");
-        break;
-    default: break;
+    PointLink(c);
+    for (int i : c.frontal)
+        if (i == LedToItsName) LeaderToShelf(d, FrontOf(i), 40, -40, 60);
+    PointRings(c);
+    for (const IndexName& n : c.names)
+        if (n.text) IndexNumber(n);
+}
+
+// The links of the carried points [first, end) drawn white, last first.
+void LinksErased(int first, int end) {
+    Select(ThinPen(White));
+    for (int k = end - 1; k >= first; --k) {
+        PointLink(Carried[k]);
+        ParallelLink(Carried[k]);
     }
 }
 
-// What stands on the drawing after step `upTo`, drawn again after a white
-// erase has cut through it: the body, the centre lines, the parallel through
-// A, m', the parallels found so far and the rings and dots.
-void RedrawStanding(int upTo) {
+// What stands on the drawing after `found` points are carried to the
+// front, drawn again after a white erase has cut through it: the body, the
+// centre lines, the parallel through A, m' (once found), the parallels
+// found so far and the rings and dots.
+void RedrawStanding(int found) {
     Select(ThickPen(DarkBlue));
     BodyOutline();
     VaseCentreLines();
     Select(ThickPen(Teal));
     d.Line(Pt{AxisX + RadiusOfParallelA, AFrontY}, Pt{AxisX - RadiusOfParallelA, AFrontY});
     MeridianHalf(RadiusOfParallelA);
-    if (upTo >= 4) {
+    if (found > 0) {
         Select(ThickPen(Red));
-        d.Line(Pt{P1PlanX, P1PlanY}, Pt{P4PlanX, P4PlanY});
+        plan.Line(Point1OnEquator, Point4OnNeck);
     }
-    if (upTo >= 15) {
-        Select(ThickPen(Olive));
-        MeridianHalf(RadiusOfParallel5);
-    }
-    if (upTo >= 18) {
-        Select(ThickPen(Olive));
-        MeridianHalf(RadiusOfParallel6);
-    }
-    for (const Parallel& p : Parallels)
-        if (p.step <= upTo) ParallelSegments(p);
-    for (const Parallel& p : Parallels)
-        if (p.step <= upTo) ParallelRings(p);
-    for (const PointStep& p : Points)
-        if (p.step <= upTo) PointRings(p);
-    if (upTo >= 5) {
-        d.Dots(ThinPen(Red), ColorBrush(White),
-               {{P1PlanX, P1PlanY}, {P2PlanX, P2PlanY}, {P3PlanX, P3PlanY}, {P4PlanX, P4PlanY}});
-    }
-    if (upTo >= 15) d.Dots(ThinPen(Red), ColorBrush(White), {{P5PlanX, P5PlanY}});
-    if (upTo >= 18) d.Dots(ThinPen(Red), ColorBrush(White), {{P6PlanX, P6PlanY}});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{APlanX, APlanY}, {AFrontX, AFrontY}});
+    for (int k = 0; k < found; ++k)
+        if (Carried[k].inPlan) {
+            Select(ThickPen(Olive));
+            MeridianHalf(*Carried[k].radius);
+        }
+    for (int k = 0; k < found; ++k) ParallelLevels(Carried[k]);
+    for (int k = 0; k < found; ++k) ParallelRings(Carried[k]);
+    for (int k = 0; k < found; ++k) PointRings(Carried[k]);
+    for (int k = 0; k < found; ++k) plan.Dots(ThinPen(Red), ColorBrush(White), {Carried[k].frontal[0]});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{P[A].x, P[A].y}, FrontOf(A)});
 }
 
-// The frontal projections in the order of the broken line.
+// The frontal projections of the six points, and A''.
 void FrontalRings() {
-    // clang-format off
-    const double xy[10][2] = {{P5PlanX, P5UpperFrontY}, {P5PlanX, P5LowerFrontY}, {P6PlanX, P6UpperFrontY}, {P6PlanX, P6LowerFrontY}, {P3PlanX, TopEdgeY},
-                              {P3PlanX, P3LowerFrontY}, {P4PlanX, NeckY}, {P2PlanX, BaseY}, {P2PlanX, P2UpperFrontY}, {P1PlanX, EquatorY}};
-    // clang-format on
-    for (const auto& p : xy) d.Dots(ThinPen(Red), ColorBrush(White), {{p[0], p[1]}});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{AFrontX, AFrontY}});
+    front.Dots(ThinPen(Red), ColorBrush(White),
+               {Point5AboveNeck, Point5BelowNeck, Point6AboveEquator, Point6BelowEquator, Point3OnTopEdge,
+                Point3OnBelly, Point4OnNeck, Point2OnBase, Point2AboveEquator, Point1OnEquator});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
 }
 
-// The broken line through the frontal projections, design units:
-// drawn at step 22, drawn white again at step 23.
-std::array<Pt, 11> FrontalBrokenLine;
-
-void FillBrokenLine() {
-    // clang-format off
-    const double xy[11][2] = {{P3PlanX, TopEdgeY}, {P5PlanX, P5UpperFrontY}, {P4PlanX, NeckY}, {P5PlanX, P5LowerFrontY}, {P3PlanX, P3LowerFrontY},
-                              {AFrontX, AFrontY},      {P2PlanX, P2UpperFrontY}, {P6PlanX, P6UpperFrontY},    {P1PlanX, EquatorY},
-                              {P6PlanX, P6LowerFrontY},      {P2PlanX, BaseY}};
-    // clang-format on
-    for (int i = 0; i < 11; ++i) FrontalBrokenLine[i] = {xy[i][0], xy[i][1]};
+// The broken line through the frontal projections, top to bottom.
+constexpr int BrokenLineOrder[] = {
+    Point3OnTopEdge,    Point5AboveNeck,    Point4OnNeck,    Point5BelowNeck,    Point3OnBelly, A,
+    Point2AboveEquator, Point6AboveEquator, Point1OnEquator, Point6BelowEquator, Point2OnBase};
+void BrokenLineThrough() {
+    std::array<Pt, std::size(BrokenLineOrder)> line;
+    for (std::size_t i = 0; i < line.size(); ++i) line[i] = FrontOf(BrokenLineOrder[i]);
+    d.PointPath(line);
 }
 
-// The 164 points of m'': the neck part on the left small circle, mirrored
-// about the neck, and the belly part on the left big circle, mirrored about
-// the equator.
-void FillMeridian() {
-    std::array<Pt, 164> meridian;
-    meridian[0] = {P3PlanX, TopEdgeY};
-    for (int i = 1; i <= 39; ++i) {
-        const double t = 0.025 * i;
-        const double qx = t * P4PlanX + (1 - t) * P3PlanX, qy = t * P4PlanY + (1 - t) * P3PlanY;
-        const double p = std::hypot(qx - PlanCentreX, qy - PlanCentreY);
-        const double off = AxisX - p - LeftNeckCentreX;
-        meridian[i] = {qx, NeckY - ClampedRoot(RadiusOfNeckArc * RadiusOfNeckArc - off * off)};
-    }
-    meridian[40] = {P4PlanX, NeckY};
-    for (int j = 1; j <= 39; ++j) meridian[40 + j] = {meridian[40 - j].x, 2 * NeckY - meridian[40 - j].y};
-    // 3'' below the neck one unit left of its upright.
-    meridian[80] = {P3PlanX - 1, P3LowerFrontY};
-    meridian[81] = {AFrontX, AFrontY};
-    meridian[82] = {P2PlanX, P2UpperFrontY};
-    for (int i = 1; i <= 40; ++i) {
-        const double t = 0.025 * i;
-        const double qx = t * P1PlanX + (1 - t) * P2PlanX, qy = t * P1PlanY + (1 - t) * P2PlanY;
-        const double p = std::hypot(qx - PlanCentreX, qy - PlanCentreY);
-        const double off = AxisX - p - LeftBellyCentreX;
-        meridian[82 + i] = {qx, EquatorY - ClampedRoot(RadiusOfBellyArc * RadiusOfBellyArc - off * off)};
-    }
-    meridian[123] = {P1PlanX, EquatorY};
-    for (int j = 1; j <= 40; ++j) meridian[123 + j] = {meridian[123 - j].x, 2 * EquatorY - meridian[123 - j].y};
-    for (std::size_t i = 0; i < meridian.size(); ++i) FrontalHalfMeridian[i] = meridian[i];
-}
-
-// The point at distance r from O on the ray of slope SlopeA towards A.
-Pt PointOnRay(double r) {
-    const Crossings rayCrossings = PointsAlong({PlanCentreX, PlanCentreY}, SlopeOfMPlan, r);
-    return rayCrossings.b;
-}
-
-}  // namespace
-
-namespace {
-
-// The height of a circle's upper half at x (its centre's height where x
-// misses the circle).
-double UpperArcY(Pt centre, double r, double x) {
-    const double off = x - centre.x;
-    return centre.y - ClampedRoot(r * r - off * off);
-}
-
-// The construction from the givens: A', m' and its points, the parallels'
-// frontal points, the broken line and the curve m''.
-void Construct() {
-    // A' on the parallel through A''.
-    const Crossings levelCrossings = IntersectLineCircle({RightBellyCentreX, EquatorY}, RadiusOfBellyArc, {0, AFrontY},
-                                                         0);
-    RadiusOfParallelA = levelCrossings.b.x - AxisX;
-    APlanX = AFrontX;
-    // Beyond a width-to-height ratio of 1.2976 the parallel through A''
-    // no longer reaches the x of A'': A' then goes to the front point of
-    // the parallel's circle at its nearest.
-    APlanY = PlanCentreY + ClampedRoot(RadiusOfParallelA * RadiusOfParallelA - (AFrontX - AxisX) * (AFrontX - AxisX));
-    // m' from O through A', and its points 1' to 4' on the parallels of
-    // the equator, the neck, the top edge and the bottom.
-    SlopeOfMPlan = Slope(PlanCentreX, PlanCentreY, APlanX, APlanY);
-    const Pt point1 = PointOnRay(RadiusOfEquator), point4 = PointOnRay(RadiusOfNeck);
-    const Pt point3 = PointOnRay(RadiusOfTopEdge), point2 = PointOnRay(RadiusOfBottom);
-    P1PlanX = point1.x;
-    P1PlanY = point1.y;
-    P4PlanX = point4.x;
-    P4PlanY = point4.y;
-    P3PlanX = point3.x;
-    P3PlanY = point3.y;
-    P2PlanX = point2.x;
-    P2PlanY = point2.y;
-    MLeaderX = 0.9 * P1PlanX + 0.1 * P4PlanX;
-    MLeaderY = 0.9 * P1PlanY + 0.1 * P4PlanY;
-    // 2'' above the equator, mirrored from the base.
-    P2UpperFrontY = 2 * EquatorY - BaseY;
-    // 3'' on the belly below the top edge's parallel.
-    P3LowerFrontY = UpperArcY({RightBellyCentreX, EquatorY}, RadiusOfBellyArc, AxisX + RadiusOfTopEdge);
-    // 5' between 4' and 3', and its parallel on the neck.
-    P5PlanX = 0.65 * P4PlanX + 0.35 * P3PlanX;
-    P5PlanY = 0.65 * P4PlanY + 0.35 * P3PlanY;
-    RadiusOfParallel5 = std::hypot(P5PlanX - PlanCentreX, P5PlanY - PlanCentreY);
-    P5UpperFrontY = UpperArcY({LeftNeckCentreX, NeckY}, RadiusOfNeckArc, AxisX - RadiusOfParallel5);
-    P5LowerFrontY = 2 * NeckY - P5UpperFrontY;
-    // 6' halfway between 1' and 2', and its parallel on the belly.
-    P6PlanX = (P1PlanX + P2PlanX) / 2;
-    P6PlanY = (P1PlanY + P2PlanY) / 2;
-    RadiusOfParallel6 = std::hypot(P6PlanX - PlanCentreX, P6PlanY - PlanCentreY);
-    P6UpperFrontY = UpperArcY({LeftBellyCentreX, EquatorY}, RadiusOfBellyArc, AxisX - RadiusOfParallel6);
-    P6LowerFrontY = 2 * EquatorY - P6UpperFrontY;
-    FillBrokenLine();
-    FillMeridian();
-}
-
+// ------------------------------------------------------------------ steps
 void GivenVaseAndPointA() {
     SetCaption("    8.2  Построение  полумеридиана");
-    Construct();
     SelectTextColour(BlackText);
     Select(ThickPen(DarkBlue));
     BodyOutline();
     LeaderOfA();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{AFrontX, AFrontY}});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     VaseCentreLines();
-    PointNames(AFrontX, AFrontY, 41, -35, "A''");
+    PointNames(A, front, 41, -35, "A''");
     Text8_2Page1();
 }
 
@@ -385,7 +416,7 @@ void ParallelOfA() {
     Select(ThickPen(Teal));
     d.Line(Pt{AxisX + RadiusOfParallelA, AFrontY}, Pt{AxisX - RadiusOfParallelA, AFrontY});
     MeridianHalf(RadiusOfParallelA);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{AFrontX, AFrontY}});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     d.Dots(ThinPen(Red), ColorBrush(White),
            {{AxisX - RadiusOfParallelA, AFrontY}, {AxisX - RadiusOfParallelA, PlanCentreY}}, 2);
     Text8_2Page2();
@@ -393,110 +424,94 @@ void ParallelOfA() {
 
 void PointAPlan() {
     Select(ThinPen(DarkGreen));
-    d.Line(Pt{AFrontX, AFrontY}, Pt{APlanX, APlanY});
-    LeaderToShelf(d, {APlanX, APlanY}, -20, 80, -40);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{APlanX, APlanY}, {AFrontX, AFrontY}});
-    PointNames(APlanX, APlanY, -35, 60, "A'");
+    d.Line(FrontOf(A), Pt{P[A].x, P[A].y});
+    LeaderToShelf(d, {P[A].x, P[A].y}, -20, 80, -40);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{P[A].x, P[A].y}, FrontOf(A)});
+    PointNames(A, plan, -35, 60, "A'");
 }
 
 void ParallelLinksErased() {
     Select(ThinPen(White));
     d.Line(Pt{AxisX - RadiusOfParallelA, AFrontY}, Pt{AxisX - RadiusOfParallelA, PlanCentreY});
-    d.Line(Pt{AFrontX, AFrontY}, Pt{APlanX, APlanY});
-    RedrawStanding(2);
+    d.Line(FrontOf(A), Pt{P[A].x, P[A].y});
+    RedrawStanding(0);
 }
 
 void HalfMeridianPlan() {
     LeaderOfM();
     Select(ThickPen(Red));
-    d.Line(Pt{P1PlanX, P1PlanY}, Pt{P4PlanX, P4PlanY});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{APlanX, APlanY}});
-    PointNames(MLeaderX, MLeaderY, 55, -60, "m'");
+    plan.Line(Point1OnEquator, Point4OnNeck);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
+    PointNames(MName, plan, 55, -60, "m'");
     Text8_2Page3();
 }
 
 void PointsOnMeridianPlan() {
-    d.Dots(ThinPen(Red), ColorBrush(White),
-           {{P1PlanX, P1PlanY}, {P2PlanX, P2PlanY}, {P3PlanX, P3PlanY}, {P4PlanX, P4PlanY}});
-    IndexNumber(16, P1PlanX, P1PlanY, 6, -3, "1'");
-    IndexNumber(16, P4PlanX, P4PlanY, -15, -14, "4'");
-    IndexNumber(15, P2PlanX, P2PlanY, -6, 3, "2'");
-    IndexNumber(15, P3PlanX, P3PlanY, -17, -7, "3'");
+    plan.Dots(ThinPen(Red), ColorBrush(White), {Point1OnEquator, Point2OnBase, Point3OnTopEdge, Point4OnNeck});
+    IndexNumber(16, Point1OnEquator, plan, 6, -3, "1'");
+    IndexNumber(16, Point4OnNeck, plan, -15, -14, "4'");
+    IndexNumber(15, Point2OnBase, plan, -6, 3, "2'");
+    IndexNumber(15, Point3OnTopEdge, plan, -17, -7, "3'");
 }
 
-void Parallel1() { DrawParallelStep(Parallels[0]); }
-
-void Point1Front() { DrawPointStep(Points[0]); }
-
-void Parallel2() { DrawParallelStep(Parallels[1]); }
-
-void Point2Front() { DrawPointStep(Points[1]); }
-
-void Parallel3() { DrawParallelStep(Parallels[2]); }
-
-void Point3Front() { DrawPointStep(Points[2]); }
-
-void Parallel4() { DrawParallelStep(Parallels[3]); }
-
-void Point4Front() { DrawPointStep(Points[3]); }
+void Parallel1() { ParallelStep(Point1); }
+void Point1Front() { PointFrontStep(Point1); }
+void Parallel2() { ParallelStep(Point2); }
+void Point2Front() { PointFrontStep(Point2); }
+void Parallel3() { ParallelStep(Point3); }
+void Point3Front() { PointFrontStep(Point3); }
+void Parallel4() { ParallelStep(Point4); }
+void Point4Front() { PointFrontStep(Point4); }
 
 void FirstLinksErased() {
-    Select(ThinPen(White));
-    for (int k = 3; k >= 0; --k) {
-        PointLine(Points[k]);
-        ParallelLine(Parallels[k]);
-    }
-    RedrawStanding(13);
+    LinksErased(Point1, Point5);
+    RedrawStanding(Point5);
+}
+
+// The parallel of a point found between two others, in the plan, and its
+// plan's ring.
+void ParallelInPlan(int k) {
+    Select(ThickPen(Olive));
+    MeridianHalf(*Carried[k].radius);
+    plan.Dots(ThinPen(Red), ColorBrush(White), {Carried[k].frontal[0]});
 }
 
 void Point5Plan() {
-    Select(ThickPen(Olive));
-    MeridianHalf(RadiusOfParallel5);
-    d.Dots(ThinPen(Red), ColorBrush(White), {{P5PlanX, P5PlanY}});
-    IndexNumber(15, P4PlanX, P5PlanY, 13, -9, "5'");
+    ParallelInPlan(Point5);
+    // 5' is named level with it, beside 4'.
+    d.Labels(15, Times, Regular, {{{P[Point4OnNeck].x, P[Point5AboveNeck].y}, 13, -9, "5'"}});
 }
-
-void Parallel5() { DrawParallelStep(Parallels[4]); }
-
-void Point5Front() { DrawPointStep(Points[4]); }
+void Parallel5() { ParallelStep(Point5); }
+void Point5Front() { PointFrontStep(Point5); }
 
 void Point6Plan() {
-    Select(ThickPen(Olive));
-    MeridianHalf(RadiusOfParallel6);
-    d.Dots(ThinPen(Red), ColorBrush(White), {{P6PlanX, P6PlanY}});
-    IndexNumber(15, P6PlanX, P6PlanY, -6, 3, "6'");
+    ParallelInPlan(Point6);
+    IndexNumber(15, Point6AboveEquator, plan, -6, 3, "6'");
 }
-
-void Parallel6() { DrawParallelStep(Parallels[5]); }
-
-void Point6Front() { DrawPointStep(Points[5]); }
+void Parallel6() { ParallelStep(Point6); }
+void Point6Front() { PointFrontStep(Point6); }
 
 void LaterLinksErased() {
-    Select(ThinPen(White));
-    PointLine(Points[5]);
-    ParallelLine(Parallels[5]);
-    PointLine(Points[4]);
-    ParallelLine(Parallels[4]);
-    RedrawStanding(20);
-    IndexNumber(15, P2PlanX, BaseY, 3, 2, "2''");
-    IndexNumber(13, P2PlanX, BaseY, 10, 10, "1");
+    LinksErased(Point5, CarriedCount);
+    RedrawStanding(CarriedCount);
+    for (const IndexName& n : NamesOf2OnBase) IndexNumber(n);
 }
 
 void BrokenLineThroughPoints() {
     Select(ThickPen(Red));
-    d.PointPath(FrontalBrokenLine);
+    BrokenLineThrough();
     FrontalRings();
 }
 
 void HalfMeridianFront() {
     Select(ThickPen(White));
-    d.PointPath(FrontalBrokenLine);
-    RedrawStanding(22);
+    BrokenLineThrough();
+    RedrawStanding(CarriedCount);
     Select(ThickPen(Red));
     Select(ColorBrush(White));
     d.PointPath(FrontalHalfMeridian);
     FrontalRings();
-    PointNames(AFrontX, AFrontY, -3, 70, "m''");
+    PointNames(A, front, -3, 70, "m''");
 }
 
 void CleanResult() {
@@ -504,14 +519,14 @@ void CleanResult() {
     LeaderOfM();
     Select(ThickPen(DarkBlue));
     BodyOutline();
-    d.Line(Pt{P1PlanX, P1PlanY}, Pt{P4PlanX, P4PlanY});
+    plan.Line(Point1OnEquator, Point4OnNeck);
     d.PointPath(FrontalHalfMeridian);
     VaseCentreLines();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{APlanX, APlanY}, {AFrontX, AFrontY}});
-    PointNames(MLeaderX, MLeaderY, 55, -60, "m'");
-    PointNames(AFrontX, AFrontY, -3, 70, "m''");
-    PointNames(AFrontX, AFrontY, -26, -5, "A''");
-    PointNames(APlanX, APlanY, -20, -3, "A'");
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{P[A].x, P[A].y}, FrontOf(A)});
+    PointNames(MName, plan, 55, -60, "m'");
+    PointNames(A, front, -3, 70, "m''");
+    PointNames(A, front, -26, -5, "A''");
+    PointNames(A, plan, -20, -3, "A'");
 }
 
 // clang-format off
