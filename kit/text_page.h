@@ -409,6 +409,9 @@ constexpr double IndexDrop = 10;
 // PlaneIndexDropClose.
 constexpr double PlaneIndexDrop = 9;
 constexpr double PlaneIndexDropClose = 8;
+// A page that sets its planes' indices a unit lower than a letter's gives
+// them PlaneIndexDropLow.
+constexpr double PlaneIndexDropLow = 11;
 
 // The fonts and marks of a page's runs (heights in design units, times
 // TextScaleY; offsets in design units).  The raise, the drop and the touch

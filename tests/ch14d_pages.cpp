@@ -2,7 +2,8 @@
 // the names set into them by measure, left of design x 795 at every 4:3
 // window size, and prints nothing while the text is hidden; in the lines
 // that set names inside the brackets of a plane's Greek name, no piece's
-// ink runs into the next one's.
+// ink runs into the next one's.  The indices after a plane's Π, on every
+// page of chapter 14, drop as their page sets them.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -126,11 +127,12 @@ INSTANTIATE_TEST_SUITE_P(Pages14_59To14_78, BracketedNames, testing::ValuesIn(pw
 namespace {
 
 // The indices of the planes' names (Π in the Symbol face, then an index)
-// drop as the pages' layout gives them after Π, not as after a letter
-// (IndexDrop): nine units below the line, or eight where the page sets them
-// closer under the Π.  Each case: the item, the line's design y, the index
-// and its drop.
-TEST(PlaneIndices14_59To14_78, DropByThePlaneRule) {
+// drop as each page's layout gives them after its Π: nine units below the
+// line, eight where the page sets them closer under the Π, eleven where it
+// sets them lower, and ten, as after a letter (IndexDrop), where it sets
+// them so.  Each case: the item, the line's design y, the index and its
+// drop.
+TEST(PlaneIndicesOfChapter14, DropByThePlaneRule) {
     struct Case {
         const char* item;
         double y;
@@ -138,14 +140,55 @@ TEST(PlaneIndices14_59To14_78, DropByThePlaneRule) {
         double drop;
     };
     const Case cases[] = {
-        {"14.62", 160, "2", PlaneIndexDrop},      {"14.62", 255, "4", PlaneIndexDropClose},
-        {"14.62", 280, "5", PlaneIndexDropClose}, {"14.64", 120, "4", PlaneIndexDropClose},
-        {"14.65", 300, "5", PlaneIndexDrop},      {"14.65", 410, "4", PlaneIndexDrop},
-        {"14.65", 435, "5", PlaneIndexDrop},      {"14.67", 100, "4", PlaneIndexDropClose},
-        {"14.77", 80, "1", PlaneIndexDrop},       {"14.77", 80, "4", PlaneIndexDrop},
+        {"14.62", 160, "2", PlaneIndexDrop},
+        {"14.62", 255, "4", PlaneIndexDropClose},
+        {"14.62", 280, "5", PlaneIndexDropClose},
+        {"14.64", 120, "4", PlaneIndexDropClose},
+        {"14.65", 300, "5", PlaneIndexDrop},
+        {"14.65", 410, "4", PlaneIndexDrop},
+        {"14.65", 435, "5", PlaneIndexDrop},
+        {"14.67", 100, "4", PlaneIndexDropClose},
+        {"14.77", 80, "1", PlaneIndexDrop},
+        {"14.77", 80, "4", PlaneIndexDrop},
+        {"14.10", 110, "1", PlaneIndexDrop},
+        {"14.16", 300, "1", IndexDrop},
+        {"14.16", 360, "1", PlaneIndexDrop},
+        {"14.17", 30, "1", PlaneIndexDrop},
+        {"14.17", 120, "1", IndexDrop},
+        {"14.23", 100, "1", IndexDrop},
+        {"14.23", 145, "1", PlaneIndexDropClose},
+        {"14.23", 190, "2", PlaneIndexDropClose},
+        {"14.28", 30, "1", PlaneIndexDrop},
+        {"14.28", 85, "1", PlaneIndexDropClose},
+        {"14.29", 105, "4", PlaneIndexDrop},
+        {"14.29", 170, "4", PlaneIndexDropClose},
+        {"14.32", 85, "4", PlaneIndexDropClose},
+        {"14.34", 210, "4", PlaneIndexDrop},
+        {"14.36", 290, "4", IndexDrop},
+        {"14.37", 255, "2", PlaneIndexDropClose},
+        {"14.49", 70, "1", IndexDrop},
+        {"14.57", 145, "5", PlaneIndexDrop},
+        {"14.58", 230, "4", IndexDrop},
+        {"14.58", 230, "1", IndexDrop},
+        {"14.60", 250, "4", PlaneIndexDropClose},
+        {"14.60", 340, "5", PlaneIndexDrop},
+        {"14.66", 80, "2", IndexDrop},
+        {"14.66", 255, "4", PlaneIndexDropClose},
+        {"14.68", 255, "4", PlaneIndexDrop},
+        {"14.78", 165, "4", PlaneIndexDrop},
+        {"14.87", 260, "1", PlaneIndexDrop},
+        {"14.87", 335, "1", PlaneIndexDrop},
+        {"14.87", 385, "1", PlaneIndexDrop},
+        {"14.89", 80, "4", IndexDrop},
+        {"14.89", 80, "1", IndexDrop},
+        {"14.89", 225, "4", PlaneIndexDropClose},
+        {"14.94", 50, "2", PlaneIndexDropLow},
+        {"14.94", 160, "2", PlaneIndexDropLow},
+        {"14.94", 275, "4", PlaneIndexDropLow},
     };
     EXPECT_EQ(PlaneIndexDrop, IndexDrop - 1);
     EXPECT_EQ(PlaneIndexDropClose, IndexDrop - 2);
+    EXPECT_EQ(PlaneIndexDropLow, IndexDrop + 1);
     int count = 0;
     const RegisteredPage* pages = RegisteredPages(&count);
     for (const Case& c : cases) {

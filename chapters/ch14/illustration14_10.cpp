@@ -56,7 +56,7 @@ MORLIN_PAGE("14.10", Page1);
 // clang-format off
 const SetLine Page2Lines[] = {
     {428, 428, 90, BlackText, {{RunFont::Body, 0, "Касательная к конусу плоскость наклонена к"}}},
-    {415, 415, 110, BlackText, {{RunFont::Symbol, 0, "P", -1}, {RunFont::Index, 0.5, "1", 9},
+    {415, 415, 110, BlackText, {{RunFont::Symbol, 0, "P", -1}, {RunFont::Index, 0.5, "1", PlaneIndexDrop},
                                 WithinBlanks(RunFont::Body, " под углом"), WithinBlanks(RunFont::Symbol, " a.", -1)}},
     {428, 428, 130, BlackText, {{RunFont::Body, 0, "Следовательно, перпендикуляр к искомой"}}},
     {415, 415, 150, BlackText, {{RunFont::Body, 0, "плоскости наклонён к обеим плоскостям"}}},

@@ -82,7 +82,7 @@ const SetLine Page3Lines[] = {
                                 WithinBlanks(RunFont::Body, " искомую плоскость, касательную")}},
     {440, 440, 340, BlackText, {{RunFont::Body, 0, "к конусу, образующие которого наклонены"}}},
     {440, 440, 360, BlackText, {{RunFont::Body, 0, "к плоскости"}, WithinBlanks(RunFont::SymbolOn, " P"),
-                                {RunFont::Index, 0.5, "1", 9}, WithinBlanks(RunFont::Body, " под углом"),
+                                {RunFont::Index, 0.5, "1", PlaneIndexDrop}, WithinBlanks(RunFont::Body, " под углом"),
                                 WithinBlanks(RunFont::SymbolOn, " q,")}},
     {440, 440, 380, BlackText, {{RunFont::Body, 0, "а вершина лежит на прямой"}, WithinBlanks(RunFont::Italic, " a,")}},
     {440, 440, 400, BlackText, {{RunFont::Body, 0, "например, в точке A."}}},

@@ -38,7 +38,7 @@ const SetLine Page1Lines[] = {
     {445, 445, 30, BlackText, {{RunFont::Body, 0, "ось"}, WithinBlanks(RunFont::Italic, " i", 0, GivenBlue),
                                WithinBlanks(RunFont::Body, " которого наклонена к"),
                                WithinBlanks(RunFont::SymbolOn, " P", -1, GivenBlue),
-                               {RunFont::Index, 0.5, "1", 9, GivenBlue}}},
+                               {RunFont::Index, 0.5, "1", PlaneIndexDrop, GivenBlue}}},
     {445, 445, 50, BlackText, {{RunFont::Body, 0, "под углом"}, WithinBlanks(RunFont::Body, " 45", 0, GivenBlue),
                                FilledRingRun(1, 6, GivenBlue), {RunFont::Body, 0.5, ".", 0, GivenBlue}}},
     {460, 460, 70, BlackText, {{RunFont::Body, 0, "Найти недостающую проекцию оси."}}},

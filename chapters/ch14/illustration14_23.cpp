@@ -74,7 +74,7 @@ MORLIN_PAGE("14.23", Page2);
 // clang-format off
 const SetLine Page3Runs[] = {
     {460, 460, 145, BlackText, {{RunFont::Body, 0, "1) выбираем ось вращения"}, WithinBlanks(RunFont::Italic, " i"),
-                                WithinBlanks(RunFont::Symbol, " ^ P", -2), {RunFont::IndexSymbol, 1, "1", 10},
+                                WithinBlanks(RunFont::Symbol, " ^ P", -2), {RunFont::IndexSymbol, 1, "1", PlaneIndexDropClose},
                                 {RunFont::Italic, 1, ", A"}, WithinBlanks(RunFont::Symbol, " О", -2),
                                 WithinBlanks(RunFont::Italic, " i")}},
 };
@@ -93,7 +93,7 @@ const SetLine Page4Runs[] = {
                                 {RunFont::Italic, 1, "ABC"}, WithinBlanks(RunFont::Body, " вокруг оси"),
                                 WithinBlanks(RunFont::Italic, " i"), WithinBlanks(RunFont::Body, " до")}},
     {480, 480, 190, BlackText, {{RunFont::Body, 0, "положения, параллельного "}, WithinBlanks(RunFont::Symbol, "P", -2),
-                                {RunFont::IndexSymbol, 1, "2", 10}, {RunFont::Body, 1, ", полу-"}}},
+                                {RunFont::IndexSymbol, 1, "2", PlaneIndexDropClose}, {RunFont::Body, 1, ", полу-"}}},
     {480, 480, 210, BlackText, {{RunFont::Body, 0, "чая его натуральную величину"}}},
 };
 // clang-format on

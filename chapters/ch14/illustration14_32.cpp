@@ -53,7 +53,7 @@ MORLIN_PAGE("14.32", Page1);
 // clang-format off
 const SetLine Page2Runs[] = {
     {450, 450, 85, BlackText, {{RunFont::Body, 0, "На  плоскости  проекций"}, WithinBlanks(RunFont::Symbol, " P", -2),
-                               {RunFont::Index2, 1, "4", 10}, WithinBlanks(RunFont::Symbol, " ^", -2),
+                               {RunFont::Index2, 1, "4", PlaneIndexDropClose}, WithinBlanks(RunFont::Symbol, " ^", -2),
                                WithinBlanks(RunFont::Italic, " f"), WithinBlanks(RunFont::Body, " проек-")}},
     {430, 430, 105, BlackText, {{RunFont::Body, 0, "ция фронтали будет лежать  на биссектрисе"}}},
     {430, 430, 125, BlackText, {{RunFont::Body, 0, "угла между проекциями заданных прямых."}}},

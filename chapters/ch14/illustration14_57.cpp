@@ -59,7 +59,7 @@ const SetLine Page2[] = {
                                 {RunFont::Italic, 1, "''"}, WithinBlanks(RunFont::Italic, "  =  a''"),
                                 {RunFont::Symbol, 1, ")", -2}, WithinBlanks(RunFont::Body, "  и  проецирую-")}},
     {485, 485, 145, BlackText, {{RunFont::Body, 0, "щую  относительно  "}, WithinBlanks(RunFont::Symbol, "P", -2),
-                                {RunFont::Index, 1, "5", 10}, WithinBlanks(RunFont::Body, "  плоскость")}},
+                                {RunFont::Index, 1, "5", PlaneIndexDrop}, WithinBlanks(RunFont::Body, "  плоскость")}},
     {485, 485, 167, BlackText, {{RunFont::Symbol, 0, "G (", -2}, {RunFont::Symbol, 1, "G", -2},
                                 {RunFont::Italic, 1, "''"}, BarOverRuns(2, 0, 0),
                                 WithinBlanks(RunFont::Italic, "  =  "), WithinBlanks(RunFont::Italic, "a''"),

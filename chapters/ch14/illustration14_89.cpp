@@ -76,7 +76,7 @@ const SetLine Page2Runs[] = {
                                 WithinBlanks(RunFont::Body, " отсека-")}},
     {470, 470, 200, BlackText, {{RunFont::Body, 0, "ют  равные  отрезки."}}},
     {470, 470, 225, BlackText, {{RunFont::Body, 0, "1)"}, WithinBlanks(RunFont::Symbol, " P", -1),
-                                {RunFont::Index, 1, "4", 10}, WithinBlanks(RunFont::Italic, " ||  AS  =>"),
+                                {RunFont::Index, 1, "4", PlaneIndexDropClose}, WithinBlanks(RunFont::Italic, " ||  AS  =>"),
                                 WithinBlanks(RunFont::Italic, " A''"), BarOverRuns(1, 0, 0), {RunFont::Italic, 1, ","},
                                 WithinBlanks(RunFont::Italic, " K''"), BarOverRuns(1, 0, 0),
                                 WithinBlanks(RunFont::Italic, " S''"), BarOverRuns(1, 0, 0)}},

@@ -75,7 +75,7 @@ const SetLine Page2Items[] = {
      BlackText,
      {{RunFont::Body, 0, "2)"},
       OwnX(522, Page2Sign, 5, "P", -2),
-      {RunFont::Index, 0.5, "4", 8},
+      {RunFont::Index, 0.5, "4", PlaneIndexDropClose},
       {Page2Sign, 5, "^", -2},
       {RunFont::Italic, 5, "h"},
       {RunFont::Italic, 5, "=>"},

@@ -59,7 +59,7 @@ const SetLine Page2Items[] = {
                                 {RunFont::Body, 5, "–  радиус сферы  Ф"}}},
     {490, 490, 255, BlackText, {{RunFont::Body, 0, "3)"},
                                 OwnX(518, Page2Sign, 5, "P", -1),
-                                {RunFont::Index, 0.5, "4", 9},
+                                {RunFont::Index, 0.5, "4", PlaneIndexDrop},
                                 {RunFont::Italic, 4, "||", -1},
                                 {Page2Sign, 5, "G", -1},
                                 {RunFont::Italic, 0.5, "'", -2},

@@ -54,7 +54,7 @@ const SetLine Page2Item3[] = {
                                 {RunFont::Symbol, 1, ").", -2}}},
     {470, 470, 165, BlackText, {{RunFont::Body, 0, "1)"},
                                 OwnX(495, RunFont::Symbol, 5, "P", -2),
-                                {RunFont::Index, 0.5, "4", 9},
+                                {RunFont::Index, 0.5, "4", PlaneIndexDrop},
                                 {RunFont::Italic, 5, "||  AB  =>"},
                                 {RunFont::Body, 5, "X"},
                                 {RunFont::Index, 0.5, "1", 10},
