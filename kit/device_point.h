@@ -10,9 +10,12 @@ struct DevicePoint {
     double x, y;
 };
 
-// A length or offset that a drawing takes in device pixels, not design
-// units: the same number of pixels at every size of the window (a mark
-// whose size is fixed on the screen).
-struct Pixels {
-    double n;
+// A length fixed on the screen: `length` as the design size shows it (800
+// by 600, a design unit to a pixel), kept so at every size of the window,
+// not scaled with it: the sides and dot of a sign, the radius of an angle's
+// mark, the head of an arrow, a strip cleared past a column, the same size
+// on the screen at every scale.  Only the kit's drawing words read it, as
+// so many device pixels.
+struct ScreenLength {
+    double length;
 };

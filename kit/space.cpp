@@ -79,10 +79,10 @@ void View::RightAngleSign(const RightAngleCorners& corners, double dotR, Pen pen
                      Length(dotR), pen, brush);
 }
 
-void View::RightAngleSign(const RightAngleCorners& corners, Pixels dotR, Pen pen, Brush brush) const {
+void View::RightAngleSign(const RightAngleCorners& corners, ScreenLength dotR, Pen pen, Brush brush) const {
     ::RightAngleSign({Handed(OnDevice(corners.from)), Handed(OnDevice(corners.corner)), Handed(OnDevice(corners.to)),
                       Handed(OnDevice(corners.dot))},
-                     dotR.n, pen, brush);
+                     dotR.length, pen, brush);
 }
 
 void View::RightAngleSign(const SignOnAxes& sign, double dotR, Pen pen, Brush brush) const {
@@ -90,9 +90,9 @@ void View::RightAngleSign(const SignOnAxes& sign, double dotR, Pen pen, Brush br
                      Length(dotR), pen, brush);
 }
 
-void View::ArrowHeadAlong(Pt tail, Pt tip, Pixels length, int side, int form) const {
+void View::ArrowHeadAlong(Pt tail, Pt tip, ScreenLength length, int side, int form) const {
     const DevicePoint t = OnDevice(tip), from = OnDevice(tail);
-    DrawArrowHead(t.x, t.y, Quotient(t.y - from.y, t.x - from.x), length.n, side, form);
+    DrawArrowHead(t.x, t.y, Quotient(t.y - from.y, t.x - from.x), length.length, side, form);
 }
 
 void View::FilledTiltedEllipse(int i, double a, double b, double k, int n) const {
@@ -349,7 +349,7 @@ void View::RightAngleSign(const SignOfSlopeVectors& sign, double dotR, Pen pen, 
         Length(dotR), pen, brush);
 }
 
-void View::RightAngleSign(const SignOfPixelSides& sign, Pixels dotR, Pen pen, Brush brush) const {
+void View::RightAngleSign(const SignOfScreenSides& sign, ScreenLength dotR, Pen pen, Brush brush) const {
     // Each side end along its slope from the vertex on the device, then the
     // corner as the two ends summed less the vertex, all in device pixels.
     const auto along = [](Pt p, SideOnSlope s, double r) {
@@ -358,10 +358,10 @@ void View::RightAngleSign(const SignOfPixelSides& sign, Pixels dotR, Pen pen, Br
         return Pt{p.x + sense * r / n, p.y + sense * s.slope * r / n};
     };
     const Pt v = Handed(OnDevice(sign.vertex));
-    const Pt a = along(v, sign.first, sign.side.n), b = along(v, sign.second, sign.side.n);
+    const Pt a = along(v, sign.first, sign.side.length), b = along(v, sign.second, sign.side.length);
     const double cx = a.x + b.x - v.x, cy = a.y + b.y - v.y;
-    ::RightAngleSign({a, {cx, cy}, b, MovedBy({(v.x + cx) / 2, (v.y + cy) / 2}, sign.dotDx, sign.dotDy)}, dotR.n, pen,
-                     brush);
+    ::RightAngleSign({a, {cx, cy}, b, MovedBy({(v.x + cx) / 2, (v.y + cy) / 2}, sign.dotDx, sign.dotDy)}, dotR.length,
+                     pen, brush);
 }
 
 void View::PerpSign(Pt at, double size) const {
@@ -369,7 +369,7 @@ void View::PerpSign(Pt at, double size) const {
     DrawPerpSign(p.x, p.y, Length(size));
 }
 
-void View::RightAngleSign(const CornerNudgedByPixels& sign, double dotR, Pen pen, Brush brush) const {
+void View::RightAngleSign(const CornerMovedOnScreen& sign, double dotR, Pen pen, Brush brush) const {
     const RightAngleCorners& c = sign.corners;
     ::RightAngleSign({Handed(OnDevice(c.from)), MovedByPixels(Handed(OnDevice(c.corner)), sign.dx, sign.dy),
                       Handed(OnDevice(c.to)), Handed(OnDevice(c.dot))},
@@ -417,9 +417,9 @@ void View::PolygonInColour(COLORREF colour, std::initializer_list<Pt> corners) c
     DrawPolygonInColour(colour, pixels.data(), static_cast<int>(pixels.size()));
 }
 
-void View::ClipToPolygon(std::initializer_list<NudgedCorner> corners) const {
+void View::ClipToPolygon(std::initializer_list<PointMovedOnScreen> corners) const {
     std::vector<Pt> moved;
-    for (const NudgedCorner& c : corners) moved.push_back(MovedByPixels(Handed(OnDevice(c.at)), c.dx, c.dy));
+    for (const PointMovedOnScreen& c : corners) moved.push_back(MovedByPixels(Handed(OnDevice(c.at)), c.dx, c.dy));
     ::ClipToPolygon(moved.data(), static_cast<int>(moved.size()));
 }
 
@@ -470,9 +470,9 @@ void View::TurnedLabel(double h, FontFace face, FontStyle style, int escapement,
 }
 
 
-void View::CircleArc(Pt centre, Pixels r, double k1, double k2, int which) const {
+void View::CircleArc(Pt centre, ScreenLength r, double k1, double k2, int which) const {
     const DevicePoint c = OnDevice(centre);
-    DrawCircleArcBetweenSlopes(c.x, c.y, r.n, k1, k2, which);
+    DrawCircleArcBetweenSlopes(c.x, c.y, r.length, k1, k2, which);
 }
 
 namespace {
@@ -504,12 +504,12 @@ void View::WindowLine(WindowPoint from, WindowPoint to) const {
 }
 
 void View::HatchLines(Pt a, Pt b, double spacing, int sense, double reachX) const {
-    HatchLines(a, b, spacing, sense, Pixels{OnDevice(Pt{reachX, 0}).x});
+    HatchLines(a, b, spacing, sense, ScreenLength{OnDevice(Pt{reachX, 0}).x});
 }
 
-void View::HatchLines(Pt a, Pt b, double spacing, int sense, Pixels reach) const {
+void View::HatchLines(Pt a, Pt b, double spacing, int sense, ScreenLength reach) const {
     const DevicePoint from = OnDevice(a), to = OnDevice(b);
-    for (int i = 0; i <= reach.n;) {
+    for (int i = 0; i <= reach.length;) {
         ::Line({from.x + sense * i, from.y}, {to.x + sense * i, to.y});
         const int next = i + PixelLength(spacing);
         i = next > i ? next : i + 1;
@@ -589,8 +589,8 @@ void View::ArcBetweenScreenAngles(Pt centre, double rx, double ry, double a1, do
 }
 
 
-void WhiteToBottomEdge(double x1, double y1, double x2, Pixels beyond) {
-    WhiteRectPx(Sx(x1), Sy(y1), Sx(x2) + beyond.n, ScreenHeight);
+void WhiteToBottomEdge(double x1, double y1, double x2, ScreenLength beyond) {
+    WhiteRectPx(Sx(x1), Sy(y1), Sx(x2) + beyond.length, ScreenHeight);
 }
 
 [[gnu::noinline]] DevicePoint View::MirroredSampleOf(Pt p, SampleMirror mirror) const {

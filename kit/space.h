@@ -15,9 +15,10 @@
 // that follows a page's shift (ShiftedWithPage, ShiftedWithTextPages), a
 // curve's sampled corners kept in design units at the pixels they are drawn
 // at (SampledPoint, AsDrawn, SampleMirror), marks placed beside such a curve
-// (BySample), a radius a pixel inside an outline (RadiusInsideOutline).  A
-// few marks still take a length fixed on the screen in device pixels
-// (Pixels, CornerNudgedByPixels, NudgedCorner).
+// (BySample), a radius a pixel inside an outline (RadiusInsideOutline), a
+// length fixed on the screen (ScreenLength: a mark the same size at every
+// size of the window), a sign's corner or a clip's corners moved on the
+// screen (CornerMovedOnScreen, View::PointMovedOnScreen).
 //
 //   enum : int { AxisLeft, AxisRight, A, A1, PointCount };  // the file's points
 //   PointTable<PointCount> P;                                 // (x, y, z) each
@@ -193,20 +194,22 @@ struct SignOfSlopeVectors {
     double side, dotDx = 0, dotDy = 0;
 };
 // The sign of a right angle whose sides are fixed on the screen: from the
-// vertex on the device, sides of `side` device pixels along the two slopes
-// in their senses, the corner at their sum less the vertex; the dot midway
-// between the vertex and the corner, moved by (dotDx, dotDy) design units.
-struct SignOfPixelSides {
+// vertex on the device, sides `side` long on the screen along the two
+// slopes in their senses, the corner at their sum less the vertex; the dot
+// midway between the vertex and the corner, moved by (dotDx, dotDy) design
+// units.
+struct SignOfScreenSides {
     Pt vertex;
     SideOnSlope first, second;
-    Pixels side;
+    ScreenLength side;
     double dotDx = 0, dotDy = 0;
 };
 // The corners of a right-angle sign in design units (as View::RightAngleSign
-// takes them), its corner then moved by (dx, dy) whole device pixels: a
-// sign whose corner its drawing sets a pixel off.
-struct CornerNudgedByPixels {
-    CornerNudgedByPixels(const RightAngleCorners& c, double cornerDx, double cornerDy)
+// takes them), its corner then moved by a distance fixed on the screen,
+// (dx, dy) device pixels at every size of the window (as MovedOnScreen moves
+// a view): a sign whose corner its drawing sets a pixel off.
+struct CornerMovedOnScreen {
+    CornerMovedOnScreen(const RightAngleCorners& c, double cornerDx, double cornerDy)
         : corners(c), dx(cornerDx), dy(cornerDy) {}
     RightAngleCorners corners;
     double dx, dy;
@@ -396,10 +399,10 @@ public:
     // first on it and each next moved the way of sense (+1 right, -1 left)
     // by `spacing` design units taken in whole device pixels (at least one
     // pixel further, on the smallest clients), as long as the move is at
-    // most the device x of design x `reachX`, or at most `reach` pixels; in
-    // the pen in force, which the clip in force cuts to a face.
+    // most the device x of design x `reachX`, or at most `reach` on the
+    // screen; in the pen in force, which the clip in force cuts to a face.
     void HatchLines(Pt a, Pt b, double spacing, int sense, double reachX) const;
-    void HatchLines(Pt a, Pt b, double spacing, int sense, Pixels reach) const;
+    void HatchLines(Pt a, Pt b, double spacing, int sense, ScreenLength reach) const;
     // The segment from a free point to the mirror image of another's whole
     // device pixel (SampleMirror), in the pen in force: an outline that ends
     // on the mirrored half of a sampled line.
@@ -492,9 +495,9 @@ public:
     // than by its centre and radius.
     void ArcInBox(Pt topLeft, Pt bottomRight, Pt from, Pt to) const;
     // An arc of the circle about a free point between two slopes from its
-    // centre (as CircleArc), its radius fixed on the screen in device
-    // pixels: the angle mark of a figure, the same size at every scale.
-    void CircleArc(Pt centre, Pixels r, double k1, double k2, int which) const;
+    // centre (as CircleArc), its radius fixed on the screen (ScreenLength):
+    // the angle mark of a figure, the same size at every scale.
+    void CircleArc(Pt centre, ScreenLength r, double k1, double k2, int which) const;
     // The outline of the ellipse of FilledTiltedEllipse (semi-axes a and b
     // design units, a along slope k, about entry i, 2n + 1 points) drawn as
     // a path in the pen in force.
@@ -641,13 +644,15 @@ public:
     // a plane seen edge to edge as a band.
     void RectangleAcross(double top, double bottom) const;
     // The clip region narrowed to the closed polygon through free points,
-    // each moved by (dx, dy) whole device pixels after scaling (::ClipToPolygon
-    // of the moved points): a strip a few pixels about a line, redrawn.
-    struct NudgedCorner {
+    // each moved by a distance fixed on the screen, (dx, dy) whole device
+    // pixels after scaling (::ClipToPolygon of the moved points): a strip a
+    // few pixels about a line, a box that takes in its far row and column,
+    // redrawn.
+    struct PointMovedOnScreen {
         Pt at;
         double dx, dy;
     };
-    void ClipToPolygon(std::initializer_list<NudgedCorner> corners) const;
+    void ClipToPolygon(std::initializer_list<PointMovedOnScreen> corners) const;
 
     // ---------------------------------------------------- labels and indices
     // The bar over a label at the point (::LabelBar: from the point plus
@@ -819,10 +824,10 @@ public:
     void Dots(std::initializer_list<Pt> points, double r, BySample place, Pt offset = {0, 0}) const;
     // The sign of a right angle (::RightAngleSign) through design corners
     // from, corner, to, its dot about `dot` of radius dotR design units, or
-    // of a radius in device pixels; or along the axes at a foot.
+    // of a radius fixed on the screen; or along the axes at a foot.
     void RightAngleSign(const RightAngleCorners& corners, double dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
-    void RightAngleSign(const RightAngleCorners& corners, Pixels dotR, Pen pen = ThinPen(Black),
+    void RightAngleSign(const RightAngleCorners& corners, ScreenLength dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
     void RightAngleSign(const SignOnAxes& sign, double dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
@@ -836,16 +841,16 @@ public:
     // two sides at a design vertex, its corners found about the vertex on
     // the device (CornersAlongSlopes, CornersOfSlopeVectors), its dot of
     // radius dotR design units (times ScaleY, not truncated); or with sides
-    // and a dot fixed on the screen (SignOfPixelSides, Pixels).
+    // and a dot fixed on the screen (SignOfScreenSides, ScreenLength).
     void RightAngleSign(const SignAlongSlopes& sign, double dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
     void RightAngleSign(const SignOfSlopeVectors& sign, double dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
-    void RightAngleSign(const SignOfPixelSides& sign, Pixels dotR, Pen pen = ThinPen(Black),
+    void RightAngleSign(const SignOfScreenSides& sign, ScreenLength dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
-    // The sign of a right angle through design corners, its corner moved by
-    // whole device pixels, its dot of radius dotR design units.
-    void RightAngleSign(const CornerNudgedByPixels& sign, double dotR, Pen pen = ThinPen(Black),
+    // The sign of a right angle through design corners, its corner moved on
+    // the screen (CornerMovedOnScreen), its dot of radius dotR design units.
+    void RightAngleSign(const CornerMovedOnScreen& sign, double dotR, Pen pen = ThinPen(Black),
                         Brush brush = ColorBrush(Black)) const;
     // The sign of a right angle between two slopes at a vertex (SignOnRoots),
     // its corners found on the device about the scaled vertex with the side
@@ -866,9 +871,10 @@ public:
     // tail, wing and half in design units, signed), in the pen in force.
     void SightArrow(int i, double tip, double tail, double wing, double half, bool tipFirst) const;
     // The arrowhead at `tip` along the line from `tail` as it lies on the
-    // device, `length` device pixels long (DrawArrowHead; side and form as
-    // ArrowHead takes them), in the pen and brush in force.
-    void ArrowHeadAlong(Pt tail, Pt tip, Pixels length, int side, int form) const;
+    // device, `length` long on the screen at every size of the window
+    // (DrawArrowHead; side and form as ArrowHead takes them), in the pen and
+    // brush in force.
+    void ArrowHeadAlong(Pt tail, Pt tip, ScreenLength length, int side, int form) const;
 
     // --------------------------------------------------------------- erasing
     // A white box (ThinPen(White), ColorBrush(White), both left selected)

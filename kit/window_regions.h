@@ -10,7 +10,7 @@
 void FillClipRegion();
 
 // The white strip (as WhiteRectPx) from the design corner (x1, y1) to
-// design x2 and `beyond` device pixels more, down to the window's bottom
-// edge (WhiteToBottomEdge run on past x2): a drawing's side cleared up to
-// a pixel past its last column.
-void WhiteToBottomEdge(double x1, double y1, double x2, Pixels beyond);
+// design x2 and `beyond` more on the screen (ScreenLength), down to the
+// window's bottom edge (WhiteToBottomEdge run on past x2): a drawing's side
+// cleared up to a pixel past its last column.
+void WhiteToBottomEdge(double x1, double y1, double x2, ScreenLength beyond);

@@ -269,7 +269,7 @@ void SegmentParallelToPlane() {
 void RightAngleSignAt(int vertex, int onAB, int corner, int onCB) {
     using namespace RightAngleScene;
     d.RightAngleSign({d.Stored(onAB), d.Stored(corner), d.Stored(onCB), Midpoint(d.Stored(vertex), d.Stored(corner))},
-                     Pixels{2}, ThinPen(Red), ColorBrush(Red));
+                     ScreenLength{2}, ThinPen(Red), ColorBrush(Red));
 }
 
 void RightAngle() {

@@ -186,7 +186,8 @@ void ParallelAtThatLength() {
     plan.Set(T, tCrossings.b);
     // The mark's sides (13 pixels) and dot (radius 2) are whole pixels at
     // every window size.
-    plan.RightAngleSign(SignOfPixelSides{plan.Stored(S), {SlopeH, 1}, {-1 / SlopeH, 1}, Pixels{13}, 1}, Pixels{2});
+    plan.RightAngleSign(SignOfScreenSides{plan.Stored(S), {SlopeH, 1}, {-1 / SlopeH, 1}, ScreenLength{13}, 1},
+                        ScreenLength{2});
     Select(ThinPen(Black));
     front.Line(Pt{Points[P].x - 35, Points[H1].z - 6}, Pt{Points[P].x - 39, Points[H1].z + 6});
     front.Line(Pt{Points[P].x - 30, Points[H1].z - 6}, Pt{Points[P].x - 34, Points[H1].z + 6});

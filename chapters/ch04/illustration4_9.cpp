@@ -85,7 +85,7 @@ RightAngleCorners RightAngleOnH(Pt v, int su, int sw, CornerNudges nudge = {}) {
     const Pt onH = v + sw * w;
     const Pt dot = Midpoint(onNormal, onH) + Pt{nudge.dot, nudge.dot};
     const RightAngleCorners corner = {onNormal, outer, onH, dot};
-    d.RightAngleSign(CornerNudgedByPixels{corner, 0, nudge.cornerPx}, CornerDotRadius);
+    d.RightAngleSign(CornerMovedOnScreen{corner, 0, nudge.cornerPx}, CornerDotRadius);
     return corner;
 }
 

@@ -70,7 +70,7 @@ void CrossAtCentre(Pt centre, bool downOnly) {
 }
 
 // The drawing's side cleared up to a pixel past design x `right`.
-void ClearDrawingSide(double right) { WhiteToBottomEdge(0, 0, right, Pixels{1}); }
+void ClearDrawingSide(double right) { WhiteToBottomEdge(0, 0, right, ScreenLength{1}); }
 
 void ApexFrontAndPlanLabels() {
     Front.Labels(20, Times, Italic, {{Apex, -10, -20, "S''"}});

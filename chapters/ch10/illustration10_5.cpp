@@ -152,7 +152,7 @@ Progress S;
 
 // The drawing's side white up to two pixels right of x DrawingRight, where the
 // page stands.
-void ClearDrawingSide() { WhiteToBottomEdge(0, 0, DrawingRight, Pixels{2}); }
+void ClearDrawingSide() { WhiteToBottomEdge(0, 0, DrawingRight, ScreenLength{2}); }
 
 void BaseDots() {
     d.Dots({{P[Base1].x, P[Base1].y}}, 2);

@@ -766,7 +766,9 @@ std::vector<Pt> CutFace(std::initializer_list<int> corners) {
 }
 // A hatch family 8 units apart, moved the way of `sense` by whole pixels, as
 // far as a thousand pixels at every size.
-void HatchFamily(double x0, double x1, int sense) { views.HatchLines({x0, 500}, {x1, 100}, 8, sense, Pixels{999}); }
+void HatchFamily(double x0, double x1, int sense) {
+    views.HatchLines({x0, 500}, {x1, 100}, 8, sense, ScreenLength{999});
+}
 
 void CutFaceHatched() {
     Select(ThinPen(DarkRed));
