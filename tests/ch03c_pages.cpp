@@ -81,7 +81,8 @@ TEST(Colour3_12, LabelsAfterTheHiddenFirstPageAreBlack) {
 }  // namespace
 
 // 3.12, page 2: the Σ set after "с плоскостью" stands just before the
-// comma that follows it, with white between the two.
+// comma that follows it (the comma a unit after the Σ's ink, as commas
+// stand after the ink before them), with white between the two.
 TEST_P(PageWidths3c, SigmaStandsClearOfTheComma) {
     bt::Options options;
     options.width = GetParam().width;
@@ -115,10 +116,11 @@ TEST_P(PageWidths3c, SigmaStandsClearOfTheComma) {
                                         const int white = x;
                                         while (x > left && !inked(x, top, bottom)) --x;
                                         EXPECT_LT(white, comma) << ScreenWidth << "x" << ScreenHeight;
-                                        // The Σ's ink ends a few pixels before the comma, much nearer
-                                        // than the word before the blanks would.
+                                        // The Σ's ink ends just before the comma (a unit after it, at
+                                        // least one white column between), much nearer than the word
+                                        // before the blanks would.
                                         const double fit = ScaleX < ScaleY ? ScaleX : ScaleY;
-                                        EXPECT_GT(comma - x, 2) << ScreenWidth << "x" << ScreenHeight;
+                                        EXPECT_GE(comma - x, 2) << ScreenWidth << "x" << ScreenHeight;
                                         EXPECT_LT(comma - x, 10 * fit)
                                             << "no Σ before the comma at " << ScreenWidth << "x" << ScreenHeight;
                                     }},
