@@ -128,6 +128,8 @@ const View f(DesignUnits, P, Projection::Front);
 // Read off the table: the slope of a', to which X1 is parallel; the
 // sphere on the diameter AB, half |A'B*| (B* the height difference laid
 // off from B' across A'B'); the circle the projecting plane of a cuts.
+// Each is read by many steps: kept out of line, since a copy in each step
+// would only make the program larger.
 [[gnu::noinline]] double PlanSlopeA() { return h.Slope(LineAStart, LineAEnd); }
 [[gnu::noinline]] double SphereRadius() {
     const double k = h.Slope(A, B);

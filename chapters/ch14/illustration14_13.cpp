@@ -137,6 +137,8 @@ Pt Rightmost() { return {P[O].x + SphereRadius, P[O].z}; }
 // outline at its lowest and rightmost points), of ā' and of a'; r, the
 // circle the frontally projecting plane through a cuts, from C'' to the
 // outline's rightmost point.
+// Each is read by many steps: kept out of line, since a copy in each step
+// would only make the program larger.
 [[gnu::noinline]] double FrontSlopeOfA() {
     return (P[O].z - (P[O].z + SphereRadius)) / ((P[O].x + SphereRadius) - P[O].x);
 }

@@ -39,6 +39,8 @@ double MajorN() { return P[NLeft].x - P[NCentre].x; }             // the major s
 double FrontSlopeN() { return front.Slope(GenAStart, GenAEnd); }  // n'', and the cylinder's axis parallel to it
 // The minor semi-axes of m' (C'D', on k') and of n' (on the cone's section
 // through n's centre): the sphere's radius R is m''s.
+// Each is read by many steps: kept out of line, since a copy in each step
+// would only make the program larger.
 [[gnu::noinline]] double MinorM() { return ClampedRoot(CircleK() * CircleK() - (P[S].x - P[O].x) * (P[S].x - P[O].x)); }
 [[gnu::noinline]] double MinorN() {
     return ClampedRoot(CircleN() * CircleN() - (P[S].x - P[NCentre].x) * (P[S].x - P[NCentre].x));

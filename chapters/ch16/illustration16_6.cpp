@@ -90,7 +90,7 @@ void ComputePyramid() {
 FreeLabel UnderAxis(int corner, double dx, const char* name) { return {Pt{P[corner].x, 0}, dx, AxisY + 3, name}; }
 
 // Step 0: the pyramid, the axis and the light sign.
-void Pyramid0() {
+void GivenPyramid() {
     SetCaption("    16.6   Тень  пирамиды,  призмы");
     ComputePyramid();
     front.Line(AxisPen, AxisLeft, AxisRight);
@@ -117,7 +117,7 @@ void Pyramid0() {
 }
 
 // Step 1: the apex's shadows on both planes, (S*) imaginary on the plan.
-void Pyramid1() {
+void ShadowsOfTheApex() {
     front.Line(RayPen, S, ImaginaryShadow);
     plan.Line(S, ImaginaryShadow);
     TwoViewLink(LinkPen, plan, front, ImaginaryShadow);
@@ -126,33 +126,31 @@ void Pyramid1() {
     SelectTextColour(BlackText);
     plan.Labels(18, Times, Italic, {{ImaginaryShadow, -12, -26, "(S*)"}});
     front.Labels(18, Times, Italic, {{ImaginaryShadow, -12, 4, "(S*)"}});
-    SelectTextColour(BlackText);
     plan.Labels(13, Times, Regular, {{ImaginaryShadow, 2, -16, "1"}});
     front.Labels(13, Times, Regular, {{ImaginaryShadow, 2, 14, "2"}});
 }
 
 // Step 2: the shadows of SC and SA on the horizontal plane alone.
-void Pyramid2() {
+void EdgeShadowsOnThePlan() {
     plan.Line(RayPen, C, ImaginaryShadow);
     plan.Line(A, ImaginaryShadow);
     plan.Dots(BuildPen, ColorBrush(White), {C, A, ImaginaryShadow}, MarkRadius);
 }
 
 // Step 3: the real shadow S* of the apex on the frontal plane.
-void Pyramid3() {
+void RealShadowOfTheApex() {
     TwoViewLink(LinkPen, plan, front, RealShadow);
     plan.Dots(BuildPen, ColorBrush(White), {RealShadow}, MarkRadius);
     front.Dots(BuildPen, ColorBrush(White), {RealShadow}, MarkRadius);
     SelectTextColour(BlackText);
     front.Labels(18, Times, Italic, {{RealShadow, -1, -24, "S*"}});
     plan.Labels(18, Times, Italic, {{RealShadow, -1, 4, "S*"}});
-    SelectTextColour(BlackText);
     front.Labels(13, Times, Regular, {{RealShadow, 8, -14, "2"}});
     plan.Labels(13, Times, Regular, {{RealShadow, 8, 14, "1"}});
 }
 
 // Step 4: the shadows of SA and SC on the frontal plane from the breaks.
-void Pyramid4() {
+void EdgeShadowsFromTheBreaks() {
     front.Line(RayPen, BreakOfA, RealShadow);
     front.Line(BreakOfC, RealShadow);
     front.Dots(BuildPen, ColorBrush(White), {RealShadow, BreakOfA, BreakOfC}, MarkRadius);
@@ -161,7 +159,7 @@ void Pyramid4() {
 }
 
 // Step 5: the cast shadow, broken on the axis; the pyramid hides 1-K.
-void Pyramid5() {
+void CastShadowOfThePyramid() {
     Select(ErasePen);
     Select(CastBrush);
     plan.Polygon({plan.Stored(A), plan.Stored(BreakOfA), front.Stored(C), front.Stored(K), front.Stored(RealShadow),
@@ -181,12 +179,11 @@ void Pyramid5() {
     SelectTextColour(BlackText);
     plan.Labels(18, Times, Italic, {{D, 6, -14, "D'"}, {RealShadow, -1, 4, "S*"}});
     front.Labels(18, Times, Italic, {UnderAxis(C, -14, "C''")});
-    SelectTextColour(BlackText);
     plan.Labels(13, Times, Regular, {{RealShadow, 8, 14, "1"}});
 }
 
 // Step 6: the own shadow, the face ADC seen in the plan.
-void Pyramid6() {
+void OwnShadowOfThePyramid() {
     Select(ErasePen);
     Select(OwnBrush);
     plan.Polygon({A, D, C});
@@ -287,7 +284,7 @@ void ComputePrism() {
 
 // ------------------------------------------------------------------- steps
 // Step 7: the prism beside the vertical plane, the light s and s'.
-void Prism7() {
+void GivenPrism() {
     ComputePrism();
     d.Line(AxisPen, O, AxisEnd);
     d.Path({O, PlaneTopLeft, PlaneTopRight, AxisEnd, FloorRight, FloorLeft, O});
@@ -314,7 +311,7 @@ void Prism7() {
 }
 
 // Step 8: the shadow B* of B on the horizontal plane.
-void Prism8() {
+void ShadowOfB() {
     d.Line(RayPen, BaseB, ShadowB);
     d.Line(TopB, ShadowB);
     d.Dots(BuildPen, ColorBrush(White), {BaseB, TopB, ShadowB}, MarkRadius);
@@ -323,7 +320,7 @@ void Prism8() {
 }
 
 // Step 9: the imaginary shadow (C*) beyond the axis, and B*-(C*).
-void Prism9() {
+void ImaginaryShadowOfC() {
     d.Line(RayPen, BaseC, ImaginaryShadowC);
     d.Line(TopC, ImaginaryShadowC);
     d.Line(BuildPen, ShadowB, ImaginaryShadowC);
@@ -333,18 +330,17 @@ void Prism9() {
 }
 
 // Step 10: the real shadow of C on the vertical plane above C*1.
-void Prism10() {
+void RealShadowOfC() {
     d.Line(LinkPen, ShadowCOnAxis, ShadowC);
     d.Dots(BuildPen, ColorBrush(White), {ShadowCOnAxis, ShadowC}, MarkRadius);
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic, {{ShadowCOnAxis, -12, 4, "C*"}, {ShadowC, -9, -27, "C*"}});
-    SelectTextColour(BlackText);
     d.Labels(13, Times, Regular, {{ShadowCOnAxis, -2, 14, "1"}, {ShadowC, 1, -17, "2"}});
 }
 
 // Step 11: the shadow of BC on the vertical plane, from the break 1, in
 // the pen step 10 left (ThinPen(DarkBlue), the marks' outline).
-void Prism11() {
+void ShadowOfBC() {
     d.Line(Break, ShadowC);
     d.Dots(BuildPen, ColorBrush(White), {Break, ShadowC}, MarkRadius);
     SelectTextColour(BlackText);
@@ -352,7 +348,7 @@ void Prism11() {
 }
 
 // Step 12: the cast shadow, partly on the vertical plane.
-void Prism12() {
+void CastShadowOfThePrism() {
     Select(AxisPen);
     Select(CastBrush);
     d.Polygon({BaseC, ShadowCOnAxis, ShadowC, Break, ShadowB, BaseB});
@@ -363,13 +359,12 @@ void Prism12() {
            MarkRadius);
     SelectTextColour(BlackText);
     d.Labels(18, Times, Italic, {{BaseC, -2, 4, "C'"}, {ShadowCOnAxis, -12, 4, "C*"}});
-    SelectTextColour(BlackText);
     d.Labels(13, Times, Regular, {{ShadowCOnAxis, -2, 14, "1"}});
 }
 
 // Step 13: the own shadow, the face CBB'C'; its outline and the axis again
 // in the pen the marks of step 12 left (ThinPen(DarkBlue)).
-void Prism13() {
+void OwnShadowOfThePrism() {
     Select(OwnBrush);
     d.Polygon({BaseC, TopC, TopB, BaseB});
     d.Line(O, AxisEnd);
@@ -382,9 +377,11 @@ void Prism13() {
 
 // clang-format off
 const StepRoutine Steps[] = {
-    pyramid::Pyramid0, pyramid::Pyramid1, pyramid::Pyramid2, pyramid::Pyramid3, pyramid::Pyramid4,
-    pyramid::Pyramid5, pyramid::Pyramid6,
-    prism::Prism7, prism::Prism8, prism::Prism9, prism::Prism10, prism::Prism11, prism::Prism12, prism::Prism13,
+    pyramid::GivenPyramid, pyramid::ShadowsOfTheApex, pyramid::EdgeShadowsOnThePlan,
+    pyramid::RealShadowOfTheApex, pyramid::EdgeShadowsFromTheBreaks, pyramid::CastShadowOfThePyramid,
+    pyramid::OwnShadowOfThePyramid,
+    prism::GivenPrism, prism::ShadowOfB, prism::ImaginaryShadowOfC, prism::RealShadowOfC, prism::ShadowOfBC,
+    prism::CastShadowOfThePrism, prism::OwnShadowOfThePrism,
 };
 // clang-format on
 
