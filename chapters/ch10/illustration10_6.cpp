@@ -307,6 +307,18 @@ constexpr double ThirdPlaneDepth = CylinderCentre.y, SixthPlaneDepth = CylinderC
 
 // The points 1 to 11, plane by plane: the cylinder's generators at the
 // plane's depth in the plan, on the torus's sections in the front view.
+// The points of a frontal plane at depth d that crosses the tube: where it
+// meets the cylinder's generators (right, left), both on the section's
+// first circle, and the right one again on its second (rightSecond).
+void PointsOfPlaneThroughTube(double d, int right, int left, int rightSecond) {
+    const TubeCut cut = SectionRadii(d, true);
+    CylinderPoints(d, right, left);
+    P[left].y = P[right].y = d;
+    P[left].z = TorusHeightAt(P[left].x, cut.radiusA);
+    P[right].z = TorusHeightAt(P[right].x, cut.radiusA);
+    P[rightSecond].z = TorusHeightAt(P[right].x, cut.radiusB);
+}
+
 void Construct() {
     P[Point5].x = CylinderLeftX;
     P[Point6].x = CylinderRightX;
@@ -315,13 +327,7 @@ void Construct() {
     P[Point2].y = P[Point1].y = TubeFarY;
     P[Point2].z = TorusHeightAt(P[Point2].x, AxialRadius);
     P[Point1].z = TorusHeightAt(P[Point1].x, AxialRadius);
-    const double d2 = SecondPlaneDepth();
-    const TubeCut cut2 = SectionRadii(d2, true);
-    CylinderPoints(d2, Point4, Point3);
-    P[Point3].y = P[Point4].y = d2;
-    P[Point3].z = TorusHeightAt(P[Point3].x, cut2.radiusA);
-    P[Point4].z = TorusHeightAt(P[Point4].x, cut2.radiusA);
-    P[Point4Second].z = TorusHeightAt(P[Point4].x, cut2.radiusB);
+    PointsOfPlaneThroughTube(SecondPlaneDepth(), Point4, Point3, Point4Second);
     const TubeCut cut3 = SectionRadii(ThirdPlaneDepth, false);
     P[Point5].z = TorusHeightAt(P[Point5].x, cut3.radiusB);
     P[Point6].z = TorusHeightAt(P[Point6].x, cut3.radiusB);
@@ -330,13 +336,7 @@ void Construct() {
     P[Point7].z = TorusHeightAt(P[Point7].x, TorusOuterRadius);
     P[Point8Second].z = TorusHeightAt(P[Point8].x, TorusOuterRadius);
     P[Point8].z = TorusHeightAt(P[Point8].x, TorusInnerRadius);
-    const double d5 = FifthPlaneDepth();
-    const TubeCut cut5 = SectionRadii(d5, true);
-    CylinderPoints(d5, Point10, Point9);
-    P[Point9].y = P[Point10].y = d5;
-    P[Point9].z = TorusHeightAt(P[Point9].x, cut5.radiusA);
-    P[Point10].z = TorusHeightAt(P[Point10].x, cut5.radiusA);
-    P[Point10Second].z = TorusHeightAt(P[Point10].x, cut5.radiusB);
+    PointsOfPlaneThroughTube(FifthPlaneDepth(), Point10, Point9, Point10Second);
     P[Point11].y = SixthPlaneDepth;
     const TubeCut cut6 = SectionRadii(SixthPlaneDepth, false);
     P[Point11Second].z = TorusHeightAt(CylinderCentre.x, cut6.radiusB);
