@@ -218,14 +218,9 @@ extern PointTable<PointCount> P;
 
 // ============================================ illustration 14.22: its named points, in design units
 // A, B, the end of n'', M (its Y the plan y of M', B' and C'), C, K; the
-// right-angle signs at M'' and A'' (each the end of its first side, of its
-// second, its corner and its dot), the ticks on
-// B''M'' and M''C'', the tip of R's arrow and its leader's foot.
+// ticks on B''M'' and M''C'', the tip of R's arrow and its leader's foot.
 namespace equilateral_triangle_on_bisector {
-// clang-format off
-enum Point : int { A, B, NEnd, M, C, K, SignAtM, SignAtMEnd, SignAtMCorner, SignAtMDot, SignAtA, SignAtAEnd,
-             SignAtACorner, SignAtADot, TickBM, TickMC, RArrowTip, RLeaderFoot, PointCount };
-// clang-format on
+enum Point : int { A, B, NEnd, M, C, K, TickBM, TickMC, RArrowTip, RLeaderFoot, PointCount };
 extern PointTable<PointCount> P;
 }  // namespace equilateral_triangle_on_bisector
 
