@@ -185,16 +185,11 @@ extern PointTable<PointCount> P;
 
 // ============================================ illustration 14.19: its named points, in design units
 // A, C, B (B' found last), the midpoint N; point 1 and the other end of f''
-// (1' lies on f', at N's plan y), point 2 and the other end of h' (2'' lies
-// on h'', at N's height), point 3 and the end of the median N'B'; the
-// corners of the right-angle signs at N'' and N' (each the end of its
-// first side, of its second, its corner and its dot), the ticks on
-// A'N' and N'C'.
+// (1' lies on f', at N's plan y), the ends of h' and point 2 (2' on h'
+// under the left end of h'', 2'' on h'', at N's height), point 3 and the end
+// of the median N'B'; the ticks on A'N' and N'C'.
 namespace isosceles14_19 {
-// clang-format off
-enum Point : int { A, C, B, N, One, FEnd, Two, HEnd, Three, MedianEnd, SignAtNFront, SignAtNFrontEnd, SignAtNFrontCorner,
-             SignAtNFrontDot, SignAtNPlan, SignAtNPlanEnd, SignAtNPlanCorner, SignAtNPlanDot, TickAN, TickNC, PointCount };
-// clang-format on
+enum Point : int { A, C, B, N, One, FEnd, HStart, HEnd, Two, Three, MedianEnd, TickAN, TickNC, PointCount };
 extern PointTable<PointCount> P;
 }  // namespace isosceles14_19
 
