@@ -434,14 +434,13 @@ extern PointTable<PointCount> P;
 // the ends of the new axis, B̄'', the base's end carried over, Ā'' and C̄''
 // with the feet of their links on the new axis, the tick on B̄''C̄'' and the
 // right-angle sign at B̄'' (the ends of its sides, its corner and its dot);
-// C' on Σ'.  The heights laid off for the frontal view go to Z: that of A''
-// to A's, that of C'' to an entry of its own (CHeight), C' keeping its own.
+// C' on Σ'.  The heights laid off for the frontal view are A's and C's Z.
 namespace cone_lay_off14_20 {
 // clang-format off
 enum Point : int { SigmaStart, SigmaEnd, A, B, ConeBaseCentre, ConeBaseRim1, ConeBaseRim2, BBarred, NewAxisStart,
              NewAxisEnd, ABarred, CBarred, C, ABarredFoot, CBarredFoot, AngleArcStart, AngleArcEnd,
              TickToRim2, TickToRim1, Rim2OnPi4, TickOnBarredBC, SignOnBA, SignOnBC, SignCorner, SignDot,
-             CHeight, PointCount };
+             PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace cone_lay_off14_20
