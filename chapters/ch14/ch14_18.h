@@ -195,16 +195,11 @@ extern PointTable<PointCount> P;
 
 // ============================================ illustration 14.21: its named points, in design units
 // A, B, the given ends of s1' and s2'', the midpoint M, the ends of f and
-// h of S, point 1 and point 2 (2' at M's plan y, 2'' at the Z of Two), C;
-// the right-angle signs at M'' and M' (each the end of its first side, of
-// its second, its corner and its dot); and the arrowheads on s1 and s2 in
-// the two views (each its base, its two wings' ends and its tip).
+// h of S, point 1 (1'' at M's height) and point 2 (2' at M's depth), C;
+// and the arrowheads on s1 and s2 in the two views (each its base, its two
+// wings' ends and its tip).
 namespace meeting_point14_21 {
-// clang-format off
-enum Point : int { A, B, S1PlanEnd, S2FrontEnd, M, FPlanEnd, FFrontEnd, HFrontEnd, HPlanEnd, One, Two, C,
-             SignAtMFront, SignAtMFrontEnd, SignAtMFrontCorner, SignAtMFrontDot, SignAtMPlan, SignAtMPlanEnd,
-             SignAtMPlanCorner, SignAtMPlanDot, SingleCount };
-// clang-format on
+enum Point : int { A, B, S1PlanEnd, S2FrontEnd, M, FPlanEnd, FFrontEnd, HFrontEnd, HPlanEnd, One, Two, C, SingleCount };
 constexpr PointFamily ArrowS1Plan{SingleCount, 4}, ArrowS2Plan{ArrowS1Plan.End(), 4},
     ArrowS1Front{ArrowS2Plan.End(), 4}, ArrowS2Front{ArrowS1Front.End(), 4};
 constexpr int PointCount = ArrowS2Front.End();
