@@ -447,12 +447,12 @@ extern PointTable<PointCount> P;
 // drawn of h1 and f1 (F1PlanStart keeps only 3's x); L and the ends drawn
 // of AL; B and K; the right triangles on A'B' and A'L' (the legs' ends, the
 // ticks on the legs, |AB| on the hypotenuse, the right-angle signs at B' and
-// L'); D and C (C'' and C' in entries of their own); 1' (at the x of
-// GivenEnd) and the tick on the leg of the triangle on A'L'.
+// L'); D and C; 1' (at the x of GivenEnd) and the tick on the leg of the
+// triangle on A'L'.
 namespace square_on_line14_25 {
 // clang-format off
 enum Point : int { SigmaEnd, BEnd, GivenEnd, A, Two, Three, H1OnH, F1PlanStart, L, ALFrontEnd, ALPlanEnd, B, K,
-             F1End, H1FrontEnd, H1End, F1PlanEnd, ABLegEnd, ALLegEnd, ABOnHypotenuse, D, CFront, CPlan,
+             F1End, H1FrontEnd, H1End, F1PlanEnd, ABLegEnd, ALLegEnd, ABOnHypotenuse, D, C,
              LegTickAB, ABLabelAnchor, SignBOnLeg, SignBOnAB, SignBCorner, SignLOnLeg, SignLOnAL,
              SignLCorner, One, LegTickAL, PointCount };
 // clang-format on
