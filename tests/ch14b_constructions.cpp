@@ -83,7 +83,7 @@ const Case Cases[] = {
      [] {
          using namespace cone_lay_off14_20;
          const auto& t = P;
-         const P3 a = Space(t, A, A, A), b = Space(t, B, B, B), c = Space(t, C, C, CHeight);
+         const P3 a = Space(t, A, A, A), b = Space(t, B, B, B), c = Space(t, C, C, C);
          EXPECT_NEAR(Dist(a, b), 152.18, 0.01);
          EXPECT_NEAR(Dist(b, c), Dist(a, b), 1e-6);
          EXPECT_NEAR(Dot(a, b, c), 0, 1e-6);

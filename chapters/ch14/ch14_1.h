@@ -347,10 +347,9 @@ extern PointTable<PointCount> P;
 
 // ============================================ illustration 14.16: its named points, in design units
 // The cylinder: the top of its left outline in the front (its Y the y of
-// the plan's centre), the foot of its right outline, the x of its axis; the
-// apex A on a and the end of a; of B on the left outline and C on the right
-// only the front's y (BSecond, CSecond); the ends of the cone's base in the
-// front; 1, where a meets the base plane, 2, where b touches the base, and
+// the plan's centre), the foot of its right outline, its axis in the plan;
+// the apex A on a and the end of a; B on the left outline and C on the
+// right (in the front); the ends of the cone's base in the front; 1, where a meets the base plane, 2, where b touches the base, and
 // the end of b.
 namespace cylinder_section14_16 {
 // clang-format off

@@ -185,31 +185,21 @@ extern PointTable<PointCount> P;
 
 // ============================================ illustration 14.19: its named points, in design units
 // A, C, B (B' found last), the midpoint N; point 1 and the other end of f''
-// (1' lies on f', at N's plan y), point 2 and the other end of h' (2'' lies
-// on h'', at N's height), point 3 and the end of the median N'B'; the
-// corners of the right-angle signs at N'' and N' (each the end of its
-// first side, of its second, its corner and its dot), the ticks on
-// A'N' and N'C'.
+// (1' lies on f', at N's plan y), the ends of h' and point 2 (2' on h'
+// under the left end of h'', 2'' on h'', at N's height), point 3 and the end
+// of the median N'B'; the ticks on A'N' and N'C'.
 namespace isosceles14_19 {
-// clang-format off
-enum Point : int { A, C, B, N, One, FEnd, Two, HEnd, Three, MedianEnd, SignAtNFront, SignAtNFrontEnd, SignAtNFrontCorner,
-             SignAtNFrontDot, SignAtNPlan, SignAtNPlanEnd, SignAtNPlanCorner, SignAtNPlanDot, TickAN, TickNC, PointCount };
-// clang-format on
+enum Point : int { A, C, B, N, One, FEnd, HStart, HEnd, Two, Three, MedianEnd, TickAN, TickNC, PointCount };
 extern PointTable<PointCount> P;
 }  // namespace isosceles14_19
 
 // ============================================ illustration 14.21: its named points, in design units
 // A, B, the given ends of s1' and s2'', the midpoint M, the ends of f and
-// h of S, point 1 and point 2 (2' at M's plan y, 2'' at the Z of Two), C;
-// the right-angle signs at M'' and M' (each the end of its first side, of
-// its second, its corner and its dot); and the arrowheads on s1 and s2 in
-// the two views (each its base, its two wings' ends and its tip).
+// h of S, point 1 (1'' at M's height) and point 2 (2' at M's depth), C;
+// and the arrowheads on s1 and s2 in the two views (each its base, its two
+// wings' ends and its tip).
 namespace meeting_point14_21 {
-// clang-format off
-enum Point : int { A, B, S1PlanEnd, S2FrontEnd, M, FPlanEnd, FFrontEnd, HFrontEnd, HPlanEnd, One, Two, C,
-             SignAtMFront, SignAtMFrontEnd, SignAtMFrontCorner, SignAtMFrontDot, SignAtMPlan, SignAtMPlanEnd,
-             SignAtMPlanCorner, SignAtMPlanDot, SingleCount };
-// clang-format on
+enum Point : int { A, B, S1PlanEnd, S2FrontEnd, M, FPlanEnd, FFrontEnd, HFrontEnd, HPlanEnd, One, Two, C, SingleCount };
 constexpr PointFamily ArrowS1Plan{SingleCount, 4}, ArrowS2Plan{ArrowS1Plan.End(), 4},
     ArrowS1Front{ArrowS2Plan.End(), 4}, ArrowS2Front{ArrowS1Front.End(), 4};
 constexpr int PointCount = ArrowS2Front.End();
@@ -218,14 +208,9 @@ extern PointTable<PointCount> P;
 
 // ============================================ illustration 14.22: its named points, in design units
 // A, B, the end of n'', M (its Y the plan y of M', B' and C'), C, K; the
-// right-angle signs at M'' and A'' (each the end of its first side, of its
-// second, its corner and its dot), the ticks on
-// B''M'' and M''C'', the tip of R's arrow and its leader's foot.
+// ticks on B''M'' and M''C'', the tip of R's arrow and its leader's foot.
 namespace equilateral_triangle_on_bisector {
-// clang-format off
-enum Point : int { A, B, NEnd, M, C, K, SignAtM, SignAtMEnd, SignAtMCorner, SignAtMDot, SignAtA, SignAtAEnd,
-             SignAtACorner, SignAtADot, TickBM, TickMC, RArrowTip, RLeaderFoot, PointCount };
-// clang-format on
+enum Point : int { A, B, NEnd, M, C, K, TickBM, TickMC, RArrowTip, RLeaderFoot, PointCount };
 extern PointTable<PointCount> P;
 }  // namespace equilateral_triangle_on_bisector
 
@@ -444,14 +429,13 @@ extern PointTable<PointCount> P;
 // the ends of the new axis, B̄'', the base's end carried over, Ā'' and C̄''
 // with the feet of their links on the new axis, the tick on B̄''C̄'' and the
 // right-angle sign at B̄'' (the ends of its sides, its corner and its dot);
-// C' on Σ'.  The heights laid off for the frontal view go to Z: that of A''
-// to A's, that of C'' to an entry of its own (CHeight), C' keeping its own.
+// C' on Σ'.  The heights laid off for the frontal view are A's and C's Z.
 namespace cone_lay_off14_20 {
 // clang-format off
 enum Point : int { SigmaStart, SigmaEnd, A, B, ConeBaseCentre, ConeBaseRim1, ConeBaseRim2, BBarred, NewAxisStart,
              NewAxisEnd, ABarred, CBarred, C, ABarredFoot, CBarredFoot, AngleArcStart, AngleArcEnd,
              TickToRim2, TickToRim1, Rim2OnPi4, TickOnBarredBC, SignOnBA, SignOnBC, SignCorner, SignDot,
-             CHeight, PointCount };
+             PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace cone_lay_off14_20
@@ -463,12 +447,12 @@ extern PointTable<PointCount> P;
 // drawn of h1 and f1 (F1PlanStart keeps only 3's x); L and the ends drawn
 // of AL; B and K; the right triangles on A'B' and A'L' (the legs' ends, the
 // ticks on the legs, |AB| on the hypotenuse, the right-angle signs at B' and
-// L'); D and C (C'' and C' in entries of their own); 1' (at the x of
-// GivenEnd) and the tick on the leg of the triangle on A'L'.
+// L'); D and C; 1' (at the x of GivenEnd) and the tick on the leg of the
+// triangle on A'L'.
 namespace square_on_line14_25 {
 // clang-format off
 enum Point : int { SigmaEnd, BEnd, GivenEnd, A, Two, Three, H1OnH, F1PlanStart, L, ALFrontEnd, ALPlanEnd, B, K,
-             F1End, H1FrontEnd, H1End, F1PlanEnd, ABLegEnd, ALLegEnd, ABOnHypotenuse, D, CFront, CPlan,
+             F1End, H1FrontEnd, H1End, F1PlanEnd, ABLegEnd, ALLegEnd, ABOnHypotenuse, D, C,
              LegTickAB, ABLabelAnchor, SignBOnLeg, SignBOnAB, SignBCorner, SignLOnLeg, SignLOnAL,
              SignLCorner, One, LegTickAL, PointCount };
 // clang-format on

@@ -37,6 +37,14 @@ RightAngleCorners CornersIntoTable(const View& view, int v, SignLeg first, SignL
     return {view.Stored(into), view.Stored(into + 2), view.Stored(into + 1), view.Stored(into + 3)};
 }
 
+RightAngleCorners SignCornersAt(const View& view, int v, SignLeg first, SignLeg second, double side) {
+    const Pt p = view.Stored(v);
+    const Pt end1 = PointAlong(p, first.slope, side, first.largerX);
+    const Pt corner = PointAlong(end1, second.slope, side, second.largerX);
+    return {
+        end1, corner, PointAlong(p, second.slope, side, second.largerX), {(p.x + corner.x) / 2, (p.y + corner.y) / 2}};
+}
+
 // ------------------------------------------- dimensions with two arrowheads
 void DimensionArrows(const View& view, Pt from, int sideFrom, Pt to, int sideTo, double k, double length) {
     view.Line(ThinPen(Black), from, to);

@@ -72,6 +72,9 @@ RightAngleCorners CornersIntoTable(const View& view, int v, SignLeg first, SignL
 // sign).
 RightAngleCorners CornersIntoTable(const View& view, int v, SignLeg first, SignLeg second, int into, double side1,
                                    double side2);
+// The same corners of a square sign found and given back without a slot of
+// the table: the sign of a step that draws it, read off the table's vertex.
+RightAngleCorners SignCornersAt(const View& view, int v, SignLeg first, SignLeg second, double side);
 
 // ------------------------------------------- dimensions with two arrowheads
 // A dimension between the free points `from` and `to` of a view on a line

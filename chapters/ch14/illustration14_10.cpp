@@ -14,17 +14,24 @@
 
 namespace {
 
+// ------------------------------------------------------------------ givens
 // The design y the given points' heights (up) and depths (down) are
-// measured from.
-constexpr double GroundY = 320;
-
-double BaseRadius;        // R, the cone's base
-double NormalLength;      // the normal's frontal view, as long as h
-double Generator;         // the cone's left generator S''BaseLeft
-double FrontSlopeNormal;  // S''N''
-double PlanSlopeNormal;   // S'N'
-
-constexpr int StepCount = 6;
+// measured from (the cone's base stands on it); the cone's base radius R,
+// the apex S'' by its x and design y, S' (the base's centre) PlanBelow
+// below the base's circle touching the ground line.
+constexpr double GroundY = 320, BaseRadius = 95, SX = 150, SZ = 110, PlanBelow = 30;
+// How the drawing shows them: the radius of the arc α; R's leader in the
+// plan, at 45° from S', this far past the base; the dimension R beside S''N''
+// (its line and its leaders' reach left of S''); the tick across the axis
+// this far below S'' (h = |S''N''|); f and h drawn back from S and ahead
+// (f'' short of the normal's length, h' past the base), f' and h'' past
+// their ends.
+constexpr double AlphaArcRadius = 25, LeaderPastBase = 25, DimensionLeft = 55, DimensionLeadersLeft = 60;
+constexpr double AxisTickBelowS = 120;
+// The arrowheads: their length, and the slope of the upright dimension line
+// they sit on; the right-angle signs at S: their sides and dots.
+constexpr double ArrowLength = 9, UprightSlope = 200, SignSide = 13, SignDot = 2;
+constexpr double FBack = 50, FShortOfNormal = 15, HBack = 80, HPastBase = 20, FPlanPast = 30, HFrontPast = 50;
 
 // ------------------------------------------------------------------ pages
 constexpr Banded Body1 = SteppedHeight(21, 22, 22, 22, 20.5);
@@ -117,22 +124,47 @@ PointTable<PointCount> P;
 const View h(DesignUnits, P, Projection::Plan);
 const View f(DesignUnits, P, Projection::Front);
 
+// Read off the table: h, the cone's height, as long as the normal's views.
+double ConeHeight() { return P[BaseLeft].z - P[S].z; }
+
+// -------------------------------------------------------------- construction
+// The arc α at the base's left end; R's leader at 45° in the plan; N'' at h
+// from S'' and R above it, N' R nearer than S'; f and h through S
+// perpendicular to S''N'' and S'N'.
+void Construct() {
+    P[S] = {SX, GroundY + BaseRadius + PlanBelow, SZ};
+    P[BaseLeft].x = P[S].x - BaseRadius;
+    P[BaseLeft].z = GroundY;
+    P[BaseRight].x = P[S].x + BaseRadius;
+    P[BaseRight].z = GroundY;
+    const double generator = f.Slope(S, BaseLeft);
+    f.Set(ArcOnGenerator, PointAlong(f.Stored(BaseLeft), generator, AlphaArcRadius, LargerX));
+    f.Set(ArcOnBase, PointAlong(f.Stored(BaseLeft), 0, AlphaArcRadius, LargerX));
+    const double cosine = std::cos(Radians(45)), s = std::sin(Radians(45));
+    h.Set(RArrowTip, P[S].x - BaseRadius * cosine, P[S].y + BaseRadius * s);
+    h.Set(RLeaderBend, P[S].x - (BaseRadius + LeaderPastBase) * cosine, P[S].y + (BaseRadius + LeaderPastBase) * s);
+    f.Set(N, IntersectLineCircle(f.Stored(S), ConeHeight(), {0, P[S].z - BaseRadius}, 0).b);
+    P[N].y = P[S].y + BaseRadius;
+    SetMidpoint(f, TickSN, S, N);
+    const double frontSlopeN = f.Slope(S, N), planSlopeN = h.Slope(S, N);
+    f.Set(FStart, PointAlong(f.Stored(S), -1 / frontSlopeN, FBack, SmallerX));
+    f.Set(FEnd, PointAlong(f.Stored(S), -1 / frontSlopeN, ConeHeight() - FShortOfNormal, LargerX));
+    h.Set(HStart, PointAlong(h.Stored(S), -1 / planSlopeN, HBack, SmallerX));
+    h.Set(HEnd, PointAlong(h.Stored(S), -1 / planSlopeN, BaseRadius + HPastBase, LargerX));
+}
+
+// -------------------------------------------------------------------- steps
+
 void MarksS() {
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {S});
     f.Dots({S});
 }
 
 void Given() {
+    Construct();
     SetCaption("    14.10  Равнонаклонённая  к  плоскостям  проекций  касательная  к  конусу  плоскость");
-    BaseRadius = 95;
-    P[S].x = 150;
-    P[S].z = 110;
-    P[S].y = GroundY + BaseRadius + 30;
-    P[BaseLeft].x = P[S].x - BaseRadius;
-    P[BaseLeft].z = GroundY;
-    P[BaseRight].x = P[S].x + BaseRadius;
     Select(ThickPen(DarkBlue));
-    f.Path({f.Stored(S), f.Stored(BaseLeft), Pt{P[BaseRight].x, P[BaseLeft].z}, f.Stored(S)});
+    f.Path({S, BaseLeft, BaseRight, S});
     h.EllipseOutline(h.Stored(S), BaseRadius);
     Select(DashDotPen(Black));
     h.Line(Pt{P[BaseLeft].x - 10, P[S].y}, Pt{P[BaseRight].x + 10, P[S].y});
@@ -146,18 +178,12 @@ void Given() {
 
 // The base angle α and the radius R.
 void AngleAndRadius() {
-    Generator = f.Slope(S, BaseLeft);
-    f.Set(ArcOnGenerator, PointAlong(f.Stored(BaseLeft), Generator, 25, LargerX));
-    f.Set(ArcOnBase, PointAlong(f.Stored(BaseLeft), 0, 25, LargerX));
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    f.Arc(f.Stored(BaseLeft), 25, 25, f.Stored(ArcOnBase), f.Stored(ArcOnGenerator));
-    const double cosine = std::cos(Radians(45)), s = std::sin(Radians(45));
-    h.Set(RArrowTip, P[S].x - BaseRadius * cosine, P[S].y + BaseRadius * s);
-    h.Set(RLeaderBend, P[S].x - (BaseRadius + 25) * cosine, P[S].y + (BaseRadius + 25) * s);
+    f.Arc(f.Stored(BaseLeft), AlphaArcRadius, AlphaArcRadius, f.Stored(ArcOnBase), f.Stored(ArcOnGenerator));
     h.Line(S, RLeaderBend);
     h.Tick(RLeaderBend, 0, 0, -20, 0);
-    h.ArrowHead(h.Stored(RArrowTip), -1, 9, 1, 2);
+    h.ArrowHead(h.Stored(RArrowTip), -1, ArrowLength, 1, 2);
     h.Labels(19, Times, Italic, {{RLeaderBend, -15, -18, "R"}});
     f.Labels(21, Symbol, Regular, {{BaseLeft, 27, -29, "a"}});
     Text14_10Page2();
@@ -165,21 +191,18 @@ void AngleAndRadius() {
 
 // The normal's frontal view: as long as h, its end R above S''.
 void NormalFront() {
-    NormalLength = P[BaseLeft].z - P[S].z;
-    f.Set(N, IntersectLineCircle(f.Stored(S), NormalLength, {0, P[S].z - BaseRadius}, 0).b);
-    P[N].y = P[S].y + BaseRadius;
-    f.Set(TickSN, (P[S].x + P[N].x) / 2, (P[S].z + P[N].z) / 2);
     f.Line(ThickPen(DarkBlue), S, N);
     Select(ThinPen(Black));
-    const double dx = P[S].x - 55;
+    const double dx = P[S].x - DimensionLeft;
     const Pt top = {dx, P[S].z}, bottom = {dx, P[N].z};
     f.Line(top, bottom);
-    f.Line(Pt{P[S].x - 60, P[S].z}, f.Stored(S));
-    f.Line(Pt{P[S].x - 60, P[N].z}, f.Stored(N));
-    f.ArrowHead(top, 200, 9, 0, 2);
-    f.ArrowHead(bottom, 200, 9, 1, 2);
-    f.ArcInDesignBox(f.Stored(S), NormalLength, Pt{P[S].x, P[BaseLeft].z}, f.Stored(N));
-    f.Line(Pt{P[S].x - 6, P[S].z + 123}, Pt{P[S].x + 6, P[S].z + 120});
+    f.Line(Pt{P[S].x - DimensionLeadersLeft, P[S].z}, f.Stored(S));
+    f.Line(Pt{P[S].x - DimensionLeadersLeft, P[N].z}, f.Stored(N));
+    f.ArrowHead(top, UprightSlope, ArrowLength, 0, 2);
+    f.ArrowHead(bottom, UprightSlope, ArrowLength, 1, 2);
+    f.ArcInDesignBox(f.Stored(S), ConeHeight(), Pt{P[S].x, P[BaseLeft].z}, f.Stored(N));
+    const double tickZ = P[S].z + AxisTickBelowS;
+    f.Line(Pt{P[S].x - 6, tickZ + 3}, Pt{P[S].x + 6, tickZ});
     f.Tick(TickSN, -6, -5, 6, 5);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {S, N});
     f.TurnedLabel(19, Times, Italic, 900, f.Stored(S), -75, -40, "R");
@@ -199,14 +222,11 @@ void NormalPlan() {
 
 // The frontal f through S: f'' perpendicular to S''N'', f' parallel to X.
 void FrontalThroughS() {
-    FrontSlopeNormal = f.Slope(S, N);
-    PlanSlopeNormal = h.Slope(S, N);
-    f.Set(FStart, PointAlong(f.Stored(S), -1 / FrontSlopeNormal, 50, SmallerX));
-    f.Set(FEnd, PointAlong(f.Stored(S), -1 / FrontSlopeNormal, NormalLength - 15, LargerX));
-    f.RightAngleSign(
-        SignOnRoots{f.Stored(S), -1 / FrontSlopeNormal, FrontSlopeNormal, 13, {SmallerX, LargerX, LargerX}}, 2);
+    const double frontSlopeN = f.Slope(S, N);
+    f.RightAngleSign(SignOnRoots{f.Stored(S), -1 / frontSlopeN, frontSlopeN, SignSide, {SmallerX, LargerX, LargerX}},
+                     SignDot);
     f.Line(ThickPen(Red), FStart, FEnd);
-    h.Line(Pt{P[FStart].x - 30, P[S].y}, Pt{P[FEnd].x + 30, P[S].y});
+    h.Line(Pt{P[FStart].x - FPlanPast, P[S].y}, Pt{P[FEnd].x + FPlanPast, P[S].y});
     MarksS();
     f.Labels(19, Times, Italic, {{FEnd, -10, -55, "f''"}});
     h.Labels(19, Times, Italic, {{Pt{P[FEnd].x + 20, P[S].y - 22}, 0, 0, "f'"}});
@@ -215,19 +235,17 @@ void FrontalThroughS() {
 
 // The horizontal h through S: h' perpendicular to S'N', h'' parallel to X.
 void HorizontalThroughS() {
-    h.Set(HStart, PointAlong(h.Stored(S), -1 / PlanSlopeNormal, 80, SmallerX));
-    h.Set(HEnd, PointAlong(h.Stored(S), -1 / PlanSlopeNormal, BaseRadius + 20, LargerX));
-    h.RightAngleSign(SignOnRoots{h.Stored(S), -1 / PlanSlopeNormal, PlanSlopeNormal, 13, {SmallerX, LargerX, LargerX}},
-                     2);
+    const double planSlopeN = h.Slope(S, N);
+    h.RightAngleSign(SignOnRoots{h.Stored(S), -1 / planSlopeN, planSlopeN, SignSide, {SmallerX, LargerX, LargerX}},
+                     SignDot);
     h.Line(ThickPen(Red), HStart, HEnd);
-    f.Line(Pt{P[HStart].x, P[S].z}, Pt{P[HEnd].x + 50, P[S].z});
+    f.Line(Pt{P[HStart].x, P[S].z}, Pt{P[HEnd].x + HFrontPast, P[S].z});
     MarksS();
     f.Labels(19, Times, Italic, {{Pt{P[HEnd].x + 40, P[S].z - 20}, 0, 0, "h''"}});
     h.Labels(19, Times, Italic, {{HEnd, -15, 35, "h'"}});
 }
 
 const StepRoutine Steps[] = {Given, AngleAndRadius, NormalFront, NormalPlan, FrontalThroughS, HorizontalThroughS};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

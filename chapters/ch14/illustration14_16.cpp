@@ -18,17 +18,25 @@ using namespace cylinder_section14_16;
 
 namespace {
 
+// ------------------------------------------------------------------ givens
 // The design y the given points' heights (up) and depths (down) are
-// measured from.
-constexpr double GroundY = 200;
-
-double Radius;       // the cylinder's radius
-double BaseHalf;     // half the cone's base at the height 160
-double Generator;    // the cone's generator B''C'' at θ
-double FrontSlopeA;  // a''
-double PlanSlopeA;   // a'
-
-constexpr int StepCount = 8;
+// measured from (the cylinder stands on it) and the design units of a unit
+// of the construction; the cylinder: its radius, its left outline's x, its
+// top's design y, its plan's centre this far below its foot; A and the end
+// of a: A by its x, its height above the cylinder's top and its depth above
+// the plan's centre, the end of a by its offsets from A (x, depth, height).
+constexpr double GroundY = 200, Unit = 2;
+constexpr double Radius = 30 * Unit, CylinderLeft = 275, CylinderTop = GroundY - 180, PlanBelow = 40 * Unit;
+constexpr double AX = 145, AHeight = 50 * Unit, AFromPlanCentre = -10 * Unit;
+constexpr Pt3 AEndFromA = {60 * Unit, Radius + 10 * Unit, -20 * Unit};
+// B on the left outline this share of the way down from the top; the cone's
+// base plane's design y; b drawn on past 2 to this share of 1-2.
+constexpr double BShareDown = 0.6, ConeBaseZ = 160, BReach = 1.8;
+// How the drawing shows them: the centre lines this far past the outlines;
+// the arc θ's radius and the angle it is drawn for, its base line's length;
+// the ratio 2 : 3 of the section's axes written beside the axis.
+constexpr double CentreLinePast = 10, ThetaArcRadius = 30, ThetaDrawnDegrees = 30, ThetaBaseLength = 52;
+constexpr Pt MinorAxisLabel = {345, 182}, MajorAxisLabel = {345, 91};
 
 // ------------------------------------------------------------------ pages
 
@@ -111,12 +119,38 @@ MORLIN_PAGE("14.16", Page4);
 const View h(DesignUnits, P, Projection::Plan);
 const View f(DesignUnits, P, Projection::Front);
 
-Pt BSecond() { return {275, P[B].z}; }
-Pt CSecond() { return {395, P[C].z}; }
-// The angle θ, drawn for 30 degrees at a point, and its letter.
+// Read off the table: the radius of the cone's base.
+double ConeBaseRadius() { return P[A].x - P[BaseLeft].x; }
+
+// -------------------------------------------------------------- construction
+// B on the left outline, C on the right one at the rise R·√5/2 across the
+// width 2R (the section's axes 2 : 3); the cone about A with generators at
+// θ = B''C'' to the base plane; 1 = a ∩ the base plane; b through 1
+// tangent to the base at 2.
+void Construct() {
+    P[OutlineTop] = {CylinderLeft, GroundY + Radius + PlanBelow, CylinderTop};
+    f.Set(OutlineBottom, CylinderLeft + 2 * Radius, GroundY);
+    h.Set(Axis, CylinderLeft + Radius, P[OutlineTop].y);
+    P[A] = {AX, P[OutlineTop].y + AFromPlanCentre, CylinderTop + AHeight};
+    P[LineAEnd] = P[A] + AEndFromA;
+    f.Set(B, CylinderLeft, (1 - BShareDown) * CylinderTop + BShareDown * GroundY);
+    f.Set(C, P[OutlineBottom].x, P[B].z - Radius * std::sqrt(5.0) / 2);
+    f.Set(BaseLeft, Meet(f.Stored(A), f.Slope(B, C), {0, ConeBaseZ}, 0));
+    f.Set(BaseRight, AX + ConeBaseRadius(), ConeBaseZ);
+    f.Set(One, Meet(f.Stored(A), f.Slope(A, LineAEnd), f.Stored(BaseLeft), 0));
+    PointAtX(h, One, A, h.Slope(A, LineAEnd), P[One].x);
+    const double r = ConeBaseRadius();
+    h.Set(Two, EllipseTangentsFromPoint(P[A].x, P[A].y, r, r, P[One].x, P[One].y).a);
+    P[Two].z = ConeBaseZ;
+    h.Set(LineBEnd, PointAt(h.Stored(One), h.Stored(Two), BReach));
+    P[LineBEnd].z = ConeBaseZ;
+}
+
+// -------------------------------------------------------------------- steps
+// The angle θ, drawn for ThetaDrawnDegrees at a point, and its letter.
 void Theta(Pt at) {
     Select(ThinPen(Black));
-    h.CircleArc(at, 30, 0, -std::tan(Radians(30)), FirstToFirst);
+    h.CircleArc(at, ThetaArcRadius, 0, -std::tan(Radians(ThetaDrawnDegrees)), FirstToFirst);
 }
 void ThetaLetter(Pt at) {
     SelectTextColour(BlackText);
@@ -124,33 +158,20 @@ void ThetaLetter(Pt at) {
 }
 
 void Given() {
+    Construct();
     SetCaption("    14.16  Сечение  цилиндра");
-    const double u = 2;  // design units per unit of the construction
-    Radius = 30 * u;
-    P[OutlineTop].x = 275;
-    P[OutlineTop].z = GroundY - 180;
-    P[OutlineTop].y = GroundY + Radius + 40 * u;
-    P[OutlineBottom].x = 275 + 2 * Radius;
-    P[OutlineBottom].z = GroundY;
-    P[Axis].x = 275 + Radius;
-    P[A].x = 145;
-    P[A].z = 20 + 50 * u;
-    P[A].y = P[OutlineTop].y - 10 * u;
-    P[LineAEnd].x = 145 + 60 * u;
-    P[LineAEnd].z = P[A].z - 20 * u;
-    P[LineAEnd].y = P[OutlineTop].y + Radius;
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
-    h.Rectangle(Pt{275, 20}, Pt{395, 200});
-    h.Dot(Pt{P[Axis].x, P[OutlineTop].y}, Radius);
+    f.Rectangle(f.Stored(OutlineTop), f.Stored(OutlineBottom));
+    h.Dot(h.Stored(Axis), Radius);
     f.Line(A, LineAEnd);
     h.Line(A, LineAEnd);
     TwoViewLink(ThinPen(DarkGreen), h, f, A);
     Select(ColorBrush(White));
     f.Dots(ThinPen(DarkBlue), NoBrush, {f.Stored(A), h.Stored(A)});
     Select(DashDotPen(Black));
-    h.Line(Pt{335, 10}, Pt{335, 410});
-    h.Line(Pt{265, 340}, Pt{405, 340});
+    h.Line(Pt{P[Axis].x, CylinderTop - CentreLinePast}, Pt{P[Axis].x, P[Axis].y + Radius + CentreLinePast});
+    h.Line(Pt{CylinderLeft - CentreLinePast, P[Axis].y}, Pt{P[OutlineBottom].x + CentreLinePast, P[Axis].y});
     SelectTextColour(BlackText);
     f.Labels(19, Times, Italic,
              {{f.Stored(A), 80, -53, "a''"},
@@ -162,42 +183,35 @@ void Given() {
 
 // B on the left outline generator, at 0.6 of its height.
 void PointB() {
-    P[B].z = 0.4 * 20 + 0.6 * 200;
-    h.Dots(ThinPen(Red), NoBrush, {BSecond()});
-    h.Labels(19, Times, Italic, {{BSecond(), 5, 3, "B''"}});
+    h.Dots(ThinPen(Red), NoBrush, {f.Stored(B)});
+    h.Labels(19, Times, Italic, {{f.Stored(B), 5, 3, "B''"}});
     Text14_16Page2();
 }
 
 // The section edge-on: the rise across the width 2R is R·√5/2.
 void SectionEdgeOn() {
-    P[B].z = 0.4 * 20 + 0.6 * 200;
-    P[C].z = P[B].z - Radius * std::sqrt(5.0) / 2;
-    h.Line(ThickPen(Red), BSecond(), CSecond());
-    h.Dots(ThinPen(Red), NoBrush, {BSecond(), CSecond()});
-    h.Labels(19, Times, Italic, {{CSecond(), 5, 3, "C''"}});
+    h.Line(ThickPen(Red), f.Stored(B), f.Stored(C));
+    h.Dots(ThinPen(Red), NoBrush, {f.Stored(B), f.Stored(C)});
+    h.Labels(19, Times, Italic, {{f.Stored(C), 5, 3, "C''"}});
     SelectTextColour(GivenBlue);
-    h.Labels(16, Times, Regular, {{Pt{345, 182}, 0, 0, "2"}});
+    h.Labels(16, Times, Regular, {{MinorAxisLabel, 0, 0, "2"}});
     SelectTextColour(RedText);
-    h.Labels(16, Times, Regular, {{Pt{345, 91}, 0, 0, "3"}});
+    h.Labels(16, Times, Regular, {{MajorAxisLabel, 0, 0, "3"}});
 }
 
 void AngleTheta() {
-    h.Line(ThinPen(Black), BSecond(), Pt{275 + 52, P[B].z});
-    Theta(BSecond());
-    h.Dots(ThinPen(Red), NoBrush, {BSecond()});
-    ThetaLetter(BSecond());
+    h.Line(ThinPen(Black), f.Stored(B), Pt{CylinderLeft + ThetaBaseLength, P[B].z});
+    Theta(f.Stored(B));
+    h.Dots(ThinPen(Red), NoBrush, {f.Stored(B)});
+    ThetaLetter(f.Stored(B));
 }
 
 // The cone with apex A and generators at θ.
 void ConeAboutA() {
-    Generator = Slope(BSecond(), CSecond());
-    f.Set(BaseLeft, Meet(f.Stored(A), Generator, {0, 160}, 0));
-    BaseHalf = 145 - P[BaseLeft].x;
-    f.Set(BaseRight, 145 + BaseHalf, 160);
     Select(ThickPen(DarkBlue));
     f.Line(A, BaseLeft);
     f.Line(A, BaseRight);
-    h.EllipseOutline(h.Stored(A), BaseHalf);
+    h.EllipseOutline(h.Stored(A), ConeBaseRadius());
     f.Line(BaseLeft, BaseRight);
     f.Dots(ThinPen(DarkBlue), NoBrush, {A});
     Theta(f.Stored(BaseLeft));
@@ -207,10 +221,6 @@ void ConeAboutA() {
 
 // 1, where a meets the cone's base plane.
 void PointOne() {
-    FrontSlopeA = f.Slope(A, LineAEnd);
-    PlanSlopeA = h.Slope(A, LineAEnd);
-    f.Set(One, Meet(f.Stored(A), FrontSlopeA, f.Stored(BaseLeft), 0));
-    PointAtX(h, One, A, PlanSlopeA, P[One].x);
     Select(ThickPen(DarkBlue));
     f.Line(A, One);
     h.Line(A, One);
@@ -221,13 +231,6 @@ void PointOne() {
 
 // b: through 1, tangent to the base circle at 2 (the larger-x tangent).
 void LineB() {
-    const Crossings contact = EllipseTangentsFromPoint(P[A].x, P[A].y, BaseHalf, BaseHalf, P[One].x, P[One].y);
-    P[Two].x = contact.a.x;
-    P[Two].y = contact.a.y;
-    P[Two].z = 160;
-    P[LineBEnd].x = P[One].x + 1.8 * (P[Two].x - P[One].x);
-    P[LineBEnd].y = P[One].y + 1.8 * (P[Two].y - P[One].y);
-    P[LineBEnd].z = 160;
     Select(ThickPen(Teal));
     h.Line(One, LineBEnd);
     f.Line(One, LineBEnd);
@@ -239,12 +242,11 @@ void LineB() {
 
 void Result() {
     h.Labels(19, Times, Italic,
-             {{Pt{P[LineBEnd].x - 10, 160 - 22}, 0, 0, "b''"}, {h.Stored(LineBEnd), -10, -23, "b'"}});
+             {{Pt{P[LineBEnd].x - 10, P[LineBEnd].z - 22}, 0, 0, "b''"}, {h.Stored(LineBEnd), -10, -23, "b'"}});
     Text14_16Page4();
 }
 
 const StepRoutine Steps[] = {Given, PointB, SectionEdgeOn, AngleTheta, ConeAboutA, PointOne, LineB, Result};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

@@ -15,21 +15,27 @@ using namespace isosceles14_19;
 
 namespace {
 
+// ------------------------------------------------------------------ givens
 // The design y the given points' heights (up) and depths (down) are
-// measured from, and the x they are laid out from.
-constexpr double GroundY = 410, LeftX = -115;
-
-double PlanSlopeAC;       // A'C'
-double FrontSlopeAC;      // A''C''
-double FrontSlopeNB;      // N''B''
-double FrontSlopeOneTwo;  // the line 1''2'' (2'' at the x of 2', on h'')
-double PlanSlopeOneTwo;   // the line 1'2' (1' at the x of 1'', on f')
-double PlanSlopeNThree;   // N'3'
-double PlanSlopeMedian;   // N' to the median's end, on which B' lies
-double Unit;              // design units per unit of the construction
+// measured from, the x they are laid out from, the design units of a unit of
+// the construction and how far below its heights the plan's depths are laid
+// off; A and C in units of the construction (x, depth, height), B'' by its x,
+// at the height of C.
+constexpr double GroundY = 410, LeftX = -115, Unit = 2.8, PlanBelow = 120;
+constexpr Pt3 GivenA = {60, 5, 80}, GivenC = {190, 60, 120};
+constexpr double BX = 100;
+// How far f and h are drawn each side of N (along f'' and h', level in f' and
+// h''); how far the median N'B' is drawn to its end; the stubs of the link
+// lines in the result.
+constexpr double LineReach = 80, MedianReach = 160, StubLength = 30;
+// The right-angle signs at N'' and N': their sides and dots.
+constexpr double SignSide = 13, SignDot = 2;
 
 const View h(DesignUnits, P, Projection::Plan);   // the horizontal view
 const View f(DesignUnits, P, Projection::Front);  // the frontal view
+
+double PlanSlopeAC() { return h.Slope(A, C); }
+double FrontSlopeAC() { return f.Slope(A, C); }
 
 constexpr Brush FaceBrush = PaleLavenderBrush;
 constexpr Pen DarkGreenLinkPen = ThinPen(DarkGreen);
@@ -77,16 +83,59 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .setLines = Page2Runs};
 MORLIN_PAGE("14.19", Page2);
 
-// The given points: (x, y, z) in drawing units from the origin.
-void GivenPoint(int i, double x, double y, double z) {
-    const double u = Unit;
-    P[i].x = LeftX + x * u;
-    P[i].z = GroundY - z * u;
-    P[i].y = (GroundY - y * u) + 120;
+// -------------------------------------------------------------- construction
+// A given point: (x, y, z) in units of the construction from the origin.
+void GivenPoint(int i, Pt3 p) {
+    P[i].x = LeftX + p.x * Unit;
+    P[i].z = GroundY - p.z * Unit;
+    P[i].y = (GroundY - p.y * Unit) + PlanBelow;
 }
 
-// 2'': on h'' (at N's height) plumb over 2'.
-Pt TwoFront() { return {P[Two].x, P[N].z}; }
+// N the midpoint of AC; f through N perpendicular to A''C'' (1 one end of
+// f'', its plan on f' at N's depth), h through N perpendicular to A'C' (2
+// on h' under the left end of h'', at N's height); 3'' where 1''2'' meets
+// N''B'', 3' on 1'2'; B' on N'3' under B''.
+void Construct() {
+    GivenPoint(A, GivenA);
+    GivenPoint(C, GivenC);
+    P[B].x = LeftX + BX * Unit;
+    P[B].z = P[C].z;
+    SetMidpoint(f, N, A, C);
+    SetMidpoint(h, N, A, C);
+    SetMidpoint(h, TickAN, A, N);
+    SetMidpoint(h, TickNC, C, N);
+    const Crossings oneAndFEnd = PointsAlong(f.Stored(N), -1 / FrontSlopeAC(), LineReach);
+    f.Set(One, oneAndFEnd.a);
+    f.Set(FEnd, oneAndFEnd.b);
+    P[One].y = P[N].y;
+    const Crossings hEnds = PointsAlong(h.Stored(N), -1 / PlanSlopeAC(), LineReach);
+    h.Set(HStart, hEnds.a);
+    h.Set(HEnd, hEnds.b);
+    P[Two].x = P[N].x - LineReach;
+    P[Two].z = P[N].z;
+    P[Two].y = P[N].y - (P[Two].x - P[N].x) / PlanSlopeAC();  // on h', perpendicular to A'C'
+    f.Meet(Three, B, f.Slope(N, B), One, f.Slope(Two, One));
+    PointAtX(h, Three, One, h.Slope(One, Two), P[Three].x);
+    h.Set(MedianEnd, PointAlong(h.Stored(N), h.Slope(N, Three), MedianReach, SmallerX));
+    PointAtX(h, B, N, h.Slope(N, MedianEnd), P[B].x);
+}
+
+// The right-angle signs at N'' (f'' and A''C'') and at N' (h' and A'C').
+RightAngleCorners FrontSignAtN() {
+    const double k = FrontSlopeAC();
+    return SignCornersAt(f, N, {k, LargerX}, {-1 / k, SmallerX}, SignSide);
+}
+RightAngleCorners PlanSignAtN() {
+    const double k = PlanSlopeAC();
+    return SignCornersAt(h, N, {k, SmallerX}, {-1 / k, LargerX}, SignSide);
+}
+// A sign drawn again as a path and a dot, in ThinPen(Black) and ColorBrush(Black).
+[[gnu::noinline]] void SignAsPath(const View& v, const RightAngleCorners& sign) {
+    v.Path(ThinPen(Black), {sign.from, sign.corner, sign.to});
+    v.Dots(ThinPen(Black), ColorBrush(Black), {sign.dot}, SignDot);
+}
+
+// -------------------------------------------------------------------- steps
 
 // The triangles A''C''B'' (and A'C'B' with both) filled in FaceBrush.
 void Faces(bool both) {
@@ -111,31 +160,27 @@ void MidpointLabels() {
     h.Labels(20, Times, Italic, {{N, 10, 0, "N'"}});
 }
 void LabelsOfPlaneF() {
-    h.Labels(21, Times, Italic, {{Pt{P[N].x + 80, P[N].y}, 8, -10, "f'"}});
+    h.Labels(21, Times, Italic, {{Pt{P[N].x + LineReach, P[N].y}, 8, -10, "f'"}});
     f.Labels(21, Times, Italic, {{FEnd, 4, 3, "f''"}});
 }
 void HorizontalLabels() {
-    f.Labels(21, Times, Italic, {{Pt{P[N].x + 80, P[N].z}, 8, -10, "h''"}});
+    f.Labels(21, Times, Italic, {{Pt{P[N].x + LineReach, P[N].z}, 8, -10, "h''"}});
     h.Labels(21, Times, Italic, {{Pt{P[FEnd].x, P[HEnd].y}, 5, 4, "h'"}});
 }
 void FrontNamesOf1And2() {
-    f.Labels(16, Times, Regular, {{f.Stored(One), 8, -10, "1''"}, {TwoFront(), -20, -10, "2''"}});
+    f.Labels(16, Times, Regular, {{f.Stored(One), 8, -10, "1''"}, {f.Stored(Two), -20, -10, "2''"}});
 }
 void PlanNamesOf1And2() { h.Labels(16, Times, Regular, {{One, -20, -18, "1'"}, {Two, -18, -10, "2'"}}); }
 void FrontNameOf3() { f.Labels(16, Times, Regular, {{Three, 9, -10, "3''"}}); }
 void PlanNameOf3() { h.Labels(16, Times, Regular, {{Three, -17, -2, "3'"}}); }
 void RedRings() {
-    f.Dots(ThinPen(Red), ColorBrush(White), {f.Stored(One), TwoFront()});
+    f.Dots(ThinPen(Red), ColorBrush(White), {f.Stored(One), f.Stored(Two)});
     h.Dots({One, Two});
 }
 
 void Given() {
+    Construct();
     SetCaption("    14.19  Достроить  равнобедренный  треугольник");
-    Unit = 2.8;
-    GivenPoint(A, 60, 5, 80);
-    GivenPoint(C, 190, 60, 120);
-    P[B].x = LeftX + 100 * Unit;
-    P[B].z = P[C].z;
     Faces(false);
     h.Line(FigurePen, A, C);
     TwoViewLink(DarkGreenLinkPen, f, h, A);
@@ -151,11 +196,6 @@ void Given() {
 }
 
 void MidpointN() {
-    P[N].x = (P[A].x + P[C].x) * 0.5;
-    P[N].z = (P[A].z + P[C].z) * 0.5;
-    P[N].y = (P[A].y + P[C].y) * 0.5;
-    h.Set(TickAN, (P[A].x + P[N].x) * 0.5, (P[A].y + P[N].y) * 0.5);
-    h.Set(TickNC, (P[C].x + P[N].x) * 0.5, (P[C].y + P[N].y) * 0.5);
     TwoViewLink(DarkGreenLinkPen, f, h, N);
     f.Dots(ThinPen(Red), ColorBrush(Red), {N});
     h.Dots({N});
@@ -166,44 +206,32 @@ void MidpointN() {
 }
 
 void FrontalThroughN() {
-    FrontSlopeAC = f.Slope(A, C);
-    PlanSlopeAC = h.Slope(A, C);
-    const Crossings oneAndFEnd = PointsAlong({P[N].x, P[N].z}, -1 / FrontSlopeAC, 80);
-    f.Set(One, oneAndFEnd.a);
-    f.Set(FEnd, oneAndFEnd.b);
-    h.Line(TealPlanePen, Pt{P[N].x - 80, P[N].y}, Pt{P[N].x + 80, P[N].y});  // f'
-    f.Line(One, FEnd);                                                       // f''
+    h.Line(TealPlanePen, Pt{P[N].x - LineReach, P[N].y}, Pt{P[N].x + LineReach, P[N].y});  // f'
+    f.Line(One, FEnd);                                                                     // f''
     f.Dots(ThinPen(Red), ColorBrush(Red), {N});
     h.Dots({N});
-    f.RightAngleSign(CornersIntoTable(f, N, {FrontSlopeAC, LargerX}, {-1 / FrontSlopeAC, SmallerX}, SignAtNFront, 13),
-                     2);
+    f.RightAngleSign(FrontSignAtN(), SignDot);
     SelectTextColour(BlackText);
     LabelsOfPlaneF();
 }
 
 void HorizontalThroughN() {
-    const Crossings twoAndHEnd = PointsAlong({P[N].x, P[N].y}, -1 / PlanSlopeAC, 80);
-    h.Set(Two, twoAndHEnd.a);
-    h.Set(HEnd, twoAndHEnd.b);
-    f.Line(TealPlanePen, Pt{P[N].x - 80, P[N].z}, Pt{P[N].x + 80, P[N].z});  // h''
-    h.Line(Two, HEnd);                                                       // h'
+    f.Line(TealPlanePen, Pt{P[N].x - LineReach, P[N].z}, Pt{P[N].x + LineReach, P[N].z});  // h''
+    h.Line(HStart, HEnd);                                                                  // h'
     f.Dots(ThinPen(Red), ColorBrush(Red), {N});
     h.Dots({N});
-    h.RightAngleSign(CornersIntoTable(h, N, {PlanSlopeAC, SmallerX}, {-1 / PlanSlopeAC, LargerX}, SignAtNPlan, 13), 2);
+    h.RightAngleSign(PlanSignAtN(), SignDot);
     HorizontalLabels();
 }
 
 void PointsOneTwoFront() {
-    P[Two].x = P[N].x - 80;  // 2'', the left end of h''
-    f.Dots(ThinPen(Red), ColorBrush(White), {f.Stored(One), TwoFront()});
+    f.Dots(ThinPen(Red), ColorBrush(White), {f.Stored(One), f.Stored(Two)});
     FrontNamesOf1And2();
 }
 
 void PointsOneTwoPlan() {
-    P[One].y = P[N].y;
-    P[Two].y = P[N].y - (P[Two].x - P[N].x) / PlanSlopeAC;
     h.Line(TealPlanePen, Two, HEnd);
-    LineAcross(DarkGreenLinkPen, f, TwoFront(), h, h.Stored(Two));
+    LineAcross(DarkGreenLinkPen, f, f.Stored(Two), h, h.Stored(Two));
     TwoViewLink(f, h, One);
     RedRings();
     f.Dots(ThinPen(Red), ColorBrush(Red), {N});
@@ -212,7 +240,7 @@ void PointsOneTwoPlan() {
 }
 
 void LineOneTwo() {
-    f.Line(TealPlanePen, f.Stored(One), TwoFront());
+    f.Line(TealPlanePen, f.Stored(One), f.Stored(Two));
     h.Line(One, Two);
     RedRings();
 }
@@ -224,16 +252,11 @@ void MedianFront() {
 }
 
 void PointThreeFront() {
-    FrontSlopeNB = f.Slope(N, B);
-    FrontSlopeOneTwo = (P[One].z - P[N].z) / (P[One].x - P[Two].x);
-    f.Meet(Three, B, FrontSlopeNB, One, FrontSlopeOneTwo);  // 3''
     f.Dots(ThinPen(Red), ColorBrush(Red), {Three});
     FrontNameOf3();
 }
 
 void PointThreePlan() {
-    PlanSlopeOneTwo = (P[Two].y - P[N].y) / (P[Two].x - P[One].x);
-    P[Three].y = (P[Three].x - P[One].x) * PlanSlopeOneTwo + P[N].y;
     TwoViewLink(DarkGreenLinkPen, f, h, Three);
     f.Dots(ThinPen(Red), ColorBrush(Red), {Three});
     h.Dots({Three});
@@ -241,15 +264,11 @@ void PointThreePlan() {
 }
 
 void MedianPlan() {
-    PlanSlopeNThree = h.Slope(N, Three);
-    h.Set(MedianEnd, PointAlong({P[N].x, P[N].y}, PlanSlopeNThree, 160, SmallerX));
     h.Line(FigurePen, MedianEnd, N);
     h.Dots(ThinPen(Red), ColorBrush(Red), {N, Three});
 }
 
 void PlanOfB() {
-    PlanSlopeMedian = h.Slope(N, MedianEnd);
-    P[B].y = (P[B].x - P[N].x) * PlanSlopeMedian + P[N].y;  // B'
     TwoViewLink(DarkGreenLinkPen, f, h, B);
     f.Dots(PointPen, ColorBrush(White), {B});
     h.Dots({B});
@@ -272,15 +291,15 @@ void Construction() {
     TwoViewLink(f, h, C);
     TwoViewLink(f, h, B);
     TwoViewLink(f, h, Three);
-    LineAcross(f, TwoFront(), h, h.Stored(Two));
+    LineAcross(f, f.Stored(Two), h, h.Stored(Two));
     TwoViewLink(f, h, One);
     TwoViewLink(f, h, N);
     TicksOnPlan();
-    f.Line(TealPlanePen, TwoFront(), Pt{P[N].x + 80, P[N].z});
+    f.Line(TealPlanePen, f.Stored(Two), Pt{P[N].x + LineReach, P[N].z});
     h.Line(Two, HEnd);
-    h.Line(Pt{P[Two].x, P[N].y}, Pt{P[N].x + 80, P[N].y});
+    h.Line(Pt{P[Two].x, P[N].y}, Pt{P[N].x + LineReach, P[N].y});
     f.Line(One, FEnd);
-    f.Line(f.Stored(One), TwoFront());
+    f.Line(f.Stored(One), f.Stored(Two));
     h.Line(One, Two);
     f.Dots(ThinPen(Red), ColorBrush(Red), {N});
     h.Dots({N});
@@ -289,10 +308,8 @@ void Construction() {
     RedRings();
     f.Dots(PointPen, ColorBrush(White), {A, C, B});
     h.Dots({A, C, B});
-    f.Path(ThinPen(Black), {SignAtNFront, SignAtNFrontCorner, SignAtNFrontEnd});
-    f.Dots(ThinPen(Black), ColorBrush(Black), {SignAtNFrontDot}, 2);
-    h.Path(ThinPen(Black), {SignAtNPlan, SignAtNPlanCorner, SignAtNPlanEnd});
-    h.Dots({SignAtNPlanDot}, 2);
+    SignAsPath(f, FrontSignAtN());
+    SignAsPath(h, PlanSignAtN());
     SelectTextColour(BlackText);
     LabelsOfPlaneF();
     HorizontalLabels();
@@ -313,8 +330,8 @@ void Result() {
     Faces(true);
     Select(DarkGreenLinkPen);
     for (int i : {A, C, B, N}) {
-        f.Tick(i, 0, 0, 0, 30);
-        h.Tick(i, 0, -30, 0, 0);
+        f.Tick(i, 0, 0, 0, StubLength);
+        h.Tick(i, 0, -StubLength, 0, 0);
     }
     f.Line(MedianPen, B, N);
     h.Line(B, N);

@@ -18,9 +18,21 @@ using namespace cone_lay_off14_20;
 
 namespace {
 
+// ------------------------------------------------------------------ givens
 // The design y the given points' heights (up) and depths (down) are
-// measured from, and the x they are laid out from.
-constexpr double GroundY = 377, LeftX = -470;
+// measured from, the x they are laid out from and the design units of a
+// unit of the construction; the ends of Σ' and A' in units of the
+// construction (x, depth), B' midway between Σ''s ends, B'' by its height.
+constexpr double GroundY = 377, LeftX = -470, Unit = 1.51;
+constexpr Pt SigmaStartGiven = {350, -10}, SigmaEndGiven = {530, 95}, AGiven = {380, 90};
+constexpr double BHeight = 170;
+// How П4 is laid: its axis this far beyond the cone's base from B', drawn
+// this far each side of B̄''; the 45° arc's radius; the axis x12 drawn this
+// far each side of B''.
+constexpr double Pi4Beyond = 25, NewAxisReach = 160, AngleArcRadius = 20, FrontAxisReach = 150;
+// The ticks on the cone's outline this share of the way from its base's end
+// to B'; the right-angle sign at B̄'': its sides along B̄''Ā'' and B̄''C̄''.
+constexpr double TickShareToB = 0.4, SignSideOnBA = 13, SignSideOnBC = 14, SignDotRadius = 2;
 
 const View h(DesignUnits, P, Projection::Plan);   // the horizontal view and П4
 const View f(DesignUnits, P, Projection::Front);  // the frontal view
@@ -29,14 +41,66 @@ const View f(DesignUnits, P, Projection::Front);  // the frontal view
 const View hCorners(DesignUnitsOnPixels, P, Projection::Plan);
 const View fCorners(DesignUnitsOnPixels, P, Projection::Front);
 
-double ConeBaseRadius;   // |ConeBaseRim1 ConeBaseCentre|
-double GeneratorLength;  // |B ConeBaseRim1|, the true length of AB and of BC
-double HeightOfA;        // the height of A'' laid off from П4 (LayOffHeight)
-double HeightOfC;        // the height of C''
-double PlanSlopeSigma;
-double Turned45;           // the line at 45° to Σ'
-double PlanSlopeBarredBA;  // B̄''Ā'' on П4
+// Read off the table: the slope of Σ'; the radius of the cone's base and its
+// generator, the true length of AB and of BC.
+double PlanSlopeSigma() { return h.Slope(SigmaStart, SigmaEnd); }
+double ConeBaseRadius() {
+    return std::hypot(P[ConeBaseRim1].x - P[ConeBaseCentre].x, P[ConeBaseRim1].y - P[ConeBaseCentre].y);
+}
+double GeneratorLength() { return std::hypot(P[ConeBaseRim1].x - P[B].x, P[ConeBaseRim1].y - P[B].y); }
 
+// -------------------------------------------------------------- construction
+// A point of the plan given in units of the construction.
+Pt PlanGiven(Pt p) { return {LeftX + p.x * Unit, GroundY - p.y * Unit}; }
+
+// A'' (C''): the distance of Ā'' (C̄'') from the new axis, its link's foot
+// there, laid off above the height of B''.
+void LayOffHeight(int onP4, int foot, int into, double kSigma) {
+    h.Meet(foot, BBarred, kSigma, onP4, -1 / kSigma);
+    P[into].z = P[B].z - std::hypot(P[onP4].x - P[foot].x, P[onP4].y - P[foot].y);
+}
+
+// The cone's axis i through B' ⊥ Σ' meets Σ' in its base's centre, its
+// outline at 45° to Σ' in the base's ends; on П4 ∥ Σ, B̄'' a base radius and
+// more from B', Ā'' on the base's circle on A''s link; C̄'' a generator from
+// B̄'' perpendicular to B̄''Ā''; C' on Σ' back on its link; A'' and C'' at
+// their distances from the new axis above B''.
+void Construct() {
+    h.Set(SigmaStart, PlanGiven(SigmaStartGiven));
+    h.Set(SigmaEnd, PlanGiven(SigmaEndGiven));
+    h.Set(A, PlanGiven(AGiven));
+    SetMidpoint(h, B, SigmaStart, SigmaEnd);
+    P[B].z = GroundY - BHeight * Unit;
+    const double kSigma = PlanSlopeSigma(), k45 = (1 + kSigma) / (1 - kSigma);  // k45: at 45° to Σ'
+    h.Meet(ConeBaseCentre, A, kSigma, B, -1 / kSigma);
+    h.Meet(ConeBaseRim1, A, kSigma, B, -1 / k45);
+    h.Meet(ConeBaseRim2, A, kSigma, B, k45);
+    h.Set(TickToRim2, PointBetween(h.Stored(ConeBaseRim2), h.Stored(B), TickShareToB));
+    h.Set(TickToRim1, PointBetween(h.Stored(ConeBaseRim1), h.Stored(B), TickShareToB));
+    h.Set(AngleArcStart, PointAlong(h.Stored(ConeBaseRim2), kSigma, AngleArcRadius, LargerX));
+    h.Set(AngleArcEnd, PointAlong(h.Stored(ConeBaseRim2), k45, AngleArcRadius, LargerX));
+    const double r = ConeBaseRadius();
+    h.Set(BBarred, PointAlong(h.Stored(B), -1 / kSigma, r + Pi4Beyond, LargerX));
+    const Crossings newAxisStartAndEnd = PointsAlong(h.Stored(BBarred), kSigma, NewAxisReach);
+    h.Set(NewAxisStart, newAxisStartAndEnd.a);
+    h.Set(NewAxisEnd, newAxisStartAndEnd.b);
+    h.Set(Rim2OnPi4, PointAlong(h.Stored(BBarred), kSigma, r, SmallerX));
+    h.Set(ABarred, IntersectLineCircle(h.Stored(BBarred), r, h.Stored(A), -1 / kSigma).b);
+    const double kBA = h.Slope(BBarred, ABarred);
+    h.Set(CBarred, PointAlong(h.Stored(BBarred), -1 / kBA, GeneratorLength(), LargerX));
+    SetMidpoint(h, TickOnBarredBC, BBarred, CBarred);
+    CornersIntoTable(h, BBarred, {kBA, LargerX}, {-1 / kBA, LargerX}, SignOnBA, SignSideOnBA, SignSideOnBC);
+    h.Meet(C, SigmaStart, kSigma, CBarred, -1 / kSigma);
+    LayOffHeight(ABarred, ABarredFoot, A, kSigma);
+    LayOffHeight(CBarred, CBarredFoot, C, kSigma);
+}
+
+// The right-angle sign at B̄'', as the construction keeps it.
+RightAngleCorners SignAtBBarred() {
+    return {h.Stored(SignOnBA), h.Stored(SignCorner), h.Stored(SignOnBC), h.Stored(SignDot)};
+}
+
+// -------------------------------------------------------------------- steps
 
 constexpr Brush FaceBrush = PaleLavenderBrush;
 constexpr Pen AxisOfCone = DashDotPen(Black);  // i'
@@ -158,18 +222,14 @@ void TickBarredBC() {
 
 void ConeBase() {
     Select(ConePen);
-    const Pt top = {P[BBarred].x, P[BBarred].y - ConeBaseRadius};  // the arc runs all round from its top
-    h.ArcInDesignBox(h.Stored(BBarred), ConeBaseRadius, ConeBaseRadius, top, top);
+    const double r = ConeBaseRadius();
+    const Pt top = {P[BBarred].x, P[BBarred].y - r};  // the arc runs all round from its top
+    h.ArcInDesignBox(h.Stored(BBarred), r, r, top, top);
 }
 
 void Given() {
+    Construct();
     SetCaption("    14.20  Построить  равнобедренный  треугольник");
-    const double u = 1.51;  // design units per unit of the construction
-    h.Set(SigmaStart, LeftX + 350 * u, GroundY + 10 * u);
-    h.Set(SigmaEnd, LeftX + 530 * u, GroundY - 95 * u);
-    h.Set(A, LeftX + 380 * u, GroundY - 90 * u);
-    h.Set(B, (P[SigmaStart].x + P[SigmaEnd].x) * 0.5, (P[SigmaStart].y + P[SigmaEnd].y) * 0.5);
-    P[B].z = GroundY - 170 * u;
     h.Line(FigurePen, SigmaStart, SigmaEnd);  // Σ'
     h.Line(A, B);                             // A'B'
     TwoViewLink(ThickLinkPen, h, f, B);
@@ -186,23 +246,15 @@ void Given() {
 }
 
 void ConeAt45() {
-    PlanSlopeSigma = h.Slope(SigmaStart, SigmaEnd);
-    Turned45 = (1 + PlanSlopeSigma) / (1 - PlanSlopeSigma);
-    h.Meet(ConeBaseCentre, A, PlanSlopeSigma, B, -1 / PlanSlopeSigma);
-    h.Meet(ConeBaseRim1, A, PlanSlopeSigma, B, -1 / Turned45);
-    h.Meet(ConeBaseRim2, A, PlanSlopeSigma, B, Turned45);
     h.Line(AxisOfCone, B, ConeBaseCentre);
     h.Path(ConePen, {B, ConeBaseRim1, ConeBaseRim2, B});
     h.Dots(PointPen, ColorBrush(White), {A, B});
-    h.Set(TickToRim2, 0.6 * P[ConeBaseRim2].x + 0.4 * P[B].x, 0.6 * P[ConeBaseRim2].y + 0.4 * P[B].y);
-    h.Set(TickToRim1, 0.6 * P[ConeBaseRim1].x + 0.4 * P[B].x, 0.6 * P[ConeBaseRim1].y + 0.4 * P[B].y);
     Select(TickPen);
     h.Tick(TickToRim2, -3, 10, 3, -10);
     h.Tick(TickToRim1, -7, -7, 7, 7);
-    h.Set(AngleArcStart, PointAlong({P[ConeBaseRim2].x, P[ConeBaseRim2].y}, PlanSlopeSigma, 20, LargerX));
-    h.Set(AngleArcEnd, PointAlong({P[ConeBaseRim2].x, P[ConeBaseRim2].y}, Turned45, 20, LargerX));
     Select(ThinPen(Black));
-    h.ArcInDesignBox(h.Stored(ConeBaseRim2), 20, 20, h.Stored(AngleArcEnd), h.Stored(AngleArcStart));
+    h.ArcInDesignBox(h.Stored(ConeBaseRim2), AngleArcRadius, AngleArcRadius, h.Stored(AngleArcEnd),
+                     h.Stored(AngleArcStart));
     SelectTextColour(BlackText);
     h.Labels(16, Times, Regular, {{AngleArcStart, 8, -1, "45"}});
     h.Dot({AngleArcStart, 26, 1}, 2.8);  // the degree ring after "45"
@@ -210,11 +262,6 @@ void ConeAt45() {
 }
 
 void TurnedB() {
-    ConeBaseRadius = std::hypot(P[ConeBaseRim1].x - P[ConeBaseCentre].x, P[ConeBaseRim1].y - P[ConeBaseCentre].y);
-    h.Set(BBarred, PointAlong({P[B].x, P[B].y}, -1 / PlanSlopeSigma, ConeBaseRadius + 25, LargerX));  // B̄''
-    const Crossings newAxisStartAndEnd = PointsAlong({P[BBarred].x, P[BBarred].y}, PlanSlopeSigma, 160);
-    h.Set(NewAxisStart, newAxisStartAndEnd.a);
-    h.Set(NewAxisEnd, newAxisStartAndEnd.b);
     h.Line(ThinPen(Black), NewAxisStart, NewAxisEnd);
     NameOfPlanePi(h, h.Stored(NewAxisStart), 8, -2, 23, 7, "4");
     NameOfPlanePi(h, h.Stored(NewAxisStart), -12, -32, 3, -23, "2");
@@ -222,7 +269,6 @@ void TurnedB() {
 }
 
 void ConeAxisOnPi4() {
-    h.Set(Rim2OnPi4, PointAlong({P[BBarred].x, P[BBarred].y}, PlanSlopeSigma, ConeBaseRadius, SmallerX));
     h.Line(AxisOfCone, BBarred, ConeBaseCentre);
     Select(PointPen);
     h.Dots({BBarred, B});
@@ -232,9 +278,6 @@ void ConeAxisOnPi4() {
 }
 
 void TurnedA() {
-    h.Set(ABarred,
-          IntersectLineCircle({P[BBarred].x, P[BBarred].y}, ConeBaseRadius, {P[A].x, P[A].y}, -1 / PlanSlopeSigma)
-              .b);  // Ā''
     h.Line(ThickLinkPen, A, ABarred);
     h.Line(FigurePen, BBarred, ABarred);
     Select(PointPen);
@@ -243,17 +286,11 @@ void TurnedA() {
 }
 
 void TurnedC() {
-    PlanSlopeBarredBA = h.Slope(BBarred, ABarred);
-    GeneratorLength = std::hypot(P[ConeBaseRim1].x - P[B].x, P[ConeBaseRim1].y - P[B].y);
-    h.Set(CBarred, PointAlong({P[BBarred].x, P[BBarred].y}, -1 / PlanSlopeBarredBA, GeneratorLength, LargerX));  // C̄''
-    h.Set(TickOnBarredBC, (P[BBarred].x + P[CBarred].x) * 0.5, (P[BBarred].y + P[CBarred].y) * 0.5);
     h.Line(FigurePen, BBarred, CBarred);
     Select(PointPen);
     h.Dots({BBarred, CBarred});
     TickBarredBC();
-    h.RightAngleSign(
-        CornersIntoTable(h, BBarred, {PlanSlopeBarredBA, LargerX}, {-1 / PlanSlopeBarredBA, LargerX}, SignOnBA, 13, 14),
-        2);
+    h.RightAngleSign(SignAtBBarred(), SignDotRadius);
     BarredViewLabel(CBarred, 3, 7, 3, 21, "C''");
     Text14_20Page4();
 }
@@ -264,7 +301,6 @@ void TurnedSideAC() {
 }
 
 void PlanOfC() {
-    h.Meet(C, SigmaStart, PlanSlopeSigma, CBarred, -1 / PlanSlopeSigma);  // C'
     h.Line(ThickLinkPen, CBarred, C);
     Select(PointPen);
     h.Dots({C, CBarred});
@@ -278,21 +314,18 @@ void SideCAPlan() {
 }
 
 void FrontalTrace() {
-    const Pt end = {P[B].x - 150, P[B].z};
-    f.Line(ThinPen(Black), end, Pt{P[B].x + 150, P[B].z});
+    const Pt end = {P[B].x - FrontAxisReach, P[B].z};
+    f.Line(ThinPen(Black), end, Pt{P[B].x + FrontAxisReach, P[B].z});
     Select(PointPen);
     f.Dots({B});
     NameOfPlanePi(f, end, 0, -25, 13, -16, "1");
     NameOfPlanePi(f, end, 0, 3, 13, 12, "2");
 }
 
-// A'' (C''): the distance of Ā'' (C̄'') from the new axis laid off above
-// the height of B''; foot into entry foot, the height into P[into].z.
-void LayOffHeight(int onP4, int foot, int at, int into, double& length) {
-    h.Meet(foot, BBarred, PlanSlopeSigma, onP4, -1 / PlanSlopeSigma);
-    length = std::hypot(P[onP4].x - P[foot].x, P[onP4].y - P[foot].y);
-    P[into].z = P[B].z - length;
-    const Pt top = {P[at].x, P[into].z};
+// A'' (C''): its distance from the new axis on П4 carried to its link line
+// above the height of B''.
+void HeightLaidOff(int onP4, int foot, int at) {
+    const Pt top = f.Stored(at);
     LineAcross(ThickLinkPen, h, h.Stored(at), f, top);
     f.Line(RedHeightPen, Pt{P[at].x, P[B].z}, top);
     h.Line(onP4, foot);
@@ -302,21 +335,19 @@ void LayOffHeight(int onP4, int foot, int at, int into, double& length) {
 }
 
 void FrontOfA() {
-    LayOffHeight(ABarred, ABarredFoot, A, A, HeightOfA);
+    HeightLaidOff(ABarred, ABarredFoot, A);
     f.Labels(20, Times, Italic, {{A, -26, -10, "A''"}});
 }
 
 void FrontOfC() {
-    LayOffHeight(CBarred, CBarredFoot, C, CHeight, HeightOfC);
-    f.Labels(20, Times, Italic, {{Pt{P[C].x, P[CHeight].z}, 8, -10, "C''"}});
+    HeightLaidOff(CBarred, CBarredFoot, C);
+    f.Labels(20, Times, Italic, {{C, 8, -10, "C''"}});
 }
 
-Pt TopC() { return {P[C].x, P[CHeight].z}; }  // C'', at the height laid off for it
-
 void TriangleFront() {
-    f.Path(FigurePen, {f.Stored(B), f.Stored(A), TopC(), f.Stored(B)});
+    f.Path(FigurePen, {f.Stored(B), f.Stored(A), f.Stored(C), f.Stored(B)});
     Select(PointPen);
-    f.Dots({f.Stored(B), f.Stored(A), TopC()});
+    f.Dots({f.Stored(B), f.Stored(A), f.Stored(C)});
 }
 
 void Result() {
@@ -325,18 +356,18 @@ void Result() {
     Select(FaceBrush);
     h.Polygon({BBarred, ABarred, CBarred});
     h.Polygon({A, B, C});
-    f.Polygon({f.Stored(A), f.Stored(B), TopC()});
+    f.Polygon({f.Stored(A), f.Stored(B), f.Stored(C)});
     TwoViewLink(ThickLinkPen, h, f, B);
     h.Line(ConePen, B, ConeBaseRim1);
     ConeBase();
     h.Line(AxisOfCone, B, ConeBaseCentre);
     TickBarredBC();
     h.Path(ThinPen(Black), {SignOnBA, SignCorner, SignOnBC});
-    h.Dots(ThinPen(Black), ColorBrush(Black), {SignDot}, 2);
+    h.Dots(ThinPen(Black), ColorBrush(Black), {SignDot}, SignDotRadius);
     Select(PointPen);
     Select(ColorBrush(White));
     hCorners.Dots({BBarred, ABarred, CBarred, A, B, C});
-    fCorners.Dots({fCorners.Stored(A), fCorners.Stored(B), TopC()});
+    fCorners.Dots({A, B, C});
     f.Labels(20, Times, Italic, {{B, -2, -26, "B''"}});
 }
 

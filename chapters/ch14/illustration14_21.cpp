@@ -16,18 +16,20 @@ using namespace meeting_point14_21;
 
 namespace {
 
+// ------------------------------------------------------------------ givens
 // The design y the given points' heights (up) and depths (down) are
-// measured from, and the x they are laid out from.
-constexpr double GroundY = 440, LeftX = 155;
-
-double FrontSlopeAB;      // A''B''
-double PlanSlopeAB;       // A'B'
-double PlanSlopeS1;       // s1'
-double FrontSlopeOneTwo;  // the line 1''2'' (1'' at the x of 1', at M's height)
-double FrontSlopeS2;      // s2''
-double PlanSlopeS2;       // s2' = B'C'
-double FrontSlopeS1;      // s1'' = A''C''
-
+// measured from, the x they are laid out from and the design units of a unit
+// of the construction.  A' at (LeftX, GroundY), A'' AHeight above; B' by its
+// offset from A', B'' its height above B''s depth; the end of s1' from A',
+// that of s2'' from B''; all in units of the construction.
+constexpr double GroundY = 440, LeftX = 155, Unit = 1.75;
+constexpr double AHeight = 40, BHeightOverDepth = 240;
+constexpr Pt BFromA = {140, 55}, S1EndFromA = {100, -45}, S2EndFromB = {-140, 20};
+// How far f and h are drawn from M (level in f' and h'', along f'' and h');
+// the arrowheads on the paths: their wings off the path, their tips along it.
+constexpr double LevelLineReach = 100, ArrowWing = 4, ArrowLength = 14;
+// The right-angle signs at M'' and M': their sides and dots.
+constexpr double SignSide = 13, SignDot = 2;
 
 constexpr Pen OliveLevelPen = ThickPen(Olive);  // h
 
@@ -141,38 +143,69 @@ void RedMidpoints() {
     h.Dots({M});
 }
 
-// The arrowhead on a path from entry s towards entry c of a view: base at
-// the share t, wings 4 off the path, tip 14 along it, into the four entries
-// of `into` (its base, its wings' ends, its tip).
-// The point p + t (q - p) between two entries of a view.
+// -------------------------------------------------------------- construction
+// The arrowhead on a path from entry s towards entry c of a view, along the
+// path's slope k: its base at the share t of the way, its wings' ends, its
+// tip towards c or back towards s, into the four entries of `into`.
 struct PlaceBetween {
     int p, q;
     double t;
 };
-void ArrowHeadOnLine(const View& v, PlaceBetween at, double k, bool tipA, PointFamily into) {
-    const int s = at.p, c = at.q;
-    const double t = at.t;
-    v.Set(into(0), v.Stored(s).x + t * (v.Stored(c).x - v.Stored(s).x),
-          v.Stored(s).y + t * (v.Stored(c).y - v.Stored(s).y));
-    PointAlong(v, into(1), into(0), -1 / k, 4, SmallerX);
-    PointAlong(v, into(2), into(0), -1 / k, 4, LargerX);
-    PointAlong(v, into(3), into(0), k, 14, !tipA);
-    v.Path(ThinPen(Black), {into(1), into(3), into(2)});
+void ArrowHeadOnLine(const View& v, PlaceBetween at, double k, bool tipBack, PointFamily into) {
+    Lerp(v, into(0), at.p, at.q, at.t);
+    PointAlong(v, into(1), into(0), -1 / k, ArrowWing, SmallerX);
+    PointAlong(v, into(2), into(0), -1 / k, ArrowWing, LargerX);
+    PointAlong(v, into(3), into(0), k, ArrowLength, !tipBack);
 }
 
+// M the midpoint of AB; S through M ⊥ AB by its frontal f and horizontal h;
+// the horizontally projecting plane of s1 cuts h in 1 and f in 2 (2' on s1'
+// at M's depth, 2'' on f''); C'' where 1''2'' meets s2'', C' on s1'; the
+// arrowheads on the paths.
+void Construct() {
+    P[A] = {LeftX, GroundY, GroundY - AHeight * Unit};
+    P[B].x = P[A].x + BFromA.x * Unit;
+    P[B].y = P[A].y + BFromA.y * Unit;
+    P[B].z = P[B].y - BHeightOverDepth * Unit;
+    h.Set(S1PlanEnd, P[A].x + S1EndFromA.x * Unit, P[A].y + S1EndFromA.y * Unit);
+    f.Set(S2FrontEnd, P[B].x + S2EndFromB.x * Unit, P[B].z + S2EndFromB.y * Unit);
+    SetMidpoint(f, M, A, B);
+    SetMidpoint(h, M, A, B);
+    const double frontSlopeAB = f.Slope(A, B), planSlopeAB = h.Slope(A, B), planSlopeS1 = h.Slope(A, S1PlanEnd);
+    h.Set(FPlanEnd, P[M].x + LevelLineReach, P[M].y);
+    PointAlong(f, FFrontEnd, M, -1 / frontSlopeAB, LevelLineReach, LargerX);
+    f.Set(HFrontEnd, P[M].x + LevelLineReach, P[M].z);
+    PointAlong(h, HPlanEnd, M, -1 / planSlopeAB, LevelLineReach, LargerX);
+    h.Meet(One, A, planSlopeS1, M, -1 / planSlopeAB);
+    P[One].z = P[M].z;
+    h.Set(Two, PointAtY(h.Stored(A), planSlopeS1, P[M].y));
+    P[Two].z = P[M].z - (P[Two].x - P[M].x) / frontSlopeAB;  // on f'', perpendicular to A''B''
+    const double frontSlopeS2 = f.Slope(B, S2FrontEnd);
+    f.Meet(C, Two, f.Slope(One, Two), B, frontSlopeS2);
+    PointAtX(h, C, A, planSlopeS1, P[C].x);
+    ArrowHeadOnLine(h, {A, C, 0.45}, planSlopeS1, false, ArrowS1Plan);
+    ArrowHeadOnLine(h, {B, C, 0.65}, h.Slope(B, C), true, ArrowS2Plan);
+    ArrowHeadOnLine(f, {A, C, 0.45}, f.Slope(A, C), false, ArrowS1Front);
+    ArrowHeadOnLine(f, {B, C, 0.35}, frontSlopeS2, true, ArrowS2Front);
+}
+
+// The right-angle signs at M'' (f'' and A''B'') and at M' (h' and A'B').
+RightAngleCorners FrontSignAtM() {
+    const double k = f.Slope(A, B);
+    return SignCornersAt(f, M, {-1 / k, LargerX}, {k, SmallerX}, SignSide);
+}
+RightAngleCorners PlanSignAtM() {
+    const double k = h.Slope(A, B);
+    return SignCornersAt(h, M, {-1 / k, LargerX}, {k, SmallerX}, SignSide);
+}
+
+// -------------------------------------------------------------------- steps
+// An arrowhead kept in the table: its wings through its tip.
+void ArrowHead(const View& v, PointFamily arrow) { v.Path(ThinPen(Black), {arrow(1), arrow(3), arrow(2)}); }
+
 void Given() {
+    Construct();
     SetCaption("    14.21  Подвижные  точки");
-    const double q = 1.75;  // design units per unit of the construction
-    P[A].x = LeftX;
-    P[A].y = GroundY;
-    P[A].z = GroundY - 40 * q;
-    P[B].x = P[A].x + 140 * q;
-    P[B].y = P[A].y + 55 * q;
-    P[B].z = P[B].y - 240 * q;
-    P[S1PlanEnd].x = P[A].x + 100 * q;
-    P[S1PlanEnd].y = P[A].y - 45 * q;
-    P[S2FrontEnd].x = P[B].x - 140 * q;
-    P[S2FrontEnd].z = P[B].z + 20 * q;
     TwoViewLink(ThickLinkPen, h, f, A);
     TwoViewLink(h, f, B);
     h.Line(GivenPen, A, S1PlanEnd);  // s1'
@@ -196,9 +229,6 @@ void Idea() {
 }
 
 void MidpointM() {
-    P[M].x = (P[A].x + P[B].x) / 2;
-    P[M].y = (P[A].y + P[B].y) / 2;
-    P[M].z = (P[A].z + P[B].z) / 2;
     RedMidpoints();
     SelectTextColour(BlackText);
     h.Labels(20, Times, Italic, {{M, -14, 5, "M'"}});
@@ -207,14 +237,10 @@ void MidpointM() {
 }
 
 void FrontalThroughM() {
-    FrontSlopeAB = f.Slope(A, B);
-    h.Set(FPlanEnd, P[M].x + 100, P[M].y);
-    PointAlong(f, FFrontEnd, M, -1 / FrontSlopeAB, 100, LargerX);
     h.Line(TealFrontalPen, M, FPlanEnd);
     f.Line(M, FFrontEnd);
     RedMidpoints();
-    f.RightAngleSign(CornersIntoTable(f, M, {-1 / FrontSlopeAB, LargerX}, {FrontSlopeAB, SmallerX}, SignAtMFront, 13),
-                     2);
+    f.RightAngleSign(FrontSignAtM(), SignDot);
     SelectTextColour(BlackText);
     h.Labels(20, Times, Italic, {{FPlanEnd, -4, -25, "f'"}});
     f.Labels(20, Times, Italic, {{FFrontEnd, 8, -6, "f''"}});
@@ -222,65 +248,51 @@ void FrontalThroughM() {
 }
 
 void HorizontalThroughM() {
-    PlanSlopeAB = h.Slope(A, B);
-    f.Set(HFrontEnd, P[M].x + 100, P[M].z);
-    PointAlong(h, HPlanEnd, M, -1 / PlanSlopeAB, 100, LargerX);
     f.Line(OliveLevelPen, M, HFrontEnd);
     h.Line(M, HPlanEnd);
     RedMidpoints();
-    h.RightAngleSign(CornersIntoTable(h, M, {-1 / PlanSlopeAB, LargerX}, {PlanSlopeAB, SmallerX}, SignAtMPlan, 13), 2);
+    h.RightAngleSign(PlanSignAtM(), SignDot);
     SelectTextColour(BlackText);
     f.Labels(20, Times, Italic, {{HFrontEnd, -4, -22, "h''"}});
     h.Labels(20, Times, Italic, {{HPlanEnd, 8, -6, "h'"}});
 }
 
-Pt TwoPlan() { return {P[Two].x, P[M].y}; }
-Pt OneFront() { return {P[One].x, P[M].z}; }
-
 void PointsOneTwoPlan() {
-    PlanSlopeS1 = h.Slope(A, S1PlanEnd);
-    h.Meet(One, A, PlanSlopeS1, M, -1 / PlanSlopeAB);  // 1'
-    P[Two].x = P[A].x + (P[M].y - P[A].y) / PlanSlopeS1;
     h.Line(OliveLevelPen, M, One);
-    h.Line(TealFrontalPen, h.Stored(M), TwoPlan());
-    h.Line(GivenPen, TwoPlan(), h.Stored(One));
+    h.Line(TealFrontalPen, h.Stored(M), h.Stored(Two));
+    h.Line(GivenPen, h.Stored(Two), h.Stored(One));
     h.Dots(PointPen, ColorBrush(White), {A});
-    h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(One), h.Stored(M), TwoPlan()});
+    h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(One), h.Stored(M), h.Stored(Two)});
     SelectTextColour(BlackText);
     h.Labels(16, Times, Regular, {{One, 8, -10, "1'"}});
-    h.Labels(16, Times, Regular, {{TwoPlan(), -5, 4, "2'"}});
+    h.Labels(16, Times, Regular, {{h.Stored(Two), -5, 4, "2'"}});
     Text14_21Page5();
 }
 
 void PointOneFront() {
-    h.Line(ThickLinkPen, h.Stored(One), OneFront());
-    h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(One), OneFront()});
+    h.Line(ThickLinkPen, h.Stored(One), f.Stored(One));
+    h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(One), f.Stored(One)});
     SelectTextColour(BlackText);
-    f.Labels(16, Times, Regular, {{OneFront(), 7, 3, "1''"}});
+    f.Labels(16, Times, Regular, {{f.Stored(One), 7, 3, "1''"}});
 }
 
 void PointTwoFront() {
-    P[Two].z = P[M].z - (P[Two].x - P[M].x) / FrontSlopeAB;
-    h.Line(ThickLinkPen, TwoPlan(), f.Stored(Two));
+    h.Line(ThickLinkPen, h.Stored(Two), f.Stored(Two));
     f.Line(TealFrontalPen, M, Two);
-    f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(Two), f.Stored(M), TwoPlan()});
+    f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(Two), f.Stored(M), h.Stored(Two)});
     SelectTextColour(BlackText);
     f.Labels(16, Times, Regular, {{Two, -18, -10, "2''"}});
 }
 
-void LineOneTwoFront() { f.Line(ThickPen(Red), f.Stored(Two), OneFront()); }
+void LineOneTwoFront() { f.Line(ThickPen(Red), f.Stored(Two), f.Stored(One)); }
 
 void FrontOfC() {
-    FrontSlopeOneTwo = (P[Two].z - P[M].z) / (P[Two].x - P[One].x);
-    FrontSlopeS2 = (P[S2FrontEnd].z - P[B].z) / (P[S2FrontEnd].x - P[B].x);
-    f.Meet(C, Two, FrontSlopeOneTwo, B, FrontSlopeS2);  // C''
     f.Dots(PointPen, ColorBrush(White), {C});
     SelectTextColour(BlackText);
     f.Labels(20, Times, Italic, {{C, 0, -23, "C''"}});
 }
 
 void PlanOfC() {
-    P[C].y = P[A].y + (P[C].x - P[A].x) * PlanSlopeS1;  // C'
     TwoViewLink(ThickLinkPen, f, h, C);
     Select(PointPen);
     f.Dots({C});
@@ -299,12 +311,10 @@ void SidesThroughC() {
 }
 
 void Triangle() {
-    PlanSlopeS2 = h.Slope(B, C);
-    FrontSlopeS1 = f.Slope(A, C);
-    ArrowHeadOnLine(h, {A, C, 0.45}, PlanSlopeS1, false, ArrowS1Plan);
-    ArrowHeadOnLine(h, {B, C, 0.65}, PlanSlopeS2, true, ArrowS2Plan);
-    ArrowHeadOnLine(f, {A, C, 0.45}, FrontSlopeS1, false, ArrowS1Front);
-    ArrowHeadOnLine(f, {B, C, 0.35}, FrontSlopeS2, true, ArrowS2Front);
+    ArrowHead(h, ArrowS1Plan);
+    ArrowHead(h, ArrowS2Plan);
+    ArrowHead(f, ArrowS1Front);
+    ArrowHead(f, ArrowS2Front);
     SelectTextColour(BlackText);
     PathName(f.Stored(A), -14, -75, "s''", "1");
     PathName(h.Stored(ArrowS2Plan(3)), -15, -34, "s'", "2");

@@ -24,16 +24,24 @@ namespace {
 // x from LeftX and heights up from GroundY.
 constexpr double GroundY = 380, LeftX = 130, Unit = 1.4;
 constexpr double AHeight = 100, BX = 130, BHeight = 180, NEndX = 50, NEndHeight = 230;
-// How R is named: its leader from B'' at LeaderAngle degrees, its foot this
-// share of the way to the arrow's tip, its two legs up from the foot.
+// How R is named: its arrow from B'' at LeaderAngle degrees, the leader's
+// foot this share of the way to the arrow's tip, the leader up from the foot
+// to its bend, and the line the name stands on from there back to its end;
+// the name a little over that end.
 constexpr double LeaderAngle = 80, LeaderFootShare = 0.2;
-constexpr Pt LeaderLegs[] = {{70, -110}, {-70, -110}};
+constexpr Pt LeaderBend = {70, -110}, UnderlineEnd = {-70, -110}, RNameOverUnderline = {5, -23};
+// The right-angle signs: their sides and dots.
+constexpr double SignSide = 13, SignDot = 2;
+// The link from M'' down to M' starts this far below M'', clear of its sign.
+constexpr double LinkClearOfSign = 20;
 
 const View h(DesignUnits, P, Projection::Plan);   // X, Y: the horizontal view
 const View f(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
 
-// R, the side of the triangle, true on B''C''.
+// R, the side of the triangle, true on B''C''; the slopes of n'' and A''B''.
 double Side() { return std::hypot(P[C].x - P[B].x, P[C].z - P[B].z); }
+double FrontSlopeN() { return f.Slope(A, NEnd); }
+double FrontSlopeAB() { return f.Slope(A, B); }
 
 // -------------------------------------------------------------- construction
 // M'' the foot of B'' on n'', C'' B'' mirrored in M''; R = B''C''; K on the
@@ -41,23 +49,29 @@ double Side() { return std::hypot(P[C].x - P[B].x, P[C].z - P[B].z); }
 // M (and of B and C, BC being a frontal) below A.
 void Construct() {
     P[A] = {LeftX, GroundY, GroundY - AHeight * Unit};
-    P[B].x = LeftX + BX * Unit;
-    P[B].z = GroundY - BHeight * Unit;
-    P[NEnd].x = LeftX + NEndX * Unit;
-    P[NEnd].z = GroundY - NEndHeight * Unit;
-    const double frontSlopeN = f.Slope(A, NEnd);
-    f.Meet(M, B, -1 / frontSlopeN, A, frontSlopeN);
+    f.Set(B, LeftX + BX * Unit, GroundY - BHeight * Unit);
+    f.Set(NEnd, LeftX + NEndX * Unit, GroundY - NEndHeight * Unit);
+    f.Meet(M, B, -1 / FrontSlopeN(), A, FrontSlopeN());
     f.Set(C, 2 * P[M].x - P[B].x, 2 * P[M].z - P[B].z);
-    f.Set(TickBM, (P[B].x + P[M].x) / 2, (P[B].z + P[M].z) / 2);
-    f.Set(TickMC, (P[M].x + P[C].x) / 2, (P[M].z + P[C].z) / 2);
+    SetMidpoint(f, TickBM, B, M);
+    SetMidpoint(f, TickMC, M, C);
     const double leader = Radians(LeaderAngle);
     f.Set(RArrowTip, P[B].x + Side() * std::cos(leader), P[B].z + Side() * std::sin(leader));
-    f.Set(RLeaderFoot, 0.8 * P[B].x + LeaderFootShare * P[RArrowTip].x,
-          0.8 * P[B].z + LeaderFootShare * P[RArrowTip].z);  // 0.8 = 1 - LeaderFootShare
-    f.Set(K, IntersectLineCircle({P[B].x, P[B].z}, Side(), {P[A].x, P[A].z}, -1 / f.Slope(A, B)).b);
+    f.Set(RLeaderFoot, PointBetween(f.Stored(B), f.Stored(RArrowTip), LeaderFootShare));
+    f.Set(K, IntersectLineCircle(f.Stored(B), Side(), f.Stored(A), -1 / FrontSlopeAB()).b);
     P[M].y = P[A].y + std::hypot(P[K].z - P[A].z, P[K].x - P[A].x);
     P[B].y = P[M].y;
     P[C].y = P[M].y;
+}
+
+// The right-angle signs: at M'' between BC and n'', its first side towards
+// B'' or towards C''; at A'' between A''K and A''B''.
+constexpr bool TowardsB = LargerX, TowardsC = SmallerX;
+RightAngleCorners SignAtM(bool side) {
+    return SignCornersAt(f, M, {-1 / FrontSlopeN(), side}, {FrontSlopeN(), SmallerX}, SignSide);
+}
+RightAngleCorners SignAtA() {
+    return SignCornersAt(f, A, {-1 / FrontSlopeAB(), LargerX}, {FrontSlopeAB(), LargerX}, SignSide);
 }
 
 constexpr Pen FirstLink = EmeraldPen;
@@ -166,7 +180,8 @@ void TicksOnFront() {
     f.Tick(TickMC, -6, 6, 6, -6);
 }
 
-void NLabel() { h.Labels(22, Times, Italic, {{Pt{P[NEnd].x - 40, P[M].y - 30}, 0, 0, "n'"}}); }
+// n' named over A'M', at the x of the end of n'' and above M'.
+void NLabel() { h.Labels(22, Times, Italic, {{Pt{P[NEnd].x, P[M].y}, -40, -30, "n'"}}); }
 
 void Given() {
     Construct();
@@ -185,10 +200,9 @@ void Given() {
 }
 
 void FrontalBC() {
-    const double frontSlopeN = f.Slope(A, NEnd);
     f.Line(SidePen, B, M);
     f.Dots(PointPen, ColorBrush(White), {B, M});
-    f.RightAngleSign(CornersIntoTable(f, M, {-1 / frontSlopeN, LargerX}, {frontSlopeN, SmallerX}, SignAtM, 13), 2);
+    f.RightAngleSign(SignAtM(TowardsB), SignDot);
     f.Labels(20, Times, Italic, {{M, 10, -19, "M''"}});
     Text14_22Page2();
     Text14_22Page3();
@@ -212,16 +226,15 @@ void TrueSide() {
     f.Line(ThinPen(Black), B, RArrowTip);
     Select(ColorBrush(Black));
     f.ArrowHead(f.Stored(RArrowTip), std::tan(Radians(LeaderAngle)), 12, 0, 2);
-    const Pt foot = f.Stored(RLeaderFoot);
-    f.Path(ThinPen(Black), {foot, foot + LeaderLegs[0], foot + LeaderLegs[1]});
+    const Pt foot = f.Stored(RLeaderFoot), underlineEnd = foot + UnderlineEnd;
+    f.Path(ThinPen(Black), {foot, foot + LeaderBend, underlineEnd});
     f.Dots(PointPen, ColorBrush(White), {C});
-    f.Labels(20, Times, Italic, {{RLeaderFoot, -65, -133, "R = |B''C''| = |BC|"}});
+    f.Labels(20, Times, Italic, {{underlineEnd, RNameOverUnderline.x, RNameOverUnderline.y, "R = |B''C''| = |BC|"}});
     Text14_22Page4();
 }
 
 void RightTriangle() {
-    const double frontSlopeAB = f.Slope(A, B);
-    f.RightAngleSign(CornersIntoTable(f, A, {-1 / frontSlopeAB, LargerX}, {frontSlopeAB, LargerX}, SignAtA, 13), 2);
+    f.RightAngleSign(SignAtA(), SignDot);
     f.Line(ThickArcPen, B, K);
     f.Line(RedDepthPen, A, K);
     f.Dots(PointPen, ColorBrush(White), {B, A});
@@ -248,7 +261,7 @@ void TrianglePlan() {
 }
 
 void PlanOfM() {
-    f.Line(ThickLinkPen, Pt{P[M].x, P[M].z + 20}, h.Stored(M));
+    f.Line(ThickLinkPen, Pt{P[M].x, P[M].z + LinkClearOfSign}, h.Stored(M));
     h.Line(BisectorPen, h.Stored(A), h.Stored(M));
     f.Dots(PointPen, ColorBrush(White), {h.Stored(M), f.Stored(M)});
     h.Labels(20, Times, Italic, {{h.Stored(M), -4, 4, "M'"}});
@@ -256,20 +269,17 @@ void PlanOfM() {
 }
 
 void Triangle() {
-    // The triangle's frontal view (0-2) and plan (3-5).
-    const Pt corners[] = {f.Stored(A), f.Stored(B), f.Stored(C), h.Stored(A), h.Stored(B), h.Stored(C)};
     Select(SidePen);
     Select(FaceBrush);
-    f.Polygon(&corners[0], 3);
-    h.Polygon(&corners[3], 3);
+    f.Polygon({A, B, C});
+    h.Polygon({A, B, C});
     h.Line(BisectorPen, h.Stored(A), h.Stored(M));
     f.Line(A, M);
     h.Line(RedDepthPen, h.Stored(A), DepthEnd());
     f.Line(ThickLinkPen, f.Stored(M), h.Stored(M));
     h.Dots(PointPen, ColorBrush(White),
            {h.Stored(C), h.Stored(B), h.Stored(A), f.Stored(C), f.Stored(B), f.Stored(A), h.Stored(M), f.Stored(M)}, 3);
-    f.RightAngleSign(
-        CornersIntoTable(f, M, {-1 / f.Slope(A, NEnd), SmallerX}, {f.Slope(A, NEnd), SmallerX}, SignAtM, 13), 2);
+    f.RightAngleSign(SignAtM(TowardsC), SignDot);
     TicksOnFront();
     DepthLabel(h.Stored(A), 8, 60);
     NLabel();

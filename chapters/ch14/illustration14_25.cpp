@@ -17,21 +17,28 @@ using namespace square_on_line14_25;
 
 namespace {
 
-// The axis X (design y) and the x the given points are laid out from.
-constexpr double AxisY = 217, LeftX = 90;
-
-double TrueAB;           // |AB|, the hypotenuse of the right triangle on A'B'
-double FrontSlopeB;      // b''
-double PlanSlopeB;       // b'
-double PlanSlope23;      // the line 2'3' (2' lies at the x of 2'')
-double PlanSlopeAL;      // A'L'
-double FrontSlopeAL;     // A''L''
-double PlanSlopeTrueAL;  // the hypotenuse of the right triangle on A'L'
-
-
-constexpr double Unit = 1.55;
+// ------------------------------------------------------------------ givens
+// The axis X (design y), the x the given points are laid out from, the design
+// units of a unit of the construction; K, the common point of h and f, on
+// the axis in the frontal view, KDepth below it in the plan; B on the axis
+// too, BX from K; the far end of h' and f'' by its offsets from K; the end
+// of b by its x from B (b'' ∥ f'', b' ∥ h'), and the x at which h'' and f'
+// end; all in units of the construction.
+constexpr double AxisY = 217, LeftX = 90, Unit = 1.55;
+constexpr double KDepth = 58, BX = 70, BEndX = 90, GivenEndX = 100;
+constexpr Pt3 SigmaEndFromK = {120, 110, 90};
 // The y of K', the horizontal projection of the common point K of h and f.
-constexpr double KTop = 217 + 58 * Unit;
+constexpr double KTop = AxisY + KDepth * Unit;
+// How far the lines of Ω are drawn: f1'' and h1' beyond 2'' and h' by these
+// shares of their lengths from A, h1'' and f1' this far past 3's x; the
+// line AL this far from A.
+constexpr double F1Beyond = 1.2, H1Beyond = 1.5, LevelPast3 = 70, ALReach = 200;
+// The right-angle signs of the triangles: at B' its leg side, its side on
+// A'B' and the corner's side; at L' all three.
+constexpr double SignBOnLegSide = 11, SignBOnABSide = 15, SignBCornerSide = 14, SignLSide = 10;
+// The ticks on the legs: on B''A'' this share of the way up to A'', on the
+// leg of the triangle on A'L' this share of the way from L'.
+constexpr double TickShareAB = 0.3, TickShareAL = 0.6;
 
 constexpr Pen OlivePen = ThickPen(Olive);  // 2'3'
 constexpr Pen WhiteThick = ThickPen(White);
@@ -144,10 +151,76 @@ const PageDescription Page5 = {.height = Ch14Body,
                                .setLines = Page5Runs};
 MORLIN_PAGE("14.25", Page5);
 
-// Projections of table points that have no entry of their own.
-Pt TwoPlan() { return {P[Two].x, P[A].y}; }       // 2'
-Pt ThreeFront() { return {P[Three].x, P[A].z}; }  // 3''
-Pt ThreePlan() { return h.Stored(Three); }        // 3'
+// Read off the table: b'' ∥ f'' and b' ∥ h'; A''L'' and A'L'; |AB|, the
+// hypotenuse of the right triangle on A'B'.
+double FrontSlopeB() { return f.Slope(K, SigmaEnd); }
+double PlanSlopeB() { return h.Slope(K, SigmaEnd); }
+double FrontSlopeAL() { return f.Slope(A, L); }
+double PlanSlopeAL() { return h.Slope(A, L); }
+double TrueAB() { return std::hypot(P[A].x - P[ABLegEnd].x, P[A].y - P[ABLegEnd].y); }
+
+// -------------------------------------------------------------- construction
+// The point at distance d from entry p of the horizontal view along k.
+void PlanPointAlong(int into, int p, double d, double k, bool a) {
+    const Crossings bothWays = PointsAlong({P[p].x, P[p].y}, k, d);
+    h.Set(into, a ? bothWays.a : bothWays.b);
+}
+
+// A = b ∩ Σ through Γ ⊥ П2 (1' on h' under B'); Ω ⊥ b through A by f1 (2 on
+// f'') and h1 (3 on h1', at A's height); L = Ω ∩ h on 2'3'; the right
+// triangles on A'B' and A'L' give |AB| on the hypotenuse of the second, and
+// D on A'L'; C from BC ∥ AD, DC ∥ AB.
+void Construct() {
+    P[K] = {LeftX, KTop, AxisY};
+    P[B] = {LeftX + BX * Unit, KTop, AxisY};
+    P[SigmaEnd].x = LeftX + SigmaEndFromK.x * Unit;
+    P[SigmaEnd].z = AxisY - SigmaEndFromK.z * Unit;
+    P[SigmaEnd].y = KTop + SigmaEndFromK.y * Unit;
+    const double kf = FrontSlopeB(), kp = PlanSlopeB();
+    const double bEndX = P[B].x + BEndX * Unit;
+    PointAtX(f, BEnd, B, kf, bEndX);
+    PointAtX(h, BEnd, B, kp, bEndX);
+    P[GivenEnd].x = P[B].x + GivenEndX * Unit;
+    h.Set(One, P[GivenEnd].x, PointAtX(h.Stored(K), kp, P[B].x).y);
+    h.Set(A, PointAtY(h.Stored(B), kp, P[One].y));
+    PointAtX(f, A, B, kf, P[A].x);
+    f.Meet(Two, K, kf, A, -1 / kf);
+    P[Two].y = P[A].y;
+    P[Three].x = P[A].x - P[B].x + LeftX;
+    f.Set(F1End, (1 + F1Beyond) * P[Two].x - F1Beyond * P[A].x, (1 + F1Beyond) * P[Two].z - F1Beyond * P[A].z);
+    P[H1FrontEnd].x = P[Three].x - LevelPast3;
+    h.Meet(H1OnH, K, kp, A, -1 / kp);
+    h.Set(H1End, (1 + H1Beyond) * P[H1OnH].x - H1Beyond * P[A].x, (1 + H1Beyond) * P[H1OnH].y - H1Beyond * P[A].y);
+    P[F1PlanStart].x = P[Three].x;
+    P[F1PlanEnd].x = P[F1PlanStart].x - LevelPast3;
+    P[Three].y = P[A].y - (P[Three].x - P[A].x) / kp;  // on h1', perpendicular to h'
+    P[Three].z = P[A].z;
+    h.Meet(L, K, kp, Three, h.Slope(Two, Three));
+    PointAtX(f, L, SigmaEnd, kf, P[L].x);  // L'' on f'' at the x of L'
+    const double frontSlopeAL = FrontSlopeAL(), planSlopeAL = PlanSlopeAL();
+    f.Set(ALFrontEnd, PointsAlong(f.Stored(A), frontSlopeAL, ALReach).a);
+    h.Set(ALPlanEnd, PointAlong(h.Stored(A), planSlopeAL, ALReach, SmallerX));
+    PlanPointAlong(ABLegEnd, B, AxisY - P[A].z, -1 / kp, false);
+    SetMidpoint(h, LegTickAB, B, ABLegEnd);
+    P[LegTickAB].z = (1 - TickShareAB) * AxisY + TickShareAB * P[A].z;
+    SetMidpoint(h, ABLabelAnchor, A, ABLegEnd);
+    PlanPointAlong(SignBOnLeg, B, SignBOnLegSide, -1 / kp, false);
+    PlanPointAlong(SignBOnAB, B, SignBOnABSide, kp, false);
+    PlanPointAlong(SignBCorner, SignBOnLeg, SignBCornerSide, kp, false);
+    PlanPointAlong(ALLegEnd, L, P[A].z - P[L].z, -1 / planSlopeAL, true);
+    PlanPointAlong(SignLOnLeg, L, SignLSide, -1 / planSlopeAL, true);
+    PlanPointAlong(SignLOnAL, L, SignLSide, planSlopeAL, false);
+    PlanPointAlong(SignLCorner, SignLOnLeg, SignLSide, planSlopeAL, false);
+    h.Set(LegTickAL, PointBetween(h.Stored(L), h.Stored(ALLegEnd), TickShareAL));
+    P[LegTickAL].z = (P[A].z + P[L].z) / 2;
+    PlanPointAlong(ABOnHypotenuse, A, TrueAB(), h.Slope(ALLegEnd, A), true);
+    h.Meet(D, A, planSlopeAL, ABOnHypotenuse, -1 / planSlopeAL);
+    PointAtX(f, D, A, frontSlopeAL, P[D].x);
+    f.Meet(C, D, kf, B, frontSlopeAL);  // C'', then C' in the plan, at the same x
+    h.Meet(C, D, kp, B, planSlopeAL);
+}
+
+// -------------------------------------------------------------------- steps
 
 // The given lines h'', f', f'', h', b'' (from B) and b' (from B at step 0,
 // from A after it).
@@ -177,20 +250,8 @@ void LabelsOfPlaneAndB(bool again) {
 void BlueRingsK() { f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(K), h.Stored(K)}); }
 
 void Given() {
+    Construct();
     SetCaption("    14.25  Построить  квадрат");
-    h.Set(K, LeftX, KTop);
-    P[K].z = AxisY;
-    h.Set(B, LeftX + 70 * Unit, KTop);
-    P[B].z = AxisY;
-    P[SigmaEnd].x = LeftX + 120 * Unit;
-    P[SigmaEnd].z = AxisY - 90 * Unit;
-    P[SigmaEnd].y = KTop + 110 * Unit;
-    FrontSlopeB = (P[SigmaEnd].z - AxisY) / (P[SigmaEnd].x - LeftX);
-    PlanSlopeB = (P[SigmaEnd].y - KTop) / (P[SigmaEnd].x - LeftX);
-    P[BEnd].x = P[B].x + 90 * Unit;
-    P[BEnd].z = AxisY + (P[BEnd].x - P[B].x) * FrontSlopeB;
-    P[BEnd].y = KTop + (P[BEnd].x - P[B].x) * PlanSlopeB;
-    P[GivenEnd].x = P[B].x + 100 * Unit;
     GivenLinesFHB(B);
     BlueRingsK();
     f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(B), h.Stored(B)});
@@ -199,8 +260,6 @@ void Given() {
 }
 
 void ProjectingPlaneGamma() {
-    P[One].x = P[GivenEnd].x;
-    P[One].y = KTop + (P[B].x - LeftX) * PlanSlopeB;
     f.Line(GammaPen, B, BEnd);
     h.Line(Pt{LeftX, P[One].y}, Pt{P[One].x, P[One].y});
     f.Line(ThickLinkPen, f.Stored(B), Pt{P[B].x, P[One].y});
@@ -211,14 +270,11 @@ void ProjectingPlaneGamma() {
 }
 
 void PlanOfA() {
-    P[A].x = P[B].x + (P[One].y - KTop) / PlanSlopeB;
-    P[A].y = P[One].y;
     h.Dots(ThinPen(Red), ColorBrush(Red), {A});
     h.Labels(20, Times, Italic, {{Pt{P[A].x + 9, P[A].y - 22}, 0, 0, "A'"}});
 }
 
 void FrontOfA() {
-    P[A].z = AxisY + (P[A].x - P[B].x) * FrontSlopeB;
     TwoViewLink(ThickLinkPen, f, h, A);
     h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(A), f.Stored(A)});
     f.Labels(20, Times, Italic, {{Pt{P[A].x + 9, P[A].z - 8}, 0, 0, "A''"}});
@@ -244,14 +300,6 @@ void SideABAlone() {
 }
 
 void PlaneOmega() {
-    f.Meet(Two, K, FrontSlopeB, A, -1 / FrontSlopeB);  // 2''
-    P[Three].x = P[A].x - P[B].x + LeftX;
-    f.Set(F1End, 2.2 * P[Two].x - 1.2 * P[A].x, 2.2 * P[Two].z - 1.2 * P[A].z);
-    P[H1FrontEnd].x = P[Three].x - 70;
-    h.Meet(H1OnH, K, PlanSlopeB, A, -1 / PlanSlopeB);
-    h.Set(H1End, 2.5 * P[H1OnH].x - 1.5 * P[A].x, 2.5 * P[H1OnH].y - 1.5 * P[A].y);
-    P[F1PlanStart].x = P[Three].x;
-    P[F1PlanEnd].x = P[F1PlanStart].x - 70;
     f.Line(GammaPen, A, F1End);
     h.Line(h.Stored(A), Pt{P[F1PlanEnd].x, P[A].y});
     h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(A), f.Stored(A)});
@@ -275,29 +323,24 @@ void HorizontalH1() {
 }
 
 void PointsTwoThreeFront() {
-    P[Three].y = P[A].y - (P[Three].x - P[A].x) / PlanSlopeB;
-    f.Dots(ThinPen(Red), ColorBrush(White), {f.Stored(Two), ThreeFront()});
+    f.Dots(ThinPen(Red), ColorBrush(White), {f.Stored(Two), f.Stored(Three)});
     f.Labels(16, Times, Regular, {{Pt{P[Two].x - 2, P[Two].z - 22}, 0, 0, "2''"}});
     f.Labels(16, Times, Regular, {{Pt{P[Three].x - 9, P[A].z - 20}, 0, 0, "3''"}});
 }
 
 void PointsTwoThreePlan() {
-    f.Line(ThickLinkPen, f.Stored(Two), TwoPlan());
-    LineAcross(f, ThreeFront(), h, ThreePlan());
-    f.Dots(ThinPen(Red), ColorBrush(White), {f.Stored(Two), ThreeFront(), TwoPlan(), ThreePlan()});
+    f.Line(ThickLinkPen, f.Stored(Two), h.Stored(Two));
+    LineAcross(f, f.Stored(Three), h, h.Stored(Three));
+    f.Dots(ThinPen(Red), ColorBrush(White), {f.Stored(Two), f.Stored(Three), h.Stored(Two), h.Stored(Three)});
     f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(B), h.Stored(B)});
     h.Labels(16, Times, Regular, {{Pt{P[Two].x - 13, P[A].y - 19}, 0, 0, "2'"}});
     h.Labels(16, Times, Regular, {{Pt{P[Three].x + 8, P[Three].y - 5}, 0, 0, "3'"}});
 }
 
 void PointLPlan() {
-    PlanSlope23 = (P[Three].y - P[A].y) / (P[Three].x - P[Two].x);
-    h.Meet(L, K, PlanSlopeB, Three, PlanSlope23);  // L', on h'
-    // L'' is taken on f'' at the x of L'.
-    PointAtX(f, L, SigmaEnd, FrontSlopeB, P[L].x);
-    h.Line(OlivePen, TwoPlan(), ThreePlan());
+    h.Line(OlivePen, h.Stored(Two), h.Stored(Three));
     h.Dots(ThinPen(Red), ColorBrush(Red), {L});
-    h.Dots(ThinPen(Red), ColorBrush(White), {TwoPlan(), ThreePlan()});
+    h.Dots(ThinPen(Red), ColorBrush(White), {h.Stored(Two), h.Stored(Three)});
     h.Labels(20, Times, Italic, {{Pt{P[L].x - 26, P[L].y - 9}, 0, 0, "L'"}});
 }
 
@@ -313,12 +356,6 @@ void LinesAlongAL() {
 }
 
 void LineAL() {
-    PlanSlopeAL = h.Slope(A, L);
-    FrontSlopeAL = f.Slope(A, L);
-    const Crossings aLFrontEndCrossings = PointsAlong({P[A].x, P[A].z}, FrontSlopeAL, 200);
-    P[ALFrontEnd].x = aLFrontEndCrossings.a.x;
-    P[ALFrontEnd].z = aLFrontEndCrossings.a.y;
-    h.Set(ALPlanEnd, PointAlong({P[A].x, P[A].y}, PlanSlopeAL, 200, SmallerX));
     LinesAlongAL();
     Text14_25Page4();
 }
@@ -326,13 +363,13 @@ void LineAL() {
 void HeightDifference() {
     Select(WhiteThick);
     TwoViewLink(h, f, L);
-    f.Line(f.Stored(Two), TwoPlan());
-    LineAcross(f, ThreeFront(), h, ThreePlan());
+    f.Line(f.Stored(Two), h.Stored(Two));
+    LineAcross(f, f.Stored(Three), h, h.Stored(Three));
     // f'' and h', which the links crossed, and h1' and 2'3' over h'.
     f.Line(GivenPen, K, SigmaEnd);
     h.Line(K, SigmaEnd);
     h.Line(PurpleLevelPen, A, H1End);
-    h.Line(OlivePen, TwoPlan(), ThreePlan());
+    h.Line(OlivePen, h.Stored(Two), h.Stored(Three));
     SideAB();
     LinesAlongAL();
     H1Frontal();
@@ -343,7 +380,7 @@ void HeightDifference() {
     f.Line(LegPen, f.Stored(A), Pt{P[A].x, AxisY});
     f.Dots(ThinPen(Red), ColorBrush(Red),
            {f.Stored(L), h.Stored(L), f.Stored(B), h.Stored(B), h.Stored(A), f.Stored(A)});
-    f.Dots(ThinPen(Red), ColorBrush(White), {f.Stored(Two), ThreeFront(), TwoPlan(), ThreePlan()});
+    f.Dots(ThinPen(Red), ColorBrush(White), {f.Stored(Two), f.Stored(Three), h.Stored(Two), h.Stored(Three)});
     BlueRingsK();
     h.Labels(21, Times, Italic, {{Pt{P[A].x + 10, AxisY - 55}, 0, 0, "z"}});
     h.Labels(21, Times, Italic, {{Pt{P[A].x + 30, AxisY - 55}, 0, 0, "− z"}});
@@ -351,20 +388,7 @@ void HeightDifference() {
     h.Labels(15, Times, Italic, {{Pt{P[A].x + 49, AxisY - 44}, 0, 0, "B"}});
 }
 
-// The point at distance d from entry p of the horizontal view along k.
-void PlanPointAlong(int into, int p, double d, double k, bool a) {
-    const Crossings bothWays = PointsAlong({P[p].x, P[p].y}, k, d);
-    h.Set(into, a ? bothWays.a : bothWays.b);
-}
-
 void TrueLengthAB() {
-    PlanPointAlong(ABLegEnd, B, AxisY - P[A].z, -1 / PlanSlopeB, false);
-    h.Set(LegTickAB, (P[B].x + P[ABLegEnd].x) / 2, (P[B].y + P[ABLegEnd].y) / 2);
-    P[LegTickAB].z = 0.7 * AxisY + 0.3 * P[A].z;
-    h.Set(ABLabelAnchor, (P[A].x + P[ABLegEnd].x) / 2, (P[A].y + P[ABLegEnd].y) / 2);
-    PlanPointAlong(SignBOnLeg, B, 11, -1 / PlanSlopeB, false);
-    PlanPointAlong(SignBOnAB, B, 15, PlanSlopeB, false);
-    PlanPointAlong(SignBCorner, SignBOnLeg, 14, PlanSlopeB, false);
     h.Line(LegPen, B, ABLegEnd);
     h.Line(ThickPen(Red), A, ABLegEnd);
     Select(ThinPen(Black));
@@ -378,19 +402,12 @@ void TrueLengthAB() {
 }
 
 void DeltaOfAL() {
-    PlanPointAlong(ALLegEnd, L, P[A].z - P[L].z, -1 / PlanSlopeAL, true);
-    PlanSlopeTrueAL = (P[A].y - P[ALLegEnd].y) / (P[A].x - P[ALLegEnd].x);
-    PlanPointAlong(SignLOnLeg, L, 10, -1 / PlanSlopeAL, true);
-    PlanPointAlong(SignLOnAL, L, 10, PlanSlopeAL, false);
-    PlanPointAlong(SignLCorner, SignLOnLeg, 10, PlanSlopeAL, false);
     f.Line(LegPen, f.Stored(L), Pt{P[L].x, P[A].z});
     f.Dots(ThinPen(Red), ColorBrush(Red), {L});
     f.Labels(20, Symbol, Regular, {{Pt{P[L].x + 6, P[L].z + 9}, 0, 0, "D"}});
 }
 
 void TrueLengthAL() {
-    h.Set(LegTickAL, 0.4 * P[L].x + 0.6 * P[ALLegEnd].x, 0.4 * P[L].y + 0.6 * P[ALLegEnd].y);
-    P[LegTickAL].z = (P[A].z + P[L].z) / 2;
     h.Line(LegPen, L, ALLegEnd);
     h.Line(ThickPen(Red), A, ALLegEnd);
     h.Dots(ThinPen(Red), ColorBrush(Red), {L});
@@ -403,16 +420,13 @@ void TrueLengthAL() {
 }
 
 void LengthABOnAL() {
-    TrueAB = std::hypot(P[A].x - P[ABLegEnd].x, P[A].y - P[ABLegEnd].y);
-    PlanPointAlong(ABOnHypotenuse, A, TrueAB, PlanSlopeTrueAL, true);
     h.Line(ThickPen(Red), A, ABOnHypotenuse);
     Select(ThinPen(Red));
-    h.ArcInDesignBox(h.Stored(A), TrueAB, TrueAB, h.Stored(ABLegEnd), h.Stored(ABOnHypotenuse));
+    const double trueAB = TrueAB();
+    h.ArcInDesignBox(h.Stored(A), trueAB, trueAB, h.Stored(ABLegEnd), h.Stored(ABOnHypotenuse));
 }
 
 void PointDPlan() {
-    h.Meet(D, A, PlanSlopeAL, ABOnHypotenuse, -1 / PlanSlopeAL);  // D'
-    PointAtX(f, D, A, FrontSlopeAL, P[D].x);
     h.Line(LegPen, ABOnHypotenuse, D);
     h.Dots(ThinPen(Red), ColorBrush(Red), {D});
     WhiteRect(P[B].x - 25, AxisY + 3, P[B].x - 3, AxisY + 23);
@@ -429,13 +443,11 @@ void PointDFront() {
 }
 
 void VertexC() {
-    f.Meet(CFront, D, FrontSlopeB, B, FrontSlopeAL);  // C''
-    h.Meet(CPlan, D, PlanSlopeB, B, PlanSlopeAL);     // C'
-    f.Path(ThickPen(Red), {D, CFront, B});
-    h.Path({D, CPlan, B});
-    f.Dots(ThinPen(Red), ColorBrush(White), {f.Stored(CFront), h.Stored(CPlan), h.Stored(D), f.Stored(D)});
-    h.Labels(20, Times, Italic, {{Pt{P[CPlan].x - 22, P[CPlan].y - 12}, 0, 0, "C'"}});
-    f.Labels(20, Times, Italic, {{Pt{P[CFront].x - 25, P[CFront].z - 12}, 0, 0, "C''"}});
+    f.Path(ThickPen(Red), {D, C, B});
+    h.Path({D, C, B});
+    f.Dots(ThinPen(Red), ColorBrush(White), {f.Stored(C), h.Stored(C), h.Stored(D), f.Stored(D)});
+    h.Labels(20, Times, Italic, {{Pt{P[C].x - 22, P[C].y - 12}, 0, 0, "C'"}});
+    f.Labels(20, Times, Italic, {{Pt{P[C].x - 25, P[C].z - 12}, 0, 0, "C''"}});
     Text14_25Page5();
 }
 

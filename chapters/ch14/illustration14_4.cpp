@@ -19,30 +19,34 @@ using namespace sphere_touching_cylinder;
 namespace {
 
 // ------------------------------------------------------------------ givens
-// The cylinder: its radius, its outline's sides, its bottom and top in the
-// frontal view, its axis's x and the y of its centre in the plan; Γ'' in the
-// frontal view.
-constexpr double CylinderRadius = 58;
-constexpr double CylinderLeft = 156, CylinderRight = CylinderLeft + 2 * CylinderRadius;
-constexpr double CylinderBottom = 270, CylinderTop = CylinderBottom - 234;
-constexpr double AxisX = (CylinderLeft + CylinderRight) / 2;
-constexpr double PlanAxisY = CylinderBottom + CylinderRadius + 25;
-constexpr double GammaY = CylinderTop + 156;
+// The cylinder: its axis's x and radius, its bottom and top in the frontal
+// view, the y of its centre in the plan; Γ'' in the frontal view.
+constexpr double AxisX = 214, CylinderRadius = 58;
+constexpr double CylinderBottom = 270, CylinderTop = 36;
+constexpr double PlanAxisY = 353;
+constexpr double GammaY = 192;
+constexpr double CylinderLeft = AxisX - CylinderRadius, CylinderRight = AxisX + CylinderRadius;
 // The line a through its two ends (x, y, z), and its point 2's x, halfway
 // between the cylinder's left side and its axis.
-constexpr Pt3 AStart = {26, PlanAxisY + CylinderRadius + 6, CylinderBottom - 182};
-constexpr Pt3 AEnd = {CylinderRight + 91, PlanAxisY + CylinderRadius + 39, GammaY + 13};
+constexpr Pt3 AStart = {26, 417, 88};
+constexpr Pt3 AEnd = {363, 450, 205};
 constexpr double TwoX = (CylinderLeft + AxisX) / 2;
 
 // How the drawing shows them: Γ'' from x 0 to GammaEnd, its letter near the
 // end; the cone's two outline generators at 45° from K (slope 1), their
 // lengths; the axis lines past the cylinder; the leaders that name 3'' and
-// 3' (from the point, then level); 4' is marked a unit off its point.
+// 3' (from the point, then level); the mark of 4' stands a unit down and
+// right of the point, off the crossing of the trace and the circle; the names
+// of the centres with their indices (smaller while the construction is
+// drawn, larger on the result); the drawing's right edge, where the pages
+// begin.
 constexpr double GammaEnd = 380, GammaLetterX = 365;
 constexpr double LeftGeneratorLength = 280, RightGeneratorLength = 245;
 constexpr double AxisOverhang = 15, CentreLineOverhang = 10;
 constexpr Pt ThreeFrontLeader[] = {{-55, 50}, {-78, 50}}, ThreePlanLeader[] = {{-40, 25}, {-57, 25}};
 constexpr Pt FourMarkOffset = {1, 1};
+constexpr double CentreIndexHeight = 14, ResultIndexHeight = 15;
+constexpr double DrawingRight = 405;
 
 // The two views of the problem's points: the plan (X, Y) and the frontal
 // view (X, Z).
@@ -52,6 +56,18 @@ const View f(DesignUnits, P, Projection::Front);
 // The radius of the sphere about a centre: its height above Γ.
 double SphereRadius(int centre) { return GammaY - P[centre].z; }
 
+// Entry `into` on the line from entry `from` through entry `through`, in both
+// views: at the x given, or where the line meets Γ (its x found in the
+// frontal view).
+void OnLineAtX(int into, int from, int through, double x) {
+    PointAtX(f, into, from, f.Slope(from, through), x);
+    PointAtX(h, into, from, h.Slope(from, through), x);
+}
+void OnLineAtGamma(int into, int from, int through) {
+    f.Set(into, PointAtY(f.Stored(from), f.Slope(from, through), GammaY));
+    PointAtX(h, into, from, h.Slope(from, through), P[into].x);
+}
+
 // -------------------------------------------------------------- construction
 // K one radius below Γ on the axis; 1 = a ∩ Γ; 3 = K2 ∩ Γ; the trace 1-3 of
 // the plane (K, a) on Γ meets the cone's circle on Γ (the cylinder's) in 4
@@ -60,25 +76,19 @@ void Construct() {
     P[LineAStart] = AStart;
     P[LineAEnd] = AEnd;
     P[K] = {AxisX, PlanAxisY, GammaY + CylinderRadius};
-    const double planSlopeA = h.Slope(LineAStart, LineAEnd), frontSlopeA = f.Slope(LineAStart, LineAEnd);
-    P[One].x = (GammaY - P[LineAStart].z) / frontSlopeA + P[LineAStart].x;
-    P[One].z = GammaY;
-    P[One].y = (P[One].x - P[LineAStart].x) * planSlopeA + P[LineAStart].y;
-    P[Two].x = TwoX;
-    P[Two].z = (P[Two].x - P[LineAStart].x) * frontSlopeA + P[LineAStart].z;
-    P[Two].y = (P[Two].x - P[LineAStart].x) * planSlopeA + P[LineAStart].y;
-    P[Three].x = (GammaY - P[K].z) / f.Slope(K, Two) + P[K].x;
-    P[Three].z = GammaY;
-    P[Three].y = (P[Three].x - P[K].x) * h.Slope(K, Two) + P[K].y;
+    OnLineAtGamma(One, LineAStart, LineAEnd);
+    OnLineAtX(Two, LineAStart, LineAEnd, TwoX);
+    OnLineAtGamma(Three, K, Two);
     const double trace = h.Slope(One, Three);
-    h.Set(TraceAtLeft, 0, P[One].y - P[One].x * trace);
+    PointAtX(h, TraceAtLeft, One, trace, 0);
     const Crossings fourAndFive = IntersectLineCircle(h.Stored(K), CylinderRadius, h.Stored(TraceAtLeft), trace);
     h.Set(Four, fourAndFive.a);
     h.Set(Five, fourAndFive.b);
+    const double planSlopeA = h.Slope(LineAStart, LineAEnd);
     h.Set(O1, Meet(h.Stored(K), h.Slope(K, Four), h.Stored(LineAStart), planSlopeA));
     h.Set(O2, Meet(h.Stored(K), h.Slope(K, Five), h.Stored(LineAStart), planSlopeA));
-    P[O1].z = (P[O1].x - P[LineAStart].x) * frontSlopeA + P[LineAStart].z;
-    P[O2].z = (P[O2].x - P[LineAStart].x) * frontSlopeA + P[LineAStart].z;
+    PointAtX(f, O1, LineAStart, f.Slope(LineAStart, LineAEnd), P[O1].x);
+    PointAtX(f, O2, LineAStart, f.Slope(LineAStart, LineAEnd), P[O2].x);
 }
 
 // ------------------------------------------------------------------ pages
@@ -180,11 +190,17 @@ void SpheresAboutO1O2() {
     f.Circle(O1, SphereRadius(O1));
     f.Circle(O2, SphereRadius(O2));
 }
-void LabelsOfO1O2(double indexHeight) {
-    h.Labels(18, Times, Regular, {{O1, -7, 5, "O'"}, {O2, -8, 4, "O'"}});
+// The names of the centres O1 and O2, their letters and their indices, in
+// the plan and in the frontal view.
+[[gnu::noinline]] void PlanLettersOfCentres() { h.Labels(18, Times, Regular, {{O1, -7, 5, "O'"}, {O2, -8, 4, "O'"}}); }
+[[gnu::noinline]] void FrontLettersOfCentres() {
     f.Labels(18, Times, Regular, {{O1, -5, -24, "O''"}, {O2, -8, -24, "O''"}});
-    h.Labels(indexHeight, Times, Regular, {{O1, 5, 13, "1"}, {O2, 4, 12, "2"}});
-    f.Labels(indexHeight, Times, Regular, {{O1, 7, -16, "1"}, {O2, 4, -16, "2"}});
+}
+[[gnu::noinline]] void PlanIndicesOfCentres(double height) {
+    h.Labels(height, Times, Regular, {{O1, 5, 13, "1"}, {O2, 4, 12, "2"}});
+}
+[[gnu::noinline]] void FrontIndicesOfCentres(double height) {
+    f.Labels(height, Times, Regular, {{O1, 7, -16, "1"}, {O2, 4, -16, "2"}});
 }
 // A leader from a point on to its label: two legs, each an offset from the point.
 void Leader(const View& v, int point, const Pt (&legs)[2]) {
@@ -283,8 +299,8 @@ void CentresPlan() {
     h.Dots(ThinPen(Purple), ColorBrush(White), {K});
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O2});
     MarksFourFive();
-    h.Labels(18, Times, Regular, {{O1, -7, 5, "O'"}, {O2, -8, 4, "O'"}});
-    h.Labels(14, Times, Regular, {{O1, 5, 13, "1"}, {O2, 4, 12, "2"}});
+    PlanLettersOfCentres();
+    PlanIndicesOfCentres(CentreIndexHeight);
 }
 
 void CentresFront() {
@@ -292,8 +308,8 @@ void CentresFront() {
     TwoViewLink(h, f, O2);
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {O1, O2});
     h.Dots({O1, O2});
-    f.Labels(18, Times, Regular, {{O1, -5, -24, "O''"}, {O2, -8, -24, "O''"}});
-    f.Labels(14, Times, Regular, {{O1, 7, -16, "1"}, {O2, 4, -16, "2"}});
+    FrontLettersOfCentres();
+    FrontIndicesOfCentres(CentreIndexHeight);
 }
 
 // The spheres: each radius is its centre's height above Γ.
@@ -305,7 +321,7 @@ void Spheres() {
 
 // The result alone, without the cone and the construction lines.
 void Result() {
-    ClearUpToPage(405, 0);
+    ClearUpToPage(DrawingRight, 0);
     Select(ThickPen(DarkBlue));
     CylinderInBothViews();
     SpheresAboutO1O2();
@@ -315,7 +331,10 @@ void Result() {
     MarksFourFive();
     AxisLines();
     GammaLabel();
-    LabelsOfO1O2(15);
+    PlanLettersOfCentres();
+    FrontLettersOfCentres();
+    PlanIndicesOfCentres(ResultIndexHeight);
+    FrontIndicesOfCentres(ResultIndexHeight);
 }
 
 const StepRoutine Steps[] = {Given,          ConeOfEqualDistance, PointOneFront,   PointOnePlan,   PointTwoFront,
