@@ -55,12 +55,12 @@ void Illustration14_58();
 // ------------------------------------------- what the problems find
 // Each problem's Found(): what its steps set, read by the tests once the
 // problem is drawn.
-namespace sixty_degrees14_44 {
+namespace horizontal_at_sixty_degrees {
 struct Findings {
     double axisX;  // the y of the axis X (design units)
 };
 Findings Found();
-}  // namespace sixty_degrees14_44
+}  // namespace horizontal_at_sixty_degrees
 namespace tangent_line14_47 {
 struct Findings {
     double distanceD;  // d, the radius of the sphere about B
@@ -329,7 +329,7 @@ extern PointTable<PointCount> P;
 // of X2, the new A', the ends of the base circle drawn and of its centre
 // line, the new 3' and 4'; the feet of the link lines of 3 = 4 on X2 and
 // on X1, the points 3' and 4', the ends of both solutions h'1 and h'2.
-namespace sixty_degrees14_44 {
+namespace horizontal_at_sixty_degrees {
 // clang-format off
 enum Point : int { One, GFrontEnd, GPlanEnd, A, Two, OneLinkOnX1, X1Start, X1End,
              ALinkOnX1, AOnPi4, OneOnPi4, TwoLinkOnX1, TwoOnPi4, BaseCentre, BaseStart, BaseEnd,
@@ -339,7 +339,7 @@ enum Point : int { One, GFrontEnd, GPlanEnd, A, Two, OneLinkOnX1, X1Start, X1End
              H1End, H2End, H1Start, H2Start, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace sixty_degrees14_44
+}  // namespace horizontal_at_sixty_degrees
 
 // ============================================ illustration 14.45: its named points, in design units
 // The triangle ABC; the frontal trace of Gamma from GammaFrontStart to the x
