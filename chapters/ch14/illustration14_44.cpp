@@ -33,7 +33,8 @@ constexpr double GFrontRun = 20, GFrontRise = 60;        // g'' from 1''
 constexpr double GPlanRun = 25, GPlanBack = 35;          // g' from 1'
 constexpr double AFromGPlanEnd = 12, ABelowGFront = 10;  // A'' from g's ends
 constexpr double ADepth = 50;                            // A' below X
-constexpr double TwoAlongG = 0.95;                       // 2 on g'', a share of the way from 1'' to its end
+// 2 on g'' near its end: the weights of 1'' and of the end, which add up to 1.
+constexpr double TwoWeightOfOne = 0.05, TwoWeightOfEnd = 0.95;
 // The axis X stands this far above GroundY (design units at every window
 // size: the heights carried to Pi4 are design lengths).
 constexpr double AxisXAboveGround = 60, AxisXLevel = GroundY - AxisXAboveGround;
@@ -205,8 +206,9 @@ void Construct() {
     P[A] = {P[GPlanEnd].x + AFromGPlanEnd * Unit, GroundY + ADepth * Unit, P[GFrontEnd].z + ABelowGFront * Unit};
     const double slopeG = PlanSlopeG(), acrossX1 = -1 / slopeG;
     // 2 on g near the end of g'', its plan on g'.
-    const double twoX = (1 - TwoAlongG) * P[One].x + TwoAlongG * P[GFrontEnd].x;
-    P[Two] = {twoX, PointAtX(H.Stored(One), slopeG, twoX).y, (1 - TwoAlongG) * P[One].z + TwoAlongG * P[GFrontEnd].z};
+    const double twoX = TwoWeightOfOne * P[One].x + TwoWeightOfEnd * P[GFrontEnd].x;
+    P[Two] = {twoX, PointAtX(H.Stored(One), slopeG, twoX).y,
+              TwoWeightOfOne * P[One].z + TwoWeightOfEnd * P[GFrontEnd].z};
     // Pi4 perpendicular to the plan, parallel to g: X1 parallel to g', and
     // 1, A and 2 carried onto it; 1 and 2 give the plane's line on Pi4.
     PointAlong(H, OneLinkOnX1, One, acrossX1, X1FromOne, LargerX);
