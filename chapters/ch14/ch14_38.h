@@ -227,7 +227,7 @@ extern PointTable<PointCount> P;
 // feet on X45 and the points on Pi5 the ends of m and n carry over to, two
 // by two; back in the plan m' from MPlan, n' from NPlanStart (the foot on
 // X14 of n's far end between) and their ends; the end of a'.
-namespace two_changes14_57 {
+namespace line_by_two_changes {
 // clang-format off
 enum Point : int { LineAFrontStart, LineAFrontEnd, Axis14Start, Axis14End, Axis45Start, Axis45End, LineA5Start, LineA5End,
              SigmaOnAxisX, GammaOnAxis45, GammaTraceEnd, OneOnM, TwoOnN, FootOnAxis14, LineM4Start, LineM4End,
@@ -235,7 +235,7 @@ enum Point : int { LineAFrontStart, LineAFrontEnd, Axis14Start, Axis14End, Axis4
              MPlan, NPlanStart, N4EndFootOnAxis14, NPlanEnd, MPlanEnd, LineAPlanEnd, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace two_changes14_57
+}  // namespace line_by_two_changes
 
 // ============================================ illustration 14.38: its named points, in design units
 // A; the ends of b' (in front, BStart is also b''1's start, and the Z of
