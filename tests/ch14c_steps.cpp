@@ -66,9 +66,9 @@ TEST(Illustration14_44, AxisAndSolutionsDoNotFollowTheWindowHeight) {
                                         [] {
                                             ASSERT_EQ(StepIndex, 11);
                                             // 14.44 keeps its axis X in a value of its own, read through ch14_38.h.
-                                            EXPECT_DOUBLE_EQ(sixty_degrees14_44::Found().axisX, 190);
+                                            EXPECT_DOUBLE_EQ(horizontal_at_sixty_degrees::Found().axisX, 190);
                                             // A on Pi4 lies beyond X1 by A's height above X.
-                                            using namespace sixty_degrees14_44;
+                                            using namespace horizontal_at_sixty_degrees;
                                             EXPECT_NEAR(P[AOnPi4].x, 334.49, 0.01);
                                             EXPECT_NEAR(P[AOnPi4].y, 533.28, 0.01);
                                             // 3' and 4', the feet of the two solutions.

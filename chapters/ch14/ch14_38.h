@@ -55,12 +55,12 @@ void Illustration14_58();
 // ------------------------------------------- what the problems find
 // Each problem's Found(): what its steps set, read by the tests once the
 // problem is drawn.
-namespace sixty_degrees14_44 {
+namespace horizontal_at_sixty_degrees {
 struct Findings {
     double axisX;  // the y of the axis X (design units)
 };
 Findings Found();
-}  // namespace sixty_degrees14_44
+}  // namespace horizontal_at_sixty_degrees
 namespace tangent_line14_47 {
 struct Findings {
     double distanceD;  // d, the radius of the sphere about B
@@ -227,7 +227,7 @@ extern PointTable<PointCount> P;
 // feet on X45 and the points on Pi5 the ends of m and n carry over to, two
 // by two; back in the plan m' from MPlan, n' from NPlanStart (the foot on
 // X14 of n's far end between) and their ends; the end of a'.
-namespace two_changes14_57 {
+namespace line_by_two_changes {
 // clang-format off
 enum Point : int { LineAFrontStart, LineAFrontEnd, Axis14Start, Axis14End, Axis45Start, Axis45End, LineA5Start, LineA5End,
              SigmaOnAxisX, GammaOnAxis45, GammaTraceEnd, OneOnM, TwoOnN, FootOnAxis14, LineM4Start, LineM4End,
@@ -235,7 +235,7 @@ enum Point : int { LineAFrontStart, LineAFrontEnd, Axis14Start, Axis14End, Axis4
              MPlan, NPlanStart, N4EndFootOnAxis14, NPlanEnd, MPlanEnd, LineAPlanEnd, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace two_changes14_57
+}  // namespace line_by_two_changes
 
 // ============================================ illustration 14.38: its named points, in design units
 // A; the ends of b' (in front, BStart is also b''1's start, and the Z of
@@ -329,7 +329,7 @@ extern PointTable<PointCount> P;
 // of X2, the new A', the ends of the base circle drawn and of its centre
 // line, the new 3' and 4'; the feet of the link lines of 3 = 4 on X2 and
 // on X1, the points 3' and 4', the ends of both solutions h'1 and h'2.
-namespace sixty_degrees14_44 {
+namespace horizontal_at_sixty_degrees {
 // clang-format off
 enum Point : int { One, GFrontEnd, GPlanEnd, A, Two, OneLinkOnX1, X1Start, X1End,
              ALinkOnX1, AOnPi4, OneOnPi4, TwoLinkOnX1, TwoOnPi4, BaseCentre, BaseStart, BaseEnd,
@@ -339,7 +339,7 @@ enum Point : int { One, GFrontEnd, GPlanEnd, A, Two, OneLinkOnX1, X1Start, X1End
              H1End, H2End, H1Start, H2Start, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace sixty_degrees14_44
+}  // namespace horizontal_at_sixty_degrees
 
 // ============================================ illustration 14.45: its named points, in design units
 // The triangle ABC; the frontal trace of Gamma from GammaFrontStart to the x

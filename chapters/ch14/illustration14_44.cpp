@@ -15,27 +15,47 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace sixty_degrees14_44 {
+namespace horizontal_at_sixty_degrees {
 PointTable<PointCount> P;
-}  // namespace sixty_degrees14_44
-using namespace sixty_degrees14_44;
+}  // namespace horizontal_at_sixty_degrees
+using namespace horizontal_at_sixty_degrees;
 
 namespace {
 
+// ------------------------------------------------------------- givens
 // The design y the given points' heights (up) and depths (down) are
-// measured from, and the x they are laid out from.
-constexpr double GroundY = 250, LeftX = 60;
-
-double AxisXLevel;      // the y of the axis X (design units), set by the step that draws it
-double ConeHeight;      // from the new A'' to the base's centre on Pi4
-double BaseRadius;      // the cone's base radius for 60 degrees, drawn 1.27 times
-double MarkLength;      // the radius of the 60 degrees' arc about the base's end
-double ADepthDrawn;     // A's distance from X1, less 3, laid off from X2
-double FourDepth;       // the new 4' from X2
-double ThreeDepth;      // the new 3' from X2
-double PlanSlopeG;      // the slope of g', to which X1 is parallel
-double SigmaOnPi4;      // the slope of the plane's line on Pi4, to which X2 is parallel
-double GeneratorOnPi4;  // the slope of the cone's generator from A to the base's end
+// measured from, the x they are laid out from, and the design units of a
+// unit of the construction.  1 and the two ends of g (g'' and g' end at
+// different points of g), and A, in units from the point before.
+constexpr double GroundY = 250, LeftX = 60, Unit = 3.7;
+constexpr double OneDepth = 20;                          // 1 below X in the plan
+constexpr double GFrontRun = 20, GFrontRise = 60;        // g'' from 1''
+constexpr double GPlanRun = 25, GPlanBack = 35;          // g' from 1'
+constexpr double AFromGPlanEnd = 12, ABelowGFront = 10;  // A'' from g's ends
+constexpr double ADepth = 50;                            // A' below X
+// 2 on g'' near its end: the weights of 1'' and of the end, which add up to 1.
+constexpr double TwoWeightOfOne = 0.05, TwoWeightOfEnd = 0.95;
+// The axis X stands this far above GroundY (design units at every window
+// size: the heights carried to Pi4 are design lengths).
+constexpr double AxisXAboveGround = 60, AxisXLevel = GroundY - AxisXAboveGround;
+// X1, parallel to g', through the foot of 1's link line this far from 1',
+// drawn from its start before that foot to its end after it.
+constexpr double X1FromOne = 220, X1Before = 100, X1After = 150;
+// X2, parallel to the plane on Pi4, through the foot of the base centre's
+// link line this far from it.
+constexpr double X2FromCentre = 100, X2Before = 70, X2After = 90;
+// The cone's base radius for 60 degrees (its height over the root of 3) is
+// drawn this many times larger, and its 60 degrees' arc of this radius.
+constexpr double BaseRadiusDrawn = 1.27, AngleArcRadius = 30;
+// The new A' on Pi5 is laid off this much short of A's depth from X1.
+constexpr double ADepthShortOnPi5 = 3;
+// The solutions h1 and h2 drawn through 3' and 4', by shares of A'3' and
+// A'4' beyond them, and back beyond A' in the last step.
+constexpr double H1Beyond3 = 1.5, H2Beyond4 = 1.2, HBeyondA = 1.6;
+constexpr double SigmaLeaderAlong = 0.7;  // the foot of Σ's leader, a share of 1''2'' on Pi4
+// h'' and the axis X drawn to this far right of A'' (h'' of both
+// solutions, in the last step, further), the axis from the window's left.
+constexpr double DrawnBeyondA = 80, BothHFrontBeyondA = 150, AxisXFrom = 10;
 
 constexpr int StepCount = 18;
 
@@ -44,6 +64,13 @@ constexpr int StepCount = 18;
 
 const View H(DesignUnits, P, Projection::Plan);
 const View F(DesignUnits, P, Projection::Front);
+
+// Slopes read off the table: g', to which X1 is parallel; the plane's
+// line on Pi4, to which X2 is parallel.
+double PlanSlopeG() { return H.Slope(One, GPlanEnd); }
+double SigmaOnPi4() { return H.Slope(OneOnPi4, TwoOnPi4); }
+// The cone's base radius as drawn, from its height on Pi4.
+double BaseRadius() { return Distance(H, BaseCentre, AOnPi4) / std::sqrt(3.0) * BaseRadiusDrawn; }
 
 // clang-format off
 const SetLine Page1[] = {
@@ -162,6 +189,76 @@ const PageDescription Page6Text = {.height = Ch14Body,
                                    .setLines = Page6};
 MORLIN_PAGE("14.44", Page6Text);
 
+// --------------------------------------------------------- construction
+// A point carried onto Pi4: on its link line across X1 from its foot
+// there, as far beyond X1 as the point is above the axis X (on the near
+// side for a point below X).
+void CarryOntoPi4(int point, int footOnX1, int onPi4) {
+    const double height = AxisXLevel - P[point].z;
+    PointAlong(H, onPi4, footOnX1, -1 / PlanSlopeG(), std::fabs(height), height > 0 ? LargerX : SmallerX);
+}
+
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    P[One] = {LeftX, GroundY + OneDepth * Unit, GroundY};
+    P[GFrontEnd] = {P[One].x + GFrontRun * Unit, 0, GroundY - GFrontRise * Unit};
+    P[GPlanEnd] = {P[One].x + GPlanRun * Unit, P[One].y - GPlanBack * Unit, 0};
+    P[A] = {P[GPlanEnd].x + AFromGPlanEnd * Unit, GroundY + ADepth * Unit, P[GFrontEnd].z + ABelowGFront * Unit};
+    const double slopeG = PlanSlopeG(), acrossX1 = -1 / slopeG;
+    // 2 on g near the end of g'', its plan on g'.
+    const double twoX = TwoWeightOfOne * P[One].x + TwoWeightOfEnd * P[GFrontEnd].x;
+    P[Two] = {twoX, PointAtX(H.Stored(One), slopeG, twoX).y,
+              TwoWeightOfOne * P[One].z + TwoWeightOfEnd * P[GFrontEnd].z};
+    // Pi4 perpendicular to the plan, parallel to g: X1 parallel to g', and
+    // 1, A and 2 carried onto it; 1 and 2 give the plane's line on Pi4.
+    PointAlong(H, OneLinkOnX1, One, acrossX1, X1FromOne, LargerX);
+    PointAlong(H, X1Start, OneLinkOnX1, slopeG, X1Before, SmallerX);
+    PointAlong(H, X1End, OneLinkOnX1, slopeG, X1After, LargerX);
+    H.Set(ALinkOnX1, Meet(H.Stored(A), acrossX1, H.Stored(OneLinkOnX1), slopeG));
+    H.Set(TwoLinkOnX1, Meet(H.Stored(Two), acrossX1, H.Stored(OneLinkOnX1), slopeG));
+    CarryOntoPi4(A, ALinkOnX1, AOnPi4);
+    CarryOntoPi4(One, OneLinkOnX1, OneOnPi4);
+    CarryOntoPi4(Two, TwoLinkOnX1, TwoOnPi4);
+    Lerp(H, SigmaLeaderFoot, OneOnPi4, TwoOnPi4, SigmaLeaderAlong);
+    // The cone on Pi4: its axis from A perpendicular to the plane's line,
+    // its base on that line, the 60 degrees' arc at the base's start; the
+    // level line of A meets the plane's line in 3 = 4.
+    const double sigma = SigmaOnPi4();
+    H.Set(BaseCentre, Meet(H.Stored(AOnPi4), -1 / sigma, H.Stored(OneOnPi4), sigma));
+    const double radius = BaseRadius();
+    const Crossings baseEnds = PointsAlong(H.Stored(BaseCentre), sigma, radius);
+    H.Set(BaseStart, baseEnds.a);
+    H.Set(BaseEnd, baseEnds.b);
+    PointAlong(H, ArcOnSigma, BaseStart, sigma, AngleArcRadius, LargerX);
+    PointAlong(H, ArcOnGenerator, BaseStart, H.Slope(AOnPi4, BaseStart), AngleArcRadius, LargerX);
+    H.Set(ThreeFourOnPi4, Meet(H.Stored(AOnPi4), slopeG, H.Stored(OneOnPi4), sigma));
+    // Pi5 parallel to the plane: X2 parallel to its line on Pi4, A' on the
+    // centre's link line, the base circle about it in true size, cut by the
+    // link line of 3 = 4 in 4' and 3'.
+    PointAlong(H, CentreLinkOnX2, BaseCentre, -1 / sigma, X2FromCentre, LargerX);
+    PointAlong(H, X2Start, CentreLinkOnX2, sigma, X2Before, SmallerX);
+    PointAlong(H, X2End, CentreLinkOnX2, sigma, X2After, LargerX);
+    PointAlong(H, AOnPi5, CentreLinkOnX2, -1 / sigma, Distance(H, A, ALinkOnX1) - ADepthShortOnPi5, LargerX);
+    const Crossings circleEnds = PointsAlong(H.Stored(AOnPi5), -1 / sigma, radius);
+    H.Set(CircleStart, circleEnds.a);
+    H.Set(CircleEnd, circleEnds.b);
+    PointAlong(H, CentreLineEnd, AOnPi5, sigma, radius, LargerX);
+    const Crossings fourAndThree = IntersectLineCircle(H.Stored(AOnPi5), radius, H.Stored(ThreeFourOnPi4), -1 / sigma);
+    H.Set(FourOnPi5, fourAndThree.a);
+    H.Set(ThreeOnPi5, fourAndThree.b);
+    // 3' and 4' back in the plan, at their depths from X2 laid off from X1.
+    H.Set(ThreeFourLinkOnX2, Meet(H.Stored(FourOnPi5), -1 / sigma, H.Stored(CentreLinkOnX2), sigma));
+    H.Set(ThreeFourLinkOnX1, Meet(H.Stored(ThreeFourOnPi4), acrossX1, H.Stored(ALinkOnX1), slopeG));
+    PointAlong(H, Three, ThreeFourLinkOnX1, acrossX1, Distance(H, ThreeOnPi5, ThreeFourLinkOnX2), SmallerX);
+    PointAlong(H, Four, ThreeFourLinkOnX1, acrossX1, Distance(H, FourOnPi5, ThreeFourLinkOnX2), LargerX);
+    // The two solutions h1 through 3' and h2 through 4'.
+    Lerp(H, H1End, A, Three, H1Beyond3);
+    Lerp(H, H2End, A, Four, H2Beyond4);
+    Lerp(H, H1Start, Three, A, HBeyondA);
+    Lerp(H, H2Start, Four, A, HBeyondA);
+}
+
+// ---------------------------------------------------------------- steps
 void GivenLinesOfPlane() {
     Select(ThickPen(DarkBlue));
     F.Line(One, GFrontEnd);
@@ -173,17 +270,7 @@ void GivenLinesOfPlane() {
 
 void Given() {
     SetCaption("    14.44  Наклонённая  к  плоскости  горизонталь");
-    const double s = 3.7;  // design units per unit of the construction
-    P[One].x = LeftX;
-    P[One].z = GroundY;
-    P[One].y = GroundY + 20 * s;
-    P[GFrontEnd].x = P[One].x + 20 * s;
-    P[GFrontEnd].z = GroundY - 60 * s;
-    P[GPlanEnd].x = P[One].x + 25 * s;
-    P[GPlanEnd].y = P[One].y - 35 * s;
-    P[A].x = P[GPlanEnd].x + 12 * s;
-    P[A].z = P[GFrontEnd].z + 10 * s;
-    P[A].y = GroundY + 50 * s;
+    Construct();
     GivenLinesOfPlane();
     Select(ColorBrush(White));
     F.Dots(ThinPen(DarkBlue), NoBrush, {One, A});
@@ -196,38 +283,26 @@ void Given() {
     Text14_44Page1();
 }
 
+// h'', the horizontal's front through A''.
 void HorizontalFront() {
-    F.Line(ThickPen(Teal), Pt{P[A].x + 80, P[A].z}, Pt{P[One].x, P[A].z});
+    F.Line(ThickPen(Teal), Pt{P[A].x + DrawnBeyondA, P[A].z}, Pt{P[One].x, P[A].z});
     F.Dots(ThinPen(DarkBlue), NoBrush, {A});
     F.Labels(20, Times, Italic, {{A, 40, -22, "h''"}});
     Text14_44Page2();
 }
 
+// The axis X and the new axis X1 parallel to g'.
 void NewAxisX1() {
-    AxisXLevel = GroundY - 60;
-    PlanSlopeG = H.Slope(One, GPlanEnd);
-    PointAlong(H, OneLinkOnX1, One, -1 / PlanSlopeG, 220, LargerX);
-    PointAlong(H, X1Start, OneLinkOnX1, PlanSlopeG, 100, SmallerX);
-    PointAlong(H, X1End, OneLinkOnX1, PlanSlopeG, 150, LargerX);
     Select(ThinPen(Black));
-    H.Line(Pt{10, AxisXLevel}, Pt{P[A].x + 80, AxisXLevel});
+    H.Line(Pt{AxisXFrom, AxisXLevel}, Pt{P[A].x + DrawnBeyondA, AxisXLevel});
     H.Line(X1Start, X1End);
     H.Labels(20, Times, Regular, {{Pt{15, AxisXLevel}, 0, 3, "X"}, {H.Stored(X1Start), 0, 0, "X"}});
     H.Labels(15, Times, Regular, {{X1Start, 13, 10, "1"}});
     Text14_44Page3();
 }
 
+// A, 1 and 2 on Pi4: the plane shows as the line 1''2''.
 void ImagesOnPi4() {
-    const double kn = -1 / PlanSlopeG;
-    H.Set(ALinkOnX1, Meet({P[A].x, P[A].y}, kn, {P[OneLinkOnX1].x, P[OneLinkOnX1].y}, PlanSlopeG));
-    PointAlong(H, AOnPi4, ALinkOnX1, kn, AxisXLevel - P[A].z, LargerX);
-    PointAlong(H, OneOnPi4, OneLinkOnX1, kn, P[One].z - AxisXLevel, SmallerX);
-    P[Two].x = 0.05 * P[One].x + 0.95 * P[GFrontEnd].x;
-    P[Two].z = 0.05 * P[One].z + 0.95 * P[GFrontEnd].z;
-    P[Two].y = (P[Two].x - P[One].x) * PlanSlopeG + P[One].y;
-    H.Set(TwoLinkOnX1, Meet({P[Two].x, P[Two].y}, kn, {P[OneLinkOnX1].x, P[OneLinkOnX1].y}, PlanSlopeG));
-    PointAlong(H, TwoOnPi4, TwoLinkOnX1, kn, AxisXLevel - P[Two].z, LargerX);
-    Lerp(H, SigmaLeaderFoot, OneOnPi4, TwoOnPi4, 0.7);
     Select(ThinPen(Green));
     H.Line(A, AOnPi4);
     H.Line(One, OneOnPi4);
@@ -256,30 +331,20 @@ void ImagesOnPi4() {
     Text14_44Page4();
 }
 
+// The cone on Pi4, its generators at 60 degrees to its axis.
 void ConeOnPi4() {
-    SigmaOnPi4 = H.Slope(OneOnPi4, TwoOnPi4);
-    H.Set(BaseCentre, Meet({P[AOnPi4].x, P[AOnPi4].y}, -1 / SigmaOnPi4, {P[OneOnPi4].x, P[OneOnPi4].y}, SigmaOnPi4));
-    ConeHeight = Distance(H, BaseCentre, AOnPi4);
-    BaseRadius = ConeHeight / std::sqrt(3.0) * 1.27;
-    const Crossings baseStartAndEnd = PointsAlong({P[BaseCentre].x, P[BaseCentre].y}, SigmaOnPi4, BaseRadius);
-    H.Set(BaseStart, baseStartAndEnd.a);
-    H.Set(BaseEnd, baseStartAndEnd.b);
-    MarkLength = 30;
-    PointAlong(H, ArcOnSigma, BaseStart, SigmaOnPi4, MarkLength, LargerX);
-    GeneratorOnPi4 = H.Slope(AOnPi4, BaseStart);
-    PointAlong(H, ArcOnGenerator, BaseStart, GeneratorOnPi4, MarkLength, LargerX);
     H.Path(ThickPen(Red), {BaseStart, AOnPi4, BaseEnd});
     H.Line(DashDotPen(Red), AOnPi4, BaseCentre);
     H.Dots(ThinPen(DarkBlue), NoBrush, {AOnPi4});
     Select(ThinPen(Black));
-    H.Arc(Pt{P[BaseStart].x, P[BaseStart].y}, MarkLength, MarkLength, H.Stored(ArcOnGenerator), H.Stored(ArcOnSigma));
+    H.Arc(H.Stored(BaseStart), AngleArcRadius, AngleArcRadius, H.Stored(ArcOnGenerator), H.Stored(ArcOnSigma));
     Select(ColorBrush(White));
-    H.Dot(Pt{P[BaseStart].x + 50, P[BaseStart].y + 17}, 3);
+    H.Dot(Pt{P[BaseStart].x + 50, P[BaseStart].y + 17}, 3);  // the degree ring after "60"
     H.Labels(18, Times, Regular, {{BaseStart, 28, 12, "60"}});
 }
 
+// The level line of A on Pi4 meets the plane in 3'' = 4''.
 void PointsThreeFourOnPi4() {
-    H.Set(ThreeFourOnPi4, Meet({P[AOnPi4].x, P[AOnPi4].y}, PlanSlopeG, {P[OneOnPi4].x, P[OneOnPi4].y}, SigmaOnPi4));
     H.Line(ThickPen(Teal), AOnPi4, ThreeFourOnPi4);
     Select(ThinPen(Black));
     H.Tick(ThreeFourOnPi4, 0, 0, 10, 60);
@@ -291,9 +356,6 @@ void PointsThreeFourOnPi4() {
 }
 
 void NewAxisX2() {
-    PointAlong(H, CentreLinkOnX2, BaseCentre, -1 / SigmaOnPi4, 100, LargerX);
-    PointAlong(H, X2Start, CentreLinkOnX2, SigmaOnPi4, 70, SmallerX);
-    PointAlong(H, X2End, CentreLinkOnX2, SigmaOnPi4, 90, LargerX);
     H.Line(ThinPen(Black), X2Start, X2End);
     H.Labels(20, Times, Regular, {{X2Start, 5, -25, "X"}});
     H.Labels(15, Times, Regular, {{X2Start, 19, -16, "2"}});
@@ -301,8 +363,6 @@ void NewAxisX2() {
 }
 
 void PointAOnPi5() {
-    ADepthDrawn = Distance(H, A, ALinkOnX1) - 3;
-    PointAlong(H, AOnPi5, CentreLinkOnX2, -1 / SigmaOnPi4, ADepthDrawn, LargerX);
     H.Line(ThinPen(Green), BaseCentre, CentreLinkOnX2);
     Select(ThickPen(Green));
     H.Line(CentreLinkOnX2, AOnPi5);
@@ -312,17 +372,12 @@ void PointAOnPi5() {
     H.Labels(20, Times, Regular, {{AOnPi5, -25, -12, "A'"}});
 }
 
+// The base circle on Pi5 in true size, the level line of A cutting it in
+// 3' and 4'.
 void BaseCircleOnPi5() {
-    const Crossings circleStartAndEnd = PointsAlong({P[AOnPi5].x, P[AOnPi5].y}, -1 / SigmaOnPi4, BaseRadius);
-    H.Set(CircleStart, circleStartAndEnd.a);
-    H.Set(CircleEnd, circleStartAndEnd.b);
-    PointAlong(H, CentreLineEnd, AOnPi5, SigmaOnPi4, BaseRadius, LargerX);
-    const Crossings fourOnPi5AndThreeOnPi5 = IntersectLineCircle(
-        {P[AOnPi5].x, P[AOnPi5].y}, BaseRadius, {P[ThreeFourOnPi4].x, P[ThreeFourOnPi4].y}, -1 / SigmaOnPi4);
-    H.Set(FourOnPi5, fourOnPi5AndThreeOnPi5.a);
-    H.Set(ThreeOnPi5, fourOnPi5AndThreeOnPi5.b);
+    const double radius = BaseRadius();
     Select(ThickPen(Red));
-    H.Arc(Pt{P[AOnPi5].x, P[AOnPi5].y}, BaseRadius, BaseRadius, H.Stored(CircleStart), H.Stored(CircleEnd));
+    H.Arc(H.Stored(AOnPi5), radius, radius, H.Stored(CircleStart), H.Stored(CircleEnd));
     Select(DashDotPen(Red));
     H.Line(BaseCentre, CircleEnd);
     H.Line(AOnPi5, CentreLineEnd);
@@ -335,15 +390,8 @@ void BaseCircleOnPi5() {
     H.Labels(16, Times, Regular, {{FourOnPi5, 3, 7, "4'"}, {ThreeOnPi5, -1, -20, "3'"}});
 }
 
+// 3' and 4' carried back to the plan.
 void PointsThreeFourPlan() {
-    H.Set(ThreeFourLinkOnX2, Meet({P[FourOnPi5].x, P[FourOnPi5].y}, -1 / SigmaOnPi4,
-                                  {P[CentreLinkOnX2].x, P[CentreLinkOnX2].y}, SigmaOnPi4));
-    H.Set(ThreeFourLinkOnX1, Meet({P[ThreeFourOnPi4].x, P[ThreeFourOnPi4].y}, -1 / PlanSlopeG,
-                                  {P[ALinkOnX1].x, P[ALinkOnX1].y}, PlanSlopeG));
-    FourDepth = Distance(H, FourOnPi5, ThreeFourLinkOnX2);
-    ThreeDepth = Distance(H, ThreeOnPi5, ThreeFourLinkOnX2);
-    PointAlong(H, Three, ThreeFourLinkOnX1, -1 / PlanSlopeG, ThreeDepth, SmallerX);
-    PointAlong(H, Four, ThreeFourLinkOnX1, -1 / PlanSlopeG, FourDepth, LargerX);
     H.Path(EmeraldPen, {ThreeOnPi5, ThreeFourOnPi4, Three});
     H.Dots(ThinPen(DarkBlue), NoBrush, {FourOnPi5, ThreeOnPi5, ThreeFourOnPi4, Three, Four}, 3);
     H.Labels(16, Times, Regular, {{Four, -2, 6, "4'"}, {Three, -15, -12, "3'"}});
@@ -354,9 +402,8 @@ void LabelsOfH1H2() {
     H.Labels(14, Times, Regular, {{H1End, -15, 12, "1"}, {H2End, -70, 25, "2"}});
 }
 
+// The plans of the two solutions, A'3' and A'4'.
 void HorizontalsPlan() {
-    Lerp(H, H1End, A, Three, 1.5);
-    Lerp(H, H2End, A, Four, 1.2);
     Select(ThickPen(Teal));
     H.Line(A, H1End);
     H.Line(A, H2End);
@@ -364,15 +411,14 @@ void HorizontalsPlan() {
     LabelsOfH1H2();
 }
 
+// The two solutions alone, over the given plane.
 void HorizontalsFront() {
-    Lerp(H, H1Start, Three, A, 1.6);
-    Lerp(H, H2Start, Four, A, 1.6);
     ClearScreen();
     GivenLinesOfPlane();
     Select(ThickPen(Teal));
     H.Line(H1Start, H1End);
     H.Line(H2Start, H2End);
-    F.Line(Pt{P[A].x + 150, P[A].z}, Pt{P[One].x, P[A].z});
+    F.Line(Pt{P[A].x + BothHFrontBeyondA, P[A].z}, Pt{P[One].x, P[A].z});
     H.Dots(ThinPen(DarkBlue), NoBrush, {A, Three, Four, One});
     F.Dots({One, A});
     SelectTextColour(BlackText);
@@ -397,7 +443,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-sixty_degrees14_44::Findings sixty_degrees14_44::Found() { return {AxisXLevel}; }
+horizontal_at_sixty_degrees::Findings horizontal_at_sixty_degrees::Found() { return {AxisXLevel}; }
 
 void Text14_44Page1() { PrintPage(Page1Text); }
 void Text14_44Page2() { PrintPage(Page2Text); }

@@ -13,21 +13,32 @@
 
 namespace {
 
+// ------------------------------------------------------------- givens
 // The design y the given points' heights (up) and depths (down) are
-// measured from, and the x they are laid out from.
-constexpr double GroundY = 310, LeftX = 30;
-
-double MarkLength;  // the radius of the angle's arc, laid off on both lines
-// Slopes in design units, (y difference)/(x difference) of the lines drawn.
-double BisectorSlope;  // the bisector of the 30-degree angle, where its leader starts
-double PlanSlopeC;     // c'
-double FrontSlopeC;    // c''
-double PlanSlopeB;     // b'
-double FrontSlopeB;    // b''
-double FrontSlopeF;    // f'', also the link lines to the new view (X1 is perpendicular)
-double NewSlopeGamma;  // the new view of Gamma
-double NewSlopeSigma;  // the new view of Sigma, turned 30 degrees from Gamma's
-double PlanSlopeA;     // a'
+// measured from, the x they are laid out from, the design units of a unit
+// of the construction, and the axis X through A' (f' on it).
+constexpr double GroundY = 310, LeftX = 30, Unit = 2.25, AxisY = 404.5;
+// In units: a' from its start (x, depth) to its end; A; the start of c'
+// and b'' and its end; the start of b' and c'' left of the first and deeper
+// and lower than the second (1 halves c, b runs through it 1.1 times as far
+// beyond).
+constexpr Pt3 LineAStartFromGround = {0, 100, 0}, LineAStartToEnd = {50, -70, 0};
+constexpr Pt3 AFromGround = {70, 42, -60};
+constexpr Pt3 CStartFromGround = {90, 35, 0}, CStartToEnd = {50, 55, -50};
+constexpr double BStartLeftOfC = 5, BStartDeeperThanCEnd = 2, BStartLowerThanCEnd = 5;
+constexpr double BBeyondOne = 1.1;
+constexpr double DepthOfThree = 40;  // the second point 3 of a, below the axis X
+// The new view: f's new point this far along f'' from its end on b, X1
+// drawn this far either side of it; Gamma's line drawn 1.3 times 1'f' beyond
+// the new 1; Sigma's line this long from the new A; the angle's arc and the
+// foot of its leader on the bisector this far from the vertex; the
+// dimension of 3's depth this far beside 3' and across X1's parallel, that
+// parallel drawn this long.
+constexpr double FNewAlongF = 50, X1HalfLength = 110, SigmaNewLength = 90;
+constexpr double AngleArcRadius = 35, LeaderFootFromVertex = 34;
+constexpr double DepthDimensionBeside3 = 63, NewDimensionFromX1 = 15, NewDepthLength = 80;
+// The axis X drawn from the window's left to this far right of b'.
+constexpr double AxisXFrom = 10, AxisXBeyondB = 10;
 
 constexpr int StepCount = 12;
 
@@ -135,27 +146,80 @@ const PageDescription Page3Text = {.height = Ch14Body,
                                    .setLines = Page3};
 MORLIN_PAGE("14.52", Page3Text);
 
-constexpr double AxisY = 404.5;  // the axis X through A'
+// Slopes read off the table: f'', to which the link lines to the new view
+// are parallel (X1 perpendicular); Gamma in the new view; Sigma there,
+// Gamma's turned by the angle of the planes; a'.
+double FrontSlopeF() { return F.Slope(FOnC, FOnB); }
+double NewSlopeGamma() { return H.Slope(FNew, OneNew); }
+// Turned by 30 degrees: tan(θ - 30°) = (√3 tan θ - 1) / (√3 + tan θ).
+double NewSlopeSigma() {
+    const double k = NewSlopeGamma(), r3 = std::sqrt(3.0);
+    return (r3 * k - 1) / (r3 + k);
+}
+double PlanSlopeA() { return H.Slope(LineAStart, LineAEnd); }
 
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    const Pt3 ground = {LeftX, GroundY, GroundY};
+    H.Set(LineAStart, LeftX + LineAStartFromGround.x * Unit, GroundY + LineAStartFromGround.y * Unit);
+    H.Set(LineAEnd, P[LineAStart].x + LineAStartToEnd.x * Unit, P[LineAStart].y + LineAStartToEnd.y * Unit);
+    P[A] = ground + Unit * AFromGround;
+    P[CBStart] = ground + Unit * CStartFromGround;
+    P[CBEnd] = P[CBStart] + Unit * CStartToEnd;
+    P[One] = 0.5 * (Pt3(P[CBStart]) + Pt3(P[CBEnd]));  // halving is exact
+    P[BCStart] = {P[CBStart].x - BStartLeftOfC * Unit, P[CBEnd].y + BStartDeeperThanCEnd * Unit,
+                  P[CBEnd].z + BStartLowerThanCEnd * Unit};
+    P[BCEnd] = (1 + BBeyondOne) * Pt3(P[One]) - BBeyondOne * Pt3(P[BCStart]);
+    // The frontal f of Gamma, f' on the axis X: its points on c and on b.
+    const double planSlopeC = H.Slope(CBStart, CBEnd), frontSlopeC = F.Slope(BCStart, BCEnd);
+    const double planSlopeB = H.Slope(BCStart, BCEnd), frontSlopeB = F.Slope(CBStart, CBEnd);
+    const double fOnCX = PointAtY(H.Stored(CBStart), planSlopeC, AxisY).x;
+    P[FOnC] = {fOnCX, AxisY, PointAtX(F.Stored(BCStart), frontSlopeC, fOnCX).y};
+    const double fOnBX = PointAtY(H.Stored(BCStart), planSlopeB, AxisY).x;
+    P[FOnB] = {fOnBX, AxisY, PointAtX(F.Stored(CBStart), frontSlopeB, fOnBX).y};
+    // Pi4 perpendicular to f: X1 across f'' at f's new point, 1 carried over.
+    const double slopeF = FrontSlopeF(), acrossF = -1 / slopeF;
+    H.Set(FNew, PointAlong(F.Stored(FOnB), slopeF, FNewAlongF, LargerX));
+    PointAlong(H, X1Start, FNew, acrossF, X1HalfLength, SmallerX);
+    PointAlong(H, X1End, FNew, acrossF, X1HalfLength, LargerX);
+    H.Set(OneLinkOnX1, Meet(F.Stored(One), slopeF, H.Stored(FNew), acrossF));
+    PointAlong(H, OneNew, OneLinkOnX1, slopeF, P[One].y - AxisY, LargerX);
+    H.Set(GammaNewEnd, 2.3 * P[OneNew].x - 1.3 * P[FNew].x, 2.3 * P[OneNew].y - 1.3 * P[FNew].y);
+    // The frontal f1 of Sigma through A, drawn halfway to the new A.
+    H.Set(ANew, Meet(F.Stored(A), slopeF, H.Stored(FNew), acrossF));
+    F.Set(F1FrontEnd, Midpoint(F.Stored(A), H.Stored(ANew)));
+    // Sigma in the new view through the new A at 30 degrees to Gamma; the
+    // arc of the angle at their vertex and the foot of its leader.
+    const double gamma = NewSlopeGamma(), sigma = NewSlopeSigma();
+    PointAlong(H, SigmaNewEnd, ANew, sigma, SigmaNewLength, LargerX);
+    H.Set(AngleVertex, Meet(H.Stored(FNew), gamma, H.Stored(ANew), sigma));
+    PointAlong(H, ArcOnGamma, AngleVertex, gamma, AngleArcRadius, LargerX);
+    PointAlong(H, ArcOnSigma, AngleVertex, sigma, AngleArcRadius, LargerX);
+    H.Set(ArcMiddle, Midpoint(H.Stored(ArcOnGamma), H.Stored(ArcOnSigma)));
+    PointAlong(H, LeaderFoot, AngleVertex, H.Slope(AngleVertex, ArcMiddle), LeaderFootFromVertex, LargerX);
+    // 2 of a on f1, where a' crosses the axis X (f').
+    const double twoX = PointAtY(H.Stored(LineAStart), PlanSlopeA(), AxisY).x;
+    P[Two] = {twoX, AxisY, PointAtX(F.Stored(A), slopeF, twoX).y};
+    // 3 of a at its depth below X; the same depth laid off from X1 in the
+    // new view gives 3 on Sigma there, and its height carried back.
+    const double threeY = AxisY + DepthOfThree;
+    H.Set(Three, PointAtY(H.Stored(LineAStart), PlanSlopeA(), threeY));
+    PointAlong(H, NewDepthStart, FNew, slopeF, DepthOfThree, LargerX);
+    PointAlong(H, NewDepthEnd, NewDepthStart, acrossF, NewDepthLength, SmallerX);
+    PointAlong(H, NewDimensionStart, NewDepthStart, acrossF, NewDimensionFromX1, SmallerX);
+    H.Set(NewDimensionEnd, Meet(H.Stored(NewDimensionStart), slopeF, H.Stored(FNew), acrossF));
+    H.Set(ThreeNew, Meet(H.Stored(NewDepthStart), acrossF, H.Stored(ANew), sigma));
+    P[Three].z = PointAtX(H.Stored(ThreeNew), slopeF, P[Three].x).y;
+    // a'' through 2'' and 3'', drawn past both.
+    F.Set(LineAFrontStart, 2 * P[Two].x - P[Three].x, 2 * P[Two].z - P[Three].z);
+    F.Set(LineAFrontEnd, 3 * P[Three].x - 2 * P[Two].x, 3 * P[Three].z - 2 * P[Two].z);
+}
+
+// ---------------------------------------------------------------- steps
 void Given() {
     SetCaption("    14.52  Доопределить  плоскость");
-    const double u = 2.25;  // design units per unit of the construction
-    H.Set(LineAStart, LeftX, GroundY + 100 * u);
-    H.Set(LineAEnd, P[LineAStart].x + 50 * u, P[LineAStart].y - 70 * u);
-    P[A].x = LeftX + 70 * u;
-    P[A].y = GroundY + 42 * u;
-    P[A].z = GroundY - 60 * u;
-    P[CBStart].x = LeftX + 90 * u;
-    P[CBStart].y = GroundY + 35 * u;
-    P[CBStart].z = GroundY;
-    P[CBEnd].x = P[CBStart].x + 50 * u;
-    P[CBEnd].y = P[CBStart].y + 55 * u;
-    P[CBEnd].z = P[CBStart].z - 50 * u;
-    P[One] = 0.5 * (Pt3(P[CBStart]) + Pt3(P[CBEnd]));  // halving is exact
-    P[BCStart].x = P[CBStart].x - 5 * u;
-    P[BCStart].y = P[CBEnd].y + 2 * u;
-    P[BCStart].z = P[CBEnd].z + 5 * u;
-    P[BCEnd] = 2.1 * Pt3(P[One]) - 1.1 * Pt3(P[BCStart]);
+    Construct();
     Select(ThickPen(DarkBlue));
     H.Line(LineAStart, LineAEnd);
     H.Line(CBStart, CBEnd);
@@ -182,24 +246,17 @@ void Given() {
     Text14_52Page1();
 }
 
+// The axis X, on which f' lies.
 void FrontalPlan() {
-    H.Line(ThinPen(Black), Pt{10, AxisY}, Pt{P[BCEnd].x + 10, AxisY});
+    H.Line(ThinPen(Black), Pt{AxisXFrom, AxisY}, Pt{P[BCEnd].x + AxisXBeyondB, AxisY});
     H.Dots(ThinPen(DarkBlue), NoBrush, {A});
     H.Labels(20, Times, Regular, {{Pt{15, AxisY}, 0, -22, "X"}});
     H.Labels(20, Times, Italic, {{Pt{P[BCEnd].x, AxisY}, -5, 4, "f'"}});
     Text14_52Page2();
 }
 
+// f'' between its points on c and b.
 void FrontalFront() {
-    PlanSlopeC = H.Slope(CBStart, CBEnd);
-    FrontSlopeC = F.Slope(BCStart, BCEnd);
-    PlanSlopeB = H.Slope(BCStart, BCEnd);
-    FrontSlopeB = F.Slope(CBStart, CBEnd);
-    P[FOnC].y = P[FOnB].y = AxisY;
-    P[FOnC].x = P[CBStart].x + (AxisY - P[CBStart].y) / PlanSlopeC;
-    PointAtX(F, FOnC, BCStart, FrontSlopeC, P[FOnC].x);
-    P[FOnB].x = P[BCStart].x + (AxisY - P[BCStart].y) / PlanSlopeB;
-    PointAtX(F, FOnB, CBStart, FrontSlopeB, P[FOnB].x);
     Select(EmeraldPen);
     TwoViewLink(H, F, FOnC);
     TwoViewLink(H, F, FOnB);
@@ -208,22 +265,17 @@ void FrontalFront() {
 }
 
 void NewAxisX1() {
-    FrontSlopeF = F.Slope(FOnC, FOnB);
-    H.Set(FNew, PointAlong(F.Stored(FOnB), FrontSlopeF, 50, LargerX));
-    PointAlong(H, X1Start, FNew, -1 / FrontSlopeF, 110, SmallerX);
-    PointAlong(H, X1End, FNew, -1 / FrontSlopeF, 110, LargerX);
+    const double slopeF = FrontSlopeF();
     H.Line(ThinPen(Black), X1Start, X1End);
-    H.RightAngleSign(SignOnRoots{H.Stored(FNew), -1 / FrontSlopeF, FrontSlopeF, 11, {LargerX, SmallerX, SmallerX}}, 2);
+    H.RightAngleSign(SignOnRoots{H.Stored(FNew), -1 / slopeF, slopeF, 11, {LargerX, SmallerX, SmallerX}}, 2);
     LineAcross(ThinPen(Green), F, FOnB, H, FNew);
     H.Dots(ThinPen(DarkBlue), ColorBrush(White), {FNew});
     H.Labels(20, Times, Regular, {{X1Start, -5, -25, "X"}});
     H.Labels(15, Times, Regular, {{X1Start, 8, -15, "1"}});
 }
 
+// Gamma on Pi4: the line through f's point and the new 1.
 void PlaneGammaOnPi4() {
-    H.Set(OneLinkOnX1, Meet({P[One].x, P[One].z}, FrontSlopeF, {P[FNew].x, P[FNew].y}, -1 / FrontSlopeF));
-    PointAlong(H, OneNew, OneLinkOnX1, FrontSlopeF, P[One].y - AxisY, LargerX);
-    H.Set(GammaNewEnd, 2.3 * P[OneNew].x - 1.3 * P[FNew].x, 2.3 * P[OneNew].y - 1.3 * P[FNew].y);
     LineAcross(ThinPen(Green), F, One, H, OneLinkOnX1);
     Select(ThickPen(Green));
     H.Line(OneLinkOnX1, OneNew);
@@ -238,10 +290,8 @@ void PlaneGammaOnPi4() {
     H.Labels(20, Times, Italic, {{GammaNewEnd, -4, 6, "'"}});
 }
 
+// The frontal f1 of Sigma through A.
 void FrontalF1() {
-    H.Set(ANew, Meet({P[A].x, P[A].z}, FrontSlopeF, {P[FNew].x, P[FNew].y}, -1 / FrontSlopeF));
-    P[F1FrontEnd].x = (P[A].x + P[ANew].x) / 2;
-    P[F1FrontEnd].z = (P[A].z + P[ANew].y) / 2;
     F.Line(ThickPen(Purple), A, F1FrontEnd);
     LineAcross(EmeraldPen, F, F1FrontEnd, H, ANew);
     F.Dots(ThinPen(DarkBlue), NoBrush, {A});
@@ -253,24 +303,14 @@ void FrontalF1() {
     Text14_52Page3();
 }
 
+// Sigma on Pi4 at 30 degrees to Gamma, the angle marked.
 void PlaneSigmaOnPi4() {
-    NewSlopeGamma = H.Slope(FNew, OneNew);
-    const double r3 = std::sqrt(3.0);
-    NewSlopeSigma = (r3 * NewSlopeGamma - 1) / (r3 + NewSlopeGamma);
-    PointAlong(H, SigmaNewEnd, ANew, NewSlopeSigma, 90, LargerX);
-    H.Set(AngleVertex, Meet({P[FNew].x, P[FNew].y}, NewSlopeGamma, {P[ANew].x, P[ANew].y}, NewSlopeSigma));
-    MarkLength = 35;
-    PointAlong(H, ArcOnGamma, AngleVertex, NewSlopeGamma, MarkLength, LargerX);
-    PointAlong(H, ArcOnSigma, AngleVertex, NewSlopeSigma, MarkLength, LargerX);
-    H.Set(ArcMiddle, (P[ArcOnGamma].x + P[ArcOnSigma].x) / 2, (P[ArcOnGamma].y + P[ArcOnSigma].y) / 2);
-    BisectorSlope = H.Slope(AngleVertex, ArcMiddle);
-    PointAlong(H, LeaderFoot, AngleVertex, BisectorSlope, 34, LargerX);
     H.Line(ThickPen(DarkBlue), ANew, SigmaNewEnd);
     H.Path(DashedPen(Blue), {ANew, AngleVertex, FNew});
     H.Dots(ThinPen(DarkBlue), NoBrush, {FNew, ANew});
     Select(ThinPen(Black));
     H.LabelBar(SigmaNewEnd, -26, -9, -20);
-    H.ArcInDesignBox(H.Stored(AngleVertex), MarkLength, H.Stored(ArcOnGamma), H.Stored(ArcOnSigma));
+    H.ArcInDesignBox(H.Stored(AngleVertex), AngleArcRadius, H.Stored(ArcOnGamma), H.Stored(ArcOnSigma));
     // The leader from the bisector to its shelf, each bend at design offsets
     // from its foot as it lies on the device; the degree sign over the shelf.
     H.Tick(LeaderFoot, 0, 0, -30, -40);
@@ -281,61 +321,50 @@ void PlaneSigmaOnPi4() {
     H.Labels(20, Times, Regular, {{LeaderFoot, -55, -61, "30"}});
 }
 
+// 2 of a: 2'' on f1'', 2' on f' (the axis X).
 void PointsTwoThree() {
-    PlanSlopeA = H.Slope(LineAStart, LineAEnd);
-    P[Two].x = P[LineAStart].x + (AxisY - P[LineAStart].y) / PlanSlopeA;
-    PointAtX(F, Two, A, FrontSlopeF, P[Two].x);
-    const Pt twoPlan = {P[Two].x, AxisY};  // 2', on the axis X
-    F.Path(EmeraldPen, {F.Stored(A), F.Stored(Two), twoPlan});
+    F.Path(EmeraldPen, {F.Stored(A), F.Stored(Two), H.Stored(Two)});
     H.LabelBar(ANew, 5, 16, -19);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {F.Stored(A), F.Stored(Two), twoPlan});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {F.Stored(A), F.Stored(Two), H.Stored(Two)});
     F.Labels(16, Times, Regular,
-             {{F.Stored(Two), -8, -21, "2''"}, {twoPlan, 3, 3, "2'"}, {H.Stored(ANew), 5, -19, "2'"}});
+             {{F.Stored(Two), -8, -21, "2''"}, {H.Stored(Two), 3, 3, "2'"}, {H.Stored(ANew), 5, -19, "2'"}});
 }
 
+// The depth of 3 below X, and the same depth from X1 in the new view.
 void DimensionOnPi4() {
-    P[Three].y = AxisY + 40;
-    P[Three].x = P[LineAStart].x + (P[Three].y - P[LineAStart].y) / PlanSlopeA;
-    PointAlong(H, NewDepthStart, FNew, FrontSlopeF, 40, LargerX);
-    PointAlong(H, NewDepthEnd, NewDepthStart, -1 / FrontSlopeF, 80, SmallerX);
-    PointAlong(H, NewDimensionStart, NewDepthStart, -1 / FrontSlopeF, 15, SmallerX);
-    H.Set(NewDimensionEnd, Meet({P[NewDimensionStart].x, P[NewDimensionStart].y}, FrontSlopeF, {P[FNew].x, P[FNew].y},
-                                -1 / FrontSlopeF));
+    const double slopeF = FrontSlopeF();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
     // The level line through 3' and the depth of 3 from the axis X beside it.
     H.Tick(Three, -30, 0, 70, 0);
     H.Line(NewDepthStart, NewDepthEnd);
-    const Pt low = {P[Three].x + 63, P[Three].y}, high = {P[Three].x + 63, AxisY};
+    const Pt low = {P[Three].x + DepthDimensionBeside3, P[Three].y};
+    const Pt high = {P[Three].x + DepthDimensionBeside3, AxisY};
     H.Line(low, high);
     H.ArrowHead(low, 200, 7, 0, 2);
     H.ArrowHead(high, 200, 7, 1, 2);
     H.Line(NewDimensionStart, NewDimensionEnd);
-    H.ArrowHead(H.Stored(NewDimensionStart), FrontSlopeF, 7, 0, 2);
-    H.ArrowHead(H.Stored(NewDimensionEnd), FrontSlopeF, 7, 1, 2);
+    H.ArrowHead(H.Stored(NewDimensionStart), slopeF, 7, 0, 2);
+    H.ArrowHead(H.Stored(NewDimensionEnd), slopeF, 7, 1, 2);
 }
 
+// 3 on Sigma in the new view, and 3' on a'.
 void PointThreePlan() {
-    H.Set(ThreeNew,
-          Meet({P[NewDepthStart].x, P[NewDepthStart].y}, -1 / FrontSlopeF, {P[ANew].x, P[ANew].y}, NewSlopeSigma));
     H.Dots(ThinPen(DarkBlue), ColorBrush(White), {ThreeNew, Three});
     H.LabelBar(ThreeNew, 8, 19, 5);
     H.Labels(16, Times, Regular, {{ThreeNew, 8, 5, "3'"}, {Three, 3, 3, "3'"}});
 }
 
+// 3'' carried back from the new view.
 void PointThreeFront() {
-    P[Three].z = P[ThreeNew].y + (P[Three].x - P[ThreeNew].x) * FrontSlopeF;
     H.Path(EmeraldPen, {H.Stored(ThreeNew), F.Stored(Three), H.Stored(Three)});
     F.Dots(ThinPen(DarkBlue), NoBrush, {Three});
     H.Dots({ThreeNew, Three});
     F.Labels(16, Times, Regular, {{Three, -8, -21, "3''"}});
 }
 
+// a'' through 2'' and 3''.
 void FrontOfA() {
-    P[LineAFrontStart].x = 2 * P[Two].x - P[Three].x;
-    P[LineAFrontStart].z = 2 * P[Two].z - P[Three].z;
-    P[LineAFrontEnd].x = 3 * P[Three].x - 2 * P[Two].x;
-    P[LineAFrontEnd].z = 3 * P[Three].z - 2 * P[Two].z;
     F.Line(ThickPen(DarkBlue), LineAFrontStart, LineAFrontEnd);
     F.Dots(ThinPen(DarkBlue), NoBrush, {Three, Two});
     F.Labels(20, Times, Italic, {{LineAFrontEnd, 3, -28, "a''"}});

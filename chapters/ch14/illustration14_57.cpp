@@ -8,36 +8,112 @@
 
 #include <cmath>
 
-#include "kit/space.h"
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace two_changes14_57 {
+namespace line_by_two_changes {
 PointTable<PointCount> P;
-}  // namespace two_changes14_57
-using namespace two_changes14_57;
+}  // namespace line_by_two_changes
+using namespace line_by_two_changes;
 
 namespace {
 
-// The axis X (design y) and the x the given points are laid out from.
-constexpr double AxisY = 160, LeftX = 150;
+// ------------------------------------------------------------- givens
+// The axis X (design y), the x the given points are laid out from, and the
+// design units of a unit of the construction.
+constexpr double AxisY = 160, LeftX = 150, Unit = 2.8;
+// In units: a'' from its start, at LeftX this far above X, to its end; X14
+// from its start (right of the end of a'', below X) to its end (at its own
+// x, below its start); X45 from its start (from X14's) to its end (left of
+// X14's start, below X14's end); a on Pi5 from its start (from X45's) to its
+// end.
+constexpr double AFrontStartHeight = 15;
+constexpr Pt AFrontStartToEnd = {40, -30};
+constexpr Pt X14StartFromAEnd = {15, 20};
+constexpr double X14EndX = 10, X14Drop = 70;
+constexpr Pt X45StartFromX14 = {25, 20};
+constexpr double X45EndLeftOfX14 = 5, X45EndBelowX14End = 50;
+constexpr Pt A5StartFromX45 = {-10, 60}, A5StartToEnd = {46, -45};
+// 1 of m and 2 of n on a'': the weights of its start and its end.
+constexpr double OneWeightOfStart = 0.8, OneWeightOfEnd = 0.2;
+constexpr double TwoWeightOfStart = 0.31, TwoWeightOfEnd = 0.69;
+// The feet of the links of 1 and 2 on X14, a share of X14 from its start.
+constexpr double FootOnX14Along = 0.2;
+// Drawn lengths: the axis X beyond the end of a'', Σ' down from X, Γ's
+// trace on Pi5 beyond X45; m and n on Pi4; m' from its point on X14's
+// link; a' as a share of 2'1' from 2'.
+constexpr double AxisXBeyondA = 20, SigmaPlanLength = 30, GammaTraceLength = 30;
+constexpr double M4Length = 70, N4Length = 80, MPlanLength = 90, APlanFromTwo = 2.5;
+// m'' from its link line to this far left of 1''; n'' from this far left of
+// 2'' to this far right of it.
+constexpr double MFrontBeforeOne = 60, NFrontBeforeTwo = 70, NFrontAfterTwo = 30;
 
 const View H(DesignUnits, P, Projection::Plan);
 const View F(DesignUnits, P, Projection::Front);
 
-// The distances from X45 on Pi5 that are laid off from X14 in the plan; a
-// slope is that of its line in the plan (Plan, Pi4 and Pi5 included) or the
-// frontal view (Front).
-double DistanceM5;
-double DistanceN5Start;
-double DistanceN5End;
-double FrontSlopeA;
-double PlanSlopeA5;
-double PlanSlopeAxis14;
-double PlanSlopeAxis45;
-double PlanSlopeN;  // n', and m' parallel to it
+// The slopes of the axes X14 and X45 in the plan.
+double X14Slope() { return H.Slope(Axis14Start, Axis14End); }
+double X45Slope() { return H.Slope(Axis45Start, Axis45End); }
 
+// The ends of m and n on Pi4, each with the foot of its link on X45 and its
+// image on Pi5.
+struct CarriedToPi5 {
+    int onPi4, footOnX45, onPi5;
+};
+constexpr CarriedToPi5 ToPi5[] = {{LineM4Start, M4FootOnAxis45, M5},
+                                  {LineN4Start, N4StartFootOnAxis45, N5Start},
+                                  {LineN4End, N4EndFootOnAxis45, N5End}};
+
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    F.Set(LineAFrontStart, LeftX, AxisY - AFrontStartHeight * Unit);
+    F.Set(LineAFrontEnd, P[LineAFrontStart].x + AFrontStartToEnd.x * Unit,
+          P[LineAFrontStart].z + AFrontStartToEnd.y * Unit);
+    H.Set(Axis14Start, P[LineAFrontEnd].x + X14StartFromAEnd.x * Unit, AxisY + X14StartFromAEnd.y * Unit);
+    H.Set(Axis14End, X14EndX * Unit, P[Axis14Start].y + X14Drop * Unit);
+    H.Set(Axis45Start, P[Axis14Start].x + X45StartFromX14.x * Unit, P[Axis14Start].y + X45StartFromX14.y * Unit);
+    H.Set(Axis45End, P[Axis14Start].x - X45EndLeftOfX14 * Unit, P[Axis14End].y + X45EndBelowX14End * Unit);
+    H.Set(LineA5Start, P[Axis45Start].x + A5StartFromX45.x * Unit, P[Axis45Start].y + A5StartFromX45.y * Unit);
+    H.Set(LineA5End, P[LineA5Start].x + A5StartToEnd.x * Unit, P[LineA5Start].y + A5StartToEnd.y * Unit);
+    const double x14 = X14Slope(), x45 = X45Slope(), planSlopeA5 = H.Slope(LineA5End, LineA5Start);
+    // Σ through a'', projecting on the front: where it meets the axis X;
+    // Γ through a on Pi5, projecting there: where it meets X45.
+    P[SigmaOnAxisX].x = PointAtY(F.Stored(LineAFrontEnd), F.Slope(LineAFrontStart, LineAFrontEnd), AxisY).x;
+    H.Meet(GammaOnAxis45, Axis45End, x45, LineA5Start, planSlopeA5);
+    PointAlong(H, GammaTraceEnd, GammaOnAxis45, -1 / x45, GammaTraceLength, SmallerX);
+    // The horizontals m through 1 and n through 2 of a, on Pi4 at the
+    // heights of 1'' and 2'' from X14.
+    F.Set(OneOnM, OneWeightOfStart * P[LineAFrontStart].x + OneWeightOfEnd * P[LineAFrontEnd].x,
+          OneWeightOfStart * P[LineAFrontStart].z + OneWeightOfEnd * P[LineAFrontEnd].z);
+    F.Set(TwoOnN, TwoWeightOfStart * P[LineAFrontStart].x + TwoWeightOfEnd * P[LineAFrontEnd].x,
+          TwoWeightOfStart * P[LineAFrontStart].z + TwoWeightOfEnd * P[LineAFrontEnd].z);
+    Lerp(H, FootOnAxis14, Axis14Start, Axis14End, FootOnX14Along);
+    PointAlong(H, LineM4Start, FootOnAxis14, -1 / x14, P[OneOnM].z - AxisY, LargerX);
+    PointAlong(H, LineM4End, LineM4Start, x14, M4Length, SmallerX);
+    PointAlong(H, LineN4Start, FootOnAxis14, -1 / x14, P[TwoOnN].z - AxisY, LargerX);
+    PointAlong(H, LineN4End, LineN4Start, x14, N4Length, SmallerX);
+    // Their ends carried onto Pi5, where they lie on Γ's trace.
+    for (const CarriedToPi5& c : ToPi5) {
+        H.Meet(c.footOnX45, c.onPi4, -1 / x45, Axis45End, x45);
+        H.Meet(c.onPi5, c.onPi4, -1 / x45, LineA5Start, planSlopeA5);
+    }
+    // Back in the plan at their distances from X45 laid off from X14: m'
+    // and n', parallel.
+    PointAlong(H, MPlan, FootOnAxis14, -1 / x14, Distance(H, M4FootOnAxis45, M5), SmallerX);
+    PointAlong(H, NPlanStart, FootOnAxis14, -1 / x14, Distance(H, N4StartFootOnAxis45, N5Start), SmallerX);
+    H.Meet(N4EndFootOnAxis14, LineN4End, -1 / x14, Axis14End, x14);
+    PointAlong(H, NPlanEnd, N4EndFootOnAxis14, -1 / x14, Distance(H, N4EndFootOnAxis45, N5End), SmallerX);
+    const double planSlopeN = H.Slope(NPlanEnd, NPlanStart);
+    PointAlong(H, MPlanEnd, MPlan, planSlopeN, MPlanLength, SmallerX);
+    // 1' on m' and 2' on n' below 1'' and 2''; a' through them.
+    PointAtX(H, OneOnM, MPlan, planSlopeN, P[OneOnM].x);
+    PointAtX(H, TwoOnN, NPlanStart, planSlopeN, P[TwoOnN].x);
+    Lerp(H, LineAPlanEnd, TwoOnN, OneOnM, APlanFromTwo);
+}
+
+// ---------------------------------------------------------------- steps
 constexpr int StepCount = 18;
 
 
@@ -91,17 +167,9 @@ MORLIN_PAGE("14.57", Page2Text);
 
 void Given() {
     SetCaption("    14.57  Найти  горизонтальную  проекцию  прямой");
-    const double u = 2.8;  // design units per unit of the construction
-    F.Set(LineAFrontStart, LeftX, AxisY - 15 * u);
-    F.Set(LineAFrontEnd, P[LineAFrontStart].x + 40 * u, P[LineAFrontStart].z - 30 * u);
-    H.Set(Axis14Start, P[LineAFrontEnd].x + 15 * u, AxisY + 20 * u);
-    H.Set(Axis14End, 10 * u, P[Axis14Start].y + 70 * u);
-    H.Set(Axis45Start, P[Axis14Start].x + 25 * u, P[Axis14Start].y + 20 * u);
-    H.Set(Axis45End, P[Axis14Start].x - 5 * u, P[Axis14End].y + 50 * u);
-    H.Set(LineA5Start, P[Axis45Start].x - 10 * u, P[Axis45Start].y + 60 * u);
-    H.Set(LineA5End, P[LineA5Start].x + 46 * u, P[LineA5Start].y - 45 * u);
+    Construct();
     Select(ThinPen(Black));
-    H.Line(Pt{P[Axis14End].x, AxisY}, Pt{P[LineAFrontEnd].x + 20, AxisY});
+    H.Line(Pt{P[Axis14End].x, AxisY}, Pt{P[LineAFrontEnd].x + AxisXBeyondA, AxisY});
     H.Line(Axis14Start, Axis14End);
     H.Line(Axis45Start, Axis45End);
     H.LabelBar(LineA5End, 10, 26, -12);
@@ -131,16 +199,9 @@ void Given() {
 }
 
 void PlanesSigmaGamma() {
-    FrontSlopeA = F.Slope(LineAFrontStart, LineAFrontEnd);
-    PlanSlopeA5 = H.Slope(LineA5End, LineA5Start);
-    PlanSlopeAxis14 = H.Slope(Axis14Start, Axis14End);
-    PlanSlopeAxis45 = H.Slope(Axis45Start, Axis45End);
-    P[SigmaOnAxisX].x = (AxisY - P[LineAFrontEnd].z) / FrontSlopeA + P[LineAFrontEnd].x;
-    H.Meet(GammaOnAxis45, Axis45End, PlanSlopeAxis45, LineA5Start, PlanSlopeA5);
-    PointAlong(H, GammaTraceEnd, GammaOnAxis45, -1 / PlanSlopeAxis45, 30, SmallerX);
     Select(ThickPen(DarkBlue));
     const Pt s = {P[SigmaOnAxisX].x, AxisY};  // Σ'' meets the axis X, Σ' runs down from there
-    F.Path({F.Stored(LineAFrontStart), s, Pt{P[SigmaOnAxisX].x, AxisY + 30}});
+    F.Path({F.Stored(LineAFrontStart), s, Pt{P[SigmaOnAxisX].x, AxisY + SigmaPlanLength}});
     H.Path({LineA5Start, GammaOnAxis45, GammaTraceEnd});
     H.LabelBar(GammaOnAxis45, 28, 48, -21);
     H.Labels(22, Symbol, Regular, {{s, 13, -44, "S"}, {H.Stored(GammaOnAxis45), 28, -22, "G"}});
@@ -149,15 +210,6 @@ void PlanesSigmaGamma() {
 }
 
 void HorizontalsOnPi4() {
-    F.Set(OneOnM, 0.8 * P[LineAFrontStart].x + 0.2 * P[LineAFrontEnd].x,
-          0.8 * P[LineAFrontStart].z + 0.2 * P[LineAFrontEnd].z);
-    F.Set(TwoOnN, 0.31 * P[LineAFrontStart].x + 0.69 * P[LineAFrontEnd].x,
-          0.31 * P[LineAFrontStart].z + 0.69 * P[LineAFrontEnd].z);
-    Lerp(H, FootOnAxis14, Axis14Start, Axis14End, 0.2);
-    PointAlong(H, LineM4Start, FootOnAxis14, -1 / PlanSlopeAxis14, P[OneOnM].z - AxisY, LargerX);
-    PointAlong(H, LineM4End, LineM4Start, PlanSlopeAxis14, 70, SmallerX);
-    PointAlong(H, LineN4Start, FootOnAxis14, -1 / PlanSlopeAxis14, P[TwoOnN].z - AxisY, LargerX);
-    PointAlong(H, LineN4End, LineN4Start, PlanSlopeAxis14, 80, SmallerX);
     H.Line(ThickPen(Teal), LineM4Start, LineM4End);
     H.Line(ThickPen(Purple), LineN4Start, LineN4End);
     H.Dots(ThinPen(DarkBlue), NoBrush, {LineM4Start, LineN4Start, LineN4End});
@@ -167,25 +219,14 @@ void HorizontalsOnPi4() {
 }
 
 void ImagesOnPi5() {
-    const int from[] = {LineM4Start, LineN4Start, LineN4End};
-    for (int i = 0; i < 3; ++i) {
-        const int p = from[i], foot = M4FootOnAxis45 + 2 * i, image = M5 + 2 * i;
-        H.Meet(foot, p, -1 / PlanSlopeAxis45, Axis45End, PlanSlopeAxis45);
-        H.Meet(image, p, -1 / PlanSlopeAxis45, LineA5Start, PlanSlopeA5);
-        H.Line(EmeraldPen, p, foot);
-        H.Line(ThickPen(Green), foot, image);
+    for (const CarriedToPi5& c : ToPi5) {
+        H.Line(EmeraldPen, c.onPi4, c.footOnX45);
+        H.Line(ThickPen(Green), c.footOnX45, c.onPi5);
     }
     H.Dots(ThinPen(DarkBlue), NoBrush, {M5, N5Start, N5End, LineM4Start, LineN4Start, LineN4End});
 }
 
 void DistancesFromAxis() {
-    DistanceM5 = Distance(H, M4FootOnAxis45, M5);
-    DistanceN5Start = Distance(H, N4StartFootOnAxis45, N5Start);
-    DistanceN5End = Distance(H, N4EndFootOnAxis45, N5End);
-    PointAlong(H, MPlan, FootOnAxis14, -1 / PlanSlopeAxis14, DistanceM5, SmallerX);
-    PointAlong(H, NPlanStart, FootOnAxis14, -1 / PlanSlopeAxis14, DistanceN5Start, SmallerX);
-    H.Meet(N4EndFootOnAxis14, LineN4End, -1 / PlanSlopeAxis14, Axis14End, PlanSlopeAxis14);
-    PointAlong(H, NPlanEnd, N4EndFootOnAxis14, -1 / PlanSlopeAxis14, DistanceN5End, SmallerX);
     Select(EmeraldPen);
     H.Line(LineN4Start, FootOnAxis14);
     H.Line(LineN4End, N4EndFootOnAxis14);
@@ -202,8 +243,6 @@ void PlanOfN() {
 }
 
 void PlanOfM() {
-    PlanSlopeN = H.Slope(NPlanEnd, NPlanStart);
-    PointAlong(H, MPlanEnd, MPlan, PlanSlopeN, 90, SmallerX);
     H.Line(ThickPen(Teal), MPlan, MPlanEnd);
     H.Dots(ThinPen(DarkBlue), NoBrush, {MPlan});
     H.Labels(20, Times, Italic, {{MPlan, -24, -4, "m'"}});
@@ -216,8 +255,9 @@ void FrontsOfMN() {
     const Pt mFront = {P[MPlan].x, P[OneOnM].z}, nFront = {P[NPlanStart].x, P[TwoOnN].z};
     H.Line(H.Stored(MPlan), mFront);
     H.Line(H.Stored(NPlanStart), nFront);
-    F.Line(ThickPen(Teal), mFront, Pt{P[OneOnM].x - 60, P[OneOnM].z});
-    F.Line(ThickPen(Purple), Pt{P[TwoOnN].x - 70, P[TwoOnN].z}, Pt{P[TwoOnN].x + 30, P[TwoOnN].z});
+    F.Line(ThickPen(Teal), mFront, Pt{P[OneOnM].x - MFrontBeforeOne, P[OneOnM].z});
+    F.Line(ThickPen(Purple), Pt{P[TwoOnN].x - NFrontBeforeTwo, P[TwoOnN].z},
+           Pt{P[TwoOnN].x + NFrontAfterTwo, P[TwoOnN].z});
     H.Dots(ThinPen(DarkBlue), NoBrush, {MPlan, NPlanStart});
     F.Labels(20, Times, Italic, {{OneOnM, -55, -22, "m''"}, {TwoOnN, -65, -22, "n''"}});
 }
@@ -228,8 +268,6 @@ void PointsOneTwoFront() {
 }
 
 void PointsOneTwoPlan() {
-    P[OneOnM].y = (P[OneOnM].x - P[MPlan].x) * PlanSlopeN + P[MPlan].y;
-    P[TwoOnN].y = (P[TwoOnN].x - P[NPlanStart].x) * PlanSlopeN + P[NPlanStart].y;
     Select(EmeraldPen);
     TwoViewLink(F, H, OneOnM);
     TwoViewLink(F, H, TwoOnN);
@@ -240,7 +278,6 @@ void PointsOneTwoPlan() {
 }
 
 void PlanOfA() {
-    Lerp(H, LineAPlanEnd, TwoOnN, OneOnM, 2.5);
     H.Line(ThickPen(DarkBlue), LineAPlanEnd, TwoOnN);
     H.Dots(ThinPen(DarkBlue), NoBrush, {OneOnM, TwoOnN});
     H.Labels(20, Times, Italic, {{LineAPlanEnd, 5, -40, "a'"}});

@@ -25,12 +25,18 @@ constexpr Pt3 BStartFromAxis = {50, 15, 15}, BStartToEnd = {40, -10, 0};
 constexpr double B1AlongA = 0.9;                // the free point B1 of a, a share of AN
 constexpr double KBackFromA = 80;               // k drawn to this far left of A
 constexpr double FLength = 120, HLength = 170;  // f'' and h' drawn from A
+// f' and h'', parallel to the axis, reach this much further left than f''
+// and h'.
+constexpr double ParallelOverreach = 50;
 // The leg AC is 40 long (the statement's "40", in units of the problem).  The
 // figure is not drawn to that scale: the sample of |AC| beside the statement
 // is ACSample long, and the length laid off on the true-length line, which
 // gives C, is ACLaidOff, both in design units, as the worked figure has them.
 constexpr double ACSample = 120, ACLaidOff = 130;
 constexpr double SampleX = 570, SampleY = 500;  // the sample's left end
+// The link line's start above C1' that the true-length triangle wipes, and
+// where the tick across the leg Δz stands in the front, above A''s level.
+constexpr double LinkErasedAboveC1 = 18, DeltaZTickAboveA = 30;
 
 PointTable<PointCount> P;
 
@@ -41,6 +47,7 @@ const View plan(DesignUnits, P, Projection::Plan);
 double FrontSlopeAN() { return front.Slope(A, N); }  // a'', f'' across it
 double PlanSlopeAN() { return plan.Slope(A, N); }    // a', h' across it
 double PlanSlopeAC1() { return plan.Slope(A, C1); }  // A'C1'
+double PlanSlopeB() { return plan.Slope(B2, B3); }   // b', k' parallel to it
 
 
 // --------------------------------------------------------- construction
@@ -50,41 +57,43 @@ void Construct() {
     P[N] = {P[A].x + AToN.x * Unit, P[A].y + AToN.y * Unit, P[A].z - AToN.z * Unit};
     P[B2] = {LeftX + BStartFromAxis.x * Unit, AxisY + BStartFromAxis.y * Unit, AxisY - BStartFromAxis.z * Unit};
     P[B3] = {P[B2].x + BStartToEnd.x * Unit, P[B2].y + BStartToEnd.y * Unit, P[B2].z};
+    const double frontSlopeAN = FrontSlopeAN(), planSlopeAN = PlanSlopeAN(), planSlopeB = PlanSlopeB();
     // A free point B1 of a.
-    Lerp(front, B1, A, N, B1AlongA);
-    Lerp(plan, B1, A, N, B1AlongA);
-    // The horizontal k through B1 parallel to b.
-    const double planSlopeB = plan.Slope(B2, B3);
-    P[KEnd].x = P[A].x - KBackFromA;
-    P[KEnd].z = P[B1].z;
-    PointAtX(plan, KEnd, B1, planSlopeB, P[KEnd].x);
-    // The plane Σ(h, f) through A perpendicular to a.
-    const double frontSlopeAN = front.Slope(A, N);
-    const double planSlopeAN = plan.Slope(A, N);
-    front.Set(FEnd, PointAlong(front.Stored(A), -1 / frontSlopeAN, FLength, SmallerX));
-    P[FEnd].y = P[A].y;
-    plan.Set(HEnd, PointAlong(plan.Stored(A), -1 / planSlopeAN, HLength, SmallerX));
-    P[HEnd].z = P[A].z;
-    // 1 on f, in the level plane Λ of k.
-    front.Meet(One, A, -1 / frontSlopeAN, B1, 0);
-    P[One].y = P[A].y;
-    // C1' where the horizontal of Σ through 1 meets k'.
-    plan.Meet(C1, One, -1 / planSlopeAN, B1, planSlopeB);
-    P[C1].z = P[B1].z;
-    // The true length of AC1 by the right triangle on A'C1'.
-    const double planSlopeAC1 = plan.Slope(A, C1);
+    P[B1] = P[A] + B1AlongA * (P[N] - P[A]);
+    // The horizontal k through B1 parallel to b, at the level of B1.
+    const double kEndX = P[A].x - KBackFromA;
+    P[KEnd] = {kEndX, PointAtX(plan.Stored(B1), planSlopeB, kEndX).y, P[B1].z};
+    // The plane Σ(h, f) through A perpendicular to a: the frontal f (f''
+    // perpendicular to a'', f' at the depth of A) and the horizontal h (h'
+    // perpendicular to a', h'' at the height of A).
+    const Pt fEnd = PointAlong(front.Stored(A), -1 / frontSlopeAN, FLength, SmallerX);
+    P[FEnd] = {fEnd.x, P[A].y, fEnd.y};
+    const Pt hEnd = PointAlong(plan.Stored(A), -1 / planSlopeAN, HLength, SmallerX);
+    P[HEnd] = {hEnd.x, hEnd.y, P[A].z};
+    // 1 where f meets the level plane Λ of k.
+    const Pt oneFront = Meet(front.Stored(A), -1 / frontSlopeAN, front.Stored(B1), 0);
+    P[One] = {oneFront.x, P[A].y, oneFront.y};
+    // C1 where the horizontal of Σ through 1 meets k: in the plan, at the
+    // level of k.
+    const Pt c1Plan = Meet(plan.Stored(One), -1 / planSlopeAN, plan.Stored(B1), planSlopeB);
+    P[C1] = {c1Plan.x, c1Plan.y, P[B1].z};
+    // The true length of AC1 by the right triangle on A'C1' (drawn in the
+    // plan only): the leg from C1' perpendicular to A'C1', as long as A is
+    // above C1, its tick at its middle.
+    const double planSlopeAC1 = PlanSlopeAC1();
     plan.Set(Leg, PointAlong(plan.Stored(C1), -1 / planSlopeAC1, P[A].z - P[C1].z, SmallerX));
-    Lerp(plan, TickLeg, C1, Leg, 0.5);
-    // |AC| laid off on the true-length line.
+    plan.Set(TickLeg, PointAt(plan.Stored(C1), plan.Stored(Leg), 0.5));
+    // |AC| laid off from A' on the true-length line, the foot of its leader
+    // a tenth of the way back to A'.
     plan.Set(OnTrue, PointAlong(plan.Stored(A), plan.Slope(Leg, A), ACLaidOff, SmallerX));
-    Lerp(plan, LeaderFoot, OnTrue, A, 0.1);
-    // C' on A'C1'.
-    plan.Meet(C, OnTrue, -1 / planSlopeAC1, A, planSlopeAC1);
-    // C'' on A''C1''.
-    P[C].z = P[A].z + (P[C].x - P[A].x) * front.Slope(A, C1);
+    plan.Set(LeaderFoot, PointAt(plan.Stored(OnTrue), plan.Stored(A), 0.1));
+    // C: C' where the perpendicular from the laid-off end meets A'C1', C''
+    // on A''C1'' above it.
+    const Pt cPlan = Meet(plan.Stored(OnTrue), -1 / planSlopeAC1, plan.Stored(A), planSlopeAC1);
+    P[C] = {cPlan.x, cPlan.y, PointAtX(front.Stored(A), front.Slope(A, C1), cPlan.x).y};
     // B, where the parallel to b through C meets a.
-    front.Meet(B, C, 0, A, frontSlopeAN);
-    PointAtX(plan, B, A, planSlopeAN, P[B].x);
+    const Pt bFront = Meet(front.Stored(C), 0, front.Stored(A), frontSlopeAN);
+    P[B] = {bFront.x, PointAtX(plan.Stored(A), planSlopeAN, bFront.x).y, bFront.y};
 }
 
 void Given() {
@@ -143,9 +152,9 @@ void PlaneThroughA() {
     plan.RightAngleSign(SignAlongSlopes{plan.Stored(A), -1 / PlanSlopeAN(), PlanSlopeAN(), -1, 1, 13}, 2);
     Select(PlanePen);
     front.Line(A, FEnd);
-    plan.Line(plan.Stored(A), Pt{P[FEnd].x - 50, P[A].y});
+    plan.Line(plan.Stored(A), Pt{P[FEnd].x - ParallelOverreach, P[A].y});
     plan.Line(A, HEnd);
-    front.Line(front.Stored(A), Pt{P[HEnd].x - 50, P[A].z});
+    front.Line(front.Stored(A), Pt{P[HEnd].x - ParallelOverreach, P[A].z});
     front.Dots(DotPen, ColorBrush(White), {A});
     plan.Dots({A});
     front.Labels(20, Times, Italic, {{FEnd, -5, -24, "f''"}});
@@ -196,7 +205,7 @@ void LegAC1() {
 void TrueLengthAC1() {
     // The start of the link line above C1' goes; the white stroke takes an
     // edge of 1'C1' with it, which is drawn again, and the mark of 1' over it.
-    plan.Line(ErasePen, plan.Stored(C1), Pt{P[C1].x, P[C1].y - 18});
+    plan.Line(ErasePen, plan.Stored(C1), Pt{P[C1].x, P[C1].y - LinkErasedAboveC1});
     plan.Line(GivenPen, One, C1);
     plan.Dots(DotPen, ColorBrush(White), {One});
     Select(LegPen);
@@ -204,7 +213,8 @@ void TrueLengthAC1() {
     front.Line(front.Stored(C1), Pt{P[C1].x, P[A].z});
     Select(SignPen);
     Select(ColorBrush(Black));
-    front.Line(Pt{P[C1].x - 6, P[A].z - 30}, Pt{P[C1].x + 6, P[A].z - 32});
+    const Pt deltaZTick = {P[C1].x, P[A].z - DeltaZTickAboveA};  // the tick across Δz in the front
+    front.Line(Pt{deltaZTick.x - 6, deltaZTick.y}, Pt{deltaZTick.x + 6, deltaZTick.y - 2});
     plan.Tick(TickLeg, -6, 3, 6, -3);
     plan.RightAngleSign(SignAlongSlopes{plan.Stored(C1), -1 / PlanSlopeAC1(), PlanSlopeAC1(), -1, 1, 13}, 2);
     plan.Line(RadiusPen, Leg, A);

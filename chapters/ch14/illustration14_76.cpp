@@ -24,35 +24,94 @@ void GreekLabel(const View& view, Pt p, double dx, double dy, const char* letter
 constexpr int StepCount = 18;
 
 using namespace parallelogram_pyramid_section;
-constexpr double AxisY = 320;  // the projection axis's design y
-constexpr double LeftX = 130;  // the x the drawing starts from
+
+// ------------------------------------------------------------- givens
+// The projection axis's design y (the base stands on it), the x the drawing
+// starts from, and the design units of a unit of the construction.
+constexpr double AxisY = 320, LeftX = 130, Unit = 3;
+// The base corners in units: C0 at LeftX this far below the axis in the
+// plan, the others by their x from LeftX and their depth from C0's.
+constexpr double C0Depth = 50;
+struct CornerGiven {
+    int corner;
+    double x, depthFromC0;
+};
+constexpr CornerGiven OtherCorners[] = {{C1, 105, 5}, {C2, 22, 18}, {C3, 42, -40}};
+// The apex (x from LeftX, depth from C0's, height above the axis), in units.
+constexpr double ApexX = 37, ApexDepthFromC0 = -12, ApexHeight = 65;
+constexpr double AOnEdge = 0.1;  // A on the edge from C2 to the apex, a share of it
+// Γ's trace: from C2' moved by GammaFromC2, to GammaBeyondC3 right of C3'.
+constexpr Pt GammaFromC2 = {15, 30};
+constexpr double GammaBeyondC3 = 90;
+// The link line of A drawn from A'' to this short of A'; n drawn 3.8 times
+// the apex's distance to N, and Γ ∩ Θ a tenth beyond N.
+constexpr double LinkShortOfA = 30, NBeyondApex = 3.8, GammaThetaBeyondN = 1.1;
+
 PointTable<PointCount> P;
 
 const View front(DesignUnits, P, Projection::Front);
 const View plan(DesignUnits, P, Projection::Plan);
 
-double FrontSlopeEdge1;   // the edge apex-1 in the frontal view
-double PlanSlopeEdge1;    // the edge apex-1 in the plan
-double FrontSlopeEdgeC1;  // the edge apex-C1 in the frontal view
-double PlanSlopeEdgeC1;   // the edge apex-C1 in the plan
-double GammaPlan;         // Γ', the trace of the vertical plane
-double PlanSlopeEdgeC0;   // the edge apex-C0 in the plan
-double FrontSlopeEdgeC0;  // the edge apex-C0 in the frontal view
-double PlanSlopeN;        // n' through the apex
-double FrontSlopeN;       // n'' through the apex
-
 constexpr Pen RedSidePen = ThickPen(Red);
+
+// Slopes read off the table: the plan of Γ (its trace) and n'.
+double GammaPlan() { return plan.Slope(G12, G13); }
+double PlanSlopeN() { return plan.Slope(Apex, N); }
+
+// --------------------------------------------------------- construction
+// Entry `into` := where the line through `point` of plan slope k meets the
+// edge from the apex to `corner`: its plan where the plans meet, its height
+// on that edge's front.
+void OnEdge(int into, int point, double k, int corner) {
+    plan.Meet(into, Apex, plan.Slope(corner, Apex), point, k);
+    P[into].z = PointAtX(front.Stored(Apex), front.Slope(corner, Apex), P[into].x).y;
+}
+
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    P[C0] = {LeftX, AxisY + C0Depth * Unit, AxisY};
+    for (const CornerGiven& c : OtherCorners) P[c.corner] = {LeftX + c.x * Unit, P[C0].y + c.depthFromC0 * Unit, AxisY};
+    P[Apex] = {LeftX + ApexX * Unit, P[C0].y + ApexDepthFromC0 * Unit, AxisY - ApexHeight * Unit};
+    // A on the edge apex-C2, its plan on that edge's plan.
+    P[A].x = (1 - AOnEdge) * P[C2].x + AOnEdge * P[Apex].x;
+    P[A].z = (1 - AOnEdge) * AxisY + AOnEdge * P[Apex].z;
+    PointAtX(plan, A, Apex, plan.Slope(Apex, C2), P[A].x);
+    // 1, where the bases of the opposite faces Σ and Ω meet (on the base
+    // line); m through the apex and 1, and B on the edge apex-C1 with AB ∥ m
+    // (met in both views).
+    plan.Meet(One, C0, plan.Slope(C0, C3), C1, plan.Slope(C1, C2));
+    P[One].z = AxisY;
+    plan.Meet(B, A, plan.Slope(One, Apex), Apex, plan.Slope(C1, Apex));
+    front.Meet(B, A, front.Slope(One, Apex), Apex, front.Slope(C1, Apex));
+    // The vertical plane Γ; 2 and 5 where it meets the base sides of Λ and
+    // Θ (on the base line), 3 and 4 where it meets their edges.
+    plan.Set(G12, P[C2].x + GammaFromC2.x, P[C2].y + GammaFromC2.y);
+    plan.Set(G13, P[C3].x + GammaBeyondC3, P[C3].y);
+    plan.Meet(Two, C2, plan.Slope(C0, C2), G12, GammaPlan());
+    plan.Meet(Five, C3, plan.Slope(C3, C1), G12, GammaPlan());
+    P[Two].z = P[Five].z = AxisY;
+    OnEdge(Three, G12, GammaPlan(), C0);
+    OnEdge(Four, G12, GammaPlan(), C1);
+    // N where Γ ∩ Θ meets Γ ∩ Λ: a point of n = Λ ∩ Θ, its plan on Γ's.
+    front.Meet(N, Two, front.Slope(Two, Three), Five, front.Slope(Five, Four));
+    PointAtX(plan, N, G12, GammaPlan(), P[N].x);
+    Lerp(front, NPast, Five, N, GammaThetaBeyondN);
+    P[NEnd] = P[Apex] + NBeyondApex * (P[N] - P[Apex]);
+    // C on the edge apex-C3 with BC ∥ n, D on the edge apex-C0 with AD ∥ n.
+    const double frontSlopeN = front.Slope(Apex, NEnd);
+    plan.Meet(C, B, PlanSlopeN(), Apex, plan.Slope(Apex, C3));
+    P[C].z = Meet(front.Stored(B), frontSlopeN, front.Stored(Apex), front.Slope(Apex, C3)).y;
+    plan.Meet(D, A, PlanSlopeN(), Apex, plan.Slope(C0, Apex));
+    P[D].z = Meet(front.Stored(A), frontSlopeN, front.Stored(Apex), front.Slope(C0, Apex)).y;
+}
+
+// ---------------------------------------------------------------- steps
+// The link line of A from A'' to short of A'.
+void LinkOfA(Pen pen) { LineAcross(pen, front, front.Stored(A), plan, Pt{P[A].x, P[A].y - LinkShortOfA}); }
 
 void Given() {
     SetCaption("    14.76  Сечение  пирамиды  –  параллелограмм");
-    const double k = 3;  // design units per unit of the construction
-    P[C0].x = LeftX, P[C0].y = AxisY + 50 * k;
-    P[C1].x = LeftX + 105 * k, P[C1].y = P[C0].y + 5 * k;
-    P[C2].x = LeftX + 22 * k, P[C2].y = P[C0].y + 18 * k;
-    P[C3].x = LeftX + 42 * k, P[C3].y = P[C0].y - 40 * k;
-    for (int c : {C0, C1, C2, C3}) P[c].z = AxisY;
-    P[Apex].x = LeftX + 37 * k, P[Apex].y = P[C0].y - 12 * k, P[Apex].z = AxisY - 65 * k;
-    P[A].x = 0.9 * P[C2].x + 0.1 * P[Apex].x, P[A].z = 0.9 * AxisY + 0.1 * P[Apex].z;
+    Construct();
     front.Path(GivenPen, {C0, C1, Apex, C0});
     front.Line(Apex, C2);
     plan.Path({C0, C2, C1, C3, C0});
@@ -66,8 +125,7 @@ void Given() {
 
 // A' on the plan of the edge.
 void PlanOfA() {
-    P[A].y = (P[A].x - P[Apex].x) * plan.Slope(Apex, C2) + P[Apex].y;
-    LineAcross(ThickLinkPen, front, front.Stored(A), plan, Pt{P[A].x, P[A].y - 30});
+    LinkOfA(ThickLinkPen);
     front.Dots(DotPen, NoBrush, {A});
     plan.Dots({A});
     plan.Labels(20, Times, Italic, {{A, -7, -26, "A'"}});
@@ -76,12 +134,10 @@ void PlanOfA() {
 
 // 1', where the bases of the opposite faces Σ and Ω meet.
 void PointOnePlan() {
-    plan.Meet(One, C0, plan.Slope(C0, C3), C1, plan.Slope(C1, C2));
-    P[One].z = AxisY;
     // The link of A goes; the lines it crossed are drawn again.  The edge
     // A''C2'' runs close beside it below A'' and is drawn again from the
     // apex, followed, as at the first step, by the hidden edge from the apex.
-    LineAcross(ErasePen, front, front.Stored(A), plan, Pt{P[A].x, P[A].y - 30});
+    LinkOfA(ErasePen);
     front.Line(GivenPen, Apex, C2);
     front.Line(HiddenPen, Apex, C3);
     Select(GivenPen);
@@ -124,12 +180,6 @@ void LineM() {
 
 // B on the edge apex-1, with AB ∥ m.
 void VertexB() {
-    FrontSlopeEdge1 = front.Slope(One, Apex);
-    PlanSlopeEdge1 = plan.Slope(One, Apex);
-    FrontSlopeEdgeC1 = front.Slope(C1, Apex);
-    PlanSlopeEdgeC1 = plan.Slope(C1, Apex);
-    plan.Meet(B, A, PlanSlopeEdge1, Apex, PlanSlopeEdgeC1);
-    front.Meet(B, A, FrontSlopeEdge1, Apex, FrontSlopeEdgeC1);
     Select(RedSidePen);
     plan.Line(A, B);
     front.Line(A, B);
@@ -144,21 +194,12 @@ void VertexB() {
 
 // The vertical plane Γ.
 void VerticalPlaneGamma() {
-    plan.Set(G12, P[C2].x + 15, P[C2].y + 30);
-    plan.Set(G13, P[C3].x + 90, P[C3].y);
-    GammaPlan = plan.Slope(G12, G13);
     plan.Line(PlanePen, G12, G13);
     GreekLabel(plan, plan.Stored(G13), 3, 2, "G", 10);
 }
 
 // 2 and 3, where Γ meets the base side and the edge of Λ.
 void PointsTwoThreePlan() {
-    PlanSlopeEdgeC0 = plan.Slope(C0, Apex);
-    FrontSlopeEdgeC0 = front.Slope(C0, Apex);
-    plan.Meet(Two, C2, plan.Slope(C0, C2), G12, GammaPlan);
-    P[Two].z = AxisY;
-    plan.Meet(Three, Apex, PlanSlopeEdgeC0, G12, GammaPlan);
-    P[Three].z = (P[Three].x - P[Apex].x) * FrontSlopeEdgeC0 + P[Apex].z;
     Select(DotPen);
     plan.Line(C2, Two);
     plan.Line(Apex, Three);
@@ -192,10 +233,6 @@ void GammaCutsLambda() {
 
 // 4 and 5, where Γ meets the edge and the base side of Θ.
 void PointsFourFivePlan() {
-    plan.Meet(Four, Apex, PlanSlopeEdgeC1, G12, GammaPlan);
-    P[Four].z = (P[Four].x - P[Apex].x) * FrontSlopeEdgeC1 + P[Apex].z;
-    plan.Meet(Five, C3, plan.Slope(C3, C1), G12, GammaPlan);
-    P[Five].z = AxisY;
     const Pt f = plan.Stored(Four);
     plan.Path(SignPen, {plan.Stored(Four), Pt{f.x + 30, f.y - 8}, Pt{f.x + 50, f.y - 8}});
     plan.Dots(ThinPen(Red), NoBrush, {Four, Five});
@@ -216,9 +253,6 @@ void PointsFourFiveFront() {
 
 // N'', where Γ ∩ Θ meets Γ ∩ Λ: a point of n = Λ ∩ Θ.
 void PointN() {
-    front.Meet(N, Two, front.Slope(Two, Three), Five, front.Slope(Five, Four));
-    P[N].y = (P[N].x - P[G12].x) * GammaPlan + P[G12].y;
-    Lerp(front, NPast, Five, N, 1.1);
     front.Line(PlanePen, Five, NPast);
     front.Dots(ThinPen(Red), NoBrush, {N, Five, Four});
     front.Labels(19, Times, Italic, {{N, 7, -19, "N''"}});
@@ -226,8 +260,6 @@ void PointN() {
 
 // n through the apex and N.
 void LineNFront() {
-    Lerp(front, NEnd, Apex, N, 3.8);
-    Lerp(plan, NEnd, Apex, N, 3.8);
     front.Line(PlanePen, Apex, NEnd);
     front.Dots(ThinPen(Red), NoBrush, {N});
     front.Labels(20, Times, Italic, {{NEnd, 7, -12, "n''"}});
@@ -244,10 +276,6 @@ void LineNPlan() {
 
 // C on the edge apex-3, with BC ∥ n.
 void VertexC() {
-    PlanSlopeN = plan.Slope(Apex, N);
-    FrontSlopeN = front.Slope(Apex, NEnd);
-    plan.Meet(C, B, PlanSlopeN, Apex, plan.Slope(Apex, C3));
-    P[C].z = Meet(front.Stored(B), FrontSlopeN, front.Stored(Apex), front.Slope(Apex, C3)).y;
     Select(RedSidePen);
     plan.Line(B, C);
     front.Line(B, C);
@@ -262,8 +290,6 @@ void VertexC() {
 
 // D on the edge apex-0, with AD ∥ n.
 void VertexD() {
-    plan.Meet(D, A, PlanSlopeN, Apex, PlanSlopeEdgeC0);
-    P[D].z = Meet(front.Stored(A), FrontSlopeN, front.Stored(Apex), FrontSlopeEdgeC0).y;
     Select(RedSidePen);
     plan.Line(D, C);
     front.Line(D, C);
