@@ -49,7 +49,7 @@ inline ProblemPoints PointsOf(const std::string& item) {
         {"14.94", tangent_to_cone::Points},
         {"14.95", sphere_and_line::Points},
         {"14.96", frontal_contact::Points},
-        {"14.97", ill14_97::Points},
+        {"14.97", plane_tangent_along_bisector::Points},
         {"14.98", ill14_98::Points},
         {"14.99", ill14_99::Points},
         {"14.100", ill14_100::Points},

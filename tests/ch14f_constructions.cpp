@@ -42,9 +42,10 @@ struct Case {
 // 14.97: the point of contact L lies on the sphere, OL is perpendicular to
 // the bisector A1 and to AL, so the plane through b and L touches it.
 void TangentPlaneTouchesTheSphere() {
-    using ill14_97::A, ill14_97::B, ill14_97::C, ill14_97::O, ill14_97::K1, ill14_97::L;
+    using plane_tangent_along_bisector::A, plane_tangent_along_bisector::B, plane_tangent_along_bisector::C,
+        plane_tangent_along_bisector::O, plane_tangent_along_bisector::K1, plane_tangent_along_bisector::L;
     const P3 ol = Minus(Space(L), Space(O));
-    EXPECT_NEAR(Norm(ol), ill14_97::Found().sphereRadius, 0.05);
+    EXPECT_NEAR(Norm(ol), plane_tangent_along_bisector::Found().sphereRadius, 0.05);
     EXPECT_NEAR(DotOf(ol, Minus(Space(K1), Space(A))) / Norm(ol), 0, 0.05);
     EXPECT_NEAR(DotOf(ol, Minus(Space(L), Space(A))) / Norm(ol), 0, 0.05);
     // The bisector: 1 is as far from AB as from AC.

@@ -19,13 +19,20 @@ using namespace cone_line_distance;
 // ------------------------------------------------------------- givens
 // The apex S and the point K of the axis i of Ф, and the ends of the line a,
 // each from S (K) in units of the construction of Unit design units; heights
-// measured up from the axis x (not drawn) at AxisY, depths down from it.
+// measured up from the axis x (not drawn) at AxisY, depths down from it, x
+// from the drawing's left edge LeftX.
 constexpr double AxisY = 220, LeftX = 190, Unit = 3.7;
+constexpr Pt3 Origin = {LeftX, AxisY, AxisY};
 constexpr Pt3 SFromOrigin = {0, 45, -50}, KFromS = {40, -40, 50}, AStartFromS = {-10, 5, 35};
 constexpr Pt3 AEndFromAStart = {0, 30, -25};  // x from K, by AEndXFromK
 constexpr double AEndXFromK = 5;
-constexpr double InnerDistance = 50;  // Ф1's generators inside Ф's: the distance 10 as drawn
-constexpr double Incline = 30;        // b's angle to the horizontal plane, in degrees
+constexpr double EAlongSK = 0.8;  // Ф's base plane cuts k at E, this share of the way from S to K
+// The distance of A from Ф, 10, is drawn at DistanceScale design units to
+// the unit (not at Unit), so that Ф1 stands clear of Ф: Ф1's generators lie
+// InnerDistance inside Ф's.
+constexpr double StatedDistance = 10, DistanceScale = 5;
+constexpr double InnerDistance = StatedDistance * DistanceScale;
+constexpr double Incline = 30;  // b's angle to the horizontal plane, in degrees
 
 // How far the drawing carries its lines, in design units: the horizontal h
 // and the frontal f of Σ from S's x, point 4 this share of A's frontal f,
@@ -41,6 +48,22 @@ constexpr double CentreMarkHalf = 20;  // the short centre line through S'
 constexpr double AxisOverhang = 5, BaseOverhang = 5, BasePlaneStart = 10, BasePlaneOverhang = 30, HFrontOverhang = 70;
 constexpr double FootSignSide = 11;   // the right-angle signs at the feet on k
 constexpr double FootMarkReach = 25;  // the perpendicular from A' and k' drawn past the foot on k'
+// The arrowheads: of the dimension 10 across Ф and Ф1, of the angle's arc;
+// the arc's lower arrowhead stands where the arc leaves the horizontal, on
+// its tangent there, near upright.
+constexpr double DimensionArrow = 9, AngleArrow = 7, UprightTangent = 200;
+
+// The names that stand off the points they name, in design units from them:
+// Ф'' inside Ф's outline from its left end, Ф' below S'; Ф1'' and Ф1' (the
+// name and its index) from Ф1's left base end; h'' past h's end, f'' right
+// of A'' at the height of f's end; the degree ring and the 30 of the angle
+// from A''; h1'' (name and index) at the end of h1, j'' right of the top of j.
+constexpr Pt ConeNameFront = {28, -60}, ConeNamePlan = {-110, 142};
+constexpr Pt InnerNamePlan = {15, 70}, InnerIndexPlan = {29, 80};
+constexpr Pt HNameFront = {80, -12}, FNameFront = {73, 20};
+constexpr Pt DegreeRingFromA = {119, -24}, AngleValueFromA = {101, -28};
+constexpr Pt H1NameFront = {-10, 3}, H1IndexFront = {0, 14}, JNameFront = {8, -5};
+constexpr double DegreeRingSize = 2.5;
 
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);
@@ -55,49 +78,47 @@ double TurnRadius() { return P[FiveBar].x - P[A].x; }                           
 // --------------------------------------------------------- construction
 // Every point from the givens, in the order the steps show them.
 void Construct() {
-    P[S] = {LeftX + SFromOrigin.x * Unit, AxisY + SFromOrigin.y * Unit, AxisY + SFromOrigin.z * Unit};
-    P[K] = {P[S].x + KFromS.x * Unit, P[S].y + KFromS.y * Unit, P[S].z + KFromS.z * Unit};
-    P[LineAStart] = {P[S].x + AStartFromS.x * Unit, P[S].y + AStartFromS.y * Unit, P[S].z + AStartFromS.z * Unit};
+    P[S] = Origin + Unit * SFromOrigin;
+    P[K] = P[S] + Unit * KFromS;
+    P[LineAStart] = P[S] + Unit * AStartFromS;
     P[LineAEnd] = {P[K].x + AEndXFromK * Unit, P[LineAStart].y + AEndFromAStart.y * Unit,
                    P[LineAStart].z + AEndFromAStart.z * Unit};
 
     // Ф: its base through E on k, its outline in front.
-    P[E] = 0.2 * P[S] + 0.8 * P[K];  // four fifths of the way from S to K
+    P[E] = (1 - EAlongSK) * P[S] + EAlongSK * P[K];
     P[ContourRight] = {P[S].x + BaseRadius(), P[S].y, P[E].z};
     P[ContourLeft] = {P[S].x - BaseRadius(), P[S].y, P[E].z};
 
     // Ф1: its left generator InnerDistance inside Ф's, its apex S1 on i.
     const double generator = GeneratorSlope();
     front.Set(InsideLeft, PointAlong(front.Stored(S), -1 / generator, InnerDistance, LargerX));
-    P[S1] = {P[S].x, P[S].y, P[InsideLeft].z + generator * (P[S].x - P[InsideLeft].x)};
-    P[InnerLeft].z = P[E].z;
-    P[InnerLeft].x = P[S1].x + (P[InnerLeft].z - P[S1].z) / generator;
+    P[S1] = {P[S].x, P[S].y, PointAtX({P[InsideLeft].x, P[InsideLeft].z}, generator, P[S].x).y};
+    front.Set(InnerLeft, PointAtY({P[S1].x, P[S1].z}, generator, P[E].z));
     P[InnerRight] = {P[S1].x + InnerRadius(), 0, P[InnerLeft].z};
-    front.Set(DimStart, (P[S1].x + P[InnerLeft].x) / 2, (P[S1].z + P[InnerLeft].z) / 2);
+    P[DimStart] = 0.5 * (P[S1] + P[InnerLeft]);
     front.Meet(DimEnd, DimStart, -1 / generator, S, generator);
 
     // A = a ∩ Ф1: a meets Ф1's base plane in 1 and the level of S1 in 2; the
     // trace 1-2 of the plane (S1, a) meets Ф1's base circle in 3; S1-3 meets a.
     const double frontSlopeA = front.Slope(LineAStart, LineAEnd), planSlopeA = plan.Slope(LineAStart, LineAEnd);
-    P[One].z = P[InnerLeft].z;
-    P[One].x = P[LineAEnd].x + (P[One].z - P[LineAEnd].z) / frontSlopeA;
-    P[One].y = P[LineAStart].y + planSlopeA * (P[One].x - P[LineAStart].x);
-    P[Two].z = P[S1].z;
-    P[Two].x = P[LineAEnd].x + (P[Two].z - P[LineAEnd].z) / frontSlopeA;
-    P[Two].y = P[LineAStart].y + planSlopeA * (P[Two].x - P[LineAStart].x);
+    const auto onAAtHeight = [&](double z) {  // on a'' at z, on a' at that x
+        const double x = PointAtY({P[LineAEnd].x, P[LineAEnd].z}, frontSlopeA, z).x;
+        return Pt3{x, PointAtX({P[LineAStart].x, P[LineAStart].y}, planSlopeA, x).y, z};
+    };
+    P[One] = onAAtHeight(P[InnerLeft].z);
+    P[Two] = onAAtHeight(P[S1].z);
     plan.Set(Three,
              IntersectLineCircle({P[S1].x, P[S1].y}, InnerRadius(), {P[One].x, P[One].y}, plan.Slope(S1, Two)).b);
     plan.Meet(A, S1, plan.Slope(S1, Three), LineAEnd, planSlopeA);
-    P[A].z = P[LineAEnd].z + frontSlopeA * (P[A].x - P[LineAEnd].x);
+    P[A].z = PointAtX({P[LineAEnd].x, P[LineAEnd].z}, frontSlopeA, P[A].x).y;
 
-    // Σ(h, f) through A perpendicular to k, and the feet of A's perpendiculars on k.
+    // Σ(h, f) through A perpendicular to k: h' and f'' square to k' and k'';
+    // and the feet of A's perpendiculars on k.
     const double frontSlopeK = front.Slope(S, K), planSlopeK = plan.Slope(S, K);
-    P[HEnd].x = P[S].x + HReach;
-    P[HEnd].y = P[A].y - (P[HEnd].x - P[A].x) / planSlopeK;
-    P[HEnd].z = P[A].z;
-    P[FEnd].x = P[S].x + FReach;
-    P[FEnd].y = P[A].y;
-    P[FEnd].z = P[A].z - (P[FEnd].x - P[A].x) / frontSlopeK;
+    const Pt hEnd = PointAtX({P[A].x, P[A].y}, -1 / planSlopeK, P[S].x + HReach);
+    const Pt fEnd = PointAtX({P[A].x, P[A].z}, -1 / frontSlopeK, P[S].x + FReach);
+    P[HEnd] = {hEnd.x, hEnd.y, P[A].z};
+    P[FEnd] = {fEnd.x, P[A].y, fEnd.y};
     front.Meet(FootFront, A, -1 / frontSlopeK, S, frontSlopeK);
     plan.Meet(FootPlan, A, -1 / planSlopeK, S, planSlopeK);
     plan.Set(PerpendicularEnd, PointAlong(plan.Stored(FootPlan), -1 / planSlopeK, FootMarkReach, SmallerX));
@@ -105,26 +126,20 @@ void Construct() {
 
     // b̄: the frontal through A at Incline to the horizontal plane.
     const double incline = Radians(Incline);
-    front.Set(BBarEnd, P[A].x + FrontalReach * std::cos(incline), P[A].z - FrontalReach * std::sin(incline));
-    P[BBarEnd].y = P[A].y;
+    P[BBarEnd] = {P[A].x + FrontalReach * std::cos(incline), P[A].y, P[A].z - FrontalReach * std::sin(incline)};
     front.Set(ArcEnd30, P[A].x + AngleArrowRadius * std::cos(incline), P[A].z - AngleArrowRadius * std::sin(incline));
 
     // The horizontal h1 of Σ through 4 on f, and 5̄ of b̄ at its level.
-    P[Four].x = P[A].x + FourAlongF * (P[FEnd].x - P[A].x);
-    P[Four].z = P[A].z + FourAlongF * (P[FEnd].z - P[A].z);
-    P[Four].y = P[A].y;
-    P[H1End].x = P[Four].x + H1Reach;
-    P[H1End].y = P[Four].y - H1Reach / planSlopeK;
-    P[H1End].z = P[Four].z;
-    P[FiveBar].z = P[Four].z;
-    P[FiveBar].x = P[A].x + (P[FiveBar].z - P[A].z) / front.Slope(A, BBarEnd);
-    P[FiveBar].y = P[A].y;
+    P[Four] = P[A] + FourAlongF * (P[FEnd] - P[A]);
+    const Pt h1End = PointAtX({P[Four].x, P[Four].y}, -1 / planSlopeK, P[Four].x + H1Reach);
+    P[H1End] = {h1End.x, h1End.y, P[Four].z};
+    P[FiveBar] = {PointAtY({P[A].x, P[A].z}, front.Slope(A, BBarEnd), P[Four].z).x, P[A].y, P[Four].z};
 
     // 5̄ turned about the vertical j through A onto h1 at 5; b = A5.
     plan.Set(Five, IntersectLineCircle({P[A].x, P[A].y}, TurnRadius(), {P[Four].x, P[Four].y}, -1 / planSlopeK).b);
     P[Five].z = P[Four].z;
-    front.Set(BFrontEnd, P[A].x + BFrontReach * (P[Five].x - P[A].x), P[A].z + BFrontReach * (P[Five].z - P[A].z));
-    plan.Set(BPlanEnd, P[A].x + BPlanReach * (P[Five].x - P[A].x), P[A].y + BPlanReach * (P[Five].y - P[A].y));
+    P[BFrontEnd] = P[A] + BFrontReach * (P[Five] - P[A]);
+    P[BPlanEnd] = P[A] + BPlanReach * (P[Five] - P[A]);
     P[BStart] = P[A] - BBackReach * (P[Five] - P[A]);
 }
 
@@ -229,7 +244,19 @@ void SignArrowHead(Pt tip, double k, double l, int side) {
     plan.ArrowHead(tip, k, l, side, 2);
 }
 
-// The given k and a, the axis i'' and the short centre line through S'.
+// A point marked in both views, as the drawing marks its points.
+void MarkInBothViews(int i) {
+    plan.Dots(MarkPen, ColorBrush(White), {i});
+    front.Dots(MarkPen, ColorBrush(White), {i});
+}
+
+// The short centre mark through S', until the centre line across the base
+// takes its place.
+void CentreMarkThroughS(Pen pen) {
+    plan.Line(pen, Pt{P[S].x - CentreMarkHalf, P[S].y}, Pt{P[S].x + CentreMarkHalf, P[S].y});
+}
+
+// The given k and a, the axis i'' and the short centre mark through S'.
 void GivenLinesIKA() {
     Select(EdgePen);
     front.Line(S, K);
@@ -237,7 +264,7 @@ void GivenLinesIKA() {
     front.Line(LineAStart, LineAEnd);
     plan.Line(LineAStart, LineAEnd);
     LineAcross(AxisPen, front, Pt{P[S].x, P[S].z - AxisOverhang}, plan, Pt{P[S].x, P[LineAEnd].y - AxisOverhang});
-    plan.Line(Pt{P[S].x - CentreMarkHalf, P[S].y}, Pt{P[S].x + CentreMarkHalf, P[S].y});
+    CentreMarkThroughS(AxisPen);
 }
 void LabelsOfLinesIKA(double aDx, double aDy) {
     front.Labels(20, Times, Italic, {{S, -21, -12, "i''"}, {K, 0, -27, "k''"}, {LineAEnd, aDx, aDy, "a''"}});
@@ -256,33 +283,33 @@ void Given() {
 // The point E of k in the base plane of Ф.
 void PointE() {
     TwoViewLink(LinkPen, plan, front, E);
-    plan.Dots(MarkPen, ColorBrush(White), {E});
-    front.Dots(MarkPen, ColorBrush(White), {E});
+    MarkInBothViews(E);
     Text14_87Page2();
 }
 
-// The outline of Ф: E turned about i into the frontal position.
+// The outline of Ф: E turned about i into the frontal position; the centre
+// line across Ф's base in place of the short mark through S'.
 void OutlineOfCone() {
     const double r = BaseRadius();
     const Pt s = plan.Stored(S), right = plan.Stored(ContourRight);
-    plan.Line(ThinPen(White), Pt{s.x - CentreMarkHalf, s.y}, Pt{s.x + CentreMarkHalf, s.y});
+    CentreMarkThroughS(ThinPen(White));
     plan.Line(AxisPen, Pt{s.x - r - BaseOverhang, s.y}, Pt{s.x + r + BaseOverhang, s.y});
     front.Line(SignPen, Pt{BasePlaneStart, P[E].z}, Pt{P[ContourRight].x + BasePlaneOverhang, P[E].z});
     LineAcross(LinkPen, plan, right, front, front.Stored(ContourRight));
     Select(AuxPen);
     plan.Arc(s, r, r, right, plan.Stored(E));
     front.Line(S, ContourRight);
-    plan.Dots(MarkPen, ColorBrush(White), {E});
-    front.Dots(MarkPen, ColorBrush(White), {E});
+    MarkInBothViews(E);
 }
 
 void BaseCirclePlan() {
+    const double r = BaseRadius();
     Select(AuxPen);
-    plan.Arc(plan.Stored(S), BaseRadius(), BaseRadius(), plan.Stored(E), plan.Stored(ContourRight));
+    plan.Arc(plan.Stored(S), r, r, plan.Stored(E), plan.Stored(ContourRight));
     front.Line(S, ContourLeft);
     plan.Dots(MarkPen, ColorBrush(White), {E});
-    front.Labels(20, Times, Regular, {{{P[ContourLeft].x + 28, P[E].z - 60}, 0, 0, "Ф''"}});
-    plan.Labels(20, Times, Regular, {{{P[S].x, P[S].y}, -110, 142, "Ф'"}});
+    front.Labels(20, Times, Regular, {{Pt{P[ContourLeft].x, P[ContourLeft].z} + ConeNameFront, 0, 0, "Ф''"}});
+    plan.Labels(20, Times, Regular, {{plan.Stored(S), ConeNamePlan.x, ConeNamePlan.y, "Ф'"}});
 }
 
 // The auxiliary cone Ф1, its generators 10 inside those of Ф.
@@ -292,13 +319,13 @@ void AuxiliaryCone() {
     front.Line(S1, InnerRight);
     plan.Circle(S1, InnerRadius());
     front.Line(SignPen, DimStart, DimEnd);
-    SignArrowHead(front.Stored(DimStart), normal, 9, 0);
-    SignArrowHead(front.Stored(DimEnd), normal, 9, 1);
+    SignArrowHead(front.Stored(DimStart), normal, DimensionArrow, 0);
+    SignArrowHead(front.Stored(DimEnd), normal, DimensionArrow, 1);
     front.Labels(18, Times, Regular, {{DimStart, -10, -35, "10"}});
     front.Labels(20, Times, Regular, {{InnerLeft, -18, -30, "Ф''"}});
-    plan.Labels(20, Times, Regular, {{{P[InnerLeft].x + 15, P[S].y + 70}, 0, 0, "Ф'"}});
+    plan.Labels(20, Times, Regular, {{Pt{P[InnerLeft].x, P[S].y} + InnerNamePlan, 0, 0, "Ф'"}});
     front.Labels(14, Times, Regular, {{InnerLeft, -4, -20, "1"}});
-    plan.Labels(14, Times, Regular, {{{P[InnerLeft].x + 29, P[S].y + 80}, 0, 0, "1"}});
+    plan.Labels(14, Times, Regular, {{Pt{P[InnerLeft].x, P[S].y} + InnerIndexPlan, 0, 0, "1"}});
 }
 
 // Point 1, where a meets the base plane of Ф1.
@@ -311,8 +338,7 @@ void PointOneFront() {
 void PointOnePlan() {
     TwoViewLink(LinkPen, plan, front, One);
     plan.Line(ThinPen(Red), LineAStart, One);
-    front.Dots(MarkPen, ColorBrush(White), {One});
-    plan.Dots(MarkPen, ColorBrush(White), {One});
+    MarkInBothViews(One);
     plan.Labels(16, Times, Regular, {{One, 5, -16, "1'"}});
 }
 
@@ -326,8 +352,7 @@ void PointTwoFront() {
 void PointTwoPlan() {
     TwoViewLink(LinkPen, plan, front, Two);
     plan.Line(ThinPen(Red), S1, Two);
-    front.Dots(MarkPen, ColorBrush(White), {Two});
-    plan.Dots(MarkPen, ColorBrush(White), {Two});
+    MarkInBothViews(Two);
     plan.Labels(16, Times, Regular, {{Two, -9, 3, "2'"}});
 }
 
@@ -349,8 +374,7 @@ void PointAPlan() {
 
 void PointAFront() {
     TwoViewLink(LinkPen, plan, front, A);
-    plan.Dots(MarkPen, ColorBrush(White), {A});
-    front.Dots(MarkPen, ColorBrush(White), {A});
+    MarkInBothViews(A);
     front.Labels(20, Times, Italic, {{A, 6, 2, "A''"}});
 }
 
@@ -363,8 +387,7 @@ void PrintPages1To3() {
 void ConeAndPointA() {
     ClearScreen();
     GivenLinesIKA();
-    plan.Dots(MarkPen, ColorBrush(White), {A});
-    front.Dots(MarkPen, ColorBrush(White), {A});
+    MarkInBothViews(A);
     LabelsOfLinesIKA(-15, 5);
     front.Labels(20, Times, Italic, {{A, 6, 2, "A''"}});
     plan.Labels(20, Times, Italic, {{A, 5, -22, "A'"}});
@@ -387,11 +410,10 @@ void PlaneSigma() {
     front.Line(A, FEnd);
     plan.Line(ThinPen(Teal), A, PerpendicularEnd);
     plan.Line(MarkPen, S, KExtension);
-    plan.Dots(MarkPen, ColorBrush(White), {A});
-    front.Dots(MarkPen, ColorBrush(White), {A});
-    front.Labels(20, Times, Italic, {{{P[HEnd].x + 80, P[A].z - 12}, 0, 0, "h''"}});
+    MarkInBothViews(A);
+    front.Labels(20, Times, Italic, {{Pt{P[HEnd].x, P[HEnd].z} + HNameFront, 0, 0, "h''"}});
     plan.Labels(20, Times, Italic, {{HEnd, -5, -30, "h'"}});
-    front.Labels(20, Times, Italic, {{{P[A].x + 73, P[FEnd].z + 20}, 0, 0, "f''"}});
+    front.Labels(20, Times, Italic, {{Pt{P[A].x, P[FEnd].z} + FNameFront, 0, 0, "f''"}});
     plan.Labels(20, Times, Italic, {{A, 60, -25, "f'"}});
 }
 
@@ -405,12 +427,13 @@ void FrontalAt30() {
     Select(SignPen);
     Select(ColorBrush(Black));
     front.Arc(aFront, AngleArcRadius, AngleArcRadius, Pt{aFront.x + AngleArcRadius, aFront.y}, front.Stored(ArcEnd30));
-    SignArrowHead(front.Stored(ArcEnd30), 1 / std::tan(Radians(Incline)), 7, 1);
-    SignArrowHead({aFront.x + AngleArrowRadius, aFront.y}, 200, 7, 0);
-    DegreeSign(aFront.x + 119, aFront.y - 24, 2.5);
+    SignArrowHead(front.Stored(ArcEnd30), 1 / std::tan(Radians(Incline)), AngleArrow, 1);
+    SignArrowHead({aFront.x + AngleArrowRadius, aFront.y}, UprightTangent, AngleArrow, 0);
+    const Pt ring = aFront + DegreeRingFromA;
+    DegreeSign(ring.x, ring.y, DegreeRingSize);
     front.LabelBar(BBarEnd, 10, 28, -15);
     plan.LabelBar(BBarEnd, 8, 26, -22);
-    front.Labels(16, Times, Regular, {{{aFront.x + 101, aFront.y - 28}, 0, 0, "30"}});
+    front.Labels(16, Times, Regular, {{aFront + AngleValueFromA, 0, 0, "30"}});
     front.Labels(20, Times, Italic, {{BBarEnd, 10, -15, "b''"}});
     plan.Labels(20, Times, Italic, {{BBarEnd, 8, -22, "b'"}});
 }
@@ -423,10 +446,10 @@ void HorizontalH1AndAxisJ() {
     front.Line(AxisPen, Pt{P[A].x, P[S].z - AxisOverhang}, Pt{P[A].x, P[E].z});
     plan.Dots(MarkPen, ColorBrush(White), {Four});
     front.Dots(MarkPen, ColorBrush(White), {Four, A});
-    front.Labels(20, Times, Italic, {{{P[H1End].x - 10, P[Four].z + 3}, 0, 0, "h''"}});
+    front.Labels(20, Times, Italic, {{Pt{P[H1End].x, P[H1End].z} + H1NameFront, 0, 0, "h''"}});
     plan.Labels(20, Times, Italic, {{H1End, -10, 1, "h'"}});
-    front.Labels(20, Times, Italic, {{{P[A].x + 8, P[S].z - 5}, 0, 0, "j''"}});
-    front.Labels(14, Times, Regular, {{{P[H1End].x, P[Four].z + 14}, 0, 0, "1"}});
+    front.Labels(20, Times, Italic, {{Pt{P[A].x, P[S].z} + JNameFront, 0, 0, "j''"}});
+    front.Labels(14, Times, Regular, {{Pt{P[H1End].x, P[H1End].z} + H1IndexFront, 0, 0, "1"}});
     plan.Labels(14, Times, Regular, {{H1End, 0, 12, "1"}});
     front.Labels(16, Times, Regular, {{Four, -5, -19, "4''"}});
     plan.Labels(16, Times, Regular, {{Four, 5, -19, "4'"}});
@@ -441,8 +464,7 @@ void PointFiveFront() {
 
 void PointFivePlan() {
     TwoViewLink(LinkPen, plan, front, FiveBar);
-    front.Dots(MarkPen, ColorBrush(White), {FiveBar});
-    plan.Dots(MarkPen, ColorBrush(White), {FiveBar});
+    MarkInBothViews(FiveBar);
     plan.LabelBar(FiveBar, 5, 17, -19);
     plan.Labels(16, Times, Regular, {{FiveBar, 5, -19, "5'"}});
 }
@@ -457,8 +479,7 @@ void PointFiveTurned() {
 
 void PointFiveOnH1() {
     TwoViewLink(LinkPen, plan, front, Five);
-    plan.Dots(MarkPen, ColorBrush(White), {Five});
-    front.Dots(MarkPen, ColorBrush(White), {Five});
+    MarkInBothViews(Five);
     front.Labels(16, Times, Regular, {{Five, -13, -17, "5''"}});
 }
 
@@ -466,10 +487,8 @@ void PointFiveOnH1() {
 void LineB() {
     plan.Line(EdgePen, A, BPlanEnd);
     front.Line(A, BFrontEnd);
-    plan.Dots(MarkPen, ColorBrush(White), {Five});
-    front.Dots(MarkPen, ColorBrush(White), {Five});
-    plan.Dots(MarkPen, ColorBrush(White), {A});
-    front.Dots(MarkPen, ColorBrush(White), {A});
+    MarkInBothViews(Five);
+    MarkInBothViews(A);
     front.Labels(20, Times, Italic, {{BFrontEnd, -17, -15, "b''"}});
     plan.Labels(20, Times, Italic, {{BPlanEnd, -15, -25, "b'"}});
 }
@@ -480,8 +499,7 @@ void Result() {
     Select(EdgePen);
     plan.Line(BStart, BPlanEnd);
     front.Line(BStart, BFrontEnd);
-    plan.Dots(MarkPen, ColorBrush(White), {A});
-    front.Dots(MarkPen, ColorBrush(White), {A});
+    MarkInBothViews(A);
     LabelsOfLinesIKA(-15, 5);
     front.Labels(20, Times, Italic, {{A, 5, -1, "A''"}, {BFrontEnd, -17, -15, "b''"}});
     plan.Labels(20, Times, Italic, {{A, 5, -22, "A'"}, {BPlanEnd, -15, -25, "b'"}});
