@@ -420,33 +420,34 @@ TEST(ConeSections10_21, SecondCircleAndPointsOfContact) {
     EXPECT_TRUE(ran);
 }
 
-// 10.19 at 800x600: the tangent points, the crossing A'' of the chords of
-// contact and the crossings of the outline generators; the first conic
-// passes through A''.
+// 10.19: the tangent points, the crossing A'' of the chords of contact and
+// the crossings of the outline generators, at their design places (the view
+// sets the figure ten pixels left on the screen); the first conic passes
+// through A''.
 TEST(Monge10_19, ChordsOfContactAndConics) {
     const bool ran = bt::RunMorlin(
         {[] {
              bt::Driver({"open 10.19", "press 7"});
          },
          [] {
-             using namespace ill10_19;
+             using namespace monge_cones;
              const double expected[][2] = {
-                 {P[Touch1a].x, 356.4},      {P[Touch1a].y, 302.9},      {P[Touch1b].x, 195.3},
-                 {P[Touch1b].y, 170.3},      {P[End1a].x, 290.9},        {P[End1a].y, 502.5},
-                 {P[End1b].x, 12.0},         {P[End1b].y, 272.8},        {P[Touch2a].x, 309.8},
-                 {P[Touch2a].y, 173.3},      {P[Touch2b].x, 302.0},      {P[Touch2b].y, 367.2},
-                 {P[End2a].x, 99.3},         {P[End2a].y, 40.4},         {P[End2b].x, 81.5},
-                 {P[End2b].y, 482.8},        {P[Base1Centre].x, 151.5},  {P[Base1Centre].y, 387.6},
-                 {P[Base2Centre].x, 90.4},   {P[Base2Centre].y, 261.6},  {P[PointA].x, 306.3},
-                 {P[PointA].y, 261.6},       {P[Point1].x, 253.5},       {P[Point1].y, 137.7},
-                 {P[Point2].x, 342.2},       {P[Point2].y, 346.1},       {P[Point3].x, 383.7},
-                 {P[Point3].y, 219.9},       {P[Chord3End].x, 120.2},    {P[Chord3End].y, 361.8},
-                 {P[Gen1bOnBase2].x, 91.8},  {P[Gen1bOnBase2].y, 228.2}, {P[Gen2bOnBase1].x, 194.9},
-                 {P[Gen2bOnBase1].y, 423.4}, {P[BasesCross].x, 87.5},    {P[BasesCross].y, 334.9},
+                 {P[Touch1a].x, 366.4},      {P[Touch1a].z, 302.9},      {P[Touch1b].x, 205.3},
+                 {P[Touch1b].z, 170.3},      {P[End1a].x, 300.9},        {P[End1a].z, 502.5},
+                 {P[End1b].x, 22.0},         {P[End1b].z, 272.8},        {P[Touch2a].x, 319.8},
+                 {P[Touch2a].z, 173.3},      {P[Touch2b].x, 312.0},      {P[Touch2b].z, 367.2},
+                 {P[End2a].x, 109.3},        {P[End2a].z, 40.4},         {P[End2b].x, 91.5},
+                 {P[End2b].z, 482.8},        {P[Base1Centre].x, 161.5},  {P[Base1Centre].z, 387.6},
+                 {P[Base2Centre].x, 100.4},  {P[Base2Centre].z, 261.6},  {P[PointA].x, 316.3},
+                 {P[PointA].z, 261.6},       {P[Point1].x, 263.5},       {P[Point1].z, 137.7},
+                 {P[Point2].x, 352.2},       {P[Point2].z, 346.1},       {P[Point3].x, 393.7},
+                 {P[Point3].z, 219.9},       {P[Chord3End].x, 130.2},    {P[Chord3End].z, 361.8},
+                 {P[Gen1bOnBase2].x, 101.8}, {P[Gen1bOnBase2].z, 228.2}, {P[Gen2bOnBase1].x, 204.9},
+                 {P[Gen2bOnBase1].z, 423.4}, {P[BasesCross].x, 97.5},    {P[BasesCross].z, 334.9},
              };
              for (const auto& e : expected) EXPECT_NEAR(e[0], e[1], 0.06);
-             const double k = (P[Point2].y - P[Point1].y) / (P[Point2].x - P[Point1].x);
-             EXPECT_NEAR(P[Point1].y + k * (P[PointA].x - P[Point1].x), P[PointA].y, 0.05);
+             const double k = (P[Point2].z - P[Point1].z) / (P[Point2].x - P[Point1].x);
+             EXPECT_NEAR(P[Point1].z + k * (P[PointA].x - P[Point1].x), P[PointA].z, 0.05);
          },
          [] { bt::Driver({"press 3"}); }, [] { EXPECT_EQ(StepIndex, 10); }});
     EXPECT_TRUE(ran);

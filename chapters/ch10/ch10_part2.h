@@ -262,8 +262,9 @@ enum : int {
 extern PointTable<PointCount> P;
 }  // namespace ill10_18
 
-// Illustration 10.19: its points in design units.
-namespace ill10_19 {
+// Illustration 10.19: its points, the front view (x, z) of the cones and the
+// sphere, in design units.
+namespace monge_cones {
 // The sphere's centre and the cones' apexes; the points where the cones'
 // contour generators touch the sphere (a and b); the ends of those
 // generators on the bases and the centres of the bases on the axes; A'',
@@ -296,7 +297,7 @@ enum : int {
     PointCount
 };
 extern PointTable<PointCount> P;
-}  // namespace ill10_19
+}  // namespace monge_cones
 
 // Illustration 10.20: the values its steps set and read.
 namespace ill10_20 {
