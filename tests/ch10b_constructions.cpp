@@ -28,66 +28,72 @@ POINT Pixel(Pt p) { return {DevX(p.x), DevY(p.y)}; }
 // band below the first limiting plane, planes 2-5 twelve units short of an
 // even division.
 TEST(TwoCylinders10_14, DirectingTraceLimitingPointsAndPlanes) {
-    const bool ran = bt::RunMorlin(
-        {[] {
-             bt::Driver({"open 10.14", "press 6"});
-         },
-         [] {
-             EXPECT_NEAR(ill10_14::P[ill10_14::TraceK1].x, 153.8, 0.05);
-             EXPECT_NEAR(ill10_14::P[ill10_14::TraceK1].y, 445.44, 0.05);
-             EXPECT_NEAR(ill10_14::P[ill10_14::TraceK2].x, 289.8, 0.05);
-             EXPECT_NEAR(ill10_14::P[ill10_14::TraceK2].y, 430.4, 0.05);
-             EXPECT_NEAR(ill10_14::TraceSlope, -0.110588, 1e-5);
-             EXPECT_NEAR(ill10_14::P[ill10_14::Limit1Touch].x, 363.40, 0.01);
-             EXPECT_NEAR(ill10_14::P[ill10_14::Limit1Touch].y, 270.36, 0.01);
-             EXPECT_NEAR(ill10_14::P[ill10_14::Limit2Touch].x, 376.60, 0.01);
-             EXPECT_NEAR(ill10_14::P[ill10_14::Limit2Touch].y, 389.64, 0.01);
-             // 1 below 2 on the screen at both limiting traces.
-             EXPECT_GT(ill10_14::P[ill10_14::Limit1Point1].y, ill10_14::P[ill10_14::Limit1Point2].y);
-             EXPECT_GT(ill10_14::P[ill10_14::Limit2Point1].y, ill10_14::P[ill10_14::Limit2Point2].y);
-         },
-         [] { bt::Driver({"press 5"}); },
-         [] {
-             const double w = (ill10_14::P[ill10_14::Limit2Touch].y - ill10_14::P[ill10_14::Limit1Touch].y) / 5;
-             EXPECT_NEAR(ill10_14::TraceY, ill10_14::P[ill10_14::Limit1Touch].y + w, 1e-9);
-             EXPECT_GT(ill10_14::P[ill10_14::Plane3].y, ill10_14::P[ill10_14::Plane4].y);
-             EXPECT_GT(ill10_14::P[ill10_14::Plane1].y, ill10_14::P[ill10_14::Plane2].y);
-         },
-         [] { bt::Driver({"press 12"}); },
-         [] {
-             const double w = (ill10_14::P[ill10_14::Limit2Touch].y - ill10_14::P[ill10_14::Limit1Touch].y) / 5;
-             EXPECT_NEAR(ill10_14::TraceY, ill10_14::P[ill10_14::Limit1Touch].y + 5 * w - 12, 1e-9);
-         }});
+    namespace oc = oblique_cylinders;
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 10.14", "press 6"});
+                                    },
+                                    [] {
+                                        EXPECT_NEAR(oc::P[oc::TraceK1].x, 153.8, 0.05);
+                                        EXPECT_NEAR(oc::P[oc::TraceK1].y, 445.44, 0.05);
+                                        EXPECT_NEAR(oc::P[oc::TraceK2].x, 289.8, 0.05);
+                                        EXPECT_NEAR(oc::P[oc::TraceK2].y, 430.4, 0.05);
+                                        EXPECT_NEAR(oc::TraceSlope(), -0.110588, 1e-5);
+                                        EXPECT_NEAR(oc::P[oc::Limit1Touch].x, 363.40, 0.01);
+                                        EXPECT_NEAR(oc::P[oc::Limit1Touch].y, 270.36, 0.01);
+                                        EXPECT_NEAR(oc::P[oc::Limit2Touch].x, 376.60, 0.01);
+                                        EXPECT_NEAR(oc::P[oc::Limit2Touch].y, 389.64, 0.01);
+                                        // 1 below 2 on the screen at both limiting traces.
+                                        EXPECT_GT(oc::P[oc::Limit1Point1].y, oc::P[oc::Limit1Point2].y);
+                                        EXPECT_GT(oc::P[oc::Limit2Point1].y, oc::P[oc::Limit2Point2].y);
+                                    },
+                                    [] { bt::Driver({"press 5"}); },
+                                    [] {
+                                        const double w = (oc::P[oc::Limit2Touch].y - oc::P[oc::Limit1Touch].y) / 5;
+                                        EXPECT_NEAR(oc::P[oc::TraceAt(0)].y, oc::P[oc::Limit1Touch].y + w, 1e-9);
+                                        EXPECT_GT(oc::P[oc::Cut3(0)].y, oc::P[oc::Cut4(0)].y);
+                                        EXPECT_GT(oc::P[oc::Cut1(0)].y, oc::P[oc::Cut2(0)].y);
+                                    },
+                                    [] { bt::Driver({"press 12"}); },
+                                    [] {
+                                        const double w = (oc::P[oc::Limit2Touch].y - oc::P[oc::Limit1Touch].y) / 5;
+                                        EXPECT_NEAR(oc::P[oc::TraceAt(oc::ShownPlanes - 1)].y,
+                                                    oc::P[oc::Limit1Touch].y + 5 * w - 12, 1e-9);
+                                    }});
     EXPECT_TRUE(ran);
 }
 
 class Cylinders10_14 : public testing::TestWithParam<Size> {};
 
-// After the dense pass each of the eight chains runs from the first limiting
-// plane's point through 182 planes to the second's: point 183 is the end of
-// its run, and point 182 lies next to it, so no point of a chain is stale.
+// After the dense pass each of the eight chains (four chains in two views)
+// runs from the first limiting plane's point through 182 planes to the
+// second's: its last point is the end of its branch, and the one before lies
+// next to it, so no point of a chain is stale.
 TEST_P(Cylinders10_14, DenseLineEndsOnTheSecondLimitingPlane) {
+    namespace oc = oblique_cylinders;
     const bool ran = bt::RunMorlin(
         {[] {
              bt::Driver({"open 10.14", "press 29"});
          },
          [] {
              EXPECT_EQ(StepIndex, 30);
+             const std::array<oc::SectionChain, 4> sectionLine = oc::SectionLine();
              for (int c = 0; c < 8; ++c) {
-                 const int first = (c / 2) % 2 == 0 ? ill10_14::Run1Start : ill10_14::Run2Start;
-                 const int last = first == ill10_14::Run1Start ? ill10_14::Run1End : ill10_14::Run2End;
+                 const bool firstBranch = (c / 2) % 2 == 0;
+                 const int first = firstBranch ? oc::Branch1(0) : oc::Branch2(0);
+                 const int last = firstBranch ? oc::Branch1End : oc::Branch2End;
                  const bool frontal = c % 2 == 0;
-                 const ill10_14::SectionChain& chain = ill10_14::ChainLines[c / 2];
-                 const auto& line = frontal ? chain.front : chain.plan;
-                 const Pt3 start = ill10_14::P[first], end = ill10_14::P[last];
-                 EXPECT_EQ(Pixel(line[0]).x, Trunc(start.x * ScaleX)) << c;
-                 EXPECT_EQ(Pixel(line[0]).y, Trunc((frontal ? start.z : start.y) * ScaleY)) << c;
-                 EXPECT_EQ(Pixel(line[183]).x, Trunc(end.x * ScaleX)) << c;
-                 EXPECT_EQ(Pixel(line[183]).y, Trunc((frontal ? end.z : end.y) * ScaleY)) << c;
+                 const oc::SectionChain& chain = sectionLine[c / 2];
+                 const auto seen = [&](int i) { return Pt{chain[i].x, frontal ? chain[i].z : chain[i].y}; };
+                 const Pt3 start = oc::P[first], end = oc::P[last];
+                 const int lastSample = oc::DensePlanes + 1;
+                 EXPECT_EQ(Pixel(seen(0)).x, Trunc(start.x * ScaleX)) << c;
+                 EXPECT_EQ(Pixel(seen(0)).y, Trunc((frontal ? start.z : start.y) * ScaleY)) << c;
+                 EXPECT_EQ(Pixel(seen(lastSample)).x, Trunc(end.x * ScaleX)) << c;
+                 EXPECT_EQ(Pixel(seen(lastSample)).y, Trunc((frontal ? end.z : end.y) * ScaleY)) << c;
                  // Every point of the chain is near the previous one.
-                 for (int i = 1; i <= 183; ++i) {
-                     EXPECT_LT(std::abs(Pixel(line[i]).x - Pixel(line[i - 1]).x), 12 * ScaleY) << c << " " << i;
-                     EXPECT_LT(std::abs(Pixel(line[i]).y - Pixel(line[i - 1]).y), 12 * ScaleY) << c << " " << i;
+                 for (int i = 1; i <= lastSample; ++i) {
+                     EXPECT_LT(std::abs(Pixel(seen(i)).x - Pixel(seen(i - 1)).x), 12 * ScaleY) << c << " " << i;
+                     EXPECT_LT(std::abs(Pixel(seen(i)).y - Pixel(seen(i - 1)).y), 12 * ScaleY) << c << " " << i;
                  }
              }
          },
@@ -414,33 +420,34 @@ TEST(ConeSections10_21, SecondCircleAndPointsOfContact) {
     EXPECT_TRUE(ran);
 }
 
-// 10.19 at 800x600: the tangent points, the crossing A'' of the chords of
-// contact and the crossings of the outline generators; the first conic
-// passes through A''.
+// 10.19: the tangent points, the crossing A'' of the chords of contact and
+// the crossings of the outline generators, at their design places (the view
+// sets the figure ten pixels left on the screen); the first conic passes
+// through A''.
 TEST(Monge10_19, ChordsOfContactAndConics) {
     const bool ran = bt::RunMorlin(
         {[] {
              bt::Driver({"open 10.19", "press 7"});
          },
          [] {
-             using namespace ill10_19;
+             using namespace monge_cones;
              const double expected[][2] = {
-                 {P[Touch1a].x, 356.4},      {P[Touch1a].y, 302.9},      {P[Touch1b].x, 195.3},
-                 {P[Touch1b].y, 170.3},      {P[End1a].x, 290.9},        {P[End1a].y, 502.5},
-                 {P[End1b].x, 12.0},         {P[End1b].y, 272.8},        {P[Touch2a].x, 309.8},
-                 {P[Touch2a].y, 173.3},      {P[Touch2b].x, 302.0},      {P[Touch2b].y, 367.2},
-                 {P[End2a].x, 99.3},         {P[End2a].y, 40.4},         {P[End2b].x, 81.5},
-                 {P[End2b].y, 482.8},        {P[Base1Centre].x, 151.5},  {P[Base1Centre].y, 387.6},
-                 {P[Base2Centre].x, 90.4},   {P[Base2Centre].y, 261.6},  {P[PointA].x, 306.3},
-                 {P[PointA].y, 261.6},       {P[Point1].x, 253.5},       {P[Point1].y, 137.7},
-                 {P[Point2].x, 342.2},       {P[Point2].y, 346.1},       {P[Point3].x, 383.7},
-                 {P[Point3].y, 219.9},       {P[Chord3End].x, 120.2},    {P[Chord3End].y, 361.8},
-                 {P[Gen1bOnBase2].x, 91.8},  {P[Gen1bOnBase2].y, 228.2}, {P[Gen2bOnBase1].x, 194.9},
-                 {P[Gen2bOnBase1].y, 423.4}, {P[BasesCross].x, 87.5},    {P[BasesCross].y, 334.9},
+                 {P[Touch1a].x, 366.4},      {P[Touch1a].z, 302.9},      {P[Touch1b].x, 205.3},
+                 {P[Touch1b].z, 170.3},      {P[End1a].x, 300.9},        {P[End1a].z, 502.5},
+                 {P[End1b].x, 22.0},         {P[End1b].z, 272.8},        {P[Touch2a].x, 319.8},
+                 {P[Touch2a].z, 173.3},      {P[Touch2b].x, 312.0},      {P[Touch2b].z, 367.2},
+                 {P[End2a].x, 109.3},        {P[End2a].z, 40.4},         {P[End2b].x, 91.5},
+                 {P[End2b].z, 482.8},        {P[Base1Centre].x, 161.5},  {P[Base1Centre].z, 387.6},
+                 {P[Base2Centre].x, 100.4},  {P[Base2Centre].z, 261.6},  {P[PointA].x, 316.3},
+                 {P[PointA].z, 261.6},       {P[Point1].x, 263.5},       {P[Point1].z, 137.7},
+                 {P[Point2].x, 352.2},       {P[Point2].z, 346.1},       {P[Point3].x, 393.7},
+                 {P[Point3].z, 219.9},       {P[Chord3End].x, 130.2},    {P[Chord3End].z, 361.8},
+                 {P[Gen1bOnBase2].x, 101.8}, {P[Gen1bOnBase2].z, 228.2}, {P[Gen2bOnBase1].x, 204.9},
+                 {P[Gen2bOnBase1].z, 423.4}, {P[BasesCross].x, 97.5},    {P[BasesCross].z, 334.9},
              };
              for (const auto& e : expected) EXPECT_NEAR(e[0], e[1], 0.06);
-             const double k = (P[Point2].y - P[Point1].y) / (P[Point2].x - P[Point1].x);
-             EXPECT_NEAR(P[Point1].y + k * (P[PointA].x - P[Point1].x), P[PointA].y, 0.05);
+             const double k = (P[Point2].z - P[Point1].z) / (P[Point2].x - P[Point1].x);
+             EXPECT_NEAR(P[Point1].z + k * (P[PointA].x - P[Point1].x), P[PointA].z, 0.05);
          },
          [] { bt::Driver({"press 3"}); }, [] { EXPECT_EQ(StepIndex, 10); }});
     EXPECT_TRUE(ran);

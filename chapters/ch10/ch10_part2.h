@@ -55,33 +55,22 @@ void Text10_20Page4();
 void Text10_21Page1();
 void Text10_21Page2();
 
-// Illustration 10.14: the values its steps set and read.
-namespace ill10_14 {
-// The slope of the directing plane's trace, which every auxiliary plane's
-// trace follows.
-extern double TraceSlope;
-// The auxiliary plane shown or solved last: where its trace crosses the
-// vertical through point 25, the spacing of the traces, and the traces of
-// the two limiting planes there.
-extern double TraceY, TraceSpacing, FirstTraceY, LastTraceY;
-// The dense line: four chains of crossings (the first cylinder's generator
-// through point 1 or 2 with the second's through point 3 or 4), each in the
-// front view and in the plan, design units drawn at their whole device
-// pixels: point 0 on the first limiting plane, points 1 to DensePlanes on
-// the dense planes, the last on the second limiting plane.
-constexpr int DensePlanes = 182;
-struct SectionChain {
-    std::array<Pt, DensePlanes + 2> front, plan;
-};
-extern std::array<SectionChain, 4> ChainLines;
-// The drawing's points: the centres of the first cylinder's lower base
-// and top (Y plan, Z front), its contour points on them (A, B); where the
-// contours cross in the plan and where the second contour meets the first
-// top; the trace m of the directing plane (its start and end); the centres
-// of the second cylinder's top and base and its contour points on them; L
-// and the traces K1, K2 of the lines through it; the points 1', 2' of the
-// two limiting planes and the points 3' where they touch; the points 1' to
-// 4' of the plane shown last.
+// Illustration 10.14: the line where two oblique cylinders meet, its points
+// as the construction finds them and as its tests read them.
+namespace oblique_cylinders {
+// The auxiliary planes shown one by one between the two limiting planes,
+// and the planes of the sweep that draws the whole line.
+constexpr int ShownPlanes = 5, DensePlanes = 182;
+// The drawing's points (x; y in the plan; z in the front view): the
+// centres of the first cylinder's lower base and top, its contour points
+// on them (A, B); where the contours cross in the plan and where the second
+// contour meets the first top; the trace m of a plane parallel to the
+// directing plane (its start and end); the centres of the second
+// cylinder's top and base and its contour points on them; L and the traces
+// K1, K2 of the lines through it parallel to the generators; the points 1',
+// 2' where the two limiting planes cut the first base and the points 3'
+// where they touch the second; the ends of the line's two branches on the
+// second limiting plane.
 enum : int {
     Base1Centre,
     Top1Centre,
@@ -108,27 +97,30 @@ enum : int {
     Limit2Point2,
     Limit1Touch,
     Limit2Touch,
-    // The upper ends of the limiting planes' generators.
-    Limit1Top1,
-    Limit1Top2,
-    Limit2Top1,
-    Limit2Top2,
-    Limit1TouchTop,
-    Limit2TouchTop,
-    Plane1,
-    Plane2,
-    Plane3,
-    Plane4,
-    // The runs of the line's points the planes give: from the first limiting
-    // plane's crossings on, two slots a plane, to the second's.
-    Run1Start,
-    Run1End = Run1Start + 20,
-    Run2Start,
-    Run2End = Run2Start + 20,
-    PointCount,
+    Branch1End,
+    Branch2End,
+    SingleCount,
 };
-extern PointTable<PointCount> P;
-}  // namespace ill10_14
+// Each shown plane's points: where its trace crosses the vertical through
+// the first touch point (TraceAt), where it cuts the first base (Cut1 and
+// Cut2, as 1' and 2') and the second (Cut3 and Cut4, as 3' and 4').
+constexpr PointFamily TraceAt{SingleCount, ShownPlanes}, Cut1{TraceAt.End(), ShownPlanes},
+    Cut2{Cut1.End(), ShownPlanes}, Cut3{Cut2.End(), ShownPlanes}, Cut4{Cut3.End(), ShownPlanes};
+// The line's two branches, on the first cylinder's generators through 1'
+// and through 2': the crossing on the first limiting plane, then two a shown
+// plane, with the second cylinder's generators through 3' and through 4'.
+constexpr PointFamily Branch1{Cut4.End(), 1 + 2 * ShownPlanes}, Branch2{Branch1.End(), 1 + 2 * ShownPlanes};
+extern PointTable<Branch2.End()> P;
+// The slope of the directing plane's trace K1 K2 in the plan, which every
+// auxiliary plane's trace follows.
+double TraceSlope();
+// The whole line from the sweep: four chains of crossings (the generator
+// through 1' or 2' with that through 3' or 4': 1-3, 2-3, 1-4, 2-4), each
+// from its branch's point on the first limiting plane through the
+// DensePlanes planes to its point on the second.
+using SectionChain = std::array<Pt3, DensePlanes + 2>;
+std::array<SectionChain, 4> SectionLine();
+}  // namespace oblique_cylinders
 
 // Illustration 10.15: the values its steps set and read.
 namespace ill10_15 {
@@ -270,8 +262,9 @@ enum : int {
 extern PointTable<PointCount> P;
 }  // namespace ill10_18
 
-// Illustration 10.19: its points in design units.
-namespace ill10_19 {
+// Illustration 10.19: its points, the front view (x, z) of the cones and the
+// sphere, in design units.
+namespace monge_cones {
 // The sphere's centre and the cones' apexes; the points where the cones'
 // contour generators touch the sphere (a and b); the ends of those
 // generators on the bases and the centres of the bases on the axes; A'',
@@ -304,7 +297,7 @@ enum : int {
     PointCount
 };
 extern PointTable<PointCount> P;
-}  // namespace ill10_19
+}  // namespace monge_cones
 
 // Illustration 10.20: the values its steps set and read.
 namespace ill10_20 {

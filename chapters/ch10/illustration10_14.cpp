@@ -7,108 +7,222 @@
 // touch the second cylinder; five planes between them are shown, then the
 // whole line from a dense sweep, with its visibility.
 //
-// The drawing's points are design units (x in X, frontal y in Z, horizontal
-// y in Y); everything is scaled when it is drawn.  The dense line is kept
-// in device pixels.
+// Every point is one entry (x, y, z) of the table P, in design units: the
+// plan shows (x, y), the front view (x, z) above the projection axis.
 #include "chapters/ch10/ch10_part2.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace ill10_14 {
-// The slope of the directing plane's trace, which every auxiliary plane's
-// trace follows.
-double TraceSlope = 0;
-// The auxiliary plane shown or solved last: where its trace crosses the
-// vertical through point 25, the spacing of the traces, and the traces of
-// the two limiting planes there.
-double TraceY = 0, TraceSpacing = 0, FirstTraceY = 0, LastTraceY = 0;
-std::array<SectionChain, 4> ChainLines;
-PointTable<PointCount> P;
-}  // namespace ill10_14
+namespace oblique_cylinders {
+PointTable<Branch2.End()> P;
+}  // namespace oblique_cylinders
 
-using namespace ill10_14;
+using namespace oblique_cylinders;
 
 namespace {
 
-// The projection axis (design y), on which the cylinders' lower bases
-// stand, and the right edge of the drawing's side.
+// ----------------------------------------------------------------- givens
+// The projection axis (the front view's z of the horizontal plane, on which
+// the lower bases stand) and the right edge of the drawing's side.
 constexpr double AxisY = 260, DrawingRight = 455;
-
-const View d(DesignUnits, P, Projection::Plan);
-
-void DrawCylinders();
-void LimitingPoints();
-
-// The directions of the two cylinders' generators in the plan and in the
-// front view.
-double Cylinder1PlanSlope = 0, Cylinder1FrontSlope = 0, Cylinder2PlanSlope = 0, Cylinder2FrontSlope = 0;
-
-// The semi-axes A1, B1 of the first cylinder's base ellipse and the radius
-// R2 of the second cylinder's base circle, design units.
+// The first cylinder: its base an ellipse of semi-axes A1 (along x) and B1,
+// its lower base and top centres; the second: its base a circle of radius
+// R2, its top and lower base centres.  Both tops stand at one height.
 constexpr double A1 = 82, B1 = 70, R2 = 60;
+constexpr Pt3 GivenBase1Centre = {145, 352, AxisY}, GivenTop1Centre = {280, 460, 10};
+constexpr Pt3 GivenTop2Centre = {80, 485, GivenTop1Centre.z}, GivenBase2Centre = {370, 330, AxisY};
+// The point L through which the directing plane is drawn.
+constexpr Pt3 GivenPointL = {197, AxisY + 220, AxisY - 80};
+// The trace m' of a plane parallel to the directing plane: its start, a
+// step right of K1' at the plan's y TraceMY, and its end a step right of K2'.
+constexpr double TraceMPastK1 = 65, TraceMY = AxisY + 285, TraceMEndPastK2 = 155;
+// The shown planes divide the band between the limiting traces in fifths,
+// but for the second, whose trace is drawn SecondPlaneCloser nearer the
+// first; the planes after it keep the even step from there.
+constexpr double PlaneShare = 0.2, SecondPlaneCloser = 12;
 
-// Marks at slot k: frontal view, horizontal view, or the foot on the axis.
-enum Seen { Frontal, Horizontal, Foot };
-double ViewY(int k, Seen v) { return v == Frontal ? P[k].z : v == Horizontal ? P[k].y : AxisY; }
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
-// Point k in the view, design units.
-Pt PointInView(int k, Seen v) { return {P[k].x, ViewY(k, v)}; }
-void RedDotsInBothViews(int k, double r = 3) {
-    d.RedDot(PointInView(k, Frontal), r);
-    d.RedDot(PointInView(k, Horizontal), r);
+// ----------------------------------------------------------- construction
+// The slopes of the cylinders' generators from the lower base's centre to
+// the top's, in the plan and in the front view.
+[[gnu::noinline]] double PlanSlope(int base, int top) { return (P[top].y - P[base].y) / (P[top].x - P[base].x); }
+double FrontSlope(int base, int top) { return (P[top].z - P[base].z) / (P[top].x - P[base].x); }
+
+// The points 1', 2' where a trace of the directing slope crosses the first
+// base and 3', 4' where it crosses the second, its trace through
+// (Limit1Touch.x, traceY): all on the horizontal plane.
+struct PlaneCuts {
+    Pt3 p1, p2, p3, p4;
+};
+Pt3 OnAxis(Pt p) { return {p.x, p.y, AxisY}; }
+PlaneCuts CutsOfPlane(double traceY) {
+    const Crossings onBase1 = IntersectLineEllipse(P[Base1Centre].x, P[Base1Centre].y, A1, B1, P[Limit1Touch].x, traceY,
+                                                   TraceSlope());
+    const Crossings onBase2 = IntersectLineEllipse(P[Base2Centre].x, P[Base2Centre].y, R2, R2, P[Limit1Touch].x, traceY,
+                                                   TraceSlope());
+    return {OnAxis(onBase1.b), OnAxis(onBase1.a), OnAxis(onBase2.b), OnAxis(onBase2.a)};
 }
-void HollowDotInView(int k, Seen v) { d.Dots(ThinPen(Red), ColorBrush(White), {PointInView(k, v)}, 3); }
-void HSegment(int a, int b) { d.Line(Pt{P[a].x, P[a].y}, Pt{P[b].x, P[b].y}); }
-void FootLink(int k) { d.Line(Pt{P[k].x, P[k].y}, Pt{P[k].x, AxisY}); }
 
-void LabelInView(int k, Seen v, double dx, double dy, const char* text) {
-    d.Label({P[k].x, ViewY(k, v)}, dx, dy, text);
+// The crossing of the first cylinder's generator through its base point a
+// with the second's through its base point b: where they cross in the front
+// view, and the first generator's plan at that x.
+[[gnu::noinline]] Pt3 Crossing(Pt3 a, Pt3 b) {
+    const Pt generatorsCross = IntersectLines({a.x, AxisY}, FrontSlope(Base1Centre, Top1Centre), {b.x, AxisY},
+                                              FrontSlope(Base2Centre, Top2Centre));
+    return {generatorsCross.x, a.y + (generatorsCross.x - a.x) * PlanSlope(Base1Centre, Top1Centre), generatorsCross.y};
 }
-struct SlotLabel {
-    int slot;
-    Seen view;
+
+// The crossings of shown plane k on a branch: with the second cylinder's
+// generator through its 3' and through its 4'.
+int CrossingAt3(PointFamily branch, int k) { return branch(2 * k + 1); }
+int CrossingAt4(PointFamily branch, int k) { return branch(2 * k + 2); }
+
+void Construct() {
+    P[Base1Centre] = GivenBase1Centre;
+    P[Top1Centre] = GivenTop1Centre;
+    P[Top2Centre] = GivenTop2Centre;
+    P[Base2Centre] = GivenBase2Centre;
+    // The contour points of each rim: across its centre, square to the
+    // plan's generators.
+    struct Rim {
+        int centre, a, b;
+    };
+    for (const Rim& r : {Rim{Base1Centre, Base1A, Base1B}, Rim{Top1Centre, Top1A, Top1B}}) {
+        const Crossings rimEnds = IntersectLineEllipse(P[r.centre].x, P[r.centre].y, A1, B1, P[r.centre].x,
+                                                       P[r.centre].y, -1 / PlanSlope(Base1Centre, Top1Centre));
+        P[r.a] = {rimEnds.a.x, rimEnds.a.y, P[r.centre].z};
+        P[r.b] = {rimEnds.b.x, rimEnds.b.y, P[r.centre].z};
+    }
+    for (const Rim& r : {Rim{Top2Centre, Top2A, Top2B}, Rim{Base2Centre, Base2A, Base2B}}) {
+        const Crossings rimEnds = PointsAlong({P[r.centre].x, P[r.centre].y}, -1 / PlanSlope(Base2Centre, Top2Centre),
+                                              R2);
+        P[r.a] = {rimEnds.a.x, rimEnds.a.y, P[r.centre].z};
+        P[r.b] = {rimEnds.b.x, rimEnds.b.y, P[r.centre].z};
+    }
+    const Pt contourCross = IntersectLines({P[Top2B].x, P[Top2B].y}, PlanSlope(Base2Centre, Top2Centre),
+                                           {P[Base1B].x, P[Base1B].y}, PlanSlope(Base1Centre, Top1Centre));
+    P[ContourCross] = {contourCross.x, contourCross.y};
+    const Crossings top1Cross = IntersectLineEllipse(P[Top1Centre].x, P[Top1Centre].y, A1, B1, P[Top2B].x, P[Top2B].y,
+                                                     PlanSlope(Base2Centre, Top2Centre));
+    P[Top1Cross] = {top1Cross.a.x, top1Cross.a.y};
+
+    // The lines through L parallel to the generators, to their traces K1, K2.
+    P[PointL] = GivenPointL;
+    struct TraceThroughL {
+        int trace, base, top;
+    };
+    for (const TraceThroughL& t :
+         {TraceThroughL{TraceK1, Base1Centre, Top1Centre}, TraceThroughL{TraceK2, Base2Centre, Top2Centre}}) {
+        const double x = P[PointL].x + (AxisY - P[PointL].z) / FrontSlope(t.base, t.top);
+        P[t.trace] = {x, P[PointL].y + (x - P[PointL].x) * PlanSlope(t.base, t.top), AxisY};
+    }
+    P[TraceM] = {P[TraceK1].x + TraceMPastK1, TraceMY};
+    const double traceMEndX = P[TraceK2].x + TraceMEndPastK2;
+    P[TraceMEnd] = {traceMEndX, P[TraceM].y + (traceMEndX - P[TraceM].x) * TraceSlope()};
+
+    // The limiting planes touch the second base; where they cut the first.
+    const Crossings touches = EllipsePointsWithSlope(P[Base2Centre].x, P[Base2Centre].y, R2, R2, TraceSlope());
+    P[Limit1Touch] = OnAxis(touches.a);
+    P[Limit2Touch] = OnAxis(touches.b);
+    struct LimitingPlane {
+        int touch, point1, point2;
+    };
+    for (const LimitingPlane& l : {LimitingPlane{Limit1Touch, Limit1Point1, Limit1Point2},
+                                   LimitingPlane{Limit2Touch, Limit2Point1, Limit2Point2}}) {
+        const Crossings onBase1 = IntersectLineEllipse(P[Base1Centre].x, P[Base1Centre].y, A1, B1, P[l.touch].x,
+                                                       P[l.touch].y, TraceSlope());
+        P[l.point1] = OnAxis(onBase1.b);
+        P[l.point2] = OnAxis(onBase1.a);
+    }
+    P[Branch1(0)] = Crossing(P[Limit1Point1], P[Limit1Touch]);
+    P[Branch2(0)] = Crossing(P[Limit1Point2], P[Limit1Touch]);
+    P[Branch1End] = Crossing(P[Limit2Point1], P[Limit2Touch]);
+    P[Branch2End] = Crossing(P[Limit2Point2], P[Limit2Touch]);
+
+    // The shown planes and the line's points they give.
+    double step = PlaneShare * (P[Limit2Touch].y - P[Limit1Touch].y), traceY = P[Limit1Touch].y;
+    for (int k = 0; k < TraceAt.count; ++k) {
+        if (k == 1) step -= SecondPlaneCloser;
+        if (k == 2) step += SecondPlaneCloser;
+        traceY += step;
+        P[TraceAt(k)] = {P[Limit1Touch].x, traceY, AxisY};
+        const PlaneCuts c = CutsOfPlane(traceY);
+        P[Cut1(k)] = c.p1, P[Cut2(k)] = c.p2, P[Cut3(k)] = c.p3, P[Cut4(k)] = c.p4;
+        P[CrossingAt3(Branch1, k)] = Crossing(c.p1, c.p3);
+        P[CrossingAt3(Branch2, k)] = Crossing(c.p2, c.p3);
+        P[CrossingAt4(Branch1, k)] = Crossing(c.p1, c.p4);
+        P[CrossingAt4(Branch2, k)] = Crossing(c.p2, c.p4);
+    }
+}
+
+}  // namespace
+
+double oblique_cylinders::TraceSlope() { return (P[TraceK2].y - P[TraceK1].y) / (P[TraceK2].x - P[TraceK1].x); }
+
+std::array<SectionChain, 4> oblique_cylinders::SectionLine() {
+    std::array<SectionChain, 4> line;
+    const double step = (P[Limit2Touch].y - P[Limit1Touch].y) / DensePlanes;
+    double traceY = P[Limit1Touch].y;
+    // Counted, not compared: the last plane lies within rounding of the
+    // second limiting plane.
+    for (int i = 1; i <= DensePlanes; ++i) {
+        traceY += step;
+        const PlaneCuts c = CutsOfPlane(traceY);
+        line[0][i] = Crossing(c.p1, c.p3);
+        line[1][i] = Crossing(c.p2, c.p3);
+        line[2][i] = Crossing(c.p1, c.p4);
+        line[3][i] = Crossing(c.p2, c.p4);
+    }
+    line[0].front() = line[2].front() = P[Branch1(0)];
+    line[1].front() = line[3].front() = P[Branch2(0)];
+    line[0].back() = line[2].back() = P[Branch1End];
+    line[1].back() = line[3].back() = P[Branch2End];
+    return line;
+}
+
+namespace {
+
+// ------------------------------------------------------------ drawing words
+[[gnu::noinline]] void RedDotsInBothViews(int k, double r = 3) {
+    front.RedDot(k, r);
+    plan.RedDot(k, r);
+}
+[[gnu::noinline]] void HollowDot(const View& v, int k) { v.Dots(ThinPen(Red), ColorBrush(White), {k}, 3); }
+// The link from a point's plan up to its front view on the axis.
+[[gnu::noinline]] void FootLink(int k) { plan.Line(plan.Stored(k), front.Stored(k)); }
+
+struct ViewLabel {
+    const View& view;
+    int k;
     double dx, dy;
     const char* text;
 };
-void PointNumbers(std::initializer_list<SlotLabel> labels) {
-    LabelFont(16, Times, Regular);
-    for (const SlotLabel& l : labels) LabelInView(l.slot, l.view, l.dx, l.dy, l.text);
+[[gnu::noinline]] void Labels(double h, FontStyle style, std::initializer_list<ViewLabel> labels) {
+    LabelFont(h, Times, style);
+    for (const ViewLabel& l : labels) l.view.Label(l.view.Stored(l.k), l.dx, l.dy, l.text);
     ReleaseFont();
 }
-
-// The crossing of the frontal generator of the first cylinder through base
-// point a with that of the second through base point b, into slot s.
-struct SpacePoint {
-    double x, front, plan;
-};
-SpacePoint Crossing(int a, int b) {
-    const Pt generatorsCross = IntersectLines({P[a].x, AxisY}, Cylinder1FrontSlope, {P[b].x, AxisY},
-                                              Cylinder2FrontSlope);
-    return {generatorsCross.x, generatorsCross.y, P[a].y + (generatorsCross.x - P[a].x) * Cylinder1PlanSlope};
-}
-void CrossGenerators(int s, int a, int b) {
-    const SpacePoint p = Crossing(a, b);
-    P[s].x = p.x, P[s].z = p.front, P[s].y = p.plan;
-}
-
-// The auxiliary plane whose trace crosses x = P[Limit1Touch].x at TraceY: its
-// points on the first base (50 below 51) and on the second (70 below 71).
-void CutBases() {
-    const Crossings traceOnBase1 = IntersectLineEllipse(P[Base1Centre].x, P[Base1Centre].y, A1, B1, P[Limit1Touch].x,
-                                                        TraceY, TraceSlope);
-    P[Plane1].x = traceOnBase1.b.x, P[Plane1].y = traceOnBase1.b.y;
-    P[Plane2].x = traceOnBase1.a.x, P[Plane2].y = traceOnBase1.a.y;
-    const Crossings traceOnBase2 = IntersectLineEllipse(P[Base2Centre].x, P[Base2Centre].y, R2, R2, P[Limit1Touch].x,
-                                                        TraceY, TraceSlope);
-    P[Plane3].x = traceOnBase2.b.x, P[Plane3].y = traceOnBase2.b.y;
-    P[Plane4].x = traceOnBase2.a.x, P[Plane4].y = traceOnBase2.a.y;
-}
+// The numbers 1 to 4 of a plane's points.
+void PointNumbers(std::initializer_list<ViewLabel> labels) { Labels(16, Regular, labels); }
 
 void LimitingTraces() {
     Select(ThickPen(Purple));
-    HSegment(Limit1Point1, Limit1Touch);
-    HSegment(Limit2Point1, Limit2Touch);
+    plan.Line(Limit1Point1, Limit1Touch);
+    plan.Line(Limit2Point1, Limit2Touch);
 }
+
+// The generator through base point k in both views, up to the tops: moved
+// by its cylinder's axis, from the lower base's centre to the top's.
+void GeneratorThrough(int k, int base, int top) {
+    const double x = P[k].x + P[top].x - P[base].x, y = P[k].y + P[top].y - P[base].y;
+    plan.Line(plan.Stored(k), Pt{x, y});
+    front.Line(front.Stored(k), Pt{x, P[Top1Centre].z});
+}
+void FirstGenerator(int k) { GeneratorThrough(k, Base1Centre, Top1Centre); }
+void SecondGenerator(int k) { GeneratorThrough(k, Base2Centre, Top2Centre); }
+
+void DrawCylinders();
 
 void RedrawCylinders() {
     ClearScreen();
@@ -117,99 +231,75 @@ void RedrawCylinders() {
 }
 
 void FirstLimitingMarks() {
-    for (int k : {Limit1Touch, Limit2Touch, Limit1Point1, Limit1Point2, Limit2Point1, Limit2Point2})
-        HollowDotInView(k, Horizontal);
-    PointNumbers({{Limit1Point1, Horizontal, -15, -15, "1'"},
-                  {Limit1Point2, Horizontal, 5, -18, "2'"},
-                  {Limit1Touch, Horizontal, -5, 3, "3'"}});
+    for (int k : {Limit1Touch, Limit2Touch, Limit1Point1, Limit1Point2, Limit2Point1, Limit2Point2}) HollowDot(plan, k);
+    PointNumbers(
+        {{plan, Limit1Point1, -15, -15, "1'"}, {plan, Limit1Point2, 5, -18, "2'"}, {plan, Limit1Touch, -5, 3, "3'"}});
 }
 
-// The generator through base point k in both views, up to the upper
-// bases' height: shifted by the first cylinder's axis (from slot 0 to 1)
-// or the second's (from 11 to 10).  Its upper end goes to slot `top` when
-// that is not 0.
-void GeneratorThrough(int k, int from, int to, int top) {
-    const double x = P[k].x + P[to].x - P[from].x, y = P[k].y + P[to].y - P[from].y;
-    if (top > 0) P[top].x = x, P[top].y = y;
-    d.Line(Pt{P[k].x, P[k].y}, Pt{x, y});
-    d.Line(Pt{P[k].x, AxisY}, Pt{x, P[Top1Centre].z});
-}
-void FirstGenerator(int k, int top = 0) { GeneratorThrough(k, Base1Centre, Top1Centre, top); }
-void SecondGenerator(int k, int top = 0) { GeneratorThrough(k, Base2Centre, Top2Centre, top); }
-
-// A limiting plane's generators (through a and b on the first base, c on
-// the second), their link lines and marks.
-void LimitingGenerators(int a, int b, int c, int topA, int topB, int topC) {
+// A limiting plane's generators (through a and b on the first base, the
+// touch point c on the second), their link lines and marks.
+void LimitingGenerators(int a, int b, int c) {
     Select(ThickPen(Teal));
-    FirstGenerator(a, topA);
-    FirstGenerator(b, topB);
-    SecondGenerator(c, topC);
+    FirstGenerator(a);
+    FirstGenerator(b);
+    SecondGenerator(c);
     Select(EmeraldPen);
     for (int k : {a, b, c}) FootLink(k);
     for (int k : {a, b, c}) {
-        HollowDotInView(k, Horizontal);
-        HollowDotInView(k, Foot);
+        HollowDot(plan, k);
+        HollowDot(front, k);
     }
 }
 
-// Label offsets of the five planes: "1'" at 50, "2'" at 51, "3'" at 70,
-// "4'" at 71 and "4''" at the foot of 71.
+// Label offsets of each shown plane's points: "1'" to "4'" at its cuts in
+// the plan and "4''" at the front of its fourth.
 struct PlaneLabels {
-    double d1[2], d2[2], d3[2], d4[2], d4f[2];
+    Pt cut1, cut2, cut3, cut4, cut4Front;
 };
-// clang-format off
-const PlaneLabels PlaneOffsets[5] = {
-    {{-15, -12}, {5, -18}, {3, 3}, {5, -15}, {-25, -18}},
-    {{-15, -12}, {6, -18}, {3, 3}, {5, -15}, {-30, -18}},
-    {{-15, -12}, {-13, 2}, {6, 2}, {5, -15}, {-32, -16}},
-    {{-18, -10}, {6, -18}, {6, -17}, {7, -14}, {-32, -15}},
+const PlaneLabels PlaneOffsets[ShownPlanes] = {
+    {{-15, -12}, {5, -18}, {3, 3}, {5, -15}, {-25, -18}},    {{-15, -12}, {6, -18}, {3, 3}, {5, -15}, {-30, -18}},
+    {{-15, -12}, {-13, 2}, {6, 2}, {5, -15}, {-32, -16}},    {{-18, -10}, {6, -18}, {6, -17}, {7, -14}, {-32, -15}},
     {{-10, -23}, {-14, -16}, {6, -17}, {7, -4}, {-32, -15}},
 };
-// clang-format on
 
+// Shown plane k: its trace across both bases, marked and numbered.
 void PlaneTrace(int k) {
-    if (k == 2) TraceSpacing -= 12;
-    if (k == 3) TraceSpacing += 12;
-    TraceY += TraceSpacing;
-    CutBases();
     Select(ThickPen(Red));
-    HSegment(Plane1, Plane4);
-    for (int s : {Plane1, Plane2, Plane3, Plane4}) HollowDotInView(s, Horizontal);
-    const PlaneLabels& o = PlaneOffsets[k - 1];
-    PointNumbers({{Plane1, Horizontal, o.d1[0], o.d1[1], "1'"},
-                  {Plane2, Horizontal, o.d2[0], o.d2[1], "2'"},
-                  {Plane3, Horizontal, o.d3[0], o.d3[1], "3'"},
-                  {Plane4, Horizontal, o.d4[0], o.d4[1], "4'"}});
+    plan.Line(Cut1(k), Cut4(k));
+    for (int s : {Cut1(k), Cut2(k), Cut3(k), Cut4(k)}) HollowDot(plan, s);
+    const PlaneLabels& o = PlaneOffsets[k];
+    PointNumbers({{plan, Cut1(k), o.cut1.x, o.cut1.y, "1'"},
+                  {plan, Cut2(k), o.cut2.x, o.cut2.y, "2'"},
+                  {plan, Cut3(k), o.cut3.x, o.cut3.y, "3'"},
+                  {plan, Cut4(k), o.cut4.x, o.cut4.y, "4'"}});
 }
 
+// Shown plane k: its generators in both views and the four points of the
+// line where they cross.
 void PlanePoints(int k) {
-    CrossGenerators(Run1Start - 1 + 2 * k, Plane1, Plane3);
-    CrossGenerators(Run2Start - 1 + 2 * k, Plane2, Plane3);
-    CrossGenerators(Run1Start + 2 * k, Plane1, Plane4);
-    CrossGenerators(Run2Start + 2 * k, Plane2, Plane4);
     Select(EmeraldPen);
-    for (int s : {Plane1, Plane2, Plane3, Plane4}) FootLink(s);
+    for (int s : {Cut1(k), Cut2(k), Cut3(k), Cut4(k)}) FootLink(s);
     Select(ThickPen(Teal));
-    FirstGenerator(Plane1);
-    FirstGenerator(Plane2);
-    SecondGenerator(Plane3);
-    SecondGenerator(Plane4);
-    for (int s : {Plane1, Plane2, Plane3, Plane4}) {
-        HollowDotInView(s, Horizontal);
-        HollowDotInView(s, Foot);
+    FirstGenerator(Cut1(k));
+    FirstGenerator(Cut2(k));
+    SecondGenerator(Cut3(k));
+    SecondGenerator(Cut4(k));
+    for (int s : {Cut1(k), Cut2(k), Cut3(k), Cut4(k)}) {
+        HollowDot(plan, s);
+        HollowDot(front, s);
     }
-    for (int s : {Run1Start - 1 + 2 * k, Run2Start - 1 + 2 * k, Run1Start + 2 * k, Run2Start + 2 * k})
+    for (int s : {CrossingAt3(Branch1, k), CrossingAt3(Branch2, k), CrossingAt4(Branch1, k), CrossingAt4(Branch2, k)})
         RedDotsInBothViews(s);
-    const PlaneLabels& o = PlaneOffsets[k - 1];
-    PointNumbers({{Plane1, Foot, 13, -18, "1''"},
-                  {Plane2, Foot, -14, -18, "2''"},
-                  {Plane3, Foot, 3, -18, "3''"},
-                  {Plane4, Foot, o.d4f[0], o.d4f[1], "4''"}});
+    PointNumbers({{front, Cut1(k), 13, -18, "1''"},
+                  {front, Cut2(k), -14, -18, "2''"},
+                  {front, Cut3(k), 3, -18, "3''"},
+                  {front, Cut4(k), PlaneOffsets[k].cut4Front.x, PlaneOffsets[k].cut4Front.y, "4''"}});
 }
 
-void PointsSoFar(int k) {
-    for (int s = Run1Start; s <= Run1Start + 2 * k; ++s) RedDotsInBothViews(s, 2);
-    for (int s = Run2Start; s <= Run2Start + 2 * k; ++s) RedDotsInBothViews(s, 2);
+// The line's points found up to shown plane k, small.
+void PointsUpTo(int k) {
+    for (PointFamily branch : {Branch1, Branch2})
+        for (int s : PointFamily{branch.first, 2 * k + 3}) RedDotsInBothViews(s, 2);
 }
 
 void BothPages() {
@@ -217,114 +307,103 @@ void BothPages() {
     Text10_14Page2();
 }
 
-// ------------------------------------------------------------ dense line
-
-void StoreSectionPoint(SectionChain& chain, int i, const SpacePoint& p) {
-    chain.front[i] = {p.x, p.front};
-    chain.plan[i] = {p.x, p.plan};
-}
-SpacePoint SlotPoint(int s) { return {P[s].x, P[s].z, P[s].y}; }
-
-// The four chains of crossings: point 1 x point 3, point 2 x point 3,
-// point 1 x point 4, point 2 x point 4, and the slots of their end points.
-struct CrossingChain {
-    SectionChain& line;
-    int a, b, first, last;
-};
-const CrossingChain Chains[4] = {
-    {ChainLines[0], Plane1, Plane3, Run1Start, Run1End},
-    {ChainLines[1], Plane2, Plane3, Run2Start, Run2End},
-    {ChainLines[2], Plane1, Plane4, Run1Start, Run1End},
-    {ChainLines[3], Plane2, Plane4, Run2Start, Run2End},
-};
-
-void SampleCylinderSection() {
-    TraceSpacing = (LastTraceY - FirstTraceY) / DensePlanes;
-    TraceY = FirstTraceY;
-    // Counted, not compared: the last plane lies within rounding of the
-    // second limiting plane.
-    for (int i = 1; i <= DensePlanes; ++i) {
-        TraceY += TraceSpacing;
-        CutBases();
-        for (const CrossingChain& c : Chains) StoreSectionPoint(c.line, i, Crossing(c.a, c.b));
-    }
-    for (const CrossingChain& c : Chains) {
-        StoreSectionPoint(c.line, 0, SlotPoint(c.first));
-        StoreSectionPoint(c.line, DensePlanes + 1, SlotPoint(c.last));
-    }
-}
-
-// An outline from (x1, y1) to (x2, y2), design units, split at fractions:
-// pieces alternate solid and dashed, starting as `solidFirst` says.
+// ------------------------------------------------------ the line's visibility
+// The cylinders' outlines, split where they pass behind the other cylinder
+// (at shares of their length from their first end): from an entry moved by
+// dx to another so moved, pieces alternately seen and hidden, the first
+// seen or not as `seenFirst` says.
 struct Outline {
-    double x1, y1, x2, y2;
-    bool solidFirst;
-    double splitAt[3];
+    const View& view;
+    int from, to;
+    double dx;
+    bool seenFirst;
+    double splitAt[2];
     int splitCount;
 };
+const Outline Outlines[] = {
+    {front, Base1Centre, Top1Centre, -A1, true, {0.58, 0.87}, 2},
+    {front, Base1Centre, Top1Centre, A1, true, {0.2, 0.48}, 2},
+    {front, Top2Centre, Base2Centre, -R2, true, {0.42, 0.8}, 2},
+    // The right outline of the second cylinder leaves the first one about a
+    // seventh of the way down from its upper base.
+    {front, Top2Centre, Base2Centre, R2, true, {0.14, 0.52}, 2},
+    {plan, Base2A, Top2A, 0, true, {0.36, 0.586}, 2},
+    {plan, Base1B, Top1B, 0, false, {0.73}, 1},
+};
+// Where the chains of the whole line pass out of sight, as samples of the
+// sweep: every chain's front up to FrontSeenUpTo; in the plan the chain 1-3
+// up to Plan13SeenUpTo, the chain 1-4 up to Plan14SeenUpTo, the chains
+// through 2' hidden whole.
+constexpr int FrontSeenUpTo = 100, Plan13SeenUpTo = 10, Plan14SeenUpTo = 160;
 
-void OutlinePieces(const Outline& o, bool solid) {
+Pt OutlineEnd(const Outline& o, int k) {
+    const Pt p = o.view.Stored(k);
+    return {p.x + o.dx, p.y};
+}
+void OutlinePieces(const Outline& o, bool seen) {
+    const Pt a = OutlineEnd(o, o.from), b = OutlineEnd(o, o.to);
     double from = 0;
-    bool isSolid = o.solidFirst;
+    bool isSeen = o.seenFirst;
     for (int i = 0; i <= o.splitCount; ++i) {
         const double to = i < o.splitCount ? o.splitAt[i] : 1.0;
-        if (isSolid == solid)
-            d.Line(Pt{o.x1 + (o.x2 - o.x1) * from, o.y1 + (o.y2 - o.y1) * from},
-                   Pt{o.x1 + (o.x2 - o.x1) * to, o.y1 + (o.y2 - o.y1) * to});
+        if (isSeen == seen)
+            o.view.Line(Pt{a.x + (b.x - a.x) * from, a.y + (b.y - a.y) * from},
+                        Pt{a.x + (b.x - a.x) * to, a.y + (b.y - a.y) * to});
         from = to;
-        isSolid = !isSolid;
+        isSeen = !isSeen;
     }
+}
+
+// A chain's samples from `first` to `last`, as the plan or the front shows
+// them.
+[[gnu::noinline]] void ChainPath(const View& v, const SectionChain& chain, int first, int last) {
+    std::array<Pt, DensePlanes + 2> seen;
+    for (int i = first; i <= last; ++i) seen[i] = {chain[i].x, &v == &plan ? chain[i].y : chain[i].z};
+    v.PointPath(&seen[first], last - first + 1);
 }
 
 // Small marks of the finished line in both views, current pen and brush.
-void TwoViewMarksAt(int s) {
-    d.Dots({{P[s].x, P[s].z}}, 2);
-    d.Dots({{P[s].x, P[s].y}}, 2);
+[[gnu::noinline]] void SmallMarks(int s) {
+    front.Dots({front.Stored(s)}, 2);
+    plan.Dots({plan.Stored(s)}, 2);
 }
 
-void DrawVisibility() {
-    const Outline outlines[6] = {
-        {P[Base1Centre].x - A1, P[Base1Centre].z, P[Top1Centre].x - A1, P[Top1Centre].z, true, {0.58, 0.87}, 2},
-        {P[Base1Centre].x + A1, P[Base1Centre].z, P[Top1Centre].x + A1, P[Top1Centre].z, true, {0.2, 0.48}, 2},
-        {P[Top2Centre].x - R2, P[Top2Centre].z, P[Base2Centre].x - R2, P[Base2Centre].z, true, {0.42, 0.8}, 2},
-        // The right outline of the second cylinder leaves the first one
-        // about a seventh of the way down from its upper base.
-        {P[Top2Centre].x + R2, P[Top2Centre].z, P[Base2Centre].x + R2, P[Base2Centre].z, true, {0.14, 0.52}, 2},
-        {P[Base2A].x, P[Base2A].y, P[Top2A].x, P[Top2A].y, true, {0.36, 0.586}, 2},
-        {P[Base1B].x, P[Base1B].y, P[Top1B].x, P[Top1B].y, false, {0.73}, 1},
-    };
+// A cross at an axis's end in the plan.
+void CentreCross(int k) {
+    const Pt c = plan.Stored(k);
+    plan.Line(Pt{c.x - 5, c.y}, Pt{c.x + 5, c.y});
+    plan.Line(Pt{c.x, c.y - 5}, Pt{c.x, c.y + 5});
+}
+
+void DrawVisibility(const std::array<SectionChain, 4>& line) {
+    constexpr int Last = DensePlanes + 1;
     Select(ThickPen(White));
-    for (const Outline& o : outlines) d.Line(Pt{o.x1, o.y1}, Pt{o.x2, o.y2});
+    for (const Outline& o : Outlines) o.view.Line(OutlineEnd(o, o.from), OutlineEnd(o, o.to));
     Select(ThickPen(DarkBlue));
-    for (const Outline& o : outlines) OutlinePieces(o, true);
-    // Each chain's front view is visible up to its point 100, the first
-    // chain's plan up to point 10 and the third's up to point 160.
-    for (const SectionChain& c : ChainLines) d.PointPath(c.front.data(), 101);
-    d.PointPath(ChainLines[0].plan.data(), 11);
-    d.PointPath(ChainLines[2].plan.data(), 161);
+    for (const Outline& o : Outlines) OutlinePieces(o, true);
+    for (const SectionChain& c : line) ChainPath(front, c, 0, FrontSeenUpTo);
+    ChainPath(plan, line[0], 0, Plan13SeenUpTo);
+    ChainPath(plan, line[2], 0, Plan14SeenUpTo);
     Select(DashedPen(Blue));
-    for (const Outline& o : outlines) OutlinePieces(o, false);
-    d.PointPath(ChainLines[3].plan);
-    d.PointPath(ChainLines[1].plan);
-    d.PointPath(&ChainLines[2].plan[160], DensePlanes + 2 - 160);
-    d.PointPath(&ChainLines[0].plan[10], DensePlanes + 2 - 10);
-    for (const SectionChain& c : ChainLines) d.PointPath(&c.front[100], DensePlanes + 2 - 100);
+    for (const Outline& o : Outlines) OutlinePieces(o, false);
+    ChainPath(plan, line[3], 0, Last);
+    ChainPath(plan, line[1], 0, Last);
+    ChainPath(plan, line[2], Plan14SeenUpTo, Last);
+    ChainPath(plan, line[0], Plan13SeenUpTo, Last);
+    for (const SectionChain& c : line) ChainPath(front, c, FrontSeenUpTo, Last);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (int s = Run1Start; s <= Run1Start + 10; ++s) TwoViewMarksAt(s);
-    for (int s = Run2Start; s <= Run2Start + 10; ++s) TwoViewMarksAt(s);
-    TwoViewMarksAt(Run1End);
-    TwoViewMarksAt(Run2End);
+    for (int s : Branch1) SmallMarks(s);
+    for (int s : Branch2) SmallMarks(s);
+    SmallMarks(Branch1End);
+    SmallMarks(Branch2End);
     Select(AxisPen);
-    HSegment(Base1Centre, Top1Centre);
-    HSegment(Top2Centre, Base2Centre);
-    d.Line(Pt{P[Base1Centre].x, P[Base1Centre].z}, Pt{P[Top1Centre].x, P[Top1Centre].z});
-    d.Line(Pt{P[Top2Centre].x, P[Top2Centre].z}, Pt{P[Base2Centre].x, P[Base2Centre].z});
+    plan.Line(Base1Centre, Top1Centre);
+    plan.Line(Top2Centre, Base2Centre);
+    front.Line(Base1Centre, Top1Centre);
+    front.Line(Top2Centre, Base2Centre);
     Select(ThinPen(Black));
-    for (int k : {0, 1, 10, 11}) {
-        d.Line(Pt{P[k].x - 5, P[k].y}, Pt{P[k].x + 5, P[k].y});
-        d.Line(Pt{P[k].x, P[k].y - 5}, Pt{P[k].x, P[k].y + 5});
-    }
+    for (int k : {Base1Centre, Top1Centre, Top2Centre, Base2Centre}) CentreCross(k);
 }
 
 const TextLine Page1Lines[] = {
@@ -373,217 +452,144 @@ namespace {
 
 void DrawCylinders() {
     Select(ThinPen(Black));
-    d.Line(Pt{0, AxisY}, Pt{DrawingRight, AxisY});
-    const double k1 = -1 / Cylinder1PlanSlope, k2 = -1 / Cylinder2PlanSlope;
+    plan.Line(Pt{0, AxisY}, Pt{DrawingRight, AxisY});
+    const double k1 = -1 / PlanSlope(Base1Centre, Top1Centre), k2 = -1 / PlanSlope(Base2Centre, Top2Centre);
+    // Each cylinder's front outline: from its lower base's centre to its
+    // top's, a semi-axis to each side.
+    const auto frontOutline = [](int base, int top, double half) {
+        front.Path({Pt{P[base].x - half, P[base].z}, Pt{P[top].x - half, P[top].z}, Pt{P[top].x + half, P[top].z},
+                    Pt{P[base].x + half, P[base].z}, Pt{P[base].x - half, P[base].z}});
+    };
     Select(ThickPen(DarkBlue));
-    // First cylinder: the lower base's far half, the upper base, the frontal
-    // parallelogram and the horizontal outlines.
-    d.EllipseArc(d.Stored(Base1Centre), A1, B1, k1, k1, FirstToSecond);
-    d.EllipseOutline({P[Top1Centre].x, P[Top1Centre].y}, A1, B1);
-    d.Path({Pt{P[Base1Centre].x - A1, P[Base1Centre].z}, Pt{P[Top1Centre].x - A1, P[Top1Centre].z},
-            Pt{P[Top1Centre].x + A1, P[Top1Centre].z}, Pt{P[Base1Centre].x + A1, P[Base1Centre].z},
-            Pt{P[Base1Centre].x - A1, P[Base1Centre].z}});
-    HSegment(Base1A, Top1A);
-    HSegment(Base1B, Top1B);
+    // First cylinder: the lower base's far half, the top, the front
+    // outline and the plan's outlines.
+    plan.EllipseArc(plan.Stored(Base1Centre), A1, B1, k1, k1, FirstToSecond);
+    plan.EllipseOutline(plan.Stored(Top1Centre), A1, B1);
+    frontOutline(Base1Centre, Top1Centre, A1);
+    plan.Line(Base1A, Top1A);
+    plan.Line(Base1B, Top1B);
     // Second cylinder.
-    d.EllipseArc(d.Stored(Base2Centre), R2, R2, k2, k2, SecondToFirst);
-    d.EllipseOutline({P[Top2Centre].x, P[Top2Centre].y}, R2, R2);
-    d.Path({Pt{P[Base2Centre].x - R2, P[Base2Centre].z}, Pt{P[Top2Centre].x - R2, P[Top2Centre].z},
-            Pt{P[Top2Centre].x + R2, P[Top2Centre].z}, Pt{P[Base2Centre].x + R2, P[Base2Centre].z},
-            Pt{P[Base2Centre].x - R2, P[Base2Centre].z}});
-    HSegment(Top2A, Base2A);
-    HSegment(Top2B, ContourCross);
-    HSegment(Base2B, Top1Cross);
+    plan.EllipseArc(plan.Stored(Base2Centre), R2, R2, k2, k2, SecondToFirst);
+    plan.EllipseOutline(plan.Stored(Top2Centre), R2, R2);
+    frontOutline(Base2Centre, Top2Centre, R2);
+    plan.Line(Top2A, Base2A);
+    plan.Line(Top2B, ContourCross);
+    plan.Line(Base2B, Top1Cross);
     // Hidden: the outline under the first cylinder and the near halves of
     // the lower bases.
     Select(DashedPen(Blue));
-    HSegment(ContourCross, Top1Cross);
-    d.EllipseArc(d.Stored(Base1Centre), A1, B1, k1, k1, SecondToFirst);
-    d.EllipseArc(d.Stored(Base2Centre), R2, R2, k2, k2, FirstToSecond);
+    plan.Line(ContourCross, Top1Cross);
+    plan.EllipseArc(plan.Stored(Base1Centre), A1, B1, k1, k1, SecondToFirst);
+    plan.EllipseArc(plan.Stored(Base2Centre), R2, R2, k2, k2, FirstToSecond);
 }
 
-void LimitingPoints() {
-    const Crossings slopePoints = EllipsePointsWithSlope(P[Base2Centre].x, P[Base2Centre].y, R2, R2, TraceSlope);
-    P[Limit1Touch].x = slopePoints.a.x, P[Limit1Touch].y = slopePoints.a.y;
-    P[Limit2Touch].x = slopePoints.b.x, P[Limit2Touch].y = slopePoints.b.y;
-    P[Limit1Touch].z = P[Limit2Touch].z = AxisY;
-}
-
+// ------------------------------------------------------------------ steps
 void GivenCylinders() {
     SetCaption("10.14  Два  цилиндра");
-    P[Base1Centre].x = 145, P[Base1Centre].y = 352, P[Base1Centre].z = AxisY;
-    P[Top1Centre].x = 280, P[Top1Centre].y = 460, P[Top1Centre].z = 10;
-    P[Top2Centre].x = 80, P[Top2Centre].y = 485, P[Top2Centre].z = P[Top1Centre].z;
-    P[Base2Centre].x = 370, P[Base2Centre].y = 330, P[Base2Centre].z = AxisY;
-    Cylinder1PlanSlope = (P[Top1Centre].y - P[Base1Centre].y) / (P[Top1Centre].x - P[Base1Centre].x);
-    Cylinder1FrontSlope = (P[Top1Centre].z - P[Base1Centre].z) / (P[Top1Centre].x - P[Base1Centre].x);
-    Cylinder2PlanSlope = (P[Top2Centre].y - P[Base2Centre].y) / (P[Top2Centre].x - P[Base2Centre].x);
-    Cylinder2FrontSlope = (P[Top2Centre].z - P[Base2Centre].z) / (P[Top2Centre].x - P[Base2Centre].x);
-    // The contour points of each rim: its centre and the points A and B.
-    struct Rim {
-        int centre, a, b;
-    };
-    for (const Rim& r : {Rim{Base1Centre, Base1A, Base1B}, Rim{Top1Centre, Top1A, Top1B}}) {
-        const Crossings rimEnds = IntersectLineEllipse(P[r.centre].x, P[r.centre].y, A1, B1, P[r.centre].x,
-                                                       P[r.centre].y, -1 / Cylinder1PlanSlope);
-        P[r.a].x = rimEnds.a.x, P[r.a].y = rimEnds.a.y;
-        P[r.b].x = rimEnds.b.x, P[r.b].y = rimEnds.b.y;
-    }
-    for (const Rim& r : {Rim{Top2Centre, Top2A, Top2B}, Rim{Base2Centre, Base2A, Base2B}}) {
-        const Crossings rimEnds = PointsAlong({P[r.centre].x, P[r.centre].y}, -1 / Cylinder2PlanSlope, R2);
-        P[r.a].x = rimEnds.a.x, P[r.a].y = rimEnds.a.y;
-        P[r.b].x = rimEnds.b.x, P[r.b].y = rimEnds.b.y;
-    }
-    const Pt contourCross = IntersectLines({P[Top2B].x, P[Top2B].y}, Cylinder2PlanSlope, {P[Base1B].x, P[Base1B].y},
-                                           Cylinder1PlanSlope);
-    P[ContourCross].x = contourCross.x, P[ContourCross].y = contourCross.y;
-    const Crossings top1Cross = IntersectLineEllipse(P[Top1Centre].x, P[Top1Centre].y, A1, B1, P[Top2B].x, P[Top2B].y,
-                                                     Cylinder2PlanSlope);
-    P[Top1Cross].x = top1Cross.a.x, P[Top1Cross].y = top1Cross.a.y;
+    Construct();
     DrawCylinders();
     Text10_14Page1();
 }
 
 void PointLViews() {
-    P[PointL].x = 197, P[PointL].z = AxisY - 80, P[PointL].y = AxisY + 220;
     RedDotsInBothViews(PointL);
     SelectTextColour(BlackText);
-    LabelFont(20, Times, Italic);
-    LabelInView(PointL, Frontal, -24, -14, "L''");
-    LabelInView(PointL, Horizontal, -23, 1, "L'");
-    ReleaseFont();
+    Labels(20, Italic, {{front, PointL, -24, -14, "L''"}, {plan, PointL, -23, 1, "L'"}});
 }
 
 void GeneratorLinesThroughL() {
-    P[TraceK1].x = P[PointL].x + (AxisY - P[PointL].z) / Cylinder1FrontSlope;
-    P[TraceK2].x = P[PointL].x + (AxisY - P[PointL].z) / Cylinder2FrontSlope;
     Select(ThickPen(Purple));
-    d.Line(Pt{P[PointL].x, P[PointL].z}, Pt{P[TraceK1].x, AxisY});
-    d.Line(Pt{P[PointL].x, P[PointL].z}, Pt{P[TraceK2].x, AxisY});
-    d.RedDot(PointInView(TraceK1, Foot));
-    d.RedDot(PointInView(TraceK2, Foot));
-    d.RedDot(PointInView(PointL, Frontal));
-    d.Dots(ThinPen(White), ColorBrush(White), {Pt{P[TraceK2].x + 6, AxisY - 12}}, 12);
-    LabelFont(20, Times, Italic);
-    LabelInView(TraceK1, Foot, -18, -25, "K''");
-    LabelInView(TraceK2, Foot, -2, -25, "K''");
-    ReleaseFont();
-    LabelFont(14, Times, Regular);
-    LabelInView(TraceK1, Foot, -6, -16, "1");
-    LabelInView(TraceK2, Foot, 10, -16, "2");
-    ReleaseFont();
+    front.Line(PointL, TraceK1);
+    front.Line(PointL, TraceK2);
+    front.RedDot(TraceK1);
+    front.RedDot(TraceK2);
+    front.RedDot(PointL);
+    // A white disc, of the labels' size, clears the lines where the label of
+    // K2 stands, above and right of the trace.
+    constexpr double ClearingRight = 6, ClearingUp = 12, ClearingRadius = 12;
+    front.Dots(ThinPen(White), ColorBrush(White), {Pt{P[TraceK2].x + ClearingRight, AxisY - ClearingUp}},
+               ClearingRadius);
+    Labels(20, Italic, {{front, TraceK1, -18, -25, "K''"}, {front, TraceK2, -2, -25, "K''"}});
+    Labels(14, Regular, {{front, TraceK1, -6, -16, "1"}, {front, TraceK2, 10, -16, "2"}});
+}
+
+void TracesMarks() {
+    for (int k : {TraceK1, TraceK2}) {
+        plan.RedDot(k);
+        front.RedDot(k);
+    }
 }
 
 void TracesOfLinesThroughL() {
-    P[TraceK1].y = P[PointL].y + (P[TraceK1].x - P[PointL].x) * Cylinder1PlanSlope;
-    P[TraceK2].y = P[PointL].y + (P[TraceK2].x - P[PointL].x) * Cylinder2PlanSlope;
-    TraceSlope = (P[TraceK2].y - P[TraceK1].y) / (P[TraceK2].x - P[TraceK1].x);
     Select(ThickPen(Green));
     FootLink(TraceK1);
     FootLink(TraceK2);
     Select(ThickPen(Purple));
-    HSegment(PointL, TraceK1);
-    HSegment(PointL, TraceK2);
-    for (int k : {17, 18}) {
-        d.RedDot(PointInView(k, Horizontal));
-        d.RedDot(PointInView(k, Foot));
-    }
-    d.RedDot(PointInView(PointL, Horizontal));
-    LabelFont(20, Times, Italic);
-    LabelInView(TraceK1, Horizontal, 4, -24, "K'");
-    LabelInView(TraceK2, Horizontal, 6, -24, "K'");
-    ReleaseFont();
-    LabelFont(14, Times, Regular);
-    LabelInView(TraceK1, Horizontal, 16, -15, "1");
-    LabelInView(TraceK2, Horizontal, 18, -15, "2");
-    ReleaseFont();
+    plan.Line(PointL, TraceK1);
+    plan.Line(PointL, TraceK2);
+    TracesMarks();
+    plan.RedDot(PointL);
+    Labels(20, Italic, {{plan, TraceK1, 4, -24, "K'"}, {plan, TraceK2, 6, -24, "K'"}});
+    Labels(14, Regular, {{plan, TraceK1, 16, -15, "1"}, {plan, TraceK2, 18, -15, "2"}});
 }
 
 // Twice: the trace drawn, then its links erased.
 void DirectingPlaneTrace() {
     if (StepRepeat() == 0) {
         Select(ThickPen(Purple));
-        HSegment(TraceK1, TraceK2);
-        d.Line(Pt{P[TraceK1].x, AxisY}, Pt{P[TraceK2].x, AxisY});
+        plan.Line(TraceK1, TraceK2);
+        front.Line(TraceK1, TraceK2);
     } else {
         Select(ThickPen(White));
         FootLink(TraceK1);
         FootLink(TraceK2);
     }
-    for (int k : {17, 18}) {
-        d.RedDot(PointInView(k, Horizontal));
-        d.RedDot(PointInView(k, Foot));
-    }
+    TracesMarks();
 }
 
 void LimitingPlanes() {
-    LimitingPoints();
-    TraceSpacing = 0.2 * (P[Limit2Touch].y - P[Limit1Touch].y);
-    FirstTraceY = TraceY = P[Limit1Touch].y;
-    LastTraceY = P[Limit2Touch].y;
-    const Crossings limit1OnBase1 = IntersectLineEllipse(P[Base1Centre].x, P[Base1Centre].y, A1, B1, P[Limit1Touch].x,
-                                                         P[Limit1Touch].y, TraceSlope);
-    P[Limit1Point1].x = limit1OnBase1.b.x, P[Limit1Point1].y = limit1OnBase1.b.y;
-    P[Limit1Point2].x = limit1OnBase1.a.x, P[Limit1Point2].y = limit1OnBase1.a.y;
-    const Crossings limit2OnBase1 = IntersectLineEllipse(P[Base1Centre].x, P[Base1Centre].y, A1, B1, P[Limit2Touch].x,
-                                                         P[Limit2Touch].y, TraceSlope);
-    P[Limit2Point1].x = limit2OnBase1.b.x, P[Limit2Point1].y = limit2OnBase1.b.y;
-    P[Limit2Point2].x = limit2OnBase1.a.x, P[Limit2Point2].y = limit2OnBase1.a.y;
     LimitingTraces();
     FirstLimitingMarks();
     Text10_14Page2();
 }
 
 void LimitingTracesClean() {
-    d.Set(TraceM, P[TraceK1].x + 65, AxisY + 285);
-    P[TraceMEnd].x = P[TraceK2].x + 155;
-    P[TraceMEnd].y = P[TraceM].y + (P[TraceMEnd].x - P[TraceM].x) * TraceSlope;
     WhiteToBottomEdge(0, 0, DrawingRight);
     DrawCylinders();
     Select(ThickPen(Purple));
-    HSegment(TraceM, TraceMEnd);
+    plan.Line(TraceM, TraceMEnd);
     LimitingTraces();
     FirstLimitingMarks();
-    LabelFont(21, Times, Italic);
-    LabelInView(TraceMEnd, Horizontal, -40, -22, "m'");
-    ReleaseFont();
-    LabelFont(14, Times, Regular);
-    LabelInView(TraceMEnd, Horizontal, -25, -13, "0");
-    ReleaseFont();
+    Labels(21, Italic, {{plan, TraceMEnd, -40, -22, "m'"}});
+    Labels(14, Regular, {{plan, TraceMEnd, -25, -13, "0"}});
 }
 
 void LimitingGeneratorsFront() {
-    LimitingGenerators(Limit1Point1, Limit1Point2, Limit1Touch, Limit1Top1, Limit1Top2, Limit1TouchTop);
-    PointNumbers({{Limit1Point1, Foot, -15, -18, "1''"},
-                  {Limit1Point2, Foot, -15, -18, "2''"},
-                  {Limit1Touch, Foot, -2, -18, "3''"}});
+    LimitingGenerators(Limit1Point1, Limit1Point2, Limit1Touch);
+    PointNumbers({{front, Limit1Point1, -15, -18, "1''"},
+                  {front, Limit1Point2, -15, -18, "2''"},
+                  {front, Limit1Touch, -2, -18, "3''"}});
 }
 
 // Once a limiting plane: the first, then the second.
 void LimitingCrossings() {
     const bool first = StepRepeat() == 0;
-    if (first) {
-        CrossGenerators(Run1Start, Limit1Point1, Limit1Touch);
-        CrossGenerators(Run2Start, Limit1Point2, Limit1Touch);
-    } else {
-        CrossGenerators(Run1End, Limit2Point1, Limit2Touch);
-        CrossGenerators(Run2End, Limit2Point2, Limit2Touch);
-    }
-    RedDotsInBothViews(first ? Run1Start : Run1End);
-    RedDotsInBothViews(first ? Run2Start : Run2End);
+    RedDotsInBothViews(first ? Branch1(0) : Branch1End);
+    RedDotsInBothViews(first ? Branch2(0) : Branch2End);
 }
 
 void LimitingPointsShown() {
     RedrawCylinders();
-    RedDotsInBothViews(Run1Start);
-    RedDotsInBothViews(Run2Start);
+    RedDotsInBothViews(Branch1(0));
+    RedDotsInBothViews(Branch2(0));
     BothPages();
 }
 
+// Three presses a shown plane: its trace, its generators and points, then
+// the cylinders again with the points found so far.
 void PlanesBetweenLimits() {
-    // Three presses a plane k, from 1 on.
     const int press = StepRepeat();
-    const int k = press / 3 + 1;
+    const int k = press / 3;
     const int phase = press % 3;
     if (phase == 0) {
         PlaneTrace(k);
@@ -591,34 +597,31 @@ void PlanesBetweenLimits() {
         PlanePoints(k);
     } else {
         RedrawCylinders();
-        PointsSoFar(k);
+        PointsUpTo(k);
         BothPages();
     }
 }
 
 void LastLimitingGenerators() {
-    LimitingGenerators(Limit2Point1, Limit2Point2, Limit2Touch, Limit2Top1, Limit2Top2, Limit2TouchTop);
-    PointNumbers({{Limit2Point1, Horizontal, 6, -20, "1'"},
-                  {Limit2Point2, Horizontal, -14, -18, "2'"},
-                  {Limit2Touch, Horizontal, 6, -19, "3'"},
-                  {Limit2Point1, Foot, 13, -18, "1''"},
-                  {Limit2Point2, Foot, -14, -18, "2''"},
-                  {Limit2Touch, Foot, 3, -18, "3''"}});
+    LimitingGenerators(Limit2Point1, Limit2Point2, Limit2Touch);
+    PointNumbers({{plan, Limit2Point1, 6, -20, "1'"},
+                  {plan, Limit2Point2, -14, -18, "2'"},
+                  {plan, Limit2Touch, 6, -19, "3'"},
+                  {front, Limit2Point1, 13, -18, "1''"},
+                  {front, Limit2Point2, -14, -18, "2''"},
+                  {front, Limit2Touch, 3, -18, "3''"}});
 }
 
 void AllPointsClean() {
     ClearScreen();
     DrawCylinders();
-    PointsSoFar(5);
-    RedDotsInBothViews(Run1End, 2);
-    RedDotsInBothViews(Run2End, 2);
+    PointsUpTo(ShownPlanes - 1);
+    RedDotsInBothViews(Branch1End, 2);
+    RedDotsInBothViews(Branch2End, 2);
     BothPages();
 }
 
-void LineWithVisibility() {
-    SampleCylinderSection();
-    DrawVisibility();
-}
+void LineWithVisibility() { DrawVisibility(SectionLine()); }
 
 // clang-format off
 const StepRoutine Steps[] = {

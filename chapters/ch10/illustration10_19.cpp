@@ -4,37 +4,83 @@
 // A'' (= B''), and the line of intersection splits into two conics seen as
 // two segments through A'' and the crossings of the outline generators.
 //
-// The figure sits ten device pixels left of its design place (FigureNudge).
+// The figure is the front view (x, z) of the table P, in design units.
 #include "chapters/ch10/ch10_part2.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace ill10_19 {
+namespace monge_cones {
 PointTable<PointCount> P;
-}  // namespace ill10_19
+}  // namespace monge_cones
 
-using namespace ill10_19;
+using namespace monge_cones;
 
 namespace {
 
-void PrepareFigure();
-void DrawFigure();
-
-const View d(DesignUnits, P, Projection::Plan);
-// The sphere's radius; the radii about its centre on which the first and
-// the second cone's bases cut their contour generators.
+// ----------------------------------------------------------------- givens
+// The sphere's centre and radius, the cones' apexes, and the radii about
+// the sphere's centre on which the first and the second cone's bases cut
+// their contour generators.
 constexpr double SphereRadius = 112, Base1Reach = 238, Base2Reach = 273;
-// The slopes of the contour generators of both cones, and of the first
-// cone's base line.
-double Generator1aSlope = 0, Generator1bSlope = 0, Generator2aSlope = 0, Generator2bSlope = 0;
-double Base1Slope = 0;
+constexpr Pt GivenSphere = {260, 268}, GivenApex1 = {456, 30}, GivenApex2 = {484, GivenSphere.y + 9};
+// The projection axis: its height, its right end, its letter's place; the
+// right edge of the drawing's side, left of the page.
+constexpr double AxisZ = 525, AxisRight = 390, DrawingRight = 420;
+constexpr Pt AxisLetterAt = {10, AxisZ + 5};
+// The figure stands this far left of its design place on the screen, the
+// same at every size of the window; the axis keeps its place.
+constexpr double FigureLeftOnScreen = 10;
 
-Pt At(int i) { return {P[i].x, P[i].y}; }
-// Ten device pixels in design units: the whole figure is drawn that much
-// left of the x its design gives.
-double FigureNudge() { return DesignX(10); }
+const View axis(DesignUnits, P, Projection::Front);
+const View d = axis.MovedOnScreen(-FigureLeftOnScreen, 0);
 
-void SphereOutline() { d.EllipseOutline(At(Sphere), SphereRadius); }
+// ----------------------------------------------------------- construction
+// The slopes of the cones' contour generators, from the apex through the
+// tangent point, and of their bases.
+double Generator1a() { return d.Slope(Apex1, Touch1a); }
+double Generator1b() { return d.Slope(Apex1, Touch1b); }
+double Generator2a() { return d.Slope(Apex2, Touch2a); }
+double Generator2b() { return d.Slope(Apex2, Touch2b); }
+double Base1Slope() { return d.Slope(End1a, End1b); }
+double Base2Slope() { return d.Slope(End2a, End2b); }
+
+// A cone from its apex: its contour generators touch the sphere at a and
+// b, and end on the circle of radius reach about the sphere's centre; its
+// base's centre is on the axis, halfway across between those ends.
+void Cone(int apex, int touchA, int touchB, int endA, int endB, int baseCentre, double reach) {
+    const Crossings touches = TangentPointsFromPoint(d.Stored(Sphere), SphereRadius, d.Stored(apex));
+    d.Set(touchA, touches.a);
+    d.Set(touchB, touches.b);
+    d.Set(endA, IntersectLineCircle(d.Stored(Sphere), reach, d.Stored(apex), d.Slope(apex, touchA)).a);
+    d.Set(endB, IntersectLineCircle(d.Stored(Sphere), reach, d.Stored(apex), d.Slope(apex, touchB)).a);
+    const double axisSlope = d.Slope(Sphere, apex);
+    const double x = (d.Stored(endA).x + d.Stored(endB).x) / 2;
+    d.Set(baseCentre, x, d.Stored(Sphere).y + axisSlope * (x - d.Stored(Sphere).x));
+}
+
+void Construct() {
+    d.Set(Sphere, GivenSphere);
+    d.Set(Apex1, GivenApex1);
+    d.Set(Apex2, GivenApex2);
+    Cone(Apex1, Touch1a, Touch1b, End1a, End1b, Base1Centre, Base1Reach);
+    Cone(Apex2, Touch2a, Touch2b, End2a, End2b, Base2Centre, Base2Reach);
+    // A'' where the chords of contact cross; 1'', 2'', 3'' where the
+    // contour generators cross; the second conic from 3'' through A'' to
+    // the first base.
+    d.Meet(PointA, Touch1a, d.Slope(Touch1a, Touch1b), Touch2a, d.Slope(Touch2a, Touch2b));
+    d.Meet(Point1, Apex1, Generator1b(), Apex2, Generator2a());
+    d.Meet(Point2, Apex1, Generator1a(), Apex2, Generator2b());
+    d.Meet(Point3, Apex1, Generator1a(), Apex2, Generator2a());
+    d.Meet(Chord3End, End1a, Base1Slope(), Point3, d.Slope(Point3, PointA));
+    // Where the outlines pass out of sight: generator 1b on the second
+    // base, generator 2b on the first, the two bases on each other.
+    d.Meet(Gen1bOnBase2, Apex1, Generator1b(), End2a, Base2Slope());
+    d.Meet(Gen2bOnBase1, Apex2, Generator2b(), End1a, Base1Slope());
+    d.Meet(BasesCross, End1a, Base1Slope(), End2a, Base2Slope());
+}
+
+// ------------------------------------------------------------ drawing words
+void SphereOutline() { d.EllipseOutline(d.Stored(Sphere), SphereRadius); }
 void AxesOfCones() {
     Select(AxisPen);
     d.Line(Base2Centre, Apex2);
@@ -42,8 +88,8 @@ void AxesOfCones() {
 }
 void AxisWithItsLetter() {
     Select(ThinPen(Black));
-    d.Line(Pt{0, 525}, Pt{390, 525});
-    d.Labels(22, Times, Regular, {FreeLabel{{10, 530}, 0, 0, "X"}});
+    axis.Line(Pt{0, AxisZ}, Pt{AxisRight, AxisZ});
+    axis.Labels(22, Times, Regular, {FreeLabel{AxisLetterAt, 0, 0, "X"}});
 }
 void ApexLabelsOfCones() {
     d.Labels(20, Times, Italic, {{Apex1, -28, -24, "S''"}, {Apex2, -10, 7, "S''"}});
@@ -110,45 +156,6 @@ const PageDescription Page1 = {.height = PageBody,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("10.19", Page1);
 
-// The ends of a cone's contour generator from its apex through a tangent
-// point, cut on the circle of radius reach about the sphere's centre.
-void GeneratorEnd(int into, int apex, double slope, double reach) {
-    d.Set(into, IntersectLineCircle(At(Sphere), reach, At(apex), slope).a);
-}
-
-// The tangent points from an apex to the sphere.
-void TangentPoints(int apex, int a, int b) {
-    const Crossings touches = TangentPointsFromPoint(At(Sphere), SphereRadius, At(apex));
-    d.Set(a, touches.a);
-    d.Set(b, touches.b);
-}
-
-// The centre of a base: on the cone's axis, halfway across between the
-// generators' ends.
-void BaseCentre(int into, int apex, int endA, int endB) {
-    const double axisSlope = d.Slope(Sphere, apex);
-    const double x = (P[endA].x + P[endB].x) / 2;
-    d.Set(into, x, P[Sphere].y + axisSlope * (x - P[Sphere].x));
-}
-
-void PrepareFigure() {
-    d.Set(Sphere, 260 - FigureNudge(), 268);
-    d.Set(Apex1, 456 - FigureNudge(), 30);
-    TangentPoints(Apex1, Touch1a, Touch1b);
-    Generator1aSlope = d.Slope(Apex1, Touch1a);
-    Generator1bSlope = d.Slope(Apex1, Touch1b);
-    GeneratorEnd(End1a, Apex1, Generator1aSlope, Base1Reach);
-    GeneratorEnd(End1b, Apex1, Generator1bSlope, Base1Reach);
-    d.Set(Apex2, 484 - FigureNudge(), P[Sphere].y + 9);
-    TangentPoints(Apex2, Touch2a, Touch2b);
-    Generator2aSlope = d.Slope(Apex2, Touch2a);
-    Generator2bSlope = d.Slope(Apex2, Touch2b);
-    GeneratorEnd(End2a, Apex2, Generator2aSlope, Base2Reach);
-    GeneratorEnd(End2b, Apex2, Generator2bSlope, Base2Reach);
-    BaseCentre(Base1Centre, Apex1, End1a, End1b);
-    BaseCentre(Base2Centre, Apex2, End2a, End2b);
-}
-
 void DrawFigure() {
     Select(ThickPen(DarkBlue));
     d.Line(Apex1, End1a);
@@ -172,9 +179,10 @@ void Text10_19Page1() { PrintPage(Page1); }
 
 namespace {
 
+// ------------------------------------------------------------------ steps
 void GivenCones() {
     SetCaption("10.19  Теорема  Монжа");
-    PrepareFigure();
+    Construct();
     DrawFigure();
     Text10_19Page1();
 }
@@ -191,15 +199,12 @@ void ChordsOfContact() {
 }
 
 void ChordsCrossInA() {
-    d.Meet(PointA, Touch1a, d.Slope(Touch1a, Touch1b), Touch2a, d.Slope(Touch2a, Touch2b));
     Select(ThinPen(DarkBlue));
     d.Dot(PointA);
     LabelA();
 }
 
 void OutlineCrossings() {
-    d.Meet(Point1, Apex1, Generator1bSlope, Apex2, Generator2aSlope);
-    d.Meet(Point2, Apex1, Generator1aSlope, Apex2, Generator2bSlope);
     d.Dots({Point1, Point2});
     d.Labels(16, Times, Regular, {{Point1, -2, -22, "1''"}, {Point2, 4, 3, "2''"}});
 }
@@ -212,31 +217,29 @@ void FirstConic() {
 }
 
 void ThirdPoint() {
-    d.Meet(Point3, Apex1, Generator1aSlope, Apex2, Generator2aSlope);
     d.Dot(Point3);
     d.Labels(16, Times, Regular, {{Point3, 10, -12, "3''"}});
 }
 
 void SecondConicChord() {
-    Base1Slope = d.Slope(End1a, End1b);
-    d.Meet(Chord3End, End1a, Base1Slope, Point3, d.Slope(Point3, PointA));
     Select(ThickPen(DarkBlue));
     d.Line(Point3, Chord3End);
     Select(ThinPen(DarkBlue));
     d.Dots({PointA, Point3});
 }
 
-void OutlineGenerators() {
-    const double base2Slope = d.Slope(End2a, End2b);
-    d.Meet(Gen1bOnBase2, Apex1, Generator1bSlope, End2a, base2Slope);
-    d.Meet(Gen2bOnBase1, Apex2, Generator2bSlope, End1a, Base1Slope);
-    d.Meet(BasesCross, End1a, Base1Slope, End2a, base2Slope);
+// The cones' outlines wiped in white, to be drawn again as seen and hidden.
+void WipeOutlines() {
     Select(ThickPen(White));
     d.Line(Apex1, End1a);
     d.Line(Apex1, End1b);
     d.Line(Apex2, End2a);
     d.Line(Apex2, End2b);
     d.Line(End1a, End1b);
+}
+
+void OutlinesSeenAndHidden() {
+    WipeOutlines();
     Select(ThickPen(DarkBlue));
     VisibleParts();
     Select(ThickPen(Red));
@@ -251,8 +254,8 @@ void OutlineGenerators() {
 }
 
 void VisibleResult() {
-    // The strip left of design x 420 cleared over the window's whole height.
-    WhiteToBottomEdge(0, 0, 420);
+    // The drawing's side cleared down the window's whole height.
+    WhiteToBottomEdge(0, 0, DrawingRight);
     Select(ThickPen(DarkBlue));
     VisibleParts();
     d.Line(End2a, End2b);
@@ -267,12 +270,14 @@ void VisibleResult() {
     ApexLabelsOfCones();
 }
 
-void DefaultStep() {
+// The hidden pieces and the sphere wiped: the cones and the two conics
+// alone.
+void ConesAndConicsAlone() {
     Select(ThickPen(White));
     HiddenParts();
     SphereOutline();
-    // The erased lines crossed the outlines and axes: those come back
-    // whole before the conics.
+    // The wiped lines crossed the outlines and axes: those come back whole
+    // before the conics.
     Select(ThickPen(DarkBlue));
     VisibleParts();
     d.Line(End2a, End2b);
@@ -286,8 +291,9 @@ void DefaultStep() {
     LabelA();
 }
 
-const StepRoutine Steps[] = {GivenCones, ChordsOfContact,  ChordsCrossInA,    OutlineCrossings, FirstConic,
-                             ThirdPoint, SecondConicChord, OutlineGenerators, VisibleResult,    DefaultStep};
+const StepRoutine Steps[] = {GivenCones,    ChordsOfContact,    ChordsCrossInA,   OutlineCrossings,
+                             FirstConic,    ThirdPoint,         SecondConicChord, OutlinesSeenAndHidden,
+                             VisibleResult, ConesAndConicsAlone};
 
 }  // namespace
 

@@ -18,48 +18,14 @@
 
 namespace {
 
-// The projection axis between the plan and the frontal view (design y), and
+// ----------------------------------------------------------------- givens
+// The projection axis between the plan and the front view (design y), and
 // the axis of the profile view (design x).
 constexpr double AxisY = 285, ProfileAxisX = 400;
 
-// The drawing's points: where the cylinder's and the sphere's circles
-// cross in the profile view; the point where the touching plane touches the
-// cylinder (x profile x, z its height, y the plan depth) and the x (X of
-// TrialFoot, TouchingFoot) of the trial and the touching plane; the two
-// points of the plane solved last and that plane's x (X of PlaneFoot); where
-// the sphere's outlines meet the cylinder's lower front outline and its near
-// and far plan outlines.
-enum : int {
-    Outline1,
-    Outline2,
-    Touching,
-    TrialFoot,
-    TouchingFoot,
-    PlanePoint1,
-    PlaneFoot,
-    PlanePoint2,
-    FrontCut1,
-    FrontCut2,
-    NearCut1,
-    NearCut2,
-    FarCut1,
-    FarCut2,
-    PointCount,
-};
-PointTable<PointCount> P;
-const View d(DesignUnits, P, Projection::Plan);
-// The line's marks stand about the whole device pixels of its points.
-const View OnPixels(DesignUnitsOnPixels);
-
-void DrawFigure();
-// The profile view, with or without the arc of the cylinder's circle
-// inside the sphere.
-enum class ProfileArc { Without, With };
-void DrawProfile(ProfileArc arc);
-
-// The givens.  The cylinder: its ends, its outlines and axis in the front
-// view and in the plan, its radius, and the centre of its circle in the
-// profile view (on the axis's front y).
+// The cylinder: its ends, its outlines and axis in the front view and in
+// the plan, its radius, and the centre of its circle in the profile view
+// (on the axis's front y).
 constexpr double CylinderLeftX = 20, CylinderRightX = 375;
 constexpr double CylinderFrontTop = AxisY - 275, CylinderFrontBottom = AxisY - 95;
 constexpr double CylinderFrontY = (CylinderFrontTop + CylinderFrontBottom) / 2;
@@ -75,84 +41,145 @@ constexpr double SphereRadius = 120;
 // How far the centre lines run past an outline, across and along the axis.
 constexpr double CentreLineOverhang = 10, CentreLineEndOverhang = 5;
 
-// The radii of the sections the construction finds: by the touching plane,
-// by the trial plane that misses (half the touching one), and the spacing
-// of the coarse cycle's and of the dense pass's planes between the touching
-// and the central plane.
-struct SectionRadii {
-    double touching = 0, trial = 0, coarseSpacing = 0, denseSpacing = 0;
-};
-
 // The coarse cycle shows seven planes and the dense pass runs sixty, the
 // last on the sphere's central plane: counted, so that each stretch has
 // the 123 points the final picture reads at every size.
 constexpr int CoarsePlanes = 7;
 constexpr int DensePlanes = 60;
-
-
-// The line's two branches (A through PlanePoint1, B through PlanePoint2),
-// each in the front view and in the plan, design units: point j of a
-// branch is the plane j solved last, from the touching plane's point (0)
-// to the sphere's central plane (61).  The whole line runs on through the
-// mirror images of points 60 down to 0 (its points 62 to 122), each the
-// mirror of its point's whole pixel about the sphere's centre line; the
-// plan's mirrors stand a unit further left.
-// The coarse cycle's line holds the touching plane's point and its seven
-// planes' points (0 to CoarsePlanes) in the same slots.
+// A branch of the line holds the touching point (0), the points of the
+// dense planes (1 to DensePlanes) and, last, its point on the central plane
+// where the outlines cross in the profile view (CentralPoint).  The whole
+// line runs on through the mirror images of points 60 down to 0 (its
+// points 62 to 122 = LinePoints - 1) about the sphere's centre line.
 constexpr int CentralPoint = DensePlanes + 1, LinePoints = 2 * CentralPoint + 1;
-using Branch = std::array<Pt, CentralPoint + 1>;
-struct LineBranches {
-    Branch frontA, planA, frontB, planB;
-};
-// What Construct() finds besides the table's points, which the steps read:
-// the sections' radii, the coarse cycle's line and the whole line.
-struct Construction {
-    SectionRadii radii;
-    LineBranches coarse, whole;
-};
-Construction Figure;
-const SectionRadii& Radii = Figure.radii;
-const LineBranches &CoarseLine = Figure.coarse, &WholeLine = Figure.whole;
+// The plan's mirror images are taken about a line this far left of the
+// sphere's centre line.
+constexpr double PlanMirrorLeft = 1;
+// Where the line's plan passes under the sphere, as points of the whole
+// line (j and its mirror image 2 CentralPoint - j): branch A's plan is seen
+// from its point ASeenFrom to the mirror of the next, the cylinder's near
+// outline hidden between those two; branch B's plan is seen from its point
+// BSeenFrom to that point's mirror, the far outline hidden from there to
+// the mirror of the point before.
+constexpr int ASeenFrom = 53, BSeenFrom = 37;
+constexpr int Mirrored(int j) { return 2 * CentralPoint - j; }
 
-// Which plane of the coarse cycle the steps show, from 1 to CoarsePlanes.
-struct Progress {
+// ----------------------------------------------------------------- points
+// The drawing's points in space (x; y in the plan; z in the front view):
+// the point where the touching plane touches the cylinder; where the
+// sphere's front outline meets the cylinder's lower front outline, and its
+// plan outline the cylinder's near and far plan outlines; each coarse
+// plane's two points (A and B, from plane 1 on); the line's two branches
+// from the dense planes on to the central plane.
+enum : int { Touching, FrontCut1, FrontCut2, NearCut1, NearCut2, FarCut1, FarCut2, SingleCount };
+constexpr PointFamily CoarseA{SingleCount, CoarsePlanes}, CoarseB{CoarseA.End(), CoarsePlanes};
+constexpr PointFamily LineA{CoarseB.End(), CentralPoint}, LineB{LineA.End(), CentralPoint};
+PointTable<LineB.End()> P;
+const View d(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+// The line's marks, each about the pixel the line is drawn through.
+const View SampleMarks(DesignUnitsOnPixels);
+
+// What a press changes: which plane of the coarse cycle the steps show,
+// from 1 to CoarsePlanes.
+struct State {
     int plane = 1;
 };
-Progress S;
-SampleMirror FrontMirror() { return {SampleMirror::Upright, SphereX}; }
-SampleMirror PlanMirror() { return {SampleMirror::Upright, SphereX - 1}; }
-SampleMirror MirrorOf(const LineBranches& line, const Branch& branch) {
-    return &branch == &line.planA || &branch == &line.planB ? PlanMirror() : FrontMirror();
+State S;
+
+void DrawFigure();
+// The profile view, with or without the arc of the cylinder's circle
+// inside the sphere.
+enum class ProfileArc { Without, With };
+void DrawProfile(ProfileArc arc);
+
+// ----------------------------------------------------------- construction
+// The profile view turns the plan's depths about the axes' crossing: a
+// point of depth y stands at profile x = y + (ProfileAxisX - AxisY), and
+// back.
+double ProfileX(double planY) { return planY + (ProfileAxisX - AxisY); }
+double PlanYOfProfile(double profileX) { return AxisY - ProfileAxisX + profileX; }
+Pt Profile(int k) { return {ProfileX(P[k].y), P[k].z}; }
+
+// The point of a profile plane at x whose profile is p.
+Pt3 PointOfProfile(double x, Pt p) { return {x, PlanYOfProfile(p.x), p.y}; }
+// The x of the profile plane that cuts the sphere in a circle of radius r.
+[[gnu::noinline]] double PlaneX(double r) { return SphereX - ClampedRoot(SphereRadius * SphereRadius - r * r); }
+
+// The radii of the sections: by the touching plane, by the trial plane that
+// misses (half the touching one), by coarse plane n and dense plane n.
+[[gnu::noinline]] double TouchingRadius() {
+    return std::hypot(ProfileX(P[Touching].y) - SphereProfileX, P[Touching].z - SphereFrontY);
+}
+double TrialRadius() { return TouchingRadius() / 2; }
+double CoarseRadius(int n) { return TouchingRadius() + n * ((SphereRadius - TouchingRadius()) / (CoarsePlanes + 1)); }
+double DenseRadius(int n) {
+    return n == DensePlanes ? SphereRadius : TouchingRadius() + n * ((SphereRadius - TouchingRadius()) / DensePlanes);
 }
 
+// The two points of the plane cutting the sphere in a circle of radius r,
+// where that circle meets the cylinder's in the profile view.
+void PlanePoints(double r, int a, int b) {
+    const Crossings planePoints = IntersectCircles({CylinderProfileX, CylinderFrontY}, CylinderRadius,
+                                                   {SphereProfileX, SphereFrontY}, r);
+    const double x = PlaneX(r);
+    P[a] = PointOfProfile(x, planePoints.a);
+    P[b] = PointOfProfile(x, planePoints.b);
+}
+
+void Construct() {
+    // The touching plane touches the cylinder's circle on the centres' line.
+    const double centreLineSlope = (SphereFrontY - CylinderFrontY) / (SphereProfileX - CylinderProfileX);
+    const Crossings touchingCrossings = IntersectLineCircle({CylinderProfileX, CylinderFrontY}, CylinderRadius,
+                                                            {SphereProfileX, SphereFrontY}, centreLineSlope);
+    P[Touching] = PointOfProfile(0, touchingCrossings.b);
+    P[Touching].x = PlaneX(TouchingRadius());
+    for (int n = 1; n <= CoarsePlanes; ++n) PlanePoints(CoarseRadius(n), CoarseA(n - 1), CoarseB(n - 1));
+    for (int n = 1; n <= DensePlanes; ++n) PlanePoints(DenseRadius(n), LineA(n - 1), LineB(n - 1));
+    // On the central plane, where the outlines cross in the profile view.
+    const Crossings outlinePoints = IntersectCircles({CylinderProfileX, CylinderFrontY}, CylinderRadius,
+                                                     {SphereProfileX, SphereFrontY}, SphereRadius);
+    P[LineA(CentralPoint - 1)] = PointOfProfile(SphereX, outlinePoints.a);
+    P[LineB(CentralPoint - 1)] = PointOfProfile(SphereX, outlinePoints.b);
+
+    const Crossings frontCut1And2 = IntersectLineCircle({SphereX, SphereFrontY}, SphereRadius,
+                                                        {CylinderLeftX, CylinderFrontBottom}, 0);
+    P[FrontCut1] = {frontCut1And2.a.x, CylinderPlanY, CylinderFrontBottom};
+    P[FrontCut2] = {frontCut1And2.b.x, CylinderPlanY, CylinderFrontBottom};
+    const Crossings nearCut1And2 = IntersectLineCircle({SphereX, SpherePlanY}, SphereRadius,
+                                                       {CylinderLeftX, CylinderPlanTop}, 0);
+    P[NearCut1] = {nearCut1And2.a.x, CylinderPlanTop, CylinderFrontY};
+    P[NearCut2] = {nearCut1And2.b.x, CylinderPlanTop, CylinderFrontY};
+    const Crossings farCut1And2 = IntersectLineCircle({SphereX, SpherePlanY}, SphereRadius,
+                                                      {CylinderLeftX, CylinderPlanBottom}, 0);
+    P[FarCut1] = {farCut1And2.a.x, CylinderPlanBottom, CylinderFrontY};
+    P[FarCut2] = {farCut1And2.b.x, CylinderPlanBottom, CylinderFrontY};
+}
+
+// ------------------------------------------------------------ drawing words
+// A branch of the line as a view shows it: the touching point, then the
+// branch's points.
+using Branch = std::array<Pt, CentralPoint + 1>;
+[[gnu::noinline]] Branch Seen(const View& v, PointFamily line) {
+    Branch seen;
+    seen[0] = v.Stored(Touching);
+    for (int j = 1; j <= CentralPoint; ++j) seen[j] = v.Stored(line(j - 1));
+    return seen;
+}
+SampleMirror FrontMirror() { return {SampleMirror::Upright, SphereX}; }
+SampleMirror PlanMirror() { return {SampleMirror::Upright, SphereX - PlanMirrorLeft}; }
+
 // The path through points first..last of a branch of the whole line (0 to
-// LinePoints - 1), begun at its first point, in the pen in force.
-void BranchRun(const Branch& branch, int first, int last) {
+// LinePoints - 1), begun at its first point, in the pen in force; its
+// mirrored points about `mirror`.
+void BranchRun(const Branch& branch, int first, int last, SampleMirror mirror) {
     const int storedLast = std::min(last, CentralPoint), mirroredFirst = std::max(first, CentralPoint + 1);
     if (first <= storedLast) d.PointRun(branch.data(), first, storedLast, RunStart::AtFirst);
     if (mirroredFirst <= last)
         d.PointRun(branch.data(), 2 * CentralPoint - mirroredFirst, 2 * CentralPoint - last,
-                   first <= storedLast ? RunStart::FromPen : RunStart::AtFirst, MirrorOf(WholeLine, branch));
+                   first <= storedLast ? RunStart::FromPen : RunStart::AtFirst, mirror);
 }
 
 void TraceAt(double x) { d.LineDown(x); }
-
-double ProfileTopY(double profileX) { return AxisY - ProfileAxisX + profileX; }
-double PlaneX(double r) { return SphereX - ClampedRoot(SphereRadius * SphereRadius - r * r); }
-
-// The plane of section radius r: x, and its two points in the profile view.
-void SolvePlane(double r) {
-    const double planeOffset = ClampedRoot(SphereRadius * SphereRadius - r * r);
-    P[PlaneFoot].x = SphereX - planeOffset;
-    const Crossings planePoints = IntersectCircles({CylinderProfileX, CylinderFrontY}, CylinderRadius,
-                                                   {SphereProfileX, SphereFrontY}, r);
-    P[PlanePoint1].x = planePoints.a.x;
-    P[PlanePoint1].z = planePoints.a.y;
-    P[PlanePoint1].y = ProfileTopY(P[PlanePoint1].x);
-    P[PlanePoint2].x = planePoints.b.x;
-    P[PlanePoint2].z = planePoints.b.y;
-    P[PlanePoint2].y = ProfileTopY(P[PlanePoint2].x);
-}
 
 // The section of the plane at x of radius r: its link line, the circle in
 // the profile view and the open dots at the link's ends.
@@ -163,43 +190,44 @@ void SphereSectionCircle(double x, double r) {
     d.EllipseOutline({SphereProfileX, SphereFrontY}, r, r);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    d.Dots({{x, SphereFrontY - r}}, 3);
-    d.Dots({{SphereProfileX, SphereFrontY - r}}, 3);
+    d.Dot(Pt{x, SphereFrontY - r});
+    d.Dot(Pt{SphereProfileX, SphereFrontY - r});
 }
-void EraseSection(double x, double r) {
+// The section, its dots and the plane's trace wiped in white.
+void WipeSection(double x, double r) {
     Select(ThickPen(White));
     Select(ColorBrush(White));
-    d.Dots({{x, SphereFrontY - r}}, 3);
-    d.Dots({{SphereProfileX, SphereFrontY - r}}, 3);
+    d.Dot(Pt{x, SphereFrontY - r});
+    d.Dot(Pt{SphereProfileX, SphereFrontY - r});
     d.EllipseOutline({SphereProfileX, SphereFrontY}, r, r);
     TraceAt(x);
     d.Line(Pt{x, SphereFrontY - r}, Pt{SphereProfileX, SphereFrontY - r});
 }
 
-// The three link lines of the profile point of a table entry, to the
-// plane at x.
-void PointLinks(int point, double x) {
-    const double px = P[point].x, pz = P[point].z, py = P[point].y;
-    d.Line(Pt{px, pz}, Pt{x, pz});
-    d.Line(Pt{px, pz}, Pt{px, AxisY});
-    d.Line(Pt{ProfileAxisX, py}, Pt{x, py});
+// The three link lines of a point's profile: across to its front view, down
+// to the axis, and from the profile axis across to its plan.
+void PointLinks(int point) {
+    const Pt p = Profile(point);
+    d.Line(p, front.Stored(point));
+    d.Line(p, Pt{p.x, AxisY});
+    d.Line(Pt{ProfileAxisX, P[point].y}, d.Stored(point));
 }
 
-// Slot j of a line: the front and plan points of the plane solved last.
-void StorePlane(LineBranches& line, int j) {
-    line.frontA[j] = {P[PlaneFoot].x, P[PlanePoint1].z};
-    line.planA[j] = {P[PlaneFoot].x, P[PlanePoint1].y};
-    line.frontB[j] = {P[PlaneFoot].x, P[PlanePoint2].z};
-    line.planB[j] = {P[PlaneFoot].x, P[PlanePoint2].y};
+// A mark of the coarse line about its pixel, and its mirror image in the
+// front view's mirror.
+[[gnu::noinline]] void SampleDot(Pt p, bool mirror) {
+    SampleMarks.Dot(p, 3);
+    if (mirror) d.Dot(p, 3, FrontMirror());
 }
-
+// The coarse line's points up to plane `last` (the touching point first),
+// each in the front view and the plan, and their mirrors.
 void SectionSampleDots(int last, bool mirrors) {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    for (const Branch* branch : {&CoarseLine.frontA, &CoarseLine.planA, &CoarseLine.frontB, &CoarseLine.planB})
-        for (int j = 0; j <= last; ++j) {
-            OnPixels.Dot((*branch)[j], 3);
-            if (mirrors) d.Dot((*branch)[j], 3, FrontMirror());
+    for (PointFamily coarse : {CoarseA, CoarseB})
+        for (const View* v : {&front, &d}) {
+            SampleDot(v->Stored(Touching), mirrors);
+            for (int n = 1; n <= last; ++n) SampleDot(v->Stored(coarse(n - 1)), mirrors);
         }
 }
 
@@ -226,7 +254,8 @@ MORLIN_PAGE("10.7", Page);
 
 // The final picture: hidden parts, then visible ones.
 void FinalPicture() {
-    const LineBranches& line = WholeLine;
+    const Branch frontA = Seen(front, LineA), planA = Seen(d, LineA), frontB = Seen(front, LineB),
+                 planB = Seen(d, LineB);
     ClearScreen();
     DrawFigure();
     DrawProfile(ProfileArc::Without);
@@ -236,46 +265,39 @@ void FinalPicture() {
     d.EllipseOutline({SphereX, SpherePlanY}, SphereRadius, SphereRadius);
     d.Line(Pt{CylinderLeftX, CylinderPlanTop}, Pt{CylinderRightX, CylinderPlanTop});
     d.Line(Pt{CylinderLeftX, CylinderPlanBottom}, Pt{CylinderRightX, CylinderPlanBottom});
-    // The plan outlines are hidden between points 53 and 68 of branch A
-    // (68 the mirror of 54) and between 37 and 86 of branch B (86 the
-    // mirror of 36).
-    const Pt topHiddenFrom{line.planA[53].x, CylinderPlanTop}, topHiddenTo{line.planA[54].x, CylinderPlanTop};
-    const Pt bottomHiddenFrom{line.planB[37].x, CylinderPlanBottom};
-    const Pt bottomHiddenTo{line.planB[36].x, CylinderPlanBottom};
+    const Pt nearHiddenFrom{planA[ASeenFrom].x, CylinderPlanTop}, nearHiddenTo{planA[ASeenFrom + 1].x, CylinderPlanTop};
+    const Pt farHiddenFrom{planB[BSeenFrom].x, CylinderPlanBottom};
+    const Pt farHiddenTo{planB[BSeenFrom - 1].x, CylinderPlanBottom};
     Select(DashedPen(Blue));
-    d.Line(Pt{P[FrontCut1].x, CylinderFrontBottom}, Pt{P[FrontCut2].x, CylinderFrontBottom});
-    d.Arc({SphereX, SphereFrontY}, SphereRadius, SphereRadius, {P[FrontCut2].x, CylinderFrontBottom},
-          {P[FrontCut1].x, CylinderFrontBottom});
-    BranchRun(line.frontA, 0, LinePoints - 1);
+    front.Line(FrontCut1, FrontCut2);
+    d.Arc({SphereX, SphereFrontY}, SphereRadius, SphereRadius, front.Stored(FrontCut2), front.Stored(FrontCut1));
+    BranchRun(frontA, 0, LinePoints - 1, FrontMirror());
     d.EllipseOutline({SphereX, SpherePlanY}, SphereRadius, SphereRadius);
-    d.LineToMirror(topHiddenFrom, topHiddenTo, PlanMirror());
-    d.LineToMirror(bottomHiddenFrom, bottomHiddenTo, PlanMirror());
+    d.LineToMirror(nearHiddenFrom, nearHiddenTo, PlanMirror());
+    d.LineToMirror(farHiddenFrom, farHiddenTo, PlanMirror());
     Select(ThickPen(DarkBlue));
-    d.Arc({SphereX, SphereFrontY}, SphereRadius, SphereRadius, {P[FrontCut1].x, CylinderFrontBottom},
-          {P[FrontCut2].x, CylinderFrontBottom});
-    d.Line(Pt{CylinderLeftX, CylinderFrontBottom}, Pt{P[FrontCut1].x, CylinderFrontBottom});
-    d.Line(Pt{P[FrontCut2].x, CylinderFrontBottom}, Pt{CylinderRightX, CylinderFrontBottom});
-    d.Arc({SphereX, SpherePlanY}, SphereRadius, SphereRadius, {P[NearCut2].x, CylinderPlanTop},
-          {P[NearCut1].x, CylinderPlanTop});
-    d.Arc({SphereX, SpherePlanY}, SphereRadius, SphereRadius, {P[FarCut1].x, CylinderPlanBottom},
-          {P[FarCut2].x, CylinderPlanBottom});
-    d.Line(Pt{CylinderLeftX, CylinderPlanTop}, topHiddenFrom);
-    d.LineToMirror({CylinderRightX, CylinderPlanTop}, topHiddenTo, PlanMirror());
-    d.Line(Pt{CylinderLeftX, CylinderPlanBottom}, bottomHiddenFrom);
-    d.LineToMirror({CylinderRightX, CylinderPlanBottom}, bottomHiddenTo, PlanMirror());
+    d.Arc({SphereX, SphereFrontY}, SphereRadius, SphereRadius, front.Stored(FrontCut1), front.Stored(FrontCut2));
+    d.Line(Pt{CylinderLeftX, CylinderFrontBottom}, front.Stored(FrontCut1));
+    d.Line(front.Stored(FrontCut2), Pt{CylinderRightX, CylinderFrontBottom});
+    d.Arc({SphereX, SpherePlanY}, SphereRadius, SphereRadius, d.Stored(NearCut2), d.Stored(NearCut1));
+    d.Arc({SphereX, SpherePlanY}, SphereRadius, SphereRadius, d.Stored(FarCut1), d.Stored(FarCut2));
+    d.Line(Pt{CylinderLeftX, CylinderPlanTop}, nearHiddenFrom);
+    d.LineToMirror({CylinderRightX, CylinderPlanTop}, nearHiddenTo, PlanMirror());
+    d.Line(Pt{CylinderLeftX, CylinderPlanBottom}, farHiddenFrom);
+    d.LineToMirror({CylinderRightX, CylinderPlanBottom}, farHiddenTo, PlanMirror());
     // Branch B's visible front view runs from one cut of the cylinder's
     // lower front outline, through the branch, to the other.
-    d.Line(Pt{P[FrontCut1].x, CylinderFrontBottom}, line.frontB[0]);
-    d.PointRun(line.frontB.data(), 1, CentralPoint, RunStart::FromPen);
-    d.PointRun(line.frontB.data(), CentralPoint - 1, 0, RunStart::FromPen, FrontMirror());
-    d.PathTo(Pt{P[FrontCut2].x, CylinderFrontBottom});
-    BranchRun(line.planA, 53, 68);
-    BranchRun(line.planB, 37, 85);
+    d.Line(front.Stored(FrontCut1), frontB[0]);
+    d.PointRun(frontB.data(), 1, CentralPoint, RunStart::FromPen);
+    d.PointRun(frontB.data(), CentralPoint - 1, 0, RunStart::FromPen, FrontMirror());
+    d.PathTo(front.Stored(FrontCut2));
+    BranchRun(planA, ASeenFrom, Mirrored(ASeenFrom + 1), PlanMirror());
+    BranchRun(planB, BSeenFrom, Mirrored(BSeenFrom), PlanMirror());
     Select(DashedPen(Blue));
-    BranchRun(line.planA, 0, 54);
-    BranchRun(line.planA, 68, 122);
-    BranchRun(line.planB, 0, 37);
-    BranchRun(line.planB, 85, 122);
+    BranchRun(planA, 0, ASeenFrom + 1, PlanMirror());
+    BranchRun(planA, Mirrored(ASeenFrom + 1), LinePoints - 1, PlanMirror());
+    BranchRun(planB, 0, BSeenFrom, PlanMirror());
+    BranchRun(planB, Mirrored(BSeenFrom), LinePoints - 1, PlanMirror());
     Text10_7Page1();
 }
 
@@ -298,10 +320,13 @@ void DrawFigure() {
     d.EllipseOutline({SphereX, SpherePlanY}, SphereRadius, SphereRadius);
     Select(AxisPen);
     d.Line(Pt{SphereX - SphereRadius - CentreLineOverhang, SphereFrontY},
-           Pt{SphereX + SphereRadius + 10, SphereFrontY});
-    d.Line(Pt{CylinderLeftX - CentreLineOverhang, CylinderFrontY}, Pt{CylinderRightX + 10, CylinderFrontY});
-    d.Line(Pt{CylinderLeftX - CentreLineOverhang, CylinderPlanY}, Pt{CylinderRightX + 10, CylinderPlanY});
-    d.Line(Pt{SphereX - SphereRadius - CentreLineOverhang, SpherePlanY}, Pt{SphereX + SphereRadius + 10, SpherePlanY});
+           Pt{SphereX + SphereRadius + CentreLineOverhang, SphereFrontY});
+    d.Line(Pt{CylinderLeftX - CentreLineOverhang, CylinderFrontY},
+           Pt{CylinderRightX + CentreLineOverhang, CylinderFrontY});
+    d.Line(Pt{CylinderLeftX - CentreLineOverhang, CylinderPlanY},
+           Pt{CylinderRightX + CentreLineOverhang, CylinderPlanY});
+    d.Line(Pt{SphereX - SphereRadius - CentreLineOverhang, SpherePlanY},
+           Pt{SphereX + SphereRadius + CentreLineOverhang, SpherePlanY});
     d.Line(Pt{SphereX, SphereFrontY - SphereRadius - CentreLineEndOverhang},
            Pt{SphereX, SpherePlanY + SphereRadius + CentreLineEndOverhang});
 }
@@ -314,84 +339,30 @@ void DrawProfile(ProfileArc arc) {
     d.EllipseOutline({SphereProfileX, SphereFrontY}, SphereRadius, SphereRadius);
     d.EllipseOutline({CylinderProfileX, CylinderFrontY}, CylinderRadius, CylinderRadius);
     Select(AxisPen);
-    for (const double* c : {&SphereProfileX, &CylinderProfileX}) {
-        const double cx = *c;
-        const double cy = c == &SphereProfileX ? SphereFrontY : CylinderFrontY;
-        const double r = c == &SphereProfileX ? SphereRadius : CylinderRadius;
-        d.Line(Pt{cx - r - CentreLineOverhang, cy}, Pt{cx + r + 10, cy});
-        d.Line(Pt{cx, cy - r - CentreLineEndOverhang}, Pt{cx, cy + r + CentreLineEndOverhang});
+    // The centre lines of the sphere's and the cylinder's circles.
+    struct ProfileCircle {
+        Pt centre;
+        double r;
+    };
+    for (const ProfileCircle& c : {ProfileCircle{{SphereProfileX, SphereFrontY}, SphereRadius},
+                                   {{CylinderProfileX, CylinderFrontY}, CylinderRadius}}) {
+        d.Line(Pt{c.centre.x - c.r - CentreLineOverhang, c.centre.y},
+               Pt{c.centre.x + c.r + CentreLineOverhang, c.centre.y});
+        d.Line(Pt{c.centre.x, c.centre.y - c.r - CentreLineEndOverhang},
+               Pt{c.centre.x, c.centre.y + c.r + CentreLineEndOverhang});
     }
     if (arc == ProfileArc::With) {
         Select(ThickPen(Red));
-        d.Arc({CylinderProfileX, CylinderFrontY}, CylinderRadius, CylinderRadius, {P[Outline1].x, P[Outline1].y},
-              {P[Outline2].x, P[Outline2].y});
+        d.Arc({CylinderProfileX, CylinderFrontY}, CylinderRadius, CylinderRadius, Profile(LineA(CentralPoint - 1)),
+              Profile(LineB(CentralPoint - 1)));
     }
 }
 
-// The construction: the outlines' crossings in the profile view, the
-// touching plane's point and the radii from it, the coarse cycle's planes,
-// the dense pass's planes and the central plane's points, and the cuts of
-// the cylinder's outlines by the sphere's.
-// The radius of the section by plane i of the coarse cycle.
-double CoarseRadius(int i) { return Radii.touching + i * Radii.coarseSpacing; }
-
-void Construct() {
-    const Crossings outlinePoints = IntersectCircles({CylinderProfileX, CylinderFrontY}, CylinderRadius,
-                                                     {SphereProfileX, SphereFrontY}, SphereRadius);
-    d.Set(Outline1, outlinePoints.a);
-    d.Set(Outline2, outlinePoints.b);
-
-    // The touching plane touches the cylinder's circle on the centres' line.
-    const double centreLineSlope = (SphereFrontY - CylinderFrontY) / (SphereProfileX - CylinderProfileX);
-    const Crossings touchingCrossings = IntersectLineCircle({CylinderProfileX, CylinderFrontY}, CylinderRadius,
-                                                            {SphereProfileX, SphereFrontY}, centreLineSlope);
-    P[Touching].x = touchingCrossings.b.x;
-    P[Touching].z = touchingCrossings.b.y;
-    P[Touching].y = ProfileTopY(P[Touching].x);
-    SectionRadii& radii = Figure.radii;
-    radii.touching = std::hypot(P[Touching].x - SphereProfileX, P[Touching].z - SphereFrontY);
-    radii.trial = radii.touching / 2;
-    radii.coarseSpacing = (SphereRadius - radii.touching) / (CoarsePlanes + 1);
-    radii.denseSpacing = (SphereRadius - radii.touching) / DensePlanes;
-    P[TrialFoot].x = PlaneX(radii.trial);
-    P[TouchingFoot].x = PlaneX(radii.touching);
-
-    // Slot 0 of both branches is the touching point.
-    for (LineBranches* line : {&Figure.coarse, &Figure.whole}) {
-        line->frontA[0] = line->frontB[0] = {P[TouchingFoot].x, P[Touching].z};
-        line->planA[0] = line->planB[0] = {P[TouchingFoot].x, P[Touching].y};
-    }
-    for (int n = 1; n <= CoarsePlanes; ++n) {
-        SolvePlane(CoarseRadius(n));
-        StorePlane(Figure.coarse, n);
-    }
-    for (int n = 1; n <= DensePlanes; ++n) {
-        SolvePlane(n == DensePlanes ? SphereRadius : radii.touching + n * radii.denseSpacing);
-        StorePlane(Figure.whole, n);
-    }
-    Figure.whole.frontA[CentralPoint] = {SphereX, P[Outline1].y};
-    Figure.whole.frontB[CentralPoint] = {SphereX, P[Outline2].y};
-    Figure.whole.planA[CentralPoint] = {SphereX, ProfileTopY(P[Outline1].x)};
-    Figure.whole.planB[CentralPoint] = {SphereX, ProfileTopY(P[Outline2].x)};
-
-    const Crossings frontCut1And2 = IntersectLineCircle({SphereX, SphereFrontY}, SphereRadius,
-                                                        {CylinderLeftX, CylinderFrontBottom}, 0);
-    P[FrontCut1].x = frontCut1And2.a.x;
-    P[FrontCut2].x = frontCut1And2.b.x;
-    const Crossings nearCut1And2 = IntersectLineCircle({SphereX, SpherePlanY}, SphereRadius,
-                                                       {CylinderLeftX, CylinderPlanTop}, 0);
-    P[NearCut1].x = nearCut1And2.a.x;
-    P[NearCut2].x = nearCut1And2.b.x;
-    const Crossings farCut1And2 = IntersectLineCircle({SphereX, SpherePlanY}, SphereRadius,
-                                                      {CylinderLeftX, CylinderPlanBottom}, 0);
-    P[FarCut1].x = farCut1And2.a.x;
-    P[FarCut2].x = farCut1And2.b.x;
-}
-
+// ------------------------------------------------------------------ steps
 void GivenCylinderAndSphere() {
     SetCaption("10.7  Цилиндр  и  сфера");
     Construct();
-    S = Progress{};
+    S = State{};
     DrawFigure();
     Text10_7Page1();
 }
@@ -402,92 +373,94 @@ void OutlineCrossings() { DrawProfile(ProfileArc::With); }
 
 void TrialPlane() {
     Select(ThickPen(Teal));
-    TraceAt(P[TrialFoot].x);
+    TraceAt(PlaneX(TrialRadius()));
 }
 
-void TrialSection() { SphereSectionCircle(P[TrialFoot].x, Radii.trial); }
+void TrialSection() { SphereSectionCircle(PlaneX(TrialRadius()), TrialRadius()); }
 
 void TrialErased() {
-    EraseSection(P[TrialFoot].x, Radii.trial);
+    WipeSection(PlaneX(TrialRadius()), TrialRadius());
     RedrawFigureAndProfile();
 }
 
 void TouchingPlane() {
     Select(ThickPen(Teal));
-    TraceAt(P[TouchingFoot].x);
+    TraceAt(P[Touching].x);
 }
 
-void TouchingSection() { SphereSectionCircle(P[TouchingFoot].x, Radii.touching); }
+void TouchingSection() { SphereSectionCircle(P[Touching].x, TouchingRadius()); }
 
 void TouchingPointDot() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dots({{P[Touching].x, P[Touching].z}}, 3);
+    d.Dot(Profile(Touching));
 }
 
 void TouchingPointLinks() {
     Select(ThinPen(DarkGreen));
-    PointLinks(Touching, P[TouchingFoot].x);
+    PointLinks(Touching);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dots({{P[Touching].x, P[Touching].z}}, 3);
-    d.Dots({{P[TouchingFoot].x, P[Touching].z}}, 3);
-    d.Dots({{P[TouchingFoot].x, P[Touching].y}}, 3);
+    d.Dot(Profile(Touching));
+    front.Dot(Touching);
+    d.Dot(Touching);
 }
 
 void TouchingErased() {
     Select(ThickPen(White));
     Select(ColorBrush(White));
-    PointLinks(Touching, P[TouchingFoot].x);
-    EraseSection(P[TouchingFoot].x, Radii.touching);
-    d.Dots({{P[Touching].x, P[Touching].z}}, 3);
+    PointLinks(Touching);
+    WipeSection(P[Touching].x, TouchingRadius());
+    d.Dot(Profile(Touching));
     RedrawFigureAndProfile();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dots({{P[TouchingFoot].x, P[Touching].z}}, 3);
-    d.Dots({{P[TouchingFoot].x, P[Touching].y}}, 3);
-    S = Progress{};
+    front.Dot(Touching);
+    d.Dot(Touching);
+    S = State{};
 }
 
-// The coarse plane the presses have reached, solved into the table's plane
-// slots.
+// The points of the coarse plane the presses have reached.
+int PointA() { return CoarseA(S.plane - 1); }
+int PointB() { return CoarseB(S.plane - 1); }
+
 void LevelPlane() {
-    SolvePlane(CoarseRadius(S.plane));
     Select(ThickPen(Teal));
-    TraceAt(P[PlaneFoot].x);
+    TraceAt(P[PointA()].x);
 }
 
-void LevelSection() { SphereSectionCircle(P[PlaneFoot].x, CoarseRadius(S.plane)); }
+void LevelSection() { SphereSectionCircle(P[PointA()].x, CoarseRadius(S.plane)); }
 
 void LevelPoints() {
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dots({{P[PlanePoint1].x, P[PlanePoint1].z}}, 3);
-    d.Dots({{P[PlanePoint2].x, P[PlanePoint2].z}}, 3);
+    d.Dot(Profile(PointA()));
+    d.Dot(Profile(PointB()));
 }
 
 void LevelPointLinks() {
+    const int a = PointA(), b = PointB();
     Select(ThinPen(DarkGreen));
-    PointLinks(PlanePoint1, P[PlaneFoot].x);
-    PointLinks(PlanePoint2, P[PlaneFoot].x);
+    PointLinks(a);
+    PointLinks(b);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dots({{P[PlaneFoot].x, P[PlanePoint1].z}}, 3);
-    d.Dots({{P[PlaneFoot].x, P[PlanePoint2].z}}, 3);
-    d.Dots({{P[PlaneFoot].x, P[PlanePoint1].y}}, 3);
-    d.Dots({{P[PlaneFoot].x, P[PlanePoint2].y}}, 3);
-    d.Dots({{P[PlanePoint1].x, P[PlanePoint1].z}}, 3);
-    d.Dots({{P[PlanePoint2].x, P[PlanePoint2].z}}, 3);
+    for (const View* v : {&front, &d}) {
+        v->Dot(a);
+        v->Dot(b);
+    }
+    d.Dot(Profile(a));
+    d.Dot(Profile(b));
 }
 
 void LevelErased() {
     Select(ThickPen(White));
     Select(ColorBrush(White));
-    PointLinks(PlanePoint1, P[PlaneFoot].x);
-    PointLinks(PlanePoint2, P[PlaneFoot].x);
-    EraseSection(P[PlaneFoot].x, CoarseRadius(S.plane));
-    d.Dots({{P[PlanePoint1].x, P[PlanePoint1].z}}, 3);
-    d.Dots({{P[PlanePoint2].x, P[PlanePoint2].z}}, 3);
+    PointLinks(PointA());
+    PointLinks(PointB());
+    WipeSection(P[PointA()].x, CoarseRadius(S.plane));
+    d.Dot(Profile(PointA()));
+    d.Dot(Profile(PointB()));
     RedrawFigureAndProfile();
     SectionSampleDots(S.plane, false);
     if (S.plane < CoarsePlanes) {
@@ -500,8 +473,10 @@ void MirrorImages() { SectionSampleDots(S.plane, true); }
 
 void DenseSweep() {
     Select(ThinPen(Red));
-    for (const Branch* branch : {&WholeLine.frontA, &WholeLine.planA, &WholeLine.frontB, &WholeLine.planB})
-        BranchRun(*branch, 0, LinePoints - 1);
+    BranchRun(Seen(front, LineA), 0, LinePoints - 1, FrontMirror());
+    BranchRun(Seen(d, LineA), 0, LinePoints - 1, PlanMirror());
+    BranchRun(Seen(front, LineB), 0, LinePoints - 1, FrontMirror());
+    BranchRun(Seen(d, LineB), 0, LinePoints - 1, PlanMirror());
 }
 
 void LineWithVisibility() { FinalPicture(); }
