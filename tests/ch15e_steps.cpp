@@ -28,27 +28,28 @@ const bt::Options Sizes[] = {bt::Size(800, 600), bt::Size(1024, 768), bt::Size(1
 // is outlined all the same.
 TEST(Illustration15_29, BaseLinePointsLeaveNoCrumbs) {
     for (const auto& size : Sizes) {
-        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.29"}); },
-                                        [] {
-                                            ASSERT_EQ(StepIndex, 1);
-                                            // The top side G''-C'' of the front view, at y 173.
-                                            EXPECT_EQ(PixelAt({Sx(108), Sy(173)}), Blue190);
-                                            bt::Driver({"press 5"});
-                                        },
-                                        [] {
-                                            ASSERT_EQ(StepIndex, 6);
-                                            const double base = plane_point_from_picture::Points().At(19).y,
-                                                         horizon = plane_point_from_picture::Points().At(25).y;
-                                            for (int i : {21, 22}) {
-                                                const double x = plane_point_from_picture::Points().At(i).x;
-                                                const std::string name = i == 21 ? "L1" : "F1";
-                                                ExpectWhite(x - Sx(6), base + 1, x + Sx(16), base + Sy(27), name);
-                                                ExpectWhite(x - Sx(6), base - Sy(16), x + Sx(6), base, name);
-                                                ExpectWhite(x - 1, horizon + Sy(4), x + 2, horizon + Sy(16), name);
-                                                EXPECT_EQ(PixelAt({x, base}), COLORREF(0)) << name;
-                                            }
-                                        }},
-                                       size);
+        const bool ran = bt::RunMorlin(
+            {[] { bt::Driver({"open 15.29"}); },
+             [] {
+                 ASSERT_EQ(StepIndex, 1);
+                 // The top side G''-C'' of the front view, at y 173.
+                 EXPECT_EQ(PixelAt({Sx(108), Sy(173)}), Blue190);
+                 bt::Driver({"press 5"});
+             },
+             [] {
+                 ASSERT_EQ(StepIndex, 6);
+                 const double base = plane_point_from_picture::Points().At(plane_point_from_picture::BaseStart).y,
+                              horizon = plane_point_from_picture::Points().At(plane_point_from_picture::HorizonStart).y;
+                 for (int i : {plane_point_from_picture::LOnBase, plane_point_from_picture::FOnBase}) {
+                     const double x = plane_point_from_picture::Points().At(i).x;
+                     const std::string name = i == plane_point_from_picture::LOnBase ? "L1" : "F1";
+                     ExpectWhite(x - Sx(6), base + 1, x + Sx(16), base + Sy(27), name);
+                     ExpectWhite(x - Sx(6), base - Sy(16), x + Sx(6), base, name);
+                     ExpectWhite(x - 1, horizon + Sy(4), x + 2, horizon + Sy(16), name);
+                     EXPECT_EQ(PixelAt({x, base}), COLORREF(0)) << name;
+                 }
+             }},
+            size);
         EXPECT_TRUE(ran);
     }
 }
@@ -160,7 +161,8 @@ const Found Points[] = {
     {"open 15.29", 0, plane_point_from_picture::Ref5, 550.92, 489.94, "reference point 5"},
     {"open 15.29", 0, plane_point_from_picture::Ref6Plan, 139.17, 447.83, "reference point 6 in the plan"},
     {"open 15.29", 0, plane_point_from_picture::Ref7Plan, 283.10, 303.90, "reference point 7 in the plan"},
-    {"open 15.29", 0, plane_point_from_picture::AHeight, None, 186.88, "level of A''"},
+    {"open 15.29", 0, plane_point_from_picture::AFound, None, 186.88, "level of A''",
+     plane_point_from_picture::FrontView},
     {"open 15.30", 0, segment_length::Mx, 419.075, None, "measuring point", segment_length::Points},
     {"open 15.30", 0, segment_length::A0, 132.653, 216.176, "A0", segment_length::Points},
     {"open 15.30", 0, segment_length::B0, 364.308, 177.800, "B0", segment_length::Points},

@@ -18,32 +18,33 @@ void Card15_31();
 void Illustration15_29();
 // Its construction's own points, as the tests read them.
 namespace plane_point_from_picture {
-// The file's points.  The data: the plan's corners B' and E' and the front
-// view's G'' and C'' (the other corners mix their x and y), the trial plan
-// of A and its trial height; the
-// trace k through TraceMiddle, P1, the reference points 6 and 7 on k (first
-// a trial), S1, the right-angle sign at P1, L1 and F1.  The picture: the
-// base line from BaseStart and the horizon from HorizonStart; PColumn,
-// LColumn and FColumn only the x of P, L, F and of P1, L1, F1 below them;
-// the reference points 1-4 on k and their places on the base line (only
-// an x, 3 raised by the rectangle's height), the right-angle sign at 4; the
-// rectangle's perspective E, C, B, G with the secondary projections of C
-// and B, the vanishing point F-bar; from the trial position the base points
-// of 6 and 7 (only an x), A1, the top of A's height H on the line through 7,
-// then A itself and the reference point 5; from A the true base points of 6
-// and 7, A1 and H, the points 6 and 7 of k, and the height of A'' (a y).
+// The file's points.  The rectangle's corners B, C, E, G, each one entry
+// in space, its plan (x, y) and front view (x, z); A's trial position in
+// space.  The trace k through TraceMiddle, P1, the reference points 6 and
+// 7 on k (first a trial), S1, the right-angle sign at P1, L1 and F1.  The
+// picture: the base line from BaseStart and the horizon from
+// HorizonStart; P, L and F on the base line and on the horizon; the
+// reference points 1-4 on k and on the base line, 3 raised by the
+// rectangle's height, the right-angle sign at 4; the rectangle's
+// perspective E, C, B, G with the secondary projections of C and B, the
+// vanishing point F-bar; from the trial position the points 6 and 7 of the
+// base line, A1, the top of A's height H on the line through 7, then A
+// itself and the reference point 5; from A the true points 6 and 7 of the
+// base line, A1 and H, the points 6 and 7 of k, and A found in space.
 // clang-format off
 enum : int {
-    BPlan, EPlan, GFront, CFront, ATrialPlan, ATrialHeight, TraceMiddle, TraceStart, TraceEnd, P1,
-    Ref6TrialPlan, Ref7TrialPlan, S1, SignOnTrace, SignOnRay, SignCorner, SignDot, L1, F1, BaseStart,
-    PColumn, LColumn, FColumn, Ref1Plan, Ref2Plan, HorizonStart, Ref1Column, Ref2Column, Ref3Plan,
-    Ref3Raised, Ref4Plan, Ref4Column, Sign4OnTrace, Sign4OnRay, Sign4Corner, Sign4Dot,
+    CornerB, CornerC, CornerE, CornerG, ATrial, TraceMiddle, TraceStart, TraceEnd, P1,
+    Ref6TrialPlan, Ref7TrialPlan, S1, SignOnTrace, SignOnRay, SignCorner, SignDot, L1, F1,
+    BaseStart, HorizonStart, POnBase, POnHorizon, LOnBase, LOnHorizon, FOnBase, FOnHorizon,
+    Ref1Plan, Ref2Plan, Ref3Plan, Ref4Plan, Ref1OnBase, Ref2OnBase, Ref3OnBase, Ref3Raised, Ref4OnBase,
+    Sign4OnTrace, Sign4OnRay, Sign4Corner, Sign4Dot,
     E, CPlanImage, BPlanImage, G, C, B, FBar,
-    Ref6TrialColumn, Ref7TrialColumn, A1Trial, AHeightTopTrial, A, Ref5,
-    Ref6Column, Ref7Column, A1, AHeightTop, Ref6Plan, Ref7Plan, AHeight, PointCount
+    Ref6TrialOnBase, Ref7TrialOnBase, A1Trial, AHeightTopTrial, A, Ref5,
+    Ref6OnBase, Ref7OnBase, A1, AHeightTop, Ref6Plan, Ref7Plan, AFound, PointCount
 };
 // clang-format on
-const Drawing& Points();
+const Drawing& Points();     // the plan and the picture (x, y)
+const Drawing& FrontView();  // the front view (x, z) of the same points
 }  // namespace plane_point_from_picture
 void Illustration15_30();
 // Its constructions' own points, each problem a table of its own, as the

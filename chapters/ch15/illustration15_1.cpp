@@ -35,14 +35,15 @@ enum : int {
 PointTable<ApparatusAndViews::PointCount> Points;
 const View d(DesignUnitsOnPixels, Points, Projection::Plan);
 
-// The unit of the sketch, which the views beside it share.
-double Unit;
+// The sketch's origin and unit: alone in scene 1, smaller above the plan
+// and the view of scene 2, which share its unit.
+constexpr Pt SketchOrigin = {20, 450}, SketchBesideViewsOrigin = {20, 290};
+constexpr double SketchUnit = 3.2, SketchBesideViewsUnit = 2.3;
 
 // The sketch from the origin O and the unit u: the apparatus, A and its
 // projections.
 void BuildSketch(double ox, double oy, double u) {
     using namespace ApparatusAndViews;
-    Unit = u;
     BuildApparatus(d, {{ox, oy}, {110 * u, -50 * u}, {50 * u, 30 * u}, 0.4, 100 * u, {40 * u, 10 * u}, 80 * u});
     d.Set(A, Points[PlaneDepthEnd].x - 3, Points[PlaneDepthEnd].y + 40);                          // A
     d.Set(AImage, 0.6 * Points[A].x + 0.4 * Points[S].x, 0.6 * Points[A].y + 0.4 * Points[S].y);  // A'
@@ -51,9 +52,9 @@ void BuildSketch(double ox, double oy, double u) {
     PointAtX(d, AImage1, S, d.Slope(S, A1), Points[AImage].x);                                    // A'1
 }
 
-// The plan and the perspective view beside the sketch of scene 2: points
-// 19-44.
-void BuildViews() {
+// The plan and the perspective view beside the sketch of scene 2, in the
+// sketch's unit u: points 19-44.
+void BuildViews(double u) {
     using namespace ApparatusAndViews;
     const double w = std::hypot(Points[PlaneDepthEnd].x - Points[PlaneFarCorner].x,
                                 Points[PlaneDepthEnd].y - Points[PlaneFarCorner].y) +
@@ -64,7 +65,7 @@ void BuildViews() {
     d.Set(PlanBaseRight, Points[PlanBaseLeft].x + w, 400);
     d.Set(ViewBaseLeft, Points[PlanBaseRight].x + 20, 400);
     d.Set(ViewBaseRight, Points[ViewBaseLeft].x + w, 400);
-    d.Set(ViewTopRight, Points[ViewBaseRight].x, Points[ViewBaseRight].y - 100 * Unit);
+    d.Set(ViewTopRight, Points[ViewBaseRight].x, Points[ViewBaseRight].y - 100 * u);
     d.Set(ViewTopLeft, Points[ViewBaseLeft].x, Points[ViewTopRight].y);  // 21-24: the perspective view
     d.Set(PlanNearLeft, Points[PlanBaseLeft].x, 400 + e);
     d.Set(PlanNearRight, Points[PlanBaseRight].x, Points[PlanNearLeft].y);
@@ -154,7 +155,7 @@ void BarredA() {
 void PlanesAndViewpoint() {
     using namespace ApparatusAndViews;
     SetCaption("    15.1  Первичные  понятия");
-    BuildSketch(20, 450, 3.2);
+    BuildSketch(SketchOrigin.x, SketchOrigin.y, SketchUnit);
     SketchPlanes();
     d.Line(PlaneOrigin, PlaneDepthEnd);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S});
@@ -224,8 +225,8 @@ void PagesCleared() {
 
 void SketchBesidePlanAndView() {
     using namespace ApparatusAndViews;
-    BuildSketch(20, 290, 2.3);
-    BuildViews();
+    BuildSketch(SketchBesideViewsOrigin.x, SketchBesideViewsOrigin.y, SketchBesideViewsUnit);
+    BuildViews(SketchBesideViewsUnit);
     ClearScreen();
     SketchPlanes();
     d.Polygon(EntryRun(d, ViewBaseLeft, 4).data(), 4);

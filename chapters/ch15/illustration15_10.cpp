@@ -313,10 +313,12 @@ void FarHorizonPage() {
 }
 
 // --------------------------- drawing 3: the horizon beyond the drawing
-// The radii |q1 q2| of the three pairs of compass arcs (over 1-2, 3-4 and
-// 5-6), the slope q of the lines they run on to, and the slope of S1 L1
-// whose angle step 13 marks.
-double ArcRadius12, ArcRadius34, ArcRadius56, QSlope, SidelineSlope;
+// The radius |q1 q2| of a pair of compass arcs (over 1-2, 3-4 and 5-6),
+// the slope q of the lines they run on to, and the slope of S1 L1 whose
+// angle step 13 marks.
+double ArcRadius(int q2, int q1) { return FarHorizon::Points[q2].x - FarHorizon::Points[q1].x; }
+double QSlope() { return FarHorizon::d.Slope(FarHorizon::Picture1, FarHorizon::ArcGuide); }
+double SidelineSlope() { return FarHorizon::d.Slope(FarHorizon::STurned, FarHorizon::N); }
 
 void ComputeFarHorizon() {
     using namespace FarHorizon;
@@ -343,34 +345,31 @@ void ComputeFarHorizon() {
     };
     // The upper meet of the circles of radius |a b| about a and b.
     auto apex = [](int into, int a, int b) {
-        const double r = Points[a].x - Points[b].x;
+        const double r = ArcRadius(a, b);
         const Crossings intoCrossings = IntersectCircles({Points[a].x, Points[a].y}, r, {Points[b].x, Points[b].y}, r);
         d.Set(into, intoCrossings.b);
-        return r;
     };
     onK(Plan2, A1, N);
     onK(Plan1, A1, M);
     d.Set(Picture2, Points[Plan2].x + carry, Points[PictureBaseLeft].y);
     d.Set(Picture1, Points[Plan1].x + carry, Points[PictureBaseLeft].y);
-    ArcRadius12 = apex(AImage, Picture2, Picture1);
+    apex(AImage, Picture2, Picture1);
     d.Set(ArcGuide, Points[AImage].x - 20, Points[AImage].y);
     onK(Plan4, B1, N);
     onK(Plan3, B1, M);
     d.Set(Picture4, Points[Plan4].x + carry, Points[PictureBaseLeft].y);
     d.Set(Picture3, Points[Plan3].x + carry, Points[PictureBaseLeft].y);
-    ArcRadius34 = apex(BImage, Picture4, Picture3);
+    apex(BImage, Picture4, Picture3);
     d.Set(DeltaMark, Points[S1].x, 0.23 * Points[S1].y + 0.77 * Points[STurned].y);
-    SidelineSlope = d.Slope(STurned, N);
-    d.Meet(NBar, DeltaMark, SidelineSlope, S1, 0);
+    d.Meet(NBar, DeltaMark, SidelineSlope(), S1, 0);
     Points[NBar].y = Points[S1].y;
     d.Set(MBar, 2 * Points[S1].x - Points[NBar].x, Points[S1].y);
     onK(Plan6, C1, NBar);
     onK(Plan5, C1, MBar);
     d.Set(Picture6, Points[Plan6].x + carry, Points[PictureBaseLeft].y - delta);
     d.Set(Picture5, Points[Plan5].x + carry, Points[PictureBaseLeft].y - delta);
-    ArcRadius56 = apex(CImage, Picture6, Picture5);
+    apex(CImage, Picture6, Picture5);
     d.Set(PictureDelta, Points[PictureBaseLeft].x + 40, Points[PictureBaseLeft].y - 8);
-    QSlope = d.Slope(Picture1, ArcGuide);
 }
 
 // The two compass arcs over the base-line points q1 ("1", "3", "5") and
@@ -380,8 +379,8 @@ void CompassArcs(int q1, int q2, double r) {
     using namespace FarHorizon;
     Select(ThinPen(DarkBlue));
     const Pt a = d.Stored(q2), b = d.Stored(q1);
-    d.EllipseArc(a, r, r, -QSlope, 0, FirstToSecond);
-    d.EllipseArc(b, r, r, 0, QSlope, FirstToFirst);
+    d.EllipseArc(a, r, r, -QSlope(), 0, FirstToSecond);
+    d.EllipseArc(b, r, r, 0, QSlope(), FirstToFirst);
 }
 
 void FarHorizonFrame() {
@@ -439,8 +438,8 @@ void AnglesAtNAndM() {
     using namespace FarHorizon;
     Select(ThickPen(Black));
     const Pt n = d.Stored(N), m = d.Stored(M);
-    d.EllipseArc(n, 12, 12, 0, SidelineSlope, SecondToSecond);
-    d.EllipseArc(m, 12, 12, -SidelineSlope, 0, SecondToFirst);
+    d.EllipseArc(n, 12, 12, 0, SidelineSlope(), SecondToSecond);
+    d.EllipseArc(m, 12, 12, -SidelineSlope(), 0, SecondToFirst);
     d.Line(ThinPen(DarkBlue), STurned, N);
     d.Line(STurned, M);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {N, M});
@@ -465,7 +464,7 @@ void Points1And2OnPicture() {
 
 void CompassArcs12() {
     using namespace FarHorizon;
-    CompassArcs(Picture1, Picture2, ArcRadius12);
+    CompassArcs(Picture1, Picture2, ArcRadius(Picture2, Picture1));
     d.Dots(ThinPen(Red), ColorBrush(Red), {AImage});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture2, Picture1});
     d.Labels(PointLabelHeight, Times, Italic, {{AImage, -3, -22, "A'"}});
@@ -488,7 +487,7 @@ void Points3And4OnPicture() {
 
 void CompassArcs34() {
     using namespace FarHorizon;
-    CompassArcs(Picture3, Picture4, ArcRadius34);
+    CompassArcs(Picture3, Picture4, ArcRadius(Picture4, Picture3));
     d.Dots(ThinPen(Red), ColorBrush(Red), {BImage});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture4, Picture3});
     d.Labels(PointLabelHeight, Times, Italic, {{BImage, -3, -22, "B'"}});
@@ -544,7 +543,7 @@ void DeltaOnPicture() {
 
 void CompassArcs56() {
     using namespace FarHorizon;
-    CompassArcs(Picture5, Picture6, ArcRadius56);
+    CompassArcs(Picture5, Picture6, ArcRadius(Picture6, Picture5));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Picture6, Picture5});
     d.Dots(ThinPen(Red), ColorBrush(Red), {CImage});
     d.Labels(PointLabelHeight, Times, Italic, {{CImage, -5, -22, "C'"}});

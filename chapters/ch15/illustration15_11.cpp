@@ -10,8 +10,7 @@
 
 namespace {
 
-// Each construction keeps its points in a table of its own; each point is
-// drawn at its whole device pixel, its marks and labels about that pixel.
+// Each construction keeps its points in a table of its own.
 
 constexpr double PointLabelHeight = 19;   // letters of points and lines, Times italic
 constexpr double GreekLetterHeight = 20;  // Δ and Σ, Symbol
@@ -129,6 +128,13 @@ constexpr double ARightOfAxis = 30, BRightOfA = 65, FrontHeightOfA = 30, FrontHe
 constexpr double LinesRun = 80, A1LineEndBelowAxis = 40, A2LineMidHeight = 160, DrawnOnShare = 0.4;
 constexpr double P1RightOfK = 140, DistanceOfView = 70;
 constexpr double PictureRightOfAxis = 150, PictureBelowPlanBase = 85, PictureWidth = 300, EyeHeight = 145;
+// The link lines of A and B begin as stubs: up from the plan's points, and
+// down from the front view's past the axis.
+constexpr double PlanLinkStub = 35, FrontLinkPastAxis = 15;
+// The sign of the picture plane PP: its edge, a vertical inset from the
+// axis's right end up to the horizon plane's trace, and a leader off it to
+// the right at a height above the axis.
+constexpr double PictureSignInset = 70, PictureSignLeaderHeight = 60, PictureSignLeaderLength = 50;
 
 namespace TwoViewProblem {
 // clang-format off
@@ -211,10 +217,10 @@ void GivenViews() {
     front.Line(A, ALineEnd);
     front.Line(B, BLineEnd);
     Select(LinkPen);
-    d.Tick(A, 0, 0, 0, -35);
-    front.Tick(A, 0, 0, 0, 45);
-    d.Tick(B, 0, 0, 0, -35);
-    front.Tick(B, 0, 0, 0, 55);
+    d.Tick(A, 0, 0, 0, -PlanLinkStub);
+    front.Tick(A, 0, 0, 0, FrontHeightOfA + FrontLinkPastAxis);
+    d.Tick(B, 0, 0, 0, -PlanLinkStub);
+    front.Tick(B, 0, 0, 0, FrontHeightOfB + FrontLinkPastAxis);
     d.Line(ThinPen(DarkBlue), PlanP1, S1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PlanP1, S1, PictureP1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
@@ -275,8 +281,9 @@ void HorizonPlane() {
     const double horizonPlaneY = P[HorizonPlaneLevel].z;
     const Pt axisRightOnPlane{P[AxisRight].x, horizonPlaneY};
     Select(ThinPen(Black));
-    d.Line({d.Stored(AxisRight), -70, 0}, {axisRightOnPlane, -70, 0});
-    d.Tick(AxisRight, -70, -60, -20, -60);
+    d.Line({d.Stored(AxisRight), -PictureSignInset, 0}, {axisRightOnPlane, -PictureSignInset, 0});
+    d.Tick(AxisRight, -PictureSignInset, -PictureSignLeaderHeight, -PictureSignInset + PictureSignLeaderLength,
+           -PictureSignLeaderHeight);
     Select(ThickPen(Black));
     const Pt axisLeftOnPlane{P[AxisLeft].x, horizonPlaneY};
     d.Line(axisLeftOnPlane, axisRightOnPlane);

@@ -107,10 +107,6 @@ void ComputeBaseLine() {
 // The principal point P on the horizon (no slot of its own).
 Pt PrincipalPoint() { return {P[BaseP1].x, P[HorizonLeft].y}; }
 
-// The perspective's corners C'D'E'F'G'A'B' as step 7 found them (design
-// points, kept as that step found them).
-Pt PerspectiveFigure[7];
-
 // The horizon and the perspective from the base line: the slots from
 // HorizonLeft on.
 void ComputePerspective() {
@@ -234,8 +230,6 @@ void PictureBaseLine() {
 void PlanAndHorizon() {
     ComputeFigurePlan(1.6, 11);
     ComputePerspective();
-    const int corners[7] = {CImage, DImage, EImage, FImage, GImage, AImage, BImage};
-    for (int i = 0; i < 7; ++i) PerspectiveFigure[i] = d.Stored(corners[i]);
     WhiteToRightEdge(0, 0, 480);
     FilledFigure();
     d.Line(ThickPen(Black), KLower, KUpper);
@@ -357,7 +351,7 @@ void SidesGAB() {
 void FigureFilled() {
     Select(ThickPen(DarkBlue));
     Select(FigureBrush);
-    d.Polygon(PerspectiveFigure, 7);
+    d.Polygon({CImage, DImage, EImage, FImage, GImage, AImage, BImage});
     d.Line(ThinPen(DarkBlue), VanishN, DImage);
     d.Line(VanishN, EImage);
     d.Line(VanishL, DImage);

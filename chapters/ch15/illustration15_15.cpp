@@ -69,8 +69,12 @@ constexpr double PrincipalDistance = 255;
 Pt FromL(int p, double x) { return PointAtX(d.Stored(L), d.Slope(L, p), x); }
 Pt FromL(Pt through, double x) { return PointAtX(d.Stored(L), Slope(d.Stored(L), through), x); }
 
-// The radius of the swing of S about L.
-double SwingRadius;
+// The radius of the swing of S about L: the distance from L to S taken
+// across from P.
+double SwingRadius() {
+    return std::sqrt((Points[L].x - Points[P].x) * (Points[L].x - Points[P].x) +
+                     (Points[L].y - Points[S].y) * (Points[L].y - Points[S].y));
+}
 
 void ComputeConstruction() {
     const double r = Radius;
@@ -97,9 +101,7 @@ void ComputeConstruction() {
     d.Set(DiameterBottom, Points[O1OnFoot].x, Points[OOnPlane].y + rho);
     d.Set(L1, Points[L].x, Points[BaseLeft].y);
     d.Set(S, Points[L].x, Points[L].y + PrincipalDistance);
-    SwingRadius = std::sqrt((Points[L].x - Points[P].x) * (Points[L].x - Points[P].x) +
-                            (Points[L].y - Points[S].y) * (Points[L].y - Points[S].y));
-    d.Set(N, Points[L].x + SwingRadius, Points[L].y);
+    d.Set(N, Points[L].x + SwingRadius(), Points[L].y);
     d.Meet(Mark1, N, (Points[O1].y - Points[N].y) / (Points[OOnPlane].x - Points[N].x), BaseLeft, 0);
     d.Set(Mark2, Points[Mark1].x - r, Points[BaseLeft].y);
     d.Set(Mark3, Points[Mark1].x + r, Points[BaseLeft].y);
@@ -171,7 +173,7 @@ void HalfCircleOnCE() {
 
 // The swing of SL about L: the arc from the radial through the corner
 // below P at the level of S counterclockwise to the radial through `to`.
-void Swing(View::Offset to) { d.Arc(d.Stored(L), SwingRadius, SwingRadius, {AtLevelOf(d, P, S), 0, 0}, to); }
+void Swing(View::Offset to) { d.Arc(d.Stored(L), SwingRadius(), SwingRadius(), {AtLevelOf(d, P, S), 0, 0}, to); }
 
 void GivenRectangle() {
     SetCaption("    15.15    Окружность  в  вертикальной  плоскости");
@@ -277,8 +279,8 @@ void SwingWiped() {
     Select(ThinPen(White));
     Swing({N, 0, 0});
     Select(ThinPen(Red));
-    Swing({L, SwingRadius * std::cos(Radians(60)), SwingRadius * std::sin(Radians(60))});
-    d.EllipseArc(d.Stored(L), SwingRadius, SwingRadius, std::tan(Radians(18)), 0, SecondToFirst);
+    Swing({L, SwingRadius() * std::cos(Radians(60)), SwingRadius() * std::sin(Radians(60))});
+    d.EllipseArc(d.Stored(L), SwingRadius(), SwingRadius(), std::tan(Radians(18)), 0, SecondToFirst);
     Select(ThickPen(Black));
     d.Line(AtLevelOf(d, BaseLeft, HorizonRight), d.Stored(HorizonRight));
     d.Dots(ThinPen(DarkBlue), NoBrush, {L, N});

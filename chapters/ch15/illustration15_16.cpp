@@ -9,6 +9,7 @@
 #include "chapters/ch15/ch15_10.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -27,9 +28,10 @@ constexpr double LRightOfHorizon = 40, NearEdgeRightOfL = 270, NearEdgeBelowHori
 constexpr double NearEdgeShare = 0.9, FarEdgeLeftOfNear = 135;
 constexpr double HeightScaleAngle = 70;  // degrees: the inclined scale of heights through C'
 
-constexpr double NumberHeight = 15;  // the scale's numbers and the equation, Times
-constexpr double LetterHeight = 18;  // letters of points, Times italic
-constexpr double MarkRadius = 2;     // the marks of the scales
+constexpr double NumberHeight = 15;   // the scale's numbers and the equation, Times
+constexpr double LetterHeight = 18;   // letters of points, Times italic
+constexpr double MarkRadius = 2;      // the marks of the scales
+constexpr double SillMarkRadius = 3;  // the sills' height on the facade's edge, a size larger
 
 // ------------------------------------------------------------ the points
 // The facade: its near lower corner A, the plinth's right end (its x the
@@ -41,39 +43,57 @@ constexpr double MarkRadius = 2;     // the marks of the scales
 enum : int {
     A, PlinthRight, B, C, Window1SillLeft, Window1SillRight, Window1TopRight, Window1TopLeft,
     Window2SillRight, Window2SillLeft, Window2TopLeft, Window2TopRight, DoorRightFoot, DoorRightTop, DoorLeftTop, DoorLeftFoot,
-    HorizonLeft, HorizonRight, L, EImage, CImage, BImage, AImage, S1, N, PlinthFar, SingleCount
+    HorizonLeft, HorizonRight, L, EImage, CImage, BImage, AImage, S1, N, InclinedFoot, PlinthFar, SingleCount
 };
 // clang-format on
+// The scale's marks of widths, numbered from A's 1 to E's 8: the facade's
+// feet 2-7 (the window and door edges on the ground line), in the order of
+// the scale.
+struct WidthMark {
+    int foot;
+    const char* number;
+};
+const WidthMark WidthMarks[] = {{Window1SillLeft, "2"}, {Window1SillRight, "3"}, {DoorLeftFoot, "4"},
+                                {DoorRightFoot, "5"},   {Window2SillLeft, "6"},  {Window2SillRight, "7"}};
+// The scale's marks of heights above the ground, numbered on from the
+// inclined scale's foot 8: the plinth, the sills, the windows' tops and the
+// door's top, each the height of a point of the facade (the plinth's right
+// end, the second window's left edge, the door's right top) carried across
+// to its right edge.
+struct HeightMark {
+    int from;
+    const char* number;
+};
+const HeightMark HeightMarks[] = {{PlinthRight, "9"},
+                                  {Window2SillLeft, "10"},
+                                  {Window2TopLeft, "11"},
+                                  {DoorRightTop, "12"}};
+constexpr int WidthCount = std::size(WidthMarks), HeightCount = std::size(HeightMarks);
 // The facade's widths at natural size on the scale through E' (2-7, x only,
 // all at the y of the first), carried from N onto the wall's base (W2-W7)
 // and up to its top (T2-T7); the inclined scale of heights (8-12), their
 // heights on the near edge (9-12, y only); the sills and tops of the
 // windows' edges and the door's feet and tops (y only).
-constexpr PointFamily ScaleMark{SingleCount, 6}, WallBase{ScaleMark.End(), 6}, WallTop{WallBase.End(), 6},
-    InclinedMark{WallTop.End(), 5}, NearEdgeHeight{InclinedMark.End(), 4}, Sill{NearEdgeHeight.End(), 4},
-    WindowTop{Sill.End(), 4}, DoorFoot{WindowTop.End(), 2}, DoorTop{DoorFoot.End(), 2};
+constexpr PointFamily ScaleMark{SingleCount, WidthCount}, WallBase{ScaleMark.End(), WidthCount},
+    WallTop{WallBase.End(), WidthCount}, InclinedMark{WallTop.End(), HeightCount},
+    NearEdgeHeight{InclinedMark.End(), HeightCount}, Sill{NearEdgeHeight.End(), 4}, WindowTop{Sill.End(), 4},
+    DoorFoot{WindowTop.End(), 2}, DoorTop{DoorFoot.End(), 2};
 constexpr int PointCount = DoorTop.End();
 PointTable<PointCount> P;
-// Each point drawn at its whole device pixel, its marks and labels about that pixel.
 const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
-const char* const Digits[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
-
-// The facade's feet F2-F7 (the window and door edges on the ground line),
-// in the order of the scale; the windows' edges among them (the first
-// window's two, the second's two) and the door's.
-const int FeetOf[] = {Window1SillLeft, Window1SillRight, DoorLeftFoot,
-                      DoorRightFoot,   Window2SillLeft,  Window2SillRight};
+// The windows' edges among the wall's widths (the first window's two, the
+// second's two) and the door's.
 const int WindowEdges[] = {WallBase(0), WallBase(1), WallBase(4), WallBase(5)};
 const int DoorEdges[] = {WallBase(2), WallBase(3)};
 
-Pt Scale(int k) { return Pt{P[ScaleMark(k - 2)].x, P[ScaleMark(0)].y}; }    // Sk, k = 2..7
-Pt FootF(int k) { return Pt{P[FeetOf[k - 2]].x, P[A].y}; }                  // Fk, k = 2..7
-Pt NearEdge(int k) { return Pt{P[EImage].x, P[NearEdgeHeight(k - 9)].y}; }  // Vk, k = 9..12
-Pt FacadeHeightMark(int k) {                                                // Hk, k = 9..12
-    static const int From[] = {PlinthRight, Window1SillLeft, Window1TopRight, DoorRightTop};
-    return Pt{P[PlinthRight].x, P[From[k - 9]].y};
-}
+// The k-th width's mark on the natural scale (at the y of the first) and
+// its foot on the facade's ground line.
+Pt ScalePoint(int k) { return Pt{P[ScaleMark(k)].x, P[ScaleMark(0)].y}; }
+Pt FootOnGround(int k) { return Pt{P[WidthMarks[k].foot].x, P[A].y}; }
+// The k-th height on the wall's near edge, and on the facade's right edge.
+Pt NearEdge(int k) { return Pt{P[EImage].x, P[NearEdgeHeight(k)].y}; }
+Pt FacadeHeightPoint(int k) { return Pt{P[PlinthRight].x, P[HeightMarks[k].from].y}; }
 
 // --------------------------------------------------------- the construction
 void ComputeWallAndScale() {
@@ -102,12 +122,12 @@ void ComputeWallAndScale() {
     PointAtX(d, BImage, L, d.Slope(L, CImage), P[AImage].x);
     // The widths at natural size on the horizontal through E', from E' back.
     d.Set(S1, P[EImage].x - (P[PlinthRight].x - P[A].x), P[EImage].y);
-    for (int k = 0; k < ScaleMark.count; ++k) P[ScaleMark(k)].x = P[EImage].x - (P[PlinthRight].x - P[FeetOf[k]].x);
+    for (int k = 0; k < WidthCount; ++k) P[ScaleMark(k)].x = P[EImage].x - (P[PlinthRight].x - P[WidthMarks[k].foot].x);
     P[ScaleMark(0)].y = P[EImage].y;
     // N on h, where the line from S1 through A' meets it; the scale carried
     // from N onto the wall's base, and up to its top.
     d.Meet(N, S1, (P[S1].y - P[AImage].y) / (P[S1].x - P[AImage].x), L, 0);
-    for (int k = 0; k < WallBase.count; ++k) {
+    for (int k = 0; k < WidthCount; ++k) {
         d.Meet(WallBase(k), N, (P[ScaleMark(0)].y - P[N].y) / (P[ScaleMark(k)].x - P[N].x), L, d.Slope(L, EImage));
         PointAtX(d, WallTop(k), L, d.Slope(L, CImage), P[WallBase(k)].x);
     }
@@ -115,17 +135,15 @@ void ComputeWallAndScale() {
     // facade's height down it, then carried onto the near edge parallel to 8E'.
     const double scaleSlope = std::tan(Radians(HeightScaleAngle));
     const Crossings pointsToI8 = PointsAlong({P[CImage].x, P[CImage].y}, scaleSlope, P[A].y - P[B].y);
-    d.Set(InclinedMark(0), pointsToI8.b);
-    const double heights[] = {P[A].y - P[PlinthRight].y, P[A].y - P[Window1SillLeft].y, P[A].y - P[Window1TopRight].y,
-                              P[A].y - P[DoorRightTop].y};
-    for (int k = 0; k < NearEdgeHeight.count; ++k) {
-        const Crossings heightOnScale = PointsAlong({P[InclinedMark(0)].x, P[InclinedMark(0)].y}, scaleSlope,
-                                                    heights[k]);
-        d.Set(InclinedMark(1 + k), heightOnScale.a);
+    d.Set(InclinedFoot, pointsToI8.b);
+    for (int k = 0; k < HeightCount; ++k) {
+        const double height = P[A].y - P[HeightMarks[k].from].y;
+        const Crossings heightOnScale = PointsAlong({P[InclinedFoot].x, P[InclinedFoot].y}, scaleSlope, height);
+        d.Set(InclinedMark(k), heightOnScale.a);
     }
-    const double m = d.Slope(InclinedMark(0), EImage);
-    for (int k = 0; k < NearEdgeHeight.count; ++k)
-        P[NearEdgeHeight(k)].y = P[InclinedMark(1 + k)].y + (P[EImage].x - P[InclinedMark(1 + k)].x) * m;
+    const double m = d.Slope(InclinedFoot, EImage);
+    for (int k = 0; k < HeightCount; ++k)
+        P[NearEdgeHeight(k)].y = P[InclinedMark(k)].y + (P[EImage].x - P[InclinedMark(k)].x) * m;
     // The lines from L through the heights on the near edge, at an x.
     auto fromL = [](int v, double x) { return P[L].y + (P[v].y - P[L].y) / (P[EImage].x - P[L].x) * (x - P[L].x); };
     const int plinth = NearEdgeHeight(0), sill = NearEdgeHeight(1), windowTop = NearEdgeHeight(2),
@@ -209,15 +227,15 @@ void FacadeAndWall() {
 
 void FacadeFeetLinked() {
     Select(LinkPen);
-    for (int k = 2; k <= 7; ++k) d.Line(d.Stored(FeetOf[k - 2]), FootF(k));
+    for (const WidthMark& mark : WidthMarks) d.Line(d.Stored(mark.foot), Pt{P[mark.foot].x, P[A].y});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     LabelFont(NumberHeight, Times, Regular);
     const Pt a = d.Stored(A), e{P[PlinthRight].x, P[A].y};
     d.Label(a, -2, 4, "= 1");
-    for (int k = 2; k <= 7; ++k) {
-        d.Dot(FootF(k), MarkRadius);
-        d.Label(FootF(k), -2, 4, Digits[k - 1]);
+    for (int k = 0; k < WidthCount; ++k) {
+        d.Dot(FootOnGround(k), MarkRadius);
+        d.Label(FootOnGround(k), -2, 4, WidthMarks[k].number);
     }
     d.Label(e, -20, 4, "8 =");
     ReleaseFont();
@@ -229,7 +247,7 @@ void ScaleMarks(bool fromS1) {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     if (fromS1) d.Dot(S1, MarkRadius);
-    for (int k = 2; k <= 7; ++k) d.Dot(Scale(k), MarkRadius);
+    for (int k = 0; k < WidthCount; ++k) d.Dot(ScalePoint(k), MarkRadius);
 }
 
 void NaturalScale() {
@@ -237,7 +255,7 @@ void NaturalScale() {
     ScaleMarks(true);
     LabelFont(NumberHeight, Times, Regular);
     d.Label(d.Stored(S1), -2, 4, "1");
-    for (int k = 2; k <= 7; ++k) d.Label(Scale(k), -2, 4, Digits[k - 1]);
+    for (int k = 0; k < WidthCount; ++k) d.Label(ScalePoint(k), -2, 4, WidthMarks[k].number);
     ReleaseFont();
 }
 
@@ -249,7 +267,7 @@ void MeasuringPointN() {
 }
 
 void ScaleToN() {
-    for (int k = 2; k <= 7; ++k) d.Line(Scale(k), d.Stored(N));
+    for (int k = 0; k < WidthCount; ++k) d.Line(ScalePoint(k), d.Stored(N));
 }
 
 void ScaleToMeasuringPoint() {
@@ -275,28 +293,28 @@ void ScaleRaysWiped() {
     // The white lines cross the letter of CImage: it is printed again.
     d.Labels(LetterHeight, Times, Italic, {{CImage, -4, -19, "C"}});
     Select(ThinPen(Red));
-    for (int k = 2; k <= 7; ++k) d.Line(Scale(k), d.Stored(WallBase(k - 2)));
+    for (int k = 0; k < WidthCount; ++k) d.Line(ScalePoint(k), d.Stored(WallBase(k)));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {N}, MarkRadius);
     ScaleMarks(false);
     WallBaseMarks();
 }
 
 void WidthsOnWallBase() {
-    for (int k = 0; k < WallBase.count; ++k) d.Line(WallBase(k), WallTop(k));
+    for (int k = 0; k < WidthCount; ++k) d.Line(WallBase(k), WallTop(k));
     WallBaseMarks();
 }
 
 void FacadeHeightsAcross() {
     Select(LinkPen);
-    d.Line(d.Stored(Window2SillLeft), FacadeHeightMark(10));
-    d.Line(d.Stored(Window2TopLeft), FacadeHeightMark(11));
-    d.Line(d.Stored(DoorRightTop), FacadeHeightMark(12));
+    // The plinth's height is a point of the right edge already.
+    for (int k = 0; k < HeightCount; ++k)
+        if (HeightMarks[k].from != PlinthRight) d.Line(d.Stored(HeightMarks[k].from), FacadeHeightPoint(k));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     LabelFont(NumberHeight, Times, Regular);
-    for (int k = 9; k <= 12; ++k) {
-        d.Dot(FacadeHeightMark(k), k == 10 ? 3 : 2);
-        d.Label(FacadeHeightMark(k), 7, -7, Digits[k - 1]);
+    for (int k = 0; k < HeightCount; ++k) {
+        d.Dot(FacadeHeightPoint(k), HeightMarks[k].from == Window2SillLeft ? SillMarkRadius : MarkRadius);
+        d.Label(FacadeHeightPoint(k), 7, -7, HeightMarks[k].number);
     }
     ReleaseFont();
     Text15_16Page3();
@@ -305,49 +323,48 @@ void FacadeHeightsAcross() {
 void InclinedMarks() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
+    d.Dot(InclinedFoot, MarkRadius);
     for (int i : InclinedMark) d.Dot(i, MarkRadius);
 }
 
 void InclinedHeightScale() {
-    d.Line(ThinPen(DarkBlue), CImage, InclinedMark(0));
+    d.Line(ThinPen(DarkBlue), CImage, InclinedFoot);
     InclinedMarks();
-    d.Labels(NumberHeight, Times, Regular,
-             {{InclinedMark(0), 7, -7, "8"},
-              {InclinedMark(1), 7, -7, "9"},
-              {InclinedMark(2), 7, -7, "10"},
-              {InclinedMark(3), 7, -7, "11"},
-              {InclinedMark(4), 7, -7, "12"}});
+    LabelFont(NumberHeight, Times, Regular);
+    d.Label(d.Stored(InclinedFoot), 7, -7, "8");
+    for (int k = 0; k < HeightCount; ++k) d.Label(d.Stored(InclinedMark(k)), 7, -7, HeightMarks[k].number);
+    ReleaseFont();
 }
 
 void InclinedScaleClosed() {
-    d.Line(ThickPen(Red), InclinedMark(0), EImage);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {InclinedMark(0)}, MarkRadius);
+    d.Line(ThickPen(Red), InclinedFoot, EImage);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {InclinedFoot}, MarkRadius);
 }
 
 void NearEdgeMarks() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    for (int k = 9; k <= 12; ++k) d.Dot(NearEdge(k), MarkRadius);
+    for (int k = 0; k < HeightCount; ++k) d.Dot(NearEdge(k), MarkRadius);
 }
 
 void HeightsOntoNearEdge() {
     Select(ThinPen(Red));
-    for (int k = 9; k <= 12; ++k) d.Line(d.Stored(InclinedMark(k - 8)), NearEdge(k));
+    for (int k = 0; k < HeightCount; ++k) d.Line(d.Stored(InclinedMark(k)), NearEdge(k));
     InclinedMarks();
     NearEdgeMarks();
 }
 
 void HeightLinesFromL() {
-    for (int k = 9; k <= 12; ++k) d.Line(d.Stored(L), NearEdge(k));
+    for (int k = 0; k < HeightCount; ++k) d.Line(d.Stored(L), NearEdge(k));
     NearEdgeMarks();
 }
 
 void Plinth() {
     Select(ThickPen(DarkBlue));
-    d.Line(NearEdge(9), Pt{P[AImage].x, P[PlinthFar].y});
+    d.Line(NearEdge(0), Pt{P[AImage].x, P[PlinthFar].y});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    d.Dot(NearEdge(9), MarkRadius);
+    d.Dot(NearEdge(0), MarkRadius);
 }
 
 void ResultAlone() {
@@ -355,7 +372,7 @@ void ResultAlone() {
     Facade();
     WallPerspective();
     Results();
-    d.Line(NearEdge(9), Pt{P[AImage].x, P[PlinthFar].y});
+    d.Line(NearEdge(0), Pt{P[AImage].x, P[PlinthFar].y});
     HorizonAndL();
     Labels0();
 }

@@ -6,21 +6,22 @@
 // 0-16).  Then the perspective of a circle at the rectangle's centre is
 // marked point by point with the measuring points U', V', the sides brought
 // onto the picture plane and the circumscribed square (steps 17-39; 40-47
-// draw nothing).  Points in design units in the file's own table, all computed at
-// step 0.
+// draw nothing).  Points in design units in the file's own table, all
+// computed at step 0.
 #include "chapters/ch15/ch15_10.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace {
-
-constexpr int StepCount = 48;
 
 constexpr double ImageLabelHeight = 15;   // names of the images, Times italic
 constexpr double PointNumberHeight = 15;  // numbers of construction points, Times
 constexpr double IndexHeight = 13;        // indices, Times
 constexpr double ImageIndexHeight = 11;   // indices of the images' names, Times
 constexpr double DeltaHeight = 15;        // Δ, Symbol
+constexpr double LetterHeight = 18;       // letters of points and lines, Times italic
+constexpr double ImageDotRadius = 2;      // the dots of the perspective's points
 
 // ------------------------------------------------------------ givens
 // The rectangle's plan from its corner CornerA, its sides along x and y; the
@@ -43,27 +44,34 @@ constexpr Pt PictureBaseLeft = {350, 500};
 constexpr double PrincipalPointAcross = 230, HorizonHeight = 250, PictureRight = 790;
 // The circle at the rectangle's centre.
 constexpr double CircleRadius = 37;
-// The dot of the sign at P1 sits half a design unit below its sides' middle.
-constexpr double SignDotDrop = 0.5;
+// The dot of the sign at P1 sits half a design unit below its sides' middle;
+// the dots of the circle's points found on the square's lines sit half a
+// unit right of or below their crossings.
+constexpr double SignDotDrop = 0.5, FoundDotShift = 0.5;
+// The link lines begin as stubs off the base line and the horizon, the
+// principal point's a longer one; the leader from V' to its name.
+constexpr double LinkStub = 20, PrincipalLinkStub = 50;
+constexpr Pt VLeaderBend = {30, 30}, VLeaderEnd = {50, 30};
+constexpr double SignDotRadius = 1.8;
 
 // The file's points.  The rectangle's corners A, E, C, B, each one entry
-// seen in the plan (x, y) and in the front view (x, z); A3 and B3 only the
-// x of the profile view (its heights those of E and C in front).  The plan of the picture plane: its trace
-// k, the standpoint S1 and the foot P1 of the principal ray, the right-angle
-// sign at P1, the vanishing points L1 and N1 of the plan's directions, the
-// points 1-4 where the rays from S1 cross k.  The picture: the base line's
-// left end Base and the principal point P; LColumn, NColumn (the x of L'
-// and N'), One, Two only an x (on the base line or the horizon, the y of
-// Base or P), Three and Four on the
-// base line; the perspective of the plan (C1Image ... B1Image), the raised
-// height DeltaTop, CImage and BImage, the vanishing point LImage of the
-// ascending edges.  The circle: the measuring points U1, V1 and their
-// images, the rectangle's centre and its foot on A'E', the circle's centre
-// on the base line, the side E0 C0 brought onto the picture plane (E0 only
-// an x), its middle and the circle's points on it and their images on the
-// edges E'C' and A'B', the circle's diameter on the base line and its
-// images on A'E', BelowBase only a y (the base line lowered by the radius),
-// the circle's points on its diagonals and their feet on A'E', the
+// seen in the plan (x, y) and in the front view (x, z); A3 and B3 of the
+// profile view (drawn in the plan's plane, at the heights of E and C in
+// front).  The plan of the picture plane: its trace k, the standpoint S1
+// and the foot P1 of the principal ray, the right-angle sign at P1, the
+// vanishing points L1 and N1 of the plan's directions, the points 1-4
+// where the rays from S1 cross k.  The picture: the base line's left end
+// Base and the principal point P, with the foot of P on the base line;
+// L' and N' on the horizon and their feet on the base line; the points 1-4
+// carried onto the base line; the perspective of the plan (C1Image ...
+// B1Image), the point 5 on the base line and the height DeltaTop raised
+// above it, CImage and BImage, the vanishing point LImage of the ascending
+// edges.  The circle: the measuring points U1, V1 and their images, the
+// rectangle's centre and its foot on A'E', the circle's centre on the base
+// line, the side E0 C0 brought onto the picture plane, its middle and the
+// circle's points on it and their images on the edges E'C' and A'B', the
+// circle's diameter on the base line and its images on A'E', the circle's
+// points on its diagonals, their feet on the base line and on A'E', the
 // perspective of the circumscribed square, the points where the circle's
 // perspective touches it and the ones on its diagonals.
 // clang-format off
@@ -71,19 +79,17 @@ enum : int {
     CornerA, CornerE, CornerC, CornerB, A3, B3,
     TraceKStart, TraceKEnd, S1, P1, SignOnTrace, SignOnAxis, SignCorner, SignDot,
     L1, N1, Trace4, Trace1, Trace3, Trace2,
-    Base, P, LColumn, NColumn, One, Two, Three, Four,
-    C1Image, E1Image, A1Image, B1Image, DeltaTop, CImage, BImage, LImage,
+    Base, P, POnBase, LOnHorizon, NOnHorizon, LOnBase, NOnBase, One, Two, Three, Four,
+    C1Image, E1Image, A1Image, B1Image, Five, DeltaTop, CImage, BImage, LImage,
     U1, V1, UImage, VImage, RectangleCentre, CentreOnAE, CircleCentreOnBase, E0, C0,
     SideMiddle, SideCircle1, SideCircle2, EdgeMiddle, EdgeCircle1, EdgeCircle2,
     OppositeMiddle, OppositeCircle1, OppositeCircle2,
-    BaseCircleLeft, BaseCircleRight, AECircleLeft, AECircleRight, BelowBase,
-    Diagonal1, Diagonal2, DiagonalFoot1, DiagonalFoot2,
+    BaseCircleLeft, BaseCircleRight, AECircleLeft, AECircleRight,
+    Diagonal1, Diagonal2, DiagonalOnBase1, DiagonalOnBase2, DiagonalFoot1, DiagonalFoot2,
     SquareLeft1, SquareLeft2, SquareRight1, SquareRight2, TouchRight, TouchLeft, Touch1, Touch2,
     OnDiagonal1, OnDiagonal2, OnDiagonal3, OnDiagonal4, KEnd, PointCount
 };
 // clang-format on
-// The construction's points in design units; each is drawn at its whole
-// device pixel, its marks and labels about that pixel.
 PointTable<PointCount> Points;
 const View d(DesignUnitsOnPixels, Points, Projection::Plan);       // the plan and the picture
 const View front(DesignUnitsOnPixels, Points, Projection::Front);  // the rectangle's front view
@@ -95,7 +101,6 @@ struct CarriedPoint {
 constexpr CarriedPoint CirclePointsCarried[] = {{SideMiddle, EdgeMiddle, OppositeMiddle},
                                                 {SideCircle1, EdgeCircle1, OppositeCircle1},
                                                 {SideCircle2, EdgeCircle2, OppositeCircle2}};
-Pt StoredOnHorizon(int i) { return {Points[i].x, Points[P].y}; }
 
 // The radii of the swings of L1 and N1 about S1 onto the picture plane; the
 // slope of the side E0 C0 of the circle's square.
@@ -115,8 +120,8 @@ void ComputeInclinedPlane() {
     // The end K of the 45-degree line through E'', and the profile view.
     front.Set(KEnd, Points[CornerE].x + MitreLength * std::cos(Radians(45)),
               Points[CornerE].z + MitreLength * std::sin(Radians(45)));
-    Points[A3].x = Points[KEnd].x + (Points[CornerA].y - Points[KEnd].z);
-    Points[B3].x = Points[KEnd].x + (Points[CornerC].y - Points[KEnd].z);
+    d.Set(A3, Points[KEnd].x + (Points[CornerA].y - Points[KEnd].z), Points[CornerE].z);
+    d.Set(B3, Points[KEnd].x + (Points[CornerC].y - Points[KEnd].z), Points[CornerC].z);
     // The trace k of the picture plane, P1 and S1.
     const Pt g1 = TraceG1, g2 = TraceG2;
     const double m = Slope(g1, g2), n = -1 / m;
@@ -140,19 +145,22 @@ void ComputeInclinedPlane() {
     // The picture: base line, P, and the points of k laid off from P1.
     d.Set(Base, PictureBaseLeft);
     d.Set(P, Points[Base].x + PrincipalPointAcross, Points[Base].y - HorizonHeight);
-    Points[LColumn].x = Points[P].x + Distance(d, P1, L1);
-    Points[NColumn].x = Points[P].x - Distance(d, P1, N1);
-    Points[One].x = Points[P].x + Distance(d, P1, Trace1);
-    Points[Two].x = Points[P].x - Distance(d, P1, Trace4);
+    d.Set(POnBase, Points[P].x, Points[Base].y);
+    d.Set(LOnHorizon, Points[P].x + Distance(d, P1, L1), Points[P].y);
+    d.Set(NOnHorizon, Points[P].x - Distance(d, P1, N1), Points[P].y);
+    d.Set(LOnBase, Points[LOnHorizon].x, Points[Base].y);
+    d.Set(NOnBase, Points[NOnHorizon].x, Points[Base].y);
+    d.Set(One, Points[P].x + Distance(d, P1, Trace1), Points[Base].y);
+    d.Set(Two, Points[P].x - Distance(d, P1, Trace4), Points[Base].y);
     d.Set(Three, Points[P].x - Distance(d, P1, Trace3), Points[Base].y);
     d.Set(Four, Points[P].x - Distance(d, P1, Trace2), Points[Base].y);
-    const Pt l1 = StoredOnHorizon(LColumn), n1 = StoredOnHorizon(NColumn);
+    const Pt l1 = d.Stored(LOnHorizon), n1 = d.Stored(NOnHorizon);
     d.Set(C1Image, PointAtX(l1, Slope(l1, d.Stored(Four)), Points[One].x));
     d.Set(E1Image, Meet(d.Stored(P), d.Slope(P, Three), l1, Slope(l1, d.Stored(Four))));
     d.Set(A1Image, PointAtX(n1, Slope(n1, d.Stored(E1Image)), Points[Two].x));
     d.Set(B1Image, Meet(l1, Slope(l1, d.Stored(A1Image)), n1, Slope(n1, d.Stored(C1Image))));
-    d.Set(DeltaTop, Meet(n1, Slope(n1, d.Stored(C1Image)), {0, Points[Base].y}, 0));
-    Points[DeltaTop].y = Points[Base].y - (Points[CornerA].z - Points[CornerC].z);
+    d.Set(Five, Meet(n1, Slope(n1, d.Stored(C1Image)), {0, Points[Base].y}, 0).x, Points[Base].y);
+    d.Set(DeltaTop, Points[Five].x, Points[Base].y - (Points[CornerA].z - Points[CornerC].z));
     d.Set(CImage, PointAtX(n1, Slope(n1, d.Stored(DeltaTop)), Points[C1Image].x));
     d.Set(BImage, PointAtX(n1, Slope(n1, d.Stored(DeltaTop)), Points[B1Image].x));
     d.Meet(LImage, BImage, d.Slope(A1Image, BImage), CImage, d.Slope(E1Image, CImage));
@@ -171,7 +179,7 @@ void ComputeInclinedPlane() {
     d.Meet(RectangleCentre, E1Image, d.Slope(E1Image, BImage), A1Image, d.Slope(A1Image, CImage));
     d.Set(CentreOnAE, Meet(d.Stored(LImage), d.Slope(LImage, RectangleCentre), n1, Slope(n1, d.Stored(A1Image))));
     d.Meet(CircleCentreOnBase, VImage, d.Slope(VImage, CentreOnAE), Base, 0);
-    Points[E0].x = Meet(d.Stored(UImage), d.Slope(UImage, E1Image), d.Stored(Base), 0).x;
+    d.Set(E0, Meet(d.Stored(UImage), d.Slope(UImage, E1Image), d.Stored(Base), 0).x, Points[Base].y);
     d.Meet(C0, UImage, d.Slope(UImage, CImage), DeltaTop, 0);
     d.Set(SideMiddle, (Points[E0].x + Points[C0].x) / 2, (Points[Base].y + Points[C0].y) / 2);
     const Crossings sideCircle1And2 = PointsAlong({Points[SideMiddle].x, Points[SideMiddle].y}, SquareSideSlope(), r);
@@ -185,7 +193,6 @@ void ComputeInclinedPlane() {
     d.Set(BaseCircleRight, Points[CircleCentreOnBase].x + r, Points[Base].y);
     d.Meet(AECircleLeft, A1Image, d.Slope(A1Image, E1Image), BaseCircleLeft, d.Slope(VImage, BaseCircleLeft));
     d.Meet(AECircleRight, A1Image, d.Slope(A1Image, E1Image), BaseCircleRight, d.Slope(VImage, BaseCircleRight));
-    Points[BelowBase].y = Points[Base].y + r;
     d.Meet(SquareLeft1, LImage, d.Slope(LImage, AECircleLeft), EdgeCircle1, d.Slope(OppositeCircle1, EdgeCircle1));
     d.Meet(SquareLeft2, LImage, d.Slope(LImage, AECircleLeft), EdgeCircle2, d.Slope(OppositeCircle2, EdgeCircle2));
     d.Meet(SquareRight1, LImage, d.Slope(LImage, AECircleRight), EdgeCircle1, d.Slope(OppositeCircle1, EdgeCircle1));
@@ -200,9 +207,10 @@ void ComputeInclinedPlane() {
     const Crossings diagonal2Crossings = PointsAlong({Points[CircleCentreOnBase].x, Points[CircleCentreOnBase].y}, -1,
                                                      r);
     d.Set(Diagonal2, diagonal2Crossings.a);
-    for (const auto& [diagonal, onAE] : {std::pair{Diagonal1, DiagonalFoot1}, std::pair{Diagonal2, DiagonalFoot2}}) {
-        const Pt foot = {Points[diagonal].x, Points[Base].y};
-        d.Set(onAE, Meet(d.Stored(A1Image), d.Slope(A1Image, E1Image), foot, Slope(d.Stored(VImage), foot)));
+    for (const auto& [diagonal, onBase, onAE] : {std::tuple{Diagonal1, DiagonalOnBase1, DiagonalFoot1},
+                                                 std::tuple{Diagonal2, DiagonalOnBase2, DiagonalFoot2}}) {
+        d.Set(onBase, Points[diagonal].x, Points[Base].y);
+        d.Meet(onAE, A1Image, d.Slope(A1Image, E1Image), onBase, d.Slope(VImage, onBase));
     }
     d.Meet(OnDiagonal1, RectangleCentre, d.Slope(SquareLeft1, SquareRight2), LImage, d.Slope(LImage, DiagonalFoot1));
     d.Meet(OnDiagonal2, RectangleCentre, d.Slope(SquareLeft2, SquareRight1), LImage, d.Slope(LImage, DiagonalFoot1));
@@ -211,30 +219,27 @@ void ComputeInclinedPlane() {
 }
 
 // ------------------------------------------------------------ figures
-Pt ProfileA() { return Pt{Points[A3].x, Points[CornerE].z}; }
-Pt ProfileB() { return Pt{Points[B3].x, Points[CornerC].z}; }
-Pt Five() { return Pt{Points[DeltaTop].x, Points[Base].y}; }
 
 void GivenRectangleViews() {
     Select(ThickPen(DarkBlue));
     d.Polygon({CornerA, CornerE, CornerC, CornerB});
     front.Polygon({CornerA, CornerE, CornerC, CornerB});
-    d.Line(ProfileA(), ProfileB());
+    d.Line(d.Stored(A3), d.Stored(B3));
 }
 
 void ProfileLinks() {
-    d.Path({d.Stored(CornerE), Pt{Points[A3].x, Points[CornerA].y}, ProfileA()});
-    d.Path({d.Stored(CornerC), Pt{Points[B3].x, Points[CornerC].y}, ProfileB()});
+    d.Path({d.Stored(CornerE), Pt{Points[A3].x, Points[CornerA].y}, d.Stored(A3)});
+    d.Path({d.Stored(CornerC), Pt{Points[B3].x, Points[CornerC].y}, d.Stored(B3)});
     front.Line(CornerE, KEnd);
 }
 
 void LabelsOfThreeViews() {
-    const Pt b3 = ProfileB(), a3 = ProfileA();
-    d.Labels(18, Times, Italic,
+    const Pt b3 = d.Stored(B3), a3 = d.Stored(A3);
+    d.Labels(LetterHeight, Times, Italic,
              {{CornerA, 6, -22, "A"}, {CornerB, 6, 3, "B"}, {CornerC, -19, 3, "C"}, {CornerE, -19, -22, "E"}});
-    front.Labels(18, Times, Italic,
+    front.Labels(LetterHeight, Times, Italic,
                  {{CornerA, 6, -22, "A"}, {CornerB, 6, 3, "B"}, {CornerC, -19, 3, "C"}, {CornerE, -19, -22, "E"}});
-    d.Labels(18, Times, Italic, {FreeLabel{b3, 10, -13, "B  = C"}, FreeLabel{a3, -5, -25, "A  = E"}});
+    d.Labels(LetterHeight, Times, Italic, {FreeLabel{b3, 10, -13, "B  = C"}, FreeLabel{a3, -5, -25, "A  = E"}});
     d.Labels(IndexHeight, Times, Regular,
              {{CornerA, 16, -14, "1"}, {CornerB, 16, 11, "1"}, {CornerC, -9, 11, "1"}, {CornerE, -9, -14, "1"}});
     front.Labels(IndexHeight, Times, Regular,
@@ -252,12 +257,12 @@ void BaseAndHorizonLines() {
 }
 
 void LettersHK() {
-    d.Labels(18, Times, Italic, {FreeLabel{Pt{Points[Base].x, Points[P].y}, 6, 3, "h"}});
-    d.Labels(18, Times, Italic, {{Base, 6, 3, "k"}});
+    d.Labels(LetterHeight, Times, Italic, {FreeLabel{Pt{Points[Base].x, Points[P].y}, 6, 3, "h"}});
+    d.Labels(LetterHeight, Times, Italic, {{Base, 6, 3, "k"}});
 }
 
 void DeltaZLabels() {
-    const Pt five = Five();
+    const Pt five = d.Stored(Five);
     d.Labels(DeltaHeight, Symbol, Regular,
              {FreeLabel{five, 6, -38, "D"}, FreeLabel{front.Stored(CornerE), 6, -38, "D"}});
     d.Labels(ImageLabelHeight, Times, Italic,
@@ -272,8 +277,8 @@ void RectangleGiven() {
     Select(ThinPen(Black));
     front.Line(CornerE, KEnd);
     Select(LinkPen);
-    d.Path({d.Stored(CornerE), Pt{Points[A3].x, Points[CornerA].y}, ProfileA()});
-    d.Path({d.Stored(CornerC), Pt{Points[B3].x, Points[CornerC].y}, ProfileB()});
+    d.Path({d.Stored(CornerE), Pt{Points[A3].x, Points[CornerA].y}, d.Stored(A3)});
+    d.Path({d.Stored(CornerC), Pt{Points[B3].x, Points[CornerC].y}, d.Stored(B3)});
     SelectTextColour(BlackText);
     LabelsOfThreeViews();
     Text15_17Page1();
@@ -286,10 +291,11 @@ void ProfileLinksWiped() {
 
 void PictureTraceAndStandpoint() {
     d.Line(ThickPen(Black), TraceKStart, TraceKEnd);
-    d.RightAngleSign({d.Stored(SignOnTrace), d.Stored(SignCorner), d.Stored(SignOnAxis), d.Stored(SignDot)}, 1.8);
+    d.RightAngleSign({d.Stored(SignOnTrace), d.Stored(SignCorner), d.Stored(SignOnAxis), d.Stored(SignDot)},
+                     SignDotRadius);
     d.Line(ThinPen(DarkBlue), S1, P1);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1, P1});
-    d.Labels(18, Times, Italic, {{TraceKEnd, -17, -8, "k"}, {S1, 10, -5, "S"}, {P1, -22, -15, "P"}});
+    d.Labels(LetterHeight, Times, Italic, {{TraceKEnd, -17, -8, "k"}, {S1, 10, -5, "S"}, {P1, -22, -15, "P"}});
     d.Labels(IndexHeight, Times, Regular, {{S1, 20, 3, "1"}, {P1, -12, -7, "1"}});
     Text15_17Page2();
 }
@@ -300,7 +306,7 @@ void RaysToTraceK() {
     for (const auto& l : rays) d.Line(l[0], l[1]);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {L1, N1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Trace4, Trace1, Trace3, Trace2});
-    d.Labels(18, Times, Italic, {{L1, 9, -5, "L"}, {N1, 2, 3, "N"}});
+    d.Labels(LetterHeight, Times, Italic, {{L1, 9, -5, "L"}, {N1, 2, 3, "N"}});
     d.Labels(IndexHeight, Times, Regular, {{L1, 19, 3, "1"}, {N1, 12, 11, "1"}});
     d.Labels(PointNumberHeight, Times, Regular,
              {{Trace1, 9, -5, "1"}, {Trace4, -18, -5, "4"}, {Trace3, 0, 2, "3"}, {Trace2, 5, -2, "2"}});
@@ -309,44 +315,40 @@ void RaysToTraceK() {
 void BaseLineAndHorizon() {
     BaseAndHorizonLines();
     Select(LinkPen);
-    for (const Pt& b : {Pt{Points[P].x, Points[Base].y}, Pt{Points[LColumn].x, Points[Base].y},
-                        Pt{Points[NColumn].x, Points[Base].y}})
-        d.Tick(b, 0, 0, 0, -20);
-    d.Tick(P, 0, 0, 0, 50);
-    for (const Pt& h : {Pt{Points[LColumn].x, Points[P].y}, Pt{Points[NColumn].x, Points[P].y}}) d.Tick(h, 0, 0, 0, 20);
+    for (const Pt& b : {d.Stored(POnBase), d.Stored(LOnBase), d.Stored(NOnBase)}) d.Tick(b, 0, 0, 0, -LinkStub);
+    d.Tick(P, 0, 0, 0, PrincipalLinkStub);
+    for (const Pt& h : {d.Stored(LOnHorizon), d.Stored(NOnHorizon)}) d.Tick(h, 0, 0, 0, LinkStub);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    for (const Pt& p :
-         {Pt{Points[P].x, Points[Base].y}, Pt{Points[LColumn].x, Points[Base].y}, Pt{Points[NColumn].x, Points[Base].y},
-          d.Stored(P), Pt{Points[LColumn].x, Points[P].y}, Pt{Points[NColumn].x, Points[P].y}})
+    for (const Pt& p : {d.Stored(POnBase), d.Stored(LOnBase), d.Stored(NOnBase), d.Stored(P), d.Stored(LOnHorizon),
+                        d.Stored(NOnHorizon)})
         d.Dot(p);
     Select(ColorBrush(White));
-    for (const Pt& p :
-         {Pt{Points[One].x, Points[Base].y}, Pt{Points[Two].x, Points[Base].y}, d.Stored(Three), d.Stored(Four)})
-        d.Dot(p);
+    for (const Pt& p : {d.Stored(One), d.Stored(Two), d.Stored(Three), d.Stored(Four)}) d.Dot(p);
     LettersHK();
-    const Pt l1{Points[LColumn].x, Points[Base].y}, n1{Points[NColumn].x, Points[Base].y},
-        lh{Points[LColumn].x, Points[P].y}, nh = Pt{Points[NColumn].x, Points[P].y}, p1{Points[P].x, Points[Base].y};
-    d.Labels(18, Times, Italic,
-             {FreeLabel{l1, -3, 4, "L"}, FreeLabel{n1, -3, 4, "N"}, FreeLabel{lh, 3, -22, "L'"},
-              FreeLabel{nh, -22, -25, "N'"}, FreeLabel{p1, -5, 4, "P"}});
-    d.Labels(18, Times, Italic, {{P, -3, -21, "P"}});
+    d.Labels(LetterHeight, Times, Italic,
+             {{LOnBase, -3, 4, "L"},
+              {NOnBase, -3, 4, "N"},
+              {LOnHorizon, 3, -22, "L'"},
+              {NOnHorizon, -22, -25, "N'"},
+              {POnBase, -5, 4, "P"}});
+    d.Labels(LetterHeight, Times, Italic, {{P, -3, -21, "P"}});
     d.Labels(IndexHeight, Times, Regular,
-             {FreeLabel{l1, 7, 12, "1"}, FreeLabel{n1, 8, 12, "1"}, FreeLabel{lh, 13, -14, "1"},
-              FreeLabel{nh, -13, -16, "1"}, FreeLabel{p1, 5, 12, "1"}});
-    const Pt one{Points[One].x, Points[Base].y}, two{Points[Two].x, Points[Base].y}, three = d.Stored(Three),
-                                                                                     four = d.Stored(Four);
+             {{LOnBase, 7, 12, "1"},
+              {NOnBase, 8, 12, "1"},
+              {LOnHorizon, 13, -14, "1"},
+              {NOnHorizon, -13, -16, "1"},
+              {POnBase, 5, 12, "1"}});
     d.Labels(PointNumberHeight, Times, Regular,
-             {FreeLabel{one, 1, 3, "1"}, FreeLabel{two, 1, 3, "2"}, FreeLabel{three, -2, 3, "3"},
-              FreeLabel{four, -6, 3, "4"}});
+             {{One, 1, 3, "1"}, {Two, 1, 3, "2"}, {Three, -2, 3, "3"}, {Four, -6, 3, "4"}});
 }
 
 void ImageOfC() {
     Select(ThinPen(DarkBlue));
-    d.Line(d.Stored(Four), Pt{Points[LColumn].x, Points[P].y});
-    d.Line(Pt{Points[One].x, Points[Base].y}, d.Stored(C1Image));
-    d.Dots({C1Image}, 2);
-    d.Dot(Pt{Points[One].x, Points[Base].y});
+    d.Line(d.Stored(Four), d.Stored(LOnHorizon));
+    d.Line(d.Stored(One), d.Stored(C1Image));
+    d.Dots({C1Image}, ImageDotRadius);
+    d.Dot(d.Stored(One));
     d.Dots({Four});
     d.Labels(ImageLabelHeight, Times, Italic, {{C1Image, 8, -7, "C'"}});
     d.Labels(ImageIndexHeight, Times, Regular, {{C1Image, 16, 2, "1"}});
@@ -354,50 +356,50 @@ void ImageOfC() {
 
 void ImageOfE() {
     d.Line(Three, P);
-    d.Dots({E1Image}, 2);
+    d.Dots({E1Image}, ImageDotRadius);
     d.Dots({Three});
     d.Labels(ImageLabelHeight, Times, Italic, {{E1Image, 8, -7, "E'"}});
     d.Labels(ImageIndexHeight, Times, Regular, {{E1Image, 16, 2, "1"}});
 }
 
 void ImageOfA() {
-    d.Line(d.Stored(E1Image), Pt{Points[NColumn].x, Points[P].y});
-    d.Line(Pt{Points[Two].x, Points[Base].y}, d.Stored(A1Image));
-    d.Dots({A1Image, E1Image}, 2);
-    d.Dot(Pt{Points[Two].x, Points[Base].y});
+    d.Line(d.Stored(E1Image), d.Stored(NOnHorizon));
+    d.Line(d.Stored(Two), d.Stored(A1Image));
+    d.Dots({A1Image, E1Image}, ImageDotRadius);
+    d.Dot(d.Stored(Two));
     d.Labels(ImageLabelHeight, Times, Italic, {{A1Image, 8, -7, "A'"}});
     d.Labels(ImageIndexHeight, Times, Regular, {{A1Image, 16, 2, "1"}});
 }
 
 void ImageOfB() {
-    d.Line(d.Stored(A1Image), Pt{Points[LColumn].x, Points[P].y});
-    d.Line(d.Stored(C1Image), Pt{Points[NColumn].x, Points[P].y});
-    d.Dots({A1Image, C1Image, B1Image}, 2);
+    d.Line(d.Stored(A1Image), d.Stored(LOnHorizon));
+    d.Line(d.Stored(C1Image), d.Stored(NOnHorizon));
+    d.Dots({A1Image, C1Image, B1Image}, ImageDotRadius);
     d.Labels(ImageLabelHeight, Times, Italic, {{B1Image, -7, 5, "B'"}});
     d.Labels(ImageIndexHeight, Times, Regular, {{B1Image, 1, 14, "1"}});
 }
 
 void HeightLineToFive() {
-    d.Line(d.Stored(C1Image), Five());
-    d.Dots({C1Image}, 2);
-    d.Dot(Five());
-    d.Labels(PointNumberHeight, Times, Regular, {FreeLabel{Five(), -2, 3, "5"}});
+    d.Line(d.Stored(C1Image), d.Stored(Five));
+    d.Dots({C1Image}, ImageDotRadius);
+    d.Dot(d.Stored(Five));
+    d.Labels(PointNumberHeight, Times, Regular, {FreeLabel{d.Stored(Five), -2, 3, "5"}});
 }
 
 void HeightDeltaZ() {
     Select(ThickPen(Purple));
-    d.Line(Five(), d.Stored(DeltaTop));
+    d.Line(d.Stored(Five), d.Stored(DeltaTop));
     Select(ThinPen(DarkBlue));
-    d.Dot(Five());
+    d.Dot(d.Stored(Five));
     DeltaZLabels();
 }
 
 void RaisedCAndB() {
     Select(ThinPen(DarkBlue));
-    d.Line(d.Stored(DeltaTop), Pt{Points[NColumn].x, Points[P].y});
+    d.Line(d.Stored(DeltaTop), d.Stored(NOnHorizon));
     d.Line(ThickPen(Purple), C1Image, CImage);
     d.Line(B1Image, BImage);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {C1Image, B1Image}, 2);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {C1Image, B1Image}, ImageDotRadius);
     d.Labels(ImageLabelHeight, Times, Italic, {{CImage, 7, -10, "C'"}, {BImage, -5, -17, "B'"}});
 }
 
@@ -405,17 +407,16 @@ void Perspective() { d.Path(ThickPen(DarkBlue), {CImage, BImage, A1Image, E1Imag
 
 void RectanglePerspective() {
     Perspective();
-    d.Dots(ThinPen(DarkBlue), NoBrush, {E1Image, A1Image}, 2);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {E1Image, A1Image}, ImageDotRadius);
 }
 
 void VanishingPointL() {
     Select(ColorBrush(DarkBlue));
     d.Line(ThinPen(DarkBlue), CImage, LImage);
     d.Line(BImage, LImage);
-    d.Dots({LImage}, 2);
-    const Pt nh{Points[NColumn].x, Points[P].y};
-    d.Labels(18, Times, Italic, {{LImage, 7, -10, "L'"}});
-    d.Labels(18, Times, Italic, {FreeLabel{nh, -2, -25, "= N'"}});
+    d.Dots({LImage}, ImageDotRadius);
+    d.Labels(LetterHeight, Times, Italic, {{LImage, 7, -10, "L'"}});
+    d.Labels(LetterHeight, Times, Italic, {{NOnHorizon, -2, -25, "= N'"}});
     Text15_17Page3();
 }
 
@@ -424,16 +425,16 @@ void LOverN() {
     d.Line(d.Stored(LImage), Pt{Points[LImage].x, Points[Base].y});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    d.Dots({LImage}, 2);
-    d.Dot(Pt{Points[NColumn].x, Points[P].y}, 2);
-    d.Dot(Pt{Points[NColumn].x, Points[Base].y}, 2);
+    d.Dots({LImage}, ImageDotRadius);
+    d.Dot(d.Stored(NOnHorizon), ImageDotRadius);
+    d.Dot(d.Stored(NOnBase), ImageDotRadius);
 }
 
 void VanishingLineLN() {
     Select(ThickPen(Red));
-    d.Line(d.Stored(LImage), Pt{Points[NColumn].x, Points[P].y});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {LImage}, 2);
-    d.Dot(Pt{Points[NColumn].x, Points[P].y}, 2);
+    d.Line(d.Stored(LImage), d.Stored(NOnHorizon));
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {LImage}, ImageDotRadius);
+    d.Dot(d.Stored(NOnHorizon), ImageDotRadius);
 }
 
 void InclinedPlaneRedrawn() {
@@ -443,15 +444,16 @@ void InclinedPlaneRedrawn() {
     d.Line(ThickPen(Black), TraceKStart, TraceKEnd);
     BaseAndHorizonLines();
     Select(LinkPen);
-    for (const Pt& p : {d.Stored(LImage), Pt{Points[NColumn].x, Points[P].y}, d.Stored(P)}) d.Tick(p, 0, 0, 0, 20);
+    for (const Pt& p : {d.Stored(LImage), d.Stored(NOnHorizon), d.Stored(P)}) d.Tick(p, 0, 0, 0, LinkStub);
     Select(ThickPen(Red));
-    d.Line(d.Stored(LImage), Pt{Points[NColumn].x, Points[P].y});
-    d.RightAngleSign({d.Stored(SignOnTrace), d.Stored(SignCorner), d.Stored(SignOnAxis), d.Stored(SignDot)}, 1.8);
+    d.Line(d.Stored(LImage), d.Stored(NOnHorizon));
+    d.RightAngleSign({d.Stored(SignOnTrace), d.Stored(SignCorner), d.Stored(SignOnAxis), d.Stored(SignDot)},
+                     SignDotRadius);
     Select(ThickPen(Purple));
-    d.Line(Five(), d.Stored(DeltaTop));
+    d.Line(d.Stored(Five), d.Stored(DeltaTop));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    const Pt nh{Points[NColumn].x, Points[P].y};
+    const Pt nh = d.Stored(NOnHorizon);
     d.Line(S1, P1);
     d.Line(S1, L1);
     d.Line(S1, N1);
@@ -462,21 +464,21 @@ void InclinedPlaneRedrawn() {
     d.Line(DeltaTop, CImage);
     d.Dots({S1, P1, L1, N1, P});
     d.Dot(nh);
-    d.Dots({LImage}, 2);
+    d.Dots({LImage}, ImageDotRadius);
     Select(ColorBrush(White));
-    d.Dot(Five());
-    d.Labels(18, Times, Italic, {{LImage, 7, -10, "L'"}});
+    d.Dot(d.Stored(Five));
+    d.Labels(LetterHeight, Times, Italic, {{LImage, 7, -10, "L'"}});
     LabelsOfThreeViews();
-    d.Labels(18, Times, Italic,
+    d.Labels(LetterHeight, Times, Italic,
              {{TraceKEnd, -17, -8, "k"}, {S1, 10, -5, "S"}, {P1, -22, -15, "P"}, {L1, 9, -5, "L"}, {N1, 2, 3, "N"}});
     LettersHK();
-    d.Labels(18, Times, Italic, {FreeLabel{nh, -12, -20, "N'"}});
-    d.Labels(18, Times, Italic, {{P, -3, -21, "P"}});
+    d.Labels(LetterHeight, Times, Italic, {FreeLabel{nh, -12, -20, "N'"}});
+    d.Labels(LetterHeight, Times, Italic, {{P, -3, -21, "P"}});
     d.Labels(IndexHeight, Times, Regular, {{S1, 20, 3, "1"}, {P1, -12, -7, "1"}, {L1, 19, 3, "1"}, {N1, 12, 11, "1"}});
     DeltaZLabels();
     d.Labels(ImageLabelHeight, Times, Italic,
              {{CImage, 7, -10, "C'"}, {BImage, -5, -17, "B'"}, {E1Image, -15, -2, "E'"}, {A1Image, -15, -2, "A'"}});
-    d.Labels(PointNumberHeight, Times, Regular, {FreeLabel{Five(), -2, 3, "5"}});
+    d.Labels(PointNumberHeight, Times, Regular, {FreeLabel{d.Stored(Five), -2, 3, "5"}});
     Text15_17Page4();
 }
 
@@ -486,7 +488,7 @@ void RectangleDiagonals() {
     Select(ColorBrush(White));
     d.Line(ThinPen(DarkBlue), E1Image, BImage);
     d.Line(A1Image, CImage);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {RectangleCentre}, 2);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {RectangleCentre}, ImageDotRadius);
 }
 
 // The arc about c of radius r from the direction of a
@@ -502,7 +504,7 @@ void MeasuringPointU() {
     SwingArc(L1, SwingRadiusL(), U1, S1);
     d.Dots({U1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1});
-    d.Labels(18, Times, Italic, {{U1, -5, 6, "U"}});
+    d.Labels(LetterHeight, Times, Italic, {{U1, -5, 6, "U"}});
     d.Labels(IndexHeight, Times, Regular, {{U1, 5, 16, "1"}});
 }
 
@@ -512,28 +514,26 @@ void MeasuringPointV() {
     SwingArc(N1, SwingRadiusN(), S1, V1);
     d.Dots({V1});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1});
-    d.Labels(18, Times, Italic, {{V1, 10, -7, "V"}});
+    d.Labels(LetterHeight, Times, Italic, {{V1, 10, -7, "V"}});
     d.Labels(IndexHeight, Times, Regular, {{V1, 18, 3, "1"}});
 }
 
 void MeasuringPointImages() {
     Select(ThinPen(Black));
-    d.LeaderFrom(d.Stored(VImage), {{30, 30}, {50, 30}});
+    d.LeaderFrom(d.Stored(VImage), {VLeaderBend, VLeaderEnd});
     d.Dots(ThinPen(Red), ColorBrush(Red), {UImage, VImage});
-    d.Labels(18, Times, Italic, {{UImage, -5, -20, "U'"}, {VImage, 35, 11, "V'"}});
+    d.Labels(LetterHeight, Times, Italic, {{UImage, -5, -20, "U'"}, {VImage, 35, 11, "V'"}});
 }
 
-// E brought onto the picture plane, on the base line.
-Pt E0OnBase() { return Pt{Points[E0].x, Points[Base].y}; }
 
 void SideOnPicturePlane() {
     Select(ThinPen(Red));
-    d.Line(d.Stored(UImage), E0OnBase());
+    d.Line(d.Stored(UImage), d.Stored(E0));
     d.Line(UImage, C0);
     Select(ThinPen(DarkBlue));
     d.PathTo(DeltaTop);
     Select(ThickPen(DarkBlue));
-    d.Line(E0OnBase(), d.Stored(C0));
+    d.Line(d.Stored(E0), d.Stored(C0));
     d.Dots(ThinPen(Red), NoBrush, {UImage});
 }
 
@@ -542,68 +542,68 @@ void CircleOnSide() {
     Select(ColorBrush(White));
     const Pt o = d.Stored(SideMiddle);
     d.EllipseArc(o, CircleRadius, CircleRadius, SquareSideSlope(), SquareSideSlope(), SecondToFirst);
-    d.Dots({SideMiddle, SideCircle1, SideCircle2}, 2);
+    d.Dots({SideMiddle, SideCircle1, SideCircle2}, ImageDotRadius);
 }
 
 void SidePointsToU() {
     Select(ThinPen(Red));
     for (int i : {SideMiddle, SideCircle1, SideCircle2}) d.Line(i, UImage);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {SideMiddle, SideCircle1, SideCircle2}, 2);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {SideMiddle, SideCircle1, SideCircle2}, ImageDotRadius);
 }
 
 void SidePointsToEdge() {
     Select(ThinPen(White));
-    d.Line(d.Stored(UImage), E0OnBase());
+    d.Line(d.Stored(UImage), d.Stored(E0));
     for (int i : {SideMiddle, SideCircle1, SideCircle2}) d.Line(i, UImage);
     // The white lines cross the letter of B': it is printed again.
     d.Labels(ImageLabelHeight, Times, Italic, {{BImage, -5, -17, "B'"}});
     Select(ThinPen(Red));
     for (const auto& [side, edge, opposite] : CirclePointsCarried) d.Line(side, edge);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {SideMiddle, SideCircle1, SideCircle2}, 2);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {SideMiddle, SideCircle1, SideCircle2}, ImageDotRadius);
 }
 
 void EdgePointsToN() {
     Select(ThinPen(DarkBlue));
-    for (int i : {EdgeMiddle, EdgeCircle1, EdgeCircle2}) d.Line(d.Stored(i), Pt{Points[NColumn].x, Points[P].y});
-    d.Dots(ThinPen(DarkBlue), NoBrush, {RectangleCentre}, 2);
+    for (int i : {EdgeMiddle, EdgeCircle1, EdgeCircle2}) d.Line(d.Stored(i), d.Stored(NOnHorizon));
+    d.Dots(ThinPen(DarkBlue), NoBrush, {RectangleCentre}, ImageDotRadius);
 }
 
 void EdgeChords() {
     Select(ThinPen(White));
-    for (int i : {EdgeMiddle, EdgeCircle1, EdgeCircle2}) d.Line(d.Stored(i), Pt{Points[NColumn].x, Points[P].y});
+    for (int i : {EdgeMiddle, EdgeCircle1, EdgeCircle2}) d.Line(d.Stored(i), d.Stored(NOnHorizon));
     Select(ThinPen(DarkBlue));
     for (const auto& [side, edge, opposite] : CirclePointsCarried) d.Line(edge, opposite);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {RectangleCentre}, 2);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {RectangleCentre}, ImageDotRadius);
 }
 
 void CentreLineToL() {
     Select(ColorBrush(White));
     d.Line(ThinPen(DarkBlue), LImage, CentreOnAE);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {RectangleCentre}, 2);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {RectangleCentre}, ImageDotRadius);
 }
 
 void CentreToBaseFromV() {
     d.Line(ThinPen(Red), VImage, CircleCentreOnBase);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {CircleCentreOnBase}, 2);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {CircleCentreOnBase}, ImageDotRadius);
 }
 
 void CentreOnBase() {
     d.Line(ThinPen(White), VImage, CircleCentreOnBase);
     d.Line(ThinPen(Red), CentreOnAE, CircleCentreOnBase);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {CircleCentreOnBase}, 2);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {CircleCentreOnBase}, ImageDotRadius);
 }
 
 void CircleOnBase() {
     Select(ThinPen(DarkBlue));
     const Pt o = d.Stored(CircleCentreOnBase);
     d.EllipseArc(o, CircleRadius, CircleRadius, 0, 0, SecondToFirst);
-    d.Dots({CircleCentreOnBase, BaseCircleLeft, BaseCircleRight}, 2);
+    d.Dots({CircleCentreOnBase, BaseCircleLeft, BaseCircleRight}, ImageDotRadius);
 }
 
 void DiameterEndsToV() {
     d.Line(ThinPen(Red), BaseCircleLeft, VImage);
     d.Line(BaseCircleRight, VImage);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {BaseCircleLeft, BaseCircleRight}, 2);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {BaseCircleLeft, BaseCircleRight}, ImageDotRadius);
 }
 
 void DiameterOnAE() {
@@ -611,7 +611,7 @@ void DiameterOnAE() {
     d.Line(BaseCircleRight, VImage);
     d.Line(ThinPen(Red), BaseCircleLeft, AECircleLeft);
     d.Line(BaseCircleRight, AECircleRight);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {BaseCircleLeft, BaseCircleRight}, 2);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {BaseCircleLeft, BaseCircleRight}, ImageDotRadius);
 }
 
 void DiameterEndsToL() {
@@ -623,11 +623,12 @@ void CircumscribedSquare() {
     d.Line(ThinPen(White), BImage, E1Image);
     d.Line(CImage, A1Image);
     d.Path(ThickPen(DarkGreen), {SquareLeft1, SquareLeft2, SquareRight2, SquareRight1, SquareLeft1});
-    d.Dots(ThinPen(DarkBlue), NoBrush, {RectangleCentre, TouchRight}, 2);
-    for (int i : {TouchLeft, Touch1, Touch2}) d.Dot({d.Stored(i), 0.5, 0}, 2);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {RectangleCentre, TouchRight}, ImageDotRadius);
+    for (int i : {TouchLeft, Touch1, Touch2}) d.Dot({d.Stored(i), FoundDotShift, 0}, ImageDotRadius);
 }
 
-Pt Low(int i) { return Pt{Points[i].x, Points[BelowBase].y}; }
+// A point of the base line lowered by the circle's radius.
+Pt Low(int i) { return Pt{Points[i].x, Points[Base].y + CircleRadius}; }
 
 void DiagonalsOnBase() {
     Select(LinkPen);
@@ -635,45 +636,45 @@ void DiagonalsOnBase() {
     Select(ThinPen(DarkBlue));
     d.Line(d.Stored(CircleCentreOnBase), Low(BaseCircleLeft));
     d.Line(d.Stored(CircleCentreOnBase), Low(BaseCircleRight));
-    d.Dots({CircleCentreOnBase, BaseCircleLeft, BaseCircleRight, Diagonal1, Diagonal2}, 2);
+    d.Dots({CircleCentreOnBase, BaseCircleLeft, BaseCircleRight, Diagonal1, Diagonal2}, ImageDotRadius);
 }
 
 void DiagonalPointsToV() {
     Select(LinkPen);
-    d.Line(d.Stored(Diagonal1), Pt{Points[Diagonal1].x, Points[Base].y});
-    d.Line(d.Stored(Diagonal2), Pt{Points[Diagonal2].x, Points[Base].y});
+    d.Line(d.Stored(Diagonal1), d.Stored(DiagonalOnBase1));
+    d.Line(d.Stored(Diagonal2), d.Stored(DiagonalOnBase2));
     Select(ThinPen(Red));
-    d.Line(Pt{Points[Diagonal1].x, Points[Base].y}, d.Stored(VImage));
-    d.Line(Pt{Points[Diagonal2].x, Points[Base].y}, d.Stored(VImage));
-    d.Dots(ThinPen(DarkBlue), NoBrush, {Diagonal1, Diagonal2}, 2);
+    d.Line(d.Stored(DiagonalOnBase1), d.Stored(VImage));
+    d.Line(d.Stored(DiagonalOnBase2), d.Stored(VImage));
+    d.Dots(ThinPen(DarkBlue), NoBrush, {Diagonal1, Diagonal2}, ImageDotRadius);
 }
 
 void DiagonalFeetOnAE() {
     Select(ThinPen(White));
-    d.Line(Pt{Points[Diagonal1].x, Points[Base].y}, d.Stored(VImage));
-    d.Line(Pt{Points[Diagonal2].x, Points[Base].y}, d.Stored(VImage));
+    d.Line(d.Stored(DiagonalOnBase1), d.Stored(VImage));
+    d.Line(d.Stored(DiagonalOnBase2), d.Stored(VImage));
     Select(ThinPen(Red));
-    d.Line(Pt{Points[Diagonal1].x, Points[Base].y}, d.Stored(DiagonalFoot1));
-    d.Line(Pt{Points[Diagonal2].x, Points[Base].y}, d.Stored(DiagonalFoot2));
+    d.Line(d.Stored(DiagonalOnBase1), d.Stored(DiagonalFoot1));
+    d.Line(d.Stored(DiagonalOnBase2), d.Stored(DiagonalFoot2));
 }
 
 void SquareDiagonals() {
     d.Line(ThinPen(DarkBlue), SquareLeft1, SquareRight2);
     d.Line(SquareLeft2, SquareRight1);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {RectangleCentre}, 2);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {RectangleCentre}, ImageDotRadius);
 }
 
 void CirclePointsOnDiagonals() {
     d.Line(ThinPen(DarkBlue), DiagonalFoot1, LImage);
     d.Line(DiagonalFoot2, LImage);
-    d.Dot({d.Stored(OnDiagonal1), 0.5, 0}, 2);
-    d.Dot({d.Stored(OnDiagonal2), 0, 0.5}, 2);
-    d.Dot({d.Stored(OnDiagonal3), 0.5, 0.5}, 2);
-    d.Dot({d.Stored(OnDiagonal4), 0.5, 0.5}, 2);
+    d.Dot({d.Stored(OnDiagonal1), FoundDotShift, 0}, ImageDotRadius);
+    d.Dot({d.Stored(OnDiagonal2), 0, FoundDotShift}, ImageDotRadius);
+    d.Dot({d.Stored(OnDiagonal3), FoundDotShift, FoundDotShift}, ImageDotRadius);
+    d.Dot({d.Stored(OnDiagonal4), FoundDotShift, FoundDotShift}, ImageDotRadius);
 }
 
 // clang-format off
-const StepRoutine Steps[StepCount] = {
+const StepRoutine Steps[] = {
     RectangleGiven, ProfileLinksWiped, PictureTraceAndStandpoint, RaysToTraceK,
     BaseLineAndHorizon, ImageOfC, ImageOfE, ImageOfA, ImageOfB,
     HeightLineToFive, HeightDeltaZ, RaisedCAndB, RectanglePerspective,
@@ -684,7 +685,8 @@ const StepRoutine Steps[StepCount] = {
     EdgePointsToN, EdgeChords, CentreLineToL, CentreToBaseFromV, CentreOnBase,
     CircleOnBase, DiameterEndsToV, DiameterOnAE, DiameterEndsToL, CircumscribedSquare,
     DiagonalsOnBase, DiagonalPointsToV, DiagonalFeetOnAE, SquareDiagonals, CirclePointsOnDiagonals,
-    // Steps 40 to 47 draw nothing: they only count.
+    // The last eight presses draw nothing: they only count.
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
 };
 // clang-format on
 

@@ -5,8 +5,8 @@
 // base line); the apex by bringing its height onto the picture plane at an
 // arbitrary point 6 of the base line, carried to its depth through a point
 // 7 of the horizon.  Distances along the base line and heights are enlarged
-// 1.65 times.  Points in design units in the file's own table, all computed at
-// step 0.
+// 1.65 times.  Points in design units in the file's own table, all
+// computed at step 0.
 #include "chapters/ch15/ch15_10.h"
 
 #include <algorithm>
@@ -39,6 +39,15 @@ constexpr double LetterHeight = 18;  // letters of points and lines, Times itali
 constexpr double DigitHeight = 15;   // the numbered points, Times
 constexpr double IndexHeight = 13;   // indices, Times
 constexpr double DeltaHeight = 18;   // Δ, Symbol
+constexpr double VertexDotRadius = 2, SignDotRadius = 1.5;
+// The apex's height Δ dimensioned right of C's front view: the extension
+// lines, the dimension line a little short of their ends, and the leader
+// from it to the Δ, that far below the apex's level and that long.
+constexpr double ExtensionLength = 50, DimensionLineAt = 45, DeltaLeaderDrop = 75, DeltaLeaderEnd = 20;
+// In the picture: the stubs of the link lines off k' and h; the leader of
+// the Δ beside the height over 6; the level stubs at T'1 and at the
+// height carried to its depth.
+constexpr double LinkStub = 20, PictureDeltaLeaderDrop = 120, PictureDeltaLeaderLength = 20, LevelStub = 50;
 
 // ------------------------------------------------------------ the points
 // The base ABCE and the apex T in space, seen in the plan (x, y) and the
@@ -58,8 +67,7 @@ enum : int {
 };
 // clang-format on
 PointTable<PointCount> P;
-// Each point drawn at its whole device pixel, its marks and labels about
-// that pixel: the plan, the front view and the picture (drawn as a plan).
+// The plan, the front view and the picture (drawn in the plan's plane).
 const View plan(DesignUnitsOnPixels, P, Projection::Plan), front(DesignUnitsOnPixels, P, Projection::Front),
     picture(DesignUnitsOnPixels, P, Projection::Plan);
 
@@ -144,10 +152,10 @@ void PlanAndFrontView() {
     Select(ThinPen(Black));
     // The apex's height Δ, dimensioned right of C's front view.
     const double x = plan.Stored(C).x, baseLevel = front.Stored(A).y, apexLevel = front.Stored(T).y;
-    front.Tick(Pt{x, baseLevel}, 0, 0, 50, 0);
-    front.Line({front.Stored(T), 0, 0}, {{x, apexLevel}, 50, 0});
-    front.Line({{x, apexLevel}, 45, 0}, {{x, baseLevel}, 45, 0});
-    front.Tick(Pt{x, apexLevel}, 45, 75, 20, 75);
+    front.Tick(Pt{x, baseLevel}, 0, 0, ExtensionLength, 0);
+    front.Line({front.Stored(T), 0, 0}, {{x, apexLevel}, ExtensionLength, 0});
+    front.Line({{x, apexLevel}, DimensionLineAt, 0}, {{x, baseLevel}, DimensionLineAt, 0});
+    front.Tick(Pt{x, apexLevel}, DimensionLineAt, DeltaLeaderDrop, DeltaLeaderEnd, DeltaLeaderDrop);
     SelectTextColour(BlackText);
     plan.Labels(LetterHeight, Times, Italic,
                 {{A, -16, -8, "A"}, {B, -18, -8, "B"}, {C, -24, -17, "C"}, {E, -9, 6, "E"}, {T, -22, -10, "T"}});
@@ -164,7 +172,7 @@ void PlanAndFrontView() {
 void BaseLineAndStation() {
     plan.Line(ThickPen(Black), KStart, KEnd);
     plan.Line(ThinPen(DarkBlue), S1, C);
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1, P1}, 2);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S1, P1}, VertexDotRadius);
     plan.Labels(LetterHeight, Times, Italic, {{KStart, -12, -17, "k"}, {S1, -2, 4, "S"}, {P1, -14, -24, "P"}});
     plan.Labels(IndexHeight, Times, Regular, {{S1, 7, 14, "1"}, {P1, -5, -15, "1"}});
 }
@@ -182,7 +190,7 @@ void VisualRaysAndTraces() {
     for (const auto& l : lines) plan.Line(l[0], l[1]);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {PlanPoint1, PlanPoint2, PlanPoint5, PlanPoint4, PlanPoint3});
     plan.Path(ThinPen(Black), {MarkOnK, MarkCorner, MarkOnRay});
-    plan.Dots(ThinPen(Black), ColorBrush(Black), {MarkDot}, 1.5);
+    plan.Dots(ThinPen(Black), ColorBrush(Black), {MarkDot}, SignDotRadius);
     plan.Labels(DigitHeight, Times, Regular,
                 {{PlanPoint1, 6, -3, "1"},
                  {PlanPoint2, -2, 8, "2"},
@@ -195,8 +203,8 @@ void VisualRaysAndTraces() {
 void LinkTicksAt(int i) {
     Select(LinkPen);
     const Pt b = OnBase(i), h = OnHorizon(i);
-    picture.Tick(b, 0, 0, 0, -20);
-    picture.Tick(h, 0, 0, 0, 20);
+    picture.Tick(b, 0, 0, 0, -LinkStub);
+    picture.Tick(h, 0, 0, 0, LinkStub);
 }
 
 void PerspectiveFrame() {
@@ -206,8 +214,8 @@ void PerspectiveFrame() {
     LinkTicksAt(Principal);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(DarkBlue));
-    picture.Dot(OnBase(Principal), 2);
-    picture.Dot(OnHorizon(Principal), 2);
+    picture.Dot(OnBase(Principal), VertexDotRadius);
+    picture.Dot(OnHorizon(Principal), VertexDotRadius);
     const Pt k = picture.Stored(BaseLeft), h = OnHorizon(BaseLeft), p1 = OnBase(Principal), p = OnHorizon(Principal);
     picture.Labels(
         LetterHeight, Times, Italic,
@@ -244,7 +252,7 @@ void VertexT1() {
     Select(ThinPen(DarkBlue));
     picture.Line(OnBase(Two), picture.Stored(T1Image));
     picture.Line(OnBase(One), OnHorizon(Principal));
-    picture.Dots({T1Image}, 2);
+    picture.Dots({T1Image}, VertexDotRadius);
     picture.Labels(LetterHeight, Times, Italic, {{T1Image, 5, -15, "T'"}});
     picture.Labels(IndexHeight, Times, Regular, {{T1Image, 14, -6, "1"}});
 }
@@ -252,27 +260,27 @@ void VertexT1() {
 void VertexC() {
     picture.Line(OnBase(Four), OnHorizon(Lx));
     picture.Line(OnBase(Principal), picture.Stored(CImage));
-    picture.Dots({CImage}, 2);
+    picture.Dots({CImage}, VertexDotRadius);
     picture.Labels(LetterHeight, Times, Italic, {{CImage, 5, -3, "C'"}});
 }
 
 void VertexB() {
     picture.Line(picture.Stored(CImage), OnHorizon(Fx));
     picture.Line(OnBase(Five), OnHorizon(Lx));
-    picture.Dots({CImage, BImage}, 2);
+    picture.Dots({CImage, BImage}, VertexDotRadius);
     picture.Labels(LetterHeight, Times, Italic, {{BImage, -8, 6, "B'"}});
 }
 
 void VertexE() {
     picture.Line(OnBase(Three), picture.Stored(EImage));
     picture.Dot(OnBase(Three));
-    picture.Dots({EImage}, 2);
+    picture.Dots({EImage}, VertexDotRadius);
     picture.Labels(LetterHeight, Times, Italic, {{EImage, 5, -3, "E'"}});
 }
 
 void VertexA() {
     picture.Line(picture.Stored(EImage), OnHorizon(Fx));
-    picture.Dots({EImage, AImage}, 2);
+    picture.Dots({EImage, AImage}, VertexDotRadius);
     picture.Labels(LetterHeight, Times, Italic, {{AImage, -6, 6, "A'"}});
 }
 
@@ -283,7 +291,7 @@ void HeightOnPicture() {
     Select(ColorBrush(White));
     picture.Dot(OnBase(Top));
     Select(ThinPen(Black));
-    picture.Tick(Top, -20, 120, 0, 120);
+    picture.Tick(Top, -PictureDeltaLeaderLength, PictureDeltaLeaderDrop, 0, PictureDeltaLeaderDrop);
     picture.Labels(DeltaHeight, Symbol, Regular, {{Top, -15, 100, "D"}});
     const Pt six = OnBase(Top);
     picture.Labels(DigitHeight, Times, Regular, {FreeLabel{six, -2, 4, "6"}});
@@ -300,18 +308,18 @@ void HeightToHorizonPoint7() {
 }
 
 void HeightAtDepth() {
-    picture.Tick(T1Image, 0, 0, -50, 0);
-    picture.Tick(DepthFoot, 0, 0, 50, 0);
+    picture.Tick(T1Image, 0, 0, -LevelStub, 0);
+    picture.Tick(DepthFoot, 0, 0, LevelStub, 0);
     picture.Line(ThickPen(Purple), DepthFoot, DepthTop);
 }
 
 void Apex() {
     picture.Line(picture.Stored(T1Image), PyramidApex());
     Select(ThinPen(DarkBlue));
-    picture.Tick(DepthTop, 0, 0, 50, 0);
-    picture.Tick(PyramidApex(), 0, 0, -50, 0);
-    picture.Dots({T1Image}, 2);
-    picture.Dot(PyramidApex(), 2);
+    picture.Tick(DepthTop, 0, 0, LevelStub, 0);
+    picture.Tick(PyramidApex(), 0, 0, -LevelStub, 0);
+    picture.Dots({T1Image}, VertexDotRadius);
+    picture.Dot(PyramidApex(), VertexDotRadius);
     picture.Labels(LetterHeight, Times, Italic, {FreeLabel{PyramidApex(), 3, -7, "T'"}});
 }
 
@@ -320,8 +328,8 @@ void HiddenLinesWiped() {
     picture.Line(OnHorizon(Fx), picture.Stored(EImage));
     picture.Line(OnHorizon(Lx), OnBase(Five));
     Select(ColorBrush(White));
-    picture.Dot(PyramidApex(), 2);
-    picture.Dots({CImage, BImage, EImage, AImage}, 2);
+    picture.Dot(PyramidApex(), VertexDotRadius);
+    picture.Dots({CImage, BImage, EImage, AImage}, VertexDotRadius);
     Select(ThickPen(DarkBlue));
     for (int i : {CImage, BImage, EImage}) picture.Line(PyramidApex(), picture.Stored(i));
     picture.Line(CImage, BImage);

@@ -127,14 +127,13 @@ inline Pt Scene3BImage() { return ParticularLines::d.Stored(ParticularLines::BIm
 inline double Scene3AImage1Y() { return ParticularLines::Points[ParticularLines::AImage1].y; }
 }  // namespace RatioSegment
 
-// The scale of the oblique apparatus of scenes 1 and 4, which the scenes
-// build on.
-double Scale;
+// The scales of the oblique apparatus of scenes 1 and 4, in which each
+// scene lays off its points.
+constexpr double Scene1Scale = 2.5, Scene4Scale = 2;
 
-// The oblique apparatus of scenes 1 and 4 at the scale s (kept in Scale)
-// with the standing point at (u s, v s) from the origin.
+// The oblique apparatus of scenes 1 and 4 at the scale s with the standing
+// point at (u s, v s) from the origin.
 void BuildOblique(const View& d, double ox, double oy, double s, double u, double v) {
-    Scale = s;
     const double width = 110 * s * 1.1;
     const double depth = 50 * s;
     const double side = 30 * s * 1.5;
@@ -144,8 +143,8 @@ void BuildOblique(const View& d, double ox, double oy, double s, double u, doubl
 // Scene 1 and the picture view beside it (LineInSpace).
 void BuildScene1() {
     using namespace LineInSpace;
-    BuildOblique(d, 10, 320, 2.5, 28, 15);
-    const double s = Scale;
+    const double s = Scene1Scale;
+    BuildOblique(d, 10, 320, s, 28, 15);
     d.Set(A, Points[PlaneDepthEnd].x + 12 * s, Points[PlaneDepthEnd].y - 65 * s);  // A
     d.Set(B, Points[PlaneDepthEnd].x - 15 * s, Points[PlaneDepthEnd].y + 20 * s);  // B
     d.Set(A1, Points[A].x, Points[A].y + 100 * s);                                 // A1
@@ -249,8 +248,8 @@ void BuildScene3() {
 // Scene 4: a segment parallel to the picture, divided in a ratio.
 void BuildScene4() {
     using namespace RatioSegment;
-    BuildOblique(d, 440, 450, 2, 22, 12);
-    const double s = Scale;
+    const double s = Scene4Scale;
+    BuildOblique(d, 440, 450, s, 22, 12);
     d.Set(A1OnBase, 0.75 * Points[BaseStart].x + 0.25 * Points[BaseEnd].x,
           0.75 * Points[BaseStart].y + 0.25 * Points[BaseEnd].y);
     d.Set(B1OnBase, 0.45 * Points[BaseStart].x + 0.55 * Points[BaseEnd].x,

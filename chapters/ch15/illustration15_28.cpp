@@ -62,9 +62,13 @@ void LayOut(Pt a1, double s) {
 }
 }  // namespace Elevation
 
-// The layout's radius |F 10| and principal distance, read by the steps
-// that draw the arcs.
-ReconstructionLengths Lengths;
+// The layout's radius |F 10| (from F to the point 10 below P) and its
+// principal distance |S1 P1|, read from its table.
+ReconstructionLengths LayoutLengths() {
+    using namespace Layout;
+    const double principalDistance = Distance(d, S1, P1Plan);
+    return {std::hypot(Table[VanishF].x - Table[P1].x, Table[VanishF].y - Table[Dist].y), principalDistance};
+}
 
 // The left edge of the window at the height of a point.
 Pt LeftEdgeAt(Pt p) { return {0, p.y}; }
@@ -130,15 +134,15 @@ ReconstructionLengths ill15_28::LayOutScene(double s) {
     d.Set(P1, Table[Eight].x - toP1, Table[Eight].y);
     // The principal distance: D on h, point 10 below P; N, the measuring
     // point of E-C, as far left of F as point 10 lies from it.
-    const double principalDistance = Distance(d, S1, P1Plan);
+    const double principalDistance = LayoutLengths().principalDistance;
     d.Set(Dist, Table[P1].x + principalDistance, Table[O].y + principalDistance);
-    const double measureRadius = std::hypot(Table[VanishF].x - Table[P1].x, Table[VanishF].y - Table[Dist].y);
+    const double measureRadius = LayoutLengths().measureRadius;
     d.Set(N, Table[VanishF].x - measureRadius, Table[O].y);
     Table[TickD].x = Table[P1].x + principalDistance / 2;
     Lerp(d, TickS, P1Plan, S1, 0.4);
     // The facade below the plan: the wall, the opening, the triangle.
     Elevation::LayOut(d.Stored(A1), s);
-    return {measureRadius, principalDistance};
+    return LayoutLengths();
 }
 
 namespace {
@@ -183,7 +187,7 @@ void Label1() { d.Labels(N15, {{One, 5, -18, "1"}}); }
 
 void RectangleGiven() {
     SetCaption("    15.28    Реконструкция  перспективы");
-    Lengths = ill15_28::LayOutScene(0.87);
+    ill15_28::LayOutScene(0.87);
     d.LineAcross(ThickPen(Black), Table[O].y);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {OnH(VanishL), OnH(VanishF)}, R);
     BaseRays();
@@ -401,7 +405,8 @@ void DistancePointD() {
 
 void DistanceArcTo10() {
     Select(ThinPen(Red));
-    d.Arc(PointP(), Lengths.principalDistance, Lengths.principalDistance, PointTen(), PointD());
+    const double principalDistance = LayoutLengths().principalDistance;
+    d.Arc(PointP(), principalDistance, principalDistance, PointTen(), PointD());
     d.Line(ThinPen(DarkGreen), d.Stored(P1), PointTen());
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(P1), PointTen()}, R);
     d.Labels(N15, {{PlumbAt(P1, Dist), -8, 4, "10"}});
@@ -409,7 +414,8 @@ void DistanceArcTo10() {
 
 void MeasuringPointN() {
     d.Line(ThinPen(Red), OnH(VanishF), PointTen());
-    d.Arc(OnH(VanishF), Lengths.measureRadius, Lengths.measureRadius, OnH(N), PointTen());
+    const double measureRadius = LayoutLengths().measureRadius;
+    d.Arc(OnH(VanishF), measureRadius, measureRadius, OnH(N), PointTen());
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnH(VanishF), PointTen(), OnH(N)}, R);
     d.Labels(18, Times, Italic, {{OnH(N), -5, -20, "N"}});
 }
@@ -503,7 +509,7 @@ const MovedPoint FromLayout[] = {
     {E, Layout::E, -30, 270}, {Eight, Layout::Eight, 0, 270},     {N, Layout::N, -30, 0}};
 
 void ComputeElement() {
-    Lengths = ill15_28::LayOutScene(1.13);
+    ill15_28::LayOutScene(1.13);
     for (const MovedPoint& m : FromLayout)
         d.Set(m.entry, Layout::Table[m.fromLayout].x + m.dx, Layout::Table[m.fromLayout].y + m.dy);
     Elevation::MoveBy(-105, -134);

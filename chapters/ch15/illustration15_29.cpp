@@ -13,19 +13,20 @@
 
 namespace {
 
-constexpr double MarkR = 2.5;
-
 using namespace plane_point_from_picture;
 
-// The construction's points in design units (their names in ch15_29.h);
-// each is drawn at its whole device pixel, its marks and labels about that
-// pixel.
+// The construction's points in space (their names in ch15_29.h), seen in
+// the plan (x, y; the picture stands in the plan's plane) and in the front
+// view (x, z).
 PointTable<PointCount> P;
-const View d(DesignUnitsOnPixels, P, Projection::Plan);
+const View d(DesignUnitsOnPixels, P, Projection::Plan), front(DesignUnitsOnPixels, P, Projection::Front);
 
-// The letters of the rectangle's perspective, Times italic.
-constexpr double CornerLetterHeight = 17;
-
+constexpr double MarkRadius = 2.5;         // the dots of points
+constexpr double LetterHeight = 18;        // letters of points, Times italic
+constexpr double CornerLetterHeight = 17;  // the letters of the rectangle's perspective, Times italic
+constexpr double NumberHeight = 16;        // the reference points' numbers, Times
+constexpr double IndexHeight = 13;         // indices, Times
+constexpr double SignDotRadius = 2;        // the dots of the right-angle signs
 
 // ------------------------------------------------------------ givens
 // The Monge drawing's unit.  The rectangle: its plan's corner B', its sides
@@ -46,28 +47,36 @@ constexpr double TrialAFromE = 12, TrialABehindB = 20, TrialABelowC = 8;
 // The picture: P's x, the base line and the horizon from PictureLeft on.
 constexpr double PictureP = 590, BaseY = 520, HorizonY = 400, PictureLeft = 380;
 // Where k meets them, 7 and L1 are drawn a unit to the right; the dot of a
-// right-angle sign half a unit off its sides' middle.
-constexpr double CrossingShift = 1, SignDotShift = 0.5;
+// right-angle sign half a unit off its sides' middle, and A's a unit right.
+constexpr double CrossingShift = 1, SignDotShift = 0.5, ADotShift = 1;
+// The axis X a unit above the front view's base, from near the left edge
+// to beyond E''; the true height of A drawn beside E''; the stubs of the
+// link lines off the base line and the horizon; the bar over F from its
+// letter's left to its right.
+constexpr double AxisAbove = 1, AxisStart = 5, AxisBeyondE = 70, HeightBesideE = 40, LinkStub = 15;
+constexpr Pt BarStart = {9, -5}, BarEnd = {21, -5};
 
 // The x of a point of k carried onto the base line: its distance from P1
 // laid off from P to the left or right.
 double Carried(int i) { return P[i].x < P[P1].x ? PictureP - Distance(d, P1, i) : PictureP + Distance(d, P1, i); }
 
 void ComputeInclinedRectangle() {
-    d.Set(BPlan, CornerBPlan);
-    d.Set(EPlan, CornerBPlan.x + RectangleWidth * Unit, CornerBPlan.y + RectangleDepth * Unit);
-    d.Set(GFront, CornerBPlan.x, CornerBPlan.y - LowerSideHeight * Unit);
-    d.Set(CFront, P[EPlan].x, CornerBPlan.y - UpperSideHeight * Unit);
-    d.Set(TraceMiddle, P[EPlan].x + TraceOffset * Unit, P[EPlan].y + TraceOffset * Unit);
+    d.Set(CornerB, CornerBPlan);
+    d.Set(CornerE, CornerBPlan.x + RectangleWidth * Unit, CornerBPlan.y + RectangleDepth * Unit);
+    d.Set(CornerC, P[CornerE].x, P[CornerB].y);
+    d.Set(CornerG, P[CornerB].x, P[CornerE].y);
+    P[CornerG].z = P[CornerE].z = CornerBPlan.y - LowerSideHeight * Unit;
+    P[CornerB].z = P[CornerC].z = CornerBPlan.y - UpperSideHeight * Unit;
+    d.Set(TraceMiddle, P[CornerE].x + TraceOffset * Unit, P[CornerE].y + TraceOffset * Unit);
     // The trial plan and level of A.
-    d.Set(ATrialPlan, P[EPlan].x - TrialAFromE * Unit, P[BPlan].y + TrialABehindB * Unit);
-    d.Set(ATrialHeight, P[ATrialPlan].x, P[CFront].y + TrialABelowC * Unit);
+    d.Set(ATrial, P[CornerE].x - TrialAFromE * Unit, P[CornerB].y + TrialABehindB * Unit);
+    P[ATrial].z = P[CornerC].z + TrialABelowC * Unit;
     // The trace k of the picture plane.
     const double k = TraceSlope;
     PointAlong(d, TraceStart, TraceMiddle, k, TraceHalfLength * Unit, SmallerX);
     PointAlong(d, TraceEnd, TraceMiddle, k, TraceHalfLength * Unit, LargerX);
-    PointAtX(d, Ref6TrialPlan, TraceMiddle, k, P[ATrialPlan].x);
-    d.Meet(Ref7TrialPlan, TraceMiddle, k, ATrialPlan, 0);
+    PointAtX(d, Ref6TrialPlan, TraceMiddle, k, P[ATrial].x);
+    d.Meet(Ref7TrialPlan, TraceMiddle, k, ATrial, 0);
     P[Ref7TrialPlan].x += CrossingShift;
     // P1, S1 and the right-angle sign at P1.
     PointAlong(d, P1, TraceMiddle, k, P1AlongTrace * Unit, LargerX);
@@ -83,10 +92,10 @@ void ComputeInclinedRectangle() {
     d.Meet(L1, TraceMiddle, kSlope, S1, 0);
     P[L1].x += CrossingShift;
     PointAtX(d, F1, TraceMiddle, kSlope, P[S1].x);
-    PointAtX(d, Ref1Plan, TraceMiddle, kSlope, P[EPlan].x);
-    d.Meet(Ref2Plan, TraceMiddle, kSlope, EPlan, d.Slope(EPlan, S1));
-    d.Meet(Ref3Plan, TraceMiddle, kSlope, BPlan, 0);
-    d.Set(Ref4Plan, Meet(d.Stored(TraceMiddle), kSlope, {P[BPlan].x, P[EPlan].y}, n));
+    PointAtX(d, Ref1Plan, TraceMiddle, kSlope, P[CornerE].x);
+    d.Meet(Ref2Plan, TraceMiddle, kSlope, CornerE, d.Slope(CornerE, S1));
+    d.Meet(Ref3Plan, TraceMiddle, kSlope, CornerB, 0);
+    d.Set(Ref4Plan, Meet(d.Stored(TraceMiddle), kSlope, d.Stored(CornerG), n));
     PointAlong(d, Sign4OnTrace, Ref4Plan, kSlope, SignSide, SmallerX);
     PointAlong(d, Sign4OnRay, Ref4Plan, n, SignSide, SmallerX);
     PointAlong(d, Sign4Corner, Sign4OnRay, kSlope, SignSide, SmallerX);
@@ -95,17 +104,21 @@ void ComputeInclinedRectangle() {
     // The picture: base line, horizon, P and the carried points.
     d.Set(BaseStart, PictureLeft, BaseY);
     d.Set(HorizonStart, PictureLeft, HorizonY);
-    P[PColumn].x = PictureP;
-    P[LColumn].x = Carried(L1);
-    P[FColumn].x = Carried(F1);
-    P[Ref1Column].x = Carried(Ref1Plan);
-    P[Ref2Column].x = Carried(Ref2Plan);
-    d.Set(Ref3Raised, Carried(Ref3Plan), BaseY - (P[GFront].y - P[CFront].y));
-    P[Ref4Column].x = Carried(Ref4Plan);
-    const Pt l = {P[LColumn].x, HorizonY}, f = {P[FColumn].x, HorizonY}, p = {PictureP, HorizonY};
-    const Pt one = {P[Ref1Column].x, BaseY}, three = {P[Ref3Raised].x, BaseY}, four = {P[Ref4Column].x, BaseY};
+    d.Set(POnBase, PictureP, BaseY);
+    d.Set(POnHorizon, PictureP, HorizonY);
+    d.Set(LOnBase, Carried(L1), BaseY);
+    d.Set(LOnHorizon, P[LOnBase].x, HorizonY);
+    d.Set(FOnBase, Carried(F1), BaseY);
+    d.Set(FOnHorizon, P[FOnBase].x, HorizonY);
+    d.Set(Ref1OnBase, Carried(Ref1Plan), BaseY);
+    d.Set(Ref2OnBase, Carried(Ref2Plan), BaseY);
+    d.Set(Ref3OnBase, Carried(Ref3Plan), BaseY);
+    d.Set(Ref3Raised, P[Ref3OnBase].x, BaseY - (P[CornerG].z - P[CornerC].z));
+    d.Set(Ref4OnBase, Carried(Ref4Plan), BaseY);
+    const Pt l = d.Stored(LOnHorizon), f = d.Stored(FOnHorizon), p = d.Stored(POnHorizon);
+    const Pt one = d.Stored(Ref1OnBase), three = d.Stored(Ref3OnBase), four = d.Stored(Ref4OnBase);
     const double k1F = Slope(one, f), k3L = Slope(three, l);
-    d.Set(E, PointAtX(one, k1F, P[Ref2Column].x));
+    d.Set(E, PointAtX(one, k1F, P[Ref2OnBase].x));
     d.Set(CPlanImage, Meet(one, k1F, three, k3L));
     d.Set(G, Meet(d.Stored(E), Slope(d.Stored(E), l), four, Slope(four, p)));
     d.Set(BPlanImage, Meet(d.Stored(G), Slope(d.Stored(G), f), three, k3L));
@@ -114,40 +127,37 @@ void ComputeInclinedRectangle() {
     d.Set(B, PointAtX(l, kBC, P[BPlanImage].x));
     d.Meet(FBar, E, d.Slope(E, C), G, d.Slope(G, B));
     // A: its perspective from the trial position, then reconstructed.
-    P[Ref6TrialColumn].x = Carried(Ref6TrialPlan);
-    P[Ref7TrialColumn].x = Carried(Ref7TrialPlan);
-    const Pt trial6 = {P[Ref6TrialColumn].x, BaseY}, trial7 = {P[Ref7TrialColumn].x, BaseY};
+    d.Set(Ref6TrialOnBase, Carried(Ref6TrialPlan), BaseY);
+    d.Set(Ref7TrialOnBase, Carried(Ref7TrialPlan), BaseY);
+    const Pt trial6 = d.Stored(Ref6TrialOnBase), trial7 = d.Stored(Ref7TrialOnBase);
     d.Set(A1Trial, Meet(l, Slope(l, trial7), f, Slope(f, trial6)));
-    d.Set(AHeightTopTrial, P[Ref7TrialColumn].x, BaseY - (P[GFront].y - P[ATrialHeight].y));
+    d.Set(AHeightTopTrial, P[Ref7TrialOnBase].x, BaseY - (P[CornerG].z - P[ATrial].z));
     d.Set(A, PointAtX(l, Slope(l, d.Stored(AHeightTopTrial)), P[A1Trial].x));
     d.Set(Ref5, Meet(d.Stored(E), Slope(d.Stored(E), l), d.Stored(FBar), d.Slope(FBar, A)));
-    P[Ref6Column].x = Meet(f, Slope(f, d.Stored(Ref5)), {0, BaseY}, 0).x;
-    const Pt six = {P[Ref6Column].x, BaseY};
+    d.Set(Ref6OnBase, Meet(f, Slope(f, d.Stored(Ref5)), {0, BaseY}, 0).x, BaseY);
+    const Pt six = d.Stored(Ref6OnBase);
     d.Set(A1, PointAtX(six, Slope(six, f), P[A].x));
-    P[Ref7Column].x = Meet(l, Slope(l, d.Stored(A1)), {0, BaseY}, 0).x;
-    d.Set(AHeightTop, PointAtX(l, Slope(l, d.Stored(A)), P[Ref7Column].x));
-    PointAlong(d, Ref6Plan, P1, kSlope, PictureP - P[Ref6Column].x, SmallerX);
-    PointAlong(d, Ref7Plan, P1, kSlope, P[Ref7Column].x - PictureP, LargerX);
-    P[AHeight].y = P[GFront].y - (BaseY - P[AHeightTop].y);
+    d.Set(Ref7OnBase, Meet(l, Slope(l, d.Stored(A1)), {0, BaseY}, 0).x, BaseY);
+    d.Set(AHeightTop, PointAtX(l, Slope(l, d.Stored(A)), P[Ref7OnBase].x));
+    PointAlong(d, Ref6Plan, P1, kSlope, PictureP - P[Ref6OnBase].x, SmallerX);
+    PointAlong(d, Ref7Plan, P1, kSlope, P[Ref7OnBase].x - PictureP, LargerX);
+    // A in space: its plan where the lines from 6 and 7 of k meet, its
+    // height the true height H laid off above the lower side.
+    d.Set(AFound, P[Ref6Plan].x, P[Ref7Plan].y);
+    P[AFound].z = P[CornerG].z - (BaseY - P[AHeightTop].y);
 }
 
 // ------------------------------------------------------------ figures
-// The point plumb with entry i at the level of entry j.
-Pt PlumbAt(int i, int j) { return {P[i].x, P[j].y}; }
-Pt LOnHorizon() { return PlumbAt(LColumn, HorizonStart); }
-Pt FOnHorizon() { return PlumbAt(FColumn, HorizonStart); }
-Pt POnHorizon() { return PlumbAt(PColumn, HorizonStart); }
-Pt PointP1() { return PlumbAt(PColumn, BaseStart); }
-// The front view's top of HA, 40 units right of E''.
-View::Offset HeightFoot() { return View::Offset(PlumbAt(EPlan, GFront), 40, 0); }
-View::Offset HeightTop() { return View::Offset(PlumbAt(EPlan, AHeight), 40, 0); }
-Pt PlanA() { return PlumbAt(Ref6Plan, Ref7Plan); }
-Pt FrontA() { return PlumbAt(Ref6Plan, AHeight); }
+// The true height of A in the front view, beside E'': its foot at the
+// level of E'' and its top at A''s.
+Pt AHeightInFront() { return {P[CornerE].x, P[AFound].z}; }
+View::Offset HeightFoot() { return View::Offset(front.Stored(CornerE), HeightBesideE, 0); }
+View::Offset HeightTop() { return View::Offset(AHeightInFront(), HeightBesideE, 0); }
 
-// A rectangle between two entries as opposite corners, whichever way round
-// they come.
-void RectBetween(int i, int j) {
-    const Pt a = d.Stored(i), b = d.Stored(j);
+// A rectangle of a view between two entries as opposite corners, whichever
+// way round they come.
+void RectBetween(const View& v, int i, int j) {
+    const Pt a = v.Stored(i), b = v.Stored(j);
     d.Rectangle({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
 }
 
@@ -158,53 +168,57 @@ void TraceAxisAndLines() {
     Select(ColorBrush(Black));
     d.Line(TraceStart, TraceEnd);
     // The axis X a unit above the front view's base, broken about the view.
-    d.Line(View::Offset(Pt{0, P[GFront].y}, 5, -1), View::Offset(GFront, 0, -1));
-    d.Tick(Pt{P[CFront].x, P[GFront].y}, 0, -1, 70, -1);
+    d.Line(View::Offset(Pt{0, P[CornerG].z}, AxisStart, -AxisAbove),
+           View::Offset(front.Stored(CornerG), 0, -AxisAbove));
+    d.Tick(front.Stored(CornerE), 0, -AxisAbove, AxisBeyondE, -AxisAbove);
     d.LineToRightEdge(d.Stored(BaseStart));
     d.LineToRightEdge(d.Stored(HorizonStart));
-    d.RightAngleSign({d.Stored(SignOnTrace), d.Stored(SignCorner), d.Stored(SignOnRay), d.Stored(SignDot)}, 2);
+    d.RightAngleSign({d.Stored(SignOnTrace), d.Stored(SignCorner), d.Stored(SignOnRay), d.Stored(SignDot)},
+                     SignDotRadius);
 }
 
 // The plan B'C'E'G' and the front view (ThickPen(DarkBlue) on white).
 void GivenViews() {
     Select(ThickPen(DarkBlue));
     Select(ColorBrush(White));
-    RectBetween(BPlan, EPlan);
-    RectBetween(GFront, CFront);
+    RectBetween(d, CornerB, CornerE);
+    RectBetween(front, CornerG, CornerC);
 }
 
 void GivenCorners() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {d.Stored(BPlan), PlumbAt(BPlan, EPlan), d.Stored(EPlan), PlumbAt(EPlan, BPlan), d.Stored(GFront),
-            PlumbAt(GFront, CFront), d.Stored(CFront), PlumbAt(CFront, GFront)},
-           MarkR);
+           {d.Stored(CornerB), d.Stored(CornerG), d.Stored(CornerE), d.Stored(CornerC), front.Stored(CornerG),
+            front.Stored(CornerB), front.Stored(CornerC), front.Stored(CornerE)},
+           MarkRadius);
 }
 
-void FBarBar() { d.Line(ThinPen(Black), View::Offset(FBar, 9, -5), View::Offset(FBar, 21, -5)); }
+void FBarBar() {
+    d.Line(ThinPen(Black), View::Offset(FBar, BarStart.x, BarStart.y), View::Offset(FBar, BarEnd.x, BarEnd.y));
+}
 
 // The labels of the data, at step 0 and again at step 16.
 void DataLabels(bool again) {
-    d.Labels(18, Times, Regular, {{PlumbAt(CFront, GFront), 60, -20, "X"}});
-    d.Labels(18, Times, Italic,
-             {{PlumbAt(GFront, CFront), -24, -8, "B''"},
-              {d.Stored(BPlan), -21, -10, "B'"},
-              {d.Stored(CFront), 6, -8, "C''"},
-              {PlumbAt(EPlan, BPlan), 6, again ? -10.0 : 3.0, "C'"},
-              {PlumbAt(CFront, GFront), 6, -20, "E''"},
-              {d.Stored(EPlan), 7, -15, "E'"},
-              {d.Stored(GFront), -24, -20, "G''"},
-              {PlumbAt(BPlan, EPlan), -22, -10, "G'"},
+    d.Labels(LetterHeight, Times, Regular, {{front.Stored(CornerE), 60, -20, "X"}});
+    d.Labels(LetterHeight, Times, Italic,
+             {{front.Stored(CornerB), -24, -8, "B''"},
+              {d.Stored(CornerB), -21, -10, "B'"},
+              {front.Stored(CornerC), 6, -8, "C''"},
+              {d.Stored(CornerC), 6, again ? -10.0 : 3.0, "C'"},
+              {front.Stored(CornerE), 6, -20, "E''"},
+              {d.Stored(CornerE), 7, -15, "E'"},
+              {front.Stored(CornerG), -24, -20, "G''"},
+              {d.Stored(CornerG), -22, -10, "G'"},
               {d.Stored(TraceStart), -10, -20, "k"},
               {d.Stored(S1), -4, 5, "S"},
               {d.Stored(P1), -5, 7, "P"},
               {d.Stored(BaseStart), 5, 3, "k"},
-              {PlumbAt(BaseStart, HorizonStart), 5, 3, "h"},
-              {POnHorizon(), again ? -7.0 : -5.0, again ? 5.0 : 6.0, "P"},
-              {PointP1(), -5, 6, "P"}});
+              {d.Stored(HorizonStart), 5, 3, "h"},
+              {d.Stored(POnHorizon), again ? -7.0 : -5.0, again ? 5.0 : 6.0, "P"},
+              {d.Stored(POnBase), -5, 6, "P"}});
     if (again)
-        d.Labels(18, Times, Italic,
-                 {{LOnHorizon(), -5, -20, "L"}, {FOnHorizon(), 7, -20, "F"}, {d.Stored(FBar), 8, -5, "F"}});
-    d.Labels(13, Times, Regular, {{d.Stored(S1), 6, 15, "1"}, {d.Stored(P1), 4, 17, "1"}, {PointP1(), 5, 16, "1"}});
+        d.Labels(LetterHeight, Times, Italic,
+                 {{LOnHorizon, -5, -20, "L"}, {FOnHorizon, 7, -20, "F"}, {FBar, 8, -5, "F"}});
+    d.Labels(IndexHeight, Times, Regular, {{S1, 6, 15, "1"}, {P1, 4, 17, "1"}, {POnBase, 5, 16, "1"}});
     if (again)
         d.Labels(CornerLetterHeight, Times, Italic,
                  {{B, -15, -10, "B"}, {C, 7, -6, "C"}, {E, 2, 2, "E"}, {G, -11, 4, "G"}});
@@ -212,9 +226,9 @@ void DataLabels(bool again) {
 
 // The green connectors of L1 and F1 between base line and horizon.
 void Connectors() {
-    for (int i : {LColumn, FColumn}) {
-        d.Line(View::Offset(PlumbAt(i, BaseStart), 0, 0), View::Offset(PlumbAt(i, BaseStart), 0, -15));
-        d.Line(View::Offset(PlumbAt(i, HorizonStart), 0, 0), View::Offset(PlumbAt(i, HorizonStart), 0, 15));
+    for (const auto& [onBase, onHorizon] : {std::pair{LOnBase, LOnHorizon}, std::pair{FOnBase, FOnHorizon}}) {
+        d.Line(View::Offset(onBase, 0, 0), View::Offset(onBase, 0, -LinkStub));
+        d.Line(View::Offset(onHorizon, 0, 0), View::Offset(onHorizon, 0, LinkStub));
     }
 }
 
@@ -225,7 +239,7 @@ void RectangleInTwoViews() {
     TraceAxisAndLines();
     GivenViews();
     d.Line(ThinPen(DarkBlue), S1, P1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(P1), d.Stored(S1), PointP1(), POnHorizon()}, MarkR);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, S1, POnBase, POnHorizon}, MarkRadius);
     GivenCorners();
     SelectTextColour(BlackText);
     DataLabels(false);
@@ -237,53 +251,41 @@ void ViewsLinked() {
     Connectors();
     d.Line(ThinPen(DarkBlue), S1, L1);
     d.Line(S1, F1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {d.Stored(S1), d.Stored(L1), d.Stored(F1), PlumbAt(LColumn, BaseStart), PlumbAt(FColumn, BaseStart),
-            LOnHorizon(), FOnHorizon()},
-           MarkR);
-    d.Labels(18, Times, Italic,
-             {{d.Stored(L1), -4, 7, "L"},
-              {d.Stored(F1), -23, -15, "F"},
-              {PlumbAt(LColumn, BaseStart), -5, 6, "L"},
-              {PlumbAt(FColumn, BaseStart), -5, 6, "F"},
-              {LOnHorizon(), -5, -20, "L"},
-              {FOnHorizon(), 7, -20, "F"}});
-    d.Labels(13, Times, Regular,
-             {{d.Stored(L1), 7, 16, "1"},
-              {d.Stored(F1), -13, -5, "1"},
-              {PlumbAt(LColumn, BaseStart), 6, 15, "1"},
-              {PlumbAt(FColumn, BaseStart), 5, 16, "1"}});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S1, L1, F1, LOnBase, FOnBase, LOnHorizon, FOnHorizon}, MarkRadius);
+    d.Labels(LetterHeight, Times, Italic,
+             {{L1, -4, 7, "L"},
+              {F1, -23, -15, "F"},
+              {LOnBase, -5, 6, "L"},
+              {FOnBase, -5, 6, "F"},
+              {LOnHorizon, -5, -20, "L"},
+              {FOnHorizon, 7, -20, "F"}});
+    d.Labels(IndexHeight, Times, Regular,
+             {{L1, 7, 16, "1"}, {F1, -13, -5, "1"}, {LOnBase, 6, 15, "1"}, {FOnBase, 5, 16, "1"}});
     Text15_29Page2();
 }
 
 void RaysFromS1() {
-    d.Line(ThinPen(DarkBlue), EPlan, Ref1Plan);
-    d.Line(EPlan, S1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {d.Stored(EPlan), d.Stored(Ref1Plan), d.Stored(Ref2Plan), PlumbAt(Ref1Column, BaseStart),
-            PlumbAt(Ref2Column, BaseStart)},
-           MarkR);
-    d.Labels(16, Times, Regular,
-             {{d.Stored(Ref1Plan), -2, 5, "1"},
-              {PlumbAt(Ref1Column, BaseStart), -2, 5, "1"},
-              {d.Stored(Ref2Plan), -2, 5, "2"},
-              {PlumbAt(Ref2Column, BaseStart), -2, 5, "2"}});
+    d.Line(ThinPen(DarkBlue), CornerE, Ref1Plan);
+    d.Line(CornerE, S1);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CornerE, Ref1Plan, Ref2Plan, Ref1OnBase, Ref2OnBase}, MarkRadius);
+    d.Labels(NumberHeight, Times, Regular,
+             {{Ref1Plan, -2, 5, "1"}, {Ref1OnBase, -2, 5, "1"}, {Ref2Plan, -2, 5, "2"}, {Ref2OnBase, -2, 5, "2"}});
 }
 
 void ReferencePoint3() {
-    d.Line(ThinPen(DarkBlue), PlumbAt(EPlan, BPlan), PlumbAt(Ref3Plan, BPlan));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {PlumbAt(EPlan, BPlan), d.Stored(Ref3Plan), PlumbAt(Ref3Raised, BaseStart)}, MarkR);
-    d.Labels(16, Times, Regular,
-             {{PlumbAt(Ref3Plan, BPlan), -2, 5, "3"}, {PlumbAt(Ref3Raised, BaseStart), -2, 5, "3"}});
+    // The line C'B' drawn on to k, at the level of C'.
+    const Pt ref3 = {P[Ref3Plan].x, P[CornerC].y};
+    d.Line(ThinPen(DarkBlue), d.Stored(CornerC), ref3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CornerC, Ref3Plan, Ref3OnBase}, MarkRadius);
+    d.Labels(NumberHeight, Times, Regular, {{ref3, -2, 5, "3"}, {d.Stored(Ref3OnBase), -2, 5, "3"}});
 }
 
 void ReferencePoint4() {
-    d.RightAngleSign({d.Stored(Sign4OnTrace), d.Stored(Sign4Corner), d.Stored(Sign4OnRay), d.Stored(Sign4Dot)}, 2);
-    d.Line(ThinPen(DarkBlue), PlumbAt(BPlan, EPlan), d.Stored(Ref4Plan));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {PlumbAt(BPlan, EPlan), d.Stored(Ref4Plan), PlumbAt(Ref4Column, BaseStart)}, MarkR);
-    d.Labels(16, Times, Regular, {{d.Stored(Ref4Plan), -2, 5, "4"}, {PlumbAt(Ref4Column, BaseStart), -2, 5, "4"}});
+    d.RightAngleSign({d.Stored(Sign4OnTrace), d.Stored(Sign4Corner), d.Stored(Sign4OnRay), d.Stored(Sign4Dot)},
+                     SignDotRadius);
+    d.Line(ThinPen(DarkBlue), CornerG, Ref4Plan);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {CornerG, Ref4Plan, Ref4OnBase}, MarkRadius);
+    d.Labels(NumberHeight, Times, Regular, {{Ref4Plan, -2, 5, "4"}, {Ref4OnBase, -2, 5, "4"}});
 }
 
 // L1 and F1 leave the base line with their labels and connectors; the base
@@ -291,77 +293,69 @@ void ReferencePoint4() {
 void PlanPageCleared() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    d.Dots({PlumbAt(LColumn, BaseStart), PlumbAt(FColumn, BaseStart)}, MarkR);
+    d.Dots({LOnBase, FOnBase}, MarkRadius);
     Connectors();
-    for (int i : {LColumn, FColumn})
-        d.WhiteBox(View::Offset(PlumbAt(i, BaseStart), -5, 6), View::Offset(PlumbAt(i, BaseStart), 12, 27));
+    for (int i : {LOnBase, FOnBase}) d.WhiteBox(View::Offset(i, -5, 6), View::Offset(i, 12, 27));
     d.LineToRightEdge(ThinPen(Black), d.Stored(BaseStart));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {LOnHorizon(), FOnHorizon(), PointP1(), PlumbAt(Ref1Column, BaseStart), PlumbAt(Ref2Column, BaseStart),
-            PlumbAt(Ref3Raised, BaseStart), PlumbAt(Ref4Column, BaseStart)},
-           MarkR);
+           {LOnHorizon, FOnHorizon, POnBase, Ref1OnBase, Ref2OnBase, Ref3OnBase, Ref4OnBase}, MarkRadius);
 }
 
 void LinesToFAndE() {
-    d.Line(ThinPen(DarkBlue), PlumbAt(Ref1Column, BaseStart), FOnHorizon());
-    d.Line(PlumbAt(Ref2Column, BaseStart), d.Stored(E));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {PlumbAt(Ref1Column, BaseStart), PlumbAt(Ref2Column, BaseStart), FOnHorizon(), d.Stored(E)}, MarkR);
+    d.Line(ThinPen(DarkBlue), Ref1OnBase, FOnHorizon);
+    d.Line(Ref2OnBase, E);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ref1OnBase, Ref2OnBase, FOnHorizon, E}, MarkRadius);
 }
 
 void LineFrom3ToL() {
-    d.Line(ThinPen(DarkBlue), PlumbAt(Ref3Raised, BaseStart), LOnHorizon());
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PlumbAt(Ref3Raised, BaseStart), LOnHorizon(), d.Stored(CPlanImage)},
-           MarkR);
+    d.Line(ThinPen(DarkBlue), Ref3OnBase, LOnHorizon);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ref3OnBase, LOnHorizon, CPlanImage}, MarkRadius);
 }
 
 void LinesToPAndL() {
-    d.Line(ThinPen(DarkBlue), PlumbAt(Ref4Column, BaseStart), POnHorizon());
-    d.Line(d.Stored(E), LOnHorizon());
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {PlumbAt(Ref4Column, BaseStart), POnHorizon(), LOnHorizon(), d.Stored(E), d.Stored(G)}, MarkR);
+    d.Line(ThinPen(DarkBlue), Ref4OnBase, POnHorizon);
+    d.Line(E, LOnHorizon);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ref4OnBase, POnHorizon, LOnHorizon, E, G}, MarkRadius);
 }
 
 void LineFromGToF() {
-    d.Line(ThinPen(DarkBlue), d.Stored(G), FOnHorizon());
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(BPlanImage), d.Stored(G), FOnHorizon()}, MarkR);
+    d.Line(ThinPen(DarkBlue), G, FOnHorizon);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BPlanImage, G, FOnHorizon}, MarkRadius);
 }
 
 void PlanOfRectangleInPicture() {
     d.Path(ThickPen(DarkBlue), {E, CPlanImage, BPlanImage, G});
     d.Line(G, E);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {E, CPlanImage, BPlanImage, G}, MarkR);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {E, CPlanImage, BPlanImage, G}, MarkRadius);
 }
 
 void TrueHeightAt3() {
-    d.Line(ThickPen(Purple), PlumbAt(Ref3Raised, BaseStart), d.Stored(Ref3Raised));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PlumbAt(Ref3Raised, BaseStart), d.Stored(Ref3Raised)}, MarkR);
+    d.Line(ThickPen(Purple), Ref3OnBase, Ref3Raised);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ref3OnBase, Ref3Raised}, MarkRadius);
 }
 
 void HeightsOfCAndB() {
     d.Line(ThinPen(Purple), CPlanImage, C);
     d.Line(BPlanImage, B);
-    d.Line(ThinPen(DarkBlue), d.Stored(Ref3Raised), LOnHorizon());
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {d.Stored(Ref3Raised), LOnHorizon(), d.Stored(CPlanImage), d.Stored(BPlanImage), d.Stored(C), d.Stored(B)},
-           MarkR);
+    d.Line(ThinPen(DarkBlue), Ref3Raised, LOnHorizon);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ref3Raised, LOnHorizon, CPlanImage, BPlanImage, C, B}, MarkRadius);
 }
 
 void RectanglePerspective() {
     d.Path(ThickPen(DarkBlue), {E, C, B, G});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {E, G, C, B}, MarkR);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {E, G, C, B}, MarkRadius);
 }
 
 void RisingSidesToFBar() {
     d.Path(ThinPen(DarkBlue), {C, FBar, B});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, B, FBar}, MarkR);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, B, FBar}, MarkRadius);
 }
 
 void FBarOverF() {
-    d.Line(ThinPen(DarkGreen), d.Stored(FBar), FOnHorizon());
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(FBar), FOnHorizon()}, MarkR);
+    d.Line(ThinPen(DarkGreen), FBar, FOnHorizon);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {FBar, FOnHorizon}, MarkRadius);
     FBarBar();
-    d.Labels(18, Times, Italic, {{FBar, 8, -5, "F"}});
+    d.Labels(LetterHeight, Times, Italic, {{FBar, 8, -5, "F"}});
 }
 
 // The data again with the finished perspective of the rectangle.
@@ -372,21 +366,21 @@ void PointAGiven() {
     GivenViews();
     d.Path(ThickPen(DarkBlue), {E, C, B, G, E});
     Select(ThinPen(DarkGreen));
-    d.Line(View::Offset(FBar, 0, 0), View::Offset(FBar, 0, 15));
-    d.Line(View::Offset(FOnHorizon(), 0, 0), View::Offset(FOnHorizon(), 0, -15));
+    d.Line(View::Offset(FBar, 0, 0), View::Offset(FBar, 0, LinkStub));
+    d.Line(View::Offset(FOnHorizon, 0, 0), View::Offset(FOnHorizon, 0, -LinkStub));
     d.Line(ThinPen(DarkBlue), S1, P1);
-    d.Line(d.Stored(G), LOnHorizon());
+    d.Line(G, LOnHorizon);
     d.Line(B, FBar);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {d.Stored(FBar), d.Stored(P1), d.Stored(S1), PointP1(), POnHorizon(), LOnHorizon(), FOnHorizon()}, MarkR);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {FBar, P1, S1, POnBase, POnHorizon, LOnHorizon, FOnHorizon},
+           MarkRadius);
     GivenCorners();
     DataLabels(true);
     Text15_29Page1();
 }
 
 void PointA() {
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {View::Offset(A, 1, 0)}, MarkR);
-    d.Labels(18, Times, Italic, {{A, -18, -3, "A"}});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {View::Offset(A, ADotShift, 0)}, MarkRadius);
+    d.Labels(LetterHeight, Times, Italic, {{A, -18, -3, "A"}});
     Text15_29Page3();
 }
 
@@ -395,65 +389,65 @@ void PointA() {
 void LineFromFBarTo5() {
     d.Line(FBar, Ref5);
     Select(ColorBrush(White));
-    d.Dots({Ref5, FBar}, MarkR);
-    d.Labels(16, Times, Regular, {{Ref5, -2, 4, "5"}});
+    d.Dots({Ref5, FBar}, MarkRadius);
+    d.Labels(NumberHeight, Times, Regular, {{Ref5, -2, 4, "5"}});
 }
 
 void LineFrom6ToF() {
-    d.Line(PlumbAt(Ref6Column, BaseStart), FOnHorizon());
+    d.Line(Ref6OnBase, FOnHorizon);
     Select(ColorBrush(White));
-    d.Dots({d.Stored(Ref5), PlumbAt(Ref6Column, BaseStart), FOnHorizon()}, MarkR);
-    d.Labels(16, Times, Regular, {{PlumbAt(Ref6Column, BaseStart), -2, 4, "6"}});
+    d.Dots({Ref5, Ref6OnBase, FOnHorizon}, MarkRadius);
+    d.Labels(NumberHeight, Times, Regular, {{Ref6OnBase, -2, 4, "6"}});
 }
 
 void SecondaryProjectionOfA() {
     d.Line(ThinPen(DarkGreen), A, A1);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A, A1}, MarkR);
-    d.Labels(18, Times, Italic, {{A1, -5, 3, "A"}});
-    d.Labels(13, Times, Regular, {{A1, 5, 13, "1"}});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A, A1}, MarkRadius);
+    d.Labels(LetterHeight, Times, Italic, {{A1, -5, 3, "A"}});
+    d.Labels(IndexHeight, Times, Regular, {{A1, 5, 13, "1"}});
 }
 
 void LineFromLTo7() {
-    d.Line(LOnHorizon(), PlumbAt(Ref7Column, BaseStart));
+    d.Line(LOnHorizon, Ref7OnBase);
     Select(ColorBrush(White));
-    d.Dots({PlumbAt(Ref7Column, BaseStart), LOnHorizon()}, MarkR);
-    d.Labels(16, Times, Regular, {{PlumbAt(Ref7Column, BaseStart), -2, 4, "7"}});
+    d.Dots({Ref7OnBase, LOnHorizon}, MarkRadius);
+    d.Labels(NumberHeight, Times, Regular, {{Ref7OnBase, -2, 4, "7"}});
 }
 
 void TrueHeightOfA() {
-    d.Line(ThickPen(Purple), PlumbAt(Ref7Column, BaseStart), d.Stored(AHeightTop));
-    d.Line(ThinPen(DarkBlue), LOnHorizon(), d.Stored(AHeightTop));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {LOnHorizon(), PlumbAt(Ref7Column, BaseStart)}, MarkR);
-    d.Labels(18, Times, Italic, {{AHeightTop, 8, 15, "H"}});
-    d.Labels(13, Times, Italic, {{AHeightTop, 19, 25, "A"}});
+    d.Line(ThickPen(Purple), Ref7OnBase, AHeightTop);
+    d.Line(ThinPen(DarkBlue), LOnHorizon, AHeightTop);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {LOnHorizon, Ref7OnBase}, MarkRadius);
+    d.Labels(LetterHeight, Times, Italic, {{AHeightTop, 8, 15, "H"}});
+    d.Labels(IndexHeight, Times, Italic, {{AHeightTop, 19, 25, "A"}});
 }
 
 void ReferencePoints6And7() {
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ref6Plan, Ref7Plan}, MarkR);
-    d.Labels(16, Times, Regular, {{Ref6Plan, 2, 4, "6"}, {Ref7Plan, 2, 4, "7"}});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ref6Plan, Ref7Plan}, MarkRadius);
+    d.Labels(NumberHeight, Times, Regular, {{Ref6Plan, 2, 4, "6"}, {Ref7Plan, 2, 4, "7"}});
 }
 
 void PlanOfA() {
-    d.Line(ThinPen(DarkBlue), d.Stored(Ref6Plan), PlanA());
-    d.Line(d.Stored(Ref7Plan), PlanA());
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ref6Plan, Ref7Plan}, MarkR);
+    d.Line(ThinPen(DarkBlue), Ref6Plan, AFound);
+    d.Line(Ref7Plan, AFound);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Ref6Plan, Ref7Plan}, MarkRadius);
     Select(ColorBrush(DarkBlue));
-    d.Dot(PlanA(), MarkR);
-    d.Labels(18, Times, Italic, {{PlanA(), -20, -10, "A'"}});
+    d.Dot(d.Stored(AFound), MarkRadius);
+    d.Labels(LetterHeight, Times, Italic, {{AFound, -20, -10, "A'"}});
 }
 
 void HeightOfA() {
     d.Line(ThickPen(Purple), HeightFoot(), HeightTop());
-    const Pt e = PlumbAt(EPlan, AHeight);
-    d.Labels(18, Times, Italic, {{e, 48, 10, "H"}});
-    d.Labels(13, Times, Italic, {{e, 59, 20, "A"}});
+    const Pt e = AHeightInFront();
+    d.Labels(LetterHeight, Times, Italic, {{e, 48, 10, "H"}});
+    d.Labels(IndexHeight, Times, Italic, {{e, 59, 20, "A"}});
 }
 
 void FrontViewOfA() {
-    d.Line(ThinPen(DarkGreen), PlanA(), FrontA());
-    d.Line(ThinPen(DarkBlue), HeightTop(), View::Offset(FrontA(), 0, 0));
-    d.Dot(FrontA(), MarkR);
-    d.Labels(18, Times, Italic, {{FrontA(), -25, -10, "A''"}});
+    d.Line(ThinPen(DarkGreen), d.Stored(AFound), front.Stored(AFound));
+    d.Line(ThinPen(DarkBlue), HeightTop(), View::Offset(front.Stored(AFound), 0, 0));
+    d.Dot(front.Stored(AFound), MarkRadius);
+    d.Labels(LetterHeight, Times, Italic, {{front.Stored(AFound), -25, -10, "A''"}});
 }
 
 const StepRoutine Steps[] = {
@@ -489,5 +483,6 @@ const StepRoutine Steps[] = {
 }  // namespace
 
 const Drawing& plane_point_from_picture::Points() { return d; }
+const Drawing& plane_point_from_picture::FrontView() { return front; }
 
 void Illustration15_29() { RunStep(Steps); }

@@ -25,10 +25,9 @@ void MeetPlus(const View& d, int into, Pt a, double ka, Pt b, double kb, double 
 }
 Pt Level(double y) { return {0, y}; }
 
-// The scale of both squares; the radius of the symmetric square's circle
-// and the semi-axes of its ellipse; the radius of the shifted square's
+// The scale of both squares and the radius of the symmetric square's
 // circle (design units).
-double Scale, Radius, EllipseSemiX, EllipseSemiY, ShiftedRadius;
+constexpr double Scale = 1, Radius = 100 * Scale;
 
 // A point half a unit to the right: where the half circles' boxes and
 // their half-rectangles stand.
@@ -58,11 +57,9 @@ struct FurtherDirection {
 };
 
 void ComputeSymmetric() {
-    Scale = 1;
     const double s = Scale;
     d.Set(P, 210, 200);
     d.Set(Ref, 590, 450);
-    Radius = 100 * s;
     const double r = Radius;
     d.Set(A, Table[P].x - r, Table[Ref].y - 20 * s);
     d.Set(Corner, Table[P].x + r, Table[A].y + r);
@@ -107,10 +104,15 @@ void ComputeSymmetric() {
     d.Set(Behind7Mirror, 2 * Table[P].x - Table[Behind7].x + 0.5, Table[Behind7].y);
     d.Set(Before7Mirror, 2 * Table[P].x - Table[Before7].x, Table[Before7].y);
     // The ellipse: axis-parallel about (xP, the y of EllipseCentreLevel), through "1", "2" and 4.
-    EllipseSemiY = (Table[A].y - Table[C].y) / 2;
     Table[EllipseCentreLevel].y = (Table[A].y + Table[C].y) / 2;
-    const double v = (Table[Point4].y - Table[EllipseCentreLevel].y) / EllipseSemiY, radicand = 1 - v * v;
-    EllipseSemiX = (Table[Point4].x - Table[P].x) / std::sqrt(radicand > 0 ? radicand : 0);
+}
+
+// The semi-axes of the ellipse: half the square's depth AC upright, and
+// across as far as the ellipse through 4 reaches at the centre's level.
+double EllipseSemiY() { return (Table[A].y - Table[C].y) / 2; }
+double EllipseSemiX() {
+    const double v = (Table[Point4].y - Table[EllipseCentreLevel].y) / EllipseSemiY(), radicand = 1 - v * v;
+    return (Table[Point4].x - Table[P].x) / std::sqrt(radicand > 0 ? radicand : 0);
 }
 
 // Points of the first square that have no slot of their own.
@@ -136,6 +138,8 @@ PointTable<PointCount> Table;
 const View d(DesignUnitsOnPixels, Table, Projection::Plan);
 // The point plumb under or over entry i at the height of entry j.
 Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
+// The radius of the half circle: half the side GH.
+double ShiftedRadius() { return (Table[H].x - Table[G].x) / 2; }
 
 void ComputeShifted() {
     // P, D's x and the front side's level, and A, as the symmetric square
@@ -159,8 +163,7 @@ void ComputeShifted() {
     MeetPlus(d, CentreRayOnGH, p, kc, Level(Table[H].y), 0);
     MeetPlus(d, CentreOnKG, p, kKP, Level(centre.y), 0);
     MeetPlus(d, CentreOnMH, p, kMP, Level(centre.y), 0);
-    ShiftedRadius = (Table[H].x - Table[G].x) / 2;
-    const double r = ShiftedRadius;
+    const double r = ShiftedRadius();
     Table[TopLevel].y = Table[CentreRayOnGH].y - r;
     const Pt a = d.Stored(A), k = d.Stored(K), m = d.Stored(M), centreRayFoot = d.Stored(CentreRayOnKM);
     d.Set(ADPiece, 0.58 * a.x + 0.42 * dPt.x, 0.58 * a.y + 0.42 * dPt.y);
@@ -221,7 +224,7 @@ void ComputeShifted() {
 // front on the left.
 using EllipseQuarter = std::array<POINT, 11>;
 std::array<EllipseQuarter, 4> EllipseQuarters() {
-    const double r = ShiftedRadius;
+    const double r = ShiftedRadius();
     const Pt p = d.Stored(P), c = d.Stored(Centre);
     std::array<EllipseQuarter, 4> quarters;
     const auto put = [&quarters](int quarter, int point, Pt v) {
@@ -263,7 +266,7 @@ Pt OnTop(int i) { return PlumbAt(i, TopLevel); }
 
 // The half circle on GH (its upper half) and the half-rectangle round it.
 void HalfCircleOnGH() {
-    d.ArcInBox(Half(PlumbAt(G, TopLevel)), View::Offset(PlumbAt(H, CentreRayOnGH), 0.5, ShiftedRadius), PointH(),
+    d.ArcInBox(Half(PlumbAt(G, TopLevel)), View::Offset(PlumbAt(H, CentreRayOnGH), 0.5, ShiftedRadius()), PointH(),
                PointG());
 }
 void HalfRectangleOnGH() {
@@ -450,7 +453,7 @@ void EllipsePointsBy7() {
 
 void SymmetricEllipse() {
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline(PlumbAt(P, EllipseCentreLevel), EllipseSemiX, EllipseSemiY);
+    d.EllipseOutline(PlumbAt(P, EllipseCentreLevel), EllipseSemiX(), EllipseSemiY());
     UseBlue();
     d.Dots({PlumbAt(P, C), PlumbAt(P, A)}, MarkR);
     d.Dots({Point4, Point3, Diagonal1By5, Diagonal2By5, Diagonal1By5Mirror, Diagonal2By5Mirror, Behind7, Before7,

@@ -58,7 +58,7 @@ PointTable<PointCount> Table;
 const View d(DesignUnitsOnPixels, Table, Projection::Plan);
 // The point plumb under or over entry i at the height of entry j.
 Pt PlumbAt(int i, int j) { return {Table[i].x, Table[j].y}; }
-double LabelLevel;
+double LabelLevel() { return Case3::Table[Case3::Perp1End].y; }
 }  // namespace Case4
 // Cases 6 and 7, the horizon lower: P, D and D̄ on it, the line l through
 // L, the vertical distance points U and Ū on it, the points A and K of the
@@ -303,7 +303,6 @@ void Case4Given() {
     d.Set(D, p.x - 150, p.y);
     d.Set(DBar, p.x + 150, p.y);
     d.Set(A, p.x + 30, Case3::Table[Case3::Perp1Start].y);
-    LabelLevel = Case3::Table[Case3::Perp1End].y;
     d.Set(B, p.x - 20, p.y - 80);
     ClearScreen();
     d.LineAcross(ThickPen(Black), Table[P].y);
@@ -318,7 +317,7 @@ void Case4Given() {
               {d.Stored(DBar), 5, -22, "D"},
               {d.Stored(A), 8, -5, "A"},
               {{0, 0}, Table[A].x + 42, Table[A].y - 60, "b"},
-              {{0, 0}, 210, LabelLevel - 45, "a"}});
+              {{0, 0}, 210, LabelLevel() - 45, "a"}});
     Text15_32Page4();
 }
 
@@ -329,7 +328,7 @@ void Case4AngleAtM() {
     d.Path({d.Stored(D), m, d.Stored(DBar)});
     Select(ThinPen(DarkBlue));
     d.Dot(m, R);
-    d.Labels(18, Times, Italic, {{m, 8, -5, "M"}, {{0, 0}, 312, LabelLevel - 50, "m"}, {{0, 0}, 528, 386.5, "k"}});
+    d.Labels(18, Times, Italic, {{m, 8, -5, "M"}, {{0, 0}, 312, LabelLevel() - 50, "m"}, {{0, 0}, 528, 386.5, "k"}});
     d.Labels(18, Times, Italic,
              {{{0, 0}, 630, 446.5, "a"}, {{0, 0}, 628, 466.5, "m"}, {{0, 0}, 620, 486.5, "a,  b,  m,  k  ||"}});
     // "a ⊥ b", "m ⊥ k": the right term moved right, where the sign's ink

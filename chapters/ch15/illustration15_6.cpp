@@ -46,7 +46,8 @@ enum : int {
 
 // Problem 2: the slopes of the line through A and P and of the line through
 // D and 1, which step 12 marks with their angles.
-double LineASlope, LineDSlope;
+double LineASlope() { return d.Slope(GivenLengths::A, GivenLengths::P); }
+double LineDSlope() { return d.Slope(GivenLengths::D, GivenLengths::Point1); }
 
 // A length on the base line: the extension lines 60 down from both ends and
 // the dimension line 55 below the base line.
@@ -171,17 +172,15 @@ void TwoLinesGiven() {
     d.Set(D, Points[HorizonLeft].x + 40, Points[HorizonLeft].y);        // D
     d.Set(Point1, Points[A].x + 180, Points[A].y);                      // 1
     d.Set(E, Points[BLineStart].x + 30, Points[BLineStart].y);          // E
-    LineASlope = d.Slope(A, P);
-    LineDSlope = d.Slope(D, Point1);
-    d.Meet(B, D, LineDSlope, A, LineASlope);                     // B
-    d.Set(L, Points[BaseRight].x - 250, Points[HorizonLeft].y);  // L
+    d.Meet(B, D, LineDSlope(), A, LineASlope());                        // B
+    d.Set(L, Points[BaseRight].x - 250, Points[HorizonLeft].y);         // L
     const double slopeFromE = d.Slope(E, L);
     MeetLevel(d, Point2, L, slopeFromE, Points[BaseLeft].y);    // 2
     d.Set(Point3, Points[Point2].x + 120, Points[BaseLeft].y);  // 3
     const double slopeFrom3 = d.Slope(L, Point3);
     MeetLevel(d, F, Point3, slopeFrom3, Points[BLineStart].y);                              // F
     d.Set(Point4, Points[A].x + (Points[Point1].x - Points[A].x) / 3, Points[BaseLeft].y);  // 4
-    d.Meet(C, A, LineASlope, Point4, LineDSlope);                                           // C
+    d.Meet(C, A, LineASlope(), Point4, LineDSlope());                                       // C
     d.Set(P1, Points[P].x, Points[BaseLeft].y);                                             // P1
     d.Set(BelowP, Points[P].x, Points[P].y + 35);
     d.Set(AboveP1, Points[P1].x, Points[P1].y - 35);
@@ -219,8 +218,8 @@ void LengthOnBaseLine() {
 void AngleAtPoint1() {
     using namespace GivenLengths;
     Select(ThinPen(Black));
-    d.CircleArc(d.Stored(Point1), 15, LineDSlope, 0, SecondToSecond);
-    d.CircleArc(d.Stored(B), 15, LineASlope, LineDSlope, SecondToFirst);
+    d.CircleArc(d.Stored(Point1), 15, LineDSlope(), 0, SecondToSecond);
+    d.CircleArc(d.Stored(B), 15, LineASlope(), LineDSlope(), SecondToFirst);
     d.Line(ThickPen(Red), A, B);
     d.Line(ThinPen(DarkBlue), Point1, D);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, A});

@@ -50,21 +50,25 @@ void Task() {
     Text15_7Page1();
 }
 
-// The eye's height in the sketch, which the plan and the perspective view
-// beside it share; in the plan, the slope of a and the radius |L1 S1| of
-// the turn of S1 onto k.  Design units.
-double EyeHeight, PlanLineSlope, TurnRadius;
+// The sketch's unit and the eye's height over the object plane, which the
+// plan and the perspective view beside it share; in the plan, the slope of
+// a and the radius |L1 S1| of the turn of S1 onto k.  Design units.
+constexpr double SketchUnit = 2.3, EyeHeight = 80 * SketchUnit;
+double PlanLineSlope() { return d.Slope(MeasuringLine::AImage, MeasuringLine::ALineEnd); }
+double TurnRadius() {
+    using namespace MeasuringLine;
+    return std::hypot(Points[L1Image].x - Points[S1Image].x, Points[L1Image].y - Points[S1Image].y);
+}
 
 void Sketch() {
     using namespace MeasuringLine;
-    const double s = 2.3;
+    const double s = SketchUnit;
     const double width = 110 * s * 1.1;
     const double depth = 50 * s;
     const double side = 30 * s * 1.5;
     const double height = 100 * s;
     const double standX = 40 * s;
     const double standY = 12 * s;
-    EyeHeight = 80 * s;  // the eye's height over the object plane
     BuildApparatus(d, {SketchOrigin, {width, -depth}, {depth, side}, 0.4, height, {standX, standY}, EyeHeight});
     const double kSlope = d.Slope(BaseStart, BaseEnd);
     Lerp(d, L, HorizonStart, HorizonEnd, 0.62);  // L
@@ -149,16 +153,14 @@ void Plan() {
     d.Set(S1Image, Points[PlanP1].x, Points[PlanP1].y + 100);
     d.Set(AImage, Points[PlanBaseLeft].x + 90, 435);
     d.Set(ALineEnd, Points[PlanBaseLeft].x + 235, 435 - 145);
-    PlanLineSlope = d.Slope(AImage, ALineEnd);
-    d.Meet(L1Image, S1Image, PlanLineSlope, PlanBaseLeft, 0);
-    TurnRadius = std::hypot(Points[L1Image].x - Points[S1Image].x, Points[L1Image].y - Points[S1Image].y);
-    PointAlong(d, Two, AImage, PlanLineSlope, 90, LargerX);
+    d.Meet(L1Image, S1Image, PlanLineSlope(), PlanBaseLeft, 0);
+    PointAlong(d, Two, AImage, PlanLineSlope(), 90, LargerX);
     d.Set(One, Points[AImage].x + 90, 435);
     d.Set(Three, Points[AImage].x + 150, 435);
     d.Set(Four, Points[Three].x + 40, 435);
-    PointAlong(d, BImage, AImage, PlanLineSlope, 150, LargerX);
-    PointAlong(d, Five, AImage, PlanLineSlope, 190, LargerX);
-    d.Set(N1Image, Points[L1Image].x - TurnRadius, 435);
+    PointAlong(d, BImage, AImage, PlanLineSlope(), 150, LargerX);
+    PointAlong(d, Five, AImage, PlanLineSlope(), 190, LargerX);
+    d.Set(N1Image, Points[L1Image].x - TurnRadius(), 435);
     Lerp(d, SketchN1, BaseStart, P1, 0.4);                               // N1 in the sketch
     d.Set(SketchN, Points[SketchN1].x, Points[SketchN1].y - EyeHeight);  // N in the sketch
     d.Set(BeyondN, 2 * Points[SketchN].x - Points[S].x, 2 * Points[SketchN].y - Points[S].y);
@@ -174,7 +176,7 @@ void Plan() {
     Lerp(d, ThreeFourMiddle, ThreeOnA, FourOnA, 0.5);
     Select(ThickPen(Black));
     d.Line(PlanBaseLeft, PlanBaseRight);
-    d.CircleArc(d.Stored(AImage), 15, 0, PlanLineSlope, FirstToFirst);
+    d.CircleArc(d.Stored(AImage), 15, 0, PlanLineSlope(), FirstToFirst);
     Select(EmeraldPen);
     d.Tick(L1Image, 0, 0, 0, -35);
     d.Line(ThickPen(DarkBlue), AImage, ALineEnd);
@@ -252,7 +254,7 @@ void LineAInPlan() {
 void RadiusL1S1() {
     using namespace MeasuringLine;
     Select(ThickPen(Black));
-    d.CircleArc(d.Stored(L1Image), 15, 0, PlanLineSlope, SecondToSecond);
+    d.CircleArc(d.Stored(L1Image), 15, 0, PlanLineSlope(), SecondToSecond);
     d.Line(ThinPen(DarkBlue), L1Image, S1Image);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1Image});
     d.Labels(19, Symbol, Regular, {{L1Image, -27, 0, "a"}});
@@ -261,7 +263,7 @@ void RadiusL1S1() {
 // The turn of S1 about L1 onto k, in the pen selected.
 void TurnOfS1() {
     using namespace MeasuringLine;
-    d.EllipseArc(d.Stored(L1Image), TurnRadius, TurnRadius, 0, PlanLineSlope, SecondToSecond);
+    d.EllipseArc(d.Stored(L1Image), TurnRadius(), TurnRadius(), 0, PlanLineSlope(), SecondToSecond);
 }
 
 void S1TurnedOntoK() {

@@ -28,7 +28,9 @@ constexpr double LeftX = 15, BaseY = 350;
 
 // The turn of S1 about L1 onto k: the slope of L1 S1 and the radius |L1 S1|;
 // the slope of the true length 3-4 of AB, whose angle with k is α.
-double TurnSlope, TurnRadius, TrueLengthSlope;
+double TurnSlope() { return d.Slope(S1, L1); }
+double TurnRadius() { return std::hypot(Points[L1].x - Points[S1].x, Points[L1].y - Points[S1].y); }
+double TrueLengthSlope() { return d.Slope(Three, Four); }
 
 
 void GivenLine() {
@@ -47,9 +49,7 @@ void GivenLine() {
     d.Set(LImage, Points[L1Image].x, Points[L1Image].y - 100);        // L'
     d.Set(B, 0.55 * Points[A].x + 0.45 * Points[LImage].x, 0.55 * Points[A].y + 0.45 * Points[LImage].y);
     d.Set(L1, Points[L1Image].x, Points[BaseLeft].y);
-    TurnSlope = d.Slope(S1, L1);
-    TurnRadius = std::hypot(Points[L1].x - Points[S1].x, Points[L1].y - Points[S1].y);
-    d.Set(N1, Points[L1].x - TurnRadius, Points[BaseLeft].y);
+    d.Set(N1, Points[L1].x - TurnRadius(), Points[BaseLeft].y);
     d.Set(N, Points[N1].x, Points[HorizonLeft].y);
     const double secondarySlope = d.Slope(A1, L1Image);
     d.Set(B1, Points[B].x, Points[A1].y + (Points[B].x - Points[A1].x) * secondarySlope);
@@ -59,8 +59,7 @@ void GivenLine() {
     d.Set(Three, Points[One].x, Points[N].y + (Points[One].x - Points[N].x) * slopeToA);
     const double slopeToB = d.Slope(N, B);
     d.Set(Four, Points[Two].x, Points[N].y + (Points[Two].x - Points[N].x) * slopeToB);
-    TrueLengthSlope = d.Slope(Three, Four);
-    MeetLevel(d, Vertex, Four, TrueLengthSlope, BaseY);
+    MeetLevel(d, Vertex, Four, TrueLengthSlope(), BaseY);
     d.Set(Five, 0.45 * Points[Three].x + 0.55 * Points[Four].x, 0.45 * Points[Three].y + 0.55 * Points[Four].y);
     const double aSlope = d.Slope(A, LImage);
     const Pt pointC = IntersectLines({Points[A].x, Points[A].y}, aSlope, {Points[N].x, Points[N].y}, d.Slope(N, Five));
@@ -132,7 +131,7 @@ void RadiusL1S1() {
 
 void MeasuringPointN() {
     d.Line(ThinPen(Red), L1, S1);
-    d.CircleArc(d.Stored(L1), TurnRadius, 0, TurnSlope, SecondToSecond);
+    d.CircleArc(d.Stored(L1), TurnRadius(), 0, TurnSlope(), SecondToSecond);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {L1, N1});
     d.Labels(18, Times, Italic, {{N1, 7, 3, "N"}});
     d.Labels(13, Times, Regular, {{N1, 17, 13, "1"}});
@@ -178,7 +177,7 @@ void TrueLength34() {
 
 void AngleAlpha() {
     Select(ThinPen(Black));
-    d.CircleArc(d.Stored(Vertex), 22, 0, TrueLengthSlope, FirstToFirst);
+    d.CircleArc(d.Stored(Vertex), 22, 0, TrueLengthSlope(), FirstToFirst);
     d.Line(ThinPen(DarkBlue), Three, Vertex);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Three});
     d.Labels(16, Symbol, Regular, {{Vertex, 25, -15, "a"}});

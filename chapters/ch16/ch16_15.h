@@ -52,15 +52,15 @@ namespace dimetric_building {
 // and top corner against the tower, its top front right corner A (A' its
 // foot), its back right corner with its foot, and where its back edge meets
 // the tower.  The plinth line round the solids, the marks of the wing's
-// front and side panels, the storey lines' heights on the wing's front
-// edges (y only), the pilasters on the tower's front, the top of the
-// tower's edge over the terrace.  The shadows: A*, B*, C*, D* and the
+// front and side panels, the pilasters on the tower's front, the top of
+// the tower's edge over the terrace.  The shadows: A*, B*, C*, D* and the
 // shadow of the terrace's back corner with the end of its back edge's
 // shadow; the wing's shadow at the tower's wall and on it; the breaks 1-4
 // of the tower's shadow over the terrace (4 under D's foot, with its foot);
 // the lines from D* to the line of the terrace's back edge, the corner of
 // the ground shadow between A* and B*, and the corner of the shadow on the
-// terrace.
+// terrace.  Then the ends of the storey lines on the wing's front, on its
+// left edge and on its right edge.
 // clang-format off
 enum Point : int {
     CubeBackLeft, CubeFrontLeft, CubeBackRight, CubeBackLeftTop, CubeBackRightTop, CubeFrontLeftTop, CubeFrontRight,
@@ -68,13 +68,14 @@ enum Point : int {
     WingFrontLeftTop, TowerLeftFoot, TowerTopLeft, B, BPlan, TerraceFrontLeft, TerraceTopLeft, TowerBackRight, C,
     D, A, TerraceBackRight, TerraceBackRightFoot, APlan, TerraceBackAtTower, WingBackLeftTop, PlinthTerraceBack,
     PlinthTerraceFront, PlinthTerraceLeft, PlinthTerraceTop, PlinthTowerCorner, PlinthWingBack, PlinthWingFrontRight,
-    PlinthWingFrontLeft, FrontPanel1, FrontPanel2, FrontPanel3, SidePanel, StoreyLeft1, StoreyRight1, StoreyLeft2,
-    StoreyRight2, StoreyLeft3, StoreyRight3, PilasterRight, PilasterLeft, TowerEdgeTop, AShadow,
+    PlinthWingFrontLeft, FrontPanel1, FrontPanel2, FrontPanel3, SidePanel, PilasterRight, PilasterLeft, TowerEdgeTop, AShadow,
     TerraceBackShadow, TerraceBackShadowEnd, WingShadowFoot, WingShadowTop, Break1, Break2, BShadow, Break3,
     CShadow, DShadow, DShadowOnBackLine, DRayAtTerraceBack, ShadowCornerAB, DFoot, Break4, Break4Foot,
-    TerraceShadowCorner, PointCount,
+    TerraceShadowCorner, SingleCount,
 };
 // clang-format on
+constexpr PointFamily StoreyLeft{SingleCount, 3}, StoreyRight{StoreyLeft.End(), 3};
+constexpr int PointCount = StoreyRight.End();
 extern PointTable<PointCount> P;
 }  // namespace dimetric_building
 

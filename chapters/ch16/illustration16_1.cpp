@@ -26,9 +26,19 @@ const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 constexpr double Body1Radius = 50, SourceRadius = 20, Body2Radius = 60;
 
-// The semi-axes of the cast shadow's ellipse, and the semi-axes along x of
-// the umbra and of the penumbra (design units).
-double CastSemiAxisX, CastSemiAxisY, UmbraSemiAxis, PenumbraSemiAxis;
+// The semi-axes of the cast shadow's ellipse, half the width Q1 Q2 and
+// half that; the semi-axes along x of the umbra, half its width on the
+// ground, and of the penumbra, where the rays from N2 past M1 and from N1
+// past M2 reach the ground (design units).
+double CastSemiAxisX() { return std::fabs(P[Q1].x - P[Q2].x) / 2 + 1; }
+double CastSemiAxisY() { return CastSemiAxisX() / 2; }
+double UmbraSemiAxis() { return std::fabs(P[U1g].x - P[U2g].x) / 2; }
+double PenumbraSemiAxis() {
+    const double groundY = P[U1g].y;
+    const double penumbraEnd1X = Meet({P[N2].x, P[N2].y}, d.Slope(N2, M1), {0, groundY}, 0).x;
+    const double penumbraEnd2X = Meet({P[N1].x, P[N1].y}, d.Slope(N1, M2), {0, groundY}, 0).x;
+    return std::fabs(penumbraEnd1X - penumbraEnd2X) / 2 - 3;
+}
 
 void BuildScene1() {
     d.Set(O, 150, 370);
@@ -38,15 +48,13 @@ void BuildScene1() {
     d.Set(T2, contactsT1T2.b.x, contactsT1T2.b.y);
     d.Set(Q1, P[C].x + 1.8 * (P[T1].x - P[C].x), P[C].y + 1.8 * (P[T1].y - P[C].y));
     d.Set(Q2, P[C].x + 1.8 * (P[T2].x - P[C].x), P[C].y + 1.8 * (P[T2].y - P[C].y));
-    CastSemiAxisX = std::fabs(P[Q1].x - P[Q2].x) / 2 + 1;  // the cast shadow's semi-axes
-    CastSemiAxisY = CastSemiAxisX / 2;
     d.Set(E, P[O].x, P[Q1].y + 7);
-    d.Set(Plane0, P[Q2].x - 50, P[Q1].y - CastSemiAxisY - 10);
+    d.Set(Plane0, P[Q2].x - 50, P[Q1].y - CastSemiAxisY() - 10);
     d.Set(Plane1, P[Q1].x + 25, P[Plane0].y);
-    d.Set(Plane2, P[Q1].x + 55, P[Q1].y + CastSemiAxisY + 20);
+    d.Set(Plane2, P[Q1].x + 55, P[Q1].y + CastSemiAxisY() + 20);
     d.Set(Plane3, P[Q2].x - 20, P[Plane2].y);
     const double cos45 = std::cos(Pi / 4), sin45 = std::sin(Pi / 4);
-    d.Set(A1, P[E].x + CastSemiAxisX * cos45, P[E].y + CastSemiAxisY * sin45);
+    d.Set(A1, P[E].x + CastSemiAxisX() * cos45, P[E].y + CastSemiAxisY() * sin45);
     d.Meet(A0, C, d.Slope(C, A1), T1, 0);
     d.Set(LetterA, P[T2].x + 12, P[T1].y - 18);
 
@@ -67,8 +75,6 @@ void BuildScene1() {
     const double groundY = P[Q1].y + 10, rayEndY = P[Q1].y + 5;
     const double umbraEnd1X = Meet({P[L1].x, P[L1].y}, d.Slope(L1, K1), {0, groundY}, 0).x;
     const double umbraEnd2X = Meet({P[L2].x, P[L2].y}, d.Slope(L2, K2), {0, groundY}, 0).x;
-    const double penumbraEnd1X = Meet({P[N2].x, P[N2].y}, d.Slope(N2, M1), {0, groundY}, 0).x;
-    const double penumbraEnd2X = Meet({P[N1].x, P[N1].y}, d.Slope(N1, M2), {0, groundY}, 0).x;
     d.Set(W1, P[M2].x + 0.85 * (P[M2].x - P[N1].x), P[M2].y + 0.85 * (P[M2].y - P[N1].y));
     d.Set(W2, P[M1].x + 0.85 * (P[M1].x - P[N2].x), P[M1].y + 0.85 * (P[M1].y - P[N2].y));
     d.Set(U1g, umbraEnd1X, groundY);
@@ -77,8 +83,6 @@ void BuildScene1() {
     d.Set(U2gp, umbraEnd2X - 0.5, rayEndY);
     d.Set(UmbraC, P[S].x + 0.6, groundY);
     d.Set(PenumbraC, P[S].x + 0.8, groundY);
-    UmbraSemiAxis = std::fabs(umbraEnd1X - umbraEnd2X) / 2;               // the umbra's semi-axis
-    PenumbraSemiAxis = std::fabs(penumbraEnd1X - penumbraEnd2X) / 2 - 3;  // the penumbra's
 }
 
 void LightConeAndShadows() {
@@ -94,7 +98,7 @@ void LightConeAndShadows() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(Grey));
     d.Chord(d.Stored(O), Body1Radius, Body1Radius, d.Stored(T2), d.Stored(T1));
-    d.FilledEllipse(d.Stored(E), CastSemiAxisX, CastSemiAxisY);
+    d.FilledEllipse(d.Stored(E), CastSemiAxisX(), CastSemiAxisY());
     d.Line(Plane0, Plane1);
     d.Line(C, Q2);
     d.Line(C, Q1);
@@ -115,13 +119,13 @@ void UmbraAndPenumbra() {
     d.Circle(S, SourceRadius);
     Select(PenumbraBrush);
     d.Polygon({M2, M1, W2, W1});
-    d.FilledEllipse(d.Stored(PenumbraC), PenumbraSemiAxis, PenumbraSemiAxis / 2);
+    d.FilledEllipse(d.Stored(PenumbraC), PenumbraSemiAxis(), PenumbraSemiAxis() / 2);
     Select(UmbraBrush);
     d.Polygon({K1, K2, U2g, U1gp});
     d.Circle(O2, Body2Radius);
     Select(ColorBrush(Grey));
     d.Chord(d.Stored(O2), Body2Radius, Body2Radius, d.Stored(K1), d.Stored(K2));
-    d.FilledEllipse(d.Stored(UmbraC), UmbraSemiAxis, UmbraSemiAxis / 2);
+    d.FilledEllipse(d.Stored(UmbraC), UmbraSemiAxis(), UmbraSemiAxis() / 2);
     Select(ColorBrush(White));
     d.Line(U1gp, L1);
     d.Line(U2gp, L2);
@@ -129,8 +133,8 @@ void UmbraAndPenumbra() {
     d.Line(W1, N1);
     d.Line(K1, K2);
     d.Line(M1, M2);
-    d.Ellipse(PenumbraC, PenumbraSemiAxis, PenumbraSemiAxis / 2);
-    d.Ellipse(UmbraC, UmbraSemiAxis, UmbraSemiAxis / 2);
+    d.Ellipse(PenumbraC, PenumbraSemiAxis(), PenumbraSemiAxis() / 2);
+    d.Ellipse(UmbraC, UmbraSemiAxis(), UmbraSemiAxis() / 2);
     d.Labels(18, Times, Italic, {{S, -5, -10, "C"}});
     Text16_1Page2();
 }

@@ -223,14 +223,14 @@ void GableNicheShadow() {
 }
 
 // -------------------------------------------- scene 3, semicircular niche
-// The radius of the arch's shadow on the niche's back wall.
-double ShadowRadius;
+// The niche's scale, and the radius of the arch's shadow on its back wall,
+// a little short of the arch's radius R.
+constexpr double NicheScale = 2.2, ShadowRadius = 45.1 * NicheScale - 0.9;
 
 void SemicircularNichePoints() {
     using namespace SemicircularNiche;
-    const double s = 2.2;
-    RadiusR = 45.1 * s;             // the arch's radius R
-    ShadowRadius = 45.1 * s - 0.9;  // the radius of its shadow
+    const double s = NicheScale;
+    RadiusR = 45.1 * s;  // the arch's radius R
     WallPlan(d, s, 405, 25, 90);
     d.Set(OpeningTopRight, P[OpeningBottomRight].x, P[OpeningBottomRight].y - 120 * s);
     d.Set(AFront, P[LeftJamb].x, P[OpeningTopRight].y);

@@ -10,12 +10,13 @@
 // picture.
 //
 // Everything is computed at step 0 in design units, in the building's own
-// table (ch16_15.h), and each point is drawn at its whole device pixel; the
-// contours of the cast shadows are lists of those pixels.
+// table (ch16_15.h); the contours of the cast shadows are lists of its
+// entries.
 #include "chapters/ch16/ch16_15.h"
 
 #include <array>
 #include <cmath>
+#include <iterator>
 
 namespace dimetric_building {
 PointTable<PointCount> P;
@@ -34,55 +35,81 @@ constexpr Brush OwnBrush = ColorBrush(LightGrey);
 
 const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
-// The scale of the building and the storey height.
-double ScaleS, StoreyHeight;
+// ------------------------------------------------------------- the givens
+// The dimetric axes: x at XAxisAngle below the horizontal to the right, y
+// (towards the viewer) at YAxisAngle below it to the left, in degrees; z
+// upright, unshortened.  The cube of the light: its back left foot, its
+// side along x and z, and along y shortened by half.
+constexpr double XAxisAngle = 7, YAxisAngle = 41;
+constexpr Pt CubeCorner = {50, 100};
+constexpr double CubeSide = 80, CubeDepth = 40;
+// The building, in units of its own scale: the wing's front left foot, its
+// width, depth and height; the tower set back from the wing's right end,
+// its width and depth and its height above the wing; the terrace's depth
+// in front of the tower, its height and length, and its depth behind its
+// front right corner A; the plinth's height (half the terrace's on the
+// terrace), the marks of the wing's panels, the pilasters set in from the
+// tower's edges and begun below its top; the storey height, four storeys
+// to 70 units, and the tower's storey lines, the first ones behind the
+// wing.
+constexpr double Scale = 1.5;
+constexpr Pt WingCorner = {50, 520};
+constexpr double WingWidth = 40, WingDepth = 18, WingHeight = 90;
+constexpr double TowerSetBack = 20, TowerWidth = 70, TowerDepth = 50, TowerAboveWing = 130;
+constexpr double TerraceDepth = 20, TerraceHeight = 20, TerraceLength = 180, TerraceBackDepth = 85;
+constexpr double TowerHeight = WingHeight + TowerAboveWing, TowerAboveTerrace = TowerHeight - TerraceHeight;
+constexpr double PlinthHeight = 20, PanelMarkLength = 20, PilasterInset = 5, PilasterBelowTop = 25;
+constexpr double StoreyHeight = 70 * Scale / 4;
+constexpr int TowerStoreys = 10, StoreysBehindWing = 4;
+
+constexpr double LetterHeight = 17;     // names of points, Times italic
+constexpr double NumberHeight = 16;     // the breaks 1-4, Times
+constexpr double RayLetterHeight = 18;  // s, s', s'' of the cube, Times italic
 
 // ------------------------------------------------------- the construction
 // The dimetric directions: X along ex, Y along ey (towards the viewer);
 // back is -ey.
-Pt AlongX(double t) { return {t * std::cos(Radians(7)), t * std::sin(Radians(7))}; }
-Pt AlongY(double t) { return {-t * std::cos(Radians(41)), t * std::sin(Radians(41))}; }
+Pt AlongX(double t) { return {t * std::cos(Radians(XAxisAngle)), t * std::sin(Radians(XAxisAngle))}; }
+Pt AlongY(double t) { return {-t * std::cos(Radians(YAxisAngle)), t * std::sin(Radians(YAxisAngle))}; }
 void From(int into, int i, Pt by) { d.Set(into, P[i].x + by.x, P[i].y + by.y); }
 void Raise(int into, int i, double h) { d.Set(into, P[i].x, P[i].y - h); }
 
 void ComputeDimetricBuilding() {
-    const double s = 1.5;
-    ScaleS = s;
-    StoreyHeight = 70 * s / 4;
+    const double s = Scale;
     // the cube of the light direction
-    d.Set(CubeBackLeft, 50, 100);
-    From(CubeFrontLeft, CubeBackLeft, AlongY(40));
-    From(CubeBackRight, CubeBackLeft, AlongX(80));
-    Raise(CubeBackLeftTop, CubeBackLeft, 80);
-    Raise(CubeBackRightTop, CubeBackRight, 80);
-    Raise(CubeFrontLeftTop, CubeFrontLeft, 80);
-    From(CubeFrontRight, CubeFrontLeft, AlongX(80));
-    Raise(CubeFrontRightTop, CubeFrontRight, 80);
+    d.Set(CubeBackLeft, CubeCorner);
+    From(CubeFrontLeft, CubeBackLeft, AlongY(CubeDepth));
+    From(CubeBackRight, CubeBackLeft, AlongX(CubeSide));
+    Raise(CubeBackLeftTop, CubeBackLeft, CubeSide);
+    Raise(CubeBackRightTop, CubeBackRight, CubeSide);
+    Raise(CubeFrontLeftTop, CubeFrontLeft, CubeSide);
+    From(CubeFrontRight, CubeFrontLeft, AlongX(CubeSide));
+    Raise(CubeFrontRightTop, CubeFrontRight, CubeSide);
     const double raySlope = d.Slope(CubeFrontLeftTop, CubeBackRight);
     const double planRaySlope = d.Slope(CubeFrontLeft, CubeBackRight);
     const double frontRaySlope = d.Slope(CubeBackLeftTop, CubeBackRight);
     const double ySlope = d.Slope(CubeBackLeft, CubeFrontLeft);
     const double xSlope = d.Slope(CubeBackLeft, CubeBackRight);
     // the wing, the tower and the terrace
-    d.Set(WingFrontLeft, 50, 520);
-    From(WingFrontRight, WingFrontLeft, AlongX(40 * s));
-    From(WingBackRight, WingFrontRight, AlongY(-18 * s));
-    Raise(WingBackRightTop, WingBackRight, 90 * s);
-    Raise(WingFrontRightTop, WingFrontRight, 90 * s);
-    Raise(WingFrontLeftTop, WingFrontLeft, 90 * s);
-    From(TowerLeftFoot, WingBackRightTop, AlongX(-20 * s));
-    Raise(TowerTopLeft, TowerLeftFoot, 130 * s);
-    From(B, TowerTopLeft, AlongX(70 * s));
-    Raise(BPlan, B, -220 * s);
-    From(TerraceFrontLeft, BPlan, AlongY(-20 * s));
-    Raise(TerraceTopLeft, TerraceFrontLeft, 20 * s);
-    From(TowerBackRight, TerraceTopLeft, AlongY(-50 * s));
-    Raise(C, TowerBackRight, 200 * s);
-    From(D, C, AlongX(-70 * s));
-    From(A, TerraceTopLeft, AlongX(180 * s));
-    From(TerraceBackRight, A, AlongY(-85 * s));
-    Raise(TerraceBackRightFoot, TerraceBackRight, -20 * s);
-    Raise(APlan, A, -20 * s);
+    d.Set(WingFrontLeft, WingCorner);
+    From(WingFrontRight, WingFrontLeft, AlongX(WingWidth * s));
+    From(WingBackRight, WingFrontRight, AlongY(-WingDepth * s));
+    Raise(WingBackRightTop, WingBackRight, WingHeight * s);
+    Raise(WingFrontRightTop, WingFrontRight, WingHeight * s);
+    Raise(WingFrontLeftTop, WingFrontLeft, WingHeight * s);
+    From(TowerLeftFoot, WingBackRightTop, AlongX(-TowerSetBack * s));
+    Raise(TowerTopLeft, TowerLeftFoot, TowerAboveWing * s);
+    From(B, TowerTopLeft, AlongX(TowerWidth * s));
+    Raise(BPlan, B, -TowerHeight * s);
+    From(TerraceFrontLeft, BPlan, AlongY(-TerraceDepth * s));
+    Raise(TerraceTopLeft, TerraceFrontLeft, TerraceHeight * s);
+    From(TowerBackRight, TerraceTopLeft, AlongY(-TowerDepth * s));
+    Raise(C, TowerBackRight, TowerAboveTerrace * s);
+    From(D, C, AlongX(-TowerWidth * s));
+    From(A, TerraceTopLeft, AlongX(TerraceLength * s));
+    From(TerraceBackRight, A, AlongY(-TerraceBackDepth * s));
+    Raise(TerraceBackRightFoot, TerraceBackRight, -TerraceHeight * s);
+    Raise(APlan, A, -TerraceHeight * s);
     PointAtX(d, TerraceBackAtTower, TerraceBackRight, xSlope, P[TowerBackRight].x);
     PointAtX(d, WingBackLeftTop, WingFrontLeftTop, ySlope, P[TowerLeftFoot].x);
     // the plinth, its panel marks, the storey and pilaster lines
@@ -90,21 +117,21 @@ void ComputeDimetricBuilding() {
     Lerp(d, PlinthTerraceFront, A, APlan, 0.5);
     Lerp(d, PlinthTerraceLeft, TerraceFrontLeft, TerraceTopLeft, 0.5);
     d.Set(PlinthTerraceTop, d.Stored(TerraceTopLeft));
-    Raise(PlinthTowerCorner, BPlan, 20 * s);
-    Raise(PlinthWingBack, WingBackRight, 20 * s);
-    Raise(PlinthWingFrontRight, WingFrontRight, 20 * s);
-    Raise(PlinthWingFrontLeft, WingFrontLeft, 20 * s);
+    Raise(PlinthTowerCorner, BPlan, PlinthHeight * s);
+    Raise(PlinthWingBack, WingBackRight, PlinthHeight * s);
+    Raise(PlinthWingFrontRight, WingFrontRight, PlinthHeight * s);
+    Raise(PlinthWingFrontLeft, WingFrontLeft, PlinthHeight * s);
     Lerp(d, FrontPanel1, WingFrontLeft, WingFrontRight, 0.25);
     Lerp(d, FrontPanel2, WingFrontLeft, WingFrontRight, 0.5);
     Lerp(d, FrontPanel3, WingFrontLeft, WingFrontRight, 0.75);
     Lerp(d, SidePanel, WingFrontRight, WingBackRight, 0.5);
-    for (int k = 1; k <= 3; ++k) {
-        P[StoreyLeft1 + 2 * (k - 1)].y = P[WingFrontLeftTop].y + k * StoreyHeight;
-        P[StoreyRight1 + 2 * (k - 1)].y = P[WingFrontRightTop].y + k * StoreyHeight;
+    for (int k = 0; k < StoreyLeft.count; ++k) {
+        d.Set(StoreyLeft(k), P[WingFrontLeft].x, P[WingFrontLeftTop].y + (k + 1) * StoreyHeight);
+        d.Set(StoreyRight(k), P[WingFrontRight].x, P[WingFrontRightTop].y + (k + 1) * StoreyHeight);
     }
-    From(PilasterRight, B, AlongX(-5 * s));
-    From(PilasterLeft, TowerTopLeft, AlongX(5 * s));
-    Raise(TowerEdgeTop, TerraceTopLeft, 200 * s);
+    From(PilasterRight, B, AlongX(-PilasterInset * s));
+    From(PilasterLeft, TowerTopLeft, AlongX(PilasterInset * s));
+    Raise(TowerEdgeTop, TerraceTopLeft, TowerAboveTerrace * s);
     // the shadow of the terrace's corner A
     d.Meet(AShadow, A, raySlope, APlan, planRaySlope);
     d.Meet(TerraceBackShadow, AShadow, ySlope, TerraceBackRight, raySlope);
@@ -114,7 +141,7 @@ void ComputeDimetricBuilding() {
     PointAtX(d, WingShadowTop, WingBackRightTop, frontRaySlope, P[WingShadowFoot].x);
     // the tower's shadow across the terrace and the ground
     d.Meet(Break1, BPlan, planRaySlope, TerraceFrontLeft, xSlope);
-    Raise(Break2, Break1, 20 * s);
+    Raise(Break2, Break1, TerraceHeight * s);
     d.Meet(BShadow, BPlan, planRaySlope, B, raySlope);
     d.Meet(Break3, Break2, planRaySlope, TerraceBackRight, ySlope);
     d.Meet(CShadow, BShadow, ySlope, C, raySlope);
@@ -122,36 +149,51 @@ void ComputeDimetricBuilding() {
     d.Meet(DShadowOnBackLine, DShadow, ySlope, TerraceBackRight, xSlope);
     d.Meet(DRayAtTerraceBack, DShadow, planRaySlope, TerraceBackRight, xSlope);
     d.Meet(ShadowCornerAB, AShadow, ySlope, BShadow, planRaySlope);
-    From(DFoot, TowerBackRight, AlongX(-70 * s));
+    From(DFoot, TowerBackRight, AlongX(-TowerWidth * s));
     d.Meet(Break4, DFoot, planRaySlope, TerraceBackRight, xSlope);
-    Raise(Break4Foot, Break4, -20 * s);
+    Raise(Break4Foot, Break4, -TerraceHeight * s);
     PointAtX(d, TerraceShadowCorner, Break4, planRaySlope, P[C].x);
 }
 
 // ------------------------------------------------------------- drawing
 // The contours of the cast shadows, closed on their first point: the
 // shadow on the ground of the terrace's corner and of the tower (step 13),
-// the tower's shadow on the terrace (step 14; its last five points, from
-// B' on, are drawn again as an outline at step 16) and the wing's shadow on
-// the ground and on the tower's front wall (step 17).
-std::array<Pt, 10> GroundShadow;
-std::array<Pt, 11> TerraceShadow;
-std::array<Pt, 5> WingShadow;
-constexpr int TowerFootFirst = 6;
-// A contour := the points of the entries, in order.
+// the tower's shadow on the terrace (step 14; its points from B' on are
+// the tower's foot on the terrace, drawn again as an outline at step 16)
+// and the wing's shadow on the ground and on the tower's front wall (step
+// 17).
+const int GroundShadow[] = {APlan,
+                            AShadow,
+                            ShadowCornerAB,
+                            BShadow,
+                            CShadow,
+                            DShadow,
+                            DRayAtTerraceBack,
+                            TerraceBackRight,
+                            TerraceBackRightFoot,
+                            APlan};
+const int TerraceShadow[] = {
+    TerraceShadowCorner, Break4,         TerraceBackRight,   Break3, Break2, Break1, BPlan, TerraceFrontLeft,
+    TerraceTopLeft,      TowerBackRight, TerraceShadowCorner};
+const int WingShadow[] = {WingFrontRight,   WingShadowFoot, WingShadowTop,
+                          WingBackRightTop, WingBackRight,  WingFrontRight};
+constexpr int TowerFootFirst = 6;  // B' in TerraceShadow
+
+// The points of a contour's entries, in order.
 template <std::size_t N>
-void Contour(std::array<Pt, N>& into, std::initializer_list<int> entries) {
-    std::size_t n = 0;
-    for (int i : entries)
-        if (n < N) into[n++] = d.Stored(i);
+std::array<Pt, N> ContourPoints(const int (&entries)[N]) {
+    std::array<Pt, N> points;
+    for (std::size_t k = 0; k < N; ++k) points[k] = d.Stored(entries[k]);
+    return points;
 }
 
 // The storey line k of the tower's front wall, from its start (behind the
 // wing up to k = 4, at the tower's left edge above) to the tower's right
 // edge, and on along its right wall.
 void TowerStorey(int k) {
-    const View::Offset start = k <= 4 ? View::Offset{PlinthWingBack, 0, -k * StoreyHeight}
-                                      : View::Offset{TowerLeftFoot, 0, -(k - 4) * StoreyHeight};
+    const View::Offset start = k <= StoreysBehindWing
+                                   ? View::Offset{PlinthWingBack, 0, -k * StoreyHeight}
+                                   : View::Offset{TowerLeftFoot, 0, -(k - StoreysBehindWing) * StoreyHeight};
     d.Path({start, {PlinthTowerCorner, 0, -k * StoreyHeight}, {TerraceTopLeft, 0, -k * StoreyHeight}});
 }
 
@@ -177,13 +219,12 @@ void BuildingDetails() {
     Select(LinePen);
     d.Path({PlinthTerraceBack, PlinthTerraceFront, PlinthTerraceLeft, PlinthTerraceTop, PlinthTowerCorner,
             PlinthWingBack, PlinthWingFrontRight, PlinthWingFrontLeft});
-    for (int i = FrontPanel1; i <= SidePanel; ++i) d.Tick(i, 0, 0, 0, -20 * ScaleS);
-    for (int k = 0; k < 3; ++k)
-        d.Line(Pt{P[WingFrontLeft].x, P[StoreyLeft1 + 2 * k].y}, Pt{P[WingFrontRight].x, P[StoreyRight1 + 2 * k].y});
-    d.Tick(PilasterRight, 0, 25 * ScaleS, 0, 200 * ScaleS);
-    d.Tick(PilasterLeft, 0, 25 * ScaleS, 0, 130 * ScaleS);
-    d.Tick(TerraceTopLeft, 0, 0, 0, -10 * StoreyHeight);
-    for (int k = 1; k <= 10; ++k) TowerStorey(k);
+    for (int i : {FrontPanel1, FrontPanel2, FrontPanel3, SidePanel}) d.Tick(i, 0, 0, 0, -PanelMarkLength * Scale);
+    for (int k = 0; k < StoreyLeft.count; ++k) d.Line(d.Stored(StoreyLeft(k)), d.Stored(StoreyRight(k)));
+    d.Tick(PilasterRight, 0, PilasterBelowTop * Scale, 0, TowerAboveTerrace * Scale);
+    d.Tick(PilasterLeft, 0, PilasterBelowTop * Scale, 0, TowerAboveWing * Scale);
+    d.Tick(TerraceTopLeft, 0, 0, 0, -TowerStoreys * StoreyHeight);
+    for (int k = 1; k <= TowerStoreys; ++k) TowerStorey(k);
 }
 void LightCube() {
     Select(ThinPen(Grey));
@@ -199,7 +240,7 @@ void LightCube() {
     d.Line(CubeFrontLeftTop, CubeBackRight);
     d.Line(CubeFrontLeft, CubeBackRight);
     d.Line(CubeBackRight, CubeBackLeftTop);
-    d.Labels(18, Times, Italic,
+    d.Labels(RayLetterHeight, Times, Italic,
              {{{P[CubeFrontLeft].x, P[CubeBackRightTop].y}, 15, 30, "s"},
               {d.Stored(CubeFrontLeft), 30, -24, "s'"},
               {{P[CubeBackLeft].x, P[CubeBackLeftTop].y}, 27, 7, "s''"}});
@@ -219,11 +260,13 @@ void OwnShadowFaces() {
     d.Polygon({A, TerraceBackRight, TerraceBackRightFoot, APlan});
     d.Polygon({WingFrontRight, WingBackRight, WingBackRightTop, WingFrontRightTop});
 }
-// A cast shadow filled: the polygon of the contour's first n points.
-void CastShadow(const Pt* contour, int n) {
+// A cast shadow filled: the polygon of its contour, whose closing point
+// the fill takes once.
+template <std::size_t N>
+void CastShadow(const int (&contour)[N]) {
     Select(ThinPen(Grey));
     Select(CastBrush);
-    d.Polygon(contour, n);
+    d.Polygon(ContourPoints(contour).data(), N - 1);
 }
 
 // ------------------------------------------------------------- steps
@@ -241,19 +284,19 @@ void OwnShadowAndTerrace() {
     d.Path({A, TerraceBackRight, TerraceBackRightFoot, APlan, A});
     d.Path({WingFrontRight, WingBackRight, WingBackRightTop, WingFrontRightTop, WingFrontRight});
     Select(LinePen);
-    d.Tick(TerraceTopLeft, 0, 0, 0, -10 * StoreyHeight);
+    d.Tick(TerraceTopLeft, 0, 0, 0, -TowerStoreys * StoreyHeight);
     d.Line(TerraceTopLeft, PlinthTowerCorner);
     d.Line(PlinthTerraceBack, PlinthTerraceFront);
     d.Line(PlinthWingBack, PlinthWingFrontRight);
-    d.Tick(SidePanel, 0, 0, 0, -20 * ScaleS);
-    for (int i = 1; i <= 10; ++i)
+    d.Tick(SidePanel, 0, 0, 0, -PanelMarkLength * Scale);
+    for (int i = 1; i <= TowerStoreys; ++i)
         d.Line({TerraceTopLeft, 0, -i * StoreyHeight}, {PlinthTowerCorner, 0, -i * StoreyHeight});
 }
 void ShadowOfA() {
     Select(RayPen);
     d.Path({A, AShadow, APlan});
     d.Dots(LinePen, ColorBrush(White), {A, APlan, AShadow});
-    d.Labels(17, Times, Italic, {{A, -6, -20, "A"}, {APlan, -5, 5, "A'"}, {AShadow, 8, -7, "A*"}});
+    d.Labels(LetterHeight, Times, Italic, {{A, -6, -20, "A"}, {APlan, -5, 5, "A'"}, {AShadow, 8, -7, "A*"}});
 }
 void ShadowOfTerraceBack() {
     d.Line(RayPen, TerraceBackRight, TerraceBackShadow);
@@ -278,24 +321,24 @@ void ShadowOfB() {
     d.Line(BPlan, BShadow);
     d.Line(LinePen, WingShadowFoot, WingShadowTop);
     d.Dots(LinePen, ColorBrush(White), {BPlan, BShadow, B});
-    d.Labels(17, Times, Italic, {{B, -6, -20, "B"}, {BPlan, -5, 5, "B'"}, {BShadow, 8, -7, "B*"}});
+    d.Labels(LetterHeight, Times, Italic, {{B, -6, -20, "B"}, {BPlan, -5, 5, "B'"}, {BShadow, 8, -7, "B*"}});
 }
 void WingShadowBreaks() {
     d.Path({Break1, Break2, Break3});
     d.Dots(LinePen, ColorBrush(White), {Break1, Break2, Break3});
-    d.Labels(16, Times, Regular, {{Break1, -3, 4, "1"}, {Break2, -3, -18, "2"}, {Break3, -10, -16, "3"}});
+    d.Labels(NumberHeight, Times, Regular, {{Break1, -3, 4, "1"}, {Break2, -3, -18, "2"}, {Break3, -10, -16, "3"}});
 }
 void ShadowOfC() {
     d.Line(RayPen, C, CShadow);
     d.Line(LinePen, BShadow, CShadow);
     d.Dots(LinePen, ColorBrush(White), {C, CShadow, BShadow});
-    d.Labels(17, Times, Italic, {{C, -6, -20, "C"}, {CShadow, 8, -7, "C*"}});
+    d.Labels(LetterHeight, Times, Italic, {{C, -6, -20, "C"}, {CShadow, 8, -7, "C*"}});
 }
 void ShadowOfD() {
     d.Line(RayPen, D, DShadow);
     d.Line(LinePen, CShadow, DShadow);
     d.Dots(LinePen, ColorBrush(White), {D, DShadow, CShadow});
-    d.Labels(17, Times, Italic, {{D, -6, -20, "D"}, {DShadow, 3, -18, "D*"}});
+    d.Labels(LetterHeight, Times, Italic, {{D, -6, -20, "D"}, {DShadow, 3, -18, "D*"}});
 }
 void DShadowToBackLine() {
     d.Line(DShadowOnBackLine, DShadow);
@@ -309,20 +352,16 @@ void TowerShadowOnTerrace() {
     d.Path({D, DFoot, TerraceShadowCorner});
     d.Path({Break4, Break4Foot, DRayAtTerraceBack});
     d.Dots(LinePen, ColorBrush(White), {D, DShadow, Break4});
-    d.Labels(16, Times, Regular, {{Break4, -3, -19, "4"}});
+    d.Labels(NumberHeight, Times, Regular, {{Break4, -3, -19, "4"}});
 }
 void GroundShadowContour() {
-    Contour(GroundShadow, {APlan, AShadow, ShadowCornerAB, BShadow, CShadow, DShadow, DRayAtTerraceBack,
-                           TerraceBackRight, TerraceBackRightFoot, APlan});
     Select(ThickPen(Teal));
-    d.PointPath(GroundShadow);
+    d.PointPath(ContourPoints(GroundShadow));
     d.Dots(LinePen, ColorBrush(White), {APlan, AShadow, BShadow, CShadow, DShadow, TerraceBackRight});
 }
 void TerraceShadowContour() {
-    Contour(TerraceShadow, {TerraceShadowCorner, Break4, TerraceBackRight, Break3, Break2, Break1, BPlan,
-                            TerraceFrontLeft, TerraceTopLeft, TowerBackRight, TerraceShadowCorner});
     Select(ThickPen(Purple));
-    d.PointPath(TerraceShadow);
+    d.PointPath(ContourPoints(TerraceShadow));
     d.Dots(LinePen, ColorBrush(White), {BPlan, Break1, Break2, Break3, Break4, TerraceBackRight});
 }
 // The terrace's edges over the fills.
@@ -331,7 +370,7 @@ void TerraceEdges() {
     d.Path({TerraceBackAtTower, TerraceBackRight, A, TerraceTopLeft});
 }
 void GroundShadowFilled() {
-    CastShadow(GroundShadow.data(), 9);
+    CastShadow(GroundShadow);
     TerraceEdges();
     d.Path({TerraceBackRight, TerraceBackRightFoot, APlan});
     Select(RayPen);
@@ -344,9 +383,10 @@ void GroundShadowFilled() {
            {APlan, AShadow, BShadow, CShadow, DShadow, TerraceBackRight, BPlan, Break1, Break2, Break3, Break4, A});
 }
 void TerraceShadowFilled() {
-    CastShadow(TerraceShadow.data(), 10);
+    CastShadow(TerraceShadow);
     Select(OutlinePen);
-    d.PointPath(&TerraceShadow[TowerFootFirst], 5);
+    const auto terraceShadow = ContourPoints(TerraceShadow);
+    d.PointPath(&terraceShadow[TowerFootFirst], static_cast<int>(std::size(TerraceShadow)) - TowerFootFirst);
     d.Line(TerraceFrontLeft, APlan);
     TerraceEdges();
     Select(RayPen);
@@ -358,11 +398,10 @@ void TerraceShadowFilled() {
     Select(ColorBrush(White));
     d.Line(PlinthTerraceFront, PlinthTerraceLeft);
     d.Dots(LinePen, ColorBrush(White), {Break4, TerraceBackRight, A, Break1, Break2, Break3, BPlan});
-    d.Labels(16, Times, Regular, {{Break2, -3, -18, "2"}, {Break3, -10, -16, "3"}});
+    d.Labels(NumberHeight, Times, Regular, {{Break2, -3, -18, "2"}, {Break3, -10, -16, "3"}});
 }
 void WingShadowFilled() {
-    Contour(WingShadow, {WingFrontRight, WingShadowFoot, WingShadowTop, WingBackRightTop, WingBackRight});
-    CastShadow(WingShadow.data(), 5);
+    CastShadow(WingShadow);
     Select(OutlinePen);
     d.Path({WingFrontRight, WingBackRight, WingBackRightTop});
     d.Line(WingBackRight, BPlan);
@@ -371,16 +410,16 @@ void WingShadowFilled() {
     d.Line(WingBackRightTop, WingShadowTop);
     Select(LinePen);
     Select(ColorBrush(White));
-    for (int k = 1; k <= 3; ++k)
+    for (int k = 1; k <= StoreyLeft.count; ++k)
         d.Line({PlinthWingBack, 0, -k * StoreyHeight}, {PlinthTowerCorner, 0, -k * StoreyHeight});
     d.Line(PlinthWingBack, PlinthTowerCorner);
     d.Dots(LinePen, ColorBrush(White), {WingFrontRight, WingBackRightTop, WingShadowFoot, WingShadowTop});
 }
 void CleanPicture() {
     ClearScreen();
-    CastShadow(WingShadow.data(), 5);
-    CastShadow(TerraceShadow.data(), 10);
-    CastShadow(GroundShadow.data(), 9);
+    CastShadow(WingShadow);
+    CastShadow(TerraceShadow);
+    CastShadow(GroundShadow);
     OwnShadowFaces();
     Building();
 }

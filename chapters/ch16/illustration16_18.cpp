@@ -48,9 +48,10 @@ void ShadowOnObjectPlane(int into, int l, int lFoot, int p, int pFoot) {
 }
 
 // ----------------------------------------------------- scenes 1 to 3
-// The radius of the arc that marks the sun's angle, and the lamp's radius
-// (design units).
-double AngleArcRadius, LampRadius;
+// The radius of the arc that marks the sun's angle; the scale of scenes 4
+// and 5 and the lamp's radius (design units).
+constexpr double AngleArcRadius = 30;
+constexpr double LampScale = 2, LampRadius = 10 * LampScale;
 
 void ComputeSuns() {
     double s = 0.8;
@@ -72,7 +73,6 @@ void ComputeSuns() {
     d.Set(A3Foot, 620, 380 + 80);
     d.Meet(A3Shadow, A3Pt, 1, A3Foot, 0);
     d.Set(RayStart, 1.3 * P[A3Pt].x - 0.3 * P[A3Shadow].x, 1.3 * P[A3Pt].y - 0.3 * P[A3Shadow].y);
-    AngleArcRadius = 30;
     const double a = Radians(45);
     d.Set(ArcStart, P[A3Shadow].x - AngleArcRadius * std::cos(a), P[A3Shadow].y - AngleArcRadius * std::sin(a));
 }
@@ -176,7 +176,7 @@ void ShadowByParallelRays() {
 
 // ----------------------------------------------------- scenes 4 and 5
 void ComputeLamps() {
-    const double s = 2;
+    const double s = LampScale;
     d.Set(Horizon4, 15, 270);
     d.Set(Lamp, 15 + 310, 270 - 40 * s);
     d.Set(LampFoot, P[Lamp].x, 270 + 100 * s);
@@ -192,7 +192,6 @@ void ComputeLamps() {
     // horizontal through L1.
     double raySlope = Slope(P[Lamp].x, P[Lamp].y, P[BPt].x, P[BPt].y);
     d.Set(BShadow, Meet({P[Lamp].x, P[Lamp].y}, raySlope, {0, P[LampFoot].y}, 0));
-    LampRadius = 10 * s;
     d.Set(LampCentre, P[Lamp].x + LampRadius, P[Lamp].y - 3 * s);
     P[StandFoot].y = P[LampFoot].y + 5 * s;
 

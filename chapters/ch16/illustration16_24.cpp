@@ -25,9 +25,9 @@ const View d(DesignUnitsOnPixels, P, Projection::Plan);
 // L1: the x of L on the horizon.
 Pt L1() { return {P[L].x, P[Left].y}; }
 
-// The slope of the last arrow drawn: the trace's at first, then each ray's
-// from L; step 3 draws its arrowhead again.
-double ArrowSlope;
+// The slope of the trace of the ray plane, from L1 through A1, along which
+// step 3 draws its arrowhead.
+double TraceSlope() { return Slope(P[L].x, P[Left].y, P[A1].x, P[A1].y); }
 
 void ComputeBalcony() {
     const double s = 1.03;
@@ -54,14 +54,13 @@ void ComputeBalcony() {
     PointAtX(d, A1, Right, d.Slope(Right, K1), P[A].x);
     // L1 stands on the horizon under L.
     const double l1x = P[L].x, l1y = P[Left].y;
-    const double trace = Slope(l1x, l1y, P[A1].x, P[A1].y);
+    const double trace = TraceSlope();
     const Pt point1 = IntersectLines({l1x, l1y}, trace, {P[Left].x, P[Left].y}, d.Slope(Left, WallNearLow));
     d.Set(Point1, point1.x, point1.y);
     PointAtX(d, AStar, L, d.Slope(L, A), P[Point1].x);
     PointAtX(d, BStar, L, d.Slope(L, B), P[Point1].x);
     d.Meet(HStar, L, d.Slope(L, H), Left, d.Slope(Left, AStar));
     d.Meet(LeavesBalcony, HStar, d.Slope(N, HStar), H, d.Slope(A, H));
-    ArrowSlope = trace;
     d.Set(Arrow1, 80, l1y + trace * (80 - l1x));
 }
 
@@ -71,10 +70,9 @@ FreeLabel Level(double x, int i, double dy, const char* text) { return {{0, P[i]
 
 // The ray from L through entry i, with its arrowhead at design x on it.
 void Ray(int arrow, int to, double x) {
-    ArrowSlope = d.Slope(L, to);
     PointAtX(d, arrow, L, d.Slope(L, to), x);
     Select(ThinPen(Red));
-    DrawCircleNeedle(P[arrow].x, P[arrow].y, 15, ArrowSlope, 0);  // the arrowhead, pointing away from L
+    DrawCircleNeedle(P[arrow].x, P[arrow].y, 15, d.Slope(L, to), 0);  // the arrowhead, pointing away from L
     d.Line(L, to);
 }
 
@@ -122,7 +120,7 @@ void SecondaryProjectionA1() {
 
 void TraceOfRayPlane() {
     d.Line(ThinPen(Red), L1(), d.Stored(Point1));
-    DrawCircleNeedle(P[Arrow1].x, P[Arrow1].y, 15, ArrowSlope, 0);
+    DrawCircleNeedle(P[Arrow1].x, P[Arrow1].y, 15, TraceSlope(), 0);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A1, Point1}, 2.5);
     d.Labels(16, Times, Regular, {{Point1, -2, 4, "1"}});
     // "от  L" with its index, which follows the measured letter at every

@@ -30,7 +30,8 @@ Pt OnHorizon(int i) { return {P[i].x, P[Horizon].y}; }
 double HorizonX(int i, int j) { return P[i].x + (P[Horizon].y - P[i].y) / d.Slope(i, j); }
 
 // The slopes of the secondary projection's arrow and of the ray's arrow.
-double SecondaryArrowSlope, RayArrowSlope;
+double SecondaryArrowSlope() { return d.Slope(A, Point1); }
+double RayArrowSlope() { return d.Slope(L, A); }
 
 void ComputeAbacus() {
     const double s = 3.2;
@@ -66,8 +67,6 @@ void ComputeAbacus() {
     PointAtX(d, Point4, Point3, d.Slope(Point3, AStar), P[TopLeft].x);
     PointAtX(d, BackLeftEnd, A, d.Slope(A, FarLow), P[TopLeft].x);
     PointAtX(d, BackRightEnd, RightLow, d.Slope(RightLow, FarLow), P[TopRight].x);
-    SecondaryArrowSlope = d.Slope(A, Point1);
-    RayArrowSlope = d.Slope(L, A);
 }
 
 // ------------------------------------------------------------ marks, labels
@@ -138,7 +137,7 @@ void AbacusFromBelow() {
 
 void SecondaryRayTo1() {
     d.Line(ThinPen(Red), OnHorizon(L), d.Stored(Point1));
-    DrawCircleNeedle(P[SecondaryArrow].x, P[SecondaryArrow].y, 12, SecondaryArrowSlope, 0);
+    DrawCircleNeedle(P[SecondaryArrow].x, P[SecondaryArrow].y, 12, SecondaryArrowSlope(), 0);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1, A});
     // "из  L" with its index, which follows the measured letter at every
     // size, 8 units lower.
@@ -149,7 +148,7 @@ void SecondaryRayTo1() {
 
 void ShadowOfA() {
     d.Line(ThinPen(Red), L, AStar);
-    DrawCircleNeedle(P[RayArrow].x, P[RayArrow].y, 12, RayArrowSlope, 0);
+    DrawCircleNeedle(P[RayArrow].x, P[RayArrow].y, 12, RayArrowSlope(), 0);
     d.Line(ThinPen(DarkGreen), Point1, AStar);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, AStar, Point1});
     d.Labels(18, Times, Italic, {{RayArrow, -30, -60, "из  L"}, {AStar, -7, 4, "A*"}});

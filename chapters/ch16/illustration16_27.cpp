@@ -23,10 +23,9 @@ const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 // ------------------------------------------------------------ the geometry
 // The scale of the room, its picture and its table.
-double Scale;
+constexpr double Scale = 1.02;
 
 void ComputeRoom() {
-    Scale = 1.02;
     const double s = Scale;
     const double frameSide = 380;
     d.Set(FrameTL, 30, 140);

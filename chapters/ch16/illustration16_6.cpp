@@ -19,6 +19,14 @@ constexpr Brush OwnBrush = MidGreyBrush;
 
 // Every point is marked by a white disc of this radius.
 constexpr double MarkRadius = 2.5;
+constexpr double LetterHeight = 18;  // names of points and of the light, Times italic
+constexpr double IndexHeight = 13;   // indices, Times
+constexpr double NumberHeight = 16;  // the breaks 1 and 2, Times
+
+// A letter of the light's sign, a design offset from the end p of its
+// stroke; it is set off from the drawing's origin, as a page's letters are,
+// rather than about the pixel the stroke's end is drawn at.
+FreeLabel SignLetter(Pt p, double dx, double dy, const char* text) { return {Pt{0, 0}, p.x + dx, p.y + dy, text}; }
 
 // ---------------------------------------------------------- the pyramid
 namespace pyramid {
@@ -105,14 +113,14 @@ void GivenPyramid() {
     plan.Dots(BuildPen, ColorBrush(White), {A, B, D, C, S}, MarkRadius);
     front.Dots(BuildPen, ColorBrush(White), {A, B, D, C, S}, MarkRadius);
     SelectTextColour(BlackText);
-    plan.Labels(18, Times, Italic,
-                {{Pt{0, 0}, LightSignAt.x - LightSign + 2, AxisY - 47, "s''"},
-                 {Pt{0, 0}, LightSignAt.x - LightSign + 2, AxisY + 28, "s'"}});
-    plan.Labels(18, Times, Italic,
+    plan.Labels(LetterHeight, Times, Italic,
+                {SignLetter(LightSignAt + Pt{-LightSign, -LightSign}, 2, -17, "s''"),
+                 SignLetter(LightSignAt + Pt{-LightSign, LightSign}, 2, -2, "s'")});
+    plan.Labels(LetterHeight, Times, Italic,
                 {{A, -20, -7, "A'"}, {B, -22, -8, "B'"}, {C, 4, -2, "C'"}, {D, 6, -14, "D'"}, {S, -1, 5, "S'"}});
-    front.Labels(18, Times, Italic,
+    front.Labels(LetterHeight, Times, Italic,
                  {UnderAxis(A, -8, "A''"), UnderAxis(B, -8, "B''"), UnderAxis(D, -8, "D''"), UnderAxis(C, -14, "C''")});
-    front.Labels(18, Times, Italic, {{S, -25, -10, "S''"}});
+    front.Labels(LetterHeight, Times, Italic, {{S, -25, -10, "S''"}});
     Text16_6Page1();
 }
 
@@ -124,10 +132,10 @@ void ShadowsOfTheApex() {
     plan.Dots(BuildPen, ColorBrush(White), {ImaginaryShadow, S}, MarkRadius);
     front.Dots(BuildPen, ColorBrush(White), {ImaginaryShadow, S}, MarkRadius);
     SelectTextColour(BlackText);
-    plan.Labels(18, Times, Italic, {{ImaginaryShadow, -12, -26, "(S*)"}});
-    front.Labels(18, Times, Italic, {{ImaginaryShadow, -12, 4, "(S*)"}});
-    plan.Labels(13, Times, Regular, {{ImaginaryShadow, 2, -16, "1"}});
-    front.Labels(13, Times, Regular, {{ImaginaryShadow, 2, 14, "2"}});
+    plan.Labels(LetterHeight, Times, Italic, {{ImaginaryShadow, -12, -26, "(S*)"}});
+    front.Labels(LetterHeight, Times, Italic, {{ImaginaryShadow, -12, 4, "(S*)"}});
+    plan.Labels(IndexHeight, Times, Regular, {{ImaginaryShadow, 2, -16, "1"}});
+    front.Labels(IndexHeight, Times, Regular, {{ImaginaryShadow, 2, 14, "2"}});
 }
 
 // Step 2: the shadows of SC and SA on the horizontal plane alone.
@@ -143,10 +151,10 @@ void RealShadowOfTheApex() {
     plan.Dots(BuildPen, ColorBrush(White), {RealShadow}, MarkRadius);
     front.Dots(BuildPen, ColorBrush(White), {RealShadow}, MarkRadius);
     SelectTextColour(BlackText);
-    front.Labels(18, Times, Italic, {{RealShadow, -1, -24, "S*"}});
-    plan.Labels(18, Times, Italic, {{RealShadow, -1, 4, "S*"}});
-    front.Labels(13, Times, Regular, {{RealShadow, 8, -14, "2"}});
-    plan.Labels(13, Times, Regular, {{RealShadow, 8, 14, "1"}});
+    front.Labels(LetterHeight, Times, Italic, {{RealShadow, -1, -24, "S*"}});
+    plan.Labels(LetterHeight, Times, Italic, {{RealShadow, -1, 4, "S*"}});
+    front.Labels(IndexHeight, Times, Regular, {{RealShadow, 8, -14, "2"}});
+    plan.Labels(IndexHeight, Times, Regular, {{RealShadow, 8, 14, "1"}});
 }
 
 // Step 4: the shadows of SA and SC on the frontal plane from the breaks.
@@ -155,7 +163,7 @@ void EdgeShadowsFromTheBreaks() {
     front.Line(BreakOfC, RealShadow);
     front.Dots(BuildPen, ColorBrush(White), {RealShadow, BreakOfA, BreakOfC}, MarkRadius);
     SelectTextColour(BlackText);
-    front.Labels(16, Times, Regular, {{BreakOfA, -6, -18, "1"}, {BreakOfC, 2, 4, "2"}});
+    front.Labels(NumberHeight, Times, Regular, {{BreakOfA, -6, -18, "1"}, {BreakOfC, 2, 4, "2"}});
 }
 
 // Step 5: the cast shadow, broken on the axis; the pyramid hides 1-K.
@@ -177,9 +185,9 @@ void CastShadowOfThePyramid() {
     plan.Dots(BuildPen, ColorBrush(White), {A, BreakOfA, BreakOfC, C, D, ImaginaryShadow, RealShadow}, MarkRadius);
     front.Dots(BuildPen, ColorBrush(White), {C, RealShadow, ImaginaryShadow, S, D, B, A}, MarkRadius);
     SelectTextColour(BlackText);
-    plan.Labels(18, Times, Italic, {{D, 6, -14, "D'"}, {RealShadow, -1, 4, "S*"}});
-    front.Labels(18, Times, Italic, {UnderAxis(C, -14, "C''")});
-    plan.Labels(13, Times, Regular, {{RealShadow, 8, 14, "1"}});
+    plan.Labels(LetterHeight, Times, Italic, {{D, 6, -14, "D'"}, {RealShadow, -1, 4, "S*"}});
+    front.Labels(LetterHeight, Times, Italic, {UnderAxis(C, -14, "C''")});
+    plan.Labels(IndexHeight, Times, Regular, {{RealShadow, 8, 14, "1"}});
 }
 
 // Step 6: the own shadow, the face ADC seen in the plan.
@@ -297,7 +305,7 @@ void GivenPrism() {
     d.Line(HiddenPen, BaseC, BaseA);
     d.Dots(BuildPen, ColorBrush(White), {BaseA, BaseB, BaseC, TopA, TopB, TopC}, MarkRadius);
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic,
+    d.Labels(LetterHeight, Times, Italic,
              {
                  {BaseA, -21, -9, "A'"},
                  {BaseB, -4, 3, "B'"},
@@ -306,7 +314,8 @@ void GivenPrism() {
                  {TopB, -8, -21, "B"},
                  {TopC, -8, -21, "C"},
              });
-    d.Labels(18, Times, Italic, {{Pt{0, 0}, 661, 203, "s'"}, {Pt{0, 0}, 661, 169, "s"}});
+    d.Labels(LetterHeight, Times, Italic,
+             {SignLetter(d.Stored(SignS1), 0, 0, "s'"), SignLetter(d.Stored(SignS), 0, 5, "s")});
     Text16_6Page2();
 }
 
@@ -316,7 +325,7 @@ void ShadowOfB() {
     d.Line(TopB, ShadowB);
     d.Dots(BuildPen, ColorBrush(White), {BaseB, TopB, ShadowB}, MarkRadius);
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {{ShadowB, -4, 4, "B*"}});
+    d.Labels(LetterHeight, Times, Italic, {{ShadowB, -4, 4, "B*"}});
 }
 
 // Step 9: the imaginary shadow (C*) beyond the axis, and B*-(C*).
@@ -326,7 +335,7 @@ void ImaginaryShadowOfC() {
     d.Line(BuildPen, ShadowB, ImaginaryShadowC);
     d.Dots(BuildPen, ColorBrush(White), {BaseC, TopC, ImaginaryShadowC}, MarkRadius);
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {{ImaginaryShadowC, -10, -30, "(C*)"}});
+    d.Labels(LetterHeight, Times, Italic, {{ImaginaryShadowC, -10, -30, "(C*)"}});
 }
 
 // Step 10: the real shadow of C on the vertical plane above C*1.
@@ -334,8 +343,8 @@ void RealShadowOfC() {
     d.Line(LinkPen, ShadowCOnAxis, ShadowC);
     d.Dots(BuildPen, ColorBrush(White), {ShadowCOnAxis, ShadowC}, MarkRadius);
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {{ShadowCOnAxis, -12, 4, "C*"}, {ShadowC, -9, -27, "C*"}});
-    d.Labels(13, Times, Regular, {{ShadowCOnAxis, -2, 14, "1"}, {ShadowC, 1, -17, "2"}});
+    d.Labels(LetterHeight, Times, Italic, {{ShadowCOnAxis, -12, 4, "C*"}, {ShadowC, -9, -27, "C*"}});
+    d.Labels(IndexHeight, Times, Regular, {{ShadowCOnAxis, -2, 14, "1"}, {ShadowC, 1, -17, "2"}});
 }
 
 // Step 11: the shadow of BC on the vertical plane, from the break 1, in
@@ -344,7 +353,7 @@ void ShadowOfBC() {
     d.Line(Break, ShadowC);
     d.Dots(BuildPen, ColorBrush(White), {Break, ShadowC}, MarkRadius);
     SelectTextColour(BlackText);
-    d.Labels(16, Times, Regular, {{Break, 11, -8, "1"}});
+    d.Labels(NumberHeight, Times, Regular, {{Break, 11, -8, "1"}});
 }
 
 // Step 12: the cast shadow, partly on the vertical plane.
@@ -358,8 +367,8 @@ void CastShadowOfThePrism() {
     d.Dots(BuildPen, ColorBrush(White), {Break, ShadowC, ShadowB, BaseB, BaseC, ShadowCOnAxis, ImaginaryShadowC},
            MarkRadius);
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {{BaseC, -2, 4, "C'"}, {ShadowCOnAxis, -12, 4, "C*"}});
-    d.Labels(13, Times, Regular, {{ShadowCOnAxis, -2, 14, "1"}});
+    d.Labels(LetterHeight, Times, Italic, {{BaseC, -2, 4, "C'"}, {ShadowCOnAxis, -12, 4, "C*"}});
+    d.Labels(IndexHeight, Times, Regular, {{ShadowCOnAxis, -2, 14, "1"}});
 }
 
 // Step 13: the own shadow, the face CBB'C'; its outline and the axis again
