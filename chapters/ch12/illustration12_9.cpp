@@ -22,130 +22,182 @@ const TextLine PageLines[] = {
 };
 // clang-format on
 
-// The drawing of the construction's points, design units scaled when drawn.
-const View d(DesignUnits);
-// Points of the construction, design units.
-Pt O, XAxisEnd, YAxisEnd, ZAxisEnd, K, L, M, APlan, A, BPlan, B, LineEndBeyondA, LineEndBeyondB, Point2Plan, Point2,
-    Point1, N;
+// ---------------------------------------------------------------- givens
+// The dimetric axes from the origin O: x runs left and down at 7°10', y
+// right and down at 42°25', z straight up; a point of space (a, b, c) is
+// drawn at O + a along x + b along y, c above.  Lengths along the axes in
+// design units.
+constexpr Pt Origin = {350, 320};
+constexpr double XAxisDegrees = 7 + 1.0 / 6, YAxisDegrees = 42 + 5.0 / 12;
+constexpr double XAxisLength = 340, YAxisLength = 345, ZAxisLength = 315;
+// The result's z axis stops shorter.
+constexpr double ResultZAxisLength = 305;
+// The plane Σ by its traces: K on the x axis, L on the y axis, M on the z axis.
+constexpr double KOnX = 300, LOnY = 315, MOnZ = 286;
+// The line AB: A and B in space (a, b, height); its drawn ends stand a
+// fifth of AB beyond A and beyond B.
+constexpr Pt3 ASpace = {315, 190, 325}, BSpace = {25.455, 40.452, 90};
+constexpr double LineOverhang = 0.2;
 
+// ---------------------------------------------------------- construction
+// Each entry is one point of space as the picture shows it: x across, z the
+// height of the point itself, y the height of its projection on the plane
+// xOy (the two share x, the z axis being upright).  The picture view shows
+// the points, the secondary view their projections A', B', 2' (a point of
+// xOy, as K, L and 1, is its own projection).
+enum : int {
+    O,
+    XAxisEnd,
+    YAxisEnd,
+    ZAxisEnd,
+    ResultZAxisEnd,
+    K,
+    L,
+    M,
+    A,
+    B,
+    LineEndBeyondA,
+    LineEndBeyondB,
+    Point2,  // where Γ meets the trace ML, above its projection 2' on the y axis
+    Point1,  // where Γ's trace A'B' meets the trace KL
+    N,       // where the line 1-2 of Γ and Σ crosses AB
+    PointCount
+};
+PointTable<PointCount> P;
+const View picture(DesignUnits, P, Projection::Front), secondary(DesignUnits, P, Projection::Plan);
+
+// The point of space (a, b, c) as an entry: its projection on xOy at
+// O + a along x + b along y, the point itself c above it.
+Pt3 Pictured(Pt3 s) {
+    const double ax = Radians(XAxisDegrees), ay = Radians(YAxisDegrees);
+    const Pt ex{-std::cos(ax), std::sin(ax)}, ey{std::cos(ay), std::sin(ay)};
+    const double x = Origin.x + s.x * ex.x + s.y * ey.x, y = Origin.y + s.x * ex.y + s.y * ey.y;
+    return {x, y, y - s.z};
+}
+
+void Construct() {
+    P[O] = Pictured({0, 0, 0});
+    P[XAxisEnd] = Pictured({XAxisLength, 0, 0});
+    P[YAxisEnd] = Pictured({0, YAxisLength, 0});
+    P[ZAxisEnd] = Pictured({0, 0, ZAxisLength});
+    P[ResultZAxisEnd] = Pictured({0, 0, ResultZAxisLength});
+    P[K] = Pictured({KOnX, 0, 0});
+    P[L] = Pictured({0, LOnY, 0});
+    P[M] = Pictured({0, 0, MOnZ});
+    P[A] = Pictured(ASpace);
+    P[B] = Pictured(BSpace);
+    P[LineEndBeyondA] = (1 + LineOverhang) * P[A] - LineOverhang * P[B];
+    P[LineEndBeyondB] = (1 + LineOverhang) * P[B] - LineOverhang * P[A];
+    // Γ, the horizontally projecting plane through AB, has the trace A'B'.
+    const double traceOfGamma = secondary.Slope(A, B);
+    MeetInBothViews(secondary, picture, Point2, {A, traceOfGamma}, {O, secondary.Slope(O, YAxisEnd)},
+                    {M, picture.Slope(M, L)});
+    secondary.Meet(Point1, A, traceOfGamma, K, secondary.Slope(K, L));
+    P[Point1].z = P[Point1].y;
+    picture.Meet(N, A, picture.Slope(A, B), Point1, picture.Slope(Point2, Point1));
+    PointAtX(secondary, N, A, traceOfGamma, P[N].x);
+}
+
+// ----------------------------------------------------------------- steps
 void PlaneKLM() {
     Select(ThickPen(DarkBlue));
     Select(PaleGreenBrush);
-    d.Polygon({K, L, M});
+    picture.Polygon({K, L, M});
 }
-void AxesFromOrigin(const Pt& zEnd) {
+void AxesFromOrigin(int zEnd) {
     Select(ThinPen(Black));
-    d.Line(O, XAxisEnd);
-    d.Line(O, YAxisEnd);
-    d.Line(O, zEnd);
+    picture.Line(O, XAxisEnd);
+    picture.Line(O, YAxisEnd);
+    picture.Line(O, zEnd);
 }
 void GivenDots() {
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    d.Dots({A, B, K, L, M});
+    picture.Dots({A, B, K, L, M});
 }
 void LabelsOfKLM() {
-    d.Labels(21, Times, Italic, {{K, -8, 5, "K"}, {L, 8, -16, "L"}, {M, -23, -20, "M"}});
-    d.Labels(26, Symbol, Regular, {{O, 120, 40, "S"}});
+    picture.Labels(21, Times, Italic, {{K, -8, 5, "K"}, {L, 8, -16, "L"}, {M, -23, -20, "M"}});
+    picture.Labels(26, Symbol, Regular, {{O, 120, 40, "S"}});
 }
 
 void Given() {
+    Construct();
     SetCaption("    12.9  Прямая  и  плоскость");
-    const double d1 = Radians(7 + 1.0 / 6), d2 = Radians(42 + 5.0 / 12);
-    const Pt ex{-std::cos(d1), std::sin(d1)}, ey{std::cos(d2), std::sin(d2)};
-    auto at = [&](double a, double b) { return Pt{O.x + a * ex.x + b * ey.x, O.y + a * ex.y + b * ey.y}; };
-    O = {350, 320};
-    XAxisEnd = at(340, 0);
-    YAxisEnd = at(0, 345);
-    ZAxisEnd = {O.x, O.y - 315};
-    K = at(300, 0);
-    L = at(0, 315);
-    M = {O.x, O.y - 286};
-    APlan = at(315, 190);
-    A = {APlan.x, APlan.y - 325};
-    BPlan = at(40, 60);
-    BPlan.y -= 15;
-    B = {BPlan.x, BPlan.y - 90};
-    LineEndBeyondA = {1.2 * A.x - 0.2 * B.x, 1.2 * A.y - 0.2 * B.y};
-    LineEndBeyondB = {1.2 * B.x - 0.2 * A.x, 1.2 * B.y - 0.2 * A.y};
     PlaneKLM();
-    d.Line(LineEndBeyondA, LineEndBeyondB);
+    picture.Line(LineEndBeyondA, LineEndBeyondB);
     AxesFromOrigin(ZAxisEnd);
     GivenDots();
     SelectTextColour(BlackText);
-    d.Labels(21, Times, Italic, {{A, -4, -25, "A"}, {B, -3, -23, "B"}});
+    picture.Labels(21, Times, Italic, {{A, -4, -25, "A"}, {B, -3, -23, "B"}});
     LabelsOfKLM();
     Text12_9Page1();
 }
 
 void ProjectingLines() {
     Select(ThickPen(DarkGreen));
-    d.Line(B, BPlan);
-    d.Line(A, APlan);
+    TwoViewLink(picture, secondary, B);
+    TwoViewLink(picture, secondary, A);
     Select(ThinPen(DarkBlue));
-    d.Dots({A, B, APlan, BPlan});
+    picture.Dots({A, B});
+    secondary.Dots({A, B});
     SelectTextColour(BlackText);
-    d.Labels(21, Times, Italic, {{APlan, -4, 3, "A'"}, {BPlan, -4, 4, "B'"}});
-    d.Labels(23, Times, Italic, {{APlan, -24, -65, "z"}, {BPlan, -26, -65, "z"}});
-    d.Labels(16, Times, Italic, {{APlan, -16, -54, "A"}, {BPlan, -18, -54, "B"}});
+    secondary.Labels(21, Times, Italic, {{A, -4, 3, "A'"}, {B, -4, 4, "B'"}});
+    secondary.Labels(23, Times, Italic, {{A, -24, -65, "z"}, {B, -26, -65, "z"}});
+    secondary.Labels(16, Times, Italic, {{A, -16, -54, "A"}, {B, -18, -54, "B"}});
 }
 
 void TraceOfGamma() {
-    // 2: where Γ's trace A'B' meets the y axis, carried up to the trace ML.
-    Point2Plan = Meet(APlan, Slope(APlan, BPlan), O, Slope(O, YAxisEnd));
-    Point2 = PointAtX(M, Slope(M, L), Point2Plan.x);
     Select(ThickPen(DarkBlue));
-    d.Line(APlan, Point2Plan);
+    secondary.Line(A, Point2);
     Select(ThinPen(DarkBlue));
-    d.Dots({APlan, BPlan});
-    d.Labels(26, Symbol, Regular, {{A, 50, 70, "G"}});
+    secondary.Dots({A, B});
+    picture.Labels(26, Symbol, Regular, {{A, 50, 70, "G"}});
 }
 
 void TracesMeet() {
-    // 1: where Γ's trace A'B' meets the trace KL.
-    Point1 = Meet(APlan, Slope(APlan, BPlan), K, Slope(K, L));
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dots({Point2Plan, Point1});
-    d.Labels(16, Times, Regular, {{Point2Plan, 9, -12, "2'"}, {Point1, 17, -10, "1 = 1'"}});
+    secondary.Dots({Point2, Point1});
+    secondary.Labels(16, Times, Regular, {{Point2, 9, -12, "2'"}, {Point1, 17, -10, "1 = 1'"}});
 }
 
 void PointTwoRaised() {
     Select(ThickPen(DarkGreen));
-    d.Line(Point2Plan, Point2);
+    TwoViewLink(secondary, picture, Point2);
     Select(ThinPen(Red));
-    d.Dots({Point2, Point2Plan});
-    d.Labels(16, Times, Regular, {{Point2, 2, -20, "2 = 2'''"}});
+    picture.Dots({Point2});
+    secondary.Dots({Point2});
+    picture.Labels(16, Times, Regular, {{Point2, 2, -20, "2 = 2'''"}});
 }
 
 void LineOfPlanes() {
     Select(ThickPen(Teal));
-    d.Line(Point2, Point1);
+    picture.Line(Point2, Point1);
     Select(ThinPen(Red));
-    d.Dots({Point1, Point2Plan, Point2});
+    picture.Dots({Point1});
+    secondary.Dots({Point2});
+    picture.Dots({Point2});
 }
 
 void PointN() {
-    // N: where the line of the two planes, 1-2, crosses AB.
-    N = Meet(A, Slope(A, B), Point1, Slope(Point2, Point1));
     Select(ThinPen(Red));
-    d.Dots({N});
-    d.Labels(21, Times, Italic, {{N, -23, -2, "N"}});
+    picture.Dots({N});
+    picture.Labels(21, Times, Italic, {{N, -23, -2, "N"}});
 }
 
 // The result with the line's visibility: solid up to N, dotted behind Σ.
 void Visibility() {
     ClearScreen();
     PlaneKLM();
-    d.Line(LineEndBeyondA, N);
-    AxesFromOrigin({O.x, O.y - 305});
+    picture.Line(LineEndBeyondA, N);
+    AxesFromOrigin(ResultZAxisEnd);
     Select(DottedPen(Blue));
-    d.Line(N, LineEndBeyondB);
+    picture.Line(N, LineEndBeyondB);
     GivenDots();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.Dots({N});
-    d.Labels(21, Times, Italic, {{N, -23, -2, "N"}, {A, -4, -23, "A"}, {B, -4, -23, "B"}});
+    picture.Dots({N});
+    picture.Labels(21, Times, Italic, {{N, -23, -2, "N"}, {A, -4, -23, "A"}, {B, -4, -23, "B"}});
     LabelsOfKLM();
     Text12_9Page1();
 }

@@ -24,6 +24,19 @@ const TextLine Page1Lines[] = {
 const PageDescription Page1 = {.height = Body13B, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("13.4", Page1);
 
+// ---------------------------------------------------------------- givens
+// The axis m by its ends and the pair A, A', measured from the height AxisY.
+constexpr double AxisY = 260;
+constexpr Pt AxisStartAt = {59, AxisY - 171}, AxisEndAt = {423, AxisY + 217};
+constexpr Pt AAt = {36, AxisY + 125}, A1At = {196, AxisY - 194};
+// The leader of the radius's name: from the circle at LeaderDegrees above
+// O's right, bent LeaderBendBy on and run LeaderRun across; its arrowhead
+// ArrowLength along it and ArrowHalfWidth either side, the second barb
+// BarbRaise higher.
+constexpr double LeaderDegrees = 70, LeaderRun = 115, ArrowLength = 6, ArrowHalfWidth = 4, BarbRaise = 1;
+constexpr Pt LeaderBendBy = {26, -40};
+
+// ---------------------------------------------------------- construction
 // The points, design units: the axis m from its left end, A and A', P the
 // midpoint of AA' (with the ticks of its halves) and O where the
 // perpendicular at P meets m, 1 and 2 where the circle about O through A
@@ -38,9 +51,40 @@ enum : int {
 PointTable<PointCount> Points;
 const View d(DesignUnits, Points, Projection::Plan);
 
-// The height of the projection axis the given points are measured from.
-constexpr double AxisY = 260;
+// The slope of the axis of affinity m and the radius R = |OA| of the circle
+// about O.
+double AxisSlope() { return d.Slope(AxisStart, AxisEnd); }
+double CircleRadius() { return Distance(d, A1, O); }
 
+void Construct() {
+    d.Set(AxisStart, AxisStartAt);
+    d.Set(AxisEnd, AxisEndAt);
+    d.Set(A, AAt);
+    d.Set(A1, A1At);
+    SetMidpoint(d, P, A, A1);
+    SetMidpoint(d, TickAP, A, P);
+    SetMidpoint(d, TickPA1, P, A1);
+    // O: the perpendicular bisector of AA' meets m.
+    d.Set(O, IntersectLines(d.Stored(P), -1 / d.Slope(A, A1), d.Stored(AxisStart), AxisSlope()));
+    const double radius = CircleRadius();
+    d.Set(Leader, d.Stored(O) + radius * Pt{std::cos(Pi * LeaderDegrees / 180), -std::sin(Pi * LeaderDegrees / 180)});
+    d.Set(LeaderBend, d.Stored(Leader) + LeaderBendBy);
+    const double leaderSlope = d.Slope(Leader, LeaderBend);
+    d.Set(ArrowBase, d.Stored(Leader) + Pt{ArrowLength, ArrowLength * leaderSlope});
+    const Crossings barbs = PointsAlong(d.Stored(ArrowBase), -1 / leaderSlope, ArrowHalfWidth);
+    d.Set(ArrowBarb1, barbs.a);
+    d.Set(ArrowBarb2, barbs.b - Pt{0, BarbRaise});
+    // 1 and 2: the circle about O through A and A' meets m.
+    const Crossings oneAndTwo = IntersectLineCircle(d.Stored(O), radius, d.Stored(AxisStart), AxisSlope());
+    d.Set(One, oneAndTwo.a);
+    d.Set(Two, oneAndTwo.b);
+    SetMidpoint(d, NameN, One, A);
+    SetMidpoint(d, NameK, A, Two);
+    SetMidpoint(d, NameN1, One, A1);
+    SetMidpoint(d, NameK1, A1, Two);
+}
+
+// ----------------------------------------------------------------- steps
 void DotsAA() { d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A, A1}, 3); }
 void DotsOneTwo() { d.Dots(ThinPen(Red), ColorBrush(White), {One, Two}, 3); }
 // The right-angle sign at vertex v between a line of slope s and its
@@ -61,23 +105,11 @@ void SignAt(int v, double s, SignCornerPicks picks, double dotDx, double dotDy) 
 // A tick across a segment: a stroke from (-7, -2) to (8, 2) about i.
 void TickAcross(int i) { d.Tick(i, -7, -2, 8, 2); }
 
-// The slope of the axis of affinity m and the radius R = |OA| of the circle
-// about O, found in steps 3 and 4 and read by step 5.
-double AxisSlope, CircleRadius;
-
 void CircleThroughPair() {
-    CircleRadius = Distance(d, A1, O);
-    d.Set(Leader, d.Stored(O) + CircleRadius * Pt{std::cos(Pi * 70 / 180), -std::sin(Pi * 70 / 180)});
-    d.Set(LeaderBend, d.Stored(Leader) + Pt{26, -40});
-    const double leaderSlope = d.Slope(Leader, LeaderBend);
-    d.Set(ArrowBase, d.Stored(Leader) + Pt{6, 6 * leaderSlope});
-    const Crossings arrowBarb1And2 = PointsAlong(d.Stored(ArrowBase), -1 / leaderSlope, 4);
-    d.Set(ArrowBarb1, arrowBarb1And2.a);
-    d.Set(ArrowBarb2, arrowBarb1And2.b - Pt{0, 1});
     Select(ThickPen(Teal));
-    d.EllipseOutline(d.Stored(O), CircleRadius);
+    d.EllipseOutline(d.Stored(O), CircleRadius());
     Select(ThinPen(Black));
-    d.Path({d.Stored(Leader), d.Stored(LeaderBend), {Points[Leader].x + 115, Points[LeaderBend].y}});
+    d.Path({d.Stored(Leader), d.Stored(LeaderBend), {Points[Leader].x + LeaderRun, Points[LeaderBend].y}});
     d.Line(Leader, ArrowBarb1);
     d.Line(Leader, ArrowBarb2);
     DotsAA();
@@ -91,11 +123,8 @@ void Text13_4Page1() { PrintPage(Page1); }
 namespace {
 
 void Given() {
+    Construct();
     SetCaption("    13.4  Главные  направления");
-    d.Set(AxisStart, 59, AxisY - 171);
-    d.Set(AxisEnd, 423, AxisY + 217);
-    d.Set(A, 36, AxisY + 125);
-    d.Set(A1, 196, AxisY - 194);
     d.Line(ThickPen(Purple), AxisStart, AxisEnd);
     DotsAA();
     SelectTextColour(BlackText);
@@ -109,9 +138,6 @@ void PairJoined() {
 }
 
 void MidpointP() {
-    SetMidpoint(d, P, A, A1);
-    SetMidpoint(d, TickAP, A, P);
-    SetMidpoint(d, TickPA1, P, A1);
     Select(ThickPen(Black));
     TickAcross(TickAP);
     TickAcross(TickPA1);
@@ -120,26 +146,18 @@ void MidpointP() {
 }
 
 void CentreO() {
-    const double pairSlope = d.Slope(A, A1);
-    AxisSlope = d.Slope(AxisStart, AxisEnd);
-    d.Set(O, IntersectLines(d.Stored(P), -1 / pairSlope, d.Stored(AxisStart), AxisSlope));
-    SignAt(P, pairSlope, {LargerX, SmallerX, SmallerX}, 1, 0);
+    SignAt(P, d.Slope(A, A1), {LargerX, SmallerX, SmallerX}, 1, 0);
     d.Line(ThickPen(Teal), P, O);
     d.Dots(ThinPen(Red), ColorBrush(Red), {O, P}, 3);
     d.Labels(21, Times, Italic, {{O, -15, 3, "O"}});
 }
 
 void PointsOneTwo() {
-    const Crossings oneAndTwo = IntersectLineCircle(d.Stored(O), CircleRadius, d.Stored(AxisStart), AxisSlope);
-    d.Set(One, oneAndTwo.a);
-    d.Set(Two, oneAndTwo.b);
     DotsOneTwo();
     d.Labels(18, Times, Regular, {{One, -3, -22, "1"}, {Two, 12, -9, "2"}});
 }
 
 void LinesNK() {
-    SetMidpoint(d, NameN, One, A);
-    SetMidpoint(d, NameK, A, Two);
     Select(ThickPen(Red));
     d.Path({One, A, Two});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A}, 3);
@@ -149,8 +167,6 @@ void LinesNK() {
 }
 
 void ImagesNK() {
-    SetMidpoint(d, NameN1, One, A1);
-    SetMidpoint(d, NameK1, A1, Two);
     Select(ThickPen(Red));
     d.Path({One, A1, Two});
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A1}, 3);

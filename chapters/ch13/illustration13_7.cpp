@@ -23,6 +23,21 @@ const TextLine Page1Lines[] = {
 const PageDescription Page1 = {.height = Body13D, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("13.7", Page1);
 
+// ---------------------------------------------------------------- givens
+// The figure is drawn at Scale: the axis m from its start 350 across and 50
+// up; A 50 across and 80 up from m's start, the centre of the given circle;
+// A' 150 right of A and 120 below m's start.
+constexpr double Scale = 1.25;
+constexpr Pt3 AxisStartAt = {30, 260};
+constexpr Pt3 AxisEndAt = {AxisStartAt.x + 350 * Scale, AxisStartAt.y - 50 * Scale};
+constexpr Pt3 AAt = {AxisStartAt.x + 50 * Scale, AxisStartAt.y - 80 * Scale};
+constexpr Pt3 A1At = {AAt.x + 150 * Scale, AxisStartAt.y + 120 * Scale};
+constexpr double CircleRadius = 50 * Scale;
+// The tick of AK stands 0.45 of AK from K, a little off its middle; the
+// right-angle sign at K has legs of SignLeg.
+constexpr double AKTickFromK = 0.45, SignLeg = 13;
+
+// ---------------------------------------------------------- construction
 // The axis m from its left end; A and A'; K, the midpoint of AA', with the
 // ticks of its halves; O on m below K; N and M where the circle about O
 // through A and A' meets m; 1 and 2 on the given circle along AN and AM,
@@ -33,28 +48,50 @@ enum : int {
     SignCorner, SignDot, PointCount,
 };
 // clang-format on
-// The points' x and y, design units.
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan);
 
-// The radius of the given circle about A; the slopes of the direction of
-// affinity AA' and of the axis m; the radius of the circle about the axis
-// point through A and A'; the slope of the principal direction A'N'.
-// Design units.
-double CircleRadius, DirectionSlope, AxisSlope, CentreCircleRadius, ImageNSlope;
+// The slopes of the direction of affinity AA', of the axis m and of the
+// principal direction A'N; the radius of the circle about O through A and A'.
+double DirectionSlope() { return d.Slope(A, A1); }
+double AxisSlope() { return d.Slope(AxisStart, AxisEnd); }
+double ImageNSlope() { return d.Slope(A1, N); }
+double CentreCircleRadius() { return std::hypot(P[O].x - P[A].x, P[O].y - P[A].y); }
 
+void Construct() {
+    P[AxisStart] = AxisStartAt;
+    P[AxisEnd] = AxisEndAt;
+    P[A] = AAt;
+    P[A1] = A1At;
+    SetMidpoint(d, K, A, A1);
+    P[TickAK] = AKTickFromK * P[A] + (1 - AKTickFromK) * P[K];
+    SetMidpoint(d, TickKA1, K, A1);
+    // O: the perpendicular bisector of AA' meets m.
+    const double direction = DirectionSlope();
+    d.Meet(O, K, -1 / direction, AxisStart, AxisSlope());
+    d.Set(SignLeg1, PointsAlong(d.Stored(K), direction, SignLeg).a);
+    d.Set(SignLeg2, PointsAlong(d.Stored(K), -1 / direction, SignLeg).b);
+    d.Set(SignCorner, PointsAlong(d.Stored(SignLeg2), direction, SignLeg).a);
+    SetMidpoint(d, SignDot, SignLeg1, SignLeg2);
+    // N and M on m; the first crossing has the smaller y here: N, the upper.
+    const double r = CentreCircleRadius();
+    const Crossings onAxis = IntersectLineEllipse(P[O].x, P[O].y, r, r, P[AxisStart].x, P[AxisStart].y, AxisSlope());
+    d.Set(N, onAxis.a);
+    d.Set(M, onAxis.b);
+    // 1 and 2: the radii of the given circle along AN and AM.
+    const double slopeToN = d.Slope(A, N);
+    d.Set(P1, IntersectLineEllipse(P[A].x, P[A].y, CircleRadius, CircleRadius, P[A].x, P[A].y, slopeToN).b);
+    d.Set(P2, IntersectLineEllipse(P[A].x, P[A].y, CircleRadius, CircleRadius, P[A].x, P[A].y, -1 / slopeToN).b);
+    // Their images along the direction of affinity on A'N and A'M.
+    const double imageN = ImageNSlope();
+    d.Meet(P1Image, P1, direction, A1, imageN);
+    d.Meet(P2Image, P2, direction, A1, -1 / imageN);
+}
+
+// ----------------------------------------------------------------- steps
 void Given() {
+    Construct();
     SetCaption("    13.7  Эллипс, родственный окружности");
-    const double scale = 1.25;
-    P[AxisStart].x = 30;
-    P[AxisStart].y = 260;
-    P[AxisEnd].x = P[AxisStart].x + 350 * scale;
-    P[AxisEnd].y = P[AxisStart].y - 50 * scale;
-    CircleRadius = 50 * scale;
-    P[A].x = P[AxisStart].x + 50 * scale;
-    P[A].y = P[AxisStart].y - 80 * scale;
-    P[A1].x = P[A].x + 150 * scale;
-    P[A1].y = P[AxisStart].y + 120 * scale;
     d.Line(ThickPen(Purple), AxisStart, AxisEnd);
     Select(ThickPen(DarkBlue));
     d.Circle(A, CircleRadius);
@@ -66,18 +103,6 @@ void Given() {
 }
 
 void CentreOnAxis() {
-    DirectionSlope = d.Slope(A, A1);
-    AxisSlope = d.Slope(AxisStart, AxisEnd);
-    d.Meet(O, K, -1 / DirectionSlope, AxisStart, AxisSlope);
-    const double r = 13;
-    const Crossings signLeg1Crossings = PointsAlong({P[K].x, P[K].y}, DirectionSlope, r);
-    d.Set(SignLeg1, signLeg1Crossings.a);
-    const Crossings signLeg2Crossings = PointsAlong({P[K].x, P[K].y}, -1 / DirectionSlope, r);
-    d.Set(SignLeg2, signLeg2Crossings.b);
-    const Crossings signCornerCrossings = PointsAlong({P[SignLeg2].x, P[SignLeg2].y}, DirectionSlope, r);
-    d.Set(SignCorner, signCornerCrossings.a);
-    P[SignDot].x = (P[SignLeg1].x + P[SignLeg2].x) / 2;
-    P[SignDot].y = (P[SignLeg1].y + P[SignLeg2].y) / 2;
     d.Line(ThickPen(Teal), K, O);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {O}, 3);
     d.Dots(ThinPen(Red), ColorBrush(Red), {K}, 3);
@@ -94,12 +119,6 @@ void Text13_7Page1() { PrintPage(Page1); }
 namespace {
 
 void MidpointK() {
-    P[K].x = (P[A].x + P[A1].x) / 2;
-    P[K].y = (P[A].y + P[A1].y) / 2;
-    P[TickAK].x = 0.45 * P[A].x + 0.55 * P[K].x;
-    P[TickAK].y = 0.45 * P[A].y + 0.55 * P[K].y;
-    P[TickKA1].x = (P[K].x + P[A1].x) / 2;
-    P[TickKA1].y = (P[K].y + P[A1].y) / 2;
     Select(ThickPen(Black));
     d.Tick(TickAK, -7, 0, 7, 0);
     d.Tick(TickKA1, -7, 0, 7, 0);
@@ -108,20 +127,12 @@ void MidpointK() {
 }
 
 void CircleThroughA() {
-    CentreCircleRadius = std::hypot(P[O].x - P[A].x, P[O].y - P[A].y);
     Select(ThickPen(Teal));
-    d.Circle(O, CentreCircleRadius);
+    d.Circle(O, CentreCircleRadius());
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A, A1}, 3);
 }
 
 void PointsNM() {
-    const Crossings onAxis = IntersectLineEllipse(P[O].x, P[O].y, CentreCircleRadius, CentreCircleRadius,
-                                                  P[AxisStart].x, P[AxisStart].y, AxisSlope);
-    // The first crossing has the smaller y here: N, the upper point.
-    P[N].x = onAxis.a.x;
-    P[N].y = onAxis.a.y;
-    P[M].x = onAxis.b.x;
-    P[M].y = onAxis.b.y;
     d.Dots(ThinPen(Red), ColorBrush(White), {N, M}, 3);
     d.Labels(20, Times, Italic, {{N, 7, 1, "N"}, {M, -18, 3, "M"}});
 }
@@ -134,31 +145,25 @@ void AnglesAtAAndA1() {
 }
 
 void PointsOnCircle() {
-    const double slopeToN = d.Slope(A, N);
-    ImageNSlope = d.Slope(A1, N);
-    const Crossings pointsToP1 = IntersectLineEllipse(P[A].x, P[A].y, CircleRadius, CircleRadius, P[A].x, P[A].y,
-                                                      slopeToN);
-    d.Set(P1, pointsToP1.b);
-    const Crossings pointsToP2 = IntersectLineEllipse(P[A].x, P[A].y, CircleRadius, CircleRadius, P[A].x, P[A].y,
-                                                      -1 / slopeToN);
-    d.Set(P2, pointsToP2.b);
     d.Dots(ThinPen(DarkBlue), NoBrush, {P1, P2}, 3);
     d.Labels(17, Times, Regular, {{P1, 7, -17, "1"}, {P2, 8, -19, "2"}});
 }
 
 void ImagesOfPoints() {
-    d.Meet(P1Image, P1, DirectionSlope, A1, ImageNSlope);
-    d.Meet(P2Image, P2, DirectionSlope, A1, -1 / ImageNSlope);
     d.Line(ThickPen(Green), P1, P1Image);
     d.Line(ThickPen(Green), P2, P2Image);
     d.Dots(ThinPen(DarkBlue), NoBrush, {P1, P2, P1Image, P2Image}, 3);
     d.Labels(17, Times, Regular, {{P1Image, 10, -12, "1'"}, {P2Image, -19, -6, "2'"}});
 }
 
+// The ellipse about A' with the semi-axes A'1' and A'2', the first along
+// A'N, as 2 * EllipseHalfSamples + 1 points in whole design units.
+constexpr int EllipseHalfSamples = 500;
 void Ellipse() {
     const double semiAxisN = std::hypot(P[P1Image].x - P[A1].x, P[P1Image].y - P[A1].y);
     const double semiAxisM = std::hypot(P[P2Image].x - P[A1].x, P[P2Image].y - P[A1].y);
-    const std::vector<POINT> image = EllipsePoints(P[A1].x, P[A1].y, semiAxisN, semiAxisM, ImageNSlope, 500);
+    const std::vector<POINT> image = EllipsePoints(P[A1].x, P[A1].y, semiAxisN, semiAxisM, ImageNSlope(),
+                                                   EllipseHalfSamples);
     Select(ThickPen(DarkBlue));
     DrawPointPathScaled(image);
     d.Dots(ThinPen(DarkBlue), NoBrush, {P1Image, P2Image}, 3);

@@ -2,13 +2,18 @@
 // map to tick, three finished constructions whose stages stand in scrambled
 // boxes to put in order, and a summary with the grade.
 //
-// Step 0 draws question 1, steps 1-3 the ordering questions 2-4 (see
+// The presses draw question 1, the ordering questions 2-4 (see
 // illustration13_9_click.cpp for the boxes, illustration13_9_pictures.cpp
-// for the constructions), step 4 the summary; steps 5-9 only count on.
+// for the constructions), then the summary, each when QuestionDue() names
+// it; the presses after the summary, up to StepCount, only count on.
 #include "chapters/ch13/exercise13_9.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
+#include <span>
 #include <utility>
 
 short ExerciseMode13_9 = 0;
@@ -20,15 +25,18 @@ namespace {
 const View Page(DesignUnits);
 
 constexpr int StepCount = 10;
+// The place of a question's heading and of the ordering questions' prompt.
+constexpr Pt HeadingAt = {40, 10}, PromptAt = {80, 35};
 
-// The statements of question 1 at x 100 on their rows; 1-4 are true.
+// ------------------------------------------------------------- question 1
+// The statements of question 1, each at x 100 on its row, the rows
+// RowSpacing apart; the first TrueStatements of them are true.
 struct Statement {
     const char* text;
     const char* second;  // a second line 23 units lower, or null
     double secondX;
 };
-const Statement Statements[9] = {
-    {},
+const Statement Statements[] = {
     {"Отношение  параллельности  сохраняется", nullptr, 0},
     {"Отрезку  соответствует  родственный отрезок же", nullptr, 0},
     {"Родственные прямые пересекаются на оси родства", "или параллельны ей", 455},
@@ -38,58 +46,95 @@ const Statement Statements[9] = {
     {"Направление родства параллельно оси родства", nullptr, 0},
     {"Родственные отрезки, параллельные оси родства,", "имеют разные длины", 440},
 };
+constexpr int StatementCount = static_cast<int>(std::size(Statements));
+constexpr int TrueStatements = 4;
+constexpr double RowSpacing = 50, StatementX = 100, SecondLineBelow = 23;
 
-const char* const Headings[5] = {nullptr, nullptr, "2. Построена вторая проекция многоугольника.",
-                                 "3. Построены главные направления.", "4. Построено сечение цилиндра плоскостью."};
+// ---------------------------------------------------- questions 2, 3 and 4
+// The stages a box may hold, a bit per stage number.
+using StageSet = unsigned;
+constexpr StageSet Stages(std::initializer_list<int> stages) {
+    StageSet set = 0;
+    for (int s : stages) set |= 1u << s;
+    return set;
+}
+// Question 2: the first two projected vertices may come in either order.
+constexpr StageSet PolygonBoxes[] = {Stages({1}), Stages({2, 3}), Stages({2, 3}), Stages({4}), Stages({5})};
+// Question 3: one order only.
+constexpr StageSet DirectionBoxes[] = {Stages({1}), Stages({2}), Stages({3}), Stages({4}), Stages({5}), Stages({6})};
+// Question 4: the first two stages in either order.
+constexpr StageSet SectionBoxes[] = {Stages({1, 2}), Stages({1, 2}), Stages({3}), Stages({4}), Stages({5})};
 
-// Stages acceptable in box b of questions 2..4 (a bit per stage).
-constexpr int Acceptable[5][7] = {
-    {},
-    {},
-    {0, 1 << 1, (1 << 2) | (1 << 3), (1 << 2) | (1 << 3), 1 << 4, 1 << 5, 0},
-    {0, 1 << 1, 1 << 2, 1 << 3, 1 << 4, 1 << 5, 1 << 6},
-    {0, (1 << 1) | (1 << 2), (1 << 1) | (1 << 2), 1 << 3, 1 << 4, 1 << 5, 0},
+// An ordering question: its heading, the right edge of its picture's frame
+// and what each of its boxes (from box 1 on) may hold.
+struct OrderingQuestion {
+    const char* heading;
+    double frameRight;
+    std::span<const StageSet> boxes;
 };
+constexpr int FirstOrderingQuestion = 2;
+const OrderingQuestion Ordering[] = {
+    {"2. Построена вторая проекция многоугольника.", 440, PolygonBoxes},
+    {"3. Построены главные направления.", 420, DirectionBoxes},
+    {"4. Построено сечение цилиндра плоскостью.", 440, SectionBoxes},
+};
+constexpr int QuestionCount = FirstOrderingQuestion - 1 + static_cast<int>(std::size(Ordering));
+constexpr double FrameLeft = 10;
+// The most boxes a question has.
+constexpr std::size_t MostBoxes = std::max(
+    {std::size(PolygonBoxes), std::size(DirectionBoxes), std::size(SectionBoxes)});
 
+// The ordering question `question` (2..4), or null.
+const OrderingQuestion* OrderingOf(int question) {
+    const int i = question - FirstOrderingQuestion;
+    return i >= 0 && i < static_cast<int>(std::size(Ordering)) ? &Ordering[i] : nullptr;
+}
+
+// The marks: above 8 right answers less wrong ones a 2, above 10 a 3,
+// above 12 a 4, above 16 a 5.
+constexpr MarkScale Marks = {8, 10, 12, 16};
+
+// ----------------------------------------------------------------- steps
 void Question1() {
     SetCaption("    13.9  Вопросы  и  упражнения");
     PrepareAnswerSlots();
-    // The eight rows in a random order: a key per row, the rows following
-    // their keys sorted falling.
-    double keys[9] = {};
-    for (int k = 1; k <= 8; ++k) {
-        Answers.rowTop[k] = Answers.top + 50 * (k - 1);
+    // The rows in a random order: a key per row, the rows following their
+    // keys sorted falling.  Answers.rowTop counts its rows from 1.
+    double keys[StatementCount] = {};
+    for (int k = 0; k < StatementCount; ++k) {
+        Answers.rowTop[k + 1] = Answers.top + RowSpacing * k;
         keys[k] = RandomKey();
     }
-    for (int i = 1; i < 8; ++i) {
-        for (int j = i + 1; j <= 8; ++j) {
+    for (int i = 0; i < StatementCount; ++i) {
+        for (int j = i + 1; j < StatementCount; ++j) {
             if (keys[i] < keys[j]) {
                 std::swap(keys[i], keys[j]);
-                std::swap(Answers.rowTop[i], Answers.rowTop[j]);
+                std::swap(Answers.rowTop[i + 1], Answers.rowTop[j + 1]);
             }
         }
     }
     ClearScreen();
-    DrawStatementBand(Answers.rowTop.data(), 8);
+    DrawStatementBand(Answers.rowTop.data(), StatementCount);
     SelectTextColour(BlackText);
     LabelFont(25, Times, Regular);
-    Page.Label({40, 10}, 0, 0, "1. Укажите свойства отображения родства");
-    for (int k = 1; k <= 8; ++k) {
+    Page.Label(HeadingAt, 0, 0, "1. Укажите свойства отображения родства");
+    for (int k = 0; k < StatementCount; ++k) {
         const Statement& s = Statements[k];
-        Page.Label({100, Answers.rowTop[k]}, 0, 0, s.text);
-        if (s.second) Page.Label({s.secondX, Answers.rowTop[k] + 23}, 0, 0, s.second);
+        const double top = Answers.rowTop[k + 1];
+        Page.Label({StatementX, top}, 0, 0, s.text);
+        if (s.second) Page.Label({s.secondX, top + SecondLineBelow}, 0, 0, s.second);
     }
     ReleaseFont();
 }
 
 void DrawOrderingQuestion(int question) {
+    const OrderingQuestion& shown = *OrderingOf(question);
     quiz13_9::Deal(question);
     ClearScreen();
     DrawAnswerBand(DarkRed);
     Select(ThinPen(DarkRed));
     Select(ColorBrush(White));
-    const double right = question == 3 ? 420 : 440;
-    DrawPictureFrame(10, right);
+    DrawPictureFrame(FrameLeft, shown.frameRight);
     quiz13_9::DrawPicture(question);
     Select(ColorBrush(White));
     ChosenBox = 0;
@@ -98,15 +143,19 @@ void DrawOrderingQuestion(int question) {
     DrawDoneButton(0);
     SelectTextColour(BlackText);
     LabelFont(25, Times, Regular);
-    Page.Label({40, 10}, 0, 0, Headings[question]);
-    Page.Label({80, 35}, 0, 0, "Расположите этапы построения в должной последовательности.");
+    Page.Label(HeadingAt, 0, 0, shown.heading);
+    Page.Label(PromptAt, 0, 0, "Расположите этапы построения в должной последовательности.");
     ReleaseFont();
 }
 
+// The summary's points: the sum of the questions' points taken a fifth and
+// five times over, the product kept as the printed total has always been
+// rounded ("%2.1f" of a sum at a half of a tenth).
+double SummaryPoints(double sum) { return sum * 0.2 * 5; }
+
 void Summary() {
     int totalRight = 0, totalWrong = 0;
-    double points = SumQuizPoints(4, quiz13_9::Points, &totalRight, &totalWrong);
-    points = points * 0.2 * 5;
+    const double points = SummaryPoints(SumQuizPoints(QuestionCount, quiz13_9::Points, &totalRight, &totalWrong));
     // The screen turns the colour of the answer band, outlined in the pen in
     // force.
     DrawExerciseSummary(NoPen, totalRight, totalWrong, points, quiz13_9::Mark(totalRight - totalWrong));
@@ -115,24 +164,34 @@ void Summary() {
 
 }  // namespace
 
-int quiz13_9::Boxes(int question) { return question == 3 ? 6 : (question == 2 || question == 4) ? 5 : 0; }
-int quiz13_9::First(int question) { return question == 2 ? 8 : question == 3 ? 13 : question == 4 ? 19 : 0; }
+int quiz13_9::Boxes(int question) {
+    const OrderingQuestion* q = OrderingOf(question);
+    return q ? static_cast<int>(q->boxes.size()) : 0;
+}
+// The statements' ticks first, then each ordering question's boxes in turn.
+int quiz13_9::First(int question) {
+    if (!OrderingOf(question)) return 0;
+    int first = StatementCount;
+    for (int q = FirstOrderingQuestion; q < question; ++q) first += Boxes(q);
+    return first;
+}
 
 bool quiz13_9::IsAcceptable(int question, int b, int s) {
-    if (question < 2 || question > 4 || b < 1 || b > quiz13_9::Boxes(question) || s < 1 || s > 6) return false;
-    return (Acceptable[question][b] & (1 << s)) != 0;
+    const int n = Boxes(question);
+    if (b < 1 || b > n || s < 1 || s > n) return false;
+    return (OrderingOf(question)->boxes[b - 1] & (1u << s)) != 0;
 }
 
 double quiz13_9::Points(int question, int* right, int* wrong) {
     *right = 0;
     *wrong = 0;
     if (question == 1) {
-        for (int k = 1; k <= 8; ++k) {
-            if (AnswerFlags[k - 1] == 0) continue;
-            if (k <= 4) ++*right;
+        for (int k = 0; k < StatementCount; ++k) {
+            if (AnswerFlags[k] == 0) continue;
+            if (k < TrueStatements) ++*right;
             else ++*wrong;
         }
-        return (*right - *wrong) / 4.0;
+        return (*right - *wrong) / static_cast<double>(TrueStatements);
     }
     const int n = quiz13_9::Boxes(question);
     if (n == 0) return 0;
@@ -144,40 +203,33 @@ double quiz13_9::Points(int question, int* right, int* wrong) {
     return static_cast<double>(*right - *wrong) / n;
 }
 
-int quiz13_9::Mark(int difference) {
-    int mark = 0;
-    if (difference > 8) mark = 2;
-    if (difference > 10) mark = 3;
-    if (difference > 12) mark = 4;
-    if (difference > 16) mark = 5;
-    return mark;
-}
+int quiz13_9::Mark(int difference) { return MarkOf(difference, Marks); }
 
 int quiz13_9::Deal(int question, int maxTries) {
     const int n = quiz13_9::Boxes(question);
     if (n == 0) return 0;
     short* stage = &AnswerFlags[quiz13_9::First(question)];
     for (int tries = 1; tries <= maxTries; ++tries) {
-        double key[7];
-        for (int b = 1; b <= n; ++b) {
-            stage[b - 1] = static_cast<short>(b);
-            key[b] = RandomKey();
+        double key[MostBoxes];
+        for (int i = 0; i < n; ++i) {
+            stage[i] = static_cast<short>(i + 1);
+            key[i] = RandomKey();
         }
-        for (int i = 1; i < n; ++i) {
-            for (int j = i + 1; j <= n; ++j) {
+        for (int i = 0; i < n; ++i) {
+            for (int j = i + 1; j < n; ++j) {
                 if (key[i] <= key[j]) {
                     std::swap(key[i], key[j]);
-                    std::swap(stage[i - 1], stage[j - 1]);
+                    std::swap(stage[i], stage[j]);
                 }
             }
         }
         bool anyRight = false;
-        for (int b = 1; b <= n; ++b)
-            if (quiz13_9::IsAcceptable(question, b, stage[b - 1])) anyRight = true;
+        for (int i = 0; i < n; ++i)
+            if (quiz13_9::IsAcceptable(question, i + 1, stage[i])) anyRight = true;
         if (!anyRight) return tries;
     }
-    // Every stage two boxes further on: wrong in every box of all three
-    // questions.
+    // Every box b holding the stage two further on, (b + 1) % n + 1: wrong
+    // in every box of all three questions.
     for (int b = 1; b <= n; ++b) stage[b - 1] = static_cast<short>((b + 1) % n + 1);
     return maxTries;
 }
@@ -188,15 +240,9 @@ void Illustration13_9() {
     // Drawing a question puts the exercise in answering mode, also when a key
     // moved on from a score panel: the new question takes answers and its
     // "готово" shows its own panel.
-    if (q <= 4) ExerciseMode13_9 = 1;
-    // An exercise: each question step first puts it back in answering mode.
-    switch (q) {
-    case 1: Question1(); break;
-    case 2:
-    case 3:
-    case 4: DrawOrderingQuestion(q); break;
-    case 5: Summary(); break;
-    default: break;
-    }
+    if (q <= QuestionCount) ExerciseMode13_9 = 1;
+    if (q == 1) Question1();
+    else if (OrderingOf(q)) DrawOrderingQuestion(q);
+    else if (q == QuestionCount + 1) Summary();
     AdvanceStep();
 }
