@@ -2,7 +2,8 @@
 // direction s, competing points, a point of the plane, segments, parallel
 // segments and their ratios, a segment parallel to the plane under oblique
 // and orthogonal projection, and the right angle kept by orthogonal
-// projection.  Ten steps in four scenes, each with its own design points.
+// projection.  Ten steps in four scenes, each with its own givens, its own
+// table of points and its own construction, run by the scene's first step.
 #include "chapters/ch01/ch01.h"
 #include "chapters/ch01/frame.h"
 #include "kit/kit.h"
@@ -11,74 +12,182 @@
 
 namespace {
 
+// The picture plane П of every scene, its near edge at y 480.
+constexpr double PlaneNearEdgeY = 480;
+
+// The arrow s: its head's sides 15 units back along the shaft and 5 units
+// out on either side of it.
+constexpr double ArrowHeadLength = 15, ArrowHeadHalfWidth = 5;
+
+// The back point of the head of an arrow of slope k at its tip, on the
+// tail's side: the first solver point when the arrow points right.
+Pt ArrowHeadBack(Pt tip, double k, bool pointsRight) {
+    const Crossings alongShaft = PointsAlong(tip, k, ArrowHeadLength);
+    return pointsRight ? alongShaft.a : alongShaft.b;
+}
+
 // The projection of a point A along s, the competing points A1-A3 on its
 // projecting line, and a point B of the plane (steps 0-3).
 namespace PointScene {
+// A and its projection A' on П, which give the direction s; the arrow s
+// drawn from its tail 20 units across; the competing points 30 units before
+// A and 60 and 200 past it (across), the projecting line drawn from 40 units
+// before A to 15 past A3; the point B of П, its projecting line from 100
+// units before it.
+constexpr Pt GivenA = {210, 120}, GivenAImage = {360, 420}, SArrowTail = {60, 90};
+constexpr double SArrowRun = 20, A1Run = -30, A2Run = 60, A3Run = 200, RayBeforeA = 40, RayPastA3 = 15;
+constexpr Pt GivenB = {200, 400};
+constexpr double BRayBefore = 100;
+
 // clang-format off
-enum : int { A, AImage, STail, STip, A1, A2, A3, RayStart, RayAtPlaneEdge, RayPastA3, SHeadBack, B, BRayStart,
+enum : int { A, AImage, STail, STip, A1, A2, A3, RayStart, RayAtPlaneEdge, RayEnd, SHeadBack, B, BRayStart,
              BRayAtPlaneEdge, BRayEnd, PointCount };
 // clang-format on
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan);
+
+double DirectionS() { return d.Slope(A, AImage); }
+
+void Construct() {
+    d.Set(A, GivenA);
+    d.Set(AImage, GivenAImage);
+    d.Set(STail, SArrowTail);
+    PointAtX(d, STip, STail, DirectionS(), P[STail].x + SArrowRun);
+    d.Set(SHeadBack, ArrowHeadBack(d.Stored(STip), DirectionS(), true));
+    PointAtX(d, A1, A, DirectionS(), P[A].x + A1Run);
+    PointAtX(d, A2, A, DirectionS(), P[A].x + A2Run);
+    PointAtX(d, A3, A, DirectionS(), P[A].x + A3Run);
+    PointAtX(d, RayStart, A, DirectionS(), P[A].x - RayBeforeA);
+    d.Set(RayAtPlaneEdge, PointAtY(d.Stored(A), DirectionS(), PlaneNearEdgeY));
+    PointAtX(d, RayEnd, A, DirectionS(), P[A3].x + RayPastA3);
+    d.Set(B, GivenB);
+    PointAtX(d, BRayStart, B, DirectionS(), P[B].x - BRayBefore);
+    d.Set(BRayAtPlaneEdge, PointAtY(d.Stored(B), DirectionS(), PlaneNearEdgeY));
+    d.Set(BRayEnd, PointAtY(d.Stored(B), DirectionS(), P[RayEnd].y));
+}
 }  // namespace PointScene
+
 // A segment AB and its image, a parallel segment CD and the point N that
 // divides it (steps 4-7).
 namespace SegmentScene {
+// The arrow s; the segment AB and its images 100 and 80 units across back
+// along s; C, and D on the parallel to AB through C at x 420, C' on s
+// through C at x 175; N three quarters of the way from C to D.
+constexpr Pt SArrowTail = {300, 50}, SArrowTip = {280, 90}, GivenA = {190, 200}, GivenB = {290, 280};
+constexpr double AImageRun = 100, BImageRun = 80;
+constexpr Pt GivenC = {280, 170};
+constexpr double DX = 420, CImageX = 175, NShare = 0.75;
+
 enum : int { STail, STip, SHeadBack, A, B, AImage, BImage, C, D, CImage, DImage, N, NImage, PointCount };
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan);
+
+double DirectionS() { return d.Slope(STail, STip); }
+double SlopeOfAB() { return d.Slope(A, B); }
+double SlopeOfImage() { return d.Slope(AImage, BImage); }
+
+void Construct() {
+    d.Set(STail, SArrowTail);
+    d.Set(STip, SArrowTip);
+    d.Set(SHeadBack, ArrowHeadBack(d.Stored(STip), DirectionS(), false));
+    d.Set(A, GivenA);
+    d.Set(B, GivenB);
+    PointAtX(d, AImage, A, DirectionS(), P[A].x - AImageRun);
+    PointAtX(d, BImage, B, DirectionS(), P[B].x - BImageRun);
+    d.Set(C, GivenC);
+    PointAtX(d, D, C, SlopeOfAB(), DX);
+    PointAtX(d, CImage, C, DirectionS(), CImageX);
+    d.Meet(DImage, CImage, SlopeOfImage(), D, DirectionS());
+    Lerp(d, N, C, D, NShare);
+    Lerp(d, NImage, CImage, DImage, NShare);
+}
 }  // namespace SegmentScene
+
 // A segment parallel to the plane under oblique and under orthogonal
 // projection (step 8).
 namespace ParallelScene {
+// The arrow s; the segment AB, its image A' on s at y 370 and B' where the
+// parallel to AB through A' meets s through B; the segment of the
+// orthogonal projection and its image 150 units straight below it.
+constexpr Pt SArrowTail = {200, 150}, SArrowTip = {170, 175}, GivenA = {175, 280}, GivenB = {275, 330};
+constexpr double AImageY = 370;
+constexpr Pt GivenOrthoA = {330, 280}, GivenOrthoB = {480, 280};
+constexpr double OrthoDrop = 150;
+
 enum : int { STail, STip, SHeadBack, A, B, AImage, BImage, OrthoA, OrthoB, OrthoAImage, OrthoBImage, PointCount };
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan);
+
+double DirectionS() { return d.Slope(STail, STip); }
+
+void Construct() {
+    d.Set(STail, SArrowTail);
+    d.Set(STip, SArrowTip);
+    d.Set(SHeadBack, ArrowHeadBack(d.Stored(STip), DirectionS(), false));
+    d.Set(A, GivenA);
+    d.Set(B, GivenB);
+    d.Set(AImage, PointAtY(d.Stored(A), DirectionS(), AImageY));
+    d.Meet(BImage, AImage, d.Slope(A, B), B, DirectionS());
+    d.Set(OrthoA, GivenOrthoA);
+    d.Set(OrthoB, GivenOrthoB);
+    d.Set(OrthoAImage, GivenOrthoA + Pt{0, OrthoDrop});
+    d.Set(OrthoBImage, GivenOrthoB + Pt{0, OrthoDrop});
+}
 }  // namespace ParallelScene
-// The right angle ABC and its image with their signs, whose sides end on
-// AB and CB near the vertex (step 9).
+
+// The right angle at A between AB and AC and its image at A' under
+// orthogonal projection, with their signs, whose sides end on the two
+// sides near the vertex (step 9).
 namespace RightAngleScene {
+// The angle's points and their images.  The signs' sides end 15 units
+// across from the vertex along AB and A'B', 7 along AC and 11 along A'C'
+// (which runs flatter than AC), so that each side is some 15 units long.
+constexpr Pt GivenB = {140, 220}, GivenA = {300, 300}, GivenC = {355, 190};
+constexpr Pt GivenBImage = {140, 370}, GivenAImage = {300, 450}, GivenCImage = {355, 400};
+constexpr double SignRunOnAB = 15, SignRunOnAC = 7, ImageSignRunOnAC = 11;
+
 // clang-format off
-enum : int { B, A, BImage, AImage, C, CImage, SignOnAB, SignOnCB, SignCorner, ImageSignOnAB, ImageSignOnCB,
+enum : int { B, A, BImage, AImage, C, CImage, SignOnAB, SignOnAC, SignCorner, ImageSignOnAB, ImageSignOnAC,
              ImageSignCorner, PointCount };
 // clang-format on
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan);
+
+void Construct() {
+    d.Set(B, GivenB);
+    d.Set(A, GivenA);
+    d.Set(C, GivenC);
+    const double ab = d.Slope(B, A);
+    const double ac = d.Slope(C, A);
+    d.Set(BImage, GivenBImage);
+    d.Set(AImage, GivenAImage);
+    d.Set(CImage, GivenCImage);
+    const double abImage = d.Slope(BImage, AImage);
+    const double acImage = d.Slope(CImage, AImage);
+    PointAtX(d, SignOnAB, A, ab, P[A].x - SignRunOnAB);
+    PointAtX(d, SignOnAC, A, ac, P[A].x + SignRunOnAC);
+    d.Meet(SignCorner, SignOnAB, ac, SignOnAC, ab);
+    PointAtX(d, ImageSignOnAB, AImage, abImage, P[AImage].x - SignRunOnAB);
+    PointAtX(d, ImageSignOnAC, AImage, acImage, P[AImage].x + ImageSignRunOnAC);
+    d.Meet(ImageSignCorner, ImageSignOnAB, acImage, ImageSignOnAC, abImage);
+}
 }  // namespace RightAngleScene
 
-// The vertical arrow of orthogonal projection (step 8); step 9 draws it
-// 230 device pixels to the left and 100 up, whatever the scale.
+// The vertical arrow of orthogonal projection (step 8); step 9 draws it a
+// distance fixed on the screen to the left and up (230 and 100 pixels).
 constexpr Pt ArrowTail{355, 200}, ArrowTip{355, 239};
-constexpr double ArrowPixelsLeft = 230, ArrowPixelsUp = 100;
-
-// The slope of the projecting direction s, set by the first step of each
-// scene; the slopes of the segment AB and of its image A'B' (step 4), to
-// which step 5 draws CD and C'D' parallel.
-double DirectionS, SlopeAB, SlopeOfImage;
-
-// The point of the line through entry `from` of slope k at x.
-void PutOnLine(const View& d, int to, int from, double k, double x) {
-    const Pt p = d.Stored(from);
-    d.Set(to, x, p.y + (x - p.x) * k);
-}
-// The point of the line through entry `from` of slope k at y.
-void PutAtHeight(const View& d, int to, int from, double k, double y) {
-    const Pt p = d.Stored(from);
-    d.Set(to, p.x + (y - p.y) / k, y);
-}
+constexpr double ArrowMovedLeft = 230, ArrowMovedUp = 100;
 
 void DrawPicturePlane() {
     const View& d = PointScene::d;
-    d.Polygon(PlaneQuadPen, PlaneQuadBrush, {{100, 480}, {570, 480}, {435, 350}, {10, 350}});
+    d.Polygon(PlaneQuadPen, PlaneQuadBrush, {{100, PlaneNearEdgeY}, {570, PlaneNearEdgeY}, {435, 350}, {10, 350}});
     PicturePlaneLetter();
 }
 
-// The arrow s from the tail to the tip of slope k; the back point of its
-// head goes to entry q (the first solver point when the arrow points right).
-void ArrowS(const View& d, int tail, int tip, int q, double k, bool pointsRight) {
-    const Crossings alongShaft = PointsAlong(d.Stored(tip), k, 15);
-    d.Set(q, pointsRight ? alongShaft.a : alongShaft.b);
-    const Crossings wingTips = PointsAlong(d.Stored(q), -1 / k, 5);
+// The arrow s of slope k from the tail to the tip, its head's back point
+// at entry headBack.
+void ArrowS(const View& d, int tail, int tip, int headBack, double k) {
+    const Crossings wingTips = PointsAlong(d.Stored(headBack), -1 / k, ArrowHeadHalfWidth);
     Select(ThinPen(Blue));
     d.Line(tail, tip);
     d.Line(d.Stored(tip), wingTips.a);
@@ -86,15 +195,16 @@ void ArrowS(const View& d, int tail, int tip, int q, double k, bool pointsRight)
 }
 
 // The vertical arrow of orthogonal projection from ArrowTail to ArrowTip,
-// as the view `at` sets it (in place, or some device pixels off).
+// as the view `at` sets it (in place, or moved on the screen).
 void VerticalArrow(const View& at) {
     Select(ThinPen(Blue));
     at.Line(ArrowTail, ArrowTip);
-    at.Tick(ArrowTip, 0, 0, -5, -15);
-    at.Tick(ArrowTip, 0, 0, 5, -15);
+    at.Tick(ArrowTip, 0, 0, -ArrowHeadHalfWidth, -ArrowHeadLength);
+    at.Tick(ArrowTip, 0, 0, ArrowHeadHalfWidth, -ArrowHeadLength);
 }
 
-// A dashed part of a projecting line, in its own pen one design unit wide.
+// A dashed part of a projecting line, in its own blue pen one design unit
+// wide.
 void DashedLine(const View& d, int i, int j) {
     d.SelectTempPen(SecondTemporaryPen, PS_DASH, 1, 0xff0000);
     d.Line(i, j);
@@ -102,23 +212,17 @@ void DashedLine(const View& d, int i, int j) {
     DeleteSlot(SecondTemporaryPen);
 }
 
-}  // namespace
-
-namespace {
+// ------------------------------------------------------------------ steps
 
 void ProjectionOfPoint() {
     using namespace PointScene;
+    Construct();
     SetCaption("   1.2  Параллельное  проецирование");
     SelectTextColour(BlackText);
     DrawPicturePlane();
-    d.Set(A, 210, 120);
-    d.Set(AImage, 360, 420);
-    DirectionS = d.Slope(A, AImage);
-    d.Set(STail, 60, 90);
-    PutOnLine(d, STip, STail, DirectionS, P[STail].x + 20);
     Select(ThinPen(Blue));
     d.Line(A, AImage);
-    ArrowS(d, STail, STip, SHeadBack, DirectionS, true);
+    ArrowS(d, STail, STip, SHeadBack, DirectionS());
     d.Dots(ThinPen(Red), ColorBrush(Red), {A, AImage});
     d.LabelBar(STail, 17, 27, -3);
     d.Labels(23, Times, Italic, {{A, 15, -12, "A"}, {AImage, 15, -12, "A'"}, {STail, 17, -6, "s"}});
@@ -127,15 +231,9 @@ void ProjectionOfPoint() {
 
 void CompetingPoints() {
     using namespace PointScene;
-    PutOnLine(d, A1, A, DirectionS, P[A].x - 30);
-    PutOnLine(d, A2, A, DirectionS, P[A].x + 60);
-    PutOnLine(d, A3, A, DirectionS, P[A].x + 200);
-    PutOnLine(d, RayStart, A, DirectionS, P[A].x - 40);
-    PutAtHeight(d, RayAtPlaneEdge, A, DirectionS, 480);
-    PutOnLine(d, RayPastA3, A, DirectionS, P[A3].x + 15);
     Select(ThinPen(Blue));
     d.Line(RayStart, A);
-    d.Line(RayAtPlaneEdge, RayPastA3);
+    d.Line(RayAtPlaneEdge, RayEnd);
     DashedLine(d, AImage, RayAtPlaneEdge);
     d.Dots(ThinPen(Red), ColorBrush(Red), {A1, A2, A3});
     d.Labels(23, Times, Italic, {{A1, 15, -12, "A"}, {A2, 15, -12, "A"}, {A3, 15, -12, "A"}});
@@ -145,7 +243,6 @@ void CompetingPoints() {
 
 void PointOfThePlane() {
     using namespace PointScene;
-    d.Set(B, 200, 400);
     d.Dots(ThinPen(Red), ColorBrush(Red), {B});
     d.Labels(23, Times, Italic, {{B, 15, -12, "B"}});
     Text1_2Page3();
@@ -153,9 +250,6 @@ void PointOfThePlane() {
 
 void PointIsItsProjection() {
     using namespace PointScene;
-    PutOnLine(d, BRayStart, B, DirectionS, P[B].x - 100);
-    PutAtHeight(d, BRayAtPlaneEdge, B, DirectionS, 480);
-    PutAtHeight(d, BRayEnd, B, DirectionS, P[RayPastA3].y);
     Select(ThinPen(Blue));
     d.Line(B, BRayStart);
     d.Line(BRayAtPlaneEdge, BRayEnd);
@@ -166,18 +260,10 @@ void PointIsItsProjection() {
 
 void ProjectionOfSegment() {
     using namespace SegmentScene;
+    Construct();
     ClearScreen();
     DrawPicturePlane();
-    d.Set(STail, 300, 50);
-    d.Set(STip, 280, 90);
-    DirectionS = d.Slope(STail, STip);
-    d.Set(A, 190, 200);
-    d.Set(B, 290, 280);
-    SlopeAB = d.Slope(A, B);
-    PutOnLine(d, AImage, A, DirectionS, P[A].x - 100);
-    PutOnLine(d, BImage, B, DirectionS, P[B].x - 80);
-    SlopeOfImage = d.Slope(AImage, BImage);
-    ArrowS(d, STail, STip, SHeadBack, DirectionS, false);
+    ArrowS(d, STail, STip, SHeadBack, DirectionS());
     d.Line(A, AImage);
     d.Line(B, BImage);
     Select(ThickPen(Red));
@@ -195,10 +281,6 @@ void ProjectionOfSegment() {
 
 void ParallelSegments() {
     using namespace SegmentScene;
-    d.Set(C, 280, 170);
-    PutOnLine(d, D, C, SlopeAB, 420);
-    PutOnLine(d, CImage, C, DirectionS, 175);
-    d.Meet(DImage, CImage, SlopeOfImage, D, DirectionS);
     Select(ThickPen(Red));
     d.Line(C, D);
     d.Line(CImage, DImage);
@@ -212,8 +294,6 @@ void ParallelSegments() {
 
 void RatioOfParts() {
     using namespace SegmentScene;
-    Lerp(d, N, C, D, 0.75);
-    Lerp(d, NImage, CImage, DImage, 0.75);
     Select(ThinPen(Blue));
     d.Line(N, NImage);
     d.Dots(ThinPen(Red), ColorBrush(Red), {N, NImage});
@@ -223,21 +303,10 @@ void RatioOfParts() {
 
 void SegmentParallelToPlane() {
     using namespace ParallelScene;
+    Construct();
     ClearScreen();
     DrawPicturePlane();
-    d.Set(STail, 200, 150);
-    d.Set(STip, 170, 175);
-    DirectionS = d.Slope(STail, STip);
-    d.Set(A, 175, 280);
-    d.Set(B, 275, 330);
-    const double abSlope = d.Slope(A, B);
-    PutAtHeight(d, AImage, A, DirectionS, 370);
-    d.Meet(BImage, AImage, abSlope, B, DirectionS);
-    d.Set(OrthoA, 330, 280);
-    d.Set(OrthoB, 480, 280);
-    d.Set(OrthoAImage, 330, 430);
-    d.Set(OrthoBImage, 480, 430);
-    ArrowS(d, STail, STip, SHeadBack, DirectionS, false);
+    ArrowS(d, STail, STip, SHeadBack, DirectionS());
     VerticalArrow(d);
     d.Line(A, AImage);
     d.Line(B, BImage);
@@ -265,42 +334,27 @@ void SegmentParallelToPlane() {
 }
 
 // The right angle sign with its sides from entry onAB through entry corner
-// to entry onCB, its dot midway between the vertex and the corner.
-void RightAngleSignAt(int vertex, int onAB, int corner, int onCB) {
+// to entry onAC, its dot midway between the vertex and the corner.
+void RightAngleSignAt(int vertex, int onAB, int corner, int onAC) {
     using namespace RightAngleScene;
-    d.RightAngleSign({d.Stored(onAB), d.Stored(corner), d.Stored(onCB), Midpoint(d.Stored(vertex), d.Stored(corner))},
+    d.RightAngleSign({d.Stored(onAB), d.Stored(corner), d.Stored(onAC), Midpoint(d.Stored(vertex), d.Stored(corner))},
                      ScreenLength{2}, ThinPen(Red), ColorBrush(Red));
 }
 
 void RightAngle() {
     using namespace RightAngleScene;
+    Construct();
     ClearScreen();
     DrawPicturePlane();
-    d.Set(B, 140, 220);
-    d.Set(A, 300, 300);
-    d.Set(C, 355, 190);
-    const double ab = d.Slope(B, A);
-    const double cb = d.Slope(C, A);
-    d.Set(BImage, 140, 370);
-    d.Set(AImage, 300, 450);
-    d.Set(CImage, 355, 400);
-    const double abImage = d.Slope(BImage, AImage);
-    const double cbImage = d.Slope(CImage, AImage);
-    PutOnLine(d, SignOnAB, A, ab, P[A].x - 15);
-    PutOnLine(d, SignOnCB, A, cb, P[A].x + 7);
-    d.Meet(SignCorner, SignOnAB, cb, SignOnCB, ab);
-    PutOnLine(d, ImageSignOnAB, AImage, abImage, P[AImage].x - 15);
-    PutOnLine(d, ImageSignOnCB, AImage, cbImage, P[AImage].x + 11);
-    d.Meet(ImageSignCorner, ImageSignOnAB, cbImage, ImageSignOnCB, abImage);
-    const View arrowMoved = d.MovedOnScreen(-ArrowPixelsLeft, -ArrowPixelsUp);
+    const View arrowMoved = d.MovedOnScreen(-ArrowMovedLeft, -ArrowMovedUp);
     VerticalArrow(arrowMoved);
     d.Line(B, BImage);
     d.Line(A, AImage);
     d.Line(C, CImage);
     // The signs' sides meet at their corners; the dots lie midway between
     // the vertices A and A' and those corners.
-    RightAngleSignAt(A, SignOnAB, SignCorner, SignOnCB);
-    RightAngleSignAt(AImage, ImageSignOnAB, ImageSignCorner, ImageSignOnCB);
+    RightAngleSignAt(A, SignOnAB, SignCorner, SignOnAC);
+    RightAngleSignAt(AImage, ImageSignOnAB, ImageSignCorner, ImageSignOnAC);
     Select(ThickPen(Red));
     d.Line(B, A);
     d.Line(BImage, AImage);

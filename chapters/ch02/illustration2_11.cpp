@@ -2,7 +2,9 @@
 // in three variants: the plane given by a triangle ABC (steps 0-4), by two
 // parallel lines a and b (steps 5-12) and by its traces (steps 13-16).  The
 // sought plane is always given by two intersecting lines through M, each
-// parallel to a line of the given plane.
+// parallel to a line of the given plane.  Each variant has its own givens,
+// its own table of points in space and its own construction, run by the
+// variant's first step.
 #include "browser/card_sketch.h"
 #include "chapters/ch02/ch02_part2.h"
 #include "kit/drawing.h"
@@ -17,19 +19,69 @@ struct TwoViews {
 };
 
 // Variant 1: the triangle ABC, the point M and the ends K and L of the
-// sought lines MK and ML; where MK and KL, in each view, cross the side BC,
-// the ends of the hidden parts of the sought triangle.
+// sought lines MK || AB and ML || BC; where MK and KL, in each view, cross
+// the side BC, the ends of the hidden parts of the sought triangle.
 namespace TriangleScene {
+// The triangle and M; MK runs 150 units back along its front view, ML 100
+// on.
+constexpr Pt3 GivenA = {70, 390, 70}, GivenB = {180, 340, 200}, GivenC = {320, 500, 110}, GivenM = {260, 360, 210};
+constexpr double MKLength = 150, MLLength = 100;
+
 enum : int { A, B, C, M, K, L, MKFrontOnBC, MKPlanOnBC, KLFrontOnBC, KLPlanOnBC, PointCount };
-PointTable<PointCount> P{{70, 390, 70}, {180, 340, 200}, {320, 500, 110}, {260, 360, 210}};
+PointTable<PointCount> P;
 const TwoViews V = {View(DesignUnits, P, Projection::Plan), View(DesignUnits, P, Projection::Front)};
+
+double FrontSlopeOfAB() { return V.front.Slope(B, A); }
+double PlanSlopeOfAB() { return V.plan.Slope(B, A); }
+double FrontSlopeOfBC() { return V.front.Slope(B, C); }
+double PlanSlopeOfBC() { return V.plan.Slope(B, C); }
+
+// Entry `into` on the parallel through M of the slopes (front, plan), its
+// front `length` along from M'' (towards smaller x when `back`), its plan
+// on the link line there.
+void ParallelThroughM(int into, double front, double plan, double length, bool back) {
+    const Pt step = SlopeVector(front, length);
+    V.front.Set(into, back ? V.front.Stored(M) - step : V.front.Stored(M) + step);
+    PointAtX(V.plan, into, M, plan, P[into].x);
+}
+
+void Construct() {
+    P[A] = GivenA;
+    P[B] = GivenB;
+    P[C] = GivenC;
+    P[M] = GivenM;
+    ParallelThroughM(K, FrontSlopeOfAB(), PlanSlopeOfAB(), MKLength, true);
+    ParallelThroughM(L, FrontSlopeOfBC(), PlanSlopeOfBC(), MLLength, false);
+    V.front.Meet(MKFrontOnBC, B, FrontSlopeOfBC(), M, FrontSlopeOfAB());
+    V.front.Meet(KLFrontOnBC, B, FrontSlopeOfBC(), K, V.front.Slope(K, L));
+    V.plan.Meet(MKPlanOnBC, B, PlanSlopeOfBC(), M, PlanSlopeOfAB());
+    V.plan.Meet(KLPlanOnBC, B, PlanSlopeOfBC(), K, V.plan.Slope(K, L));
+}
 }  // namespace TriangleScene
+
 // Variant 2: the parallels a and b from start to end, the point M, the
 // auxiliary line k (k' from KLineStart to KLineEnd, k'' from
 // KLineFrontStart to KLineFrontEnd) and the points 1 and 2 where it meets
-// a and b, the ends L and K of the sought lines ML and MK, and the corners
-// of the given plane's parallelogram in each view.
+// a and b, the ends L and K of the sought lines ML || a and MK || k, and the
+// corners of the given plane's parallelogram in each view.
 namespace ParallelsScene {
+// a from its start to its end, b from its start, parallel to a up to x
+// 350; M; k' chosen in the plan; k'' drawn 65 units past 1'' and 2''; ML
+// 100 units along a', LK 160 units back along k''.
+constexpr Pt3 GivenAStart = {120, 320, 90}, GivenAEnd = {320, 420, 240}, GivenBStart = {150, 400, 40};
+constexpr double BEndX = 350;
+constexpr Pt3 GivenM = {80, 440, 180}, GivenKLineStart = {160, 460}, GivenKLineEnd = {340, 330};
+constexpr double KFrontOverrun = 65, MLLength = 100, LKLength = 160;
+// The given plane's patch about a and b, a parallelogram in each view: its
+// first corner 40 units before a's start, 10 above a'' (35 above a'); its
+// second 3 units past a's end, at the height that a line of a's slope
+// reaches from 3 units below a'' (from the first corner's height in the
+// plan) over a run 28 units (43 in the plan) longer than a's; its fourth
+// at b's start, 20 above b'' (10 below b'); its third completes it.
+constexpr double PatchBefore = 40, PatchPastEnd = 3, FrontPatchAboveA = 10, FrontPatchEdgeDrop = 3,
+                 FrontPatchRunPastA = 28, FrontPatchAboveB = 20, PlanPatchAboveA = 35, PlanPatchRunPastA = 43,
+                 PlanPatchBelowB = 10;
+
 enum : int {
     AStart,
     AEnd,
@@ -54,17 +106,99 @@ enum : int {
     PlanCorner4,
     PointCount
 };
-PointTable<PointCount> P{{120, 320, 90}, {320, 420, 240}, {150, 400, 40}, {350, 0, 0},
-                         {80, 440, 180}, {160, 460, 0},   {340, 330, 0}};
+PointTable<PointCount> P;
 const TwoViews V = {View(DesignUnits, P, Projection::Plan), View(DesignUnits, P, Projection::Front)};
+
+double FrontSlopeOfA() { return V.front.Slope(AStart, AEnd); }
+double PlanSlopeOfA() { return V.plan.Slope(AStart, AEnd); }
+double PlanSlopeOfK() { return V.plan.Slope(KLineStart, KLineEnd); }
+double FrontSlopeOfK() { return V.front.Slope(KLineOnA, KLineOnB); }
+
+void Construct() {
+    P[AStart] = GivenAStart;
+    P[AEnd] = GivenAEnd;
+    P[BStart] = GivenBStart;
+    P[M] = GivenM;
+    P[KLineStart] = GivenKLineStart;
+    P[KLineEnd] = GivenKLineEnd;
+    P[BEnd].x = BEndX;
+    PointAtX(V.front, BEnd, BStart, FrontSlopeOfA(), BEndX);
+    PointAtX(V.plan, BEnd, BStart, PlanSlopeOfA(), BEndX);
+
+    V.front.Set(FrontCorner1, P[AStart].x - PatchBefore, P[AStart].z - FrontPatchAboveA);
+    V.front.Set(FrontCorner2, P[AEnd].x + PatchPastEnd,
+                P[AStart].z + FrontPatchEdgeDrop + (P[AEnd].x - P[AStart].x + FrontPatchRunPastA) * FrontSlopeOfA());
+    V.front.Set(FrontCorner4, P[BStart].x, P[BStart].z - FrontPatchAboveB);
+    V.front.Set(FrontCorner3,
+                V.front.Stored(FrontCorner2) + V.front.Stored(FrontCorner4) - V.front.Stored(FrontCorner1));
+    V.plan.Set(PlanCorner1, P[AStart].x - PatchBefore, P[AStart].y - PlanPatchAboveA);
+    V.plan.Set(PlanCorner2, P[AEnd].x + PatchPastEnd,
+               P[AStart].y - PlanPatchAboveA + (P[AEnd].x + PlanPatchRunPastA - P[AStart].x) * PlanSlopeOfA());
+    V.plan.Set(PlanCorner4, P[BStart].x, P[BStart].y + PlanPatchBelowB);
+    V.plan.Set(PlanCorner3, P[FrontCorner3].x,
+               P[BStart].y + PlanPatchBelowB + (P[FrontCorner3].x - P[BStart].x) * PlanSlopeOfA());
+
+    // 1 and 2 where k' meets a' and b', carried onto a'' and b''.
+    V.plan.Meet(KLineOnA, AStart, PlanSlopeOfA(), KLineStart, PlanSlopeOfK());
+    PointAtX(V.front, KLineOnA, AStart, FrontSlopeOfA(), P[KLineOnA].x);
+    V.plan.Meet(KLineOnB, BStart, PlanSlopeOfA(), KLineStart, PlanSlopeOfK());
+    PointAtX(V.front, KLineOnB, BStart, FrontSlopeOfA(), P[KLineOnB].x);
+    const Pt kStep = SlopeVector(FrontSlopeOfK(), KFrontOverrun);
+    V.front.Set(KLineFrontStart, V.front.Stored(KLineOnA) + kStep);
+    V.front.Set(KLineFrontEnd, V.front.Stored(KLineOnB) - kStep);
+
+    // L on the parallel to a through M, K on the parallel to k through L.
+    V.plan.Set(L, V.plan.Stored(M) + SlopeVector(PlanSlopeOfA(), MLLength));
+    PointAtX(V.front, L, M, FrontSlopeOfA(), P[L].x);
+    V.front.Set(K, V.front.Stored(L) - SlopeVector(FrontSlopeOfK(), LKLength));
+    PointAtX(V.plan, K, L, PlanSlopeOfK(), P[K].x);
+}
 }  // namespace ParallelsScene
+
 // Variant 3: the point of the axis where the traces meet, the traces' far
-// ends, the point M and the ends of the horizontal and the frontal
-// through M.
+// ends, the point M, the ends of the horizontal h and the frontal f through
+// M, and the ends of their views drawn past those (h'' and f', which run
+// along the axis).
 namespace TracesScene {
-enum : int { TracesMeet, FTraceEnd, HTraceEnd, M, HEnd, FEnd, PointCount };
-PointTable<PointCount> P{{150, 270, 270}, {350, 0, 40}, {330, 440, 0}, {100, 390, 170}};
+// The traces and M; h ends 90 units on from M across, f 120; h'' is drawn
+// 30 units past h's end (20 in the answer), f' 40 past f's (30 in the
+// answer).
+constexpr Pt3 GivenTracesMeet = {150, 270, 270}, GivenFTraceEnd = {350, 0, 40}, GivenHTraceEnd = {330, 440, 0},
+              GivenM = {100, 390, 170};
+constexpr double HRun = 90, FRun = 120, HFrontOverrun = 30, HFrontAnswerOverrun = 20, FPlanOverrun = 40,
+                 FPlanAnswerOverrun = 30;
+
+enum : int {
+    TracesMeet,
+    FTraceEnd,
+    HTraceEnd,
+    M,
+    HEnd,
+    FEnd,
+    HFrontEnd,
+    HFrontAnswerEnd,
+    FPlanEnd,
+    FPlanAnswerEnd,
+    PointCount
+};
+PointTable<PointCount> P;
 const TwoViews V = {View(DesignUnits, P, Projection::Plan), View(DesignUnits, P, Projection::Front)};
+
+double PlanSlopeOfHTrace() { return V.plan.Slope(TracesMeet, HTraceEnd); }
+double FrontSlopeOfFTrace() { return V.front.Slope(TracesMeet, FTraceEnd); }
+
+void Construct() {
+    P[TracesMeet] = GivenTracesMeet;
+    P[FTraceEnd] = GivenFTraceEnd;
+    P[HTraceEnd] = GivenHTraceEnd;
+    P[M] = GivenM;
+    P[HEnd] = {P[M].x + HRun, P[M].y + HRun * PlanSlopeOfHTrace(), P[M].z};
+    P[FEnd] = {P[M].x + FRun, P[M].y, P[M].z + FRun * FrontSlopeOfFTrace()};
+    V.front.Set(HFrontEnd, P[HEnd].x + HFrontOverrun, P[M].z);
+    V.front.Set(HFrontAnswerEnd, P[HEnd].x + HFrontAnswerOverrun, P[M].z);
+    V.plan.Set(FPlanEnd, P[FEnd].x + FPlanOverrun, P[M].y);
+    V.plan.Set(FPlanAnswerEnd, P[FEnd].x + FPlanAnswerOverrun, P[M].y);
+}
 }  // namespace TracesScene
 
 // The axis of the drawing.
@@ -75,13 +209,6 @@ constexpr COLORREF WineText = 1310830;  // (110, 0, 20)
 
 constexpr Brush GivenBrush = CreamBrush;
 constexpr Brush SoughtBrush = PaleGreenBrush;
-
-// The views of the two lines of the given plane that the sought lines
-// through M follow, set by the step that draws each and read by the steps
-// after: in variant 1 the sides AB and BC, in variant 2 the line a (both
-// views) and k' with the front view of the line through 1 and 2 on it, in
-// variant 3 the horizontal and frontal traces.
-double SlopeFirstLineFront, SlopeFirstLinePlan, SlopeSecondLineFront, SlopeSecondLinePlan;
 
 // The marks of a point's two views, front first: M in blue, the others
 // white.
@@ -114,6 +241,7 @@ void Triangle(const View& view, Brush brush, int a, int b, int c) {
 // ------------------------------------------------------------ variant 1
 void FirstVariant() {
     using namespace TriangleScene;
+    Construct();
     SetCaption("    2.11  Параллельные  плоскости");
     Triangle(V.plan, GivenBrush, A, B, C);
     Triangle(V.front, GivenBrush, A, B, C);
@@ -132,30 +260,24 @@ void FirstVariant() {
     Text2_11Page1();
 }
 
-// The sought line through M to `into`, parallel to the side from p to q,
-// `length` long along its front view (towards smaller x when `back`).
-void ParallelThroughM(int into, int p, int q, double length, bool back, double& slopeFront, double& slopePlan) {
+// The sought line from M to `end`, with its end's marks.
+void SoughtLineFromM(int end) {
     using namespace TriangleScene;
-    slopeFront = V.front.Slope(p, q);
-    slopePlan = V.plan.Slope(p, q);
-    const Pt step = SlopeVector(slopeFront, length);
-    V.front.Set(into, back ? V.front.Stored(M) - step : V.front.Stored(M) + step);
-    P[into].y = P[M].y + (P[into].x - P[M].x) * slopePlan;
-    SegmentBoth(V, M, into);
-    WhiteMarks(V, into);
+    SegmentBoth(V, M, end);
+    WhiteMarks(V, end);
     SelectTextColour(BlackText);
 }
 
 void LineMKParallelToAB() {
     using namespace TriangleScene;
-    ParallelThroughM(K, B, A, 150, true, SlopeFirstLineFront, SlopeFirstLinePlan);
+    SoughtLineFromM(K);
     V.front.Labels(20, Times, Italic, {{V.front.Stored(K), -28, 0, "K''"}, {V.plan.Stored(K), -8, -24, "K'"}});
     Text2_11Page2();
 }
 
-void LineMLParallelToAC() {
+void LineMLParallelToBC() {
     using namespace TriangleScene;
-    ParallelThroughM(L, B, C, 100, false, SlopeSecondLineFront, SlopeSecondLinePlan);
+    SoughtLineFromM(L);
     V.front.Labels(20, Times, Italic, {{V.front.Stored(L), -5, 4, "L''"}, {V.plan.Stored(L), 0, -22, "L'"}});
 }
 
@@ -169,12 +291,6 @@ void PlaneMKL() {
 
 void VisibilityOfPlanes() {
     using namespace TriangleScene;
-    const double parallelFront = V.front.Slope(K, L);
-    const double parallelPlan = V.plan.Slope(K, L);
-    V.front.Meet(MKFrontOnBC, B, SlopeSecondLineFront, M, SlopeFirstLineFront);
-    V.front.Meet(KLFrontOnBC, B, SlopeSecondLineFront, K, parallelFront);
-    V.plan.Meet(MKPlanOnBC, B, SlopeSecondLinePlan, M, SlopeFirstLinePlan);
-    V.plan.Meet(KLPlanOnBC, B, SlopeSecondLinePlan, K, parallelPlan);
     // In the frontal view ABC lies in front of MKL, in the horizontal view
     // MKL lies above ABC.
     Triangle(V.front, SoughtBrush, M, K, L);
@@ -195,23 +311,7 @@ void VisibilityOfPlanes() {
 // ------------------------------------------------------------ variant 2
 void SecondVariant() {
     using namespace ParallelsScene;
-    SlopeFirstLineFront = V.front.Slope(AStart, AEnd);
-    SlopeFirstLinePlan = V.plan.Slope(AStart, AEnd);
-    P[BEnd].z = P[BStart].z + (P[BEnd].x - P[BStart].x) * SlopeFirstLineFront;
-    P[BEnd].y = P[BStart].y + (P[BEnd].x - P[BStart].x) * SlopeFirstLinePlan;
-
-    // The two parallelograms of the given plane.
-    V.front.Set(FrontCorner1, P[AStart].x - 40, P[AStart].z - 10);
-    V.front.Set(FrontCorner2, P[AEnd].x + 3, P[AStart].z + 3 + (P[AEnd].x - P[AStart].x + 28) * SlopeFirstLineFront);
-    V.front.Set(FrontCorner4, P[BStart].x, P[BStart].z - 20);
-    V.front.Set(FrontCorner3,
-                V.front.Stored(FrontCorner2) + V.front.Stored(FrontCorner4) - V.front.Stored(FrontCorner1));
-    V.plan.Set(PlanCorner1, P[AStart].x - 40, P[AStart].y - 35);
-    V.plan.Set(PlanCorner2, P[AEnd].x + 3, P[AStart].y - 35 + (P[AEnd].x + 43 - P[AStart].x) * SlopeFirstLinePlan);
-    V.plan.Set(PlanCorner4, P[BStart].x, P[BStart].y + 10);
-    V.plan.Set(PlanCorner3, P[FrontCorner3].x,
-               P[BStart].y + 10 + (P[FrontCorner3].x - P[BStart].x) * SlopeFirstLinePlan);
-
+    Construct();
     ClearScreen();
     Select(ThinPen(White));
     Select(PlaneBrush);
@@ -233,7 +333,6 @@ void SecondVariant() {
 
 void LineKInPlan() {
     using namespace ParallelsScene;
-    SlopeSecondLinePlan = V.plan.Slope(KLineStart, KLineEnd);
     V.plan.Line(LinePen, KLineStart, KLineEnd);
     SelectTextColour(BlackText);
     V.plan.Labels(21, Times, Italic, {{KLineEnd, -9, 11, "k'"}});
@@ -242,11 +341,6 @@ void LineKInPlan() {
 
 void LineKMeetsParallels() {
     using namespace ParallelsScene;
-    V.plan.Meet(KLineOnA, AStart, SlopeFirstLinePlan, KLineStart, SlopeSecondLinePlan);
-    P[KLineOnA].z = P[AStart].z + (P[KLineOnA].x - P[AStart].x) * SlopeFirstLineFront;
-    V.plan.Meet(KLineOnB, BStart, SlopeFirstLinePlan, KLineStart, SlopeSecondLinePlan);
-    P[KLineOnB].z = P[BStart].z + (P[KLineOnB].x - P[BStart].x) * SlopeFirstLineFront;
-    SlopeSecondLineFront = V.front.Slope(KLineOnA, KLineOnB);
     Select(LinkPen);
     for (int k : {KLineOnA, KLineOnB}) V.plan.Line(V.front.Stored(k), V.plan.Stored(k));
     V.plan.Dots(ThinPen(Red), ColorBrush(Red), {KLineOnA, KLineOnB});
@@ -261,9 +355,6 @@ void LineKMeetsParallels() {
 
 void LineKInFront() {
     using namespace ParallelsScene;
-    const Pt step = SlopeVector(SlopeSecondLineFront, 65);
-    V.front.Set(KLineFrontStart, V.front.Stored(KLineOnA) + step);
-    V.front.Set(KLineFrontEnd, V.front.Stored(KLineOnB) - step);
     V.front.Line(LinePen, KLineFrontStart, KLineFrontEnd);
     V.front.Dots(ThinPen(Red), ColorBrush(Red), {KLineOnA, KLineOnB});
     SelectTextColour(BlackText);
@@ -272,8 +363,6 @@ void LineKInFront() {
 
 void LineLParallelToA() {
     using namespace ParallelsScene;
-    V.plan.Set(L, V.plan.Stored(M) + SlopeVector(SlopeFirstLinePlan, 100));
-    P[L].z = P[M].z + (P[L].x - P[M].x) * SlopeFirstLineFront;
     V.plan.Line(LinePen, M, L);
     V.front.Line(LinePen, M, L);
     WhiteMarks(V, L);
@@ -283,8 +372,6 @@ void LineLParallelToA() {
 
 void PointKOfLineK() {
     using namespace ParallelsScene;
-    V.front.Set(K, V.front.Stored(L) - SlopeVector(SlopeSecondLineFront, 160));
-    P[K].y = P[L].y + (P[K].x - P[L].x) * SlopeSecondLinePlan;
     SegmentBoth(V, L, K);
     WhiteMarks(V, K);
     WhiteMarks(V, L);
@@ -310,8 +397,7 @@ void SecondVariantAnswer() {
 // ------------------------------------------------------------ variant 3
 void ThirdVariant() {
     using namespace TracesScene;
-    SlopeFirstLinePlan = V.plan.Slope(TracesMeet, HTraceEnd);
-    SlopeSecondLineFront = V.front.Slope(TracesMeet, FTraceEnd);
+    Construct();
     ClearScreen();
     V.plan.ProjectionAxis(AxisY, 400, AxisPen);
     V.plan.Path(LinePen, {V.front.Stored(FTraceEnd), V.plan.Stored(TracesMeet), V.plan.Stored(HTraceEnd)});
@@ -326,10 +412,7 @@ void ThirdVariant() {
 
 void HorizontalThroughM() {
     using namespace TracesScene;
-    P[HEnd].x = P[M].x + 90;
-    P[HEnd].z = P[M].z;
-    P[HEnd].y = P[M].y + 90 * SlopeFirstLinePlan;
-    V.front.Line(LinePen, V.front.Stored(M), Pt{P[HEnd].x + 30, P[M].z});
+    V.front.Line(LinePen, M, HFrontEnd);
     V.plan.Line(LinePen, M, HEnd);
     SelectTextColour(BlackText);
     V.plan.Labels(21, Times, Italic, {{V.plan.Stored(HEnd), -40, -20, "h'"}, {V.front.Stored(HEnd), -40, 4, "h''"}});
@@ -338,10 +421,7 @@ void HorizontalThroughM() {
 
 void FrontalThroughM() {
     using namespace TracesScene;
-    P[FEnd].x = P[M].x + 120;
-    P[FEnd].y = P[M].y;
-    P[FEnd].z = P[M].z + 120 * SlopeSecondLineFront;
-    V.plan.Line(V.plan.Stored(M), Pt{P[FEnd].x + 40, P[M].y});
+    V.plan.Line(M, FPlanEnd);
     V.front.Line(M, FEnd);
     SelectTextColour(BlackText);
     V.plan.Labels(19, Times, Italic,
@@ -350,19 +430,18 @@ void FrontalThroughM() {
 
 void ThirdVariantAnswer() {
     using namespace TracesScene;
-    const Pt mPlan = V.plan.Stored(M), mFront = V.front.Stored(M);
-    V.plan.Polygon(ThinPen(White), SoughtBrush, {mPlan, V.plan.Stored(HEnd), Pt{P[FEnd].x + 40, P[M].y}});
-    V.front.Polygon({mFront, Pt{P[HEnd].x + 30, P[M].z}, V.front.Stored(FEnd)});
-    V.front.Line(LinePen, mFront, Pt{P[HEnd].x + 20, P[M].z});
+    V.plan.Polygon(ThinPen(White), SoughtBrush, {V.plan.Stored(M), V.plan.Stored(HEnd), V.plan.Stored(FPlanEnd)});
+    V.front.Polygon({M, HFrontEnd, FEnd});
+    V.front.Line(LinePen, M, HFrontAnswerEnd);
     V.plan.Line(LinePen, M, HEnd);
-    V.plan.Line(LinePen, mPlan, Pt{P[FEnd].x + 30, P[M].y});
+    V.plan.Line(LinePen, M, FPlanAnswerEnd);
     V.front.Line(LinePen, M, FEnd);
     MarksM(V, M);
 }
 
 // clang-format off
 const StepRoutine Steps[] = {
-    FirstVariant, LineMKParallelToAB, LineMLParallelToAC, PlaneMKL, VisibilityOfPlanes, SecondVariant, LineKInPlan, LineKMeetsParallels, LineKInFront, LineLParallelToA, PointKOfLineK, PlaneThroughM, SecondVariantAnswer, ThirdVariant,
+    FirstVariant, LineMKParallelToAB, LineMLParallelToBC, PlaneMKL, VisibilityOfPlanes, SecondVariant, LineKInPlan, LineKMeetsParallels, LineKInFront, LineLParallelToA, PointKOfLineK, PlaneThroughM, SecondVariantAnswer, ThirdVariant,
     HorizontalThroughM, FrontalThroughM, ThirdVariantAnswer,
 };
 // clang-format on

@@ -3,15 +3,26 @@
 // Counts the ticks of the question on the screen against the answer key, puts a red
 // "?" beside every wrongly ticked answer, prints right answers, errors and
 // points in one line at y 65 over the page, and switches the exercise to
-// mode 2, in which the next "готово" moves on to the next question.  Nothing
-// is erased first; the text colour stays dark blue afterwards.
+// its score mode, in which the next "готово" moves on to the next question.
+// Nothing is erased first; the text colour stays dark blue afterwards.
+#include <iterator>
+
 #include "chapters/ch02/ch02_part2.h"
 #include "kit/kit.h"
 #include "kit/drawing.h"
 
 namespace {
 
-// Where the "?" of answer k of question q stands, in design units.
+// The exercise's mode while a score panel is shown (ExerciseMode2_18).
+constexpr short ScorePanelShown = 2;
+// The questions the answer key holds: 1 to the last entry of Count.
+constexpr int QuestionCount = int(std::size(quiz2_18::Count)) - 1;
+// The red "?" of a wrong answer: bold Times of this height.
+constexpr double WrongMarkHeight = 28;
+
+// Where the "?" of answer k of question q stands, in design units:
+// questions 1 and 2 are statement rows, 3 a four-box board, 4 and 5 six-box
+// boards.
 Pt QuestionMarkPosition(int question, int k) {
     if (question == 1) return WrongMarkAtRow(Answers.rowTop[k]);
     if (question == 2) return WrongMarkAtRow(Answers.rowTop7[k]);
@@ -24,19 +35,16 @@ Pt QuestionMarkPosition(int question, int k) {
 void quiz2_18::Score() {
     const int question = QuestionOnScreen();
     SelectTextColour(RedText);
-    LabelFont(28, Times, Bold);
+    LabelFont(WrongMarkHeight, Times, Bold);
     int right = 0, wrong = 0;
     quiz2_18::ShownPoints = quiz2_18::Points(question, &right, &wrong);
-    if (question >= 1 && question <= 5) {
+    if (question >= 1 && question <= QuestionCount) {
         for (int k = 1; k <= quiz2_18::Count[question]; ++k) {
-            int entry = quiz2_18::First[question] + k - 1;
-            if (AnswerFlags[entry] != 0 && !quiz2_18::IsRight(entry)) {
-                Pt at = QuestionMarkPosition(question, k);
-                WrongMarkAt(at);
-            }
+            const int entry = quiz2_18::First[question] + k - 1;
+            if (AnswerFlags[entry] != 0 && !quiz2_18::IsRight(entry)) WrongMarkAt(QuestionMarkPosition(question, k));
         }
     }
     ReleaseFont();
     DrawExerciseScoreLine(right, wrong, quiz2_18::ShownPoints);
-    ExerciseMode2_18 = 2;
+    ExerciseMode2_18 = ScorePanelShown;
 }
