@@ -7,10 +7,6 @@
 #include <array>
 #include <utility>
 
-namespace ch10 {
-double LeftGeneratorSlope = 0, RightGeneratorSlope = 0;
-}  // namespace ch10
-
 using namespace ch10;
 
 void PlaceConeAndContourPoints(const View& plan, const View& front, double axisY) {
@@ -21,15 +17,17 @@ void PlaceConeAndContourPoints(const View& plan, const View& front, double axisY
     plan.Set(SurfaceCentre, 250, plan.Stored(Apex).y);
     front.Set(SurfaceCentre, 250, axisY - 110);
     const Pt apex = front.Stored(Apex);
-    LeftGeneratorSlope = front.Slope(Apex, BaseLeft);
-    RightGeneratorSlope = front.Slope(Apex, BaseRight);
     const Crossings contourAAndB = IntersectLineCircle(front.Stored(SurfaceCentre), SurfaceRadius, apex,
-                                                       RightGeneratorSlope);
+                                                       front.Slope(Apex, BaseRight));
     // A'' lies a unit below the crossing.
     front.Set(ContourA, contourAAndB.a + Pt{0, 1});
     front.Set(ContourB, contourAAndB.b);
     plan.Set(ContourA, contourAAndB.a.x, plan.Stored(Apex).y);
     plan.Set(ContourB, contourAAndB.b.x, plan.Stored(Apex).y);
+}
+
+double GeneratorXAtHeight(const View& front, int baseEnd, double h) {
+    return (h - front.Stored(Apex).y) / front.Slope(Apex, baseEnd) + front.Stored(Apex).x;
 }
 
 void ContourPointDots(const View& plan, const View& front) {

@@ -21,14 +21,18 @@ namespace ch10 {
 enum : int { Apex, BaseLeft, BaseRight, SurfaceCentre, ContourA, ContourB, ConeEntries };
 // The radius of the cone's base and of the second surface, design units.
 constexpr double ConeRadius = 120, SurfaceRadius = 100;
-// The slopes of the cone's frontal generators, set with the cone.
-extern double LeftGeneratorSlope, RightGeneratorSlope;
 }  // namespace ch10
 
 // The cone and the centre of the second surface placed in a two-view table
-// (plan and front share their x) over the axis at design height axisY, the
-// slopes of the cone's generators and the contour points A and B.
+// (plan and front share their x) over the axis at design height axisY, and
+// the contour points A and B (the slopes of the cone's generators are the
+// front view's Slope from Apex to BaseLeft or BaseRight).
 void PlaceConeAndContourPoints(const View& plan, const View& front, double axisY);
+
+// The x at which the cone's front generator from the apex to baseEnd
+// (BaseLeft or BaseRight) reaches the height h: an end of the cone's
+// parallel there.
+double GeneratorXAtHeight(const View& front, int baseEnd, double h);
 
 // Dots of 3 design units in the current pen and brush at the contour points
 // A and B in both views.

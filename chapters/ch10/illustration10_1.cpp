@@ -176,8 +176,8 @@ namespace {
 
 void SolveLevelPlane() {
     const double h = Level;
-    P[ParallelLeft].x = (h - P[Apex].z) / LeftGeneratorSlope + P[Apex].x;
-    P[ParallelRight].x = (h - P[Apex].z) / RightGeneratorSlope + P[Apex].x;
+    P[ParallelLeft].x = GeneratorXAtHeight(Front, BaseLeft, h);
+    P[ParallelRight].x = GeneratorXAtHeight(Front, BaseRight, h);
     Plan.Set(ParallelCentre, (P[ParallelLeft].x + P[ParallelRight].x) / 2, P[Apex].y);
     ConeParallelRadius = std::fabs(P[ParallelRight].x - P[ParallelLeft].x) / 2;
     SphereParallelRadius = HalfChordAt(SurfaceRadius, P[SurfaceCentre].z - h);

@@ -514,10 +514,7 @@ void GeneratorLinesThroughL() {
 }
 
 void TracesMarks() {
-    for (int k : {TraceK1, TraceK2}) {
-        plan.RedDot(k);
-        front.RedDot(k);
-    }
+    for (int k : {TraceK1, TraceK2}) RedDotsInBothViews(k);
 }
 
 void TracesOfLinesThroughL() {

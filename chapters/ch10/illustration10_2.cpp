@@ -85,8 +85,8 @@ void LabelB() { Front.Labels(20, Times, Italic, {{ContourB, 11, -7, "B''"}}); }
 // The cone's parallel and the cylinder's section at the level Level.
 void CommonSection() {
     const double h = Level;
-    P[ParallelLeft].x = (h - P[Apex].z) / LeftGeneratorSlope + P[Apex].x;
-    P[ParallelRight].x = (h - P[Apex].z) / RightGeneratorSlope + P[Apex].x;
+    P[ParallelLeft].x = GeneratorXAtHeight(Front, BaseLeft, h);
+    P[ParallelRight].x = GeneratorXAtHeight(Front, BaseRight, h);
     Plan.Set(ParallelCentre, (P[ParallelLeft].x + P[ParallelRight].x) / 2, P[Apex].y);
     ConeParallelRadius = std::fabs(P[ParallelLeft].x - P[ParallelRight].x) / 2;
     CylinderHalfWidth = P[SurfaceCentre].z + SurfaceRadius == h ? 0

@@ -98,7 +98,7 @@ void DrawProfile(ProfileArc arc);
 // back.
 double ProfileX(double planY) { return planY + (ProfileAxisX - AxisY); }
 double PlanYOfProfile(double profileX) { return AxisY - ProfileAxisX + profileX; }
-Pt Profile(int k) { return {ProfileX(P[k].y), P[k].z}; }
+[[gnu::noinline]] Pt Profile(int k) { return {ProfileX(P[k].y), P[k].z}; }
 
 // The point of a profile plane at x whose profile is p.
 Pt3 PointOfProfile(double x, Pt p) { return {x, PlanYOfProfile(p.x), p.y}; }
