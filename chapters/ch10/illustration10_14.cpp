@@ -331,10 +331,10 @@ const Outline Outlines[] = {
     {plan, Base1B, Top1B, 0, false, {0.73}, 1},
 };
 // Where the chains of the whole line pass out of sight, as samples of the
-// sweep: every chain's front up to FrontSeenUpTo; in the plan the chain 1-3
-// up to Plan13SeenUpTo, the chain 1-4 up to Plan14SeenUpTo, the chains
-// through 2' hidden whole.
-constexpr int FrontSeenUpTo = 100, Plan13SeenUpTo = 10, Plan14SeenUpTo = 160;
+// sweep (the chains through 2' are hidden whole in the plan):
+constexpr int FrontSeenUpTo = 100;   // every chain's front
+constexpr int Plan13SeenUpTo = 10;   // the plan of the chain 1-3
+constexpr int Plan14SeenUpTo = 160;  // the plan of the chain 1-4
 
 Pt OutlineEnd(const Outline& o, int k) {
     const Pt p = o.view.Stored(k);
