@@ -214,10 +214,18 @@ Pt RayMeet(Pt toward, Pt a, double k) {
     return Meet(square.Stored(P), Slope(square.Stored(P), toward), a, k);
 }
 
-// The radius of the circle in the square, and the outer ends of the two
-// visible pieces of the diagonal 5₁-D (design units).
-double CircleRadius;
-Pt DiagonalEnd1, DiagonalEnd2;
+// The radius of the circle in the square, from the half circle's centre
+// to C', and the outer ends of the two visible pieces of the diagonal 5₁-D,
+// two fifths of the way to E' and to B' (design units).
+double CircleRadius() { return Square[SquarePoints::CImage].x - Square[SquarePoints::HalfCentre].x; }
+Pt DiagonalEnd1() {
+    using namespace SquarePoints;
+    return {0.6 * Square[Five1].x + 0.4 * Square[EImage].x, 0.6 * Square[Five1].y + 0.4 * Square[EImage].y};
+}
+Pt DiagonalEnd2() {
+    using namespace SquarePoints;
+    return {0.6 * Square[D].x + 0.4 * Square[BImage].x, 0.6 * Square[D].y + 0.4 * Square[BImage].y};
+}
 
 void ComputeSquare() {
     using namespace SquarePoints;
@@ -254,8 +262,7 @@ void ComputeSquare() {
     square.Set(Touch1Image, RayAtHeight(square.Stored(Touch1OnBase), Square[OImage].y));
     square.Set(Touch3Image, RayAtHeight(square.Stored(Touch3OnBase), Square[OImage].y));
     square.Set(HalfCentre, (Square[EImage].x + Square[CImage].x) / 2, Square[CImage].y);
-    const double r = Square[CImage].x - Square[HalfCentre].x;
-    CircleRadius = r;
+    const double r = CircleRadius();
     square.Set(HalfSquareLeft, Square[HalfCentre].x - r, Square[HalfCentre].y + r);
     square.Set(HalfSquareRight, Square[HalfCentre].x + r, Square[HalfSquareLeft].y);
     const Crossings halfDiagonal1Crossings = PointsAlong({Square[HalfCentre].x, Square[HalfCentre].y}, 1, r);
@@ -282,8 +289,6 @@ void ComputeSquare() {
     square.Set(MirrorPoint2, RayAtHeight(square.Stored(MirrorFoot), Square[ArbitraryPoint2].y));
     square.Set(MirrorPoint1, RayAtHeight(square.Stored(MirrorFoot), Square[ArbitraryPoint1].y));
     // The outer ends of the two visible pieces of the diagonal 5₁-D.
-    DiagonalEnd1 = {0.6 * Square[Five1].x + 0.4 * Square[EImage].x, 0.6 * Square[Five1].y + 0.4 * Square[EImage].y};
-    DiagonalEnd2 = {0.6 * Square[D].x + 0.4 * Square[BImage].x, 0.6 * Square[D].y + 0.4 * Square[BImage].y};
 }
 
 // The point at the x of entry n on k, and its foot on the near side.
@@ -298,7 +303,7 @@ Pt FootOf(int n) {
 
 void FrontHalfCircle() {
     using namespace SquarePoints;
-    square.CircleArc(square.Stored(HalfCentre), CircleRadius, 0, 0, SecondToFirst);
+    square.CircleArc(square.Stored(HalfCentre), CircleRadius(), 0, 0, SecondToFirst);
     square.Path(ThinPen(DarkBlue), {FootOf(HalfSquareLeft), square.Stored(HalfSquareLeft),
                                     square.Stored(HalfSquareRight), FootOf(HalfSquareRight)});
 }
@@ -477,8 +482,8 @@ void BaseCleared() {
     using namespace SquarePoints;
     square.WhiteBox({BaseOf(HorizonLeft), 0, -3}, {Pt{Square[HorizonRight].x, Square[P].y}, 0, 2});
     Select(ThickPen(Red));
-    square.Line(square.Stored(Five1), DiagonalEnd1);
-    square.Line(square.Stored(D), DiagonalEnd2);
+    square.Line(square.Stored(Five1), DiagonalEnd1());
+    square.Line(square.Stored(D), DiagonalEnd2());
     Trapezoid();
     HalfCircleAxis();
     Select(ThinPen(DarkBlue));
@@ -583,7 +588,7 @@ void ArbitraryPointsJoined() {
 using EllipseQuarter = std::array<Pt, 10>;
 std::array<EllipseQuarter, 4> EllipseQuarters() {
     using namespace SquarePoints;
-    const double r = CircleRadius;
+    const double r = CircleRadius();
     const Pt o = square.Stored(OImage);
     std::array<EllipseQuarter, 4> quarters;
     const int ends[4][2] = {
