@@ -63,9 +63,6 @@ const View square(DesignUnitsOnPixels, Square, Projection::Plan);
 // ------------------------------------------------- stage 1: the sketch
 constexpr double CircleSemiX = 69 * 1.22, CircleSemiY = 69 * 0.71;  // the circle seen in isometry
 constexpr double StripHeight = 55;                                  // the strip of Σ above its foot
-// The perspective of the circle in the sketch, where the picture plane cuts
-// the cone of visual rays: 37 points cut to whole design units.
-std::array<Pt, 37> SectionCurve;
 
 void ComputeSketch() {
     using namespace SketchPoints;
@@ -106,14 +103,23 @@ void ComputeSketch() {
     sketch.Meet(RightRayOnBase, S1, sketch.Slope(S1, CircleRight), BaseStart, k);
     sketch.Set(RightImage, Sketch[RightRayOnBase].x,
                Sketch[S].y + sketch.Slope(S, CircleRight) * (Sketch[RightRayOnBase].x - Sketch[S].x));
-    // The perspective of the circle: the point of each visual ray above
-    // where its plan crosses the base line.
-    for (int i = 0; i <= 36; ++i) {
-        const double a = (12 - i) * Pi / 25;
+}
+
+// The perspective of the circle in the sketch, where the picture plane cuts
+// the cone of visual rays: the point of each visual ray above where its
+// plan crosses the base line, for 37 points of the circle, cut to whole
+// design units.
+std::array<Pt, 37> SectionCurve() {
+    using namespace SketchPoints;
+    const double k = std::tan(Radians(30));  // the base line
+    std::array<Pt, 37> curve;
+    for (std::size_t i = 0; i < curve.size(); ++i) {
+        const double a = (12 - static_cast<int>(i)) * Pi / 25;
         const Pt w = {Sketch[Centre].x + CircleSemiX * std::cos(a), Sketch[Centre].y + CircleSemiY * std::sin(a)};
         const Pt x = Meet(sketch.Stored(S1), Slope(sketch.Stored(S1), w), sketch.Stored(BaseStart), k);
-        SectionCurve[i] = WholeDesignUnits({x.x, w.y + (x.x - w.x) * Slope(sketch.Stored(S), w)});
+        curve[i] = WholeDesignUnits({x.x, w.y + (x.x - w.x) * Slope(sketch.Stored(S), w)});
     }
+    return curve;
 }
 
 // The arc of the circle's ellipse from the end of the radius to entry
@@ -157,7 +163,7 @@ void ConeOfVisualRays() {
     sketch.Line(HorizonStart, HorizonEnd);
     sketch.Line(StripStart, StripEnd);
     CircleArc(CircleOnBase2, CircleOnBase1, 2);
-    sketch.PointPath(SectionCurve);
+    sketch.PointPath(SectionCurve());
     sketch.Line(ThickPen(Red), S1, CircleRight);
     sketch.Line(S, CircleRight);
     sketch.Line(RightRayOnBase, RightImage);
