@@ -160,7 +160,7 @@ TEST(Illustration16_22, ShadowOfTheTopCircleRunsFrom1StarTo2Star) {
              },
              [] {
                  ASSERT_EQ(StepIndex, 25);
-                 EXPECT_NEAR(cyl::TopMinorAxis, -20.77, 0.01);
+                 EXPECT_NEAR(cyl::TopMinorAxis(), -20.77, 0.01);
                  const auto& contour = cyl::ShadowContour;
                  EXPECT_NEAR(contour[1].x, cyl::Points[cyl::Shadow1].x, 3);
                  EXPECT_NEAR(contour[1].y, cyl::Points[cyl::Shadow1].y, 3);

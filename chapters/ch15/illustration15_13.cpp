@@ -63,9 +63,6 @@ const View square(DesignUnitsOnPixels, Square, Projection::Plan);
 // ------------------------------------------------- stage 1: the sketch
 constexpr double CircleSemiX = 69 * 1.22, CircleSemiY = 69 * 0.71;  // the circle seen in isometry
 constexpr double StripHeight = 55;                                  // the strip of Σ above its foot
-// The perspective of the circle in the sketch, where the picture plane cuts
-// the cone of visual rays: 37 points cut to whole design units.
-std::array<Pt, 37> SectionCurve;
 
 void ComputeSketch() {
     using namespace SketchPoints;
@@ -106,14 +103,23 @@ void ComputeSketch() {
     sketch.Meet(RightRayOnBase, S1, sketch.Slope(S1, CircleRight), BaseStart, k);
     sketch.Set(RightImage, Sketch[RightRayOnBase].x,
                Sketch[S].y + sketch.Slope(S, CircleRight) * (Sketch[RightRayOnBase].x - Sketch[S].x));
-    // The perspective of the circle: the point of each visual ray above
-    // where its plan crosses the base line.
-    for (int i = 0; i <= 36; ++i) {
-        const double a = (12 - i) * Pi / 25;
+}
+
+// The perspective of the circle in the sketch, where the picture plane cuts
+// the cone of visual rays: the point of each visual ray above where its
+// plan crosses the base line, for 37 points of the circle, cut to whole
+// design units.
+std::array<Pt, 37> SectionCurve() {
+    using namespace SketchPoints;
+    const double k = std::tan(Radians(30));  // the base line
+    std::array<Pt, 37> curve;
+    for (std::size_t i = 0; i < curve.size(); ++i) {
+        const double a = (12 - static_cast<int>(i)) * Pi / 25;
         const Pt w = {Sketch[Centre].x + CircleSemiX * std::cos(a), Sketch[Centre].y + CircleSemiY * std::sin(a)};
         const Pt x = Meet(sketch.Stored(S1), Slope(sketch.Stored(S1), w), sketch.Stored(BaseStart), k);
-        SectionCurve[i] = WholeDesignUnits({x.x, w.y + (x.x - w.x) * Slope(sketch.Stored(S), w)});
+        curve[i] = WholeDesignUnits({x.x, w.y + (x.x - w.x) * Slope(sketch.Stored(S), w)});
     }
+    return curve;
 }
 
 // The arc of the circle's ellipse from the end of the radius to entry
@@ -157,7 +163,7 @@ void ConeOfVisualRays() {
     sketch.Line(HorizonStart, HorizonEnd);
     sketch.Line(StripStart, StripEnd);
     CircleArc(CircleOnBase2, CircleOnBase1, 2);
-    sketch.PointPath(SectionCurve);
+    sketch.PointPath(SectionCurve());
     sketch.Line(ThickPen(Red), S1, CircleRight);
     sketch.Line(S, CircleRight);
     sketch.Line(RightRayOnBase, RightImage);
@@ -214,10 +220,18 @@ Pt RayMeet(Pt toward, Pt a, double k) {
     return Meet(square.Stored(P), Slope(square.Stored(P), toward), a, k);
 }
 
-// The radius of the circle in the square, and the outer ends of the two
-// visible pieces of the diagonal 5₁-D (design units).
-double CircleRadius;
-Pt DiagonalEnd1, DiagonalEnd2;
+// The radius of the circle in the square, from the half circle's centre
+// to C', and the outer ends of the two visible pieces of the diagonal 5₁-D,
+// two fifths of the way to E' and to B' (design units).
+double CircleRadius() { return Square[SquarePoints::CImage].x - Square[SquarePoints::HalfCentre].x; }
+Pt DiagonalEnd1() {
+    using namespace SquarePoints;
+    return {0.6 * Square[Five1].x + 0.4 * Square[EImage].x, 0.6 * Square[Five1].y + 0.4 * Square[EImage].y};
+}
+Pt DiagonalEnd2() {
+    using namespace SquarePoints;
+    return {0.6 * Square[D].x + 0.4 * Square[BImage].x, 0.6 * Square[D].y + 0.4 * Square[BImage].y};
+}
 
 void ComputeSquare() {
     using namespace SquarePoints;
@@ -254,8 +268,7 @@ void ComputeSquare() {
     square.Set(Touch1Image, RayAtHeight(square.Stored(Touch1OnBase), Square[OImage].y));
     square.Set(Touch3Image, RayAtHeight(square.Stored(Touch3OnBase), Square[OImage].y));
     square.Set(HalfCentre, (Square[EImage].x + Square[CImage].x) / 2, Square[CImage].y);
-    const double r = Square[CImage].x - Square[HalfCentre].x;
-    CircleRadius = r;
+    const double r = CircleRadius();
     square.Set(HalfSquareLeft, Square[HalfCentre].x - r, Square[HalfCentre].y + r);
     square.Set(HalfSquareRight, Square[HalfCentre].x + r, Square[HalfSquareLeft].y);
     const Crossings halfDiagonal1Crossings = PointsAlong({Square[HalfCentre].x, Square[HalfCentre].y}, 1, r);
@@ -282,8 +295,6 @@ void ComputeSquare() {
     square.Set(MirrorPoint2, RayAtHeight(square.Stored(MirrorFoot), Square[ArbitraryPoint2].y));
     square.Set(MirrorPoint1, RayAtHeight(square.Stored(MirrorFoot), Square[ArbitraryPoint1].y));
     // The outer ends of the two visible pieces of the diagonal 5₁-D.
-    DiagonalEnd1 = {0.6 * Square[Five1].x + 0.4 * Square[EImage].x, 0.6 * Square[Five1].y + 0.4 * Square[EImage].y};
-    DiagonalEnd2 = {0.6 * Square[D].x + 0.4 * Square[BImage].x, 0.6 * Square[D].y + 0.4 * Square[BImage].y};
 }
 
 // The point at the x of entry n on k, and its foot on the near side.
@@ -298,7 +309,7 @@ Pt FootOf(int n) {
 
 void FrontHalfCircle() {
     using namespace SquarePoints;
-    square.CircleArc(square.Stored(HalfCentre), CircleRadius, 0, 0, SecondToFirst);
+    square.CircleArc(square.Stored(HalfCentre), CircleRadius(), 0, 0, SecondToFirst);
     square.Path(ThinPen(DarkBlue), {FootOf(HalfSquareLeft), square.Stored(HalfSquareLeft),
                                     square.Stored(HalfSquareRight), FootOf(HalfSquareRight)});
 }
@@ -477,8 +488,8 @@ void BaseCleared() {
     using namespace SquarePoints;
     square.WhiteBox({BaseOf(HorizonLeft), 0, -3}, {Pt{Square[HorizonRight].x, Square[P].y}, 0, 2});
     Select(ThickPen(Red));
-    square.Line(square.Stored(Five1), DiagonalEnd1);
-    square.Line(square.Stored(D), DiagonalEnd2);
+    square.Line(square.Stored(Five1), DiagonalEnd1());
+    square.Line(square.Stored(D), DiagonalEnd2());
     Trapezoid();
     HalfCircleAxis();
     Select(ThinPen(DarkBlue));
@@ -583,7 +594,7 @@ void ArbitraryPointsJoined() {
 using EllipseQuarter = std::array<Pt, 10>;
 std::array<EllipseQuarter, 4> EllipseQuarters() {
     using namespace SquarePoints;
-    const double r = CircleRadius;
+    const double r = CircleRadius();
     const Pt o = square.Stored(OImage);
     std::array<EllipseQuarter, 4> quarters;
     const int ends[4][2] = {

@@ -38,7 +38,8 @@ constexpr double SillMarkRadius = 3;  // the sills' height on the facade's edge,
 // facade's right edge), the upper corners B and C, the two windows (sill,
 // then top) and the door (its right edge up, then its left edge down).
 // The perspective: h, L, the wall E'C'B'A', the natural scale's first
-// point S1 and the measuring point N; the plinth's far end (y only).
+// point S1 and the measuring point N, the foot 8 of the inclined scale
+// of heights; the plinth's far end (y only).
 // clang-format off
 enum : int {
     A, PlinthRight, B, C, Window1SillLeft, Window1SillRight, Window1TopRight, Window1TopLeft,
@@ -71,8 +72,9 @@ const HeightMark HeightMarks[] = {{PlinthRight, "9"},
 constexpr int WidthCount = std::size(WidthMarks), HeightCount = std::size(HeightMarks);
 // The facade's widths at natural size on the scale through E' (2-7, x only,
 // all at the y of the first), carried from N onto the wall's base (W2-W7)
-// and up to its top (T2-T7); the inclined scale of heights (8-12), their
-// heights on the near edge (9-12, y only); the sills and tops of the
+// and up to its top (T2-T7); the marks 9-12 of the inclined scale of
+// heights (its foot 8 an entry of its own), their heights on the near edge
+// (9-12, y only); the sills and tops of the
 // windows' edges and the door's feet and tops (y only).
 constexpr PointFamily ScaleMark{SingleCount, WidthCount}, WallBase{ScaleMark.End(), WidthCount},
     WallTop{WallBase.End(), WidthCount}, InclinedMark{WallTop.End(), HeightCount},

@@ -132,7 +132,8 @@ void ComputeStandingCylinder() {
 // ------------------------------------------------ figure 2: the cylinder
 // whose front base lies in the picture plane
 constexpr double FrontRadius = 75;
-double BackRadius = 0;  // of the back base, set with the figure
+// The radius of the back base: from its centre to its foot, a unit more.
+double BackRadius() { return Table[BackFoot].y - Table[BackCentre].y + 1; }
 
 // The generators on the visible side, between the contour generators: the
 // angle of generator k's points on the front and the back circle
@@ -150,8 +151,7 @@ void ComputeFrontCylinder() {
     d.Set(LengthOnK, 600 - 260, Table[KRight].y);
     d.Meet(BackFoot, FrontFoot, d.Slope(FrontFoot, P), LengthOnK, d.Slope(LengthOnK, Dprime));
     PointAtX(d, BackCentre, FrontCentre, d.Slope(FrontCentre, P), Table[BackFoot].x);
-    BackRadius = Table[BackFoot].y - Table[BackCentre].y + 1;
-    const Crossings backTangents = TangentPointsFromPoint({Table[BackCentre].x, Table[BackCentre].y}, BackRadius,
+    const Crossings backTangents = TangentPointsFromPoint({Table[BackCentre].x, Table[BackCentre].y}, BackRadius(),
                                                           {Table[P].x, Table[P].y});
     d.Set(BackTangent1, backTangents.a);
     d.Set(BackTangent2, backTangents.b);
@@ -161,8 +161,8 @@ void ComputeFrontCylinder() {
         const double a = Radians(GeneratorDegrees[k]);
         d.Set(GeneratorOnFront(k), Table[FrontCentre].x + FrontRadius * std::cos(a),
               Table[FrontCentre].y + FrontRadius * std::sin(a));
-        d.Set(GeneratorOnBack(k), Table[BackCentre].x + BackRadius * std::cos(a),
-              Table[BackCentre].y + BackRadius * std::sin(a));
+        d.Set(GeneratorOnBack(k), Table[BackCentre].x + BackRadius() * std::cos(a),
+              Table[BackCentre].y + BackRadius() * std::sin(a));
     }
 }
 
@@ -256,7 +256,7 @@ void CylinderAxis() {
 const Pt HalfSquareLowerLeft = {130, 520}, HalfSquareLowerRight = {230, 520};
 Pt TopB() { return PlumbAt(B1, ScaleFrontTop); }
 Pt TopA() { return PlumbAt(A1, ScaleFrontTop); }
-void BackArc(Pt from, Pt to) { d.Arc(d.Stored(BackCentre), BackRadius, BackRadius, from, to); }
+void BackArc(Pt from, Pt to) { d.Arc(d.Stored(BackCentre), BackRadius(), BackRadius(), from, to); }
 void CylinderCircleArc(int centre, double r, int which) { d.EllipseArc(d.Stored(centre), r, r, 0, 0, which); }
 
 // ------------------------------------------------------ figure 1's steps
@@ -458,7 +458,7 @@ void BackCentreRaised() {
 
 void BackBaseCircle() {
     Select(ThickPen(DarkBlue));
-    CylinderCircleArc(BackCentre, BackRadius, 0);
+    CylinderCircleArc(BackCentre, BackRadius(), 0);
 }
 
 void OutlineGenerators() {

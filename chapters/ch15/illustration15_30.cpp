@@ -33,8 +33,11 @@ namespace {
 PointTable<PointCount> P;
 const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
-// Problem 1: the radius |F_U P1| of the arc that carries F_U to M_x.
-double MeasureRadius;
+// Problem 1: the radius |F_U P1| of the arc that carries F_U to M_x, a
+// unit longer.
+double MeasureRadius() {
+    return std::sqrt((P[FU].x - P[P1].x) * (P[FU].x - P[P1].x) + (P[FU].y - P[P1].y) * (P[FU].y - P[P1].y)) + 1;
+}
 
 void ComputeLength() {
     const double s = 1.05;
@@ -49,9 +52,7 @@ void ComputeLength() {
     const Pt horizon = {0, P[P1].y}, base = {0, P[Base].y};
     P[FU].x = Meet(d.Stored(A1), kPlan, horizon, 0).x;
     P[FU].y = P[P1].y - (P[P1].x - P[D1].x) - 35;
-    MeasureRadius = std::sqrt((P[FU].x - P[P1].x) * (P[FU].x - P[P1].x) + (P[FU].y - P[P1].y) * (P[FU].y - P[P1].y)) +
-                    1;
-    P[Mx].x = P[FU].x + MeasureRadius;
+    P[Mx].x = P[FU].x + MeasureRadius();
     P[Mx].y = P[P1].y;
     const Pt m = d.Stored(Mx);
     // Each end's secondary projection and perspective give its point of A0B0.
@@ -130,7 +131,7 @@ void RayFromFUToU() {
 
 void MeasuringArc() {
     Select(ThinPen(Red));
-    d.Arc(PointFU(), MeasureRadius, MeasureRadius, PointMx(), PointU());
+    d.Arc(PointFU(), MeasureRadius(), MeasureRadius(), PointMx(), PointU());
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {PointU()}, MarkR);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {PointMx()}, MarkR);
     d.Labels(18, Times, Italic, {{PointMx(), 8, -20, "E"}});
@@ -216,13 +217,13 @@ const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 // Problem 2: the principal distance |P D|, and the radii of the arcs that
 // mark the angles at A and at S.
-double PrincipalDistance, AngleArcRadius, SArcRadius;
+double PrincipalDistance() { return P[P2].x - P[D2].x; }
+constexpr double AngleArcRadius = 30, SArcRadius = 40;
 
 void ComputeAngle() {
     const double s = 0.9, g = 0.75;
     d.Set(P2, 330, 390);
     d.Set(D2, P[P2].x - 180, 390);
-    PrincipalDistance = P[P2].x - P[D2].x;
     d.Set(A12, P[P2].x + 150 * s, P[P2].y + 160 * s);
     d.Set(B12, P[A12].x - 100 * s, P[A12].y - 40 * s);
     d.Set(C12, P[B12].x + 15 * s, P[B12].y - 30 * s);
@@ -230,7 +231,6 @@ void ComputeAngle() {
     d.Set(B2, P[B12].x, P[A2].y + 20 * s);
     d.Set(C2, P[C12].x, P[A2].y - 40 * s);
     const double kPB = d.Slope(A12, B12), kPC = d.Slope(A12, C12);
-    AngleArcRadius = 30;
     PointAlong(d, AngleArcPlanB, A12, kPB, AngleArcRadius, SmallerX);
     PointAlong(d, AngleArcPlanC, A12, kPC, AngleArcRadius, SmallerX);
     const Pt horizon = {0, P[P2].y};
@@ -252,11 +252,10 @@ void ComputeAngle() {
     PointAlong(d, SignP2OnNormal, P2, kN, 12, SmallerX);
     PointAlong(d, SignP2Corner, SignP2OnNormal, kEF, 12, SmallerX);
     PointAlong(d, SignP2OnM, P2, kEF, 12, SmallerX);
-    d.Set(SwingArrow2, P[P2].x + PrincipalDistance * std::cos(Radians(155)),
-          P[P2].y + PrincipalDistance * std::sin(Radians(155)));
-    PointAlong(d, SBar, P2, kEF, PrincipalDistance, SmallerX);
+    d.Set(SwingArrow2, P[P2].x + PrincipalDistance() * std::cos(Radians(155)),
+          P[P2].y + PrincipalDistance() * std::sin(Radians(155)));
+    PointAlong(d, SBar, P2, kEF, PrincipalDistance(), SmallerX);
     PointAlong(d, SBar2, M2, kN, Distance(d, M2, SBar) - 17, SmallerX);
-    SArcRadius = 40;
     PointAlong(d, SArcStart2, SBar2, d.Slope(SBar2, E2), SArcRadius, LargerX);
     PointAlong(d, SArcEnd2, SBar2, d.Slope(SBar2, F2), SArcRadius, LargerX);
     // The sketch of the space at the lower right.
@@ -397,7 +396,7 @@ void RightAngleAtP() {
     d.Path(ThinPen(Black), {SignP2OnNormal, SignP2Corner, SignP2OnM});
     Select(ThinPen(Red));
     // The arc from D swung about P onto the normal, its box closed on D.
-    d.ArcBoxedAtLeft(D2, P2, PrincipalDistance, D2, SBar);
+    d.ArcBoxedAtLeft(D2, P2, PrincipalDistance(), D2, SBar);
     DrawCircleNeedle(P[SwingArrow2].x, P[SwingArrow2].y, 13, -1 / std::tan(Radians(155)) + 0.46, 0);
     d.Line(ThinPen(DarkBlue), P2, SBar);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SBar}, MarkR);

@@ -502,7 +502,16 @@ void Problem2SideAC() {
 // Its points (ill15_33::problem3): P, D, A, B, C, A1, B1, C1; E, F (E1, F1
 // below them on h); M, O, S̿, S̄; the left end of the base line k; the
 // corner marks at M, at S̿ and at P.
-double HalfCircleRadius3, Distance3;
+// The radius |O E| of the half circle over EF, and the principal distance
+// |P S̄| laid off from P to D.
+double HalfCircleRadius3() {
+    using namespace Problem3;
+    return Distance(d, O, E);
+}
+double Distance3() {
+    using namespace Problem3;
+    return Distance(d, P, SBar);
+}
 
 void ComputeProblem3() {
     using namespace Problem3;
@@ -523,8 +532,7 @@ void ComputeProblem3() {
     const double kEF = d.Slope(E, F);
     d.Meet(M, E, kEF, P, -1 / kEF);
     Lerp(d, O, E, F, 0.5);
-    HalfCircleRadius3 = Distance(d, O, E);
-    const Crossings sDoubleBarCrossings = IntersectLineCircle({Table[O].x, Table[O].y}, HalfCircleRadius3,
+    const Crossings sDoubleBarCrossings = IntersectLineCircle({Table[O].x, Table[O].y}, HalfCircleRadius3(),
                                                               {Table[M].x, Table[M].y}, -1 / kEF);
     d.Set(SDoubleBar, sDoubleBarCrossings.a);
     const double r = Distance(d, M, SDoubleBar);
@@ -532,8 +540,7 @@ void ComputeProblem3() {
     const Crossings sBarCrossings = IntersectLineCircle({Table[M].x, Table[M].y}, r + 15, {Table[P].x, Table[P].y},
                                                         kEF);
     d.Set(SBar, sBarCrossings.a);
-    Distance3 = Distance(d, P, SBar);
-    d.Set(D, Table[P].x - Distance3, Table[P].y);
+    d.Set(D, Table[P].x - Distance3(), Table[P].y);
     PointAlong(d, MCorner1, M, kEF, 13, LargerX);
     PointAlong(d, MCorner2, M, -1 / kEF, 13, LargerX);
     PointAlong(d, MCorner3, MCorner2, kEF, 13, LargerX);
@@ -611,7 +618,7 @@ void Problem3PerpendicularPM() {
 void Problem3HalfCircle() {
     using namespace Problem3;
     Select(ThinPen(Red));
-    d.Arc(d.Stored(O), HalfCircleRadius3, HalfCircleRadius3, d.Stored(F), d.Stored(E));
+    d.Arc(d.Stored(O), HalfCircleRadius3(), HalfCircleRadius3(), d.Stored(F), d.Stored(E));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {O, E, F}, R);
 }
 
@@ -645,7 +652,7 @@ void Problem3DistancePointD() {
     using namespace Problem3;
     Select(ThinPen(Red));
     // From the ray to the left along h, on which D lies.
-    d.Arc(d.Stored(P), Distance3, Distance3, d.Stored(D), d.Stored(SBar));
+    d.Arc(d.Stored(P), Distance3(), Distance3(), d.Stored(D), d.Stored(SBar));
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {D}, R);
     d.Labels(18, Times, Italic, {{D, -5, -21, "D"}});
 }
@@ -654,7 +661,11 @@ void Problem3DistancePointD() {
 // Its points (ill15_33::problem4): the base point (its y is h); A, B, C,
 // G; the points 1 and 2; O, 5 above h; the point 3; D; S̄; the ends of the
 // two 45-degree arcs.
-double HalfCircleRadius4;
+// The radius |O 2| of the half circle about O.
+double HalfCircleRadius4() {
+    using namespace Problem4;
+    return Table[Point2].x - Table[O].x;
+}
 constexpr double FirstArcR = 50, SecondArcR = 40;
 
 void ComputeProblem4() {
@@ -669,13 +680,12 @@ void ComputeProblem4() {
     MeetLevel(d, Point2, B, d.Slope(B, C), Table[HorizonMark].y);
     d.Meet(G, A, d.Slope(A, Point2), C, d.Slope(C, Point1));
     d.Set(O, (Table[Point1].x + Table[Point2].x) / 2, Table[HorizonMark].y - 5);
-    HalfCircleRadius4 = Table[Point2].x - Table[O].x;
     MeetLevel(d, Point3, B, d.Slope(B, G), Table[HorizonMark].y);
     // The rabatted viewpoint: on the half circle over 1-2, at the distance
     // a from 1 for which the line to 3 halves the right angle.
     const double twoR = Table[Point2].x - Table[Point1].x, delta = Table[Point3].x - Table[Point1].x;
     const double a = twoR / std::sqrt((twoR / delta - 1) * (twoR / delta - 1) + 1);
-    const Crossings sBarCrossings = IntersectCircles({Table[O].x, Table[O].y}, HalfCircleRadius4,
+    const Crossings sBarCrossings = IntersectCircles({Table[O].x, Table[O].y}, HalfCircleRadius4(),
                                                      {Table[Point1].x, Table[Point1].y}, a);
     d.Set(SBar, sBarCrossings.a);
     const double dist = Table[HorizonMark].y - Table[SBar].y;
@@ -720,7 +730,7 @@ void Problem4Given() {
 void Problem4HalfCircle() {
     using namespace Problem4;
     Select(ThinPen(Red));
-    d.Arc(d.Stored(O), HalfCircleRadius4, HalfCircleRadius4, d.Stored(Point2), d.Stored(Point1));
+    d.Arc(d.Stored(O), HalfCircleRadius4(), HalfCircleRadius4(), d.Stored(Point2), d.Stored(Point1));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {d.Stored(Point1), d.Stored(Point2), PlumbAt(O, HorizonMark)}, R);
     d.Labels(18, Times, Italic, {{PlumbAt(O, HorizonMark), -6, 5, "O"}, {d.Stored(Point1), 70, -200, "R"}});
     Text15_33Page7();

@@ -102,7 +102,7 @@ extern PointTable<PointCount> Points;
 // to 2* (point TopCircleShadowEnd), then the corners that close the region
 // (the point of the right contour line on the line from L1 through 2*, the
 // line's foot at the level of O, the point T1).
-extern double TopMinorAxis;
+double TopMinorAxis();  // half the top's depth in the picture, read from the table
 constexpr int TopCircleShadowEnd = 160;
 constexpr int ShadowContourPoints = TopCircleShadowEnd + 4;
 extern std::array<Pt, ShadowContourPoints> ShadowContour;

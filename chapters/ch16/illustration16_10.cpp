@@ -37,13 +37,12 @@ PointTable<PointCount> P;
 const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 
-// The cone's base radius; the slopes in plan of the prism's base and of its
-// edges, and of the shadow's contours 2'-C*1 and 1'-C*1; the radii of the
-// cone's sections by the horizontal planes through the prism's edges P10
-// and P11 (design units).
-double Radius;
-double BaseSlope, EdgeSlope, Slope2CStar, Slope1CStar;
-double SectionRadius10, SectionRadius11;
+// The drawing's scale and the cone's base radius; the radii of the cone's
+// sections by the horizontal planes through the prism's edges P10 and P11
+// (design units).
+constexpr double ConeScale = 1.2, Radius = 50 * ConeScale;
+double SectionRadius10() { return P[P3].x - P[P28].x; }
+double SectionRadius11() { return P[P3].x - P[P31].x; }
 
 // The point at the x of entry i and the y of entry `level`.
 Pt Plumb(int i, int level) { return {P[i].x, P[level].y}; }
@@ -56,8 +55,7 @@ void ShadowOnPlan(int into, double x, double yFront, double yPlan) {
 }
 
 void ComputeConeAndPrism() {
-    const double s = 1.2;
-    Radius = 50 * s;
+    const double s = ConeScale;
     const double hex = 0.8 * Radius;
     d.Set(P0, 15, 225);
     d.Set(P1, P[P0].x + 35, P[P0].y - 30);
@@ -77,48 +75,47 @@ void ComputeConeAndPrism() {
     d.Meet(P14, P5, contour, P11, 0);
     d.Set(P15, P[P7].x, P[P0].y + 200 * s);
     d.Set(P16, P[P8].x, P[P15].y + 10 * s);
-    BaseSlope = d.Slope(P16, P15);
-    PointAtX(d, P17, P15, BaseSlope, P[P9].x);
-    PointAtX(d, P18, P15, BaseSlope, P[P10].x);
+    // The slopes in plan of the prism's base and of its edges, and of the
+    // shadow's contours 2'-C*1 and 1'-C*1.
+    const double baseSlope = d.Slope(P16, P15);
+    PointAtX(d, P17, P15, baseSlope, P[P9].x);
+    PointAtX(d, P18, P15, baseSlope, P[P10].x);
     d.Set(P19, P[P3].x - 15 * s, (P[P3].y + P[P0].y) / 2);
-    EdgeSlope = d.Slope(P19, P18);
-    d.Meet(P22, P15, EdgeSlope, P19, BaseSlope);
-    d.Meet(P21, P16, EdgeSlope, P19, BaseSlope);
-    d.Meet(P20, P17, EdgeSlope, P19, BaseSlope);
+    const double edgeSlope = d.Slope(P19, P18);
+    d.Meet(P22, P15, edgeSlope, P19, baseSlope);
+    d.Meet(P21, P16, edgeSlope, P19, baseSlope);
+    d.Meet(P20, P17, edgeSlope, P19, baseSlope);
     const double cx = P[P3].x + (P[P0].y - P[P4].y);
     d.Set(P25, cx, P[P3].y - (cx - P[P3].x));
     const Crossings tangentPoints = TangentPointsFromPoint({P[P3].x, P[P3].y}, Radius, {P[P25].x, P[P25].y});
     d.Set(P27, tangentPoints.a);
     d.Set(P26, tangentPoints.b);
-    Slope2CStar = d.Slope(P25, P26);
-    Slope1CStar = d.Slope(P25, P27);
+    const double slope2CStar = d.Slope(P25, P26), slope1CStar = d.Slope(P25, P27);
     // The sections by the horizontal planes through the edges P10 and P11:
     // circles of the cone's radius at those heights, and on each the
     // contact points of the tangents parallel to 2'-C*1 and 1'-C*1.
     d.Set(P28, 2 * P[P3].x - P[P13].x, P[P10].y);
-    SectionRadius10 = P[P3].x - P[P28].x;
-    const Crossings tangent2OnSection10 = PointsAlong({P[P3].x, P[P3].y}, -1 / Slope2CStar, SectionRadius10);
+    const Crossings tangent2OnSection10 = PointsAlong({P[P3].x, P[P3].y}, -1 / slope2CStar, SectionRadius10());
     d.Set(P29, tangent2OnSection10.a);
-    const Crossings tangent1OnSection10 = PointsAlong({P[P3].x, P[P3].y}, -1 / Slope1CStar, SectionRadius10);
+    const Crossings tangent1OnSection10 = PointsAlong({P[P3].x, P[P3].y}, -1 / slope1CStar, SectionRadius10());
     d.Set(P30, tangent1OnSection10.b);
     d.Set(P31, 2 * P[P3].x - P[P14].x, P[P11].y);
-    SectionRadius11 = P[P3].x - P[P31].x;
-    const Crossings tangent2OnSection11 = PointsAlong({P[P3].x, P[P3].y}, -1 / Slope2CStar, SectionRadius11);
+    const Crossings tangent2OnSection11 = PointsAlong({P[P3].x, P[P3].y}, -1 / slope2CStar, SectionRadius11());
     d.Set(P32, tangent2OnSection11.a);
-    const Crossings tangent1OnSection11 = PointsAlong({P[P3].x, P[P3].y}, -1 / Slope1CStar, SectionRadius11);
+    const Crossings tangent1OnSection11 = PointsAlong({P[P3].x, P[P3].y}, -1 / slope1CStar, SectionRadius11());
     d.Set(P33, tangent1OnSection11.b);
-    d.Meet(P34, P27, Slope1CStar, P20, EdgeSlope);
-    d.Meet(P35, P26, Slope2CStar, P20, EdgeSlope);
-    d.Meet(P36, P29, Slope2CStar, P19, EdgeSlope);
-    d.Meet(P37, P30, Slope1CStar, P19, EdgeSlope);
-    d.Meet(P38, P32, Slope2CStar, P20, EdgeSlope);
-    d.Meet(P39, P33, Slope1CStar, P20, EdgeSlope);
-    d.Meet(P40, P32, Slope2CStar, P21, EdgeSlope);
-    d.Meet(P41, P33, Slope1CStar, P21, EdgeSlope);
-    d.Meet(P42, P27, Slope1CStar, P19, EdgeSlope);
-    d.Meet(P43, P26, Slope2CStar, P19, EdgeSlope);
-    d.Meet(P44, P27, Slope1CStar, P15, EdgeSlope);
-    d.Meet(P45, P26, Slope2CStar, P15, EdgeSlope);
+    d.Meet(P34, P27, slope1CStar, P20, edgeSlope);
+    d.Meet(P35, P26, slope2CStar, P20, edgeSlope);
+    d.Meet(P36, P29, slope2CStar, P19, edgeSlope);
+    d.Meet(P37, P30, slope1CStar, P19, edgeSlope);
+    d.Meet(P38, P32, slope2CStar, P20, edgeSlope);
+    d.Meet(P39, P33, slope1CStar, P20, edgeSlope);
+    d.Meet(P40, P32, slope2CStar, P21, edgeSlope);
+    d.Meet(P41, P33, slope1CStar, P21, edgeSlope);
+    d.Meet(P42, P27, slope1CStar, P19, edgeSlope);
+    d.Meet(P43, P26, slope2CStar, P19, edgeSlope);
+    d.Meet(P44, P27, slope1CStar, P15, edgeSlope);
+    d.Meet(P45, P26, slope2CStar, P15, edgeSlope);
     // 7''-6'' in the front view meets the cone's right contour.
     const Pt seven = {P[P36].x, P[P10].y};
     const Pt m = ::Meet(seven, (P[P10].y - P[P11].y) / (P[P36].x - P[P38].x), d.Stored(P5), contour);
@@ -128,9 +125,9 @@ void ComputeConeAndPrism() {
     ShadowOnPlan(P52, P[P19].x, P[P10].y, P[P19].y);
     ShadowOnPlan(P53, P[P20].x, P[P11].y, P[P20].y);
     ShadowOnPlan(P54, P[P21].x, P[P11].y, P[P21].y);
-    d.Meet(P60, P51, EdgeSlope, P27, Slope1CStar);
-    d.Meet(P61, P51, EdgeSlope, P26, Slope2CStar);
-    d.Meet(P62, P16, d.Slope(P16, P50), P15, EdgeSlope);
+    d.Meet(P60, P51, edgeSlope, P27, slope1CStar);
+    d.Meet(P61, P51, edgeSlope, P26, slope2CStar);
+    d.Meet(P62, P16, d.Slope(P16, P50), P15, edgeSlope);
 }
 
 // The front views of the break points: 3'' on the axis, 4'' and 7'' at the
@@ -288,7 +285,7 @@ void Point3OnLowerFace() {
 }
 void SectionCircleAtEdge10() {
     d.Line(SectionCirclePen, d.Stored(P13), Plumb(P28, P10));
-    CircleAboutApexPlan(SectionRadius10);
+    CircleAboutApexPlan(SectionRadius10());
     d.Dots(BuildPen, NoBrush, {P29, P30}, 2.5);
 }
 void TangentsAtEdge10() {
@@ -303,7 +300,7 @@ void TangentsAtEdge10() {
 }
 void SectionCircleAtEdge11() {
     d.Line(SectionCirclePen, d.Stored(P14), Plumb(P31, P11));
-    CircleAboutApexPlan(SectionRadius11);
+    CircleAboutApexPlan(SectionRadius11());
     d.Dots(BuildPen, NoBrush, {P32, P33}, 2.5);
 }
 void TangentsAtEdge11() {
@@ -337,8 +334,8 @@ void CastShadowOnGround() {
     d.Line(P21, P16);
     d.Line(P22, P15);
     Select(SectionCirclePen);
-    CircleAboutApexPlan(SectionRadius10);
-    CircleAboutApexPlan(SectionRadius11);
+    CircleAboutApexPlan(SectionRadius10());
+    CircleAboutApexPlan(SectionRadius11());
     d.Line(RayPen, P3, P25);
     ConePlanCentres();
     d.Line(SectionPen, P32, P40);

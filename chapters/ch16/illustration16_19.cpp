@@ -207,11 +207,9 @@ void ShadowsRedrawn() {
 }
 
 // ------------------------------------------------------ the figure
-// The figure's corners as step 8 takes them (a copy of their entries):
-// G1, T1, K1, H1, then G, T, K, H.
+// The figure's corners: G1, T1, K1, H1, then G, T, K, H.
 constexpr int Corners[8] = {G1, T1, K1, H1, G, T, K, H};
-std::array<Pt, 8> FigureCorners;
-Pt FigureCorner(int k) { return FigureCorners[k]; }
+Pt FigureCorner(int k) { return d.Stored(Corners[k]); }
 void CornerMarks() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {FigureCorner(0), FigureCorner(1), FigureCorner(2), FigureCorner(3), FigureCorner(4), FigureCorner(5),
@@ -255,7 +253,6 @@ void VanishingLines(Pen pen) {
     d.Line(H, E);
 }
 void Parallelogram() {
-    for (int k = 0; k < 8; ++k) FigureCorners[k] = d.Stored(Corners[k]);
     Figures();
     GroundShadows();
     SourceStubs();

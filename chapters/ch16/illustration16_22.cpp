@@ -26,7 +26,7 @@ PointTable<PointCount> Points;
 }  // namespace side_lit
 namespace cylinder_about_p {
 PointTable<PointCount> Points;
-double TopMinorAxis;
+double TopMinorAxis() { return (Points[PrismFront2].y - Points[PrismBack1].y) / 2; }
 std::array<Pt, ShadowContourPoints> ShadowContour;
 }  // namespace cylinder_about_p
 }  // namespace simple_solids
@@ -149,12 +149,12 @@ const View d(DesignUnitsOnPixels, Points, Projection::Plan);
 
 // The slope of the light's rays (the sign's line from its high end to its
 // low end).
-double RaySlope;
+double RaySlope() { return d.Slope(SignHigh, SignLow); }
 
 // Entry into := where the ray through entry i meets the horizontal through
 // entry base.
 void ParallelShadow(int into, int i, int base) {
-    d.Set(into, IntersectLines(d.Stored(i), RaySlope, {0, Points[base].y}, 0));
+    d.Set(into, IntersectLines(d.Stored(i), RaySlope(), {0, Points[base].y}, 0));
 }
 
 // Scene 1's solid moved 460 units to the right, the sign, the shadows.
@@ -173,7 +173,6 @@ void Compute() {
     d.Set(SignLow, 510, Points[L].y - 20);
     d.Set(SignHigh, 460, Points[SignLow].y - 50);
     d.Set(SignFoot, Points[SignHigh].x, Points[SignLow].y);
-    RaySlope = d.Slope(SignHigh, SignLow);
     d.Set(SignArrow1, 0.65 * Points[SignLow].x + 0.35 * Points[SignHigh].x, Points[SignLow].y);
     d.Set(SignArrow, 0.65 * Points[SignLow].x + 0.35 * Points[SignHigh].x - 0.5,
           0.65 * Points[SignLow].y + 0.35 * Points[SignHigh].y);
@@ -196,7 +195,7 @@ void ParallelepipedLitFromLeft() {
     d.Line(SignFoot, SignLow);
     Select(ThinPen(Red));
     DrawCircleNeedle(Points[SignArrow1].x, Points[SignArrow1].y, 12, 0, 0);
-    DrawCircleNeedle(Points[SignArrow].x, Points[SignArrow].y, 12, RaySlope, 0);
+    DrawCircleNeedle(Points[SignArrow].x, Points[SignArrow].y, 12, RaySlope(), 0);
     // The horizon from design x 440 to the window's right edge.
     d.LineToRightEdge(ThinPen(Black), Pt{440, Points[H].y});
     Select(ColorBrush(White));
@@ -265,7 +264,7 @@ double Half(double x, double b) {
 // The point of the top ellipse on the generator through a base point at x:
 // the front rule for a base point on the front half, the back rule otherwise.
 double TopEllipseY(double x, bool front) {
-    return front ? Points[TopCentre].y + Half(x, TopMinorAxis) : Points[TopCentre].y - Half(x, TopMinorAxis);
+    return front ? Points[TopCentre].y + Half(x, TopMinorAxis()) : Points[TopCentre].y - Half(x, TopMinorAxis());
 }
 // The point of the upright through entry i at the level of entry `level`.
 Pt Plumb(int i, int level) { return {Points[i].x, Points[level].y}; }
@@ -292,7 +291,6 @@ void Compute() {
     d.Set(PrismFront2, Points[SquareFront2].x, Points[SquareFront1].y - 350);
     d.Set(PrismBack1, PointAtX(d.Stored(P), d.Slope(P, PrismFront1), Points[SquareBack1].x));
     d.Set(PrismBack2, PointAtX(d.Stored(P), d.Slope(P, PrismFront2), Points[SquareBack2].x));
-    TopMinorAxis = (Points[PrismFront2].y - Points[PrismBack1].y) / 2;
     d.Set(TopCentre, Points[O].x, (Points[PrismBack1].y + Points[PrismFront2].y) / 2);
     d.Set(LeftContour, Points[O].x - a, Points[O].y);
     // The tangents from L1 to the base: the generators of the shadow contour.
@@ -314,14 +312,14 @@ void Compute() {
     d.Set(BaseBackAtT1, Points[T1].x, Points[O].y - Half(Points[T1].x, b));
     d.Set(TopFrontAtT1, Points[T1].x, TopEllipseY(Points[T1].x, true));
     d.Set(TopBackAtT1, Points[T1].x, TopEllipseY(Points[T1].x, false));
-    const Crossings topTangents = EllipseTangentsFromPoint(Points[O].x, Points[TopCentre].y, a, TopMinorAxis,
+    const Crossings topTangents = EllipseTangentsFromPoint(Points[O].x, Points[TopCentre].y, a, TopMinorAxis(),
                                                            Points[P].x, Points[P].y);
     d.Set(TopTangent1, topTangents.a);
     d.Set(TopTangent2, topTangents.b);
 }
 
 void BaseEllipse() { d.Ellipse(O, BaseA, BaseB); }
-void TopEllipse() { d.Ellipse(TopCentre, BaseA, TopMinorAxis); }
+void TopEllipse() { d.Ellipse(TopCentre, BaseA, TopMinorAxis()); }
 
 // The halves of the ellipse about `centre` (O or TopCentre) of minor
 // semi-axis b between its contour ends at the x of the two contour
@@ -341,11 +339,11 @@ void ContourGenerators() {
 // hidden halves dashed.
 void CylinderContour() {
     Select(OutlinePen);
-    FrontHalf(TopCentre, TopMinorAxis, true);
+    FrontHalf(TopCentre, TopMinorAxis(), true);
     FrontHalf(O, BaseB, false);
     ContourGenerators();
     Select(HiddenPen);
-    FrontHalf(TopCentre, TopMinorAxis, false);
+    FrontHalf(TopCentre, TopMinorAxis(), false);
     FrontHalf(O, BaseB, true);
 }
 
@@ -512,7 +510,7 @@ void CylinderShadowsFilled() {
     Select(ThinPen(Grey));
     Select(CastBrush);
     d.Chord(d.Stored(O), BaseA, BaseB, d.Stored(BaseFrontAtT1), d.Stored(BaseBackAtT1));
-    d.Chord(d.Stored(TopCentre), BaseA, std::fabs(TopMinorAxis), d.Stored(TopBackAtT1), d.Stored(TopFrontAtT1));
+    d.Chord(d.Stored(TopCentre), BaseA, std::fabs(TopMinorAxis()), d.Stored(TopBackAtT1), d.Stored(TopFrontAtT1));
     // The own shadow of the cylinder between the generator through T1 and
     // the right contour generator.
     d.Rectangle(Plumb(T1, O), Plumb(RightContour, TopCentre));

@@ -33,10 +33,6 @@ PointTable<PointCount> P;
 const View d(DesignUnitsOnPixels, P, Projection::Plan);
 
 
-// Slopes on the drawing: of P9P6, across the building and along it, of the
-// rafter, of the ray s and of the roof's section by the ray plane.
-double SlopeP9P6, AcrossSlope, AlongSlope, RafterSlope, RaySlope, RoofSectionSlope;
-
 Pt PointAtAngle(Pt p, double length, double degrees) {
     const double t = Radians(degrees);
     return {p.x + length * std::cos(t), p.y + length * std::sin(t)};
@@ -46,7 +42,7 @@ void WeightedEntry(int into, double wa, int a, double wb, int b) {
 }
 // The shadow on the ground of a point with its foot: the ray s
 // through the point meets the horizontal through the foot.
-void Shadow(int into, int point, int foot) { d.Meet(into, point, RaySlope, foot, 0); }
+void Shadow(int into, int point, int foot, double raySlope) { d.Meet(into, point, raySlope, foot, 0); }
 
 void ComputeHouse() {
     const double s = 3.1;
@@ -70,80 +66,81 @@ void ComputeHouse() {
     Lerp(d, P18, P11, P12, 1.1);
     Lerp(d, P19, P10, P13, 1.1);
     Lerp(d, P20, P9, P14, 1.1);
-    SlopeP9P6 = d.Slope(P9, P6);
-    AcrossSlope = d.Slope(P5, P6);
-    AlongSlope = d.Slope(P0, P1);
-    RafterSlope = d.Slope(P5, P9);
+    // Slopes on the drawing: of P9P6, across the building and along it, of
+    // the rafter.
+    const double slopeP9P6 = d.Slope(P9, P6), across = d.Slope(P5, P6), along = d.Slope(P0, P1),
+                 rafter = d.Slope(P5, P9);
     // The chimney's footprint about the centre line of the roof's plan.
     WeightedEntry(P21, 0.575, P1, 0.435, P0);
     WeightedEntry(P23, 0.425, P1, 0.575, P0);
-    d.Meet(P22, P21, AcrossSlope, P8, AlongSlope);
-    d.Meet(P24, P23, AcrossSlope, P8, AlongSlope);
+    d.Meet(P22, P21, across, P8, along);
+    d.Meet(P24, P23, across, P8, along);
     WeightedEntry(Ep, 0.7, P21, 0.3, P22);
     WeightedEntry(P26, 0.7, P23, 0.3, P24);
     WeightedEntry(P27, 0.2, P21, 0.8, P22);
     WeightedEntry(P28, 0.2, P23, 0.8, P24);
     d.Set(P29, P[P22].x, P[P22].y - 80 * s);
     d.Set(P30, P[P24].x, P[P24].y - 80 * s);
-    PointAtX(d, P31, P29, RafterSlope, P[Ep].x);
-    PointAtX(d, P32, P29, RafterSlope, P[P27].x);
-    PointAtX(d, P33, P30, RafterSlope, P[P26].x);
-    PointAtX(d, P34, P30, RafterSlope, P[P28].x);
+    PointAtX(d, P31, P29, rafter, P[Ep].x);
+    PointAtX(d, P32, P29, rafter, P[P27].x);
+    PointAtX(d, P33, P30, rafter, P[P26].x);
+    PointAtX(d, P34, P30, rafter, P[P28].x);
     d.Set(F, P[P32].x, P[P32].y - 14 * s);
     d.Set(P36, P[P34].x, P[P34].y - 14 * s);
-    PointAtX(d, P37, P36, AcrossSlope, P[P33].x);
-    PointAtX(d, E, F, AcrossSlope, P[P31].x);
+    PointAtX(d, P37, P36, across, P[P33].x);
+    PointAtX(d, E, F, across, P[P31].x);
     // The flue opening, 3s inside the chimney's top.
-    const Crossings acrossFromF = PointsAlong({P[F].x, P[F].y}, AcrossSlope, 3 * s);
+    const Crossings acrossFromF = PointsAlong({P[F].x, P[F].y}, across, 3 * s);
     d.Set(P39, acrossFromF.a);
-    const Crossings alongFromF = PointsAlong({P[F].x, P[F].y}, AlongSlope, 3 * s);
+    const Crossings alongFromF = PointsAlong({P[F].x, P[F].y}, along, 3 * s);
     d.Set(P40, alongFromF.a);
-    const Crossings acrossFromP37 = PointsAlong({P[P37].x, P[P37].y}, AcrossSlope, 3 * s);
+    const Crossings acrossFromP37 = PointsAlong({P[P37].x, P[P37].y}, across, 3 * s);
     d.Set(P41, acrossFromP37.b);
-    const Crossings alongFromP37 = PointsAlong({P[P37].x, P[P37].y}, AlongSlope, 3 * s);
+    const Crossings alongFromP37 = PointsAlong({P[P37].x, P[P37].y}, along, 3 * s);
     d.Set(P42, alongFromP37.b);
-    d.Meet(P43, P39, AlongSlope, P42, AcrossSlope);
-    d.Meet(P44, P41, AlongSlope, P43, AcrossSlope);
-    d.Meet(P45, P41, AlongSlope, P40, AcrossSlope);
-    d.Meet(P46, P43, AlongSlope, P40, AcrossSlope);
+    d.Meet(P43, P39, along, P42, across);
+    d.Meet(P44, P41, along, P43, across);
+    d.Meet(P45, P41, along, P40, across);
+    d.Meet(P46, P43, along, P40, across);
     d.Set(FlueLow, P[P43].x, P[P43].y + 9.5 * s);
     d.Set(FlueDown, P[P43].x, P[P43].y + 11.9 * s);
-    PointAtX(d, P47, A, AlongSlope, P[P0].x);
-    PointAtX(d, P48, A, AlongSlope, P[P1].x);
-    PointAtX(d, P49, B, AlongSlope, P[P32].x);
-    d.Meet(P50, B, AlongSlope, P36, AcrossSlope);
+    PointAtX(d, P47, A, along, P[P0].x);
+    PointAtX(d, P48, A, along, P[P1].x);
+    PointAtX(d, P49, B, along, P[P32].x);
+    d.Meet(P50, B, along, P36, across);
     d.Set(P51, P[P0].x - 10, P[P0].y + 100);
     d.Set(P52, PointAtAngle(d.Stored(P51), 60, 50));
-    RaySlope = d.Slope(P51, P52);
-    PointAtX(d, P53, B, SlopeP9P6, P[P2].x);
+    const double raySlope = d.Slope(P51, P52);  // the ray s
+    PointAtX(d, P53, B, slopeP9P6, P[P2].x);
     // The feet of the roof's points on the ground.
-    PointAtX(d, P60, P2, AcrossSlope, P[P10].x);
-    PointAtX(d, Ap, P60, AlongSlope, P[A].x);
-    PointAtX(d, P62, P60, AlongSlope, P[P19].x);
-    PointAtX(d, Cp, Ap, AcrossSlope, P[C].x);
+    PointAtX(d, P60, P2, across, P[P10].x);
+    PointAtX(d, Ap, P60, along, P[A].x);
+    PointAtX(d, P62, P60, along, P[P19].x);
+    PointAtX(d, Cp, Ap, across, P[C].x);
     d.Set(Bp, P[B].x, (P[Ap].y + P[Cp].y) / 2);
-    PointAtX(d, P65, P62, AcrossSlope, P[P0].x);
-    PointAtX(d, P66, Cp, AlongSlope, P[P2].x);
+    PointAtX(d, P65, P62, across, P[P0].x);
+    PointAtX(d, P66, Cp, along, P[P2].x);
     // The shadows on the ground, the break D* and the reverse ray to D.
-    Shadow(AStar, A, Ap);
-    Shadow(BStar, B, Bp);
-    Shadow(CStar, C, Cp);
-    PointAtX(d, P73, CStar, AlongSlope, P[P2].x);
-    d.Meet(DStar, AStar, AlongSlope, P1, 0);
-    PointAtX(d, D, DStar, RaySlope, P[P1].x);
-    PointAtX(d, P76, D, AlongSlope, P[P0].x);
-    d.Meet(P77, P31, RafterSlope, A, AlongSlope);
-    PointAtX(d, P78, Ap, AlongSlope, P[P77].x);
+    Shadow(AStar, A, Ap, raySlope);
+    Shadow(BStar, B, Bp, raySlope);
+    Shadow(CStar, C, Cp, raySlope);
+    PointAtX(d, P73, CStar, along, P[P2].x);
+    d.Meet(DStar, AStar, along, P1, 0);
+    PointAtX(d, D, DStar, raySlope, P[P1].x);
+    PointAtX(d, P76, D, along, P[P0].x);
+    d.Meet(P77, P31, rafter, A, along);
+    PointAtX(d, P78, Ap, along, P[P77].x);
     // The chimney's shadow on the roof by the ray plane through EE'.
-    d.Meet(Lp, Ep, 0, P8, AlongSlope);
-    PointAtX(d, L, P9, AlongSlope, P[Lp].x);
-    RoofSectionSlope = d.Slope(P31, L);
-    d.Meet(EStar, L, RoofSectionSlope, E, RaySlope);
-    d.Meet(P82, P32, RoofSectionSlope, P9, AlongSlope);
-    d.Meet(FStar, P32, RoofSectionSlope, F, RaySlope);
-    PointAtX(d, P84, FStar, AlongSlope, P[P32].x);
-    d.Meet(P85, P43, 2.2, P45, AcrossSlope);
-    d.Meet(P86, P19, RaySlope, P76, AlongSlope);
+    d.Meet(Lp, Ep, 0, P8, along);
+    PointAtX(d, L, P9, along, P[Lp].x);
+    // The slope of the roof's section by the ray plane.
+    const double roofSection = d.Slope(P31, L);
+    d.Meet(EStar, L, roofSection, E, raySlope);
+    d.Meet(P82, P32, roofSection, P9, along);
+    d.Meet(FStar, P32, roofSection, F, raySlope);
+    PointAtX(d, P84, FStar, along, P[P32].x);
+    d.Meet(P85, P43, 2.2, P45, across);
+    d.Meet(P86, P19, raySlope, P76, along);
 }
 
 void GableWall() { d.Polygon({P1, P48, A, B, P53, P2}); }
