@@ -120,11 +120,11 @@ TEST_P(Conoid9_8, TheLastPositionIsTheVertex) {
     const int h = GetParam();
     const bool ran = bt::RunMorlin({[] { bt::Driver({"open 9.8"}); },
                                     [] {
-                                        const ConoidGenerator& vertex = ConoidGenerators[7];
+                                        const ConoidGenerator& vertex = ConoidGenerators.back();
                                         EXPECT_DOUBLE_EQ(vertex.far.y, ConoidDirectrix.y);
                                         EXPECT_DOUBLE_EQ(vertex.near.y, ConoidDirectrix.y);
                                         EXPECT_NEAR(vertex.far.x, ConoidDirectrix.x + ConoidDirectrix.a, 1e-9);
-                                        for (int i = 0; i < 7; ++i)
+                                        for (std::size_t i = 0; i + 1 < ConoidGenerators.size(); ++i)
                                             EXPECT_LT(ConoidGenerators[i].far.y, ConoidGenerators[i].near.y) << i;
                                         bt::Driver({"press 57"});
                                     },
@@ -132,10 +132,10 @@ TEST_P(Conoid9_8, TheLastPositionIsTheVertex) {
                                         EXPECT_EQ(StepIndex, 34);
                                         // The outlines close on the device: their last corner
                                         // is the first one's pixel.
-                                        const POINT planFirst = PixelPoint(Dev(SectionPlanOutline[0]));
-                                        const POINT planLast = PixelPoint(Dev(SectionPlanOutline[20]));
-                                        const POINT frontFirst = PixelPoint(Dev(SectionFrontOutline[0]));
-                                        const POINT frontLast = PixelPoint(Dev(SectionFrontOutline[20]));
+                                        const POINT planFirst = PixelPoint(Dev(SectionPlanOutline.front()));
+                                        const POINT planLast = PixelPoint(Dev(SectionPlanOutline.back()));
+                                        const POINT frontFirst = PixelPoint(Dev(SectionFrontOutline.front()));
+                                        const POINT frontLast = PixelPoint(Dev(SectionFrontOutline.back()));
                                         EXPECT_EQ(planFirst.x, planLast.x);
                                         EXPECT_EQ(planFirst.y, planLast.y);
                                         EXPECT_EQ(frontFirst.x, frontLast.x);

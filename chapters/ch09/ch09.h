@@ -122,18 +122,21 @@ struct PlanEllipse {
 };
 extern const PlanEllipse ConoidDirectrix;
 // 9.8's generators at the quarters of the directrix's major axis, design
-// units, set by its first step: their far and near ends on the ellipse in
-// the horizontal view (the last at the ellipse's right vertex).
+// units: their far and near ends on the ellipse in the horizontal view (the
+// last at the ellipse's right vertex).
 struct ConoidGenerator {
     Pt far, near;
 };
-extern std::array<ConoidGenerator, 8> ConoidGenerators;
-// 9.8's section, design units, set by its second-to-last step: the
-// outline of its horizontal projection (the carried-back points of one
-// side from the directrix's left end to its right end, then those of the
-// other side back) and the same of its frontal projection, 21 points each,
-// the last on the first.
-extern std::array<Pt, 21> SectionPlanOutline, SectionFrontOutline;
+constexpr int ConoidGeneratorCount = 8;
+extern const std::array<ConoidGenerator, ConoidGeneratorCount>& ConoidGenerators;
+// 9.8's section, design units: the outline of its horizontal projection
+// (the carried-back points of one side from the directrix's left end to its
+// right end, then those of the other side back) and the same of its frontal
+// projection, the last point on the first.  The points carried back stand
+// on the generators but the vertex one, on the two contour generators and
+// on the directrix's two ends: ConoidGeneratorCount + 3 columns.
+constexpr int SectionColumnCount = ConoidGeneratorCount + 3, SectionOutlineCount = 2 * SectionColumnCount - 1;
+extern const std::array<Pt, SectionOutlineCount>&SectionPlanOutline, &SectionFrontOutline;
 
 // The slope of 9.3's cylinder generators in the horizontal view, set by its
 // first step.

@@ -17,11 +17,10 @@
 // window's plane (the frontal view above the axis X, the horizontal view and
 // the new frontal view below it).
 constexpr PlanEllipse ConoidDirectrix = {245, 260, 135, 85};
-std::array<ConoidGenerator, 8> ConoidGenerators;
-std::array<Pt, 21> SectionPlanOutline, SectionFrontOutline;
 
 namespace {
 
+// ---------------------------------------------------------------- givens
 // The axis X at AxisY, drawn to AxisEndX; the segment directrix at
 // DirectrixFrontY in the frontal view, over the ellipse's major axis.
 constexpr double AxisY = 170, AxisEndX = 400, DirectrixFrontY = 10;
@@ -35,8 +34,22 @@ const double PlanTraceSlope = Slope(TracesMeet, PlanTraceEnd);
 const double FrontTraceSlope = Slope(TracesMeet, FrontTraceEnd);
 const Pt FrontTraceLeft{LeftX, (LeftX - FrontTraceEnd.x) * FrontTraceSlope + FrontTraceEnd.y};
 const Pt FrontTraceTop{(DirectrixFrontY - FrontTraceEnd.y) / FrontTraceSlope + FrontTraceEnd.x, DirectrixFrontY};
-// Point 1 of f'' in the frontal view.
-const Pt Point1{TracesMeet.x + 62, 62 * FrontTraceSlope + AxisY};
+// Point 1 of f'' in the frontal view, Point1Across right of the traces'
+// meeting point.
+constexpr double Point1Across = 62;
+const Pt Point1{TracesMeet.x + Point1Across, Point1Across* FrontTraceSlope + AxisY};
+// The new axis X1, perpendicular to h': X1Clearance beyond the ellipse
+// along h', drawn X1Reach on from the foot of the traces' meeting point and
+// X1Back behind it.
+constexpr double X1Clearance = 15, X1Reach = 300, X1Back = 80;
+// The new trace of the plane runs on past its crossing with the link from
+// X1's end by NewTraceRunOn units for each unit of its slope.
+constexpr double NewTraceRunOn = 20;
+
+// The generators but the vertex one (the inner generators), carried to the
+// new view a press each; with the right contour generator, the generators
+// whose section points the new view shows in order of x.
+constexpr int InnerCount = ConoidGeneratorCount - 1, SectionedCount = InnerCount + 1;
 
 // The point of the ellipse's major axis (the directrix segment's horizontal
 // view) at x.
@@ -62,43 +75,190 @@ struct SectionColumn {
     double x, planOut, planBack, frontOut, frontBack;
 };
 
-// The new axis X1: the point of it on the ellipse's diameter along h', the
-// foot on it of the traces' meeting point, its ends.
-Pt X1Point, TracesMeetOnX1, X1End, X1Start;
-// The ellipse's points where a line parallel to h' touches it, with their
-// mirror images over the major axis: the generators of the conoid's
-// contour, and those generators in the new view.
-ConoidGenerator ContourLeft, ContourRight;
-NewViewGenerator ContourLeftNew, ContourRightNew;
-// The end generators (the directrix segment's ends) in the new view, and
-// where the contour generators' hidden pieces cross them.
-Pt LeftOnX1, LeftOnDirectrix, RightOnX1, RightOnDirectrix, ContourLeftCrossing, ContourRightCrossing;
-// The seven inner generators in the new view; InnerGenerator counts the
-// cycle that carries them, a press each.
-std::array<NewViewGenerator, 7> InnerNew;
-int InnerGenerator = 0;
-// Point 1 in the new view; the plane's trace there from TracesMeetOnX1
-// through it, as far as NewTraceEnd (NewTraceReach the crossing that sets
-// its length).
-Pt NewPoint1, NewTraceReach, NewTraceEnd;
-double NewTraceSlope;
-// The section points in the new view: on the left contour generator's
-// near and far pieces, on the left and right end generators, and on the
-// inner generators and the right contour one.
-Pt SectionOnContourLeftNear, SectionOnContourLeftFar, SectionLeft, SectionRight;
-std::array<GeneratorSection, 7> InnerSection;
-GeneratorSection ContourRightSection;
-// The section points carried back: the directrix's left end, the left
-// contour generator, the inner generators, the right contour generator,
-// the right end; BackPoint counts the cycle that carries the inner ones.
-SectionColumn LeftEndBack, ContourLeftBack, ContourRightBack, RightEndBack;
-std::array<SectionColumn, 7> InnerBack;
-int BackPoint = 0;
+// ---------------------------------------------------------- construction
+// Everything the steps draw, computed once from the givens.
+struct Construction {
+    std::array<ConoidGenerator, ConoidGeneratorCount> generators;
+    // The new axis X1: the point of it on the ellipse's diameter along h',
+    // the foot on it of the traces' meeting point, its ends.
+    Pt x1Point, tracesMeetOnX1, x1End, x1Start;
+    // The ellipse's points where a line parallel to h' touches it, with
+    // their mirror images over the major axis: the generators of the
+    // conoid's contour, and those generators in the new view.
+    ConoidGenerator contourLeft, contourRight;
+    NewViewGenerator contourLeftNew, contourRightNew;
+    // The end generators (the directrix segment's ends) in the new view,
+    // and where the contour generators' hidden pieces cross them.
+    Pt leftOnX1, leftOnDirectrix, rightOnX1, rightOnDirectrix, contourLeftCrossing, contourRightCrossing;
+    std::array<NewViewGenerator, InnerCount> innerNew;
+    // Point 1 in the new view; the plane's trace there from tracesMeetOnX1
+    // through it, of slope newTraceSlope, as far as newTraceEnd.
+    Pt newPoint1, newTraceEnd;
+    double newTraceSlope;
+    // The section points in the new view: on the left contour generator's
+    // near and far pieces, on the left and right end generators, and on the
+    // inner generators and the right contour one.
+    Pt sectionOnContourLeftNear, sectionOnContourLeftFar, sectionLeft, sectionRight;
+    std::array<GeneratorSection, InnerCount> innerSection;
+    GeneratorSection contourRightSection;
+    // The section points carried back: the directrix's left end, the left
+    // contour generator, the inner generators, the right contour generator,
+    // the right end; and the section's outlines through them.
+    SectionColumn leftEndBack, contourLeftBack, contourRightBack, rightEndBack;
+    std::array<SectionColumn, InnerCount> innerBack;
+    std::array<Pt, SectionOutlineCount> planOutline, frontOutline;
+};
 
-// The generators in the new view in order of x (the inner ones, then the
-// right contour one) and their section points.
-const NewViewGenerator& GeneratorInNewView(int m) { return m < 7 ? InnerNew[m] : ContourRightNew; }
-GeneratorSection& SectionOfGenerator(int m) { return m < 7 ? InnerSection[m] : ContourRightSection; }
+// Linking lines: through p with slope PlanTraceSlope onto X1 (through
+// x1Point) or onto the directrix segment's line in the new view (through
+// the left contour generator's point on it): the foot.
+Pt OnAxis1(const Construction& c, Pt p) { return Meet(p, PlanTraceSlope, c.x1Point, -1 / PlanTraceSlope); }
+Pt OnNewDirectrix(const Construction& c, Pt p) {
+    return Meet(p, PlanTraceSlope, c.contourLeftNew.onDirectrix, -1 / PlanTraceSlope);
+}
+
+// A section point p of the new view carried back to the upright at x: its
+// horizontal y; its foot on X1, and its height over the axis (the
+// distance from p to X1).
+double BackY(Pt p, double x) { return p.y + (x - p.x) * PlanTraceSlope; }
+Pt FootOnX1(const Construction& c, Pt p) { return IntersectLines(p, PlanTraceSlope, c.x1Point, -1 / PlanTraceSlope); }
+double BackHeight(const Construction& c, Pt p) { return AxisY - Distance(p, FootOnX1(c, p)); }
+// The column at x of the section points p and q: the horizontal view's
+// outward half from p, its back half from q; the frontal view's outward
+// half from q, its back half from p.
+SectionColumn CarryBack(const Construction& c, double x, Pt p, Pt q) {
+    return {x, BackY(p, x), BackY(q, x), BackHeight(c, q), BackHeight(c, p)};
+}
+
+// A generator's section points in the new view: where the plane's new
+// trace crosses its visible and its hidden piece.
+GeneratorSection SectionOn(const Construction& c, const NewViewGenerator& g) {
+    const double visiblePart = Slope(g.farFoot, g.onDirectrix);
+    const double hiddenPart = Slope(g.nearFoot, g.onDirectrix);
+    return {Meet(c.tracesMeetOnX1, c.newTraceSlope, g.onDirectrix, visiblePart),
+            Meet(c.tracesMeetOnX1, c.newTraceSlope, g.onDirectrix, hiddenPart)};
+}
+
+// The section points of the generators in the new view in order of x (the
+// inner ones, then the right contour one).
+const GeneratorSection& SectionOfGenerator(const Construction& c, int m) {
+    return m < InnerCount ? c.innerSection[m] : c.contourRightSection;
+}
+
+// The generators at the quarters of the major axis; the new axis X1; the
+// contour generators and the end generators in the new view; the inner
+// generators there; point 1 and the plane's new trace; the section points
+// where it crosses the generators, and those points carried back.  It runs
+// once, as the program starts, so it is built for size (cold).
+[[gnu::cold]] Construction Construct() {
+    Construction c{};
+    for (int i = 0; i < ConoidGeneratorCount; ++i) {
+        const double x = LeftX + (i + 1) * ConoidDirectrix.a / 4;
+        const double u = (x - ConoidDirectrix.x) / ConoidDirectrix.a;
+        // The last position is the vertex: its half-chord is nought,
+        // whatever rounding leaves of 1 - u * u.
+        const double h = i == ConoidGeneratorCount - 1 ? 0 : ConoidDirectrix.b * ClampedRoot(1 - u * u);
+        c.generators[i] = {{x, ConoidDirectrix.y - h}, {x, ConoidDirectrix.y + h}};
+    }
+    const Crossings diameterAlongTrace = IntersectLineEllipse(ConoidDirectrix.x, ConoidDirectrix.y, ConoidDirectrix.a,
+                                                              ConoidDirectrix.b, ConoidDirectrix.x, ConoidDirectrix.y,
+                                                              PlanTraceSlope);
+    c.x1Point = PointsAlong(diameterAlongTrace.b, PlanTraceSlope, X1Clearance).b;
+    c.tracesMeetOnX1 = OnAxis1(c, TracesMeet);
+    c.x1End = PointsAlong(c.tracesMeetOnX1, -1 / PlanTraceSlope, X1Reach).b;
+    c.x1Start = PointsAlong(c.tracesMeetOnX1, -1 / PlanTraceSlope, X1Back).a;
+
+    const Crossings touching = EllipsePointsWithSlope(ConoidDirectrix.x, ConoidDirectrix.y, ConoidDirectrix.a,
+                                                      ConoidDirectrix.b, PlanTraceSlope);
+    c.contourLeft = {{touching.b.x, 2 * ConoidDirectrix.y - touching.b.y}, touching.b};
+    c.contourRight = {touching.a, {touching.a.x, 2 * ConoidDirectrix.y - touching.a.y}};
+    c.contourLeftNew.farFoot = OnAxis1(c, c.contourLeft.far);
+    c.contourLeftNew.nearFoot = OnAxis1(c, c.contourLeft.near);
+    c.contourRightNew.farFoot = OnAxis1(c, c.contourRight.far);
+    c.contourRightNew.nearFoot = OnAxis1(c, c.contourRight.near);
+    const Pt foot = IntersectLines(OnMajorAxis(c.contourLeft.far.x), PlanTraceSlope, c.x1Point, -1 / PlanTraceSlope);
+    c.contourLeftNew.onDirectrix = PointsAlong(foot, PlanTraceSlope, AxisY - DirectrixFrontY).b;
+    c.contourRightNew.onDirectrix = OnNewDirectrix(c, OnMajorAxis(c.contourRight.far.x));
+    c.leftOnX1 = OnAxis1(c, OnMajorAxis(LeftX));
+    c.leftOnDirectrix = OnNewDirectrix(c, OnMajorAxis(LeftX));
+    c.contourLeftCrossing = Meet(c.contourLeftNew.onDirectrix,
+                                 Slope(c.contourLeftNew.onDirectrix, c.contourLeftNew.nearFoot), c.leftOnX1,
+                                 PlanTraceSlope);
+    c.rightOnX1 = OnAxis1(c, OnMajorAxis(RightX));
+    c.rightOnDirectrix = OnNewDirectrix(c, OnMajorAxis(RightX));
+    c.contourRightCrossing = Meet(c.contourRightNew.onDirectrix,
+                                  Slope(c.contourRightNew.farFoot, c.contourRightNew.onDirectrix), c.rightOnX1,
+                                  PlanTraceSlope);
+    for (int i = 0; i < InnerCount; ++i) {
+        const ConoidGenerator& g = c.generators[i];
+        c.innerNew[i] = {OnAxis1(c, g.far), OnNewDirectrix(c, OnMajorAxis(g.far.x)), OnAxis1(c, g.near)};
+    }
+
+    const Pt point1Foot = IntersectLines(OnAxisX(Point1.x), PlanTraceSlope, c.x1Point, -1 / PlanTraceSlope);
+    c.newPoint1 = PointsAlong(point1Foot, PlanTraceSlope, AxisY - Point1.y).b;
+    c.newTraceSlope = Slope(c.tracesMeetOnX1, c.newPoint1);
+    const Pt reach = Meet(c.tracesMeetOnX1, c.newTraceSlope, c.x1End, PlanTraceSlope);
+    const double length = std::fabs(reach.x - c.tracesMeetOnX1.x) + std::fabs(reach.y - c.tracesMeetOnX1.y) +
+                          NewTraceRunOn * c.newTraceSlope;
+    c.newTraceEnd = PointsAlong(c.tracesMeetOnX1, c.newTraceSlope, length).b;
+
+    const Pt onDirectrix = c.contourLeftNew.onDirectrix;
+    c.sectionOnContourLeftNear = Meet(c.tracesMeetOnX1, c.newTraceSlope, onDirectrix,
+                                      Slope(onDirectrix, c.contourLeftNew.nearFoot));
+    c.sectionOnContourLeftFar = Meet(c.tracesMeetOnX1, c.newTraceSlope, onDirectrix,
+                                     Slope(onDirectrix, c.contourLeftNew.farFoot));
+    c.sectionLeft = Meet(c.tracesMeetOnX1, c.newTraceSlope, c.contourLeftCrossing, PlanTraceSlope);
+    c.sectionRight = Meet(c.tracesMeetOnX1, c.newTraceSlope, c.contourRightCrossing, PlanTraceSlope);
+    for (int i = 0; i < InnerCount; ++i) c.innerSection[i] = SectionOn(c, c.innerNew[i]);
+    c.contourRightSection = SectionOn(c, c.contourRightNew);
+
+    c.contourLeftBack = CarryBack(c, c.contourLeft.far.x, c.sectionOnContourLeftNear, c.sectionOnContourLeftFar);
+    const double leftHeight = BackHeight(c, c.sectionLeft);
+    c.leftEndBack = {LeftX, ConoidDirectrix.y, ConoidDirectrix.y, leftHeight, leftHeight};
+    for (int j = 0; j < InnerCount; ++j)
+        c.innerBack[j] = CarryBack(c, c.generators[j].far.x, c.innerSection[j].hidden, c.innerSection[j].visible);
+    c.contourRightBack = CarryBack(c, c.contourRight.far.x, c.contourRightSection.hidden,
+                                   c.contourRightSection.visible);
+    const double rightHeight = AxisY - Distance(c.sectionRight, c.rightOnX1);
+    c.rightEndBack = {RightX, ConoidDirectrix.y, ConoidDirectrix.y, rightHeight, rightHeight};
+
+    // The columns left to right: the left end, the left contour, the inner
+    // generators, the right contour, the right end; the outlines run out
+    // along them and back.
+    std::array<SectionColumn, SectionColumnCount> columns{};
+    columns.front() = c.leftEndBack;
+    columns[1] = c.contourLeftBack;
+    for (int j = 0; j < InnerCount; ++j) columns[2 + j] = c.innerBack[j];
+    columns[SectionColumnCount - 2] = c.contourRightBack;
+    columns.back() = c.rightEndBack;
+    const int last = SectionColumnCount - 1;
+    for (int n = 0; n <= last; ++n) {
+        const SectionColumn& out = columns[n];
+        const SectionColumn& back = columns[last - n];
+        c.planOutline[n] = {out.x, out.planOut};
+        c.planOutline[last + n] = {back.x, back.planBack};
+        c.frontOutline[n] = {out.x, out.frontOut};
+        c.frontOutline[last + n] = {back.x, back.frontBack};
+    }
+    return c;
+}
+const Construction Figure = Construct();
+
+// What the presses change: the inner generator that steps 16 and 17 carry
+// to the new view, and the inner section point that steps 27 and 28 carry
+// back.
+struct State {
+    int innerGenerator = 0, backPoint = 0;
+};
+State Cycles;
+
+}  // namespace
+
+const std::array<ConoidGenerator, ConoidGeneratorCount>& ConoidGenerators = Figure.generators;
+const std::array<Pt, SectionOutlineCount>&SectionPlanOutline = Figure.planOutline,
+                     &SectionFrontOutline = Figure.frontOutline;
+
+namespace {
 
 // clang-format off
 const TextLine PageLines[] = {
@@ -118,23 +278,7 @@ const TextLine PageLines[] = {
 
 const View plan(DesignUnits);
 
-// Linking lines: through p with slope PlanTraceSlope onto X1 (through
-// X1Point) or onto the directrix segment's line in the new view (through
-// ContourLeftNew.onDirectrix): the foot.
-Pt OnAxis1(Pt p) { return Meet(p, PlanTraceSlope, X1Point, -1 / PlanTraceSlope); }
-Pt OnNewDirectrix(Pt p) { return Meet(p, PlanTraceSlope, ContourLeftNew.onDirectrix, -1 / PlanTraceSlope); }
-
-// A section point p of the new view carried back to the upright at x: its
-// horizontal y; its foot on X1, and its height over the axis (the
-// distance from p to X1).
-double BackY(Pt p, double x) { return p.y + (x - p.x) * PlanTraceSlope; }
-Pt FootOnX1(Pt p) { return IntersectLines(p, PlanTraceSlope, X1Point, -1 / PlanTraceSlope); }
-double BackHeight(Pt p) { return AxisY - Distance(p, FootOnX1(p)); }
-// The column at x of the section points p and q: the horizontal view's
-// outward half from p, its back half from q; the frontal view's outward
-// half from q, its back half from p.
-SectionColumn CarryBack(double x, Pt p, Pt q) { return {x, BackY(p, x), BackY(q, x), BackHeight(q), BackHeight(p)}; }
-
+// ----------------------------------------------------------------- steps
 // The generator of the new view drawn: its visible piece from the far foot
 // to the directrix, its hidden piece dashed on to the near foot.
 void NewViewGeneratorLines(const NewViewGenerator& g) {
@@ -155,7 +299,7 @@ void ObliquesAndGenerators() {
     plan.Line(FrontTraceEnd, FrontTraceTop);
     plan.Line(DashedPen(Blue), FrontTraceLeft, FrontTraceTop);
     Select(ThinPen(DarkBlue));
-    for (const ConoidGenerator& g : ConoidGenerators) {
+    for (const ConoidGenerator& g : Figure.generators) {
         plan.Line(g.far, g.near);
         plan.Line(OnAxisX(g.far.x), Pt{g.far.x, DirectrixFrontY});
     }
@@ -194,7 +338,7 @@ void RightContourPointCarriedBack();
 void RestoreFigure() {
     plan.ProjectionAxis(AxisY, AxisEndX);
     Select(ThickPen(DarkBlue));
-    if (StepReached(NewAxisX1)) plan.Line(TracesMeet, TracesMeetOnX1);
+    if (StepReached(NewAxisX1)) plan.Line(TracesMeet, Figure.tracesMeetOnX1);
     else plan.Line(TracesMeet, PlanTraceEnd);
     plan.EllipseOutline({ConoidDirectrix.x, ConoidDirectrix.y}, ConoidDirectrix.a, ConoidDirectrix.b);
     plan.Line(OnMajorAxis(LeftX), OnMajorAxis(RightX));
@@ -203,78 +347,87 @@ void RestoreFigure() {
     plan.Line(Pt{LeftX, DirectrixFrontY}, OnAxisX(LeftX));
     plan.Line(Pt{RightX, DirectrixFrontY}, OnAxisX(RightX));
     ObliquesAndGenerators();
-    if (StepReached(NewAxisX1)) plan.Line(ThinPen(Black), X1End, X1Start);
+    if (StepReached(NewAxisX1)) plan.Line(ThinPen(Black), Figure.x1End, Figure.x1Start);
     if (StepReached(LeftContourGenerator))
-        plan.Line(ThickPen(DarkBlue), ContourLeftNew.nearFoot, ContourRightNew.farFoot);
+        plan.Line(ThickPen(DarkBlue), Figure.contourLeftNew.nearFoot, Figure.contourRightNew.farFoot);
     Select(ThinPen(DarkBlue));
-    if (StepReached(LeftContourLinks)) plan.Line(ContourLeft.far, ContourLeft.near);
+    if (StepReached(LeftContourLinks)) plan.Line(Figure.contourLeft.far, Figure.contourLeft.near);
     if (StepReached(LeftContourNewView)) {
         if (!StepReached(LeftContourCrossing))
-            plan.Path({ContourLeftNew.farFoot, ContourLeftNew.onDirectrix, ContourLeftNew.nearFoot});
-        else plan.Line(ContourLeftNew.farFoot, ContourLeftNew.onDirectrix);
+            plan.Path(
+                {Figure.contourLeftNew.farFoot, Figure.contourLeftNew.onDirectrix, Figure.contourLeftNew.nearFoot});
+        else plan.Line(Figure.contourLeftNew.farFoot, Figure.contourLeftNew.onDirectrix);
     }
-    if (StepReached(LeftEndGeneratorNewView)) plan.Line(LeftOnX1, LeftOnDirectrix);
+    if (StepReached(LeftEndGeneratorNewView)) plan.Line(Figure.leftOnX1, Figure.leftOnDirectrix);
     if (StepReached(LeftContourCrossing)) {
-        plan.Line(ContourLeftNew.nearFoot, ContourLeftCrossing);
-        plan.Line(DashedPen(Blue), ContourLeftCrossing, ContourLeftNew.onDirectrix);
+        plan.Line(Figure.contourLeftNew.nearFoot, Figure.contourLeftCrossing);
+        plan.Line(DashedPen(Blue), Figure.contourLeftCrossing, Figure.contourLeftNew.onDirectrix);
     }
     Select(ThinPen(DarkBlue));
-    if (StepReached(RightContourLinks)) plan.Line(ContourRight.far, ContourRight.near);
+    if (StepReached(RightContourLinks)) plan.Line(Figure.contourRight.far, Figure.contourRight.near);
     if (StepReached(RightContourNewView)) {
-        if (!StepReached(RightContourCrossing)) plan.Line(ContourRightNew.farFoot, ContourRightNew.onDirectrix);
-        plan.Line(ContourRightNew.onDirectrix, ContourRightNew.nearFoot);
+        if (!StepReached(RightContourCrossing))
+            plan.Line(Figure.contourRightNew.farFoot, Figure.contourRightNew.onDirectrix);
+        plan.Line(Figure.contourRightNew.onDirectrix, Figure.contourRightNew.nearFoot);
     }
-    if (StepReached(RightEndGeneratorNewView)) plan.Line(RightOnX1, RightOnDirectrix);
+    if (StepReached(RightEndGeneratorNewView)) plan.Line(Figure.rightOnX1, Figure.rightOnDirectrix);
     if (StepReached(RightContourCrossing)) {
-        plan.Line(ContourRightNew.farFoot, ContourRightCrossing);
-        plan.Line(DashedPen(Blue), ContourRightCrossing, ContourRightNew.onDirectrix);
+        plan.Line(Figure.contourRightNew.farFoot, Figure.contourRightCrossing);
+        plan.Line(DashedPen(Blue), Figure.contourRightCrossing, Figure.contourRightNew.onDirectrix);
     }
-    if (StepReached(DirectrixSegmentPlan)) plan.Line(ThickPen(DarkBlue), LeftOnDirectrix, RightOnDirectrix);
+    if (StepReached(DirectrixSegmentPlan))
+        plan.Line(ThickPen(DarkBlue), Figure.leftOnDirectrix, Figure.rightOnDirectrix);
     // The inner generators built so far (all seven once the cycle is over).
-    const int last = !StepReached(InnerGeneratorNewView) ? -1 : (!StepReached(PlanePoint1Front) ? InnerGenerator : 6);
+    const int last = !StepReached(InnerGeneratorNewView)
+                         ? -1
+                         : (!StepReached(PlanePoint1Front) ? Cycles.innerGenerator : InnerCount - 1);
     for (int i = 0; i <= last; ++i) {
-        NewViewGeneratorLines(InnerNew[i]);
-        if (StepReached(PlanePoint1Front) || i < InnerGenerator)
-            plan.Dots(ThinPen(Red), ColorBrush(White), {InnerNew[i].onDirectrix}, 2);
+        NewViewGeneratorLines(Figure.innerNew[i]);
+        if (StepReached(PlanePoint1Front) || i < Cycles.innerGenerator)
+            plan.Dots(ThinPen(Red), ColorBrush(White), {Figure.innerNew[i].onDirectrix}, 2);
     }
     Select(ThickPen(DarkBlue));
-    if (StepReached(NewPlaneTrace) && !StepReached(SectionPointsOnContours)) plan.Line(TracesMeetOnX1, NewTraceEnd);
+    if (StepReached(NewPlaneTrace) && !StepReached(SectionPointsOnContours))
+        plan.Line(Figure.tracesMeetOnX1, Figure.newTraceEnd);
     if (StepReached(SectionPointsOnContours)) {
-        plan.Line(TracesMeetOnX1, SectionOnContourLeftNear);
-        plan.Line(SectionRight, NewTraceEnd);
-        plan.Line(DashedPen(Blue), SectionOnContourLeftNear, SectionRight);
+        plan.Line(Figure.tracesMeetOnX1, Figure.sectionOnContourLeftNear);
+        plan.Line(Figure.sectionRight, Figure.newTraceEnd);
+        plan.Line(DashedPen(Blue), Figure.sectionOnContourLeftNear, Figure.sectionRight);
     }
     if (StepReached(SectionPointsOnGenerators)) {
         Select(ThinPen(Red));
         Select(ColorBrush(Red));
-        plan.Dots({SectionOnContourLeftNear, SectionLeft, SectionOnContourLeftFar}, 2);
-        for (int m = 0; m <= 7; ++m) plan.Dots({SectionOfGenerator(m).visible, SectionOfGenerator(m).hidden}, 2);
-        plan.Dots({SectionRight}, 2);
+        plan.Dots({Figure.sectionOnContourLeftNear, Figure.sectionLeft, Figure.sectionOnContourLeftFar}, 2);
+        for (int m = 0; m < SectionedCount; ++m)
+            plan.Dots({SectionOfGenerator(Figure, m).visible, SectionOfGenerator(Figure, m).hidden}, 2);
+        plan.Dots({Figure.sectionRight}, 2);
     }
     // The circles of the points carried back so far.
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     if (StepReached(LeftContourPointCarriedBack)) {
-        plan.Dots({SectionOnContourLeftNear, SectionOnContourLeftFar});
-        ColumnCircles(ContourLeftBack);
+        plan.Dots({Figure.sectionOnContourLeftNear, Figure.sectionOnContourLeftFar});
+        ColumnCircles(Figure.contourLeftBack);
     }
     if (StepReached(LeftEndPointCarriedBack))
-        plan.Dots({SectionLeft, {LeftEndBack.x, LeftEndBack.planOut}, {LeftEndBack.x, LeftEndBack.frontBack}});
+        plan.Dots({Figure.sectionLeft,
+                   {Figure.leftEndBack.x, Figure.leftEndBack.planOut},
+                   {Figure.leftEndBack.x, Figure.leftEndBack.frontBack}});
     if (StepReached(BackPointCarriedBack)) {
-        const int lastJ = !StepReached(RightContourPointCarriedBack) ? BackPoint : 6;
+        const int lastJ = !StepReached(RightContourPointCarriedBack) ? Cycles.backPoint : InnerCount - 1;
         for (int j = 0; j <= lastJ; ++j) {
-            plan.Dots({InnerSection[j].visible, InnerSection[j].hidden});
-            ColumnCircles(InnerBack[j]);
+            plan.Dots({Figure.innerSection[j].visible, Figure.innerSection[j].hidden});
+            ColumnCircles(Figure.innerBack[j]);
         }
     }
     if (StepReached(RightContourPointCarriedBack)) {
-        plan.Dots({ContourRightSection.visible, ContourRightSection.hidden});
-        ColumnCircles(ContourRightBack);
+        plan.Dots({Figure.contourRightSection.visible, Figure.contourRightSection.hidden});
+        ColumnCircles(Figure.contourRightBack);
     }
     AxisXName();
     if (StepReached(NewAxisX1)) {
-        plan.Labels(20, Times, Regular, {FreeLabel{X1Start, 5, 3, "X"}});
-        plan.Labels(15, Times, Regular, {FreeLabel{X1Start, 17, 12, "1"}});
+        plan.Labels(20, Times, Regular, {FreeLabel{Figure.x1Start, 5, 3, "X"}});
+        plan.Labels(15, Times, Regular, {FreeLabel{Figure.x1Start, 17, 12, "1"}});
     }
 }
 
@@ -292,14 +445,6 @@ namespace {
 
 void GivenConoidAndPlane() {
     SetCaption("    9.8  Коноид  и  плоскость");
-    for (int i = 0; i < 8; ++i) {
-        const double x = LeftX + (i + 1) * ConoidDirectrix.a / 4;
-        const double u = (x - ConoidDirectrix.x) / ConoidDirectrix.a;
-        // The last position is the vertex: its half-chord is nought,
-        // whatever rounding leaves of 1 - u * u.
-        const double h = i == 7 ? 0 : ConoidDirectrix.b * ClampedRoot(1 - u * u);
-        ConoidGenerators[i] = {{x, ConoidDirectrix.y - h}, {x, ConoidDirectrix.y + h}};
-    }
     Select(ColorBrush(White));
     plan.ProjectionAxis(AxisY, AxisEndX);
     Select(ThickPen(DarkBlue));
@@ -313,133 +458,110 @@ void GivenConoidAndPlane() {
 }
 
 void NewAxisX1() {
-    const Crossings diameterAlongTrace = IntersectLineEllipse(ConoidDirectrix.x, ConoidDirectrix.y, ConoidDirectrix.a,
-                                                              ConoidDirectrix.b, ConoidDirectrix.x, ConoidDirectrix.y,
-                                                              PlanTraceSlope);
-    X1Point = PointsAlong(diameterAlongTrace.b, PlanTraceSlope, 15).b;
-    TracesMeetOnX1 = OnAxis1(TracesMeet);
-    X1End = PointsAlong(TracesMeetOnX1, -1 / PlanTraceSlope, 300).b;
-    X1Start = PointsAlong(TracesMeetOnX1, -1 / PlanTraceSlope, 80).a;
     plan.Line(ThickPen(White), TracesMeet, PlanTraceEnd);
     RestoreFigure();
 }
 
 void LeftContourGenerator() {
-    const Crossings touching = EllipsePointsWithSlope(ConoidDirectrix.x, ConoidDirectrix.y, ConoidDirectrix.a,
-                                                      ConoidDirectrix.b, PlanTraceSlope);
-    ContourLeft = {{touching.b.x, 2 * ConoidDirectrix.y - touching.b.y}, touching.b};
-    ContourRight = {touching.a, {touching.a.x, 2 * ConoidDirectrix.y - touching.a.y}};
-    ContourLeftNew.farFoot = OnAxis1(ContourLeft.far);
-    ContourLeftNew.nearFoot = OnAxis1(ContourLeft.near);
-    ContourRightNew.farFoot = OnAxis1(ContourRight.far);
-    ContourRightNew.nearFoot = OnAxis1(ContourRight.near);
-    const Pt foot = IntersectLines(OnMajorAxis(ContourLeft.far.x), PlanTraceSlope, X1Point, -1 / PlanTraceSlope);
-    ContourLeftNew.onDirectrix = PointsAlong(foot, PlanTraceSlope, AxisY - DirectrixFrontY).b;
-    ContourRightNew.onDirectrix = OnNewDirectrix(OnMajorAxis(ContourRight.far.x));
     Select(ThinPen(DarkGreen));
-    plan.Line(ContourLeft.near, ContourLeftNew.nearFoot);
-    plan.Line(ContourRight.far, ContourRightNew.farFoot);
-    plan.Line(ThickPen(DarkBlue), ContourLeftNew.nearFoot, ContourRightNew.farFoot);
+    plan.Line(Figure.contourLeft.near, Figure.contourLeftNew.nearFoot);
+    plan.Line(Figure.contourRight.far, Figure.contourRightNew.farFoot);
+    plan.Line(ThickPen(DarkBlue), Figure.contourLeftNew.nearFoot, Figure.contourRightNew.farFoot);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White),
-              {ContourLeft.near, ContourRight.far, ContourLeftNew.nearFoot, ContourRightNew.farFoot});
+              {Figure.contourLeft.near, Figure.contourRight.far, Figure.contourLeftNew.nearFoot,
+               Figure.contourRightNew.farFoot});
 }
 
 void LeftContourLinks() {
-    plan.Line(ThinPen(DarkBlue), ContourLeft.far, ContourLeft.near);
-    plan.Dots({OnMajorAxis(ContourLeft.far.x), ContourLeft.far});
+    plan.Line(ThinPen(DarkBlue), Figure.contourLeft.far, Figure.contourLeft.near);
+    plan.Dots({OnMajorAxis(Figure.contourLeft.far.x), Figure.contourLeft.far});
 }
 
 void LeftContourNewView() {
     Select(ThinPen(DarkGreen));
-    plan.Line(OnMajorAxis(ContourLeft.far.x), ContourLeftNew.onDirectrix);
-    plan.Line(ContourLeft.far, ContourLeftNew.farFoot);
-    plan.Path(ThinPen(DarkBlue), {ContourLeftNew.farFoot, ContourLeftNew.onDirectrix, ContourLeftNew.nearFoot});
-    plan.Dots({OnMajorAxis(ContourLeft.far.x), ContourLeft.far, ContourLeftNew.farFoot, ContourLeftNew.onDirectrix});
+    plan.Line(OnMajorAxis(Figure.contourLeft.far.x), Figure.contourLeftNew.onDirectrix);
+    plan.Line(Figure.contourLeft.far, Figure.contourLeftNew.farFoot);
+    plan.Path(ThinPen(DarkBlue),
+              {Figure.contourLeftNew.farFoot, Figure.contourLeftNew.onDirectrix, Figure.contourLeftNew.nearFoot});
+    plan.Dots({OnMajorAxis(Figure.contourLeft.far.x), Figure.contourLeft.far, Figure.contourLeftNew.farFoot,
+               Figure.contourLeftNew.onDirectrix});
 }
 
 void LeftContourLinksErased() {
     Select(ThinPen(White));
-    plan.Line(ContourLeft.near, ContourLeftNew.nearFoot);
-    plan.Line(OnMajorAxis(ContourLeft.far.x), ContourLeftNew.onDirectrix);
-    plan.Line(ContourLeft.far, ContourLeftNew.farFoot);
-    plan.Dots({ContourLeft.near, OnMajorAxis(ContourLeft.far.x), ContourLeft.far, ContourLeftNew.farFoot,
-               ContourLeftNew.onDirectrix});
+    plan.Line(Figure.contourLeft.near, Figure.contourLeftNew.nearFoot);
+    plan.Line(OnMajorAxis(Figure.contourLeft.far.x), Figure.contourLeftNew.onDirectrix);
+    plan.Line(Figure.contourLeft.far, Figure.contourLeftNew.farFoot);
+    plan.Dots({Figure.contourLeft.near, OnMajorAxis(Figure.contourLeft.far.x), Figure.contourLeft.far,
+               Figure.contourLeftNew.farFoot, Figure.contourLeftNew.onDirectrix});
     RestoreFigure();
 }
 
 void LeftEndGeneratorNewView() {
-    LeftOnX1 = OnAxis1(OnMajorAxis(LeftX));
-    LeftOnDirectrix = OnNewDirectrix(OnMajorAxis(LeftX));
-    plan.Line(ThinPen(Green), OnMajorAxis(LeftX), LeftOnX1);
-    plan.Line(ThinPen(DarkBlue), LeftOnX1, LeftOnDirectrix);
+    plan.Line(ThinPen(Green), OnMajorAxis(LeftX), Figure.leftOnX1);
+    plan.Line(ThinPen(DarkBlue), Figure.leftOnX1, Figure.leftOnDirectrix);
 }
 
 void LeftContourCrossing() {
-    ContourLeftCrossing = Meet(ContourLeftNew.onDirectrix, Slope(ContourLeftNew.onDirectrix, ContourLeftNew.nearFoot),
-                               LeftOnX1, PlanTraceSlope);
-    plan.Line(ThinPen(White), ContourLeftNew.onDirectrix, ContourLeftNew.nearFoot);
-    plan.Line(ThinPen(DarkBlue), ContourLeftNew.nearFoot, ContourLeftCrossing);
-    plan.Line(DashedPen(Blue), ContourLeftCrossing, ContourLeftNew.onDirectrix);
+    plan.Line(ThinPen(White), Figure.contourLeftNew.onDirectrix, Figure.contourLeftNew.nearFoot);
+    plan.Line(ThinPen(DarkBlue), Figure.contourLeftNew.nearFoot, Figure.contourLeftCrossing);
+    plan.Line(DashedPen(Blue), Figure.contourLeftCrossing, Figure.contourLeftNew.onDirectrix);
 }
 
 void LeftEndLinkErased() {
-    plan.Line(ThinPen(White), OnMajorAxis(LeftX), LeftOnX1);
+    plan.Line(ThinPen(White), OnMajorAxis(LeftX), Figure.leftOnX1);
     RestoreFigure();
 }
 
 void RightContourLinks() {
-    plan.Line(ThinPen(DarkBlue), ContourRight.far, ContourRight.near);
-    plan.Dots({OnMajorAxis(ContourRight.far.x), ContourRight.near});
+    plan.Line(ThinPen(DarkBlue), Figure.contourRight.far, Figure.contourRight.near);
+    plan.Dots({OnMajorAxis(Figure.contourRight.far.x), Figure.contourRight.near});
 }
 
 void RightContourNewView() {
     Select(ThinPen(Green));
-    plan.Line(OnMajorAxis(ContourRight.far.x), ContourRightNew.onDirectrix);
-    plan.Line(ContourRight.near, ContourRightNew.nearFoot);
-    plan.Path(ThinPen(DarkBlue), {ContourRightNew.farFoot, ContourRightNew.onDirectrix, ContourRightNew.nearFoot});
-    plan.Dots(
-        {OnMajorAxis(ContourRight.far.x), ContourRight.near, ContourRightNew.farFoot, ContourRightNew.onDirectrix});
+    plan.Line(OnMajorAxis(Figure.contourRight.far.x), Figure.contourRightNew.onDirectrix);
+    plan.Line(Figure.contourRight.near, Figure.contourRightNew.nearFoot);
+    plan.Path(ThinPen(DarkBlue),
+              {Figure.contourRightNew.farFoot, Figure.contourRightNew.onDirectrix, Figure.contourRightNew.nearFoot});
+    plan.Dots({OnMajorAxis(Figure.contourRight.far.x), Figure.contourRight.near, Figure.contourRightNew.farFoot,
+               Figure.contourRightNew.onDirectrix});
 }
 
 void RightContourLinksErased() {
     Select(ThinPen(White));
-    plan.Line(ContourRight.near, ContourRightNew.nearFoot);
-    plan.Line(OnMajorAxis(ContourRight.far.x), ContourRightNew.onDirectrix);
-    plan.Line(ContourRight.far, ContourRightNew.farFoot);
-    plan.Dots({ContourRight.near, OnMajorAxis(ContourRight.far.x), ContourRight.far, ContourRightNew.nearFoot,
-               ContourRightNew.onDirectrix});
+    plan.Line(Figure.contourRight.near, Figure.contourRightNew.nearFoot);
+    plan.Line(OnMajorAxis(Figure.contourRight.far.x), Figure.contourRightNew.onDirectrix);
+    plan.Line(Figure.contourRight.far, Figure.contourRightNew.farFoot);
+    plan.Dots({Figure.contourRight.near, OnMajorAxis(Figure.contourRight.far.x), Figure.contourRight.far,
+               Figure.contourRightNew.nearFoot, Figure.contourRightNew.onDirectrix});
     RestoreFigure();
 }
 
 void RightEndGeneratorNewView() {
-    RightOnX1 = OnAxis1(OnMajorAxis(RightX));
-    RightOnDirectrix = OnNewDirectrix(OnMajorAxis(RightX));
-    plan.Line(ThinPen(Green), OnMajorAxis(RightX), RightOnX1);
-    plan.Line(ThinPen(DarkBlue), RightOnX1, RightOnDirectrix);
+    plan.Line(ThinPen(Green), OnMajorAxis(RightX), Figure.rightOnX1);
+    plan.Line(ThinPen(DarkBlue), Figure.rightOnX1, Figure.rightOnDirectrix);
 }
 
 void RightContourCrossing() {
-    ContourRightCrossing = Meet(ContourRightNew.onDirectrix,
-                                Slope(ContourRightNew.farFoot, ContourRightNew.onDirectrix), RightOnX1, PlanTraceSlope);
-    plan.Line(ThinPen(White), ContourRightNew.onDirectrix, ContourRightNew.farFoot);
-    plan.Line(ThinPen(DarkBlue), ContourRightNew.farFoot, ContourRightCrossing);
-    plan.Line(DashedPen(Blue), ContourRightCrossing, ContourRightNew.onDirectrix);
+    plan.Line(ThinPen(White), Figure.contourRightNew.onDirectrix, Figure.contourRightNew.farFoot);
+    plan.Line(ThinPen(DarkBlue), Figure.contourRightNew.farFoot, Figure.contourRightCrossing);
+    plan.Line(DashedPen(Blue), Figure.contourRightCrossing, Figure.contourRightNew.onDirectrix);
 }
 
 void RightEndLinkErased() {
-    plan.Line(ThinPen(White), OnMajorAxis(RightX), RightOnX1);
+    plan.Line(ThinPen(White), OnMajorAxis(RightX), Figure.rightOnX1);
     RestoreFigure();
 }
 
 void DirectrixSegmentPlan() {
-    plan.Line(ThickPen(DarkBlue), LeftOnDirectrix, RightOnDirectrix);
-    InnerGenerator = 0;
+    plan.Line(ThickPen(DarkBlue), Figure.leftOnDirectrix, Figure.rightOnDirectrix);
+    Cycles.innerGenerator = 0;
 }
 
 void InnerGeneratorNewView() {
-    const ConoidGenerator& g = ConoidGenerators[InnerGenerator];
-    NewViewGenerator& n = InnerNew[InnerGenerator];
-    n = {OnAxis1(g.far), OnNewDirectrix(OnMajorAxis(g.far.x)), OnAxis1(g.near)};
+    const ConoidGenerator& g = Figure.generators[Cycles.innerGenerator];
+    const NewViewGenerator& n = Figure.innerNew[Cycles.innerGenerator];
     Select(ThinPen(DarkGreen));
     plan.Line(g.far, n.farFoot);
     plan.Line(OnMajorAxis(g.far.x), n.onDirectrix);
@@ -448,16 +570,16 @@ void InnerGeneratorNewView() {
 }
 
 void InnerGeneratorLinksErased() {
-    const ConoidGenerator& g = ConoidGenerators[InnerGenerator];
-    const NewViewGenerator& n = InnerNew[InnerGenerator];
+    const ConoidGenerator& g = Figure.generators[Cycles.innerGenerator];
+    const NewViewGenerator& n = Figure.innerNew[Cycles.innerGenerator];
     Select(ThinPen(White));
     plan.Line(g.far, n.farFoot);
     plan.Line(OnMajorAxis(g.far.x), n.onDirectrix);
     plan.Line(g.near, n.nearFoot);
     RestoreFigure();
     plan.Dots(ThinPen(Red), ColorBrush(White), {n.onDirectrix}, 2);
-    if (InnerGenerator < 6) {
-        ++InnerGenerator;
+    if (Cycles.innerGenerator < InnerCount - 1) {
+        ++Cycles.innerGenerator;
         GoToStep(InnerGeneratorNewView);
     }
 }
@@ -469,98 +591,75 @@ void PlanePoint1Front() {
 }
 
 // The stroke under 1 in the new view.
-void Point1NewViewStroke() { plan.Line(NewPoint1 + Pt{-7, 8}, NewPoint1 + Pt{4, 8}); }
+void Point1NewViewStroke() { plan.Line(Figure.newPoint1 + Pt{-7, 8}, Figure.newPoint1 + Pt{4, 8}); }
 
 void PlanePoint1NewView() {
-    const Pt foot = IntersectLines(OnAxisX(Point1.x), PlanTraceSlope, X1Point, -1 / PlanTraceSlope);
-    NewPoint1 = PointsAlong(foot, PlanTraceSlope, AxisY - Point1.y).b;
     Select(ThinPen(DarkGreen));
     plan.Line(Point1, OnAxisX(Point1.x));
-    plan.Line(OnAxisX(Point1.x), NewPoint1);
+    plan.Line(OnAxisX(Point1.x), Figure.newPoint1);
     Select(ThinPen(Black));
     Point1NewViewStroke();
-    plan.Dots(ThinPen(Red), ColorBrush(Red), {NewPoint1, Point1});
+    plan.Dots(ThinPen(Red), ColorBrush(Red), {Figure.newPoint1, Point1});
     SelectTextColour(BlackText);
-    plan.Labels(17, Times, Regular, {FreeLabel{NewPoint1, -7, 8, "1''"}});
+    plan.Labels(17, Times, Regular, {FreeLabel{Figure.newPoint1, -7, 8, "1''"}});
 }
 
 void NewPlaneTrace() {
-    NewTraceSlope = Slope(TracesMeetOnX1, NewPoint1);
-    NewTraceReach = Meet(TracesMeetOnX1, NewTraceSlope, X1End, PlanTraceSlope);
-    const double reach = std::fabs(NewTraceReach.x - TracesMeetOnX1.x) + std::fabs(NewTraceReach.y - TracesMeetOnX1.y) +
-                         20 * NewTraceSlope;
-    NewTraceEnd = PointsAlong(TracesMeetOnX1, NewTraceSlope, reach).b;
-    plan.Line(ThickPen(DarkBlue), TracesMeetOnX1, NewTraceEnd);
+    plan.Line(ThickPen(DarkBlue), Figure.tracesMeetOnX1, Figure.newTraceEnd);
     Select(ThinPen(Red));
-    plan.Dots({NewPoint1});
+    plan.Dots({Figure.newPoint1});
 }
 
 void NewTraceClean() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    plan.Dots({Point1, NewPoint1});
+    plan.Dots({Point1, Figure.newPoint1});
     plan.Line(Point1, OnAxisX(Point1.x));
-    plan.Line(OnAxisX(Point1.x), NewPoint1);
+    plan.Line(OnAxisX(Point1.x), Figure.newPoint1);
     Point1NewViewStroke();
     // The labels go in white, written over themselves.
     SelectTextColour(WhiteText);
-    plan.Labels(17, Times, Regular, {FreeLabel{Point1, -15, -20, "1''"}, FreeLabel{NewPoint1, -7, 8, "1''"}});
+    plan.Labels(17, Times, Regular, {FreeLabel{Point1, -15, -20, "1''"}, FreeLabel{Figure.newPoint1, -7, 8, "1''"}});
     RestoreFigure();
     SelectTextColour(WhiteText);
 }
 
 void SectionPointsOnContours() {
-    const Pt onDirectrix = ContourLeftNew.onDirectrix;
-    SectionOnContourLeftNear = Meet(TracesMeetOnX1, NewTraceSlope, onDirectrix,
-                                    Slope(onDirectrix, ContourLeftNew.nearFoot));
-    SectionOnContourLeftFar = Meet(TracesMeetOnX1, NewTraceSlope, onDirectrix,
-                                   Slope(onDirectrix, ContourLeftNew.farFoot));
-    SectionLeft = Meet(TracesMeetOnX1, NewTraceSlope, ContourLeftCrossing, PlanTraceSlope);
-    SectionRight = Meet(TracesMeetOnX1, NewTraceSlope, ContourRightCrossing, PlanTraceSlope);
-    plan.Line(ThickPen(White), TracesMeetOnX1, NewTraceEnd);
+    plan.Line(ThickPen(White), Figure.tracesMeetOnX1, Figure.newTraceEnd);
     RestoreFigure();
 }
 
 void SectionPointsOnGenerators() {
-    for (int m = 0; m <= 7; ++m) {
-        const NewViewGenerator& g = GeneratorInNewView(m);
-        const double visiblePart = Slope(g.farFoot, g.onDirectrix);
-        const double hiddenPart = Slope(g.nearFoot, g.onDirectrix);
-        SectionOfGenerator(m) = {Meet(TracesMeetOnX1, NewTraceSlope, g.onDirectrix, visiblePart),
-                                 Meet(TracesMeetOnX1, NewTraceSlope, g.onDirectrix, hiddenPart)};
-    }
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    plan.Dots({SectionOnContourLeftNear, SectionLeft, SectionOnContourLeftFar}, 2);
-    for (int m = 0; m <= 7; ++m) plan.Dots({SectionOfGenerator(m).visible, SectionOfGenerator(m).hidden}, 2);
-    plan.Dots({SectionRight}, 2);
+    plan.Dots({Figure.sectionOnContourLeftNear, Figure.sectionLeft, Figure.sectionOnContourLeftFar}, 2);
+    for (int m = 0; m < SectionedCount; ++m)
+        plan.Dots({SectionOfGenerator(Figure, m).visible, SectionOfGenerator(Figure, m).hidden}, 2);
+    plan.Dots({Figure.sectionRight}, 2);
 }
 
 // The links of the left contour generator's section points carried back.
 void LeftContourBackLinks() {
-    const SectionColumn& c = ContourLeftBack;
-    plan.Line(SectionOnContourLeftNear, Pt{c.x, c.planOut});
-    plan.Line(SectionOnContourLeftFar, Pt{c.x, c.planBack});
+    const SectionColumn& c = Figure.contourLeftBack;
+    plan.Line(Figure.sectionOnContourLeftNear, Pt{c.x, c.planOut});
+    plan.Line(Figure.sectionOnContourLeftFar, Pt{c.x, c.planBack});
     plan.Line(Pt{c.x, c.planOut}, Pt{c.x, c.frontBack});
 }
 
 // The links of the left end's section point carried back.
 void LeftEndBackLinks() {
-    const SectionColumn& c = LeftEndBack;
-    plan.Line(FootOnX1(SectionLeft), Pt{c.x, c.planBack});
+    const SectionColumn& c = Figure.leftEndBack;
+    plan.Line(FootOnX1(Figure, Figure.sectionLeft), Pt{c.x, c.planBack});
     plan.Line(Pt{c.x, c.planOut}, Pt{c.x, c.frontOut});
 }
 
 void LeftContourPointCarriedBack() {
-    ContourLeftBack = CarryBack(ContourLeft.far.x, SectionOnContourLeftNear, SectionOnContourLeftFar);
     Select(ThinPen(Green));
     LeftContourBackLinks();
     RestoreFigure();
 }
 
 void LeftEndPointCarriedBack() {
-    const double h = BackHeight(SectionLeft);
-    LeftEndBack = {LeftX, ConoidDirectrix.y, ConoidDirectrix.y, h, h};
     Select(ThinPen(Green));
     LeftEndBackLinks();
     RestoreFigure();
@@ -570,21 +669,19 @@ void LeftLinksErased() {
     Select(ThinPen(White));
     LeftContourBackLinks();
     LeftEndBackLinks();
-    BackPoint = 0;
+    Cycles.backPoint = 0;
     RestoreFigure();
 }
 
 // The links of an inner generator's section points carried back.
 void InnerBackLinks() {
-    const GeneratorSection& p = InnerSection[BackPoint];
-    const SectionColumn& c = InnerBack[BackPoint];
+    const GeneratorSection& p = Figure.innerSection[Cycles.backPoint];
+    const SectionColumn& c = Figure.innerBack[Cycles.backPoint];
     plan.Line(p.visible, Pt{c.x, c.planBack});
     plan.Line(p.hidden, Pt{c.x, c.planOut});
 }
 
 void BackPointCarriedBack() {
-    const GeneratorSection& p = InnerSection[BackPoint];
-    InnerBack[BackPoint] = CarryBack(ConoidGenerators[BackPoint].far.x, p.hidden, p.visible);
     Select(ThinPen(Green));
     InnerBackLinks();
     RestoreFigure();
@@ -594,22 +691,21 @@ void BackLinksErased() {
     Select(ThinPen(White));
     InnerBackLinks();
     RestoreFigure();
-    if (BackPoint < 6) {
-        ++BackPoint;
+    if (Cycles.backPoint < InnerCount - 1) {
+        ++Cycles.backPoint;
         GoToStep(BackPointCarriedBack);
     }
 }
 
 // The links of the right contour generator's section points carried back.
 void RightContourBackLinks() {
-    const SectionColumn& c = ContourRightBack;
-    plan.Line(ContourRightSection.visible, Pt{c.x, c.planBack});
-    plan.Line(ContourRightSection.hidden, Pt{c.x, c.planOut});
+    const SectionColumn& c = Figure.contourRightBack;
+    plan.Line(Figure.contourRightSection.visible, Pt{c.x, c.planBack});
+    plan.Line(Figure.contourRightSection.hidden, Pt{c.x, c.planOut});
     plan.Line(Pt{c.x, c.planOut}, Pt{c.x, c.frontBack});
 }
 
 void RightContourPointCarriedBack() {
-    ContourRightBack = CarryBack(ContourRight.far.x, ContourRightSection.hidden, ContourRightSection.visible);
     Select(ThinPen(Green));
     RightContourBackLinks();
     RestoreFigure();
@@ -622,42 +718,25 @@ void RightLinksErased() {
 }
 
 void RightEndPoint() {
-    const double h = AxisY - Distance(SectionRight, RightOnX1);
-    RightEndBack = {RightX, ConoidDirectrix.y, ConoidDirectrix.y, h, h};
-    plan.Line(ThinPen(Green), RightOnX1, OnMajorAxis(RightX));
-    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {SectionRight, OnMajorAxis(RightX), Pt{RightX, h}});
+    plan.Line(ThinPen(Green), Figure.rightOnX1, OnMajorAxis(RightX));
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White),
+              {Figure.sectionRight, OnMajorAxis(RightX), Pt{RightX, Figure.rightEndBack.frontOut}});
 }
 
 void SectionCurves() {
-    // The columns left to right: the left end, the left contour, the inner
-    // generators, the right contour, the right end.
-    std::array<SectionColumn, 11> columns{};
-    columns[0] = LeftEndBack;
-    columns[1] = ContourLeftBack;
-    for (int j = 0; j < 7; ++j) columns[2 + j] = InnerBack[j];
-    columns[9] = ContourRightBack;
-    columns[10] = RightEndBack;
-    for (int n = 0; n <= 10; ++n) {
-        const SectionColumn& out = columns[n];
-        const SectionColumn& back = columns[10 - n];
-        SectionPlanOutline[n] = {out.x, out.planOut};
-        SectionPlanOutline[10 + n] = {back.x, back.planBack};
-        SectionFrontOutline[n] = {out.x, out.frontOut};
-        SectionFrontOutline[10 + n] = {back.x, back.frontBack};
-    }
     Select(ThinPen(Red));
-    plan.PointPath(SectionPlanOutline);
-    plan.PointPath(SectionFrontOutline);
+    plan.PointPath(Figure.planOutline);
+    plan.PointPath(Figure.frontOutline);
 }
 
 void FilledSection() {
     Select(ButtonBrush);
-    plan.FilledPointPath(SectionPlanOutline);
-    plan.FilledPointPath(SectionFrontOutline);
+    plan.FilledPointPath(Figure.planOutline);
+    plan.FilledPointPath(Figure.frontOutline);
     // The fill covers half of the 1-pixel outlines: they are drawn again.
     Select(ThinPen(Red));
-    plan.PointPath(SectionPlanOutline);
-    plan.PointPath(SectionFrontOutline);
+    plan.PointPath(Figure.planOutline);
+    plan.PointPath(Figure.frontOutline);
 }
 
 // clang-format off

@@ -6,6 +6,7 @@
 #include "kit/space.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -47,48 +48,62 @@ const View d(DesignUnits);
 constexpr double SemiMajorAxis = 1.22 * RadiusOfHelix, SemiMinorAxis = 0.71 * RadiusOfHelix;
 // The drawing right of the page starts 1.25 R left of the centre.
 constexpr double ClearedFromCentre = 1.25 * RadiusOfHelix;
+// The helix's pitch h (its rise in one turn) and the angle of its first
+// division from the x axis.
+constexpr double Pitch = 300;
 const double Phase = Pi / 13;
-// The construction's state: the ellipse's centre (three units lower for
-// the final helix), the short axes' length, the angle between divisions,
-// the rise of the helix per division and the point the next press raises.
-Pt Centre;
-double AxisLength, DivisionAngle, RisePerDivision;
-int CurrentPoint;
 
-void DrawAxes() {
-    d.Line(Centre, Centre + Pt{-AxisLength * std::cos(Pi / 6), AxisLength * std::sin(Pi / 6)});
-    d.Line(Centre, Centre + Pt{AxisLength * std::cos(Pi / 6), AxisLength * std::sin(Pi / 6)});
-    d.Line(Centre, Centre + Pt{0, -AxisLength});
+// A drawing of the helix: the isometric circle's centre, the length of the
+// axes drawn from it, the equal parts of a turn and the helix points drawn.
+struct HelixDrawing {
+    Pt centre;
+    double axisLength;
+    int divisionsPerTurn, points;
+};
+// The construction, a point a press; the whole helix, with twice as many
+// divisions, its centre three units lower.
+constexpr HelixDrawing Construction = {{570, 450}, 80, 20, 24};
+constexpr HelixDrawing Whole = {{570, 453}, 40, 40, 48};
+
+void DrawAxes(const HelixDrawing& h) {
+    const Pt centre = h.centre;
+    const double length = h.axisLength;
+    d.Line(centre, centre + Pt{-length * std::cos(Pi / 6), length * std::sin(Pi / 6)});
+    d.Line(centre, centre + Pt{length * std::cos(Pi / 6), length * std::sin(Pi / 6)});
+    d.Line(centre, centre + Pt{0, -length});
 }
-double DivisionAngleOf(int i) { return i * DivisionAngle + Phase; }
+double DivisionAngleOf(const HelixDrawing& h, int i) { return i * (2 * Pi / h.divisionsPerTurn) + Phase; }
 // Division i on the inscribed circle and on the ellipse, at one height.
-Pt OnInscribedCircle(int i) {
-    return {Centre.x + SemiMinorAxis * std::cos(DivisionAngleOf(i)),
-            Centre.y - SemiMinorAxis * std::sin(DivisionAngleOf(i))};
+Pt OnInscribedCircle(const HelixDrawing& h, int i) {
+    return {h.centre.x + SemiMinorAxis * std::cos(DivisionAngleOf(h, i)),
+            h.centre.y - SemiMinorAxis * std::sin(DivisionAngleOf(h, i))};
 }
-Pt OnEllipse(int i) {
-    return {Centre.x + SemiMajorAxis * std::cos(DivisionAngleOf(i)),
-            Centre.y - SemiMinorAxis * std::sin(DivisionAngleOf(i))};
+Pt OnEllipse(const HelixDrawing& h, int i) {
+    return {h.centre.x + SemiMajorAxis * std::cos(DivisionAngleOf(h, i)),
+            h.centre.y - SemiMinorAxis * std::sin(DivisionAngleOf(h, i))};
 }
-// Helix point i: its ellipse point raised by i rises.
-Pt OnHelix(int i) { return OnEllipse(i) + Pt{0, -i * RisePerDivision}; }
-void Inscribed() { d.EllipseOutline(Centre, SemiMinorAxis); }
-void IsometricCircle() { d.EllipseOutline(Centre, SemiMajorAxis, SemiMinorAxis); }
+// Helix point i: its ellipse point raised by i parts of the pitch.
+Pt OnHelix(const HelixDrawing& h, int i) { return OnEllipse(h, i) + Pt{0, -i * (Pitch / h.divisionsPerTurn)}; }
+void Inscribed() { d.EllipseOutline(Construction.centre, SemiMinorAxis); }
+void IsometricCircle(const HelixDrawing& h) { d.EllipseOutline(h.centre, SemiMajorAxis, SemiMinorAxis); }
+
+// What the presses change: the helix point the next press raises.
+struct State {
+    int helixPoint = 0;
+};
+State Presses;
 
 void Given() {
     SetCaption("    12.13  Построение  кривых");
-    Centre = {570, 450};
-    DivisionAngle = Pi / 10;
-    AxisLength = 80;
     Select(ThickPen(Black));
-    DrawAxes();
+    DrawAxes(Construction);
     SelectTextColour(BlackText);
     Text12_13Page1();
 }
 
 void Ellipse() {
     Select(ThickPen(DarkBlue));
-    IsometricCircle();
+    IsometricCircle(Construction);
     Text12_13Page2();
 }
 
@@ -96,34 +111,33 @@ void InscribedCircle() {
     Select(ThickPen(Teal));
     Inscribed();
     Select(ThickPen(DarkBlue));
-    IsometricCircle();
+    IsometricCircle(Construction);
 }
 
 void Divisions() {
     Select(ThickPen(White));
-    DrawAxes();
+    DrawAxes(Construction);
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    for (int i = 0; i < 20; ++i) {
-        d.Line(Centre, OnInscribedCircle(i));
-        d.Dots({OnInscribedCircle(i)});
+    for (int i = 0; i < Construction.divisionsPerTurn; ++i) {
+        d.Line(Construction.centre, OnInscribedCircle(Construction, i));
+        d.Dots({OnInscribedCircle(Construction, i)});
     }
-    d.Dots(ThinPen(Black), ColorBrush(Black), {Centre}, 2);
+    d.Dots(ThinPen(Black), ColorBrush(Black), {Construction.centre}, 2);
 }
 
 void PointsOfEllipse() {
-    WhiteToBottomRight(Centre.x - ClearedFromCentre, 0);
+    WhiteToBottomRight(Construction.centre.x - ClearedFromCentre, 0);
     Select(ThickPen(Teal));
     Inscribed();
     Select(ThickPen(DarkBlue));
-    IsometricCircle();
-    for (int i = 0; i < 20; ++i) {
-        d.Line(ThickPen(Red), OnInscribedCircle(i), OnEllipse(i));
-        d.Line(ThinPen(Red), Centre, OnInscribedCircle(i));
-        d.Dots({OnInscribedCircle(i), OnEllipse(i)});
+    IsometricCircle(Construction);
+    for (int i = 0; i < Construction.divisionsPerTurn; ++i) {
+        d.Line(ThickPen(Red), OnInscribedCircle(Construction, i), OnEllipse(Construction, i));
+        d.Line(ThinPen(Red), Construction.centre, OnInscribedCircle(Construction, i));
+        d.Dots({OnInscribedCircle(Construction, i), OnEllipse(Construction, i)});
     }
-    CurrentPoint = 0;
-    RisePerDivision = 15;
+    Presses.helixPoint = 0;
 }
 
 struct PointLabel {
@@ -131,9 +145,9 @@ struct PointLabel {
     double dx, dy;
     const char* text;
 };
-// The labels of the first five points, by pass.
+// The labels of the first points, by pass.
 // clang-format off
-const PointLabel FirstLabels[5][2] = {
+const PointLabel FirstLabels[][2] = {
     {{false, 7, -10, "1'  =  1"}, {false, 0, 0, nullptr}},
     {{false, -7, 3, "2'"}, {true, 5, -11, "2"}},
     {{false, -7, 3, "3'"}, {true, 7, -13, "3"}},
@@ -141,48 +155,48 @@ const PointLabel FirstLabels[5][2] = {
     {{false, 6, -15, "5'"}, {true, 6, -14, "5"}},
 };
 // clang-format on
+constexpr int LabelledPoints = static_cast<int>(std::size(FirstLabels));
 
-// One helix point per press; 24 passes draw H0 to H23.
+// One helix point per press, H0 to the last of the construction's points.
 void HelixPoint() {
-    const int i = CurrentPoint;
-    const Pt ellipsePoint = OnEllipse(i), helixPoint = OnHelix(i);
+    const HelixDrawing& h = Construction;
+    const int i = Presses.helixPoint;
+    const Pt ellipsePoint = OnEllipse(h, i), helixPoint = OnHelix(h, i);
     d.Line(ThickPen(Purple), ellipsePoint, helixPoint);
-    if (i > 0) d.Line(ThickPen(DarkBlue), helixPoint, OnHelix(i - 1));
+    if (i > 0) d.Line(ThickPen(DarkBlue), helixPoint, OnHelix(h, i - 1));
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     d.Dots({helixPoint});
-    if (i > 0) d.Dots({OnHelix(i - 1)});
-    if (i > 3) d.Dots({OnHelix(1), OnHelix(2), OnHelix(3)});
+    if (i > 0) d.Dots({OnHelix(h, i - 1)});
+    if (i > 3) d.Dots({OnHelix(h, 1), OnHelix(h, 2), OnHelix(h, 3)});
     Select(ThinPen(Red));
     d.Dots({ellipsePoint});
-    if (i < 5) {
+    if (i < LabelledPoints) {
         LabelFont(16, Times, Regular);
         for (const PointLabel& l : FirstLabels[i])
             if (l.text) d.Label(l.helix ? helixPoint : ellipsePoint, l.dx, l.dy, l.text);
         ReleaseFont();
     }
-    if (i < 23) {
-        CurrentPoint++;
+    if (i < h.points - 1) {
+        Presses.helixPoint++;
         HoldStep();
     }
 }
 
-// The final helix, with twice as many divisions.
+// The final helix, with twice as many divisions; its points at the start
+// and a turn on, a pitch apart.
 void WholeHelix() {
-    Centre.y += 3;
-    AxisLength = 40;
-    WhiteToBottomRight(Centre.x - ClearedFromCentre, 0);
-    DivisionAngle = Pi / 20;
-    RisePerDivision = 7.5;
-    for (int i = 1; i < 48; ++i) {
-        d.Line(EmeraldPen, OnEllipse(i), OnHelix(i));
-        d.Line(ThickPen(DarkBlue), OnHelix(i), OnHelix(i - 1));
+    const HelixDrawing& h = Whole;
+    WhiteToBottomRight(h.centre.x - ClearedFromCentre, 0);
+    for (int i = 1; i < h.points; ++i) {
+        d.Line(EmeraldPen, OnEllipse(h, i), OnHelix(h, i));
+        d.Line(ThickPen(DarkBlue), OnHelix(h, i), OnHelix(h, i - 1));
     }
     Select(ThinPen(DarkBlue));
-    IsometricCircle();
-    d.Dots({OnHelix(0), OnHelix(40)});
+    IsometricCircle(h);
+    d.Dots({OnHelix(h, 0), OnHelix(h, h.divisionsPerTurn)});
     Select(ThinPen(Black));
-    DrawAxes();
+    DrawAxes(h);
 }
 
 const StepRoutine Steps[] = {Given, Ellipse, InscribedCircle, Divisions, PointsOfEllipse, HelixPoint, WholeHelix};

@@ -13,9 +13,24 @@
 
 namespace {
 
+// ---------------------------------------------------------------- givens
 // The sphere's radius, the x of the views' common upright and the spacing
-// of the section planes.
+// of the section planes; ten sections are drawn.
 constexpr double RadiusOfSphere = 125, ViewsAxisX = 515 + RadiusOfSphere, SectionSpacing = 2 * RadiusOfSphere / 11;
+constexpr int SectionCount = 10;
+// The axonometric axes from their origin: x to the left edge's XAxisEndX, z
+// up to ZAxisEndY, y at 45 degrees YAxisRun across and down.
+constexpr Pt AxesOriginAt = {260, 200};
+constexpr double XAxisEndX = 40, ZAxisEndY = 15, YAxisRun = 90;
+// The frontal view's centre O'' above and the plan's O' below the height
+// ViewsDivide, clear of it by FrontGap and PlanGap; the axonometry's
+// centre O.
+constexpr double ViewsDivide = 280, FrontGap = 17, PlanGap = 15;
+constexpr Pt OAt = {200, 150};
+// The centre lines run CentreLineOverhang past the sphere's outline.
+constexpr double CentreLineOverhang = 10;
+
+// ---------------------------------------------------------- construction
 // The axes' origin; the sphere's centre in the frontal view (O''), in the
 // plan (O') and in the axonometry (O); the ends 1, 2 of the diameter the
 // sections' centres run along, in the axonometry and in the plan (1', 2').
@@ -23,14 +38,12 @@ enum : int { AxesOrigin, OFront, OPlan, O, Point1, Point2, Point1Plan, Point2Pla
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan);
 
-int Sections;             // the sections drawn so far
-double NextSectionPlanY;  // the plan ordinate of the next section plane
-
-void SetSectionModel() {
-    d.Set(AxesOrigin, 260, 200);
-    d.Set(OFront, ViewsAxisX, 280 - RadiusOfSphere - 17);
-    d.Set(OPlan, ViewsAxisX, 280 + RadiusOfSphere + 15);
-    d.Set(O, 200, 150);
+void Construct() {
+    d.Set(AxesOrigin, AxesOriginAt);
+    d.Set(OFront, ViewsAxisX, ViewsDivide - RadiusOfSphere - FrontGap);
+    d.Set(OPlan, ViewsAxisX, ViewsDivide + RadiusOfSphere + PlanGap);
+    d.Set(O, OAt);
+    // The diameter along the y axis, drawn at half its length.
     const double half = RadiusOfSphere / std::sqrt(2.0) * 0.5;
     d.Set(Point1, d.Stored(O) - Pt{half, half});
     d.Set(Point2, d.Stored(O) + Pt{half, half});
@@ -38,20 +51,36 @@ void SetSectionModel() {
     d.Set(Point2Plan, ViewsAxisX, P[OPlan].y + RadiusOfSphere);
 }
 
-// The centre lines through a centre, 10 units past the sphere's outline.
+// The plan ordinate of section plane k (from 0): a spacing past 1', each
+// next a spacing further, added on plane by plane.
+double SectionPlanY(int k) {
+    double y = P[OPlan].y - RadiusOfSphere + SectionSpacing;
+    for (int i = 0; i < k; ++i) y += SectionSpacing;
+    return y;
+}
+
+// What the presses change: the section the next press draws.
+struct State {
+    int section = 0;
+};
+State Presses;
+
+// ----------------------------------------------------------------- steps
+// The centre lines through a centre, past the sphere's outline.
 void CentreLinesAbout(int centre) {
-    const Pt c = d.Stored(centre), across{RadiusOfSphere + 10, 0}, down{0, RadiusOfSphere + 10};
+    const Pt c = d.Stored(centre), across{RadiusOfSphere + CentreLineOverhang, 0},
+             down{0, RadiusOfSphere + CentreLineOverhang};
     d.Line(c - across, c + across);
     d.Line(c - down, c + down);
 }
 
 void Given() {
     SetCaption("    12.7  Способ  плоских  сечений");
-    SetSectionModel();
+    Construct();
     Select(ThinPen(Black));
-    d.Line(Pt{40, 200}, d.Stored(AxesOrigin));
-    d.Line(d.Stored(AxesOrigin), Pt{260, 15});
-    d.Line(d.Stored(AxesOrigin), d.Stored(AxesOrigin) + Pt{90, 90});
+    d.Line(Pt{XAxisEndX, AxesOriginAt.y}, d.Stored(AxesOrigin));
+    d.Line(d.Stored(AxesOrigin), Pt{AxesOriginAt.x, ZAxisEndY});
+    d.Line(d.Stored(AxesOrigin), d.Stored(AxesOrigin) + Pt{YAxisRun, YAxisRun});
     Select(ThickPen(DarkBlue));
     d.EllipseOutline(d.Stored(OFront), RadiusOfSphere);
     d.EllipseOutline(d.Stored(OPlan), RadiusOfSphere);
@@ -69,8 +98,7 @@ void DiameterOfSections() {
     d.Line(Point1, Point2);
     d.Dots(ThinPen(Red), ColorBrush(Red), {OFront}, 2);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Point1Plan, Point2Plan, OPlan, Point1, Point2, O}, 3);
-    Sections = 0;
-    NextSectionPlanY = P[OPlan].y - RadiusOfSphere + SectionSpacing;
+    Presses.section = 0;
     SelectTextColour(BlackText);
     d.Labels(16, Times, Regular,
              {{Point1Plan, 5, -18, "1'"}, {Point2Plan, 5, 3, "2'"}, {Point2, 6, -15, "2"}, {Point1, -12, -10, "1"}});
@@ -78,27 +106,29 @@ void DiameterOfSections() {
 }
 
 // One frontal section: its trace in the plan, its circle in the frontal
-// view and in the axonometry.
+// view and in the axonometry, its centre slid along the y axis's image.
 void SectionCircles() {
-    const double t = NextSectionPlanY - P[OPlan].y;
+    const double planY = SectionPlanY(Presses.section);
+    const double t = planY - P[OPlan].y;
     const double r = ClampedRoot(RadiusOfSphere * RadiusOfSphere - t * t);
     const double slide = 0.5 * t / std::sqrt(2.0);
-    const Pt sectionCentre = d.Stored(O) + Pt{slide, slide}, onTrace{ViewsAxisX, NextSectionPlanY};
+    const Pt sectionCentre = d.Stored(O) + Pt{slide, slide}, onTrace{ViewsAxisX, planY};
     Select(ThinPen(Red));
     d.Line(onTrace - Pt{r, 0}, onTrace + Pt{r, 0});
     d.EllipseOutline(d.Stored(OFront), r);
     d.EllipseOutline(sectionCentre, r);
     d.Dots({sectionCentre, onTrace}, 2);
-    Sections++;
-    NextSectionPlanY += SectionSpacing;
-    if (Sections < 10) HoldStep();
+    Presses.section++;
+    if (Presses.section < SectionCount) HoldStep();
 }
 
 // The envelope: the ellipse about O of semi-axes R 0.5 5^0.5 (along the
-// slope 1) and R.
+// slope 1) and R, as 2 OutlineHalf + 1 points.
+constexpr int OutlineHalf = 200;
 void Outline() {
-    std::array<Pt, 401> outline;
-    EllipseToPoints(P[O].x, P[O].y, std::sqrt(5.0) * RadiusOfSphere * 0.5, RadiusOfSphere, 1, 200, outline.data());
+    std::array<Pt, 2 * OutlineHalf + 1> outline;
+    EllipseToPoints(P[O].x, P[O].y, std::sqrt(5.0) * RadiusOfSphere * 0.5, RadiusOfSphere, 1, OutlineHalf,
+                    outline.data());
     Select(ThickPen(DarkBlue));
     d.PointPath(outline);
     Text12_7Page2();

@@ -8,6 +8,7 @@
 #include "kit/space.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -30,10 +31,34 @@ const Pt T = {ViewsAxisX + RadiusOfAxisCircle + RadiusOfTube * std::cos(-Pi / 6)
 // The axis circle in isometry, and the outline of a sphere there.
 constexpr double AxisEllipseSemiMajor = 1.22 * RadiusOfAxisCircle, AxisEllipseSemiMinor = 0.71 * RadiusOfAxisCircle,
                  SphereOutlineRadius = 1.22 * RadiusOfTube;
-// The spheres' series: the pass, the plan angle, the ellipse parameter and
-// the angle step, kept from press to press.
-int Pass;
-double PlanAngle, EllipseParameter, AngleStep;
+// The inscribed spheres, a press each, in rounds: each round's count of
+// spheres, the plan angle of its first (the angle from the plan's left
+// radius) and the step between them; each round's spheres stand halfway
+// between those drawn before it.
+struct SphereRound {
+    int spheres;
+    double firstAngle, step;
+};
+constexpr SphereRound Rounds[] = {{10, 0, Pi / 5},
+                                  {10, Pi / 10, Pi / 5},
+                                  {20, Pi / 20, Pi / 10},
+                                  {40, Pi / 40, Pi / 20}};
+constexpr int SphereCount = [] {
+    int n = 0;
+    for (const SphereRound& round : Rounds) n += round.spheres;
+    return n;
+}();
+// In the isometry a sphere's centre stands at the ellipse parameter of its
+// plan angle plus 45 degrees.
+const double IsometryTurn = Radians(45);
+
+// What the presses change: the sphere the next press draws (its pass from
+// 0, its plan angle and ellipse parameter, the step to the next).
+struct State {
+    int pass;
+    double planAngle, ellipseParameter, angleStep;
+};
+State Spheres;
 
 // The two views: plan circles, the frontal view's lines and generating
 // circles (outer halves solid, inner halves dashed), the centre lines, the
@@ -80,35 +105,36 @@ void AxesOfModel(double length) {
 // One inscribed sphere: its circle in the frontal view (not for the first,
 // which is the left generating circle), in the plan and in the isometry.
 void InscribedSpheres() {
-    const Pt plan = {ViewsAxisX - RadiusOfAxisCircle * std::cos(PlanAngle),
-                     PlanCentreY + RadiusOfAxisCircle * std::sin(PlanAngle)};
+    State& s = Spheres;
+    const Pt plan = {ViewsAxisX - RadiusOfAxisCircle * std::cos(s.planAngle),
+                     PlanCentreY + RadiusOfAxisCircle * std::sin(s.planAngle)};
     const Pt front = {plan.x, FrontViewY};
-    const Pt isometry = {O.x - AxisEllipseSemiMajor * std::cos(EllipseParameter),
-                         O.y + AxisEllipseSemiMinor * std::sin(EllipseParameter)};
+    const Pt isometry = {O.x - AxisEllipseSemiMajor * std::cos(s.ellipseParameter),
+                         O.y + AxisEllipseSemiMinor * std::sin(s.ellipseParameter)};
     Select(ThinPen(DarkGreen));
-    if (Pass > 0) onPixels.EllipseOutline(front, RadiusOfTube);
+    if (s.pass > 0) onPixels.EllipseOutline(front, RadiusOfTube);
     onPixels.EllipseOutline(plan, RadiusOfTube);
     onPixels.EllipseOutline(isometry, SphereOutlineRadius);
     Select(ThinPen(Red));
     onPixels.Dots({plan, front, isometry});
-    const double deg45 = Radians(45);
-    if (Pass == 9) {
-        PlanAngle = Pi / 10;
-        EllipseParameter = deg45 + PlanAngle;
-    } else if (Pass == 19) {
-        PlanAngle = Pi / 20;
-        EllipseParameter = deg45 + PlanAngle;
-        AngleStep = Pi / 10;
-    } else if (Pass == 39) {
-        PlanAngle = Pi / 40;
-        EllipseParameter = deg45 + PlanAngle;
-        AngleStep = Pi / 20;
-    } else if (Pass < 79) {
-        PlanAngle += AngleStep;
-        EllipseParameter += AngleStep;
+    // The next sphere: a step on within a round; after a round's last, the
+    // first of the next round.
+    int last = -1;
+    for (std::size_t r = 0; r < std::size(Rounds); ++r) {
+        last += Rounds[r].spheres;
+        if (s.pass > last) continue;
+        if (s.pass < last) {
+            s.planAngle += s.angleStep;
+            s.ellipseParameter += s.angleStep;
+        } else if (r + 1 < std::size(Rounds)) {
+            s.planAngle = Rounds[r + 1].firstAngle;
+            s.ellipseParameter = IsometryTurn + s.planAngle;
+            s.angleStep = Rounds[r + 1].step;
+        }
+        break;
     }
-    if (Pass < 79) HoldStep();
-    Pass++;
+    if (s.pass < SphereCount - 1) HoldStep();
+    s.pass++;
 }
 
 // The inner outline: two polylines of offsets from the anchors at the ends
@@ -182,10 +208,7 @@ void Given() {
 void AxisEllipse() {
     d.EllipseOutline(O, AxisEllipseSemiMajor, AxisEllipseSemiMinor);
     Select(ColorBrush(Red));
-    Pass = 0;
-    PlanAngle = 0;
-    EllipseParameter = Radians(45);
-    AngleStep = Pi / 5;
+    Spheres = {0, Rounds[0].firstAngle, IsometryTurn + Rounds[0].firstAngle, Rounds[0].step};
 }
 
 void OuterOutline() {

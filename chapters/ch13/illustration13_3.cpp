@@ -9,71 +9,104 @@
 
 namespace {
 
-// Figure 1: the slope of the horizontal trace h0 (steps 2 and 3).  Figure 2:
-// the slopes of the axis of affinity m through K and L and of the line from
-// M to C'' on which D'' lies.
-double HorizontalTraceSlope, AffinityAxisSlope, ImageRaySlope;
-
-// Figure 1 (steps 0-4), design units (X in both views, Y in the horizontal
-// view, Z in the frontal one): the traces' meeting point P (X, on the axis
-// X); the far ends of f0 (X, Z) and h0 (X, Y); the point 1 of the
-// horizontal h (1'' at Z, 1' on the axis X); the y of h' where it ends
-// (its x fixed); the point A where h' meets h'' (X; its y is that of 1'');
-// the ends of the axis of affinity m.
+// Figure 1 (steps 0-4): the plane Σ by its traces f0 and h0 from their
+// meeting point P on the axis X, the horizontal h through the point 1 of
+// f0, the point A where h' meets h'', and the axis of affinity m through P
+// and A.  Each point of space one entry (x, y the horizontal view's height,
+// z the frontal view's); the frontal trace lies in the frontal plane (its
+// plan on the axis), the horizontal trace in the horizontal plane.
 namespace Traces {
+// The projection axis's height; P's x; the traces' far ends; the height of
+// 1'' above the axis; the x where h' ends and where the names of h' and h''
+// stand; m drawn from AxisAhead right of P to AxisBehind left of it (its
+// ends are points of the horizontal view only).
+constexpr double AxisY = 230, AxisRight = 460, PX = 150;
+constexpr Pt3 FTraceEndAt = {450, AxisY, AxisY - 180}, HTraceEndAt = {370, AxisY + 300, AxisY};
+constexpr double Point1Height = 70, HPlanEndX = 440, HPlanNameX = 400, HFrontNameX = 410;
+constexpr double AxisAhead = 190, AxisBehind = 130;
+
 enum : int { P, FTraceEnd, HTraceEnd, Point1, HPlanEnd, A, AxisStart, AxisEnd, PointCount };
 PointTable<PointCount> Points;
-// The figure's views share one scale; its points are drawn as free design
-// points through this drawing.
-const View d(DesignUnits, Points, Projection::Plan);
-// The projection axis's height and the x where h' ends.
-constexpr double AxisY = 230, HPlanEndX = 440;
+const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
+
+// The slopes of the traces from P, in their views, and of m in the plan.
+double FrontalTraceSlope() { return (Points[FTraceEnd].z - AxisY) / (Points[FTraceEnd].x - Points[P].x); }
+double HorizontalTraceSlope() { return (Points[HTraceEnd].y - AxisY) / (Points[HTraceEnd].x - Points[P].x); }
+
+void Construct() {
+    Points[P] = {PX, AxisY, AxisY};
+    Points[FTraceEnd] = FTraceEndAt;
+    Points[HTraceEnd] = HTraceEndAt;
+    // 1 on f0 (1' on the axis), h through it: h'' level, h' parallel to h0.
+    const double hSlope = HorizontalTraceSlope();
+    Points[Point1].y = AxisY;
+    Points[Point1].z = AxisY - Point1Height;
+    Points[Point1].x = PointAtY(front.Stored(FTraceEnd), FrontalTraceSlope(), Points[Point1].z).x;
+    PointAtX(plan, HPlanEnd, Point1, hSlope, HPlanEndX);
+    Points[HPlanEnd].z = Points[Point1].z;
+    // A: h' meets h''; both its views stand there.
+    Points[A] = {PointAtY(plan.Stored(Point1), hSlope, Points[Point1].z).x, Points[Point1].z, Points[Point1].z};
+    const double axisSlope = (Points[A].y - AxisY) / (Points[A].x - Points[P].x);
+    PointAtX(plan, AxisStart, P, axisSlope, Points[P].x + AxisAhead);
+    PointAtX(plan, AxisEnd, P, axisSlope, Points[P].x - AxisBehind);
+}
 }  // namespace Traces
-// Figure 2 (steps 5-14): the quadrilateral's vertices, each with the x
-// Points[i].x, the frontal y Points[i].z and the horizontal y Points[i].y; the points K and L
-// (X, Y) where A'B' meets A''B'' and B'C' meets B''C'', and M where C'D'
-// meets m.
+
+// Figure 2 (steps 5-14): the quadrilateral ABCD, its horizontal view whole
+// and its frontal view but D''; K and L where A'B' meets A''B'' and B'C'
+// meets B''C'' (the axis of affinity m = KL), M where C'D' meets m, and D''
+// on the ray from M through C''.
 namespace Quadrilateral {
+constexpr double AxisY = 265, AxisRight = 460;
 enum : int { A, B, D, C, K, L, M, PointCount };
+// The vertices A, B, D and C from the axis: x, then the horizontal view's
+// and the frontal view's offsets from it (D's frontal one is found).
+constexpr Pt3 VertexFromAxis[] = {{86, 48, -102}, {182, 264, -252}, {266, 108, 0}, {338, 169, -55}};
 PointTable<PointCount> Points;
 const View Plan(DesignUnits, Points, Projection::Plan);
 const View Front(DesignUnits, Points, Projection::Front);
-constexpr double AxisY = 265;
+
+// The slopes of the axis of affinity m = KL and of the ray from M through C''.
+double AffinityAxisSlope() { return Plan.Slope(K, L); }
+double ImageRaySlope() { return Slope(Plan.Stored(M), Front.Stored(C)); }
+
+void Construct() {
+    for (int i : {A, B, D, C}) {
+        Points[i].x = VertexFromAxis[i].x;
+        Points[i].z = AxisY + VertexFromAxis[i].z;
+        Points[i].y = AxisY + VertexFromAxis[i].y;
+    }
+    Plan.Set(K, IntersectLines(Plan.Stored(A), Plan.Slope(A, B), Front.Stored(A), Front.Slope(A, B)));
+    Plan.Set(L, IntersectLines(Plan.Stored(B), Plan.Slope(B, C), Front.Stored(B), Front.Slope(B, C)));
+    Plan.Set(M, IntersectLines(Plan.Stored(D), Plan.Slope(D, C), Plan.Stored(K), AffinityAxisSlope()));
+    Points[D].z = Points[C].z + (Points[D].x - Points[C].x) * ImageRaySlope();
+}
 }  // namespace Quadrilateral
 
 void Given() {
     using namespace Traces;
+    Construct();
+    Quadrilateral::Construct();
     SetCaption("    13.3   Родственное  соответствие  проекций");
-    Points[P].x = 150;
-    Points[FTraceEnd].x = 450;
-    Points[FTraceEnd].z = AxisY - 180;
-    Points[HTraceEnd].x = 370;
-    Points[HTraceEnd].y = AxisY + 300;
-    d.ProjectionAxis(AxisY, 460);
+    plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
-    const Pt fEnd{Points[FTraceEnd].x, Points[FTraceEnd].z}, hEnd{Points[HTraceEnd].x, Points[HTraceEnd].y};
-    d.Path({fEnd, {Points[P].x, AxisY}, hEnd});
+    const Pt fEnd = front.Stored(FTraceEnd), hEnd = plan.Stored(HTraceEnd);
+    plan.Path({fEnd, plan.Stored(P), hEnd});
     SelectTextColour(BlackText);
-    d.Labels(21, Times, Italic, {FreeLabel{fEnd, -82, -3, "f"}, {hEnd, -68, -25, "h"}});
-    d.Labels(22, Times, Regular, {FreeLabel{{15, AxisY}, 0, -22, "X"}});
-    d.Labels(17, Times, Regular, {FreeLabel{fEnd, -75, 7, "0"}, {hEnd, -58, -15, "0"}});
-    d.Labels(24, Symbol, Regular, {FreeLabel{fEnd, -64, -6, "(S)"}, {hEnd, -48, -28, "(S)"}});
+    plan.Labels(21, Times, Italic, {FreeLabel{fEnd, -82, -3, "f"}, {hEnd, -68, -25, "h"}});
+    plan.Labels(22, Times, Regular, {FreeLabel{{15, AxisY}, 0, -22, "X"}});
+    plan.Labels(17, Times, Regular, {FreeLabel{fEnd, -75, 7, "0"}, {hEnd, -58, -15, "0"}});
+    plan.Labels(24, Symbol, Regular, {FreeLabel{fEnd, -64, -6, "(S)"}, {hEnd, -48, -28, "(S)"}});
     Text13_3Page1();
 }
 
 void GivenQuadrilateral() {
     using namespace Quadrilateral;
-    static const double vertices[4][3] = {{86, -102, 48}, {182, -252, 264}, {266, 0, 108}, {338, -55, 169}};
-    for (int i : {A, B, D, C}) {
-        Points[i].x = vertices[i][0];
-        Points[i].z = AxisY + vertices[i][1];
-        Points[i].y = AxisY + vertices[i][2];
-    }
     WhiteToBottomEdge(0, 0, 500);
     // The lower part of the text column goes from y 255, so that the plane
     // letter standing a little above its row of the first page goes too.
     WhiteToBottomRight(490, 255);
-    Plan.ProjectionAxis(AxisY, 460);
+    Plan.ProjectionAxis(AxisY, AxisRight);
     Select(ThickPen(DarkBlue));
     Select(BoxFrontBrush);
     // A', B', C', D' in the order of the outline.
@@ -102,57 +135,44 @@ namespace {
 void VanishingPointP() {
     using namespace Traces;
     Select(ColorBrush(Red));
-    d.Dots(ThinPen(Red), NoBrush, {Pt{Points[P].x, AxisY}}, 3);
-    d.Labels(21, Times, Italic, {FreeLabel{{Points[P].x, AxisY}, -12, -23, "P"}});
+    plan.Dots(ThinPen(Red), NoBrush, {plan.Stored(P)}, 3);
+    plan.Labels(21, Times, Italic, {FreeLabel{plan.Stored(P), -12, -23, "P"}});
     Text13_3Page2();
 }
 
 void HorizontalOfPlane() {
     using namespace Traces;
-    const double frontalTraceSlope = (Points[FTraceEnd].z - AxisY) / (Points[FTraceEnd].x - Points[P].x);
-    HorizontalTraceSlope = (Points[HTraceEnd].y - AxisY) / (Points[HTraceEnd].x - Points[P].x);
-    Points[Point1].z = AxisY - 70;
-    Points[Point1].x = Points[FTraceEnd].x + (Points[Point1].z - Points[FTraceEnd].z) / frontalTraceSlope;
-    Points[HPlanEnd].y = AxisY + (HPlanEndX - Points[Point1].x) * HorizontalTraceSlope;
-    const Pt front1{Points[Point1].x, Points[Point1].z}, plan1{Points[Point1].x, AxisY};
-    d.Line(ThickPen(Green), front1, plan1);
-    d.Line(ThickPen(Teal), {HPlanEndX, Points[Point1].z}, front1);
-    d.Line(plan1, {HPlanEndX, Points[HPlanEnd].y});
-    d.Dots(ThinPen(Red), NoBrush, {plan1, front1}, 3);
-    d.Labels(21, Times, Italic,
-             {FreeLabel{{400, Points[HPlanEnd].y}, 0, -23, "h'"}, {{410, Points[Point1].z}, 0, -23, "h''"}});
-    d.Labels(18, Times, Regular, {FreeLabel{front1, -7, -20, "1''"}, {plan1, -19, 3, "1'"}});
+    const Pt front1 = front.Stored(Point1), plan1 = plan.Stored(Point1);
+    plan.Line(ThickPen(Green), front1, plan1);
+    plan.Line(ThickPen(Teal), front.Stored(HPlanEnd), front1);
+    plan.Line(plan1, plan.Stored(HPlanEnd));
+    plan.Dots(ThinPen(Red), NoBrush, {plan1, front1}, 3);
+    plan.Labels(
+        21, Times, Italic,
+        {FreeLabel{{HPlanNameX, Points[HPlanEnd].y}, 0, -23, "h'"}, {{HFrontNameX, Points[Point1].z}, 0, -23, "h''"}});
+    plan.Labels(18, Times, Regular, {FreeLabel{front1, -7, -20, "1''"}, {plan1, -19, 3, "1'"}});
 }
 
 void TracePointA() {
     using namespace Traces;
-    Points[A].x = Points[Point1].x + (Points[Point1].z - AxisY) / HorizontalTraceSlope;
-    const Pt front1{Points[Point1].x, Points[Point1].z}, plan1{Points[Point1].x, AxisY},
-        pointA{Points[A].x, Points[Point1].z};
-    d.Line(ThickPen(Teal), plan1, pointA);
-    d.Line(front1, pointA);
-    d.Dots(ThinPen(Red), NoBrush, {pointA, plan1, front1}, 3);
-    d.Labels(21, Times, Italic, {FreeLabel{pointA, -22, -12, "A"}});
+    const Pt front1 = front.Stored(Point1), plan1 = plan.Stored(Point1), pointA = plan.Stored(A);
+    plan.Line(ThickPen(Teal), plan1, pointA);
+    plan.Line(front1, pointA);
+    plan.Dots(ThinPen(Red), NoBrush, {pointA, plan1, front1}, 3);
+    plan.Labels(21, Times, Italic, {FreeLabel{pointA, -22, -12, "A"}});
 }
 
 void AxisOfAffinity() {
     using namespace Traces;
-    const double axisSlope = (Points[Point1].z - AxisY) / (Points[A].x - Points[P].x);
-    Points[AxisStart].x = Points[P].x + 190;
-    Points[AxisStart].y = AxisY + axisSlope * (Points[AxisStart].x - Points[P].x);
-    Points[AxisEnd].x = Points[P].x - 130;
-    Points[AxisEnd].y = AxisY + axisSlope * (Points[AxisEnd].x - Points[P].x);
-    d.Line(ThickPen(Purple), AxisStart, AxisEnd);
-    d.Dots(ThinPen(Red), NoBrush, {Pt{Points[P].x, AxisY}, Pt{Points[A].x, Points[Point1].z}}, 3);
-    d.Labels(22, Times, Italic, {{AxisStart, -53, 15, "m"}});
+    plan.Line(ThickPen(Purple), AxisStart, AxisEnd);
+    plan.Dots(ThinPen(Red), NoBrush, {plan.Stored(P), plan.Stored(A)}, 3);
+    plan.Labels(22, Times, Italic, {{AxisStart, -53, 15, "m"}});
 }
 
 void PointK() {
     using namespace Quadrilateral;
-    const Pt pointK = IntersectLines(Plan.Stored(A), Plan.Slope(A, B), Front.Stored(A), Front.Slope(A, B));
-    Plan.Set(K, pointK);
     Select(ColorBrush(Red));
-    Plan.Line(ThinPen(Red), Front.Stored(A), pointK);
+    Plan.Line(ThinPen(Red), Front.Stored(A), Plan.Stored(K));
     Plan.Line(A, K);
     Plan.Dot(K, 3);
     Select(ColorBrush(White));
@@ -162,10 +182,8 @@ void PointK() {
 
 void PointL() {
     using namespace Quadrilateral;
-    const Pt pointL = IntersectLines(Plan.Stored(B), Plan.Slope(B, C), Front.Stored(B), Front.Slope(B, C));
-    Plan.Set(L, pointL);
     Select(ColorBrush(Red));
-    Plan.Line(ThinPen(Red), Front.Stored(C), pointL);
+    Plan.Line(ThinPen(Red), Front.Stored(C), Plan.Stored(L));
     Plan.Line(C, L);
     Plan.Dot(L, 3);
     Select(ColorBrush(White));
@@ -175,7 +193,6 @@ void PointL() {
 
 void AxisKL() {
     using namespace Quadrilateral;
-    AffinityAxisSlope = Plan.Slope(K, L);
     Plan.Line(ThickPen(Purple), K, L);
     Select(ColorBrush(Red));
     Plan.Dots(ThinPen(Red), NoBrush, {K, L}, 3);
@@ -184,7 +201,6 @@ void AxisKL() {
 
 void PointM() {
     using namespace Quadrilateral;
-    Plan.Set(M, IntersectLines(Plan.Stored(D), Plan.Slope(D, C), Plan.Stored(K), AffinityAxisSlope));
     Select(ColorBrush(White));
     Plan.Line(ThinPen(Red), D, M);
     Plan.Dot(M, 3);
@@ -194,7 +210,6 @@ void PointM() {
 
 void RayMC() {
     using namespace Quadrilateral;
-    ImageRaySlope = Slope(Plan.Stored(M), Front.Stored(C));
     Plan.Line(ThinPen(Red), Plan.Stored(M), Front.Stored(C));
     Plan.Dot(M, 3);
     Front.Dots(ThinPen(DarkBlue), NoBrush, {C}, 3);
@@ -202,7 +217,6 @@ void RayMC() {
 
 void FrontOfD() {
     using namespace Quadrilateral;
-    Points[D].z = Points[C].z + (Points[D].x - Points[C].x) * ImageRaySlope;
     Plan.Line(ThickPen(Green), Plan.Stored(D), Front.Stored(D));
     Plan.Dots(ThinPen(DarkBlue), NoBrush, {Front.Stored(D), Plan.Stored(D)}, 3);
     Front.Labels(21, Times, Italic, {FreeLabel{Front.Stored(D) + Pt{7, 2}, 0, 0, "D''"}});

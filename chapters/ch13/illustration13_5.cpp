@@ -12,9 +12,6 @@
 
 namespace {
 
-// The cylinder's top in the front view, design units.
-double CylinderTopY = 0;
-
 // clang-format off
 const TextLine Page1Lines[] = {
     {475, 10, "Родственное соответствие позволяет  найти"},
@@ -38,26 +35,37 @@ MORLIN_PAGE("13.5", Page1);
 const PageDescription Page2 = {.height = Body13C, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("13.5", Page2);
 
-// The cylinder: its axis x and radius; the plan C' of the base centre and
-// the frontal projection C'' of the section's centre (design units).
-double AxisX, Radius, BaseCentreY, SectionCentreY;
-// The slopes of the frontal trace f0 and of the axis of affinity m (through
-// P and T); the radius of the circle about O through the ends of the
-// principal directions; the slope of the ellipse's axis through M.
-double FrontalTraceSlope, AffinityAxisSlope, CircleRadius, AxisMSlope;
-// The point table, design units (X in both views, Y in the horizontal view,
-// Z in the frontal one): the base's ends 2 and 3 (Z their frontal y on
-// f0); the far ends of the traces f0 (X, Z) and h0 (X, Y); the point 1 (its
-// plan on the base's centre line, its front view on the axis X); the point
-// T of the centre line (its x); the ends of the axis of affinity m (X, Y);
-// O (its x; its y is K's); the ends N and M of the principal directions;
-// the base circle's points 4 and 5 on the lines from C' to M and N and
-// their opposites (Z their frontal y's); K on the cylinder's axis and the
-// ticks halfway from K to C' and to C'' (their Z).
+// ---------------------------------------------------------------- givens
+// The projection axis's height and the point P where the traces meet on it.
+constexpr double AxisY = 300, PX = 100, AxisRight = 400;
+// The cylinder: its axis x and radius, its base BaseGap below the axis (C'
+// its centre), its top in the front view; its centre lines run on
+// CentreLineOverhang past the outlines.
+constexpr double AxisX = 300, Radius = 100, BaseGap = 10, CentreLineOverhang = 10;
+constexpr double BaseCentreY = AxisY + Radius + BaseGap, CylinderTopY = AxisY - 250;
+// The far ends of the traces: f0's 20 inside the outline's right side and 20
+// above its top, h0's 0.6 R right of its left side and 50 beyond the base.
+constexpr Pt3 FTraceEndAt = {AxisX + Radius - 20, AxisY, CylinderTopY - 20};
+constexpr Pt3 HTraceEndAt = {AxisX - Radius + 0.6 * Radius, BaseCentreY + Radius + 50, AxisY};
+// The axis of affinity m drawn from AxisBeyondT left of T to AxisPastP
+// right of P.
+constexpr double AxisBeyondT = 50, AxisPastP = 120;
+
+// ---------------------------------------------------------- construction
+// The point table, design units (x, y the horizontal view's height, z the
+// frontal view's): P where the traces meet; the base's ends 2 and 3 (their
+// fronts on the frontal f through 1); the far ends of the traces f0 and h0;
+// the point 1 (its plan on the base's centre line, its front view on the
+// axis X); C, the base's centre C' and the section's centre C''; T on the
+// centre line; the ends of the axis of affinity m; K halfway from C' to
+// C'', the ticks halfway from K to C' and to C'', O where the level through
+// K meets m, and the ends N and M of the principal directions (points of the
+// horizontal view); the base circle's points 4 and 5 on the lines from C'
+// to M and N and their opposites, their fronts on C''M and C''N.
 // clang-format off
 enum : int {
-    Point2, Point3, FTraceEnd, HTraceEnd, Point1, T, AxisStart, AxisEnd, O, N, M, Point4Opposite, Point4, Point5,
-    Point5Opposite, K, TickBelowK, TickAboveK, PointCount,
+    TracesMeet, Point2, Point3, FTraceEnd, HTraceEnd, Point1, C, T, AxisStart, AxisEnd, K, TickBelowK, TickAboveK, O,
+    N, M, Point4Opposite, Point4, Point5, Point5Opposite, PointCount,
 };
 // clang-format on
 PointTable<PointCount> P;
@@ -65,35 +73,79 @@ PointTable<PointCount> P;
 // are drawn through the plan.
 const View d(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
-// The projection axis's height and the point P where the traces meet on it.
-constexpr double AxisY = 300, PX = 100;
+// The slopes of the frontal trace f0, of the axis of affinity m (through P
+// and T) and of the ellipse's axis through M; the radius of the circle
+// about O through C' and C''.
+double FrontalTraceSlope() { return (P[FTraceEnd].z - AxisY) / (P[FTraceEnd].x - PX); }
+double AffinityAxisSlope() { return (AxisY - BaseCentreY) / (PX - P[T].x); }
+double AxisMSlope() { return (P[C].z - P[M].y) / (AxisX - P[M].x); }
+double CircleRadius() { return std::hypot(AxisX - P[O].x, BaseCentreY - P[K].y); }
+// The height in the front view of the frontal f'' through 1'' at x.
+double FrontalY(double x) { return AxisY + (x - P[Point1].x) * FrontalTraceSlope(); }
 
-double FrontalY(double x) { return AxisY + (x - P[Point1].x) * FrontalTraceSlope; }
+// The base circle's two points on the line from C' of slope k.
+Crossings OnBase(double k) { return IntersectLineEllipse(AxisX, BaseCentreY, Radius, Radius, AxisX, BaseCentreY, k); }
 
+void Construct() {
+    P[TracesMeet] = {PX, AxisY, AxisY};
+    P[FTraceEnd] = FTraceEndAt;
+    P[HTraceEnd] = HTraceEndAt;
+    // 1: h0 meets the base's centre line; the frontal f through it.
+    const double horizontalTraceSlope = (P[HTraceEnd].y - AxisY) / (P[HTraceEnd].x - PX);
+    P[Point1] = {PX + (BaseCentreY - AxisY) / horizontalTraceSlope, BaseCentreY, AxisY};
+    P[C] = {AxisX, BaseCentreY, FrontalY(AxisX)};
+    P[Point2] = {AxisX - Radius, BaseCentreY, 0};
+    P[Point3] = {AxisX + Radius, BaseCentreY, 0};
+    P[Point2].z = FrontalY(P[Point2].x);
+    P[Point3].z = FrontalY(P[Point3].x);
+    // T: f0's parallel through C'' meets the centre line; m through P and T.
+    P[T] = {(BaseCentreY - P[C].z) / FrontalTraceSlope() + AxisX, BaseCentreY, 0};
+    const double axisSlope = AffinityAxisSlope();
+    P[AxisStart].x = P[T].x - AxisBeyondT;
+    P[AxisStart].y = AxisY + axisSlope * (P[AxisStart].x - PX);
+    P[AxisEnd].x = PX + AxisPastP;
+    P[AxisEnd].y = AxisY + axisSlope * (P[AxisEnd].x - PX);
+    // K halfway from C' to C'' with the ticks of its halves; O on m at K's
+    // level; N and M where the circle about O through C' meets m.
+    d.Set(K, Midpoint(d.Stored(C), front.Stored(C)));
+    d.Set(TickBelowK, Midpoint(d.Stored(C), d.Stored(K)));
+    d.Set(TickAboveK, Midpoint(d.Stored(K), front.Stored(C)));
+    d.Set(O, {(P[K].y - AxisY) / axisSlope + PX, P[K].y});
+    const double r = CircleRadius();
+    const Crossings pointsNAndM = IntersectLineEllipse(P[O].x, P[O].y, r, r, PX, AxisY, axisSlope);
+    d.Set(N, pointsNAndM.a);
+    d.Set(M, pointsNAndM.b);
+    // 4 and 5 on the base along C'M and C'N, their fronts on C''M and C''N.
+    const Crossings point4And4Opposite = OnBase((P[M].y - BaseCentreY) / (P[M].x - AxisX));
+    d.Set(Point4Opposite, point4And4Opposite.a);
+    d.Set(Point4, point4And4Opposite.b);
+    const Crossings point5And5Opposite = OnBase((P[N].y - BaseCentreY) / (P[N].x - AxisX));
+    d.Set(Point5, point5And5Opposite.a);
+    d.Set(Point5Opposite, point5And5Opposite.b);
+    const double axisMSlope = AxisMSlope();
+    P[Point4].z = P[M].y + axisMSlope * (P[Point4].x - P[M].x);
+    P[Point4Opposite].z = P[M].y + axisMSlope * (P[Point4Opposite].x - P[M].x);
+    const double axisNSlope = (P[C].z - P[N].y) / (AxisX - P[N].x);
+    P[Point5].z = P[N].y + axisNSlope * (P[Point5].x - P[N].x);
+    P[Point5Opposite].z = P[N].y + axisNSlope * (P[Point5Opposite].x - P[N].x);
+}
+
+// ----------------------------------------------------------------- steps
 void Given() {
+    Construct();
     SetCaption("    13.5  Плоский  срез  цилиндра");
-    Radius = 100;
-    AxisX = 300;
-    BaseCentreY = AxisY + Radius + 10;
-    CylinderTopY = AxisY - 250;
-    P[Point2].x = AxisX - Radius;
-    P[Point3].x = AxisX + Radius;
-    P[FTraceEnd].x = P[Point3].x - 20;
-    P[FTraceEnd].z = CylinderTopY - 20;
-    P[HTraceEnd].x = P[Point2].x + 0.6 * Radius;
-    P[HTraceEnd].y = BaseCentreY + Radius + 50;
     Select(ThinPen(Black));
-    d.Line(Pt{0, AxisY}, Pt{400, AxisY});
+    d.Line(Pt{0, AxisY}, Pt{AxisRight, AxisY});
     Select(ThickPen(DarkBlue));
-    d.EllipseOutline({AxisX, BaseCentreY}, Radius, Radius);
+    d.EllipseOutline(d.Stored(C), Radius, Radius);
     // The cylinder's frontal outline, from the base on the axis to the top.
     const double outlineLeft = P[Point2].x, outlineRight = P[Point3].x;
     d.Path({Pt{outlineLeft, AxisY}, Pt{outlineLeft, CylinderTopY}, Pt{outlineRight, CylinderTopY},
             Pt{outlineRight, AxisY}, Pt{outlineLeft, AxisY}});
-    d.Path({front.Stored(FTraceEnd), Pt{PX, AxisY}, d.Stored(HTraceEnd)});
+    d.Path({front.Stored(FTraceEnd), d.Stored(TracesMeet), d.Stored(HTraceEnd)});
     Select(AxisPen);
-    d.Line(Pt{AxisX, CylinderTopY - 10}, Pt{AxisX, BaseCentreY + Radius + 10});
-    d.Line(Pt{AxisX - Radius - 10, BaseCentreY}, Pt{AxisX + Radius + 10, BaseCentreY});
+    d.Line(Pt{AxisX, CylinderTopY - CentreLineOverhang}, Pt{AxisX, BaseCentreY + Radius + CentreLineOverhang});
+    d.Line(Pt{AxisX - Radius - CentreLineOverhang, BaseCentreY}, Pt{AxisX + Radius + CentreLineOverhang, BaseCentreY});
     SelectTextColour(BlackText);
     d.Labels(20, Times, Italic,
              {FreeLabel{front.Stored(FTraceEnd), -20, -25, "f"}, {d.Stored(HTraceEnd), 6, -25, "h"}});
@@ -106,44 +158,32 @@ void Given() {
 }
 
 void PlaneTraces() {
-    FrontalTraceSlope = (P[FTraceEnd].z - AxisY) / (P[FTraceEnd].x - PX);
-    const double horizontalTraceSlope = (P[HTraceEnd].y - AxisY) / (P[HTraceEnd].x - PX);
-    P[Point1].x = PX + (BaseCentreY - AxisY) / horizontalTraceSlope;
-    SectionCentreY = FrontalY(AxisX);
-    P[Point2].z = FrontalY(P[Point2].x);
-    P[Point3].z = FrontalY(P[Point3].x);
     Select(ThickPen(Teal));
-    d.Line(Pt{P[Point3].x, BaseCentreY}, Pt{P[Point1].x, BaseCentreY});
-    d.Line(Pt{P[Point1].x, AxisY}, front.Stored(Point3));
+    d.Line(d.Stored(Point3), d.Stored(Point1));
+    d.Line(front.Stored(Point1), front.Stored(Point3));
     Select(ThickPen(Green));
-    d.Line(Pt{P[Point1].x, BaseCentreY}, Pt{P[Point1].x, AxisY + 22});
-    d.Line(Pt{P[Point1].x, AxisY}, Pt{P[Point1].x, AxisY + 7});
+    d.Line(d.Stored(Point1), Pt{P[Point1].x, AxisY + 22});
+    d.Line(front.Stored(Point1), Pt{P[Point1].x, AxisY + 7});
     Select(ColorBrush(White));
     d.Dots(ThinPen(DarkBlue), NoBrush,
-           {Pt{AxisX, BaseCentreY}, Pt{P[Point1].x, BaseCentreY}, Pt{P[Point1].x, AxisY}, Pt{AxisX, SectionCentreY},
-            Pt{P[Point3].x, BaseCentreY}, Pt{P[Point2].x, BaseCentreY}, front.Stored(Point3), front.Stored(Point2)},
+           {d.Stored(C), d.Stored(Point1), front.Stored(Point1), front.Stored(C), d.Stored(Point3), d.Stored(Point2),
+            front.Stored(Point3), front.Stored(Point2)},
            3);
     d.Labels(20, Times, Italic,
-             {FreeLabel{{AxisX, BaseCentreY}, 50, 4, "f'"},
-              {{AxisX, SectionCentreY}, 50, -47, "f''"},
-              {{AxisX, BaseCentreY}, 8, 3, "C'"},
-              {{AxisX, SectionCentreY}, 8, -12, "C''"}});
+             {FreeLabel{d.Stored(C), 50, 4, "f'"},
+              {front.Stored(C), 50, -47, "f''"},
+              {d.Stored(C), 8, 3, "C'"},
+              {front.Stored(C), 8, -12, "C''"}});
     d.Labels(16, Times, Regular,
-             {FreeLabel{{P[Point1].x, BaseCentreY}, -10, 4, "1'"},
-              {{P[Point1].x, AxisY}, -5, 6, "1''"},
-              {{P[Point2].x, BaseCentreY}, -14, -17, "2'"},
+             {FreeLabel{d.Stored(Point1), -10, 4, "1'"},
+              {front.Stored(Point1), -5, 6, "1''"},
+              {d.Stored(Point2), -14, -17, "2'"},
               {front.Stored(Point2), -18, -12, "2''"},
-              {{P[Point3].x, BaseCentreY}, 7, -16, "3'"},
+              {d.Stored(Point3), 7, -16, "3'"},
               {front.Stored(Point3), 8, -10, "3''"}});
 }
 
 void ImagesOnSection() {
-    AxisMSlope = (SectionCentreY - P[M].y) / (AxisX - P[M].x);
-    P[Point4].z = P[M].y + AxisMSlope * (P[Point4].x - P[M].x);
-    P[Point4Opposite].z = P[M].y + AxisMSlope * (P[Point4Opposite].x - P[M].x);
-    const double axisNSlope = (SectionCentreY - P[N].y) / (AxisX - P[N].x);
-    P[Point5].z = P[N].y + axisNSlope * (P[Point5].x - P[N].x);
-    P[Point5Opposite].z = P[N].y + axisNSlope * (P[Point5Opposite].x - P[N].x);
     Select(ThickPen(Green));
     d.Line(d.Stored(Point4), front.Stored(Point4));
     d.Line(d.Stored(Point5), front.Stored(Point5));
@@ -156,9 +196,9 @@ void ImagesOnSection() {
 }
 
 void Ellipse() {
-    const double semiAxisM = std::hypot(P[Point4].x - AxisX, P[Point4].z - SectionCentreY);
-    const double semiAxisN = std::hypot(P[Point5].x - AxisX, P[Point5].z - SectionCentreY);
-    const std::vector<POINT> section = EllipsePoints(AxisX, SectionCentreY, semiAxisM, semiAxisN, AxisMSlope, 500);
+    const double semiAxisM = std::hypot(P[Point4].x - AxisX, P[Point4].z - P[C].z);
+    const double semiAxisN = std::hypot(P[Point5].x - AxisX, P[Point5].z - P[C].z);
+    const std::vector<POINT> section = EllipsePoints(AxisX, P[C].z, semiAxisM, semiAxisN, AxisMSlope(), 500);
     Select(ThickPen(DarkBlue));
     DrawPointPathScaled(section);
     Select(ThickPen(Purple));
@@ -168,7 +208,7 @@ void Ellipse() {
            {d.Stored(Point4), front.Stored(Point4), d.Stored(Point5), front.Stored(Point5),
             front.Stored(Point5Opposite), front.Stored(Point4Opposite)},
            3);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {front.Stored(Point3), front.Stored(Point2), Pt{AxisX, SectionCentreY}}, 3);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {front.Stored(Point3), front.Stored(Point2), front.Stored(C)}, 3);
 }
 
 }  // namespace
@@ -182,98 +222,67 @@ namespace {
 
 void VanishingPointP() {
     Select(ColorBrush(Red));
-    d.Dots(ThinPen(Red), NoBrush, {Pt{PX, AxisY}}, 3);
-    d.Labels(20, Times, Italic, {FreeLabel{{PX, AxisY}, -20, 3, "P"}});
+    d.Dots(ThinPen(Red), NoBrush, {d.Stored(TracesMeet)}, 3);
+    d.Labels(20, Times, Italic, {FreeLabel{d.Stored(TracesMeet), -20, 3, "P"}});
 }
 
 void PointT() {
-    P[T].x = (BaseCentreY - SectionCentreY) / FrontalTraceSlope + AxisX;
     Select(ThickPen(Teal));
-    d.Line(Pt{P[Point1].x, AxisY}, Pt{P[T].x, BaseCentreY});
-    d.Line(Pt{P[Point1].x, BaseCentreY}, Pt{P[T].x, BaseCentreY});
-    d.Dots(ThinPen(DarkBlue), NoBrush, {Pt{P[Point1].x, BaseCentreY}, Pt{P[Point1].x, AxisY}}, 3);
+    d.Line(front.Stored(Point1), d.Stored(T));
+    d.Line(d.Stored(Point1), d.Stored(T));
+    d.Dots(ThinPen(DarkBlue), NoBrush, {d.Stored(Point1), front.Stored(Point1)}, 3);
     Select(ColorBrush(Red));
-    d.Dots(ThinPen(Red), NoBrush, {Pt{P[T].x, BaseCentreY}}, 3);
-    d.Labels(20, Times, Italic, {FreeLabel{{P[T].x, BaseCentreY}, -17, -12, "T"}});
+    d.Dots(ThinPen(Red), NoBrush, {d.Stored(T)}, 3);
+    d.Labels(20, Times, Italic, {FreeLabel{d.Stored(T), -17, -12, "T"}});
 }
 
 void AxisOfAffinity() {
-    AffinityAxisSlope = (AxisY - BaseCentreY) / (PX - P[T].x);
-    P[AxisStart].x = P[T].x - 50;
-    P[AxisStart].y = AxisY + AffinityAxisSlope * (P[AxisStart].x - PX);
-    P[AxisEnd].x = PX + 120;
-    P[AxisEnd].y = AxisY + AffinityAxisSlope * (P[AxisEnd].x - PX);
     Select(ThickPen(Purple));
     d.Line(d.Stored(AxisStart), d.Stored(AxisEnd));
-    d.Dots(ThinPen(Red), NoBrush, {Pt{P[T].x, BaseCentreY}, Pt{PX, AxisY}}, 3);
+    d.Dots(ThinPen(Red), NoBrush, {d.Stored(T), d.Stored(TracesMeet)}, 3);
     d.Labels(20, Times, Italic, {FreeLabel{d.Stored(AxisEnd), -80, 130, "m"}});
 }
 
 void MidpointK() {
-    P[K].z = (BaseCentreY + SectionCentreY) / 2;
-    P[TickBelowK].z = (BaseCentreY + P[K].z) / 2;
-    P[TickAboveK].z = (P[K].z + SectionCentreY) / 2;
     Select(ThickPen(DarkGreen));
-    d.Line(Pt{AxisX, BaseCentreY}, Pt{AxisX, SectionCentreY});
+    d.Line(d.Stored(C), front.Stored(C));
     Select(ColorBrush(White));
-    d.Dots(ThinPen(DarkBlue), NoBrush, {Pt{AxisX, BaseCentreY}, Pt{AxisX, SectionCentreY}}, 3);
-    d.Dots(ThinPen(Red), NoBrush, {Pt{AxisX, P[K].z}}, 3);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {d.Stored(C), front.Stored(C)}, 3);
+    d.Dots(ThinPen(Red), NoBrush, {d.Stored(K)}, 3);
     Select(ThickPen(Black));
-    d.Line(Pt{AxisX - 6, P[TickAboveK].z + 5}, Pt{AxisX + 6, P[TickAboveK].z + 9});
-    d.Line(Pt{AxisX - 6, P[TickBelowK].z - 2}, Pt{AxisX + 6, P[TickBelowK].z + 2});
-    d.Labels(20, Times, Italic, {FreeLabel{{AxisX, P[K].z}, 6, -12, "K"}});
+    d.Line(Pt{AxisX - 6, P[TickAboveK].y + 5}, Pt{AxisX + 6, P[TickAboveK].y + 9});
+    d.Line(Pt{AxisX - 6, P[TickBelowK].y - 2}, Pt{AxisX + 6, P[TickBelowK].y + 2});
+    d.Labels(20, Times, Italic, {FreeLabel{d.Stored(K), 6, -12, "K"}});
 }
 
 void CircleAboutO() {
-    P[O].x = (P[K].z - AxisY) / AffinityAxisSlope + PX;
-    CircleRadius = std::hypot(AxisX - P[O].x, BaseCentreY - P[K].z);
     Select(ThickPen(DarkGreen));
-    d.Line(Pt{AxisX, P[K].z}, Pt{P[O].x, P[K].z});
-    d.Dots(ThinPen(Red), NoBrush, {Pt{AxisX, P[K].z}, Pt{P[O].x, P[K].z}}, 3);
-    d.Labels(20, Times, Italic, {FreeLabel{{P[O].x, P[K].z}, -20, -13, "O"}});
+    d.Line(d.Stored(K), d.Stored(O));
+    d.Dots(ThinPen(Red), NoBrush, {d.Stored(K), d.Stored(O)}, 3);
+    d.Labels(20, Times, Italic, {FreeLabel{d.Stored(O), -20, -13, "O"}});
 }
 
 void PointsNM() {
-    const Crossings pointsNAndM = IntersectLineEllipse(P[O].x, P[K].z, CircleRadius, CircleRadius, PX, AxisY,
-                                                       AffinityAxisSlope);
-    P[N].x = pointsNAndM.a.x;
-    P[N].y = pointsNAndM.a.y;
-    P[M].x = pointsNAndM.b.x;
-    P[M].y = pointsNAndM.b.y;
     Select(ThickPen(Red));
-    d.EllipseOutline({P[O].x, P[K].z}, CircleRadius, CircleRadius);
+    d.EllipseOutline(d.Stored(O), CircleRadius(), CircleRadius());
     Select(ColorBrush(White));
-    d.Dots(ThinPen(DarkBlue), NoBrush, {Pt{AxisX, BaseCentreY}, Pt{AxisX, SectionCentreY}}, 3);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {d.Stored(C), front.Stored(C)}, 3);
     d.Dots(ThinPen(Red), NoBrush, {d.Stored(N), d.Stored(M)}, 3);
     d.Labels(20, Times, Italic, {FreeLabel{d.Stored(N), -23, -2, "N"}, {d.Stored(M), 1, 6, "M"}});
 }
 
 void PrincipalDirections() {
     Select(ThickPen(Red));
-    d.Path({d.Stored(M), Pt{AxisX, SectionCentreY}, d.Stored(N)});
+    d.Path({d.Stored(M), front.Stored(C), d.Stored(N)});
     Select(ColorBrush(White));
-    d.Dots(ThinPen(DarkBlue), NoBrush, {Pt{AxisX, SectionCentreY}}, 3);
+    d.Dots(ThinPen(DarkBlue), NoBrush, {front.Stored(C)}, 3);
     d.Dots(ThinPen(Red), NoBrush, {d.Stored(N), d.Stored(M)}, 3);
 }
 
 void PointsOnBase() {
-    const double slopeToM = (P[M].y - BaseCentreY) / (P[M].x - AxisX);
-    const Crossings point4And4Opposite = IntersectLineEllipse(AxisX, BaseCentreY, Radius, Radius, AxisX, BaseCentreY,
-                                                              slopeToM);
-    P[Point4Opposite].x = point4And4Opposite.a.x;
-    P[Point4Opposite].y = point4And4Opposite.a.y;
-    P[Point4].x = point4And4Opposite.b.x;
-    P[Point4].y = point4And4Opposite.b.y;
-    const double slopeToN = (P[N].y - BaseCentreY) / (P[N].x - AxisX);
-    const Crossings point5And5Opposite = IntersectLineEllipse(AxisX, BaseCentreY, Radius, Radius, AxisX, BaseCentreY,
-                                                              slopeToN);
-    P[Point5].x = point5And5Opposite.a.x;
-    P[Point5].y = point5And5Opposite.a.y;
-    P[Point5Opposite].x = point5And5Opposite.b.x;
-    P[Point5Opposite].y = point5And5Opposite.b.y;
     Select(ThickPen(Red));
-    d.Path({d.Stored(M), Pt{AxisX, BaseCentreY}, d.Stored(N)});
-    d.Dots(ThinPen(DarkBlue), NoBrush, {Pt{AxisX, BaseCentreY}}, 3);
+    d.Path({d.Stored(M), d.Stored(C), d.Stored(N)});
+    d.Dots(ThinPen(DarkBlue), NoBrush, {d.Stored(C)}, 3);
     d.Dots(ThinPen(Red), NoBrush, {d.Stored(Point4), d.Stored(Point5), d.Stored(N), d.Stored(M)}, 3);
     d.Labels(16, Times, Regular, {FreeLabel{d.Stored(Point4), 9, -2, "4'"}, {d.Stored(Point5), -11, 6, "5'"}});
 }
