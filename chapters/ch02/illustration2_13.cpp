@@ -20,9 +20,9 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 // The axis, and where the drawing ends on the right.
 constexpr double AxisY = 260, DrawingRight = 400;
 
-// The front view's slope of the side AB (step 3), on which the points 1''
-// and the crossing of m'' with A''B'' are found.
-double SlopeOfABFront;
+// The front view's slope of the side AB, on which the points 1'' and the
+// crossing of m'' with A''B'' are found.
+double FrontSlopeOfAB() { return front.Slope(A, B); }
 
 constexpr Brush TriangleBrush = KhakiBrush;
 constexpr Pen FrontalPen = ThickPen(Purple);
@@ -144,7 +144,6 @@ void FrontalInPlan() {
 void FrontalMeetsEdgesInPlan() {
     const double abPlan = plan.Slope(A, B);
     const double cbPlan = plan.Slope(C, B);
-    SlopeOfABFront = front.Slope(A, B);
     plan.Set(P1, P[B].x + (P[M].y - P[B].y) / abPlan, P[M].y);
     plan.Set(P2, P[B].x + (P[M].y - P[B].y) / cbPlan, P[M].y);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {P1, P2});
@@ -152,7 +151,7 @@ void FrontalMeetsEdgesInPlan() {
 }
 
 void LinksToEdges() {
-    P[P1].z = P[B].z + (P[P1].x - P[B].x) * SlopeOfABFront;
+    P[P1].z = P[B].z + (P[P1].x - P[B].x) * FrontSlopeOfAB();
     // 2'' in proportion to 2' along C'B': the slope through the plan's x
     // lands a rounding short of the whole pixel 2'' falls on at some sizes.
     P[P2].z = P[B].z + (P[M].y - P[B].y) * (P[B].z - P[C].z) / (P[B].y - P[C].y);
@@ -178,7 +177,7 @@ void FrontOfM() {
 }
 
 void VisibilityOfM() {
-    front.Set(MOnAB, P[M].x, P[P1].z + (P[M].x - P[P1].x) * SlopeOfABFront);
+    front.Set(MOnAB, P[M].x, P[P1].z + (P[M].x - P[P1].x) * FrontSlopeOfAB());
     ClearDrawing();
     TriangleFigure();
     LineWithVisibility();
