@@ -20,23 +20,60 @@ constexpr double AxisY = 250;
 // runs from m'' down to the axis; the line n from its start to its end; the
 // point A; and the points 1 and 2 where the sought line a meets n and m.
 namespace ProjectingLineScene {
+// The givens: m (m' and the top end of m''), n's ends and A.
+constexpr Pt3 GivenM = {70, 400, 40}, GivenNStart = {160, 310, 205}, GivenNEnd = {340, 470, 105},
+              GivenA = {410, 330, 190};
+
 enum : int { M, NStart, NEnd, A, AOnN, AOnM, PointCount };
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+
+// The construction: a' runs from A' through the point m'; 1' where it meets
+// n', carried onto n''; a'' from A'' through 1'' to 2'' on m.
+void Construct() {
+    P[M] = GivenM;
+    P[NStart] = GivenNStart;
+    P[NEnd] = GivenNEnd;
+    P[A] = GivenA;
+    plan.Meet(AOnN, M, plan.Slope(M, A), NStart, plan.Slope(NStart, NEnd));
+    PointAtX(front, AOnN, NStart, front.Slope(NStart, NEnd), P[AOnN].x);
+    PointAtX(front, AOnM, A, front.Slope(A, AOnN), P[M].x);
+}
 }  // namespace ProjectingLineScene
 // Problem 2: the point A, the lines m and n from start to end, the sought
 // horizontal h from start to end and the points 1 and 2 where it meets m
 // and n.
 namespace HorizontalScene {
+// The givens: A'' (A' is sought), the ends of m and of n, and the ends of
+// h'' across the drawing.
+constexpr Pt3 GivenA = {240, 0, 150}, GivenMStart = {70, 350, 200}, GivenMEnd = {220, 500, 110},
+              GivenNStart = {290, 320, 80}, GivenNEnd = {440, 420, 210};
+constexpr double HStartX = 20, HEndX = 450;
+
 enum : int { A, MStart, MEnd, NStart, NEnd, HStart, HEnd, HOnM, HOnN, PointCount };
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
-}  // namespace HorizontalScene
 
-// The front view's slope of the line n (step 2), on which step 3 finds
-// 1''; the slope of a' (step 2), and then of the horizontal's plan h'
-// (step 9), on which step 10 finds the point's plan.
-double SlopeOfNFront, HorizontalPlanSlope;
+// The construction: h'' level through A''; 1'' and 2'' where it meets m''
+// and n'', carried onto m' and n'; h' through 1' and 2', and A' on it.
+void Construct() {
+    P[A] = GivenA;
+    P[MStart] = GivenMStart;
+    P[MEnd] = GivenMEnd;
+    P[NStart] = GivenNStart;
+    P[NEnd] = GivenNEnd;
+    front.Set(HStart, HStartX, P[A].z);
+    front.Set(HEnd, HEndX, P[A].z);
+    front.Set(HOnM, PointAtY(front.Stored(MStart), front.Slope(MStart, MEnd), P[A].z));
+    front.Set(HOnN, PointAtY(front.Stored(NStart), front.Slope(NStart, NEnd), P[A].z));
+    PointAtX(plan, HOnM, MStart, plan.Slope(MStart, MEnd), P[HOnM].x);
+    PointAtX(plan, HOnN, NStart, plan.Slope(NStart, NEnd), P[HOnN].x);
+    const double hPlan = plan.Slope(HOnM, HOnN);
+    PointAtX(plan, HStart, HOnM, hPlan, P[HStart].x);
+    PointAtX(plan, HEnd, HOnM, hPlan, P[HEnd].x);
+    PointAtX(plan, A, HOnM, hPlan, P[A].x);
+}
+}  // namespace HorizontalScene
 
 // A red disc with the brush that is still selected, about a point of a view.
 void FoundDiscKeepBrush(const View& view, Pt p) {
@@ -69,10 +106,7 @@ namespace {
 void FirstProblem() {
     using namespace ProjectingLineScene;
     SetCaption("    2.1  Задачи  о  трех  прямых");
-    SetTwoViewPoint(plan, front, M, 70, 400, 40);
-    SetTwoViewPoint(plan, front, NStart, 160, 310, 205);
-    SetTwoViewPoint(plan, front, NEnd, 340, 470, 105);
-    SetTwoViewPoint(plan, front, A, 410, 330, 190);
+    Construct();
     SelectTextColour(BlackText);
     plan.LineAcross(AxisPen, AxisY);
     Select(LinePen);
@@ -98,17 +132,12 @@ void PlanOfLineA() {
 
 void PointOneOnN() {
     using namespace ProjectingLineScene;
-    const double nPlan = plan.Slope(NStart, NEnd);
-    SlopeOfNFront = front.Slope(NStart, NEnd);
-    HorizontalPlanSlope = plan.Slope(M, A);
-    plan.Meet(AOnN, M, HorizontalPlanSlope, NStart, nPlan);
     plan.RedDot(plan.Stored(AOnN) + Pt{1, 0});
     plan.Labels(16, Times, Regular, {{AOnN, 8, -21, "1'"}});
 }
 
 void FrontOfPointOne() {
     using namespace ProjectingLineScene;
-    P[AOnN].z = P[NStart].z + (P[AOnN].x - P[NStart].x) * SlopeOfNFront;
     TwoViewLink(ThickLinkPen, plan, front, AOnN);
     // The red brush of step 2 is still selected.
     FoundDiscKeepBrush(front, front.Stored(AOnN) + Pt{0, 1});
@@ -118,8 +147,6 @@ void FrontOfPointOne() {
 
 void FrontOfLineA() {
     using namespace ProjectingLineScene;
-    const double hFront = front.Slope(A, AOnN);
-    front.Set(AOnM, P[M].x, P[A].z + (P[M].x - P[A].x) * hFront);
     Select(LinePen);
     front.Line(A, AOnM);
     FoundDiscKeepBrush(front, front.Stored(AOnM));
@@ -130,11 +157,7 @@ void FrontOfLineA() {
 
 void SecondProblem() {
     using namespace HorizontalScene;
-    SetTwoViewPoint(plan, front, A, 240, 0, 150);
-    SetTwoViewPoint(plan, front, MStart, 70, 350, 200);
-    SetTwoViewPoint(plan, front, MEnd, 220, 500, 110);
-    SetTwoViewPoint(plan, front, NStart, 290, 320, 80);
-    SetTwoViewPoint(plan, front, NEnd, 440, 420, 210);
+    Construct();
     ClearScreen();
     plan.LineAcross(AxisPen, AxisY);
     Select(LinePen);
@@ -151,8 +174,6 @@ void SecondProblem() {
 
 void FrontOfHorizontal() {
     using namespace HorizontalScene;
-    front.Set(HStart, 20, P[A].z);
-    front.Set(HEnd, 450, P[A].z);
     Select(LinePen);
     front.Line(HStart, HEnd);
     front.Labels(22, Times, Italic, {{HStart, 25, -22, "h''"}});
@@ -161,16 +182,6 @@ void FrontOfHorizontal() {
 
 void HorizontalMeetsMAndN() {
     using namespace HorizontalScene;
-    const double mFront = front.Slope(MStart, MEnd);
-    const double mPlan = plan.Slope(MStart, MEnd);
-    const double nFront = front.Slope(NStart, NEnd);
-    const double nPlan = plan.Slope(NStart, NEnd);
-    P[HOnM].x = P[MStart].x + (P[A].z - P[MStart].z) / mFront;
-    P[HOnN].x = P[NStart].x + (P[A].z - P[NStart].z) / nFront;
-    P[HOnM].y = P[MStart].y + (P[HOnM].x - P[MStart].x) * mPlan;
-    P[HOnN].y = P[NStart].y + (P[HOnN].x - P[NStart].x) * nPlan;
-    P[HOnM].z = P[A].z;
-    P[HOnN].z = P[A].z;
     front.RedDot(HOnM);
     front.RedDot(HOnN);
     front.Labels(16, Times, Regular, {{HOnM, -9, -18, "1''"}, {HOnN, 4, -18, "2''"}});
@@ -190,9 +201,6 @@ void PlansOfMeetingPoints() {
 
 void PlanOfHorizontal() {
     using namespace HorizontalScene;
-    HorizontalPlanSlope = plan.Slope(HOnM, HOnN);
-    P[HStart].y = P[HOnM].y + (P[HStart].x - P[HOnM].x) * HorizontalPlanSlope;
-    P[HEnd].y = P[HOnM].y + (P[HEnd].x - P[HOnM].x) * HorizontalPlanSlope;
     Select(LinePen);
     plan.Line(HStart, HEnd);
     FoundDiscKeepBrush(plan, plan.Stored(HOnM));
@@ -202,7 +210,6 @@ void PlanOfHorizontal() {
 
 void PlanOfA() {
     using namespace HorizontalScene;
-    P[A].y = P[HOnM].y + (P[A].x - P[HOnM].x) * HorizontalPlanSlope;
     TwoViewLink(LinkPen, front, plan, A);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     plan.Labels(22, Times, Italic, {{A, -5, 5, "A'"}});

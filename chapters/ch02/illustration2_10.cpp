@@ -15,14 +15,29 @@ namespace {
 // parallel to the axis) and the points 1 and 2 where the diagonal AC meets
 // the horizontal and the frontal plane.
 enum : int { A, B, C, D, HTracePoint, FTracePoint, PointCount };
-PointTable<PointCount> P{{120, 450, 210}, {220, 450, 210}, {220, 300, 110}, {120, 300, 110}};
+PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The axis, and where it ends on the right.
 constexpr double AxisY = 240, AxisRight = 410;
 
-// The views of the diagonal AC (step 1), on which its traces lie (steps 1
-// and 4).
-double DiagonalFrontSlope, DiagonalPlanSlope;
+// The givens: the corners A, B and C of the rectangle; D completes it.
+constexpr Pt3 GivenA = {120, 450, 210}, GivenB = {220, 450, 210}, GivenC = {220, 300, 110};
+constexpr Pt3 GivenD = GivenC - (GivenB - GivenA);
+
+// The construction: the points 1 and 2 where the diagonal AC meets the
+// horizontal and the frontal plane, each found on the axis in one view and
+// carried along its link onto AC in the other.
+void Construct() {
+    P[A] = GivenA;
+    P[B] = GivenB;
+    P[C] = GivenC;
+    P[D] = GivenD;
+    const double acFront = front.Slope(A, C), acPlan = plan.Slope(A, C);
+    front.Set(HTracePoint, PointAtY(front.Stored(C), acFront, AxisY));
+    PointAtX(plan, HTracePoint, C, acPlan, P[HTracePoint].x);
+    plan.Set(FTracePoint, PointAtY(plan.Stored(A), acPlan, AxisY));
+    PointAtX(front, FTracePoint, A, acFront, P[FTracePoint].x);
+}
 
 constexpr Pen PlanePen = ThickPen(DarkBlue);
 constexpr Pen Diagonal1Pen = ThickPen(Purple);
@@ -144,6 +159,7 @@ namespace {
 
 void Given() {
     SetCaption("    2.10  Задача:  построить  следы  плоскости");
+    Construct();
     plan.ProjectionAxis(AxisY, AxisRight, AxisPen);
     DrawRectangles();
     DrawVertexMarks();
@@ -152,11 +168,6 @@ void Given() {
 }
 
 void DiagonalMeetsPlanFront() {
-    DiagonalFrontSlope = front.Slope(A, C);
-    DiagonalPlanSlope = plan.Slope(A, C);
-    P[HTracePoint].z = AxisY;
-    P[HTracePoint].x = P[C].x + (AxisY - P[C].z) / DiagonalFrontSlope;
-    P[HTracePoint].y = P[C].y + (P[HTracePoint].x - P[C].x) * DiagonalPlanSlope;
     front.Line(Diagonal1Pen, C, HTracePoint);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A});
     front.Dots(ThinPen(Red), ColorBrush(Red), {HTracePoint});
@@ -182,9 +193,6 @@ void HorizontalTrace() {
 }
 
 void DiagonalMeetsFrontInPlan() {
-    P[FTracePoint].y = AxisY;
-    P[FTracePoint].x = P[A].x + (AxisY - P[A].y) / DiagonalPlanSlope;
-    P[FTracePoint].z = P[A].z + (P[FTracePoint].x - P[A].x) * DiagonalFrontSlope;
     plan.Line(Diagonal2Pen, FTracePoint, C);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {FTracePoint});

@@ -20,9 +20,28 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 // The axis, and where the drawing ends on the right.
 constexpr double AxisY = 260, DrawingRight = 400;
 
-// The front view's slope of the side AB (step 3), on which the points 1''
-// and the crossing of m'' with A''B'' are found.
-double SlopeOfABFront;
+// The givens: the projecting line m (its plan M', the end of m'' away from
+// the axis) and the triangle's corners.
+constexpr Pt3 GivenM = {200, 420, 25}, GivenA = {80, 390, 230}, GivenB = {220, 520, 50}, GivenC = {320, 310, 190};
+
+// The construction: 1 and 2 where the frontal f through M' meets A'B' and
+// C'B' in the plan, carried onto A''B'' and C''B''; M'' where f'' = 1''2''
+// crosses m''; and where m'' crosses A''B'', the end of its hidden part.
+void Construct() {
+    P[M] = GivenM;
+    P[A] = GivenA;
+    P[B] = GivenB;
+    P[C] = GivenC;
+    plan.Set(P1, PointAtY(plan.Stored(B), plan.Slope(A, B), P[M].y));
+    plan.Set(P2, PointAtY(plan.Stored(B), plan.Slope(C, B), P[M].y));
+    const double abFront = front.Slope(A, B);
+    PointAtX(front, P1, B, abFront, P[P1].x);
+    // 2'' in proportion to 2' along C'B': the slope through the plan's x
+    // lands a rounding short of the whole pixel 2'' falls on at some sizes.
+    P[P2].z = P[B].z + (P[M].y - P[B].y) * (P[B].z - P[C].z) / (P[B].y - P[C].y);
+    PointAtX(front, MFront, P1, front.Slope(P1, P2), P[M].x);
+    PointAtX(front, MOnAB, P1, abFront, P[M].x);
+}
 
 constexpr Brush TriangleBrush = KhakiBrush;
 constexpr Pen FrontalPen = ThickPen(Purple);
@@ -111,14 +130,7 @@ namespace {
 
 void Given() {
     SetCaption("    2.13  Проецирующая  прямая");
-    plan.Set(M, 200, 420);
-    front.Set(M, 200, 25);
-    plan.Set(A, 80, 390);
-    front.Set(A, 80, 230);
-    plan.Set(B, 220, 520);
-    front.Set(B, 220, 50);
-    plan.Set(C, 320, 310);
-    front.Set(C, 320, 190);
+    Construct();
     TriangleFigure();
     Select(LinePen);
     front.Line(front.Stored(M), {P[M].x, AxisY});
@@ -142,20 +154,11 @@ void FrontalInPlan() {
 }
 
 void FrontalMeetsEdgesInPlan() {
-    const double abPlan = plan.Slope(A, B);
-    const double cbPlan = plan.Slope(C, B);
-    SlopeOfABFront = front.Slope(A, B);
-    plan.Set(P1, P[B].x + (P[M].y - P[B].y) / abPlan, P[M].y);
-    plan.Set(P2, P[B].x + (P[M].y - P[B].y) / cbPlan, P[M].y);
     plan.Dots(ThinPen(Red), ColorBrush(Red), {P1, P2});
     LabelsH12();
 }
 
 void LinksToEdges() {
-    P[P1].z = P[B].z + (P[P1].x - P[B].x) * SlopeOfABFront;
-    // 2'' in proportion to 2' along C'B': the slope through the plan's x
-    // lands a rounding short of the whole pixel 2'' falls on at some sizes.
-    P[P2].z = P[B].z + (P[M].y - P[B].y) * (P[B].z - P[C].z) / (P[B].y - P[C].y);
     Select(LinkPen);
     TwoViewLink(plan, front, P1);
     TwoViewLink(plan, front, P2);
@@ -171,14 +174,11 @@ void FrontalInFront() {
 }
 
 void FrontOfM() {
-    const double frontalFront = front.Slope(P1, P2);
-    front.Set(MFront, P[M].x, P[P1].z + (P[M].x - P[P1].x) * frontalFront);
     front.Dots(ThinPen(Red), ColorBrush(Red), {MFront});
     LabelMF();
 }
 
 void VisibilityOfM() {
-    front.Set(MOnAB, P[M].x, P[P1].z + (P[M].x - P[P1].x) * SlopeOfABFront);
     ClearDrawing();
     TriangleFigure();
     LineWithVisibility();

@@ -16,7 +16,7 @@ namespace {
 // front views of A, B and F, and the auxiliary points 1-3 where AC, AD and
 // AE meet BF, each with the far end of the line from A'' through it.
 enum : int { A, B, C, D, E, F, Aux1, Aux1End, Aux2, Aux2End, Aux3, Aux3End, PointCount };
-PointTable<PointCount> P{{50, 400, 160}, {200, 510, 50}, {330, 450, 0}, {370, 375, 0}, {260, 310, 0}, {135, 310, 200}};
+PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The axis, where it ends on the right, and where the lines from A'' end.
 constexpr double AxisY = 250, AxisRight = 410, ThroughAEndX = 400;
@@ -25,10 +25,9 @@ constexpr Brush FillBrush = PlaneQuadBrush;
 constexpr Pen AuxLinePen = ThickPen(Red);
 constexpr Pen ThroughAPen = ThickPen(Teal);
 
-// The auxiliary line BF in both views (step 1); the front view of the line
-// from A through the vertex's auxiliary point (the third step of a
-// vertex's run), on which the fourth finds the vertex.
-double SlopeBFFront, SlopeBFPlan, SlopeThroughAFront;
+// The givens: A, B and F in both views, C, D and E in the plan only.
+constexpr Pt3 GivenA = {50, 400, 160}, GivenB = {200, 510, 50}, GivenF = {135, 310, 200};
+constexpr Pt3 GivenCPlan = {330, 450}, GivenDPlan = {370, 375}, GivenEPlan = {260, 310};
 
 // The labels of the horizontal projections A'..F' and of A'', B'', F''.
 void LabelGiven() {
@@ -61,19 +60,37 @@ const Run Runs[3] = {
     {E, D, Aux3, Aux3End, "3'", -12, 4, "3''", -14, -16, "E''", 7, 4},
 };
 
+// The construction: for each of C, D and E in turn, the point k where the
+// line from A' through the vertex's plan meets B'F', carried onto B''F'';
+// the line from A'' through k'' to x ThroughAEndX, and the vertex's front
+// on it.
+void Construct() {
+    P[A] = GivenA;
+    P[B] = GivenB;
+    P[C] = GivenCPlan;
+    P[D] = GivenDPlan;
+    P[E] = GivenEPlan;
+    P[F] = GivenF;
+    const double bfFront = front.Slope(B, F), bfPlan = plan.Slope(B, F);
+    for (const Run& r : Runs) {
+        plan.Meet(r.k, A, plan.Slope(A, r.p), B, bfPlan);
+        PointAtX(front, r.k, B, bfFront, P[r.k].x);
+        const double throughA = front.Slope(A, r.k);
+        PointAtX(front, r.end, A, throughA, ThroughAEndX);
+        PointAtX(front, r.p, A, throughA, P[r.p].x);
+    }
+}
 
 void VertexRunStep(const Run& r, int part) {
     const int p = r.p, k = r.k, end = r.end;
     switch (part) {
     case 0:
-        plan.Meet(k, A, plan.Slope(A, p), B, SlopeBFPlan);
         plan.Line(ThroughAPen, A, p);
         plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, p});
         plan.RedDot(k);
         plan.Labels(16, Times, Regular, {{k, r.kHdx, r.kHdy, r.kH}});
         break;
     case 1:
-        P[k].z = P[B].z + (P[k].x - P[B].x) * SlopeBFFront;
         Select(ThickLinkPen);
         TwoViewLink(plan, front, k);
         plan.RedDot(k);
@@ -81,15 +98,11 @@ void VertexRunStep(const Run& r, int part) {
         front.Labels(16, Times, Regular, {{k, r.kFdx, r.kFdy, r.kF}});
         break;
     case 2:
-        SlopeThroughAFront = front.Slope(A, k);
-        P[end].x = ThroughAEndX;
-        P[end].z = P[A].z + (P[end].x - P[A].x) * SlopeThroughAFront;
         front.Line(ThroughAPen, A, end);
         front.RedDot(k);
         front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
         break;
     case 3:
-        P[p].z = P[A].z + (P[p].x - P[A].x) * SlopeThroughAFront;
         Select(ThickLinkPen);
         TwoViewLink(plan, front, p);
         front.Dots(ThinPen(DarkBlue), ColorBrush(White), {p});
@@ -125,6 +138,7 @@ namespace {
 
 void Given() {
     SetCaption("    2.4  Многоугольник");
+    Construct();
     SelectTextColour(BlackText);
     plan.ProjectionAxis(AxisY, AxisRight, AxisPen);
     Select(OutlinePen);
@@ -139,8 +153,6 @@ void Given() {
 }
 
 void AuxiliaryLineBF() {
-    SlopeBFFront = front.Slope(B, F);
-    SlopeBFPlan = plan.Slope(B, F);
     front.Line(AuxLinePen, B, F);
     plan.Line(AuxLinePen, B, F);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, F});

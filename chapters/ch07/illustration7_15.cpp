@@ -94,10 +94,15 @@ void FocalArcs(Pt p, double d, double rs) {
     }
 }
 
+// The axes X and Y through O, to these distances either side of it; their
+// names stand by the axes' right and top ends.
+constexpr double XAxisHalf = 342, YAxisHalf = 150;
+constexpr Pt XNameAt = {O1.x + XAxisHalf - 12, O1.y + 4}, YNameAt = {O1.x - 15, O1.y - YAxisHalf + 4};
+
 void Axes1(bool solid) {
     solid ? Select(ThinPen(Black)) : Select(DashDotPen(Black));
-    Plane.Line(Pt{48, O1.y}, Pt{732, O1.y});
-    Plane.Line(Pt{O1.x, 235}, Pt{O1.x, 535});
+    Plane.Line(Pt{O1.x - XAxisHalf, O1.y}, Pt{O1.x + XAxisHalf, O1.y});
+    Plane.Line(Pt{O1.x, O1.y - YAxisHalf}, Pt{O1.x, O1.y + YAxisHalf});
 }
 
 // A dimension from the measured point down to the line at y and across to
@@ -119,7 +124,7 @@ void HyperbolaVertexLabels() {
     HyperbolaLabels(18, Italic, {{V1, -18, 4, "A"}, {V2, 4, 4, "A"}});
     HyperbolaLabels(14, Regular, {{V1, -8, 14, "1"}, {V2, 14, 14, "2"}});
 }
-void AxisNames() { HyperbolaLabels(18, Regular, {{{720, 389}, 0, 0, "X"}, {{375, 239}, 0, 0, "Y"}}); }
+void AxisNames() { HyperbolaLabels(18, Regular, {{XNameAt, 0, 0, "X"}, {YNameAt, 0, 0, "Y"}}); }
 
 struct FocalStep {
     double d, rs;
@@ -173,6 +178,12 @@ constexpr double K2Slope = 13.0 / 15;
 // The line l1 through M parallel to k1 (level, at M's y), from where it
 // meets k2 to its right end.
 constexpr double LevelLineLeftX = O2.x - (O2.y - M2.y) / K2Slope, LevelLineRightX = 660;
+// The asymptotes as drawn: k1 level through O to x 750, k2 back from O to
+// x 50; the line l2 through M parallel to k2, from the height of k2's end
+// down to k1.
+constexpr double K1EndX = 750, K2EndX = 50;
+const Pt K1End = {K1EndX, O2.y}, K2End = PointAtX(O2, K2Slope, K2EndX);
+const Pt L2Top = PointAtY(M2, K2Slope, K2End.y), L2Bottom = PointAtY(M2, K2Slope, O2.y);
 
 struct RayRow {
     double f;
@@ -230,15 +241,17 @@ void PointStep(int k) {
 
 // ---------------------------------------------------- construction 3
 constexpr Pt A3 = {350, 525}, M3 = {638, 327}, O3 = {92, 525}, B3 = {638, 525}, C3 = {350, 327};
-// MC and MB in five equal parts: division k of each.
-constexpr int Divisions = 4;
-Pt OnMC(int k) { return {M3.x - 57.6 * k, M3.y}; }
-Pt OnMB(int k) { return {M3.x, M3.y + 39.6 * k}; }
+// MC and MB each in five equal parts: division k of each, k = 1 to 4
+// between the ends.
+constexpr int Parts = 5;
+constexpr double MCPart = (M3.x - C3.x) / Parts, MBPart = (B3.y - M3.y) / Parts;
+Pt OnMC(int k) { return {M3.x - MCPart * k, M3.y}; }
+Pt OnMB(int k) { return {M3.x, M3.y + MBPart * k}; }
 // The hyperbola's point k: where the lines from A through division k of MC
 // and from O through division k of MB meet.
-const std::array<Pt, Divisions + 1> P3 = [] {
-    std::array<Pt, Divisions + 1> points{};
-    for (int k = 1; k <= Divisions; ++k) points[k] = IntersectLines(A3, Slope(A3, OnMC(k)), O3, Slope(O3, OnMB(k)));
+const std::array<Pt, Parts> P3 = [] {
+    std::array<Pt, Parts> points{};
+    for (int k = 1; k < Parts; ++k) points[k] = IntersectLines(A3, Slope(A3, OnMC(k)), O3, Slope(O3, OnMB(k)));
     return points;
 }();
 
@@ -635,10 +648,15 @@ void ImaginaryAxis() {
     HyperbolaLabels(14, Regular, {{b1, 16, -14, "1"}, {b2, 16, 14, "2"}});
 }
 
+// The asymptotes k1 and k2 of slopes -+b/a through O, drawn across the
+// branches: from 5 units short of the last focal point's x (k1) and 8 short
+// of its mirror image's (k2) to their images in O.
+constexpr double K1ShortOfLastPoint = 5, K2ShortOfLastPoint = 8;
+
 void Asymptotes() {
     const double x7 = CoarsePoints[FocalPointCount].x, k = SemiAxisB / SemiAxisA;
-    const Pt s1 = {x7 - 5, O1.y - (x7 - 5 - O1.x) * k};
-    const double s2x = 2 * O1.x - x7 + 8;
+    const Pt s1 = {x7 - K1ShortOfLastPoint, O1.y - (x7 - K1ShortOfLastPoint - O1.x) * k};
+    const double s2x = 2 * O1.x - x7 + K2ShortOfLastPoint;
     const Pt s2 = {s2x, O1.y - (O1.x - s2x) * k};
     Select(ThickPen(Teal));
     Plane.Line(s1, Both(s1));
@@ -697,8 +715,8 @@ void Normal() {
 void GivenAsymptotes() {
     ClearScreen();
     Select(ThinPen(Black));
-    Plane.Line(O2, Pt{750, 510});
-    Plane.Line(O2, Pt{50, 250});
+    Plane.Line(O2, K1End);
+    Plane.Line(O2, K2End);
     Plane.RedDot(M2);
     Select(ThinPen(Olive));
     Select(ColorBrush(White));
@@ -711,10 +729,10 @@ void GivenAsymptotes() {
 void GivenLines() {
     Select(ThickPen(Teal));
     Plane.Line(Pt{LevelLineLeftX, M2.y}, Pt{LevelLineRightX, M2.y});
-    Plane.Line(Pt{206.923, 250}, Pt{506.923, 510});
+    Plane.Line(L2Top, L2Bottom);
     Plane.RedDot(M2);
-    HyperbolaLabels(19, Italic, {{{660, 375}, 0, 0, "l"}, {{216.923, 230}, 0, 0, "l"}});
-    HyperbolaLabels(14, Regular, {{{666, 385}, 0, 0, "1"}, {{222.923, 240}, 0, 0, "2"}});
+    HyperbolaLabels(19, Italic, {{{660, 375}, 0, 0, "l"}, {L2Top + Pt{10, -20}, 0, 0, "l"}});
+    HyperbolaLabels(14, Regular, {{{666, 385}, 0, 0, "1"}, {L2Top + Pt{16, -10}, 0, 0, "2"}});
 }
 
 void AsymptoteBranch() {
@@ -752,23 +770,24 @@ void RaysFromM() {
 }
 
 void RayDivisions() {
-    static const char* const Primed[5] = {"", "1'", "2'", "3'", "4'"};
-    for (int k = 1; k <= 4; ++k) {
+    static const char* const Primed[Parts] = {"", "1'", "2'", "3'", "4'"};
+    for (int k = 1; k < Parts; ++k) {
         Plane.Dots(ThinPen(Red), ColorBrush(White), {OnMC(k)});
         Plane.Dots(ThinPen(Red), ColorBrush(White), {OnMB(k)});
     }
-    for (int k = 1; k <= 4; ++k) {
+    for (int k = 1; k < Parts; ++k) {
         HyperbolaLabels(17, Regular, {{OnMB(k), 8, -9, Primed[k]}, {OnMC(k), -3, -20, Digits[k]}});
     }
 }
 
 void PointBranch() {
     Select(ThickPen(DarkBlue));
-    Plane.Line(A3, P3[4]);
-    for (Pt p : {P3[3], P3[2], P3[1], M3}) Plane.PathTo(p);
+    Plane.Line(A3, P3[Parts - 1]);
+    for (int k = Parts - 2; k >= 1; --k) Plane.PathTo(P3[k]);
+    Plane.PathTo(M3);
     Plane.RedDot(A3);
     Plane.RedDot(M3);
-    for (int k = 1; k <= 4; ++k) Plane.RedDot(P3[k]);
+    for (int k = 1; k < Parts; ++k) Plane.RedDot(P3[k]);
 }
 
 // Six presses of two: a ray of the pencil through M2, then its point.

@@ -28,12 +28,70 @@ enum : int { P, O, T, HypoO, HypoP, HypoS, PointCount };
 PointTable<PointCount> Points;
 const View d(DesignUnits, Points, Projection::Plan);
 
-// The division points, design units: the epicycloid's D_j on the rolling
-// circle and G_j on the guiding one, the hypocycloid's D'_k and G'_j.
-std::array<Pt, 10> EpiRollingDivisions;
-std::array<Pt, 21> EpiGuideDivisions;
-std::array<Pt, 9> HypoRollingDivisions;
-std::array<Pt, 39> HypoGuideDivisions;
+// The givens.  The epicycloid: the rolling circle's radius and first
+// centre, the guiding circle's radius (by screen band), and the direction
+// from P to O; both circles in arcs of a tenth of the rolling circle.  The
+// hypocycloid: the guiding circle's centre and radius, the rolling circle a
+// quarter of it, the rolling circle in tenths, the guiding one in
+// fortieths.
+constexpr double EpiRollingRadius = 50;
+constexpr BandedDesign EpiGuideRadiusByBand = DesignBands1(150, 150, 135);
+constexpr Pt EpiFirstCentre = {65, 180};
+constexpr double Theta0 = -Pi / 6;
+constexpr Pt HypoGuideCentre = {240, 270};
+constexpr double HypoGuideRadius = 220, HypoRollingRadius = HypoGuideRadius / 4;
+
+// The epicycloid's construction, found by the first step from its givens
+// (its guiding radius is the band's of that moment): the division points
+// D_j of the rolling circle and G_j of the guiding one, the angle about O
+// of one arc of the guide, and the continuous trace through its whole
+// device pixels; the hypocycloid's divisions D'_k and G'_j and trace.
+struct RollingFigures {
+    double epiGuideRadius, deltaPsi;
+    std::array<Pt, 10> epiRollingDivisions;
+    std::array<Pt, 21> epiGuideDivisions;
+    std::array<Pt, 401> epiTrace;
+    std::array<Pt, 9> hypoRollingDivisions;
+    std::array<Pt, 39> hypoGuideDivisions;
+    std::array<Pt, 401> hypoTrace;
+};
+RollingFigures Built;
+
+void ConstructEpicycloid() {
+    const double r = EpiRollingRadius, R = EpiGuideRadiusByBand.Value();
+    Built.epiGuideRadius = R;
+    d.Set(P, EpiFirstCentre);
+    d.Set(O, Polar(d.Stored(P), R + r, Theta0));
+    d.Set(T, Polar(d.Stored(P), r, Theta0));
+    for (std::size_t j = 0; j < Built.epiRollingDivisions.size(); ++j)
+        Built.epiRollingDivisions[j] = Polar(d.Stored(P), r, Theta0 - static_cast<double>(j) * Pi / 5);
+    Built.deltaPsi = (Pi / 5) * r / R;
+    for (std::size_t j = 0; j < Built.epiGuideDivisions.size(); ++j)
+        Built.epiGuideDivisions[j] = Polar(d.Stored(O), R, Theta0 + Pi - static_cast<double>(j) * Built.deltaPsi);
+    for (int k = 1; k <= int(Built.epiTrace.size()); ++k) {
+        const double a = k * Built.deltaPsi / 20;
+        const Pt rollingCentre = Polar(d.Stored(O), R + r, Theta0 + Pi - a);
+        Built.epiTrace[k - 1] = Polar(rollingCentre, r, Theta0 - a - k * Pi / 100);
+    }
+}
+
+void ConstructHypocycloid() {
+    d.Set(HypoO, HypoGuideCentre);
+    d.Set(HypoP, Points[HypoO].x + HypoGuideRadius - HypoRollingRadius, Points[HypoO].y);
+    d.Set(HypoS, Points[HypoO].x + HypoGuideRadius, Points[HypoO].y);
+    double a = Pi / 5;
+    for (std::size_t k = 0; k < Built.hypoRollingDivisions.size() && a < 2 * Pi; ++k, a += Pi / 5)
+        Built.hypoRollingDivisions[k] = Polar(d.Stored(HypoP), HypoRollingRadius, a);
+    a = Pi / 20;
+    for (std::size_t j = 0; j < Built.hypoGuideDivisions.size() && a < 2 * Pi; ++j, a += Pi / 20)
+        Built.hypoGuideDivisions[j] = Polar(d.Stored(HypoO), HypoGuideRadius, a);
+    double psi = 0;
+    for (Pt& e : Built.hypoTrace) {
+        const Pt rollingCentre = Polar(d.Stored(HypoO), HypoGuideRadius - HypoRollingRadius, psi);
+        e = Polar(rollingCentre, HypoRollingRadius, psi - 4 * psi);
+        psi += Pi / 200;
+    }
+}
 
 // The division points of a run, each a red mark on white.
 template <std::size_t N>
@@ -51,116 +109,107 @@ void CurveMark(Pt p) { OnPixels.RedDot(p); }
 void WhiteFigureArea(double right) { WhiteRect(0, 0, right, DesignY(ScreenHeight)); }
 
 // ------------------------------------------------------------ epicycloid
-// The curve points in CurvePoints, design units, marked at their whole
-// device pixels (the hypocycloid's too).
-CheckedArray<Pt, 100> CurvePoints;
-// The continuous traces of the two curves, drawn through their whole device
-// pixels.
-std::array<Pt, 401> EpiTracePoints, HypoTracePoints;
-double EpiRollingRadius, EpiGuideRadius, Theta0, DeltaPsi;
 // Position i of the epicycloid: the rolling circle's centre C_i, the
-// division D_i of its start position and the curve's point E_i.
-Pt CentreC, StartCircleD, CurvePointE;
-double RadiusOfConnection;
-
-void EpiPosition(int i) {
-    const double psi = i * DeltaPsi, alpha = i * Pi / 5;
-    CentreC = Polar(d.Stored(O), EpiGuideRadius + EpiRollingRadius, Theta0 + Pi - psi);
-    StartCircleD = Polar(d.Stored(P), EpiRollingRadius, Theta0 - alpha);
-    CurvePointE = Polar(CentreC, EpiRollingRadius, Theta0 - alpha - psi);
-    RadiusOfConnection = Distance(d.Stored(O), StartCircleD);
-    CurvePoints[i] = CurvePointE;
+// division D_i of its start position, the curve's point E_i and the radius
+// of the circle of connection about O through D_i.
+struct EpiPosition {
+    Pt centreC, startCircleD, curvePointE;
+    double radiusOfConnection;
+};
+EpiPosition EpiPositionAt(int i) {
+    const double R = Built.epiGuideRadius, r = EpiRollingRadius;
+    const double psi = i * Built.deltaPsi, alpha = i * Pi / 5;
+    const Pt centreC = Polar(d.Stored(O), R + r, Theta0 + Pi - psi);
+    const Pt startCircleD = Polar(d.Stored(P), r, Theta0 - alpha);
+    return {centreC, startCircleD, Polar(centreC, r, Theta0 - alpha - psi), Distance(d.Stored(O), startCircleD)};
 }
+// The point of the curve of position j: T for the start.
+Pt EpiCurvePoint(int j) { return j == 0 ? d.Stored(T) : EpiPositionAt(j).curvePointE; }
+// The position the rolling circle stands at.
+EpiPosition EpiNow() { return EpiPositionAt(RollingFrame); }
 
 // The path of the centre so far: the arc about O from C_i to P, and O-C_i.
-void CentrePath() {
+void CentrePath(const EpiPosition& at) {
     Select(ThinPen(Green));
-    d.Line(d.Stored(O), CentreC);
-    d.CircleArcFromTo(d.Stored(O), EpiGuideRadius + EpiRollingRadius, CentreC, d.Stored(P));
+    d.Line(d.Stored(O), at.centreC);
+    d.CircleArcFromTo(d.Stored(O), Built.epiGuideRadius + EpiRollingRadius, at.centreC, d.Stored(P));
 }
 
 void EpiOutlines() {
     Select(ThickPen(DarkBlue));
     d.EllipseOutline(d.Stored(P), EpiRollingRadius);
-    d.EllipseOutline(d.Stored(O), EpiGuideRadius);
+    d.EllipseOutline(d.Stored(O), Built.epiGuideRadius);
 }
 
 // The path of the rolling circle's centre with the centres O, P and C_i
 // marked, and the rolling circle about C_i (ThinPen(DarkBlue)).
-void RollingCircle() {
-    CentrePath();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {d.Stored(O), d.Stored(P), CentreC}, 2);
+void RollingCircle(const EpiPosition& at) {
+    CentrePath(at);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {d.Stored(O), d.Stored(P), at.centreC}, 2);
     Select(ThinPen(DarkBlue));
-    d.EllipseOutline(CentreC, EpiRollingRadius);
+    d.EllipseOutline(at.centreC, EpiRollingRadius);
 }
 
 void EpiFirstFrame() {
     d.Line(ThinPen(White), O, P);
-    EpiPosition(1);
-    RollingCircle();
+    RollingCircle(EpiNow());
     d.RedDot(T);
     // G_11, where the rolling circle touches the guiding one after its first roll.
-    d.Dots(ThinPen(Red), ColorBrush(White), {EpiGuideDivisions[1]});
+    d.Dots(ThinPen(Red), ColorBrush(White), {Built.epiGuideDivisions[1]});
 }
 
 void EpiFrame() {
     const int i = ++RollingFrame;
-    EpiPosition(i);
     WhiteFigureArea(490);
     EpiOutlines();
-    RollingCircle();
-    DivisionMarks(EpiRollingDivisions);
-    DivisionMarks(EpiGuideDivisions);
-    for (int j = 0; j < i; ++j) CurveMark(CurvePoints[j]);
+    RollingCircle(EpiNow());
+    DivisionMarks(Built.epiRollingDivisions);
+    DivisionMarks(Built.epiGuideDivisions);
+    for (int j = 0; j < i; ++j) CurveMark(EpiCurvePoint(j));
 }
 
 void EpiConnection() {
+    const EpiPosition at = EpiNow();
     Select(ThinPen(DarkGreen));
-    d.CircleArcFromTo(d.Stored(O), RadiusOfConnection, CurvePointE, StartCircleD);
-    d.RedDot(CurvePointE);
-    d.Dots(ThinPen(Red), ColorBrush(White), {StartCircleD});
+    d.CircleArcFromTo(d.Stored(O), at.radiusOfConnection, at.curvePointE, at.startCircleD);
+    d.RedDot(at.curvePointE);
+    d.Dots(ThinPen(Red), ColorBrush(White), {at.startCircleD});
 }
 
 void EpiRadii() {
+    const EpiPosition at = EpiNow();
     Select(ThinPen(Red));
-    d.Line(d.Stored(P), StartCircleD);
-    d.Line(CentreC, CurvePointE);
-    d.Dots(ThinPen(Red), ColorBrush(White), {StartCircleD});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {d.Stored(P), CentreC}, 2);
-}
-
-void EpiTrace() {
-    for (int k = 1; k <= 401; ++k) {
-        const double a = k * DeltaPsi / 20;
-        const Pt rollingCentre = Polar(d.Stored(O), EpiGuideRadius + EpiRollingRadius, Theta0 + Pi - a);
-        const Pt e = Polar(rollingCentre, EpiRollingRadius, Theta0 - a - k * Pi / 100);
-        EpiTracePoints[k - 1] = e;
-    }
+    d.Line(d.Stored(P), at.startCircleD);
+    d.Line(at.centreC, at.curvePointE);
+    d.Dots(ThinPen(Red), ColorBrush(White), {at.startCircleD});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {d.Stored(P), at.centreC}, 2);
 }
 
 // ----------------------------------------------------------- hypocycloid
-double HypoGuideRadius, HypoRollingRadius;
-// Position i: C'_i, K'_i, D'_i, E'_i.
-Pt HypoCentreC, HypoGuideK, HypoStartCircleD, HypoCurvePointE;
-double HypoRadiusOfConnection;
-
-void HypoPosition(int i) {
+// Position i: the rolling circle's centre C'_i, its touching point K'_i
+// with the guide, the division D'_i of its start position, the curve's
+// point E'_i and the radius of the circle of connection through D'_i.
+struct HypoPosition {
+    Pt centreC, guideK, startCircleD, curvePointE;
+    double radiusOfConnection;
+};
+HypoPosition HypoPositionAt(int i) {
     const double psi = i * Pi / 20;
-    HypoCentreC = Polar(d.Stored(HypoO), HypoGuideRadius - HypoRollingRadius, psi);
-    HypoGuideK = Polar(d.Stored(HypoO), HypoGuideRadius, psi);
-    HypoStartCircleD = Polar(d.Stored(HypoP), HypoRollingRadius, -i * Pi / 5);
-    HypoCurvePointE = Polar(HypoCentreC, HypoRollingRadius, psi - i * Pi / 5);
-    HypoRadiusOfConnection = Distance(d.Stored(HypoO), HypoStartCircleD);
-    CurvePoints[i] = HypoCurvePointE;
+    const Pt centreC = Polar(d.Stored(HypoO), HypoGuideRadius - HypoRollingRadius, psi);
+    const Pt guideK = Polar(d.Stored(HypoO), HypoGuideRadius, psi);
+    const Pt startCircleD = Polar(d.Stored(HypoP), HypoRollingRadius, -i * Pi / 5);
+    return {centreC, guideK, startCircleD, Polar(centreC, HypoRollingRadius, psi - i * Pi / 5),
+            Distance(d.Stored(HypoO), startCircleD)};
 }
+Pt HypoCurvePoint(int j) { return j == 0 ? d.Stored(HypoS) : HypoPositionAt(j).curvePointE; }
 
 // The circle of connection about O' from the direction of D'_i
 // counterclockwise to that of E'_i.  Taken between the points themselves:
 // E'_10 and E'_30 lie straight above and below O', where a slope has no
 // value.
-void HypoConnection() {
+void HypoConnection(const HypoPosition& at) {
     Select(ThinPen(DarkGreen));
-    d.CircleArcFromTo(d.Stored(HypoO), HypoRadiusOfConnection, HypoStartCircleD, HypoCurvePointE);
+    d.CircleArcFromTo(d.Stored(HypoO), at.radiusOfConnection, at.startCircleD, at.curvePointE);
 }
 
 void HypoFigure() {
@@ -172,32 +221,25 @@ void HypoFigure() {
     d.EllipseOutline(d.Stored(HypoO), HypoGuideRadius - HypoRollingRadius);
 }
 
-void HypoTrace() {
-    double psi = 0;
-    for (int k = 0; k <= 400; ++k) {
-        const Pt rollingCentre = Polar(d.Stored(HypoO), HypoGuideRadius - HypoRollingRadius, psi);
-        const Pt e = Polar(rollingCentre, HypoRollingRadius, psi - 4 * psi);
-        HypoTracePoints[k] = e;
-        psi += Pi / 200;
-    }
-}
+// The positions of the hypocycloid, one a press: its last.
+constexpr int HypoLastFrame = 40;
 
 void HypoFrame() {
     const int i = ++RollingFrame;
-    HypoPosition(i);
+    const HypoPosition at = HypoPositionAt(i);
     WhiteFigureArea(485);
     HypoFigure();
     Select(ThinPen(Green));
-    d.Line(d.Stored(HypoO), HypoGuideK);
-    HypoConnection();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {d.Stored(HypoO), d.Stored(HypoP), HypoCentreC}, 2);
+    d.Line(d.Stored(HypoO), at.guideK);
+    HypoConnection(at);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {d.Stored(HypoO), d.Stored(HypoP), at.centreC}, 2);
     Select(ThinPen(DarkBlue));
-    d.EllipseOutline(HypoCentreC, HypoRollingRadius);
-    DivisionMarks(HypoRollingDivisions);
-    DivisionMarks(HypoGuideDivisions);
-    for (int j = 0; j <= i; ++j) CurveMark(CurvePoints[j]);
+    d.EllipseOutline(at.centreC, HypoRollingRadius);
+    DivisionMarks(Built.hypoRollingDivisions);
+    DivisionMarks(Built.hypoGuideDivisions);
+    for (int j = 0; j <= i; ++j) CurveMark(HypoCurvePoint(j));
     Text7_5Page2();
-    if (i < 40) HoldStep();
+    if (i < HypoLastFrame) HoldStep();
 }
 
 // ------------------------------------------------------------ text pages
@@ -327,12 +369,7 @@ namespace {
 
 void EpiGiven() {
     SetCaption("    7.5  Эпициклоида,  гипоциклоида");
-    EpiRollingRadius = 50;
-    EpiGuideRadius = DesignBands1(150, 150, 135).Value();
-    d.Set(P, 65, 180);
-    Theta0 = -Pi / 6;
-    d.Set(O, Polar(d.Stored(P), EpiGuideRadius + EpiRollingRadius, Theta0));
-    d.Set(T, Polar(d.Stored(P), EpiRollingRadius, Theta0));
+    ConstructEpicycloid();
     EpiOutlines();
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O, P}, 2);
     Text7_5Page1();
@@ -341,18 +378,12 @@ void EpiGiven() {
 void EpiDivisions() {
     d.Line(ThinPen(Green), O, P);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O, P}, 2);
-    for (std::size_t j = 0; j < EpiRollingDivisions.size(); ++j)
-        EpiRollingDivisions[j] = Polar(d.Stored(P), EpiRollingRadius, Theta0 - static_cast<double>(j) * Pi / 5);
-    DivisionMarks(EpiRollingDivisions);
+    DivisionMarks(Built.epiRollingDivisions);
     d.RedDot(T);
-    CurvePoints[0] = d.Stored(T);
 }
 
 void GuideDivisions() {
-    DeltaPsi = (Pi / 5) * EpiRollingRadius / EpiGuideRadius;
-    for (std::size_t j = 0; j < EpiGuideDivisions.size(); ++j)
-        EpiGuideDivisions[j] = Polar(d.Stored(O), EpiGuideRadius, Theta0 + Pi - static_cast<double>(j) * DeltaPsi);
-    DivisionMarks(EpiGuideDivisions, 1);
+    DivisionMarks(Built.epiGuideDivisions, 1);
     RollingFrame = 1;
 }
 
@@ -380,10 +411,9 @@ void Connection25() {
 }
 
 void EpiCurve() {
-    EpiTrace();
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
-    d.PointPath(EpiTracePoints);
+    d.PointPath(Built.epiTrace);
     d.RedDot(T);
 }
 
@@ -392,17 +422,13 @@ void Epicycloid() {
     EpiOutlines();
     Select(ThickPen(Red));
     Select(ColorBrush(Red));
-    d.PointPath(EpiTracePoints);
+    d.PointPath(Built.epiTrace);
     d.RedDot(T);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {O, P}, 2);
 }
 
 void HypoGiven() {
-    d.Set(HypoO, 240, 270);
-    HypoGuideRadius = 220;
-    HypoRollingRadius = HypoGuideRadius / 4;
-    d.Set(HypoP, Points[HypoO].x + HypoGuideRadius - HypoRollingRadius, Points[HypoO].y);
-    d.Set(HypoS, Points[HypoO].x + HypoGuideRadius, Points[HypoO].y);
+    ConstructHypocycloid();
     ClearScreen();
     HypoFigure();
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoO, HypoP}, 2);
@@ -411,37 +437,29 @@ void HypoGiven() {
 }
 
 void HypoDivisions() {
-    double a = Pi / 5;
-    for (std::size_t k = 0; k < HypoRollingDivisions.size() && a < 2 * Pi; ++k, a += Pi / 5)
-        HypoRollingDivisions[k] = Polar(d.Stored(HypoP), HypoRollingRadius, a);
-    a = Pi / 20;
-    for (std::size_t j = 0; j < HypoGuideDivisions.size() && a < 2 * Pi; ++j, a += Pi / 20)
-        HypoGuideDivisions[j] = Polar(d.Stored(HypoO), HypoGuideRadius, a);
-    DivisionMarks(HypoRollingDivisions);
-    DivisionMarks(HypoGuideDivisions);
-    CurvePoints[0] = d.Stored(HypoS);
+    DivisionMarks(Built.hypoRollingDivisions);
+    DivisionMarks(Built.hypoGuideDivisions);
     RollingFrame = 1;
 }
 
 void HypoFirstFrame() {
-    HypoPosition(1);
+    const HypoPosition at = HypoPositionAt(1);
     Select(ThinPen(Green));
-    d.Line(d.Stored(HypoO), HypoGuideK);
-    HypoConnection();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoCentreC}, 2);
+    d.Line(d.Stored(HypoO), at.guideK);
+    HypoConnection(at);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {at.centreC}, 2);
     Select(ThinPen(DarkBlue));
-    d.EllipseOutline(HypoCentreC, HypoRollingRadius);
-    d.Dots(ThinPen(Red), ColorBrush(White), {HypoStartCircleD, HypoGuideK});
-    d.RedDot(HypoCurvePointE);
+    d.EllipseOutline(at.centreC, HypoRollingRadius);
+    d.Dots(ThinPen(Red), ColorBrush(White), {at.startCircleD, at.guideK});
+    d.RedDot(at.curvePointE);
 }
 
 void HypoCurve() {
-    HypoTrace();
     Select(ThinPen(White));
-    d.Line(d.Stored(HypoO), HypoGuideK);
+    d.Line(d.Stored(HypoO), HypoPositionAt(RollingFrame).guideK);
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoO, HypoP}, 2);
     Select(ThinPen(Red));
-    d.PointPath(HypoTracePoints);
+    d.PointPath(Built.hypoTrace);
 }
 
 void Hypocycloid() {
@@ -449,7 +467,7 @@ void Hypocycloid() {
     HypoFigure();
     d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {HypoO, HypoP}, 2);
     Select(ThickPen(Red));
-    d.PointPath(HypoTracePoints);
+    d.PointPath(Built.hypoTrace);
     d.RedDot(HypoS);
     Text7_5Page2();
 }
