@@ -55,7 +55,7 @@ inline ProblemPoints PointsOf(const std::string& item) {
         {"14.100", ill14_100::Points},
         {"14.101", ill14_101::Points},
         {"14.102", cone_section_ratio::Points},
-        {"14.103", ill14_103::Points},
+        {"14.103", plane_tangent_at_two_angles::Points},
         {"14.104", ill14_104::Points},
         {"14.106", ill14_106::Points},
         {"14.107", ill14_107::Points},

@@ -118,11 +118,11 @@ void PlaneThroughKMakesTheRatio() {
 // 14.103: the normal OA rises at 45 degrees and makes 30 with the frontal
 // plane (90 - α and 90 - β), and N lies on it and on the sphere.
 void NormalMakesTheGivenAngles() {
-    enum { O = 0, A = 1, N = 4 };
+    using plane_tangent_at_two_angles::O, plane_tangent_at_two_angles::A, plane_tangent_at_two_angles::N;
     const P3 n = Minus(Space(A), Space(O));
     EXPECT_NEAR(Rise(Space(O), Space(A)), 45, 0.05);
     EXPECT_NEAR(std::asin(std::fabs(n.y) / Norm(n)) * 180 / M_PI, 30, 0.05);
-    EXPECT_NEAR(Norm(Minus(Space(N), Space(O))), ill14_103::Found().sphereRadius, 0.05);
+    EXPECT_NEAR(Norm(Minus(Space(N), Space(O))), plane_tangent_at_two_angles::Found().sphereRadius, 0.05);
     EXPECT_NEAR(FromLine(Space(N), Space(O), Space(A)), 0, 0.05);
 }
 

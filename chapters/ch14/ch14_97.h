@@ -85,9 +85,22 @@ ProblemPoints Points();
 namespace ill14_101 {
 ProblemPoints Points();
 }  // namespace ill14_101
-namespace ill14_103 {
+// 14.103's points: the sphere's centre O, A of the normal n, n's end and the
+// place of its names, N, n'' on the sphere's outline (T''), A'' at the
+// second height and A' at the second depth; the points of the triangles
+// beside the views: the hypotenuse's circle Z and its ends O0 and A0, the
+// right angles Pa and Pb, the legs' midpoints Ma, Mb, Mz; the leaders' tips
+// and elbows; the ends of f'' and of h'.
+namespace plane_tangent_at_two_angles {
+// clang-format off
+enum Point : int {
+    O, A, NEnd, NName, N, NOnOutline, ALower, AUpper,
+    Z, O0, A0, Pa, Pb, Ma, Mb, Mz, PlanLeaderTip, PlanLeaderElbow, FrontLeaderTip, FrontLeaderElbow, F1, F2, H1, H2,
+    PointCount,
+};
+// clang-format on
 ProblemPoints Points();
-}  // namespace ill14_103
+}  // namespace plane_tangent_at_two_angles
 namespace ill14_104 {
 ProblemPoints Points();
 }  // namespace ill14_104
@@ -182,12 +195,12 @@ struct Findings {
 };
 Findings Found();
 }  // namespace cone_section_ratio
-namespace ill14_103 {
+namespace plane_tangent_at_two_angles {
 struct Findings {
     double sphereRadius;  // the sphere Ф
 };
 Findings Found();
-}  // namespace ill14_103
+}  // namespace plane_tangent_at_two_angles
 namespace ill14_106 {
 struct Findings {
     double givenLength;  // the segment's length d
