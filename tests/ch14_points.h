@@ -51,7 +51,7 @@ inline ProblemPoints PointsOf(const std::string& item) {
         {"14.96", frontal_contact::Points},
         {"14.97", plane_tangent_along_bisector::Points},
         {"14.98", ill14_98::Points},
-        {"14.99", ill14_99::Points},
+        {"14.99", sphere_point_nearest_line::Points},
         {"14.100", ill14_100::Points},
         {"14.101", ill14_101::Points},
         {"14.102", cone_section_ratio::Points},

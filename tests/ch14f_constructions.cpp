@@ -69,13 +69,15 @@ P3 Cross(P3 a, P3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x
 // perpendicular from O to a, and A lies on ON close to the sphere (the
 // drawn ellipse's half-axis is 1.5 units short of the exact one).
 void NearestPointLiesOnThePerpendicular() {
-    enum { O = 0, U = 1, V = 2, P = 3, Q = 5, N = 8, Apt = 9 };
+    namespace nearest = sphere_point_nearest_line;
+    const int O = nearest::O, U = nearest::U, V = nearest::V, P = nearest::LineAStart, Q = nearest::Q, N = nearest::N,
+              Apt = nearest::Apt;
     const P3 normal = Cross(Minus(Space(V), Space(U)), Minus(Space(Q), Space(P)));
-    EXPECT_NEAR(std::fabs(DotOf(Minus(Space(O), Space(P)), normal)) / Norm(normal), ill14_99::Found().sphereRadius,
-                0.05);
+    EXPECT_NEAR(std::fabs(DotOf(Minus(Space(O), Space(P)), normal)) / Norm(normal),
+                sphere_point_nearest_line::Found().sphereRadius, 0.05);
     EXPECT_NEAR(DotOf(Minus(Space(N), Space(O)), Minus(Space(Q), Space(P))), 0, 0.5);
     EXPECT_NEAR(FromLine(Space(Apt), Space(O), Space(N)), 0, 0.6);
-    EXPECT_NEAR(Norm(Minus(Space(Apt), Space(O))), ill14_99::Found().sphereRadius, 2.0);
+    EXPECT_NEAR(Norm(Minus(Space(Apt), Space(O))), sphere_point_nearest_line::Found().sphereRadius, 2.0);
 }
 
 // 14.100: A lies d = 0.6 R from the sphere, K on the sphere, and the line

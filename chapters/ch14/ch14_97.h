@@ -76,9 +76,23 @@ ProblemPoints Points();
 namespace ill14_98 {
 ProblemPoints Points();
 }  // namespace ill14_98
-namespace ill14_99 {
+// 14.99's points: in both views the sphere's centre O, the frontal f
+// through U and V, the line a from its start through C to Q, the points 1
+// (K1) and 2 (K2) of the plane through O square to a, the foot N and the
+// nearest point A (Apt); then points of one view: the ends S1 and S2 of the
+// axis x1, Q's foot Qf on x1 and Q̄, the end E of Σ's edge, the depth's ends
+// D1 and D2 and its ticks T1 to T3, R's parallel R1 R2 and arrow M1 M2, Ō,
+// the ends E1 of f1 and E2 of h1, B'' of the great circle m.
+namespace sphere_point_nearest_line {
+// clang-format off
+enum Point : int {
+    O, U, V, LineAStart, C, Q, K1, K2, N, Apt,
+    S1, S2, Qf, Qbar, E, D1, D2, T1, T2, T3, R1, R2, M1, M2, Obar, E1, H, E2, Bpt,
+    PointCount,
+};
+// clang-format on
 ProblemPoints Points();
-}  // namespace ill14_99
+}  // namespace sphere_point_nearest_line
 namespace ill14_100 {
 ProblemPoints Points();
 }  // namespace ill14_100
@@ -176,12 +190,12 @@ struct Findings {
 };
 Findings Found();
 }  // namespace ill14_98
-namespace ill14_99 {
+namespace sphere_point_nearest_line {
 struct Findings {
     double sphereRadius;  // the sphere Ф
 };
 Findings Found();
-}  // namespace ill14_99
+}  // namespace sphere_point_nearest_line
 namespace ill14_100 {
 struct Findings {
     double sphereRadius;  // the sphere Ф
