@@ -53,7 +53,7 @@ inline ProblemPoints PointsOf(const std::string& item) {
         {"14.98", ill14_98::Points},
         {"14.99", sphere_point_nearest_line::Points},
         {"14.100", ill14_100::Points},
-        {"14.101", ill14_101::Points},
+        {"14.101", pyramid_isosceles_section::Points},
         {"14.102", cone_section_ratio::Points},
         {"14.103", plane_tangent_at_two_angles::Points},
         {"14.104", ill14_104::Points},

@@ -96,7 +96,8 @@ void TangentFromTheFoundPoint() {
 // horizontal y the depth).
 double Rise(P3 a, P3 b) { return std::atan2(std::fabs(a.z - b.z), std::hypot(a.x - b.x, a.y - b.y)) * 180 / M_PI; }
 void SectionIsIsosceles() {
-    enum { B = 1, A1 = 4, L = 10, E = 14, B1 = 15, C1 = 16 };
+    using pyramid_isosceles_section::B, pyramid_isosceles_section::A1, pyramid_isosceles_section::L,
+        pyramid_isosceles_section::E, pyramid_isosceles_section::B1, pyramid_isosceles_section::C1;
     EXPECT_NEAR(Rise(Space(B), Space(L)), 30, 0.05);
     EXPECT_NEAR(Rise(Space(B1), Space(C1)), 30, 0.05);
     EXPECT_NEAR(Norm(Minus(Space(E), Space(B))), Norm(Minus(Space(E), Space(L))), 0.05);

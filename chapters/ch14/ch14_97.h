@@ -96,9 +96,22 @@ ProblemPoints Points();
 namespace ill14_100 {
 ProblemPoints Points();
 }  // namespace ill14_100
-namespace ill14_101 {
+// 14.101's points: the pyramid SABC, A1 on SA, the end F of the frontal f0
+// through B, 1 and 2 (K1, K2) of the face's horizontal h and its end H, 3
+// (P3) on f0 at h's level, L on SC, 4 (M4) midway on BL, 5 and 6 (K5, K6),
+// E on SA, the section's B1 and C1; then points of one view: the ends P1
+// and P2 of f0's angle arc, 3 turned (P3bar), the ticks T1 and T2, the ends
+// H1e of h1' and F1e of f1''.
+namespace pyramid_isosceles_section {
+// clang-format off
+enum Point : int {
+    A, B, C, S, A1, F, K1, K2, H, P3, L, M4, K5, K6, E, B1, C1,
+    P1, P2, P3bar, T1, T2, H1e, F1e,
+    PointCount,
+};
+// clang-format on
 ProblemPoints Points();
-}  // namespace ill14_101
+}  // namespace pyramid_isosceles_section
 // 14.103's points: the sphere's centre O, A of the normal n, n's end and the
 // place of its names, N, n'' on the sphere's outline (T''), A'' at the
 // second height and A' at the second depth; the points of the triangles
