@@ -69,13 +69,15 @@ P3 Cross(P3 a, P3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x
 // perpendicular from O to a, and A lies on ON close to the sphere (the
 // drawn ellipse's half-axis is 1.5 units short of the exact one).
 void NearestPointLiesOnThePerpendicular() {
-    enum { O = 0, U = 1, V = 2, P = 3, Q = 5, N = 8, Apt = 9 };
+    namespace nearest = sphere_point_nearest_line;
+    const int O = nearest::O, U = nearest::U, V = nearest::V, P = nearest::LineAStart, Q = nearest::Q, N = nearest::N,
+              Apt = nearest::Apt;
     const P3 normal = Cross(Minus(Space(V), Space(U)), Minus(Space(Q), Space(P)));
-    EXPECT_NEAR(std::fabs(DotOf(Minus(Space(O), Space(P)), normal)) / Norm(normal), ill14_99::Found().sphereRadius,
-                0.05);
+    EXPECT_NEAR(std::fabs(DotOf(Minus(Space(O), Space(P)), normal)) / Norm(normal),
+                sphere_point_nearest_line::Found().sphereRadius, 0.05);
     EXPECT_NEAR(DotOf(Minus(Space(N), Space(O)), Minus(Space(Q), Space(P))), 0, 0.5);
     EXPECT_NEAR(FromLine(Space(Apt), Space(O), Space(N)), 0, 0.6);
-    EXPECT_NEAR(Norm(Minus(Space(Apt), Space(O))), ill14_99::Found().sphereRadius, 2.0);
+    EXPECT_NEAR(Norm(Minus(Space(Apt), Space(O))), sphere_point_nearest_line::Found().sphereRadius, 2.0);
 }
 
 // 14.100: A lies d = 0.6 R from the sphere, K on the sphere, and the line
@@ -94,7 +96,8 @@ void TangentFromTheFoundPoint() {
 // horizontal y the depth).
 double Rise(P3 a, P3 b) { return std::atan2(std::fabs(a.z - b.z), std::hypot(a.x - b.x, a.y - b.y)) * 180 / M_PI; }
 void SectionIsIsosceles() {
-    enum { B = 1, A1 = 4, L = 10, E = 14, B1 = 15, C1 = 16 };
+    using pyramid_isosceles_section::B, pyramid_isosceles_section::A1, pyramid_isosceles_section::L,
+        pyramid_isosceles_section::E, pyramid_isosceles_section::B1, pyramid_isosceles_section::C1;
     EXPECT_NEAR(Rise(Space(B), Space(L)), 30, 0.05);
     EXPECT_NEAR(Rise(Space(B1), Space(C1)), 30, 0.05);
     EXPECT_NEAR(Norm(Minus(Space(E), Space(B))), Norm(Minus(Space(E), Space(L))), 0.05);
@@ -118,11 +121,11 @@ void PlaneThroughKMakesTheRatio() {
 // 14.103: the normal OA rises at 45 degrees and makes 30 with the frontal
 // plane (90 - α and 90 - β), and N lies on it and on the sphere.
 void NormalMakesTheGivenAngles() {
-    enum { O = 0, A = 1, N = 4 };
+    using plane_tangent_at_two_angles::O, plane_tangent_at_two_angles::A, plane_tangent_at_two_angles::N;
     const P3 n = Minus(Space(A), Space(O));
     EXPECT_NEAR(Rise(Space(O), Space(A)), 45, 0.05);
     EXPECT_NEAR(std::asin(std::fabs(n.y) / Norm(n)) * 180 / M_PI, 30, 0.05);
-    EXPECT_NEAR(Norm(Minus(Space(N), Space(O))), ill14_103::Found().sphereRadius, 0.05);
+    EXPECT_NEAR(Norm(Minus(Space(N), Space(O))), plane_tangent_at_two_angles::Found().sphereRadius, 0.05);
     EXPECT_NEAR(FromLine(Space(N), Space(O), Space(A)), 0, 0.05);
 }
 

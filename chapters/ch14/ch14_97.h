@@ -76,18 +76,58 @@ ProblemPoints Points();
 namespace ill14_98 {
 ProblemPoints Points();
 }  // namespace ill14_98
-namespace ill14_99 {
+// 14.99's points: in both views the sphere's centre O, the frontal f
+// through U and V, the line a from its start through C to Q, the points 1
+// (K1) and 2 (K2) of the plane through O square to a, the foot N and the
+// nearest point A (Apt); then points of one view: the ends S1 and S2 of the
+// axis x1, Q's foot Qf on x1 and Q̄, the end E of Σ's edge, the depth's ends
+// D1 and D2 and its ticks T1 to T3, R's parallel R1 R2 and arrow M1 M2, Ō,
+// the ends E1 of f1 and E2 of h1, B'' of the great circle m.
+namespace sphere_point_nearest_line {
+// clang-format off
+enum Point : int {
+    O, U, V, LineAStart, C, Q, K1, K2, N, Apt,
+    S1, S2, Qf, Qbar, E, D1, D2, T1, T2, T3, R1, R2, M1, M2, Obar, E1, H, E2, Bpt,
+    PointCount,
+};
+// clang-format on
 ProblemPoints Points();
-}  // namespace ill14_99
+}  // namespace sphere_point_nearest_line
 namespace ill14_100 {
 ProblemPoints Points();
 }  // namespace ill14_100
-namespace ill14_101 {
+// 14.101's points: the pyramid SABC, A1 on SA, the end F of the frontal f0
+// through B, 1 and 2 (K1, K2) of the face's horizontal h and its end H, 3
+// (P3) on f0 at h's level, L on SC, 4 (M4) midway on BL, 5 and 6 (K5, K6),
+// E on SA, the section's B1 and C1; then points of one view: the ends P1
+// and P2 of f0's angle arc, 3 turned (P3bar), the ticks T1 and T2, the ends
+// H1e of h1' and F1e of f1''.
+namespace pyramid_isosceles_section {
+// clang-format off
+enum Point : int {
+    A, B, C, S, A1, F, K1, K2, H, P3, L, M4, K5, K6, E, B1, C1,
+    P1, P2, P3bar, T1, T2, H1e, F1e,
+    PointCount,
+};
+// clang-format on
 ProblemPoints Points();
-}  // namespace ill14_101
-namespace ill14_103 {
+}  // namespace pyramid_isosceles_section
+// 14.103's points: the sphere's centre O, A of the normal n, n's end and the
+// place of its names, N, n'' on the sphere's outline (T''), A'' at the
+// second height and A' at the second depth; the points of the triangles
+// beside the views: the hypotenuse's circle Z and its ends O0 and A0, the
+// right angles Pa and Pb, the legs' midpoints Ma, Mb, Mz; the leaders' tips
+// and elbows; the ends of f'' and of h'.
+namespace plane_tangent_at_two_angles {
+// clang-format off
+enum Point : int {
+    O, A, NEnd, NName, N, NOnOutline, ALower, AUpper,
+    Z, O0, A0, Pa, Pb, Ma, Mb, Mz, PlanLeaderTip, PlanLeaderElbow, FrontLeaderTip, FrontLeaderElbow, F1, F2, H1, H2,
+    PointCount,
+};
+// clang-format on
 ProblemPoints Points();
-}  // namespace ill14_103
+}  // namespace plane_tangent_at_two_angles
 namespace ill14_104 {
 ProblemPoints Points();
 }  // namespace ill14_104
@@ -163,12 +203,12 @@ struct Findings {
 };
 Findings Found();
 }  // namespace ill14_98
-namespace ill14_99 {
+namespace sphere_point_nearest_line {
 struct Findings {
     double sphereRadius;  // the sphere Ф
 };
 Findings Found();
-}  // namespace ill14_99
+}  // namespace sphere_point_nearest_line
 namespace ill14_100 {
 struct Findings {
     double sphereRadius;  // the sphere Ф
@@ -182,12 +222,12 @@ struct Findings {
 };
 Findings Found();
 }  // namespace cone_section_ratio
-namespace ill14_103 {
+namespace plane_tangent_at_two_angles {
 struct Findings {
     double sphereRadius;  // the sphere Ф
 };
 Findings Found();
-}  // namespace ill14_103
+}  // namespace plane_tangent_at_two_angles
 namespace ill14_106 {
 struct Findings {
     double givenLength;  // the segment's length d

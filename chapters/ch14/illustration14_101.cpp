@@ -5,7 +5,8 @@
 // through the midpoint 4 of BL perpendicular to BL meets the edge SA in E,
 // so that EB = EL; the section through A1 is parallel to EBL.  Steps 11 and
 // 19 clear the screen and keep only what the next stage needs.  The point
-// table is in design units: x, the horizontal projection's y as y, the frontal one's as z; points of a single view keep their y as y.
+// table is in design units: x, the horizontal projection's y as y, the
+// frontal one's as z.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/curves.h"
 #include "kit/signs.h"
@@ -15,53 +16,97 @@
 
 namespace {
 
+using namespace pyramid_isosceles_section;
 
-// Points of both views (H has its frontal projection on h''), then points
-// of one view (P1 on).
-enum {
-    A,
-    B,
-    C,
-    S,
-    A1,
-    F,
-    K1,
-    K2,
-    H,
-    P3,
-    L,
-    M4,
-    K5,
-    K6,
-    E,
-    B1,
-    C1,
-    P1,
-    P2,
-    P3bar,
-    T1,
-    T2,
-    H1e,
-    F1e,
-    PointCount,
-};
+// ------------------------------------------------------------- givens
+// The pyramid SABC in units of Unit design units: its base ABC at the
+// height BaseZ (the frontal view's z; the plan's depths from the same
+// level), B and C from the vertex before, S's x from C and its depth from
+// A; the point A1 of SA, A1Parts of SAParts equal parts from A; the base
+// B1C1's angle to П1.
+constexpr double BaseZ = 250, Unit = 3.6, Incline = 30;
+constexpr Pt3 GivenA = {50, BaseZ + 38 * Unit, BaseZ};
+constexpr Pt3 BFromA = {23, -25, 0}, CFromB = {30, 15, 0};
+constexpr double SXFromC = 25, SYFromA = 45, SHeight = 65;
+constexpr double SAParts = 100, A1Parts = 55;
+
+// How far the drawing carries its lines, in design units: the frontal f0
+// through B at Incline and the arc that marks its angle about B''; the
+// horizontal h of the face BSC through 1 and 2 (1 and 2 at OneParts of
+// FaceParts parts from B and from C to S), past 2 by HPast; the frontal f1
+// and the horizontal h1 of the plane through 4 square to BL; the tick of
+// B4 at TickParts of TickWhole from B.
+constexpr double F0Reach = 330, AngleArc = 205, FaceParts = 100, OneParts = 68, HPast = 50;
+constexpr double H1Reach = 140, F1Reach = 130, TickWhole = 10, TickParts = 7;
+constexpr double ArrowLength = 9, UprightTangent = 200, SignSide = 7;
+
 PointTable<PointCount> P;
-const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and single-view points
-const View v(DesignUnits, P, Projection::Front);  // frontal view
-
-double Rho;
-// The slopes of lines, each in the view its name says:
-double FrontSlopeF0;  // f0''
-double PlanSlopeH;    // h'
-double PlanSlopeB3;   // B'3̄', B'L'
-double PlanSlopeCS;   // C'S'
-double FrontSlopeBL;  // B''L''
-double FrontSlopeSA;  // S''A''
-double PlanSlopeSA;   // S'A'
-double PlanSlope56;   // 5'6'
+const View h(DesignUnits, P, Projection::Plan);   // horizontal view
+const View v(DesignUnits, P, Projection::Front);  // frontal view, and the angle's mark
 
 constexpr Brush LavenderBrush = ButtonBrush;
 
+// The radius of 3's turn about B's vertical onto h.
+double TurnRadius() { return P[P3].x - P[B].x; }
+
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    P[A] = GivenA;
+    P[B] = P[A] + Unit * BFromA;
+    P[C] = P[B] + Unit * CFromB;
+    P[S] = {P[C].x + SXFromC * Unit, P[A].y + SYFromA * Unit, BaseZ - SHeight * Unit};
+    const double fromA = (SAParts - A1Parts) / SAParts, fromS = A1Parts / SAParts;
+    P[A1].x = fromA * P[A].x + fromS * P[S].x;
+    P[A1].z = fromA * P[A].z + fromS * P[S].z;
+
+    // f0 through B at Incline, and the ends of the arc that marks it.
+    const double cos30 = std::cos(Radians(Incline)), sin30 = std::sin(Radians(Incline));
+    P[F] = {P[B].x + F0Reach * cos30, P[B].y, BaseZ - F0Reach * sin30};
+    v.Set(P1, P[B].x + AngleArc, P[B].z);
+    v.Set(P2, P[B].x + AngleArc * cos30, P[B].z - AngleArc * sin30);
+
+    // The horizontal h of the face BSC through 1 on SB and 2 on SC; 3 where
+    // f0 meets h's level, turned about B's vertical onto h' at 3̄; B3̄ meets
+    // C'S' at L'; L'' on C''S''.
+    const double fromBase = (FaceParts - OneParts) / FaceParts, fromApex = OneParts / FaceParts;
+    P[K1] = fromBase * P[B] + fromApex * P[S];
+    P[K2] = {fromBase * P[C].x + fromApex * P[S].x, fromBase * P[C].y + fromApex * P[S].y, P[K1].z};
+    const double planSlopeH = h.Slope(K1, K2);
+    const double hx = P[K2].x + HPast;
+    P[H] = {hx, PointAtX(h.Stored(K1), planSlopeH, hx).y, P[K1].z};
+    P[P3] = {PointAtY(v.Stored(F), v.Slope(B, F), P[K1].z).x, P[B].y, P[K1].z};
+    h.Set(P3bar, IntersectLineCircle(h.Stored(B), TurnRadius(), h.Stored(K1), planSlopeH).b);
+    const double planSlopeBL = h.Slope(B, P3bar);
+    h.Meet(L, B, planSlopeBL, S, h.Slope(C, S));
+    P[L].z = PointAtX(v.Stored(S), v.Slope(C, S), P[L].x).y;
+
+    // 4 midway on BL, the ticks of its halves; the plane (h1, f1) through 4
+    // square to BL meets SA in E: 5 where f1 meets SA's plane, 6 where h1
+    // does; 5'6' meets S'A' at E'.
+    P[M4] = 0.5 * (P[B] + P[L]);
+    const double fromB = (TickWhole - TickParts) / TickWhole, fromFour = TickParts / TickWhole;
+    v.Set(T1, fromB * P[B].x + fromFour * P[M4].x, fromB * P[B].z + fromFour * P[M4].z);
+    v.Set(T2, (P[M4].x + P[L].x) / 2, (P[M4].z + P[L].z) / 2);
+    const double frontSlopeBL = v.Slope(B, L), frontSlopeSA = v.Slope(S, A), planSlopeSA = h.Slope(S, A);
+    h.Set(H1e, PointAlong(h.Stored(M4), -1 / planSlopeBL, H1Reach, SmallerX));
+    v.Set(F1e, PointAlong(v.Stored(M4), -1 / frontSlopeBL, F1Reach, SmallerX));
+    const Pt k5Front = IntersectLines(v.Stored(S), frontSlopeSA, v.Stored(M4), -1 / frontSlopeBL);
+    P[K5] = {k5Front.x, P[M4].y, k5Front.y};
+    const double k6x = PointAtY(v.Stored(S), frontSlopeSA, P[M4].z).x;
+    P[K6] = {k6x, PointAtX(h.Stored(M4), -1 / planSlopeBL, k6x).y, P[M4].z};
+    h.Meet(E, S, planSlopeSA, K5, h.Slope(K5, K6));
+    P[E].z = PointAtX(v.Stored(S), frontSlopeSA, P[E].x).y;
+
+    // The section through A1 parallel to EBL: B1 on SB, C1 on SC.
+    P[A1].y = PointAtX(h.Stored(S), planSlopeSA, P[A1].x).y;
+    const Pt b1Front = IntersectLines(v.Stored(S), v.Slope(S, B), v.Stored(A1), v.Slope(E, B));
+    P[B1] = {b1Front.x, PointAtX(h.Stored(S), h.Slope(S, B), b1Front.x).y, b1Front.y};
+    const Pt c1Front = IntersectLines(v.Stored(S), v.Slope(S, C), v.Stored(A1), v.Slope(E, L));
+    P[C1] = {c1Front.x, PointAtX(h.Stored(S), h.Slope(S, C), c1Front.x).y, c1Front.y};
+}
+
+// ------------------------------------------------------------- steps
 // The pyramid's outline in both views, then its hidden edges.
 void DrawPyramid() {
     Select(ThickPen(DarkBlue));
@@ -74,18 +119,8 @@ void DrawPyramid() {
 }
 
 void Given() {
+    Construct();
     SetCaption("    14.101  Сечение  пирамиды  –  равнобедренный  треугольник");
-    const double u = 3.6;
-    h.Set(A, 50, 250 + 38 * u);
-    P[A].z = 250;
-    h.Set(B, P[A].x + 23 * u, P[A].y - 25 * u);
-    P[B].z = 250;
-    h.Set(C, P[B].x + 30 * u, P[B].y + 15 * u);
-    P[C].z = 250;
-    h.Set(S, P[C].x + 25 * u, P[A].y + 45 * u);
-    P[S].z = 250 - 65 * u;
-    P[A1].x = 0.45 * P[A].x + 0.55 * P[S].x;
-    P[A1].z = 0.45 * P[A].z + 0.55 * P[S].z;
     DrawPyramid();
     v.Dots(ThinPen(DarkBlue), NoBrush, {A1}, 3);
     SelectTextColour(BlackText);
@@ -96,20 +131,15 @@ void Given() {
     Text14_101Page1();
 }
 
+// f0 through B at 30 degrees to П1, its angle marked.
 void FrontalAt30() {
-    const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
-    h.Set(F, P[B].x + 330 * cos30, P[B].y);
-    P[F].z = 250 - 330 * sin30;
-    h.Set(P1, P[B].x + 205, P[B].z);
-    h.Set(P2, P[B].x + 205 * cos30, P[B].z - 205 * sin30);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    h.Line(Pt{P[C].x, 250}, Pt{P[F].x + 20, 250});
-    v.Arc(v.Stored(B), 205, 205, h.Stored(P1), h.Stored(P2));
-    h.ArrowHead(h.Stored(P1), 200.0, 9, 0, 2);
-    const double k = Slope(P[B].x, P[B].z, P[P2].x, P[P2].y);
-    h.ArrowHead(h.Stored(P2), -1 / k, 9, 1, 2);
-    DegreeSign(P[P2].x + 50, P[P2].y + 45, 3, ThinPen(Black));
+    v.Line(Pt{P[C].x, BaseZ}, Pt{P[F].x + 20, BaseZ});
+    v.Arc(v.Stored(B), AngleArc, AngleArc, v.Stored(P1), v.Stored(P2));
+    v.ArrowHead(v.Stored(P1), UprightTangent, ArrowLength, 0, 2);
+    v.ArrowHead(v.Stored(P2), -1 / v.Slope(B, P2), ArrowLength, 1, 2);
+    DegreeSign(P[P2].x + 50, P[P2].z + 45, 3, ThinPen(Black));
     Select(ThickPen(Teal));
     v.Line(B, F);
     h.Line(B, F);
@@ -117,17 +147,12 @@ void FrontalAt30() {
     h.Labels(19, Times, Italic, {{F, -60, 3, "f'"}});
     v.Labels(15, Times, Regular, {{F, -52, 47, "0"}});
     h.Labels(15, Times, Regular, {{F, -53, 13, "0"}});
-    h.Labels(19, Times, Regular, {{P2, 28, 40, "30"}});
+    v.Labels(19, Times, Regular, {{P2, 28, 40, "30"}});
     Text14_101Page2();
 }
 
+// The horizontal h of the face BSC through 1 and 2.
 void HorizontalOfFaceFront() {
-    h.Set(K1, 0.32 * P[B].x + 0.68 * P[S].x, 0.32 * P[B].y + 0.68 * P[S].y);
-    P[K1].z = 0.32 * P[B].z + 0.68 * P[S].z;
-    h.Set(K2, 0.32 * P[C].x + 0.68 * P[S].x, 0.32 * P[C].y + 0.68 * P[S].y);
-    P[K2].z = P[K1].z;
-    P[H].x = P[K2].x + 50;
-    P[H].z = P[K1].z;
     v.Line(ThickPen(Purple), K1, H);
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {K1, K2}, 3);
     v.Labels(19, Times, Italic, {{H, -10, -20, "h''"}});
@@ -147,24 +172,19 @@ void PointsOneTwoPlan() {
 }
 
 void HorizontalOfFacePlan() {
-    PlanSlopeH = h.Slope(K1, K2);
-    P[H].y = P[K1].y + PlanSlopeH * (P[H].x - P[K1].x);
     h.Line(ThickPen(Purple), K1, H);
     h.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, 3);
     h.Labels(19, Times, Italic, {{H, 8, -12, "h'"}});
 }
 
+// 3 where f0 meets h's level.
 void PointThreeFront() {
-    FrontSlopeF0 = v.Slope(B, F);
-    P[P3].x = P[F].x + (P[K1].z - P[F].z) / FrontSlopeF0;
-    P[P3].z = P[K1].z;
     v.Line(ThickPen(Purple), H, P3);
     v.Dots(ThinPen(DarkBlue), NoBrush, {P3}, 3);
     v.Labels(16, Times, Regular, {{P3, -5, -19, "3''"}});
 }
 
 void PointThreePlan() {
-    P[P3].y = P[B].y;
     TwoViewLink(LinkPen, v, h, P3);
     Select(ThinPen(DarkBlue));
     v.Dots({P3}, 3);
@@ -172,20 +192,18 @@ void PointThreePlan() {
     h.Labels(16, Times, Regular, {{P3, 6, -19, "3'"}});
 }
 
+// 3 turned about B's vertical onto h' at 3̄.
 void PointThreeTurned() {
-    Rho = P[P3].x - P[B].x;
-    h.Set(P3bar, IntersectLineCircle({P[B].x, P[B].y}, Rho, {P[K1].x, P[K1].y}, PlanSlopeH).b);
+    const double r = TurnRadius();
     Select(ThickPen(Teal));
-    h.Arc(h.Stored(B), Rho, Rho, h.Stored(P3bar), h.Stored(P3));
+    h.Arc(h.Stored(B), r, r, h.Stored(P3bar), h.Stored(P3));
     h.Dots(ThinPen(DarkBlue), NoBrush, {P3bar, P3}, 3);
     h.LabelBar(P3bar, 13, 24, -11);
     h.Labels(16, Times, Regular, {{P3bar, 13, -11, "3'"}});
 }
 
+// B3̄ meets C'S' at L': BL rises at 30 degrees.
 void PointLPlan() {
-    PlanSlopeB3 = h.Slope(B, P3bar);
-    PlanSlopeCS = h.Slope(C, S);
-    h.Meet(L, B, PlanSlopeB3, S, PlanSlopeCS);
     h.Line(ThickPen(Teal), B, P3bar);
     Select(ThinPen(Black));
     h.PathAbout(h.Stored(L), {{0, 0}, {20, -25}, {35, -25}});
@@ -197,7 +215,6 @@ void PointLPlan() {
 }
 
 void PointLFront() {
-    P[L].z = 16 + (P[L].x - 330.8) * -2.6;
     TwoViewLink(LinkPen, h, v, L);
     Select(ThinPen(DarkBlue));
     h.Dots({L}, 3);
@@ -254,14 +271,11 @@ void Restage(bool withE) {
 
 void SecondStage() { Restage(false); }
 
+// 4 midway on BL, its halves ticked.
 void MidpointFour() {
-    h.Set(M4, (P[B].x + P[L].x) / 2, (P[B].y + P[L].y) / 2);
-    P[M4].z = (P[B].z + P[L].z) / 2;
-    h.Set(T1, 0.3 * P[B].x + 0.7 * P[M4].x, 0.3 * P[B].z + 0.7 * P[M4].z);
-    h.Set(T2, (P[M4].x + P[L].x) / 2, (P[M4].z + P[L].z) / 2);
     Select(ThinPen(Black));
-    h.Tick(T1, -6, -2, 6, 2);
-    h.Tick(T2, -6, -2, 6, 2);
+    v.Tick(T1, -6, -2, 6, 2);
+    v.Tick(T2, -6, -2, 6, 2);
     TwoViewLink(LinkPen, h, v, M4);
     Select(ThinPen(Red));
     v.Dots({M4}, 3);
@@ -270,38 +284,35 @@ void MidpointFour() {
     h.Labels(16, Times, Regular, {{M4, 8, -11, "4'"}});
 }
 
+// The plane (h1, f1) through 4 square to BL.
 void PlaneThroughFour() {
-    FrontSlopeBL = v.Slope(B, L);
-    h.Set(H1e, PointAlong(h.Stored(M4), -1 / PlanSlopeB3, 140, SmallerX));
-    h.Set(F1e, PointAlong(v.Stored(M4), -1 / FrontSlopeBL, 130, SmallerX));
-    h.RightAngleSign(SignOnRoots{h.Stored(M4), PlanSlopeB3, -1 / PlanSlopeB3, 7, {LargerX, SmallerX, SmallerX}}, 2);
-    v.RightAngleSign(SignOnRoots{v.Stored(M4), FrontSlopeBL, -1 / FrontSlopeBL, 7, {LargerX, SmallerX, SmallerX}}, 2);
+    const double planSlopeBL = h.Slope(B, L), frontSlopeBL = v.Slope(B, L);
+    h.RightAngleSign(SignOnRoots{h.Stored(M4), planSlopeBL, -1 / planSlopeBL, SignSide, {LargerX, SmallerX, SmallerX}},
+                     2);
+    v.RightAngleSign(
+        SignOnRoots{v.Stored(M4), frontSlopeBL, -1 / frontSlopeBL, SignSide, {LargerX, SmallerX, SmallerX}}, 2);
     Select(ThickPen(Red));
     h.Line(M4, H1e);
     v.Line(v.Stored(M4), Pt{P[H1e].x - 20, P[M4].z});
     Select(ThickPen(Olive));
-    LineAcross(v, M4, h, F1e);
+    v.Line(M4, F1e);
     h.Line(h.Stored(M4), Pt{P[F1e].x - 18, P[M4].y});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     v.Dots({M4}, 3);
     h.Dots({M4}, 3);
-    h.Labels(19, Times, Italic, {{{P[F1e].x, P[F1e].y}, -20, -12, "f''"}, {{P[F1e].x - 17, P[M4].y + 3}, 0, 0, "f'"}});
+    v.Labels(19, Times, Italic, {{F1e, -20, -12, "f''"}});
+    h.Labels(19, Times, Italic, {{{P[F1e].x - 17, P[M4].y + 3}, 0, 0, "f'"}});
     v.Labels(19, Times, Italic, {{{P[H1e].x - 45, P[M4].z - 12}, 0, 0, "h''"}});
     h.Labels(19, Times, Italic, {{{P[H1e].x, P[H1e].y}, -23, -10, "h'"}});
-    h.Labels(15, Times, Regular, {{{P[F1e].x, P[F1e].y}, -13, -2, "1"}, {{P[F1e].x - 10, P[M4].y + 13}, 0, 0, "1"}});
+    v.Labels(15, Times, Regular, {{F1e, -13, -2, "1"}});
+    h.Labels(15, Times, Regular, {{{P[F1e].x - 10, P[M4].y + 13}, 0, 0, "1"}});
     v.Labels(15, Times, Regular, {{{P[H1e].x - 35, P[M4].z - 2}, 0, 0, "1"}});
     h.Labels(15, Times, Regular, {{{P[H1e].x, P[H1e].y}, -13, 0, "1"}});
 }
 
+// 5 where f1 meets SA's frontal view, 6 where h1 does.
 void PointsFiveSixFront() {
-    FrontSlopeSA = v.Slope(S, A);
-    const Pt k5Front = IntersectLines({P[S].x, P[S].z}, FrontSlopeSA, {P[M4].x, P[M4].z}, -1 / FrontSlopeBL);
-    h.Set(K5, k5Front.x, P[M4].y);
-    P[K5].z = k5Front.y;
-    P[K6].x = P[S].x + (P[M4].z - 16) / FrontSlopeSA;
-    P[K6].z = P[M4].z;
-    P[K6].y = P[M4].y - (P[K6].x - P[M4].x) / PlanSlopeB3;
     v.Dots(ThinPen(DarkBlue), NoBrush, {K5, K6}, 3);
     v.Labels(16, Times, Regular, {{K5, -20, -8, "5''"}, {K6, -14, -16, "6''"}});
 }
@@ -318,11 +329,8 @@ void PointsFiveSixPlan() {
     h.Labels(16, Times, Regular, {{K5, -14, -15, "5'"}, {K6, -2, 4, "6'"}});
 }
 
+// 5'6' meets S'A' at E': EB = EL.
 void PointEPlan() {
-    PlanSlopeSA = h.Slope(S, A);
-    PlanSlope56 = h.Slope(K5, K6);
-    h.Meet(E, S, PlanSlopeSA, K5, PlanSlope56);
-    P[E].z = 16 + (P[E].x - 330.8) * FrontSlopeSA;
     Select(ThinPen(Black));
     h.PathAbout(h.Stored(E), {{0, 0}, {15, 40}, {35, 40}});
     h.Line(ThickPen(DarkGreen), K5, K6);
@@ -353,7 +361,6 @@ void TriangleEBL() {
 void ThirdStage() { Restage(true); }
 
 void PointA1() {
-    P[A1].y = 548.8 + (P[A1].x - 330.8) * PlanSlopeSA;
     TwoViewLink(LinkPen, v, h, A1);
     Select(ThinPen(DarkBlue));
     h.Dots({A1}, 3);
@@ -362,15 +369,8 @@ void PointA1() {
     h.Labels(14, Times, Regular, {{A1, 0, 13, "1"}});
 }
 
+// The section A1B1C1 through A1 parallel to EBL.
 void PointsB1C1() {
-    const Pt pointB1 = IntersectLines({P[S].x, P[S].z}, v.Slope(S, B), {P[A1].x, P[A1].z}, v.Slope(E, B));
-    P[B1].x = pointB1.x;
-    P[B1].z = pointB1.y;
-    P[B1].y = P[S].y + h.Slope(S, B) * (P[B1].x - P[S].x);
-    const Pt pointC1 = IntersectLines({P[S].x, P[S].z}, v.Slope(S, C), {P[A1].x, P[A1].z}, v.Slope(E, L));
-    P[C1].x = pointC1.x;
-    P[C1].z = pointC1.y;
-    P[C1].y = P[S].y + h.Slope(S, C) * (P[C1].x - P[S].x);
     TwoViewLink(ThinPen(White), v, h, A1);
     Select(DashedPen(Blue));
     v.Line(A1, B1);
@@ -534,4 +534,4 @@ void Text14_101Page1() { PrintPage(Page1); }
 // plane through BL's midpoint perpendicular to it.
 void Text14_101Page2() { PrintPage(Page2); }
 
-ProblemPoints ill14_101::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }
+ProblemPoints pyramid_isosceles_section::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

@@ -1,126 +1,173 @@
 // 14.103: a plane Θ tangent to the sphere Ф and inclined at α = 45 degrees
 // to П1 and at β = 60 degrees to П2.  Its normal n through the centre O
 // makes 90 - α with П1 and 90 - β with П2: two right triangles on one
-// hypotenuse give the lengths of the projections of a segment OA of n and
-// its height Δz, from which A'' and A' follow.  The frontal-projecting
-// plane through n cuts the sphere in a great circle, seen in the plan as
-// an ellipse, which n' meets in N'; Θ is given by its frontal and its
-// horizontal through N.  The point table is in design units: x, the horizontal projection's y as y, the frontal one's as z; points of a single view keep their y as y.
+// hypotenuse OA give the lengths of the projections of OA of n and its
+// height Δz, from which A'' and A' follow.  The frontal-projecting plane
+// through n cuts the sphere in a great circle, seen in the plan as an
+// ellipse, which n' meets in N'; Θ is given by its frontal and its
+// horizontal through N.  The point table is in design units: x, the
+// horizontal projection's y as y, the frontal one's as z; the points of the
+// triangles beside the views are points of the sheet, set through the plan.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/curves.h"
+#include "kit/drawing.h"
 #include "kit/signs.h"
 #include "kit/solvers.h"
+#include "kit/space.h"
 
 #include <cmath>
-#include "kit/drawing.h"
-#include "kit/space.h"
 
 namespace {
 
+using namespace plane_tangent_at_two_angles;
 
-// Points of both views, then points of one view (Z on).
-enum {
-    O,
-    A,
-    E,
-    Y,
-    N,
-    Z,
-    O0,
-    A0,
-    Pa,
-    Pb,
-    Ma,
-    Mb,
-    Mz,
-    G1,
-    G2,
-    G3,
-    G4,
-    T,
-    F1,
-    F2,
-    H1,
-    H2,
-    PointCount,
-};
+// ------------------------------------------------------------- givens
+// The sphere Ф(O, SphereRadius), SphereRadius 50 units of Unit design
+// units, its outlines ClearOfAxis off the axis x at AxisY; Θ's angles α to
+// П1 and β to П2.  The hypotenuse OA of the triangles is drawn about
+// HypotenuseCentre, HypotenuseHalf each side of it.
+constexpr double AxisY = 280, Unit = 2.6, SphereRadius = 50 * Unit, ClearOfAxis = 10;
+constexpr double OX = 240, Alpha = 45, Beta = 60;
+constexpr Pt HypotenuseCentre = {630, 455};
+constexpr double HypotenuseHalf = 59.8;
+
+// How far the drawing carries its lines, in design units: n's end beyond A
+// mirrored in O by a share of A's distance, n's names beyond O towards A by
+// a share of the end's; f'' and h' from N each
+// way; the leaders of |O'A'| and |O''A''| to their circles at their angles
+// below the horizontal, their elbows LeaderReach out; the centre lines past
+// the outlines; the lines of A's two heights past O'' and past (O'', λ2).
+constexpr double NBeyond = 0.4, NNameBeyond = 0.3;
+constexpr double FBack = 50, FOn = 150, HBack = 60, HOn = 130;
+constexpr double PlanLeaderAngle = 20, FrontLeaderAngle = 30, LeaderReach = 50;
+constexpr double CentreOverhang = 5, HeightLineRight = 5, HeightLineLeft = 10;
+// f' from left of O' to below the end of f'', h'' past the end of h'; the
+// shelves of the leaders of |O'A'| and |O''A''| left of their elbows; the
+// arcs that mark α (one) and β (two) about O.
+constexpr double FPlanStart = 20, HFrontOverhang = 10, PlanShelf = 50, FrontShelf = 57;
+constexpr double AlphaArc = 25, BetaArcs[] = {30, 37};
+// The arrowheads of the leaders and of Δz, the latter on the upright
+// (a slope near upright), and the right-angle signs' sides.
+constexpr double ArrowLength = 9, UprightTangent = 200, SignSide = 11;
+
 PointTable<PointCount> P;
-const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and single-view points
+const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and the points of the triangles
 const View v(DesignUnits, P, Projection::Front);  // frontal view
 
-double R;
-double Lambda1;        // |O'A'|
-double Lambda2;        // |O''A''|
-double HalfA;          // the great circle's half-axis along x in the plan
-double LowerY;         // A'' on the lower level
-double UpperY;         // A' on the upper half of (O', λ1)
-double AlphaLegSlope;  // the legs O0-Pa and O0-Pb of the triangles of α and β
-double BetaLegSlope;
-double FrontSlopeN;  // n''
-double PlanSlopeN;   // n'
-double OppositeX;    // the x of the point opposite A across O
+// The lengths the triangles give: |O'A'| (λ1) and |O''A''| (λ2).
+double PlanLength() { return Distance(h.Stored(Pa), h.Stored(A0)); }
+double FrontLength() { return Distance(h.Stored(Pb), h.Stored(A0)); }
+// The half-axis along x of the great circle's ellipse in the plan.
+double GreatCircleHalfAxis() { return P[NOnOutline].x - P[O].x; }
 
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    P[O] = {OX, AxisY + SphereRadius + ClearOfAxis, AxisY - SphereRadius - ClearOfAxis};
 
+    // The hypotenuse OA (O0 A0) in its circle; the legs at α and at β from O0
+    // meet the circle at Pa and Pb: Pa A0 is |O'A'|, Pb A0 |O''A''|.
+    h.Set(Z, HypotenuseCentre);
+    h.Set(O0, HypotenuseCentre.x - HypotenuseHalf, HypotenuseCentre.y);
+    h.Set(A0, HypotenuseCentre.x + HypotenuseHalf, HypotenuseCentre.y);
+    h.Set(Pa, IntersectLineCircle(HypotenuseCentre, HypotenuseHalf, h.Stored(O0), std::tan(Radians(Alpha))).b);
+    h.Set(Pb, IntersectLineCircle(HypotenuseCentre, HypotenuseHalf, h.Stored(O0), -std::tan(Radians(Beta))).b);
+    h.Set(Ma, Midpoint(h.Stored(Pa), h.Stored(A0)));
+    h.Set(Mb, Midpoint(h.Stored(Pb), h.Stored(A0)));
+    h.Set(Mz, Midpoint(h.Stored(O0), h.Stored(Pa)));
+
+    // The leaders of the two lengths to their circles about O' and O''.
+    const double lambda1 = PlanLength(), lambda2 = FrontLength();
+    const double cos20 = std::cos(Radians(PlanLeaderAngle)), sin20 = std::sin(Radians(PlanLeaderAngle));
+    const double cos30 = std::cos(Radians(FrontLeaderAngle)), sin30 = std::sin(Radians(FrontLeaderAngle));
+    h.Set(PlanLeaderTip, P[O].x - lambda1 * cos20, P[O].y + lambda1 * sin20);
+    h.Set(PlanLeaderElbow, P[O].x - (lambda1 + LeaderReach) * cos20, P[O].y + (lambda1 + LeaderReach) * sin20);
+    v.Set(FrontLeaderTip, P[O].x - lambda2 * cos30, P[O].z + lambda2 * sin30);
+    v.Set(FrontLeaderElbow, P[O].x - (lambda2 + LeaderReach) * cos30, P[O].z + (lambda2 + LeaderReach) * sin30);
+
+    // A: Δz above O (Δz = |O'A'|, as α is 45 degrees), on the circle
+    // (O'', λ2) at that height, on (O', λ1) at that x; the second height
+    // below O'' and the second depth above O' give the other solutions.
+    const double rise = lambda1, depth = ClampedRoot(2 * lambda1 * lambda1 - lambda2 * lambda2);
+    P[A] = {P[O].x - ClampedRoot(lambda2 * lambda2 - rise * rise), P[O].y + depth, P[O].z - rise};
+    v.Set(ALower, P[A].x, P[O].z + rise);
+    h.Set(AUpper, P[A].x, P[O].y - depth);
+
+    // n = AO carried past O to its end, its names nearer A.
+    const double frontSlopeN = v.Slope(A, O);
+    P[NEnd].x = (1 + NBeyond) * (2 * P[O].x - P[A].x) - NBeyond * P[A].x;
+    P[NEnd].y = (1 + NBeyond) * (2 * P[O].y - P[A].y) - NBeyond * P[A].y;
+    P[NEnd].z = PointAtX(v.Stored(O), frontSlopeN, P[NEnd].x).y;
+    P[NName] = (1 + NNameBeyond) * P[O] - NNameBeyond * P[NEnd];
+
+    // The great circle of the plane through n square to П2: its end T'' on
+    // n'', its ellipse in the plan, which n' meets at N'.
+    v.Set(NOnOutline, PointAlong(v.Stored(O), frontSlopeN, SphereRadius, LargerX));
+    const double planSlopeN = h.Slope(O, NEnd);
+    h.Set(N, IntersectLineEllipse(P[O].x, P[O].y, GreatCircleHalfAxis(), SphereRadius, P[O].x, P[O].y, planSlopeN).a);
+    P[N].z = PointAtX(v.Stored(O), frontSlopeN, P[N].x).y;
+
+    // Θ through N: its frontal f (f'' square to n'') and horizontal h (h'
+    // square to n').
+    v.Set(F1, PointAlong(v.Stored(N), -1 / frontSlopeN, FBack, SmallerX));
+    v.Set(F2, PointAlong(v.Stored(N), -1 / frontSlopeN, FOn, LargerX));
+    h.Set(H1, PointAlong(h.Stored(N), -1 / planSlopeN, HBack, SmallerX));
+    h.Set(H2, PointAlong(h.Stored(N), -1 / planSlopeN, HOn, LargerX));
+}
+
+// ------------------------------------------------------------- steps
 void Given() {
+    Construct();
     SetCaption("    14.103  Касательная  к  сфере  наклонная  плоскость ");
-    R = 50 * 2.6;
-    h.Set(O, 240, 280 + R + 10);
-    P[O].z = 280 - R - 10;
+    const double r = SphereRadius;
     Select(ThickPen(DarkBlue));
-    h.Circle(O, R);
-    v.Circle(O, R);
+    h.Circle(O, r);
+    v.Circle(O, r);
     Select(CentreLine);
-    LineAcross(h, Pt{P[O].x, P[O].y + R + 5}, v, Pt{P[O].x, P[O].z - R - 5});
-    h.Line(Pt{P[O].x - R - 5, P[O].y}, Pt{P[O].x + R + 5, P[O].y});
-    v.Line(Pt{P[O].x - R - 5, P[O].z}, Pt{P[O].x + R + 5, P[O].z});
+    LineAcross(h, Pt{P[O].x, P[O].y + r + CentreOverhang}, v, Pt{P[O].x, P[O].z - r - CentreOverhang});
+    h.Line(Pt{P[O].x - r - CentreOverhang, P[O].y}, Pt{P[O].x + r + CentreOverhang, P[O].y});
+    v.Line(Pt{P[O].x - r - CentreOverhang, P[O].z}, Pt{P[O].x + r + CentreOverhang, P[O].z});
     Select(ThinPen(DarkBlue));
     v.Dots({O}, 3);
     h.Dots({O}, 3);
     SelectTextColour(BlackText);
     v.Labels(19, Times, Italic, {{O, -24, 3, "O''"}});
     h.Labels(19, Times, Italic, {{O, -20, -19, "O'"}});
-    v.Labels(19, Times, Regular, {{{P[O].x - R - 15, P[O].z - 0.5 * R}, 0, 0, "Ф''"}});
-    h.Labels(19, Times, Regular, {{{P[O].x - R - 12, P[O].y - 0.5 * R}, 0, 0, "Ф'"}});
+    v.Labels(19, Times, Regular, {{{P[O].x - r - 15, P[O].z - 0.5 * r}, 0, 0, "Ф''"}});
+    h.Labels(19, Times, Regular, {{{P[O].x - r - 12, P[O].y - 0.5 * r}, 0, 0, "Ф'"}});
     Text14_103Page1();
 }
 
+// The hypotenuse OA in the circle it spans.
 void CircleOfHypotenuse() {
-    h.Set(Z, 630, 455);
-    h.Set(O0, P[Z].x - 59.8, 455);
-    h.Set(A0, P[Z].x + 59.8, 455);
     Select(ThickPen(DarkBlue));
-    h.Circle(Z, 59.8);
+    h.Circle(Z, HypotenuseHalf);
     h.Line(O0, A0);
     h.Labels(19, Times, Italic, {{O0, -22, -12, "O"}, {A0, 10, -12, "A"}});
     Text14_103Page2();
 }
 
+// The legs at α and at β from O, their arcs marked.
 void AnglesAlphaBeta() {
-    h.Set(Pa, IntersectLineCircle({P[Z].x, P[Z].y}, 59.8, {P[O0].x, P[O0].y}, std::tan(Radians(45))).b);
-    h.Set(Pb, IntersectLineCircle({P[Z].x, P[Z].y}, 59.8, {P[O0].x, P[O0].y}, -std::tan(Radians(60))).b);
+    const double y = HypotenuseCentre.y;
     Select(ThinPen(Black));
-    h.Arc(h.Stored(O0), 25, 25, h.Stored(Pa), Pt{P[O0].x + 25, 455});
-    for (double r : {30.0, 37.0}) h.Arc(h.Stored(O0), r, r, Pt{P[O0].x + r, 455}, h.Stored(Pb));
+    h.Arc(h.Stored(O0), AlphaArc, AlphaArc, h.Stored(Pa), Pt{P[O0].x + AlphaArc, y});
+    for (double r : BetaArcs) h.Arc(h.Stored(O0), r, r, Pt{P[O0].x + r, y}, h.Stored(Pb));
     Select(ThickPen(DarkBlue));
     h.Line(O0, Pa);
     h.Line(O0, Pb);
     h.Labels(20, Symbol, Regular, {{O0, 27, 2, "a"}});
-    h.Labels(20, Symbol, Regular, {{{P[Pb].x + 8, 455 - 33}, 0, 0, "b"}});
+    h.Labels(20, Symbol, Regular, {{{P[Pb].x + 8, y - 33}, 0, 0, "b"}});
 }
 
+// The other legs: |O'A'|, |O''A''| and Δz named by their leaders.
 void ProjectionLengths() {
-    AlphaLegSlope = h.Slope(O0, Pa);
-    BetaLegSlope = h.Slope(O0, Pb);
-    h.Set(Ma, (P[Pa].x + P[A0].x) / 2, (P[Pa].y + P[A0].y) / 2);
-    h.Set(Mb, (P[Pb].x + P[A0].x) / 2, (P[Pb].y + P[A0].y) / 2);
-    h.Set(Mz, (P[O0].x + P[Pa].x) / 2, (P[O0].y + P[Pa].y) / 2);
-    h.RightAngleSign(SignOnRoots{h.Stored(Pa), AlphaLegSlope, -1 / AlphaLegSlope, 11, {SmallerX, LargerX, LargerX}}, 2);
-    h.RightAngleSign(SignOnRoots{h.Stored(Pb), BetaLegSlope, -1 / BetaLegSlope, 11, {SmallerX, LargerX, LargerX}}, 2);
+    const double alphaLeg = h.Slope(O0, Pa), betaLeg = h.Slope(O0, Pb);
+    h.RightAngleSign(SignOnRoots{h.Stored(Pa), alphaLeg, -1 / alphaLeg, SignSide, {SmallerX, LargerX, LargerX}}, 2);
+    h.RightAngleSign(SignOnRoots{h.Stored(Pb), betaLeg, -1 / betaLeg, SignSide, {SmallerX, LargerX, LargerX}}, 2);
     Select(ThinPen(Black));
     h.PathAbout(h.Stored(Ma), {{0, 0}, {30, 30}, {80, 30}});
-    Select(ThinPen(Black));
     h.PathAbout(h.Stored(Mb), {{0, 0}, {40, -30}, {100, -30}});
-    Select(ThinPen(Black));
     h.PathAbout(h.Stored(Mz), {{0, 0}, {-30, 30}, {-60, 30}});
     Select(ThickPen(Teal));
     h.Line(Pa, A0);
@@ -130,43 +177,33 @@ void ProjectionLengths() {
     h.Labels(20, Symbol, Regular, {{Mz, -55, 10, "D"}});
 }
 
+// The circles (O', λ1) and (O'', λ2), each named by its leader.
 void ProjectionCircles() {
-    Lambda1 = std::hypot(P[Pa].x - P[A0].x, P[Pa].y - P[A0].y);
-    Lambda2 = std::hypot(P[Pb].x - P[A0].x, P[Pb].y - P[A0].y);
-    const double cos20 = std::cos(Radians(20)), sin20 = std::sin(Radians(20));
-    const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
-    h.Set(G1, P[O].x - Lambda1 * cos20, P[O].y + Lambda1 * sin20);
-    h.Set(G2, P[O].x - (Lambda1 + 50) * cos20, P[O].y + (Lambda1 + 50) * sin20);
-    h.Set(G3, P[O].x - Lambda2 * cos30, P[O].z + Lambda2 * sin30);
-    h.Set(G4, P[O].x - (Lambda2 + 50) * cos30, P[O].z + (Lambda2 + 50) * sin30);
     Select(ThinPen(Black));
-    h.Path({h.Stored(G1), h.Stored(G2), Pt{P[G2].x - 50, P[G2].y}});
-    h.ArrowHead(h.Stored(G1), -std::tan(Radians(20)), 9, 0, 2);
-    Select(ThinPen(Black));
-    h.Path({h.Stored(G3), h.Stored(G4), Pt{P[G4].x - 57, P[G4].y}});
-    h.ArrowHead(h.Stored(G3), -std::tan(Radians(30)), 9, 0, 2);
+    h.Path({h.Stored(PlanLeaderTip), h.Stored(PlanLeaderElbow),
+            Pt{P[PlanLeaderElbow].x - PlanShelf, P[PlanLeaderElbow].y}});
+    h.ArrowHead(h.Stored(PlanLeaderTip), -std::tan(Radians(PlanLeaderAngle)), ArrowLength, 0, 2);
+    v.Path({v.Stored(FrontLeaderTip), v.Stored(FrontLeaderElbow),
+            Pt{P[FrontLeaderElbow].x - FrontShelf, P[FrontLeaderElbow].z}});
+    v.ArrowHead(v.Stored(FrontLeaderTip), -std::tan(Radians(FrontLeaderAngle)), ArrowLength, 0, 2);
     Select(ThickPen(Teal));
-    h.Circle(O, Lambda1);
-    v.Circle(O, Lambda2);
-    h.Labels(19, Times, Italic, {{G2, -48, -20, "|O'A'|"}, {G4, -55, -20, "|O''A''|"}});
+    h.Circle(O, PlanLength());
+    v.Circle(O, FrontLength());
+    h.Labels(19, Times, Italic, {{PlanLeaderElbow, -48, -20, "|O'A'|"}});
+    v.Labels(19, Times, Italic, {{FrontLeaderElbow, -55, -20, "|O''A''|"}});
 }
 
+// A'' at Δz above (and below) O'' on the circle (O'', λ2).
 void PointA() {
-    P[A].x = P[O].x - ClampedRoot(Lambda2 * Lambda2 - Lambda1 * Lambda1);
-    P[A].z = P[O].z - Lambda1;
-    const double depth = ClampedRoot(2 * Lambda1 * Lambda1 - Lambda2 * Lambda2);
-    P[A].y = P[O].y + depth;
-    LowerY = P[O].z + Lambda1;
-    UpperY = P[O].y - depth;
-    OppositeX = 2 * P[O].x - P[A].x;
+    const double lambda2 = FrontLength();
     Select(ThinPen(Black));
-    v.ArrowHead(Pt{P[O].x, P[O].z - Lambda1}, 200, 9, 1, 2);
-    v.ArrowHead(Pt{P[O].x, P[O].z + Lambda1}, 200, 9, 0, 2);
+    v.ArrowHead(Pt{P[O].x, P[A].z}, UprightTangent, ArrowLength, 1, 2);
+    v.ArrowHead(Pt{P[O].x, P[ALower].z}, UprightTangent, ArrowLength, 0, 2);
     Select(ThickPen(Teal));
-    v.Line(Pt{P[O].x - Lambda2 - 10, P[O].z - Lambda1}, Pt{P[O].x + 5, P[O].z - Lambda1});
-    v.Line(Pt{P[O].x - Lambda2 - 10, P[O].z + Lambda1}, Pt{P[O].x + 5, P[O].z + Lambda1});
+    for (double z : {P[A].z, P[ALower].z})
+        v.Line(Pt{P[O].x - lambda2 - HeightLineLeft, z}, Pt{P[O].x + HeightLineRight, z});
     Select(ColorBrush(White));
-    h.Dots(ThinPen(DarkBlue), NoBrush, {Pt{P[A].x, LowerY}}, 3);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {ALower}, 3);
     v.Dots({A}, 3);
     // Δz beside each of the two heights, turned upright.
     for (double dz : {65.0, -35.0}) v.TurnedLabel(20, Symbol, Regular, 900, Pt{P[O].x - 22, P[O].z + dz}, 0, 0, "D");
@@ -175,9 +212,9 @@ void PointA() {
 
 void LinkOfA() {
     TwoViewLink(LinkPen, v, h, A);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {Pt{P[A].x, LowerY}}, 3);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {ALower}, 3);
     v.Dots({A}, 3);
-    h.Dots({Pt{P[A].x, UpperY}, h.Stored(A)}, 3);
+    h.Dots({AUpper, A}, 3);
 }
 
 void NamesOfA() {
@@ -191,33 +228,26 @@ void NamesOfA() {
     h.Labels(19, Times, Italic, {{A, -20, 0, "A'"}});
 }
 
+// The link from T'' down to the plan and the great circle's ellipse there,
+// each in its pen (drawn, and later wiped in white).
+void GreatCircleInPlan(Pen link, Pen ellipse) {
+    const double a = GreatCircleHalfAxis(), r = SphereRadius;
+    h.Line(link, v.Stored(NOnOutline), Pt{P[NOnOutline].x, P[O].y});
+    Select(ellipse);
+    h.Arc(h.Stored(O), a, r, Pt{P[O].x, P[O].y + r}, Pt{P[O].x, P[O].y - r});
+}
+
+// n through O; the great circle through n, and N' where n' meets its ellipse.
 void NormalN() {
-    FrontSlopeN = v.Slope(A, O);
-    P[E].x = 1.4 * OppositeX - 0.4 * P[A].x;
-    P[E].y = 1.4 * (2 * P[O].y - P[A].y) - 0.4 * P[A].y;
-    P[E].z = (P[E].x - P[O].x) * FrontSlopeN + P[O].z;
-    P[Y].x = 1.3 * P[O].x - 0.3 * P[E].x;
-    P[Y].y = 1.3 * P[O].y - 0.3 * P[E].y;
-    P[Y].z = 1.3 * P[O].z - 0.3 * P[E].z;
     Select(ThickPen(Teal));
-    h.Line(O, E);
-    v.Line(O, E);
+    h.Line(O, NEnd);
+    v.Line(O, NEnd);
     Select(ThinPen(DarkBlue));
     v.Dots({O}, 3);
     h.Dots({O}, 3);
-    v.Labels(20, Times, Italic, {{Y, -15, 5, "n''"}});
-    h.Labels(20, Times, Italic, {{Y, -15, -15, "n'"}});
-    // The second part in the same press: the great circle of n and N'.
-    h.Set(T, PointAlong({P[O].x, P[O].z}, FrontSlopeN, R, LargerX));
-    HalfA = P[T].x - P[O].x;
-    PlanSlopeN = h.Slope(O, E);
-    const Crossings onEllipse = IntersectLineEllipse(P[O].x, P[O].y, HalfA, R, P[O].x, P[O].y, PlanSlopeN);
-    P[N].x = onEllipse.a.x;
-    P[N].y = onEllipse.a.y;
-    P[N].z = (P[N].x - P[O].x) * FrontSlopeN + P[O].z;
-    h.Line(LinkPen, h.Stored(T), Pt{P[T].x, P[O].y});
-    Select(ThinPen(DarkBlue));
-    h.Arc(h.Stored(O), HalfA, R, Pt{P[O].x, P[O].y + R}, Pt{P[O].x, P[O].y - R});
+    v.Labels(20, Times, Italic, {{NName, -15, 5, "n''"}});
+    h.Labels(20, Times, Italic, {{NName, -15, -15, "n'"}});
+    GreatCircleInPlan(LinkPen, ThinPen(DarkBlue));
     Select(ThinPen(Black));
     h.PathAbout(h.Stored(N), {{0, 0}, {60, -30}, {82, -30}});
     h.Dots(ThinPen(Red), NoBrush, {N}, 3);
@@ -234,30 +264,29 @@ void PointN() {
     v.Labels(19, Times, Italic, {{N, 65, 12, "N''"}});
 }
 
+// Θ by its frontal f and horizontal h through N, the construction wiped.
 void TangentPlane() {
-    h.Set(F1, PointAlong(v.Stored(N), -1 / FrontSlopeN, 50, SmallerX));
-    h.Set(F2, PointAlong(v.Stored(N), -1 / FrontSlopeN, 150, LargerX));
-    h.Set(H1, PointAlong(h.Stored(N), -1 / PlanSlopeN, 60, SmallerX));
-    h.Set(H2, PointAlong(h.Stored(N), -1 / PlanSlopeN, 130, LargerX));
+    const double frontSlopeN = v.Slope(A, O), planSlopeN = h.Slope(O, NEnd);
     Select(ThinPen(White));
     TwoViewLink(h, v, N);
-    h.Line(h.Stored(T), Pt{P[T].x, P[O].y});
-    h.Arc(h.Stored(O), HalfA, R, Pt{P[O].x, P[O].y + R}, Pt{P[O].x, P[O].y - R});
-    v.RightAngleSign(SignOnRoots{v.Stored(N), FrontSlopeN, -1 / FrontSlopeN, 11, {LargerX, SmallerX, SmallerX}}, 2);
-    h.RightAngleSign(SignOnRoots{h.Stored(N), PlanSlopeN, -1 / PlanSlopeN, 11, {LargerX, SmallerX, SmallerX}}, 2);
+    GreatCircleInPlan(ThinPen(White), ThinPen(White));
+    v.RightAngleSign(SignOnRoots{v.Stored(N), frontSlopeN, -1 / frontSlopeN, SignSide, {LargerX, SmallerX, SmallerX}},
+                     2);
+    h.RightAngleSign(SignOnRoots{h.Stored(N), planSlopeN, -1 / planSlopeN, SignSide, {LargerX, SmallerX, SmallerX}}, 2);
     Select(ThickPen(DarkBlue));
-    h.Circle(O, R);
-    h.Line(F1, F2);
-    h.Line(Pt{P[O].x - 20, P[N].y}, Pt{P[F2].x, P[N].y});
+    h.Circle(O, SphereRadius);
+    v.Line(F1, F2);
+    h.Line(Pt{P[O].x - FPlanStart, P[N].y}, Pt{P[F2].x, P[N].y});
     h.Line(H1, H2);
-    v.Line(Pt{P[H1].x, P[N].z}, Pt{P[H2].x + 10, P[N].z});
+    v.Line(Pt{P[H1].x, P[N].z}, Pt{P[H2].x + HFrontOverhang, P[N].z});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
     h.Dots({N}, 3);
     v.Dots({N}, 3);
-    h.Labels(19, Times, Italic, {{{P[F2].x, P[F2].y}, -10, -20, "f''"}, {{P[F2].x - 20, P[N].y + 3}, 0, 0, "f'"}});
+    v.Labels(19, Times, Italic, {{F2, -10, -20, "f''"}});
+    h.Labels(19, Times, Italic, {{{P[F2].x - 20, P[N].y + 3}, 0, 0, "f'"}});
     v.Labels(19, Times, Italic, {{{P[H2].x - 10, P[N].z - 20}, 0, 0, "h''"}});
-    h.Labels(19, Times, Italic, {{{P[H2].x, P[H2].y}, 10, -8, "h'"}});
+    h.Labels(19, Times, Italic, {{H2, 10, -8, "h'"}});
 }
 
 const StepRoutine Steps[] = {Given,
@@ -363,7 +392,7 @@ MORLIN_PAGE("14.103", Page2);
 
 }  // namespace
 
-ill14_103::Findings ill14_103::Found() { return {R}; }
+plane_tangent_at_two_angles::Findings plane_tangent_at_two_angles::Found() { return {SphereRadius}; }
 
 void Illustration14_103() { RunStep(Steps); }
 
@@ -374,4 +403,4 @@ void Text14_103Page1() { PrintPage(Page1); }
 // sphere, and Θ through N; eight solutions.
 void Text14_103Page2() { PrintPage(Page2); }
 
-ProblemPoints ill14_103::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }
+ProblemPoints plane_tangent_at_two_angles::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

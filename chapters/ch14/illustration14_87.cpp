@@ -26,7 +26,8 @@ constexpr Pt3 Origin = {LeftX, AxisY, AxisY};
 constexpr Pt3 SFromOrigin = {0, 45, -50}, KFromS = {40, -40, 50}, AStartFromS = {-10, 5, 35};
 constexpr Pt3 AEndFromAStart = {0, 30, -25};  // x from K, by AEndXFromK
 constexpr double AEndXFromK = 5;
-constexpr double EAlongSK = 0.8;  // Ф's base plane cuts k at E, this share of the way from S to K
+// Ф's base plane cuts SK at E, EParts of SKParts equal parts from S.
+constexpr double SKParts = 5, EParts = 4;
 // The distance of A from Ф, 10, is drawn at DistanceScale design units to
 // the unit (not at Unit), so that Ф1 stands clear of Ф: Ф1's generators lie
 // InnerDistance inside Ф's.
@@ -85,7 +86,7 @@ void Construct() {
                    P[LineAStart].z + AEndFromAStart.z * Unit};
 
     // Ф: its base through E on k, its outline in front.
-    P[E] = (1 - EAlongSK) * P[S] + EAlongSK * P[K];
+    P[E] = ((SKParts - EParts) / SKParts) * P[S] + (EParts / SKParts) * P[K];
     P[ContourRight] = {P[S].x + BaseRadius(), P[S].y, P[E].z};
     P[ContourLeft] = {P[S].x - BaseRadius(), P[S].y, P[E].z};
 

@@ -29,10 +29,10 @@ constexpr double SphereRadius = 27 * Unit;
 // How far the drawing carries its lines, in design units: b'' from A'', b'
 // as a share of A'1' (from A'); the axis x1 at NewAxisFromA off A' (through
 // Ā, as A lies on П1), drawn from X1Before before Ā to X1After beyond it; b
-// on П4 as a share of ĀK̄1; the axis x2 across O's link line X2FromO beyond
-// Ō on П4, X2Half each side of it.
+// on П4 past 1̄ by a share of ĀK̄1; the axis x2 across O's link line
+// X2FromO beyond Ō on П4, X2Half each side of it.
 constexpr double BFrontReach = 290, BPlanReach = 2.9, NewAxisFromA = 125, X1Before = 30, X1After = 335;
-constexpr double BNewReach = 1.3, X2FromO = 70, X2Half = 125;
+constexpr double BNewBeyond = 0.3, X2FromO = 70, X2Half = 125;
 // The axis x2 is drawn again at the lower right, with 2 of b's point view at
 // X2Copy and the axis from X2CopyLeft to the right edge: П5 is built over
 // it.  The ticks of BD's equal halves stand TickShare of the way from B to
@@ -76,8 +76,8 @@ void Construct() {
     h.Set(S2, PointAlong({P[Abar].x, P[Abar].y}, planSlopeB, X1After, LargerX));
     h.Meet(F1, K1, -1 / planSlopeB, Abar, planSlopeB);
     h.Set(K1bar, PointAlong({P[F1].x, P[F1].y}, -1 / planSlopeB, P[K1].z - AxisY, SmallerX));
-    h.Set(E3, BNewReach * P[K1bar].x + (1 - BNewReach) * P[Abar].x,
-          BNewReach * P[K1bar].y + (1 - BNewReach) * P[Abar].y);
+    h.Set(E3, (1 + BNewBeyond) * P[K1bar].x - BNewBeyond * P[Abar].x,
+          (1 + BNewBeyond) * P[K1bar].y - BNewBeyond * P[Abar].y);
     h.Meet(Obar2, O, -1 / planSlopeB, Abar, planSlopeB);
 
     // П5 perpendicular to b: the axis x2 square to b on П4, b's point 2 on it

@@ -6,9 +6,9 @@
 // (h1, f1) through O perpendicular to a, cut by the frontal-projecting plane
 // through a along 1-2; the frontal-projecting plane through n cuts the
 // sphere in a great circle m, whose horizontal projection is an ellipse, and
-// n' meets it in A'.  The point table
-// P is in design units: x, the horizontal projection's y as y, the frontal
-// one's as z; points of a single view keep their y as y.
+// n' meets it in A'.  The point table P is in design units: x, the
+// horizontal projection's y as y, the frontal one's as z; the points of П4
+// are points of the sheet, set and drawn through the plan.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/curves.h"
 #include "kit/drawing.h"
@@ -18,58 +18,116 @@
 
 namespace {
 
+using namespace sphere_point_nearest_line;
 
-// Points of both views (O to Apt), then points of one view (S1 on).
-// clang-format off
-enum {
-    O, U, V, LineAStart, C, Q, K1, K2, N, Apt,
-    S1, S2, Qf, Qbar, E, D1, D2, T1, T2, T3, R1, R2, M1, M2, Obar, E1, H, E2, Bpt,
-    PointCount,
-};
-// clang-format on
+// ------------------------------------------------------------- givens
+// The line a through its start and C, the frontal f through U and V, and
+// the sphere's centre O' in the plan, in units of Unit design units from
+// the level Level (plan depths down from it, heights up): U' on the axis x
+// at AxisY, V level with U in the plan; C on f, CParts of UVParts equal
+// parts from U; the end Q of a past C.  The sphere's radius R.
+constexpr double Level = 345, Unit = 3.7, AxisY = Level + 12 * Unit;
+constexpr Pt OPlan = {85, Level + 38 * Unit};
+constexpr Pt3 GivenU = {85 + 12 * Unit, AxisY, Level - 35 * Unit};
+constexpr Pt3 VFromU = {45, 0, -30};
+constexpr double AStartXFromU = 5, AStartZFromV = -3, QXFromC = 20;
+constexpr double UVParts = 100, CParts = 46;
+constexpr double R = 70;
+
+// How far the drawing carries its lines, in design units: the axis x1 from
+// V'' each way; Σ's edge past Q̄ by a share of V̄Q̄; the depth of O off x1
+// and its tick marks; R's leader and its arrow's ends; f'' and h through O
+// past K1 and H by shares of O1 and OH; the link of B and the ellipse m'
+// just inside B'' (clear of the sphere's outline).
+constexpr double X1Before = 45, X1After = 160, EdgeBeyond = 0.2, DepthLength = 140, DepthTick = 10;
+constexpr double RLeader = 110, RArrowFrom = 10, FBeyond = 0.3, HBeyond = 0.5;
+constexpr double BLinkInset = 1, MInset = 0.5;
+constexpr double CentreOverhang = 5, ArrowLength = 9, SignSide = 11;
+// f' past V', O's link stub above O'; the axis x from AxisStart to U' and
+// again from FromV to ToV right of V'; h1'' past the end of h1' and past 2''.
+constexpr double FPlanOverhang = 10, OLinkStub = 30, AxisStart = 10, FromV = 10, ToV = 60;
+constexpr double H1FrontPast = 35, H1FrontPastK2 = 10;
+
 PointTable<PointCount> P;
-const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and single-view points
+const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and the points of П4
 const View v(DesignUnits, P, Projection::Front);  // frontal view
 
-double R;
-double BLinkX;     // the link line of B
-double MHalfAxis;  // m's half-axis along x
-// The slopes of lines, each in the view its name says:
-double FrontSlopeA;        // a''
-double PlanSlopeA;         // a'
-double FrontSlopeF;        // f''
-double NewSlopePlaneEdge;  // the plane's edge on П4
-double PlanSlope12;        // 1'2'
-double FrontSlopeN;        // n''
-double PlanSlopeN;         // n'
-constexpr double AxisY = 389.4;
+// m's half-axis along x in the plan.
+double MHalfAxis() { return P[Bpt].x - BLinkInset - P[O].x - MInset; }
 
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    h.Set(O, OPlan);
+    P[U] = GivenU;
+    P[V] = P[U] + Unit * VFromU;
+    P[LineAStart] = {P[U].x + AStartXFromU * Unit, Level, P[V].z + AStartZFromV * Unit};
+    P[C] = ((UVParts - CParts) / UVParts) * P[U] + (CParts / UVParts) * P[V];
+    const double frontSlopeA = v.Slope(LineAStart, C), planSlopeA = h.Slope(LineAStart, C);
+    const double qx = P[C].x + QXFromC * Unit;
+    P[Q] = {qx, PointAtX({P[LineAStart].x, P[LineAStart].y}, planSlopeA, qx).y,
+            PointAtX({P[LineAStart].x, P[LineAStart].z}, frontSlopeA, qx).y};
 
+    // П4 square to f: the axis x1 through V'' square to f''; Q̄ at Q's depth
+    // off x1; Σ(a, f) is the edge V̄Q̄ there.
+    const double frontSlopeF = v.Slope(U, V);
+    h.Set(S1, PointAlong({P[V].x, P[V].z}, -1 / frontSlopeF, X1Before, SmallerX));
+    h.Set(S2, PointAlong({P[V].x, P[V].z}, -1 / frontSlopeF, X1After, LargerX));
+    h.Set(Qf, IntersectLines({P[Q].x, P[Q].z}, frontSlopeF, {P[V].x, P[V].z}, -1 / frontSlopeF));
+    h.Set(Qbar, PointAlong(h.Stored(Qf), frontSlopeF, P[Q].y - AxisY, LargerX));
+    h.Set(E, (1 + EdgeBeyond) * P[Qbar].x - EdgeBeyond * P[V].x, (1 + EdgeBeyond) * P[Qbar].y - EdgeBeyond * P[V].z);
+
+    // O's depth off x1 (D1 on O's link line), its tick marks.
+    h.Set(D1, PointAlong(h.Stored(S1), frontSlopeF, P[O].y - AxisY, LargerX));
+    h.Set(D2, PointAlong(h.Stored(D1), -1 / frontSlopeF, DepthLength, LargerX));
+    h.Set(T1, PointAlong(h.Stored(D1), -1 / frontSlopeF, DepthTick, LargerX));
+    h.Set(T2, PointAlong(h.Stored(S1), -1 / frontSlopeF, DepthTick, LargerX));
+    h.Set(T3, (P[T1].x + P[T2].x) / 2, (P[T1].y + P[T2].y) / 2);
+
+    // Ō at R from the edge and at O's depth: the parallel R1 R2 to the edge,
+    // R's arrow M1 M2 across; O'' back at Ō's height over x1.
+    const double edge = Slope(P[V].x, P[V].z, P[Qbar].x, P[Qbar].y);
+    h.Set(R1, PointAlong(h.Stored(Qbar), -1 / edge, R, LargerX));
+    h.Set(R2, PointAlong(h.Stored(R1), edge, RLeader, SmallerX));
+    h.Set(M1, PointAlong(h.Stored(R2), edge, RArrowFrom, LargerX));
+    h.Set(M2, IntersectLines({P[M1].x, P[M1].y}, -1 / edge, {P[V].x, P[V].z}, edge));
+    h.Meet(Obar, R1, edge, D1, -1 / frontSlopeF);
+    P[O].z = PointAtX(h.Stored(Obar), frontSlopeF, P[O].x).y;
+
+    // The plane (h1, f1) through O square to a: 1 where f1'' meets a'', H
+    // where h1' meets a'; 2 where a meets O's level; 1'2' meets a' at N'.
+    const Pt k1Front = IntersectLines({P[O].x, P[O].z}, -1 / frontSlopeA, {P[LineAStart].x, P[LineAStart].z},
+                                      frontSlopeA);
+    P[K1] = {k1Front.x, P[O].y, k1Front.y};
+    h.Set(E1, (1 + FBeyond) * P[K1].x - FBeyond * P[O].x, (1 + FBeyond) * P[K1].z - FBeyond * P[O].z);
+    h.Meet(H, O, -1 / planSlopeA, LineAStart, planSlopeA);
+    h.Set(E2, (1 + HBeyond) * P[H].x - HBeyond * P[O].x, (1 + HBeyond) * P[H].y - HBeyond * P[O].y);
+    P[K2].x = PointAtY({P[LineAStart].x, P[LineAStart].z}, frontSlopeA, P[O].z).x;
+    P[K2].z = P[O].z;
+    P[K2].y = PointAtX(h.Stored(O), -1 / planSlopeA, P[K2].x).y;
+    h.Meet(N, K1, h.Slope(K1, K2), LineAStart, planSlopeA);
+    PointAtX(v, N, LineAStart, frontSlopeA, P[N].x);
+
+    // n = ON; the great circle m of the frontal-projecting plane through n:
+    // B'' on n'' and the sphere's outline, m' the ellipse A' lies on.
+    const double frontSlopeN = v.Slope(O, N);
+    h.Set(Bpt, PointAlong({P[O].x, P[O].z}, frontSlopeN, R, LargerX));
+    h.Set(Apt, IntersectLineEllipse(P[O].x, P[O].y, MHalfAxis(), R, P[O].x, P[O].y, h.Slope(O, N)).a);
+    PointAtX(v, Apt, O, frontSlopeN, P[Apt].x);
+}
+
+// ------------------------------------------------------------- steps
 void Given() {
+    Construct();
     SetCaption("    14.99  Ближайшая  к  прямой  точка  сферы");
-    const double s = 3.7;
-    h.Set(O, 85, 345 + 38 * s);
-    h.Set(U, 85 + 12 * s, 345 + 12 * s);
-    P[U].z = 345 - 35 * s;
-    h.Set(V, P[U].x + 45 * s, P[U].y);
-    P[V].z = P[U].z - 30 * s;
-    h.Set(LineAStart, P[U].x + 5 * s, 345);
-    P[LineAStart].z = P[V].z - 3 * s;
-    h.Set(C, 0.54 * P[U].x + 0.46 * P[V].x, P[U].y);
-    P[C].z = 0.54 * P[U].z + 0.46 * P[V].z;
-    FrontSlopeA = v.Slope(LineAStart, C);
-    PlanSlopeA = h.Slope(LineAStart, C);
-    P[Q].x = P[C].x + 20 * s;
-    P[Q].z = P[LineAStart].z + FrontSlopeA * (P[Q].x - P[LineAStart].x);
-    P[Q].y = P[LineAStart].y + PlanSlopeA * (P[Q].x - P[LineAStart].x);
     Select(ThickPen(DarkBlue));
-    h.Line(h.Stored(U), Pt{P[V].x + 10, P[V].y});
+    h.Line(h.Stored(U), Pt{P[V].x + FPlanOverhang, P[V].y});
     v.Line(U, V);
     h.Line(LineAStart, Q);
     v.Line(LineAStart, Q);
     Select(LinkPen);
     LineAcross(v, C, h, C);
-    h.Line(h.Stored(O), Pt{P[O].x, P[O].y - 30});
+    h.Line(h.Stored(O), Pt{P[O].x, P[O].y - OLinkStub});
     Select(ThinPen(DarkBlue));
     v.Dots({C}, 3);
     h.Dots({C, O}, 3);
@@ -79,13 +137,11 @@ void Given() {
     Text14_99Page1();
 }
 
+// The new axis x1 square to f''.
 void NewAxisX1() {
-    FrontSlopeF = v.Slope(U, V);
-    h.Set(S1, PointAlong({P[V].x, P[V].z}, -1 / FrontSlopeF, 45, SmallerX));
-    h.Set(S2, PointAlong({P[V].x, P[V].z}, -1 / FrontSlopeF, 160, LargerX));
     Select(ThinPen(Black));
-    h.Line(Pt{10, AxisY}, h.Stored(U));
-    h.Line(Pt{P[V].x + 10, AxisY}, Pt{P[V].x + 60, AxisY});
+    h.Line(Pt{AxisStart, AxisY}, h.Stored(U));
+    h.Line(Pt{P[V].x + FromV, AxisY}, Pt{P[V].x + ToV, AxisY});
     h.Line(S1, S2);
     v.Dots(ThinPen(DarkBlue), NoBrush, {V}, 3);
     h.Labels(19, Times, Regular, {{{15, AxisY - 20}, 0, 0, "X"}, {{P[S2].x, P[S2].y}, -5, 3, "X"}});
@@ -93,10 +149,8 @@ void NewAxisX1() {
     Text14_99Page2();
 }
 
+// Σ(a, f) on П4 as its edge V̄Q̄.
 void PlaneEdgeOnPi4() {
-    h.Set(Qf, IntersectLines({P[Q].x, P[Q].z}, FrontSlopeF, {P[V].x, P[V].z}, -1 / FrontSlopeF));
-    h.Set(Qbar, PointAlong(h.Stored(Qf), FrontSlopeF, P[Q].y - AxisY, LargerX));
-    h.Set(E, 1.2 * P[Qbar].x - 0.2 * P[V].x, 1.2 * P[Qbar].y - 0.2 * P[V].z);
     LineAcross(LinkPen, h, Pt{P[Q].x, AxisY}, v, v.Stored(Q));
     h.PathTo(Qf);
     Select(ThickPen(Green));
@@ -109,12 +163,8 @@ void PlaneEdgeOnPi4() {
     h.Labels(20, Times, Italic, {{E, 1, 6, "'"}});
 }
 
+// O's depth Δy carried off x1 on П4.
 void DepthOfCentre() {
-    h.Set(D1, PointAlong(h.Stored(S1), FrontSlopeF, P[O].y - AxisY, LargerX));
-    h.Set(D2, PointAlong(h.Stored(D1), -1 / FrontSlopeF, 140, LargerX));
-    h.Set(T1, PointAlong(h.Stored(D1), -1 / FrontSlopeF, 10, LargerX));
-    h.Set(T2, PointAlong(h.Stored(S1), -1 / FrontSlopeF, 10, LargerX));
-    h.Set(T3, (P[T1].x + P[T2].x) / 2, (P[T1].y + P[T2].y) / 2);
     Select(ThickPen(Green));
     h.Line(h.Stored(O), Pt{P[O].x, AxisY});
     h.Line(T1, T2);
@@ -127,24 +177,19 @@ void DepthOfCentre() {
     h.Labels(20, Times, Italic, {{O, -17, -50, "y"}});
 }
 
+// The parallel to Σ's edge at R, R's arrow across.
 void RadiusR() {
-    R = 70;
-    NewSlopePlaneEdge = Slope(P[V].x, P[V].z, P[Qbar].x, P[Qbar].y);
-    h.Set(R1, PointAlong(h.Stored(Qbar), -1 / NewSlopePlaneEdge, R, LargerX));
-    h.Set(R2, PointAlong(h.Stored(R1), NewSlopePlaneEdge, 110, SmallerX));
-    h.Set(M1, PointAlong(h.Stored(R2), NewSlopePlaneEdge, 10, LargerX));
-    h.Set(M2, IntersectLines({P[M1].x, P[M1].y}, -1 / NewSlopePlaneEdge, {P[V].x, P[V].z}, NewSlopePlaneEdge));
+    const double edge = Slope(P[V].x, P[V].z, P[Qbar].x, P[Qbar].y);
     h.Line(ThickPen(Red), R1, R2);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     h.Line(M1, M2);
-    h.ArrowHead(h.Stored(M1), -1 / NewSlopePlaneEdge, 9, 0, 2);
-    h.ArrowHead(h.Stored(M2), -1 / NewSlopePlaneEdge, 9, 1, 2);
+    h.ArrowHead(h.Stored(M1), -1 / edge, ArrowLength, 0, 2);
+    h.ArrowHead(h.Stored(M2), -1 / edge, ArrowLength, 1, 2);
     h.Labels(19, Times, Italic, {{M1, -8, 20, "R"}});
 }
 
 void CentreOnPi4() {
-    h.Meet(Obar, R1, NewSlopePlaneEdge, D1, -1 / FrontSlopeF);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {Obar}, 3);
     h.LabelBar(Obar, 0, 17, -21);
     h.Labels(19, Times, Italic, {{Obar, 0, -21, "O'"}});
@@ -158,7 +203,6 @@ void SphereOnPi4() {
 }
 
 void CentreFront() {
-    P[O].z = P[Obar].y + (P[O].x - P[Obar].x) * FrontSlopeF;
     LineAcross(LinkPen, h, h.Stored(Obar), v, v.Stored(O));
     h.PathTo(Pt{P[O].x, AxisY});
     Select(ThinPen(DarkBlue));
@@ -167,16 +211,19 @@ void CentreFront() {
     v.Labels(19, Times, Italic, {{O, 5, 3, "O''"}});
 }
 
+// The centre lines of a sphere's outline about o, across it and past it.
+void CentreLines(Pt o) {
+    h.Line(Pt{o.x - R - CentreOverhang, o.y}, Pt{o.x + R + CentreOverhang, o.y});
+    h.Line(Pt{o.x, o.y - R - CentreOverhang}, Pt{o.x, o.y + R + CentreOverhang});
+}
+
 void Sphere() {
     Select(ThickPen(DarkBlue));
     h.Circle(O, R);
     v.Circle(O, R);
     Select(CentreLine);
-    for (const Drawing* view : {&v, &h}) {
-        const Pt o = view->Stored(O);
-        h.Line(Pt{o.x - R - 5, o.y}, Pt{o.x + R + 5, o.y});
-        h.Line(Pt{o.x, o.y - R - 5}, Pt{o.x, o.y + R + 5});
-    }
+    CentreLines(v.Stored(O));
+    CentreLines(h.Stored(O));
     Select(ThinPen(DarkBlue));
     v.Dots({O}, 3);
     h.Dots({O}, 3);
@@ -184,23 +231,18 @@ void Sphere() {
     h.Labels(20, Times, Regular, {{O, -R + 5, -R, "Ф'"}});
 }
 
+// The plane (h1, f1) through O square to a.
 void PerpendicularPlane() {
-    const Pt k1Front = IntersectLines({P[O].x, P[O].z}, -1 / FrontSlopeA, {P[LineAStart].x, P[LineAStart].z},
-                                      FrontSlopeA);
-    h.Set(K1, k1Front.x, P[O].y);
-    P[K1].z = k1Front.y;
-    h.Set(E1, 1.3 * P[K1].x - 0.3 * P[O].x, 1.3 * P[K1].z - 0.3 * P[O].z);
-    h.Meet(H, O, -1 / PlanSlopeA, LineAStart, PlanSlopeA);
-    h.Set(E2, 1.5 * P[H].x - 0.5 * P[O].x, 1.5 * P[H].y - 0.5 * P[O].y);
-    v.RightAngleSign(SignOnRoots{Pt{P[K1].x, P[K1].z}, FrontSlopeA, -1 / FrontSlopeA, 11, {LargerX, LargerX, LargerX}},
-                     2);
-    h.RightAngleSign(SignOnRoots{h.Stored(H), PlanSlopeA, -1 / PlanSlopeA, 11, {SmallerX, LargerX, LargerX}}, 2);
+    const double frontSlopeA = v.Slope(LineAStart, C), planSlopeA = h.Slope(LineAStart, C);
+    v.RightAngleSign(
+        SignOnRoots{Pt{P[K1].x, P[K1].z}, frontSlopeA, -1 / frontSlopeA, SignSide, {LargerX, LargerX, LargerX}}, 2);
+    h.RightAngleSign(SignOnRoots{h.Stored(H), planSlopeA, -1 / planSlopeA, SignSide, {SmallerX, LargerX, LargerX}}, 2);
     Select(ThickPen(Teal));
     h.Line(h.Stored(O), Pt{P[E1].x, P[O].y});
     LineAcross(v, O, h, E1);
     Select(ThickPen(Olive));
     h.Line(O, E2);
-    v.Line(v.Stored(O), Pt{P[E2].x + 35, P[O].z});
+    v.Line(v.Stored(O), Pt{P[E2].x + H1FrontPast, P[O].z});
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     v.Dots({O}, 3);
@@ -218,15 +260,13 @@ void PerpendicularPlane() {
 }
 
 void PointsOneTwoFront() {
-    P[K2].x = P[LineAStart].x + (P[O].z - P[LineAStart].z) / FrontSlopeA;
-    P[K2].z = P[O].z;
-    P[K2].y = P[O].y - (P[K2].x - P[O].x) / PlanSlopeA;
     v.Line(ThickPen(DarkBlue), Q, K2);
-    v.Line(ThickPen(Olive), Pt{P[E2].x + 35, P[O].z}, Pt{P[K2].x + 10, P[O].z});
+    v.Line(ThickPen(Olive), Pt{P[E2].x + H1FrontPast, P[O].z}, Pt{P[K2].x + H1FrontPastK2, P[O].z});
     v.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, 3);
     v.Labels(16, Times, Regular, {{K1, -3, -21, "1''"}, {K2, -1, 4, "2''"}});
 }
 
+// 1 and 2 in the plan; 1'2' gives N' on a'.
 void PointsOneTwoPlan() {
     Select(LinkPen);
     LineAcross(v, K1, h, K1);
@@ -236,9 +276,6 @@ void PointsOneTwoPlan() {
     v.Dots({K1, K2}, 3);
     h.Dots({K1, K2}, 3);
     h.Labels(16, Times, Regular, {{K1, -3, 4, "1'"}, {K2, -1, -20, "2'"}});
-    // The second stage in the same press: 1'2' gives N' on a'.
-    PlanSlope12 = h.Slope(K1, K2);
-    h.Meet(N, K1, PlanSlope12, LineAStart, PlanSlopeA);
     h.Line(ThickPen(DarkGreen), K1, K2);
     h.Dots(ThinPen(DarkBlue), NoBrush, {K1, K2}, 3);
     h.Dots(ThinPen(Red), NoBrush, {N}, 3);
@@ -246,7 +283,6 @@ void PointsOneTwoPlan() {
 }
 
 void FootNFront() {
-    PointAtX(v, N, LineAStart, FrontSlopeA, P[N].x);
     LineAcross(LinkPen, v, N, h, N);
     Select(ThinPen(Red));
     h.Dots({N}, 3);
@@ -268,31 +304,25 @@ void PerpendicularN() {
     h.Labels(19, Times, Italic, {{N, -55, 24, "n'"}});
 }
 
+// The great circle m through n: the link of B, and m' (its hidden half
+// dotted).
 void GreatCircleM() {
-    FrontSlopeN = v.Slope(O, N);
-    h.Set(Bpt, PointAlong({P[O].x, P[O].z}, FrontSlopeN, R, LargerX));
-    BLinkX = P[Bpt].x - 1;
-    MHalfAxis = BLinkX - P[O].x - 0.5;
-    h.Line(LinkPen, Pt{BLinkX, P[Bpt].y}, Pt{BLinkX, P[O].y});
+    const double linkX = P[Bpt].x - BLinkInset, a = MHalfAxis();
+    h.Line(LinkPen, Pt{linkX, P[Bpt].y}, Pt{linkX, P[O].y});
     const Pt top = {P[O].x, P[O].y - R}, bottom = {P[O].x, P[O].y + R};
     Select(DottedPen(Red));
-    h.Arc(h.Stored(O), MHalfAxis, R, top, bottom);
+    h.Arc(h.Stored(O), a, R, top, bottom);
     Select(ThickPen(Red));
-    h.Arc(h.Stored(O), MHalfAxis, R, bottom, top);
-    h.Labels(19, Times, Italic, {{{P[O].x + MHalfAxis - 32, P[O].y + 30}, 0, 0, "m'"}});
+    h.Arc(h.Stored(O), a, R, bottom, top);
+    h.Labels(19, Times, Italic, {{{P[O].x + a - 32, P[O].y + 30}, 0, 0, "m'"}});
 }
 
 void NearestPointPlan() {
-    PlanSlopeN = h.Slope(O, N);
-    const Crossings onEllipse = IntersectLineEllipse(P[O].x, P[O].y, MHalfAxis, R, P[O].x, P[O].y, PlanSlopeN);
-    P[Apt].x = onEllipse.a.x;
-    P[Apt].y = onEllipse.a.y;
     h.Dots(ThinPen(Red), NoBrush, {Apt}, 3);
     h.Labels(19, Times, Italic, {{Apt, -23, -10, "A'"}});
 }
 
 void NearestPointFront() {
-    PointAtX(v, Apt, O, FrontSlopeN, P[Apt].x);
     LineAcross(LinkPen, h, Apt, v, Apt);
     Select(ThinPen(Red));
     h.Dots({Apt}, 3);
@@ -304,7 +334,6 @@ const StepRoutine Steps[] = {
     Given,       NewAxisX1,      PlaneEdgeOnPi4, DepthOfCentre,      RadiusR,           CentreOnPi4,
     SphereOnPi4, CentreFront,    Sphere,         PerpendicularPlane, PointsOneTwoFront, PointsOneTwoPlan,
     FootNFront,  PerpendicularN, GreatCircleM,   NearestPointPlan,   NearestPointFront};
-
 
 // clang-format off
 const SetLine Page1Lines[] = {
@@ -387,7 +416,7 @@ MORLIN_PAGE("14.99", Page2);
 
 }  // namespace
 
-ill14_99::Findings ill14_99::Found() { return {R}; }
+sphere_point_nearest_line::Findings sphere_point_nearest_line::Found() { return {R}; }
 
 void Illustration14_99() { RunStep(Steps); }
 
@@ -398,4 +427,4 @@ void Text14_99Page1() { PrintPage(Page1); }
 // perpendicular from the centre to a meets the sphere in A.
 void Text14_99Page2() { PrintPage(Page2); }
 
-ProblemPoints ill14_99::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }
+ProblemPoints sphere_point_nearest_line::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }
