@@ -170,14 +170,13 @@ void Text14_37Page2();
 
 // ============================================ illustration 14.18: its named points, in design units
 // The apex K; the ends of b (b'' ends at its x), c and a; points 1 and 2
-// where the sphere touches c' and a', the ticks on K'1' and K'2', O, point
-// 4 and the end of d; the right-angle signs at 1' and 2' (each the end of
-// its first side, of its second, its corner and its dot) and the ends of
-// R's leaders in the two views.
+// where the sphere touches c' and a' (1'' and 2'' on the level great circle
+// through O''), the ticks on K'1' and K'2', O, point 3'' where b'' touches
+// the outline, point 4 (4' level with O') and the end of d; the ends of R's
+// leaders in the two views.
 namespace cone14_18 {
 // clang-format off
-enum Point : int { K, BEnd, CEnd, AEnd, One, Two, TickKOne, TickKTwo, O, Four, DEnd, SignAtOne, SignAtOneEnd,
-             SignAtOneCorner, SignAtOneDot, SignAtTwo, SignAtTwoEnd, SignAtTwoCorner, SignAtTwoDot, RPlanArrowTip,
+enum Point : int { K, BEnd, CEnd, AEnd, One, Two, TickKOne, TickKTwo, O, Three, Four, DEnd, RPlanArrowTip,
              RPlanLeaderEnd, RFrontArrowTip, RFrontLeaderEnd, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
