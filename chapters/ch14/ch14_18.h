@@ -226,17 +226,12 @@ extern PointTable<PointCount> P;
 }  // namespace equilateral_plan14_23
 
 // ============================================ illustration 14.24: its named points, in design units
-// The x of the ends of h'' (on it D'', and C'' at the x of C'), D, A, B; E,
-// the end of the leg turned from B'', the midpoint O of A''E and K on the
-// circle about it, the ends of the arc about E; the right-angle signs at
-// B'' and at D' (each the end of its first side, of its second, its corner
-// and its dot), the tick on B''E, and the two pairs of ticks on C'D' and on
-// the true |CD|.
+// The ends of h'' (on it D'', and C'' at the x of C'), D, A, B; E, the end
+// of the leg turned from B'', the midpoint O of A''E and K on the circle
+// about it, the ends of the arc about E; the tick on B''E, and the two
+// pairs of ticks on C'D' and on the true |CD|.
 namespace equilateral_altitude14_24 {
-// clang-format off
-enum Point : int { HStart, HEnd, D, A, B, E, O, K, C, ArcStart, ArcEnd, SignAtB, SignAtBEnd, SignAtBCorner,
-             SignAtBDot, TickE, SignAtD, SignAtDEnd, SignAtDCorner, SignAtDDot, SingleCount };
-// clang-format on
+enum Point : int { HStart, HEnd, D, A, B, E, O, K, C, ArcStart, ArcEnd, TickE, SingleCount };
 constexpr PointFamily TicksPlanCD{SingleCount, 2}, TicksTrueCD{TicksPlanCD.End(), 2};
 constexpr int PointCount = TicksTrueCD.End();
 extern PointTable<PointCount> P;
