@@ -239,15 +239,13 @@ extern PointTable<PointCount> P;
 
 // ============================================ illustration 14.27: its named points, in design units
 // The common point of h and f with the ends of f and h (h'' and f' end at
-// the x kept in HFrontEnd and FPlanEnd); a by its start and its ends in the
-// two views; A, O (its Y, set first, is also that of 1'), the end T of the
-// right triangle on A'O', B, D, C; the foot between a' and h' and the
-// right-angle sign there (the end of its first side, of its second, its
-// corner and its dot).
+// HFrontEnd and FPlanEnd); a by its start and its ends in the two views; A, 1' (on h' under A''), O, the end T of the right triangle
+// on A'O', B, D, C; the foot between a' and h', where the right-angle sign
+// stands.
 namespace square_on_diagonal14_27 {
 // clang-format off
-enum Point : int { HFMeet, FEnd, HEnd, HFrontEnd, FPlanEnd, LineAStart, LineAFrontEnd, LineAPlanEnd, A, O, T, B, D, C,
-             SignFoot, SignAtFoot, SignAtFootEnd, SignAtFootCorner, SignAtFootDot, PointCount };
+enum Point : int { HFMeet, FEnd, HEnd, HFrontEnd, FPlanEnd, LineAStart, LineAFrontEnd, LineAPlanEnd, A, One, O, T, B, D,
+             C, SignFoot, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace square_on_diagonal14_27
