@@ -255,13 +255,11 @@ extern PointTable<PointCount> P;
 // drawn on it (the side ends at the x of DiagonalEnd, the y of SideStart);
 // B, D, T, the anchor of Δz's leader; the ticks on the triangle's legs
 // (the x of the one on the side, the y of the one on the upright leg), the
-// tip and bend of R's leader, the right-angle sign at O' (its sides' ends,
-// its corner and its dot), and the
-// pairs of ticks on A'O' and O'C'.
+// tip and bend of R's leader, and the pairs of ticks on A'O' and O'C'.
 namespace square_level_diagonal14_28 {
 // clang-format off
-enum Point : int { A, C, O, SideStart, DiagonalEnd, B, D, T, DeltaZLeader, LegTicks, RArrowTip, RLeaderBend,
-             SignAtO, SignAtOEnd, SignAtOCorner, SignAtODot, TicksAO, TicksOC, PointCount };
+enum Point : int { A, C, O, SideStart, DiagonalEnd, B, D, T, DeltaZLeader, LegTicks, RArrowTip, RLeaderBend, TicksAO,
+             TicksOC, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace square_level_diagonal14_28
