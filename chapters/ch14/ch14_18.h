@@ -281,12 +281,12 @@ constexpr double AxisY = 165;
 // ============================================ illustration 14.30: its named points, in design units
 // A, B, C (B' found last), O, the ends of the new axis X42 and of X12 (the
 // Y of X12Start is the axis's), B's foot on X42, the feet of A'' and C''
-// and A4, C4, O4, B4; D; the ticks on A''O'' and O''C'', the pairs of ticks
-// on B''O'' and O''D'', and the corners of the right-angle sign at O4.
+// and A4, C4, O4, B4; D; the ticks on A''O'' and O''C'', and the pairs of
+// ticks on B''O'' and O''D''.
 namespace rhombus14_30 {
 // clang-format off
 enum Point : int { A, B, C, O, X4Start, X4End, X12Start, X12End, BOnX4, AFoot, CFoot, ANew, CNew, ONew, BNew, D,
-             TickAO, TickOC, TicksBO, TicksOD, SignAtO, SignAtOEnd, SignAtOCorner, SignAtODot, PointCount };
+             TickAO, TickOC, TicksBO, TicksOD, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace rhombus14_30
