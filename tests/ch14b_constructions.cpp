@@ -118,7 +118,7 @@ const Case Cases[] = {
      [] {
          using namespace equilateral_altitude14_24;
          const auto& t = P;
-         const P3 a = Space(t, A, A, A), b = Space(t, B, B, B), c = Space(t, C, C, D);
+         const P3 a = Space(t, A, A, A), b = Space(t, B, B, B), c = Space(t, C, C, C);
          EXPECT_NEAR(Dist(a, b), 281.17, 0.01);
          EXPECT_NEAR(Dist(a, c), Dist(a, b), 1e-6);
          EXPECT_NEAR(Dist(b, c), Dist(a, b), 1e-6);

@@ -170,14 +170,13 @@ void Text14_37Page2();
 
 // ============================================ illustration 14.18: its named points, in design units
 // The apex K; the ends of b (b'' ends at its x), c and a; points 1 and 2
-// where the sphere touches c' and a', the ticks on K'1' and K'2', O, point
-// 4 and the end of d; the right-angle signs at 1' and 2' (each the end of
-// its first side, of its second, its corner and its dot) and the ends of
-// R's leaders in the two views.
+// where the sphere touches c' and a' (1'' and 2'' on the level great circle
+// through O''), the ticks on K'1' and K'2', O, point 3'' where b'' touches
+// the outline, point 4 (4' level with O') and the end of d; the ends of R's
+// leaders in the two views.
 namespace cone14_18 {
 // clang-format off
-enum Point : int { K, BEnd, CEnd, AEnd, One, Two, TickKOne, TickKTwo, O, Four, DEnd, SignAtOne, SignAtOneEnd,
-             SignAtOneCorner, SignAtOneDot, SignAtTwo, SignAtTwoEnd, SignAtTwoCorner, SignAtTwoDot, RPlanArrowTip,
+enum Point : int { K, BEnd, CEnd, AEnd, One, Two, TickKOne, TickKTwo, O, Three, Four, DEnd, RPlanArrowTip,
              RPlanLeaderEnd, RFrontArrowTip, RFrontLeaderEnd, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
@@ -227,17 +226,12 @@ extern PointTable<PointCount> P;
 }  // namespace equilateral_plan14_23
 
 // ============================================ illustration 14.24: its named points, in design units
-// The x of the ends of h'' (on it D'', and C'' at the x of C'), D, A, B; E,
-// the end of the leg turned from B'', the midpoint O of A''E and K on the
-// circle about it, the ends of the arc about E; the right-angle signs at
-// B'' and at D' (each the end of its first side, of its second, its corner
-// and its dot), the tick on B''E, and the two pairs of ticks on C'D' and on
-// the true |CD|.
+// The ends of h'' (on it D'', and C'' at the x of C'), D, A, B; E, the end
+// of the leg turned from B'', the midpoint O of A''E and K on the circle
+// about it, the ends of the arc about E; the tick on B''E, and the two
+// pairs of ticks on C'D' and on the true |CD|.
 namespace equilateral_altitude14_24 {
-// clang-format off
-enum Point : int { HStart, HEnd, D, A, B, E, O, K, C, ArcStart, ArcEnd, SignAtB, SignAtBEnd, SignAtBCorner,
-             SignAtBDot, TickE, SignAtD, SignAtDEnd, SignAtDCorner, SignAtDDot, SingleCount };
-// clang-format on
+enum Point : int { HStart, HEnd, D, A, B, E, O, K, C, ArcStart, ArcEnd, TickE, SingleCount };
 constexpr PointFamily TicksPlanCD{SingleCount, 2}, TicksTrueCD{TicksPlanCD.End(), 2};
 constexpr int PointCount = TicksTrueCD.End();
 extern PointTable<PointCount> P;
@@ -245,15 +239,13 @@ extern PointTable<PointCount> P;
 
 // ============================================ illustration 14.27: its named points, in design units
 // The common point of h and f with the ends of f and h (h'' and f' end at
-// the x kept in HFrontEnd and FPlanEnd); a by its start and its ends in the
-// two views; A, O (its Y, set first, is also that of 1'), the end T of the
-// right triangle on A'O', B, D, C; the foot between a' and h' and the
-// right-angle sign there (the end of its first side, of its second, its
-// corner and its dot).
+// HFrontEnd and FPlanEnd); a by its start and its ends in the two views; A, 1' (on h' under A''), O, the end T of the right triangle
+// on A'O', B, D, C; the foot between a' and h', where the right-angle sign
+// stands.
 namespace square_on_diagonal14_27 {
 // clang-format off
-enum Point : int { HFMeet, FEnd, HEnd, HFrontEnd, FPlanEnd, LineAStart, LineAFrontEnd, LineAPlanEnd, A, O, T, B, D, C,
-             SignFoot, SignAtFoot, SignAtFootEnd, SignAtFootCorner, SignAtFootDot, PointCount };
+enum Point : int { HFMeet, FEnd, HEnd, HFrontEnd, FPlanEnd, LineAStart, LineAFrontEnd, LineAPlanEnd, A, One, O, T, B, D,
+             C, SignFoot, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace square_on_diagonal14_27
@@ -263,13 +255,11 @@ extern PointTable<PointCount> P;
 // drawn on it (the side ends at the x of DiagonalEnd, the y of SideStart);
 // B, D, T, the anchor of Δz's leader; the ticks on the triangle's legs
 // (the x of the one on the side, the y of the one on the upright leg), the
-// tip and bend of R's leader, the right-angle sign at O' (its sides' ends,
-// its corner and its dot), and the
-// pairs of ticks on A'O' and O'C'.
+// tip and bend of R's leader, and the pairs of ticks on A'O' and O'C'.
 namespace square_level_diagonal14_28 {
 // clang-format off
-enum Point : int { A, C, O, SideStart, DiagonalEnd, B, D, T, DeltaZLeader, LegTicks, RArrowTip, RLeaderBend,
-             SignAtO, SignAtOEnd, SignAtOCorner, SignAtODot, TicksAO, TicksOC, PointCount };
+enum Point : int { A, C, O, SideStart, DiagonalEnd, B, D, T, DeltaZLeader, LegTicks, RArrowTip, RLeaderBend, TicksAO,
+             TicksOC, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace square_level_diagonal14_28
@@ -277,12 +267,11 @@ extern PointTable<PointCount> P;
 // ============================================ illustration 14.29: its named points, in design units
 // A and C, the ends of Gamma'; the ends of X14 and the feet on it of the
 // new link lines of A and C; A4, C4, O4, B4 and D4 on П4, then O, B and D
-// carried back; the ticks on A4O4 and C4O4 and the right-angle sign's
-// corners and dot at O4.
+// carried back; the ticks on A4O4 and C4O4.
 namespace rhombus_on_diagonal14_29 {
 // clang-format off
 enum Point : int { A, C, GammaStart, GammaEnd, X14Start, X14End, ALinkOnX14, CLinkOnX14, A4, C4, O4, B4, D4, O, B, D,
-             TickOnA4O4, TickOnC4O4, SignAtO4, SignAtO4End, SignAtO4Corner, SignAtO4Dot, PointCount };
+             TickOnA4O4, TickOnC4O4, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 // The axis X12 (design y), on which B'' lies.
@@ -292,12 +281,12 @@ constexpr double AxisY = 165;
 // ============================================ illustration 14.30: its named points, in design units
 // A, B, C (B' found last), O, the ends of the new axis X42 and of X12 (the
 // Y of X12Start is the axis's), B's foot on X42, the feet of A'' and C''
-// and A4, C4, O4, B4; D; the ticks on A''O'' and O''C'', the pairs of ticks
-// on B''O'' and O''D'', and the corners of the right-angle sign at O4.
+// and A4, C4, O4, B4; D; the ticks on A''O'' and O''C'', and the pairs of
+// ticks on B''O'' and O''D''.
 namespace rhombus14_30 {
 // clang-format off
 enum Point : int { A, B, C, O, X4Start, X4End, X12Start, X12End, BOnX4, AFoot, CFoot, ANew, CNew, ONew, BNew, D,
-             TickAO, TickOC, TicksBO, TicksOD, SignAtO, SignAtOEnd, SignAtOCorner, SignAtODot, PointCount };
+             TickAO, TickOC, TicksBO, TicksOD, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace rhombus14_30

@@ -238,12 +238,13 @@ extern PointTable<PointCount> P;
 }  // namespace line_by_two_changes
 
 // ============================================ illustration 14.38: its named points, in design units
-// A; the ends of b' (in front, BStart is also b''1's start, and the Z of
-// BEnd its end at the x of B2End); B', the ends of the arc about A'', B''1
-// and B''2, the ends of b''2, the tip and bend of R's leader.
+// A; the ends of b' (in front, BStart is also b''1's start); B', the ends
+// of the arc about A'', B''1 and B''2, the end of b''1 (at the x of b''2's
+// end), the ends of b''2, the tip and bend of R's leader.
 namespace line_at_distance14_38 {
 // clang-format off
-enum Point : int { A, BStart, BEnd, B, ArcStart, ArcEnd, B1, B2, B2Start, B2End, RArrowTip, RLeaderBend, PointCount };
+enum Point : int { A, BStart, BEnd, B, ArcStart, ArcEnd, B1, B2, B1End, B2Start, B2End, RArrowTip, RLeaderBend,
+             PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
 }  // namespace line_at_distance14_38

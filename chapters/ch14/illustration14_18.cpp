@@ -18,17 +18,21 @@ using namespace cone14_18;
 
 namespace {
 
+// ------------------------------------------------------------------ givens
 // The design y the given points' heights (up) and depths (down) are
-// measured from.
-constexpr double GroundY = 230;
-
-double R;             // R, the inscribed sphere
-double LeaderLength;  // R plus 35, the radius's leader
-double PlanSlopeC;    // c'
-double PlanSlopeA;    // a'
-double PlanSlopeB;    // b' = K'O'
-double FrontSlopeC;   // c'' (SecondView)
-double FrontSlopeA;   // a'' (SecondView)
+// measured from and the design units of a unit of the construction; K by
+// its x (K'' on b'', at GroundY) and its depth, the x of b's end from K, the
+// ends of c' and a' from that x and from K' (all in units of the
+// construction).
+constexpr double GroundY = 230, Unit = 2.5;
+constexpr double KX = 40, KDepth = 120, BEndFromK = 150;
+constexpr Pt CEndFromBEnd = {-35, -25}, AEndFromBEnd = {-20, -105};
+// 1' and 2' at this distance from K' on c' and a' (|K'1'| = |K'2'|); R's
+// leaders this far past the outline, at these angles in the plan and in the
+// front, their shelves this long; the centre lines this far past the
+// outline; the right-angle signs at 1' and 2': their sides and dots.
+constexpr double OneTwoFromK = 220, LeaderPast = 35, PlanLeaderAngle = 18, FrontLeaderAngle = 25, ShelfLength = 20;
+constexpr double CentreLinePast = 5, SignSide = 11, SignDot = 2;
 
 // X, Y: the horizontal view; X, Z: the frontal view.
 
@@ -88,45 +92,83 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .setLines = Page2Runs};
 MORLIN_PAGE("14.18", Page2);
 
+// Read off the table: R, the inscribed sphere, |O'1'|.
+double SphereRadius() { return std::hypot(P[O].x - P[One].x, P[O].y - P[One].y); }
+
+// -------------------------------------------------------------- construction
 // A point on the circle of radius r about entry c of a view, at angle a
 // (degrees, a positive sine pointing down the screen).
 Pt AtAngle(const View& v, int c, double r, double a) {
     const double t = Radians(a);
     return {v.Stored(c).x + r * std::cos(t), v.Stored(c).y + r * std::sin(t)};
 }
+// The ends of the radius leader at the angle a (degrees) in a view: its
+// arrow's tip on the outline of radius r and its far end.
+void RadiusLeader(const View& v, int near, int far, double a, double r) {
+    v.Set(near, AtAngle(v, O, r, a));
+    v.Set(far, AtAngle(v, O, r + LeaderPast, a));
+}
 
-// The radius leader from the circle at the angle a (degrees) with its arrow
-// head on the circle, its shelf 20 units long, and the circle itself; the
-// leader's ends go to entries near and far of the view.
+// 1' and 2' where the sphere touches c' and a', O' on their normals there;
+// b' through O', O'' R below b''; 3'' under O'' on b''; 4'' where the
+// tangent from K'' touches the outline, d symmetric to b about KO; 1'' and
+// 2'' on the level great circle through O'', c'' and a'' through them.
+void Construct() {
+    P[K] = {KX, GroundY + KDepth * Unit, GroundY};
+    P[BEnd].x = P[K].x + BEndFromK * Unit;
+    h.Set(CEnd, P[BEnd].x + CEndFromBEnd.x * Unit, P[K].y + CEndFromBEnd.y * Unit);
+    h.Set(AEnd, P[BEnd].x + AEndFromBEnd.x * Unit, P[K].y + AEndFromBEnd.y * Unit);
+    const double planSlopeC = h.Slope(K, CEnd), planSlopeA = h.Slope(K, AEnd);
+    h.Set(One, PointAlong(h.Stored(K), planSlopeC, OneTwoFromK, LargerX));
+    h.Set(Two, PointAlong(h.Stored(K), planSlopeA, OneTwoFromK, LargerX));
+    SetMidpoint(h, TickKOne, K, One);
+    SetMidpoint(h, TickKTwo, K, Two);
+    h.Meet(O, One, -1 / planSlopeC, Two, -1 / planSlopeA);
+    PointAtX(h, BEnd, K, h.Slope(K, O), P[BEnd].x);
+    const double r = SphereRadius();
+    RadiusLeader(h, RPlanArrowTip, RPlanLeaderEnd, PlanLeaderAngle, r);
+    P[O].z = P[K].z - r;
+    f.Set(Three, P[O].x, P[K].z);
+    RadiusLeader(f, RFrontArrowTip, RFrontLeaderEnd, FrontLeaderAngle, r);
+    f.Set(Four, EllipseTangentsFromPoint(P[O].x, P[O].z, r, r, P[K].x, P[K].z).b);  // the tangent point of smaller x
+    P[Four].y = P[O].y;
+    P[DEnd].x = 2 * P[Four].x - P[K].x;
+    P[DEnd].z = 2 * P[Four].z - P[K].z;
+    P[DEnd].y = 2 * P[O].y - P[K].y;
+    P[One].z = P[O].z;
+    P[Two].z = P[O].z;
+    PointAtX(f, CEnd, K, f.Slope(K, One), P[CEnd].x);
+    PointAtX(f, AEnd, K, f.Slope(K, Two), P[AEnd].x);
+}
+
+// The signs of the right angles at 1' (c' and O'1') and 2' (a' and O'2').
+RightAngleCorners SignAt(int touch, int end, bool side) {
+    const double k = h.Slope(K, end);
+    return SignCornersAt(h, touch, {k, SmallerX}, {-1 / k, side}, SignSide);
+}
+
+// -------------------------------------------------------------------- steps
+// The radius leader of a view with its arrowhead on the outline and its
+// shelf, and the outline itself.
 void RadiusAndOutline(const View& v, int near, int far, double a) {
-    v.Set(near, AtAngle(v, O, R, a));
-    v.Set(far, AtAngle(v, O, LeaderLength, a));
-    const Pt shelf = {v.Stored(far).x + 20, v.Stored(far).y};
+    const Pt shelf = {v.Stored(far).x + ShelfLength, v.Stored(far).y};
     v.Path(ThinPen(Black), {v.Stored(near), v.Stored(far), shelf});
     Select(ColorBrush(Black));
     v.ArrowHead(v.Stored(near), std::tan(Radians(a)), 9, 1, 2);
     Select(OutlinePen);
-    v.EllipseOutline(v.Stored(O), R);
+    v.EllipseOutline(v.Stored(O), SphereRadius());
 }
 
-// The dash-dot centre line through the centre of a view: half-length R + 5
-// to either side, taken across.
+// The dash-dot centre line through the centre of a view, taken across.
 void CentreLineThrough(const View& v) {
     Select(CentreLine);
-    v.Tick(O, -(R + 5), 0, R + 5, 0);
+    const double r = SphereRadius();
+    v.Tick(O, -(r + CentreLinePast), 0, r + CentreLinePast, 0);
 }
 
 void Given() {
+    Construct();
     SetCaption("    14.18   Построить  конус  по  образующим");
-    const double u = 2.5;  // design units per unit of the construction
-    P[K].x = 40;
-    P[K].z = GroundY;
-    P[K].y = GroundY + 120 * u;
-    P[BEnd].x = P[K].x + 150 * u;
-    P[CEnd].x = P[BEnd].x - 35 * u;
-    P[CEnd].y = P[K].y - 25 * u;
-    P[AEnd].x = P[BEnd].x - 20 * u;
-    P[AEnd].y = P[K].y - 105 * u;
     f.Line(DarkBlueLinePen, f.Stored(K), Pt{P[BEnd].x, P[K].z});  // b''
     h.Line(K, CEnd);                                              // c'
     h.Line(K, AEnd);                                              // a'
@@ -140,12 +182,6 @@ void Given() {
 }
 
 void PointsOneTwo() {
-    PlanSlopeC = h.Slope(K, CEnd);
-    PlanSlopeA = h.Slope(K, AEnd);
-    h.Set(One, PointAlong({P[K].x, P[K].y}, PlanSlopeC, 220, LargerX));
-    h.Set(Two, PointAlong({P[K].x, P[K].y}, PlanSlopeA, 220, LargerX));
-    h.Set(TickKOne, (P[K].x + P[One].x) / 2, (P[K].y + P[One].y) / 2);
-    h.Set(TickKTwo, (P[K].x + P[Two].x) / 2, (P[K].y + P[Two].y) / 2);
     h.Dots(PointPen, ColorBrush(White), {One, Two});
     Select(TickPen);
     h.Tick(TickKOne, -8, -4, 8, 4);
@@ -155,9 +191,8 @@ void PointsOneTwo() {
 }
 
 void CentrePlan() {
-    h.Meet(O, One, -1 / PlanSlopeC, Two, -1 / PlanSlopeA);  // O'
-    h.RightAngleSign(CornersIntoTable(h, One, {PlanSlopeC, SmallerX}, {-1 / PlanSlopeC, SmallerX}, SignAtOne, 11), 2);
-    h.RightAngleSign(CornersIntoTable(h, Two, {PlanSlopeA, SmallerX}, {-1 / PlanSlopeA, LargerX}, SignAtTwo, 11), 2);
+    h.RightAngleSign(SignAt(One, CEnd, SmallerX), SignDot);
+    h.RightAngleSign(SignAt(Two, AEnd, LargerX), SignDot);
     h.Line(ThinPen(Red), One, O);
     h.Line(Two, O);
     h.Dots(ThinPen(Red), ColorBrush(White), {O});
@@ -165,8 +200,6 @@ void CentrePlan() {
 }
 
 void PlanOfB() {
-    PlanSlopeB = h.Slope(K, O);
-    PointAtX(h, BEnd, K, PlanSlopeB, P[BEnd].x);
     h.Line(DarkBlueLinePen, K, BEnd);  // b'
     h.Dots(PointPen, ColorBrush(White), {K});
     h.Dots(ThinPen(Red), ColorBrush(White), {O});
@@ -174,9 +207,7 @@ void PlanOfB() {
 }
 
 void RadiusPlan() {
-    R = std::hypot(P[O].x - P[One].x, P[O].y - P[One].y);  // R
-    LeaderLength = R + 35;
-    RadiusAndOutline(h, RPlanArrowTip, RPlanLeaderEnd, 18);
+    RadiusAndOutline(h, RPlanArrowTip, RPlanLeaderEnd, PlanLeaderAngle);
     h.Dots(PointPen, ColorBrush(White), {One, Two});
     SelectTextColour(RedText);
     h.Labels(19, Times, Italic, {{O, -20, 8, "O'"}});
@@ -185,31 +216,23 @@ void RadiusPlan() {
 }
 
 void CentreFront() {
-    P[O].z = P[K].z - R;  // O''
     TwoViewLink(ThinLink, h, f, O);
     h.Dots(ThinPen(Red), ColorBrush(White), {O});
     f.Dots({O});
-    const Pt p3 = {P[O].x, P[K].z};  // 3'', where b'' touches the outline
-    f.Dots(PointPen, ColorBrush(White), {p3});
+    f.Dots(PointPen, ColorBrush(White), {Three});
     SelectTextColour(RedText);
     f.Labels(19, Times, Italic, {{O, -22, 5, "O''"}});
     SelectTextColour(BlackText);
-    f.Labels(16, Times, Regular, {{p3, -17, 4, "3''"}});
+    f.Labels(16, Times, Regular, {{Three, -17, 4, "3''"}});
 }
 
 void RadiusFront() {
-    RadiusAndOutline(f, RFrontArrowTip, RFrontLeaderEnd, 25);
-    f.Dots(PointPen, ColorBrush(White), {Pt{P[O].x, P[K].z}});
+    RadiusAndOutline(f, RFrontArrowTip, RFrontLeaderEnd, FrontLeaderAngle);
+    f.Dots(PointPen, ColorBrush(White), {Three});
     f.Labels(19, Times, Italic, {{RFrontLeaderEnd, 5, -20, "R"}});
 }
 
 void GeneratorDFront() {
-    f.Set(
-        Four,
-        EllipseTangentsFromPoint(P[O].x, P[O].z, R, R, P[K].x, P[K].z).b);  // 4'': the tangent point with the smaller x
-    P[DEnd].x = 2 * P[Four].x - P[K].x;
-    P[DEnd].z = 2 * P[Four].z - P[K].z;
-    P[DEnd].y = 2 * P[O].y - P[K].y;
     f.Line(DarkBlueLinePen, K, DEnd);  // d''
     f.Dots(PointPen, ColorBrush(White), {K, Four});
     f.Labels(22, Times, Italic, {{DEnd, -20, 10, "d''"}});
@@ -219,27 +242,24 @@ void GeneratorDFront() {
 }
 
 void PointFourPlan() {
-    const Pt p4 = {P[Four].x, P[O].y};  // 4'
-    f.Line(ThinLink, f.Stored(Four), p4);
+    f.Line(ThinLink, f.Stored(Four), h.Stored(Four));
     CentreLineThrough(h);
-    f.Dots(PointPen, ColorBrush(White), {p4, f.Stored(Four)});
+    f.Dots(PointPen, ColorBrush(White), {h.Stored(Four), f.Stored(Four)});
     h.Dots(ThinPen(Red), ColorBrush(White), {O});
-    h.Labels(16, Times, Regular, {{p4, -14, -20, "4'"}});
+    h.Labels(16, Times, Regular, {{Four, -14, -20, "4'"}});
 }
 
 void GeneratorDPlan() {
     h.Line(DarkBlueLinePen, K, DEnd);  // d'
     h.Dots(PointPen, ColorBrush(White), {K});
-    h.Dots({Pt{P[Four].x, P[O].y}});
+    h.Dots({h.Stored(Four)});
     h.Labels(22, Times, Italic, {{DEnd, -20, -15, "d'"}});
 }
 
 // c'' (a'') through K'' and 1'' (2''), which lie on the horizontal great
 // circle through O''; its far end at the x of the given end of c' (a').
-void SecondView(int end, int touch, double& slope, const char* line, const PointLabel& point) {
-    const Pt t = {P[touch].x, P[O].z};
-    slope = (P[O].z - P[K].z) / (P[touch].x - P[K].x);
-    PointAtX(f, end, K, slope, P[end].x);
+void SecondView(int end, int touch, const char* line, const PointLabel& point) {
+    const Pt t = f.Stored(touch);
     f.Line(DarkBlueLinePen, K, end);
     if (end == CEnd) CentreLineThrough(f);
     h.Line(ThinLink, h.Stored(touch), t);
@@ -250,8 +270,8 @@ void SecondView(int end, int touch, double& slope, const char* line, const Point
     f.Labels(16, Times, Regular, {{t, point.dx, point.dy, point.text}});
 }
 
-void FrontOfC() { SecondView(CEnd, One, FrontSlopeC, "c''", {6, 3, "1''"}); }
-void FrontOfA() { SecondView(AEnd, Two, FrontSlopeA, "a''", {-12, -20, "2''"}); }
+void FrontOfC() { SecondView(CEnd, One, "c''", {6, 3, "1''"}); }
+void FrontOfA() { SecondView(AEnd, Two, "a''", {-12, -20, "2''"}); }
 
 // clang-format off
 const StepRoutine Steps[] = {Given, PointsOneTwo, CentrePlan, PlanOfB, RadiusPlan, CentreFront,
@@ -260,7 +280,7 @@ const StepRoutine Steps[] = {Given, PointsOneTwo, CentrePlan, PlanOfB, RadiusPla
 
 }  // namespace
 
-cone14_18::Findings cone14_18::Found() { return {R}; }
+cone14_18::Findings cone14_18::Found() { return {SphereRadius()}; }
 
 void Text14_18Page1() { PrintPage(Page1); }
 void Text14_18Page2() { PrintPage(Page2); }

@@ -17,15 +17,24 @@ using namespace equilateral_altitude14_24;
 
 namespace {
 
+// ------------------------------------------------------------------ givens
 // The design y the given points' heights (up) and depths (down) are
-// measured from, and the x they are laid out from.
-constexpr double GroundY = 75, LeftX = 120;
-
-double DepthDifference;  // the depth difference of A and B, a leg of the right triangle
-double HalfAB;           // |AB| / 2, the other leg
-double TrueCD;           // |CD|
-double FrontSlopeAB;     // A''B''
-double PlanSlopeAB;      // A'B'
+// measured from, the x they are laid out from and the design units of a
+// unit of the construction; A and B by their x from LeftX, their frontal
+// y from GroundY and their plan's y below their frontal one, in units of
+// the construction.
+constexpr double GroundY = 75, LeftX = 120, Unit = 2.4;
+constexpr Pt3 AGiven = {0, 155, 30}, BGiven = {90, 140, -15};
+// h'' drawn from 5 design units right of A'' to 5 units of the construction
+// short of B''; the arc about E drawn where it crosses a circle of this
+// radius about K; the ticks on the altitude in pairs, at these shares of its
+// length; the dimension of y_A − y_B beside B' (its extension lines a
+// little further), its arrowheads' length and the slope of their upright
+// line; the right-angle signs: their sides and dots.
+constexpr double HStartPastA = 5, HEndShortOfB = 5, KArcRadius = 40;
+constexpr double DoubleTickShares[] = {0.5, 0.47};
+constexpr double DimensionRightOfB = 35, ExtensionRightOfB = 40, ArrowLength = 12, UprightSlope = 200;
+constexpr double SignSide = 13, SignDot = 2;
 
 
 const View h(DesignUnits, P, Projection::Plan);   // X, Y: the horizontal view
@@ -107,64 +116,106 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .setLines = Page4Runs};
 MORLIN_PAGE("14.24", Page4);
 
-// Two ticks at the shares 0.5 and 0.47 of the way from a to b, into the
-// two entries of `into`.
-void DoubleTick(const View& v, int a, int b, PointFamily into) {
-    for (int k = 0; k < 2; ++k) {
-        const double t = k == 0 ? 0.5 : 0.47;
-        v.Set(into(k), v.Stored(a).x + t * (v.Stored(b).x - v.Stored(a).x),
-              v.Stored(a).y + t * (v.Stored(b).y - v.Stored(a).y));
+// Read off the table: y_A − y_B, a leg of the right triangle on A''B''; half
+// its hypotenuse, |AB| / 2; |CD|, the altitude, true on A''K.
+double DepthDifference() { return P[A].y - P[B].y; }
+double HalfAB() {
+    return 0.5 * std::sqrt(DepthDifference() * DepthDifference() + std::pow(P[A].x - P[B].x, 2) +
+                           std::pow(P[A].z - P[B].z, 2));
+}
+double TrueCD() { return std::hypot(P[A].x - P[K].x, P[A].z - P[K].z); }
+
+// -------------------------------------------------------------- construction
+// A given point: its x from LeftX, its frontal y from GroundY and its plan
+// below that, in units of the construction.
+void GivenPoint(int i, Pt3 p) {
+    P[i].x = LeftX + p.x * Unit;
+    P[i].z = GroundY + p.z * Unit;
+    P[i].y = P[i].z + p.y * Unit;
+}
+// The pair of ticks from a towards b, at DoubleTickShares, into `into`.
+void SetDoubleTick(const View& v, int a, int b, PointFamily into) {
+    int k = 0;
+    for (const double t : DoubleTickShares) Lerp(v, into(k++), a, b, t);
+}
+
+// D the midpoint of AB, where the altitude's horizontal h meets it; E on
+// the leg y_A − y_B turned from B'' ⊥ A''B'', so that A''E is |AB|; K on the
+// circles of radius |AB| / 2 about E and about the midpoint O of A''E, so
+// that A''K is the altitude |CD|; C' at |CD| from D' ⊥ A'B', C'' on h''.
+void Construct() {
+    GivenPoint(A, AGiven);
+    GivenPoint(B, BGiven);
+    SetMidpoint(f, D, A, B);
+    SetMidpoint(h, D, A, B);
+    f.Set(HStart, P[A].x + HStartPastA, P[D].z);
+    f.Set(HEnd, P[B].x - HEndShortOfB * Unit, P[D].z);
+    f.Set(E, PointAlong(f.Stored(B), -1 / f.Slope(A, B), DepthDifference(), LargerX));
+    SetMidpoint(f, TickE, B, E);
+    SetMidpoint(f, O, A, E);
+    const double half = HalfAB();
+    f.Set(K, IntersectCircles(f.Stored(O), half, f.Stored(E), half).a);
+    const Crossings common = IntersectCircles(f.Stored(K), KArcRadius, f.Stored(E), half);
+    f.Set(ArcStart, common.a);
+    f.Set(ArcEnd, common.b);
+    h.Set(C, PointAlong(h.Stored(D), -1 / h.Slope(A, B), TrueCD(), SmallerX));
+    P[C].z = P[D].z;
+    SetDoubleTick(h, D, C, TicksPlanCD);
+    SetDoubleTick(f, A, K, TicksTrueCD);
+}
+
+// The right-angle signs at B'' (A''B'' and the leg B''E) and at D' (A'B'
+// and D'C').
+RightAngleCorners SignAtB() {
+    const double k = f.Slope(A, B);
+    return SignCornersAt(f, B, {k, SmallerX}, {-1 / k, LargerX}, SignSide);
+}
+RightAngleCorners SignAtD() {
+    const double k = h.Slope(A, B);
+    return SignCornersAt(h, D, {k, SmallerX}, {-1 / k, SmallerX}, SignSide);
+}
+
+// -------------------------------------------------------------------- steps
+// A pair of ticks kept in the table.
+void DoubleTick(const View& v, PointFamily ticks) {
+    for (const int tick : ticks) {
         Select(TickPen);
-        v.Tick(into(k), -4, 7, 4, -7);
+        v.Tick(tick, -4, 7, 4, -7);
     }
 }
 
 void LabelCD() { h.Labels(20, Times, Italic, {{D, -40, -88, "|CD|"}}); }
 
 void MarkAtD() {
-    h.Path(ThinPen(Black), {SignAtD, SignAtDCorner, SignAtDEnd});
-    h.Dots(ThinPen(Black), ColorBrush(Black), {SignAtDDot}, 2);
+    const RightAngleCorners sign = SignAtD();
+    h.Path(ThinPen(Black), {sign.from, sign.corner, sign.to});
+    h.Dots(ThinPen(Black), ColorBrush(Black), {sign.dot}, SignDot);
 }
 
 void Given() {
+    Construct();
     SetCaption("    14.24  Построить  равносторонний  треугольник");
-    const double q = 2.4;  // design units per unit of the construction
-    P[A].x = LeftX;
-    P[A].z = GroundY + 30 * q;
-    P[A].y = P[A].z + 155 * q;
-    P[B].x = LeftX + 90 * q;
-    P[B].z = GroundY - 15 * q;
-    P[B].y = P[B].z + 140 * q;
-    P[D].x = (P[A].x + P[B].x) / 2;
-    P[D].z = (P[A].z + P[B].z) / 2;
-    P[D].y = (P[A].y + P[B].y) / 2;
-    // h'' starts 5 units right of A.
-    P[HStart].x = P[A].x + 5;
-    P[HEnd].x = P[B].x - 5 * q;
-    FrontSlopeAB = f.Slope(A, B);
-    PlanSlopeAB = h.Slope(A, B);
-    h.Line(AltitudePen, Pt{P[HStart].x, P[D].z}, Pt{P[HEnd].x, P[D].z});
+    f.Line(AltitudePen, HStart, HEnd);
     f.Line(SidePen, A, B);
     h.Line(A, B);
     f.Dots(PointPen, ColorBrush(White), {f.Stored(D), h.Stored(D), h.Stored(A), h.Stored(B), f.Stored(A), f.Stored(B)});
     SelectTextColour(BlackText);
     f.Labels(20, Times, Italic, {{A, 2, -27, "A''"}, {B, 10, -12, "B''"}, {D, 2, 3, "D''"}});
     h.Labels(20, Times, Italic, {{A, -8, 4, "A'"}, {B, 10, -20, "B'"}, {D, 2, 3, "D'"}});
-    f.Labels(20, Times, Italic, {{Pt{P[HEnd].x, P[D].z}, -10, 3, "h''"}});
+    f.Labels(20, Times, Italic, {{HEnd, -10, 3, "h''"}});
     Text14_24Page1();
 }
 
 void DifferenceOfDepths() {
-    DepthDifference = P[A].y - P[B].y;
-    const double x = P[B].x + 35;
-    h.Line(ExtensionPen, h.Stored(A), Pt{P[B].x + 40, P[A].y});
-    h.Line(h.Stored(B), Pt{P[B].x + 40, P[B].y});
+    const double x = P[B].x + DimensionRightOfB;
+    h.Line(ExtensionPen, h.Stored(A), Pt{P[B].x + ExtensionRightOfB, P[A].y});
+    h.Line(h.Stored(B), Pt{P[B].x + ExtensionRightOfB, P[B].y});
     h.Line(DimensionPen, Pt{x, P[A].y}, Pt{x, P[B].y});
     h.Dots(PointPen, ColorBrush(White), {A, B});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    h.ArrowHead(Pt{x, P[A].y}, 200, 12, 0, 2);
-    h.ArrowHead(Pt{x, P[B].y}, 200, 12, 1, 2);
+    h.ArrowHead(Pt{x, P[A].y}, UprightSlope, ArrowLength, 0, 2);
+    h.ArrowHead(Pt{x, P[B].y}, UprightSlope, ArrowLength, 1, 2);
     const Pt at = {P[B].x - 30, P[D].y + 4};
     h.Labels(20, Times, Italic, {{at, 0, 0, "y   −  y"}});
     h.Labels(15, Times, Italic, {{at, 7, 10, "A"}, {at, 51, 10, "B"}});
@@ -172,34 +223,26 @@ void DifferenceOfDepths() {
 }
 
 void PointE() {
-    f.Set(E, PointAlong({P[B].x, P[B].z}, -1 / FrontSlopeAB, DepthDifference, LargerX));  // E
-    f.Set(TickE, (P[B].x + P[E].x) / 2, (P[B].z + P[E].z) / 2);
     f.Line(DimensionPen, B, E);
     f.Dots(PointPen, ColorBrush(White), {B});
     Select(TickPen);
     f.Tick(TickE, -7, 0, 7, 0);
-    const double x = P[B].x + 35;
+    const double x = P[B].x + DimensionRightOfB;
     h.Line(Pt{x - 7, P[D].y - 2}, Pt{x + 7, P[D].y + 2});
-    f.RightAngleSign(CornersIntoTable(f, B, {FrontSlopeAB, SmallerX}, {-1 / FrontSlopeAB, LargerX}, SignAtB, 13), 2);
+    f.RightAngleSign(SignAtB(), SignDot);
 }
 
 void TrueLengthAB() {
-    HalfAB = 0.5 *
-             std::sqrt(DepthDifference * DepthDifference + std::pow(P[A].x - P[B].x, 2) + std::pow(P[A].z - P[B].z, 2));
     f.Line(ThickPen(Red), A, E);
     f.Dots(PointPen, ColorBrush(White), {A});
     f.Labels(20, Times, Italic, {{A, 120, -15, "|AB|"}});
 }
 
 void ApexK() {
-    f.Set(O, (P[A].x + P[E].x) / 2, (P[A].z + P[E].z) / 2);                            // O
-    f.Set(K, IntersectCircles({P[O].x, P[O].z}, HalfAB, {P[E].x, P[E].z}, HalfAB).a);  // K
-    const Crossings common = IntersectCircles({P[K].x, P[K].z}, 40, {P[E].x, P[E].z}, HalfAB);
-    f.Set(ArcStart, common.a);
-    f.Set(ArcEnd, common.b);
     Select(ThinPen(Red));
-    f.ArcInDesignBox(Pt{P[O].x, P[O].z}, HalfAB, Pt{P[A].x, P[A].z}, Pt{P[E].x, P[E].z});
-    f.ArcInDesignBox(Pt{P[E].x, P[E].z}, HalfAB, Pt{P[ArcStart].x, P[ArcStart].z}, Pt{P[ArcEnd].x, P[ArcEnd].z});
+    const double half = HalfAB();
+    f.ArcInDesignBox(f.Stored(O), half, f.Stored(A), f.Stored(E));
+    f.ArcInDesignBox(f.Stored(E), half, f.Stored(ArcStart), f.Stored(ArcEnd));
     f.Dots(ThinPen(Red), ColorBrush(White), {O}, 2);
     f.Line(ThickPen(Red), E, K);
     f.Labels(20, Times, Italic, {{Pt{P[A].x + 160, P[K].z - 70}, 0, 0, "0.5 |AB|"}});
@@ -207,17 +250,15 @@ void ApexK() {
 }
 
 void TrueHeightCD() {
-    TrueCD = std::hypot(P[A].x - P[K].x, P[A].z - P[K].z);  // |CD|
     f.Line(AltitudePen, A, K);
     f.Dots(PointPen, ColorBrush(White), {A});
 }
 
 void PlanOfC() {
-    h.Set(C, PointAlong({P[D].x, P[D].y}, -1 / PlanSlopeAB, TrueCD, SmallerX));  // C'
     h.Line(AltitudePen, D, C);
-    DoubleTick(h, D, C, TicksPlanCD);
-    DoubleTick(f, A, K, TicksTrueCD);
-    h.RightAngleSign(CornersIntoTable(h, D, {PlanSlopeAB, SmallerX}, {-1 / PlanSlopeAB, SmallerX}, SignAtD, 13), 2);
+    DoubleTick(h, TicksPlanCD);
+    DoubleTick(f, TicksTrueCD);
+    h.RightAngleSign(SignAtD(), SignDot);
     h.Dots(PointPen, ColorBrush(White), {D, C});
     h.Labels(20, Times, Italic, {{C, -23, -12, "C'"}});
     LabelCD();
@@ -230,33 +271,30 @@ void TrianglePlan() {
 }
 
 void FrontOfC() {
-    h.Line(ThickLinkPen, h.Stored(C), Pt{P[C].x, P[D].z});
-    h.Line(AltitudePen, Pt{P[HStart].x, P[D].z}, Pt{P[C].x, P[D].z});
-    h.Dots(PointPen, ColorBrush(White), {Pt{P[C].x, P[D].z}, h.Stored(C)});
-    h.Labels(20, Times, Italic, {{Pt{P[C].x, P[D].z}, -23, -12, "C''"}});
+    h.Line(ThickLinkPen, h.Stored(C), f.Stored(C));
+    f.Line(AltitudePen, HStart, C);
+    h.Dots(PointPen, ColorBrush(White), {f.Stored(C), h.Stored(C)});
+    f.Labels(20, Times, Italic, {{C, -23, -12, "C''"}});
 }
 
 void TriangleFront() {
-    f.Path(SidePen, {f.Stored(A), Pt{P[C].x, P[D].z}, f.Stored(B)});
-    f.Dots(PointPen, ColorBrush(White), {Pt{P[C].x, P[D].z}, f.Stored(A), f.Stored(B)});
+    f.Path(SidePen, {f.Stored(A), f.Stored(C), f.Stored(B)});
+    f.Dots(PointPen, ColorBrush(White), {f.Stored(C), f.Stored(A), f.Stored(B)});
 }
 
 void Triangle() {
-    // The triangle's frontal view (0-2) and plan (3-5).
-    const Pt corners[] = {f.Stored(A), f.Stored(B), Pt{P[C].x, P[D].z}, h.Stored(A), h.Stored(B), h.Stored(C)};
     Select(SidePen);
     Select(FaceBrush);
-    f.Polygon(&corners[0], 3);
-    h.Polygon(&corners[3], 3);
-    f.Line(AltitudePen, f.Stored(D), Pt{P[C].x, P[D].z});
+    f.Polygon({A, B, C});
+    h.Polygon({A, B, C});
+    f.Line(AltitudePen, f.Stored(D), f.Stored(C));
     h.Line(D, C);
     Select(TickPen);
     h.Tick(TicksPlanCD(0), -4, 7, 4, -7);
     h.Tick(TicksPlanCD(1), -4, 7, 4, -7);
     MarkAtD();
     f.Dots(PointPen, ColorBrush(White),
-           {Pt{P[C].x, P[D].z}, f.Stored(A), f.Stored(B), f.Stored(D), h.Stored(C), h.Stored(A), h.Stored(B),
-            h.Stored(D)});
+           {f.Stored(C), f.Stored(A), f.Stored(B), f.Stored(D), h.Stored(C), h.Stored(A), h.Stored(B), h.Stored(D)});
     LabelCD();
     // The label of A'' stands inside the frontal triangle: the fill would
     // leave the vertex unnamed.

@@ -17,16 +17,20 @@ using namespace square_on_diagonal14_27;
 
 namespace {
 
+// ------------------------------------------------------------------ givens
 // The design y the given points' heights (up) and depths (down) are
-// measured from, and the x they are laid out from.
-constexpr double GroundY = 190, LeftX = 80;
-
-double DeltaZ;       // Δz
-double TrueAO;       // |AO|
-double FrontSlopeF;  // f'', to which a'' is parallel
-double PlanSlopeH;   // h', to which a' is perpendicular
-double PlanSlopeA;   // a'
-
+// measured from, the x they are laid out from and the design units of a
+// unit of the construction; the common point of h and f on GroundY in the
+// front, HFDepth below it in the plan; the ends of f'' and h' from it, the
+// x at which h'' and f' end; a's start from it (its depth from h''s end);
+// a'' and a' drawn this far past the x of f'''s end and of h'''s end; all in
+// units of the construction.
+constexpr double GroundY = 190, LeftX = 80, Unit = 0.97;
+constexpr double HFDepth = 110, HFrontEndX = 200, FPlanEndX = 210, AEndsPast = 20;
+constexpr Pt FEndFromMeet = {170, -145}, HEndFromMeet = {110, 175};
+constexpr Pt3 AStartFromMeet = {40, 5, 20};
+// The right-angle sign between a' and h': its sides and dot.
+constexpr double SignSide = 13, SignDot = 2;
 
 const View h(DesignUnits, P, Projection::Plan);   // X, Y: the horizontal view
 const View f(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
@@ -129,72 +133,92 @@ const PageDescription Page5 = {.height = Ch14Body,
                                .setLines = Page5Runs};
 MORLIN_PAGE("14.27", Page5);
 
-Pt OnePlan() { return Pt{P[A].x, P[O].y}; }  // 1'
-Pt Above() { return Pt{P[O].x, P[A].z}; }    // O's link at the level of A
+// Read off the table: f'', to which a'' is parallel, and h', to which a' is
+// perpendicular; Δz = z_A − z_O; |AO|, the hypotenuse A'T.
+double FrontSlopeF() { return f.Slope(FEnd, HFMeet); }
+double PlanSlopeH() { return h.Slope(HEnd, HFMeet); }
+double DeltaZ() { return P[A].z - P[O].z; }
+double TrueAO() { return std::hypot(P[T].y - P[O].y, P[T].x - P[O].x); }
+Pt Above() { return Pt{P[O].x, P[A].z}; }  // O's link at the level of A
+
+// -------------------------------------------------------------- construction
+// A = a ∩ h (a'' ∥ f''); 1' on h' under A''; O' on a' level with 1', O'' on
+// a''; T at Δz from A' along h', so that O'T is |AO|; B and D on the
+// horizontal h through O at |AO| from it; C opposite A across O.
+void Construct() {
+    P[HFMeet] = {LeftX, GroundY + HFDepth * Unit, GroundY};
+    f.Set(FEnd, P[HFMeet].x + FEndFromMeet.x * Unit, P[HFMeet].z + FEndFromMeet.y * Unit);
+    h.Set(HEnd, P[HFMeet].x + HEndFromMeet.x * Unit, P[HFMeet].y + HEndFromMeet.y * Unit);
+    f.Set(HFrontEnd, P[HFMeet].x + HFrontEndX * Unit, P[HFMeet].z);
+    h.Set(FPlanEnd, P[HFMeet].x + FPlanEndX * Unit, P[HFMeet].y);
+    P[LineAStart].x = P[HFMeet].x + AStartFromMeet.x * Unit;
+    P[LineAStart].z = P[HFMeet].z + AStartFromMeet.z * Unit;
+    P[LineAStart].y = P[HEnd].y + AStartFromMeet.y * Unit;
+    const double kF = FrontSlopeF(), kH = PlanSlopeH();
+    PointAtX(f, LineAFrontEnd, LineAStart, kF, P[FEnd].x + AEndsPast * Unit);
+    P[LineAPlanEnd].x = P[HFrontEnd].x + AEndsPast * Unit;
+    P[LineAPlanEnd].y = P[LineAStart].y - (P[LineAPlanEnd].x - P[LineAStart].x) / kH;  // a' ⊥ h'
+    f.Set(A, PointAtY(f.Stored(LineAStart), kF, P[HFMeet].z));
+    PointAtX(h, A, LineAStart, h.Slope(LineAPlanEnd, LineAStart), P[A].x);
+    h.Meet(SignFoot, HFMeet, kH, LineAStart, -1 / kH);
+    h.Set(One, PointAtX(h.Stored(HFMeet), kH, P[A].x));
+    P[O].y = P[One].y;
+    P[O].x = P[LineAStart].x - (P[O].y - P[LineAStart].y) * kH;  // on a' ⊥ h'
+    PointAtX(f, O, LineAStart, kF, P[O].x);
+    h.Set(T, PointAlong(h.Stored(A), kH, DeltaZ(), LargerX));
+    const Crossings pointsDAndB = PointsAlong(h.Stored(O), kH, TrueAO());
+    h.Set(B, pointsDAndB.b);
+    h.Set(D, pointsDAndB.a);
+    P[B].z = P[O].z;
+    P[D].z = P[O].z;
+    P[C].x = 2 * P[O].x - P[A].x;
+    P[C].z = 2 * P[O].z - P[A].z;
+    P[C].y = 2 * P[O].y - P[A].y;
+}
+
+// The right-angle sign between a' and h', at their foot.
+RightAngleCorners SignAtFoot() {
+    const double k = PlanSlopeH();
+    return SignCornersAt(h, SignFoot, {k, SmallerX}, {-1 / k, LargerX}, SignSide);
+}
+
+// -------------------------------------------------------------------- steps
 
 void Given() {
+    Construct();
     SetCaption("    14.27  Построить  квадрат");
-    const double s = 0.97;  // design units per unit of the construction
-    P[HFMeet].x = LeftX;
-    P[HFMeet].z = GroundY;
-    P[HFMeet].y = GroundY + 110 * s;
-    P[FEnd].x = P[HFMeet].x + 170 * s;
-    P[FEnd].z = P[HFMeet].z - 145 * s;
-    P[HEnd].x = P[HFMeet].x + 110 * s;
-    P[HEnd].y = P[HFMeet].y + 175 * s;
-    P[HFrontEnd].x = P[HFMeet].x + 200 * s;
-    P[FPlanEnd].x = P[HFMeet].x + 210 * s;
-    P[LineAStart].x = P[HFMeet].x + 40 * s;
-    P[LineAStart].z = P[HFMeet].z + 20 * s;
-    P[LineAStart].y = P[HEnd].y + 5 * s;
-    FrontSlopeF = (P[HFMeet].z - P[FEnd].z) / (P[HFMeet].x - P[FEnd].x);
-    PlanSlopeH = (P[HFMeet].y - P[HEnd].y) / (P[HFMeet].x - P[HEnd].x);
-    P[LineAFrontEnd].x = P[FEnd].x + 20 * s;
-    PointAtX(f, LineAFrontEnd, LineAStart, FrontSlopeF, P[LineAFrontEnd].x);
-    P[LineAPlanEnd].x = P[HFrontEnd].x + 20 * s;
-    P[LineAPlanEnd].y = P[LineAStart].y - (P[LineAPlanEnd].x - P[LineAStart].x) / PlanSlopeH;
-    PlanSlopeA = (P[LineAStart].y - P[LineAPlanEnd].y) / (P[LineAStart].x - P[LineAPlanEnd].x);
-    P[A].x = P[LineAStart].x + (P[HFMeet].z - P[LineAStart].z) / FrontSlopeF;
-    P[A].z = P[HFMeet].z;
-    PointAtX(h, A, LineAStart, PlanSlopeA, P[A].x);
     Select(GivenPen);
-    f.Path({f.Stored(FEnd), f.Stored(HFMeet), Pt{P[HFrontEnd].x, P[HFMeet].z}});
-    h.Path({h.Stored(HEnd), h.Stored(HFMeet), Pt{P[FPlanEnd].x, P[HFMeet].y}});
+    f.Path({f.Stored(FEnd), f.Stored(HFMeet), f.Stored(HFrontEnd)});
+    h.Path({h.Stored(HEnd), h.Stored(HFMeet), h.Stored(FPlanEnd)});
     f.Line(LineAStart, LineAFrontEnd);
     h.Line(LineAStart, LineAPlanEnd);
     TwoViewLink(ThickLinkPen, h, f, HFMeet);
     TwoViewLink(h, f, A);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(HFMeet), f.Stored(HFMeet), f.Stored(A), h.Stored(A)});
-    // The right-angle sign between a' and h'.
-    h.Meet(SignFoot, HFMeet, PlanSlopeH, LineAStart, -1 / PlanSlopeH);
-    h.RightAngleSign(CornersIntoTable(h, SignFoot, {PlanSlopeH, SmallerX}, {-1 / PlanSlopeH, LargerX}, SignAtFoot, 13),
-                     2);
+    h.RightAngleSign(SignAtFoot(), SignDot);
     SelectTextColour(BlackText);
     f.Labels(20, Times, Italic, {{FEnd, -20, -15, "f''"}, {LineAFrontEnd, -70, 28, "a''"}, {A, 9, 4, "A''"}});
-    h.Labels(20, Times, Italic, {{Pt{P[FPlanEnd].x, P[HFMeet].y}, -10, -25, "f'"}});
-    f.Labels(20, Times, Italic, {{Pt{P[HFrontEnd].x, P[HFMeet].z}, -5, -22, "h''"}});
+    h.Labels(20, Times, Italic, {{FPlanEnd, -10, -25, "f'"}});
+    f.Labels(20, Times, Italic, {{HFrontEnd, -5, -22, "h''"}});
     h.Labels(20, Times, Italic, {{HEnd, 7, -18, "h'"}, {LineAPlanEnd, -100, 60, "a'"}, {A, -23, -14, "A'"}});
     Text14_27Page1();
 }
 
 void PointOnePlan() {
-    P[O].y = P[HFMeet].y + (P[A].x - P[HFMeet].x) * PlanSlopeH;  // 1', on h' below A''
     Select(ThickPen(Teal));
-    h.Line(OnePlan(), Pt{P[FPlanEnd].x, P[O].y});
+    h.Line(h.Stored(One), Pt{P[FPlanEnd].x, P[O].y});
     f.Line(LineAStart, LineAFrontEnd);
-    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {OnePlan(), f.Stored(A)});
-    h.Labels(16, Times, Regular, {{OnePlan(), -20, -8, "1'"}});
+    f.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(One), f.Stored(A)});
+    h.Labels(16, Times, Regular, {{h.Stored(One), -20, -8, "1'"}});
     Text14_27Page2();
 }
 
 void CentrePlan() {
-    P[O].x = P[LineAStart].x - (P[O].y - P[LineAStart].y) * PlanSlopeH;  // O'
     h.Dots(ThinPen(Red), ColorBrush(Red), {O});
     h.Labels(19, Times, Italic, {{O, 3, -24, "O'"}});
 }
 
 void CentreFront() {
-    P[O].z = P[LineAStart].z + (P[O].x - P[LineAStart].x) * FrontSlopeF;  // O''
     TwoViewLink(ThickLinkPen, h, f, O);
     f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(O), h.Stored(O)});
     f.Labels(19, Times, Italic, {{O, 5, 2, "O''"}});
@@ -202,8 +226,6 @@ void CentreFront() {
 }
 
 void HeightDifference() {
-    DeltaZ = P[A].z - P[O].z;                                             // Δz
-    h.Set(T, PointAlong({P[A].x, P[A].y}, PlanSlopeH, DeltaZ, LargerX));  // T
     f.Line(ThickPen(White), Above(), f.Stored(O));
     f.Line(ThickPen(Olive), Above(), f.Stored(O));
     f.Dots(ThinPen(Red), ColorBrush(Red), {O});
@@ -220,12 +242,8 @@ void TrueLengthAO() {
 }
 
 void PlanOfB() {
-    TrueAO = std::hypot(P[T].y - P[O].y, P[T].x - P[O].x);  // |AO|
-    const Crossings pointsDAndB = PointsAlong({P[O].x, P[O].y}, PlanSlopeH, TrueAO);
-    h.Set(B, pointsDAndB.b);
-    h.Set(D, pointsDAndB.a);
     Select(ThinPen(Purple));
-    h.ArcInDesignBox(Pt{P[O].x, P[O].y}, TrueAO, Pt{P[T].x, P[T].y}, Pt{P[B].x, P[B].y});
+    h.ArcInDesignBox(h.Stored(O), TrueAO(), h.Stored(T), h.Stored(B));
     h.Line(GivenPen, O, B);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     h.Dots(ThinPen(Red), ColorBrush(Red), {O});
@@ -234,8 +252,6 @@ void PlanOfB() {
 }
 
 void FrontOfB() {
-    P[B].z = P[O].z;
-    P[D].z = P[O].z;
     TwoViewLink(ThickLinkPen, h, f, B);
     f.Line(GivenPen, O, B);
     f.Dots(ThinPen(Red), ColorBrush(Red), {O});
@@ -254,9 +270,6 @@ void VertexD() {
 }
 
 void VertexC() {
-    P[C].x = 2 * P[O].x - P[A].x;
-    P[C].z = 2 * P[O].z - P[A].z;
-    P[C].y = 2 * P[O].y - P[A].y;
     Select(ThickPen(White));
     f.Line(LineAStart, LineAFrontEnd);
     h.Line(LineAStart, LineAPlanEnd);

@@ -18,16 +18,26 @@ using namespace square_level_diagonal14_28;
 
 namespace {
 
+// ------------------------------------------------------------------ givens
 // The design y the given points' heights (up) and depths (down) are
-// measured from, and the x they are laid out from.
-constexpr double GroundY = 215, LeftX = 220;
-
-double R;             // R, the side over √2
-double DeltaZ;        // Δz
-double LeaderSlopeR;  // the leader of R
-double PlanSlopeAC;   // A'C'
-double FrontSlopeAC;  // A''C''
-
+// measured from, the x they are laid out from and the design units of a
+// unit of the construction; A on GroundY in the front, ADepth below it in
+// the plan, C' from A'; the given side |AB| drawn from SideStart as the leg
+// of a right isosceles triangle whose hypotenuse is the diagonal 2R; all
+// in units of the construction.
+constexpr double GroundY = 215, LeftX = 220, Unit = 1.4;
+constexpr double ADepth = 100, Side = 120;
+constexpr Pt CFromA = {-50, 100}, SideStart0 = {540, 520};
+// The ticks on the triangle's legs at these shares of the way from
+// SideStart to the diagonal's end (across and down); R's leader at this
+// angle, this far past the circle, its shelf; Δz's leader; the dimension
+// Δz left of C''; the arrowheads' length and the slope of their upright
+// line; the right-angle signs: their sides and dots.
+constexpr double TickShareAcross = 0.7, TickShareDown = 0.4;
+constexpr double RLeaderAngle = 120, RLeaderPast = 30, ShelfLength = 20;
+constexpr Pt DeltaZLeaderBend = {40, -40}, DeltaZLeaderEnd = {65, -40};
+constexpr double DimensionLeftOfC = 20, ExtensionLeftOfC = 25, ArrowLength = 8, UprightSlope = 200;
+constexpr double SignSide = 13, SignDot = 2;
 
 // clang-format off
 const SetLine Page1Runs[] = {
@@ -113,21 +123,52 @@ MORLIN_PAGE("14.28", Page4);
 const View h(DesignUnits, P, Projection::Plan);   // the horizontal view
 const View f(DesignUnits, P, Projection::Front);  // the frontal view
 
+// Read off the table: R, half the diagonal 2R = |AB|·√2; Δz = |A'T|.
+double R() { return Side * Unit / std::sqrt(2.0); }
+double DeltaZ() { return std::hypot(P[T].x - P[A].x, P[T].y - P[A].y); }
+// The right angle of the triangle on the given side.
 Pt SideEnd() { return Pt{P[DiagonalEnd].x, P[SideStart].y}; }
 
+// -------------------------------------------------------------- construction
+// O the midpoint of A'C'; B' and D' at R from O' on the normal to A'C'; T
+// on the circle about O' on A''s normal, so that A'T is Δz; O'' Δz below
+// A'', C'' on A''O'', B'' and D'' level with O''.
+void Construct() {
+    P[A] = {LeftX, GroundY + ADepth * Unit, GroundY};
+    h.Set(C, P[A].x + CFromA.x * Unit, P[A].y + CFromA.y * Unit);
+    h.Set(SideStart, SideStart0);
+    h.Set(DiagonalEnd, P[SideStart].x + Side * Unit, P[SideStart].y - Side * Unit);
+    P[LegTicks].x = (1 - TickShareAcross) * P[SideStart].x + TickShareAcross * P[DiagonalEnd].x;
+    P[LegTicks].y = (1 - TickShareDown) * P[SideStart].y + TickShareDown * P[DiagonalEnd].y;
+    SetMidpoint(h, O, A, C);
+    SetMidpoint(h, TicksAO, A, O);
+    SetMidpoint(h, TicksOC, O, C);
+    const double kAC = h.Slope(A, C), r = R();
+    const Crossings pointsBAndD = PointsAlong(h.Stored(O), -1 / kAC, r);
+    h.Set(B, pointsBAndD.a);
+    h.Set(D, pointsBAndD.b);
+    const double a = Radians(RLeaderAngle);
+    h.Set(RArrowTip, P[O].x + r * std::cos(a), P[O].y - r * std::sin(a));
+    h.Set(RLeaderBend, P[O].x + (r + RLeaderPast) * std::cos(a), P[O].y - (r + RLeaderPast) * std::sin(a));
+    h.Set(T, IntersectLineCircle(h.Stored(O), r, h.Stored(A), -1 / kAC).b);
+    SetMidpoint(h, DeltaZLeader, A, T);
+    P[O].z = P[A].z - DeltaZ();
+    PointAtX(f, C, A, f.Slope(A, O), P[C].x);
+    P[B].z = P[O].z;
+    P[D].z = P[O].z;
+}
+
+// The right-angle sign at O' between B'D' and A'C'.
+RightAngleCorners SignAtO() {
+    const double k = h.Slope(A, C);
+    return SignCornersAt(h, O, {-1 / k, SmallerX}, {k, SmallerX}, SignSide);
+}
+
+// -------------------------------------------------------------------- steps
+
 void Given() {
+    Construct();
     SetCaption("    14.28  Построить  квадрат");
-    const double s = 1.4;  // design units per unit of the construction
-    P[A].x = LeftX;
-    P[A].z = GroundY;
-    P[A].y = P[A].z + 100 * s;
-    P[C].x = P[A].x - 50 * s;
-    P[C].y = P[A].y + 100 * s;
-    P[SideStart].x = 540;
-    P[SideStart].y = 520;
-    P[DiagonalEnd].x = P[SideStart].x + 120 * s;
-    P[DiagonalEnd].y = P[SideStart].y - 120 * s;
-    R = 120 * s / std::sqrt(2.0);  // R
     h.Line(GivenPen, A, C);
     h.Line(ThickPen(Teal), h.Stored(SideStart), SideEnd());
     TwoViewLink(ThickLinkPen, f, h, A);
@@ -139,8 +180,6 @@ void Given() {
 }
 
 void Diagonals() {
-    P[LegTicks].x = 0.3 * P[SideStart].x + 0.7 * P[DiagonalEnd].x;
-    P[LegTicks].y = 0.6 * P[SideStart].y + 0.4 * P[DiagonalEnd].y;
     h.Line(ThickPen(Teal), SideEnd(), h.Stored(DiagonalEnd));
     Select(ThickPen(Red));
     h.PathTo(SideStart);
@@ -148,17 +187,14 @@ void Diagonals() {
     Select(ColorBrush(Black));
     h.Line(Pt{P[LegTicks].x - 2, P[SideStart].y - 6}, Pt{P[LegTicks].x + 2, P[SideStart].y + 6});
     h.Line(Pt{P[DiagonalEnd].x - 6, P[LegTicks].y - 2}, Pt{P[DiagonalEnd].x + 6, P[LegTicks].y + 2});
-    h.Path({Pt{P[DiagonalEnd].x - 13, P[SideStart].y}, Pt{P[DiagonalEnd].x - 13, P[SideStart].y - 13},
-            Pt{P[DiagonalEnd].x, P[SideStart].y - 13}});
-    h.Dots({Pt{P[DiagonalEnd].x - 6.5, P[SideStart].y - 6.5}}, 2);
+    h.Path({Pt{P[DiagonalEnd].x - SignSide, P[SideStart].y}, Pt{P[DiagonalEnd].x - SignSide, P[SideStart].y - SignSide},
+            Pt{P[DiagonalEnd].x, P[SideStart].y - SignSide}});
+    h.Dots({Pt{P[DiagonalEnd].x - SignSide / 2, P[SideStart].y - SignSide / 2}}, SignDot);
     h.Labels(20, Times, Italic, {{SideStart, -75, -95, "2R = |BD| = |AC|"}});
     Text14_28Page2();
 }
 
 void CentrePlan() {
-    h.Set(O, (P[A].x + P[C].x) / 2, (P[A].y + P[C].y) / 2);  // O'
-    h.Set(TicksAO, (P[A].x + P[O].x) / 2, (P[A].y + P[O].y) / 2);
-    h.Set(TicksOC, (P[O].x + P[C].x) / 2, (P[O].y + P[C].y) / 2);
     Select(ThinPen(Black));
     for (int e : {TicksAO, TicksOC}) {
         const double sx = e == TicksAO ? 2 : -2, sy = e == TicksAO ? -4 : 4;
@@ -171,23 +207,16 @@ void CentrePlan() {
 }
 
 void PlansOfBD() {
-    PlanSlopeAC = h.Slope(A, C);
-    const Crossings pointsBAndD = PointsAlong({P[O].x, P[O].y}, -1 / PlanSlopeAC, R);
-    h.Set(B, pointsBAndD.a);  // B'
-    h.Set(D, pointsBAndD.b);  // D'
-    const double a = Radians(120);
-    h.Set(RArrowTip, P[O].x + R * std::cos(a), P[O].y - R * std::sin(a));
-    h.Set(RLeaderBend, P[O].x + (R + 30) * std::cos(a), P[O].y - (R + 30) * std::sin(a));
-    LeaderSlopeR = h.Slope(RArrowTip, RLeaderBend);
     h.Line(GivenPen, B, D);
     Select(ThinPen(Red));
     h.Dots({O});
-    h.EllipseOutline(h.Stored(O), R);
+    h.EllipseOutline(h.Stored(O), R());
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, D});
-    h.Path(ThinPen(Black), {h.Stored(RArrowTip), h.Stored(RLeaderBend), Pt{P[RLeaderBend].x - 20, P[RLeaderBend].y}});
+    h.Path(ThinPen(Black),
+           {h.Stored(RArrowTip), h.Stored(RLeaderBend), Pt{P[RLeaderBend].x - ShelfLength, P[RLeaderBend].y}});
     Select(ColorBrush(Black));
-    h.ArrowHead(h.Stored(RArrowTip), LeaderSlopeR, 8, 0, 2);
-    h.RightAngleSign(CornersIntoTable(h, O, {-1 / PlanSlopeAC, SmallerX}, {PlanSlopeAC, SmallerX}, SignAtO, 13), 2);
+    h.ArrowHead(h.Stored(RArrowTip), h.Slope(RArrowTip, RLeaderBend), ArrowLength, 0, 2);
+    h.RightAngleSign(SignAtO(), SignDot);
     h.Labels(20, Times, Italic, {{B, -22, -12, "B'"}, {D, -2, 5, "D'"}, {RLeaderBend, -14, -21, "R"}});
 }
 
@@ -197,11 +226,8 @@ void SquarePlan() {
 }
 
 void HeightDifference() {
-    h.Set(T, IntersectLineCircle({P[O].x, P[O].y}, R, {P[A].x, P[A].y}, -1 / PlanSlopeAC).b);  // T
-    h.Set(DeltaZLeader, (P[A].x + P[T].x) / 2, (P[A].y + P[T].y) / 2);
-    DeltaZ = std::hypot(P[T].x - P[A].x, P[T].y - P[A].y);  // Δz
-    h.Path(ThinPen(Black), {h.Stored(DeltaZLeader), Pt{P[DeltaZLeader].x + 40, P[DeltaZLeader].y - 40},
-                            Pt{P[DeltaZLeader].x + 65, P[DeltaZLeader].y - 40}});
+    const Pt leader = h.Stored(DeltaZLeader);
+    h.Path(ThinPen(Black), {leader, leader + DeltaZLeaderBend, leader + DeltaZLeaderEnd});
     h.Line(ThickPen(Olive), A, T);
     h.Line(DashedPen(Blue), O, T);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
@@ -212,18 +238,17 @@ void HeightDifference() {
 }
 
 void CentreFront() {
-    P[O].z = P[A].z - DeltaZ;  // O''
     const Pt level = Pt{P[O].x, P[A].z};
     h.Line(ThickLinkPen, h.Stored(O), level);
     f.Line(ThickPen(Olive), level, f.Stored(O));
-    const double x = P[C].x - 20;
+    const double x = P[C].x - DimensionLeftOfC;
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    f.Line(f.Stored(A), Pt{P[C].x - 25, P[A].z});
-    f.Line(f.Stored(O), Pt{P[C].x - 25, P[O].z});
+    f.Line(f.Stored(A), Pt{P[C].x - ExtensionLeftOfC, P[A].z});
+    f.Line(f.Stored(O), Pt{P[C].x - ExtensionLeftOfC, P[O].z});
     f.Line(Pt{x, P[A].z}, Pt{x, P[O].z});
-    f.ArrowHead(Pt{x, P[A].z}, 200, 8, 0, 2);
-    f.ArrowHead(Pt{x, P[O].z}, 200, 8, 1, 2);
+    f.ArrowHead(Pt{x, P[A].z}, UprightSlope, ArrowLength, 0, 2);
+    f.ArrowHead(Pt{x, P[O].z}, UprightSlope, ArrowLength, 1, 2);
     h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(O), f.Stored(O)});
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     f.Labels(20, Times, Italic, {{O, 3, -21, "O''"}});
@@ -232,8 +257,6 @@ void CentreFront() {
 }
 
 void FrontOfC() {
-    FrontSlopeAC = f.Slope(A, O);
-    P[C].z = P[A].z + (P[C].x - P[A].x) * FrontSlopeAC;  // C''
     TwoViewLink(ThickLinkPen, h, f, C);
     f.Line(GivenPen, A, C);
     Select(ThinPen(Red));
@@ -243,8 +266,6 @@ void FrontOfC() {
 }
 
 void FrontsOfBD() {
-    P[B].z = P[O].z;
-    P[D].z = P[O].z;
     TwoViewLink(ThickLinkPen, h, f, B);
     TwoViewLink(h, f, D);
     f.Line(GivenPen, D, B);

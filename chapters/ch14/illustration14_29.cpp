@@ -16,18 +16,70 @@ using namespace rhombus_on_diagonal14_29;
 
 namespace {
 
-// The x the given points are laid out from.
-constexpr double LeftX = 110;
-
-double HeightA;         // the height of A, signed
-double HeightC;         // the height of C, signed
-double PlanSlopeGamma;  // the slope of Gamma', to which X14 is parallel
-double NewSlopeAC;      // the slope of A4C4, to which B4D4 is perpendicular
-double PlanSlopeAC;     // the slope of A'C'
+// ------------------------------------------------------------------ givens
+// The x the given points are laid out from and the design units of a unit
+// of the construction; A by its height above X12 and its depth below it, C
+// from A (x, depth, height), Γ''s start (its x from A', its depth from C')
+// and Γ' along itself; all in units of the construction.
+constexpr double LeftX = 110, Unit = 1.12;
+constexpr double AHeight = 30, ADepth = 30;
+constexpr Pt3 CFromA = {100, 100, 70};
+constexpr Pt GammaStartFrom = {30, 60}, GammaAlong = {150, -60};
+// X12 drawn from AxisFrom to AxisTo; X14 ∥ Γ' at this distance from C', drawn
+// this far each way from C's link and on past its start by this share.
+constexpr double AxisFrom = 25, AxisTo = 290, X14FromC = 50, X14Reach = 120, X14StartBeyond = 0.3;
+// The right-angle sign at O4: its side and dot.
+constexpr double SignSide = 13, SignDot = 2;
 
 
 const View h(DesignUnits, P, Projection::Plan);   // the horizontal view and П4
 const View f(DesignUnits, P, Projection::Front);  // the frontal view
+
+// Read off the table: Γ', to which X14 is parallel.
+double PlanSlopeGamma() { return h.Slope(GammaStart, GammaEnd); }
+
+// -------------------------------------------------------------- construction
+// On П4 ∥ Γ (X14 ∥ Γ'), A4 and C4 at the heights of A and C from X14; O4
+// their midpoint, B4 on X14 with O4B4 ⊥ A4C4, D4 opposite it across O4;
+// O, B and D carried back on their links, B'' on X12, O'' midway, D''
+// opposite B'' across O''.
+void Construct() {
+    P[A] = {LeftX, AxisY + ADepth * Unit, AxisY - AHeight * Unit};
+    P[C].x = P[A].x + CFromA.x * Unit;
+    P[C].z = P[A].z - CFromA.z * Unit;
+    P[C].y = P[A].y + CFromA.y * Unit;
+    h.Set(GammaStart, P[A].x + GammaStartFrom.x * Unit, P[C].y + GammaStartFrom.y * Unit);
+    h.Set(GammaEnd, P[GammaStart].x + GammaAlong.x * Unit, P[GammaStart].y + GammaAlong.y * Unit);
+    const double kG = PlanSlopeGamma();
+    h.Set(CLinkOnX14, PointAlong(h.Stored(C), -1 / kG, X14FromC, LargerX));
+    const Crossings axisX14Ends = PointsAlong(h.Stored(CLinkOnX14), kG, X14Reach);
+    h.Set(X14End, axisX14Ends.b);
+    h.Set(X14Start, (1 + X14StartBeyond) * axisX14Ends.a.x - X14StartBeyond * P[X14End].x,
+          (1 + X14StartBeyond) * axisX14Ends.a.y - X14StartBeyond * P[X14End].y);
+    h.Meet(ALinkOnX14, A, -1 / kG, X14End, kG);
+    // The signed heights: the solver squares the radius.
+    h.Set(A4, PointAlong(h.Stored(ALinkOnX14), -1 / kG, P[A].z - AxisY, LargerX));
+    h.Set(C4, PointAlong(h.Stored(CLinkOnX14), -1 / kG, P[C].z - AxisY, LargerX));
+    SetMidpoint(h, O4, A4, C4);
+    SetMidpoint(h, TickOnA4O4, A4, O4);
+    SetMidpoint(h, TickOnC4O4, C4, O4);
+    h.Meet(B4, O4, -1 / h.Slope(A4, C4), X14End, kG);
+    h.Set(D4, 2 * P[O4].x - P[B4].x, 2 * P[O4].y - P[B4].y);
+    h.Meet(O, O4, -1 / kG, A, h.Slope(A, C));
+    h.Meet(B, B4, -1 / kG, O, kG);
+    h.Meet(D, D4, -1 / kG, O, kG);
+    P[B].z = AxisY;
+    P[O].z = (P[A].z + P[C].z) / 2;
+    P[D].z = 2 * P[O].z - P[B].z;
+}
+
+// The right-angle sign at O4 between B4D4 and A4C4.
+RightAngleCorners SignAtO4() {
+    const double k = h.Slope(A4, C4);
+    return SignCornersAt(h, O4, {-1 / k, LargerX}, {k, LargerX}, SignSide);
+}
+
+// -------------------------------------------------------------------- steps
 
 // clang-format off
 const SetLine Page1Runs[] = {
@@ -101,19 +153,9 @@ void BarredPlanLabel(int i, double dx, double dy, double b0, double b1, const ch
 }
 
 void Given() {
+    Construct();
     SetCaption("    14.29  Построить  ромб");
-    const double s = 1.12;  // design units per unit of the construction
-    P[A].x = LeftX;
-    P[A].z = AxisY - 30 * s;
-    P[A].y = AxisY + 30 * s;
-    P[C].x = P[A].x + 100 * s;
-    P[C].z = P[A].z - 70 * s;
-    P[C].y = P[A].y + 100 * s;
-    P[GammaStart].x = P[A].x + 30 * s;
-    P[GammaStart].y = P[C].y + 60 * s;
-    P[GammaEnd].x = P[GammaStart].x + 150 * s;
-    P[GammaEnd].y = P[GammaStart].y - 60 * s;
-    h.Line(ThinPen(Black), Pt{25, AxisY}, Pt{290, AxisY});
+    h.Line(ThinPen(Black), Pt{AxisFrom, AxisY}, Pt{AxisTo, AxisY});
     TwoViewLink(ThickLinkPen, f, h, A);
     TwoViewLink(f, h, C);
     Select(GivenPen);
@@ -131,11 +173,6 @@ void Given() {
 }
 
 void Idea() {
-    PlanSlopeGamma = h.Slope(GammaStart, GammaEnd);
-    h.Set(CLinkOnX14, PointAlong({P[C].x, P[C].y}, -1 / PlanSlopeGamma, 50, LargerX));
-    const Crossings axisX14Ends = PointsAlong({P[CLinkOnX14].x, P[CLinkOnX14].y}, PlanSlopeGamma, 120);
-    h.Set(X14End, axisX14Ends.b);
-    h.Set(X14Start, 1.3 * axisX14Ends.a.x - 0.3 * P[X14End].x, 1.3 * axisX14Ends.a.y - 0.3 * P[X14End].y);
     h.Line(ThinPen(Black), X14Start, X14End);
     h.TurnedLabel(20, Symbol, Regular, 232, X14Start, -5, -25, "Х");
     h.TurnedLabel(20, Symbol, Regular, 232, X14Start, 7, 0, "Х");
@@ -145,12 +182,6 @@ void Idea() {
 }
 
 void ImagesOnPi4() {
-    HeightA = P[A].z - AxisY;
-    HeightC = P[C].z - AxisY;
-    h.Meet(ALinkOnX14, A, -1 / PlanSlopeGamma, X14End, PlanSlopeGamma);
-    // The signed heights: the solver squares the radius.
-    h.Set(A4, PointAlong({P[ALinkOnX14].x, P[ALinkOnX14].y}, -1 / PlanSlopeGamma, HeightA, LargerX));
-    h.Set(C4, PointAlong({P[CLinkOnX14].x, P[CLinkOnX14].y}, -1 / PlanSlopeGamma, HeightC, LargerX));
     Select(ThickPen(White));
     f.Line(f.Stored(C), Pt{P[C].x, AxisY});
     f.Line(f.Stored(A), Pt{P[A].x, AxisY});
@@ -171,9 +202,6 @@ void ImagesOnPi4() {
 }
 
 void MidpointO4() {
-    h.Set(O4, (P[A4].x + P[C4].x) / 2, (P[A4].y + P[C4].y) / 2);
-    h.Set(TickOnA4O4, (P[A4].x + P[O4].x) / 2, (P[A4].y + P[O4].y) / 2);
-    h.Set(TickOnC4O4, (P[C4].x + P[O4].x) / 2, (P[C4].y + P[O4].y) / 2);
     Select(TickPen);
     h.Tick(TickOnA4O4, -2, 7, 2, -7);
     h.Tick(TickOnC4O4, -2, 7, 2, -7);
@@ -182,17 +210,14 @@ void MidpointO4() {
 }
 
 void VertexB4() {
-    NewSlopeAC = h.Slope(A4, C4);
-    h.Meet(B4, O4, -1 / NewSlopeAC, X14End, PlanSlopeGamma);  // on X14
     h.Line(GivenPen, O4, B4);
-    h.RightAngleSign(CornersIntoTable(h, O4, {-1 / NewSlopeAC, LargerX}, {NewSlopeAC, LargerX}, SignAtO4, 13), 2);
+    h.RightAngleSign(SignAtO4(), SignDot);
     h.Dots(ThinPen(Red), ColorBrush(Red), {O4});
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {B4});
     BarredPlanLabel(B4, 5, 3, 5, 23, "B''");
 }
 
 void VertexD4() {
-    h.Set(D4, 2 * P[O4].x - P[B4].x, 2 * P[O4].y - P[B4].y);
     h.Line(GivenPen, O4, D4);
     h.Dots(ThinPen(Red), ColorBrush(Red), {O4});
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {D4});
@@ -205,16 +230,12 @@ void RhombusOnPi4() {
 }
 
 void PlanOfO() {
-    PlanSlopeAC = h.Slope(A, C);
-    h.Meet(O, O4, -1 / PlanSlopeGamma, A, PlanSlopeAC);
     h.Line(ThickLinkPen, O4, O);
     h.Dots(ThinPen(Red), ColorBrush(Red), {O4, O});
     h.Labels(20, Times, Italic, {{O, 3, -24, "O'"}});
 }
 
 void PlansOfBD() {
-    h.Meet(B, B4, -1 / PlanSlopeGamma, O, PlanSlopeGamma);
-    h.Meet(D, D4, -1 / PlanSlopeGamma, O, PlanSlopeGamma);
     Select(ThickLinkPen);
     h.Line(B4, B);
     h.Line(D4, D);
@@ -225,8 +246,6 @@ void PlansOfBD() {
 }
 
 void FrontsOfBO() {
-    P[B].z = AxisY;  // B'' on the axis
-    P[O].z = (P[A].z + P[C].z) / 2;
     Select(ThickLinkPen);
     TwoViewLink(h, f, B);
     TwoViewLink(h, f, O);
@@ -236,7 +255,6 @@ void FrontsOfBO() {
 }
 
 void FrontOfD() {
-    P[D].z = 2 * P[O].z - P[B].z;
     TwoViewLink(ThickLinkPen, h, f, D);
     f.Line(GivenPen, D, B);
     f.Dots(ThinPen(Red), ColorBrush(Red), {O});

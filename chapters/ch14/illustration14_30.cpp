@@ -18,21 +18,69 @@ using namespace rhombus14_30;
 
 namespace {
 
-// The axis X (design y) and the x the given points are laid out from.
-constexpr double AxisY = 373, LeftX = 150;
-
-double DepthA;        // the depth of A
-double DepthC;        // the depth of C
-double DepthB;        // the depth of B, B4 from the new axis
-double FrontSlopeAC;  // A''C'' (the new axis is parallel to it)
-double NewSlopeAC;    // A4C4
-double Unit;          // design units per unit of the construction
-
-
+// ------------------------------------------------------------------ givens
+// The axis X (design y), the x the given points are laid out from and the
+// design units of a unit of the construction; A by its height above X and
+// its depth below it, B'' from A'', C from B (x) and A (depth, height); all
+// in units of the construction.
+constexpr double AxisY = 373, LeftX = 150, Unit = 1.7;
+constexpr double AHeight = 50, ADepth = 50;
+constexpr Pt BFromA = {30, 70};
+constexpr Pt3 CFrom = {50, 20, 30};
+// X12 drawn this far past A and C; X42 ∥ A''C'' this far from B'', drawn
+// this far each way; the pairs of ticks on B''O'' and O''D'' this share of
+// the way from B'' to O'' and from O'' to D'' (the rest, 1 − TickShare,
+// written as the weights were); the right-angle sign at O4: its side and
+// dot.
+constexpr double X12Past = 40, X42FromB = 20, X42Reach = 150, TickShare = 0.55, TickRest = 0.45;
+constexpr double SignSide = 13, SignDot = 2;
 constexpr Pen DistancePen = ThickPen(DarkGreen);
 
 const View h(DesignUnits, P, Projection::Plan);   // the horizontal view and the new one
 const View f(DesignUnits, P, Projection::Front);  // the frontal view
+
+// -------------------------------------------------------------- construction
+// O the midpoint of AC, D'' opposite B'' across O''; on П4 ⊥ П2 with X42 ∥
+// A''C'', A4 and C4 at the depths of A and C, O4 their midpoint, B4 on the
+// normal to A4C4 at O4 and on B's link; B' at B4's distance from X42, D'
+// opposite B' across O'.
+void Construct() {
+    P[A] = {LeftX, AxisY + ADepth * Unit, AxisY - AHeight * Unit};
+    f.Set(B, P[A].x + BFromA.x * Unit, P[A].z - BFromA.y * Unit);
+    P[C].x = P[B].x + CFrom.x * Unit;
+    P[C].z = P[A].z - CFrom.z * Unit;
+    P[C].y = P[A].y + CFrom.y * Unit;
+    SetMidpoint(f, O, A, C);
+    SetMidpoint(h, O, A, C);
+    SetMidpoint(f, TickAO, A, O);
+    SetMidpoint(f, TickOC, C, O);
+    f.Set(D, 2 * P[O].x - P[B].x, 2 * P[O].z - P[B].z);
+    f.Set(TicksBO, TickRest * P[B].x + TickShare * P[O].x, TickRest * P[B].z + TickShare * P[O].z);
+    f.Set(TicksOD, TickShare * P[D].x + TickRest * P[O].x, TickShare * P[D].z + TickRest * P[O].z);
+    h.Set(X12Start, P[A].x - X12Past * Unit, AxisY);
+    P[X12End].x = P[C].x + X12Past * Unit;
+    const double kAC = f.Slope(A, C);
+    h.Set(BOnX4, PointAlong(f.Stored(B), -1 / kAC, X42FromB, SmallerX));
+    const Crossings x4StartAndEnd = PointsAlong(h.Stored(BOnX4), kAC, X42Reach);
+    h.Set(X4Start, x4StartAndEnd.a);
+    h.Set(X4End, x4StartAndEnd.b);
+    h.Set(AFoot, IntersectLines(h.Stored(X4End), kAC, f.Stored(A), -1 / kAC));
+    h.Set(CFoot, IntersectLines(h.Stored(X4End), kAC, f.Stored(C), -1 / kAC));
+    h.Set(ANew, PointAlong(h.Stored(AFoot), -1 / kAC, P[A].y - AxisY, SmallerX));
+    h.Set(CNew, PointAlong(h.Stored(CFoot), -1 / kAC, P[C].y - AxisY, SmallerX));
+    SetMidpoint(h, ONew, ANew, CNew);
+    h.Set(BNew, IntersectLines(h.Stored(ONew), -1 / h.Slope(ANew, CNew), f.Stored(B), -1 / kAC));
+    P[B].y = AxisY + std::hypot(P[BNew].y - P[BOnX4].y, P[BNew].x - P[BOnX4].x);
+    P[D].y = 2 * P[O].y - P[B].y;
+}
+
+// The right-angle sign at O4 between B4O4 and A4C4.
+RightAngleCorners SignAtO4() {
+    const double k = h.Slope(ANew, CNew);
+    return SignCornersAt(h, ONew, {-1 / k, LargerX}, {k, LargerX}, SignSide);
+}
+
+// -------------------------------------------------------------------- steps
 
 // clang-format off
 const SetLine Page1Runs[] = {
@@ -94,17 +142,8 @@ void BarredNewLabel(int i, double dx, double dy, double b0, double b1, const cha
 }
 
 void Given() {
+    Construct();
     SetCaption("    14.30  Достроить  проекции  ромба");
-    Unit = 1.7;
-    const double s = Unit;
-    P[A].x = LeftX;
-    P[A].z = AxisY - 50 * s;
-    P[A].y = AxisY + 50 * s;
-    P[B].x = P[A].x + 30 * s;
-    P[B].z = P[A].z - 70 * s;
-    P[C].x = P[B].x + 50 * s;
-    P[C].z = P[A].z - 30 * s;
-    P[C].y = P[A].y + 20 * s;
     f.Path(GivenPen, {A, B, C});
     TwoViewLink(ThickLinkPen, f, h, A);
     TwoViewLink(f, h, C);
@@ -125,11 +164,6 @@ void Idea() {
 }
 
 void CentreO() {
-    P[O].x = (P[A].x + P[C].x) / 2;
-    P[O].z = (P[A].z + P[C].z) / 2;
-    P[O].y = (P[A].y + P[C].y) / 2;
-    f.Set(TickAO, (P[A].x + P[O].x) / 2, (P[A].z + P[O].z) / 2);
-    f.Set(TickOC, (P[C].x + P[O].x) / 2, (P[C].z + P[O].z) / 2);
     Select(TickPen);
     f.Tick(TickAO, 0, -6, 0, 6);
     f.Tick(TickOC, 0, -6, 0, 6);
@@ -148,9 +182,6 @@ void DiagonalFront() {
 }
 
 void FrontOfD() {
-    f.Set(D, 2 * P[O].x - P[B].x, 2 * P[O].z - P[B].z);  // D''
-    f.Set(TicksBO, 0.45 * P[B].x + 0.55 * P[O].x, 0.45 * P[B].z + 0.55 * P[O].z);
-    f.Set(TicksOD, 0.55 * P[D].x + 0.45 * P[O].x, 0.55 * P[D].z + 0.45 * P[O].z);
     f.Line(ThickPen(Teal), O, D);
     Select(TickPen);
     for (int t : {TicksBO, TicksOD}) {
@@ -168,33 +199,18 @@ void SidesFront() {
 }
 
 void AxisX12() {
-    P[X12Start].x = P[A].x - 40 * Unit;
-    P[X12Start].y = (P[A].z + P[A].y) / 2;
-    P[X12End].x = P[C].x + 40 * Unit;
     h.Line(ThinPen(Black), Pt{P[X12Start].x, P[X12Start].y}, Pt{P[X12End].x, P[X12Start].y});
     h.Labels(20, Times, Regular, {{Pt{P[X12Start].x + 5, P[X12Start].y - 25}, 0, 0, "X"}});
     h.Labels(15, Times, Regular, {{Pt{P[X12Start].x + 18, P[X12Start].y - 17}, 0, 0, "12"}});
 }
 
 void NewAxisX4() {
-    FrontSlopeAC = f.Slope(A, C);
-    h.Set(BOnX4, PointAlong({P[B].x, P[B].z}, -1 / FrontSlopeAC, 20, SmallerX));  // P, on the new axis
-    const Crossings x4StartAndEnd = PointsAlong({P[BOnX4].x, P[BOnX4].y}, FrontSlopeAC, 150);
-    h.Set(X4Start, x4StartAndEnd.a);
-    h.Set(X4End, x4StartAndEnd.b);
     h.Line(ThinPen(Black), X4Start, X4End);
     h.TurnedLabel(20, Times, Regular, 200, X4Start, -5, -30, "X");
     h.TurnedLabel(15, Times, Regular, 200, X4Start, 12, -24, "42");
 }
 
 void ImagesOnPi4() {
-    h.Set(AFoot, IntersectLines({P[X4End].x, P[X4End].y}, FrontSlopeAC, {P[A].x, P[A].z}, -1 / FrontSlopeAC));  // FA
-    h.Set(CFoot, IntersectLines({P[X4End].x, P[X4End].y}, FrontSlopeAC, {P[C].x, P[C].z}, -1 / FrontSlopeAC));  // FC
-    DepthA = P[A].y - AxisY;
-    DepthC = P[C].y - AxisY;
-    h.Set(ANew, PointAlong({P[AFoot].x, P[AFoot].y}, -1 / FrontSlopeAC, DepthA, SmallerX));  // A4
-    h.Set(CNew, PointAlong({P[CFoot].x, P[CFoot].y}, -1 / FrontSlopeAC, DepthC, SmallerX));  // C4
-    h.Set(ONew, (P[ANew].x + P[CNew].x) / 2, (P[ANew].y + P[CNew].y) / 2);                   // O4
     Select(ThickPen(White));
     h.Line(Pt{P[A].x, AxisY}, h.Stored(A));
     h.Line(Pt{P[C].x, AxisY}, h.Stored(C));
@@ -216,19 +232,15 @@ void ImagesOnPi4() {
 }
 
 void VertexB4() {
-    NewSlopeAC = h.Slope(ANew, CNew);
-    h.Set(BNew, IntersectLines({P[ONew].x, P[ONew].y}, -1 / NewSlopeAC, {P[B].x, P[B].z}, -1 / FrontSlopeAC));  // B4
     LineAcross(ThickLinkPen, f, B, h, BNew);
     h.Line(ThickPen(Teal), BNew, ONew);
-    h.RightAngleSign(CornersIntoTable(h, ONew, {-1 / NewSlopeAC, LargerX}, {NewSlopeAC, LargerX}, SignAtO, 13), 2);
+    h.RightAngleSign(SignAtO4(), SignDot);
     BarredNewLabel(BNew, -25, -3, -25, -10, "B'");
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(B), h.Stored(BNew)});
     h.Dots(ThinPen(Red), ColorBrush(Red), {ONew});
 }
 
 void PlanOfB() {
-    DepthB = std::hypot(P[BNew].y - P[BOnX4].y, P[BNew].x - P[BOnX4].x);
-    P[B].y = AxisY + DepthB;  // B'
     h.Line(ThickPen(White), BOnX4, BNew);
     h.Line(DistancePen, BOnX4, BNew);
     f.Line(ThickLinkPen, f.Stored(B), Pt{P[B].x, AxisY});
@@ -238,7 +250,6 @@ void PlanOfB() {
 }
 
 void PlanOfD() {
-    P[D].y = 2 * P[O].y - P[B].y;  // D'
     TwoViewLink(ThickLinkPen, f, h, D);
     h.Line(ThickPen(Teal), B, D);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {h.Stored(B), h.Stored(D), f.Stored(B)});

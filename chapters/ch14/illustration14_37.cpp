@@ -16,19 +16,58 @@ using namespace equally_inclined14_37;
 
 namespace {
 
+// ------------------------------------------------------------------ givens
 // The design y the given points' heights (up) and depths (down) are
-// measured from, and the x they are laid out from.
-constexpr double GroundY = 200, LeftX = 100;
-
-double MarkRadius;       // the arc 25 units about V
-double PlanSlopeQ;       // q' = V'A' (q'' is its mirror in the axis)
-double FrontSlopeA;      // a''
-double PlanSlopeA;       // a'
-double PlanSlopeOneTwo;  // 1'2'
-
+// measured from, the x they are laid out from and the design units of a
+// unit of the construction; a by its start (height and depth), the end of
+// a'' and of a' from it; A from the end of a'' (x) and a's start (depth,
+// height); all in units of the construction.
+constexpr double GroundY = 200, LeftX = 100, Unit = 1.7;
+constexpr double AStartHeight = 30, AStartDepth = 100;
+constexpr Pt AFrontEndFrom = {120, 70}, APlanEndFrom = {70, 90};
+constexpr Pt3 AFrom = {5, 45, 5};
+// V, where q meets the axis X12, this far right of A'; the angle's arc
+// about V; the axis drawn from before a's start to past V, the level lines
+// p through A from before A to past V; b drawn on past B and back past A by
+// these shares of AB.
+constexpr double VRightOfA = 50, ArcRadius = 25, AxisBeforeA = 55, LinesPastV = 30, LevelBeforeA = 50;
+constexpr double BPastB = 0.8, BPastA = 0.2;
 
 const View h(DesignUnits, P, Projection::Plan);   // X, Y: the horizontal view
 const View f(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
+
+// Read off the table: q' = V'A' (q'' its mirror in the axis); a'' and a'.
+double PlanSlopeQ() { return h.Slope(V, A); }
+double FrontSlopeA() { return f.Slope(LineAStart, LineAFrontEnd); }
+double PlanSlopeA() { return h.Slope(LineAStart, LineAPlanEnd); }
+
+// -------------------------------------------------------------- construction
+// q through A at α to both planes meets the axis in V; the plane of p (level
+// through A) and q cuts a in 1 and 2 (1 on p, 2 on q), and 1'2' meets a' in
+// B, where b crosses a.
+void Construct() {
+    P[LineAStart] = {LeftX, GroundY + AStartDepth * Unit, GroundY - AStartHeight * Unit};
+    f.Set(LineAFrontEnd, P[LineAStart].x + AFrontEndFrom.x * Unit, P[LineAStart].z - AFrontEndFrom.y * Unit);
+    h.Set(LineAPlanEnd, P[LineAStart].x + APlanEndFrom.x * Unit, P[LineAStart].y + APlanEndFrom.y * Unit);
+    P[A].x = P[LineAFrontEnd].x + AFrom.x * Unit;
+    P[A].z = P[LineAStart].z - AFrom.z * Unit;
+    P[A].y = P[LineAStart].y + AFrom.y * Unit;
+    h.Set(V, P[A].x + VRightOfA, (P[A].z + P[A].y) / 2);
+    const double kQ = PlanSlopeQ(), kA = FrontSlopeA();
+    h.Set(ArcOnQ, PointAlong(h.Stored(V), kQ, ArcRadius, SmallerX));
+    P[ArcOnQ].z = 2 * P[V].y - P[ArcOnQ].y;
+    h.Set(ArcOnAxis, P[V].x - ArcRadius, P[V].y);
+    f.Set(One, IntersectLines(f.Stored(LineAStart), kA, {0, P[A].z}, 0));
+    P[One].y = P[A].y;
+    f.Set(Two, IntersectLines(f.Stored(LineAStart), kA, f.Stored(A), -kQ));
+    PointAtX(h, Two, A, kQ, P[Two].x);
+    h.Meet(B, LineAStart, PlanSlopeA(), One, h.Slope(One, Two));
+    PointAtX(f, B, LineAStart, kA, P[B].x);
+    P[BEnd] = (1 + BPastB) * P[B] - BPastB * P[A];
+    P[BStart] = (1 + BPastA) * P[A] - BPastA * P[B];
+}
+
+// -------------------------------------------------------------------- steps
 
 
 // clang-format off
@@ -86,18 +125,8 @@ const PageDescription Page2 = {.height = Ch14Body,
 MORLIN_PAGE("14.37", Page2);
 
 void Given() {
+    Construct();
     SetCaption("    14.37  Равнонаклонённая  прямая,  пересекающая  данную");
-    const double s = 1.7;  // design units per unit of the construction
-    P[LineAStart].x = LeftX;
-    P[LineAStart].z = GroundY - 30 * s;
-    P[LineAStart].y = GroundY + 100 * s;
-    P[LineAFrontEnd].x = P[LineAStart].x + 120 * s;
-    P[LineAFrontEnd].z = P[LineAStart].z - 70 * s;
-    P[LineAPlanEnd].x = P[LineAStart].x + 70 * s;
-    P[LineAPlanEnd].y = P[LineAStart].y + 90 * s;
-    P[A].x = P[LineAFrontEnd].x + 5 * s;
-    P[A].z = P[LineAStart].z - 5 * s;
-    P[A].y = P[LineAStart].y + 45 * s;
     Select(GivenPen);
     f.Line(LineAStart, LineAFrontEnd);
     h.Line(LineAStart, LineAPlanEnd);
@@ -113,8 +142,7 @@ void Given() {
 }
 
 void AuxiliaryLineQ() {
-    h.Set(V, P[A].x + 50, (P[A].z + P[A].y) / 2);  // V: q meets the axis
-    h.Line(ThinPen(Black), Pt{P[LineAStart].x - 55, P[V].y}, Pt{P[V].x + 30, P[V].y});
+    h.Line(ThinPen(Black), Pt{P[LineAStart].x - AxisBeforeA, P[V].y}, Pt{P[V].x + LinesPastV, P[V].y});
     h.Labels(22, Symbol, Regular,
              {{Pt{P[LineAStart].x - 50, P[V].y + 3}, 0, 0, "P"}, {Pt{P[LineAStart].x - 50, P[V].y - 25}, 0, 0, "P"}});
     h.Labels(15, Times, Regular,
@@ -123,15 +151,10 @@ void AuxiliaryLineQ() {
 }
 
 void AnglePlan() {
-    PlanSlopeQ = h.Slope(V, A);
-    MarkRadius = 25;
-    h.Set(ArcOnQ, PointAlong({P[V].x, P[V].y}, PlanSlopeQ, MarkRadius, SmallerX));
-    P[ArcOnQ].z = 2 * P[V].y - P[ArcOnQ].y;
-    h.Set(ArcOnAxis, P[V].x - MarkRadius, P[V].y);
     h.Line(ThickPen(Teal), V, A);
     h.Dots(ThinPen(DarkBlue), NoBrush, {A, V});
     Select(ThinPen(Black));
-    h.ArcInDesignBox(Pt{P[V].x, P[V].y}, MarkRadius, Pt{P[ArcOnAxis].x, P[ArcOnAxis].y}, Pt{P[ArcOnQ].x, P[ArcOnQ].y});
+    h.ArcInDesignBox(h.Stored(V), ArcRadius, h.Stored(ArcOnAxis), h.Stored(ArcOnQ));
     h.Labels(22, Symbol, Regular, {{Pt{P[V].x - 36, P[V].y + 7}, 0, 0, "a"}});
     h.Labels(20, Times, Italic, {{Pt{P[V].x - 22, P[V].y + 80}, 0, 0, "q'"}});
 }
@@ -140,30 +163,21 @@ void AngleFront() {
     f.Line(ThickPen(Teal), f.Stored(A), h.Stored(V));
     f.Dots(ThinPen(DarkBlue), NoBrush, {f.Stored(A), h.Stored(V)});
     Select(ThinPen(Black));
-    h.ArcInDesignBox(Pt{P[V].x, P[V].y}, MarkRadius, Pt{P[ArcOnQ].x, P[ArcOnQ].z}, Pt{P[ArcOnAxis].x, P[ArcOnAxis].y});
+    h.ArcInDesignBox(h.Stored(V), ArcRadius, f.Stored(ArcOnQ), h.Stored(ArcOnAxis));
     h.Labels(22, Symbol, Regular, {{Pt{P[V].x - 36, P[V].y - 33}, 0, 0, "a"}});
     h.Labels(20, Times, Italic, {{Pt{P[V].x - 17, P[V].y - 90}, 0, 0, "q''"}});
 }
 
 void LevelLinesThroughA() {
     Select(ThickPen(Teal));
-    f.Line(Pt{P[A].x - 50, P[A].z}, Pt{P[V].x + 30, P[A].z});
-    h.Line(Pt{P[A].x - 50, P[A].y}, Pt{P[V].x + 30, P[A].y});
+    f.Line(Pt{P[A].x - LevelBeforeA, P[A].z}, Pt{P[V].x + LinesPastV, P[A].z});
+    h.Line(Pt{P[A].x - LevelBeforeA, P[A].y}, Pt{P[V].x + LinesPastV, P[A].y});
     f.Dots(ThinPen(DarkBlue), NoBrush, {f.Stored(A), h.Stored(A)});
     f.Labels(20, Times, Italic, {{Pt{P[V].x + 15, P[A].z - 25}, 0, 0, "p''"}});
     h.Labels(20, Times, Italic, {{Pt{P[V].x + 13, P[A].y + 2}, 0, 0, "p'"}});
 }
 
 void PointsOneTwoFront() {
-    FrontSlopeA = f.Slope(LineAStart, LineAFrontEnd);
-    const Pt one = IntersectLines({P[LineAStart].x, P[LineAStart].z}, FrontSlopeA, {0, P[A].z}, 0);
-    P[One].x = one.x;
-    P[One].z = one.y;   // 1''
-    P[One].y = P[A].y;  // 1'
-    const Pt two = IntersectLines({P[LineAStart].x, P[LineAStart].z}, FrontSlopeA, {P[A].x, P[A].z}, -PlanSlopeQ);
-    P[Two].x = two.x;
-    P[Two].z = two.y;                                      // 2''
-    P[Two].y = P[A].y + PlanSlopeQ * (P[Two].x - P[A].x);  // 2'
     Select(ThickPen(Teal));
     f.Line(A, One);
     f.Line(A, Two);
@@ -183,10 +197,6 @@ void PointsOneTwoPlan() {
 }
 
 void CrossingBPlan() {
-    PlanSlopeA = h.Slope(LineAStart, LineAPlanEnd);
-    PlanSlopeOneTwo = h.Slope(One, Two);
-    h.Meet(B, LineAStart, PlanSlopeA, One, PlanSlopeOneTwo);              // B'
-    P[B].z = P[LineAStart].z + FrontSlopeA * (P[B].x - P[LineAStart].x);  // B''
     h.Line(ThickPen(Red), One, Two);
     h.Dots(ThinPen(DarkBlue), NoBrush, {One, Two, B});
     h.Labels(20, Times, Italic, {{B, 6, -24, "B'"}});
@@ -199,12 +209,6 @@ void CrossingBFront() {
 }
 
 void LineB() {
-    P[BEnd].x = 1.8 * P[B].x - 0.8 * P[A].x;
-    P[BEnd].y = 1.8 * P[B].y - 0.8 * P[A].y;
-    P[BEnd].z = 1.8 * P[B].z - 0.8 * P[A].z;
-    P[BStart].x = 1.2 * P[A].x - 0.2 * P[B].x;
-    P[BStart].y = 1.2 * P[A].y - 0.2 * P[B].y;
-    P[BStart].z = 1.2 * P[A].z - 0.2 * P[B].z;
     Select(GivenPen);
     f.Line(BStart, BEnd);
     h.Line(BStart, BEnd);
@@ -219,7 +223,7 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-equally_inclined14_37::Findings equally_inclined14_37::Found() { return {PlanSlopeA}; }
+equally_inclined14_37::Findings equally_inclined14_37::Found() { return {PlanSlopeA()}; }
 
 void Text14_37Page1() { PrintPage(Page1); }
 void Text14_37Page2() { PrintPage(Page2); }

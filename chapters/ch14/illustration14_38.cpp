@@ -17,22 +17,60 @@ using namespace line_at_distance14_38;
 
 namespace {
 
+// ------------------------------------------------------------------ givens
 // The design y the given points' heights (up) and depths (down) are
-// measured from, and the x they are laid out from.
-constexpr double GroundY = 210, LeftX = 150;
+// measured from, the x they are laid out from and the design units of a
+// unit of the construction; A on GroundY in the front, ADepth below it in
+// the plan; b' by its start from A' and its end (its x from the start, its
+// depth from A'); all in units of the construction.
+constexpr double GroundY = 210, LeftX = 150, Unit = 1.7;
+constexpr double ADepth = 160;
+constexpr Pt BStartFromA = {50, 30}, BEndFrom = {100, -40};
+// The circle of the points at the distance R from A drawn this far wider
+// than |A'B'|, its arc from ArcAngle down to its mirror; R's leader at
+// LeaderAngle, this far past the circle, its shelf and arrowhead; b''2
+// drawn from this far right of b''1's start to this far short of b''s end;
+// the right-angle signs: their sides and dots.
+constexpr double RadiusPastB = 30, ArcAngle = 120, LeaderAngle = 105, LeaderPast = 35, ShelfLength = 65,
+                 ArrowLength = 10;
+constexpr double B2StartPast = 10, B2EndShort = 40, SignSide = 13, SignDot = 2;
 
-double PlanSlopeB;    // b'
-double FrontSlopeAB;  // A''B'', to which b'' is perpendicular
-double RadiusExtra;   // what the radius drawn adds to |A'B'|
-double Radius;        // the circle of the points B at the distance 20 from A
-double LeaderSlope;   // the radius R = 20 with its arrow
-
-constexpr int StepCount = 4;
 
 // The table in design units: X, Y the horizontal view, X, Z the frontal.
 
 const View h(DesignUnits, P, Projection::Plan);
 const View f(DesignUnits, P, Projection::Front);
+
+// Read off the table: the radius of the circle drawn about A''.
+double Radius() { return P[B].x - P[A].x + RadiusPastB; }
+
+// -------------------------------------------------------------- construction
+// B' on b' level with A'; B''1 and B''2 on the circle about A'' plumb over
+// B'; b''1 and b''2 through them perpendicular to A''B''1 and A''B''2.
+void Construct() {
+    P[A] = {LeftX, GroundY + ADepth * Unit, GroundY};
+    h.Set(BStart, P[A].x + BStartFromA.x * Unit, P[A].y + BStartFromA.y * Unit);
+    h.Set(BEnd, P[BStart].x + BEndFrom.x * Unit, P[A].y + BEndFrom.y * Unit);
+    h.Set(B, PointAtY(h.Stored(BStart), h.Slope(BEnd, BStart), P[A].y));
+    const double r = Radius(), arcStartAngle = Radians(ArcAngle), radiusAngle = Radians(LeaderAngle);
+    f.Set(ArcStart, P[A].x + r * std::cos(arcStartAngle), P[A].z + r * std::sin(arcStartAngle));
+    f.Set(ArcEnd, P[ArcStart].x, 2 * P[A].z - P[ArcStart].z);
+    f.Set(RArrowTip, P[A].x + r * std::cos(radiusAngle), P[A].z + r * std::sin(radiusAngle));
+    f.Set(RLeaderBend, P[A].x + (r + LeaderPast) * std::cos(radiusAngle),
+          P[A].z + (r + LeaderPast) * std::sin(radiusAngle));
+    P[B1].z = P[A].z + ClampedRoot(r * r - (P[B].x - P[A].x) * (P[B].x - P[A].x));
+    P[B2].z = 2 * P[A].z - P[B1].z;
+    P[B1].x = P[B2].x = P[B].x;
+    const double k = f.Slope(A, B1);
+    P[BStart].z = P[B1].z - (P[BStart].x - P[B].x) / k;
+    P[B2End].x = P[BEnd].x - B2EndShort;
+    f.Set(B1End, P[B2End].x, P[B1].z - (P[B2End].x - P[B].x) / k);
+    P[B2Start].x = P[BStart].x + B2StartPast;
+    P[B2Start].z = P[B2].z + (P[B2Start].x - P[B].x) / k;
+    P[B2End].z = P[B2].z + (P[B2End].x - P[B].x) / k;
+}
+
+// -------------------------------------------------------------------- steps
 
 
 // clang-format off
@@ -94,18 +132,8 @@ const PageDescription Page2Text = {.height = Ch14Body,
 MORLIN_PAGE("14.38", Page2Text);
 
 void Given() {
+    Construct();
     SetCaption("    14.38  Найти  фронтальную  проекцию  прямой");
-    const double s = 1.7;  // design units per unit of the construction
-    P[A].x = LeftX;
-    P[A].z = GroundY;
-    P[A].y = GroundY + 160 * s;
-    P[BStart].x = P[A].x + 50 * s;
-    P[BStart].y = P[A].y + 30 * s;
-    P[BEnd].x = P[BStart].x + 100 * s;
-    P[BEnd].y = P[A].y - 40 * s;
-    PlanSlopeB = (P[BStart].y - P[BEnd].y) / (P[BStart].x - P[BEnd].x);
-    P[B].x = P[BStart].x + (P[A].y - P[BStart].y) / PlanSlopeB;
-    P[B].y = P[A].y;
     h.Line(ThickPen(DarkBlue), BStart, BEnd);  // b'
     TwoViewLink(ThickPen(Green), f, h, A);     // the link line of A
     h.Line(ThinPen(Red), A, B);                // A'B'
@@ -120,25 +148,14 @@ void Given() {
 }
 
 void SphereOfRadius20() {
-    RadiusExtra = 30;
-    Radius = P[B].x - P[A].x + RadiusExtra;
-    const double arcStartAngle = Radians(120), radiusAngle = Radians(105);
-    P[ArcStart].x = P[A].x + Radius * std::cos(arcStartAngle);
-    P[ArcStart].z = P[A].z + Radius * std::sin(arcStartAngle);
-    P[ArcEnd].x = P[ArcStart].x;
-    P[ArcEnd].z = 2 * P[A].z - P[ArcStart].z;
-    P[RArrowTip].x = P[A].x + Radius * std::cos(radiusAngle);
-    P[RArrowTip].z = P[A].z + Radius * std::sin(radiusAngle);
-    P[RLeaderBend].x = P[A].x + (Radius + 35) * std::cos(radiusAngle);
-    P[RLeaderBend].z = P[A].z + (Radius + 35) * std::sin(radiusAngle);
-    LeaderSlope = (P[RArrowTip].z - P[A].z) / (P[RArrowTip].x - P[A].x);
     Select(ThickPen(Red));
-    f.Arc(f.Stored(A), Radius, Radius, f.Stored(ArcStart), f.Stored(ArcEnd));
+    const double r = Radius();
+    f.Arc(f.Stored(A), r, r, f.Stored(ArcStart), f.Stored(ArcEnd));
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     f.Path(
-        {f.Stored(A), f.Stored(RLeaderBend), Pt{P[RLeaderBend].x - 65, P[RLeaderBend].z}});  // the radius and its shelf
-    f.ArrowHead(f.Stored(RArrowTip), LeaderSlope, 10, 1, 2);
+        {f.Stored(A), f.Stored(RLeaderBend), Pt{P[RLeaderBend].x - ShelfLength, P[RLeaderBend].z}});  // with its shelf
+    f.ArrowHead(f.Stored(RArrowTip), f.Slope(A, RArrowTip), ArrowLength, 1, 2);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
     f.Dots({A});
@@ -147,9 +164,6 @@ void SphereOfRadius20() {
 }
 
 void PointsB1B2() {
-    P[B1].z = P[A].z + ClampedRoot(Radius * Radius - (P[B].x - P[A].x) * (P[B].x - P[A].x));
-    P[B2].z = 2 * P[A].z - P[B1].z;
-    P[B1].x = P[B2].x = P[B].x;
     LineAcross(ThickPen(Green), h, B, f, B2);
     Select(ThinPen(DarkBlue));
     h.Dots({B});
@@ -159,28 +173,21 @@ void PointsB1B2() {
 }
 
 void FrontsOfB() {
-    FrontSlopeAB = (P[B1].z - P[A].z) / (P[B].x - P[A].x);
-    P[BStart].z = P[B1].z - (P[BStart].x - P[B].x) / FrontSlopeAB;
-    P[B2End].x = P[BEnd].x - 40;
-    P[BEnd].z = P[B1].z - (P[B2End].x - P[B].x) / FrontSlopeAB;
-    P[B2Start].x = P[BStart].x + 10;
-    P[B2Start].z = P[B2].z + (P[B2Start].x - P[B].x) / FrontSlopeAB;
-    P[B2End].z = P[B2].z + (P[B2End].x - P[B].x) / FrontSlopeAB;
+    const double k = f.Slope(A, B1);
     f.Line(ThinPen(Red), A, B1);
     f.Line(A, B2);
     Select(ThickPen(DarkBlue));
-    f.Line(f.Stored(BStart), Pt{P[B2End].x, P[BEnd].z});  // b''1
-    f.Line(B2Start, B2End);                               // b''2
+    f.Line(BStart, B1End);   // b''1
+    f.Line(B2Start, B2End);  // b''2
     Select(ThinPen(DarkBlue));
     f.Dots({B1, B2, A});
-    f.RightAngleSign(SignOnRoots{f.Stored(B1), FrontSlopeAB, -1 / FrontSlopeAB, 13, {SmallerX, SmallerX, SmallerX}}, 2);
-    f.RightAngleSign(SignOnRoots{f.Stored(B2), -FrontSlopeAB, 1 / FrontSlopeAB, 13, {SmallerX, SmallerX, SmallerX}}, 2);
-    f.Labels(20, Times, Italic, {{Pt{P[B2End].x, P[BEnd].z}, 0, 7, "b''"}, {f.Stored(B2End), -2, -30, "b''"}});
-    f.Labels(15, Times, Regular, {{Pt{P[B2End].x, P[BEnd].z}, 9, 17, "1"}, {f.Stored(B2End), 7, -20, "2"}});
+    f.RightAngleSign(SignOnRoots{f.Stored(B1), k, -1 / k, SignSide, {SmallerX, SmallerX, SmallerX}}, SignDot);
+    f.RightAngleSign(SignOnRoots{f.Stored(B2), -k, 1 / k, SignSide, {SmallerX, SmallerX, SmallerX}}, SignDot);
+    f.Labels(20, Times, Italic, {{f.Stored(B1End), 0, 7, "b''"}, {f.Stored(B2End), -2, -30, "b''"}});
+    f.Labels(15, Times, Regular, {{f.Stored(B1End), 9, 17, "1"}, {f.Stored(B2End), 7, -20, "2"}});
 }
 
 const StepRoutine Steps[] = {Given, SphereOfRadius20, PointsB1B2, FrontsOfB};
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 

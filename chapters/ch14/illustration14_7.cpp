@@ -18,13 +18,6 @@ using namespace equidistant_point14_7;
 
 namespace {
 
-double FrontSlopeF;      // f''
-double FrontSlopeA;      // a''
-double PlanSlopeA;       // a'
-double PlanSlopeOneTwo;  // 1'2'
-double PlanSlopeH1;      // h1' and h2', parallel in the plan
-
-constexpr int StepCount = 14;
 
 // ------------------------------------------------------------------ pages
 
@@ -183,12 +176,61 @@ const PageDescription Page5 = {.height = Ch14BodyWide,
 MORLIN_PAGE("14.7", Page5);
 
 // ---------------------------------------------------------------- drawing
-// The height of the axis X, the plan below it and the frontal view above.
-constexpr double AxisY = 250;
+// ------------------------------------------------------------------ givens
+// The height of the axis X, the plan below it and the frontal view above,
+// and where the axis ends; the given lines h1, h2 and a by their ends: x,
+// height above X and depth below it (h2''s end takes its depth from h2' ∥
+// h1').
+constexpr double AxisY = 250, AxisEnd = 400;
+struct GivenEnd {
+    int entry;
+    double x, height, depth;
+};
+constexpr GivenEnd GivenEnds[] = {{H1Start, 70, 25, 230}, {H1End, 220, 25, 130},      {H2Start, 40, 85, 180},
+                                  {H2End, 200, 85, 0},    {LineAStart, 230, 140, 55}, {LineAEnd, 350, 35, 200}};
+// b' drawn down to the plan's level y BEndY; a'' drawn on to this far short
+// of 1''; the right-angle signs: their sides and dots, the dot of the sign
+// at L'' set a unit right of the square's middle.
+constexpr double BEndY = 560, AFrontShortOfOne = 20, SignSide = 13, SignDot = 2;
+constexpr Pt FrontSignDotNudge = {1, 0};
 // The two views of the problem's points: the plan (X, Y) and the frontal
 // view (X, Z).
 const View h(DesignUnits, P, Projection::Plan);
 const View f(DesignUnits, P, Projection::Front);
+
+// Read off the table: h1' and h2', parallel in the plan; f''; a'' and a'.
+double PlanSlopeH1() { return h.Slope(H1Start, H1End); }
+double FrontSlopeF() { return f.Slope(H2Start, FEnd); }
+double FrontSlopeA() { return f.Slope(LineAStart, LineAEnd); }
+
+// -------------------------------------------------------------- construction
+// f from h2's first end across to h1 (level in the plan), L its midpoint;
+// h3 through L ∥ h1, h2 and b through L ⊥ them (b' ⊥ h3', b'' ⊥ f''); the
+// plane of h3 and b cuts a in 1 (on b) and 2 (on h3), and 1'2' meets a' in
+// M.
+void Construct() {
+    for (const GivenEnd& end : GivenEnds) SetAxisPoint(h, f, AxisY, end.entry, end.x, end.height, end.depth);
+    const double k = PlanSlopeH1();
+    PointAtX(h, H2End, H2Start, k, P[H2End].x);
+    h.Set(FEnd, PointAtY(h.Stored(H1End), k, P[H2Start].y));
+    P[FEnd].z = P[H1Start].z;
+    SetMidpoint(h, L, H2Start, FEnd);
+    SetMidpoint(f, L, H2Start, FEnd);
+    PointAtX(h, H3End, L, k, P[LineAEnd].x);
+    P[H3End].z = P[L].z;
+    h.Set(BEnd, Meet(h.Stored(L), -1 / k, Pt{0, BEndY}, 0));
+    const double kF = FrontSlopeF(), kA = FrontSlopeA();
+    P[BEnd].z = P[L].z - (P[BEnd].x - P[L].x) / kF;  // b'' ⊥ f''
+    f.Set(One, Meet(f.Stored(L), -1 / kF, f.Stored(LineAStart), kA));
+    PointAtX(f, LineAFrontEnd, One, kA, P[One].x - AFrontShortOfOne);
+    f.Set(Two, PointAtY(f.Stored(LineAStart), kA, P[L].z));
+    PointAtX(h, One, L, -1 / k, P[One].x);
+    PointAtX(h, Two, L, k, P[Two].x);
+    h.Set(M, Meet(h.Stored(One), h.Slope(One, Two), h.Stored(LineAStart), h.Slope(LineAStart, LineAEnd)));
+    PointAtX(f, M, LineAStart, kA, P[M].x);
+}
+
+// -------------------------------------------------------------------- steps
 
 void GivenThreeLines() {
     Select(ThickPen(DarkBlue));
@@ -208,17 +250,9 @@ void SubscriptsH(double dxH2) {
 }
 
 void Given() {
+    Construct();
     SetCaption("    14.7  Эквидистантная  точка  прямой");
-    SetAxisPoint(h, f, AxisY, H1Start, 70, 25, 230);
-    SetAxisPoint(h, f, AxisY, H1End, 220, 25, 130);
-    SetAxisPoint(h, f, AxisY, H2Start, 40, 85, 180);
-    PlanSlopeH1 = h.Slope(H1Start, H1End);
-    // h2 parallel to h1 in the plan.
-    SetAxisPoint(h, f, AxisY, H2End, 200, 85, 0);
-    P[H2End].y = (P[H2End].x - P[H2Start].x) * PlanSlopeH1 + P[H2Start].y;
-    SetAxisPoint(h, f, AxisY, LineAStart, 230, 140, 55);
-    SetAxisPoint(h, f, AxisY, LineAEnd, 350, 35, 200);
-    h.ProjectionAxis(AxisY, 400);
+    h.ProjectionAxis(AxisY, AxisEnd);
     GivenThreeLines();
     SelectTextColour(BlackText);
     LabelsH(4);
@@ -234,9 +268,6 @@ void Method() { Text14_7Page3(); }
 // f: from the first end of h2 across to h1, parallel to the axis in the
 // horizontal view.
 void FrontalFPlan() {
-    P[FEnd].x = (P[H2Start].y - P[H1End].y) / PlanSlopeH1 + P[H1End].x;
-    P[FEnd].y = P[H2Start].y;
-    P[FEnd].z = P[H1Start].z;
     h.Line(ThickPen(Teal), H2Start, FEnd);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {H2Start, FEnd});
     h.Labels(20, Times, Italic, {{H2Start, 3, 3, "f'"}});
@@ -254,8 +285,6 @@ void FrontalFFront() {
 
 // L, the midpoint of f.
 void MidpointL() {
-    SetMidpoint(h, L, H2Start, FEnd);
-    SetMidpoint(f, L, H2Start, FEnd);
     f.Dots(ThinPen(Red), ColorBrush(White), {L});
     h.Dots({L});
     h.Labels(19, Times, Italic, {{L, -14, 4, "L'"}});
@@ -265,10 +294,6 @@ void MidpointL() {
 // h3 through L, parallel to the horizontals; b's end drawn on the plan's
 // level y 560.
 void HorizontalH3() {
-    P[H3End].x = 350;
-    P[H3End].y = (350 - P[L].x) * PlanSlopeH1 + P[L].y;
-    P[H3End].z = P[L].z;
-    h.Set(BEnd, Meet(h.Stored(L), -1 / PlanSlopeH1, Pt{0, 560}, 0));
     h.Line(ThickPen(Red), L, H3End);
     f.Line(L, H3End);
     f.Dots(ThinPen(Red), ColorBrush(White), {L});
@@ -282,28 +307,28 @@ void HorizontalH3() {
 
 // b' perpendicular to the horizontals' projections.
 void PerpendicularBPlan() {
-    const Pt q = Meet(h.Stored(H1Start), PlanSlopeH1, h.Stored(L), -1 / PlanSlopeH1);
+    const double k = PlanSlopeH1();
+    const Pt q = Meet(h.Stored(H1Start), k, h.Stored(L), -1 / k);
     h.Line(ThickPen(Magenta), BEnd, L);
     h.Dots(ThinPen(Red), ColorBrush(White), {L});
-    h.RightAngleSign(SignOnRoots{q, -1 / PlanSlopeH1, PlanSlopeH1, 13, {LargerX, LargerX, LargerX}}, 2);
+    h.RightAngleSign(SignOnRoots{q, -1 / k, k, SignSide, {LargerX, LargerX, LargerX}}, SignDot);
     h.Labels(21, Times, Italic, {{L, 30, 70, "b'"}});
 }
 
 // b'' perpendicular to f''; its sign's dot stands one unit right of the
 // square's middle.
 void PerpendicularBFront() {
-    FrontSlopeF = f.Slope(H2Start, FEnd);
-    P[BEnd].z = P[L].z - (P[BEnd].x - P[L].x) / FrontSlopeF;
+    const double kF = FrontSlopeF();
     const Pt l = f.Stored(L);
-    const Pt signStart = PointAlong(l, -1 / FrontSlopeF, 13, LargerX);
-    const Pt signCorner = PointAlong(signStart, FrontSlopeF, 13, SmallerX);
-    const Pt signEnd = PointAlong(l, FrontSlopeF, 13, SmallerX);
+    const Pt signStart = PointAlong(l, -1 / kF, SignSide, LargerX);
+    const Pt signCorner = PointAlong(signStart, kF, SignSide, SmallerX);
+    const Pt signEnd = PointAlong(l, kF, SignSide, SmallerX);
     f.Line(ThickPen(Magenta), L, BEnd);
     f.Dots(ThinPen(Red), ColorBrush(White), {L});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     f.Path({signStart, signCorner, signEnd});
-    f.Dots({Midpoint(signStart, signEnd) + Pt{1, 0}}, 2);
+    f.Dots({Midpoint(signStart, signEnd) + FrontSignDotNudge}, SignDot);
     f.Labels(21, Times, Italic, {{L, 25, -90, "b''"}});
     Text14_7Page5();
 }
@@ -311,20 +336,12 @@ void PerpendicularBFront() {
 // 1'' where b'' meets a'', 2'' where h3'' meets it; a'' drawn on to 20
 // units short of 1''.
 void PointsOneTwoFront() {
-    FrontSlopeA = f.Slope(LineAStart, LineAEnd);
-    f.Set(One, Meet(f.Stored(L), -1 / FrontSlopeF, f.Stored(LineAStart), FrontSlopeA));
-    P[LineAFrontEnd].x = P[One].x - 20;
-    P[LineAFrontEnd].z = (P[LineAFrontEnd].x - P[One].x) * FrontSlopeA + P[One].z;
-    P[Two].x = (P[L].z - P[LineAStart].z) / FrontSlopeA + P[LineAStart].x;
-    P[Two].z = P[L].z;
     f.Line(ThickPen(DarkBlue), LineAStart, LineAFrontEnd);
     f.Dots(ThinPen(Red), ColorBrush(White), {One, Two});
     f.Labels(16, Times, Regular, {{One, 11, -11, "1''"}, {Two, 5, -18, "2''"}});
 }
 
 void PointsOneTwoPlan() {
-    P[One].y = (P[One].x - P[L].x) * (-1 / PlanSlopeH1) + P[L].y;
-    P[Two].y = (P[Two].x - P[L].x) * PlanSlopeH1 + P[L].y;
     Select(ThinPen(Green));
     TwoViewLink(f, h, One);
     TwoViewLink(f, h, Two);
@@ -335,9 +352,6 @@ void PointsOneTwoPlan() {
 
 // M' where 1'2' meets a'.
 void PointMPlan() {
-    PlanSlopeA = h.Slope(LineAStart, LineAEnd);
-    PlanSlopeOneTwo = h.Slope(One, Two);
-    h.Set(M, Meet(h.Stored(One), PlanSlopeOneTwo, h.Stored(LineAStart), PlanSlopeA));
     h.Line(ThickPen(Red), One, Two);
     h.Dots(ThinPen(Red), ColorBrush(White), {One, Two});
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
@@ -345,7 +359,6 @@ void PointMPlan() {
 }
 
 void PointMFront() {
-    P[M].z = (P[M].x - P[LineAStart].x) * FrontSlopeA + P[LineAStart].z;
     TwoViewLink(EmeraldPen, h, f, M);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
     f.Dots({M});
@@ -355,7 +368,7 @@ void PointMFront() {
 // The result alone, with the statement and the idea.
 void Result() {
     ClearScreen();
-    h.ProjectionAxis(AxisY, 400);
+    h.ProjectionAxis(AxisY, AxisEnd);
     GivenThreeLines();
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});
     f.Dots({M});
@@ -372,7 +385,6 @@ void Result() {
 const StepRoutine Steps[] = {Given, Idea, Method,  FrontalFPlan,  FrontalFFront,  MidpointL,  HorizontalH3,
                              PerpendicularBPlan, PerpendicularBFront, PointsOneTwoFront, PointsOneTwoPlan, PointMPlan, PointMFront, Result};
 // clang-format on
-static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
