@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
         Found{"14.40", 15, Plan<equal_inclination14_40::Points, equal_inclination14_40::P>, 176.25,
               381.25},  // p', the centre of the tangent circle
         Found{"14.45", 12, Plan<equidistant_line14_45::P, equidistant_line14_45::N4>, 419.77, 481.93},  // n'' on Pi4
-        Found{"14.46", 4, Front<equal_plane14_46::P, equal_plane14_46::DepthLegEnd>, 148.93,
+        Found{"14.46", 4, Front<equally_inclined_plane::P, equally_inclined_plane::DepthLegEnd>, 148.93,
               10.61},  // the leg's end of a negative radius
         Found{"14.51", 9, Plan<two_planes14_51::P, two_planes14_51::B>, 280.39, 404.77},                       // B'
         Found{"14.53", 8, Plan<equidistant_points14_53::P, equidistant_points14_53::B>, 251.25, 537.25},       // B'

@@ -366,19 +366,19 @@ extern PointTable<PointCount> P;
 // ============================================ illustration 14.46: its named points, in design units
 // The given point M; the line a from K to LineAEnd, the horizontal h from
 // LineHStart to LineHEnd in the frontal view and to LineHPlanEnd in the plan
-// (that entry keeps only the x of h's end in the plan, its y is LineHEnd's),
+// (h' ends left of h''),
 // the frontal f from its point F (FPoint) to LineFEnd; L on a, the end of
 // the depth-difference leg drawn at L'' (its hypotenuse from K'' is the true
 // length d of KL), the point of h' at d from its start; A, B, C at d from F
 // along f, parallel to h and parallel to a; the ends of m and n drawn
 // through M.
-namespace equal_plane14_46 {
+namespace equally_inclined_plane {
 // clang-format off
 enum Point : int { M, K, LineAEnd, LineHStart, LineHEnd, FPoint, LineFEnd, LineHPlanEnd, L, DepthLegEnd, A, DOnH,
              B, C, LineMStart, LineMEnd, LineNStart, LineNEnd, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace equal_plane14_46
+}  // namespace equally_inclined_plane
 
 // ============================================ illustration 14.47: its named points, in design units
 // The table: the point where h and f meet on the axis X and their ends
