@@ -112,7 +112,7 @@ TEST(Illustration14_48, LineOfThePlaneIsPerpendicularToA) {
     const bool ran = bt::RunMorlin({[] { bt::Driver(OpenAndPress("14.48", 13)); },
                                     [] {
                                         ASSERT_EQ(StepIndex, 14);
-                                        using namespace right_crossing14_48;
+                                        using namespace line_crossing_at_right_angle;
                                         const Vec a = Space(P, LineAEnd) - Space(P, LineAStart),
                                                   b = Space(P, K) - Space(P, Five);
                                         EXPECT_NEAR(AngleBetweenLines(a, b), 90, 0.2);

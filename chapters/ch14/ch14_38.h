@@ -409,13 +409,13 @@ extern PointTable<PointCount> P;
 // the points 1 and 2 where a' crosses h' and f', K; the ends of h1' and of
 // f1''; the points 3 and 4 of Gamma on the frontally projecting plane
 // through f, the point 5 of b on f and the far end of b.
-namespace right_crossing14_48 {
+namespace line_crossing_at_right_angle {
 // clang-format off
 enum Point : int { HMeetsF, HEnd, FEnd, LineAStart, LineAEnd, One, Two, K, H1Start, H1End, F1Start, F1End,
              Three, Four, Five, BEnd, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace right_crossing14_48
+}  // namespace line_crossing_at_right_angle
 
 // ============================================ illustration 14.49: its named points, in design units
 // The trace Σ''; A and B on k; of A0, the right triangle's corner at A'''s
