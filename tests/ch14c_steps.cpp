@@ -130,14 +130,14 @@ TEST(Illustration14_49, LineMakesTheStatedAngleWithTheHorizontalPlane) {
     const bool ran = bt::RunMorlin({[] { bt::Driver(OpenAndPress("14.49", 7)); },
                                     [] {
                                         ASSERT_EQ(StepIndex, 8);
-                                        using namespace inclined_line14_49;
+                                        using namespace line_at_angle_to_pi1;
                                         const Vec k = Space(P, B) - Space(P, A);
                                         const double toPi1 = std::atan2(std::fabs(k.z), std::hypot(k.x, k.y)) * 180 /
                                                              std::acos(-1.0);
                                         EXPECT_NEAR(toPi1, 30, 0.05);
-                                        EXPECT_NEAR(P[A0].x, 415.94, 0.01);                                 // A0
-                                        EXPECT_NEAR(inclined_line14_49::Found().trueLength, 210.44, 0.01);  // R
-                                        EXPECT_NEAR(P[B].y, 341.67, 0.01);                                  // B'
+                                        EXPECT_NEAR(P[A0].x, 415.94, 0.01);                                   // A0
+                                        EXPECT_NEAR(line_at_angle_to_pi1::Found().trueLength, 210.44, 0.01);  // R
+                                        EXPECT_NEAR(P[B].y, 341.67, 0.01);                                    // B'
                                     }});
     EXPECT_TRUE(ran);
 }

@@ -67,12 +67,12 @@ struct Findings {
 };
 Findings Found();
 }  // namespace tangent_line14_47
-namespace inclined_line14_49 {
+namespace line_at_angle_to_pi1 {
 struct Findings {
     double trueLength;  // R = |A'B'|, from the right triangle
 };
 Findings Found();
-}  // namespace inclined_line14_49
+}  // namespace line_at_angle_to_pi1
 
 // ------------------------------------------------------------ text pages
 void Text14_38Page1();
@@ -418,13 +418,13 @@ extern PointTable<PointCount> P;
 }  // namespace line_crossing_at_right_angle
 
 // ============================================ illustration 14.49: its named points, in design units
-// The trace Σ''; A and B on k; of A0, the right triangle's corner at A'''s
-// height, only the x; the notch's end on the hypotenuse and the start of the
+// The trace Σ''; A and B on k; B0 and A0, the right triangle's corners at
+// A'''s height (in the front); the notch's end on the hypotenuse and the start of the
 // leader of its angle; the ends of the arc of radius R in the plan; the ends
 // of k drawn.
-namespace inclined_line14_49 {
+namespace line_at_angle_to_pi1 {
 // clang-format off
-enum Point : int { SigmaStart, SigmaEnd, A, B, A0, NotchEnd, AngleLeader, ArcStart, ArcEnd, KStart, KEnd, PointCount };
+enum Point : int { SigmaStart, SigmaEnd, A, B, B0, A0, NotchEnd, AngleLeader, ArcStart, ArcEnd, KStart, KEnd, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace inclined_line14_49
+}  // namespace line_at_angle_to_pi1
