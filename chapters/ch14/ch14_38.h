@@ -178,16 +178,16 @@ extern PointTable<PointCount> P;
 // ============================================ illustration 14.51: its named points, in design units
 // The lines a and b by their ends, A; the points 1 of a and 2 of b in
 // Gamma1 and the ends of the horizontals h1, h2 drawn from them through A;
-// Gamma2Level keeps only a height (Z), that of Gamma2; the points 3 of a
+// the points 3 of a
 // and 4 of b in Gamma2, B and the ends of h3 and h4 drawn from 3 and 4
 // through it; the ends of the line of intersection drawn through A and B.
-namespace two_planes14_51 {
+namespace planes_through_a_meeting {
 // clang-format off
-enum Point : int { LineAStart, LineAEnd, A, LineBStart, LineBEnd, OneOnA, TwoOnB, H1End, H2End, Gamma2Level, ThreeOnA,
+enum Point : int { LineAStart, LineAEnd, A, LineBStart, LineBEnd, OneOnA, TwoOnB, H1End, H2End, ThreeOnA,
              FourOnB, B, H3End, H4End, LineABStart, LineABEnd, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace two_planes14_51
+}  // namespace planes_through_a_meeting
 
 // ============================================ illustration 14.53: its named points, in design units
 // A and B (their fronts given), the given line a (LineAStart to LineAEnd);
