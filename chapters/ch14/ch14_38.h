@@ -210,13 +210,13 @@ extern PointTable<PointCount> P;
 // through B meets b, and the end of f2''; N, where the perpendicular n from
 // B meets a; 2, where the horizontal h through B meets b; the ends drawn of
 // a', n'' and n', and the foot on f1'' of the right angle n'' makes.
-namespace perpendicular_planes14_55 {
+namespace perpendicular_planes {
 // clang-format off
 enum Point : int { A, LineAFrontEnd, B, C, LineBEnd, FPlanEnd, K, F1FrontEnd, FFrontStart, FFrontEnd, F2OnB,
              F2FrontEnd, N, HOnB, LineAPlanEnd, NFrontEnd, NPlanEnd, NFrontFootOnF1, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace perpendicular_planes14_55
+}  // namespace perpendicular_planes
 
 // ============================================ illustration 14.57: its named points, in design units
 // The ends of a'' (LineAFront...); the axes X14 and X45 drawn in the plan;
