@@ -192,16 +192,16 @@ extern PointTable<PointCount> P;
 // ============================================ illustration 14.53: its named points, in design units
 // A and B (their fronts given), the given line a (LineAStart to LineAEnd);
 // C, the midpoint of AB; 1 on a, where the frontal f through C meets it, and
-// 2, where the horizontal h does (its front is Two's x at the height of C'');
+// 2, where the horizontal h does (its front at the height of C'');
 // the end of f''; the ends of the perpendicular to h' through C'; the end of
 // h'; the midpoints of AC and CB, where AB's halves are ticked.
-namespace equidistant_points14_53 {
+namespace equidistant_points {
 // clang-format off
 enum Point : int { A, B, LineAStart, LineAEnd, C, One, Two, FEnd, PerpStart, PerpEnd, HEnd,
              MidAC, MidCB, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace equidistant_points14_53
+}  // namespace equidistant_points
 
 // ============================================ illustration 14.55: its named points, in design units
 // A and B, the end of a'' from A; C on b, b's end, the end of the given f'
