@@ -112,7 +112,7 @@ TEST(Illustration14_48, LineOfThePlaneIsPerpendicularToA) {
     const bool ran = bt::RunMorlin({[] { bt::Driver(OpenAndPress("14.48", 13)); },
                                     [] {
                                         ASSERT_EQ(StepIndex, 14);
-                                        using namespace right_crossing14_48;
+                                        using namespace line_crossing_at_right_angle;
                                         const Vec a = Space(P, LineAEnd) - Space(P, LineAStart),
                                                   b = Space(P, K) - Space(P, Five);
                                         EXPECT_NEAR(AngleBetweenLines(a, b), 90, 0.2);
@@ -130,14 +130,14 @@ TEST(Illustration14_49, LineMakesTheStatedAngleWithTheHorizontalPlane) {
     const bool ran = bt::RunMorlin({[] { bt::Driver(OpenAndPress("14.49", 7)); },
                                     [] {
                                         ASSERT_EQ(StepIndex, 8);
-                                        using namespace inclined_line14_49;
+                                        using namespace line_at_angle_to_pi1;
                                         const Vec k = Space(P, B) - Space(P, A);
                                         const double toPi1 = std::atan2(std::fabs(k.z), std::hypot(k.x, k.y)) * 180 /
                                                              std::acos(-1.0);
                                         EXPECT_NEAR(toPi1, 30, 0.05);
-                                        EXPECT_NEAR(P[A0].x, 415.94, 0.01);                                 // A0
-                                        EXPECT_NEAR(inclined_line14_49::Found().trueLength, 210.44, 0.01);  // R
-                                        EXPECT_NEAR(P[B].y, 341.67, 0.01);                                  // B'
+                                        EXPECT_NEAR(P[A0].x, 415.94, 0.01);                                   // A0
+                                        EXPECT_NEAR(line_at_angle_to_pi1::Found().trueLength, 210.44, 0.01);  // R
+                                        EXPECT_NEAR(P[B].y, 341.67, 0.01);                                    // B'
                                     }});
     EXPECT_TRUE(ran);
 }
@@ -220,11 +220,11 @@ INSTANTIATE_TEST_SUITE_P(
         Found{"14.40", 15, Plan<equal_inclination14_40::Points, equal_inclination14_40::P>, 176.25,
               381.25},  // p', the centre of the tangent circle
         Found{"14.45", 12, Plan<equidistant_line14_45::P, equidistant_line14_45::N4>, 419.77, 481.93},  // n'' on Pi4
-        Found{"14.46", 4, Front<equal_plane14_46::P, equal_plane14_46::DepthLegEnd>, 148.93,
+        Found{"14.46", 4, Front<equally_inclined_plane::P, equally_inclined_plane::DepthLegEnd>, 148.93,
               10.61},  // the leg's end of a negative radius
-        Found{"14.51", 9, Plan<two_planes14_51::P, two_planes14_51::B>, 280.39, 404.77},                       // B'
-        Found{"14.53", 8, Plan<equidistant_points14_53::P, equidistant_points14_53::B>, 251.25, 537.25},       // B'
-        Found{"14.55", 16, Plan<perpendicular_planes14_55::P, perpendicular_planes14_55::N>, 131.27, 507.35},  // N'
+        Found{"14.51", 9, Plan<planes_through_a_meeting::P, planes_through_a_meeting::B>, 280.39, 404.77},  // B'
+        Found{"14.53", 8, Plan<equidistant_points::P, equidistant_points::B>, 251.25, 537.25},              // B'
+        Found{"14.55", 16, Plan<perpendicular_planes::P, perpendicular_planes::N>, 131.27, 507.35},         // N'
         Found{"14.58", 6, Plan<equidistant_level14_58::P, equidistant_level14_58::LinePi4>, 122.12,
               405.17}),  // a'' on Pi4
     [](const testing::TestParamInfo<Found>& info) {

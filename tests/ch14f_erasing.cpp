@@ -154,8 +154,8 @@ const View planView14_25(DesignUnits, square_on_line14_25::P, Projection::Plan);
 const View frontView14_25(DesignUnits, square_on_line14_25::P, Projection::Front);
 const Drawing& plan14_25 = planView14_25;
 const Drawing& front14_25 = frontView14_25;
-const View frontView14_46(DesignUnits, equal_plane14_46::P, Projection::Front);
-const View planView14_53(DesignUnits, equidistant_points14_53::P, Projection::Plan);
+const View frontView14_46(DesignUnits, equally_inclined_plane::P, Projection::Front);
+const View planView14_53(DesignUnits, equidistant_points::P, Projection::Plan);
 const Drawing& front14_46 = frontView14_46;
 const Drawing& plan14_53 = planView14_53;
 // The views of a problem that keeps its points in a table of its own.
@@ -220,15 +220,15 @@ const Crossed Crossings[] = {
     {"14.25", 12, "f_front_at_L", [] { front14_25.Line(ThickPen(DarkBlue), square_on_line14_25::K, square_on_line14_25::SigmaEnd); },
      [] { return BelowMarkAt(square_on_line14_25::P[square_on_line14_25::L].x, square_on_line14_25::P[square_on_line14_25::L].z); }},
     // The white f'' of 14.46 crosses h''.
-    {"14.46", 5, "h_front", [] { front14_46.Line(ThickPen(DarkBlue), equal_plane14_46::LineHStart, equal_plane14_46::LineHEnd); },
+    {"14.46", 5, "h_front", [] { front14_46.Line(ThickPen(DarkBlue), equally_inclined_plane::LineHStart, equally_inclined_plane::LineHEnd); },
      [] {
-         using namespace equal_plane14_46;
+         using namespace equally_inclined_plane;
          return Around(Crossing(front14_46, FPoint, LineFEnd, LineHStart, LineHEnd), 8, 3);
      }},
     // The box over the label below C' of 14.53 reaches h'.
-    {"14.53", 7, "h_plan", [] { plan14_53.Line(ThickPen(Olive), equidistant_points14_53::Two, equidistant_points14_53::HEnd); },
+    {"14.53", 7, "h_plan", [] { plan14_53.Line(ThickPen(Olive), equidistant_points::Two, equidistant_points::HEnd); },
      [] {
-         const Pt c = plan14_53.At(equidistant_points14_53::C);
+         const Pt c = plan14_53.At(equidistant_points::C);
          return RECT{Trunc(c.x - Sx(5)) - 2, Trunc(c.y + Sy(5)) - 2, Trunc(c.x + Sx(13)) + 2, Trunc(c.y + Sy(25)) + 2};
      }},
     // The stroke up from C1' of 14.72 runs beside 1'C1'.

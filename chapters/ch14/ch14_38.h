@@ -67,12 +67,12 @@ struct Findings {
 };
 Findings Found();
 }  // namespace tangent_line14_47
-namespace inclined_line14_49 {
+namespace line_at_angle_to_pi1 {
 struct Findings {
     double trueLength;  // R = |A'B'|, from the right triangle
 };
 Findings Found();
-}  // namespace inclined_line14_49
+}  // namespace line_at_angle_to_pi1
 
 // ------------------------------------------------------------ text pages
 void Text14_38Page1();
@@ -178,30 +178,30 @@ extern PointTable<PointCount> P;
 // ============================================ illustration 14.51: its named points, in design units
 // The lines a and b by their ends, A; the points 1 of a and 2 of b in
 // Gamma1 and the ends of the horizontals h1, h2 drawn from them through A;
-// Gamma2Level keeps only a height (Z), that of Gamma2; the points 3 of a
+// the points 3 of a
 // and 4 of b in Gamma2, B and the ends of h3 and h4 drawn from 3 and 4
 // through it; the ends of the line of intersection drawn through A and B.
-namespace two_planes14_51 {
+namespace planes_through_a_meeting {
 // clang-format off
-enum Point : int { LineAStart, LineAEnd, A, LineBStart, LineBEnd, OneOnA, TwoOnB, H1End, H2End, Gamma2Level, ThreeOnA,
+enum Point : int { LineAStart, LineAEnd, A, LineBStart, LineBEnd, OneOnA, TwoOnB, H1End, H2End, ThreeOnA,
              FourOnB, B, H3End, H4End, LineABStart, LineABEnd, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace two_planes14_51
+}  // namespace planes_through_a_meeting
 
 // ============================================ illustration 14.53: its named points, in design units
 // A and B (their fronts given), the given line a (LineAStart to LineAEnd);
 // C, the midpoint of AB; 1 on a, where the frontal f through C meets it, and
-// 2, where the horizontal h does (its front is Two's x at the height of C'');
+// 2, where the horizontal h does (its front at the height of C'');
 // the end of f''; the ends of the perpendicular to h' through C'; the end of
 // h'; the midpoints of AC and CB, where AB's halves are ticked.
-namespace equidistant_points14_53 {
+namespace equidistant_points {
 // clang-format off
 enum Point : int { A, B, LineAStart, LineAEnd, C, One, Two, FEnd, PerpStart, PerpEnd, HEnd,
              MidAC, MidCB, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace equidistant_points14_53
+}  // namespace equidistant_points
 
 // ============================================ illustration 14.55: its named points, in design units
 // A and B, the end of a'' from A; C on b, b's end, the end of the given f'
@@ -210,13 +210,13 @@ extern PointTable<PointCount> P;
 // through B meets b, and the end of f2''; N, where the perpendicular n from
 // B meets a; 2, where the horizontal h through B meets b; the ends drawn of
 // a', n'' and n', and the foot on f1'' of the right angle n'' makes.
-namespace perpendicular_planes14_55 {
+namespace perpendicular_planes {
 // clang-format off
 enum Point : int { A, LineAFrontEnd, B, C, LineBEnd, FPlanEnd, K, F1FrontEnd, FFrontStart, FFrontEnd, F2OnB,
              F2FrontEnd, N, HOnB, LineAPlanEnd, NFrontEnd, NPlanEnd, NFrontFootOnF1, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace perpendicular_planes14_55
+}  // namespace perpendicular_planes
 
 // ============================================ illustration 14.57: its named points, in design units
 // The ends of a'' (LineAFront...); the axes X14 and X45 drawn in the plan;
@@ -367,19 +367,19 @@ extern PointTable<PointCount> P;
 // ============================================ illustration 14.46: its named points, in design units
 // The given point M; the line a from K to LineAEnd, the horizontal h from
 // LineHStart to LineHEnd in the frontal view and to LineHPlanEnd in the plan
-// (that entry keeps only the x of h's end in the plan, its y is LineHEnd's),
+// (h' ends left of h''),
 // the frontal f from its point F (FPoint) to LineFEnd; L on a, the end of
 // the depth-difference leg drawn at L'' (its hypotenuse from K'' is the true
 // length d of KL), the point of h' at d from its start; A, B, C at d from F
 // along f, parallel to h and parallel to a; the ends of m and n drawn
 // through M.
-namespace equal_plane14_46 {
+namespace equally_inclined_plane {
 // clang-format off
 enum Point : int { M, K, LineAEnd, LineHStart, LineHEnd, FPoint, LineFEnd, LineHPlanEnd, L, DepthLegEnd, A, DOnH,
              B, C, LineMStart, LineMEnd, LineNStart, LineNEnd, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace equal_plane14_46
+}  // namespace equally_inclined_plane
 
 // ============================================ illustration 14.47: its named points, in design units
 // The table: the point where h and f meet on the axis X and their ends
@@ -410,22 +410,22 @@ extern PointTable<PointCount> P;
 // the points 1 and 2 where a' crosses h' and f', K; the ends of h1' and of
 // f1''; the points 3 and 4 of Gamma on the frontally projecting plane
 // through f, the point 5 of b on f and the far end of b.
-namespace right_crossing14_48 {
+namespace line_crossing_at_right_angle {
 // clang-format off
 enum Point : int { HMeetsF, HEnd, FEnd, LineAStart, LineAEnd, One, Two, K, H1Start, H1End, F1Start, F1End,
              Three, Four, Five, BEnd, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace right_crossing14_48
+}  // namespace line_crossing_at_right_angle
 
 // ============================================ illustration 14.49: its named points, in design units
-// The trace Σ''; A and B on k; of A0, the right triangle's corner at A'''s
-// height, only the x; the notch's end on the hypotenuse and the start of the
+// The trace Σ''; A and B on k; B0 and A0, the right triangle's corners at
+// A'''s height (in the front); the notch's end on the hypotenuse and the start of the
 // leader of its angle; the ends of the arc of radius R in the plan; the ends
 // of k drawn.
-namespace inclined_line14_49 {
+namespace line_at_angle_to_pi1 {
 // clang-format off
-enum Point : int { SigmaStart, SigmaEnd, A, B, A0, NotchEnd, AngleLeader, ArcStart, ArcEnd, KStart, KEnd, PointCount };
+enum Point : int { SigmaStart, SigmaEnd, A, B, B0, A0, NotchEnd, AngleLeader, ArcStart, ArcEnd, KStart, KEnd, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace inclined_line14_49
+}  // namespace line_at_angle_to_pi1

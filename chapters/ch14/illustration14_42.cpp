@@ -11,17 +11,27 @@
 
 namespace {
 
+// ------------------------------------------------------------- givens
 // The design y the given points' heights (up) and depths (down) are
-// measured from, and the x they are laid out from.
-constexpr double GroundY = 180, LeftX = 100;
-
-double ShareOfA;  // the share of a'' that A'' lies from its end LineFrontEnd
-double ShareOfB;  // the share B'' lies from that end
-double X1Slope;   // the axis X1, in the plan
-double Pi4Slope;  // a's projection on Pi4, in the plan
+// measured from, the x they are laid out from, and the design units of a
+// unit of the construction.
+constexpr double GroundY = 180, LeftX = 100, Unit = 2;
+// a'' from the axis X at LeftX to its end (in units); X1 from its start
+// (in design units right of a'''s end and below the axis) to its end (in
+// units); a's projection on Pi4 from its start to its end (in units).
+constexpr Pt AFrontRun = {100, -70};
+constexpr Pt X1StartFromAEnd = {60, 15};
+constexpr Pt X1Run = {40, 170}, Pi4StartFromX1 = {20, 20}, Pi4Run = {55, 90};
+// A'' and B'' on a'': the share of a'' each lies from its end.
+constexpr double ShareOfA = 0.8, ShareOfB = 0.4;
+// The feet of A's and B's links on X1, as shares of X1 from its start; the
+// projection on Pi4 drawn this far (in x) beyond A on Pi4; a' drawn a fifth
+// of AB beyond A' and B'.
+constexpr double AFootOnX1Share = 0.05, BFootOnX1Share = 0.85, Pi4BeyondA = 10, APlanOverhang = 0.2;
+// The axis X from x 20 to this far right of a'''s end.
+constexpr double AxisXFrom = 20, AxisXBeyondA = 50;
 
 constexpr int StepCount = 7;
-
 
 // a'' (from the axis X to LineFrontEnd), the axis X1, a's projection on Pi4;
 // A and B; their link lines' feet on X1, the ends of their heights laid off
@@ -37,6 +47,11 @@ enum : int { LineFrontStart, LineFrontEnd, X1Start, X1End, LinePi4Start, LinePi4
 PointTable<PointCount> P;
 const View H(DesignUnits, P, Projection::Plan);
 const View F(DesignUnits, P, Projection::Front);
+
+// X1 and a's projection on Pi4, in the plan.
+double X1Slope() { return H.Slope(X1Start, X1End); }
+double Pi4Slope() { return H.Slope(LinePi4Start, LinePi4End); }
+
 
 // clang-format off
 const SetLine Page1[] = {
@@ -77,17 +92,45 @@ const PageDescription Page2Text = {.height = Ch14Body,
                                    .setLines = Page2};
 MORLIN_PAGE("14.42", Page2Text);
 
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    F.Set(LineFrontStart, LeftX, GroundY);
+    F.Set(LineFrontEnd, P[LineFrontStart].x + AFrontRun.x * Unit, P[LineFrontStart].z + AFrontRun.y * Unit);
+    H.Set(X1Start, P[LineFrontEnd].x + X1StartFromAEnd.x, P[LineFrontStart].z + X1StartFromAEnd.y);
+    H.Set(X1End, P[X1Start].x + X1Run.x * Unit, P[X1Start].y + X1Run.y * Unit);
+    H.Set(LinePi4Start, P[X1Start].x + Pi4StartFromX1.x * Unit, P[X1Start].y + Pi4StartFromX1.y * Unit);
+    H.Set(LinePi4End, P[LinePi4Start].x + Pi4Run.x * Unit, P[LinePi4Start].y + Pi4Run.y * Unit);
+    // A'' and B'' on a'', their feet on the axis X.
+    Lerp(F, A, LineFrontStart, LineFrontEnd, 1 - ShareOfA);
+    Lerp(F, B, LineFrontStart, LineFrontEnd, 1 - ShareOfB);
+    P[AFootOnX] = {P[A].x, 0, P[LineFrontStart].z};
+    P[BFootOnX] = {P[B].x, 0, P[LineFrontStart].z};
+    // Their heights over the axis X laid off from X1, the midpoints ticked.
+    const double x1Slope = X1Slope(), pi4Slope = Pi4Slope();
+    Lerp(H, AFootOnX1, X1Start, X1End, AFootOnX1Share);
+    Lerp(H, BFootOnX1, X1Start, X1End, BFootOnX1Share);
+    PointAlong(H, AHeight, AFootOnX1, -1 / x1Slope, P[LineFrontStart].z - P[A].z, LargerX);
+    PointAlong(H, BHeight, BFootOnX1, -1 / x1Slope, P[LineFrontStart].z - P[B].z, LargerX);
+    Lerp(H, AHeightMid, AFootOnX1, AHeight, 0.5);
+    Lerp(H, BHeightMid, BFootOnX1, BHeight, 0.5);
+    // A and B on Pi4, on the projection at those heights; back in the plan
+    // on the links from the front.
+    H.Meet(APi4, AHeight, x1Slope, LinePi4Start, pi4Slope);
+    H.Meet(BPi4, BHeight, x1Slope, LinePi4Start, pi4Slope);
+    H.Set(LinePi4Far, P[APi4].x - Pi4BeyondA, P[APi4].y - Pi4BeyondA * pi4Slope);
+    P[A].y = P[APi4].y - (P[A].x - P[APi4].x) / x1Slope;
+    P[B].y = P[BPi4].y - (P[B].x - P[BPi4].x) / x1Slope;
+    Lerp(H, LinePlanStart, A, B, -APlanOverhang);
+    Lerp(H, LinePlanEnd, B, A, -APlanOverhang);
+}
+
+// ---------------------------------------------------------------- steps
 void Given() {
     SetCaption("    14.42  Построить  горизонтальную  проекцию  прямой");
-    const double s = 2;  // design units per unit of the construction
-    F.Set(LineFrontStart, LeftX, GroundY);
-    F.Set(LineFrontEnd, P[LineFrontStart].x + 100 * s, P[LineFrontStart].z - 70 * s);
-    H.Set(X1Start, P[LineFrontEnd].x + 60, P[LineFrontStart].z + 15);
-    H.Set(X1End, P[X1Start].x + 40 * s, P[X1Start].y + 170 * s);
-    H.Set(LinePi4Start, P[X1Start].x + 20 * s, P[X1Start].y + 20 * s);
-    H.Set(LinePi4End, P[LinePi4Start].x + 55 * s, P[LinePi4Start].y + 90 * s);
+    Construct();
     Select(ThinPen(Black));
-    F.Line(Pt{20, P[LineFrontStart].z}, Pt{P[LineFrontEnd].x + 50, P[LineFrontStart].z});
+    F.Line(Pt{AxisXFrom, P[LineFrontStart].z}, Pt{P[LineFrontEnd].x + AxisXBeyondA, P[LineFrontStart].z});
     H.Line(X1Start, X1End);
     Select(ThickPen(DarkBlue));
     F.Line(LineFrontStart, LineFrontEnd);
@@ -103,12 +146,6 @@ void Given() {
 }
 
 void PointsAB() {
-    ShareOfA = 0.8;
-    Lerp(F, A, LineFrontStart, LineFrontEnd, 1 - ShareOfA);
-    ShareOfB = 0.4;
-    Lerp(F, B, LineFrontStart, LineFrontEnd, 1 - ShareOfB);
-    P[AFootOnX] = {P[A].x, 0, P[LineFrontStart].z};
-    P[BFootOnX] = {P[B].x, 0, P[LineFrontStart].z};
     F.Dots(ThinPen(Red), ColorBrush(Red), {A, B});
     F.Labels(20, Times, Italic, {{A, -6, -25, "A''"}, {B, -6, -25, "B''"}});
     Text14_42Page2();
@@ -122,16 +159,7 @@ void LinksFromFront() {
 }
 
 void HeightsFromX1() {
-    X1Slope = H.Slope(X1Start, X1End);
-    Lerp(H, AFootOnX1, X1Start, X1End, 0.05);
-    Lerp(H, BFootOnX1, X1Start, X1End, 0.85);
     // The heights of A and B over the axis X, laid off from X1.
-    const double ha = P[LineFrontStart].z - P[A].z;
-    H.Set(AHeight, PointAlong({P[AFootOnX1].x, P[AFootOnX1].y}, -1 / X1Slope, ha, LargerX));
-    const double hb = P[LineFrontStart].z - P[B].z;
-    H.Set(BHeight, PointAlong({P[BFootOnX1].x, P[BFootOnX1].y}, -1 / X1Slope, hb, LargerX));
-    Lerp(H, AHeightMid, AFootOnX1, AHeight, 0.5);
-    Lerp(H, BHeightMid, BFootOnX1, BHeight, 0.5);
     Select(ThickPen(Green));
     H.Line(AFootOnX1, AHeight);
     H.Line(BFootOnX1, BHeight);
@@ -146,10 +174,6 @@ void HeightsFromX1() {
 }
 
 void ImagesOnPi4() {
-    Pi4Slope = H.Slope(LinePi4Start, LinePi4End);
-    H.Meet(APi4, AHeight, X1Slope, LinePi4Start, Pi4Slope);
-    H.Meet(BPi4, BHeight, X1Slope, LinePi4Start, Pi4Slope);
-    H.Set(LinePi4Far, P[APi4].x - 10, P[APi4].y - 10 * Pi4Slope);
     H.Line(ThickPen(DarkBlue), LinePi4Start, LinePi4Far);
     Select(EmeraldPen);
     H.Line(AHeight, APi4);
@@ -162,8 +186,6 @@ void ImagesOnPi4() {
 }
 
 void PlansOfAB() {
-    P[A].y = P[APi4].y - (P[A].x - P[APi4].x) / X1Slope;
-    P[B].y = P[BPi4].y - (P[B].x - P[BPi4].x) / X1Slope;
     Select(ThinPen(Green));
     // Down from the image on Pi4 to the plan and on up to the axis X, where
     // the link line from the front ends: both views scale alike.
@@ -174,8 +196,6 @@ void PlansOfAB() {
 }
 
 void PlanOfA() {
-    Lerp(H, LinePlanStart, A, B, -0.2);
-    Lerp(H, LinePlanEnd, B, A, -0.2);
     H.Line(ThickPen(DarkBlue), LinePlanStart, LinePlanEnd);
     H.Dots(ThinPen(Red), NoBrush, {A, B});
     H.Labels(21, Times, Italic, {{A, 40, 50, "a'"}});

@@ -13,27 +13,32 @@
 
 namespace {
 
-// The axis X (design y) and the x the given points are laid out from.
-constexpr double AxisY = 200, LeftX = 90;
-
-double Radius;       // the cylinder about f whose sections have the radius |AB|
-double RadiusSlope;  // the radius leader at 50 degrees
-double FrontSlopeF;  // f''
-double PlanSlope23;  // the line 2'-3' cut by the section circle
-double PlanSlopeA;   // a' through 3 and 2
-double FrontSlopeA;  // a''
-double Unit;         // design units per unit of the construction
-
-constexpr int StepCount = 14;
-
+// ------------------------------------------------------------- givens
+// The axis X (design y), the x the given points are laid out from, and the
+// design units of a unit of the construction.
+constexpr double AxisY = 200, LeftX = 90, Unit = 2.05;
+// In units: f from its start (at LeftX, its depth below X and height above
+// it) to its end (the same depth, lower); a from its start (above f's end)
+// to its point 3 (at LeftX, deeper and lower).
+constexpr double FStartDepth = 120, FStartHeight = 85, FRun = 110, FDrop = 80;
+constexpr double AStartDepth = 60, AStartHeight = 60, ThreeDeeper = 80, ThreeLower = 60;
+constexpr double OneOnA = 0.1;  // 1 on a, where b ∥ f starts: a share of a from its start to 3
+// The radius |AB| of the cylinder about f, in units: the page names it 20,
+// and the figure draws it 38 units long.
+constexpr double RadiusInUnits = 38;
+// The radius's leader at 50 degrees from the trace, its elbow this far
+// beyond the circle.
+constexpr double RadiusLeaderAngle = 50, RadiusElbowBeyond = 40;
+// Drawn lengths: the axis X from left of f to right of a; b' past f' and
+// 2'; h'' and h1'' past A and B.
+constexpr double AxisBeforeF = 40, AxisBeyondA = 140, BPlanOverhang = 10, HFrontOverhang = 100;
 
 // The given f (FStart to FEnd) and a (AStart to its point 3), GivenLinesAB's
-// entries; of f's horizontal trace and of 2, the trace of b, only the x is
-// kept (their plans lie at the heights of FStart' and 1'); the tip and elbow
-// of the radius leader; 1 on a, where b parallel to f starts; 5 and 4 on the
-// section circle; A1 and A on a, and of B1 and B on f only the x (their
-// fronts lie at the heights of A1'' and A''); the ends of h' through A and of
-// h1' through A1.
+// entries; f's horizontal trace (on the axis in the front, at f's depth in
+// the plan) and 2, the trace of b (at the depth of 1); the tip and elbow of
+// the radius leader; 1 on a, where b parallel to f starts; 5 and 4 on the
+// section circle; A1 and A on a, B1 and B on f (their fronts at the heights
+// of A1'' and A''); the ends of h' through A and of h1' through A1.
 // clang-format off
 enum : int { FStart, FEnd, AStart, Three, FTrace, One, Two, Five, Four, A1, A, B1, B, HStart, HEnd, H1Start,
              H1End, RadiusTip, RadiusElbow, PointCount };
@@ -42,6 +47,13 @@ enum : int { FStart, FEnd, AStart, Three, FTrace, One, Two, Five, Four, A1, A, B
 PointTable<PointCount> P;
 const View H(DesignUnits, P, Projection::Plan);
 const View F(DesignUnits, P, Projection::Front);
+
+constexpr double Radius = RadiusInUnits * Unit;
+// The slope of f'', read off the table.
+double FrontSlopeF() { return F.Slope(FStart, FEnd); }
+
+constexpr int StepCount = 14;
+
 
 // clang-format off
 const SetLine Page1[] = {
@@ -126,6 +138,46 @@ const PageDescription Page4Text = {.height = Ch14Body,
                                    .setLines = Page4};
 MORLIN_PAGE("14.43", Page4Text);
 
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    P[FStart] = {LeftX, AxisY + FStartDepth * Unit, AxisY - FStartHeight * Unit};
+    P[FEnd] = {P[FStart].x + FRun * Unit, P[FStart].y, P[FStart].z + FDrop * Unit};
+    P[AStart] = {P[FEnd].x, AxisY + AStartDepth * Unit, AxisY - AStartHeight * Unit};
+    P[Three] = {P[FStart].x, P[AStart].y + ThreeDeeper * Unit, P[AStart].z + ThreeLower * Unit};
+    const double slopeF = FrontSlopeF();
+    // The cylinder about f: its axis meets the ground in f's trace; the
+    // radius's leader from there.
+    P[FTrace] = {PointAtY(F.Stored(FStart), slopeF, AxisY).x, P[FStart].y, AxisY};
+    const double angle = Radians(RadiusLeaderAngle);
+    H.Set(RadiusTip, P[FTrace].x + Radius * std::cos(angle), P[FStart].y + Radius * std::sin(angle));
+    H.Set(RadiusElbow, P[FTrace].x + (Radius + RadiusElbowBeyond) * std::cos(angle),
+          P[FStart].y + (Radius + RadiusElbowBeyond) * std::sin(angle));
+    // b through 1 of a parallel to f, its trace 2; the plane (a, b) cuts the
+    // ground in 2'3', which cuts the cylinder's base circle in 5 and 4.
+    P[One] = (1 - OneOnA) * Pt3(P[AStart]) + OneOnA * Pt3(P[Three]);
+    P[Two] = {PointAtY(F.Stored(One), slopeF, AxisY).x, P[One].y, AxisY};
+    const Crossings fiveAndFour = IntersectLineCircle(H.Stored(FTrace), Radius, H.Stored(Two), H.Slope(Three, Two));
+    H.Set(Five, fiveAndFour.a);
+    H.Set(Four, fiveAndFour.b);
+    // The generators through 5 and 4, parallel to f, meet a in A1 and A.
+    const double planSlopeA = H.Slope(Three, AStart), frontSlopeA = F.Slope(Three, AStart);
+    H.Set(A1, PointAtY(H.Stored(AStart), planSlopeA, P[Five].y));
+    PointAtX(F, A1, AStart, frontSlopeA, P[A1].x);
+    H.Set(A, PointAtY(H.Stored(AStart), planSlopeA, P[Four].y));
+    PointAtX(F, A, AStart, frontSlopeA, P[A].x);
+    // The horizontals through A1 and A meet f in B1 and B.
+    P[B1] = {PointAtY(F.Stored(FStart), slopeF, P[A1].z).x, P[FStart].y, P[A1].z};
+    P[B] = {PointAtY(F.Stored(FStart), slopeF, P[A].z).x, P[FStart].y, P[A].z};
+    // h' and h1' drawn from as far beyond A' as B' lies before it to as far
+    // beyond B'.
+    H.Set(HStart, 2 * P[A].x - P[B].x, 2 * P[A].y - P[B].y);
+    H.Set(HEnd, 2 * P[B].x - P[A].x, 2 * P[B].y - P[A].y);
+    H.Set(H1Start, 2 * P[A1].x - P[B1].x, 2 * P[A1].y - P[B1].y);
+    H.Set(H1End, 2 * P[B1].x - P[A1].x, 2 * P[B1].y - P[A1].y);
+}
+
+// ---------------------------------------------------------------- steps
 void LabelsOfA1() {
     F.Labels(19, Times, Italic, {{A1, -9, -26, "A''"}, {A, -5, -22, "A''"}});
     F.Labels(14, Times, Regular, {{A1, 2, -17, "1"}});
@@ -133,20 +185,7 @@ void LabelsOfA1() {
 
 void Given() {
     SetCaption("    14.43  Соединяющая  прямые  горизонталь");
-    Unit = 2.05;
-    const double s = Unit;
-    P[FStart].x = LeftX;
-    P[FStart].z = AxisY - 85 * s;
-    P[FStart].y = AxisY + 120 * s;
-    P[FEnd].x = P[FStart].x + 110 * s;
-    P[FEnd].z = P[FStart].z + 80 * s;
-    P[FEnd].y = P[FStart].y;
-    P[AStart].x = P[FEnd].x;
-    P[AStart].z = AxisY - 60 * s;
-    P[AStart].y = AxisY + 60 * s;
-    P[Three].x = P[FStart].x;
-    P[Three].z = P[AStart].z + 60 * s;
-    P[Three].y = P[AStart].y + 80 * s;
+    Construct();
     GivenLinesAB(F, H);
     Select(ThinPen(Green));
     TwoViewLink(F, H, FStart);
@@ -164,30 +203,21 @@ void Given() {
 }
 
 void Idea() {
-    H.Line(ThinPen(Black), Pt{P[FStart].x - 40, AxisY}, Pt{P[AStart].x + 140, AxisY});
+    H.Line(ThinPen(Black), Pt{P[FStart].x - AxisBeforeF, AxisY}, Pt{P[AStart].x + AxisBeyondA, AxisY});
     Text14_43Page2();
 }
 
 void CylinderAboutF() {
-    Radius = 38 * Unit;
-    FrontSlopeF = F.Slope(FStart, FEnd);
-    P[FTrace].x = P[FStart].x + (AxisY - P[FStart].z) / FrontSlopeF;
-    const double radiusAngle = Radians(50);
-    H.Set(RadiusTip, P[FTrace].x + Radius * std::cos(radiusAngle), P[FStart].y + Radius * std::sin(radiusAngle));
-    H.Set(RadiusElbow, P[FTrace].x + (Radius + 40) * std::cos(radiusAngle),
-          P[FStart].y + (Radius + 40) * std::sin(radiusAngle));
-    RadiusSlope = std::tan(radiusAngle);
     const double r = Radius;
     Select(ThickPen(DarkBlue));
     // f'' down to its trace on the axis, f' on to the trace's plan; the
     // cylinder's frontal outline (the axis is a line of both views).
-    F.Line(F.Stored(FEnd), Pt{P[FTrace].x, AxisY});
-    H.Line(H.Stored(FEnd), Pt{P[FTrace].x, P[FStart].y});
+    F.Line(FEnd, FTrace);
+    H.Line(FEnd, FTrace);
     F.Path(ThickPen(Purple),
            {Pt{P[FStart].x - r, P[FStart].z}, Pt{P[FStart].x + r, P[FStart].z}, Pt{P[FTrace].x + r, AxisY},
             Pt{P[FTrace].x - r, AxisY}, Pt{P[FStart].x - r, P[FStart].z}});
-    const Pt trace = {P[FTrace].x, P[FStart].y}, low = {P[FTrace].x, P[FStart].y + r},
-             high = {P[FTrace].x, P[FStart].y - r};
+    const Pt trace = H.Stored(FTrace), low = {P[FTrace].x, P[FStart].y + r}, high = {P[FTrace].x, P[FStart].y - r};
     const Pt start = {P[FStart].x, P[FStart].y + r};
     H.ArcInDesignBox(H.Stored(FStart), r, start, start);
     H.ArcInDesignBox(trace, r, low, high);
@@ -202,7 +232,7 @@ void CylinderAboutF() {
     // the elbow as it lies on the device.
     H.Line(trace, H.Stored(RadiusElbow));
     H.Tick(RadiusElbow, 0, 0, 50, 0);
-    H.ArrowHead(H.Stored(RadiusTip), RadiusSlope, 12, 0, 2);
+    H.ArrowHead(H.Stored(RadiusTip), std::tan(Radians(RadiusLeaderAngle)), 12, 0, 2);
     F.Labels(20, Times, Regular, {{Pt{P[FStart].x + r, P[FStart].z}, 45, 12, "Ф''"}});
     H.Labels(20, Times, Regular, {{Pt{P[FStart].x + r, P[FStart].y + r}, 40, 3, "Ф'"}});
     H.Labels(20, Times, Regular, {{RadiusElbow, 30, -22, "20"}});
@@ -210,11 +240,9 @@ void CylinderAboutF() {
 }
 
 void LineB() {
-    P[One] = 0.9 * Pt3(P[AStart]) + 0.1 * Pt3(P[Three]);
-    P[Two].x = P[One].x + (AxisY - P[One].z) / FrontSlopeF;
     Select(ThickPen(DarkBlue));
-    F.Line(F.Stored(One), Pt{P[Two].x, AxisY});
-    H.Line(Pt{P[FStart].x - 10, P[One].y}, Pt{P[Two].x + 10, P[One].y});
+    F.Line(One, Two);
+    H.Line(Pt{P[FStart].x - BPlanOverhang, P[One].y}, Pt{P[Two].x + BPlanOverhang, P[One].y});
     TwoViewLink(ThinPen(Green), F, H, One);
     Select(ColorBrush(White));
     F.Dots(ThinPen(DarkBlue), NoBrush, {One});
@@ -228,42 +256,27 @@ void LineB() {
 
 void PointsTwoThreeFront() {
     Select(ColorBrush(White));
-    H.Dots(ThinPen(Red), NoBrush, {Pt{P[Two].x, AxisY}});
-    F.Dots({Three});
-    F.Labels(16, Times, Regular, {{Pt{P[Two].x, AxisY}, 0, -20, "2''"}, {Pt{P[Three].x, AxisY}, -18, -19, "3''"}});
+    F.Dots(ThinPen(Red), NoBrush, {Two, Three});
+    F.Labels(16, Times, Regular, {{F.Stored(Two), 0, -20, "2''"}, {Pt{P[Three].x, AxisY}, -18, -19, "3''"}});
 }
 
 void PointsTwoThreePlan() {
     Select(ThinPen(Green));
-    const Pt twoPlan = {P[Two].x, P[One].y};  // 2' on b'
-    H.Line(Pt{P[Two].x, AxisY}, twoPlan);
+    TwoViewLink(F, H, Two);
     H.Line(FStart, Three);
-    H.Line(ThickPen(Red), twoPlan, H.Stored(Three));
+    H.Line(ThickPen(Red), Two, Three);
     H.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {FStart}, 2);
     Select(ColorBrush(White));
-    H.Dots(ThinPen(Red), NoBrush, {Pt{P[Two].x, AxisY}, H.Stored(Three), twoPlan});
-    H.Labels(16, Times, Regular, {{Pt{P[Two].x, P[One].y}, -1, 3, "2'"}, {Pt{P[FStart].x, P[Three].y}, -1, 3, "3'"}});
+    H.Dots(ThinPen(Red), NoBrush, {F.Stored(Two), H.Stored(Three), H.Stored(Two)});
+    H.Labels(16, Times, Regular, {{H.Stored(Two), -1, 3, "2'"}, {Pt{P[FStart].x, P[Three].y}, -1, 3, "3'"}});
 }
 
 void GeneratorsFourFive() {
-    PlanSlope23 = (P[One].y - P[Three].y) / (P[Two].x - P[Three].x);
-    const Crossings fiveAndFour = IntersectLineCircle({P[FTrace].x, P[FStart].y}, Radius, {P[Two].x, P[One].y},
-                                                      PlanSlope23);
-    H.Set(Five, fiveAndFour.a);
-    H.Set(Four, fiveAndFour.b);
     H.Dots(ThinPen(Red), NoBrush, {Five, Four});
     H.Labels(16, Times, Regular, {{Five, 3, 2, "5'"}, {Four, -5, 3, "4'"}});
 }
 
 void PointsAA1Plan() {
-    PlanSlopeA = H.Slope(Three, AStart);
-    FrontSlopeA = F.Slope(Three, AStart);
-    P[A1].x = P[AStart].x + (P[Five].y - P[AStart].y) / PlanSlopeA;
-    P[A1].y = P[Five].y;
-    PointAtX(F, A1, AStart, FrontSlopeA, P[A1].x);
-    P[A].x = P[AStart].x + (P[Four].y - P[AStart].y) / PlanSlopeA;
-    P[A].y = P[Four].y;
-    PointAtX(F, A, AStart, FrontSlopeA, P[A].x);
     H.Line(DashedPen(Purple), Five, A1);
     H.Line(ThickPen(Purple), Four, A);
     H.Dots(ThinPen(Red), NoBrush, {Five, Four});
@@ -302,44 +315,35 @@ void PointsAA1() {
 }
 
 void HorizontalFront() {
-    P[B1].x = P[FStart].x + (P[A1].z - P[FStart].z) / FrontSlopeF;
-    P[B].x = P[FStart].x + (P[A].z - P[FStart].z) / FrontSlopeF;
-    F.Line(ThickPen(Teal), Pt{P[B].x - 100, P[A].z}, Pt{P[A].x + 100, P[A].z});
-    F.Dots(ThinPen(Red), NoBrush, {F.Stored(A), Pt{P[B].x, P[A].z}});
+    F.Line(ThickPen(Teal), Pt{P[B].x - HFrontOverhang, P[A].z}, Pt{P[A].x + HFrontOverhang, P[A].z});
+    F.Dots(ThinPen(Red), NoBrush, {A, B});
     F.Labels(20, Times, Italic, {{A, 82, -22, "h''"}});
-    F.Labels(19, Times, Italic, {{Pt{P[B].x, P[A].z}, -3, -22, "B''"}});
+    F.Labels(19, Times, Italic, {{B, -3, -22, "B''"}});
 }
 
 void HorizontalPlan() {
-    H.Set(HStart, 2 * P[A].x - P[B].x, 2 * P[A].y - P[FStart].y);
-    H.Set(HEnd, 2 * P[B].x - P[A].x, 2 * P[FStart].y - P[A].y);
-    const Pt bPlan = {P[B].x, P[FStart].y}, bFront = {P[B].x, P[A].z};  // B' on f', B'' on h''
-    H.Line(ThinPen(Green), bFront, bPlan);
+    TwoViewLink(ThinPen(Green), F, H, B);
     H.Line(ThickPen(Teal), HStart, HEnd);
-    H.Dots(ThinPen(Red), NoBrush, {bPlan, H.Stored(A), bFront});
+    H.Dots(ThinPen(Red), NoBrush, {H.Stored(B), H.Stored(A), F.Stored(B)});
     H.Labels(20, Times, Italic, {{HStart, 5, -2, "h'"}});
-    H.Labels(19, Times, Italic, {{bPlan, -1, 3, "B'"}});
+    H.Labels(19, Times, Italic, {{B, -1, 3, "B'"}});
 }
 
 void SecondHorizontalFront() {
-    F.Line(ThickPen(Olive), Pt{P[B1].x + 100, P[A1].z}, Pt{P[A1].x - 100, P[A1].z});
-    const Pt b1 = {P[B1].x, P[A1].z};  // B1'' on h1''
-    F.Dots(ThinPen(Red), NoBrush, {F.Stored(A1), b1});
+    F.Line(ThickPen(Olive), Pt{P[B1].x + HFrontOverhang, P[A1].z}, Pt{P[A1].x - HFrontOverhang, P[A1].z});
+    F.Dots(ThinPen(Red), NoBrush, {A1, B1});
     F.Labels(20, Times, Italic, {{A1, -90, 3, "h''"}});
-    F.Labels(14, Times, Regular, {{F.Stored(A1), -80, 13, "1"}, {b1, 12, -17, "1"}});
-    F.Labels(19, Times, Italic, {{b1, 1, -26, "B''"}});
+    F.Labels(14, Times, Regular, {{A1, -80, 13, "1"}, {B1, 12, -17, "1"}});
+    F.Labels(19, Times, Italic, {{B1, 1, -26, "B''"}});
 }
 
 void SecondHorizontalPlan() {
-    H.Set(H1Start, 2 * P[A1].x - P[B1].x, 2 * P[A1].y - P[FStart].y);
-    H.Set(H1End, 2 * P[B1].x - P[A1].x, 2 * P[FStart].y - P[A1].y);
-    const Pt b1Plan = {P[B1].x, P[FStart].y}, b1Front = {P[B1].x, P[A1].z};  // B1' on f', B1'' on h1''
-    H.Line(ThinPen(Green), b1Front, b1Plan);
+    TwoViewLink(ThinPen(Green), F, H, B1);
     H.Line(ThickPen(Olive), H1Start, H1End);
-    H.Dots(ThinPen(Red), NoBrush, {b1Plan, H.Stored(A1), b1Front});
+    H.Dots(ThinPen(Red), NoBrush, {H.Stored(B1), H.Stored(A1), F.Stored(B1)});
     H.Labels(20, Times, Italic, {{H1Start, 10, -20, "h'"}});
-    H.Labels(14, Times, Regular, {{H.Stored(H1Start), 20, -10, "1"}, {b1Plan, 3, 12, "1"}});
-    H.Labels(19, Times, Italic, {{b1Plan, -8, 3, "B'"}});
+    H.Labels(14, Times, Regular, {{H1Start, 20, -10, "1"}, {B1, 3, 12, "1"}});
+    H.Labels(19, Times, Italic, {{B1, -8, 3, "B'"}});
 }
 
 // clang-format off

@@ -6,35 +6,82 @@
 // plane.
 #include "chapters/ch14/ch14_38.h"
 
-#include <cmath>
-
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace equal_plane14_46 {
+namespace equally_inclined_plane {
 PointTable<PointCount> P;
-}  // namespace equal_plane14_46
-using namespace equal_plane14_46;
+}  // namespace equally_inclined_plane
+using namespace equally_inclined_plane;
 
 namespace {
 
+// ------------------------------------------------------------- givens
 // The design y the given points' heights (up) and depths (down) are
-// measured from, and the x they are laid out from.
-constexpr double GroundY = 290, LeftX = 50;
+// measured from, the x they are laid out from, and the design units of a
+// unit of the construction.
+constexpr double GroundY = 290, LeftX = 50, Unit = 2.3;
+constexpr Pt3 Ground = {LeftX, GroundY, GroundY};
+// In units from the ground point (x right, depth down, height up as -z):
+// K, the start of a, and a's end from K; h's start, and its end from there
+// (h' ends HPlanShort units left of h''); F on f, and f's end from F.  M
+// stands MFromLeft design units right of LeftX, at its depth and height.
+constexpr Pt3 KFromGround = {20, 25, -70}, KToAEnd = {60, 55, -30};
+constexpr Pt3 HStartFromGround = {50, -20, -75}, HStartToEnd = {90, 100, 0};
+constexpr double HPlanShort = 50;
+constexpr Pt3 FFromGround = {90, 47, -50}, FToEnd = {60, 0, -50};
+constexpr double MFromLeft = 25, MDepth = 90, MHeight = 30;
+// L on a: the weights of K and of a's end.
+constexpr double LWeightOfK = 0.35, LWeightOfAEnd = 0.65;
+constexpr double MNHalfLength = 65;  // m and n drawn this far either side of M
 
 const View H(DesignUnits, P, Projection::Plan);
 const View F(DesignUnits, P, Projection::Front);
 
-// A slope is that of its line in the plan (Plan) or the frontal view (Front).
-double TrueLengthD;  // |K''-DepthLegEnd| in the frontal view, the true length d of KL
-double FrontSlopeA;
-double FrontSlopeF;  // from f's end to F
-double PlanSlopeH;   // h' (to the x of its end, LineHPlanEnd)
-double PlanSlopeAB;
-double FrontSlopeAB;
-double PlanSlopeBC;
-double FrontSlopeBC;
+// The true length d of KL: the hypotenuse from K'' to the depth leg's end.
+double TrueLengthD() { return Distance(F, K, DepthLegEnd); }
+
+// --------------------------------------------------------- construction
+// Entries `start` and `end` := the ends of the line through M parallel to
+// the segment pq, drawn MNHalfLength either side of M in the plan.
+void LineThroughM(int start, int end, int p, int q) {
+    const Crossings ends = PointsAlong(H.Stored(M), H.Slope(p, q), MNHalfLength);
+    H.Set(start, ends.a);
+    H.Set(end, ends.b);
+    const double frontSlope = F.Slope(p, q);
+    PointAtX(F, start, M, frontSlope, P[start].x);
+    PointAtX(F, end, M, frontSlope, P[end].x);
+}
+
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    P[M] = {LeftX + MFromLeft, GroundY + MDepth * Unit, GroundY - MHeight * Unit};
+    P[K] = Ground + Unit * KFromGround;
+    P[LineAEnd] = P[K] + Unit * KToAEnd;
+    P[LineHStart] = Ground + Unit * HStartFromGround;
+    P[LineHEnd] = P[LineHStart] + Unit * HStartToEnd;
+    P[LineHPlanEnd] = {P[LineHEnd].x - HPlanShort * Unit, P[LineHEnd].y, P[LineHEnd].z};
+    P[FPoint] = Ground + Unit * FFromGround;
+    P[LineFEnd] = P[FPoint] + Unit * FToEnd;
+    // The true length d of a segment KL of a, by the right triangle on
+    // K''L'' with the difference of depths (signed: a negative one acts as
+    // its length, and the point of smaller x is the leg's end).
+    P[L] = LWeightOfK * Pt3(P[K]) + LWeightOfAEnd * Pt3(P[LineAEnd]);
+    const double frontSlopeA = F.Slope(K, LineAEnd);
+    F.Set(DepthLegEnd, PointAlong(F.Stored(L), -1 / frontSlopeA, P[K].y - P[L].y, SmallerX));
+    const double d = TrueLengthD();
+    // From F: A at d along f, B at d parallel to h (as D is from h's start),
+    // C parallel to a (as L is from K).
+    F.Set(A, PointAlong(F.Stored(FPoint), F.Slope(LineFEnd, FPoint), d, LargerX));
+    P[A].y = P[FPoint].y;
+    H.Set(DOnH, PointAlong(H.Stored(LineHStart), H.Slope(LineHStart, LineHPlanEnd), d, LargerX));
+    P[B] = {P[DOnH].x - P[LineHStart].x + P[FPoint].x, P[DOnH].y - P[LineHStart].y + P[FPoint].y, P[FPoint].z};
+    P[C] = P[L] - P[K] + P[FPoint];
+    // Through M, m ∥ AB and n ∥ BC.
+    LineThroughM(LineMStart, LineMEnd, A, B);
+    LineThroughM(LineNStart, LineNEnd, B, C);
+}
 
 constexpr int StepCount = 10;
 
@@ -162,34 +209,12 @@ void LinkStubs(int i, double down, double up) {
 
 void Given() {
     SetCaption("    14.46  Равнонаклонённая  плоскость");
-    const double s = 2.3;  // design units per unit of the construction
-    P[M].x = LeftX + 25;
-    P[M].z = GroundY - 30 * s;
-    P[M].y = GroundY + 90 * s;
-    P[K].x = LeftX + 20 * s;
-    P[K].z = GroundY - 70 * s;
-    P[K].y = GroundY + 25 * s;
-    P[LineAEnd].x = P[K].x + 60 * s;
-    P[LineAEnd].z = P[K].z - 30 * s;
-    P[LineAEnd].y = P[K].y + 55 * s;
-    P[LineHStart].x = LeftX + 50 * s;
-    P[LineHStart].z = GroundY - 75 * s;
-    P[LineHStart].y = GroundY - 20 * s;
-    P[LineHEnd].x = P[LineHStart].x + 90 * s;
-    P[LineHEnd].z = P[LineHStart].z;
-    P[LineHPlanEnd].x = P[LineHEnd].x - 50 * s;
-    P[LineHEnd].y = P[LineHStart].y + 100 * s;
-    P[FPoint].x = LeftX + 90 * s;
-    P[FPoint].z = GroundY - 50 * s;
-    P[FPoint].y = GroundY + 47 * s;
-    P[LineFEnd].x = P[FPoint].x + 60 * s;
-    P[LineFEnd].z = P[FPoint].z - 50 * s;
-    P[LineFEnd].y = P[FPoint].y;
+    Construct();
     Select(ThickPen(DarkBlue));
     F.Line(K, LineAEnd);
     H.Line(K, LineAEnd);
     F.Line(LineHStart, LineHEnd);
-    H.Line(H.Stored(LineHStart), Pt{P[LineHPlanEnd].x, P[LineHEnd].y});
+    H.Line(LineHStart, LineHPlanEnd);
     F.Line(FPoint, LineFEnd);
     H.Line(FPoint, LineFEnd);
     LinkStubs(M, 30, 30);
@@ -201,7 +226,7 @@ void Given() {
     F.Labels(20, Times, Italic, {{LineAEnd, 7, -15, "a''"}});
     H.Labels(20, Times, Italic, {{LineAEnd, -20, -2, "a'"}});
     F.Labels(20, Times, Italic, {{LineHEnd, -100, -22, "h''"}});
-    H.Labels(20, Times, Italic, {{Pt{P[LineHPlanEnd].x, P[LineHEnd].y}, -40, -55, "h'"}});
+    H.Labels(20, Times, Italic, {{LineHPlanEnd, -40, -55, "h'"}});
     F.Labels(20, Times, Italic, {{LineFEnd, -2, 3, "f''"}});
     H.Labels(20, Times, Italic, {{LineFEnd, -15, -24, "f'"}});
     Text14_46Page1();
@@ -210,8 +235,6 @@ void Given() {
 void Idea() { Text14_46Page2(); }
 
 void PointsKL() {
-    P[L] = 0.35 * Pt3(P[K]) + 0.65 * Pt3(P[LineAEnd]);
-    FrontSlopeA = F.Slope(K, LineAEnd);
     Select(ThickPen(White));
     H.Line(K, L);
     F.Line(K, L);
@@ -240,13 +263,10 @@ void DepthDifference() {
 }
 
 void LengthD() {
-    // The radius is the signed depth difference: a negative one acts as its
-    // length, and the point of smaller x is the leg's end.
-    F.Set(DepthLegEnd, PointAlong({P[L].x, P[L].z}, -1 / FrontSlopeA, P[K].y - P[L].y, SmallerX));
-    TrueLengthD = std::hypot(P[DepthLegEnd].x - P[K].x, P[DepthLegEnd].z - P[K].z);
+    const double frontSlopeA = F.Slope(K, LineAEnd);
     F.Line(ThickPen(DarkGreen), L, DepthLegEnd);
     F.Line(ThickPen(Red), K, DepthLegEnd);
-    F.RightAngleSign(SignOnRoots{F.Stored(L), FrontSlopeA, -1 / FrontSlopeA, 11, {SmallerX, SmallerX, SmallerX}}, 2);
+    F.RightAngleSign(SignOnRoots{F.Stored(L), frontSlopeA, -1 / frontSlopeA, 11, {SmallerX, SmallerX, SmallerX}}, 2);
     Select(ColorBrush(White));
     F.Dots(ThinPen(DarkBlue), NoBrush, {L, K});
     F.Labels(20, Times, Italic, {{K, 10, -70, "d"}});
@@ -254,11 +274,6 @@ void LengthD() {
 }
 
 void PointAOnF() {
-    FrontSlopeF = F.Slope(LineFEnd, FPoint);
-    PlanSlopeH = (P[LineHEnd].y - P[LineHStart].y) / (P[LineHPlanEnd].x - P[LineHStart].x);
-    F.Set(A, PointAlong({P[FPoint].x, P[FPoint].z}, FrontSlopeF, TrueLengthD, LargerX));
-    P[A].y = P[FPoint].y;
-    H.Set(DOnH, PointAlong({P[LineHStart].x, P[LineHStart].y}, PlanSlopeH, TrueLengthD, LargerX));
     Select(ThickPen(White));
     F.Line(FPoint, LineFEnd);
     H.Line(FPoint, LineFEnd);
@@ -279,9 +294,6 @@ void PointAOnF() {
 }
 
 void PointBOnH() {
-    P[B].x = P[DOnH].x - P[LineHStart].x + P[FPoint].x;
-    P[B].y = P[DOnH].y - P[LineHStart].y + P[FPoint].y;
-    P[B].z = P[FPoint].z;
     LinkStubs(B, 30, 30);
     Select(ThickPen(Red));
     H.Line(FPoint, B);
@@ -294,9 +306,6 @@ void PointBOnH() {
 }
 
 void PointCOnA() {
-    P[C].x = P[L].x - P[K].x + P[FPoint].x;
-    P[C].y = P[L].y - P[K].y + P[FPoint].y;
-    P[C].z = P[L].z - P[K].z + P[FPoint].z;
     Select(ThickPen(Purple));
     H.Line(FPoint, C);
     F.Line(FPoint, C);
@@ -317,20 +326,6 @@ void TriangleABC() {
 }
 
 void LinesMN() {
-    PlanSlopeAB = H.Slope(A, B);
-    FrontSlopeAB = F.Slope(A, B);
-    PlanSlopeBC = H.Slope(B, C);
-    FrontSlopeBC = F.Slope(B, C);
-    const Crossings lineMStartAndEnd = PointsAlong({P[M].x, P[M].y}, PlanSlopeAB, 65);
-    H.Set(LineMStart, lineMStartAndEnd.a);
-    H.Set(LineMEnd, lineMStartAndEnd.b);
-    PointAtX(F, LineMStart, M, FrontSlopeAB, P[LineMStart].x);
-    PointAtX(F, LineMEnd, M, FrontSlopeAB, P[LineMEnd].x);
-    const Crossings lineNStartAndEnd = PointsAlong({P[M].x, P[M].y}, PlanSlopeBC, 65);
-    H.Set(LineNStart, lineNStartAndEnd.a);
-    H.Set(LineNEnd, lineNStartAndEnd.b);
-    PointAtX(F, LineNStart, M, FrontSlopeBC, P[LineNStart].x);
-    PointAtX(F, LineNEnd, M, FrontSlopeBC, P[LineNEnd].x);
     Select(ThickPen(Teal));
     H.Line(LineMStart, LineMEnd);
     H.Line(LineNStart, LineNEnd);

@@ -10,24 +10,29 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace right_crossing14_48 {
+namespace line_crossing_at_right_angle {
 PointTable<PointCount> P;
-}  // namespace right_crossing14_48
-using namespace right_crossing14_48;
+}  // namespace line_crossing_at_right_angle
+using namespace line_crossing_at_right_angle;
 
 namespace {
 
+// ------------------------------------------------------------- givens
 // The design y the given points' heights (up) and depths (down) are
-// measured from, and the x where the plane's h and f meet.
-constexpr double GroundY = 200, HMeetsFX = 120;
-
-// Slopes in design units, (y difference)/(x difference) of the lines drawn.
-double FrontSlopeF;         // f''
-double PlanSlopeH;          // h'
-double FrontSlopeA;         // a'', to which f1'' is perpendicular
-double PlanSlopeA;          // a', to which h1' is perpendicular
-double FrontSlopeOneTwo;    // 1''2'', the plane through a that projects horizontally
-double PlanSlopeThreeFour;  // 3'4', the line of Gamma in the plane through f
+// measured from, the x where the plane's h and f meet, and the design units
+// of a unit of the construction.
+constexpr double GroundY = 200, HMeetsFX = 120, Unit = 2.15;
+// In units: the common point of h and f (on the ground, this deep); h's end
+// (right and deeper, level) and f's end (right and higher, at that depth);
+// a's start (left of the common point, deep and high) and its end from there.
+constexpr double HMeetsFDepth = 50;
+constexpr Pt3 HMeetsFToHEnd = {95, 115, 0}, HMeetsFToFEnd = {105, 0, -85};
+constexpr double AStartLeft = 20, AStartDepth = 160, AStartHeight = 50;
+constexpr Pt3 AStartToEnd = {100, -120, 45};
+// Gamma's h1 and f1 drawn this far either side of K (h1'' and f1' a little
+// further); b drawn from 5 through K as far again and half as much beyond.
+constexpr double GammaLinesHalfLength = 110, H1FrontOverhang = 10, F1PlanOverhang = 30;
+constexpr double BBeyondK = 1.5;
 
 constexpr int StepCount = 14;
 
@@ -35,6 +40,12 @@ constexpr int StepCount = 14;
 
 const View H(DesignUnits, P, Projection::Plan);
 const View F(DesignUnits, P, Projection::Front);
+
+// Slopes read off the table: a'' (f1'' perpendicular to it), a' (h1'
+// perpendicular to it).
+double FrontSlopeA() { return F.Slope(LineAEnd, LineAStart); }
+double PlanSlopeA() { return H.Slope(LineAEnd, LineAStart); }
+
 
 // clang-format off
 const SetLine Page1[] = {
@@ -81,6 +92,42 @@ const PageDescription Page2Text = {.height = Ch14Body,
                                    .setLines = Page2};
 MORLIN_PAGE("14.48", Page2Text);
 
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    P[HMeetsF] = {HMeetsFX, GroundY + HMeetsFDepth * Unit, GroundY};
+    P[HEnd] = P[HMeetsF] + Unit * HMeetsFToHEnd;
+    P[FEnd] = P[HMeetsF] + Unit * HMeetsFToFEnd;
+    P[LineAStart] = {HMeetsFX - AStartLeft * Unit, GroundY + AStartDepth * Unit, GroundY - AStartHeight * Unit};
+    P[LineAEnd] = P[LineAStart] + Unit * AStartToEnd;
+    const double frontSlopeF = F.Slope(HMeetsF, FEnd), planSlopeA = PlanSlopeA(), frontSlopeA = FrontSlopeA();
+    // K = a × Σ by the plane through a that projects horizontally: it cuts
+    // h in 1 and f in 2, and 1''2'' meets a'' in K''.
+    H.Meet(One, HMeetsF, H.Slope(HMeetsF, HEnd), LineAStart, planSlopeA);
+    P[One].z = P[HMeetsF].z;
+    H.Set(Two, PointAtY(H.Stored(LineAStart), planSlopeA, P[HMeetsF].y));
+    PointAtX(F, Two, HMeetsF, frontSlopeF, P[Two].x);
+    F.Meet(K, One, F.Slope(Two, One), LineAStart, frontSlopeA);
+    PointAtX(H, K, LineAStart, planSlopeA, P[K].x);
+    // Gamma through K perpendicular to a: h1' ⊥ a', f1'' ⊥ a''.
+    const Crossings h1Ends = PointsAlong(H.Stored(K), -1 / planSlopeA, GammaLinesHalfLength);
+    H.Set(H1Start, h1Ends.a);
+    H.Set(H1End, h1Ends.b);
+    const Crossings f1Ends = PointsAlong(F.Stored(K), -1 / frontSlopeA, GammaLinesHalfLength);
+    F.Set(F1Start, f1Ends.a);
+    F.Set(F1End, f1Ends.b);
+    // The frontally projecting plane through f cuts Gamma in 3 (on f1) and
+    // 4 (on h1); 3'4' meets f' in 5, the second point of b.
+    F.Set(Three, IntersectLines(F.Stored(HMeetsF), frontSlopeF, F.Stored(K), -1 / frontSlopeA));
+    P[Three].y = P[K].y;
+    P[Four] = {PointAtY(F.Stored(HMeetsF), frontSlopeF, P[K].z).x, 0, P[K].z};
+    P[Four].y = P[K].y - (P[Four].x - P[K].x) / planSlopeA;  // on h1', perpendicular to a'
+    H.Set(Five, PointAtY(H.Stored(Three), H.Slope(Three, Four), P[HMeetsF].y));
+    PointAtX(F, Five, HMeetsF, frontSlopeF, P[Five].x);
+    P[BEnd] = (1 + BBeyondK) * Pt3(P[K]) - BBeyondK * Pt3(P[Five]);
+}
+
+// ---------------------------------------------------------------- steps
 // Stubs 20 long from both projections of point i toward the axis.
 void EmeraldStubs(int i) {
     Select(EmeraldPen);
@@ -119,17 +166,7 @@ void LabelsOfLinesAFH() {
 
 void Given() {
     SetCaption("    14.48  Перпендикулярная  заданной  прямой  прямая  плоскости");
-    const double s = 2.15;  // design units per unit of the construction
-    F.Set(HMeetsF, HMeetsFX, GroundY);
-    P[HMeetsF].y = GroundY + 50 * s;
-    F.Set(HEnd, P[HMeetsF].x + 95 * s, P[HMeetsF].z);
-    P[HEnd].y = P[HMeetsF].y + 115 * s;
-    F.Set(FEnd, P[HMeetsF].x + 105 * s, P[HMeetsF].z - 85 * s);
-    P[FEnd].y = P[HMeetsF].y;
-    F.Set(LineAStart, HMeetsFX - 20 * s, GroundY - 50 * s);
-    P[LineAStart].y = GroundY + 160 * s;
-    F.Set(LineAEnd, P[LineAStart].x + 100 * s, P[LineAStart].z + 45 * s);
-    P[LineAEnd].y = P[LineAStart].y - 120 * s;
+    Construct();
     GivenLinesAFH();
     GivenDotsA(true);
     SelectTextColour(BlackText);
@@ -138,15 +175,6 @@ void Given() {
 }
 
 void ProjectingPlaneThroughA() {
-    FrontSlopeF = F.Slope(HMeetsF, FEnd);
-    PlanSlopeH = H.Slope(HMeetsF, HEnd);
-    FrontSlopeA = F.Slope(LineAEnd, LineAStart);
-    PlanSlopeA = H.Slope(LineAEnd, LineAStart);
-    H.Meet(One, HMeetsF, PlanSlopeH, LineAStart, PlanSlopeA);
-    P[One].z = P[HMeetsF].z;
-    P[Two].y = P[HMeetsF].y;
-    P[Two].x = P[LineAStart].x + (P[Two].y - P[LineAStart].y) / PlanSlopeA;
-    PointAtX(F, Two, HMeetsF, FrontSlopeF, P[Two].x);
     H.Dots(ThinPen(Red), NoBrush, {One, Two});
     H.Labels(16, Times, Regular, {{One, -18, -5, "1'"}, {Two, 3, 4, "2'"}});
     Text14_48Page2();
@@ -161,9 +189,6 @@ void PointsOneTwoFront() {
 }
 
 void CrossingKFront() {
-    FrontSlopeOneTwo = F.Slope(Two, One);
-    F.Meet(K, One, FrontSlopeOneTwo, LineAStart, FrontSlopeA);
-    PointAtX(H, K, LineAStart, PlanSlopeA, P[K].x);
     F.Line(ThickPen(Olive), One, Two);
     F.Dots(ThinPen(Red), NoBrush, {One, Two, K});
     F.Labels(20, Times, Italic, {{K, 7, -18, "K''"}});
@@ -190,20 +215,15 @@ void CrossingK() {
 }
 
 void PlaneThroughK() {
-    const Crossings h1StartAndEnd = PointsAlong({P[K].x, P[K].y}, -1 / PlanSlopeA, 110);
-    H.Set(H1Start, h1StartAndEnd.a);
-    H.Set(H1End, h1StartAndEnd.b);
-    const Crossings f1StartAndEnd = PointsAlong({P[K].x, P[K].z}, -1 / FrontSlopeA, 110);
-    F.Set(F1Start, f1StartAndEnd.a);
-    F.Set(F1End, f1StartAndEnd.b);
-    H.RightAngleSign(SignOnRoots{H.Stored(K), -1 / PlanSlopeA, PlanSlopeA, 13, {SmallerX, LargerX, LargerX}}, 2);
-    F.RightAngleSign(SignOnRoots{F.Stored(K), -1 / FrontSlopeA, FrontSlopeA, 13, {SmallerX, LargerX, LargerX}}, 2);
+    const double planSlopeA = PlanSlopeA(), frontSlopeA = FrontSlopeA();
+    H.RightAngleSign(SignOnRoots{H.Stored(K), -1 / planSlopeA, planSlopeA, 13, {SmallerX, LargerX, LargerX}}, 2);
+    F.RightAngleSign(SignOnRoots{F.Stored(K), -1 / frontSlopeA, frontSlopeA, 13, {SmallerX, LargerX, LargerX}}, 2);
     Select(ThickPen(Purple));
     H.Line(H1Start, H1End);
-    F.Line(Pt{P[H1Start].x, P[K].z}, Pt{P[H1End].x + 10, P[K].z});
+    F.Line(Pt{P[H1Start].x, P[K].z}, Pt{P[H1End].x + H1FrontOverhang, P[K].z});
     Select(ThickPen(Olive));
     F.Line(F1Start, F1End);
-    H.Line(Pt{P[F1Start].x - 30, P[K].y}, Pt{P[F1End].x + 30, P[K].y});
+    H.Line(Pt{P[F1Start].x - F1PlanOverhang, P[K].y}, Pt{P[F1End].x + F1PlanOverhang, P[K].y});
     Select(ColorBrush(White));
     F.Dots(ThinPen(Red), NoBrush, {K});
     H.Dots({K});
@@ -218,16 +238,11 @@ void PlaneThroughK() {
 }
 
 void PointsThreeFourFront() {
-    F.Set(Three, IntersectLines({P[HMeetsF].x, P[HMeetsF].z}, FrontSlopeF, {P[K].x, P[K].z}, -1 / FrontSlopeA));
-    P[Four].z = P[K].z;
-    P[Four].x = P[HMeetsF].x + (P[Four].z - P[HMeetsF].z) / FrontSlopeF;
     F.Dots(ThinPen(Red), NoBrush, {Three, Four});
     F.Labels(16, Times, Regular, {{Three, -14, -15, "3''"}, {Four, -8, -18, "4''"}});
 }
 
 void PointsThreeFourPlan() {
-    P[Three].y = P[K].y;
-    P[Four].y = P[K].y - (P[Four].x - P[K].x) / PlanSlopeA;
     TwoViewLink(EmeraldPen, F, H, Three);
     TwoViewLink(EmeraldPen, F, H, Four);
     F.Dots(ThinPen(Red), NoBrush, {Three, Four});
@@ -236,10 +251,6 @@ void PointsThreeFourPlan() {
 }
 
 void PointFivePlan() {
-    PlanSlopeThreeFour = H.Slope(Three, Four);
-    P[Five].y = P[HMeetsF].y;
-    P[Five].x = P[Three].x + (P[HMeetsF].y - P[Three].y) / PlanSlopeThreeFour;
-    PointAtX(F, Five, HMeetsF, FrontSlopeF, P[Five].x);
     H.Line(ThickPen(DarkGreen), Three, Five);
     H.Path(ThinPen(Black),
            {H.Stored(Five), Pt{P[Five].x - 20, P[HMeetsF].y + 30}, Pt{P[Five].x - 40, P[HMeetsF].y + 30}});
@@ -248,7 +259,6 @@ void PointFivePlan() {
 }
 
 void LineBPlan() {
-    P[BEnd] = 2.5 * Pt3(P[K]) - 1.5 * Pt3(P[Five]);
     H.Line(ThickPen(Red), BEnd, Five);
     H.Dots(ThinPen(Red), NoBrush, {K, Five});
     H.Labels(20, Times, Italic, {{BEnd, 8, -12, "b'"}});

@@ -11,29 +11,42 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace inclined_line14_49 {
+namespace line_at_angle_to_pi1 {
 PointTable<PointCount> P;
-}  // namespace inclined_line14_49
-using namespace inclined_line14_49;
+}  // namespace line_at_angle_to_pi1
+using namespace line_at_angle_to_pi1;
 
 namespace {
 
+// ------------------------------------------------------------- givens
 // The design y the given points' heights (up) and depths (down) are
-// measured from, and the x they are laid out from.
-constexpr double GroundY = 230, LeftX = 30;
-
-double Alpha;            // α, the angle of k to Π1, in degrees
-double NotchRadius;      // the radius of the arc that marks B on the right triangle
-double R;                // R = |A'B'|, from the right triangle
-double FrontSlopeSigma;  // Σ'', and A''B'' parallel to it
-double TriangleSlope;    // the hypotenuse at α
-double Unit;             // design units per unit of the construction
+// measured from, the x they are laid out from, and the design units of a
+// unit of the construction.
+constexpr double GroundY = 230, LeftX = 30, Unit = 2.7;
+// In units: Σ'' from (LeftX, GroundY) to its end; A (its x, below the
+// ground in the front, its depth); B'' chosen on the parallel through A''
+// this far left of Σ'''s end.
+constexpr Pt SigmaRun = {70, -70};
+constexpr double AX = 20, ABelowGround = 10, ADepth = 105, BLeftOfSigmaEnd = 5;
+// α, the angle of k to Π1, in degrees: the statement's 30.
+constexpr double Alpha = 30;
+// The notch of the angle at B'' (90 - α, 60 degrees from the link line)
+// and the foot of its leader on it, this far from B''.
+constexpr double NotchRadius = 40, AngleAtB = Pi / 3;
+// The arc of radius R about A' from 10 degrees below to 80 degrees above
+// the x direction; k drawn a tenth of AB beyond A and B.
+constexpr double ArcFrom = Pi / 18, ArcTo = 4 * Pi / 9, KOverhang = 0.1;
+// B's link line from B'' this far down, and again from this far below B''
+// to this far below B'.
+constexpr double BLinkDown = 200, BLinkFromFront = 170, BLinkBeyondPlan = 30;
 
 constexpr int StepCount = 8;
 
-
 const View H(DesignUnits, P, Projection::Plan);
 const View F(DesignUnits, P, Projection::Front);
+
+// R = |A'B'|, from the right triangle.
+double R() { return P[A0].x - P[B].x; }
 
 
 // clang-format off
@@ -94,14 +107,35 @@ const PageDescription Page2Text = {.height = Ch14Body,
                                    .setLines = Page2};
 MORLIN_PAGE("14.49", Page2Text);
 
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    F.Set(SigmaStart, LeftX, GroundY);
+    F.Set(SigmaEnd, LeftX + SigmaRun.x * Unit, GroundY + SigmaRun.y * Unit);
+    P[A] = {LeftX + AX * Unit, GroundY + ADepth * Unit, GroundY + ABelowGround * Unit};
+    // B'' on the parallel to Σ'' through A''.
+    P[B].x = P[SigmaEnd].x - BLeftOfSigmaEnd * Unit;
+    PointAtX(F, B, A, F.Slope(SigmaStart, SigmaEnd), P[B].x);
+    // The right triangle on the leg Δz from B'' to B0 (at A'''s height), its
+    // hypotenuse at α to the level of A'' ending in A0; its notch at B''.
+    const double triangleSlope = std::tan(Radians(Alpha));
+    P[B0] = {P[B].x, 0, P[A].z};
+    P[A0] = {PointAtY(F.Stored(B), triangleSlope, P[A].z).x, 0, P[A].z};
+    F.Set(NotchEnd, PointAlong(F.Stored(B), triangleSlope, NotchRadius, LargerX));
+    F.Set(AngleLeader, P[B].x + NotchRadius * std::cos(AngleAtB), P[B].z + NotchRadius * std::sin(AngleAtB));
+    // B' on its link line at R from A'.
+    const double r = R(), dx = P[A].x - P[B].x;
+    P[B].y = P[A].y - ClampedRoot(r * r - dx * dx);
+    H.Set(ArcStart, P[A].x + r * std::cos(ArcFrom), P[A].y + r * std::sin(ArcFrom));
+    H.Set(ArcEnd, P[A].x + r * std::cos(ArcTo), P[A].y - r * std::sin(ArcTo));
+    P[KStart] = (1 + KOverhang) * Pt3(P[A]) - KOverhang * Pt3(P[B]);
+    P[KEnd] = (1 + KOverhang) * Pt3(P[B]) - KOverhang * Pt3(P[A]);
+}
+
+// ---------------------------------------------------------------- steps
 void Given() {
     SetCaption("    14.49  Построить  прямую,  параллельную  плоскости");
-    Unit = 2.7;
-    const double u = Unit;
-    F.Set(SigmaStart, LeftX, GroundY);
-    F.Set(SigmaEnd, LeftX + 70 * u, GroundY - 70 * u);
-    F.Set(A, LeftX + 20 * u, GroundY + 10 * u);
-    P[A].y = GroundY + 105 * u;
+    Construct();
     F.Line(ThickPen(DarkBlue), SigmaStart, SigmaEnd);
     TwoViewLink(EmeraldPen, F, H, A);
     F.Dots(ThinPen(DarkBlue), NoBrush, {A});
@@ -114,38 +148,24 @@ void Given() {
 }
 
 void PointB() {
-    FrontSlopeSigma = F.Slope(SigmaStart, SigmaEnd);
-    P[B].x = P[SigmaEnd].x - 5 * Unit;
-    PointAtX(F, B, A, FrontSlopeSigma, P[B].x);
     F.Line(ThickPen(DarkBlue), A, B);
-    F.Line(EmeraldPen, F.Stored(B), Pt{P[B].x, P[B].z + 200});
+    F.Line(EmeraldPen, F.Stored(B), Pt{P[B].x, P[B].z + BLinkDown});
     F.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
     F.Labels(20, Times, Italic, {{B, -10, -25, "B''"}});
     Text14_49Page2();
 }
 
-// B0, the foot of the link line of B at the height of A'', and A0.
-Pt PointB0() { return {P[B].x, P[A].z}; }
-Pt PointA0() { return {P[A0].x, P[A].z}; }
-
 void HeightDifference() {
-    // The angle of the statement; the triangle at B'' has 90 - alpha.
-    Alpha = 30;
-    TriangleSlope = std::tan(Radians(Alpha));
-    P[A0].x = P[B].x + (P[A].z - P[B].z) / TriangleSlope;
-    F.Line(ThinPen(Black), F.Stored(A), PointB0());
+    F.Line(ThinPen(Black), A, B0);
     F.Dots(ThinPen(DarkBlue), NoBrush, {A});
     F.Labels(20, Symbol, Regular, {{B, -30, 70, "D"}});
     F.Labels(20, Times, Italic, {{B, -15, 70, "z"}});
 }
 
 void AngleNinetyMinusAlpha() {
-    NotchRadius = 40;
-    F.Set(NotchEnd, PointAlong({P[B].x, P[B].z}, TriangleSlope, NotchRadius, LargerX));
-    F.Set(AngleLeader, P[B].x + 40 * std::cos(Pi / 3), P[B].z + 40 * std::sin(Pi / 3));
-    F.Line(ThickPen(Teal), F.Stored(B), PointA0());
+    F.Line(ThickPen(Teal), B, A0);
     Select(ThinPen(Black));
-    F.Line(F.Stored(A), PointA0());
+    F.Line(A, A0);
     F.Arc(F.Stored(B), NotchRadius, NotchRadius, Pt{P[B].x, P[B].z + NotchRadius}, F.Stored(NotchEnd));
     // The leader to the angle's value, its bends at design offsets from its
     // foot as it lies on the device; the degree sign over it.
@@ -158,24 +178,19 @@ void AngleNinetyMinusAlpha() {
 }
 
 void RightTriangle() {
-    H.Line(ThinPen(Red), PointB0(), PointA0());
-    H.Dots(ThinPen(DarkBlue), NoBrush, {PointA0(), PointB0()});
-    const Pt b = PointB0(), a = PointA0();
+    F.Line(ThinPen(Red), B0, A0);
+    F.Dots(ThinPen(DarkBlue), NoBrush, {A0, B0});
+    const Pt b = F.Stored(B0), a = F.Stored(A0);
     H.Labels(20, Times, Italic, {{b, 10, 3, "B"}, {a, -5, 3, "A"}, {b, 98, 3, "R"}});
     H.Labels(15, Times, Regular, {{b, 20, 13, "0"}, {a, 5, 13, "0"}});
 }
 
 void CircleOfRadiusR() {
-    R = P[A0].x - P[B].x;
-    const double dx = P[A].x - P[B].x;
-    P[B].y = P[A].y - ClampedRoot(R * R - dx * dx);
-    const double r = R;
-    H.Set(ArcStart, P[A].x + r * std::cos(Pi / 18), P[A].y + r * std::sin(Pi / 18));
-    H.Set(ArcEnd, P[A].x + r * std::cos(4 * Pi / 9), P[A].y - r * std::sin(4 * Pi / 9));
+    const double r = R();
     H.Line(ThickPen(DarkBlue), A, B);
     Select(ThinPen(Red));
     H.Arc(H.Stored(A), r, r, H.Stored(ArcStart), H.Stored(ArcEnd));
-    F.Line(EmeraldPen, Pt{P[B].x, P[B].z + 170}, Pt{P[B].x, P[B].y + 30});
+    F.Line(EmeraldPen, Pt{P[B].x, P[B].z + BLinkFromFront}, Pt{P[B].x, P[B].y + BLinkBeyondPlan});
     H.Dots(ThinPen(DarkBlue), NoBrush, {A});
     H.Labels(20, Times, Italic, {{A, r + 5, -45, "R"}});
 }
@@ -186,8 +201,6 @@ void PlanOfB() {
 }
 
 void LineK() {
-    P[KStart] = 1.1 * Pt3(P[A]) - 0.1 * Pt3(P[B]);
-    P[KEnd] = 1.1 * Pt3(P[B]) - 0.1 * Pt3(P[A]);
     Select(ThickPen(DarkBlue));
     H.Line(KStart, KEnd);
     F.Line(KStart, KEnd);
@@ -203,7 +216,7 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace
 
-inclined_line14_49::Findings inclined_line14_49::Found() { return {R}; }
+line_at_angle_to_pi1::Findings line_at_angle_to_pi1::Found() { return {R()}; }
 
 void Text14_49Page1() { PrintPage(Page1Text); }
 void Text14_49Page2() { PrintPage(Page2Text); }

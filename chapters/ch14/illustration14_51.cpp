@@ -8,27 +8,42 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace two_planes14_51 {
+namespace planes_through_a_meeting {
 PointTable<PointCount> P;
-}  // namespace two_planes14_51
-using namespace two_planes14_51;
+}  // namespace planes_through_a_meeting
+using namespace planes_through_a_meeting;
 
 namespace {
 
+// ------------------------------------------------------------- givens
 // The design y the given points' heights (up) and depths (down) are
-// measured from, and the x they are laid out from.
-constexpr double GroundY = 290, LeftX = 50;
+// measured from, the x they are laid out from, and the design units of a
+// unit of the construction.
+constexpr double GroundY = 290, LeftX = 50, Unit = 2.25;
+// The ends of a and b and the point A, in units: x from LeftX, depth below
+// and height above the ground.
+struct GivenPoint {
+    int point;
+    double x, depth, height;
+};
+constexpr GivenPoint GivenPoints[] = {{LineAStart, 0, 100, 50},
+                                      {LineAEnd, 50, 30, 120},
+                                      {A, 65, 45, 95},
+                                      {LineBStart, 100, 110, 105},
+                                      {LineBEnd, 150, 50, 40}};
+// The second level plane Gamma2 this far below Gamma1 (through A), in
+// design units.
+constexpr double Gamma2BelowA = 50;
+// The horizontals drawn from 1, 2, 3 and 4 through A or B, as shares of
+// the way there; the line of intersection drawn half of AB beyond A and B.
+constexpr double H1Share = 1.6, H2Share = 1.1, H34Share = 1.1, ABOverhang = 0.5;
+constexpr double LinkStub = 30;  // the stubs of the link lines of a's start and b's end
 
 const View H(DesignUnits, P, Projection::Plan);
 const View F(DesignUnits, P, Projection::Front);
 
-// A slope is that of its line in the plan (Plan) or the frontal view (Front).
-double FrontSlopeA;
-double FrontSlopeB;
-double PlanSlopeA;
-double PlanSlopeB;
-double PlanSlopeH1;
-double PlanSlopeH2;
+// The height of Gamma2 (its frontal trace).
+double Gamma2Z() { return P[A].z + Gamma2BelowA; }
 
 constexpr int StepCount = 10;
 
@@ -73,6 +88,38 @@ const PageDescription Page2Text = {.height = Ch14Body,
                                    .setLines = Page2};
 MORLIN_PAGE("14.51", Page2Text);
 
+// --------------------------------------------------------- construction
+// Entries onA and onB := the points of a and b in the level plane at
+// frontal y, in both projections.
+void OnLevel(int onA, int onB, double y) {
+    P[onA].z = P[onB].z = y;
+    P[onA].x = PointAtY(F.Stored(LineAStart), F.Slope(LineAStart, LineAEnd), y).x;
+    PointAtX(H, onA, LineAStart, H.Slope(LineAStart, LineAEnd), P[onA].x);
+    P[onB].x = PointAtY(F.Stored(LineBStart), F.Slope(LineBStart, LineBEnd), y).x;
+    PointAtX(H, onB, LineBStart, H.Slope(LineBStart, LineBEnd), P[onB].x);
+}
+
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    for (const GivenPoint& g : GivenPoints)
+        P[g.point] = {LeftX + g.x * Unit, GroundY + g.depth * Unit, GroundY - g.height * Unit};
+    // Gamma1 through A cuts a in 1 and b in 2: the horizontals 1A and 2A of
+    // the two planes.
+    OnLevel(OneOnA, TwoOnB, P[A].z);
+    Lerp(H, H1End, OneOnA, A, H1Share);
+    Lerp(H, H2End, TwoOnB, A, H2Share);
+    // Gamma2 cuts a in 3 and b in 4; the parallels to them through 3 and 4
+    // meet in B.
+    OnLevel(ThreeOnA, FourOnB, Gamma2Z());
+    H.Meet(B, ThreeOnA, H.Slope(OneOnA, A), FourOnB, H.Slope(TwoOnB, A));
+    P[B].z = Gamma2Z();
+    Lerp(H, H3End, ThreeOnA, B, H34Share);
+    Lerp(H, H4End, FourOnB, B, H34Share);
+    P[LineABStart] = (1 + ABOverhang) * Pt3(P[A]) - ABOverhang * Pt3(P[B]);
+    P[LineABEnd] = (1 + ABOverhang) * Pt3(P[B]) - ABOverhang * Pt3(P[A]);
+}
+
+// ---------------------------------------------------------------- steps
 // The trace of a level plane at frontal y, its name Gamma''k at (x, y).
 void LevelTrace(double y, double from, double to, double nameX, const char* index) {
     H.Line(ThickPen(Teal), Pt{from, y}, Pt{to, y});
@@ -82,32 +129,9 @@ void LevelTrace(double y, double from, double to, double nameX, const char* inde
     H.Labels(20, Times, Italic, {{name, 12, -27, "''"}});
 }
 
-// Entries into on a and b (frontal y of the level plane), both projections.
-void OnLevel(int onA, int onB, double y) {
-    P[onA].z = P[onB].z = y;
-    P[onA].x = P[LineAStart].x + (y - P[LineAStart].z) / FrontSlopeA;
-    PointAtX(H, onA, LineAStart, PlanSlopeA, P[onA].x);
-    P[onB].x = P[LineBStart].x + (y - P[LineBStart].z) / FrontSlopeB;
-    PointAtX(H, onB, LineBStart, PlanSlopeB, P[onB].x);
-}
-
 void Given() {
     SetCaption("    14.51  Пересечение  плоскостей");
-    const double u = 2.25;  // design units per unit of the construction
-    const double xs[] = {LeftX, LeftX + 50 * u, LeftX + 65 * u, LeftX + 100 * u, LeftX + 150 * u};
-    // clang-format off
-    const double ys[] = {GroundY + 100 * u, GroundY + 30 * u, GroundY + 45 * u, GroundY + 110 * u,
-                         GroundY + 50 * u};
-    // clang-format on
-    // clang-format off
-    const double zs[] = {GroundY - 50 * u, GroundY - 120 * u, GroundY - 95 * u, GroundY - 105 * u,
-                         GroundY - 40 * u};
-    // clang-format on
-    for (int i = 0; i < 5; ++i) {
-        P[LineAStart + i].x = xs[i];
-        P[LineAStart + i].y = ys[i];
-        P[LineAStart + i].z = zs[i];
-    }
+    Construct();
     Select(ThickPen(DarkBlue));
     H.Line(LineAStart, LineAEnd);
     F.Line(LineAStart, LineAEnd);
@@ -115,8 +139,8 @@ void Given() {
     F.Line(LineBStart, LineBEnd);
     Select(EmeraldPen);
     for (int i : {LineAStart, LineBEnd}) {
-        H.Line(H.Stored(i), Pt{P[i].x, P[i].y - 30});
-        F.Line(F.Stored(i), Pt{P[i].x, P[i].z + 30});
+        H.Line(H.Stored(i), Pt{P[i].x, P[i].y - LinkStub});
+        F.Line(F.Stored(i), Pt{P[i].x, P[i].z + LinkStub});
     }
     TwoViewLink(F, H, A);
     H.Dots(ThinPen(DarkBlue), NoBrush, {LineAStart, LineBEnd, A});
@@ -138,11 +162,6 @@ void FirstLevelPlane() {
 }
 
 void PointsOneTwoFront() {
-    FrontSlopeA = F.Slope(LineAStart, LineAEnd);
-    FrontSlopeB = F.Slope(LineBStart, LineBEnd);
-    PlanSlopeA = H.Slope(LineAStart, LineAEnd);
-    PlanSlopeB = H.Slope(LineBStart, LineBEnd);
-    OnLevel(OneOnA, TwoOnB, P[A].z);
     F.Dots(ThinPen(DarkBlue), NoBrush, {OneOnA, TwoOnB});
     F.Labels(17, Times, Regular, {{OneOnA, -10, -18, "1''"}, {TwoOnB, 5, -18, "2''"}});
 }
@@ -157,8 +176,6 @@ void PointsOneTwoPlan() {
 }
 
 void FirstHorizontals() {
-    Lerp(H, H1End, OneOnA, A, 1.6);
-    Lerp(H, H2End, TwoOnB, A, 1.1);
     Select(ThickPen(Teal));
     H.Line(OneOnA, H1End);
     H.Line(TwoOnB, H2End);
@@ -168,9 +185,7 @@ void FirstHorizontals() {
 }
 
 void PointsThreeFourFront() {
-    P[Gamma2Level].z = P[A].z + 50;
-    OnLevel(ThreeOnA, FourOnB, P[Gamma2Level].z);
-    LevelTrace(P[Gamma2Level].z, P[LineAStart].x - 15, P[LineBEnd].x - 10, P[LineAStart].x - 10, "2");
+    LevelTrace(Gamma2Z(), P[LineAStart].x - 15, P[LineBEnd].x - 10, P[LineAStart].x - 10, "2");
     F.Dots(ThinPen(DarkBlue), NoBrush, {ThreeOnA, FourOnB});
     F.Labels(17, Times, Regular, {{ThreeOnA, -11, -18, "3''"}, {FourOnB, 3, -18, "4''"}});
 }
@@ -185,12 +200,6 @@ void PointsThreeFourPlan() {
 }
 
 void SecondHorizontals() {
-    PlanSlopeH1 = H.Slope(OneOnA, A);
-    PlanSlopeH2 = H.Slope(TwoOnB, A);
-    H.Meet(B, ThreeOnA, PlanSlopeH1, FourOnB, PlanSlopeH2);
-    P[B].z = P[Gamma2Level].z;
-    Lerp(H, H3End, ThreeOnA, B, 1.1);
-    Lerp(H, H4End, FourOnB, B, 1.1);
     Select(ThickPen(Teal));
     H.Line(ThreeOnA, H3End);
     H.Line(FourOnB, H4End);
@@ -207,8 +216,6 @@ void FrontOfB() {
 }
 
 void LineAB() {
-    P[LineABStart] = 1.5 * Pt3(P[A]) - 0.5 * Pt3(P[B]);
-    P[LineABEnd] = 1.5 * Pt3(P[B]) - 0.5 * Pt3(P[A]);
     Select(ThickPen(Red));
     H.Line(LineABStart, LineABEnd);
     F.Line(LineABStart, LineABEnd);

@@ -9,27 +9,37 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace equidistant_points14_53 {
+namespace equidistant_points {
 PointTable<PointCount> P;
-}  // namespace equidistant_points14_53
-using namespace equidistant_points14_53;
+}  // namespace equidistant_points
+using namespace equidistant_points;
 
 namespace {
 
+// ------------------------------------------------------------- givens
 // The design y the given points' heights (up) and depths (down) are
-// measured from, and the x they are laid out from.
-constexpr double GroundY = 240, LeftX = 100;
-
-double FrontSlopeAB;  // A''B''
-double FrontSlopeA;   // a''
-double PlanSlopeA;    // a'
-double PlanSlopeH;    // h', from 2' to C'
+// measured from, the x they are laid out from, and the design units of a
+// unit of the construction.
+constexpr double GroundY = 240, LeftX = 100, Unit = 2.75;
+// In units: A'' at LeftX and B'' right of it, by their heights; a from its
+// start (x from LeftX, depth, height) to its end.
+constexpr double AHeight = 50, BRight = 55, BHeight = 5;
+constexpr Pt3 AStartFromGround = {60, 70, -80}, AStartToEnd = {40, -55, 60};
+// f'' and h'' drawn this far (in x) past 1'' and 2''; f' and h' this far
+// back from C'; the perpendicular to h' this far either side of C'; the
+// link stubs of A'' and B''.
+constexpr double FrontPast = 10, FPlanBack = 70, HPlanBack = 30, PerpHalfLength = 160, LinkStub = 30;
 
 constexpr int StepCount = 10;
 
-
 const View H(DesignUnits, P, Projection::Plan);
 const View F(DesignUnits, P, Projection::Front);
+
+// Slopes read off the table: A''B'' (f'' perpendicular to it), h' from C'
+// to 2' (A'B' perpendicular to it).
+double FrontSlopeAB() { return F.Slope(A, B); }
+double PlanSlopeH() { return H.Slope(C, Two); }
+
 
 // clang-format off
 const SetLine Page1[] = {
@@ -72,6 +82,40 @@ const PageDescription Page2Text = {.height = Ch14Body,
                                    .setLines = Page2};
 MORLIN_PAGE("14.53", Page2Text);
 
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    F.Set(A, LeftX, GroundY - AHeight * Unit);
+    F.Set(B, LeftX + BRight * Unit, GroundY - BHeight * Unit);
+    P[LineAStart] = {LeftX + AStartFromGround.x * Unit, GroundY + AStartFromGround.y * Unit,
+                     GroundY + AStartFromGround.z * Unit};
+    P[LineAEnd] = P[LineAStart] + Unit * AStartToEnd;
+    // C, the midpoint of AB, and the midpoints of its halves.
+    F.Set(C, (P[A].x + P[B].x) / 2, (P[A].z + P[B].z) / 2);
+    F.Set(MidAC, (P[A].x + P[C].x) / 2, (P[A].z + P[C].z) / 2);
+    F.Set(MidCB, (P[B].x + P[C].x) / 2, (P[B].z + P[C].z) / 2);
+    const double frontSlopeAB = FrontSlopeAB(), frontSlopeA = F.Slope(LineAStart, LineAEnd);
+    const double planSlopeA = H.Slope(LineAStart, LineAEnd);
+    // The plane through C perpendicular to AB: its frontal f (f'' ⊥ A''B'')
+    // meets a in 1, which gives C' on f'; its horizontal h meets a in 2.
+    F.Meet(One, C, -1 / frontSlopeAB, LineAEnd, frontSlopeA);
+    F.Set(FEnd, P[One].x + FrontPast, P[One].z - FrontPast / frontSlopeAB);
+    PointAtX(H, One, LineAStart, planSlopeA, P[One].x);
+    P[C].y = P[One].y;
+    P[Two].x = P[LineAEnd].x + (P[C].z - P[LineAEnd].z) / frontSlopeA;
+    P[Two].z = P[C].z;
+    PointAtX(H, Two, LineAStart, planSlopeA, P[Two].x);
+    // A' and B' on the perpendicular to h' through C'.
+    const double planSlopeH = PlanSlopeH();
+    H.Set(HEnd, P[C].x - HPlanBack, P[C].y - HPlanBack * planSlopeH);
+    const Crossings perpEnds = PointsAlong(H.Stored(C), -1 / planSlopeH, PerpHalfLength);
+    H.Set(PerpStart, perpEnds.a);
+    H.Set(PerpEnd, perpEnds.b);
+    P[A].y = P[C].y - (P[A].x - P[C].x) / planSlopeH;
+    P[B].y = P[C].y - (P[B].x - P[C].x) / planSlopeH;
+}
+
+// ---------------------------------------------------------------- steps
 void GivenLineA() {
     Select(ThickPen(DarkBlue));
     F.Line(LineAStart, LineAEnd);
@@ -84,24 +128,13 @@ void LabelsOfABa() {
 }
 void LabelsFound() { H.Labels(20, Times, Italic, {{A, 10, -12, "A'"}, {B, 10, -12, "B'"}}); }
 
-// The point 2'' = (P[Two].x, P[C].z) on the horizontal through C''.
-Pt TwoFront() { return {P[Two].x, P[C].z}; }
-
 void Given() {
     SetCaption("    14.53  Найти  недостающие  проекции  точек");
-    const double u = 2.75;  // design units per unit of the construction
-    F.Set(A, LeftX, GroundY - 50 * u);
-    F.Set(B, LeftX + 55 * u, GroundY - 5 * u);
-    P[LineAStart].x = LeftX + 60 * u;
-    P[LineAStart].y = GroundY + 70 * u;
-    P[LineAStart].z = GroundY - 80 * u;
-    P[LineAEnd].x = P[LineAStart].x + 40 * u;
-    P[LineAEnd].y = P[LineAStart].y - 55 * u;
-    P[LineAEnd].z = P[LineAStart].z + 60 * u;
+    Construct();
     GivenLineA();
     Select(EmeraldPen);
-    F.Line(F.Stored(A), Pt{P[A].x, P[A].z + 30});
-    F.Line(F.Stored(B), Pt{P[B].x, P[B].z + 30});
+    F.Line(F.Stored(A), Pt{P[A].x, P[A].z + LinkStub});
+    F.Line(F.Stored(B), Pt{P[B].x, P[B].z + LinkStub});
     F.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
     SelectTextColour(BlackText);
     LabelsOfABa();
@@ -115,12 +148,6 @@ void SegmentAB() {
 }
 
 void MidpointC() {
-    F.Set(C, (P[A].x + P[B].x) / 2, (P[A].z + P[B].z) / 2);
-    FrontSlopeAB = F.Slope(A, B);
-    FrontSlopeA = F.Slope(LineAStart, LineAEnd);
-    PlanSlopeA = H.Slope(LineAStart, LineAEnd);
-    F.Set(MidAC, (P[A].x + P[C].x) / 2, (P[A].z + P[C].z) / 2);
-    F.Set(MidCB, (P[B].x + P[C].x) / 2, (P[B].z + P[C].z) / 2);
     Select(ThinPen(Black));
     F.Tick(MidAC, -8, 2, 8, -2);
     F.Tick(MidCB, -8, 2, 8, -2);
@@ -129,23 +156,19 @@ void MidpointC() {
 }
 
 void LevelLinesFront() {
-    F.Meet(One, C, -1 / FrontSlopeAB, LineAEnd, FrontSlopeA);
-    P[Two].x = P[LineAEnd].x + (P[C].z - P[LineAEnd].z) / FrontSlopeA;
-    F.Set(FEnd, P[One].x + 10, P[One].z - 10 / FrontSlopeAB);
+    const double frontSlopeAB = FrontSlopeAB();
     F.Line(ThickPen(Teal), C, FEnd);
-    F.Line(ThickPen(Olive), F.Stored(C), Pt{P[Two].x + 10, P[C].z});
+    F.Line(ThickPen(Olive), F.Stored(C), Pt{P[Two].x + FrontPast, P[C].z});
     F.Dots(ThinPen(Red), NoBrush, {C});
-    F.Dots(ThinPen(DarkBlue), NoBrush, {F.Stored(One), TwoFront()});
-    F.RightAngleSign(SignOnRoots{F.Stored(C), FrontSlopeAB, -1 / FrontSlopeAB, 13, {SmallerX, LargerX, LargerX}}, 2);
+    F.Dots(ThinPen(DarkBlue), NoBrush, {F.Stored(One), F.Stored(Two)});
+    F.RightAngleSign(SignOnRoots{F.Stored(C), frontSlopeAB, -1 / frontSlopeAB, 13, {SmallerX, LargerX, LargerX}}, 2);
     F.Labels(20, Times, Italic, {{One, -55, 30, "f''"}, {C, 60, -22, "h''"}});
-    F.Labels(16, Times, Regular, {{F.Stored(One), 10, -9, "1''"}, {TwoFront(), 5, -20, "2''"}});
+    F.Labels(16, Times, Regular, {{F.Stored(One), 10, -9, "1''"}, {F.Stored(Two), 5, -20, "2''"}});
 }
 
 void FrontalPlan() {
-    PointAtX(H, One, LineAStart, PlanSlopeA, P[One].x);
-    P[C].y = P[One].y;
     TwoViewLink(EmeraldPen, F, H, One);
-    H.Line(ThickPen(Teal), H.Stored(One), Pt{P[C].x - 70, P[One].y});
+    H.Line(ThickPen(Teal), H.Stored(One), Pt{P[C].x - FPlanBack, P[One].y});
     F.Dots(ThinPen(DarkBlue), ColorBrush(White), {One});
     H.Dots({One});
     H.Labels(16, Times, Regular, {{One, 10, -9, "1'"}});
@@ -160,39 +183,32 @@ void PlanOfC() {
 }
 
 void HorizontalPlan() {
-    PointAtX(H, Two, LineAStart, PlanSlopeA, P[Two].x);
-    PlanSlopeH = (P[Two].y - P[C].y) / (P[Two].x - P[C].x);
-    H.Set(HEnd, P[C].x - 30, P[C].y - 30 * PlanSlopeH);
-    F.Line(EmeraldPen, TwoFront(), H.Stored(Two));
+    F.Line(EmeraldPen, F.Stored(Two), H.Stored(Two));
     H.Line(ThickPen(Olive), Two, HEnd);
-    F.Dots(ThinPen(DarkBlue), NoBrush, {TwoFront(), H.Stored(Two)});
+    F.Dots(ThinPen(DarkBlue), NoBrush, {F.Stored(Two), H.Stored(Two)});
     H.Dots(ThinPen(Red), NoBrush, {C});
     H.Labels(16, Times, Regular, {{Two, 10, -9, "2'"}});
     H.Labels(20, Times, Italic, {{Two, -60, 10, "h'"}});
 }
 
 void PerpendicularThroughC() {
-    const Crossings perpStartAndEnd = PointsAlong({P[C].x, P[C].y}, -1 / PlanSlopeH, 160);
-    H.Set(PerpStart, perpStartAndEnd.a);
-    H.Set(PerpEnd, perpStartAndEnd.b);
+    const double planSlopeH = PlanSlopeH();
     // The label below C' gives way to the new lines: a white box over it.
     // At some sizes the box takes a corner of h' too: h' is drawn again,
     // and the mark of 2' over it.
     H.WhiteBoxAbout(C, -5, 5, 13, 25);
     H.Line(ThickPen(Olive), Two, HEnd);
     H.Dots(ThinPen(DarkBlue), ColorBrush(White), {Two});
-    H.RightAngleSign(SignOnRoots{H.Stored(C), PlanSlopeH, -1 / PlanSlopeH, 13, {SmallerX, LargerX, LargerX}}, 2);
+    H.RightAngleSign(SignOnRoots{H.Stored(C), planSlopeH, -1 / planSlopeH, 13, {SmallerX, LargerX, LargerX}}, 2);
     H.Line(ThickPen(DarkBlue), PerpStart, PerpEnd);
     H.Dots(ThinPen(Red), ColorBrush(White), {C});
     H.Labels(20, Times, Italic, {{C, 12, 0, "C'"}});
 }
 
 void PlansOfAB() {
-    P[A].y = P[C].y - (P[A].x - P[C].x) / PlanSlopeH;
-    P[B].y = P[C].y - (P[B].x - P[C].x) / PlanSlopeH;
     Select(EmeraldPen);
-    F.Line(Pt{P[A].x, P[A].z + 30}, H.Stored(A));
-    F.Line(Pt{P[B].x, P[B].z + 30}, H.Stored(B));
+    F.Line(Pt{P[A].x, P[A].z + LinkStub}, H.Stored(A));
+    F.Line(Pt{P[B].x, P[B].z + LinkStub}, H.Stored(B));
     H.Dots(ThinPen(DarkBlue), NoBrush, {A, B});
     LabelsFound();
 }

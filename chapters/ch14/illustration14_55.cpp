@@ -10,26 +10,37 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace perpendicular_planes14_55 {
+namespace perpendicular_planes {
 PointTable<PointCount> P;
-}  // namespace perpendicular_planes14_55
-using namespace perpendicular_planes14_55;
+}  // namespace perpendicular_planes
+using namespace perpendicular_planes;
 
 namespace {
 
+// ------------------------------------------------------------- givens
 // The design y the given points' heights (up) and depths (down) are
-// measured from, and the x they are laid out from.
-constexpr double GroundY = 250, LeftX = 30;
+// measured from, the x they are laid out from, and the design units of a
+// unit of the construction.
+constexpr double GroundY = 250, LeftX = 30, Unit = 2.8;
+// In units: A (at LeftX, its depth and height); the end of a'' from A; B''
+// right of it, above A''; C (right of B'', deeper than A, below a'''s end);
+// b's end from C (its front below B''); f' from C to right of b's end.
+constexpr double ADepth = 10, AHeight = 55;
+constexpr Pt AToAFrontEnd = {50, 55};
+constexpr double BRightOfAEnd = 10, BAboveA = 5;
+constexpr double CRightOfB = 25, CDeeperThanA = 10, CBelowAEnd = 20;
+constexpr double BEndRightOfC = 50, BEndDeeperThanC = 70, BEndBelowB = 5, FPlanBeyondBEnd = 10;
+// f1'' drawn a twentieth beyond K'', f'' from C'' this far back and this far
+// on; f2'' a fifth beyond 1'', n'' a tenth beyond N'', n' a fifth, a' a
+// tenth.
+constexpr double F1Beyond = 1.05, FFrontBack = 20, FFrontOn = 180;
+constexpr double F2Beyond = 1.2, NFrontBeyond = 1.1, NPlanBeyond = 1.2, APlanBeyond = 1.1;
+// f1' drawn to this far right of C'; h'' this far past 2''; f2' this far
+// past B'; the stub of B's link line.
+constexpr double F1PlanBeyondC = 10, HFrontBeyondTwo = 20, F2PlanBeyondB = 20, BLinkStub = 30;
 
 const View H(DesignUnits, P, Projection::Plan);
 const View F(DesignUnits, P, Projection::Front);
-
-// A slope is that of its line in the plan (Plan) or the frontal view (Front).
-double PlanSlopeB;
-double FrontSlopeB;
-double FrontSlopeF1;  // f1'', and f'' and f2'' parallel to it
-double FrontSlopeA;
-double PlanSlopeH;
 
 constexpr int StepCount = 17;
 
@@ -106,21 +117,45 @@ const PageDescription Page3Text = {.height = Ch14Body,
 MORLIN_PAGE("14.55", Page3Text);
 
 
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    P[A] = {LeftX, GroundY + ADepth * Unit, GroundY - AHeight * Unit};
+    F.Set(LineAFrontEnd, P[A].x + AToAFrontEnd.x * Unit, P[A].z + AToAFrontEnd.y * Unit);
+    F.Set(B, P[LineAFrontEnd].x + BRightOfAEnd * Unit, P[A].z - BAboveA * Unit);
+    P[C] = {P[B].x + CRightOfB * Unit, P[A].y + CDeeperThanA * Unit, P[LineAFrontEnd].z - CBelowAEnd * Unit};
+    P[LineBEnd] = {P[C].x + BEndRightOfC * Unit, P[C].y + BEndDeeperThanC * Unit, P[B].z - BEndBelowB * Unit};
+    H.Set(FPlanEnd, P[LineBEnd].x + FPlanBeyondBEnd * Unit, P[C].y);
+    const double planSlopeB = H.Slope(C, LineBEnd), frontSlopeB = F.Slope(C, LineBEnd);
+    // The frontal f1 of Gamma through A meets b in K; f'' ∥ f1'' through C.
+    H.Set(K, PointAtY(H.Stored(C), planSlopeB, P[A].y));
+    P[K].z = PointAtX(F.Stored(C), frontSlopeB, P[K].x).y;
+    Lerp(F, F1FrontEnd, A, K, F1Beyond);
+    const double frontSlopeF1 = F.Slope(A, K);
+    F.Set(FFrontStart, PointAlong(F.Stored(C), frontSlopeF1, FFrontBack, SmallerX));
+    F.Set(FFrontEnd, PointAlong(F.Stored(C), frontSlopeF1, FFrontOn, LargerX));
+    // The frontal f2 through B meets b in 1, which gives B'.
+    F.Meet(F2OnB, B, frontSlopeF1, C, frontSlopeB);
+    PointAtX(H, F2OnB, C, planSlopeB, P[F2OnB].x);
+    P[B].y = P[F2OnB].y;
+    Lerp(F, F2FrontEnd, B, F2OnB, F2Beyond);
+    // The horizontal h of Gamma through B meets b in 2.
+    P[HOnB].z = P[B].z;
+    P[HOnB].x = PointAtY(F.Stored(C), frontSlopeB, P[B].z).x;
+    PointAtX(H, HOnB, C, planSlopeB, P[HOnB].x);
+    // The perpendicular n to Gamma from B (n'' ⊥ f'', n' ⊥ h') meets a in N.
+    F.Meet(N, B, -1 / frontSlopeF1, A, F.Slope(A, LineAFrontEnd));
+    Lerp(F, NFrontEnd, B, N, NFrontBeyond);
+    F.Meet(NFrontFootOnF1, B, -1 / frontSlopeF1, A, frontSlopeF1);
+    P[N].y = P[B].y - (P[N].x - P[B].x) / H.Slope(B, HOnB);
+    Lerp(H, NPlanEnd, B, N, NPlanBeyond);
+    Lerp(H, LineAPlanEnd, A, N, APlanBeyond);
+}
+
+// ---------------------------------------------------------------- steps
 void Given() {
     SetCaption("    14.55  Найти  недостающие  проекции");
-    const double u = 2.8;  // design units per unit of the construction
-    P[A].x = LeftX;
-    P[A].y = GroundY + 10 * u;
-    P[A].z = GroundY - 55 * u;
-    F.Set(LineAFrontEnd, P[A].x + 50 * u, P[A].z + 55 * u);
-    F.Set(B, P[LineAFrontEnd].x + 10 * u, P[A].z - 5 * u);
-    P[C].x = P[B].x + 25 * u;
-    P[C].y = P[A].y + 10 * u;
-    P[C].z = P[LineAFrontEnd].z - 20 * u;
-    P[LineBEnd].x = P[C].x + 50 * u;
-    P[LineBEnd].y = P[C].y + 70 * u;
-    P[LineBEnd].z = P[B].z - 5 * u;
-    H.Set(FPlanEnd, P[LineBEnd].x + 10 * u, P[C].y);
+    Construct();
     Select(ThickPen(DarkBlue));
     F.Line(A, LineAFrontEnd);
     F.Line(C, LineBEnd);
@@ -129,7 +164,7 @@ void Given() {
     Select(EmeraldPen);
     TwoViewLink(F, H, A);
     TwoViewLink(F, H, C);
-    F.Line(F.Stored(B), Pt{P[B].x, P[B].z + 30});
+    F.Line(F.Stored(B), Pt{P[B].x, P[B].z + BLinkStub});
     F.Dots(ThinPen(DarkBlue), NoBrush, {A, B, C});
     H.Dots({A, C});
     SelectTextColour(BlackText);
@@ -143,7 +178,7 @@ void Given() {
 }
 
 void FrontalF1Plan() {
-    H.Line(ThickPen(Teal), H.Stored(A), Pt{P[C].x + 10, P[A].y});
+    H.Line(ThickPen(Teal), H.Stored(A), Pt{P[C].x + F1PlanBeyondC, P[A].y});
     H.Dots(ThinPen(DarkBlue), NoBrush, {A});
     H.Labels(20, Times, Italic, {{A, 40, 3, "f'"}});
     H.Labels(15, Times, Regular, {{A, 48, 13, "1"}});
@@ -151,17 +186,12 @@ void FrontalF1Plan() {
 }
 
 void PointKPlan() {
-    PlanSlopeB = H.Slope(C, LineBEnd);
-    FrontSlopeB = F.Slope(C, LineBEnd);
-    P[K].y = P[A].y;
-    P[K].x = (P[K].y - P[C].y) / PlanSlopeB + P[C].x;
     H.Line(ThickPen(DarkBlue), C, K);
     H.Dots(ThinPen(DarkBlue), NoBrush, {C, K});
     H.Labels(20, Times, Italic, {{K, -22, -23, "K'"}});
 }
 
 void PointKFront() {
-    P[K].z = (P[K].x - P[C].x) * FrontSlopeB + P[C].z;
     F.Line(ThickPen(DarkBlue), C, K);
     TwoViewLink(EmeraldPen, H, F, K);
     F.Dots(ThinPen(DarkBlue), NoBrush, {C, K});
@@ -170,7 +200,6 @@ void PointKFront() {
 }
 
 void FrontalF1Front() {
-    Lerp(F, F1FrontEnd, A, K, 1.05);
     F.Line(ThickPen(Teal), A, F1FrontEnd);
     F.Dots(ThinPen(DarkBlue), NoBrush, {A, K});
     F.Labels(20, Times, Italic, {{A, 60, 3, "f''"}});
@@ -178,19 +207,12 @@ void FrontalF1Front() {
 }
 
 void FrontOfF() {
-    FrontSlopeF1 = F.Slope(A, K);
-    F.Set(FFrontStart, PointAlong({P[C].x, P[C].z}, FrontSlopeF1, 20, SmallerX));
-    F.Set(FFrontEnd, PointAlong({P[C].x, P[C].z}, FrontSlopeF1, 180, LargerX));
     F.Line(ThickPen(DarkBlue), FFrontStart, FFrontEnd);
     F.Dots(ThinPen(DarkBlue), NoBrush, {K, C});
     F.Labels(20, Times, Italic, {{FFrontEnd, -65, -63, "f''"}});
 }
 
 void FrontalF2Front() {
-    F.Meet(F2OnB, B, FrontSlopeF1, C, FrontSlopeB);
-    P[F2OnB].y = (P[F2OnB].x - P[C].x) * PlanSlopeB + P[C].y;
-    P[B].y = P[F2OnB].y;
-    Lerp(F, F2FrontEnd, B, F2OnB, 1.2);
     F.Line(ThickPen(Olive), B, F2FrontEnd);
     F.Dots(ThinPen(DarkBlue), NoBrush, {B, F2OnB});
     F.Labels(20, Times, Italic, {{F2FrontEnd, -60, -60, "f''"}});
@@ -206,7 +228,7 @@ void PointOnePlan() {
 }
 
 void FrontalF2Plan() {
-    H.Line(ThickPen(Olive), Pt{P[F2FrontEnd].x, P[F2OnB].y}, Pt{P[B].x - 20, P[F2OnB].y});
+    H.Line(ThickPen(Olive), Pt{P[F2FrontEnd].x, P[F2OnB].y}, Pt{P[B].x - F2PlanBeyondB, P[F2OnB].y});
     H.Dots(ThinPen(DarkBlue), NoBrush, {F2OnB});
     H.Labels(20, Times, Italic, {{F2OnB, -60, -25, "f'"}});
     H.Labels(15, Times, Regular, {{F2OnB, -52, -15, "2"}});
@@ -220,10 +242,7 @@ void PlanOfB() {
 }
 
 void HorizontalFront() {
-    P[HOnB].z = P[B].z;
-    P[HOnB].x = (P[HOnB].z - P[C].z) / FrontSlopeB + P[C].x;
-    P[HOnB].y = (P[HOnB].x - P[C].x) * PlanSlopeB + P[C].y;
-    F.Line(ThickPen(Red), F.Stored(B), Pt{P[HOnB].x + 20, P[B].z});
+    F.Line(ThickPen(Red), F.Stored(B), Pt{P[HOnB].x + HFrontBeyondTwo, P[B].z});
     F.Dots(ThinPen(DarkBlue), NoBrush, {HOnB, B});
     F.Labels(20, Times, Italic, {{B, 80, -22, "h''"}});
     F.Labels(16, Times, Regular, {{HOnB, -6, -19, "2''"}});
@@ -244,23 +263,18 @@ void HorizontalPlan() {
 }
 
 void PerpendicularNFront() {
-    FrontSlopeA = F.Slope(A, LineAFrontEnd);
-    F.Meet(N, B, -1 / FrontSlopeF1, A, FrontSlopeA);
-    Lerp(F, NFrontEnd, B, N, 1.1);
-    F.Meet(NFrontFootOnF1, B, -1 / FrontSlopeF1, A, FrontSlopeF1);
+    const double frontSlopeF1 = F.Slope(A, K);
     F.Line(ThickPen(Purple), B, NFrontEnd);
     F.RightAngleSign(
-        SignOnRoots{F.Stored(NFrontFootOnF1), FrontSlopeF1, -1 / FrontSlopeF1, 13, {SmallerX, LargerX, LargerX}}, 2);
+        SignOnRoots{F.Stored(NFrontFootOnF1), frontSlopeF1, -1 / frontSlopeF1, 13, {SmallerX, LargerX, LargerX}}, 2);
     F.Dots(ThinPen(DarkBlue), ColorBrush(White), {N, B});
     F.Labels(20, Times, Italic, {{B, -43, 30, "n''"}, {N, 10, -12, "N''"}});
 }
 
 void PerpendicularNPlan() {
-    PlanSlopeH = H.Slope(B, HOnB);
-    P[N].y = P[B].y - (P[N].x - P[B].x) / PlanSlopeH;
-    Lerp(H, NPlanEnd, B, N, 1.2);
+    const double planSlopeH = H.Slope(B, HOnB);
     H.Line(ThickPen(Purple), B, NPlanEnd);
-    H.RightAngleSign(SignOnRoots{H.Stored(B), PlanSlopeH, -1 / PlanSlopeH, 13, {LargerX, SmallerX, SmallerX}}, 2);
+    H.RightAngleSign(SignOnRoots{H.Stored(B), planSlopeH, -1 / planSlopeH, 13, {LargerX, SmallerX, SmallerX}}, 2);
     H.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     H.Labels(20, Times, Italic, {{B, -40, 30, "n'"}});
 }
@@ -273,7 +287,6 @@ void PlanOfN() {
 }
 
 void PlanOfA() {
-    Lerp(H, LineAPlanEnd, A, N, 1.1);
     H.Line(ThickPen(DarkBlue), A, LineAPlanEnd);
     H.Dots(ThinPen(DarkBlue), NoBrush, {A, N});
     H.Labels(20, Times, Italic, {{A, 50, 75, "a'"}});

@@ -14,9 +14,24 @@
 
 namespace {
 
+// ------------------------------------------------------------- givens
 // The design y the given points' heights (up) and depths (down) are
-// measured from, and the x they are laid out from.
-constexpr double GroundY = 197, LeftX = 85;
+// measured from, the x they are laid out from, and the design units of a
+// unit of the construction.
+constexpr double GroundY = 197, LeftX = 85, Unit = 3.3;
+// In units: A (at LeftX on the ground, its depth); C from A; B (right of A
+// at C's height and depth); D'' at C's x on the ground line of A''.
+constexpr double ADepth = 100;
+constexpr Pt3 AToC = {90, -70, -40};
+constexpr double BRightOfA = 30;
+constexpr double EOnEdge = 0.3;  // E on the edge AC, a share of it from A
+// f'' and h' drawn from E this long, f' this far further left; f'' drawn
+// 1.8 times E''3'' in the end; h1' from 3' this far back and on.
+constexpr double FFrontLength = 160, HPlanLength = 150, FPlanOverreach = 40, FLongShare = 1.8;
+constexpr double H1Back = 30, H1On = 90;
+// The arc of radius R about A' from 12 degrees below to 25 above the x
+// direction; the triangle of depths drawn this far left of A'.
+constexpr double ArcFromDegrees = 12, ArcToDegrees = -25, DepthLegLeftOfA = 35;
 
 constexpr int StepCount = 13;
 
@@ -28,21 +43,58 @@ PointTable<PointCount> P;
 const View front(DesignUnits, P, Projection::Front);
 const View plan(DesignUnits, P, Projection::Plan);
 
-double FrontSlopeAC;  // A''C'', the edge
-double PlanSlopeAC;   // A'C'
-double PlanSlopeAB;   // A'B'
-double FrontSlopeAB;  // A''B''
-double TrueAL;        // R = |AL|, from the right triangle
-
 constexpr Pen TrianglePen = ThickPen(Green);
 
+// Slopes read off the table: the edge A''C'' and A'C', A'B' and A''B''.
+double FrontSlopeAC() { return front.Slope(A, C); }
+double PlanSlopeAC() { return plan.Slope(A, C); }
+double PlanSlopeAB() { return plan.Slope(A, B); }
+double FrontSlopeAB() { return front.Slope(A, B); }
+// R = |AL|, the hypotenuse of the right triangle on A''L''.
+double TrueAL() {
+    return std::sqrt((P[Leg].x - P[A].x) * (P[Leg].x - P[A].x) + (P[Leg].z - P[A].z) * (P[Leg].z - P[A].z));
+}
+
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    P[A] = {LeftX, GroundY + ADepth * Unit, GroundY};
+    P[C] = {P[A].x + AToC.x * Unit, P[A].y + AToC.y * Unit, P[A].z + AToC.z * Unit};
+    P[B] = {P[A].x + BRightOfA * Unit, P[C].y, P[C].z};
+    front.Set(D, P[C].x, P[A].z);
+    P[E] = P[A] + EOnEdge * (P[C] - P[A]);
+    const double frontSlopeAC = FrontSlopeAC(), planSlopeAC = PlanSlopeAC(), planSlopeAB = PlanSlopeAB();
+    // Σ(h, f) through E perpendicular to AC: f'' ⊥ A''C'', h' ⊥ A'C'.
+    front.Set(FEnd, PointAlong(front.Stored(E), -1 / frontSlopeAC, FFrontLength, SmallerX));
+    plan.Set(HEnd, PointAlong(plan.Stored(E), -1 / planSlopeAC, HPlanLength, SmallerX));
+    // Σ cuts AB in L: through the projecting plane of AB, whose trace A'B'
+    // meets f' in 1 and h' in 2; 1''2'' meets A''B'' in L''.
+    plan.Meet(P1, A, planSlopeAB, E, 0);
+    P[P1].z = P[E].z - (P[P1].x - P[E].x) / frontSlopeAC;
+    plan.Meet(P2, A, planSlopeAB, E, -1 / planSlopeAC);
+    P[P2].z = P[E].z;
+    front.Meet(L, P1, front.Slope(P1, P2), A, FrontSlopeAB());
+    PointAtX(plan, L, A, planSlopeAB, P[L].x);
+    // R = |AL| by the right triangle on A''L'' with the depth difference.
+    front.Set(Leg, PointAlong(front.Stored(L), -1 / FrontSlopeAB(), P[A].y - P[L].y, SmallerX));
+    // The level plane Γ of AD meets f in 3 and Σ in h1 ∥ h through 3, on
+    // which N' lies at R from A'.
+    P[P3] = {P[E].x - (P[D].z - P[E].z) * frontSlopeAC, P[E].y, P[D].z};
+    Lerp(front, FLong, E, P3, FLongShare);
+    plan.Set(H1Lo, PointAlong(plan.Stored(P3), -1 / planSlopeAC, H1Back, SmallerX));
+    plan.Set(H1Hi, PointAlong(plan.Stored(P3), -1 / planSlopeAC, H1On, LargerX));
+    const double r = TrueAL();
+    plan.Set(ArcFrom, P[A].x + r * std::cos(Radians(ArcFromDegrees)), P[A].y + r * std::sin(Radians(ArcFromDegrees)));
+    plan.Set(ArcTo, P[A].x + r * std::cos(Radians(ArcToDegrees)), P[A].y + r * std::sin(Radians(ArcToDegrees)));
+    plan.Set(N, IntersectLineCircle(plan.Stored(A), r, plan.Stored(P3), -1 / planSlopeAC).b);
+    // D' on A'N'.
+    PointAtX(plan, D, A, plan.Slope(A, N), P[D].x);
+}
+
+// ---------------------------------------------------------------- steps
 void Given() {
     SetCaption("    14.59  Достроить  горизонтальную  проекцию  двугранного  угла");
-    const double u = 3.3;  // design units per unit of the construction
-    P[A].x = LeftX, P[A].z = GroundY, P[A].y = GroundY + 100 * u;
-    P[C].x = P[A].x + 90 * u, P[C].z = P[A].z - 40 * u, P[C].y = P[A].y - 70 * u;
-    P[B].x = P[A].x + 30 * u, P[B].z = P[C].z, P[B].y = P[C].y;
-    P[D].x = P[C].x, P[D].z = P[A].z;
+    Construct();
     front.Path(GivenPen, {A, D, C, B, A});
     front.Line(A, C);
     plan.Path({A, C, B, A});
@@ -55,8 +107,6 @@ void Given() {
 }
 
 void PointE() {
-    Lerp(front, E, A, C, 0.3);
-    Lerp(plan, E, A, C, 0.3);
     front.Dots(ThinPen(Red), ColorBrush(Red), {E});
     plan.Dots({E});
     front.Labels(20, Times, Italic, {{E, 10, -5, "E''"}});
@@ -66,18 +116,15 @@ void PointE() {
 
 // Σ(h, f) through E perpendicular to AC: f'' and h' normal to A''C'' and A'C'.
 void PlaneThroughE() {
-    FrontSlopeAC = front.Slope(A, C);
-    PlanSlopeAC = plan.Slope(A, C);
-    front.Set(FEnd, PointAlong(front.Stored(E), -1 / FrontSlopeAC, 160, SmallerX));
-    plan.Set(HEnd, PointAlong(plan.Stored(E), -1 / PlanSlopeAC, 150, SmallerX));
+    const double frontSlopeAC = FrontSlopeAC(), planSlopeAC = PlanSlopeAC();
     Select(TealFrontalPen);
     front.Line(E, FEnd);
-    plan.Line(plan.Stored(E), Pt{P[FEnd].x - 40, P[E].y});
+    plan.Line(plan.Stored(E), Pt{P[FEnd].x - FPlanOverreach, P[E].y});
     Select(PurpleLevelPen);
     front.Line(front.Stored(E), Pt{P[HEnd].x, P[E].z});
     plan.Line(E, HEnd);
-    front.RightAngleSign(SignAlongSlopes{front.Stored(E), -1 / FrontSlopeAC, FrontSlopeAC, -1, 1, 13}, 2);
-    plan.RightAngleSign(SignAlongSlopes{plan.Stored(E), -1 / PlanSlopeAC, PlanSlopeAC, -1, -1, 13}, 2);
+    front.RightAngleSign(SignAlongSlopes{front.Stored(E), -1 / frontSlopeAC, frontSlopeAC, -1, 1, 13}, 2);
+    plan.RightAngleSign(SignAlongSlopes{plan.Stored(E), -1 / planSlopeAC, planSlopeAC, -1, -1, 13}, 2);
     front.Dots(ThinPen(Red), ColorBrush(Red), {E});
     plan.Dots({E});
     front.Labels(20, Times, Italic, {{{P[FEnd].x, P[FEnd].z}, 30, 24, "f''"}});
@@ -88,11 +135,6 @@ void PlaneThroughE() {
 
 // 1 and 2: where f' and h' cross A'B'.
 void PointsOneTwoPlan() {
-    PlanSlopeAB = plan.Slope(A, B);
-    plan.Meet(P1, A, PlanSlopeAB, E, 0);
-    P[P1].z = P[E].z - (P[P1].x - P[E].x) / FrontSlopeAC;
-    plan.Meet(P2, A, PlanSlopeAB, E, -1 / PlanSlopeAC);
-    P[P2].z = P[E].z;
     plan.Dots(DotPen, ColorBrush(White), {P1, P2});
     plan.Labels(16, Times, Regular, {{P1, 3, 3, "1'"}, {P2, 8, -10, "2'"}});
 }
@@ -108,10 +150,6 @@ void PointsOneTwoFront() {
 
 // L'' where 1''2'' meets A''B''.
 void PointLFront() {
-    FrontSlopeAB = front.Slope(A, B);
-    const double slope6 = front.Slope(P1, P2);
-    front.Meet(L, P1, slope6, A, FrontSlopeAB);
-    PointAtX(plan, L, A, PlanSlopeAB, P[L].x);
     front.Path(SignPen, {front.Stored(L), Pt{P[L].x + 60, P[L].z - 30}, Pt{P[L].x + 83, P[L].z - 30}});
     Select(ThinPen(Red));
     Select(ColorBrush(White));
@@ -133,18 +171,15 @@ void PointLPlan() {
 // R = |AL| by the right triangle on A''L'' with the depth difference as its
 // other leg.
 void TrueLengthAL() {
-    const double depth = P[A].y - P[L].y;
-    front.Set(Leg, PointAlong(front.Stored(L), -1 / FrontSlopeAB, depth, SmallerX));
-    TrueAL = std::sqrt((P[Leg].x - P[A].x) * (P[Leg].x - P[A].x) + (P[Leg].z - P[A].z) * (P[Leg].z - P[A].z));
     const Pt legMid = PointBetween(front.Stored(L), front.Stored(Leg), 0.5);
     Select(TrianglePen);
-    plan.Line(Pt{P[A].x - 35, P[L].y}, Pt{P[A].x - 35, P[A].y});
+    plan.Line(Pt{P[A].x - DepthLegLeftOfA, P[L].y}, Pt{P[A].x - DepthLegLeftOfA, P[A].y});
     front.Line(L, Leg);
     front.Line(RadiusPen, A, Leg);
     Select(SignPen);
     plan.Line(plan.Stored(A), Pt{P[A].x - 42, P[A].y});
     plan.Line(plan.Stored(L), Pt{P[A].x - 42, P[L].y});
-    front.RightAngleSign(SignAlongSlopes{front.Stored(L), -1 / FrontSlopeAB, FrontSlopeAB, -1, -1, 9}, 1);
+    front.RightAngleSign(SignAlongSlopes{front.Stored(L), -1 / FrontSlopeAB(), FrontSlopeAB(), -1, -1, 9}, 1);
     plan.Tick(A, -43, -58, -29, -62);
     front.Tick(legMid, -6, 2, 6, -2);
     front.Dots(ThinPen(Red), ColorBrush(White), {L});
@@ -159,10 +194,6 @@ void TrueLengthAL() {
 
 // 3'': f'' meets Γ'', the level plane of A''D''.
 void PointThreeFront() {
-    P[P3].z = P[D].z;
-    P[P3].x = P[E].x - (P[D].z - P[E].z) * FrontSlopeAC;
-    P[P3].y = P[E].y;
-    Lerp(front, FLong, E, P3, 1.8);
     front.Line(TealFrontalPen, E, FLong);
     front.Dots(ThinPen(Red), ColorBrush(Red), {E});
     front.Dots(DotPen, ColorBrush(White), {P3});
@@ -183,8 +214,6 @@ void PointThreePlan() {
 
 // h1' through 3' parallel to h'.
 void HorizontalH1() {
-    plan.Set(H1Lo, PointAlong(plan.Stored(P3), -1 / PlanSlopeAC, 30, SmallerX));
-    plan.Set(H1Hi, PointAlong(plan.Stored(P3), -1 / PlanSlopeAC, 90, LargerX));
     plan.Line(PurpleLevelPen, H1Lo, H1Hi);
     plan.Dots(DotPen, NoBrush, {P3});
     plan.Labels(20, Times, Italic, {{H1Hi, 8, -12, "h'"}});
@@ -193,12 +222,7 @@ void HorizontalH1() {
 
 // N' on h1' at the distance R from A'.
 void PointN() {
-    const double R = TrueAL;
-    P[ArcFrom].x = P[A].x + R * std::cos(Radians(12));
-    P[ArcFrom].y = P[A].y + R * std::sin(Radians(12));
-    P[ArcTo].x = P[A].x + R * std::cos(Radians(-25));
-    P[ArcTo].y = P[A].y + R * std::sin(Radians(-25));
-    plan.Set(N, IntersectLineCircle({P[A].x, P[A].y}, R, {P[P3].x, P[P3].y}, -1 / PlanSlopeAC).b);
+    const double R = TrueAL();
     Select(RadiusPen);
     plan.ArcInDesignBox(plan.Stored(A), R, plan.Stored(ArcFrom), plan.Stored(ArcTo));
     plan.Line(plan.Stored(A), Pt{P[A].x + R, P[A].y});
@@ -208,8 +232,6 @@ void PointN() {
 }
 
 void PlanOfD() {
-    const double slope7 = plan.Slope(A, N);
-    PointAtX(plan, D, A, slope7, P[D].x);
     Select(LinkPen);
     TwoViewLink(front, plan, D);
     plan.Path(GivenPen, {A, D, C});

@@ -16,9 +16,28 @@
 
 namespace {
 
+// ------------------------------------------------------------- givens
 // The design y the given points' heights (up) and depths (down) are
-// measured from, and the x they are laid out from.
-constexpr double GroundY = 130, LeftX = 50;
+// measured from, the x they are laid out from, and the design units of a
+// unit of the construction.
+constexpr double GroundY = 130, LeftX = 50, Unit = 2.85;
+// In units: b from its start B0 (at LeftX, its depth, below the ground) to
+// B1; a from A3 (right of B0, less deep, at B1's height) through the common
+// point 1 of a and b; A'' (on the ground, left of b's plan end, A' on b')
+// and B'' from it.
+constexpr double B0Depth = 60, B0Below = 10;
+constexpr Pt3 B0ToB1 = {50, -8, -40};
+constexpr double A3RightOfB0 = 20, A3LessDeep = 20;
+constexpr double AXLeftOfB2 = 10;
+constexpr Pt BFrontFromA = {60, 30};
+// Shares along the given lines: b' drawn half of b beyond B1; 1 on b; a
+// drawn to three times A3-1; 2 of k on b.
+constexpr double B2Share = 1.5, CommonShare = 0.65, A5Share = 3, TwoShare = 0.45;
+// The arcs of Φ's outlines, from and to these angles (degrees) about O.
+constexpr double FrontArcFromDegrees = 50, FrontArcToDegrees = 155, PlanArcToDegrees = 20, PlanArcFromDegrees = 130;
+// X1 through the foot of O's link line this far from O', drawn this far
+// back and on from it; the axis X through O'' drawn past Φ by a little.
+constexpr double X1FromO = 180, X1Back = 165, X1On = 120, AxisXPastSphere = 10;
 
 constexpr int StepCount = 13;
 
@@ -28,28 +47,82 @@ PointTable<PointCount> P;
 const View front(DesignUnits, P, Projection::Front);
 const View view(DesignUnits, P, Projection::Plan);
 
-double FrontSlopeAB;    // A''B''
-double FrontSlopeA3A5;  // 3''5'' of Σ
-double PlanSlopeA3A5;   // 3'5' of Σ
-double SphereRadius;    // the sphere Φ on the hypotenuse
-double CutRadius;       // the circle where Γ cuts Φ
-
 constexpr Pen PurpleLinePen = ThickPen(Purple);
 
+// Slopes and radii read off the table: A''B''; 3''5'' and 3'5' of a (X1 ∥
+// a'); the sphere Φ on the hypotenuse (R, by the right triangle); the
+// circle where Γ cuts Φ.
+double FrontSlopeAB() { return front.Slope(PA, PB); }
+double FrontSlopeA3A5() { return front.Slope(A3, A5); }
+double PlanSlopeA3A5() { return view.Slope(A3, A5); }
+double SphereRadius() { return SegmentLength(P[O].x, P[O].z, P[Leg].x, P[Leg].z); }
+double CutRadius() { return SegmentLength(P[Axis1].x, P[Axis1].y, P[DiameterFoot].x, P[DiameterFoot].y); }
+
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    P[B0] = {LeftX, GroundY + B0Depth * Unit, GroundY + B0Below * Unit};
+    P[B1] = {P[B0].x + B0ToB1.x * Unit, P[B0].y + B0ToB1.y * Unit, P[B0].z + B0ToB1.z * Unit};
+    Lerp(view, B2, B0, B1, B2Share);
+    P[A3] = {P[B0].x + A3RightOfB0 * Unit, P[B0].y - A3LessDeep * Unit, P[B1].z};
+    Lerp(front, Common, B0, B1, CommonShare);
+    Lerp(view, Common, B0, B1, CommonShare);
+    Lerp(front, A5, A3, Common, A5Share);
+    Lerp(view, A5, A3, Common, A5Share);
+    P[PA].x = P[B2].x - AXLeftOfB2 * Unit;
+    P[PA].y = P[B0].y + (P[PA].x - P[B0].x) * view.Slope(B0, B1);
+    P[PA].z = GroundY;
+    front.Set(PB, P[PA].x + BFrontFromA.x * Unit, GroundY + BFrontFromA.y * Unit);
+    const double frontSlopeAB = FrontSlopeAB(), frontSlopeA = FrontSlopeA3A5(), planSlopeA = PlanSlopeA3A5();
+    // k of Σ with k'' ∥ A''B'' through 2 of b, meeting a in 3; A'B' ∥ k'.
+    Lerp(front, Two, B0, B1, TwoShare);
+    Lerp(view, Two, B0, B1, TwoShare);
+    front.Meet(Three, Two, frontSlopeAB, A3, frontSlopeA);
+    PointAtX(view, Three, A3, planSlopeA, P[Three].x);
+    P[PB].y = P[PA].y + (P[PB].x - P[PA].x) * view.Slope(Two, Three);
+    // O, the midpoint of AB, the ticks of its halves; R = |OB| by the right
+    // triangle on O''B'' with the difference of depths; the arcs of Φ.
+    Lerp(front, O, PA, PB, 0.5);
+    Lerp(view, O, PA, PB, 0.5);
+    Lerp(view, TickAO, PA, O, 0.5);
+    Lerp(view, TickBO, PB, O, 0.5);
+    front.Set(Leg, PointAlong(front.Stored(PB), -1 / frontSlopeAB, P[PB].y - P[O].y, LargerX));
+    const double r = SphereRadius(), d = Pi / 180;
+    const Pt of = front.Stored(O), oh = view.Stored(O);
+    front.Set(FrontArcFrom, of.x + std::cos(FrontArcFromDegrees * d) * r, of.y + std::sin(FrontArcFromDegrees * d) * r);
+    front.Set(FrontArcTo, of.x + std::cos(FrontArcToDegrees * d) * r, of.y - std::sin(FrontArcToDegrees * d) * r);
+    view.Set(PlanArcTo, oh.x + std::cos(PlanArcToDegrees * d) * r, oh.y + std::sin(PlanArcToDegrees * d) * r);
+    view.Set(PlanArcFrom, oh.x + std::cos(PlanArcFromDegrees * d) * r, oh.y - std::sin(PlanArcFromDegrees * d) * r);
+    // Π4 ∥ Γ (X1 ∥ a'): the circle where Γ cuts Φ about the new O.
+    view.Set(Axis1, PointAlong(view.Stored(O), -1 / planSlopeA, X1FromO, SmallerX));
+    view.Set(X1Lo, PointAlong(view.Stored(Axis1), planSlopeA, X1Back, SmallerX));
+    view.Set(X1Hi, PointAlong(view.Stored(Axis1), planSlopeA, X1On, LargerX));
+    const Crossings diameterEnds = IntersectLineCircle(view.Stored(O), r, view.Stored(A3), planSlopeA);
+    view.Set(DiameterEndB, diameterEnds.b);
+    view.Set(DiameterEndA, diameterEnds.a);
+    view.Meet(DiameterFoot, DiameterEndB, -1 / planSlopeA, Axis1, planSlopeA);
+    Lerp(view, AExt, A5, DiameterEndB, 1.1);
+    // The new image of a through those of 3 and 1, at their heights above X.
+    const double normal = -1 / planSlopeA;
+    view.Meet(ThreeFoot, Three, normal, Axis1, planSlopeA);
+    view.Set(NewThree, PointAlong(view.Stored(ThreeFoot), normal, P[Three].z - P[O].z, SmallerX));
+    view.Meet(CommonFoot, Common, normal, Axis1, planSlopeA);
+    view.Set(New4, PointAlong(view.Stored(CommonFoot), normal, P[O].z - P[Common].z, SmallerX));
+    // C and C1 where it meets the circle; C carried back onto a.
+    const Crossings newCAndC1 = IntersectLineCircle(view.Stored(Axis1), CutRadius(), view.Stored(New4),
+                                                    view.Slope(New4, NewThree));
+    view.Set(NewC1, newCAndC1.a);
+    view.Set(NewC, newCAndC1.b);
+    Lerp(view, NewAEnd, New4, NewC, 1.1);
+    view.Meet(PC, NewC, -1 / planSlopeA, A3, planSlopeA);
+    PointAtX(front, PC, A5, frontSlopeA, P[PC].x);
+    Lerp(front, AEnd, A5, PC, 1.2);
+}
+
+// ---------------------------------------------------------------- steps
 void Given() {
     SetCaption("    14.68  Достроить  прямоугольный  треугольник");
-    const double u = 2.85;  // design units per unit of the construction
-    P[B0].x = LeftX, P[B0].y = GroundY + 60 * u, P[B0].z = GroundY + 10 * u;
-    P[B1].x = P[B0].x + 50 * u, P[B1].y = P[B0].y - 8 * u, P[B1].z = P[B0].z - 40 * u;
-    Lerp(view, B2, B0, B1, 1.5);
-    P[A3].x = P[B0].x + 20 * u, P[A3].y = P[B0].y - 20 * u, P[A3].z = P[B1].z;
-    Lerp(front, Common, B0, B1, 0.65);
-    Lerp(view, Common, B0, B1, 0.65);
-    Lerp(front, A5, A3, Common, 3);
-    Lerp(view, A5, A3, Common, 3);
-    const double slope2 = view.Slope(B0, B1);
-    P[PA].x = P[B2].x - 10 * u, P[PA].y = P[B0].y + (P[PA].x - P[B0].x) * slope2, P[PA].z = GroundY;
-    P[PB].x = P[PA].x + 60 * u, P[PB].z = GroundY + 30 * u;
+    Construct();
     Select(LinkPen);
     TwoViewLink(front, view, Common);
     TwoViewLink(front, view, PA);
@@ -74,13 +147,6 @@ void Given() {
 
 // k'' of Σ parallel to A''B''.
 void LineKFront() {
-    FrontSlopeAB = front.Slope(PA, PB);
-    FrontSlopeA3A5 = front.Slope(A3, A5);
-    PlanSlopeA3A5 = view.Slope(A3, A5);
-    Lerp(front, Two, B0, B1, 0.45);
-    Lerp(view, Two, B0, B1, 0.45);
-    front.Meet(Three, Two, FrontSlopeAB, A3, FrontSlopeA3A5);
-    PointAtX(view, Three, A3, PlanSlopeA3A5, P[Three].x);
     front.Line(PurpleLinePen, Two, Three);
     front.Dots(DotPen, NoBrush, {Two, Three});
     front.Labels(16, Times, Regular, {{Two, -5, -20, "2''"}, {Three, 7, -13, "3''"}});
@@ -104,7 +170,6 @@ void LineKPlan() {
 
 // B' from A'B' ∥ k'.
 void PlanOfB() {
-    P[PB].y = P[PA].y + (P[PB].x - P[PA].x) * view.Slope(Two, Three);
     TwoViewLink(LinkPen, front, view, PB);
     view.Line(SoughtPen, PA, PB);
     view.Dots(DotPen, NoBrush, {PA, PB});
@@ -114,10 +179,6 @@ void PlanOfB() {
 
 // O, the midpoint of AB.
 void MidpointO() {
-    Lerp(front, O, PA, PB, 0.5);
-    Lerp(view, O, PA, PB, 0.5);
-    Lerp(view, TickAO, PA, O, 0.5);
-    Lerp(view, TickBO, PB, O, 0.5);
     Select(SignPen);
     view.Tick(TickAO, 2, -6, -2, 6);
     view.Tick(TickBO, 2, -6, -2, 6);
@@ -130,10 +191,10 @@ void MidpointO() {
 
 // R = |OB| by the right triangle on O''B'' with the difference of depths.
 void RadiusByRightTriangle() {
-    front.Set(Leg, PointAlong(front.Stored(PB), -1 / FrontSlopeAB, P[PB].y - P[O].y, LargerX));
+    const double frontSlopeAB = FrontSlopeAB();
     const Pt legMid = PointBetween(front.Stored(PB), front.Stored(Leg), 0.5);
     const Pt m = Pt{P[PB].x, P[O].y};
-    front.RightAngleSign(SignAlongSlopes{front.Stored(PB), -1 / FrontSlopeAB, FrontSlopeAB, 1, -1, 11}, 2);
+    front.RightAngleSign(SignAlongSlopes{front.Stored(PB), -1 / frontSlopeAB, frontSlopeAB, 1, -1, 11}, 2);
     front.RightAngleSign(SignOnAxes{m, -1, 1, 11, -5.5, 5.5}, 2, NoPen, NoBrush);
     view.Tick(m, -5, 41, 5, 39);
     view.Tick(m, -5, 44, 5, 42);
@@ -153,13 +214,8 @@ void RadiusByRightTriangle() {
 
 // The outlines of Φ in both views.
 void SphereF() {
-    SphereRadius = SegmentLength(P[O].x, P[O].z, P[Leg].x, P[Leg].z);
-    const double r = SphereRadius, d = Pi / 180;
+    const double r = SphereRadius();
     const Pt of = front.Stored(O), oh = view.Stored(O);
-    front.Set(FrontArcFrom, of.x + std::cos(50 * d) * r, of.y + std::sin(50 * d) * r);
-    front.Set(FrontArcTo, of.x + std::cos(155 * d) * r, of.y - std::sin(155 * d) * r);
-    view.Set(PlanArcTo, oh.x + std::cos(20 * d) * r, oh.y + std::sin(20 * d) * r);
-    view.Set(PlanArcFrom, oh.x + std::cos(130 * d) * r, oh.y - std::sin(130 * d) * r);
     Select(RadiusPen);
     front.ArcInDesignBox(of, r, front.Stored(FrontArcFrom), front.Stored(FrontArcTo));
     view.ArcInDesignBox(oh, r, view.Stored(PlanArcFrom), view.Stored(PlanArcTo));
@@ -168,12 +224,9 @@ void SphereF() {
 
 // The new axis X1 ∥ a', and the axis X through O''.
 void NewAxisX1() {
-    view.Set(Axis1, PointAlong(view.Stored(O), -1 / PlanSlopeA3A5, 180, SmallerX));
-    view.Set(X1Lo, PointAlong(view.Stored(Axis1), PlanSlopeA3A5, 165, SmallerX));
-    view.Set(X1Hi, PointAlong(view.Stored(Axis1), PlanSlopeA3A5, 120, LargerX));
     Select(SignPen);
     view.Line(X1Lo, X1Hi);
-    front.Line(Pt{10, P[O].z}, Pt{P[O].x + SphereRadius + 10, P[O].z});
+    front.Line(Pt{10, P[O].z}, Pt{P[O].x + SphereRadius() + AxisXPastSphere, P[O].z});
     front.Dots(ThinPen(Red), ColorBrush(Red), {O});
     front.Labels(20, Times, Regular, {{{12, P[O].z}, 0, -22, "X"}});
     view.Labels(20, Times, Regular, {{{P[X1Hi].x, P[X1Hi].y}, 5, -12, "X"}});
@@ -184,19 +237,12 @@ void NewAxisX1() {
 
 // The circle where Γ cuts Φ, in true size about Ō''.
 void CutCircle() {
-    const Crossings diameterEnds = IntersectLineCircle({P[O].x, P[O].y}, SphereRadius, {P[A3].x, P[A3].y},
-                                                       PlanSlopeA3A5);
-    view.Set(DiameterEndB, diameterEnds.b);
-    view.Set(DiameterEndA, diameterEnds.a);
-    view.Meet(DiameterFoot, DiameterEndB, -1 / PlanSlopeA3A5, Axis1, PlanSlopeA3A5);
-    Lerp(view, AExt, A5, DiameterEndB, 1.1);
-    CutRadius = SegmentLength(P[Axis1].x, P[Axis1].y, P[DiameterFoot].x, P[DiameterFoot].y);
     view.Line(GivenPen, A5, AExt);
     Select(LinkPen);
     view.Line(O, Axis1);
     view.Line(DiameterEndB, DiameterFoot);
     Select(RadiusPen);
-    view.Circle(Axis1, CutRadius);
+    view.Circle(Axis1, CutRadius());
     view.Dots(ThinPen(Red), NoBrush, {Axis1, O});
     view.Dots(ThinPen(Red), ColorBrush(White), {DiameterEndB, DiameterFoot, DiameterEndA}, 2);
     view.LabelBar(Axis1, -20, 0, 6);
@@ -205,11 +251,6 @@ void CutCircle() {
 
 // The new image of a through those of 3 and 1, at their heights above X.
 void NewImageOfA() {
-    const double normal = -1 / PlanSlopeA3A5;
-    view.Meet(ThreeFoot, Three, normal, Axis1, PlanSlopeA3A5);
-    view.Set(NewThree, PointAlong(view.Stored(ThreeFoot), normal, P[Three].z - P[O].z, SmallerX));
-    view.Meet(CommonFoot, Common, normal, Axis1, PlanSlopeA3A5);
-    view.Set(New4, PointAlong(view.Stored(CommonFoot), normal, P[O].z - P[Common].z, SmallerX));
     Select(LinkPen);
     view.Line(Three, ThreeFoot);
     view.Line(Common, CommonFoot);
@@ -231,11 +272,6 @@ void NewImageOfA() {
 
 // C and C1 where the new image of a meets the circle.
 void VerticesOnPi4() {
-    const Crossings newCAndC1 = IntersectLineCircle({P[Axis1].x, P[Axis1].y}, CutRadius, {P[New4].x, P[New4].y},
-                                                    view.Slope(New4, NewThree));
-    view.Set(NewC1, newCAndC1.a);
-    view.Set(NewC, newCAndC1.b);
-    Lerp(view, NewAEnd, New4, NewC, 1.1);
     const Pt newC = view.Stored(NewC), c1 = view.Stored(NewC1);
     view.Path(SignPen, {view.Stored(NewC), Pt{newC.x + 30, newC.y + 50}, Pt{newC.x + 55, newC.y + 50}});
     view.LabelBar(NewC, 35, 55, 31);
@@ -249,9 +285,6 @@ void VerticesOnPi4() {
 
 // C back on a' and a''.
 void VertexC() {
-    view.Meet(PC, NewC, -1 / PlanSlopeA3A5, A3, PlanSlopeA3A5);
-    PointAtX(front, PC, A5, FrontSlopeA3A5, P[PC].x);
-    Lerp(front, AEnd, A5, PC, 1.2);
     view.Path(LinkPen, {view.Stored(NewC), view.Stored(PC), front.Stored(PC)});
     front.Line(GivenPen, A5, AEnd);
     view.Dots(DotPen, NoBrush, {PC});

@@ -66,34 +66,34 @@ void Construct() {
     // The plane Σ(h, f) through A perpendicular to a: the frontal f (f''
     // perpendicular to a'', f' at the depth of A) and the horizontal h (h'
     // perpendicular to a', h'' at the height of A).
-    const Pt fEnd = PointAlong(front.Stored(A), -1 / frontSlopeAN, FLength, SmallerX);
-    P[FEnd] = {fEnd.x, P[A].y, fEnd.y};
-    const Pt hEnd = PointAlong(plan.Stored(A), -1 / planSlopeAN, HLength, SmallerX);
-    P[HEnd] = {hEnd.x, hEnd.y, P[A].z};
+    PointAlong(front, FEnd, A, -1 / frontSlopeAN, FLength, SmallerX);
+    P[FEnd].y = P[A].y;
+    PointAlong(plan, HEnd, A, -1 / planSlopeAN, HLength, SmallerX);
+    P[HEnd].z = P[A].z;
     // 1 where f meets the level plane Λ of k.
-    const Pt oneFront = Meet(front.Stored(A), -1 / frontSlopeAN, front.Stored(B1), 0);
-    P[One] = {oneFront.x, P[A].y, oneFront.y};
+    front.Meet(One, A, -1 / frontSlopeAN, B1, 0);
+    P[One].y = P[A].y;
     // C1 where the horizontal of Σ through 1 meets k: in the plan, at the
     // level of k.
-    const Pt c1Plan = Meet(plan.Stored(One), -1 / planSlopeAN, plan.Stored(B1), planSlopeB);
-    P[C1] = {c1Plan.x, c1Plan.y, P[B1].z};
+    plan.Meet(C1, One, -1 / planSlopeAN, B1, planSlopeB);
+    P[C1].z = P[B1].z;
     // The true length of AC1 by the right triangle on A'C1' (drawn in the
     // plan only): the leg from C1' perpendicular to A'C1', as long as A is
     // above C1, its tick at its middle.
     const double planSlopeAC1 = PlanSlopeAC1();
-    plan.Set(Leg, PointAlong(plan.Stored(C1), -1 / planSlopeAC1, P[A].z - P[C1].z, SmallerX));
+    PointAlong(plan, Leg, C1, -1 / planSlopeAC1, P[A].z - P[C1].z, SmallerX);
     plan.Set(TickLeg, PointAt(plan.Stored(C1), plan.Stored(Leg), 0.5));
     // |AC| laid off from A' on the true-length line, the foot of its leader
     // a tenth of the way back to A'.
-    plan.Set(OnTrue, PointAlong(plan.Stored(A), plan.Slope(Leg, A), ACLaidOff, SmallerX));
+    PointAlong(plan, OnTrue, A, plan.Slope(Leg, A), ACLaidOff, SmallerX);
     plan.Set(LeaderFoot, PointAt(plan.Stored(OnTrue), plan.Stored(A), 0.1));
     // C: C' where the perpendicular from the laid-off end meets A'C1', C''
     // on A''C1'' above it.
-    const Pt cPlan = Meet(plan.Stored(OnTrue), -1 / planSlopeAC1, plan.Stored(A), planSlopeAC1);
-    P[C] = {cPlan.x, cPlan.y, PointAtX(front.Stored(A), front.Slope(A, C1), cPlan.x).y};
+    plan.Meet(C, OnTrue, -1 / planSlopeAC1, A, planSlopeAC1);
+    PointAtX(front, C, A, front.Slope(A, C1), P[C].x);
     // B, where the parallel to b through C meets a.
-    const Pt bFront = Meet(front.Stored(C), 0, front.Stored(A), frontSlopeAN);
-    P[B] = {bFront.x, PointAtX(plan.Stored(A), planSlopeAN, bFront.x).y, bFront.y};
+    front.Meet(B, C, 0, A, frontSlopeAN);
+    PointAtX(plan, B, A, planSlopeAN, P[B].x);
 }
 
 void Given() {
