@@ -216,6 +216,43 @@ TEST(PageInkLetters, AWordShowsUntilItsPageIsWiped) {
     EXPECT_EQ(page_ink::Showing(screen.fb, blue), 0);
 }
 
+// A lone stop printed after its word shows while the word does: once a
+// fill wipes the line and a later label of the stop's colour covers the
+// stop's few pixels (15.1's stop under the k of its plan), the letters of
+// the stop are all in its colour, yet it is no page text any more.
+TEST(PageInkLetters, AStopGoesWithTheWordItFollows) {
+    const auto withInk = [](page_ink::Word w) {
+        const Extent e = LettersOf(w);
+        w.inkLeft = e.left;
+        w.inkTop = e.top;
+        w.inkRight = e.right + 1;
+        w.inkBottom = e.bottom + 1;
+        return w;
+    };
+    const page_ink::Word word = withInk(PageWord(20, 20, "линия"));
+    const page_ink::Word stop = withInk(PageWord(word.inkRight + 1 - LettersOf(PageWord(0, 0, ".")).left, 20, "."));
+    const page_ink::Word other = withInk(PageWord(20, 60, "лежит"));
+    const page_ink::Word otherStop = withInk(
+        PageWord(other.inkRight + 1 - LettersOf(PageWord(0, 0, ".")).left, 60, "."));
+    const auto shows = [](const page_ink::ShownWords& shown, const page_ink::Word& w) {
+        return std::find(shown.words.begin(), shown.words.end(), w) != shown.words.end();
+    };
+    Screen screen;
+    for (const page_ink::Word& w : {word, stop, other, otherStop}) screen.Print(w);
+    page_ink::ShownWords shown;
+    page_ink::FollowShown(&shown, {word, stop, other, otherStop}, screen.fb);
+    EXPECT_TRUE(shows(shown, word) && shows(shown, stop) && shows(shown, other) && shows(shown, otherStop));
+    // The first line wiped by a fill, then a black label over the stop.
+    screen.Fill(RGB(230, 210, 180), 0, word.inkTop - 2, 300, word.inkBottom + 2);
+    screen.Fill(RGB(0, 0, 0), stop.inkLeft, stop.inkTop, stop.inkRight, stop.inkBottom);
+    const int stopLetters = static_cast<int>(page_ink::Letters(stop).size());
+    ASSERT_GE(2 * page_ink::Showing(screen.fb, stop), stopLetters);  // its letters alone would keep it
+    page_ink::FollowShown(&shown, {}, screen.fb);
+    EXPECT_FALSE(shows(shown, word));
+    EXPECT_FALSE(shows(shown, stop));
+    EXPECT_TRUE(shows(shown, other) && shows(shown, otherStop));
+}
+
 // A words file's line gives the word back, text and all.
 TEST(PageInkLetters, AWordsLineReadsBack) {
     page_ink::Word w = PageWord(-3, 517, "f'' = a'': точка  A");
