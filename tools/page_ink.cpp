@@ -194,6 +194,14 @@ bool IsLoneMark(const Word& w) {
     return mark;
 }
 
+// A piece that belongs to the text printed just before it: a lone mark,
+// or an index (a text of a few letters or digits in a font under 0.85 of
+// that text's).
+bool PieceOf(const Word& w, const Word& before) {
+    const size_t letters = w.text.size() - std::count(w.text.begin(), w.text.end(), ' ');
+    return IsLoneMark(w) || (w.height * 20 < before.height * 17 && letters > 0 && letters <= 4);
+}
+
 // Whether a mark follows `before` on its line: its ink begins at or after
 // the ink's end of the text printed just before it (no further than that
 // text's height), their rows meeting.
@@ -212,15 +220,17 @@ void FollowShown(ShownWords* shown, const std::vector<Word>& printed, const plat
             std::remove_if(words.begin(), words.end(), [&w](const Word& before) { return InkMeets(before, w); }),
             words.end());
         words.push_back(w);
-        if (k > 0 && IsLoneMark(w) && Follows(w, printed[k - 1])) shown->marks.emplace_back(w, printed[k - 1]);
+        if (k > 0 && PieceOf(w, printed[k - 1]) && Follows(w, printed[k - 1]))
+            shown->marks.emplace_back(w, printed[k - 1]);
     }
     words.erase(
         std::remove_if(words.begin(), words.end(),
                        [fb](const Word& w) { return 2 * Showing(fb, w) < static_cast<int>(Letters(w).size()); }),
         words.end());
     const auto isShown = [&words](const Word& w) { return std::find(words.begin(), words.end(), w) != words.end(); };
-    // A mark whose text has gone goes with it; one gone itself is followed
-    // no more.
+    // A piece whose text has gone goes with it (in the order they were
+    // printed, so that a stop after an index goes with the index's
+    // letter); one gone itself is followed no more.
     for (const auto& [mark, before] : shown->marks)
         if (!isShown(before)) words.erase(std::remove(words.begin(), words.end(), mark), words.end());
     auto& marks = shown->marks;
