@@ -26,7 +26,7 @@ constexpr double AxisY = 300, AxisRight = 425;
 double SlopeF, DepthDifference, SphereRadius, SectionRadius;
 
 // The lines with names and the angle set into them, each run after the ink
-// of the run before: the statement 13 units after its heading's ink, a
+// of the run before: the statement two blanks after its heading's ink, a
 // name or a number a word space after a word, a comma touching the name
 // before it, the degree ring two units after its number and the full stop
 // or comma after the ring one unit clear.
@@ -35,7 +35,7 @@ constexpr SetFont Name = SetFont(FixedHeight(22), Times, Italic);
 constexpr RunFonts BlackRings = {.rulePen = ThinPen(Black)};
 // clang-format off
 const SetLine Page1SetLines[] = {
-    {455, 455, 30, BlackText, {{Words, 0, "Задача:", 0, HeadingBlue}, {Words, 13, "Через точку"}, {Name, 5, "A", -1},
+    {455, 455, 30, BlackText, {{Words, 0, "Задача:", 0, HeadingBlue}, WithinBlanks(Words, " Через точку"), {Name, 5, "A", -1},
                                {Words, 5, "провести"}}},
     {460, 460, 53, BlackText, {{Words, 0, "прямую"}, {Name, 5, "a", -1}, {Words, 1, ", пересекающую"}}},
     {460, 460, 76, BlackText, {{Words, 0, "фронталь"}, {Name, 5, "f"}, {Words, 5, "под углом"}, {Words, 5, "30"},
