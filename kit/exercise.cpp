@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "kit/device.h"
 #include "kit/drawing.h"
@@ -37,6 +38,9 @@ constexpr PieceFace PieceFaces[] = {
     {17, Times, Regular},   // SubLast
 };
 const PieceFace& FaceOf(PieceFont font) { return PieceFaces[static_cast<int>(font)]; }
+bool IsIndexFont(PieceFont font) {
+    return font == PieceFont::Sub || font == PieceFont::SubZero || font == PieceFont::SubLast;
+}
 PageFont FontOf(PieceFont font) {
     const PieceFace& f = FaceOf(font);
     return LabelPageFont(f.height, f.face, f.style);
@@ -49,33 +53,50 @@ void DrawStatementRow(const StatementRow& row, double rowTop) {
         PrintSetLabel(Trunc(Sx(row.runs->x)), DevY(rowTop + row.runs->dy), row.runs->runs);
         return;
     }
-    double beforeX = 0;  // the device x the piece listed before was written at
+    // The device x each piece was written at (before its truncation).
+    std::vector<double> writtenX(static_cast<std::size_t>(row.count), 0.0);
     for (int i = 0; i < row.count; ++i) {
         const StatementPiece& p = row.pieces[i];
         double x = Sx(p.x);
         if (p.clearOfBefore && i > 0) {
             const StatementPiece& b = row.pieces[i - 1];
-            const double end = TextInk(FontOf(b.font), beforeX, b.text).right;
+            double end = TextInk(FontOf(b.font), writtenX[i - 1], b.text).right;
+            // After an index, the ink before is its letter's too where that
+            // reaches further (the primes of "h''" above its index).
+            if (IsIndexFont(b.font) && i > 1) {
+                const StatementPiece& letter = row.pieces[i - 2];
+                end = std::max(end, TextInk(FontOf(letter.font), writtenX[i - 2], letter.text).right);
+            }
             const double lead = TextInk(FontOf(p.font), 0, p.text).left;
-            // A stop, comma or bracket belongs to the piece before it: its
-            // ink follows that piece's ink a design unit (and at least a
-            // pixel) clear at every size, since at its own x the fonts'
-            // widths, which grow by steps of their heights, leave it up to
-            // a blank from the piece at some sizes.
-            const bool mark = p.text[0] && std::strchr(".,:;)", p.text[0]);
+            // A stop, comma or bracket belongs to the piece before it (the
+            // bracket of "h₀(Σ)" to the index before it): its ink follows
+            // that piece's ink a design unit (and at least a pixel) clear at
+            // every size, since at its own x the fonts' widths, which grow
+            // by steps of their heights, leave it up to a blank from the
+            // piece at some sizes, or bring it onto the piece.
+            const bool mark = p.text[0] && std::strchr(".,:;()", p.text[0]);
+            // A sign and the term beside it (a relation such as ⊂ and its
+            // terms) keep a word space, a blank of the term's font; a
+            // sign's index keeps a unit.
+            const bool sign = (p.font == PieceFont::Sign && !IsIndexFont(b.font)) ||
+                              (b.font == PieceFont::Sign && !IsIndexFont(p.font));
+            const PageFont term = FontOf(p.font == PieceFont::Sign ? b.font : p.font);
+            const double room = sign ? TextInk(term, 0, "n n").right - TextInk(term, 0, "nn").right : Sx();
             if (mark) x = end + std::max(Sx(), 1.0) - lead;
-            else if (x + lead < end + Sx()) x = end + Sx() - lead;
+            else if (x + lead < end + room) x = end + room - lead;
         }
         if (p.font == PieceFont::SubZero && ScaleX > 1.0) x -= 3.0;  // a device nudge of 3 pixels
         if (p.font == PieceFont::SubLast) {
             x += Sx(DesignBands1(0, 0, 5).Value());
             // The subscript of the Π that ends the row's last sign piece
             // before it: at its own x where that clears the Π's ink by a
-            // design unit, otherwise moved right just clear of it.
+            // design unit, otherwise moved right just clear of it (of the
+            // Π where the sign piece was written, after the ink before it
+            // or at its own x).
             for (int k = i - 1; k >= 0; --k) {
                 const StatementPiece& sign = row.pieces[k];
                 if (sign.font != PieceFont::Sign) continue;
-                const double piEnd = TextInk(FontOf(sign.font), DevX(sign.x), sign.text).right;
+                const double piEnd = TextInk(FontOf(sign.font), Trunc(writtenX[k]), sign.text).right;
                 const double lead = TextInk(FontOf(p.font), 0, p.text).left;
                 if (x + lead < piEnd + Sx()) x = piEnd + Sx() - lead;
                 break;
@@ -85,7 +106,7 @@ void DrawStatementRow(const StatementRow& row, double rowTop) {
         LabelFont(f.height, f.face, f.style);
         TextAt(Trunc(x), DevY(rowTop + p.dy), p.text);
         ReleaseFont();
-        beforeX = x;
+        writtenX[i] = x;
     }
 }
 

@@ -66,9 +66,11 @@ struct StatementPiece {
     PieceFont font;
     const char* text;
     // At its own x where that leaves it a design unit clear of the ink of
-    // the piece listed before it, otherwise moved right just clear of it;
-    // a piece that opens with a stop, comma or bracket follows that ink a
-    // unit clear wherever its own x stands.
+    // the piece listed before it (a blank of the term's font between a sign
+    // and a term, as a relation keeps a word space), otherwise moved right
+    // just clear of it; a piece that opens with a stop, comma or bracket
+    // follows that ink (after an index, its letter's too) a unit clear
+    // wherever its own x stands.
     bool clearOfBefore = false;
 };
 // A row that is a formula set as a label of runs (PrintSetLabel of

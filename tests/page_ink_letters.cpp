@@ -216,6 +216,50 @@ TEST(PageInkLetters, AWordShowsUntilItsPageIsWiped) {
     EXPECT_EQ(page_ink::Showing(screen.fb, blue), 0);
 }
 
+// A lone stop or an index printed after its word shows while the word
+// does: once a fill wipes the line and a later label of their colour
+// covers their few pixels (15.1's "A₁." under the k of its plan), their
+// letters are all in its colour, yet they are no page text any more.
+TEST(PageInkLetters, AStopGoesWithTheWordItFollows) {
+    const auto withInk = [](page_ink::Word w) {
+        const Extent e = LettersOf(w);
+        w.inkLeft = e.left;
+        w.inkTop = e.top;
+        w.inkRight = e.right + 1;
+        w.inkBottom = e.bottom + 1;
+        return w;
+    };
+    const page_ink::Word word = withInk(PageWord(20, 20, "линия"));
+    page_ink::Word index = PageWord(word.inkRight + 1 - LettersOf(PageWord(0, 0, "1")).left, 28, "1");
+    index.height = 14;
+    index = withInk(index);
+    const page_ink::Word stop = withInk(PageWord(index.inkRight + 1 - LettersOf(PageWord(0, 0, ".")).left, 20, "."));
+    const page_ink::Word other = withInk(PageWord(20, 60, "лежит"));
+    const page_ink::Word otherStop = withInk(
+        PageWord(other.inkRight + 1 - LettersOf(PageWord(0, 0, ".")).left, 60, "."));
+    const auto shows = [](const page_ink::ShownWords& shown, const page_ink::Word& w) {
+        return std::find(shown.words.begin(), shown.words.end(), w) != shown.words.end();
+    };
+    Screen screen;
+    for (const page_ink::Word& w : {word, index, stop, other, otherStop}) screen.Print(w);
+    page_ink::ShownWords shown;
+    page_ink::FollowShown(&shown, {word, index, stop, other, otherStop}, screen.fb);
+    for (const page_ink::Word& w : {word, index, stop, other, otherStop}) EXPECT_TRUE(shows(shown, w)) << w.text;
+    // The first line wiped by a fill, then black labels over the index and
+    // the stop.
+    screen.Fill(RGB(230, 210, 180), 0, word.inkTop - 2, 300, index.inkBottom + 2);
+    for (const page_ink::Word& w : {index, stop}) {
+        screen.Fill(RGB(0, 0, 0), w.inkLeft, w.inkTop, w.inkRight, w.inkBottom);
+        // Their letters alone would keep them.
+        ASSERT_GE(2 * page_ink::Showing(screen.fb, w), static_cast<int>(page_ink::Letters(w).size())) << w.text;
+    }
+    page_ink::FollowShown(&shown, {}, screen.fb);
+    EXPECT_FALSE(shows(shown, word));
+    EXPECT_FALSE(shows(shown, index));
+    EXPECT_FALSE(shows(shown, stop));
+    EXPECT_TRUE(shows(shown, other) && shows(shown, otherStop));
+}
+
 // A words file's line gives the word back, text and all.
 TEST(PageInkLetters, AWordsLineReadsBack) {
     page_ink::Word w = PageWord(-3, 517, "f'' = a'': точка  A");

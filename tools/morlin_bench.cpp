@@ -179,7 +179,7 @@ struct Bench {
     headless::OutputFile pageWords;               // the page texts each recorded picture shows, if open
     headless::OutputFile faults;                  // drawing on page texts, with the pages hidden, if open
     WordsByPicture shownWords;                    // as the walk with the pages shown found them
-    std::vector<page_ink::Word> onScreen;         // the open item's page texts its screen still shows
+    page_ink::ShownWords onScreen;                // the open item's page texts its screen still shows
     std::set<headless::TextFont> ready;           // the fonts start-up made ready (PrepareFonts)
     plat::Framebuffer* floorFrame = nullptr;      // of the run's size
     std::vector<double> floors;                   // samples of the floor, ms
@@ -405,24 +405,15 @@ std::vector<headless::TextRecord> ShownTexts(const std::vector<headless::TextRec
 // those of the step added, each in place of the texts whose ink it meets
 // (a page printed where another stood, or the same one again), and those
 // whose letters no longer show (at least half of their pixels in the
-// text's colour) dropped.
+// text's colour) dropped, a lone stop or comma with the text it follows
+// (page_ink::FollowShown).
 void FollowPageWords(const std::vector<headless::TextRecord>& drawn, const plat::Framebuffer* screen) {
-    std::vector<page_ink::Word>& shown = B().onScreen;
-    if (B().presses == 0) shown.clear();
-    for (const headless::TextRecord& t : drawn) {
-        if (!t.page || t.inkRight <= t.inkLeft) continue;
-        const page_ink::Word w = page_ink::FromRecord(t);
-        shown.erase(std::remove_if(shown.begin(), shown.end(),
-                                   [&w](const page_ink::Word& before) { return page_ink::InkMeets(before, w); }),
-                    shown.end());
-        shown.push_back(w);
-    }
-    shown.erase(std::remove_if(shown.begin(), shown.end(),
-                               [screen](const page_ink::Word& w) {
-                                   return 2 * page_ink::Showing(screen, w) <
-                                          static_cast<int>(page_ink::Letters(w).size());
-                               }),
-                shown.end());
+    page_ink::ShownWords& shown = B().onScreen;
+    if (B().presses == 0) shown.Clear();
+    std::vector<page_ink::Word> printed;
+    for (const headless::TextRecord& t : drawn)
+        if (t.page && t.inkRight > t.inkLeft) printed.push_back(page_ink::FromRecord(t));
+    page_ink::FollowShown(&shown, printed, screen);
 }
 
 // With the pages shown, writes the page texts the picture shows; with them
@@ -433,7 +424,7 @@ void CheckPageWords(const std::string& name, const std::vector<headless::TextRec
     const plat::Framebuffer* screen = plat::DcFramebuffer(GetDC(headless::TopWindow()));
     FollowPageWords(drawn, screen);
     if (b.pageWords.IsOpen()) {
-        for (const page_ink::Word& w : b.onScreen)
+        for (const page_ink::Word& w : b.onScreen.words)
             b.pageWords.Print("%s\t%s\n", name.c_str(), page_ink::ToLine(w).c_str());
         return;
     }
@@ -441,7 +432,7 @@ void CheckPageWords(const std::string& name, const std::vector<headless::TextRec
     if (words == b.shownWords.end()) return;
     for (const page_ink::Word& w : words->second) {
         // A page shown even with the pages hidden is in both pictures.
-        if (std::find(b.onScreen.begin(), b.onScreen.end(), w) != b.onScreen.end()) continue;
+        if (std::find(b.onScreen.words.begin(), b.onScreen.words.end(), w) != b.onScreen.words.end()) continue;
         const page_ink::Covered c = page_ink::DrawingNearWords(screen, w);
         if (c.pixels > 0)
             b.faults.Print("%s: drawing on \"%s\" at %d %d: %d pixels at its words, the first at %d %d\n", name.c_str(),

@@ -181,6 +181,63 @@ int Showing(const plat::Framebuffer* fb, const Word& w) {
     return showing;
 }
 
+namespace {
+
+// A text that is only a stop, comma, colon, semicolon or closing bracket.
+bool IsLoneMark(const Word& w) {
+    bool mark = false;
+    for (const char c : w.text) {
+        if (c == ' ') continue;
+        if (!std::strchr(".,:;)", c)) return false;
+        mark = true;
+    }
+    return mark;
+}
+
+// A piece that belongs to the text printed just before it: a lone mark,
+// or an index (a text of a few letters or digits in a font under 0.85 of
+// that text's).
+bool PieceOf(const Word& w, const Word& before) {
+    const size_t letters = w.text.size() - std::count(w.text.begin(), w.text.end(), ' ');
+    return IsLoneMark(w) || (w.height * 20 < before.height * 17 && letters > 0 && letters <= 4);
+}
+
+// Whether a mark follows `before` on its line: its ink begins at or after
+// the ink's end of the text printed just before it (no further than that
+// text's height), their rows meeting.
+bool Follows(const Word& mark, const Word& before) {
+    return mark.inkLeft >= before.inkRight - 1 && mark.inkLeft - before.inkRight <= before.height &&
+           mark.inkTop < before.inkBottom + 1 && before.inkTop < mark.inkBottom + 1;
+}
+
+}  // namespace
+
+void FollowShown(ShownWords* shown, const std::vector<Word>& printed, const plat::Framebuffer* fb) {
+    std::vector<Word>& words = shown->words;
+    for (size_t k = 0; k < printed.size(); ++k) {
+        const Word& w = printed[k];
+        words.erase(
+            std::remove_if(words.begin(), words.end(), [&w](const Word& before) { return InkMeets(before, w); }),
+            words.end());
+        words.push_back(w);
+        if (k > 0 && PieceOf(w, printed[k - 1]) && Follows(w, printed[k - 1]))
+            shown->marks.emplace_back(w, printed[k - 1]);
+    }
+    words.erase(
+        std::remove_if(words.begin(), words.end(),
+                       [fb](const Word& w) { return 2 * Showing(fb, w) < static_cast<int>(Letters(w).size()); }),
+        words.end());
+    const auto isShown = [&words](const Word& w) { return std::find(words.begin(), words.end(), w) != words.end(); };
+    // A piece whose text has gone goes with it (in the order they were
+    // printed, so that a stop after an index goes with the index's
+    // letter); one gone itself is followed no more.
+    for (const auto& [mark, before] : shown->marks)
+        if (!isShown(before)) words.erase(std::remove(words.begin(), words.end(), mark), words.end());
+    auto& marks = shown->marks;
+    marks.erase(std::remove_if(marks.begin(), marks.end(), [&](const auto& m) { return !isShown(m.first); }),
+                marks.end());
+}
+
 Covered DrawingOnLetters(const plat::Framebuffer* fb, const Word& w) {
     Covered c;
     for (const auto& [dx, dy] : Letters(w)) {

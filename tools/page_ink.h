@@ -61,6 +61,28 @@ struct Covered {
 };
 Covered DrawingOnLetters(const plat::Framebuffer* fb, const Word& w);
 
+// The page texts a walk's screen still shows, as it follows them step by
+// step: the texts, and for each piece printed right after a text of its
+// line (a run of its own after the ink before it: a lone stop, comma,
+// colon, semicolon or closing bracket, or an index of a few letters or
+// digits in a smaller font), that text.
+struct ShownWords {
+    std::vector<Word> words;
+    std::vector<std::pair<Word, Word>> marks;  // a piece and the text it follows
+    void Clear() {
+        words.clear();
+        marks.clear();
+    }
+};
+// After a step that printed the page texts `printed` (in their order) onto
+// fb: each takes the place of the shown texts whose ink it meets (a page
+// printed where another stood, or the same one again); then a text goes
+// whose letters the screen no longer shows (fewer than half of them in its
+// colour), and a piece goes with the text it follows, since a stop's or an
+// index's few pixels under a later label or edge of its colour are no
+// page.
+void FollowShown(ShownWords* shown, const std::vector<Word>& printed, const plat::Framebuffer* fb);
+
 // How far a drawing keeps from a word: no pixel of it within this many
 // pixels of the word's ink box.
 constexpr int Clearance = 1;

@@ -44,7 +44,7 @@ constexpr StatementPiece Q1Row1[] = {{100, 0, Plain, "Если прямые ск
 constexpr StatementPiece Q1Row2[] = {{100, 0, Plain, "Если прямые лежат в одной плоскости, то они пересекаются"}};
 // clang-format off
 constexpr StatementPiece Q1Row3[] = {
-    {100, 0, Italic, "f"}, {120, -3, Sign, "(S)  Л  P"}, {110, 11, SubZero, "0"}, {209, 11, SubLast, "2"}};
+    {100, 0, Italic, "f"}, {110, 11, SubZero, "0"}, {120, -3, Sign, "(S)  Л  P", true}, {209, 11, SubLast, "2"}};
 // clang-format on
 // clang-format off
 constexpr StatementPiece Q1Row4[] = {
@@ -57,8 +57,8 @@ constexpr StatementPiece Q1Row5[] = {
 // clang-format on
 // clang-format off
 constexpr StatementPiece Q1Row6[] = {
-    {100, 0, Plain, "Если"}, {157, 0, Italic, "AB"}, {213, 0, Italic, "h"}, {200, 0, Plain, ",  то", true},
-    {274, 0, Italic, "|A'B'| = |AB|"}, {190, -3, Sign, "М"}};
+    {100, 0, Plain, "Если"}, {157, 0, Italic, "AB"}, {190, -3, Sign, "М", true}, {213, 0, Italic, "h", true},
+    {200, 0, Plain, ",  то", true}, {274, 0, Italic, "|A'B'| = |AB|"}};
 // clang-format on
 // clang-format off
 constexpr StatementPiece Q1Row7[] = {
@@ -79,15 +79,15 @@ constexpr StatementPiece Q2Row3[] = {
 // clang-format on
 // clang-format off
 constexpr StatementPiece Q2Row4[] = {
-    {100, 0, Plain, "Если"}, {160, 0, Italic, "f"}, {179, -3, Sign, "(S)"}, {216, 0, Italic, "|| h"},
-    {240, 12, Sub, "0", true}, {257, -3, Sign, "(S)"}, {294, 0, Italic, "|| OX"}, {340, 0, Plain, ",  то", true},
-    {399, -3, Sign, "S  ^  P"}, {170, 12, SubZero, "0"}, {471, 12, SubLast, "3"}};
+    {100, 0, Plain, "Если"}, {160, 0, Italic, "f"}, {170, 12, SubZero, "0"}, {179, -3, Sign, "(S)", true},
+    {216, 0, Italic, "|| h"}, {240, 12, Sub, "0", true}, {257, -3, Sign, "(S)", true}, {294, 0, Italic, "|| OX"},
+    {340, 0, Plain, ",  то", true}, {399, -3, Sign, "S  ^  P"}, {471, 12, SubLast, "3"}};
 // clang-format on
 constexpr StatementPiece Q2Row5[] = {{100, 0, Plain, "Все прямые горизонтальной плоскости уровня – горизонтали"}};
 // clang-format off
 constexpr StatementPiece Q2Row6[] = {
-    {100, 0, Italic, "f'"}, {159, 0, Italic, "= h''"}, {241, 0, Italic, "= OX"}, {120, -3, Sign, "(S)"},
-    {204, -3, Sign, "(S)"}, {110, 12, SubZero, "0"}, {194, 12, SubZero, "0"}};
+    {100, 0, Italic, "f'"}, {110, 12, SubZero, "0"}, {120, -3, Sign, "(S)", true}, {159, 0, Italic, "= h''"},
+    {194, 12, SubZero, "0"}, {204, -3, Sign, "(S)", true}, {241, 0, Italic, "= OX"}};
 // clang-format on
 // clang-format off
 constexpr StatementPiece Q2Row7[] = {

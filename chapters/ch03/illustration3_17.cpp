@@ -44,10 +44,11 @@ constexpr StatementPiece Row4[] = {{100, 0, Plain, "Плоскости пара�
                                    {230, 23, Plain, "инцидентные им пары пересекающихся прямых"}};
 constexpr StatementPiece Row5[] = {{100, 0, Plain, "Чтобы найти пересечение прямой с плоскостью, достаточно"},
                                    {199, 23, Plain, "поместить эту прямую в проецирующую плоскость"}};
-// h0(Σ) ⊄ Π1: the Symbol face shows "S" as Σ, "Л" as ⊄ and "P" as Π.
+// h0(Σ) ⊄ Π1: the Symbol face shows "S" as Σ, "Л" as ⊄ and "P" as Π; the
+// bracket follows the ink of the index before it.
 constexpr StatementPiece Row6[] = {{100, 0, Letter, "h"},
-                                   {123, -3, Sign, "(S)  Л  P"},
                                    {115, 11, SubZero, "0"},
+                                   {123, -3, Sign, "(S)  Л  P", true},
                                    {209, 11, SubLast, "1"}};
 
 // clang-format off

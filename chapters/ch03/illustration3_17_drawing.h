@@ -76,7 +76,9 @@ inline FreeLabel BoxLabel(Pt p, double dx, double dy, const char* text) { return
 // A trace name of three pieces, each at its own design offset from the
 // point p: the letter ("f" or "h") in italic, the subscript "0" in Times
 // upright and the plane's name ("(S)" or "(W)", shown as (Σ) and (Ω)) in
-// the Symbol face.
+// the Symbol face, its bracket moved right by whole pixels where the
+// index's ink would come within a unit of it, so that it follows the index
+// at every size.
 struct TraceName {
     Pt p;
     const char* letter;
@@ -84,11 +86,13 @@ struct TraceName {
     const char* plane;
     double px, py;
 };
+constexpr double PlaneAfterIndexGap = 1;
 inline void TraceNameLabels(double letterH, double subH, double planeH, std::initializer_list<TraceName> names) {
     for (const TraceName& n : names) {
         box.Labels(letterH, Times, Italic, {BoxLabel(n.p, n.lx, n.ly, n.letter)});
-        box.Labels(subH, Times, Regular, {BoxLabel(n.p, n.zx, n.zy, "0")});
-        box.Labels(planeH, Symbol, Regular, {BoxLabel(n.p, n.px, n.py, n.plane)});
+        const FontLabel indexAndPlane[] = {{{n.zx, n.zy}, Times, Regular, subH, "0"},
+                                           {{n.px, n.py}, Symbol, Regular, planeH, n.plane}};
+        box.LabelsClearOfInk(n.p, indexAndPlane, PlaneAfterIndexGap);
     }
 }
 

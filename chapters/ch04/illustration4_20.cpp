@@ -25,18 +25,18 @@ constexpr double AxisY = 300, AxisRight = 425;
 // horizontally projecting plane through f.
 double SlopeF, DepthDifference, SphereRadius, SectionRadius;
 
-const TextLine Page1Lines[] = {{521, 30, "Через точку"}};
-const TextLine Page1Pieces[] = {{634, 30, "провести"}};
-const TextLine Page1Italic[] = {{618, 29, "A"}};
 // The lines with names and the angle set into them, each run after the ink
-// of the run before: a name or a number a word space after a word, a comma
-// touching the name before it, the degree ring two units after its number
-// and the full stop or comma after the ring one unit clear.
+// of the run before: the statement two blanks after its heading's ink, a
+// name or a number a word space after a word, a comma touching the name
+// before it, the degree ring two units after its number and the full stop
+// or comma after the ring one unit clear.
 constexpr SetFont Words = SetFont(PageBody, Times, Regular);
 constexpr SetFont Name = SetFont(FixedHeight(22), Times, Italic);
 constexpr RunFonts BlackRings = {.rulePen = ThinPen(Black)};
 // clang-format off
 const SetLine Page1SetLines[] = {
+    {455, 455, 30, BlackText, {{Words, 0, "Задача:", 0, HeadingBlue}, WithinBlanks(Words, " Через точку"), {Name, 5, "A", -1},
+                               {Words, 5, "провести"}}},
     {460, 460, 53, BlackText, {{Words, 0, "прямую"}, {Name, 5, "a", -1}, {Words, 1, ", пересекающую"}}},
     {460, 460, 76, BlackText, {{Words, 0, "фронталь"}, {Name, 5, "f"}, {Words, 5, "под углом"}, {Words, 5, "30"},
                                RingRun(2, 5), {Words, 1, "."}}},
@@ -150,16 +150,9 @@ const SetLine Page3SetLines[] = {
 // clang-format on
 // Each page opens with its heading (or its items' numbers) in blue; the
 // text follows in black at the body height, which later labels read.
-const TextLine Page1Heading[] = {{455, 30, "Задача:"}};
-const PageBlock Page1Text[] = {
-    {PageBody, BlackText, Page1Lines},
-    {PageBody, BlackText, Page1Pieces},
-    {FixedHeight(22), BlackText, Page1Italic, Times, Italic},
-};
 const PageDescription Page1 = {.height = PageBody,
-                               .colour = HeadingBlue,
-                               .lines = Page1Heading,
-                               .runs = Page1Text,
+                               .colour = BlackText,
+                               .lines = {},
                                .setsTextFontHeight = true,
                                .flowFonts = BlackRings,
                                .setLines = Page1SetLines};

@@ -46,7 +46,7 @@ constexpr int RightEntries[] = {
 using enum PieceFont;
 
 constexpr StatementPiece Row1[] = {{100, 0, Plain, "Если"},        {157, 0, Italic, "AB"},
-                                   {190, -3, Sign, "М"},           {213, 0, Italic, "f"},
+                                   {190, -3, Sign, "М", true},     {213, 0, Italic, "f", true},
                                    {213, 0, Plain, ",  то", true}, {281, 0, Italic, "|A'B'| = |AB|"}};
 // clang-format off
 constexpr StatementPiece Row2[] = {{100, 0, Plain, "Если"},  {160, 0, Italic, "f''"}, {190, -2, Sign, "^"},

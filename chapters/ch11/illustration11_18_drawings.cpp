@@ -55,6 +55,27 @@ void TagsAt(double h, FontFace face, FontStyle style, std::initializer_list<Tag>
 }
 void BlackTags(std::initializer_list<Tag> tags) { TagsAt(18, Times, Italic, tags); }
 void Indices(double h, std::initializer_list<Tag> tags) { TagsAt(h, Times, Regular, tags); }
+// How far a formula's term after a sign keeps clear of the sign's ink.
+constexpr double TermGap = 1;
+// Labels with an index, each set as a label of runs: the letter and its
+// primes in the labels' italic at the point plus the design offset, the
+// index in Times upright of height 13 a unit after their ink and ten units
+// lower, so that it stands at its letter at every size.
+struct IndexedTag {
+    Pt at;
+    double dx, dy;
+    const char* text;
+    const char* index;
+};
+constexpr SetFont TagFont = LabelRunFont(18, Times, Italic);
+constexpr SetFont TagIndexFont = LabelRunFont(13, Times, Regular);
+constexpr double TagIndexGap = 1, TagIndexDrop = 10;
+void IndexedTags(std::initializer_list<IndexedTag> tags) {
+    SelectTextColour(BlackText);
+    for (const IndexedTag& t : tags)
+        d.SetLabelAbout(t.at + Pt{t.dx, t.dy}, 0, 0,
+                        {{TagFont, 0, t.text}, {TagIndexFont, TagIndexGap, t.index, TagIndexDrop}});
+}
 
 // The crossing of the line through p of slope k with the circle about centre of
 // radius r, on the side of greater x (right) or smaller x.
@@ -123,33 +144,24 @@ void quiz11_18::DrawRollingDrawing() {
     d.Dots(FinePen, ColorBrush(White),
            {fA0, fB0, fC0, fA1, fB1, fC1, hA0, hB0, hC0, hA1, hB1, hC1, rA1, rC1, rB1, rA0, rC0, rB0}, 2);
 
-    BlackTags({{fA0, -24, -20, "A''"},
-               {fB0, -8, 2, "B''"},
-               {fC0, -24, -6, "C''"},
-               {fA1, 4, -22, "A''"},
+    BlackTags({{fA1, 4, -22, "A''"},
                {fB1, 6, -12, "B''"},
                {fC1, -6, 2, "C''"},
-               {hA0, -4, 2, "A'"},
-               {hB0, 6, -4, "B'"},
-               {hC0, -16, 2, "C'"},
                {hA1, -18, -22, "A'"},
                {hB1, 4, -22, "B'"},
                {hC1, -20, -22, "C'"},
                {rA1, 6, -8, "A"},
                {rC1, 6, -20, "C"},
-               {rB1, 2, 4, "B"},
-               {rA0, -18, -2, "A"},
-               {rC0, -18, 2, "C"},
-               {rB0, 4, 2, "B"}});
-    Indices(13, {{fA0, -6, -10, "1"},
-                 {fC0, -6, 4, "1"},
-                 {fB0, 10, 12, "1"},
-                 {hA0, 10, 12, "1"},
-                 {hB0, 18, 6, "1"},
-                 {hC0, -6, 12, "1"},
-                 {rA0, -8, 8, "1"},
-                 {rC0, -8, 12, "1"},
-                 {rB0, 13, 12, "1"}});
+               {rB1, 2, 4, "B"}});
+    IndexedTags({{fA0, -24, -20, "A''", "1"},
+                 {fB0, -8, 2, "B''", "1"},
+                 {fC0, -24, -6, "C''", "1"},
+                 {hA0, -4, 2, "A'", "1"},
+                 {hB0, 6, -4, "B'", "1"},
+                 {hC0, -16, 2, "C'", "1"},
+                 {rA0, -18, -2, "A", "1"},
+                 {rC0, -18, 2, "C", "1"},
+                 {rB0, 4, 2, "B", "1"}});
 }
 
 // Question 3: a triangular prism whose lateral edges are frontal lines,
@@ -289,8 +301,11 @@ void TruncatedCylinder() {
     d.Line(LinkPen, g10Plan, g10);
     d.Line(FinePen, d10Foot, d10);
     d.Dots(FinePen, ColorBrush(White), {g10Top, g10, g10Plan, d10, d10Foot}, 3);
-    TagsAt(18, Symbol, Regular, {{{x0, b0.y}, 50, 5, "p"}});
-    TagsAt(18, Times, Italic, {{{x0, b0.y}, 60, 5, "R"}});
+    // The arc's length πR: R moved right by whole pixels where the π's
+    // ink would come within a unit of it, so that they keep a pixel clear.
+    SelectTextColour(BlackText);
+    const FontLabel arcLength[] = {{{50, 5}, Symbol, Regular, 18, "p"}, {{60, 5}, Times, Italic, 18, "R"}};
+    d.LabelsClearOfInk(Pt{x0, b0.y}, arcLength, TermGap);
 }
 
 // Frame 1: a pyramid SABC developed into its faces and its base.

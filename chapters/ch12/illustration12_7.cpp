@@ -158,17 +158,19 @@ const TextLine Page2Lines[] = {
     {20, 495, "диметрии – эллипс.  Его  большая полуось парал-"},
 };
 // The two semi-axes in blue after their lines: R · 0.5 · 5 with the
-// exponent 0.5 raised after the 5, the dots raised between the factors,
-// and R; each line closes with a black full stop.
+// exponent 0.5 raised after the 5, the multiplication dots (blue, two units
+// across, their centres at the factors' middle) three units from the
+// factors on either side, and R; each line closes with a black full stop.
 constexpr SetFont SemiAxis = {FixedHeight(22), Times, Italic};
 constexpr SetFont Exponent = {FixedHeight(16), Times, Italic};
+constexpr SetRun MultiplicationDot = InPen(ThinPen(Blue), SignRun(SignShape::Dot, 3, 2, 11, BlueText));
 // clang-format off
 const SetLine Page2SemiAxes[] = {
     {20, 20, 515, BlackText, {{RunFont::Body, 0, "лельна оси  Y  и равна"},
                               {SemiAxis, 4, "R", -1, BlueText},
-                              {SemiAxis, 3, ".", -5, BlueText},
+                              MultiplicationDot,
                               {SemiAxis, 3, "0.5", -1, BlueText},
-                              {SemiAxis, 3, ".", -5, BlueText},
+                              MultiplicationDot,
                               {SemiAxis, 3, "5", -1, BlueText},
                               {Exponent, 1, "0.5", -2, BlueText},
                               {RunFont::Body, -0.5, "."}}},
