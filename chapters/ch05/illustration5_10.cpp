@@ -268,8 +268,9 @@ void NewAxis() {
 }
 
 void LinksToNewAxis() {
+    const double slopeH = PlanSlopeOfH();
     for (const Carried& v : Vertices) {
-        plan.Set(v.onX1, Meet(plan.Stored(v.point), PlanSlopeOfH(), plan.Stored(P), -1 / PlanSlopeOfH()));
+        plan.Set(v.onX1, Meet(plan.Stored(v.point), slopeH, plan.Stored(P), -1 / slopeH));
         plan.Line(ThinLinkPen, v.point, v.onX1);
         plan.Dots(ThinPen(Red), ColorBrush(Red), {v.onX1}, 2);
     }
@@ -393,15 +394,16 @@ void EdgesInSecondView() {
 // from S' to X1 meets the link from 5.
 void FootCarriedBack() {
     const double radius = Points[L1].x - Points[P].x;
-    const Crossings ends = PointsAlong(plan.Stored(P), -1 / PlanSlopeOfH(), radius);
+    const double slopeH = PlanSlopeOfH();
+    const Crossings ends = PointsAlong(plan.Stored(P), -1 / slopeH, radius);
     plan.Set(Five, ends.b);
-    plan.Meet(L, S, -1 / PlanSlopeOfH(), Five, PlanSlopeOfH());
+    plan.Meet(L, S, -1 / slopeH, Five, slopeH);
     const Pt onLinkOfL = 0.52 * plan.Stored(L) + 0.48 * plan.Stored(Five);
     // The arrow on the arc, one unit right of its place between 5 and L1.
     const Pt onArc = Pt{0.4 * Points[Five].x + 0.6 * Points[L1].x + 1, 0.4 * Points[Five].y + 0.6 * AxisY + 14};
     Select(ThinLinkPen);
     TwoViewLink(front, plan, L1);
-    plan.CircleArc(plan.Stored(P), radius, -1 / PlanSlopeOfH(), 0, FirstToFirst);
+    plan.CircleArc(plan.Stored(P), radius, -1 / slopeH, 0, FirstToFirst);
     Arrow(Pt{Points[L1].x, 0.7 * AxisY + 0.3 * Points[L1].z}, Pt{-4, -15}, Pt{4, -16});
     Arrow(onArc, Pt{4, -14}, Pt{4, -14});
     plan.Line(onArc + Pt{2, 0}, onArc + Pt{12, -11});
