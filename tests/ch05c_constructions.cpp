@@ -48,8 +48,8 @@ const Construction Constructions[] = {
     // 5.30: the ends of the two solutions on h'.
     {"5.30", 2, {{"1x", [] { return ill5_30::OneX(); }, 330 - 150 * std::sqrt(3.0)}}},
     // 5.32: both solutions lie at 65 degrees to m in the true shape.
-    {"5.32", 6, {{"angle B", [] { return AngleBetween(ill5_32::SlopeAB2, ill5_32::SlopeM2); }, 65},
-                 {"angle C", [] { return AngleBetween(ill5_32::SlopeAC2, ill5_32::SlopeM2); }, 65}}},
+    {"5.32", 6, {{"angle B", [] { return AngleBetween(ill5_32::TrueShapeSlopeOfAB(), ill5_32::TrueShapeSlopeOfM()); }, 65},
+                 {"angle C", [] { return AngleBetween(ill5_32::TrueShapeSlopeOfAC(), ill5_32::TrueShapeSlopeOfM()); }, 65}}},
 };
 // clang-format on
 

@@ -19,9 +19,41 @@ enum : int { E1, E2, M, HEnd, FEnd, AxisMeet, One, Two, N, DepthLegEnd, PointCou
 PointTable<PointCount> P;
 }  // namespace Construction
 const View front(DesignUnits, Construction::P, Projection::Front), plan(DesignUnits, Construction::P, Projection::Plan);
-// The axis's design y; the slopes of a'' and a'.
+// The axis's design y; the ends of a and the point M, in space; h' ends at
+// HEndBelowAxis under the axis, f'' at FEndAboveAxis over it.
 constexpr double AxisY = 250;
-double SlopeAFront, SlopeAPlan;
+constexpr Pt3 GivenE1 = {80, AxisY + 185, AxisY - 40}, GivenE2 = {280, AxisY + 70, AxisY - 220},
+              GivenM = {165, AxisY + 215, AxisY - 190};
+constexpr double HEndBelowAxis = 10, FEndAboveAxis = 40;
+
+// The level lines h and f through M square to a (h' square to a', f''
+// square to a''), where a' meets the axis, the points 1 and 2 where the
+// projecting plane through a cuts the plane of h and f, the point N where
+// 1-2 meets a, and the end of the leg of depth difference at M''.
+void Construct() {
+    using namespace Construction;
+    P[E1] = GivenE1;
+    P[E2] = GivenE2;
+    P[M] = GivenM;
+    const double slopeAFront = front.Slope(E1, E2), slopeAPlan = plan.Slope(E1, E2);
+    P[HEnd].y = AxisY + HEndBelowAxis;
+    P[HEnd].x = P[M].x - (P[HEnd].y - P[M].y) * slopeAPlan;
+    P[HEnd].z = P[M].z;
+    plan.Set(AxisMeet, P[E1].x + (AxisY - P[E1].y) / slopeAPlan, AxisY);
+    P[FEnd].z = AxisY - FEndAboveAxis;
+    P[FEnd].x = P[M].x - (P[FEnd].z - P[M].z) * slopeAFront;
+    P[FEnd].y = P[M].y;
+    const double kH = plan.Slope(HEnd, FEnd);
+    const double kF = front.Slope(HEnd, FEnd);
+    plan.Meet(One, M, -1 / slopeAPlan, E1, slopeAPlan);
+    P[One].z = P[M].z;
+    plan.Meet(Two, HEnd, kH, E1, slopeAPlan);
+    P[Two].z = P[FEnd].z + (P[Two].x - P[FEnd].x) * kF;
+    front.Meet(N, E1, slopeAFront, One, front.Slope(One, Two));
+    P[N].y = P[One].y + (P[N].x - P[One].x) * plan.Slope(One, Two);
+    const double slopeMNFront = front.Slope(M, N);
+    front.Set(DepthLegEnd, front.Stored(M) - SlopeVector(-1 / slopeMNFront, P[M].y - P[N].y));
+}
 
 void MarksOfM(Colour brush) {
     front.Dots(ThinPen(DarkBlue), ColorBrush(brush), {Construction::M}, 3);
@@ -72,9 +104,7 @@ namespace {
 void Given() {
     using namespace Construction;
     SetCaption("   4.14  Расстояние  от  точки  до  прямой");
-    P[E1].x = 80, P[E1].z = AxisY - 40, P[E1].y = AxisY + 185;
-    P[E2].x = 280, P[E2].z = AxisY - 220, P[E2].y = AxisY + 70;
-    P[M].x = 165, P[M].z = AxisY - 190, P[M].y = AxisY + 215;
+    Construct();
     front.ProjectionAxis(AxisY, 410);
     LineA(ThickPen(DarkBlue));
     MarksOfM(DarkBlue);
@@ -88,12 +118,6 @@ void Given() {
 
 void HorizontalThroughM() {
     using namespace Construction;
-    SlopeAFront = front.Slope(E1, E2);
-    SlopeAPlan = plan.Slope(E1, E2);
-    P[HEnd].y = AxisY + 10;
-    P[HEnd].x = P[M].x - (P[HEnd].y - P[M].y) * SlopeAPlan;
-    P[HEnd].z = P[M].z;
-    plan.Set(AxisMeet, P[E1].x + (AxisY - P[E1].y) / SlopeAPlan, AxisY);
     Select(ThickPen(DarkBlue));
     plan.Line(M, HEnd);
     front.Line(M, HEnd);
@@ -104,9 +128,6 @@ void HorizontalThroughM() {
 
 void FrontalThroughM() {
     using namespace Construction;
-    P[FEnd].z = AxisY - 40;
-    P[FEnd].x = P[M].x - (P[FEnd].z - P[M].z) * SlopeAFront;
-    P[FEnd].y = P[M].y;
     Select(ThickPen(DarkBlue));
     front.Line(M, FEnd);
     plan.Line(M, FEnd);
@@ -134,12 +155,6 @@ void ProjectingPlaneThroughA() {
 
 void PointsOneTwoOnPlan() {
     using namespace Construction;
-    const double kH = plan.Slope(HEnd, FEnd);
-    const double kF = front.Slope(HEnd, FEnd);
-    plan.Meet(One, M, -1 / SlopeAPlan, E1, SlopeAPlan);
-    P[One].z = P[M].z;
-    plan.Meet(Two, HEnd, kH, E1, SlopeAPlan);
-    P[Two].z = P[FEnd].z + (P[Two].x - P[FEnd].x) * kF;
     plan.Dots(ThinPen(Red), ColorBrush(Red), {One, Two});
     plan.Labels(16, Times, Regular, {{One, -9, 8, "1'"}, {Two, 15, -7, "2'"}});
 }
@@ -156,8 +171,6 @@ void PointsOneTwoOnFrontal() {
 
 void MeetingPointN() {
     using namespace Construction;
-    front.Meet(N, E1, SlopeAFront, One, front.Slope(One, Two));
-    P[N].y = P[One].y + (P[N].x - P[One].x) * plan.Slope(One, Two);
     Select(ThickPen(Red));
     front.Line(Two, One);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
@@ -218,8 +231,6 @@ void DepthDifference() {
 
 void DepthLeg() {
     using namespace Construction;
-    const double slopeMNFront = front.Slope(M, N);
-    front.Set(DepthLegEnd, front.Stored(M) - SlopeVector(-1 / slopeMNFront, P[M].y - P[N].y));
     Select(ThickPen(Magenta));
     front.Line(M, DepthLegEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {M});

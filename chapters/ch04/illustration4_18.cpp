@@ -20,8 +20,17 @@ PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 // The axis, and where it ends on the right.
 constexpr double AxisY = 295, AxisRight = 380;
-// The slopes of A''B'' and of the hypotenuse at 40 degrees to it.
-double SlopeAB, SlopeHypotenuse;
+// The angle of the hypotenuse to A''B'', in degrees; the hypotenuse is drawn
+// HypotenuseDrawnLength from A'', the angle marked by an arc of
+// AngleArcRadius.
+constexpr double HypotenuseAngle = 40, HypotenuseDrawnLength = 330, AngleArcRadius = 25;
+// The slopes of A''B'' and of the hypotenuse at HypotenuseAngle to it.
+double FrontSlopeOfAB() { return front.Slope(A, B); }
+double HypotenuseSlope() {
+    const double slopeAB = FrontSlopeOfAB();
+    const double tangent = std::tan(Pi * HypotenuseAngle / 180);
+    return (slopeAB - tangent) / (1 + slopeAB * tangent);
+}
 
 const TextLine Page1Lines[] = {
     {420, 86, "с фронтальной плоскостью проекций, и"},
@@ -107,14 +116,12 @@ void Given() {
 }
 
 void HypotenuseAt40() {
-    SlopeAB = front.Slope(A, B);
-    const double t40 = std::tan(Pi * 40 / 180);
-    SlopeHypotenuse = (SlopeAB - t40) / (1 + SlopeAB * t40);
-    const Crossings ends = PointsAlong(front.Stored(A), SlopeHypotenuse, 330);
+    const double slopeAB = FrontSlopeOfAB(), slopeHypotenuse = HypotenuseSlope();
+    const Crossings ends = PointsAlong(front.Stored(A), slopeHypotenuse, HypotenuseDrawnLength);
     front.Line(ThickPen(Red), front.Stored(A), ends.b);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     Select(ThinPen(Black));
-    front.CircleArc(front.Stored(A), 25, SlopeAB, SlopeHypotenuse, FirstToFirst);
+    front.CircleArc(front.Stored(A), AngleArcRadius, slopeAB, slopeHypotenuse, FirstToFirst);
     // The degree ring after the 40, in the white brush of the dots.
     front.Dots({front.Stored(A) + Pt{46, -27}}, 3);
     front.Labels(19, Times, Regular, {{A, 25, -32, "40"}});
@@ -122,10 +129,11 @@ void HypotenuseAt40() {
 }
 
 void DepthDifferenceLeg() {
-    front.Meet(LegEndAtB, A, SlopeHypotenuse, B, -1 / SlopeAB);
+    const double slopeAB = FrontSlopeOfAB();
+    front.Meet(LegEndAtB, A, HypotenuseSlope(), B, -1 / slopeAB);
     front.Line(ThickPen(Magenta), B, LegEndAtB);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
-    front.RightAngleSign(CornersAlong(front.Stored(B), {SlopeAB, -1}, {-1 / SlopeAB, -1}, 15, {.dotDx = 1, .dotDy = 1}),
+    front.RightAngleSign(CornersAlong(front.Stored(B), {slopeAB, -1}, {-1 / slopeAB, -1}, 15, {.dotDx = 1, .dotDy = 1}),
                          2);
 }
 

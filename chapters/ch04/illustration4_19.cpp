@@ -19,11 +19,46 @@ PointTable<PointCount> Points;
 const View plan(DesignUnits, Points, Projection::Plan), front(DesignUnits, Points, Projection::Front);
 // The axis, and where it ends on the right (where the page begins).
 constexpr double AxisY = 225, AxisRight = 400;
-// The given distance |Ah| = 20 as drawn, the left end of its segment, and
-// the slope of h'.
+// The given distance |Ah| = 20 as drawn, the left end of its segment.
 constexpr double GivenDistance = 170;
 constexpr Pt GivenSegmentLeft = {20, 40};
-double SlopeH;
+// The horizontal h by its ends (x, above and below the axis) and A'' by its
+// x and its height above the axis.
+struct AxisGiven {
+    double x, above, below;
+};
+constexpr AxisGiven GivenH1 = {40, 135, 195}, GivenH2 = {375, 135, 40};
+constexpr double GivenAX = 145, GivenAAbove = 40;
+// The perpendicular ST to h' stands SBeforeH2 left of h's right end; m' is
+// drawn down to the height MEndY.
+constexpr double SBeforeH2 = 90, MEndY = 540;
+
+// The slope of h'.
+double PlanSlopeOfH() { return plan.Slope(H1, H2); }
+
+// The hypotenuse A''P = |Ah| to the height of h'', the leg A''K; ST square
+// to h' of the length KP; m' through T parallel to h', A' on it below A'',
+// and the foot B of the perpendicular from A to h.
+void Construct() {
+    SetAxisPoint(plan, front, AxisY, H1, GivenH1.x, GivenH1.above, GivenH1.below);
+    SetAxisPoint(plan, front, AxisY, H2, GivenH2.x, GivenH2.above, GivenH2.below);
+    Points[A].x = GivenAX;
+    Points[A].z = AxisY - GivenAAbove;
+    const Crossings pCrossings = IntersectLineCircle(front.Stored(A), GivenDistance, {0, Points[H1].z}, 0);
+    Points[P].x = pCrossings.b.x;
+    Points[P].z = Points[H1].z;
+    Points[K].x = Points[A].x;
+    Points[K].z = Points[H1].z;
+    const double slopeH = PlanSlopeOfH();
+    Points[S].x = Points[H2].x - SBeforeH2;
+    Points[S].y = LineYAt(Points[H1].x, Points[H1].y, slopeH, Points[S].x);
+    const Crossings tCrossings = PointsAlong(plan.Stored(S), -1 / slopeH, Points[P].x - Points[A].x);
+    plan.Set(T, tCrossings.b);
+    plan.Set(E, IntersectLines(plan.Stored(T), slopeH, {0, MEndY}, 0));
+    PointAtX(plan, A, T, slopeH, Points[A].x);
+    plan.Set(B, IntersectLines(plan.Stored(H1), slopeH, plan.Stored(A), -1 / slopeH));
+    Points[B].z = Points[H1].z;
+}
 
 // The fonts of the pages' lines with names, indices and signs set into
 // them, each run after the ink of the run before: a name a word space
@@ -123,10 +158,7 @@ namespace {
 
 void Given() {
     SetCaption("   4.19  Достроить  проекцию  точки");
-    SetAxisPoint(plan, front, AxisY, H1, 40, 135, 195);
-    SetAxisPoint(plan, front, AxisY, H2, 375, 135, 40);
-    Points[A].x = 145;
-    Points[A].z = AxisY - 40;
+    Construct();
     plan.ProjectionAxis(AxisY, AxisRight);
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     const Pt right = GivenSegmentLeft + Pt{GivenDistance, 0};
@@ -145,9 +177,6 @@ void Given() {
 }
 
 void Hypotenuse() {
-    const Crossings pCrossings = IntersectLineCircle(front.Stored(A), GivenDistance, {0, Points[H1].z}, 0);
-    Points[P].x = pCrossings.b.x;
-    Points[P].z = Points[H1].z;
     front.Line(ThickPen(Red), A, P);
     front.Line(ThinPen(Black), Pt{100, 46}, Pt{108, 34});
     // The tick at the middle of the hypotenuse A''P.
@@ -161,8 +190,6 @@ void Hypotenuse() {
 }
 
 void HeightDifference() {
-    Points[K].x = Points[A].x;
-    Points[K].z = Points[H1].z;
     const Pt heightMiddle = {Points[A].x, Mid(Points[H1].z, Points[A].z)};
     front.Line(ThickPen(Olive), A, K);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {K});
@@ -179,14 +206,10 @@ void PlanLengthOfThePerpendicular() {
 }
 
 void ParallelAtThatLength() {
-    SlopeH = plan.Slope(H1, H2);
-    Points[S].x = Points[H2].x - 90;
-    Points[S].y = LineYAt(Points[H1].x, Points[H1].y, SlopeH, Points[S].x);
-    const Crossings tCrossings = PointsAlong(plan.Stored(S), -1 / SlopeH, Points[P].x - Points[A].x);
-    plan.Set(T, tCrossings.b);
+    const double slopeH = PlanSlopeOfH();
     // The mark's sides (13 pixels) and dot (radius 2) are whole pixels at
     // every window size.
-    plan.RightAngleSign(SignOfScreenSides{plan.Stored(S), {SlopeH, 1}, {-1 / SlopeH, 1}, ScreenLength{13}, 1},
+    plan.RightAngleSign(SignOfScreenSides{plan.Stored(S), {slopeH, 1}, {-1 / slopeH, 1}, ScreenLength{13}, 1},
                         ScreenLength{2});
     Select(ThinPen(Black));
     front.Line(Pt{Points[P].x - 35, Points[H1].z - 6}, Pt{Points[P].x - 39, Points[H1].z + 6});
@@ -199,7 +222,6 @@ void ParallelAtThatLength() {
 }
 
 void LineM() {
-    plan.Set(E, IntersectLines(plan.Stored(T), SlopeH, {0, 540}, 0));
     plan.Line(ThinPen(Red), T, E);
     plan.Labels(21, Times, Italic, {{Midpoint(plan.Stored(T), plan.Stored(E)), 35, -15, "m'"}});
 }
@@ -209,7 +231,6 @@ void LineM() {
 Pt MarkPlace(int i) { return plan.Stored(i) + Pt{1, 1}; }
 
 void APlanOnM() {
-    PointAtX(plan, A, T, SlopeH, Points[A].x);
     TwoViewLink(LinkPen, front, plan, A);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MarkPlace(A)});
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
@@ -217,8 +238,6 @@ void APlanOnM() {
 }
 
 void PerpendicularOnPlan() {
-    plan.Set(B, IntersectLines(plan.Stored(H1), SlopeH, plan.Stored(A), -1 / SlopeH));
-    Points[B].z = Points[H1].z;
     plan.Line(ThickPen(Teal), A, B);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {MarkPlace(A)});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {MarkPlace(B)});

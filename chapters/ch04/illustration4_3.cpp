@@ -18,13 +18,39 @@ enum : int { FStart, FEnd, A, D, B, C, MidBD, MidDC, PointCount };
 PointTable<PointCount> P;
 }  // namespace Isosceles
 const View plan(DesignUnits, Isosceles::P, Projection::Plan), front(DesignUnits, Isosceles::P, Projection::Front);
-// The axis's design y, half the base's length, the slope of f''.
+// The axis's design y and half the base's length; the given length |BC|
+// stands in the text column from BaseSampleLeft at height BaseSampleY.
 constexpr double AxisY = 280, HalfBase = 130;
-double SlopeF;
+constexpr double BaseSampleLeft = 510, BaseSampleY = 60, BaseSampleTick = 3;
+// The frontal f by its ends and the apex A.
+constexpr Pt3 GivenFStart = {60, AxisY + 55, AxisY - 40}, GivenFEnd = {330, AxisY + 55, AxisY - 250},
+              GivenA = {275, AxisY + 230, AxisY - 40};
+
+// The slope of f''.
+double FrontSlopeOfF() { return front.Slope(Isosceles::FStart, Isosceles::FEnd); }
+
+// The foot D of the altitude from A'' on f'', the base's ends half its
+// length either side along f'' (on f in the plan), the halves' midpoints.
+void Construct() {
+    using namespace Isosceles;
+    P[FStart] = GivenFStart;
+    P[FEnd] = GivenFEnd;
+    P[A] = GivenA;
+    const double slopeF = FrontSlopeOfF();
+    front.Meet(D, FStart, slopeF, A, -1 / slopeF);
+    const Pt half = SlopeVector(slopeF, HalfBase);
+    front.Set(B, front.Stored(D) - half);
+    front.Set(C, front.Stored(D) + half);
+    front.Set(MidBD, Midpoint(front.Stored(D), front.Stored(B)));
+    front.Set(MidDC, Midpoint(front.Stored(D), front.Stored(C)));
+    P[B].y = P[FStart].y;
+    P[C].y = P[FStart].y;
+}
 
 void RightAngleAtD() {
     using namespace Isosceles;
-    front.RightAngleSign(SignAlongSlopes{front.Stored(D), SlopeF, -1 / SlopeF, 1, 1, 13, 0, 1, 1}, 2);
+    const double slopeF = FrontSlopeOfF();
+    front.RightAngleSign(SignAlongSlopes{front.Stored(D), slopeF, -1 / slopeF, 1, 1, 13, 0, 1, 1}, 2);
 }
 
 void HalvesTicks() {
@@ -96,9 +122,7 @@ namespace {
 void Given() {
     using namespace Isosceles;
     SetCaption("   4.3  Равнобедренный  треугольник");
-    P[FStart] = {60, AxisY + 55, AxisY - 40};
-    P[FEnd] = {330, AxisY + 55, AxisY - 250};
-    P[A] = {275, AxisY + 230, AxisY - 40};
+    Construct();
     plan.ProjectionAxis(AxisY, 400);
     Select(ThickPen(DarkBlue));
     plan.Line(FStart, FEnd);
@@ -107,10 +131,11 @@ void Given() {
     plan.Dots({A});
     // The given length |BC| in the text column.
     Select(ThickPen(Red));
-    plan.Line({510, 60}, {770, 60});
+    constexpr double baseSampleRight = BaseSampleLeft + 2 * HalfBase;
+    plan.Line({BaseSampleLeft, BaseSampleY}, {baseSampleRight, BaseSampleY});
     Select(ThinPen(Red));
-    plan.Line({510, 57}, {510, 63});
-    plan.Line({770, 57}, {770, 63});
+    for (double x : {BaseSampleLeft, baseSampleRight})
+        plan.Line({x, BaseSampleY - BaseSampleTick}, {x, BaseSampleY + BaseSampleTick});
     SelectTextColour(BlackText);
     Labels(21, Times, Regular, {{0, 0, 615, 35, "|BC|"}});
     front.Labels(21, Times, Italic, {{A, -10, 5, "A''"}});
@@ -121,8 +146,6 @@ void Given() {
 
 void AltitudeOnFrontal() {
     using namespace Isosceles;
-    SlopeF = front.Slope(FStart, FEnd);
-    front.Meet(D, FStart, SlopeF, A, -1 / SlopeF);
     Select(ThickPen(Teal));
     front.Line(A, D);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, D});
@@ -132,12 +155,6 @@ void AltitudeOnFrontal() {
 
 void BaseAlongFrontal() {
     using namespace Isosceles;
-    // Half the base along f'' on each side of the foot.
-    const Pt half = SlopeVector(SlopeF, HalfBase);
-    front.Set(B, front.Stored(D) - half);
-    front.Set(C, front.Stored(D) + half);
-    front.Set(MidBD, Midpoint(front.Stored(D), front.Stored(B)));
-    front.Set(MidDC, Midpoint(front.Stored(D), front.Stored(C)));
     Select(ThickPen(White));
     front.Line(FStart, FEnd);
     Select(ThickPen(DarkBlue));
@@ -160,9 +177,6 @@ void FrontalTriangle() {
 
 void BaseOnPlan() {
     using namespace Isosceles;
-    // B and C lie on f: their plans on f' below their fronts.
-    P[B].y = P[FStart].y;
-    P[C].y = P[FStart].y;
     Select(ThinPen(Green));
     TwoViewLink(front, plan, B);
     TwoViewLink(front, plan, C);

@@ -17,9 +17,8 @@ enum : int { A, B, DepthLegEnd, C, D, BisectorEnd, PointCount };
 PointTable<PointCount> P;
 }  // namespace Bisect
 const View plan(DesignUnits, Bisect::P, Projection::Plan), front(DesignUnits, Bisect::P, Projection::Front);
-// The axis's design y; the slope of A''B'', the true length |AB|.
+// The axis's design y.
 constexpr double AxisY = 320;
-double SlopeAB, TrueLengthAB;
 
 // The sign of the depth difference beside the leg B'B on the axis.
 void DepthSign() {
@@ -92,8 +91,8 @@ void DepthDifference() {
 
 void DepthLegOnFrontal() {
     using namespace Bisect;
-    SlopeAB = front.Slope(A, B);
-    front.Set(DepthLegEnd, front.Stored(B) - SlopeVector(-1 / SlopeAB, P[B].y - AxisY));
+    const double slopeAB = front.Slope(A, B);
+    front.Set(DepthLegEnd, front.Stored(B) - SlopeVector(-1 / slopeAB, P[B].y - AxisY));
     Select(ThickPen(Magenta));
     front.Line(B, DepthLegEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
@@ -102,7 +101,7 @@ void DepthLegOnFrontal() {
     front.TriangleSign(front.Stored(B) + Pt{-52, -105}, 10);
     SelectTextColour(BlackText);
     front.Labels(22, Times, Italic, {{B, -36, -120, "y"}});
-    front.RightAngleSign(SignOfSlopeVectors{front.Stored(B), {-1 / SlopeAB, -1}, {SlopeAB, -1}, 13}, 2);
+    front.RightAngleSign(SignOfSlopeVectors{front.Stored(B), {-1 / slopeAB, -1}, {slopeAB, -1}, 13}, 2);
 }
 
 void TrueLength() {
@@ -116,8 +115,8 @@ void TrueLength() {
 
 void TrueLengthAlongAxis() {
     using namespace Bisect;
-    TrueLengthAB = Distance(front.Stored(A), front.Stored(DepthLegEnd));
-    P[C] = {P[A].x + TrueLengthAB, AxisY, AxisY};
+    const double trueLengthAB = Distance(front.Stored(A), front.Stored(DepthLegEnd));
+    P[C] = {P[A].x + trueLengthAB, AxisY, AxisY};
     Select(ThickPen(Red));
     plan.Line(A, C);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A});

@@ -46,7 +46,9 @@ void Illustration5_32();
 // 5.32: in the second new view, the slopes of m and of the segments from A
 // to B and to C.
 namespace ill5_32 {
-extern double SlopeM2, SlopeAB2, SlopeAC2;
+double TrueShapeSlopeOfM();
+double TrueShapeSlopeOfAB();
+double TrueShapeSlopeOfAC();
 }  // namespace ill5_32
 void Illustration5_33();
 

@@ -32,17 +32,40 @@ const View trianglePlan(DesignUnits, Triangle::P, Projection::Plan),
 // The heights of the projection axis X in the two problems.
 constexpr double SegmentAxisY = 200, TriangleAxisY = 220;
 
+// The segment AB: each end by its x and its distances above and below X.
+struct AxisGiven {
+    double x, above, below;
+};
+constexpr AxisGiven SegmentA = {60, 170, 190}, SegmentB = {150, 85, 60};
+// X1 runs parallel to A'B' from a start right of A' and far below X up to an
+// end just below X; X2 is centred below X, right of the plan, and has a
+// half-length either side.
+constexpr double X1StartRightOfA = 25, X1StartBelowAxis = 260, X1EndBelowAxis = 60;
+constexpr double X2CentreX = 300, X2CentreBelowAxis = 40, X2HalfLength = 80;
+
+// The triangle ABC, each vertex as for the segment.
+constexpr AxisGiven TriangleA = {60, 0, 95}, TriangleB = {160, 135, 65}, TriangleC = {210, 40, 175};
+// The horizontal h runs from C through AB on to its end at x = HEndX; the
+// point where it leaves AB is taken HOnABShift right of, and below, the
+// exact crossing of A''B'' with the height of C.
+constexpr double HEndX = 40, HOnABShift = 1;
+// X1 crosses h' at COnX1Distance from C' and runs X1HalfLength either side;
+// X2 stands EdgeToX2 from the edge view, past A1'' and B1'' by one and two
+// X2Overhangs.
+constexpr double COnX1Distance = 65, X1HalfLength = 90, EdgeToX2 = 180, X2Overhang = 13;
+
 constexpr Pen GivenPen = ThickPen(DarkBlue);
 constexpr Pen NewLinkPen = ThinPen(Red);
 constexpr Brush FaceBrush = PlaneQuadBrush;
 
-// The segment AB: the slopes of A'B' (the axis X1 runs parallel to it) and
-// of A1''B1'' (the axis X2 runs perpendicular to it).
-double SlopeSegmentH, SlopeSegmentNew;
-// The triangle ABC: the slopes of A''B'' and A'B', of the horizontal h'
-// (its axis X1 runs perpendicular to it) and of the triangle's edge view on
-// the new frontal plane (its axis X2 runs parallel to it).
-double SlopeTriangleABFront, SlopeTriangleABPlan, SlopeH, SlopeEdge;
+// The segment: the slope of A'B' (X1 runs parallel to it) and of A1''B1''
+// (X2 runs perpendicular to it).
+double SegmentPlanSlope() { return segmentPlan.Slope(Segment::A, Segment::B); }
+double SegmentNewSlope() { return segmentPlan.Slope(Segment::A1, Segment::B1); }
+// The triangle: the slope of its horizontal h' (X1 runs perpendicular to it)
+// and of its edge view on the new frontal plane (X2 runs parallel to it).
+double HorizontalPlanSlope() { return trianglePlan.Slope(Triangle::HOnAB, Triangle::C); }
+double EdgeSlope() { return trianglePlan.Slope(Triangle::A1, Triangle::B1); }
 
 // Each vertex of the triangle with its foot on X1, its view on the new
 // frontal plane, that view's foot on X2 and its view in the true shape.
@@ -103,7 +126,7 @@ const SetLine Page2SetLines[] = {
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .title = {475, 240, "Замена плоскостей проекций", 24, 16711680},
+                               .title = {475, 240, "Замена плоскостей проекций", 24, BlueText},
                                .setsTextFontHeight = true,
                                .setLines = Page1SetLines};
 const PageDescription Page2 = {.height = PageBody,
@@ -122,44 +145,73 @@ void Text5_1Page2() { PrintPage(Page2); }
 
 namespace {
 
-void ComputeProblem1() {
+// The segment's two changes of plane: its ends' feet on X1 and their new
+// frontal views at their heights from it, then X2 square to A1''B1'' and A's
+// second new view, B's, at its distance from X1.
+void ConstructSegment() {
     using namespace Segment;
     const View& plan = segmentPlan;
-    SetAxisPoint(plan, segmentFront, SegmentAxisY, A, 60, 170, 190);
-    SetAxisPoint(plan, segmentFront, SegmentAxisY, B, 150, 85, 60);
-    SlopeSegmentH = plan.Slope(A, B);
-    P[X1Start].x = P[A].x + 25;
-    P[X1Start].y = SegmentAxisY + 260;
-    P[X1End].y = SegmentAxisY + 60;
-    P[X1End].x = P[X1Start].x + (P[X1End].y - P[X1Start].y) / SlopeSegmentH;
-    plan.Meet(AOnX1, A, -1 / SlopeSegmentH, X1Start, SlopeSegmentH);
-    plan.Meet(BOnX1, B, -1 / SlopeSegmentH, X1Start, SlopeSegmentH);
-    PointAlong(plan, A1, AOnX1, -1 / SlopeSegmentH, SegmentAxisY - P[A].z, LargerX);
-    PointAlong(plan, B1, BOnX1, -1 / SlopeSegmentH, SegmentAxisY - P[B].z, LargerX);
-    SlopeSegmentNew = plan.Slope(A1, B1);
-    plan.Set(X2Centre, 300, SegmentAxisY + 40);
-    PointAlong(plan, X2Start, X2Centre, -1 / SlopeSegmentNew, 80, SmallerX);
-    PointAlong(plan, X2End, X2Centre, -1 / SlopeSegmentNew, 80, LargerX);
-    plan.Meet(B1OnX2, X2Start, -1 / SlopeSegmentNew, B1, SlopeSegmentNew);
+    SetAxisPoint(plan, segmentFront, SegmentAxisY, A, SegmentA.x, SegmentA.above, SegmentA.below);
+    SetAxisPoint(plan, segmentFront, SegmentAxisY, B, SegmentB.x, SegmentB.above, SegmentB.below);
+    const double slopeH = SegmentPlanSlope();
+    P[X1Start].x = P[A].x + X1StartRightOfA;
+    P[X1Start].y = SegmentAxisY + X1StartBelowAxis;
+    P[X1End].y = SegmentAxisY + X1EndBelowAxis;
+    P[X1End].x = P[X1Start].x + (P[X1End].y - P[X1Start].y) / slopeH;
+    plan.Meet(AOnX1, A, -1 / slopeH, X1Start, slopeH);
+    plan.Meet(BOnX1, B, -1 / slopeH, X1Start, slopeH);
+    PointAlong(plan, A1, AOnX1, -1 / slopeH, SegmentAxisY - P[A].z, LargerX);
+    PointAlong(plan, B1, BOnX1, -1 / slopeH, SegmentAxisY - P[B].z, LargerX);
+    const double slopeNew = SegmentNewSlope();
+    plan.Set(X2Centre, X2CentreX, SegmentAxisY + X2CentreBelowAxis);
+    PointAlong(plan, X2Start, X2Centre, -1 / slopeNew, X2HalfLength, SmallerX);
+    PointAlong(plan, X2End, X2Centre, -1 / slopeNew, X2HalfLength, LargerX);
+    plan.Meet(B1OnX2, X2Start, -1 / slopeNew, B1, slopeNew);
     const double lengthA1 = Distance(plan, A, AOnX1);
-    PointAlong(plan, A2, B1OnX2, SlopeSegmentNew, lengthA1, LargerX);
+    PointAlong(plan, A2, B1OnX2, slopeNew, lengthA1, LargerX);
 }
 
-void ComputeProblem2() {
+// The triangle's two changes of plane: its horizontal h, X1 square to h',
+// the vertices' feet on X1 and their edge view at their heights, X2 along the
+// edge view, and the true shape at the vertices' distances from X1.
+void ConstructTriangle() {
     using namespace Triangle;
-    SetAxisPoint(trianglePlan, triangleFront, TriangleAxisY, A, 60, 0, 95);
-    SetAxisPoint(trianglePlan, triangleFront, TriangleAxisY, B, 160, 135, 65);
-    SetAxisPoint(trianglePlan, triangleFront, TriangleAxisY, C, 210, 40, 175);
-    SlopeTriangleABFront = triangleFront.Slope(A, B);
-    SlopeTriangleABPlan = trianglePlan.Slope(A, B);
-    P[HEnd].x = 40;
+    const View& plan = trianglePlan;
+    SetAxisPoint(plan, triangleFront, TriangleAxisY, A, TriangleA.x, TriangleA.above, TriangleA.below);
+    SetAxisPoint(plan, triangleFront, TriangleAxisY, B, TriangleB.x, TriangleB.above, TriangleB.below);
+    SetAxisPoint(plan, triangleFront, TriangleAxisY, C, TriangleC.x, TriangleC.above, TriangleC.below);
+    const double slopeABFront = triangleFront.Slope(A, B), slopeABPlan = plan.Slope(A, B);
+    P[HOnAB].x = P[A].x + (P[C].z - P[A].z) / slopeABFront + HOnABShift;
+    P[HOnAB].y = P[A].y + slopeABPlan * (P[HOnAB].x - P[A].x) + HOnABShift;
+    P[HOnAB].z = P[HEnd].z = P[C].z;
+    P[HEnd].x = HEndX;
+    const double slopeH = HorizontalPlanSlope();
+    P[HEnd].y = LineYAt(P[C].x, P[C].y, slopeH, P[HEnd].x);
+
+    plan.Set(COnX1, plan.Stored(C) + SlopeVector(slopeH, COnX1Distance));
+    const Pt normal = SlopeVector(-1 / slopeH, X1HalfLength);
+    plan.Set(X1Start, plan.Stored(COnX1) + normal);
+    plan.Set(X1End, plan.Stored(COnX1) - normal);
+    plan.Meet(AOnX1, A, slopeH, X1Start, -1 / slopeH);
+    plan.Meet(BOnX1, B, slopeH, X1Start, -1 / slopeH);
+    for (const VertexViews& v : TriangleVertices)
+        plan.Set(v.edgeView, plan.Stored(v.onX1) + SlopeVector(slopeH, TriangleAxisY - P[v.given].z));
+
+    const double slopeEdge = EdgeSlope();
+    const Pt toX2 = UpwardNormal(slopeEdge, EdgeToX2);
+    for (const VertexViews& v : TriangleVertices) plan.Set(v.onX2, plan.Stored(v.edgeView) + toX2);
+    const Pt overhang = SlopeVector(slopeEdge, X2Overhang);
+    plan.Set(X2Start, plan.Stored(A1OnX2) - overhang);
+    plan.Set(X2End, plan.Stored(B1OnX2) + 2 * overhang);
+    for (const VertexViews& v : TriangleVertices)
+        plan.Set(v.trueShape, plan.Stored(v.onX2) + UpwardNormal(slopeEdge, Distance(plan, v.given, v.onX1)));
 }
 
 void GivenSegment() {
     using namespace Segment;
     const View &plan = segmentPlan, &front = segmentFront;
     SetCaption("   5.1  Замена  плоскостей  проекций");
-    ComputeProblem1();
+    ConstructSegment();
     SelectTextColour(BlackText);
     plan.Line(AxisPen, Pt{10, SegmentAxisY}, Pt{220, SegmentAxisY});
     Select(GivenPen);
@@ -207,7 +259,7 @@ void SegmentAsFrontal() {
     OpenDots(front, {A, B});
     OpenDots(plan, {A, B});
     OpenDots(plan, {A1, B1});
-    plan.RightAngleSign(RightAngleCornersAtFoot(plan.Stored(BOnX1), SlopeSegmentH, false, 0), 2);
+    plan.RightAngleSign(RightAngleCornersAtFoot(plan.Stored(BOnX1), SegmentPlanSlope(), false, 0), 2);
     plan.Labels(22, Times, Italic, {{A1, 10, -12, "A''"}, {B1, 10, -12, "B''"}});
     plan.Labels(15, Times, Regular, {{A1, 23, -2, "1"}, {B1, 23, -2, "1"}});
 }
@@ -232,7 +284,7 @@ void SegmentAsPoint() {
     plan.Line(B, BOnX1);
     plan.Line(B1OnX2, A2);
     MarkPoint(plan, A2, ColorBrush(DarkBlue));
-    plan.RightAngleSign(RightAngleCornersAtFoot(plan.Stored(B1OnX2), SlopeSegmentNew, false, 0), 2);
+    plan.RightAngleSign(RightAngleCornersAtFoot(plan.Stored(B1OnX2), SegmentNewSlope(), false, 0), 2);
     plan.Labels(22, Times, Italic, {{A2, 14, -12, "A'  =  B'"}});
     plan.Labels(15, Times, Regular, {{A2, 27, -2, "2"}, {A2, 73, -2, "2"}});
 }
@@ -240,7 +292,7 @@ void SegmentAsPoint() {
 void GivenTriangle() {
     using namespace Triangle;
     const View &plan = trianglePlan, &front = triangleFront;
-    ComputeProblem2();
+    ConstructTriangle();
     ClearScreen();
     plan.Line(AxisPen, Pt{10, TriangleAxisY}, Pt{250, TriangleAxisY});
     Select(GivenPen);
@@ -265,12 +317,6 @@ void GivenTriangle() {
 void HorizontalOfTriangle() {
     using namespace Triangle;
     const View &plan = trianglePlan, &front = triangleFront;
-    // h meets AB one unit right of, and one unit below, the crossing.
-    P[HOnAB].x = P[A].x + (P[C].z - P[A].z) / SlopeTriangleABFront + 1;
-    P[HOnAB].y = P[A].y + SlopeTriangleABPlan * (P[HOnAB].x - P[A].x) + 1;
-    P[HOnAB].z = P[HEnd].z = P[C].z;
-    SlopeH = plan.Slope(HOnAB, C);
-    P[HEnd].y = LineYAt(P[C].x, P[C].y, SlopeH, P[HEnd].x);
     TwoViewLink(LinkPen, front, plan, HOnAB);
     Select(ThickPen(Teal));
     front.Line(C, HEnd);
@@ -285,12 +331,8 @@ void HorizontalOfTriangle() {
 void NewAxisNormalToH() {
     using namespace Triangle;
     const View& plan = trianglePlan;
-    plan.Set(COnX1, plan.Stored(C) + SlopeVector(SlopeH, 65));
-    const Pt normal = SlopeVector(-1 / SlopeH, 90);
-    plan.Set(X1Start, plan.Stored(COnX1) + normal);
-    plan.Set(X1End, plan.Stored(COnX1) - normal);
     plan.Line(AxisPen, X1Start, X1End);
-    plan.RightAngleSign(RightAngleCornersAtFoot(plan.Stored(COnX1), SlopeH, false, 0), 2);
+    plan.RightAngleSign(RightAngleCornersAtFoot(plan.Stored(COnX1), HorizontalPlanSlope(), false, 0), 2);
     plan.Line(ThickPen(Teal), C, COnX1);
     OpenDots(plan, {C});
     plan.Labels(20, Times, Regular, {{X1End, -25, -5, "X"}});
@@ -300,8 +342,6 @@ void NewAxisNormalToH() {
 void LinksToNewAxis() {
     using namespace Triangle;
     const View& plan = trianglePlan;
-    plan.Meet(AOnX1, A, SlopeH, X1Start, -1 / SlopeH);
-    plan.Meet(BOnX1, B, SlopeH, X1Start, -1 / SlopeH);
     plan.Line(LinkPen, A, AOnX1);
     plan.Line(LinkPen, B, BOnX1);
     OpenDots(plan, {A, B});
@@ -310,8 +350,6 @@ void LinksToNewAxis() {
 void TriangleOnEdge() {
     using namespace Triangle;
     const View &plan = trianglePlan, &front = triangleFront;
-    for (const VertexViews& v : TriangleVertices)
-        plan.Set(v.edgeView, plan.Stored(v.onX1) + SlopeVector(SlopeH, TriangleAxisY - P[v.given].z));
     Select(ThickPen(Red));
     for (const VertexViews& v : TriangleVertices) plan.Line(v.onX1, v.edgeView);
     for (int i : {A, B, C}) front.Line(front.Stored(i), Pt{P[i].x, TriangleAxisY});
@@ -325,12 +363,6 @@ void TriangleOnEdge() {
 void AxisAlongEdge() {
     using namespace Triangle;
     const View& plan = trianglePlan;
-    SlopeEdge = plan.Slope(A1, B1);
-    const Pt toX2 = UpwardNormal(SlopeEdge, 180);
-    for (const VertexViews& v : TriangleVertices) plan.Set(v.onX2, plan.Stored(v.edgeView) + toX2);
-    const Pt step = SlopeVector(SlopeEdge, 13);
-    plan.Set(X2Start, plan.Stored(A1OnX2) - step);
-    plan.Set(X2End, plan.Stored(B1OnX2) + 2 * step);
     plan.Line(AxisPen, X2Start, X2End);
     plan.Labels(20, Times, Regular, {{X2End, -15, -27, "X"}});
     plan.Labels(14, Times, Regular, {{X2End, 0, -17, "2"}});
@@ -342,16 +374,15 @@ void LinksToSecondAxis() {
     Select(LinkPen);
     for (const VertexViews& v : TriangleVertices) plan.Line(v.edgeView, v.onX2);
     // The normal points up; the mark stands on the side away from it.
-    const Pt up = UpwardNormal(SlopeEdge, 1);
-    const Pt normal2 = SlopeVector(-1 / SlopeEdge, 1);
-    plan.RightAngleSign(RightAngleCornersAtFoot(plan.Stored(B1OnX2), SlopeEdge, (normal2.y > 0) == (up.y > 0), 1), 2);
+    const double slopeEdge = EdgeSlope();
+    const Pt up = UpwardNormal(slopeEdge, 1);
+    const Pt normal2 = SlopeVector(-1 / slopeEdge, 1);
+    plan.RightAngleSign(RightAngleCornersAtFoot(plan.Stored(B1OnX2), slopeEdge, (normal2.y > 0) == (up.y > 0), 1), 2);
 }
 
 void TrueShape() {
     using namespace Triangle;
     const View& plan = trianglePlan;
-    for (const VertexViews& v : TriangleVertices)
-        plan.Set(v.trueShape, plan.Stored(v.onX2) + UpwardNormal(SlopeEdge, Distance(plan, v.given, v.onX1)));
     Select(ThickPen(Purple));
     for (const VertexViews& v : TriangleVertices) plan.Line(v.onX2, v.trueShape);
     plan.Line(A, AOnX1);

@@ -33,9 +33,26 @@ constexpr Pen TransferPen = EmeraldPen;
 constexpr Pen ThinLinkPen = ThinPen(DarkGreen);
 constexpr Pen CarryPen = ThinPen(Red);
 
+// The given points: the apex S and the base ABC, each by its x and its
+// distances above and below X.
+struct GivenPoint {
+    int point;
+    double x, above, below;
+};
+const GivenPoint GivenPoints[] = {{S, 190, 215, 215}, {A, 50, 140, 130}, {B, 147, 50, 210}, {C, 220, 85, 110}};
+
+// The givens, and the point K where the base's horizontal h through C
+// meets AB.
+void Construct() {
+    for (const GivenPoint& g : GivenPoints) SetAxisPoint(plan, front, AxisY, g.point, g.x, g.above, g.below);
+    Points[K].x = Points[A].x + (Points[C].z - Points[A].z) / front.Slope(B, A);
+    PointAtX(plan, K, A, plan.Slope(B, A), Points[K].x);
+    Points[K].z = Points[C].z;
+}
+
 // The slope of the base's horizontal h' (the first new axis runs
 // perpendicular to it).
-double SlopeH;
+double PlanSlopeOfH() { return plan.Slope(K, C); }
 
 // A vertex carried to the new axis X1: its foot there and, turned with X1
 // onto X, its new frontal view, with the number the foot is named by.
@@ -47,7 +64,7 @@ const Carried Apex = {S, SOnX1, S1, "4"};
 const Carried Vertices[] = {Apex, {A, AOnX1, A1, "1"}, {B, BOnX1, B1, "2"}, {C, COnX1, C1, "3"}};
 
 // The end of h' at A's x, in the plan.
-Pt PlanEndOfH() { return PointAtX(plan.Stored(C), SlopeH, Points[A].x); }
+Pt PlanEndOfH() { return PointAtX(plan.Stored(C), PlanSlopeOfH(), Points[A].x); }
 // The end of h'' at A's x, in the front view.
 Pt FrontEndOfH() { return {Points[A].x, Points[C].z}; }
 
@@ -214,10 +231,7 @@ namespace {
 
 void Given() {
     SetCaption("   5.10  Сложные  перемещения");
-    SetAxisPoint(plan, front, AxisY, S, 190, 215, 215);
-    SetAxisPoint(plan, front, AxisY, A, 50, 140, 130);
-    SetAxisPoint(plan, front, AxisY, B, 147, 50, 210);
-    SetAxisPoint(plan, front, AxisY, C, 220, 85, 110);
+    Construct();
     plan.ProjectionAxis(AxisY, 410, ThickAxisPen);
     Edges();
     Text5_10Page1();
@@ -228,10 +242,6 @@ void Given() {
 }
 
 void HorizontalOfBase() {
-    Points[K].x = Points[A].x + (Points[C].z - Points[A].z) / front.Slope(B, A);
-    PointAtX(plan, K, A, plan.Slope(B, A), Points[K].x);
-    Points[K].z = Points[C].z;
-    SlopeH = plan.Slope(K, C);
     Select(ThickPen(Teal));
     front.Line(front.Stored(C), FrontEndOfH());
     plan.Line(plan.Stored(C), PlanEndOfH());
@@ -250,7 +260,7 @@ void HorizontalOfBase() {
 
 void NewAxis() {
     plan.Set(P, Points[C].x, AxisY);
-    plan.Set(X1End, Points[P].x + 110, AxisY - 110 / SlopeH);
+    plan.Set(X1End, Points[P].x + 110, AxisY - 110 / PlanSlopeOfH());
     Select(ThickAxisPen);
     plan.Path({plan.Stored(X1End), plan.Stored(P), Pt{Points[P].x, AxisY - 20}});
     plan.Labels(20, Times, Regular, {{X1End, 4, -8, "X"}});
@@ -258,8 +268,9 @@ void NewAxis() {
 }
 
 void LinksToNewAxis() {
+    const double slopeH = PlanSlopeOfH();
     for (const Carried& v : Vertices) {
-        plan.Set(v.onX1, Meet(plan.Stored(v.point), SlopeH, plan.Stored(P), -1 / SlopeH));
+        plan.Set(v.onX1, Meet(plan.Stored(v.point), slopeH, plan.Stored(P), -1 / slopeH));
         plan.Line(ThinLinkPen, v.point, v.onX1);
         plan.Dots(ThinPen(Red), ColorBrush(Red), {v.onX1}, 2);
     }
@@ -274,7 +285,7 @@ void NewAxisTurnedOntoX() {
         plan.Set(v.turned, Points[P].x + radius, AxisY);
         Points[v.turned].z = Points[v.point].z;
         Select(ThinLinkPen);
-        plan.CircleArc(plan.Stored(P), radius, -1 / SlopeH, 0, FirstToFirst);
+        plan.CircleArc(plan.Stored(P), radius, -1 / PlanSlopeOfH(), 0, FirstToFirst);
         plan.Dots(ThinPen(Red), ColorBrush(Red), {v.turned, v.onX1}, 2);
     }
     for (const Carried& v : {Vertices[1], Vertices[2], Vertices[3], Apex}) {
@@ -383,15 +394,16 @@ void EdgesInSecondView() {
 // from S' to X1 meets the link from 5.
 void FootCarriedBack() {
     const double radius = Points[L1].x - Points[P].x;
-    const Crossings ends = PointsAlong(plan.Stored(P), -1 / SlopeH, radius);
+    const double slopeH = PlanSlopeOfH();
+    const Crossings ends = PointsAlong(plan.Stored(P), -1 / slopeH, radius);
     plan.Set(Five, ends.b);
-    plan.Meet(L, S, -1 / SlopeH, Five, SlopeH);
+    plan.Meet(L, S, -1 / slopeH, Five, slopeH);
     const Pt onLinkOfL = 0.52 * plan.Stored(L) + 0.48 * plan.Stored(Five);
     // The arrow on the arc, one unit right of its place between 5 and L1.
     const Pt onArc = Pt{0.4 * Points[Five].x + 0.6 * Points[L1].x + 1, 0.4 * Points[Five].y + 0.6 * AxisY + 14};
     Select(ThinLinkPen);
     TwoViewLink(front, plan, L1);
-    plan.CircleArc(plan.Stored(P), radius, -1 / SlopeH, 0, FirstToFirst);
+    plan.CircleArc(plan.Stored(P), radius, -1 / slopeH, 0, FirstToFirst);
     Arrow(Pt{Points[L1].x, 0.7 * AxisY + 0.3 * Points[L1].z}, Pt{-4, -15}, Pt{4, -16});
     Arrow(onArc, Pt{4, -14}, Pt{4, -14});
     plan.Line(onArc + Pt{2, 0}, onArc + Pt{12, -11});

@@ -24,7 +24,8 @@ constexpr double AxisY = 195, AxisRight = 320;
 
 // The slopes of a' (the axis X1 runs parallel to it) and of a''1 (the axis
 // X2 runs perpendicular to it).
-double SlopeA, SlopeA1;
+double PlanSlopeOfA() { return plan.Slope(P1, P2); }
+double NewSlopeOfA() { return plan.Slope(NewP2, NewP1); }
 
 // The right-angle sign T1 -> T3 -> T2 at the foot f in the plan, its dot
 // midway between the foot and T3.
@@ -57,7 +58,6 @@ void Given() {
     SetAxisPoint(plan, front, AxisY, A, 140, 155, 40);
     SetAxisPoint(plan, front, AxisY, P1, 100, 55, 155);
     SetAxisPoint(plan, front, AxisY, P2, 240, 170, 70);
-    SlopeA = plan.Slope(P1, P2);
     front.Set(AfStart, 1.1 * front.Stored(P1) - 0.1 * front.Stored(P2));
     front.Set(AfEnd, 1.1 * front.Stored(P2) - 0.1 * front.Stored(P1));
     plan.Set(AhStart, 1.15 * plan.Stored(P1) - 0.15 * plan.Stored(P2));
@@ -78,9 +78,10 @@ void Given() {
 }
 
 void FirstNewAxis() {
-    PointAlong(plan, X1Point, P1, -1 / SlopeA, 85, LargerX);
-    PointAtX(plan, X1Start, X1Point, SlopeA, P[X1Point].x - 50);
-    PointAlong(plan, X1End, X1Point, SlopeA, 250, LargerX);
+    const double slopeA = PlanSlopeOfA();
+    PointAlong(plan, X1Point, P1, -1 / slopeA, 85, LargerX);
+    PointAtX(plan, X1Start, X1Point, slopeA, P[X1Point].x - 50);
+    PointAlong(plan, X1End, X1Point, slopeA, 250, LargerX);
     Select(AxisPen);
     plan.Line(X1Start, X1End);
     plan.Labels(21, Times, Regular, {{X1Start, -10, 2, "X"}});
@@ -88,11 +89,12 @@ void FirstNewAxis() {
 }
 
 void NewFrontalView() {
-    plan.Meet(FootP2, P2, -1 / SlopeA, X1Point, SlopeA);
-    plan.Meet(FootA, A, -1 / SlopeA, X1Point, SlopeA);
-    PointAlong(plan, NewP1, X1Point, -1 / SlopeA, AxisY - P[P1].z, LargerX);
-    PointAlong(plan, NewP2, FootP2, -1 / SlopeA, AxisY - P[P2].z, LargerX);
-    PointAlong(plan, NewA, FootA, -1 / SlopeA, AxisY - P[A].z, LargerX);
+    const double slopeA = PlanSlopeOfA();
+    plan.Meet(FootP2, P2, -1 / slopeA, X1Point, slopeA);
+    plan.Meet(FootA, A, -1 / slopeA, X1Point, slopeA);
+    PointAlong(plan, NewP1, X1Point, -1 / slopeA, AxisY - P[P1].z, LargerX);
+    PointAlong(plan, NewP2, FootP2, -1 / slopeA, AxisY - P[P2].z, LargerX);
+    PointAlong(plan, NewA, FootA, -1 / slopeA, AxisY - P[A].z, LargerX);
     plan.Set(NewLineStart, 1.1 * plan.Stored(NewP1) - 0.1 * plan.Stored(NewP2));
     plan.Set(NewLineEnd, 1.1 * plan.Stored(NewP2) - 0.1 * plan.Stored(NewP1));
     Select(ThickLinkPen);
@@ -134,9 +136,9 @@ void NewFrontalView() {
     front.Path({Pt{P[P2].x, AxisY - 13}, Pt{P[P2].x + 13, AxisY - 13}, Pt{P[P2].x + 13, AxisY}});
     Select(ColorBrush(Black));
     front.Dots({Pt{P[P2].x + 6.5, AxisY - 6.5}}, 2);
-    PointAlong(plan, SignP2a, FootP2, SlopeA, 13, LargerX);
-    PointAlong(plan, SignP2b, FootP2, -1 / SlopeA, 13, SmallerX);
-    PointAlong(plan, SignP2c, SignP2b, SlopeA, 13, LargerX);
+    PointAlong(plan, SignP2a, FootP2, slopeA, 13, LargerX);
+    PointAlong(plan, SignP2b, FootP2, -1 / slopeA, 13, SmallerX);
+    PointAlong(plan, SignP2c, SignP2b, slopeA, 13, LargerX);
     FootSign(FootP2, SignP2a, SignP2b, SignP2c);
     plan.Labels(21, Times, Italic, {{NewA, 8, -6, "A''"}, {NewLineEnd, 2, -26, "a''"}});
     plan.Labels(15, Times, Regular, {{NewA, 21, 4, "1"}, {NewLineEnd, 15, -16, "1"}});
@@ -147,12 +149,12 @@ void NewFrontalView() {
 }
 
 void SecondNewAxis() {
-    SlopeA1 = plan.Slope(NewP2, NewP1);
-    PointAtX(plan, X2Point, NewP2, SlopeA1, P[NewP2].x + 50);
+    const double slopeA1 = NewSlopeOfA();
+    PointAtX(plan, X2Point, NewP2, slopeA1, P[NewP2].x + 50);
     // X2 runs down to 10 units above the window's bottom edge.
     P[X2End].y = DesignY(ScreenHeight) - 10;
-    P[X2End].x = P[X2Point].x - (P[X2End].y - P[X2Point].y) * SlopeA1;
-    PointAlong(plan, X2Start, X2Point, -1 / SlopeA1, 140, LargerX);
+    P[X2End].x = P[X2Point].x - (P[X2End].y - P[X2Point].y) * slopeA1;
+    PointAlong(plan, X2Start, X2Point, -1 / slopeA1, 140, LargerX);
     Select(AxisPen);
     plan.Line(X2End, X2Start);
     plan.Labels(21, Times, Regular, {{X2Start, 4, -12, "X"}});
@@ -160,11 +162,12 @@ void SecondNewAxis() {
 }
 
 void PointViewOfA() {
-    plan.Set(FootX2, IntersectLines(plan.Stored(NewA), SlopeA1, plan.Stored(X2Point), -1 / SlopeA1));
+    const double slopeA1 = NewSlopeOfA();
+    plan.Set(FootX2, IntersectLines(plan.Stored(NewA), slopeA1, plan.Stored(X2Point), -1 / slopeA1));
     const double depthOfLine = Distance(plan, P1, X1Point);
     const double depthOfA = Distance(plan, A, FootA);
-    PointAlong(plan, PointViewA, X2Point, SlopeA1, depthOfLine, LargerX);
-    PointAlong(plan, A2, FootX2, SlopeA1, depthOfA, LargerX);
+    PointAlong(plan, PointViewA, X2Point, slopeA1, depthOfLine, LargerX);
+    PointAlong(plan, A2, FootX2, slopeA1, depthOfA, LargerX);
     Select(ThickLinkPen);
     plan.Line(NewP2, PointViewA);
     plan.Line(NewA, A2);
@@ -172,9 +175,9 @@ void PointViewOfA() {
     MarkPoint(plan, PointViewA, ColorBrush(DarkBlue));
     MarkPoint(plan, A2, ColorBrush(DarkBlue));
     MarkPoint(plan, NewA, ColorBrush(DarkBlue));
-    PointAlong(plan, SignX2a, FootX2, SlopeA1, 13, SmallerX);
-    PointAlong(plan, SignX2b, FootX2, -1 / SlopeA1, 13, SmallerX);
-    PointAlong(plan, SignX2c, SignX2b, SlopeA1, 13, SmallerX);
+    PointAlong(plan, SignX2a, FootX2, slopeA1, 13, SmallerX);
+    PointAlong(plan, SignX2b, FootX2, -1 / slopeA1, 13, SmallerX);
+    PointAlong(plan, SignX2c, SignX2b, slopeA1, 13, SmallerX);
     FootSign(FootX2, SignX2a, SignX2b, SignX2c);
     // Equal distances marked by small circles and half circles (the mark on
     // the depth of 1 a unit right of its middle).

@@ -27,8 +27,60 @@ struct GivenPoint {
 };
 const GivenPoint GivenPoints[] = {{D, 150, 160, 290}, {A, 200, 140, 280}, {B, 290, 30, 280}, {C, 360, 190, 430}};
 
+// h' is drawn on to HPastC right of C and h'' to HFrontPastC, its name
+// HNamePastC right of C; X1 crosses h' at its end and runs X1HalfLength
+// either side; the right-angle sign there has sides of RightAngleSide.  The
+// frontal trace is drawn up to x = FTraceTopX.
+constexpr double HPastC = 50, HFrontPastC = 10, HNamePastC = 20, X1HalfLength = 70, RightAngleSide = 13;
+constexpr double FTraceTopX = 200;
+
 // The slope of ABC's horizontal h' (the axis X1 runs perpendicular to it).
-double SlopeH;
+double PlanSlopeOfH() { return plan.Slope(A, One); }
+
+// The horizontal h of ABC through A (by its point 1 on BC), X1 square to h'
+// at its end, the new frontal views at their heights (ABC an edge), the
+// parallel to the edge through D1 to X1, and the traces of S from there.
+void Construct() {
+    for (const GivenPoint& g : GivenPoints) {
+        P[g.point].x = g.x;
+        P[g.point].z = g.frontY;
+        P[g.point].y = g.planY;
+    }
+    const double slopeBCFront = front.Slope(B, C);
+    const double slopeBCPlan = plan.Slope(B, C);
+    P[One].x = P[B].x + (P[A].z - P[B].z) / slopeBCFront;
+    P[One].y = LineYAt(P[B].x, P[B].y, slopeBCPlan, P[One].x);
+    P[One].z = P[A].z;
+    const double slopeH = PlanSlopeOfH();
+    P[HOnX1].x = P[C].x + HPastC;
+    P[HOnX1].y = LineYAt(P[A].x, P[A].y, slopeH, P[HOnX1].x);
+
+    PointAlong(plan, SignSide, HOnX1, slopeH, RightAngleSide, SmallerX);
+    PointAlong(plan, SignOtherSide, HOnX1, -1 / slopeH, RightAngleSide, LargerX);
+    plan.Set(SignCorner, plan.Stored(SignSide) + plan.Stored(SignOtherSide) - plan.Stored(HOnX1));
+    P[X1Start].x = P[HOnX1].x - X1HalfLength;
+    P[X1Start].y = LineYAt(P[HOnX1].x, P[HOnX1].y, -1 / slopeH, P[X1Start].x);
+    P[X1End].x = P[HOnX1].x + X1HalfLength;
+    P[X1End].y = LineYAt(P[HOnX1].x, P[HOnX1].y, -1 / slopeH, P[X1End].x);
+
+    plan.Meet(DOnX1, D, slopeH, HOnX1, -1 / slopeH);
+    plan.Meet(BOnX1, B, slopeH, HOnX1, -1 / slopeH);
+    plan.Meet(COnX1, C, slopeH, HOnX1, -1 / slopeH);
+    PointAlong(plan, D1, DOnX1, slopeH, AxisY - P[D].z, LargerX);
+    PointAlong(plan, A1, HOnX1, slopeH, AxisY - P[A].z, LargerX);
+    PointAlong(plan, B1, BOnX1, slopeH, AxisY - P[B].z, LargerX);
+    PointAlong(plan, C1, COnX1, slopeH, AxisY - P[C].z, LargerX);
+
+    const double slopeEdge = plan.Slope(B1, C1);
+    plan.Meet(HTraceEnd, D1, slopeEdge, HOnX1, -1 / slopeH);
+    P[SEdgeEnd].x = P[B1].x;
+    P[SEdgeEnd].y = LineYAt(P[D1].x, P[D1].y, slopeEdge, P[SEdgeEnd].x);
+    P[TracesMeet].x = P[HTraceEnd].x + (AxisY - P[HTraceEnd].y) / slopeH;
+    P[TracesMeet].y = P[TracesMeet].z = AxisY;
+    const double slopeABFront = front.Slope(B, A);
+    P[FTraceTop].x = FTraceTopX;
+    P[FTraceTop].z = LineYAt(P[TracesMeet].x, AxisY, slopeABFront, P[FTraceTop].x);
+}
 
 // Axis, both triangles, the dots of D, A, B, C and their labels.
 void DrawGiven() {
@@ -97,29 +149,17 @@ namespace {
 
 void Given() {
     SetCaption("   5.16  Плоскость,  параллельная заданной");
-    for (const GivenPoint& g : GivenPoints) {
-        P[g.point].x = g.x;
-        P[g.point].z = g.frontY;
-        P[g.point].y = g.planY;
-    }
+    Construct();
     SelectTextColour(BlackText);
     DrawGiven();
     Text5_16Page1();
 }
 
 void HorizontalInFront() {
-    const double slopeBCFront = front.Slope(B, C);
-    const double slopeBCPlan = plan.Slope(B, C);
-    P[One].x = P[B].x + (P[A].z - P[B].z) / slopeBCFront;
-    P[One].y = LineYAt(P[B].x, P[B].y, slopeBCPlan, P[One].x);
-    P[One].z = P[A].z;
-    SlopeH = plan.Slope(A, One);
-    P[HOnX1].x = P[C].x + 50;
-    P[HOnX1].y = LineYAt(P[A].x, P[A].y, SlopeH, P[HOnX1].x);
-    front.Line(ThickPen(Olive), front.Stored(A), Pt{P[C].x + 10, P[A].z});
+    front.Line(ThickPen(Olive), front.Stored(A), Pt{P[C].x + HFrontPastC, P[A].z});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     front.Dots(ThinPen(Red), ColorBrush(Red), {One}, 2);
-    front.Labels(21, Times, Italic, {{Pt{P[C].x + 20, P[A].z}, 0, -10, "h''"}});
+    front.Labels(21, Times, Italic, {{Pt{P[C].x + HNamePastC, P[A].z}, 0, -10, "h''"}});
     front.Labels(16, Times, Regular, {{One, 2, -18, "1''"}});
     Text5_16Page2();
 }
@@ -135,13 +175,6 @@ void HorizontalInPlan() {
 }
 
 void NewAxis() {
-    PointAlong(plan, SignSide, HOnX1, SlopeH, 13, SmallerX);
-    PointAlong(plan, SignOtherSide, HOnX1, -1 / SlopeH, 13, LargerX);
-    plan.Set(SignCorner, plan.Stored(SignSide) + plan.Stored(SignOtherSide) - plan.Stored(HOnX1));
-    P[X1Start].x = P[HOnX1].x - 70;
-    P[X1Start].y = LineYAt(P[HOnX1].x, P[HOnX1].y, -1 / SlopeH, P[X1Start].x);
-    P[X1End].x = P[HOnX1].x + 70;
-    P[X1End].y = LineYAt(P[HOnX1].x, P[HOnX1].y, -1 / SlopeH, P[X1End].x);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     plan.Path({SignSide, SignCorner, SignOtherSide});
@@ -153,9 +186,6 @@ void NewAxis() {
 }
 
 void LinksToNewAxis() {
-    plan.Meet(DOnX1, D, SlopeH, HOnX1, -1 / SlopeH);
-    plan.Meet(BOnX1, B, SlopeH, HOnX1, -1 / SlopeH);
-    plan.Meet(COnX1, C, SlopeH, HOnX1, -1 / SlopeH);
     Select(ThinPen(Green));
     plan.Line(D, DOnX1);
     plan.Line(B, BOnX1);
@@ -165,10 +195,6 @@ void LinksToNewAxis() {
 }
 
 void TriangleOnEdge() {
-    PointAlong(plan, D1, DOnX1, SlopeH, AxisY - P[D].z, LargerX);
-    PointAlong(plan, A1, HOnX1, SlopeH, AxisY - P[A].z, LargerX);
-    PointAlong(plan, B1, BOnX1, SlopeH, AxisY - P[B].z, LargerX);
-    PointAlong(plan, C1, COnX1, SlopeH, AxisY - P[C].z, LargerX);
     Select(ThickPen(Magenta));
     plan.Line(DOnX1, D1);
     plan.Line(BOnX1, B1);
@@ -184,25 +210,14 @@ void TriangleOnEdge() {
     plan.Labels(15, Times, Regular, {{A1, 16, -12, "1"}, {B1, 18, -8, "1"}, {D1, 9, 14, "1"}, {C1, 5, -13, "1"}});
 }
 
-void ParallelThroughD() {
-    const double slopeEdge = plan.Slope(B1, C1);
-    plan.Meet(HTraceEnd, D1, slopeEdge, HOnX1, -1 / SlopeH);
-    P[SEdgeEnd].x = P[B1].x;
-    P[SEdgeEnd].y = LineYAt(P[D1].x, P[D1].y, slopeEdge, P[SEdgeEnd].x);
-    plan.Line(ThickPen(DarkBlue), SEdgeEnd, HTraceEnd);
-}
+void ParallelThroughD() { plan.Line(ThickPen(DarkBlue), SEdgeEnd, HTraceEnd); }
 
 void HorizontalTraceOfS() {
-    P[TracesMeet].x = P[HTraceEnd].x + (AxisY - P[HTraceEnd].y) / SlopeH;
-    P[TracesMeet].y = P[TracesMeet].z = AxisY;
     plan.Line(HTraceEnd, TracesMeet);
     HorizontalName();
 }
 
 void FrontalTraceOfS() {
-    const double slopeABFront = front.Slope(B, A);
-    P[FTraceTop].x = 200;
-    P[FTraceTop].z = LineYAt(P[TracesMeet].x, AxisY, slopeABFront, P[FTraceTop].x);
     Select(ThickPen(DarkBlue));
     front.Line(TracesMeet, FTraceTop);
     FrontalName();

@@ -22,9 +22,9 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 // The projection axis's height.
 constexpr double AxisY = 180;
 
-// The slopes of A'B' (the first new axis runs parallel to it) and of AB in
-// the first new view (the second new axis runs perpendicular to it).
-double SlopeABPlan, SlopeAB1;
+// Each step reads the slopes it draws along from the table: of A'B' (the
+// first new axis runs parallel to it) and of A1B1, AB in the first new view
+// (the second new axis runs perpendicular to it).
 
 // The right-angle sign at the point `vertex` on an axis of slope k: Q1
 // along the axis, Q2 across it, Q3 = Q1 moved across, 13 units each, the
@@ -163,27 +163,29 @@ void Given() {
 }
 
 void FirstNewAxis() {
-    SlopeABPlan = plan.Slope(A, B);
+    const double slopeABPlan = plan.Slope(A, B);
     P[X1Start].x = P[A].x + 25;
     P[X1Start].y = P[A].y + 140;
     P[X1End].y = P[B].y + 55;
-    P[X1End].x = P[X1Start].x + (P[X1End].y - P[X1Start].y) / SlopeABPlan;
+    P[X1End].x = P[X1Start].x + (P[X1End].y - P[X1Start].y) / slopeABPlan;
     plan.Line(ThinPen(Black), X1Start, X1End);
     plan.Labels(21, Times, Regular, {{X1Start, -10, 5, "X"}});
     plan.Labels(15, Times, Regular, {{X1Start, 6, 14, "1"}});
 }
 
 void LinksToFirstAxis() {
-    for (const CornerOnX1& c : Corners) plan.Meet(c.onX1, c.corner, -1 / SlopeABPlan, X1Start, SlopeABPlan);
+    const double slopeABPlan = plan.Slope(A, B);
+    for (const CornerOnX1& c : Corners) plan.Meet(c.onX1, c.corner, -1 / slopeABPlan, X1Start, slopeABPlan);
     Select(ThinPen(DarkGreen));
     for (const CornerOnX1& c : Corners) plan.Line(c.corner, c.onX1);
-    RightSign(AOnX1, SlopeABPlan, {LargerX, SmallerX, SmallerX});
+    RightSign(AOnX1, slopeABPlan, {LargerX, SmallerX, SmallerX});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D}, 2);
 }
 
 void NewFrontalView() {
+    const double slopeABPlan = plan.Slope(A, B);
     for (const CornerOnX1& c : Corners) {
-        const Crossings ends = PointsAlong(plan.Stored(c.onX1), -1 / SlopeABPlan, AxisY - P[c.corner].z);
+        const Crossings ends = PointsAlong(plan.Stored(c.onX1), -1 / slopeABPlan, AxisY - P[c.corner].z);
         plan.Set(c.newView, ends.b);
     }
     Select(ThickPen(Red));
@@ -218,33 +220,35 @@ void NewFrontalFaces() {
 }
 
 void SecondNewAxis() {
-    SlopeAB1 = plan.Slope(A1, B1);
-    plan.Set(X2OnAB, plan.Stored(B1) + SlopeVector(SlopeAB1, 190));
-    plan.Set(X2End, plan.Stored(X2OnAB) + SlopeVector(-1 / SlopeAB1, 150));
-    plan.Set(X2Start, plan.Stored(X2OnAB) - SlopeVector(-1 / SlopeAB1, 40));
+    const double slopeAB1 = plan.Slope(A1, B1);
+    plan.Set(X2OnAB, plan.Stored(B1) + SlopeVector(slopeAB1, 190));
+    plan.Set(X2End, plan.Stored(X2OnAB) + SlopeVector(-1 / slopeAB1, 150));
+    plan.Set(X2Start, plan.Stored(X2OnAB) - SlopeVector(-1 / slopeAB1, 40));
     plan.Line(ThinPen(Black), X2Start, X2End);
     plan.Labels(21, Times, Regular, {{X2Start, -5, -23, "X"}});
     plan.Labels(15, Times, Regular, {{X2Start, 11, -14, "2"}});
 }
 
 void LinksToSecondAxis() {
-    plan.Meet(COnX2, X2OnAB, -1 / SlopeAB1, C1, SlopeAB1);
-    plan.Meet(DOnX2, X2OnAB, -1 / SlopeAB1, D1, SlopeAB1);
+    const double slopeAB1 = plan.Slope(A1, B1);
+    plan.Meet(COnX2, X2OnAB, -1 / slopeAB1, C1, slopeAB1);
+    plan.Meet(DOnX2, X2OnAB, -1 / slopeAB1, D1, slopeAB1);
     Select(ThinPen(Green));
     plan.Line(C1, COnX2);
     plan.Line(D1, DOnX2);
     plan.Line(B1, X2OnAB);
-    RightSign(X2OnAB, SlopeAB1, {SmallerX, SmallerX, SmallerX});
+    RightSign(X2OnAB, slopeAB1, {SmallerX, SmallerX, SmallerX});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B1, C1, D1}, 2);
 }
 
 void EdgeViewsOfFaces() {
+    const double slopeAB1 = plan.Slope(A1, B1);
     const double depthA = Distance(plan, A, AOnX1);
     const double depthC = Distance(plan, C, COnX1);
     const double depthD = Distance(plan, D, DOnX1);
-    plan.Set(A2, plan.Stored(X2OnAB) + SlopeVector(SlopeAB1, depthA));
-    plan.Set(C2, plan.Stored(COnX2) + SlopeVector(SlopeAB1, depthC));
-    plan.Set(D2, plan.Stored(DOnX2) + SlopeVector(SlopeAB1, depthD));
+    plan.Set(A2, plan.Stored(X2OnAB) + SlopeVector(slopeAB1, depthA));
+    plan.Set(C2, plan.Stored(COnX2) + SlopeVector(slopeAB1, depthC));
+    plan.Set(D2, plan.Stored(DOnX2) + SlopeVector(slopeAB1, depthD));
     Select(ThickPen(DarkGreen));
     plan.Line(C2, COnX2);
     plan.Line(D2, DOnX2);

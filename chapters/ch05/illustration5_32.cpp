@@ -1,8 +1,8 @@
 // Illustration 5.32: the segments from a point A to a line m inclined to m
-// at 65 degrees.  The plane of A and m is made projecting by a new axis X1
+// at a given angle (65 degrees).  The plane of A and m is made projecting by a new axis X1
 // normal to the frontal f'' through A, then level by a second axis X2
 // parallel to its edge view; in the second new view the plane shows in true
-// shape and the two segments at 65 degrees are drawn there, then carried
+// shape and the two segments at that angle are drawn there, then carried
 // back through the first new view to m'' and m'.
 #include "chapters/ch05/ch05_part3.h"
 #include "kit/drawing.h"
@@ -10,12 +10,6 @@
 
 #include <cmath>
 #include <utility>
-
-namespace ill5_32 {
-double SlopeM2, SlopeAB2, SlopeAC2;
-}  // namespace ill5_32
-
-using namespace ill5_32;
 
 namespace {
 
@@ -39,11 +33,83 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 
 // The projection axis's height, and where it ends on the right.
 constexpr double AxisY = 350, AxisRight = 250;
+// The ends of m and the point A, each by its x and its distances above and
+// below the axis; the angle the segments make with m, in degrees.
+struct AxisGiven {
+    double x, above, below;
+};
+constexpr AxisGiven GivenMStart = {40, 30, 50}, GivenMEnd = {160, 150, 190}, GivenA = {180, 80, 80};
+constexpr double SegmentAngle = 65;
+// X1 crosses f'' at AToX1 from A'' and runs X1BeforeFoot to its left and
+// X1AfterFoot to its right; X2 stands A1ToX2 from A1 and runs X2BeforeFoot
+// and X2AfterFoot either side of A1's foot on it.
+constexpr double AToX1 = 50, X1BeforeFoot = 110, X1AfterFoot = 60;
+constexpr double A1ToX2 = 60, X2BeforeFoot = 80, X2AfterFoot = 160;
+// The radius of the arcs that mark the angle at B and C in the true shape.
+constexpr double AngleArcRadius = 20;
 
 // The slopes of m'' and m', of the frontal f'' through A (the axis X1 runs
 // perpendicular to it) and of the plane's edge view in the first new view
 // (the axis X2 runs parallel to it).
-double SlopeMFront, SlopeMPlan, SlopeF, SlopeEdge;
+double MFrontSlope() { return front.Slope(MStart, MEnd); }
+double MPlanSlope() { return plan.Slope(MStart, MEnd); }
+double FrontalSlope() { return front.Slope(One, A); }
+double EdgeSlope() { return front.Slope(MEnd1, MStart1); }
+
+// Every point from the givens: the frontal through A meets m at 1; X1 square
+// to f'' and the first new views at their depths; X2 along the edge view and
+// the true shape at the heights from X1; there the segments at SegmentAngle
+// to m, carried back through the first new view to m'' and m'.
+void Construct() {
+    SetAxisPoint(plan, front, AxisY, MStart, GivenMStart.x, GivenMStart.above, GivenMStart.below);
+    SetAxisPoint(plan, front, AxisY, MEnd, GivenMEnd.x, GivenMEnd.above, GivenMEnd.below);
+    SetAxisPoint(plan, front, AxisY, A, GivenA.x, GivenA.above, GivenA.below);
+
+    const double slopeMFront = MFrontSlope(), slopeMPlan = MPlanSlope();
+    P[One].y = P[A].y;
+    P[One].x = P[MStart].x + (P[A].y - P[MStart].y) / slopeMPlan;
+    PointAtX(front, One, MStart, slopeMFront, P[One].x);
+
+    const double slopeF = FrontalSlope();
+    PointAlong(front, AOnX1, A, slopeF, AToX1, LargerX);
+    PointAlong(front, X1Start, AOnX1, -1 / slopeF, X1BeforeFoot, SmallerX);
+    PointAlong(front, X1End, AOnX1, -1 / slopeF, X1AfterFoot, LargerX);
+    front.Meet(MStartOnX1, MStart, slopeF, AOnX1, -1 / slopeF);
+    front.Meet(MEndOnX1, MEnd, slopeF, AOnX1, -1 / slopeF);
+    PointAlong(front, MStart1, MStartOnX1, slopeF, P[MStart].y - AxisY, LargerX);
+    PointAlong(front, MEnd1, MEndOnX1, slopeF, P[MEnd].y - AxisY, LargerX);
+    PointAlong(front, A1, AOnX1, slopeF, P[A].y - AxisY, LargerX);
+
+    const double slopeEdge = EdgeSlope();
+    PointAlong(front, A1OnX2, A1, -1 / slopeEdge, A1ToX2, LargerX);
+    PointAlong(front, X2Start, A1OnX2, slopeEdge, X2BeforeFoot, SmallerX);
+    PointAlong(front, X2End, A1OnX2, slopeEdge, X2AfterFoot, LargerX);
+    front.Meet(MStart1OnX2, MStart1, -1 / slopeEdge, X2Start, slopeEdge);
+    front.Meet(MEnd1OnX2, MEnd1, -1 / slopeEdge, X2Start, slopeEdge);
+    const double depthM1 = Distance(front, MStart, MStartOnX1);
+    const double depthM2 = Distance(front, MEnd, MEndOnX1);
+    const double depthA = Distance(front, A, AOnX1);
+    PointAlong(front, MStart2, MStart1OnX2, -1 / slopeEdge, depthM1, LargerX);
+    PointAlong(front, MEnd2, MEnd1OnX2, -1 / slopeEdge, depthM2, LargerX);
+    PointAlong(front, A2, A1OnX2, -1 / slopeEdge, depthA, LargerX);
+
+    const double slopeM2 = ill5_32::TrueShapeSlopeOfM();
+    front.Meet(AFootOnM2, A2, -1 / slopeM2, MEnd2, slopeM2);
+    const double tanAngle = std::tan(Radians(SegmentAngle));
+    const double heightA = Distance(front, A2, AFootOnM2);
+    const double offset = heightA / tanAngle;
+    PointAlong(front, B2, AFootOnM2, slopeM2, offset, SmallerX);
+    PointAlong(front, C2, AFootOnM2, slopeM2, offset, LargerX);
+
+    front.Meet(B1, B2, -1 / slopeEdge, MStart1, slopeEdge);
+    front.Meet(C1, C2, -1 / slopeEdge, MStart1, slopeEdge);
+    // Each end carried back along its link from the first new view onto m''
+    // and down onto m'.
+    for (const auto& [end, end1] : {std::pair{B, B1}, std::pair{C, C1}}) {
+        front.Meet(end, end1, slopeF, MStart, slopeMFront);
+        P[end].y = P[MStart].y + (P[end].x - P[MStart].x) * slopeMPlan;
+    }
+}
 
 
 const TextLine Page1Heading[] = {{385, 20, "Задача:"}};
@@ -51,7 +117,7 @@ const TextLine Page1Lines[] = {{450, 20, "Соединить  точку  A  с 
 
 const TextLine Page2Lines[] = {{385, 100, "положение  уровня  и  строим  отрезки."}};
 
-// Both pages stand 15 pixels left up to the scale 1.15.
+// Both pages stand left by the page shift of the smallest screens.
 constexpr Banded NarrowShift = ShiftBy(-15);
 // The task: the heading in blue, the lines in black; the angle in the
 // Symbol face follows the words of its line, its degree ring the 65 in it
@@ -121,6 +187,10 @@ void DrawFinalPicture() {
 
 }  // namespace
 
+double ill5_32::TrueShapeSlopeOfM() { return front.Slope(MStart2, MEnd2); }
+double ill5_32::TrueShapeSlopeOfAB() { return front.Slope(B2, A2); }
+double ill5_32::TrueShapeSlopeOfAC() { return front.Slope(C2, A2); }
+
 void Text5_32Page1() { PrintPage(Page1); }
 
 // Takes its x correction itself, so that it stands right even when the first
@@ -135,9 +205,7 @@ namespace {
 
 void Given() {
     SetCaption("   5.32  Соединить  точку  с  прямой  отрезком");
-    SetAxisPoint(plan, front, AxisY, MStart, 40, 30, 50);
-    SetAxisPoint(plan, front, AxisY, MEnd, 160, 150, 190);
-    SetAxisPoint(plan, front, AxisY, A, 180, 80, 80);
+    Construct();
     Select(ThickPen(DarkBlue));
     front.Line(MStart, MEnd);
     plan.Line(MStart, MEnd);
@@ -150,11 +218,6 @@ void Given() {
 }
 
 void FrontalThroughA() {
-    SlopeMFront = front.Slope(MStart, MEnd);
-    SlopeMPlan = plan.Slope(MStart, MEnd);
-    P[One].y = P[A].y;
-    P[One].x = P[MStart].x + (P[A].y - P[MStart].y) / SlopeMPlan;
-    PointAtX(front, One, MStart, SlopeMFront, P[One].x);
     Select(ThickPen(Purple));
     front.Line(A, One);
     plan.Line(A, One);
@@ -169,10 +232,6 @@ void FrontalThroughA() {
 }
 
 void FirstNewAxis() {
-    SlopeF = front.Slope(One, A);
-    PointAlong(front, AOnX1, A, SlopeF, 50, LargerX);
-    PointAlong(front, X1Start, AOnX1, -1 / SlopeF, 110, SmallerX);
-    PointAlong(front, X1End, AOnX1, -1 / SlopeF, 60, LargerX);
     Select(ThinPen(Black));
     front.Line(X1Start, X1End);
 }
@@ -185,11 +244,6 @@ void LinkToFirstNewView(int end, int onX1, int end1) {
 }
 
 void PlaneOnEdge() {
-    front.Meet(MStartOnX1, MStart, SlopeF, AOnX1, -1 / SlopeF);
-    front.Meet(MEndOnX1, MEnd, SlopeF, AOnX1, -1 / SlopeF);
-    PointAlong(front, MStart1, MStartOnX1, SlopeF, P[MStart].y - AxisY, LargerX);
-    PointAlong(front, MEnd1, MEndOnX1, SlopeF, P[MEnd].y - AxisY, LargerX);
-    PointAlong(front, A1, AOnX1, SlopeF, P[A].y - AxisY, LargerX);
     LinkToFirstNewView(MStart, MStartOnX1, MStart1);
     LinkToFirstNewView(MEnd, MEndOnX1, MEnd1);
     front.Line(A, A1);
@@ -203,23 +257,11 @@ void PlaneOnEdge() {
 }
 
 void SecondNewAxis() {
-    SlopeEdge = front.Slope(MEnd1, MStart1);
-    PointAlong(front, A1OnX2, A1, -1 / SlopeEdge, 60, LargerX);
-    PointAlong(front, X2Start, A1OnX2, SlopeEdge, 80, SmallerX);
-    PointAlong(front, X2End, A1OnX2, SlopeEdge, 160, LargerX);
     Select(ThinPen(Black));
     front.Line(X2Start, X2End);
 }
 
 void TrueShapeOfPlane() {
-    front.Meet(MStart1OnX2, MStart1, -1 / SlopeEdge, X2Start, SlopeEdge);
-    front.Meet(MEnd1OnX2, MEnd1, -1 / SlopeEdge, X2Start, SlopeEdge);
-    const double depthM1 = Distance(front, MStart, MStartOnX1);
-    const double depthM2 = Distance(front, MEnd, MEndOnX1);
-    const double depthA = Distance(front, A, AOnX1);
-    PointAlong(front, MStart2, MStart1OnX2, -1 / SlopeEdge, depthM1, LargerX);
-    PointAlong(front, MEnd2, MEnd1OnX2, -1 / SlopeEdge, depthM2, LargerX);
-    PointAlong(front, A2, A1OnX2, -1 / SlopeEdge, depthA, LargerX);
     Select(EmeraldPen);
     front.Line(MStart1, MStart1OnX2);
     front.Line(MEnd1, MEnd1OnX2);
@@ -234,22 +276,15 @@ void TrueShapeOfPlane() {
     front.Labels(14, Times, Regular, {{A2, -5, 13, "2"}, {MEnd2, 22, 15, "2"}});
 }
 
-void SegmentsAt65Degrees() {
-    SlopeM2 = front.Slope(MStart2, MEnd2);
-    front.Meet(AFootOnM2, A2, -1 / SlopeM2, MEnd2, SlopeM2);
-    const double tan65 = std::tan(Radians(65));
-    const double heightA = Distance(front, A2, AFootOnM2);
-    const double offset = heightA / tan65;
-    PointAlong(front, B2, AFootOnM2, SlopeM2, offset, SmallerX);
-    PointAlong(front, C2, AFootOnM2, SlopeM2, offset, LargerX);
-    SlopeAB2 = front.Slope(B2, A2);
-    SlopeAC2 = front.Slope(C2, A2);
+void SegmentsAtTheAngle() {
+    using namespace ill5_32;
+    const double slopeM2 = TrueShapeSlopeOfM();
     Select(ThickPen(Red));
     front.Line(A2, B2);
     front.Line(A2, C2);
     Select(ThinPen(Black));
-    front.CircleArc(front.Stored(B2), 20, SlopeM2, SlopeAB2, FirstToSecond);
-    front.CircleArc(front.Stored(C2), 20, SlopeAC2, SlopeM2, SecondToSecond);
+    front.CircleArc(front.Stored(B2), AngleArcRadius, slopeM2, TrueShapeSlopeOfAB(), FirstToSecond);
+    front.CircleArc(front.Stored(C2), AngleArcRadius, TrueShapeSlopeOfAC(), slopeM2, SecondToSecond);
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A2});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B2, C2});
     front.Labels(19, Symbol, Regular, {{B2, -15, -38, "a"}, {C2, -21, 10, "a"}});
@@ -258,8 +293,6 @@ void SegmentsAt65Degrees() {
 }
 
 void SegmentsInFirstNewView() {
-    front.Meet(B1, B2, -1 / SlopeEdge, MStart1, SlopeEdge);
-    front.Meet(C1, C2, -1 / SlopeEdge, MStart1, SlopeEdge);
     Select(EmeraldPen);
     front.Line(B2, B1);
     front.Line(C2, C1);
@@ -269,12 +302,6 @@ void SegmentsInFirstNewView() {
 }
 
 void SegmentsInFront() {
-    // Each end carried back along its link from the first new view onto m''
-    // and down onto m'.
-    for (const auto& [end, end1] : {std::pair{B, B1}, std::pair{C, C1}}) {
-        front.Meet(end, end1, SlopeF, MStart, SlopeMFront);
-        P[end].y = P[MStart].y + (P[end].x - P[MStart].x) * SlopeMPlan;
-    }
     Select(EmeraldPen);
     front.Line(B1, B);
     front.Line(C1, C);
@@ -312,7 +339,7 @@ const StepRoutine Steps[] = {Given,
                              PlaneOnEdge,
                              SecondNewAxis,
                              TrueShapeOfPlane,
-                             SegmentsAt65Degrees,
+                             SegmentsAtTheAngle,
                              SegmentsInFirstNewView,
                              SegmentsInFront,
                              SegmentsInPlan,
