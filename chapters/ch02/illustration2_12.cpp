@@ -136,13 +136,17 @@ const PageDescription Page1 = {.height = LargePageBody2,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("2.12", Page1);
 
-const PageBlock Page2Runs[] = {
-    {.height = LargePageBody2, .colour = BlackText, .lines = Page2Lines},
-};
+// The first page greyed where the second follows it: its own lines at its
+// own fit, so that the grey covers the black letter for letter.
+const PageDescription Page1Grey = {.height = LargePageBody2,
+                                   .colour = GreyText,
+                                   .lines = Page1Lines,
+                                   .setsTextFontHeight = true,
+                                   .colourAfter = BlackText};
+MORLIN_PAGE("2.12", Page1Grey);
 const PageDescription Page2 = {.height = LargePageBody2,
-                               .colour = GreyText,
-                               .lines = Page1Lines,
-                               .runs = Page2Runs,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("2.12", Page2);
 
@@ -243,7 +247,10 @@ const StepRoutine Steps[] = {
 }  // namespace
 
 void Text2_12Page1() { PrintPage(Page1); }
-void Text2_12Page2() { PrintPage(Page2); }
+void Text2_12Page2() {
+    PrintPage(Page1Grey);
+    PrintPage(Page2);
+}
 
 // The card: the segment's two views in the thick pen; the axis, the
 // plane's traces and the end points in the thin pen.
