@@ -321,6 +321,11 @@ void Case4Given() {
     Text15_32Page4();
 }
 
+// The room a relation's right term keeps after the ink of its sign (⊥): the
+// term stands where it is, or moved right where the sign's ink would come
+// nearer, as it stands at 800x600.
+constexpr double RelationRoom = 3;
+
 void Case4AngleAtM() {
     using namespace Case4;
     const Pt m = Pt{Table[DBar].x + 70, Table[A].y - 20};
@@ -331,9 +336,7 @@ void Case4AngleAtM() {
     d.Labels(18, Times, Italic, {{m, 8, -5, "M"}, {{0, 0}, 312, LabelLevel() - 50, "m"}, {{0, 0}, 528, 386.5, "k"}});
     d.Labels(18, Times, Italic,
              {{{0, 0}, 630, 446.5, "a"}, {{0, 0}, 628, 466.5, "m"}, {{0, 0}, 620, 486.5, "a,  b,  m,  k  ||"}});
-    // "a ⊥ b", "m ⊥ k": the right term moved right, where the sign's ink
-    // would come nearer, to stand the room it has at 800x600 after it.
-    constexpr double RelationRoom = 3;
+    // "a ⊥ b", "m ⊥ k": the right term after the sign's ink (RelationRoom).
     const FontLabel ab[] = {{{644, 446.5}, Symbol, Regular, 18, "^"}, {{658, 446.5}, Times, Italic, 18, "b"}};
     const FontLabel mk[] = {{{645, 466.5}, Symbol, Regular, 18, "^"}, {{660, 466.5}, Times, Italic, 18, "k"}};
     d.LabelsClearOfInk(Pt{0, 0}, ab, RelationRoom);
@@ -504,9 +507,11 @@ void Case6PointN() {
     d.Labels(18, Times, Italic,
              {{d.Stored(UBar), -23, -20, "U"},
               {Pt{Table[P].x - 280, Table[UBar].y}, 0, -20, "n"},
-              {Pt{734, Table[UBar].y}, 0, -24, "U – N"},
               {d.Stored(N), -20, -15, "N"}});
-    d.Labels(Sign, {{Pt{699, Table[UBar].y}, 0, -25, "W ^"}});
+    // "Ω ⊥ U – N", its right term after the sign's ink.
+    const FontLabel planeNormalToUN[] = {{{699, -25}, Symbol, Regular, 20, "W ^"},
+                                         {{734, -24}, Times, Italic, 18, "U – N"}};
+    d.LabelsClearOfInk(Pt{0, Table[UBar].y}, planeNormalToUN, RelationRoom);
     Text15_32Page11();
 }
 
