@@ -24,7 +24,9 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 constexpr double AxisY = 270;
 constexpr double RightPrismTopY = 60;
 
-// The slopes of the oblique prism's edges in both views, of the right prism's faces DE and EF in the plan and of the front view of AC, on which N and N1 lie.
+// The slopes of the oblique prism's edges in both views, of the right prism's
+// faces DE and EF in the plan and of the front view of AC, on which N and N1
+// lie.
 double FrontSlopeOfEdges() { return front.Slope(A, A1); }
 double PlanSlopeOfEdges() { return plan.Slope(A, A1); }
 double PlanSlopeOfFaceDE() { return plan.Slope(D, E); }

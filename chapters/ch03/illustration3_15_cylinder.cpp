@@ -22,7 +22,8 @@ using namespace cylinder;
 const View plan(DesignUnits, P, Projection::Plan);
 const View front(DesignUnits, P, Projection::Front);
 
-// The traces of the plane in general position, as slopes in the plan and in the front view.
+// The traces of the plane in general position, as slopes in the plan and in
+// the front view.
 double TraceSlopeInPlan() { return plan.Slope(TracesMeet, HTraceEnd); }
 double TraceSlopeInFront() { return front.Slope(TracesMeet, FTraceEnd); }
 

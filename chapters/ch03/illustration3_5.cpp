@@ -18,7 +18,8 @@ constexpr Pen LevelPen = ThickPen(Red);
 using namespace illustration3_5;
 // The table in its two views: the plan (X, Y) and the front view (X, Z).
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
-// The slopes of the lines a and b of the first plane and of the parallels m and n of the second (one pair for both), in both views.
+// The slopes of the lines a and b of the first plane and of the parallels m
+// and n of the second (one pair for both), in both views.
 double FrontSlopeOfMAndN() { return front.Slope(NStart, NEnd); }
 double PlanSlopeOfMAndN() { return plan.Slope(NStart, NEnd); }
 double FrontSlopeOfA() { return front.Slope(ABMeet, AEnd); }

@@ -34,7 +34,8 @@ constexpr double AxisY = 276;
 // The two views: x with y for the horizontal projection, with z for the
 // frontal one.
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
-// The slopes of the triangles' sides in both views and of the plan of the line through 1 and 2.
+// The slopes of the triangles' sides in both views and of the plan of the line
+// through 1 and 2.
 double FrontSlopeOfBC() { return front.Slope(B, C); }
 double PlanSlopeOfBC() { return plan.Slope(B, C); }
 double FrontSlopeOfEF() { return front.Slope(E, F); }
