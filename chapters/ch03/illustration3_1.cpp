@@ -31,6 +31,9 @@ constexpr double AxisRight = 425;
 namespace TriangleScene {
 using namespace illustration3_1::Triangle;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+// The slopes of m in the two views.
+double FrontSlopeOfM() { return front.Slope(MStart, MEnd); }
+double PlanSlopeOfM() { return plan.Slope(MStart, MEnd); }
 }  // namespace TriangleScene
 // Problem 2: the parallels a and b and the line m, each from its start to
 // its end; TraceEnd keeps at its x where the plan trace of the horizontally
@@ -46,11 +49,12 @@ enum : int { TraceEnd, AStart, AEnd, BStart, BEnd, MStart, MEnd, OnA, OnB, N, Hi
 // clang-format on
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+// The slopes of m and of a (and so of b) in the two views.
+double FrontSlopeOfM() { return front.Slope(MStart, MEnd); }
+double PlanSlopeOfM() { return plan.Slope(MStart, MEnd); }
+double FrontSlopeOfA() { return front.Slope(AStart, AEnd); }
+double PlanSlopeOfA() { return plan.Slope(AStart, AEnd); }
 }  // namespace ParallelsScene
-
-// The views of the line m, set where each problem gives it; the line a of
-// problem 2 in both views (step 13).
-double SlopeMFront, SlopeMPlan, SlopeAFront, SlopeAPlan;
 
 constexpr Brush PlaneBrush = PlaneQuadBrush;
 
@@ -227,19 +231,19 @@ void FirstProblem() {
 
 void ProjectingPlaneThroughM() {
     using namespace TriangleScene;
-    SlopeMFront = front.Slope(MStart, MEnd);
-    SlopeMPlan = plan.Slope(MStart, MEnd);
-    P[TraceEnd].x = P[MEnd].x + (AxisY - P[MEnd].z) / SlopeMFront;
+    const double frontSlopeOfM = FrontSlopeOfM();
+    P[TraceEnd].x = P[MEnd].x + (AxisY - P[MEnd].z) / frontSlopeOfM;
     P[TraceEnd].y = AxisY + 270;
-    PointAtX(front, OnAB, MStart, SlopeMFront, P[MStart].x - 50);
+    PointAtX(front, OnAB, MStart, frontSlopeOfM, P[MStart].x - 50);
     front.Path(AuxPen, {front.Stored(MEnd), {P[TraceEnd].x, AxisY}, plan.Stored(TraceEnd)});
     front.Line(MStart, OnAB);
 }
 
 void PlaneMeetsABAndACInFront() {
     using namespace TriangleScene;
-    MeetInBothViews(front, plan, OnAB, {MStart, SlopeMFront}, {A, front.Slope(A, B)}, {A, plan.Slope(A, B)});
-    MeetInBothViews(front, plan, OnAC, {MStart, SlopeMFront}, {A, front.Slope(A, C)}, {A, plan.Slope(A, C)});
+    const double frontSlopeOfM = FrontSlopeOfM();
+    MeetInBothViews(front, plan, OnAB, {MStart, frontSlopeOfM}, {A, front.Slope(A, B)}, {A, plan.Slope(A, B)});
+    MeetInBothViews(front, plan, OnAC, {MStart, frontSlopeOfM}, {A, front.Slope(A, C)}, {A, plan.Slope(A, C)});
     front.RedDot(OnAB);
     front.RedDot(OnAC);
     front.Labels(16, Times, Regular, {{OnAB, -10, -20, "1''"}, {OnAC, -5, -20, "2''"}});
@@ -259,7 +263,8 @@ void PointsOneAndTwoInPlan() {
 
 void PlanOfN() {
     using namespace TriangleScene;
-    MeetInBothViews(plan, front, N, {MStart, SlopeMPlan}, {OnAB, plan.Slope(OnAB, OnAC)}, {MStart, SlopeMFront});
+    MeetInBothViews(plan, front, N, {MStart, PlanSlopeOfM()}, {OnAB, plan.Slope(OnAB, OnAC)},
+                    {MStart, FrontSlopeOfM()});
     plan.Line(AuxPen, OnAB, OnAC);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     plan.Labels(20, Times, Italic, {{N, -5, 5, "N'"}});
@@ -283,7 +288,7 @@ void CompetingPointsOnAB() {
     using namespace TriangleScene;
     // Competing points on the linking line through 1'': the point of AB
     // and the point of m below it.
-    PointAtX(plan, OnMBelowAB, MStart, SlopeMPlan, P[OnAB].x);
+    PointAtX(plan, OnMBelowAB, MStart, PlanSlopeOfM(), P[OnAB].x);
     TwoViewLink(LinkPen, front, plan, OnAB);
     front.RedDot(OnAB);
     plan.Dot(OnAB);
@@ -318,8 +323,8 @@ void CompetingPointsOnBC() {
     using namespace TriangleScene;
     // Competing points on the linking line through 2': the point of m
     // and the point of BC above it.
-    MeetInBothViews(plan, front, OnBC, {MStart, SlopeMPlan}, {B, plan.Slope(B, C)}, {B, front.Slope(B, C)});
-    PointAtX(front, OnMBelowBC, MStart, SlopeMFront, P[OnBC].x);
+    MeetInBothViews(plan, front, OnBC, {MStart, PlanSlopeOfM()}, {B, plan.Slope(B, C)}, {B, front.Slope(B, C)});
+    PointAtX(front, OnMBelowBC, MStart, FrontSlopeOfM(), P[OnBC].x);
     TwoViewLink(LinkPen, plan, front, OnBC);
     Select(PointPen);
     front.SightArrow(OnBC, -45, -70, -55, 4, true);
@@ -358,22 +363,20 @@ void SecondProblem() {
     SetAxisPoint(plan, front, AxisY, BStart, 130, 230, 160);
     SetAxisPoint(plan, front, AxisY, MStart, 90, 80, 250);
     SetAxisPoint(plan, front, AxisY, MEnd, 340, 130, 40);
-    SlopeAFront = front.Slope(AStart, AEnd);
-    SlopeAPlan = plan.Slope(AStart, AEnd);
-    PointAtX(front, BEnd, BStart, SlopeAFront, 330);
-    PointAtX(plan, BEnd, BStart, SlopeAPlan, 330);
-    SlopeMFront = front.Slope(MStart, MEnd);
-    SlopeMPlan = plan.Slope(MStart, MEnd);
+    const double frontSlopeOfA = FrontSlopeOfA();
+    const double planSlopeOfA = PlanSlopeOfA();
+    PointAtX(front, BEnd, BStart, frontSlopeOfA, 330);
+    PointAtX(plan, BEnd, BStart, planSlopeOfA, 330);
     // The patch: a parallelogram about a and b, its corners 0 and 1 off the
     // ends of a, 3 off the start of b, 2 completing it in the front view.
     front.Set(Patch0, P[AStart].x - 40, P[AStart].z - 10);
-    front.Set(Patch1, P[AEnd].x + 3, P[AStart].z + 3 + (P[AEnd].x - P[AStart].x + 28) * SlopeAFront);
+    front.Set(Patch1, P[AEnd].x + 3, P[AStart].z + 3 + (P[AEnd].x - P[AStart].x + 28) * frontSlopeOfA);
     front.Set(Patch3, P[BStart].x, P[BStart].z - 20);
     front.Set(Patch2, front.Stored(Patch1) + front.Stored(Patch3) - front.Stored(Patch0));
     P[Patch0].y = P[AStart].y - 35;
-    P[Patch1].y = P[AStart].y - 35 + (P[AEnd].x + 43 - P[AStart].x) * SlopeAPlan;
+    P[Patch1].y = P[AStart].y - 35 + (P[AEnd].x + 43 - P[AStart].x) * planSlopeOfA;
     P[Patch3].y = P[BStart].y + 10;
-    P[Patch2].y = P[BStart].y + 10 + (P[Patch2].x - P[BStart].x) * SlopeAPlan;
+    P[Patch2].y = P[BStart].y + 10 + (P[Patch2].x - P[BStart].x) * planSlopeOfA;
     ClearDrawingAndAxis();
     DrawPatches();
     DrawParallels();
@@ -385,7 +388,7 @@ void SecondProblem() {
 
 void HorizontallyProjectingPlaneThroughM() {
     using namespace ParallelsScene;
-    P[TraceEnd].x = P[MStart].x + (AxisY - P[MStart].y) / SlopeMPlan;
+    P[TraceEnd].x = P[MStart].x + (AxisY - P[MStart].y) / PlanSlopeOfM();
     plan.Set(MPlanStart, 1.2 * plan.Stored(MStart) - 0.2 * plan.Stored(MEnd));
     plan.Path(AuxPen, {plan.Stored(MEnd), {P[TraceEnd].x, AxisY}, {P[TraceEnd].x, AxisY - 160}});
     plan.Line(MStart, MPlanStart);
@@ -393,8 +396,11 @@ void HorizontallyProjectingPlaneThroughM() {
 
 void PlaneMeetsAAndBInPlan() {
     using namespace ParallelsScene;
-    MeetInBothViews(plan, front, OnA, {MStart, SlopeMPlan}, {AStart, SlopeAPlan}, {AStart, SlopeAFront});
-    MeetInBothViews(plan, front, OnB, {MStart, SlopeMPlan}, {BStart, SlopeAPlan}, {BStart, SlopeAFront});
+    const double planSlopeOfM = PlanSlopeOfM();
+    const double frontSlopeOfA = FrontSlopeOfA();
+    const double planSlopeOfA = PlanSlopeOfA();
+    MeetInBothViews(plan, front, OnA, {MStart, planSlopeOfM}, {AStart, planSlopeOfA}, {AStart, frontSlopeOfA});
+    MeetInBothViews(plan, front, OnB, {MStart, planSlopeOfM}, {BStart, planSlopeOfA}, {BStart, frontSlopeOfA});
     plan.RedDot(OnA);
     plan.Dot(OnB);
     plan.Labels(16, Times, Regular, {{OnA, -5, 6, "2'"}, {OnB, -5, 5, "1'"}});
@@ -415,7 +421,7 @@ void PointsOneAndTwoInFront() {
 
 void FrontOfNInSecondProblem() {
     using namespace ParallelsScene;
-    MeetInBothViews(front, plan, N, {OnA, front.Slope(OnA, OnB)}, {MStart, SlopeMFront}, {MStart, SlopeMPlan});
+    MeetInBothViews(front, plan, N, {OnA, front.Slope(OnA, OnB)}, {MStart, FrontSlopeOfM()}, {MStart, PlanSlopeOfM()});
     front.Line(AuxPen, OnB, OnA);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     front.Labels(20, Times, Italic, {{N, 2, -23, "N''"}});
@@ -431,9 +437,10 @@ void PlanOfNInSecondProblem() {
 
 void SecondProblemAnswer() {
     using namespace ParallelsScene;
-    PointAtX(plan, HiddenPlanStart, MStart, SlopeMPlan, P[OnB].x - 6);
-    const Pt mMeetsBFront = IntersectLines(front.Stored(MStart), SlopeMFront, front.Stored(BStart), SlopeAFront);
-    PointAtX(front, HiddenFrontStart, MStart, SlopeMFront, mMeetsBFront.x + 17);
+    const double frontSlopeOfM = FrontSlopeOfM();
+    PointAtX(plan, HiddenPlanStart, MStart, PlanSlopeOfM(), P[OnB].x - 6);
+    const Pt mMeetsBFront = IntersectLines(front.Stored(MStart), frontSlopeOfM, front.Stored(BStart), FrontSlopeOfA());
+    PointAtX(front, HiddenFrontStart, MStart, frontSlopeOfM, mMeetsBFront.x + 17);
     ClearDrawingAndAxis();
     Select(GivenPen);
     plan.Line(MStart, N);

@@ -249,10 +249,6 @@ void Illustration3_10() { RunStep(ill3_10::Steps); }
 
 namespace {
 
-// The views of the line m (set with the figure), on which its meeting
-// points with the pyramid's faces lie.
-double SlopeMFront, SlopeMPlan;
-
 // The points in design units (x, the plan's y and the frontal view's): the
 // apex S11, the base corners A to C, the ends M1 and M2 of the line m,
 // TraceEnd where the frontal trace of the plane through m meets the axis
@@ -268,6 +264,10 @@ constexpr double AxisRight = 450;
 constexpr int Bases[] = {A, B, C};
 constexpr int Sections[] = {Section1, Section2, Section3};
 constexpr COLORREF MiddleFace = 15461358;
+// The slopes of the line m, on which its meeting points with the pyramid's
+// faces lie, in the two views.
+double FrontSlopeOfM() { return front.Slope(M1, M2); }
+double PlanSlopeOfM() { return plan.Slope(M1, M2); }
 }  // namespace TriangleScene
 
 }  // namespace
@@ -341,9 +341,7 @@ void StartTriangularPyramid() {
     SetAxisPoint(plan, front, AxisY, S11, 210, 210, 150);
     SetAxisPoint(plan, front, AxisY, M1, 80, 180, 240);
     SetAxisPoint(plan, front, AxisY, M2, 360, 30, 110);
-    SlopeMPlan = plan.Slope(M1, M2);
-    SlopeMFront = front.Slope(M1, M2);
-    SectionOnEdges(plan, front, S11, Bases, Sections, M1, SlopeMFront);
+    SectionOnEdges(plan, front, S11, Bases, Sections, M1, FrontSlopeOfM());
 }
 
 void SectionTriangle() {
@@ -397,7 +395,7 @@ void Given() {
 
 void ProjectingPlaneThroughM() {
     using namespace TriangleScene;
-    SetAxisPoint(plan, front, AxisY, TraceEnd, P[M1].x + (AxisY - P[M1].z) / SlopeMFront, 0, 550 - AxisY);
+    SetAxisPoint(plan, front, AxisY, TraceEnd, P[M1].x + (AxisY - P[M1].z) / FrontSlopeOfM(), 0, 550 - AxisY);
     front.Path(AuxPen, {front.Stored(M2), front.Stored(TraceEnd), plan.Stored(TraceEnd)});
 }
 
@@ -424,8 +422,12 @@ void SectionPointsInPlan() {
 
 void MeetingPointsInPlan() {
     using namespace TriangleScene;
-    MeetInBothViews(plan, front, PM, {M1, SlopeMPlan}, {Section2, plan.Slope(Section1, Section2)}, {M1, SlopeMFront});
-    MeetInBothViews(plan, front, PN, {M1, SlopeMPlan}, {Section2, plan.Slope(Section2, Section3)}, {M1, SlopeMFront});
+    const double frontSlopeOfM = FrontSlopeOfM();
+    const double planSlopeOfM = PlanSlopeOfM();
+    MeetInBothViews(plan, front, PM, {M1, planSlopeOfM}, {Section2, plan.Slope(Section1, Section2)},
+                    {M1, frontSlopeOfM});
+    MeetInBothViews(plan, front, PN, {M1, planSlopeOfM}, {Section2, plan.Slope(Section2, Section3)},
+                    {M1, frontSlopeOfM});
     Select(SoughtPen);
     Select(ColorBrush(White));
     plan.Dots({PM, PN});

@@ -28,9 +28,10 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 constexpr double AxisY = 250;
 constexpr double TracesMeetX = 30;
 
-// The slopes of the plane's traces and of the front view of the edge SA
-// (all set with the pyramid).
-double HorizontalTraceSlope, FrontalTraceSlope, SlopeSAFront;
+// The slopes of the plane's traces and of the front view of the edge SA.
+double TraceSlopeInPlan() { return (P[HEnd].y - AxisY) / (P[HEnd].x - TracesMeetX); }
+double TraceSlopeInFront() { return (P[FEnd].z - AxisY) / (P[FEnd].x - TracesMeetX); }
+double FrontSlopeOfSA() { return front.Slope(A, S); }
 
 constexpr Pen CommonPen = ThickPen(Olive);
 
@@ -90,13 +91,11 @@ void StartPyramid() {
     SetAxisPoint(plan, front, AxisY, S, 255, 220, 140);
     SetAxisPoint(plan, front, AxisY, HEnd, 215, 0, 280);
     SetAxisPoint(plan, front, AxisY, FEnd, 390, 230, 0);
-    HorizontalTraceSlope = (P[HEnd].y - AxisY) / (P[HEnd].x - TracesMeetX);
-    FrontalTraceSlope = (P[FEnd].z - AxisY) / (P[FEnd].x - TracesMeetX);
-    SlopeSAFront = front.Slope(A, S);
     const double scFront = front.Slope(C, S);
-    front.Meet(P1, FEnd, FrontalTraceSlope, S, SlopeSAFront);
+    const double traceSlopeInFront = TraceSlopeInFront();
+    front.Meet(P1, FEnd, traceSlopeInFront, S, FrontSlopeOfSA());
     P[P1].y = AxisY;
-    front.Meet(FC, FEnd, FrontalTraceSlope, S, scFront);
+    front.Meet(FC, FEnd, traceSlopeInFront, S, scFront);
 }
 
 // Text pages: body lines, the blue item numbers and the lines with Σ.
@@ -203,7 +202,7 @@ void Given() {
 void ProjectingPlane(double x) { front.Path(ThickPen(Teal), {front.Stored(S), Pt{x, AxisY}, Pt{x, 530}}); }
 
 void ProjectingPlaneThroughSA() {
-    plan.Set(P2, P[A].x, P[HEnd].y + (P[A].x - P[HEnd].x) * HorizontalTraceSlope);
+    plan.Set(P2, P[A].x, P[HEnd].y + (P[A].x - P[HEnd].x) * TraceSlopeInPlan());
     ProjectingPlane(P[A].x);
     Text3_12Page2();
 }
@@ -229,7 +228,7 @@ void PlanOfK() {
     const double line2Plan = (P[P2].y - AxisY) / (P[A].x - P[P1].x);
     const double saPlan = plan.Slope(A, S);
     plan.Meet(K, P2, line2Plan, A, saPlan);
-    P[K].z = P[S].z + (P[K].x - P[S].x) * SlopeSAFront;
+    P[K].z = P[S].z + (P[K].x - P[S].x) * FrontSlopeOfSA();
     // The line 2'1' ends a device pixel short of 1'.
     LineAcross(CommonPen, plan, P2, plan.SetOff(View::Step::Left), P1);
     KLeader(plan, 30);
@@ -263,9 +262,9 @@ void FacesAndPlaneCutInPlan() {
     P[P4].y = P[A].y + (P[P4].x - P[A].x) * abPlan;
     plan.Set(P3, P[P4].x, P[A].y + (P[P4].x - P[A].x) * acPlan);
     const double line34Front = (P[S].z - AxisY) / (P[S].x - P[P4].x);
-    front.Meet(P6, FEnd, FrontalTraceSlope, S, line34Front);
+    front.Meet(P6, FEnd, TraceSlopeInFront(), S, line34Front);
     P[P6].y = AxisY;
-    plan.Set(P5, P[P4].x, P[HEnd].y + (P[P4].x - P[HEnd].x) * HorizontalTraceSlope);
+    plan.Set(P5, P[P4].x, P[HEnd].y + (P[P4].x - P[HEnd].x) * TraceSlopeInPlan());
     Select(PointPen);
     Select(ColorBrush(Red));
     plan.Dots({P4});

@@ -24,10 +24,14 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 constexpr double AxisY = 270;
 constexpr double RightPrismTopY = 60;
 
-// The slopes of the oblique prism's edges in both views and of the right
-// prism's faces DE and EF in the plan (all set with the figure); the front
-// view of AC (step 9), on which step 13 finds N and N1.
-double SlopeEdgeFront, SlopeEdgePlan, SlopeFaceDEPlan, SlopeFaceEFPlan, SlopeACFront;
+// The slopes of the oblique prism's edges in both views, of the right prism's
+// faces DE and EF in the plan and of the front view of AC, on which N and N1
+// lie.
+double FrontSlopeOfEdges() { return front.Slope(A, A1); }
+double PlanSlopeOfEdges() { return plan.Slope(A, A1); }
+double PlanSlopeOfFaceDE() { return plan.Slope(D, E); }
+double PlanSlopeOfFaceEF() { return plan.Slope(E, F); }
+double FrontSlopeOfAC() { return front.Slope(A, C); }
 
 constexpr Pen EdgePen = ThickPen(DarkBlue);
 constexpr Pen VertexPen = ThinPen(DarkBlue);
@@ -106,10 +110,6 @@ void StartIntersection() {
         P[Top[k]].z = P[Base[k]].z - 50;
         P[Top[k]].y = P[Base[k]].y + 65;
     }
-    SlopeEdgeFront = front.Slope(A, A1);
-    SlopeEdgePlan = plan.Slope(A, A1);
-    SlopeFaceDEPlan = plan.Slope(D, E);
-    SlopeFaceEFPlan = plan.Slope(E, F);
 }
 
 const TextLine PageLines[] = {
@@ -184,14 +184,18 @@ void HiddenBaseEdgesInPlan() {
 }
 
 void EdgesBAndCPierceFacesInPlan() {
-    plan.Meet(P1, B, SlopeEdgePlan, D, SlopeFaceDEPlan);
-    plan.Meet(P2, B, SlopeEdgePlan, E, SlopeFaceEFPlan);
-    plan.Meet(P3, C, SlopeEdgePlan, E, SlopeFaceEFPlan);
-    plan.Meet(P4, C, SlopeEdgePlan, D, SlopeFaceDEPlan);
-    PointAtX(front, BB1AtD, B, SlopeEdgeFront, P[D].x);
-    PointAtX(front, CC1AtD, C, SlopeEdgeFront, P[D].x);
-    PointAtX(front, BB1AtF, B, SlopeEdgeFront, P[F].x);
-    PointAtX(front, CC1AtF, C, SlopeEdgeFront, P[F].x);
+    const double planSlopeOfEdges = PlanSlopeOfEdges();
+    const double planSlopeOfFaceDE = PlanSlopeOfFaceDE();
+    plan.Meet(P1, B, planSlopeOfEdges, D, planSlopeOfFaceDE);
+    const double planSlopeOfFaceEF = PlanSlopeOfFaceEF();
+    plan.Meet(P2, B, planSlopeOfEdges, E, planSlopeOfFaceEF);
+    plan.Meet(P3, C, planSlopeOfEdges, E, planSlopeOfFaceEF);
+    plan.Meet(P4, C, planSlopeOfEdges, D, planSlopeOfFaceDE);
+    const double frontSlopeOfEdges = FrontSlopeOfEdges();
+    PointAtX(front, BB1AtD, B, frontSlopeOfEdges, P[D].x);
+    PointAtX(front, CC1AtD, C, frontSlopeOfEdges, P[D].x);
+    PointAtX(front, BB1AtF, B, frontSlopeOfEdges, P[F].x);
+    PointAtX(front, CC1AtF, C, frontSlopeOfEdges, P[F].x);
     Select(ErasePen);
     Vertical(D, RightPrismTopY, AxisY);
     Vertical(F, RightPrismTopY, AxisY);
@@ -219,8 +223,9 @@ void PiercingPointsInPlan() {
 }
 
 void PiercingPointsInFront() {
-    for (int k : {P1, P2}) P[k].z = LineYAt(P[B].x, P[B].z, SlopeEdgeFront, P[k].x);
-    for (int k : {P3, P4}) P[k].z = LineYAt(P[C].x, P[C].z, SlopeEdgeFront, P[k].x);
+    const double frontSlopeOfEdges = FrontSlopeOfEdges();
+    for (int k : {P1, P2}) P[k].z = LineYAt(P[B].x, P[B].z, frontSlopeOfEdges, P[k].x);
+    for (int k : {P3, P4}) P[k].z = LineYAt(P[C].x, P[C].z, frontSlopeOfEdges, P[k].x);
     Select(LinkPen);
     for (int k : {P1, P4, P2, P3}) TwoViewLink(plan, front, k);
     Select(PointPen);
@@ -235,10 +240,11 @@ void EdgeEAsPoint() { plan.Dot(E); }
 void PlaneThroughEdgeEInPlan() {
     const double abPlan = plan.Slope(A, B);
     const double acPlan = plan.Slope(A, C);
-    plan.Meet(L, A, abPlan, E, SlopeEdgePlan);
-    plan.Meet(L1, A1, abPlan, E, SlopeEdgePlan);
-    plan.Meet(N, A, acPlan, E, SlopeEdgePlan);
-    plan.Meet(N1, A1, acPlan, E, SlopeEdgePlan);
+    const double planSlopeOfEdges = PlanSlopeOfEdges();
+    plan.Meet(L, A, abPlan, E, planSlopeOfEdges);
+    plan.Meet(L1, A1, abPlan, E, planSlopeOfEdges);
+    plan.Meet(N, A, acPlan, E, planSlopeOfEdges);
+    plan.Meet(N1, A1, acPlan, E, planSlopeOfEdges);
     HorizontalIn(ThickPen(Teal), L, L1);
     Select(PointPen);
     plan.Dot(E);
@@ -250,7 +256,6 @@ void PlaneThroughEdgeEInPlan() {
 
 void PlaneThroughEdgeEInFront() {
     const double abFront = front.Slope(A, B);
-    SlopeACFront = front.Slope(A, C);
     P[L].z = LineYAt(P[A].x, P[A].z, abFront, P[L].x);
     P[L1].z = LineYAt(P[A1].x, P[A1].z, abFront, P[L1].x);
     Select(LinkPen);
@@ -265,7 +270,7 @@ void PlaneThroughEdgeEInFront() {
 
 void PointFiveInFront() {
     plan.Set(P5, plan.Stored(E));
-    P[P5].z = P[L].z + (P[E].x - P[L].x) * SlopeEdgeFront;
+    P[P5].z = P[L].z + (P[E].x - P[L].x) * FrontSlopeOfEdges();
     Select(ColorBrush(Red));
     front.Dot(P5);
     front.Labels(16, Times, Regular, {{P5, -17, -14, "5''"}});
@@ -307,8 +312,9 @@ void PlanOfNN1() {
 }
 
 void FrontOfNN1() {
-    P[N].z = LineYAt(P[A].x, P[A].z, SlopeACFront, P[N].x);
-    P[N1].z = LineYAt(P[A1].x, P[A1].z, SlopeACFront, P[N1].x);
+    const double frontSlopeOfAC = FrontSlopeOfAC();
+    P[N].z = LineYAt(P[A].x, P[A].z, frontSlopeOfAC, P[N].x);
+    P[N1].z = LineYAt(P[A1].x, P[A1].z, frontSlopeOfAC, P[N1].x);
     Select(LinkPen);
     TwoViewLink(plan, front, N);
     FrontalIn(ThickPen(Teal), N1, N);
@@ -321,7 +327,7 @@ void FrontOfNN1() {
 
 void PointSixInFront() {
     plan.Set(P6, plan.Stored(P5));
-    P[P6].z = P[N1].z + (P[E].x - P[N1].x) * SlopeEdgeFront;
+    P[P6].z = P[N1].z + (P[E].x - P[N1].x) * FrontSlopeOfEdges();
     Select(ColorBrush(Red));
     front.Dot(P6);
     front.Labels(16, Times, Regular, {{P6, 5, -18, "6''"}});

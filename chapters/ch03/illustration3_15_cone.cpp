@@ -18,9 +18,6 @@ constexpr Pen AxisLinePen = ThinPen(Red);
 constexpr Pen ParallelPen = ThickPen(Teal);
 constexpr Pen SmallMarkPen = ThinPen(Teal);
 
-// The second plane's frontal trace and the cone's two outline generators
-// in the front view (step 23).
-double TraceSlope, LeftGeneratorSlope, RightGeneratorSlope;
 
 }  // namespace
 
@@ -42,6 +39,12 @@ namespace {
 using namespace cone;
 const View plan(DesignUnits, P, Projection::Plan);
 const View front(DesignUnits, P, Projection::Front);
+
+// The slopes in the front view of the plane's frontal trace and of the
+// cone's two outline generators.
+double FrontTraceSlope() { return front.Slope(TracesMeet, FTraceEnd); }
+double LeftGeneratorSlope() { return (FigureTopY - ProjectionAxisY) / FigureRadius; }
+double RightGeneratorSlope() { return -LeftGeneratorSlope(); }
 
 Pt PlanCentre() { return {AxisX, PlanCentreY}; }
 
@@ -213,16 +216,16 @@ void TriangleSectionAnswer() {
 void PlaneMeetingEveryGenerator() {
     ApexAt(30);
     PlaneTraces(110, 350, 40);
-    TraceSlope = front.Slope(TracesMeet, FTraceEnd);
-    LeftGeneratorSlope = (FigureTopY - ProjectionAxisY) / FigureRadius;
-    RightGeneratorSlope = -LeftGeneratorSlope;
     ConeFrame();
     Text3_15Page4();
 }
 
 void MajorAxisEndsInFront() {
-    front.Set(Point1, IntersectLines(front.Stored(Apex), LeftGeneratorSlope, front.Stored(TracesMeet), TraceSlope));
-    front.Set(Point2, IntersectLines(front.Stored(Apex), RightGeneratorSlope, front.Stored(TracesMeet), TraceSlope));
+    const double frontTraceSlope = FrontTraceSlope();
+    front.Set(Point1,
+              IntersectLines(front.Stored(Apex), LeftGeneratorSlope(), front.Stored(TracesMeet), frontTraceSlope));
+    front.Set(Point2,
+              IntersectLines(front.Stored(Apex), RightGeneratorSlope(), front.Stored(TracesMeet), frontTraceSlope));
     OnCentreLine(Point1);
     OnCentreLine(Point2);
     front.Dots(ThinPen(Red), NoBrush, {Point1});
@@ -243,7 +246,7 @@ void MajorAxisInPlan() {
 }
 
 void SectionCentreOfCone() {
-    front.Set(ParallelLeft, IntersectLines(front.Stored(Apex), LeftGeneratorSlope, {0, P[C].z}, 0).x, P[C].z);
+    front.Set(ParallelLeft, IntersectLines(front.Stored(Apex), LeftGeneratorSlope(), {0, P[C].z}, 0).x, P[C].z);
     front.Set(Point3, 2 * AxisX - P[ParallelLeft].x, P[C].z);
     OnCentreLine(Point3);
     ParallelRadius = AxisX - P[ParallelLeft].x;

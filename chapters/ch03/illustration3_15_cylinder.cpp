@@ -22,9 +22,10 @@ using namespace cylinder;
 const View plan(DesignUnits, P, Projection::Plan);
 const View front(DesignUnits, P, Projection::Front);
 
-// The traces of the plane in general position, as slopes in the plan and
-// in the front view.
-double HorizontalTraceSlope, FrontalTraceSlope;
+// The traces of the plane in general position, as slopes in the plan and in
+// the front view.
+double TraceSlopeInPlan() { return plan.Slope(TracesMeet, HTraceEnd); }
+double TraceSlopeInFront() { return front.Slope(TracesMeet, FTraceEnd); }
 
 // The cylinder's base, centred on the axis in the plan; its contour in the
 // front view from the projection axis up to its top.
@@ -68,7 +69,7 @@ void FirstTraceLabels() {
 // ----------------------------------------------------------- second plane
 
 // The x of h' at the plan's height y.
-double HAt(double y) { return (y - P[HTraceEnd].y) / HorizontalTraceSlope + P[HTraceEnd].x; }
+double HAt(double y) { return (y - P[HTraceEnd].y) / TraceSlopeInPlan() + P[HTraceEnd].x; }
 
 // The frontal projection of the section, sampled every 5 degrees from 3''
 // on, in whole device pixels: the front half (sign 1) to 80 degrees, the
@@ -81,8 +82,8 @@ std::array<Pt, N> SectionHalf(double sign) {
         const double a = Radians(i * angleStep);
         const double planX = std::cos(a) * FigureRadius + AxisX;
         const double planY = PlanCentreY + sign * std::sin(a) * FigureRadius;
-        const double traceX = (planY - ProjectionAxisY) / HorizontalTraceSlope + P[TracesMeet].x;
-        const double frontY = (planX - traceX) * FrontalTraceSlope + ProjectionAxisY;
+        const double traceX = (planY - ProjectionAxisY) / TraceSlopeInPlan() + P[TracesMeet].x;
+        const double frontY = (planX - traceX) * TraceSlopeInFront() + ProjectionAxisY;
         half[i] = {planX, frontY};
     }
     return half;
@@ -175,7 +176,7 @@ void RedrawFoundPoints(std::initializer_list<int> points) {
 void ByFrontal(int k, int onH) {
     OnAxis(onH, HAt(P[k].y));
     plan.Set(onH, P[onH].x, P[k].y);
-    P[k].z = (P[k].x - P[onH].x) * FrontalTraceSlope + ProjectionAxisY;
+    P[k].z = (P[k].x - P[onH].x) * TraceSlopeInFront() + ProjectionAxisY;
 }
 
 // clang-format off
@@ -268,12 +269,11 @@ void PlaneInGeneralPosition() {
     OnAxis(TracesMeet, P[FirstTracesMeet].x);
     front.Set(FTraceEnd, 380, 70);
     plan.Set(HTraceEnd, 280, 535);
-    HorizontalTraceSlope = plan.Slope(TracesMeet, HTraceEnd);
-    FrontalTraceSlope = front.Slope(TracesMeet, FTraceEnd);
+    const double traceSlopeInFront = TraceSlopeInFront();
     front.Set(FTraceAtLeftContour, LeftContourX(),
-              P[FTraceEnd].z + (LeftContourX() - P[FTraceEnd].x) * FrontalTraceSlope);
+              P[FTraceEnd].z + (LeftContourX() - P[FTraceEnd].x) * traceSlopeInFront);
     front.Set(FTraceAtRightContour, RightContourX(),
-              P[FTraceEnd].z + (RightContourX() - P[FTraceEnd].x) * FrontalTraceSlope);
+              P[FTraceEnd].z + (RightContourX() - P[FTraceEnd].x) * traceSlopeInFront);
     ClearScreen();
     FigureProjectionAxis();
     FrontAndPlanOfCylinder();
@@ -291,7 +291,7 @@ void FrontalTraceOnCylinder() {
 
 void SectionPointsOneAndTwo() {
     const Crossings points12 = IntersectLineEllipse(AxisX, PlanCentreY, FigureRadius, FigureRadius, P[HTraceEnd].x,
-                                                    P[HTraceEnd].y, HorizontalTraceSlope);
+                                                    P[HTraceEnd].y, TraceSlopeInPlan());
     SetTwoViewPoint(plan, front, Point1, points12.a.x, points12.a.y, ProjectionAxisY);
     SetTwoViewPoint(plan, front, Point2, points12.b.x, points12.b.y, ProjectionAxisY);
     MarkPoints({Point1, Point2}, PlanView);
@@ -333,7 +333,7 @@ void PointsFiveAndSixByFrontal() {
              std::sin(Radians(-45)) * FigureRadius + PlanCentreY);
     ByFrontal(Point5, FrontalOnH56);
     plan.Set(Point6, 2 * AxisX - P[Point5].x, P[Point5].y);
-    P[Point6].z = (P[Point6].x - P[FrontalOnH56].x) * FrontalTraceSlope + ProjectionAxisY;
+    P[Point6].z = (P[Point6].x - P[FrontalOnH56].x) * TraceSlopeInFront() + ProjectionAxisY;
     SecondFrame(false);
     plan.Path(ThickPen(Teal), {Point5, Point6, FrontalOnH56});
     front.Line(FrontalOnH56, Point5);

@@ -47,9 +47,10 @@ PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 constexpr double AxisY = 259;
 
-// The views of the line m and the slope of the plane's frontal trace, set
-// with the figure of each plane.
-double SlopeMFront, SlopeMPlan, FrontalTraceSlope;
+// The slopes of the line m in both views and of the plane's frontal trace.
+double FrontSlopeOfM() { return front.Slope(MStart, MEnd); }
+double PlanSlopeOfM() { return plan.Slope(MStart, MEnd); }
+double FrontSlopeOfFrontalTrace() { return front.Slope(TracesMeet, FrontalTraceEnd); }
 
 // Clears the drawing area up to design x w, keeping the text page.
 void ClearDrawing(double w) {
@@ -107,32 +108,26 @@ void LabelsOfProblem(int problem) {
     }
 }
 
-// The slopes of m in both views.
-void SlopesOfM() {
-    SlopeMFront = front.Slope(MStart, MEnd);
-    SlopeMPlan = plan.Slope(MStart, MEnd);
-}
 // 2'' where m'' meets the axis.
 void Point2OnAxis() {
-    P[Point2].x = P[MStart].x + (AxisY - P[MStart].z) / SlopeMFront;
+    P[Point2].x = P[MStart].x + (AxisY - P[MStart].z) / FrontSlopeOfM();
     P[Point2].z = AxisY;
 }
-// Slopes of m and of the traces, and the point 2 where m'' meets the axis,
+// The point 2 where m'' meets the axis,
 // with its horizontal projection on h0'.
-void SlopesAndPoint2() {
-    SlopesOfM();
-    FrontalTraceSlope = front.Slope(TracesMeet, FrontalTraceEnd);
+void Point2OnAxisAndOnHorizontalTrace() {
     Point2OnAxis();
     PointAtX(plan, Point2, TracesMeet, plan.Slope(TracesMeet, HorizontalTraceEnd), P[Point2].x);
 }
 // The point 1: 1'' where m'' crosses f0''; its horizontal projection is on the axis.
 void FindPoint1() {
-    front.Meet(Point1, TracesMeet, FrontalTraceSlope, MStart, SlopeMFront);
+    front.Meet(Point1, TracesMeet, FrontSlopeOfFrontalTrace(), MStart, FrontSlopeOfM());
     P[Point1].y = AxisY;
 }
 // N on m' and 1'2', and on m''.
 void FindN() {
-    MeetInBothViews(plan, front, N, {MStart, SlopeMPlan}, {Point2, plan.Slope(Point1, Point2)}, {MStart, SlopeMFront});
+    MeetInBothViews(plan, front, N, {MStart, PlanSlopeOfM()}, {Point2, plan.Slope(Point1, Point2)},
+                    {MStart, FrontSlopeOfM()});
 }
 // The frontally projecting plane through m: its frontal trace along m''
 // from the end `from` to 2'' on the axis, and its horizontal trace down
@@ -295,7 +290,7 @@ void FirstProblem() {
 }
 
 void AuxiliaryPlaneThroughM() {
-    SlopesAndPoint2();
+    Point2OnAxisAndOnHorizontalTrace();
     Auxiliary(MEnd, 220);
 }
 
@@ -359,7 +354,7 @@ void SecondProblem() {
 }
 
 void SecondAuxiliaryPlane() {
-    SlopesAndPoint2();
+    Point2OnAxisAndOnHorizontalTrace();
     Auxiliary(MEnd, 200);
 }
 
@@ -421,10 +416,9 @@ void ThirdProblem() {
 // The frontally projecting plane through m meets the frontal trace at 1''
 // (1' on the axis) and the axis at 2'' (2' on the horizontal trace).
 void ThirdAuxiliaryPlane() {
-    SlopesOfM();
     Point2OnAxis();
     P[Point2].y = P[ParallelTraces].y;
-    P[Point1].x = P[MStart].x + (P[ParallelTraces].z - P[MStart].z) / SlopeMFront;
+    P[Point1].x = P[MStart].x + (P[ParallelTraces].z - P[MStart].z) / FrontSlopeOfM();
     P[Point1].z = P[ParallelTraces].z;
     P[Point1].y = AxisY;
     Auxiliary(MStart, 140);
@@ -448,7 +442,8 @@ void ThirdPlanOfPointOne() {
 void SectionLineInPlan() { plan.Line(AuxPen, Point2, Point1); }
 
 void ThirdPlanOfN() {
-    MeetInBothViews(plan, front, N, {MStart, SlopeMPlan}, {Point1, plan.Slope(Point1, Point2)}, {MStart, SlopeMFront});
+    MeetInBothViews(plan, front, N, {MStart, PlanSlopeOfM()}, {Point1, plan.Slope(Point1, Point2)},
+                    {MStart, FrontSlopeOfM()});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {N});
     plan.Labels(20, Times, Italic, {{N, -10, 8, "N'"}});
 }
@@ -501,9 +496,10 @@ namespace {
 
 using namespace LevelPlaneScene;
 
-// The slopes of the plane's traces and of the plan of the horizontal m
-// (step 1).
-double FrontalTraceSlope, HorizontalTraceSlope, SlopeMPlan;
+// The slopes of the plane's traces and of the plan of the horizontal m.
+double FrontSlopeOfFrontalTrace() { return front.Slope(TracesMeet, FrontalTraceEnd); }
+double PlanSlopeOfHorizontalTrace() { return plan.Slope(TracesMeet, HorizontalTraceEnd); }
+double PlanSlopeOfM() { return plan.Slope(MStart, MEnd); }
 
 void Given() {
     SetCaption("    3.3  Пересечение  прямой  с  плоскостью,  заданной  следами");
@@ -522,10 +518,7 @@ void Given() {
 }
 
 void LevelPlaneMeetsFrontalTrace() {
-    FrontalTraceSlope = front.Slope(TracesMeet, FrontalTraceEnd);
-    HorizontalTraceSlope = plan.Slope(TracesMeet, HorizontalTraceEnd);
-    SlopeMPlan = plan.Slope(MStart, MEnd);
-    front.Meet(Point1, MStart, 0, TracesMeet, FrontalTraceSlope);
+    front.Meet(Point1, MStart, 0, TracesMeet, FrontSlopeOfFrontalTrace());
     P[Point1].z = P[MStart].z;
     P[Point1].y = AxisY;
     Select(PointPen);
@@ -541,13 +534,13 @@ void PlanOfPointOne() {
 }
 
 void SectionLineParallelToTrace() {
-    PointAtX(plan, CutLineEnd, Point1, HorizontalTraceSlope, P[TracesMeet].x + 200);
+    PointAtX(plan, CutLineEnd, Point1, PlanSlopeOfHorizontalTrace(), P[TracesMeet].x + 200);
     plan.Line(ParallelPen, Point1, CutLineEnd);
     plan.Dots(ThinPen(Red), ColorBrush(White), {Point1});
 }
 
 void PlanOfA() {
-    plan.Meet(A, Point1, HorizontalTraceSlope, MStart, SlopeMPlan);
+    plan.Meet(A, Point1, PlanSlopeOfHorizontalTrace(), MStart, PlanSlopeOfM());
     P[A].z = P[MStart].z;
     Select(ColorBrush(Red));
     plan.Dot(A);

@@ -20,11 +20,6 @@ namespace {
 
 using namespace illustration3_4;
 
-// The line of the first plane being met (AB, then AC) in both views; the
-// sides DF and EF of the second plane in both views (step 1).
-double SlopeLineFront, SlopeLinePlan, SlopeDFFront, SlopeDFPlan, SlopeEFFront, SlopeEFPlan;
-// The plans of AC (step 15) and AB (step 16) for the competing points.
-double SlopeACPlan, SlopeABPlan;
 
 constexpr Pen SectionPen = ThickPen(Red);
 constexpr Brush FirstBrush = PlaneQuadBrush;
@@ -35,6 +30,17 @@ constexpr double AxisY = 260;
 
 // The plan (x, y) and the front view (x, z) of the drawing's points.
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+
+// The slopes of the sides AB and AC of the first plane, each met in its
+// turn, and of the sides DF and EF of the second plane, in both views.
+double FrontSlopeOfAB() { return front.Slope(A, B); }
+double PlanSlopeOfAB() { return plan.Slope(A, B); }
+double FrontSlopeOfAC() { return front.Slope(A, C); }
+double PlanSlopeOfAC() { return plan.Slope(A, C); }
+double FrontSlopeOfDF() { return front.Slope(D, F); }
+double PlanSlopeOfDF() { return plan.Slope(D, F); }
+double FrontSlopeOfEF() { return front.Slope(E, F); }
+double PlanSlopeOfEF() { return plan.Slope(E, F); }
 
 void TriangleLabels() {
     plan.Labels(20, Times, Italic, {{A, -20, -15, "A'"}, {B, 5, -22, "B'"}, {C, 8, -12, "C'"}});
@@ -109,14 +115,9 @@ void Given() {
 }
 
 void FirstAuxiliaryPlaneInFront() {
-    SlopeLineFront = front.Slope(A, B);
-    SlopeLinePlan = plan.Slope(A, B);
-    SlopeDFFront = front.Slope(D, F);
-    SlopeDFPlan = plan.Slope(D, F);
-    SlopeEFFront = front.Slope(E, F);
-    SlopeEFPlan = plan.Slope(E, F);
-    MeetInBothViews(front, plan, P1, {A, SlopeLineFront}, {F, SlopeDFFront}, {F, SlopeDFPlan});
-    MeetInBothViews(front, plan, P2, {A, SlopeLineFront}, {F, SlopeEFFront}, {F, SlopeEFPlan});
+    const double frontSlopeOfAB = FrontSlopeOfAB();
+    MeetInBothViews(front, plan, P1, {A, frontSlopeOfAB}, {F, FrontSlopeOfDF()}, {F, PlanSlopeOfDF()});
+    MeetInBothViews(front, plan, P2, {A, frontSlopeOfAB}, {F, FrontSlopeOfEF()}, {F, PlanSlopeOfEF()});
     RedMark(front, P1);
     front.Dots({P2});
     front.Labels(16, Times, Regular, {{P1, -7, -18, "1''"}, {P2, -27, -6, "2''"}});
@@ -134,7 +135,7 @@ void PointsOneAndTwoInPlan() {
 
 void PlanOfL() {
     const double line12Plan = plan.Slope(P1, P2);
-    MeetInBothViews(plan, front, L, {A, SlopeLinePlan}, {P1, line12Plan}, {A, SlopeLineFront});
+    MeetInBothViews(plan, front, L, {A, PlanSlopeOfAB()}, {P1, line12Plan}, {A, FrontSlopeOfAB()});
     plan.Line(SectionPen, P1, P2);
     HollowMark(plan, L);
     plan.Labels(18, Times, Italic, {{L, -24, -10, "L'"}});
@@ -158,10 +159,9 @@ void PointLFound() {
 }
 
 void SecondAuxiliaryPlaneInFront() {
-    SlopeLineFront = front.Slope(A, C);
-    SlopeLinePlan = plan.Slope(A, C);
-    MeetInBothViews(front, plan, P3, {A, SlopeLineFront}, {F, SlopeDFFront}, {F, SlopeDFPlan});
-    MeetInBothViews(front, plan, P4, {A, SlopeLineFront}, {F, SlopeEFFront}, {F, SlopeEFPlan});
+    const double frontSlopeOfAC = FrontSlopeOfAC();
+    MeetInBothViews(front, plan, P3, {A, frontSlopeOfAC}, {F, FrontSlopeOfDF()}, {F, PlanSlopeOfDF()});
+    MeetInBothViews(front, plan, P4, {A, frontSlopeOfAC}, {F, FrontSlopeOfEF()}, {F, PlanSlopeOfEF()});
     RedMark(front, P3);
     front.Dots({P4});
     front.Labels(16, Times, Regular, {{P3, -2, -18, "3''"}, {P4, -2, -19, "4''"}});
@@ -179,7 +179,7 @@ void PointsThreeAndFourInPlan() {
 
 void PlanOfN() {
     const double line34Plan = plan.Slope(P3, P4);
-    MeetInBothViews(plan, front, N, {A, SlopeLinePlan}, {P3, line34Plan}, {A, SlopeLineFront});
+    MeetInBothViews(plan, front, N, {A, PlanSlopeOfAC()}, {P3, line34Plan}, {A, FrontSlopeOfAC()});
     plan.Line(SectionPen, P3, P4);
     HollowMark(plan, N);
     plan.Labels(18, Times, Italic, {{N, -12, 5, "N'"}});
@@ -266,11 +266,9 @@ void VisibilityOfABAndACInFront() {
 
 void CompetingPointsSix() {
     // Competing points 6 on AC and DF: one horizontal projection, 6'.
-    SlopeACPlan = plan.Slope(A, C);
-    SlopeDFPlan = plan.Slope(D, F);
     const double acFront = front.Slope(A, C);
     const double dfFront = front.Slope(D, F);
-    MeetInBothViews(plan, front, P6, {A, SlopeACPlan}, {D, SlopeDFPlan}, {D, dfFront});
+    MeetInBothViews(plan, front, P6, {A, PlanSlopeOfAC()}, {D, PlanSlopeOfDF()}, {D, dfFront});
     front.Set(P6OnAC, P[P6].x, LineYAt(P[A].x, P[A].z, acFront, P[P6].x));
     P[P6OnAC].y = P[P6].y;
     // The sight arrow of the points 5 is wiped.
@@ -289,8 +287,7 @@ void CompetingPointsSix() {
 }
 
 void VisibilityOfDFInPlan() {
-    SlopeABPlan = plan.Slope(A, B);
-    plan.Meet(ABMeetsDF, A, SlopeABPlan, D, SlopeDFPlan);
+    plan.Meet(ABMeetsDF, A, PlanSlopeOfAB(), D, PlanSlopeOfDF());
     plan.Line(ErasePen, D, F);
     Select(GivenPen);
     plan.Line(F, P6);
@@ -301,8 +298,8 @@ void VisibilityOfDFInPlan() {
 
 void VisibilityOfABAndACInPlan() {
     const double dePlan = plan.Slope(D, E);
-    plan.Meet(ABMeetsDE, A, SlopeABPlan, D, dePlan);
-    plan.Meet(ACMeetsDE, A, SlopeACPlan, D, dePlan);
+    plan.Meet(ABMeetsDE, A, PlanSlopeOfAB(), D, dePlan);
+    plan.Meet(ACMeetsDE, A, PlanSlopeOfAC(), D, dePlan);
     Select(ErasePen);
     plan.Line(A, B);
     plan.Line(A, C);

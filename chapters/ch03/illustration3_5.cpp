@@ -12,15 +12,20 @@ PointTable<PointCount> P;
 
 namespace {
 
-// The lines a and b of the first plane (step 2) and the parallels m, n of
-// the second (step 0, one pair of slopes for both), in both views.
-double SlopeAFront, SlopeAPlan, SlopeBFront, SlopeBPlan, SlopeMFront, SlopeMPlan;
 
 constexpr Pen LevelPen = ThickPen(Red);
 
 using namespace illustration3_5;
 // The table in its two views: the plan (X, Y) and the front view (X, Z).
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+// The slopes of the lines a and b of the first plane and of the parallels m
+// and n of the second (one pair for both), in both views.
+double FrontSlopeOfMAndN() { return front.Slope(NStart, NEnd); }
+double PlanSlopeOfMAndN() { return plan.Slope(NStart, NEnd); }
+double FrontSlopeOfA() { return front.Slope(ABMeet, AEnd); }
+double PlanSlopeOfA() { return plan.Slope(ABMeet, AEnd); }
+double FrontSlopeOfB() { return front.Slope(ABMeet, BEnd); }
+double PlanSlopeOfB() { return plan.Slope(ABMeet, BEnd); }
 
 // The axis, and the level planes: their frontal traces run from LevelLeft
 // to LevelRight at the heights Level1 and Level2.
@@ -35,10 +40,10 @@ void AtLevel(int k, int p, double slopeFront, double slopePlan, double z) {
 }
 // The four section points k..k+3 of a, b, n and m at the level z.
 void SectionPointsAtLevel(int k, double z) {
-    AtLevel(k, ABMeet, SlopeAFront, SlopeAPlan, z);
-    AtLevel(k + 1, ABMeet, SlopeBFront, SlopeBPlan, z);
-    AtLevel(k + 2, NStart, SlopeMFront, SlopeMPlan, z);
-    AtLevel(k + 3, MStart, SlopeMFront, SlopeMPlan, z);
+    AtLevel(k, ABMeet, FrontSlopeOfA(), PlanSlopeOfA(), z);
+    AtLevel(k + 1, ABMeet, FrontSlopeOfB(), PlanSlopeOfB(), z);
+    AtLevel(k + 2, NStart, FrontSlopeOfMAndN(), PlanSlopeOfMAndN(), z);
+    AtLevel(k + 3, MStart, FrontSlopeOfMAndN(), PlanSlopeOfMAndN(), z);
 }
 void LinksOfFour(int k) {
     Select(LinkPen);
@@ -89,11 +94,9 @@ void Given() {
     SetAxisPoint(plan, front, AxisY, NStart, 520, 200, 135);
     SetAxisPoint(plan, front, AxisY, NEnd, 670, 10, 95);
     SetAxisPoint(plan, front, AxisY, MStart, 620, 210, 55);
-    SlopeMFront = front.Slope(NStart, NEnd);
-    SlopeMPlan = plan.Slope(NStart, NEnd);
     P[MEnd].x = 770;
-    P[MEnd].z = LineYAt(P[MStart].x, P[MStart].z, SlopeMFront, P[MEnd].x);
-    P[MEnd].y = LineYAt(P[MStart].x, P[MStart].y, SlopeMPlan, P[MEnd].x);
+    P[MEnd].z = LineYAt(P[MStart].x, P[MStart].z, FrontSlopeOfMAndN(), P[MEnd].x);
+    P[MEnd].y = LineYAt(P[MStart].x, P[MStart].y, PlanSlopeOfMAndN(), P[MEnd].x);
     plan.LineAcross(AxisPen, AxisY);
     front.Path(GivenPen, {AEnd, ABMeet, BEnd});
     plan.Path({AEnd, ABMeet, BEnd});
@@ -114,10 +117,6 @@ void Given() {
 void FirstLevelPlane() { front.Line(LevelPen, Pt{LevelLeft, Level1}, Pt{LevelRight, Level1}); }
 
 void FirstSectionOfPlaneAB() {
-    SlopeAFront = front.Slope(ABMeet, AEnd);
-    SlopeAPlan = plan.Slope(ABMeet, AEnd);
-    SlopeBFront = front.Slope(ABMeet, BEnd);
-    SlopeBPlan = plan.Slope(ABMeet, BEnd);
     SectionPointsAtLevel(Point1, Level1);
     Select(ColorBrush(White));
     front.Dots(SoughtPen, NoBrush, {Point1, Point2, Point3, Point4});

@@ -22,11 +22,6 @@ namespace {
 
 using namespace illustration3_6;
 
-// The sides of the triangles in both views, set by the steps that first
-// meet them (BC, EF, DF by step 1, AC by step 6), and the plan of the
-// line through 1 and 2 (step 1).
-double SlopeBCFront, SlopeBCPlan, SlopeEFFront, SlopeEFPlan, SlopeDFFront, SlopeDFPlan, SlopeACFront, SlopeACPlan,
-    Slope12Plan;
 
 constexpr Pen FirstAuxPen = ThickPen(Magenta);
 constexpr Pen FirstAuxMarkPen = ThinPen(Magenta);
@@ -39,6 +34,17 @@ constexpr double AxisY = 276;
 // The two views: x with y for the horizontal projection, with z for the
 // frontal one.
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+// The slopes of the triangles' sides in both views and of the plan of the line
+// through 1 and 2.
+double FrontSlopeOfBC() { return front.Slope(B, C); }
+double PlanSlopeOfBC() { return plan.Slope(B, C); }
+double FrontSlopeOfEF() { return front.Slope(E, F); }
+double PlanSlopeOfEF() { return plan.Slope(E, F); }
+double FrontSlopeOfDF() { return front.Slope(D, F); }
+double PlanSlopeOfDF() { return plan.Slope(D, F); }
+double FrontSlopeOfAC() { return front.Slope(A, C); }
+double PlanSlopeOfAC() { return plan.Slope(A, C); }
+double PlanSlopeOf12() { return plan.Slope(P1, P2); }
 void RedViewMark(int i, bool frontal) {
     Select(ColorBrush(Red));
     (frontal ? front : plan).Dots(PointPen, NoBrush, {i});
@@ -140,15 +146,9 @@ void Given() {
 }
 
 void AuxiliaryPlaneThroughBCInFront() {
-    SlopeBCFront = front.Slope(B, C);
-    SlopeBCPlan = plan.Slope(B, C);
-    SlopeEFFront = front.Slope(E, F);
-    SlopeEFPlan = plan.Slope(E, F);
-    SlopeDFFront = front.Slope(D, F);
-    SlopeDFPlan = plan.Slope(D, F);
-    MeetInBothViews(front, plan, P1, {C, SlopeBCFront}, {F, SlopeEFFront}, {F, SlopeEFPlan});
-    MeetInBothViews(front, plan, P2, {C, SlopeBCFront}, {F, SlopeDFFront}, {F, SlopeDFPlan});
-    Slope12Plan = plan.Slope(P1, P2);
+    const double frontSlopeOfBC = FrontSlopeOfBC();
+    MeetInBothViews(front, plan, P1, {C, frontSlopeOfBC}, {F, FrontSlopeOfEF()}, {F, PlanSlopeOfEF()});
+    MeetInBothViews(front, plan, P2, {C, frontSlopeOfBC}, {F, FrontSlopeOfDF()}, {F, PlanSlopeOfDF()});
     front.Line(FirstAuxPen, C, P1);
     front.Dots(FirstAuxMarkPen, NoBrush, {P1, P2});
     front.Labels(16, Times, Regular, {{P1, 3, -17, "1''"}, {P2, 12, -5, "2''"}});
@@ -169,7 +169,7 @@ void LineOneTwoInPlan() {
 }
 
 void PlanOfN() {
-    MeetInBothViews(plan, front, N, {C, SlopeBCPlan}, {P1, Slope12Plan}, {C, SlopeBCFront});
+    MeetInBothViews(plan, front, N, {C, PlanSlopeOfBC()}, {P1, PlanSlopeOf12()}, {C, FrontSlopeOfBC()});
     Select(ColorBrush(Red));
     plan.Dots(PointPen, NoBrush, {N});
     plan.Labels(16, Times, Regular, {{N, -6, 5, "3'"}});
@@ -184,10 +184,9 @@ void FrontOfN() {
 }
 
 void AuxiliaryPlaneThroughDFInFront() {
-    SlopeACFront = front.Slope(A, C);
-    SlopeACPlan = plan.Slope(A, C);
-    MeetInBothViews(front, plan, P5, {F, SlopeDFFront}, {C, SlopeBCFront}, {C, SlopeBCPlan});
-    MeetInBothViews(front, plan, P4, {F, SlopeDFFront}, {C, SlopeACFront}, {C, SlopeACPlan});
+    const double frontSlopeOfDF = FrontSlopeOfDF();
+    MeetInBothViews(front, plan, P5, {F, frontSlopeOfDF}, {C, FrontSlopeOfBC()}, {C, PlanSlopeOfBC()});
+    MeetInBothViews(front, plan, P4, {F, frontSlopeOfDF}, {C, FrontSlopeOfAC()}, {C, PlanSlopeOfAC()});
     front.Line(SecondAuxPen, D, F);
     Select(ColorBrush(White));
     front.Dots(SecondAuxMarkPen, NoBrush, {P5, P4});
@@ -205,7 +204,7 @@ void PointsFourAndFiveInPlan() {
 
 void PlanOfPointSix() {
     const double line54Plan = plan.Slope(P5, P4);
-    MeetInBothViews(plan, front, P6, {P5, line54Plan}, {F, SlopeDFPlan}, {F, SlopeDFFront});
+    MeetInBothViews(plan, front, P6, {P5, line54Plan}, {F, PlanSlopeOfDF()}, {F, FrontSlopeOfDF()});
     plan.Line(GivenPen, F, P6);
     plan.Line(SecondAuxPen, P4, P6);
     plan.Dots(SecondAuxMarkPen, NoBrush, {P5, P4});
@@ -284,7 +283,7 @@ void VisibilityOfABInFront() {
 }
 
 void VisibilityOfDEInFront() {
-    AtD(ACFrontAtD, A, SlopeACFront, true);
+    AtD(ACFrontAtD, A, FrontSlopeOfAC(), true);
     front.Line(ErasePen, D, E);
     Select(GivenPen);
     front.Line(D, ACFrontAtD);
@@ -294,9 +293,11 @@ void VisibilityOfDEInFront() {
 }
 
 void VisibilityOfBCInPlan() {
-    AtD(ACPlanAtD, A, SlopeACPlan, false);
-    plan.Meet(ACMeetsEF, A, SlopeACPlan, E, SlopeEFPlan);
-    plan.Meet(BCMeetsEF, C, SlopeBCPlan, E, SlopeEFPlan);
+    const double planSlopeOfAC = PlanSlopeOfAC();
+    AtD(ACPlanAtD, A, planSlopeOfAC, false);
+    const double planSlopeOfEF = PlanSlopeOfEF();
+    plan.Meet(ACMeetsEF, A, planSlopeOfAC, E, planSlopeOfEF);
+    plan.Meet(BCMeetsEF, C, PlanSlopeOfBC(), E, planSlopeOfEF);
     Select(ErasePen);
     plan.Line(B, C);
     plan.Line(A, C);

@@ -9,8 +9,8 @@ extern short ExerciseMode6_18;  // 0 off, 1 answering, 2 score panel shown
 // The top of row k of the lists (design units), k from 1 to 9: the rows
 // stand 65 units apart from the answers' top.
 double MatchRowTop(int k);
-// The height of a row's box (design units), set by the first step.
-extern double MatchRowHeight;
+// The height of a row's box (design units).
+inline constexpr double MatchRowHeight = 60;
 // The selected statement's row (0 for none) and the entry in AnswerFlags of
 // the answer its right box shows; set by a click on a statement, cleared when
 // a task is drawn.

@@ -17,8 +17,6 @@ const View Views(DesignUnits);
 enum { M0, M1, A, B, C, Point1, Point2, N, Count };
 PointTable<Count> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
-// The far ends of the frontal f and the horizontal h through C.
-Pt FFrontEnd, HPlanEnd;
 
 const TextLine Page1Lines[] = {
     {525, 20, "Найти точку прямой, равноудалён-"},
@@ -107,12 +105,13 @@ void MidpointOfAB() {
 void LinesOfTheMidPlane() {
     const double slopeABFront = Slope(front.Stored(A), front.Stored(B)),
                  slopeABPlan = Slope(plan.Stored(A), plan.Stored(B));
-    FFrontEnd = {front.Stored(C).x + 130, front.Stored(C).y - 130 / slopeABFront};
-    HPlanEnd = {plan.Stored(C).x + 150, plan.Stored(C).y - 150 / slopeABPlan};
-    Views.Line(ThickPen(Teal), front.Stored(C), FFrontEnd);
-    Views.Line(ThickPen(Teal), plan.Stored(C), Pt{FFrontEnd.x, plan.Stored(C).y});
-    Views.Line(ThickPen(Olive), front.Stored(C), Pt{HPlanEnd.x, front.Stored(C).y});
-    Views.Line(ThickPen(Olive), plan.Stored(C), HPlanEnd);
+    // The far ends of the frontal f and the horizontal h through C.
+    const Pt frontalFrontEnd = {front.Stored(C).x + 130, front.Stored(C).y - 130 / slopeABFront};
+    const Pt horizontalPlanEnd = {plan.Stored(C).x + 150, plan.Stored(C).y - 150 / slopeABPlan};
+    Views.Line(ThickPen(Teal), front.Stored(C), frontalFrontEnd);
+    Views.Line(ThickPen(Teal), plan.Stored(C), Pt{frontalFrontEnd.x, plan.Stored(C).y});
+    Views.Line(ThickPen(Olive), front.Stored(C), Pt{horizontalPlanEnd.x, front.Stored(C).y});
+    Views.Line(ThickPen(Olive), plan.Stored(C), horizontalPlanEnd);
 }
 
 void PointsInFront() {

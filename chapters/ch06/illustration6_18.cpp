@@ -13,7 +13,6 @@
 
 short ExerciseMode6_18 = 0;
 double MatchRowTop(int k) { return Answers.top + 65 * (k - 1); }
-double MatchRowHeight;
 short MatchSelectedRow, MatchSelectedAnswer;
 
 namespace {
@@ -240,7 +239,6 @@ void FirstTask() {
     SetCaption("    6.18  Вопросы  и  упражнения");
     ExerciseMode6_18 = 1;
     PrepareAnswerSlots();
-    MatchRowHeight = 60;
     DrawTask(1);
 }
 

@@ -16,7 +16,8 @@ enum : int { OFront, AFront, OPlan, APlan, E, T, C1, C2, C3, D, M, N, PointCount
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan);
 constexpr double AxisY = 275;
-double DeltaY, R;  // the depth difference of O and A, the sphere's radius
+// The sphere's radius: the hypotenuse of the right triangle on O''A''.
+double SphereRadius() { return std::hypot(P[T].x - P[OFront].x, P[T].y - P[OFront].y); }
 
 void PointMarks() { d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {OFront, OPlan, AFront, APlan}); }
 
@@ -73,11 +74,10 @@ void DepthDifference() {
 }
 
 void RightTriangle() {
-    DeltaY = std::fabs(P[APlan].y - P[OPlan].y);
+    const double depthDifference = std::fabs(P[APlan].y - P[OPlan].y);
     const double k = d.Slope(AFront, OFront), kn = -1 / k;
     const Pt a = d.Stored(AFront);
-    d.Set(T, PointsAlong(a, kn, DeltaY).b);
-    R = std::hypot(P[T].x - P[OFront].x, P[T].y - P[OFront].y);
+    d.Set(T, PointsAlong(a, kn, depthDifference).b);
     d.Set(C1, PointsAlong(a, kn, 13).b);
     d.Set(C2, PointsAlong(a, k, 13).a - Pt{1, 0});
     d.Set(C3, PointsAlong(d.Stored(C1), k, 13).a + Pt{-1, 1});
@@ -98,13 +98,15 @@ void Hypotenuse() {
 
 void OutlineCircles() {
     Select(ThickPen(DarkBlue));
-    d.Circle(OFront, R);
-    d.Circle(OPlan, R);
+    const double sphereRadius = SphereRadius();
+    d.Circle(OFront, sphereRadius);
+    d.Circle(OPlan, sphereRadius);
 }
 
 void ShadedSphere() {
-    ShadeDiskPixels(d.Stored(OPlan), R, 253, 253, 253);
-    ShadeDiskPixels(d.Stored(OFront), R, 253, 253, 253);
+    const double sphereRadius = SphereRadius();
+    ShadeDiskPixels(d.Stored(OPlan), sphereRadius, 253, 253, 253);
+    ShadeDiskPixels(d.Stored(OFront), sphereRadius, 253, 253, 253);
     ExtensionLines();
     RightAngleAtA();
     d.Line(ThinPen(Black), d.Stored(M), d.Stored(M) + LeaderBend);

@@ -3,9 +3,10 @@
 // paraboloid on a cube of question 3 and the turned part of question 6.
 //
 // Everything is in design units.  In a box, a position (a, b) is the design
-// point (BoxLeft + a, BoxMiddle + b): the frontal view lies above the box's
-// middle, the horizontal view below.
+// point (left + a, middle + b) of that box: the frontal view lies above the
+// box's middle, the horizontal view below.
 #include <cmath>
+#include <iterator>
 
 #include "chapters/ch08/exercise8_18.h"
 #include "kit/drawing.h"
@@ -19,10 +20,12 @@ const View d(DesignUnits);
 constexpr Pen Outline = ThickPen(Black);
 constexpr Pen Hidden = DashedPen(Black);
 
-double BoxLeft = 0, BoxMiddle = 0;  // the answer box's left edge and middle
-
-// A box position: x from the box's left edge, y from its middle.
-Pt InBox(double a, double b) { return {BoxLeft + a, BoxMiddle + b}; }
+// An answer box: its left edge and its middle, where a drawing stands.
+struct AnswerBox {
+    double left, middle;
+    // A box position: x from the box's left edge, y from its middle.
+    Pt At(double a, double b) const { return {left + a, middle + b}; }
+};
 
 // The whole circle of radius r about c.
 void Circle(Pen pen, Pt c, double r) {
@@ -75,8 +78,8 @@ void PointAViews(Pt f, Pt h, double fdx, double fdy, double hdx, double hdy) {
 // the lower circle and the right half of the upper one are joined by the
 // outline, the other halves hidden; the frontal view is the parallelogram
 // with its axis.
-void ObliqueCylinder(double a1, double b1, double a2, double b2, double hy, double r) {
-    const Pt lower = InBox(a1, hy), upper = InBox(a2, hy);
+void ObliqueCylinder(AnswerBox box, double a1, double b1, double a2, double b2, double hy, double r) {
+    const Pt lower = box.At(a1, hy), upper = box.At(a2, hy);
     d.Line(CentrePen, lower - Pt{r + 8, 0}, upper + Pt{r + 8, 0});
     UprightCentreLine(lower, r, 8);
     UprightCentreLine(upper, r, 8);
@@ -86,23 +89,24 @@ void ObliqueCylinder(double a1, double b1, double a2, double b2, double hy, doub
     RightHalf(Outline, upper, r);
     d.Line(Outline, lower - Pt{0, r}, upper - Pt{0, r});
     d.Line(Outline, lower + Pt{0, r}, upper + Pt{0, r});
-    d.Path(Outline, {InBox(a1 - r, b1), InBox(a1 + r, b1), InBox(a2 + r, b2), InBox(a2 - r, b2), InBox(a1 - r, b1)});
-    d.Line(CentrePen, InBox(a1, b1), InBox(a2, b2));
+    d.Path(Outline,
+           {box.At(a1 - r, b1), box.At(a1 + r, b1), box.At(a2 + r, b2), box.At(a2 - r, b2), box.At(a1 - r, b1)});
+    d.Line(CentrePen, box.At(a1, b1), box.At(a2, b2));
 }
 
 // ---------------------------------------------------------------- question 2
-void Q2Cylinder() { ObliqueCylinder(65, 0, 175, -80, 50, 35); }
+void Q2Cylinder(AnswerBox box) { ObliqueCylinder(box, 65, 0, 175, -80, 50, 35); }
 
 // Half a torus whose axis is perpendicular to the frontal plane.
-void Q2Torus() {
-    const Pt torusCentre = InBox(122, 0);
+void Q2Torus(AnswerBox box) {
+    const Pt torusCentre = box.At(122, 0);
     const double rc = 50, ro = rc + 33, ri = rc - 31, r = 33;
-    const Pt left = InBox(72, 50), right = InBox(172, 50);
+    const Pt left = box.At(72, 50), right = box.At(172, 50);
     d.Line(CentrePen, left - Pt{r + 8, 0}, right + Pt{r + 8, 0});
     LevelCentreLine(torusCentre, ro, 8);
     UprightCentreLine(left, r, 6);
     UprightCentreLine(right, r, 6);
-    d.Line(CentrePen, InBox(122, 50 + 38), torusCentre - Pt{0, ro + 5});
+    d.Line(CentrePen, box.At(122, 50 + 38), torusCentre - Pt{0, ro + 5});
     UpperHalf(CentrePen, torusCentre, rc);
     UpperHalf(Outline, torusCentre, ro);
     UpperHalf(Outline, torusCentre, ri);
@@ -117,12 +121,12 @@ void Q2Torus() {
 // A right circular cone whose axis is parallel to the frontal plane and
 // inclined: its base seen edge-on in the frontal view, an ellipse with the
 // two contour generators in the horizontal view.
-void Q2Cone() {
-    const Pt baseLeft = InBox(70, -12), baseRight = InBox(110, -87);
+void Q2Cone(AnswerBox box) {
+    const Pt baseLeft = box.At(70, -12), baseRight = box.At(110, -87);
     const Pt baseCentre = Midpoint(baseLeft, baseRight);
     const double baseSlope = Slope(baseLeft, baseRight);
     const Pt apex = IntersectLines(baseCentre, -1 / baseSlope, baseLeft, 3.0 / 20);
-    const double y0 = BoxMiddle + 48;
+    const double y0 = box.middle + 48;
     const double a = (baseRight.x - baseLeft.x) / 2,
                  b = std::hypot(baseRight.x - baseLeft.x, baseRight.y - baseLeft.y) / 2;
     // Centre lines: the axis, the horizontal view's axis line and the
@@ -137,7 +141,7 @@ void Q2Cone() {
     const double ul = std::hypot(1, -1 / baseSlope), h = 5;
     d.Line(ThinPen(Black), Pt{mid.x - h / ul, mid.y + h / baseSlope / ul},
            Pt{mid.x + h / ul, mid.y - h / baseSlope / ul});
-    d.Line(ThinPen(Black), Pt{baseCentre.x - 5, BoxMiddle + 28}, Pt{baseCentre.x + 5, BoxMiddle + 23});
+    d.Line(ThinPen(Black), Pt{baseCentre.x - 5, box.middle + 28}, Pt{baseCentre.x + 5, box.middle + 23});
     // The outline.
     d.Path(Outline, {baseLeft, baseRight, apex, baseLeft});
     Select(Outline);
@@ -150,14 +154,14 @@ void Q2Cone() {
 }
 
 // An oblique truncated cone with horizontal circular bases.
-void Q2TruncatedCone() {
-    const Pt lower = InBox(75, 47), upper = InBox(180, 47);
+void Q2TruncatedCone(AnswerBox box) {
+    const Pt lower = box.At(75, 47), upper = box.At(180, 47);
     const double r1 = 40, r2 = 25;
     d.Line(CentrePen, lower - Pt{r1 + 8, 0}, upper + Pt{r2 + 8, 0});
     UprightCentreLine(lower, r1, 6);
     UprightCentreLine(upper, r2, 6);
-    d.Line(CentrePen, InBox(75, -5), InBox(180, -87));
-    d.Path(Outline, {InBox(35, -5), InBox(115, -5), InBox(205, -87), InBox(155, -87), InBox(35, -5)});
+    d.Line(CentrePen, box.At(75, -5), box.At(180, -87));
+    d.Path(Outline, {box.At(35, -5), box.At(115, -5), box.At(205, -87), box.At(155, -87), box.At(35, -5)});
     // The outer tangents touch both circles where their tangent has the
     // slope of the line of centres raised by the difference of the radii.
     const double k = 15.0 / 105;
@@ -174,15 +178,15 @@ void Q2TruncatedCone() {
 // ---------------------------------------------------------------- question 4
 // A cone whose axis is perpendicular to the frontal plane, apex towards the
 // viewer; A below the axis on the far side: hidden from above.
-void Q4Cone() {
+void Q4Cone(AnswerBox box) {
     const double rd = 40;
-    const Pt centre = InBox(120, -45);
+    const Pt centre = box.At(120, -45);
     const double rho = rd * std::sqrt(0.5 * 0.5 + 0.6 * 0.6);
-    const double hy = BoxMiddle + 87 - 2.05 * rho;
+    const double hy = box.middle + 87 - 2.05 * rho;
     LevelCentreLine(centre, rd, 8);
-    d.Line(CentrePen, centre - Pt{0, rd + 8}, InBox(120, 93));
+    d.Line(CentrePen, centre - Pt{0, rd + 8}, box.At(120, 93));
     Circle(Outline, centre, rd);
-    d.Path(Outline, {InBox(80, 5), InBox(160, 5), InBox(120, 87), InBox(80, 5)});
+    d.Path(Outline, {box.At(80, 5), box.At(160, 5), box.At(120, 87), box.At(80, 5)});
     d.Dots(ThinPen(Black), ColorBrush(Black), {centre}, 1.5);
     Circle(ThinPen(Black), centre, rho);
     d.Line(ThinPen(Black), Pt{centre.x - rho, hy}, Pt{centre.x + rho, hy});
@@ -192,9 +196,9 @@ void Q4Cone() {
 }
 
 // A sphere; A above the equator: visible from above.
-void Q4Sphere() {
+void Q4Sphere(AnswerBox box) {
     const double r = 42;
-    const Pt cf = InBox(120, -47), ch = InBox(120, 47);
+    const Pt cf = box.At(120, -47), ch = box.At(120, 47);
     CircleCentreLines(cf, r);
     CircleCentreLines(ch, r);
     d.Line(CentrePen, cf + Pt{0, r + 6}, ch - Pt{0, r + 6});
@@ -215,7 +219,7 @@ void Q4Sphere() {
 
 // An oblique triangular prism; A on the diagonal of the lateral face that
 // faces downwards: hidden from above.
-void Q4Prism() {
+void Q4Prism(AnswerBox box) {
     // The vertices: x, frontal height, horizontal height.
     enum { V0, V1, V2, V3, V4, V5, VertexCount };
     const double vx[VertexCount] = {50, 180, 90, 220, 20, 150};
@@ -223,8 +227,8 @@ void Q4Prism() {
     const double vh[VertexCount] = {20, 20, 50, 50, 80, 80};
     Pt f[VertexCount], h[VertexCount];
     for (int i = 0; i < VertexCount; ++i) {
-        f[i] = InBox(vx[i], vf[i]);
-        h[i] = InBox(vx[i], vh[i]);
+        f[i] = box.At(vx[i], vf[i]);
+        h[i] = box.At(vx[i], vh[i]);
     }
     d.Line(Hidden, h[V0], h[V2]);
     d.Line(Hidden, h[V2], h[V4]);
@@ -250,13 +254,13 @@ void Q4Prism() {
 
 // An oblique circular cylinder; A on a generator of its front half: visible
 // from above.
-void Q4Cylinder() {
+void Q4Cylinder(AnswerBox box) {
     const double r = 33;
-    const Pt lf = InBox(70, 0), uf = InBox(180, -80);  // base centres, frontal view
-    const Pt lh = InBox(70, 55), uh = InBox(180, 35);  // and horizontal view
+    const Pt lf = box.At(70, 0), uf = box.At(180, -80);  // base centres, frontal view
+    const Pt lh = box.At(70, 55), uh = box.At(180, 35);  // and horizontal view
     d.Line(CentrePen, lf, uf);
     d.Line(CentrePen, lh, uh);
-    d.Path(Outline, {InBox(37, 0), InBox(103, 0), InBox(213, -80), InBox(147, -80), InBox(37, 0)});
+    d.Path(Outline, {box.At(37, 0), box.At(103, 0), box.At(213, -80), box.At(147, -80), box.At(37, 0)});
     // The contour generators join the ends of the diameters perpendicular to
     // the axis's horizontal projection.
     const double kp = -(uh.x - lh.x) / (uh.y - lh.y);
@@ -270,7 +274,7 @@ void Q4Cylinder() {
     ThinCross(uh, 7);
     // The generator through A: frontal view parallel to the axis between
     // the base lines, horizontal view on the front halves of both circles.
-    const Pt af = InBox(120, -52);
+    const Pt af = box.At(120, -52);
     const double kf = Slope(lf, uf);
     const Pt g1 = PointAtY(af, kf, lf.y), g2 = PointAtY(af, kf, uf.y);
     const Pt h1 = {g1.x, lh.y + HalfChordAt(r, g1.x - lh.x)};
@@ -284,25 +288,25 @@ void Q4Cylinder() {
 
 // ---------------------------------------------------------------- question 5
 // A right circular cylinder: an inclined and a horizontal piece, both curves.
-void Q5Cylinder() {
+void Q5Cylinder(AnswerBox box) {
     const double r = 37;
-    const Pt plan = InBox(120, 50);
-    d.Line(CentrePen, InBox(120, -90), InBox(120, 92));
+    const Pt plan = box.At(120, 50);
+    d.Line(CentrePen, box.At(120, -90), box.At(120, 92));
     LevelCentreLine(plan, r, 8);
     Circle(Outline, plan, r);
     Select(Outline);
     Select(ColorBrush(White));
-    d.Rectangle(InBox(120 - 37, -80), InBox(120 + 37, 0));
-    d.Line(CentrePen, InBox(120, -90), InBox(120, 0));
-    const Pt pieceStart = InBox(110, -70), bend = InBox(120 + 37 - 15, -20), pieceEnd = InBox(100, -20);
+    d.Rectangle(box.At(120 - r, -80), box.At(120 + r, 0));
+    d.Line(CentrePen, box.At(120, -90), box.At(120, 0));
+    const Pt pieceStart = box.At(110, -70), bend = box.At(120 + r - 15, -20), pieceEnd = box.At(100, -20);
     d.Path(Outline, {pieceStart, bend, pieceEnd});
     EndAndBendDots(pieceStart, bend, pieceEnd);
 }
 
 // A quarter of a torus: a piece on a meridian's ray and one straight up,
 // both curves.
-void Q5Torus() {
-    const Pt o = InBox(170, 10);
+void Q5Torus(AnswerBox box) {
+    const Pt o = box.At(170, 10);
     const double ro = 100, ri = 36, rc = 68, r = 32;
     ArcFrom(Outline, o, ro, {0, -1}, {-1, 0});
     ArcFrom(Outline, o, ri, {0, -1}, {-1, 0});
@@ -310,7 +314,7 @@ void Q5Torus() {
     d.Line(Outline, o - Pt{ro, 0}, o - Pt{ri, 0});
     d.Line(Outline, o - Pt{0, ri}, o - Pt{0, ro});
     ThinCross(o, 8);
-    const Pt plan = {o.x - rc, BoxMiddle + 55};
+    const Pt plan = {o.x - rc, box.middle + 55};
     d.Line(CentrePen, plan - Pt{r + 8, 0}, Pt{o.x + 8, plan.y});
     LeftHalf(Outline, plan, r);
     RightHalf(Hidden, plan, r);
@@ -326,64 +330,75 @@ void Q5Torus() {
 
 // An oblique circular cylinder: a horizontal piece and one along a
 // generator, which is straight.
-void Q5ObliqueCylinder() {
-    ObliqueCylinder(75, -5, 165, -85, 45, 37);
-    const Pt pieceStart = InBox(167, -65), bend = InBox(127, -65);
-    const double k = Slope(InBox(75, -5), InBox(165, -85));
-    const Pt pieceEnd = PointAtY(bend, k, BoxMiddle - 30);
+void Q5ObliqueCylinder(AnswerBox box) {
+    ObliqueCylinder(box, 75, -5, 165, -85, 45, 37);
+    const Pt pieceStart = box.At(167, -65), bend = box.At(127, -65);
+    const double k = Slope(box.At(75, -5), box.At(165, -85));
+    const Pt pieceEnd = PointAtY(bend, k, box.middle - 30);
     d.Path(Outline, {pieceStart, bend, pieceEnd});
     EndAndBendDots(pieceStart, bend, pieceEnd);
 }
 
 // A right circular cone: a curve piece and one along a generator, which is
 // straight.
-void Q5Cone() {
-    const Pt s = InBox(125, -85);
+void Q5Cone(AnswerBox box) {
+    const Pt s = box.At(125, -85);
     const double r = 40;
-    const Pt plan = InBox(125, 50);
+    const Pt plan = box.At(125, 50);
     CircleCentreLines(plan, r);
-    d.Line(CentrePen, s - Pt{0, 6}, InBox(125, 6));
-    d.Path(Outline, {s, InBox(165, 0), InBox(85, 0), s});
+    d.Line(CentrePen, s - Pt{0, 6}, box.At(125, 6));
+    d.Path(Outline, {s, box.At(165, 0), box.At(85, 0), s});
     Circle(Outline, plan, r);
     d.Dots(ThinPen(Black), ColorBrush(Black), {plan}, 2);
-    const Pt pieceStart = InBox(125 + 40 - 15, -7);
+    const Pt pieceStart = box.At(125 + r - 15, -7);
     const Pt bend = pieceStart - Pt{40, 5};
-    const Pt pieceEnd = PointAtY(s, Slope(s, bend), BoxMiddle - 45);
+    const Pt pieceEnd = PointAtY(s, Slope(s, bend), box.middle - 45);
     d.Line(DottedPen(Black), s, pieceEnd);
     d.Path(Outline, {pieceStart, bend, pieceEnd});
     EndAndBendDots(pieceStart, bend, pieceEnd);
 }
 
+// The four drawings of each question that has them, box by box.
+using Drawing = void (*)(AnswerBox);
+struct QuestionDrawings {
+    int question;
+    Drawing inBox[4];
+};
+constexpr QuestionDrawings DrawingsOfQuestions[] = {
+    {2, {Q2Cylinder, Q2Torus, Q2Cone, Q2TruncatedCone}},
+    {4, {Q4Cone, Q4Sphere, Q4Prism, Q4Cylinder}},
+    {5, {Q5Cylinder, Q5Torus, Q5ObliqueCylinder, Q5Cone}},
+};
+
 }  // namespace
 
 void quiz8_18::DrawDrawing(int question, int k) {
-    if (k < 1 || k > 4) return;
-    BoxLeft = Answers.slot4Left[k];
-    BoxMiddle = Answers.slot4MidY[k];
-    static void (*const Drawings[6][4])() = {
-        {},
-        {},
-        {Q2Cylinder, Q2Torus, Q2Cone, Q2TruncatedCone},
-        {},
-        {Q4Cone, Q4Sphere, Q4Prism, Q4Cylinder},
-        {Q5Cylinder, Q5Torus, Q5ObliqueCylinder, Q5Cone},
-    };
-    if (question < 2 || question > 5 || !Drawings[question][0]) return;
-    Drawings[question][k - 1]();
+    for (const QuestionDrawings& q : DrawingsOfQuestions) {
+        if (q.question != question || k < 1 || k > static_cast<int>(std::size(q.inBox))) continue;
+        q.inBox[k - 1]({Answers.slot4Left[k], Answers.slot4MidY[k]});
+    }
 }
 
-// A cube of edge 260 in oblique projection and the skew quadrilateral of
-// four face diagonals filled, with fifteen rulings of the patch between
-// them.
+// A cube in oblique projection, its receding edges at half length along the
+// diagonal, and the skew quadrilateral of four face diagonals filled, with
+// rulings of the patch between them.
+namespace {
+constexpr double CubeEdge = 260;
+constexpr double CubeFrontLeft = 65, CubeFrontBottomBelowTop = 380;  // from the exercise's top
+constexpr double DiagonalRatio = 1.41;                               // a square's diagonal to its side, as drawn
+constexpr int PatchRulings = 15;
+}  // namespace
+
 void quiz8_18::DrawCube() {
-    const double depth = 130 / 1.41;
+    const double depth = CubeEdge / 2 / DiagonalRatio;
     enum { Front0, Front1, Front2, Front3, Back0, Back1, Back2, Back3, CornerCount };
     Pt corners[CornerCount];
-    corners[Front0] = {65, Answers.top + 380};
-    corners[Front1] = corners[Front0] + Pt{260, 0};
-    corners[Front2] = corners[Front1] - Pt{0, 260};
-    corners[Front3] = corners[Front0] - Pt{0, 260};
-    for (int i = 0; i < 4; ++i) corners[Back0 + i] = corners[Front0 + i] + Pt{depth, -depth};
+    corners[Front0] = {CubeFrontLeft, Answers.top + CubeFrontBottomBelowTop};
+    corners[Front1] = corners[Front0] + Pt{CubeEdge, 0};
+    corners[Front2] = corners[Front1] - Pt{0, CubeEdge};
+    corners[Front3] = corners[Front0] - Pt{0, CubeEdge};
+    for (int front = Front0; front <= Front3; ++front)
+        corners[Back0 + (front - Front0)] = corners[front] + Pt{depth, -depth};
     d.Polygon(ThinPen(White), PaleLavenderBrush, {corners[Front3], corners[Back0], corners[Front1], corners[Back2]});
     static const int Edges[12][2] = {{Front0, Front1}, {Front1, Front2}, {Front2, Front3}, {Front3, Front0},
                                      {Back0, Back1},   {Back1, Back2},   {Back2, Back3},   {Back3, Back0},
@@ -393,8 +408,8 @@ void quiz8_18::DrawCube() {
     d.Line(Outline, corners[Front1], corners[Back2]);
     d.Line(ThinPen(DarkBlue), corners[Back0], corners[Front1]);
     d.Line(ThinPen(DarkBlue), corners[Front3], corners[Back2]);
-    for (int i = 1; i <= 15; ++i) {
-        const double t = i / 16.0;
+    for (int i = 1; i <= PatchRulings; ++i) {
+        const double t = i / (PatchRulings + 1.0);
         d.Line(ThinPen(DarkBlue), PointAt(corners[Back0], corners[Front3], t),
                PointAt(corners[Front1], corners[Back2], t));
     }
@@ -403,9 +418,15 @@ void quiz8_18::DrawCube() {
 
 // A turned part with a horizontal axis: a cylindrical shank chamfered at its
 // left end, a groove, a hexagonal head from the side and the head's end
-// view.
+// view (the hexagon with a vertex straight down and two circles).
+namespace {
+constexpr double PartAxisBelowTop = 200;  // from the exercise's top
+constexpr double EndViewX = 362, HexagonCircumradius = 80;
+constexpr double EndViewOuterRadius = 50, EndViewInnerRadius = 40, EndViewCentreLineOverhang = 10;
+}  // namespace
+
 void quiz8_18::DrawPart() {
-    const double axisY = Answers.top + 200;
+    const double axisY = Answers.top + PartAxisBelowTop;
     auto at = [&](double x, double dy) { return Pt{x, axisY + dy}; };
     Select(Outline);
     Select(ColorBrush(White));
@@ -417,20 +438,21 @@ void quiz8_18::DrawPart() {
     d.Rectangle(at(210, -80), at(255, 80));
     d.Line(Outline, at(210, -40), at(255, -40));
     d.Line(Outline, at(210, 40), at(255, 40));
-    // The end view: the hexagon with a vertex straight down and two circles.
-    const Pt centre = at(362, 0);
+    // The end view.
+    const Pt centre = at(EndViewX, 0);
     Pt hexagon[6];
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < static_cast<int>(std::size(hexagon)); ++i) {
         const double a = Radians(90 + 60 * i);
-        hexagon[i] = centre + 80 * Pt{std::cos(a), std::sin(a)};
+        hexagon[i] = centre + HexagonCircumradius * Pt{std::cos(a), std::sin(a)};
     }
     Select(Outline);
     Select(ColorBrush(White));
-    d.Polygon(hexagon, 6);
-    Circle(Outline, centre, 50);
-    Circle(Outline, centre, 40);
-    const double half = 80 * std::cos(Pi / 6);
+    d.Polygon(hexagon, static_cast<int>(std::size(hexagon)));
+    Circle(Outline, centre, EndViewOuterRadius);
+    Circle(Outline, centre, EndViewInnerRadius);
+    const double halfAcrossFlats = HexagonCircumradius * std::cos(Pi / 6);
+    const double overhang = EndViewCentreLineOverhang;
     d.Line(CentrePen, at(40, 0), at(265, 0));
-    d.Line(CentrePen, at(362 - half - 10, 0), at(362 + half + 10, 0));
-    d.Line(CentrePen, at(362, -90), at(362, 90));
+    d.Line(CentrePen, at(EndViewX - halfAcrossFlats - overhang, 0), at(EndViewX + halfAcrossFlats + overhang, 0));
+    d.Line(CentrePen, at(EndViewX, -(HexagonCircumradius + overhang)), at(EndViewX, HexagonCircumradius + overhang));
 }

@@ -12,18 +12,10 @@ namespace {
 // The torus and its generator are design values, drawn through this drawing.
 const View d(DesignUnits);
 
-// The generator's meridian plane: its angle and where it puts the generator.
-double GeneratorAngle;
-TorusGenerator Generator;
-
-void PlaceGenerator(double phi) {
-    GeneratorAngle = phi;
-    Generator = PlaceTorusGenerator(phi);
-}
-
-void GeneratorViews() {
-    d.EllipseOutline({Generator.centreX, Torus.equatorY}, Generator.semiAxis, Torus.r);
-    d.Line(Pt{Generator.outer.x, Generator.outer.y}, Pt{Generator.inner.x, Generator.inner.y});
+// The generator g in its meridian plane: its front view and its plan.
+void GeneratorViews(const TorusGenerator& g) {
+    d.EllipseOutline({g.centreX, Torus.equatorY}, g.semiAxis, Torus.r);
+    d.Line(Pt{g.outer.x, g.outer.y}, Pt{g.inner.x, g.inner.y});
 }
 
 void FrontalAxis() {
@@ -58,33 +50,37 @@ void GeneratorCircle() {
     Torus.equatorY = 80;
     Torus.R = 120;
     Torus.r = 65;
-    PlaceGenerator(0);
+    const TorusGenerator first = PlaceTorusGenerator(0);
     GroundLine();
     FrontalAxis();
     Select(ThinPen(DarkBlue));
-    GeneratorViews();
+    GeneratorViews(first);
     Select(ThinPen(Black));
-    CentreCross(d, {Generator.centreX, Torus.equatorY}, 10);
+    CentreCross(d, {first.centreX, Torus.equatorY}, 10);
     CentreCross(d, {Torus.centreX, Torus.centreY}, 10);
     Text8_5Page1();
 }
 
+// The generator turns once about the axis from the first step's place, then
+// stands at each tenth of a half turn.
 void TurnGenerator() {
+    double angle = 0;
+    TorusGenerator generator = PlaceTorusGenerator(angle);
     Select(ThinPen(White));
-    CentreCross(d, {Generator.centreX, Torus.equatorY}, 10);
+    CentreCross(d, {generator.centreX, Torus.equatorY}, 10);
     for (int k = 1; k <= 100; ++k) {
         Select(ThinPen(White));
-        GeneratorViews();
-        PlaceGenerator(GeneratorAngle + 0.02 * Pi);
+        GeneratorViews(generator);
+        angle += 0.02 * Pi;
+        generator = PlaceTorusGenerator(angle);
         Select(ThinPen(DarkBlue));
-        GeneratorViews();
+        GeneratorViews(generator);
         FrontalAxis();
         Sleep(20);
     }
     Select(ThinPen(DarkBlue));
     for (int k = 1; k <= 19; ++k) {
-        PlaceGenerator(k * 0.1 * Pi);
-        GeneratorViews();
+        GeneratorViews(PlaceTorusGenerator(k * 0.1 * Pi));
         Sleep(50);
     }
     Select(ThinPen(DarkBlue));
