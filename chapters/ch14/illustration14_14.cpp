@@ -93,7 +93,7 @@ const SetLine Page4Lines[] = {
     {461, 461, 245, BlackText, {{RunFont::Body, 0, "чтобы остаться в поле чертежа); най-"}}},
     {462, 462, 265, BlackText, {{RunFont::Body, 0, "дём след биссекторной плоскости и"}}},
     {462, 462, 285, BlackText, {{RunFont::Body, 0, "прямую (1, 2) ="}, WithinBlanks(RunFont::SymbolOn, " G З L", -1),
-                                {RunFont::Body, 0.5, ", на которой"}}},
+                                {RunFont::Body, 1, ", на которой"}}},
     {462, 462, 305, BlackText, {{RunFont::Body, 0, "лежит центр вписанной сферы."}}},
 };
 // clang-format on
