@@ -36,9 +36,12 @@ constexpr double BoxWidth = 155, BoxDepth = 175, BoxHeight = 110;
 const double ObliqueFactor = 0.5 * std::cos(Radians(45));
 // The path the far edge of a turning plane sweeps in the oblique view: a
 // tilted ellipse about the origin, its semi-axes as shares of the plane's
-// side, its tilt for the horizontal plane and for the profile one.
+// side, its tilt for the horizontal plane and for the profile one, and the
+// parameters on it where each turn starts and stops.
 constexpr double TurnPathMajorShare = 1.07, TurnPathMinorShare = 0.33;
 constexpr double HorizontalTurnTilt = 7.894, ProfileTurnTilt = 0.127;
+constexpr double HorizontalTurnFrom = -1.2, HorizontalTurnTo = 0.376;
+constexpr double ProfileTurnFrom = Pi / 3 + 0.126, ProfileTurnTo = -0.375;
 
 // The point table of the first scene, in space (x along X, depth y along Y,
 // height z along Z): the end of the Y axis, and the box's eight corners, the
@@ -295,7 +298,7 @@ void ProfileTurnFrame(const Scene1& scene, const TurnPosition& at, bool erase) {
 constexpr double TurnStep = 0.015 * Pi;
 
 void TurnHorizontal(const Scene1& scene) {
-    SweepTurn(scene, -1.2, TurnStep, 0.376, HorizontalTurnTilt, HorizontalTurnFrame);
+    SweepTurn(scene, HorizontalTurnFrom, TurnStep, HorizontalTurnTo, HorizontalTurnTilt, HorizontalTurnFrame);
     Select(ThickPen(Red));
     v.Line(Pt{scene.ox, scene.oy}, Pt{scene.ox, scene.oy + scene.L});
     Select(ThinPen(Blue));
@@ -313,7 +316,7 @@ void TurnHorizontal(const Scene1& scene) {
 
 void TurnProfile(const Scene1& scene) {
     const Pt o{scene.ox, scene.oy};
-    SweepTurn(scene, Pi / 3 + 0.126, -TurnStep, -0.375, ProfileTurnTilt, ProfileTurnFrame);
+    SweepTurn(scene, ProfileTurnFrom, -TurnStep, ProfileTurnTo, ProfileTurnTilt, ProfileTurnFrame);
     Select(ThickPen(Red));
     v.Line(Pt{scene.ox, scene.oy}, Pt{scene.ox + scene.L, scene.oy});
     Select(ThinPen(Blue));
