@@ -3,6 +3,7 @@
 // turning planes and the axes attached to the box.  Steps 10-27: a figure
 // in three views with the axes taken by default, its hidden edges and its
 // horizontal view built through Monge's line.  30 steps, in design units.
+#include <array>
 #include <cmath>
 #include <initializer_list>
 
@@ -23,33 +24,55 @@ constexpr COLORREF CrimsonRoseText = 5898430;  // (190, 0, 90)
 // Free design points: the axes, the views, the labels.
 const View v(DesignUnits);
 
-// The point table of the first scene (steps 0-9), design units: the end of
-// the oblique Y axis; two corners of the box in space (x in X, depth y in Y,
-// height z in Z), the first and the one across X from it; and the
-// horizontal, frontal and profile projections of the box's four corners
-// that face each plane.
+// The givens of the first scene (steps 0-9), design units: the trihedral's
+// origin on the screen and the side of its planes; the box's corner nearest
+// the origin (its x along X, depth y along Y and height z along Z) and its
+// extents along the three axes.
+constexpr Pt TrihedralOrigin{290, 270};
+constexpr double PlaneSide = 255;
+constexpr double BoxX = 65, BoxY = 35, BoxZ = 40;
+constexpr double BoxWidth = 155, BoxDepth = 175, BoxHeight = 110;
+// The oblique view's factor along Y: half the cosine of 45 degrees.
+const double ObliqueFactor = 0.5 * std::cos(Radians(45));
+// The path the far edge of a turning plane sweeps in the oblique view: a
+// tilted ellipse about the origin, its semi-axes as shares of the plane's
+// side, its tilt for the horizontal plane and for the profile one, and the
+// parameters on it where each turn starts and stops.
+constexpr double TurnPathMajorShare = 1.07, TurnPathMinorShare = 0.33;
+constexpr double HorizontalTurnTilt = 7.894, ProfileTurnTilt = 0.127;
+constexpr double HorizontalTurnFrom = -1.2, HorizontalTurnTo = 0.376;
+constexpr double ProfileTurnFrom = Pi / 3 + 0.126, ProfileTurnTo = -0.375;
+
+// The point table of the first scene, in space (x along X, depth y along Y,
+// height z along Z): the end of the Y axis, and the box's eight corners, the
+// four of its base in turn round it from the corner nearest the origin, then
+// the four above them.
 // clang-format off
 enum : int {
-    YAxisEnd, BoxCorner0, BoxCorner1, Plan1, Plan2, Plan3, Plan4, Front1, Front2, Front3, Front4, Profile1, Profile2,
-    Profile3, Profile4, PointCount
+    YAxisEnd, Base1, Base2, Base3, Base4, Top1, Top2, Top3, Top4, PointCount
 };
 // clang-format on
 PointTable<PointCount> P;
-const View d(DesignUnits, P, Projection::Plan);
 
-// The trihedral's origin and the side of its planes; the oblique view's
-// factor along Y (half the cosine of 45 degrees); the box's depth along Y
-// and its height.
-constexpr Pt TrihedralOrigin{290, 270};
-constexpr double PlaneSide = 255, BoxDepth = 175, BoxHeight = 110;
-const double ObliqueFactor = 0.5 * std::cos(Radians(45));
-// The box's corners in design units, in three runs that close its visible
-// faces (5-8, 10-13 and 15-18), set with the box and drawn by the later
-// steps.
-Pt BoxCorners[19];
-// The depths of the horizontal projections 1 and 4 as fractions of the
-// plane's side (step 5), by which the turns of the planes carry them.
-double NearDepthRatio, FarDepthRatio;
+// The box's faces that look onto each plane, and the three that the oblique
+// view shows (at the top, the greatest depth and the greatest x), each a
+// run of four corners round it.
+using Face = std::array<int, 4>;
+constexpr Face FaceOnPlan{Base1, Base2, Base3, Base4}, FaceOnFront{Base1, Base2, Top2, Top1},
+    FaceOnProfile{Base1, Base4, Top4, Top1};
+constexpr Face TopFace{Top1, Top2, Top3, Top4}, NearFace{Base3, Base4, Top4, Top3}, OuterFace{Base3, Top3, Top2, Base2};
+
+// The picture of a space point of the oblique view.
+Pt Picture(double x, double y, double z) {
+    return {TrihedralOrigin.x - x + ObliqueFactor * y, TrihedralOrigin.y + ObliqueFactor * y - z};
+}
+
+// A corner of the box in the oblique view, and its horizontal, frontal and
+// profile projections there.
+Pt Seen(int corner) { return Picture(P[corner].x, P[corner].y, P[corner].z); }
+Pt PlanOf(int corner) { return Picture(P[corner].x, P[corner].y, 0); }
+Pt FrontOf(int corner) { return TrihedralOrigin - Pt{P[corner].x, P[corner].z}; }
+Pt ProfileOf(int corner) { return Picture(0, P[corner].y, P[corner].z); }
 
 // ------------------------------------------------------------ first scene
 struct Scene1 {
@@ -59,77 +82,46 @@ struct Scene1 {
     double Xa, Xb, Ya, Yb, Za, Zb, Ua, Ub;
 };
 Scene1 BoxScene() {
-    Scene1 scene;
-    scene.ox = TrihedralOrigin.x;
-    scene.oy = TrihedralOrigin.y;
-    scene.L = PlaneSide;
-    scene.ex = P[YAxisEnd].x;
-    scene.ey = P[YAxisEnd].y;
-    scene.x0 = P[BoxCorner0].x;
-    scene.x1 = P[BoxCorner1].x;
-    scene.y0 = P[BoxCorner0].y;
-    scene.y1 = P[BoxCorner0].y + BoxDepth;
-    scene.z0 = P[BoxCorner0].z;
-    scene.z1 = P[BoxCorner0].z + BoxHeight;
-    scene.Xa = scene.ox - scene.x0;
-    scene.Xb = scene.ox - scene.x1;
-    scene.Ya = scene.oy + scene.y0;
-    scene.Yb = scene.oy + scene.y1;
-    scene.Za = scene.oy - scene.z0;
-    scene.Zb = scene.oy - scene.z1;
-    scene.Ua = scene.ox + scene.y0;
-    scene.Ub = scene.Ua + BoxDepth;
-    return scene;
+    const double ox = TrihedralOrigin.x, oy = TrihedralOrigin.y;
+    const double x0 = P[Base1].x, x1 = P[Base2].x, y0 = P[Base1].y, y1 = P[Base4].y, z0 = P[Base1].z, z1 = P[Top1].z;
+    const Pt yAxisEnd = Seen(YAxisEnd);
+    return {ox, oy,      PlaneSide, yAxisEnd.x, yAxisEnd.y, x0,      x1,      y0,      y1,     z0,
+            z1, ox - x0, ox - x1,   oy + y0,    oy + y1,    oy - z0, oy - z1, ox + y0, ox + y1};
 }
 
-// The picture of a space point of the oblique view.
-Pt Picture(double x, double y, double z) {
-    return {TrihedralOrigin.x - x + ObliqueFactor * y, TrihedralOrigin.y + ObliqueFactor * y - z};
+// The depth of a corner's horizontal projection as a share of the plane's
+// side along Y, by which the turn of a plane carries it.
+double DepthShare(int corner) {
+    return (PlanOf(corner).y - TrihedralOrigin.y) / (Seen(YAxisEnd).y - TrihedralOrigin.y);
 }
 
 void ComputeBoxScene() {
-    d.Set(YAxisEnd, TrihedralOrigin + PlaneSide * ObliqueFactor * Pt{1, 1});
-    const double x0 = 65, x1 = x0 + 155, y0 = 35, y1 = y0 + BoxDepth, z0 = 40, z1 = z0 + BoxHeight;
-    const double cx[8] = {x0, x1, x1, x0, x0, x1, x1, x0};
-    const double cy[8] = {y0, y0, y1, y1, y0, y0, y1, y1};
-    const double cz[8] = {z0, z0, z0, z0, z1, z1, z1, z1};
-    P[BoxCorner0].x = x0;
-    P[BoxCorner0].y = y0;
-    P[BoxCorner0].z = z0;
-    P[BoxCorner1].x = x1;
-    P[BoxCorner1].y = y0;
-    P[BoxCorner1].z = z0;
-    // Horizontal, frontal and profile projections.
-    const int plan[4] = {Plan1, Plan2, Plan3, Plan4};
-    for (int i = 0; i < 4; ++i) d.Set(plan[i], Picture(cx[i], cy[i], 0));
-    const int front[4] = {Front1, Front2, Front3, Front4}, frontal[4] = {0, 1, 5, 4};
-    for (int i = 0; i < 4; ++i) d.Set(front[i], TrihedralOrigin - Pt{cx[frontal[i]], cz[frontal[i]]});
-    const int side[4] = {Profile1, Profile2, Profile3, Profile4}, profile[4] = {0, 3, 7, 4};
-    for (int i = 0; i < 4; ++i) d.Set(side[i], Picture(0, cy[profile[i]], cz[profile[i]]));
-    // The box's corners as whole pixels, and its three visible faces.
-    const int q[8] = {0, 1, 2, 3, 5, 6, 7, 8};
-    for (int i = 0; i < 8; ++i) BoxCorners[q[i]] = Picture(cx[i], cy[i], cz[i]);
-    BoxCorners[4] = BoxCorners[0];
-    BoxCorners[9] = BoxCorners[5];
-    BoxCorners[10] = BoxCorners[2];
-    BoxCorners[11] = BoxCorners[3];
-    BoxCorners[12] = BoxCorners[8];
-    BoxCorners[13] = BoxCorners[7];
-    BoxCorners[15] = BoxCorners[2];
-    BoxCorners[16] = BoxCorners[7];
-    BoxCorners[17] = BoxCorners[6];
-    BoxCorners[18] = BoxCorners[1];
+    P[YAxisEnd] = {0, PlaneSide, 0};
+    const double x1 = BoxX + BoxWidth, y1 = BoxY + BoxDepth, z1 = BoxZ + BoxHeight;
+    P[Base1] = {BoxX, BoxY, BoxZ};
+    P[Base2] = {x1, BoxY, BoxZ};
+    P[Base3] = {x1, y1, BoxZ};
+    P[Base4] = {BoxX, y1, BoxZ};
+    P[Top1] = {BoxX, BoxY, z1};
+    P[Top2] = {x1, BoxY, z1};
+    P[Top3] = {x1, y1, z1};
+    P[Top4] = {BoxX, y1, z1};
+}
+
+// A face of the box in the oblique view, filled with the brush in force.
+[[gnu::noinline]] void FaceSeen(const Face& face) {
+    v.Polygon({Seen(face[0]), Seen(face[1]), Seen(face[2]), Seen(face[3])});
 }
 
 void BoxFaces() {
     Select(LavenderGreyBrush);
-    v.Polygon({BoxCorners[5], BoxCorners[6], BoxCorners[7], BoxCorners[8]});
-    v.Polygon({BoxCorners[10], BoxCorners[11], BoxCorners[12], BoxCorners[13]});
+    FaceSeen(TopFace);
+    FaceSeen(NearFace);
     Select(MistBrush);
-    v.Polygon({BoxCorners[15], BoxCorners[16], BoxCorners[17], BoxCorners[18]});
+    FaceSeen(OuterFace);
 }
 
-void QLine(int a, int b) { v.Line(BoxCorners[a], BoxCorners[b]); }
+void Edge(int a, int b) { v.Line(Seen(a), Seen(b)); }
 
 void ObliqueAxes(const Scene1& scene) {
     v.Line(Pt{scene.ox - scene.L, scene.oy}, Pt{scene.ox, scene.oy});
@@ -137,18 +129,22 @@ void ObliqueAxes(const Scene1& scene) {
     v.Line(Pt{scene.ox, scene.oy}, Pt{scene.ex, scene.ey});
 }
 
+// The projecting lines from the corners of the faces that look onto each
+// plane to their projections there.
 void ProjectingLines() {
-    const int from[12] = {Plan1,  Plan2,  Plan3,    Plan4,    Front1,   Front2,
-                          Front3, Front4, Profile1, Profile2, Profile3, Profile4};
-    const int to[12] = {0, 1, 2, 3, 0, 1, 6, 5, 0, 3, 8, 5};
-    for (int i = 0; i < 12; ++i) d.Line(d.Stored(from[i]), BoxCorners[to[i]]);
+    for (const int corner : FaceOnPlan) v.Line(PlanOf(corner), Seen(corner));
+    for (const int corner : FaceOnFront) v.Line(FrontOf(corner), Seen(corner));
+    for (const int corner : FaceOnProfile) v.Line(ProfileOf(corner), Seen(corner));
 }
 
-// A projection of the box: the closed path through its four corners.
-void Projection(int a, int b, int c, int e) { d.Path({a, b, c, e, a}); }
-void PlanOfBox() { Projection(Plan1, Plan2, Plan3, Plan4); }
-void FrontOfBox() { Projection(Front1, Front2, Front3, Front4); }
-void ProfileOfBox() { Projection(Profile1, Profile2, Profile3, Profile4); }
+// A projection of the box: the closed path through the projections of the
+// four corners of the face that looks onto its plane.
+[[gnu::noinline]] void Projection(const Face& face, Pt (*projected)(int)) {
+    v.Path({projected(face[0]), projected(face[1]), projected(face[2]), projected(face[3]), projected(face[0])});
+}
+void PlanOfBox() { Projection(FaceOnPlan, PlanOf); }
+void FrontOfBox() { Projection(FaceOnFront, FrontOf); }
+void ProfileOfBox() { Projection(FaceOnProfile, ProfileOf); }
 
 void LabelOrigin(const Scene1& scene) {
     LabelFont(23, Times, Italic);
@@ -165,6 +161,19 @@ void PlaneLetter(Pt corner, double lx, double ly, double sx, double sy, const ch
     LabelFont(18, Times, Regular);
     v.Label(corner, sx, sy, sub);
     ReleaseFont();
+}
+
+// A white rectangle that takes a label off the picture: its sides as design
+// offsets from the point the label is set by.  The covers of the letters
+// of the planes that turn away, and of the name of the Y axis they leave:
+// each reaches from a unit or two left of its letter to past the
+// subscript, whose digit is wider than its place at 5:4 window shapes.
+struct Cover {
+    double left, top, right, bottom;
+};
+constexpr Cover HorizontalLetterCover{-6, 4, 22, 34}, ProfileLetterCover{4, -26, 36, 4}, YNameCover{2, 4, 19, 34};
+void TakeOff(Pt at, const Cover& cover) {
+    WhiteRect(at.x + cover.left, at.y + cover.top, at.x + cover.right, at.y + cover.bottom);
 }
 
 void ItalicAt(double h, Pt at, double dx, double dy, const char* text) {
@@ -202,45 +211,94 @@ void AttachedArrowheads(const Scene1& scene) {
     for (const Arrowhead& a : heads) DrawArrowheadAt(a);
 }
 
-void TurnHorizontal(const Scene1& scene) {
+// One position of a turning plane: the point its far edge has reached on
+// its path, and the horizontal projections 1 and 4 it carries, on the
+// plane's edge from the origin.
+struct TurnPosition {
+    Pt edge, nearCorner, farCorner;
+};
+using TurnFrame = void (*)(const Scene1& scene, const TurnPosition& at, bool erase);
+
+// The turn of a plane about an axis: from angle `from` by `step` up to
+// `last` along its path of tilt `tilt`, each position drawn by `frame`,
+// shown a moment, then erased by it in white.
+void SweepTurn(const Scene1& scene, double from, double step, double last, double tilt, TurnFrame frame) {
     const Pt o{scene.ox, scene.oy};
-    double angle = -1.2;
-    const double angleStep = 0.015 * Pi;
-    while (angle <= 0.376) {
-        const Crossings onTurnPath = EllipsePointPair(scene.ox, scene.oy, 1.07 * scene.L, 0.33 * scene.L, 7.894, angle);
-        const double px = onTurnPath.a.x, py = onTurnPath.a.y;
-        // The turned projections 1 and 4 on the plane's edge from the origin.
-        const Pt m0 = PointAt(o, onTurnPath.a, NearDepthRatio), m3 = PointAt(o, onTurnPath.a, FarDepthRatio);
-        const double m0x = m0.x, m0y = m0.y, m3x = m3.x, m3y = m3.y;
+    const double nearShare = DepthShare(Base1), farShare = DepthShare(Base4);
+    for (double angle = from; step > 0 ? angle <= last : angle >= last; angle = angle + step) {
+        const Crossings onTurnPath = EllipsePointPair(scene.ox, scene.oy, TurnPathMajorShare * scene.L,
+                                                      TurnPathMinorShare * scene.L, tilt, angle);
+        const TurnPosition at{onTurnPath.a, PointAt(o, onTurnPath.a, nearShare), PointAt(o, onTurnPath.a, farShare)};
         for (int pass = 0; pass < 2; ++pass) {
             const bool erase = pass == 1;
-            if (!erase) {
-                Select(ThickPen(Red));
-                v.Line(Pt{scene.ox, scene.oy}, Pt{px, py});
-                v.Line(Pt{scene.ox, scene.oy}, Pt{scene.ex, scene.ey});
-            } else {
-                Select(ThickPen(White));
-                v.Path({Pt{m0x - scene.x0, m0y}, Pt{m0x - scene.x1, m0y}, Pt{m3x - scene.x1, m3y},
-                        Pt{m3x - scene.x0, m3y}, Pt{m0x - scene.x0, m0y}});
-                v.Line(Pt{scene.ox, scene.oy}, Pt{px, py});
-            }
-            if (!erase) Select(ThickPen(Green));
-            v.Line(Pt{m0x - scene.x0, m0y}, Pt{m0x, m0y});
-            v.Line(Pt{m0x - scene.x0, m0y}, Pt{scene.Xa, scene.oy});
-            v.Line(Pt{m0x - scene.x1, m0y}, Pt{scene.Xb, scene.oy});
-            v.Line(Pt{m3x - scene.x0, m3y}, Pt{m3x, m3y});
-            if (!erase) Select(ThinPen(Blue));
-            v.Line(Pt{px, py}, Pt{px - scene.L, py});
-            v.Line(Pt{px - scene.L, py}, Pt{scene.ox - scene.L, scene.oy});
-            if (!erase) {
-                Select(ThickPen(Blue));
-                v.Path({Pt{m0x - scene.x0, m0y}, Pt{m0x - scene.x1, m0y}, Pt{m3x - scene.x1, m3y},
-                        Pt{m3x - scene.x0, m3y}, Pt{m0x - scene.x0, m0y}});
-                Sleep(8);
-            }
+            frame(scene, at, erase);
+            if (!erase) Sleep(8);
         }
-        angle = angle + angleStep;
     }
+}
+
+// The horizontal plane at one position of its turn down about X: its
+// edges, the plan of the box and the links of corners 1 and 4 to the axes.
+void HorizontalTurnFrame(const Scene1& scene, const TurnPosition& at, bool erase) {
+    const double px = at.edge.x, py = at.edge.y;
+    const double m0x = at.nearCorner.x, m0y = at.nearCorner.y, m3x = at.farCorner.x, m3y = at.farCorner.y;
+    if (!erase) {
+        Select(ThickPen(Red));
+        v.Line(Pt{scene.ox, scene.oy}, Pt{px, py});
+        v.Line(Pt{scene.ox, scene.oy}, Pt{scene.ex, scene.ey});
+    } else {
+        Select(ThickPen(White));
+        v.Path({Pt{m0x - scene.x0, m0y}, Pt{m0x - scene.x1, m0y}, Pt{m3x - scene.x1, m3y}, Pt{m3x - scene.x0, m3y},
+                Pt{m0x - scene.x0, m0y}});
+        v.Line(Pt{scene.ox, scene.oy}, Pt{px, py});
+    }
+    if (!erase) Select(ThickPen(Green));
+    v.Line(Pt{m0x - scene.x0, m0y}, Pt{m0x, m0y});
+    v.Line(Pt{m0x - scene.x0, m0y}, Pt{scene.Xa, scene.oy});
+    v.Line(Pt{m0x - scene.x1, m0y}, Pt{scene.Xb, scene.oy});
+    v.Line(Pt{m3x - scene.x0, m3y}, Pt{m3x, m3y});
+    if (!erase) Select(ThinPen(Blue));
+    v.Line(Pt{px, py}, Pt{px - scene.L, py});
+    v.Line(Pt{px - scene.L, py}, Pt{scene.ox - scene.L, scene.oy});
+    if (!erase) {
+        Select(ThickPen(Blue));
+        v.Path({Pt{m0x - scene.x0, m0y}, Pt{m0x - scene.x1, m0y}, Pt{m3x - scene.x1, m3y}, Pt{m3x - scene.x0, m3y},
+                Pt{m0x - scene.x0, m0y}});
+    }
+}
+
+// The profile plane at one position of its turn about Z: its edges, the
+// profile of the box and the links of corners 1 and 4 to the axis.
+void ProfileTurnFrame(const Scene1& scene, const TurnPosition& at, bool erase) {
+    const double px = at.edge.x, py = at.edge.y;
+    const double n0x = at.nearCorner.x, n0y = at.nearCorner.y, n3x = at.farCorner.x, n3y = at.farCorner.y;
+    if (!erase) {
+        Select(ThickPen(Red));
+        v.Line(Pt{scene.ox, scene.oy}, Pt{px, py});
+        Select(ThinPen(Blue));
+    } else {
+        Select(ThickPen(White));
+    }
+    v.Line(Pt{px, py}, Pt{px, py - scene.L});
+    v.Line(Pt{px, py - scene.L}, Pt{scene.ox, scene.oy - scene.L});
+    if (!erase) Select(ThickPen(Green));
+    v.Line(Pt{n0x, n0y}, Pt{n0x, n0y - scene.z0});
+    v.Line(Pt{n3x, n3y}, Pt{n3x, n3y - scene.z0});
+    v.Line(Pt{scene.ox, scene.Za}, Pt{n0x, n0y - scene.z0});
+    v.Line(Pt{scene.ox, scene.Zb}, Pt{n0x, n0y - scene.z1});
+    if (erase) v.Line(Pt{scene.ox, scene.oy}, Pt{px, py});
+    if (!erase) Select(ThickPen(Blue));
+    v.Path({Pt{n0x, n0y - scene.z0}, Pt{n3x, n3y - scene.z0}, Pt{n3x, n3y - scene.z1}, Pt{n0x, n0y - scene.z1},
+            Pt{n0x, n0y - scene.z0}});
+}
+
+// Both turns sweep their paths in steps of 0.015 pi: the horizontal plane's
+// far edge until it lies under X, along the continuation of Z; the profile
+// plane's until it lies beside Z, along the continuation of X.
+constexpr double TurnStep = 0.015 * Pi;
+
+void TurnHorizontal(const Scene1& scene) {
+    SweepTurn(scene, HorizontalTurnFrom, TurnStep, HorizontalTurnTo, HorizontalTurnTilt, HorizontalTurnFrame);
     Select(ThickPen(Red));
     v.Line(Pt{scene.ox, scene.oy}, Pt{scene.ox, scene.oy + scene.L});
     Select(ThinPen(Blue));
@@ -258,38 +316,7 @@ void TurnHorizontal(const Scene1& scene) {
 
 void TurnProfile(const Scene1& scene) {
     const Pt o{scene.ox, scene.oy};
-    double angle = Pi / 3 + 0.126;
-    const double angleStep = 0.015 * Pi;
-    while (angle >= -0.375) {
-        const Crossings onTurnPath = EllipsePointPair(scene.ox, scene.oy, 1.07 * scene.L, 0.33 * scene.L, 0.127, angle);
-        const double px = onTurnPath.a.x, py = onTurnPath.a.y;
-        // The turned projections 1 and 4 on the plane's edge from the origin.
-        const Pt n0 = PointAt(o, onTurnPath.a, NearDepthRatio), n3 = PointAt(o, onTurnPath.a, FarDepthRatio);
-        const double n0x = n0.x, n0y = n0.y, n3x = n3.x, n3y = n3.y;
-        for (int pass = 0; pass < 2; ++pass) {
-            const bool erase = pass == 1;
-            if (!erase) {
-                Select(ThickPen(Red));
-                v.Line(Pt{scene.ox, scene.oy}, Pt{px, py});
-                Select(ThinPen(Blue));
-            } else {
-                Select(ThickPen(White));
-            }
-            v.Line(Pt{px, py}, Pt{px, py - scene.L});
-            v.Line(Pt{px, py - scene.L}, Pt{scene.ox, scene.oy - scene.L});
-            if (!erase) Select(ThickPen(Green));
-            v.Line(Pt{n0x, n0y}, Pt{n0x, n0y - scene.z0});
-            v.Line(Pt{n3x, n3y}, Pt{n3x, n3y - scene.z0});
-            v.Line(Pt{scene.ox, scene.Za}, Pt{n0x, n0y - scene.z0});
-            v.Line(Pt{scene.ox, scene.Zb}, Pt{n0x, n0y - scene.z1});
-            if (erase) v.Line(Pt{scene.ox, scene.oy}, Pt{px, py});
-            if (!erase) Select(ThickPen(Blue));
-            v.Path({Pt{n0x, n0y - scene.z0}, Pt{n3x, n3y - scene.z0}, Pt{n3x, n3y - scene.z1}, Pt{n0x, n0y - scene.z1},
-                    Pt{n0x, n0y - scene.z0}});
-            if (!erase) Sleep(8);
-        }
-        angle = angle - angleStep;
-    }
+    SweepTurn(scene, ProfileTurnFrom, -TurnStep, ProfileTurnTo, ProfileTurnTilt, ProfileTurnFrame);
     Select(ThickPen(Red));
     v.Line(Pt{scene.ox, scene.oy}, Pt{scene.ox + scene.L, scene.oy});
     Select(ThinPen(Blue));
@@ -312,19 +339,20 @@ void BoundingBoxInTrihedral() {
     const Scene1 scene = BoxScene();
     BoxFaces();
     Select(ThickPen(Red));
-    QLine(1, 2);
-    v.PathTo(BoxCorners[3]);
-    QLine(5, 6);
-    v.PathTo(BoxCorners[7]);
-    v.PathTo(BoxCorners[8]);
-    v.PathTo(BoxCorners[5]);
-    QLine(1, 6);
-    QLine(2, 7);
-    QLine(3, 8);
+    Edge(Base2, Base3);
+    v.PathTo(Seen(Base4));
+    Edge(Top1, Top2);
+    v.PathTo(Seen(Top3));
+    v.PathTo(Seen(Top4));
+    v.PathTo(Seen(Top1));
+    Edge(Base2, Top2);
+    Edge(Base3, Top3);
+    Edge(Base4, Top4);
+    // The three edges that meet at the hidden corner.
     Select(DashedPen(Red));
-    QLine(0, 5);
-    QLine(0, 1);
-    QLine(0, 3);
+    Edge(Base1, Top1);
+    Edge(Base1, Base2);
+    Edge(Base1, Base4);
     Select(ThickPen(Blue));
     ObliqueAxes(scene);
     Select(ThinPen(Blue));
@@ -358,9 +386,9 @@ void ProjectionsOnly() {
     const Scene1 scene = BoxScene();
     Select(ColorBrush(White));
     Select(ThickPen(White));
-    v.Polygon({BoxCorners[5], BoxCorners[6], BoxCorners[7], BoxCorners[8]});
-    v.Polygon({BoxCorners[10], BoxCorners[11], BoxCorners[12], BoxCorners[13]});
-    v.Polygon({BoxCorners[15], BoxCorners[16], BoxCorners[17], BoxCorners[18]});
+    FaceSeen(TopFace);
+    FaceSeen(NearFace);
+    FaceSeen(OuterFace);
     Select(ThinPen(White));
     ProjectingLines();
     Select(ThickPen(Blue));
@@ -374,12 +402,14 @@ void ProjectionsOnly() {
 void LinksOfProjections() {
     const Scene1 scene = BoxScene();
     Select(ThickPen(Green));
-    v.Path({d.Stored(Plan1), Pt{P[Front1].x, scene.oy}, d.Stored(Front1)});
-    v.Path({d.Stored(Plan2), Pt{P[Front2].x, scene.oy}, d.Stored(Front2)});
-    v.Path({d.Stored(Plan1), Pt{P[Profile1].x, P[Plan1].y}, d.Stored(Profile1)});
-    v.Path({d.Stored(Plan4), Pt{P[Profile2].x, P[Plan4].y}, d.Stored(Profile2)});
-    v.Path({d.Stored(Front1), Pt{scene.ox, P[Front1].y}, d.Stored(Profile1)});
-    v.Path({d.Stored(Front4), Pt{scene.ox, P[Front4].y}, d.Stored(Profile4)});
+    // Each through the point where it meets an axis.
+    const Pt plan1 = PlanOf(Base1), front1 = FrontOf(Base1), profile1 = ProfileOf(Base1);
+    v.Path({plan1, Pt{front1.x, scene.oy}, front1});
+    v.Path({PlanOf(Base2), Pt{FrontOf(Base2).x, scene.oy}, FrontOf(Base2)});
+    v.Path({plan1, Pt{profile1.x, plan1.y}, profile1});
+    v.Path({PlanOf(Base4), Pt{ProfileOf(Base4).x, PlanOf(Base4).y}, ProfileOf(Base4)});
+    v.Path({front1, Pt{scene.ox, front1.y}, profile1});
+    v.Path({FrontOf(Top1), Pt{scene.ox, FrontOf(Top1).y}, ProfileOf(Top1)});
     Text1_4Page2();
 }
 
@@ -391,18 +421,14 @@ void CutAlongY() {
 
 void HorizontalPlaneTurned() {
     const Scene1 scene = BoxScene();
-    NearDepthRatio = (P[Plan1].y - scene.oy) / (scene.ey - scene.oy);
-    FarDepthRatio = (P[Plan4].y - scene.oy) / (scene.ey - scene.oy);
-    // The rectangles over the plane letters reach a few units past the
-    // subscript, whose digit is wider than its place on 5:4 screens.
-    WhiteRect(scene.ex - scene.L - 6, scene.ey + 4, scene.ex - scene.L + 22, scene.ey + 34);
+    TakeOff({scene.ex - scene.L, scene.ey}, HorizontalLetterCover);
     Select(ThickPen(White));
     v.Line(Pt{scene.ex, scene.ey}, Pt{scene.ex - scene.L, scene.ey});
     v.Line(Pt{scene.ex - scene.L, scene.ey}, Pt{scene.ox - scene.L, scene.oy});
-    v.Line(Pt{P[Plan1].x, P[Plan1].y}, Pt{P[Front1].x, scene.oy});
-    v.Line(Pt{P[Plan2].x, P[Plan2].y}, Pt{P[Front2].x, scene.oy});
-    v.Line(Pt{P[Plan1].x, P[Plan1].y}, Pt{P[Profile1].x, P[Plan1].y});
-    v.Line(Pt{P[Plan4].x, P[Plan4].y}, Pt{P[Profile2].x, P[Plan4].y});
+    v.Line(PlanOf(Base1), Pt{FrontOf(Base1).x, scene.oy});
+    v.Line(PlanOf(Base2), Pt{FrontOf(Base2).x, scene.oy});
+    v.Line(PlanOf(Base1), Pt{ProfileOf(Base1).x, PlanOf(Base1).y});
+    v.Line(PlanOf(Base4), Pt{ProfileOf(Base4).x, PlanOf(Base4).y});
     PlanOfBox();
     TurnHorizontal(scene);
     SelectTextColour(BlackText);
@@ -412,17 +438,17 @@ void HorizontalPlaneTurned() {
 
 void ProfilePlaneTurned() {
     const Scene1 scene = BoxScene();
-    WhiteRect(scene.ex + 4, scene.ey - scene.L - 26, scene.ex + 36, scene.ey - scene.L + 4);
-    WhiteRect(scene.ex + 2, scene.ey + 4, scene.ex + 19, scene.ey + 34);
+    TakeOff({scene.ex, scene.ey - scene.L}, ProfileLetterCover);
+    TakeOff({scene.ex, scene.ey}, YNameCover);
     Select(ThickPen(White));
     v.Line(Pt{scene.ox, scene.oy}, Pt{scene.ex, scene.ey});
     ProfileOfBox();
     v.Line(Pt{scene.ex, scene.ey}, Pt{scene.ex, scene.ey - scene.L});
     v.Line(Pt{scene.ex, scene.ey - scene.L}, Pt{scene.ox, scene.oy - scene.L});
-    v.Line(Pt{P[Profile2].x, P[Plan4].y}, Pt{P[Profile2].x, P[Profile2].y});
-    v.Line(Pt{P[Profile1].x, P[Plan1].y}, Pt{P[Profile1].x, P[Profile1].y});
-    v.Line(Pt{scene.ox, P[Front1].y}, Pt{P[Profile1].x, P[Profile1].y});
-    v.Line(Pt{scene.ox, P[Front4].y}, Pt{P[Profile4].x, P[Profile4].y});
+    v.Line(Pt{ProfileOf(Base4).x, PlanOf(Base4).y}, ProfileOf(Base4));
+    v.Line(Pt{ProfileOf(Base1).x, PlanOf(Base1).y}, ProfileOf(Base1));
+    v.Line(Pt{scene.ox, FrontOf(Base1).y}, ProfileOf(Base1));
+    v.Line(Pt{scene.ox, FrontOf(Top1).y}, ProfileOf(Top1));
     TurnProfile(scene);
     SelectTextColour(BlackText);
     ItalicAt(23, {scene.ox + scene.L, scene.oy}, -20, -23, "Y");
@@ -954,4 +980,4 @@ void Text1_4Page6() { PrintPage(Page6); }
 
 void Text1_4Page7() { PrintPage(Page7); }
 
-ill1_4::Findings ill1_4::Found() { return {{P[BoxCorner0].x, P[BoxCorner0].y}}; }
+ill1_4::Findings ill1_4::Found() { return {{P[Base1].x, P[Base1].y}}; }
