@@ -148,7 +148,7 @@ TEST(Illustration14_56, NameAfterTheBlueNoteIsBlack) {
     const bool ran = bt::RunMorlin({[] { bt::Driver(OpenAndPress("14.56", 4)); },
                                     [] {
                                         ASSERT_EQ(StepIndex, 5);
-                                        using namespace perpendicular_plane14_56;
+                                        using namespace plane_perpendicular_through_horizontal;
                                         const int x0 = Trunc((P[LineAEnd].x - 10) * ScaleX),
                                                   y0 = Trunc((P[LineAEnd].y + 20) * ScaleY);
                                         int black = 0, blue = 0;

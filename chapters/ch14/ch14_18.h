@@ -67,12 +67,6 @@ struct Findings {
 };
 Findings Found();
 }  // namespace equilateral_triangle_on_bisector
-namespace equidistant_frontal14_31 {
-struct Findings {
-    double frontF;  // the slope of f''
-};
-Findings Found();
-}  // namespace equidistant_frontal14_31
 namespace equidistant_frontal14_32 {
 struct Findings {
     double frontF;  // the slope of f''
@@ -295,14 +289,14 @@ extern PointTable<PointCount> P;
 // A and B, the ends of f'', the midpoint C of AB and K on f, the ticks
 // halving AB; the right-angle signs in the front and the plan (each the
 // end of its first side, of its second, its corner and its dot).
-namespace equidistant_frontal14_31 {
+namespace equidistant_frontal {
 // clang-format off
 enum Point : int { A, B, FStart, FEnd, C, K, TickA, TickB,
                    FrontSign, FrontSignEnd, FrontSignCorner, FrontSignDot,  // its right-angle sign's corners
                    PlanSign, PlanSignEnd, PlanSignCorner, PlanSignDot, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace equidistant_frontal14_31
+}  // namespace equidistant_frontal
 
 // ============================================ illustration 14.33: its named points, in design units
 // The given lines a, m and n by their ends; A on m, the ends of d'' and

@@ -151,12 +151,12 @@ void Text14_58Page2();
 // Σ by the crossing of h and f and their ends; A, where h1 and a start, the
 // end of h1 and of a; the feet of n on f'' and h' (its right angles) and the
 // end of n''.
-namespace perpendicular_plane14_56 {
+namespace plane_perpendicular_through_horizontal {
 // clang-format off
 enum Point : int { HFCrossing, FEnd, HEnd, A, H1End, LineAEnd, NFrontFoot, NFrontEnd, NPlanFoot, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace perpendicular_plane14_56
+}  // namespace plane_perpendicular_through_horizontal
 
 // ============================================ illustration 14.58: its named points, in design units
 // The triangle's A, C, B; the ends of a'' = h'', the level of C; the

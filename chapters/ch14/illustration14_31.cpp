@@ -9,10 +9,10 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace equidistant_frontal14_31 {
+namespace equidistant_frontal {
 PointTable<PointCount> P;
-}  // namespace equidistant_frontal14_31
-using namespace equidistant_frontal14_31;
+}  // namespace equidistant_frontal
+using namespace equidistant_frontal;
 
 namespace {
 
@@ -20,12 +20,15 @@ namespace {
 // measured from, and the x they are laid out from.
 constexpr double GroundY = 280, LeftX = 50;
 
-double FrontSlopeF;  // f''
-double PlanSlopeAB;  // A'B'
+constexpr double Unit = 2;  // design units per unit of the construction
 
 
 const View h(DesignUnits, P, Projection::Plan);   // X, Y: the horizontal view
 const View f(DesignUnits, P, Projection::Front);  // X, Z: the frontal view
+
+// f'' and A'B'.
+double FrontSlopeF() { return f.Slope(FStart, FEnd); }
+double PlanSlopeAB() { return h.Slope(A, B); }
 
 
 // clang-format off
@@ -123,19 +126,34 @@ const PageDescription Page5 = {.height = Ch14Body,
                                .setLines = Page5Runs};
 MORLIN_PAGE("14.31", Page5);
 
-void Given() {
-    SetCaption("    14.31  Найти  равноудалённую  фронталь");
-    const double s = 2;  // design units per unit of the construction
-    P[A].x = LeftX + 40 * s;
-    P[A].z = GroundY - 100 * s;
-    P[A].y = GroundY + 50 * s;
-    P[B].x = LeftX + 120 * s;
+// -------------------------------------------------------------- construction
+// A, B of equal height and f'' given; C halves AB (its halves ticked); K''
+// is the foot of C'' on f'', and K' lies on the perpendicular to A'B' at C'.
+void Construct() {
+    P[A].x = LeftX + 40 * Unit;
+    P[A].z = GroundY - 100 * Unit;
+    P[A].y = GroundY + 50 * Unit;
+    P[B].x = LeftX + 120 * Unit;
     P[B].z = P[A].z;
-    P[B].y = GroundY + 30 * s;
-    P[FStart].x = P[A].x - 40 * s;
-    P[FStart].z = P[A].z + 80 * s;
-    P[FEnd].x = P[B].x + 50 * s;
-    P[FEnd].z = P[A].z + 10 * s;
+    P[B].y = GroundY + 30 * Unit;
+    P[FStart].x = P[A].x - 40 * Unit;
+    P[FStart].z = P[A].z + 80 * Unit;
+    P[FEnd].x = P[B].x + 50 * Unit;
+    P[FEnd].z = P[A].z + 10 * Unit;
+    SetMidpoint(f, C, A, B);
+    SetMidpoint(h, C, A, B);
+    SetMidpoint(f, TickA, A, C);
+    SetMidpoint(f, TickB, B, C);
+    const double frontSlopeF = FrontSlopeF();
+    f.Meet(K, C, -1 / frontSlopeF, FStart, frontSlopeF);  // K''
+    P[K].y = P[C].y - (P[K].x - P[C].x) / PlanSlopeAB();  // K'
+}
+
+// -------------------------------------------------------------------- steps
+
+void Given() {
+    Construct();
+    SetCaption("    14.31  Найти  равноудалённую  фронталь");
     f.Dots(ThinPen(DarkBlue), ColorBrush(White), {f.Stored(A), f.Stored(B), h.Stored(A), h.Stored(B)});
     f.Line(GivenPen, FStart, FEnd);
     SelectTextColour(BlackText);
@@ -153,11 +171,6 @@ void SegmentAB() {
 }
 
 void MidpointC() {
-    P[C].x = (P[A].x + P[B].x) / 2;
-    P[C].z = (P[A].z + P[B].z) / 2;
-    P[C].y = (P[A].y + P[B].y) / 2;
-    f.Set(TickA, (P[A].x + P[C].x) / 2, (P[A].z + P[C].z) / 2);
-    f.Set(TickB, (P[B].x + P[C].x) / 2, (P[B].z + P[C].z) / 2);
     f.Dots(ThinPen(Red), ColorBrush(Red), {f.Stored(C), h.Stored(C)});
     Select(TickPen);
     f.Tick(TickA, -3, 6, 3, -6);
@@ -168,22 +181,20 @@ void MidpointC() {
 }
 
 void FootKFront() {
-    FrontSlopeF = f.Slope(FStart, FEnd);
-    f.Meet(K, C, -1 / FrontSlopeF, FStart, FrontSlopeF);  // K''
+    const double frontSlopeF = FrontSlopeF();
     f.Line(ThickPen(Purple), C, K);
     Select(ThinPen(Red));
     f.Dots({C, K});
-    f.RightAngleSign(CornersIntoTable(f, K, {FrontSlopeF, SmallerX}, {-1 / FrontSlopeF, SmallerX}, FrontSign, 13), 2);
+    f.RightAngleSign(CornersIntoTable(f, K, {frontSlopeF, SmallerX}, {-1 / frontSlopeF, SmallerX}, FrontSign, 13), 2);
     f.Labels(20, Times, Italic, {{K, 7, 2, "K''"}});
     Text14_31Page4();
 }
 
 void FootKPlan() {
-    PlanSlopeAB = h.Slope(A, B);
-    P[K].y = P[C].y - (P[K].x - P[C].x) / PlanSlopeAB;  // K'
+    const double planSlopeAB = PlanSlopeAB();
     TwoViewLink(ThickLinkPen, f, h, K);
     h.Line(ThickPen(Purple), C, K);
-    h.RightAngleSign(CornersIntoTable(h, C, {PlanSlopeAB, SmallerX}, {-1 / PlanSlopeAB, LargerX}, PlanSign, 13), 2);
+    h.RightAngleSign(CornersIntoTable(h, C, {planSlopeAB, SmallerX}, {-1 / planSlopeAB, LargerX}, PlanSign, 13), 2);
     h.Dots(ThinPen(Red), ColorBrush(Red), {h.Stored(C), h.Stored(K), f.Stored(K)});
     h.Labels(20, Times, Italic, {{K, 7, 2, "K'"}});
     Text14_31Page5();
@@ -199,8 +210,6 @@ void FrontalPlan() {
 const StepRoutine Steps[] = {Given, SegmentAB, MidpointC, FootKFront, FootKPlan, FrontalPlan};
 
 }  // namespace
-
-equidistant_frontal14_31::Findings equidistant_frontal14_31::Found() { return {FrontSlopeF}; }
 
 void Text14_31Page1() { PrintPage(Page1); }
 void Text14_31Page2() { PrintPage(Page2); }

@@ -8,19 +8,18 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-namespace perpendicular_plane14_56 {
+namespace plane_perpendicular_through_horizontal {
 PointTable<PointCount> P;
-}  // namespace perpendicular_plane14_56
-using namespace perpendicular_plane14_56;
+}  // namespace plane_perpendicular_through_horizontal
+using namespace plane_perpendicular_through_horizontal;
 
 namespace {
 
+// ------------------------------------------------------------------- givens
 // The design y the given points' heights (up) and depths (down) are
 // measured from, and the x they are laid out from.
 constexpr double GroundY = 230, LeftX = 40;
-
-double PlanSlopeH;   // h' (and h1', parallel to it)
-double FrontSlopeF;  // f''
+constexpr double Unit = 2.8;  // design units per unit of the construction
 
 constexpr int StepCount = 5;
 constexpr COLORREF NoteBlue = 0x640000;
@@ -28,6 +27,10 @@ constexpr COLORREF NoteBlue = 0x640000;
 
 const View H(DesignUnits, P, Projection::Plan);
 const View F(DesignUnits, P, Projection::Front);
+
+// h' (and h1', parallel to it) and f''.
+double PlanSlopeH() { return H.Slope(HFCrossing, HEnd); }
+double FrontSlopeF() { return F.Slope(HFCrossing, FEnd); }
 
 // clang-format off
 const SetLine Page1[] = {
@@ -96,27 +99,32 @@ const PageDescription Page3Text = {.height = Ch14Body,
                                    .setLines = Page3};
 MORLIN_PAGE("14.56", Page3Text);
 
-void Given() {
-    SetCaption("    14.56  Доопределить  плоскость");
-    const double u = 2.8;  // design units per unit of the construction
-    P[HFCrossing].x = LeftX;
-    P[HFCrossing].y = GroundY + 35 * u;
-    P[HFCrossing].z = GroundY - 20 * u;
-    P[FEnd].x = P[HFCrossing].x + 60 * u;
-    P[FEnd].y = P[HFCrossing].y;
-    P[FEnd].z = P[HFCrossing].z - 50 * u;
-    P[HEnd].x = P[HFCrossing].x + 75 * u;
-    P[HEnd].y = P[HFCrossing].y + 45 * u;
-    P[HEnd].z = P[HFCrossing].z;
-    PlanSlopeH = H.Slope(HFCrossing, HEnd);
-    P[A].x = P[HEnd].x + 5 * u;
-    P[A].y = P[HFCrossing].y + 20 * u;
-    P[A].z = GroundY;
-    P[H1End].x = P[FEnd].x - 15 * u;
-    P[H1End].y = P[A].y - (P[H1End].x - P[A].x) / PlanSlopeH;
+// -------------------------------------------------------------- construction
+// Σ(h, f) and A on h1 parallel to h'; a'' given. n through A: n'' meets f''
+// at a right angle and runs a tenth on past it, n' meets h' at a right angle
+// and falls on h1', so a' lies on h1' too.
+void Construct() {
+    P[HFCrossing] = {LeftX, GroundY + 35 * Unit, GroundY - 20 * Unit};
+    P[FEnd] = {P[HFCrossing].x + 60 * Unit, P[HFCrossing].y, P[HFCrossing].z - 50 * Unit};
+    P[HEnd] = {P[HFCrossing].x + 75 * Unit, P[HFCrossing].y + 45 * Unit, P[HFCrossing].z};
+    const double planSlopeH = PlanSlopeH(), frontSlopeF = FrontSlopeF();
+    P[A] = {P[HEnd].x + 5 * Unit, P[HFCrossing].y + 20 * Unit, GroundY};
+    P[H1End].x = P[FEnd].x - 15 * Unit;
+    P[H1End].y = P[A].y - (P[H1End].x - P[A].x) / planSlopeH;
     P[H1End].z = P[A].z;
-    P[LineAEnd].x = P[A].x + 40 * u;
-    P[LineAEnd].z = P[A].z - 55 * u;
+    P[LineAEnd].x = P[A].x + 40 * Unit;
+    P[LineAEnd].z = P[A].z - 55 * Unit;
+    P[LineAEnd].y = P[A].y - (P[LineAEnd].x - P[A].x) / planSlopeH;
+    F.Meet(NFrontFoot, A, -1 / frontSlopeF, HFCrossing, frontSlopeF);
+    F.Set(NFrontEnd, 1.1 * P[NFrontFoot].x - 0.1 * P[A].x, 1.1 * P[NFrontFoot].z - 0.1 * P[A].z);
+    H.Meet(NPlanFoot, A, -1 / planSlopeH, HFCrossing, PlanSlopeH());
+}
+
+// -------------------------------------------------------------------- steps
+
+void Given() {
+    Construct();
+    SetCaption("    14.56  Доопределить  плоскость");
     SelectTextColour(BlackText);
     Select(ThickPen(DarkBlue));
     F.Line(HFCrossing, FEnd);
@@ -146,11 +154,9 @@ void Given() {
 }
 
 void FrontalPerpendicular() {
-    FrontSlopeF = F.Slope(HFCrossing, FEnd);
-    F.Meet(NFrontFoot, A, -1 / FrontSlopeF, HFCrossing, FrontSlopeF);
-    F.Set(NFrontEnd, 1.1 * P[NFrontFoot].x - 0.1 * P[A].x, 1.1 * P[NFrontFoot].z - 0.1 * P[A].z);
+    const double frontSlopeF = FrontSlopeF();
     F.Line(ThickPen(DarkBlue), A, NFrontEnd);
-    F.RightAngleSign(SignOnRoots{F.Stored(NFrontFoot), FrontSlopeF, -1 / FrontSlopeF, 13, {LargerX, LargerX, LargerX}},
+    F.RightAngleSign(SignOnRoots{F.Stored(NFrontFoot), frontSlopeF, -1 / frontSlopeF, 13, {LargerX, LargerX, LargerX}},
                      2);
     F.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     F.Labels(20, Times, Italic, {{NFrontFoot, 42, 28, "n''"}});
@@ -158,8 +164,8 @@ void FrontalPerpendicular() {
 }
 
 void HorizontalPerpendicular() {
-    H.Meet(NPlanFoot, A, -1 / PlanSlopeH, HFCrossing, PlanSlopeH);
-    H.RightAngleSign(SignOnRoots{H.Stored(NPlanFoot), PlanSlopeH, -1 / PlanSlopeH, 13, {SmallerX, SmallerX, SmallerX}},
+    const double planSlopeH = PlanSlopeH();
+    H.RightAngleSign(SignOnRoots{H.Stored(NPlanFoot), planSlopeH, -1 / planSlopeH, 13, {SmallerX, SmallerX, SmallerX}},
                      2);
     H.Labels(20, Times, Italic, {{H1End, 43, -20, "=  n'"}});
 }
@@ -172,7 +178,6 @@ void PlaneNamed() {
 }
 
 void LineA() {
-    P[LineAEnd].y = P[A].y - (P[LineAEnd].x - P[A].x) / PlanSlopeH;
     H.Line(ThickPen(DarkBlue), A, LineAEnd);
     H.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     // The names of the drawing are black, whatever colour the note left.

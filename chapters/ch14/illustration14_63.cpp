@@ -14,6 +14,7 @@ namespace {
 // The design y the given points' heights (up) and depths (down) are
 // measured from, and the x they are laid out from.
 constexpr double GroundY = 200, LeftX = 40;
+constexpr double Unit = 3.3;  // design units per unit of the construction
 
 constexpr int StepCount = 4;
 
@@ -25,19 +26,37 @@ PointTable<PointCount> P;
 const View front(DesignUnits, P, Projection::Front);
 const View plan(DesignUnits, P, Projection::Plan);
 
-double FrontSlopeF;  // f''
-double HorizontalH;  // h'
+// f'' and h'.
+double FrontSlopeF() { return front.Slope(F0, F1); }
+double PlanSlopeH() { return plan.Slope(H2, H3); }
 
+// -------------------------------------------------------------- construction
+// f, h and m given; N a fifth along m; n'' leaves N'' perpendicular to f''
+// (its foot on f'', f'' drawn on to meet it), n' perpendicular to h'.
+void Construct() {
+    P[F0].x = LeftX, P[F0].y = GroundY + 40 * Unit, P[F0].z = GroundY;
+    P[F1].x = P[F0].x + 80 * Unit, P[F1].y = P[F0].y, P[F1].z = P[F0].z - 30 * Unit;
+    P[H2].x = P[F0].x, P[H2].y = P[F0].y + 50 * Unit, P[H2].z = P[F0].z;
+    P[H3].x = P[F1].x, P[H3].y = P[F0].y, P[H3].z = P[H2].z;
+    P[M4].x = P[F1].x + 15 * Unit, P[M4].y = P[F0].y + 60 * Unit, P[M4].z = P[F0].z - 10 * Unit;
+    P[M5].x = P[M4].x + 20 * Unit, P[M5].y = P[M4].y - 50 * Unit, P[M5].z = P[M4].z - 30 * Unit;
+    Lerp(front, N, M4, M5, 0.2);
+    Lerp(plan, N, M4, M5, 0.2);
+    const double frontSlopeF = FrontSlopeF(), planSlopeH = PlanSlopeH();
+    front.Set(NFront, PointAlong(front.Stored(N), -1 / frontSlopeF, 130, SmallerX));
+    Lerp(front, NFrontStart, NFront, N, 1.2);
+    Lerp(front, FLong, F0, F1, 1.3);
+    front.Meet(FrontFoot, N, -1 / frontSlopeF, F0, frontSlopeF);
+    plan.Set(NPlan, PointAlong(plan.Stored(N), -1 / planSlopeH, 185, SmallerX));
+    Lerp(plan, NPlanStart, NPlan, N, 1.2);
+    plan.Meet(PlanFoot, N, -1 / planSlopeH, H2, planSlopeH);
+}
+
+// -------------------------------------------------------------------- steps
 
 void Given() {
+    Construct();
     SetCaption("    14.63  Построить  плоскость");
-    const double u = 3.3;  // design units per unit of the construction
-    P[F0].x = LeftX, P[F0].y = GroundY + 40 * u, P[F0].z = GroundY;
-    P[F1].x = P[F0].x + 80 * u, P[F1].y = P[F0].y, P[F1].z = P[F0].z - 30 * u;
-    P[H2].x = P[F0].x, P[H2].y = P[F0].y + 50 * u, P[H2].z = P[F0].z;
-    P[H3].x = P[F1].x, P[H3].y = P[F0].y, P[H3].z = P[H2].z;
-    P[M4].x = P[F1].x + 15 * u, P[M4].y = P[F0].y + 60 * u, P[M4].z = P[F0].z - 10 * u;
-    P[M5].x = P[M4].x + 20 * u, P[M5].y = P[M4].y - 50 * u, P[M5].z = P[M4].z - 30 * u;
     Select(GivenPen);
     front.Line(F0, F1);
     plan.Line(F0, F1);
@@ -61,8 +80,6 @@ void Given() {
 
 // N, a point of m.
 void PointN() {
-    Lerp(front, N, M4, M5, 0.2);
-    Lerp(plan, N, M4, M5, 0.2);
     Select(LinkPen);
     TwoViewLink(front, plan, N);
     front.Dots(ThinPen(Red), ColorBrush(Red), {N});
@@ -74,25 +91,18 @@ void PointN() {
 
 // n'' ⊥ f''.
 void FrontalPerpendicular() {
-    FrontSlopeF = front.Slope(F0, F1);
-    HorizontalH = plan.Slope(H2, H3);
-    front.Set(NFront, PointAlong(front.Stored(N), -1 / FrontSlopeF, 130, SmallerX));
-    Lerp(front, NFrontStart, NFront, N, 1.2);
-    Lerp(front, FLong, F0, F1, 1.3);
-    front.Meet(FrontFoot, N, -1 / FrontSlopeF, F0, FrontSlopeF);
+    const double frontSlopeF = FrontSlopeF();
     front.Line(RedSoughtPen, NFrontStart, NFront);
     front.Line(GivenPen, F1, FLong);
-    front.RightAngleSign(SignAlongSlopes{front.Stored(FrontFoot), -1 / FrontSlopeF, FrontSlopeF, 1, -1, 13}, 2);
+    front.RightAngleSign(SignAlongSlopes{front.Stored(FrontFoot), -1 / frontSlopeF, frontSlopeF, 1, -1, 13}, 2);
     front.Dots(DotPen, ColorBrush(White), {F1});
     front.Labels(20, Times, Italic, {{NFront, -17, 10, "n''"}});
 }
 
 // n' ⊥ h'.
 void HorizontalPerpendicular() {
-    plan.Set(NPlan, PointAlong(plan.Stored(N), -1 / HorizontalH, 185, SmallerX));
-    Lerp(plan, NPlanStart, NPlan, N, 1.2);
-    plan.Meet(PlanFoot, N, -1 / HorizontalH, H2, HorizontalH);
-    plan.RightAngleSign(SignAlongSlopes{plan.Stored(PlanFoot), -1 / HorizontalH, HorizontalH, 1, -1, 13}, 2);
+    const double planSlopeH = PlanSlopeH();
+    plan.RightAngleSign(SignAlongSlopes{plan.Stored(PlanFoot), -1 / planSlopeH, planSlopeH, 1, -1, 13}, 2);
     plan.Line(RedSoughtPen, NPlanStart, NPlan);
     plan.Labels(20, Times, Italic, {{NPlan, 40, 33, "n'"}});
 }
