@@ -61,13 +61,14 @@ constexpr double SideAngle = Pi / 10;
 
 // ---------------------------------------------------------- construction
 // Each generator's foot on the base, reached by turning a side at a time
-// from the leftmost vertex, its plan length, and its developed vertex (from
-// its true length by the right-triangle method), each found from the one before: the first along the slope 1 from
-// S, each next where the circle about S of the true length meets the
-// circle about the vertex before of the plan chord (the crossing farther
-// from the vertex before that).
+// from the leftmost vertex, its plan length, and its developed vertex from
+// its true length by the right-triangle method, each vertex found from the
+// one before: the first along the slope 1 from S, each next where the
+// circle about S of the true length meets the circle about the vertex
+// before of the plan chord (the crossing farther from the vertex before
+// that).
 struct Triangulation {
-    std::array<Pt, Generators + 1> baseVertex;  // the polygon's vertices, the first twice
+    std::array<Pt, Generators + 1> baseVertex;  // the polygon's vertices, the first two again at the end
     std::array<Pt, Generators + 1> foot;        // index 0: the leftmost vertex
     std::array<double, Generators + 1> planLength;
     ConeDevelopmentPoints development;
