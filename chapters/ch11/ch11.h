@@ -99,12 +99,12 @@ void Text11_17Page4();
 void Text11_17Page5();
 
 // 11.6's development, design units: its apex S and the developed base
-// vertices D1 to D21 (D21 on D1's generator again), one set a cycle.
+// vertices D1 to D21 (D21 on D1's generator again), built once.
 struct ConeDevelopmentPoints {
     Pt apex;
     std::array<Pt, 21> vertices;  // D1 ... D21
 };
-extern ConeDevelopmentPoints ConeDevelopment;
+extern const ConeDevelopmentPoints& ConeDevelopment;
 
 // ------------------------------------------------------ the page layout
 // The body heights of chapter 11's pages: trunc(TextScaleY * 21.5), 20

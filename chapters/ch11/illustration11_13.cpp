@@ -16,53 +16,84 @@ namespace {
 // The remark of the last page: red (160, 0, 0).
 constexpr COLORREF RemarkRed = 160;
 
-// The construction drawn in design units, scaled when drawn.
-const View d(DesignUnits);
-Pt P[33];
-double Edge, Radius, ApothemLength, SlopeBC, HeightOfPyramid;
+// ---------------------------------------------------------------- givens
+// The development: its lower left corner A, its short side (the tetrahedron's
+// edge), the radius of the 60-degree mark at its corner and the side of the
+// right-angle sign at B.  The views: the middle of the base's side A'C' in
+// the plan, the base drawn at 1 : 1.5, and the level of the base in the
+// front view.
+constexpr Pt DevelopmentCorner = {500, 400};
+constexpr double DevelopmentEdge = 110, AngleMarkRadius = 25, RightAngleSide = 13;
+// The perpendicular to B'C' is drawn through B' this much longer than the
+// apothem on either side.
+constexpr double PerpendicularOverhang = 10;
+constexpr Pt BaseSideMiddle = {200, 250};
+constexpr double BaseScale = 1.5, BaseEdge = DevelopmentEdge * BaseScale;
 constexpr double FrontY = 170;
+
+// The points: the development's corners (A, B, and A, B again at the far
+// end), its fold points C and S; the ends of the arc of the 60-degree mark
+// and the right-angle sign at B (its ends, its corner, its dot).  In the
+// views: the middle of A'C', the base A', C', B' and the apex S' (each also
+// seen in the front view at the base's level, the apex at its height), the
+// middle 1' of B'C', the apothem's end K', the ends of the perpendicular to
+// B'C' through B', K'' on it, the apex turned into the plane S'' and the foot
+// of the height.
+enum : int {
+    A,
+    B,
+    FarA,
+    FarB,
+    C,
+    S,
+    AngleArcStart,
+    AngleArcEnd,
+    SignOnBA,
+    SignOnFold,
+    SignCorner,
+    SignDot,
+    BaseMiddle,
+    BaseA,
+    BaseC,
+    BaseB,
+    Apex,
+    MiddleOfBC,
+    ApothemEnd,
+    PerpendicularStart,
+    PerpendicularEnd,
+    TurnedApothemEnd,
+    TurnedApex,
+    HeightFoot,
+    PointCount
+};
+PointTable<PointCount> P;
+const View d(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+
+// Entry i as the plan shows it, as the front view shows it, and entry i
+// set to a point of the plan.
+Pt PlanOf(int i) {
+    const Pt3 p = P[i];
+    return {p.x, p.y};
+}
+Pt FrontOf(int i) {
+    const Pt3 p = P[i];
+    return {p.x, p.z};
+}
+void Put(int i, Pt p) { P[i] = {p.x, p.y}; }
 
 // A label of a design point: the offset is added in design units and the
 // sum scaled.
 FreeLabel Tag(const Pt& at, double dx, double dy, const char* text) { return {at + Pt{dx, dy}, 0, 0, text}; }
-void BarOverLabel(const Pt& p, double x1, double y, double x2) {
+FreeLabel Tag(int i, double dx, double dy, const char* text) { return Tag(PlanOf(i), dx, dy, text); }
+FreeLabel FrontTag(int i, double dx, double dy, const char* text) { return Tag(FrontOf(i), dx, dy, text); }
+void BarOverLabel(int i, double x1, double y, double x2) {
+    const Pt p = PlanOf(i);
     Select(ThinPen(Black));
     d.Line(Pt{p.x + x1, p.y + y}, Pt{p.x + x2, p.y + y});
 }
-void ArcTo(const Pt& centre, double r, const Pt& from, const Pt& to) { d.ArcInDesignBox(centre, r, from, to); }
-Pt FrontViewOf(int i) { return {P[i].x, FrontY}; }
-Pt ApexFrontView() { return {P[25].x, FrontY - HeightOfPyramid}; }
+void ArcTo(int centre, double r, int from, int to) { d.ArcInDesignBox(PlanOf(centre), r, PlanOf(from), PlanOf(to)); }
 
-void Development() {
-    Edge = 110;
-    Radius = 25;
-    const double cosine = std::cos(Pi / 3), s = std::sin(Pi / 3);
-    P[0] = {500, 400};
-    P[1] = {P[0].x + Edge * cosine, P[0].y + Edge * s};
-    P[2] = {P[0].x + 2 * Edge, P[0].y};
-    P[3] = {P[1].x + 2 * Edge, P[1].y};
-    P[4] = {P[2].x - Edge, P[2].y};
-    P[5] = {P[3].x - Edge, P[3].y};
-    P[6] = {P[3].x - Radius, P[3].y};
-    P[7] = {(1 - Radius / Edge) * P[2].x + Radius / Edge * P[3].x,
-            (1 - Radius / Edge) * P[2].y + Radius / Edge * P[3].y};
-    P[8] = {P[1].x - 13 * cosine, P[1].y - 13 * s};
-    P[9] = {P[1].x + 13 * s, P[1].y - 13 * cosine};
-    P[10] = {P[9].x - 13 * cosine, P[9].y - 13 * s};
-    P[11] = {(P[8].x + P[9].x) / 2, (P[8].y + P[9].y) / 2};
-    Select(ThickPen(DarkBlue));
-    d.Path({P[0], P[1], P[3], P[2], P[0]});
-    d.Line(P[1], P[2]);
-    Select(ThinPen(Black));
-    Select(ColorBrush(Black));
-    ArcTo(P[3], Radius, P[7], P[6]);
-    d.Path({P[8], P[10], P[9]});
-    d.Dots({P[11]}, 2);
-    SelectTextColour(BlackText);
-    d.Labels(17, Times, Regular, {Tag(P[3], -Radius - 20, -22, "60")});
-    d.EllipseOutline(Pt{P[3].x - Radius - 1, P[3].y - 19}, 2.5);
-}
-
+// ---------------------------------------------------------- construction
 Pt CirclesMeet(const Pt& a, const Pt& b, double r) {
     const Crossings circleCrossings = IntersectCircles(a, r, b, r);
     if (circleCrossings.count == 0) return a;
@@ -74,142 +105,183 @@ Pt OnCircleThrough(const Pt& centre, double r, const Pt& through, double k, bool
     return larger ? Pt{rimCrossings.b.x, rimCrossings.b.y} : Pt{rimCrossings.a.x, rimCrossings.a.y};
 }
 
-}  // namespace
+// The apothem of a face (the height of the base triangle) and the slope of
+// B'C' in the plan.
+double ApothemLength() { return P[BaseB].y - P[BaseMiddle].y; }
+double SlopeOfBC() { return d.Slope(BaseC, BaseB); }
 
-namespace {
+// The development, then the views from it: the base a regular triangle on
+// A'C', the apex over its centroid, the apothem K'' turned about B' onto the
+// perpendicular to B'C', the apex S'' turned with it on the line through S'
+// parallel to B'C', and the height the distance from S'' to that line's
+// foot on the perpendicular.
+void Construct() {
+    const double cosine = std::cos(Pi / 3), s = std::sin(Pi / 3);
+    constexpr double e = DevelopmentEdge, share = AngleMarkRadius / DevelopmentEdge;
+    Put(A, DevelopmentCorner);
+    Put(B, Pt{PlanOf(A).x + e * cosine, PlanOf(A).y + e * s});
+    Put(FarA, Pt{PlanOf(A).x + 2 * e, PlanOf(A).y});
+    Put(FarB, Pt{PlanOf(B).x + 2 * e, PlanOf(B).y});
+    Put(C, Pt{PlanOf(FarA).x - e, PlanOf(FarA).y});
+    Put(S, Pt{PlanOf(FarB).x - e, PlanOf(FarB).y});
+    Put(AngleArcStart, Pt{PlanOf(FarB).x - AngleMarkRadius, PlanOf(FarB).y});
+    d.Set(AngleArcEnd, Pt{(1 - share) * PlanOf(FarA).x + share * PlanOf(FarB).x,
+                          (1 - share) * PlanOf(FarA).y + share * PlanOf(FarB).y});
+    Put(SignOnBA, Pt{PlanOf(B).x - RightAngleSide * cosine, PlanOf(B).y - RightAngleSide * s});
+    Put(SignOnFold, Pt{PlanOf(B).x + RightAngleSide * s, PlanOf(B).y - RightAngleSide * cosine});
+    Put(SignCorner, Pt{PlanOf(SignOnFold).x - RightAngleSide * cosine, PlanOf(SignOnFold).y - RightAngleSide * s});
+    Put(SignDot, Pt{(PlanOf(SignOnBA).x + PlanOf(SignOnFold).x) / 2, (PlanOf(SignOnBA).y + PlanOf(SignOnFold).y) / 2});
+
+    P[BaseMiddle] = Pt3{BaseSideMiddle.x, BaseSideMiddle.y, FrontY};
+    P[BaseA] = Pt3{BaseSideMiddle.x - BaseEdge / 2, BaseSideMiddle.y, FrontY};
+    P[BaseC] = Pt3{BaseSideMiddle.x + BaseEdge / 2, BaseSideMiddle.y, FrontY};
+    const Pt b = CirclesMeet(PlanOf(BaseA), PlanOf(BaseC), BaseEdge);
+    P[BaseB] = Pt3{b.x, b.y, FrontY};
+    Put(Apex, Pt{PlanOf(BaseMiddle).x, (2 * PlanOf(BaseMiddle).y + PlanOf(BaseB).y) / 3});
+    Put(MiddleOfBC, Pt{(PlanOf(BaseC).x + PlanOf(BaseB).x) / 2, (PlanOf(BaseC).y + PlanOf(BaseB).y) / 2});
+    Put(ApothemEnd, Pt{2 * PlanOf(MiddleOfBC).x - PlanOf(BaseA).x, 2 * PlanOf(MiddleOfBC).y - PlanOf(BaseA).y});
+    const double apothem = ApothemLength(), normal = -1 / SlopeOfBC();
+    Put(PerpendicularStart,
+        OnCircleThrough(PlanOf(BaseB), apothem + PerpendicularOverhang, PlanOf(BaseB), normal, false));
+    Put(PerpendicularEnd, OnCircleThrough(PlanOf(BaseB), apothem + PerpendicularOverhang, PlanOf(BaseB), normal, true));
+    Put(TurnedApothemEnd, OnCircleThrough(PlanOf(BaseB), apothem, PlanOf(BaseB), normal, true));
+    Put(TurnedApex, OnCircleThrough(PlanOf(BaseB), apothem, PlanOf(Apex), SlopeOfBC(), false));
+    Put(HeightFoot, IntersectLines(PlanOf(Apex), SlopeOfBC(), PlanOf(BaseB), normal));
+    P[Apex].z = FrontY -
+                std::hypot(PlanOf(TurnedApex).x - PlanOf(HeightFoot).x, PlanOf(TurnedApex).y - PlanOf(HeightFoot).y);
+}
+
+// ------------------------------------------------------------- the steps
+void Development() {
+    Select(ThickPen(DarkBlue));
+    d.Path({A, B, FarB, FarA, A});
+    d.Line(B, FarA);
+    Select(ThinPen(Black));
+    Select(ColorBrush(Black));
+    ArcTo(FarB, AngleMarkRadius, AngleArcEnd, AngleArcStart);
+    d.Path({SignOnBA, SignCorner, SignOnFold});
+    d.Dots({PlanOf(SignDot)}, 2);
+    SelectTextColour(BlackText);
+    d.Labels(17, Times, Regular, {Tag(FarB, -AngleMarkRadius - 20, -22, "60")});
+    d.EllipseOutline(Pt{PlanOf(FarB).x - AngleMarkRadius - 1, PlanOf(FarB).y - 19}, 2.5);
+}
 
 void Given() {
     SetCaption("    11.13  Построить проекции пирамиды по её развёртке");
+    Construct();
     Development();
     Text11_13Page1();
 }
 
 void ApexImages() {
-    d.Dots(ThinPen(Red), ColorBrush(Red), {P[4], P[5]}, 2);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {C, S}, 2);
     Text11_13Page2();
 }
 
 void FoldLines() {
     Select(DashDotDotPen(Black));
-    d.Path({P[1], P[4], P[5], P[2]});
-    d.Dots(ThinPen(Red), ColorBrush(Red), {P[4], P[5]}, 2);
+    d.Path({B, C, S, FarA});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {C, S}, 2);
 }
 
 void VerticesAB() {
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P[0], P[1]});
-    d.Labels(20, Times, Italic, {Tag(P[0], -5, -22, "A"), Tag(P[1], -5, 4, "B"), Tag(P[4], -5, -22, "C")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
+    d.Labels(20, Times, Italic, {Tag(A, -5, -22, "A"), Tag(B, -5, 4, "B"), Tag(C, -5, -22, "C")});
 }
 
 void ApexS() {
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P[2], P[3]});
-    d.Labels(20, Times, Italic, {Tag(P[5], -5, 4, "S")});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {FarA, FarB});
+    d.Labels(20, Times, Italic, {Tag(S, -5, 4, "S")});
 }
 
-void NamesAB() { d.Labels(20, Times, Italic, {Tag(P[3], -5, 4, "B"), Tag(P[2], -5, -22, "A")}); }
+void NamesAB() { d.Labels(20, Times, Italic, {Tag(FarB, -5, 4, "B"), Tag(FarA, -5, -22, "A")}); }
 
 void BaseTriangle() {
-    Edge *= 1.5;
-    P[20] = {200, 250};
-    P[21] = {P[20].x - Edge / 2, P[20].y};
-    P[22] = {P[20].x + Edge / 2, P[20].y};
-    P[23] = CirclesMeet(P[21], P[22], Edge);
     Select(ThickPen(DarkBlue));
-    d.Path({P[21], P[22], P[23], P[21]});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P[21], P[22], P[23]});
-    d.Labels(20, Times, Italic, {Tag(P[21], -20, -10, "A'"), Tag(P[23], -8, 4, "B'"), Tag(P[22], 8, -8, "C'")});
-    d.Labels(23, Times, Regular, {Tag({20, 20}, 0, 0, "1 : 1.5")});
+    d.Path({BaseA, BaseC, BaseB, BaseA});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BaseA, BaseC, BaseB});
+    d.Labels(20, Times, Italic, {Tag(BaseA, -20, -10, "A'"), Tag(BaseB, -8, 4, "B'"), Tag(BaseC, 8, -8, "C'")});
+    d.Labels(23, Times, Regular, {Tag(Pt{20, 20}, 0, 0, "1 : 1.5")});
 }
 
 void LateralEdgesInPlan() {
-    P[25] = {P[20].x, (2 * P[20].y + P[23].y) / 3};
     Select(ThickPen(DarkBlue));
-    for (int i : {21, 22, 23}) d.Line(P[i], P[25]);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P[21], P[22], P[23], P[25]});
-    d.Labels(20, Times, Italic, {Tag(P[25], -6, -24, "S'")});
+    for (int i : {BaseA, BaseC, BaseB}) d.Line(i, Apex);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BaseA, BaseC, BaseB, Apex});
+    d.Labels(20, Times, Italic, {Tag(Apex, -6, -24, "S'")});
     Text11_13Page3();
 }
 
 void ApothemOfFace() {
-    ApothemLength = P[23].y - P[20].y;
-    SlopeBC = (P[22].y - P[23].y) / (P[22].x - P[23].x);
-    P[26] = {(P[22].x + P[23].x) / 2, (P[22].y + P[23].y) / 2};
-    P[27] = {2 * P[26].x - P[21].x, 2 * P[26].y - P[21].y};
     Select(ThickPen(Teal));
-    d.Line(P[25], P[26]);
-    d.Line(P[26], P[27]);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P[25], P[27], P[26]});
-    BarOverLabel(P[27], -5, -23, 10);
-    d.Labels(20, Times, Italic, {Tag(P[27], -5, -23, "K'")});
-    d.Labels(16, Times, Regular, {Tag(P[26], 10, -10, "1'")});
+    d.Line(Apex, MiddleOfBC);
+    d.Line(MiddleOfBC, ApothemEnd);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {Apex, ApothemEnd, MiddleOfBC});
+    BarOverLabel(ApothemEnd, -5, -23, 10);
+    d.Labels(20, Times, Italic, {Tag(ApothemEnd, -5, -23, "K'")});
+    d.Labels(16, Times, Regular, {Tag(MiddleOfBC, 10, -10, "1'")});
 }
 
 void PerpendicularToBC() {
-    P[28] = OnCircleThrough(P[23], ApothemLength + 10, P[23], -1 / SlopeBC, false);
-    P[29] = OnCircleThrough(P[23], ApothemLength + 10, P[23], -1 / SlopeBC, true);
-    P[30] = OnCircleThrough(P[23], ApothemLength, P[23], -1 / SlopeBC, true);
     Select(ThinPen(Black));
-    d.Line(P[28], P[29]);
+    d.Line(PerpendicularStart, PerpendicularEnd);
     Select(ThickPen(Green));
-    d.Line(P[27], P[30]);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P[23], P[30], P[27]});
-    BarOverLabel(P[30], 0, 9, 18);
-    d.Labels(20, Times, Italic, {Tag(P[30], 0, 9, "K''")});
+    d.Line(ApothemEnd, TurnedApothemEnd);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BaseB, TurnedApothemEnd, ApothemEnd});
+    BarOverLabel(TurnedApothemEnd, 0, 9, 18);
+    d.Labels(20, Times, Italic, {Tag(TurnedApothemEnd, 0, 9, "K''")});
 }
 
 void ApothemTurned() {
-    P[31] = OnCircleThrough(P[23], ApothemLength, P[25], SlopeBC, false);
     Select(ThickPen(Teal));
-    ArcTo(P[23], ApothemLength, P[31], P[30]);
+    ArcTo(BaseB, ApothemLength(), TurnedApex, TurnedApothemEnd);
     Select(ThickPen(Green));
-    d.Line(P[25], P[31]);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P[31], P[25], P[30]});
-    BarOverLabel(P[31], -15, 7, 3);
-    d.Labels(20, Times, Italic, {Tag(P[31], -15, 7, "S''")});
+    d.Line(Apex, TurnedApex);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {TurnedApex, Apex, TurnedApothemEnd});
+    BarOverLabel(TurnedApex, -15, 7, 3);
+    d.Labels(20, Times, Italic, {Tag(TurnedApex, -15, 7, "S''")});
 }
 
 void FootOfHeight() {
-    const Pt footOnLine = IntersectLines(P[25], SlopeBC, P[23], -1 / SlopeBC);
-    P[32] = {footOnLine.x, footOnLine.y};
     Select(ThickPen(White));
-    d.Line(P[25], P[31]);
+    d.Line(Apex, TurnedApex);
     Select(ThickPen(Green));
-    d.Line(P[25], P[32]);
+    d.Line(Apex, HeightFoot);
     Select(ThickPen(Red));
-    d.Line(P[32], P[31]);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P[31], P[25]});
-    d.Labels(22, Times, Italic, {Tag(P[31], 0, -55, "h")});
-    d.Labels(15, Times, Regular, {Tag(P[31], 10, -45, "1")});
+    d.Line(HeightFoot, TurnedApex);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {TurnedApex, Apex});
+    d.Labels(22, Times, Italic, {Tag(TurnedApex, 0, -55, "h")});
+    d.Labels(15, Times, Regular, {Tag(TurnedApex, 10, -45, "1")});
 }
 
+// B' stands over the middle of A'C', so the front view shows B'' there.
 void FrontOfBase() {
     Select(ThickPen(DarkBlue));
-    d.Line(FrontViewOf(21), FrontViewOf(22));
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {FrontViewOf(21), FrontViewOf(22), FrontViewOf(20)});
-    d.Labels(
-        20, Times, Italic,
-        {Tag(FrontViewOf(21), -5, 4, "A''"), Tag(FrontViewOf(20), -5, 4, "B''"), Tag(FrontViewOf(22), -15, 4, "C''")});
+    front.Line(BaseA, BaseC);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {BaseA, BaseC, BaseMiddle});
+    front.Labels(20, Times, Italic,
+                 {FrontTag(BaseA, -5, 4, "A''"), FrontTag(BaseMiddle, -5, 4, "B''"), FrontTag(BaseC, -15, 4, "C''")});
 }
 
 void HeightInFront() {
-    HeightOfPyramid = std::hypot(P[31].x - P[32].x, P[31].y - P[32].y);
     Select(ThickPen(Red));
-    d.Line(FrontViewOf(20), ApexFrontView());
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {FrontViewOf(20)});
-    d.Labels(22, Times, Italic, {Tag(FrontViewOf(20), 7, -40, "h")});
-    d.Labels(15, Times, Regular, {Tag(FrontViewOf(20), 17, -30, "1")});
+    front.Line(BaseMiddle, Apex);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {BaseMiddle});
+    front.Labels(22, Times, Italic, {FrontTag(BaseMiddle, 7, -40, "h")});
+    front.Labels(15, Times, Regular, {FrontTag(BaseMiddle, 17, -30, "1")});
 }
 
 void FrontEdges() {
     Select(ThickPen(DarkBlue));
-    d.Path({FrontViewOf(21), ApexFrontView(), FrontViewOf(22)});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {FrontViewOf(21), FrontViewOf(22), ApexFrontView()});
-    d.Labels(20, Times, Italic, {Tag(ApexFrontView(), -6, -22, "S''")});
+    front.Path({BaseA, Apex, BaseC});
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {BaseA, BaseC, Apex});
+    front.Labels(20, Times, Italic, {FrontTag(Apex, -6, -22, "S''")});
 }
 
 void ThirdFrontEdge() {
     Select(ThickPen(DarkBlue));
-    d.Line(FrontViewOf(20), ApexFrontView());
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {ApexFrontView(), FrontViewOf(20)});
+    front.Line(BaseMiddle, Apex);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {Apex, BaseMiddle});
 }
 
 // clang-format off

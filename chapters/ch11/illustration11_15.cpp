@@ -155,12 +155,12 @@ const DevelopedForm F = Develop();
 // division of the quarter being developed (1 to 5), the divisions of each
 // quarter developed (0 before it begins), the three faces and the two axes
 // drawn.
-struct Progress {
+struct State {
     int division;
     int frontRightDone, frontLeftDone, backRightDone, backLeftDone;
     bool frontFace, leftFace, backFace, frontAxis, rightAxis;
 };
-Progress S;
+State S;
 
 // The triangle abc as one path, in the pen in force.
 void Closed(Pt a, Pt b, Pt c) { d.Path({a, b, c, a}); }
@@ -306,7 +306,7 @@ void DrawRightFace() {
 
 void Given() {
     SetCaption("    11.15  Развёртка  технической  формы");
-    S = Progress{};
+    S = State{};
     Select(ThickPen(DarkBlue));
     DrawFormViews();
     CentreLinesOfPart();

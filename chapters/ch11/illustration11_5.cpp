@@ -81,10 +81,10 @@ const Division Prism = Divide(PrismGenerators);
 
 // ------------------------------------------------------------- the steps
 // The generator the presses have reached.
-struct Progress {
+struct State {
     int generator;
 };
-Progress S;
+State S;
 
 const Pt& T1 = Prism.t1;
 const double& TraceFootX = Prism.traceFootX;
@@ -256,7 +256,7 @@ void NormalSectionPlane() {
 void GeneratorsInPlan() {
     for (int i = 0; i < PrismGenerators; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {BasePlan[i]});
     TopViewGenerators();
-    S = Progress{};
+    S = State{};
     Text11_5Page2();
 }
 

@@ -3,16 +3,14 @@
 // twenty sides; each generator's true length is found by the right-triangle
 // method, and the development is laid out triangle by triangle about S,
 // all the way round back to the first generator.  The steps from
-// PlanOfGenerator to NextGenerator run once a generator.  Every point is a design point, drawn through one Drawing;
-// the developed vertices D1, ..., D21, each found from the vertex before
-// it, are kept beside the development's apex S.
+// PlanOfGenerator to NextGenerator run once a generator.  Every point is a
+// design point; the triangulation, with the developed vertices D1, ..., D21,
+// is built once from the givens and the steps draw it.
 #include "chapters/ch11/ch11.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
 
 #include <cmath>
-
-ConeDevelopmentPoints ConeDevelopment;
 
 namespace {
 
@@ -55,14 +53,72 @@ const PlanTangents Tangents = TangentsFromApex();
 const Pt TA = Tangents.a, TB = Tangents.b;
 const double SlopeToTA = (TA.y - BasePlanCentre.y) / (TA.x - BasePlanCentre.x);
 const double SlopeToTB = (TB.y - BasePlanCentre.y) / (TB.x - BasePlanCentre.x);
-// The base polygon's vertices, the generator in hand (its angle, its base
-// point and the one before, its plan and true lengths) and its number.
-double CurrentAngle, PlanLength, TrueLength;
-Pt BaseVertices[22], CurrentBasePoint, PreviousBasePoint;
-int CurrentGenerator;
-// The developed vertex of a generator: D1 for the first.
-Pt& DevelopedVertex(int generator) { return ConeDevelopment.vertices[generator - 1]; }
+// The base is replaced by a polygon of twenty sides, one tenth of a half
+// turn each; the generators run from the leftmost vertex all the way round,
+// the last one on the first generator again.
+constexpr int BaseSides = 20, Generators = BaseSides + 1;
+constexpr double SideAngle = Pi / 10;
 
+// ---------------------------------------------------------- construction
+// Each generator's foot on the base, reached by turning a side at a time
+// from the leftmost vertex, its plan length, and its developed vertex from
+// its true length by the right-triangle method, each vertex found from the
+// one before: the first along the slope 1 from S, each next where the
+// circle about S of the true length meets the circle about the vertex
+// before of the plan chord (the crossing farther from the vertex before
+// that).
+struct Triangulation {
+    std::array<Pt, Generators + 1> baseVertex;  // the polygon's vertices, the first two again at the end
+    std::array<Pt, Generators + 1> foot;        // index 0: the leftmost vertex
+    std::array<double, Generators + 1> planLength;
+    ConeDevelopmentPoints development;
+};
+Triangulation Triangulate() {
+    Triangulation t{};
+    for (int i = 0; i <= Generators; ++i)
+        t.baseVertex[i] = {BasePlanCentre.x + HalfWidthOfBase * std::cos(Pi + i * Pi / 10),
+                           BasePlanCentre.y - HalfDepthOfBase * std::sin(Pi + i * Pi / 10)};
+    double angle = Pi;
+    t.foot[0] = {BasePlanCentre.x - HalfWidthOfBase, BasePlanCentre.y};
+    t.development.apex = S;
+    for (int g = 1; g <= Generators; ++g) {
+        angle += SideAngle;
+        const Pt foot = {BasePlanCentre.x + HalfWidthOfBase * std::cos(angle),
+                         BasePlanCentre.y - HalfDepthOfBase * std::sin(angle)};
+        t.foot[g] = foot;
+        t.planLength[g] = Distance(SPlan, foot);
+        const double trueLength = std::sqrt(t.planLength[g] * t.planLength[g] + HeightSquared);
+        Pt& vertex = t.development.vertices[g - 1];
+        if (g == 1) {
+            vertex = {S.x + trueLength / std::sqrt(2.0), S.y + trueLength / std::sqrt(2.0)};
+            const Crossings diagonal = PointsAlong(S, 1, trueLength);
+            if (diagonal.count == 2) vertex = diagonal.b;
+            continue;
+        }
+        const Pt before = t.development.vertices[g - 2];
+        vertex = before;
+        const Crossings apexAndChord = IntersectCircles(S, trueLength, before, Distance(t.foot[g - 1], foot));
+        if (apexAndChord.count == 0) continue;
+        vertex = apexAndChord.b;
+        if (g >= 3) {
+            const Pt far = t.development.vertices[g - 3];
+            const Pt a = apexAndChord.a, b = apexAndChord.b;
+            const double da = std::fabs(a.x - far.x) + std::fabs(a.y - far.y);
+            const double db = std::fabs(b.x - far.x) + std::fabs(b.y - far.y);
+            if (da > db) vertex = a;
+        }
+    }
+    return t;
+}
+const Triangulation Cone = Triangulate();
+
+// ------------------------------------------------------------- the steps
+// What a press changes: the generator in hand, from 1 to Generators.
+struct State {
+    int generator;
+};
+State Current;
+const Pt& DevelopedVertex(int generator) { return ConeDevelopment.vertices[generator - 1]; }
 
 // The plan's arcs and tangents with the apex dots; the base line up to
 // design x `line` (0: none) and the front view when asked.
@@ -95,59 +151,38 @@ void ApexLabel() {
 }
 
 Pt FootOfApex() { return {SFront.x, BaseFrontY}; }
-Pt LegEnd() { return {SFront.x + PlanLength, BaseFrontY}; }
+// The end of the right triangle's leg: the plan length of the generator in
+// hand laid off from the foot of the height.
+Pt LegEnd() { return {SFront.x + Cone.planLength[Current.generator], BaseFrontY}; }
 
-// The next developed vertex: D1 along the slope 1 from S, then where the
-// circle about S of the true length meets the circle about the vertex
-// before of the plan chord.
+// The generator's developed vertex: D1 from S, each next with the chord of
+// the base polygon it stands for.
 void Develop() {
+    const int g = Current.generator;
     Select(ThickPen(DarkBlue));
-    if (CurrentGenerator == 1) {
-        double x = S.x + TrueLength / std::sqrt(2.0), y = S.y + TrueLength / std::sqrt(2.0);
-        const Crossings diagonal = PointsAlong(S, 1, TrueLength);
-        if (diagonal.count == 2) {
-            x = diagonal.b.x;
-            y = diagonal.b.y;
-        }
-        ConeDevelopment.apex = S;
-        DevelopedVertex(1) = {x, y};
+    if (g == 1) {
         d.Line(S, DevelopedVertex(1));
         ApexLabel();
     } else {
-        const Pt before = DevelopedVertex(CurrentGenerator - 1);
-        const double chord = Distance(PreviousBasePoint, CurrentBasePoint);
-        Pt next = before;
-        const Crossings apexAndChord = IntersectCircles(S, TrueLength, before, chord);
-        if (apexAndChord.count > 0) {
-            const Pt a = apexAndChord.a, b = apexAndChord.b;
-            next = b;
-            if (CurrentGenerator >= 3) {
-                const Pt far = DevelopedVertex(CurrentGenerator - 2);
-                const double da = std::fabs(a.x - far.x) + std::fabs(a.y - far.y);
-                const double db = std::fabs(b.x - far.x) + std::fabs(b.y - far.y);
-                if (da > db) next = a;
-            }
-        }
-        DevelopedVertex(CurrentGenerator) = next;
         Select(ThickPen(DarkBlue));
-        d.Line(S, next);
+        d.Line(S, DevelopedVertex(g));
         Select(ThickPen(Magenta));
-        d.Line(before, next);
-        d.Line(BaseVertices[CurrentGenerator - 1], BaseVertices[CurrentGenerator]);
-        d.Dots(ThinPen(Red), ColorBrush(White), {BaseVertices[CurrentGenerator - 1], BaseVertices[CurrentGenerator]},
-               3);
+        d.Line(DevelopedVertex(g - 1), DevelopedVertex(g));
+        d.Line(Cone.baseVertex[g - 1], Cone.baseVertex[g]);
+        d.Dots(ThinPen(Red), ColorBrush(White), {Cone.baseVertex[g - 1], Cone.baseVertex[g]}, 3);
     }
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {S}, 3);
 }
 
 void CleanUp() {
     Select(ThickPen(White));
-    d.Line(SPlan, CurrentBasePoint);
+    const int g = Current.generator;
+    d.Line(SPlan, Cone.foot[g]);
     d.Line(SFront, LegEnd());
     d.Line(FootOfApex(), LegEnd());
-    d.Line(BaseVertices[CurrentGenerator - 1], BaseVertices[CurrentGenerator]);
+    d.Line(Cone.baseVertex[g - 1], Cone.baseVertex[g]);
     ConeViews(300, false);
-    for (int i = 0; i < 20; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {BaseVertices[i]});
+    for (int i = 0; i < BaseSides; ++i) d.Dots(ThinPen(Red), ColorBrush(Red), {Cone.baseVertex[i]});
 }
 
 void ConeOutline(Brush brush) {
@@ -163,6 +198,8 @@ void ConeOutline(Brush brush) {
 
 }  // namespace
 
+const ConeDevelopmentPoints& ConeDevelopment = Cone.development;
+
 namespace {
 
 void Given() {
@@ -173,10 +210,7 @@ void Given() {
 }
 
 void BasePoints() {
-    for (int i = 0; i < 22; ++i)
-        BaseVertices[i] = {BasePlanCentre.x + HalfWidthOfBase * std::cos(Pi + i * Pi / 10),
-                           BasePlanCentre.y - HalfDepthOfBase * std::sin(Pi + i * Pi / 10)};
-    for (const Pt& p : BaseVertices) d.Dots(ThinPen(Red), ColorBrush(Red), {p});
+    for (const Pt& p : Cone.baseVertex) d.Dots(ThinPen(Red), ColorBrush(Red), {p});
 }
 
 void Height() {
@@ -185,21 +219,15 @@ void Height() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SFront}, 2);
     SelectTextColour(BlackText);
     d.Labels(21, Times, Italic, {FreeLabel{FootOfApex(), 10, -50, "h"}});
-    CurrentGenerator = 1;
-    CurrentAngle = Pi;
-    CurrentBasePoint = {BasePlanCentre.x - HalfWidthOfBase, BasePlanCentre.y};
+    Current.generator = 1;
 }
 
 void PlanOfGenerator() {
-    CurrentAngle += Pi / 10;
-    CurrentBasePoint = {BasePlanCentre.x + HalfWidthOfBase * std::cos(CurrentAngle),
-                        BasePlanCentre.y - HalfDepthOfBase * std::sin(CurrentAngle)};
-    PlanLength = Distance(SPlan, CurrentBasePoint);
-    TrueLength = std::sqrt(PlanLength * PlanLength + HeightSquared);
+    const Pt& foot = Cone.foot[Current.generator];
     Select(ThickPen(Teal));
-    d.Line(SPlan, CurrentBasePoint);
+    d.Line(SPlan, foot);
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SPlan}, 2);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {CurrentBasePoint});
+    d.Dots(ThinPen(Red), ColorBrush(Red), {foot});
 }
 
 void TrueLengthLeg() {
@@ -216,9 +244,8 @@ void TrueLengthOfGenerator() {
 
 void NextGenerator() {
     CleanUp();
-    if (CurrentGenerator < 21) {
-        ++CurrentGenerator;
-        PreviousBasePoint = CurrentBasePoint;
+    if (Current.generator < Generators) {
+        ++Current.generator;
         GoToStep(PlanOfGenerator);
     }
 }

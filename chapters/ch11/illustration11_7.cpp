@@ -74,10 +74,10 @@ const auto &CutLeft = Built.cutLeft, &CutRight = Built.cutRight;
 
 // ------------------------------------------------------------- the steps
 // The dividing generator the next press carries to the development.
-struct Progress {
+struct State {
     int generator;
 };
-Progress S;
+State S;
 
 void CylinderBody() {
     Select(ThickPen(DarkBlue));
