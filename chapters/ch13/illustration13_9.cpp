@@ -5,7 +5,7 @@
 // The presses draw question 1, the ordering questions 2-4 (see
 // illustration13_9_click.cpp for the boxes, illustration13_9_pictures.cpp
 // for the constructions), then the summary, each when QuestionDue() names
-// it; the presses after the summary, up to StepCount, only count on.
+// it; the PressesAfterSummary presses after the summary only count on.
 #include "chapters/ch13/exercise13_9.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
@@ -24,7 +24,6 @@ namespace {
 // The page's texts, frames and boxes at their design places, scaled when drawn.
 const View Page(DesignUnits);
 
-constexpr int StepCount = 10;
 // The place of a question's heading and of the ordering questions' prompt.
 constexpr Pt HeadingAt = {40, 10}, PromptAt = {80, 35};
 
@@ -79,6 +78,10 @@ const OrderingQuestion Ordering[] = {
     {"4. Построено сечение цилиндра плоскостью.", 440, SectionBoxes},
 };
 constexpr int QuestionCount = FirstOrderingQuestion - 1 + static_cast<int>(std::size(Ordering));
+// The presses after the summary that still count on, and the last press
+// counted: every question's, the summary's, then those.
+constexpr int PressesAfterSummary = 5;
+constexpr int LastCountedPress = QuestionCount + 1 + PressesAfterSummary;
 constexpr double FrameLeft = 10;
 // The most boxes a question has.
 constexpr std::size_t MostBoxes = std::max(
@@ -241,7 +244,7 @@ int quiz13_9::Deal(int question, int maxTries) {
 
 void Illustration13_9() {
     const int q = QuestionDue();
-    if (q > StepCount) return;
+    if (q > LastCountedPress) return;
     // Drawing a question puts the exercise in answering mode, also when a key
     // moved on from a score panel: the new question takes answers and its
     // "готово" shows its own panel.
