@@ -9,7 +9,9 @@
 
 #include "chapters/ch13/ch13.h"
 
-extern short ExerciseMode13_9;  // 0 off, 1 answering, 2 score panel shown
+// The exercise's mode: ExerciseMode13_9 holds one of these.
+enum : short { Mode13_9Off, Mode13_9Answering, Mode13_9ScoreShown };
+extern short ExerciseMode13_9;
 // The boxes of an ordering question chosen by the clicks: the first one
 // highlighted and the one exchanged with it (1-based, 0 for none).  The
 // question's step clears both; the click handler sets them.
@@ -26,7 +28,8 @@ int Boxes(int question);
 int First(int question);
 bool IsAcceptable(int question, int b, int s);
 // One stage box b of question 2, 3 or 4 with the text of the stage it
-// holds: mode 0 white, 1 highlighted, 2 in the brush in force.
+// holds, in one of these looks.
+enum BoxLook { BoxWhite, BoxHighlighted, BoxInBrush };
 void StageBox(int question, int mode, int b);
 
 // The right and wrong answers of question q (1..4) as AnswerFlags stand,

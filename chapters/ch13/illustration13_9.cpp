@@ -5,7 +5,7 @@
 // The presses draw question 1, the ordering questions 2-4 (see
 // illustration13_9_click.cpp for the boxes, illustration13_9_pictures.cpp
 // for the constructions), then the summary, each when QuestionDue() names
-// it; the presses after the summary, up to StepCount, only count on.
+// it; the PressesAfterSummary presses after the summary only count on.
 #include "chapters/ch13/exercise13_9.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
@@ -16,7 +16,7 @@
 #include <span>
 #include <utility>
 
-short ExerciseMode13_9 = 0;
+short ExerciseMode13_9 = Mode13_9Off;
 short ChosenBox = 0, PairedBox = 0;
 
 namespace {
@@ -24,7 +24,6 @@ namespace {
 // The page's texts, frames and boxes at their design places, scaled when drawn.
 const View Page(DesignUnits);
 
-constexpr int StepCount = 10;
 // The place of a question's heading and of the ordering questions' prompt.
 constexpr Pt HeadingAt = {40, 10}, PromptAt = {80, 35};
 
@@ -79,6 +78,10 @@ const OrderingQuestion Ordering[] = {
     {"4. Построено сечение цилиндра плоскостью.", 440, SectionBoxes},
 };
 constexpr int QuestionCount = FirstOrderingQuestion - 1 + static_cast<int>(std::size(Ordering));
+// The presses after the summary that still count on, and the last press
+// counted: every question's, the summary's, then those.
+constexpr int PressesAfterSummary = 5;
+constexpr int LastCountedPress = QuestionCount + 1 + PressesAfterSummary;
 constexpr double FrameLeft = 10;
 // The most boxes a question has.
 constexpr std::size_t MostBoxes = std::max(
@@ -94,6 +97,25 @@ const OrderingQuestion* OrderingOf(int question) {
 // above 12 a 4, above 16 a 5.
 constexpr MarkScale Marks = {8, 10, 12, 16};
 
+// ------------------------------------------------------- random orders
+// Whether SortFallingByKeys exchanges two entries of equal keys: the rows of
+// question 1 keep theirs, the stages of an ordering question exchange them.
+enum TiesOfKeys { KeepTies, ExchangeTies };
+// Sorts keys[0..n) falling by exchanging pairs, each exchange moving
+// items[i] and items[j] along: the random order of entries under RandomKey()
+// keys.
+template <TiesOfKeys ties, class Item>
+void SortFallingByKeys(double* keys, Item* items, int n) {
+    for (int i = 0; i < n; ++i) {
+        for (int j = i + 1; j < n; ++j) {
+            if (ties == ExchangeTies ? keys[i] <= keys[j] : keys[i] < keys[j]) {
+                std::swap(keys[i], keys[j]);
+                std::swap(items[i], items[j]);
+            }
+        }
+    }
+}
+
 // ----------------------------------------------------------------- steps
 void Question1() {
     SetCaption("    13.9  Вопросы  и  упражнения");
@@ -105,14 +127,7 @@ void Question1() {
         Answers.rowTop[k + 1] = Answers.top + RowSpacing * k;
         keys[k] = RandomKey();
     }
-    for (int i = 0; i < StatementCount; ++i) {
-        for (int j = i + 1; j < StatementCount; ++j) {
-            if (keys[i] < keys[j]) {
-                std::swap(keys[i], keys[j]);
-                std::swap(Answers.rowTop[i + 1], Answers.rowTop[j + 1]);
-            }
-        }
-    }
+    SortFallingByKeys<KeepTies>(keys, &Answers.rowTop[1], StatementCount);
     ClearScreen();
     DrawStatementBand(Answers.rowTop.data(), StatementCount);
     SelectTextColour(BlackText);
@@ -139,7 +154,7 @@ void DrawOrderingQuestion(int question) {
     Select(ColorBrush(White));
     ChosenBox = 0;
     PairedBox = 0;
-    for (int b = 1; b <= quiz13_9::Boxes(question); ++b) quiz13_9::StageBox(question, 2, b);
+    for (int b = 1; b <= quiz13_9::Boxes(question); ++b) quiz13_9::StageBox(question, quiz13_9::BoxInBrush, b);
     DrawDoneButton(0);
     SelectTextColour(BlackText);
     LabelFont(25, Times, Regular);
@@ -159,7 +174,7 @@ void Summary() {
     // The screen turns the colour of the answer band, outlined in the pen in
     // force.
     DrawExerciseSummary(NoPen, totalRight, totalWrong, points, quiz13_9::Mark(totalRight - totalWrong));
-    ExerciseMode13_9 = 0;
+    ExerciseMode13_9 = Mode13_9Off;
 }
 
 }  // namespace
@@ -215,14 +230,7 @@ int quiz13_9::Deal(int question, int maxTries) {
             stage[i] = static_cast<short>(i + 1);
             key[i] = RandomKey();
         }
-        for (int i = 0; i < n; ++i) {
-            for (int j = i + 1; j < n; ++j) {
-                if (key[i] <= key[j]) {
-                    std::swap(key[i], key[j]);
-                    std::swap(stage[i], stage[j]);
-                }
-            }
-        }
+        SortFallingByKeys<ExchangeTies>(key, stage, n);
         bool anyRight = false;
         for (int i = 0; i < n; ++i)
             if (quiz13_9::IsAcceptable(question, i + 1, stage[i])) anyRight = true;
@@ -236,11 +244,11 @@ int quiz13_9::Deal(int question, int maxTries) {
 
 void Illustration13_9() {
     const int q = QuestionDue();
-    if (q > StepCount) return;
+    if (q > LastCountedPress) return;
     // Drawing a question puts the exercise in answering mode, also when a key
     // moved on from a score panel: the new question takes answers and its
     // "готово" shows its own panel.
-    if (q <= QuestionCount) ExerciseMode13_9 = 1;
+    if (q <= QuestionCount) ExerciseMode13_9 = Mode13_9Answering;
     if (q == 1) Question1();
     else if (OrderingOf(q)) DrawOrderingQuestion(q);
     else if (q == QuestionCount + 1) Summary();

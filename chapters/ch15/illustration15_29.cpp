@@ -196,14 +196,25 @@ void FBarBar() {
     d.Line(ThinPen(Black), View::Offset(FBar, BarStart.x, BarStart.y), View::Offset(FBar, BarEnd.x, BarEnd.y));
 }
 
-// The labels of the data, at step 0 and again at step 16.
-void DataLabels(bool again) {
+// The labels of the data stand at step 0 and again at step 16; these are
+// the places that differ between the two: the offset of C' below its corner
+// in the plan, the offset of P on the horizon, and whether the perspective's
+// letters are labelled too.
+struct DataLabelPlaces {
+    double cPlanDown;
+    Pt pOnHorizon;
+    bool withPerspective;
+};
+constexpr DataLabelPlaces FirstDataLabels = {3.0, {-5.0, 6.0}, false};
+constexpr DataLabelPlaces DataLabelsAgain = {-10.0, {-7.0, 5.0}, true};
+
+void DataLabels(const DataLabelPlaces& places) {
     d.Labels(LetterHeight, Times, Regular, {{front.Stored(CornerE), 60, -20, "X"}});
     d.Labels(LetterHeight, Times, Italic,
              {{front.Stored(CornerB), -24, -8, "B''"},
               {d.Stored(CornerB), -21, -10, "B'"},
               {front.Stored(CornerC), 6, -8, "C''"},
-              {d.Stored(CornerC), 6, again ? -10.0 : 3.0, "C'"},
+              {d.Stored(CornerC), 6, places.cPlanDown, "C'"},
               {front.Stored(CornerE), 6, -20, "E''"},
               {d.Stored(CornerE), 7, -15, "E'"},
               {front.Stored(CornerG), -24, -20, "G''"},
@@ -213,13 +224,13 @@ void DataLabels(bool again) {
               {d.Stored(P1), -5, 7, "P"},
               {d.Stored(BaseStart), 5, 3, "k"},
               {d.Stored(HorizonStart), 5, 3, "h"},
-              {d.Stored(POnHorizon), again ? -7.0 : -5.0, again ? 5.0 : 6.0, "P"},
+              {d.Stored(POnHorizon), places.pOnHorizon.x, places.pOnHorizon.y, "P"},
               {d.Stored(POnBase), -5, 6, "P"}});
-    if (again)
+    if (places.withPerspective)
         d.Labels(LetterHeight, Times, Italic,
                  {{LOnHorizon, -5, -20, "L"}, {FOnHorizon, 7, -20, "F"}, {FBar, 8, -5, "F"}});
     d.Labels(IndexHeight, Times, Regular, {{S1, 6, 15, "1"}, {P1, 4, 17, "1"}, {POnBase, 5, 16, "1"}});
-    if (again)
+    if (places.withPerspective)
         d.Labels(CornerLetterHeight, Times, Italic,
                  {{B, -15, -10, "B"}, {C, 7, -6, "C"}, {E, 2, 2, "E"}, {G, -11, 4, "G"}});
 }
@@ -242,7 +253,7 @@ void RectangleInTwoViews() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, S1, POnBase, POnHorizon}, MarkRadius);
     GivenCorners();
     SelectTextColour(BlackText);
-    DataLabels(false);
+    DataLabels(FirstDataLabels);
     Text15_29Page1();
 }
 
@@ -290,12 +301,16 @@ void ReferencePoint4() {
 
 // L1 and F1 leave the base line with their labels and connectors; the base
 // line is drawn again.
+// The box that covers the label of L or F on the base line, from its point.
+constexpr Pt BaseLabelBoxFrom = {-5, 6}, BaseLabelBoxTo = {12, 27};
 void PlanPageCleared() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     d.Dots({LOnBase, FOnBase}, MarkRadius);
     Connectors();
-    for (int i : {LOnBase, FOnBase}) d.WhiteBox(View::Offset(i, -5, 6), View::Offset(i, 12, 27));
+    for (int i : {LOnBase, FOnBase})
+        d.WhiteBox(View::Offset(i, BaseLabelBoxFrom.x, BaseLabelBoxFrom.y),
+                   View::Offset(i, BaseLabelBoxTo.x, BaseLabelBoxTo.y));
     d.LineToRightEdge(ThinPen(Black), d.Stored(BaseStart));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
            {LOnHorizon, FOnHorizon, POnBase, Ref1OnBase, Ref2OnBase, Ref3OnBase, Ref4OnBase}, MarkRadius);
@@ -374,7 +389,7 @@ void PointAGiven() {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White), {FBar, P1, S1, POnBase, POnHorizon, LOnHorizon, FOnHorizon},
            MarkRadius);
     GivenCorners();
-    DataLabels(true);
+    DataLabels(DataLabelsAgain);
     Text15_29Page1();
 }
 
