@@ -729,8 +729,8 @@ void GivenAsymptotes() {
     Select(ThinPen(Olive));
     Select(ColorBrush(White));
     Plane.Dots({O2}, 2);
-    HyperbolaLabels(19, Italic, {{{740, 514}, 0, 0, "k"}, {{38, 255}, 0, 0, "k"}, {M2, 0, -22, "M"}, {O2, -6, 4, "O"}});
-    HyperbolaLabels(14, Regular, {{{748, 524}, 0, 0, "1"}, {{47, 265}, 0, 0, "2"}});
+    HyperbolaLabels(19, Italic, {{K1End, -10, 4, "k"}, {{38, 255}, 0, 0, "k"}, {M2, 0, -22, "M"}, {O2, -6, 4, "O"}});
+    HyperbolaLabels(14, Regular, {{K1End, -2, 14, "1"}, {{47, 265}, 0, 0, "2"}});
     Text7_15Page4();
 }
 
@@ -739,8 +739,8 @@ void GivenLines() {
     Plane.Line(Pt{LevelLineLeftX, M2.y}, Pt{LevelLineRightX, M2.y});
     Plane.Line(L2Top, L2Bottom);
     Plane.RedDot(M2);
-    HyperbolaLabels(19, Italic, {{{660, 375}, 0, 0, "l"}, {L2Top + Pt{10, -20}, 0, 0, "l"}});
-    HyperbolaLabels(14, Regular, {{{666, 385}, 0, 0, "1"}, {L2Top + Pt{16, -10}, 0, 0, "2"}});
+    HyperbolaLabels(19, Italic, {{Pt{LevelLineRightX, M2.y}, 0, -25, "l"}, {L2Top + Pt{10, -20}, 0, 0, "l"}});
+    HyperbolaLabels(14, Regular, {{Pt{LevelLineRightX, M2.y}, 6, -15, "1"}, {L2Top + Pt{16, -10}, 0, 0, "2"}});
 }
 
 void AsymptoteBranch() {
