@@ -51,8 +51,13 @@ void Q3Drawing2() {
     const Pt nF = AxisFoot(nH);
     const Pt eF = WeightedSum(2, mF, -1, nF), eH = WeightedSum(2, mH, -1, nH);
     const Pt gF = WeightedSum(1.8, nF, -0.8, mF), gH = WeightedSum(1.8, nH, -0.8, mH);
-    const Pt j = WeightedSum(0.45, mF, 0.55, xW);
-    const Pt k = WeightedSum(0.45, nH, 0.55, xS);
+    // The names of f0(Ω) and h0(Σ) stand at the ends of leaders from points
+    // of those traces, 0.45 of the way from their ends at the axis to M'' and N'.
+    const Pt fOmegaLeaderFoot = WeightedSum(0.45, mF, 0.55, xW);
+    const Pt hSigmaLeaderFoot = WeightedSum(0.45, nH, 0.55, xS);
+    // Each leader: a slant from its foot, then a level run under the name.
+    const Pt fOmegaLeaderBend{-15, -10}, fOmegaLeaderEnd{-55, -10};
+    const Pt hSigmaLeaderBend{25, 30}, hSigmaLeaderEnd{65, 30};
 
     Select(ThickPen(Black));
     box.Path({fS, xS, hS});
@@ -71,13 +76,13 @@ void Q3Drawing2() {
     box.Line(mF, mH);
     box.Line(nH, nF);
     box.Dots({mF, nH, mH, nF}, 3);
-    box.Path({j, (j + Pt{-15, -10}), (j + Pt{-55, -10})});
-    box.Path({k, (k + Pt{25, 30}), (k + Pt{65, 30})});
+    box.Path({fOmegaLeaderFoot, (fOmegaLeaderFoot + fOmegaLeaderBend), (fOmegaLeaderFoot + fOmegaLeaderEnd)});
+    box.Path({hSigmaLeaderFoot, (hSigmaLeaderFoot + hSigmaLeaderBend), (hSigmaLeaderFoot + hSigmaLeaderEnd)});
     TraceNameLabels(19, 13, 21,
                     {{fS, "f", -39, -5, -34, 5, "(S)", -26, -6},
                      {hW, "h", 5, -17, 14, -7, "(W)", 21, -18},
                      {fS, "f", -45, 23, -40, 33, "(W)", -32, 22},
-                     {k, "h", 28, 7, 37, 17, "(S)", 43, 6}});
+                     {hSigmaLeaderFoot, "h", 28, 7, 37, 17, "(S)", 43, 6}});
 }
 
 // Wrong: the horizontal traces are parallel, so the line of intersection is
@@ -85,23 +90,30 @@ void Q3Drawing2() {
 // not on f0(Ω).
 void Q3Drawing3() {
     UseBox6(3);
-    const double s = 50.0 / 90.0;
-    const Pt fS = BoxPt(40, -70), xS = BoxPt(100, 0), hS = BoxPt(190, 50);
-    const Pt fW = BoxPt(140, -72), xW = BoxPt(30, 0), hW = BoxPt(150, 120 * s);
+    // h0(Ω) is parallel to h0(Σ): from xΩ, 120 units to the right of xΣ's
+    // 90 to its end, it drops 120/90 of h0(Σ)'s 50.
+    const double hSigmaDrop = 50, hSigmaRun = 90, hOmegaRun = 120;
+    const Pt fS = BoxPt(40, -70), xS = BoxPt(100, 0), hS = BoxPt(190, hSigmaDrop);
+    const Pt fW = BoxPt(140, -72), xW = BoxPt(30, 0), hW = BoxPt(150, hOmegaRun * (hSigmaDrop / hSigmaRun));
     // f0(Ω) falls 10 units in 33 (one scale, so the same slope on the screen).
-    const Pt nF = Meet(fS, Slope(fS, xS), fW, -10.0 / 33);
+    const double fOmegaSlope = -10.0 / 33;
+    const Pt nF = Meet(fS, Slope(fS, xS), fW, fOmegaSlope);
     const Pt nH = AxisFoot(nF);
     const double slopePlan = Slope(xS, hS);
+    // The line of intersection runs to the box's x 190 on the right and is
+    // extended 45 units back to the left of N.
+    const double lineEndX = BoxPt(190, 0).x;
+    const Pt extensionBack{-45, 0};
 
     Select(ThickPen(Black));
     box.Path({fS, xS, hS});
     box.Path({fW, xW, hW});
     Select(Result);
-    box.Line(nH, PointAtX(nH, slopePlan, BoxPt(190, 0).x));
-    box.Line(nF, {BoxPt(190, 0).x, nF.y});
+    box.Line(nH, PointAtX(nH, slopePlan, lineEndX));
+    box.Line(nF, {lineEndX, nF.y});
     Select(Extension);
-    box.Line(nF, (nF + Pt{-45, 0}));
-    box.Line(nH, PointAtX(nH, slopePlan, (nH + Pt{-45, 0}).x));
+    box.Line(nF, (nF + extensionBack));
+    box.Line(nH, PointAtX(nH, slopePlan, (nH + extensionBack).x));
     Select(ThinPen(Black));
     Select(ColorBrush(White));
     BoxAxis(8, 200);
@@ -126,6 +138,8 @@ void Q3Drawing4() {
     const Pt threeF = Meet(d.f, f.f, a.f, c.f), threeH = OnLineAtX(a.h, c.h, threeF.x);
     const Pt fourF = Meet(d.f, f.f, b.f, c.f), fourH = OnLineAtX(b.h, c.h, fourF.x);
     const Pt lH = Meet(d.h, f.h, threeH, fourH), lF = OnLineAtX(d.f, f.f, lH.x);
+    // The overlap of the two plans, shaded: its corners u, v on A'C' and w, z
+    // on D'E' and D'F', given as shares of those edges from their first ends.
     const Pt u = WeightedSum(0.19, a.h, 0.81, c.h), v = WeightedSum(0.55, a.h, 0.45, c.h);
     const Pt w = WeightedSum(0.6, d.h, 0.4, e.h), z = WeightedSum(0.62, d.h, 0.38, f.h);
 
@@ -184,7 +198,9 @@ void Q3Drawing5() {
     const Sp a1 = S3(15, -5, 25), a2 = S3(60, -45, 65), a3 = S3(80, -25, 15);
     const Sp m1 = S3(105, -20, 10), m2 = S3(160, -60, 70);
     const Sp n1 = S3(135, 0, 10), n2 = S3(190, -40, 70);
-    const double y1 = BoxPt(0, 50).y, y2 = BoxPt(0, 32).y;
+    // The horizontal traces of the two frontal planes, drawn from x 10 to 190.
+    const double planeDepth1 = 50, planeDepth2 = 32, traceFromX = 10, traceToX = 190;
+    const double y1 = BoxPt(0, planeDepth1).y, y2 = BoxPt(0, planeDepth2).y;
     // The point of the line pq in the frontal plane of horizontal trace y.
     auto inFrontalPlane = [](const Sp& p, const Sp& q, double y) {
         const Pt h = OnLineAtY(p.h, q.h, y);
@@ -208,8 +224,7 @@ void Q3Drawing5() {
     Select(Result);
     box.Line(e1, e2);
     Select(ThinPen(Black));
-    box.Line(BoxPt(10, 50), BoxPt(190, 50));
-    box.Line(BoxPt(10, 32), BoxPt(190, 32));
+    for (double depth : {planeDepth1, planeDepth2}) box.Line(BoxPt(traceFromX, depth), BoxPt(traceToX, depth));
     for (const Sp* p : {&pt1, &pt5, &pt2, &pt3, &pt4, &pt7}) box.Line(p->f, p->h);
     box.Line(pt4.f, kF);
     box.Line(pt1.f, kF);
@@ -234,20 +249,21 @@ void Q3Drawing6() {
     const Pt nF = AxisFoot(nH);
     const Pt mF = Meet(fS, xS, fW, xW);
     const Pt mH = AxisFoot(mF);
-    const double x15 = BoxPt(15, 0).x, x190 = BoxPt(190, 0).x;
+    // The line of intersection is drawn up to x 190, its extension back to x 15.
+    const double extensionFromX = BoxPt(15, 0).x, lineEndX = BoxPt(190, 0).x;
 
     Select(ThickPen(Black));
     box.Path({fS, xS, hS});
     box.Path({fW, xW, hW});
     Select(Result);
-    box.Line(nH, OnLineAtX(mH, nH, x190));
-    box.Line(nF, OnLineAtX(nF, mF, x190));
+    box.Line(nH, OnLineAtX(mH, nH, lineEndX));
+    box.Line(nF, OnLineAtX(nF, mF, lineEndX));
     Select(DashedPen(Black));
     box.Line(mF, xW);
     box.Line(mF, xS);
     Select(Extension);
-    box.Line(nH, OnLineAtX(mH, nH, x15));
-    box.Line(nF, OnLineAtX(nF, mF, x15));
+    box.Line(nH, OnLineAtX(mH, nH, extensionFromX));
+    box.Line(nF, OnLineAtX(nF, mF, extensionFromX));
     Select(ThinPen(Black));
     Select(ColorBrush(White));
     BoxAxis(8, 200);

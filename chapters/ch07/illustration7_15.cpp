@@ -105,12 +105,15 @@ void Axes1(bool solid) {
     Plane.Line(Pt{O1.x, O1.y - YAxisHalf}, Pt{O1.x, O1.y + YAxisHalf});
 }
 
-// A dimension from the measured point down to the line at y and across to
-// the y axis, with a head at each end.
-void Dimension(Pt from, double extensionY, double y) {
+// A dimension from the measured point down to the line at y (its extension
+// line runs on past it) and across to the y axis, with a head at each end.
+constexpr double ExtensionPastDimension = 5;
+// The dimension lines of c (O to F1) and of a (O to V1), one above the other.
+constexpr double FocalDimensionY = 510, VertexDimensionY = 470;
+void Dimension(Pt from, double y) {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    Plane.Line(from, Pt{from.x, extensionY});
+    Plane.Line(from, Pt{from.x, y + ExtensionPastDimension});
     Plane.Line(Pt{from.x, y}, Pt{O1.x, y});
     Plane.ArrowHead(Pt{from.x, y}, 0.01, 10, 0, 2);
     Plane.ArrowHead(Pt{O1.x, y}, 0.01, 10, 1, 2);
@@ -132,14 +135,14 @@ struct FocalStep {
     Pt r2aAt;       // "R − 2a" at F1 + r2aAt
 };
 // clang-format off
-const FocalStep Focal[8] = {{0, 0, {0, 0}, {0, 0}, {0, 0}},
-                            {6, 10, {70, -28}, F2, {0, -23}},
-                            {20, 19, {75, -36}, F2, {5, -30}},
-                            {35, 15, {77, -42}, F2, {8, -30}},
-                            {55, 10, {10, -55}, O1, {19, -45}},
-                            {90, 10, {10, -64}, O1, {32, -52}},
-                            {145, 10, {15, -74}, O1, {50, -65}},
-                            {210, 10, {15, -82}, O1, {75, -85}}};
+const FocalStep Focal[FocalPointCount + 1] = {{0, 0, {0, 0}, {0, 0}, {0, 0}},
+                                              {6, 10, {70, -28}, F2, {0, -23}},
+                                              {20, 19, {75, -36}, F2, {5, -30}},
+                                              {35, 15, {77, -42}, F2, {8, -30}},
+                                              {55, 10, {10, -55}, O1, {19, -45}},
+                                              {90, 10, {10, -64}, O1, {32, -52}},
+                                              {145, 10, {15, -74}, O1, {50, -65}},
+                                              {210, 10, {15, -82}, O1, {75, -85}}};
 // clang-format on
 const std::array<Pt, FocalPointCount + 1> CoarsePoints = FocalPointsAt<FocalPointCount>(
     [](int n) { return Focal[n].d; });
@@ -189,15 +192,15 @@ struct RayRow {
     double f;
     Pt uNum, uIdx, vNum, vIdx, pNum;
 };
-const RayRow Rays[7] = {{},
-                        {0.06, {-6, -25}, {1, -16}, {-5, 5}, {3, 14}, {-3, -24}},
-                        {0.26, {-6, -25}, {3, -16}, {-26, -15}, {-16, -6}, {-3, -24}},
-                        {0.5, {-6, -25}, {2, -16}, {-26, -12}, {-17, -3}, {-3, -24}},
-                        {0.7, {4, 4}, {13, 13}, {3, -21}, {12, -12}, {-3, -20}},
-                        {0.79, {9, 4}, {17, 13}, {3, -21}, {12, -12}, {-3, -22}},
-                        {0.84, {-11, 4}, {-3, 13}, {-10, 4}, {0, 13}, {-3, -22}}};
-const char* const Digits[7] = {"0", "1", "2", "3", "4", "5", "6"};
 constexpr int RayCount = 6;
+const RayRow Rays[RayCount + 1] = {{},
+                                   {0.06, {-6, -25}, {1, -16}, {-5, 5}, {3, 14}, {-3, -24}},
+                                   {0.26, {-6, -25}, {3, -16}, {-26, -15}, {-16, -6}, {-3, -24}},
+                                   {0.5, {-6, -25}, {2, -16}, {-26, -12}, {-17, -3}, {-3, -24}},
+                                   {0.7, {4, 4}, {13, 13}, {3, -21}, {12, -12}, {-3, -20}},
+                                   {0.79, {9, 4}, {17, 13}, {3, -21}, {12, -12}, {-3, -22}},
+                                   {0.84, {-11, 4}, {-3, 13}, {-10, 4}, {0, 13}, {-3, -22}}};
+const char* const Digits[RayCount + 1] = {"0", "1", "2", "3", "4", "5", "6"};
 
 // Ray k of the pencil through O: where it meets l1 (onL1) and l2 (onL2),
 // and the hyperbola's point where the parallels to k2 through onL1 and to
@@ -240,7 +243,9 @@ void PointStep(int k) {
 }
 
 // ---------------------------------------------------- construction 3
-constexpr Pt A3 = {350, 525}, M3 = {638, 327}, O3 = {92, 525}, B3 = {638, 525}, C3 = {350, 327};
+constexpr Pt A3 = {350, 525}, M3 = {638, 327}, O3 = {92, 525};
+// The corners of the rectangle ABMC: B below M on A's level, C above A on M's.
+constexpr Pt B3 = {M3.x, A3.y}, C3 = {A3.x, M3.y};
 // MC and MB each in five equal parts: division k of each, k = 1 to 4
 // between the ends.
 constexpr int Parts = 5;
@@ -259,7 +264,7 @@ const std::array<Pt, Parts> P3 = [] {
 // The names (blue italic) stand 5 units after the words before them, their
 // indices half a unit after them, 10 units lower (exponents 2 units
 // higher); punctuation touches the run before.  The headings of the constructions are in this colour:
-constexpr COLORREF Heading = 12477620;
+constexpr COLORREF Heading = RGB(180, 100, 190);
 
 // The blue title and the plain lines of page 1, before its runs.
 const TextLine Page1Title[] = {{300, 7, "Гипербола"}};
@@ -548,7 +553,7 @@ void Foci() {
 
 void FocalDistance() {
     Axes1(false);
-    Dimension(F1, 515, 510);
+    Dimension(F1, FocalDimensionY);
     Plane.RedDot(F1);
     Plane.RedDot(F2);
     HyperbolaLabels(18, Italic, {{O1, 6, 3, "O"}, {O1, 45, 106, "c"}});
@@ -556,7 +561,7 @@ void FocalDistance() {
 }
 
 void Vertices() {
-    Dimension(V1, 475, 470);
+    Dimension(V1, VertexDimensionY);
     Plane.Dots(ThinPen(Red), ColorBrush(White), {V1});
     Plane.Dots(ThinPen(Red), ColorBrush(White), {V2});
     HyperbolaLabels(18, Italic, {{O1, 35, 66, "a"}});
@@ -575,8 +580,8 @@ void FocalPoints() {
     const int n = StepRepeat() + 2;
     ClearScreen();
     Axes1(false);
-    Dimension(F1, 515, 510);
-    Dimension(V1, 475, 470);
+    Dimension(F1, FocalDimensionY);
+    Dimension(V1, VertexDimensionY);
     Plane.RedDot(F1);
     Plane.RedDot(F2);
     Plane.Dots(ThinPen(Red), ColorBrush(White), {V1});
@@ -696,15 +701,18 @@ void TangentAtM() {
 void Normal() {
     const Pt m = PointM;
     const double s = Slope(Tangent.n, Tangent.nPrime);
-    const Crossings normalEnds = PointsAlong(m, -1 / s, 90);
+    // The normal is drawn 90 units each side of M; its right-angle mark has
+    // sides of 13.
+    const double normalHalfLength = 90, rightAngleMarkSide = 13;
+    const Crossings normalEnds = PointsAlong(m, -1 / s, normalHalfLength);
     Select(ThickPen(Teal));
     Plane.Line(Pt{normalEnds.a.x, normalEnds.a.y}, Pt{normalEnds.b.x, normalEnds.b.y});
     Plane.Dots(ThinPen(Red), ColorBrush(White), {m});
-    const Crossings w1Crossings = PointsAlong(m, -1 / s, 13);
+    const Crossings w1Crossings = PointsAlong(m, -1 / s, rightAngleMarkSide);
     const Pt w1 = {w1Crossings.a.x, w1Crossings.a.y};
-    const Crossings w2Crossings = PointsAlong(m, s, 13);
+    const Crossings w2Crossings = PointsAlong(m, s, rightAngleMarkSide);
     const Pt w2 = {w2Crossings.b.x, w2Crossings.b.y};
-    const Crossings w3Crossings = PointsAlong(w1, s, 13);
+    const Crossings w3Crossings = PointsAlong(w1, s, rightAngleMarkSide);
     const Pt w3 = {w3Crossings.b.x, w3Crossings.b.y};
     Select(ThinPen(Black));
     Plane.Path({w1, w3, w2});
@@ -721,8 +729,8 @@ void GivenAsymptotes() {
     Select(ThinPen(Olive));
     Select(ColorBrush(White));
     Plane.Dots({O2}, 2);
-    HyperbolaLabels(19, Italic, {{{740, 514}, 0, 0, "k"}, {{38, 255}, 0, 0, "k"}, {M2, 0, -22, "M"}, {O2, -6, 4, "O"}});
-    HyperbolaLabels(14, Regular, {{{748, 524}, 0, 0, "1"}, {{47, 265}, 0, 0, "2"}});
+    HyperbolaLabels(19, Italic, {{K1End, -10, 4, "k"}, {{38, 255}, 0, 0, "k"}, {M2, 0, -22, "M"}, {O2, -6, 4, "O"}});
+    HyperbolaLabels(14, Regular, {{K1End, -2, 14, "1"}, {{47, 265}, 0, 0, "2"}});
     Text7_15Page4();
 }
 
@@ -731,8 +739,8 @@ void GivenLines() {
     Plane.Line(Pt{LevelLineLeftX, M2.y}, Pt{LevelLineRightX, M2.y});
     Plane.Line(L2Top, L2Bottom);
     Plane.RedDot(M2);
-    HyperbolaLabels(19, Italic, {{{660, 375}, 0, 0, "l"}, {L2Top + Pt{10, -20}, 0, 0, "l"}});
-    HyperbolaLabels(14, Regular, {{{666, 385}, 0, 0, "1"}, {L2Top + Pt{16, -10}, 0, 0, "2"}});
+    HyperbolaLabels(19, Italic, {{Pt{LevelLineRightX, M2.y}, 0, -25, "l"}, {L2Top + Pt{10, -20}, 0, 0, "l"}});
+    HyperbolaLabels(14, Regular, {{Pt{LevelLineRightX, M2.y}, 6, -15, "1"}, {L2Top + Pt{16, -10}, 0, 0, "2"}});
 }
 
 void AsymptoteBranch() {
@@ -747,8 +755,10 @@ void AsymptoteBranch() {
 void GivenPointAndAxes() {
     ClearScreen();
     Select(DashDotPen(Black));
-    Plane.Line(Pt{40, 525}, Pt{700, 525});
-    Plane.Line(Pt{92, 545}, Pt{92, 325});
+    // The axes through O: the level one from x 40 to 700, the upright one
+    // from 20 units below O up to y 325.
+    Plane.Line(Pt{40, O3.y}, Pt{700, O3.y});
+    Plane.Line(Pt{O3.x, O3.y + 20}, Pt{O3.x, 325});
     Plane.RedDot(A3);
     Plane.RedDot(M3);
     HyperbolaLabels(18, Italic, {{A3, -3, 3, "A"}, {O3, 6, 3, "O"}, {M3, 9, -10, "M"}});
