@@ -10,19 +10,58 @@
 
 namespace {
 
+// ------------------------------------------------------------------ givens
+// The axis's design y and its right end.  The line a from P1 to P2, the
+// line b from Q1 to Q2, whose plan is drawn on from Q1 through the plan of
+// the crossing K; A on a at a given x; the frontal f'' runs this far from
+// A, the horizontal h' this far.
+constexpr double AxisY = 270, AxisRight = 400;
+constexpr Pt3 GivenP1 = {60, 505, 235}, GivenP2 = {380, 335, 30}, GivenQ1 = {80, 346, 40};
+constexpr Pt GivenQ2Front = {255, 247};
+constexpr double AX = 355, FrontalLength = 223, HorizontalLength = 236;
+
 // The construction's points in design units: points in space, (x, z) in the
 // frontal and (x, y) in the horizontal projection; the ends of a (P1, P2) and
 // of b (Q1, Q2), their crossing K, the point A of a, the points 1 and 2 of the
-// plane's line, the point S of a; the end of the frontal f'' through A.
+// plane's line, the point S of a (S'' on a'' at the middle of A''K''); the
+// end of the frontal f'' through A; SFound, the plan point where a' meets
+// 1'2', off the link of S''.
 namespace Test {
-enum : int { P1, P2, Q1, Q2, K, A, One, Two, S, FEnd, PointCount };
+enum : int { P1, P2, Q1, Q2, K, A, One, Two, S, FEnd, SFound, PointCount };
 PointTable<PointCount> P;
 }  // namespace Test
 const View front(DesignUnits, Test::P, Projection::Front), plan(DesignUnits, Test::P, Projection::Plan);
-// The axis's design y and its right end; the slopes of a and b in both
-// views.
-constexpr double AxisY = 270, AxisRight = 400;
-double SlopeAFront, SlopeBFront, SlopeAPlan, SlopeBPlan;
+// The slopes of a and b in both views.
+double SlopeAFront() { return front.Slope(Test::P1, Test::P2); }
+double SlopeBFront() { return front.Slope(Test::Q1, Test::Q2); }
+double SlopeAPlan() { return plan.Slope(Test::P1, Test::P2); }
+double SlopeBPlan() { return plan.Slope(Test::Q1, Test::K); }
+
+// -------------------------------------------------------------- construction
+// K where a'' meets b'', K' on a'; Q2' on Q1'K'; A on a; the frontal f''
+// through A square to b'', the horizontal h' square to b'; the plane's line
+// through 1 and S'' meets f'' at 2''; 1'2' meets a' at SFound.
+void Construct() {
+    using namespace Test;
+    P[P1] = GivenP1;
+    P[P2] = GivenP2;
+    P[Q1] = GivenQ1;
+    front.Set(Q2, GivenQ2Front);
+    front.Meet(K, P1, SlopeAFront(), Q1, SlopeBFront());
+    P[K].y = P[P1].y + (P[K].x - P[P1].x) * SlopeAPlan();
+    P[Q2].y = P[Q1].y + (P[Q2].x - P[Q1].x) * SlopeBPlan();
+    P[A].x = AX;
+    P[A].z = P[P1].z + (P[A].x - P[P1].x) * SlopeAFront();
+    P[A].y = P[P1].y + (P[A].x - P[P1].x) * SlopeAPlan();
+    front.Set(FEnd, front.Stored(A) - SlopeVector(-1 / SlopeBFront(), FrontalLength));
+    const Pt normal = SlopeVector(-1 / SlopeBPlan(), HorizontalLength);
+    P[One] = {P[A].x - normal.x, P[A].y - normal.y, P[A].z};
+    P[S].x = (P[A].x + P[K].x) / 2, P[S].z = (P[A].z + P[K].z) / 2;
+    const Pt two = Meet(front.Stored(One), front.Slope(One, S), front.Stored(A), -1 / SlopeBFront());
+    P[Two] = {two.x, P[A].y, two.y};
+    plan.Set(SFound, Meet(plan.Stored(One), plan.Slope(One, Two), plan.Stored(A), SlopeAPlan()));
+    P[S].y = P[SFound].y;
+}
 
 // The link line of point i between its views.
 void LinkOf(int i) {
@@ -99,17 +138,7 @@ namespace {
 void Given() {
     using namespace Test;
     SetCaption("   4.16  Тест  на  перпендикулярность");
-    P[P1].x = 60, P[P1].z = 235, P[P1].y = 505;
-    P[P2].x = 380, P[P2].z = 30, P[P2].y = 335;
-    P[Q1].x = 80, P[Q1].z = 40, P[Q1].y = 346;
-    P[Q2].x = 255, P[Q2].z = 247;
-    SlopeAFront = front.Slope(P1, P2);
-    SlopeBFront = front.Slope(Q1, Q2);
-    SlopeAPlan = plan.Slope(P1, P2);
-    front.Meet(K, P1, SlopeAFront, Q1, SlopeBFront);
-    P[K].y = P[P1].y + (P[K].x - P[P1].x) * SlopeAPlan;
-    SlopeBPlan = plan.Slope(Q1, K);
-    P[Q2].y = P[Q1].y + (P[Q2].x - P[Q1].x) * SlopeBPlan;
+    Construct();
     front.ProjectionAxis(AxisY, AxisRight);
     LinkOf(K);
     Select(ThickPen(DarkBlue));
@@ -131,9 +160,6 @@ void Given() {
 
 void PointA() {
     using namespace Test;
-    P[A].x = 355;
-    P[A].z = P[P1].z + (P[A].x - P[P1].x) * SlopeAFront;
-    P[A].y = P[P1].y + (P[A].x - P[P1].x) * SlopeAPlan;
     Select(ThinPen(Green));
     TwoViewLink(front, plan, A);
     front.Dots(ThinPen(Red), ColorBrush(White), {A});
@@ -145,9 +171,9 @@ void PointA() {
 
 void FrontalThroughA() {
     using namespace Test;
-    front.Set(FEnd, front.Stored(A) - SlopeVector(-1 / SlopeBFront, 223));
-    const Pt foot = Meet(front.Stored(A), -1 / SlopeBFront, front.Stored(Q1), SlopeBFront);
-    front.RightAngleSign(SignOfSlopeVectors{foot, {-1 / SlopeBFront, 1}, {SlopeBFront, 1}, 13}, 2);
+    const double b = SlopeBFront();
+    const Pt foot = Meet(front.Stored(A), -1 / b, front.Stored(Q1), b);
+    front.RightAngleSign(SignOfSlopeVectors{foot, {-1 / b, 1}, {b, 1}, 13}, 2);
     Select(ThickPen(Red));
     front.Line(A, FEnd);
     plan.Line(plan.Stored(A), {P[FEnd].x, P[A].y});
@@ -160,10 +186,9 @@ void FrontalThroughA() {
 
 void HorizontalThroughA() {
     using namespace Test;
-    const Pt normal = SlopeVector(-1 / SlopeBPlan, 236);
-    P[One].x = P[A].x - normal.x, P[One].z = P[A].z, P[One].y = P[A].y - normal.y;
-    const Pt foot = Meet(plan.Stored(A), -1 / SlopeBPlan, plan.Stored(Q1), SlopeBPlan);
-    plan.RightAngleSign(SignOfSlopeVectors{foot, {-1 / SlopeBPlan, 1}, {SlopeBPlan, 1}, 13}, 2);
+    const double b = SlopeBPlan();
+    const Pt foot = Meet(plan.Stored(A), -1 / b, plan.Stored(Q1), b);
+    plan.RightAngleSign(SignOfSlopeVectors{foot, {-1 / b, 1}, {b, 1}, 13}, 2);
     Select(ThickPen(Red));
     plan.Line(A, One);
     front.Line(A, One);
@@ -176,10 +201,6 @@ void HorizontalThroughA() {
 
 void LineOneTwoOfThePlane() {
     using namespace Test;
-    P[S].x = (P[A].x + P[K].x) / 2, P[S].z = (P[A].z + P[K].z) / 2;
-    const double k1S = front.Slope(One, S);
-    const Pt foot = Meet(front.Stored(One), k1S, front.Stored(A), -1 / SlopeBFront);
-    P[Two].x = foot.x, P[Two].z = foot.y, P[Two].y = P[A].y;
     LinkOf(One);
     LinkOf(Two);
     Select(ThickPen(Red));
@@ -194,8 +215,7 @@ void LineOneTwoOfThePlane() {
 
 void PointS() {
     using namespace Test;
-    const Pt sPoint = Meet(plan.Stored(One), plan.Slope(One, Two), plan.Stored(A), SlopeAPlan);
-    P[S].y = sPoint.y;
+    const Pt sPoint = plan.Stored(SFound);
     // S' where a' meets the line 1'2', off the link line of S''.
     front.Dots(ThinPen(Red), ColorBrush(White), {S});
     plan.Dots(ThinPen(Red), ColorBrush(White), {sPoint + Pt{0, 1}});

@@ -18,10 +18,48 @@ enum : int { A, M1, M2, H1, H2, One, Two, B, LineAEnd, H1End, Line12End, PointCo
 PointTable<PointCount> P;
 }  // namespace Pair
 const View front(DesignUnits, Pair::P, Projection::Front), plan(DesignUnits, Pair::P, Projection::Plan);
-// The axis's design y and its right end; the slopes of h' and of m in both
-// views.
+// ------------------------------------------------------------------ givens
+// The axis's design y and its right end; the point A, the line m from M1 to
+// M2 and the horizontal h from H1 to H2.  The horizontal h1 through A runs
+// this far, the frontal f1 this far, a' this far; B' stands this far below
+// the axis on a'; the line 1-2 runs this far in the front view.
 constexpr double AxisY = 290, AxisRight = 430;
-double SlopeH, SlopeM1M2Plan, SlopeM1M2Front;
+constexpr Pt3 GivenA = {234, 518, 136}, GivenM1 = {28, 494, 182}, GivenM2 = {190, 314, 50};
+constexpr Pt3 GivenH1 = {310, 398, 152}, GivenH2 = {418, 362, 152};
+constexpr double H1Length = 250, F1Length = 160, APlanLength = 150, BBelowAxis = 144, Line12Length = 260;
+
+// The slopes of h' and of m in both views.
+double SlopeH() { return plan.Slope(Pair::H1, Pair::H2); }
+double SlopeM1M2Plan() { return plan.Slope(Pair::M1, Pair::M2); }
+double SlopeM1M2Front() { return front.Slope(Pair::M1, Pair::M2); }
+
+// -------------------------------------------------------------- construction
+// The line a through A square to m and h: a' square to h'; the horizontal
+// h1 through A square to m' and the frontal f1 (ending at 1) square to m''
+// span the plane square to m; B on a' below the axis; 2 where h1' meets the
+// line 1'B'; B'' on 1''2'' and a'' through A'' and B''.
+void Construct() {
+    using namespace Pair;
+    P[A] = GivenA;
+    P[M1] = GivenM1;
+    P[M2] = GivenM2;
+    P[H1] = GivenH1;
+    P[H2] = GivenH2;
+    plan.Set(LineAEnd, plan.Stored(A) - SlopeVector(-1 / SlopeH(), APlanLength));
+    plan.Set(H1End, plan.Stored(A) - SlopeVector(-1 / SlopeM1M2Plan(), H1Length));
+    P[H1End].z = P[A].z;
+    front.Set(One, front.Stored(A) - SlopeVector(-1 / SlopeM1M2Front(), F1Length));
+    P[One].y = P[A].y;
+    P[B].y = AxisY + BBelowAxis;
+    P[B].x = P[A].x - (P[B].y - P[A].y) * SlopeH();
+    plan.Meet(Two, B, plan.Slope(One, B), A, -1 / SlopeM1M2Plan());
+    P[Two].z = P[A].z;
+    front.Set(Line12End, front.Stored(One) + SlopeVector(front.Slope(One, Two), Line12Length));
+    P[B].z = P[One].z + (P[B].x - P[One].x) * (P[Two].z - P[One].z) / (P[Two].x - P[One].x);
+    P[LineAEnd].z = P[A].z + (P[LineAEnd].x - P[A].x) * front.Slope(A, B);
+}
+
+// ------------------------------------------------------------------- steps
 
 void GivenLinesMH() {
     using namespace Pair;
@@ -133,11 +171,7 @@ namespace {
 void Given() {
     using namespace Pair;
     SetCaption("   4.17  Перпендикуляр  к паре  прямых");
-    P[A].x = 234, P[A].z = 136, P[A].y = 518;
-    P[M1].x = 28, P[M1].z = 182, P[M1].y = 494;
-    P[M2].x = 190, P[M2].z = 50, P[M2].y = 314;
-    P[H1].x = 310, P[H1].z = 152, P[H1].y = 398;
-    P[H2].x = 418, P[H2].z = 152, P[H2].y = 362;
+    Construct();
     GivenLinesMH();
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
@@ -147,8 +181,6 @@ void Given() {
 
 void PlanProjectionOfLineA() {
     using namespace Pair;
-    SlopeH = plan.Slope(H1, H2);
-    plan.Set(LineAEnd, plan.Stored(A) - SlopeVector(-1 / SlopeH, 150));
     Select(ThickPen(Red));
     plan.Line(A, LineAEnd);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A});
@@ -158,11 +190,9 @@ void PlanProjectionOfLineA() {
 
 void HorizontalH1() {
     using namespace Pair;
-    SlopeM1M2Plan = plan.Slope(M1, M2);
-    plan.Set(H1End, plan.Stored(A) - SlopeVector(-1 / SlopeM1M2Plan, 250));
-    P[H1End].z = P[A].z;
-    const Pt foot = Meet(plan.Stored(A), -1 / SlopeM1M2Plan, plan.Stored(M1), SlopeM1M2Plan);
-    plan.RightAngleSign(SignOfSlopeVectors{foot, {-1 / SlopeM1M2Plan, 1}, {SlopeM1M2Plan, 1}, 13}, 2);
+    const double m = SlopeM1M2Plan();
+    const Pt foot = Meet(plan.Stored(A), -1 / m, plan.Stored(M1), m);
+    plan.RightAngleSign(SignOfSlopeVectors{foot, {-1 / m, 1}, {m, 1}, 13}, 2);
     Select(ThickPen(Teal));
     plan.Line(A, H1End);
     front.Line(A, H1End);
@@ -177,11 +207,9 @@ void HorizontalH1() {
 
 void FrontalF1() {
     using namespace Pair;
-    SlopeM1M2Front = front.Slope(M1, M2);
-    front.Set(One, front.Stored(A) - SlopeVector(-1 / SlopeM1M2Front, 160));
-    P[One].y = P[A].y;
-    const Pt foot = Meet(front.Stored(A), -1 / SlopeM1M2Front, front.Stored(M1), SlopeM1M2Front);
-    front.RightAngleSign(SignOfSlopeVectors{foot, {-1 / SlopeM1M2Front, 1}, {SlopeM1M2Front, 1}, 13, 0, 1}, 2);
+    const double m = SlopeM1M2Front();
+    const Pt foot = Meet(front.Stored(A), -1 / m, front.Stored(M1), m);
+    front.RightAngleSign(SignOfSlopeVectors{foot, {-1 / m, 1}, {m, 1}, 13, 0, 1}, 2);
     Select(ThickPen(Teal));
     front.Line(A, One);
     plan.Line(A, One);
@@ -195,11 +223,6 @@ void FrontalF1() {
 
 void LineOneTwoAndB() {
     using namespace Pair;
-    P[B].y = AxisY + 144;
-    P[B].x = P[A].x - (P[B].y - P[A].y) * SlopeH;
-    plan.Meet(Two, B, plan.Slope(One, B), A, -1 / SlopeM1M2Plan);
-    P[Two].z = P[A].z;
-    front.Set(Line12End, front.Stored(One) + SlopeVector(front.Slope(One, Two), 260));
     Select(ThickPen(Teal));
     plan.Line(One, B);
     // The dots of B' and 2' a unit right of their points.
@@ -229,7 +252,6 @@ void LineOneTwoOnFrontal() {
 
 void BOnFrontal() {
     using namespace Pair;
-    P[B].z = P[One].z + (P[B].x - P[One].x) * (P[Two].z - P[One].z) / (P[Two].x - P[One].x);
     Select(LinkPen);
     TwoViewLink(plan, front, B);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(B) + Pt{1, 1}});
@@ -239,7 +261,6 @@ void BOnFrontal() {
 
 void FrontalProjectionOfLineA() {
     using namespace Pair;
-    P[LineAEnd].z = P[A].z + (P[LineAEnd].x - P[A].x) * front.Slope(A, B);
     Select(ThickPen(Red));
     front.Line(A, LineAEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {front.Stored(B) + Pt{1, 1}, front.Stored(A)});

@@ -12,56 +12,104 @@
 
 namespace {
 
-// The construction in design units.  The spatial picture: C, its projection C'
-// and the ends A, B of the angle's sides in П, and the corners of the plane П
-// (x, y).  A two-view drawing: the frontal f from FStart to FEnd, the vertex C
-// on it and the far end of the line a ((x, y) the top view, (x, z) the front
-// view).
-enum : int {
-    C,
-    CPrime,
-    A,
-    B,
-    PlaneNearLeft,
-    PlaneNearRight,
-    PlaneFarRight,
-    PlaneFarLeft,
-    FStart,
-    FEnd,
-    Vertex,
-    LineAEnd,
-    PointCount
+// ------------------------------------------------------------------ givens
+// The spatial picture, in design units of its plane: the vertex C, its
+// projection C' and the ends A, B of the angle's sides in П; the plane's
+// corners, its left edge first at x 100 (near) and 10 (far), then cut back
+// to x 420 beside the page's formula.
+constexpr Pt GivenC = {370, 150}, GivenCPrime = {370, 370}, GivenA = {100, 390}, GivenB = {230, 460};
+constexpr double PlaneNearY = 500, PlaneFarY = 350, PlaneNearRightX = 570, PlaneFarRightX = 435;
+struct PlaneLeftEdge {
+    double nearX, farX;
 };
-PointTable<PointCount> P{{370, 150}, {370, 370}, {100, 390}, {230, 460}, {0, 500}, {570, 500}, {435, 350}, {0, 350}};
-const View picture(DesignUnits, P, Projection::Plan), plan(DesignUnits, P, Projection::Plan),
-    front(DesignUnits, P, Projection::Front);
-// The axis of the two-view drawings.
+constexpr PlaneLeftEdge WholePlaneLeft = {100, 10}, CutPlaneLeft = {420, 420};
+// The axis of the two-view drawings; in each, the frontal f (its ends in the
+// front view, its top view at a given y) with the vertex on it at a given
+// x.  In the first the line a ends at a given point; in the second a is
+// square to f'' and ends at a given x and plan y.
 constexpr double AxisY = 280;
+struct GivenFrontal {
+    Pt start, end;
+    double planY, vertexX;
+};
+constexpr GivenFrontal ObliqueFrontal = {{50, 210}, {150, 80}, 360, 110};
+constexpr Pt3 ObliqueLineAEnd = {80, AxisY + 180, AxisY - 220};
+constexpr GivenFrontal RightFrontal = {{210, 200}, {390, 120}, 340, 310};
+constexpr double RightLineAEndX = 260, RightLineAEndPlanY = 460;
+
+// The spatial picture's points and the plane's corners, whole and cut
+// back.
+namespace Space {
+enum : int { C, CPrime, A, B, SingleCount };
+constexpr PointFamily WholePlane{SingleCount, 4}, CutPlane{WholePlane.End(), 4};
+PointTable<CutPlane.End()> P;
+}  // namespace Space
+// Each two-view drawing: the frontal f from FStart to FEnd, the vertex on
+// it and the far end of the line a ((x, y) the top view, (x, z) the front
+// view).
+namespace TwoView {
+enum : int { FStart, FEnd, Vertex, LineAEnd, PointCount };
+}
+PointTable<TwoView::PointCount> ObliquePoints, RightPoints;
+const View picture(DesignUnits, Space::P, Projection::Plan);
+const View obliqueFront(DesignUnits, ObliquePoints, Projection::Front),
+    obliquePlan(DesignUnits, ObliquePoints, Projection::Plan), rightFront(DesignUnits, RightPoints, Projection::Front),
+    rightPlan(DesignUnits, RightPoints, Projection::Plan);
+
 // The slopes of the sides CA, CB and of their projections C'A, C'B; the
-// slope of f'' in the two-view drawing of the step.
-double SlopeCA, SlopeCB, SlopeCPrimeA, SlopeCPrimeB, SlopeOfFFront;
+// slope of f'' in a two-view drawing.
+double SlopeCA() { return picture.Slope(Space::C, Space::A); }
+double SlopeCB() { return picture.Slope(Space::C, Space::B); }
+double SlopeCPrimeA() { return picture.Slope(Space::CPrime, Space::A); }
+double SlopeCPrimeB() { return picture.Slope(Space::CPrime, Space::B); }
+double SlopeOfFFront(const View& front) { return front.Slope(TwoView::FStart, TwoView::FEnd); }
 
-// The plane's outline from its near left corner at x0 and its far left
-// corner at x3: drawn by one step, wiped by the next.
-void PlaneCorners(double x0, double x3) {
-    P[PlaneNearLeft].x = x0;
-    P[PlaneFarLeft].x = x3;
+// -------------------------------------------------------------- construction
+// The plane's corners from its left edge.
+void PlaneCorners(PointFamily corners, PlaneLeftEdge left) {
+    picture.Set(corners(0), left.nearX, PlaneNearY);
+    picture.Set(corners(1), PlaneNearRightX, PlaneNearY);
+    picture.Set(corners(2), PlaneFarRightX, PlaneFarY);
+    picture.Set(corners(3), left.farX, PlaneFarY);
 }
-void PlaneOutline() { picture.Polygon({PlaneNearLeft, PlaneNearRight, PlaneFarRight, PlaneFarLeft}); }
-
-// A given two-view drawing: the frontal f (its ends in the front view, its
-// top view at planY) and the vertex on it at x.
-void GivenFrontal(Pt start, Pt end, double planY, double vertexX) {
-    front.Set(FStart, start);
-    front.Set(FEnd, end);
-    P[FStart].y = P[FEnd].y = planY;
-    SlopeOfFFront = front.Slope(FStart, FEnd);
-    front.Set(Vertex, vertexX, start.y + (vertexX - start.x) * SlopeOfFFront);
-    P[Vertex].y = planY;
+// A given two-view drawing's frontal f and the vertex on it.
+void Frontal(const View& front, const View& plan, const GivenFrontal& f) {
+    using namespace TwoView;
+    front.Set(FStart, f.start);
+    front.Set(FEnd, f.end);
+    plan.Set(FStart, f.start.x, f.planY);
+    plan.Set(FEnd, f.end.x, f.planY);
+    front.Set(Vertex, f.vertexX, f.start.y + (f.vertexX - f.start.x) * SlopeOfFFront(front));
+    plan.Set(Vertex, f.vertexX, f.planY);
+}
+void Construct() {
+    using namespace Space;
+    picture.Set(C, GivenC);
+    picture.Set(CPrime, GivenCPrime);
+    picture.Set(A, GivenA);
+    picture.Set(B, GivenB);
+    PlaneCorners(WholePlane, WholePlaneLeft);
+    PlaneCorners(CutPlane, CutPlaneLeft);
+    Frontal(obliqueFront, obliquePlan, ObliqueFrontal);
+    ObliquePoints[TwoView::LineAEnd] = ObliqueLineAEnd;
+    Frontal(rightFront, rightPlan, RightFrontal);
+    {
+        using namespace TwoView;
+        PointTable<PointCount>& P = RightPoints;
+        P[LineAEnd].x = RightLineAEndX;
+        P[LineAEnd].z = P[Vertex].z - (P[LineAEnd].x - P[Vertex].x) / SlopeOfFFront(rightFront);
+        P[LineAEnd].y = RightLineAEndPlanY;
+    }
 }
 
-// The frontal f and the line a in both views, with their names.
-void LinesOfDrawing() {
+// ------------------------------------------------------------------- steps
+// The plane's outline through its corners.
+void PlaneOutline(PointFamily corners) { picture.Polygon({corners(0), corners(1), corners(2), corners(3)}); }
+
+// The frontal f and the line a of a two-view drawing in both views, with
+// their names.
+void LinesOfDrawing(const View& front, const View& plan) {
+    using namespace TwoView;
     Select(ThickPen(DarkBlue));
     front.Line(FStart, FEnd);
     plan.Line(FStart, FEnd);
@@ -80,9 +128,9 @@ struct Theta {
     double ix, iy;
 };
 void DrawTheta(Pt p, const Theta& t) {
-    front.Labels(24, Symbol, Italic, {{p, t.qx, t.qy, "q"}});
-    if (t.primes) front.Labels(22, Times, Italic, {{p, t.px, t.py, t.primes}});
-    front.Labels(15, Times, Regular, {{p, t.ix, t.iy, t.index}});
+    picture.Labels(24, Symbol, Italic, {{p, t.qx, t.qy, "q"}});
+    if (t.primes) picture.Labels(22, Times, Italic, {{p, t.px, t.py, t.primes}});
+    picture.Labels(15, Times, Regular, {{p, t.ix, t.iy, t.index}});
 }
 
 
@@ -245,20 +293,17 @@ namespace {
 
 // ---------------------------------------------------- spatial picture
 void AngleInSpace() {
+    using namespace Space;
     SetCaption("   4.2  Ортогональная  проекция  угла");
-    PlaneCorners(100, 10);
-    SlopeCA = picture.Slope(C, A);
-    SlopeCB = picture.Slope(C, B);
-    SlopeCPrimeA = picture.Slope(CPrime, A);
-    SlopeCPrimeB = picture.Slope(CPrime, B);
+    Construct();
     Select(PlaneQuadPen);
     Select(PlaneQuadBrush);
-    PlaneOutline();
+    PlaneOutline(WholePlane);
     Select(ThickPen(DarkBlue));
     picture.Line(C, A);
     picture.Line(C, B);
     Select(ThinPen(Black));
-    picture.CircleArc(picture.Stored(C), 40, SlopeCA, SlopeCB, SecondToSecond);
+    picture.CircleArc(picture.Stored(C), 40, SlopeCA(), SlopeCB(), SecondToSecond);
     picture.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, A, B});
     SelectTextColour(BlackText);
     picture.Labels(22, Times, Italic, {{C, -5, -22, "C"}, {A, -15, -22, "A"}, {B, -5, 5, "B"}});
@@ -268,14 +313,15 @@ void AngleInSpace() {
 }
 
 void ProjectedAngle() {
+    using namespace Space;
     Select(ThickPen(Red));
     picture.Line(CPrime, A);
     picture.Line(CPrime, B);
     picture.Line(ThinPen(DarkGreen), C, CPrime);
     Select(ThinPen(Black));
-    picture.EllipseArc(picture.Stored(CPrime), 40, 15, SlopeCPrimeA, SlopeCPrimeB, SecondToSecond);
-    picture.EllipseArc(picture.Stored(A), 25, 50, SlopeCPrimeA, SlopeCA, FirstToFirst);
-    picture.EllipseArc(picture.Stored(B), 25, 50, SlopeCPrimeB, SlopeCB, FirstToFirst);
+    picture.EllipseArc(picture.Stored(CPrime), 40, 15, SlopeCPrimeA(), SlopeCPrimeB(), SecondToSecond);
+    picture.EllipseArc(picture.Stored(A), 25, 50, SlopeCPrimeA(), SlopeCA(), FirstToFirst);
+    picture.EllipseArc(picture.Stored(B), 25, 50, SlopeCPrimeB(), SlopeCB(), FirstToFirst);
     // The plane's colours cover the old labels A and B.
     Select(PlaneQuadPen);
     Select(PlaneQuadBrush);
@@ -290,6 +336,7 @@ void ProjectedAngle() {
 }
 
 void ProofOfTheRelation() {
+    using namespace Space;
     picture.Line(ThickPen(Magenta), A, B);
     picture.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B});
     Text4_2Page2();
@@ -299,29 +346,27 @@ void Consequences() {
     // From a unit below the formula, whose last beta reaches down to 120.
     WhiteToRightEdge(420, 121, 500);
     WhiteToRightEdge(760, 90, 120);
-    PlaneCorners(420, 420);
     Select(PlaneQuadPen);
     Select(PlaneQuadBrush);
-    PlaneOutline();
+    PlaneOutline(Space::CutPlane);
     Text4_2Page3();
 }
 
 // ------------------------------------------------ two-view drawings
 void ObliqueAngleWithFrontal() {
-    GivenFrontal({50, 210}, {150, 80}, 360, 110);
-    plan.Set(LineAEnd, 80, AxisY + 180);
-    P[LineAEnd].z = AxisY - 220;
+    using namespace TwoView;
+    const View &front = obliqueFront, &plan = obliquePlan;
     Select(ThickPen(White));
     Select(ColorBrush(White));
-    PlaneOutline();
+    PlaneOutline(Space::CutPlane);
     ClearUpToPage(420, 0);
     WhiteToBottomRight(550, 505);
     front.ProjectionAxis(AxisY, 410);
     SelectTextColour(BlackText);
-    LinesOfDrawing();
+    LinesOfDrawing(front, plan);
     Select(ThinPen(Black));
     const Pt vertexFront = front.Stored(Vertex), vertexPlan = plan.Stored(Vertex), axis = {0, AxisY};
-    front.EllipseArc(vertexFront, 12, 12, SlopeOfFFront, SlopeOfFFront, FirstToSecond);
+    front.EllipseArc(vertexFront, 12, 12, SlopeOfFFront(front), SlopeOfFFront(front), FirstToSecond);
     plan.EllipseArc(vertexPlan, 12, 12, 0, 0, SecondToFirst);
     DrawTheta(vertexFront, {-40, -20, "''", -26, -21, "2", -27, -6});
     DrawTheta(vertexFront, {-7, -45, "''", 7, -46, "1", 6, -31});
@@ -335,14 +380,13 @@ void ObliqueAngleWithFrontal() {
 }
 
 void RightAngleWithFrontal() {
-    GivenFrontal({210, 200}, {390, 120}, 340, 310);
-    P[LineAEnd].x = 260;
-    P[LineAEnd].z = P[Vertex].z - (P[LineAEnd].x - P[Vertex].x) / SlopeOfFFront;
-    P[LineAEnd].y = 460;
-    LinesOfDrawing();
+    using namespace TwoView;
+    const View &front = rightFront, &plan = rightPlan;
+    LinesOfDrawing(front, plan);
     Select(ThinPen(Black));
     const Pt vertexFront = front.Stored(Vertex), vertexPlan = plan.Stored(Vertex), axis = {0, AxisY};
-    front.EllipseArc(vertexFront, 12, 12, -1 / SlopeOfFFront, SlopeOfFFront, FirstToSecond);
+    const double f = SlopeOfFFront(front);
+    front.EllipseArc(vertexFront, 12, 12, -1 / f, f, FirstToSecond);
     plan.EllipseArc(vertexPlan, 12, 12, 0, plan.Slope(Vertex, LineAEnd), SecondToSecond);
     front.Labels(
         22, Times, Italic,

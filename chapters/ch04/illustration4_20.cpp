@@ -4,6 +4,7 @@
 // about A, cut by the horizontally projecting plane through f, gives the
 // points L and K of f, and AL, AK are the two solutions.
 #include <cmath>
+#include <utility>
 
 #include "chapters/ch04/ch04_part2.h"
 #include "kit/drawing.h"
@@ -18,12 +19,45 @@ namespace {
 enum : int { F1, F2, A, B, W, P1, L, K, PointCount };
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
-// The axis, and where it ends on the right.
+// ------------------------------------------------------------------ givens
+// The axis, and where it ends on the right; the ends F1, F2 of the frontal
+// f and the point A, each by its x and its distances above and below the
+// axis.
 constexpr double AxisY = 300, AxisRight = 425;
+struct AxisGiven {
+    double x, above, below;
+};
+constexpr AxisGiven GivenF1 = {50, 35, 135}, GivenF2 = {400, 290, 135}, GivenA = {200, 220, 65};
+
 // The slope of f''; the depth difference of A and f (the leg BW); the
 // sphere's radius 2|Af| about A; the radius of its section by the
 // horizontally projecting plane through f.
-double SlopeF, DepthDifference, SphereRadius, SectionRadius;
+double SlopeF() { return front.Slope(F1, F2); }
+double DepthDifference() { return P[F1].y - P[A].y; }
+double SphereRadius() { return 2 * Distance(front, W, A); }
+double SectionRadius() { return P[P1].x - P[A].x; }
+
+// -------------------------------------------------------------- construction
+// B the foot of A on f'' (f is a frontal, so AB is seen true there), at f's
+// depth; W on f'' the depth difference from B, so that AW is |Af|; the
+// sphere of radius 2|Af| about A cut by the horizontally projecting plane
+// through f in the circle about P1; L and K where it meets f.
+void Construct() {
+    for (const auto& [i, g] : {std::pair{F1, GivenF1}, std::pair{F2, GivenF2}, std::pair{A, GivenA}})
+        SetAxisPoint(plan, front, AxisY, i, g.x, g.above, g.below);
+    front.Set(B, IntersectLines(front.Stored(A), -1 / SlopeF(), front.Stored(F1), SlopeF()));
+    P[B].y = P[F1].y;
+    front.Set(W, PointsAlong(front.Stored(B), SlopeF(), DepthDifference()).b);
+    const Crossings p1Crossings = IntersectLineCircle(plan.Stored(A), SphereRadius(), {0, P[F1].y}, 0);
+    P[P1] = {p1Crossings.b.x, P[F1].y, P[A].z};
+    const Crossings lk = IntersectLineCircle(front.Stored(A), SectionRadius(), front.Stored(F1), SlopeF());
+    front.Set(L, lk.a);
+    front.Set(K, lk.b);
+    P[L].y = P[F1].y;
+    P[K].y = P[F1].y;
+}
+
+// ------------------------------------------------------------------- steps
 
 // The lines with names and the angle set into them, each run after the ink
 // of the run before: the statement two blanks after its heading's ink, a
@@ -93,11 +127,11 @@ void RedrawCrossed(bool withSection) {
     plan.Line(ThickPen(Olive), Pt{0, P[F1].y}, Pt{400, P[F1].y});
     front.Line(DashDotPen(Black), Pt{0, P[A].z}, Pt{405, P[A].z});
     Select(ThickPen(Red));
-    front.CircleArc(front.Stored(A), SphereRadius, 0, 0, SecondToFirst);
-    plan.CircleArc(plan.Stored(A), SphereRadius + 1, 0, 0, SecondToFirst);
+    front.CircleArc(front.Stored(A), SphereRadius(), 0, 0, SecondToFirst);
+    plan.CircleArc(plan.Stored(A), SphereRadius() + 1, 0, 0, SecondToFirst);
     if (withSection) {
         Select(ThickPen(Olive));
-        front.CircleArc(front.Stored(A), SectionRadius, 0, std::tan(17 * Pi / 9), SecondToFirst);
+        front.CircleArc(front.Stored(A), SectionRadius(), 0, std::tan(17 * Pi / 9), SecondToFirst);
     }
 }
 
@@ -199,9 +233,7 @@ namespace {
 
 void Given() {
     SetCaption("   4.20  Прямая  под  углом  к  фронтали");
-    SetAxisPoint(plan, front, AxisY, F1, 50, 35, 135);
-    SetAxisPoint(plan, front, AxisY, F2, 400, 290, 135);
-    SetAxisPoint(plan, front, AxisY, A, 200, 220, 65);
+    Construct();
     GivenLineAndA();
     Text4_20Page1();
 }
@@ -210,9 +242,8 @@ void Given() {
 Pt BFrontMark() { return front.Stored(B) + Pt{1, 1}; }
 
 void FootBOnFrontal() {
-    SlopeF = front.Slope(F1, F2);
-    front.Set(B, IntersectLines(front.Stored(A), -1 / SlopeF, front.Stored(F1), SlopeF));
-    front.RightAngleSign(CornersAlong(front.Stored(B), {SlopeF, -1}, {-1 / SlopeF, -1}, 13, {.dotDx = 1}), 2);
+    const double f = SlopeF();
+    front.RightAngleSign(CornersAlong(front.Stored(B), {f, -1}, {-1 / f, -1}, 13, {.dotDx = 1}), 2);
     front.Line(ThickPen(Teal), A, B);
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {BFrontMark()});
@@ -220,7 +251,6 @@ void FootBOnFrontal() {
 }
 
 void PerpendicularOnPlan() {
-    P[B].y = P[F1].y;
     plan.Line(ThickPen(Teal), A, B);
     TwoViewLink(LinkPen, front, plan, B);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
@@ -237,7 +267,6 @@ void LinkOfBGoes() {
 }
 
 void DepthDifferenceOfAAndF() {
-    DepthDifference = P[F1].y - P[A].y;
     const double legX = P[B].x + 30;
     plan.Line(LinkPen, plan.Stored(A), Pt{legX, P[A].y});
     plan.Line(ThickPen(Magenta), Pt{legX, P[F1].y}, Pt{legX, P[A].y});
@@ -248,7 +277,6 @@ void DepthDifferenceOfAAndF() {
 }
 
 void DepthLeg() {
-    front.Set(W, PointsAlong(front.Stored(B), SlopeF, DepthDifference).b);
     front.Line(ThickPen(Magenta), B, W);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {BFrontMark()});
     Select(ThinPen(Magenta));
@@ -269,11 +297,11 @@ void DistanceToTheFrontal() {
 }
 
 void SphereOfRadiusR() {
-    SphereRadius = 2 * Distance(front, W, A);
+    const double r = SphereRadius();
     Select(ThickPen(Red));
-    front.CircleArc(front.Stored(A), SphereRadius, 0.1, -0.1, SecondToFirst);
-    plan.CircleArc(plan.Stored(A), SphereRadius + 1, 0.1, -0.1, SecondToFirst);
-    const Pt offset = {std::cos(Radians(50)) * SphereRadius, std::sin(Radians(50)) * SphereRadius};
+    front.CircleArc(front.Stored(A), r, 0.1, -0.1, SecondToFirst);
+    plan.CircleArc(plan.Stored(A), r + 1, 0.1, -0.1, SecondToFirst);
+    const Pt offset = {std::cos(Radians(50)) * r, std::sin(Radians(50)) * r};
     for (double y : {P[A].z, P[A].y}) {
         const Pt p = Pt{P[A].x, y} + offset;
         Select(ThinPen(Black));
@@ -283,11 +311,6 @@ void SphereOfRadiusR() {
 }
 
 void ProjectingPlaneThroughF() {
-    const Crossings p1Crossings = IntersectLineCircle(plan.Stored(A), SphereRadius, {0, P[F1].y}, 0);
-    P[P1].x = p1Crossings.b.x;
-    P[P1].y = P[F1].y;
-    P[P1].z = P[A].z;
-    SectionRadius = P[P1].x - P[A].x;
     plan.Line(ThickPen(Olive), Pt{0, P[F1].y}, Pt{400, P[F1].y});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, B});
     plan.Labels(16, Times, Regular, {{P1, 3, 4, "1'"}});
@@ -308,16 +331,11 @@ void CentreOfTheSection() {
 
 void SectionCircle() {
     Select(ThickPen(Olive));
-    front.CircleArc(front.Stored(A), SectionRadius, 0, std::tan(17 * Pi / 9), SecondToFirst);
+    front.CircleArc(front.Stored(A), SectionRadius(), 0, std::tan(17 * Pi / 9), SecondToFirst);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1});
 }
 
 void PointsLKOnFrontal() {
-    const Crossings lk = IntersectLineCircle(front.Stored(A), SectionRadius, front.Stored(F1), SlopeF);
-    front.Set(L, lk.a);
-    front.Set(K, lk.b);
-    P[L].y = P[F1].y;
-    P[K].y = P[F1].y;
     front.Dots(ThinPen(Red), ColorBrush(Red), {L});
     front.Dots(ThinPen(Red), ColorBrush(Red), {K});
     front.Labels(20, Times, Italic, {{L, 15, -12, "L''"}, {K, 6, -4, "K''"}});

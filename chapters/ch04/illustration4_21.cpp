@@ -37,9 +37,55 @@ const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Project
 // The axis, and where it ends on the right.
 constexpr double AxisY = 275, AxisRight = 450;
 constexpr Brush PlaneBrush = PlaneQuadBrush;
-// The slopes of KLM's frontal f'' and horizontal h', and of A'C'.
-double SlopeF, SlopeH, SlopeACPlan;
 constexpr Brush TriangleBrush = PaleGreenBrush;
+
+// ------------------------------------------------------------------ givens
+// The plane KLM and the triangle ABC (B'' only: B' is to be found), each
+// point by its x and its distances above and below the axis; f'' runs this
+// far past 1'' and h' this far past M'; the perpendicular n' runs this far
+// from 3' away from B' and past it, and n'' ends this far short of its foot
+// on f''.
+struct AxisGiven {
+    int point;
+    double x, above, below;
+};
+constexpr AxisGiven Givens[] = {{K, 25, 75, 145},   {L, 155, 235, 65}, {M, 285, 130, 220},
+                                {A, 275, 200, 155}, {B, 390, 115, 0},  {C, 490, 255, 270}};
+constexpr double FPastOne = 150, HPastM = 100, NPlanFarLength = 160, NPlanPastB = 90, NFrontShortOfFoot = 17;
+
+// The slopes of KLM's frontal f'' and horizontal h'.
+double SlopeF() { return front.Slope(K, P1); }
+double SlopeH() { return plan.Slope(P2, M); }
+
+// -------------------------------------------------------------- construction
+// The horizontal through K (1 on LM at K's depth) gives the frontal's
+// slope f''; the frontal through M (2 on KL at M's height) the horizontal's
+// h'.  The perpendicular n from B to the plane is square to f'' and h'; its
+// front view meets A''C'' at 3'', 3' lies on A'C', and B' on n' through 3'.
+void Construct() {
+    for (const AxisGiven& g : Givens) SetAxisPoint(plan, front, AxisY, g.point, g.x, g.above, g.below);
+    P[P1].x = P[L].x + (P[K].y - P[L].y) / plan.Slope(L, M);
+    P[P1].y = P[K].y;
+    PointAtX(front, P1, L, front.Slope(L, M), P[P1].x);
+    PointAtX(front, FEnd, K, SlopeF(), P[P1].x + FPastOne);
+    P[P2].x = P[L].x + (P[M].z - P[L].z) / front.Slope(K, L);
+    P[P2].z = P[M].z;
+    PointAtX(plan, P2, L, plan.Slope(K, L), P[P2].x);
+    PointAtX(plan, HEnd, P2, SlopeH(), P[M].x + HPastM);
+
+    const double f = SlopeF(), h = SlopeH();
+    front.Set(P3, IntersectLines(front.Stored(B), -1 / f, front.Stored(A), front.Slope(A, C)));
+    front.Set(FootOnF, IntersectLines(front.Stored(B), -1 / f, front.Stored(K), f));
+    P[NFrontEnd].x = P[FootOnF].x - NFrontShortOfFoot;
+    P[NFrontEnd].z = P[B].z - (P[NFrontEnd].x - P[B].x) / f;
+    PointAtX(plan, P3, A, plan.Slope(A, C), P[P3].x);
+    plan.Set(NPlanFarEnd, AlongSide(plan.Stored(P3), -1 / h, NPlanFarLength, 1));
+    plan.Set(NPlanEndPastB, AlongSide(plan.Stored(P3), -1 / h, NPlanPastB, -1));
+    plan.Set(FootOnH, IntersectLines(plan.Stored(P3), -1 / h, plan.Stored(M), h));
+    P[B].y = P[P3].y - (P[B].x - P[P3].x) / h;
+}
+
+// ------------------------------------------------------------------- steps
 
 const TextLine Page1Lines[] = {
     {495, 103, "проекцию треугольника ABC, плос-"},
@@ -129,12 +175,7 @@ namespace {
 
 void Given() {
     SetCaption("   4.21  Достроить  проекцию  треугольника");
-    SetAxisPoint(plan, front, AxisY, K, 25, 75, 145);
-    SetAxisPoint(plan, front, AxisY, L, 155, 235, 65);
-    SetAxisPoint(plan, front, AxisY, M, 285, 130, 220);
-    SetAxisPoint(plan, front, AxisY, A, 275, 200, 155);
-    SetAxisPoint(plan, front, AxisY, B, 390, 115, 0);
-    SetAxisPoint(plan, front, AxisY, C, 490, 255, 270);
+    Construct();
     plan.ProjectionAxis(AxisY, AxisRight);
     FillTriangle(PlaneBrush, K, L, M, front);
     FillTriangle(PlaneBrush, K, L, M, plan);
@@ -151,14 +192,6 @@ void Given() {
 }
 
 void HorizontalOfKLMOnPlan() {
-    const double slopeLMPlan = plan.Slope(L, M);
-    const double slopeLMFront = front.Slope(L, M);
-    P[P1].x = P[L].x + (P[K].y - P[L].y) / slopeLMPlan;
-    P[P1].y = P[K].y;
-    PointAtX(front, P1, L, slopeLMFront, P[P1].x);
-    SlopeF = front.Slope(K, P1);
-    P[FEnd].x = P[P1].x + 150;
-    PointAtX(front, FEnd, K, SlopeF, P[FEnd].x);
     plan.Line(ThickPen(Olive), K, P1);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P1, K});
     plan.Labels(16, Times, Regular, {{P1, 8, -13, "1'"}});
@@ -176,14 +209,6 @@ void FrontalOfKLM() {
 }
 
 void HorizontalOfKLMOnFrontal() {
-    const double slopeKLFront = front.Slope(K, L);
-    const double slopeKLPlan = plan.Slope(K, L);
-    P[P2].x = P[L].x + (P[M].z - P[L].z) / slopeKLFront;
-    P[P2].z = P[M].z;
-    PointAtX(plan, P2, L, slopeKLPlan, P[P2].x);
-    SlopeH = plan.Slope(P2, M);
-    P[HEnd].x = P[M].x + 100;
-    PointAtX(plan, HEnd, P2, SlopeH, P[HEnd].x);
     front.Line(ThickPen(Teal), M, P2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P2, M});
     front.Labels(16, Times, Regular, {{P2, -15, -15, "2''"}});
@@ -203,13 +228,8 @@ void HorizontalOfKLM() {
 }
 
 void PerpendicularNOnFrontal() {
-    const double slopeACFront = front.Slope(A, C);
-    SlopeACPlan = plan.Slope(A, C);
-    front.Set(P3, IntersectLines(front.Stored(B), -1 / SlopeF, front.Stored(A), slopeACFront));
-    front.Set(FootOnF, IntersectLines(front.Stored(B), -1 / SlopeF, front.Stored(K), SlopeF));
-    P[NFrontEnd].x = P[FootOnF].x - 17;
-    P[NFrontEnd].z = P[B].z - (P[NFrontEnd].x - P[B].x) / SlopeF;
-    front.RightAngleSign(CornersAlong(front.Stored(FootOnF), {-1 / SlopeF, -1}, {SlopeF, -1}, 13), 2);
+    const double f = SlopeF();
+    front.RightAngleSign(CornersAlong(front.Stored(FootOnF), {-1 / f, -1}, {f, -1}, 13), 2);
     front.Line(ThickPen(Red), B, NFrontEnd);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3, B});
     front.Labels(16, Times, Regular, {{P3, 2, -19, "3''"}});
@@ -217,7 +237,6 @@ void PerpendicularNOnFrontal() {
 }
 
 void PointThreeOnPlan() {
-    PointAtX(plan, P3, A, SlopeACPlan, P[P3].x);
     TwoViewLink(LinkPen, front, plan, P3);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
@@ -225,17 +244,14 @@ void PointThreeOnPlan() {
 }
 
 void PerpendicularNOnPlan() {
-    plan.Set(NPlanFarEnd, AlongSide(plan.Stored(P3), -1 / SlopeH, 160, 1));
-    plan.Set(NPlanEndPastB, AlongSide(plan.Stored(P3), -1 / SlopeH, 90, -1));
-    plan.Set(FootOnH, IntersectLines(plan.Stored(P3), -1 / SlopeH, plan.Stored(M), SlopeH));
     plan.Line(ThickPen(Red), NPlanFarEnd, NPlanEndPastB);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {P3});
-    plan.RightAngleSign(CornersAlong(plan.Stored(FootOnH), {-1 / SlopeH, -1}, {SlopeH, 1}, 13), 2);
+    const double h = SlopeH();
+    plan.RightAngleSign(CornersAlong(plan.Stored(FootOnH), {-1 / h, -1}, {h, 1}, 13), 2);
     plan.Labels(21, Times, Italic, {{P3, 30, -60, "n'"}});
 }
 
 void BOnPlan() {
-    P[B].y = P[P3].y - (P[B].x - P[P3].x) / SlopeH;
     TwoViewLink(LinkPen, front, plan, B);
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B});

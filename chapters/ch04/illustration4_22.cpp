@@ -22,9 +22,47 @@ constexpr double AxisY = 295, AxisRight = 450;
 // The lower end of the trace of the plane S on the horizontal plane.
 constexpr Pt TraceLowEnd = {105, 505};
 constexpr Brush FieldBrush = FaintBlueBrush;
+
+// ------------------------------------------------------------------ givens
+// The segment AB; the trace of S meets the axis at a given x; m runs this
+// far before 2 and past 1 in x.
+constexpr Pt3 GivenA = {35, 335, 220}, GivenB = {315, 505, 50};
+constexpr double TraceOnAxisX = 415, MBeforeTwo = 70, MPastOne = 56;
+
 // The slopes of A'B' and A''B'' and of the trace of S on the horizontal
 // plane.
-double SlopeABPlan, SlopeABFront, SlopeS;
+double SlopeABPlan() { return plan.Slope(A, B); }
+double SlopeABFront() { return front.Slope(A, B); }
+double SlopeS() { return Slope(TraceLowEnd, plan.Stored(TraceOnAxis)); }
+
+// -------------------------------------------------------------- construction
+// L the midpoint of AB; the plane square to AB through L by its frontal f
+// (f'' square to A''B'') and horizontal h (h' square to A'B'); 1 where f
+// pierces S (on S's trace at L's depth), 2 where h does; m through 2 and 1,
+// its plan on S's trace.
+void Construct() {
+    P[A] = GivenA;
+    P[B] = GivenB;
+    P[TraceOnAxis].x = TraceOnAxisX;
+    P[TraceOnAxis].y = AxisY;
+    SetMidpoint(plan, L, A, B);
+    SetMidpoint(front, L, A, B);
+    const double s = SlopeS();
+    P[P1].y = P[L].y;
+    P[P1].x = P[TraceOnAxis].x + (P[P1].y - P[TraceOnAxis].y) / s;
+    P[P1].z = P[L].z - (P[P1].x - P[L].x) / SlopeABFront();
+    plan.Set(P2, IntersectLines(plan.Stored(L), -1 / SlopeABPlan(), plan.Stored(TraceOnAxis), s));
+    P[P2].z = P[L].z;
+    const double slopeMFront = front.Slope(P2, P1);
+    P[MStart].x = P[P2].x - MBeforeTwo;
+    P[MEnd].x = P[P1].x + MPastOne;
+    P[MStart].z = LineYAt(P[P2].x, P[P2].z, slopeMFront, P[MStart].x);
+    P[MEnd].z = LineYAt(P[P2].x, P[P2].z, slopeMFront, P[MEnd].x);
+    P[MStart].y = LineYAt(P[TraceOnAxis].x, P[TraceOnAxis].y, s, P[MStart].x);
+    P[MEnd].y = LineYAt(P[TraceOnAxis].x, P[TraceOnAxis].y, s, P[MEnd].x);
+}
+
+// ------------------------------------------------------------------- steps
 
 const TextLine Page1Lines[] = {
     {450, 40, "как множество точек, равноудалённых"},
@@ -102,14 +140,7 @@ namespace {
 
 void Given() {
     SetCaption("   4.22  Множество  равноудалённых  точек");
-    P[A].x = 35;
-    P[A].z = 220;
-    P[A].y = 335;
-    P[B].x = 315;
-    P[B].z = 50;
-    P[B].y = 505;
-    P[TraceOnAxis].x = 415;
-    P[TraceOnAxis].y = AxisY;
+    Construct();
     Select(ThinPen(White));
     Select(FieldBrush);
     front.Rectangle(Pt{0, 0}, Pt{415, AxisY});
@@ -139,8 +170,6 @@ void Given() {
 }
 
 void MidpointL() {
-    SetMidpoint(plan, L, A, B);
-    SetMidpoint(front, L, A, B);
     TwoViewLink(LinkPen, plan, front, L);
     Select(ThinPen(Black));
     for (int end : {A, B}) {
@@ -159,34 +188,28 @@ void MidpointL() {
 }
 
 void FrontalThroughL() {
-    SlopeABPlan = plan.Slope(A, B);
-    SlopeABFront = front.Slope(A, B);
-    LineThroughL(P[L].z, -1 / SlopeABFront, -70, 90);
+    const double ab = SlopeABFront();
+    LineThroughL(P[L].z, -1 / ab, -70, 90);
     LineThroughL(P[L].y, 0, -120, 130);
-    front.RightAngleSign(CornersAlong(front.Stored(L), {-1 / SlopeABFront, -1}, {SlopeABFront, 1}, 15), 2);
+    front.RightAngleSign(CornersAlong(front.Stored(L), {-1 / ab, -1}, {ab, 1}, 15), 2);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
-    front.Labels(21, Times, Italic, {{Pt{P[L].x - 70, P[L].z + 70 / SlopeABFront}, 23, -5, "f''"}});
+    front.Labels(21, Times, Italic, {{Pt{P[L].x - 70, P[L].z + 70 / ab}, 23, -5, "f''"}});
     plan.Labels(21, Times, Italic, {{L, -140, -13, "f'"}});
 }
 
 void HorizontalThroughL() {
-    plan.RightAngleSign(CornersAlong(plan.Stored(L), {-1 / SlopeABPlan, -1}, {SlopeABPlan, 1}, 15), 2);
-    LineThroughL(P[L].y, -1 / SlopeABPlan, -75, 65);
+    const double ab = SlopeABPlan();
+    plan.RightAngleSign(CornersAlong(plan.Stored(L), {-1 / ab, -1}, {ab, 1}, 15), 2);
+    LineThroughL(P[L].y, -1 / ab, -75, 65);
     LineThroughL(P[L].z, 0, -115, 135);
     front.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {L});
     front.Labels(22, Times, Italic, {{L, 145, -10, "h''"}});
-    plan.Labels(22, Times, Italic, {{Pt{P[L].x - 75, P[L].y + 75 / SlopeABPlan}, 18, -20, "h'"}});
+    plan.Labels(22, Times, Italic, {{Pt{P[L].x - 75, P[L].y + 75 / ab}, 18, -20, "h'"}});
 }
 
 void PiercingPointsOnPlan() {
-    SlopeS = Slope(TraceLowEnd, plan.Stored(TraceOnAxis));
-    P[P1].y = P[L].y;
-    P[P1].x = P[TraceOnAxis].x + (P[P1].y - P[TraceOnAxis].y) / SlopeS;
-    P[P1].z = P[L].z - (P[P1].x - P[L].x) / SlopeABFront;
-    plan.Set(P2, IntersectLines(plan.Stored(L), -1 / SlopeABPlan, plan.Stored(TraceOnAxis), SlopeS));
-    P[P2].z = P[L].z;
     plan.Dots(ThinPen(Red), ColorBrush(White), {P1});
     plan.Dots(ThinPen(Red), ColorBrush(White), {P2});
     plan.Labels(16, Times, Regular, {{P1, 0, 3, "1'"}, {P2, 1, 3, "2'"}});
@@ -203,11 +226,6 @@ void PiercingPointsOnFrontal() {
 }
 
 void LineMOnFrontal() {
-    const double slopeMFront = front.Slope(P2, P1);
-    P[MStart].x = P[P2].x - 70;
-    P[MEnd].x = P[P1].x + 56;
-    P[MStart].z = LineYAt(P[P2].x, P[P2].z, slopeMFront, P[MStart].x);
-    P[MEnd].z = LineYAt(P[P2].x, P[P2].z, slopeMFront, P[MEnd].x);
     front.Line(ThickPen(Red), MStart, MEnd);
     front.Dots(ThinPen(Red), ColorBrush(White), {P1});
     front.Dots(ThinPen(Red), ColorBrush(White), {P2});
@@ -217,8 +235,6 @@ void LineMOnFrontal() {
 }
 
 void LineMOnPlan() {
-    P[MStart].y = LineYAt(P[TraceOnAxis].x, P[TraceOnAxis].y, SlopeS, P[MStart].x);
-    P[MEnd].y = LineYAt(P[TraceOnAxis].x, P[TraceOnAxis].y, SlopeS, P[MEnd].x);
     plan.Line(ThickPen(Red), MStart, MEnd);
     plan.Dots(ThinPen(Red), ColorBrush(White), {P2});
     plan.Dots(ThinPen(Red), ColorBrush(White), {P1});

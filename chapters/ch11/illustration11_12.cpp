@@ -12,232 +12,283 @@
 
 namespace {
 
-// The development and both views are drawn in design units through d.
-const View d(DesignUnits);
+// ------------------------------------------------------------------ givens
+// The y of the projection axis; the development, the regular pentagon
+// ABCDE about its centre, A at the top; the red perpendiculars from C and D
+// run this far past S'; the point Q about which the face ABE's height is
+// turned stands this far right of E; the right-angle signs' side.
+constexpr double AxisY = 180;
+constexpr Pt PentagonCentre = {195, 395};
+constexpr double PentagonRadius = 160;
+constexpr double PerpendicularPastApex = 90, TurnCentreRightOfE = 40, SignSide = 13;
 
-Pt V[5], F, SPlan, T1, T2, K1, K2, Q, BFront, EFront, FFront, SFront;
-// Where the face's height h, turned about Q, reaches the level of S'.
-Pt TurnedHeightEnd;
-double SlopeBF, SlopeEF, HeightOfFaceABE, SPlanBelowE, HeightOfPyramid, AxisY;
+// The points, design units (x, y the plan, x, z the front view): the
+// pentagon's corners A to E (B and E the base's corners, A, C and D the
+// apex folded down with its faces) and F, the midpoint of CD, the base's
+// third corner, all on the horizontal plane; the apex S; the feet on BF
+// and EF of the perpendiculars from C and D, and those perpendiculars' ends
+// past S'; the foot of the height under S''; the centre Q on the level of
+// E about which the height of ABE is turned, and where it reaches the level
+// of S'.
+enum : int {
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    S,
+    FootOnBF,
+    FootOnEF,
+    EndPastApexFromC,
+    EndPastApexFromD,
+    HeightFoot,
+    TurnCentre,
+    TurnedHeightEnd,
+    PointCount
+};
+PointTable<PointCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
-enum { A, B, C, D, E };
+// The slopes of the fold lines BF and EF in the plan, and the height of
+// the face ABE (A above BE in the development).
+double SlopeBF() { return (P[F].y - P[B].y) / (P[F].x - P[B].x); }
+double SlopeEF() { return (P[F].y - P[E].y) / (P[F].x - P[E].x); }
+double HeightOfFaceABE() { return P[B].y - P[A].y; }
 
+// The point at r from `centre` on the line of slope k through it, on the
+// side of the larger x or the smaller; the centre where there is none.
 Pt OnCircleOfRadius(const Pt& centre, double r, double k, bool larger) {
     const Crossings rimCrossings = PointsAlong(centre, k, r);
     if (rimCrossings.count == 0) return centre;
     return larger ? Pt{rimCrossings.b.x, rimCrossings.b.y} : Pt{rimCrossings.a.x, rimCrossings.a.y};
 }
-// The corners of the drawing's filled polygons, whole device pixels.
-Pt Corners[20];
-void PolygonOfCorners(int first, int n) { d.Polygon(&Corners[first], n); }
-void PutCorner(int i, const Pt& p) { Corners[i] = p; }
 
+// -------------------------------------------------------------- construction
+// The pentagon; F the midpoint of CD; S' where the perpendiculars to BF
+// through C and to EF through D meet (C and D turn about the fold lines
+// onto the apex); the height h of ABE carried to Q and turned there to the
+// level of S': its reach past Q is the pyramid's height, which sets S''.
+void Construct() {
+    for (int i : {A, B, C, D, E}) {
+        const double a = Pi / 2 + 0.4 * Pi * i;
+        P[i] = {PentagonCentre.x + PentagonRadius * std::cos(a), PentagonCentre.y - PentagonRadius * std::sin(a),
+                AxisY};
+    }
+    plan.Set(F, Midpoint(plan.Stored(C), plan.Stored(D)));
+    P[F].z = AxisY;
+    plan.Set(S, Meet(plan.Stored(C), -1 / SlopeBF(), plan.Stored(D), -1 / SlopeEF()));
+    plan.Set(EndPastApexFromC, OnCircleOfRadius(plan.Stored(S), PerpendicularPastApex, -1 / SlopeBF(), true));
+    plan.Set(EndPastApexFromD, OnCircleOfRadius(plan.Stored(S), PerpendicularPastApex, -1 / SlopeEF(), false));
+    plan.Set(FootOnBF, Meet(plan.Stored(C), -1 / SlopeBF(), plan.Stored(B), SlopeBF()));
+    plan.Set(FootOnEF, Meet(plan.Stored(D), -1 / SlopeEF(), plan.Stored(E), SlopeEF()));
+    plan.Set(TurnCentre, plan.Stored(E).x + TurnCentreRightOfE, plan.Stored(E).y);
+    const Pt q = plan.Stored(TurnCentre), apex = plan.Stored(S);
+    const double h = HeightOfFaceABE(), sBelowE = apex.y - P[E].y;
+    Pt turned = {q.x + ClampedRoot(h * h - sBelowE * sBelowE), apex.y};
+    const Crossings level = IntersectLineCircle(q, h, apex, 0);
+    if (level.count > 0) turned = level.b;
+    plan.Set(TurnedHeightEnd, turned);
+    P[S].z = AxisY - (turned.x - q.x);
+    P[HeightFoot] = {apex.x, apex.y, AxisY};
+}
+
+// ------------------------------------------------------------------- steps
+// The pentagon, filled in `brush`, in the pen in force.
 void Pentagon(Brush brush) {
-    for (int i = 0; i < 5; ++i) PutCorner(i, V[i]);
+    const Pt corners[] = {plan.Stored(A), plan.Stored(B), plan.Stored(C), plan.Stored(D), plan.Stored(E)};
     Select(brush);
-    PolygonOfCorners(0, 5);
+    plan.Polygon(corners, 5);
+}
+// A face: a triangle of three points of a view, in the pen and brush in force.
+void Face(const View& v, int a, int b, int c) {
+    const Pt corners[] = {v.Stored(a), v.Stored(b), v.Stored(c)};
+    v.Polygon(corners, 3);
 }
 
 void DevelopmentLabels() {
-    d.Labels(20, Times, Italic,
-             {{V[B], -24, -10, "B'"},
-              {V[E], 5, -10, "E'"},
-              {F, -5, 4, "F'"},
-              {SPlan, -5, -25, "S'"},
-              {SFront, 0, -20, "S''"},
-              {FFront, 0, 3, "F''"},
-              {BFront, -10, -22, "B''"},
-              {EFront, 3, -22, "E''"}});
+    plan.Labels(20, Times, Italic,
+                {{plan.Stored(B), -24, -10, "B'"},
+                 {plan.Stored(E), 5, -10, "E'"},
+                 {plan.Stored(F), -5, 4, "F'"},
+                 {plan.Stored(S), -5, -25, "S'"},
+                 {front.Stored(S), 0, -20, "S''"},
+                 {front.Stored(HeightFoot), 0, 3, "F''"},
+                 {front.Stored(B), -10, -22, "B''"},
+                 {front.Stored(E), 3, -22, "E''"}});
+}
+
+// The projection axis, or its two parts beside the base B''E''.
+void ProjectionAxis() { plan.Line(Pt{0, AxisY}, Pt{400, AxisY}); }
+void ProjectionAxisBesideBase() {
+    plan.Line(Pt{0, AxisY}, Pt{P[B].x, AxisY});
+    plan.Line(Pt{P[E].x, AxisY}, Pt{400, AxisY});
 }
 
 // The finished drawing: the pentagon and the faces shaded, outlined in the
 // given pen.
 void FinishedPyramid(Pen pen, bool axis) {
-    PutCorner(5, BFront), PutCorner(6, FFront), PutCorner(7, SFront);
-    PutCorner(8, EFront), PutCorner(9, FFront), PutCorner(10, SFront);
-    PutCorner(11, V[B]), PutCorner(12, SPlan), PutCorner(13, F);
-    PutCorner(14, V[E]), PutCorner(15, SPlan), PutCorner(16, F);
-    PutCorner(17, V[E]), PutCorner(18, SPlan), PutCorner(19, V[B]);
     ClearScreen();
     if (axis) {
         Select(ThinPen(Black));
-        d.Line(Pt{0, AxisY}, Pt{V[B].x, AxisY});
-        d.Line(Pt{V[E].x, AxisY}, Pt{400, AxisY});
+        ProjectionAxisBesideBase();
     }
     Select(pen);
     Pentagon(MistBrush);
     Select(FaintLavenderBrush);
-    PolygonOfCorners(5, 3);
-    PolygonOfCorners(11, 3);
+    Face(front, B, HeightFoot, S);
+    Face(plan, B, S, F);
     Select(PaleLavenderBrush);
-    PolygonOfCorners(17, 3);
+    Face(plan, E, S, B);
     Select(ButtonBrush);
-    PolygonOfCorners(14, 3);
-    PolygonOfCorners(8, 3);
+    Face(plan, E, S, F);
+    Face(front, E, HeightFoot, S);
     DevelopmentLabels();
     Text11_12Page1();
     Text11_12Page2();
 }
 
-}  // namespace
-
-namespace {
+// The right-angle sign at the foot of a perpendicular of slope -1/k on a
+// fold line of slope k: its ends on the perpendicular and on the fold line
+// (on the side `larger`), its corner and its dot.
+void RightAngleAtFoot(Pt foot, double k, bool larger) {
+    const Pt onPerpendicular = OnCircleOfRadius(foot, SignSide, -1 / k, larger);
+    const Pt onFold = OnCircleOfRadius(foot, SignSide, k, larger);
+    const Pt corner = Meet(onFold, -1 / k, onPerpendicular, k);
+    const Pt dot = {(foot.x + corner.x) / 2, (foot.y + corner.y) / 2};
+    plan.Path({onPerpendicular, corner, onFold});
+    plan.Dots({dot}, 2);
+}
 
 void Given() {
     SetCaption("    11.12  Восстановить  пирамиду  по  её  развёртке");
-    AxisY = 180;
-    for (int i = 0; i < 5; ++i) {
-        const double a = Pi / 2 + 0.4 * Pi * i;
-        V[i] = {195 + 160 * std::cos(a), 395 - 160 * std::sin(a)};
-    }
+    Construct();
     Select(ThinPen(Black));
-    d.Line(Pt{0, AxisY}, Pt{400, AxisY});
+    ProjectionAxis();
     Select(ThickPen(DarkBlue));
     Pentagon(LavenderGreyBrush);
     SelectTextColour(BlackText);
-    d.Labels(
-        20, Times, Italic,
-        {{V[A], -3, -22, "A"}, {V[B], -17, -10, "B"}, {V[C], -17, 0, "C"}, {V[D], 3, 0, "D"}, {V[E], 7, -10, "E"}});
+    plan.Labels(20, Times, Italic,
+                {{plan.Stored(A), -3, -22, "A"},
+                 {plan.Stored(B), -17, -10, "B"},
+                 {plan.Stored(C), -17, 0, "C"},
+                 {plan.Stored(D), 3, 0, "D"},
+                 {plan.Stored(E), 7, -10, "E"}});
     Text11_12Page1();
 }
 
 void MidpointF() {
-    F = {(V[C].x + V[D].x) / 2, (V[C].y + V[D].y) / 2};
-    d.WhiteBox(V[B] + Pt{-20, -10}, V[B] + Pt{-2, 10});
+    plan.WhiteBox(plan.Stored(B) + Pt{-20, -10}, plan.Stored(B) + Pt{-2, 10});
     Select(DashDotDotPen(Black));
-    d.Path({V[B], F, V[E], V[B]});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {V[A], V[B], V[C], V[D], V[E], F}, 2);
-    d.Labels(20, Times, Italic, {{V[B], -24, -10, "B'"}, {V[E], 7, -10, "E'"}, {F, -5, 4, "F'"}});
+    plan.Path({plan.Stored(B), plan.Stored(F), plan.Stored(E), plan.Stored(B)});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A, B, C, D, E, F}, 2);
+    plan.Labels(20, Times, Italic,
+                {{plan.Stored(B), -24, -10, "B'"}, {plan.Stored(E), 7, -10, "E'"}, {plan.Stored(F), -5, 4, "F'"}});
     Text11_12Page2();
 }
 
 void PerpendicularsToBFAndEF() {
-    SlopeBF = (F.y - V[B].y) / (F.x - V[B].x);
-    SlopeEF = (F.y - V[E].y) / (F.x - V[E].x);
-    SPlan = Meet(V[C], -1 / SlopeBF, V[D], -1 / SlopeEF);
-    const double r = 90, m = 13;
-    T1 = OnCircleOfRadius(SPlan, r, -1 / SlopeBF, true);
-    T2 = OnCircleOfRadius(SPlan, r, -1 / SlopeEF, false);
-    K1 = Meet(V[C], -1 / SlopeBF, V[B], SlopeBF);
-    // The right-angle marks at K1 and K2, the feet of the perpendiculars from
-    // C and D on the fold lines BF and EF: each mark's end on the
-    // perpendicular and on the fold line, its corner and its dot.
-    const Pt markK1OnPerpendicular = OnCircleOfRadius(K1, m, -1 / SlopeBF, false);
-    const Pt markK1OnFold = OnCircleOfRadius(K1, m, SlopeBF, false);
-    const Pt markK1Corner = Meet(markK1OnFold, -1 / SlopeBF, markK1OnPerpendicular, SlopeBF);
-    const Pt markK1Dot = {(K1.x + markK1Corner.x) / 2, (K1.y + markK1Corner.y) / 2};
-    K2 = Meet(V[D], -1 / SlopeEF, V[E], SlopeEF);
-    const Pt markK2OnPerpendicular = OnCircleOfRadius(K2, m, -1 / SlopeEF, true);
-    const Pt markK2OnFold = OnCircleOfRadius(K2, m, SlopeEF, true);
-    const Pt markK2Corner = Meet(markK2OnFold, -1 / SlopeEF, markK2OnPerpendicular, SlopeEF);
-    const Pt markK2Dot = {(K2.x + markK2Corner.x) / 2, (K2.y + markK2Corner.y) / 2};
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    d.Path({markK1OnPerpendicular, markK1Corner, markK1OnFold});
-    d.Dots({markK1Dot}, 2);
-    d.Path({markK2OnPerpendicular, markK2Corner, markK2OnFold});
-    d.Dots({markK2Dot}, 2);
+    RightAngleAtFoot(plan.Stored(FootOnBF), SlopeBF(), false);
+    RightAngleAtFoot(plan.Stored(FootOnEF), SlopeEF(), true);
     Select(ThinPen(Red));
-    d.Line(T1, V[C]);
-    d.Line(T2, V[D]);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {V[C], V[D], SPlan}, 2);
-    d.Labels(20, Times, Italic, {{SPlan, -5, -25, "S'"}});
+    plan.Line(EndPastApexFromC, C);
+    plan.Line(EndPastApexFromD, D);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {C, D, S}, 2);
+    plan.Labels(20, Times, Italic, {{plan.Stored(S), -5, -25, "S'"}});
 }
 
 void LateralEdgesInPlan() {
     Select(ThickPen(DarkBlue));
-    d.Line(V[B] + Pt{0, -1}, SPlan);
-    d.Line(V[E] + Pt{0, -1}, SPlan);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {V[B], V[C], V[D], V[E], SPlan}, 2);
+    plan.Line(plan.Stored(B) + Pt{0, -1}, plan.Stored(S));
+    plan.Line(plan.Stored(E) + Pt{0, -1}, plan.Stored(S));
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, C, D, E, S}, 2);
 }
 
 void ApexToF() {
     Select(ThickPen(DarkBlue));
-    d.Line(SPlan, Pt{SPlan.x, F.y});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {SPlan, F}, 2);
+    plan.Line(plan.Stored(S), Pt{P[S].x, P[F].y});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {S, F}, 2);
 }
 
 void FrontOfBase() {
-    BFront = {V[B].x, AxisY};
-    EFront = {V[E].x, AxisY};
     Select(ThickPen(White));
-    d.Line(Pt{0, AxisY}, Pt{400, AxisY});
+    ProjectionAxis();
     Select(ThinPen(Black));
-    d.Line(Pt{0, AxisY}, Pt{V[B].x, AxisY});
-    d.Line(Pt{V[E].x, AxisY}, Pt{400, AxisY});
+    ProjectionAxisBesideBase();
     Select(ThickPen(DarkBlue));
-    d.Line(BFront, EFront);
+    front.Line(B, E);
     Select(EmeraldPen);
-    d.Line(V[B], BFront);
-    d.Line(V[E], EFront);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {V[B], V[E], BFront, EFront}, 2);
-    d.Labels(20, Times, Italic, {{BFront, -10, -22, "B''"}, {EFront, 3, -22, "E''"}});
+    TwoViewLink(plan, front, B);
+    TwoViewLink(plan, front, E);
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.Stored(B), plan.Stored(E), front.Stored(B), front.Stored(E)},
+              2);
+    front.Labels(20, Times, Italic, {{front.Stored(B), -10, -22, "B''"}, {front.Stored(E), 3, -22, "E''"}});
 }
 
 void ProjectionLinesRemoved() {
     Select(ThinPen(White));
-    d.Line(V[B], BFront);
-    d.Line(V[E], EFront);
+    TwoViewLink(plan, front, B);
+    TwoViewLink(plan, front, E);
 }
 
 void HeightOfFace() {
-    HeightOfFaceABE = V[B].y - V[A].y;
     Select(ThickPen(Magenta));
-    d.Line(V[A], Pt{V[A].x, V[B].y});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {V[A]}, 2);
-    d.Labels(20, Times, Italic, {{V[A], 8, 40, "h"}});
+    plan.Line(plan.Stored(A), Pt{P[A].x, P[B].y});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, 2);
+    plan.Labels(20, Times, Italic, {{plan.Stored(A), 8, 40, "h"}});
 }
 
 void HeightCarried() {
-    Q = {V[E].x + 40, V[E].y};
-    d.WhiteBox(V[E] + Pt{4, -10}, V[E] + Pt{30, 10});
+    const Pt q = plan.Stored(TurnCentre);
+    plan.WhiteBox(plan.Stored(E) + Pt{4, -10}, plan.Stored(E) + Pt{30, 10});
     Select(EmeraldPen);
-    d.Line(V[A], Pt{Q.x, V[A].y});
-    d.Line(V[E], Pt{Q.x, V[E].y});
+    plan.Line(plan.Stored(A), Pt{q.x, P[A].y});
+    plan.Line(plan.Stored(E), Pt{q.x, P[E].y});
     Select(ThickPen(Magenta));
-    d.Line(Pt{Q.x, V[A].y}, Pt{Q.x, V[E].y});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {V[E]}, 2);
-    d.Labels(20, Times, Italic, {{V[E], 5, 4, "E'"}});
+    plan.Line(Pt{q.x, P[A].y}, Pt{q.x, P[E].y});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {E}, 2);
+    plan.Labels(20, Times, Italic, {{plan.Stored(E), 5, 4, "E'"}});
 }
 
 void HeightTurned() {
+    const Pt q = plan.Stored(TurnCentre);
+    const double h = HeightOfFaceABE();
     Select(ThickPen(Magenta));
-    d.Arc(Q, HeightOfFaceABE, HeightOfFaceABE, Q + Pt{0, HeightOfFaceABE}, Q - Pt{0, HeightOfFaceABE});
-    d.Line(Pt{Q.x, Q.y + HeightOfFaceABE}, Q);
+    plan.Arc(q, h, h, q + Pt{0, h}, q - Pt{0, h});
+    plan.Line(Pt{q.x, q.y + h}, q);
 }
 
 void HeightOnLevel() {
-    SPlanBelowE = SPlan.y - V[E].y;
-    TurnedHeightEnd = {Q.x + ClampedRoot(HeightOfFaceABE * HeightOfFaceABE - SPlanBelowE * SPlanBelowE), SPlan.y};
-    const Crossings level = IntersectLineCircle(Q, HeightOfFaceABE, SPlan, 0);
-    if (level.count > 0) TurnedHeightEnd = level.b;
+    const Pt q = plan.Stored(TurnCentre), turned = plan.Stored(TurnedHeightEnd);
     Select(ThickPen(Magenta));
-    d.Line(Q, TurnedHeightEnd);
+    plan.Line(q, turned);
     Select(ThickPen(DarkBlue));
-    d.Line(Pt{Q.x, SPlan.y}, TurnedHeightEnd);
+    plan.Line(Pt{q.x, P[S].y}, turned);
     Select(EmeraldPen);
-    d.Line(SPlan, Pt{Q.x, SPlan.y});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {V[D]}, 2);
+    plan.Line(plan.Stored(S), Pt{q.x, P[S].y});
+    plan.Dots(ThinPen(DarkBlue), ColorBrush(White), {D}, 2);
     Select(ThinPen(Black));
-    d.Path({TurnedHeightEnd + Pt{-25, 0}, TurnedHeightEnd + Pt{-75, 50}, TurnedHeightEnd + Pt{-100, 50}});
-    d.Labels(20, Times, Italic, {{TurnedHeightEnd, -10, -47, "h"}, {TurnedHeightEnd, -92, 30, "h''"}});
+    plan.Path({turned + Pt{-25, 0}, turned + Pt{-75, 50}, turned + Pt{-100, 50}});
+    plan.Labels(20, Times, Italic, {{turned, -10, -47, "h"}, {turned, -92, 30, "h''"}});
 }
 
 void FrontOfApex() {
-    HeightOfPyramid = TurnedHeightEnd.x - Q.x;
-    FFront = {SPlan.x, AxisY};
-    SFront = {SPlan.x, AxisY - HeightOfPyramid};
     Select(ThickPen(DarkBlue));
-    d.Line(FFront, SFront);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {FFront, SFront}, 2);
-    d.Labels(20, Times, Italic, {{SFront, 0, -20, "S''"}, {FFront, 0, 3, "F''"}, {FFront, 8, -30, "h''"}});
+    front.Line(HeightFoot, S);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {HeightFoot, S}, 2);
+    front.Labels(20, Times, Italic,
+                 {{front.Stored(S), 0, -20, "S''"},
+                  {front.Stored(HeightFoot), 0, 3, "F''"},
+                  {front.Stored(HeightFoot), 8, -30, "h''"}});
 }
 
 void FrontEdges() {
     Select(ThickPen(DarkBlue));
-    d.Line(BFront, SFront);
-    d.Line(EFront, SFront);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {BFront, EFront, SFront}, 2);
+    front.Line(B, S);
+    front.Line(E, S);
+    front.Dots(ThinPen(DarkBlue), ColorBrush(White), {B, E, S}, 2);
 }
 
 void Pyramid() { FinishedPyramid(ThickPen(DarkBlue), true); }

@@ -14,148 +14,211 @@
 
 namespace {
 
-// Both views and the development are drawn in design units through d.
-const View d(DesignUnits);
+// ------------------------------------------------------------------ givens
+// The base circle: the front view's base line, the radius and the centre's
+// x; the plan's circle this far below the base line past the radius.  A
+// generator runs from its foot on the base by GeneratorShift to the top.
+constexpr double BaseFrontY = 350, RadiusOfBase = 82, BaseCentreX = 295, PlanGapBelowFront = 25;
+constexpr Pt GeneratorShift = {-190, -200};
+constexpr double BasePlanCentreY = BaseFrontY + RadiusOfBase + PlanGapBelowFront;
+constexpr double TopFrontY = BaseFrontY + GeneratorShift.y;
+constexpr double BaseLeftX = BaseCentreX - RadiusOfBase, BaseRightX = BaseCentreX + RadiusOfBase;
+constexpr double SlopeOfGenerators = GeneratorShift.y / GeneratorShift.x;
+// A on the right contour generator and B on the left, at these shares of
+// a generator up from the base; the axis runs on past the top and below
+// the base by these shares.
+constexpr double AShareUp = 0.1, BShareUp = 0.5, AxisEndBeyondTopShare = 1.05, AxisEndBelowBaseShare = -0.05;
+// The front half of the base divided in eight for the construction, then
+// in sixteen for the finer geodesic.
+constexpr int CoarseDivisions = 8, FineDivisions = 16;
 
-double BaseFrontY, RadiusOfBase, GeneratorShiftX, GeneratorShiftY, BaseCentreX, BasePlanCentreY, TopFrontY, BaseLeftX,
-    BaseRightX, SlopeOfGenerators, DivisionAngle, DivisionArc;
-Pt BFront, AFront, BPlan, APlan, AxisEndBeyondTop, AxisEndBelowBase, BDeveloped;
-Pt P[17], BaseDeveloped[17], GeodesicDeveloped[17], GeodesicFront[17];
-int CurrentDivision, DivisionCount;
+// The points, design units (x, y the plan, x, z the front view): the ends
+// A and B of the geodesic on the surface, B on the development, the ends
+// of the cylinder's axis in the front view; the base's division points
+// (their front views on the base line), the developed base's points (the
+// development lies in the front view's plane), the geodesic's points on
+// the development and on the surface.
+enum : int { A, B, BDeveloped, AxisEndBeyondTop, AxisEndBelowBase, SingleCount };
+constexpr int MostPoints = FineDivisions + 1;
+constexpr PointFamily Division{SingleCount, MostPoints}, DevelopedBase{Division.End(), MostPoints},
+    DevelopedGeodesic{DevelopedBase.End(), MostPoints}, Geodesic{DevelopedGeodesic.End(), MostPoints};
 
-Pt FootOnAxis(int i) { return {P[i].x, BaseFrontY}; }
+// The construction with eight divisions and with sixteen, each a table of
+// its own seen in plan and front.
+struct Rolling {
+    int divisions;
+    const View& plan;
+    const View& front;
+    // The last geodesic point found on a developed generator: the fine
+    // rolling takes the one on the left contour generator too.
+    int LastGeodesicPoint() const { return divisions == FineDivisions ? divisions : divisions - 1; }
+    // The arc between two division points, laid off on the development.
+    double DivisionArc() const { return Pi / divisions * RadiusOfBase; }
+};
+PointTable<Geodesic.End()> CoarsePoints, FinePoints;
+const View coarsePlan(DesignUnits, CoarsePoints, Projection::Plan),
+    coarseFront(DesignUnits, CoarsePoints, Projection::Front), finePlan(DesignUnits, FinePoints, Projection::Plan),
+    fineFront(DesignUnits, FinePoints, Projection::Front);
+const Rolling Coarse = {CoarseDivisions, coarsePlan, coarseFront}, Fine = {FineDivisions, finePlan, fineFront};
+
+// -------------------------------------------------------------- construction
+// A and B on their generators; the division points of the base's front
+// half; the development rolled out from the right contour generator, each
+// developed base point a division arc from the one before on the
+// perpendicular to the generators through its division's foot; B on its
+// developed generator; the straight AB there cuts the developed generators,
+// and each cut goes back square to the generators onto its generator's
+// front view, and down to its plan.
+void Construct(const Rolling& r) {
+    const View &plan = r.plan, &front = r.front;
+    const double toA = AShareUp, toB = BShareUp;
+    front.Set(A, BaseRightX + toA * GeneratorShift.x, BaseFrontY + toA * GeneratorShift.y);
+    front.Set(B, BaseLeftX + toB * GeneratorShift.x, BaseFrontY + toB * GeneratorShift.y);
+    plan.Set(A, front.Stored(A).x, BasePlanCentreY);
+    plan.Set(B, front.Stored(B).x, BasePlanCentreY);
+    front.Set(AxisEndBeyondTop, BaseCentreX + AxisEndBeyondTopShare * GeneratorShift.x,
+              BaseFrontY + AxisEndBeyondTopShare * GeneratorShift.y);
+    front.Set(AxisEndBelowBase, BaseCentreX + AxisEndBelowBaseShare * GeneratorShift.x,
+              BaseFrontY + AxisEndBelowBaseShare * GeneratorShift.y);
+
+    const double angle = Pi / r.divisions;
+    for (int i = 0; i <= r.divisions; ++i) {
+        plan.Set(Division(i), BaseCentreX + RadiusOfBase * std::cos(i * angle),
+                 BasePlanCentreY + RadiusOfBase * std::sin(i * angle));
+        front.Set(Division(i), plan.Stored(Division(i)).x, BaseFrontY);
+    }
+    front.Set(DevelopedBase(0), BaseRightX, BaseFrontY);
+    for (int i = 1; i <= r.divisions; ++i) {
+        const Pt before = front.Stored(DevelopedBase(i - 1));
+        const Crossings rolled = IntersectLineCircle(before, r.DivisionArc(), front.Stored(Division(i)),
+                                                     -1 / SlopeOfGenerators);
+        front.Set(DevelopedBase(i), rolled.count > 0 ? rolled.b : before);
+    }
+
+    const Pt lastDeveloped = front.Stored(DevelopedBase(r.divisions));
+    front.Set(BDeveloped, lastDeveloped.x + BShareUp * GeneratorShift.x, lastDeveloped.y + BShareUp * GeneratorShift.y);
+    const Pt a = front.Stored(A), b = front.Stored(BDeveloped);
+    const double ab = (b.y - a.y) / (b.x - a.x);
+    for (int j = 1; j <= r.LastGeodesicPoint(); ++j) {
+        front.Set(DevelopedGeodesic(j), Meet(a, ab, front.Stored(DevelopedBase(j)), SlopeOfGenerators));
+        front.Set(Geodesic(j), Meet(front.Stored(Division(j)), SlopeOfGenerators, front.Stored(DevelopedGeodesic(j)),
+                                    -1 / SlopeOfGenerators));
+        plan.Set(Geodesic(j), front.Stored(Geodesic(j)).x, plan.Stored(Division(j)).y);
+    }
+}
+
+// ----------------------------------------------------------------- state
+// The division whose generator the rolling steps draw, 1 to 8.
+struct State {
+    int division = 1;
+};
+State Current;
+
+// ------------------------------------------------------------------- steps
+// Both views and the development are drawn through the coarse rolling's
+// views, but for the finer geodesic at the end.
+const View &plan = coarsePlan, &front = coarseFront;
+// Division point j of the base in the plan.
+Pt DivisionInPlan(int j) { return plan.Stored(Division(j)); }
+
+// The generator from a point of the base (in a view or on the development)
+// to the top.
+Pt TopOfGenerator(Pt foot) { return {foot.x + GeneratorShift.x, foot.y + GeneratorShift.y}; }
 
 void GeodesicViews() {
     Select(ThickPen(DarkBlue));
-    d.Path({{BaseLeftX, BaseFrontY},
-            {BaseLeftX + GeneratorShiftX, TopFrontY},
-            {BaseRightX + GeneratorShiftX, TopFrontY},
-            {BaseRightX, BaseFrontY},
-            {BaseLeftX, BaseFrontY}});
-    d.EllipseOutline(Pt{BaseCentreX, BasePlanCentreY}, RadiusOfBase);
-    d.EllipseOutline(Pt{BaseCentreX + GeneratorShiftX, BasePlanCentreY}, RadiusOfBase);
-    d.Line(Pt{BaseCentreX, BasePlanCentreY - RadiusOfBase},
-           Pt{BaseCentreX + GeneratorShiftX, BasePlanCentreY - RadiusOfBase});
-    d.Line(Pt{BaseCentreX, BasePlanCentreY + RadiusOfBase},
-           Pt{BaseCentreX + GeneratorShiftX, BasePlanCentreY + RadiusOfBase});
+    front.Path({{BaseLeftX, BaseFrontY},
+                {BaseLeftX + GeneratorShift.x, TopFrontY},
+                {BaseRightX + GeneratorShift.x, TopFrontY},
+                {BaseRightX, BaseFrontY},
+                {BaseLeftX, BaseFrontY}});
+    plan.EllipseOutline(Pt{BaseCentreX, BasePlanCentreY}, RadiusOfBase);
+    plan.EllipseOutline(Pt{BaseCentreX + GeneratorShift.x, BasePlanCentreY}, RadiusOfBase);
+    plan.Line(Pt{BaseCentreX, BasePlanCentreY - RadiusOfBase},
+              Pt{BaseCentreX + GeneratorShift.x, BasePlanCentreY - RadiusOfBase});
+    plan.Line(Pt{BaseCentreX, BasePlanCentreY + RadiusOfBase},
+              Pt{BaseCentreX + GeneratorShift.x, BasePlanCentreY + RadiusOfBase});
     Select(AxisPen);
-    d.Line(Pt{BaseRightX + 20, BasePlanCentreY}, Pt{BaseLeftX + GeneratorShiftX - 20, BasePlanCentreY});
-    d.Line(Pt{BaseCentreX, BasePlanCentreY - RadiusOfBase - 10}, Pt{BaseCentreX, BasePlanCentreY + RadiusOfBase + 10});
-    d.Line(Pt{BaseCentreX + GeneratorShiftX, BasePlanCentreY - RadiusOfBase - 10},
-           Pt{BaseCentreX + GeneratorShiftX, BasePlanCentreY + RadiusOfBase + 10});
-    d.Line(AxisEndBeyondTop, AxisEndBelowBase);
+    plan.Line(Pt{BaseRightX + 20, BasePlanCentreY}, Pt{BaseLeftX + GeneratorShift.x - 20, BasePlanCentreY});
+    plan.Line(Pt{BaseCentreX, BasePlanCentreY - RadiusOfBase - 10},
+              Pt{BaseCentreX, BasePlanCentreY + RadiusOfBase + 10});
+    plan.Line(Pt{BaseCentreX + GeneratorShift.x, BasePlanCentreY - RadiusOfBase - 10},
+              Pt{BaseCentreX + GeneratorShift.x, BasePlanCentreY + RadiusOfBase + 10});
+    front.Line(AxisEndBeyondTop, AxisEndBelowBase);
 }
-void RedDotsOfAB() { d.Dots(ThinPen(Red), ColorBrush(Red), {BFront, AFront, BPlan, APlan}); }
+void RedDotsOfAB() {
+    front.Dots(ThinPen(Red), ColorBrush(Red), {front.Stored(B), front.Stored(A), plan.Stored(B), plan.Stored(A)});
+}
 
-void Divide(int n) {
-    DivisionCount = n;
-    DivisionAngle = Pi / n;
-    DivisionArc = DivisionAngle * RadiusOfBase;
-    for (int i = 0; i <= n; ++i)
-        P[i] = {BaseCentreX + RadiusOfBase * std::cos(i * DivisionAngle),
-                BasePlanCentreY + RadiusOfBase * std::sin(i * DivisionAngle)};
-    BaseDeveloped[0] = {BaseRightX, BaseFrontY};
-    for (int i = 1; i <= n; ++i) {
-        BaseDeveloped[i] = BaseDeveloped[i - 1];
-        const Crossings rolled = IntersectLineCircle({BaseDeveloped[i - 1].x, BaseDeveloped[i - 1].y}, DivisionArc,
-                                                     {P[i].x, BaseFrontY}, -1 / SlopeOfGenerators);
-        if (rolled.count > 0) BaseDeveloped[i] = rolled.b;
-    }
-}
-void Geodesic(int n) {
-    BDeveloped = {BaseDeveloped[n].x + 0.5 * GeneratorShiftX, BaseDeveloped[n].y + 0.5 * GeneratorShiftY};
-    const double m = (BDeveloped.y - AFront.y) / (BDeveloped.x - AFront.x);
-    const int last = n == 16 ? n : n - 1;
-    for (int j = 1; j <= last; ++j) {
-        GeodesicDeveloped[j] = Meet(AFront, m, BaseDeveloped[j], SlopeOfGenerators);
-        GeodesicFront[j] = Meet(FootOnAxis(j), SlopeOfGenerators, GeodesicDeveloped[j], -1 / SlopeOfGenerators);
-    }
-}
-Pt GeodesicPlan(int j) { return {GeodesicFront[j].x, P[j].y}; }
-void DrawGeodesic(int n) {
-    const int last = n == 16 ? n : n - 1;
-    // The geodesic's points in the front view and in the plan; the plan's
-    // second half lies behind the cylinder.
-    std::vector<Pt> front = {AFront};
-    for (int j = 1; j <= last; ++j) front.push_back(GeodesicFront[j]);
-    front.push_back(BFront);
-    std::vector<Pt> plan = {APlan};
-    for (int j = 1; j <= last; ++j) plan.push_back(GeodesicPlan(j));
-    plan.push_back(BPlan);
-    const int visible = n / 2 + 1;
+// The geodesic of a rolling in the front view and in the plan; the plan's
+// second half lies behind the cylinder.
+void DrawGeodesic(const Rolling& r) {
+    std::vector<Pt> inFront = {r.front.Stored(A)};
+    for (int j = 1; j <= r.LastGeodesicPoint(); ++j) inFront.push_back(r.front.Stored(Geodesic(j)));
+    inFront.push_back(r.front.Stored(B));
+    std::vector<Pt> inPlan = {r.plan.Stored(A)};
+    for (int j = 1; j <= r.LastGeodesicPoint(); ++j) inPlan.push_back(r.plan.Stored(Geodesic(j)));
+    inPlan.push_back(r.plan.Stored(B));
+    const int half = r.divisions / 2, visible = half + 1;
     Select(ThickPen(DarkBlue));
-    d.PointPath(front);
-    d.PointPath(plan.data(), visible);
+    r.front.PointPath(inFront);
+    r.plan.PointPath(inPlan.data(), visible);
     Select(DashedPen(Blue));
-    d.PointPath(plan.data() + n / 2, static_cast<int>(plan.size()) - n / 2);
+    r.plan.PointPath(inPlan.data() + half, static_cast<int>(inPlan.size()) - half);
 }
 
 void RedrawRotation() {
     ClearScreen();
     GeodesicViews();
-    for (int j = 0; j <= CurrentDivision; ++j) {
+    for (int j = 0; j <= Current.division; ++j) {
         Select(ThickPen(Teal));
-        d.Line(BaseDeveloped[j], {BaseDeveloped[j].x + GeneratorShiftX, BaseDeveloped[j].y + GeneratorShiftY});
-        d.Line(P[j], {P[j].x + GeneratorShiftX, P[j].y});
-        d.Line(FootOnAxis(j), {P[j].x + GeneratorShiftX, TopFrontY});
+        front.Line(front.Stored(DevelopedBase(j)), TopOfGenerator(front.Stored(DevelopedBase(j))));
+        plan.Line(plan.Stored(Division(j)), {DivisionInPlan(j).x + GeneratorShift.x, DivisionInPlan(j).y});
+        front.Line(front.Stored(Division(j)), {DivisionInPlan(j).x + GeneratorShift.x, TopFrontY});
     }
     Select(ThickPen(DarkBlue));
-    for (int j = 1; j <= CurrentDivision; ++j) d.Line(BaseDeveloped[j - 1], BaseDeveloped[j]);
+    for (int j = 1; j <= Current.division; ++j) front.Line(DevelopedBase(j - 1), DevelopedBase(j));
     RedDotsOfAB();
-    for (int j = 0; j <= 8; ++j) d.Dots(ThinPen(Red), ColorBrush(White), {P[j]}, 2);
-    for (int j = 0; j <= CurrentDivision; ++j) {
-        d.Dots(ThinPen(Red), ColorBrush(White), {BaseDeveloped[j], FootOnAxis(j)}, 2);
+    for (int j = 0; j <= CoarseDivisions; ++j) plan.Dots(ThinPen(Red), ColorBrush(White), {Division(j)}, 2);
+    for (int j = 0; j <= Current.division; ++j) {
+        front.Dots(ThinPen(Red), ColorBrush(White), {DevelopedBase(j), Division(j)}, 2);
     }
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {{BFront, -29, -8, "B''"}, {APlan, -2, -20, "A'"}, {BPlan, 4, -20, "B'"}});
-    if (CurrentDivision < 8) d.Labels(18, Times, Italic, {{AFront, 2, -20, "A''"}});
-    else d.Labels(18, Times, Italic, {{AFront, 8, -10, "A''= A"}});
+    front.Labels(18, Times, Italic,
+                 {{front.Stored(B), -29, -8, "B''"}, {plan.Stored(A), -2, -20, "A'"}, {plan.Stored(B), 4, -20, "B'"}});
+    if (Current.division < CoarseDivisions) front.Labels(18, Times, Italic, {{front.Stored(A), 2, -20, "A''"}});
+    else front.Labels(18, Times, Italic, {{front.Stored(A), 8, -10, "A''= A"}});
 }
-
-}  // namespace
-
-namespace {
 
 void Given() {
     SetCaption("    11.14  Геодезическая  линия  на  поверхности");
-    BaseFrontY = 350;
-    RadiusOfBase = 82;
-    GeneratorShiftX = -190;
-    GeneratorShiftY = -200;
-    BaseCentreX = 295;
-    BasePlanCentreY = BaseFrontY + RadiusOfBase + 25;
-    TopFrontY = BaseFrontY + GeneratorShiftY;
-    BaseLeftX = BaseCentreX - RadiusOfBase;
-    BaseRightX = BaseCentreX + RadiusOfBase;
-    BFront = {BaseLeftX + 0.5 * GeneratorShiftX, BaseFrontY + 0.5 * GeneratorShiftY};
-    AFront = {BaseRightX + 0.1 * GeneratorShiftX, BaseFrontY + 0.1 * GeneratorShiftY};
-    BPlan = {BFront.x, BasePlanCentreY};
-    APlan = {AFront.x, BasePlanCentreY};
-    SlopeOfGenerators = (TopFrontY - BaseFrontY) / GeneratorShiftX;
-    AxisEndBeyondTop = {BaseCentreX + 1.05 * GeneratorShiftX, BaseFrontY + 1.05 * GeneratorShiftY};
-    AxisEndBelowBase = {BaseCentreX - 0.05 * GeneratorShiftX, BaseFrontY - 0.05 * GeneratorShiftY};
+    Construct(Coarse);
+    Construct(Fine);
     GeodesicViews();
-    d.Dots(ThinPen(Red), ColorBrush(Red), {BFront, AFront}, 3);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {B, A}, 3);
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {{AFront, 2, -20, "A''"}, {BFront, -28, -8, "B''"}});
+    front.Labels(18, Times, Italic, {{front.Stored(A), 2, -20, "A''"}, {front.Stored(B), -28, -8, "B''"}});
     Text11_14Page1();
 }
 
 void ProjectionsOfAB() {
     Select(EmeraldPen);
-    d.Line(BFront, BPlan);
-    d.Line(AFront, {APlan.x, BasePlanCentreY - 20});
+    front.Line(front.Stored(B), plan.Stored(B));
+    front.Line(front.Stored(A), {plan.Stored(A).x, BasePlanCentreY - 20});
     RedDotsOfAB();
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {{APlan, -2, -20, "A'"}, {BPlan, 4, -20, "B'"}});
+    front.Labels(18, Times, Italic, {{plan.Stored(A), -2, -20, "A'"}, {plan.Stored(B), 4, -20, "B'"}});
 }
 
 // The ends A and B of the geodesic marked and named in both views.
 void NamedEnds() {
     RedDotsOfAB();
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic,
-             {{AFront, 2, -20, "A''"}, {BFront, -29, -8, "B''"}, {APlan, -2, -20, "A'"}, {BPlan, 4, -20, "B'"}});
+    front.Labels(18, Times, Italic,
+                 {{front.Stored(A), 2, -20, "A''"},
+                  {front.Stored(B), -29, -8, "B''"},
+                  {plan.Stored(A), -2, -20, "A'"},
+                  {plan.Stored(B), 4, -20, "B'"}});
 }
 
 void GeodesicProblem() {
@@ -166,86 +229,84 @@ void GeodesicProblem() {
 }
 
 void Divisions() {
-    Divide(8);
-    for (int i = 0; i <= 8; ++i) d.Dots(ThinPen(Red), ColorBrush(White), {P[i]}, 3);
-    CurrentDivision = 1;
+    for (int i = 0; i <= CoarseDivisions; ++i) plan.Dots(ThinPen(Red), ColorBrush(White), {Division(i)}, 3);
+    Current.division = 1;
 }
 
 void GeneratorAtDivision() {
+    const int i = Division(Current.division);
     Select(EmeraldPen);
-    d.Line(P[CurrentDivision], FootOnAxis(CurrentDivision));
+    TwoViewLink(plan, front, i);
     Select(ThickPen(Teal));
-    d.Line(P[CurrentDivision], {P[CurrentDivision].x + GeneratorShiftX, P[CurrentDivision].y});
-    d.Line(FootOnAxis(CurrentDivision), {P[CurrentDivision].x + GeneratorShiftX, TopFrontY});
-    d.Dots(ThinPen(Red), ColorBrush(White), {P[CurrentDivision]}, 3);
-    d.Dots(ThinPen(Red), ColorBrush(White), {FootOnAxis(CurrentDivision)}, 2);
+    plan.Line(plan.Stored(i),
+              {DivisionInPlan(Current.division).x + GeneratorShift.x, DivisionInPlan(Current.division).y});
+    front.Line(front.Stored(i), {DivisionInPlan(Current.division).x + GeneratorShift.x, TopFrontY});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {i}, 3);
+    front.Dots(ThinPen(Red), ColorBrush(White), {i}, 2);
 }
 
 void DevelopedDivision() {
+    const int k = Current.division;
     Select(ThinPen(DarkGreen));
-    d.Line(FootOnAxis(CurrentDivision), BaseDeveloped[CurrentDivision]);
-    d.EllipseOutline(BaseDeveloped[CurrentDivision - 1], DivisionArc);
+    front.Line(Division(k), DevelopedBase(k));
+    front.EllipseOutline(front.Stored(DevelopedBase(k - 1)), Coarse.DivisionArc());
     Select(ThickPen(Teal));
-    d.Line(BaseDeveloped[CurrentDivision],
-           {BaseDeveloped[CurrentDivision].x + GeneratorShiftX, BaseDeveloped[CurrentDivision].y + GeneratorShiftY});
+    front.Line(front.Stored(DevelopedBase(k)), TopOfGenerator(front.Stored(DevelopedBase(k))));
     Select(ThickPen(DarkBlue));
-    d.Line(BaseDeveloped[CurrentDivision - 1], BaseDeveloped[CurrentDivision]);
-    d.Dots(ThinPen(Red), ColorBrush(White),
-           {BaseDeveloped[CurrentDivision - 1], BaseDeveloped[CurrentDivision], FootOnAxis(CurrentDivision)}, 2);
+    front.Line(DevelopedBase(k - 1), DevelopedBase(k));
+    front.Dots(ThinPen(Red), ColorBrush(White), {DevelopedBase(k - 1), DevelopedBase(k), Division(k)}, 2);
 }
 
 void NextDivision() {
     RedrawRotation();
     Text11_14Page1();
     Text11_14Page2();
-    if (CurrentDivision < 8) {
-        ++CurrentDivision;
+    if (Current.division < CoarseDivisions) {
+        ++Current.division;
         GoToStep(GeneratorAtDivision);
     }
 }
 
 void DevelopedB() {
-    Geodesic(8);
     Select(ThinPen(DarkGreen));
-    d.Line(BFront, BDeveloped);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {BDeveloped}, 3);
+    front.Line(B, BDeveloped);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {BDeveloped}, 3);
     SelectTextColour(BlackText);
-    d.Labels(18, Times, Italic, {{BDeveloped, 12, -12, "B"}});
+    front.Labels(18, Times, Italic, {{front.Stored(BDeveloped), 12, -12, "B"}});
 }
 
 void StraightAB() {
     Select(ThickPen(Red));
-    d.Line(AFront, BDeveloped);
+    front.Line(A, BDeveloped);
 }
 
 void DevelopedGeodesicPoints() {
-    for (int j = 1; j <= 7; ++j) d.Dots(ThinPen(Red), ColorBrush(White), {GeodesicDeveloped[j]}, 3);
+    for (int j = 1; j <= Coarse.LastGeodesicPoint(); ++j)
+        front.Dots(ThinPen(Red), ColorBrush(White), {DevelopedGeodesic(j)}, 3);
 }
 
 void GeodesicInFront() {
-    for (int j = 1; j <= 7; ++j) {
+    for (int j = 1; j <= Coarse.LastGeodesicPoint(); ++j) {
         Select(ThinPen(DarkGreen));
-        d.Line(GeodesicFront[j], GeodesicDeveloped[j]);
-        d.Dots(ThinPen(Red), ColorBrush(White), {GeodesicDeveloped[j], GeodesicFront[j]}, 3);
+        front.Line(Geodesic(j), DevelopedGeodesic(j));
+        front.Dots(ThinPen(Red), ColorBrush(White), {DevelopedGeodesic(j), Geodesic(j)}, 3);
     }
 }
 
 void GeodesicInPlan() {
-    for (int j = 1; j <= 7; ++j) {
+    for (int j = 1; j <= Coarse.LastGeodesicPoint(); ++j) {
         Select(ThinPen(DarkGreen));
-        d.Line(GeodesicPlan(j), GeodesicFront[j]);
-        d.Dots(ThinPen(Red), ColorBrush(White), {GeodesicPlan(j), GeodesicFront[j]}, 3);
+        TwoViewLink(plan, front, Geodesic(j));
+        front.Dots(ThinPen(Red), ColorBrush(White), {plan.Stored(Geodesic(j)), front.Stored(Geodesic(j))}, 3);
     }
 }
 
-void GeodesicDrawn() { DrawGeodesic(8); }
+void GeodesicDrawn() { DrawGeodesic(Coarse); }
 
 void FinerGeodesic() {
-    Divide(16);
-    Geodesic(16);
     ClearScreen();
     GeodesicViews();
-    DrawGeodesic(16);
+    DrawGeodesic(Fine);
     NamedEnds();
     Text11_14Page1();
     Text11_14Page2();

@@ -10,15 +10,46 @@
 
 namespace {
 
-// The slope of the direction s of the parallel projection (from A to A'),
-// and of the axis of affinity m.
-double DirectionSlope, AxisSlope;
+// ------------------------------------------------------------------ givens
+// Figure 1, in design units.  The plane P: its corner P0, then each further
+// corner turned from the one before by a length at an angle above the level
+// (below it for a negative angle); its edge P0P1 is the axis m.  The plane S
+// from P0 and from its corner S0 the same way.
+struct Turn {
+    double length, degrees;
+};
+constexpr Pt PlaneCorner0 = {25, 400};
+constexpr Turn AxisEdge = {350, 10}, PRightEdge = {250, -30}, PBackEdge = {-375, 12};
+constexpr Turn SLeftEdge = {220, 50}, SBackEdge = {350, 10};
+// The point A, its projection A' on S (they give the direction s), and B.
+constexpr Pt GivenA = {400, 230}, GivenAImage = {490, 450}, GivenB = {300, 290};
+// The arrow of s: its tail this far back from A, its tip 30 units further in
+// x, its barbs 6 units across it at its base, 0.8 of the way to the tip.
+constexpr Pt ArrowTailBackFromA = {335, 30};
+constexpr double ArrowReach = 30, ArrowBarbHalf = 6;
+// The thumbnail of figure 1 beside figure 2: each point p at 0.4 p + (545, 290).
+constexpr double ThumbScale = 0.4;
+constexpr Pt ThumbOrigin = {545, 290};
 
-// Figure 1 (steps 0-8), in design units: the plane P (corners P0 to P3,
-// its edge P0P1 the axis m) and the plane S (S0, S1, P1, P0); the arrow of
-// s from ArrowTail to ArrowTip, its barbs about ArrowBase; the point A of
-// the plane P and its projection A' on S, the point B and B', and the point
-// L where the line AB meets m.
+// Figure 2: its axis from 20 units above P0 to 120 past P1 in x, along m;
+// L 115 along it from its start; A' and A about L, B and C on LA and LA'
+// at these shares from L (C on the far side of L).
+constexpr double OnePlaneAxisAbove = 20, OnePlaneAxisPastP1 = 120, LAlongAxis = 115;
+constexpr Pt AImageFromL = {260, 140}, AFromL = {320, -175};
+constexpr double BShareFromL = 0.6, CShareFromL = -0.2;
+
+// Figure 3: figure 2's axis, its start 40 units higher and its end 10 lower;
+// A, A' and B about its start.
+constexpr Pt AxisStartMoved = {0, -40}, AxisEndMoved = {0, 10};
+constexpr Pt AFromAxisStart = {240, 80}, AImageFromA = {-40, -50}, BFromA = {-120, 85};
+// The line MA' runs 20 units past B' in x.
+constexpr double ImageLinePastB = 20;
+
+// Figure 1 (steps 0-8): the plane P (corners P0 to P3, its edge P0P1 the
+// axis m) and the plane S (S0, S1, P1, P0); the arrow of s from ArrowTail
+// to ArrowTip, its barbs about ArrowBase; the point A of the plane P and its
+// projection A' on S, the point B and B', and the point L where the line AB
+// meets m.
 namespace Planes {
 // clang-format off
 enum : int { P0, P1, P2, P3, S0, S1, ArrowTail, ArrowTip, ArrowBase, Barb1, Barb2, A, AImage, B, BImage, L,
@@ -29,11 +60,13 @@ const View d(DesignUnits, P, Projection::Plan);
 // The same points at their whole pixels: the names of the planes, of the
 // axis and of s stand about the pixels of the corners they name.
 const View onPixels(DesignUnitsOnPixels, P, Projection::Plan);
-// The same figure as the thumbnail beside figure 2: each point p at
-// 0.4 p + (545, 290).
+// The same figure as the thumbnail beside figure 2.
 PointTable<PointCount> Thumb;
 const View thumb(DesignUnits, Thumb, Projection::Plan);
 const View thumbOnPixels(DesignUnitsOnPixels, Thumb, Projection::Plan);
+// The slopes of the direction s (from A to A') and of the axis m.
+double DirectionSlope() { return d.Slope(A, AImage); }
+double AxisSlope() { return d.Slope(P0, P1); }
 }  // namespace Planes
 
 // Figure 2 (step 9): the affinity inside one plane, the axis m from
@@ -52,8 +85,71 @@ namespace Construction {
 enum : int { AxisStart, AxisEnd, A, AImage, B, M, BImage, ImageLineEnd, PointCount };
 PointTable<PointCount> P;
 const View d(DesignUnits, P, Projection::Plan);
+double AxisSlope() { return d.Slope(AxisStart, AxisEnd); }
+double DirectionSlope() { return d.Slope(A, AImage); }
 }  // namespace Construction
 
+// The corner `from` turned by `turn`: moved its length at its angle above
+// the level (below it for a negative angle) towards the larger x, or the
+// smaller for a negative length.
+Pt Turned(Pt from, Turn turn) {
+    return from + Pt{turn.length * std::cos(Radians(turn.degrees)), -turn.length * std::sin(Radians(turn.degrees))};
+}
+
+// -------------------------------------------------------------- construction
+// Figure 1: the planes from their turns; L where AB meets m, B' where the
+// line through B along s meets A'L; the arrow of s.  The thumbnail scales
+// it.  Figure 2 from figure 1's axis; figure 3 from figure 2's, with M where
+// AB meets m and B' where the line through B along s meets MA'.
+void Construct() {
+    {
+        using namespace Planes;
+        d.Set(P0, PlaneCorner0);
+        d.Set(P1, Turned(d.Stored(P0), AxisEdge));
+        d.Set(P2, Turned(d.Stored(P1), PRightEdge));
+        d.Set(P3, Turned(d.Stored(P2), PBackEdge));
+        d.Set(S0, Turned(d.Stored(P0), SLeftEdge));
+        d.Set(S1, Turned(d.Stored(S0), SBackEdge));
+        d.Set(A, GivenA);
+        d.Set(AImage, GivenAImage);
+        d.Set(B, GivenB);
+        d.Meet(L, A, d.Slope(A, B), P0, AxisSlope());
+        d.Meet(BImage, B, DirectionSlope(), L, d.Slope(AImage, L));
+        d.Set(ArrowTail, d.Stored(A) - ArrowTailBackFromA);
+        PointAtX(d, ArrowTip, ArrowTail, DirectionSlope(), P[ArrowTail].x + ArrowReach);
+        d.Set(ArrowBase, 0.2 * d.Stored(ArrowTail) + 0.8 * d.Stored(ArrowTip));
+        const Crossings barbs = PointsAlong(d.Stored(ArrowBase), -1 / DirectionSlope(), ArrowBarbHalf);
+        d.Set(Barb1, barbs.a);
+        d.Set(Barb2, barbs.b);
+        for (int i = 0; i < PointCount; ++i) thumb.Set(i, ThumbScale * d.Stored(i) + ThumbOrigin);
+    }
+    {
+        using namespace OnePlane;
+        d.Set(AxisStart, Planes::d.Stored(Planes::P0) - Pt{0, OnePlaneAxisAbove});
+        PointAtX(d, AxisEnd, AxisStart, Planes::AxisSlope(), Planes::P[Planes::P1].x + OnePlaneAxisPastP1);
+        PointAtX(d, L, AxisStart, Planes::AxisSlope(), P[AxisStart].x + LAlongAxis);
+        const Pt l = d.Stored(L);
+        d.Set(AImage, l + AImageFromL);
+        d.Set(A, l + AFromL);
+        d.Set(BImage, (1 - BShareFromL) * l + BShareFromL * d.Stored(AImage));
+        d.Set(B, (1 - BShareFromL) * l + BShareFromL * d.Stored(A));
+        d.Set(CImage, (1 - CShareFromL) * l + CShareFromL * d.Stored(AImage));
+        d.Set(C, (1 - CShareFromL) * l + CShareFromL * d.Stored(A));
+    }
+    {
+        using namespace Construction;
+        d.Set(AxisStart, OnePlane::d.Stored(OnePlane::AxisStart) + AxisStartMoved);
+        d.Set(AxisEnd, OnePlane::d.Stored(OnePlane::AxisEnd) + AxisEndMoved);
+        d.Set(A, d.Stored(AxisStart) + AFromAxisStart);
+        d.Set(AImage, d.Stored(A) + AImageFromA);
+        d.Set(B, d.Stored(A) + BFromA);
+        d.Meet(M, B, d.Slope(A, B), AxisStart, AxisSlope());
+        d.Meet(BImage, B, DirectionSlope(), M, d.Slope(M, AImage));
+        PointAtX(d, ImageLineEnd, M, d.Slope(M, AImage), P[BImage].x - ImageLinePastB);
+    }
+}
+
+// ------------------------------------------------------------------- steps
 // The head of an arrow on a segment of slope k, its tip at `tip` (design
 // units): the base centre 5 units back towards the smaller x, the barbs 5
 // units across it.
@@ -74,36 +170,10 @@ void PlaneRectangle(double left, double right) {
 // The name of the plane of figures 2 and 3, its top-left corner at `at`.
 void PlaneName(Pt at) { OnePlane::d.Labels(26, Symbol, Regular, {{at, 0, 0, "S(P)"}}); }
 
-// The corner `from` moved r units at `degrees` above the level (below it
-// for negative degrees) towards the larger x, or the smaller for negative r.
-Pt Turned(Pt from, double r, double degrees) {
-    return from + Pt{r * std::cos(Radians(degrees)), -r * std::sin(Radians(degrees))};
-}
-
 void Given() {
     using namespace Planes;
     SetCaption("    13.1   Понятие  родства");
-    d.Set(P0, 25, 400);
-    d.Set(P1, Turned(d.Stored(P0), 350, 10));
-    d.Set(P2, Turned(d.Stored(P1), 250, -30));
-    d.Set(P3, Turned(d.Stored(P2), -375, 12));
-    d.Set(S0, Turned(d.Stored(P0), 220, 50));
-    d.Set(S1, Turned(d.Stored(S0), 350, 10));
-    d.Set(A, 400, 230);
-    d.Set(AImage, 490, 450);
-    d.Set(B, 300, 290);
-    DirectionSlope = d.Slope(A, AImage);
-    AxisSlope = d.Slope(P0, P1);
-    d.Meet(L, A, d.Slope(A, B), P0, AxisSlope);
-    d.Meet(BImage, B, DirectionSlope, L, d.Slope(AImage, L));
-    // The arrow of the direction s.
-    d.Set(ArrowTail, d.Stored(A) - Pt{335, 30});
-    PointAtX(d, ArrowTip, ArrowTail, DirectionSlope, P[ArrowTail].x + 30);
-    d.Set(ArrowBase, 0.2 * d.Stored(ArrowTail) + 0.8 * d.Stored(ArrowTip));
-    const Crossings barbs = PointsAlong(d.Stored(ArrowBase), -1 / DirectionSlope, 6);
-    d.Set(Barb1, barbs.a);
-    d.Set(Barb2, barbs.b);
-
+    Construct();
     Select(ThinPen(Black));
     Select(BoxFrontBrush);
     d.Polygon({P0, P1, P2, P3});
@@ -126,7 +196,6 @@ void Given() {
 // The thumbnail of figure 1 beside figure 2.
 void Figure1Thumbnail() {
     using namespace Planes;
-    for (int i = 0; i < PointCount; ++i) thumb.Set(i, 0.4 * d.Stored(i) + Pt{545, 290});
     Select(ThinPen(Black));
     Select(BoxFrontBrush);
     thumb.Polygon({P0, P1, P2, P3});
@@ -156,16 +225,6 @@ void Figure1Thumbnail() {
 void AffinityInOnePlane() {
     using namespace OnePlane;
     WhiteToBottomRight(0, 160);
-    d.Set(AxisStart, Planes::d.Stored(Planes::P0) - Pt{0, 20});
-    PointAtX(d, AxisEnd, AxisStart, AxisSlope, Planes::P[Planes::P1].x + 120);
-    PointAtX(d, L, AxisStart, AxisSlope, P[AxisStart].x + 115);
-    const Pt l = d.Stored(L);
-    d.Set(AImage, l + Pt{260, 140});
-    d.Set(A, l + Pt{320, -175});
-    d.Set(BImage, 0.4 * l + 0.6 * d.Stored(AImage));
-    d.Set(B, 0.4 * l + 0.6 * d.Stored(A));
-    d.Set(CImage, 1.2 * l - 0.2 * d.Stored(AImage));
-    d.Set(C, 1.2 * l - 0.2 * d.Stored(A));
     PlaneRectangle(P[AxisStart].x, P[AxisEnd].x);
     d.Line(ThickPen(Red), AxisStart, AxisEnd);
     d.Line(ThickPen(DarkBlue), CImage, AImage);
@@ -195,12 +254,6 @@ void AffinityInOnePlane() {
 void ConstructionGiven() {
     using namespace Construction;
     WhiteToBottomRight(0, 155);
-    d.Set(AxisStart, OnePlane::d.Stored(OnePlane::AxisStart) - Pt{0, 40});
-    d.Set(AxisEnd, OnePlane::d.Stored(OnePlane::AxisEnd) + Pt{0, 10});
-    AxisSlope = d.Slope(AxisStart, AxisEnd);
-    d.Set(A, d.Stored(AxisStart) + Pt{240, 80});
-    d.Set(AImage, d.Stored(A) - Pt{40, 50});
-    d.Set(B, d.Stored(A) + Pt{-120, 85});
     PlaneRectangle(P[AxisStart].x, P[AxisEnd].x);
     d.Line(ThickPen(Black), AxisStart, AxisEnd);
     Select(ColorBrush(Red));
@@ -210,10 +263,6 @@ void ConstructionGiven() {
     PlaneName({P[AxisStart].x + 20, 160});
     Text13_1Page7();
 }
-
-}  // namespace
-
-namespace {
 
 void PointA() {
     using namespace Planes;
@@ -229,7 +278,7 @@ void ImageOfA() {
     using namespace Planes;
     Select(ThickPen(DarkGreen));
     d.Line(A, AImage);
-    ArrowHeadAt(Midpoint(d.Stored(A), d.Stored(AImage)), DirectionSlope);
+    ArrowHeadAt(Midpoint(d.Stored(A), d.Stored(AImage)), DirectionSlope());
     d.Dots(ThinPen(Red), NoBrush, {AImage, A});
     d.Label(d.Stored(AImage), -5, 6, "A'");
 }
@@ -246,7 +295,7 @@ void ImageOfB() {
     using namespace Planes;
     Select(ThickPen(DarkGreen));
     d.Line(B, BImage);
-    ArrowHeadAt(0.4 * d.Stored(B) + 0.6 * d.Stored(BImage), DirectionSlope);
+    ArrowHeadAt(0.4 * d.Stored(B) + 0.6 * d.Stored(BImage), DirectionSlope());
     d.Dots(ThinPen(Red), NoBrush, {BImage, B});
     d.Label(d.Stored(BImage), -7, 6, "B'");
     ReleaseFont();
@@ -280,7 +329,6 @@ void AxisAndPairGiven() { Text13_1Page6(); }
 
 void PointM() {
     using namespace Construction;
-    d.Meet(M, B, d.Slope(A, B), AxisStart, AxisSlope);
     d.Line(ThickPen(DarkBlue), B, M);
     Select(ColorBrush(Red));
     d.Dots(ThinPen(Red), NoBrush, {M, A, B});
@@ -289,10 +337,6 @@ void PointM() {
 
 void ImageOfBFound() {
     using namespace Construction;
-    const double imageSlope = d.Slope(M, AImage);
-    DirectionSlope = d.Slope(A, AImage);
-    d.Meet(BImage, B, DirectionSlope, M, imageSlope);
-    PointAtX(d, ImageLineEnd, M, imageSlope, P[BImage].x - 20);
     d.Line(ThickPen(DarkBlue), ImageLineEnd, M);
     d.Dots(ThinPen(Red), NoBrush, {AImage, M});
 }

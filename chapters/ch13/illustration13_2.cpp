@@ -7,11 +7,24 @@
 #include "kit/space.h"
 
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 namespace {
 
+// ------------------------------------------------------------------ givens
 // The design height of the axis of affinity m in both figures.
 constexpr double AxisY = 330;
+// The parallelogram ABCD, the ends of m and A', each as (x, height below m).
+constexpr Pt GivenA = {50, 80}, GivenB = {150, 195}, GivenC = {440, 195}, GivenD = {340, 80};
+constexpr Pt GivenAxisStart = {25, -80}, GivenAxisEnd = {630, 110}, GivenAImage = {175, -150};
+// The image side through 2 runs this far past C' in x.
+constexpr double ImageSidePastC = 20;
+// The circle: its centre O below m, and the height of O' above m; its
+// twelve points 30 degrees apart from point 1 on the right; the image n'
+// runs 10 units past point 2 in x.
+constexpr Pt GivenO = {390, 108};
+constexpr double OImageAboveAxis = 165, DegreesBetweenPoints = 30, NImagePastPoint2 = 10;
 
 // The parallelogram (steps 0-10), in design units: its corners A, B, C, D;
 // the ends of the axis m; A'; the points 1 and 2 where the sides through D
@@ -44,19 +57,89 @@ constexpr double Radius = 90;
 // Point k of the circle (1 to 12).
 constexpr int CirclePoint[] = {Circle1, Circle2, Circle3, Circle4,  Circle5,  Circle6,
                                Circle7, Circle8, Circle9, Circle10, Circle11, Circle12};
+constexpr int CirclePointCount = int(std::size(CirclePoint));
 int P(int k) { return CirclePoint[k - 1]; }
 // The chord points on m, X3, X4, X5, X1, X12, X11, and the circle's points
 // whose chords give them.
 constexpr int ChordOnAxis[] = {ChordX3, ChordX4, ChordX5, ChordX1, ChordX12, ChordX11};
 constexpr int ChordPoint[] = {3, 4, 5, 1, 12, 11};
+// Each image point found on the image of a chord: the point (1 to 12) and
+// the chord's point on m.
+struct ImageOnChord {
+    int point, chordOnAxis;
+};
+constexpr ImageOnChord ImagesOnChords[] = {{3, ChordX3}, {4, ChordX4},   {6, ChordX4},   {5, ChordX5},
+                                           {9, ChordX1}, {12, ChordX12}, {10, ChordX12}, {11, ChordX11}};
 }  // namespace AffineCircle
 
-// The parallelogram: the slope of the direction of affinity (A to A'), of
-// the sides through 4 and 5, and of the images of the sides found in steps
-// 4 and 7.  The circle: the slope of the chords parallel to the diameter n
-// and of their images.
-double DirectionSlope, SideSlope, ImageSideSlope, ImageOtherSideSlope;
-double ChordSlope, ImageChordSlope;
+// The slopes of the parallelogram's construction: the direction of
+// affinity (A to A'), the axis m, and the images A'D' (through 1) and D'C'
+// (through 2) of the sides through D.
+namespace Parallelogram {
+double DirectionSlope() { return d.Slope(A, AImage); }
+double AxisSlope() { return d.Slope(AxisStart, AxisEnd); }
+double ImageOfADSlope() { return d.Slope(Point1, AImage); }
+double ImageOfDCSlope() { return d.Slope(Point2, DImage); }
+}  // namespace Parallelogram
+
+// The slopes of the chords parallel to the diameter n (through 2 and 8)
+// and of their images (through N and O').
+namespace AffineCircle {
+double ChordSlope() { return circle.Slope(Circle2, Circle8); }
+double ImageChordSlope() { return image.Slope(N, O); }
+}  // namespace AffineCircle
+
+// -------------------------------------------------------------- construction
+// The parallelogram: 1 where AD meets m, D' where the line through D along
+// the direction meets 1A'; 2 where DC meets m, C' where the line through C
+// along the direction meets 2D'; B' where the parallels to A'D' and D'C'
+// through C' and A' meet.
+void ConstructParallelogram() {
+    using namespace Parallelogram;
+    const std::pair<int, Pt> givens[] = {{A, GivenA},
+                                         {B, GivenB},
+                                         {C, GivenC},
+                                         {D, GivenD},
+                                         {AxisStart, GivenAxisStart},
+                                         {AxisEnd, GivenAxisEnd},
+                                         {AImage, GivenAImage}};
+    for (const auto& [i, at] : givens) d.Set(i, at.x, AxisY + at.y);
+    d.Meet(Point1, A, d.Slope(A, D), AxisStart, AxisSlope());
+    d.Meet(DImage, D, DirectionSlope(), Point1, ImageOfADSlope());
+    d.Meet(Point2, D, d.Slope(D, C), AxisStart, AxisSlope());
+    d.Meet(CImage, Point2, ImageOfDCSlope(), C, DirectionSlope());
+    PointAtX(d, ImageSideEnd, CImage, ImageOfDCSlope(), Points[CImage].x + ImageSidePastC);
+    d.Meet(BImage, CImage, ImageOfADSlope(), AImage, ImageOfDCSlope());
+}
+
+// The circle and its image: O and O', the twelve points; 1' and 7' on the
+// level of O'; N where the chord through 2 meets m, and 2', 8' on the
+// image chord NO'; the points of m on the chords parallel to it, and the
+// other images on the image chords through them.
+void ConstructAffineCircle() {
+    using namespace AffineCircle;
+    circle.Set(O, GivenO.x, AxisY + GivenO.y);
+    Points[O].z = AxisY - OImageAboveAxis;
+    for (int k = 1; k <= CirclePointCount; ++k) {
+        const double degrees = DegreesBetweenPoints * (k - 1);
+        circle.Set(P(k), circle.Stored(O) + Radius * Pt{std::cos(Pi * degrees / 180), std::sin(Pi * degrees / 180)});
+    }
+    Points[Circle1].z = Points[Circle7].z = Points[O].z;
+    const Pt n = PointAtY(circle.Stored(Circle2), ChordSlope(), AxisY);
+    Points[N] = {n.x, AxisY, AxisY};
+    const double imageSlope = ImageChordSlope();
+    PointAtX(image, Circle2, N, imageSlope, Points[Circle2].x);
+    PointAtX(image, Circle8, N, imageSlope, Points[Circle8].x);
+    PointAtX(image, NImageEnd, N, imageSlope, Points[Circle2].x + NImagePastPoint2);
+    for (std::size_t j = 0; j < std::size(ChordOnAxis); ++j) {
+        const Pt onAxis = PointAtY(circle.Stored(P(ChordPoint[j])), ChordSlope(), AxisY);
+        Points[ChordOnAxis[j]] = {onAxis.x, AxisY, AxisY};
+    }
+    for (const ImageOnChord& c : ImagesOnChords)
+        PointAtX(image, P(c.point), c.chordOnAxis, imageSlope, Points[P(c.point)].x);
+}
+
+// ------------------------------------------------------------------- steps
 
 // A dot on the axis in the red pen.
 void AxisDot(int i) {
@@ -80,7 +163,7 @@ void ChordDots() {
 void CircleDots() {
     using namespace AffineCircle;
     Select(ThinPen(DarkBlue));
-    for (int k = 1; k <= 12; ++k) circle.Dot(P(k));
+    for (int k = 1; k <= CirclePointCount; ++k) circle.Dot(P(k));
 }
 // The marks of O' and O.
 void CentreDots() {
@@ -90,16 +173,11 @@ void CentreDots() {
     circle.Dot(O);
 }
 
-double FarEndX() {
-    using namespace AffineCircle;
-    return Points[Circle2].x + 10;
-}
-
 void Given() {
     using namespace Parallelogram;
     SetCaption("    13.2   Родственные  фигуры");
-    const double pts[][2] = {{50, 80}, {150, 195}, {440, 195}, {340, 80}, {25, -80}, {630, 110}, {175, -150}};
-    for (int i : {A, B, C, D, AxisStart, AxisEnd, AImage}) d.Set(i, pts[i][0], AxisY + pts[i][1]);
+    ConstructParallelogram();
+    ConstructAffineCircle();
     Select(ThickPen(DarkBlue));
     Select(BoxFrontBrush);
     d.Polygon({A, B, C, D});
@@ -130,9 +208,6 @@ void ImageParallelogram() {
 
 void GivenCircle() {
     using namespace AffineCircle;
-    circle.Set(O, 390, AxisY + 108);
-    Points[O].z = AxisY - 165;
-    Points[Circle1].z = Points[Circle7].z = Points[O].z;
     ClearScreen();
     circle.Line(ThickPen(Purple), Pt{0, AxisY}, Pt{490, AxisY});
     Select(ThickPen(DarkBlue));
@@ -151,33 +226,20 @@ void GivenCircle() {
 
 void TwelvePoints() {
     using namespace AffineCircle;
-    for (int k = 1; k <= 12; ++k) {
-        const double degrees = 30 * (k - 1);
-        circle.Set(P(k), circle.Stored(O) + Radius * Pt{std::cos(Pi * degrees / 180), std::sin(Pi * degrees / 180)});
-    }
     CircleDots();
     // clang-format off
-    static const double offsets[12][2] = {{6, 0},  {6, 0}, {6, 0},   {-2, 3},  {-6, 3}, {5, -15},
+    static const double offsets[CirclePointCount][2] = {{6, 0},  {6, 0}, {6, 0},   {-2, 3},  {-6, 3}, {5, -15},
                                           {-13, 1}, {2, 4}, {3, 4}, {-20, 2}, {2, -18}, {-20, 1}};
     // clang-format on
-    static const char* const names[12] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
+    static const char* const names[CirclePointCount] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
     LabelFont(18, Times, Regular);
-    for (int k = 1; k <= 12; ++k) circle.Label(circle.Stored(P(k)), offsets[k - 1][0], offsets[k - 1][1], names[k - 1]);
+    for (int k = 1; k <= CirclePointCount; ++k)
+        circle.Label(circle.Stored(P(k)), offsets[k - 1][0], offsets[k - 1][1], names[k - 1]);
     ReleaseFont();
 }
 
 void ImagePoints() {
     using namespace AffineCircle;
-    // The image of point k by the chord point on m of its chord.
-    auto toImage = [](int k, int chord) { PointAtX(image, P(k), ChordOnAxis[chord], ImageChordSlope, Points[P(k)].x); };
-    toImage(3, 0);
-    toImage(4, 1);
-    toImage(6, 1);
-    toImage(5, 2);
-    toImage(9, 3);
-    toImage(12, 4);
-    toImage(10, 4);
-    toImage(11, 5);
     // The image chord from the point of m to the image of point k.
     auto imageChord = [](int chord, int k) { image.Line(ThinPen(Red), circle.Stored(chord), image.Stored(P(k))); };
     PointToImage(3);
@@ -214,7 +276,6 @@ void ImagePoints() {
 void Ellipse() {
     using namespace AffineCircle;
     const double semiAxisY = Points[O].z - Points[P(10)].z;
-    Points[Circle1].z = Points[Circle7].z = Points[O].z;
     Select(ThinPen(White));
     image.Line(Circle8, NImageEnd);
     Select(ThickPen(DarkBlue));
@@ -232,13 +293,8 @@ void Ellipse() {
         {{P(10), -24, -22, "10'"}, {P(6), 6, -2, "6'"}, {P(12), -25, -9, "12'"}, {P(8), 7, -5, "8'"}, {O, 5, 1, "O'"}});
 }
 
-}  // namespace
-
-namespace {
-
 void DirectionAA() {
     using namespace Parallelogram;
-    DirectionSlope = d.Slope(A, AImage);
     d.Line(ThickPen(Green), A, AImage);
     d.Dots(ThinPen(DarkBlue), NoBrush, {d.Stored(A) + Pt{1, 1}, d.Stored(AImage)});
     Text13_2Page2();
@@ -246,8 +302,6 @@ void DirectionAA() {
 
 void PointOne() {
     using namespace Parallelogram;
-    SideSlope = d.Slope(AxisStart, AxisEnd);
-    d.Meet(Point1, A, 0, AxisStart, SideSlope);
     d.Line(ThinPen(Red), D, Point1);
     // 1's mark stands one unit left of 1.
     d.Dots(ThinPen(DarkBlue), NoBrush, {d.Stored(Point1) - Pt{1, 0}, d.Stored(D)});
@@ -262,8 +316,6 @@ void ImageSideThroughOne() {
 
 void ImageD() {
     using namespace Parallelogram;
-    ImageSideSlope = d.Slope(Point1, AImage);
-    d.Meet(DImage, D, DirectionSlope, Point1, ImageSideSlope);
     d.Line(ThickPen(Green), D, DImage);
     d.Dots(ThinPen(DarkBlue), NoBrush, {DImage, D});
     d.Labels(21, Times, Italic, {{DImage, -2, -23, "D'"}});
@@ -277,7 +329,6 @@ void SideAD() {
 
 void PointTwo() {
     using namespace Parallelogram;
-    d.Meet(Point2, D, d.Slope(D, C), AxisStart, SideSlope);
     d.Line(ThinPen(Red), D, Point2);
     // 2's mark stands one unit right of and below 2.
     d.Dots(ThinPen(DarkBlue), NoBrush, {d.Stored(Point2) + Pt{1, 1}, d.Stored(D)});
@@ -286,9 +337,6 @@ void PointTwo() {
 
 void ImageC() {
     using namespace Parallelogram;
-    ImageOtherSideSlope = d.Slope(Point2, DImage);
-    d.Meet(CImage, Point2, ImageOtherSideSlope, C, DirectionSlope);
-    PointAtX(d, ImageSideEnd, CImage, ImageOtherSideSlope, Points[CImage].x + 20);
     d.Line(ThinPen(Red), Point2, ImageSideEnd);
     d.Dots(ThinPen(DarkBlue), NoBrush, {d.Stored(Point2) + Pt{1, 1}, d.Stored(DImage)});
 }
@@ -303,7 +351,6 @@ void SideDC() {
 
 void ImageB() {
     using namespace Parallelogram;
-    d.Meet(BImage, CImage, ImageSideSlope, AImage, ImageOtherSideSlope);
     d.Line(ThickPen(DarkBlue), CImage, BImage);
     d.Line(ThickPen(DarkBlue), AImage, BImage);
     d.Dots(ThinPen(DarkBlue), NoBrush, {BImage, CImage, AImage});
@@ -333,9 +380,6 @@ void Points1And7() {
 
 void ChordThrough2() {
     using namespace AffineCircle;
-    ChordSlope = circle.Slope(Circle2, Circle8);
-    Points[N].x = Points[Circle2].x + (AxisY - Points[Circle2].y) / ChordSlope;
-    Points[N].y = Points[N].z = AxisY;
     circle.Line(ThinPen(Red), Circle2, N);
     AxisDot(N);
     Select(ThinPen(DarkBlue));
@@ -346,10 +390,6 @@ void ChordThrough2() {
 
 void ImageChord() {
     using namespace AffineCircle;
-    ImageChordSlope = image.Slope(N, O);
-    PointAtX(image, Circle2, N, ImageChordSlope, Points[Circle2].x);
-    PointAtX(image, Circle8, N, ImageChordSlope, Points[Circle8].x);
-    PointAtX(image, NImageEnd, N, ImageChordSlope, FarEndX());
     image.Line(ThinPen(Red), NImageEnd, N);
     AxisDot(N);
     image.Dots(ThinPen(DarkBlue), NoBrush, {O});
@@ -368,12 +408,8 @@ void Points2And8() {
 
 void ChordsOnAxis() {
     using namespace AffineCircle;
-    for (int j = 0; j < 6; ++j) {
-        const int k = P(ChordPoint[j]), chord = ChordOnAxis[j];
-        Points[chord].x = Points[k].x + (AxisY - Points[k].y) / ChordSlope;
-        Points[chord].y = Points[chord].z = AxisY;
-    }
-    for (int j = 0; j < 6; ++j) circle.Line(ThinPen(Red), P(ChordPoint[j]), ChordOnAxis[j]);
+    for (std::size_t j = 0; j < std::size(ChordOnAxis); ++j)
+        circle.Line(ThinPen(Red), P(ChordPoint[j]), ChordOnAxis[j]);
     ChordDots();
     CircleDots();
 }

@@ -10,29 +10,46 @@
 #include "kit/space.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
-// The drawing's scale; the cone's base, an ellipse in the front view (centre
-// and semi-axes) and in the plan; the slopes of a'' and a', of the axis of
-// affinity m and of the generator whose section point is being found (in the
-// front view); design units.
-double Scale;
-// The y of the projection axis between the views.
+// ------------------------------------------------------------------ givens
+// The drawing's scale: every length below is given unscaled and drawn
+// Scale times larger; the y of the projection axis between the views.
+constexpr double Scale = 1.2;
 constexpr double ViewsAxisY = 258;
-double FrontBaseX, FrontBaseY, FrontBaseA, FrontBaseB;
-double PlanBaseX, PlanBaseY, PlanBaseA, PlanBaseB;
-double LineAFrontSlope, LineAPlanSlope, AffinityAxisSlope, GeneratorFrontSlope;
-// Set by the last step, which draws the base again without the apex's marks.
-bool BaseRedrawn;
-
-// The given cone, its base and lines a and b; the section point of entry k
-// on the generator through GeneratorFoot; the axis of affinity with its rays and
-// the construction of K; the construction's names.
-void DrawConeBase();
-void FindSectionPoint(int k);
-void DrawAffinity();
-void DrawConstructionLabels();
+// The cone's base, an ellipse in each view: its centre and semi-axes.
+struct BaseOutline {
+    double x, y, a, b;
+};
+constexpr double FrontBaseX = 140;
+constexpr BaseOutline FrontBase = {FrontBaseX, ViewsAxisY - 150 * Scale, 110 * Scale, 120 * Scale};
+constexpr BaseOutline PlanBase = {FrontBaseX + 10 * Scale, ViewsAxisY + 175 * Scale, 120 * Scale, 90 * Scale};
+// The apex S: x from the front base's centre, its height above and depth
+// below the projection axis.
+constexpr double ApexX = 115 * Scale, ApexHeight = 200 * Scale, ApexDepth = 190 * Scale;
+// The contour generators' feet on the front base outline, at these angles.
+constexpr double BaseLeftDegrees = 150, BaseRightDegrees = 310;
+// The line a: its start from S in x, its height and depth; its end from its
+// start.  The line b: a moved by BFromA (x, height down, depth up).
+constexpr double AStartFromApexX = 90 * Scale, AStartHeight = 70 * Scale, AStartDepth = 50 * Scale;
+constexpr Pt3 AEndFromAStart = {60 * Scale, 70 * Scale, -70 * Scale};
+constexpr Pt3 BFromA = {40 * Scale, -25 * Scale, 10 * Scale};
+// The axis of affinity m runs from x = 0 to this far short of b's end.
+constexpr double AxisEndShortOfB = 10 * Scale;
+// The generators of the cycles: each through the point of the front base's
+// chord from BaseRight to BaseLeft at these shares of BaseLeft and
+// BaseRight; the last cycle's generator draws the section's last point.
+struct ChordShares {
+    double left, right;
+};
+constexpr ChordShares CycleGenerators[] = {{0.07, 0.93}, {0.12, 0.88}, {0.17, 0.83}, {0.22, 0.78},
+                                           {0.27, 0.73}, {0.32, 0.68}, {0.37, 0.63}, {0.42, 0.58},
+                                           {0.47, 0.53}, {0.52, 0.48}, {0.55, 0.45}};
+constexpr int CycleCount = int(std::size(CycleGenerators));
+// The presses of one cycle: its start, then four steps.
+constexpr int PressesPerCycle = 5;
 
 // Each page's line that names a point or lines: the italic names a word
 // space after the words before them, the words after them a word space (or,
@@ -100,23 +117,103 @@ MORLIN_PAGE("13.6", Page3);
 // ends of the lines a and b; the points 1 and 2 where a' meets a'' and b'
 // meets b'', the ends of the axis m through them and its middle; the point
 // 3 of a (S''3'' passes through m's middle); K, in the plan, plumb under
-// S'; the crossing with m of the generator through BaseRight; the
-// first section point, on that generator; the foot of the generator in
-// work and its crossing with m (Z holding the y); the section points
-// Section1 to Section11 of the cycles.
+// S'; the crossing with m of the generator through BaseRight and the first
+// section point, on that generator.  Each cycle's generator: its foot on
+// the base, its crossing with m (in the plan's frame, where the affinity
+// is built) and its section point.
 // clang-format off
 enum : int {
     S, BaseLeft, BaseRight, AStart, AEnd, BStart, BEnd, Point1, Point2, AxisStart, AxisEnd, AxisMiddle, Point3,
-    K, FirstGeneratorOnAxis, SectionAtBaseRight, GeneratorFoot, GeneratorOnAxis, Section1, Section11 = Section1 + 10,
-    PointCount,
+    K, FirstGeneratorOnAxis, SectionAtBaseRight, SingleCount
 };
 // clang-format on
+constexpr PointFamily GeneratorFoot{SingleCount, CycleCount}, GeneratorOnAxis{GeneratorFoot.End(), CycleCount},
+    Section{GeneratorOnAxis.End(), CycleCount};
 
 // The points in space, design units: the plan shows (x, y), the front view
 // (x, z).
-PointTable<PointCount> P;
+PointTable<Section.End()> P;
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
+// The slopes of a'' and a' (b'' and b' are parallel to them), and of the
+// axis of affinity m in the plan.
+double LineAFrontSlope() { return (P[AEnd].z - P[AStart].z) / (P[AEnd].x - P[AStart].x); }
+double LineAPlanSlope() { return (P[AEnd].y - P[AStart].y) / (P[AEnd].x - P[AStart].x); }
+double AffinityAxisSlope() { return (P[Point2].y - P[Point1].y) / (P[Point2].x - P[Point1].x); }
+
+// The y of the upper half of the horizontal base ellipse at x.
+double UpperBaseY(double x) {
+    const double d = PlanBase.a * PlanBase.a - (x - PlanBase.x) * (x - PlanBase.x);
+    return PlanBase.y - (PlanBase.b / PlanBase.a) * std::sqrt(d > 0 ? d : 0);
+}
+
+// -------------------------------------------------------------- construction
+// The section point of the generator from S through `foot`, whose front
+// view has slope frontSlope: that front view meets m at the generator's
+// point of the affinity (onAxis, in the plan); the image ray from there
+// through K meets the generator's plan at the section point's plan, and its
+// front view lies on the generator's front view.
+void SectionOnGenerator(int foot, double frontSlope, int onAxis, int section) {
+    plan.Set(onAxis, IntersectLines({P[S].x, P[S].z}, frontSlope, {P[Point1].x, P[Point1].y}, AffinityAxisSlope()));
+    const double imageRaySlope = (P[K].y - P[onAxis].y) / (P[S].x - P[onAxis].x);
+    const double generatorPlanSlope = (P[S].y - P[foot].y) / (P[S].x - P[foot].x);
+    plan.Set(section, IntersectLines({P[S].x, P[S].y}, generatorPlanSlope, {P[S].x, P[K].y}, imageRaySlope));
+    PointAtX(front, section, S, frontSlope, P[section].x);
+}
+
+// The cone and the lines a, b from the givens; 1 and 2 where a'' meets a'
+// and b'' meets b'', m through them; 3 on a where S''M meets a'' (M the
+// middle of m); K where M3' meets the plumb line under S'.  Then the
+// section point on the contour generator through BaseRight, and on each
+// cycle's generator, whose foot is where the line from S'' through its
+// chord point meets the front base outline.
+void Construct() {
+    P[S] = {FrontBase.x + ApexX, ViewsAxisY + ApexDepth, ViewsAxisY - ApexHeight};
+    double angle = Radians(BaseLeftDegrees);
+    P[BaseLeft].x = FrontBase.x + FrontBase.a * std::cos(angle);
+    P[BaseLeft].z = FrontBase.y + FrontBase.b * std::sin(angle);
+    angle = Radians(BaseRightDegrees);
+    P[BaseRight].x = FrontBase.x + FrontBase.a * std::cos(angle);
+    P[BaseRight].z = FrontBase.y - FrontBase.b * std::sin(angle);
+    P[BaseLeft].y = UpperBaseY(P[BaseLeft].x);
+    P[BaseRight].y = UpperBaseY(P[BaseRight].x);
+    P[AStart] = {P[S].x + AStartFromApexX, ViewsAxisY + AStartDepth, ViewsAxisY - AStartHeight};
+    P[AEnd] = {P[AStart].x + AEndFromAStart.x, P[AStart].y + AEndFromAStart.y, P[AStart].z + AEndFromAStart.z};
+    for (int k = 0; k < 2; ++k) {
+        P[BStart + k] = {P[AStart + k].x + BFromA.x, P[AStart + k].y + BFromA.y, P[AStart + k].z + BFromA.z};
+    }
+
+    plan.Set(Point1, IntersectLines({P[AStart].x, P[AStart].z}, LineAFrontSlope(), {P[AStart].x, P[AStart].y},
+                                    LineAPlanSlope()));
+    plan.Set(Point2, IntersectLines({P[BStart].x, P[BStart].z}, LineAFrontSlope(), {P[BStart].x, P[BStart].y},
+                                    LineAPlanSlope()));
+    PointAtX(plan, AxisStart, Point2, AffinityAxisSlope(), 0);
+    PointAtX(plan, AxisEnd, Point2, AffinityAxisSlope(), P[BEnd].x - AxisEndShortOfB);
+
+    plan.Set(AxisMiddle, 0.5 * plan.Stored(Point1) + 0.5 * plan.Stored(Point2));
+    const double apexToMidSlope = (P[S].z - P[AxisMiddle].y) / (P[S].x - P[AxisMiddle].x);
+    front.Set(Point3, IntersectLines({P[S].x, P[S].z}, apexToMidSlope, {P[Point1].x, P[Point1].y}, LineAFrontSlope()));
+    PointAtX(plan, Point3, Point1, LineAPlanSlope(), P[Point3].x);
+    const double kSlope = (P[Point3].y - P[AxisMiddle].y) / (P[Point3].x - P[AxisMiddle].x);
+    PointAtX(plan, K, AxisMiddle, kSlope, P[S].x);
+
+    SectionOnGenerator(BaseRight, (P[S].z - P[BaseRight].z) / (P[S].x - P[BaseRight].x), FirstGeneratorOnAxis,
+                       SectionAtBaseRight);
+    for (int c = 0; c < CycleCount; ++c) {
+        const ChordShares share = CycleGenerators[c];
+        const int foot = GeneratorFoot(c);
+        front.Set(foot, share.left * P[BaseLeft].x + share.right * P[BaseRight].x,
+                  share.left * P[BaseLeft].z + share.right * P[BaseRight].z);
+        const double frontSlope = (P[S].z - P[foot].z) / (P[S].x - P[foot].x);
+        front.Set(
+            foot,
+            IntersectLineEllipse(FrontBase.x, FrontBase.y, FrontBase.a, FrontBase.b, P[S].x, P[S].z, frontSlope).b);
+        P[foot].y = UpperBaseY(P[foot].x);
+        SectionOnGenerator(foot, frontSlope, GeneratorOnAxis(c), Section(c));
+    }
+}
+
+// ------------------------------------------------------------------- steps
 // A name at entry i of a view plus a design offset.
 struct Name {
     const View& view;
@@ -139,11 +236,6 @@ void GivenNames(double h) {
                 {plan, AEnd, -30, -15, "a'"},
                 {plan, BEnd, -30, -15, "b'"}});
 }
-// The y of the upper half of the horizontal base ellipse at x.
-double UpperBaseY(double x) {
-    const double d = PlanBaseA * PlanBaseA - (x - PlanBaseX) * (x - PlanBaseX);
-    return PlanBaseY - (PlanBaseB / PlanBaseA) * std::sqrt(d > 0 ? d : 0);
-}
 void AllPages() {
     Text13_6Page1();
     Text13_6Page2();
@@ -155,116 +247,22 @@ void LeaderOfS() {
 }
 void SectionPolylines() {
     Select(ThickPen(DarkBlue));
-    plan.Line(SectionAtBaseRight, Section1);
-    for (int k = Section1 + 1; k <= Section11; ++k) plan.PathTo(k);
-    front.Line(SectionAtBaseRight, Section1);
-    for (int k = Section1 + 1; k <= Section11; ++k) front.PathTo(k);
+    plan.Line(SectionAtBaseRight, Section(0));
+    for (int c = 1; c < CycleCount; ++c) plan.PathTo(Section(c));
+    front.Line(SectionAtBaseRight, Section(0));
+    for (int c = 1; c < CycleCount; ++c) front.PathTo(Section(c));
 }
 
-void Given() {
-    SetCaption("    13.6  Плоский  срез  конуса");
-    Scale = 1.2;
-    FrontBaseX = 140;
-    FrontBaseY = ViewsAxisY - 150 * Scale;
-    FrontBaseA = 110 * Scale;
-    FrontBaseB = 120 * Scale;
-    PlanBaseX = FrontBaseX + 10 * Scale;
-    PlanBaseY = ViewsAxisY + 175 * Scale;
-    PlanBaseA = 120 * Scale;
-    PlanBaseB = 90 * Scale;
-    P[S].x = FrontBaseX + 115 * Scale;
-    P[S].z = ViewsAxisY - 200 * Scale;
-    P[S].y = ViewsAxisY + 190 * Scale;
-    double angle = Radians(150);
-    P[BaseLeft].x = FrontBaseX + FrontBaseA * std::cos(angle);
-    P[BaseLeft].z = FrontBaseY + FrontBaseB * std::sin(angle);
-    angle = Radians(310);
-    P[BaseRight].x = FrontBaseX + FrontBaseA * std::cos(angle);
-    P[BaseRight].z = FrontBaseY - FrontBaseB * std::sin(angle);
-    P[BaseLeft].y = UpperBaseY(P[BaseLeft].x);
-    P[BaseRight].y = UpperBaseY(P[BaseRight].x);
-    P[AStart].x = P[S].x + 90 * Scale;
-    P[AStart].z = ViewsAxisY - 70 * Scale;
-    P[AStart].y = ViewsAxisY + 50 * Scale;
-    P[AEnd].x = P[AStart].x + 60 * Scale;
-    P[AEnd].z = P[AStart].z - 70 * Scale;
-    P[AEnd].y = P[AStart].y + 70 * Scale;
-    for (int k = 0; k < 2; ++k) {
-        P[BStart + k].x = P[AStart + k].x + 40 * Scale;
-        P[BStart + k].z = P[AStart + k].z + 10 * Scale;
-        P[BStart + k].y = P[AStart + k].y - 25 * Scale;
-    }
-    BaseRedrawn = false;
-    DrawConeBase();
-    SelectTextColour(BlackText);
-    GivenNames(21);
-    Text13_6Page1();
-}
-
-// The first step of a generator cycle: the section point of entry k on the
-// generator through the chord point at w of the way from BaseRight
-// to BaseLeft in the front view.
-void CycleStart(double w, double rest, int k, bool markFirst) {
-    P[GeneratorFoot].x = w * P[BaseLeft].x + rest * P[BaseRight].x;
-    P[GeneratorFoot].z = w * P[BaseLeft].z + rest * P[BaseRight].z;
-    FindSectionPoint(k);
-    ClearScreen();
-    DrawConstructionLabels();
-    DrawConeBase();
-    DrawAffinity();
-    if (markFirst) {
-        plan.Dot(SectionAtBaseRight);
-        front.Dot(SectionAtBaseRight);
-    }
-    for (int j = Section1; j < k; ++j) {
-        plan.Dot(j);
-        front.Dot(j);
-    }
-    AllPages();
-}
-
-// Steps s + 1 to s + 4 of a cycle.
-void CycleStep(int offset, int k) {
-    switch (offset) {
-    case 1:
-        Select(ThickPen(Purple));
-        plan.Path({front.Stored(S), front.Stored(GeneratorOnAxis), plan.Stored(K)});
-        front.Dots(ThinPen(DarkBlue), NoBrush, {S});
-        plan.Dots(ThinPen(Red), NoBrush, {K});
-        break;
-    case 2:
-        TwoViewLink(ThickPen(Green), front, plan, GeneratorFoot);
-        plan.Line(ThickPen(DarkBlue), S, GeneratorFoot);
-        Select(ThinPen(DarkBlue));
-        front.Dot(GeneratorFoot, 2.5);
-        plan.Dot(GeneratorFoot, 2.5);
-        plan.Dot(S);
-        break;
-    case 3: plan.Dot(k); break;
-    case 4:
-        TwoViewLink(ThickPen(Green), front, plan, k);
-        plan.Dots(ThinPen(DarkBlue), NoBrush, {k});
-        front.Dots({k});
-        break;
-    default: break;
-    }
-}
-
-void Finished() {
-    BaseRedrawn = true;
-    ClearScreen();
-    DrawConeBase();
-    SectionPolylines();
-    GivenNames(20);
-    AllPages();
-}
-
-void DrawConeBase() {
+// The projection axis, the cone (its base's seen arcs and its contour
+// generators) and the lines a and b; the apex's marks while the
+// construction runs (markApex).
+void DrawConeBase(bool markApex) {
     plan.Line(ThinPen(Black), Pt{0, ViewsAxisY}, Pt{500, ViewsAxisY});
     Select(ThickPen(DarkBlue));
-    front.ArcInDesignBox({FrontBaseX, FrontBaseY}, FrontBaseA, FrontBaseB, front.Stored(BaseLeft),
+    front.ArcInDesignBox({FrontBase.x, FrontBase.y}, FrontBase.a, FrontBase.b, front.Stored(BaseLeft),
                          front.Stored(BaseRight));
-    plan.ArcInDesignBox({PlanBaseX, PlanBaseY}, PlanBaseA, PlanBaseB, plan.Stored(BaseRight), plan.Stored(BaseLeft));
+    plan.ArcInDesignBox({PlanBase.x, PlanBase.y}, PlanBase.a, PlanBase.b, plan.Stored(BaseRight),
+                        plan.Stored(BaseLeft));
     front.Line(S, BaseLeft);
     front.Line(S, BaseRight);
     plan.Line(S, BaseLeft);
@@ -275,29 +273,10 @@ void DrawConeBase() {
     front.Line(BStart, BEnd);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    if (!BaseRedrawn) {
+    if (markApex) {
         front.Dot(S);
         plan.Dot(S);
     }
-}
-
-void FindSectionPoint(int k) {
-    GeneratorFrontSlope = (P[S].z - P[GeneratorFoot].z) / (P[S].x - P[GeneratorFoot].x);
-    const Crossings generatorFootCrossings = IntersectLineEllipse(FrontBaseX, FrontBaseY, FrontBaseA, FrontBaseB,
-                                                                  P[S].x, P[S].z, GeneratorFrontSlope);
-    P[GeneratorFoot].x = generatorFootCrossings.b.x;
-    P[GeneratorFoot].z = generatorFootCrossings.b.y;
-    P[GeneratorFoot].y = UpperBaseY(P[GeneratorFoot].x);
-    const Pt generatorOnAxis = IntersectLines({P[S].x, P[S].z}, GeneratorFrontSlope, {P[Point1].x, P[Point1].y},
-                                              AffinityAxisSlope);
-    P[GeneratorOnAxis].x = generatorOnAxis.x;
-    P[GeneratorOnAxis].z = generatorOnAxis.y;
-    const double imageRaySlope = (P[K].y - P[GeneratorOnAxis].z) / (P[S].x - P[GeneratorOnAxis].x);
-    const double generatorPlanSlope = (P[S].y - P[GeneratorFoot].y) / (P[S].x - P[GeneratorFoot].x);
-    const Pt sectionPointPlan = IntersectLines({P[S].x, P[S].y}, generatorPlanSlope, {P[S].x, P[K].y}, imageRaySlope);
-    P[k].x = sectionPointPlan.x;
-    P[k].y = sectionPointPlan.y;
-    PointAtX(front, k, S, GeneratorFrontSlope, P[k].x);
 }
 
 // The rays of the affinity from the front views of AStart and BStart to the
@@ -343,6 +322,77 @@ void DrawConstructionLabels() {
                 {plan, Point3, -18, -5, "3'"}});
 }
 
+void Given() {
+    SetCaption("    13.6  Плоский  срез  конуса");
+    Construct();
+    DrawConeBase(true);
+    SelectTextColour(BlackText);
+    GivenNames(21);
+    Text13_6Page1();
+}
+
+// The first step of cycle c: the figure drawn again with the section
+// points found before (the first, on the contour generator, when markFirst).
+void CycleStart(int c, bool markFirst) {
+    ClearScreen();
+    DrawConstructionLabels();
+    DrawConeBase(true);
+    DrawAffinity();
+    if (markFirst) {
+        plan.Dot(SectionAtBaseRight);
+        front.Dot(SectionAtBaseRight);
+    }
+    for (int j = 0; j < c; ++j) {
+        plan.Dot(Section(j));
+        front.Dot(Section(j));
+    }
+    AllPages();
+}
+
+// The generator of cycle c from S'' to its point of m, and the image ray
+// on to K.
+void GeneratorToAxisAndImageRay(int c) {
+    Select(ThickPen(Purple));
+    plan.Path({front.Stored(S), plan.Stored(GeneratorOnAxis(c)), plan.Stored(K)});
+}
+
+// The steps after the start of cycle c: its generator and image ray; the
+// link of its foot and its plan; its section point's plan; that point's
+// link to its front view.
+void CycleStep(int pressInCycle, int c) {
+    const int foot = GeneratorFoot(c), k = Section(c);
+    switch (pressInCycle) {
+    case 1:
+        GeneratorToAxisAndImageRay(c);
+        front.Dots(ThinPen(DarkBlue), NoBrush, {S});
+        plan.Dots(ThinPen(Red), NoBrush, {K});
+        break;
+    case 2:
+        TwoViewLink(ThickPen(Green), front, plan, foot);
+        plan.Line(ThickPen(DarkBlue), S, foot);
+        Select(ThinPen(DarkBlue));
+        front.Dot(foot, 2.5);
+        plan.Dot(foot, 2.5);
+        plan.Dot(S);
+        break;
+    case 3: plan.Dot(k); break;
+    case 4:
+        TwoViewLink(ThickPen(Green), front, plan, k);
+        plan.Dots(ThinPen(DarkBlue), NoBrush, {k});
+        front.Dots({k});
+        break;
+    default: break;
+    }
+}
+
+void Finished() {
+    ClearScreen();
+    DrawConeBase(false);
+    SectionPolylines();
+    GivenNames(20);
+    AllPages();
+}
+
 }  // namespace
 
 void Text13_6Page1() { PrintPage(Page1); }
@@ -354,21 +404,6 @@ void Text13_6Page3() { PrintPage(Page3); }
 namespace {
 
 void Points1And2() {
-    LineAFrontSlope = (P[AEnd].z - P[AStart].z) / (P[AEnd].x - P[AStart].x);
-    LineAPlanSlope = (P[AEnd].y - P[AStart].y) / (P[AEnd].x - P[AStart].x);
-    const Pt point1 = IntersectLines({P[AStart].x, P[AStart].z}, LineAFrontSlope, {P[AStart].x, P[AStart].y},
-                                     LineAPlanSlope);
-    P[Point1].x = point1.x;
-    P[Point1].y = point1.y;
-    const Pt point2 = IntersectLines({P[BStart].x, P[BStart].z}, LineAFrontSlope, {P[BStart].x, P[BStart].y},
-                                     LineAPlanSlope);
-    P[Point2].x = point2.x;
-    P[Point2].y = point2.y;
-    AffinityAxisSlope = (P[Point2].y - P[Point1].y) / (P[Point2].x - P[Point1].x);
-    P[AxisStart].x = 0;
-    P[AxisEnd].x = P[BEnd].x - 10 * Scale;
-    PointAtX(plan, AxisStart, Point2, AffinityAxisSlope, P[AxisStart].x);
-    PointAtX(plan, AxisEnd, Point2, AffinityAxisSlope, P[AxisEnd].x);
     AffinityRays();
     LabelGroup(16, Regular, {{plan, Point1, -12, -16, "1"}, {plan, Point2, -12, -16, "2"}});
 }
@@ -380,13 +415,6 @@ void AxisOfAffinity() {
 }
 
 void ApexRayPoint3() {
-    P[AxisMiddle].x = 0.5 * P[Point1].x + 0.5 * P[Point2].x;
-    P[AxisMiddle].y = 0.5 * P[Point1].y + 0.5 * P[Point2].y;
-    const double apexToMidSlope = (P[S].z - P[AxisMiddle].y) / (P[S].x - P[AxisMiddle].x);
-    const Pt point3 = IntersectLines({P[S].x, P[S].z}, apexToMidSlope, {P[Point1].x, P[Point1].y}, LineAFrontSlope);
-    P[Point3].x = point3.x;
-    P[Point3].z = point3.y;
-    PointAtX(plan, Point3, Point1, LineAPlanSlope, P[Point3].x);
     plan.Line(ThickPen(Teal), front.Stored(S), plan.Stored(AxisMiddle));
     front.Dots(ThinPen(Red), NoBrush, {Point3});
     LabelGroup(16, Regular, {{front, Point3, -20, -8, "3''"}});
@@ -401,9 +429,6 @@ void Point3InBothViews() {
 }
 
 void PointK() {
-    const double kSlope = (P[Point3].y - P[AxisMiddle].y) / (P[Point3].x - P[AxisMiddle].x);
-    P[K].x = P[S].x;
-    P[K].y = P[AxisMiddle].y + (P[S].x - P[AxisMiddle].x) * kSlope;
     Select(ThinPen(White));
     Select(ColorBrush(White));
     plan.RectangleAbout(plan.Stored(S), 9, -11, 30, 10);
@@ -418,25 +443,12 @@ void PointK() {
 }
 
 void GeneratorMeetsAxis() {
-    GeneratorFrontSlope = (P[S].z - P[BaseRight].z) / (P[S].x - P[BaseRight].x);
-    const Pt firstGeneratorOnAxis = IntersectLines({P[S].x, P[S].z}, GeneratorFrontSlope, {P[Point1].x, P[Point1].y},
-                                                   AffinityAxisSlope);
-    P[FirstGeneratorOnAxis].x = firstGeneratorOnAxis.x;
-    P[FirstGeneratorOnAxis].y = firstGeneratorOnAxis.y;
     Select(ThickPen(Purple));
     plan.Path({front.Stored(BaseRight), plan.Stored(FirstGeneratorOnAxis), plan.Stored(K)});
     plan.Dots(ThinPen(Red), NoBrush, {K});
 }
 
-void ImageRay() {
-    const double generatorPlanSlope = (P[S].y - P[BaseRight].y) / (P[S].x - P[BaseRight].x);
-    const double imageRaySlope = (P[K].y - P[FirstGeneratorOnAxis].y) / (P[S].x - P[FirstGeneratorOnAxis].x);
-    const Pt sectionAtBaseRight = IntersectLines({P[S].x, P[S].y}, generatorPlanSlope, {P[S].x, P[K].y}, imageRaySlope);
-    P[SectionAtBaseRight].x = sectionAtBaseRight.x;
-    P[SectionAtBaseRight].y = sectionAtBaseRight.y;
-    PointAtX(front, SectionAtBaseRight, S, GeneratorFrontSlope, P[SectionAtBaseRight].x);
-    plan.Dots(ThinPen(DarkBlue), NoBrush, {SectionAtBaseRight});
-}
+void ImageRay() { plan.Dots(ThinPen(DarkBlue), NoBrush, {SectionAtBaseRight}); }
 
 void FirstSectionPoint() {
     TwoViewLink(ThickPen(Green), plan, front, SectionAtBaseRight);
@@ -444,17 +456,18 @@ void FirstSectionPoint() {
     front.Dots({SectionAtBaseRight});
 }
 
-void LastCycleStart() { CycleStart(0.55, 0.45, Section11, false); }
+constexpr int LastCycle = CycleCount - 1;
+
+void LastCycleStart() { CycleStart(LastCycle, false); }
 
 void LastSectionPoint() {
-    TwoViewLink(ThickPen(Green), front, plan, Section11);
-    Select(ThickPen(Purple));
-    plan.Path({front.Stored(S), front.Stored(GeneratorOnAxis), plan.Stored(K)});
-    plan.Line(ThickPen(DarkBlue), S, GeneratorFoot);
+    TwoViewLink(ThickPen(Green), front, plan, Section(LastCycle));
+    GeneratorToAxisAndImageRay(LastCycle);
+    plan.Line(ThickPen(DarkBlue), S, GeneratorFoot(LastCycle));
     plan.Dots(ThinPen(DarkBlue), NoBrush, {S});
     front.Dots({S});
-    plan.Dots({Section11});
-    front.Dots({Section11});
+    plan.Dots({Section(LastCycle)});
+    front.Dots({Section(LastCycle)});
     plan.Dots(ThinPen(Red), NoBrush, {K});
 }
 
@@ -463,23 +476,19 @@ void SectionOutline() {
     Select(ThinPen(DarkBlue));
     plan.Dot(SectionAtBaseRight);
     front.Dot(SectionAtBaseRight);
-    for (int k = Section1; k <= Section11; ++k) {
+    for (int k : Section) {
         plan.Dot(k);
         front.Dot(k);
     }
 }
 
+// The cycles before the last, PressesPerCycle presses each: the cycle's
+// start, then its steps.
 void AffinityCycleStep() {
-    // Five presses a section point c: its cycle's start, then four steps.
     const int press = StepRepeat();
-    const int c = press / 5, offset = press % 5;
-    // clang-format off
-    static const double weights[10][2] = {{0.07, 0.93}, {0.12, 0.88}, {0.17, 0.83}, {0.22, 0.78},
-                                          {0.27, 0.73}, {0.32, 0.68}, {0.37, 0.63}, {0.42, 0.58},
-                                          {0.47, 0.53}, {0.52, 0.48}};
-    // clang-format on
-    if (offset == 0) CycleStart(weights[c][0], weights[c][1], Section1 + c, true);
-    else CycleStep(offset, Section1 + c);
+    const int c = press / PressesPerCycle, pressInCycle = press % PressesPerCycle;
+    if (pressInCycle == 0) CycleStart(c, true);
+    else CycleStep(pressInCycle, c);
 }
 
 // clang-format off

@@ -8,316 +8,288 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-#include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 
-// The side of the first triangles (AC parallel to m); the slope of the
-// direction of affinity A to A'; the slopes of the side whose trace on m is
-// found (the first point on the axis) and of its image, and of the second
-// such side and its image; the x of those points on the axis when they are
-// not point 1 (PointOneX).  Design units.
-double SideLength, DirectionSlope, SideSlope, ImageSideSlope, OtherSideSlope, OtherImageSlope;
-double AxisPoint1X, AxisPoint2X;
+// ------------------------------------------------------------------ givens
+// The scale of the first triangles' side, the y of the axis of affinity m
+// and the side of the first triangles: equilateral, AC parallel to m.
+constexpr double Scale = 2.5, AxisY = 240, SideLength = 50 * Scale;
+// The first triangle: A above m; B on the side's far corner from AC, drawn
+// 3 units lower; A' half a side right of A, below m.
+constexpr Pt FirstA = {30, AxisY - 100};
+constexpr double BBelowApex = 3;
+constexpr double AImageRightOfA = 0.5 * SideLength, AImageBelowAxis = 70;
+// The second triangle: the first moved along m; its A' lower on the
+// direction of affinity.
+constexpr double SecondRightOfFirst = 210, SecondAImageLower = 60;
+// The second triangle moved by (25, 35), its A' plumb under A (the
+// direction then perpendicular to m) and higher.
+constexpr Pt MovedFromSecond = {25, 35};
+constexpr double MovedAImageHigher = 20;
+// The triangle in general position: its corners A, C, B on a circle at
+// these angles; A' right of A, below m.
+constexpr Pt GeneralCentre = {155, 120};
+constexpr double GeneralRadius = 95, GeneralADegrees = 135, GeneralCDegrees = 15, GeneralBDegrees = -105;
+constexpr double GeneralAImageRightOfA = 60;
+// The segment EF parallel to m, at this share of the way from C's height to B's.
+constexpr double EFShareTowardsB = 0.4;
 
-// The point table, design units: the corners A, C, B (X, Z) and A', C',
-// B' (X, Y) of stage 1, those of the second triangle, and the points E, F
-// of the last stage's segment parallel to m (X, the height Z of E) with
-// their images; the images B' and C' of the triangle in general position
-// (stages 4 and 5).
-// clang-format off
-enum : int {
-    A, C, B, AImage, CImage, BImage, SecondA, SecondC, SecondB, SecondAImage, SecondCImage, SecondBImage, E, F, EImage,
-    FImage, GeneralBImage, GeneralCImage, PointCount,
-};
-// clang-format on
-// The points' x (X), their heights (Z) and their images' y (Y), design units.
-PointTable<PointCount> P;
-// The construction's free points, drawn in design units.
-const View d(DesignUnits, P, Projection::Plan);
-// The y of the axis of affinity m and the x of point 1 on it, design units.
-double AxisY, PointOneX;
-// The corners of stage 1 (and of stages 4-5): A, C, B and A', C', B'; the
-// second triangle's A, C, B and A', C', B'.
-Pt CornerA() { return {P[A].x, P[A].z}; }
-Pt CornerC() { return {P[C].x, P[C].z}; }
-Pt CornerB() { return {P[B].x, P[B].z}; }
-Pt A1() { return {P[AImage].x, P[AImage].y}; }
-Pt CornerC1() { return {P[CImage].x, P[CImage].y}; }
-Pt CornerB1() { return {P[BImage].x, P[BImage].y}; }
-Pt A2() { return {P[SecondA].x, P[SecondA].z}; }
-Pt CornerC2() { return {P[SecondC].x, P[SecondC].z}; }
-Pt B2() { return {P[SecondB].x, P[SecondB].z}; }
-Pt A2i() { return {P[SecondAImage].x, P[SecondAImage].y}; }
-Pt C2i() { return {P[SecondCImage].x, P[SecondCImage].y}; }
-Pt B2i() { return {P[SecondBImage].x, P[SecondBImage].y}; }
-// The images B' and C' of the triangle in general position.
-Pt GeneralB1() { return {P[GeneralBImage].x, P[GeneralBImage].y}; }
-Pt GeneralC1() { return {P[GeneralCImage].x, P[GeneralCImage].y}; }
-Pt One() { return {PointOneX, AxisY}; }
-Pt OneOf2() { return {AxisPoint1X, AxisY}; }
+// One triangle's construction in the plane of the drawing (x, y), design
+// units: its corners A, C, B and their images A', C', B'; the points 1 and
+// 2 where a side and its image meet m; for the triangle in general position
+// the point D of AB at C's height and its image, and the segment EF
+// parallel to m with its image.
+enum : int { A, C, B, AImage, CImage, BImage, One, Two, D, DImage, E, F, EImage, FImage, PointCount };
+// The four triangles of the stages: the first (steps 0-4), the second
+// (5-10), the second moved (11-16) and the one in general position.
+PointTable<PointCount> FirstPoints, SecondPoints, MovedPoints, GeneralPoints;
+const View first(DesignUnits, FirstPoints, Projection::Plan), second(DesignUnits, SecondPoints, Projection::Plan),
+    moved(DesignUnits, MovedPoints, Projection::Plan), general(DesignUnits, GeneralPoints, Projection::Plan);
 
-void ItalicLetters(std::initializer_list<FreeLabel> names) { d.Labels(20, Times, Italic, names); }
-void DigitLabels(std::initializer_list<FreeLabel> names) { d.Labels(16, Times, Regular, names); }
+// The point of the line through `through` of slope k on the axis m.
+Pt OnAxis(Pt through, double k) { return PointAtY(through, k, AxisY); }
 
-// The triangles drawn filled, each corner at its whole pixel: the given triangle ABC, its
-// image A'B'C' (C' and B' in that order), the second triangle and its
-// image, each as its corners were stored last.
-enum : int { GivenFill, ImageFill, SecondFill, SecondImageFill, FillCount };
-std::array<std::array<Pt, 3>, FillCount> Triangles;
-void StoreTriangle(int triangle, Pt a, Pt b, Pt c) { Triangles[triangle] = {a, b, c}; }
-// A filled triangle as stored; the white brush is then selected again for
-// the dots.
-void FilledTriangle(int triangle) {
+// -------------------------------------------------------------- construction
+// The first triangle: C a side from A, B where the circles of a side about A
+// and C meet; C' a side from A' (A'C' parallel to m, as AC); 1 where BC
+// meets m; B' where the line through B along the direction AA' meets 1C'.
+void ConstructFirst() {
+    const View& t = first;
+    t.Set(A, FirstA);
+    t.Set(C, t.Stored(A) + Pt{SideLength, 0});
+    t.Set(B, IntersectCircles(t.Stored(A), SideLength, t.Stored(C), SideLength).b + Pt{0, BBelowApex});
+    t.Set(AImage, t.Stored(A).x + AImageRightOfA, AxisY + AImageBelowAxis);
+    t.Set(CImage, t.Stored(AImage) + Pt{SideLength, 0});
+    t.Set(One, OnAxis(t.Stored(B), t.Slope(B, C)));
+    t.Set(BImage, Meet(t.Stored(B), t.Slope(A, AImage), t.Stored(CImage), t.Slope(One, CImage)));
+}
+
+// The second triangle: the first moved along m, and so its 1; A' on the
+// same direction from A, lower; C' and B' as in the first.
+void ConstructSecond() {
+    const View& t = second;
+    const double direction = first.Slope(A, AImage);
+    for (int i : {A, C, B}) t.Set(i, first.Stored(i) + Pt{SecondRightOfFirst, 0});
+    t.Set(AImage, PointAtY(t.Stored(A), direction, first.Stored(AImage).y + SecondAImageLower));
+    t.Set(CImage, t.Stored(AImage) + Pt{SideLength, 0});
+    t.Set(One, first.Stored(One) + Pt{SecondRightOfFirst, 0});
+    t.Set(BImage, Meet(t.Stored(B), direction, t.Stored(CImage), t.Slope(One, CImage)));
+}
+
+// The second triangle moved, its A' plumb under A: C' plumb under C, 1
+// where BC meets m, B' plumb under B on 1C'.
+void ConstructMoved() {
+    const View& t = moved;
+    for (int i : {A, C, B}) t.Set(i, second.Stored(i) + MovedFromSecond);
+    t.Set(AImage, t.Stored(A).x, second.Stored(AImage).y - MovedAImageHigher);
+    t.Set(CImage, t.Stored(C).x, t.Stored(AImage).y);
+    t.Set(One, OnAxis(t.Stored(C), first.Slope(B, C)));
+    t.Set(BImage, PointAtX(t.Stored(One), t.Slope(One, CImage), t.Stored(B).x));
+}
+
+// The triangle in general position: 1 where AB meets m, B' where the line
+// through B along AA' meets 1A'; 2 where CB meets m, C' where the line
+// through C along AA' meets 2B'.  D on AB at C's height and D' on 1A';
+// E on AB and F on CB at one height, E' on 1B' and F' on 2B'.
+void ConstructGeneral() {
+    const View& t = general;
+    const std::pair<int, double> corners[] = {{A, GeneralADegrees}, {C, GeneralCDegrees}, {B, GeneralBDegrees}};
+    for (const auto& [i, degrees] : corners) {
+        t.Set(i, GeneralCentre.x + std::cos(Pi * degrees / 180) * GeneralRadius,
+              GeneralCentre.y + std::sin(Pi * degrees / 180) * GeneralRadius);
+    }
+    t.Set(AImage, t.Stored(A).x + GeneralAImageRightOfA, AxisY + AImageBelowAxis);
+    const double direction = t.Slope(A, AImage), sideAB = t.Slope(A, B), sideCB = t.Slope(C, B);
+    t.Set(One, OnAxis(t.Stored(A), sideAB));
+    t.Set(BImage, Meet(t.Stored(B), direction, t.Stored(One), t.Slope(One, AImage)));
+    t.Set(Two, OnAxis(t.Stored(C), sideCB));
+    t.Set(CImage, Meet(t.Stored(C), direction, t.Stored(Two), t.Slope(Two, BImage)));
+    t.Set(D, PointAtY(t.Stored(A), sideAB, t.Stored(C).y));
+    t.Set(DImage, Meet(t.Stored(D), direction, t.Stored(AImage), t.Slope(One, AImage)));
+    const double efHeight = (1 - EFShareTowardsB) * t.Stored(C).y + EFShareTowardsB * t.Stored(B).y;
+    t.Set(E, PointAtY(t.Stored(A), sideAB, efHeight));
+    t.Set(F, PointAtY(t.Stored(C), sideCB, efHeight));
+    t.Set(EImage, Meet(t.Stored(E), direction, t.Stored(BImage), t.Slope(One, AImage)));
+    t.Set(FImage, Meet(t.Stored(F), direction, t.Stored(BImage), t.Slope(Two, BImage)));
+}
+
+void Construct() {
+    ConstructFirst();
+    ConstructSecond();
+    ConstructMoved();
+    ConstructGeneral();
+}
+
+// ------------------------------------------------------------------- steps
+void ItalicLetters(const View& t, std::initializer_list<FreeLabel> names) { t.Labels(20, Times, Italic, names); }
+void DigitLabels(const View& t, std::initializer_list<FreeLabel> names) { t.Labels(16, Times, Regular, names); }
+
+// A triangle of a stage, filled; the white brush is then selected again
+// for the dots.
+void FilledTriangle(const View& t, int a, int b, int c) {
     Select(ThickPen(DarkBlue));
     Select(ButtonBrush);
-    d.Polygon(Triangles[triangle].data(), 3);
+    const Pt corners[] = {t.Stored(a), t.Stored(b), t.Stored(c)};
+    t.Polygon(corners, 3);
     Select(ColorBrush(White));
 }
-void AxisOfAffinity() { d.Line(ThickPen(Purple), Pt{0, AxisY}, Pt{440, AxisY}); }
-void AxisLetterM() { ItalicLetters({{{20, AxisY}, 0, 3, "m"}}); }
+void GivenTriangle(const View& t) { FilledTriangle(t, A, C, B); }
+void ImageTriangleOf(const View& t) { FilledTriangle(t, AImage, CImage, BImage); }
+void AxisOfAffinity() { first.Line(ThickPen(Purple), Pt{0, AxisY}, Pt{440, AxisY}); }
+void AxisLetterM() { ItalicLetters(first, {{{20, AxisY}, 0, 3, "m"}}); }
+// The names of a triangle's corners and of A'.
+void CornerNames(const View& t, Pt aImageOffset) {
+    ItalicLetters(t, {{t.Stored(A), -12, -24, "A"},
+                      {t.Stored(C), 4, -24, "C"},
+                      {t.Stored(B), -12, -22, "B"},
+                      {t.Stored(AImage), aImageOffset.x, aImageOffset.y, "A'"}});
+}
 
 void Given() {
     SetCaption("    13.8   Ось  родства");
-    const double scale = 2.5;
-    AxisY = 240;
-    SideLength = 50 * scale;
-    P[A].x = 30;
-    P[A].z = AxisY - 100;
-    P[C].x = P[A].x + SideLength;
-    P[C].z = P[A].z;
-    const Crossings pointsToB = IntersectCircles({P[A].x, P[A].z}, SideLength, {P[C].x, P[C].z}, SideLength);
-    P[B].x = pointsToB.b.x;
-    P[B].z = pointsToB.b.y + 3;
-    P[AImage].x = P[A].x + 0.5 * SideLength;
-    P[AImage].y = AxisY + 70;
-    DirectionSlope = (P[AImage].y - P[A].z) / (P[AImage].x - P[A].x);
-    StoreTriangle(GivenFill, CornerA(), CornerC(), CornerB());
+    Construct();
+    const View& t = first;
     AxisOfAffinity();
-    FilledTriangle(GivenFill);
-    d.Line(ThickPen(Green), CornerA(), A1());
-    d.Dots(ThinPen(DarkBlue), NoBrush, {CornerA(), CornerC(), CornerB(), A1()});
+    GivenTriangle(t);
+    t.Line(ThickPen(Green), A, AImage);
+    t.Dots(ThinPen(DarkBlue), NoBrush, {A, C, B, AImage});
     SelectTextColour(BlackText);
-    ItalicLetters(
-        {{CornerA(), -12, -24, "A"}, {CornerC(), 4, -24, "C"}, {CornerB(), -12, -22, "B"}, {A1(), -12, 5, "A'"}});
+    CornerNames(t, {-12, 5});
     AxisLetterM();
     Text13_8Page1();
 }
 
-// Stage 1 drawn again complete, for the redraw of stage 3.
-void StageOne() {
-    FilledTriangle(GivenFill);
-    FilledTriangle(ImageFill);
+void ImageOfC() {
+    const View& t = first;
+    t.Line(ThickPen(Green), C, CImage);
+    t.Line(ThickPen(DarkBlue), AImage, CImage);
+    t.Dots(ThinPen(DarkBlue), NoBrush, {CImage, C, AImage});
+    ItalicLetters(t, {{t.Stored(CImage), 7, 4, "C'"}});
+    Text13_8Page2();
 }
 
+void PointOneOnAxis() {
+    const View& t = first;
+    t.Line(ThinPen(Red), C, One);
+    t.Dots(ThinPen(DarkBlue), NoBrush, {C, CImage, One});
+    DigitLabels(t, {{t.Stored(One), 0, -22, "1"}});
+}
+
+void ImageOfB() {
+    const View& t = first;
+    t.Line(ThinPen(Red), One, BImage);
+    t.Line(ThickPen(Green), B, BImage);
+    t.Dots(ThinPen(DarkBlue), NoBrush, {B, CImage, BImage, One});
+    ItalicLetters(t, {{t.Stored(BImage), 5, 2, "B'"}});
+}
+
+void ImageTriangle() {
+    const View& t = first;
+    ImageTriangleOf(t);
+    t.Line(ThinPen(DarkGreen), B, BImage);
+    t.Dots(ThinPen(DarkBlue), NoBrush, {B, CImage, BImage, AImage});
+}
+
+void SecondTriangle() {
+    const View& t = second;
+    GivenTriangle(t);
+    t.Line(ThickPen(Green), A, AImage);
+    t.Dots(ThinPen(DarkBlue), NoBrush, {A, C, B, AImage});
+    CornerNames(t, {-12, 5});
+    Text13_8Page3(0);
+}
+
+void SecondImageOfC() {
+    const View& t = second;
+    t.Line(ThickPen(Green), C, CImage);
+    t.Line(ThickPen(DarkBlue), AImage, CImage);
+    t.Dots(ThinPen(DarkBlue), NoBrush, {CImage, C, AImage});
+    ItalicLetters(t, {{t.Stored(CImage), 7, 4, "C'"}});
+}
+
+void SecondPointOne() {
+    const View& t = second;
+    t.Line(ThinPen(Red), C, One);
+    t.Dots(ThinPen(DarkBlue), NoBrush, {C, CImage, One});
+    DigitLabels(t, {{t.Stored(One), 0, -22, "1"}});
+}
+
+void SecondImageOfB() {
+    const View& t = second;
+    t.Line(ThinPen(Red), One, BImage);
+    t.Line(ThickPen(Green), B, BImage);
+    t.Dots(ThinPen(DarkBlue), NoBrush, {B, CImage, BImage, One});
+    ItalicLetters(t, {{t.Stored(BImage), 5, 2, "B'"}});
+}
+
+void SecondImageTriangle() {
+    const View& t = second;
+    ImageTriangleOf(t);
+    t.Line(ThinPen(DarkGreen), B, BImage);
+    t.Dots(ThinPen(DarkBlue), NoBrush, {B, CImage, BImage, AImage, One});
+}
+
+void AxisFromTwoPairs() { Text13_8Page4(0); }
+
+// The first stage drawn again complete beside the second triangle moved.
 void SecondTriangleMoved() {
-    for (int i = SecondA; i <= SecondB; ++i) {
-        P[i].x += 25;
-        P[i].z += 35;
-    }
-    P[SecondAImage].x = P[SecondA].x;
-    P[SecondAImage].y -= 20;
-    // The moved corners are stored for the fill as well.
-    StoreTriangle(SecondFill, A2(), CornerC2(), B2());
+    const View& t = first;
     ClearScreen();
     SelectTextColour(BlackText);
     AxisOfAffinity();
-    StageOne();
-    FilledTriangle(SecondFill);
-    d.Line(ThickPen(Green), A2(), A2i());
-    d.Line(ThickPen(Green), CornerC(), CornerC1());
-    d.Line(ThickPen(Green), CornerB(), CornerB1());
-    d.Line(ThickPen(Green), CornerA(), A1());
-    d.Path(ThinPen(Red), {CornerC(), One(), CornerC1()});
-    d.Line(ThinPen(DarkGreen), CornerB(), CornerB1());
-    d.Dots(ThinPen(DarkBlue), NoBrush,
-           {CornerA(), CornerC(), CornerB(), A1(), CornerC1(), CornerB1(), One(), A2(), CornerC2(), B2(), A2i()});
-    ItalicLetters({{CornerA(), -12, -24, "A"},
-                   {CornerC(), 4, -24, "C"},
-                   {CornerB(), -12, -22, "B"},
-                   {A1(), -12, 5, "A'"},
-                   {CornerC1(), 7, 4, "C'"},
-                   {CornerB1(), 5, 2, "B'"}});
+    GivenTriangle(t);
+    ImageTriangleOf(t);
+    GivenTriangle(moved);
+    moved.Line(ThickPen(Green), A, AImage);
+    t.Line(ThickPen(Green), C, CImage);
+    t.Line(ThickPen(Green), B, BImage);
+    t.Line(ThickPen(Green), A, AImage);
+    t.Path(ThinPen(Red), {t.Stored(C), t.Stored(One), t.Stored(CImage)});
+    t.Line(ThinPen(DarkGreen), B, BImage);
+    t.Dots(ThinPen(DarkBlue), NoBrush, {A, C, B, AImage, CImage, BImage, One});
+    moved.Dots(ThinPen(DarkBlue), NoBrush, {A, C, B, AImage});
+    CornerNames(t, {-12, 5});
+    ItalicLetters(t, {{t.Stored(CImage), 7, 4, "C'"}, {t.Stored(BImage), 5, 2, "B'"}});
     AxisLetterM();
-    DigitLabels({{One(), 0, -22, "1"}});
-    ItalicLetters({{A2(), -12, -24, "A"}, {CornerC2(), 4, -24, "C"}, {B2(), -12, -22, "B"}, {A2i(), 6, -22, "A'"}});
+    DigitLabels(t, {{t.Stored(One), 0, -22, "1"}});
+    CornerNames(moved, {6, -22});
     Text13_8Page1();
     Text13_8Page2();
     Text13_8Page3(1);
     Text13_8Page4(0);
 }
 
-void ThirdTriangle() {
-    AxisOfAffinity();
-    FilledTriangle(GivenFill);
-}
-void ThirdNames() {
-    ItalicLetters(
-        {{CornerA(), -16, -24, "A"}, {CornerC(), 4, -23, "C"}, {CornerB(), -12, -22, "B"}, {A1(), -12, 5, "A'"}});
-    AxisLetterM();
-}
-
-void TriangleInGeneralPosition() {
-    // The triangle in general position: its corners on a circle.
-    const double centreX = 155;
-    const double centreY = 120;
-    const double radius = 95;
-    const double angles[3] = {135, 15, -105};
-    for (int i = A; i <= B; ++i) {
-        P[i].x = centreX + std::cos(Pi * angles[i] / 180) * radius;
-        P[i].z = centreY + std::sin(Pi * angles[i] / 180) * radius;
-    }
-    P[AImage].x = P[A].x + 60;
-    P[AImage].y = AxisY + 70;
-    DirectionSlope = Slope(CornerA(), A1());
-    StoreTriangle(GivenFill, CornerA(), CornerC(), CornerB());
-    ClearScreen();
-    ThirdTriangle();
-    d.Line(ThickPen(Green), CornerA(), A1());
-    d.Dots(ThinPen(DarkBlue), NoBrush, {CornerA(), CornerC(), CornerB(), A1()});
-    ThirdNames();
-    Text13_8Page1();
-    Text13_8Page2();
-    Text13_8Page3(1);
-    Text13_8Page4(1);
-    Text13_8Page5();
-}
-
-void TriangleAgain() {
-    ClearScreen();
-    ThirdTriangle();
-    FilledTriangle(ImageFill);
-    d.Line(ThickPen(Green), CornerA(), A1());
-    d.Dots(ThinPen(DarkBlue), NoBrush, {CornerA(), CornerC(), CornerB(), A1(), GeneralB1(), GeneralC1()});
-    ItalicLetters({{CornerA(), -16, -24, "A"}, {CornerC(), 4, -23, "C"}, {CornerB(), -12, -22, "B"}});
-    AxisLetterM();
-    ItalicLetters({{A1(), -12, 5, "A'"}, {GeneralB1(), -12, 5, "B'"}, {GeneralC1(), 7, -12, "C'"}});
-    Text13_8Page5();
-}
-
-}  // namespace
-
-namespace {
-
-void ImageOfC() {
-    P[CImage].x = P[AImage].x + SideLength;
-    P[CImage].y = P[AImage].y;
-    d.Line(ThickPen(Green), CornerC(), CornerC1());
-    d.Line(ThickPen(DarkBlue), A1(), CornerC1());
-    d.Dots(ThinPen(DarkBlue), NoBrush, {CornerC1(), CornerC(), A1()});
-    ItalicLetters({{CornerC1(), 7, 4, "C'"}});
-    Text13_8Page2();
-}
-
-void PointOneOnAxis() {
-    SideSlope = Slope(CornerB(), CornerC());
-    PointOneX = (AxisY - P[B].z) / SideSlope + P[B].x;
-    d.Line(ThinPen(Red), CornerC(), One());
-    d.Dots(ThinPen(DarkBlue), NoBrush, {CornerC(), CornerC1(), One()});
-    DigitLabels({{One(), 0, -22, "1"}});
-}
-
-void ImageOfB() {
-    ImageSideSlope = Slope(One(), CornerC1());
-    const Pt b = Meet(CornerB(), DirectionSlope, CornerC1(), ImageSideSlope);
-    P[BImage].x = b.x;
-    P[BImage].y = b.y;
-    d.Line(ThinPen(Red), One(), CornerB1());
-    d.Line(ThickPen(Green), CornerB(), CornerB1());
-    d.Dots(ThinPen(DarkBlue), NoBrush, {CornerB(), CornerC1(), CornerB1(), One()});
-    ItalicLetters({{CornerB1(), 5, 2, "B'"}});
-}
-
-void ImageTriangle() {
-    StoreTriangle(ImageFill, A1(), CornerC1(), CornerB1());
-    FilledTriangle(ImageFill);
-    d.Line(ThinPen(DarkGreen), CornerB(), CornerB1());
-    d.Dots(ThinPen(DarkBlue), NoBrush, {CornerB(), CornerC1(), CornerB1(), A1()});
-}
-
-void SecondTriangle() {
-    for (int i = 0; i < 3; ++i) {
-        P[SecondA + i].x = P[A + i].x + 210;
-        P[SecondA + i].z = P[A + i].z;
-    }
-    P[SecondAImage].y = P[AImage].y + 60;
-    P[SecondAImage].x = P[SecondA].x + (P[SecondAImage].y - P[SecondA].z) / DirectionSlope;
-    StoreTriangle(SecondFill, A2(), CornerC2(), B2());
-    FilledTriangle(SecondFill);
-    d.Line(ThickPen(Green), A2(), A2i());
-    d.Dots(ThinPen(DarkBlue), NoBrush, {A2(), CornerC2(), B2(), A2i()});
-    ItalicLetters({{A2(), -12, -24, "A"}, {CornerC2(), 4, -24, "C"}, {B2(), -12, -22, "B"}, {A2i(), -12, 5, "A'"}});
-    Text13_8Page3(0);
-}
-
-void SecondImageOfC() {
-    P[SecondCImage].x = P[SecondAImage].x + SideLength;
-    P[SecondCImage].y = P[SecondAImage].y;
-    d.Line(ThickPen(Green), CornerC2(), C2i());
-    d.Line(ThickPen(DarkBlue), A2i(), C2i());
-    d.Dots(ThinPen(DarkBlue), NoBrush, {C2i(), CornerC2(), A2i()});
-    ItalicLetters({{C2i(), 7, 4, "C'"}});
-}
-
-void SecondPointOne() {
-    AxisPoint1X = PointOneX + 210;
-    d.Line(ThinPen(Red), CornerC2(), OneOf2());
-    d.Dots(ThinPen(DarkBlue), NoBrush, {CornerC2(), C2i(), OneOf2()});
-    DigitLabels({{OneOf2(), 0, -22, "1"}});
-}
-
-void SecondImageOfB() {
-    ImageSideSlope = Slope(OneOf2(), C2i());
-    const Pt b = Meet(B2(), DirectionSlope, C2i(), ImageSideSlope);
-    P[SecondBImage].x = b.x;
-    P[SecondBImage].y = b.y;
-    d.Line(ThinPen(Red), OneOf2(), B2i());
-    d.Line(ThickPen(Green), B2(), B2i());
-    d.Dots(ThinPen(DarkBlue), NoBrush, {B2(), C2i(), B2i(), OneOf2()});
-    ItalicLetters({{B2i(), 5, 2, "B'"}});
-}
-
-void SecondImageTriangle() {
-    StoreTriangle(SecondImageFill, A2i(), C2i(), B2i());
-    FilledTriangle(SecondImageFill);
-    d.Line(ThinPen(DarkGreen), B2(), B2i());
-    d.Dots(ThinPen(DarkBlue), NoBrush, {B2(), C2i(), B2i(), A2i(), OneOf2()});
-}
-
-void AxisFromTwoPairs() { Text13_8Page4(0); }
-
 void MovedImageOfC() {
-    P[SecondCImage].x = P[SecondC].x;
-    P[SecondCImage].y = P[SecondAImage].y;
-    d.Line(ThickPen(Green), CornerC2(), C2i());
-    d.Line(ThickPen(DarkBlue), A2i(), C2i());
-    d.Dots(ThinPen(DarkBlue), NoBrush, {C2i(), CornerC2(), A2i()});
-    ItalicLetters({{C2i(), -24, -22, "C'"}});
+    const View& t = moved;
+    t.Line(ThickPen(Green), C, CImage);
+    t.Line(ThickPen(DarkBlue), AImage, CImage);
+    t.Dots(ThinPen(DarkBlue), NoBrush, {CImage, C, AImage});
+    ItalicLetters(t, {{t.Stored(CImage), -24, -22, "C'"}});
 }
 
 void MovedPointOne() {
-    AxisPoint1X = (AxisY - P[SecondC].z) / SideSlope + P[SecondC].x;
-    d.Line(ThinPen(Red), CornerC2(), OneOf2());
-    d.Dots(ThinPen(DarkBlue), NoBrush, {CornerC2(), OneOf2()});
-    DigitLabels({{OneOf2(), 0, -22, "1"}});
+    const View& t = moved;
+    t.Line(ThinPen(Red), C, One);
+    t.Dots(ThinPen(DarkBlue), NoBrush, {C, One});
+    DigitLabels(t, {{t.Stored(One), 0, -22, "1"}});
 }
 
 void MovedImageOfB() {
-    ImageSideSlope = Slope(OneOf2(), C2i());
-    P[SecondBImage].x = P[SecondB].x;
-    P[SecondBImage].y = AxisY + ImageSideSlope * (P[SecondB].x - AxisPoint1X);
-    d.Line(ThinPen(Red), OneOf2(), B2i());
-    d.Line(ThickPen(Green), B2(), B2i());
-    d.Dots(ThinPen(DarkBlue), NoBrush, {B2(), A2i(), B2i(), C2i(), OneOf2()});
-    ItalicLetters({{B2i(), 5, 2, "B'"}});
+    const View& t = moved;
+    t.Line(ThinPen(Red), One, BImage);
+    t.Line(ThickPen(Green), B, BImage);
+    t.Dots(ThinPen(DarkBlue), NoBrush, {B, AImage, BImage, CImage, One});
+    ItalicLetters(t, {{t.Stored(BImage), 5, 2, "B'"}});
 }
 
 void MovedImageTriangle() {
-    StoreTriangle(SecondImageFill, A2i(), C2i(), B2i());
-    FilledTriangle(SecondImageFill);
-    d.Line(ThickPen(Green), B2(), B2i());
-    d.Dots(ThinPen(DarkBlue), NoBrush, {B2(), C2i(), B2i(), A2i(), OneOf2()});
+    const View& t = moved;
+    ImageTriangleOf(t);
+    t.Line(ThickPen(Green), B, BImage);
+    t.Dots(ThinPen(DarkBlue), NoBrush, {B, CImage, BImage, AImage, One});
 }
 
 void SameAxis() {
@@ -325,73 +297,95 @@ void SameAxis() {
     Text13_8Page5();
 }
 
+// The triangle in general position: the axis, the triangle and its names.
+void GeneralTriangle() {
+    AxisOfAffinity();
+    GivenTriangle(general);
+}
+void GeneralNames() {
+    const View& t = general;
+    ItalicLetters(t, {{t.Stored(A), -16, -24, "A"},
+                      {t.Stored(C), 4, -23, "C"},
+                      {t.Stored(B), -12, -22, "B"},
+                      {t.Stored(AImage), -12, 5, "A'"}});
+    AxisLetterM();
+}
+
+void TriangleInGeneralPosition() {
+    const View& t = general;
+    ClearScreen();
+    GeneralTriangle();
+    t.Line(ThickPen(Green), A, AImage);
+    t.Dots(ThinPen(DarkBlue), NoBrush, {A, C, B, AImage});
+    GeneralNames();
+    Text13_8Page1();
+    Text13_8Page2();
+    Text13_8Page3(1);
+    Text13_8Page4(1);
+    Text13_8Page5();
+}
+
 void GeneralImageOfB() {
-    SideSlope = Slope(CornerA(), CornerB());
-    AxisPoint1X = (AxisY - P[A].z) / SideSlope + P[A].x;
-    ImageSideSlope = Slope(OneOf2(), A1());
-    const Pt b = Meet(CornerB(), DirectionSlope, OneOf2(), ImageSideSlope);
-    P[GeneralBImage].x = b.x;
-    P[GeneralBImage].y = b.y;
-    d.Line(ThickPen(Green), CornerB(), GeneralB1());
-    d.Path(ThinPen(Red), {CornerA(), OneOf2(), GeneralB1()});
+    const View& t = general;
+    t.Line(ThickPen(Green), B, BImage);
+    t.Path(ThinPen(Red), {t.Stored(A), t.Stored(One), t.Stored(BImage)});
     Select(ColorBrush(White));
-    d.Dots(ThinPen(DarkBlue), NoBrush, {A1(), CornerA(), CornerB(), OneOf2(), GeneralB1()});
-    DigitLabels({{OneOf2(), -11, -21, "1"}});
-    ItalicLetters({{GeneralB1(), -12, 5, "B'"}});
+    t.Dots(ThinPen(DarkBlue), NoBrush, {AImage, A, B, One, BImage});
+    DigitLabels(t, {{t.Stored(One), -11, -21, "1"}});
+    ItalicLetters(t, {{t.Stored(BImage), -12, 5, "B'"}});
 }
 
 void PointTwoOnAxis() {
-    OtherSideSlope = Slope(CornerC(), CornerB());
-    AxisPoint2X = (AxisY - P[C].z) / OtherSideSlope + P[C].x;
-    d.Path(ThinPen(Red), {CornerC(), Pt{AxisPoint2X, AxisY}, GeneralB1()});
-    d.Dots(ThinPen(DarkBlue), NoBrush, {Pt{AxisPoint2X, AxisY}, GeneralB1(), CornerC()});
-    DigitLabels({{{AxisPoint2X, AxisY}, 0, -21, "2"}});
+    const View& t = general;
+    t.Path(ThinPen(Red), {t.Stored(C), t.Stored(Two), t.Stored(BImage)});
+    t.Dots(ThinPen(DarkBlue), NoBrush, {Two, BImage, C});
+    DigitLabels(t, {{t.Stored(Two), 0, -21, "2"}});
 }
 
 void GeneralImageOfC() {
-    OtherImageSlope = Slope({AxisPoint2X, AxisY}, GeneralB1());
-    const Pt generalCImage = Meet(CornerC(), DirectionSlope, {AxisPoint2X, AxisY}, OtherImageSlope);
-    P[GeneralCImage].x = generalCImage.x;
-    P[GeneralCImage].y = generalCImage.y;
-    d.Line(ThickPen(Green), CornerC(), GeneralC1());
-    d.Dots(ThinPen(DarkBlue), NoBrush, {GeneralC1(), CornerC()});
-    ItalicLetters({{GeneralC1(), 7, -12, "C'"}});
+    const View& t = general;
+    t.Line(ThickPen(Green), C, CImage);
+    t.Dots(ThinPen(DarkBlue), NoBrush, {CImage, C});
+    ItalicLetters(t, {{t.Stored(CImage), 7, -12, "C'"}});
 }
 
 void GeneralImageTriangle() {
-    StoreTriangle(ImageFill, A1(), GeneralB1(), GeneralC1());
-    FilledTriangle(ImageFill);
-    d.Line(ThinPen(DarkGreen), CornerB(), GeneralB1());
-    d.Dots(ThinPen(DarkBlue), NoBrush, {CornerB(), A1(), GeneralB1(), GeneralC1()});
+    const View& t = general;
+    FilledTriangle(t, AImage, BImage, CImage);
+    t.Line(ThinPen(DarkGreen), B, BImage);
+    t.Dots(ThinPen(DarkBlue), NoBrush, {B, AImage, BImage, CImage});
+}
+
+void TriangleAgain() {
+    const View& t = general;
+    ClearScreen();
+    GeneralTriangle();
+    FilledTriangle(t, AImage, BImage, CImage);
+    t.Line(ThickPen(Green), A, AImage);
+    t.Dots(ThinPen(DarkBlue), NoBrush, {A, C, B, AImage, BImage, CImage});
+    ItalicLetters(t, {{t.Stored(A), -16, -24, "A"}, {t.Stored(C), 4, -23, "C"}, {t.Stored(B), -12, -22, "B"}});
+    AxisLetterM();
+    ItalicLetters(
+        t, {{t.Stored(AImage), -12, 5, "A'"}, {t.Stored(BImage), -12, 5, "B'"}, {t.Stored(CImage), 7, -12, "C'"}});
+    Text13_8Page5();
 }
 
 void PointDAndImage() {
-    // D: the point of AB at C's height, and its image.
-    const Pt pointD = {(P[C].z - P[A].z) / SideSlope + P[A].x, P[C].z};
-    const Pt pointD1 = Meet(pointD, DirectionSlope, A1(), ImageSideSlope);
-    d.Line(ThickPen(Red), pointD, CornerC());
-    d.Line(ThickPen(Red), GeneralC1(), pointD1);
-    d.Line(ThickPen(Green), pointD, pointD1);
-    d.Dots(ThinPen(DarkBlue), NoBrush, {CornerC(), GeneralC1()});
-    d.Dots(ThinPen(Red), NoBrush, {pointD, pointD1}, 2);
+    const View& t = general;
+    t.Line(ThickPen(Red), D, C);
+    t.Line(ThickPen(Red), CImage, DImage);
+    t.Line(ThickPen(Green), D, DImage);
+    t.Dots(ThinPen(DarkBlue), NoBrush, {C, CImage});
+    t.Dots(ThinPen(Red), NoBrush, {t.Stored(D), t.Stored(DImage)}, 2);
 }
 
 void PointsEFAndImages() {
-    P[E].z = 0.6 * P[C].z + 0.4 * P[B].z;
-    P[E].x = (P[E].z - P[A].z) / SideSlope + P[A].x;
-    P[F].x = (P[E].z - P[C].z) / OtherSideSlope + P[C].x;
-    const Pt e = {P[E].x, P[E].z}, f = {P[F].x, P[E].z};
-    const Pt e1 = Meet(e, DirectionSlope, GeneralB1(), ImageSideSlope);
-    const Pt f1 = Meet(f, DirectionSlope, GeneralB1(), OtherImageSlope);
-    P[EImage].x = e1.x;
-    P[EImage].y = e1.y;
-    P[FImage].x = f1.x;
-    P[FImage].y = f1.y;
-    d.Line(ThickPen(Red), e, f);
-    d.Line(ThickPen(Red), f1, e1);
-    d.Line(ThickPen(Green), e, e1);
-    d.Line(ThickPen(Green), f, f1);
-    d.Dots(ThinPen(Red), NoBrush, {e, f, e1, f1}, 2);
+    const View& t = general;
+    t.Line(ThickPen(Red), E, F);
+    t.Line(ThickPen(Red), FImage, EImage);
+    t.Line(ThickPen(Green), E, EImage);
+    t.Line(ThickPen(Green), F, FImage);
+    t.Dots(ThinPen(Red), NoBrush, {t.Stored(E), t.Stored(F), t.Stored(EImage), t.Stored(FImage)}, 2);
 }
 
 // clang-format off
