@@ -218,6 +218,17 @@ constexpr Brush RoyalBlueBrush = Brush::AtSlot(60);      // (100, 100, 240)
 // Slot 0 is never filled: "no brush", the one selected stays.
 constexpr Brush NoBrush = Brush::AtSlot(0);
 
+// ------------------------------------------------------------ face shades
+// The colours a solid's faces are shaded from, and a face's shade of one:
+// each channel times the share of light the face turns to the viewer (1 the
+// brightest), its fraction dropped; selected with SelectTempBrush.
+constexpr COLORREF CornsilkFace = RGB(255, 245, 205);
+constexpr COLORREF CreamFace = RGB(250, 240, 200);
+constexpr COLORREF Shade(COLORREF base, double light) {
+    return RGB(static_cast<int>((base & 0xff) * light), static_cast<int>(((base >> 8) & 0xff) * light),
+               static_cast<int>(((base >> 16) & 0xff) * light));
+}
+
 // ------------------------------------------------------------ text colours
 // The colours texts are written in (pages, labels, panels), by the words the
 // constructions give them; selected with SelectTextColour.  A colour is a

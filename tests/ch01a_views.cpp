@@ -98,7 +98,7 @@ TEST(Chapter1, ReopenedIllustrationsStartAfresh) {
     });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 12);
-        EXPECT_NEAR(ThreeViewFigure.xa, 215, 1e-9);
+        EXPECT_NEAR(ill1_4::Found().figure.right, 215, 1e-9);
         bt::Key(27);
         bt::Driver({"open 1.4"});
     });
@@ -172,10 +172,11 @@ TEST_P(LabelErasures, LeaveNoCrumbs) {
     steps.push_back([] {
         ASSERT_EQ(StepIndex, 28);
         const double s = ScaleX, t = ScaleY;
-        const FigureInThreeViews& f = ThreeViewFigure;
+        const ill1_4::FigurePlaces f = ill1_4::Found().figure;
         // The figure keeps design units: each place times the scale.
-        const double xa = f.xa * s, xb = f.xb * s, zc = f.zc * t, za = f.za * t, ua = f.ua * s, ub = f.ub * s;
-        const double ya = f.ya * t, yb = f.yb * t;
+        const double xa = f.right * s, xb = f.left * s, zc = f.top * t, za = f.base * t, ua = f.profileFar * s,
+                     ub = f.profileNear * s;
+        const double ya = f.planFar * t, yb = f.planNear * t;
         // The axis letters of the three views, inside their rectangles and
         // clear of the view edges.
         EXPECT_TRUE(AllWhite(xb - 21 * s, ya - 18 * t, xb - 3 * s, ya - 2));

@@ -67,17 +67,18 @@ enum : int { A, B, AProfile, BProfile, PointCount };
 extern PointTable<PointCount> P;
 }  // namespace SegmentScene
 }  // namespace ill1_3
-// The figure of 1.4's second scene, design units: the x of its front
-// view's vertices (xa-xe) and their heights (za-zf), the x of its profile's
-// (ua-ud) and the depths of its plan's (ya-yd); set at its step 10.
-struct FigureInThreeViews {
-    double xa, xb, xc, xd, xe, za, zb, zc, zd, ze, zf, ua, ub, uc, ud, ya, yb, yc, yd;
-};
-extern FigureInThreeViews ThreeViewFigure;
 namespace ill1_4 {
-// What the tests read of 1.4 after its step 0.
+// What the tests read of 1.4: the first corner of the first scene's box
+// (its x and its depth y, after step 0), and the places of the second
+// scene's views (after step 10), design units.
+struct FigurePlaces {
+    double right, left, base, top;   // the front view's sides, base and top
+    double profileFar, profileNear;  // the profile view's far and near sides
+    double planFar, planNear;        // the plan's far and near sides
+};
 struct Findings {
-    Pt boxCorner;  // the first corner of the first scene's box, design units: its x and its depth y
+    Pt boxCorner;
+    FigurePlaces figure;
 };
 Findings Found();
 }  // namespace ill1_4

@@ -66,7 +66,8 @@ constexpr Element TextEl(Op op, double h, Pt a, const char* text) {
 constexpr Element PolyThickEl(Pt a, Pt b, Pt c) {
     return {PolyThick, Seen::InBox, 0, nullptr, 3, {{a.x, a.y}, {b.x, b.y}, {c.x, c.y}}};
 }
-// and elements of points in space.
+// and elements of points in space,
+constexpr Projection InFront = Projection::Front, InPlan = Projection::Plan;
 constexpr Element Line(Op op, Pt3 a, Pt3 b, Seen seen = Seen::BothViews) { return {op, seen, 0, nullptr, 2, {a, b}}; }
 constexpr Element Links(Pt3 a, double length = Stub) { return {LinkStubs, Seen::BothViews, length, nullptr, 1, {a}}; }
 constexpr Element Link(Pt3 a) { return {LinkLine, Seen::BothViews, 0, nullptr, 1, {a}}; }
@@ -75,6 +76,11 @@ constexpr Element Tri(Pt3 a, Pt3 b, Pt3 c, Seen seen = Seen::BothViews) {
     return {Figure, seen, 0, nullptr, 3, {a, b, c}};
 }
 constexpr Element Quad(Pt3 a, Pt3 b, Pt3 c, Pt3 d) { return {Band, Seen::BothViews, 0, nullptr, 4, {a, b, c, d}}; }
+// and the name of a point in space set at a design offset from its front
+// or its plan.
+constexpr Element NameEl(Op op, double h, Pt3 at, Projection view, Pt offset, const char* text) {
+    return TextEl(op, h, {at.x + offset.x, (view == Projection::Front ? at.z : at.y) + offset.y}, text);
+}
 constexpr Element EndOf = {End, Seen::InBox, 0, nullptr, 0, {}};
 
 // The axis x12 between the views of a plane.
@@ -82,6 +88,12 @@ constexpr Element AxisAt(double y) { return L(Thin, {10, y}, {195, y}); }
 
 // clang-format off
 // ------------------------------------------------------------ question 2
+// A point of a profile segment AB whose plan stands the share planShare of
+// the way from A' to B' and its front the share frontShare of the way from
+// A'' to B'': on AB only when the two shares are one.
+constexpr Pt3 AtShares(Pt3 a, Pt3 b, double planShare, double frontShare) {
+    return {a.x, a.y + planShare * (b.y - a.y), a.z + frontShare * (b.z - a.z)};
+}
 // Where does the point P lie on the segment AB?  In boxes 1 and 3 it does:
 // there P divides AB in a share of it; in boxes 2 and 4 (a profile segment)
 // its two views stand at different shares.
@@ -90,78 +102,121 @@ constexpr Pt3 A = {40, 10, -45}, B = {195, 80, -70};
 constexpr Pt3 P = A + 0.4 * (B - A);
 }  // namespace box2_1
 namespace box2_2 {
-constexpr Pt3 A = {120, 16, -85}, B = {120, 80, -5}, P = {120, 48, -70.6};
+constexpr Pt3 A = {120, 16, -85}, B = {120, 80, -5};
+constexpr Pt3 P = AtShares(A, B, 0.5, 0.18);
 }  // namespace box2_2
 namespace box2_3 {
 // P is also where the profile line a crosses AB.
-constexpr Pt3 A = {40, 15, -40}, B = {200, 80, -55}, AStart = {96, 89, -89}, AEnd = {96, 8, -8};
+constexpr Pt3 A = {40, 15, -40}, B = {200, 80, -55}, aStart = {96, 89, -89}, aEnd = {96, 8, -8};
 constexpr Pt3 P = A + 0.35 * (B - A);
 }  // namespace box2_3
 namespace box2_4 {
-constexpr Pt3 A = {120, 87, -87}, B = {120, 10, -10}, P = {120, 33.1, -63.9};
+constexpr Pt3 A = {120, 87, -87}, B = {120, 10, -10};
+constexpr Pt3 P = AtShares(A, B, 0.7, 0.3);
 }  // namespace box2_4
 
 constexpr Element Q2B1[] = {
     Line(Thick, box2_1::A, box2_1::B),
     Links(box2_1::A, 15), Links(box2_1::B, 15), Links(box2_1::P, 15),
     Mark(RingPale, 3, box2_1::A), Mark(RingPale, 3, box2_1::B), Mark(Dot, 3, box2_1::P),
-    TextEl(ItalicLabel, 19, {13, -57}, "A''"), TextEl(ItalicLabel, 19, {203, -80}, "B''"),
-    TextEl(ItalicLabel, 19, {97, -79}, "P''"), TextEl(ItalicLabel, 19, {16, -2}, "A'"),
-    TextEl(ItalicLabel, 19, {203, 70}, "B'"), TextEl(ItalicLabel, 19, {96, 45}, "P'"), EndOf};
+    NameEl(ItalicLabel, 19, box2_1::A, InFront, {-27, -12}, "A''"),
+    NameEl(ItalicLabel, 19, box2_1::B, InFront, {8, -10}, "B''"),
+    NameEl(ItalicLabel, 19, box2_1::P, InFront, {-5, -24}, "P''"),
+    NameEl(ItalicLabel, 19, box2_1::A, InPlan, {-24, -12}, "A'"),
+    NameEl(ItalicLabel, 19, box2_1::B, InPlan, {8, -10}, "B'"),
+    NameEl(ItalicLabel, 19, box2_1::P, InPlan, {-6, 7}, "P'"), EndOf};
 constexpr Element Q2B2[] = {
     Line(Thick, box2_2::A, box2_2::B),
     Mark(Ring, 3, box2_2::A), Mark(Ring, 3, box2_2::B), Mark(Dot, 3, box2_2::P),
-    TextEl(ItalicLabel, 19, {128, -93}, "A''"), TextEl(ItalicLabel, 19, {128, -15}, "B''"),
-    TextEl(ItalicLabel, 19, {93, -79.6}, "P''"), TextEl(ItalicLabel, 19, {128, 8}, "A'"),
-    TextEl(ItalicLabel, 19, {128, 71}, "B'"), TextEl(ItalicLabel, 19, {98, 38}, "P'"), EndOf};
+    NameEl(ItalicLabel, 19, box2_2::A, InFront, {8, -8}, "A''"),
+    NameEl(ItalicLabel, 19, box2_2::B, InFront, {8, -10}, "B''"),
+    NameEl(ItalicLabel, 19, box2_2::P, InFront, {-27, -9}, "P''"),
+    NameEl(ItalicLabel, 19, box2_2::A, InPlan, {8, -8}, "A'"),
+    NameEl(ItalicLabel, 19, box2_2::B, InPlan, {8, -9}, "B'"),
+    NameEl(ItalicLabel, 19, box2_2::P, InPlan, {-22, -10}, "P'"), EndOf};
 constexpr Element Q2B3[] = {
-    Line(Thick, box2_3::A, box2_3::B), Line(Thick, box2_3::AStart, box2_3::AEnd),
+    Line(Thick, box2_3::A, box2_3::B), Line(Thick, box2_3::aStart, box2_3::aEnd),
     Mark(Ring, 3, box2_3::A), Mark(Ring, 3, box2_3::B), Mark(Dot, 3, box2_3::P),
-    TextEl(ItalicLabel, 19, {14, -48}, "A''"), TextEl(ItalicLabel, 19, {208, -65}, "B''"),
-    TextEl(ItalicLabel, 19, {101, -42.3}, "P''"), TextEl(ItalicLabel, 19, {18, 7}, "A'"),
-    TextEl(ItalicLabel, 19, {208, 71}, "B'"), TextEl(ItalicLabel, 19, {101, 18.8}, "P'"),
-    TextEl(ItalicLabel, 19, {102, -87.3}, "a''"), TextEl(ItalicLabel, 19, {102, 72.8}, "a'"), EndOf};
+    NameEl(ItalicLabel, 19, box2_3::A, InFront, {-26, -8}, "A''"),
+    NameEl(ItalicLabel, 19, box2_3::B, InFront, {8, -10}, "B''"),
+    NameEl(ItalicLabel, 19, box2_3::P, InFront, {5, 2.95}, "P''"),
+    NameEl(ItalicLabel, 19, box2_3::A, InPlan, {-22, -8}, "A'"),
+    NameEl(ItalicLabel, 19, box2_3::B, InPlan, {8, -9}, "B'"),
+    NameEl(ItalicLabel, 19, box2_3::P, InPlan, {5, -18.95}, "P'"),
+    NameEl(ItalicLabel, 19, box2_3::aStart, InFront, {6, 1.7}, "a''"),
+    NameEl(ItalicLabel, 19, box2_3::aStart, InPlan, {6, -16.2}, "a'"), EndOf};
 constexpr Element Q2B4[] = {
     Line(Thick, box2_4::A, box2_4::B),
     Mark(Ring, 3, box2_4::A), Mark(Ring, 3, box2_4::B), Mark(Dot, 3, box2_4::P),
-    TextEl(ItalicLabel, 19, {128, -94}, "A''"), TextEl(ItalicLabel, 19, {128, -20}, "B''"),
-    TextEl(ItalicLabel, 19, {93, -72.9}, "P''"), TextEl(ItalicLabel, 19, {128, 2}, "B'"),
-    TextEl(ItalicLabel, 19, {128, 76}, "A'"), TextEl(ItalicLabel, 19, {98, 23.1}, "P'"), EndOf};
+    NameEl(ItalicLabel, 19, box2_4::A, InFront, {8, -7}, "A''"),
+    NameEl(ItalicLabel, 19, box2_4::B, InFront, {8, -10}, "B''"),
+    NameEl(ItalicLabel, 19, box2_4::P, InFront, {-27, -9}, "P''"),
+    NameEl(ItalicLabel, 19, box2_4::B, InPlan, {8, -8}, "B'"),
+    NameEl(ItalicLabel, 19, box2_4::A, InPlan, {8, -11}, "A'"),
+    NameEl(ItalicLabel, 19, box2_4::P, InPlan, {-22, -10}, "P'"), EndOf};
 
 // ------------------------------------------------------------ question 3
 // Lines parallel to the frontal plane.
+namespace box3_1 {
+constexpr Pt3 aStart = {45, 80, -45}, aEnd = {180, 15, -45};
+}  // namespace box3_1
 constexpr Element Q3B1[] = {
-    Line(Thick, {45, 80, -45}, {180, 15, -45}),
-    TextEl(ItalicLabel, 21, {55, -69}, "a''"), TextEl(ItalicLabel, 21, {55, 48}, "a'"), EndOf};
+    Line(Thick, box3_1::aStart, box3_1::aEnd),
+    NameEl(ItalicLabel, 21, box3_1::aStart, InFront, {10, -24}, "a''"),
+    NameEl(ItalicLabel, 21, box3_1::aStart, InPlan, {10, -32}, "a'"), EndOf};
+namespace box3_2 {
+constexpr Pt3 bStart = {40, 38, -85}, bEnd = {190, 38, -45};
+}  // namespace box3_2
 constexpr Element Q3B2[] = {
-    Line(Thick, {40, 38, -85}, {190, 38, -45}),
-    TextEl(ItalicLabel, 21, {175, -71}, "b''"), TextEl(ItalicLabel, 21, {175, 43}, "b'"), EndOf};
+    Line(Thick, box3_2::bStart, box3_2::bEnd),
+    NameEl(ItalicLabel, 21, box3_2::bEnd, InFront, {-15, -26}, "b''"),
+    NameEl(ItalicLabel, 21, box3_2::bEnd, InPlan, {-15, 5}, "b'"), EndOf};
 // n is a projecting line: its plan is a point, marked with its link line's end.
 constexpr Element Q3B3[] = {
     L(Thick, {120, -85}, {120, 0}), L(Thin, {120, 50}, {120, 40}), CircleEl(Dot, 2, {120.5, 50}),
     TextEl(ItalicLabel, 21, {130, -60}, "n''"), TextEl(ItalicLabel, 21, {130, 42}, "n'"), EndOf};
+namespace box3_4 {
+constexpr Pt3 mStart = {30, 35, -55}, mEnd = {210, 35, -55};
+}  // namespace box3_4
 constexpr Element Q3B4[] = {
-    Line(Thick, {30, 35, -55}, {210, 35, -55}),
-    TextEl(ItalicLabel, 21, {40, -77}, "m''"), TextEl(ItalicLabel, 21, {40, 40}, "m'"), EndOf};
+    Line(Thick, box3_4::mStart, box3_4::mEnd),
+    NameEl(ItalicLabel, 21, box3_4::mStart, InFront, {10, -22}, "m''"),
+    NameEl(ItalicLabel, 21, box3_4::mStart, InPlan, {10, 5}, "m'"), EndOf};
 
 // ------------------------------------------------------------ question 4
 // Horizontal lines.  In boxes 1, 5 and 6 the plan stands above the front.
+namespace box4_1 {
+constexpr Pt3 mStart = {20, -10, -40}, mEnd = {175, -10, 60};
+}  // namespace box4_1
 constexpr Element Q4B1[] = {
-    Line(Thick, {20, -10, -40}, {175, -10, 60}),
-    TextEl(ItalicLabel, 21, {145, -32}, "m'"), TextEl(ItalicLabel, 21, {135, 52}, "m''"), EndOf};
+    Line(Thick, box4_1::mStart, box4_1::mEnd),
+    NameEl(ItalicLabel, 21, box4_1::mEnd, InPlan, {-30, -22}, "m'"),
+    NameEl(ItalicLabel, 21, box4_1::mEnd, InFront, {-40, -8}, "m''"), EndOf};
+namespace box4_2 {
+constexpr Pt3 aStart = {25, 0, -40}, aEnd = {180, 55, -40};
+}  // namespace box4_2
 constexpr Element Q4B2[] = {
-    Line(Thick, {25, 0, -40}, {180, 55, -40}),
-    TextEl(ItalicLabel, 21, {140, -38}, "a''"), TextEl(ItalicLabel, 21, {150, 23}, "a'"), EndOf};
+    Line(Thick, box4_2::aStart, box4_2::aEnd),
+    NameEl(ItalicLabel, 21, box4_2::aEnd, InFront, {-40, 2}, "a''"),
+    NameEl(ItalicLabel, 21, box4_2::aEnd, InPlan, {-30, -32}, "a'"), EndOf};
+namespace box4_3 {
+constexpr Pt3 aStart = {25, 60, -10}, aEnd = {190, 20, -50};
+}  // namespace box4_3
 constexpr Element Q4B3[] = {
-    Line(Thick, {25, 60, -10}, {190, 20, -50}),
-    TextEl(ItalicLabel, 21, {150, -64}, "a''"), TextEl(ItalicLabel, 21, {160, 27}, "a'"), EndOf};
+    Line(Thick, box4_3::aStart, box4_3::aEnd),
+    NameEl(ItalicLabel, 21, box4_3::aEnd, InFront, {-40, -14}, "a''"),
+    NameEl(ItalicLabel, 21, box4_3::aEnd, InPlan, {-30, 7}, "a'"), EndOf};
 // b is a projecting line: its front is a point, marked with its link line's end.
 constexpr Element Q4B4[] = {
     L(Thick, {95, -10}, {95, 70}), CircleEl(Dot, 2, {95, -45}), L(Thin, {95, -45}, {95, -35}),
     TextEl(ItalicLabel, 21, {102, -57}, "b''"), TextEl(ItalicLabel, 21, {102, 20}, "b'"), EndOf};
+namespace box4_5 {
+constexpr Pt3 pStart = {25, -35, 45}, pEnd = {185, -35, 45};
+}  // namespace box4_5
 constexpr Element Q4B5[] = {
-    Line(Thick, {25, -35, 45}, {185, -35, 45}),
-    TextEl(ItalicLabel, 21, {55, 47}, "p''"), TextEl(ItalicLabel, 21, {55, -32}, "p'"), EndOf};
+    Line(Thick, box4_5::pStart, box4_5::pEnd),
+    NameEl(ItalicLabel, 21, box4_5::pStart, InFront, {30, 2}, "p''"),
+    NameEl(ItalicLabel, 21, box4_5::pStart, InPlan, {30, 3}, "p'"), EndOf};
 // b is a projecting line: its plan is a point.
 constexpr Element Q4B6[] = {
     L(Thick, {90, -5}, {90, 65}), CircleEl(Dot, 2, {90, -60}), L(Thin, {90, -60}, {90, -50}),
@@ -172,65 +227,114 @@ constexpr Element Q4B6[] = {
 // In box 3 the second line's plan stands above its front.
 namespace box5_5 {
 constexpr Pt3 A = {100, 70, -12}, B = {100, 12, -70};
+constexpr Pt3 aStart = {20, 61, -56}, aEnd = {180, 21, -26};
 }  // namespace box5_5
+namespace box5_1 {
+constexpr Pt3 aStart = {20, 35, -30}, aEnd = {130, 60, -60}, bStart = {70, 10, -60}, bEnd = {180, 35, -10};
+}  // namespace box5_1
 constexpr Element Q5B1[] = {
-    Line(Thick, {20, 35, -30}, {130, 60, -60}), Line(Thick, {70, 10, -60}, {180, 35, -10}),
-    TextEl(ItalicLabel, 21, {25, -56}, "a''"), TextEl(ItalicLabel, 21, {162, -40}, "b''"),
-    TextEl(ItalicLabel, 21, {25, 14}, "a'"), TextEl(ItalicLabel, 21, {160, 38}, "b'"), EndOf};
+    Line(Thick, box5_1::aStart, box5_1::aEnd), Line(Thick, box5_1::bStart, box5_1::bEnd),
+    NameEl(ItalicLabel, 21, box5_1::aStart, InFront, {5, -26}, "a''"),
+    NameEl(ItalicLabel, 21, box5_1::bEnd, InFront, {-18, -30}, "b''"),
+    NameEl(ItalicLabel, 21, box5_1::aStart, InPlan, {5, -21}, "a'"),
+    NameEl(ItalicLabel, 21, box5_1::bEnd, InPlan, {-20, 3}, "b'"), EndOf};
+namespace box5_2 {
+constexpr Pt3 hStart = {25, 25, -25}, hEnd = {170, 65, -25}, fStart = {42, 49, -5}, fEnd = {196, 49, -49};
+}  // namespace box5_2
 constexpr Element Q5B2[] = {
-    Line(Thick, {25, 25, -25}, {170, 65, -25}), Line(Thick, {42, 49, -5}, {196, 49, -49}),
+    Line(Thick, box5_2::hStart, box5_2::hEnd), Line(Thick, box5_2::fStart, box5_2::fEnd),
     L(Thin, {111, 49}, {111, -25}),
-    TextEl(ItalicLabel, 21, {22, -47}, "h''"), TextEl(ItalicLabel, 21, {176, -69}, "f''"),
-    TextEl(ItalicLabel, 21, {22, 4}, "h'"), TextEl(ItalicLabel, 21, {176, 24}, "f'"), EndOf};
+    NameEl(ItalicLabel, 21, box5_2::hStart, InFront, {-3, -22}, "h''"),
+    NameEl(ItalicLabel, 21, box5_2::fEnd, InFront, {-20, -20}, "f''"),
+    NameEl(ItalicLabel, 21, box5_2::hStart, InPlan, {-3, -21}, "h'"),
+    NameEl(ItalicLabel, 21, box5_2::fEnd, InPlan, {-20, -25}, "f'"), EndOf};
+namespace box5_3 {
+constexpr Pt3 aStart = {20, 20, -60}, aEnd = {160, 50, -5}, bStart = {40, 0, 50}, bEnd = {180, -40, 33.2};
+}  // namespace box5_3
 constexpr Element Q5B3[] = {
     L(Thin, {116.8, -22.0}, {116.8, 40.8}),
-    Line(Thick, {20, 20, -60}, {160, 50, -5}), Line(Thick, {40, 0, 50}, {180, -40, 33.2}),
-    TextEl(ItalicLabel, 21, {17, -52}, "a''"), TextEl(ItalicLabel, 21, {163, -59}, "b'"),
-    TextEl(ItalicLabel, 21, {17, 25}, "a'"), TextEl(ItalicLabel, 21, {163, 14.2}, "b''"), EndOf};
+    Line(Thick, box5_3::aStart, box5_3::aEnd), Line(Thick, box5_3::bStart, box5_3::bEnd),
+    NameEl(ItalicLabel, 21, box5_3::aStart, InFront, {-3, 8}, "a''"),
+    NameEl(ItalicLabel, 21, box5_3::bEnd, InPlan, {-17, -19}, "b'"),
+    NameEl(ItalicLabel, 21, box5_3::aStart, InPlan, {-3, 5}, "a'"), TextEl(ItalicLabel, 21, {163, 14.2}, "b''"), EndOf};
+namespace box5_4 {
+constexpr Pt3 wStart = {100, 10, -10}, wEnd = {100, 73, -73}, aStart = {180, 12.9, -18.6}, aEnd = {30, 66.5, -61.5};
+}  // namespace box5_4
 constexpr Element Q5B4[] = {
-    Line(Thick, {100, 10, -10}, {100, 73, -73}), Line(Thick, {180, 12.9, -18.6}, {30, 66.5, -61.5}),
-    TextEl(ItalicLabel, 20, {107, -76}, "w''"), TextEl(ItalicLabel, 20, {107, 58}, "w'"),
-    TextEl(ItalicLabel, 20, {28, -54.5}, "a''"), TextEl(ItalicLabel, 20, {28, 42.5}, "a'"), EndOf};
+    Line(Thick, box5_4::wStart, box5_4::wEnd), Line(Thick, box5_4::aStart, box5_4::aEnd),
+    NameEl(ItalicLabel, 20, box5_4::wEnd, InFront, {7, -3}, "w''"),
+    NameEl(ItalicLabel, 20, box5_4::wEnd, InPlan, {7, -15}, "w'"),
+    NameEl(ItalicLabel, 20, box5_4::aEnd, InFront, {-2, 7}, "a''"),
+    NameEl(ItalicLabel, 20, box5_4::aEnd, InPlan, {-2, -24}, "a'"), EndOf};
 constexpr Element Q5B5[] = {
-    Line(Thick, box5_5::A, box5_5::B), Line(Thick, {20, 61, -56}, {180, 21, -26}),
+    Line(Thick, box5_5::A, box5_5::B), Line(Thick, box5_5::aStart, box5_5::aEnd),
     Mark(Dot, 2, box5_5::A), Mark(Dot, 2, box5_5::B),
-    TextEl(ItalicLabel, 19, {107, -20}, "A''"), TextEl(ItalicLabel, 19, {107, 58}, "A'"),
-    TextEl(ItalicLabel, 19, {107, -74}, "B''"), TextEl(ItalicLabel, 19, {107, 6}, "B'"),
-    TextEl(ItalicLabel, 20, {18, -49}, "a''"), TextEl(ItalicLabel, 20, {18, 37}, "a'"), EndOf};
+    NameEl(ItalicLabel, 19, box5_5::A, InFront, {7, -8}, "A''"),
+    NameEl(ItalicLabel, 19, box5_5::A, InPlan, {7, -12}, "A'"),
+    NameEl(ItalicLabel, 19, box5_5::B, InFront, {7, -4}, "B''"),
+    NameEl(ItalicLabel, 19, box5_5::B, InPlan, {7, -6}, "B'"),
+    NameEl(ItalicLabel, 20, box5_5::aStart, InFront, {-2, 7}, "a''"),
+    NameEl(ItalicLabel, 20, box5_5::aStart, InPlan, {-2, -24}, "a'"), EndOf};
 // The plans of a and b are one line; b's front only is drawn apart.
+namespace box5_6 {
+constexpr Pt3 aStart = {20, 20, -50}, aEnd = {180, 50, -20};
+}  // namespace box5_6
 constexpr Element Q5B6[] = {
-    Line(Thick, {20, 20, -50}, {180, 50, -20}), L(Thick, {35, -10}, {190, -60}),
-    TextEl(ItalicLabel, 21, {30, -69}, "a''"), TextEl(ItalicLabel, 21, {105, 15}, "a' = b'"),
+    Line(Thick, box5_6::aStart, box5_6::aEnd), L(Thick, {35, -10}, {190, -60}),
+    NameEl(ItalicLabel, 21, box5_6::aStart, InFront, {10, -19}, "a''"),
+    NameEl(ItalicLabel, 21, box5_6::aEnd, InPlan, {-75, -35}, "a' = b'"),
     TextEl(ItalicLabel, 21, {155, -72}, "b''"), EndOf};
 
 // ------------------------------------------------------------ question 6
 // Skew lines.  In box 3 the second line's plan stands above its front.
 namespace box6_5 {
 constexpr Pt3 A = {100, 65, -12}, B = {100, 12, -63};
+constexpr Pt3 aStart = {20, 61, -56}, aEnd = {180, 21, -26};
 }  // namespace box6_5
+namespace box6_1 {
+constexpr Pt3 aStart = {20, 25, -30}, aEnd = {130, 60, -60}, bStart = {70, 25, -60}, bEnd = {180, 37, -10};
+}  // namespace box6_1
 constexpr Element Q6B1[] = {
-    Line(Thick, {20, 25, -30}, {130, 60, -60}), Line(Thick, {70, 25, -60}, {180, 37, -10}),
-    TextEl(ItalicLabel, 21, {25, -56}, "a''"), TextEl(ItalicLabel, 21, {162, -40}, "b''"),
-    TextEl(ItalicLabel, 21, {25, 4}, "a'"), TextEl(ItalicLabel, 21, {160, 40}, "b'"), EndOf};
+    Line(Thick, box6_1::aStart, box6_1::aEnd), Line(Thick, box6_1::bStart, box6_1::bEnd),
+    NameEl(ItalicLabel, 21, box6_1::aStart, InFront, {5, -26}, "a''"),
+    NameEl(ItalicLabel, 21, box6_1::bEnd, InFront, {-18, -30}, "b''"),
+    NameEl(ItalicLabel, 21, box6_1::aStart, InPlan, {5, -21}, "a'"),
+    NameEl(ItalicLabel, 21, box6_1::bEnd, InPlan, {-20, 3}, "b'"), EndOf};
+namespace box6_3 {
+constexpr Pt3 bStart = {20, 20, -60}, bEnd = {160, 50, -3}, aStart = {40, 0, 65}, aEnd = {180, -40, 18.8};
+}  // namespace box6_3
 constexpr Element Q6B3[] = {
     L(Thin, {114.8, -21.4}, {114.8, 40.3}),
-    Line(Thick, {20, 20, -60}, {160, 50, -3}), Line(Thick, {40, 0, 65}, {180, -40, 18.8}),
-    TextEl(ItalicLabel, 21, {17, -52}, "b''"), TextEl(ItalicLabel, 21, {163, -59}, "a'"),
-    TextEl(ItalicLabel, 21, {17, 25}, "b'"), TextEl(ItalicLabel, 21, {163, -0.2}, "a''"), EndOf};
+    Line(Thick, box6_3::bStart, box6_3::bEnd), Line(Thick, box6_3::aStart, box6_3::aEnd),
+    NameEl(ItalicLabel, 21, box6_3::bStart, InFront, {-3, 8}, "b''"),
+    NameEl(ItalicLabel, 21, box6_3::aEnd, InPlan, {-17, -19}, "a'"),
+    NameEl(ItalicLabel, 21, box6_3::bStart, InPlan, {-3, 5}, "b'"), TextEl(ItalicLabel, 21, {163, -0.2}, "a''"), EndOf};
+namespace box6_4 {
+constexpr Pt3 bStart = {20, 13, -13}, bEnd = {180, 63, -63}, aStart = {20, -27, 37}, aEnd = {180, 23, -13};
+}  // namespace box6_4
 constexpr Element Q6B4[] = {
-    Line(Thick, {20, 13, -13}, {180, 63, -63}), Line(Thick, {20, -27, 37}, {180, 23, -13}),
-    TextEl(ItalicLabel, 20, {140, -73}, "b''"), TextEl(ItalicLabel, 20, {132, 53}, "b'"),
-    TextEl(ItalicLabel, 20, {155, -28}, "a''"), TextEl(ItalicLabel, 20, {150, 20}, "a'"), EndOf};
+    Line(Thick, box6_4::bStart, box6_4::bEnd), Line(Thick, box6_4::aStart, box6_4::aEnd),
+    NameEl(ItalicLabel, 20, box6_4::bEnd, InFront, {-40, -10}, "b''"),
+    NameEl(ItalicLabel, 20, box6_4::bEnd, InPlan, {-48, -10}, "b'"),
+    NameEl(ItalicLabel, 20, box6_4::aEnd, InFront, {-25, -15}, "a''"),
+    NameEl(ItalicLabel, 20, box6_4::aEnd, InPlan, {-30, -3}, "a'"), EndOf};
 constexpr Element Q6B5[] = {
-    Line(Thick, box6_5::A, box6_5::B), Line(Thick, {20, 61, -56}, {180, 21, -26}),
+    Line(Thick, box6_5::A, box6_5::B), Line(Thick, box6_5::aStart, box6_5::aEnd),
     Mark(Dot, 2, box6_5::A), Mark(Dot, 2, box6_5::B),
-    TextEl(ItalicLabel, 19, {107, -19}, "A''"), TextEl(ItalicLabel, 19, {108, 53}, "A'"),
-    TextEl(ItalicLabel, 19, {107, -69}, "B''"), TextEl(ItalicLabel, 19, {107, 6}, "B'"),
-    TextEl(ItalicLabel, 20, {18, -49}, "a''"), TextEl(ItalicLabel, 20, {18, 37}, "a'"), EndOf};
+    NameEl(ItalicLabel, 19, box6_5::A, InFront, {7, -7}, "A''"),
+    NameEl(ItalicLabel, 19, box6_5::A, InPlan, {8, -12}, "A'"),
+    NameEl(ItalicLabel, 19, box6_5::B, InFront, {7, -6}, "B''"),
+    NameEl(ItalicLabel, 19, box6_5::B, InPlan, {7, -6}, "B'"),
+    NameEl(ItalicLabel, 20, box6_5::aStart, InFront, {-2, 7}, "a''"),
+    NameEl(ItalicLabel, 20, box6_5::aStart, InPlan, {-2, -24}, "a'"), EndOf};
 // The plans of a and b are one line; b's front only is drawn apart.
+namespace box6_6 {
+constexpr Pt3 aStart = {20, 35, -50}, aEnd = {180, 50, -15};
+}  // namespace box6_6
 constexpr Element Q6B6[] = {
-    Line(Thick, {20, 35, -50}, {180, 50, -15}), L(Thick, {35, -10}, {190, -60}),
-    TextEl(ItalicLabel, 21, {30, -69}, "a''"), TextEl(ItalicLabel, 21, {90, 17}, "a' = b'"),
+    Line(Thick, box6_6::aStart, box6_6::aEnd), L(Thick, {35, -10}, {190, -60}),
+    NameEl(ItalicLabel, 21, box6_6::aStart, InFront, {10, -19}, "a''"),
+    NameEl(ItalicLabel, 21, box6_6::aStart, InPlan, {70, -18}, "a' = b'"),
     TextEl(ItalicLabel, 21, {155, -72}, "b''"), EndOf};
 
 // ------------------------------------------------------------ question 7
@@ -245,10 +349,14 @@ constexpr Element Q7B1[] = {
     Line(Thick, box7_1::LeftStart, box7_1::LeftEnd), Line(Thick, box7_1::RightStart, box7_1::RightEnd),
     Mark(RingPale, 3, box7_1::LeftA), Mark(RingPale, 3, box7_1::LeftB),
     Mark(RingPale, 3, box7_1::RightA), Mark(RingPale, 3, box7_1::RightB),
-    TextEl(ItalicLabel, 18, {63, -25}, "A''"), TextEl(ItalicLabel, 18, {63, -69}, "B''"),
-    TextEl(ItalicLabel, 18, {63, 49}, "A'"), TextEl(ItalicLabel, 18, {63, 5}, "B'"),
-    TextEl(ItalicLabel, 18, {153, -25}, "A''"), TextEl(ItalicLabel, 18, {153, -69}, "B''"),
-    TextEl(ItalicLabel, 18, {153, 49}, "B'"), TextEl(ItalicLabel, 18, {153, 5}, "A'"), EndOf};
+    NameEl(ItalicLabel, 18, box7_1::LeftA, InFront, {8, -11}, "A''"),
+    NameEl(ItalicLabel, 18, box7_1::LeftB, InFront, {8, -9}, "B''"),
+    NameEl(ItalicLabel, 18, box7_1::LeftA, InPlan, {8, -11}, "A'"),
+    NameEl(ItalicLabel, 18, box7_1::LeftB, InPlan, {8, -9}, "B'"),
+    NameEl(ItalicLabel, 18, box7_1::RightA, InFront, {8, -11}, "A''"),
+    NameEl(ItalicLabel, 18, box7_1::RightB, InFront, {8, -9}, "B''"),
+    NameEl(ItalicLabel, 18, box7_1::RightB, InPlan, {8, -11}, "B'"),
+    NameEl(ItalicLabel, 18, box7_1::RightA, InPlan, {8, -9}, "A'"), EndOf};
 constexpr Element Q7B2[] = {
     L(Thin, {15, -20}, {190, -20}),
     L(Thick, {30, 60}, {95, 5}), L(Thick, {110, 50}, {175, -5}),
@@ -259,14 +367,24 @@ constexpr Element Q7B3[] = {
     CircleEl(Dot, 2, {55, 30}), CircleEl(Dot, 2, {135, -30}),
     TextEl(ItalicLabel, 21, {63, -10}, "a''"), TextEl(ItalicLabel, 21, {52, 33}, "a'"),
     TextEl(ItalicLabel, 21, {130, -54}, "b''"), TextEl(ItalicLabel, 21, {143, 30}, "b'"), EndOf};
+namespace box7_4 {
+constexpr Pt3 aStart = {20, 30, -15}, aEnd = {130, 60, -65}, bStart = {80, 5, -15}, bEnd = {190, 35, -65};
+}  // namespace box7_4
 constexpr Element Q7B4[] = {
-    Line(Thick, {20, 30, -15}, {130, 60, -65}), Line(Thick, {80, 5, -15}, {190, 35, -65}),
-    TextEl(ItalicLabel, 21, {28, -45}, "a''"), TextEl(ItalicLabel, 21, {28, 40}, "a'"),
-    TextEl(ItalicLabel, 21, {165, -50}, "b''"), TextEl(ItalicLabel, 21, {165, 8}, "b'"), EndOf};
+    Line(Thick, box7_4::aStart, box7_4::aEnd), Line(Thick, box7_4::bStart, box7_4::bEnd),
+    NameEl(ItalicLabel, 21, box7_4::aStart, InFront, {8, -30}, "a''"),
+    NameEl(ItalicLabel, 21, box7_4::aStart, InPlan, {8, 10}, "a'"),
+    NameEl(ItalicLabel, 21, box7_4::bEnd, InFront, {-25, 15}, "b''"),
+    NameEl(ItalicLabel, 21, box7_4::bEnd, InPlan, {-25, -27}, "b'"), EndOf};
+namespace box7_5 {
+constexpr Pt3 aStart = {20, 30, -15}, aEnd = {130, 60, -65}, bStart = {80, -15, 5}, bEnd = {190, -65, 35};
+}  // namespace box7_5
 constexpr Element Q7B5[] = {
-    Line(Thick, {20, 30, -15}, {130, 60, -65}), Line(Thick, {80, -15, 5}, {190, -65, 35}),
-    TextEl(ItalicLabel, 21, {28, -45}, "a''"), TextEl(ItalicLabel, 21, {28, 40}, "a'"),
-    TextEl(ItalicLabel, 21, {165, -51}, "b'"), TextEl(ItalicLabel, 21, {165, 8}, "b''"), EndOf};
+    Line(Thick, box7_5::aStart, box7_5::aEnd), Line(Thick, box7_5::bStart, box7_5::bEnd),
+    NameEl(ItalicLabel, 21, box7_5::aStart, InFront, {8, -30}, "a''"),
+    NameEl(ItalicLabel, 21, box7_5::aStart, InPlan, {8, 10}, "a'"),
+    NameEl(ItalicLabel, 21, box7_5::bEnd, InPlan, {-25, 14}, "b'"),
+    NameEl(ItalicLabel, 21, box7_5::bEnd, InFront, {-25, -27}, "b''"), EndOf};
 constexpr Element Q7B6[] = {
     L(Thick, {20, -5}, {140, -65}), L(Thick, {60, 5}, {180, -55}), L(Thick, {20, 25}, {180, 65}),
     TextEl(ItalicLabel, 21, {55, -50}, "a''"), TextEl(ItalicLabel, 21, {115, -20}, "b''"),
@@ -293,12 +411,15 @@ constexpr Element Q8B1[] = {
     PolyThickEl({50, -70}, {50, 5}, {160, 65}), AxisAt(5),
     TextEl(ItalicLabel, 21, {62, -60}, "f"), TextEl(UprightLabel, 14, {69, -49}, "0"),
     TextEl(GreekLabel, 22, {77, -62}, "(S)"),
-    TextEl(ItalicLabel, 21, {140, 32}, "h"), TextEl(UprightLabel, 14, {152, 42}, "0"), TextEl(GreekLabel, 22, {160, 30}, "(S)"),
+    TextEl(ItalicLabel, 21, {140, 32}, "h"), TextEl(UprightLabel, 14, {152, 42}, "0"),
+    TextEl(GreekLabel, 22, {160, 30}, "(S)"),
     EndOf};
 constexpr Element Q8B2[] = {
     AxisAt(0), L(Thick, {20, -65}, {165, 60}),
-    TextEl(ItalicLabel, 21, {50, -68}, "f"), TextEl(UprightLabel, 14, {56, -57}, "0"), TextEl(GreekLabel, 22, {65, -70}, "(S)"),
-    TextEl(ItalicLabel, 21, {98, 45}, "h"), TextEl(UprightLabel, 14, {109, 55}, "0"), TextEl(GreekLabel, 22, {118, 43}, "(S)"),
+    TextEl(ItalicLabel, 21, {50, -68}, "f"), TextEl(UprightLabel, 14, {56, -57}, "0"),
+    TextEl(GreekLabel, 22, {65, -70}, "(S)"),
+    TextEl(ItalicLabel, 21, {98, 45}, "h"), TextEl(UprightLabel, 14, {109, 55}, "0"),
+    TextEl(GreekLabel, 22, {118, 43}, "(S)"),
     EndOf};
 constexpr Element Q8B3[] = {
     Tri(box8_3::A, box8_3::C, box8_3::B, Seen::PlanOnly), Line(Thick, box8_3::A, box8_3::C, Seen::FrontOnly),
@@ -306,12 +427,16 @@ constexpr Element Q8B3[] = {
     Mark(Ring, 2, box8_3::A + box8_3::RingBelowLine, Seen::FrontOnly), Mark(Ring, 2, box8_3::C),
     Mark(Ring, 2, box8_3::B + box8_3::RingBelowLine, Seen::FrontOnly),
     Mark(Ring, 2, box8_3::A, Seen::PlanOnly), Mark(Ring, 2, box8_3::B, Seen::PlanOnly),
-    TextEl(ItalicLabel, 19, {28, -39}, "A''"), TextEl(ItalicLabel, 19, {159, -69}, "C''"),
-    TextEl(ItalicLabel, 19, {90, -60.9}, "B''"), TextEl(ItalicLabel, 19, {19, 5}, "A'"),
-    TextEl(ItalicLabel, 19, {158, 22}, "C'"), TextEl(ItalicLabel, 19, {108, 56}, "B'"), EndOf};
+    NameEl(ItalicLabel, 19, box8_3::A, InFront, {-12, -22}, "A''"),
+    NameEl(ItalicLabel, 19, box8_3::C, InFront, {9, -10}, "C''"),
+    NameEl(ItalicLabel, 19, box8_3::B, InFront, {-10, -21}, "B''"),
+    NameEl(ItalicLabel, 19, box8_3::A, InPlan, {-21, -12}, "A'"),
+    NameEl(ItalicLabel, 19, box8_3::C, InPlan, {8, -12}, "C'"),
+    NameEl(ItalicLabel, 19, box8_3::B, InPlan, {8, -3}, "B'"), EndOf};
 constexpr Element Q8B4[] = {
     L(Thick, {15, -20}, {190, -20}), AxisAt(10),
-    TextEl(ItalicLabel, 21, {67, -50}, "f"), TextEl(UprightLabel, 14, {74, -39}, "0"), TextEl(GreekLabel, 22, {82, -52}, "(S)"),
+    TextEl(ItalicLabel, 21, {67, -50}, "f"), TextEl(UprightLabel, 14, {74, -39}, "0"),
+    TextEl(GreekLabel, 22, {82, -52}, "(S)"),
     EndOf};
 constexpr Element Q8B5[] = {
     Quad(box8_5::K1, box8_5::K2, box8_5::K3, box8_5::K4),
@@ -324,9 +449,12 @@ constexpr Element Q8B6[] = {
     Tri(box8_6::A, box8_6::B, box8_6::C), AxisAt(5),
     Links(box8_6::A), Links(box8_6::B), Links(box8_6::C),
     Mark(Ring, 2, box8_6::A), Mark(Ring, 2, box8_6::B), Mark(Ring, 2, box8_6::C),
-    TextEl(ItalicLabel, 19, {23, -42}, "A''"), TextEl(ItalicLabel, 19, {170, -43}, "C''"),
-    TextEl(ItalicLabel, 19, {133, -75}, "B''"), TextEl(ItalicLabel, 19, {14, 18}, "A'"),
-    TextEl(ItalicLabel, 19, {171, 33}, "C'"), TextEl(ItalicLabel, 19, {133, 52}, "B'"), EndOf};
+    NameEl(ItalicLabel, 19, box8_6::A, InFront, {-12, -22}, "A''"),
+    NameEl(ItalicLabel, 19, box8_6::C, InFront, {-5, -23}, "C''"),
+    NameEl(ItalicLabel, 19, box8_6::B, InFront, {8, -15}, "B''"),
+    NameEl(ItalicLabel, 19, box8_6::A, InPlan, {-21, -12}, "A'"),
+    NameEl(ItalicLabel, 19, box8_6::C, InPlan, {-4, 3}, "C'"),
+    NameEl(ItalicLabel, 19, box8_6::B, InPlan, {8, -3}, "B'"), EndOf};
 
 // ------------------------------------------------------------ question 9
 // Planes in general position.
@@ -335,8 +463,9 @@ namespace box9_2 {
 constexpr Pt3 A = {35, 25, -20}, B = {165, 65, -20}, C = {120, 25, -60};
 }  // namespace box9_2
 namespace box9_4 {
-// ABC with its horizontal h through B, which meets AC at 1 (x 65.2, as the
-// drawing rounds it: the share (B.z - A.z) / (C.z - A.z) of AC lies at 65.22).
+// ABC with its horizontal h through B, which meets AC at 1.  The sketch
+// gives 1 at x 65.2, on h (the point of AC at B's height lies at x 65.22,
+// a fiftieth of a unit from it).
 constexpr Pt3 A = {45, 25, -17}, B = {165, 35, -30}, C = {115, 59.6, -62};
 constexpr Pt3 HEnd = {25, 35, -30}, One = {65.2, B.y, B.z};
 }  // namespace box9_4
@@ -348,42 +477,56 @@ constexpr Element Q9B1[] = {
     L(Thick, {15, -30}, {190, -30}), L(Thick, {15, 50}, {190, 50}), AxisAt(0),
     TextEl(ItalicLabel, 21, {67, -57}, "f"), TextEl(UprightLabel, 14, {74, -46}, "0"),
     TextEl(GreekLabel, 22, {82, -59}, "(W)"),
-    TextEl(ItalicLabel, 21, {67, 24}, "h"), TextEl(UprightLabel, 14, {78, 35}, "0"), TextEl(GreekLabel, 22, {85, 22}, "(W)"),
+    TextEl(ItalicLabel, 21, {67, 24}, "h"), TextEl(UprightLabel, 14, {78, 35}, "0"),
+    TextEl(GreekLabel, 22, {85, 22}, "(W)"),
     EndOf};
 constexpr Element Q9B2[] = {
     Tri(box9_2::A, box9_2::C, box9_2::B), AxisAt(0),
     Links(box9_2::A), Links(box9_2::C), Links(box9_2::B),
     Mark(Ring, 2, box9_2::A), Mark(Ring, 2, box9_2::C), Mark(Ring, 2, box9_2::B),
-    TextEl(ItalicLabel, 18, {23, -42}, "A''"), TextEl(ItalicLabel, 18, {128, -72}, "C''"),
-    TextEl(ItalicLabel, 18, {168, -40}, "B''"), TextEl(ItalicLabel, 18, {13, 13}, "A'"),
-    TextEl(ItalicLabel, 18, {128, 13}, "C'"), TextEl(ItalicLabel, 18, {173, 55}, "B'"), EndOf};
+    NameEl(ItalicLabel, 18, box9_2::A, InFront, {-12, -22}, "A''"),
+    NameEl(ItalicLabel, 18, box9_2::C, InFront, {8, -12}, "C''"),
+    NameEl(ItalicLabel, 18, box9_2::B, InFront, {3, -20}, "B''"),
+    NameEl(ItalicLabel, 18, box9_2::A, InPlan, {-22, -12}, "A'"),
+    NameEl(ItalicLabel, 18, box9_2::C, InPlan, {8, -12}, "C'"),
+    NameEl(ItalicLabel, 18, box9_2::B, InPlan, {8, -10}, "B'"), EndOf};
 constexpr Element Q9B3[] = {
     PolyThickEl({185, -65}, {80, 0}, {20, 70}), AxisAt(0),
     L(Dotted, {80, 0}, {98, -21}), L(Dotted, {80, 0}, {48.5, 19.5}),
-    TextEl(ItalicLabel, 21, {122, -72}, "f"), TextEl(UprightLabel, 14, {129, -61}, "0"), TextEl(GreekLabel, 22, {137, -74}, "(S)"),
-    TextEl(ItalicLabel, 21, {42, 49}, "h"), TextEl(UprightLabel, 14, {53, 60}, "0"), TextEl(GreekLabel, 22, {60, 47}, "(S)"),
+    TextEl(ItalicLabel, 21, {122, -72}, "f"), TextEl(UprightLabel, 14, {129, -61}, "0"),
+    TextEl(GreekLabel, 22, {137, -74}, "(S)"),
+    TextEl(ItalicLabel, 21, {42, 49}, "h"), TextEl(UprightLabel, 14, {53, 60}, "0"),
+    TextEl(GreekLabel, 22, {60, 47}, "(S)"),
     EndOf};
 constexpr Element Q9B4[] = {
     Tri(box9_4::A, box9_4::C, box9_4::B), Line(RedThin, box9_4::B, box9_4::HEnd), AxisAt(0),
     Links(box9_4::A), Links(box9_4::C), Links(box9_4::B), Link(box9_4::One),
     Mark(Ring, 2, box9_4::A), Mark(Ring, 2, box9_4::C), Mark(Ring, 2, box9_4::B), Mark(Ring, 2, box9_4::One),
-    TextEl(ItalicLabel, 18, {20, -25}, "A''"), TextEl(ItalicLabel, 18, {125, -75}, "C''"),
-    TextEl(ItalicLabel, 18, {173, -42}, "B''"), TextEl(ItalicLabel, 18, {23, 13}, "A'"),
-    TextEl(ItalicLabel, 18, {123, 57.6}, "C'"), TextEl(ItalicLabel, 18, {173, 25}, "B'"),
-    TextEl(UprightLabel, 16, {59.2, -48}, "1''"), TextEl(UprightLabel, 16, {59.2, 39}, "1'"), EndOf};
+    NameEl(ItalicLabel, 18, box9_4::A, InFront, {-25, -8}, "A''"),
+    NameEl(ItalicLabel, 18, box9_4::C, InFront, {10, -13}, "C''"),
+    NameEl(ItalicLabel, 18, box9_4::B, InFront, {8, -12}, "B''"),
+    NameEl(ItalicLabel, 18, box9_4::A, InPlan, {-22, -12}, "A'"),
+    NameEl(ItalicLabel, 18, box9_4::C, InPlan, {8, -2}, "C'"),
+    NameEl(ItalicLabel, 18, box9_4::B, InPlan, {8, -10}, "B'"),
+    NameEl(UprightLabel, 16, box9_4::One, InFront, {-6, -18}, "1''"),
+    NameEl(UprightLabel, 16, box9_4::One, InPlan, {-6, 4}, "1'"), EndOf};
 constexpr Element Q9B5[] = {
     Tri(box9_5::A, box9_5::C, box9_5::B, Seen::FrontOnly), Line(Thick, box9_5::A, box9_5::B, Seen::PlanOnly),
     AxisAt(0),
     Links(box9_5::A), Links(box9_5::C), Links(box9_5::B),
     Mark(Ring, 2, box9_5::A), Mark(Ring, 2, box9_5::C), Mark(Ring, 2, box9_5::B),
-    TextEl(ItalicLabel, 18, {23, -52}, "A''"), TextEl(ItalicLabel, 18, {103, -73}, "C''"),
-    TextEl(ItalicLabel, 18, {168, -37}, "B''"), TextEl(ItalicLabel, 18, {13, 18}, "A'"),
-    TextEl(ItalicLabel, 18, {87, 49}, "C'"), TextEl(ItalicLabel, 18, {173, 52.5}, "B'"), EndOf};
+    NameEl(ItalicLabel, 18, box9_5::A, InFront, {-12, -22}, "A''"),
+    NameEl(ItalicLabel, 18, box9_5::C, InFront, {8, -13}, "C''"),
+    NameEl(ItalicLabel, 18, box9_5::B, InFront, {3, -20}, "B''"),
+    NameEl(ItalicLabel, 18, box9_5::A, InPlan, {-22, -12}, "A'"),
+    NameEl(ItalicLabel, 18, box9_5::C, InPlan, {-8, 4}, "C'"),
+    NameEl(ItalicLabel, 18, box9_5::B, InPlan, {8, -10}, "B'"), EndOf};
 constexpr Element Q9B6[] = {
     L(Thick, {185, -65}, {20, 70}), AxisAt(0),
     TextEl(ItalicLabel, 21, {122, -70}, "f"), TextEl(UprightLabel, 14, {129, -59}, "0"),
     TextEl(GreekLabel, 22, {137, -72}, "(Q)"),
-    TextEl(ItalicLabel, 21, {50, 49}, "h"), TextEl(UprightLabel, 14, {61, 60}, "0"), TextEl(GreekLabel, 22, {68, 47}, "(Q)"),
+    TextEl(ItalicLabel, 21, {50, 49}, "h"), TextEl(UprightLabel, 14, {61, 60}, "0"),
+    TextEl(GreekLabel, 22, {68, 47}, "(Q)"),
     EndOf};
 // clang-format on
 
@@ -444,10 +587,10 @@ void DrawInBox(const Element& e, Pt origin) {
     case Thin:
     case Dotted:
     case RedThin:
-        if (e.op == Thick) Select(ThickPen(Black));
-        if (e.op == Thin) Select(ThinPen(Black));
-        if (e.op == Dotted) Select(DottedPen(Black));
-        if (e.op == RedThin) Select(ThinPen(Red));
+        Select(e.op == Thick    ? ThickPen(Black)
+               : e.op == Thin   ? ThinPen(Black)
+               : e.op == Dotted ? DottedPen(Black)
+                                : ThinPen(Red));
         Box.Line(InBox(origin, e.p[0]), InBox(origin, e.p[1]));
         break;
     case PolyThick:

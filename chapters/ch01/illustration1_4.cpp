@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 #include "chapters/ch01/frame.h"
 #include "chapters/ch01/ch01.h"
@@ -13,17 +14,16 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
-FigureInThreeViews ThreeViewFigure{};
-
 namespace {
 
 // The text colours of this illustration's pages that no other uses.
 constexpr COLORREF PurpleText = 8388738;       // (130, 0, 128)
 constexpr COLORREF CrimsonRoseText = 5898430;  // (190, 0, 90)
 
-// Free design points: the axes, the views, the labels.
+// Free design points: both scenes draw their views' places through it.
 const View v(DesignUnits);
 
+// ------------------------------------------------------------ first scene
 // The givens of the first scene (steps 0-9), design units: the trihedral's
 // origin on the screen and the side of its planes; the box's corner nearest
 // the origin (its x along X, depth y along Y and height z along Z) and its
@@ -35,24 +35,50 @@ constexpr double BoxWidth = 155, BoxDepth = 175, BoxHeight = 110;
 // The oblique view's factor along Y: half the cosine of 45 degrees.
 const double ObliqueFactor = 0.5 * std::cos(Radians(45));
 // The path the far edge of a turning plane sweeps in the oblique view: a
-// tilted ellipse about the origin, its semi-axes as shares of the plane's
-// side, its tilt for the horizontal plane and for the profile one, and the
-// parameters on it where each turn starts and stops.
+// tilted ellipse about the origin (the circle of radius PlaneSide the edge
+// runs on, seen obliquely), its semi-axes as shares of the plane's side, the
+// slope of its major axis (nearly upright for the horizontal plane, which
+// turns down about X, nearly level for the profile plane, which turns about
+// Z), and the parameters on it where each turn starts (where the path
+// passes the end of Y, the plane at rest) and stops (on the continuation of
+// Z below the origin, of X beside it).
 constexpr double TurnPathMajorShare = 1.07, TurnPathMinorShare = 0.33;
-constexpr double HorizontalTurnTilt = 7.894, ProfileTurnTilt = 0.127;
+constexpr double HorizontalTurnSlope = 7.894, ProfileTurnSlope = 0.127;
 constexpr double HorizontalTurnFrom = -1.2, HorizontalTurnTo = 0.376;
 constexpr double ProfileTurnFrom = Pi / 3 + 0.126, ProfileTurnTo = -0.375;
+// Both turns sweep their paths in steps of 0.015 pi.
+constexpr double TurnStep = 0.015 * Pi;
 
 // The point table of the first scene, in space (x along X, depth y along Y,
-// height z along Z): the end of the Y axis, and the box's eight corners, the
-// four of its base in turn round it from the corner nearest the origin, then
-// the four above them.
+// height z along Z): the ends of the three axes and the far corners of the
+// three planes (the horizontal П1, the frontal П2, the profile П3); the
+// box's eight corners, the four of its base in turn round it from the corner
+// nearest the origin, then the four above them.
 // clang-format off
 enum : int {
-    YAxisEnd, Base1, Base2, Base3, Base4, Top1, Top2, Top3, Top4, PointCount
+    XAxisEnd, YAxisEnd, ZAxisEnd, HorizontalCorner, FrontalCorner, ProfileCorner,
+    Base1, Base2, Base3, Base4, Top1, Top2, Top3, Top4, PointCount
 };
 // clang-format on
 PointTable<PointCount> P;
+
+void ComputeBoxScene() {
+    P[XAxisEnd] = {PlaneSide, 0, 0};
+    P[YAxisEnd] = {0, PlaneSide, 0};
+    P[ZAxisEnd] = {0, 0, PlaneSide};
+    P[HorizontalCorner] = {PlaneSide, PlaneSide, 0};
+    P[FrontalCorner] = {PlaneSide, 0, PlaneSide};
+    P[ProfileCorner] = {0, PlaneSide, PlaneSide};
+    const double x1 = BoxX + BoxWidth, y1 = BoxY + BoxDepth, z1 = BoxZ + BoxHeight;
+    P[Base1] = {BoxX, BoxY, BoxZ};
+    P[Base2] = {x1, BoxY, BoxZ};
+    P[Base3] = {x1, y1, BoxZ};
+    P[Base4] = {BoxX, y1, BoxZ};
+    P[Top1] = {BoxX, BoxY, z1};
+    P[Top2] = {x1, BoxY, z1};
+    P[Top3] = {x1, y1, z1};
+    P[Top4] = {BoxX, y1, z1};
+}
 
 // The box's faces that look onto each plane, and the three that the oblique
 // view shows (at the top, the greatest depth and the greatest x), each a
@@ -67,45 +93,26 @@ Pt Picture(double x, double y, double z) {
     return {TrihedralOrigin.x - x + ObliqueFactor * y, TrihedralOrigin.y + ObliqueFactor * y - z};
 }
 
-// A corner of the box in the oblique view, and its horizontal, frontal and
-// profile projections there.
-Pt Seen(int corner) { return Picture(P[corner].x, P[corner].y, P[corner].z); }
-Pt PlanOf(int corner) { return Picture(P[corner].x, P[corner].y, 0); }
-Pt FrontOf(int corner) { return TrihedralOrigin - Pt{P[corner].x, P[corner].z}; }
-Pt ProfileOf(int corner) { return Picture(0, P[corner].y, P[corner].z); }
-
-// ------------------------------------------------------------ first scene
-struct Scene1 {
-    double ox, oy, L;  // origin, plane side
-    double ex, ey;     // end of the oblique Y axis
-    double x0, x1, y0, y1, z0, z1;
-    double Xa, Xb, Ya, Yb, Za, Zb, Ua, Ub;
-};
-Scene1 BoxScene() {
-    const double ox = TrihedralOrigin.x, oy = TrihedralOrigin.y;
-    const double x0 = P[Base1].x, x1 = P[Base2].x, y0 = P[Base1].y, y1 = P[Base4].y, z0 = P[Base1].z, z1 = P[Top1].z;
-    const Pt yAxisEnd = Seen(YAxisEnd);
-    return {ox, oy,      PlaneSide, yAxisEnd.x, yAxisEnd.y, x0,      x1,      y0,      y1,     z0,
-            z1, ox - x0, ox - x1,   oy + y0,    oy + y1,    oy - z0, oy - z1, ox + y0, ox + y1};
-}
+// An entry in the oblique view, and its horizontal, frontal and profile
+// projections there.
+Pt Seen(int i) { return Picture(P[i].x, P[i].y, P[i].z); }
+[[gnu::noinline]] Pt PlanOf(int i) { return Picture(P[i].x, P[i].y, 0); }
+[[gnu::noinline]] Pt FrontOf(int i) { return TrihedralOrigin - Pt{P[i].x, P[i].z}; }
+[[gnu::noinline]] Pt ProfileOf(int i) { return Picture(0, P[i].y, P[i].z); }
+// An entry's horizontal and profile projections on Monge's drawing, the
+// planes turned onto the frontal one (its frontal projection stays where it
+// is): the depth y laid off below X and beside Z.
+[[gnu::noinline]] Pt UnfoldedPlanOf(int i) { return {TrihedralOrigin.x - P[i].x, TrihedralOrigin.y + P[i].y}; }
+[[gnu::noinline]] Pt UnfoldedProfileOf(int i) { return {TrihedralOrigin.x + P[i].y, TrihedralOrigin.y - P[i].z}; }
+// Where the link of a corner's frontal projection meets X, and where it
+// meets Z.
+[[gnu::noinline]] Pt OnXAxis(int i) { return {FrontOf(i).x, TrihedralOrigin.y}; }
+[[gnu::noinline]] Pt OnZAxis(int i) { return {TrihedralOrigin.x, FrontOf(i).y}; }
 
 // The depth of a corner's horizontal projection as a share of the plane's
 // side along Y, by which the turn of a plane carries it.
 double DepthShare(int corner) {
     return (PlanOf(corner).y - TrihedralOrigin.y) / (Seen(YAxisEnd).y - TrihedralOrigin.y);
-}
-
-void ComputeBoxScene() {
-    P[YAxisEnd] = {0, PlaneSide, 0};
-    const double x1 = BoxX + BoxWidth, y1 = BoxY + BoxDepth, z1 = BoxZ + BoxHeight;
-    P[Base1] = {BoxX, BoxY, BoxZ};
-    P[Base2] = {x1, BoxY, BoxZ};
-    P[Base3] = {x1, y1, BoxZ};
-    P[Base4] = {BoxX, y1, BoxZ};
-    P[Top1] = {BoxX, BoxY, z1};
-    P[Top2] = {x1, BoxY, z1};
-    P[Top3] = {x1, y1, z1};
-    P[Top4] = {BoxX, y1, z1};
 }
 
 // A face of the box in the oblique view, filled with the brush in force.
@@ -123,10 +130,10 @@ void BoxFaces() {
 
 void Edge(int a, int b) { v.Line(Seen(a), Seen(b)); }
 
-void ObliqueAxes(const Scene1& scene) {
-    v.Line(Pt{scene.ox - scene.L, scene.oy}, Pt{scene.ox, scene.oy});
-    v.Line(Pt{scene.ox, scene.oy}, Pt{scene.ox, scene.oy - scene.L});
-    v.Line(Pt{scene.ox, scene.oy}, Pt{scene.ex, scene.ey});
+void ObliqueAxes() {
+    v.Line(Seen(XAxisEnd), TrihedralOrigin);
+    v.Line(TrihedralOrigin, Seen(ZAxisEnd));
+    v.Line(TrihedralOrigin, Seen(YAxisEnd));
 }
 
 // The projecting lines from the corners of the faces that look onto each
@@ -146,9 +153,9 @@ void PlanOfBox() { Projection(FaceOnPlan, PlanOf); }
 void FrontOfBox() { Projection(FaceOnFront, FrontOf); }
 void ProfileOfBox() { Projection(FaceOnProfile, ProfileOf); }
 
-void LabelOrigin(const Scene1& scene) {
+void LabelOrigin() {
     LabelFont(23, Times, Italic);
-    v.Label({scene.ox, scene.oy}, -18, -22, "O");
+    v.Label(TrihedralOrigin, -18, -22, "O");
     ReleaseFont();
 }
 
@@ -182,161 +189,141 @@ void ItalicAt(double h, Pt at, double dx, double dy, const char* text) {
     ReleaseFont();
 }
 
-// An arrowhead: tip T, one barb and a notch (design offsets), filled.
+// An arrowhead at the tip of an axis: one barb and the notch as design
+// offsets from the tip, filled.
 struct Arrowhead {
-    double tipX, tipY;  // tip
-    double bx, by;      // barb offset
-    double nx, ny;      // notch offset
+    Pt tip, barb, notch;
 };
-void DrawArrowheadAt(const Arrowhead& a) { v.PolygonAbout({a.tipX, a.tipY}, {{a.bx, a.by}, {a.nx, a.ny}}); }
+void DrawArrowheadAt(const Arrowhead& a) { v.PolygonAbout(a.tip, {a.barb, a.notch}); }
 
 // The three views of the origin named in black, in the font of the axis
 // names, which stays selected for them.
-void NameOriginViews(const Scene1& scene) {
+void NameOriginViews() {
     SelectTextColour(BlackText);
     LabelFont(17, Times, Italic);
-    v.Label({scene.Xa, scene.Ya}, 7, 3, "O'");
-    v.Label({scene.Xa, scene.Za}, 7, 3, "O''");
-    v.Label({scene.Ua, scene.Za}, 7, 3, "O'''");
+    v.Label(UnfoldedPlanOf(Base1), 7, 3, "O'");
+    v.Label(FrontOf(Base1), 7, 3, "O''");
+    v.Label(UnfoldedProfileOf(Base1), 7, 3, "O'''");
 }
 
-void AttachedArrowheads(const Scene1& scene) {
-    // clang-format off
-    const Arrowhead heads[6] = {
-        {scene.Xb, scene.Za, 12, 4, 10, 0},   {scene.Xb, scene.Ya, 12, -4, 10, 0}, {scene.Ub, scene.Za, -12, 4, -10, 0},
-        {scene.Xa, scene.Zb, 4, 12, 0, 10},   {scene.Ua, scene.Zb, -4, 12, 0, 10}, {scene.Xa, scene.Yb, 4, -12, 0, -10}};
-    // clang-format on
+// The heads of the axes attached to the box at the far ends of its views'
+// edges from corner 1.
+void AttachedArrowheads() {
+    const Arrowhead heads[] = {{FrontOf(Base2), {12, 4}, {10, 0}},
+                               {UnfoldedPlanOf(Base2), {12, -4}, {10, 0}},
+                               {UnfoldedProfileOf(Base4), {-12, 4}, {-10, 0}},
+                               {FrontOf(Top1), {4, 12}, {0, 10}},
+                               {UnfoldedProfileOf(Top1), {-4, 12}, {0, 10}},
+                               {UnfoldedPlanOf(Base4), {4, -12}, {0, -10}}};
     Select(ThinPen(Blue));
     Select(ColorBrush(Blue));
     for (const Arrowhead& a : heads) DrawArrowheadAt(a);
 }
 
-// One position of a turning plane: the point its far edge has reached on
-// its path, and the horizontal projections 1 and 4 it carries, on the
-// plane's edge from the origin.
-struct TurnPosition {
-    Pt edge, nearCorner, farCorner;
+// A plane turning onto the frontal one, as its far edge sweeps its path:
+// the design direction of its side along the axis it turns about (X for
+// П1, Z for П3), the box's extents along that axis (the corners' x, or
+// their heights), where the links of its projection meet that axis, and its
+// path; the horizontal plane's edge from the origin crosses the cut along
+// Y, which it draws again.
+struct TurningPlane {
+    Pt along;
+    double nearExtent, farExtent;
+    Pt linkNear, linkFar;
+    double slope, from, step, to;
+    bool redrawsCut;
 };
-using TurnFrame = void (*)(const Scene1& scene, const TurnPosition& at, bool erase);
-
-// The turn of a plane about an axis: from angle `from` by `step` up to
-// `last` along its path of tilt `tilt`, each position drawn by `frame`,
-// shown a moment, then erased by it in white.
-void SweepTurn(const Scene1& scene, double from, double step, double last, double tilt, TurnFrame frame) {
-    const Pt o{scene.ox, scene.oy};
-    const double nearShare = DepthShare(Base1), farShare = DepthShare(Base4);
-    for (double angle = from; step > 0 ? angle <= last : angle >= last; angle = angle + step) {
-        const Crossings onTurnPath = EllipsePointPair(scene.ox, scene.oy, TurnPathMajorShare * scene.L,
-                                                      TurnPathMinorShare * scene.L, tilt, angle);
-        const TurnPosition at{onTurnPath.a, PointAt(o, onTurnPath.a, nearShare), PointAt(o, onTurnPath.a, farShare)};
-        for (int pass = 0; pass < 2; ++pass) {
-            const bool erase = pass == 1;
-            frame(scene, at, erase);
-            if (!erase) Sleep(8);
-        }
-    }
+TurningPlane HorizontalPlane() {
+    return {
+        {-1, 0},  P[Base1].x,       P[Base2].x, OnXAxis(Base1), OnXAxis(Base2), HorizontalTurnSlope, HorizontalTurnFrom,
+        TurnStep, HorizontalTurnTo, true};
+}
+TurningPlane ProfilePlane() {
+    return {{0, -1},          P[Base1].z,      P[Top1].z, OnZAxis(Base1), OnZAxis(Top1),
+            ProfileTurnSlope, ProfileTurnFrom, -TurnStep, ProfileTurnTo,  false};
 }
 
-// The horizontal plane at one position of its turn down about X: its
-// edges, the plan of the box and the links of corners 1 and 4 to the axes.
-void HorizontalTurnFrame(const Scene1& scene, const TurnPosition& at, bool erase) {
-    const double px = at.edge.x, py = at.edge.y;
-    const double m0x = at.nearCorner.x, m0y = at.nearCorner.y, m3x = at.farCorner.x, m3y = at.farCorner.y;
-    if (!erase) {
-        Select(ThickPen(Red));
-        v.Line(Pt{scene.ox, scene.oy}, Pt{px, py});
-        v.Line(Pt{scene.ox, scene.oy}, Pt{scene.ex, scene.ey});
-    } else {
-        Select(ThickPen(White));
-        v.Path({Pt{m0x - scene.x0, m0y}, Pt{m0x - scene.x1, m0y}, Pt{m3x - scene.x1, m3y}, Pt{m3x - scene.x0, m3y},
-                Pt{m0x - scene.x0, m0y}});
-        v.Line(Pt{scene.ox, scene.oy}, Pt{px, py});
-    }
-    if (!erase) Select(ThickPen(Green));
-    v.Line(Pt{m0x - scene.x0, m0y}, Pt{m0x, m0y});
-    v.Line(Pt{m0x - scene.x0, m0y}, Pt{scene.Xa, scene.oy});
-    v.Line(Pt{m0x - scene.x1, m0y}, Pt{scene.Xb, scene.oy});
-    v.Line(Pt{m3x - scene.x0, m3y}, Pt{m3x, m3y});
+// The plane at one position of its turn, drawn or (erase) painted over in
+// white: its edges, the box's projection it carries (from the points
+// `nearCorner` and `farCorner`, where corners 1 and 4 lie on its edge from
+// the origin) and the links of that projection to the axes.
+void TurnFrame(const TurningPlane& plane, Pt edge, Pt nearCorner, Pt farCorner, bool erase) {
+    const Pt near0 = nearCorner + plane.nearExtent * plane.along, near1 = nearCorner + plane.farExtent * plane.along;
+    const Pt far0 = farCorner + plane.nearExtent * plane.along, far1 = farCorner + plane.farExtent * plane.along;
+    Select(erase ? ThickPen(White) : ThickPen(Red));
+    v.Line(TrihedralOrigin, edge);
+    if (plane.redrawsCut && !erase) v.Line(TrihedralOrigin, Seen(YAxisEnd));
     if (!erase) Select(ThinPen(Blue));
-    v.Line(Pt{px, py}, Pt{px - scene.L, py});
-    v.Line(Pt{px - scene.L, py}, Pt{scene.ox - scene.L, scene.oy});
-    if (!erase) {
-        Select(ThickPen(Blue));
-        v.Path({Pt{m0x - scene.x0, m0y}, Pt{m0x - scene.x1, m0y}, Pt{m3x - scene.x1, m3y}, Pt{m3x - scene.x0, m3y},
-                Pt{m0x - scene.x0, m0y}});
-    }
-}
-
-// The profile plane at one position of its turn about Z: its edges, the
-// profile of the box and the links of corners 1 and 4 to the axis.
-void ProfileTurnFrame(const Scene1& scene, const TurnPosition& at, bool erase) {
-    const double px = at.edge.x, py = at.edge.y;
-    const double n0x = at.nearCorner.x, n0y = at.nearCorner.y, n3x = at.farCorner.x, n3y = at.farCorner.y;
-    if (!erase) {
-        Select(ThickPen(Red));
-        v.Line(Pt{scene.ox, scene.oy}, Pt{px, py});
-        Select(ThinPen(Blue));
-    } else {
-        Select(ThickPen(White));
-    }
-    v.Line(Pt{px, py}, Pt{px, py - scene.L});
-    v.Line(Pt{px, py - scene.L}, Pt{scene.ox, scene.oy - scene.L});
+    v.Line(edge, edge + PlaneSide * plane.along);
+    v.Line(edge + PlaneSide * plane.along, TrihedralOrigin + PlaneSide * plane.along);
     if (!erase) Select(ThickPen(Green));
-    v.Line(Pt{n0x, n0y}, Pt{n0x, n0y - scene.z0});
-    v.Line(Pt{n3x, n3y}, Pt{n3x, n3y - scene.z0});
-    v.Line(Pt{scene.ox, scene.Za}, Pt{n0x, n0y - scene.z0});
-    v.Line(Pt{scene.ox, scene.Zb}, Pt{n0x, n0y - scene.z1});
-    if (erase) v.Line(Pt{scene.ox, scene.oy}, Pt{px, py});
+    v.Line(near0, nearCorner);
+    v.Line(near0, plane.linkNear);
+    v.Line(near1, plane.linkFar);
+    v.Line(far0, farCorner);
     if (!erase) Select(ThickPen(Blue));
-    v.Path({Pt{n0x, n0y - scene.z0}, Pt{n3x, n3y - scene.z0}, Pt{n3x, n3y - scene.z1}, Pt{n0x, n0y - scene.z1},
-            Pt{n0x, n0y - scene.z0}});
+    v.Path({near0, near1, far1, far0, near0});
 }
 
-// Both turns sweep their paths in steps of 0.015 pi: the horizontal plane's
-// far edge until it lies under X, along the continuation of Z; the profile
-// plane's until it lies beside Z, along the continuation of X.
-constexpr double TurnStep = 0.015 * Pi;
-
-void TurnHorizontal(const Scene1& scene) {
-    SweepTurn(scene, HorizontalTurnFrom, TurnStep, HorizontalTurnTo, HorizontalTurnTilt, HorizontalTurnFrame);
-    Select(ThickPen(Red));
-    v.Line(Pt{scene.ox, scene.oy}, Pt{scene.ox, scene.oy + scene.L});
-    Select(ThinPen(Blue));
-    v.Line(Pt{scene.ox - scene.L, scene.oy}, Pt{scene.ox - scene.L, scene.oy + scene.L});
-    v.Line(Pt{scene.ox - scene.L, scene.oy + scene.L}, Pt{scene.ox, scene.oy + scene.L});
-    Select(ThickPen(Blue));
-    v.Path({Pt{scene.Xa, scene.Ya}, Pt{scene.Xb, scene.Ya}, Pt{scene.Xb, scene.Yb}, Pt{scene.Xa, scene.Yb},
-            Pt{scene.Xa, scene.Ya}});
-    Select(ThickPen(Green));
-    v.Line(Pt{scene.Xa, scene.Ya}, Pt{scene.Xa, scene.oy});
-    v.Line(Pt{scene.Xb, scene.Yb}, Pt{scene.Xb, scene.oy});
-    v.Line(Pt{scene.Xa, scene.Ya}, Pt{scene.ox, scene.Ya});
-    v.Line(Pt{scene.Xa, scene.Yb}, Pt{scene.ox, scene.Yb});
+// The turn of a plane: each position of its path drawn, shown a moment,
+// then painted over in white.
+void SweepTurn(const TurningPlane& plane) {
+    const double nearShare = DepthShare(Base1), farShare = DepthShare(Base4);
+    for (double angle = plane.from; plane.step > 0 ? angle <= plane.to : angle >= plane.to;
+         angle = angle + plane.step) {
+        const Crossings onTurnPath = EllipsePointPair(TrihedralOrigin.x, TrihedralOrigin.y,
+                                                      TurnPathMajorShare * PlaneSide, TurnPathMinorShare * PlaneSide,
+                                                      plane.slope, angle);
+        const Pt edge = onTurnPath.a;
+        const Pt nearCorner = PointAt(TrihedralOrigin, edge, nearShare),
+                 farCorner = PointAt(TrihedralOrigin, edge, farShare);
+        TurnFrame(plane, edge, nearCorner, farCorner, false);
+        Sleep(8);
+        TurnFrame(plane, edge, nearCorner, farCorner, true);
+    }
 }
 
-void TurnProfile(const Scene1& scene) {
-    const Pt o{scene.ox, scene.oy};
-    SweepTurn(scene, ProfileTurnFrom, -TurnStep, ProfileTurnTo, ProfileTurnTilt, ProfileTurnFrame);
+// The horizontal plane turned down about X: its edges under X, the plan of
+// the box and its links to X and Z.
+void TurnHorizontal() {
+    SweepTurn(HorizontalPlane());
     Select(ThickPen(Red));
-    v.Line(Pt{scene.ox, scene.oy}, Pt{scene.ox + scene.L, scene.oy});
+    v.Line(TrihedralOrigin, UnfoldedPlanOf(YAxisEnd));
     Select(ThinPen(Blue));
-    v.Line(Pt{scene.ox + scene.L, scene.oy}, Pt{scene.ox + scene.L, scene.oy - scene.L});
-    v.Line(Pt{scene.ox + scene.L, scene.oy - scene.L}, Pt{scene.ox, scene.oy - scene.L});
-    Select(ThickPen(Green));
-    v.Line(Pt{scene.Ua, scene.Za}, Pt{scene.Ua, scene.oy});
-    v.Line(Pt{scene.Ub, scene.Za}, Pt{scene.Ub, scene.oy});
-    v.Line(Pt{scene.ox, scene.Za}, Pt{scene.Ua, scene.Za});
-    v.Line(Pt{scene.ox, scene.Zb}, Pt{scene.Ua, scene.Zb});
-    v.CircleArc(o, scene.y0, UprightSlope, 0, FirstToFirst);
+    v.Line(FrontOf(XAxisEnd), UnfoldedPlanOf(HorizontalCorner));
+    v.Line(UnfoldedPlanOf(HorizontalCorner), UnfoldedPlanOf(YAxisEnd));
     Select(ThickPen(Blue));
-    v.Path({Pt{scene.Ua, scene.Za}, Pt{scene.Ub, scene.Za}, Pt{scene.Ub, scene.Zb}, Pt{scene.Ua, scene.Zb},
-            Pt{scene.Ua, scene.Za}});
+    Projection(FaceOnPlan, UnfoldedPlanOf);
+    Select(ThickPen(Green));
+    v.Line(UnfoldedPlanOf(Base1), OnXAxis(Base1));
+    v.Line(UnfoldedPlanOf(Base3), OnXAxis(Base3));
+    v.Line(UnfoldedPlanOf(Base1), Pt{TrihedralOrigin.x, UnfoldedPlanOf(Base1).y});
+    v.Line(UnfoldedPlanOf(Base4), Pt{TrihedralOrigin.x, UnfoldedPlanOf(Base4).y});
+}
+
+// The profile plane turned about Z: its edges beside Z, the profile of the
+// box, its links to X and Z, and the arc that carries corner 1's depth from
+// Y of the plan to Y of the profile.
+void TurnProfile() {
+    SweepTurn(ProfilePlane());
+    Select(ThickPen(Red));
+    v.Line(TrihedralOrigin, UnfoldedProfileOf(YAxisEnd));
+    Select(ThinPen(Blue));
+    v.Line(UnfoldedProfileOf(YAxisEnd), UnfoldedProfileOf(ProfileCorner));
+    v.Line(UnfoldedProfileOf(ProfileCorner), FrontOf(ZAxisEnd));
+    Select(ThickPen(Green));
+    v.Line(UnfoldedProfileOf(Base1), Pt{UnfoldedProfileOf(Base1).x, TrihedralOrigin.y});
+    v.Line(UnfoldedProfileOf(Base4), Pt{UnfoldedProfileOf(Base4).x, TrihedralOrigin.y});
+    v.Line(OnZAxis(Base1), UnfoldedProfileOf(Base1));
+    v.Line(OnZAxis(Top1), UnfoldedProfileOf(Top1));
+    v.CircleArc(TrihedralOrigin, P[Base1].y, UprightSlope, 0, FirstToFirst);
+    Select(ThickPen(Blue));
+    Projection(FaceOnProfile, UnfoldedProfileOf);
 }
 
 void BoundingBoxInTrihedral() {
     SetCaption("   1.4  Эпюр  Монжа");
     ComputeBoxScene();
-    const Scene1 scene = BoxScene();
     BoxFaces();
     Select(ThickPen(Red));
     Edge(Base2, Base3);
@@ -354,22 +341,21 @@ void BoundingBoxInTrihedral() {
     Edge(Base1, Base2);
     Edge(Base1, Base4);
     Select(ThickPen(Blue));
-    ObliqueAxes(scene);
+    ObliqueAxes();
     Select(ThinPen(Blue));
     Select(ColorBrush(Blue));
-    v.Path({Pt{scene.ex, scene.ey}, Pt{scene.ex, scene.ey - scene.L}, Pt{scene.ox, scene.oy - scene.L},
-            Pt{scene.ox - scene.L, scene.oy - scene.L}, Pt{scene.ox - scene.L, scene.oy},
-            Pt{scene.ex - scene.L, scene.ey}, Pt{scene.ex, scene.ey}});
+    v.Path({Seen(YAxisEnd), Seen(ProfileCorner), Seen(ZAxisEnd), Seen(FrontalCorner), Seen(XAxisEnd),
+            Seen(HorizontalCorner), Seen(YAxisEnd)});
     SelectTextColour(BlackText);
     LabelFont(23, Times, Italic);
-    v.Label({scene.ox, scene.oy}, -18, -22, "O");
-    v.Label({scene.ox - scene.L, scene.oy}, 7, -23, "X");
-    v.Label({scene.ox, scene.oy - scene.L}, -20, 3, "Z");
-    v.Label({scene.ex, scene.ey}, 4, 4, "Y");
+    v.Label(TrihedralOrigin, -18, -22, "O");
+    v.Label(Seen(XAxisEnd), 7, -23, "X");
+    v.Label(Seen(ZAxisEnd), -20, 3, "Z");
+    v.Label(Seen(YAxisEnd), 4, 4, "Y");
     ReleaseFont();
-    PlaneLetter({scene.ox - scene.L, scene.oy - scene.L}, 7, 4, 24, 16, "2");
-    PlaneLetter({scene.ex, scene.ey - scene.L}, 6, -26, 23, -14, "3");
-    PlaneLetter({scene.ex - scene.L, scene.ey}, -5, 4, 11, 16, "1");
+    PlaneLetter(Seen(FrontalCorner), 7, 4, 24, 16, "2");
+    PlaneLetter(Seen(ProfileCorner), 6, -26, 23, -14, "3");
+    PlaneLetter(Seen(HorizontalCorner), -5, 4, 11, 16, "1");
     Text1_4Page1();
 }
 
@@ -383,7 +369,6 @@ void ProjectionsOfBox() {
 }
 
 void ProjectionsOnly() {
-    const Scene1 scene = BoxScene();
     Select(ColorBrush(White));
     Select(ThickPen(White));
     FaceSeen(TopFace);
@@ -395,321 +380,362 @@ void ProjectionsOnly() {
     FrontOfBox();
     PlanOfBox();
     ProfileOfBox();
-    ObliqueAxes(scene);
-    LabelOrigin(scene);
+    ObliqueAxes();
+    LabelOrigin();
 }
 
+// The links of the projections in the oblique view, each through the point
+// where it meets an axis.
 void LinksOfProjections() {
-    const Scene1 scene = BoxScene();
     Select(ThickPen(Green));
-    // Each through the point where it meets an axis.
     const Pt plan1 = PlanOf(Base1), front1 = FrontOf(Base1), profile1 = ProfileOf(Base1);
-    v.Path({plan1, Pt{front1.x, scene.oy}, front1});
-    v.Path({PlanOf(Base2), Pt{FrontOf(Base2).x, scene.oy}, FrontOf(Base2)});
+    v.Path({plan1, OnXAxis(Base1), front1});
+    v.Path({PlanOf(Base2), OnXAxis(Base2), FrontOf(Base2)});
     v.Path({plan1, Pt{profile1.x, plan1.y}, profile1});
     v.Path({PlanOf(Base4), Pt{ProfileOf(Base4).x, PlanOf(Base4).y}, ProfileOf(Base4)});
-    v.Path({front1, Pt{scene.ox, front1.y}, profile1});
-    v.Path({FrontOf(Top1), Pt{scene.ox, FrontOf(Top1).y}, ProfileOf(Top1)});
+    v.Path({front1, OnZAxis(Base1), profile1});
+    v.Path({FrontOf(Top1), OnZAxis(Top1), ProfileOf(Top1)});
     Text1_4Page2();
 }
 
 void CutAlongY() {
-    const Scene1 scene = BoxScene();
     Select(ThickPen(Red));
-    v.Line(Pt{scene.ox, scene.oy}, Pt{scene.ex, scene.ey});
+    v.Line(TrihedralOrigin, Seen(YAxisEnd));
 }
 
 void HorizontalPlaneTurned() {
-    const Scene1 scene = BoxScene();
-    TakeOff({scene.ex - scene.L, scene.ey}, HorizontalLetterCover);
+    TakeOff(Seen(HorizontalCorner), HorizontalLetterCover);
     Select(ThickPen(White));
-    v.Line(Pt{scene.ex, scene.ey}, Pt{scene.ex - scene.L, scene.ey});
-    v.Line(Pt{scene.ex - scene.L, scene.ey}, Pt{scene.ox - scene.L, scene.oy});
-    v.Line(PlanOf(Base1), Pt{FrontOf(Base1).x, scene.oy});
-    v.Line(PlanOf(Base2), Pt{FrontOf(Base2).x, scene.oy});
+    v.Line(Seen(YAxisEnd), Seen(HorizontalCorner));
+    v.Line(Seen(HorizontalCorner), Seen(XAxisEnd));
+    v.Line(PlanOf(Base1), OnXAxis(Base1));
+    v.Line(PlanOf(Base2), OnXAxis(Base2));
     v.Line(PlanOf(Base1), Pt{ProfileOf(Base1).x, PlanOf(Base1).y});
     v.Line(PlanOf(Base4), Pt{ProfileOf(Base4).x, PlanOf(Base4).y});
     PlanOfBox();
-    TurnHorizontal(scene);
+    TurnHorizontal();
     SelectTextColour(BlackText);
-    ItalicAt(23, {scene.ox, scene.oy + scene.L}, -22, -23, "Y");
-    PlaneLetter({scene.ox - scene.L, scene.oy + scene.L}, 7, -30, 23, -18, "1");
+    ItalicAt(23, UnfoldedPlanOf(YAxisEnd), -22, -23, "Y");
+    PlaneLetter(UnfoldedPlanOf(HorizontalCorner), 7, -30, 23, -18, "1");
 }
 
 void ProfilePlaneTurned() {
-    const Scene1 scene = BoxScene();
-    TakeOff({scene.ex, scene.ey - scene.L}, ProfileLetterCover);
-    TakeOff({scene.ex, scene.ey}, YNameCover);
+    TakeOff(Seen(ProfileCorner), ProfileLetterCover);
+    TakeOff(Seen(YAxisEnd), YNameCover);
     Select(ThickPen(White));
-    v.Line(Pt{scene.ox, scene.oy}, Pt{scene.ex, scene.ey});
+    v.Line(TrihedralOrigin, Seen(YAxisEnd));
     ProfileOfBox();
-    v.Line(Pt{scene.ex, scene.ey}, Pt{scene.ex, scene.ey - scene.L});
-    v.Line(Pt{scene.ex, scene.ey - scene.L}, Pt{scene.ox, scene.oy - scene.L});
+    v.Line(Seen(YAxisEnd), Seen(ProfileCorner));
+    v.Line(Seen(ProfileCorner), Seen(ZAxisEnd));
     v.Line(Pt{ProfileOf(Base4).x, PlanOf(Base4).y}, ProfileOf(Base4));
     v.Line(Pt{ProfileOf(Base1).x, PlanOf(Base1).y}, ProfileOf(Base1));
-    v.Line(Pt{scene.ox, FrontOf(Base1).y}, ProfileOf(Base1));
-    v.Line(Pt{scene.ox, FrontOf(Top1).y}, ProfileOf(Top1));
-    TurnProfile(scene);
+    v.Line(OnZAxis(Base1), ProfileOf(Base1));
+    v.Line(OnZAxis(Top1), ProfileOf(Top1));
+    TurnProfile();
     SelectTextColour(BlackText);
-    ItalicAt(23, {scene.ox + scene.L, scene.oy}, -20, -23, "Y");
-    PlaneLetter({scene.ox + scene.L, scene.oy - scene.L}, -31, 4, -14, 16, "3");
+    ItalicAt(23, UnfoldedProfileOf(YAxisEnd), -20, -23, "Y");
+    PlaneLetter(UnfoldedProfileOf(ProfileCorner), -31, 4, -14, 16, "3");
 }
 
 void MongeDrawing() {
-    const Scene1 scene = BoxScene();
     Select(ThickPen(Blue));
-    v.Line(Pt{scene.ox, scene.oy}, Pt{scene.ox + scene.L, scene.oy});
-    v.Line(Pt{scene.ox, scene.oy}, Pt{scene.ox, scene.oy + scene.L});
+    v.Line(TrihedralOrigin, UnfoldedProfileOf(YAxisEnd));
+    v.Line(TrihedralOrigin, UnfoldedPlanOf(YAxisEnd));
     Text1_4Page3();
 }
 
+// The box's own edges from corner 1 taken as the axes of its views: the
+// trihedral's edges painted over, the origin's three views dotted, the
+// axes' heads and names.
 void AxesOfTheBox() {
-    const Scene1 scene = BoxScene();
     Select(ThickPen(White));
-    auto paths = [&scene] {
-        v.Path({Pt{scene.Ua, scene.Zb}, Pt{scene.Ub, scene.Zb}, Pt{scene.Ub, scene.Za}});
-        v.Path({Pt{scene.Xa, scene.Yb}, Pt{scene.Xb, scene.Yb}, Pt{scene.Xb, scene.Ya}});
-        v.Path({Pt{scene.Xa, scene.Zb}, Pt{scene.Xb, scene.Zb}, Pt{scene.Xb, scene.Za}});
+    auto farEdges = [] {
+        v.Path({UnfoldedProfileOf(Top1), UnfoldedProfileOf(Top4), UnfoldedProfileOf(Base4)});
+        v.Path({UnfoldedPlanOf(Base4), UnfoldedPlanOf(Base3), UnfoldedPlanOf(Base2)});
+        v.Path({FrontOf(Top1), FrontOf(Top2), FrontOf(Base2)});
     };
-    paths();
-    v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{scene.Xa, scene.Za}}, 3);
-    v.Dots({Pt{scene.Xa, scene.Ya}}, 3);
-    v.Dots({Pt{scene.Ua, scene.Za}}, 3);
-    paths();
-    AttachedArrowheads(scene);
-    NameOriginViews(scene);
-    v.Label({scene.Xb, scene.Ya}, 7, 3, "X'");
-    v.Label({scene.Xb, scene.Za}, 7, -19, "X''");
-    v.Label({scene.Ub, scene.Za}, -28, -19, "Y'''");
-    v.Label({scene.Xa, scene.Yb}, -22, -17, "Y'");
-    v.Label({scene.Ua, scene.Zb}, 7, 3, "Z'''");
-    v.Label({scene.Xa, scene.Zb}, -25, 3, "Z''");
+    farEdges();
+    v.Dots(ThinPen(Blue), ColorBrush(Blue), {FrontOf(Base1)}, 3);
+    v.Dots({UnfoldedPlanOf(Base1)}, 3);
+    v.Dots({UnfoldedProfileOf(Base1)}, 3);
+    farEdges();
+    AttachedArrowheads();
+    NameOriginViews();
+    v.Label(UnfoldedPlanOf(Base2), 7, 3, "X'");
+    v.Label(FrontOf(Base2), 7, -19, "X''");
+    v.Label(UnfoldedProfileOf(Base4), -28, -19, "Y'''");
+    v.Label(UnfoldedPlanOf(Base4), -22, -17, "Y'");
+    v.Label(UnfoldedProfileOf(Top1), 7, 3, "Z'''");
+    v.Label(FrontOf(Top1), -25, 3, "Z''");
     ReleaseFont();
     Text1_4Page4();
 }
 
 void ViewsWithTheirOwnAxes() {
-    const Scene1 scene = BoxScene();
     ClearScreen();
     Select(ThickPen(Blue));
-    v.Path({Pt{scene.Ua, scene.Zb}, Pt{scene.Ua, scene.Za}, Pt{scene.Ub, scene.Za}});
-    v.Path({Pt{scene.Xa, scene.Yb}, Pt{scene.Xa, scene.Ya}, Pt{scene.Xb, scene.Ya}});
-    v.Path({Pt{scene.Xa, scene.Zb}, Pt{scene.Xa, scene.Za}, Pt{scene.Xb, scene.Za}});
+    v.Path({UnfoldedProfileOf(Top1), UnfoldedProfileOf(Base1), UnfoldedProfileOf(Base4)});
+    v.Path({UnfoldedPlanOf(Base4), UnfoldedPlanOf(Base1), UnfoldedPlanOf(Base2)});
+    v.Path({FrontOf(Top1), FrontOf(Base1), FrontOf(Base2)});
     Select(ThickPen(Green));
-    v.Path({Pt{scene.Xa, scene.Ya}, Pt{scene.Xa, scene.Za}, Pt{scene.Ua, scene.Za}});
-    v.Dots(ThinPen(Blue), ColorBrush(Blue), {Pt{scene.Xa, scene.Za}}, 3);
-    v.Dots({Pt{scene.Xa, scene.Ya}}, 3);
-    v.Dots({Pt{scene.Ua, scene.Za}}, 3);
-    AttachedArrowheads(scene);
-    NameOriginViews(scene);
-    v.Label({scene.Xb, scene.Ya}, 8, 3, "X");
-    v.Label({scene.Xb, scene.Za}, 8, -19, "X");
-    v.Label({scene.Ub, scene.Za}, -13, -19, "Y");
-    v.Label({scene.Xa, scene.Yb}, -18, -20, "Y");
-    v.Label({scene.Ua, scene.Zb}, 8, 3, "Z");
-    v.Label({scene.Xa, scene.Zb}, -19, 3, "Z");
+    v.Path({UnfoldedPlanOf(Base1), FrontOf(Base1), UnfoldedProfileOf(Base1)});
+    v.Dots(ThinPen(Blue), ColorBrush(Blue), {FrontOf(Base1)}, 3);
+    v.Dots({UnfoldedPlanOf(Base1)}, 3);
+    v.Dots({UnfoldedProfileOf(Base1)}, 3);
+    AttachedArrowheads();
+    NameOriginViews();
+    v.Label(UnfoldedPlanOf(Base2), 8, 3, "X");
+    v.Label(FrontOf(Base2), 8, -19, "X");
+    v.Label(UnfoldedProfileOf(Base4), -13, -19, "Y");
+    v.Label(UnfoldedPlanOf(Base4), -18, -20, "Y");
+    v.Label(UnfoldedProfileOf(Top1), 8, 3, "Z");
+    v.Label(FrontOf(Top1), -19, 3, "Z");
     ReleaseFont();
     Text1_4Page5();
 }
 
 // ----------------------------------------------------------- second scene
-using Scene2 = FigureInThreeViews;
-Scene2 FigureScene() { return ThreeViewFigure; }
+// The figure of steps 10-27: a block whose front outline runs from its
+// base's right end A left to B, up the left side to C, up a slant to the
+// top's left end D, right to E, down the notch to F and right to G above A;
+// a slot through it from right to left, its floor H-I, its roof J-K (J
+// above the notch, K on the slant).  The block is that outline swept
+// through its depth; the slot takes the middle of the depth.
+//
+// Its givens, design units: the origin of the views' axes taken by default,
+// the figure's offsets from them, the scale it is drawn at, and its sizes
+// in its own units.
+constexpr Pt FigureOrigin{270, 300};
+constexpr double OffsetX = 55, OffsetDepth = 15, OffsetZ = 40;
+constexpr double FigureScale = 1.4;
+constexpr double Width = 110, LeftSideHeight = 60, SlantRun = 50, SlantRise = 100, TopWidth = 30, NotchDepth = 80;
+constexpr double SlotAboveBase = 30, SlotBelowTop = 30, Depth = 130, SlotInset = 30;
+// The axes of the views run this far past the figure, the links this far
+// past Monge's line.
+constexpr double AxisOverhang = 25, LinkOverrun = 15;
+
+// The figure's table: each outline vertex at the four depths of the block
+// (its far face, nearest the frontal plane, the slot's far and near sides,
+// its near face).  An entry's x is its place across the front view and the
+// plan, its y its place down the plan, its z its place down the front view.
+// clang-format off
+enum : int { A, B, C, D, E, F, G, H, I, J, K, VertexCount };
+// clang-format on
+constexpr PointFamily FarSide{0, VertexCount}, SlotFarSide{FarSide.End(), VertexCount},
+    SlotNearSide{SlotFarSide.End(), VertexCount}, NearSide{SlotNearSide.End(), VertexCount};
+PointTable<NearSide.End()> Figure;
+
+// The figure's front view, plan and profile view: the profile's x is the
+// plan's y carried across Monge's line (the line of slope 1 through the
+// axes' origin, below and right of it), its height the front view's.
+[[gnu::noinline]] Pt FrontView(int i) { return {Figure[i].x, Figure[i].z}; }
+[[gnu::noinline]] Pt PlanView(int i) { return {Figure[i].x, Figure[i].y}; }
+constexpr double MongeShift = FigureOrigin.y - FigureOrigin.x;
+[[gnu::noinline]] Pt ProfileView(int i) { return {Figure[i].y - MongeShift, Figure[i].z}; }
+// The point of Monge's line at the plan's place of entry i.
+[[gnu::noinline]] Pt OnMongeLine(int i) { return {Figure[i].y - MongeShift, Figure[i].y}; }
 
 void ComputeFigureScene() {
-    const double m = 1.4;
-    constexpr Pt Origin{270, 300};
-    // The figure's offsets from the axes: across, in depth and in height.
-    const double offsetX = 55;
-    const double offsetDepth = 15;
-    const double offsetZ = 40;
-    Scene2& f = ThreeViewFigure;
-    f.xa = Origin.x - offsetX;
-    f.xb = f.xa - 110 * m;
-    f.xc = f.xb + 50 * m;
-    f.xd = f.xc + 30 * m;
-    f.za = Origin.y - offsetZ;
-    f.zb = f.za - 60 * m;
-    f.zc = f.zb - 100 * m;
-    f.zd = f.zc + 80 * m;
-    f.ze = f.za - 30 * m;
-    f.zf = f.zc + 30 * m;
-    const double edgeSlope = (f.zc - f.zb) / (f.xc - f.xb);
-    f.xe = f.xb + (f.zf - f.zb) / edgeSlope;
-    f.ua = Origin.x + offsetDepth;
-    f.ub = f.ua + 130 * m;
-    f.uc = f.ua + 30 * m;
-    f.ud = f.ub - 30 * m;
-    f.ya = Origin.y + offsetDepth;
-    f.yb = f.ya + 130 * m;
-    f.yc = f.ya + 30 * m;
-    f.yd = f.yb - 30 * m;
+    const double m = FigureScale;
+    // The places across: the right side, the left side, the slant's top, the
+    // notch, and where the slot's roof meets the slant.
+    const double right = FigureOrigin.x - OffsetX;
+    const double left = right - Width * m;
+    const double slantTop = left + SlantRun * m;
+    const double notch = slantTop + TopWidth * m;
+    // The places down the front view: the base, the slant's foot, the top,
+    // the notch's floor, the slot's floor and roof.
+    const double base = FigureOrigin.y - OffsetZ;
+    const double slantFoot = base - LeftSideHeight * m;
+    const double top = slantFoot - SlantRise * m;
+    const double notchFloor = top + NotchDepth * m;
+    const double slotFloor = base - SlotAboveBase * m;
+    const double slotRoof = top + SlotBelowTop * m;
+    const double slantSlope = (top - slantFoot) / (slantTop - left);
+    const double slotOnSlant = left + (slotRoof - slantFoot) / slantSlope;
+    // The places down the plan: the far face, the near one and the slot's
+    // sides.
+    const double farFace = FigureOrigin.y + OffsetDepth;
+    const double nearFace = farFace + Depth * m;
+    const double slotFar = farFace + SlotInset * m;
+    const double slotNear = nearFace - SlotInset * m;
+    const Pt outline[VertexCount] = {{right, base},     {left, base},        {left, slantFoot},      {slantTop, top},
+                                     {notch, top},      {notch, notchFloor}, {right, notchFloor},    {right, slotFloor},
+                                     {left, slotFloor}, {notch, slotRoof},   {slotOnSlant, slotRoof}};
+    const std::array<std::pair<PointFamily, double>, 4> depths{
+        {{FarSide, farFace}, {SlotFarSide, slotFar}, {SlotNearSide, slotNear}, {NearSide, nearFace}}};
+    for (const auto& [face, y] : depths)
+        for (int vertex = 0; vertex < VertexCount; ++vertex)
+            Figure[face(vertex)] = {outline[vertex].x, y, outline[vertex].y};
 }
 
+// An axis of a view blinked in: from the view's origin to its tip, the
+// arrowhead's barb and notch at the tip, and the edge of the figure the
+// axis lies on, drawn again after each blink.
 struct AxisMark {
-    double x1, y1, x2, y2;      // the axis line, to its tip
-    double bx, by, nx, ny;      // barb and notch offsets
-    double ex1, ey1, ex2, ey2;  // the edge it covered
+    Pt origin, tip, barb, notch, edgeFrom, edgeTo;
 };
-struct AxisLabel {
+// An axis's name: set at a design offset from a point of its axis, and the
+// white box that takes it off again, its sides as design offsets from that
+// point; each box reaches one unit further left, so that the overhang of
+// an italic letter goes with it.
+struct AxisName {
     const char* text;
-    double x, y;                // label
-    double rx1, ry1, rx2, ry2;  // the rectangle that removes it
+    Pt at;
+    double dx, dy;
+    Cover cover;
 };
+constexpr double ItalicOverhang = 1;
 
-void BlinkAxes(const AxisMark* axes, int n, const AxisLabel* labels, int m) {
+void BlinkAxes(std::initializer_list<AxisMark> axes, std::initializer_list<AxisName> names) {
     LabelFont(17, Times, Italic);
-    for (int i = 0; i < m; ++i) v.Label({labels[i].x, labels[i].y}, 0, 0, labels[i].text);
+    for (const AxisName& name : names) v.Label(Pt{name.at.x + name.dx, name.at.y + name.dy}, 0, 0, name.text);
     ReleaseFont();
     for (int blink = 1; blink < 30; ++blink) {
-        for (int pass = 0; pass < 2; ++pass) {
-            Select(ThickPen(pass == 0 ? Red : White));
-            for (int i = 0; i < n; ++i) v.Line(Pt{axes[i].x1, axes[i].y1}, Pt{axes[i].x2, axes[i].y2});
-            Select(ThinPen(pass == 0 ? Red : White));
-            Select(ColorBrush(pass == 0 ? Red : White));
-            for (int i = 0; i < n; ++i) {
-                const Arrowhead a = {axes[i].x2, axes[i].y2, axes[i].bx, axes[i].by, axes[i].nx, axes[i].ny};
-                DrawArrowheadAt(a);
-            }
-            if (pass == 0) Sleep(150);
+        for (const bool shown : {true, false}) {
+            Select(ThickPen(shown ? Red : White));
+            for (const AxisMark& axis : axes) v.Line(axis.origin, axis.tip);
+            Select(ThinPen(shown ? Red : White));
+            Select(ColorBrush(shown ? Red : White));
+            for (const AxisMark& axis : axes) DrawArrowheadAt({axis.tip, axis.barb, axis.notch});
+            if (shown) Sleep(150);
         }
         Select(ThickPen(Blue));
-        for (int i = 0; i < n; ++i) v.Line(Pt{axes[i].ex1, axes[i].ey1}, Pt{axes[i].ex2, axes[i].ey2});
+        for (const AxisMark& axis : axes) v.Line(axis.edgeFrom, axis.edgeTo);
         Sleep(30);
     }
-    // Each rectangle reaches one unit further left than the label's cell, so
-    // that the overhang of an italic letter goes with it.
-    for (int i = 0; i < m; ++i) WhiteRect(labels[i].rx1 - 1, labels[i].ry1, labels[i].rx2, labels[i].ry2);
+    for (const AxisName& name : names)
+        WhiteRect(name.at.x + name.cover.left - ItalicOverhang, name.at.y + name.cover.top,
+                  name.at.x + name.cover.right, name.at.y + name.cover.bottom);
+}
+
+// The axes taken by default blinked in along the figure's edges from its
+// corner A: those of the front and profile views, and with the plan its two.
+void BlinkAxesOfViews(bool withPlan) {
+    const Pt front = FrontView(FarSide(A)), profile = ProfileView(FarSide(A)), plan = PlanView(FarSide(A));
+    const Pt frontTop = {front.x, FrontView(FarSide(D)).y}, profileTop = ProfileView(FarSide(D));
+    const Pt frontLeft = FrontView(FarSide(B)), profileNear = ProfileView(NearSide(A));
+    const Pt planLeft = PlanView(FarSide(B)), planNear = PlanView(NearSide(A));
+    const AxisMark frontZ{front, {front.x, frontTop.y - AxisOverhang}, {-4, 12}, {0, 10}, FrontView(FarSide(G)), front};
+    const AxisMark frontX{front, {frontLeft.x - AxisOverhang, front.y}, {12, -4}, {10, 0}, front, frontLeft};
+    const AxisMark profileZ{profile, {profile.x, profileTop.y - AxisOverhang}, {4, 12}, {0, 10}, profileTop, profile};
+    const AxisMark profileY{profile,    {profileNear.x + AxisOverhang, profile.y}, {-12, -4}, {-10, 0}, profile,
+                            profileNear};
+    const AxisMark planX{plan, {planLeft.x - AxisOverhang, plan.y}, {12, 4}, {10, 0}, plan, planLeft};
+    const AxisMark planY{plan, {plan.x, planNear.y + AxisOverhang}, {-4, -12}, {0, -10}, plan, planNear};
+    const AxisName frontO{"O", front, 7, -10, {7, -10, 25, 8}};
+    const AxisName profileO{"O", profile, -17, -10, {-18, -10, -2, 8}};
+    const AxisName planO{"O", plan, 7, -4, {7, -4, 25, 14}};
+    const AxisName frontXName{"X", frontLeft, -20, 3, {-23, 3, -2, 21}};
+    const AxisName planXName{"X", planLeft, -20, -18, {-20, -18, -2, 0}};
+    const AxisName profileYName{"Y", profileNear, 5, 3, {5, 3, 23, 21}};
+    const AxisName planYName{"Y", planNear, 6, 10, {6, 10, 24, 28}};
+    const AxisName frontZName{"Z", frontTop, 7, -20, {7, -20, 25, -2}};
+    const AxisName profileZName{"Z", profileTop, -17, -20, {-17, -20, 1, -3}};
+    if (withPlan) {
+        BlinkAxes({frontZ, frontX, profileZ, profileY, planX, planY},
+                  {frontO, profileO, planO, frontXName, planXName, profileYName, planYName, frontZName, profileZName});
+    } else {
+        BlinkAxes({frontZ, frontX, profileZ, profileY},
+                  {frontO, profileO, frontXName, profileYName, frontZName, profileZName});
+    }
 }
 
 // The link lines of A and B in the pen in force: from the front views down
-// to the plans and across to the side views, 15 units past them.
-void LinkLinesOfAB(const Scene2& f) {
-    v.Line(Pt{f.xa, f.za}, Pt{f.xa, f.ya});
-    v.Line(Pt{f.xb, f.za}, Pt{f.xb, f.ya});
-    v.Line(Pt{f.xa, f.ya}, Pt{f.ua + 15, f.ya});
-    v.Line(Pt{f.xa, f.yb}, Pt{f.ub + 15, f.yb});
-    v.Line(Pt{f.ua, f.za}, Pt{f.ua, f.ya + 15});
-    v.Line(Pt{f.ub, f.za}, Pt{f.ub, f.yb + 15});
-}
-
-void BlinkAxesOfViews(bool withHorizontal) {
-    const Scene2 f = FigureScene();
-    // clang-format off
-    const AxisMark all[6] = {
-        {f.xa, f.za, f.xa, f.zc - 25, -4, 12, 0, 10, f.xa, f.zd, f.xa, f.za},
-        {f.xa, f.za, f.xb - 25, f.za, 12, -4, 10, 0, f.xa, f.za, f.xb, f.za},
-        {f.ua, f.za, f.ua, f.zc - 25, 4, 12, 0, 10, f.ua, f.zc, f.ua, f.za},
-        {f.ua, f.za, f.ub + 25, f.za, -12, -4, -10, 0, f.ua, f.za, f.ub, f.za},
-        {f.xa, f.ya, f.xb - 25, f.ya, 12, 4, 10, 0, f.xa, f.ya, f.xb, f.ya},
-        {f.xa, f.ya, f.xa, f.yb + 25, -4, -12, 0, -10, f.xa, f.ya, f.xa, f.yb}};
-    // clang-format on
-    const AxisLabel oF = {"O", f.xa + 7, f.za - 10, f.xa + 7, f.za - 10, f.xa + 25, f.za + 8};
-    const AxisLabel oP = {"O", f.ua - 17, f.za - 10, f.ua - 18, f.za - 10, f.ua - 2, f.za + 8};
-    const AxisLabel oH = {"O", f.xa + 7, f.ya - 4, f.xa + 7, f.ya - 4, f.xa + 25, f.ya + 14};
-    const AxisLabel xF = {"X", f.xb - 20, f.za + 3, f.xb - 23, f.za + 3, f.xb - 2, f.za + 21};
-    const AxisLabel xH = {"X", f.xb - 20, f.ya - 18, f.xb - 20, f.ya - 18, f.xb - 2, f.ya};
-    const AxisLabel yP = {"Y", f.ub + 5, f.za + 3, f.ub + 5, f.za + 3, f.ub + 23, f.za + 21};
-    const AxisLabel yH = {"Y", f.xa + 6, f.yb + 10, f.xa + 6, f.yb + 10, f.xa + 24, f.yb + 28};
-    const AxisLabel zF = {"Z", f.xa + 7, f.zc - 20, f.xa + 7, f.zc - 20, f.xa + 25, f.zc - 2};
-    const AxisLabel zP = {"Z", f.ua - 17, f.zc - 20, f.ua - 17, f.zc - 20, f.ua + 1, f.zc - 3};
-    if (withHorizontal) {
-        const AxisLabel labels[9] = {oF, oP, oH, xF, xH, yP, yH, zF, zP};
-        BlinkAxes(all, 6, labels, 9);
-    } else {
-        const AxisLabel labels[6] = {oF, oP, xF, yP, zF, zP};
-        BlinkAxes(all, 4, labels, 6);
-    }
+// to the plans, and from the plans and the profile views to Monge's line
+// and past it.
+void LinkLinesOfAB() {
+    v.Line(FrontView(FarSide(A)), PlanView(FarSide(A)));
+    v.Line(FrontView(FarSide(B)), PlanView(FarSide(B)));
+    v.Line(PlanView(FarSide(A)), OnMongeLine(FarSide(A)) + Pt{LinkOverrun, 0});
+    v.Line(PlanView(NearSide(A)), OnMongeLine(NearSide(A)) + Pt{LinkOverrun, 0});
+    v.Line(ProfileView(FarSide(A)), OnMongeLine(FarSide(A)) + Pt{0, LinkOverrun});
+    v.Line(ProfileView(NearSide(A)), OnMongeLine(NearSide(A)) + Pt{0, LinkOverrun});
 }
 
 void FigureInTwoViews() {
     ComputeFigureScene();
-    const Scene2 f = FigureScene();
     ClearScreen();
     Select(ThickPen(Blue));
-    v.Path({Pt{f.xa, f.za}, Pt{f.xb, f.za}, Pt{f.xb, f.zb}, Pt{f.xc, f.zc}, Pt{f.xd, f.zc}, Pt{f.xd, f.zd},
-            Pt{f.xa, f.zd}, Pt{f.xa, f.za}});
-    v.Path({Pt{f.ua, f.za}, Pt{f.ub, f.za}, Pt{f.ub, f.zc}, Pt{f.ua, f.zc}, Pt{f.ua, f.za}});
-    v.Rectangle({f.uc, f.ze}, {f.ud, f.zf});
+    v.Path({FrontView(A), FrontView(B), FrontView(C), FrontView(D), FrontView(E), FrontView(F), FrontView(G),
+            FrontView(A)});
+    v.Path({ProfileView(FarSide(A)), ProfileView(NearSide(A)), ProfileView(NearSide(D)), ProfileView(FarSide(D)),
+            ProfileView(FarSide(A))});
+    v.Rectangle(ProfileView(SlotFarSide(H)), ProfileView(SlotNearSide(J)));
     Text1_4Page6();
 }
 
 void LinksOfUpperEdges() {
-    const Scene2 f = FigureScene();
     Select(ThickPen(Green));
-    v.Line(Pt{f.xa, f.za}, Pt{f.ua, f.za});
-    v.Line(Pt{f.xd, f.zc}, Pt{f.ua, f.zc});
+    v.Line(FrontView(A), ProfileView(FarSide(A)));
+    v.Line(FrontView(E), ProfileView(FarSide(D)));
 }
 
 void AxesOfViewsBlink() {
-    const Scene2 f = FigureScene();
     Select(ThickPen(White));
-    v.Line(Pt{f.xa, f.za}, Pt{f.ua, f.za});
-    v.Line(Pt{f.xd, f.zc}, Pt{f.ua, f.zc});
+    v.Line(FrontView(A), ProfileView(FarSide(A)));
+    v.Line(FrontView(E), ProfileView(FarSide(D)));
     BlinkAxesOfViews(false);
 }
 
-void EdgesAtHeightB() {
-    const Scene2 f = FigureScene();
+// The edge at C's height in the profile view, broken by the slot, and its
+// links.
+void EdgesAtHeightOfC() {
     Select(ThickPen(Blue));
-    v.Line(Pt{f.ua, f.zb}, Pt{f.uc, f.zb});
-    v.Line(Pt{f.ub, f.zb}, Pt{f.ud, f.zb});
+    v.Line(ProfileView(FarSide(C)), ProfileView(SlotFarSide(C)));
+    v.Line(ProfileView(NearSide(C)), ProfileView(SlotNearSide(C)));
     Select(ThickPen(Green));
-    v.Line(Pt{f.xb, f.zb}, Pt{f.ua, f.zb});
-    v.Line(Pt{f.uc, f.zb}, Pt{f.ud, f.zb});
+    v.Line(FrontView(C), ProfileView(FarSide(C)));
+    v.Line(ProfileView(SlotFarSide(C)), ProfileView(SlotNearSide(C)));
 }
 
-void LinksAtHeightBErased() {
-    const Scene2 f = FigureScene();
+void LinksAtHeightOfCErased() {
     Select(ThickPen(White));
-    v.Line(Pt{f.xb, f.zb}, Pt{f.ua, f.zb});
-    v.Line(Pt{f.uc, f.zb}, Pt{f.ud, f.zb});
+    v.Line(FrontView(C), ProfileView(FarSide(C)));
+    v.Line(ProfileView(SlotFarSide(C)), ProfileView(SlotNearSide(C)));
 }
 
-void HiddenEdgesAtHeightD() {
-    const Scene2 f = FigureScene();
+// The notch's floor, hidden in the profile view but across the slot.
+void HiddenEdgesAtHeightOfF() {
     Select(DashedPen(Blue));
-    v.Line(Pt{f.ua, f.zd}, Pt{f.uc, f.zd});
-    v.Line(Pt{f.ub, f.zd}, Pt{f.ud, f.zd});
+    v.Line(ProfileView(FarSide(F)), ProfileView(SlotFarSide(F)));
+    v.Line(ProfileView(NearSide(F)), ProfileView(SlotNearSide(F)));
     Select(ThickPen(Green));
-    v.Line(Pt{f.xa, f.zd}, Pt{f.ua, f.zd});
-    v.Line(Pt{f.uc, f.zd}, Pt{f.ud, f.zd});
+    v.Line(FrontView(G), ProfileView(FarSide(F)));
+    v.Line(ProfileView(SlotFarSide(F)), ProfileView(SlotNearSide(F)));
 }
 
-void LinksAtHeightDErased() {
-    const Scene2 f = FigureScene();
+void LinksAtHeightOfFErased() {
     Select(ThickPen(White));
-    v.Line(Pt{f.xa, f.zd}, Pt{f.ua, f.zd});
-    v.Line(Pt{f.uc, f.zd}, Pt{f.ud, f.zd});
+    v.Line(FrontView(G), ProfileView(FarSide(F)));
+    v.Line(ProfileView(SlotFarSide(F)), ProfileView(SlotNearSide(F)));
 }
 
-void HiddenEdgesAtHeightE() {
-    const Scene2 f = FigureScene();
+// The slot's floor and roof, hidden in the front view.
+void HiddenEdgesOfSlot() {
     Select(DashedPen(Blue));
-    v.Line(Pt{f.xa, f.ze}, Pt{f.xb, f.ze});
-    v.Line(Pt{f.xd, f.zf}, Pt{f.xe, f.zf});
+    v.Line(FrontView(H), FrontView(I));
+    v.Line(FrontView(J), FrontView(K));
     Select(ThickPen(Green));
-    v.Line(Pt{f.uc, f.ze}, Pt{f.xa, f.ze});
-    v.Line(Pt{f.uc, f.zf}, Pt{f.xd, f.zf});
+    v.Line(ProfileView(SlotFarSide(H)), FrontView(H));
+    v.Line(ProfileView(SlotFarSide(J)), FrontView(J));
 }
 
-void LinksAtHeightEErased() {
-    const Scene2 f = FigureScene();
+void LinksOfSlotErased() {
     Select(ThickPen(White));
-    v.Line(Pt{f.uc, f.ze}, Pt{f.xa, f.ze});
-    v.Line(Pt{f.uc, f.zf}, Pt{f.xd, f.zf});
+    v.Line(ProfileView(SlotFarSide(H)), FrontView(H));
+    v.Line(ProfileView(SlotFarSide(J)), FrontView(J));
 }
 
 void PlanByLinks() {
-    const Scene2 f = FigureScene();
     Select(ThickPen(Blue));
-    v.Line(Pt{f.xa, f.ya}, Pt{f.xb, f.ya});
-    v.Path({Pt{f.xa, f.ya}, Pt{f.xa, f.yb}, Pt{f.xb, f.yb}, Pt{f.xb, f.ya}});
+    v.Line(PlanView(FarSide(A)), PlanView(FarSide(B)));
+    v.Path({PlanView(FarSide(A)), PlanView(NearSide(A)), PlanView(NearSide(B)), PlanView(FarSide(B))});
     Select(ThickPen(Green));
-    LinkLinesOfAB(f);
+    LinkLinesOfAB();
     Select(ThickPen(Red));
-    v.Line(Pt{f.ua, f.ya}, Pt{f.ub, f.yb});
-    const Pt leader = PointAt(Pt{f.ua, f.ya}, Pt{f.ub, f.yb}, 0.7);
+    v.Line(OnMongeLine(FarSide(A)), OnMongeLine(NearSide(A)));
+    const Pt leader = PointAt(OnMongeLine(FarSide(A)), OnMongeLine(NearSide(A)), 0.7);
     Select(ThinPen(Black));
     v.Path({leader, leader + Pt{80, -30}, leader + Pt{200, -30}});
     SelectTextColour(BlackText);
@@ -718,81 +744,83 @@ void PlanByLinks() {
 }
 
 void LinksOfPlanErased() {
-    const Scene2 f = FigureScene();
     Select(ThickPen(White));
-    LinkLinesOfAB(f);
+    LinkLinesOfAB();
 }
 
 void AxesOfAllViewsBlink() { BlinkAxesOfViews(true); }
 
-void PlanOfEdgesCD() {
-    const Scene2 f = FigureScene();
+// The plan's edges under the notch and the slant's top, by their links.
+void PlanOfEdgesDE() {
     Select(ThickPen(Green));
-    v.Line(Pt{f.xd, f.zd}, Pt{f.xd, f.ya});
-    v.Line(Pt{f.xc, f.zc}, Pt{f.xc, f.ya});
+    v.Line(FrontView(F), PlanView(FarSide(F)));
+    v.Line(FrontView(D), PlanView(FarSide(D)));
     Select(ThickPen(Blue));
-    v.Line(Pt{f.xd, f.ya}, Pt{f.xd, f.yb});
-    v.Line(Pt{f.xc, f.ya}, Pt{f.xc, f.yb});
+    v.Line(PlanView(FarSide(F)), PlanView(NearSide(F)));
+    v.Line(PlanView(FarSide(D)), PlanView(NearSide(D)));
 }
 
-void LinksOfCDErased() {
-    const Scene2 f = FigureScene();
+void LinksOfDEErased() {
     Select(ThickPen(White));
-    v.Line(Pt{f.xd, f.zd}, Pt{f.xd, f.ya});
-    v.Line(Pt{f.xc, f.zc}, Pt{f.xc, f.ya});
+    v.Line(FrontView(F), PlanView(FarSide(F)));
+    v.Line(FrontView(D), PlanView(FarSide(D)));
 }
 
+// The slot's sides in the plan, carried from the profile view across
+// Monge's line.
 void PlanEdgesThroughMongeLine() {
-    const Scene2 f = FigureScene();
     Select(ThickPen(Blue));
-    v.Line(Pt{f.xa, f.yc}, Pt{f.xb, f.yc});
-    v.Line(Pt{f.xa, f.yd}, Pt{f.xb, f.yd});
+    v.Line(PlanView(SlotFarSide(H)), PlanView(SlotFarSide(I)));
+    v.Line(PlanView(SlotNearSide(H)), PlanView(SlotNearSide(I)));
     Select(ThickPen(Green));
-    v.Path({Pt{f.uc, f.ze}, Pt{f.uc, f.yc}, Pt{f.xa, f.yc}});
-    v.Path({Pt{f.ud, f.ze}, Pt{f.ud, f.yd}, Pt{f.xa, f.yd}});
+    v.Path({ProfileView(SlotFarSide(H)), OnMongeLine(SlotFarSide(H)), PlanView(SlotFarSide(H))});
+    v.Path({ProfileView(SlotNearSide(H)), OnMongeLine(SlotNearSide(H)), PlanView(SlotNearSide(H))});
 }
 
+// The slot's sides in the plan hidden between the notch and the slant,
+// where the roof J-K runs under the top.
 void HiddenPartOfPlan() {
-    const Scene2 f = FigureScene();
-    // The link pen of step 24 is still selected.
-    v.Line(Pt{f.xd, f.zd}, Pt{f.xd, f.ya});
-    v.Line(Pt{f.xe, f.zf}, Pt{f.xe, f.yc});
+    Select(ThickPen(Green));
+    v.Line(FrontView(F), PlanView(FarSide(F)));
+    v.Line(FrontView(K), PlanView(SlotFarSide(K)));
     Select(ThickPen(White));
-    v.Line(Pt{f.xa, f.yc}, Pt{f.xb, f.yc});
-    v.Line(Pt{f.xa, f.yd}, Pt{f.xb, f.yd});
+    v.Line(PlanView(SlotFarSide(H)), PlanView(SlotFarSide(I)));
+    v.Line(PlanView(SlotNearSide(H)), PlanView(SlotNearSide(I)));
     Select(DashedPen(Blue));
-    v.Line(Pt{f.xd, f.yc}, Pt{f.xe, f.yc});
-    v.Line(Pt{f.xd, f.yd}, Pt{f.xe, f.yd});
+    v.Line(PlanView(SlotFarSide(J)), PlanView(SlotFarSide(K)));
+    v.Line(PlanView(SlotNearSide(J)), PlanView(SlotNearSide(K)));
     Select(ThickPen(Blue));
-    v.Line(Pt{f.xa, f.yc}, Pt{f.xd, f.yc});
-    v.Line(Pt{f.xa, f.yd}, Pt{f.xd, f.yd});
-    v.Line(Pt{f.xe, f.yc}, Pt{f.xb, f.yc});
-    v.Line(Pt{f.xe, f.yd}, Pt{f.xb, f.yd});
-    v.Line(Pt{f.xe, f.yd}, Pt{f.xe, f.yc});
+    v.Line(PlanView(SlotFarSide(H)), PlanView(SlotFarSide(J)));
+    v.Line(PlanView(SlotNearSide(H)), PlanView(SlotNearSide(J)));
+    v.Line(PlanView(SlotFarSide(K)), PlanView(SlotFarSide(I)));
+    v.Line(PlanView(SlotNearSide(K)), PlanView(SlotNearSide(I)));
+    v.Line(PlanView(SlotNearSide(K)), PlanView(SlotFarSide(K)));
 }
 
 void MongeLinksErased() {
-    const Scene2 f = FigureScene();
     Select(ThickPen(White));
-    v.Path({Pt{f.uc, f.ze}, Pt{f.uc, f.yc}, Pt{f.xa, f.yc}});
-    v.Path({Pt{f.ud, f.ze}, Pt{f.ud, f.yd}, Pt{f.xa, f.yd}});
-    v.Line(Pt{f.xd, f.zd}, Pt{f.xd, f.ya});
-    v.Line(Pt{f.xe, f.zf}, Pt{f.xe, f.yc});
+    v.Path({ProfileView(SlotFarSide(H)), OnMongeLine(SlotFarSide(H)), PlanView(SlotFarSide(H))});
+    v.Path({ProfileView(SlotNearSide(H)), OnMongeLine(SlotNearSide(H)), PlanView(SlotNearSide(H))});
+    v.Line(FrontView(F), PlanView(FarSide(F)));
+    v.Line(FrontView(K), PlanView(SlotFarSide(K)));
 }
 
+// The construction right of the views cleared, Monge's line with it.
 void MongeConstructionCleared() {
-    const Scene2 f = FigureScene();
-    WhiteToRightEdge(f.ua, f.ya, f.yb);
+    WhiteToRightEdge(ProfileView(FarSide(A)).x, PlanView(FarSide(A)).y, PlanView(NearSide(A)).y);
 }
+
+// The drawing stands for two presses more.
+void DrawingStands() {}
 
 // clang-format off
 const StepRoutine Steps[] = {
     BoundingBoxInTrihedral, ProjectionsOfBox, ProjectionsOnly, LinksOfProjections, CutAlongY, HorizontalPlaneTurned,
     ProfilePlaneTurned, MongeDrawing, AxesOfTheBox, ViewsWithTheirOwnAxes, FigureInTwoViews, LinksOfUpperEdges,
-    AxesOfViewsBlink, EdgesAtHeightB, LinksAtHeightBErased, HiddenEdgesAtHeightD, LinksAtHeightDErased,
-    HiddenEdgesAtHeightE, LinksAtHeightEErased, PlanByLinks, LinksOfPlanErased, AxesOfAllViewsBlink, PlanOfEdgesCD,
-    LinksOfCDErased, PlanEdgesThroughMongeLine, HiddenPartOfPlan, MongeLinksErased, MongeConstructionCleared, nullptr,
-    nullptr,
+    AxesOfViewsBlink, EdgesAtHeightOfC, LinksAtHeightOfCErased, HiddenEdgesAtHeightOfF, LinksAtHeightOfFErased,
+    HiddenEdgesOfSlot, LinksOfSlotErased, PlanByLinks, LinksOfPlanErased, AxesOfAllViewsBlink, PlanOfEdgesDE,
+    LinksOfDEErased, PlanEdgesThroughMongeLine, HiddenPartOfPlan, MongeLinksErased, MongeConstructionCleared,
+    DrawingStands, DrawingStands,
 };
 // clang-format on
 
@@ -883,8 +911,8 @@ const PageDescription Page3 = {.height = FixedHeight(16),
                                .runs = Page3Runs};
 MORLIN_PAGE("1.4", Page3);
 
-// The doubled axes of the overall box: the lines 10 pixels left on the
-// smallest screens (a scale up to 1.15).
+// The doubled axes of the overall box: its lines set 10 units further left
+// on the smallest windows (a scale up to 1.15), clear of the drawing.
 const TextLine Page4Lines[] = {
     {418, 370, "В качестве декартова трёхгранника естественно"},
     {393, 390, "использовать габаритный параллелепипед, так как он"},
@@ -980,4 +1008,8 @@ void Text1_4Page6() { PrintPage(Page6); }
 
 void Text1_4Page7() { PrintPage(Page7); }
 
-ill1_4::Findings ill1_4::Found() { return {{P[Base1].x, P[Base1].y}}; }
+ill1_4::Findings ill1_4::Found() {
+    return {{P[Base1].x, P[Base1].y},
+            {FrontView(A).x, FrontView(B).x, FrontView(A).y, FrontView(D).y, ProfileView(FarSide(A)).x,
+             ProfileView(NearSide(A)).x, PlanView(FarSide(A)).y, PlanView(NearSide(A)).y}};
+}

@@ -18,17 +18,6 @@ void DrawFace(Pen pen, Brush brush, const View& view, std::initializer_list<int>
     view.Polygon(entries);
 }
 
-void ShadeBrush(int r, int g, int b, double k) {
-    TemporaryBrush.Handle() = CreateSolidBrush(
-        RGB(static_cast<int>(r * k), static_cast<int>(g * k), static_cast<int>(b * k)));
-    Select(TemporaryBrush);
-}
-
-void DropShadeBrush() {
-    Select(ColorBrush(White));
-    DeleteSlot(TemporaryBrush);
-}
-
 void Markers(const View& view, std::initializer_list<int> entries) {
     view.Dots(ThinPen(DarkBlue), ColorBrush(White), entries);
 }
@@ -92,26 +81,28 @@ PointTable<PointCount> Construct() {
 }
 PointTable<PointCount> P = Construct();
 const View picture(DesignUnits, P, Projection::Plan);
+// The captions' places under the pyramid and under the prism (top left).
+constexpr Pt ConvexCaption{115, 200}, NonConvexCaption{125, 490};
 }  // namespace SolidsScene
 
 void Solids() {
     using namespace SolidsScene;
     SetCaption("    2.16  Многогранники");
     Select(ThinPen(DarkBlue));
-    ShadeBrush(255, 245, 205, 0.8);
+    SelectTempBrush(Shade(CornsilkFace, 0.8));
     DrawFace(NoPen, NoBrush, picture, {S, C, D});
     DrawFace(NoPen, NoBrush, picture, {PrismTop4, PrismTop5, PrismBottom5, PrismBottom4});
-    DropShadeBrush();
-    ShadeBrush(255, 245, 205, 1.0);
+    ReleaseTempBrush(ColorBrush(White));
+    SelectTempBrush(Shade(CornsilkFace, 1.0));
     DrawFace(ThinPen(DarkBlue), NoBrush, picture, {S, A, B});
     DrawFace(NoPen, NoBrush, picture, {PrismTop1, PrismTop2, PrismBottom2, PrismBottom1});
-    DropShadeBrush();
+    ReleaseTempBrush(ColorBrush(White));
     picture.Path(EdgePen, {PrismTop5, PrismBottom5});
-    ShadeBrush(255, 245, 205, 0.9);
+    SelectTempBrush(Shade(CornsilkFace, 0.9));
     DrawFace(ThinPen(DarkBlue), NoBrush, picture, {S, B, C});
     DrawFace(NoPen, NoBrush, picture, {PrismTop2, PrismTop3, PrismBottom3, PrismBottom2});
     DrawFace(NoPen, NoBrush, picture, {PrismTop1, PrismTop2, PrismTop3, PrismTop4, PrismTop5});
-    DropShadeBrush();
+    ReleaseTempBrush(ColorBrush(White));
     picture.Path(EdgePen, {PrismTop1, PrismBottom1, PrismBottom2, PrismBottom3, PrismTop3, PrismTop4, PrismTop5,
                            PrismTop1, PrismTop2, PrismTop3});
     picture.Path(EdgePen, {S, A});
@@ -153,6 +144,8 @@ PointTable<PointCount> P = Construct();
 const View picture(DesignUnits, P, Projection::Plan);
 // The section's step erases the pyramid's top down to this y.
 constexpr double ApexErasedDownTo = 200;
+// The caption's place under the picture (top left).
+constexpr Pt Caption{142, 252};
 }  // namespace PyramidScene
 
 // Steps 4-5: the prism of base ABCDE and top A1B1C1D1E1, its base the
@@ -179,6 +172,8 @@ PointTable<PointCount> P = Construct();
 const View picture(DesignUnits, P, Projection::Plan);
 // The faces' step erases the prism's upper part down to this y.
 constexpr double UpperPartErasedDownTo = 240;
+// The caption's place under the picture (top left).
+constexpr Pt Caption{150, 293};
 }  // namespace PrismScene
 
 // The names of a base ABCDE, its corners the five entries from a.
@@ -312,6 +307,8 @@ PointTable<PointCount> Construct() {
 }
 PointTable<PointCount> P = Construct();
 const View picture(DesignUnits, P, Projection::Plan);
+// The caption's place under the picture (top left).
+constexpr Pt Caption{120, 333};
 }  // namespace PrismatoidScene
 
 void PrismatoidMarkers() {
@@ -354,22 +351,22 @@ void PrismatoidPage() {
 void PrismatoidFaces() {
     using namespace PrismatoidScene;
     Select(ThinPen(DarkBlue));
-    ShadeBrush(255, 245, 205, 1.0);
+    SelectTempBrush(Shade(CornsilkFace, 1.0));
     DrawFace(ThinPen(DarkBlue), NoBrush, picture, {Vertex7, Vertex1, Vertex2});
-    DropShadeBrush();
-    ShadeBrush(250, 240, 200, 0.95);
+    ReleaseTempBrush(ColorBrush(White));
+    SelectTempBrush(Shade(CreamFace, 0.95));
     DrawFace(ThinPen(DarkBlue), NoBrush, picture, {Vertex6, Vertex7, Vertex1});
-    DropShadeBrush();
-    ShadeBrush(250, 240, 200, 0.88);
+    ReleaseTempBrush(ColorBrush(White));
+    SelectTempBrush(Shade(CreamFace, 0.88));
     DrawFace(ThinPen(DarkBlue), NoBrush, picture, {Vertex6, Vertex1, Vertex5});
     DrawFace(ThinPen(DarkBlue), NoBrush, picture, {Vertex9, Vertex6, Vertex7, Vertex8});
-    DropShadeBrush();
-    ShadeBrush(250, 240, 200, 0.83);
+    ReleaseTempBrush(ColorBrush(White));
+    SelectTempBrush(Shade(CreamFace, 0.83));
     DrawFace(ThinPen(DarkBlue), NoBrush, picture, {Vertex6, Vertex9, Vertex5});
-    DropShadeBrush();
-    ShadeBrush(250, 240, 200, 0.78);
+    ReleaseTempBrush(ColorBrush(White));
+    SelectTempBrush(Shade(CreamFace, 0.78));
     DrawFace(ThinPen(DarkBlue), NoBrush, picture, {Vertex4, Vertex5, Vertex9});
-    DropShadeBrush();
+    ReleaseTempBrush(ColorBrush(White));
     picture.Path(HiddenPen, {Vertex4, Vertex8});
     picture.Path(HiddenPen, {Vertex3, Vertex8});
     picture.Path(HiddenPen, {Vertex4, Vertex3, Vertex2});
@@ -380,8 +377,10 @@ void PrismatoidFaces() {
 }
 
 // ------------------------------------------------------------ text pages
-// The second block of the first page; the fifth page prints it again,
-// 260 units higher (Page5Lines).
+// The second block of the first page, and the fifth page's copy of it 260
+// units higher: each line at its own design y, as a page's lines are set
+// (a shifted print of the block would round the shift once, and its lines
+// would stand a pixel off at some sizes).
 const TextLine DrawingBlock[] = {
     {420, 280, "На чертеже многогранник представляют про-"},
     {398, 300, "екции его вершин и рёбер. При этом невидимые"},
@@ -425,9 +424,9 @@ const TextLine SurfaceBlock[] = {
 };
 
 // A caption under a pictorial view, its top-left corner at the design
-// place (x, y), in the text colour in force.
-void ViewCaption(double x, double y, double h, const char* text) {
-    SolidsScene::picture.Labels(h, Times, Italic, {{Pt{x, y}, 0, 0, text}});
+// place given, in the text colour in force.
+void ViewCaption(Pt at, double h, const char* text) {
+    SolidsScene::picture.Labels(h, Times, Italic, {{at, 0, 0, text}});
 }
 
 // clang-format off
@@ -536,6 +535,12 @@ const SetLine Page12SetLines[] = {
 };
 // clang-format on
 
+// A page of body lines alone, in the body height of the chapter's pages and
+// the text colour given.
+PageDescription BodyPage(PageItems<TextLine> lines, COLORREF colour) {
+    return {.height = PageBody2, .colour = colour, .lines = lines, .setsTextFontHeight = true};
+}
+
 // Page 1: the paragraph on surfaces, then the one on drawings; the one being
 // read in black (variant 1 the first, 2 the second), the other in grey; any
 // other variant greys both.
@@ -563,25 +568,17 @@ const PageDescription Page1Grey = {.height = Page1Height,
                                    .colourAfter = BlackText};
 MORLIN_PAGE("2.16", Page1Grey);
 
-const PageDescription Page2 = {.height = PageBody2,
-                               .colour = BlackText,
-                               .lines = Page2Lines,
-                               .setsTextFontHeight = true};
+const PageDescription Page2 = BodyPage(Page2Lines, BlackText);
 MORLIN_PAGE("2.16", Page2);
 
-const PageDescription Page3 = {.height = PageBody2,
-                               .colour = BlackText,
-                               .lines = Page3Lines,
-                               .setsTextFontHeight = true};
+const PageDescription Page3 = BodyPage(Page3Lines, BlackText);
 MORLIN_PAGE("2.16", Page3);
 
-const PageDescription Page4 = {.height = PageBody2,
-                               .colour = BlackText,
-                               .lines = Page4Lines,
-                               .setsTextFontHeight = true};
+const PageDescription Page4 = BodyPage(Page4Lines, BlackText);
 MORLIN_PAGE("2.16", Page4);
 
-// Page 5 in grey, black left selected.
+// Page 5: the first page's block on drawings in grey, 260 units higher,
+// black left selected.
 const PageDescription Page5 = {.height = PageBody2,
                                .colour = GreyText,
                                .lines = Page5Lines,
@@ -589,16 +586,10 @@ const PageDescription Page5 = {.height = PageBody2,
                                .colourAfter = BlackText};
 MORLIN_PAGE("2.16", Page5);
 
-const PageDescription Page6 = {.height = PageBody2,
-                               .colour = BlackText,
-                               .lines = Page6Lines,
-                               .setsTextFontHeight = true};
+const PageDescription Page6 = BodyPage(Page6Lines, BlackText);
 MORLIN_PAGE("2.16", Page6);
 
-const PageDescription Page11 = {.height = PageBody2,
-                                .colour = BlackText,
-                                .lines = Page11Lines,
-                                .setsTextFontHeight = true};
+const PageDescription Page11 = BodyPage(Page11Lines, BlackText);
 MORLIN_PAGE("2.16", Page11);
 
 const PageDescription Page12 = {.height = PageBody2,
@@ -609,15 +600,9 @@ const PageDescription Page12 = {.height = PageBody2,
 MORLIN_PAGE("2.16", Page12);
 
 // Page 7 in black, or in grey (variant 2, the grey left selected).
-const PageDescription Page7 = {.height = PageBody2,
-                               .colour = BlackText,
-                               .lines = Page7Lines,
-                               .setsTextFontHeight = true};
+const PageDescription Page7 = BodyPage(Page7Lines, BlackText);
 MORLIN_PAGE("2.16", Page7);
-const PageDescription Page7Grey = {.height = PageBody2,
-                                   .colour = GreyText,
-                                   .lines = Page7Lines,
-                                   .setsTextFontHeight = true};
+const PageDescription Page7Grey = BodyPage(Page7Lines, GreyText);
 MORLIN_PAGE("2.16", Page7Grey);
 
 const PageDescription Page8 = {.height = PageBody2,
@@ -627,22 +612,13 @@ const PageDescription Page8 = {.height = PageBody2,
                                .setLines = Page8SetLines};
 MORLIN_PAGE("2.16", Page8);
 
-const PageDescription Page10 = {.height = PageBody2,
-                                .colour = BlackText,
-                                .lines = Page10Lines,
-                                .setsTextFontHeight = true};
+const PageDescription Page10 = BodyPage(Page10Lines, BlackText);
 MORLIN_PAGE("2.16", Page10);
 
 // Page 9 in black, or in grey (variant 2, the grey left selected).
-const PageDescription Page9 = {.height = PageBody2,
-                               .colour = BlackText,
-                               .lines = Page9Lines,
-                               .setsTextFontHeight = true};
+const PageDescription Page9 = BodyPage(Page9Lines, BlackText);
 MORLIN_PAGE("2.16", Page9);
-const PageDescription Page9Grey = {.height = PageBody2,
-                                   .colour = GreyText,
-                                   .lines = Page9Lines,
-                                   .setsTextFontHeight = true};
+const PageDescription Page9Grey = BodyPage(Page9Lines, GreyText);
 MORLIN_PAGE("2.16", Page9Grey);
 // clang-format off
 const StepRoutine Steps[] = {
@@ -658,24 +634,24 @@ const StepRoutine Steps[] = {
 void Text2_16Page1(int variant) {
     if (!PrintPage(variant == 1 ? Page1Surfaces : variant == 2 ? Page1Drawings : Page1Grey)) return;
     if (variant == 1) {
-        ViewCaption(115, 200, 24, "Выпуклый");
-        ViewCaption(125, 490, 24, "Невыпуклый");
+        ViewCaption(SolidsScene::ConvexCaption, 24, "Выпуклый");
+        ViewCaption(SolidsScene::NonConvexCaption, 24, "Невыпуклый");
     }
 }
 
 void Text2_16Page2() {
     if (!PrintPage(Page2)) return;
-    ViewCaption(142, 252, 26, "Пирамида");
+    ViewCaption(PyramidScene::Caption, 26, "Пирамида");
 }
 
 void Text2_16Page3() {
     if (!PrintPage(Page3)) return;
-    ViewCaption(150, 293, 26, "Призма");
+    ViewCaption(PrismScene::Caption, 26, "Призма");
 }
 
 void Text2_16Page4() {
     if (!PrintPage(Page4)) return;
-    ViewCaption(120, 333, 26, "Призматоид");
+    ViewCaption(PrismatoidScene::Caption, 26, "Призматоид");
 }
 
 void Text2_16Page5() { PrintPage(Page5); }

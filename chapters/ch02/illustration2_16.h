@@ -31,10 +31,6 @@ constexpr double TetrahedronAxisY = PrismAxisY + 45;
 
 // A face through entries of a view: outlined with pen, filled with brush.
 void DrawFace(Pen pen, Brush brush, const View& view, std::initializer_list<int> entries);
-// A face in a brush made from the base colour (r, g, b) times k, kept in
-// TemporaryBrush for the faces painted with it and deleted after them.
-void ShadeBrush(int r, int g, int b, double k);
-void DropShadeBrush();
 // Markers of entries or of free points of a view: thin blue outline with
 // the white brush, radius 3.
 void Markers(const View& view, std::initializer_list<int> entries);
