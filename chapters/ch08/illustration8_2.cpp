@@ -153,7 +153,7 @@ Table Construct() {
     return p;
 }
 
-Table P = Construct();
+PointTable<PointCount> P = Construct();
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
 // The point of a parallel of radius r on the body's left outline, at height
