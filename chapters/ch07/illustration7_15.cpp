@@ -16,19 +16,14 @@ namespace {
 // The construction in design units, drawn through one view.
 const View Plane(DesignUnits);
 
-// A label of a point plus an offset: italic (the name) or upright (an
-// index or an axis) of the given height, black.
-struct Named {
-    Pt at;
-    double dx, dy;
-    const char* text;
-};
-void HyperbolaLabels(double h, FontStyle style, std::initializer_list<Named> labels) {
+// Labels of points plus offsets: italic (the names) or upright (indices and
+// axes) of the given height, black.
+void HyperbolaLabels(double h, FontStyle style, std::initializer_list<FreeLabel> labels) {
     SelectTextColour(BlackText);
-    LabelFont(h, Times, style);
-    for (const Named& l : labels) Plane.Label(l.at, l.dx, l.dy, l.text);
-    ReleaseFont();
+    Plane.Labels(h, Times, style, labels);
 }
+// A point found or given, marked by a red ring, white inside.
+void Ring(Pt p, double r = 3) { Plane.Dots(ThinPen(Red), ColorBrush(White), {p}, r); }
 
 // ---------------------------------------------------- construction 1
 constexpr Pt O1 = {390, 385};
@@ -36,22 +31,30 @@ constexpr double HalfFocalDistance = 90, SemiAxisA = 72;  // c and a
 constexpr Pt F1 = {O1.x + HalfFocalDistance, O1.y}, F2 = {O1.x - HalfFocalDistance, O1.y},
              V1 = {O1.x + SemiAxisA, O1.y}, V2 = {O1.x - SemiAxisA, O1.y};
 const double SemiAxisB = std::sqrt(HalfFocalDistance * HalfFocalDistance - SemiAxisA * SemiAxisA);  // b
-// How many focal points are drawn one a press, and how many denser points
-// the branches are drawn through from step 16 on.
-constexpr int FocalPointCount = 7, BranchPointCount = 27;
+// How many denser points the branches are drawn through from step 16 on.
+constexpr int BranchPointCount = 27;
 // The point M is the branch point of this number.
 constexpr int PointMIndex = 18;
 
-// Mirror images in the real axis X and in the imaginary axis Y.
+// Mirror images in the real axis X, in the imaginary axis Y and in a point.
 Pt MirrorX(Pt p) { return {p.x, 2 * O1.y - p.y}; }
 Pt MirrorY(Pt p) { return {2 * O1.x - p.x, p.y}; }
+Pt MirrorIn(Pt centre, Pt p) { return {2 * centre.x - p.x, 2 * centre.y - p.y}; }
 
+// The focal radii of the branch's point at the distance d beyond the
+// vertex: R from F2, R - 2a from F1.
+struct FocalRadii {
+    double fromF2, fromF1;
+};
+FocalRadii FocalRadiiAt(double d) {
+    const double r2 = HalfFocalDistance + SemiAxisA + d;
+    return {r2, r2 - 2 * SemiAxisA};
+}
 // The point of the right branch above the axis at the distance d beyond
 // the vertex: the upper meeting point of the focal circles.
 Pt FocalPoint(double d) {
-    const double r2 = HalfFocalDistance + SemiAxisA + d, r1 = r2 - 2 * SemiAxisA;
-    const Crossings focalCirclesMeet = IntersectCircles(F2, r2, F1, r1);
-    return {focalCirclesMeet.b.x, focalCirclesMeet.b.y};
+    const FocalRadii r = FocalRadiiAt(d);
+    return IntersectCircles(F2, r.fromF2, F1, r.fromF1).b;
 }
 
 // The points a table of distances beyond the vertex gives, from slot 1 (slot
@@ -75,22 +78,23 @@ struct TangentEnds {
 const TangentEnds Tangent = [] {
     const Pt m = PointM;
     const double l = std::hypot(m.x - F2.x, m.y - F2.y);
-    const Crossings tCrossings = PointsAlong(m, Slope(F1, m), l);
-    const Pt t = {tCrossings.a.x, tCrossings.a.y};
-    const Pt n = {(F2.x + t.x) / 2, (F2.y + t.y) / 2};
-    return TangentEnds{n, {2 * m.x - n.x, 2 * m.y - n.y}};
+    const Pt t = PointsAlong(m, Slope(F1, m), l).a;
+    const Pt n = Midpoint(F2, t);
+    return TangentEnds{n, MirrorIn(m, n)};
 }();
 
 // The short arcs of both focal circles across the point p.
 void FocalArcs(Pt p, double d, double rs) {
-    const double r2 = HalfFocalDistance + SemiAxisA + d, r1 = r2 - 2 * SemiAxisA;
-    const Pt centres[2] = {F2, F1};
-    const double radii[2] = {r2, r1};
-    for (int i = 0; i < 2; ++i) {
-        const Crossings arcEnds = IntersectCircles(p, rs, centres[i], radii[i]);
-        Pt a = {arcEnds.a.x, arcEnds.a.y}, b = {arcEnds.b.x, arcEnds.b.y};
+    const FocalRadii r = FocalRadiiAt(d);
+    const struct {
+        Pt centre;
+        double radius;
+    } circles[] = {{F2, r.fromF2}, {F1, r.fromF1}};
+    for (const auto& circle : circles) {
+        const Crossings arcEnds = IntersectCircles(p, rs, circle.centre, circle.radius);
+        Pt a = arcEnds.a, b = arcEnds.b;
         if (b.x < a.x) std::swap(a, b);
-        Plane.ArcInDesignBox(centres[i], radii[i], b, a);
+        Plane.ArcInDesignBox(circle.centre, circle.radius, b, a);
     }
 }
 
@@ -108,15 +112,19 @@ void Axes1(bool solid) {
 // A dimension from the measured point down to the line at y (its extension
 // line runs on past it) and across to the y axis, with a head at each end.
 constexpr double ExtensionPastDimension = 5;
-// The dimension lines of c (O to F1) and of a (O to V1), one above the other.
+// The dimension lines of c (O to F1) and of a (O to V1), one above the other;
+// the heads at their ends, whole notched ones along a nearly level slope,
+// their backs inwards.
 constexpr double FocalDimensionY = 510, VertexDimensionY = 470;
+constexpr double HeadSlope = 0.01, HeadLength = 10;
+constexpr int BackLeft = 0, BackRight = 1, WholeHead = 2;
 void Dimension(Pt from, double y) {
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
     Plane.Line(from, Pt{from.x, y + ExtensionPastDimension});
     Plane.Line(Pt{from.x, y}, Pt{O1.x, y});
-    Plane.ArrowHead(Pt{from.x, y}, 0.01, 10, 0, 2);
-    Plane.ArrowHead(Pt{O1.x, y}, 0.01, 10, 1, 2);
+    Plane.ArrowHead(Pt{from.x, y}, HeadSlope, HeadLength, BackLeft, WholeHead);
+    Plane.ArrowHead(Pt{O1.x, y}, HeadSlope, HeadLength, BackRight, WholeHead);
 }
 
 void FociLabels() {
@@ -134,8 +142,11 @@ struct FocalStep {
     Pt rAt, rFrom;  // "R" at rFrom + rAt
     Pt r2aAt;       // "R − 2a" at F1 + r2aAt
 };
+// The focal points drawn one a press, from slot 1 (slot 0 stands for the
+// vertex): their distances beyond the vertex, the arcs' radius and the places
+// of their labels.
 // clang-format off
-const FocalStep Focal[FocalPointCount + 1] = {{0, 0, {0, 0}, {0, 0}, {0, 0}},
+constexpr FocalStep Focal[] = {{0, 0, {0, 0}, {0, 0}, {0, 0}},
                                               {6, 10, {70, -28}, F2, {0, -23}},
                                               {20, 19, {75, -36}, F2, {5, -30}},
                                               {35, 15, {77, -42}, F2, {8, -30}},
@@ -144,6 +155,7 @@ const FocalStep Focal[FocalPointCount + 1] = {{0, 0, {0, 0}, {0, 0}, {0, 0}},
                                               {145, 10, {15, -74}, O1, {50, -65}},
                                               {210, 10, {15, -82}, O1, {75, -85}}};
 // clang-format on
+constexpr int FocalPointCount = static_cast<int>(std::size(Focal)) - 1;
 const std::array<Pt, FocalPointCount + 1> CoarsePoints = FocalPointsAt<FocalPointCount>(
     [](int n) { return Focal[n].d; });
 
@@ -192,15 +204,19 @@ struct RayRow {
     double f;
     Pt uNum, uIdx, vNum, vIdx, pNum;
 };
-constexpr int RayCount = 6;
-const RayRow Rays[RayCount + 1] = {{},
-                                   {0.06, {-6, -25}, {1, -16}, {-5, 5}, {3, 14}, {-3, -24}},
-                                   {0.26, {-6, -25}, {3, -16}, {-26, -15}, {-16, -6}, {-3, -24}},
-                                   {0.5, {-6, -25}, {2, -16}, {-26, -12}, {-17, -3}, {-3, -24}},
-                                   {0.7, {4, 4}, {13, 13}, {3, -21}, {12, -12}, {-3, -20}},
-                                   {0.79, {9, 4}, {17, 13}, {3, -21}, {12, -12}, {-3, -22}},
-                                   {0.84, {-11, 4}, {-3, 13}, {-10, 4}, {0, 13}, {-3, -22}}};
-const char* const Digits[RayCount + 1] = {"0", "1", "2", "3", "4", "5", "6"};
+// The rays of the pencil through O, from slot 1: each where it meets l1, as
+// a share of l1 from its right end, and the places of its labels.
+constexpr RayRow Rays[] = {{},
+                           {0.06, {-6, -25}, {1, -16}, {-5, 5}, {3, 14}, {-3, -24}},
+                           {0.26, {-6, -25}, {3, -16}, {-26, -15}, {-16, -6}, {-3, -24}},
+                           {0.5, {-6, -25}, {2, -16}, {-26, -12}, {-17, -3}, {-3, -24}},
+                           {0.7, {4, 4}, {13, 13}, {3, -21}, {12, -12}, {-3, -20}},
+                           {0.79, {9, 4}, {17, 13}, {3, -21}, {12, -12}, {-3, -22}},
+                           {0.84, {-11, 4}, {-3, 13}, {-10, 4}, {0, 13}, {-3, -22}}};
+constexpr int RayCount = static_cast<int>(std::size(Rays)) - 1;
+// The numbers the rays' points and the divisions are named by.
+constexpr const char* Digits[] = {"0", "1", "2", "3", "4", "5", "6"};
+static_assert(RayCount < static_cast<int>(std::size(Digits)));
 
 // Ray k of the pencil through O: where it meets l1 (onL1) and l2 (onL2),
 // and the hyperbola's point where the parallels to k2 through onL1 and to
@@ -227,8 +243,8 @@ void RayStep(int k) {
     Select(ThinPen(Olive));
     Select(ColorBrush(White));
     Plane.Dots({O2}, 2);
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {onL1});
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {onL2});
+    Ring(onL1);
+    Ring(onL2);
     HyperbolaLabels(18, Regular, {{onL1, r.uNum.x, r.uNum.y, Digits[k]}, {onL2, r.vNum.x, r.vNum.y, Digits[k]}});
     HyperbolaLabels(14, Regular, {{onL1, r.uIdx.x, r.uIdx.y, "1"}, {onL2, r.vIdx.x, r.vIdx.y, "2"}});
 }
@@ -236,20 +252,25 @@ void PointStep(int k) {
     const Pt onL1 = RaysOfPencil[k].onL1, onL2 = RaysOfPencil[k].onL2;
     Select(ThinPen(Red));
     Plane.Path({onL2, RaysOfPencil[k].point, onL1});
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {onL1});
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {onL2});
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {RaysOfPencil[k].point});
+    Ring(onL1);
+    Ring(onL2);
+    Ring(RaysOfPencil[k].point);
     HyperbolaLabels(18, Regular, {{RaysOfPencil[k].point, Rays[k].pNum.x, Rays[k].pNum.y, Digits[k]}});
 }
 
 // ---------------------------------------------------- construction 3
 constexpr Pt A3 = {350, 525}, M3 = {638, 327}, O3 = {92, 525};
+// The axes through O as drawn: the level one from x 40 to 700, its name X
+// below its right end; the upright one from 20 units below O up to y 325.
+constexpr double XAxis3Left = 40, XAxis3Right = 700, YAxis3Below = 20, YAxis3Top = 325;
+constexpr Pt XName3At = {XAxis3Right - 18, O3.y + 3};
 // The corners of the rectangle ABMC: B below M on A's level, C above A on M's.
 constexpr Pt B3 = {M3.x, A3.y}, C3 = {A3.x, M3.y};
 // MC and MB each in five equal parts: division k of each, k = 1 to 4
 // between the ends.
 constexpr int Parts = 5;
 constexpr double MCPart = (M3.x - C3.x) / Parts, MBPart = (B3.y - M3.y) / Parts;
+static_assert(Parts <= static_cast<int>(std::size(Digits)));
 Pt OnMC(int k) { return {M3.x - MCPart * k, M3.y}; }
 Pt OnMB(int k) { return {M3.x, M3.y + MBPart * k}; }
 // The hyperbola's point k: where the lines from A through division k of MC
@@ -264,7 +285,7 @@ const std::array<Pt, Parts> P3 = [] {
 // The names (blue italic) stand 5 units after the words before them, their
 // indices half a unit after them, 10 units lower (exponents 2 units
 // higher); punctuation touches the run before.  The headings of the constructions are in this colour:
-constexpr COLORREF Heading = RGB(180, 100, 190);
+constexpr COLORREF Heading = OrchidText;
 
 // The blue title and the plain lines of page 1, before its runs.
 const TextLine Page1Title[] = {{300, 7, "Гипербола"}};
@@ -562,15 +583,15 @@ void FocalDistance() {
 
 void Vertices() {
     Dimension(V1, VertexDimensionY);
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {V1});
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {V2});
+    Ring(V1);
+    Ring(V2);
     HyperbolaLabels(18, Italic, {{O1, 35, 66, "a"}});
     HyperbolaVertexLabels();
 }
 
 void FirstFocalPoint() {
     FocalConstruction(1);
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {CoarsePoints[1]});
+    Ring(CoarsePoints[1]);
     FocalLabels(1);
 }
 
@@ -584,10 +605,10 @@ void FocalPoints() {
     Dimension(V1, VertexDimensionY);
     Plane.RedDot(F1);
     Plane.RedDot(F2);
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {V1});
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {V2});
+    Ring(V1);
+    Ring(V2);
     FocalConstruction(n);
-    for (int i = 1; i <= n; ++i) Plane.Dots(ThinPen(Red), ColorBrush(White), {CoarsePoints[i]});
+    for (int i = 1; i <= n; ++i) Ring(CoarsePoints[i]);
     FociLabels();
     HyperbolaLabels(18, Italic, {{O1, 6, 3, "O"}, {O1, 45, 106, "c"}, {O1, 35, 66, "a"}});
     AxisNames();
@@ -599,21 +620,21 @@ void FocalPoints() {
 void FirstQuarter() {
     Select(ThickPen(DarkBlue));
     Quarter(CoarsePoints, Same);
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {V1});
-    for (const Pt& p : std::span(CoarsePoints).subspan(1)) Plane.Dots(ThinPen(Red), ColorBrush(White), {p});
+    Ring(V1);
+    for (const Pt& p : std::span(CoarsePoints).subspan(1)) Ring(p);
 }
 
 void SecondQuarter() {
     Select(ThickPen(DarkBlue));
     Quarter(CoarsePoints, MirrorX);
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {V1});
+    Ring(V1);
 }
 
 void OtherQuarters() {
     Select(ThickPen(DarkBlue));
     Quarter(CoarsePoints, MirrorY);
     Quarter(CoarsePoints, Both);
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {V2});
+    Ring(V2);
 }
 
 void Hyperbola() {
@@ -625,8 +646,8 @@ void Hyperbola() {
     Plane.Line(V1, V2);
     Plane.RedDot(F1);
     Plane.RedDot(F2);
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {V1});
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {V2});
+    Ring(V1);
+    Ring(V2);
     FociLabels();
     HyperbolaVertexLabels();
     AxisNames();
@@ -645,10 +666,10 @@ void ImaginaryAxis() {
     for (Pt p : {Pt{V2.x, b2.y}, Pt{V2.x, b1.y}, Pt{V1.x, b1.y}}) Plane.PathTo(p);
     Select(ThickPen(Teal));
     Plane.Line(b1, b2);
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {V1});
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {V2});
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {b1}, 2);
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {b2}, 2);
+    Ring(V1);
+    Ring(V2);
+    Ring(b1, 2);
+    Ring(b2, 2);
     HyperbolaLabels(18, Italic, {{b1, 6, -24, "B"}, {b2, 6, 4, "B"}, {O1, 6, -42, "b"}});
     HyperbolaLabels(14, Regular, {{b1, 16, -14, "1"}, {b2, 16, 14, "2"}});
 }
@@ -679,7 +700,7 @@ void BranchesAndPointM() {
     Plane.RedDot(F2);
     Select(ThickPen(DarkBlue));
     Branches(BranchPoints);
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {PointM});
+    Ring(PointM);
     FociLabels();
     HyperbolaLabels(18, Italic, {{PointM, 12, -8, "M"}});
     AxisNames();
@@ -689,13 +710,13 @@ void BranchesAndPointM() {
 void FocalRadii() {
     Select(ThinPen(Red));
     Plane.Path({F1, PointM, F2});
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {PointM});
+    Ring(PointM);
 }
 
 void TangentAtM() {
     Select(ThickPen(Teal));
     Plane.Line(Tangent.n, Tangent.nPrime);
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {PointM});
+    Ring(PointM);
 }
 
 void Normal() {
@@ -706,18 +727,15 @@ void Normal() {
     const double normalHalfLength = 90, rightAngleMarkSide = 13;
     const Crossings normalEnds = PointsAlong(m, -1 / s, normalHalfLength);
     Select(ThickPen(Teal));
-    Plane.Line(Pt{normalEnds.a.x, normalEnds.a.y}, Pt{normalEnds.b.x, normalEnds.b.y});
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {m});
-    const Crossings w1Crossings = PointsAlong(m, -1 / s, rightAngleMarkSide);
-    const Pt w1 = {w1Crossings.a.x, w1Crossings.a.y};
-    const Crossings w2Crossings = PointsAlong(m, s, rightAngleMarkSide);
-    const Pt w2 = {w2Crossings.b.x, w2Crossings.b.y};
-    const Crossings w3Crossings = PointsAlong(w1, s, rightAngleMarkSide);
-    const Pt w3 = {w3Crossings.b.x, w3Crossings.b.y};
+    Plane.Line(normalEnds.a, normalEnds.b);
+    Ring(m);
+    const Pt w1 = PointsAlong(m, -1 / s, rightAngleMarkSide).a;
+    const Pt w2 = PointsAlong(m, s, rightAngleMarkSide).b;
+    const Pt w3 = PointsAlong(w1, s, rightAngleMarkSide).b;
     Select(ThinPen(Black));
     Plane.Path({w1, w3, w2});
     Select(ColorBrush(Black));
-    Plane.Dots({Pt{(w1.x + w2.x) / 2, (w1.y + w2.y) / 2}}, 2);
+    Plane.Dots({Midpoint(w1, w2)}, 2);
 }
 
 void GivenAsymptotes() {
@@ -729,8 +747,8 @@ void GivenAsymptotes() {
     Select(ThinPen(Olive));
     Select(ColorBrush(White));
     Plane.Dots({O2}, 2);
-    HyperbolaLabels(19, Italic, {{K1End, -10, 4, "k"}, {{38, 255}, 0, 0, "k"}, {M2, 0, -22, "M"}, {O2, -6, 4, "O"}});
-    HyperbolaLabels(14, Regular, {{K1End, -2, 14, "1"}, {{47, 265}, 0, 0, "2"}});
+    HyperbolaLabels(19, Italic, {{K1End, -10, 4, "k"}, {K2End, -12, 5, "k"}, {M2, 0, -22, "M"}, {O2, -6, 4, "O"}});
+    HyperbolaLabels(14, Regular, {{K1End, -2, 14, "1"}, {K2End, -3, 15, "2"}});
     Text7_15Page4();
 }
 
@@ -748,21 +766,19 @@ void AsymptoteBranch() {
     Plane.Line(RaysOfPencil[1].point, RaysOfPencil[2].point);
     for (Pt p : {RaysOfPencil[3].point, M2, RaysOfPencil[4].point, RaysOfPencil[5].point, RaysOfPencil[6].point})
         Plane.PathTo(p);
-    for (int k = 1; k <= RayCount; ++k) Plane.Dots(ThinPen(Red), ColorBrush(White), {RaysOfPencil[k].point});
+    for (int k = 1; k <= RayCount; ++k) Ring(RaysOfPencil[k].point);
     Plane.RedDot(M2);
 }
 
 void GivenPointAndAxes() {
     ClearScreen();
     Select(DashDotPen(Black));
-    // The axes through O: the level one from x 40 to 700, the upright one
-    // from 20 units below O up to y 325.
-    Plane.Line(Pt{40, O3.y}, Pt{700, O3.y});
-    Plane.Line(Pt{O3.x, O3.y + 20}, Pt{O3.x, 325});
+    Plane.Line(Pt{XAxis3Left, O3.y}, Pt{XAxis3Right, O3.y});
+    Plane.Line(Pt{O3.x, O3.y + YAxis3Below}, Pt{O3.x, YAxis3Top});
     Plane.RedDot(A3);
     Plane.RedDot(M3);
     HyperbolaLabels(18, Italic, {{A3, -3, 3, "A"}, {O3, 6, 3, "O"}, {M3, 9, -10, "M"}});
-    HyperbolaLabels(18, Regular, {{O3, -18, -190, "Y"}, {{682, 528}, 0, 0, "X"}});
+    HyperbolaLabels(18, Regular, {{O3, -18, -190, "Y"}, {XName3At, 0, 0, "X"}});
     Text7_15Page5();
 }
 
@@ -774,16 +790,16 @@ void RaysFromM() {
     Plane.PathTo(A3);
     Plane.RedDot(A3);
     Plane.RedDot(M3);
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {B3}, 2);
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {C3}, 2);
+    Ring(B3, 2);
+    Ring(C3, 2);
     HyperbolaLabels(18, Italic, {{B3, -3, 3, "B"}, {C3, -18, -10, "C"}});
 }
 
 void RayDivisions() {
     static const char* const Primed[Parts] = {"", "1'", "2'", "3'", "4'"};
     for (int k = 1; k < Parts; ++k) {
-        Plane.Dots(ThinPen(Red), ColorBrush(White), {OnMC(k)});
-        Plane.Dots(ThinPen(Red), ColorBrush(White), {OnMB(k)});
+        Ring(OnMC(k));
+        Ring(OnMB(k));
     }
     for (int k = 1; k < Parts; ++k) {
         HyperbolaLabels(17, Regular, {{OnMB(k), 8, -9, Primed[k]}, {OnMC(k), -3, -20, Digits[k]}});
@@ -800,20 +816,21 @@ void PointBranch() {
     for (int k = 1; k < Parts; ++k) Plane.RedDot(P3[k]);
 }
 
-// Six presses of two: a ray of the pencil through M2, then its point.
+// Presses in pairs, one pair a ray: the ray of the pencil through O, then
+// its point.
 void Ray() { RayStep(StepRepeat() + 1); }
 void RayPoint() { PointStep(StepRepeat() + 1); }
 
-// Four presses of two: the lines from A and O through division k, then
-// their meeting point.
+// Presses in pairs, one pair a division: the lines from A and O through
+// division k, then their meeting point.
 void DivisionLines() {
     const int k = StepRepeat() + 1;
     Select(ThickPen(Olive));
     Plane.Line(A3, OnMC(k));
     Plane.Line(O3, OnMB(k));
     Plane.RedDot(A3);
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {OnMC(k)});
-    Plane.Dots(ThinPen(Red), ColorBrush(White), {OnMB(k)});
+    Ring(OnMC(k));
+    Ring(OnMB(k));
 }
 void DivisionMeet() {
     const int k = StepRepeat() + 1;
@@ -821,7 +838,7 @@ void DivisionMeet() {
 }
 
 // clang-format off
-const StepRoutine Steps[] = {
+constexpr StepRoutine Steps[] = {
     Foci, FocalDistance, Vertices, FirstFocalPoint, FocalPoints, FocalPoints, FocalPoints,
     FocalPoints, FocalPoints, FocalPoints, FirstQuarter, SecondQuarter, OtherQuarters,
     Hyperbola, ImaginaryAxis, Asymptotes, BranchesAndPointM, FocalRadii, TangentAtM, Normal, GivenAsymptotes,
@@ -831,6 +848,17 @@ const StepRoutine Steps[] = {
     DivisionMeet, PointBranch
 };
 // clang-format on
+
+// The presses of the repeated steps are the entries of their tables: one a
+// focal point, a pair a ray, a pair a division.
+constexpr int EntriesOf(StepRoutine step) {
+    int n = 0;
+    for (StepRoutine s : Steps) n += s == step;
+    return n;
+}
+static_assert(EntriesOf(FirstFocalPoint) + EntriesOf(FocalPoints) == FocalPointCount);
+static_assert(EntriesOf(Ray) == RayCount && EntriesOf(RayPoint) == RayCount);
+static_assert(EntriesOf(DivisionLines) == Parts - 1 && EntriesOf(DivisionMeet) == Parts - 1);
 
 }  // namespace
 

@@ -2,9 +2,10 @@
 // k in answer box k wherever the layout has put that box), the hyperbolic
 // paraboloid on a cube of question 3 and the turned part of question 6.
 //
-// Everything is in design units.  In a box, a position (a, b) is the design
-// point (left + a, middle + b) of that box: the frontal view lies above the
-// box's middle, the horizontal view below.
+// Everything is in design units.  A drawing's points are points in space in
+// box units (x from the box's left edge, y and z down from the box's middle):
+// the horizontal view shows (x, y) below the middle, the frontal view (x, z)
+// above it.  Each drawing names its givens first and computes the rest.
 #include <cmath>
 #include <iterator>
 
@@ -20,11 +21,17 @@ const View d(DesignUnits);
 constexpr Pen Outline = ThickPen(Black);
 constexpr Pen Hidden = DashedPen(Black);
 
+// How far a circle's centre lines overhang it, and a body's axis its outline.
+constexpr double CentreLineOverhang = 6, AxisOverhang = 8;
+
 // An answer box: its left edge and its middle, where a drawing stands.
 struct AnswerBox {
     double left, middle;
     // A box position: x from the box's left edge, y from its middle.
     Pt At(double a, double b) const { return {left + a, middle + b}; }
+    // A point in space in box units, in the horizontal and the frontal view.
+    Pt Plan(Pt3 p) const { return At(p.x, p.y); }
+    Pt Front(Pt3 p) const { return At(p.x, p.z); }
 };
 
 // The whole circle of radius r about c.
@@ -47,10 +54,10 @@ void LowerHalf(Pen pen, Pt c, double r) { ArcFrom(pen, c, r, {-1, 0}, {1, 0}); }
 // overhanging it by `over`.
 void LevelCentreLine(Pt c, double r, double over) { d.Line(CentrePen, c - Pt{r + over, 0}, c + Pt{r + over, 0}); }
 void UprightCentreLine(Pt c, double r, double over) { d.Line(CentrePen, c - Pt{0, r + over}, c + Pt{0, r + over}); }
-// The two centre lines of a circle, overhanging it by 6 units.
+// The two centre lines of a circle.
 void CircleCentreLines(Pt c, double r) {
-    LevelCentreLine(c, r, 6);
-    UprightCentreLine(c, r, 6);
+    LevelCentreLine(c, r, CentreLineOverhang);
+    UprightCentreLine(c, r, CentreLineOverhang);
 }
 // A thin cross of half-size h.
 void ThinCross(Pt c, double h) {
@@ -72,44 +79,58 @@ void PointAViews(Pt f, Pt h, double fdx, double fdy, double hdx, double hdy) {
     d.Labels(18, Times, Italic, {{f, fdx, fdy, "A''"}, {h, hdx, hdy, "A'"}});
 }
 
-// An oblique circular cylinder with horizontal bases of radius r: the lower
-// base about x a1 at frontal height b1, the upper about x a2 at b2, both
-// centres at the height hy in the horizontal view.  There the left half of
-// the lower circle and the right half of the upper one are joined by the
-// outline, the other halves hidden; the frontal view is the parallelogram
-// with its axis.
-void ObliqueCylinder(AnswerBox box, double a1, double b1, double a2, double b2, double hy, double r) {
-    const Pt lower = box.At(a1, hy), upper = box.At(a2, hy);
-    d.Line(CentrePen, lower - Pt{r + 8, 0}, upper + Pt{r + 8, 0});
-    UprightCentreLine(lower, r, 8);
-    UprightCentreLine(upper, r, 8);
+// An oblique circular cylinder with horizontal bases: the centres of its
+// lower and upper bases, level with each other in the horizontal view, and
+// their radius.
+struct ObliqueCylinderGivens {
+    Pt3 lowerCentre, upperCentre;
+    double radius;
+};
+// In the horizontal view the left half of the lower circle and the right
+// half of the upper one are joined by the outline, the other halves hidden;
+// the frontal view is the parallelogram with its axis.
+void ObliqueCylinder(AnswerBox box, const ObliqueCylinderGivens& g) {
+    const double r = g.radius;
+    const Pt3 l = g.lowerCentre, u = g.upperCentre;
+    const Pt lower = box.Plan(l), upper = box.Plan(u);
+    d.Line(CentrePen, lower - Pt{r + AxisOverhang, 0}, upper + Pt{r + AxisOverhang, 0});
+    UprightCentreLine(lower, r, AxisOverhang);
+    UprightCentreLine(upper, r, AxisOverhang);
     RightHalf(Hidden, lower, r);
     LeftHalf(Hidden, upper, r);
     LeftHalf(Outline, lower, r);
     RightHalf(Outline, upper, r);
     d.Line(Outline, lower - Pt{0, r}, upper - Pt{0, r});
     d.Line(Outline, lower + Pt{0, r}, upper + Pt{0, r});
-    d.Path(Outline,
-           {box.At(a1 - r, b1), box.At(a1 + r, b1), box.At(a2 + r, b2), box.At(a2 - r, b2), box.At(a1 - r, b1)});
-    d.Line(CentrePen, box.At(a1, b1), box.At(a2, b2));
+    d.Path(Outline, {box.At(l.x - r, l.z), box.At(l.x + r, l.z), box.At(u.x + r, u.z), box.At(u.x - r, u.z),
+                     box.At(l.x - r, l.z)});
+    d.Line(CentrePen, box.Front(l), box.Front(u));
 }
 
 // ---------------------------------------------------------------- question 2
-void Q2Cylinder(AnswerBox box) { ObliqueCylinder(box, 65, 0, 175, -80, 50, 35); }
+void Q2Cylinder(AnswerBox box) {
+    ObliqueCylinder(box, {.lowerCentre = {65, 50, 0}, .upperCentre = {175, 50, -80}, .radius = 35});
+}
 
-// Half a torus whose axis is perpendicular to the frontal plane.
+// Half a torus whose axis is perpendicular to the frontal plane: its upper
+// half in the frontal view, the tube from above in the horizontal view.
 void Q2Torus(AnswerBox box) {
-    const Pt torusCentre = box.At(122, 0);
-    const double rc = 50, ro = rc + 33, ri = rc - 31, r = 33;
-    const Pt left = box.At(72, 50), right = box.At(172, 50);
-    d.Line(CentrePen, left - Pt{r + 8, 0}, right + Pt{r + 8, 0});
-    LevelCentreLine(torusCentre, ro, 8);
-    UprightCentreLine(left, r, 6);
-    UprightCentreLine(right, r, 6);
-    d.Line(CentrePen, box.At(122, 50 + 38), torusCentre - Pt{0, ro + 5});
-    UpperHalf(CentrePen, torusCentre, rc);
-    UpperHalf(Outline, torusCentre, ro);
-    UpperHalf(Outline, torusCentre, ri);
+    // The givens: the centre, the radii of the centre circle and of the tube,
+    // the radius of the inner outline as drawn (a little outside the tube's
+    // inner side), and how far the axis overhangs both views.
+    constexpr Pt3 Centre = {122, 50, 0};
+    constexpr double CircleRadius = 50, TubeRadius = 33, InnerOutlineRadius = 19, AxisEndOverhang = 5;
+    const double r = TubeRadius, ro = CircleRadius + TubeRadius;
+    const Pt front = box.Front(Centre), plan = box.Plan(Centre);
+    const Pt left = box.At(Centre.x - CircleRadius, Centre.y), right = box.At(Centre.x + CircleRadius, Centre.y);
+    d.Line(CentrePen, left - Pt{r + AxisOverhang, 0}, right + Pt{r + AxisOverhang, 0});
+    LevelCentreLine(front, ro, AxisOverhang);
+    UprightCentreLine(left, r, CentreLineOverhang);
+    UprightCentreLine(right, r, CentreLineOverhang);
+    d.Line(CentrePen, plan + Pt{0, r + AxisEndOverhang}, front - Pt{0, ro + AxisEndOverhang});
+    UpperHalf(CentrePen, front, CircleRadius);
+    UpperHalf(Outline, front, ro);
+    UpperHalf(Outline, front, InnerOutlineRadius);
     RightHalf(Hidden, left, r);
     LeftHalf(Hidden, right, r);
     LeftHalf(Outline, left, r);
@@ -122,26 +143,35 @@ void Q2Torus(AnswerBox box) {
 // inclined: its base seen edge-on in the frontal view, an ellipse with the
 // two contour generators in the horizontal view.
 void Q2Cone(AnswerBox box) {
-    const Pt baseLeft = box.At(70, -12), baseRight = box.At(110, -87);
+    // The givens: the ends of the base's diameter parallel to the frontal
+    // plane (on the axis's line in the horizontal view), the slope of the
+    // frontal view's generator from the left end to the apex, how far the
+    // axis overhangs, and the equal-length marks: one across the middle of
+    // the base's right half, one on the ellipse's upright centre line.
+    constexpr Pt3 BaseLeft = {70, 48, -12}, BaseRight = {110, 48, -87};
+    constexpr double GeneratorSlope = 3.0 / 20, ConeAxisOverhang = 5;
+    constexpr double MarkHalfLength = 5, PlanMarkY = 25.5, PlanMarkHalfRise = 2.5;
+    const Pt baseLeft = box.Front(BaseLeft), baseRight = box.Front(BaseRight);
     const Pt baseCentre = Midpoint(baseLeft, baseRight);
     const double baseSlope = Slope(baseLeft, baseRight);
-    const Pt apex = IntersectLines(baseCentre, -1 / baseSlope, baseLeft, 3.0 / 20);
-    const double y0 = box.middle + 48;
+    const Pt apex = IntersectLines(baseCentre, -1 / baseSlope, baseLeft, GeneratorSlope);
+    const double y0 = box.Plan(BaseLeft).y;
     const double a = (baseRight.x - baseLeft.x) / 2,
                  b = std::hypot(baseRight.x - baseLeft.x, baseRight.y - baseLeft.y) / 2;
     // Centre lines: the axis, the horizontal view's axis line and the
     // vertical through the ellipse's centre.
     const Pt along = (apex - baseCentre) / std::hypot(apex.x - baseCentre.x, apex.y - baseCentre.y);
-    d.Line(CentrePen, baseCentre - 5 * along, apex + 5 * along);
-    d.Line(CentrePen, Pt{baseLeft.x - 8, y0}, Pt{apex.x + 8, y0});
-    d.Line(CentrePen, Pt{baseCentre.x, y0 - b - 6}, Pt{baseCentre.x, y0 + b + 6});
+    d.Line(CentrePen, baseCentre - ConeAxisOverhang * along, apex + ConeAxisOverhang * along);
+    d.Line(CentrePen, Pt{baseLeft.x - AxisOverhang, y0}, Pt{apex.x + AxisOverhang, y0});
+    d.Line(CentrePen, Pt{baseCentre.x, y0 - b - CentreLineOverhang}, Pt{baseCentre.x, y0 + b + CentreLineOverhang});
     // Link lines and the equal-length marks of the base's halves.
     for (const Pt& p : {baseLeft, baseRight, apex}) d.Line(ThinPen(Black), p, Pt{p.x, y0});
     const Pt mid = Midpoint(baseCentre, baseRight);
-    const double ul = std::hypot(1, -1 / baseSlope), h = 5;
+    const double ul = std::hypot(1, -1 / baseSlope), h = MarkHalfLength;
     d.Line(ThinPen(Black), Pt{mid.x - h / ul, mid.y + h / baseSlope / ul},
            Pt{mid.x + h / ul, mid.y - h / baseSlope / ul});
-    d.Line(ThinPen(Black), Pt{baseCentre.x - 5, box.middle + 28}, Pt{baseCentre.x + 5, box.middle + 23});
+    d.Line(ThinPen(Black), Pt{baseCentre.x - h, box.middle + PlanMarkY + PlanMarkHalfRise},
+           Pt{baseCentre.x + h, box.middle + PlanMarkY - PlanMarkHalfRise});
     // The outline.
     d.Path(Outline, {baseLeft, baseRight, apex, baseLeft});
     Select(Outline);
@@ -155,56 +185,76 @@ void Q2Cone(AnswerBox box) {
 
 // An oblique truncated cone with horizontal circular bases.
 void Q2TruncatedCone(AnswerBox box) {
-    const Pt lower = box.At(75, 47), upper = box.At(180, 47);
-    const double r1 = 40, r2 = 25;
-    d.Line(CentrePen, lower - Pt{r1 + 8, 0}, upper + Pt{r2 + 8, 0});
-    UprightCentreLine(lower, r1, 6);
-    UprightCentreLine(upper, r2, 6);
-    d.Line(CentrePen, box.At(75, -5), box.At(180, -87));
-    d.Path(Outline, {box.At(35, -5), box.At(115, -5), box.At(205, -87), box.At(155, -87), box.At(35, -5)});
+    // The givens: the centres of the lower and the upper base and their
+    // radii; the lower outer tangent is drawn half a unit above the mirror
+    // image of the upper one at the small circle.
+    constexpr Pt3 LowerCentre = {75, 47, -5}, UpperCentre = {180, 47, -87};
+    constexpr double R1 = 40, R2 = 25, LowerTangentRise = 0.5;
+    const Pt3 lowerAcross = {R1, 0, 0}, upperAcross = {R2, 0, 0};
+    const Pt lower = box.Plan(LowerCentre), upper = box.Plan(UpperCentre);
+    d.Line(CentrePen, lower - Pt{R1 + AxisOverhang, 0}, upper + Pt{R2 + AxisOverhang, 0});
+    UprightCentreLine(lower, R1, CentreLineOverhang);
+    UprightCentreLine(upper, R2, CentreLineOverhang);
+    d.Line(CentrePen, box.Front(LowerCentre), box.Front(UpperCentre));
+    d.Path(Outline, {box.Front(LowerCentre - lowerAcross), box.Front(LowerCentre + lowerAcross),
+                     box.Front(UpperCentre + upperAcross), box.Front(UpperCentre - upperAcross),
+                     box.Front(LowerCentre - lowerAcross)});
     // The outer tangents touch both circles where their tangent has the
     // slope of the line of centres raised by the difference of the radii.
-    const double k = 15.0 / 105;
-    const Pt t1 = EllipsePointsWithSlope(lower.x, lower.y, r1, r1, k).a;
-    const Pt t2 = EllipsePointsWithSlope(upper.x, upper.y, r2, r2, k).a;
-    const Pt b1 = {t1.x, 2 * lower.y - t1.y}, b2 = {t2.x, 2 * upper.y - t2.y - 0.5};
-    Circle(Outline, upper, r2);
+    const double k = (R1 - R2) / (UpperCentre.x - LowerCentre.x);
+    const Pt t1 = EllipsePointsWithSlope(lower.x, lower.y, R1, R1, k).a;
+    const Pt t2 = EllipsePointsWithSlope(upper.x, upper.y, R2, R2, k).a;
+    const Pt b1 = {t1.x, 2 * lower.y - t1.y}, b2 = {t2.x, 2 * upper.y - t2.y - LowerTangentRise};
+    Circle(Outline, upper, R2);
     d.Line(Outline, t1, t2);
     d.Line(Outline, b1, b2);
-    ArcFrom(Outline, lower, r1, t1 - lower, b1 - lower);
-    ArcFrom(Hidden, lower, r1, b1 - lower, t1 - lower);
+    ArcFrom(Outline, lower, R1, t1 - lower, b1 - lower);
+    ArcFrom(Hidden, lower, R1, b1 - lower, t1 - lower);
 }
 
 // ---------------------------------------------------------------- question 4
 // A cone whose axis is perpendicular to the frontal plane, apex towards the
 // viewer; A below the axis on the far side: hidden from above.
 void Q4Cone(AnswerBox box) {
-    const double rd = 40;
-    const Pt centre = box.At(120, -45);
-    const double rho = rd * std::sqrt(0.5 * 0.5 + 0.6 * 0.6);
-    const double hy = box.middle + 87 - 2.05 * rho;
-    LevelCentreLine(centre, rd, 8);
-    d.Line(CentrePen, centre - Pt{0, rd + 8}, box.At(120, 93));
+    // The givens: the base's centre (its height in the horizontal view that
+    // of the base's edge) and radius, the apex's height in the horizontal
+    // view, and A in the frontal view, across and down from the centre in
+    // base radii.
+    constexpr Pt3 BaseCentre = {120, 5, -45};
+    constexpr double BaseRadius = 40, ApexY = 87, AAcross = -0.5, ADown = 0.6, CentreDotRadius = 1.5;
+    const double rd = BaseRadius;
+    const Pt centre = box.Front(BaseCentre);
+    // A lies on the parallel of radius rho, seen from above as the level line
+    // where the cone is rho wide.
+    const double rho = rd * std::sqrt(AAcross * AAcross + ADown * ADown);
+    const double hy = box.middle + ApexY - (ApexY - BaseCentre.y) / rd * rho;
+    LevelCentreLine(centre, rd, AxisOverhang);
+    d.Line(CentrePen, centre - Pt{0, rd + AxisOverhang}, box.At(BaseCentre.x, ApexY + CentreLineOverhang));
     Circle(Outline, centre, rd);
-    d.Path(Outline, {box.At(80, 5), box.At(160, 5), box.At(120, 87), box.At(80, 5)});
-    d.Dots(ThinPen(Black), ColorBrush(Black), {centre}, 1.5);
+    d.Path(Outline, {box.At(BaseCentre.x - rd, BaseCentre.y), box.At(BaseCentre.x + rd, BaseCentre.y),
+                     box.At(BaseCentre.x, ApexY), box.At(BaseCentre.x - rd, BaseCentre.y)});
+    d.Dots(ThinPen(Black), ColorBrush(Black), {centre}, CentreDotRadius);
     Circle(ThinPen(Black), centre, rho);
     d.Line(ThinPen(Black), Pt{centre.x - rho, hy}, Pt{centre.x + rho, hy});
     d.Line(ThinPen(Black), Pt{centre.x - rho, centre.y}, Pt{centre.x - rho, hy});
-    const Pt af = centre + Pt{-0.5 * rd, 0.6 * rd};
+    const Pt af = centre + Pt{AAcross * rd, ADown * rd};
     PointAViews(af, {af.x, hy}, -1, -21, 2, 2);
 }
 
 // A sphere; A above the equator: visible from above.
 void Q4Sphere(AnswerBox box) {
-    const double r = 42;
-    const Pt cf = box.At(120, -47), ch = box.At(120, 47);
+    // The givens: the centre and the radius, and A in the frontal view,
+    // across and up from the centre in radii.
+    constexpr Pt3 Centre = {120, 47, -47};
+    constexpr double Radius = 42, AAcross = -0.4, AUp = -0.6;
+    const double r = Radius;
+    const Pt cf = box.Front(Centre), ch = box.Plan(Centre);
     CircleCentreLines(cf, r);
     CircleCentreLines(ch, r);
-    d.Line(CentrePen, cf + Pt{0, r + 6}, ch - Pt{0, r + 6});
+    d.Line(CentrePen, cf + Pt{0, r + CentreLineOverhang}, ch - Pt{0, r + CentreLineOverhang});
     Circle(Outline, cf, r);
     Circle(Outline, ch, r);
-    const Pt af = cf + Pt{-0.4 * r, -0.6 * r};
+    const Pt af = cf + Pt{AAcross * r, AUp * r};
     double rho = 0;
     const Crossings level = IntersectLineCircle(cf, r, af, 0);
     if (level.count > 0) {
@@ -220,47 +270,60 @@ void Q4Sphere(AnswerBox box) {
 // An oblique triangular prism; A on the diagonal of the lateral face that
 // faces downwards: hidden from above.
 void Q4Prism(AnswerBox box) {
-    // The vertices: x, frontal height, horizontal height.
-    enum { V0, V1, V2, V3, V4, V5, VertexCount };
-    const double vx[VertexCount] = {50, 180, 90, 220, 20, 150};
-    const double vf[VertexCount] = {-5, -75, -5, -75, -5, -75};
-    const double vh[VertexCount] = {20, 20, 50, 50, 80, 80};
+    // The givens: the vertices, the lower base's three level at frontal
+    // height -5 and the upper base's at -75, each lateral edge from a lower
+    // vertex to the upper one of its name; A the given share of the way
+    // along the diagonal from MiddleLower to FrontUpper; a white disc beside
+    // A'' that clears the hidden edge behind its label.
+    enum { BackLower, BackUpper, MiddleLower, MiddleUpper, FrontLower, FrontUpper, VertexCount };
+    constexpr Pt3 Vertex[VertexCount] = {{50, 20, -5},   {180, 20, -75}, {90, 50, -5},
+                                         {220, 50, -75}, {20, 80, -5},   {150, 80, -75}};
+    constexpr double AShare = 0.72, LabelDiscRadius = 14;
+    constexpr Pt LabelDiscOffset = {13, 0};
     Pt f[VertexCount], h[VertexCount];
-    for (int i = 0; i < VertexCount; ++i) {
-        f[i] = box.At(vx[i], vf[i]);
-        h[i] = box.At(vx[i], vh[i]);
+    for (int v = 0; v < VertexCount; ++v) {
+        f[v] = box.Front(Vertex[v]);
+        h[v] = box.Plan(Vertex[v]);
     }
-    d.Line(Hidden, h[V0], h[V2]);
-    d.Line(Hidden, h[V2], h[V4]);
-    d.Line(Hidden, h[V2], h[V3]);
-    d.Line(Hidden, f[V0], f[V1]);
-    const Pt af = PointAt(f[V2], f[V5], 0.72), ah = PointAt(h[V2], h[V5], 0.72);
-    // A white disc clears the hidden edge behind the label of A''.
+    d.Line(Hidden, h[BackLower], h[MiddleLower]);
+    d.Line(Hidden, h[MiddleLower], h[FrontLower]);
+    d.Line(Hidden, h[MiddleLower], h[MiddleUpper]);
+    d.Line(Hidden, f[BackLower], f[BackUpper]);
+    const Pt af = PointAt(f[MiddleLower], f[FrontUpper], AShare), ah = PointAt(h[MiddleLower], h[FrontUpper], AShare);
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    d.FilledCircle(af + Pt{13, 0}, 14);
-    d.Line(Outline, h[V0], h[V1]);
-    d.Line(Outline, h[V4], h[V5]);
-    d.Path(Outline, {h[V1], h[V3], h[V5], h[V1]});
-    d.Line(Outline, h[V0], h[V4]);
-    d.Line(Outline, f[V2], f[V3]);
-    d.Line(Outline, f[V4], f[V5]);
-    d.Line(Outline, f[V3], f[V5]);
-    d.Line(Outline, f[V2], f[V4]);
-    d.Line(ThinPen(Black), f[V2], f[V5]);
-    d.Line(ThinPen(Black), h[V2], h[V5]);
+    d.FilledCircle(af + LabelDiscOffset, LabelDiscRadius);
+    d.Line(Outline, h[BackLower], h[BackUpper]);
+    d.Line(Outline, h[FrontLower], h[FrontUpper]);
+    d.Path(Outline, {h[BackUpper], h[MiddleUpper], h[FrontUpper], h[BackUpper]});
+    d.Line(Outline, h[BackLower], h[FrontLower]);
+    d.Line(Outline, f[MiddleLower], f[MiddleUpper]);
+    d.Line(Outline, f[FrontLower], f[FrontUpper]);
+    d.Line(Outline, f[MiddleUpper], f[FrontUpper]);
+    d.Line(Outline, f[MiddleLower], f[FrontLower]);
+    d.Line(ThinPen(Black), f[MiddleLower], f[FrontUpper]);
+    d.Line(ThinPen(Black), h[MiddleLower], h[FrontUpper]);
     PointAViews(af, ah, 7, -8, 6, -17);
 }
 
 // An oblique circular cylinder; A on a generator of its front half: visible
 // from above.
 void Q4Cylinder(AnswerBox box) {
-    const double r = 33;
-    const Pt lf = box.At(70, 0), uf = box.At(180, -80);  // base centres, frontal view
-    const Pt lh = box.At(70, 55), uh = box.At(180, 35);  // and horizontal view
+    // The givens: the centres of the lower and the upper base and their
+    // radius, A in the frontal view, the crosses at the centres in the
+    // horizontal view; the far contour generator is drawn a unit above the
+    // ends of its diameters.
+    constexpr Pt3 LowerCentre = {70, 55, 0}, UpperCentre = {180, 35, -80};
+    constexpr Pt AFront = {120, -52};
+    constexpr double Radius = 33, CrossHalfSize = 7, FarContourRise = 1;
+    const double r = Radius;
+    const Pt3 across = {r, 0, 0};
+    const Pt lf = box.Front(LowerCentre), uf = box.Front(UpperCentre);
+    const Pt lh = box.Plan(LowerCentre), uh = box.Plan(UpperCentre);
     d.Line(CentrePen, lf, uf);
     d.Line(CentrePen, lh, uh);
-    d.Path(Outline, {box.At(37, 0), box.At(103, 0), box.At(213, -80), box.At(147, -80), box.At(37, 0)});
+    d.Path(Outline, {box.Front(LowerCentre - across), box.Front(LowerCentre + across), box.Front(UpperCentre + across),
+                     box.Front(UpperCentre - across), box.Front(LowerCentre - across)});
     // The contour generators join the ends of the diameters perpendicular to
     // the axis's horizontal projection.
     const double kp = -(uh.x - lh.x) / (uh.y - lh.y);
@@ -269,12 +332,12 @@ void Q4Cylinder(AnswerBox box) {
     ArcFrom(Outline, lh, r, lower.a - lh, lower.b - lh);
     ArcFrom(Hidden, lh, r, lower.b - lh, lower.a - lh);
     d.Line(Outline, lower.a, upper.a);
-    d.Line(Outline, lower.b - Pt{0, 1}, upper.b - Pt{0, 1});
-    ThinCross(lh, 7);
-    ThinCross(uh, 7);
+    d.Line(Outline, lower.b - Pt{0, FarContourRise}, upper.b - Pt{0, FarContourRise});
+    ThinCross(lh, CrossHalfSize);
+    ThinCross(uh, CrossHalfSize);
     // The generator through A: frontal view parallel to the axis between
     // the base lines, horizontal view on the front halves of both circles.
-    const Pt af = box.At(120, -52);
+    const Pt af = box.At(AFront.x, AFront.y);
     const double kf = Slope(lf, uf);
     const Pt g1 = PointAtY(af, kf, lf.y), g2 = PointAtY(af, kf, uf.y);
     const Pt h1 = {g1.x, lh.y + HalfChordAt(r, g1.x - lh.x)};
@@ -289,16 +352,24 @@ void Q4Cylinder(AnswerBox box) {
 // ---------------------------------------------------------------- question 5
 // A right circular cylinder: an inclined and a horizontal piece, both curves.
 void Q5Cylinder(AnswerBox box) {
-    const double r = 37;
-    const Pt plan = box.At(120, 50);
-    d.Line(CentrePen, box.At(120, -90), box.At(120, 92));
-    LevelCentreLine(plan, r, 8);
+    // The givens: the base's centre and radius, the top's frontal height, the
+    // ends of the axis line, and the line on the surface: from PieceStart
+    // down to the bend BendInside within the right outline, then level to
+    // PieceEnd.
+    constexpr Pt3 BaseCentre = {120, 50, 0};
+    constexpr double Radius = 37, TopZ = -80, AxisTop = -90, AxisBottom = 92, BendInside = 15;
+    constexpr Pt PieceStart = {110, -70}, PieceEnd = {100, -20};
+    const double r = Radius;
+    const Pt plan = box.Plan(BaseCentre);
+    d.Line(CentrePen, box.At(BaseCentre.x, AxisTop), box.At(BaseCentre.x, AxisBottom));
+    LevelCentreLine(plan, r, AxisOverhang);
     Circle(Outline, plan, r);
     Select(Outline);
     Select(ColorBrush(White));
-    d.Rectangle(box.At(120 - r, -80), box.At(120 + r, 0));
-    d.Line(CentrePen, box.At(120, -90), box.At(120, 0));
-    const Pt pieceStart = box.At(110, -70), bend = box.At(120 + r - 15, -20), pieceEnd = box.At(100, -20);
+    d.Rectangle(box.At(BaseCentre.x - r, TopZ), box.At(BaseCentre.x + r, BaseCentre.z));
+    d.Line(CentrePen, box.At(BaseCentre.x, AxisTop), box.Front(BaseCentre));
+    const Pt pieceStart = box.At(PieceStart.x, PieceStart.y), bend = box.At(BaseCentre.x + r - BendInside, PieceEnd.y),
+             pieceEnd = box.At(PieceEnd.x, PieceEnd.y);
     d.Path(Outline, {pieceStart, bend, pieceEnd});
     EndAndBendDots(pieceStart, bend, pieceEnd);
 }
@@ -306,23 +377,30 @@ void Q5Cylinder(AnswerBox box) {
 // A quarter of a torus: a piece on a meridian's ray and one straight up,
 // both curves.
 void Q5Torus(AnswerBox box) {
-    const Pt o = box.At(170, 10);
-    const double ro = 100, ri = 36, rc = 68, r = 32;
+    // The givens: the centre, the radii of the centre circle and of the tube,
+    // the crosses at the centre, and the line on the surface: along the
+    // meridian at 45 degrees from PieceStartFromCentre to BendFromCentre
+    // from the centre, then UprightPieceLength straight up.
+    constexpr Pt3 Centre = {170, 55, 10};
+    constexpr double CircleRadius = 68, TubeRadius = 32, CrossHalfSize = 8;
+    constexpr double PieceStartFromCentre = 93, BendFromCentre = 48, UprightPieceLength = 50;
+    const double rc = CircleRadius, r = TubeRadius, ro = rc + r, ri = rc - r;
+    const Pt o = box.Front(Centre);
     ArcFrom(Outline, o, ro, {0, -1}, {-1, 0});
     ArcFrom(Outline, o, ri, {0, -1}, {-1, 0});
     ArcFrom(CentrePen, o, rc, {0, -1}, {-1, 0});
     d.Line(Outline, o - Pt{ro, 0}, o - Pt{ri, 0});
     d.Line(Outline, o - Pt{0, ri}, o - Pt{0, ro});
-    ThinCross(o, 8);
-    const Pt plan = {o.x - rc, box.middle + 55};
-    d.Line(CentrePen, plan - Pt{r + 8, 0}, Pt{o.x + 8, plan.y});
+    ThinCross(o, CrossHalfSize);
+    const Pt plan = box.Plan(Centre) - Pt{rc, 0};
+    d.Line(CentrePen, plan - Pt{r + AxisOverhang, 0}, Pt{o.x + AxisOverhang, plan.y});
     LeftHalf(Outline, plan, r);
     RightHalf(Hidden, plan, r);
     d.Path(Outline, {plan - Pt{0, r}, Pt{o.x, plan.y - r}, Pt{o.x, plan.y + r}, plan + Pt{0, r}});
     const double halfRoot2 = std::sqrt(0.5);
-    const Pt pieceStart = o - 93 * halfRoot2 * Pt{1, 1};
-    const Pt bend = o - 48 * halfRoot2 * Pt{1, 1};
-    const Pt pieceEnd = bend - Pt{0, 50};
+    const Pt pieceStart = o - PieceStartFromCentre * halfRoot2 * Pt{1, 1};
+    const Pt bend = o - BendFromCentre * halfRoot2 * Pt{1, 1};
+    const Pt pieceEnd = bend - Pt{0, UprightPieceLength};
     d.Line(DottedPen(Black), o, bend);
     d.Path(Outline, {pieceStart, bend, pieceEnd});
     EndAndBendDots(pieceStart, bend, pieceEnd);
@@ -331,10 +409,16 @@ void Q5Torus(AnswerBox box) {
 // An oblique circular cylinder: a horizontal piece and one along a
 // generator, which is straight.
 void Q5ObliqueCylinder(AnswerBox box) {
-    ObliqueCylinder(box, 75, -5, 165, -85, 45, 37);
-    const Pt pieceStart = box.At(167, -65), bend = box.At(127, -65);
-    const double k = Slope(box.At(75, -5), box.At(165, -85));
-    const Pt pieceEnd = PointAtY(bend, k, box.middle - 30);
+    // The givens: the cylinder, and the line on it: level at frontal height
+    // LevelPieceZ from PieceStartX to the bend at BendX, then along the
+    // generator through the bend down to GeneratorPieceEndZ.
+    constexpr ObliqueCylinderGivens Cylinder = {
+        .lowerCentre = {75, 45, -5}, .upperCentre = {165, 45, -85}, .radius = 37};
+    constexpr double LevelPieceZ = -65, PieceStartX = 167, BendX = 127, GeneratorPieceEndZ = -30;
+    ObliqueCylinder(box, Cylinder);
+    const Pt pieceStart = box.At(PieceStartX, LevelPieceZ), bend = box.At(BendX, LevelPieceZ);
+    const double k = Slope(box.Front(Cylinder.lowerCentre), box.Front(Cylinder.upperCentre));
+    const Pt pieceEnd = PointAtY(bend, k, box.middle + GeneratorPieceEndZ);
     d.Path(Outline, {pieceStart, bend, pieceEnd});
     EndAndBendDots(pieceStart, bend, pieceEnd);
 }
@@ -342,17 +426,25 @@ void Q5ObliqueCylinder(AnswerBox box) {
 // A right circular cone: a curve piece and one along a generator, which is
 // straight.
 void Q5Cone(AnswerBox box) {
-    const Pt s = box.At(125, -85);
-    const double r = 40;
-    const Pt plan = box.At(125, 50);
+    // The givens: the base's centre and radius, the apex's frontal height,
+    // and the line on the surface: from PieceStartInside within the right
+    // outline at PieceStartZ, along CurvePiece back to the bend, then along
+    // the generator through the bend up to GeneratorPieceEndZ.
+    constexpr Pt3 BaseCentre = {125, 50, 0};
+    constexpr double Radius = 40, ApexZ = -85, CentreDotRadius = 2;
+    constexpr double PieceStartInside = 15, PieceStartZ = -7, GeneratorPieceEndZ = -45;
+    constexpr Pt CurvePiece = {40, 5};
+    const double r = Radius;
+    const Pt s = box.At(BaseCentre.x, ApexZ);
+    const Pt plan = box.Plan(BaseCentre);
     CircleCentreLines(plan, r);
-    d.Line(CentrePen, s - Pt{0, 6}, box.At(125, 6));
-    d.Path(Outline, {s, box.At(165, 0), box.At(85, 0), s});
+    d.Line(CentrePen, s - Pt{0, CentreLineOverhang}, box.At(BaseCentre.x, BaseCentre.z + CentreLineOverhang));
+    d.Path(Outline, {s, box.At(BaseCentre.x + r, BaseCentre.z), box.At(BaseCentre.x - r, BaseCentre.z), s});
     Circle(Outline, plan, r);
-    d.Dots(ThinPen(Black), ColorBrush(Black), {plan}, 2);
-    const Pt pieceStart = box.At(125 + r - 15, -7);
-    const Pt bend = pieceStart - Pt{40, 5};
-    const Pt pieceEnd = PointAtY(s, Slope(s, bend), box.middle - 45);
+    d.Dots(ThinPen(Black), ColorBrush(Black), {plan}, CentreDotRadius);
+    const Pt pieceStart = box.At(BaseCentre.x + r - PieceStartInside, PieceStartZ);
+    const Pt bend = pieceStart - CurvePiece;
+    const Pt pieceEnd = PointAtY(s, Slope(s, bend), box.middle + GeneratorPieceEndZ);
     d.Line(DottedPen(Black), s, pieceEnd);
     d.Path(Outline, {pieceStart, bend, pieceEnd});
     EndAndBendDots(pieceStart, bend, pieceEnd);
@@ -416,28 +508,36 @@ void quiz8_18::DrawCube() {
     Select(ColorBrush(White));
 }
 
+
 // A turned part with a horizontal axis: a cylindrical shank chamfered at its
 // left end, a groove, a hexagonal head from the side and the head's end
 // view (the hexagon with a vertex straight down and two circles).
 namespace {
 constexpr double PartAxisBelowTop = 200;  // from the exercise's top
+constexpr double ShankLeft = 60, ShankRight = 190, ShankRadius = 50, Chamfer = 10;
+constexpr double GrooveX = 200, GrooveRadius = 10;
+constexpr double HeadLeft = 210, HeadRight = 255;
 constexpr double EndViewX = 362, HexagonCircumradius = 80;
-constexpr double EndViewOuterRadius = 50, EndViewInnerRadius = 40, EndViewCentreLineOverhang = 10;
+constexpr double EndViewOuterRadius = 50, EndViewInnerRadius = 40, PartCentreLineOverhang = 10;
 }  // namespace
 
 void quiz8_18::DrawPart() {
     const double axisY = Answers.top + PartAxisBelowTop;
     auto at = [&](double x, double dy) { return Pt{x, axisY + dy}; };
+    // The side view: the hexagon's vertices straight up and down bound the
+    // head, and its slanting edges show at half the circumradius.
+    const double chamferedRadius = ShankRadius - Chamfer, edgeHeight = HexagonCircumradius / 2;
     Select(Outline);
     Select(ColorBrush(White));
-    d.Rectangle(at(60, -50), at(190, 50));
-    d.Polygon({at(60, -50), at(50, -40), at(50, 40), at(60, 50)});
-    LowerHalf(Outline, at(200, -50), 10);
-    UpperHalf(Outline, at(200, 50), 10);
+    d.Rectangle(at(ShankLeft, -ShankRadius), at(ShankRight, ShankRadius));
+    d.Polygon({at(ShankLeft, -ShankRadius), at(ShankLeft - Chamfer, -chamferedRadius),
+               at(ShankLeft - Chamfer, chamferedRadius), at(ShankLeft, ShankRadius)});
+    LowerHalf(Outline, at(GrooveX, -ShankRadius), GrooveRadius);
+    UpperHalf(Outline, at(GrooveX, ShankRadius), GrooveRadius);
     Select(Outline);
-    d.Rectangle(at(210, -80), at(255, 80));
-    d.Line(Outline, at(210, -40), at(255, -40));
-    d.Line(Outline, at(210, 40), at(255, 40));
+    d.Rectangle(at(HeadLeft, -HexagonCircumradius), at(HeadRight, HexagonCircumradius));
+    d.Line(Outline, at(HeadLeft, -edgeHeight), at(HeadRight, -edgeHeight));
+    d.Line(Outline, at(HeadLeft, edgeHeight), at(HeadRight, edgeHeight));
     // The end view.
     const Pt centre = at(EndViewX, 0);
     Pt hexagon[6];
@@ -451,8 +551,8 @@ void quiz8_18::DrawPart() {
     Circle(Outline, centre, EndViewOuterRadius);
     Circle(Outline, centre, EndViewInnerRadius);
     const double halfAcrossFlats = HexagonCircumradius * std::cos(Pi / 6);
-    const double overhang = EndViewCentreLineOverhang;
-    d.Line(CentrePen, at(40, 0), at(265, 0));
+    const double overhang = PartCentreLineOverhang;
+    d.Line(CentrePen, at(ShankLeft - Chamfer - overhang, 0), at(HeadRight + overhang, 0));
     d.Line(CentrePen, at(EndViewX - halfAcrossFlats - overhang, 0), at(EndViewX + halfAcrossFlats + overhang, 0));
     d.Line(CentrePen, at(EndViewX, -(HexagonCircumradius + overhang)), at(EndViewX, HexagonCircumradius + overhang));
 }

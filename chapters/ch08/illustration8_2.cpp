@@ -32,37 +32,40 @@ constexpr double ShareOfMNameFrom1 = 0.1;
 constexpr double StepsOnAnArc = MeridianSamplesOnAnArc;
 // m'' bends one unit left of 3'' below the neck.
 constexpr double BendLeftOf3Below = 1;
+// The centre lines' overhangs: the plan's level one beyond the equator's
+// circle, the axis below the base and above the top edge, the plan's
+// upright one above its centre and below the equator's circle.
+constexpr double PlanLevelOverhang = 25, AxisBelowBase = 10, AxisAboveTopEdge = 20;
+constexpr double PlanUprightAboveCentre = 10, PlanUprightBelowEquator = 20;
 // The equator stands 0.55 of the belly radius above the base, the top edge
 // 0.8 of the neck radius above the neck; the equator's radius is the belly
 // radius less the belly centres' half spread.
 constexpr double EquatorY = BaseY - 0.55 * RadiusOfBellyArc, TopEdgeY = NeckY - 0.8 * RadiusOfNeckArc;
 constexpr double RadiusOfEquator = RadiusOfBellyArc - (LeftBellyCentreX - RightBellyCentreX) / 2;
 
-// The x where a level line at y meets a circle: its left (a) or right (b)
-// crossing.
-double LevelCrossingA(Pt centre, double r, double y) { return IntersectLineCircle(centre, r, {0, y}, 0).a.x; }
-double LevelCrossingB(Pt centre, double r, double y) { return IntersectLineCircle(centre, r, {0, y}, 0).b.x; }
+// Where the level line at height y meets a circle: a its left crossing, b
+// its right one.
+Crossings LevelCrossings(Pt centre, double r, double y) { return IntersectLineCircle(centre, r, {0, y}, 0); }
 
-// The neck arcs touch the belly arcs at the neck's height; the base and
-// the top edge end on the arcs.
-const double RightNeckCentreX = LevelCrossingB({RightBellyCentreX, EquatorY}, RadiusOfBellyArc + RadiusOfNeckArc,
-                                               NeckY);
-const double LeftNeckCentreX = LevelCrossingA({LeftBellyCentreX, EquatorY}, RadiusOfBellyArc + RadiusOfNeckArc, NeckY);
-const double BottomLeft = LevelCrossingA({LeftBellyCentreX, EquatorY}, RadiusOfBellyArc, BaseY);
-const double BottomRight = LevelCrossingB({RightBellyCentreX, EquatorY}, RadiusOfBellyArc, BaseY);
-const double TopLeft = LevelCrossingB({LeftNeckCentreX, NeckY}, RadiusOfNeckArc, TopEdgeY);
-const double TopRight = LevelCrossingA({RightNeckCentreX, NeckY}, RadiusOfNeckArc, TopEdgeY);
-const double RadiusOfBottom = (BottomRight - BottomLeft) / 2;
-const double RadiusOfTopEdge = (TopRight - TopLeft) / 2;
-const double RadiusOfNeck = (RightNeckCentreX - RadiusOfNeckArc) - AxisX;
 // The parallel through A'' meets the right belly arc at its radius.
-const double RadiusOfParallelA = LevelCrossingB({RightBellyCentreX, EquatorY}, RadiusOfBellyArc, AFrontY) - AxisX;
+const double RadiusOfParallelA = LevelCrossings({RightBellyCentreX, EquatorY}, RadiusOfBellyArc, AFrontY).b.x - AxisX;
 
-// The construction's points: A, where m' is named, and the six points of m'
-// carried to the front, each on its parallel (2, 3, 5 and 6 meet it twice
-// in the front, on the base or above the equator, at the top edge or on
-// the belly, above or below the neck or the equator).
+// The construction's points: the body's outline in the frontal plane
+// through the axis (the belly arcs' centres at the equator, the neck arcs'
+// centres at the neck, the ends of the base and of the top edge), A, where
+// m' is named, and the six points of m' carried to the front, each on its
+// parallel (2, 3, 5 and 6 meet it twice in the front, on the base or above
+// the equator, at the top edge or on the belly, above or below the neck or
+// the equator).
 enum : int {
+    RightBellyCentre,
+    LeftBellyCentre,
+    RightNeckCentre,
+    LeftNeckCentre,
+    BaseLeft,
+    BaseRight,
+    TopLeft,
+    TopRight,
     A,
     MName,
     Point1OnEquator,
@@ -77,6 +80,18 @@ enum : int {
     Point6BelowEquator,
     PointCount
 };
+using Table = PointTable<PointCount>;
+
+// The radii of the parallels of the equator (a given's), the base, the top edge and the
+// neck, and of the parallels through 5' and 6'.
+double RadiusOfEquatorParallel(const Table&) { return RadiusOfEquator; }
+double RadiusOfBottom(const Table& t) { return (t[BaseRight].x - t[BaseLeft].x) / 2; }
+double RadiusOfTopEdge(const Table& t) { return (t[TopRight].x - t[TopLeft].x) / 2; }
+double RadiusOfNeck(const Table& t) { return (t[RightNeckCentre].x - RadiusOfNeckArc) - AxisX; }
+// The distance of a point's plan from O: its parallel's radius.
+double RadiusInPlan(Pt3 p) { return std::hypot(p.x - PlanCentreX, p.y - PlanCentreY); }
+double RadiusOfParallel5(const Table& t) { return RadiusInPlan(t[Point5AboveNeck]); }
+double RadiusOfParallel6(const Table& t) { return RadiusInPlan(t[Point6AboveEquator]); }
 
 // The height of a circle's upper half at x (its centre's height where x
 // misses the circle).
@@ -88,45 +103,52 @@ double UpperArcY(Pt centre, double r, double x) {
 Pt PointOnRay(double k, double r) { return PointsAlong({PlanCentreX, PlanCentreY}, k, r).b; }
 // A point mirrored about the level line at y.
 Pt MirroredAbout(double y, Pt p) { return {p.x, 2 * y - p.y}; }
-// The distance of a point's plan from O: its parallel's radius.
-double RadiusInPlan(Pt3 p) { return std::hypot(p.x - PlanCentreX, p.y - PlanCentreY); }
 
-// The construction from the givens: A' on the parallel through A'' (at its
-// front point, where the plumb line through A'' meets it), m' from O
-// through A', its points 1' to 4' on the parallels of the equator, the
-// bottom, the top edge and the neck, 5' and 6' between them, and the
-// frontal projections of all six on their parallels.
-PointTable<PointCount> Construct() {
-    PointTable<PointCount> p;
+// The construction from the givens: the outline (the neck arcs touch the
+// belly arcs at the neck's height; the base and the top edge end on the
+// arcs), A' on the parallel through A'' (at its front point, where the
+// plumb line through A'' meets it), m' from O through A', its points 1' to
+// 4' on the parallels of the equator, the bottom, the top edge and the
+// neck, 5' and 6' between them, and the frontal projections of all six on
+// their parallels.
+Table Construct() {
+    Table p;
+    const Pt rightBelly = {RightBellyCentreX, EquatorY}, leftBelly = {LeftBellyCentreX, EquatorY};
+    const double rightNeckX = LevelCrossings(rightBelly, RadiusOfBellyArc + RadiusOfNeckArc, NeckY).b.x;
+    const double leftNeckX = LevelCrossings(leftBelly, RadiusOfBellyArc + RadiusOfNeckArc, NeckY).a.x;
+    p[RightBellyCentre] = {RightBellyCentreX, PlanCentreY, EquatorY};
+    p[LeftBellyCentre] = {LeftBellyCentreX, PlanCentreY, EquatorY};
+    p[RightNeckCentre] = {rightNeckX, PlanCentreY, NeckY};
+    p[LeftNeckCentre] = {leftNeckX, PlanCentreY, NeckY};
+    p[BaseLeft] = {LevelCrossings(leftBelly, RadiusOfBellyArc, BaseY).a.x, PlanCentreY, BaseY};
+    p[BaseRight] = {LevelCrossings(rightBelly, RadiusOfBellyArc, BaseY).b.x, PlanCentreY, BaseY};
+    p[TopLeft] = {LevelCrossings({leftNeckX, NeckY}, RadiusOfNeckArc, TopEdgeY).b.x, PlanCentreY, TopEdgeY};
+    p[TopRight] = {LevelCrossings({rightNeckX, NeckY}, RadiusOfNeckArc, TopEdgeY).a.x, PlanCentreY, TopEdgeY};
     const double aPlanY = PlanCentreY +
                           ClampedRoot(RadiusOfParallelA * RadiusOfParallelA - (AFrontX - AxisX) * (AFrontX - AxisX));
     p[A] = {AFrontX, aPlanY, AFrontY};
     const double slopeOfM = Slope(PlanCentreX, PlanCentreY, AFrontX, aPlanY);
-    const Pt point1 = PointOnRay(slopeOfM, RadiusOfEquator), point4 = PointOnRay(slopeOfM, RadiusOfNeck);
-    const Pt point3 = PointOnRay(slopeOfM, RadiusOfTopEdge), point2 = PointOnRay(slopeOfM, RadiusOfBottom);
+    const Pt point1 = PointOnRay(slopeOfM, RadiusOfEquator), point4 = PointOnRay(slopeOfM, RadiusOfNeck(p));
+    const Pt point3 = PointOnRay(slopeOfM, RadiusOfTopEdge(p)), point2 = PointOnRay(slopeOfM, RadiusOfBottom(p));
     p[Point1OnEquator] = {point1.x, point1.y, EquatorY};
     p[Point4OnNeck] = {point4.x, point4.y, NeckY};
-    p[MName] = {(1 - ShareOfMNameFrom1) * point1.x + ShareOfMNameFrom1 * point4.x,
-                (1 - ShareOfMNameFrom1) * point1.y + ShareOfMNameFrom1 * point4.y};
+    const Pt mName = PointAt(point1, point4, ShareOfMNameFrom1);
+    p[MName] = {mName.x, mName.y};
     // 2'' on the base and mirrored above the equator.
     p[Point2OnBase] = {point2.x, point2.y, BaseY};
     p[Point2AboveEquator] = {point2.x, point2.y, 2 * EquatorY - BaseY};
     // 3'' at the top edge and on the belly below the top edge's parallel.
     p[Point3OnTopEdge] = {point3.x, point3.y, TopEdgeY};
-    p[Point3OnBelly] = {point3.x, point3.y,
-                        UpperArcY({RightBellyCentreX, EquatorY}, RadiusOfBellyArc, AxisX + RadiusOfTopEdge)};
+    p[Point3OnBelly] = {point3.x, point3.y, UpperArcY(rightBelly, RadiusOfBellyArc, AxisX + RadiusOfTopEdge(p))};
     // 5' between 4' and 3', its parallel on the neck above and below.
-    const Pt point5 = {(1 - ShareOf5From4) * point4.x + ShareOf5From4 * point3.x,
-                       (1 - ShareOf5From4) * point4.y + ShareOf5From4 * point3.y};
+    const Pt point5 = PointAt(point4, point3, ShareOf5From4);
     p[Point5AboveNeck] = {point5.x, point5.y};
-    p[Point5AboveNeck].z = UpperArcY({LeftNeckCentreX, NeckY}, RadiusOfNeckArc,
-                                     AxisX - RadiusInPlan(p[Point5AboveNeck]));
+    p[Point5AboveNeck].z = UpperArcY({leftNeckX, NeckY}, RadiusOfNeckArc, AxisX - RadiusInPlan(p[Point5AboveNeck]));
     p[Point5BelowNeck] = {point5.x, point5.y, 2 * NeckY - p[Point5AboveNeck].z};
     // 6' halfway between 1' and 2', its parallel on the belly.
-    const Pt point6 = {(point1.x + point2.x) / 2, (point1.y + point2.y) / 2};
+    const Pt point6 = Midpoint(point1, point2);
     p[Point6AboveEquator] = {point6.x, point6.y};
-    p[Point6AboveEquator].z = UpperArcY({LeftBellyCentreX, EquatorY}, RadiusOfBellyArc,
-                                        AxisX - RadiusInPlan(p[Point6AboveEquator]));
+    p[Point6AboveEquator].z = UpperArcY(leftBelly, RadiusOfBellyArc, AxisX - RadiusInPlan(p[Point6AboveEquator]));
     p[Point6BelowEquator] = {point6.x, point6.y, 2 * EquatorY - p[Point6AboveEquator].z};
     return p;
 }
@@ -134,15 +156,16 @@ PointTable<PointCount> Construct() {
 PointTable<PointCount> P = Construct();
 const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
 
-Pt FrontOf(int i) { return {P[i].x, P[i].z}; }
+// The point of a parallel of radius r on the body's left outline, at height
+// z in the front (or at the plan's centre line).
+Pt LeftOutlineAt(double r, double z) { return {AxisX - r, z}; }
 
 // The samples of an arc of m'' between the plans `from` and `to`: each at
 // its plan's distance from O carried to the left arc about `centre`.
 Pt* SampleArc(Pt* out, int from, int to, int count, Pt centre, double r) {
     for (int i = 1; i <= count; ++i) {
-        const double t = (1 / StepsOnAnArc) * i;
-        const double qx = t * P[to].x + (1 - t) * P[from].x, qy = t * P[to].y + (1 - t) * P[from].y;
-        *out++ = {qx, UpperArcY(centre, r, AxisX - std::hypot(qx - PlanCentreX, qy - PlanCentreY))};
+        const Pt q = PointAt(plan.Stored(from), plan.Stored(to), (1 / StepsOnAnArc) * i);
+        *out++ = {q.x, UpperArcY(centre, r, AxisX - std::hypot(q.x - PlanCentreX, q.y - PlanCentreY))};
     }
     return out;
 }
@@ -159,17 +182,17 @@ Pt* MirrorBefore(Pt* mirror, int count) {
 std::array<Pt, FrontalHalfMeridianCount> SampledHalfMeridian() {
     std::array<Pt, FrontalHalfMeridianCount> m;
     Pt* out = m.data();
-    *out++ = FrontOf(Point3OnTopEdge);
-    out = SampleArc(out, Point3OnTopEdge, Point4OnNeck, MeridianSamplesOnAnArc - 1, {LeftNeckCentreX, NeckY},
+    *out++ = front.Stored(Point3OnTopEdge);
+    out = SampleArc(out, Point3OnTopEdge, Point4OnNeck, MeridianSamplesOnAnArc - 1, front.Stored(LeftNeckCentre),
                     RadiusOfNeckArc);
-    *out = FrontOf(Point4OnNeck);
+    *out = front.Stored(Point4OnNeck);
     out = MirrorBefore(out, MeridianSamplesOnAnArc - 1);
-    *out++ = {P[Point3OnBelly].x - BendLeftOf3Below, P[Point3OnBelly].z};
-    *out++ = FrontOf(A);
-    *out++ = FrontOf(Point2AboveEquator);
-    out = SampleArc(out, Point2OnBase, Point1OnEquator, MeridianSamplesOnAnArc, {LeftBellyCentreX, EquatorY},
+    *out++ = front.Stored(Point3OnBelly) - Pt{BendLeftOf3Below, 0};
+    *out++ = front.Stored(A);
+    *out++ = front.Stored(Point2AboveEquator);
+    out = SampleArc(out, Point2OnBase, Point1OnEquator, MeridianSamplesOnAnArc, front.Stored(LeftBellyCentre),
                     RadiusOfBellyArc);
-    *out = FrontOf(Point1OnEquator);
+    *out = front.Stored(Point1OnEquator);
     MirrorBefore(out, MeridianSamplesOnAnArc);
     return m;
 }
@@ -189,12 +212,12 @@ struct IndexName {
     const char* text;
 };
 // The six points carried from m' to the front, each on its parallel: the
-// parallel's radius and pen, its frontal projections (the second -1 where
+// parallel's radius (of the table) and pen, its frontal projections (the second -1 where
 // it meets the parallel once), the one on an edge of the body whose level
 // is drawn already (-1 if none), whether the parallel is drawn in the plan
 // too, and the names of the frontal projections.
 struct CarriedPoint {
-    const double* radius;
+    double (*radius)(const Table&);
     Pen pen;
     int frontal[2];
     int onEdge;
@@ -203,35 +226,37 @@ struct CarriedPoint {
 };
 enum : int { Point1, Point2, Point3, Point4, Point5, Point6, CarriedCount };
 
-const double RadiusOfParallel5 = RadiusInPlan(P[Point5AboveNeck]);
-const double RadiusOfParallel6 = RadiusInPlan(P[Point6AboveEquator]);
-
 // The names of 2'' on the base, written again after the later links are
 // erased.
 constexpr IndexName NamesOf2OnBase[] = {{15, Point2OnBase, 3, 2, "2''"}, {13, Point2OnBase, 10, 10, "1"}};
 
 const CarriedPoint Carried[CarriedCount] = {
-    {&RadiusOfEquator, ThickPen(DarkBlue), {Point1OnEquator, -1}, -1, false, {{16, Point1OnEquator, 5, 2, "1''"}}},
-    {&RadiusOfBottom,
+    {RadiusOfEquatorParallel,
+     ThickPen(DarkBlue),
+     {Point1OnEquator, -1},
+     -1,
+     false,
+     {{16, Point1OnEquator, 5, 2, "1''"}}},
+    {RadiusOfBottom,
      ThinPen(DarkBlue),
      {Point2OnBase, Point2AboveEquator},
      Point2OnBase,
      false,
      {{16, Point2AboveEquator, 9, 1, "2''"}, NamesOf2OnBase[0], NamesOf2OnBase[1]}},
-    {&RadiusOfTopEdge,
+    {RadiusOfTopEdge,
      ThinPen(DarkBlue),
      {Point3OnTopEdge, Point3OnBelly},
      Point3OnTopEdge,
      false,
      {{16, Point3OnTopEdge, -3, -18, "3''"}, {16, Point3OnBelly, 44, -63, "3''"}, {14, Point3OnBelly, 51, -55, "1"}}},
-    {&RadiusOfNeck, ThickPen(DarkBlue), {Point4OnNeck, -1}, -1, false, {{16, Point4OnNeck, -18, 2, "4''"}}},
-    {&RadiusOfParallel5,
+    {RadiusOfNeck, ThickPen(DarkBlue), {Point4OnNeck, -1}, -1, false, {{16, Point4OnNeck, -18, 2, "4''"}}},
+    {RadiusOfParallel5,
      ThickPen(Olive),
      {Point5AboveNeck, Point5BelowNeck},
      -1,
      true,
      {{16, Point5AboveNeck, -17, 2, "5''"}, {16, Point5BelowNeck, -17, 1, "5''"}, {13, Point5BelowNeck, -10, 8, "1"}}},
-    {&RadiusOfParallel6,
+    {RadiusOfParallel6,
      ThickPen(Olive),
      {Point6AboveEquator, Point6BelowEquator},
      -1,
@@ -253,38 +278,45 @@ void IndexNumber(double h, int i, const View& view, double dx, double dy, const 
 }
 void IndexNumber(const IndexName& n) { IndexNumber(n.height, n.point, front, n.dx, n.dy, n.text); }
 
+// The level line of the parallel of radius r at height z, right end first.
+void ParallelLevel(double r, double z) { d.Line(Pt{AxisX + r, z}, Pt{AxisX - r, z}); }
+
 // The outline of the body, its edges and the three parallels of the top
 // view, in the current pen.
 void BodyOutline() {
-    d.CircleArc({RightBellyCentreX, EquatorY}, RadiusOfBellyArc, Slope(RightBellyCentreX, EquatorY, BottomRight, BaseY),
-                Slope(RightBellyCentreX, EquatorY, RightNeckCentreX, NeckY), FirstToFirst);
-    d.CircleArc({LeftBellyCentreX, EquatorY}, RadiusOfBellyArc,
-                Slope(LeftBellyCentreX, EquatorY, LeftNeckCentreX, NeckY),
-                Slope(LeftBellyCentreX, EquatorY, BottomLeft, BaseY), SecondToSecond);
-    d.CircleArc({RightNeckCentreX, NeckY}, RadiusOfNeckArc, Slope(RightNeckCentreX, NeckY, TopRight, TopEdgeY),
-                Slope(RightBellyCentreX, EquatorY, RightNeckCentreX, NeckY), SecondToSecond);
-    d.CircleArc({LeftNeckCentreX, NeckY}, RadiusOfNeckArc, Slope(LeftBellyCentreX, EquatorY, LeftNeckCentreX, NeckY),
-                Slope(LeftNeckCentreX, NeckY, TopLeft, TopEdgeY), FirstToFirst);
-    d.Line(Pt{BottomRight, BaseY}, Pt{BottomLeft, BaseY});
-    d.Line(Pt{TopLeft, TopEdgeY}, Pt{TopRight, TopEdgeY});
+    d.CircleArc(front.Stored(RightBellyCentre), RadiusOfBellyArc, front.Slope(RightBellyCentre, BaseRight),
+                front.Slope(RightBellyCentre, RightNeckCentre), FirstToFirst);
+    d.CircleArc(front.Stored(LeftBellyCentre), RadiusOfBellyArc, front.Slope(LeftBellyCentre, LeftNeckCentre),
+                front.Slope(LeftBellyCentre, BaseLeft), SecondToSecond);
+    d.CircleArc(front.Stored(RightNeckCentre), RadiusOfNeckArc, front.Slope(RightNeckCentre, TopRight),
+                front.Slope(RightBellyCentre, RightNeckCentre), SecondToSecond);
+    d.CircleArc(front.Stored(LeftNeckCentre), RadiusOfNeckArc, front.Slope(LeftBellyCentre, LeftNeckCentre),
+                front.Slope(LeftNeckCentre, TopLeft), FirstToFirst);
+    d.Line(front.Stored(BaseRight), front.Stored(BaseLeft));
+    d.Line(front.Stored(TopLeft), front.Stored(TopRight));
     MeridianHalf(RadiusOfEquator);
-    MeridianHalf(RadiusOfTopEdge);
-    MeridianHalf(RadiusOfNeck);
+    MeridianHalf(RadiusOfTopEdge(P));
+    MeridianHalf(RadiusOfNeck(P));
 }
 
 // The hidden bottom circle and the centre lines.
 void VaseCentreLines() {
+    const Pt o = {PlanCentreX, PlanCentreY};
+    const double equator = RadiusOfEquator;
     Select(DashedPen(Blue));
-    MeridianHalf(RadiusOfBottom);
+    MeridianHalf(RadiusOfBottom(P));
     Select(CentrePen);
-    d.Line(Pt{PlanCentreX, PlanCentreY}, Pt{AxisX - RadiusOfEquator - 25, PlanCentreY});
-    d.Line(Pt{PlanCentreX, PlanCentreY}, Pt{AxisX + RadiusOfEquator + 25, PlanCentreY});
-    d.Line(Pt{AxisX, BaseY + 10}, Pt{AxisX, TopEdgeY - 20});
-    d.Line(Pt{AxisX, PlanCentreY - 10}, Pt{AxisX, PlanCentreY + RadiusOfEquator + 20});
+    d.Line(o, Pt{AxisX - equator - PlanLevelOverhang, PlanCentreY});
+    d.Line(o, Pt{AxisX + equator + PlanLevelOverhang, PlanCentreY});
+    d.Line(Pt{AxisX, BaseY + AxisBelowBase}, Pt{AxisX, TopEdgeY - AxisAboveTopEdge});
+    d.Line(Pt{AxisX, PlanCentreY - PlanUprightAboveCentre}, Pt{AxisX, PlanCentreY + equator + PlanUprightBelowEquator});
 }
 
-void LeaderOfA() { LeaderToShelf(d, FrontOf(A), 35, -15, 55); }
-void LeaderOfM() { LeaderToShelf(d, {P[MName].x, P[MName].y}, 50, -40, 70); }
+// A's two projections, dotted.
+void DotsOfA() { d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {plan.Stored(A), front.Stored(A)}); }
+
+void LeaderOfA() { LeaderToShelf(d, front.Stored(A), 35, -15, 55); }
+void LeaderOfM() { LeaderToShelf(d, plan.Stored(MName), 50, -40, 70); }
 
 // ------------------------------------ a point carried to the front on its parallel
 // The highest of a carried point's frontal projections.
@@ -297,25 +329,28 @@ double HighestFront(const CarriedPoint& c) {
 // The link from the parallel's outline in the plan up to its highest level,
 // and from the point's plan up to its highest frontal projection.
 void ParallelLink(const CarriedPoint& c) {
-    d.Line(Pt{AxisX - *c.radius, PlanCentreY}, Pt{AxisX - *c.radius, HighestFront(c)});
+    const double r = c.radius(P);
+    d.Line(LeftOutlineAt(r, PlanCentreY), LeftOutlineAt(r, HighestFront(c)));
 }
 void PointLink(const CarriedPoint& c) {
-    const Pt3 p = P[c.frontal[0]];
-    d.Line(Pt{p.x, p.y}, Pt{p.x, HighestFront(c)});
+    const Pt p = plan.Stored(c.frontal[0]);
+    d.Line(p, Pt{p.x, HighestFront(c)});
 }
 
 // The parallel's levels in the front, but on an edge of the body.
 void ParallelLevels(const CarriedPoint& c) {
+    const double r = c.radius(P);
     Select(c.pen);
     for (int i : c.frontal)
-        if (i >= 0 && i != c.onEdge) d.Line(Pt{AxisX + *c.radius, P[i].z}, Pt{AxisX - *c.radius, P[i].z});
+        if (i >= 0 && i != c.onEdge) ParallelLevel(r, P[i].z);
 }
 // The rings where the parallel meets the outline: in the plan and at each
 // frontal projection.
 void ParallelRings(const CarriedPoint& c) {
-    d.Dots(ThinPen(Red), ColorBrush(White), {{AxisX - *c.radius, PlanCentreY}}, 2);
+    const double r = c.radius(P);
+    d.Dots(ThinPen(Red), ColorBrush(White), {LeftOutlineAt(r, PlanCentreY)}, 2);
     for (int i : c.frontal)
-        if (i >= 0) d.Dots(ThinPen(Red), ColorBrush(White), {{AxisX - *c.radius, P[i].z}}, 2);
+        if (i >= 0) d.Dots(ThinPen(Red), ColorBrush(White), {LeftOutlineAt(r, P[i].z)}, 2);
 }
 // The rings of the point's frontal projections and of its plan.
 void PointRings(const CarriedPoint& c) {
@@ -324,7 +359,7 @@ void PointRings(const CarriedPoint& c) {
     plan.Dots(ThinPen(Red), ColorBrush(White), {c.frontal[0]});
 }
 
-void ParallelStep(int k) {
+[[gnu::noinline]] void ParallelStep(int k) {
     const CarriedPoint& c = Carried[k];
     Select(ThinPen(DarkGreen));
     ParallelLink(c);
@@ -332,12 +367,12 @@ void ParallelStep(int k) {
     ParallelRings(c);
 }
 
-void PointFrontStep(int k) {
+[[gnu::noinline]] void PointFrontStep(int k) {
     const CarriedPoint& c = Carried[k];
     Select(ThinPen(DarkGreen));
     PointLink(c);
     for (int i : c.frontal)
-        if (i == LedToItsName) LeaderToShelf(d, FrontOf(i), 40, -40, 60);
+        if (i == LedToItsName) LeaderToShelf(d, front.Stored(i), 40, -40, 60);
     PointRings(c);
     for (const IndexName& n : c.names)
         if (n.text) IndexNumber(n);
@@ -361,7 +396,7 @@ void RedrawStanding(int found) {
     BodyOutline();
     VaseCentreLines();
     Select(ThickPen(Teal));
-    d.Line(Pt{AxisX + RadiusOfParallelA, AFrontY}, Pt{AxisX - RadiusOfParallelA, AFrontY});
+    ParallelLevel(RadiusOfParallelA, AFrontY);
     MeridianHalf(RadiusOfParallelA);
     if (found > 0) {
         Select(ThickPen(Red));
@@ -370,13 +405,13 @@ void RedrawStanding(int found) {
     for (int k = 0; k < found; ++k)
         if (Carried[k].inPlan) {
             Select(ThickPen(Olive));
-            MeridianHalf(*Carried[k].radius);
+            MeridianHalf(Carried[k].radius(P));
         }
     for (int k = 0; k < found; ++k) ParallelLevels(Carried[k]);
     for (int k = 0; k < found; ++k) ParallelRings(Carried[k]);
     for (int k = 0; k < found; ++k) PointRings(Carried[k]);
     for (int k = 0; k < found; ++k) plan.Dots(ThinPen(Red), ColorBrush(White), {Carried[k].frontal[0]});
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{P[A].x, P[A].y}, FrontOf(A)});
+    DotsOfA();
 }
 
 // The frontal projections of the six points, and A''.
@@ -393,7 +428,7 @@ constexpr int BrokenLineOrder[] = {
     Point2AboveEquator, Point6AboveEquator, Point1OnEquator, Point6BelowEquator, Point2OnBase};
 void BrokenLineThrough() {
     std::array<Pt, std::size(BrokenLineOrder)> line;
-    for (std::size_t i = 0; i < line.size(); ++i) line[i] = FrontOf(BrokenLineOrder[i]);
+    for (std::size_t i = 0; i < line.size(); ++i) line[i] = front.Stored(BrokenLineOrder[i]);
     d.PointPath(line);
 }
 
@@ -412,28 +447,28 @@ void GivenVaseAndPointA() {
 
 void ParallelOfA() {
     Select(ThinPen(DarkGreen));
-    d.Line(Pt{AxisX - RadiusOfParallelA, AFrontY}, Pt{AxisX - RadiusOfParallelA, PlanCentreY});
+    d.Line(LeftOutlineAt(RadiusOfParallelA, AFrontY), LeftOutlineAt(RadiusOfParallelA, PlanCentreY));
     Select(ThickPen(Teal));
-    d.Line(Pt{AxisX + RadiusOfParallelA, AFrontY}, Pt{AxisX - RadiusOfParallelA, AFrontY});
+    ParallelLevel(RadiusOfParallelA, AFrontY);
     MeridianHalf(RadiusOfParallelA);
     front.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {A});
     d.Dots(ThinPen(Red), ColorBrush(White),
-           {{AxisX - RadiusOfParallelA, AFrontY}, {AxisX - RadiusOfParallelA, PlanCentreY}}, 2);
+           {LeftOutlineAt(RadiusOfParallelA, AFrontY), LeftOutlineAt(RadiusOfParallelA, PlanCentreY)}, 2);
     Text8_2Page2();
 }
 
 void PointAPlan() {
     Select(ThinPen(DarkGreen));
-    d.Line(FrontOf(A), Pt{P[A].x, P[A].y});
-    LeaderToShelf(d, {P[A].x, P[A].y}, -20, 80, -40);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{P[A].x, P[A].y}, FrontOf(A)});
+    d.Line(front.Stored(A), plan.Stored(A));
+    LeaderToShelf(d, plan.Stored(A), -20, 80, -40);
+    DotsOfA();
     PointNames(A, plan, -35, 60, "A'");
 }
 
 void ParallelLinksErased() {
     Select(ThinPen(White));
-    d.Line(Pt{AxisX - RadiusOfParallelA, AFrontY}, Pt{AxisX - RadiusOfParallelA, PlanCentreY});
-    d.Line(FrontOf(A), Pt{P[A].x, P[A].y});
+    d.Line(LeftOutlineAt(RadiusOfParallelA, AFrontY), LeftOutlineAt(RadiusOfParallelA, PlanCentreY));
+    d.Line(front.Stored(A), plan.Stored(A));
     RedrawStanding(0);
 }
 
@@ -472,7 +507,7 @@ void FirstLinksErased() {
 // plan's ring.
 void ParallelInPlan(int k) {
     Select(ThickPen(Olive));
-    MeridianHalf(*Carried[k].radius);
+    MeridianHalf(Carried[k].radius(P));
     plan.Dots(ThinPen(Red), ColorBrush(White), {Carried[k].frontal[0]});
 }
 
@@ -522,7 +557,7 @@ void CleanResult() {
     plan.Line(Point1OnEquator, Point4OnNeck);
     d.PointPath(FrontalHalfMeridian);
     VaseCentreLines();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {{P[A].x, P[A].y}, FrontOf(A)});
+    DotsOfA();
     PointNames(MName, plan, 55, -60, "m'");
     PointNames(A, front, -3, 70, "m''");
     PointNames(A, front, -26, -5, "A''");

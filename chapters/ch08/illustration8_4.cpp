@@ -7,6 +7,7 @@
 #include "kit/drawing.h"
 #include "kit/space.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -19,64 +20,105 @@ const View d(DesignUnits);
 // radius of A about the axis and the centre of the generator's plan arc.
 constexpr double GroundY = 270, RadiusOfA = 220, SPlanX = 240, SPlanY = 320, SFrontY = GroundY - RadiusOfA;
 constexpr Pt GeneratorArcCentre = {SPlanX + 210, SPlanY - 30};
+// The generator's front is a quarter of the ellipse about A's x at S's
+// height, as high as A is far from the axis; its points 1 to 8 lie over the
+// chord AS of its plan, PointShare of the chord apart from A on.
+constexpr double GeneratorFrontHalfHeight = RadiusOfA, PointShare = 0.13;
+// The axis's centre lines: the front one from AxisTop to AxisBottom, the
+// plan's level one overhanging the parallel of A by PlanLeftOverhang and
+// PlanRightOverhang, its upright one above S' by PlanUprightAbove; the
+// ground line runs GroundOverhang past that parallel; A'' is named
+// ANameBelow under the ground line.
+constexpr double AxisTop = 35, AxisBottom = 280, PlanLeftOverhang = 10, PlanRightOverhang = 15;
+constexpr double PlanUprightAbove = 10, GroundOverhang = 10, ANameBelow = 3;
+// The meridian is sampled at this many equal steps of the chord SA.
+constexpr int MeridianSteps = 400;
 
-double RadiusOfGeneratorArc, APlanX, APlanY, GeneratorFrontHalfWidth, GeneratorFrontHalfHeight;
-double PointPlanX[9], PointPlanY[9], PointFrontY[9], PointRadius[9], PointMeridianX[9];
-int PointCounter;
+const double RadiusOfGeneratorArc = std::hypot(GeneratorArcCentre.x - SPlanX, GeneratorArcCentre.y - SPlanY);
 
-double HeightAt(double x) {
-    return SFrontY + GeneratorFrontHalfHeight *
-                         ClampedRoot(GeneratorFrontHalfWidth * GeneratorFrontHalfWidth - (x - APlanX) * (x - APlanX)) /
-                         GeneratorFrontHalfWidth;
+// The construction's points in space, seen in the plan (x, y) and the front
+// (x, z): the axis's S, the generator's end A, its points 1 to 8 and the
+// same points turned about the axis into the frontal plane through it.
+enum : int { S, A, SingleCount };
+constexpr PointFamily Generator{SingleCount, 8}, Turned{Generator.End(), 8};
+using Table = PointTable<Turned.End()>;
+
+// The horizontal view of the generator point over the chord point p.
+Pt GeneratorPoint(Pt p) {
+    return PointsAlong(GeneratorArcCentre, Slope(GeneratorArcCentre, p), RadiusOfGeneratorArc).a;
+}
+// The generator's front height over x: its ellipse about A's x.
+double HeightAt(const Table& t, double x) {
+    const double halfWidth = t[A].x - SPlanX;
+    return SFrontY +
+           GeneratorFrontHalfHeight * ClampedRoot(halfWidth * halfWidth - (x - t[A].x) * (x - t[A].x)) / halfWidth;
 }
 
-// The horizontal view of the generator point over the chord point P.
-Pt GeneratorPoint(double px, double py) {
-    const Crossings generatorCrossings = PointsAlong(
-        GeneratorArcCentre, Slope(GeneratorArcCentre.x, GeneratorArcCentre.y, px, py), RadiusOfGeneratorArc);
-    return generatorCrossings.a;
-}
-
-void ComputeMeridian() {
-    RadiusOfGeneratorArc = std::hypot(GeneratorArcCentre.x - SPlanX, GeneratorArcCentre.y - SPlanY);
-    const Crossings circlesMeet = IntersectCircles({SPlanX, SPlanY}, RadiusOfA, GeneratorArcCentre,
-                                                   RadiusOfGeneratorArc);
-    APlanX = circlesMeet.b.x;
-    APlanY = circlesMeet.b.y;
-    GeneratorFrontHalfWidth = APlanX - SPlanX;
-    GeneratorFrontHalfHeight = RadiusOfA;
-    for (int i = 1; i <= 8; ++i) {
-        const double t = 0.13 * (i - 1);
-        const Pt generator = GeneratorPoint(t * SPlanX + (1 - t) * APlanX, t * SPlanY + (1 - t) * APlanY);
-        PointPlanX[i] = generator.x;
-        PointPlanY[i] = generator.y;
-        PointFrontY[i] = HeightAt(PointPlanX[i]);
-        PointRadius[i] = std::hypot(PointPlanX[i] - SPlanX, PointPlanY[i] - SPlanY);
-        PointMeridianX[i] = SPlanX + PointRadius[i];
+// A' where the generator's plan arc meets A's parallel, A'' on the ground
+// line; each point over its share of the chord A'S', its front on the
+// generator's front, then turned about the axis to the frontal plane: at
+// its parallel's radius right of the axis, at the same height.
+Table Construct() {
+    Table p;
+    p[S] = {SPlanX, SPlanY, SFrontY};
+    const Pt a = IntersectCircles({SPlanX, SPlanY}, RadiusOfA, GeneratorArcCentre, RadiusOfGeneratorArc).b;
+    p[A] = {a.x, a.y, GroundY};
+    for (int k = 0; k < Generator.count; ++k) {
+        const Pt g = GeneratorPoint(PointAt(a, {SPlanX, SPlanY}, PointShare * k));
+        const double height = HeightAt(p, g.x);
+        p[Generator(k)] = {g.x, g.y, height};
+        p[Turned(k)] = {SPlanX + std::hypot(g.x - SPlanX, g.y - SPlanY), SPlanY, height};
     }
+    return p;
 }
+PointTable<Turned.End()> P = Construct();
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+
+// The main meridian's half, from the apex S'' down: each sample at its
+// generator point's radius right of the axis, at its height.
+std::array<Pt, MeridianSteps + 1> SampledMeridian() {
+    std::array<Pt, MeridianSteps + 1> m;
+    m[0] = {SPlanX, SFrontY};
+    for (int k = 1; k <= MeridianSteps; ++k) {
+        const Pt g = GeneratorPoint(PointAt({SPlanX, SPlanY}, plan.Stored(A), k / double(MeridianSteps)));
+        m[k] = {SPlanX + std::hypot(g.x - SPlanX, g.y - SPlanY), HeightAt(P, g.x)};
+    }
+    return m;
+}
+const std::array<Pt, MeridianSteps + 1> Meridian = SampledMeridian();
+
+// What a press changes: the point being turned, from the first.
+struct State {
+    int turning;
+} Turn;
+
+double GeneratorFrontHalfWidth() { return P[A].x - SPlanX; }
 
 void GeneratorViews() {
-    d.CircleArc(GeneratorArcCentre, RadiusOfGeneratorArc,
-                Slope(GeneratorArcCentre.x, GeneratorArcCentre.y, SPlanX, SPlanY),
-                Slope(GeneratorArcCentre.x, GeneratorArcCentre.y, APlanX, APlanY), SecondToSecond);
-    d.Arc({APlanX, SFrontY}, GeneratorFrontHalfWidth, GeneratorFrontHalfHeight,
-          {APlanX - GeneratorFrontHalfWidth, SFrontY}, {APlanX, SFrontY + GeneratorFrontHalfHeight});
+    d.CircleArc(GeneratorArcCentre, RadiusOfGeneratorArc, Slope(GeneratorArcCentre, plan.Stored(S)),
+                Slope(GeneratorArcCentre, plan.Stored(A)), SecondToSecond);
+    const double halfWidth = GeneratorFrontHalfWidth();
+    d.Arc({P[A].x, SFrontY}, halfWidth, GeneratorFrontHalfHeight, {P[A].x - halfWidth, SFrontY},
+          {P[A].x, SFrontY + GeneratorFrontHalfHeight});
 }
 
+void FrontAxis() { d.Line(Pt{SPlanX, AxisTop}, Pt{SPlanX, AxisBottom}); }
+void PlanLevelCentreLine() {
+    d.Line(Pt{SPlanX - RadiusOfA - PlanLeftOverhang, SPlanY}, Pt{SPlanX + RadiusOfA + PlanRightOverhang, SPlanY});
+}
 void MeridianAxes() {
     Select(CentrePen);
-    d.Line(Pt{SPlanX, 35}, Pt{SPlanX, 280});
-    d.Line(Pt{SPlanX - RadiusOfA - 10, SPlanY}, Pt{SPlanX + RadiusOfA + 15, SPlanY});
+    FrontAxis();
+    PlanLevelCentreLine();
 }
 
 void SALabels(double aDx) {
     SelectTextColour(BlackText);
     LabelFont(19, Times, Italic);
-    d.Label({SPlanX, SFrontY}, 8, -8, "S''");
-    d.Label({SPlanX, SPlanY}, 3, -20, "S'");
-    d.Label({APlanX, 273}, aDx, 0, "A''");
-    d.Label({APlanX, APlanY}, -5, 3, "A'");
+    d.Label(front.Stored(S), 8, -8, "S''");
+    d.Label(plan.Stored(S), 3, -20, "S'");
+    d.Label({P[A].x, GroundY + ANameBelow}, aDx, 0, "A''");
+    d.Label(plan.Stored(A), -5, 3, "A'");
     ReleaseFont();
 }
 
@@ -85,53 +127,36 @@ void SALabels(double aDx) {
 void GivenDrawing(double aDx) {
     MeridianAxes();
     Select(ThinPen(Black));
-    d.Line(Pt{0, GroundY}, Pt{SPlanX + RadiusOfA + 10, GroundY});
+    d.Line(Pt{0, GroundY}, Pt{SPlanX + RadiusOfA + GroundOverhang, GroundY});
     Select(ThickPen(DarkBlue));
     GeneratorViews();
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {{APlanX, APlanY}, {SPlanX, SPlanY}, {SPlanX, SFrontY}, {APlanX, GroundY}});
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.Stored(A), plan.Stored(S), front.Stored(S), front.Stored(A)});
     SALabels(aDx);
 }
 
 // The dots of point k: both views before and after its turn.
 void PointDots(int k) {
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {{PointPlanX[k], PointFrontY[k]},
-            {PointPlanX[k], PointPlanY[k]},
-            {PointMeridianX[k], SPlanY},
-            {PointMeridianX[k], PointFrontY[k]}});
+           {front.Stored(Generator(k)), plan.Stored(Generator(k)), plan.Stored(Turned(k)), front.Stored(Turned(k))});
 }
 
 // The rotation of point k: its frontal segment and its arc in red, and the
 // dots at both ends of each.
 void TurnToMeridian(int k) {
     Select(ThickPen(Red));
-    d.Line(Pt{PointPlanX[k], PointFrontY[k]}, Pt{PointMeridianX[k], PointFrontY[k]});
-    d.CircleArc({SPlanX, SPlanY}, PointMeridianX[k] - SPlanX, Slope(SPlanX, SPlanY, PointPlanX[k], PointPlanY[k]), 0,
-                FirstToFirst);
+    front.Line(Generator(k), Turned(k));
+    d.CircleArc(plan.Stored(S), P[Turned(k)].x - SPlanX, plan.Slope(S, Generator(k)), 0, FirstToFirst);
     PointDots(k);
 }
 
-// The main meridian's half, from the apex S'' down (design points), and the
-// curve drawn of it, the half right of the axis or its mirror image.
-Pt Meridian[401];
-Pt MeridianCorners[401];
-
-void MeridianCurve() {
-    Meridian[0] = {SPlanX, SFrontY};
-    for (int k = 1; k <= 400; ++k) {
-        const double t = 0.0025 * k;
-        const Pt generator = GeneratorPoint(t * APlanX + (1 - t) * SPlanX, t * APlanY + (1 - t) * SPlanY);
-        Meridian[k] = {SPlanX + std::hypot(generator.x - SPlanX, generator.y - SPlanY), HeightAt(generator.x)};
-    }
-}
-
+// The meridian's half right of the axis or its mirror image.
 void DrawMeridian(bool mirrored) {
-    for (int k = 0; k <= 400; ++k) {
+    std::array<Pt, MeridianSteps + 1> corners;
+    for (std::size_t k = 0; k < corners.size(); ++k) {
         const Pt m = Meridian[k];
-        MeridianCorners[k] = mirrored ? Pt{2 * SPlanX - m.x, m.y} : m;
+        corners[k] = mirrored ? Pt{2 * SPlanX - m.x, m.y} : m;
     }
-    d.PointPath(MeridianCorners);
+    d.PointPath(corners);
 }
 
 }  // namespace
@@ -141,47 +166,45 @@ namespace {
 // The link lines of point i: from its plan to its front view, before and
 // after the turn.
 void LinkLines(int i) {
-    d.Line(Pt{PointPlanX[i], PointPlanY[i]}, Pt{PointPlanX[i], PointFrontY[i]});
-    d.Line(Pt{PointMeridianX[i], SPlanY}, Pt{PointMeridianX[i], PointFrontY[i]});
+    TwoViewLink(plan, front, Generator(i));
+    TwoViewLink(plan, front, Turned(i));
 }
 
 void GivenAxisAndGenerator() {
     SetCaption("    8.4  Построение  главного  меридиана  по  образующей");
-    ComputeMeridian();
     GivenDrawing(3);
     Text8_4Page1();
-    PointCounter = 1;
+    Turn.turning = 0;
 }
 
 void TurnPoint() {
-    const int i = PointCounter;
+    const int i = Turn.turning;
     Select(ThinPen(DarkGreen));
     LinkLines(i);
     TurnToMeridian(i);
-    if (i == 1) Text8_4Page2();
+    if (i == 0) Text8_4Page2();
 }
 
 void NextPoint() {
-    const int i = PointCounter;
+    const int i = Turn.turning;
     Select(ThinPen(White));
     LinkLines(i);
     // The white lines cut every line, dot and label they crossed: the
     // drawing is put back as it stood.
     GivenDrawing(3);
-    for (int k = 1; k <= i; ++k) TurnToMeridian(k);
-    if (PointCounter < 8) {
-        ++PointCounter;
+    for (int k = 0; k <= i; ++k) TurnToMeridian(k);
+    if (Turn.turning + 1 < Generator.count) {
+        ++Turn.turning;
         GoToStep(TurnPoint);
     }
 }
 
 void MeridianThroughPoints() {
-    MeridianCurve();
     Select(ThickPen(DarkBlue));
     DrawMeridian(false);
-    d.Line(Pt{SPlanX, SPlanY}, Pt{PointMeridianX[1], SPlanY});
-    for (int k = 1; k <= 8; ++k) PointDots(k);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {{SPlanX, SPlanY}, {SPlanX, SFrontY}});
+    plan.Line(S, Turned(0));
+    for (int k = 0; k < Generator.count; ++k) PointDots(k);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(White), {plan.Stored(S), front.Stored(S)});
 }
 
 void MirroredMeridianAndParallels() {
@@ -189,25 +212,27 @@ void MirroredMeridianAndParallels() {
     Select(ThickPen(DarkBlue));
     DrawMeridian(false);
     DrawMeridian(true);
-    d.CircleArc({SPlanX, SPlanY}, RadiusOfA, 0, 0, SecondToFirst);
+    d.CircleArc(plan.Stored(S), RadiusOfA, 0, 0, SecondToFirst);
     GeneratorViews();
     Select(CentrePen);
-    d.Line(Pt{SPlanX, 35}, Pt{SPlanX, 280});
-    d.Line(Pt{SPlanX, SPlanY - 10}, Pt{SPlanX, SPlanY + RadiusOfA + 15});
-    d.Line(Pt{SPlanX - RadiusOfA - 10, SPlanY}, Pt{SPlanX + RadiusOfA + 15, SPlanY});
+    FrontAxis();
+    d.Line(Pt{SPlanX, SPlanY - PlanUprightAbove}, Pt{SPlanX, SPlanY + RadiusOfA + PlanRightOverhang});
+    PlanLevelCentreLine();
     Select(ThinPen(DarkBlue));
-    for (int k = 1; k <= 8; ++k) {
-        d.CircleArc({SPlanX, SPlanY}, PointMeridianX[k] - SPlanX, 0, 0, SecondToFirst);
-        d.Line(Pt{PointMeridianX[k], PointFrontY[k]}, Pt{2 * SPlanX - PointMeridianX[k], PointFrontY[k]});
+    for (int i : Turned) {
+        const Pt turned = front.Stored(i);
+        d.CircleArc(plan.Stored(S), turned.x - SPlanX, 0, 0, SecondToFirst);
+        d.Line(turned, Pt{2 * SPlanX - turned.x, turned.y});
     }
+    const Pt first = front.Stored(Turned(0));
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {{APlanX, APlanY},
-            {SPlanX, SPlanY},
-            {SPlanX, SFrontY},
-            {APlanX, GroundY},
-            {PointMeridianX[1], SPlanY},
-            {PointMeridianX[1], PointFrontY[1]},
-            {2 * SPlanX - PointMeridianX[1], PointFrontY[1]}});
+           {plan.Stored(A),
+            plan.Stored(S),
+            front.Stored(S),
+            front.Stored(A),
+            plan.Stored(Turned(0)),
+            first,
+            {2 * SPlanX - first.x, first.y}});
     SALabels(0);
     Text8_4Page1();
     Text8_4Page2();

@@ -11,115 +11,91 @@
 
 namespace {
 
-// The construction's points and lengths are design values, drawn through
-// this drawing.
-const View d(DesignUnits);
-
-// The dimetric axes.
-Pt O, XEnd, YEnd, ZEnd;
-
-void DimetricAxes() {
-    Select(ThinPen(Black));
-    d.Line(O, XEnd);
-    d.Line(O, YEnd);
-    d.Line(O, ZEnd);
-}
-
-// ---------------------------------------------------------------- scene 1
-Pt ConeDirectrixCentre, M1, M2, S;
-double ConeDirectrixHalfWidth, ConeDirectrixHalfHeight;
-
-Pt OnDirectrix(double deg) {
-    const double t = Radians(deg);
-    return {ConeDirectrixCentre.x + ConeDirectrixHalfWidth * std::cos(t),
-            ConeDirectrixCentre.y + ConeDirectrixHalfHeight * std::sin(t)};
-}
-
-void VisibleHalfOfM() {
-    Select(ThickPen(DarkBlue));
-    const double k = Slope(M1.x, M1.y, M2.x, M2.y);
-    d.EllipseArc(Pt{ConeDirectrixCentre.x, ConeDirectrixCentre.y}, ConeDirectrixHalfWidth, ConeDirectrixHalfHeight, k,
-                 k, SecondToFirst);
-}
-
-// What stands in scene 1 besides the sweeping line.
-void ConeStanding() {
-    DimetricAxes();
-    VisibleHalfOfM();
-    Select(ThinPen(DarkBlue));
-    d.Line(M1, S);
-    d.Line(M2, S);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S}, 2);
-    d.Labels(22, Times, Italic, {FreeLabel{M2, -50, 95, "m"}, {S, -5, -25, "S"}, {S, -73, 150, "n"}});
-}
-
-// ---------------------------------------------------------------- scene 2
-Pt Ellipse1Centre, Ellipse2Centre, N1, N2, T1, T2, ArrowSTail, ArrowSTip, ArrowSBarb1, ArrowSBarb2;
-double Unit, Ellipse1HalfWidth, Ellipse1HalfHeight, Ellipse2HalfWidth, Ellipse2HalfHeight, SlopeOfAxisX, SlopeC2N2,
-    SlopeOfS, GeneratorLength;
-
-Pt OnEllipse1(double deg) {
-    const double t = Radians(deg);
-    return {Ellipse1Centre.x + Ellipse1HalfWidth * std::cos(t), Ellipse1Centre.y + Ellipse1HalfHeight * std::sin(t)};
-}
-Pt OnEllipse2(double deg) {
-    const double t = Radians(deg);
-    return {Ellipse2Centre.x + Ellipse2HalfWidth * std::cos(t), Ellipse2Centre.y - Ellipse2HalfHeight * std::sin(t)};
-}
-Pt GeneratorEnd(Pt p) {
-    const Crossings generatorCrossings = PointsAlong(p, SlopeOfS, GeneratorLength);
-    return {generatorCrossings.b.x, generatorCrossings.b.y};
-}
-
-// The head of an arrow: the perpendicular to the shaft through the point
-// at fraction f from the tail meets the circle of radius 3 about it.
-void ArrowHeadPoints(Pt tail, Pt tip, double f, double k, Pt* h1, Pt* h2) {
-    const Pt m = {(1 - f) * tail.x + f * tip.x, (1 - f) * tail.y + f * tip.y};
-    const Crossings headCrossings = PointsAlong(m, -1 / k, 3);
-    *h1 = {headCrossings.a.x, headCrossings.a.y};
-    *h2 = {headCrossings.b.x, headCrossings.b.y};
-}
-
-void DrawArrow(Pt tail, Pt tip, Pt h1, Pt h2, double dx, double dy) {
-    d.Line(tail, tip);
-    d.Path({h1, tip, {h2.x + dx, h2.y + dy}});
-}
-
-void Directrix2() {
-    Select(ThickPen(DarkBlue));
-    d.EllipseArc(Pt{Ellipse1Centre.x, Ellipse1Centre.y}, Ellipse1HalfWidth, Ellipse1HalfHeight, SlopeOfAxisX, SlopeC2N2,
-                 FirstToSecond);
-    d.EllipseArc(Pt{Ellipse2Centre.x, Ellipse2Centre.y}, Ellipse2HalfWidth, Ellipse2HalfHeight, SlopeOfAxisX, SlopeC2N2,
-                 SecondToFirst);
-}
-
-void CylinderStanding(bool second) {
-    Select(ThinPen(Black));
-    DrawArrow(ArrowSTail, ArrowSTip, ArrowSBarb1, ArrowSBarb2, 1, -1);
-    d.Line(Pt{T1.x - 60, T1.y - 11}, Pt{T1.x - 50, T1.y - 11});
-    DimetricAxes();
-    Directrix2();
-    Select(ThinPen(DarkBlue));
-    d.Line(N1, T1);
-    if (second) d.Line(N2, T2);
-    d.Labels(22, Times, Italic, {FreeLabel{N2, -50, 43, "m"}, {T1, -60, -15, "s"}, {T1, -48, 150, "n"}});
-}
-
-// ----------------------------------------------------------- scenes 3 and 4
-// A directrix in Monge's drawing: the horizontal and the frontal ellipse.
+// ----------------------------------------------------------------- givens
+// The dimetric axes: the origin, the axes' angles below level (x to the
+// left, y to the right) and their lengths.
+constexpr Pt AxesOrigin = {305, 310};
+constexpr double AxisXDegrees = 7.166666666666667, AxisYDegrees = 41.416666666666664;
+constexpr double AxisXLength = 300, AxisYLength = 210, AxisZLength = 280;
+// Scene 1: the cone's directrix m, an ellipse about its centre, the
+// directions of its outline generators' feet, and the apex S.
+constexpr Pt ConeDirectrixCentre = {200, 420};
+constexpr double ConeDirectrixHalfWidth = 175, ConeDirectrixHalfHeight = 115;
+constexpr double M1Degrees = 175, M2Degrees = 355;
+constexpr Pt GivenS = {160, 50};
+// Scene 2: the cylinder's directrix, two half ellipses along the axis x
+// (the second 0.7 the size of the first, Ellipse2Along units further on),
+// the slope of the line through their ends N1 and N2 above the axis's, the
+// top T1 of the generator through N1, and the arrow s of the generators'
+// direction: its tail, its tip's x and where its head crosses it.
+constexpr double Unit = 95;
+constexpr Pt Ellipse1Centre = {140, 450};
+constexpr double Ellipse1HalfWidth = 1.07 * Unit, Ellipse1HalfHeight = 0.37 * Unit;
+constexpr double Ellipse2HalfWidth = 0.7 * Ellipse1HalfWidth, Ellipse2HalfHeight = 0.7 * Ellipse1HalfHeight;
+constexpr double Ellipse2Along = 1.7 * Unit, EndsSlopeAboveAxis = 0.12;
+constexpr Pt GivenT1 = {110, 50}, ArrowSTail = {70, 40};
+constexpr double ArrowSTipX = 63, ArrowSHeadAt = 0.68;
+// An arrow's head: its barbs stand BarbHalfWidth off the shaft.
+constexpr double BarbHalfWidth = 3;
+// Scenes 3 and 4: the cone's directrix in Monge's drawing, the ellipses of
+// its plan and front and the x of its outline generators' feet; the apex S
+// and A''; the cylinder's directrix moved from the cone's, the x of its
+// feet, the ends E of its first outline generator off S, A' moved from the
+// cone's; the arrows s of the generators' direction: their tails, their
+// tips' run back, where their heads cross them.
 struct MongeDirectrix {
     Pt planCentre, frontCentre;
     double planHalfWidth, planHalfHeight, frontHalfWidth, frontHalfHeight;
-    Pt end2Plan, end3Plan, end2Front, end3Front;
 };
-MongeDirectrix D3, D4;
-Pt SPlan, SFront, AFrontCone, APlanCone, P1FrontCone, P1PlanCone;
-Pt EPlan, EFront, Generator3EndPlan, Generator3EndFront, APlanCylinder, AFrontCylinder, P1PlanCylinder, P1FrontCylinder,
-    Generator1EndPlan, Generator1EndFront;
-Pt ArrowSFrontTail, ArrowSFrontTip, ArrowSPlanTail, ArrowSPlanTip, ArrowSFrontBarb1, ArrowSFrontBarb2, ArrowSPlanBarb1,
-    ArrowSPlanBarb2;
-double SlopeOfSPlan, SlopeOfSFront;
+constexpr MongeDirectrix ConeDirectrix = {{120, 400}, {140, 160}, 100, 80, 110, 130};
+constexpr double ConeEnd2X = 40, ConeEnd3X = 200;
+constexpr Pt3 GivenSMonge = {250, 530, 30};
+constexpr Pt AFrontOfCone = {130, 190};
+constexpr Pt CylinderPlanShift = {200, 30}, CylinderFrontShift = {200, 0};
+constexpr MongeDirectrix CylinderDirectrix = {ConeDirectrix.planCentre + CylinderPlanShift,
+                                              ConeDirectrix.frontCentre + CylinderFrontShift,
+                                              ConeDirectrix.planHalfWidth,
+                                              ConeDirectrix.planHalfHeight,
+                                              ConeDirectrix.frontHalfWidth,
+                                              ConeDirectrix.frontHalfHeight};
+constexpr double CylinderEnd2X = 240, CylinderEnd3X = 400;
+constexpr Pt EPlanFromS = {90, -30}, EFrontFromS = {90, 30}, ACylinderFromCone = {210, 50};
+constexpr Pt ArrowSFrontTail = {450, 30}, ArrowSPlanTail = {450, 520};
+constexpr double ArrowSTipBack = 15, ArrowSMongeHeadAt = 0.65;
+// The marks of the points 1 stand a unit right of them, in the plan a unit
+// lower too.
+constexpr Pt OneMarkInFront = {1, 0}, OneMarkInPlan = {1, 1};
 
+// ------------------------------------------------------------ the points
+// Scenes 1 and 2, points of the picture: the axes' origin and ends, the
+// cone's m1, m2 and S; the cylinder's second ellipse's centre, N1 and N2,
+// the tops T1 and T2 of their generators, the arrow s's tip.
+enum : int { O, XEnd, YEnd, ZEnd, M1, M2, S, Ellipse2Centre, N1, N2, T1, T2, ArrowSTip, PictureCount };
+PointTable<PictureCount> Picture;
+const View d(DesignUnits, Picture, Projection::Plan);
+// Scenes 3 and 4, points in space: the cone's directrix's ends 2 and 3, its
+// apex S, A and the point 1 of its generator through A; the cylinder's ends
+// 2 and 3, the ends E and G3 of their generators, A, the point 1 of its
+// generator through A and that generator's end G1.
+enum : int {
+    ConeEnd2,
+    ConeEnd3,
+    SMonge,
+    ACone,
+    OneOfCone,
+    CylinderEnd2,
+    CylinderEnd3,
+    E,
+    G3,
+    ACylinder,
+    OneOfCylinder,
+    G1,
+    MongeCount
+};
+PointTable<MongeCount> P;
+const View plan(DesignUnits, P, Projection::Plan), front(DesignUnits, P, Projection::Front);
+
+// The directrix's plan above and its front below its centres, at x.
 double UpperY(const MongeDirectrix& m, double x) {
     return m.planCentre.y -
            (m.planHalfHeight / m.planHalfWidth) *
@@ -130,22 +106,165 @@ double LowerY(const MongeDirectrix& m, double x) {
            (m.frontHalfHeight / m.frontHalfWidth) *
                ClampedRoot(m.frontHalfWidth * m.frontHalfWidth - (m.frontCentre.x - x) * (m.frontCentre.x - x));
 }
+// The point of the directrix at x, in both views.
+Pt3 OnDirectrix(const MongeDirectrix& m, double x) { return {x, UpperY(m, x), LowerY(m, x)}; }
 
-void SetEnds(MongeDirectrix& m, double x2, double x3) {
-    m.end2Plan = {x2, UpperY(m, x2)};
-    m.end3Plan = {x3, UpperY(m, x3)};
-    m.end2Front = {x2, LowerY(m, x2)};
-    m.end3Front = {x3, LowerY(m, x3)};
+// The cone's directrix at the angle deg about its centre.
+Pt OnConeDirectrix(double deg) {
+    const double t = Radians(deg);
+    return {ConeDirectrixCentre.x + ConeDirectrixHalfWidth * std::cos(t),
+            ConeDirectrixCentre.y + ConeDirectrixHalfHeight * std::sin(t)};
+}
+// The cylinder's two half ellipses at the angle deg about their centres.
+Pt OnEllipse1(double deg) {
+    const double t = Radians(deg);
+    return {Ellipse1Centre.x + Ellipse1HalfWidth * std::cos(t), Ellipse1Centre.y + Ellipse1HalfHeight * std::sin(t)};
+}
+Pt OnEllipse2(double deg) {
+    const double t = Radians(deg);
+    const Pt c = d.Stored(Ellipse2Centre);
+    return {c.x + Ellipse2HalfWidth * std::cos(t), c.y - Ellipse2HalfHeight * std::sin(t)};
 }
 
-void DrawDirectrix(const MongeDirectrix& m) {
+// The cylinder's axis x, its line of the ellipses' ends, its generators'
+// direction s and length.
+double SlopeOfAxisX() { return d.Slope(O, XEnd); }
+double SlopeC2N2() { return d.Slope(Ellipse2Centre, N2); }
+double SlopeOfS() { return d.Slope(N1, T1); }
+double GeneratorLength() { return Distance(d, N1, T1); }
+// The Monge cylinder's generators' direction in the plan and the front.
+double SlopeOfSPlan() { return plan.Slope(CylinderEnd2, E); }
+double SlopeOfSFront() { return front.Slope(CylinderEnd2, E); }
+
+// The construction from the givens.
+void Construct() {
+    const double angleOfAxisX = Radians(AxisXDegrees), angleOfAxisY = Radians(AxisYDegrees);
+    const Pt o = AxesOrigin;
+    Picture[O] = {o.x, o.y};
+    Picture[XEnd] = {o.x - (AxisXLength * std::cos(angleOfAxisX)), o.y + (AxisXLength * std::sin(angleOfAxisX))};
+    Picture[YEnd] = {o.x + (AxisYLength * std::cos(angleOfAxisY)), o.y + (AxisYLength * std::sin(angleOfAxisY))};
+    Picture[ZEnd] = {o.x, o.y - AxisZLength};
+    d.Set(M1, OnConeDirectrix(M1Degrees));
+    d.Set(M2, OnConeDirectrix(M2Degrees));
+    d.Set(S, GivenS);
+    // The cylinder: the second ellipse along the axis x, the ends N1 and N2
+    // on the line of slope above the axis's through their centres, the
+    // generator N1T1 carried to N2.
+    d.Set(Ellipse2Centre, PointsAlong(Ellipse1Centre, SlopeOfAxisX(), Ellipse2Along).b);
+    const double slopeC1N1 = SlopeOfAxisX() + EndsSlopeAboveAxis;
+    const Pt c2 = d.Stored(Ellipse2Centre);
+    d.Set(N1, IntersectLineEllipse(Ellipse1Centre.x, Ellipse1Centre.y, Ellipse1HalfWidth, Ellipse1HalfHeight,
+                                   Ellipse1Centre.x, Ellipse1Centre.y, slopeC1N1)
+                  .b);
+    d.Set(N2, IntersectLineEllipse(c2.x, c2.y, Ellipse2HalfWidth, Ellipse2HalfHeight, c2.x, c2.y, slopeC1N1).a);
+    d.Set(T1, GivenT1);
+    d.Set(T2, PointsAlong(d.Stored(N2), SlopeOfS(), GeneratorLength()).b);
+    d.Set(ArrowSTip, ArrowSTipX, ArrowSTail.y + SlopeOfS() * (ArrowSTipX - ArrowSTail.x));
+
+    // The cone in Monge's drawing: 1'' where S''A'' meets the directrix's
+    // front, 1' on its plan, A' on S'1'.
+    P[ConeEnd2] = OnDirectrix(ConeDirectrix, ConeEnd2X);
+    P[ConeEnd3] = OnDirectrix(ConeDirectrix, ConeEnd3X);
+    P[SMonge] = GivenSMonge;
+    const MongeDirectrix& m3 = ConeDirectrix;
+    const Pt s = front.Stored(SMonge);
+    const Pt oneFront = IntersectLineEllipse(m3.frontCentre.x, m3.frontCentre.y, m3.frontHalfWidth, m3.frontHalfHeight,
+                                             s.x, s.y, Slope(s, AFrontOfCone))
+                            .b;
+    P[OneOfCone] = {oneFront.x, UpperY(m3, oneFront.x), oneFront.y};
+    P[ACone] = {AFrontOfCone.x, P[SMonge].y + plan.Slope(SMonge, OneOfCone) * (AFrontOfCone.x - P[SMonge].x),
+                AFrontOfCone.y};
+
+    // The cylinder: its generators parallel to End2 E; the generator
+    // through A' meets the plan of the directrix at 1', 1'' on its front, A''
+    // on the front of that generator.
+    const MongeDirectrix& m4 = CylinderDirectrix;
+    P[CylinderEnd2] = OnDirectrix(m4, CylinderEnd2X);
+    P[CylinderEnd3] = OnDirectrix(m4, CylinderEnd3X);
+    const Pt ePlan = plan.Stored(SMonge) + EPlanFromS, eFront = front.Stored(SMonge) + EFrontFromS;
+    P[E] = {ePlan.x, ePlan.y, eFront.y};
+    const Pt3 e = P[E], end2 = P[CylinderEnd2], end3 = P[CylinderEnd3];
+    P[G3] = {end3.x + e.x - end2.x, end3.y + e.y - end2.y, end3.z + e.z - end2.z};
+    const Pt aPlan = plan.Stored(ACone) + ACylinderFromCone;
+    const Pt onePlan = IntersectLineEllipse(m4.planCentre.x, m4.planCentre.y, m4.planHalfWidth, m4.planHalfHeight,
+                                            aPlan.x, aPlan.y, SlopeOfSPlan())
+                           .a;
+    P[OneOfCylinder] = {onePlan.x, onePlan.y, LowerY(m4, onePlan.x)};
+    const Pt3 p1 = P[OneOfCylinder];
+    const double g1x = p1.x + e.x - end2.x;
+    P[G1] = {g1x, p1.y + e.y - end2.y, p1.z + SlopeOfSFront() * (g1x - p1.x)};
+    P[ACylinder] = {aPlan.x, aPlan.y, p1.z + SlopeOfSFront() * (aPlan.x - p1.x)};
+}
+
+// ------------------------------------------------------------- drawing
+void DimetricAxes() {
+    Select(ThinPen(Black));
+    d.Line(O, XEnd);
+    d.Line(O, YEnd);
+    d.Line(O, ZEnd);
+}
+
+// ---------------------------------------------------------------- scene 1
+void VisibleHalfOfM() {
     Select(ThickPen(DarkBlue));
-    d.EllipseArc(Pt{m.planCentre.x, m.planCentre.y}, m.planHalfWidth, m.planHalfHeight,
-                 Slope(m.planCentre.x, m.planCentre.y, m.end3Plan.x, m.end3Plan.y),
-                 Slope(m.planCentre.x, m.planCentre.y, m.end2Plan.x, m.end2Plan.y), FirstToFirst);
-    d.EllipseArc(Pt{m.frontCentre.x, m.frontCentre.y}, m.frontHalfWidth, m.frontHalfHeight,
-                 Slope(m.frontCentre.x, m.frontCentre.y, m.end2Front.x, m.end2Front.y),
-                 Slope(m.frontCentre.x, m.frontCentre.y, m.end3Front.x, m.end3Front.y), SecondToSecond);
+    const double k = d.Slope(M1, M2);
+    d.EllipseArc(ConeDirectrixCentre, ConeDirectrixHalfWidth, ConeDirectrixHalfHeight, k, k, SecondToFirst);
+}
+
+// What stands in scene 1 besides the sweeping line.
+void ConeStanding() {
+    DimetricAxes();
+    VisibleHalfOfM();
+    Select(ThinPen(DarkBlue));
+    d.Line(M1, S);
+    d.Line(M2, S);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {S}, 2);
+    d.Labels(22, Times, Italic, {TableLabel{M2, -50, 95, "m"}, {S, -5, -25, "S"}, {S, -73, 150, "n"}});
+}
+
+// ---------------------------------------------------------------- scene 2
+// The top of the generator through p.
+Pt GeneratorEnd(Pt p, double slopeOfS, double length) { return PointsAlong(p, slopeOfS, length).b; }
+
+// An arrow from tail to tip along slope k: its shaft, and its head, whose
+// barbs stand on the perpendicular to the shaft through the point at
+// fraction f from the tail, the far barb's end moved by `farBarbShift`.
+void Arrow(Pt tail, Pt tip, double f, double k, Pt farBarbShift) {
+    const Crossings barbs = PointsAlong(PointAt(tail, tip, f), -1 / k, BarbHalfWidth);
+    d.Line(tail, tip);
+    d.Path({barbs.a, tip, barbs.b + farBarbShift});
+}
+
+void Directrix2() {
+    Select(ThickPen(DarkBlue));
+    const double k1 = SlopeOfAxisX(), k2 = SlopeC2N2();
+    d.EllipseArc(Ellipse1Centre, Ellipse1HalfWidth, Ellipse1HalfHeight, k1, k2, FirstToSecond);
+    d.EllipseArc(d.Stored(Ellipse2Centre), Ellipse2HalfWidth, Ellipse2HalfHeight, k1, k2, SecondToFirst);
+}
+
+// The arrow s's bar over its name, off the top T1.
+constexpr Pt SBarFrom = {-60, -11}, SBarTo = {-50, -11};
+
+void CylinderStanding(bool second) {
+    Select(ThinPen(Black));
+    Arrow(ArrowSTail, d.Stored(ArrowSTip), ArrowSHeadAt, SlopeOfS(), {1, -1});
+    d.Line(d.Stored(T1) + SBarFrom, d.Stored(T1) + SBarTo);
+    DimetricAxes();
+    Directrix2();
+    Select(ThinPen(DarkBlue));
+    d.Line(N1, T1);
+    if (second) d.Line(N2, T2);
+    d.Labels(22, Times, Italic, {TableLabel{N2, -50, 43, "m"}, {T1, -60, -15, "s"}, {T1, -48, 150, "n"}});
+}
+
+// ----------------------------------------------------------- scenes 3 and 4
+// The directrix's plan and front between its ends.
+void DrawDirectrix(const MongeDirectrix& m, int end2, int end3) {
+    Select(ThickPen(DarkBlue));
+    d.EllipseArc(m.planCentre, m.planHalfWidth, m.planHalfHeight, Slope(m.planCentre, plan.Stored(end3)),
+                 Slope(m.planCentre, plan.Stored(end2)), FirstToFirst);
+    d.EllipseArc(m.frontCentre, m.frontHalfWidth, m.frontHalfHeight, Slope(m.frontCentre, front.Stored(end2)),
+                 Slope(m.frontCentre, front.Stored(end3)), SecondToSecond);
 }
 
 }  // namespace
@@ -154,17 +273,7 @@ namespace {
 
 void GivenConeDirectrix() {
     SetCaption("    8.6  Конусы,  цилиндры");
-    O = Pt{305, 310};
-    const double angleOfAxisX = Radians(7.166666666666667), angleOfAxisY = Radians(41.416666666666664);
-    XEnd = {O.x - (300 * std::cos(angleOfAxisX)), O.y + (300 * std::sin(angleOfAxisX))};
-    YEnd = {O.x + (210 * std::cos(angleOfAxisY)), O.y + (210 * std::sin(angleOfAxisY))};
-    ZEnd = {O.x, O.y - 280};
-    ConeDirectrixCentre = Pt{200, 420};
-    ConeDirectrixHalfWidth = 175;
-    ConeDirectrixHalfHeight = 115;
-    M1 = OnDirectrix(175);
-    M2 = OnDirectrix(355);
-    S = Pt{160, 50};
+    Construct();
     SelectTextColour(BlackText);
     ConeStanding();
     Text8_6Page1();
@@ -177,13 +286,13 @@ void ConeGenerator() {
 
 void SweepingConeGenerator() {
     for (int i = 0; i <= 34; ++i) {
-        const Pt p = OnDirectrix(170 - 5 * i);
+        const Pt p = OnConeDirectrix(170 - 5 * i);
         Select(ThinPen(DarkBlue));
-        d.Line(p, S);
+        d.Line(p, d.Stored(S));
         d.Line(M1, S);
         Sleep(30);
         Select(ThinPen(White));
-        d.Line(p, S);
+        d.Line(p, d.Stored(S));
         // The white line cut the axes it crossed.
         DimetricAxes();
     }
@@ -193,40 +302,13 @@ void SweepingConeGenerator() {
 void ConeFan() {
     Select(ThinPen(DarkBlue));
     for (int i = 0; i <= 8; ++i) {
-        d.Line(OnDirectrix(155 - 20 * i), S);
+        d.Line(OnConeDirectrix(155 - 20 * i), d.Stored(S));
         Sleep(45);
     }
 }
 
 void GivenCylinderDirectrix() {
-    Unit = 95;
-    Ellipse1Centre = Pt{140, 450};
-    Ellipse1HalfWidth = 1.07 * Unit;
-    Ellipse1HalfHeight = 0.37 * Unit;
-    Ellipse2HalfWidth = 0.7 * Ellipse1HalfWidth;
-    Ellipse2HalfHeight = 0.7 * Ellipse1HalfHeight;
-    SlopeOfAxisX = Slope(O.x, O.y, XEnd.x, XEnd.y);
-    const Crossings c2Crossings = PointsAlong(Ellipse1Centre, SlopeOfAxisX, 1.7 * Unit);
-    Ellipse2Centre = {c2Crossings.b.x, c2Crossings.b.y};
-    const double slopeC1N1 = SlopeOfAxisX + 0.12;
-    const Crossings n1Crossings = IntersectLineEllipse(Ellipse1Centre.x, Ellipse1Centre.y, Ellipse1HalfWidth,
-                                                       Ellipse1HalfHeight, Ellipse1Centre.x, Ellipse1Centre.y,
-                                                       slopeC1N1);
-    N1 = {n1Crossings.b.x, n1Crossings.b.y};
-    const Crossings n2Crossings = IntersectLineEllipse(Ellipse2Centre.x, Ellipse2Centre.y, Ellipse2HalfWidth,
-                                                       Ellipse2HalfHeight, Ellipse2Centre.x, Ellipse2Centre.y,
-                                                       slopeC1N1);
-    N2 = {n2Crossings.a.x, n2Crossings.a.y};
-    SlopeC2N2 = Slope(Ellipse2Centre.x, Ellipse2Centre.y, N2.x, N2.y);
-    T1 = Pt{110, 50};
-    SlopeOfS = Slope(N1.x, N1.y, T1.x, T1.y);
-    GeneratorLength = std::hypot(T1.x - N1.x, T1.y - N1.y);
-    const Crossings t2Crossings = PointsAlong(N2, SlopeOfS, GeneratorLength);
-    T2 = {t2Crossings.b.x, t2Crossings.b.y};
-    ArrowSTail = Pt{70, 40};
-    ArrowSTip = {63, ArrowSTail.y + SlopeOfS * (63 - ArrowSTail.x)};
-    ArrowHeadPoints(ArrowSTail, ArrowSTip, 0.68, SlopeOfS, &ArrowSBarb1, &ArrowSBarb2);
-    WhiteToBottomEdge(0, 0, YEnd.x);
+    WhiteToBottomEdge(0, 0, d.Stored(YEnd).x);
     SelectTextColour(BlackText);
     CylinderStanding(false);
     Text8_6Page2();
@@ -238,10 +320,11 @@ void CylinderGenerator() {
 }
 
 void SweepingCylinderGenerator() {
+    const double slopeOfS = SlopeOfS(), length = GeneratorLength();
     for (int run = 0; run < 2; ++run)
         for (int i = 0; i <= 29; ++i) {
             const Pt p = run == 0 ? OnEllipse1(185 + 5 * i) : OnEllipse2(195 + 5 * i);
-            const Pt q = GeneratorEnd(p);
+            const Pt q = GeneratorEnd(p, slopeOfS, length);
             Select(ThinPen(DarkBlue));
             d.Line(p, q);
             if (run == 0) d.Line(N1, T1);
@@ -259,156 +342,123 @@ void SweepingCylinderGenerator() {
 }
 
 void CylinderFan() {
+    const double slopeOfS = SlopeOfS(), length = GeneratorLength();
     Select(ThinPen(DarkBlue));
     for (int i = 0; i <= 13; ++i) {
         const Pt p = OnEllipse1(191 + 10 * i);
-        d.Line(p, GeneratorEnd(p));
+        d.Line(p, GeneratorEnd(p, slopeOfS, length));
         Sleep(25);
     }
     for (int i = 0; i <= 12; ++i) {
         const Pt p = OnEllipse2(195 + 12 * i);
-        d.Line(p, GeneratorEnd(p));
+        d.Line(p, GeneratorEnd(p, slopeOfS, length));
         Sleep(25);
     }
     Select(ThinPen(Black));
     d.Line(O, ZEnd);
 }
 
+// The projection axis of the Monge scenes, across the left of the window.
+constexpr double MongeAxisY = 300, MongeAxisEnd = 450;
+
 void ConeInMonge() {
-    D3 = {Pt{120, 400}, Pt{140, 160}, 100, 80, 110, 130, {}, {}, {}, {}};
-    SetEnds(D3, 40, 200);
-    SPlan = Pt{250, 530};
-    SFront = Pt{250, 30};
-    AFrontCone = Pt{130, 190};
     ClearScreen();
     Select(ThinPen(Black));
-    d.Line(Pt{0, 300}, Pt{450, 300});
-    DrawDirectrix(D3);
-    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {SPlan, SFront}, 2);
-    d.Line(D3.end2Plan, SPlan);
-    d.Line(D3.end3Plan, SPlan);
-    d.Line(D3.end2Front, SFront);
-    d.Line(D3.end3Front, SFront);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {AFrontCone});
+    d.Line(Pt{0, MongeAxisY}, Pt{MongeAxisEnd, MongeAxisY});
+    DrawDirectrix(ConeDirectrix, ConeEnd2, ConeEnd3);
+    d.Dots(ThinPen(DarkBlue), ColorBrush(DarkBlue), {plan.Stored(SMonge), front.Stored(SMonge)}, 2);
+    plan.Line(ConeEnd2, SMonge);
+    plan.Line(ConeEnd3, SMonge);
+    front.Line(ConeEnd2, SMonge);
+    front.Line(ConeEnd3, SMonge);
+    front.Dots(ThinPen(Red), ColorBrush(Red), {ACone});
     SelectTextColour(BlackText);
-    d.Labels(22, Times, Italic,
-             {FreeLabel{{D3.end3Plan.x, D3.end3Plan.y}, -40, -12, "m'"},
-              {SPlan, 0, 4, "S'"},
-              {AFrontCone, -20, -22, "A''"},
-              {{D3.end3Front.x, D3.end3Front.y}, -40, -10, "m''"},
-              {SFront, -6, -23, "S''"}});
+    plan.Labels(22, Times, Italic, {TableLabel{ConeEnd3, -40, -12, "m'"}, {SMonge, 0, 4, "S'"}});
+    front.Labels(22, Times, Italic,
+                 {TableLabel{ACone, -20, -22, "A''"}, {ConeEnd3, -40, -10, "m''"}, {SMonge, -6, -23, "S''"}});
     Text8_6Page3();
 }
 
 void ConeGeneratorThroughAFront() {
-    const Crossings p1FrontConeCrossings = IntersectLineEllipse(D3.frontCentre.x, D3.frontCentre.y, D3.frontHalfWidth,
-                                                                D3.frontHalfHeight, SFront.x, SFront.y,
-                                                                Slope(SFront.x, SFront.y, AFrontCone.x, AFrontCone.y));
-    P1FrontCone = {p1FrontConeCrossings.b.x, p1FrontConeCrossings.b.y};
     Select(ThinPen(DarkBlue));
-    d.Line(SFront, P1FrontCone);
-    d.Dots(ThinPen(Magenta), ColorBrush(Magenta), {{P1FrontCone.x + 1, P1FrontCone.y}}, 2);
-    d.Labels(19, Times, Regular, {FreeLabel{P1FrontCone, -25, -4, "1''"}});
+    front.Line(SMonge, OneOfCone);
+    d.Dots(ThinPen(Magenta), ColorBrush(Magenta), {front.Stored(OneOfCone) + OneMarkInFront}, 2);
+    front.Labels(19, Times, Regular, {TableLabel{OneOfCone, -25, -4, "1''"}});
 }
 
 void ConePoint1Plan() {
-    P1PlanCone = {P1FrontCone.x, UpperY(D3, P1FrontCone.x)};
-    Select(ThinPen(DarkGreen));
-    d.Line(P1FrontCone, P1PlanCone);
-    d.Dots(ThinPen(Magenta), ColorBrush(Magenta), {{P1PlanCone.x + 1, P1PlanCone.y + 1}}, 2);
-    d.Labels(19, Times, Regular, {FreeLabel{P1PlanCone, -18, -14, "1'"}});
+    TwoViewLink(ThinPen(DarkGreen), front, plan, OneOfCone);
+    d.Dots(ThinPen(Magenta), ColorBrush(Magenta), {plan.Stored(OneOfCone) + OneMarkInPlan}, 2);
+    plan.Labels(19, Times, Regular, {TableLabel{OneOfCone, -18, -14, "1'"}});
 }
 
 void ConeGeneratorPlan() {
     Select(ThinPen(DarkBlue));
-    d.Line(P1PlanCone, SPlan);
+    plan.Line(OneOfCone, SMonge);
 }
 
 void ConePointAPlan() {
-    APlanCone = {AFrontCone.x,
-                 SPlan.y + Slope(SPlan.x, SPlan.y, P1PlanCone.x, P1PlanCone.y) * (AFrontCone.x - SPlan.x)};
-    Select(ThinPen(DarkGreen));
-    d.Line(AFrontCone, APlanCone);
-    d.Dots(ThinPen(Red), ColorBrush(Red), {APlanCone, AFrontCone});
-    d.Labels(22, Times, Italic, {FreeLabel{APlanCone, 12, -12, "A'"}});
+    TwoViewLink(ThinPen(DarkGreen), front, plan, ACone);
+    d.Dots(ThinPen(Red), ColorBrush(Red), {plan.Stored(ACone), front.Stored(ACone)});
+    plan.Labels(22, Times, Italic, {TableLabel{ACone, 12, -12, "A'"}});
 }
 
+// The arrow s in one view of the Monge cylinder: from its tail, its tip
+// ArrowSTipBack to the left along slope k; the bar over its name from
+// `bar` off the tail, SBarLength long.
+constexpr double SBarLength = 10;
+constexpr Pt SFrontBar = {10, -6}, SPlanBar = {10, 1};
+void MongeArrowS(Pt tail, double k) {
+    Arrow(tail, {tail.x - ArrowSTipBack, tail.y - ArrowSTipBack * k}, ArrowSMongeHeadAt, k, {2, 0});
+}
+void SBar(Pt tail, Pt bar) { d.Line(tail + bar, tail + bar + Pt{SBarLength, 0}); }
+
 void CylinderInMonge() {
-    D4 = D3;
-    D4.planCentre = D3.planCentre + Pt{200, 30};
-    D4.frontCentre = D3.frontCentre + Pt{200, 0};
-    SetEnds(D4, 240, 400);
-    EPlan = SPlan + Pt{90, -30};
-    EFront = SFront + Pt{90, 30};
-    SlopeOfSPlan = Slope(D4.end2Plan.x, D4.end2Plan.y, EPlan.x, EPlan.y);
-    SlopeOfSFront = Slope(D4.end2Front.x, D4.end2Front.y, EFront.x, EFront.y);
-    Generator3EndPlan = {D4.end3Plan.x + EPlan.x - D4.end2Plan.x, D4.end3Plan.y + EPlan.y - D4.end2Plan.y};
-    Generator3EndFront = {D4.end3Front.x + EFront.x - D4.end2Front.x, D4.end3Front.y + EFront.y - D4.end2Front.y};
-    APlanCylinder = APlanCone + Pt{210, 50};
-    ArrowSFrontTail = Pt{450, 30};
-    ArrowSFrontTip = {435, ArrowSFrontTail.y - 15 * SlopeOfSFront};
-    ArrowSPlanTail = Pt{450, 520};
-    ArrowSPlanTip = {435, ArrowSPlanTail.y - 15 * SlopeOfSPlan};
-    ArrowHeadPoints(ArrowSFrontTail, ArrowSFrontTip, 0.65, SlopeOfSFront, &ArrowSFrontBarb1, &ArrowSFrontBarb2);
-    ArrowHeadPoints(ArrowSPlanTail, ArrowSPlanTip, 0.65, SlopeOfSPlan, &ArrowSPlanBarb1, &ArrowSPlanBarb2);
+    const double slopeOfSPlan = SlopeOfSPlan(), slopeOfSFront = SlopeOfSFront();
     Select(ThinPen(Black));
-    DrawArrow(ArrowSFrontTail, ArrowSFrontTip, ArrowSFrontBarb1, ArrowSFrontBarb2, 2, 0);
-    DrawArrow(ArrowSPlanTail, ArrowSPlanTip, ArrowSPlanBarb1, ArrowSPlanBarb2, 2, 0);
-    d.Line(Pt{ArrowSFrontTail.x + 10, ArrowSFrontTail.y - 6}, Pt{ArrowSFrontTail.x + 20, ArrowSFrontTail.y - 6});
-    d.Line(Pt{ArrowSPlanTail.x + 10, ArrowSPlanTail.y + 1}, Pt{ArrowSPlanTail.x + 20, ArrowSPlanTail.y + 1});
-    DrawDirectrix(D4);
+    MongeArrowS(ArrowSFrontTail, slopeOfSFront);
+    MongeArrowS(ArrowSPlanTail, slopeOfSPlan);
+    SBar(ArrowSFrontTail, SFrontBar);
+    SBar(ArrowSPlanTail, SPlanBar);
+    DrawDirectrix(CylinderDirectrix, CylinderEnd2, CylinderEnd3);
     Select(ThinPen(DarkBlue));
-    d.Line(D4.end2Plan, EPlan);
-    d.Line(D4.end2Front, EFront);
-    d.Line(D4.end3Plan, Generator3EndPlan);
-    d.Line(D4.end3Front, Generator3EndFront);
+    plan.Line(CylinderEnd2, E);
+    front.Line(CylinderEnd2, E);
+    plan.Line(CylinderEnd3, G3);
+    front.Line(CylinderEnd3, G3);
     Select(ThinPen(Red));
-    d.Dots({Pt{APlanCylinder.x, APlanCylinder.y}}, 3);
-    d.Labels(22, Times, Italic,
-             {FreeLabel{{D4.end3Plan.x, D4.end3Plan.y}, -38, -12, "m'"},
-              {APlanCylinder, 12, -14, "A'"},
-              {{D4.end3Front.x, D4.end3Front.y}, -38, -10, "m''"},
-              {ArrowSFrontTail, 10, -10, "s''"},
-              {ArrowSPlanTail, 10, -3, "s'"}});
+    plan.Dots({ACylinder}, 3);
+    plan.Labels(22, Times, Italic, {TableLabel{CylinderEnd3, -38, -12, "m'"}, {ACylinder, 12, -14, "A'"}});
+    front.Labels(22, Times, Italic, {TableLabel{CylinderEnd3, -38, -10, "m''"}});
+    d.Labels(22, Times, Italic, {FreeLabel{ArrowSFrontTail, 10, -10, "s''"}, {ArrowSPlanTail, 10, -3, "s'"}});
 }
 
 void CylinderGeneratorThroughAPlan() {
-    const Crossings p1PlanCylinderCrossings = IntersectLineEllipse(D4.planCentre.x, D4.planCentre.y, D4.planHalfWidth,
-                                                                   D4.planHalfHeight, APlanCylinder.x, APlanCylinder.y,
-                                                                   SlopeOfSPlan);
-    P1PlanCylinder = {p1PlanCylinderCrossings.a.x, p1PlanCylinderCrossings.a.y};
-    Generator1EndPlan = {P1PlanCylinder.x + EPlan.x - D4.end2Plan.x, P1PlanCylinder.y + EPlan.y - D4.end2Plan.y};
     Select(ThinPen(DarkBlue));
-    d.Line(P1PlanCylinder, Generator1EndPlan);
+    plan.Line(OneOfCylinder, G1);
     Select(ThinPen(Magenta));
-    d.Dots({Pt{P1PlanCylinder.x + 1, P1PlanCylinder.y + 1}}, 2);
-    d.Labels(19, Times, Regular, {FreeLabel{P1PlanCylinder, -17, -14, "1'"}});
+    d.Dots({plan.Stored(OneOfCylinder) + OneMarkInPlan}, 2);
+    plan.Labels(19, Times, Regular, {TableLabel{OneOfCylinder, -17, -14, "1'"}});
 }
 
 void CylinderPoint1Front() {
-    P1FrontCylinder = {P1PlanCylinder.x, LowerY(D4, P1PlanCylinder.x)};
-    Select(ThinPen(DarkGreen));
-    d.Line(P1PlanCylinder, P1FrontCylinder);
+    TwoViewLink(ThinPen(DarkGreen), plan, front, OneOfCylinder);
     Select(ThinPen(Magenta));
-    d.Dots({Pt{P1FrontCylinder.x + 1, P1FrontCylinder.y}}, 2);
-    d.Labels(19, Times, Regular, {FreeLabel{P1FrontCylinder, -25, -4, "1''"}});
+    d.Dots({front.Stored(OneOfCylinder) + OneMarkInFront}, 2);
+    front.Labels(19, Times, Regular, {TableLabel{OneOfCylinder, -25, -4, "1''"}});
 }
 
 void CylinderGeneratorFront() {
-    Generator1EndFront = {Generator1EndPlan.x,
-                          P1FrontCylinder.y + SlopeOfSFront * (Generator1EndPlan.x - P1FrontCylinder.x)};
     Select(ThinPen(DarkBlue));
-    d.Line(P1FrontCylinder, Generator1EndFront);
+    front.Line(OneOfCylinder, G1);
 }
 
 void CylinderPointAFront() {
-    AFrontCylinder = {APlanCylinder.x, P1FrontCylinder.y + SlopeOfSFront * (APlanCylinder.x - P1FrontCylinder.x)};
-    Select(ThinPen(DarkGreen));
-    d.Line(APlanCylinder, AFrontCylinder);
+    TwoViewLink(ThinPen(DarkGreen), plan, front, ACylinder);
     Select(ThinPen(Red));
-    d.Dots({Pt{AFrontCylinder.x, AFrontCylinder.y}}, 3);
-    d.Dots({Pt{APlanCylinder.x, APlanCylinder.y}}, 3);
-    d.Labels(22, Times, Italic, {FreeLabel{AFrontCylinder, 12, -14, "A''"}});
+    front.Dots({ACylinder}, 3);
+    plan.Dots({ACylinder}, 3);
+    front.Labels(22, Times, Italic, {TableLabel{ACylinder, 12, -14, "A''"}});
 }
 
 // clang-format off

@@ -8,6 +8,7 @@
 #include "kit/space.h"
 
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -26,20 +27,56 @@ constexpr double RadiusOfM1 = 200, M2HalfWidth = 1.06 * RadiusOfM1, M2HalfHeight
 constexpr double ConoidHeight = 150;
 // Monge's drawing: the circle of m' (and of m'') about the upright x = 700.
 constexpr double MongeRadius = 100, MongeX = 700;
-double SlopeOfAxisX, SlopeOfAxisY;
-bool Conoid;
+// The picture's origin, its axes' lengths and the height of its z axis's
+// end.
+constexpr Pt GivenO = {300, 400};
+constexpr double AxisXLength = 250, AxisYLength = 210, ZEndY = 180;
+// m2's centre stands this share of the way from O to the y axis's end.
+constexpr double M2CentreShare = 0.35;
 
-// The generators drawn so far (their fractions), for what the white erases
-// take away and is drawn again.
-double Drawn[64];
-int DrawnCount;
-double Extra;  // the extra generator near the end, 0 for none
+// What the presses change: which surface the scenes show, the generators
+// drawn so far (their fractions, for what the white erases take away and is
+// drawn again) and the extra generator near the end (0 for none).
+struct State {
+    bool conoid;
+    double drawn[64];
+    int drawnCount;
+    double extra;
+} Scene;
+
+// The picture's axes x and y.
+double SlopeOfAxisX() { return d.Slope(O, XEnd); }
+double SlopeOfAxisY() { return d.Slope(O, YEnd); }
+
+// The end of m2 along the line through its centre of slope k.
+Pt M2EndAlong(double k) {
+    const Pt c = d.Stored(M2Centre);
+    return IntersectLineEllipse(c.x, c.y, M2HalfWidth, M2HalfHeight, c.x, c.y, k).b;
+}
+
+// The picture from the givens: the axes, the cylindroid's m1 from Z1 to X1
+// and m2 with its ends on the lines through its centre along x and y, the
+// conoid's straight directrix from Z2 above O along x.
+void Construct() {
+    const Pt o = GivenO;
+    d.Set(O, o);
+    d.Set(XEnd, o + Pt{-AxisXLength * std::cos(AngleOfAxisX), AxisXLength * std::sin(AngleOfAxisX)});
+    d.Set(YEnd, o + Pt{AxisYLength * std::cos(AngleOfAxisY), AxisYLength * std::sin(AngleOfAxisY)});
+    d.Set(ZEnd, o.x, ZEndY);
+    d.Set(Z1, o - Pt{0, RadiusOfM1});
+    d.Set(X1, o + Pt{-RadiusOfM1 * std::cos(AngleOfAxisX), RadiusOfM1 * std::sin(AngleOfAxisX)});
+    d.Set(M2Centre, (1 - M2CentreShare) * o + M2CentreShare * d.Stored(YEnd));
+    d.Set(M2EndAlongX, M2EndAlong(SlopeOfAxisX()));
+    d.Set(M2EndAlongY, M2EndAlong(SlopeOfAxisY()));
+    d.Set(Z2, d.Stored(O) - Pt{0, ConoidHeight});
+    d.Set(X2, PointsAlong(d.Stored(Z2), SlopeOfAxisX(), RadiusOfM1).a);
+}
 
 // m1 in the picture: points 125 to 175 of the ellipse drawn about O, in
 // whole device pixels.
 std::vector<SampledPoint> DirectrixM1Points() {
     const std::vector<SampledPoint> ellipse = d.TiltedEllipseCorners(d.Stored(O), 1.06 * RadiusOfM1, 0.94 * RadiusOfM1,
-                                                                     -1 / SlopeOfAxisY, 100);
+                                                                     -1 / SlopeOfAxisY(), 100);
     return {ellipse.begin() + 125, ellipse.begin() + 176};
 }
 
@@ -54,13 +91,13 @@ struct Generator {
 Generator Make(double f) {
     Generator g;
     const Pt o = d.Stored(O);
-    g.q = Conoid ? o + f * (d.Stored(X2) - d.Stored(Z2)) : o + f * (d.Stored(X1) - o);
+    g.q = Scene.conoid ? o + f * (d.Stored(X2) - d.Stored(Z2)) : o + f * (d.Stored(X1) - o);
     const Pt m2Centre = d.Stored(M2Centre);
-    g.l = IntersectLineEllipse(m2Centre.x, m2Centre.y, M2HalfWidth, M2HalfHeight, g.q.x, g.q.y, SlopeOfAxisY).b;
-    const double h = Conoid ? ConoidHeight : HalfChordAt(RadiusOfM1, Distance(g.q, o));
+    g.l = IntersectLineEllipse(m2Centre.x, m2Centre.y, M2HalfWidth, M2HalfHeight, g.q.x, g.q.y, SlopeOfAxisY()).b;
+    const double h = Scene.conoid ? ConoidHeight : HalfChordAt(RadiusOfM1, Distance(g.q, o));
     g.u = g.q - Pt{0, h};
     const double s = HalfChordAt(MongeRadius, MongeRadius * f), mx = MongeX - MongeRadius * f;
-    g.mongeTop = {mx, Conoid ? 330 : 400 - s};
+    g.mongeTop = {mx, Scene.conoid ? 330 : 400 - s};
     g.mongeBottom = {mx, 440 + s};
     return g;
 }
@@ -74,7 +111,7 @@ void PartB(const Generator& g) { d.Line(ThinPen(Red), g.mongeTop, g.mongeBottom)
 void PartC(const Generator& g, Pen pen = ThinPen(DarkBlue)) { d.Line(pen, g.l, g.u); }
 
 void Remember(double f) {
-    if (DrawnCount < 64) Drawn[DrawnCount++] = f;
+    if (Scene.drawnCount < static_cast<int>(std::size(Scene.drawn))) Scene.drawn[Scene.drawnCount++] = f;
 }
 
 void ConoidAxes() {
@@ -85,7 +122,7 @@ void ConoidAxes() {
 }
 
 void DirectrixM2() {
-    d.EllipseArc(d.Stored(M2Centre), M2HalfWidth, M2HalfHeight, SlopeOfAxisX, SlopeOfAxisY, SecondToSecond);
+    d.EllipseArc(d.Stored(M2Centre), M2HalfWidth, M2HalfHeight, SlopeOfAxisX(), SlopeOfAxisY(), SecondToSecond);
 }
 
 void DirectrixM1() { d.PointPath(DirectrixM1Points()); }
@@ -100,7 +137,7 @@ void CylindroidEndGenerators() {
 void PictureLabels() {
     SelectTextColour(BlackText);
     const double r = MongeRadius;
-    if (!Conoid) {
+    if (!Scene.conoid) {
         d.Labels(22, Times, Italic,
                  {{d.Stored(Z1), -157, 40, "m"},
                   {d.Stored(M2EndAlongX), 100, 40, "m"},
@@ -138,29 +175,29 @@ void PictureStanding() {
     ConoidAxes();
     Select(ThickPen(DarkBlue));
     DirectrixM2();
-    if (Conoid) d.Line(Z2, X2);
+    if (Scene.conoid) d.Line(Z2, X2);
     else DirectrixM1();
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
-    if (Conoid) {
+    if (Scene.conoid) {
         d.Line(Z2, M2EndAlongY);
         d.Line(X2, M2EndAlongX);
     } else {
         CylindroidEndGenerators();
     }
-    for (int i = 0; i < DrawnCount; ++i) PartC(Make(Drawn[i]));
-    if (Extra > 0) PartC(Make(Extra));
+    for (int i = 0; i < Scene.drawnCount; ++i) PartC(Make(Scene.drawn[i]));
+    if (Scene.extra > 0) PartC(Make(Scene.extra));
     Select(ThinPen(DarkBlue));
-    if (Conoid) d.Dots({Z2, X2, M2EndAlongY, M2EndAlongX});
+    if (Scene.conoid) d.Dots({Z2, X2, M2EndAlongY, M2EndAlongX});
     else d.Dots({Z1, X1, M2EndAlongY, M2EndAlongX});
     PictureLabels();
 }
 
 void MongeMarks() {
-    const double top = Conoid ? 330 : 300;
+    const double top = Scene.conoid ? 330 : 300;
     d.Dots(ThinPen(DarkBlue), ColorBrush(White),
-           {Pt{600, Conoid ? 330.0 : 400.0}, Pt{600, 440}, Pt{MongeX, top}, Pt{MongeX, 540}, Pt{MongeX, 400}});
-    if (Conoid) d.Dots({Pt{600, 400}});
+           {Pt{600, Scene.conoid ? 330.0 : 400.0}, Pt{600, 440}, Pt{MongeX, top}, Pt{MongeX, 540}, Pt{MongeX, 400}});
+    if (Scene.conoid) d.Dots({Pt{600, 400}});
 }
 
 // What a set of generators draws besides the generators themselves (PartC):
@@ -185,33 +222,14 @@ void PictureCaption(const char* text) {
     d.Labels(19, Times, Italic, {{Pt{440, 450}, 0, 0, text}});
 }
 
-// The end of m2 along the line through its centre of slope k.
-Pt M2EndAlong(double k) {
-    const Pt c = d.Stored(M2Centre);
-    return IntersectLineEllipse(c.x, c.y, M2HalfWidth, M2HalfHeight, c.x, c.y, k).b;
-}
-
 }  // namespace
 
 namespace {
 
 void GivenCylindroid() {
     SetCaption("    8.9  Коноиды,  цилиндроиды");
-    Conoid = false;
-    DrawnCount = 0;
-    Extra = 0;
-    const Pt o{300, 400};
-    d.Set(O, o);
-    d.Set(XEnd, o + Pt{-250 * std::cos(AngleOfAxisX), 250 * std::sin(AngleOfAxisX)});
-    d.Set(YEnd, o + Pt{210 * std::cos(AngleOfAxisY), 210 * std::sin(AngleOfAxisY)});
-    d.Set(ZEnd, o.x, 180);
-    SlopeOfAxisX = d.Slope(O, XEnd);
-    SlopeOfAxisY = d.Slope(O, YEnd);
-    d.Set(Z1, o - Pt{0, RadiusOfM1});
-    d.Set(X1, o + Pt{-RadiusOfM1 * std::cos(AngleOfAxisX), RadiusOfM1 * std::sin(AngleOfAxisX)});
-    d.Set(M2Centre, 0.65 * o + 0.35 * d.Stored(YEnd));
-    d.Set(M2EndAlongX, M2EndAlong(SlopeOfAxisX));
-    d.Set(M2EndAlongY, M2EndAlong(SlopeOfAxisY));
+    Construct();
+    Scene = {.conoid = false, .drawn = {}, .drawnCount = 0, .extra = 0};
     ConoidAxes();
     d.Line(Pt{500, 400}, Pt{MongeX, 400});
     d.Line(Pt{MongeX, 290}, Pt{MongeX, 550});
@@ -238,8 +256,8 @@ void CylindroidQuarterGenerators() { GeneratorSet(0.25, 0.25, 3, GeneratorLines:
 
 void CylindroidEighthGenerators() {
     GeneratorSet(0.125, 0.25, 4, GeneratorLines::WithConstruction);
-    Extra = 0.95;
-    const Generator g = Make(Extra);
+    Scene.extra = 0.95;
+    const Generator g = Make(Scene.extra);
     PartA(g, ThinPen(Red));
     PartC(g);
 }
@@ -250,7 +268,7 @@ void CylindroidConstructionErased() {
         PartA(g, ThinPen(White));
         PartC(g);
     }
-    const Generator g = Make(Extra);
+    const Generator g = Make(Scene.extra);
     PartA(g, ThinPen(White));
     PartC(g);
     PictureStanding();
@@ -258,24 +276,20 @@ void CylindroidConstructionErased() {
 
 void CylindroidSixteenthGenerators() {
     GeneratorSet(1 / 16.0, 1 / 8.0, 8, GeneratorLines::WithVerticals);
-    PartC(Make(Extra), ThinPen(White));
-    Extra = 0.975;
+    PartC(Make(Scene.extra), ThinPen(White));
+    Scene.extra = 0.975;
     PictureStanding();
 }
 
 void CylindroidDensestGenerators() {
     GeneratorSet(1 / 32.0, 1 / 16.0, 16, GeneratorLines::GeneratorsOnly);
-    PartC(Make(Extra), ThinPen(White));
-    Extra = 0.9875;
+    PartC(Make(Scene.extra), ThinPen(White));
+    Scene.extra = 0.9875;
     PictureStanding();
 }
 
 void GivenConoid() {
-    Conoid = true;
-    DrawnCount = 0;
-    Extra = 0;
-    d.Set(Z2, d.Stored(O) - Pt{0, ConoidHeight});
-    d.Set(X2, PointsAlong(d.Stored(Z2), SlopeOfAxisX, RadiusOfM1).a);
+    Scene = {.conoid = true, .drawn = {}, .drawnCount = 0, .extra = 0};
     WhiteToBottomEdge(0, 180, 450);
     WhiteToBottomRight(445, 285);
     ConoidAxes();

@@ -5,7 +5,8 @@
 // gives the point of contact L, carried back to both views.  The point table
 // P is in design units: x, the horizontal projection's y as y, the frontal
 // one's as z; the points of the new planes П4 and П5 (barred) and of the
-// ticks are points of the sheet, set and drawn through one view.
+// ticks are points of the sheet, set and drawn through one view (their
+// names in ch14_97.h).
 #include "chapters/ch14/ch14_97.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
@@ -44,6 +45,22 @@ constexpr Pt XNameAt = {15, AxisY - 21};
 // The centre lines of the sphere's outlines past the outline, and the
 // centre line of П4's outline past it.
 constexpr double CentreOverhang = 5, NewCentreOverhang = 10;
+// The sphere's name Ф off its centre: by the outline's upper right in the
+// given views and on П5, by its left on П4, each with the bar over it there
+// (from its left to its right end, at its height).
+constexpr Pt PhiName = {SphereRadius - 2, -SphereRadius + 12};
+constexpr Pt PhiNameOnPi5 = {SphereRadius - 2, -SphereRadius + 15}, PhiNameOnPi4 = {-SphereRadius - 25, 5};
+constexpr double PhiBarOnPi5End = SphereRadius + 14, PhiBarOnPi4End = -SphereRadius - 7;
+// The names of the axis x2 and of its index at the right edge, off the copy
+// of x2.
+constexpr Pt X2NameByRightEdge = {40, -25}, X2IndexByRightEdge = {26, -15};
+// The marks of equal lengths, strokes about their points: one across AB''
+// and one across A'D', two across each half of B''D''.
+struct TickStroke {
+    double dx1, dy1, dx2, dy2;
+};
+constexpr TickStroke TickAcrossAB = {-7, -2, 7, 2}, TickAcrossAD = {-6, 4, 6, -4};
+constexpr TickStroke DoubleTickAcrossBD[] = {{-5, 2, 5, -2}, {-4, 6, 6, 2}};
 
 PointTable<PointCount> P;
 const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and the points of the new planes
@@ -59,58 +76,60 @@ void Construct() {
 
     // D on A'C' as far from A' as B is from A (AB is a frontal), 1 midway
     // between B and D: A1 is the bisector b; the ticks of the equal lengths.
-    h.Set(D, PointAlong({P[A].x, P[A].y}, h.Slope(A, C), std::hypot(P[A].x - P[B].x, P[A].z - P[B].z), LargerX));
+    h.Set(D, PointAlong(h.Stored(A), h.Slope(A, C), Distance(v, B, A), LargerX));
     P[D].z = AxisY;
-    v.Set(T1, (P[A].x + P[B].x) / 2, (P[A].z + P[B].z) / 2);
-    h.Set(T2, (P[A].x + P[D].x) / 2, (P[A].y + P[D].y) / 2);
-    P[K1] = {(P[B].x + P[D].x) / 2, (P[B].y + P[D].y) / 2, (P[B].z + P[D].z) / 2};
-    v.Set(T3, TickShare * P[K1].x + (1 - TickShare) * P[B].x, TickShare * P[K1].z + (1 - TickShare) * P[B].z);
-    v.Set(T4, (1 - TickShare) * P[K1].x + TickShare * P[D].x, (1 - TickShare) * P[K1].z + TickShare * P[D].z);
+    SetMidpoint(v, TickOnAB, A, B);
+    SetMidpoint(h, TickOnAD, A, D);
+    SetMidpoint(h, K1, B, D);
+    SetMidpoint(v, K1, B, D);
+    v.Set(TickOnB1, PointAt(v.Stored(B), v.Stored(K1), TickShare));
+    v.Set(TickOn1D, PointAt(v.Stored(K1), v.Stored(D), TickShare));
     const double planSlopeB = h.Slope(A, K1);
-    v.Set(E1, PointAlong({P[A].x, P[A].z}, v.Slope(A, K1), BFrontReach, LargerX));
-    h.Set(E2, BPlanReach * P[K1].x + (1 - BPlanReach) * P[A].x, BPlanReach * P[K1].y + (1 - BPlanReach) * P[A].y);
+    v.Set(BFrontEnd, PointAlong(v.Stored(A), v.Slope(A, K1), BFrontReach, LargerX));
+    h.Set(BPlanEnd, PointAt(h.Stored(A), h.Stored(K1), BPlanReach));
 
     // П4 parallel to b: the axis x1 through Ā; K̄1 at 1's height off x1, Ō.
-    h.Set(Abar, PointAlong({P[A].x, P[A].y}, -1 / planSlopeB, NewAxisFromA, SmallerX));
-    h.Set(S1, PointAlong({P[Abar].x, P[Abar].y}, planSlopeB, X1Before, SmallerX));
-    h.Set(S2, PointAlong({P[Abar].x, P[Abar].y}, planSlopeB, X1After, LargerX));
-    h.Meet(F1, K1, -1 / planSlopeB, Abar, planSlopeB);
-    h.Set(K1bar, PointAlong({P[F1].x, P[F1].y}, -1 / planSlopeB, P[K1].z - AxisY, SmallerX));
-    h.Set(E3, (1 + BNewBeyond) * P[K1bar].x - BNewBeyond * P[Abar].x,
-          (1 + BNewBeyond) * P[K1bar].y - BNewBeyond * P[Abar].y);
-    h.Meet(Obar2, O, -1 / planSlopeB, Abar, planSlopeB);
+    h.Set(Abar, PointAlong(h.Stored(A), -1 / planSlopeB, NewAxisFromA, SmallerX));
+    h.Set(X1Start, PointAlong(h.Stored(Abar), planSlopeB, X1Before, SmallerX));
+    h.Set(X1End, PointAlong(h.Stored(Abar), planSlopeB, X1After, LargerX));
+    h.Meet(FootOf1OnX1, K1, -1 / planSlopeB, Abar, planSlopeB);
+    h.Set(K1bar, PointAlong(h.Stored(FootOf1OnX1), -1 / planSlopeB, P[K1].z - AxisY, SmallerX));
+    h.Set(BOnPi4End, PointAt(h.Stored(Abar), h.Stored(K1bar), 1 + BNewBeyond));
+    h.Meet(ObarOnPi4, O, -1 / planSlopeB, Abar, planSlopeB);
 
     // П5 perpendicular to b: the axis x2 square to b on П4, b's point 2 on it
     // and O's 3; on the copy of x2, 2 and 3 as far apart, b's point view and
     // Ō at their heights over x2.
     const double newSlopeB = h.Slope(Abar, K1bar);
-    h.Set(P3, PointAlong({P[Obar2].x, P[Obar2].y}, newSlopeB, X2FromO, LargerX));
-    const Crossings x2Ends = PointsAlong({P[P3].x, P[P3].y}, -1 / newSlopeB, X2Half);
-    h.Set(S3, x2Ends.a);
-    h.Set(S4, x2Ends.b);
-    h.Meet(P2, K1bar, newSlopeB, P3, -1 / newSlopeB);
-    h.Set(V2, X2Copy);
-    h.Set(V3, X2Copy.x + std::hypot(P[P3].x - P[P2].x, P[P3].y - P[P2].y), X2Copy.y);
-    h.Set(Bbar, X2Copy.x, X2Copy.y - std::hypot(P[K1].x - P[F1].x, P[K1].y - P[F1].y));
-    h.Set(Obar1, P[V3].x, X2Copy.y - std::hypot(P[O].x - P[Obar2].x, P[O].y - P[Obar2].y));
+    h.Set(ThreeOnX2, PointAlong(h.Stored(ObarOnPi4), newSlopeB, X2FromO, LargerX));
+    const Crossings x2Ends = PointsAlong(h.Stored(ThreeOnX2), -1 / newSlopeB, X2Half);
+    h.Set(X2Start, x2Ends.a);
+    h.Set(X2End, x2Ends.b);
+    h.Meet(TwoOnX2, K1bar, newSlopeB, ThreeOnX2, -1 / newSlopeB);
+    h.Set(TwoOnCopy, X2Copy);
+    h.Set(ThreeOnCopy, X2Copy.x + Distance(h, TwoOnX2, ThreeOnX2), X2Copy.y);
+    h.Set(Bbar, X2Copy.x, X2Copy.y - Distance(h, FootOf1OnX1, K1));
+    h.Set(ObarOnPi5, P[ThreeOnCopy].x, X2Copy.y - Distance(h, ObarOnPi4, O));
 
     // L̄ on П5: the tangent from b's point view to the sphere's outline; its
     // 4 on the copy of x2, 4 on x2, L̄ on П4 level with Ō; L back in plan
     // (as far from x1 as L̄ is from x2) and in front (at L̄'s height over x1).
-    h.Set(Lbar1, EllipseTangentsFromPoint(P[Obar1].x, P[Obar1].y, SphereRadius, SphereRadius, P[Bbar].x, P[Bbar].y).b);
-    h.Set(V4, P[Lbar1].x, X2Copy.y);
-    h.Set(P4, PointAlong({P[P2].x, P[P2].y}, -1 / newSlopeB, P[Lbar1].x - X2Copy.x, LargerX));
-    const Crossings newCentreLine = PointsAlong({P[Obar2].x, P[Obar2].y}, -1 / newSlopeB,
-                                                SphereRadius + NewCentreOverhang);
-    h.Set(Q1, newCentreLine.a);
-    h.Set(Q2, newCentreLine.b);
-    h.Meet(Lbar2, Q1, -1 / newSlopeB, P4, newSlopeB);
-    h.Meet(F2, Abar, planSlopeB, Lbar2, -1 / planSlopeB);
-    h.Set(L, PointsAlong({P[F2].x, P[F2].y}, -1 / planSlopeB, X2Copy.y - P[Lbar1].y).b);
-    P[L].z = AxisY - std::hypot(P[Lbar2].x - P[F2].x, P[Lbar2].y - P[F2].y);
+    h.Set(LbarOnPi5,
+          EllipseTangentsFromPoint(P[ObarOnPi5].x, P[ObarOnPi5].y, SphereRadius, SphereRadius, P[Bbar].x, P[Bbar].y).b);
+    h.Set(FourOnCopy, P[LbarOnPi5].x, X2Copy.y);
+    h.Set(FourOnX2, PointAlong(h.Stored(TwoOnX2), -1 / newSlopeB, P[LbarOnPi5].x - X2Copy.x, LargerX));
+    const Crossings newCentreLine = PointsAlong(h.Stored(ObarOnPi4), -1 / newSlopeB, SphereRadius + NewCentreOverhang);
+    h.Set(CentreLineOnPi4Start, newCentreLine.a);
+    h.Set(CentreLineOnPi4End, newCentreLine.b);
+    h.Meet(LbarOnPi4, CentreLineOnPi4Start, -1 / newSlopeB, FourOnX2, newSlopeB);
+    h.Meet(FootOfLOnX1, Abar, planSlopeB, LbarOnPi4, -1 / planSlopeB);
+    h.Set(L, PointsAlong(h.Stored(FootOfLOnX1), -1 / planSlopeB, X2Copy.y - P[LbarOnPi5].y).b);
+    P[L].z = AxisY - Distance(h, FootOfLOnX1, LbarOnPi4);
 }
 
 // ------------------------------------------------------------- steps
+void Tick(const View& view, int i, TickStroke t) { view.Tick(i, t.dx1, t.dy1, t.dx2, t.dy2); }
+
 // The centre lines of a sphere's outline about o, across it and past it.
 void CentreLines(Pt o) {
     h.Line(Pt{o.x, o.y - SphereRadius - CentreOverhang}, Pt{o.x, o.y + SphereRadius + CentreOverhang});
@@ -139,8 +158,8 @@ void Given() {
     v.Labels(19, Times, Italic, {{O, 8, 3, "O''"}, {A, -20, -22, "A''"}, {B, -5, -22, "B''"}, {C, -10, -20, "C''"}});
     h.Labels(19, Times, Italic, {{O, 8, 3, "O'"}, {A, -18, -12, "A'"}, {B, -18, -20, "B'"}, {C, -18, 3, "C'"}});
     LabelFont(20, Times, Regular);
-    v.Label(v.Stored(O), SphereRadius - 2, -SphereRadius + 12, "Ф''");
-    h.Label(h.Stored(O), SphereRadius - 2, -SphereRadius + 12, "Ф'");
+    v.Label(v.Stored(O), PhiName.x, PhiName.y, "Ф''");
+    h.Label(h.Stored(O), PhiName.x, PhiName.y, "Ф'");
     ReleaseFont();
     Text14_97Page1();
 }
@@ -148,8 +167,8 @@ void Given() {
 // D on A'C' with |AD| = |AB|, the equal lengths ticked.
 void PointDPlan() {
     Select(ThinPen(Black));
-    v.Tick(T1, -7, -2, 7, 2);
-    h.Tick(T2, -6, 4, 6, -4);
+    Tick(v, TickOnAB, TickAcrossAB);
+    Tick(h, TickOnAD, TickAcrossAD);
     h.Dots(ThinPen(DarkBlue), NoBrush, {D}, 3);
     h.Labels(19, Times, Italic, {{D, 6, -19, "D'"}});
     Text14_97Page2();
@@ -177,10 +196,8 @@ void SegmentBD() {
 // 1, the midpoint of BD, its halves ticked.
 void PointOneFront() {
     Select(ThinPen(Black));
-    for (int t : {T3, T4}) {
-        v.Tick(t, -5, 2, 5, -2);
-        v.Tick(t, -4, 6, 6, 2);
-    }
+    for (int t : {TickOnB1, TickOn1D})
+        for (const TickStroke& stroke : DoubleTickAcrossBD) Tick(v, t, stroke);
     v.Dots(ThinPen(Red), NoBrush, {K1}, 3);
     v.Labels(16, Times, Regular, {{K1, 8, -2, "1''"}});
 }
@@ -196,8 +213,8 @@ void PointOnePlan() {
 // The bisector b = A1 in both views.
 void BisectorB() {
     Select(ThickPen(Red));
-    v.Line(A, E1);
-    h.Line(A, E2);
+    v.Line(A, BFrontEnd);
+    h.Line(A, BPlanEnd);
     Select(ThinPen(Red));
     v.Dots({K1}, 3);
     h.Dots({K1}, 3);
@@ -205,13 +222,13 @@ void BisectorB() {
     v.Dots({A}, 3);
     h.Dots({A}, 3);
     v.Labels(20, Times, Italic, {{K1, 40, -43, "b''"}});
-    h.Labels(20, Times, Italic, {{E2, -20, 0, "b'"}});
+    h.Labels(20, Times, Italic, {{BPlanEnd, -20, 0, "b'"}});
 }
 
 // The new axis x1 parallel to b', and Ā on it.
 void NewAxisX1() {
     Select(ThinPen(Black));
-    h.Line(S1, S2);
+    h.Line(X1Start, X1End);
     LineAcross(h, Pt{AxisStart, AxisY}, v, v.Stored(A));
     h.LabelBar(Abar, -15, 2, 7);
     h.Line(LinkPen, A, Abar);
@@ -219,132 +236,132 @@ void NewAxisX1() {
     h.Dots({A}, 3);
     v.Dots({A}, 3);
     h.Dots({Abar}, 3);
-    h.Labels(20, Times, Regular, {{XNameAt, 0, 0, "X"}, {{P[S1].x, P[S1].y}, -5, -25, "X"}});
-    h.Labels(15, Times, Regular, {{S1, 9, -15, "1"}});
+    h.Labels(20, Times, Regular, {{XNameAt, 0, 0, "X"}, {h.Stored(X1Start), -5, -25, "X"}});
+    h.Labels(15, Times, Regular, {{X1Start, 9, -15, "1"}});
     h.Labels(19, Times, Italic, {{Abar, -15, 7, "A''"}});
 }
 
 // b on П4 in true length, and the sphere's outline there.
 void BisectorOnPi4() {
     Select(LinkPen);
-    h.Line(K1, F1);
-    h.Line(O, Obar2);
+    h.Line(K1, FootOf1OnX1);
+    h.Line(O, ObarOnPi4);
     Select(ThickPen(Green));
-    h.Line(F1, K1bar);
+    h.Line(FootOf1OnX1, K1bar);
     LineAcross(h, Pt{P[K1].x, AxisY}, v, v.Stored(K1));
-    h.Line(ThickPen(Red), Abar, E3);
+    h.Line(ThickPen(Red), Abar, BOnPi4End);
     Select(ThickPen(DarkBlue));
-    h.Circle(Obar2, SphereRadius);
+    h.Circle(ObarOnPi4, SphereRadius);
     Select(ThinPen(Red));
     v.Dots({K1}, 3);
     h.Dots({K1, K1bar}, 3);
     h.Dots(ThinPen(DarkBlue), NoBrush, {Abar}, 3);
     h.LabelBar(K1bar, 8, 23, -13);
     h.LabelBar(K1bar, -60, -42, -27);
-    h.LabelBar(Obar2, 14, 32, -13);
-    h.LabelBar(Obar2, -SphereRadius - 25, -SphereRadius - 7, 5);
+    h.LabelBar(ObarOnPi4, 14, 32, -13);
+    h.LabelBar(ObarOnPi4, PhiNameOnPi4.x, PhiBarOnPi4End, PhiNameOnPi4.y);
     h.Labels(16, Times, Regular, {{K1bar, 8, -13, "1''"}});
     h.Labels(20, Times, Italic, {{K1bar, -60, -27, "b''"}});
-    h.Labels(19, Times, Italic, {{Obar2, 13, -13, "O''"}});
-    h.Labels(20, Times, Regular, {{Obar2, -SphereRadius - 25, 5, "Ф''"}});
+    h.Labels(19, Times, Italic, {{ObarOnPi4, 13, -13, "O''"}});
+    h.Labels(20, Times, Regular, {{ObarOnPi4, PhiNameOnPi4.x, PhiNameOnPi4.y, "Ф''"}});
 }
 
 // The new axis x2 square to b on П4, b's point 2 and O's 3 on it.
 void NewAxisX2() {
     Select(LinkPen);
-    h.Line(E3, P2);
-    h.Line(Obar2, P3);
-    h.Line(ThinPen(Black), S3, S4);
-    h.Dots(ThinPen(Red), ColorBrush(Red), {P2, P3}, 2);
-    h.Labels(20, Times, Regular, {{S4, 0, 5, "X"}});
-    h.Labels(15, Times, Regular, {{S4, 14, 15, "2"}});
-    h.Labels(16, Times, Regular, {{P2, 10, -8, "2"}, {P3, 10, -8, "3"}});
+    h.Line(BOnPi4End, TwoOnX2);
+    h.Line(ObarOnPi4, ThreeOnX2);
+    h.Line(ThinPen(Black), X2Start, X2End);
+    h.Dots(ThinPen(Red), ColorBrush(Red), {TwoOnX2, ThreeOnX2}, 2);
+    h.Labels(20, Times, Regular, {{X2End, 0, 5, "X"}});
+    h.Labels(15, Times, Regular, {{X2End, 14, 15, "2"}});
+    h.Labels(16, Times, Regular, {{TwoOnX2, 10, -8, "2"}, {ThreeOnX2, 10, -8, "3"}});
 }
 
 void PointsTwoThreeOnCopy() {
     h.LineToRightEdge(ThinPen(Black), Pt{X2CopyLeft, X2Copy.y}, 20);
-    h.Dots(ThinPen(Red), NoBrush, {V2, V3}, 2);
-    h.Labels(16, Times, Regular, {{V2, -3, 4, "2"}, {V3, -3, 4, "3"}});
+    h.Dots(ThinPen(Red), NoBrush, {TwoOnCopy, ThreeOnCopy}, 2);
+    h.Labels(16, Times, Regular, {{TwoOnCopy, -3, 4, "2"}, {ThreeOnCopy, -3, 4, "3"}});
     // The axis's name x2 at the right edge, above the axis.
-    h.LabelsByRightEdge(20, Times, Regular, {{{40, X2Copy.y - 25}, 0, 0, "X"}});
-    h.LabelsByRightEdge(15, Times, Regular, {{{26, X2Copy.y - 15}, 0, 0, "2"}});
+    h.LabelsByRightEdge(20, Times, Regular, {{{X2NameByRightEdge.x, X2Copy.y + X2NameByRightEdge.y}, 0, 0, "X"}});
+    h.LabelsByRightEdge(15, Times, Regular, {{{X2IndexByRightEdge.x, X2Copy.y + X2IndexByRightEdge.y}, 0, 0, "2"}});
 }
 
 // b's point view and the sphere's outline on П5.
 void SphereOnPi5() {
     Select(ThickPen(Purple));
-    h.Line(V2, Bbar);
-    h.Line(V3, Obar1);
-    h.Line(K1, F1);
-    h.Line(O, Obar2);
+    h.Line(TwoOnCopy, Bbar);
+    h.Line(ThreeOnCopy, ObarOnPi5);
+    h.Line(K1, FootOf1OnX1);
+    h.Line(O, ObarOnPi4);
     Select(ThickPen(DarkBlue));
-    h.Circle(Obar1, SphereRadius);
+    h.Circle(ObarOnPi5, SphereRadius);
     Select(CentreLine);
-    const Pt o = h.Stored(Obar1);
+    const Pt o = h.Stored(ObarOnPi5);
     h.Line(Pt{o.x - SphereRadius - CentreOverhang, o.y}, Pt{o.x + SphereRadius + CentreOverhang, o.y});
     h.Line(o, Pt{o.x, o.y - SphereRadius});
-    h.Dots(ThinPen(Red), NoBrush, {V2, V3}, 2);
+    h.Dots(ThinPen(Red), NoBrush, {TwoOnCopy, ThreeOnCopy}, 2);
     Select(ColorBrush(White));
     h.Dots({Bbar, K1}, 3);
     h.LabelBar(Bbar, -22, -6, -12);
-    h.LabelBar(Obar1, 8, 24, -20);
-    h.LabelBar(Obar1, SphereRadius - 2, SphereRadius + 14, -SphereRadius + 15);
+    h.LabelBar(ObarOnPi5, 8, 24, -20);
+    h.LabelBar(ObarOnPi5, PhiNameOnPi5.x, PhiBarOnPi5End, PhiNameOnPi5.y);
     h.Labels(20, Times, Italic, {{Bbar, -22, -12, "b'"}});
-    h.Labels(19, Times, Italic, {{Obar1, 8, -20, "O'"}});
-    h.Labels(20, Times, Regular, {{Obar1, SphereRadius - 2, -SphereRadius + 15, "Ф'"}});
+    h.Labels(19, Times, Italic, {{ObarOnPi5, 8, -20, "O'"}});
+    h.Labels(20, Times, Regular, {{ObarOnPi5, PhiNameOnPi5.x, PhiNameOnPi5.y, "Ф'"}});
 }
 
 // The plane sought on П5: the tangent from b's point view touching at L̄.
 void ContactOnPi5() {
-    h.Line(ThickPen(DarkBlue), Bbar, Lbar1);
+    h.Line(ThickPen(DarkBlue), Bbar, LbarOnPi5);
     h.Dots(ThinPen(Red), NoBrush, {Bbar}, 3);
     Select(ColorBrush(Red));
-    h.Dots({Lbar1}, 3);
-    h.LabelBar(Lbar1, 9, 26, -3);
-    h.Labels(19, Times, Italic, {{Lbar1, 9, -3, "L'"}});
+    h.Dots({LbarOnPi5}, 3);
+    h.LabelBar(LbarOnPi5, 9, 26, -3);
+    h.Labels(19, Times, Italic, {{LbarOnPi5, 9, -3, "L'"}});
 }
 
 void PointFourOnCopy() {
-    h.Line(LinkPen, Lbar1, V4);
-    h.Dots(ThinPen(Red), NoBrush, {Lbar1}, 3);
-    h.Dots({V4}, 2);
-    h.Labels(16, Times, Regular, {{V4, -3, 4, "4"}});
+    h.Line(LinkPen, LbarOnPi5, FourOnCopy);
+    h.Dots(ThinPen(Red), NoBrush, {LbarOnPi5}, 3);
+    h.Dots({FourOnCopy}, 2);
+    h.Labels(16, Times, Regular, {{FourOnCopy, -3, 4, "4"}});
 }
 
 void PointFourOnPi4() {
-    h.Dots(ThinPen(Red), NoBrush, {P4}, 2);
-    h.Labels(16, Times, Regular, {{P4, 10, -8, "4"}});
+    h.Dots(ThinPen(Red), NoBrush, {FourOnX2}, 2);
+    h.Labels(16, Times, Regular, {{FourOnX2, 10, -8, "4"}});
 }
 
 // L̄ on П4, level with Ō.
 void ContactOnPi4() {
-    h.Line(CentreLine, Q1, Q2);
-    h.Line(LinkPen, P4, Lbar2);
-    h.Dots(ThinPen(Red), NoBrush, {P4}, 2);
-    h.Dots({Lbar2}, 3);
-    h.LabelBar(Lbar2, 14, 31, -10);
-    h.Labels(19, Times, Italic, {{Lbar2, 13, -10, "L''"}});
+    h.Line(CentreLine, CentreLineOnPi4Start, CentreLineOnPi4End);
+    h.Line(LinkPen, FourOnX2, LbarOnPi4);
+    h.Dots(ThinPen(Red), NoBrush, {FourOnX2}, 2);
+    h.Dots({LbarOnPi4}, 3);
+    h.LabelBar(LbarOnPi4, 14, 31, -10);
+    h.Labels(19, Times, Italic, {{LbarOnPi4, 13, -10, "L''"}});
 }
 
 void ContactPlan() {
-    h.Line(LinkPen, Lbar2, F2);
+    h.Line(LinkPen, LbarOnPi4, FootOfLOnX1);
     Select(ThickPen(Purple));
-    h.Line(F2, L);
-    h.Line(Lbar1, V4);
+    h.Line(FootOfLOnX1, L);
+    h.Line(LbarOnPi5, FourOnCopy);
     Select(ThinPen(Red));
-    h.Dots({Lbar1}, 3);
-    h.Dots({V4}, 2);
-    h.Dots({Lbar2, L}, 3);
+    h.Dots({LbarOnPi5}, 3);
+    h.Dots({FourOnCopy}, 2);
+    h.Dots({LbarOnPi4, L}, 3);
     h.Labels(19, Times, Italic, {{L, -21, -8, "L'"}});
 }
 
 void ContactFront() {
     Select(ThickPen(DarkGreen));
-    h.Line(Lbar2, F2);
+    h.Line(LbarOnPi4, FootOfLOnX1);
     LineAcross(h, Pt{P[L].x, AxisY}, v, v.Stored(L));
     h.Line(LinkPen, h.Stored(L), Pt{P[L].x, AxisY});
     Select(ThinPen(Red));
-    h.Dots({Lbar2, L}, 3);
+    h.Dots({LbarOnPi4, L}, 3);
     v.Dots({L}, 3);
     v.Labels(19, Times, Italic, {{L, -25, -9, "L''"}});
 }
