@@ -50,7 +50,7 @@ inline ProblemPoints PointsOf(const std::string& item) {
         {"14.95", sphere_and_line::Points},
         {"14.96", frontal_contact::Points},
         {"14.97", plane_tangent_along_bisector::Points},
-        {"14.98", ill14_98::Points},
+        {"14.98", sphere_touching_angle::Points},
         {"14.99", sphere_point_nearest_line::Points},
         {"14.100", ill14_100::Points},
         {"14.101", pyramid_isosceles_section::Points},

@@ -55,12 +55,12 @@ void TangentPlaneTouchesTheSphere() {
 // 14.98: the centre is as far from AB as from AC, and the radius drawn is
 // that distance plus one unit.
 void SphereTouchesBothSides() {
-    enum { A = 0, B = 1, C = 2, O = 3 };
+    using sphere_touching_angle::A, sphere_touching_angle::B, sphere_touching_angle::C, sphere_touching_angle::O;
     const double toAB = FromLine(Space(O), Space(A), Space(B));
     const double toAC = FromLine(Space(O), Space(A), Space(C));
     EXPECT_NEAR(toAB, toAC, 0.05);
     EXPECT_NEAR(toAC, 70.04, 0.05);
-    EXPECT_NEAR(ill14_98::Found().drawnRadius, toAC + 1, 0.05);
+    EXPECT_NEAR(sphere_touching_angle::Found().drawnRadius, toAC + 1, 0.05);
 }
 
 P3 Cross(P3 a, P3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }

@@ -73,9 +73,22 @@ enum Point : int {
 // clang-format on
 ProblemPoints Points();
 }  // namespace plane_tangent_along_bisector
-namespace ill14_98 {
+// 14.98's points: the angle BAC and the sphere's centre O; D on AC as far
+// from A as B, with the end of the right triangle's leg on A''B'' that
+// gives |AB|; 1 midway between B and D, the end of the bisector b; 2 of the
+// horizontal h through A and h's ends; the ends of the normal n at A and of
+// m through O parallel to it, in the plan and in the frontal view; 3 = m ∩
+// b and the point of contact 4.
+namespace sphere_touching_angle {
+// clang-format off
+enum Point : int {
+    A, B, C, O, D, ABLegEnd, One, BisectorEnd, Two, HEnd, HBackEnd,
+    NPlanLo, NPlanHi, NFrontLo, NFrontHi, MPlanLo, MPlanHi, MFrontLo, MFrontHi, Three, Four,
+    PointCount,
+};
+// clang-format on
 ProblemPoints Points();
-}  // namespace ill14_98
+}  // namespace sphere_touching_angle
 // 14.99's points: in both views the sphere's centre O, the frontal f
 // through U and V, the line a from its start through C to Q, the points 1
 // (K1) and 2 (K2) of the plane through O square to a, the foot N and the
@@ -197,12 +210,12 @@ struct Findings {
 };
 Findings Found();
 }  // namespace plane_tangent_along_bisector
-namespace ill14_98 {
+namespace sphere_touching_angle {
 struct Findings {
     double drawnRadius;  // the sphere drawn, one unit over its distance from AC
 };
 Findings Found();
-}  // namespace ill14_98
+}  // namespace sphere_touching_angle
 namespace sphere_point_nearest_line {
 struct Findings {
     double sphereRadius;  // the sphere Ф
