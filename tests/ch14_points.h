@@ -52,7 +52,7 @@ inline ProblemPoints PointsOf(const std::string& item) {
         {"14.97", plane_tangent_along_bisector::Points},
         {"14.98", sphere_touching_angle::Points},
         {"14.99", sphere_point_nearest_line::Points},
-        {"14.100", ill14_100::Points},
+        {"14.100", tangent_square_to_frontal::Points},
         {"14.101", pyramid_isosceles_section::Points},
         {"14.102", cone_section_ratio::Points},
         {"14.103", plane_tangent_at_two_angles::Points},

@@ -83,8 +83,9 @@ void NearestPointLiesOnThePerpendicular() {
 // 14.100: A lies d = 0.6 R from the sphere, K on the sphere, and the line
 // AK touches it at K and is perpendicular to the frontal f.
 void TangentFromTheFoundPoint() {
-    enum { O = 0, F1 = 1, F2 = 2, A = 3, K = 5 };
-    const double r = ill14_100::Found().sphereRadius;
+    using tangent_square_to_frontal::O, tangent_square_to_frontal::F1, tangent_square_to_frontal::F2,
+        tangent_square_to_frontal::A, tangent_square_to_frontal::K;
+    const double r = tangent_square_to_frontal::Found().sphereRadius;
     EXPECT_NEAR(Norm(Minus(Space(A), Space(O))), 1.6 * r, 0.05);
     EXPECT_NEAR(Norm(Minus(Space(K), Space(O))), r, 0.05);
     EXPECT_NEAR(FromLine(Space(O), Space(A), Space(K)), r, 0.05);

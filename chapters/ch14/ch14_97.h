@@ -106,9 +106,23 @@ enum Point : int {
 // clang-format on
 ProblemPoints Points();
 }  // namespace sphere_point_nearest_line
-namespace ill14_100 {
+// 14.100's points: the sphere's centre O, the ends 1 and 2 of the frontal
+// f, A, the point 1 of k carried back from П4 and the point of contact K;
+// the callout of R + d, the ends of the level line through A'' on the
+// concentric sphere, the end of k'' and its foot on f'', the ends of m''
+// and the centre of m; on П4 the ends of x1, A's foot on it and Ā, Ō, the
+// ends of m̄'s diameter on the links, K̄ and 1̄; the end of k'.
+namespace tangent_square_to_frontal {
+// clang-format off
+enum Point : int {
+    O, F1, F2, A, One, K,
+    CalloutOn, CalloutOut, LevelLo, LevelHi, KFrontEnd, KFootOnF, MFrontLo, MFrontHi, CentreOfM,
+    X1Start, X1End, AFootOnX1, A4, O4, MNewLo, MNewHi, K4, One4, KPlanEnd,
+    PointCount,
+};
+// clang-format on
 ProblemPoints Points();
-}  // namespace ill14_100
+}  // namespace tangent_square_to_frontal
 // 14.101's points: the pyramid SABC, A1 on SA, the end F of the frontal f0
 // through B, 1 and 2 (K1, K2) of the face's horizontal h and its end H, 3
 // (P3) on f0 at h's level, L on SC, 4 (M4) midway on BL, 5 and 6 (K5, K6),
@@ -222,12 +236,12 @@ struct Findings {
 };
 Findings Found();
 }  // namespace sphere_point_nearest_line
-namespace ill14_100 {
+namespace tangent_square_to_frontal {
 struct Findings {
     double sphereRadius;  // the sphere Ф
 };
 Findings Found();
-}  // namespace ill14_100
+}  // namespace tangent_square_to_frontal
 namespace cone_section_ratio {
 struct Findings {
     double majorAxisSlope;  // the sought ellipse's major axis in the frontal view
