@@ -205,7 +205,14 @@ ProblemPoints Points();
 // Q (Q1 and Q2 on it for the angle's mark) and the auxiliary generator's foot
 // N.
 namespace cone_section_ratio {
-enum Point : int { T, J, O, S, K, Z, H, D1, D2, AEnd, W, Q, Q1, Q2, N, PointCount };
+enum Point : int { T, J, O, S, K, Z, H, D1, D2, AEnd, W, Q, Q1, Q2, N, SinglePointCount };
+// The frontal view's sections: the three parallel to the first one, by
+// their ends on the outline's generators; the four chords' midpoints, the
+// outline's points at their levels and the minor axes' rear ends.
+constexpr PointFamily LowerEnd{SinglePointCount, 3}, UpperEnd{LowerEnd.End(), 3};
+constexpr PointFamily ChordMidpoint{UpperEnd.End(), 4}, OutlinePoint{ChordMidpoint.End(), 4},
+    MinorAxisEnd{OutlinePoint.End(), 4};
+constexpr int PointCount = MinorAxisEnd.End();
 // The points the problem keeps, after its steps (ProblemPoints).
 ProblemPoints Points();
 }  // namespace cone_section_ratio
