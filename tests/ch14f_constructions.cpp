@@ -55,12 +55,12 @@ void TangentPlaneTouchesTheSphere() {
 // 14.98: the centre is as far from AB as from AC, and the radius drawn is
 // that distance plus one unit.
 void SphereTouchesBothSides() {
-    enum { A = 0, B = 1, C = 2, O = 3 };
+    using sphere_touching_angle::A, sphere_touching_angle::B, sphere_touching_angle::C, sphere_touching_angle::O;
     const double toAB = FromLine(Space(O), Space(A), Space(B));
     const double toAC = FromLine(Space(O), Space(A), Space(C));
     EXPECT_NEAR(toAB, toAC, 0.05);
     EXPECT_NEAR(toAC, 70.04, 0.05);
-    EXPECT_NEAR(ill14_98::Found().drawnRadius, toAC + 1, 0.05);
+    EXPECT_NEAR(sphere_touching_angle::Found().drawnRadius, toAC + 1, 0.05);
 }
 
 P3 Cross(P3 a, P3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
@@ -83,8 +83,9 @@ void NearestPointLiesOnThePerpendicular() {
 // 14.100: A lies d = 0.6 R from the sphere, K on the sphere, and the line
 // AK touches it at K and is perpendicular to the frontal f.
 void TangentFromTheFoundPoint() {
-    enum { O = 0, F1 = 1, F2 = 2, A = 3, K = 5 };
-    const double r = ill14_100::Found().sphereRadius;
+    using tangent_square_to_frontal::O, tangent_square_to_frontal::F1, tangent_square_to_frontal::F2,
+        tangent_square_to_frontal::A, tangent_square_to_frontal::K;
+    const double r = tangent_square_to_frontal::Found().sphereRadius;
     EXPECT_NEAR(Norm(Minus(Space(A), Space(O))), 1.6 * r, 0.05);
     EXPECT_NEAR(Norm(Minus(Space(K), Space(O))), r, 0.05);
     EXPECT_NEAR(FromLine(Space(O), Space(A), Space(K)), r, 0.05);

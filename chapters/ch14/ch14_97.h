@@ -75,9 +75,22 @@ enum Point : int {
 // clang-format on
 ProblemPoints Points();
 }  // namespace plane_tangent_along_bisector
-namespace ill14_98 {
+// 14.98's points: the angle BAC and the sphere's centre O; D on AC as far
+// from A as B, with the end of the right triangle's leg on A''B'' that
+// gives |AB|; 1 midway between B and D, the end of the bisector b; 2 of the
+// horizontal h through A and h's ends; the ends of the normal n at A and of
+// m through O parallel to it, in the plan and in the frontal view; 3 = m ∩
+// b and the point of contact 4.
+namespace sphere_touching_angle {
+// clang-format off
+enum Point : int {
+    A, B, C, O, D, ABLegEnd, One, BisectorEnd, Two, HEnd, HBackEnd,
+    NPlanLo, NPlanHi, NFrontLo, NFrontHi, MPlanLo, MPlanHi, MFrontLo, MFrontHi, Three, Four,
+    PointCount,
+};
+// clang-format on
 ProblemPoints Points();
-}  // namespace ill14_98
+}  // namespace sphere_touching_angle
 // 14.99's points: in both views the sphere's centre O, the frontal f
 // through U and V, the line a from its start through C to Q, the points 1
 // (K1) and 2 (K2) of the plane through O square to a, the foot N and the
@@ -95,9 +108,23 @@ enum Point : int {
 // clang-format on
 ProblemPoints Points();
 }  // namespace sphere_point_nearest_line
-namespace ill14_100 {
+// 14.100's points: the sphere's centre O, the ends 1 and 2 of the frontal
+// f, A, the point 1 of k carried back from П4 and the point of contact K;
+// the callout of R + d, the ends of the level line through A'' on the
+// concentric sphere, the end of k'' and its foot on f'', the ends of m''
+// and the centre of m; on П4 the ends of x1, A's foot on it and Ā, Ō, the
+// ends of m̄'s diameter on the links, K̄ and 1̄; the end of k'.
+namespace tangent_square_to_frontal {
+// clang-format off
+enum Point : int {
+    O, F1, F2, A, One, K,
+    CalloutOn, CalloutOut, LevelLo, LevelHi, KFrontEnd, KFootOnF, MFrontLo, MFrontHi, CentreOfM,
+    X1Start, X1End, AFootOnX1, A4, O4, MNewLo, MNewHi, K4, One4, KPlanEnd,
+    PointCount,
+};
+// clang-format on
 ProblemPoints Points();
-}  // namespace ill14_100
+}  // namespace tangent_square_to_frontal
 // 14.101's points: the pyramid SABC, A1 on SA, the end F of the frontal f0
 // through B, 1 and 2 (K1, K2) of the face's horizontal h and its end H, 3
 // (P3) on f0 at h's level, L on SC, 4 (M4) midway on BL, 5 and 6 (K5, K6),
@@ -180,7 +207,14 @@ ProblemPoints Points();
 // Q (Q1 and Q2 on it for the angle's mark) and the auxiliary generator's foot
 // N.
 namespace cone_section_ratio {
-enum Point : int { T, J, O, S, K, Z, H, D1, D2, AEnd, W, Q, Q1, Q2, N, PointCount };
+enum Point : int { T, J, O, S, K, Z, H, D1, D2, AEnd, W, Q, Q1, Q2, N, SinglePointCount };
+// The frontal view's sections: the three parallel to the first one, by
+// their ends on the outline's generators; the four chords' midpoints, the
+// outline's points at their levels and the minor axes' rear ends.
+constexpr PointFamily LowerEnd{SinglePointCount, 3}, UpperEnd{LowerEnd.End(), 3};
+constexpr PointFamily ChordMidpoint{UpperEnd.End(), 4}, OutlinePoint{ChordMidpoint.End(), 4},
+    MinorAxisEnd{OutlinePoint.End(), 4};
+constexpr int PointCount = MinorAxisEnd.End();
 // The points the problem keeps, after its steps (ProblemPoints).
 ProblemPoints Points();
 }  // namespace cone_section_ratio
@@ -199,24 +233,24 @@ struct Findings {
 };
 Findings Found();
 }  // namespace plane_tangent_along_bisector
-namespace ill14_98 {
+namespace sphere_touching_angle {
 struct Findings {
     double drawnRadius;  // the sphere drawn, one unit over its distance from AC
 };
 Findings Found();
-}  // namespace ill14_98
+}  // namespace sphere_touching_angle
 namespace sphere_point_nearest_line {
 struct Findings {
     double sphereRadius;  // the sphere Ф
 };
 Findings Found();
 }  // namespace sphere_point_nearest_line
-namespace ill14_100 {
+namespace tangent_square_to_frontal {
 struct Findings {
     double sphereRadius;  // the sphere Ф
 };
 Findings Found();
-}  // namespace ill14_100
+}  // namespace tangent_square_to_frontal
 namespace cone_section_ratio {
 struct Findings {
     double majorAxisSlope;  // the sought ellipse's major axis in the frontal view

@@ -6,7 +6,8 @@
 // is seen in true size, the tangent from A to it gives K and the point 1 of
 // k on the new axis, which are carried back.  Step 14 clears the screen and
 // draws the answer with the given data.  The point table is in design
-// units: x, the horizontal projection's y as y, the frontal one's as z; points of a single view keep their y as y.  The drawing names two
+// units: x, the horizontal projection's y as y, the frontal one's as z; the
+// points of П4 are points of the sheet, set through the plan.  The drawing names two
 // points 1: the start of f, and the point of k on the new axis.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/signs.h"
@@ -18,52 +19,94 @@
 
 namespace {
 
+using namespace tangent_square_to_frontal;
 
-// Points of both views: the centre, the ends 1 and 2 of f, A, the point 1
-// of k and the point of contact K.
-// Then points of one view (L1 on).
-enum {
-    O,
-    F1,
-    F2,
-    A,
-    K1,
-    K,
-    L1,
-    L2,
-    H1,
-    H2,
-    N,
-    Foot,
-    U1,
-    U2,
-    D,
-    A4,
-    M1,
-    M2,
-    O4,
-    T1,
-    T2,
-    C,
-    K4,
-    P14,
-    E,
-    PointCount,
-};
+// ------------------------------------------------------------- givens
+// The sphere Ф(O, R), R 20 units of Unit design units, O on the line OX,
+// OGap units above and below the axis x at AxisY (not drawn); the frontal
+// f from 1 (FStartRight past the outline, FStartDrop below the axis) to 2,
+// two radii on; A'' AOff units right of O'' and ARise above its outline.
+// The concentric sphere's radius R + d is 1.6 R.
+constexpr double Unit = 4.2, OX = 150, AxisY = 343;
+constexpr double RadiusOfSphere = 20 * Unit, OGap = 30 * Unit;
+constexpr double FStartRight = 5 * Unit, FStartDrop = 5 * Unit, FEndRise = 5 * Unit;
+constexpr double AOff = 5.55 * Unit, ARise = 6 * Unit;
+constexpr double RadiusRPlusD = 1.6 * RadiusOfSphere;
+// How far the drawing carries its lines: k'' from A'', the new axis x1
+// back and on from 2'', the callout of R + d at its angle.
+constexpr double KFrontReach = 265, X1Back = 250, X1On = 60, CalloutAngle = 65, CalloutReach = 30;
+
 PointTable<PointCount> P;
-const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and single-view points
+const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and the points of П4
 const View v(DesignUnits, P, Projection::Front);  // frontal view
 
-double RadiusOfSphere;
-double RadiusRPlusD;          // the concentric sphere, R + d
-double RadiusOfLevelCircleA;  // the horizontal circle through A
-double RadiusOfM;             // the circle m
-// The slopes of lines, each in the view its name says:
-double FrontSlopeF;  // f''
-double FrontSlopeK;  // k'', perpendicular to f''
-double PlanSlopeK;   // k'
+// f'' and k'', square to it.
+double FrontSlopeF() { return v.Slope(F1, F2); }
+double FrontSlopeK() { return -1 / FrontSlopeF(); }
+// The radii of the horizontal circle through A on the concentric sphere
+// and of the circle m that the plane through A square to f cuts.
+double RadiusOfLevelCircleA() { return P[LevelHi].x - P[O].x; }
+double RadiusOfM() { return 0.5 * std::hypot(P[MFrontHi].x - P[MFrontLo].x, P[MFrontHi].z - P[MFrontLo].z); }
 
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    h.Set(O, OX, AxisY + OGap);
+    P[O].z = AxisY - OGap;
+    h.Set(F1, P[O].x + RadiusOfSphere + FStartRight, P[O].y);
+    P[F1].z = AxisY - FStartDrop;
+    h.Set(F2, P[F1].x + 2 * RadiusOfSphere, P[F1].y);
+    P[F2].z = P[O].z + FEndRise;
+    P[A].x = P[O].x + AOff;
+    P[A].z = P[O].z - RadiusOfSphere - ARise;
 
+    // The callout of R + d; the horizontal plane through A cuts the
+    // concentric sphere in the circle that gives A'.
+    const double alpha = Radians(CalloutAngle);
+    v.Set(CalloutOn, P[O].x - std::cos(alpha) * RadiusRPlusD, P[O].z - std::sin(alpha) * RadiusRPlusD);
+    v.Set(CalloutOut, P[O].x - std::cos(alpha) * (RadiusRPlusD + CalloutReach),
+          P[O].z - std::sin(alpha) * (RadiusRPlusD + CalloutReach));
+    const Crossings levelACrossings = IntersectLineCircle({P[O].x, P[O].z}, RadiusRPlusD, {0, P[A].z}, 0);
+    v.Set(LevelLo, levelACrossings.a.x, P[A].z);
+    v.Set(LevelHi, levelACrossings.b.x, P[A].z);
+    const double level = RadiusOfLevelCircleA();
+    P[A].y = P[O].y - ClampedRoot(level * level - (P[A].x - P[O].x) * (P[A].x - P[O].x));
+
+    // k'' square to f'' through A''; the new axis x1 square to f'' through
+    // 2'' and A on П4.
+    const double frontSlopeF = FrontSlopeF(), frontSlopeK = FrontSlopeK();
+    v.Set(KFrontEnd, PointAlong(v.Stored(A), frontSlopeK, KFrontReach, LargerX));
+    v.Set(KFootOnF, IntersectLines({P[A].x, P[A].z}, frontSlopeK, {P[F2].x, P[F2].z}, frontSlopeF));
+    h.Set(X1Start, PointAlong(v.Stored(F2), frontSlopeK, X1Back, SmallerX));
+    h.Set(X1End, PointAlong(v.Stored(F2), frontSlopeK, X1On, LargerX));
+    h.Set(AFootOnX1, IntersectLines({P[A].x, P[A].z}, frontSlopeF, {P[F2].x, P[F2].z}, frontSlopeK));
+    h.Set(A4, PointAlong(h.Stored(AFootOnX1), frontSlopeF, P[O].y - P[A].y, SmallerX));
+
+    // The circle m: m'' on k'', its centre on it, and m on П4 about Ō.
+    const Crossings mFront = IntersectLineCircle({P[O].x, P[O].z}, RadiusOfSphere, {P[A].x, P[A].z}, frontSlopeK);
+    v.Set(MFrontLo, mFront.a);
+    v.Set(MFrontHi, mFront.b);
+    h.Set(O4, IntersectLines({P[O].x, P[O].z}, frontSlopeF, {P[F2].x, P[F2].z}, frontSlopeK));
+    const Crossings mNew = PointsAlong({P[O4].x, P[O4].y}, frontSlopeK, RadiusOfM());
+    h.Set(MNewLo, mNew.a);
+    h.Set(MNewHi, mNew.b);
+    v.Set(CentreOfM, IntersectLines({P[O].x, P[O].z}, frontSlopeF, {P[A].x, P[A].z}, frontSlopeK));
+
+    // The tangent from Ā to m̄ touches it at K̄ and meets x1 at 1̄; 1 and K
+    // carried back, and k' through A' and 1'.
+    const double m = RadiusOfM();
+    h.Set(K4, EllipseTangentsFromPoint(P[O4].x, P[O4].y, m, m, P[A4].x, P[A4].y).b);
+    h.Set(One4, IntersectLines({P[A4].x, P[A4].y}, h.Slope(A4, K4), {P[F2].x, P[F2].z}, frontSlopeK));
+    const Pt oneFront = IntersectLines({P[One4].x, P[One4].y}, frontSlopeF, {P[A].x, P[A].z}, frontSlopeK);
+    h.Set(One, oneFront.x, P[O].y);
+    P[One].z = oneFront.y;
+    h.Set(KPlanEnd, 1.5 * P[One].x - 0.5 * P[A].x, 1.5 * P[O].y - 0.5 * P[A].y);
+    v.Set(K, IntersectLines({P[K4].x, P[K4].y}, frontSlopeF, {P[A].x, P[A].z}, frontSlopeK));
+    const double planSlopeK = (P[A].y - P[O].y) / (P[A].x - P[One].x);
+    P[K].y = (P[K].x - P[A].x) * planSlopeK + P[A].y;
+}
+
+// ------------------------------------------------------------- steps
 // The sphere in both views with its centre lines, and the frontal f.
 void GivenSphereAndLineF() {
     Select(ThickPen(DarkBlue));
@@ -71,15 +114,7 @@ void GivenSphereAndLineF() {
     v.Circle(O, RadiusOfSphere);
     h.Line(F1, F2);
     v.Line(F1, F2);
-    Select(CentreLine);
-    for (const Drawing* view : {&v, &h}) {
-        const Pt o = view->Stored(O);
-        h.Line(Pt{o.x - RadiusOfSphere - 5, o.y}, Pt{o.x + RadiusOfSphere + 5, o.y});
-    }
-    for (const Drawing* view : {&v, &h}) {
-        const Pt o = view->Stored(O);
-        h.Line(Pt{o.x, o.y - RadiusOfSphere - 5}, Pt{o.x, o.y + RadiusOfSphere + 5});
-    }
+    SphereCentreLines(v, h, O, RadiusOfSphere, CentreLine);
 }
 
 void LabelsOfSphereAndF() {
@@ -93,17 +128,8 @@ void LabelsOfSphereAndF() {
 }
 
 void Given() {
+    Construct();
     SetCaption("    14.100  Касательная  к  сфере");
-    const double u = 4.2;
-    RadiusOfSphere = 20 * u;
-    h.Set(O, 150, 343 + 30 * u);
-    P[O].z = 343 - 30 * u;
-    h.Set(F1, P[O].x + RadiusOfSphere + 5 * u, P[O].y);
-    P[F1].z = 343 - 5 * u;
-    h.Set(F2, P[F1].x + 2 * RadiusOfSphere, P[F1].y);
-    P[F2].z = P[O].z + 5 * u;
-    P[A].x = P[O].x + 5.55 * u;
-    P[A].z = P[O].z - RadiusOfSphere - 6 * u;
     GivenSphereAndLineF();
     Select(LinkPen);
     TwoViewLink(h, v, F1);
@@ -115,38 +141,29 @@ void Given() {
 }
 
 void ConcentricSphere() {
-    RadiusRPlusD = 1.6 * RadiusOfSphere;
-    const double alpha = Radians(65);
-    h.Set(L1, P[O].x - std::cos(alpha) * RadiusRPlusD, P[O].z - std::sin(alpha) * RadiusRPlusD);
-    h.Set(L2, P[O].x - std::cos(alpha) * (RadiusRPlusD + 30), P[O].z - std::sin(alpha) * (RadiusRPlusD + 30));
     Select(ThickPen(Teal));
     v.Circle(O, RadiusRPlusD);
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    h.Path({h.Stored(L1), h.Stored(L2), Pt{P[L2].x - 50, P[L2].y}});
-    h.ArrowHead(h.Stored(L1), std::tan(alpha), 9, 0, 2);
-    h.Labels(19, Times, Italic, {{L2, -45, -20, "R + d"}});
+    v.Path({v.Stored(CalloutOn), v.Stored(CalloutOut), Pt{P[CalloutOut].x - 50, P[CalloutOut].z}});
+    v.ArrowHead(v.Stored(CalloutOn), std::tan(Radians(CalloutAngle)), 9, 0, 2);
+    v.Labels(19, Times, Italic, {{CalloutOut, -45, -20, "R + d"}});
     Text14_100Page2();
 }
 
 void LevelPlaneOfA() {
-    const Crossings levelACrossings = IntersectLineCircle({P[O].x, P[O].z}, RadiusRPlusD, {0, P[A].z}, 0);
-    h.Set(H1, levelACrossings.a.x, P[A].z);
-    h.Set(H2, levelACrossings.b.x, P[A].z);
-    h.Line(ThickPen(Teal), H1, H2);
+    v.Line(ThickPen(Teal), LevelLo, LevelHi);
     Select(ColorBrush(White));
     v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
 }
 
 void LevelCircle() {
-    RadiusOfLevelCircleA = P[H2].x - P[O].x;
-    h.Line(LinkPen, h.Stored(H1), Pt{P[H1].x, P[O].y});
+    h.Line(LinkPen, v.Stored(LevelLo), Pt{P[LevelLo].x, P[O].y});
     Select(ThickPen(Teal));
-    h.Circle(O, RadiusOfLevelCircleA);
+    h.Circle(O, RadiusOfLevelCircleA());
 }
 
 void PlanOfA() {
-    P[A].y = P[O].y - ClampedRoot(RadiusOfLevelCircleA * RadiusOfLevelCircleA - (P[A].x - P[O].x) * (P[A].x - P[O].x));
     LineAcross(LinkPen, v, Pt{P[A].x, P[A].z + 20}, h, h.Stored(A));
     v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
     h.Dots({A}, 3);
@@ -154,35 +171,28 @@ void PlanOfA() {
 }
 
 void PerpendicularK() {
-    FrontSlopeF = v.Slope(F1, F2);
-    FrontSlopeK = -1 / FrontSlopeF;
-    h.Set(N, PointAlong(v.Stored(A), FrontSlopeK, 265, LargerX));
-    h.Set(Foot, IntersectLines({P[A].x, P[A].z}, FrontSlopeK, {P[F2].x, P[F2].z}, FrontSlopeF));
-    h.RightAngleSign(SignOnRoots{h.Stored(Foot), FrontSlopeF, FrontSlopeK, 11, {LargerX, LargerX, LargerX}}, 2);
-    LineAcross(ThickPen(DarkBlue), v, A, h, N);
+    const double slopeF = FrontSlopeF(), slopeK = FrontSlopeK();
+    v.RightAngleSign(SignOnRoots{v.Stored(KFootOnF), slopeF, slopeK, 11, {LargerX, LargerX, LargerX}}, 2);
+    v.Line(ThickPen(DarkBlue), A, KFrontEnd);
     Select(ColorBrush(White));
     v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
-    h.Labels(19, Times, Italic, {{Foot, -42, -40, "k''"}});
+    v.Labels(19, Times, Italic, {{KFootOnF, -42, -40, "k''"}});
 }
 
 void NewAxisX1() {
-    h.Set(U1, PointAlong(v.Stored(F2), FrontSlopeK, 250, SmallerX));
-    h.Set(U2, PointAlong(v.Stored(F2), FrontSlopeK, 60, LargerX));
     Select(ThinPen(Black));
-    h.Line(U1, U2);
+    h.Line(X1Start, X1End);
     h.Line(Pt{10, P[O].y}, h.Stored(F1));
     Select(ColorBrush(White));
     h.Dots(ThinPen(DarkBlue), NoBrush, {F1}, 3);
-    h.Labels(20, Times, Regular, {{{15, P[O].y + 3}, 0, 0, "X"}, {{P[U1].x, P[U1].y}, -23, -10, "X"}});
-    h.Labels(15, Times, Regular, {{U1, -10, 0, "1"}});
+    h.Labels(20, Times, Regular, {{{15, P[O].y + 3}, 0, 0, "X"}, {{P[X1Start].x, P[X1Start].y}, -23, -10, "X"}});
+    h.Labels(15, Times, Regular, {{X1Start, -10, 0, "1"}});
 }
 
 void PointAOnPi4() {
-    h.Set(D, IntersectLines({P[A].x, P[A].z}, FrontSlopeF, {P[F2].x, P[F2].z}, FrontSlopeK));
-    h.Set(A4, PointAlong(h.Stored(D), FrontSlopeF, P[O].y - P[A].y, SmallerX));
     LineAcross(LinkPen, v, A, h, A4);
     Select(ThickPen(Green));
-    h.Line(D, A4);
+    h.Line(AFootOnX1, A4);
     h.Line(Pt{P[A].x, P[O].y}, h.Stored(A));
     v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
     h.Dots({A, A4}, 3);
@@ -191,77 +201,58 @@ void PointAOnPi4() {
 }
 
 void SectionMFront() {
-    const Crossings pointsM1And2 = IntersectLineCircle({P[O].x, P[O].z}, RadiusOfSphere, {P[A].x, P[A].z}, FrontSlopeK);
-    h.Set(M1, pointsM1And2.a);
-    h.Set(M2, pointsM1And2.b);
-    LineAcross(ThickPen(White), v, A, h, N);
+    v.Line(ThickPen(White), A, KFrontEnd);
     Select(ThickPen(DarkBlue));
-    LineAcross(v, A, h, M1);
-    h.Line(M2, N);
-    h.Line(DashedPen(Blue), M1, M2);
+    v.Line(A, MFrontLo);
+    v.Line(MFrontHi, KFrontEnd);
+    v.Line(DashedPen(Blue), MFrontLo, MFrontHi);
     v.Dots(ThinPen(DarkBlue), NoBrush, {A}, 3);
-    h.Labels(19, Times, Italic, {{M1, -12, 23, "m''"}});
+    v.Labels(19, Times, Italic, {{MFrontLo, -12, 23, "m''"}});
 }
 
 void SectionMOnPi4() {
-    h.Set(O4, IntersectLines({P[O].x, P[O].z}, FrontSlopeF, {P[F2].x, P[F2].z}, FrontSlopeK));
-    RadiusOfM = 0.5 * std::hypot(P[M2].x - P[M1].x, P[M2].y - P[M1].y);
-    const Crossings pointsT1And2 = PointsAlong({P[O4].x, P[O4].y}, FrontSlopeK, RadiusOfM);
-    h.Set(T1, pointsT1And2.a);
-    h.Set(T2, pointsT1And2.b);
-    h.Set(C, IntersectLines({P[O].x, P[O].z}, FrontSlopeF, {P[A].x, P[A].z}, FrontSlopeK));
-    h.RightAngleSign(SignOnRoots{h.Stored(C), FrontSlopeF, FrontSlopeK, 11, {SmallerX, SmallerX, SmallerX}}, 2);
+    const double slopeF = FrontSlopeF(), slopeK = FrontSlopeK();
+    v.RightAngleSign(SignOnRoots{v.Stored(CentreOfM), slopeF, slopeK, 11, {SmallerX, SmallerX, SmallerX}}, 2);
     h.LabelBar(O4, 9, 25, -10);
     h.LabelBar(O4, 40, 56, -48);
     Select(LinkPen);
     LineAcross(v, O, h, O4);
-    h.Line(M1, T1);
-    h.Line(M2, T2);
+    LineAcross(v, MFrontLo, h, MNewLo);
+    LineAcross(v, MFrontHi, h, MNewHi);
     Select(ThickPen(DarkBlue));
-    h.Circle(O4, RadiusOfM);
+    h.Circle(O4, RadiusOfM());
     Select(ColorBrush(White));
     h.Dots(ThinPen(DarkBlue), NoBrush, {O4}, 3);
     h.Labels(19, Times, Italic, {{O4, 9, -10, "O'"}, {O4, 40, -48, "m'"}});
 }
 
 void TangentOnPi4() {
-    h.Set(K4, EllipseTangentsFromPoint(P[O4].x, P[O4].y, RadiusOfM, RadiusOfM, P[A4].x, P[A4].y).b);
-    h.Set(P14, IntersectLines({P[A4].x, P[A4].y}, h.Slope(A4, K4), {P[F2].x, P[F2].z}, FrontSlopeK));
-    h.Line(ThickPen(DarkBlue), A4, P14);
+    h.Line(ThickPen(DarkBlue), A4, One4);
     h.LabelBar(K4, 10, 26, -12);
     h.LabelBar(K4, 26, 40, 50);
-    h.LabelBar(P14, 8, 19, -12);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {A4, K4, P14}, 3);
+    h.LabelBar(One4, 8, 19, -12);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {A4, K4, One4}, 3);
     h.Labels(19, Times, Italic, {{K4, 10, -12, "K'"}, {K4, 26, 50, "k'"}});
-    h.Labels(16, Times, Regular, {{P14, 8, -12, "1'"}});
+    h.Labels(16, Times, Regular, {{One4, 8, -12, "1'"}});
 }
 
 void PointOne() {
-    const Pt k1Front = IntersectLines({P[P14].x, P[P14].y}, FrontSlopeF, {P[A].x, P[A].z}, FrontSlopeK);
-    h.Set(K1, k1Front.x, P[O].y);
-    P[K1].z = k1Front.y;
-    LineAcross(LinkPen, h, h.Stored(P14), v, v.Stored(K1));
-    h.PathTo(K1);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {P14}, 3);
-    v.Dots({K1}, 3);
-    h.Dots({K1}, 3);
-    v.Labels(16, Times, Regular, {{K1, 9, -5, "1''"}});
-    h.Labels(16, Times, Regular, {{K1, 6, -18, "1'"}});
+    LineAcross(LinkPen, h, h.Stored(One4), v, v.Stored(One));
+    h.PathTo(One);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {One4}, 3);
+    v.Dots({One}, 3);
+    h.Dots({One}, 3);
+    v.Labels(16, Times, Regular, {{One, 9, -5, "1''"}});
+    h.Labels(16, Times, Regular, {{One, 6, -18, "1'"}});
 }
 
 void LineKPlan() {
-    h.Set(E, 1.5 * P[K1].x - 0.5 * P[A].x, 1.5 * P[O].y - 0.5 * P[A].y);
-    h.Line(ThickPen(DarkBlue), A, E);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {A, K1}, 3);
-    h.Labels(19, Times, Italic, {{E, 10, -12, "k'"}});
+    h.Line(ThickPen(DarkBlue), A, KPlanEnd);
+    h.Dots(ThinPen(DarkBlue), NoBrush, {A, One}, 3);
+    h.Labels(19, Times, Italic, {{KPlanEnd, 10, -12, "k'"}});
 }
 
 void PointK() {
-    const Pt pointK = IntersectLines({P[K4].x, P[K4].y}, FrontSlopeF, {P[A].x, P[A].z}, FrontSlopeK);
-    P[K].x = pointK.x;
-    P[K].z = pointK.y;
-    PlanSlopeK = (P[A].y - P[O].y) / (P[A].x - P[K1].x);
-    P[K].y = (P[K].x - P[A].x) * PlanSlopeK + P[A].y;
     LineAcross(LinkPen, h, h.Stored(K4), v, v.Stored(K));
     h.PathTo(K);
     h.Dots(ThinPen(DarkBlue), NoBrush, {K4}, 3);
@@ -276,8 +267,8 @@ void Answer() {
     ClearScreen();
     GivenSphereAndLineF();
     Select(ThickPen(DarkBlue));
-    h.Line(A, E);
-    v.Line(A, K1);
+    h.Line(A, KPlanEnd);
+    v.Line(A, One);
     Select(LinkPen);
     TwoViewLink(h, v, F1);
     TwoViewLink(v, h, A);
@@ -287,7 +278,9 @@ void Answer() {
     h.Dots({A, K}, 3);
     v.Dots({K}, 3);
     LabelsOfSphereAndF();
-    h.Labels(19, Times, Italic, {{A, -17, 2, "A'"}, {Foot, -42, -40, "k''"}, {E, 10, -12, "k'"}});
+    h.Labels(19, Times, Italic, {{A, -17, 2, "A'"}});
+    v.Labels(19, Times, Italic, {{KFootOnF, -42, -40, "k''"}});
+    h.Labels(19, Times, Italic, {{KPlanEnd, 10, -12, "k'"}});
     v.Labels(19, Times, Italic, {{K, -25, -1, "K''"}});
     h.Labels(19, Times, Italic, {{K, 7, -14, "K'"}});
     Text14_100Page1();
@@ -377,7 +370,7 @@ MORLIN_PAGE("14.100", Page2);
 
 }  // namespace
 
-ill14_100::Findings ill14_100::Found() { return {RadiusOfSphere}; }
+tangent_square_to_frontal::Findings tangent_square_to_frontal::Found() { return {RadiusOfSphere}; }
 
 void Illustration14_100() { RunStep(Steps); }
 
@@ -387,4 +380,4 @@ void Text14_100Page1() { PrintPage(Page1); }
 // The plan: A from the sphere of radius R + d, k from the view on П4.
 void Text14_100Page2() { PrintPage(Page2); }
 
-ProblemPoints ill14_100::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }
+ProblemPoints tangent_square_to_frontal::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }

@@ -23,40 +23,99 @@ namespace {
 // The problem's points (ch14_97.h), named for the tests as well.
 using namespace cone_section_ratio;
 
+// ------------------------------------------------------------- givens
+// The cone Ф: its base on the line Base (in both views), its radius R 21
+// units of Unit design units, its height two radii, its axis OLeft units
+// right of the line TX and its plan ODepth below the base's radius; the line
+// k from T on TX, below the base by TDepth radii in the plan, to J.  The
+// sections parallel to D1's generator start from it at the shares of
+// SectionShares of the way to S; the apex K of the auxiliary cone lies
+// 0.6 of the way from T to J.
+constexpr double Base = 255, TX = 40, Unit = 5.8;
+constexpr double R = 21 * Unit, OLeft = 20 * Unit, ODepth = 3 * Unit, TDepth = 2.4;
+constexpr double JRight = 25 * Unit, JBehind = 20 * Unit, JRise = 22 * Unit;
+constexpr double SectionShares[] = {0.025, 0.025 * 2.4, 0.025 * 5};
+static_assert(std::size(SectionShares) == LowerEnd.count);
+// The first section's major axis leaves D1 at this slope; the outline's
+// right generator rises at twice its run.
+constexpr double FirstSectionSlope = -0.5, GeneratorSlope = 2;
+
 PointTable<PointCount> P;
 const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and single-view points
 const View v(DesignUnits, P, Projection::Front);  // frontal view
 
-double R;
-double A;                    // the major axis of every section
-double AuxiliaryBaseRadius;  // the auxiliary cone's base
-double MajorAxisSlope;       // the sought ellipse's major axis
-constexpr double Base = 255, AxisX = 277.8, CentreY = 394.2;
+// The major axis a of every section; the radius of the cone's circle
+// through section i's chord midpoint; the sought ellipse's major axis and
+// the auxiliary cone's base radius.
+double MajorAxis() { return std::hypot(P[AEnd].x - P[D1].x, P[AEnd].y - P[D1].y); }
+double SectionRadius(int i) { return P[OutlinePoint(i)].x - P[S].x; }
+double MajorAxisSlope() { return Slope(P[Z].x, P[Z].z, P[W].x, P[W].y); }
+double AuxiliaryBaseRadius() { return P[K].x - P[N].x; }
 
-// The three sections parallel to D1P with the same major axis a: their ends
-// on the outline's left generator and on its right one.
-CheckedArray<Pt, 3> LowerEnd{}, UpperEnd{};
-// The four sections (D1P first): their chords' midpoints, the outline's
-// points at the midpoints' level, the radii of the cone's circles through
-// the midpoints, and the minor axes' rear ends on those circles.
-CheckedArray<Pt, 4> ChordMidpoint{}, OutlinePoint{}, MinorAxisEnd{};
-std::array<double, 4> SectionRadius{};  // the radii of the four sections
-
-void Given() {
-    SetCaption("    14.102  Построить  секущую  конус  плоскость");
-    const double u = 5.8;
-    R = 21 * u;
-    h.Set(T, 40, 255 + 2.4 * R);
-    P[T].z = 255;
-    h.Set(J, 40 + 25 * u, P[T].y - 20 * u);
-    P[J].z = 255 - 22 * u;
-    const Pt kEnd{0.75 * P[J].x + 0.25 * P[T].x, 0.75 * P[J].y + 0.25 * P[T].y};
-    h.Set(O, 40 + 20 * u + R, 255 + R + 3 * u);
-    P[O].z = 255;
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    h.Set(T, TX, Base + TDepth * R);
+    P[T].z = Base;
+    h.Set(J, TX + JRight, P[T].y - JBehind);
+    P[J].z = Base - JRise;
+    h.Set(O, TX + OLeft + R, Base + R + ODepth);
+    P[O].z = Base;
     P[S].x = P[O].x;
-    P[S].z = 255 - 2 * R;
-    h.Set(D1, P[O].x - R, 255);
-    h.Set(D2, P[O].x + R, 255);
+    P[S].z = Base - 2 * R;
+    h.Set(D1, P[O].x - R, Base);
+    h.Set(D2, P[O].x + R, Base);
+
+    // The first section through D1 and its major axis a; three more of the
+    // same a, parallel to it; their chords' midpoints, the outline's points
+    // at their levels, and the minor axes' rear ends on the cone's circles.
+    h.Set(AEnd, IntersectLines({P[D1].x, P[D1].y}, FirstSectionSlope, {P[S].x, P[S].z}, GeneratorSlope));
+    const double a = MajorAxis();
+    for (int i = 0; i < LowerEnd.count; ++i) {
+        const double t = SectionShares[i];
+        v.Set(LowerEnd(i), P[D1].x + t * (P[S].x - P[D1].x), P[D1].y + t * (P[S].z - P[D1].y));
+        v.Set(UpperEnd(i), IntersectLineCircle(v.Stored(LowerEnd(i)), a, {P[S].x, P[S].z}, GeneratorSlope).a);
+    }
+    v.Set(ChordMidpoint(0), Midpoint(h.Stored(D1), h.Stored(AEnd)));
+    for (int i = 0; i < LowerEnd.count; ++i)
+        v.Set(ChordMidpoint(i + 1), Midpoint(v.Stored(LowerEnd(i)), v.Stored(UpperEnd(i))));
+    for (int i = 0; i < ChordMidpoint.count; ++i) {
+        const Pt m = v.Stored(ChordMidpoint(i));
+        v.Set(OutlinePoint(i), P[S].x + (m.y - P[S].z) / 2, m.y);
+        const double r = SectionRadius(i), dx = m.x - P[O].x;
+        v.Set(MinorAxisEnd(i), m.x, P[O].y - ClampedRoot(r * r - dx * dx));
+    }
+
+    // Z, where the minor axis is a/2: on both curves' last spans, at the
+    // level of the half-axis band; W on the generator a/2 from Z.
+    P[Z].y = P[O].y - a / 4;
+    const Pt b2 = v.Stored(MinorAxisEnd(2)), m2 = v.Stored(ChordMidpoint(2));
+    P[Z].x = b2.x + (P[Z].y - b2.y) / Slope(b2, v.Stored(MinorAxisEnd(3)));
+    P[Z].z = m2.y + Slope(m2, v.Stored(ChordMidpoint(3))) * (P[Z].x - m2.x);
+    h.Set(W, IntersectLineCircle({P[Z].x, P[Z].z}, a / 2, {P[S].x, P[S].z}, GeneratorSlope).a);
+
+    // The section's trace Q on the base and its inclination α.
+    const double majorAxisSlope = MajorAxisSlope();
+    h.Set(Q, IntersectLines({P[Z].x, P[Z].z}, majorAxisSlope, {0, Base}, 0));
+    h.Set(Q1, 1.4 * P[W].x - 0.4 * P[Z].x, 1.4 * P[W].y - 0.4 * P[Z].z);
+    h.Set(Q2, 1.45 * P[W].x - 0.45 * P[Z].x, 1.45 * P[W].y - 0.45 * P[Z].z);
+
+    // The auxiliary cone: apex K on k, its generator KN at α; the
+    // horizontal h from T tangent to its base at H.
+    P[K].x = 0.4 * P[T].x + 0.6 * P[J].x;
+    P[K].z = 0.4 * P[T].z + 0.6 * P[J].z;
+    P[K].y = P[T].y + h.Slope(T, J) * (P[K].x - P[T].x);
+    h.Set(N, P[K].x + (Base - P[K].z) / majorAxisSlope, Base);
+    const double base = AuxiliaryBaseRadius();
+    h.Set(H, EllipseTangentsFromPoint(P[K].x, P[K].y, base, base, P[T].x, P[T].y).a);
+    P[H].z = Base;
+}
+
+// ------------------------------------------------------------- steps
+void Given() {
+    Construct();
+    SetCaption("    14.102  Построить  секущую  конус  плоскость");
+    const Pt kEnd{0.75 * P[J].x + 0.25 * P[T].x, 0.75 * P[J].y + 0.25 * P[T].y};
     Select(ThickPen(DarkBlue));
     v.Line(T, J);
     h.Line(h.Stored(T), kEnd);
@@ -65,8 +124,8 @@ void Given() {
     h.PathTo(D1);
     h.Circle(O, R);
     Select(CentreLine);
-    LineAcross(v, Pt{AxisX, P[S].z - 5}, h, Pt{AxisX, CentreY + R + 5});
-    h.Line(Pt{151, CentreY}, Pt{404.6, CentreY});
+    LineAcross(v, Pt{P[O].x, P[S].z - 5}, h, Pt{P[O].x, P[O].y + R + 5});
+    h.Line(Pt{P[O].x - R - 5, P[O].y}, Pt{P[O].x + R + 5, P[O].y});
     LineAcross(LinkPen, v, T, h, T);
     Select(ThinPen(DarkBlue));
     v.Dots({T}, 3);
@@ -75,13 +134,11 @@ void Given() {
     v.Labels(19, Times, Italic, {{J, -23, -10, "k''"}});
     h.Labels(19, Times, Italic, {{{kEnd.x - 10, P[J].y + 12}, 0, 0, "k'"}});
     v.Labels(20, Times, Regular, {{{P[S].x, P[S].z}, -55, 40, "Ф''"}});
-    h.Labels(20, Times, Regular, {{{P[O].x + R - 27, CentreY + 80}, 0, 0, "Ф'"}});
+    h.Labels(20, Times, Regular, {{{P[O].x + R - 27, P[O].y + 80}, 0, 0, "Ф'"}});
     Text14_102Page1();
 }
 
 void FirstSectionAxisA() {
-    h.Set(AEnd, IntersectLines({P[D1].x, P[D1].y}, -0.5, {P[S].x, P[S].z}, 2));
-    A = std::hypot(P[AEnd].x - P[D1].x, P[AEnd].y - P[D1].y);
     const Pt lead{0.28 * P[D1].x + 0.72 * P[AEnd].x, 0.28 * P[D1].y + 0.72 * P[AEnd].y};
     Select(ThinPen(Black));
     h.Path({lead, Pt{P[AEnd].x + 50, lead.y + 23}, Pt{P[AEnd].x + 67, lead.y + 23}});
@@ -92,67 +149,56 @@ void FirstSectionAxisA() {
 }
 
 void ParallelSectionsOfAxisA() {
-    const double t[] = {0.025, 0.025 * 2.4, 0.025 * 5};
-    for (int i = 0; i < 3; ++i) {
-        LowerEnd[i] = {P[D1].x + t[i] * (P[S].x - P[D1].x), P[D1].y + t[i] * (P[S].z - P[D1].y)};
-        UpperEnd[i] = IntersectLineCircle(LowerEnd[i], A, {P[S].x, P[S].z}, 2).a;
-    }
     Select(ThickPen(DarkBlue));
-    for (int i = 0; i < 3; ++i) h.Line(LowerEnd[i], UpperEnd[i]);
+    for (int i = 0; i < LowerEnd.count; ++i) v.Line(LowerEnd(i), UpperEnd(i));
     Select(ThinPen(DarkBlue));
-    for (int i = 0; i < 3; ++i) h.Dots({UpperEnd[i], LowerEnd[i]}, 2);
+    for (int i = 0; i < LowerEnd.count; ++i) v.Dots({UpperEnd(i), LowerEnd(i)}, 2);
 }
 
 void ChordMidpoints() {
-    ChordMidpoint[0] = Midpoint(h.Stored(D1), h.Stored(AEnd));
-    for (int i = 0; i < 3; ++i) ChordMidpoint[i + 1] = Midpoint(LowerEnd[i], UpperEnd[i]);
     // The ticks that mark the first chord's two equal halves.
-    const Pt lowerTick = Midpoint(h.Stored(D1), ChordMidpoint[0]);
-    const Pt upperTick = 0.65 * h.Stored(AEnd) + 0.35 * ChordMidpoint[0];
+    const Pt firstMidpoint = v.Stored(ChordMidpoint(0));
+    const Pt lowerTick = Midpoint(h.Stored(D1), firstMidpoint);
+    const Pt upperTick = 0.65 * h.Stored(AEnd) + 0.35 * firstMidpoint;
     Select(ThinPen(Black));
     h.Tick(lowerTick, -5, -3, 5, 3);
     h.Tick(upperTick, -5, -3, 5, 3);
     Select(ThinPen(Red));
-    for (const Pt& m : ChordMidpoint) h.Dots({m}, 2);
+    for (int m : ChordMidpoint) v.Dots({m}, 2);
 }
 
 void HalfAxisBand() {
-    const double top = CentreY - A / 4, bottom = CentreY + A / 4;
+    const double a = MajorAxis(), top = P[O].y - a / 4, bottom = P[O].y + a / 4;
+    const double from = P[O].x - R + 5, to = P[O].x + R + 50, arrowX = P[O].x + R + 45;
     Select(ThickPen(Teal));
-    h.Line(Pt{161, top}, Pt{449.6, top});
-    h.Line(Pt{161, bottom}, Pt{449.6, bottom});
+    h.Line(Pt{from, top}, Pt{to, top});
+    h.Line(Pt{from, bottom}, Pt{to, bottom});
     Select(ThinPen(Black));
     Select(ColorBrush(Black));
-    h.Line(Pt{444.6, top}, Pt{444.6, bottom});
-    const Pt topTip = Pt{444.6, top}, bottomTip = Pt{444.6, bottom};
+    h.Line(Pt{arrowX, top}, Pt{arrowX, bottom});
+    const Pt topTip = Pt{arrowX, top}, bottomTip = Pt{arrowX, bottom};
     h.ArrowHead(topTip, 200.0, 8, 1, 2);
     h.ArrowHead(bottomTip, 200.0, 8, 0, 2);
-    h.TurnedLabel(19, Times, Italic, 900, Pt{449.6 - 25, bottom - 20}, 0, 0, "b = a / 2");
+    h.TurnedLabel(19, Times, Italic, 900, Pt{to - 25, bottom - 20}, 0, 0, "b = a / 2");
 }
 
 void RadiiAtMidpoints() {
-    for (int i = 0; i < 4; ++i) {
-        OutlinePoint[i] = {P[S].x + (ChordMidpoint[i].y - P[S].z) / 2, ChordMidpoint[i].y};
-        SectionRadius[i] = OutlinePoint[i].x - P[S].x;
-    }
     Select(ThinPen(Red));
     Select(ColorBrush(White));
-    for (int i = 0; i < 4; ++i) h.Line(ChordMidpoint[i], OutlinePoint[i]);
-    for (const Pt& m : ChordMidpoint) h.Dots({m}, 2);
+    for (int i = 0; i < ChordMidpoint.count; ++i) v.Line(ChordMidpoint(i), OutlinePoint(i));
+    for (int m : ChordMidpoint) v.Dots({m}, 2);
 }
 
 // One section's minor axis: its rear end B' on the cone's circle at the
 // level of the chord's midpoint.
 void MinorAxis(int i) {
-    const Pt m = ChordMidpoint[i];
-    const double r = SectionRadius[i], dx = m.x - AxisX;
-    MinorAxisEnd[i] = {m.x, CentreY - ClampedRoot(r * r - dx * dx)};
+    const Pt m = v.Stored(ChordMidpoint(i)), outline = v.Stored(OutlinePoint(i));
     Select(LinkPen);
-    h.Line(m, MinorAxisEnd[i]);
-    h.Line(OutlinePoint[i], Pt{OutlinePoint[i].x, CentreY});
+    v.Line(ChordMidpoint(i), MinorAxisEnd(i));
+    h.Line(outline, Pt{outline.x, P[O].y});
     Select(ThinPen(Red));
-    h.Circle(O, r);
-    h.Dots({MinorAxisEnd[i], m}, 2);
+    h.Circle(O, SectionRadius(i));
+    h.Dots({v.Stored(MinorAxisEnd(i)), m}, 2);
 }
 
 void FirstMinorAxis() { MinorAxis(0); }
@@ -162,21 +208,14 @@ void FourthMinorAxis() { MinorAxis(3); }
 
 void CurvesOfAxisEnds() {
     Select(ThickPen(Red));
-    const CheckedArray<Pt, 4>& m = ChordMidpoint;
-    const CheckedArray<Pt, 4>& b = MinorAxisEnd;
-    h.Path({m[0], m[1], m[2], m[3]});
-    h.Path({b[0], b[1], b[2], b[3]});
+    v.Path({ChordMidpoint(0), ChordMidpoint(1), ChordMidpoint(2), ChordMidpoint(3)});
+    v.Path({MinorAxisEnd(0), MinorAxisEnd(1), MinorAxisEnd(2), MinorAxisEnd(3)});
     Select(ThinPen(Red));
-    for (int i = 0; i < 4; ++i) h.Dots({m[i]}, 2);
-    for (int i = 0; i < 4; ++i) h.Dots({b[i]}, 2);
+    for (int m : ChordMidpoint) v.Dots({m}, 2);
+    for (int b : MinorAxisEnd) v.Dots({b}, 2);
 }
 
 void SectionPointZ() {
-    P[Z].y = CentreY - A / 4;
-    // Z lies on both curves' last spans, at the level of the half axis band.
-    const Pt b2 = MinorAxisEnd[2], m2 = ChordMidpoint[2];
-    P[Z].x = b2.x + (P[Z].y - b2.y) / Slope(b2, MinorAxisEnd[3]);
-    P[Z].z = m2.y + Slope(m2, ChordMidpoint[3]) * (P[Z].x - m2.x);
     LineAcross(LinkPen, v, Z, h, Z);
     Select(ThinPen(Red));
     Select(ColorBrush(Red));
@@ -185,21 +224,16 @@ void SectionPointZ() {
 }
 
 void SectionWithMinorAxisHalfA() {
-    h.Set(W, IntersectLineCircle({P[Z].x, P[Z].z}, A / 2, {P[S].x, P[S].z}, 2).a);
     LineAcross(ThickPen(Teal), v, Z, h, W);
     v.Dots(ThinPen(Red), NoBrush, {Z}, 2);
 }
 
 void SectionTraceOnBase() {
-    MajorAxisSlope = Slope(P[Z].x, P[Z].z, P[W].x, P[W].y);
-    h.Set(Q, IntersectLines({P[Z].x, P[Z].z}, MajorAxisSlope, {0, Base}, 0));
-    h.Set(Q1, 1.4 * P[W].x - 0.4 * P[Z].x, 1.4 * P[W].y - 0.4 * P[Z].z);
-    h.Set(Q2, 1.45 * P[W].x - 0.45 * P[Z].x, 1.45 * P[W].y - 0.45 * P[Z].z);
     LineAcross(ThickPen(Teal), v, Z, h, Q);
     v.Dots(ThinPen(Red), NoBrush, {Z}, 2);
     Select(ThinPen(Black));
-    h.Line(Pt{136, Base}, Pt{156, Base});
-    h.Line(Pt{399.6, Base}, Pt{449.6, Base});
+    h.Line(Pt{P[O].x - R - 20, Base}, Pt{P[O].x - R, Base});
+    h.Line(Pt{P[O].x + R, Base}, Pt{P[O].x + R + 50, Base});
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {D1}, 2);
 }
 
@@ -210,14 +244,11 @@ void InclinationAlpha() {
     h.Arc(h.Stored(Q), r, r, Pt{P[Q].x + r, Base}, h.Stored(Q1));
     h.Line(W, Q2);
     h.ArrowHead(Pt{P[Q].x + r - 1, Base}, 200.0, 8, 0, 2);
-    h.ArrowHead(Pt{P[Q1].x - 1, P[Q1].y + 1}, -1 / MajorAxisSlope, 8, 1, 2);
+    h.ArrowHead(Pt{P[Q1].x - 1, P[Q1].y + 1}, -1 / MajorAxisSlope(), 8, 1, 2);
     v.Labels(20, Symbol, Italic, {{{P[Q1].x + 60, P[S].z + 61}, 0, 0, "a"}});
 }
 
 void ApexKOnLineK() {
-    P[K].x = 0.4 * P[T].x + 0.6 * P[J].x;
-    P[K].z = 0.4 * P[T].z + 0.6 * P[J].z;
-    P[K].y = P[T].y + h.Slope(T, J) * (P[K].x - P[T].x);
     LineAcross(LinkPen, v, K, h, K);
     Select(ThinPen(DarkBlue));
     Select(ColorBrush(White));
@@ -229,8 +260,7 @@ void ApexKOnLineK() {
 }
 
 void GeneratorAtAlpha() {
-    h.Set(N, P[K].x + (Base - P[K].z) / MajorAxisSlope, Base);
-    const Pt arcEnd = PointAlong(h.Stored(N), MajorAxisSlope, 20, LargerX);
+    const Pt arcEnd = PointAlong(h.Stored(N), MajorAxisSlope(), 20, LargerX);
     Select(ThinPen(Black));
     h.Arc(h.Stored(N), 20, 20, Pt{P[N].x + 20, Base}, arcEnd);
     LineAcross(v, v.Stored(T), h, Pt{P[K].x + 5, Base});
@@ -241,26 +271,21 @@ void GeneratorAtAlpha() {
 }
 
 void AuxiliaryConeBase() {
-    AuxiliaryBaseRadius = P[K].x - P[N].x;
+    const double base = AuxiliaryBaseRadius();
     const double cos80 = std::cos(Radians(80)), sin80 = std::sin(Radians(80));
     const double cos30 = std::cos(Radians(30)), sin30 = std::sin(Radians(30));
-    const Pt from{P[K].x + AuxiliaryBaseRadius * cos80, P[K].y - AuxiliaryBaseRadius * sin80};
-    const Pt to{P[K].x + AuxiliaryBaseRadius * cos30, P[K].y + AuxiliaryBaseRadius * sin30};
+    const Pt from{P[K].x + base * cos80, P[K].y - base * sin80};
+    const Pt to{P[K].x + base * cos30, P[K].y + base * sin30};
     h.Line(LinkPen, h.Stored(N), Pt{P[N].x, P[K].y});
     Select(CentreLine);
     h.Line(Pt{P[K].x + 10, P[K].y}, Pt{P[N].x - 5, P[K].y});
-    h.Line(h.Stored(K), Pt{P[K].x, P[K].y + AuxiliaryBaseRadius + 8});
+    h.Line(h.Stored(K), Pt{P[K].x, P[K].y + base + 8});
     Select(ThickPen(Teal));
-    h.Arc(h.Stored(K), AuxiliaryBaseRadius, AuxiliaryBaseRadius, from, to);
+    h.Arc(h.Stored(K), base, base, from, to);
     h.Dots(ThinPen(DarkBlue), NoBrush, {K}, 3);
 }
 
 void HorizontalTangentFromT() {
-    const Crossings contact = EllipseTangentsFromPoint(P[K].x, P[K].y, AuxiliaryBaseRadius, AuxiliaryBaseRadius, P[T].x,
-                                                       P[T].y);
-    P[H].x = contact.a.x;
-    P[H].y = contact.a.y;
-    P[H].z = Base;
     const Pt hEnd{1.7 * P[H].x - 0.7 * P[T].x, 1.7 * P[H].y - 0.7 * P[T].y};
     Select(ThickPen(DarkBlue));
     h.Line(h.Stored(T), hEnd);
@@ -372,7 +397,7 @@ MORLIN_PAGE("14.102", Page3);
 
 }  // namespace
 
-cone_section_ratio::Findings cone_section_ratio::Found() { return {MajorAxisSlope, AuxiliaryBaseRadius}; }
+cone_section_ratio::Findings cone_section_ratio::Found() { return {MajorAxisSlope(), AuxiliaryBaseRadius()}; }
 
 void Illustration14_102() { RunStep(Steps); }
 

@@ -17,130 +17,208 @@ namespace {
 constexpr int StepCount = 28;
 
 using namespace cube_on_edge;
-constexpr double LeftX = 140;    // B' and B'', where the drawing starts
-constexpr double BFrontY = 150;  // B'', the frontal projection's y of B
-PointTable<PointCount> P;
+
+// ------------------------------------------------------------- givens
+// B where the drawing starts; A and the far end of n' from it in units of
+// the construction, Unit design units each.  The axis x runs through A''.
+constexpr double Unit = 2.25;
+constexpr Pt3 GivenB = {140, 150 + 80 * Unit, 150};
+constexpr Pt3 GivenA = {GivenB.x + 40 * Unit, GivenB.y - 30 * Unit, GivenB.z + 30 * Unit};
+constexpr Pt3 GivenNEnd = {GivenA.x + 30 * Unit, GivenA.y + 12 * Unit, 0};
+constexpr double AxisY = GivenA.z;
+
+// How far the drawing carries its lines: x1 at X1Off from B' along the
+// normal to A'B', X1Back and X1On each way from that foot; n̄'' and m'' from
+// B, m' from B'; N's share of n̄'' and M's of m''; n'' past N'', h' past 1',
+// m' past its foot and f'''s mid-point for its leader.  The clean stage
+// lowers the plan by CubeDrop.
+constexpr double X1Off = 162, X1Back = 90, X1On = 200;
+constexpr double N4Length = 110, MFrontLength = 110, MPlanLength = 148;
+constexpr double NShare = 0.85, MShare = 0.55;
+constexpr double NFrontReach = 1.7, HPlanReach = 1.4, MPlanReach = 1.1;
+constexpr double CubeDrop = 60;
+
+PointTable<PointCount> P;     // the construction
+PointTable<PointCount> Cube;  // the clean stage: the cube, its plan CubeDrop lower
 
 const View front(DesignUnits, P, Projection::Front);
-const View view(DesignUnits, P, Projection::Plan);
-
-double PlanSlopeAB;  // A'B', to which x1 is parallel
-double NewSlopeAB;   // Ā''B̄'' on Π4
-double PlanSlopeN;   // n'
-double FrontSlopeN;  // B''N''
-double PlanSlopeH;   // h' of Σ through A and 1
-double FrontSlopeF;  // f'' of Σ through 2 and C
-double TrueAB;       // |AB|, true on Π4
-// The y of the axis x.
-double AxisY;
+const View plan(DesignUnits, P, Projection::Plan);
+const View cubeFront(DesignUnits, Cube, Projection::Front);
+const View cubePlan(DesignUnits, Cube, Projection::Plan);
 
 constexpr Pen OliveFrontalPen = ThickPen(Olive);
 constexpr Pen TruePen = ThickPen(Red);
 
+// The slopes the construction runs on: A'B' (x1 ∥ it), Ā''B̄'' on Π4, n'
+// and n'', h' of Σ through A and 1, f'' of Σ through 2 and C.
+double PlanSlopeAB() { return plan.Slope(A, B); }
+double NewSlopeAB() { return plan.Slope(B4, A4); }
+double PlanSlopeN() { return plan.Slope(B, NEnd); }
+double FrontSlopeN() { return front.Slope(B, NFront); }
+double PlanSlopeH() { return plan.Slope(A, One); }
+double FrontSlopeF() { return front.Slope(Two, C); }
+
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    P[B] = GivenB;
+    P[A] = GivenA;
+    P[NEnd] = GivenNEnd;
+
+    // The new axis x1 ∥ A'B' and AB on Π4: each height over x laid off
+    // beyond x1.
+    const double slopeAB = PlanSlopeAB(), normal = -1 / slopeAB;
+    plan.Set(BFoot, PointAlong(plan.Stored(B), normal, X1Off, LargerX));
+    plan.Set(X1Lo, PointAlong(plan.Stored(BFoot), slopeAB, X1Back, SmallerX));
+    plan.Set(X1Hi, PointAlong(plan.Stored(BFoot), slopeAB, X1On, LargerX));
+    plan.Meet(AFoot, A, normal, BFoot, slopeAB);
+    plan.Set(B4, PointAlong(plan.Stored(BFoot), normal, AxisY - P[B].z, LargerX));
+    plan.Set(A4, PointAlong(plan.Stored(AFoot), normal, AxisY - P[A].z, LargerX));
+
+    // n̄'' ⊥ Ā''B̄'' (the right angle ABC shows true on Π4), its point N,
+    // and N' on n' with N'' at the height read on Π4.
+    plan.Set(N4End, PointAlong(plan.Stored(B4), -1 / NewSlopeAB(), N4Length, LargerX));
+    Lerp(plan, N4, B4, N4End, NShare);
+    plan.Meet(N4Foot, N4, normal, BFoot, slopeAB);
+    plan.Meet(N, N4, normal, B, PlanSlopeN());
+    P[N].z = AxisY - SegmentLength(P[N4].x, P[N4].y, P[N4Foot].x, P[N4Foot].y);
+    Lerp(front, NFront, B, N, NFrontReach);
+
+    // |BN| by the right triangle on B''N'' (the difference of depths its
+    // leg); |AB| laid off on it and brought back onto n'' gives C.
+    const double frontSlopeN = FrontSlopeN();
+    front.Set(NLegEnd, PointAlong(front.Stored(N), -1 / frontSlopeN, P[B].y - P[N].y, SmallerX));
+    const double trueAB = SegmentLength(P[B4].x, P[B4].y, P[A4].x, P[A4].y);
+    front.Set(NTrueEnd, PointAlong(front.Stored(B), front.Slope(B, NLegEnd), trueAB, LargerX));
+    front.Meet(C, NTrueEnd, -1 / frontSlopeN, B, frontSlopeN);
+    PointAtX(plan, C, B, PlanSlopeN(), P[C].x);
+
+    // Σ(A, n): its horizontal h through A meets n at 1, its frontal f
+    // through C meets h at 2.
+    P[One].x = Meet(front.Stored(B), frontSlopeN, front.Stored(A), 0).x;
+    P[One].z = P[A].z;
+    PointAtX(plan, One, B, PlanSlopeN(), P[One].x);
+    Lerp(plan, HEnd, A, One, HPlanReach);
+    const double planSlopeH = PlanSlopeH();
+    P[Two].x = Meet(plan.Stored(A), planSlopeH, plan.Stored(C), 0).x;
+    P[Two].y = P[C].y;
+    P[Two].z = P[A].z;
+    Lerp(front, FMid, Two, C, 0.5);
+
+    // The normal m to Σ through B (m'' ⊥ f'', m' ⊥ h'), its point M.
+    const double frontSlopeF = FrontSlopeF();
+    front.Set(MFront, PointAlong(front.Stored(B), -1 / frontSlopeF, MFrontLength, LargerX));
+    plan.Set(MPlan, PointAlong(plan.Stored(B), -1 / planSlopeH, MPlanLength, LargerX));
+    plan.Meet(MPlanFoot, A, planSlopeH, MPlan, -1 / planSlopeH);
+    Lerp(plan, MPlanLo, MPlan, MPlanFoot, MPlanReach);
+    front.Meet(MFrontFoot, Two, frontSlopeF, MFront, -1 / frontSlopeF);
+    Lerp(front, M, B, MFront, MShare);
+    P[M].y = P[B].y - (P[M].x - P[B].x) / planSlopeH;
+
+    // |BM| by the right triangle on B'M' (the difference of heights its
+    // leg); |AB| laid off on it and brought back onto m' gives F.
+    plan.Set(MLegEnd, PointAlong(plan.Stored(M), planSlopeH, P[M].z - P[B].z, SmallerX));
+    Lerp(plan, MLegTick, M, MLegEnd, 0.5);
+    plan.Set(MTrueEnd, PointAlong(plan.Stored(B), plan.Slope(B, MLegEnd), trueAB, LargerX));
+    plan.Meet(F, MTrueEnd, planSlopeH, B, -1 / planSlopeH);
+    P[F].z = P[B].z - (P[F].x - P[B].x) / frontSlopeF;
+
+    // The clean stage: the edges at B with the plan lowered; D completes
+    // the face ABCD, and E, G, H are A, C, D moved along BF.
+    Cube = P;
+    for (int p : {B, A, C, F}) Cube[p].y = P[p].y + CubeDrop;
+    cubeFront.Meet(D, A, frontSlopeN, C, cubeFront.Slope(A, B));
+    Cube[D].y = Cube[A].y + (Cube[D].x - Cube[A].x) * cubePlan.Slope(B, C);
+    for (auto [from, to] : {std::pair{A, E}, std::pair{C, G}, std::pair{D, H}})
+        Cube[to] = Cube[from] + Cube[F] - Cube[B];
+}
+
+// ------------------------------------------------------------- steps
 void Given() {
+    Construct();
     SetCaption("    14.78  Достроить  куб");
-    const double k = 2.25;  // design units per unit of the construction
-    P[B].x = LeftX, P[B].y = BFrontY + 80 * k, P[B].z = BFrontY;
-    P[A].x = P[B].x + 40 * k, P[A].y = P[B].y - 30 * k, P[A].z = BFrontY + 30 * k;
-    P[NEnd].x = P[A].x + 30 * k, P[NEnd].y = P[A].y + 12 * k;
     Select(EdgePen);
     front.Line(A, B);
-    view.Line(A, B);
-    view.Line(LinePen, B, NEnd);
+    plan.Line(A, B);
+    plan.Line(LinePen, B, NEnd);
     Select(LinkPen);
-    TwoViewLink(front, view, B);
-    TwoViewLink(front, view, A);
+    TwoViewLink(front, plan, B);
+    TwoViewLink(front, plan, A);
     front.Dots(DotPen, ColorBrush(White), {B, A});
-    view.Dots({B, A});
+    plan.Dots({B, A});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{B, -22, -14, "B''"}, {A, 9, -20, "A''"}});
-    view.Labels(20, Times, Italic, {{B, -15, 4, "B'"}, {A, 9, -12, "A'"}, {NEnd, 10, -12, "n'"}});
+    plan.Labels(20, Times, Italic, {{B, -15, 4, "B'"}, {A, 9, -12, "A'"}, {NEnd, 10, -12, "n'"}});
     Text14_78Page1();
 }
 
 // The axis x through A'' and the new axis x1 ∥ A'B'.
 void NewAxisX1() {
-    AxisY = P[A].z;
-    PlanSlopeAB = view.Slope(A, B);
-    view.Set(BFoot, PointAlong(view.Stored(B), -1 / PlanSlopeAB, 162, LargerX));
-    view.Set(X1Lo, PointAlong(view.Stored(BFoot), PlanSlopeAB, 90, SmallerX));
-    view.Set(X1Hi, PointAlong(view.Stored(BFoot), PlanSlopeAB, 200, LargerX));
     Select(SignPen);
     front.Line(Pt{10, AxisY}, Pt{P[NEnd].x + 40, AxisY});
-    view.Line(X1Lo, X1Hi);
+    plan.Line(X1Lo, X1Hi);
     front.Dots(DotPen, NoBrush, {A});
     front.Labels(20, Times, Regular, {{{15, AxisY}, 0, -20, "X"}});
-    view.Labels(20, Times, Regular, {{{P[X1Lo].x, P[X1Lo].y}, -25, -10, "X"}});
-    view.Labels(15, Times, Regular, {{X1Lo, -11, -1, "1"}});
+    plan.Labels(20, Times, Regular, {{{P[X1Lo].x, P[X1Lo].y}, -25, -10, "X"}});
+    plan.Labels(15, Times, Regular, {{X1Lo, -11, -1, "1"}});
     Text14_78Page2();
 }
 
 // AB in true length on Π4: each height over x laid off beyond x1.
 void TrueLengthABOnPi4() {
-    const double normal = -1 / PlanSlopeAB;
-    view.Meet(AFoot, A, normal, BFoot, PlanSlopeAB);
-    view.Set(B4, PointAlong(view.Stored(BFoot), normal, AxisY - P[B].z, LargerX));
-    view.Set(A4, PointAlong(view.Stored(AFoot), normal, AxisY - P[A].z, LargerX));
     const Pt bAxis = Pt{P[B].x, AxisY}, aAxis = Pt{P[A].x, AxisY};
     Select(HeightPen);
-    view.Line(BFoot, B4);
-    view.Line(AFoot, A4);
+    plan.Line(BFoot, B4);
+    plan.Line(AFoot, A4);
     front.Line(front.Stored(B), bAxis);
     front.Line(front.Stored(A), aAxis);
-    view.Path(LinkPen, {bAxis, view.Stored(B), view.Stored(BFoot)});
-    view.Path({aAxis, view.Stored(A), view.Stored(AFoot)});
-    view.Line(EdgePen, B4, A4);
+    plan.Path(LinkPen, {bAxis, plan.Stored(B), plan.Stored(BFoot)});
+    plan.Path({aAxis, plan.Stored(A), plan.Stored(AFoot)});
+    plan.Line(EdgePen, B4, A4);
     front.Dots(DotPen, NoBrush, {B, A});
-    view.Dots({B, A, B4, A4});
-    view.LabelBar(B4, -12, 7, 7);
-    view.LabelBar(A4, 9, 28, -3);
-    view.Labels(20, Times, Italic, {{B4, -13, 7, "B''"}, {A4, 9, -4, "A''"}});
-    view.Labels(19, Times, Italic, {{A4, -10, 40, "|AB|"}});
+    plan.Dots({B, A, B4, A4});
+    plan.LabelBar(B4, -12, 7, 7);
+    plan.LabelBar(A4, 9, 28, -3);
+    plan.Labels(20, Times, Italic, {{B4, -13, 7, "B''"}, {A4, 9, -4, "A''"}});
+    plan.Labels(19, Times, Italic, {{A4, -10, 40, "|AB|"}});
 }
 
 // n̄'' ⊥ Ā''B̄'': the right angle ABC shows true on Π4.
 void RightAngleOnPi4() {
-    NewSlopeAB = view.Slope(B4, A4);
-    view.Set(N4End, PointAlong(view.Stored(B4), -1 / NewSlopeAB, 110, LargerX));
-    view.Line(LinePen, B4, N4End);
-    view.Dots(DotPen, NoBrush, {B4});
-    view.RightAngleSign(SignAlongSlopes{view.Stored(B4), -1 / NewSlopeAB, NewSlopeAB, 1, 1, 13}, 2);
-    view.LabelBar(N4End, 10, 28, -12);
-    view.Labels(20, Times, Italic, {{N4End, 10, -12, "n''"}});
+    plan.Line(LinePen, B4, N4End);
+    plan.Dots(DotPen, NoBrush, {B4});
+    const double slopeAB = NewSlopeAB();
+    plan.RightAngleSign(SignAlongSlopes{plan.Stored(B4), -1 / slopeAB, slopeAB, 1, 1, 13}, 2);
+    plan.LabelBar(N4End, 10, 28, -12);
+    plan.Labels(20, Times, Italic, {{N4End, 10, -12, "n''"}});
 }
 
 // A point N of n on Π4.
 void PointNOnPi4() {
-    Lerp(view, N4, B4, N4End, 0.85);
-    view.Dots(ThinPen(Red), ColorBrush(White), {N4});
-    view.LabelBar(N4, 1, 20, -23);
-    view.Labels(20, Times, Italic, {{N4, 0, -23, "N''"}});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {N4});
+    plan.LabelBar(N4, 1, 20, -23);
+    plan.Labels(20, Times, Italic, {{N4, 0, -23, "N''"}});
 }
 
 // N' on n' and N'' at the height read on Π4.
 void PointN() {
-    PlanSlopeN = view.Slope(B, NEnd);
-    view.Meet(N4Foot, N4, -1 / PlanSlopeAB, BFoot, PlanSlopeAB);
-    view.Meet(N, N4, -1 / PlanSlopeAB, B, PlanSlopeN);
-    P[N].z = AxisY - SegmentLength(P[N4].x, P[N4].y, P[N4Foot].x, P[N4Foot].y);
     const Pt nAxis = Pt{P[N].x, AxisY};
     Select(HeightPen);
-    view.Line(N4, N4Foot);
+    plan.Line(N4, N4Foot);
     front.Line(nAxis, front.Stored(N));
-    view.Path(LinkPen, {view.Stored(N4Foot), view.Stored(N), nAxis});
-    const Pt nf = front.Stored(N), np = view.Stored(N);
+    plan.Path(LinkPen, {plan.Stored(N4Foot), plan.Stored(N), nAxis});
+    const Pt nf = front.Stored(N), np = plan.Stored(N);
     Select(SignPen);
     front.Line(front.Stored(N), Pt{nf.x + 65, nf.y});
-    view.Path({view.Stored(N), Pt{np.x + 50, np.y + 30}, Pt{np.x + 70, np.y + 30}});
-    view.Dots(ThinPen(Red), NoBrush, {N4, N});
+    plan.Path({plan.Stored(N), Pt{np.x + 50, np.y + 30}, Pt{np.x + 70, np.y + 30}});
+    plan.Dots(ThinPen(Red), NoBrush, {N4, N});
     front.Dots({N});
     front.Labels(20, Times, Italic, {{N, 48, -20, "N''"}});
-    view.Labels(20, Times, Italic, {{N, 55, 10, "N'"}});
+    plan.Labels(20, Times, Italic, {{N, 55, 10, "N'"}});
 }
 
 // n'' through B'' and N''.
 void LineNFront() {
-    Lerp(front, NFront, B, N, 1.7);
     front.Line(LinePen, B, NFront);
     front.Dots(ThinPen(Red), NoBrush, {N});
     front.Dots(DotPen, NoBrush, {B});
@@ -150,19 +228,18 @@ void LineNFront() {
 // The difference of depths of B and N, the second leg for |BN|.
 void DepthDifferenceBN() {
     const Pt corner = Pt{P[N].x, P[B].y};
-    view.Line(LinkPen, view.Stored(B), corner);
-    view.Line(LegPen, view.Stored(N), corner);
-    view.Dots(DotPen, NoBrush, {B});
-    view.Dots(ThinPen(Red), NoBrush, {N});
+    plan.Line(LinkPen, plan.Stored(B), corner);
+    plan.Line(LegPen, plan.Stored(N), corner);
+    plan.Dots(DotPen, NoBrush, {B});
+    plan.Dots(ThinPen(Red), NoBrush, {N});
 }
 
 // |BN| by the right triangle on B''N''.
 void TrueLengthBN() {
-    FrontSlopeN = front.Slope(B, NFront);
-    front.Set(NLegEnd, PointAlong(front.Stored(N), -1 / FrontSlopeN, P[B].y - P[N].y, SmallerX));
     front.Line(LegPen, N, NLegEnd);
     front.Line(TruePen, NLegEnd, B);
-    front.RightAngleSign(SignAlongSlopes{front.Stored(N), -1 / FrontSlopeN, FrontSlopeN, -1, -1, 6}, 0);
+    const double slopeN = FrontSlopeN();
+    front.RightAngleSign(SignAlongSlopes{front.Stored(N), -1 / slopeN, slopeN, -1, -1, 6}, 0);
     front.Dots(ThinPen(Red), NoBrush, {N});
     front.Dots({NLegEnd}, 2);
     front.Dots(DotPen, NoBrush, {B});
@@ -170,14 +247,10 @@ void TrueLengthBN() {
 
 // C'': |AB| laid off on the true-length line, brought back onto n''.
 void VertexCFront() {
-    TrueAB = SegmentLength(P[B4].x, P[B4].y, P[A4].x, P[A4].y);
-    const double slope6 = front.Slope(B, NLegEnd);
-    front.Set(NTrueEnd, PointAlong(front.Stored(B), slope6, TrueAB, LargerX));
-    front.Meet(C, NTrueEnd, -1 / FrontSlopeN, B, FrontSlopeN);
-    PointAtX(view, C, B, PlanSlopeN, P[C].x);
     front.Line(TruePen, NLegEnd, NTrueEnd);
     front.Line(LegPen, NTrueEnd, C);
-    front.RightAngleSign(SignAlongSlopes{front.Stored(C), -1 / FrontSlopeN, FrontSlopeN, -1, -1, 7}, 1, ThinPen(Black),
+    const double slopeN = FrontSlopeN();
+    front.RightAngleSign(SignAlongSlopes{front.Stored(C), -1 / slopeN, slopeN, -1, -1, 7}, 1, ThinPen(Black),
                          ColorBrush(White));
     front.Dots(ThinPen(Red), NoBrush, {NTrueEnd});
     front.Dots({NLegEnd}, 2);
@@ -190,22 +263,19 @@ void VertexCFront() {
 void EdgeBC() {
     Select(EdgePen);
     front.Line(B, C);
-    view.Line(B, C);
-    TwoViewLink(LinkPen, front, view, C);
-    view.Dots(DotPen, NoBrush, {C});
+    plan.Line(B, C);
+    TwoViewLink(LinkPen, front, plan, C);
+    plan.Dots(DotPen, NoBrush, {C});
     front.Dots({C, B});
-    view.Dots({B});
+    plan.Dots({B});
     front.Dots(ThinPen(Red), NoBrush, {N});
-    view.Dots({N});
-    view.Labels(20, Times, Italic, {{C, 5, -24, "C'"}});
+    plan.Dots({N});
+    plan.Labels(20, Times, Italic, {{C, 5, -24, "C'"}});
     Text14_78Page3();
 }
 
 // The horizontal h of Σ(A, n) through A; its point 1 on n.
 void HorizontalThroughA() {
-    P[One].x = Meet(front.Stored(B), FrontSlopeN, front.Stored(A), 0).x;
-    P[One].z = P[A].z;
-    PointAtX(view, One, B, PlanSlopeN, P[One].x);
     front.Line(LinePen, A, One);
     front.Line(DotPen, B, One);
     front.Dots(DotPen, NoBrush, {One, B, A});
@@ -214,43 +284,36 @@ void HorizontalThroughA() {
 }
 
 void PointOnePlan() {
-    TwoViewLink(LinkPen, front, view, One);
-    view.Line(DotPen, B, One);
+    TwoViewLink(LinkPen, front, plan, One);
+    plan.Line(DotPen, B, One);
     front.Dots(DotPen, NoBrush, {One});
-    view.Dots({One, B});
-    view.Labels(16, Times, Regular, {{One, 0, 3, "1'"}});
+    plan.Dots({One, B});
+    plan.Labels(16, Times, Regular, {{One, 0, 3, "1'"}});
 }
 
 void HorizontalPlan() {
-    Lerp(view, HEnd, A, One, 1.4);
-    view.Line(LinePen, HEnd, A);
-    view.Dots(DotPen, NoBrush, {One, A});
-    view.Labels(20, Times, Italic, {{HEnd, -20, -12, "h'"}});
+    plan.Line(LinePen, HEnd, A);
+    plan.Dots(DotPen, NoBrush, {One, A});
+    plan.Labels(20, Times, Italic, {{HEnd, -20, -12, "h'"}});
 }
 
 // The frontal f of Σ through C; its point 2 on h.
 void FrontalThroughC() {
     const double fStartX = P[C].x - 160;
-    PlanSlopeH = view.Slope(A, One);
-    P[Two].x = Meet(view.Stored(A), PlanSlopeH, view.Stored(C), 0).x;
-    P[Two].y = P[C].y;
-    P[Two].z = P[A].z;
-    view.Line(OliveFrontalPen, Pt{fStartX, P[C].y}, Pt{P[C].x + 70, P[C].y});
-    view.Dots(DotPen, NoBrush, {C, Two});
-    view.Labels(20, Times, Italic, {{{fStartX, P[C].y}, -20, -12, "f'"}});
-    view.Labels(16, Times, Regular, {{Two, 2, -20, "2'"}});
+    plan.Line(OliveFrontalPen, Pt{fStartX, P[C].y}, Pt{P[C].x + 70, P[C].y});
+    plan.Dots(DotPen, NoBrush, {C, Two});
+    plan.Labels(20, Times, Italic, {{{fStartX, P[C].y}, -20, -12, "f'"}});
+    plan.Labels(16, Times, Regular, {{Two, 2, -20, "2'"}});
 }
 
 void PointTwoFront() {
-    FrontSlopeF = front.Slope(Two, C);
-    TwoViewLink(LinkPen, view, front, Two);
+    TwoViewLink(LinkPen, plan, front, Two);
     front.Dots(DotPen, NoBrush, {Two});
-    view.Dots({Two});
+    plan.Dots({Two});
     front.Labels(16, Times, Regular, {{Two, 5, 2, "2''"}});
 }
 
 void FrontalFront() {
-    Lerp(front, FMid, Two, C, 0.5);
     front.Line(OliveFrontalPen, C, Two);
     const Pt m = front.Stored(FMid);
     front.Path(SignPen, {front.Stored(FMid), Pt{m.x - 60, m.y - 50}, Pt{m.x - 80, m.y - 50}});
@@ -260,106 +323,96 @@ void FrontalFront() {
 
 // The normal m to Σ through B: m'' ⊥ f'', m' ⊥ h'.
 void NormalM() {
-    front.Set(MFront, PointAlong(front.Stored(B), -1 / FrontSlopeF, 110, LargerX));
-    view.Set(MPlan, PointAlong(view.Stored(B), -1 / PlanSlopeH, 148, LargerX));
-    view.Meet(MPlanFoot, A, PlanSlopeH, MPlan, -1 / PlanSlopeH);
-    Lerp(view, MPlanLo, MPlan, MPlanFoot, 1.1);
-    view.RightAngleSign(SignAlongSlopes{view.Stored(MPlanFoot), -1 / PlanSlopeH, PlanSlopeH, -1, -1, 9}, 1,
-                        ThinPen(Black), ColorBrush(White));
-    front.Meet(MFrontFoot, Two, FrontSlopeF, MFront, -1 / FrontSlopeF);
-    front.RightAngleSign(SignAlongSlopes{front.Stored(MFrontFoot), -1 / FrontSlopeF, FrontSlopeF, 1, 1, 9}, 1,
-                         ThinPen(Black), ColorBrush(White));
+    const double slopeH = PlanSlopeH(), slopeF = FrontSlopeF();
+    plan.RightAngleSign(SignAlongSlopes{plan.Stored(MPlanFoot), -1 / slopeH, slopeH, -1, -1, 9}, 1, ThinPen(Black),
+                        ColorBrush(White));
+    front.RightAngleSign(SignAlongSlopes{front.Stored(MFrontFoot), -1 / slopeF, slopeF, 1, 1, 9}, 1, ThinPen(Black),
+                         ColorBrush(White));
     Select(LinePen);
     front.Line(B, MFront);
-    view.Line(MPlanLo, MPlan);
+    plan.Line(MPlanLo, MPlan);
     front.Dots(DotPen, NoBrush, {B});
-    view.Dots({B});
+    plan.Dots({B});
     front.Labels(20, Times, Italic, {{MFront, 10, -12, "m''"}});
-    view.Labels(20, Times, Italic, {{MPlan, -15, 1, "m'"}});
+    plan.Labels(20, Times, Italic, {{MPlan, -15, 1, "m'"}});
 }
 
 // A point M of m.
 void PointM() {
-    Lerp(front, M, B, MFront, 0.55);
-    P[M].y = P[B].y - (P[M].x - P[B].x) / PlanSlopeH;
-    TwoViewLink(LinkPen, front, view, M);
-    const Pt mf = front.Stored(M), mp = view.Stored(M);
+    TwoViewLink(LinkPen, front, plan, M);
+    const Pt mf = front.Stored(M), mp = plan.Stored(M);
     Select(SignPen);
     front.Path({front.Stored(M), Pt{mf.x + 30, mf.y - 50}, Pt{mf.x + 50, mf.y - 50}});
-    view.Path({view.Stored(M), Pt{mp.x + 60, mp.y - 60}, Pt{mp.x + 80, mp.y - 60}});
+    plan.Path({plan.Stored(M), Pt{mp.x + 60, mp.y - 60}, Pt{mp.x + 80, mp.y - 60}});
     front.Dots(DotPen, NoBrush, {M});
-    view.Dots({M});
+    plan.Dots({M});
     front.Labels(19, Times, Italic, {{M, 35, -70, "M''"}});
-    view.Labels(19, Times, Italic, {{M, 65, -80, "M'"}});
+    plan.Labels(19, Times, Italic, {{M, 65, -80, "M'"}});
 }
 
 // |BM| by the right triangle on B'M', with the difference of heights.
 void TrueLengthBM() {
-    view.Set(MLegEnd, PointAlong(view.Stored(M), PlanSlopeH, P[M].z - P[B].z, SmallerX));
-    view.RightAngleSign(SignAlongSlopes{view.Stored(M), -1 / PlanSlopeH, PlanSlopeH, -1, -1, 6}, 0);
+    const double slopeH = PlanSlopeH();
+    plan.RightAngleSign(SignAlongSlopes{plan.Stored(M), -1 / slopeH, slopeH, -1, -1, 6}, 0);
     const double heightTickZ = 0.6 * P[M].z + 0.4 * P[B].z;
-    Lerp(view, MLegTick, M, MLegEnd, 0.5);
     Select(SignPen);
     front.Line(Pt{P[B].x - 4, heightTickZ + 2}, Pt{P[B].x + 5, heightTickZ - 2});
-    view.Tick(MLegTick, -5, -2, 5, 2);
+    plan.Tick(MLegTick, -5, -2, 5, 2);
     const Pt corner = Pt{P[B].x, P[M].z};
     front.Line(LinkPen, front.Stored(M), corner);
     Select(LegPen);
     front.Line(corner, front.Stored(B));
-    view.Line(M, MLegEnd);
-    view.Line(TruePen, MLegEnd, B);
-    view.Dots(ThinPen(Red), NoBrush, {MLegEnd}, 2);
+    plan.Line(M, MLegEnd);
+    plan.Line(TruePen, MLegEnd, B);
+    plan.Dots(ThinPen(Red), NoBrush, {MLegEnd}, 2);
     front.Dots(DotPen, NoBrush, {B});
-    view.Dots({B});
+    plan.Dots({B});
     front.Dots({M});
-    view.Dots({M});
+    plan.Dots({M});
 }
 
 // F': |AB| laid off on the true length of BM, brought back onto m'.
 void VertexFPlan() {
-    const double slope9 = view.Slope(B, MLegEnd);
-    view.Set(MTrueEnd, PointAlong(view.Stored(B), slope9, TrueAB, LargerX));
-    view.Meet(F, MTrueEnd, PlanSlopeH, B, -1 / PlanSlopeH);
-    P[F].z = P[B].z - (P[F].x - P[B].x) / FrontSlopeF;
-    view.Line(TruePen, MLegEnd, MTrueEnd);
-    view.Line(LegPen, MTrueEnd, F);
-    view.Line(EdgePen, B, F);
-    view.RightAngleSign(SignAlongSlopes{view.Stored(F), -1 / PlanSlopeH, PlanSlopeH, -1, -1, 7}, 1, ThinPen(Black),
+    plan.Line(TruePen, MLegEnd, MTrueEnd);
+    plan.Line(LegPen, MTrueEnd, F);
+    plan.Line(EdgePen, B, F);
+    const double slopeH = PlanSlopeH();
+    plan.RightAngleSign(SignAlongSlopes{plan.Stored(F), -1 / slopeH, slopeH, -1, -1, 7}, 1, ThinPen(Black),
                         ColorBrush(White));
-    view.Dots(ThinPen(Red), ColorBrush(White), {MTrueEnd});
-    view.Dots({MLegEnd}, 2);
-    view.Dots(DotPen, NoBrush, {F, B, M});
+    plan.Dots(ThinPen(Red), ColorBrush(White), {MTrueEnd});
+    plan.Dots({MLegEnd}, 2);
+    plan.Dots(DotPen, NoBrush, {F, B, M});
     // A white disc clears the ground under the label of F'.
     Select(ThinPen(White));
     Select(ColorBrush(White));
-    view.Dot({F, 15, -12}, 12);
-    view.Labels(19, Times, Italic, {{MLegEnd, -45, -15, "|AB|"}});
-    view.Labels(20, Times, Italic, {{F, 8, -20, "F'"}});
+    plan.Dot({F, 15, -12}, 12);
+    plan.Labels(19, Times, Italic, {{MLegEnd, -45, -15, "|AB|"}});
+    plan.Labels(20, Times, Italic, {{F, 8, -20, "F'"}});
 }
 
 void EdgeBFFront() {
-    TwoViewLink(LinkPen, view, front, F);
+    TwoViewLink(LinkPen, plan, front, F);
     front.Line(EdgePen, B, F);
-    view.Dots(DotPen, NoBrush, {F});
+    plan.Dots(DotPen, NoBrush, {F});
     front.Dots({B, F, M});
     front.Labels(20, Times, Italic, {{F, 8, -20, "F''"}});
 }
 
-// A clean stage: the three edges at B, the plan moved down by 60.
+// A clean stage: the three edges at B, the plan lowered.
 void ThreeEdgesAtB() {
-    for (int p : {B, A, C, F}) P[p].y += 60;
     ClearScreen();
     Select(EdgePen);
     for (int p : {A, C, F}) {
-        front.Line(B, p);
-        view.Line(B, p);
+        cubeFront.Line(B, p);
+        cubePlan.Line(B, p);
     }
-    front.Dots(DotPen, NoBrush, {B, A});
-    view.Dots({B, A, C, F});
-    front.Dots({C, F});
-    front.Labels(20, Times, Italic,
-                 {{B, -22, -14, "B''"}, {A, -11, 4, "A''"}, {C, -7, -23, "C''"}, {F, 10, -17, "F''"}});
-    view.Labels(20, Times, Italic, {{B, -20, -12, "B'"}, {A, -6, -23, "A'"}, {C, -10, -23, "C'"}, {F, -10, 4, "F'"}});
+    cubeFront.Dots(DotPen, NoBrush, {B, A});
+    cubePlan.Dots({B, A, C, F});
+    cubeFront.Dots({C, F});
+    cubeFront.Labels(20, Times, Italic,
+                     {{B, -22, -14, "B''"}, {A, -11, 4, "A''"}, {C, -7, -23, "C''"}, {F, 10, -17, "F''"}});
+    cubePlan.Labels(20, Times, Italic,
+                    {{B, -20, -12, "B'"}, {A, -6, -23, "A'"}, {C, -10, -23, "C'"}, {F, -10, 4, "F'"}});
     Text14_78Page1();
     Text14_78Page2();
     Text14_78Page3();
@@ -368,47 +421,40 @@ void ThreeEdgesAtB() {
 
 // D completes the face ABCD.
 void VertexD() {
-    front.Meet(D, A, FrontSlopeN, C, front.Slope(A, B));
-    P[D].y = P[A].y + (P[D].x - P[A].x) * view.Slope(B, C);
     Select(EdgePen);
-    front.Path({A, D, C});
-    view.Path({A, D, C});
+    cubeFront.Path({A, D, C});
+    cubePlan.Path({A, D, C});
     Select(DotPen);
     for (int p : {D, A, C}) {
-        front.Dot(p);
-        view.Dot(p);
+        cubeFront.Dot(p);
+        cubePlan.Dot(p);
     }
-    front.Labels(20, Times, Italic, {{D, -5, 6, "D''"}});
-    view.Labels(20, Times, Italic, {{D, 7, -17, "D'"}});
+    cubeFront.Labels(20, Times, Italic, {{D, -5, 6, "D''"}});
+    cubePlan.Labels(20, Times, Italic, {{D, 7, -17, "D'"}});
 }
 
 // E, G, H: A, C, D moved along BF.
 void VerticesEGH() {
-    for (auto [from, to] : {std::pair{A, E}, std::pair{C, G}, std::pair{D, H}}) {
-        P[to].x = P[from].x + P[F].x - P[B].x;
-        P[to].y = P[from].y + P[F].y - P[B].y;
-        P[to].z = P[from].z + P[F].z - P[B].z;
-    }
     Select(EdgePen);
     for (auto [p, q] : {std::pair{A, E}, std::pair{C, G}, std::pair{D, H}}) {
-        view.Line(p, q);
-        front.Line(p, q);
+        cubePlan.Line(p, q);
+        cubeFront.Line(p, q);
     }
     Select(DotPen);
-    for (int p : {B, A, C, D, F, E, G, H}) view.Dot(p);
-    for (int p : {B, A, C, D, F, E, G, H}) front.Dot(p);
-    front.Labels(20, Times, Italic, {{E, -3, 4, "E''"}, {G, -5, -23, "G''"}, {H, 0, -24, "H''"}});
-    view.Labels(20, Times, Italic, {{E, 4, -23, "E'"}, {G, -8, 4, "G'"}, {H, -3, 4, "H'"}});
+    for (int p : {B, A, C, D, F, E, G, H}) cubePlan.Dot(p);
+    for (int p : {B, A, C, D, F, E, G, H}) cubeFront.Dot(p);
+    cubeFront.Labels(20, Times, Italic, {{E, -3, 4, "E''"}, {G, -5, -23, "G''"}, {H, 0, -24, "H''"}});
+    cubePlan.Labels(20, Times, Italic, {{E, 4, -23, "E'"}, {G, -8, 4, "G'"}, {H, -3, 4, "H'"}});
 }
 
 // The face FEHG.
 void FaceFEHG() {
     Select(EdgePen);
-    view.Path({F, E, H, G, F});
-    front.Path({F, E, H, G, F});
+    cubePlan.Path({F, E, H, G, F});
+    cubeFront.Path({F, E, H, G, F});
     Select(DotPen);
-    for (int p : {F, E, G, H}) view.Dot(p);
-    for (int p : {F, E, G, H}) front.Dot(p);
+    for (int p : {F, E, G, H}) cubePlan.Dot(p);
+    for (int p : {F, E, G, H}) cubeFront.Dot(p);
 }
 
 // The hidden edges at E in the plan, dashed.  The white strokes cut the
@@ -417,13 +463,13 @@ void FaceFEHG() {
 void HiddenEdgesPlan() {
     for (Pen pen : {ErasePen, HiddenPen}) {
         Select(pen);
-        view.Line(A, E);
-        view.Line(E, H);
-        view.Line(E, F);
+        cubePlan.Line(A, E);
+        cubePlan.Line(E, H);
+        cubePlan.Line(E, F);
     }
-    view.Line(EdgePen, D, C);
-    view.Line(C, G);
-    view.Dots(DotPen, NoBrush, {A, E, F, H, C, D, G});
+    cubePlan.Line(EdgePen, D, C);
+    cubePlan.Line(C, G);
+    cubePlan.Dots(DotPen, NoBrush, {A, E, F, H, C, D, G});
 }
 
 // The hidden edges at D in the frontal view, dashed; as in the plan, the
@@ -431,13 +477,13 @@ void HiddenEdgesPlan() {
 void HiddenEdgesFront() {
     for (Pen pen : {ErasePen, HiddenPen}) {
         Select(pen);
-        front.Line(A, D);
-        front.Line(D, H);
-        front.Line(D, C);
+        cubeFront.Line(A, D);
+        cubeFront.Line(D, H);
+        cubeFront.Line(D, C);
     }
-    front.Line(EdgePen, F, E);
-    front.Line(G, F);
-    front.Dots(DotPen, NoBrush, {A, D, C, H, F, E, G});
+    cubeFront.Line(EdgePen, F, E);
+    cubeFront.Line(G, F);
+    cubeFront.Dots(DotPen, NoBrush, {A, D, C, H, F, E, G});
 }
 
 const StepRoutine Steps[] = {Given,         NewAxisX1,          TrueLengthABOnPi4, RightAngleOnPi4, PointNOnPi4,
@@ -452,4 +498,5 @@ static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 void Illustration14_78() { RunStep(Steps); }
 
-ProblemPoints cube_on_edge::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }
+// The cube's vertices as the clean stage shows them.
+ProblemPoints cube_on_edge::Points() { return {Cube.Xs(), Cube.Ys(), Cube.Zs()}; }

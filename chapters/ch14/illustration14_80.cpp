@@ -13,18 +13,22 @@
 
 namespace {
 
-double Circumradius;         // the base triangle's circumradius, its side over √3
-double FrontSlopeA;          // a''
-double PlanSlopeA;           // a'
-double PlanSlopeB;           // b' through 1, parallel to the base edge left-front
-double PlanSlopeEdgeRight;   // the edge from the apex to the right vertex in the plan
-double FrontSlopeEdgeRight;  // ... in the frontal view
-double FrontSlope34;         // 3''4''
-
-
 using namespace isosceles_pyramid_section;
-constexpr double AxisY = 265;  // the axis x (not drawn): heights are measured up from it, depths down
-constexpr double LeftX = 150;  // the x the drawing starts from
+
+// ------------------------------------------------------------- givens
+// The base triangle: its left vertex on the line LeftX, its rear edge
+// BaseDepth units in front of the axis x at AxisY (not drawn: heights are
+// measured up from it, depths down), BaseSide units long, Unit design units
+// each; the apex above its centre at twice the circumradius.  Point 1 of the
+// left lateral edge at OneShare of the way from its foot to the apex; the
+// line a through 1 and a point LineAOff from it; a drawn to ReachPastApex
+// either side of the apex, b' BPastFront past the front vertex.
+constexpr double AxisY = 265, LeftX = 150, Unit = 3.1;
+constexpr double BaseDepth = 30 * Unit, BaseSide = 70 * Unit;
+constexpr double OneShare = 0.4;
+constexpr Pt3 LineAOff = {-20 * Unit, 25 * Unit, -15 * Unit};
+constexpr double ReachPastApex = 5 * Unit, BPastFront = 30;
+
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);
 const View front(DesignUnits, P, Projection::Front);
@@ -81,35 +85,57 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .setLines = Page2Runs};
 MORLIN_PAGE("14.80", Page2);
 
-// ------------------------------------------------------------- figures
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    plan.Set(BaseLeft, LeftX, AxisY + BaseDepth);
+    P[BaseLeft].z = AxisY;
+    plan.Set(BaseRight, P[BaseLeft].x + BaseSide, P[BaseLeft].y);
+    P[BaseRight].z = P[BaseLeft].z;
+    const double circumradius = (P[BaseRight].x - P[BaseLeft].x) / std::sqrt(3.0);  // the side over √3
+    plan.Set(Apex, P[BaseLeft].x + BaseSide / 2, P[BaseLeft].y + circumradius / 2);
+    P[Apex].z = P[BaseLeft].z - 2 * circumradius;
+    plan.Set(BaseFront, P[Apex].x, P[Apex].y + circumradius);
+    P[BaseFront].z = AxisY;
+
+    // The line a through 1 of the left lateral edge.
+    P[One] = (1 - OneShare) * P[BaseLeft] + OneShare * P[Apex];
+    P[LineAPoint] = P[One] + LineAOff;
+    P[LineAFrontEnd].x = P[Apex].x - ReachPastApex;
+    PointAtX(front, LineAFrontEnd, One, front.Slope(One, LineAPoint), P[LineAFrontEnd].x);
+    P[LineAPlanEnd].x = P[Apex].x + ReachPastApex;
+    const double planSlopeA = plan.Slope(One, LineAPoint);
+    PointAtX(plan, LineAPlanEnd, One, planSlopeA, P[LineAPlanEnd].x);
+
+    // b through 1 parallel to the base edge from the left vertex to the
+    // front one, and its point 2 on the edge from the apex to the front
+    // vertex.
+    const double planSlopeB = plan.Slope(BaseFront, BaseLeft);
+    P[BPlanEnd].x = P[BaseFront].x + BPastFront;
+    PointAtX(plan, BPlanEnd, One, planSlopeB, P[BPlanEnd].x);
+    P[Two].x = P[Apex].x;
+    P[Two].y = P[One].y + (P[BaseFront].x - P[One].x) * planSlopeB;
+    P[Two].z = P[One].z;
+
+    // The vertical plane through the edge to the right vertex meets b in 3
+    // and a in 4; 3''4'' meets that edge's frontal view in 5.
+    const double planSlopeEdgeRight = plan.Slope(Apex, BaseRight);
+    plan.Meet(Three, BaseRight, planSlopeEdgeRight, One, planSlopeB);
+    plan.Meet(Four, BaseRight, planSlopeEdgeRight, One, planSlopeA);
+    P[Three].z = P[One].z;
+    PointAtX(front, Four, One, front.Slope(One, LineAPoint), P[Four].x);
+    front.Meet(Five, Three, front.Slope(Four, Three), BaseRight, front.Slope(Apex, BaseRight));
+    PointAtX(plan, Five, BaseRight, planSlopeEdgeRight, P[Five].x);
+}
+
+// ------------------------------------------------------------- steps
 // The foot of the edge from the apex to the front vertex, on the base line
 // (a free point, where both views draw it).
-Pt FrontFoot() { return {P[Apex].x, 265}; }
+Pt FrontFoot() { return {P[Apex].x, AxisY}; }
 
 void Given() {
+    Construct();
     SetCaption("    14.80  Пересечь пирамиду по равнобедренному треугольнику");
-    const double k = 3.1;  // design units per unit of the construction
-    plan.Set(BaseLeft, LeftX, AxisY + 30 * k);
-    P[BaseLeft].z = AxisY;
-    plan.Set(BaseRight, P[BaseLeft].x + 70 * k, P[BaseLeft].y);
-    P[BaseRight].z = P[BaseLeft].z;
-    Circumradius = (P[BaseRight].x - P[BaseLeft].x) / std::sqrt(3.0);
-    plan.Set(Apex, P[BaseLeft].x + 35 * k, P[BaseLeft].y + Circumradius / 2);
-    P[Apex].z = P[BaseLeft].z - 2 * Circumradius;
-    plan.Set(BaseFront, P[Apex].x, P[Apex].y + Circumradius);
-    P[BaseFront].z = AxisY;
-    P[One].x = 0.6 * P[BaseLeft].x + 0.4 * P[Apex].x;
-    P[One].y = 0.6 * P[BaseLeft].y + 0.4 * P[Apex].y;
-    P[One].z = 0.6 * P[BaseLeft].z + 0.4 * P[Apex].z;
-    P[LineAPoint].x = P[One].x - 20 * k;
-    P[LineAPoint].y = P[One].y + 25 * k;
-    P[LineAPoint].z = P[One].z - 15 * k;
-    FrontSlopeA = (P[LineAPoint].z - P[One].z) / (P[LineAPoint].x - P[One].x);
-    PlanSlopeA = (P[LineAPoint].y - P[One].y) / (P[LineAPoint].x - P[One].x);
-    P[LineAFrontEnd].x = P[Apex].x - 5 * k;
-    PointAtX(front, LineAFrontEnd, One, FrontSlopeA, P[LineAFrontEnd].x);
-    P[LineAPlanEnd].x = P[Apex].x + 5 * k;
-    PointAtX(plan, LineAPlanEnd, One, PlanSlopeA, P[LineAPlanEnd].x);
     front.Path(EdgePen, {BaseLeft, BaseRight, Apex, BaseLeft});
     front.Line(front.Stored(Apex), FrontFoot());
     plan.Path({BaseLeft, BaseRight, BaseFront, BaseLeft});
@@ -129,9 +155,6 @@ void Given() {
 
 // b through point 1 parallel to the base edge from the left vertex to the front one.
 void LineB() {
-    PlanSlopeB = (P[BaseLeft].y - P[BaseFront].y) / (P[BaseLeft].x - P[BaseFront].x);
-    P[BPlanEnd].x = P[BaseFront].x + 30;
-    PointAtX(plan, BPlanEnd, One, PlanSlopeB, P[BPlanEnd].x);
     front.Line(EdgePen, Pt{P[LineAPoint].x, P[One].z}, Pt{P[BPlanEnd].x, P[One].z});
     plan.Line(One, BPlanEnd);
     front.Dots(MarkPen, NoBrush, {One});
@@ -143,9 +166,6 @@ void LineB() {
 
 // Point 2: b meets the edge from the apex to the front vertex.
 void PointTwo() {
-    P[Two].x = P[Apex].x;
-    P[Two].y = P[One].y + (P[BaseFront].x - P[One].x) * PlanSlopeB;
-    P[Two].z = P[One].z;
     front.Dots(MarkPen, NoBrush, {Two});
     plan.Dots(MarkPen, NoBrush, {Two});
     front.Labels(16, Times, Regular, {{Two, 6, -18, "2''"}});
@@ -154,11 +174,6 @@ void PointTwo() {
 
 // The vertical plane through the edge to the right vertex meets b in 3 and a in 4.
 void PointsThreeFourPlan() {
-    PlanSlopeEdgeRight = (P[BaseRight].y - P[Apex].y) / (P[BaseRight].x - P[Apex].x);
-    plan.Meet(Three, BaseRight, PlanSlopeEdgeRight, One, PlanSlopeB);
-    plan.Meet(Four, BaseRight, PlanSlopeEdgeRight, One, PlanSlopeA);
-    P[Three].z = P[One].z;
-    PointAtX(front, Four, One, FrontSlopeA, P[Four].x);
     plan.Line(EdgePen, Apex, Four);
     plan.Line(LineAPoint, Four);
     plan.Dots(AuxMarkPen, NoBrush, {Three, Four});
@@ -176,9 +191,6 @@ void PointsThreeFourFront() {
 
 // Point 5'': the line 3''4'' meets the frontal view of the edge to the right vertex.
 void PointFiveFront() {
-    FrontSlopeEdgeRight = (P[BaseRight].z - P[Apex].z) / (P[BaseRight].x - P[Apex].x);
-    FrontSlope34 = (P[Three].z - P[Four].z) / (P[Three].x - P[Four].x);
-    front.Meet(Five, Three, FrontSlope34, BaseRight, FrontSlopeEdgeRight);
     front.Line(AuxPen, Four, Five);
     front.Dots(AuxMarkPen, NoBrush, {Three, Four});
     front.Dots(MarkPen, NoBrush, {Five});
@@ -186,7 +198,6 @@ void PointFiveFront() {
 }
 
 void PointFivePlan() {
-    PointAtX(plan, Five, BaseRight, PlanSlopeEdgeRight, P[Five].x);
     TwoViewLink(LinkPen, plan, front, Five);
     front.Dots(MarkPen, NoBrush, {Five});
     plan.Dots(MarkPen, NoBrush, {Five});

@@ -13,19 +13,28 @@
 
 namespace {
 
-double Radius;          // the base radius
-double HalfAxis;        // the ellipse's half-axis in the plan
-double FrontSlopeAxis;  // the cylinder's axis, parallel to its outline generators
-
-
 constexpr Pen BlueAxisPen = DashDotPen(Blue);
 
 using namespace cylinder_through_ellipse;
-constexpr double AxisY = 220;  // the axis x (not drawn): heights are measured up from it, depths down
-constexpr double LeftX = 80;   // the x the drawing starts from
+
+// ------------------------------------------------------------- givens
+// The ellipse m: A on the line LeftX, AxisDepth units in front of the axis
+// x at AxisY (not drawn: heights are measured up from it, depths down); C
+// AxisRun units right of A and AxisRise above it; the minor axis BD across
+// the frontal plane, its half the base radius; Unit design units a unit.
+// The axis of Φ is drawn AxisReach from O each way, broken OAxisGap past O.
+constexpr double AxisY = 220, LeftX = 80, Unit = 5.0;
+constexpr double Radius = 15 * Unit, AxisDepth = 45 * Unit, AxisRun = 50 * Unit, AxisRise = 20 * Unit;
+constexpr double AxisReach = 155, OAxisGap = 35;
+// Each outline generator runs from GeneratorBack of its length before its
+// point on m to as far past its tangent point.
+constexpr double GeneratorBack = 0.2;
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);
 const View front(DesignUnits, P, Projection::Front);
+
+// The ellipse's half-axis in the plan.
+double HalfAxis() { return P[B].x - P[A].x; }
 
 // --------------------------------------------------------------- pages
 // clang-format off
@@ -71,23 +80,12 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .setLines = Page2Runs};
 MORLIN_PAGE("14.84", Page2);
 
-// ------------------------------------------------------------- figures
-
-// The upper (frontal) or lower (plan) stub of the link line of entry i,
-// 25 units long.
-void StubDown(int i) { front.Line(front.Stored(i), Pt{P[i].x, P[i].z + 25}); }
-void StubUp(int i) { plan.Line(Pt{P[i].x, P[i].y - 25}, plan.Stored(i)); }
-
-void Given() {
-    SetCaption("    14.84  Построить  цилиндр  вращения");
-    const double k = 5.0;  // design units per unit of the construction
-    Radius = 15 * k;
-    P[A].x = LeftX;
-    P[A].y = AxisY + 45 * k;
-    P[A].z = AxisY;
-    P[C].x = P[A].x + 50 * k;
-    P[C].y = P[A].y;
-    P[C].z = AxisY - 20 * k;
+// --------------------------------------------------------- construction
+// Every point from the givens: the axes of m, the sphere's centre O, the
+// outline's tangent points to Σ'' and the cylinder's axis.
+void Construct() {
+    P[A] = {LeftX, AxisY + AxisDepth, AxisY};
+    P[C] = {P[A].x + AxisRun, P[A].y, AxisY - AxisRise};
     P[B].x = (P[A].x + P[C].x) / 2;
     P[B].y = P[A].y + Radius;
     P[B].z = (P[A].z + P[C].z) / 2;
@@ -95,6 +93,32 @@ void Given() {
     P[D].x = P[B].x;
     P[D].y = P[A].y - Radius;
     P[D].z = P[B].z;
+
+    // The outline: the tangents to Σ'' through A'' and C''.
+    const double back = 1 + GeneratorBack;
+    front.Set(T1, EllipseTangentsFromPoint(P[O].x, P[O].z, Radius, Radius, P[A].x, P[A].z).b);
+    front.Set(Gen1Start, back * P[A].x - GeneratorBack * P[T1].x, back * P[A].z - GeneratorBack * P[T1].z);
+    front.Set(Gen1End, 2 * P[T1].x - P[Gen1Start].x, 2 * P[T1].z - P[Gen1Start].z);
+    front.Set(T2, EllipseTangentsFromPoint(P[O].x, P[O].z, Radius, Radius, P[C].x, P[C].z).a);
+    front.Set(Gen2Start, back * P[C].x - GeneratorBack * P[T2].x, back * P[C].z - GeneratorBack * P[T2].z);
+    front.Set(Gen2End, 2 * P[T2].x - P[Gen2Start].x, 2 * P[T2].z - P[Gen2Start].z);
+
+    // The axis through O, parallel to the outline generators.
+    const double frontSlopeAxis = front.Slope(Gen1Start, Gen1End);
+    front.Set(K1, PointAlong(front.Stored(O), frontSlopeAxis, AxisReach, SmallerX));
+    front.Set(K2, PointAlong(front.Stored(O), frontSlopeAxis, AxisReach, LargerX));
+    front.Set(K3, PointAlong(front.Stored(O), frontSlopeAxis, OAxisGap, LargerX));
+}
+
+// ------------------------------------------------------------- steps
+// The upper (frontal) or lower (plan) stub of the link line of entry i,
+// 25 units long.
+void StubDown(int i) { front.Line(front.Stored(i), Pt{P[i].x, P[i].z + 25}); }
+void StubUp(int i) { plan.Line(Pt{P[i].x, P[i].y - 25}, plan.Stored(i)); }
+
+void Given() {
+    Construct();
+    SetCaption("    14.84  Построить  цилиндр  вращения");
     Select(ThickPen(Green));
     for (int i : {A, C, B}) StubDown(i);
     for (int i : {A, C, D}) StubUp(i);
@@ -128,51 +152,47 @@ void SphereFront() {
 // The outline: the tangents to Σ'' through A'' and C'', broken off at
 // both ends.
 void Outline() {
-    front.Set(T1, EllipseTangentsFromPoint(P[O].x, P[O].z, Radius, Radius, P[A].x, P[A].z).b);
-    front.Set(Gen1Start, 1.2 * P[A].x - 0.2 * P[T1].x, 1.2 * P[A].z - 0.2 * P[T1].z);
-    front.Set(Gen1End, 2 * P[T1].x - P[Gen1Start].x, 2 * P[T1].z - P[Gen1Start].z);
-    front.Set(T2, EllipseTangentsFromPoint(P[O].x, P[O].z, Radius, Radius, P[C].x, P[C].z).a);
-    front.Set(Gen2Start, 1.2 * P[C].x - 0.2 * P[T2].x, 1.2 * P[C].z - 0.2 * P[T2].z);
-    front.Set(Gen2End, 2 * P[T2].x - P[Gen2Start].x, 2 * P[T2].z - P[Gen2Start].z);
     const double a = P[A].x, c = P[C].x, d = P[D].y, m = P[A].y, b = P[B].y;
     const Pt e1 = front.Stored(Gen1Start), e2 = front.Stored(Gen1End), e3 = front.Stored(Gen2Start),
              e4 = front.Stored(Gen2End);
-    // The four break curves, seven corners each.
-    const Pt curves[28] = {{a - 40, d},
-                           {a - 10, d + 20},
-                           {a - 20, d + 30},
-                           {a - 35, m},
-                           {a - 45, m + 20},
-                           {a - 20, m + 30},
-                           {a - 40, b},
-                           {c + 40, d},
-                           {c + 15, d + 20},
-                           {c + 10, d + 30},
-                           {c + 35, m},
-                           {c + 45, m + 20},
-                           {c + 20, m + 30},
-                           {c + 40, b},
-                           e1,
-                           {e1.x + 10, e1.y + 20},
-                           {e1.x + 25, e1.y + 30},
-                           {e1.x + 45, e1.y + 48},
-                           {e4.x - 25, e4.y - 15},
-                           {e4.x - 5, e4.y - 10},
-                           e4,
-                           e2,
-                           {e2.x + 10, e2.y + 20},
-                           {e2.x + 25, e2.y + 30},
-                           {e2.x + 45, e2.y + 48},
-                           {e3.x - 25, e3.y - 15},
-                           {e3.x - 5, e3.y - 10},
-                           e3};
+    // The break curves, seven corners each: the plan's at the ends of its
+    // outlines, the frontal view's at the ends of the generators.
+    using BreakCurve = std::array<Pt, 7>;
+    const BreakCurve planBreaks[] = {{{{a - 40, d},
+                                       {a - 10, d + 20},
+                                       {a - 20, d + 30},
+                                       {a - 35, m},
+                                       {a - 45, m + 20},
+                                       {a - 20, m + 30},
+                                       {a - 40, b}}},
+                                     {{{c + 40, d},
+                                       {c + 15, d + 20},
+                                       {c + 10, d + 30},
+                                       {c + 35, m},
+                                       {c + 45, m + 20},
+                                       {c + 20, m + 30},
+                                       {c + 40, b}}}};
+    const BreakCurve frontBreaks[] = {{{e1,
+                                        {e1.x + 10, e1.y + 20},
+                                        {e1.x + 25, e1.y + 30},
+                                        {e1.x + 45, e1.y + 48},
+                                        {e4.x - 25, e4.y - 15},
+                                        {e4.x - 5, e4.y - 10},
+                                        e4}},
+                                      {{e2,
+                                        {e2.x + 10, e2.y + 20},
+                                        {e2.x + 25, e2.y + 30},
+                                        {e2.x + 45, e2.y + 48},
+                                        {e3.x - 25, e3.y - 15},
+                                        {e3.x - 5, e3.y - 10},
+                                        e3}}};
     plan.Line(EdgePen, Pt{a - 40, d}, Pt{c + 40, d});
     plan.Line(Pt{a - 40, b}, Pt{c + 40, b});
     front.Line(Gen1Start, Gen1End);
     front.Line(Gen2Start, Gen2End);
     Select(MarkPen);
-    for (int first : {0, 7}) plan.Bezier(&curves[first], 7);
-    for (int first : {14, 21}) front.Bezier(&curves[first], 7);
+    for (const BreakCurve& curve : planBreaks) plan.Bezier(curve.data(), int(curve.size()));
+    for (const BreakCurve& curve : frontBreaks) front.Bezier(curve.data(), int(curve.size()));
     front.Dots(MarkPen, ColorBrush(White), {A, C});
     plan.Dots(MarkPen, ColorBrush(White), {B, D});
     front.Labels(20, Times, Regular, {{{P[Gen1End].x, P[Gen1End].z}, -35, 5, "Ф"}});
@@ -183,17 +203,12 @@ void Outline() {
 
 // The plan of the ellipse, its visible half solid, and the axis.
 void EllipseAndAxis() {
-    HalfAxis = P[B].x - P[A].x;
     const Pt centre = {P[B].x, P[A].y};
     Select(EdgePen);
-    plan.Arc(centre, HalfAxis, Radius, plan.Stored(D), plan.Stored(B));
+    plan.Arc(centre, HalfAxis(), Radius, plan.Stored(D), plan.Stored(B));
     front.Line(A, C);
     Select(DashedPen(Blue));
-    plan.Arc(centre, HalfAxis, Radius, plan.Stored(B), plan.Stored(D));
-    FrontSlopeAxis = front.Slope(Gen1Start, Gen1End);
-    front.Set(K1, PointAlong(front.Stored(O), FrontSlopeAxis, 155, SmallerX));
-    front.Set(K2, PointAlong(front.Stored(O), FrontSlopeAxis, 155, LargerX));
-    front.Set(K3, PointAlong(front.Stored(O), FrontSlopeAxis, 35, LargerX));
+    plan.Arc(centre, HalfAxis(), Radius, plan.Stored(B), plan.Stored(D));
     front.Line(BlueAxisPen, K1, O);
     front.Line(K2, K3);
     front.Dots(MarkPen, ColorBrush(White), {A, C, B});

@@ -11,19 +11,28 @@
 
 namespace {
 
-double Radius;       // the cone's base
-double PlanSlopeNA;  // N'A' through S'
-double FrontSlopeF;  // f'' = S''2''
-
-
 using namespace cone_horizontal_point;
-constexpr double AxisY = 220;  // the projection axis's design y
-constexpr double LeftX = 50;   // the x the drawing starts from
+
+// ------------------------------------------------------------- givens
+// The cone Ф: its base on the axis x at AxisY, its left end on the line
+// LeftX, BaseRadius units of Unit design units, the plan's centre line
+// PlanAxisGap units below the base's plan; its apex S 1.5 radii high.  A'
+// lies ABeyond units right of the base and ABelow below the centre line;
+// N' at NShare of the way from S' to A', N'' NHeight radii high.  h' runs
+// from 1' HBack and HOn design units each way.
+constexpr double AxisY = 220, LeftX = 50, Unit = 6.7;
+constexpr double Radius = 18 * Unit;
+constexpr double PlanAxisY = AxisY + Radius + 4 * Unit;  // the plan's centre line
+constexpr double ApexHeight = 1.5, ABeyond = 2 * Unit, ABelow = 8 * Unit, NShare = 0.44, NHeight = 0.95;
+constexpr double HBack = 80, HOn = 190;
+
 PointTable<PointCount> P;
-double PlanAxisY;  // the plan's centre line
 const View plan(DesignUnits, P, Projection::Plan);
 const View front(DesignUnits, P, Projection::Front);
 
+// N'A' through S', and f'' = S''2''.
+double PlanSlopeNA() { return plan.Slope(S, A); }
+double FrontSlopeF() { return front.Slope(Two, S); }
 
 // --------------------------------------------------------------- pages
 // clang-format off
@@ -72,25 +81,44 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .setLines = Page2Runs};
 MORLIN_PAGE("14.88", Page2);
 
-// ------------------------------------------------------------- figures
-
-void Given() {
-    SetCaption("    14.88  Нормаль  к  конусу");
-    const double u = 6.7;  // design units per unit of the construction
-    Radius = 18 * u;
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
     P[BaseLeft].x = LeftX;
-    PlanAxisY = AxisY + Radius + 4 * u;
     P[BaseLeft].z = AxisY;
     P[BaseRight].x = P[BaseLeft].x + 2 * Radius;
     P[BaseRight].z = P[BaseLeft].z;
     P[S].x = P[BaseLeft].x + Radius;
     P[S].y = PlanAxisY;
-    P[S].z = P[BaseLeft].z - 1.5 * Radius;
-    P[A].x = P[S].x + Radius + 2 * u;
-    P[A].y = PlanAxisY + Radius + 8 * u;
-    P[N].x = 0.56 * P[S].x + 0.44 * P[A].x;
-    P[N].y = 0.56 * PlanAxisY + 0.44 * P[A].y;
-    P[N].z = P[BaseLeft].z - 0.95 * Radius;
+    P[S].z = P[BaseLeft].z - ApexHeight * Radius;
+    P[A].x = P[S].x + Radius + ABeyond;
+    P[A].y = PlanAxisY + Radius + ABelow;
+    P[N].x = (1 - NShare) * P[S].x + NShare * P[A].x;
+    P[N].y = (1 - NShare) * PlanAxisY + NShare * P[A].y;
+    P[N].z = P[BaseLeft].z - NHeight * Radius;
+
+    // The generator k on N'A' through S', its foot 1 on the base, and the
+    // horizontal h tangent to the base there.
+    const double planSlopeNA = PlanSlopeNA();
+    plan.Set(One, PointAlong(plan.Stored(S), planSlopeNA, Radius, LargerX));
+    P[One].z = P[BaseLeft].z;
+    plan.Set(HStart, PointAlong(plan.Stored(One), -1 / planSlopeNA, HBack, SmallerX));
+    plan.Set(HEnd, PointAlong(plan.Stored(One), -1 / planSlopeNA, HOn, LargerX));
+
+    // The frontal f through S meets h at 2; A'' on the perpendicular from
+    // N'' to f''.
+    P[Two].x = IntersectLines({P[One].x, P[One].y}, -1 / planSlopeNA, {0, PlanAxisY}, 0).x;
+    P[Two].y = PlanAxisY;
+    P[Two].z = P[BaseLeft].z;
+    const double frontSlopeF = FrontSlopeF();
+    P[A].z = P[N].z - (P[A].x - P[N].x) / frontSlopeF;
+    front.Meet(FootOnF, S, frontSlopeF, N, -1 / frontSlopeF);
+}
+
+// ------------------------------------------------------------- steps
+void Given() {
+    Construct();
+    SetCaption("    14.88  Нормаль  к  конусу");
     front.Path(EdgePen, {BaseLeft, BaseRight, S, BaseLeft});
     plan.Circle(S, Radius);
     plan.Line(N, A);
@@ -111,8 +139,6 @@ void Given() {
 
 // The generator k: its plan lies on N'A' through S'.
 void GeneratorK() {
-    PlanSlopeNA = (P[A].y - PlanAxisY) / (P[A].x - P[S].x);
-    plan.Set(One, PointAlong(plan.Stored(S), PlanSlopeNA, Radius, LargerX));
     plan.Line(AuxPen, S, N);
     plan.Dots(MarkPen, ColorBrush(White), {S, One, N});
     plan.Labels(20, Times, Italic, {{S, 20, 48, "k'"}});
@@ -122,17 +148,14 @@ void GeneratorK() {
 
 // The horizontal h tangent to the base at 1'.
 void TangentHorizontal() {
-    plan.Set(HStart, PointAlong(plan.Stored(One), -1 / PlanSlopeNA, 80, SmallerX));
-    plan.Set(HEnd, PointAlong(plan.Stored(One), -1 / PlanSlopeNA, 190, LargerX));
-    plan.RightAngleSign(SignOnRoots{plan.Stored(One), -1 / PlanSlopeNA, PlanSlopeNA, 13, {LargerX, LargerX, LargerX}},
-                        2);
+    const double slopeNA = PlanSlopeNA();
+    plan.RightAngleSign(SignOnRoots{plan.Stored(One), -1 / slopeNA, slopeNA, 13, {LargerX, LargerX, LargerX}}, 2);
     plan.Line(AuxPen, HStart, HEnd);
     plan.Dots(MarkPen, ColorBrush(White), {One});
     plan.Labels(20, Times, Italic, {{HEnd, -60, 50, "h'"}});
 }
 
 void FrontOfGenerator() {
-    P[One].z = P[BaseLeft].z;
     TwoViewLink(LinkPen, plan, front, One);
     front.Line(AuxPen, S, One);
     front.Line(front.Stored(One), Pt{P[HEnd].x, P[BaseLeft].z});
@@ -145,8 +168,6 @@ void FrontOfGenerator() {
 
 // The frontal f through S, meeting h' in 2'.
 void FrontalThroughS() {
-    P[Two].x = IntersectLines({P[One].x, P[One].y}, -1 / PlanSlopeNA, {0, PlanAxisY}, 0).x;
-    P[Two].y = PlanAxisY;
     plan.Line(AuxPen, plan.Stored(S), Pt{P[HEnd].x, PlanAxisY});
     plan.Dots(MarkPen, ColorBrush(White), {Two, S});
     plan.Labels(20, Times, Italic, {{{P[One].x + 10, PlanAxisY + 3}, 0, 0, "f'"}});
@@ -159,7 +180,6 @@ void FrontOfFrontal() {
     Select(ThinPen(White));
     Select(ColorBrush(White));
     front.RectangleAbout(front.Stored(N), 11, -8, 33, 12);
-    P[Two].z = P[BaseLeft].z;
     TwoViewLink(LinkPen, plan, front, Two);
     front.Line(AuxPen, S, Two);
     Select(SignPen);
@@ -172,11 +192,8 @@ void FrontOfFrontal() {
 
 // A'' on the perpendicular from N'' to f''.
 void FootA() {
-    FrontSlopeF = (P[S].z - P[BaseLeft].z) / (P[S].x - P[Two].x);
-    P[A].z = P[N].z - (P[A].x - P[N].x) / FrontSlopeF;
-    front.Meet(FootOnF, S, FrontSlopeF, N, -1 / FrontSlopeF);
-    front.RightAngleSign(
-        SignOnRoots{front.Stored(FootOnF), -1 / FrontSlopeF, FrontSlopeF, 13, {LargerX, SmallerX, SmallerX}}, 2);
+    const double slopeF = FrontSlopeF();
+    front.RightAngleSign(SignOnRoots{front.Stored(FootOnF), -1 / slopeF, slopeF, 13, {LargerX, SmallerX, SmallerX}}, 2);
     TwoViewLink(LinkPen, plan, front, A);
     front.Line(EdgePen, N, A);
     front.Dots(MarkPen, ColorBrush(White), {N, A});

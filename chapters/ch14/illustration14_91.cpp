@@ -15,18 +15,30 @@
 
 namespace {
 
-double Radius;       // the hemisphere
-double OffsetA;      // A from the axis
-double PlanSlopeI;   // i' perpendicular to O'Ā'
-double FrontSlopeI;  // i'' perpendicular to f''
-
-
 using namespace sphere_axis_turn;
-constexpr double AxisY = 190;  // the axis x (not drawn): heights are measured up from it, depths down
-constexpr double LeftX = 100;  // the x the drawing starts from
+
+// ------------------------------------------------------------- givens
+// The hemisphere about O on the axis x at AxisY (not drawn: heights are
+// measured up from it, depths down), O OLeft units right of the line LeftX
+// and its plan ODepth units below the outline, its radius 100 units of
+// Unit design units.  A'' half a radius left of O'' and AHeight radii high,
+// Ā'' ATurnedRight radii right of O'' on the base.  i' runs IPlanReach from
+// O' each way, i'' IFrontBack and IFrontOn from O''.
+constexpr double AxisY = 190, LeftX = 100, Unit = 1.5;
+constexpr double Radius = 100 * Unit, OLeft = 100 * Unit, ODepth = 30 * Unit;
+constexpr double AHeight = 0.75, ATurnedRight = 0.42;
+constexpr double IPlanReach = 130, IFrontBack = 60, IFrontOn = 135;
+
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);
 const View front(DesignUnits, P, Projection::Front);
+
+// The radius of the parallel m through A; the slopes of the horizontal
+// O'Ā' (i' is square to it) and of the frontal f'' through A (i'' square
+// to it).
+double ParallelRadius() { return P[O].x - P[MLeft].x; }
+double PlanSlopeOATurned() { return plan.Slope(O, ATurned); }
+double FrontSlopeF() { return front.Slope(One, A); }
 
 constexpr Pen ParallelPen = ThickPen(Teal);   // m
 constexpr Pen AxisOfTurnPen = ThickPen(Red);  // i
@@ -73,20 +85,43 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .setLines = Page2Runs};
 MORLIN_PAGE("14.91", Page2);
 
-// ------------------------------------------------------------- figures
-
-void Given() {
-    SetCaption("    14.91  Ось  вращения");
-    const double k = 1.5;  // design units per unit of the construction
-    Radius = 100 * k;
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
     const double r = Radius;
-    P[O].x = LeftX + 100 * k;
-    P[O].z = AxisY;
-    P[O].y = AxisY + r + 30 * k;
+    P[O] = {LeftX + OLeft, AxisY + r + ODepth, AxisY};
     P[A].x = P[O].x - r / 2;
-    P[A].z = P[O].z - 0.75 * r;
-    P[ATurned].x = P[O].x + 0.42 * r;
+    P[A].z = P[O].z - AHeight * r;
+    P[ATurned].x = P[O].x + ATurnedRight * r;
     P[ATurned].z = P[O].z;
+    // Ā' on the near half of the base circle; A' on the parallel m.
+    P[ATurned].y = P[O].y + ClampedRoot(Radius * Radius - (P[ATurned].x - P[O].x) * (P[ATurned].x - P[O].x));
+    P[MLeft].x = P[O].x - ClampedRoot(Radius * Radius - (P[A].z - P[O].z) * (P[A].z - P[O].z));
+    P[MRight].x = 2 * P[O].x - P[MLeft].x;
+    const double m = ParallelRadius();
+    P[A].y = P[O].y + ClampedRoot(m * m - (P[A].x - P[O].x) * (P[A].x - P[O].x));
+
+    // i' square to the horizontal O'Ā'; the frontal f of Σ through A meets
+    // O'Ā' at 1; i'' square to f''.
+    const double planSlopeH = PlanSlopeOATurned();
+    plan.Set(IPlanStart, PointAlong(plan.Stored(O), -1 / planSlopeH, IPlanReach, SmallerX));
+    plan.Set(IPlanEnd, PointAlong(plan.Stored(O), -1 / planSlopeH, IPlanReach, LargerX));
+    P[One].x = (P[A].y - P[O].y) / planSlopeH + P[O].x;
+    P[One].y = P[A].y;
+    P[One].z = P[O].z;
+    // The leader of f'' starts 0.55 of the way from A'' to 1''.
+    front.Set(FLeader, 0.45 * P[A].x + 0.55 * P[One].x, 0.45 * P[A].z + 0.55 * P[O].z);
+    const double frontSlopeF = FrontSlopeF();
+    front.Set(IFrontStart, PointAlong(front.Stored(O), -1 / frontSlopeF, IFrontBack, SmallerX));
+    front.Set(IFrontEnd, PointAlong(front.Stored(O), -1 / frontSlopeF, IFrontOn, LargerX));
+    front.Meet(IOnF, O, -1 / frontSlopeF, A, frontSlopeF);
+}
+
+// ------------------------------------------------------------- steps
+void Given() {
+    Construct();
+    SetCaption("    14.91  Ось  вращения");
+    const double r = Radius;
     Select(EdgePen);
     plan.Circle(O, r);
     front.Arc(front.Stored(O), r, r, Pt{P[O].x + r, P[O].z}, Pt{P[O].x - r, P[O].z});
@@ -105,7 +140,6 @@ void Given() {
 
 // Ā' on the near half of the base circle.
 void TurnedPointPlan() {
-    P[ATurned].y = P[O].y + ClampedRoot(Radius * Radius - (P[ATurned].x - P[O].x) * (P[ATurned].x - P[O].x));
     TwoViewLink(LinkPen, front, plan, ATurned);
     front.Dots(MarkPen, ColorBrush(White), {ATurned});
     plan.Dots({ATurned});
@@ -116,24 +150,21 @@ void TurnedPointPlan() {
 
 // The parallel m of the sphere through A.
 void ParallelMFront() {
-    P[MLeft].x = P[O].x - ClampedRoot(Radius * Radius - (P[A].z - P[O].z) * (P[A].z - P[O].z));
-    P[MRight].x = 2 * P[O].x - P[MLeft].x;
     front.Line(ParallelPen, Pt{P[MLeft].x, P[A].z}, Pt{P[MRight].x, P[A].z});
     front.Dots(MarkPen, ColorBrush(White), {A});
     front.Labels(20, Times, Italic, {{{P[O].x + 30, P[A].z - 21}, 0, 0, "m''"}});
 }
 
 void ParallelMPlan() {
-    OffsetA = P[O].x - P[MLeft].x;
     LineAcross(LinkPen, front, Pt{P[MLeft].x, P[A].z}, plan, Pt{P[MLeft].x, P[O].y});
+    const double m = ParallelRadius();
     Select(ParallelPen);
-    plan.Circle(O, OffsetA);
-    plan.Labels(20, Times, Italic, {{{P[O].x - 50, P[O].y - OffsetA - 12}, 0, 0, "m'"}});
+    plan.Circle(O, m);
+    plan.Labels(20, Times, Italic, {{{P[O].x - 50, P[O].y - m - 12}, 0, 0, "m'"}});
 }
 
 // A' on m'.
 void PlanOfA() {
-    P[A].y = P[O].y + ClampedRoot(OffsetA * OffsetA - (P[A].x - P[O].x) * (P[A].x - P[O].x));
     TwoViewLink(LinkPen, front, plan, A);
     front.Dots(MarkPen, ColorBrush(White), {A});
     plan.Dots({A});
@@ -154,13 +185,11 @@ void PlaneSigma() {
 
 // i' perpendicular to the horizontal O'Ā'.
 void AxisPlan() {
-    PlanSlopeI = (P[ATurned].y - P[O].y) / (P[ATurned].x - P[O].x);
-    plan.Set(IPlanStart, PointAlong(plan.Stored(O), -1 / PlanSlopeI, 130, SmallerX));
-    plan.Set(IPlanEnd, PointAlong(plan.Stored(O), -1 / PlanSlopeI, 130, LargerX));
     Select(ThinPen(White));
     Select(ColorBrush(White));
     plan.Rectangle(Pt{P[O].x, P[O].y - 5}, Pt{P[O].x + 20, P[O].y + 5});
-    plan.RightAngleSign(SignOnRoots{plan.Stored(O), -1 / PlanSlopeI, PlanSlopeI, 11, {LargerX, LargerX, LargerX}}, 2);
+    const double slopeH = PlanSlopeOATurned();
+    plan.RightAngleSign(SignOnRoots{plan.Stored(O), -1 / slopeH, slopeH, 11, {LargerX, LargerX, LargerX}}, 2);
     plan.Line(AxisOfTurnPen, IPlanStart, IPlanEnd);
     plan.Line(EdgePen, O, ATurned);
     plan.Dots(MarkPen, ColorBrush(White), {O, ATurned});
@@ -169,9 +198,6 @@ void AxisPlan() {
 
 // The frontal f of Σ through A: its point 1 on O'Ā'.
 void FrontalPlan() {
-    P[One].x = (P[A].y - P[O].y) / PlanSlopeI + P[O].x;
-    P[One].y = P[A].y;
-    P[One].z = P[O].z;
     plan.Line(EdgePen, plan.Stored(A), Pt{P[MRight].x, P[A].y});
     plan.Dots(MarkPen, ColorBrush(White), {A, One});
     plan.Labels(16, Times, Regular, {{One, -15, 3, "1'"}});
@@ -179,7 +205,6 @@ void FrontalPlan() {
 }
 
 void FrontalFront() {
-    front.Set(FLeader, 0.45 * P[A].x + 0.55 * P[One].x, 0.45 * P[A].z + 0.55 * P[O].z);
     TwoViewLink(LinkPen, plan, front, One);
     const Pt fLeader = front.Stored(FLeader);
     Select(SignPen);
@@ -194,12 +219,8 @@ void FrontalFront() {
 
 // i'' perpendicular to f''.
 void AxisFront() {
-    FrontSlopeI = (P[A].z - P[O].z) / (P[A].x - P[One].x);
-    front.Set(IFrontStart, PointAlong(front.Stored(O), -1 / FrontSlopeI, 60, SmallerX));
-    front.Set(IFrontEnd, PointAlong(front.Stored(O), -1 / FrontSlopeI, 135, LargerX));
-    front.Meet(IOnF, O, -1 / FrontSlopeI, A, FrontSlopeI);
-    front.RightAngleSign(
-        SignOnRoots{front.Stored(IOnF), -1 / FrontSlopeI, FrontSlopeI, 11, {LargerX, LargerX, LargerX}}, 2);
+    const double slopeF = FrontSlopeF();
+    front.RightAngleSign(SignOnRoots{front.Stored(IOnF), -1 / slopeF, slopeF, 11, {LargerX, LargerX, LargerX}}, 2);
     front.Line(AxisOfTurnPen, IFrontStart, IFrontEnd);
     front.Dots(MarkPen, ColorBrush(White), {O});
     front.Labels(20, Times, Italic, {{IFrontEnd, -5, 6, "i''"}});

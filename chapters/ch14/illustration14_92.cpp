@@ -11,20 +11,27 @@
 
 namespace {
 
-double R;            // R, the height of O above Σ
-double PlanSlopeA;   // a'
-double FrontSlopeA;  // a''
-double FrontSlopeB;  // b'' at the angle α to l''
-
-
 using namespace sphere_on_line;
+
+// ------------------------------------------------------------- givens
+// The box: its sides, bottom and top in front, back and front in plan.
+// The traces Σ'' and Γ' run TraceInset inside its bottom and its face.
+constexpr double Left = 125, Right = 299, Bottom = 235, Top = 17.5, Back = 269.8, Face = 414.8;
+constexpr double TraceInset = 1;
+// The line a: its start off the box's left bottom front corner 1, its end
+// past the right side and above the bottom, in units of Unit design units.
+constexpr double Unit = 2.9;
+constexpr double AStartLeft = 15 * Unit, AStartBehind = 7 * Unit, AStartHeight = 65 * Unit;
+constexpr double AEndRight = 20 * Unit, AEndHeight = 5 * Unit;
+// The arcs that mark α about 1' and 1''.
+constexpr double AlphaArc = 55;
+
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);
 const View front(DesignUnits, P, Projection::Front);
 
-
-// The box: its sides, bottom and top in front, back and front in plan.
-constexpr double Left = 125, Right = 299, Bottom = 235, Top = 17.5, Back = 269.8, Face = 414.8;
+// The sphere's radius R: the height of O above Σ.
+double SphereRadius() { return Bottom - P[O].z; }
 
 // --------------------------------------------------------------- pages
 // clang-format off
@@ -76,28 +83,40 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .setLines = Page2Runs};
 MORLIN_PAGE("14.92", Page2);
 
-// ------------------------------------------------------------- figures
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    P[One] = {Left, Face, Bottom};
+    P[AStart].x = Left - AStartLeft;
+    P[AStart].z = Bottom - AStartHeight;
+    P[AStart].y = Face - AStartBehind;
+    const double planSlopeA = plan.Slope(AStart, One);
+    P[AEnd].x = Right + AEndRight;
+    P[AEnd].z = Bottom - AEndHeight;
+    PointAtX(plan, AEnd, AStart, planSlopeA, P[AEnd].x);
+
+    // α between a' and l' about 1'; b'' at α to l'' (through the point
+    // above a''s end as far as a' runs off l') meets a'' in O''; O' on a'.
+    plan.Set(PlanAlpha, PointAlong(plan.Stored(One), planSlopeA, AlphaArc, LargerX));
+    P[BAbove3].x = P[AEnd].x;
+    P[BAbove3].z = Bottom - (P[AEnd].y - Face);
+    const double frontSlopeB = front.Slope(BAbove3, One);
+    front.Meet(O, One, frontSlopeB, AStart, front.Slope(AStart, AEnd));
+    front.Set(FrontAlpha, PointAlong(front.Stored(One), frontSlopeB, AlphaArc, LargerX));
+    PointAtX(plan, O, AStart, planSlopeA, P[O].x);
+}
+
+// ------------------------------------------------------------- steps
 void Given() {
+    Construct();
     SetCaption("    14.92  Построить  сферу");
-    const double m = 2.9;
-    const double e = 50 * m;
-    P[One].x = Left;
-    P[One].z = Bottom;
-    P[One].y = Face;
-    P[AStart].x = Left - 15 * m;
-    P[AStart].z = Bottom - e - 15 * m;
-    P[AStart].y = Face - 7 * m;
-    PlanSlopeA = (P[One].y - P[AStart].y) / (P[One].x - P[AStart].x);
-    P[AEnd].x = Right + 20 * m;
-    P[AEnd].z = Bottom - 5 * m;
-    PointAtX(plan, AEnd, AStart, PlanSlopeA, P[AEnd].x);
     Select(EdgePen);
     plan.Rectangle(Pt{Left, Bottom}, Pt{Right, Top});
     plan.Rectangle(Pt{Left, Back}, Pt{Right, Face});
     front.Line(AStart, AEnd);
     plan.Line(AStart, AEnd);
-    plan.Line(Pt{P[AStart].x - 50, 234}, Pt{Left, 234});
-    plan.Line(Pt{Right, 234}, Pt{P[AEnd].x + 30, 234});
+    plan.Line(Pt{P[AStart].x - 50, Bottom - TraceInset}, Pt{Left, Bottom - TraceInset});
+    plan.Line(Pt{Right, Bottom - TraceInset}, Pt{P[AEnd].x + 30, Bottom - TraceInset});
     SelectTextColour(BlackText);
     front.Labels(20, Times, Italic, {{AStart, -20, -12, "a''"}});
     plan.Labels(20, Times, Italic, {{AStart, -20, -12, "a'"}});
@@ -109,8 +128,8 @@ void Given() {
 // Γ' = l' in plan, Σ'' = l'' in front.
 void ProjectingPlanes() {
     Select(EdgePen);
-    plan.Line(Pt{P[AStart].x - 50, Face - 1}, Pt{Left, Face - 1});
-    plan.Line(Pt{Right, Face - 1}, Pt{P[AEnd].x + 30, Face - 1});
+    plan.Line(Pt{P[AStart].x - 50, Face - TraceInset}, Pt{Left, Face - TraceInset});
+    plan.Line(Pt{Right, Face - TraceInset}, Pt{P[AEnd].x + 30, Face - TraceInset});
     plan.Labels(20, Symbol, Regular, {{{P[AStart].x - 50, Face + 3}, 0, 0, "G"}});
     plan.Labels(20, Times, Italic,
                 {{{P[AStart].x - 40, Face + 3}, 0, 0, "'"},
@@ -130,22 +149,15 @@ void PointOneAndB() {
 
 // The angle α between a' and l'.
 void AngleAlpha() {
-    plan.Set(PlanAlpha, PointAlong(plan.Stored(One), PlanSlopeA, 55, LargerX));
     Select(SignPen);
-    plan.Arc(plan.Stored(One), 55, 55, plan.Stored(PlanAlpha), Pt{180, Face});
-    plan.Labels(20, Symbol, Regular, {{{Left + 55 + 4, Face + 3}, 0, 0, "a"}});
+    plan.Arc(plan.Stored(One), AlphaArc, AlphaArc, plan.Stored(PlanAlpha), Pt{Left + AlphaArc, Face});
+    plan.Labels(20, Symbol, Regular, {{{Left + AlphaArc + 4, Face + 3}, 0, 0, "a"}});
 }
 
 // b'' at the angle α to l'': O'' where it meets a''.
 void CentreFront() {
-    P[BAbove3].x = P[AEnd].x;
-    P[BAbove3].z = Bottom - (P[AEnd].y - Face);
-    FrontSlopeA = front.Slope(AStart, AEnd);
-    FrontSlopeB = (Bottom - P[BAbove3].z) / (Left - P[BAbove3].x);
-    front.Meet(O, One, FrontSlopeB, AStart, FrontSlopeA);
-    front.Set(FrontAlpha, PointAlong(front.Stored(One), FrontSlopeB, 55, LargerX));
     Select(SignPen);
-    front.Arc(front.Stored(One), 55, 55, Pt{180, Bottom}, front.Stored(FrontAlpha));
+    front.Arc(front.Stored(One), AlphaArc, AlphaArc, Pt{Left + AlphaArc, Bottom}, front.Stored(FrontAlpha));
     front.Line(LinePen, One, O);
     front.Dots(MarkPen, NoBrush, {One, O});
     front.Labels(20, Symbol, Regular, {{{Left + 59, P[FrontAlpha].z - 3}, 0, 0, "a"}});
@@ -154,7 +166,6 @@ void CentreFront() {
 
 // O' on a' below O''.
 void CentrePlan() {
-    PointAtX(plan, O, AStart, PlanSlopeA, P[O].x);
     TwoViewLink(LinkPen, front, plan, O);
     front.Dots(MarkPen, NoBrush, {O});
     plan.Dots({O});
@@ -163,17 +174,17 @@ void CentrePlan() {
 
 // The sphere of radius R, the height of O above Σ.
 void Sphere() {
-    R = Bottom - P[O].z;
+    const double r = SphereRadius();
     Select(EdgePen);
-    front.Circle(O, R);
-    plan.Circle(O, R);
+    front.Circle(O, r);
+    plan.Circle(O, r);
 }
 
 const StepRoutine Steps[] = {Given, ProjectingPlanes, PointOneAndB, AngleAlpha, CentreFront, CentrePlan, Sphere};
 
 }  // namespace
 
-sphere_on_line::Findings sphere_on_line::Found() { return {R}; }
+sphere_on_line::Findings sphere_on_line::Found() { return {SphereRadius()}; }
 
 void Text14_92Page1() { PrintPage(Page1); }
 void Text14_92Page2() { PrintPage(Page2); }

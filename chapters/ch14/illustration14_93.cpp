@@ -14,19 +14,29 @@
 
 namespace {
 
-double RadiusOfSphere;  // R, the sphere
-double DistantR;        // R + d, the concentric sphere
-double FrontSlopeN;     // n'' and m''
-double PlanSlopeN;      // n' and m'
-double NewSlopeM;       // m̄
-
 using namespace sphere_plane_contact;
-constexpr double AxisY = 155;   // the axis x (not drawn): heights are measured up from it, depths down
-constexpr double LeftX = -160;  // the x the drawing starts from
-PointTable<PointCount> P;
 
+// ------------------------------------------------------------- givens
+// The sphere (O, R) on the axis x at AxisY (not drawn: heights are measured
+// up from it, depths down), O OLeft units right of the line LeftX and its
+// plan ODepth below the axis, R 5 units of Unit design units; the line n
+// from its start off O by multiples of R; Φ's radius R + d, 2.25 R.
+constexpr double AxisY = 155, LeftX = -160, Unit = 8.5;
+constexpr double RadiusOfSphere = 5 * Unit, OLeft = 50 * Unit, ODepth = 30 * Unit;
+constexpr double DistantR = 2.25 * RadiusOfSphere;
+// How far the drawing carries its lines: m past Φ by MOverhang; Ō
+// ONewOff from O' across m', x1 from Ō back and on along m'; the lines h
+// and f of Σ and of Σ1 each way from A and A1; m̄ three times Ō1̄.
+constexpr double MOverhang = 25, ONewOff = 120, X1Back = DistantR + 10, X1On = DistantR + 70;
+constexpr double SigmaReach = 90, Sigma1FReach = 100, Sigma1HReach = 95, MNewReach = 3;
+
+PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);
 const View front(DesignUnits, P, Projection::Front);
+
+// n'' and m'', n' and m'.
+double FrontSlopeN() { return front.Slope(NStart, NEnd); }
+double PlanSlopeN() { return plan.Slope(NStart, NEnd); }
 
 constexpr Pen SpherePen = ThickPen(Teal);     // Φ, m
 constexpr Pen RedFrontalPen = ThickPen(Red);  // f
@@ -74,7 +84,58 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .setLines = Page2Runs};
 MORLIN_PAGE("14.93", Page2);
 
-// ------------------------------------------------------------- figures
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    const double r = RadiusOfSphere;
+    P[O] = {LeftX + OLeft, AxisY + ODepth, AxisY};
+    P[NStart] = {P[O].x - 5 * r, P[O].y + r - 2 * Unit, P[O].z - r - 2 * Unit};
+    P[NEnd] = {P[NStart].x + 1.3 * r, P[NStart].y - 3.1 * r, P[NStart].z - 2 * r};
+
+    // m through O parallel to n.
+    const double frontSlopeN = FrontSlopeN(), planSlopeN = PlanSlopeN();
+    front.Set(MFrontStart, PointAlong(front.Stored(O), frontSlopeN, DistantR + MOverhang, SmallerX));
+    front.Set(MFrontEnd, PointAlong(front.Stored(O), frontSlopeN, DistantR + MOverhang, LargerX));
+    plan.Set(MPlanStart, PointAlong(plan.Stored(O), planSlopeN, DistantR + MOverhang, SmallerX));
+    plan.Set(MPlanEnd, PointAlong(plan.Stored(O), planSlopeN, DistantR + MOverhang, LargerX));
+
+    // The new axis x1 parallel to m'; x through O'' puts Ō on it, and Φ̄'s
+    // outline about Ō.
+    plan.Set(ONew, PointAlong(plan.Stored(O), -1 / planSlopeN, ONewOff, LargerX));
+    plan.Set(X1Start, PointAlong(plan.Stored(ONew), planSlopeN, X1Back, SmallerX));
+    plan.Set(X1End, PointAlong(plan.Stored(ONew), planSlopeN, X1On, LargerX));
+    plan.Set(PhiNewAxisEnd, PointAlong(plan.Stored(ONew), -1 / planSlopeN, DistantR + 10, LargerX));
+    plan.Set(PhiNewStart, PointAlong(plan.Stored(ONew), planSlopeN, DistantR, SmallerX));
+    plan.Set(PhiNewEnd, PointAlong(plan.Stored(ONew), planSlopeN, DistantR, LargerX));
+
+    // Point 1 of m, R from O, carried to the new view: m̄ through Ō and 1̄
+    // meets Φ̄'s outline in Ā.
+    front.Set(One, PointAlong(front.Stored(O), frontSlopeN, RadiusOfSphere, LargerX));
+    PointAtX(plan, One, O, planSlopeN, P[One].x);
+    plan.Meet(OneOnX1, One, -1 / planSlopeN, ONew, planSlopeN);
+    plan.Set(OneNew, PointAlong(plan.Stored(OneOnX1), -1 / planSlopeN, P[O].z - P[One].z, LargerX));
+    plan.Set(MNewEnd, P[ONew].x + MNewReach * (P[OneNew].x - P[ONew].x),
+             P[ONew].y + MNewReach * (P[OneNew].y - P[ONew].y));
+    plan.Set(ANew, PointAlong(plan.Stored(ONew), plan.Slope(ONew, OneNew), DistantR, LargerX));
+
+    // A back on m, A1 symmetric about O.
+    plan.Meet(A, ANew, -1 / planSlopeN, O, planSlopeN);
+    plan.Set(A1, 2 * P[O].x - P[A].x, 2 * P[O].y - P[A].y);
+    PointAtX(front, A, O, frontSlopeN, P[A].x);
+    PointAtX(front, A1, O, frontSlopeN, P[A1].x);
+
+    // The planes Σ through A and Σ1 through A1: f'' ⊥ n'', h' ⊥ n'.
+    front.Set(FStart, PointAlong(front.Stored(A), -1 / frontSlopeN, SigmaReach, SmallerX));
+    front.Set(FEnd, PointAlong(front.Stored(A), -1 / frontSlopeN, SigmaReach, LargerX));
+    plan.Set(HStart, PointAlong(plan.Stored(A), -1 / planSlopeN, SigmaReach, SmallerX));
+    plan.Set(HEnd, PointAlong(plan.Stored(A), -1 / planSlopeN, SigmaReach, LargerX));
+    front.Set(F1Start, PointAlong(front.Stored(A1), -1 / frontSlopeN, Sigma1FReach, SmallerX));
+    front.Set(F1End, PointAlong(front.Stored(A1), -1 / frontSlopeN, Sigma1FReach, LargerX));
+    plan.Set(H1Start, PointAlong(plan.Stored(A1), -1 / planSlopeN, Sigma1HReach, SmallerX));
+    plan.Set(H1End, PointAlong(plan.Stored(A1), -1 / planSlopeN, Sigma1HReach, LargerX));
+}
+
+// ------------------------------------------------------------- steps
 // Which way a square corner's sides leave its vertex: along the line and
 // across it, each to the point of larger x (LargerX) or of smaller x
 // (SmallerX) that PointAlong finds.  The corners at A and A1 open towards
@@ -145,20 +206,8 @@ void LabelsOfPlanesHF() {
 }
 
 void Given() {
+    Construct();
     SetCaption("    14.93  Дистантная  плоскость");
-    const double u = 8.5;
-    RadiusOfSphere = 5 * u;
-    const double r = RadiusOfSphere;
-    P[O].x = LeftX + 50 * u;
-    P[O].z = AxisY;
-    P[O].y = AxisY + 30 * u;
-    P[NStart].x = P[O].x - 5 * r;
-    P[NStart].z = P[O].z - r - 2 * u;
-    P[NStart].y = P[O].y + r - 2 * u;
-    P[NEnd].x = P[NStart].x + 1.3 * r;
-    P[NEnd].z = P[NStart].z - 2 * r;
-    P[NEnd].y = P[NStart].y - 3.1 * r;
-    DistantR = 2.25 * r;
     GivenSphere();
     LineN();
     SphereCentreLines(front, plan, O, RadiusOfSphere, AxisPen);
@@ -192,12 +241,6 @@ void SphereOfRadiusRPlusD() {
 
 // m through O parallel to n.
 void LineM() {
-    FrontSlopeN = front.Slope(NStart, NEnd);
-    PlanSlopeN = plan.Slope(NStart, NEnd);
-    front.Set(MFrontStart, PointAlong(front.Stored(O), FrontSlopeN, DistantR + 25, SmallerX));
-    front.Set(MFrontEnd, PointAlong(front.Stored(O), FrontSlopeN, DistantR + 25, LargerX));
-    plan.Set(MPlanStart, PointAlong(plan.Stored(O), PlanSlopeN, DistantR + 25, SmallerX));
-    plan.Set(MPlanEnd, PointAlong(plan.Stored(O), PlanSlopeN, DistantR + 25, LargerX));
     front.Line(SpherePen, MFrontStart, MFrontEnd);
     plan.Line(MPlanStart, MPlanEnd);
     front.Labels(20, Times, Italic, {{MFrontEnd, -5, -24, "m''"}});
@@ -206,13 +249,6 @@ void LineM() {
 
 // The new axis X1 parallel to m'; X through O'' puts Ō on X1.
 void NewAxisX1() {
-    const Pt o = plan.Stored(O);
-    plan.Set(ONew, PointAlong(o, -1 / PlanSlopeN, 120, LargerX));
-    plan.Set(X1Start, PointAlong(plan.Stored(ONew), PlanSlopeN, DistantR + 10, SmallerX));
-    plan.Set(X1End, PointAlong(plan.Stored(ONew), PlanSlopeN, DistantR + 70, LargerX));
-    plan.Set(PhiNewAxisEnd, PointAlong(plan.Stored(ONew), -1 / PlanSlopeN, DistantR + 10, LargerX));
-    plan.Set(PhiNewStart, PointAlong(plan.Stored(ONew), PlanSlopeN, DistantR, SmallerX));
-    plan.Set(PhiNewEnd, PointAlong(plan.Stored(ONew), PlanSlopeN, DistantR, LargerX));
     front.Line(ThinPen(White), Pt{P[O].x - RadiusOfSphere - 5, P[O].z}, Pt{P[O].x + RadiusOfSphere + 5, P[O].z});
     plan.Line(LinkPen, O, ONew);
     Select(AxisPen);
@@ -232,13 +268,6 @@ void NewAxisX1() {
 
 // Point 1 of m carried to the new view: m̄.
 void LineMOnNewView() {
-    const Pt one = PointAlong(front.Stored(O), FrontSlopeN, RadiusOfSphere, LargerX);
-    P[One].x = one.x;
-    P[One].z = one.y;
-    PointAtX(plan, One, O, PlanSlopeN, P[One].x);
-    plan.Meet(OneOnX1, One, -1 / PlanSlopeN, ONew, PlanSlopeN);
-    plan.Set(OneNew, PointAlong(plan.Stored(OneOnX1), -1 / PlanSlopeN, P[O].z - P[One].z, LargerX));
-    plan.Set(MNewEnd, P[ONew].x + 3 * (P[OneNew].x - P[ONew].x), P[ONew].y + 3 * (P[OneNew].y - P[ONew].y));
     LineAcross(LinkPen, front, Pt{P[One].x, P[O].z}, plan, plan.Stored(One));
     plan.PathTo(OneOnX1);
     Select(ThickPen(DarkGreen));
@@ -256,8 +285,6 @@ void LineMOnNewView() {
 
 // Ā where m̄ meets the outline of Φ̄.
 void PointAOnNewView() {
-    NewSlopeM = plan.Slope(ONew, OneNew);
-    plan.Set(ANew, PointAlong(plan.Stored(ONew), NewSlopeM, DistantR, LargerX));
     plan.Dots(ThinPen(Red), NoBrush, {ANew});
     plan.LabelBar(ANew, 15, 33, -6);
     plan.Labels(19, Times, Italic, {{ANew, 14, -6, "A''"}});
@@ -265,7 +292,6 @@ void PointAOnNewView() {
 
 // A' back on m', A1' symmetric about O'.
 void PlanOfA() {
-    plan.Meet(A, ANew, -1 / PlanSlopeN, O, PlanSlopeN);
     plan.Line(LinkPen, ANew, A);
     Select(SignPen);
     plan.PathAbout(plan.Stored(A), {{0, 0}, {30, -30}, {50, -30}});
@@ -274,7 +300,6 @@ void PlanOfA() {
 }
 
 void PlanOfA1() {
-    plan.Set(A1, 2 * P[O].x - P[A].x, 2 * P[O].y - P[A].y);
     Select(SignPen);
     plan.PathAbout(plan.Stored(A1), {{0, 0}, {-30, 30}, {-50, 30}});
     plan.Dots(ThinPen(Red), NoBrush, {A1});
@@ -283,8 +308,6 @@ void PlanOfA1() {
 }
 
 void FrontsOfAA1() {
-    PointAtX(front, A, O, FrontSlopeN, P[A].x);
-    PointAtX(front, A1, O, FrontSlopeN, P[A1].x);
     Select(LinkPen);
     TwoViewLink(plan, front, A);
     TwoViewLink(plan, front, A1);
@@ -300,13 +323,9 @@ void FrontsOfAA1() {
 
 // The plane Σ through A: f'' ⊥ n'', h' ⊥ n'.
 void PlaneSigma() {
-    front.Set(FStart, PointAlong(front.Stored(A), -1 / FrontSlopeN, 90, SmallerX));
-    front.Set(FEnd, PointAlong(front.Stored(A), -1 / FrontSlopeN, 90, LargerX));
-    plan.Set(HStart, PointAlong(plan.Stored(A), -1 / PlanSlopeN, 90, SmallerX));
-    plan.Set(HEnd, PointAlong(plan.Stored(A), -1 / PlanSlopeN, 90, LargerX));
     Select(SignPen);
-    SquareCorner(front.Stored(A), FrontSlopeN, FrontCorner);
-    SquareCorner(plan.Stored(A), PlanSlopeN, PlanCorner);
+    SquareCorner(front.Stored(A), FrontSlopeN(), FrontCorner);
+    SquareCorner(plan.Stored(A), PlanSlopeN(), PlanCorner);
     Select(RedFrontalPen);
     front.Line(FStart, FEnd);
     plan.Line(Pt{P[FStart].x, P[A].y}, Pt{P[FEnd].x, P[A].y});
@@ -323,13 +342,9 @@ void PlaneSigma() {
 
 // The plane Σ1 through A1.
 void PlaneSigma1() {
-    front.Set(F1Start, PointAlong(front.Stored(A1), -1 / FrontSlopeN, 100, SmallerX));
-    front.Set(F1End, PointAlong(front.Stored(A1), -1 / FrontSlopeN, 100, LargerX));
-    plan.Set(H1Start, PointAlong(plan.Stored(A1), -1 / PlanSlopeN, 95, SmallerX));
-    plan.Set(H1End, PointAlong(plan.Stored(A1), -1 / PlanSlopeN, 95, LargerX));
     Select(SignPen);
-    SquareCorner(front.Stored(A1), FrontSlopeN, FrontCorner);
-    SquareCorner(plan.Stored(A1), PlanSlopeN, PlanCorner);
+    SquareCorner(front.Stored(A1), FrontSlopeN(), FrontCorner);
+    SquareCorner(plan.Stored(A1), PlanSlopeN(), PlanCorner);
     Select(RedFrontalPen);
     front.Line(F1Start, F1End);
     plan.Line(Pt{P[F1Start].x, P[A1].y}, Pt{P[F1End].x - 5, P[A1].y});

@@ -13,25 +13,33 @@
 
 namespace {
 
-double RadiusOfSphere;  // R, the sphere Φ
-double Reach;           // 1.3 R
-double ConeBaseRadius;  // the radius of the cone's base about O (G's distance from O along x)
-double CircleM;         // the section m by the vertical plane through AB
-double HeightB;         // B'' at B̄'s height above X1
-double PlanSlopeAB;     // A'B'
-double NewSlopeK;       // k̄, to which m̄'s tangent is parallel
-double FrontSlopeK;     // k''
-
-// The table P in design units: x, y the plan and the new view, x, z the
-// frontal view.
-
 using namespace tangent_to_cone;
-constexpr double AxisY = 235;  // the axis x (not drawn): heights are measured up from it, depths down
-constexpr double LeftX = 170;  // the x the drawing starts from
+
+// ------------------------------------------------------------- givens
+// The sphere Φ(O, R), R 10 units of Unit design units, O on the line
+// LeftX, its outlines OFrontGap above and OPlanGap below the axis x at
+// AxisY (not drawn: heights are measured up from it, depths down); A' and
+// B' off O' in units and radii.  The cone's apex S is ConeReach R in front
+// of O, its generators at 30 degrees to the frontal plane.
+constexpr double AxisY = 235, LeftX = 170, Unit = 9.35;
+constexpr double RadiusOfSphere = 10 * Unit, OFrontGap = 5, OPlanGap = 15;
+constexpr double ConeReach = 1.3 * RadiusOfSphere;
+// How far the drawing carries its lines: Ō ONewOff from O' across A'B',
+// x1 from Ō back and on, the tangent from T̄ back past its point.
+constexpr double ONewOff = 150, X1Back = 150, X1On = 210, TangentBack = 70;
+
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);
 const View front(DesignUnits, P, Projection::Front);
 
+// A'B'; k̄, to which m̄'s tangent is parallel; k''.
+double PlanSlopeAB() { return plan.Slope(A, B); }
+double NewSlopeK() { return plan.Slope(SNew, KNew); }
+double FrontSlopeK() { return front.Slope(O, K); }
+// The radius of the cone's base about O (G's distance from O along x), and
+// of the section m of the sphere by the vertical plane through AB.
+double ConeBaseRadius() { return P[G].x - P[O].x; }
+double CircleM() { return std::hypot(P[ONew].x - P[MNewStart].x, P[ONew].y - P[MNewStart].y); }
 
 // --------------------------------------------------------------- pages
 // clang-format off
@@ -90,7 +98,55 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .setLines = Page2Runs};
 MORLIN_PAGE("14.94", Page2);
 
-// ------------------------------------------------------------- figures
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    const double r = RadiusOfSphere;
+    P[O] = {LeftX, AxisY + r + OPlanGap, AxisY - r - OFrontGap};
+    P[A].x = P[O].x - r - 2 * Unit;
+    P[A].y = P[O].y + 1.5 * r;
+    P[B].x = P[O].x + 0.55 * r;
+    P[B].y = P[O].y + 0.25 * r;
+
+    // The cone: apex S, axis square to the frontal plane, the generator SG
+    // of its outline at 30 degrees to it; its generator k parallel to AB.
+    P[S] = {P[O].x, P[O].y + ConeReach, P[O].z};
+    plan.Set(G, IntersectLineCircle({P[S].x, P[S].y}, 2 * ConeReach, {0, P[O].y}, 0).b);
+    const double planSlopeAB = PlanSlopeAB(), normal = -1 / planSlopeAB;
+    plan.Set(K, IntersectLines({P[S].x, P[S].y}, planSlopeAB, {0, P[O].y}, 0));
+    const double baseRadius = ConeBaseRadius();
+    P[K].z = P[O].z - ClampedRoot(baseRadius * baseRadius - (P[O].x - P[K].x) * (P[O].x - P[K].x));
+
+    // The new plane Π4 parallel to AB: S̄ and K̄, and the section m of the
+    // sphere by the vertical plane through AB.
+    plan.Set(ONew, PointAlong(plan.Stored(O), normal, ONewOff, LargerX));
+    plan.Set(X1Start, PointAlong(plan.Stored(ONew), planSlopeAB, X1Back, SmallerX));
+    plan.Set(X1End, PointAlong(plan.Stored(ONew), planSlopeAB, X1On, LargerX));
+    plan.Set(SNew, Meet(plan.Stored(S), normal, plan.Stored(ONew), planSlopeAB));
+    plan.Set(KLinkOnX1, Meet(plan.Stored(K), normal, plan.Stored(ONew), planSlopeAB));
+    plan.Set(KNew, PointAlong(plan.Stored(KLinkOnX1), normal, P[O].z - P[K].z, LargerX));
+    plan.Set(Q, IntersectLineCircle({P[O].x, P[O].y}, RadiusOfSphere, {P[A].x, P[A].y}, planSlopeAB).a);
+    plan.Set(MNewStart, Meet(plan.Stored(Q), normal, plan.Stored(ONew), planSlopeAB));
+    plan.Set(MNewEnd, 2 * P[ONew].x - P[MNewStart].x, 2 * P[ONew].y - P[MNewStart].y);
+
+    // T̄, where m̄'s tangent is parallel to k̄; B̄ on it below B', and B'' at
+    // B̄'s height above x1; A'' on the line through B'' parallel to k''.
+    const double newSlopeK = NewSlopeK();
+    plan.Set(TNew, PointAlong(plan.Stored(ONew), -1 / newSlopeK, CircleM(), LargerX));
+    plan.Meet(TRadiusOnK, ONew, -1 / newSlopeK, SNew, newSlopeK);
+    plan.Meet(BNew, TNew, newSlopeK, B, normal);
+    plan.Set(TangentEnd, PointAlong(plan.Stored(TNew), newSlopeK, TangentBack, SmallerX));
+    plan.Set(BLinkOnX1, Meet(plan.Stored(BNew), normal, plan.Stored(ONew), planSlopeAB));
+    P[B].z = P[O].z - std::hypot(P[BLinkOnX1].x - P[BNew].x, P[BLinkOnX1].y - P[BNew].y);
+    const double frontSlopeK = FrontSlopeK();
+    PointAtX(front, A, B, frontSlopeK, P[A].x);
+
+    // The point of contact T.
+    plan.Meet(T, A, planSlopeAB, TNew, normal);
+    PointAtX(front, T, A, frontSlopeK, P[T].x);
+}
+
+// ------------------------------------------------------------- steps
 void SphereOutlines() {
     Select(EdgePen);
     front.Circle(O, RadiusOfSphere);
@@ -102,17 +158,8 @@ void SphereNames() {
 }
 
 void Given() {
+    Construct();
     SetCaption("    14.94  Касательный  отрезок");
-    const double u = 9.35;
-    RadiusOfSphere = 10 * u;
-    const double r = RadiusOfSphere;
-    P[O].x = LeftX;
-    P[O].z = AxisY - r - 5;
-    P[O].y = AxisY + r + 15;
-    P[A].x = P[O].x - r - 2 * u;
-    P[A].y = P[O].y + 1.5 * r;
-    P[B].x = P[O].x + 0.55 * r;
-    P[B].y = P[O].y + 0.25 * r;
     SphereOutlines();
     plan.Line(A, B);
     SphereCentreLines(front, plan, O, RadiusOfSphere, AxisPen);
@@ -126,13 +173,6 @@ void Given() {
 // The cone: vertex S, axis perpendicular to the frontal plane, generators
 // at 30 degrees to it.
 void Cone() {
-    Reach = 1.3 * RadiusOfSphere;
-    P[S].x = P[O].x;
-    P[S].y = P[O].y + Reach;
-    P[S].z = P[O].z;
-    plan.Set(G, IntersectLineCircle({P[S].x, P[S].y}, 2 * Reach, {0, P[O].y}, 0).b);
-    ConeBaseRadius = P[G].x - P[O].x;
-    PlanSlopeAB = plan.Slope(A, B);
     const double w = Radians(15);
     const Pt mid = {P[G].x - 25 * std::cos(w), P[O].y + 25 * std::sin(w)};
     const double r = RadiusOfSphere, x = P[O].x, y = P[O].y;
@@ -156,27 +196,25 @@ void Cone() {
 // The cone's base in the frontal view.
 void ConeBaseFront() {
     const Pt o = front.Stored(O);
-    const Pt g1 = IntersectLineCircle(o, ConeBaseRadius, {0, 5}, 0).b;
-    const Pt g2 = IntersectLineCircle(o, ConeBaseRadius, {0, P[O].z + 70}, 0).b;
+    const Pt g1 = IntersectLineCircle(o, ConeBaseRadius(), {0, 5}, 0).b;
+    const Pt g2 = IntersectLineCircle(o, ConeBaseRadius(), {0, P[O].z + 70}, 0).b;
     front.Line(ThinPen(White), Pt{P[O].x - RadiusOfSphere - 5, P[O].z}, Pt{P[O].x + RadiusOfSphere + 5, P[O].z});
     front.Line(AxisPen, Pt{10, P[O].z}, Pt{P[G].x + 15, P[O].z});
     LineAcross(LinkPen, plan, plan.Stored(G), front, Pt{P[G].x, P[O].z});
     Select(ConePen);
-    plan.Arc(o, ConeBaseRadius, ConeBaseRadius, g2, g1);
+    plan.Arc(o, ConeBaseRadius(), ConeBaseRadius(), g2, g1);
     front.Dots(MarkPen, ColorBrush(White), {S});
     front.Labels(19, Times, Italic, {{S, -23, -20, "S''"}});
 }
 
 // The generator k parallel to AB: K' on the base's trace, K'' above it.
 void GeneratorKPlan() {
-    plan.Set(K, IntersectLines({P[S].x, P[S].y}, PlanSlopeAB, {0, P[O].y}, 0));
     plan.Line(ConePen, S, K);
     plan.Dots(MarkPen, ColorBrush(White), {S});
     plan.Labels(19, Times, Italic, {{K, -56, 15, "k'"}});
 }
 
 void GeneratorKFront() {
-    P[K].z = P[O].z - ClampedRoot(ConeBaseRadius * ConeBaseRadius - (P[O].x - P[K].x) * (P[O].x - P[K].x));
     TwoViewLink(LinkPen, plan, front, K);
     front.Line(ConePen, S, K);
     front.Dots(MarkPen, ColorBrush(White), {S});
@@ -185,12 +223,6 @@ void GeneratorKFront() {
 
 // The new plane Π4 parallel to AB: S̄ and K̄.
 void NewPlanePi4() {
-    plan.Set(ONew, PointAlong(plan.Stored(O), -1 / PlanSlopeAB, 150, LargerX));
-    plan.Set(X1Start, PointAlong(plan.Stored(ONew), PlanSlopeAB, 150, SmallerX));
-    plan.Set(X1End, PointAlong(plan.Stored(ONew), PlanSlopeAB, 210, LargerX));
-    plan.Set(SNew, Meet(plan.Stored(S), -1 / PlanSlopeAB, plan.Stored(ONew), PlanSlopeAB));
-    plan.Set(KLinkOnX1, Meet(plan.Stored(K), -1 / PlanSlopeAB, plan.Stored(ONew), PlanSlopeAB));
-    plan.Set(KNew, PointAlong(plan.Stored(KLinkOnX1), -1 / PlanSlopeAB, P[O].z - P[K].z, LargerX));
     plan.Line(AxisPen, X1Start, X1End);
     Select(LinkPen);
     plan.Line(S, SNew);
@@ -211,26 +243,19 @@ void NewPlanePi4() {
 
 // The section m of the sphere by the vertical plane through AB.
 void SectionM() {
-    plan.Set(Q, IntersectLineCircle({P[O].x, P[O].y}, RadiusOfSphere, {P[A].x, P[A].y}, PlanSlopeAB).a);
-    plan.Set(MNewStart, Meet(plan.Stored(Q), -1 / PlanSlopeAB, plan.Stored(ONew), PlanSlopeAB));
-    CircleM = std::hypot(P[ONew].x - P[MNewStart].x, P[ONew].y - P[MNewStart].y);
-    plan.Set(MNewEnd, 2 * P[ONew].x - P[MNewStart].x, 2 * P[ONew].y - P[MNewStart].y);
     Select(LinkPen);
     plan.Line(Q, MNewStart);
     plan.Line(O, ONew);
     Select(EdgePen);
-    plan.Arc(plan.Stored(ONew), CircleM, CircleM, plan.Stored(MNewStart), plan.Stored(MNewEnd));
+    plan.Arc(plan.Stored(ONew), CircleM(), CircleM(), plan.Stored(MNewStart), plan.Stored(MNewEnd));
     plan.LabelBar(MNewEnd, 22, 42, 20);
     plan.Labels(20, Times, Italic, {{MNewEnd, 22, 20, "m''"}});
 }
 
 // T̄: the tangent point of m̄ parallel to k̄.
 void TangentPointOnPi4() {
-    NewSlopeK = plan.Slope(SNew, KNew);
-    plan.Set(TNew, PointAlong(plan.Stored(ONew), -1 / NewSlopeK, CircleM, LargerX));
-    plan.Meet(TRadiusOnK, ONew, -1 / NewSlopeK, SNew, NewSlopeK);
-    plan.RightAngleSign(
-        SignOnRoots{plan.Stored(TRadiusOnK), -1 / NewSlopeK, NewSlopeK, 11, {LargerX, LargerX, LargerX}}, 2);
+    const double slopeK = NewSlopeK();
+    plan.RightAngleSign(SignOnRoots{plan.Stored(TRadiusOnK), -1 / slopeK, slopeK, 11, {LargerX, LargerX, LargerX}}, 2);
     plan.LabelBar(TNew, 6, 25, -21);
     plan.Line(ThickPen(Red), ONew, TNew);
     plan.Dots(ThinPen(Red), ColorBrush(White), {TNew});
@@ -239,8 +264,6 @@ void TangentPointOnPi4() {
 
 // B̄ on the tangent, below B'.
 void PointBOnPi4() {
-    plan.Meet(BNew, TNew, NewSlopeK, B, -1 / PlanSlopeAB);
-    plan.Set(TangentEnd, PointAlong(plan.Stored(TNew), NewSlopeK, 70, SmallerX));
     plan.Line(LinkPen, B, BNew);
     plan.Line(EdgePen, TangentEnd, BNew);
     plan.Dots(MarkPen, ColorBrush(White), {B, BNew});
@@ -251,9 +274,6 @@ void PointBOnPi4() {
 
 // B'' at the height of B̄ above X1.
 void FrontOfB() {
-    plan.Set(BLinkOnX1, Meet(plan.Stored(BNew), -1 / PlanSlopeAB, plan.Stored(ONew), PlanSlopeAB));
-    HeightB = std::hypot(P[BLinkOnX1].x - P[BNew].x, P[BLinkOnX1].y - P[BNew].y);
-    P[B].z = P[O].z - HeightB;
     LineAcross(LinkPen, plan, plan.Stored(B), front, Pt{P[B].x, P[O].z});
     Select(HeightPen);
     plan.Line(BNew, BLinkOnX1);
@@ -265,8 +285,6 @@ void FrontOfB() {
 
 // A'' on the line through B'' parallel to k''.
 void FrontOfA() {
-    FrontSlopeK = (P[K].z - P[O].z) / (P[K].x - P[O].x);
-    PointAtX(front, A, B, FrontSlopeK, P[A].x);
     TwoViewLink(LinkPen, plan, front, A);
     front.Line(EdgePen, A, B);
     plan.Dots(MarkPen, ColorBrush(White), {A});
@@ -276,8 +294,6 @@ void FrontOfA() {
 
 // The point of contact T in both views.
 void ContactT() {
-    plan.Meet(T, A, PlanSlopeAB, TNew, -1 / PlanSlopeAB);
-    PointAtX(front, T, A, FrontSlopeK, P[T].x);
     plan.Path(LinkPen, {TNew, T});
     front.PathTo(T);
     plan.Dots(ThinPen(Red), ColorBrush(White), {TNew, T});

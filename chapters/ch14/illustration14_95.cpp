@@ -14,21 +14,26 @@
 namespace {
 
 using namespace sphere_and_line;
-constexpr double AxisY = 230;  // the axis x (not drawn): heights are measured up from it, depths down
-constexpr double LeftX = 170;  // the x the drawing starts from
+
+// ------------------------------------------------------------- givens
+// The sphere Ф(O, R), R 20 units of Unit design units, O on the line LeftX,
+// its outlines OFrontGap above and OPlanGap below the axis x at AxisY (not
+// drawn: heights are measured up from it, depths down); the line a by its
+// frontal start, its end and its plan start off O in units and radii.
+constexpr double AxisY = 230, LeftX = 170, Unit = 4.9;
+constexpr double R = 20 * Unit, OFrontGap = 25, OPlanGap = 20;
+// f'' and h' from O each way; the half-axis of m'' reaches MPastK past K''.
+constexpr double FReach = 150, HReach = 180, MPastK = 1;
+
 PointTable<PointCount> P;
-
-double R;             // R, the sphere Ф
-double HalfAxis;      // m'' as an ellipse, its half-axis
-double FrontSlopeA;   // a''
-double PlanSlopeA;    // a'
-double PlanSlope12;   // 1'2'
-double PlanSlopeOA;   // O'A', the vertical plane of m
-double FrontSlopeOA;  // O''A''
-
 const View plan(DesignUnits, P, Projection::Plan);
 const View front(DesignUnits, P, Projection::Front);
 
+// a'' and a'; O'A', the vertical plane of m; m'' as an ellipse, its
+// half-axis.
+double FrontSlopeA() { return front.Slope(LineAFrontStart, LineAEnd); }
+double PlanSlopeA() { return plan.Slope(LineAPlanStart, LineAEnd); }
+double HalfAxis() { return P[K].x - P[O].x + MPastK; }
 
 // --------------------------------------------------------------- pages
 // clang-format off
@@ -65,7 +70,45 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .setLines = Page2Runs};
 MORLIN_PAGE("14.95", Page2);
 
-// ------------------------------------------------------------- figures
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    const double r = R, u = Unit;
+    P[O].x = LeftX;
+    P[O].z = AxisY - r - OFrontGap;
+    P[O].y = AxisY + r + OPlanGap;
+    P[LineAFrontStart].x = P[O].x - 8 * u;
+    P[LineAFrontStart].z = P[O].z + r + 8 * u;
+    P[LineAEnd].x = P[O].x + 1.6 * r;
+    P[LineAEnd].z = P[O].z + 8 * u;
+    P[LineAEnd].y = P[O].y - 2 * u;
+    P[LineAPlanStart].x = P[O].x;
+    P[LineAPlanStart].y = P[O].y + 1.8 * r;
+    const double frontSlopeA = FrontSlopeA(), planSlopeA = PlanSlopeA();
+
+    // The plane through O square to a (h' ⊥ a', f'' ⊥ a''); the
+    // frontal-projecting plane through a cuts h in 2 and f in 1.
+    front.Set(FFrontEnd, PointAlong(front.Stored(O), -1 / frontSlopeA, FReach, LargerX));
+    plan.Set(HPlanEnd, PointAlong(plan.Stored(O), -1 / planSlopeA, HReach, LargerX));
+    front.Meet(TwoOnH, O, 0, LineAFrontStart, frontSlopeA);
+    P[TwoOnH].y = P[O].y - (P[TwoOnH].x - P[O].x) / planSlopeA;
+    front.Meet(OneOnF, O, -1 / frontSlopeA, LineAFrontStart, frontSlopeA);
+    P[OneOnF].y = P[O].y;
+
+    // A where 1'2' meets a'.
+    plan.Meet(A, TwoOnH, plan.Slope(OneOnF, TwoOnH), LineAPlanStart, planSlopeA);
+    P[A].z = P[LineAFrontStart].z + frontSlopeA * (P[A].x - P[LineAFrontStart].x);
+
+    // K: the contour point of the great circle m of the vertical plane OA;
+    // B where O''A'' meets m''.
+    const double planSlopeOA = plan.Slope(O, A);
+    plan.Set(K, PointAlong(plan.Stored(O), planSlopeOA, R, LargerX));
+    P[K].z = P[O].z;
+    front.Set(B, IntersectLineEllipse(P[O].x, P[O].z, HalfAxis(), R, P[O].x, P[O].z, front.Slope(O, A)).b);
+    P[B].y = P[O].y + planSlopeOA * (P[B].x - P[O].x);
+}
+
+// ------------------------------------------------------------- steps
 
 void GivenSphereAndLineA() {
     Select(EdgePen);
@@ -83,22 +126,8 @@ void LabelsOfSphereAndA() {
 }
 
 void Given() {
+    Construct();
     SetCaption("    14.95  Сфера  и  прямая");
-    const double u = 4.9;
-    R = 20 * u;
-    const double r = R;
-    P[O].x = LeftX;
-    P[O].z = AxisY - r - 25;
-    P[O].y = AxisY + r + 20;
-    P[LineAFrontStart].x = P[O].x - 8 * u;
-    P[LineAFrontStart].z = P[O].z + r + 8 * u;
-    P[LineAEnd].x = P[O].x + 1.6 * r;
-    P[LineAEnd].z = P[O].z + 8 * u;
-    P[LineAEnd].y = P[O].y - 2 * u;
-    P[LineAPlanStart].x = P[O].x;
-    P[LineAPlanStart].y = P[O].y + 1.8 * r;
-    FrontSlopeA = front.Slope(LineAFrontStart, LineAEnd);
-    PlanSlopeA = plan.Slope(LineAPlanStart, LineAEnd);
     GivenSphereAndLineA();
     SelectTextColour(BlackText);
     LabelsOfSphereAndA();
@@ -107,16 +136,11 @@ void Given() {
 
 // The plane through O perpendicular to a: h' ⊥ a', f'' ⊥ a''.
 void PlaneThroughO() {
-    front.Set(FFrontEnd, PointAlong(front.Stored(O), -1 / FrontSlopeA, 150, LargerX));
-    plan.Set(HPlanEnd, PointAlong(plan.Stored(O), -1 / PlanSlopeA, 180, LargerX));
-    front.Meet(TwoOnH, O, 0, LineAFrontStart, FrontSlopeA);
-    P[TwoOnH].y = P[O].y - (P[TwoOnH].x - P[O].x) / PlanSlopeA;
-    front.Meet(OneOnF, O, -1 / FrontSlopeA, LineAFrontStart, FrontSlopeA);
-    P[OneOnF].y = P[O].y;
+    const double frontSlopeA = FrontSlopeA(), planSlopeA = PlanSlopeA();
     front.RightAngleSign(
-        SignOnRoots{front.Stored(OneOnF), -1 / FrontSlopeA, FrontSlopeA, 11, {LargerX, LargerX, LargerX}}, 2);
-    const Pt foot = Meet(plan.Stored(O), -1 / PlanSlopeA, plan.Stored(LineAEnd), PlanSlopeA);
-    plan.RightAngleSign(SignOnRoots{foot, -1 / PlanSlopeA, PlanSlopeA, 11, {LargerX, SmallerX, SmallerX}}, 2);
+        SignOnRoots{front.Stored(OneOnF), -1 / frontSlopeA, frontSlopeA, 11, {LargerX, LargerX, LargerX}}, 2);
+    const Pt foot = Meet(plan.Stored(O), -1 / planSlopeA, plan.Stored(LineAEnd), planSlopeA);
+    plan.RightAngleSign(SignOnRoots{foot, -1 / planSlopeA, planSlopeA, 11, {LargerX, SmallerX, SmallerX}}, 2);
     Select(TealFrontalPen);
     front.Line(O, FFrontEnd);
     plan.Line(plan.Stored(O), Pt{P[FFrontEnd].x + 150, P[O].y});
@@ -149,9 +173,6 @@ void PointsOneTwoPlan() {
 
 // A' where 1'2' meets a'.
 void PlanOfA() {
-    PlanSlope12 = plan.Slope(OneOnF, TwoOnH);
-    plan.Meet(A, TwoOnH, PlanSlope12, LineAPlanStart, PlanSlopeA);
-    P[A].z = P[LineAFrontStart].z + FrontSlopeA * (P[A].x - P[LineAFrontStart].x);
     plan.Line(ThickPen(Red), TwoOnH, OneOnF);
     plan.Dots(MarkPen, NoBrush, {TwoOnH, OneOnF, A});
     plan.Labels(20, Times, Italic, {{A, 9, -14, "A'"}});
@@ -173,12 +194,7 @@ void SegmentOA() {
 }
 
 // K: the contour point of the great circle m of the vertical plane OA.
-void ContourPointK() {
-    PlanSlopeOA = plan.Slope(O, A);
-    plan.Set(K, PointAlong(plan.Stored(O), PlanSlopeOA, R, LargerX));
-    P[K].z = P[O].z;
-    plan.Dots(ThinPen(Red), NoBrush, {K});
-}
+void ContourPointK() { plan.Dots(ThinPen(Red), NoBrush, {K}); }
 
 void LinkOfK() {
     TwoViewLink(LinkPen, plan, front, K);
@@ -188,21 +204,18 @@ void LinkOfK() {
 
 // m'' as an ellipse: the half in front solid, the other dashed.
 void GreatCircleM() {
-    HalfAxis = P[K].x - P[O].x + 1;
+    const double halfAxis = HalfAxis();
     const Pt top = {P[O].x, P[O].z - R}, bottom = {P[O].x, P[O].z + R};
     Select(EdgePen);
-    front.Arc(front.Stored(O), HalfAxis, R, bottom, top);
+    front.Arc(front.Stored(O), halfAxis, R, bottom, top);
     Select(DashedPen(Blue));
-    front.Arc(front.Stored(O), HalfAxis, R, top, bottom);
+    front.Arc(front.Stored(O), halfAxis, R, top, bottom);
     front.Dots(ThinPen(Red), NoBrush, {K});
-    front.Labels(20, Times, Italic, {{{P[O].x - HalfAxis + 9, P[O].z - 30}, 0, 0, "m''"}});
+    front.Labels(20, Times, Italic, {{{P[O].x - halfAxis + 9, P[O].z - 30}, 0, 0, "m''"}});
 }
 
 // B'' where O''A'' meets m''.
 void PointBFront() {
-    FrontSlopeOA = front.Slope(O, A);
-    front.Set(B, IntersectLineEllipse(P[O].x, P[O].z, HalfAxis, R, P[O].x, P[O].z, FrontSlopeOA).b);
-    P[B].y = P[O].y + PlanSlopeOA * (P[B].x - P[O].x);
     front.Dots(MarkPen, NoBrush, {B});
     front.Labels(20, Times, Italic, {{B, -26, -4, "B''"}});
 }
@@ -238,7 +251,7 @@ const StepRoutine Steps[] = {Given, PlaneThroughO, PointsOneTwoFront, PointsOneT
 
 }  // namespace
 
-sphere_and_line::Findings sphere_and_line::Found() { return {FrontSlopeA, R}; }
+sphere_and_line::Findings sphere_and_line::Found() { return {FrontSlopeA(), R}; }
 
 void Text14_95Page1() { PrintPage(Page1); }
 void Text14_95Page2() { PrintPage(Page2); }

@@ -14,16 +14,43 @@
 
 namespace {
 
-double R;        // R, the sphere Ф
-double D;        // d
-double CircleN;  // the circle n of the frontal plane through A
-
-
 using namespace frontal_contact;
+
+// ------------------------------------------------------------- givens
+// The sphere Ф(O, R), R 20 units of 5.25 design units, O on the line OX,
+// its outlines OGap above and below the axis x at AxisY (not drawn); A' on
+// Ф''s outline at AAngle degrees below O'; the distance d.
+constexpr double R = 20 * 5.25, D = 65;
+constexpr double OX = 210, AxisY = 315, OGap = 30, AAngle = 40;
+// f' runs FPast beyond the outline each way.
+constexpr double FPast = 30;
+
 PointTable<PointCount> P;
 const View plan(DesignUnits, P, Projection::Plan);
 const View front(DesignUnits, P, Projection::Front);
 
+// The radius of the circle n that the frontal plane through A cuts from Ф.
+double CircleN() { return P[A].x - P[O].x; }
+
+// --------------------------------------------------------- construction
+// Every point from the givens: O, A on the parallel m of Ф1(O, R + d), and
+// the contact 1 of the tangent f'' from A'' to n''.
+void Construct() {
+    const double r = R;
+    P[O].x = OX;
+    P[O].z = AxisY - r - OGap;
+    P[O].y = AxisY + r + OGap;
+    const double a = Radians(AAngle);
+    P[A].x = P[O].x + r * std::cos(a);
+    P[A].y = P[O].y + r * std::sin(a);
+    const double big = R + D;
+    P[A].z = P[O].z - ClampedRoot(big * big - R * R);
+    const double n = CircleN();
+    front.Set(Contact, EllipseTangentsFromPoint(P[O].x, P[O].z, n, n, P[A].x, P[A].z).b);
+    P[Contact].y = P[A].y;
+    front.Set(FStart, 1.4 * P[A].x - 0.4 * P[Contact].x, 1.4 * P[A].z - 0.4 * P[Contact].z);
+    front.Set(FEnd, 2 * P[Contact].x - P[A].x, 2 * P[Contact].z - P[A].z);
+}
 
 // --------------------------------------------------------------- pages
 // clang-format off
@@ -71,8 +98,7 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .setLines = Page2Runs};
 MORLIN_PAGE("14.96", Page2);
 
-// ------------------------------------------------------------- figures
-
+// ------------------------------------------------------------- steps
 // A radius callout: from the design point `on` of the circle outwards to
 // `out`, a shelf of the given signed length, and the arrowhead at `on`.
 void Callout(Pt on, Pt out, double shelf, double slope, int side) {
@@ -83,16 +109,9 @@ void Callout(Pt on, Pt out, double shelf, double slope, int side) {
 }
 
 void Given() {
+    Construct();
     SetCaption("    14.96  Касательная  фронталь");
-    R = 20 * 5.25;
-    D = 65;
     const double r = R;
-    P[O].x = 210;
-    P[O].z = 315 - r - 30;
-    P[O].y = 315 + r + 30;
-    const double a = Radians(40);
-    P[A].x = P[O].x + r * std::cos(a);
-    P[A].y = P[O].y + r * std::sin(a);
     const double q = Radians(45);
     const Pt on = {P[O].x - r * std::cos(q), P[O].z + r * std::sin(q)};
     const Pt out = {P[O].x - (r + 30) * std::cos(q), P[O].z + (r + 30) * std::sin(q)};
@@ -102,11 +121,7 @@ void Given() {
     plan.Circle(O, r);
     plan.Line(ThickLinkPen, plan.Stored(A), Pt{P[A].x, P[A].y - 40});
     plan.Dots(ThinPen(Red), ColorBrush(Red), {A});
-    Select(AxisPen);
-    plan.Line(Pt{210, 70}, Pt{210, 290});
-    plan.Line(Pt{210, 340}, Pt{210, 560});
-    plan.Line(Pt{100, 180}, Pt{320, 180});
-    plan.Line(Pt{100, 450}, Pt{320, 450});
+    SphereCentreLines(front, plan, O, r, AxisPen);
     SelectTextColour(BlackText);
     front.Labels(19, Times, Italic, {{O, -24, -20, "O''"}});
     plan.Labels(19, Times, Italic, {{O, -21, -20, "O'"}, {A, 0, 3, "A'"}});
@@ -134,10 +149,9 @@ void ConcentricSphere() {
 
 // The parallel m of Ф1 through A: its plan is the outline of Ф'.
 void ParallelM() {
-    const double big = R + D;
-    P[A].z = P[O].z - ClampedRoot(big * big - R * R);
-    LineAcross(ThickLinkPen, plan, Pt{315, 450}, front, Pt{315, P[A].z});
-    front.Line(AuxPen, Pt{315, P[A].z}, Pt{105, P[A].z});
+    const Pt mRight = {P[O].x + R, P[A].z};
+    LineAcross(ThickLinkPen, plan, Pt{mRight.x, P[O].y}, front, mRight);
+    front.Line(AuxPen, mRight, Pt{P[O].x - R, P[A].z});
     front.Labels(20, Times, Italic, {{{145, P[A].z - 20}, 0, 0, "m''"}});
     plan.Labels(20, Times, Italic, {{{125, P[A].y + 15}, 0, 0, "m'"}});
 }
@@ -149,26 +163,23 @@ void FrontOfA() {
 }
 
 void PlanOfFrontal() {
-    plan.Line(EdgePen, Pt{345, P[A].y}, Pt{75, P[A].y});
+    plan.Line(EdgePen, Pt{P[O].x + R + FPast, P[A].y}, Pt{P[O].x - R - FPast, P[A].y});
     plan.Dots(ThinPen(Red), NoBrush, {A});
     plan.Labels(20, Times, Italic, {{{355, P[A].y - 12}, 0, 0, "f'"}});
 }
 
 // The circle n cut from Ф by the frontal plane through A.
 void FrontalCut() {
-    CircleN = P[A].x - P[O].x;
+    const double n = CircleN();
     Select(EdgePen);
-    front.Circle(O, CircleN);
-    front.Labels(20, Times, Italic, {{{P[O].x, P[O].z}, -CircleN + 15, 20, "n''"}});
+    front.Circle(O, n);
+    front.Labels(20, Times, Italic, {{{P[O].x, P[O].z}, -n + 15, 20, "n''"}});
     plan.Labels(20, Times, Italic, {{{145, P[A].y - 20}, 0, 0, "n'"}});
 }
 
 // f'': the tangent from A'' to n'' that touches it at the upper left.
 void TangentF() {
-    front.Set(Contact, EllipseTangentsFromPoint(P[O].x, P[O].z, CircleN, CircleN, P[A].x, P[A].z).b);
-    front.Set(FStart, 1.4 * P[A].x - 0.4 * P[Contact].x, 1.4 * P[A].z - 0.4 * P[Contact].z);
-    front.Set(FEnd, 2 * P[Contact].x - P[A].x, 2 * P[Contact].z - P[A].z);
-    front.Line(EdgePen, 3, 4);
+    front.Line(EdgePen, FStart, FEnd);
     front.Dots(ThinPen(Red), NoBrush, {A});
     front.Dots(MarkPen, ColorBrush(White), {Contact});
     front.Labels(20, Times, Italic, {{FEnd, 10, -33, "f''"}});
@@ -176,7 +187,6 @@ void TangentF() {
 }
 
 void ContactPlan() {
-    P[Contact].y = P[A].y;
     TwoViewLink(ThickLinkPen, front, plan, Contact);
     plan.Dots(MarkPen, NoBrush, {Contact});
     front.Dots({Contact});

@@ -6,7 +6,7 @@
 // and the frontal AC; the line m through O parallel to n meets b in 3, gives
 // O'' above O' and, where m'' cuts A''C'', the point of contact 4''.  The
 // point table P is in design units: x, the horizontal projection's y as y, the
-// frontal one's as z; points of a single view keep their y as y.
+// frontal one's as z.
 #include "chapters/ch14/ch14_97.h"
 #include "kit/drawing.h"
 #include "kit/space.h"
@@ -15,58 +15,92 @@
 
 namespace {
 
+using namespace sphere_touching_angle;
 
-// Points of both views (the end of h has its frontal projection at A''y),
-// then points of one view (T on).
-enum {
-    A,
-    B,
-    C,
-    O,
-    D,
-    K1,
-    Bend,
-    P2,
-    P3,
-    Hend,
-    T,
-    Hback,
-    N1a,
-    N1b,
-    N2a,
-    N2b,
-    Ma,
-    Mb,
-    M1,
-    M2,
-    P4,
-    PointCount,
-};
+// ------------------------------------------------------------- givens
+// The angle BAC and O' in units of Unit design units: A on the line AX,
+// its frontal view at AFrontY, its plan AtoPlan units lower; B, C and O'
+// off A.
+constexpr double Unit = 4.1, AX = 90, AFrontY = 240, AtoPlan = 58 * Unit;
+constexpr Pt3 GivenA = {AX, AFrontY + AtoPlan, AFrontY};
+constexpr Pt3 BFromA = {28 * Unit, -30 * Unit, -38 * Unit}, CFromA = {70 * Unit, 0, 23 * Unit};
+constexpr double OFromB = -5 * Unit;  // O' left of B', at the depth of A'
+// How far the drawing carries its lines: n' and m' NPlanReach each way, n''
+// and m'' NFrontReach; h past 2 by HBeyond of A2, back past A by HBack of
+// it.  The sphere is drawn DrawnOver past its distance from AC.
+constexpr double NPlanReach = 55, NFrontReach = 70, HBeyond = 0.5, HBack = 0.2, DrawnOver = 1;
+
 PointTable<PointCount> P;
-const View h(DesignUnits, P, Projection::Plan);   // horizontal view, and single-view points
+const View h(DesignUnits, P, Projection::Plan);   // horizontal view
 const View v(DesignUnits, P, Projection::Front);  // frontal view
 
-double TrueAB;
-double R;
-double DepthAB;
-// The slopes of lines, each in the view its name says:
-double FrontSlopeAB;  // A''B''
-double FrontSlopeAC;  // A''C''
-double PlanSlopeH;    // A'2', the horizontal h'
-double PlanSlopeB;    // A'1', b'
-double FrontSlopeB;   // A''1'', b''
+// A''C'' and the horizontal h' (A'2'); the radius of the sphere drawn.
+double FrontSlopeAC() { return v.Slope(A, C); }
+double PlanSlopeH() { return h.Slope(A, Two); }
+double DrawnRadius() { return std::hypot(P[O].x - P[Four].x, P[O].z - P[Four].z) + DrawnOver; }
 
+// --------------------------------------------------------- construction
+// Every point from the givens, in the order the steps show them.
+void Construct() {
+    P[A] = GivenA;
+    h.Set(B, P[A].x + BFromA.x, P[A].y + BFromA.y);
+    P[B].z = P[A].z + BFromA.z;
+    h.Set(C, P[A].x + CFromA.x, P[A].y);
+    P[C].z = P[A].z + CFromA.z;
+    h.Set(O, P[B].x + OFromB, P[A].y);
 
+    // |AB| by the right triangle on A''B'' (the difference of depths its
+    // leg), laid off on A''C'' from A'': D, and the isosceles ABD.
+    const double depthAB = P[A].y - P[B].y, frontSlopeAB = v.Slope(A, B);
+    v.Set(ABLegEnd, PointAlong({P[B].x, P[B].z}, -1 / frontSlopeAB, depthAB, SmallerX));
+    const double trueAB = std::hypot(P[ABLegEnd].x - P[A].x, P[ABLegEnd].z - P[A].z);
+    const double frontSlopeAC = FrontSlopeAC();
+    const Crossings trueABOnAC = PointsAlong({P[A].x, P[A].z}, frontSlopeAC, trueAB);
+    h.Set(D, trueABOnAC.b.x, P[A].y);
+    P[D].z = trueABOnAC.b.y;
+
+    // 1 midway between B and D; the bisector b through A and 1.
+    h.Set(One, (P[B].x + P[D].x) / 2, (P[B].y + P[D].y) / 2);
+    P[One].z = (P[B].z + P[D].z) / 2;
+    h.Set(BisectorEnd, 2 * P[One].x - P[A].x, 2 * P[One].y - P[A].y);
+    P[BisectorEnd].z = 2 * P[One].z - P[A].z;
+
+    // The horizontal h through A meets BD at 2.
+    const double kBD2 = v.Slope(B, D), kBD1 = h.Slope(B, D);
+    const double x2 = P[B].x + (P[A].z - P[B].z) / kBD2;
+    h.Set(Two, x2, P[B].y + kBD1 * (x2 - P[B].x));
+    P[Two].z = P[A].z;
+    h.Set(HEnd, (1 + HBeyond) * P[Two].x - HBeyond * P[A].x, (1 + HBeyond) * P[Two].y - HBeyond * P[A].y);
+    P[HEnd].z = P[A].z;
+
+    // The normal n at A: n' ⊥ h', n'' ⊥ A''C''.
+    const double planSlopeH = PlanSlopeH();
+    h.Set(HBackEnd, (1 + HBack) * P[A].x - HBack * P[Two].x, (1 + HBack) * P[A].y - HBack * P[Two].y);
+    const Crossings nPlan = PointsAlong({P[A].x, P[A].y}, -1 / planSlopeH, NPlanReach);
+    h.Set(NPlanLo, nPlan.a);
+    h.Set(NPlanHi, nPlan.b);
+    const Crossings nFront = PointsAlong({P[A].x, P[A].z}, -1 / frontSlopeAC, NFrontReach);
+    v.Set(NFrontLo, nFront.a);
+    v.Set(NFrontHi, nFront.b);
+
+    // m through O parallel to n meets b in 3; O'' on m'' above O', and the
+    // point of contact 4'' where m'' meets A''C''.
+    const Crossings mPlan = PointsAlong({P[O].x, P[O].y}, -1 / planSlopeH, NPlanReach);
+    h.Set(MPlanLo, mPlan.a);
+    h.Set(MPlanHi, mPlan.b);
+    h.Meet(Three, A, h.Slope(A, One), O, -1 / planSlopeH);
+    P[Three].z = P[A].z + v.Slope(A, One) * (P[Three].x - P[A].x);
+    const Crossings mFront = PointsAlong({P[Three].x, P[Three].z}, -1 / frontSlopeAC, NFrontReach);
+    v.Set(MFrontLo, mFront.a);
+    v.Set(MFrontHi, mFront.b);
+    P[O].z = P[MFrontLo].z - (P[O].x - P[MFrontLo].x) / frontSlopeAC;
+    v.Set(Four, IntersectLines({P[MFrontLo].x, P[MFrontLo].z}, -1 / frontSlopeAC, {P[A].x, P[A].z}, frontSlopeAC));
+}
+
+// ------------------------------------------------------------- steps
 void Given() {
+    Construct();
     SetCaption("    14.98  Касательная  сторонам  угла  сфера");
-    const double u = 4.1;
-    h.Set(A, 90, 240 + 58 * u);
-    P[A].z = 240;
-    h.Set(B, P[A].x + 28 * u, P[A].y - 30 * u);
-    P[B].z = P[A].z - 38 * u;
-    h.Set(C, P[A].x + 70 * u, P[A].y);
-    P[C].z = P[A].z + 23 * u;
-    h.Set(O, P[B].x - 5 * u, P[A].y);
     Select(ThickPen(DarkBlue));
     v.Path({B, A, C});
     h.Path({B, A, C});
@@ -87,7 +121,6 @@ void Given() {
 }
 
 void DepthDifference() {
-    DepthAB = P[A].y - P[B].y;
     h.Line(LinkPen, h.Stored(B), Pt{P[A].x, P[B].y});
     h.Line(ThickPen(Olive), Pt{P[A].x, P[B].y}, h.Stored(A));
     h.Dots(ThinPen(DarkBlue), NoBrush, {A, B}, 3);
@@ -97,30 +130,24 @@ void DepthDifference() {
 }
 
 void RightTriangleOnAB() {
-    FrontSlopeAB = v.Slope(A, B);
-    h.Set(T, PointAlong({P[B].x, P[B].z}, -1 / FrontSlopeAB, DepthAB, SmallerX));
+    const double frontSlopeAB = v.Slope(A, B);
     Select(ThinPen(Black));
-    const Pt mid = Pt{(P[B].x + P[T].x) / 2, (P[B].z + P[T].y) / 2};
+    const Pt mid = Pt{(P[B].x + P[ABLegEnd].x) / 2, (P[B].z + P[ABLegEnd].z) / 2};
     v.Tick(mid, -6, 2, 6, -2);
     const Pt depth = Pt{P[A].x, 0.4 * P[A].y + 0.6 * P[B].y};
     h.Tick(depth, -6, 2, 6, -2);
-    v.RightAngleSign(SignOnRoots{v.Stored(B), FrontSlopeAB, -1 / FrontSlopeAB, 11, {SmallerX, SmallerX, SmallerX}}, 2);
-    LineAcross(ThickPen(Olive), v, B, h, T);
+    v.RightAngleSign(SignOnRoots{v.Stored(B), frontSlopeAB, -1 / frontSlopeAB, 11, {SmallerX, SmallerX, SmallerX}}, 2);
+    v.Line(ThickPen(Olive), B, ABLegEnd);
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {B}, 3);
 }
 
 void TrueLengthAB() {
-    LineAcross(ThickPen(Purple), v, A, h, T);
+    v.Line(ThickPen(Purple), A, ABLegEnd);
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, 3);
     v.Labels(19, Times, Italic, {{A, -35, -120, "|AB|"}});
 }
 
 void PointDFront() {
-    TrueAB = std::hypot(P[T].x - P[A].x, P[T].y - P[A].z);
-    FrontSlopeAC = v.Slope(A, C);
-    const Crossings trueABOnAC = PointsAlong({P[A].x, P[A].z}, FrontSlopeAC, TrueAB);
-    h.Set(D, trueABOnAC.b.x, P[A].y);
-    P[D].z = trueABOnAC.b.y;
     v.Dots(ThinPen(DarkBlue), NoBrush, {D}, 3);
     v.Labels(19, Times, Italic, {{D, 5, -20, "D''"}});
 }
@@ -145,124 +172,97 @@ void SegmentBD() {
 }
 
 void PointOneFront() {
-    h.Set(K1, (P[B].x + P[D].x) / 2, (P[B].y + P[D].y) / 2);
-    P[K1].z = (P[B].z + P[D].z) / 2;
     Select(ThinPen(Black));
     for (int end : {B, D}) {
-        const Pt t = Pt{0.3 * P[K1].x + 0.7 * P[end].x, 0.3 * P[K1].z + 0.7 * P[end].z};
+        const Pt t = Pt{0.3 * P[One].x + 0.7 * P[end].x, 0.3 * P[One].z + 0.7 * P[end].z};
         v.Tick(t, -6, 0, 6, 0);
         v.Tick(t, -3, 5, 9, 5);
     }
-    v.Dots(ThinPen(Red), NoBrush, {K1}, 3);
-    v.Labels(16, Times, Regular, {{K1, 5, -20, "1''"}});
+    v.Dots(ThinPen(Red), NoBrush, {One}, 3);
+    v.Labels(16, Times, Regular, {{One, 5, -20, "1''"}});
 }
 
 void PointOnePlan() {
-    TwoViewLink(LinkPen, v, h, K1);
+    TwoViewLink(LinkPen, v, h, One);
     Select(ThinPen(Red));
-    v.Dots({K1}, 3);
-    h.Dots({K1}, 3);
-    h.Labels(16, Times, Regular, {{K1, 5, -20, "1'"}});
+    v.Dots({One}, 3);
+    h.Dots({One}, 3);
+    h.Labels(16, Times, Regular, {{One, 5, -20, "1'"}});
 }
 
 void BisectorB() {
-    h.Set(Bend, 2 * P[K1].x - P[A].x, 2 * P[K1].y - P[A].y);
-    P[Bend].z = 2 * P[K1].z - P[A].z;
     Select(ThickPen(Red));
-    v.Line(A, Bend);
-    h.Line(A, Bend);
+    v.Line(A, BisectorEnd);
+    h.Line(A, BisectorEnd);
     Select(ThinPen(DarkBlue));
     v.Dots({A}, 3);
     h.Dots({A}, 3);
     Select(ThinPen(Red));
-    v.Dots({K1}, 3);
-    h.Dots({K1}, 3);
-    v.Labels(19, Times, Italic, {{Bend, -33, -12, "b''"}});
-    h.Labels(19, Times, Italic, {{Bend, -20, 10, "b'"}});
+    v.Dots({One}, 3);
+    h.Dots({One}, 3);
+    v.Labels(19, Times, Italic, {{BisectorEnd, -33, -12, "b''"}});
+    h.Labels(19, Times, Italic, {{BisectorEnd, -20, 10, "b'"}});
 }
 
 void HorizontalFront() {
-    const double kBD2 = v.Slope(B, D), kBD1 = h.Slope(B, D);
-    const double x2 = P[B].x + (P[A].z - P[B].z) / kBD2;
-    h.Set(P2, x2, P[B].y + kBD1 * (x2 - P[B].x));
-    P[P2].z = P[A].z;
-    h.Set(Hend, 1.5 * P[P2].x - 0.5 * P[A].x, 1.5 * P[P2].y - 0.5 * P[A].y);
-    P[Hend].z = P[A].z;
-    v.Line(ThickPen(DarkBlue), A, Hend);
-    v.Dots(ThinPen(DarkBlue), NoBrush, {P2, A}, 3);
-    v.Labels(16, Times, Regular, {{P2, 2, -20, "2''"}});
-    v.Labels(19, Times, Italic, {{Hend, -15, 3, "h''"}});
+    v.Line(ThickPen(DarkBlue), A, HEnd);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {Two, A}, 3);
+    v.Labels(16, Times, Regular, {{Two, 2, -20, "2''"}});
+    v.Labels(19, Times, Italic, {{HEnd, -15, 3, "h''"}});
 }
 
 void HorizontalPlan() {
-    TwoViewLink(LinkPen, v, h, P2);
-    h.Line(ThickPen(DarkBlue), A, Hend);
+    TwoViewLink(LinkPen, v, h, Two);
+    h.Line(ThickPen(DarkBlue), A, HEnd);
     Select(ThinPen(DarkBlue));
-    v.Dots({P2}, 3);
-    h.Dots({P2, A}, 3);
-    h.Labels(16, Times, Regular, {{P2, 6, -20, "2'"}});
-    h.Labels(19, Times, Italic, {{Hend, -15, 6, "h'"}});
+    v.Dots({Two}, 3);
+    h.Dots({Two, A}, 3);
+    h.Labels(16, Times, Regular, {{Two, 6, -20, "2'"}});
+    h.Labels(19, Times, Italic, {{HEnd, -15, 6, "h'"}});
 }
 
 void NormalPlan() {
-    PlanSlopeH = h.Slope(A, P2);
-    h.Set(Hback, 1.2 * P[A].x - 0.2 * P[P2].x, 1.2 * P[A].y - 0.2 * P[P2].y);
-    const Crossings n1aAnd1b = PointsAlong({P[A].x, P[A].y}, -1 / PlanSlopeH, 55);
-    h.Set(N1a, n1aAnd1b.a);
-    h.Set(N1b, n1aAnd1b.b);
-    h.RightAngleSign(SignOnRoots{h.Stored(A), PlanSlopeH, -1 / PlanSlopeH, 11, {SmallerX, LargerX, LargerX}}, 2);
-    h.Line(ThickPen(DarkBlue), A, Hback);
-    h.Line(ThickPen(Red), N1a, N1b);
+    const double planSlopeH = PlanSlopeH();
+    h.RightAngleSign(SignOnRoots{h.Stored(A), planSlopeH, -1 / planSlopeH, 11, {SmallerX, LargerX, LargerX}}, 2);
+    h.Line(ThickPen(DarkBlue), A, HBackEnd);
+    h.Line(ThickPen(Red), NPlanLo, NPlanHi);
     h.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, 3);
-    h.Labels(19, Times, Italic, {{N1b, -22, -20, "n'"}});
+    h.Labels(19, Times, Italic, {{NPlanHi, -22, -20, "n'"}});
 }
 
 void NormalFront() {
-    const Crossings n2aAnd2b = PointsAlong({P[A].x, P[A].z}, -1 / FrontSlopeAC, 70);
-    h.Set(N2a, n2aAnd2b.a);
-    h.Set(N2b, n2aAnd2b.b);
+    const double frontSlopeAC = FrontSlopeAC();
     v.Line(ThickPen(White), v.Stored(A), Pt{P[A].x, P[A].z + 15});
-    v.RightAngleSign(SignOnRoots{v.Stored(A), FrontSlopeAC, -1 / FrontSlopeAC, 11, {LargerX, SmallerX, SmallerX}}, 2);
-    h.Line(ThickPen(Red), N2a, N2b);
+    v.RightAngleSign(SignOnRoots{v.Stored(A), frontSlopeAC, -1 / frontSlopeAC, 11, {LargerX, SmallerX, SmallerX}}, 2);
+    v.Line(ThickPen(Red), NFrontLo, NFrontHi);
     v.Dots(ThinPen(DarkBlue), ColorBrush(White), {A}, 3);
-    h.Labels(19, Times, Italic, {{N2a, -17, -25, "n''"}});
+    v.Labels(19, Times, Italic, {{NFrontLo, -17, -25, "n''"}});
 }
 
 void LineMPlan() {
-    const Crossings pointsMaAndMb = PointsAlong({P[O].x, P[O].y}, -1 / PlanSlopeH, 55);
-    h.Set(Ma, pointsMaAndMb.a);
-    h.Set(Mb, pointsMaAndMb.b);
-    PlanSlopeB = h.Slope(A, K1);
-    FrontSlopeB = v.Slope(A, K1);
-    h.Meet(P3, A, PlanSlopeB, O, -1 / PlanSlopeH);
-    P[P3].z = P[A].z + FrontSlopeB * (P[P3].x - P[A].x);
-    h.Line(ThickPen(Red), Ma, Mb);
+    h.Line(ThickPen(Red), MPlanLo, MPlanHi);
     h.Dots(ThinPen(DarkBlue), NoBrush, {O}, 3);
-    h.Dots(ThinPen(Red), NoBrush, {P3}, 3);
-    h.Labels(19, Times, Italic, {{Mb, 8, -15, "m'"}});
-    h.Labels(16, Times, Regular, {{P3, -15, -12, "3'"}});
+    h.Dots(ThinPen(Red), NoBrush, {Three}, 3);
+    h.Labels(19, Times, Italic, {{MPlanHi, 8, -15, "m'"}});
+    h.Labels(16, Times, Regular, {{Three, -15, -12, "3'"}});
     Text14_98Page3();
 }
 
 void PointThreeFront() {
-    TwoViewLink(LinkPen, h, v, P3);
+    TwoViewLink(LinkPen, h, v, Three);
     Select(ThinPen(Red));
-    h.Dots({P3}, 3);
-    v.Dots({P3}, 3);
-    v.Labels(16, Times, Regular, {{P3, -15, -13, "3''"}});
+    h.Dots({Three}, 3);
+    v.Dots({Three}, 3);
+    v.Labels(16, Times, Regular, {{Three, -15, -13, "3''"}});
 }
 
 void LineMFront() {
-    const Crossings pointsM1And2 = PointsAlong({P[P3].x, P[P3].z}, -1 / FrontSlopeAC, 70);
-    h.Set(M1, pointsM1And2.a);
-    h.Set(M2, pointsM1And2.b);
-    h.Line(ThickPen(Red), M1, M2);
-    v.Dots(ThinPen(Red), NoBrush, {P3}, 3);
-    h.Labels(19, Times, Italic, {{M1, -15, 3, "m''"}});
+    v.Line(ThickPen(Red), MFrontLo, MFrontHi);
+    v.Dots(ThinPen(Red), NoBrush, {Three}, 3);
+    v.Labels(19, Times, Italic, {{MFrontLo, -15, 3, "m''"}});
 }
 
 void CentreFront() {
-    P[O].z = P[M1].y - (P[O].x - P[M1].x) / FrontSlopeAC;
     TwoViewLink(LinkPen, h, v, O);
     Select(ThinPen(DarkBlue));
     h.Dots({O}, 3);
@@ -271,19 +271,19 @@ void CentreFront() {
 }
 
 void SphereFront() {
-    h.Set(P4, IntersectLines({P[M1].x, P[M1].y}, -1 / FrontSlopeAC, {P[A].x, P[A].z}, FrontSlopeAC));
-    R = std::hypot(P[O].x - P[P4].x, P[O].z - P[P4].y) + 1;
+    const double r = DrawnRadius();
     Select(ThickPen(DarkBlue));
-    v.Circle(O, R);
-    h.Dots(ThinPen(DarkBlue), NoBrush, {P4}, 2);
-    h.Labels(16, Times, Regular, {{P4, -18, 0, "4''"}});
-    v.Labels(20, Times, Regular, {{{P[O].x - R + 5, P[O].z - 70}, 0, 0, "Ф''"}});
+    v.Circle(O, r);
+    v.Dots(ThinPen(DarkBlue), NoBrush, {Four}, 2);
+    v.Labels(16, Times, Regular, {{Four, -18, 0, "4''"}});
+    v.Labels(20, Times, Regular, {{{P[O].x - r + 5, P[O].z - 70}, 0, 0, "Ф''"}});
 }
 
 void SpherePlan() {
+    const double r = DrawnRadius();
     Select(ThickPen(DarkBlue));
-    h.Circle(O, R);
-    h.Labels(20, Times, Regular, {{{P[O].x + R - 5, P[O].y + 30}, 0, 0, "Ф'"}});
+    h.Circle(O, r);
+    h.Labels(20, Times, Regular, {{{P[O].x + r - 5, P[O].y + 30}, 0, 0, "Ф'"}});
 }
 
 // clang-format off
@@ -291,7 +291,6 @@ const StepRoutine Steps[] = {Given,  DepthDifference,  RightTriangleOnAB,  TrueL
                              PointOneFront,  PointOnePlan,  BisectorB,  HorizontalFront, HorizontalPlan, NormalPlan, NormalFront,
                              LineMPlan, PointThreeFront, LineMFront, CentreFront, SphereFront, SpherePlan};
 // clang-format on
-
 
 // clang-format off
 const SetLine Page1Lines[] = {
@@ -371,7 +370,7 @@ MORLIN_PAGE("14.98", Page3);
 
 }  // namespace
 
-ill14_98::Findings ill14_98::Found() { return {R}; }
+sphere_touching_angle::Findings sphere_touching_angle::Found() { return {DrawnRadius()}; }
 
 void Illustration14_98() { RunStep(Steps); }
 
@@ -385,4 +384,4 @@ void Text14_98Page2() { PrintPage(Page2); }
 // The note of items 3 to 5: the centre on m, and the radius.
 void Text14_98Page3() { PrintPage(Page3); }
 
-ProblemPoints ill14_98::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }
+ProblemPoints sphere_touching_angle::Points() { return {P.Xs(), P.Ys(), P.Zs()}; }
