@@ -214,7 +214,7 @@ enum Point : int {
     S2, S3,          // Σ'
     A4, A5,          // a''
     A6,              // a point of a'' (and of a1 on Σ')
-    Moved4, Moved6,  // y of the points 4 and 6 of a'
+    Moved4, Moved6,  // the points 4 and 6 of a' (Σ' moved by the shift)
     FootA, FootB, Foot4, Foot6,
     X1Lo, X1Hi, Moved2, Moved3,
     NewA, NewB, New4, Axis2, New6, X2Lo, X2Hi,
