@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Found{"14.38", 3, Front<line_at_distance14_38::P, line_at_distance14_38::B1>, 307.86,
               311.84},  // B''1 on the circle
-        Found{"14.39", 8, Plan<equidistant_frontal14_39::P, equidistant_frontal14_39::FStart>, 34.0,
+        Found{"14.39", 8, Plan<frontal_equidistant_from_points::P, frontal_equidistant_from_points::FStart>, 34.0,
               505.8},  // f' at the frontal's depth
         Found{"14.40", 15, Plan<equal_inclination14_40::Points, equal_inclination14_40::P>, 176.25,
               381.25},  // p', the centre of the tangent circle

@@ -257,14 +257,14 @@ extern PointTable<PointCount> P;
 // new view (its point on the parallel to f'' through FOnX1, its ends) and
 // the two C̄' (their Z the two C''); the right-angle sign at the midpoint, the ticks on its two
 // halves, and the ticks of C's distance from X1.
-namespace equidistant_frontal14_39 {
+namespace frontal_equidistant_from_points {
 // clang-format off
 enum Point : int { A, C, B, FStart, FEnd, AxisX, X1Through, FOnX1, X1Start, X1End, AOnX1, ANew, BOnX1, BNew, MidAB,
              FNew, CLineOnF, CLineStart, CLineEnd, CFirst, CSecond, SignOnAB, SignOnRadius, SignCorner,
              SignDot, TickA, TickB, DistanceStart, DistanceOnX1, DistanceTick, PointCount };
 // clang-format on
 extern PointTable<PointCount> P;
-}  // namespace equidistant_frontal14_39
+}  // namespace frontal_equidistant_from_points
 
 // ============================================ illustration 14.40: its named points, in design units
 // The given lines b (LineB0-LineB1), a and c, their lower ends stubbed; K
